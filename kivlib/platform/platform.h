@@ -1,0 +1,94 @@
+// The operating system as the engine sees it: a few small managers behind one object.
+// The program builds an SDL platform, the tests a headless one; the engine reaches it
+// through GetPlatform() and never includes SDL or POSIX headers for these services.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class kivEvent;
+
+namespace plat {
+
+// Message-box styles and results (the values the engine's callers pass and test).
+enum : unsigned {
+    MB_OK = 0x0,
+    MB_OKCANCEL = 0x1,
+    MB_YESNOCANCEL = 0x3,
+    MB_YESNO = 0x4,
+    MB_ICONERROR = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONWARNING = 0x30,
+    MB_ICONINFORMATION = 0x40,
+};
+enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+// Milliseconds since program start, monotonic, 64 bits.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual uint64_t Milliseconds() = 0;
+    // Seconds of calendar time (for seeding and the routine purge).
+    virtual int64_t CalendarSeconds() = 0;
+    virtual void Sleep(int ms) = 0;
+};
+
+// Modal system message boxes; text and caption are Windows-1252.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual int Show(const std::string& text, const std::string& caption, unsigned style) = 0;
+};
+
+// Folders and the few file services that are not plain stdio.
+class Folders {
+public:
+    virtual ~Folders() = default;
+    // The executable's folder, ending in '/'.
+    virtual std::string ProgramFolder() = 0;
+    // The per-user application-data folder (the product folder goes below it), ending in '/'.
+    virtual std::string AppDataFolder() = 0;
+};
+
+// Starting other programs and opening web pages. Both take argument vectors, never a shell line.
+class Process {
+public:
+    virtual ~Process() = default;
+    virtual bool Spawn(const std::string& program, const std::vector<std::string>& args,
+                       const std::string& workingFolder) = 0;
+    virtual bool OpenUrl(const std::string& url) = 0;
+};
+
+// Keyboard state as of the last event pump. Keys are Windows virtual-key codes.
+class Keyboard {
+public:
+    virtual ~Keyboard() = default;
+    virtual bool IsKeyDown(int virtualKey) = 0;
+};
+
+// Virtual-key codes the engine asks about.
+enum : int {
+    VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11,
+    VK_MENU = 0x12, VK_ESCAPE = 0x1B, VK_SPACE = 0x20, VK_PRIOR = 0x21, VK_NEXT = 0x22,
+    VK_END = 0x23, VK_HOME = 0x24, VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27,
+    VK_DOWN = 0x28, VK_DELETE = 0x2E, VK_F1 = 0x70,
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual bool IsHeadless() const = 0;
+    virtual Clock& GetClock() = 0;
+    virtual MessageBoxes& GetMessageBoxes() = 0;
+    virtual Folders& GetFolders() = 0;
+    virtual Process& GetProcess() = 0;
+    virtual Keyboard& GetKeyboard() = 0;
+};
+
+}  // namespace plat
+
+// The platform the process runs on; null until the entry routine or a test installs one.
+plat::Platform* GetPlatform();
+void SetPlatform(plat::Platform* platform);

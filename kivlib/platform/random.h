@@ -1,0 +1,32 @@
+// The process-wide additive feedback generator (4.3BSD random(3), default configuration)
+// and the engine's object around it.
+#pragma once
+
+#include <cstdint>
+
+#include "kivlib/platform/object.h"
+
+namespace kivrandom {
+void srandom(uint32_t seed);
+int32_t random();
+// State switching; the program itself never switches states.
+char* initstate(uint32_t seed, char* state, int size);
+char* setstate(char* state);
+}  // namespace kivrandom
+
+class Random : public Object {
+public:
+    explicit Random(int32_t seed);
+    void SetSeed(int32_t seed);
+    int32_t GetSeed() const { return m_nSeed; }
+    void Restart();
+    int32_t Next();
+    // Uniform value in 0 .. limit - 1; 0 (with an assertion) for a limit of 0.
+    uint32_t GetRandom(uint32_t limit);
+    void SetLocalSeed(int32_t value) { m_nLocal = value; }
+    int32_t NextLocal();
+
+private:
+    int32_t m_nSeed = 0;
+    int32_t m_nLocal = 0;
+};

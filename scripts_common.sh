@@ -1,0 +1,32 @@
+# Shared by play.sh and test.sh: install what is missing, then configure a build folder.
+# shellcheck shell=bash
+
+DRAVO_PACKAGES="g++ cmake ninja-build pkg-config ccache libsdl2-dev libopenal-dev libalut-dev \
+libvorbis-dev libogg-dev libfreetype-dev zlib1g-dev fonts-dejavu-core xvfb xauth x11-utils \
+libgtest-dev libgmock-dev libbenchmark-dev"
+
+dravo_install_packages() {
+    local missing=()
+    local p
+    for p in $DRAVO_PACKAGES; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages. Install them with:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq "${missing[@]}"
+}
+
+# dravo_build DIR BUILD_TYPE [extra cmake args...]
+dravo_build() {
+    local dir=$1 type=$2
+    shift 2
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
+    cmake --build "$dir" --parallel "$(nproc)"
+}
