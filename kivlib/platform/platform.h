@@ -76,6 +76,50 @@ enum : int {
     VK_DOWN = 0x28, VK_DELETE = 0x2E, VK_F1 = 0x70,
 };
 
+// One running copy per user: a lock on a file, released by Release or when the process dies.
+class InstanceLock {
+public:
+    virtual ~InstanceLock() = default;
+    // False when another process (or another holder in this one) has the lock.
+    virtual bool Acquire(const std::string& lockFile) = 0;
+    virtual void Release() = 0;
+};
+
+// What the start-up checks ask of the machine.
+class SystemInfo {
+public:
+    virtual ~SystemInfo() = default;
+    // Desktop size and bits per pixel; false when no display answers.
+    virtual bool GetDesktopMode(int& width, int& height, int& bitsPerPixel) = 0;
+    // Total physical memory in bytes; 0 when unknown.
+    virtual uint64_t GetPhysicalMemory() = 0;
+    // True when the first sound output device only plays synchronously.
+    virtual bool HasSynchronousSoundDriver() { return false; }
+};
+
+// Receives what the display's event pump finds.
+class DisplayListener {
+public:
+    virtual ~DisplayListener() = default;
+    // The user closed the window or the process was asked to end.
+    virtual void OnQuitRequested() = 0;
+};
+
+// The program's one window (minimal: open, title, event pump, idle wait).
+class Display {
+public:
+    virtual ~Display() = default;
+    virtual bool Open(int width, int height, const std::string& title) = 0;
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
+    // Title in Windows-1252.
+    virtual void SetTitle(const std::string& title) {}
+    // Takes every waiting event off the queue; listener may be null.
+    virtual void PumpEvents(DisplayListener* listener) = 0;
+    // Returns when an event is waiting or after ms milliseconds, whichever is first.
+    virtual void WaitForEvent(int ms) = 0;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -85,6 +129,9 @@ public:
     virtual Folders& GetFolders() = 0;
     virtual Process& GetProcess() = 0;
     virtual Keyboard& GetKeyboard() = 0;
+    virtual InstanceLock& GetInstanceLock() = 0;
+    virtual SystemInfo& GetSystemInfo() = 0;
+    virtual Display& GetDisplay() = 0;
 };
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,70 @@ private:
     bool m_down[256] = {};
 };
 
+// Locks held by name within this process, so two start-ups in one test conflict.
+class HeadlessInstanceLock : public InstanceLock {
+public:
+    ~HeadlessInstanceLock() override { Release(); }
+    bool Acquire(const std::string& lockFile) override;
+    void Release() override;
+    // Names held by every headless lock of the process.
+    static bool IsHeld(const std::string& lockFile);
+
+private:
+    std::string m_held;
+};
+
+// A machine whose answers the test sets.
+class FakeSystemInfo : public SystemInfo {
+public:
+    bool GetDesktopMode(int& width, int& height, int& bitsPerPixel) override {
+        width = m_nWidth;
+        height = m_nHeight;
+        bitsPerPixel = m_nBitsPerPixel;
+        return m_bHasDisplay;
+    }
+    uint64_t GetPhysicalMemory() override { return m_nMemory; }
+    bool HasSynchronousSoundDriver() override { return m_bSyncSound; }
+
+    int m_nWidth = 1024;
+    int m_nHeight = 768;
+    int m_nBitsPerPixel = 32;
+    bool m_bHasDisplay = true;
+    uint64_t m_nMemory = 1024ull * 1024 * 1024;
+    bool m_bSyncSound = false;
+};
+
+// A window that is never shown. Waiting advances the fake clock; a test queues quit
+// requests or runs a hook at every pump.
+class HeadlessDisplay : public Display {
+public:
+    explicit HeadlessDisplay(FakeClock& clock) : m_clock(clock) {}
+    bool Open(int width, int height, const std::string& title) override;
+    void Close() override { m_bOpen = false; }
+    bool IsOpen() const override { return m_bOpen; }
+    void SetTitle(const std::string& title) override { m_title = title; }
+    void PumpEvents(DisplayListener* listener) override;
+    void WaitForEvent(int ms) override;
+
+    void QueueQuitRequest() { ++m_nQuitRequests; }
+    void Reset();
+
+    bool m_bOpen = false;
+    bool m_bRefuseOpen = false;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    std::string m_title;
+    int m_nPumps = 0;
+    int m_nWaits = 0;
+    uint64_t m_nWaitedMs = 0;
+    int m_nQuitRequests = 0;
+    // Runs at the start of every pump (pump count so far, starting at 1).
+    std::function<void(int)> m_onPump;
+
+private:
+    FakeClock& m_clock;
+};
+
 class HeadlessPlatform : public Platform {
 public:
     bool IsHeadless() const override { return true; }
@@ -99,12 +164,18 @@ public:
     Folders& GetFolders() override { return m_folders; }
     Process& GetProcess() override { return m_process; }
     Keyboard& GetKeyboard() override { return m_keyboard; }
+    InstanceLock& GetInstanceLock() override { return m_lock; }
+    SystemInfo& GetSystemInfo() override { return m_system; }
+    Display& GetDisplay() override { return m_display; }
 
     FakeClock m_clock;
     ScriptedMessageBoxes m_boxes;
     FixedFolders m_folders;
     RecordingProcess m_process;
     ScriptedKeyboard m_keyboard;
+    HeadlessInstanceLock m_lock;
+    FakeSystemInfo m_system;
+    HeadlessDisplay m_display{m_clock};
 };
 
 }  // namespace plat

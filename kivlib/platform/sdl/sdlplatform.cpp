@@ -10,6 +10,7 @@
 #include <ctime>
 #include <thread>
 
+#include "kivlib/platform/sdl/sdlservices.h"
 #include "kivlib/platform/textcodec.h"
 
 extern char** environ;
@@ -186,12 +187,19 @@ public:
 
 class SdlPlatform : public Platform {
 public:
+    SdlPlatform()
+        : m_lock(CreateFlockInstanceLock()), m_system(CreateSdlSystemInfo()), m_display(CreateSdlDisplay()) {
+        IgnoreChildExits();
+    }
     bool IsHeadless() const override { return false; }
     Clock& GetClock() override { return m_clock; }
     MessageBoxes& GetMessageBoxes() override { return m_boxes; }
     Folders& GetFolders() override { return m_folders; }
     Process& GetProcess() override { return m_process; }
     Keyboard& GetKeyboard() override { return m_keyboard; }
+    InstanceLock& GetInstanceLock() override { return *m_lock; }
+    SystemInfo& GetSystemInfo() override { return *m_system; }
+    Display& GetDisplay() override { return *m_display; }
 
 private:
     SteadyClock m_clock;
@@ -199,6 +207,9 @@ private:
     SdlFolders m_folders;
     PosixProcess m_process;
     SdlKeyboard m_keyboard;
+    std::unique_ptr<InstanceLock> m_lock;
+    std::unique_ptr<SystemInfo> m_system;
+    std::unique_ptr<Display> m_display;
 };
 
 }  // namespace
