@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Key state (non-zero while held).
 int IsControlKeyDown();
@@ -34,12 +35,17 @@ std::string& MakeProgramPath(std::string& path);
 // The program folder, ending in a backslash.
 std::string GetProgramFolder();
 void SetProgramFolder(const std::string& folder);
-// The per-user data folder, ending without a separator.
+// The per-user data folder, ending without a separator. Computed once per run.
 std::string GetUserDataFolder();
+// The product's folder name below the per-user application-data folder.
+const char* GetUserDataFolderName();
+void ResetUserDataFolderForTests();
 // A Windows-style engine path as a host path: '\' to '/', and a case-insensitive match of
 // each part in its folder when the name is not found as written.
 std::string ToHostPath(const std::string& path);
 
+// Splits a command line at blanks; double quotes group.
+std::vector<std::string> SplitCommandLine(const char* commandLine);
 // Starts a program from the program folder by name, with an argument vector.
 bool RunProgram(const char* programPath, const char* commandLine);
 // Opens an http: or https: address in the desktop's browser; anything else is refused.

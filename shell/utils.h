@@ -17,6 +17,8 @@ int RandomChoice(int v0, int v1 = -1, int v2 = -1, int v3 = -1, int v4 = -1, int
 
 void DebugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void DebugLogString(const char* text);
+// Forgets the "DebugStringToFile" switch and closes "DEBUGLOG.TXT", as at program start.
+void ResetDebugLogForTests();
 
 int ShowMessageBox(const char* text, const char* caption, unsigned style);
 int ShowMessageBoxWithPicture(const char* text, const char* caption, unsigned style, int picture);

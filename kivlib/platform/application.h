@@ -20,7 +20,10 @@ public:
     VApplication();
     ~VApplication() override;
 
+    // Seeds the random generator from the calendar clock and creates the resource manager list.
     virtual bool Init();
+    // Opens the settings file (section "Settings") when a name is given, then reads the
+    // engine's debug switches from it.
     virtual bool InitSettings(const char* iniFileName);
     virtual void Shutdown();
     virtual void DoEvents();
@@ -39,4 +42,12 @@ public:
     Random* m_poRandom = nullptr;
 };
 
+// The first application constructed registers itself here and leaves when destroyed.
 extern VApplication* pApp;
+
+// Engine debug switches read by InitSettings.
+extern bool g_bLookInPrfsOnly;
+extern bool g_bListPrfsFound;
+extern bool g_bListResources;
+extern bool g_bShowDirtyRects;
+extern bool g_bShowColoredAlpha;

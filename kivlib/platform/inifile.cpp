@@ -1,0 +1,345 @@
+#include "kivlib/platform/inifile.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "kivlib/ossvc.h"
+
+namespace {
+
+constexpr size_t kMaxLine = 260;
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// One line of the file as the reader sees it: [start, textEnd) is the text, [textEnd, end)
+// its line end.
+struct Line {
+    size_t start;
+    size_t textEnd;
+    size_t end;
+};
+
+// Splits the bytes into lines of up to 260 characters, each followed by its run of line
+// ends (up to 260). Reading stops at a line that would begin with a line end, so a file
+// that starts with an empty line has no readable lines.
+class LineReader {
+public:
+    explicit LineReader(const std::string& data) : m_data(data) {}
+    bool Next(Line& line) {
+        if (m_pos >= m_data.size() || IsLineEnd(m_data[m_pos])) return false;
+        line.start = m_pos;
+        while (m_pos < m_data.size() && !IsLineEnd(m_data[m_pos]) && m_pos - line.start < kMaxLine) ++m_pos;
+        line.textEnd = m_pos;
+        size_t endStart = m_pos;
+        while (m_pos < m_data.size() && IsLineEnd(m_data[m_pos]) && m_pos - endStart < kMaxLine) ++m_pos;
+        line.end = m_pos;
+        return true;
+    }
+    size_t Position() const { return m_pos; }
+
+private:
+    const std::string& m_data;
+    size_t m_pos = 0;
+};
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+enum class LineKind { Other, Comment, Header, Key };
+
+struct Parsed {
+    LineKind kind = LineKind::Other;
+    std::string_view name;  // section name or key
+    std::string_view value;
+};
+
+Parsed ParseLine(std::string_view text) {
+    Parsed parsed;
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    text.remove_prefix(i);
+    if (text.empty()) return parsed;
+    if (text[0] == ';') {
+        parsed.kind = LineKind::Comment;
+        return parsed;
+    }
+    if (text[0] == '[') {
+        size_t close = text.find(']');
+        if (close != std::string_view::npos) {
+            parsed.kind = LineKind::Header;
+            parsed.name = text.substr(1, close - 1);
+            return parsed;
+        }
+    }
+    size_t eq = text.find('=');
+    if (eq == std::string_view::npos) return parsed;
+    std::string_view key = text.substr(0, eq);
+    while (!key.empty() && key.back() == ' ') key.remove_suffix(1);
+    std::string_view value = text.substr(eq + 1);
+    while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+    parsed.kind = LineKind::Key;
+    parsed.name = key;
+    parsed.value = value;
+    return parsed;
+}
+
+void CopyBounded(const char* text, char* buffer, int size) {
+    size_t length = std::strlen(text);
+    if (length > static_cast<size_t>(size - 1)) length = static_cast<size_t>(size - 1);
+    std::memcpy(buffer, text, length);
+    buffer[length] = '\0';
+}
+
+bool ReadAll(FILE* file, std::string& out) {
+    out.clear();
+    if (std::fseek(file, 0, SEEK_SET) != 0) return false;
+    char chunk[4096];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) out.append(chunk, got);
+    return !std::ferror(file);
+}
+
+}  // namespace
+
+VIniFile::VIniFile() = default;
+
+VIniFile::VIniFile(const char* fileName, const char* section)
+    : m_sFileName(fileName ? fileName : ""), m_sSection(section ? section : "") {}
+
+bool VIniFile::Open(const char* fileName, const char* section) {
+    m_sFileName = fileName ? fileName : "";
+    m_sSection = section ? section : "";
+    return true;
+}
+
+void VIniFile::SetSection(const char* section) { m_sSection = section ? section : ""; }
+
+int VIniFile::GetInt(const char* key, int def) {
+    char buffer[31];
+    std::string text = std::to_string(def);
+    CopyBounded(text.c_str(), buffer, sizeof buffer);
+    GetString(key, text.c_str(), buffer, sizeof buffer);
+    return std::atoi(buffer);
+}
+
+void VIniFile::SetInt(const char* key, int value) { SetString(key, std::to_string(value).c_str()); }
+
+bool VIniFile::GetBool(const char* key, bool def) { return GetInt(key, def ? 1 : 0) != 0; }
+
+void VIniFile::SetBool(const char* key, bool value) { SetInt(key, value ? 1 : 0); }
+
+float VIniFile::GetFloat(const char* key, float def) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", static_cast<double>(def));
+    char buffer[64];
+    CopyBounded(text, buffer, sizeof buffer);
+    GetString(key, text, buffer, sizeof buffer);
+    return static_cast<float>(std::atof(buffer));
+}
+
+void VIniFile::SetFloat(const char* key, float value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
+    SetString(key, text);
+}
+
+long VIniFile::GetLong(const char* key, long def) {
+    char buffer[11];
+    std::string text = std::to_string(def);
+    CopyBounded(text.c_str(), buffer, sizeof buffer);
+    GetString(key, text.c_str(), buffer, sizeof buffer);
+    return std::atol(buffer);
+}
+
+void VIniFile::SetLong(const char* key, long value) { SetString(key, std::to_string(value).c_str()); }
+
+int VIniFile::GetWord(const char* key, int def) {
+    char buffer[6];
+    std::string text = std::to_string(def & 0xFFFF);
+    CopyBounded(text.c_str(), buffer, sizeof buffer);
+    GetString(key, text.c_str(), buffer, sizeof buffer);
+    return std::atoi(buffer);
+}
+
+void VIniFile::SetWord(const char* key, int value) { SetString(key, std::to_string(value & 0xFFFF).c_str()); }
+
+int VIniFile::GetByte(const char* key, int def) {
+    char buffer[6];
+    std::string text = std::to_string(def & 0xFF);
+    CopyBounded(text.c_str(), buffer, sizeof buffer);
+    GetString(key, text.c_str(), buffer, sizeof buffer);
+    return std::atoi(buffer);
+}
+
+void VIniFile::SetByte(const char* key, int value) {
+    SetString(key, std::to_string(static_cast<int8_t>(value & 0xFF)).c_str());
+}
+
+IniFile::IniFile(const char* fileName, const char* section) : VIniFile(fileName, section) { OpenForReading(); }
+
+IniFile::~IniFile() {
+    if (m_pFile) CloseStream(m_pFile);
+}
+
+void IniFile::OpenForReading() {
+    if (m_pFile) CloseStream(m_pFile);
+    m_pFile = nullptr;
+    NormalizePath(m_sFileName);
+    if (!m_sFileName.empty()) m_pFile = OpenStream(m_sFileName.c_str(), "rb");
+}
+
+bool IniFile::Open(const char* fileName, const char* section) {
+    // Values still cached belong to the old file.
+    FlushChecked();
+    VIniFile::Open(fileName, section);
+    OpenForReading();
+    m_bCacheMode = false;
+    return m_pFile != nullptr;
+}
+
+void IniFile::SetCacheMode(bool on) {
+    FlushChecked();
+    m_bCacheMode = on;
+}
+
+void IniFile::GetString(const char* key, const char* def, char* buffer, int size) {
+    if (m_sSection.empty() || !key || !*key || !buffer || size <= 0) return;
+    if (m_pFile) {
+        std::string data;
+        if (ReadAll(m_pFile, data)) {
+            LineReader reader(data);
+            Line line;
+            bool inSection = false;
+            while (reader.Next(line)) {
+                std::string_view text(data.data() + line.start, line.textEnd - line.start);
+                Parsed parsed = ParseLine(text);
+                if (!inSection) {
+                    if (parsed.kind == LineKind::Header && EqualNoCase(parsed.name, m_sSection)) inSection = true;
+                    continue;
+                }
+                if (parsed.kind == LineKind::Header) break;
+                if (parsed.kind == LineKind::Key && EqualNoCase(parsed.name, key)) {
+                    CopyBounded(std::string(parsed.value).c_str(), buffer, size);
+                    return;
+                }
+            }
+        }
+    }
+    CopyBounded(def ? def : "", buffer, size);
+}
+
+void IniFile::SetString(const char* key, const char* value) { SetStringChecked(key, value); }
+
+bool IniFile::SetStringChecked(const char* key, const char* value) {
+    if (m_sSection.empty() || !key || !*key || !value) return false;
+    if (m_bCacheMode) {
+        m_cache[m_sSection][key] = value;
+        return true;
+    }
+    if (!m_pFile) {
+        FILE* created = OpenStream(m_sFileName.c_str(), "wb");
+        if (!created) return false;
+        if (CloseStream(created) != 0) return false;
+        OpenForReading();
+        if (!m_pFile) return false;
+    }
+
+    std::string source;
+    if (!ReadAll(m_pFile, source)) return false;
+
+    // The new file is the old one with the key's line replaced, inserted or appended.
+    std::string out;
+    out.reserve(source.size() + std::strlen(key) + std::strlen(value) + m_sSection.size() + 8);
+    std::string newLine = std::string(key) + "=" + value + "\r\n";
+    auto endLine = [&out]() {
+        // A last line without a line end must not run into the new text.
+        if (!out.empty() && !IsLineEnd(out.back())) out += "\r\n";
+    };
+    LineReader reader(source);
+    Line line;
+    bool found = false;
+    size_t rest = std::string::npos;
+    while (reader.Next(line)) {
+        std::string_view text(source.data() + line.start, line.textEnd - line.start);
+        Parsed parsed = ParseLine(text);
+        out.append(source, line.start, line.end - line.start);
+        if (parsed.kind == LineKind::Header && EqualNoCase(parsed.name, m_sSection)) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        out = source;
+        endLine();
+        out += "[" + m_sSection + "]\r\n";
+        out += newLine;
+    } else {
+        rest = reader.Position();
+        while (reader.Next(line)) {
+            std::string_view text(source.data() + line.start, line.textEnd - line.start);
+            Parsed parsed = ParseLine(text);
+            if (parsed.kind == LineKind::Key && EqualNoCase(parsed.name, key)) {
+                rest = line.end;  // the old line and its line end are dropped
+                break;
+            }
+            if (parsed.kind == LineKind::Header) {
+                rest = line.start;
+                break;
+            }
+            out.append(source, line.start, line.end - line.start);
+            rest = line.end;
+        }
+        endLine();
+        out += newLine;
+        out.append(source, rest, std::string::npos);
+    }
+
+    // Written beside the settings file in the working folder, then renamed over it.
+    std::string temp = m_sFileName + ".tmp";
+    FILE* tempFile = OpenStream(temp.c_str(), "wb");
+    if (!tempFile) return false;
+    bool ok = out.empty() || std::fwrite(out.data(), 1, out.size(), tempFile) == out.size();
+    ok = std::fflush(tempFile) == 0 && ok;
+    ok = CloseStream(tempFile) == 0 && ok;
+    std::string hostTemp = ToHostPath(temp);
+    if (ok) ok = std::rename(hostTemp.c_str(), ToHostPath(m_sFileName).c_str()) == 0;
+    if (!ok) {
+        std::remove(hostTemp.c_str());
+        return false;
+    }
+    OpenForReading();
+    return true;
+}
+
+bool IniFile::FlushChecked() {
+    if (m_cache.empty()) return true;
+    auto cache = std::move(m_cache);
+    m_cache.clear();
+    std::string section = m_sSection;
+    bool cacheMode = m_bCacheMode;
+    m_bCacheMode = false;
+    bool ok = true;
+    for (auto& [name, keys] : cache) {
+        m_sSection = name;
+        for (auto& [key, value] : keys) {
+            if (!SetStringChecked(key.c_str(), value.c_str())) {
+                // Kept for the next flush rather than lost.
+                m_cache[name][key] = value;
+                ok = false;
+            }
+        }
+    }
+    m_sSection = section;
+    m_bCacheMode = cacheMode;
+    return ok;
+}

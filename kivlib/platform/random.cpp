@@ -1,0 +1,154 @@
+#include "kivlib/platform/random.h"
+
+#include <cstdio>
+
+#include "kivlib/ossvc.h"
+
+namespace kivrandom {
+namespace {
+
+constexpr int kMaxTypes = 5;
+constexpr int kDegrees[kMaxTypes] = {0, 7, 15, 31, 63};
+constexpr int kSeparations[kMaxTypes] = {0, 3, 1, 3, 1};
+constexpr int kBreaks[kMaxTypes] = {8, 32, 64, 128, 256};
+
+// The default block: one word of type and rear position, then 31 state words.
+uint32_t g_defaultBlock[32] = {3};
+
+int g_type = 3;
+int g_degree = 31;
+int g_separation = 3;
+uint32_t* g_state = &g_defaultBlock[1];
+uint32_t* g_front = &g_defaultBlock[1 + 3];
+uint32_t* g_rear = &g_defaultBlock[1];
+uint32_t* g_end = &g_defaultBlock[1 + 31];
+bool g_seeded = false;
+
+int32_t Draw() {
+    if (g_type == 0) {
+        g_state[0] = (g_state[0] * 1103515245u + 12345u) & 0x7fffffffu;
+        return static_cast<int32_t>(g_state[0]);
+    }
+    *g_front += *g_rear;
+    int32_t result = static_cast<int32_t>(*g_front >> 1);
+    if (++g_front >= g_end) {
+        g_front = g_state;
+        ++g_rear;
+    } else if (++g_rear >= g_end) {
+        g_rear = g_state;
+    }
+    return result;
+}
+
+// Records type and rear position in the word before the state.
+void SaveCurrent() {
+    if (g_type == 0)
+        g_state[-1] = static_cast<uint32_t>(g_type);
+    else
+        g_state[-1] = static_cast<uint32_t>(kMaxTypes * (g_rear - g_state) + g_type);
+}
+
+}  // namespace
+
+void srandom(uint32_t seed) {
+    g_seeded = true;
+    g_state[0] = seed;
+    if (g_type == 0) return;
+    for (int i = 1; i < g_degree; ++i) g_state[i] = 1103515245u * g_state[i - 1] + 12345u;
+    g_front = &g_state[g_separation];
+    g_rear = &g_state[0];
+    for (int i = 0; i < 10 * g_degree; ++i) Draw();
+}
+
+int32_t random() {
+    if (!g_seeded) srandom(1);
+    return Draw();
+}
+
+char* initstate(uint32_t seed, char* state, int size) {
+    char* old = reinterpret_cast<char*>(&g_state[-1]);
+    if (size < kBreaks[0]) {
+        std::fprintf(stderr, "random: not enough state (%d bytes); ignored.\n", size);
+        return nullptr;
+    }
+    SaveCurrent();
+    int type = 4;
+    for (int t = 1; t < kMaxTypes; ++t) {
+        if (size < kBreaks[t]) {
+            type = t - 1;
+            break;
+        }
+    }
+    g_type = type;
+    g_degree = kDegrees[type];
+    g_separation = kSeparations[type];
+    uint32_t* block = reinterpret_cast<uint32_t*>(state);
+    g_state = &block[1];
+    g_end = &g_state[g_degree];
+    srandom(seed);
+    SaveCurrent();
+    return old;
+}
+
+char* setstate(char* state) {
+    uint32_t* block = reinterpret_cast<uint32_t*>(state);
+    char* old = reinterpret_cast<char*>(&g_state[-1]);
+    uint32_t word = block[0];
+    int type = static_cast<int>(word % kMaxTypes);
+    int rear = static_cast<int>(word / kMaxTypes);
+    SaveCurrent();
+    if (type < 0 || type >= kMaxTypes) {
+        std::fprintf(stderr, "random: state info corrupted; not changed.\n");
+        return old;
+    }
+    g_type = type;
+    g_degree = kDegrees[type];
+    g_separation = kSeparations[type];
+    g_state = &block[1];
+    if (type != 0) {
+        g_rear = &g_state[rear];
+        g_front = &g_state[(rear + g_separation) % g_degree];
+    }
+    g_end = &g_state[g_degree];
+    g_seeded = true;
+    return old;
+}
+
+uint32_t uniform(uint32_t limit) {
+    uint32_t mask = 1;
+    while (limit > mask) mask = mask * 2 + 1;
+    uint32_t v;
+    do {
+        v = static_cast<uint32_t>(random()) & mask;
+    } while (v >= limit);
+    return v;
+}
+
+}  // namespace kivrandom
+
+Random::Random(int32_t seed) { SetSeed(seed); }
+
+void Random::SetSeed(int32_t seed) {
+    m_nSeed = seed;
+    kivrandom::srandom(static_cast<uint32_t>(seed));
+}
+
+void Random::Restart() { kivrandom::srandom(static_cast<uint32_t>(m_nSeed)); }
+
+int32_t Random::Next() { return kivrandom::random(); }
+
+uint32_t Random::GetRandom(uint32_t limit) {
+    if (limit == 0) {
+        Assert("limit", "kivlib/platform/random", 60);
+        return 0;
+    }
+    return kivrandom::uniform(limit);
+}
+
+int32_t Random::NextLocal() {
+    int32_t x = m_nLocal;
+    x = 16807 * (x % 127773) - 2836 * (x / 127773);
+    if (x < 0) x += 2147483647;
+    m_nLocal = x;
+    return x;
+}
