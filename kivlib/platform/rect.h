@@ -16,3 +16,13 @@ struct Rect {
     int32_t Height() const { return bottom - top; }
     bool operator==(const Rect&) const = default;
 };
+
+// out = the bounding rectangle of a and b; an empty side gives the other one.
+void UnionRect(Rect& out, const Rect& a, const Rect& b);
+// out = the overlap of a and b; all zero and false when they do not overlap.
+bool IntersectRects(Rect& out, const Rect& a, const Rect& b);
+// Clips a blit: source against its bounds, then destination against its bounds, moving the
+// other rectangle's sides by the same amounts. False (both rectangles zeroed) when nothing is left.
+bool ClipBlitRects(Rect& dest, const Rect& destBounds, Rect& source, const Rect& sourceBounds);
+// The parts of a not covered by b (above, left, right, below); 0 when they do not intersect.
+int SubtractRect(const Rect& a, const Rect& b, Rect out[4]);

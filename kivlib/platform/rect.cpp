@@ -1,0 +1,68 @@
+#include "kivlib/platform/rect.h"
+
+#include <algorithm>
+
+void UnionRect(Rect& out, const Rect& a, const Rect& b) {
+    if (a.IsEmpty()) {
+        out = b;
+    } else if (b.IsEmpty()) {
+        out = a;
+    } else {
+        out = Rect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                   std::max(a.bottom, b.bottom));
+    }
+}
+
+bool IntersectRects(Rect& out, const Rect& a, const Rect& b) {
+    Rect r;
+    r.left = std::max(a.left, b.left);
+    r.right = std::min(a.right, b.right);
+    if (r.left < r.right) {
+        r.top = std::max(a.top, b.top);
+        r.bottom = std::min(a.bottom, b.bottom);
+        if (r.top < r.bottom) {
+            out = r;
+            return true;
+        }
+    }
+    out = Rect();
+    return false;
+}
+
+bool ClipBlitRects(Rect& dest, const Rect& destBounds, Rect& source, const Rect& sourceBounds) {
+    Rect clipped;
+    if (!IntersectRects(clipped, source, sourceBounds)) {
+        dest = source = Rect();
+        return false;
+    }
+    dest.left += clipped.left - source.left;
+    dest.top += clipped.top - source.top;
+    dest.right += clipped.right - source.right;
+    dest.bottom += clipped.bottom - source.bottom;
+    source = clipped;
+    if (!IntersectRects(clipped, dest, destBounds)) {
+        dest = source = Rect();
+        return false;
+    }
+    source.left += clipped.left - dest.left;
+    source.top += clipped.top - dest.top;
+    source.right += clipped.right - dest.right;
+    source.bottom += clipped.bottom - dest.bottom;
+    dest = clipped;
+    if (source.IsEmpty()) {
+        dest = source = Rect();
+        return false;
+    }
+    return true;
+}
+
+int SubtractRect(const Rect& a, const Rect& b, Rect out[4]) {
+    Rect overlap;
+    if (!IntersectRects(overlap, a, b)) return 0;
+    int n = 0;
+    if (a.top < overlap.top) out[n++] = Rect(a.left, a.top, a.right, overlap.top);
+    if (a.left < overlap.left) out[n++] = Rect(a.left, overlap.top, overlap.left, overlap.bottom);
+    if (overlap.right < a.right) out[n++] = Rect(overlap.right, overlap.top, a.right, overlap.bottom);
+    if (overlap.bottom < a.bottom) out[n++] = Rect(a.left, overlap.bottom, a.right, a.bottom);
+    return n;
+}
