@@ -1,0 +1,97 @@
+#include "kivlib/platform/random.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// An independent form of the additive feedback generator: with the linear-congruential fill
+// x[0..30] and front three words ahead of rear, the outputs are h[k] >> 1 of the lagged
+// sum h[k] = h[k-31] + h[k-3], where h[0..30] is the fill rotated by three; the first 310
+// outputs are discarded.
+std::vector<int32_t> ReferenceDraws(uint32_t seed, int count) {
+    uint32_t fill[31];
+    fill[0] = seed;
+    for (int i = 1; i < 31; ++i) fill[i] = 1103515245u * fill[i - 1] + 12345u;
+    std::vector<uint32_t> h;
+    for (int k = 0; k < 31; ++k) h.push_back(fill[(k + 3) % 31]);
+    std::vector<int32_t> out;
+    for (int k = 31; static_cast<int>(out.size()) < count; ++k) {
+        h.push_back(h[k - 31] + h[k - 3]);
+        if (k - 31 >= 310) out.push_back(static_cast<int32_t>(h[k] >> 1));
+    }
+    return out;
+}
+
+TEST(RandomGenerator, SeedOneMatchesTheAlgorithmDerivedByHand) {
+    // The fill's second word: 1103515245 * 1 + 12345.
+    EXPECT_EQ(1103515245u * 1u + 12345u, 1103527590u);
+    std::vector<int32_t> expected = ReferenceDraws(1, 400);
+    kivrandom::srandom(1);
+    for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(kivrandom::random(), expected[i]) << i;
+}
+
+TEST(RandomGenerator, OtherSeedsAndRestart) {
+    for (uint32_t seed : {0u, 12345u, 0x7fffffffu, 0xfffffffeu}) {
+        std::vector<int32_t> expected = ReferenceDraws(seed, 50);
+        Random random(static_cast<int32_t>(seed));
+        for (int32_t v : expected) {
+            int32_t got = random.Next();
+            ASSERT_EQ(got, v) << seed;
+            ASSERT_GE(got, 0);
+        }
+        random.Restart();
+        for (int i = 0; i < 10; ++i) ASSERT_EQ(random.Next(), expected[i]);
+    }
+}
+
+TEST(RandomGenerator, GetRandomMasksAndRejects) {
+    struct Case {
+        uint32_t limit;
+        uint32_t mask;
+    };
+    const Case cases[] = {{1, 1}, {2, 3}, {3, 3}, {4, 7}, {8, 15}, {9, 15}, {52, 63}};
+    for (const Case& c : cases) {
+        std::vector<int32_t> raw = ReferenceDraws(7, 300);
+        Random random(7);
+        size_t next = 0;
+        for (int n = 0; n < 40; ++n) {
+            uint32_t expected;
+            do {
+                expected = static_cast<uint32_t>(raw[next++]) & c.mask;
+            } while (expected >= c.limit);
+            ASSERT_EQ(random.GetRandom(c.limit), expected) << c.limit;
+        }
+    }
+}
+
+TEST(RandomGenerator, LimitZeroDrawsNothing) {
+    std::vector<int32_t> raw = ReferenceDraws(3, 1);
+    Random random(3);
+    EXPECT_EQ(random.GetRandom(0), 0u);
+    EXPECT_EQ(random.Next(), raw[0]);
+}
+
+TEST(RandomGenerator, StateSwitching) {
+    // Type 0 (a block below 32 bytes) is the plain linear-congruential step.
+    uint32_t small[4] = {};
+    char* old = kivrandom::initstate(5, reinterpret_cast<char*>(small), sizeof small);
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(kivrandom::random(), static_cast<int32_t>((1103515245u * 5u + 12345u) & 0x7fffffffu));
+    EXPECT_EQ(kivrandom::initstate(5, reinterpret_cast<char*>(small), 4), nullptr);  // refused
+    kivrandom::setstate(old);
+    kivrandom::srandom(1);
+    EXPECT_EQ(kivrandom::random(), ReferenceDraws(1, 1)[0]);
+}
+
+TEST(RandomGenerator, LocalParkMillerStep) {
+    Random random(1);
+    random.SetLocalSeed(1);
+    EXPECT_EQ(random.NextLocal(), 16807);
+    EXPECT_EQ(random.NextLocal(), 282475249);
+    EXPECT_EQ(random.NextLocal(), 1622650073);
+}
+
+}  // namespace
