@@ -1,7 +1,12 @@
-// Placeholder entry until the application object lands.
-#include <cstdio>
+// The program's entry: the SDL platform, then the main routine.
+#include "kivlib/platform/platform.h"
+#include "kivlib/platform/sdl/sdlplatform.h"
+#include "shell/appmain.h"
 
-int main() {
-    std::puts("dravo-cards");
-    return 0;
+int main(int argc, char** argv) {
+    std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
+    SetPlatform(platform.get());
+    int result = AppMain(argc, argv);
+    SetPlatform(nullptr);
+    return result;
 }

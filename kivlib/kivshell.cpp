@@ -2,12 +2,138 @@
 
 #include <cstring>
 
-kivShell* pShell = nullptr;
+#include "kivlib/kivroom.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/inifile.h"
+#include "kivlib/platform/platform.h"
+#include "kivlib/platform/timer.h"
+#include "shell/utils.h"
 
-kivShell::kivShell() { pShell = this; }
+kivShell* pShell = nullptr;
+kivShell* KIVshell = nullptr;
+
+std::string g_sShortAppName;
+std::string g_sAppName;
+std::string g_sAppTitle;
+std::string g_sHelpFileName;
+
+bool g_bRunFullSpeed = false;
+bool g_bShowFrameRate = false;
+bool g_bShowBuildVersion = false;
+bool g_bShowMousePosition = false;
+bool g_bLogSoundNumbers = false;
+bool g_bFullScreenRedraw = false;
+bool g_bShowMemoryStats = false;
+int g_nDirectDrawRefreshRate = 0;
+
+namespace {
+constexpr int kLeavingRoom = 1100;
+// Most steps one frame runs; a longer gap (beyond one second) counts as one step.
+constexpr int kMaxStepsPerFrame = 2;
+constexpr int kTicksPerSecond = 60;
+}  // namespace
+
+kivShell::kivShell() {
+    pShell = this;
+    KIVshell = this;
+    KIVroom = nullptr;
+}
+
+kivShell::kivShell(int width, int height) : kivShell() {
+    m_nWidth = width;
+    m_nHeight = height;
+}
 
 kivShell::~kivShell() {
+    kivShell::NewRoom(-1);
+    plat::Platform* platform = GetPlatform();
+    if (m_bOpenedDisplay && platform) platform->GetDisplay().Close();
     if (pShell == this) pShell = nullptr;
+    if (KIVshell == this) KIVshell = nullptr;
+}
+
+void kivShell::Init() {
+    m_nGameTime = GetTicks();
+    if (VIniFile* settings = pApp ? pApp->GetSettings() : nullptr) {
+        g_bRunFullSpeed = settings->GetBool("RunFullSpeed", false);
+        g_bShowFrameRate = settings->GetBool("ShowFrameRate", false);
+        g_bShowBuildVersion = settings->GetBool("ShowBuildVersion", false);
+        g_bShowMousePosition = settings->GetBool("ShowMousePosition", false);
+        g_bLogSoundNumbers = settings->GetBool("LogSoundNumbers", false);
+        g_bFullScreenRedraw = settings->GetBool("FullScreenRedraw", false);
+        g_bShowMemoryStats = settings->GetBool("ShowMemoryStats", false);
+        g_nDirectDrawRefreshRate = settings->GetInt("DirectDrawRefreshRate", 0);
+    }
+    plat::Platform* platform = GetPlatform();
+    if (!platform) return;
+    m_bOpenedDisplay = platform->GetDisplay().Open(m_nWidth, m_nHeight, g_sAppTitle);
+    if (m_bOpenedDisplay) {
+        g_bWindowHasBeenActive = true;
+    } else {
+        // Without a window nothing could ever ask the program to end.
+        DebugLog("Could not open the main window.\n");
+        m_bQuit = true;
+    }
+}
+
+int32_t kivShell::GetTicks() {
+    if (pApp && pApp->m_poTimer) return pApp->m_poTimer->GetTicks();
+    plat::Platform* platform = GetPlatform();
+    return platform ? Timer::TicksFromMilliseconds(platform->GetClock().Milliseconds()) : 0;
+}
+
+void kivShell::Play() {
+    while (!m_bQuit) Doit();
+}
+
+void kivShell::Doit() {
+    m_nPrevTick = m_nCurTick;
+    m_nCurTick = GetTicks();
+    if (m_nCurTick < m_nPrevTick) {
+        // The clock went back: take it as one tick on, or restart at 0.
+        if (m_nCurTick <= 0)
+            m_nCurTick = m_nPrevTick = 0;
+        else
+            m_nPrevTick = m_nCurTick - 1;
+    }
+    if ((m_nCurTick == m_nPrevTick && !g_bRunFullSpeed) || !g_bWindowHasBeenActive) {
+        PumpAndIdle(g_bWindowHasBeenActive && !g_bRunFullSpeed);
+        return;
+    }
+    int steps = m_nCurTick - m_nPrevTick;
+    if (steps <= 0 || steps > kTicksPerSecond)
+        steps = 1;
+    else if (steps > kMaxStepsPerFrame)
+        steps = kMaxStepsPerFrame;
+    m_nGameTime = m_nCurTick - steps;
+    for (int i = 0; i < steps; ++i) Step();
+    PumpAndIdle(false);
+}
+
+void kivShell::Step() {
+    ++m_nStepCount;
+    ++m_nGameTime;
+    if (m_nNewRoom != -1) ChangeRoom(m_nNewRoom);
+    if (KIVroom) {
+        if (m_pModalPlane)
+            KIVroom->ModalDoit();
+        else
+            KIVroom->Doit();
+    }
+}
+
+void kivShell::PumpAndIdle(bool waitForTick) {
+    if (pApp) pApp->DoEvents();
+    if (!waitForTick || m_bQuit) return;
+    // Nothing to step until the next tick: sleep until then or until input arrives.
+    plat::Platform* platform = GetPlatform();
+    if (!platform) return;
+    uint64_t now = pApp && pApp->m_poTimer ? pApp->m_poTimer->GetMilliseconds() : platform->GetClock().Milliseconds();
+    platform->GetDisplay().WaitForEvent(Timer::MillisecondsToNextTick(now));
+}
+
+void kivShell::HandleEvent(kivEvent& event) {
+    if (KIVroom) KIVroom->HandleEvent(event);
 }
 
 const char* kivShell::GetString(const char* key) {
@@ -27,3 +153,59 @@ int kivShell::GetStringCopy(const char* key, char* buffer, int maxChars) {
 }
 
 bool kivShell::ShowRoomMessageBox(const char*, const char*, unsigned, int, int*) { return false; }
+
+bool kivShell::Quit(bool force) {
+    if (m_bDemoRunning) {
+        m_bDemoInterrupted = true;
+        return true;
+    }
+    if (m_bQuit || force) {
+        m_bQuit = true;
+    } else {
+        SetPaused(true);
+        std::string question = FormatWithText(GetQuitPromptFormat(), g_sAppName.c_str());
+        std::string caption = GetQuitCaption();
+        if (ShowMessageBox(question.c_str(), caption.c_str(), plat::MB_YESNO) == plat::IDYES) {
+            if (m_nCurRoom == kLeavingRoom)
+                m_bQuit = true;
+            else
+                SetNewRoom(kLeavingRoom);
+        }
+    }
+    SetPaused(false);
+    return m_bQuit || m_nNewRoom == kLeavingRoom;
+}
+
+void kivShell::ChangeRoom(int room) {
+    m_nPrevRoom = m_nCurRoom;
+    m_nCurRoom = room;
+    m_nNewRoom = -1;
+    NewRoom(room);
+}
+
+void kivShell::NewRoom(int room) {
+    if (KIVroom) {
+        delete KIVroom;
+        KIVroom = nullptr;
+    }
+    if (pApp) pApp->PurgeResources(0);
+}
+
+std::string FormatWithText(const char* format, const char* text) {
+    std::string out;
+    if (!format) return out;
+    bool filled = false;
+    for (const char* p = format; *p; ++p) {
+        if (p[0] == '%' && p[1] == '%') {
+            out += '%';
+            ++p;
+        } else if (p[0] == '%' && p[1] == 's' && !filled) {
+            out += text ? text : "";
+            filled = true;
+            ++p;
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}

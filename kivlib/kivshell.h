@@ -1,34 +1,115 @@
-// The process-wide engine shell. Only the string look-up, the modal plane and the in-game
-// message-box hook are here so far; the frame loop, event routing and room change join this class.
+// The process-wide engine shell: the frame loop, event routing, room change and quitting,
+// and the string look-up. Planes, scripts, sounds and the debug texts join it with their layers.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 
 #include "kivlib/kivlib.h"
 
 class kivPlane;
+class kivFeature;
+class kivEvent;
 
 class kivShell : public kivObject {
 public:
     kivShell();
+    kivShell(int width, int height);
     ~kivShell() override;
 
+    // Reads the engine's debug settings and opens the main window.
+    virtual void Init();
+    // One frame: one or two steps when the tick has advanced, then the message pump.
+    virtual void Doit();
+    virtual void HandleEvent(kivEvent& event);
     // The text of a string key; the text belongs to the string manager.
     virtual const char* GetString(const char* key);
     // Copies the key's text cut to maxChars - 1 characters; returns the length copied.
     virtual int GetStringCopy(const char* key, char* buffer, int maxChars);
+    // A format with two "%s": application title, then the caller's text.
+    virtual const char* GetTitleFormat() { return "%s%s"; }
+    // A format with one "%s" for the application name.
+    virtual const char* GetQuitPromptFormat() { return ""; }
+    virtual const char* GetQuitCaption() { return ""; }
+    // True when the program is now on its way out.
+    virtual bool Quit(bool force);
+    virtual void SetPaused(bool paused) {}
+    virtual void SetNewRoom(int room) { m_nNewRoom = room; }
+    // Engine half of a room change: the old room goes, resources are purged.
+    virtual void NewRoom(int room);
     // Shows the current room's in-game message box and stores its result; false when there
     // is no current room, so the caller falls back to the system box.
     virtual bool ShowRoomMessageBox(const char* text, const char* caption, unsigned style, int picture,
                                     int* result);
+
+    // Runs frames until the quit flag is set.
+    void Play();
+    int32_t GetTicks();
+    int32_t GetGameTime() const { return m_nGameTime; }
+    bool IsQuitting() const { return m_bQuit; }
+    bool IsShuttingDown() const { return m_bQuit || m_nNewRoom == 1100; }
+    void ChangeRoom(int room);
+    int GetNewRoomNum() const { return m_nNewRoom; }
+    int GetPreviousRoomNum() const { return m_nPrevRoom; }
+    int GetCurrentRoomNum() const { return m_nCurRoom; }
+    void SetCurrentRoomNum(int room) { m_nCurRoom = room; }
     kivPlane* GetModalPlane() const { return m_pModalPlane; }
+    void SetModalPlane(kivPlane* plane) { m_pModalPlane = plane; }
+    bool IsDemoRunning() const { return m_bDemoRunning; }
+    int GetWidth() const { return m_nWidth; }
+    int GetHeight() const { return m_nHeight; }
+    // Steps run since the start (the frame-rate counter's source).
+    int64_t GetStepCount() const { return m_nStepCount; }
 
 protected:
+    kivList planes;
+    kivPlane* pMainPlane = nullptr;
+    int32_t m_nPrevTick = 0;
+    int32_t m_nCurTick = 0;
+    int32_t m_nGameTime = 0;
+    bool m_bQuit = false;
+    bool m_bDemoRunning = false;
+    bool m_bDemoInterrupted = false;
+    int32_t m_nNewRoom = -1;
+    int32_t m_nPrevRoom = -1;
+    int32_t m_nCurRoom = -1;
+    kivFeature* m_pKeyFocus = nullptr;
     kivPlane* m_pModalPlane = nullptr;
+    kivPlane* m_pCapturePlane = nullptr;
+    int32_t m_nWidth = 800;
+    int32_t m_nHeight = 600;
+    bool m_bDoubleClickDetection = true;
 
 private:
+    void Step();
+    void PumpAndIdle(bool waitForTick);
+
+    int64_t m_nStepCount = 0;
+    bool m_bOpenedDisplay = false;
     std::set<std::string> m_unresolvedKeys;
 };
 
 extern kivShell* pShell;
+// The same object as pShell, under the engine's name.
+extern kivShell* KIVshell;
+
+// Product texts copied by the shell's start-up (application name fills the shell's formats).
+extern std::string g_sShortAppName;
+extern std::string g_sAppName;
+extern std::string g_sAppTitle;
+extern std::string g_sHelpFileName;
+
+// Engine debug settings read by kivShell::Init.
+extern bool g_bRunFullSpeed;
+extern bool g_bShowFrameRate;
+extern bool g_bShowBuildVersion;
+extern bool g_bShowMousePosition;
+extern bool g_bLogSoundNumbers;
+extern bool g_bFullScreenRedraw;
+extern bool g_bShowMemoryStats;
+extern int g_nDirectDrawRefreshRate;
+
+// A format from a string table filled with one text: the first "%s" takes the text and "%%"
+// becomes "%"; every other directive is copied as it stands, so table text cannot misuse it.
+std::string FormatWithText(const char* format, const char* text);

@@ -3,6 +3,10 @@
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/platform/timer.h"
+#include "shell/appmain.h"
+#include "shell/shell.h"
+#include "shell/utils.h"
 
 VApplication* pApp = nullptr;
 
@@ -11,6 +15,20 @@ bool g_bListPrfsFound = true;
 bool g_bListResources = false;
 bool g_bShowDirtyRects = false;
 bool g_bShowColoredAlpha = false;
+bool g_bWindowHasBeenActive = false;
+int64_t g_nLastRoutinePurge = 0;
+
+namespace {
+constexpr int64_t kRoutinePurgeSeconds = 900;
+constexpr int kInactiveSleepMs = 15;
+
+// Closing the window (or a request to end the process) is the user's quit request.
+class QuitRequestListener : public plat::DisplayListener {
+public:
+    void OnQuitRequested() override { RequestQuit(); }
+};
+QuitRequestListener g_quitListener;
+}  // namespace
 
 VApplication::VApplication() {
     if (!pApp) pApp = this;
@@ -45,16 +63,43 @@ bool VApplication::InitSettings(const char* iniFileName) {
     g_bListResources = m_poSettings->GetBool("ListResources", false);
     g_bShowDirtyRects = m_poSettings->GetBool("ShowDirtyRects", false);
     g_bShowColoredAlpha = m_poSettings->GetBool("ShowColoredAlpha", false);
+    if (!m_poTimer) m_poTimer = new Timer;
     return true;
 }
 
 void VApplication::Shutdown() {
+    // The sound manager's type comes with the sound layer; until then none is ever created.
+    delete m_poTimer;
+    m_poTimer = nullptr;
+    delete m_poSettings;
+    m_poSettings = nullptr;
     delete m_poRandom;
     m_poRandom = nullptr;
     delete m_poResourceManagers;
     m_poResourceManagers = nullptr;
 }
 
-void VApplication::DoEvents() {}
+void VApplication::DoEvents() {
+    plat::Platform* platform = GetPlatform();
+    if (!platform) return;
+    int64_t now = platform->GetClock().CalendarSeconds();
+    if (now - g_nLastRoutinePurge > kRoutinePurgeSeconds) {
+        g_nLastRoutinePurge = now;
+        DebugLog("Doing routine resource purge.\n");
+        PurgeResources(0);
+    }
+    platform->GetDisplay().PumpEvents(&g_quitListener);
+    if (!g_bWindowHasBeenActive) platform->GetClock().Sleep(kInactiveSleepMs);
+}
+
+void VApplication::PurgeResources(int target) {
+    if (target == -1) target = PurgeLimit;
+    if (!m_poResourceManagers) return;
+    // The resource manager's purge joins here with the resource layer; the walk stops once
+    // the allocator's bytes are at or below the target.
+    for (int i = 0; i < m_poResourceManagers->GetCount(); ++i) {
+        if (GetAllocatedBytes() <= target) break;
+    }
+}
 
 bool VApplication::ScanArchives() { return false; }

@@ -26,8 +26,11 @@ public:
     // engine's debug switches from it.
     virtual bool InitSettings(const char* iniFileName);
     virtual void Shutdown();
+    // Once a frame: the routine purge, then the window's event pump.
     virtual void DoEvents();
     virtual bool ScanArchives();
+    // Purges resources until the block allocator's bytes are not above target; -1 = PurgeLimit.
+    void PurgeResources(int target);
 
     VIniFile* GetSettings() const { return m_poSettings; }
     Random* GetRandom() const { return m_poRandom; }
@@ -51,3 +54,10 @@ extern bool g_bListPrfsFound;
 extern bool g_bListResources;
 extern bool g_bShowDirtyRects;
 extern bool g_bShowColoredAlpha;
+
+// Set once the main window has been active; frames run no steps before that.
+extern bool g_bWindowHasBeenActive;
+
+// Calendar second of the last routine purge (0 at start, so the first frame purges).
+extern int64_t g_nLastRoutinePurge;
+

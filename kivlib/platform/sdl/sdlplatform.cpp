@@ -191,6 +191,10 @@ public:
         : m_lock(CreateFlockInstanceLock()), m_system(CreateSdlSystemInfo()), m_display(CreateSdlDisplay()) {
         IgnoreChildExits();
     }
+    ~SdlPlatform() override {
+        m_display.reset();
+        SDL_Quit();
+    }
     bool IsHeadless() const override { return false; }
     Clock& GetClock() override { return m_clock; }
     MessageBoxes& GetMessageBoxes() override { return m_boxes; }

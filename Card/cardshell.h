@@ -1,0 +1,30 @@
+// The product's one shell: its names, files and start-up answers.
+#pragma once
+
+#include "shell/shell.h"
+
+class CardShell : public Shell {
+public:
+    CardShell();
+    ~CardShell() override;
+
+    const char* GetShortAppName() override;
+    const char* GetAppName() override;
+    const char* GetAppTitle() override;
+    const char* GetArchiveName() override { return "Dravo Card Games.pod"; }
+    const char* GetMainArchiveName() override { return GetArchiveName(); }
+    const char* GetIniFileName() override { return "Zazoruvo.ini"; }
+    const char* GetHelpFileName() override;
+    bool HasIntroMovieOption() override { return false; }
+
+    void SetCardTutorialPanelOn(bool on) { m_bCardTutorialPanelOn = on; }
+    bool IsCardTutorialPanelOn() const { return m_bCardTutorialPanelOn; }
+
+private:
+    bool m_bCardTutorialPanelOn = true;
+};
+
+extern CardShell* pCardShell;
+
+// Creates the one CardShell; it becomes pShell and pCardShell.
+Shell* CreateCardShell();
