@@ -5,6 +5,9 @@
 
 #include "kivlib/platform/bitmap.h"
 
+uint32_t g_nPresentedArea = 0;
+uint32_t g_nDrawnArea = 0;
+
 FrameBuffer::FrameBuffer(int32_t width, int32_t height, int32_t bytesPerPixel, bool topDown)
     : m_nWidth(std::max(width, 0)),
       m_nHeight(std::max(height, 0)),

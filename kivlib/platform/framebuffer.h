@@ -11,6 +11,11 @@
 
 class Bitmap;
 
+// Frame statistics: pixels of all flushed rectangles, and pixels blitted by sprites.
+// The engine shell reads and resets them once a second.
+extern uint32_t g_nPresentedArea;
+extern uint32_t g_nDrawnArea;
+
 // Blend modes; the sprite record kinds use the same numbers.
 enum : int {
     BLEND_OPAQUE = 2,
