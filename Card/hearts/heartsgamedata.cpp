@@ -1,0 +1,86 @@
+#include "Card/hearts/heartsgamedata.h"
+
+#include "Card/hearts/heartsbytes.h"
+#include "shell/gameregistry.h"
+
+namespace {
+
+template <class IO, class Data>
+void TransferGameData(IO& io, Data& d) {
+    io.Field(d.m_bQueenBreaksHearts);
+    io.Field(d.m_bPointsOnFirstTrick);
+    io.Field(d.m_bTwoOfClubsLeads);
+    io.Pad(1);
+    io.Field(d.m_nPassing);
+    io.Field(d.m_bJackDiamondsIsBonus);
+    io.Field(d.m_bAllowFinishEarly);
+    io.Field(d.m_bSortAscending);
+    io.Pad(1);
+    io.Field(d.m_nSkillLevel);
+    io.Field(d.m_nGamesPlayed);
+    io.Field(d.m_nGamesWon);
+    io.Field(d.m_nLowestWinningScore);
+    io.Field(d.m_nMoonsShot);
+}
+
+}  // namespace
+
+void HeartsGameData::InitOptions() {
+    HeartsGameData defaults;
+    m_bQueenBreaksHearts = defaults.m_bQueenBreaksHearts;
+    m_bPointsOnFirstTrick = defaults.m_bPointsOnFirstTrick;
+    m_bTwoOfClubsLeads = defaults.m_bTwoOfClubsLeads;
+    m_nPassing = defaults.m_nPassing;
+    m_bJackDiamondsIsBonus = defaults.m_bJackDiamondsIsBonus;
+    m_bAllowFinishEarly = defaults.m_bAllowFinishEarly;
+    m_bSortAscending = defaults.m_bSortAscending;
+    m_nSkillLevel = defaults.m_nSkillLevel;
+}
+
+void HeartsGameData::InitStatistics() {
+    m_nGamesPlayed = 0;
+    m_nGamesWon = 0;
+    m_nLowestWinningScore = 100;
+    m_nMoonsShot = 0;
+}
+
+bool HeartsGameData::Read(const uint8_t* block, size_t size) {
+    if (!block || size < HEARTS_GAME_DATA_SIZE) return false;
+    HeartsGameData d;
+    HeartsByteReader reader(block, size);
+    TransferGameData(reader, d);
+    if (!reader.Ok()) return false;
+    *this = d;
+    return true;
+}
+
+bool HeartsGameData::Write(uint8_t* block, size_t size) const {
+    if (!block || size < HEARTS_GAME_DATA_SIZE) return false;
+    HeartsByteWriter writer(block, size);
+    TransferGameData(writer, *this);
+    return writer.Ok();
+}
+
+bool HeartsGameData::InitGameDataBlock(uint8_t* block) {
+    HeartsGameData d;
+    if (!d.Read(block, HEARTS_GAME_DATA_SIZE)) return false;
+    d.InitOptions();
+    return d.Write(block, HEARTS_GAME_DATA_SIZE);
+}
+
+bool HeartsGameData::InitStatisticsBlock(uint8_t* block) {
+    HeartsGameData d;
+    if (!d.Read(block, HEARTS_GAME_DATA_SIZE)) return false;
+    d.InitStatistics();
+    return d.Write(block, HEARTS_GAME_DATA_SIZE);
+}
+
+void RegisterHeartsGameData() {
+    GameDataEntry entry;
+    entry.nGame = HEARTS_GAME_NUMBER;
+    entry.nDataSize = HEARTS_GAME_DATA_SIZE;
+    entry.nMinPlayers = 4;
+    entry.pfnInitGameData = &HeartsGameData::InitGameDataBlock;
+    entry.pfnInitStatistics = &HeartsGameData::InitStatisticsBlock;
+    RegisterGameData(entry);
+}

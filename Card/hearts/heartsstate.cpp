@@ -1,0 +1,1003 @@
+#include "Card/hearts/heartsstate.h"
+
+#include <cstdio>
+
+#include "Card/hearts/heartsbytes.h"
+#include "kivlib/ossvc.h"
+#include "shell/utils.h"
+
+#define HEARTS_ASSERT(text) Assert(text, "heartsstate", __LINE__)
+
+HeartsState* pHeartsState = nullptr;
+
+namespace {
+
+HeartsStateHost g_defaultHost;
+
+const CardCode QUEEN_OF_SPADES = MakeCard(QUEEN, SPADES);
+const CardCode JACK_OF_DIAMONDS = MakeCard(JACK, DIAMONDS);
+const CardCode TWO_OF_CLUBS = MakeCard(TWO, CLUBS);
+
+bool IsStoredCard(CardCode card) {
+    if (card == EMPTY_CARD) return true;
+    return GetSuit(card) >= CLUBS && GetSuit(card) <= SPADES && GetRank(card) >= TWO &&
+           GetRank(card) <= ACEHIGH;
+}
+
+bool IsSeatOrNone(int value) {
+    return value >= -1 && value < HEARTS_NUM_PLAYERS;
+}
+
+template <class IO, class Trick>
+void TransferTrick(IO& io, Trick& trick) {
+    io.Field(trick.m_nLeader);
+    for (auto& card : trick.m_aCards) io.Field(card);
+}
+
+template <class IO, class Record>
+void TransferPlayer(IO& io, Record& p) {
+    io.Field(p.m_nScore);
+    for (auto& card : p.m_aPassCards) io.Field(card);
+    io.Field(p.m_bPassed);
+    io.Pad(1);
+    io.Field(p.m_nCardPlayed);
+    for (auto& card : p.m_aHand) io.Field(card);
+    io.Field(p.m_nMoonSuspect);
+    io.Field(p.m_nQueensTaken);
+}
+
+template <class IO, class Block>
+void TransferBlock(IO& io, Block& b) {
+    io.Field(b.m_nGamesStarted);
+    io.Field(b.m_nHandNumber);
+    io.Field(b.m_nTrickNumber);
+    io.Field(b.m_nDealer);
+    io.Field(b.m_nLeader);
+    io.Field(b.m_nPassDirection);
+    io.Field(b.m_bClaimOffered);
+    io.Field(b.m_bHandScored);
+    io.Field(b.m_bGameOverRecorded);
+    io.Field(b.m_bStandingsShown);
+    io.Field(b.m_bPassStarted);
+    io.Field(b.m_bTrickRemarkDone);
+    io.Field(b.m_bSweepStarted);
+    io.Field(b.m_bPassDelayDone);
+    io.Field(b.m_bPlayDelayDone);
+    io.Field(b.m_bNewGame);
+    io.Pad(2);
+    for (auto& given : b.m_aGivenCards)
+        for (auto& card : given) io.Field(card);
+    for (auto& trick : b.m_aTricks) TransferTrick(io, trick);
+    for (auto& player : b.m_aPlayers) TransferPlayer(io, player);
+}
+
+bool IsUsableBlock(const HeartsStateBlock& b) {
+    if (b.m_nTrickNumber < 0 || b.m_nTrickNumber > HEARTS_NUM_TRICKS + 1) return false;
+    if (b.m_nDealer < 0 || b.m_nDealer >= HEARTS_NUM_PLAYERS) return false;
+    if (b.m_nLeader < 0 || b.m_nLeader >= HEARTS_NUM_PLAYERS) return false;
+    if (b.m_nPassDirection < HEARTS_PASS_LEFT || b.m_nPassDirection > HEARTS_PASS_NONE) return false;
+    for (const auto& given : b.m_aGivenCards)
+        for (CardCode card : given)
+            if (!IsStoredCard(card)) return false;
+    for (const auto& trick : b.m_aTricks) {
+        if (!IsSeatOrNone(trick.m_nLeader)) return false;
+        for (CardCode card : trick.m_aCards)
+            if (!IsStoredCard(card)) return false;
+    }
+    for (const auto& p : b.m_aPlayers) {
+        if (!IsSeatOrNone(p.m_nMoonSuspect)) return false;
+        if (!IsStoredCard(p.m_nCardPlayed)) return false;
+        for (CardCode card : p.m_aPassCards)
+            if (!IsStoredCard(card)) return false;
+        for (CardCode card : p.m_aHand)
+            if (!IsStoredCard(card)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const char* GetIllegalReasonKey(int reason) {
+    switch (reason) {
+        case HEARTS_ILLEGAL_HEARTSNOTBROKEN:
+            return "SID_HEARTS_HEARTSNOTBROKEN";
+        case HEARTS_ILLEGAL_MUSTFOLLOWSUIT:
+            return "SID_HEARTS_MUSTFOLLOWSUIT";
+        case HEARTS_ILLEGAL_NOHEARTSFIRST:
+            return "SID_HEARTS_NOHEARTSFIRST";
+        case HEARTS_ILLEGAL_NOQUEENFIRST:
+            return "SID_HEARTS_NOQUEENFIRST";
+        case HEARTS_ILLEGAL_MUSTLEAD2CLUBS:
+            return "SID_HEARTS_MUSTLEAD2CLUBS";
+        default:
+            return nullptr;
+    }
+}
+
+bool HeartsStateBlock::Write(uint8_t* data, size_t size) const {
+    if (!data || size < HEARTS_STATE_BLOCK_SIZE) return false;
+    HeartsByteWriter writer(data, size);
+    TransferBlock(writer, *this);
+    return writer.Ok();
+}
+
+bool HeartsStateBlock::Read(const uint8_t* data, size_t size) {
+    if (!data || size < HEARTS_STATE_BLOCK_SIZE) return false;
+    HeartsStateBlock block;
+    HeartsByteReader reader(data, size);
+    TransferBlock(reader, block);
+    if (!reader.Ok() || !IsUsableBlock(block)) return false;
+    *this = block;
+    return true;
+}
+
+HeartsState::HeartsState(HeartsStateHost* host) : m_pHost(host) {}
+
+void HeartsState::SetHost(HeartsStateHost* host) {
+    m_pHost = host;
+}
+
+HeartsStateHost& HeartsState::Host() const {
+    return m_pHost ? *m_pHost : g_defaultHost;
+}
+
+bool HeartsState::WriteSavedGame(uint8_t* data, size_t size) const {
+    if (!data || size < HEARTS_SAVED_GAME_SIZE) return false;
+    return m_live.Write(data, HEARTS_STATE_BLOCK_SIZE) &&
+           m_handStart.Write(data + HEARTS_STATE_BLOCK_SIZE, HEARTS_STATE_BLOCK_SIZE);
+}
+
+bool HeartsState::ReadSavedGame(const uint8_t* data, size_t size) {
+    if (!data || size < HEARTS_SAVED_GAME_SIZE) return false;
+    HeartsStateBlock live;
+    HeartsStateBlock handStart;
+    if (!live.Read(data, HEARTS_STATE_BLOCK_SIZE)) return false;
+    if (!handStart.Read(data + HEARTS_STATE_BLOCK_SIZE, HEARTS_STATE_BLOCK_SIZE)) return false;
+    m_live = live;
+    m_handStart = handStart;
+    m_snapshot = live;
+    return true;
+}
+
+// ---- Life cycle and hands ----
+
+void HeartsState::Init() {
+    m_live.m_nGamesStarted = 0;
+    NewGame();
+    // A freshly opened room has no game in progress.
+    m_live.m_nGamesStarted = 0;
+}
+
+void HeartsState::NewGame() {
+    m_live.m_nGamesStarted++;
+    m_live.m_nHandNumber = 1;
+    m_live.m_bNewGame = 1;
+    Host().ClearRestartFlag();
+    m_live.m_nDealer = static_cast<int8_t>(RandomInt(HEARTS_NUM_PLAYERS));
+    m_live.m_nLeader = static_cast<int8_t>(GetNextPlayer(m_live.m_nDealer));
+    m_live.m_nPassDirection = HEARTS_PASS_NONE;
+    for (auto& p : m_live.m_aPlayers) {
+        p.m_nScore = 0;
+        p.m_nQueensTaken = 0;
+    }
+    m_live.m_bHandScored = 0;
+    m_live.m_bGameOverRecorded = 0;
+    m_live.m_bStandingsShown = 0;
+    NewHand();
+}
+
+void HeartsState::NewHand() {
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
+        p.m_bPassed = 0;
+        ClearCards(p.m_aPassCards, HEARTS_PASS_COUNT);
+        ClearCards(m_live.m_aGivenCards[seat], HEARTS_PASS_COUNT);
+        ClearCards(p.m_aHand, HEARTS_HAND_SIZE);
+        // The computer player's moon watch starts afresh.
+        p.m_nMoonSuspect = -1;
+    }
+    for (auto& trick : m_live.m_aTricks) {
+        ClearCards(trick.m_aCards, HEARTS_NUM_PLAYERS);
+        trick.m_nLeader = -1;
+    }
+    if (!m_live.m_bNewGame) SetPassDirection();
+    m_live.m_bPassStarted = 0;
+    m_live.m_bTrickRemarkDone = 0;
+    m_live.m_bSweepStarted = 0;
+    m_live.m_bPassDelayDone = 0;
+    m_live.m_bPlayDelayDone = 0;
+    m_live.m_bClaimOffered = 0;
+    m_live.m_nTrickNumber = 0;
+    ClearCardsPlayed();
+    m_handStart = m_live;
+}
+
+void HeartsState::SetPassDirection() {
+    switch (GetPassingOption()) {
+        case HEARTS_PASSING_NEVER:
+            m_live.m_nPassDirection = HEARTS_PASS_NONE;
+            break;
+        case HEARTS_PASSING_ALWAYSLEFT:
+            m_live.m_nPassDirection = HEARTS_PASS_LEFT;
+            break;
+        default:
+            m_live.m_nPassDirection = static_cast<int8_t>(GetNextPassDirection());
+            break;
+    }
+    if (m_live.m_nPassDirection == HEARTS_PASS_NONE)
+        for (auto& p : m_live.m_aPlayers) p.m_bPassed = 1;
+}
+
+void HeartsState::StartFirstDeal() {
+    SetPassDirection();
+    m_live.m_bNewGame = 0;
+}
+
+int HeartsState::GetNextPassDirection() const {
+    return (m_live.m_nPassDirection + 1) % 4;
+}
+
+int HeartsState::GetPassTarget(int seat) const {
+    switch (m_live.m_nPassDirection) {
+        case HEARTS_PASS_LEFT:
+            return (seat + 1) % HEARTS_NUM_PLAYERS;
+        case HEARTS_PASS_RIGHT:
+            return (seat + 3) % HEARTS_NUM_PLAYERS;
+        case HEARTS_PASS_ACROSS:
+            return (seat + 2) % HEARTS_NUM_PLAYERS;
+        default:
+            HEARTS_ASSERT("false");
+            return seat;
+    }
+}
+
+int HeartsState::GetFirstLeader() const {
+    if (GetTwoOfClubsLeads()) {
+        for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+            if (HasCard(m_live.m_aPlayers[seat].m_aHand, HEARTS_HAND_SIZE, TWO_OF_CLUBS)) return seat;
+        HEARTS_ASSERT("false");
+    }
+    return GetNextPlayer(m_live.m_nDealer);
+}
+
+int HeartsState::GetSeatOfPlayer(int n) {
+    if (n >= 0 && n < HEARTS_NUM_PLAYERS) return n;
+    HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
+    return 0;
+}
+
+int HeartsState::GetPositionOfSeat(int n) {
+    if (n >= 0 && n < HEARTS_NUM_PLAYERS) return n;
+    HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
+    return 0;
+}
+
+int HeartsState::GetScore(int seat) const {
+    if (!IsValidSeat(seat)) {
+        HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
+        return 0;
+    }
+    return m_live.m_aPlayers[seat].m_nScore;
+}
+
+const CardCode* HeartsState::GetHand(int seat) const {
+    if (!IsValidSeat(seat)) {
+        HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
+        return nullptr;
+    }
+    return m_live.m_aPlayers[seat].m_aHand;
+}
+
+CardCode* HeartsState::GetHand(int seat) {
+    return const_cast<CardCode*>(static_cast<const HeartsState*>(this)->GetHand(seat));
+}
+
+CardCode HeartsState::GetPlayerCardPlayed(int p) const {
+    if (!IsValidSeat(p)) {
+        HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
+        return EMPTY_CARD;
+    }
+    return m_live.m_aPlayers[p].m_nCardPlayed;
+}
+
+const HeartsTrick* HeartsState::GetTrick(int trick) const {
+    if (trick < 1 || trick > HEARTS_NUM_TRICKS) {
+        HEARTS_ASSERT("false");
+        return nullptr;
+    }
+    return &m_live.m_aTricks[trick - 1];
+}
+
+// ---- Passing ----
+
+bool HeartsState::IsPassCardSelected(int seat, CardCode card) const {
+    if (!IsValidSeat(seat)) {
+        HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
+        return false;
+    }
+    if (!IsRealCard(card)) {
+        HEARTS_ASSERT("card != EMPTY_CARD");
+        return false;
+    }
+    for (CardCode c : m_live.m_aPlayers[seat].m_aPassCards)
+        if (c == card) return true;
+    return false;
+}
+
+void HeartsState::SelectPassCard(int seat, CardCode card) {
+    if (!IsValidSeat(seat) || !IsRealCard(card) || IsPassCardSelected(seat, card)) {
+        HEARTS_ASSERT("false");
+        return;
+    }
+    HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
+    // A card the hand does not hold would be a card made from nothing.
+    if (FindCard(p.m_aHand, HEARTS_HAND_SIZE, card) < 0) {
+        HEARTS_ASSERT("false");
+        return;
+    }
+    for (CardCode& slot : p.m_aPassCards) {
+        if (slot == EMPTY_CARD) {
+            slot = card;
+            RemoveCard(p.m_aHand, HEARTS_HAND_SIZE, card);
+            return;
+        }
+    }
+    HEARTS_ASSERT("false");  // a fourth card
+}
+
+void HeartsState::UnselectPassCard(int seat, CardCode card) {
+    if (!IsValidSeat(seat) || !IsRealCard(card)) {
+        HEARTS_ASSERT("false");
+        return;
+    }
+    HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
+    for (CardCode& slot : p.m_aPassCards) {
+        if (slot == card) {
+            slot = EMPTY_CARD;
+            AddCard(p.m_aHand, HEARTS_HAND_SIZE, card);
+            return;
+        }
+    }
+    HEARTS_ASSERT("false");
+}
+
+void HeartsState::ExchangePassedCards() {
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
+        int target = GetPassTarget(seat);
+        CardCode* receiving = m_live.m_aPlayers[target].m_aHand;
+        for (int i = 0; i < HEARTS_PASS_COUNT; i++) {
+            CardCode card = p.m_aPassCards[i];
+            if (card != EMPTY_CARD) AddCard(receiving, HEARTS_HAND_SIZE, card);
+            m_live.m_aGivenCards[seat][i] = card;
+            p.m_aPassCards[i] = EMPTY_CARD;
+        }
+        SortCardsWithTrump(receiving, HEARTS_HAND_SIZE, HEARTS);
+        p.m_bPassed = 1;
+    }
+}
+
+int HeartsState::GetPlayerToPass() const {
+    if (m_live.m_nTrickNumber == 0 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) return -1;
+    for (int i = 0, seat = m_live.m_nLeader; i < HEARTS_NUM_PLAYERS; i++, seat = GetNextPlayer(seat))
+        if (!m_live.m_aPlayers[seat].m_bPassed) return seat;
+    return -1;
+}
+
+// ---- Turn and trick ----
+
+int HeartsState::GetPlayerToPlay() const {
+    if (m_live.m_nTrickNumber == 0 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) return -1;
+    for (int i = 0, seat = m_live.m_nLeader; i < HEARTS_NUM_PLAYERS; i++, seat = GetNextPlayer(seat))
+        if (m_live.m_aPlayers[seat].m_nCardPlayed == EMPTY_CARD) return seat;
+    return -1;
+}
+
+int HeartsState::GetCurrentPlayer() const {
+    int seat = GetPlayerToPass();
+    return seat != -1 ? seat : GetPlayerToPlay();
+}
+
+bool HeartsState::IsCurrentPlayerHuman() const {
+    int seat = GetCurrentPlayer();
+    if (seat == -1) {
+        HEARTS_ASSERT("false");
+        return false;
+    }
+    return Host().IsPlayerHuman(seat);
+}
+
+int HeartsState::GetLastPlayerToPlay() const {
+    int last = -1;
+    for (int i = 0, seat = m_live.m_nLeader; i < HEARTS_NUM_PLAYERS; i++, seat = GetNextPlayer(seat))
+        if (m_live.m_aPlayers[seat].m_nCardPlayed != EMPTY_CARD) last = seat;
+    return last;
+}
+
+bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
+    if (reason) *reason = HEARTS_LEGAL;
+    if (seat != GetCurrentPlayer() || !IsValidSeat(seat)) {
+        HEARTS_ASSERT("p == GetCurrentPlayer()");
+        return false;
+    }
+    if (!IsRealCard(card)) {
+        HEARTS_ASSERT("card != EMPTY_CARD");
+        return false;
+    }
+    const CardCode* hand = m_live.m_aPlayers[seat].m_aHand;
+    if (FindCard(hand, HEARTS_HAND_SIZE, card) < 0) {
+        HEARTS_ASSERT("false");
+        return false;
+    }
+    const int hearts = CountCardsOfSuit(hand, HEARTS_HAND_SIZE, HEARTS);
+    const int cards = CountCardsOfSuit(hand, HEARTS_HAND_SIZE, ANY_SUIT);
+    const bool firstTrick = m_live.m_nTrickNumber == 1;
+    auto refuse = [reason](int why) {
+        if (reason) *reason = why;
+        return false;
+    };
+
+    if (seat == m_live.m_nLeader) {
+        if (firstTrick && GetTwoOfClubsLeads() && card != TWO_OF_CLUBS)
+            return refuse(HEARTS_ILLEGAL_MUSTLEAD2CLUBS);
+        if (!AreHeartsBroken(false)) {
+            if (GetSuit(card) == HEARTS && hearts < cards) return refuse(HEARTS_ILLEGAL_HEARTSNOTBROKEN);
+            if (firstTrick && card == QUEEN_OF_SPADES && hearts + 1 < cards)
+                return refuse(HEARTS_ILLEGAL_NOQUEENFIRST);
+        }
+        return true;
+    }
+
+    const CardCode led = m_live.m_aPlayers[m_live.m_nLeader].m_nCardPlayed;
+    if (led == EMPTY_CARD) {
+        HEARTS_ASSERT("GetPlayerCardPlayed(p) != EMPTY_CARD");
+        return false;
+    }
+    const int ledSuit = GetSuit(led);
+    if (GetSuit(card) == ledSuit) return true;
+    if (HasCard(hand, HEARTS_HAND_SIZE, ANY_RANK, ledSuit)) return refuse(HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
+    if (firstTrick && !GetPointsOnFirstTrick()) {
+        const int pointCards = hearts + (HasCard(hand, HEARTS_HAND_SIZE, QUEEN_OF_SPADES) ? 1 : 0);
+        if (pointCards < cards) {
+            if (GetSuit(card) == HEARTS) return refuse(HEARTS_ILLEGAL_NOHEARTSFIRST);
+            if (card == QUEEN_OF_SPADES) return refuse(HEARTS_ILLEGAL_NOQUEENFIRST);
+        }
+    }
+    return true;
+}
+
+void HeartsState::PlayCard(int seat, CardCode card) {
+    if (seat != GetCurrentPlayer() || !IsValidSeat(seat)) {
+        HEARTS_ASSERT("p == GetCurrentPlayer()");
+        return;
+    }
+    HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
+    if (p.m_nCardPlayed != EMPTY_CARD) {
+        HEARTS_ASSERT("GetPlayerCardPlayed(p) == EMPTY_CARD");
+        return;
+    }
+    if (!IsRealCard(card) || FindCard(p.m_aHand, HEARTS_HAND_SIZE, card) < 0) {
+        HEARTS_ASSERT("false");
+        return;
+    }
+    RemoveCard(p.m_aHand, HEARTS_HAND_SIZE, card);
+    p.m_nCardPlayed = card;
+    const int skill = GetSkillLevel();
+    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
+        if (other != seat && Host().IsPlayerAI(other)) Host().UpdateMoonTracking(other, seat, skill);
+}
+
+void HeartsState::RecordTrick() {
+    const int t = m_live.m_nTrickNumber;
+    if (t < 1 || t > HEARTS_NUM_TRICKS) {
+        HEARTS_ASSERT("false");
+        return;
+    }
+    HeartsTrick& trick = m_live.m_aTricks[t - 1];
+    trick.m_nLeader = m_live.m_nLeader;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+        trick.m_aCards[seat] = m_live.m_aPlayers[seat].m_nCardPlayed;
+}
+
+void HeartsState::ClearCardsPlayed() {
+    for (auto& p : m_live.m_aPlayers) p.m_nCardPlayed = EMPTY_CARD;
+}
+
+int HeartsState::GetTrickWinner(int leader, const CardCode cards[HEARTS_NUM_PLAYERS]) const {
+    if (!IsValidSeat(leader) || cards[leader] == EMPTY_CARD) {
+        HEARTS_ASSERT("false");
+        return -1;
+    }
+    const int ledSuit = GetSuit(cards[leader]);
+    int best = leader;
+    for (int i = 1, seat = GetNextPlayer(leader); i < HEARTS_NUM_PLAYERS; i++, seat = GetNextPlayer(seat)) {
+        CardCode card = cards[seat];
+        if (card != EMPTY_CARD && GetSuit(card) == ledSuit &&
+            CardSortsAfterWithSuitLast(card, cards[best], ledSuit))
+            best = seat;
+    }
+    return best;
+}
+
+int HeartsState::GetCurrentTrickWinner() const {
+    const int leader = m_live.m_nLeader;
+    if (m_live.m_aPlayers[leader].m_nCardPlayed == EMPTY_CARD) {
+        HEARTS_ASSERT("GetPlayerCardPlayed(p) != EMPTY_CARD");
+        return leader;
+    }
+    CardCode cards[HEARTS_NUM_PLAYERS];
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) cards[seat] = m_live.m_aPlayers[seat].m_nCardPlayed;
+    return GetTrickWinner(leader, cards);
+}
+
+int HeartsState::GetFinishedTrickCount() const {
+    int n = m_live.m_nTrickNumber - 1;
+    return n < 0 ? 0 : (n > HEARTS_NUM_TRICKS ? HEARTS_NUM_TRICKS : n);
+}
+
+int HeartsState::GetFinishedTrickWinner(int trick) const {
+    const HeartsTrick& t = m_live.m_aTricks[trick - 1];
+    return GetTrickWinner(t.m_nLeader, t.m_aCards);
+}
+
+int HeartsState::GetFinishedTrickPoints(int trick, bool withBonus) const {
+    int points = 0;
+    for (CardCode card : m_live.m_aTricks[trick - 1].m_aCards) points += GetCardPoints(card, withBonus);
+    return points;
+}
+
+int HeartsState::GetTrickResult(int trick, char* text, size_t textSize, int* points, bool withBonus) const {
+    if (trick < 1 || trick > GetFinishedTrickCount()) {
+        HEARTS_ASSERT("false");
+        return -1;
+    }
+    const int winner = GetFinishedTrickWinner(trick);
+    const int sum = GetFinishedTrickPoints(trick, withBonus);
+    if (points) *points = sum;
+    if (text && textSize > 0) {
+        const int leader = m_live.m_aTricks[trick - 1].m_nLeader;
+        const char* leaderName = Host().GetPlayerName(leader);
+        const char* winnerName = winner >= 0 ? Host().GetPlayerName(winner) : "";
+        std::snprintf(text, textSize, GetString("SID_HEARTS_TRICKHISTORY_FORMAT"),
+                      leaderName ? leaderName : "", winnerName ? winnerName : "", sum);
+    }
+    return winner;
+}
+
+int HeartsState::GetTrickOfCard(CardCode card) const {
+    for (int t = 1; t <= HEARTS_NUM_TRICKS; t++)
+        for (CardCode c : m_live.m_aTricks[t - 1].m_aCards)
+            if (c == card && card != EMPTY_CARD) return t;
+    HEARTS_ASSERT("false");
+    return -1;
+}
+
+void HeartsState::ClaimRemainingTricks(int seat) {
+    if (!IsValidSeat(seat)) {
+        HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
+        return;
+    }
+    CardCode hands[HEARTS_NUM_PLAYERS][HEARTS_HAND_SIZE];
+    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++)
+        CopyCards(hands[s], m_live.m_aPlayers[s].m_aHand, HEARTS_HAND_SIZE);
+    int t = m_live.m_nTrickNumber;
+    m_live.m_nTrickNumber = HEARTS_NUM_TRICKS + 1;
+    for (int suit : {CLUBS, DIAMONDS, HEARTS, SPADES}) {
+        for (;;) {
+            int index = FindCard(hands[seat], HEARTS_HAND_SIZE, ANY_RANK, suit);
+            if (index < 0) break;
+            if (t < 1 || t > HEARTS_NUM_TRICKS) {
+                HEARTS_ASSERT("false");  // more cards than tricks left
+                return;
+            }
+            HeartsTrick& trick = m_live.m_aTricks[t - 1];
+            trick.m_nLeader = seat;
+            trick.m_aCards[seat] = hands[seat][index];
+            RemoveCard(hands[seat], HEARTS_HAND_SIZE, trick.m_aCards[seat]);
+            for (int other = 0; other < HEARTS_NUM_PLAYERS; other++) {
+                if (other == seat) continue;
+                int i = FindCard(hands[other], HEARTS_HAND_SIZE, ANY_RANK, suit);
+                if (i < 0) i = FindCard(hands[other], HEARTS_HAND_SIZE, ANY_RANK, ANY_SUIT);
+                if (i < 0) {
+                    HEARTS_ASSERT("false");
+                    trick.m_aCards[other] = EMPTY_CARD;
+                    continue;
+                }
+                trick.m_aCards[other] = hands[other][i];
+                RemoveCard(hands[other], HEARTS_HAND_SIZE, trick.m_aCards[other]);
+            }
+            t++;
+        }
+    }
+}
+
+bool HeartsState::CanClaimRemainingTricks(int seat) const {
+    if (!GetAllowFinishEarly() || !IsValidSeat(seat) || seat != m_live.m_nLeader) return false;
+    if (m_live.m_aPlayers[seat].m_nCardPlayed != EMPTY_CARD) return false;
+    if (m_live.m_nTrickNumber <= 5 || m_live.m_nTrickNumber >= HEARTS_NUM_TRICKS) return false;
+    return HoldsAllWinners(seat);
+}
+
+bool HeartsState::HoldsAllWinners(int p) const {
+    if (!IsValidSeat(p)) {
+        HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
+        return false;
+    }
+    if (GetPlayerCardPlayed(p) != EMPTY_CARD) {
+        HEARTS_ASSERT("GetPlayerCardPlayed(p) == EMPTY_CARD");
+        return false;
+    }
+    const CardCode* hand = m_live.m_aPlayers[p].m_aHand;
+    for (int i = 0; i < HEARTS_HAND_SIZE && hand[i] != EMPTY_CARD; i++) {
+        const int suit = GetSuit(hand[i]);
+        for (int other = 0; other < HEARTS_NUM_PLAYERS; other++) {
+            if (other == p) continue;
+            const CardCode* theirs = m_live.m_aPlayers[other].m_aHand;
+            if (CountCardsInRange(theirs, HEARTS_HAND_SIZE, suit, GetRank(hand[i]) + 1, ACEHIGH) > 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+// ---- Points and scores ----
+
+int HeartsState::GetCardPoints(CardCode card, bool withBonus) const {
+    if (!IsRealCard(card)) return 0;
+    if (GetSuit(card) == HEARTS) return 1;
+    if (card == QUEEN_OF_SPADES) return 13;
+    if (card == JACK_OF_DIAMONDS && withBonus && GetJackDiamondsIsBonus()) return -10;
+    return 0;
+}
+
+int HeartsState::GetPointsTaken(int seat, bool withBonus) const {
+    int points = 0;
+    for (int t = 1; t <= GetFinishedTrickCount(); t++)
+        if (GetFinishedTrickWinner(t) == seat) points += GetFinishedTrickPoints(t, withBonus);
+    return points;
+}
+
+bool HeartsState::HasTakenPoints(int seat) const {
+    return GetPointsTaken(seat, false) != 0 || (GetJackDiamondsIsBonus() && GetPointsTaken(seat, true) != 0);
+}
+
+bool HeartsState::HasTakenJackOfDiamonds(int seat) const {
+    if (!GetJackDiamondsIsBonus()) return false;
+    for (int t = 1; t <= GetFinishedTrickCount(); t++)
+        if (GetFinishedTrickWinner(t) == seat &&
+            HasCard(m_live.m_aTricks[t - 1].m_aCards, HEARTS_NUM_PLAYERS, JACK_OF_DIAMONDS))
+            return true;
+    return false;
+}
+
+bool HeartsState::TakesJackOfDiamondsNow(int seat) const {
+    if (!GetJackDiamondsIsBonus() || GetPlayerCardPlayed(m_live.m_nLeader) == EMPTY_CARD) return false;
+    if (GetCurrentTrickWinner() != seat) return false;
+    for (const auto& p : m_live.m_aPlayers)
+        if (p.m_nCardPlayed == JACK_OF_DIAMONDS) return true;
+    return false;
+}
+
+bool HeartsState::TakesQueenOfSpadesNow(int seat) const {
+    if (GetPlayerCardPlayed(m_live.m_nLeader) == EMPTY_CARD) return false;
+    if (GetCurrentTrickWinner() != seat) return false;
+    for (const auto& p : m_live.m_aPlayers)
+        if (p.m_nCardPlayed == QUEEN_OF_SPADES) return true;
+    return false;
+}
+
+bool HeartsState::NoOtherPlayerHasPoints(int seat) const {
+    const bool tableComplete =
+        m_live.m_nTrickNumber >= 1 && m_live.m_nTrickNumber <= HEARTS_NUM_TRICKS && GetPlayerToPlay() == -1;
+    if (GetFinishedTrickCount() == 0 && !tableComplete) return false;
+    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
+        if (other != seat && HasTakenPoints(other)) return false;
+    return true;
+}
+
+bool HeartsState::IsOnePlayerRunning(int* seat) const {
+    int runner = -1;
+    int count = 0;
+    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) {
+        if (HasTakenPoints(s) || HasTakenJackOfDiamonds(s)) {
+            runner = s;
+            count++;
+        }
+    }
+    if (count != 1) return false;
+    const int points = GetPointsTaken(runner, false);
+    if (points > 19 || (points > 7 && !IsCardPlayed(QUEEN, SPADES))) {
+        if (seat) *seat = runner;
+        return true;
+    }
+    return false;
+}
+
+bool HeartsState::HasShotTheMoon(int seat) const {
+    if (GetPointsTaken(seat, false) != 26) return false;
+    return !GetJackDiamondsIsBonus() || HasTakenJackOfDiamonds(seat);
+}
+
+void HeartsState::ScoreHand() {
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        if (HasShotTheMoon(seat)) {
+            // The shooter's own score stays as it was, its jack bonus included.
+            for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
+                if (other != seat) m_live.m_aPlayers[other].m_nScore += 26;
+            return;
+        }
+        m_live.m_aPlayers[seat].m_nScore += GetPointsTaken(seat, true);
+    }
+}
+
+bool HeartsState::IsGameEndReached() const {
+    const int target = GetJackDiamondsIsBonus() ? 50 : 100;
+    for (const auto& p : m_live.m_aPlayers)
+        if (p.m_nScore >= target) return true;
+    return false;
+}
+
+bool HeartsState::IsWinner(int seat) const {
+    if (!IsValidSeat(seat) || !IsGameEndReached()) return false;
+    for (const auto& p : m_live.m_aPlayers)
+        if (p.m_nScore < m_live.m_aPlayers[seat].m_nScore) return false;
+    return true;
+}
+
+bool HeartsState::IsTie() const {
+    int winners = 0;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+        if (IsWinner(seat)) winners++;
+    return winners >= 2;
+}
+
+bool HeartsState::IsGameOver() const {
+    if (Host().IsSaveBlocked()) return false;
+    if (m_live.m_nGamesStarted == 0) return true;
+    if (m_live.m_nHandNumber != 1) return false;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+        if (Host().IsPlayerHuman(seat) && m_live.m_aPlayers[seat].m_bPassed) return false;
+    return true;
+}
+
+int HeartsState::GetQueensTaken(int seat) const {
+    if (!IsValidSeat(seat)) {
+        HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
+        return 0;
+    }
+    return m_live.m_aPlayers[seat].m_nQueensTaken;
+}
+
+void HeartsState::SetQueensTaken(int seat, int n) {
+    if (!IsValidSeat(seat)) {
+        HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
+        return;
+    }
+    m_live.m_aPlayers[seat].m_nQueensTaken = n;
+}
+
+bool HeartsState::SpoiledMoonShot(int seat, bool jackVariant) const {
+    if (!IsValidSeat(seat)) return false;
+    int pointTricks[HEARTS_NUM_PLAYERS] = {};
+    for (int t = 1; t <= GetFinishedTrickCount(); t++) {
+        const int winner = GetFinishedTrickWinner(t);
+        if (IsValidSeat(winner) && GetFinishedTrickPoints(t, true) != 0) pointTricks[winner]++;
+    }
+    int seatsWithPoints = 0;
+    for (int n : pointTricks)
+        if (n > 0) seatsWithPoints++;
+    if (pointTricks[seat] != 1 || seatsWithPoints != 2 || GetPointsTaken(seat, false) >= 13) return false;
+    if (jackVariant) return GetJackDiamondsIsBonus() && GetPointsTaken(seat, true) == -10;
+    return !HasTakenJackOfDiamonds(seat);
+}
+
+bool HeartsState::TookOnlyCleanTricks(int seat) const {
+    int won = 0;
+    for (int t = 1; t <= GetFinishedTrickCount(); t++) {
+        if (GetFinishedTrickWinner(t) != seat) continue;
+        // The jack of diamonds' -10 counts as points here.
+        for (CardCode card : m_live.m_aTricks[t - 1].m_aCards)
+            if (GetCardPoints(card, true) != 0) return false;
+        won++;
+    }
+    return won > 3;
+}
+
+// ---- Played-card knowledge ----
+
+bool HeartsState::IsCardPlayed(int rank, int suit) const {
+    if (rank == ANY_RANK) {
+        HEARTS_ASSERT("rank != ANY_RANK");
+        return false;
+    }
+    if (suit == ANY_SUIT) {
+        HEARTS_ASSERT("suit != ANY_SUIT");
+        return false;
+    }
+    const CardCode card = MakeCard(rank, suit);
+    for (int t = 1; t <= GetFinishedTrickCount(); t++)
+        if (HasCard(m_live.m_aTricks[t - 1].m_aCards, HEARTS_NUM_PLAYERS, card)) return true;
+    return false;
+}
+
+int HeartsState::CountCardsPlayed(int suit, int lowRank, int highRank) const {
+    int n = 0;
+    for (int rank = lowRank; rank <= highRank; rank++)
+        if (IsCardPlayed(rank, suit)) n++;
+    return n;
+}
+
+bool HeartsState::BreaksHearts(CardCode card) const {
+    return IsRealCard(card) &&
+           (GetSuit(card) == HEARTS || (card == QUEEN_OF_SPADES && GetQueenBreaksHearts()));
+}
+
+bool HeartsState::AreHeartsBrokenBefore(int trick) const {
+    for (int t = 1; t < trick && t <= GetFinishedTrickCount(); t++)
+        for (CardCode card : m_live.m_aTricks[t - 1].m_aCards)
+            if (BreaksHearts(card)) return true;
+    return false;
+}
+
+bool HeartsState::AreHeartsBrokenInTrick() const {
+    if (AreHeartsBrokenBefore(m_live.m_nTrickNumber)) return false;
+    for (const auto& p : m_live.m_aPlayers)
+        if (BreaksHearts(p.m_nCardPlayed)) return true;
+    return false;
+}
+
+bool HeartsState::AreHeartsBroken(bool withCurrentTrick) const {
+    return AreHeartsBrokenBefore(m_live.m_nTrickNumber) || (withCurrentTrick && AreHeartsBrokenInTrick());
+}
+
+bool HeartsState::ShowedOutInTrick(int trick, int seat, int suit, int leader,
+                                   const CardCode cards[HEARTS_NUM_PLAYERS]) const {
+    if (!IsValidSeat(seat) || !IsValidSeat(leader)) return false;
+    const CardCode mine = cards[seat];
+    if (mine == EMPTY_CARD) return false;
+    if (seat == leader) {
+        // Leading a heart before hearts were broken means holding nothing but hearts.
+        return GetSuit(mine) == HEARTS && !AreHeartsBrokenBefore(trick) &&
+               (suit == CLUBS || suit == DIAMONDS || suit == SPADES);
+    }
+    const CardCode led = cards[leader];
+    return led != EMPTY_CARD && GetSuit(led) == suit && GetSuit(mine) != suit;
+}
+
+bool HeartsState::IsKnownVoid(int seat, int suit) const {
+    for (int t = 1; t <= GetFinishedTrickCount(); t++) {
+        const HeartsTrick& trick = m_live.m_aTricks[t - 1];
+        if (ShowedOutInTrick(t, seat, suit, trick.m_nLeader, trick.m_aCards)) return true;
+    }
+    if (m_live.m_nTrickNumber < 1 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) return false;
+    CardCode table[HEARTS_NUM_PLAYERS];
+    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) table[s] = m_live.m_aPlayers[s].m_nCardPlayed;
+    return ShowedOutInTrick(m_live.m_nTrickNumber, seat, suit, m_live.m_nLeader, table);
+}
+
+bool HeartsState::WasKnownVoidBy(int trick, int seat, int suit) const {
+    if (trick >= m_live.m_nTrickNumber || trick > HEARTS_NUM_TRICKS) {
+        HEARTS_ASSERT("false");
+        return false;
+    }
+    for (int t = 1; t <= trick; t++) {
+        const HeartsTrick& entry = m_live.m_aTricks[t - 1];
+        if (ShowedOutInTrick(t, seat, suit, entry.m_nLeader, entry.m_aCards)) return true;
+    }
+    return false;
+}
+
+bool HeartsState::CannotHoldSuit(int seat, int suit) const {
+    return IsKnownVoid(seat, suit) || CountSuitPlayed(suit) == HEARTS_HAND_SIZE;
+}
+
+// ---- Options ----
+
+HeartsGameData HeartsState::ReadOptions() const {
+    HeartsGameData data;
+    if (uint8_t* block = Host().GetGameData()) data.Read(block, HEARTS_GAME_DATA_SIZE);
+    return data;
+}
+
+template <class Change>
+void HeartsState::WriteOptions(Change change) {
+    uint8_t* block = Host().GetGameData();
+    if (!block) {
+        HEARTS_ASSERT("false");
+        return;
+    }
+    HeartsGameData data;
+    data.Read(block, HEARTS_GAME_DATA_SIZE);
+    change(data);
+    data.Write(block, HEARTS_GAME_DATA_SIZE);
+}
+
+// The tutorial plays by fixed rules, whatever the player chose.
+bool HeartsState::GetQueenBreaksHearts() const {
+    return Host().IsTutorialRunning() || ReadOptions().m_bQueenBreaksHearts != 0;
+}
+bool HeartsState::GetPointsOnFirstTrick() const {
+    return !Host().IsTutorialRunning() && ReadOptions().m_bPointsOnFirstTrick != 0;
+}
+bool HeartsState::GetTwoOfClubsLeads() const {
+    return Host().IsTutorialRunning() || ReadOptions().m_bTwoOfClubsLeads != 0;
+}
+int HeartsState::GetPassingOption() const {
+    return Host().IsTutorialRunning() ? HEARTS_PASSING_ALTERNATE : ReadOptions().m_nPassing;
+}
+bool HeartsState::GetJackDiamondsIsBonus() const {
+    return !Host().IsTutorialRunning() && ReadOptions().m_bJackDiamondsIsBonus != 0;
+}
+bool HeartsState::GetAllowFinishEarly() const {
+    return !Host().IsTutorialRunning() && ReadOptions().m_bAllowFinishEarly != 0;
+}
+bool HeartsState::GetSortAscending() const {
+    return ReadOptions().m_bSortAscending != 0;
+}
+int HeartsState::GetSkillLevel() const {
+    return ReadOptions().m_nSkillLevel;
+}
+
+void HeartsState::SetQueenBreaksHearts(bool on) {
+    WriteOptions([on](HeartsGameData& d) { d.m_bQueenBreaksHearts = on; });
+}
+void HeartsState::SetPointsOnFirstTrick(bool on) {
+    WriteOptions([on](HeartsGameData& d) { d.m_bPointsOnFirstTrick = on; });
+}
+void HeartsState::SetTwoOfClubsLeads(bool on) {
+    WriteOptions([on](HeartsGameData& d) { d.m_bTwoOfClubsLeads = on; });
+}
+void HeartsState::SetPassingOption(int option) {
+    WriteOptions([option](HeartsGameData& d) { d.m_nPassing = option; });
+}
+void HeartsState::SetJackDiamondsIsBonus(bool on) {
+    WriteOptions([on](HeartsGameData& d) { d.m_bJackDiamondsIsBonus = on; });
+}
+void HeartsState::SetAllowFinishEarly(bool on) {
+    WriteOptions([on](HeartsGameData& d) { d.m_bAllowFinishEarly = on; });
+}
+void HeartsState::SetSortAscending(bool on) {
+    WriteOptions([on](HeartsGameData& d) { d.m_bSortAscending = on; });
+}
+void HeartsState::SetSkillLevel(int level) {
+    WriteOptions([level](HeartsGameData& d) { d.m_nSkillLevel = level; });
+}
+
+// ---- Hand replay ----
+
+void HeartsState::ShowTrickPosition(int trick, bool showBeforePass) {
+    if (trick < 1 || trick > HEARTS_NUM_TRICKS) {
+        HEARTS_ASSERT("false");
+        return;
+    }
+    m_reviewSave = m_live;
+    m_live = m_handStart;
+    const HeartsStateBlock& saved = m_reviewSave;
+    if (m_handStart.m_nPassDirection != HEARTS_PASS_NONE && !(trick <= 1 && showBeforePass)) {
+        for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+            HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
+            for (int i = 0; i < HEARTS_PASS_COUNT; i++) {
+                const CardCode card = saved.m_aGivenCards[seat][i];
+                if (card == EMPTY_CARD) continue;
+                RemoveCard(p.m_aHand, HEARTS_HAND_SIZE, card);
+                p.m_aPassCards[i] = card;
+            }
+        }
+        m_live.m_bPassStarted = 1;
+        ExchangePassedCards();
+    }
+    for (int t = 1; t < trick; t++) {
+        const HeartsTrick& entry = saved.m_aTricks[t - 1];
+        m_live.m_aTricks[t - 1] = entry;
+        for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+            if (entry.m_aCards[seat] != EMPTY_CARD)
+                RemoveCard(m_live.m_aPlayers[seat].m_aHand, HEARTS_HAND_SIZE, entry.m_aCards[seat]);
+    }
+    m_live.m_nTrickNumber = static_cast<int8_t>(trick);
+    const int leader = saved.m_aTricks[trick - 1].m_nLeader;
+    if (IsValidSeat(leader)) m_live.m_nLeader = static_cast<int8_t>(leader);
+}
+
+void HeartsState::EndTrickReview() {
+    m_live = m_reviewSave;
+}

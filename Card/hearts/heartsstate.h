@@ -1,0 +1,260 @@
+// The whole position of a Hearts game and every rules question about it. Runs without any
+// display; the room, turn flow, computer player and dialogs all ask it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "Card/hearts/heartsgamedata.h"
+#include "kivlib/kivlib.h"
+#include "shell/card/cardcode.h"
+
+constexpr int HEARTS_NUM_PLAYERS = 4;
+constexpr int HEARTS_HAND_SIZE = 13;
+constexpr int HEARTS_PASS_COUNT = 3;
+constexpr int HEARTS_NUM_TRICKS = 13;
+constexpr size_t HEARTS_STATE_BLOCK_SIZE = 396;
+// A saved game holds the live block and then the hand-start block.
+constexpr size_t HEARTS_SAVED_GAME_SIZE = 2 * HEARTS_STATE_BLOCK_SIZE;
+
+// Seats, in playing order.
+enum HeartsSeat { HEARTS_SOUTH = 0, HEARTS_WEST = 1, HEARTS_NORTH = 2, HEARTS_EAST = 3 };
+
+enum HeartsPassDirection {
+    HEARTS_PASS_LEFT = 0,    // to seat + 1
+    HEARTS_PASS_RIGHT = 1,   // to seat + 3
+    HEARTS_PASS_ACROSS = 2,  // to seat + 2
+    HEARTS_PASS_NONE = 3,
+};
+
+// Why IsLegalPlay refused a card; the display shows the matching text.
+enum HeartsIllegalReason {
+    HEARTS_LEGAL = 0,
+    HEARTS_ILLEGAL_HEARTSNOTBROKEN = 1,
+    HEARTS_ILLEGAL_MUSTFOLLOWSUIT = 2,
+    HEARTS_ILLEGAL_NOHEARTSFIRST = 3,
+    HEARTS_ILLEGAL_NOQUEENFIRST = 4,
+    HEARTS_ILLEGAL_MUSTLEAD2CLUBS = 5,
+};
+
+// The string key of a refusal reason; null for HEARTS_LEGAL or an unknown value.
+const char* GetIllegalReasonKey(int reason);
+
+struct HeartsTrick {
+    int32_t m_nLeader = -1;                      // -1 while the entry is clear
+    CardCode m_aCards[HEARTS_NUM_PLAYERS] = {};  // by seat
+};
+
+struct HeartsPlayerRecord {
+    int32_t m_nScore = 0;
+    CardCode m_aPassCards[HEARTS_PASS_COUNT] = {};  // out of the hand while chosen
+    int8_t m_bPassed = 0;
+    CardCode m_nCardPlayed = EMPTY_CARD;      // on the table in the current trick
+    CardCode m_aHand[HEARTS_HAND_SIZE] = {};  // packed from the front
+    int32_t m_nMoonSuspect = -1;              // written only by the computer player
+    int32_t m_nQueensTaken = 0;
+};
+
+// The position. Its 396-byte little-endian layout is what saved games hold.
+struct HeartsStateBlock {
+    int32_t m_nGamesStarted = 0;
+    int32_t m_nHandNumber = 0;
+    int8_t m_nTrickNumber = 0;  // 0 before the deal, 1..13 in play, 14 when the hand is over
+    int8_t m_nDealer = 0;
+    int8_t m_nLeader = 0;  // during passing: the seat that passes first
+    int8_t m_nPassDirection = HEARTS_PASS_NONE;
+    // Step flags of the turn flow.
+    int8_t m_bClaimOffered = 0;
+    int8_t m_bHandScored = 0;
+    int8_t m_bGameOverRecorded = 0;
+    int8_t m_bStandingsShown = 0;
+    int8_t m_bPassStarted = 0;
+    int8_t m_bTrickRemarkDone = 0;
+    int8_t m_bSweepStarted = 0;
+    int8_t m_bPassDelayDone = 0;
+    int8_t m_bPlayDelayDone = 0;
+    int8_t m_bNewGame = 0;
+    CardCode m_aGivenCards[HEARTS_NUM_PLAYERS][HEARTS_PASS_COUNT] = {};  // by passing seat
+    HeartsTrick m_aTricks[HEARTS_NUM_TRICKS];                            // trick t at index t - 1
+    HeartsPlayerRecord m_aPlayers[HEARTS_NUM_PLAYERS];
+
+    bool Write(uint8_t* data, size_t size) const;
+    // False, and nothing changed, when the data is short or holds a value the state cannot use
+    // (a seat, trick number, pass direction or card out of range).
+    bool Read(const uint8_t* data, size_t size);
+};
+
+// What the rules state asks of the shell, the room and the computer player. The room installs
+// its own; the defaults here make South the only human and give the stored option defaults.
+class HeartsStateHost {
+public:
+    virtual ~HeartsStateHost() = default;
+    // The signed-in player's block of game 0 (HEARTS_GAME_DATA_SIZE bytes); null when none.
+    virtual uint8_t* GetGameData() { return nullptr; }
+    virtual bool IsPlayerHuman(int seat) { return seat == HEARTS_SOUTH; }
+    virtual bool IsPlayerAI(int seat) { return seat != HEARTS_SOUTH; }
+    virtual const char* GetPlayerName(int seat) { return ""; }
+    virtual bool IsTutorialRunning() { return false; }
+    // True while a finished hand is being replayed.
+    virtual bool IsSaveBlocked() { return false; }
+    // Clears the current room's flag that keeps rewards from being earned after a restart.
+    virtual void ClearRestartFlag() {}
+    // The computer player's moon watch after a card was played.
+    virtual void UpdateMoonTracking(int watcher, int seat, int skill) {}
+};
+
+class HeartsState : public kivObject {
+public:
+    explicit HeartsState(HeartsStateHost* host = nullptr);
+
+    // A null host goes back to the defaults of HeartsStateHost.
+    void SetHost(HeartsStateHost* host);
+    HeartsStateHost* GetHost() const { return m_pHost; }
+
+    // The four copies of the position.
+    HeartsStateBlock& Live() { return m_live; }
+    const HeartsStateBlock& Live() const { return m_live; }
+    HeartsStateBlock& Snapshot() { return m_snapshot; }
+    HeartsStateBlock& HandStart() { return m_handStart; }
+    HeartsStateBlock& ReviewSave() { return m_reviewSave; }
+    void TakeSnapshot() { m_snapshot = m_live; }
+    void SaveHandStart() { m_handStart = m_live; }
+
+    // The saved-game bytes: live block, then hand-start block.
+    bool WriteSavedGame(uint8_t* data, size_t size) const;
+    // Restores both blocks and copies the live one into the snapshot; false, and nothing
+    // changed, for a short or damaged blob.
+    bool ReadSavedGame(const uint8_t* data, size_t size);
+
+    // Life cycle and hands.
+    void Init();
+    void NewGame();
+    void NewHand();
+    void SetPassDirection();
+    void StartFirstDeal();
+    int GetNextPassDirection() const;
+    int GetPassTarget(int seat) const;
+    static int GetNextPlayer(int seat) { return (seat + 1) % HEARTS_NUM_PLAYERS; }
+    int GetFirstLeader() const;
+    static int GetSeatOfPlayer(int n);
+    static int GetPositionOfSeat(int n);
+
+    // Plain reads of the live block.
+    int GetTrickNumber() const { return m_live.m_nTrickNumber; }
+    int GetDealer() const { return m_live.m_nDealer; }
+    int GetLeader() const { return m_live.m_nLeader; }
+    int GetPassDirection() const { return m_live.m_nPassDirection; }
+    int GetHandNumber() const { return m_live.m_nHandNumber; }
+    int GetGamesStarted() const { return m_live.m_nGamesStarted; }
+    int GetScore(int seat) const;
+    const CardCode* GetHand(int seat) const;
+    CardCode* GetHand(int seat);
+    CardCode GetPlayerCardPlayed(int p) const;
+    const HeartsTrick* GetTrick(int trick) const;
+
+    // Passing.
+    bool IsPassCardSelected(int seat, CardCode card) const;
+    void SelectPassCard(int seat, CardCode card);
+    void UnselectPassCard(int seat, CardCode card);
+    void ExchangePassedCards();
+    int GetPlayerToPass() const;
+    bool IsPassingComplete() const { return GetPlayerToPass() == -1; }
+
+    // Turn and trick.
+    int GetPlayerToPlay() const;
+    int GetCurrentPlayer() const;
+    bool IsCurrentPlayerHuman() const;
+    bool IsTrickComplete() const { return GetPlayerToPlay() == -1; }
+    bool IsTrickFinished(int n) const { return n < m_live.m_nTrickNumber; }
+    int GetLastPlayerToPlay() const;
+    bool IsLegalPlay(int seat, CardCode card, int* reason) const;
+    void PlayCard(int seat, CardCode card);
+    void RecordTrick();
+    void ClearCardsPlayed();
+    int GetTrickWinner(int leader, const CardCode cards[HEARTS_NUM_PLAYERS]) const;
+    int GetCurrentTrickWinner() const;
+    // Winner of a finished trick, its points through `points`, and when `text` is given the
+    // history line (leader's name, winner's name, points) cut to textSize characters.
+    int GetTrickResult(int trick, char* text, size_t textSize, int* points, bool withBonus) const;
+    int GetTrickOfCard(CardCode card) const;
+    void ClaimRemainingTricks(int seat);
+    bool CanClaimRemainingTricks(int seat) const;
+    bool HoldsAllWinners(int p) const;
+
+    // Points and scores.
+    int GetCardPoints(CardCode card, bool withBonus) const;
+    int GetPointsTaken(int seat, bool withBonus) const;
+    bool HasTakenPoints(int seat) const;
+    bool HasTakenJackOfDiamonds(int seat) const;
+    bool TakesJackOfDiamondsNow(int seat) const;
+    bool TakesQueenOfSpadesNow(int seat) const;
+    bool NoOtherPlayerHasPoints(int seat) const;
+    bool IsOnePlayerRunning(int* seat) const;
+    bool HasShotTheMoon(int seat) const;
+    void ScoreHand();
+    bool IsGameEndReached() const;
+    bool IsWinner(int seat) const;
+    bool IsTie() const;
+    bool IsGameOver() const;
+    int GetQueensTaken(int seat) const;
+    void SetQueensTaken(int seat, int n);
+    bool SpoiledMoonShot(int seat, bool jackVariant) const;
+    bool TookOnlyCleanTricks(int seat) const;
+
+    // Played-card knowledge.
+    bool IsCardPlayed(int rank, int suit) const;
+    int CountCardsPlayed(int suit, int lowRank, int highRank) const;
+    int CountSuitPlayed(int suit) const { return CountCardsPlayed(suit, 2, 14); }
+    bool AreHeartsBrokenBefore(int trick) const;
+    bool AreHeartsBrokenInTrick() const;
+    bool AreHeartsBroken(bool withCurrentTrick) const;
+    bool ShowedOutInTrick(int trick, int seat, int suit, int leader,
+                          const CardCode cards[HEARTS_NUM_PLAYERS]) const;
+    bool IsKnownVoid(int seat, int suit) const;
+    bool WasKnownVoidBy(int trick, int seat, int suit) const;
+    bool CannotHoldSuit(int seat, int suit) const;
+
+    // Options, in the signed-in player's block of game 0. While the tutorial runs the rule
+    // options read as the tutorial's fixed values.
+    bool GetQueenBreaksHearts() const;
+    bool GetPointsOnFirstTrick() const;
+    bool GetTwoOfClubsLeads() const;
+    int GetPassingOption() const;
+    bool GetJackDiamondsIsBonus() const;
+    bool GetAllowFinishEarly() const;
+    bool GetSortAscending() const;
+    int GetSkillLevel() const;
+    void SetQueenBreaksHearts(bool on);
+    void SetPointsOnFirstTrick(bool on);
+    void SetTwoOfClubsLeads(bool on);
+    void SetPassingOption(int option);
+    void SetJackDiamondsIsBonus(bool on);
+    void SetAllowFinishEarly(bool on);
+    void SetSortAscending(bool on);
+    void SetSkillLevel(int level);
+
+    // Hand replay.
+    void ShowTrickPosition(int trick, bool showBeforePass);
+    void EndTrickReview();
+
+private:
+    HeartsStateHost& Host() const;
+    HeartsGameData ReadOptions() const;
+    template <class Change>
+    void WriteOptions(Change change);
+    bool IsValidSeat(int seat) const { return seat >= 0 && seat < HEARTS_NUM_PLAYERS; }
+    bool IsQueenOfSpades(CardCode card) const { return card == MakeCard(QUEEN, SPADES); }
+    bool BreaksHearts(CardCode card) const;
+    int GetFinishedTrickCount() const;
+    int GetFinishedTrickWinner(int trick) const;
+    int GetFinishedTrickPoints(int trick, bool withBonus) const;
+
+    HeartsStateHost* m_pHost = nullptr;
+    HeartsStateBlock m_live;
+    HeartsStateBlock m_snapshot;
+    HeartsStateBlock m_handStart;
+    HeartsStateBlock m_reviewSave;
+};
+
+// The one rules state of the Hearts room; null while no Hearts room exists.
+extern HeartsState* pHeartsState;
