@@ -61,8 +61,12 @@ void Track(const char* name, FILE* file) {
     }
 }
 
+// Folders do not open as files, as on the system the engine was written for.
 FILE* OpenHost(const std::string& enginePath, const char* mode) {
-    return std::fopen(ToHostPath(enginePath).c_str(), mode);
+    std::string host = ToHostPath(enginePath);
+    std::error_code ec;
+    if (fs::is_directory(host, ec)) return nullptr;
+    return std::fopen(host.c_str(), mode);
 }
 
 }  // namespace

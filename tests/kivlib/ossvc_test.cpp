@@ -73,6 +73,7 @@ TEST_F(OsServicesTest, ReadsSearchUserFolderThenProgramFolder) {
     EXPECT_EQ(ReadStream("data\\x.hs"), "user");
     EXPECT_EQ(ReadStream("data\\\\x.hs  "), "user");  // cleaned first
     EXPECT_EQ(ReadStream("data\\missing.hs"), "<none>");
+    EXPECT_EQ(ReadStream("data"), "<none>");  // a folder is not a file
 
     std::string tried;
     FILE* file = OpenStreamResolved("data\\x.hs", "rb", &tried);
