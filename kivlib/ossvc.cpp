@@ -22,18 +22,26 @@ bool g_userDataFolderKnown = false;
 constexpr int kTrackedSlots = 32;
 FILE* g_tracked[kTrackedSlots] = {};
 
-int HandleValue(FILE* file) { return static_cast<int>(reinterpret_cast<intptr_t>(file)); }
+int HandleValue(FILE* file) {
+    return static_cast<int>(reinterpret_cast<intptr_t>(file));
+}
 
 bool KeyHeld(int virtualKey) {
     plat::Platform* platform = GetPlatform();
     return platform && platform->GetKeyboard().IsKeyDown(virtualKey);
 }
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
-bool IsWriteMode(const char* mode) { return mode[0] != 'r' || std::strchr(mode, 'w') != nullptr; }
+bool IsWriteMode(const char* mode) {
+    return mode[0] != 'r' || std::strchr(mode, 'w') != nullptr;
+}
 
-bool IsAbsoluteHost(const std::string& path) { return !path.empty() && path[0] == '/'; }
+bool IsAbsoluteHost(const std::string& path) {
+    return !path.empty() && path[0] == '/';
+}
 
 bool EqualNoCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -71,17 +79,29 @@ FILE* OpenHost(const std::string& enginePath, const char* mode) {
 
 }  // namespace
 
-int IsControlKeyDown() { return KeyHeld(plat::VK_CONTROL) ? 0x8001 : 0; }
-int IsShiftKeyDown() { return KeyHeld(plat::VK_SHIFT) ? 0x8001 : 0; }
-int IsEscapeKeyDown() { return KeyHeld(plat::VK_ESCAPE) ? 0x8001 : 0; }
-int IsAltKeyDown() { return KeyHeld(plat::VK_MENU) ? 0x8001 : 0; }
-bool IsKeyDown(int virtualKey) { return KeyHeld(virtualKey); }
+int IsControlKeyDown() {
+    return KeyHeld(plat::VK_CONTROL) ? 0x8001 : 0;
+}
+int IsShiftKeyDown() {
+    return KeyHeld(plat::VK_SHIFT) ? 0x8001 : 0;
+}
+int IsEscapeKeyDown() {
+    return KeyHeld(plat::VK_ESCAPE) ? 0x8001 : 0;
+}
+int IsAltKeyDown() {
+    return KeyHeld(plat::VK_MENU) ? 0x8001 : 0;
+}
+bool IsKeyDown(int virtualKey) {
+    return KeyHeld(virtualKey);
+}
 
 void SleepMilliseconds(int ms) {
     if (plat::Platform* platform = GetPlatform()) platform->GetClock().Sleep(ms);
 }
 
-unsigned GetDoubleClickTimeMs() { return 500; }
+unsigned GetDoubleClickTimeMs() {
+    return 500;
+}
 
 bool Assert(const char* expression, const char* sourceFile, int line) {
     if (!expression) expression = "";
@@ -89,7 +109,8 @@ bool Assert(const char* expression, const char* sourceFile, int line) {
     DebugLog("Assert: %s\t%s\t%i\n", expression, sourceFile, line);
     if (pApp && pApp->GetSettings() && pApp->GetSettings()->GetInt("ShowAsserts", 0) != 0) {
         if (plat::Platform* platform = GetPlatform()) {
-            std::string text = std::string(expression) + "\n" + sourceFile + "\nLine: " + std::to_string(line);
+            std::string text =
+                std::string(expression) + "\n" + sourceFile + "\nLine: " + std::to_string(line);
             platform->GetMessageBoxes().Show(text, "Assert", plat::MB_OK);
         }
     }
@@ -180,7 +201,9 @@ FILE* OpenStreamResolved(const char* name, const char* mode, std::string* triedP
     return file;
 }
 
-FILE* OpenStream(const char* name, const char* mode) { return OpenStreamResolved(name, mode, nullptr); }
+FILE* OpenStream(const char* name, const char* mode) {
+    return OpenStreamResolved(name, mode, nullptr);
+}
 
 int CloseStream(FILE* file) {
     if (!file) return EOF;
@@ -264,7 +287,9 @@ void SetProgramFolder(const std::string& folder) {
     if (!g_programFolder.empty() && !IsSeparator(g_programFolder.back())) g_programFolder += '/';
 }
 
-const char* GetUserDataFolderName() { return "Dravo Card Games Vol. 2"; }
+const char* GetUserDataFolderName() {
+    return "Dravo Card Games Vol. 2";
+}
 
 std::string GetUserDataFolder() {
     if (g_userDataFolderKnown) return g_userDataFolder;
@@ -343,9 +368,13 @@ bool ShellOpenFile(const char* address) {
     return platform && platform->GetProcess().OpenUrl(url);
 }
 
-bool IsAppWindowForeground() { return false; }
+bool IsAppWindowForeground() {
+    return false;
+}
 
-CursorPoint GetCursorScreenPos() { return CursorPoint{}; }
+CursorPoint GetCursorScreenPos() {
+    return CursorPoint{};
+}
 void SetCursorScreenPos(int, int) {}
 void ScreenToClientPoint(CursorPoint&) {}
 void ClientToScreenPoint(CursorPoint&) {}

@@ -27,7 +27,8 @@ char* g_pDialogResources = nullptr;
 
 int GetRandomUnchecked(int limit) {
     if (limit <= 0) return 0;
-    if (pApp && pApp->GetRandom()) return static_cast<int>(pApp->GetRandom()->GetRandom(static_cast<uint32_t>(limit)));
+    if (pApp && pApp->GetRandom())
+        return static_cast<int>(pApp->GetRandom()->GetRandom(static_cast<uint32_t>(limit)));
     return static_cast<int>(kivrandom::uniform(static_cast<uint32_t>(limit)));
 }
 
@@ -183,11 +184,17 @@ char* FormatMoney(int amount, char* buffer) {
     return buffer;
 }
 
-const char* GetStringEnd(const char* text) { return text + std::strlen(text); }
+const char* GetStringEnd(const char* text) {
+    return text + std::strlen(text);
+}
 
-double RoundHalfAwayFromZero(double value) { return std::round(value); }
+double RoundHalfAwayFromZero(double value) {
+    return std::round(value);
+}
 
-bool RectsIntersect(const Rect& a, const Rect& b) { return GetIntersectionArea(a, b) > 0; }
+bool RectsIntersect(const Rect& a, const Rect& b) {
+    return GetIntersectionArea(a, b) > 0;
+}
 
 int GetIntersectionArea(const Rect& a, const Rect& b) {
     int64_t left = a.left > b.left ? a.left : b.left;
@@ -222,23 +229,36 @@ unsigned char FoldAccentedLetter(unsigned char c) {
     if (c >= 217 && c <= 220) return 'U';
     if (c >= 249 && c <= 252) return 'u';
     switch (c) {
-    case 138: return 'S';
-    case 154: return 's';
-    case 142: return 'Z';
-    case 158: return 'z';
-    case 159:
-    case 221: return 'Y';
-    case 253:
-    case 255: return 'y';
-    case 199: return 'C';
-    case 231: return 'c';
-    case 209: return 'N';
-    case 241: return 'n';
-    default: return c;
+        case 138:
+            return 'S';
+        case 154:
+            return 's';
+        case 142:
+            return 'Z';
+        case 158:
+            return 'z';
+        case 159:
+        case 221:
+            return 'Y';
+        case 253:
+        case 255:
+            return 'y';
+        case 199:
+            return 'C';
+        case 231:
+            return 'c';
+        case 209:
+            return 'N';
+        case 241:
+            return 'n';
+        default:
+            return c;
     }
 }
 
-bool IsModalPlaneUp() { return pShell && pShell->GetModalPlane() != nullptr; }
+bool IsModalPlaneUp() {
+    return pShell && pShell->GetModalPlane() != nullptr;
+}
 
 void LoadDialogResources() {
     FILE* file = OpenStream("dialogs.txt", "rb");

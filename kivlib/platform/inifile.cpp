@@ -10,7 +10,9 @@ namespace {
 
 constexpr size_t kMaxLine = 260;
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
 // One line of the file as the reader sees it: [start, textEnd) is the text, [textEnd, end)
 // its line end.
@@ -122,7 +124,9 @@ bool VIniFile::Open(const char* fileName, const char* section) {
     return true;
 }
 
-void VIniFile::SetSection(const char* section) { m_sSection = section ? section : ""; }
+void VIniFile::SetSection(const char* section) {
+    m_sSection = section ? section : "";
+}
 
 int VIniFile::GetInt(const char* key, int def) {
     char buffer[31];
@@ -132,11 +136,17 @@ int VIniFile::GetInt(const char* key, int def) {
     return std::atoi(buffer);
 }
 
-void VIniFile::SetInt(const char* key, int value) { SetString(key, std::to_string(value).c_str()); }
+void VIniFile::SetInt(const char* key, int value) {
+    SetString(key, std::to_string(value).c_str());
+}
 
-bool VIniFile::GetBool(const char* key, bool def) { return GetInt(key, def ? 1 : 0) != 0; }
+bool VIniFile::GetBool(const char* key, bool def) {
+    return GetInt(key, def ? 1 : 0) != 0;
+}
 
-void VIniFile::SetBool(const char* key, bool value) { SetInt(key, value ? 1 : 0); }
+void VIniFile::SetBool(const char* key, bool value) {
+    SetInt(key, value ? 1 : 0);
+}
 
 float VIniFile::GetFloat(const char* key, float def) {
     char text[64];
@@ -161,7 +171,9 @@ long VIniFile::GetLong(const char* key, long def) {
     return std::atol(buffer);
 }
 
-void VIniFile::SetLong(const char* key, long value) { SetString(key, std::to_string(value).c_str()); }
+void VIniFile::SetLong(const char* key, long value) {
+    SetString(key, std::to_string(value).c_str());
+}
 
 int VIniFile::GetWord(const char* key, int def) {
     char buffer[6];
@@ -171,7 +183,9 @@ int VIniFile::GetWord(const char* key, int def) {
     return std::atoi(buffer);
 }
 
-void VIniFile::SetWord(const char* key, int value) { SetString(key, std::to_string(value & 0xFFFF).c_str()); }
+void VIniFile::SetWord(const char* key, int value) {
+    SetString(key, std::to_string(value & 0xFFFF).c_str());
+}
 
 int VIniFile::GetByte(const char* key, int def) {
     char buffer[6];
@@ -185,7 +199,9 @@ void VIniFile::SetByte(const char* key, int value) {
     SetString(key, std::to_string(static_cast<int8_t>(value & 0xFF)).c_str());
 }
 
-IniFile::IniFile(const char* fileName, const char* section) : VIniFile(fileName, section) { OpenForReading(); }
+IniFile::IniFile(const char* fileName, const char* section) : VIniFile(fileName, section) {
+    OpenForReading();
+}
 
 IniFile::~IniFile() {
     if (m_pFile) CloseStream(m_pFile);
@@ -224,7 +240,8 @@ void IniFile::GetString(const char* key, const char* def, char* buffer, int size
                 std::string_view text(data.data() + line.start, line.textEnd - line.start);
                 Parsed parsed = ParseLine(text);
                 if (!inSection) {
-                    if (parsed.kind == LineKind::Header && EqualNoCase(parsed.name, m_sSection)) inSection = true;
+                    if (parsed.kind == LineKind::Header && EqualNoCase(parsed.name, m_sSection))
+                        inSection = true;
                     continue;
                 }
                 if (parsed.kind == LineKind::Header) break;
@@ -238,7 +255,9 @@ void IniFile::GetString(const char* key, const char* def, char* buffer, int size
     CopyBounded(def ? def : "", buffer, size);
 }
 
-void IniFile::SetString(const char* key, const char* value) { SetStringChecked(key, value); }
+void IniFile::SetString(const char* key, const char* value) {
+    SetStringChecked(key, value);
+}
 
 bool IniFile::SetStringChecked(const char* key, const char* value) {
     if (m_sSection.empty() || !key || !*key || !value) return false;

@@ -15,11 +15,19 @@ Object::~Object() {
     m_nSerial = 0;
 }
 
-int32_t Object::GetLiveCount() { return g_nLiveObjects; }
-int32_t Object::GetSerialCounter() { return g_nSerialCounter; }
+int32_t Object::GetLiveCount() {
+    return g_nLiveObjects;
+}
+int32_t Object::GetSerialCounter() {
+    return g_nSerialCounter;
+}
 
 List::List()
-    : m_nCount(0), m_ppItems(new Object*[10]()), m_nCapacity(10), m_nForward(0), m_nBackward(0),
+    : m_nCount(0),
+      m_ppItems(new Object*[10]()),
+      m_nCapacity(10),
+      m_nForward(0),
+      m_nBackward(0),
       m_ppCursor(nullptr) {}
 
 List::~List() {

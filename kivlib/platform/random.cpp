@@ -126,16 +126,22 @@ uint32_t uniform(uint32_t limit) {
 
 }  // namespace kivrandom
 
-Random::Random(int32_t seed) { SetSeed(seed); }
+Random::Random(int32_t seed) {
+    SetSeed(seed);
+}
 
 void Random::SetSeed(int32_t seed) {
     m_nSeed = seed;
     kivrandom::srandom(static_cast<uint32_t>(seed));
 }
 
-void Random::Restart() { kivrandom::srandom(static_cast<uint32_t>(m_nSeed)); }
+void Random::Restart() {
+    kivrandom::srandom(static_cast<uint32_t>(m_nSeed));
+}
 
-int32_t Random::Next() { return kivrandom::random(); }
+int32_t Random::Next() {
+    return kivrandom::random();
+}
 
 uint32_t Random::GetRandom(uint32_t limit) {
     if (limit == 0) {

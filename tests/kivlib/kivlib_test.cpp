@@ -49,7 +49,7 @@ TEST(KivList, InsertionsAndRemovals) {
     EXPECT_EQ(list.AddAfter(&a, &d), 2);  // c a d b
     EXPECT_EQ(list.AddAfter(&absent, &d), -1);
     EXPECT_EQ(Contents(list), (std::vector<kivObject*>{&c, &a, &d, &b}));
-    list.MoveToFront(&b);  // b c a d
+    list.MoveToFront(&b);       // b c a d
     list.MoveToFront(&absent);  // absent b c a d
     EXPECT_EQ(Contents(list), (std::vector<kivObject*>{&absent, &b, &c, &a, &d}));
 
@@ -128,7 +128,8 @@ TEST(KivList, SortIsStableBubbleSortWithFixedCompareCount) {
         return static_cast<Item*>(a)->value - static_cast<Item*>(b)->value;
     });
     EXPECT_EQ(calls, 5 * 4 / 2);
-    EXPECT_EQ(Contents(list), (std::vector<kivObject*>{&items[4], &items[1], &items[3], &items[2], &items[0]}));
+    EXPECT_EQ(Contents(list),
+              (std::vector<kivObject*>{&items[4], &items[1], &items[3], &items[2], &items[0]}));
 }
 
 TEST(FTFontInfoTable, UnknownIdGivesTerminator) {

@@ -167,7 +167,8 @@ TEST_F(OsServicesTest, RunProgramStartsOnlyProgramsBelowTheProgramFolder) {
     EXPECT_EQ(spawned[0].args, (std::vector<std::string>{"-a", "two words", "last"}));
     EXPECT_EQ(spawned[0].workingFolder, ProgramDir() + "Tools");
 
-    for (const char* bad : {"..\\x.exe", "tools\\..\\..\\x.exe", "/bin/sh", "\\bin\\sh", "C:\\x.exe", "", "tools\\"})
+    for (const char* bad :
+         {"..\\x.exe", "tools\\..\\..\\x.exe", "/bin/sh", "\\bin\\sh", "C:\\x.exe", "", "tools\\"})
         EXPECT_FALSE(RunProgram(bad, "")) << bad;
     EXPECT_EQ(spawned.size(), 1u);
     spawned.clear();

@@ -194,8 +194,9 @@ TEST(Utilities, TextAndGeometryHelpers) {
         int amount;
         const char* text;
     };
-    const Money money[] = {{999, "$999"},           {1000, "$1,000"},          {1234567, "$1,234,567"},
-                           {1000000000, "$1,000,000,000"}, {-5000, "$-5000"}, {1005, "$1,005"}};
+    const Money money[] = {{999, "$999"},           {1000, "$1,000"},
+                           {1234567, "$1,234,567"}, {1000000000, "$1,000,000,000"},
+                           {-5000, "$-5000"},       {1005, "$1,005"}};
     for (const Money& m : money) EXPECT_STREQ(FormatMoney(m.amount, buffer), m.text);
 
     EXPECT_EQ(RoundHalfAwayFromZero(2.5), 3.0);

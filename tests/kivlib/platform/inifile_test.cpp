@@ -31,13 +31,13 @@ TEST_F(IniFileTest, ReadsTheFormat) {
     };
     const std::string longLine = "[Settings]\r\n" + std::string(260, 'x') + "A=long\r\n";
     const Case cases[] = {
-        {"[settings]\r\nA=1\r\n", "a", "1"},                          // names ignore case
-        {"[ Settings ]\r\nA=1\r\n", "A", "dflt"},                     // blanks inside brackets count
+        {"[settings]\r\nA=1\r\n", "a", "1"},       // names ignore case
+        {"[ Settings ]\r\nA=1\r\n", "A", "dflt"},  // blanks inside brackets count
         {"[Settings]\r\n  runfullspeed = 1\r\n", "RunFullSpeed", "1"},
         {"[Settings]\r\nRunFullSpeed=1 ; fast\r\n", "RunFullSpeed", "1 ; fast"},
         {"[Settings]\r\nA=1\r\nA=2\r\n", "A", "1"},                   // first key wins
         {"[Settings]\r\nB=1\r\n[Settings]\r\nA=2\r\n", "A", "dflt"},  // first section wins
-        {"[Settings]\r\n;A=5\r\n  ; A=6\r\nA=7\r\n", "A", "7"},         // comments are skipped
+        {"[Settings]\r\n;A=5\r\n  ; A=6\r\nA=7\r\n", "A", "7"},       // comments are skipped
         {"[Settings]\r\nB=1\r\n[Other]\r\nA=2\r\n", "A", "dflt"},     // next header ends the section
         {"\r\n[Settings]\r\nA=1\r\n", "A", "dflt"},                   // leading empty line
         {"[Settings\r\nA=1\r\n", "A", "dflt"},                        // no ']' is no header
@@ -47,7 +47,7 @@ TEST_F(IniFileTest, ReadsTheFormat) {
         {"[Settings]\nA=lf\n", "A", "lf"},
         {"[Settings]\r\nA=\r\n", "A", ""},
         {"[Settings]\r\nAB=1\r\n", "A", "dflt"},
-        {longLine.c_str(), "A", "long"},                               // a 260-character cut
+        {longLine.c_str(), "A", "long"},  // a 260-character cut
         {"[Settings]\r\nA=1=2\r\n", "A", "1=2"},
     };
     for (const Case& c : cases) {
@@ -73,8 +73,7 @@ TEST_F(IniFileTest, MissingFileEmptySectionAndSmallBuffer) {
 }
 
 TEST_F(IniFileTest, TypedValues) {
-    WriteUser(
-        "[Settings]\r\nLetters=abc\r\nMixed=12ab\r\nBig=123456789012\r\nTwo=2\r\nNeg=-7\r\n");
+    WriteUser("[Settings]\r\nLetters=abc\r\nMixed=12ab\r\nBig=123456789012\r\nTwo=2\r\nNeg=-7\r\n");
     IniFile ini(kName, "Settings");
     EXPECT_EQ(ini.GetInt("Letters", 5), 0);
     EXPECT_EQ(ini.GetInt("Mixed", 5), 12);
@@ -198,7 +197,7 @@ TEST_F(IniFileTest, CachedValuesReplaceOnFlush) {
     ini.SetInt("X", 7);
     ini.SetSection("Settings");
     EXPECT_EQ(ini.GetInt("A", 0), 1);  // reads do not see the cache
-    ini.SetCacheMode(false);            // flushes
+    ini.SetCacheMode(false);           // flushes
     EXPECT_EQ(ini.GetInt("A", 0), 5);
     EXPECT_EQ(ini.GetInt("New", 0), 6);
     EXPECT_EQ(UserFile(), "[Settings]\r\nA=5\r\nNew=6\r\n[Other]\r\nX=7\r\n");
