@@ -6,7 +6,6 @@
 #include "kivlib/ossvc.h"
 #include "kivlib/platform/framebuffer.h"
 
-bool g_bShowColoredAlpha = false;
 
 namespace {
 constexpr const char* kSource = "kivlib/platform/tsprite";

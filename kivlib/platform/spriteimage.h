@@ -12,7 +12,7 @@
 
 class FrameBuffer;
 
-// Process-wide "ShowColoredAlpha": sprites draw blended pixels in debug colours.
+// Process-wide "ShowColoredAlpha" (set from the settings by the application).
 extern bool g_bShowColoredAlpha;
 
 class SpriteImage {

@@ -1,0 +1,196 @@
+#include "kivlib/platform/window.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <new>
+#include <string>
+
+#include "kivlib/ossvc.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/framebuffer.h"
+
+
+namespace {
+
+// The free list threads through unused nodes.
+struct FreeNode {
+    FreeNode* next;
+};
+static_assert(sizeof(VWindowRECT) >= sizeof(FreeNode));
+
+FreeNode* g_pFreeNodes = nullptr;
+constexpr int kNodesPerBlock = 32;
+
+WindowRedrawFunction g_pfnRedraw = nullptr;
+int g_nOutlineStep = 0;
+
+}  // namespace
+
+void* VWindowRECT::operator new(size_t size) {
+    if (size != sizeof(VWindowRECT)) return ::operator new(size);
+    if (!g_pFreeNodes) {
+        // Blocks are never returned; the first node is handed out, the rest go to the free list.
+        auto* block = static_cast<uint8_t*>(::operator new(sizeof(VWindowRECT) * kNodesPerBlock));
+        for (int i = kNodesPerBlock - 1; i >= 1; --i) {
+            auto* node = reinterpret_cast<FreeNode*>(block + sizeof(VWindowRECT) * i);
+            node->next = g_pFreeNodes;
+            g_pFreeNodes = node;
+        }
+        return block;
+    }
+    FreeNode* node = g_pFreeNodes;
+    g_pFreeNodes = node->next;
+    return node;
+}
+
+void VWindowRECT::operator delete(void* node, size_t size) {
+    if (!node) return;
+    if (size != sizeof(VWindowRECT)) return ::operator delete(node);
+    auto* free = static_cast<FreeNode*>(node);
+    free->next = g_pFreeNodes;
+    g_pFreeNodes = free;
+}
+
+void SetWindowRedrawFunction(WindowRedrawFunction function) { g_pfnRedraw = function; }
+
+VWindow::VWindow() = default;
+
+VWindow::~VWindow() {
+    ClearDirtyRects();
+    delete m_pFrameBuffer;
+    std::free(m_pszTitle);
+}
+
+void VWindow::Create(int32_t width, int32_t height) {
+    if (m_rcClientArea.Width() == width && m_rcClientArea.Height() == height && m_pFrameBuffer) return;
+    m_rcClientArea = Rect(0, 0, width, height);
+    m_rcClient = m_rcClientArea;
+    delete m_pFrameBuffer;
+    m_pFrameBuffer = new FrameBuffer(width, height, 4, false);
+}
+
+void VWindow::SetTitle(const char* text) {
+    std::free(m_pszTitle);
+    m_pszTitle = nullptr;
+    if (text) {
+        size_t size = std::strlen(text) + 1;
+        m_pszTitle = static_cast<char*>(std::malloc(size));
+        std::memcpy(m_pszTitle, text, size);
+    }
+}
+
+static int64_t Area(const Rect& r) { return int64_t(r.Width()) * r.Height(); }
+
+void VWindow::AddDirtyRect(const Rect& rect) {
+    if (rect.IsEmpty() || !m_bVisible) return;
+    m_dirtyRects.Add(new VWindowRECT(rect));
+    // Merge pairs whose union wastes less than an eighth of their area; restart after each merge.
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        const int count = m_dirtyRects.GetCount();
+        for (int i = 0; i < count - 1 && !merged; ++i) {
+            auto* a = static_cast<VWindowRECT*>(m_dirtyRects.At(i));
+            for (int j = i + 1; j < count && !merged; ++j) {
+                auto* b = static_cast<VWindowRECT*>(m_dirtyRects.At(j));
+                int64_t sum = Area(a->GetRect()) + Area(b->GetRect());
+                Rect u;
+                UnionRect(u, a->GetRect(), b->GetRect());
+                if (Area(u) < sum + (sum >> 3)) {
+                    a->SetRect(u);
+                    m_dirtyRects.RemoveAt(j);
+                    delete b;
+                    merged = true;
+                }
+            }
+        }
+    }
+    if (m_dirtyRects.GetCount() > 30) {
+        m_dirtyRects.DeleteAll();
+        m_dirtyRects.Add(new VWindowRECT(Rect(0, 0, GetClientAreaWidth(), GetClientAreaHeight())));
+    }
+}
+
+Rect VWindow::GetDirtyRect(int index) const {
+    auto* node = static_cast<VWindowRECT*>(m_dirtyRects.At(index));
+    return node ? node->GetRect() : Rect();
+}
+
+void VWindow::InvalidateAll() { AddDirtyRect(Rect(0, 0, GetClientAreaWidth(), GetClientAreaHeight())); }
+
+void VWindow::ClearDirtyRects() { m_dirtyRects.DeleteAll(); }
+
+void VWindow::FlushDirtyRects() {
+    // The redraw may queue further rectangles; they are flushed in the same loop.
+    while (m_dirtyRects.GetCount() > 0) {
+        auto* node = static_cast<VWindowRECT*>(m_dirtyRects.At(0));
+        Rect rect = node->GetRect();
+        m_dirtyRects.RemoveAt(0);
+        delete node;
+        DrawDirtyRectOutline(rect);
+        if (m_bPresent) PresentRect(rect);
+    }
+}
+
+void VWindow::DrawDirtyRectOutline(const Rect& rect) {
+    g_nPresentedArea += static_cast<uint32_t>(rect.Width() * rect.Height());
+    if (g_pfnRedraw) g_pfnRedraw(*this, rect);
+    if (!g_bShowDirtyRects || !m_pFrameBuffer) return;
+    g_nOutlineStep = (g_nOutlineStep + 1) % 15;
+    if (g_nOutlineStep < 2) g_nOutlineStep = 2;
+    Rect grown(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1);
+    Rect cut;
+    if (!IntersectRects(cut, grown, m_pFrameBuffer->GetBounds())) return;
+    for (int32_t y = cut.top; y < cut.bottom; y += g_nOutlineStep) {
+        m_pFrameBuffer->DrawHLine(cut.left, cut.right - 1, y, 0xFF0000FF, BLEND_OPAQUE);
+    }
+}
+
+void VWindow::UpdateRect(const Rect& rect) {
+    FlushDirtyRects();
+    if (m_bPresent) PresentRect(rect);
+}
+
+void VWindow::UpdateAll() { UpdateRect(Rect(0, 0, GetClientAreaWidth(), GetClientAreaHeight())); }
+
+bool SaveFrameBufferScreenshot(const FrameBuffer& frameBuffer, const char* folder) {
+    std::string path = folder ? folder : "screenshots";
+    std::error_code ec;
+    std::filesystem::create_directories(ToHostPath(path), ec);
+    AddTrailingBackslash(path);
+    FILE* file = nullptr;
+    for (int n = 0; n < 1000 && !file; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "screenshot%03d.tga", n);
+        std::string candidate = path + name;
+        FILE* existing = OpenStream(candidate.c_str(), "rb");
+        if (existing) {
+            CloseStream(existing);
+            continue;
+        }
+        file = OpenStream(candidate.c_str(), "wb");
+    }
+    if (!file) return false;
+    const int32_t width = frameBuffer.GetWidth(), height = frameBuffer.GetHeight();
+    const int32_t bpp = frameBuffer.GetBytesPerPixel();
+    uint8_t header[18] = {};
+    header[2] = 2;
+    header[12] = uint8_t(width);
+    header[13] = uint8_t(width >> 8);
+    header[14] = uint8_t(height);
+    header[15] = uint8_t(height >> 8);
+    header[16] = uint8_t(8 * bpp);
+    header[17] = 0x20;
+    bool ok = std::fwrite(header, 1, sizeof header, file) == sizeof header;
+    const size_t rowBytes = size_t(width) * size_t(bpp);
+    for (int32_t y = 0; y < height && ok; ++y) ok = std::fwrite(frameBuffer.GetRow(y), 1, rowBytes, file) == rowBytes;
+    ok = CloseStream(file) == 0 && ok;
+    return ok;
+}
+
+bool SaveScreenshot(const char* folder) {
+    if (!pApp || !pApp->m_poWindow || !pApp->m_poWindow->GetFrameBuffer()) return false;
+    return SaveFrameBufferScreenshot(*pApp->m_poWindow->GetFrameBuffer(), folder);
+}

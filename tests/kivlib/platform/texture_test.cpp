@@ -1,0 +1,239 @@
+#include "kivlib/platform/texture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/spriteimage.h"
+#include "tests/kivlib/platform/spritefixture.h"
+#include "tests/support/testplatform.h"
+
+using namespace spritefix;
+
+namespace {
+
+Bytes Encode(const Bytes& pixels, const Bytes& alpha, int kind) {
+    Bytes out;
+    int count = int(kind >= 128 ? pixels.size() / 4 : pixels.size());
+    EncodeRow(pixels.data(), count, alpha.empty() ? nullptr : alpha.data(), kind, out);
+    return out;
+}
+
+Bytes Repeat(int n, uint8_t v) { return Bytes(size_t(n), v); }
+
+TEST(RowEncoder, RunRules) {
+    struct Case {
+        const char* name;
+        Bytes pixels, alpha;
+        int kind;
+        Bytes expected;
+    };
+    Case cases[] = {
+        {"ten identical opaque indices make a run", Repeat(10, 7), {}, 4, Rec(8, 10, {7})},
+        {"nine make an index record", Repeat(9, 7), {}, 4, Rec(2, 9, {7, 7, 7, 7, 7, 7, 7, 7, 7})},
+        {"all transparent row", Repeat(800, 0), {}, 4, Rec(1, 800)},
+        {"index record stops before a run",
+         Cat({Bytes{1, 2, 3}, Repeat(10, 9)}), {}, 4, Cat({Rec(2, 3, {1, 2, 3}), Rec(8, 10, {9})})},
+        {"run ends at a different colour",
+         Cat({Repeat(11, 9), Bytes{4}}), {}, 4, Cat({Rec(8, 11, {9}), Rec(2, 1, {4})})},
+        {"alpha row: transparent, partial, opaque",
+         Bytes{5, 6, 7, 8}, Bytes{0, 128, 1, 255}, 4, Cat({Rec(1, 1), Rec(4, 2, {6, 128, 7, 1}), Rec(2, 1, {8})})},
+        {"blend target keeps runs as its kind", Repeat(12, 3), {}, 16, Cat({Rec(16, 12), Repeat(12, 3)})},
+        {"blend target, transparent and partial",
+         Bytes{0, 9, 9}, Bytes{0, 50, 255}, 32, Cat({Rec(1, 1), Rec(4, 1, {9, 50}), Rec(32, 1, {9})})},
+        {"direct colours", Bytes{1, 2, 3, 0, 4, 5, 6, 0}, Bytes{255, 200}, 128,
+         Cat({Rec(130, 1, {1, 2, 3}), Rec(132, 1, {4, 5, 6, 200})})},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Encode(c.pixels, c.alpha, c.kind), c.expected) << c.name;
+
+    Bytes direct;
+    for (int i = 0; i < 10; ++i) direct.insert(direct.end(), {10, 20, 30, 99});
+    EXPECT_EQ(Encode(direct, Repeat(10, 255), 128), Rec(136, 10, {10, 20, 30}));
+}
+
+TEST(RowEncoder, LongRowsGrowTheWorkArea) {
+    Bytes pixels(6000);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t(1 + i % 2);
+    Bytes out = Encode(pixels, {}, 4);
+    ASSERT_EQ(out.size(), 6003u);
+    EXPECT_EQ(out[0], 2);
+    EXPECT_EQ(out[1] | (out[2] << 8), 6000);
+}
+
+class Blitters : public testing::Test {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 256; ++i) pal[i] = MakeOpaquePixel(i, 255 - i, i / 2);
+    }
+    uint32_t pal[256];
+    uint32_t dest[16] = {};
+};
+
+TEST_F(Blitters, StartsAndEndsInsideRecords) {
+    Bytes row = Cat({Rec(8, 4, {10}), Rec(2, 4, {20, 21, 22, 23}), Rec(1, 4)});
+    BlitRowOpaque(dest, row.data(), 2, 4, pal, 255, 1);  // two of the run, two of the indices
+    EXPECT_EQ(dest[0], pal[10]);
+    EXPECT_EQ(dest[1], pal[10]);
+    EXPECT_EQ(dest[2], pal[20]);
+    EXPECT_EQ(dest[3], pal[21]);
+    EXPECT_EQ(dest[4], 0u);
+
+    std::memset(dest, 0, sizeof dest);
+    BlitRowOpaque(dest, row.data(), 5, 2, pal, 255, 1);  // inside the index record
+    EXPECT_EQ(dest[0], pal[21]);
+    EXPECT_EQ(dest[1], pal[22]);
+    EXPECT_EQ(dest[2], 0u);
+
+    std::memset(dest, 0, sizeof dest);
+    SelectOpacityTable(255);
+    BlitRowGeneral(dest, row.data(), 3, 2, pal, 255, 2);  // scale 2: each pixel twice
+    EXPECT_EQ(dest[0], dest[1]);
+    EXPECT_EQ(dest[2], dest[3]);
+    EXPECT_NE(dest[0], dest[2]);
+    EXPECT_EQ(dest[4], 0u);
+}
+
+TEST_F(Blitters, AlphaRecords) {
+    pal[1] = MakeOpaquePixel(255, 255, 255);
+    Bytes row = Rec(4, 2, {1, 0, 1, 128});
+    BlitRowOpaque(dest, row.data(), 0, 2, pal, 255, 1);
+    EXPECT_EQ(dest[0], 0u);           // alpha 0 leaves it
+    EXPECT_EQ(dest[1], 0x00808080u);  // half of white over black, rounded up; alpha byte kept
+}
+
+TEST_F(Blitters, DiagnosticColoursReplaceBlendedSources) {
+    Bytes row = Cat({Rec(4, 1, {1, 255}), Rec(16, 1, {1}), Rec(2, 1, {1})});
+    SelectOpacityTable(255);
+    BlitRowDiagnostic(dest, row.data(), 0, 3, pal, 255, 1);
+    EXPECT_EQ(dest[0] & 0xFFFFFF, BlendAlpha(0, MakeOpaquePixel(248, 39, 242), 255) & 0xFFFFFF);
+    EXPECT_EQ(dest[1] & 0xFFFFFF, 0xF74228u);  // orange added to black
+    EXPECT_EQ(dest[2], BlendAlpha(0, pal[1], 255));
+}
+
+TEST(OpacityTables, TwoCachedSlots) {
+    SelectOpacityTable(100);
+    const uint8_t* t100 = GetOpacityTable();
+    EXPECT_EQ(t100[255], 100);
+    EXPECT_EQ(t100[128], 100 * 128 / 255);
+    SelectOpacityTable(200);
+    const uint8_t* t200 = GetOpacityTable();
+    EXPECT_NE(t100, t200);
+    SelectOpacityTable(100);
+    EXPECT_EQ(GetOpacityTable(), t100);
+    EXPECT_EQ(GetOpacityTable()[255], 100);
+}
+
+TEST(RowQuery, KindsIndicesAndAlpha) {
+    Bytes row = Cat({Rec(1, 2), Rec(8, 3, {9}), Rec(4, 2, {5, 77, 6, 88}), Rec(32, 1, {3})});
+    struct Q {
+        int x, kind, index, alpha;
+    } qs[] = {{0, 1, 0, 0}, {2, 8, 9, 0}, {4, 8, 9, 0}, {6, 4, 6, 88}, {7, 32, 3, 0}, {8, 1, 0, 0}};
+    Bytes terminated = Cat({row, Rec(2, 0)});
+    for (const Q& q : qs) {
+        int index, alpha;
+        EXPECT_EQ(QueryRowPixel(terminated.data(), q.x, index, alpha), q.kind) << q.x;
+        EXPECT_EQ(index, q.index) << q.x;
+        EXPECT_EQ(alpha, q.alpha) << q.x;
+    }
+}
+
+Cel SmallCel() { return Cel{4, 1, 2, {Rec(2, 4, {1, 2, 3, 4}), Rec(8, 4, {5})}}; }
+
+TEST(SpriteParse, ReadsLoopsCelsAndOrigins) {
+    Bytes data = MakeSprite({{SmallCel(), Cel{2, -3, 7, {Rec(1, 2)}}}, {}});
+    std::vector<SpriteLoop> loops;
+    ASSERT_TRUE(ParseSpriteData(data.data(), data.size(), loops));
+    ASSERT_EQ(loops.size(), 2u);
+    ASSERT_EQ(loops[0].cels.size(), 2u);
+    EXPECT_EQ(loops[0].cels[1].originX, -3);
+    EXPECT_EQ(loops[0].cels[1].originY, 7);
+    EXPECT_EQ(loops[0].cels[0].height, 2);
+    EXPECT_TRUE(loops[1].cels.empty());
+}
+
+// Damaged data: every variant parses to no loops and draws nothing.
+TEST(SpriteParse, DamagedSpritesHaveNoLoops) {
+    const Bytes good = MakeSprite({{SmallCel()}});
+    std::vector<std::pair<const char*, Bytes>> damaged;
+    damaged.push_back({"empty", {}});
+    damaged.push_back({"wrong magic", Bytes(good.begin(), good.end())});
+    damaged.back().second[0] = 'x';
+    for (size_t cut : {size_t(100), size_t(777), size_t(779), size_t(785), size_t(792), good.size() - 1}) {
+        damaged.push_back({"truncated", Bytes(good.begin(), good.begin() + long(cut))});
+    }
+    auto patched = [&](const char* name, size_t at, int value) {
+        Bytes b = good;
+        b[at] = uint8_t(value);
+        b[at + 1] = uint8_t(value >> 8);
+        damaged.push_back({name, b});
+    };
+    patched("lying loop count", 776, 40);
+    patched("negative loop count", 776, 0x8000);
+    patched("lying cel count", 778, 300);
+    patched("lying height", 782, 5000);
+    patched("negative width", 780, 0xFFFF);
+    patched("wider than its records", 780, 9);
+    patched("row length past the end", 792, 3000);
+    patched("row length cuts a record", 792, 5);
+    damaged.push_back({"unknown record kind", MakeSprite({{Cel{4, 0, 0, {Rec(99, 4, {1, 2, 3, 4})}}}})});
+    damaged.push_back({"short row", MakeSprite({{Cel{6, 0, 0, {Rec(2, 4, {1, 2, 3, 4})}}}})});
+
+    FrameBuffer fb(16, 16, 4, true);
+    for (const auto& [name, bytes] : damaged) {
+        SpriteImage sprite;
+        EXPECT_FALSE(sprite.Parse(bytes.data(), bytes.size())) << name;
+        EXPECT_EQ(sprite.GetLoopCount(), 0) << name;
+        EXPECT_EQ(sprite.GetWidth(0, 0), 0) << name;
+        sprite.Draw(0, 0, fb, Rect(0, 0, 16, 16), Rect(0, 0, 16, 16), 255, 1, false);
+        sprite.Draw(0, 0, fb, Rect(0, 0, 16, 16), Rect(0, 0, 16, 16), 128, 2, false);
+    }
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) ASSERT_EQ(fb.GetPixelRow(y)[x], 0u);
+
+    // A row that ends early with a zero count is well-formed.
+    Bytes early = MakeSprite({{Cel{6, 0, 0, {Cat({Rec(2, 2, {1, 2}), Rec(2, 0)})}}}});
+    std::vector<SpriteLoop> loops;
+    EXPECT_TRUE(ParseSpriteData(early.data(), early.size(), loops));
+}
+
+TEST(SpriteQuery, CelPixelsAndOpacity) {
+    Bytes data = MakeSprite({{Cel{6, 0, 0, {Cat({Rec(1, 1), Rec(2, 1, {7}), Rec(4, 2, {9, 100, 9, 250}), Rec(16, 2, {3, 3})})}}}});
+    SpriteImage sprite;
+    ASSERT_TRUE(sprite.Parse(data.data(), data.size()));
+    uint32_t colour;
+    int kind;
+    sprite.GetCelPixel(0, 0, 1, 0, colour, kind);
+    EXPECT_EQ(kind, 2);
+    EXPECT_EQ(colour, 0xFF03F807u);  // red 7, green 248, blue 3 in red-first byte order
+    sprite.GetCelPixel(0, 0, 2, 0, colour, kind);
+    EXPECT_EQ(kind, 4);
+    EXPECT_EQ(colour >> 24, 100u);
+    sprite.GetCelPixel(0, 0, 0, 0, colour, kind);
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(colour >> 24, 0u);
+    sprite.GetCelPixel(0, 0, 9, 0, colour, kind);
+    EXPECT_EQ(kind, 1);
+    EXPECT_FALSE(sprite.IsPixelOpaque(0, 0, 0, 0, 1));
+    EXPECT_TRUE(sprite.IsPixelOpaque(0, 0, 1, 0, 255));
+    EXPECT_FALSE(sprite.IsPixelOpaque(0, 0, 2, 0, 101));
+    EXPECT_TRUE(sprite.IsPixelOpaque(0, 0, 3, 0, 250));
+    EXPECT_FALSE(sprite.IsPixelOpaque(0, 0, 4, 0, 1));
+}
+
+class Reencode : public dravo_test::SandboxTest {};
+
+TEST_F(Reencode, RewritesOnlyKindBytes) {
+    Bytes data = MakeSprite({{Cel{4, 0, 0, {Cat({Rec(16, 2, {16, 16}), Rec(2, 2, {16, 1})})}}}});
+    m_root.Write("user/art/a.tex", std::string(data.begin(), data.end()));
+    ReencodeTexFiles("art\\", 16, 32);
+    std::string after = m_root.Read("user/art/a.tex");
+    ASSERT_EQ(after.size(), data.size());
+    size_t rowStart = kSpriteLoopsOffset + 2 + 2 + 12 + 2;
+    for (size_t i = 0; i < data.size(); ++i) {
+        uint8_t want = i == rowStart ? 32 : data[i];
+        EXPECT_EQ(uint8_t(after[i]), want) << i;
+    }
+}
+
+}  // namespace
