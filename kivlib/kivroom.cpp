@@ -1,6 +1,6 @@
 #include "kivlib/kivroom.h"
 
-#include "shell/appmain.h"
+#include "shell/blockalloc.h"
 #include "shell/utils.h"
 
 kivRoom* KIVroom = nullptr;

@@ -4,7 +4,7 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/timer.h"
-#include "shell/appmain.h"
+#include "shell/blockalloc.h"
 #include "shell/shell.h"
 #include "shell/utils.h"
 

@@ -1,0 +1,174 @@
+// The frame loop: steps per frame, the clock going back, idle waiting, the routine purge,
+// room requests and quitting.
+#include <gtest/gtest.h>
+
+#include "kivlib/kivroom.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/platform/application.h"
+#include "tests/shell/apptestfixture.h"
+
+namespace {
+
+using dravo_test::Headless;
+
+class CountingRoom : public kivRoom {
+public:
+    explicit CountingRoom(int* steps) : m_pSteps(steps) {}
+    void Doit() override { ++*m_pSteps; }
+
+private:
+    int* m_pSteps;
+};
+
+class FrameTest : public dravo_test::AppSandboxTest {
+protected:
+    void SetUp() override {
+        AppSandboxTest::SetUp();
+        Headless().m_display.Reset();
+        g_bWindowHasBeenActive = false;
+        g_nLastRoutinePurge = 0;
+        m_shell = new kivShell(800, 600);
+        m_shell->Init();
+    }
+    void TearDown() override {
+        delete m_shell;
+        g_bRunFullSpeed = false;
+        g_bWindowHasBeenActive = false;
+        Headless().m_display.Reset();
+        AppSandboxTest::TearDown();
+    }
+    // Puts the clock on the first millisecond of tick t.
+    static void SetTick(int64_t t) { Headless().m_clock.SetMilliseconds(static_cast<uint64_t>((t * 50 + 2) / 3)); }
+    int64_t StepsOfFrameAt(int64_t tick) {
+        SetTick(tick);
+        int64_t before = m_shell->GetStepCount();
+        m_shell->Doit();
+        return m_shell->GetStepCount() - before;
+    }
+
+    kivShell* m_shell = nullptr;
+};
+
+TEST_F(FrameTest, StepsPerFrameFollowTheTickGap) {
+    struct Case {
+        int gap;
+        int steps;
+    } cases[] = {{1, 1}, {2, 2}, {3, 2}, {60, 2}, {61, 1}, {500, 1}};
+    for (const Case& c : cases) {
+        StepsOfFrameAt(1000);
+        EXPECT_EQ(StepsOfFrameAt(1000 + c.gap), c.steps) << "gap " << c.gap;
+        EXPECT_EQ(m_shell->GetGameTime(), 1000 + c.gap) << "gap " << c.gap;
+    }
+}
+
+TEST_F(FrameTest, ClockGoingBackRunsOneStep) {
+    StepsOfFrameAt(1000);
+    EXPECT_EQ(StepsOfFrameAt(5), 1);
+    EXPECT_EQ(m_shell->GetGameTime(), 5);
+
+    // Back to 0: both ticks become 0, so only "RunFullSpeed" runs a step.
+    StepsOfFrameAt(1000);
+    EXPECT_EQ(StepsOfFrameAt(0), 0);
+    g_bRunFullSpeed = true;
+    StepsOfFrameAt(1000);
+    EXPECT_EQ(StepsOfFrameAt(0), 1);
+}
+
+TEST_F(FrameTest, UnchangedTickOnlyPumpsThenWaitsForTheNextTick) {
+    StepsOfFrameAt(1000);
+    int pumps = Headless().m_display.m_nPumps;
+    uint64_t waited = Headless().m_display.m_nWaitedMs;
+    EXPECT_EQ(StepsOfFrameAt(1000), 0);
+    EXPECT_EQ(Headless().m_display.m_nPumps, pumps + 1);
+    // The headless wait moves the fake clock: the frame slept exactly to the next tick.
+    EXPECT_GT(Headless().m_display.m_nWaitedMs, waited);
+    EXPECT_EQ(m_shell->GetTicks(), 1001);
+
+    g_bRunFullSpeed = true;
+    SetTick(2000);
+    m_shell->Doit();
+    waited = Headless().m_display.m_nWaitedMs;
+    int64_t before = m_shell->GetStepCount();
+    m_shell->Doit();
+    EXPECT_EQ(m_shell->GetStepCount() - before, 1);
+    EXPECT_EQ(Headless().m_display.m_nWaitedMs, waited);
+}
+
+TEST_F(FrameTest, NoStepsBeforeTheWindowHasBeenActive) {
+    g_bWindowHasBeenActive = false;
+    StepsOfFrameAt(1000);
+    EXPECT_EQ(StepsOfFrameAt(1010), 0);
+}
+
+TEST_F(FrameTest, FirstFramePurgesThenEveryNineHundredSeconds) {
+    Headless().m_clock.SetCalendarBase(1000000000);
+    StepsOfFrameAt(1000);
+    EXPECT_EQ(CountInLog("Doing routine resource purge."), 1);
+    // Exactly 900 seconds later: no purge yet.
+    SetTick(1000 + 900 * 60);
+    m_shell->Doit();
+    EXPECT_EQ(CountInLog("Doing routine resource purge."), 1);
+    SetTick(1000 + 901 * 60);
+    m_shell->Doit();
+    EXPECT_EQ(CountInLog("Doing routine resource purge."), 2);
+}
+
+TEST_F(FrameTest, RoomRunsOnceAStepAndGoesWithARoomChange) {
+    int steps = 0;
+    new CountingRoom(&steps);
+    StepsOfFrameAt(1000);
+    StepsOfFrameAt(1002);
+    EXPECT_EQ(steps, 3);  // one step for the first frame's long gap, then two
+    m_shell->SetNewRoom(7);
+    StepsOfFrameAt(1003);
+    EXPECT_EQ(KIVroom, nullptr);
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), 7);
+    EXPECT_EQ(m_shell->GetNewRoomNum(), -1);
+}
+
+TEST_F(FrameTest, QuitAsksAndGoesToTheLeavingRoom) {
+    auto& boxes = Headless().m_boxes;
+    boxes.Clear();
+    boxes.QueueAnswer(plat::IDNO);
+    EXPECT_FALSE(m_shell->Quit(false));
+    EXPECT_FALSE(m_shell->IsQuitting());
+    EXPECT_EQ(m_shell->GetNewRoomNum(), -1);
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_EQ(boxes.GetShown()[0].style & 0xF, plat::MB_YESNO);
+
+    boxes.QueueAnswer(plat::IDYES);
+    EXPECT_TRUE(m_shell->Quit(false));
+    EXPECT_FALSE(m_shell->IsQuitting());
+    EXPECT_EQ(m_shell->GetNewRoomNum(), 1100);
+    EXPECT_TRUE(m_shell->IsShuttingDown());
+
+    m_shell->SetCurrentRoomNum(1100);
+    boxes.QueueAnswer(plat::IDYES);
+    EXPECT_TRUE(m_shell->Quit(false));
+    EXPECT_TRUE(m_shell->IsQuitting());
+}
+
+TEST_F(FrameTest, ForcedQuitAsksNothing) {
+    Headless().m_boxes.Clear();
+    EXPECT_TRUE(m_shell->Quit(true));
+    EXPECT_TRUE(m_shell->IsQuitting());
+    EXPECT_TRUE(Headless().m_boxes.GetShown().empty());
+}
+
+TEST(FormatWithTextTest, FillsOnlyTheFirstTextDirective) {
+    struct Case {
+        const char* format;
+        const char* expected;
+    } cases[] = {
+        {"Quit %s?", "Quit Cards?"},
+        {"%s and %s", "Cards and %s"},
+        {"100%% %d %n", "100% %d %n"},
+        {"no directive", "no directive"},
+        {"trailing %", "trailing %"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatWithText(c.format, "Cards"), c.expected) << c.format;
+    std::string longName(1000, 'x');
+    EXPECT_EQ(FormatWithText("[%s]", longName.c_str()).size(), 1002u);
+}
+
+}  // namespace

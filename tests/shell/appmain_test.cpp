@@ -1,0 +1,337 @@
+// The main routine in-process on the headless platform: start-up, frames, the quit request,
+// the single-instance lock, the system checks, the block allocator and the memory figures.
+#include "shell/appmain.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#include "Card/cardshell.h"
+#include "kivlib/kivroom.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/ossvc.h"
+#include "kivlib/platform/application.h"
+#include "shell/shell.h"
+#include "shell/utils.h"
+#include "tests/support/testplatform.h"
+
+namespace {
+
+using dravo_test::Headless;
+
+class AppMainTest : public dravo_test::SandboxTest {
+protected:
+    void SetUp() override {
+        SandboxTest::SetUp();
+        ResetDebugLogForTests();
+        Headless().m_display.Reset();
+        Headless().m_system = plat::FakeSystemInfo();
+        Headless().m_clock.SetMilliseconds(0);
+    }
+    void TearDown() override {
+        Headless().m_display.Reset();
+        Headless().m_system = plat::FakeSystemInfo();
+        ResetDebugLogForTests();
+        // The run recorded this sandbox's folders process-wide.
+        SetProgramFolder("");
+        ResetUserDataFolderForTests();
+        SandboxTest::TearDown();
+    }
+    std::string DataDir() const { return (m_root.Path() / "appdata" / GetUserDataFolderName()).string(); }
+    void WriteSettings(const std::string& lines) {
+        m_root.Write("appdata/" + std::string(GetUserDataFolderName()) + "/Zazoruvo.ini",
+                     "[Settings]\nDebugStringToFile=1\n" + lines);
+    }
+    std::string LogText() const {
+        return m_root.Read("appdata/" + std::string(GetUserDataFolderName()) + "/DEBUGLOG.TXT");
+    }
+    // Asks to quit at the given pump; gives up (and fails) if the run goes on far past it.
+    void QuitAtPump(int pump) {
+        Headless().m_display.m_onPump = [pump](int n) {
+            if (n == pump) Headless().m_display.QueueQuitRequest();
+            if (n > pump + 1000 && pShell) {
+                ADD_FAILURE() << "the run did not end after the quit request";
+                pShell->Quit(true);
+            }
+        };
+    }
+    struct RunFacts {
+        int exitCode = -1;
+        bool sawFirstRoom = false;
+        bool displayOpened = false;
+    };
+    // Runs the main routine, noting what the running program looked like at pump `pump`.
+    RunFacts Run(int pump = 20) {
+        RunFacts facts;
+        QuitAtPump(pump);
+        auto quitter = Headless().m_display.m_onPump;
+        Headless().m_display.m_onPump = [&facts, quitter, pump](int n) {
+            if (n == pump) {
+                facts.sawFirstRoom = KIVroom != nullptr && pShell && pShell->GetCurrentRoomNum() == 1000;
+                facts.displayOpened = Headless().m_display.IsOpen();
+            }
+            quitter(n);
+        };
+        char arg0[] = "dravo-cards";
+        char* argv[] = {arg0, nullptr};
+        facts.exitCode = AppMain(1, argv);
+        return facts;
+    }
+};
+
+TEST_F(AppMainTest, RunsFramesAndQuitsOnYes) {
+    RunFacts facts = Run();
+    EXPECT_EQ(facts.exitCode, 0);
+    EXPECT_TRUE(facts.sawFirstRoom);
+    EXPECT_TRUE(facts.displayOpened);
+    EXPECT_EQ(Headless().m_display.m_nWidth, 800);
+    EXPECT_EQ(Headless().m_display.m_nHeight, 600);
+    // The quit question was asked once and answered by the default Yes.
+    int questions = 0;
+    for (const auto& shown : Headless().m_boxes.GetShown())
+        if ((shown.style & 0xF) == plat::MB_YESNO) ++questions;
+    EXPECT_EQ(questions, 1);
+    // Everything is gone and the lock is free again.
+    EXPECT_EQ(pShell, nullptr);
+    EXPECT_EQ(pApp, nullptr);
+    EXPECT_EQ(KIVroom, nullptr);
+    EXPECT_FALSE(Headless().m_display.IsOpen());
+    EXPECT_FALSE(plat::HeadlessInstanceLock::IsHeld(GetInstanceLockFileName("Dravo Card Games.pod")));
+    // The user data folder was made and became the working folder.
+    EXPECT_TRUE(std::filesystem::is_directory(DataDir()));
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(DataDir()));
+}
+
+TEST_F(AppMainTest, QuitAnsweredNoKeepsRunning) {
+    Headless().m_boxes.QueueAnswer(plat::IDNO);
+    // First request answered No, the second (default Yes) ends the run.
+    Headless().m_display.m_onPump = [](int n) {
+        if (n == 10 || n == 30) Headless().m_display.QueueQuitRequest();
+        if (n == 20) EXPECT_FALSE(pShell->IsShuttingDown());
+        if (n > 2000 && pShell) pShell->Quit(true);
+    };
+    EXPECT_EQ(AppMain(0, nullptr), 0);
+    EXPECT_EQ(Headless().m_boxes.GetShown().size(), 2u);
+    EXPECT_LT(Headless().m_display.m_nPumps, 100);
+}
+
+TEST_F(AppMainTest, ConfirmQuitOffQuitsWithoutAQuestion) {
+    WriteSettings("confirmQuit=0\n");
+    EXPECT_EQ(Run().exitCode, 0);
+    EXPECT_TRUE(Headless().m_boxes.GetShown().empty());
+}
+
+TEST_F(AppMainTest, SecondCopyEndsAtOnceWithoutAWindow) {
+    plat::HeadlessInstanceLock firstCopy;
+    // The first copy's lock file name, as the program works it out.
+    ResetUserDataFolderForTests();
+    ASSERT_TRUE(firstCopy.Acquire(GetInstanceLockFileName("Dravo Card Games.pod")));
+    char** noArgs = nullptr;
+    EXPECT_EQ(AppMain(0, noArgs), 0);
+    EXPECT_EQ(Headless().m_display.m_nPumps, 0);
+    EXPECT_FALSE(Headless().m_display.IsOpen());
+    EXPECT_TRUE(Headless().m_boxes.GetShown().empty());
+    EXPECT_EQ(pShell, nullptr);
+    EXPECT_EQ(pApp, nullptr);
+    // The first copy still holds its lock.
+    EXPECT_TRUE(plat::HeadlessInstanceLock::IsHeld(GetInstanceLockFileName("Dravo Card Games.pod")));
+}
+
+TEST_F(AppMainTest, StartsAndShutsDownSeveralTimesInOneProcess) {
+    for (int run = 0; run < 3; ++run) {
+        Headless().m_display.Reset();
+        Headless().m_boxes.Clear();
+        RunFacts facts = Run(5 + run);
+        EXPECT_EQ(facts.exitCode, 0) << run;
+        EXPECT_TRUE(facts.sawFirstRoom) << run;
+        EXPECT_EQ(pShell, nullptr) << run;
+        EXPECT_EQ(pApp, nullptr) << run;
+        EXPECT_EQ(pCardShell, nullptr) << run;
+    }
+}
+
+TEST_F(AppMainTest, FailedCheckAnsweredNoEndsBeforeTheLoop) {
+    Headless().m_system.m_nBitsPerPixel = 8;
+    Headless().m_boxes.QueueAnswer(plat::IDNO);
+    EXPECT_EQ(AppMain(0, nullptr), 0);
+    EXPECT_EQ(Headless().m_display.m_nPumps, 0);
+    EXPECT_EQ(Headless().m_boxes.GetShown().size(), 1u);
+    EXPECT_EQ(pShell, nullptr);
+}
+
+TEST_F(AppMainTest, WindowThatCannotOpenEndsTheRun) {
+    Headless().m_display.m_bRefuseOpen = true;
+    EXPECT_EQ(AppMain(0, nullptr), 0);
+    EXPECT_EQ(pShell, nullptr);
+}
+
+TEST_F(AppMainTest, MemoryReportOnlyWithShowMemoryStats) {
+    WriteSettings("ShowMemoryStats=0\n");
+    Run();
+    EXPECT_EQ(LogText().find("***MEMORY LEAKS***"), std::string::npos);
+
+    Headless().m_display.Reset();
+    ResetDebugLogForTests();
+    WriteSettings("ShowMemoryStats=1\n");
+    Run();
+    std::string log = LogText();
+    EXPECT_NE(log.find("Maximum Objects Allocated from Blocks  -- "), std::string::npos);
+    EXPECT_NE(log.find("***MEMORY LEAKS***"), std::string::npos);
+}
+
+// ---- System checks ----------------------------------------------------------------------
+
+class CheckSystemTest : public dravo_test::SandboxTest {
+protected:
+    void SetUp() override {
+        SandboxTest::SetUp();
+        ResetAppGlobals();
+        Headless().m_system = plat::FakeSystemInfo();
+        m_shell = new CardShell;
+        g_sAppName = "Cards";
+    }
+    void TearDown() override {
+        delete m_shell;
+        Headless().m_system = plat::FakeSystemInfo();
+        ResetAppGlobals();
+        g_sAppName.clear();
+        SandboxTest::TearDown();
+    }
+    static std::string Text(const char* key) { return FormatWithText(GetString(key), "Cards"); }
+    CardShell* m_shell = nullptr;
+};
+
+TEST_F(CheckSystemTest, PassingMachineShowsNothing) {
+    EXPECT_TRUE(CheckSystem());
+    EXPECT_TRUE(Headless().m_boxes.GetShown().empty());
+    EXPECT_EQ(DesktopColorDepth, 32);
+}
+
+TEST_F(CheckSystemTest, OnlyTheLastFailureIsShownWithTheWarning) {
+    auto& system = Headless().m_system;
+    system.m_nWidth = 600;
+    system.m_nHeight = 400;
+    system.m_nBitsPerPixel = 8;
+    system.m_bSyncSound = true;
+    Headless().m_boxes.QueueAnswer(plat::IDYES);
+    EXPECT_TRUE(CheckSystem());
+    ASSERT_EQ(Headless().m_boxes.GetShown().size(), 1u);
+    const auto& shown = Headless().m_boxes.GetShown()[0];
+    EXPECT_EQ(shown.text, Text("SID_SHELL_BADBITDEPTH_FORMAT") + GetString("SID_SHELL_SERIOUSWARNING"));
+    EXPECT_EQ(shown.caption, Text("SID_SHELL_ERROR_FORMAT"));
+    EXPECT_EQ(shown.style, static_cast<unsigned>(plat::MB_YESNO | plat::MB_ICONQUESTION));
+}
+
+TEST_F(CheckSystemTest, EachCheckAloneAndTheAnswer) {
+    struct Case {
+        int width, height, depth;
+        bool syncSound;
+        const char* key;
+        int answer;
+        bool goesOn;
+    } cases[] = {
+        {639, 480, 32, false, "SID_SHELL_BADSCREENRESOLUTION_FORMAT", plat::IDNO, false},
+        {640, 479, 32, false, "SID_SHELL_BADSCREENRESOLUTION_FORMAT", plat::IDYES, true},
+        {640, 480, 15, false, "SID_SHELL_BADBITDEPTH_FORMAT", plat::IDNO, false},
+        {640, 480, 16, true, "SID_SHELL_BADSOUNDDRIVER", plat::IDNO, false},
+        {640, 480, 16, false, nullptr, plat::IDNO, true},
+    };
+    for (const Case& c : cases) {
+        auto& system = Headless().m_system;
+        system.m_nWidth = c.width;
+        system.m_nHeight = c.height;
+        system.m_nBitsPerPixel = c.depth;
+        system.m_bSyncSound = c.syncSound;
+        Headless().m_boxes.Clear();
+        Headless().m_boxes.QueueAnswer(c.answer);
+        EXPECT_EQ(CheckSystem(), c.goesOn) << c.width << "x" << c.height << "x" << c.depth;
+        if (c.key) {
+            ASSERT_EQ(Headless().m_boxes.GetShown().size(), 1u);
+            EXPECT_EQ(Headless().m_boxes.GetShown()[0].text, Text(c.key) + GetString("SID_SHELL_SERIOUSWARNING"));
+        } else {
+            EXPECT_TRUE(Headless().m_boxes.GetShown().empty());
+        }
+    }
+}
+
+TEST_F(CheckSystemTest, MemoryMeasurementSetsThePurgeLimit) {
+    EXPECT_EQ(PurgeLimit, 32 * 1024 * 1024);  // before measurement
+    struct Case {
+        uint64_t physical;
+        int limit;
+        bool low;
+    } cases[] = {
+        {12ull << 20, 8 << 20, true},
+        {16ull << 20, 12 << 20, false},
+        {15ull << 20, 11 << 20, false},
+        {0xEFFFFF, 0xEFFFFF - 0x400000, true},
+        {1ull << 20, 8 << 20, true},
+        {64ull << 30, INT_MAX, false},
+    };
+    for (const Case& c : cases) {
+        MeasureMemory(c.physical);
+        EXPECT_EQ(PurgeLimit, c.limit) << c.physical;
+        EXPECT_EQ(LowMemory, c.low) << c.physical;
+    }
+    Headless().m_system.m_nMemory = 16ull << 20;
+    CheckSystem();
+    EXPECT_EQ(PurgeLimit, 12 << 20);
+}
+
+// ---- Block allocator ------------------------------------------------------------------
+
+TEST(BlockAllocTest, SmallRequestsComeFromPoolsLargeOnesFromTheHeap) {
+    BlockAllocStats before = GetBlockAllocStats();
+    void* pooled = BlockAlloc(224);
+    EXPECT_EQ(GetBlockAllocStats().liveSmallObjects, before.liveSmallObjects + 1);
+    void* heap = BlockAlloc(225);
+    EXPECT_EQ(GetBlockAllocStats().liveSmallObjects, before.liveSmallObjects + 1);
+    EXPECT_EQ(GetBlockAllocStats().allocatedBytes, before.allocatedBytes + 449);
+    EXPECT_EQ(GetBlockAllocStats().liveBlocks, before.liveBlocks + 2);
+    BlockFree(pooled);
+    BlockFree(heap);
+    BlockFree(nullptr);
+    BlockAllocStats after = GetBlockAllocStats();
+    EXPECT_EQ(after.allocatedBytes, before.allocatedBytes);
+    EXPECT_EQ(after.liveBlocks, before.liveBlocks);
+    EXPECT_EQ(after.liveSmallObjects, before.liveSmallObjects);
+}
+
+TEST(BlockAllocTest, BlocksAreAlignedAndDoNotOverlap) {
+    // Sizes on both sides of each pool's limit, many of each so pools grow a new block.
+    std::vector<std::pair<unsigned char*, size_t>> blocks;
+    for (size_t size : {0, 1, 32, 33, 96, 97, 224, 225, 5000}) {
+        for (int i = 0; i < 300; ++i) {
+            auto* p = static_cast<unsigned char*>(BlockAlloc(size));
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 16, 0u);
+            std::memset(p, static_cast<int>(blocks.size() & 0xFF), size);
+            blocks.push_back({p, size});
+        }
+    }
+    for (size_t i = 0; i < blocks.size(); ++i)
+        for (size_t b = 0; b < blocks[i].second; ++b)
+            ASSERT_EQ(blocks[i].first[b], static_cast<unsigned char>(i & 0xFF)) << i;
+    for (auto& [p, size] : blocks) BlockFree(p);
+    // A freed slot is the next one handed out for its pool.
+    void* a = BlockAlloc(40);
+    BlockFree(a);
+    EXPECT_EQ(BlockAlloc(40), a);
+    BlockFree(a);
+}
+
+TEST(BlockAllocTest, PeakFollowsTheRoom) {
+    ResetAllocatedPeak();
+    void* a = BlockAlloc(1000);
+    BlockFree(a);
+    int64_t base = GetBlockAllocStats().allocatedBytes;
+    EXPECT_EQ(GetBlockAllocStats().peakBytes, base + 1000);
+    {
+        kivRoom room;  // a new room starts a new peak
+        EXPECT_EQ(GetBlockAllocStats().peakBytes, 0);
+    }
+}
+
+}  // namespace
