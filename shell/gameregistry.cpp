@@ -85,8 +85,6 @@ std::map<int, GameDataEntry>& Table() {
     return table;
 }
 
-int g_nCurrentGame = -1;
-
 const GameDataEntry* Find(int game) {
     auto it = Table().find(game);
     return it == Table().end() ? nullptr : &it->second;
@@ -135,10 +133,6 @@ void InitGameStatistics(int game, uint8_t* block) {
     if (!KIV_ASSERT(entry)) return;
     if (entry->pfnInitStatistics) entry->pfnInitStatistics(block);
 }
-
-int GetCurrentGameNumber() { return g_nCurrentGame; }
-
-void SetCurrentGameNumber(int game) { g_nCurrentGame = game; }
 
 const ProductProfileDefaults& GetProductProfileDefaults() {
     static const ProductProfileDefaults defaults;

@@ -32,10 +32,6 @@ int GetGameMinPlayers(int game);
 void SetGamePlayerData(int game, uint8_t* block);
 void InitGameStatistics(int game, uint8_t* block);
 
-// The game of the current room, -1 while the current room is not a game. The room factory sets it.
-int GetCurrentGameNumber();
-void SetCurrentGameNumber(int game);
-
 // Profile values the product decides.
 struct ProductProfileDefaults {
     int nProductSettingsSize = 1;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kivlib/kivshell.h"
 #include "kivlib/ossvc.h"
 #include "shell/gameregistry.h"
 #include "shell/utils.h"
@@ -10,6 +11,12 @@
 namespace {
 
 const int32_t kSettingsSize = static_cast<int32_t>(sizeof(GameSettings));
+
+// Game -1 means the game of the current room (a game's room number is its game number).
+int ResolveGame(int game) {
+    if (game != -1) return game;
+    return pShell ? pShell->GetCurrentRoomNum() : -1;
+}
 
 // Reads little-endian fields from a byte buffer. Every read checks the bytes left first;
 // after a failed read the reader stays failed and reads nothing more.
@@ -219,7 +226,7 @@ bool Player::CheckGameIndex(int game) const {
 }
 
 uint8_t* Player::GetGameData(int game) {
-    if (game == -1) game = GetCurrentGameNumber();
+    game = ResolveGame(game);
     if (!CheckGameIndex(game)) {
         KIV_ASSERT(false);
         return nullptr;
@@ -228,7 +235,7 @@ uint8_t* Player::GetGameData(int game) {
 }
 
 void Player::InitGameStatistics(int game) {
-    if (game == -1) game = GetCurrentGameNumber();
+    game = ResolveGame(game);
     if (!CheckGameIndex(game)) {
         KIV_ASSERT(false);
         return;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "kivlib/kivshell.h"
 #include "shell/gameregistry.h"
 #include "tests/shell/apptestfixture.h"
 
@@ -67,7 +68,6 @@ protected:
     }
     void TearDown() override {
         ResetGameDataRegistry();
-        SetCurrentGameNumber(-1);
         AppSandboxTest::TearDown();
     }
 
@@ -321,7 +321,8 @@ TEST_F(ProfileTest, GameRegisteredLaterGetsItsBlockAndNothingElseChanges) {
 TEST_F(ProfileTest, GameDataOfTheCurrentGameAndStatisticsReset) {
     Player p;
     p.Initialize(0, PLAYER_HUMAN);
-    SetCurrentGameNumber(0);
+    kivShell shell;
+    shell.SetCurrentRoomNum(0);
     EXPECT_EQ(p.GetGameData(-1), p.GetGameData(0));
     p.GetGameData(0)[16] = 5;  // games played
     p.GetGameData(0)[24] = 7;  // lowest winning score
