@@ -2,7 +2,9 @@
 
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/StringManager.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/platform/resman.h"
 #include "kivlib/platform/timer.h"
 #include "shell/blockalloc.h"
 #include "shell/shell.h"
@@ -49,6 +51,9 @@ bool VApplication::Init() {
     for (int i = 0; i < 20; ++i)
         m_poRandom->SetSeed(static_cast<int32_t>(m_poRandom->GetRandom(1000000000)));
     if (!m_poResourceManagers) m_poResourceManagers = new List;
+    // The main resource manager registers itself in the list.
+    if (!m_poResourceManager) m_poResourceManager = new ResourceManager;
+    poStringManager = GetStringManager();
     return true;
 }
 
@@ -75,6 +80,8 @@ void VApplication::Shutdown() {
     m_poSettings = nullptr;
     delete m_poRandom;
     m_poRandom = nullptr;
+    delete m_poResourceManager;
+    m_poResourceManager = nullptr;
     delete m_poResourceManagers;
     m_poResourceManagers = nullptr;
 }
@@ -95,11 +102,10 @@ void VApplication::DoEvents() {
 void VApplication::PurgeResources(int target) {
     if (target == -1) target = PurgeLimit;
     if (!m_poResourceManagers) return;
-    // The resource manager's purge joins here with the resource layer; the walk stops once
-    // the allocator's bytes are at or below the target.
     for (int i = 0; i < m_poResourceManagers->GetCount(); ++i) {
         if (GetAllocatedBytes() <= target) break;
+        static_cast<ResourceManager*>(m_poResourceManagers->At(i))->Purge(target);
     }
 }
 
-bool VApplication::ScanArchives() { return false; }
+bool VApplication::ScanArchives() { return m_poResourceManager && m_poResourceManager->ScanArchives(); }
