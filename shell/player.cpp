@@ -33,6 +33,7 @@ public:
             m_ok = false;
             return false;
         }
+        if (n == 0) return true;
         memcpy(out, m_data.data() + m_pos, n);
         m_pos += n;
         return true;
@@ -76,6 +77,7 @@ public:
     explicit ProfileWriter(std::vector<uint8_t>& out) : m_out(out) {}
 
     bool Bytes(const void* in, size_t n) {
+        if (n == 0) return true;
         const uint8_t* p = static_cast<const uint8_t*>(in);
         m_out.insert(m_out.end(), p, p + n);
         return true;

@@ -311,6 +311,10 @@ TEST_F(ProfileTest, GameRegisteredLaterGetsItsBlockAndNothingElseChanges) {
     std::string rewritten = ReadFile("user0.log");
     std::string added("\0\0\0\0\x08\0\0\0\x2a\0\0\0\0\0\0\0", 16);  // empty block 4, then block 5
     EXPECT_EQ(rewritten, saved + added);
+    Player again;  // the empty block reads back and nothing needs repair
+    ASSERT_TRUE(again.Load("user0.log"));
+    EXPECT_EQ(ReadFile("user0.log"), rewritten);
+    EXPECT_EQ(AsString(again.Serialize()), rewritten);
 
     Player fresh;
     fresh.Initialize(0, PLAYER_HUMAN);
