@@ -14,32 +14,32 @@ void PutInt32(uint8_t* p, int32_t v) {
 // The shipped games' blocks; each game replaces its row with its own when it registers.
 bool HeartsInitGameData(uint8_t* b) {
     if (!b) return false;
-    b[0] = 1;  // the queen of spades breaks hearts
-    b[1] = 0;  // no points on the first trick
-    b[2] = 1;  // the two of clubs leads
-    PutInt32(b + 4, 1);  // passing alternates
-    b[8] = 0;  // no jack of diamonds bonus
-    b[9] = 1;  // finishing a hand early allowed
-    b[10] = 0;  // sort descending
+    b[0] = 1;             // the queen of spades breaks hearts
+    b[1] = 0;             // no points on the first trick
+    b[2] = 1;             // the two of clubs leads
+    PutInt32(b + 4, 1);   // passing alternates
+    b[8] = 0;             // no jack of diamonds bonus
+    b[9] = 1;             // finishing a hand early allowed
+    b[10] = 0;            // sort descending
     PutInt32(b + 12, 2);  // skill: intermediate
     return true;
 }
 
 bool HeartsInitStatistics(uint8_t* b) {
     if (!b) return false;
-    PutInt32(b + 16, 0);  // games played
-    PutInt32(b + 20, 0);  // games won
+    PutInt32(b + 16, 0);    // games played
+    PutInt32(b + 20, 0);    // games won
     PutInt32(b + 24, 100);  // lowest winning score
-    PutInt32(b + 28, 0);  // moons shot
+    PutInt32(b + 28, 0);    // moons shot
     return true;
 }
 
 bool CrazyEightsInitGameData(uint8_t* b) {
     if (!b) return false;
-    PutInt32(b + 0, 0);  // game type: normal
-    b[4] = 0;  // manual draw
-    b[5] = 0;  // no reshuffle
-    PutInt32(b + 8, 0);  // no score target
+    PutInt32(b + 0, 0);   // game type: normal
+    b[4] = 0;             // manual draw
+    b[5] = 0;             // no reshuffle
+    PutInt32(b + 8, 0);   // no score target
     PutInt32(b + 12, 2);  // skill: intermediate
     return true;
 }
@@ -97,11 +97,17 @@ void RegisterGameData(const GameDataEntry& entry) {
     Table()[entry.nGame] = entry;
 }
 
-void ResetGameDataRegistry() { Table() = ShippedTable(); }
+void ResetGameDataRegistry() {
+    Table() = ShippedTable();
+}
 
-int GetNumberOfGames() { return Table().empty() ? 0 : Table().rbegin()->first + 1; }
+int GetNumberOfGames() {
+    return Table().empty() ? 0 : Table().rbegin()->first + 1;
+}
 
-bool IsRegisteredGame(int game) { return Find(game) != nullptr; }
+bool IsRegisteredGame(int game) {
+    return Find(game) != nullptr;
+}
 
 int GetSizeOfGameSpecificSettings(int game) {
     if (game < 0 || game >= GetNumberOfGames()) {

@@ -109,15 +109,17 @@ template <typename Archive, typename Settings>
 bool TransferGameSettings(Archive& ar, Settings& s) {
     return ar.Int32(s.m_nType) && ar.Bytes(s.m_szName, sizeof(s.m_szName)) &&
            ar.Bytes(s.m_szFaceFile, sizeof(s.m_szFaceFile)) && ar.Int32(s.m_nStockFace) &&
-           ar.UInt8(s.m_bAnimations) && ar.UInt8(s.m_bSounds) && ar.UInt8(s.m_bSpeech) && ar.Int8(s.m_nPace) &&
-           ar.Int8(s.m_nAttitude) && ar.Bytes(s.m_anGamePlayers, sizeof(s.m_anGamePlayers)) &&
+           ar.UInt8(s.m_bAnimations) && ar.UInt8(s.m_bSounds) && ar.UInt8(s.m_bSpeech) &&
+           ar.Int8(s.m_nPace) && ar.Int8(s.m_nAttitude) &&
+           ar.Bytes(s.m_anGamePlayers, sizeof(s.m_anGamePlayers)) &&
            ar.Bytes(s.m_abPreferredOpponent, sizeof(s.m_abPreferredOpponent)) &&
            ar.Bytes(s.m_abPad605, sizeof(s.m_abPad605)) && ar.Int32(s.m_nRewardsPage) &&
            ar.Int32(s.m_nCatalogPage) && ar.Int32(s.m_nChecklistPage) && ar.Int32(s.m_nLedgerSortKey) &&
            ar.Int32(s.m_nLedgerSortDirection) && ar.UInt8(s.m_bRewardWarnings) && ar.UInt8(s.m_bMusic) &&
-           ar.Bytes(s.m_abPad630, sizeof(s.m_abPad630)) && ar.Int32(s.m_nMusicVolume) && ar.Int32(s.m_nMusic) &&
-           ar.Bytes(s.m_abShowGettingStarted, sizeof(s.m_abShowGettingStarted)) && ar.UInt8(s.m_bRewardTagOpen) &&
-           ar.Bytes(s.m_abPad897, sizeof(s.m_abPad897)) && ar.Int32(s.m_nCardBack) && ar.Int16(s.m_nCardFront) &&
+           ar.Bytes(s.m_abPad630, sizeof(s.m_abPad630)) && ar.Int32(s.m_nMusicVolume) &&
+           ar.Int32(s.m_nMusic) && ar.Bytes(s.m_abShowGettingStarted, sizeof(s.m_abShowGettingStarted)) &&
+           ar.UInt8(s.m_bRewardTagOpen) && ar.Bytes(s.m_abPad897, sizeof(s.m_abPad897)) &&
+           ar.Int32(s.m_nCardBack) && ar.Int16(s.m_nCardFront) &&
            ar.Bytes(s.m_abPad906, sizeof(s.m_abPad906)) && ar.Int32(s.m_nBackground) &&
            ar.UInt8(s.m_bBackgroundNoise) && ar.Bytes(s.m_abPad913, sizeof(s.m_abPad913)) &&
            ar.Reserved(s.m_abReserved, sizeof(s.m_abReserved));
@@ -134,7 +136,9 @@ bool ReadWholeFile(FILE* file, std::vector<uint8_t>& data) {
 
 Player::Player() = default;
 
-Player::~Player() { ClearData(); }
+Player::~Player() {
+    ClearData();
+}
 
 void Player::SetFileName(const char* path) {
     snprintf(m_szFileName, sizeof(m_szFileName), "%s", path ? path : "");
@@ -269,7 +273,8 @@ bool Player::Load(const char* path) {
     int32_t length = 0;
     if (!in.Int32(length)) {
         // Too short to be a profile: the file stays on disk for the user to recover.
-        DebugLog("Profile %s has only %d bytes; starting from defaults\n", path, static_cast<int>(data.size()));
+        DebugLog("Profile %s has only %d bytes; starting from defaults\n", path,
+                 static_cast<int>(data.size()));
         SetFileName(path);
         ClearData();
         SetDefaultSettings();
@@ -292,8 +297,10 @@ bool Player::Load(const char* path) {
     if (!settingsRead) {
         SetDefaultSettings();
         Assert("i == sizeof(GameSettings)", __FILE__, __LINE__);
-        if (length != kSettingsSize) in.Skip(length);
-        else in.Fail();
+        if (length != kSettingsSize)
+            in.Skip(length);
+        else
+            in.Fail();
     }
 
     int productSize = GetProductProfileDefaults().nProductSettingsSize;
@@ -325,7 +332,8 @@ bool Player::Load(const char* path) {
     }
 
     if (rewrite) {
-        if (!in.Ok()) DebugLog("Profile %s ends early or is damaged; missing blocks get their defaults\n", path);
+        if (!in.Ok())
+            DebugLog("Profile %s ends early or is damaged; missing blocks get their defaults\n", path);
         // Without a readable settings record a rewrite would replace the player with an empty one.
         if (settingsRead) {
             if (!Save()) DebugLog("Could not rewrite the repaired profile %s\n", path);
@@ -360,7 +368,8 @@ bool Player::Save() {
         return false;
     }
     // Games registered since the profile was read get their blocks now.
-    for (int game = static_cast<int>(m_ppGameData.size()); game < GetNumberOfGames(); game++) ResetGameData(game);
+    for (int game = static_cast<int>(m_ppGameData.size()); game < GetNumberOfGames(); game++)
+        ResetGameData(game);
     std::vector<uint8_t> bytes = Serialize();
     if (!WriteFileAtomically(m_szFileName, bytes.data(), bytes.size())) {
         DebugLog("Could not save the profile %s\n", m_szFileName);

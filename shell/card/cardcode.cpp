@@ -10,7 +10,9 @@ namespace {
 
 const char kSuitLetters[] = "?CDHSTE";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Plain exchange sort: count passes over the neighbouring pairs; ties keep their order.
 template <typename SortsAfter>
@@ -68,18 +70,36 @@ void GetCardText(char* buf, int rank, int suit, bool tarotNames) {
     if (!tarotNames) {
         switch (rank) {
             case 1:
-            case ACEHIGH: token = "A"; break;
-            case JACK: token = "J"; break;
-            case QUEEN: token = "Q"; break;
-            case KING: token = "K"; break;
-            case JOKER: token = "Jo"; break;
+            case ACEHIGH:
+                token = "A";
+                break;
+            case JACK:
+                token = "J";
+                break;
+            case QUEEN:
+                token = "Q";
+                break;
+            case KING:
+                token = "K";
+                break;
+            case JOKER:
+                token = "Jo";
+                break;
         }
     } else if (suit != TAROT_TRUMPS) {
         switch (rank) {
-            case JACK: token = "V"; break;
-            case QUEEN: token = "C"; break;
-            case KING: token = "D"; break;
-            case ACEHIGH: token = "R"; break;
+            case JACK:
+                token = "V";
+                break;
+            case QUEEN:
+                token = "C";
+                break;
+            case KING:
+                token = "D";
+                break;
+            case ACEHIGH:
+                token = "R";
+                break;
         }
     }
     char letter[2] = {};
@@ -136,14 +156,30 @@ void ParseCardText(const char* text, int n, int* rank, int* suit) {
         Assert("FALSE", __FILE__, __LINE__);
     }
     switch (text[letter]) {
-        case 'A': *suit = ANY_SUIT; break;
-        case 'C': *suit = CLUBS; break;
-        case 'D': *suit = DIAMONDS; break;
-        case 'H': *suit = HEARTS; break;
-        case 'S': *suit = SPADES; break;
-        case 'T': *suit = TAROT_TRUMPS; break;
-        case 'E': *suit = TAROT_EXCUSE; break;
-        default: Assert("FALSE", __FILE__, __LINE__); break;
+        case 'A':
+            *suit = ANY_SUIT;
+            break;
+        case 'C':
+            *suit = CLUBS;
+            break;
+        case 'D':
+            *suit = DIAMONDS;
+            break;
+        case 'H':
+            *suit = HEARTS;
+            break;
+        case 'S':
+            *suit = SPADES;
+            break;
+        case 'T':
+            *suit = TAROT_TRUMPS;
+            break;
+        case 'E':
+            *suit = TAROT_EXCUSE;
+            break;
+        default:
+            Assert("FALSE", __FILE__, __LINE__);
+            break;
     }
 }
 
@@ -269,7 +305,8 @@ CardCode GetSecondLastCard(const CardCode* cards, int count) {
 
 int FindCard(const CardCode* cards, int count, int rank, int suit) {
     for (int i = 0; i < count && cards[i] != EMPTY_CARD; i++) {
-        if ((rank == ANY_RANK || GetRank(cards[i]) == rank) && (suit == ANY_SUIT || GetSuit(cards[i]) == suit)) {
+        if ((rank == ANY_RANK || GetRank(cards[i]) == rank) &&
+            (suit == ANY_SUIT || GetSuit(cards[i]) == suit)) {
             return i;
         }
     }
@@ -352,16 +389,21 @@ void ShuffleCardsAdjacent(CardCode* cards, int count) {
     }
 }
 
-void SortCardsBySuit(CardCode* cards, int count) { ExchangeSort(cards, count, CardSortsAfterBySuit); }
+void SortCardsBySuit(CardCode* cards, int count) {
+    ExchangeSort(cards, count, CardSortsAfterBySuit);
+}
 
-void SortCardsByRank(CardCode* cards, int count) { ExchangeSort(cards, count, CardSortsAfterByRank); }
+void SortCardsByRank(CardCode* cards, int count) {
+    ExchangeSort(cards, count, CardSortsAfterByRank);
+}
 
 void SortCardsByRankDescending(CardCode* cards, int count) {
     ExchangeSort(cards, count, [](CardCode a, CardCode b) { return !CardSortsAfterByRank(a, b); });
 }
 
 void SortCardsWithTrump(CardCode* cards, int count, int trump) {
-    ExchangeSort(cards, count, [trump](CardCode a, CardCode b) { return CardSortsAfterWithTrump(a, b, trump); });
+    ExchangeSort(cards, count,
+                 [trump](CardCode a, CardCode b) { return CardSortsAfterWithTrump(a, b, trump); });
 }
 
 void SortCardsInSuitOrder(CardCode* cards, int count, int s4, int s3, int s2, int s1) {
@@ -403,12 +445,17 @@ bool CardSortsAfterInSuitOrder(CardCode a, CardCode b, int s4, int s3, int s2, i
 
 bool CardSortsAfterWithTrump(CardCode a, CardCode b, int trump) {
     switch (trump) {
-        case CLUBS: return CardSortsAfterInSuitOrder(a, b, CLUBS, HEARTS, SPADES, DIAMONDS);
-        case DIAMONDS: return CardSortsAfterInSuitOrder(a, b, DIAMONDS, SPADES, HEARTS, CLUBS);
-        case HEARTS: return CardSortsAfterInSuitOrder(a, b, HEARTS, SPADES, DIAMONDS, CLUBS);
+        case CLUBS:
+            return CardSortsAfterInSuitOrder(a, b, CLUBS, HEARTS, SPADES, DIAMONDS);
+        case DIAMONDS:
+            return CardSortsAfterInSuitOrder(a, b, DIAMONDS, SPADES, HEARTS, CLUBS);
+        case HEARTS:
+            return CardSortsAfterInSuitOrder(a, b, HEARTS, SPADES, DIAMONDS, CLUBS);
         case SPADES:
-        case TAROT_TRUMPS: return CardSortsAfterInSuitOrder(a, b, SPADES, HEARTS, CLUBS, DIAMONDS);
-        default: return CardSortsAfterBySuit(a, b);
+        case TAROT_TRUMPS:
+            return CardSortsAfterInSuitOrder(a, b, SPADES, HEARTS, CLUBS, DIAMONDS);
+        default:
+            return CardSortsAfterBySuit(a, b);
     }
 }
 

@@ -43,15 +43,33 @@ enum CardRank {
 // A card text needs at most this many characters, NUL included.
 constexpr int CARD_TEXT_SIZE = 8;
 
-inline CardCode MakeCard(int rank, int suit) { return static_cast<CardCode>(rank | suit << 8); }
-inline int GetRank(CardCode card) { return card & 0xFF; }
-inline int GetSuit(CardCode card) { return (card >> 8) & 0xFF; }
-inline CardCode WithRank(CardCode card, int rank) { return MakeCard(rank, GetSuit(card)); }
-inline CardCode WithSuit(CardCode card, int suit) { return MakeCard(GetRank(card), suit); }
-inline bool IsRealCard(CardCode card) { return card != EMPTY_CARD && card != FACE_DOWN_CARD; }
-inline int IsBlackCard(CardCode card) { return GetSuit(card) == CLUBS || GetSuit(card) == SPADES ? 1 : 0; }
-inline bool CardIsBlack(CardCode card) { return IsBlackCard(card) == 1; }
-inline bool IsRedCard(CardCode card) { return !IsBlackCard(card); }
+inline CardCode MakeCard(int rank, int suit) {
+    return static_cast<CardCode>(rank | suit << 8);
+}
+inline int GetRank(CardCode card) {
+    return card & 0xFF;
+}
+inline int GetSuit(CardCode card) {
+    return (card >> 8) & 0xFF;
+}
+inline CardCode WithRank(CardCode card, int rank) {
+    return MakeCard(rank, GetSuit(card));
+}
+inline CardCode WithSuit(CardCode card, int suit) {
+    return MakeCard(GetRank(card), suit);
+}
+inline bool IsRealCard(CardCode card) {
+    return card != EMPTY_CARD && card != FACE_DOWN_CARD;
+}
+inline int IsBlackCard(CardCode card) {
+    return GetSuit(card) == CLUBS || GetSuit(card) == SPADES ? 1 : 0;
+}
+inline bool CardIsBlack(CardCode card) {
+    return IsBlackCard(card) == 1;
+}
+inline bool IsRedCard(CardCode card) {
+    return !IsBlackCard(card);
+}
 
 // Writes one card's text (no separator) into buf, which holds CARD_TEXT_SIZE characters.
 void GetCardText(char* buf, int rank, int suit, bool tarotNames);

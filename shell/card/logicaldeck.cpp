@@ -21,11 +21,15 @@ void AddPack(LogicalDeck& deck, int low, int high, int copies = 1) {
     }
 }
 
-void AddCardTo(LogicalDeck& deck, int rank, int suit) { deck.cards[deck.numCards++] = MakeCard(rank, suit); }
+void AddCardTo(LogicalDeck& deck, int rank, int suit) {
+    deck.cards[deck.numCards++] = MakeCard(rank, suit);
+}
 
 }  // namespace
 
-LogicalDeck::LogicalDeck() { ClearCards(cards, MAX_DECK_SIZE); }
+LogicalDeck::LogicalDeck() {
+    ClearCards(cards, MAX_DECK_SIZE);
+}
 
 LogicalDeck::~LogicalDeck() = default;
 
@@ -33,7 +37,9 @@ void LogicalDeck::Build(int type) {
     deckType = type;
     numCards = 0;
     switch (type) {
-        case 0: AddPack(*this, 2, ACEHIGH); break;
+        case 0:
+            AddPack(*this, 2, ACEHIGH);
+            break;
         case 1:
             for (int p = 0; p < 2; p++) AddPack(*this, 2, ACEHIGH);
             break;
@@ -44,7 +50,9 @@ void LogicalDeck::Build(int type) {
             for (int p = 0; p < packs; p++) AddPack(*this, 1, KING);
             break;
         }
-        case 5: AddPack(*this, 1, KING); break;
+        case 5:
+            AddPack(*this, 1, KING);
+            break;
         case 6:
             for (int p = 0; p < 2; p++) AddPack(*this, 1, KING);
             break;
@@ -59,7 +67,8 @@ void LogicalDeck::Build(int type) {
             break;
         case 9:
         case 10:
-        case 11: break;
+        case 11:
+            break;
         case 12:
             AddPack(*this, 1, TEN);
             AddCardTo(*this, JOKER, CLUBS);
@@ -77,10 +86,18 @@ void LogicalDeck::Build(int type) {
             AddCardTo(*this, 1, TAROT_EXCUSE);
             break;
         case 15:
-        case 16: AddPack(*this, SEVEN, ACEHIGH); break;
-        case 17: AddPack(*this, NINE, ACEHIGH, 2); break;
-        case 18: AddPack(*this, 1, TEN); break;
-        default: KIV_ASSERT(false); break;
+        case 16:
+            AddPack(*this, SEVEN, ACEHIGH);
+            break;
+        case 17:
+            AddPack(*this, NINE, ACEHIGH, 2);
+            break;
+        case 18:
+            AddPack(*this, 1, TEN);
+            break;
+        default:
+            KIV_ASSERT(false);
+            break;
     }
     SetTop(numCards - 1);
 }

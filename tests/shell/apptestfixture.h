@@ -39,7 +39,9 @@ protected:
         for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) n++;
         return n;
     }
-    int CountAsserts(const std::string& expression) const { return CountInLog("Assert: " + expression + "\t"); }
+    int CountAsserts(const std::string& expression) const {
+        return CountInLog("Assert: " + expression + "\t");
+    }
 
     VApplication m_app;
 };

@@ -58,7 +58,9 @@ int32_t BlockInt32(Player& player, int game, int offset) {
     return static_cast<int32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24);
 }
 
-std::string AsString(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string AsString(const std::vector<uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 class ProfileTest : public AppSandboxTest {
 protected:
@@ -81,15 +83,17 @@ protected:
         p.GetGameSettings()->m_nPace = 1;
         p.GetGameSettings()->m_nCardFront = -2;
         p.GetGameSettings()->m_abPad605[1] = 0x5A;  // padding is kept as read
-        p.GetGameData(0)[16] = 9;  // Hearts games played
-        p.GetGameData(2)[0] = 3;   // Go Fish skill
+        p.GetGameData(0)[16] = 9;                   // Hearts games played
+        p.GetGameData(2)[0] = 3;                    // Go Fish skill
         p.GetProductSettings()[0] = 0x11;
         EXPECT_TRUE(p.Save());
         return ReadFile(file);
     }
     std::string ReadFile(const std::string& name) const { return m_root.Read("user/" + name); }
     void WriteFile(const std::string& name, const std::string& bytes) { m_root.Write("user/" + name, bytes); }
-    bool Exists(const std::string& name) const { return std::filesystem::exists(m_root.Path() / "user" / name); }
+    bool Exists(const std::string& name) const {
+        return std::filesystem::exists(m_root.Path() / "user" / name);
+    }
 };
 
 TEST_F(ProfileTest, NewPlayerDefaults) {
@@ -109,11 +113,11 @@ TEST_F(ProfileTest, NewPlayerDefaults) {
         int32_t value;
     };
     const Field fields[] = {
-        {0, 4, PLAYER_HUMAN}, {84, 4, 0},     {88, 1, 1},       {89, 1, 1},        {90, 1, 1},  {91, 1, 3},
-        {92, 1, 5},           {93, 1, 4},     {96, 1, 4},       {97, 1, 0},        {349, 1, 0}, {608, 4, 20000},
-        {612, 4, 1},          {616, 4, 1},    {620, 4, 0},      {624, 4, 0},       {628, 1, 1}, {629, 1, 1},
-        {632, 4, 5},          {636, 4, 2405010}, {640, 1, 1},   {643, 1, 1},       {644, 1, 0}, {896, 1, 1},
-        {900, 4, 3150654},    {904, 1, 1},    {905, 1, 0},      {908, 4, -1},      {912, 1, 0},
+        {0, 4, PLAYER_HUMAN}, {84, 4, 0},        {88, 1, 1},  {89, 1, 1},   {90, 1, 1},  {91, 1, 3},
+        {92, 1, 5},           {93, 1, 4},        {96, 1, 4},  {97, 1, 0},   {349, 1, 0}, {608, 4, 20000},
+        {612, 4, 1},          {616, 4, 1},       {620, 4, 0}, {624, 4, 0},  {628, 1, 1}, {629, 1, 1},
+        {632, 4, 5},          {636, 4, 2405010}, {640, 1, 1}, {643, 1, 1},  {644, 1, 0}, {896, 1, 1},
+        {900, 4, 3150654},    {904, 1, 1},       {905, 1, 0}, {908, 4, -1}, {912, 1, 0},
     };
     for (const Field& f : fields) {
         size_t at = kRecord + f.offset;
@@ -207,7 +211,8 @@ TEST_F(ProfileTest, SettingsRecordOfTheWrongLengthGivesAnEmptyPlayerWithoutRewri
 
 TEST_F(ProfileTest, ProductBlockOfTheWrongLengthIsSkipped) {
     std::string saved = SaveSample();
-    std::string odd = saved.substr(0, kProductLength) + std::string("\x03\0\0\0abc", 7) + saved.substr(kHeartsLength);
+    std::string odd =
+        saved.substr(0, kProductLength) + std::string("\x03\0\0\0abc", 7) + saved.substr(kHeartsLength);
     WriteFile("user0.log", odd);
     Player q;
     ASSERT_TRUE(q.Load("user0.log"));
@@ -256,13 +261,33 @@ TEST_F(ProfileTest, DamagedProfilesNeverCrashAndNeverLoseTheFile) {
     const Case cases[] = {
         {"length only", [](std::string s) { return s.substr(0, 4); }, false},
         {"cut in the record", [](std::string s) { return s.substr(0, 500); }, false},
-        {"huge record length", [](std::string s) { SetInt32At(s, 0, 0x7fffffff); return s; }, false},
-        {"negative record length", [](std::string s) { SetInt32At(s, 0, -5); return s; }, false},
+        {"huge record length",
+         [](std::string s) {
+             SetInt32At(s, 0, 0x7fffffff);
+             return s;
+         },
+         false},
+        {"negative record length",
+         [](std::string s) {
+             SetInt32At(s, 0, -5);
+             return s;
+         },
+         false},
         {"cut after the record", [](std::string s) { return s.substr(0, kProductLength); }, true},
         {"cut in the product length", [](std::string s) { return s.substr(0, kProductLength + 2); }, true},
         {"cut in a block", [](std::string s) { return s.substr(0, kCrazyLength + 10); }, true},
-        {"huge block length", [](std::string s) { SetInt32At(s, kCrazyLength, 0x7fffffff); return s; }, true},
-        {"negative block length", [](std::string s) { SetInt32At(s, kCrazyLength, -1); return s; }, true},
+        {"huge block length",
+         [](std::string s) {
+             SetInt32At(s, kCrazyLength, 0x7fffffff);
+             return s;
+         },
+         true},
+        {"negative block length",
+         [](std::string s) {
+             SetInt32At(s, kCrazyLength, -1);
+             return s;
+         },
+         true},
         {"last block missing", [](std::string s) { return s.substr(0, kOldMaidLength); }, true},
         {"name without terminator",
          [](std::string s) {

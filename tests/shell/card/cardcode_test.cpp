@@ -81,11 +81,25 @@ TEST_F(CardCodeTest, ParsesCardTextTokens) {
         int suit;
     };
     const Case cases[] = {
-        {"AS 10H JoC", 0, 14, 4}, {"AS 10H JoC", 1, 10, 3}, {"AS 10H JoC", 2, 15, 1}, {"AS 10H JoC", 3, 0, 0},
-        {"aD", 0, 1, 2},          {"21T", 0, 21, 5},        {"1E", 0, 1, 6},          {"JoA", 0, 15, 0},
-        {"JH", 0, 11, 3},         {"VH", 0, 11, 3},         {"CD", 0, 12, 2},         {"QC", 0, 12, 1},
-        {"DS", 0, 13, 4},         {"KS", 0, 13, 4},         {"RC", 0, 14, 1},         {"9D", 0, 9, 2},
-        {"", 0, 0, 0},            {"AS ", 1, 0, 0},         {"AS KS", 5, 0, 0},
+        {"AS 10H JoC", 0, 14, 4},
+        {"AS 10H JoC", 1, 10, 3},
+        {"AS 10H JoC", 2, 15, 1},
+        {"AS 10H JoC", 3, 0, 0},
+        {"aD", 0, 1, 2},
+        {"21T", 0, 21, 5},
+        {"1E", 0, 1, 6},
+        {"JoA", 0, 15, 0},
+        {"JH", 0, 11, 3},
+        {"VH", 0, 11, 3},
+        {"CD", 0, 12, 2},
+        {"QC", 0, 12, 1},
+        {"DS", 0, 13, 4},
+        {"KS", 0, 13, 4},
+        {"RC", 0, 14, 1},
+        {"9D", 0, 9, 2},
+        {"", 0, 0, 0},
+        {"AS ", 1, 0, 0},
+        {"AS KS", 5, 0, 0},
     };
     for (const Case& c : cases) {
         int rank = -1;
@@ -129,10 +143,10 @@ TEST(CardCode, WritesCardText) {
         const char* text;
     };
     const Case cases[] = {
-        {1, 4, false, "AS"},   {14, 4, false, "AS"},  {12, 2, true, "CD"},  {21, 5, true, "21T"},
-        {15, 0, false, "Jo"},  {15, 1, false, "JoC"}, {10, 3, false, "10H"}, {11, 1, false, "JC"},
-        {13, 3, false, "KH"},  {11, 1, true, "VC"},   {13, 3, true, "DH"},  {14, 4, true, "RS"},
-        {1, 6, true, "1E"},    {12, 5, true, "12T"},  {2, 9, false, "2"},
+        {1, 4, false, "AS"},  {14, 4, false, "AS"},  {12, 2, true, "CD"},   {21, 5, true, "21T"},
+        {15, 0, false, "Jo"}, {15, 1, false, "JoC"}, {10, 3, false, "10H"}, {11, 1, false, "JC"},
+        {13, 3, false, "KH"}, {11, 1, true, "VC"},   {13, 3, true, "DH"},   {14, 4, true, "RS"},
+        {1, 6, true, "1E"},   {12, 5, true, "12T"},  {2, 9, false, "2"},
     };
     for (const Case& c : cases) {
         char buf[CARD_TEXT_SIZE];
@@ -201,8 +215,8 @@ TEST_F(CardCodeTest, InsertsAfterAGivenCard) {
     const Case cases[] = {
         {"2C 5C 9H -", "3D", "5C", "2C 5C 3D 9H", 0},
         {"2C 5C - -", "3D", "KS", "2C 5C 3D -", 0},  // absent: the first empty slot
-        {"2C 5C 9H", "3D", "KS", "2C 5C 9H", 1},    // absent from a full array
-        {"2C 5C 9H", "3D", "9H", "2C 5C 9H", 1},    // after the last slot
+        {"2C 5C 9H", "3D", "KS", "2C 5C 9H", 1},     // absent from a full array
+        {"2C 5C 9H", "3D", "9H", "2C 5C 9H", 1},     // after the last slot
     };
     int asserts = 0;
     for (const Case& c : cases) {
@@ -307,12 +321,8 @@ TEST(CardCode, SortsWithEachTrumpSuitLast) {
     };
     // Each suit by rising rank; trumps last, colours alternating.
     const Case cases[] = {
-        {CLUBS, "3D KD 2S 4H 5C JC"},
-        {DIAMONDS, "5C JC 4H 2S 3D KD"},
-        {HEARTS, "5C JC 3D KD 2S 4H"},
-        {SPADES, "3D KD 5C JC 4H 2S"},
-        {TAROT_TRUMPS, "3D KD 5C JC 4H 2S"},
-        {0, "5C JC 3D KD 4H 2S"},
+        {CLUBS, "3D KD 2S 4H 5C JC"},  {DIAMONDS, "5C JC 4H 2S 3D KD"},     {HEARTS, "5C JC 3D KD 2S 4H"},
+        {SPADES, "3D KD 5C JC 4H 2S"}, {TAROT_TRUMPS, "3D KD 5C JC 4H 2S"}, {0, "5C JC 3D KD 4H 2S"},
     };
     for (const Case& c : cases) {
         std::vector<CardCode> hand = Cards("4H JC KD 2S 5C 3D");
@@ -336,7 +346,7 @@ TEST(CardCode, SuitOrderPutsTarotTrumpsAndTheExcuseLast) {
 TEST(CardCode, OrderingTestsWithSuitsLast) {
     const CardCode c5 = MakeCard(5, CLUBS), c9 = MakeCard(9, CLUBS), d2 = MakeCard(2, DIAMONDS),
                    h3 = MakeCard(3, HEARTS), s4 = MakeCard(4, SPADES);
-    EXPECT_TRUE(CardSortsAfterWithSuitLast(c9, c5, HEARTS));   // one suit: by rank
+    EXPECT_TRUE(CardSortsAfterWithSuitLast(c9, c5, HEARTS));  // one suit: by rank
     EXPECT_TRUE(CardSortsAfterWithSuitLast(h3, s4, HEARTS));
     EXPECT_FALSE(CardSortsAfterWithSuitLast(s4, h3, HEARTS));
     EXPECT_FALSE(CardSortsAfterWithSuitLast(s4, c5, HEARTS));  // neither last: not reordered
