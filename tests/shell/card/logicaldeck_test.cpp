@@ -66,6 +66,13 @@ TEST_F(LogicalDeckTest, BuildsEveryDeckType) {
         std::map<CardCode, int> copies;
         for (CardCode card : Contents(deck)) copies[card]++;
         for (const auto& [card, n] : copies) EXPECT_EQ(n, c.copiesOfEachCard) << c.type << " " << card;
+
+        // Shuffled and dealt out, the deck gives back exactly the cards it was built with.
+        std::vector<CardCode> built = Contents(deck);
+        deck.Shuffle(true);
+        std::vector<CardCode> dealt;
+        while (!deck.IsEmpty()) dealt.push_back(deck.DealCard());
+        EXPECT_EQ(Sorted(dealt), Sorted(built)) << c.type;
     }
     EXPECT_EQ(CountAsserts("false"), 0);
 
