@@ -148,8 +148,12 @@ void Player::Initialize(int seat, int type) {
     m_nSeat = seat;
     m_nCharacterId = -1;
     m_szFileName[0] = 0;
-    SetDefaultSettings();
+    ResetToDefaults();
     m_settings.m_nType = type;
+}
+
+void Player::ResetToDefaults() {
+    SetDefaultSettings();
     for (int game = 0; game < GetNumberOfGames(); game++) ResetGameData(game);
     m_productSettings.assign(GetProductProfileDefaults().nProductSettingsSize, 0);
     m_bHasProductSettings = true;
@@ -277,11 +281,7 @@ bool Player::Load(const char* path) {
                  static_cast<int>(data.size()));
         SetFileName(path);
         ClearData();
-        SetDefaultSettings();
-        for (int game = 0; game < GetNumberOfGames(); game++) ResetGameData(game);
-        m_productSettings.assign(GetProductProfileDefaults().nProductSettingsSize, 0);
-        m_bHasProductSettings = true;
-        ResetProductSpecificSettings();
+        ResetToDefaults();
         return false;
     }
 

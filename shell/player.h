@@ -109,6 +109,8 @@ public:
 
 private:
     void SetFileName(const char* path);
+    // Default record, every game's block and a zeroed product block.
+    void ResetToDefaults();
     bool CheckGameIndex(int game) const;
 
     bool m_bHasProductSettings = false;
