@@ -148,12 +148,12 @@ void Player::Initialize(int seat, int type) {
     m_nSeat = seat;
     m_nCharacterId = -1;
     m_szFileName[0] = 0;
-    ResetToDefaults();
-    m_settings.m_nType = type;
+    ResetToDefaults(type);
 }
 
-void Player::ResetToDefaults() {
+void Player::ResetToDefaults(int type) {
     SetDefaultSettings();
+    m_settings.m_nType = type;
     for (int game = 0; game < GetNumberOfGames(); game++) ResetGameData(game);
     m_productSettings.assign(GetProductProfileDefaults().nProductSettingsSize, 0);
     m_bHasProductSettings = true;
@@ -281,7 +281,7 @@ bool Player::Load(const char* path) {
                  static_cast<int>(data.size()));
         SetFileName(path);
         ClearData();
-        ResetToDefaults();
+        ResetToDefaults(PLAYER_EMPTY);
         return false;
     }
 

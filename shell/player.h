@@ -109,8 +109,8 @@ public:
 
 private:
     void SetFileName(const char* path);
-    // Default record, every game's block and a zeroed product block.
-    void ResetToDefaults();
+    // Default record of that type, every game's block and a zeroed product block.
+    void ResetToDefaults(int type);
     bool CheckGameIndex(int game) const;
 
     bool m_bHasProductSettings = false;
