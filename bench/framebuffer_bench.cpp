@@ -1,0 +1,98 @@
+// Frame-buffer drawing speed for an 800x600 frame, in megapixels per second.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "kivlib/platform/bitmap.h"
+#include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/spriteimage.h"
+#include "kivlib/platform/tex.h"
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+
+// Sprite data of one cel drawn by code: a gradient, with an alpha ramp when asked.
+std::vector<uint8_t> MakeSpriteData(int width, int height, bool alphaRamp, bool roundCorners) {
+    std::vector<uint8_t> px(size_t(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = &px[(size_t(y) * width + x) * 4];
+            p[0] = uint8_t((x * 255) / width);
+            p[1] = uint8_t((y * 255) / height);
+            p[2] = uint8_t(128 + (x + y) % 64);
+            p[3] = alphaRamp ? uint8_t(1 + (x * 253) / width) : 255;
+            if (roundCorners) {
+                bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+                if ((x < 3 || x >= width - 3) && (y < 3 || y >= height - 3)) p[3] = 0;
+                if (border) p[0] = p[1] = p[2] = 20;
+                if (!border && x > 8 && x < width - 8 && y > 12 && y < height - 12) {
+                    p[0] = p[1] = p[2] = 250;  // a white card face
+                }
+            }
+        }
+    }
+    TEX tex;
+    tex.AddColors(px.data(), width, height);
+    tex.BuildPalette();
+    tex.AddCel(px.data(), width, height, 4, false);
+    return tex.ToBytes();
+}
+
+void ReportPixels(benchmark::State& state, int64_t pixelsPerIteration) {
+    state.counters["megapixels"] = benchmark::Counter(double(pixelsPerIteration) * double(state.iterations()) / 1e6,
+                                                  benchmark::Counter::kIsRate);
+}
+
+void BM_OpaqueFullFrameCopy(benchmark::State& state) {
+    FrameBuffer fb(kWidth, kHeight, 4, false);
+    Bitmap picture(kWidth, kHeight);
+    picture.FillRect(Rect(0, 0, kWidth, kHeight), 0xFF336699);
+    for (auto _ : state) {
+        picture.Draw(fb, Rect(0, 0, kWidth, kHeight), Rect(0, 0, kWidth, kHeight));
+        benchmark::ClobberMemory();
+    }
+    ReportPixels(state, int64_t(kWidth) * kHeight);
+}
+BENCHMARK(BM_OpaqueFullFrameCopy);
+
+void BM_AlphaBlendedFullFrameSprite(benchmark::State& state) {
+    std::vector<uint8_t> data = MakeSpriteData(kWidth, kHeight, true, false);
+    SpriteImage sprite;
+    sprite.Parse(data.data(), data.size());
+    FrameBuffer fb(kWidth, kHeight, 4, false);
+    for (auto _ : state) {
+        sprite.Draw(0, 0, fb, Rect(0, 0, kWidth, kHeight), Rect(0, 0, kWidth, kHeight), 255, 1, false);
+        benchmark::ClobberMemory();
+    }
+    ReportPixels(state, int64_t(kWidth) * kHeight);
+}
+BENCHMARK(BM_AlphaBlendedFullFrameSprite);
+
+// A full redraw of a card table: the felt, then 52 cards (71x96) fanned over it.
+void BM_TableSceneFullRedraw(benchmark::State& state) {
+    std::vector<uint8_t> felt = MakeSpriteData(kWidth, kHeight, false, false);
+    std::vector<uint8_t> card = MakeSpriteData(71, 96, false, true);
+    SpriteImage background, face;
+    background.Parse(felt.data(), felt.size());
+    face.Parse(card.data(), card.size());
+    FrameBuffer fb(kWidth, kHeight, 4, false);
+    const Rect cel(0, 0, 71, 96);
+    int64_t pixels = int64_t(kWidth) * kHeight + 52 * 71 * 96;
+    for (auto _ : state) {
+        background.Draw(0, 0, fb, Rect(0, 0, kWidth, kHeight), Rect(0, 0, kWidth, kHeight), 255, 1, false);
+        for (int i = 0; i < 52; ++i) {
+            int x = 20 + (i % 13) * 55, y = 40 + (i / 13) * 130;
+            face.Draw(0, 0, fb, Rect(x, y, x + 71, y + 96), cel, 255, 1, false);
+        }
+        benchmark::ClobberMemory();
+    }
+    ReportPixels(state, pixels);
+}
+BENCHMARK(BM_TableSceneFullRedraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
