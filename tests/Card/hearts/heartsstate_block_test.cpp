@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "shell/gameregistry.h"
+#include "tests/Card/hearts/heartstesttable.h"
+
+using namespace hearts_test;
+
+namespace {
+
+int32_t Int32At(const std::vector<uint8_t>& b, size_t at) {
+    return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 |
+                                static_cast<uint32_t>(b[at + 3]) << 24);
+}
+int Int16At(const std::vector<uint8_t>& b, size_t at) {
+    return b[at] | b[at + 1] << 8;
+}
+
+// A block with a distinct value in every field.
+HeartsStateBlock FilledBlock() {
+    HeartsStateBlock b;
+    b.m_nGamesStarted = 0x01020304;
+    b.m_nHandNumber = -2;
+    b.m_nTrickNumber = 7;
+    b.m_nDealer = 1;
+    b.m_nLeader = 2;
+    b.m_nPassDirection = HEARTS_PASS_ACROSS;
+    int8_t* flags[] = {&b.m_bClaimOffered,   &b.m_bHandScored,    &b.m_bGameOverRecorded,
+                       &b.m_bStandingsShown, &b.m_bPassStarted,   &b.m_bTrickRemarkDone,
+                       &b.m_bSweepStarted,   &b.m_bPassDelayDone, &b.m_bPlayDelayDone,
+                       &b.m_bNewGame};
+    for (size_t i = 0; i < std::size(flags); i++) *flags[i] = static_cast<int8_t>(i % 2);
+    int n = 0;
+    auto next = [&n] {
+        const CardCode card = MakeCard(2 + n % 13, 1 + (n / 13) % 4);
+        n++;
+        return card;
+    };
+    for (auto& given : b.m_aGivenCards)
+        for (auto& c : given) c = next();
+    for (int t = 0; t < 13; t++) {
+        b.m_aTricks[t].m_nLeader = t < 6 ? t % 4 : -1;
+        for (auto& c : b.m_aTricks[t].m_aCards) c = t < 6 ? next() : EMPTY_CARD;
+    }
+    for (int s = 0; s < 4; s++) {
+        HeartsPlayerRecord& p = b.m_aPlayers[s];
+        p.m_nScore = 100 * s - 7;
+        p.m_aPassCards[1] = next();
+        p.m_bPassed = static_cast<int8_t>(s % 2);
+        p.m_nCardPlayed = next();
+        for (int i = 0; i < 7; i++) p.m_aHand[i] = next();
+        p.m_nMoonSuspect = s - 1;
+        p.m_nQueensTaken = s + 10;
+    }
+    return b;
+}
+
+std::vector<uint8_t> Bytes(const HeartsStateBlock& b) {
+    std::vector<uint8_t> out(HEARTS_STATE_BLOCK_SIZE, 0xEE);
+    EXPECT_TRUE(b.Write(out.data(), out.size()));
+    return out;
+}
+
+TEST(HeartsBlock, LayoutRoundTripsByteExact) {
+    const HeartsStateBlock b = FilledBlock();
+    const auto bytes = Bytes(b);
+    EXPECT_EQ(Int32At(bytes, 0), 0x01020304);
+    EXPECT_EQ(Int32At(bytes, 4), -2);
+    EXPECT_EQ(bytes[8], 7);
+    EXPECT_EQ(bytes[11], HEARTS_PASS_ACROSS);
+    EXPECT_EQ(bytes[12], 0);  // claim offered
+    EXPECT_EQ(bytes[13], 1);  // hand scored
+    EXPECT_EQ(bytes[21], 1);  // new game
+    EXPECT_EQ(bytes[22], 0);  // padding
+    EXPECT_EQ(bytes[23], 0);
+    EXPECT_EQ(Int16At(bytes, 24 + 2 * (3 * 3 + 2)), b.m_aGivenCards[3][2]);
+    EXPECT_EQ(Int32At(bytes, 48 + 12 * 5), 1);    // trick 6 leader
+    EXPECT_EQ(Int32At(bytes, 48 + 12 * 12), -1);  // trick 13 leader
+    EXPECT_EQ(Int16At(bytes, 48 + 12 * 2 + 4 + 2 * 3), b.m_aTricks[2].m_aCards[3]);
+    const size_t east = 204 + 48 * 3;
+    EXPECT_EQ(Int32At(bytes, east), 293);
+    EXPECT_EQ(Int16At(bytes, east + 6), b.m_aPlayers[3].m_aPassCards[1]);
+    EXPECT_EQ(bytes[east + 10], 1);
+    EXPECT_EQ(bytes[east + 11], 0);  // padding
+    EXPECT_EQ(Int16At(bytes, east + 12), b.m_aPlayers[3].m_nCardPlayed);
+    EXPECT_EQ(Int16At(bytes, east + 14 + 2 * 6), b.m_aPlayers[3].m_aHand[6]);
+    EXPECT_EQ(Int32At(bytes, east + 40), 2);
+    EXPECT_EQ(Int32At(bytes, east + 44), 13);
+
+    HeartsStateBlock back;
+    ASSERT_TRUE(back.Read(bytes.data(), bytes.size()));
+    EXPECT_EQ(Bytes(back), bytes);
+}
+
+TEST(HeartsBlock, DamagedBlocksAreRefused) {
+    const auto good = Bytes(FilledBlock());
+    struct Case {
+        const char* what;
+        size_t offset;
+        int value;
+    };
+    const Case cases[] = {
+        {"trick number", 8, 15},
+        {"dealer", 9, 4},
+        {"leader", 10, 0xFF},
+        {"pass direction", 11, 4},
+        {"trick leader", 48 + 12, 9},
+        {"card suit", 204 + 14 + 1, 7},
+        {"card rank", 204 + 14, 1},
+        {"moon suspect", 204 + 40, 4},
+        {"played card", 204 + 12 + 1, 0xFF},
+    };
+    for (const Case& c : cases) {
+        auto bytes = good;
+        bytes[c.offset] = static_cast<uint8_t>(c.value);
+        HeartsStateBlock b;
+        b.m_nHandNumber = 99;
+        EXPECT_FALSE(b.Read(bytes.data(), bytes.size())) << c.what;
+        EXPECT_EQ(b.m_nHandNumber, 99) << "unchanged after " << c.what;
+    }
+    HeartsStateBlock b;
+    EXPECT_FALSE(b.Read(good.data(), good.size() - 1));
+    EXPECT_FALSE(b.Read(nullptr, good.size()));
+    std::vector<uint8_t> small(10);
+    EXPECT_FALSE(b.Write(small.data(), small.size()));
+}
+
+TEST(HeartsBlock, SavedGameHoldsLiveThenHandStart) {
+    Table t;
+    t.state.Live() = FilledBlock();
+    t.state.HandStart() = HeartsStateBlock();
+    t.state.HandStart().m_nHandNumber = 5;
+    std::vector<uint8_t> saved(HEARTS_SAVED_GAME_SIZE);
+    ASSERT_TRUE(t.state.WriteSavedGame(saved.data(), saved.size()));
+    EXPECT_EQ(std::vector<uint8_t>(saved.begin(), saved.begin() + HEARTS_STATE_BLOCK_SIZE),
+              Bytes(FilledBlock()));
+    EXPECT_EQ(Int32At(saved, HEARTS_STATE_BLOCK_SIZE + 4), 5);
+
+    Table other;
+    ASSERT_TRUE(other.state.ReadSavedGame(saved.data(), saved.size()));
+    EXPECT_EQ(Bytes(other.state.Live()), Bytes(FilledBlock()));
+    EXPECT_EQ(Bytes(other.state.Snapshot()), Bytes(FilledBlock()));
+    EXPECT_EQ(other.state.HandStart().m_nHandNumber, 5);
+
+    // A damaged hand-start half leaves everything as it was.
+    saved[HEARTS_STATE_BLOCK_SIZE + 8] = 20;
+    Table third;
+    const auto before = Bytes(third.state.Live());
+    EXPECT_FALSE(third.state.ReadSavedGame(saved.data(), saved.size()));
+    EXPECT_FALSE(third.state.ReadSavedGame(saved.data(), HEARTS_SAVED_GAME_SIZE - 1));
+    EXPECT_EQ(Bytes(third.state.Live()), before);
+}
+
+TEST(HeartsGameDataBlock, DefaultsLayoutAndRegistration) {
+    uint8_t block[HEARTS_GAME_DATA_SIZE];
+    std::memset(block, 0xAB, sizeof block);
+    ASSERT_TRUE(HeartsGameData().Write(block, sizeof block));
+    const uint8_t expected[HEARTS_GAME_DATA_SIZE] = {1, 0, 1, 0, 1, 0, 0, 0, 0,   1, 0, 0, 2, 0, 0, 0,
+                                                     0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(0, std::memcmp(block, expected, sizeof block));
+
+    HeartsGameData d;
+    d.m_nPassing = HEARTS_PASSING_NEVER;
+    d.m_nSkillLevel = 3;
+    d.m_nGamesPlayed = 70000;
+    d.m_nGamesWon = 12;
+    d.m_nLowestWinningScore = -4;
+    d.m_nMoonsShot = 9;
+    d.m_bSortAscending = 1;
+    uint8_t once[HEARTS_GAME_DATA_SIZE], twice[HEARTS_GAME_DATA_SIZE];
+    ASSERT_TRUE(d.Write(once, sizeof once));
+    HeartsGameData back;
+    ASSERT_TRUE(back.Read(once, sizeof once));
+    ASSERT_TRUE(back.Write(twice, sizeof twice));
+    EXPECT_EQ(0, std::memcmp(once, twice, sizeof once));
+    EXPECT_EQ(back.m_nGamesPlayed, 70000);
+    EXPECT_EQ(back.m_nLowestWinningScore, -4);
+    EXPECT_FALSE(back.Read(once, HEARTS_GAME_DATA_SIZE - 1));
+
+    // A new profile block gets these defaults through the registered hooks.
+    RegisterHeartsGameData();
+    EXPECT_EQ(GetSizeOfGameSpecificSettings(HEARTS_GAME_NUMBER), HEARTS_GAME_DATA_SIZE);
+    uint8_t fresh[HEARTS_GAME_DATA_SIZE] = {};
+    SetGamePlayerData(HEARTS_GAME_NUMBER, fresh);
+    EXPECT_EQ(0, std::memcmp(fresh, expected, sizeof fresh));
+    // Clearing the statistics keeps the options.
+    ASSERT_TRUE(d.Write(once, sizeof once));
+    InitGameStatistics(HEARTS_GAME_NUMBER, once);
+    ASSERT_TRUE(back.Read(once, sizeof once));
+    EXPECT_EQ(back.m_nSkillLevel, 3);
+    EXPECT_EQ(back.m_nGamesPlayed, 0);
+    EXPECT_EQ(back.m_nLowestWinningScore, 100);
+    ResetGameDataRegistry();
+}
+
+// A hand with a pass, played out with legal cards; the replay of trick n rebuilds the
+// position from the start of trick n, and ending the replay restores the finished hand.
+TEST(HeartsReplay, ShowTrickPositionRebuildsEarlierPositions) {
+    Table t;
+    std::mt19937 rng(11);
+    t.state.NewGame();
+    t.state.StartFirstDeal();
+    ASSERT_EQ(t.state.GetPassDirection(), HEARTS_PASS_LEFT);
+    std::vector<CardCode> deck;
+    for (int suit = CLUBS; suit <= SPADES; suit++)
+        for (int rank = 2; rank <= 14; rank++) deck.push_back(MakeCard(rank, suit));
+    std::shuffle(deck.begin(), deck.end(), rng);
+    for (int s = 0; s < 4; s++) {
+        std::copy(deck.begin() + 13 * s, deck.begin() + 13 * (s + 1), t.state.GetHand(s));
+        SortCardsWithTrump(t.state.GetHand(s), HEARTS_HAND_SIZE, HEARTS);
+    }
+    t.SetTrickNumber(1);
+    t.state.SaveHandStart();
+    const HeartsStateBlock dealt = t.state.Live();
+    for (int s = 0; s < 4; s++) {
+        const CardCode* hand = t.state.GetHand(s);
+        const CardCode picks[3] = {hand[0], hand[5], hand[12]};
+        for (CardCode c : picks) t.state.SelectPassCard(s, c);
+    }
+    t.state.Live().m_bPassStarted = 1;
+    t.state.ExchangePassedCards();
+    t.SetLeader(t.state.GetFirstLeader());
+
+    std::vector<std::vector<uint8_t>> atTrick(14);
+    while (!t.state.IsTrickFinished(13)) {
+        atTrick[t.state.GetTrickNumber()] = Bytes(t.state.Live());
+        while (!t.state.IsTrickComplete()) {
+            const int seat = t.state.GetPlayerToPlay();
+            const CardCode* hand = t.state.GetHand(seat);
+            for (int i = 0; i < CountCards(hand); i++) {
+                if (t.state.IsLegalPlay(seat, hand[i], nullptr)) {
+                    t.state.PlayCard(seat, hand[i]);
+                    break;
+                }
+            }
+        }
+        t.FinishTrick();
+    }
+    const auto finished = Bytes(t.state.Live());
+
+    for (int trick : {1, 2, 7, 13}) {
+        t.state.ShowTrickPosition(trick, false);
+        EXPECT_EQ(Bytes(t.state.Live()), atTrick[trick]) << "trick " << trick;
+        t.state.EndTrickReview();
+        EXPECT_EQ(Bytes(t.state.Live()), finished);
+    }
+    // Before the pass: the dealt hands, nobody has passed.
+    t.state.ShowTrickPosition(1, true);
+    for (int s = 0; s < 4; s++) {
+        EXPECT_EQ(0, std::memcmp(t.state.GetHand(s), dealt.m_aPlayers[s].m_aHand,
+                                 sizeof dealt.m_aPlayers[s].m_aHand));
+        EXPECT_EQ(t.state.Live().m_aPlayers[s].m_bPassed, 0);
+    }
+    EXPECT_NE(t.state.GetPlayerToPass(), -1);
+    t.state.EndTrickReview();
+    EXPECT_EQ(Bytes(t.state.Live()), finished);
+}
+
+}  // namespace
