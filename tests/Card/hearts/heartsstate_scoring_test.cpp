@@ -134,6 +134,78 @@ TEST(HeartsScoring, TrickResultNamesLeaderAndWinner) {
     EXPECT_EQ(t.state.GetTrickOfCard(Card("AC")), 1);
 }
 
+// South leads a heart in each of the first n tricks and nobody follows; East drops the queen of
+// spades on the last of them when asked.
+void LayOutHeartsForSouth(Table& t, int n, bool queen) {
+    for (int i = 1; i <= n; i++) {
+        HeartsTrick& trick = t.state.Live().m_aTricks[i - 1];
+        trick.m_nLeader = HEARTS_SOUTH;
+        const CardCode cards[4] = {MakeCard(i + 1, HEARTS), MakeCard(i + 1, CLUBS), MakeCard(i + 1, DIAMONDS),
+                                   queen && i == n ? MakeCard(QUEEN, SPADES) : MakeCard(i + 1, SPADES)};
+        std::copy(cards, cards + 4, trick.m_aCards);
+    }
+    t.SetTrickNumber(n + 1);
+}
+
+TEST(HeartsScoring, OnePlayerRunning) {
+    struct Case {
+        int hearts;
+        bool queen;
+        bool westTakesAHeart;
+        bool running;
+    };
+    const Case cases[] = {
+        {8, false, false, true},                           // above 7 while the queen is out
+        {7, false, false, false}, {7, true, false, true},  // 20 points
+        {6, true, false, false},                           // 19 points
+        {8, false, true, false},                           // two seats have points
+    };
+    for (const Case& c : cases) {
+        Table t;
+        LayOutHeartsForSouth(t, c.hearts, c.queen);
+        if (c.westTakesAHeart) {
+            t.SetTrick(c.hearts + 1, HEARTS_WEST, "AH AC KD KS");
+            t.SetTrickNumber(c.hearts + 2);
+        }
+        int seat = -1;
+        EXPECT_EQ(t.state.IsOnePlayerRunning(&seat), c.running) << c.hearts << " hearts, queen " << c.queen;
+        if (c.running) {
+            EXPECT_EQ(seat, HEARTS_SOUTH);
+        }
+        EXPECT_EQ(t.state.NoOtherPlayerHasPoints(HEARTS_SOUTH), !c.westTakesAHeart);
+    }
+    Table fresh;
+    fresh.SetTrickNumber(1);
+    EXPECT_FALSE(fresh.state.NoOtherPlayerHasPoints(HEARTS_SOUTH)) << "no trick completed yet";
+}
+
+TEST(HeartsScoring, SpoiledMoonAndCleanTricks) {
+    Table t;
+    LayOutMoonForSouth(t);
+    t.SetTrick(13, HEARTS_WEST, "AH AC AD AS");  // West's ace of clubs takes South's last heart
+    EXPECT_TRUE(t.state.SpoiledMoonShot(HEARTS_WEST, false));
+    EXPECT_FALSE(t.state.SpoiledMoonShot(HEARTS_WEST, true));
+    EXPECT_FALSE(t.state.SpoiledMoonShot(HEARTS_SOUTH, false));
+
+    Table jack;
+    jack.state.SetJackDiamondsIsBonus(true);
+    LayOutMoonWithoutTheJack(jack);
+    EXPECT_TRUE(jack.state.SpoiledMoonShot(HEARTS_WEST, true));
+    EXPECT_FALSE(jack.state.SpoiledMoonShot(HEARTS_WEST, false));
+
+    Table clean;
+    clean.SetTrick(1, HEARTS_WEST, "2C AC 3C 4C");
+    clean.SetTrick(2, HEARTS_WEST, "2D AD 3D 4D");
+    clean.SetTrick(3, HEARTS_WEST, "2S AS 3S 4S");
+    clean.SetTrickNumber(4);
+    EXPECT_FALSE(clean.state.TookOnlyCleanTricks(HEARTS_WEST)) << "three tricks are not enough";
+    clean.SetTrick(4, HEARTS_WEST, "5D KD 6D JD");
+    clean.SetTrickNumber(5);
+    EXPECT_TRUE(clean.state.TookOnlyCleanTricks(HEARTS_WEST));
+    clean.state.SetJackDiamondsIsBonus(true);
+    EXPECT_FALSE(clean.state.TookOnlyCleanTricks(HEARTS_WEST)) << "the jack counts as points";
+}
+
 // Plays whole hands with random legal cards: every trick gets four cards, the points of a
 // hand add up to 26 (16 with the jack of diamonds) and the scores rise accordingly.
 TEST(HeartsScoring, RandomHandsKeepTheInvariants) {
