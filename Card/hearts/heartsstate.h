@@ -243,7 +243,6 @@ private:
     template <class Change>
     void WriteOptions(Change change);
     bool IsValidSeat(int seat) const { return seat >= 0 && seat < HEARTS_NUM_PLAYERS; }
-    bool IsQueenOfSpades(CardCode card) const { return card == MakeCard(QUEEN, SPADES); }
     bool BreaksHearts(CardCode card) const;
     int GetFinishedTrickCount() const;
     int GetFinishedTrickWinner(int trick) const;
