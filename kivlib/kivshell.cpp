@@ -128,7 +128,8 @@ void kivShell::PumpAndIdle(bool waitForTick) {
     // Nothing to step until the next tick: sleep until then or until input arrives.
     plat::Platform* platform = GetPlatform();
     if (!platform) return;
-    uint64_t now = pApp && pApp->m_poTimer ? pApp->m_poTimer->GetMilliseconds() : platform->GetClock().Milliseconds();
+    uint64_t now =
+        pApp && pApp->m_poTimer ? pApp->m_poTimer->GetMilliseconds() : platform->GetClock().Milliseconds();
     platform->GetDisplay().WaitForEvent(Timer::MillisecondsToNextTick(now));
 }
 
@@ -152,7 +153,9 @@ int kivShell::GetStringCopy(const char* key, char* buffer, int maxChars) {
     return static_cast<int>(length);
 }
 
-bool kivShell::ShowRoomMessageBox(const char*, const char*, unsigned, int, int*) { return false; }
+bool kivShell::ShowRoomMessageBox(const char*, const char*, unsigned, int, int*) {
+    return false;
+}
 
 bool kivShell::Quit(bool force) {
     if (m_bDemoRunning) {

@@ -133,7 +133,8 @@ bool CheckSystem() {
     if (!failed) return true;
     std::string message = failure + GetString("SID_SHELL_SERIOUSWARNING");
     std::string caption = FormatWithText(GetString("SID_SHELL_ERROR_FORMAT"), appName);
-    return platform->GetMessageBoxes().Show(message, caption, plat::MB_YESNO | plat::MB_ICONQUESTION) == plat::IDYES;
+    return platform->GetMessageBoxes().Show(message, caption, plat::MB_YESNO | plat::MB_ICONQUESTION) ==
+           plat::IDYES;
 }
 
 void ShutdownProgram() {

@@ -14,7 +14,6 @@ bool LowMemory = false;
 
 namespace {
 
-
 constexpr uint32_t kAllocatedMarker = 0xAAAAAAAA;
 constexpr uint32_t kFreeMarker = 0xDDDDDDDD;
 constexpr uint32_t kFreePattern = 0xABCDABCD;
@@ -50,15 +49,21 @@ AllocatorState g_alloc = {{}, {}, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0, -1};
 
 // Header fields, at fixed offsets before the user pointer (little-endian host layout).
 // The base is kept as its distance below the user pointer so it fits 32 bits.
-void PutU32(char* at, uint32_t value) { std::memcpy(at, &value, 4); }
+void PutU32(char* at, uint32_t value) {
+    std::memcpy(at, &value, 4);
+}
 uint32_t GetU32(const char* at) {
     uint32_t value;
     std::memcpy(&value, at, 4);
     return value;
 }
 
-int PoolIndex(size_t slotSize) { return slotSize == 64 ? 0 : slotSize == 128 ? 1 : 2; }
-size_t SlotSizeFor(size_t n) { return n <= 64 ? 64 : n <= 128 ? 128 : 256; }
+int PoolIndex(size_t slotSize) {
+    return slotSize == 64 ? 0 : slotSize == 128 ? 1 : 2;
+}
+size_t SlotSizeFor(size_t n) {
+    return n <= 64 ? 64 : n <= 128 ? 128 : 256;
+}
 
 bool IsLogging() {
     if (g_alloc.logging < 0) {
@@ -116,8 +121,8 @@ void* AllocateWithRetry(size_t size) {
     block = std::malloc(size);
     if (block) return block;
     if (plat::Platform* platform = GetPlatform())
-        platform->GetMessageBoxes().Show(GetString("SID_SHELL_OUTOFMEMORY"), GetString("SID_SHELL_OUTOFMEMORY_TITLE"),
-                                         plat::MB_OK);
+        platform->GetMessageBoxes().Show(GetString("SID_SHELL_OUTOFMEMORY"),
+                                         GetString("SID_SHELL_OUTOFMEMORY_TITLE"), plat::MB_OK);
     return nullptr;
 }
 
@@ -187,9 +192,13 @@ BlockAllocStats GetBlockAllocStats() {
     return {g_alloc.allocated, g_alloc.peak, g_alloc.liveBlocks, g_alloc.liveSmall, g_alloc.maxSmall};
 }
 
-int64_t GetAllocatedBytes() { return g_alloc.allocated; }
+int64_t GetAllocatedBytes() {
+    return g_alloc.allocated;
+}
 
-void ResetAllocatedPeak() { g_alloc.peak = 0; }
+void ResetAllocatedPeak() {
+    g_alloc.peak = 0;
+}
 
 void WriteMemoryReport() {
     plat::Platform* platform = GetPlatform();
@@ -200,7 +209,8 @@ void WriteMemoryReport() {
     DebugLog("Maximum Objects Allocated from Blocks  -- %i\r\n", g_alloc.maxSmall);
     for (int i = 0; i < kHistogramSize; ++i) {
         if (i < kSmallIndexCount)
-            DebugLog("%3i\t--\tRequests %5i\tMaxObjs %5i\r\n", i, g_alloc.histogram[i], g_alloc.maxByIndex[i]);
+            DebugLog("%3i\t--\tRequests %5i\tMaxObjs %5i\r\n", i, g_alloc.histogram[i],
+                     g_alloc.maxByIndex[i]);
         else
             DebugLog("%3i\t--\tRequests %5i\r\n", i, g_alloc.histogram[i]);
     }
@@ -228,4 +238,6 @@ void WriteMemoryReport() {
     pause();
 }
 
-void ResetBlockAllocLogging() { g_alloc.logging = -1; }
+void ResetBlockAllocLogging() {
+    g_alloc.logging = -1;
+}

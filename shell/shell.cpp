@@ -12,10 +12,14 @@ namespace {
 constexpr int kLeavingRoom = 1100;
 constexpr int kIntroMovieRoom = 1001;
 
-void CopyText(std::string& target, const char* text) { target = text ? text : ""; }
+void CopyText(std::string& target, const char* text) {
+    target = text ? text : "";
+}
 }  // namespace
 
-Shell* GetShell() { return dynamic_cast<Shell*>(pShell); }
+Shell* GetShell() {
+    return dynamic_cast<Shell*>(pShell);
+}
 
 Shell::Shell(int width, int height) : kivShell(width, height) {
     m_bDemoRunning = false;
@@ -36,9 +40,13 @@ const char* Shell::GetTitleFormat() {
     return UsesWindowTitleFormat() ? GetString("SID_SHELL_WINDOW_TITLE_FORMAT") : "%s%s";
 }
 
-const char* Shell::GetQuitPromptFormat() { return GetString("SID_SHELL_CONFIRMQUIT_FORMAT"); }
+const char* Shell::GetQuitPromptFormat() {
+    return GetString("SID_SHELL_CONFIRMQUIT_FORMAT");
+}
 
-const char* Shell::GetQuitCaption() { return GetString("SID_SHELL_QUITTING"); }
+const char* Shell::GetQuitCaption() {
+    return GetString("SID_SHELL_QUITTING");
+}
 
 void Shell::NewRoom(int room) {
     kivShell::NewRoom(room);
@@ -51,9 +59,13 @@ void Shell::NewRoom(int room) {
         Assert("room", "shell/shell", __LINE__);
 }
 
-void Shell::Shutdown() { NewRoom(-1); }
+void Shell::Shutdown() {
+    NewRoom(-1);
+}
 
-bool Shell::ShouldReportMemory() { return g_bShowMemoryStats; }
+bool Shell::ShouldReportMemory() {
+    return g_bShowMemoryStats;
+}
 
 void Shell::InitProductStrings() {
     CopyText(g_sShortAppName, GetShortAppName());
@@ -64,13 +76,13 @@ void Shell::InitProductStrings() {
 
 kivRoom* Shell::CreateRoom(int room) {
     switch (room) {
-    case 1000:
-        return new kivRoom;
-    case kLeavingRoom:
-        m_bQuit = true;
-        return nullptr;
-    default:
-        return nullptr;
+        case 1000:
+            return new kivRoom;
+        case kLeavingRoom:
+            m_bQuit = true;
+            return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -81,7 +93,8 @@ void Shell::GoToRoom(int room, bool startTutorial) {
 
 void RequestQuit() {
     if (IsModalPlaneUp()) return;
-    if (pApp && pApp->GetSettings()) g_bConfirmQuit = pApp->GetSettings()->GetBool("confirmQuit", g_bConfirmQuit);
+    if (pApp && pApp->GetSettings())
+        g_bConfirmQuit = pApp->GetSettings()->GetBool("confirmQuit", g_bConfirmQuit);
     if (!pShell) return;
     int room = pShell->GetCurrentRoomNum();
     if (room == kIntroMovieRoom || room == kLeavingRoom)

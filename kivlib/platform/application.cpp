@@ -1,8 +1,8 @@
 #include "kivlib/platform/application.h"
 
+#include "kivlib/platform/StringManager.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/platform.h"
-#include "kivlib/platform/StringManager.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/timer.h"
@@ -48,8 +48,7 @@ bool VApplication::Init() {
     int64_t now = platform ? platform->GetClock().CalendarSeconds() : 0;
     delete m_poRandom;
     m_poRandom = new Random(static_cast<int32_t>(now));
-    for (int i = 0; i < 20; ++i)
-        m_poRandom->SetSeed(static_cast<int32_t>(m_poRandom->GetRandom(1000000000)));
+    for (int i = 0; i < 20; ++i) m_poRandom->SetSeed(static_cast<int32_t>(m_poRandom->GetRandom(1000000000)));
     if (!m_poResourceManagers) m_poResourceManagers = new List;
     // The main resource manager registers itself in the list.
     if (!m_poResourceManager) m_poResourceManager = new ResourceManager;
@@ -108,4 +107,6 @@ void VApplication::PurgeResources(int target) {
     }
 }
 
-bool VApplication::ScanArchives() { return m_poResourceManager && m_poResourceManager->ScanArchives(); }
+bool VApplication::ScanArchives() {
+    return m_poResourceManager && m_poResourceManager->ScanArchives();
+}

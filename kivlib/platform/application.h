@@ -60,4 +60,3 @@ extern bool g_bWindowHasBeenActive;
 
 // Calendar second of the last routine purge (0 at start, so the first frame purges).
 extern int64_t g_nLastRoutinePurge;
-

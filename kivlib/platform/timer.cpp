@@ -2,7 +2,9 @@
 
 #include "kivlib/platform/platform.h"
 
-int32_t Timer::TicksFromMilliseconds(uint64_t ms) { return static_cast<int32_t>(ms * 3 / 50); }
+int32_t Timer::TicksFromMilliseconds(uint64_t ms) {
+    return static_cast<int32_t>(ms * 3 / 50);
+}
 
 int Timer::MillisecondsToNextTick(uint64_t ms) {
     uint64_t nextTick = ms * 3 / 50 + 1;
@@ -16,4 +18,6 @@ uint64_t Timer::GetMilliseconds() {
     return platform ? platform->GetClock().Milliseconds() : 0;
 }
 
-int32_t Timer::GetTicks() { return TicksFromMilliseconds(GetMilliseconds()); }
+int32_t Timer::GetTicks() {
+    return TicksFromMilliseconds(GetMilliseconds());
+}

@@ -38,7 +38,9 @@ protected:
         AppSandboxTest::TearDown();
     }
     // Puts the clock on the first millisecond of tick t.
-    static void SetTick(int64_t t) { Headless().m_clock.SetMilliseconds(static_cast<uint64_t>((t * 50 + 2) / 3)); }
+    static void SetTick(int64_t t) {
+        Headless().m_clock.SetMilliseconds(static_cast<uint64_t>((t * 50 + 2) / 3));
+    }
     int64_t StepsOfFrameAt(int64_t tick) {
         SetTick(tick);
         int64_t before = m_shell->GetStepCount();
@@ -160,11 +162,8 @@ TEST(FormatWithTextTest, FillsOnlyTheFirstTextDirective) {
         const char* format;
         const char* expected;
     } cases[] = {
-        {"Quit %s?", "Quit Cards?"},
-        {"%s and %s", "Cards and %s"},
-        {"100%% %d %n", "100% %d %n"},
-        {"no directive", "no directive"},
-        {"trailing %", "trailing %"},
+        {"Quit %s?", "Quit Cards?"},      {"%s and %s", "Cards and %s"}, {"100%% %d %n", "100% %d %n"},
+        {"no directive", "no directive"}, {"trailing %", "trailing %"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatWithText(c.format, "Cards"), c.expected) << c.format;
     std::string longName(1000, 'x');

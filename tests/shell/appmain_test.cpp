@@ -249,7 +249,8 @@ TEST_F(CheckSystemTest, EachCheckAloneAndTheAnswer) {
         EXPECT_EQ(CheckSystem(), c.goesOn) << c.width << "x" << c.height << "x" << c.depth;
         if (c.key) {
             ASSERT_EQ(Headless().m_boxes.GetShown().size(), 1u);
-            EXPECT_EQ(Headless().m_boxes.GetShown()[0].text, Text(c.key) + GetString("SID_SHELL_SERIOUSWARNING"));
+            EXPECT_EQ(Headless().m_boxes.GetShown()[0].text,
+                      Text(c.key) + GetString("SID_SHELL_SERIOUSWARNING"));
         } else {
             EXPECT_TRUE(Headless().m_boxes.GetShown().empty());
         }
@@ -263,12 +264,8 @@ TEST_F(CheckSystemTest, MemoryMeasurementSetsThePurgeLimit) {
         int limit;
         bool low;
     } cases[] = {
-        {12ull << 20, 8 << 20, true},
-        {16ull << 20, 12 << 20, false},
-        {15ull << 20, 11 << 20, false},
-        {0xEFFFFF, 0xEFFFFF - 0x400000, true},
-        {1ull << 20, 8 << 20, true},
-        {64ull << 30, INT_MAX, false},
+        {12ull << 20, 8 << 20, true},          {16ull << 20, 12 << 20, false}, {15ull << 20, 11 << 20, false},
+        {0xEFFFFF, 0xEFFFFF - 0x400000, true}, {1ull << 20, 8 << 20, true},    {64ull << 30, INT_MAX, false},
     };
     for (const Case& c : cases) {
         MeasureMemory(c.physical);

@@ -70,8 +70,8 @@ public:
         if (m_window) return true;
         if (!StartVideo()) return false;
         std::string utf = Cp1252ToUtf8(title);
-        m_window = SDL_CreateWindow(utf.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                    SDL_WINDOW_SHOWN);
+        m_window = SDL_CreateWindow(utf.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, SDL_WINDOW_SHOWN);
         if (!m_window) return false;
         Clear();
         return true;
@@ -119,9 +119,15 @@ private:
 
 }  // namespace
 
-std::unique_ptr<InstanceLock> CreateFlockInstanceLock() { return std::make_unique<FlockInstanceLock>(); }
-std::unique_ptr<SystemInfo> CreateSdlSystemInfo() { return std::make_unique<SdlSystemInfo>(); }
-std::unique_ptr<Display> CreateSdlDisplay() { return std::make_unique<SdlDisplay>(); }
+std::unique_ptr<InstanceLock> CreateFlockInstanceLock() {
+    return std::make_unique<FlockInstanceLock>();
+}
+std::unique_ptr<SystemInfo> CreateSdlSystemInfo() {
+    return std::make_unique<SdlSystemInfo>();
+}
+std::unique_ptr<Display> CreateSdlDisplay() {
+    return std::make_unique<SdlDisplay>();
+}
 
 void IgnoreChildExits() {
     struct sigaction action;
