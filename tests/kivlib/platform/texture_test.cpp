@@ -112,16 +112,17 @@ TEST_F(Blitters, DiagnosticColoursReplaceBlendedSources) {
 }
 
 TEST(OpacityTables, TwoCachedSlots) {
-    SelectOpacityTable(100);
-    const uint8_t* t100 = GetOpacityTable();
-    EXPECT_EQ(t100[255], 100);
-    EXPECT_EQ(t100[128], 100 * 128 / 255);
-    SelectOpacityTable(200);
-    const uint8_t* t200 = GetOpacityTable();
-    EXPECT_NE(t100, t200);
-    SelectOpacityTable(100);
-    EXPECT_EQ(GetOpacityTable(), t100);
-    EXPECT_EQ(GetOpacityTable()[255], 100);
+    // Opacities no other test uses, so the cache state left behind does not matter.
+    SelectOpacityTable(37);
+    const uint8_t* t37 = GetOpacityTable();
+    EXPECT_EQ(t37[255], 37);
+    EXPECT_EQ(t37[128], 37 * 128 / 255);
+    SelectOpacityTable(38);
+    const uint8_t* t38 = GetOpacityTable();
+    EXPECT_NE(t37, t38);
+    SelectOpacityTable(37);  // alternating two opacities refills nothing
+    EXPECT_EQ(GetOpacityTable(), t37);
+    EXPECT_EQ(t38[255], 38);
 }
 
 TEST(RowQuery, KindsIndicesAndAlpha) {
