@@ -33,7 +33,9 @@ const char* StringManager::GetResourceData(Resource* resource) {
     return resource ? reinterpret_cast<const char*>(resource->GetData()) : nullptr;
 }
 
-int StringManager::GetResourceSize(Resource* resource) { return resource ? resource->GetSize() : 0; }
+int StringManager::GetResourceSize(Resource* resource) {
+    return resource ? resource->GetSize() : 0;
+}
 
 const char* StringManager::GetString(const char* key) {
     if (!key || !*key) {

@@ -17,7 +17,9 @@ char* CopyText(const char* text) {
     return copy;
 }
 
-bool IsTextBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsTextBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 }  // namespace
 
@@ -49,8 +51,10 @@ void StringManagerBase::PutBack(int c) {
     if (c == kEnd || !m_ptr || m_ptr <= m_Start) return;
     --m_ptr;
     KIV_ASSERT(c == static_cast<unsigned char>(*m_ptr));
-    if (c == '\n') --m_nLine;
-    else --m_nColumn;
+    if (c == '\n')
+        --m_nLine;
+    else
+        --m_nColumn;
 }
 
 void StringManagerBase::SkipBlanks() {
@@ -65,12 +69,18 @@ int StringManagerBase::TranslateEscape(int c) {
     if (c != '\\') return c;
     c = NextChar();
     switch (c) {
-        case 'b': return '\b';
-        case 'f': return '\f';
-        case 'n': return '\n';
-        case 'r': return '\r';
-        case 't': return '\t';
-        default: return c;
+        case 'b':
+            return '\b';
+        case 'f':
+            return '\f';
+        case 'n':
+            return '\n';
+        case 'r':
+            return '\r';
+        case 't':
+            return '\t';
+        default:
+            return c;
     }
 }
 
@@ -175,9 +185,13 @@ void StringManagerBase::Sort() {
     m_bSorted = true;
 }
 
-bool StringManagerBase::LoadStrings(int number) { return LoadStringsFrom(LoadResource(number)); }
+bool StringManagerBase::LoadStrings(int number) {
+    return LoadStringsFrom(LoadResource(number));
+}
 
-bool StringManagerBase::LoadNamedStrings(const char* name) { return LoadStringsFrom(LoadNamedResource(name)); }
+bool StringManagerBase::LoadNamedStrings(const char* name) {
+    return LoadStringsFrom(LoadNamedResource(name));
+}
 
 bool StringManagerBase::LoadStringsFrom(Resource* resource) {
     if (!resource) return false;

@@ -27,7 +27,9 @@ constexpr uint16_t kUnsupportedMethod = 0xFFFF;
 constexpr int kCopyChunk = 16384;
 constexpr int kPrfHeaderSize = 24;
 
-uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint16_t Get16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
 
 uint32_t Get32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
@@ -41,7 +43,9 @@ void Put32(uint8_t* p, uint32_t v) {
     p[3] = static_cast<uint8_t>(v >> 24);
 }
 
-uint16_t Swap16(uint16_t v) { return static_cast<uint16_t>(v << 8 | v >> 8); }
+uint16_t Swap16(uint16_t v) {
+    return static_cast<uint16_t>(v << 8 | v >> 8);
+}
 
 uint32_t Swapped32(uint32_t v) {
     SwapBytes32(v);
@@ -58,8 +62,8 @@ bool EndsWithNoCase(const char* text, const char* tail) {
 }
 
 void LogMember(const char* what, const PRF::Entry& entry, const char* path) {
-    DebugLog("%s %d.%c%c%c%c in %s!\n", what, entry.number, TypeChar(entry.type, 0),
-             TypeChar(entry.type, 1), TypeChar(entry.type, 2), TypeChar(entry.type, 3), path);
+    DebugLog("%s %d.%c%c%c%c in %s!\n", what, entry.number, TypeChar(entry.type, 0), TypeChar(entry.type, 1),
+             TypeChar(entry.type, 2), TypeChar(entry.type, 3), path);
 }
 
 struct ExtractType {
@@ -68,10 +72,14 @@ struct ExtractType {
 };
 
 const ExtractType kExtractTypes[] = {
-    {MakeResourceType('W', 'A', 'V', 'E'), "WAV"}, {kResPAL, "PAL"},
-    {MakeResourceType('S', 'Y', 'N', 'C'), "RLS"}, {MakeResourceType('F', 'O', 'N', 'T'), "FNT"},
-    {MakeResourceType('P', 'L', 'Y', 'R'), "PLY"}, {kResWAZ, "WAZ"},
-    {kResSONG, "SNG"},                             {kResTEX, "TEX"},
+    {MakeResourceType('W', 'A', 'V', 'E'), "WAV"},
+    {kResPAL, "PAL"},
+    {MakeResourceType('S', 'Y', 'N', 'C'), "RLS"},
+    {MakeResourceType('F', 'O', 'N', 'T'), "FNT"},
+    {MakeResourceType('P', 'L', 'Y', 'R'), "PLY"},
+    {kResWAZ, "WAZ"},
+    {kResSONG, "SNG"},
+    {kResTEX, "TEX"},
     {MakeResourceType('C', 'P', 'L', 'Y'), "CPL"},
 };
 
@@ -97,7 +105,9 @@ int InflateEntry(uint8_t* dest, uint32_t* destSize, const uint8_t* source, uint3
 
 PRF::PRF() = default;
 
-PRF::~PRF() { Close(); }
+PRF::~PRF() {
+    Close();
+}
 
 void PRF::Close() {
     if (m_pFile) CloseStream(m_pFile);
@@ -131,8 +141,7 @@ bool PRF::Open(const char* path, const char* mode) {
 }
 
 bool PRF::ReadAt(int64_t offset, void* buffer, size_t count) {
-    if (!m_pFile || offset < 0 || offset > m_nFileSize ||
-        static_cast<uint64_t>(m_nFileSize - offset) < count)
+    if (!m_pFile || offset < 0 || offset > m_nFileSize || static_cast<uint64_t>(m_nFileSize - offset) < count)
         return false;
     if (std::fseek(m_pFile, static_cast<long>(offset), SEEK_SET) != 0) return false;
     return std::fread(buffer, 1, count, m_pFile) == count;
@@ -230,11 +239,9 @@ bool PRF::ReadPrfDirectory() {
 
     // Byte order: the mark (in version 1 files only its low 16 bits) is 1 in file order.
     bool swap;
-    if ((words[0] & 0xFFFF) == 1 && (words[2] == 1 || words[2] == 2) &&
-        (words[2] == 1 || words[0] == 1))
+    if ((words[0] & 0xFFFF) == 1 && (words[2] == 1 || words[2] == 2) && (words[2] == 1 || words[0] == 1))
         swap = false;
-    else if ((Swapped32(words[0]) & 0xFFFF) == 1 &&
-             (Swapped32(words[2]) == 1 || Swapped32(words[2]) == 2))
+    else if ((Swapped32(words[0]) & 0xFFFF) == 1 && (Swapped32(words[2]) == 1 || Swapped32(words[2]) == 2))
         swap = true;
     else
         return false;
@@ -337,7 +344,8 @@ bool PRF::LocateZipData(const Entry& entry, int64_t* dataOffset) {
     // With a trailing data descriptor (flag 8) the local sizes may be zero.
     if (!(flags & 8) && packed != static_cast<uint32_t>(entry.length))
         Assert("header.dwCompressedSize == (DWORD)length", "kivlib/platform/prf", __LINE__);
-    int64_t offset = static_cast<int64_t>(entry.offset) + kZipLocalSize + Get16(local + 26) + Get16(local + 28);
+    int64_t offset =
+        static_cast<int64_t>(entry.offset) + kZipLocalSize + Get16(local + 26) + Get16(local + 28);
     if (offset > m_nFileSize || m_nFileSize - offset < entry.length) return false;
     *dataOffset = offset;
     return true;
@@ -417,7 +425,8 @@ bool PRF::ReadEntry(ResourceTypeCode type, int number, uint8_t** data, int* size
         if (ok) {
             block = static_cast<uint8_t*>(std::malloc(entry.size ? entry.size : 1));
             uint32_t outSize = entry.size;
-            ok = block && InflateEntry(block, &outSize, packed.data(), static_cast<uint32_t>(packed.size())) == Z_OK;
+            ok = block &&
+                 InflateEntry(block, &outSize, packed.data(), static_cast<uint32_t>(packed.size())) == Z_OK;
         }
     } else {
         ok = false;
@@ -439,8 +448,8 @@ bool PRF::WriteHeader() {
     uint8_t raw[kPrfHeaderSize];
     for (int i = 0; i < 6; ++i) Put32(raw + 4 * i, m_header[i]);
     std::memcpy(raw + 4, "PRF", 4);
-    return std::fseek(m_pFile, 0, SEEK_SET) == 0 && std::fwrite(raw, 1, sizeof(raw), m_pFile) == sizeof(raw) &&
-           std::fflush(m_pFile) == 0;
+    return std::fseek(m_pFile, 0, SEEK_SET) == 0 &&
+           std::fwrite(raw, 1, sizeof(raw), m_pFile) == sizeof(raw) && std::fflush(m_pFile) == 0;
 }
 
 bool PRF::WriteDirectory() {
@@ -504,8 +513,8 @@ bool PRF::AddFromMemory(const void* data, int length, ResourceTypeCode type, int
     return AppendEntry(type, number, name, nullptr, data, length);
 }
 
-bool PRF::AppendEntry(ResourceTypeCode type, int number, const char* name, FILE* stream,
-                      const void* data, int length) {
+bool PRF::AppendEntry(ResourceTypeCode type, int number, const char* name, FILE* stream, const void* data,
+                      int length) {
     if (m_nLayout != kLayoutPrf || !m_pFile) {
         KIV_ASSERT(false);
         return false;

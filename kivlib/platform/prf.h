@@ -21,7 +21,7 @@ public:
         // ZIP members only.
         uint16_t method = 0;
         uint32_t crc = 0;
-        uint32_t size = 0;   // uncompressed size
+        uint32_t size = 0;  // uncompressed size
     };
 
     PRF();
@@ -67,8 +67,8 @@ private:
     bool ReadAt(int64_t offset, void* buffer, size_t count);
     bool WriteDirectory();
     bool WriteHeader();
-    bool AppendEntry(ResourceTypeCode type, int number, const char* name, FILE* stream,
-                     const void* data, int length);
+    bool AppendEntry(ResourceTypeCode type, int number, const char* name, FILE* stream, const void* data,
+                     int length);
 
     int32_t m_nLayout = kLayoutPrf;
     FILE* m_pFile = nullptr;

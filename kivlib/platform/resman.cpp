@@ -36,19 +36,41 @@ const char* EntryAt(const std::vector<std::string>& list, int index) {
 
 }  // namespace
 
-void AddArchiveDirectory(const char* folder) { AddEntry(g_archiveDirectories, folder, false); }
-void AddResourceDirectory(const char* folder) { AddEntry(g_resourceDirectories, folder, false); }
-void AddArchiveName(const char* name) { AddEntry(g_archiveNames, name, true); }
-void ClearArchiveDirectories() { g_archiveDirectories.clear(); }
-void ClearResourceDirectories() { g_resourceDirectories.clear(); }
-void ClearArchiveNames() { g_archiveNames.clear(); }
-const char* GetArchiveDirectory(int index) { return EntryAt(g_archiveDirectories, index); }
-const char* GetResourceDirectory(int index) { return EntryAt(g_resourceDirectories, index); }
-const char* GetArchiveName(int index) { return EntryAt(g_archiveNames, index); }
+void AddArchiveDirectory(const char* folder) {
+    AddEntry(g_archiveDirectories, folder, false);
+}
+void AddResourceDirectory(const char* folder) {
+    AddEntry(g_resourceDirectories, folder, false);
+}
+void AddArchiveName(const char* name) {
+    AddEntry(g_archiveNames, name, true);
+}
+void ClearArchiveDirectories() {
+    g_archiveDirectories.clear();
+}
+void ClearResourceDirectories() {
+    g_resourceDirectories.clear();
+}
+void ClearArchiveNames() {
+    g_archiveNames.clear();
+}
+const char* GetArchiveDirectory(int index) {
+    return EntryAt(g_archiveDirectories, index);
+}
+const char* GetResourceDirectory(int index) {
+    return EntryAt(g_resourceDirectories, index);
+}
+const char* GetArchiveName(int index) {
+    return EntryAt(g_archiveNames, index);
+}
 
-void SetSpriteFactory(SpriteFactory factory) { g_pfnSpriteFactory = factory; }
+void SetSpriteFactory(SpriteFactory factory) {
+    g_pfnSpriteFactory = factory;
+}
 
-ResourceNode::~ResourceNode() { delete m_poResource; }
+ResourceNode::~ResourceNode() {
+    delete m_poResource;
+}
 
 ResourceManager::ResourceManager(const char* name) : m_poArchives(new List), m_poCache(new List) {
     if (name) {

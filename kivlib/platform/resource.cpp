@@ -22,9 +22,15 @@ void ServiceStreams() {
 
 }  // namespace
 
-int64_t GetResourceBytesInUse() { return g_nResourceBytes; }
-void SetResourceLoadService(void (*service)()) { g_pfnLoadService = service; }
-void SetSourceImageFinder(SourceImageFinder finder) { g_pfnSourceImageFinder = finder; }
+int64_t GetResourceBytesInUse() {
+    return g_nResourceBytes;
+}
+void SetResourceLoadService(void (*service)()) {
+    g_pfnLoadService = service;
+}
+void SetSourceImageFinder(SourceImageFinder finder) {
+    g_pfnSourceImageFinder = finder;
+}
 
 bool TypeCodeFromText(const char* text, ResourceTypeCode* code) {
     *code = 0;
@@ -35,7 +41,9 @@ bool TypeCodeFromText(const char* text, ResourceTypeCode* code) {
     return true;
 }
 
-char TypeChar(ResourceTypeCode code, int index) { return static_cast<char>((code >> (8 * index)) & 0xFF); }
+char TypeChar(ResourceTypeCode code, int index) {
+    return static_cast<char>((code >> (8 * index)) & 0xFF);
+}
 
 // Type characters for the "%c%c%c%c" of the log lines and paths.
 #define TYPE_CHARS(t) TypeChar(t, 0), TypeChar(t, 1), TypeChar(t, 2), TypeChar(t, 3)
@@ -48,8 +56,7 @@ Resource::Resource(ResourceTypeCode type, int number, ResourceManager* manager, 
 Resource::Resource(const char* typeText, int number, ResourceManager* manager, int mode) {
     ResourceTypeCode type = 0;
     // A type text of more than four characters gives an empty resource.
-    if (TypeCodeFromText(typeText, &type))
-        Init(type, number, nullptr);
+    if (TypeCodeFromText(typeText, &type)) Init(type, number, nullptr);
     Load(manager, mode);
 }
 
@@ -101,7 +108,9 @@ void Resource::FreeData() {
     m_nSize = 0;
 }
 
-uint8_t* Resource::GetData() { return m_pData; }
+uint8_t* Resource::GetData() {
+    return m_pData;
+}
 
 void Resource::Load(ResourceManager* manager, int mode) {
     for (Attachment& a : m_attachments) a = Attachment{};
@@ -235,7 +244,8 @@ bool Resource::ReadFromArchives() {
         if (archive->ReadEntry(m_type, m_nNumber, &data, &size)) {
             ReplaceData(data, size);
             if (g_bListResources)
-                DebugLog("Resource %d.%c%c%c%c loaded from %s", m_nNumber, TYPE_CHARS(m_type), archive->GetPath());
+                DebugLog("Resource %d.%c%c%c%c loaded from %s", m_nNumber, TYPE_CHARS(m_type),
+                         archive->GetPath());
             return true;
         }
         ServiceStreams();
@@ -257,7 +267,8 @@ bool Resource::OpenInArchives() {
             m_nStreamPosition = 0;
             m_bOwnsFile = 0;
             if (g_bListResources)
-                DebugLog("Resource %d.%c%c%c%c found in %s", m_nNumber, TYPE_CHARS(m_type), archive->GetPath());
+                DebugLog("Resource %d.%c%c%c%c found in %s", m_nNumber, TYPE_CHARS(m_type),
+                         archive->GetPath());
             return true;
         }
         // A compressed member cannot be streamed: it is read into memory instead.
@@ -266,7 +277,8 @@ bool Resource::OpenInArchives() {
         if (archive->HasEntry(m_type, m_nNumber) && archive->ReadEntry(m_type, m_nNumber, &data, &size)) {
             ReplaceData(data, size);
             if (g_bListResources)
-                DebugLog("Resource %d.%c%c%c%c loaded from %s", m_nNumber, TYPE_CHARS(m_type), archive->GetPath());
+                DebugLog("Resource %d.%c%c%c%c loaded from %s", m_nNumber, TYPE_CHARS(m_type),
+                         archive->GetPath());
             return true;
         }
         ServiceStreams();
@@ -282,7 +294,8 @@ int Resource::ReadStream(void* buffer, int count) {
     int read = 0;
     if (m_pStreamFile) {
         // An archive's handle is shared: seek before every read.
-        if (std::fseek(m_pStreamFile, static_cast<long>(m_nStreamStart) + m_nStreamPosition, SEEK_SET) != 0) return 0;
+        if (std::fseek(m_pStreamFile, static_cast<long>(m_nStreamStart) + m_nStreamPosition, SEEK_SET) != 0)
+            return 0;
         read = static_cast<int>(std::fread(buffer, 1, static_cast<size_t>(count), m_pStreamFile));
     } else if (m_pData) {
         std::memcpy(buffer, m_pData + m_nStreamPosition, static_cast<size_t>(count));
@@ -321,8 +334,10 @@ bool Resource::SetAttachment(int slot, void* pointer, bool copy, int length, boo
     if (copy) {
         void* block = std::malloc(static_cast<size_t>(length));
         if (!block) return false;
-        if (pointer) std::memcpy(block, pointer, static_cast<size_t>(length));
-        else std::memset(block, 0, static_cast<size_t>(length));
+        if (pointer)
+            std::memcpy(block, pointer, static_cast<size_t>(length));
+        else
+            std::memset(block, 0, static_cast<size_t>(length));
         // The copy is ours, so it is freed with the resource.
         a.pointer = block;
         a.owned = 1;

@@ -11,7 +11,9 @@ namespace {
 
 constexpr size_t kMaxLine = 260;
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -72,9 +74,13 @@ ResourceIniFile::ResourceIniFile(int number, ResourceManager* manager, bool must
     if (mustExist && !m_poResource->GetData()) Assert("m_poResource", "kivlib/platform/resourceinifile", 14);
 }
 
-ResourceIniFile::~ResourceIniFile() { delete m_poResource; }
+ResourceIniFile::~ResourceIniFile() {
+    delete m_poResource;
+}
 
-bool ResourceIniFile::IsLoaded() const { return m_poResource && m_poResource->GetData(); }
+bool ResourceIniFile::IsLoaded() const {
+    return m_poResource && m_poResource->GetData();
+}
 
 void ResourceIniFile::SelectSection(const char* section) {
     if (!EqualNoCase(m_sSection, section ? section : "")) m_bSectionKnown = false;

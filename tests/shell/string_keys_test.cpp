@@ -27,7 +27,9 @@ namespace {
 
 class TableText : public StringManager {
 public:
-    bool Load(const std::string& text) { return LoadStringsFromText(text.c_str(), static_cast<int>(text.size())); }
+    bool Load(const std::string& text) {
+        return LoadStringsFromText(text.c_str(), static_cast<int>(text.size()));
+    }
     std::vector<std::string> Keys() const {
         std::vector<std::string> keys;
         for (const StringPair& p : m_pairs) keys.push_back(p.key);
@@ -47,7 +49,9 @@ std::string ReadAll(const fs::path& path) {
     return text.str();
 }
 
-fs::path TableFolder() { return fs::path(DRAVO_SOURCE_DIR) / "assets" / "strings" / "en"; }
+fs::path TableFolder() {
+    return fs::path(DRAVO_SOURCE_DIR) / "assets" / "strings" / "en";
+}
 
 // Table number -> its source text.
 std::map<int, std::string> TableSources() {
@@ -77,8 +81,7 @@ TEST(StringKeys, EveryKeyInTheSourcesHasAnEnglishText) {
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
         std::string name = it->path().filename().string();
         if (it->is_directory()) {
-            bool skip = name.rfind("build", 0) == 0 || name[0] == '.' ||
-                        (it.depth() == 0 && name == "tests");
+            bool skip = name.rfind("build", 0) == 0 || name[0] == '.' || (it.depth() == 0 && name == "tests");
             if (skip) it.disable_recursion_pending();
             continue;
         }
@@ -95,7 +98,8 @@ TEST(StringKeys, EveryKeyInTheSourcesHasAnEnglishText) {
                     found = next != textKeys.end() && next->first.rfind(key, 0) == 0;
                 }
                 if (!found)
-                    missing.push_back(fs::relative(it->path(), root).string() + ":" + std::to_string(n) + " " + key);
+                    missing.push_back(fs::relative(it->path(), root).string() + ":" + std::to_string(n) +
+                                      " " + key);
             }
         }
     }
@@ -122,7 +126,8 @@ TEST_F(BuiltTables, TheProgramFolderArchiveHoldsEveryTable) {
         EXPECT_TRUE(strings.LoadStrings(number)) << number;
         TableText source;
         source.Load(text);
-        for (const auto& [key, value] : source.Pairs()) EXPECT_STREQ(strings.FindString(key.c_str()), value.c_str());
+        for (const auto& [key, value] : source.Pairs())
+            EXPECT_STREQ(strings.FindString(key.c_str()), value.c_str());
     }
 }
 

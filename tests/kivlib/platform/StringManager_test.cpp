@@ -14,7 +14,9 @@ namespace {
 // The application's parser, fed from text instead of resources.
 class TextStrings : public StringManager {
 public:
-    bool Load(const std::string& text) { return LoadStringsFromText(text.c_str(), static_cast<int>(text.size())); }
+    bool Load(const std::string& text) {
+        return LoadStringsFromText(text.c_str(), static_cast<int>(text.size()));
+    }
     std::map<std::string, std::string> Pairs() const {
         std::map<std::string, std::string> pairs;
         for (const StringPair& p : m_pairs) pairs[p.key] = p.value;
@@ -42,7 +44,8 @@ TEST_F(StringManagerTest, ParsesTables) {
         {"quoted key and value", "\"a key\" \"a  value\" \n", {{"a key", "a  value"}}},
         {"quoted value keeps its blanks", "K \"  padded  \"\n", {{"K", "  padded  "}}},
         {"empty quoted value", "EMPTY \"\"\nB b\n", {{"EMPTY", ""}, {"B", "b"}}},
-        {"a key alone takes the next line", "KEY\nthe whole next line\nB b\n",
+        {"a key alone takes the next line",
+         "KEY\nthe whole next line\nB b\n",
          {{"KEY", "the whole next line"}, {"B", "b"}}},
         {"comment on the last line without a line feed", "A 1\n# done", {{"A", "1"}}},
         {"last value without a line feed", "A 1\nB two words", {{"A", "1"}, {"B", "two words"}}},
@@ -155,8 +158,11 @@ TEST(TextHelpers, TrimCollapseDelete) {
         bool changed;
     };
     const Case cases[] = {
-        {"  a  b  ", "a  b", "a b", true}, {"a b", "a b", "a b", false}, {"   ", "", "", true},
-        {"", "", "", false},               {"a\tb", "a\tb", "a b", true},
+        {"  a  b  ", "a  b", "a b", true},
+        {"a b", "a b", "a b", false},
+        {"   ", "", "", true},
+        {"", "", "", false},
+        {"a\tb", "a\tb", "a b", true},
     };
     for (const Case& c : cases) {
         char trim[32];

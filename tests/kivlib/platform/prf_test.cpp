@@ -88,11 +88,10 @@ TEST_F(PrfTest, MemberNames) {
         const char* type;
     };
     const Case cases[] = {
-        {"folder/00042.wav", true, 42, "WAV "}, {"42.wave", true, 42, "WAVE"},
-        {"123.tex", true, 123, "TEX "},         {"a\\b\\7.Txt", true, 7, "TXT "},
-        {"-5.pal", true, -5, "PAL "},           {"42.tx", false, 0, "??? "},
-        {"readme.txt", false, 0, "??? "},       {"42", false, 0, "??? "},
-        {"0.txt", false, 0, "??? "},            {"9.abcdef", true, 9, "ABCD"},
+        {"folder/00042.wav", true, 42, "WAV "}, {"42.wave", true, 42, "WAVE"}, {"123.tex", true, 123, "TEX "},
+        {"a\\b\\7.Txt", true, 7, "TXT "},       {"-5.pal", true, -5, "PAL "},  {"42.tx", false, 0, "??? "},
+        {"readme.txt", false, 0, "??? "},       {"42", false, 0, "??? "},      {"0.txt", false, 0, "??? "},
+        {"9.abcdef", true, 9, "ABCD"},
     };
     for (const Case& c : cases) {
         int number = 99;
@@ -120,13 +119,15 @@ TEST_F(PrfTest, LayoutFollowsTheExtension) {
 }
 
 TEST_F(PrfTest, PrfByteOrdersAndVersionsGiveTheSameEntries) {
-    const std::vector<restest::PrfMember> members = {
-        {"TEX ", 300, "picture", "pic.tga"}, {"WAVE", 12, "sound bytes", "ding.wav"},
-        {"TXT ", 12, "", "empty"},           {"PAL ", 7, "palette", ""}};
+    const std::vector<restest::PrfMember> members = {{"TEX ", 300, "picture", "pic.tga"},
+                                                     {"WAVE", 12, "sound bytes", "ding.wav"},
+                                                     {"TXT ", 12, "", "empty"},
+                                                     {"PAL ", 7, "palette", ""}};
     for (bool names : {false, true}) {
         for (int version : {1, 2}) {
             for (bool big : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "names " << names << " version " << version << " big " << big);
+                SCOPED_TRACE(testing::Message()
+                             << "names " << names << " version " << version << " big " << big);
                 WriteUser("x.prf", BuildPrf(members, big, version, names));
                 PRF archive;
                 ASSERT_TRUE(archive.Open("x.prf", "rb"));
@@ -218,24 +219,35 @@ TEST_F(PrfTest, DamagedZipArchivesAreRejected) {
         {"empty file", [](std::string& b) { b.clear(); }, false, false, false},
         {"cut in the data", [&](std::string& b) { b.resize(good.local[1] + 40); }, false, false, false},
         {"cut in the end record", [](std::string& b) { b.resize(b.size() - 3); }, false, false, false},
-        {"directory offset past the end", [&](std::string& b) { Patch32(b, good.end + 16, 0x7FFFFF00); }, false, false, false},
-        {"directory size too big", [&](std::string& b) { Patch32(b, good.end + 12, 0x10000); }, false, false, false},
+        {"directory offset past the end", [&](std::string& b) { Patch32(b, good.end + 16, 0x7FFFFF00); },
+         false, false, false},
+        {"directory size too big", [&](std::string& b) { Patch32(b, good.end + 12, 0x10000); }, false, false,
+         false},
         {"more entries than records", [&](std::string& b) { b[good.end + 10] = 3; }, false, false, false},
         {"central signature", [&](std::string& b) { b[c1] = 'X'; }, false, false, false},
-        {"local offset past the directory", [&](std::string& b) { Patch32(b, c1 + 42, 0x00FFFFFF); }, false, false, false},
-        {"local offset inside other data", [&](std::string& b) { Patch32(b, c1 + 42, 5); }, true, true, false},
+        {"local offset past the directory", [&](std::string& b) { Patch32(b, c1 + 42, 0x00FFFFFF); }, false,
+         false, false},
+        {"local offset inside other data", [&](std::string& b) { Patch32(b, c1 + 42, 5); }, true, true,
+         false},
         {"local signature", [&](std::string& b) { b[good.local[0]] = 'X'; }, true, false, true},
         {"stored CRC", [&](std::string& b) { b[c0 + 16] ^= 1; }, true, false, true},
         {"deflated CRC", [&](std::string& b) { b[c1 + 16] ^= 1; }, true, true, false},
-        {"deflated data", [&](std::string& b) { b[good.local[1] + 30 + 5 + 3 + 4] ^= 0x55; }, true, true, false},
-        {"size larger than the data", [&](std::string& b) { Patch32(b, c1 + 24, static_cast<uint32_t>(text.size() + 1)); }, true, true, false},
-        {"size smaller than the data", [&](std::string& b) { Patch32(b, c1 + 24, static_cast<uint32_t>(text.size() - 1)); }, true, true, false},
+        {"deflated data", [&](std::string& b) { b[good.local[1] + 30 + 5 + 3 + 4] ^= 0x55; }, true, true,
+         false},
+        {"size larger than the data",
+         [&](std::string& b) { Patch32(b, c1 + 24, static_cast<uint32_t>(text.size() + 1)); }, true, true,
+         false},
+        {"size smaller than the data",
+         [&](std::string& b) { Patch32(b, c1 + 24, static_cast<uint32_t>(text.size() - 1)); }, true, true,
+         false},
         {"huge size", [&](std::string& b) { Patch32(b, c1 + 24, 0x7FFFFFF0); }, true, true, false},
         {"stored sizes differ", [&](std::string& b) { Patch32(b, c0 + 24, 5); }, true, false, true},
-        {"packed size past the directory", [&](std::string& b) { Patch32(b, c0 + 20, 0x00FFFFFF); }, false, false, false},
+        {"packed size past the directory", [&](std::string& b) { Patch32(b, c0 + 20, 0x00FFFFFF); }, false,
+         false, false},
         {"unknown method", [&](std::string& b) { b[c1 + 10] = 12; }, true, true, false},
         {"encrypted", [&](std::string& b) { b[c0 + 8] = 1; }, true, false, true},
-        {"local name length runs past the end", [&](std::string& b) { b[good.local[0] + 27] = '\x7F'; }, true, false, true},
+        {"local name length runs past the end", [&](std::string& b) { b[good.local[0] + 27] = '\x7F'; }, true,
+         false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -270,10 +282,13 @@ TEST_F(PrfTest, DamagedPrfArchivesAreRejected) {
         {"unknown byte order", [](std::string& b) { b[0] = 7; }, false, false, false},
         {"unknown version", [](std::string& b) { b[8] = 3; }, false, false, false},
         {"directory past the end", [](std::string& b) { Patch32(b, 20, 0x01000000); }, false, false, false},
-        {"directory length past the end", [](std::string& b) { Patch32(b, 16, 0x01000000); }, false, false, false},
+        {"directory length past the end", [](std::string& b) { Patch32(b, 16, 0x01000000); }, false, false,
+         false},
         {"count too big", [&](std::string& b) { Patch32(b, dir, 1000000); }, false, false, false},
-        {"entry past the end", [&](std::string& b) { Patch32(b, dir + 8 + 16 + 8, 0x00FFFFFF); }, true, true, false},
-        {"entry length past the end", [&](std::string& b) { Patch32(b, dir + 8 + 12, 0x7FFFFFFF); }, true, false, true},
+        {"entry past the end", [&](std::string& b) { Patch32(b, dir + 8 + 16 + 8, 0x00FFFFFF); }, true, true,
+         false},
+        {"entry length past the end", [&](std::string& b) { Patch32(b, dir + 8 + 12, 0x7FFFFFFF); }, true,
+         false, true},
         {"name without its NUL", [&](std::string& b) { b[24 + 2] = 'x'; }, true, false, true},
     };
     for (const Case& c : cases) {

@@ -101,7 +101,7 @@ struct Zip {
     std::vector<size_t> local;    // local header offsets
     std::vector<size_t> central;  // central record offsets
     size_t directory = 0;
-    size_t end = 0;               // end record offset
+    size_t end = 0;  // end record offset
 };
 
 inline Zip BuildZip(const std::vector<ZipMember>& members, const std::string& comment = "") {

@@ -13,8 +13,9 @@ using restest::BuildPrf;
 using restest::BuildZip;
 
 std::string Text(Resource* r) {
-    return r && r->GetData() ? std::string(reinterpret_cast<char*>(r->GetData()), static_cast<size_t>(r->GetSize()))
-                             : "";
+    return r && r->GetData()
+               ? std::string(reinterpret_cast<char*>(r->GetData()), static_cast<size_t>(r->GetSize()))
+               : "";
 }
 
 class ResManTest : public restest::ResTest {
@@ -55,7 +56,8 @@ TEST_F(ResManTest, ReferenceCountsAndPurge) {
     WriteUser("res/1.TXT", "one");
     ResourceManager manager;
     Resource* a = manager.GetResource(kResTXT, 1, Resource::kModeMemory);
-    Resource* b = manager.GetResource(kResTXT, 1, Resource::kModeStream);  // cached: the mode is not asked again
+    Resource* b =
+        manager.GetResource(kResTXT, 1, Resource::kModeStream);  // cached: the mode is not asked again
     ASSERT_EQ(a, b);
     EXPECT_EQ(Text(a), "one");
     EXPECT_EQ(manager.FindNode(a)->m_nRefCount, 2);

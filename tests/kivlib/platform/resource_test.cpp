@@ -14,7 +14,8 @@ namespace {
 using restest::BuildZip;
 
 std::string Text(Resource& r) {
-    return r.GetData() ? std::string(reinterpret_cast<char*>(r.GetData()), static_cast<size_t>(r.GetSize())) : "";
+    return r.GetData() ? std::string(reinterpret_cast<char*>(r.GetData()), static_cast<size_t>(r.GetSize()))
+                       : "";
 }
 
 size_t Count(const std::string& text, const std::string& part) {
@@ -93,7 +94,8 @@ TEST_F(ResourceTest, ArchivesAreSearchedWhenNoLooseFileExists) {
     WriteUser("dirA/named.TXT", "named");
     Resource named(kResTXT, "named", &manager, Resource::kModeMemory);
     EXPECT_EQ(named.GetData(), nullptr);
-    EXPECT_NE(NewLog().find("Cannot Find Resource named.TXT  while looking in Prfs only!"), std::string::npos);
+    EXPECT_NE(NewLog().find("Cannot Find Resource named.TXT  while looking in Prfs only!"),
+              std::string::npos);
 }
 
 TEST_F(ResourceTest, NamedResourcesAreNeverLookedUpInArchives) {
@@ -108,7 +110,8 @@ TEST_F(ResourceTest, NamedResourcesAreNeverLookedUpInArchives) {
 }
 
 TEST_F(ResourceTest, StreamModeOpensFilesAndStoredMembers) {
-    WriteUser("main.pod", BuildZip({{"7.ogg", "stored stream", false}, {"8.ogg", std::string(500, 'z'), true}}).bytes);
+    WriteUser("main.pod",
+              BuildZip({{"7.ogg", "stored stream", false}, {"8.ogg", std::string(500, 'z'), true}}).bytes);
     AddArchiveName("main.pod");
     ResourceManager manager;
     WriteUser("dirA/9.OGG", "loose stream");

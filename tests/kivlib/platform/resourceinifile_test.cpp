@@ -52,7 +52,8 @@ TEST_F(ResourceIniFileTest, MissingResourceReadsAsDefaults) {
     ResourceManager manager;
     NewLog();
     ResourceIniFile ini(6, &manager, true);
-    EXPECT_NE(NewLog().find("Assert: m_poResource\tkivlib/platform/resourceinifile\t14\n"), std::string::npos);
+    EXPECT_NE(NewLog().find("Assert: m_poResource\tkivlib/platform/resourceinifile\t14\n"),
+              std::string::npos);
     EXPECT_FALSE(ini.IsLoaded());
     ini.SelectSection("Face");
     EXPECT_EQ(ini.GetInt("eyes", 2), 2);
