@@ -56,6 +56,14 @@ public:
     void SetCurrentRoomNum(int room) { m_nCurRoom = room; }
     kivPlane* GetModalPlane() const { return m_pModalPlane; }
     void SetModalPlane(kivPlane* plane) { m_pModalPlane = plane; }
+    // Every plane in stacking order, bottom first; the main plane is element 0.
+    kivList& GetPlanes() { return planes; }
+    kivPlane* GetMainPlane() const { return pMainPlane; }
+    kivPlane* GetCapturePlane() const { return m_pCapturePlane; }
+    kivFeature* GetKeyFocus() const { return m_pKeyFocus; }
+    void SetKeyFocus(kivFeature* feature) { m_pKeyFocus = feature; }
+    bool IsDoubleClickDetectionOn() const { return m_bDoubleClickDetection; }
+    void SetDoubleClickDetection(bool on) { m_bDoubleClickDetection = on; }
     bool IsDemoRunning() const { return m_bDemoRunning; }
     int GetWidth() const { return m_nWidth; }
     int GetHeight() const { return m_nHeight; }
