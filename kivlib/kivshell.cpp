@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "kivlib/kivevent.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
@@ -134,6 +135,15 @@ void kivShell::PumpAndIdle(bool waitForTick) {
 }
 
 void kivShell::HandleEvent(kivEvent& event) {
+    bool keyEvent =
+        event.m_nType == EVENT_KEY_DOWN || event.m_nType == EVENT_KEY_UP || event.m_nType == EVENT_KEY;
+    // A key or a press during the demonstration only stops it.
+    if (m_bDemoRunning && !m_bDemoInterrupted && (keyEvent || event.m_nType == EVENT_MOUSE_DOWN)) {
+        m_bDemoInterrupted = true;
+        event.m_bClaimed = true;
+        return;
+    }
+    // Key focus routing joins here with the feature layer.
     if (KIVroom) KIVroom->HandleEvent(event);
 }
 

@@ -65,6 +65,9 @@ public:
     bool IsDoubleClickDetectionOn() const { return m_bDoubleClickDetection; }
     void SetDoubleClickDetection(bool on) { m_bDoubleClickDetection = on; }
     bool IsDemoRunning() const { return m_bDemoRunning; }
+    void SetDemoRunning(bool on) { m_bDemoRunning = on; }
+    bool IsDemoInterrupted() const { return m_bDemoInterrupted; }
+    void SetDemoInterrupted(bool interrupted) { m_bDemoInterrupted = interrupted; }
     int GetWidth() const { return m_nWidth; }
     int GetHeight() const { return m_nHeight; }
     // Steps run since the start (the frame-rate counter's source).

@@ -2,6 +2,9 @@
 // room requests and quitting.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "kivlib/kivevent.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
@@ -155,6 +158,35 @@ TEST_F(FrameTest, ForcedQuitAsksNothing) {
     EXPECT_TRUE(m_shell->Quit(true));
     EXPECT_TRUE(m_shell->IsQuitting());
     EXPECT_TRUE(Headless().m_boxes.GetShown().empty());
+}
+
+class EventRoom : public kivRoom {
+public:
+    void HandleEvent(kivEvent& event) override { m_types.push_back(event.m_nType); }
+    std::vector<int> m_types;
+};
+
+TEST_F(FrameTest, KeyOrPressDuringTheDemonstrationOnlyStopsIt) {
+    auto* room = new EventRoom;
+    m_shell->SetDemoRunning(true);
+    m_shell->SetDemoInterrupted(false);
+    kivEvent move;
+    move.m_nType = EVENT_MOUSE_MOVE;
+    m_shell->HandleEvent(move);  // a move goes on to the room
+    kivEvent key;
+    key.m_nType = EVENT_KEY_DOWN;
+    m_shell->HandleEvent(key);
+    EXPECT_TRUE(key.m_bClaimed);
+    EXPECT_TRUE(m_shell->IsDemoInterrupted());
+    kivEvent next;
+    next.m_nType = EVENT_KEY_DOWN;
+    m_shell->HandleEvent(next);
+    EXPECT_EQ(room->m_types, (std::vector<int>{EVENT_MOUSE_MOVE, EVENT_KEY_DOWN}));
+    // While it runs, quitting only interrupts it.
+    m_shell->SetDemoInterrupted(false);
+    EXPECT_TRUE(m_shell->Quit(true));
+    EXPECT_FALSE(m_shell->IsQuitting());
+    EXPECT_TRUE(m_shell->IsDemoInterrupted());
 }
 
 TEST(FormatWithTextTest, FillsOnlyTheFirstTextDirective) {
