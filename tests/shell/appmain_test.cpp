@@ -175,10 +175,22 @@ TEST_F(AppMainTest, MemoryReportOnlyWithShowMemoryStats) {
     Headless().m_display.Reset();
     ResetDebugLogForTests();
     WriteSettings("ShowMemoryStats=1\n");
-    Run();
+    // A block still held when the program ends is listed as a leak.
+    void* held = nullptr;
+    Headless().m_display.m_onPump = [&held](int n) {
+        if (n == 3) held = BlockAlloc(40);
+        if (n == 5) Headless().m_display.QueueQuitRequest();
+        if (n > 2000 && pShell) pShell->Quit(true);
+    };
+    EXPECT_EQ(AppMain(0, nullptr), 0);
     std::string log = LogText();
     EXPECT_NE(log.find("Maximum Objects Allocated from Blocks  -- "), std::string::npos);
-    EXPECT_NE(log.find("***MEMORY LEAKS***"), std::string::npos);
+    EXPECT_NE(log.find("Block   Allocated:\tAllocNumber"), std::string::npos);
+    size_t leaks = log.find("***MEMORY LEAKS***");
+    ASSERT_NE(leaks, std::string::npos);
+    EXPECT_NE(log.find("Memory Leak:\tAllocNumber", leaks), std::string::npos);
+    EXPECT_NE(log.find("Size    40", leaks), std::string::npos);
+    BlockFree(held);
 }
 
 // ---- System checks ----------------------------------------------------------------------
