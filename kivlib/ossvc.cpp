@@ -8,6 +8,7 @@
 
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
+#include "kivlib/platform/initext.h"
 #include "kivlib/platform/platform.h"
 #include "shell/utils.h"
 
@@ -43,17 +44,7 @@ bool IsAbsoluteHost(const std::string& path) {
     return !path.empty() && path[0] == '/';
 }
 
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
-        if (x != y) return false;
-    }
-    return true;
-}
+using initext::EqualNoCase;
 
 bool IsTrackedName(const char* name) {
     return std::strstr(name, "rchk") || std::strstr(name, "rled") || std::strstr(name, "rspc");

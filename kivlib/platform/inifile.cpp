@@ -5,102 +5,31 @@
 #include <string_view>
 
 #include "kivlib/ossvc.h"
+#include "kivlib/platform/initext.h"
 
 namespace {
 
-constexpr size_t kMaxLine = 260;
+using initext::CopyBounded;
+using initext::EqualNoCase;
+using initext::Line;
+using initext::LineKind;
+using initext::ParseLine;
+using Parsed = initext::ParsedLine;
 
 bool IsLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
-// One line of the file as the reader sees it: [start, textEnd) is the text, [textEnd, end)
-// its line end.
-struct Line {
-    size_t start;
-    size_t textEnd;
-    size_t end;
-};
-
-// Splits the bytes into lines of up to 260 characters, each followed by its run of line
-// ends (up to 260). Reading stops at a line that would begin with a line end, so a file
-// that starts with an empty line has no readable lines.
 class LineReader {
 public:
     explicit LineReader(const std::string& data) : m_data(data) {}
-    bool Next(Line& line) {
-        if (m_pos >= m_data.size() || IsLineEnd(m_data[m_pos])) return false;
-        line.start = m_pos;
-        while (m_pos < m_data.size() && !IsLineEnd(m_data[m_pos]) && m_pos - line.start < kMaxLine) ++m_pos;
-        line.textEnd = m_pos;
-        size_t endStart = m_pos;
-        while (m_pos < m_data.size() && IsLineEnd(m_data[m_pos]) && m_pos - endStart < kMaxLine) ++m_pos;
-        line.end = m_pos;
-        return true;
-    }
+    bool Next(Line& line) { return initext::NextLine(m_data, m_pos, line); }
     size_t Position() const { return m_pos; }
 
 private:
-    const std::string& m_data;
+    std::string_view m_data;
     size_t m_pos = 0;
 };
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
-        if (x != y) return false;
-    }
-    return true;
-}
-
-enum class LineKind { Other, Comment, Header, Key };
-
-struct Parsed {
-    LineKind kind = LineKind::Other;
-    std::string_view name;  // section name or key
-    std::string_view value;
-};
-
-Parsed ParseLine(std::string_view text) {
-    Parsed parsed;
-    size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    text.remove_prefix(i);
-    if (text.empty()) return parsed;
-    if (text[0] == ';') {
-        parsed.kind = LineKind::Comment;
-        return parsed;
-    }
-    if (text[0] == '[') {
-        size_t close = text.find(']');
-        if (close != std::string_view::npos) {
-            parsed.kind = LineKind::Header;
-            parsed.name = text.substr(1, close - 1);
-            return parsed;
-        }
-    }
-    size_t eq = text.find('=');
-    if (eq == std::string_view::npos) return parsed;
-    std::string_view key = text.substr(0, eq);
-    while (!key.empty() && key.back() == ' ') key.remove_suffix(1);
-    std::string_view value = text.substr(eq + 1);
-    while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
-    parsed.kind = LineKind::Key;
-    parsed.name = key;
-    parsed.value = value;
-    return parsed;
-}
-
-void CopyBounded(const char* text, char* buffer, int size) {
-    size_t length = std::strlen(text);
-    if (length > static_cast<size_t>(size - 1)) length = static_cast<size_t>(size - 1);
-    std::memcpy(buffer, text, length);
-    buffer[length] = '\0';
-}
 
 bool ReadAll(FILE* file, std::string& out) {
     out.clear();
