@@ -105,6 +105,42 @@ public:
     virtual void OnQuitRequested() = 0;
 };
 
+// One message of the program's window, already in the engine's terms: the input of the
+// window procedure. Coordinates are frame-buffer pixels.
+struct WindowMessage {
+    enum Kind : int {
+        MouseDown,
+        MouseUp,
+        MouseMove,
+        MouseWheel,
+        KeyDown,
+        KeyUp,
+        SysKeyDown,  // a key pressed while Alt is held
+        SysKeyUp,
+        Char,        // a typed character
+        Activate,
+        Deactivate,
+        Close,
+        DropFile,
+    };
+    Kind kind = MouseMove;
+    int x = 0;
+    int y = 0;
+    bool right = false;            // mouse buttons: the right button, else the left
+    int wheel = 0;                 // +-120 per notch, positive away from the user
+    int key = 0;                   // key kinds: virtual-key code; Char: Windows-1252 code
+    bool extended = false;         // Char: typed on an extended key (the keypad's Enter)
+    bool clickActivation = false;  // Activate: a mouse click activated the window
+    std::string path;              // DropFile: the file's path
+};
+
+// The window procedure's side of the display.
+class WindowMessageSink {
+public:
+    virtual ~WindowMessageSink() = default;
+    virtual void OnWindowMessage(const WindowMessage& message) = 0;
+};
+
 // The program's one window (minimal: open, title, event pump, idle wait).
 class Display {
 public:
@@ -118,6 +154,34 @@ public:
     virtual void PumpEvents(DisplayListener* listener) = 0;
     // Returns when an event is waiting or after ms milliseconds, whichever is first.
     virtual void WaitForEvent(int ms) = 0;
+
+    // Copies a rectangle of a 32-bit image in memory order B,G,R,A to the window; pixels is the
+    // rectangle's top-left pixel and pitch the bytes from one row to the next (may be negative).
+    // The copy shows at the next Flip.
+    virtual void Present(const uint8_t* pixels, int pitch, int x, int y, int width, int height) {}
+    // Shows everything presented since the last flip.
+    virtual void Flip() {}
+    // Full screen at the desktop's mode, the picture scaled to fit; false when refused.
+    virtual bool SetFullScreen(bool fullScreen) { return !fullScreen; }
+    virtual bool IsFullScreen() const { return false; }
+    virtual void Minimize() {}
+    // Keeps the mouse reporting to the window while a button is held outside it.
+    virtual void SetMouseCapture(bool capture) {}
+
+    // Window messages found by PumpEvents go to the sink; without one, a close request goes to
+    // the pump's listener and everything else is dropped.
+    void SetMessageSink(WindowMessageSink* sink) { m_pSink = sink; }
+    WindowMessageSink* GetMessageSink() const { return m_pSink; }
+
+protected:
+    void Deliver(const WindowMessage& message, DisplayListener* listener) {
+        if (m_pSink)
+            m_pSink->OnWindowMessage(message);
+        else if (message.kind == WindowMessage::Close && listener)
+            listener->OnQuitRequested();
+    }
+
+    WindowMessageSink* m_pSink = nullptr;
 };
 
 class Platform {

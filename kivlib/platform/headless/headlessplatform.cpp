@@ -64,13 +64,44 @@ void HeadlessDisplay::PumpEvents(DisplayListener* listener) {
         --m_nQuitRequests;
         if (listener) listener->OnQuitRequested();
     }
+    // A message may queue more (a test's sink); those wait for the next pump.
+    for (size_t n = m_messages.size(); n > 0 && !m_messages.empty(); --n) {
+        WindowMessage message = m_messages.front();
+        m_messages.pop_front();
+        Deliver(message, listener);
+    }
 }
 
 void HeadlessDisplay::WaitForEvent(int ms) {
     ++m_nWaits;
-    if (ms <= 0 || m_nQuitRequests > 0) return;
+    if (ms <= 0 || m_nQuitRequests > 0 || !m_messages.empty()) return;
     m_nWaitedMs += static_cast<uint64_t>(ms);
     m_clock.Advance(static_cast<uint64_t>(ms));
+}
+
+void HeadlessDisplay::Present(const uint8_t* pixels, int pitch, int x, int y, int width, int height) {
+    ++m_nPresents;
+    if (!m_bOpen || !pixels || width <= 0 || height <= 0) return;
+    if (m_screen.size() != static_cast<size_t>(m_nWidth) * static_cast<size_t>(m_nHeight))
+        m_screen.assign(static_cast<size_t>(m_nWidth) * static_cast<size_t>(m_nHeight), 0);
+    for (int row = 0; row < height; ++row) {
+        int sy = y + row;
+        if (sy < 0 || sy >= m_nHeight) continue;
+        const uint8_t* src = pixels + static_cast<intptr_t>(row) * pitch;
+        for (int col = 0; col < width; ++col) {
+            int sx = x + col;
+            if (sx < 0 || sx >= m_nWidth) continue;
+            const uint8_t* p = src + 4 * col;
+            m_screen[static_cast<size_t>(sy) * m_nWidth + sx] =
+                uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+        }
+    }
+}
+
+bool HeadlessDisplay::SetFullScreen(bool fullScreen) {
+    if (fullScreen && m_bRefuseFullScreen) return false;
+    m_bFullScreen = fullScreen;
+    return true;
 }
 
 void HeadlessDisplay::Reset() {
@@ -82,6 +113,11 @@ void HeadlessDisplay::Reset() {
     m_nWaitedMs = 0;
     m_nQuitRequests = 0;
     m_onPump = nullptr;
+    m_messages.clear();
+    m_screen.clear();
+    m_nPresents = m_nFlips = m_nMinimizes = 0;
+    m_bFullScreen = m_bRefuseFullScreen = m_bCaptured = false;
+    m_pSink = nullptr;
 }
 
 }  // namespace plat

@@ -137,7 +137,16 @@ public:
     void PumpEvents(DisplayListener* listener) override;
     void WaitForEvent(int ms) override;
 
+    void Present(const uint8_t* pixels, int pitch, int x, int y, int width, int height) override;
+    void Flip() override { ++m_nFlips; }
+    bool SetFullScreen(bool fullScreen) override;
+    bool IsFullScreen() const override { return m_bFullScreen; }
+    void Minimize() override { ++m_nMinimizes; }
+    void SetMouseCapture(bool capture) override { m_bCaptured = capture; }
+
     void QueueQuitRequest() { ++m_nQuitRequests; }
+    // Scripted input: delivered in order at the next pump.
+    void QueueMessage(const WindowMessage& message) { m_messages.push_back(message); }
     void Reset();
 
     bool m_bOpen = false;
@@ -151,6 +160,16 @@ public:
     int m_nQuitRequests = 0;
     // Runs at the start of every pump (pump count so far, starting at 1).
     std::function<void(int)> m_onPump;
+    std::deque<WindowMessage> m_messages;
+
+    // What reached the screen: a copy of every presented pixel, 0xAARRGGBB, row by row.
+    std::vector<uint32_t> m_screen;
+    int m_nPresents = 0;
+    int m_nFlips = 0;
+    bool m_bFullScreen = false;
+    bool m_bRefuseFullScreen = false;
+    int m_nMinimizes = 0;
+    bool m_bCaptured = false;
 
 private:
     FakeClock& m_clock;

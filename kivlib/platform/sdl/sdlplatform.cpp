@@ -10,6 +10,7 @@
 #include <ctime>
 #include <thread>
 
+#include "kivlib/platform/sdl/sdldisplay.h"
 #include "kivlib/platform/sdl/sdlservices.h"
 #include "kivlib/platform/textcodec.h"
 
@@ -188,7 +189,7 @@ public:
 class SdlPlatform : public Platform {
 public:
     SdlPlatform()
-        : m_lock(CreateFlockInstanceLock()), m_system(CreateSdlSystemInfo()), m_display(CreateSdlDisplay()) {
+        : m_lock(CreateFlockInstanceLock()), m_system(CreateSdlSystemInfo()), m_display(CreateSdlWindowDisplay()) {
         IgnoreChildExits();
     }
     ~SdlPlatform() override {
