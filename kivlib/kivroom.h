@@ -20,6 +20,8 @@ public:
     virtual void Doit();
     // Run instead of Doit while a modal plane is up.
     virtual void ModalDoit();
+    // A chosen menu command or keyboard shortcut; menu is -1 for a shortcut.
+    virtual void DoMenuCommand(int32_t command, int32_t menu) {}
 
     int32_t GetPicture() const { return m_nPicture; }
     void SetPicture(int32_t picture) { m_nPicture = picture; }
