@@ -1,0 +1,60 @@
+// Moves an actor in a straight line to a target point in equal steps, one per step interval,
+// and cues the caller on arrival.
+#pragma once
+
+#include <cstdint>
+
+#include "kivlib/kivlib.h"
+
+class kivActor;
+class kivScript;
+
+class kivMotion : public kivObject {
+public:
+    explicit kivMotion(kivScript* caller = nullptr) : m_poCaller(caller) {}
+    ~kivMotion() override = default;
+
+    // Aims from the actor's current position.
+    virtual void Init(kivActor* actor);
+    virtual void Doit();
+    // Re-aims; may be called while moving.
+    virtual void SetTarget(int32_t x, int32_t y);
+    // Cues the caller, places the actor on the target and removes the motion (deleting it).
+    virtual void MoveDone();
+
+    bool IsMoving() const { return m_bMoving; }
+    kivActor* GetClient() const { return m_poClient; }
+
+protected:
+    // Stores the target and starts from the actor's position; false without an actor.
+    bool Aim(int32_t x, int32_t y, float& dx, float& dy);
+
+    kivActor* m_poClient = nullptr;
+    kivScript* m_poCaller;
+    bool m_bMoving = false;
+    bool m_bHideWhenDone = false;
+    int32_t m_nTargetX = 0;
+    int32_t m_nTargetY = 0;
+    float m_fX = 0;
+    float m_fY = 0;
+    float m_fStepX = 0;
+    float m_fStepY = 0;
+    int32_t m_nLastStep = 0;
+};
+
+class kivMotionTo : public kivMotion {
+public:
+    kivMotionTo(kivScript* caller, int32_t x, int32_t y, bool hideWhenDone);
+};
+
+// Takes a given number of ticks (-1: the actor's own pace); changes the actor's step size and
+// interval for good.
+class kivMotionToTimed : public kivMotionTo {
+public:
+    kivMotionToTimed(kivScript* caller, int32_t x, int32_t y, int32_t ticks, bool hideWhenDone)
+        : kivMotionTo(caller, x, y, hideWhenDone), m_nTicks(ticks) {}
+    void SetTarget(int32_t x, int32_t y) override;
+
+private:
+    int32_t m_nTicks;
+};

@@ -1,0 +1,68 @@
+#include "kivlib/kivscript.h"
+
+#include "kivlib/kivshell.h"
+
+int32_t GetEngineGameTime() {
+    return KIVshell ? KIVshell->GetGameTime() : 0;
+}
+
+kivScript::kivScript(kivScript* caller) : m_poCaller(caller) {
+    if (caller) caller->m_poWaiting = this;
+}
+
+kivScript::~kivScript() {
+    SetScript(nullptr);
+    if (m_poCaller) {
+        m_poCaller->SetTimer(0);
+        if (m_poCaller->m_poWaiting == this) m_poCaller->m_poWaiting = nullptr;
+    }
+    if (m_poWaiting && m_poWaiting->m_poCaller == this) m_poWaiting->m_poCaller = nullptr;
+}
+
+void kivScript::SetNextStateTicks(int32_t state, int32_t ticks) {
+    m_nNextState = state;
+    if (ticks >= 0) SetTimer(ticks);
+}
+
+void kivScript::ChangeState(int32_t state) {
+    m_nState = state;
+    HandleState();
+}
+
+int32_t kivScript::SetTimer(int32_t ticks) {
+    m_nTimer = GetEngineGameTime() + ticks;
+    return m_nTimer;
+}
+
+void kivScript::Init(kivObject* client) {
+    m_poClient = client;
+    SetNextStateTicks(0, 0);
+}
+
+void kivScript::Doit() {
+    if (m_poChild) {
+        m_poChild->Doit();
+        return;
+    }
+    if (m_nTimer != 0 && GetEngineGameTime() >= m_nTimer) {
+        m_nTimer = 0;
+        Cue();
+    }
+}
+
+void kivScript::Cue() {
+    if (KIVshell && KIVshell->IsQuitting()) return;
+    if (m_poChild) {
+        m_poChild->Cue();
+        return;
+    }
+    ChangeState(m_nNextState);
+}
+
+void kivScript::SetScript(kivScript* child) {
+    kivScript* old = m_poChild;
+    m_poChild = nullptr;
+    delete old;
+    m_poChild = child;
+    if (child) child->Init(this);
+}

@@ -1,0 +1,401 @@
+#include "kivlib/kivview.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "kivlib/kivcycle.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivmotion.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivscript.h"
+#include "kivlib/ossvc.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/resman.h"
+#include "kivlib/platform/tsprite.h"
+#include "kivlib/platform/window.h"
+
+namespace {
+
+int32_t Clamp(int32_t value, int32_t last) {
+    return std::max(0, std::min(value, last));
+}
+
+}  // namespace
+
+// kivView
+
+kivView::kivView() : m_poResourceManager(pApp ? pApp->m_poResourceManager : nullptr) {}
+
+kivView::~kivView() {
+    Invalidate();
+    ReleaseSprite();
+}
+
+void kivView::ReleaseSprite() {
+    if (m_poSprite && m_poResourceManager) m_poResourceManager->ReleaseResource(m_poSprite);
+    m_poSprite = nullptr;
+}
+
+void kivView::Init() {
+    kivFeature::Init();
+    LoadView();
+}
+
+void kivView::InitView(int32_t view, int32_t x, int32_t y, int32_t priority, int32_t id) {
+    SetView(view);
+    InitAt(x, y, priority, id);
+}
+
+void kivView::InitViewByName(const char* name, int32_t x, int32_t y, int32_t priority, int32_t id) {
+    SetViewName(name);
+    InitAt(x, y, priority, id);
+}
+
+void kivView::SetView(int32_t view) {
+    m_szViewName[0] = '\0';
+    if (view == m_nView) return;
+    if (m_bAdded) KIV_ASSERT(view >= 0);
+    m_nView = view;
+    if (m_bAdded) LoadView();
+}
+
+void kivView::SetViewName(const char* name) {
+    m_nView = 0;
+    if (!name) name = "";
+    if (std::strncmp(name, m_szViewName, sizeof m_szViewName - 1) == 0) return;
+    std::strncpy(m_szViewName, name, sizeof m_szViewName - 1);
+    m_szViewName[sizeof m_szViewName - 1] = '\0';
+    if (m_bAdded) LoadView();
+}
+
+void kivView::LoadView() {
+    ReleaseSprite();
+    if (m_nView == 0 && m_szViewName[0] == '\0') return;
+    if (!m_poResourceManager && pApp) m_poResourceManager = pApp->m_poResourceManager;
+    if (!m_poResourceManager) return;
+    Resource* resource = m_nView != 0
+                             ? m_poResourceManager->GetResource(kResTEX, m_nView, Resource::kModeMemory)
+                             : m_poResourceManager->GetNamedResource(kResTEX, m_szViewName);
+    auto* sprite = dynamic_cast<TSprite*>(resource);
+    if (!sprite || sprite->GetLoopCount() == 0) {
+        // Missing or unreadable: the view stays without a sprite.
+        if (resource) m_poResourceManager->ReleaseResource(resource);
+        return;
+    }
+    m_poSprite = sprite;
+    m_nLastLoop = sprite->GetLoopCount() - 1;
+    m_nLoop = Clamp(m_nLoop, m_nLastLoop);
+    m_nLastCel = sprite->GetCelCount(m_nLoop) - 1;
+    m_nCel = Clamp(m_nCel, m_nLastCel);
+    Invalidate();
+    SetPosition(GetX(), GetY());
+    Invalidate();
+}
+
+int32_t kivView::GetCelOffsetX() const {
+    return m_poSprite ? m_poSprite->GetCelOriginX(m_nLoop, m_nCel) : 0;
+}
+
+int32_t kivView::GetCelOffsetY() const {
+    return m_poSprite ? m_poSprite->GetCelOriginY(m_nLoop, m_nCel) : 0;
+}
+
+void kivView::SetPosition(int32_t x, int32_t y) {
+    bool moved = x != m_nAnchorX || y != m_nAnchorY;
+    if (moved) Invalidate();
+    m_nAnchorX = x;
+    m_nAnchorY = y;
+    if (m_poSprite) {
+        SetSize(m_poSprite->GetWidth(m_nLoop, m_nCel), m_poSprite->GetHeight(m_nLoop, m_nCel));
+        kivFeature::SetPosition(x + GetCelOffsetX() * m_nScale, y + GetCelOffsetY() * m_nScale);
+    } else {
+        kivFeature::SetPosition(x, y);
+    }
+    if (moved) Invalidate();
+}
+
+void kivView::SetLoop(int32_t loop) {
+    if (loop == m_nLoop) return;
+    if (m_bAdded) {
+        loop = Clamp(loop, m_nLastLoop);
+        if (loop == m_nLoop) return;
+    }
+    Invalidate();
+    m_nLoop = loop;
+    if (m_poSprite) {
+        m_nLastCel = m_poSprite->GetCelCount(m_nLoop) - 1;
+        // The current cel may not exist in the new loop.
+        if (m_bAdded) SetCel(Clamp(m_nCel, m_nLastCel));
+    }
+    SetPosition(GetX(), GetY());
+    Invalidate();
+}
+
+void kivView::SetCel(int32_t cel) {
+    if (cel == m_nCel) return;
+    if (!m_bAdded) {
+        m_nCel = cel;
+        return;
+    }
+    cel = Clamp(cel, m_nLastCel);
+    if (cel == m_nCel) return;
+    Invalidate();
+    m_nCel = cel;
+    SetPosition(GetX(), GetY());
+    Invalidate();
+}
+
+void kivView::Hide() {
+    if (m_bHidden) return;
+    Invalidate();
+    m_bHidden = true;
+}
+
+void kivView::Show() {
+    if (!m_bHidden) return;
+    m_bHidden = false;
+    Invalidate();
+}
+
+void kivView::Invalidate() {
+    if (m_bAdded && IsVisible()) InvalidateRect(m_rect);
+}
+
+void kivView::SetAlpha(int alpha) {
+    if (static_cast<uint8_t>(alpha) == m_nAlpha) return;
+    m_nAlpha = static_cast<uint8_t>(alpha);
+    Invalidate();
+}
+
+void kivView::SetScale(int32_t scale) {
+    kivFeature::SetScale(scale);
+    SetPosition(GetX(), GetY());
+    Invalidate();
+}
+
+bool kivView::ContainsPoint(int32_t x, int32_t y) {
+    if (!kivFeature::ContainsPoint(x, y)) return false;
+    if (!m_poSprite || !m_bPixelHitTest) return true;
+    return m_poSprite->IsPixelOpaque(m_nLoop, m_nCel, x - m_rect.left, y - m_rect.top, m_nHitAlphaThreshold);
+}
+
+bool kivView::IsHit(kivEvent& event) {
+    return ContainsPoint(event.m_nX, event.m_nY);
+}
+
+void ScaleDownRect(Rect& rect, const Rect& origin, int32_t scale, bool moveOrigin) {
+    if (scale <= 1) return;
+    int32_t width = rect.right - rect.left;
+    int32_t height = rect.bottom - rect.top;
+    if (moveOrigin) {
+        rect.left = (rect.left - origin.left) / scale + origin.left;
+        rect.top = (rect.top - origin.top) / scale + origin.top;
+    }
+    rect.right = rect.left + width / scale + (width % scale ? 1 : 0);
+    rect.bottom = rect.top + height / scale + (height % scale ? 1 : 0);
+}
+
+void kivView::Draw(const Rect& dirty) {
+    if (!m_poSprite || !m_poPlane || !IsVisible() || m_nAlpha == 0) return;
+    VWindow* window = m_poPlane->GetWindow();
+    FrameBuffer* frameBuffer = window ? window->GetFrameBuffer() : nullptr;
+    if (!frameBuffer) return;
+    Rect dest;
+    Rect source;
+    if (m_nScale <= 1) {
+        if (!IntersectRects(dest, m_rect, dirty)) return;
+        source = dest;
+    } else {
+        Rect enlarged(m_rect.left, m_rect.top, m_rect.left + GetWidth() * m_nScale,
+                      m_rect.top + GetHeight() * m_nScale);
+        if (!IntersectRects(dest, enlarged, dirty)) return;
+        source = dest;
+        ScaleDownRect(dest, m_rect, m_nScale, false);
+        ScaleDownRect(source, m_rect, m_nScale, true);
+    }
+    source = Rect(source.left - m_rect.left, source.top - m_rect.top, source.right - m_rect.left,
+                  source.bottom - m_rect.top);
+    int32_t dx = m_poPlane->GetLeft();
+    int32_t dy = m_poPlane->GetTop();
+    dest = Rect(dest.left + dx, dest.top + dy, dest.right + dx, dest.bottom + dy);
+    m_poSprite->Draw(m_nLoop, m_nCel, *frameBuffer, dest, source, m_nAlpha, std::max(m_nScale, 1), false);
+}
+
+bool kivView::IsCelOpaque(int32_t x, int32_t y, int32_t width, int32_t height) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return false;
+    uint32_t colour = 0;
+    int kind = 0;
+    m_poSprite->GetCelPixel(m_nLoop, m_nCel, x, y, colour, kind);
+    return (colour >> 24) == 255;
+}
+
+void kivView::MeasureTransparentBorders(int32_t& left, int32_t& top, int32_t& right, int32_t& bottom) {
+    int32_t w = GetWidth();
+    int32_t h = GetHeight();
+    left = top = right = bottom = 0;
+    if (!m_poSprite) return;
+    auto rowClear = [&](int32_t y) {
+        for (int32_t x = 0; x < w; ++x)
+            if (IsCelOpaque(x, y, w, h)) return false;
+        return true;
+    };
+    auto columnClear = [&](int32_t x) {
+        for (int32_t y = 0; y < h; ++y)
+            if (IsCelOpaque(x, y, w, h)) return false;
+        return true;
+    };
+    while (top < h && rowClear(top)) ++top;
+    while (bottom < h && rowClear(h - 1 - bottom)) ++bottom;
+    while (left < w && columnClear(left)) ++left;
+    while (right < w && columnClear(w - 1 - right)) ++right;
+}
+
+void kivView::GetTrimmedRect(Rect& out) {
+    int32_t left, top, right, bottom;
+    MeasureTransparentBorders(left, top, right, bottom);
+    out = Rect(left, top, GetWidth() - right, GetHeight() - bottom);
+}
+
+void kivView::GetOpaqueRect(Rect& out) {
+    out = Rect();
+    const int32_t w = GetWidth();
+    const int32_t h = GetHeight();
+    if (!m_poSprite || w <= 0 || h <= 0) return;
+    auto opaque = [&](int32_t x, int32_t y) { return IsCelOpaque(x, y, w, h); };
+    auto rowOpaque = [&](int32_t y, int32_t from, int32_t to) {
+        for (int32_t x = from; x < to; ++x)
+            if (!opaque(x, y)) return false;
+        return true;
+    };
+    auto columnOpaque = [&](int32_t x, int32_t from, int32_t to) {
+        for (int32_t y = from; y < to; ++y)
+            if (!opaque(x, y)) return false;
+        return true;
+    };
+    int32_t l = 0, t = 0, r = w, b = h;
+    while (!rowOpaque(t, l, r)) {
+        ++l;
+        --r;
+        ++t;
+        if (t >= h / 2) {
+            Assert("y < iHeight / 2", __FILE__, __LINE__);
+            return;
+        }
+    }
+    while (!rowOpaque(b - 1, l, r)) {
+        if (h - (b - 1) >= l) {
+            ++l;
+            --r;
+        }
+        --b;
+        if (b - 1 < h / 2) {
+            Assert("y >= iHeight / 2", __FILE__, __LINE__);
+            return;
+        }
+    }
+    if (l >= r) return;
+    const int32_t startLeft = l;
+    for (;;) {
+        int32_t c = startLeft;
+        while (c < w && !columnOpaque(c, t, b)) ++c;
+        l = c;
+        if ((c >= w / 2) && b > t) {
+            ++t;
+            --b;
+            continue;
+        }
+        break;
+    }
+    if (l >= w / 2) {
+        Assert("iLeft < iWidth / 2", __FILE__, __LINE__);
+        return;
+    }
+    const int32_t startRight = r;
+    for (;;) {
+        int32_t c = startRight;
+        while (c >= 0 && !columnOpaque(c, t, b)) --c;
+        r = c;
+        if ((c < w / 2) && b > t) {
+            ++t;
+            --b;
+            continue;
+        }
+        break;
+    }
+    if (r < w / 2) {
+        Assert("iRight >= iWidth / 2", __FILE__, __LINE__);
+        return;
+    }
+    out = Rect(l, t, r, b);
+}
+
+// kivProp
+
+kivProp::~kivProp() {
+    if (m_poPlane) m_poPlane->RemoveProp(this);
+    SetCycle(nullptr);
+    SetScript(nullptr);
+}
+
+void kivProp::Init() {
+    kivView::Init();
+    if (m_poPlane) m_poPlane->AddProp(this);
+}
+
+void kivProp::SetPlane(kivPlane* plane) {
+    Invalidate();
+    if (m_poPlane) m_poPlane->RemoveProp(this);
+    kivView::SetPlane(plane);
+    if (m_bAdded && m_poPlane) {
+        m_poPlane->AddProp(this);
+        Invalidate();
+    }
+}
+
+void kivProp::SetCel(int32_t cel) {
+    int32_t before = m_nCel;
+    kivView::SetCel(cel);
+    if (m_nCel != before) OnCelChanged();
+}
+
+void kivProp::Doit() {
+    if (m_bSuspended) return;
+    if (m_poScript) m_poScript->Doit();
+    if (m_poCycle) m_poCycle->Doit();
+}
+
+void kivProp::SetCycle(kivCycle* cycle) {
+    kivCycle* old = m_poCycle;
+    m_poCycle = nullptr;
+    delete old;
+    m_poCycle = cycle;
+    if (cycle) cycle->Init(this, false);
+}
+
+void kivProp::SetScript(kivScript* script) {
+    kivScript* old = m_poScript;
+    m_poScript = nullptr;
+    delete old;
+    m_poScript = script;
+    if (script) script->Init(this);
+}
+
+// kivActor
+
+kivActor::~kivActor() {
+    SetMotion(nullptr);
+}
+
+void kivActor::Doit() {
+    if (m_bSuspended) return;
+    kivProp::Doit();
+    if (m_poMotion) m_poMotion->Doit();
+}
+
+void kivActor::SetMotion(kivMotion* motion) {
+    kivMotion* old = m_poMotion;
+    m_poMotion = nullptr;
+    delete old;
+    m_poMotion = motion;
+    if (motion) motion->Init(this);
+}

@@ -1,0 +1,88 @@
+// A headless scene for the plane, feature, view and animation tests: a shell whose game time
+// the test sets, a resource manager holding hand-made sprites, and planes to put things in.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "kivlib/kivevent.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/kivview.h"
+#include "kivlib/platform/resman.h"
+#include "kivlib/platform/tsprite.h"
+#include "kivlib/platform/window.h"
+#include "tests/kivlib/platform/spritefixture.h"
+#include "tests/support/testplatform.h"
+
+namespace scenefix {
+
+class TestShell : public kivShell {
+public:
+    TestShell() : kivShell(200, 150) {}
+    void SetGameTime(int32_t t) { m_nGameTime = t; }
+    void SetMainPlane(kivPlane* plane) { pMainPlane = plane; }
+};
+
+// A sprite of one colour per loop: loop l has cels[l] cels of w x h, palette index 1 + l.
+inline spritefix::Bytes SolidSprite(const std::vector<int>& cels, int w, int h, int originX = 0,
+                                    int originY = 0) {
+    std::vector<std::vector<spritefix::Cel>> loops;
+    for (size_t l = 0; l < cels.size(); ++l) {
+        std::vector<spritefix::Cel> loop;
+        for (int c = 0; c < cels[l]; ++c) {
+            spritefix::Cel cel{w, originX, originY, {}};
+            for (int y = 0; y < h; ++y) cel.rows.push_back(spritefix::Rec(8, w, {int(1 + l)}));
+            loop.push_back(cel);
+        }
+        loops.push_back(loop);
+    }
+    return spritefix::MakeSprite(loops);
+}
+
+inline kivEvent Event(int type, int x, int y, int mods = 0) {
+    kivEvent e;
+    e.m_nType = type;
+    e.m_nX = x;
+    e.m_nY = y;
+    e.m_nModifiers = mods;
+    return e;
+}
+
+class SceneTest : public testing::Test {
+protected:
+    void SetUp() override { m_shell = new TestShell(); }
+    void TearDown() override {
+        // Planes leave the shell's list as they go; the newest first.
+        kivList& planes = m_shell->GetPlanes();
+        while (planes.Size() > 0) delete planes.At(planes.Size() - 1);
+        delete m_shell;
+    }
+    void AddSprite(int number, const spritefix::Bytes& data) {
+        m_resources.AddResource(new TSprite(kResTEX, number, data.data(), int(data.size()), &m_resources));
+    }
+    // A shown top-level plane with a plain background, made the shell's main plane.
+    kivPlane* MainPlane(int w = 200, int h = 150) {
+        auto* plane = new kivPlane(false, nullptr, w, h);
+        plane->SetBackgroundColor(0, 0, 0);
+        plane->Show();
+        m_shell->SetMainPlane(plane);
+        return plane;
+    }
+    template <class T>
+    T* NewView(kivPlane* plane, int view, int x, int y, int priority = 0) {
+        auto* v = new T();
+        v->SetResourceManager(&m_resources);
+        v->SetPlane(plane);
+        v->InitView(view, x, y, priority, -1);
+        v->Show();
+        return v;
+    }
+    void Tick(int32_t t) { m_shell->SetGameTime(t); }
+
+    TestShell* m_shell = nullptr;
+    ResourceManager m_resources{"scene"};
+};
+
+}  // namespace scenefix
