@@ -17,6 +17,16 @@ public:
     const char* GetHelpFileName() override;
     bool HasIntroMovieOption() override { return false; }
 
+    const int* GetStringResources() override;
+    const char* const* GetResourceFolders() override;
+    const char* const* GetArchiveFolders() override;
+    const char* const* GetArchiveNameList() override;
+    int GetNumRoomInterfaces() override;
+    int GetGameRoomId(int game) override;
+    int GetNumCharacters() override { return 14; }
+    int GetNumAICharacters() override { return GetNumCharacters() - 10; }
+    int GetAICharacterId(int n) override;
+
     void SetCardTutorialPanelOn(bool on) { m_bCardTutorialPanelOn = on; }
     bool IsCardTutorialPanelOn() const { return m_bCardTutorialPanelOn; }
 

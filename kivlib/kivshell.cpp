@@ -4,6 +4,7 @@
 
 #include "kivlib/kivevent.h"
 #include "kivlib/kivroom.h"
+#include "kivlib/platform/StringManager.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/platform.h"
@@ -148,9 +149,13 @@ void kivShell::HandleEvent(kivEvent& event) {
 }
 
 const char* kivShell::GetString(const char* key) {
-    // Until string tables are loaded a key reads as itself; the copy outlives the caller's buffer.
-    if (!key) return "";
-    return m_unresolvedKeys.insert(key).first->c_str();
+    StringManager* strings = pApp ? pApp->poStringManager : nullptr;
+    const char* text = key;
+    if (strings) text = strings->GetString(key);
+    if (!text) return "";
+    // A missing key reads as itself; keep a copy that outlives the caller's buffer.
+    if (text == key) return m_unresolvedKeys.insert(key).first->c_str();
+    return text;
 }
 
 int kivShell::GetStringCopy(const char* key, char* buffer, int maxChars) {

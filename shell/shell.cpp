@@ -1,9 +1,14 @@
 #include "shell/shell.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "kivlib/kivroom.h"
 #include "kivlib/ossvc.h"
+#include "kivlib/platform/StringManager.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
+#include "kivlib/platform/resman.h"
 #include "shell/utils.h"
 
 bool g_bConfirmQuit = true;
@@ -12,8 +17,83 @@ namespace {
 constexpr int kLeavingRoom = 1100;
 constexpr int kIntroMovieRoom = 1001;
 
+constexpr int TEX_GENERIC_STRINGS = 3504000;
+constexpr int TEX_CARDSHELL_STRINGS = 3504001;
+constexpr int TEX_REWARDS_STRINGS = 3504002;
+constexpr int kNumPatchArchives = 10;
+constexpr int kMaxLanguageCode = 15;
+constexpr int kExpandBufferSize = 2048;
+
 void CopyText(std::string& target, const char* text) {
     target = text ? text : "";
+}
+
+// Display-name keys by character number; 33 computer characters, then ten face-maker voices.
+const char* const kCharacterNameKeys[] = {
+    "SID_SHELL_BRODY",
+    "SID_SHELL_ELOISE",
+    "SID_SHELL_ZIBBO",
+    "SID_SHELL_HOLLIS",
+    "SID_SHELL_JONAH",
+    "SID_SHELL_MORTIMER",
+    "SID_SHELL_EDNA",
+    "SID_SHELL_OSWALD",
+    "SID_SHELL_WREN",
+    "SID_SHELL_ZENITH",
+    "SID_SHELL_TIBBS",
+    "SID_SHELL_BARNACLE",
+    "SID_SHELL_DUNCAN",
+    "SID_SHELL_NAOMI",
+    "SID_SHELL_GRETA",
+    "SID_SHELL_MILO",
+    "SID_SHELL_BEAU",
+    "SID_SHELL_PRIYA",
+    "SID_SHELL_VINCE",
+    "SID_SHELL_CLAIRE",
+    "SID_SHELL_FREDDIE",
+    "SID_SHELL_SERENA",
+    "SID_SHELL_HANK",
+    "SID_SHELL_DANA",
+    "SID_SHELL_DESMOND",
+    "SID_SHELL_FIONA",
+    "SID_SHELL_RUPERT",
+    "SID_SHELL_LENNY",
+    "SID_SHELL_COLETTE",
+    "SID_SHELL_TRUFFLE",
+    "SID_SHELL_BISCUIT",
+    "SID_SHELL_HAZEL",
+    "SID_SHELL_GENIE",
+    "SID_SHELL_HUMAN_VOICE_MALE_1",
+    "SID_SHELL_HUMAN_VOICE_MALE_2",
+    "SID_SHELL_HUMAN_VOICE_MALE_3",
+    "SID_SHELL_HUMAN_VOICE_MALE_4",
+    "SID_SHELL_HUMAN_VOICE_MALE_5",
+    "SID_SHELL_HUMAN_VOICE_FEMALE_1",
+    "SID_SHELL_HUMAN_VOICE_FEMALE_2",
+    "SID_SHELL_HUMAN_VOICE_FEMALE_3",
+    "SID_SHELL_HUMAN_VOICE_FEMALE_4",
+    "SID_SHELL_HUMAN_VOICE_FEMALE_5",
+    "",
+};
+constexpr int kNumCharacterNames = sizeof(kCharacterNameKeys) / sizeof(kCharacterNameKeys[0]);
+
+void AddTextList(const char* const* list, void (*add)(const char*)) {
+    for (; list && *list && **list; ++list) add(*list);
+}
+
+// A language code names a file, so it may hold only letters, digits, '-' and '_'.
+bool IsSafeLanguageCode(const char* code) {
+    if (!*code) return false;
+    for (const char* c = code; *c; ++c) {
+        bool ok = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') ||
+                  *c == '-' || *c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool LoadStringTable(int number) {
+    return pApp && pApp->poStringManager && pApp->poStringManager->LoadStrings(number);
 }
 }  // namespace
 
@@ -29,6 +109,9 @@ Shell::Shell(int width, int height) : kivShell(width, height) {
 Shell::~Shell() {
     kivShell::NewRoom(-1);
     m_pCurrentRoom = nullptr;
+    ClearArchiveDirectories();
+    ClearResourceDirectories();
+    ClearArchiveNames();
 }
 
 void Shell::Init() {
@@ -72,6 +155,145 @@ void Shell::InitProductStrings() {
     CopyText(g_sAppName, GetAppName());
     CopyText(g_sAppTitle, GetAppTitle());
     CopyText(g_sHelpFileName, GetHelpFileName());
+}
+
+const int* Shell::GetStringResources() {
+    static const int none[] = {0};
+    return none;
+}
+
+const char* Shell::GetStringResource(const char* key) {
+    return ExpandString(kivShell::GetString(key));
+}
+
+const char* Shell::ExpandString(const char* text) {
+    static char buffers[3][kExpandBufferSize];
+    static int next = 0;
+    if (text && text[0] == '~' && text[1] == '\0') return "";
+    if (!text || !std::strpbrk(text, "%^|")) return text;
+    char* out = buffers[next];
+    next = (next + 1) % 3;
+    int length = 0;
+    bool replaced = false;
+    auto put = [&](char c) {
+        if (length < kExpandBufferSize - 1) out[length++] = c;
+    };
+    auto putText = [&](const std::string& insert) {
+        for (char c : insert) put(c);
+    };
+    for (const char* p = text; *p && length < kExpandBufferSize - 1; ++p) {
+        if (*p == '^') {
+            put(' ');
+            replaced = true;
+        } else if (*p == '|') {
+            put('\n');
+            replaced = true;
+        } else if (*p == '%' && p[1]) {
+            ++p;
+            bool pair = true;
+            switch (*p) {
+                case 'P':
+                    putText(g_sAppName);
+                    break;
+                case 'p':
+                    putText(g_sShortAppName);
+                    break;
+                // The room's title suffix or the current game's name; neither exists yet.
+                case 'g':
+                    break;
+                case 'k':
+                    put(static_cast<char>(0xA9));
+                    break;
+                case 'r':
+                    put(static_cast<char>(0xAE));
+                    break;
+                case 't':
+                    put(static_cast<char>(0xAA));
+                    break;
+                default:
+                    // Any other pair is copied as it stands.
+                    put('%');
+                    put(*p);
+                    pair = false;
+                    break;
+            }
+            replaced = replaced || pair;
+        } else {
+            put(*p);
+        }
+    }
+    out[length] = '\0';
+    return replaced ? out : text;
+}
+
+const char* Shell::GetCharacterName(int character) {
+    if (character < 0 || character >= kNumCharacterNames || !*kCharacterNameKeys[character]) return "";
+    return GetString(kCharacterNameKeys[character]);
+}
+
+void Shell::AddResourceFolders() {
+    AddResourceDirectory(".\\resource");
+    AddResourceDirectory(".\\");
+    AddTextList(GetResourceFolders(), AddResourceDirectory);
+}
+
+void Shell::AddArchiveFolders() {
+    AddArchiveDirectory(".\\resource");
+    AddArchiveDirectory(".\\");
+    AddTextList(GetArchiveFolders(), AddArchiveDirectory);
+}
+
+void Shell::AddLanguageArchives() {
+    char code[kMaxLanguageCode + 1] = "en";
+    if (pApp && pApp->GetSettings()) pApp->GetSettings()->GetString("LanguageCode", "en", code, sizeof(code));
+    if (!IsSafeLanguageCode(code)) std::snprintf(code, sizeof(code), "en");
+    for (const char* extension : {"prf", "zip", "pod"}) {
+        char name[64];
+        std::snprintf(name, sizeof(name), "%s%s.%s", GetLocalizationPrefix(), code, extension);
+        AddArchiveName(name);
+    }
+}
+
+bool Shell::LoadStringSets() {
+    if (!LoadStringTable(TEX_GENERIC_STRINGS))
+        Assert("pApp->poStringManager->LoadStrings(TEX_GENERIC_STRINGS)", "shell/shell", __LINE__);
+    if (!LoadStringTable(TEX_CARDSHELL_STRINGS))
+        Assert("pApp->poStringManager->LoadStrings(TEX_CARDSHELL_STRINGS)", "shell/shell", __LINE__);
+    if (!LoadStringTable(TEX_REWARDS_STRINGS))
+        Assert("pApp->poStringManager->LoadStrings(TEX_REWARDS_STRINGS)", "shell/shell", __LINE__);
+    for (const int* piStringResources = GetStringResources(); piStringResources && *piStringResources;
+         ++piStringResources) {
+        if (!LoadStringTable(*piStringResources))
+            Assert("pApp->poStringManager->LoadStrings(*piStringResources)", "shell/shell", __LINE__);
+    }
+    for (int game = 0; game < GetNumRoomInterfaces(); ++game) {
+        int iStringResource = GetGameRoomId(game);
+        if (iStringResource == -1) continue;
+        if (!LoadStringTable(iStringResource))
+            Assert("pApp->poStringManager->LoadStrings(iStringResource)", "shell/shell", __LINE__);
+    }
+    return true;
+}
+
+void Shell::AddArchiveNames() {
+    AddTextList(GetArchiveNameList(), AddArchiveName);
+    if (const char* archive = GetArchiveName()) AddArchiveName(archive);
+    // Each game descriptor's own archives join here once the descriptors exist.
+    for (int patch = 1; patch <= kNumPatchArchives; ++patch) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "patch%d.prf", patch);
+        AddArchiveName(name);
+    }
+}
+
+void Shell::AddCharacterArchives() {
+    for (int n = 0; n < GetNumCharacters(); ++n) {
+        std::string name = GetCharacterName(GetAICharacterId(n));
+        size_t blank = name.rfind(' ');
+        if (blank != std::string::npos) name = name.substr(blank + 1);
+        if (name.empty()) continue;
+        for (const char* extension : {".prf", ".zip", ".pod"}) AddArchiveName((name + extension).c_str());
+    }
 }
 
 kivRoom* Shell::CreateRoom(int room) {

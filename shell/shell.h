@@ -15,6 +15,8 @@ public:
 
     // The start operation: main window, then the first room (at the next frame step).
     void Init() override;
+    // The string manager's text of a key, expanded.
+    const char* GetString(const char* key) override { return GetStringResource(key); }
     const char* GetTitleFormat() override;
     const char* GetQuitPromptFormat() override;
     const char* GetQuitCaption() override;
@@ -39,14 +41,39 @@ public:
     virtual const char* GetHelpFileName() { return nullptr; }
     virtual int GetFirstRoom() { return 1000; }
 
+    // Further string tables to load at start, ended by 0.
+    virtual const int* GetStringResources();
+    virtual const char* GetStringResource(const char* key);
+    // "~" is empty; "^" a blank, "|" a line break, %P/%p the application names, %g the game,
+    // %k/%r/%t the copyright, registered and trademark marks. A changed text lives in one of
+    // three rotating buffers, so it stays valid until three more expansions have been made.
+    virtual const char* ExpandString(const char* text);
+
+    // Lists of further folders and archive names, ended by an empty text; null for none.
+    virtual const char* const* GetResourceFolders() { return nullptr; }
+    virtual const char* const* GetArchiveFolders() { return nullptr; }
+    virtual const char* const* GetArchiveNameList() { return nullptr; }
+    virtual const char* GetLocalizationPrefix() { return "l8n-"; }
+
+    // Registered game descriptors and the string-table number of each game's room.
+    virtual int GetNumRoomInterfaces() { return 0; }
+    // -1 asks for the current room's game; -1 comes back for a number that is not a game.
+    virtual int GetGameRoomId(int game) { return 0; }
+
+    virtual int GetNumAICharacters() { return 0; }
+    virtual int GetNumCharacters() { return GetNumAICharacters(); }
+    virtual int GetAICharacterId(int n) { return -1; }
+    // Display name of character number 0 to 43; "" for any other number.
+    virtual const char* GetCharacterName(int character);
+
     // Start-up steps, in the order the main routine calls them.
-    virtual void AddResourceFolders() {}
-    virtual void AddArchiveFolders() {}
-    virtual void AddLanguageArchives() {}
-    bool LoadStringSets() { return true; }
-    virtual void AddArchiveNames() {}
+    virtual void AddResourceFolders();
+    virtual void AddArchiveFolders();
+    virtual void AddLanguageArchives();
+    bool LoadStringSets();
+    virtual void AddArchiveNames();
     virtual void InitExtra() {}
-    virtual void AddCharacterArchives() {}
+    virtual void AddCharacterArchives();
 
     void GoToRoom(int room, bool startTutorial);
     kivRoom* GetCurrentRoom() const { return m_pCurrentRoom; }

@@ -6,6 +6,7 @@
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/timer.h"
+#include "kivlib/platform/tsprite.h"
 #include "shell/blockalloc.h"
 #include "shell/shell.h"
 #include "shell/utils.h"
@@ -49,6 +50,8 @@ bool VApplication::Init() {
     delete m_poRandom;
     m_poRandom = new Random(static_cast<int32_t>(now));
     for (int i = 0; i < 20; ++i) m_poRandom->SetSeed(static_cast<int32_t>(m_poRandom->GetRandom(1000000000)));
+    // "TEX " resources are built as sprites from here on.
+    InstallSpriteResources();
     if (!m_poResourceManagers) m_poResourceManagers = new List;
     // The main resource manager registers itself in the list.
     if (!m_poResourceManager) m_poResourceManager = new ResourceManager;
@@ -102,7 +105,7 @@ void VApplication::PurgeResources(int target) {
     if (target == -1) target = PurgeLimit;
     if (!m_poResourceManagers) return;
     for (int i = 0; i < m_poResourceManagers->GetCount(); ++i) {
-        if (GetAllocatedBytes() <= target) break;
+        if (GetResourceBytesInUse() <= target) break;
         static_cast<ResourceManager*>(m_poResourceManagers->At(i))->Purge(target);
     }
 }

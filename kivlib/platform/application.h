@@ -29,7 +29,7 @@ public:
     // Once a frame: the routine purge, then the window's event pump.
     virtual void DoEvents();
     virtual bool ScanArchives();
-    // Purges resources until the block allocator's bytes are not above target; -1 = PurgeLimit.
+    // Purges resources until the resource bytes in use are not above target; -1 = PurgeLimit.
     void PurgeResources(int target);
 
     VIniFile* GetSettings() const { return m_poSettings; }
