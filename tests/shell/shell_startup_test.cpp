@@ -1,0 +1,297 @@
+// The shell's start-up steps: search folders, archive names in order, the string tables from
+// the built language archive, the string look-up and its expansion, and the resource purge.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Card/cardshell.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/ossvc.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/resman.h"
+#include "shell/appmain.h"
+#include "shell/shell.h"
+#include "shell/utils.h"
+#include "tests/shell/apptestfixture.h"
+#include "tests/support/testplatform.h"
+
+namespace {
+
+using dravo_test::Headless;
+
+std::vector<std::string> ArchiveNames() {
+    std::vector<std::string> names;
+    for (int i = 0; const char* name = GetArchiveName(i); ++i) names.push_back(name);
+    return names;
+}
+
+// ---- The whole program, in-process ------------------------------------------------------
+
+class ShellStartupRunTest : public dravo_test::SandboxTest {
+protected:
+    void SetUp() override {
+        SandboxTest::SetUp();
+        ResetDebugLogForTests();
+        Headless().m_display.Reset();
+        Headless().m_boxes.Clear();
+        Headless().m_clock.SetMilliseconds(0);
+        m_root.Write("appdata/" + std::string(GetUserDataFolderName()) + "/Zazoruvo.ini",
+                     "[Settings]\nDebugStringToFile=1\n");
+    }
+    void TearDown() override {
+        Headless().m_display.Reset();
+        Headless().m_boxes.Clear();
+        ResetDebugLogForTests();
+        SetProgramFolder("");
+        ResetUserDataFolderForTests();
+        SandboxTest::TearDown();
+    }
+    std::string LogText() const {
+        return m_root.Read("appdata/" + std::string(GetUserDataFolderName()) + "/DEBUGLOG.TXT");
+    }
+    void InstallLanguageArchive() {
+        std::filesystem::copy_file(std::filesystem::path(DRAVO_PROGRAM_DIR) / "l8n-en.pod",
+                                   std::filesystem::path(ProgramDir()) / "l8n-en.pod");
+    }
+    // Runs the program; at pump 3 looks up the keys, at pump 5 asks to quit.
+    std::vector<std::string> RunAndLookUp(const std::vector<const char*>& keys) {
+        std::vector<std::string> texts;
+        Headless().m_display.m_onPump = [&texts, &keys](int n) {
+            if (n == 3)
+                for (const char* key : keys) texts.push_back(pShell->GetString(std::string(key).c_str()));
+            if (n == 5) Headless().m_display.QueueQuitRequest();
+            if (n > 2000 && pShell) pShell->Quit(true);
+        };
+        EXPECT_EQ(AppMain(0, nullptr), 0);
+        return texts;
+    }
+};
+
+TEST_F(ShellStartupRunTest, EnglishTextsFromTheLanguageArchive) {
+    InstallLanguageArchive();
+    std::vector<std::string> texts = RunAndLookUp({
+        "SID_SHELL_CONFIRMQUIT_FORMAT",  // generic table
+        "SID_CARD_APPTITLE",             // card shell table
+        "SID_CARD_3C",                   // the shell's own list
+        "SID_HEARTS_MUSTFOLLOWSUIT",     // a registered game's table
+    });
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0], "Are you sure you want to quit %s?");
+    EXPECT_EQ(texts[1], "Dravo Card Games Vol. 2");
+    EXPECT_EQ(texts[2], "Three of Clubs");
+    EXPECT_EQ(texts[3], "You must follow the suit that was led.");
+    // The product texts were copied after the tables loaded: title and quit question are English.
+    EXPECT_EQ(Headless().m_display.m_title.rfind("Dravo Card Games Vol. 2", 0), 0u)
+        << Headless().m_display.m_title;
+    ASSERT_FALSE(Headless().m_boxes.GetShown().empty());
+    EXPECT_EQ(Headless().m_boxes.GetShown()[0].text, "Are you sure you want to quit Dravo Card Games?");
+    EXPECT_EQ(Headless().m_boxes.GetShown()[0].caption, "Quit");
+    std::string log = LogText();
+    EXPECT_EQ(log.find("Assert: pApp->poStringManager->LoadStrings"), std::string::npos) << log;
+    EXPECT_NE(log.find("l8n-en.pod"), std::string::npos);  // "Found ..." line
+}
+
+// The string tables stay loaded for the rest of the process, so this run happens in a fresh one.
+TEST_F(ShellStartupRunTest, MissingLanguageArchiveLeavesKeysAsKeys) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::vector<std::string> texts =
+                RunAndLookUp({"SID_SHELL_CONFIRMQUIT_FORMAT", "SID_CARD_APPTITLE"});
+            std::string log = LogText();
+            bool ok =
+                texts.size() == 2 && texts[0] == "SID_SHELL_CONFIRMQUIT_FORMAT" &&
+                texts[1] == "SID_CARD_APPTITLE" &&
+                log.find("Assert: pApp->poStringManager->LoadStrings(TEX_GENERIC_STRINGS)") !=
+                    std::string::npos &&
+                log.find("Assert: pApp->poStringManager->LoadStrings(*piStringResources)") !=
+                    std::string::npos &&
+                log.find("Assert: pApp->poStringManager->LoadStrings(iStringResource)") !=
+                    std::string::npos &&
+                log.find("String Resource: \"SID_CARD_APPTITLE\" Not Found!\r\n") != std::string::npos &&
+                Headless().m_boxes.GetShown().size() == 1;  // only the quit question
+            if (!ok) std::fprintf(stderr, "texts: %zu\nlog:\n%s\n", texts.size(), log.c_str());
+            std::_Exit(ok ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// ---- Start-up steps of the card shell ---------------------------------------------------
+
+class ShellStartupStepsTest : public dravo_test::AppSandboxTest {
+protected:
+    void SetUp() override {
+        AppSandboxTest::SetUp();
+        ClearLists();
+        m_shell = new CardShell;
+    }
+    void TearDown() override {
+        delete m_shell;
+        ClearLists();
+        AppSandboxTest::TearDown();
+    }
+    static void ClearLists() {
+        ClearArchiveDirectories();
+        ClearResourceDirectories();
+        ClearArchiveNames();
+    }
+    CardShell* m_shell = nullptr;
+};
+
+TEST_F(ShellStartupStepsTest, FoldersAndArchiveNamesInSearchOrder) {
+    m_shell->AddResourceFolders();
+    m_shell->AddArchiveFolders();
+    m_shell->AddLanguageArchives();
+    m_shell->AddArchiveNames();
+    EXPECT_STREQ(GetResourceDirectory(0), ".\\resource");
+    EXPECT_STREQ(GetResourceDirectory(1), ".\\");
+    EXPECT_EQ(GetResourceDirectory(2), nullptr);
+    EXPECT_STREQ(GetArchiveDirectory(2), ".\\characters");
+    EXPECT_EQ(GetArchiveDirectory(3), nullptr);
+    // The main archive is listed once, and the language archives come before it.
+    std::vector<std::string> expected = {"l8n-en.prf",    "l8n-en.zip",           "l8n-en.pod", "clc.prf",
+                                         "tutorials.pod", "Dravo Card Games.pod", "bonus.prf",  "fonts.prf",
+                                         "habits.prf",    "patch1.prf",           "patch2.prf", "patch3.prf",
+                                         "patch4.prf",    "patch5.prf",           "patch6.prf", "patch7.prf",
+                                         "patch8.prf",    "patch9.prf",           "patch10.prf"};
+    EXPECT_EQ(ArchiveNames(), expected);
+
+    // The shell's destructor empties the lists.
+    delete m_shell;
+    m_shell = nullptr;
+    EXPECT_EQ(GetArchiveName(0), nullptr);
+    EXPECT_EQ(GetArchiveDirectory(0), nullptr);
+    EXPECT_EQ(GetResourceDirectory(0), nullptr);
+}
+
+TEST_F(ShellStartupStepsTest, LanguageCodeNamesTheLanguageArchives) {
+    struct Case {
+        const char* settings;
+        const char* first;
+    } cases[] = {
+        {"", "l8n-en.prf"},
+        {"LanguageCode=fr\n", "l8n-fr.prf"},
+        {"LanguageCode=abcdefghijklmnopqrst\n", "l8n-abcdefghijklmno.prf"},  // 15 characters kept
+        {"LanguageCode=..\\..\\evil\n", "l8n-en.prf"},                       // never a path
+        {"LanguageCode=../x\n", "l8n-en.prf"},
+    };
+    for (const Case& c : cases) {
+        WriteSettings(c.settings);
+        ClearArchiveNames();
+        m_shell->AddLanguageArchives();
+        std::vector<std::string> names = ArchiveNames();
+        ASSERT_EQ(names.size(), 3u) << c.settings;
+        EXPECT_EQ(names[0], c.first) << c.settings;
+        EXPECT_EQ(names[2].substr(names[2].size() - 4), ".pod") << c.settings;
+    }
+}
+
+// A shell whose characters have given names.
+class NamedCharacterShell : public CardShell {
+public:
+    int GetNumCharacters() override { return 3; }
+    int GetAICharacterId(int n) override { return n; }
+    const char* GetCharacterName(int character) override {
+        static const char* const names[] = {"Captain Anna Bell", "Solo", "Solo"};
+        return names[character];
+    }
+};
+
+TEST_F(ShellStartupStepsTest, CharacterArchivesTakeTheLastWordOfTheName) {
+    delete m_shell;
+    m_shell = new NamedCharacterShell;
+    m_shell->AddCharacterArchives();
+    std::vector<std::string> expected = {"Bell.prf", "Bell.zip", "Bell.pod",
+                                         "Solo.prf", "Solo.zip", "Solo.pod"};
+    EXPECT_EQ(ArchiveNames(), expected);
+}
+
+TEST_F(ShellStartupStepsTest, CardShellCharactersAndGameTables) {
+    EXPECT_EQ(m_shell->GetNumCharacters(), 14);
+    EXPECT_EQ(m_shell->GetNumAICharacters(), 4);
+    EXPECT_EQ(m_shell->GetAICharacterId(0), 3);
+    EXPECT_EQ(m_shell->GetAICharacterId(13), 42);
+    EXPECT_EQ(m_shell->GetAICharacterId(14), -1);
+    EXPECT_EQ(CountAsserts("false"), 1);
+    EXPECT_STREQ(m_shell->GetCharacterName(43), "");
+    EXPECT_STREQ(m_shell->GetCharacterName(44), "");
+    EXPECT_STREQ(m_shell->GetCharacterName(-1), "");
+    EXPECT_EQ(m_shell->GetNumRoomInterfaces(), 4);
+    int ids[] = {3103000, 3108000, 3114000, 3105000};
+    for (int game = 0; game < 4; ++game) EXPECT_EQ(m_shell->GetGameRoomId(game), ids[game]);
+    EXPECT_EQ(m_shell->GetGameRoomId(4), -1);
+    m_shell->SetCurrentRoomNum(2);
+    EXPECT_EQ(m_shell->GetGameRoomId(-1), 3114000);
+}
+
+// ---- String look-up and expansion ---------------------------------------------------------
+
+TEST_F(ShellStartupStepsTest, MissingKeyIsItsOwnTextAndOutlivesTheCallersBuffer) {
+    const char* text = nullptr;
+    {
+        std::string key = "SID_NOT_IN_ANY_TABLE";
+        text = m_shell->GetString(key.c_str());
+        key.assign(key.size(), 'x');
+    }
+    EXPECT_STREQ(text, "SID_NOT_IN_ANY_TABLE");
+    EXPECT_EQ(CountInLog("String Resource: \"SID_NOT_IN_ANY_TABLE\" Not Found!\r\n"), 1);
+    EXPECT_STREQ(m_shell->GetString(""), "(uninitialized string)");
+}
+
+TEST_F(ShellStartupStepsTest, ExpandString) {
+    g_sAppName = "Dravo Card Games";
+    g_sShortAppName = "Dravo Cards";
+    struct Case {
+        const char* text;
+        const char* expanded;
+    } cases[] = {
+        {"~", ""},
+        {"A^B|C", "A B\nC"},
+        {"Play %P now", "Play Dravo Card Games now"},
+        {"%p%k%r%t", "Dravo Cards\xA9\xAE\xAA"},
+        {"In %g.", "In ."},
+        {"100%% and %s^", "100%% and %s "},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(m_shell->ExpandString(c.text), c.expanded) << c.text;
+    // Nothing to replace: the same text comes back, not a copy.
+    for (const char* same : {"plain", "50%", "%s of %d", ""}) EXPECT_EQ(m_shell->ExpandString(same), same);
+    EXPECT_EQ(m_shell->ExpandString(nullptr), nullptr);
+
+    // Three buffers rotate: the fourth expansion reuses the first one's.
+    const char* first = m_shell->ExpandString("1^");
+    const char* second = m_shell->ExpandString("2^");
+    const char* third = m_shell->ExpandString("3^");
+    EXPECT_STREQ(first, "1 ");
+    EXPECT_STREQ(second, "2 ");
+    EXPECT_STREQ(third, "3 ");
+    EXPECT_EQ(m_shell->ExpandString("4^"), first);
+    EXPECT_STREQ(first, "4 ");
+
+    // A long expansion stops at 2047 characters.
+    std::string many(3000, '^');
+    EXPECT_EQ(std::strlen(m_shell->ExpandString(many.c_str())), 2047u);
+    g_sAppName.clear();
+    g_sShortAppName.clear();
+}
+
+// ---- Purge --------------------------------------------------------------------------------
+
+TEST_F(ShellStartupStepsTest, PurgeCountsResourceBytesNotBlocks) {
+    m_root.Write("user/res/7.TXT", std::string(64, 'a'));
+    AddResourceDirectory("res");
+    ResourceManager* manager = m_app.m_poResourceManager;
+    ASSERT_NE(manager, nullptr);
+    manager->PreloadResource(kResTXT, 7, Resource::kModeMemory);
+    ASSERT_GE(GetResourceBytesInUse(), 64);
+    // Held resources stay; a target at or above the bytes in use frees nothing.
+    m_app.PurgeResources(static_cast<int>(GetResourceBytesInUse()));
+    EXPECT_NE(manager->FindByNumber(kResTXT, 7), nullptr);
+    m_app.PurgeResources(0);
+    EXPECT_EQ(manager->FindByNumber(kResTXT, 7), nullptr);
+}
+
+}  // namespace
