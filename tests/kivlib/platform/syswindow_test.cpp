@@ -1,0 +1,122 @@
+// The system window on the headless display: what reaches the screen, and the switches
+// between windowed and full screen with the "FullScreen" setting.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/inifile.h"
+#include "kivlib/platform/syswindow.h"
+#include "tests/shell/apptestfixture.h"
+
+namespace {
+
+using dravo_test::Headless;
+
+class SysWindowTest : public dravo_test::AppSandboxTest {
+protected:
+    void SetUp() override {
+        AppSandboxTest::SetUp();
+        Headless().m_display.Reset();
+        Headless().m_system.m_nHeight = 768;
+        g_bFullScreenSwitch = true;
+        g_bReenterFullScreen = false;
+        g_bWindowHasBeenActive = false;
+    }
+    void TearDown() override {
+        m_window.reset();
+        Headless().m_display.Reset();
+        Headless().m_system.m_nHeight = 768;
+        g_bFullScreenSwitch = true;
+        g_bReenterFullScreen = false;
+        g_bWindowHasBeenActive = false;
+        AppSandboxTest::TearDown();
+    }
+    Window& Make(const std::string& settings) {
+        WriteSettings(settings);
+        m_window = std::make_unique<Window>();
+        m_window->Create(800, 600);
+        return *m_window;
+    }
+    bool SavedFullScreen() { return m_app.GetSettings()->GetBool("FullScreen", true); }
+
+    std::unique_ptr<Window> m_window;
+};
+
+TEST_F(SysWindowTest, TheScreenShowsExactlyTheFrameBuffer) {
+    Window& window = Make("FullScreen=0\n");
+    ASSERT_TRUE(window.IsVisible());
+    FrameBuffer& fb = *window.GetFrameBuffer();
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) fb.GetPixelRow(y)[x] = 0xFF000000u | uint32_t(x * 7 + y * 13) * 2654435761u >> 8;
+    window.AddDirtyRect(Rect(-20, -20, 400, 300));
+    window.AddDirtyRect(Rect(400, 300, 900, 700));
+    window.FlushDirtyRects();
+    const auto& screen = Headless().m_display.m_screen;
+    ASSERT_EQ(screen.size(), 800u * 600u);
+    for (int y : {0, 1, 299, 300, 599})
+        for (int x : {0, 399, 400, 799}) {
+            const bool presented = (x < 400 && y < 300) || (x >= 400 && y >= 300);
+            EXPECT_EQ(screen[y * 800 + x], presented ? fb.GetPixelRow(y)[x] : 0u) << x << "," << y;
+        }
+    window.UpdateAll();
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) ASSERT_EQ(screen[y * 800 + x], fb.GetPixelRow(y)[x]) << x << "," << y;
+}
+
+TEST_F(SysWindowTest, StartsAsTheSettingSaysAndFallsBackToWindowedWhenRefused) {
+    Window& full = Make("FullScreen=1\n");
+    EXPECT_TRUE(full.IsFullScreen());
+    EXPECT_TRUE(Headless().m_display.m_bFullScreen);
+    EXPECT_TRUE(g_bWindowHasBeenActive) << "a full-screen window counts as activated";
+    EXPECT_TRUE(SavedFullScreen());
+    m_window.reset();
+
+    Headless().m_display.m_bRefuseFullScreen = true;
+    Window& refused = Make("FullScreen=1\n");
+    EXPECT_FALSE(refused.IsFullScreen());
+    EXPECT_TRUE(refused.IsVisible());
+    EXPECT_FALSE(g_bFullScreenSwitch);
+    EXPECT_FALSE(SavedFullScreen());
+}
+
+TEST_F(SysWindowTest, ToggleSwitchesAndSavesBothWays) {
+    Window& window = Make("FullScreen=0\n");
+    ASSERT_FALSE(window.IsFullScreen());
+    window.ToggleFullScreen();
+    EXPECT_TRUE(Headless().m_display.m_bFullScreen);
+    EXPECT_TRUE(SavedFullScreen());
+    window.ToggleFullScreen();
+    EXPECT_FALSE(Headless().m_display.m_bFullScreen);
+    EXPECT_FALSE(window.IsFullScreen());
+    EXPECT_FALSE(SavedFullScreen());
+    EXPECT_EQ(Headless().m_display.m_nMinimizes, 0);
+}
+
+TEST_F(SysWindowTest, LeavingWithoutSavingComesBackOnTheNextActivation) {
+    Window& window = Make("FullScreen=1\n");
+    window.LeaveFullScreen(false);
+    EXPECT_FALSE(window.IsFullScreen());
+    EXPECT_TRUE(SavedFullScreen()) << "the choice is not saved";
+    plat::WindowMessage activate;
+    activate.kind = plat::WindowMessage::Activate;
+    Headless().m_display.QueueMessage(activate);
+    Headless().m_display.PumpEvents(nullptr);
+    EXPECT_TRUE(window.IsFullScreen());
+    EXPECT_FALSE(g_bReenterFullScreen);
+}
+
+TEST_F(SysWindowTest, AScreenNoTallerThanTheWindowForcesFullScreenAndToggleMinimizes) {
+    Headless().m_system.m_nHeight = 600;
+    Headless().m_display.m_bRefuseFullScreen = true;
+    Window& window = Make("FullScreen=0\n");
+    EXPECT_TRUE(window.IsForcedFullScreen());
+    EXPECT_TRUE(window.IsFullScreen()) << "forced full screen holds even when the display refuses";
+    EXPECT_FALSE(window.CanSwitchScreenMode());
+    window.ToggleFullScreen();
+    EXPECT_EQ(Headless().m_display.m_nMinimizes, 1);
+    EXPECT_TRUE(window.IsFullScreen());
+}
+
+}  // namespace
