@@ -33,9 +33,7 @@ void ShellRemovePlane(kivPlane* plane) {
     if (KIVshell) KIVshell->GetPlanes().Delete(plane);
 }
 
-void ShellSetCapturePlane(kivPlane* plane) {
-    if (KIVshell) ShellSetCapturePlane(plane);
-}
+void ShellSetCapturePlane(kivPlane* plane) {}
 
 // In the first plane that remembers oldPlane as its previous modal plane, puts newPlane instead.
 bool ShellReplacePreviousModal(kivPlane* oldPlane, kivPlane* newPlane) {

@@ -10,6 +10,7 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivview.h"
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/tsprite.h"
 #include "kivlib/platform/window.h"
@@ -52,15 +53,21 @@ inline kivEvent Event(int type, int x, int y, int mods = 0) {
 
 class SceneTest : public testing::Test {
 protected:
-    void SetUp() override { m_shell = new TestShell(); }
+    void SetUp() override {
+        m_app = new VApplication();
+        m_resources = new ResourceManager("scene");
+        m_app->m_poResourceManager = m_resources;
+        m_shell = new TestShell();
+    }
     void TearDown() override {
         // Planes leave the shell's list as they go; the newest first.
         kivList& planes = m_shell->GetPlanes();
         while (planes.Size() > 0) delete planes.At(planes.Size() - 1);
         delete m_shell;
+        delete m_app;
     }
     void AddSprite(int number, const spritefix::Bytes& data) {
-        m_resources.AddResource(new TSprite(kResTEX, number, data.data(), int(data.size()), &m_resources));
+        m_resources->AddResource(new TSprite(kResTEX, number, data.data(), int(data.size()), m_resources));
     }
     // A shown top-level plane with a plain background, made the shell's main plane.
     kivPlane* MainPlane(int w = 200, int h = 150) {
@@ -73,7 +80,6 @@ protected:
     template <class T>
     T* NewView(kivPlane* plane, int view, int x, int y, int priority = 0) {
         auto* v = new T();
-        v->SetResourceManager(&m_resources);
         v->SetPlane(plane);
         v->InitView(view, x, y, priority, -1);
         v->Show();
@@ -82,7 +88,8 @@ protected:
     void Tick(int32_t t) { m_shell->SetGameTime(t); }
 
     TestShell* m_shell = nullptr;
-    ResourceManager m_resources{"scene"};
+    VApplication* m_app = nullptr;
+    ResourceManager* m_resources = nullptr;
 };
 
 }  // namespace scenefix
