@@ -175,4 +175,19 @@ TEST_F(PlaneTest, EqualPrioritiesDrawLaterAddedUnderneath) {
     EXPECT_EQ(fb->GetPixelRow(16)[16], sprite->GetPaletteEntry(2));
 }
 
+TEST_F(PlaneTest, PrintPlaneDrawsIntoItsOwnWhiteCanvas) {
+    kivPlane* main = MainPlane(40, 30);
+    AddSprite(800, scenefix::SolidSprite({1}, 4, 4));
+    auto* page = new kivPrintPlane(20, 10);
+    EXPECT_TRUE(page->IsShown());
+    ASSERT_NE(page->GetWindow(), main->GetWindow());
+    kivView* view = NewView<kivView>(page, 800, 2, 2);
+    page->GetWindow()->FlushDirtyRects();
+    main->GetWindow()->ClearDirtyRects();
+    FrameBuffer* canvas = page->GetWindow()->GetFrameBuffer();
+    EXPECT_EQ(canvas->GetPixelRow(0)[0], MakeOpaquePixel(255, 255, 255));
+    EXPECT_EQ(canvas->GetPixelRow(3)[3], view->GetSprite()->GetPaletteEntry(1));
+    EXPECT_EQ(main->GetWindow()->GetDirtyRectCount(), 0);
+}
+
 }  // namespace
