@@ -12,7 +12,6 @@ bool g_bFullScreenSwitch = true;
 bool g_bShowOnCreate = true;
 bool g_bAcceptDroppedFiles = false;
 bool g_bReenterFullScreen = false;
-int g_nDesktopColorDepth = 0;
 
 namespace {
 

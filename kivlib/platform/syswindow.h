@@ -13,7 +13,6 @@ extern bool g_bFullScreenSwitch;     // the program wants full screen ("FullScre
 extern bool g_bShowOnCreate;         // a new full-screen window is shown; on at start
 extern bool g_bAcceptDroppedFiles;   // the window takes dropped files; off at start
 extern bool g_bReenterFullScreen;    // left full screen without saving: re-enter on activation
-extern int g_nDesktopColorDepth;
 
 class Window : public VWindow, public plat::WindowMessageSink {
 public:

@@ -187,17 +187,8 @@ public:
             m_bFullScreen = false;
             SDL_SetTextureScaleMode(m_texture, SDL_ScaleModeNearest);
         } else {
-            // A mode of exactly our size first; where the display refuses one, the desktop's
-            // mode with the picture scaled.
-            bool done = false;
-            SDL_DisplayMode want{}, got{};
-            want.w = m_width;
-            want.h = m_height;
-            int index = SDL_GetWindowDisplayIndex(m_window);
-            if (index >= 0 && SDL_GetClosestDisplayMode(index, &want, &got) && got.w == m_width &&
-                got.h == m_height && SDL_SetWindowDisplayMode(m_window, &got) == 0)
-                done = SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN) == 0;
-            if (!done) done = SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+            // The desktop keeps its mode; the picture is scaled to fit, centred on black.
+            const bool done = SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
             if (!done) return false;
             m_bFullScreen = true;
             SDL_SetTextureScaleMode(m_texture, SDL_ScaleModeLinear);
