@@ -1,0 +1,331 @@
+#include "Card/hearts/heartsgame.h"
+
+#include <cstdio>
+
+#include "Card/hearts/heartsai.h"
+#include "Card/hearts/heartsgamedata.h"
+#include "kivlib/ossvc.h"
+#include "kivlib/platform/platform.h"
+#include "shell/utils.h"
+
+#define GAME_ASSERT(text) Assert(text, "heartsgame", __LINE__)
+
+HeartsGame* pHeartsGame = nullptr;
+
+namespace {
+
+const int kClaimPauseTicks = 300;
+
+}  // namespace
+
+HeartsGame::HeartsGame(HeartsState* state, HeartsAI* ai, HeartsRoomHooks* hooks)
+    : m_state(*state), m_ai(*ai), m_hooks(*hooks) {}
+
+void HeartsGame::NewGame() {
+    m_hooks.NoOpHook(1);
+    m_hooks.SetSaveBlocked(false);
+    m_state.NewGame();
+    if (m_hooks.IsTutorialRunning())
+        m_hooks.WaitForCue();
+    else
+        Advance();
+}
+
+bool HeartsGame::Advance() {
+    m_hooks.RefreshDisplay();
+    m_state.TakeSnapshot();
+    if (m_state.GetTrickNumber() == 0) {
+        StartDeal();
+        return true;
+    }
+    if (m_state.IsTrickFinished(13)) {
+        EndHand();
+        return true;
+    }
+    bool allPassed = true;
+    for (const auto& player : Live().m_aPlayers)
+        if (!player.m_bPassed) allPassed = false;
+    if (allPassed && !Live().m_bPassStarted) {
+        StartPass();
+        return true;
+    }
+    if (m_state.IsTrickComplete()) return EndTrick();
+    int seat = m_state.GetPlayerToPass();
+    if (seat >= 0) {
+        PlayPassTurn(seat);
+        return true;
+    }
+    seat = m_state.GetPlayerToPlay();
+    if (seat >= 0) return PlayTurn(seat);
+    GAME_ASSERT("false");
+    return false;
+}
+
+void HeartsGame::StartDeal() {
+    m_hooks.StartDealAnimation();
+}
+
+void HeartsGame::StartPass() {
+    if (Live().m_bPassStarted) return;
+    Live().m_bPassStarted = 1;
+    if (m_state.GetPassDirection() == HEARTS_PASS_NONE) {
+        Live().m_nLeader = static_cast<int8_t>(m_state.GetFirstLeader());
+        m_state.SaveHandStart();
+        m_hooks.CueRoomScript(0);
+        return;
+    }
+    // The animation exchanges the cards, sets the first leader and cues the room script.
+    m_hooks.StartPassAnimation();
+}
+
+void HeartsGame::PlayPassTurn(int seat) {
+    if (seat == m_state.GetLeader()) m_state.SaveHandStart();
+    if (m_hooks.IsPlayerHuman(seat)) {
+        m_hooks.ShowPassPanel();
+        return;
+    }
+    if (!Live().m_bPassDelayDone) {
+        Live().m_bPassDelayDone = 1;
+        m_hooks.CueRoomScript(GetPace());
+        return;
+    }
+    Live().m_bPassDelayDone = 0;
+    CardCode cards[HEARTS_PASS_COUNT] = {};
+    m_ai.ChoosePassCards(seat, m_state.GetSkillLevel(), cards);
+    for (CardCode card : cards)
+        if (IsRealCard(card)) m_state.SelectPassCard(seat, card);
+    Live().m_aPlayers[seat].m_bPassed = 1;
+    m_hooks.CueRoomScript(0);
+}
+
+void HeartsGame::Claim(int seat) {
+    m_state.ClaimRemainingTricks(seat);
+    m_hooks.RefreshDisplay();
+    m_hooks.CueRoomScript(kClaimPauseTicks);
+}
+
+bool HeartsGame::PlayTurn(int seat) {
+    if (!Live().m_bClaimOffered && m_state.CanClaimRemainingTricks(seat)) {
+        // Offered once a hand; a refused claim is not asked again.
+        Live().m_bClaimOffered = 1;
+        if (!m_hooks.IsPlayerHuman(seat)) {
+            if (!m_hooks.IsDemoRunning()) {
+                char text[512];
+                std::snprintf(text, sizeof text, GetString("SID_CARD_AICLAIMTRICKS_FORMAT"),
+                              m_hooks.GetPlayerName(seat));
+                m_hooks.ShowMessageBox(text, GetString("SID_HEARTS_HEARTS"), plat::MB_OK);
+            }
+            Claim(seat);
+            return true;
+        }
+        if (m_hooks.ShowMessageBox(GetString("SID_GENERIC_CLAIMTRICKS"), GetString("SID_HEARTS_HEARTS"),
+                                   plat::MB_YESNO) == plat::IDYES) {
+            Claim(seat);
+            return true;
+        }
+    }
+    // The human's click on a card goes on from the display.
+    if (m_hooks.IsPlayerHuman(seat)) return true;
+    if (!Live().m_bPlayDelayDone) {
+        Live().m_bPlayDelayDone = 1;
+        m_hooks.CueRoomScript(GetPace());
+        return true;
+    }
+    Live().m_bPlayDelayDone = 0;
+    const CardCode card = m_ai.ChooseCard(seat, m_state.GetSkillLevel());
+    if (!IsRealCard(card)) {
+        // No legal card: report and stop instead of waiting for a play that never comes.
+        GAME_ASSERT("card != EMPTY_CARD");
+        return false;
+    }
+    m_hooks.StartPlayCardAnimation(seat, card);
+    return true;
+}
+
+void HeartsGame::PlayCard(int seat, CardCode card) {
+    const CardCode* hand = m_state.GetHand(seat);
+    const bool heartFromHearts = seat == m_state.GetLeader() && GetSuit(card) == HEARTS &&
+                                 !m_state.AreHeartsBroken(false) &&
+                                 CountCardsOfSuit(hand, HEARTS_HAND_SIZE, HEARTS) ==
+                                     CountCardsOfSuit(hand, HEARTS_HAND_SIZE, ANY_SUIT);
+    m_state.PlayCard(seat, card);
+    if (heartFromHearts && m_state.GetPlayerCardPlayed(seat) == card) CheckRewardTriggers(HEARTS_REWARDS_PLAY);
+}
+
+void HeartsGame::Remark(int event, int delay) {
+    HeartsLineRequest request;
+    if (m_hooks.ChooseLine(event, &request)) {
+        const int speaker = request.speaker;
+        // Only a computer seat speaks; a remark without one (a tie among humans) is dropped.
+        const bool valid = speaker >= 0 && speaker < HEARTS_NUM_PLAYERS && !m_hooks.IsPlayerHuman(speaker);
+        if (valid) {
+            m_hooks.WaitForCue();
+            if (m_hooks.SayLine(request, GetPace())) return;
+        }
+    }
+    m_hooks.CueRoomScript(delay);
+}
+
+bool HeartsGame::EndTrick() {
+    if (!Live().m_bTrickRemarkDone) {
+        Live().m_bTrickRemarkDone = 1;
+        Remark(HEARTS_REMARK_TRICK, GetPace());
+        return true;
+    }
+    const int winner = m_state.GetCurrentTrickWinner();
+    if (!Live().m_bSweepStarted) {
+        Live().m_bSweepStarted = 1;
+        if (winner < 0) {
+            GAME_ASSERT("false");
+            return false;
+        }
+        if (m_state.TakesQueenOfSpadesNow(winner))
+            m_state.SetQueensTaken(winner, m_state.GetQueensTaken(winner) + 1);
+        m_hooks.StartSweepAnimation(winner);
+        return true;
+    }
+    if (winner < 0) {
+        GAME_ASSERT("false");
+        return false;
+    }
+    RecordTrick();
+    Live().m_nLeader = static_cast<int8_t>(winner);
+    m_state.ClearCardsPlayed();
+    Live().m_nTrickNumber++;
+    Live().m_bTrickRemarkDone = 0;
+    Live().m_bSweepStarted = 0;
+    m_hooks.CueRoomScript(0);
+    return true;
+}
+
+void HeartsGame::RecordTrick() {
+    m_state.RecordTrick();
+}
+
+void HeartsGame::EndHand() {
+    if (!Live().m_bHandScored) {
+        Live().m_bHandScored = 1;
+        m_state.ScoreHand();
+        m_hooks.RefreshDisplay();
+        Remark(HEARTS_REMARK_HAND, 0);
+        CheckRewardTriggers(HEARTS_REWARDS_HAND);
+        return;
+    }
+    const bool gameEnd = m_state.IsGameEndReached();
+    if (gameEnd && !Live().m_bGameOverRecorded && !m_hooks.IsSaveBlocked()) {
+        Live().m_bGameOverRecorded = 1;
+        UpdateStatistics(0);
+        CheckRewardTriggers(HEARTS_REWARDS_GAMEOVER);
+        // The animation cues the room script; without one the flow goes straight on.
+        if (m_state.IsWinner(HEARTS_SOUTH) && m_hooks.PlayWinAnimation()) return;
+    }
+    if (!Live().m_bStandingsShown) {
+        if (!gameEnd) UpdateStatistics(1);
+        Live().m_bStandingsShown = 1;
+        m_hooks.ShowStandings();
+        return;
+    }
+    if (gameEnd) {
+        m_state.NewGame();
+        m_hooks.SetSaveBlocked(false);
+    } else {
+        m_state.NewHand();
+        Live().m_nHandNumber++;
+        Live().m_nDealer = static_cast<int8_t>(HeartsState::GetNextPlayer(Live().m_nDealer));
+        Live().m_nLeader = static_cast<int8_t>(HeartsState::GetNextPlayer(Live().m_nDealer));
+    }
+    Live().m_bPassStarted = 0;
+    Live().m_bGameOverRecorded = 0;
+    Live().m_bHandScored = 0;
+    Live().m_bStandingsShown = 0;
+    m_hooks.CueRoomScript(0);
+}
+
+void HeartsGame::UpdateStatistics(int kind) {
+    if (m_hooks.IsSaveBlocked()) return;
+    uint8_t* block = m_hooks.GetGameData();
+    if (!block) return;
+    HeartsGameData data;
+    if (!data.Read(block, HEARTS_GAME_DATA_SIZE)) return;
+    const int seat = HeartsState::GetSeatOfPlayer(0);
+    if (kind == 0) {
+        data.m_nGamesPlayed++;
+        if (m_state.IsWinner(seat)) {
+            data.m_nGamesWon++;
+            if (m_state.GetScore(seat) < data.m_nLowestWinningScore)
+                data.m_nLowestWinningScore = m_state.GetScore(seat);
+        }
+    } else if (m_state.HasShotTheMoon(seat)) {
+        data.m_nMoonsShot++;
+    }
+    data.Write(block, HEARTS_GAME_DATA_SIZE);
+    m_hooks.SaveCurrentPlayer();
+}
+
+bool HeartsGame::OnlyQueenOfSpadesPlayed(int seat) const {
+    int spades = 0;
+    bool queen = false;
+    for (int t = 1; t <= HEARTS_NUM_TRICKS; t++) {
+        const CardCode card = m_state.GetTrick(t) ? m_state.GetTrick(t)->m_aCards[seat] : EMPTY_CARD;
+        if (card == EMPTY_CARD || GetSuit(card) != SPADES) continue;
+        spades++;
+        if (GetRank(card) == QUEEN) queen = true;
+    }
+    return spades == 1 && queen;
+}
+
+bool HeartsGame::AnyTrickWonWithPoints(int seat, int minPoints) const {
+    for (int t = 1; t <= HEARTS_NUM_TRICKS; t++) {
+        if (!m_state.IsTrickFinished(t)) break;
+        int points = 0;
+        if (m_state.GetTrickResult(t, nullptr, 0, &points, false) == seat && points >= minPoints) return true;
+    }
+    return false;
+}
+
+bool HeartsGame::OtherSeatShotTheMoon(int seat) const {
+    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
+        if (other != seat && m_state.HasShotTheMoon(other)) return true;
+    return false;
+}
+
+void HeartsGame::CheckRewardTriggers(int stage) {
+    if (!m_hooks.AreRewardsEnabled() || m_hooks.IsTutorialRunning() || m_hooks.IsSaveBlocked()) return;
+    if (stage < HEARTS_REWARDS_PLAY || stage > HEARTS_REWARDS_GAMEOVER) {
+        GAME_ASSERT("heartsStage == HEARTS_REWARDS_GAMEOVER");
+        stage = HEARTS_REWARDS_GAMEOVER;
+    }
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        if (m_hooks.IsPlayerAI(seat)) continue;
+        auto award = [&](int id) { m_hooks.AwardReward(seat, id); };
+        if (stage == HEARTS_REWARDS_PLAY) {
+            if (seat == m_state.GetLeader()) award(109);
+        } else if (stage == HEARTS_REWARDS_HAND) {
+            if (m_state.HasShotTheMoon(seat)) award(106);
+            if (m_state.GetPointsTaken(seat, true) == -10) award(103);
+            if (OnlyQueenOfSpadesPlayed(seat) && !AnyTrickWonWithPoints(seat, 13)) award(105);
+            if (m_state.SpoiledMoonShot(seat, false)) award(107);
+            if (m_state.SpoiledMoonShot(seat, true)) award(108);
+            const bool otherMoon = OtherSeatShotTheMoon(seat);
+            const bool clean = !otherMoon && m_state.TookOnlyCleanTricks(seat);
+            if (clean) award(104);
+            if (!otherMoon && !clean && m_state.GetPointsTaken(seat, true) == 0) award(102);
+        } else if (m_state.IsWinner(seat)) {
+            award(99);
+            if (m_state.GetScore(seat) < 1) award(101);
+            if (m_state.GetQueensTaken(seat) == 0) award(100);
+        }
+    }
+}
+
+void HeartsGame::TakeBackTrick() {
+    m_hooks.RefreshDisplay();
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        HeartsPlayerRecord& player = Live().m_aPlayers[seat];
+        if (player.m_nCardPlayed == EMPTY_CARD) continue;
+        AddCard(player.m_aHand, HEARTS_HAND_SIZE, player.m_nCardPlayed);
+        SortCardsWithTrump(player.m_aHand, HEARTS_HAND_SIZE, HEARTS);
+        player.m_nCardPlayed = EMPTY_CARD;
+    }
+    m_hooks.CueRoomScript(0);
+}

@@ -1,0 +1,61 @@
+// The Hearts turn flow: one step function that looks at the rules state and starts an
+// animation, waits for the human, or has the room call it again after a pause. Its progress
+// through multi-step transitions lives in the step flags of the live block, so a restored game
+// resumes where it was.
+#pragma once
+
+#include "Card/hearts/heartsroomhooks.h"
+#include "Card/hearts/heartsstate.h"
+#include "kivlib/kivlib.h"
+
+class HeartsAI;
+
+enum HeartsRewardStage {
+    HEARTS_REWARDS_PLAY = 0,
+    HEARTS_REWARDS_HAND = 1,
+    HEARTS_REWARDS_GAMEOVER = 2,
+};
+
+// Remark events of the computer characters.
+enum HeartsRemarkEvent { HEARTS_REMARK_PLAY = 1, HEARTS_REMARK_TRICK = 2, HEARTS_REMARK_HAND = 3 };
+
+class HeartsGame : public kivObject {
+public:
+    HeartsGame(HeartsState* state, HeartsAI* ai, HeartsRoomHooks* hooks);
+    ~HeartsGame() override = default;
+
+    void NewGame();
+    // One step. False when the position allows no step (reported); nothing is cued then.
+    bool Advance();
+    void StartDeal();
+    void StartPass();
+    void PlayPassTurn(int seat);
+    bool PlayTurn(int seat);
+    bool EndTrick();
+    void EndHand();
+    void RecordTrick();
+    // Puts a card on the table for the play-card animation, and tests the reward for leading
+    // a heart from a hand of only hearts before hearts are broken.
+    void PlayCard(int seat, CardCode card);
+    void UpdateStatistics(int kind);
+    void CheckRewardTriggers(int stage);
+    // Debugging: the cards on the table go back to their owners' hands.
+    void TakeBackTrick();
+
+private:
+    HeartsStateBlock& Live() { return m_state.Live(); }
+    int GetPace() { return m_hooks.GetPaceSetting(2); }
+    void Claim(int seat);
+    // Asks for a remark and has it spoken; otherwise cues the room script after `delay`.
+    void Remark(int event, int delay);
+    bool OnlyQueenOfSpadesPlayed(int seat) const;
+    bool AnyTrickWonWithPoints(int seat, int minPoints) const;
+    bool OtherSeatShotTheMoon(int seat) const;
+
+    HeartsState& m_state;
+    HeartsAI& m_ai;
+    HeartsRoomHooks& m_hooks;
+};
+
+// The one turn flow of the Hearts room; null while no Hearts room exists.
+extern HeartsGame* pHeartsGame;

@@ -1,0 +1,12 @@
+#include "Card/hearts/heartsroomhooks.h"
+
+#include "Card/hearts/heartsai.h"
+#include "shell/utils.h"
+
+void HeartsRoomHooks::UpdateMoonTracking(int watcher, int seat, int skill) {
+    if (m_pAI) m_pAI->UpdateMoonTracking(watcher, seat, skill);
+}
+
+int HeartsRoomHooks::ShowMessageBox(const char* text, const char* caption, unsigned style) {
+    return ::ShowMessageBox(text, caption, style);
+}

@@ -1,0 +1,59 @@
+// What the Hearts turn flow asks of the room, the shell, the display, the characters and the
+// message boxes. The Hearts room implements it; tests and self-play use stand-ins.
+#pragma once
+
+#include "Card/hearts/heartsstate.h"
+
+class HeartsAI;
+
+// A character remark: who speaks and about what.
+struct HeartsLineRequest {
+    int speaker = -1;            // seat; must be a computer seat
+    int situation = -1;          // specific situation
+    int generalSituation = -1;   // or -1
+    float generalChance = 0.5f;  // chance of taking the general situation
+    float importance = 1.0f;
+};
+
+class HeartsRoomHooks : public HeartsStateHost {
+public:
+    // The computer player whose moon watch follows every card played; may be null.
+    void SetAI(HeartsAI* ai) { m_pAI = ai; }
+    void UpdateMoonTracking(int watcher, int seat, int skill) override;
+
+    // Room script: run the flow's next step after `ticks`, or wait for a cue with no timer.
+    virtual void CueRoomScript(int ticks) = 0;
+    virtual void WaitForCue() {}
+    // Animations; each ends by cueing the room script.
+    virtual void StartDealAnimation() = 0;
+    virtual void StartPassAnimation() = 0;
+    virtual void StartPlayCardAnimation(int seat, CardCode card) = 0;
+    virtual void StartSweepAnimation(int winner) = 0;
+    // The win animation for South; false when none plays (nothing will cue the room script).
+    virtual bool PlayWinAnimation() { return false; }
+
+    // Display.
+    virtual void RefreshDisplay() {}
+    virtual void ShowPassPanel() {}
+    // The standings dialog cues the room script when it closes.
+    virtual void ShowStandings() = 0;
+
+    // Characters: whether a computer character has a remark, and speaking it. SayLine returns
+    // false when nobody speaks (then nothing will cue the room script).
+    virtual bool ChooseLine(int event, HeartsLineRequest* request) { return false; }
+    virtual bool SayLine(const HeartsLineRequest& request, int delay) { return false; }
+
+    // Shell and room.
+    virtual int GetPaceSetting(int kind) { return 0; }
+    virtual bool IsDemoRunning() { return false; }
+    virtual void SetSaveBlocked(bool blocked) {}
+    virtual void NoOpHook(int n) {}
+    virtual bool AreRewardsEnabled() { return false; }
+    virtual void AwardReward(int seat, int id) {}
+    virtual void SaveCurrentPlayer() {}
+    // A message box with the texts already looked up; returns the button's id.
+    virtual int ShowMessageBox(const char* text, const char* caption, unsigned style);
+
+private:
+    HeartsAI* m_pAI = nullptr;
+};

@@ -1,0 +1,154 @@
+#include "Card/hearts/heartsselfplay.h"
+
+#include <chrono>
+#include <set>
+
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/platform.h"
+#include "kivlib/platform/random.h"
+#include "shell/card/logicaldeck.h"
+
+namespace {
+
+// Far more flow steps than a game of Hearts needs; reaching it means the flow loops.
+const int kMaxSteps = 200000;
+
+}  // namespace
+
+HeartsSelfPlay::HeartsSelfPlay(const HeartsGameData& options) {
+    options.Write(m_block, sizeof m_block);
+}
+
+void HeartsSelfPlay::Fail(const std::string& what) {
+    if (m_result.error.empty()) m_result.error = what;
+}
+
+void HeartsSelfPlay::Mix(uint64_t value) {
+    m_result.transcript = (m_result.transcript ^ value) * 1099511628211ull;
+}
+
+HeartsSelfPlayResult HeartsSelfPlay::PlayGame(int32_t seed) {
+    if (pApp && pApp->GetRandom())
+        pApp->GetRandom()->SetSeed(seed);
+    else
+        kivrandom::srandom(static_cast<uint32_t>(seed));
+    m_result = HeartsSelfPlayResult();
+    m_result.transcript = 14695981039346656037ull;
+    m_pState = std::make_unique<HeartsState>(this);
+    m_pAI = std::make_unique<HeartsAI>(m_pState.get());
+    m_pGame = std::make_unique<HeartsGame>(m_pState.get(), m_pAI.get(), this);
+    SetAI(m_pAI.get());
+    m_bCued = false;
+    m_bDone = false;
+
+    m_pState->Init();
+    m_pGame->NewGame();
+    for (int step = 0; !m_bDone && m_result.error.empty(); step++) {
+        if (step >= kMaxSteps) {
+            Fail("the flow did not end");
+            break;
+        }
+        if (!m_bCued) {
+            Fail("the flow waits for a cue that never comes");
+            break;
+        }
+        m_bCued = false;
+        const auto start = std::chrono::steady_clock::now();
+        const bool ok = m_pGame->Advance();
+        const int64_t ns =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+        if (ns > m_result.slowestStepNs) m_result.slowestStepNs = ns;
+        if (!ok) Fail("the flow stopped on an impossible position");
+    }
+    m_result.finished = m_bDone && m_result.error.empty();
+    m_result.fallbacks = m_pAI->GetFallbackCount();
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) m_result.scores[seat] = m_pState->GetScore(seat);
+    m_result.statistics.Read(m_block, sizeof m_block);
+    SetAI(nullptr);
+    return m_result;
+}
+
+void HeartsSelfPlay::CueRoomScript(int) {
+    m_bCued = true;
+}
+
+void HeartsSelfPlay::StartDealAnimation() {
+    HeartsState& state = *m_pState;
+    if (state.Live().m_bNewGame) state.StartFirstDeal();
+    LogicalDeck deck;
+    deck.Build(0);
+    deck.Shuffle(true);
+    int seat = HeartsState::GetNextPlayer(state.GetDealer());
+    for (int n = 0; n < HEARTS_NUM_PLAYERS * HEARTS_HAND_SIZE; n++) {
+        AddCard(state.GetHand(seat), HEARTS_HAND_SIZE, deck.DealCard());
+        seat = HeartsState::GetNextPlayer(seat);
+    }
+    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) SortCardsWithTrump(state.GetHand(s), HEARTS_HAND_SIZE, HEARTS);
+    state.Live().m_nTrickNumber = 1;
+    CueRoomScript(0);
+}
+
+void HeartsSelfPlay::StartPassAnimation() {
+    HeartsState& state = *m_pState;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+        for (CardCode card : state.Live().m_aPlayers[seat].m_aPassCards) {
+            if (!IsRealCard(card)) Fail("a seat passed fewer than three cards");
+            Mix(card);
+        }
+    state.ExchangePassedCards();
+    state.Live().m_nLeader = static_cast<int8_t>(state.GetFirstLeader());
+    CueRoomScript(0);
+}
+
+void HeartsSelfPlay::StartPlayCardAnimation(int seat, CardCode card) {
+    int reason = 0;
+    if (!m_pState->IsLegalPlay(seat, card, &reason)) {
+        m_result.illegalPlays++;
+        Fail("an illegal card was played");
+    }
+    Mix(static_cast<uint64_t>(seat) << 16 | card);
+    m_pGame->PlayCard(seat, card);
+    m_result.cardsPlayed++;
+    CueRoomScript(0);
+}
+
+void HeartsSelfPlay::StartSweepAnimation(int) {
+    CueRoomScript(0);
+}
+
+int HeartsSelfPlay::ShowMessageBox(const char*, const char*, unsigned style) {
+    m_result.claims++;
+    return style == plat::MB_YESNO ? plat::IDYES : plat::IDOK;
+}
+
+void HeartsSelfPlay::CheckHand() {
+    HeartsState& state = *m_pState;
+    m_result.hands++;
+    if (state.GetTrickNumber() != 14) Fail("the hand ended before the thirteenth trick");
+    std::set<CardCode> seen;
+    for (int t = 1; t <= HEARTS_NUM_TRICKS; t++) {
+        const HeartsTrick* trick = state.GetTrick(t);
+        if (!trick || trick->m_nLeader < 0) {
+            Fail("a trick has no leader");
+            continue;
+        }
+        for (CardCode card : trick->m_aCards) {
+            if (!IsRealCard(card) || GetSuit(card) < CLUBS || GetSuit(card) > SPADES || GetRank(card) < 2 ||
+                GetRank(card) > ACEHIGH)
+                Fail("a trick does not hold four cards");
+            seen.insert(card);
+        }
+    }
+    if (seen.size() != 52) Fail("the hand's tricks do not hold 52 distinct cards");
+    int points = 0;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) points += state.GetPointsTaken(seat, false);
+    if (points != 26) Fail("the hand's points do not add up to 26");
+}
+
+void HeartsSelfPlay::ShowStandings() {
+    CheckHand();
+    if (m_pState->IsGameEndReached())
+        m_bDone = true;
+    else
+        CueRoomScript(0);
+}
