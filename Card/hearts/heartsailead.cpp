@@ -270,6 +270,7 @@ CardCode HeartsAI::SelectFollowCard(int suit, int type) {
 }
 
 CardCode HeartsAI::PlayLeadType(int seat, int suit, int type, int fallbackType, int avoidQueen) {
+    if (seat != m_nSeat || !m_pHand) SetSeat(seat, m_nSkill);
     CardCode c = SelectLeadCard(seat, suit, type);
     if (c != EMPTY_CARD && (avoidQueen == -1 || c != kQueenOfSpades)) {
         LogPlay(seat, c, type);

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "kivlib/platform/random.h"
+
+#include "Card/hearts/heartsai.h"
+#include "tests/Card/hearts/heartstesttable.h"
+
+using namespace hearts_test;
+
+namespace {
+
+// A trick under way: South (seat 0) decides. Hands are written clubs, diamonds, spades,
+// hearts, each ascending, as the state keeps them.
+struct PlayCase {
+    const char* name;
+    int trick;
+    const char* history;  // finished trick 1 by seat (led by West), or ""
+    int leader;
+    const char* table;  // cards on the table by seat 0..3 ("-" for none)
+    const char* hand;
+    int skill;
+    const char* expected;
+};
+
+const PlayCase kPlayCases[] = {
+    {"single card of the led suit is played", 3, "2C 3C 4C 5C", 3, "- - - 9D", "KD 3S 8S QS 2H 9H", 2, "KD"},
+    {"queen of spades dropped under the king", 4, "2C 3C 4C 5C", 3, "- - - KS", "4D 3S QS 2H", 2, "QS"},
+    {"queen of spades dropped under the ace", 5, "2C 3C 4C 5C", 1, "- AS 8S 2S", "4D 3S QS 2H", 2, "QS"},
+    {"ducks just under a trick with points", 4, "2C 3C 4C 5C", 1, "- 8H 10H 2H", "4D 3S 3H 9H KH", 2, "9H"},
+    {"takes a clean trick cheaply when last", 4, "2C 3C 4C 5C", 1, "- 8D 10D 2D", "4D 9D KD 3S", 2, "KD"},
+    {"void on the first trick sheds the longest side suit", 1, "", 1, "- 2C 5C 9C",
+     "2D 5D 9D JD KD 4S 7S 2H 4H 5H 6H 8H", 2, "KD"},
+    {"void from the second trick drops the queen", 3, "2C 3C 4C 5C", 1, "- 6C 9C KC", "2D 5D 3S QS 4H", 2, "QS"},
+    {"void without the queen sheds the highest heart", 3, "2C 3C 4C 5C", 1, "- 6C 9C KC", "2D 5D 3S 4H JH", 2,
+     "JH"},
+};
+
+class HeartsAIPlayTest : public testing::TestWithParam<PlayCase> {};
+
+TEST_P(HeartsAIPlayTest, ChoosesTheRuleCard) {
+    const PlayCase& c = GetParam();
+    Table t;
+    HeartsAI ai(&t.state);
+    t.state.SetSkillLevel(c.skill);
+    t.SetTrickNumber(c.trick);
+    if (c.history[0]) t.SetTrick(1, 1, c.history);
+    t.SetLeader(c.leader);
+    auto table = Cards(c.table);
+    t.SetHand(0, c.hand);
+    const char* p = c.table;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        char token[8] = {};
+        int n = 0;
+        while (*p == ' ') p++;
+        while (*p && *p != ' ' && n < 7) token[n++] = *p++;
+        if (token[0] != '-') t.SetPlayed(seat, token);
+    }
+    const CardCode card = ai.ChooseCard(HEARTS_SOUTH, c.skill);
+    EXPECT_EQ(card, Card(c.expected)) << c.name;
+    EXPECT_EQ(ai.GetFallbackCount(), 0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, HeartsAIPlayTest, testing::ValuesIn(kPlayCases));
+
+struct PassCase {
+    const char* name;
+    const char* hand;
+    const char* expected;  // cards that must go, in any order
+    int fillSuit;          // the suit of the rest, drawn at random
+};
+
+const PassCase kPassCases[] = {
+    {"high hearts go", "2C 3C 4C 5D 6D 7D 2S 3S 4S 5S 10H JH QH", "10H JH QH", 0},
+    {"unguarded queen of spades goes, then clubs", "2C 3C 4C 5C 6D 7D 8D 9D 3S QS 2H 3H 4H", "QS", CLUBS},
+    {"ace and king of spades with few guards go", "2C 3C 4C 5C 6D 7D 8D 9D 10D KS AS 2H 3H", "KS AS", CLUBS},
+    {"a short club suit is voided", "2C 3C 4D 5D 6D 7D 8D 9D 2S 3S 4S 2H 3H", "2C 3C", 0},
+};
+
+class HeartsAIPassTest : public testing::TestWithParam<PassCase> {};
+
+TEST_P(HeartsAIPassTest, PassesTheRiskiestCards) {
+    const PassCase& c = GetParam();
+    for (int32_t seed = 1; seed <= 5; seed++) {
+        Table t;
+        HeartsAI ai(&t.state);
+        kivrandom::srandom(static_cast<uint32_t>(seed));
+        t.SetHand(0, c.hand);
+        CardCode cards[HEARTS_PASS_COUNT] = {};
+        ai.ChoosePassCards(HEARTS_SOUTH, HEARTS_SKILL_INTERMEDIATE, cards);
+        std::vector<CardCode> got(cards, cards + 3);
+        for (CardCode must : Cards(c.expected))
+            EXPECT_NE(std::find(got.begin(), got.end(), must), got.end()) << c.name << ", seed " << seed;
+        for (CardCode card : got) {
+            const std::vector<CardCode> must = Cards(c.expected);
+            if (c.fillSuit && std::find(must.begin(), must.end(), card) == must.end())
+                EXPECT_EQ(GetSuit(card), c.fillSuit) << c.name << ", seed " << seed;
+        }
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(std::unique(got.begin(), got.end()), got.end()) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, HeartsAIPassTest, testing::ValuesIn(kPassCases));
+
+// South won a clean first trick and holds the top of every suit.
+Table MoonTable() {
+    Table t;
+    t.SetTrick(1, 0, "AC 2C 3C 4C");
+    t.SetTrickNumber(2);
+    t.SetLeader(0);
+    t.SetHand(0, "KC AD KD QS KS AS 9H 10H JH QH KH AH");
+    return t;
+}
+
+TEST(HeartsAIMoonWatch, OnlyTheExpertTriesToShootTheMoon) {
+    const struct {
+        int skill;
+        int suspect;
+    } cases[] = {{HEARTS_SKILL_BEGINNER, -1}, {HEARTS_SKILL_INTERMEDIATE, -1}, {HEARTS_SKILL_EXPERT, 0}};
+    for (const auto& c : cases) {
+        Table t = MoonTable();
+        HeartsAI ai(&t.state);
+        ai.UpdateMoonTracking(HEARTS_SOUTH, HEARTS_SOUTH, c.skill);
+        EXPECT_EQ(t.state.Live().m_aPlayers[0].m_nMoonSuspect, c.suspect) << "skill " << c.skill;
+    }
+}
+
+TEST(HeartsAIMoonWatch, TheBeginnerNeverSuspectsAnyone) {
+    for (int skill : {HEARTS_SKILL_BEGINNER, HEARTS_SKILL_INTERMEDIATE}) {
+        Table t = MoonTable();
+        HeartsAI ai(&t.state);
+        t.SetHand(1, "5C 6C 2D 3D 2S 3S 4S 2H 3H 4H 5H 6H");
+        // South leads the king of spades with the queen still out: a shooter's lead.
+        t.state.Live().m_aPlayers[0].m_nCardPlayed = Card("KS");
+        ai.UpdateMoonTracking(HEARTS_WEST, HEARTS_SOUTH, skill);
+        EXPECT_EQ(t.state.Live().m_aPlayers[1].m_nMoonSuspect, skill == HEARTS_SKILL_BEGINNER ? -1 : 0)
+            << "skill " << skill;
+    }
+}
+
+TEST(HeartsAIMoonWatch, NobodyIsSuspectedBeforeATrickIsDone) {
+    Table t;
+    HeartsAI ai(&t.state);
+    t.SetTrickNumber(1);
+    t.SetLeader(0);
+    t.SetHand(0, "KC AD KD QS KS AS 9H 10H JH QH KH AH 2C");
+    t.SetHand(1, "5C 6C 2D 3D 2S 3S 4S 2H 3H 4H 5H 6H 7H");
+    t.state.Live().m_aPlayers[0].m_nCardPlayed = Card("2C");
+    ai.UpdateMoonTracking(HEARTS_WEST, HEARTS_SOUTH, HEARTS_SKILL_EXPERT);
+    ai.UpdateMoonTracking(HEARTS_SOUTH, HEARTS_SOUTH, HEARTS_SKILL_EXPERT);
+    EXPECT_EQ(t.state.Live().m_aPlayers[1].m_nMoonSuspect, -1);
+    EXPECT_EQ(t.state.Live().m_aPlayers[0].m_nMoonSuspect, -1);
+}
+
+TEST(HeartsAILead, TheTwoOfClubsLeadsTheFirstTrick) {
+    Table t;
+    HeartsAI ai(&t.state);
+    t.SetTrickNumber(1);
+    t.SetLeader(0);
+    t.SetHand(0, "2C KC AD KD QS KS AS 9H 10H JH QH KH AH");
+    EXPECT_EQ(ai.ChooseCard(HEARTS_SOUTH, HEARTS_SKILL_EXPERT), Card("2C"));
+}
+
+TEST(HeartsAILead, NeverLeadsAHeartBeforeHeartsAreBroken) {
+    // Only hearts and the queen of spades: the queen leads, not a heart.
+    Table t;
+    HeartsAI ai(&t.state);
+    t.SetTrick(1, 1, "2C 3C 4C 5C");
+    t.SetTrickNumber(2);
+    t.SetLeader(0);
+    t.SetHand(0, "QS 2H 3H 9H");
+    EXPECT_EQ(ai.ChooseCard(HEARTS_SOUTH, HEARTS_SKILL_INTERMEDIATE), Card("QS"));
+    EXPECT_EQ(ai.GetFallbackCount(), 0);
+}
+
+TEST(HeartsAILead, SecondHighestOfASingleCardIsThatCard) {
+    Table t;
+    HeartsAI ai(&t.state);
+    t.SetTrick(1, 1, "2C 3C 4C 5C");
+    t.SetTrickNumber(2);
+    t.SetLeader(0);
+    t.SetHand(0, "9D 4S 7S");
+    EXPECT_EQ(ai.PlayLeadType(HEARTS_SOUTH, DIAMONDS, HEARTS_AI_SECONDHIGHEST, -1, -1), Card("9D"));
+    EXPECT_EQ(ai.PlayLeadType(HEARTS_SOUTH, SPADES, HEARTS_AI_SECONDHIGHEST, -1, -1), Card("4S"));
+}
+
+}  // namespace
