@@ -18,7 +18,8 @@ static void BM_HeartsSelfPlay(benchmark::State& state) {
         slowest = std::max(slowest, r.slowestStepNs);
         games++;
     }
-    state.counters["games_per_s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    state.counters["games_per_s"] =
+        benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
     state.counters["slowest_decision_ms"] = static_cast<double>(slowest) / 1e6;
 }
 BENCHMARK(BM_HeartsSelfPlay)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);

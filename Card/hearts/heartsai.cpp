@@ -361,8 +361,8 @@ void HeartsAI::AssignPassPriorities() {
     const bool bonus = Bonus();
     int j = 0;
     if (bonus) {
-        const int high = MyHandHasCard(QUEEN, DIAMONDS) + MyHandHasCard(KING, DIAMONDS) +
-                         MyHandHasCard(ACEHIGH, DIAMONDS);
+        const int high =
+            MyHandHasCard(QUEEN, DIAMONDS) + MyHandHasCard(KING, DIAMONDS) + MyHandHasCard(ACEHIGH, DIAMONDS);
         j = high != 0 ? high - 1 : 0;
     }
     const int clubs = CountMyCards(CLUBS), diamonds = CountMyCards(DIAMONDS);
@@ -377,62 +377,62 @@ void HeartsAI::AssignPassPriorities() {
         const int rank = GetRank(card);
         int& priority = m_aPassPriority[i];
         switch (GetSuit(card)) {
-        case CLUBS:
-            priority = clubValue;
-            break;
-        case DIAMONDS:
-            if (!bonus) {
-                priority = diamondValue;
-            } else if (rank == JACK && m_nHighestDiamond > JACK) {
-                priority = 2;
-            } else if (rank >= QUEEN) {
-                // A high diamond that fits neither case keeps the value its slot already held.
-                if (rank == m_nHighestDiamond && diamonds - j >= 3)
+            case CLUBS:
+                priority = clubValue;
+                break;
+            case DIAMONDS:
+                if (!bonus) {
                     priority = diamondValue;
-                else if (rank != m_nHighestDiamond && diamonds - j > 3)
-                    priority = diamondValue + 1;
-            } else {
-                priority = diamondValue;
-            }
-            break;
-        case HEARTS: {
-            static const int kLimits[4][4] = {
-                // lowest rank of priority 2, 3, 4 (or 1 for the fourth heart); 99 for none
-                {5, 7, 10, 99},
-                {7, 10, 13, 99},
-                {10, 13, 99, 99},
-                {99, 99, 99, 13},
-            };
-            priority = 0;
-            if (heartPosition < 3) {
-                const int* limit = kLimits[heartPosition];
-                if (rank >= limit[2])
-                    priority = 4;
-                else if (rank >= limit[1])
-                    priority = 3;
-                else if (rank >= limit[0])
+                } else if (rank == JACK && m_nHighestDiamond > JACK) {
                     priority = 2;
-            } else if (heartPosition == 3 && rank >= KING) {
-                priority = 1;
-            }
-            heartPosition++;
-            break;
-        }
-        case SPADES:
-            if (rank < QUEEN) {
+                } else if (rank >= QUEEN) {
+                    // A high diamond that fits neither case keeps the value its slot already held.
+                    if (rank == m_nHighestDiamond && diamonds - j >= 3)
+                        priority = diamondValue;
+                    else if (rank != m_nHighestDiamond && diamonds - j > 3)
+                        priority = diamondValue + 1;
+                } else {
+                    priority = diamondValue;
+                }
+                break;
+            case HEARTS: {
+                static const int kLimits[4][4] = {
+                    // lowest rank of priority 2, 3, 4 (or 1 for the fourth heart); 99 for none
+                    {5, 7, 10, 99},
+                    {7, 10, 13, 99},
+                    {10, 13, 99, 99},
+                    {99, 99, 99, 13},
+                };
                 priority = 0;
-            } else if (m_nLowSpades < spadeThreshold) {
-                priority = 4;
-            } else if (m_nLowSpades == spadeThreshold) {
-                priority = 3;
-                if (clubs == 0 && priority > 0) priority--;
-                if (diamonds == 0 && priority > 0) priority--;
-            } else {
-                priority = 0;
+                if (heartPosition < 3) {
+                    const int* limit = kLimits[heartPosition];
+                    if (rank >= limit[2])
+                        priority = 4;
+                    else if (rank >= limit[1])
+                        priority = 3;
+                    else if (rank >= limit[0])
+                        priority = 2;
+                } else if (heartPosition == 3 && rank >= KING) {
+                    priority = 1;
+                }
+                heartPosition++;
+                break;
             }
-            break;
-        default:
-            break;
+            case SPADES:
+                if (rank < QUEEN) {
+                    priority = 0;
+                } else if (m_nLowSpades < spadeThreshold) {
+                    priority = 4;
+                } else if (m_nLowSpades == spadeThreshold) {
+                    priority = 3;
+                    if (clubs == 0 && priority > 0) priority--;
+                    if (diamonds == 0 && priority > 0) priority--;
+                } else {
+                    priority = 0;
+                }
+                break;
+            default:
+                break;
         }
     }
 }

@@ -128,8 +128,8 @@ bool HeartsAI::PlanJackFollow(int seat) {
         const bool master = CountOutAbove(DIAMONDS, m_nHighestDiamond) == 0;
         const int x = a - (t - tv);
         if (master && led == DIAMONDS && r && x < 3 && t - tv > 0) return true;
-        const int m = MyHandHasCard(QUEEN, DIAMONDS) + MyHandHasCard(KING, DIAMONDS) +
-                      MyHandHasCard(ACEHIGH, DIAMONDS);
+        const int m =
+            MyHandHasCard(QUEEN, DIAMONDS) + MyHandHasCard(KING, DIAMONDS) + MyHandHasCard(ACEHIGH, DIAMONDS);
         const int y = (t - tv) + (m - 1) * (3 - v);
         if (m > 0 && master && led == DIAMONDS && r && x - y < 3 && t - tv > 0) return true;
         return false;
@@ -158,8 +158,8 @@ void HeartsAI::AnalyseFollow(int seat) {
 
     m_bWillWinTrick = false;
     if (m_nLedCount > 0 && GetMyLowestRank(led) > high)
-        m_bWillWinTrick = CountOutAbove(led, GetMyLowestRank(led)) == 0 ||
-                          CountVoidToPlay(led) == CountPlayersToPlay();
+        m_bWillWinTrick =
+            CountOutAbove(led, GetMyLowestRank(led)) == 0 || CountVoidToPlay(led) == CountPlayersToPlay();
     m_bMoonThreat = IsMoonThreat();
     m_nPreferredSuit = ChooseDiscardPreference(seat);
     m_nHeartDuckValue = GetDuckValue(seat, HEARTS);
@@ -252,7 +252,8 @@ CardCode HeartsAI::ChooseFollowCard(int seat) {
     if (m_nLedCount != m_nLedAbove) {
         if (S == seat) {
             if (P != 0) {
-                if (!m_bLastToPlay && !m_bNoOneCanFollow) return type(HEARTS_AI_LOWESTGUAR, HEARTS_AI_HIGHEST);
+                if (!m_bLastToPlay && !m_bNoOneCanFollow)
+                    return type(HEARTS_AI_LOWESTGUAR, HEARTS_AI_HIGHEST);
                 return type(HEARTS_AI_JUSTOVER);
             }
             return m_bCanTakeCheaply ? type(HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST)
@@ -269,7 +270,8 @@ CardCode HeartsAI::ChooseFollowCard(int seat) {
                     return PlayFollowType(SPADES, HEARTS_AI_HIGHEST, HEARTS_AI_SECONDHIGHEST);
                 return type(HEARTS_AI_JUSTUNDER);
             }
-            if (P < 0 && GetMyHighestRank(L) > high && (m_bLastToPlay || m_bNoOneCanFollow || queenPlayed || Q))
+            if (P < 0 && GetMyHighestRank(L) > high &&
+                (m_bLastToPlay || m_bNoOneCanFollow || queenPlayed || Q))
                 return type(HEARTS_AI_HIGHEST, HEARTS_AI_SECONDHIGHEST);
             int t = HEARTS_AI_JUSTUNDER, f = -1;
             if (KeepCardCondition()) {
@@ -310,7 +312,7 @@ CardCode HeartsAI::ChooseFollowCard(int seat) {
                                 : type(HEARTS_AI_JUSTUNDER, HEARTS_AI_JUSTOVER);
         if (P0 < 13)
             return S != winning || (GetPointsPlayed() < 14 && P > 12) ? type(HEARTS_AI_JUSTUNDER)
-                                                                       : type(HEARTS_AI_JUSTOVER);
+                                                                      : type(HEARTS_AI_JUSTOVER);
         if (GetPointsPlayed() + P0 == 26) return type(HEARTS_AI_JUSTOVER);
         return P > 12 ? type(HEARTS_AI_JUSTUNDER) : type(HEARTS_AI_JUSTOVER);
     }
@@ -323,10 +325,12 @@ CardCode HeartsAI::ChooseFollowCard(int seat) {
     }
     if (S == -1) {
         if (jackRule && P < 10 &&
-            (m_bLastToPlay || (jackMaster && m_bCanTakeCheaply) || (m_bNoOneCanFollow && IsQueenSafe(seat, L))))
+            (m_bLastToPlay || (jackMaster && m_bCanTakeCheaply) ||
+             (m_bNoOneCanFollow && IsQueenSafe(seat, L))))
             return jack();
         if (KeepCardCondition()) return type(HEARTS_AI_HIGHESTDIAMONDORJACK);
-        if (P != 0 && !m_bLastToPlay && !m_bNoOneCanFollow && !m_bWillWinTrick && (P >= 0 || (!Q && !queenPlayed)))
+        if (P != 0 && !m_bLastToPlay && !m_bNoOneCanFollow && !m_bWillWinTrick &&
+            (P >= 0 || (!Q && !queenPlayed)))
             return type(HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST);
         if (P == 0 && !m_bLastToPlay && !m_bNoOneCanFollow) {
             if (!m_bCanTakeCheaply) return type(HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST);
@@ -421,8 +425,8 @@ CardCode HeartsAI::ChooseDiscard(int seat) {
         if (!QueenPlayed() && m_nLongestHeldSuit == SPADES && m_aSuitCount[SPADES] == 1 &&
             State().GetPointsTaken(S, false) == 13)
             return PlayFollowType(0, HEARTS_AI_LOWESTOFANYSUIT, -1);
-        const int suit = m_nLongestHeldSuit == HEARTS && m_nSecondHeldSuit != -1 ? m_nSecondHeldSuit
-                                                                                  : m_nLongestHeldSuit;
+        const int suit =
+            m_nLongestHeldSuit == HEARTS && m_nSecondHeldSuit != -1 ? m_nSecondHeldSuit : m_nLongestHeldSuit;
         return PlayFollowType(suit, HEARTS_AI_SECONDHIGHEST, HEARTS_AI_HIGHEST);
     }
     if (m_bSpadesEndangered) return PlayFollowType(SPADES, HEARTS_AI_MOSTDANGEROUSSPADE, -1);

@@ -16,11 +16,24 @@ const CardCode kJackOfDiamonds = MakeCard(JACK, DIAMONDS);
 
 const char* HeartsAI::GetPlayTypeName(int playType) {
     static const char kNames[18][50] = {
-        "HIGHESTHEART",    "HIGHESTUNDERQUEEN", "LOWESTNONPOINTCARD", "HIGHESTOFANYPOINTCARD",
-        "QUEENSPADES",     "HIGHEST",           "SECONDHIGHEST",      "LOWEST",
-        "SECONDLOWEST",    "MOSTDANGEROUSSPADE", "JUSTOVER",          "JUSTUNDER",
-        "LOWESTGUAR",      "LOWESTOFANYSUIT",   "GETRIDOFLEAD",       "NOTQUEEN",
-        "HIGHESTDIAMONDORJACK", "JACKDIAMONDS",
+        "HIGHESTHEART",
+        "HIGHESTUNDERQUEEN",
+        "LOWESTNONPOINTCARD",
+        "HIGHESTOFANYPOINTCARD",
+        "QUEENSPADES",
+        "HIGHEST",
+        "SECONDHIGHEST",
+        "LOWEST",
+        "SECONDLOWEST",
+        "MOSTDANGEROUSSPADE",
+        "JUSTOVER",
+        "JUSTUNDER",
+        "LOWESTGUAR",
+        "LOWESTOFANYSUIT",
+        "GETRIDOFLEAD",
+        "NOTQUEEN",
+        "HIGHESTDIAMONDORJACK",
+        "JACKDIAMONDS",
     };
     if (playType < 0 || playType > HEARTS_AI_JACKDIAMONDS) {
         AI_ASSERT("playType >= 0 && playType <= HEARTS_AI_JACKDIAMONDS");
@@ -95,15 +108,15 @@ CardCode HeartsAI::SearchCandidates(int suit, int type, bool lead) {
     };
     auto restart = [&]() {
         switch (type) {
-        case HEARTS_AI_JUSTOVER:
-            r = bonus && !JackPlayed() ? 2 : GetHighestOnTable() + 1;
-            break;
-        case HEARTS_AI_JUSTUNDER:
-            r = ACEHIGH;
-            break;
-        default:
-            r = 2;
-            break;
+            case HEARTS_AI_JUSTOVER:
+                r = bonus && !JackPlayed() ? 2 : GetHighestOnTable() + 1;
+                break;
+            case HEARTS_AI_JUSTUNDER:
+                r = ACEHIGH;
+                break;
+            default:
+                r = 2;
+                break;
         }
     };
     if (cursor) {
@@ -198,7 +211,8 @@ CardCode HeartsAI::SearchCandidates(int suit, int type, bool lead) {
         if (type == HEARTS_AI_HIGHESTDIAMONDORJACK) return candidate;
         if (i > held) {
             finished = true;
-            if (held == 1 || ((type == HEARTS_AI_SECONDHIGHEST || type == HEARTS_AI_SECONDLOWEST) && held >= 2))
+            if (held == 1 ||
+                ((type == HEARTS_AI_SECONDHIGHEST || type == HEARTS_AI_SECONDLOWEST) && held >= 2))
                 i = 1;
         }
         if (!finished && isJack) DebugLog("Player %d avoids playing Jack of Diamonds...\n", m_nSeat);
@@ -214,58 +228,58 @@ CardCode HeartsAI::SearchCandidates(int suit, int type, bool lead) {
 
 CardCode HeartsAI::SelectLeadCard(int seat, int suit, int type) {
     switch (type) {
-    case HEARTS_AI_HIGHEST:
-    case HEARTS_AI_SECONDHIGHEST:
-    case HEARTS_AI_LOWEST:
-    case HEARTS_AI_SECONDLOWEST:
-        return SearchCandidates(suit, type, true);
-    case HEARTS_AI_HIGHESTDIAMONDORJACK:
-        return SearchCandidates(DIAMONDS, type, true);
-    case HEARTS_AI_GETRIDOFLEAD:
-        return GetRidOfLead(seat);
-    case HEARTS_AI_JACKDIAMONDS:
-        return MyHandHasCard(JACK, DIAMONDS) ? kJackOfDiamonds : EMPTY_CARD;
-    default:
-        return EMPTY_CARD;
+        case HEARTS_AI_HIGHEST:
+        case HEARTS_AI_SECONDHIGHEST:
+        case HEARTS_AI_LOWEST:
+        case HEARTS_AI_SECONDLOWEST:
+            return SearchCandidates(suit, type, true);
+        case HEARTS_AI_HIGHESTDIAMONDORJACK:
+            return SearchCandidates(DIAMONDS, type, true);
+        case HEARTS_AI_GETRIDOFLEAD:
+            return GetRidOfLead(seat);
+        case HEARTS_AI_JACKDIAMONDS:
+            return MyHandHasCard(JACK, DIAMONDS) ? kJackOfDiamonds : EMPTY_CARD;
+        default:
+            return EMPTY_CARD;
     }
 }
 
 CardCode HeartsAI::SelectFollowCard(int suit, int type) {
     switch (type) {
-    case HEARTS_AI_HIGHESTHEART:
-        return GetMyHighest(HEARTS, 1);
-    case HEARTS_AI_HIGHESTUNDERQUEEN:
-        return SearchCandidates(suit, suit == SPADES ? type : HEARTS_AI_HIGHEST, false);
-    case HEARTS_AI_LOWESTNONPOINTCARD: {
-        const bool bonus = Bonus();
-        for (int rank = 2; rank <= ACEHIGH; rank++)
-            for (int s : {CLUBS, DIAMONDS, SPADES}) {
-                if (!MyHandHasCard(rank, s)) continue;
-                const CardCode card = MakeCard(rank, s);
-                if (card == kQueenOfSpades || (bonus && card == kJackOfDiamonds)) continue;
-                return card;
+        case HEARTS_AI_HIGHESTHEART:
+            return GetMyHighest(HEARTS, 1);
+        case HEARTS_AI_HIGHESTUNDERQUEEN:
+            return SearchCandidates(suit, suit == SPADES ? type : HEARTS_AI_HIGHEST, false);
+        case HEARTS_AI_LOWESTNONPOINTCARD: {
+            const bool bonus = Bonus();
+            for (int rank = 2; rank <= ACEHIGH; rank++)
+                for (int s : {CLUBS, DIAMONDS, SPADES}) {
+                    if (!MyHandHasCard(rank, s)) continue;
+                    const CardCode card = MakeCard(rank, s);
+                    if (card == kQueenOfSpades || (bonus && card == kJackOfDiamonds)) continue;
+                    return card;
+                }
+            return EMPTY_CARD;
+        }
+        case HEARTS_AI_QUEENSPADES:
+            if (!MyHandHasCard(QUEEN, SPADES)) {
+                AI_ASSERT("MyHandHasCard(QUEEN, SPADES)");
+                return EMPTY_CARD;
             }
-        return EMPTY_CARD;
-    }
-    case HEARTS_AI_QUEENSPADES:
-        if (!MyHandHasCard(QUEEN, SPADES)) {
-            AI_ASSERT("MyHandHasCard(QUEEN, SPADES)");
+            return kQueenOfSpades;
+        case HEARTS_AI_MOSTDANGEROUSSPADE:
+            return MyHandHasCard(QUEEN, SPADES) ? kQueenOfSpades : GetMyHighest(SPADES, 1);
+        case HEARTS_AI_JACKDIAMONDS:
+            if (!Bonus() || !MyHandHasCard(JACK, DIAMONDS)) {
+                AI_ASSERT("heartsState->GetJackDiamondsIsBonus() && MyHandHasCard(JACK, DIAMONDS)");
+                return EMPTY_CARD;
+            }
+            return kJackOfDiamonds;
+        case HEARTS_AI_GETRIDOFLEAD:
+        case HEARTS_AI_NOTQUEEN:
             return EMPTY_CARD;
-        }
-        return kQueenOfSpades;
-    case HEARTS_AI_MOSTDANGEROUSSPADE:
-        return MyHandHasCard(QUEEN, SPADES) ? kQueenOfSpades : GetMyHighest(SPADES, 1);
-    case HEARTS_AI_JACKDIAMONDS:
-        if (!Bonus() || !MyHandHasCard(JACK, DIAMONDS)) {
-            AI_ASSERT("heartsState->GetJackDiamondsIsBonus() && MyHandHasCard(JACK, DIAMONDS)");
-            return EMPTY_CARD;
-        }
-        return kJackOfDiamonds;
-    case HEARTS_AI_GETRIDOFLEAD:
-    case HEARTS_AI_NOTQUEEN:
-        return EMPTY_CARD;
-    default:
-        return SearchCandidates(suit, type, false);
+        default:
+            return SearchCandidates(suit, type, false);
     }
 }
 
@@ -439,7 +453,8 @@ int HeartsAI::GetExitSuit(int seat) const {
     for (int suit = CLUBS; suit <= SPADES; suit++) {
         bool allowed = true;
         if (suit == DIAMONDS)
-            allowed = !Bonus() || JackPlayed() || !MyHandHasCard(JACK, DIAMONDS) || CountMyCards(DIAMONDS) > 2;
+            allowed =
+                !Bonus() || JackPlayed() || !MyHandHasCard(JACK, DIAMONDS) || CountMyCards(DIAMONDS) > 2;
         else if (suit == HEARTS)
             allowed = GetMyHighestRank(HEARTS) < 7 && m_bMayLeadHearts;
         else if (suit == SPADES)
@@ -566,11 +581,13 @@ CardCode HeartsAI::ChooseLead(int seat) {
     const int preferred = m_nPreferredSuit;
     if (suspect == -1) {
         if (m_bJackPlan && m_nKeepCard != EMPTY_CARD)
-            return PlayLeadType(seat, GetSuit(m_nKeepCard), HEARTS_AI_HIGHESTDIAMONDORJACK, HEARTS_AI_HIGHEST, -1);
+            return PlayLeadType(seat, GetSuit(m_nKeepCard), HEARTS_AI_HIGHESTDIAMONDORJACK, HEARTS_AI_HIGHEST,
+                                -1);
         if (m_nExitSuit != -1) {
             const int exit = m_nExitSuit;
             if (CanLoseLead(seat, exit))
-                return PlayLeadType(seat, exit, exit == HEARTS ? HEARTS_AI_LOWEST : HEARTS_AI_HIGHEST, -1, -1);
+                return PlayLeadType(seat, exit, exit == HEARTS ? HEARTS_AI_LOWEST : HEARTS_AI_HIGHEST, -1,
+                                    -1);
             const int low = GetMyLowestRank(exit);
             if ((QueenPlayed() || m_nHasQueenSpades || CountOutBelow(exit, low) == 0) &&
                 (exit != HEARTS || GetMyLowestRank(HEARTS) < 6) &&
@@ -595,13 +612,16 @@ CardCode HeartsAI::ChooseLead(int seat) {
         }
     } else {
         if (m_nMasterSuit != -1)
-            return QueenPlayed() ? PlayLeadType(seat, m_nMasterSuit, HEARTS_AI_HIGHEST, -1, -1)
-                                 : PlayLeadType(seat, m_nMasterSuit, HEARTS_AI_SECONDHIGHEST, HEARTS_AI_HIGHEST, -1);
+            return QueenPlayed()
+                       ? PlayLeadType(seat, m_nMasterSuit, HEARTS_AI_HIGHEST, -1, -1)
+                       : PlayLeadType(seat, m_nMasterSuit, HEARTS_AI_SECONDHIGHEST, HEARTS_AI_HIGHEST, -1);
         if (m_bJackPlan && m_nKeepCard != EMPTY_CARD)
-            return PlayLeadType(seat, GetSuit(m_nKeepCard), HEARTS_AI_HIGHESTDIAMONDORJACK, HEARTS_AI_HIGHEST, -1);
+            return PlayLeadType(seat, GetSuit(m_nKeepCard), HEARTS_AI_HIGHESTDIAMONDORJACK, HEARTS_AI_HIGHEST,
+                                -1);
         if (m_nExitSuit != -1)
             return PlayLeadType(seat, m_nExitSuit,
-                                CanLoseLead(seat, m_nExitSuit) ? HEARTS_AI_HIGHEST : HEARTS_AI_LOWEST, -1, -1);
+                                CanLoseLead(seat, m_nExitSuit) ? HEARTS_AI_HIGHEST : HEARTS_AI_LOWEST, -1,
+                                -1);
         if (preferred == HEARTS)
             return AllHearts() ? PlayLeadType(seat, HEARTS, HEARTS_AI_LOWEST, -1, -1)
                                : PlayLeadType(seat, HEARTS, HEARTS_AI_GETRIDOFLEAD, -1, -1);
@@ -632,10 +652,13 @@ CardCode HeartsAI::ChooseMoonLead(int seat) {
     }
     if (m_nSafestSuit != HEARTS) {
         if (CanLoseLead(seat, m_nSafestSuit))
-            return PlayLeadType(seat, m_nSafestSuit, HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST, HEARTS_AI_NOTQUEEN);
-        return PlayLeadType(seat, m_nSafestSuit, HEARTS_AI_HIGHEST, HEARTS_AI_SECONDHIGHEST, HEARTS_AI_NOTQUEEN);
+            return PlayLeadType(seat, m_nSafestSuit, HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST,
+                                HEARTS_AI_NOTQUEEN);
+        return PlayLeadType(seat, m_nSafestSuit, HEARTS_AI_HIGHEST, HEARTS_AI_SECONDHIGHEST,
+                            HEARTS_AI_NOTQUEEN);
     }
     if (m_nNextSafestSuit != -1 && CanLoseLead(seat, m_nNextSafestSuit))
-        return PlayLeadType(seat, m_nNextSafestSuit, HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST, HEARTS_AI_NOTQUEEN);
+        return PlayLeadType(seat, m_nNextSafestSuit, HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST,
+                            HEARTS_AI_NOTQUEEN);
     return PlayLeadType(seat, HEARTS, HEARTS_AI_SECONDHIGHEST, -1, -1);
 }

@@ -149,7 +149,8 @@ void HeartsGame::PlayCard(int seat, CardCode card) {
                                  CountCardsOfSuit(hand, HEARTS_HAND_SIZE, HEARTS) ==
                                      CountCardsOfSuit(hand, HEARTS_HAND_SIZE, ANY_SUIT);
     m_state.PlayCard(seat, card);
-    if (heartFromHearts && m_state.GetPlayerCardPlayed(seat) == card) CheckRewardTriggers(HEARTS_REWARDS_PLAY);
+    if (heartFromHearts && m_state.GetPlayerCardPlayed(seat) == card)
+        CheckRewardTriggers(HEARTS_REWARDS_PLAY);
 }
 
 void HeartsGame::Remark(int event, int delay) {

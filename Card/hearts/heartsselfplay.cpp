@@ -56,7 +56,8 @@ HeartsSelfPlayResult HeartsSelfPlay::PlayGame(int32_t seed) {
         const auto start = std::chrono::steady_clock::now();
         const bool ok = m_pGame->Advance();
         const int64_t ns =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
+                .count();
         if (ns > m_result.slowestStepNs) m_result.slowestStepNs = ns;
         if (!ok) Fail("the flow stopped on an impossible position");
     }
@@ -83,7 +84,8 @@ void HeartsSelfPlay::StartDealAnimation() {
         AddCard(state.GetHand(seat), HEARTS_HAND_SIZE, deck.DealCard());
         seat = HeartsState::GetNextPlayer(seat);
     }
-    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) SortCardsWithTrump(state.GetHand(s), HEARTS_HAND_SIZE, HEARTS);
+    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++)
+        SortCardsWithTrump(state.GetHand(s), HEARTS_HAND_SIZE, HEARTS);
     state.Live().m_nTrickNumber = 1;
     CueRoomScript(0);
 }

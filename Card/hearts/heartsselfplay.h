@@ -21,9 +21,9 @@ struct HeartsSelfPlayResult {
     int fallbacks = 0;  // plays where the computer fell back on the first legal card
     int claims = 0;
     int scores[HEARTS_NUM_PLAYERS] = {};
-    uint64_t transcript = 0;      // hash of every pass and play, in order
-    int64_t slowestStepNs = 0;    // the longest single step of the flow (one decision at most)
-    HeartsGameData statistics;    // the profile block after the game
+    uint64_t transcript = 0;    // hash of every pass and play, in order
+    int64_t slowestStepNs = 0;  // the longest single step of the flow (one decision at most)
+    HeartsGameData statistics;  // the profile block after the game
 };
 
 class HeartsSelfPlay : public HeartsRoomHooks {

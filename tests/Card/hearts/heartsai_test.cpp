@@ -33,7 +33,8 @@ const PlayCase kPlayCases[] = {
     {"takes a clean trick cheaply when last", 4, "2C 3C 4C 5C", 1, "- 8D 10D 2D", "4D 9D KD 3S", 2, "KD"},
     {"void on the first trick sheds the longest side suit", 1, "", 1, "- 2C 5C 9C",
      "2D 5D 9D JD KD 4S 7S 2H 4H 5H 6H 8H", 2, "KD"},
-    {"void from the second trick drops the queen", 3, "2C 3C 4C 5C", 1, "- 6C 9C KC", "2D 5D 3S QS 4H", 2, "QS"},
+    {"void from the second trick drops the queen", 3, "2C 3C 4C 5C", 1, "- 6C 9C KC", "2D 5D 3S QS 4H", 2,
+     "QS"},
     {"void without the queen sheds the highest heart", 3, "2C 3C 4C 5C", 1, "- 6C 9C KC", "2D 5D 3S 4H JH", 2,
      "JH"},
 };

@@ -83,9 +83,9 @@ struct Flow {
     // A finished hand: every trick recorded, trick number 14, with South taking `southPoints`
     // hearts of 26 points (the rest to West).
     void FinishHand(bool southShoots) {
-        const char* tricks[13] = {"2C 3C 4C 5C", "6C 7C 8C 9C", "10C JC QC KC", "AC 2D 3D 4D",
-                                  "5D 6D 7D 8D", "9D 10D JD QD", "KD AD 2S 3S",  "4S 5S 6S 7S",
-                                  "8S 9S 10S JS", "QS KS AS 2H", "3H 4H 5H 6H",  "7H 8H 9H 10H",
+        const char* tricks[13] = {"2C 3C 4C 5C",  "6C 7C 8C 9C",  "10C JC QC KC", "AC 2D 3D 4D",
+                                  "5D 6D 7D 8D",  "9D 10D JD QD", "KD AD 2S 3S",  "4S 5S 6S 7S",
+                                  "8S 9S 10S JS", "QS KS AS 2H",  "3H 4H 5H 6H",  "7H 8H 9H 10H",
                                   "JH QH KH AH"};
         for (int t = 0; t < 13; t++) {
             HeartsTrick& trick = state.Live().m_aTricks[t];
@@ -215,8 +215,10 @@ TEST_F(HeartsGameTest, ASeatWithNoLegalCardStopsTheFlow) {
 TEST_F(HeartsGameTest, LeadingAHeartFromOnlyHeartsEarnsTheRewardOnlyWhenPlayed) {
     state.Live().m_nTrickNumber = 3;
     state.Live().m_nLeader = 0;
-    state.Live().m_aTricks[0] = {1, {MakeCard(2, CLUBS), MakeCard(3, CLUBS), MakeCard(4, CLUBS), MakeCard(5, CLUBS)}};
-    state.Live().m_aTricks[1] = {1, {MakeCard(6, CLUBS), MakeCard(7, CLUBS), MakeCard(8, CLUBS), MakeCard(9, CLUBS)}};
+    state.Live().m_aTricks[0] = {
+        1, {MakeCard(2, CLUBS), MakeCard(3, CLUBS), MakeCard(4, CLUBS), MakeCard(5, CLUBS)}};
+    state.Live().m_aTricks[1] = {
+        1, {MakeCard(6, CLUBS), MakeCard(7, CLUBS), MakeCard(8, CLUBS), MakeCard(9, CLUBS)}};
     SetHand(0, "2H 5H 9H");
     int reason = 0;
     EXPECT_TRUE(state.IsLegalPlay(0, Card("5H"), &reason));

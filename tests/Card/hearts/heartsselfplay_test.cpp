@@ -20,8 +20,9 @@ HeartsGameData Options(int skill, int32_t seed) {
     options.m_bTwoOfClubsLeads = seed % 4 != 2;
     options.m_bPointsOnFirstTrick = seed % 5 == 3;
     options.m_bQueenBreaksHearts = seed % 7 != 4;
-    options.m_nPassing = seed % 6 == 5 ? HEARTS_PASSING_NEVER : seed % 6 == 4 ? HEARTS_PASSING_ALWAYSLEFT
-                                                                               : HEARTS_PASSING_ALTERNATE;
+    options.m_nPassing = seed % 6 == 5   ? HEARTS_PASSING_NEVER
+                         : seed % 6 == 4 ? HEARTS_PASSING_ALWAYSLEFT
+                                         : HEARTS_PASSING_ALTERNATE;
     return options;
 }
 
@@ -46,7 +47,8 @@ TEST_P(HeartsSelfPlayTest, SeededGamesKeepEveryRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Skill, HeartsSelfPlayTest,
-                         testing::Values(HEARTS_SKILL_BEGINNER, HEARTS_SKILL_INTERMEDIATE, HEARTS_SKILL_EXPERT));
+                         testing::Values(HEARTS_SKILL_BEGINNER, HEARTS_SKILL_INTERMEDIATE,
+                                         HEARTS_SKILL_EXPERT));
 
 TEST(HeartsSelfPlayRepeat, SameSeedSameGame) {
     for (int32_t seed : {7, 8, 31}) {
@@ -56,7 +58,8 @@ TEST(HeartsSelfPlayRepeat, SameSeedSameGame) {
         ASSERT_TRUE(first.finished) << first.error;
         EXPECT_EQ(first.transcript, second.transcript);
         EXPECT_EQ(first.cardsPlayed, second.cardsPlayed);
-        for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) EXPECT_EQ(first.scores[seat], second.scores[seat]);
+        for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+            EXPECT_EQ(first.scores[seat], second.scores[seat]);
     }
     HeartsSelfPlay c(Options(HEARTS_SKILL_EXPERT, 7)), d(Options(HEARTS_SKILL_EXPERT, 7));
     EXPECT_NE(c.PlayGame(7).transcript, d.PlayGame(8).transcript);
