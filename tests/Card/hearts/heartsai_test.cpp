@@ -96,8 +96,9 @@ TEST_P(HeartsAIPassTest, PassesTheRiskiestCards) {
             EXPECT_NE(std::find(got.begin(), got.end(), must), got.end()) << c.name << ", seed " << seed;
         for (CardCode card : got) {
             const std::vector<CardCode> must = Cards(c.expected);
-            if (c.fillSuit && std::find(must.begin(), must.end(), card) == must.end())
+            if (c.fillSuit && std::find(must.begin(), must.end(), card) == must.end()) {
                 EXPECT_EQ(GetSuit(card), c.fillSuit) << c.name << ", seed " << seed;
+            }
         }
         std::sort(got.begin(), got.end());
         EXPECT_EQ(std::unique(got.begin(), got.end()), got.end()) << c.name;
