@@ -26,27 +26,19 @@ kivList* ShellPlanes() {
 }
 
 void ShellAddPlane(kivPlane* plane) {
-    if (KIVshell) KIVshell->GetPlanes().AddToEnd(plane);
+    if (KIVshell) KIVshell->AddPlane(plane);
 }
 
 void ShellRemovePlane(kivPlane* plane) {
-    if (KIVshell) KIVshell->GetPlanes().Delete(plane);
+    if (KIVshell) KIVshell->RemovePlane(plane);
 }
 
-void ShellSetCapturePlane(kivPlane* plane) {}
+void ShellSetCapturePlane(kivPlane* plane) {
+    if (KIVshell) KIVshell->SetCapturePlane(plane);
+}
 
-// In the first plane that remembers oldPlane as its previous modal plane, puts newPlane instead.
 bool ShellReplacePreviousModal(kivPlane* oldPlane, kivPlane* newPlane) {
-    kivList* planes = ShellPlanes();
-    if (!planes) return false;
-    for (int i = 0; i < planes->Size(); ++i) {
-        auto* plane = static_cast<kivPlane*>(planes->At(i));
-        if (plane && plane->GetPreviousModal() == oldPlane) {
-            plane->SetPreviousModal(newPlane);
-            return true;
-        }
-    }
-    return false;
+    return KIVshell && KIVshell->ReplacePreviousModal(oldPlane, newPlane);
 }
 
 }  // namespace
@@ -117,13 +109,21 @@ bool kivPlane::ContainsPoint(kivEvent& event) {
            event.m_nY <= m_rect.bottom;
 }
 
-void kivPlane::OnButtonClicked(int32_t id) {}
+void kivPlane::OnButtonClicked(int32_t id) {
+    if (KIVroom) KIVroom->OnButtonClicked(id);
+}
 
-void kivPlane::OnButtonRightClicked(int32_t id) {}
+void kivPlane::OnButtonRightClicked(int32_t id) {
+    if (KIVroom) KIVroom->OnButtonRightClicked(id);
+}
 
-void kivPlane::OnCheckBoxChanged(int32_t id) {}
+void kivPlane::OnCheckBoxChanged(int32_t id) {
+    if (KIVroom) KIVroom->OnCheckBoxChanged(id);
+}
 
-void kivPlane::OnScrollBoxChanged(int32_t id) {}
+void kivPlane::OnScrollBoxChanged(int32_t id) {
+    if (KIVroom) KIVroom->OnScrollBoxChanged(id);
+}
 
 void kivPlane::MoveTo(int32_t x, int32_t y) {
     if (m_bShown) Redraw();

@@ -3,12 +3,15 @@
 #include <cstring>
 
 #include "kivlib/kivevent.h"
+#include "kivlib/kivfeature.h"
+#include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/platform/StringManager.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/timer.h"
+#include "kivlib/platform/window.h"
 #include "shell/utils.h"
 
 kivShell* pShell = nullptr;
@@ -48,6 +51,9 @@ kivShell::kivShell(int width, int height) : kivShell() {
 
 kivShell::~kivShell() {
     kivShell::NewRoom(-1);
+    // Each plane leaves the list as it goes; the main plane, at the bottom, goes last.
+    while (planes.Size() > 0) delete planes.At(planes.Size() - 1);
+    pMainPlane = nullptr;
     plat::Platform* platform = GetPlatform();
     if (m_bOpenedDisplay && platform) platform->GetDisplay().Close();
     if (pShell == this) pShell = nullptr;
@@ -65,6 +71,10 @@ void kivShell::Init() {
         g_bFullScreenRedraw = settings->GetBool("FullScreenRedraw", false);
         g_bShowMemoryStats = settings->GetBool("ShowMemoryStats", false);
         g_nDirectDrawRefreshRate = settings->GetInt("DirectDrawRefreshRate", 0);
+    }
+    if (!pMainPlane) {
+        pMainPlane = new kivPlane(false, nullptr, m_nWidth, m_nHeight);
+        if (pApp) pApp->m_poWindow = pMainPlane->GetWindow();
     }
     plat::Platform* platform = GetPlatform();
     if (!platform) return;
@@ -117,11 +127,69 @@ void kivShell::Step() {
     ++m_nGameTime;
     if (m_nNewRoom != -1) ChangeRoom(m_nNewRoom);
     if (KIVroom) {
-        if (m_pModalPlane)
+        if (m_pModalPlane && !m_pModalPlane->IsClosing()) {
+            m_pModalPlane->Doit();
             KIVroom->ModalDoit();
-        else
+        } else {
             KIVroom->Doit();
+        }
     }
+    for (int i = 0; i < planes.Size(); ++i) {
+        auto* plane = static_cast<kivPlane*>(planes.At(i));
+        if (!plane->GetParent() && plane->IsShown() && g_bFullScreenRedraw) plane->Redraw();
+        if (plane->GetWindow()) plane->GetWindow()->FlushDirtyRects();
+    }
+    // A deleted plane leaves the list, so the scan starts again.
+    for (int i = 0; i < planes.Size(); ++i) {
+        auto* plane = static_cast<kivPlane*>(planes.At(i));
+        if (plane->IsDisposed()) {
+            delete plane;
+            i = -1;
+        }
+    }
+}
+
+void kivShell::AddPlane(kivPlane* plane) {
+    planes.AddToEnd(plane);
+}
+
+void kivShell::RemovePlane(kivPlane* plane) {
+    planes.Delete(plane);
+}
+
+void kivShell::DisposePlane(kivPlane* plane) {
+    for (int i = 0; i < planes.Size(); ++i) {
+        auto* child = static_cast<kivPlane*>(planes.At(i));
+        if (child->GetParent() == plane) child->Dispose();
+    }
+    plane->Dispose();
+}
+
+void kivShell::SetModalPlane(kivPlane* plane) {
+    m_pModalPlane = plane;
+    if (plane) {
+        m_pCapturePlane = nullptr;
+        OnModalPlaneSet();
+        plane->ClearRollovers();
+    } else {
+        OnModalPlaneCleared();
+    }
+}
+
+void kivShell::SetCapturePlane(kivPlane* plane) {
+    if (plane && plane->IsClosing()) return;
+    m_pCapturePlane = plane;
+}
+
+bool kivShell::ReplacePreviousModal(kivPlane* oldPlane, kivPlane* newPlane) {
+    for (int i = 0; i < planes.Size(); ++i) {
+        auto* plane = static_cast<kivPlane*>(planes.At(i));
+        if (plane->GetPreviousModal() == oldPlane) {
+            plane->SetPreviousModal(newPlane);
+            return true;
+        }
+    }
+    return false;
 }
 
 void kivShell::PumpAndIdle(bool waitForTick) {
@@ -205,8 +273,14 @@ void kivShell::NewRoom(int room) {
     if (KIVroom) {
         delete KIVroom;
         KIVroom = nullptr;
+        if (room != -1 && room != kLeavingRoom && pMainPlane) pMainPlane->DeleteContents();
+        DeleteUnplacedFeatures();
     }
     if (pApp) pApp->PurgeResources(0);
+    for (int i = 0; i < planes.Size(); ++i) {
+        auto* plane = static_cast<kivPlane*>(planes.At(i));
+        if (plane->GetWindow()) plane->GetWindow()->ClearDirtyRects();
+    }
 }
 
 std::string FormatWithText(const char* format, const char* text) {

@@ -55,7 +55,18 @@ public:
     int GetCurrentRoomNum() const { return m_nCurRoom; }
     void SetCurrentRoomNum(int room) { m_nCurRoom = room; }
     kivPlane* GetModalPlane() const { return m_pModalPlane; }
-    void SetModalPlane(kivPlane* plane) { m_pModalPlane = plane; }
+    void SetModalPlane(kivPlane* plane);
+    // Appends to the top of the stacking order / takes out without deleting.
+    void AddPlane(kivPlane* plane);
+    void RemovePlane(kivPlane* plane);
+    // Disposes of the plane's child planes, then of the plane.
+    void DisposePlane(kivPlane* plane);
+    // A closing plane cannot take the capture.
+    void SetCapturePlane(kivPlane* plane);
+    // In the first plane that remembers oldPlane as its previous modal plane, puts newPlane.
+    virtual bool ReplacePreviousModal(kivPlane* oldPlane, kivPlane* newPlane);
+    virtual void OnModalPlaneSet() {}
+    virtual void OnModalPlaneCleared() {}
     // Every plane in stacking order, bottom first; the main plane is element 0.
     kivList& GetPlanes() { return planes; }
     kivPlane* GetMainPlane() const { return pMainPlane; }
