@@ -8,15 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "kivlib/kivcycle.h"
-#include "kivlib/kivmotion.h"
 #include "kivlib/platform/framebuffer.h"
 #include "tests/kivlib/scene/scenefixture.h"
 
 namespace {
-
-using spritefix::Cel;
-using spritefix::Rec;
 
 std::vector<uint8_t> ToTga(const FrameBuffer& fb) {
     std::vector<uint8_t> out(18, 0);
@@ -60,52 +55,13 @@ void CheckGolden(const FrameBuffer& fb, const std::string& name) {
     }
 }
 
-// A 64 x 48 background: 8-pixel stripes of palette 40 and 60, with a frame of palette 200.
-spritefix::Bytes Background() {
-    Cel cel{64, 0, 0, {}};
-    for (int y = 0; y < 48; ++y) {
-        if (y == 0 || y == 47) {
-            cel.rows.push_back(Rec(8, 64, {200}));
-            continue;
-        }
-        spritefix::Bytes row = Rec(8, 1, {200});
-        for (int x = 1; x < 63; x += 31) row = spritefix::Cat({row, Rec(8, 31, {(y / 8) % 2 ? 40 : 60})});
-        cel.rows.push_back(spritefix::Cat({row, Rec(8, 1, {200})}));
-    }
-    return spritefix::MakeSprite({{cel}});
-}
-
-// A diamond-ish marker: transparent corners around a solid core, one cel per colour.
-spritefix::Bytes Marker(std::initializer_list<int> colours) {
-    std::vector<Cel> cels;
-    for (int c : colours) {
-        Cel cel{6, 0, 0, {}};
-        cel.rows.push_back(spritefix::Cat({Rec(1, 2), Rec(8, 2, {c}), Rec(1, 2)}));
-        for (int y = 0; y < 4; ++y) cel.rows.push_back(Rec(8, 6, {c}));
-        cel.rows.push_back(spritefix::Cat({Rec(1, 2), Rec(8, 2, {c}), Rec(1, 2)}));
-        cels.push_back(cel);
-    }
-    return spritefix::MakeSprite({cels});
-}
-
 class SceneGolden : public scenefix::SceneTest {};
 
 TEST_F(SceneGolden, SmallSceneFrames) {
-    AddSprite(900, Background());
-    AddSprite(901, Marker({120}));
-    AddSprite(902, Marker({10, 90, 170}));
-    AddSprite(903, Marker({250}));
-
-    Tick(100);
-    auto* plane = new kivPlane(false, nullptr, 64, 48);
-    m_shell->SetMainPlane(plane);
-    plane->SetPicture(900, 0);
-    plane->Show();
-    NewView<kivView>(plane, 901, 4, 4, 1);
-    auto* prop = NewView<kivProp>(plane, 902, 29, 20, 2);
-    prop->SetCycle(new kivCycleForward());
-    auto* actor = NewView<kivActor>(plane, 903, 4, 38, 3);
-    actor->SetMotion(new kivMotionTo(nullptr, 54, 4, false));
+    scenefix::SmallScene scene = BuildSmallScene();
+    kivPlane* plane = scene.plane;
+    kivProp* prop = scene.prop;
+    kivActor* actor = scene.actor;
 
     VWindow* window = plane->GetWindow();
     FrameBuffer* fb = window->GetFrameBuffer();

@@ -6,7 +6,9 @@
 
 #include <vector>
 
+#include "kivlib/kivcycle.h"
 #include "kivlib/kivevent.h"
+#include "kivlib/kivmotion.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivview.h"
@@ -41,6 +43,45 @@ inline spritefix::Bytes SolidSprite(const std::vector<int>& cels, int w, int h, 
     }
     return spritefix::MakeSprite(loops);
 }
+
+// A 64 x 48 background: 8-pixel stripes of palette 40 and 60, with a frame of palette 200.
+inline spritefix::Bytes Background() {
+    spritefix::Cel cel{64, 0, 0, {}};
+    for (int y = 0; y < 48; ++y) {
+        if (y == 0 || y == 47) {
+            cel.rows.push_back(spritefix::Rec(8, 64, {200}));
+            continue;
+        }
+        spritefix::Bytes row = spritefix::Rec(8, 1, {200});
+        for (int x = 1; x < 63; x += 31)
+            row = spritefix::Cat({row, spritefix::Rec(8, 31, {(y / 8) % 2 ? 40 : 60})});
+        cel.rows.push_back(spritefix::Cat({row, spritefix::Rec(8, 1, {200})}));
+    }
+    return spritefix::MakeSprite({{cel}});
+}
+
+// A diamond-ish marker: transparent corners around a solid core, one cel per colour.
+inline spritefix::Bytes Marker(std::initializer_list<int> colours) {
+    std::vector<spritefix::Cel> cels;
+    for (int c : colours) {
+        spritefix::Cel cel{6, 0, 0, {}};
+        cel.rows.push_back(
+            spritefix::Cat({spritefix::Rec(1, 2), spritefix::Rec(8, 2, {c}), spritefix::Rec(1, 2)}));
+        for (int y = 0; y < 4; ++y) cel.rows.push_back(spritefix::Rec(8, 6, {c}));
+        cel.rows.push_back(
+            spritefix::Cat({spritefix::Rec(1, 2), spritefix::Rec(8, 2, {c}), spritefix::Rec(1, 2)}));
+        cels.push_back(cel);
+    }
+    return spritefix::MakeSprite({cels});
+}
+
+// The small scene: a plane with a background picture, a view, a prop cycling its cels and an
+// actor moving to a point.
+struct SmallScene {
+    kivPlane* plane = nullptr;
+    kivProp* prop = nullptr;
+    kivActor* actor = nullptr;
+};
 
 inline kivEvent Event(int type, int x, int y, int mods = 0) {
     kivEvent e;
@@ -86,6 +127,25 @@ protected:
         return v;
     }
     void Tick(int32_t t) { m_shell->SetGameTime(t); }
+    // Builds the small scene on a new top-level plane at game time 100.
+    SmallScene BuildSmallScene() {
+        AddSprite(900, Background());
+        AddSprite(901, Marker({120}));
+        AddSprite(902, Marker({10, 90, 170}));
+        AddSprite(903, Marker({250}));
+        Tick(100);
+        SmallScene scene;
+        scene.plane = new kivPlane(false, nullptr, 64, 48);
+        m_shell->SetMainPlane(scene.plane);
+        scene.plane->SetPicture(900, 0);
+        scene.plane->Show();
+        NewView<kivView>(scene.plane, 901, 4, 4, 1);
+        scene.prop = NewView<kivProp>(scene.plane, 902, 29, 20, 2);
+        scene.prop->SetCycle(new kivCycleForward());
+        scene.actor = NewView<kivActor>(scene.plane, 903, 4, 38, 3);
+        scene.actor->SetMotion(new kivMotionTo(nullptr, 54, 4, false));
+        return scene;
+    }
 
     TestShell* m_shell = nullptr;
     VApplication* m_app = nullptr;
