@@ -9,7 +9,6 @@
 
 #include <cstring>
 
-#include "kivlib/platform/textcodec.h"
 
 namespace plat {
 namespace {
@@ -63,60 +62,6 @@ public:
     }
 };
 
-class SdlDisplay : public Display {
-public:
-    ~SdlDisplay() override { Close(); }
-    bool Open(int width, int height, const std::string& title) override {
-        if (m_window) return true;
-        if (!StartVideo()) return false;
-        std::string utf = Cp1252ToUtf8(title);
-        m_window = SDL_CreateWindow(utf.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                    height, SDL_WINDOW_SHOWN);
-        if (!m_window) return false;
-        Clear();
-        return true;
-    }
-    void Close() override {
-        if (!m_window) return;
-        SDL_DestroyWindow(m_window);
-        m_window = nullptr;
-    }
-    bool IsOpen() const override { return m_window != nullptr; }
-    void SetTitle(const std::string& title) override {
-        if (m_window) SDL_SetWindowTitle(m_window, Cp1252ToUtf8(title).c_str());
-    }
-    void PumpEvents(DisplayListener* listener) override {
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) {
-                if (listener) listener->OnQuitRequested();
-            } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                Clear();
-            }
-        }
-    }
-    void WaitForEvent(int ms) override {
-        if (ms <= 0) return;
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-            SDL_Delay(static_cast<Uint32>(ms));
-            return;
-        }
-        SDL_WaitEventTimeout(nullptr, ms);
-    }
-
-private:
-    // Until frames are presented the window shows black.
-    void Clear() {
-        SDL_Surface* surface = SDL_GetWindowSurface(m_window);
-        if (!surface) return;
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-        SDL_UpdateWindowSurface(m_window);
-    }
-
-    SDL_Window* m_window = nullptr;
-};
-
 }  // namespace
 
 std::unique_ptr<InstanceLock> CreateFlockInstanceLock() {
@@ -124,9 +69,6 @@ std::unique_ptr<InstanceLock> CreateFlockInstanceLock() {
 }
 std::unique_ptr<SystemInfo> CreateSdlSystemInfo() {
     return std::make_unique<SdlSystemInfo>();
-}
-std::unique_ptr<Display> CreateSdlDisplay() {
-    return std::make_unique<SdlDisplay>();
 }
 
 void IgnoreChildExits() {
