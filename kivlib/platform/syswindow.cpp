@@ -1,15 +1,12 @@
 #include "kivlib/platform/syswindow.h"
 
-#include <filesystem>
 #include <string>
 
 #include "kivlib/kivroom.h"
 #include "kivlib/kivshell.h"
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/inifile.h"
-#include "shell/appmain.h"
 
 bool g_bFullScreenSwitch = true;
 bool g_bShowOnCreate = true;
@@ -28,20 +25,6 @@ void SaveFullScreen(bool on) {
 
 void SendMenuCommand(int32_t command) {
     if (KIVroom) KIVroom->DoMenuCommand(command, -1);
-}
-
-void OpenHelpFile() {
-    if (pApp && pApp->m_poWindow && pApp->m_poWindow->IsFullScreen()) pApp->m_poWindow->LeaveFullScreen(false);
-    std::string path = g_sHelpFilePath;
-    if (path.empty()) return;
-    ResolvePath(path);
-    FILE* file = OpenStream(path.c_str(), "rb");
-    if (!file) return;
-    CloseStream(file);
-    std::error_code error;
-    std::string host = std::filesystem::absolute(ToHostPath(path), error).string();
-    if (error) return;
-    if (plat::Platform* platform = GetPlatform()) platform->GetProcess().OpenUrl("file://" + host);
 }
 
 Window::Window() {

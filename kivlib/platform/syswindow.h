@@ -66,7 +66,3 @@ private:
 
 // Sends a menu command to the current room (the window's keyboard shortcuts use it).
 void SendMenuCommand(int32_t command);
-
-// Opens the help file with the desktop's viewer. A full-screen window goes windowed first,
-// without saving the choice, so the next activation brings full screen back.
-void OpenHelpFile();

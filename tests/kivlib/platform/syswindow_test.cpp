@@ -8,7 +8,6 @@
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/syswindow.h"
-#include "shell/appmain.h"
 #include "tests/shell/apptestfixture.h"
 
 namespace {
@@ -119,28 +118,6 @@ TEST_F(SysWindowTest, AScreenNoTallerThanTheWindowForcesFullScreenAndToggleMinim
     window.ToggleFullScreen();
     EXPECT_EQ(Headless().m_display.m_nMinimizes, 1);
     EXPECT_TRUE(window.IsFullScreen());
-}
-
-TEST_F(SysWindowTest, OpeningHelpLeavesFullScreenUntilTheNextActivation) {
-    m_root.Write("user/guide.html", "<p>help</p>");
-    const std::string oldPath = g_sHelpFilePath;
-    g_sHelpFilePath = "guide.html";
-    Window& window = Make("FullScreen=1\n");
-    m_app.m_poWindow = &window;
-    Headless().m_process.m_urls.clear();
-    OpenHelpFile();
-    EXPECT_FALSE(window.IsFullScreen());
-    EXPECT_TRUE(g_bReenterFullScreen);
-    EXPECT_TRUE(SavedFullScreen());
-    ASSERT_EQ(Headless().m_process.m_urls.size(), 1u);
-    EXPECT_EQ(Headless().m_process.m_urls[0].rfind("file:///", 0), 0u);
-    EXPECT_NE(Headless().m_process.m_urls[0].find("/guide.html"), std::string::npos);
-
-    // No help file: nothing is opened.
-    g_sHelpFilePath = "missing.html";
-    OpenHelpFile();
-    EXPECT_EQ(Headless().m_process.m_urls.size(), 1u);
-    g_sHelpFilePath = oldPath;
 }
 
 }  // namespace
