@@ -69,17 +69,28 @@ void HandOn(kivEvent& event) {
 
 int32_t SpecialKeyCode(int virtualKey) {
     switch (virtualKey) {
-    case plat::VK_BACK: return KEY_BACKSPACE;
-    case plat::VK_PRIOR: return KEY_PAGE_UP;
-    case plat::VK_NEXT: return KEY_PAGE_DOWN;
-    case plat::VK_END: return KEY_END;
-    case plat::VK_HOME: return KEY_HOME;
-    case plat::VK_LEFT: return KEY_ARROW_LEFT;
-    case plat::VK_UP: return KEY_ARROW_UP;
-    case plat::VK_RIGHT: return KEY_ARROW_RIGHT;
-    case plat::VK_DOWN: return KEY_ARROW_DOWN;
-    case plat::VK_DELETE: return KEY_DELETE;
-    default: return 0;
+        case plat::VK_BACK:
+            return KEY_BACKSPACE;
+        case plat::VK_PRIOR:
+            return KEY_PAGE_UP;
+        case plat::VK_NEXT:
+            return KEY_PAGE_DOWN;
+        case plat::VK_END:
+            return KEY_END;
+        case plat::VK_HOME:
+            return KEY_HOME;
+        case plat::VK_LEFT:
+            return KEY_ARROW_LEFT;
+        case plat::VK_UP:
+            return KEY_ARROW_UP;
+        case plat::VK_RIGHT:
+            return KEY_ARROW_RIGHT;
+        case plat::VK_DOWN:
+            return KEY_ARROW_DOWN;
+        case plat::VK_DELETE:
+            return KEY_DELETE;
+        default:
+            return 0;
     }
 }
 
@@ -115,7 +126,8 @@ void PostMouseButtonEvent(VWindow* window, int x, int y, bool right, bool down) 
         const uint32_t limit = GetDoubleClickTimeMs();
         if (g_nDoubleClickBlockUntil != 0 && now > g_nDoubleClickBlockUntil) g_nDoubleClickBlockUntil = 0;
         if (g_nDoubleClickBlockUntil == 0 && now - g_nLastPressTime <= limit &&
-            std::abs(x - g_nLastPressX) <= kDoubleClickSlop && std::abs(y - g_nLastPressY) <= kDoubleClickSlop) {
+            std::abs(x - g_nLastPressX) <= kDoubleClickSlop &&
+            std::abs(y - g_nLastPressY) <= kDoubleClickSlop) {
             doubleClick = true;
             // A third quick press is no second double click.
             g_nDoubleClickBlockUntil = now + limit / 2;

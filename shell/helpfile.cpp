@@ -11,7 +11,8 @@
 #include "shell/appmain.h"
 
 void OpenHelpFile() {
-    if (pApp && pApp->m_poWindow && pApp->m_poWindow->IsFullScreen()) pApp->m_poWindow->LeaveFullScreen(false);
+    if (pApp && pApp->m_poWindow && pApp->m_poWindow->IsFullScreen())
+        pApp->m_poWindow->LeaveFullScreen(false);
     std::string path = g_sHelpFilePath;
     if (path.empty()) return;
     ResolvePath(path);

@@ -15,7 +15,9 @@ bool g_bReenterFullScreen = false;
 
 namespace {
 
-VIniFile* Settings() { return pApp ? pApp->GetSettings() : nullptr; }
+VIniFile* Settings() {
+    return pApp ? pApp->GetSettings() : nullptr;
+}
 
 void SaveFullScreen(bool on) {
     if (VIniFile* settings = Settings()) settings->SetBool("FullScreen", on);
@@ -63,12 +65,14 @@ bool Window::OpenSurface() {
 }
 
 void Window::Create(int32_t width, int32_t height) {
-    const bool sameSize = GetClientAreaWidth() == width && GetClientAreaHeight() == height && GetFrameBuffer();
+    const bool sameSize =
+        GetClientAreaWidth() == width && GetClientAreaHeight() == height && GetFrameBuffer();
     VWindow::Create(width, height);
     if (sameSize && m_bSurface) return;
     const bool wasFullScreen = m_bFullScreen;
     DestroySurface();
-    if (VIniFile* settings = Settings()) g_bFullScreenSwitch = settings->GetBool("FullScreen", g_bFullScreenSwitch);
+    if (VIniFile* settings = Settings())
+        g_bFullScreenSwitch = settings->GetBool("FullScreen", g_bFullScreenSwitch);
     const int screenHeight = GetScreenHeight();
     if (screenHeight > 0 && screenHeight <= height) {
         m_bForcedFullScreen = true;
@@ -148,7 +152,8 @@ void Window::PresentRect(const Rect& rect) {
     if (!IntersectRects(clip, rect, Rect(0, 0, GetClientWidth(), GetClientHeight()))) return;
     Rect source;
     if (!IntersectRects(source, clip, fb->GetBounds())) return;
-    const uint8_t* pixels = fb->GetRow(source.top) + static_cast<intptr_t>(source.left) * fb->GetBytesPerPixel();
+    const uint8_t* pixels =
+        fb->GetRow(source.top) + static_cast<intptr_t>(source.left) * fb->GetBytesPerPixel();
     display->Present(pixels, fb->GetPitch(), source.left + m_rcClient.left, source.top + m_rcClient.top,
                      source.Width(), source.Height());
 }
@@ -186,4 +191,6 @@ void Window::ToggleFullScreen() {
         EnterFullScreen();
 }
 
-bool Window::CanSwitchScreenMode() { return !m_bForcedFullScreen && !m_bModeSwitchLocked; }
+bool Window::CanSwitchScreenMode() {
+    return !m_bForcedFullScreen && !m_bModeSwitchLocked;
+}

@@ -9,10 +9,10 @@
 #include "kivlib/platform/window.h"
 
 // Process-wide display switches.
-extern bool g_bFullScreenSwitch;     // the program wants full screen ("FullScreen"); on at start
-extern bool g_bShowOnCreate;         // a new full-screen window is shown; on at start
-extern bool g_bAcceptDroppedFiles;   // the window takes dropped files; off at start
-extern bool g_bReenterFullScreen;    // left full screen without saving: re-enter on activation
+extern bool g_bFullScreenSwitch;    // the program wants full screen ("FullScreen"); on at start
+extern bool g_bShowOnCreate;        // a new full-screen window is shown; on at start
+extern bool g_bAcceptDroppedFiles;  // the window takes dropped files; off at start
+extern bool g_bReenterFullScreen;   // left full screen without saving: re-enter on activation
 
 class Window : public VWindow, public plat::WindowMessageSink {
 public:

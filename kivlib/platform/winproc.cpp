@@ -8,39 +8,54 @@ using plat::WindowMessage;
 
 void Window::OnWindowMessage(const WindowMessage& message) {
     switch (message.kind) {
-    case WindowMessage::MouseMove:
-        // Until the first activation, and while one move is being handed on, moves are dropped.
-        if (m_bInMouseMove || (!m_bInputWhileInactive && !g_bWindowHasBeenActive)) return;
-        m_bInMouseMove = true;
-        PostMouseMoveEvent(message.x, message.y);
-        m_bInMouseMove = false;
-        break;
-    case WindowMessage::MouseDown: OnMouseButton(message, true); break;
-    case WindowMessage::MouseUp: OnMouseButton(message, false); break;
-    case WindowMessage::MouseWheel:
-        if (m_bInMouseMove || (!m_bInputWhileInactive && !g_bWindowHasBeenActive)) return;
-        PostMouseWheelEvent(this, message.x, message.y, message.wheel);
-        break;
-    case WindowMessage::KeyDown: OnKeyDown(message.key); break;
-    case WindowMessage::KeyUp: PostKeyEvent(this, message.key & 0xFF, false, true); break;
-    case WindowMessage::Char:
-        // Backspace and characters of extended keys other than Enter go by their key code.
-        if (message.key == 8 || (message.extended && message.key != 13))
-            PostSpecialKeyEvent(this, message.key, false, false);
-        else
-            PostKeyEvent(this, message.key & 0xFF, false, false);
-        break;
-    case WindowMessage::SysKeyDown:
-        // Alt+Enter: the rooms' full-screen toggle.
-        if (message.key == plat::VK_RETURN && IsRoomInteractive() && CanSwitchScreenMode()) SendMenuCommand(-100);
-        break;
-    case WindowMessage::SysKeyUp: break;
-    case WindowMessage::Activate: OnActivate(message.clickActivation); break;
-    case WindowMessage::Deactivate: break;
-    case WindowMessage::Close: RequestQuit(); break;
-    case WindowMessage::DropFile:
-        if (g_bAcceptDroppedFiles) NotifyFileDropped(message.path.c_str());
-        break;
+        case WindowMessage::MouseMove:
+            // Until the first activation, and while one move is being handed on, moves are dropped.
+            if (m_bInMouseMove || (!m_bInputWhileInactive && !g_bWindowHasBeenActive)) return;
+            m_bInMouseMove = true;
+            PostMouseMoveEvent(message.x, message.y);
+            m_bInMouseMove = false;
+            break;
+        case WindowMessage::MouseDown:
+            OnMouseButton(message, true);
+            break;
+        case WindowMessage::MouseUp:
+            OnMouseButton(message, false);
+            break;
+        case WindowMessage::MouseWheel:
+            if (m_bInMouseMove || (!m_bInputWhileInactive && !g_bWindowHasBeenActive)) return;
+            PostMouseWheelEvent(this, message.x, message.y, message.wheel);
+            break;
+        case WindowMessage::KeyDown:
+            OnKeyDown(message.key);
+            break;
+        case WindowMessage::KeyUp:
+            PostKeyEvent(this, message.key & 0xFF, false, true);
+            break;
+        case WindowMessage::Char:
+            // Backspace and characters of extended keys other than Enter go by their key code.
+            if (message.key == 8 || (message.extended && message.key != 13))
+                PostSpecialKeyEvent(this, message.key, false, false);
+            else
+                PostKeyEvent(this, message.key & 0xFF, false, false);
+            break;
+        case WindowMessage::SysKeyDown:
+            // Alt+Enter: the rooms' full-screen toggle.
+            if (message.key == plat::VK_RETURN && IsRoomInteractive() && CanSwitchScreenMode())
+                SendMenuCommand(-100);
+            break;
+        case WindowMessage::SysKeyUp:
+            break;
+        case WindowMessage::Activate:
+            OnActivate(message.clickActivation);
+            break;
+        case WindowMessage::Deactivate:
+            break;
+        case WindowMessage::Close:
+            RequestQuit();
+            break;
+        case WindowMessage::DropFile:
+            if (g_bAcceptDroppedFiles) NotifyFileDropped(message.path.c_str());
+            break;
     }
 }
 

@@ -54,7 +54,8 @@ int RunProgram(const std::vector<std::string>& args, const std::vector<std::stri
         envp.push_back(nullptr);
     }
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), env ? envp.data() : environ) != 0) return -1;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), env ? envp.data() : environ) != 0)
+        return -1;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -89,11 +90,11 @@ Where InChildOrRun() {
 }
 
 // The test body runs only in the child.
-#define RUN_BELOW_XVFB()                                                                  \
-    do {                                                                                  \
-        Where where = InChildOrRun();                                                     \
+#define RUN_BELOW_XVFB()                                                                 \
+    do {                                                                                 \
+        Where where = InChildOrRun();                                                    \
         if (where == Where::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing"; \
-        if (where == Where::Parent) return;                                               \
+        if (where == Where::Parent) return;                                              \
     } while (0)
 
 // The SDL platform for the child's test body; the headless one comes back afterwards.
@@ -124,7 +125,8 @@ bool PumpUntil(plat::Display& display, const std::function<bool()>& done, int ms
 }
 
 void Settle(plat::Display& display, int ms) {
-    PumpUntil(display, [] { return false; }, ms);
+    PumpUntil(
+        display, [] { return false; }, ms);
 }
 
 struct XwdImage {
@@ -148,7 +150,8 @@ bool ReadWindow(const std::string& folder, XwdImage& image) {
     uint32_t field[25];
     for (int i = 0; i < 25; ++i) field[i] = BigEndian32(data, 4 * i);
     const uint32_t headerSize = field[0], width = field[4], height = field[5], byteOrder = field[7];
-    const uint32_t bitsPerPixel = field[11], bytesPerLine = field[12], redMask = field[14], ncolors = field[19];
+    const uint32_t bitsPerPixel = field[11], bytesPerLine = field[12], redMask = field[14],
+                   ncolors = field[19];
     if (bitsPerPixel != 32 || redMask != 0xFF0000) return false;
     const size_t start = size_t(headerSize) + size_t(ncolors) * 12;
     if (data.size() < start || (data.size() - start) / bytesPerLine < height) return false;
@@ -209,8 +212,8 @@ TEST_F(WindowXvfb, TheWindowShowsExactlyTheFrameBuffer) {
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x)
             if (image.rgb[size_t(y) * 800 + x] != Pattern(x, y) && ++wrong <= 5)
-                ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << image.rgb[size_t(y) * 800 + x]
-                              << ", frame buffer " << Pattern(x, y);
+                ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex
+                              << image.rgb[size_t(y) * 800 + x] << ", frame buffer " << Pattern(x, y);
     EXPECT_EQ(wrong, 0);
 }
 
@@ -263,13 +266,15 @@ public:
 };
 
 std::string Describe(const std::vector<WindowMessage>& messages) {
-    static const char* kNames[] = {"MouseDown", "MouseUp", "MouseMove", "MouseWheel", "KeyDown", "KeyUp", "SysKeyDown",
-                                   "SysKeyUp",  "Char",    "Activate",  "Deactivate", "Close", "DropFile"};
+    static const char* kNames[] = {"MouseDown",  "MouseUp",    "MouseMove", "MouseWheel", "KeyDown",
+                                   "KeyUp",      "SysKeyDown", "SysKeyUp",  "Char",       "Activate",
+                                   "Deactivate", "Close",      "DropFile"};
     std::ostringstream out;
     for (const auto& m : messages) {
         out << kNames[m.kind] << "(";
         if (m.kind <= WindowMessage::MouseWheel)
-            out << m.x << "," << m.y << (m.right ? ",right" : "") << (m.wheel ? "," + std::to_string(m.wheel) : "");
+            out << m.x << "," << m.y << (m.right ? ",right" : "")
+                << (m.wheel ? "," + std::to_string(m.wheel) : "");
         else
             out << m.key;
         out << ") ";
@@ -298,11 +303,13 @@ TEST_F(WindowXvfb, XInputBecomesWindowMessages) {
             if (m.kind == kind) return true;
         return false;
     };
-    ASSERT_TRUE(PumpUntil(display, [&] { return seen(WindowMessage::MouseWheel); })) << Describe(recorder.m_messages);
-    EXPECT_EQ(Describe(recorder.m_messages),
-              "KeyDown(37) KeyUp(37) KeyDown(65) Char(97) KeyUp(65) KeyDown(13) Char(13) KeyUp(13) KeyDown(17) "
-              "KeyDown(66) Char(2) KeyUp(17) KeyUp(66) MouseDown(500,400,right) MouseUp(500,400,right) "
-              "MouseWheel(500,400,-120) ");
+    ASSERT_TRUE(PumpUntil(display, [&] { return seen(WindowMessage::MouseWheel); }))
+        << Describe(recorder.m_messages);
+    EXPECT_EQ(
+        Describe(recorder.m_messages),
+        "KeyDown(37) KeyUp(37) KeyDown(65) Char(97) KeyUp(65) KeyDown(13) Char(13) KeyUp(13) KeyDown(17) "
+        "KeyDown(66) Char(2) KeyUp(17) KeyUp(66) MouseDown(500,400,right) MouseUp(500,400,right) "
+        "MouseWheel(500,400,-120) ");
 
     display.SetMessageSink(nullptr);
 }

@@ -22,8 +22,12 @@ std::string WithSlash(const std::string& folder) {
 }
 }  // namespace
 
-void FixedFolders::SetProgramFolder(const std::string& folder) { m_program = WithSlash(folder); }
-void FixedFolders::SetAppDataFolder(const std::string& folder) { m_appData = WithSlash(folder); }
+void FixedFolders::SetProgramFolder(const std::string& folder) {
+    m_program = WithSlash(folder);
+}
+void FixedFolders::SetAppDataFolder(const std::string& folder) {
+    m_appData = WithSlash(folder);
+}
 
 namespace {
 std::set<std::string>& HeldLocks() {
@@ -46,7 +50,9 @@ void HeadlessInstanceLock::Release() {
     m_held.clear();
 }
 
-bool HeadlessInstanceLock::IsHeld(const std::string& lockFile) { return HeldLocks().count(lockFile) != 0; }
+bool HeadlessInstanceLock::IsHeld(const std::string& lockFile) {
+    return HeldLocks().count(lockFile) != 0;
+}
 
 bool HeadlessDisplay::Open(int width, int height, const std::string& title) {
     if (m_bRefuseOpen) return false;

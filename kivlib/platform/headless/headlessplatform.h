@@ -16,7 +16,9 @@ public:
     uint64_t Milliseconds() override { return m_nMs; }
     int64_t CalendarSeconds() override { return m_nCalendarBase + static_cast<int64_t>(m_nMs / 1000); }
     // Sleeping advances the fake clock, so code that waits still finishes.
-    void Sleep(int ms) override { if (ms > 0) m_nMs += static_cast<uint64_t>(ms); }
+    void Sleep(int ms) override {
+        if (ms > 0) m_nMs += static_cast<uint64_t>(ms);
+    }
 
     void SetMilliseconds(uint64_t ms) { m_nMs = ms; }
     void Advance(uint64_t ms) { m_nMs += ms; }
@@ -38,7 +40,10 @@ public:
     int Show(const std::string& text, const std::string& caption, unsigned style) override;
     void QueueAnswer(int answer) { m_answers.push_back(answer); }
     const std::vector<Shown>& GetShown() const { return m_shown; }
-    void Clear() { m_shown.clear(); m_answers.clear(); }
+    void Clear() {
+        m_shown.clear();
+        m_answers.clear();
+    }
 
 private:
     std::deque<int> m_answers;

@@ -16,55 +16,100 @@ int VirtualKeyFromSdl(const SDL_Keysym& key) {
     if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return VK_F1 + (sc - SDL_SCANCODE_F1);
     if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return 0x61 + (sc - SDL_SCANCODE_KP_1);
     switch (sc) {
-    case SDL_SCANCODE_BACKSPACE: return VK_BACK;
-    case SDL_SCANCODE_TAB: return VK_TAB;
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return VK_RETURN;
-    case SDL_SCANCODE_LSHIFT:
-    case SDL_SCANCODE_RSHIFT: return VK_SHIFT;
-    case SDL_SCANCODE_LCTRL:
-    case SDL_SCANCODE_RCTRL: return VK_CONTROL;
-    case SDL_SCANCODE_LALT:
-    case SDL_SCANCODE_RALT: return VK_MENU;
-    case SDL_SCANCODE_PAUSE: return 0x13;
-    case SDL_SCANCODE_CAPSLOCK: return 0x14;
-    case SDL_SCANCODE_ESCAPE: return VK_ESCAPE;
-    case SDL_SCANCODE_SPACE: return VK_SPACE;
-    case SDL_SCANCODE_PAGEUP: return VK_PRIOR;
-    case SDL_SCANCODE_PAGEDOWN: return VK_NEXT;
-    case SDL_SCANCODE_END: return VK_END;
-    case SDL_SCANCODE_HOME: return VK_HOME;
-    case SDL_SCANCODE_LEFT: return VK_LEFT;
-    case SDL_SCANCODE_UP: return VK_UP;
-    case SDL_SCANCODE_RIGHT: return VK_RIGHT;
-    case SDL_SCANCODE_DOWN: return VK_DOWN;
-    case SDL_SCANCODE_PRINTSCREEN: return 0x2C;
-    case SDL_SCANCODE_INSERT: return 0x2D;
-    case SDL_SCANCODE_DELETE: return VK_DELETE;
-    case SDL_SCANCODE_LGUI: return 0x5B;
-    case SDL_SCANCODE_RGUI: return 0x5C;
-    case SDL_SCANCODE_APPLICATION: return 0x5D;
-    case SDL_SCANCODE_KP_0: return 0x60;
-    case SDL_SCANCODE_KP_MULTIPLY: return 0x6A;
-    case SDL_SCANCODE_KP_PLUS: return 0x6B;
-    case SDL_SCANCODE_KP_MINUS: return 0x6D;
-    case SDL_SCANCODE_KP_PERIOD: return 0x6E;
-    case SDL_SCANCODE_KP_DIVIDE: return 0x6F;
-    case SDL_SCANCODE_NUMLOCKCLEAR: return 0x90;
-    case SDL_SCANCODE_SCROLLLOCK: return 0x91;
-    case SDL_SCANCODE_SEMICOLON: return 0xBA;
-    case SDL_SCANCODE_EQUALS: return 0xBB;
-    case SDL_SCANCODE_COMMA: return 0xBC;
-    case SDL_SCANCODE_MINUS: return 0xBD;
-    case SDL_SCANCODE_PERIOD: return 0xBE;
-    case SDL_SCANCODE_SLASH: return 0xBF;
-    case SDL_SCANCODE_GRAVE: return 0xC0;
-    case SDL_SCANCODE_LEFTBRACKET: return 0xDB;
-    case SDL_SCANCODE_BACKSLASH: return 0xDC;
-    case SDL_SCANCODE_RIGHTBRACKET: return 0xDD;
-    case SDL_SCANCODE_APOSTROPHE: return 0xDE;
-    case SDL_SCANCODE_NONUSBACKSLASH: return 0xE2;
-    default: return 0;
+        case SDL_SCANCODE_BACKSPACE:
+            return VK_BACK;
+        case SDL_SCANCODE_TAB:
+            return VK_TAB;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return VK_RETURN;
+        case SDL_SCANCODE_LSHIFT:
+        case SDL_SCANCODE_RSHIFT:
+            return VK_SHIFT;
+        case SDL_SCANCODE_LCTRL:
+        case SDL_SCANCODE_RCTRL:
+            return VK_CONTROL;
+        case SDL_SCANCODE_LALT:
+        case SDL_SCANCODE_RALT:
+            return VK_MENU;
+        case SDL_SCANCODE_PAUSE:
+            return 0x13;
+        case SDL_SCANCODE_CAPSLOCK:
+            return 0x14;
+        case SDL_SCANCODE_ESCAPE:
+            return VK_ESCAPE;
+        case SDL_SCANCODE_SPACE:
+            return VK_SPACE;
+        case SDL_SCANCODE_PAGEUP:
+            return VK_PRIOR;
+        case SDL_SCANCODE_PAGEDOWN:
+            return VK_NEXT;
+        case SDL_SCANCODE_END:
+            return VK_END;
+        case SDL_SCANCODE_HOME:
+            return VK_HOME;
+        case SDL_SCANCODE_LEFT:
+            return VK_LEFT;
+        case SDL_SCANCODE_UP:
+            return VK_UP;
+        case SDL_SCANCODE_RIGHT:
+            return VK_RIGHT;
+        case SDL_SCANCODE_DOWN:
+            return VK_DOWN;
+        case SDL_SCANCODE_PRINTSCREEN:
+            return 0x2C;
+        case SDL_SCANCODE_INSERT:
+            return 0x2D;
+        case SDL_SCANCODE_DELETE:
+            return VK_DELETE;
+        case SDL_SCANCODE_LGUI:
+            return 0x5B;
+        case SDL_SCANCODE_RGUI:
+            return 0x5C;
+        case SDL_SCANCODE_APPLICATION:
+            return 0x5D;
+        case SDL_SCANCODE_KP_0:
+            return 0x60;
+        case SDL_SCANCODE_KP_MULTIPLY:
+            return 0x6A;
+        case SDL_SCANCODE_KP_PLUS:
+            return 0x6B;
+        case SDL_SCANCODE_KP_MINUS:
+            return 0x6D;
+        case SDL_SCANCODE_KP_PERIOD:
+            return 0x6E;
+        case SDL_SCANCODE_KP_DIVIDE:
+            return 0x6F;
+        case SDL_SCANCODE_NUMLOCKCLEAR:
+            return 0x90;
+        case SDL_SCANCODE_SCROLLLOCK:
+            return 0x91;
+        case SDL_SCANCODE_SEMICOLON:
+            return 0xBA;
+        case SDL_SCANCODE_EQUALS:
+            return 0xBB;
+        case SDL_SCANCODE_COMMA:
+            return 0xBC;
+        case SDL_SCANCODE_MINUS:
+            return 0xBD;
+        case SDL_SCANCODE_PERIOD:
+            return 0xBE;
+        case SDL_SCANCODE_SLASH:
+            return 0xBF;
+        case SDL_SCANCODE_GRAVE:
+            return 0xC0;
+        case SDL_SCANCODE_LEFTBRACKET:
+            return 0xDB;
+        case SDL_SCANCODE_BACKSLASH:
+            return 0xDC;
+        case SDL_SCANCODE_RIGHTBRACKET:
+            return 0xDD;
+        case SDL_SCANCODE_APOSTROPHE:
+            return 0xDE;
+        case SDL_SCANCODE_NONUSBACKSLASH:
+            return 0xE2;
+        default:
+            return 0;
     }
 }
 
@@ -76,17 +121,24 @@ bool StartVideo() {
 }
 
 // Left Alt makes a key a system key; right Alt is AltGr on many layouts and types characters.
-bool IsSystemKey(Uint16 mods) { return (mods & KMOD_LALT) != 0 && (mods & KMOD_CTRL) == 0; }
+bool IsSystemKey(Uint16 mods) {
+    return (mods & KMOD_LALT) != 0 && (mods & KMOD_CTRL) == 0;
+}
 
 // The character Windows would send for a key SDL gives no text for; 0 when none.
 int ControlCharacterFor(const SDL_Keysym& key) {
     switch (key.scancode) {
-    case SDL_SCANCODE_BACKSPACE: return 8;
-    case SDL_SCANCODE_TAB: return 9;
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return 13;
-    case SDL_SCANCODE_ESCAPE: return 27;
-    default: break;
+        case SDL_SCANCODE_BACKSPACE:
+            return 8;
+        case SDL_SCANCODE_TAB:
+            return 9;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return 13;
+        case SDL_SCANCODE_ESCAPE:
+            return 27;
+        default:
+            break;
     }
     // Ctrl+letter types the control characters 1 to 26.
     if ((key.mod & KMOD_CTRL) != 0 && (key.mod & KMOD_ALT) == 0 && key.sym >= SDLK_a && key.sym <= SDLK_z)
@@ -101,14 +153,14 @@ public:
     bool Open(int width, int height, const std::string& title) override {
         if (m_window) return true;
         if (!StartVideo()) return false;
-        m_window = SDL_CreateWindow(Cp1252ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    width, height, SDL_WINDOW_SHOWN);
+        m_window = SDL_CreateWindow(Cp1252ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
         if (!m_window) return false;
         m_renderer = SDL_CreateRenderer(m_window, -1, 0);
         if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
         if (m_renderer)
-            m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
-                                          height);
+            m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                          width, height);
         if (!m_texture) {
             Close();
             return false;
@@ -239,103 +291,106 @@ private:
     void Translate(const SDL_Event& event, DisplayListener* listener) {
         WindowMessage m;
         switch (event.type) {
-        case SDL_QUIT:
-            m.kind = WindowMessage::Close;
-            Send(m, listener);
-            break;
-        case SDL_WINDOWEVENT:
-            switch (event.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                m.kind = WindowMessage::Activate;
-                // The button is still down when a click brought the window forward.
-                m.clickActivation =
-                    (SDL_GetGlobalMouseState(nullptr, nullptr) & (SDL_BUTTON_LMASK | SDL_BUTTON_RMASK)) != 0;
+            case SDL_QUIT:
+                m.kind = WindowMessage::Close;
                 Send(m, listener);
                 break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                m.kind = WindowMessage::Deactivate;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        m.kind = WindowMessage::Activate;
+                        // The button is still down when a click brought the window forward.
+                        m.clickActivation = (SDL_GetGlobalMouseState(nullptr, nullptr) &
+                                             (SDL_BUTTON_LMASK | SDL_BUTTON_RMASK)) != 0;
+                        Send(m, listener);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        m.kind = WindowMessage::Deactivate;
+                        Send(m, listener);
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        m_bPending = true;
+                        Flip();
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                m_mouseX = event.motion.x;
+                m_mouseY = event.motion.y;
+                m.kind = WindowMessage::MouseMove;
+                m.x = m_mouseX;
+                m.y = m_mouseY;
                 Send(m, listener);
                 break;
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                m_bPending = true;
-                Flip();
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) break;
+                m_mouseX = event.button.x;
+                m_mouseY = event.button.y;
+                m.kind =
+                    event.type == SDL_MOUSEBUTTONDOWN ? WindowMessage::MouseDown : WindowMessage::MouseUp;
+                m.x = m_mouseX;
+                m.y = m_mouseY;
+                m.right = event.button.button == SDL_BUTTON_RIGHT;
+                Send(m, listener);
                 break;
-            default: break;
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            m_mouseX = event.motion.x;
-            m_mouseY = event.motion.y;
-            m.kind = WindowMessage::MouseMove;
-            m.x = m_mouseX;
-            m.y = m_mouseY;
-            Send(m, listener);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) break;
-            m_mouseX = event.button.x;
-            m_mouseY = event.button.y;
-            m.kind = event.type == SDL_MOUSEBUTTONDOWN ? WindowMessage::MouseDown : WindowMessage::MouseUp;
-            m.x = m_mouseX;
-            m.y = m_mouseY;
-            m.right = event.button.button == SDL_BUTTON_RIGHT;
-            Send(m, listener);
-            break;
-        case SDL_MOUSEWHEEL: {
-            int notches = event.wheel.y;
-            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-            if (notches == 0) break;
-            m.kind = WindowMessage::MouseWheel;
-            // Wheel events carry no position in the picture's pixels; the last one seen stands in.
-            m.x = m_mouseX;
-            m.y = m_mouseY;
-            m.wheel = notches * 120;
-            Send(m, listener);
-            break;
-        }
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            int vk = VirtualKeyFromSdl(event.key.keysym);
-            const bool down = event.type == SDL_KEYDOWN;
-            const bool sys = IsSystemKey(event.key.keysym.mod) || vk == VK_MENU;
-            if (vk != 0) {
-                m.kind = down ? (sys ? WindowMessage::SysKeyDown : WindowMessage::KeyDown)
-                              : (sys ? WindowMessage::SysKeyUp : WindowMessage::KeyUp);
-                m.key = vk;
+            case SDL_MOUSEWHEEL: {
+                int notches = event.wheel.y;
+                if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+                if (notches == 0) break;
+                m.kind = WindowMessage::MouseWheel;
+                // Wheel events carry no position in the picture's pixels; the last one seen stands in.
+                m.x = m_mouseX;
+                m.y = m_mouseY;
+                m.wheel = notches * 120;
                 Send(m, listener);
+                break;
             }
-            int ch = down && !sys ? ControlCharacterFor(event.key.keysym) : 0;
-            if (ch != 0) {
-                WindowMessage c;
-                c.kind = WindowMessage::Char;
-                c.key = ch;
-                c.extended = event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER;
-                Send(c, listener);
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                int vk = VirtualKeyFromSdl(event.key.keysym);
+                const bool down = event.type == SDL_KEYDOWN;
+                const bool sys = IsSystemKey(event.key.keysym.mod) || vk == VK_MENU;
+                if (vk != 0) {
+                    m.kind = down ? (sys ? WindowMessage::SysKeyDown : WindowMessage::KeyDown)
+                                  : (sys ? WindowMessage::SysKeyUp : WindowMessage::KeyUp);
+                    m.key = vk;
+                    Send(m, listener);
+                }
+                int ch = down && !sys ? ControlCharacterFor(event.key.keysym) : 0;
+                if (ch != 0) {
+                    WindowMessage c;
+                    c.kind = WindowMessage::Char;
+                    c.key = ch;
+                    c.extended = event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER;
+                    Send(c, listener);
+                }
+                break;
             }
-            break;
-        }
-        case SDL_TEXTINPUT: {
-            if (IsSystemKey(static_cast<Uint16>(SDL_GetModState()))) break;
-            std::string text = Utf8ToCp1252(event.text.text);
-            for (unsigned char ch : text) {
-                WindowMessage c;
-                c.kind = WindowMessage::Char;
-                c.key = ch;
-                Send(c, listener);
+            case SDL_TEXTINPUT: {
+                if (IsSystemKey(static_cast<Uint16>(SDL_GetModState()))) break;
+                std::string text = Utf8ToCp1252(event.text.text);
+                for (unsigned char ch : text) {
+                    WindowMessage c;
+                    c.kind = WindowMessage::Char;
+                    c.key = ch;
+                    Send(c, listener);
+                }
+                break;
             }
-            break;
-        }
-        case SDL_DROPFILE:
-            if (event.drop.file) {
-                m.kind = WindowMessage::DropFile;
-                m.path = Utf8ToCp1252(event.drop.file);
-                SDL_free(event.drop.file);
-                Send(m, listener);
-            }
-            break;
-        default: break;
+            case SDL_DROPFILE:
+                if (event.drop.file) {
+                    m.kind = WindowMessage::DropFile;
+                    m.path = Utf8ToCp1252(event.drop.file);
+                    SDL_free(event.drop.file);
+                    Send(m, listener);
+                }
+                break;
+            default:
+                break;
         }
     }
 
@@ -352,6 +407,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Display> CreateSdlWindowDisplay() { return std::make_unique<SdlWindowDisplay>(); }
+std::unique_ptr<Display> CreateSdlWindowDisplay() {
+    return std::make_unique<SdlWindowDisplay>();
+}
 
 }  // namespace plat

@@ -50,7 +50,8 @@ TEST_F(SysWindowTest, TheScreenShowsExactlyTheFrameBuffer) {
     ASSERT_TRUE(window.IsVisible());
     FrameBuffer& fb = *window.GetFrameBuffer();
     for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x) fb.GetPixelRow(y)[x] = 0xFF000000u | uint32_t(x * 7 + y * 13) * 2654435761u >> 8;
+        for (int x = 0; x < 800; ++x)
+            fb.GetPixelRow(y)[x] = 0xFF000000u | uint32_t(x * 7 + y * 13) * 2654435761u >> 8;
     window.AddDirtyRect(Rect(-20, -20, 400, 300));
     window.AddDirtyRect(Rect(400, 300, 900, 700));
     window.FlushDirtyRects();

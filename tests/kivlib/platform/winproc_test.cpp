@@ -31,7 +31,8 @@ struct Seen {
 class RecordingShell : public kivShell {
 public:
     void HandleEvent(kivEvent& event) override {
-        m_seen.push_back({event.m_nType, event.m_nKey, event.m_nModifiers, event.m_nX, event.m_nY, event.m_nWheel});
+        m_seen.push_back(
+            {event.m_nType, event.m_nKey, event.m_nModifiers, event.m_nX, event.m_nY, event.m_nWheel});
     }
     std::vector<Seen> m_seen;
 };
@@ -42,7 +43,9 @@ public:
     std::vector<int32_t> m_commands;
 };
 
-VWindow* MakeWindow() { return new Window; }
+VWindow* MakeWindow() {
+    return new Window;
+}
 
 WindowMessage Msg(WindowMessage::Kind kind, int key = 0) {
     WindowMessage m;
@@ -78,7 +81,8 @@ protected:
         g_bWindowHasBeenActive = false;
     }
     void TearDown() override {
-        for (int vk : {plat::VK_CONTROL, plat::VK_SHIFT, plat::VK_MENU}) Headless().m_keyboard.SetKeyDown(vk, false);
+        for (int vk : {plat::VK_CONTROL, plat::VK_SHIFT, plat::VK_MENU})
+            Headless().m_keyboard.SetKeyDown(vk, false);
         delete m_plane;
         delete m_shell;  // takes the room with it
         SetPlaneWindowFactory(nullptr);
@@ -118,10 +122,14 @@ TEST_F(WindowInputTest, KeysAndCharactersBecomeTheEventsOfTheKeyTable) {
         {"Left down, up",
          {Msg(WindowMessage::KeyDown, 37), Msg(WindowMessage::KeyUp, 37)},
          {{EVENT_KEY, KEY_ARROW_LEFT, S}, {EVENT_KEY_DOWN, KEY_ARROW_LEFT, S}, {EVENT_KEY_UP, 37, 0}}},
-        {"Delete", {Msg(WindowMessage::KeyDown, 46)}, {{EVENT_KEY, KEY_DELETE, S}, {EVENT_KEY_DOWN, KEY_DELETE, S}}},
+        {"Delete",
+         {Msg(WindowMessage::KeyDown, 46)},
+         {{EVENT_KEY, KEY_DELETE, S}, {EVENT_KEY_DOWN, KEY_DELETE, S}}},
         {"typing a", {Msg(WindowMessage::KeyDown, 'A'), Msg(WindowMessage::Char, 'a')}, {{EVENT_KEY, 97, 0}}},
         // Codes 0 to 26 carry Ctrl: they are what Ctrl+letter types.
-        {"Enter", {Msg(WindowMessage::KeyDown, 13), Msg(WindowMessage::Char, 13)}, {{EVENT_KEY, 13, MOD_CTRL}}},
+        {"Enter",
+         {Msg(WindowMessage::KeyDown, 13), Msg(WindowMessage::Char, 13)},
+         {{EVENT_KEY, 13, MOD_CTRL}}},
         {"Backspace",
          {Msg(WindowMessage::KeyDown, 8), Msg(WindowMessage::Char, 8)},
          {{EVENT_KEY_DOWN, KEY_BACKSPACE, S | MOD_CTRL}, {EVENT_KEY, KEY_BACKSPACE, S | MOD_CTRL}}},
@@ -240,13 +248,15 @@ TEST_F(WindowInputTest, DoubleClickNeedsTimeAndDistanceAndAddsThreeEvents) {
         uint64_t after;
         int x;
         bool doubleClick;
-    } presses[] = {{100, 105, false}, {600, 105, false}, {100, 111, false}, {100, 111, true}, {600, 111, false}};
+    } presses[] = {
+        {100, 105, false}, {600, 105, false}, {100, 111, false}, {100, 111, true}, {600, 111, false}};
     for (const auto& p : presses) {
         Events().clear();
         Headless().m_clock.Advance(p.after);
         Send({Mouse(WindowMessage::MouseUp, p.x, 95), Mouse(WindowMessage::MouseDown, p.x, 95)});
         ASSERT_GE(Events().size(), 2u);
-        EXPECT_EQ((Events()[1].modifiers & DC) != 0, p.doubleClick) << "press at +" << p.after << " x " << p.x;
+        EXPECT_EQ((Events()[1].modifiers & DC) != 0, p.doubleClick)
+            << "press at +" << p.after << " x " << p.x;
     }
 }
 
