@@ -25,6 +25,10 @@ struct PlayCase {
     const char* expected;
 };
 
+void PrintTo(const PlayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const PlayCase kPlayCases[] = {
     {"single card of the led suit is played", 3, "2C 3C 4C 5C", 3, "- - - 9D", "KD 3S 8S QS 2H 9H", 2, "KD"},
     {"queen of spades dropped under the king", 4, "2C 3C 4C 5C", 3, "- - - KS", "4D 3S QS 2H", 2, "QS"},
@@ -72,6 +76,10 @@ struct PassCase {
     const char* expected;  // cards that must go, in any order
     int fillSuit;          // the suit of the rest, drawn at random
 };
+
+void PrintTo(const PassCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const PassCase kPassCases[] = {
     {"high hearts go", "2C 3C 4C 5D 6D 7D 2S 3S 4S 5S 10H JH QH", "10H JH QH", 0},

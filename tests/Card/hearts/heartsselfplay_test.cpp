@@ -6,10 +6,10 @@
 
 namespace {
 
-// The full run is long under the sanitizers; DRAVO_LONG_TESTS=1 plays 1,000 games a level.
+// About 40 s a level in the sanitizer build; DRAVO_QUICK_TESTS=1 plays 100 games a level.
 int GamesPerLevel() {
-    const char* flag = std::getenv("DRAVO_LONG_TESTS");
-    return flag && flag[0] == '1' ? 1000 : 200;
+    const char* flag = std::getenv("DRAVO_QUICK_TESTS");
+    return flag && flag[0] == '1' ? 100 : 1000;
 }
 
 HeartsGameData Options(int skill, int32_t seed) {

@@ -19,6 +19,10 @@ struct LegalCase {
     int reason;  // HEARTS_LEGAL when the card may be played
 };
 
+void PrintTo(const LegalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const LegalCase kLegalCases[] = {
     // Leading.
     {"two of clubs leads", 1, "2C 5D KH", "", "", true, false, true, "2C", HEARTS_LEGAL},
