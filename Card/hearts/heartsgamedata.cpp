@@ -1,6 +1,6 @@
 #include "Card/hearts/heartsgamedata.h"
 
-#include "Card/hearts/heartsbytes.h"
+#include "shell/bytefields.h"
 #include "shell/gameregistry.h"
 
 namespace {
@@ -47,7 +47,7 @@ void HeartsGameData::InitStatistics() {
 bool HeartsGameData::Read(const uint8_t* block, size_t size) {
     if (!block || size < HEARTS_GAME_DATA_SIZE) return false;
     HeartsGameData d;
-    HeartsByteReader reader(block, size);
+    ByteReader reader(block, size);
     TransferGameData(reader, d);
     if (!reader.Ok()) return false;
     *this = d;
@@ -56,7 +56,7 @@ bool HeartsGameData::Read(const uint8_t* block, size_t size) {
 
 bool HeartsGameData::Write(uint8_t* block, size_t size) const {
     if (!block || size < HEARTS_GAME_DATA_SIZE) return false;
-    HeartsByteWriter writer(block, size);
+    ByteWriter writer(block, size);
     TransferGameData(writer, *this);
     return writer.Ok();
 }

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Card/hearts/heartsbytes.h"
+#include "shell/bytefields.h"
 #include "kivlib/ossvc.h"
 #include "shell/utils.h"
 
@@ -116,7 +116,7 @@ const char* GetIllegalReasonKey(int reason) {
 
 bool HeartsStateBlock::Write(uint8_t* data, size_t size) const {
     if (!data || size < HEARTS_STATE_BLOCK_SIZE) return false;
-    HeartsByteWriter writer(data, size);
+    ByteWriter writer(data, size);
     TransferBlock(writer, *this);
     return writer.Ok();
 }
@@ -124,7 +124,7 @@ bool HeartsStateBlock::Write(uint8_t* data, size_t size) const {
 bool HeartsStateBlock::Read(const uint8_t* data, size_t size) {
     if (!data || size < HEARTS_STATE_BLOCK_SIZE) return false;
     HeartsStateBlock block;
-    HeartsByteReader reader(data, size);
+    ByteReader reader(data, size);
     TransferBlock(reader, block);
     if (!reader.Ok() || !IsUsableBlock(block)) return false;
     *this = block;

@@ -1,14 +1,15 @@
-// Little-endian field-by-field transfer for the Hearts records. Each record lists its fields
-// once in a template that runs with either a reader or a writer, so the two cannot drift.
+// Little-endian field-by-field transfer of fixed-size records (game blocks, saved positions).
+// Each record lists its fields once in a template that runs with either a reader or a writer,
+// so the two cannot drift. A transfer that would run past the buffer stops and reports !Ok().
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
-class HeartsByteWriter {
+class ByteWriter {
 public:
-    HeartsByteWriter(uint8_t* data, size_t size) : m_pData(data), m_nSize(size) {}
+    ByteWriter(uint8_t* data, size_t size) : m_pData(data), m_nSize(size) {}
 
     template <class T>
     void Field(const T& value) {
@@ -36,9 +37,9 @@ private:
     bool m_bOk = true;
 };
 
-class HeartsByteReader {
+class ByteReader {
 public:
-    HeartsByteReader(const uint8_t* data, size_t size) : m_pData(data), m_nSize(size) {}
+    ByteReader(const uint8_t* data, size_t size) : m_pData(data), m_nSize(size) {}
 
     template <class T>
     void Field(T& value) {
