@@ -9,6 +9,23 @@
 
 namespace {
 constexpr int32_t kDefaultStep = 25;
+// Curve motions arrive within this many pixels of the target on both axes.
+constexpr float kCurveArrival = 4;
+
+void HermitePoint(const kivMotion::PathPoint* segment, float t, float& x, float& y) {
+    float t2 = t * t;
+    float t3 = t2 * t;
+    float h00 = 2 * t3 - 3 * t2 + 1;
+    float h01 = -2 * t3 + 3 * t2;
+    float h10 = t3 - 2 * t2 + t;
+    float h11 = t3 - t2;
+    const kivMotion::PathPoint& p0 = segment[0];
+    const kivMotion::PathPoint& p1 = segment[1];
+    const kivMotion::PathPoint& t0 = segment[2];
+    const kivMotion::PathPoint& t1 = segment[3];
+    x = h00 * p0.x + h01 * p1.x + h10 * t0.x + h11 * t1.x;
+    y = h00 * p0.y + h01 * p1.y + h10 * t0.y + h11 * t1.y;
+}
 }  // namespace
 
 kivMotionTo::kivMotionTo(kivScript* caller, int32_t x, int32_t y, bool hideWhenDone) : kivMotion(caller) {
@@ -64,11 +81,16 @@ void kivMotionToTimed::SetTarget(int32_t x, int32_t y) {
     m_nLastStep = GetEngineGameTime();
 }
 
-void kivMotion::Doit() {
-    if (!m_bMoving || !m_poClient) return;
+bool kivMotion::StepDue() {
+    if (!m_bMoving || !m_poClient) return false;
     int32_t now = GetEngineGameTime();
-    if (std::abs(now - m_nLastStep) < m_poClient->GetStepInterval()) return;
+    if (std::abs(now - m_nLastStep) < m_poClient->GetStepInterval()) return false;
     m_nLastStep = now;
+    return true;
+}
+
+void kivMotion::Doit() {
+    if (!StepDue()) return;
     m_fX += m_fStepX;
     m_fY += m_fStepY;
     auto x = static_cast<int32_t>(m_fX);
@@ -89,4 +111,74 @@ void kivMotion::MoveDone() {
     if (m_bHideWhenDone) actor->Hide();
     // Deletes this motion: nothing may touch it afterwards.
     if (actor->GetMotion() == this) actor->SetMotion(nullptr);
+}
+
+bool kivMotion::PlaceOnCurve(float x, float y, bool testArrival) {
+    m_fX = x;
+    m_fY = y;
+    m_poClient->SetPosition(static_cast<int32_t>(x), static_cast<int32_t>(y));
+    if (!testArrival || std::fabs(x - static_cast<float>(m_nTargetX)) > kCurveArrival ||
+        std::fabs(y - static_cast<float>(m_nTargetY)) > kCurveArrival)
+        return false;
+    MoveDone();
+    return true;
+}
+
+void kivMotion::StepEllipse() {
+    if (!StepDue()) return;
+    // No interval: straight to the end of the curve.
+    if (m_poClient->GetStepInterval() == 0) m_fT = 1 - m_fIncrement;
+    m_fT += m_fIncrement;
+    float r = GetRadius();
+    float angle = m_fSpeed * 6.28f * m_fT;
+    PlaceOnCurve(static_cast<float>(m_nTargetX) + std::cos(angle) * m_fScale * r,
+                 static_cast<float>(m_nTargetY) + std::sin(angle) * r, true);
+}
+
+void kivMotion::StepHermitePath() {
+    if (!StepDue()) return;
+    int32_t segments = Segments();
+    if (m_poClient->GetStepInterval() == 0) {
+        m_nSegment = segments - 1;
+        m_fT = 1 - m_fIncrement;
+    }
+    m_fT += m_fIncrement;
+    // Each segment is drawn one step past its end before the next one starts.
+    if (m_fT > 1 + m_fIncrement) {
+        ++m_nSegment;
+        m_fT = m_fIncrement;
+    }
+    // A path that runs out before the target ends the motion instead of reading past the table.
+    if (m_nSegment < 0 || m_nSegment >= segments) {
+        MoveDone();
+        return;
+    }
+    float x, y;
+    HermitePoint(m_poPath + 4 * m_nSegment, m_fT, x, y);
+    PlaceOnCurve(x, y, true);
+}
+
+void kivMotion::StepHermitePathToEnd() {
+    if (!StepDue()) return;
+    int32_t segments = Segments();
+    if (m_poClient->GetStepInterval() == 0) {
+        m_nSegment = segments - 1;
+        m_fT = 1 - m_fIncrement;
+    }
+    m_fT += m_fIncrement;
+    while (m_fT >= 1) {
+        if (m_nSegment + 1 >= segments) {
+            MoveDone();
+            return;
+        }
+        ++m_nSegment;
+        m_fT -= 1;
+    }
+    if (m_nSegment < 0 || m_nSegment >= segments) {
+        MoveDone();
+        return;
+    }
+    float x, y;
+    HermitePoint(m_poPath + 4 * m_nSegment, m_fT, x, y);
+    PlaceOnCurve(x, y, false);
 }

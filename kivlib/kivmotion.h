@@ -25,9 +25,25 @@ public:
     bool IsMoving() const { return m_bMoving; }
     kivActor* GetClient() const { return m_poClient; }
 
+    struct PathPoint {
+        float x;
+        float y;
+    };
+
 protected:
     // Stores the target and starts from the actor's position; false without an actor.
     bool Aim(int32_t x, int32_t y, float& dx, float& dy);
+
+    // Curve steppers for a subclass's Doit, each one step per step interval. The ellipse is
+    // centred on the target and asks GetRadius after t has advanced; it arrives within 4 pixels
+    // of the target.
+    void StepEllipse();
+    virtual float GetRadius() { return 0; }
+    // Hermite segments from the point table, four points each: P0, P1, T0, T1. Arrives within
+    // 4 pixels of the target, or when the path runs out.
+    void StepHermitePath();
+    // As above, but ends when the last segment is done, wherever the target is.
+    void StepHermitePathToEnd();
 
     kivActor* m_poClient = nullptr;
     kivScript* m_poCaller;
@@ -40,6 +56,22 @@ protected:
     float m_fStepX = 0;
     float m_fStepY = 0;
     int32_t m_nLastStep = 0;
+
+    // Curve state, set by the subclass.
+    float m_fT = 0;
+    float m_fIncrement = 0;
+    float m_fSpeed = 1;
+    float m_fScale = 1;
+    const PathPoint* m_poPath = nullptr;
+    int32_t m_nPathLength = 0;  // points, four per segment
+    int32_t m_nSegment = 0;
+
+private:
+    // True when a step is due now; marks it taken.
+    bool StepDue();
+    // Places the actor on the exact position; true when it arrived (the motion is then gone).
+    bool PlaceOnCurve(float x, float y, bool testArrival);
+    int32_t Segments() const { return m_poPath ? m_nPathLength / 4 : 0; }
 };
 
 class kivMotionTo : public kivMotion {
