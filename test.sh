@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 . ./scripts_common.sh
 dravo_install_packages
 dravo_build build-test RelWithDebInfo -DDRAVO_SANITIZE=ON -DDRAVO_BENCH=ON
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-test
 ctest --output-on-failure --parallel "$(nproc)" --timeout 900 "$@"

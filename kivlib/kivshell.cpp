@@ -54,8 +54,6 @@ kivShell::~kivShell() {
     // Each plane leaves the list as it goes; the main plane, at the bottom, goes last.
     while (planes.Size() > 0) delete planes.At(planes.Size() - 1);
     pMainPlane = nullptr;
-    plat::Platform* platform = GetPlatform();
-    if (m_bOpenedDisplay && platform) platform->GetDisplay().Close();
     if (pShell == this) pShell = nullptr;
     if (KIVshell == this) KIVshell = nullptr;
 }
@@ -72,19 +70,10 @@ void kivShell::Init() {
         g_bShowMemoryStats = settings->GetBool("ShowMemoryStats", false);
         g_nDirectDrawRefreshRate = settings->GetInt("DirectDrawRefreshRate", 0);
     }
+    // The main plane creates the window and opens it.
     if (!pMainPlane) {
         pMainPlane = new kivPlane(false, nullptr, m_nWidth, m_nHeight);
         if (pApp) pApp->m_poWindow = pMainPlane->GetWindow();
-    }
-    plat::Platform* platform = GetPlatform();
-    if (!platform) return;
-    m_bOpenedDisplay = platform->GetDisplay().Open(m_nWidth, m_nHeight, g_sAppTitle);
-    if (m_bOpenedDisplay) {
-        g_bWindowHasBeenActive = true;
-    } else {
-        // Without a window nothing could ever ask the program to end.
-        DebugLog("Could not open the main window.\n");
-        m_bQuit = true;
     }
 }
 

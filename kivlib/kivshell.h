@@ -18,7 +18,7 @@ public:
     kivShell(int width, int height);
     ~kivShell() override;
 
-    // Reads the engine's debug settings and opens the main window.
+    // Reads the engine's debug settings and creates the main plane, which opens the window.
     virtual void Init();
     // One frame: one or two steps when the tick has advanced, then the message pump.
     virtual void Doit();
@@ -34,6 +34,9 @@ public:
     virtual const char* GetQuitCaption() { return ""; }
     // True when the program is now on its way out.
     virtual bool Quit(bool force);
+    // Ends the run after this frame, asking nothing, even during a demonstration: the window
+    // could not be opened or the process was told to end.
+    void Terminate() { m_bQuit = true; }
     virtual void SetPaused(bool paused) {}
     virtual void SetNewRoom(int room) { m_nNewRoom = room; }
     // Engine half of a room change: the old room goes, resources are purged.
@@ -108,7 +111,6 @@ private:
     void PumpAndIdle(bool waitForTick);
 
     int64_t m_nStepCount = 0;
-    bool m_bOpenedDisplay = false;
     std::set<std::string> m_unresolvedKeys;
 };
 

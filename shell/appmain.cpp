@@ -6,10 +6,12 @@
 #include <system_error>
 
 #include "Card/cardshell.h"
+#include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/syswindow.h"
 #include "shell/shell.h"
 #include "shell/utils.h"
 
@@ -170,11 +172,14 @@ int AppMain(int argc, char** argv) {
         lock = &instanceLock;
     }
     if (CheckSystem()) {
+        // The main plane's window is the system window; it opens the display.
+        SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
         shell->Init();
         shell->Play();
     }
     // The lock is held until everything is written, so a new copy never meets a half-closed one.
     ShutdownProgram();
+    SetPlaneWindowFactory(nullptr);
     if (lock) lock->Release();
     return 0;
 }

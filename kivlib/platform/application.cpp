@@ -25,10 +25,14 @@ namespace {
 constexpr int64_t kRoutinePurgeSeconds = 900;
 constexpr int kInactiveSleepMs = 15;
 
-// Closing the window (or a request to end the process) is the user's quit request.
+// Closing the window is the user's quit request; a termination signal ends the run at once,
+// so nothing can leave the process waiting for an answer.
 class QuitRequestListener : public plat::DisplayListener {
 public:
     void OnQuitRequested() override { RequestQuit(); }
+    void OnTerminateRequested() override {
+        if (pShell) pShell->Terminate();
+    }
 };
 QuitRequestListener g_quitListener;
 }  // namespace

@@ -101,8 +101,10 @@ public:
 class DisplayListener {
 public:
     virtual ~DisplayListener() = default;
-    // The user closed the window or the process was asked to end.
+    // The user closed the window.
     virtual void OnQuitRequested() = 0;
+    // The process was told to end (a termination signal): quit without asking.
+    virtual void OnTerminateRequested() = 0;
 };
 
 // One message of the program's window, already in the engine's terms: the input of the

@@ -7,6 +7,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/inifile.h"
+#include "shell/utils.h"
 
 bool g_bFullScreenSwitch = true;
 bool g_bShowOnCreate = true;
@@ -82,6 +83,12 @@ void Window::Create(int32_t width, int32_t height) {
         CreateFullScreen();
     else
         CreateWindowed(true);
+    if (!m_bSurface) {
+        // Without a window nothing could ever ask the program to end.
+        DebugLog("Could not open the main window.\n");
+        if (KIVshell) KIVshell->Terminate();
+        return;
+    }
     ClearRect(m_rcClientArea);
 }
 

@@ -48,9 +48,13 @@ std::vector<std::string> Environment(const std::string& dataHome, bool keepDispl
         env.push_back(entry);
     }
     env.push_back("XDG_DATA_HOME=" + dataHome);
-    // In sanitizer builds the leak check at exit must not count the runtime's own blocks.
+    // In sanitizer builds the leak check at exit lets through only the system libraries' blocks.
     env.push_back("LSAN_OPTIONS=suppressions=" + std::string(DRAVO_SOURCE_DIR) +
                   "/tests/app_xvfb/lsan.supp:print_suppressions=0");
+    // No GPU below xvfb: SDL's software renderer on a plain window surface, so Mesa's software
+    // GL driver (which leaves blocks and is unloaded before the check) stays out.
+    env.push_back("SDL_RENDER_DRIVER=software");
+    env.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
     return env;
 }
 
@@ -125,8 +129,6 @@ TEST(ProgramRun, OpensIdlesKeepsOneCopyAndQuits) {
     if (access(kProgram.c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not built";
 
     dravo_test::TempDir data;
-    // Closing asks no question, as "confirmQuit=0" in the settings file says.
-    data.Write("Dravo Card Games Vol. 2/Zazoruvo.ini", "[Settings]\nconfirmQuit=0\n");
     auto env = Environment(data.Str(), false);
     pid_t xvfb = Spawn({"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", kProgram}, env);
     ASSERT_GT(xvfb, 0);
@@ -162,8 +164,13 @@ TEST(ProgramRun, OpensIdlesKeepsOneCopyAndQuits) {
     EXPECT_EQ(WaitExit(second, std::chrono::seconds(15)), 0);
     EXPECT_EQ(kill(program, 0), 0) << "the first copy ended";
 
-    // Asked to end, the program quits through its quit request and reports success.
+    // Told to end, the program quits at once without asking (the quit question is on) and
+    // reports success.
     ASSERT_EQ(kill(program, SIGTERM), 0);
+    auto asked = Clock::now();
+    while (kill(program, 0) == 0 && Clock::now() < asked + std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_LT(Clock::now() - asked, std::chrono::seconds(5)) << "the program did not end at once";
     int status = WaitExit(xvfb, std::chrono::seconds(20));
     if (status < 0) {
         kill(program, SIGKILL);

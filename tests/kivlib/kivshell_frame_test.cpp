@@ -32,6 +32,8 @@ protected:
         g_nLastRoutinePurge = 0;
         m_shell = new kivShell(800, 600);
         m_shell->Init();
+        // The plain window never activates; frames run steps once it has been active.
+        g_bWindowHasBeenActive = true;
     }
     void TearDown() override {
         delete m_shell;
@@ -102,7 +104,18 @@ TEST_F(FrameTest, UnchangedTickOnlyPumpsThenWaitsForTheNextTick) {
 TEST_F(FrameTest, NoStepsBeforeTheWindowHasBeenActive) {
     g_bWindowHasBeenActive = false;
     StepsOfFrameAt(1000);
+    int waits = Headless().m_display.m_nWaits;
+    int pumps = Headless().m_display.m_nPumps;
+    SetTick(1010);
+    uint64_t before = Headless().m_clock.Milliseconds();
     EXPECT_EQ(StepsOfFrameAt(1010), 0);
+    // Only the pump, then the 15 ms nap of the inactive program.
+    EXPECT_EQ(Headless().m_display.m_nPumps, pumps + 1);
+    EXPECT_EQ(Headless().m_display.m_nWaits, waits);
+    EXPECT_EQ(Headless().m_clock.Milliseconds(), before + 15);
+    // Once active, the tick gap runs its steps.
+    g_bWindowHasBeenActive = true;
+    EXPECT_EQ(StepsOfFrameAt(1012), 2);
 }
 
 TEST_F(FrameTest, FirstFramePurgesThenEveryNineHundredSeconds) {

@@ -129,10 +129,13 @@ TEST_F(SceneXvfb, SmallSceneShowsInTheRealWindow) {
             env.push_back(entry);
         }
         env.push_back(std::string(kChildMarker) + "=1");
-        // The X and driver libraries keep blocks until exit; the headless tests check the engine.
-        env.push_back("LSAN_OPTIONS=detect_leaks=0");
+        // The X, D-Bus and driver libraries keep blocks of their own until exit.
+        env.push_back("LSAN_OPTIONS=suppressions=" + std::string(DRAVO_SOURCE_DIR) +
+                      "/tests/app_xvfb/lsan.supp:print_suppressions=0");
         env.push_back("SDL_AUDIODRIVER=dummy");
+        // The software renderer on a plain window surface: no GL driver to leave blocks behind.
         env.push_back("SDL_RENDER_DRIVER=software");
+        env.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
         char self[4096] = {};
         ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
         int status = RunProgram({"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", self,

@@ -109,7 +109,9 @@ TEST_F(AppMainTest, QuitAnsweredNoKeepsRunning) {
     // First request answered No, the second (default Yes) ends the run.
     Headless().m_display.m_onPump = [](int n) {
         if (n == 10 || n == 30) Headless().m_display.QueueQuitRequest();
-        if (n == 20) EXPECT_FALSE(pShell->IsShuttingDown());
+        if (n == 20) {
+            EXPECT_FALSE(pShell->IsShuttingDown());
+        }
         if (n > 2000 && pShell) pShell->Quit(true);
     };
     EXPECT_EQ(AppMain(0, nullptr), 0);
@@ -162,9 +164,30 @@ TEST_F(AppMainTest, FailedCheckAnsweredNoEndsBeforeTheLoop) {
 }
 
 TEST_F(AppMainTest, WindowThatCannotOpenEndsTheRun) {
+    WriteSettings("");
     Headless().m_display.m_bRefuseOpen = true;
     EXPECT_EQ(AppMain(0, nullptr), 0);
     EXPECT_EQ(pShell, nullptr);
+    EXPECT_EQ(Headless().m_display.m_nPumps, 0);
+    EXPECT_NE(LogText().find("Could not open the main window."), std::string::npos);
+}
+
+TEST_F(AppMainTest, TerminationEndsTheRunWithoutAQuestion) {
+    // Even a running demonstration, which a quit request only interrupts, ends.
+    for (bool demo : {false, true}) {
+        Headless().m_display.Reset();
+        Headless().m_boxes.Clear();
+        Headless().m_display.m_onPump = [demo](int n) {
+            if (n == 10 && demo) pShell->SetDemoRunning(true);
+            if (n == 20) Headless().m_display.QueueTermination();
+            if (n > 2000 && pShell) pShell->Terminate();
+        };
+        EXPECT_EQ(AppMain(0, nullptr), 0) << demo;
+        EXPECT_TRUE(Headless().m_boxes.GetShown().empty()) << demo;
+        EXPECT_EQ(Headless().m_display.m_nPumps, 20) << demo;
+        EXPECT_EQ(pShell, nullptr) << demo;
+        EXPECT_FALSE(Headless().m_display.IsOpen()) << demo;
+    }
 }
 
 TEST_F(AppMainTest, MemoryReportOnlyWithShowMemoryStats) {

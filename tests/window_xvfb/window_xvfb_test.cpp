@@ -76,12 +76,14 @@ Where InChildOrRun() {
         env.push_back(entry);
     }
     env.push_back(std::string(kChildMarker) + "=1");
-    // The X, D-Bus and driver libraries keep blocks of their own until exit; the engine's own
-    // leaks are caught by the headless tests.
-    env.push_back("LSAN_OPTIONS=detect_leaks=0");
+    // The X, D-Bus and driver libraries keep blocks of their own until exit.
+    env.push_back("LSAN_OPTIONS=suppressions=" + std::string(DRAVO_SOURCE_DIR) +
+                  "/tests/app_xvfb/lsan.supp:print_suppressions=0");
     env.push_back("SDL_AUDIODRIVER=dummy");
-    // The software renderer: no GL driver in the way of the read-back or the leak check.
+    // The software renderer on a plain window surface: no GL driver in the way of the
+    // read-back or the leak check.
     env.push_back("SDL_RENDER_DRIVER=software");
+    env.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return Where::Skip;
     int status = RunProgram({"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", self, filter}, &env);

@@ -66,6 +66,8 @@ bool HeadlessDisplay::Open(int width, int height, const std::string& title) {
 void HeadlessDisplay::PumpEvents(DisplayListener* listener) {
     ++m_nPumps;
     if (m_onPump) m_onPump(m_nPumps);
+    for (; m_nTerminations > 0; --m_nTerminations)
+        if (listener) listener->OnTerminateRequested();
     while (m_nQuitRequests > 0) {
         --m_nQuitRequests;
         if (listener) listener->OnQuitRequested();
@@ -80,7 +82,7 @@ void HeadlessDisplay::PumpEvents(DisplayListener* listener) {
 
 void HeadlessDisplay::WaitForEvent(int ms) {
     ++m_nWaits;
-    if (ms <= 0 || m_nQuitRequests > 0 || !m_messages.empty()) return;
+    if (ms <= 0 || m_nQuitRequests > 0 || m_nTerminations > 0 || !m_messages.empty()) return;
     m_nWaitedMs += static_cast<uint64_t>(ms);
     m_clock.Advance(static_cast<uint64_t>(ms));
 }
@@ -118,6 +120,7 @@ void HeadlessDisplay::Reset() {
     m_nPumps = m_nWaits = 0;
     m_nWaitedMs = 0;
     m_nQuitRequests = 0;
+    m_nTerminations = 0;
     m_onPump = nullptr;
     m_messages.clear();
     m_screen.clear();

@@ -150,6 +150,8 @@ public:
     void SetMouseCapture(bool capture) override { m_bCaptured = capture; }
 
     void QueueQuitRequest() { ++m_nQuitRequests; }
+    // A termination signal as the next pump finds it.
+    void QueueTermination() { ++m_nTerminations; }
     // Scripted input: delivered in order at the next pump.
     void QueueMessage(const WindowMessage& message) { m_messages.push_back(message); }
     void Reset();
@@ -163,6 +165,7 @@ public:
     int m_nWaits = 0;
     uint64_t m_nWaitedMs = 0;
     int m_nQuitRequests = 0;
+    int m_nTerminations = 0;
     // Runs at the start of every pump (pump count so far, starting at 1).
     std::function<void(int)> m_onPump;
     std::deque<WindowMessage> m_messages;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "kivlib/platform/sdl/sdlservices.h"
 #include "kivlib/platform/textcodec.h"
 
 namespace plat {
@@ -261,6 +262,7 @@ public:
     }
 
     void PumpEvents(DisplayListener* listener) override {
+        if (TerminationRequested() && listener) listener->OnTerminateRequested();
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
         Flip();
         SDL_Event event;
@@ -268,7 +270,7 @@ public:
     }
 
     void WaitForEvent(int ms) override {
-        if (ms <= 0) return;
+        if (ms <= 0 || TerminationRequested()) return;
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
             SDL_Delay(static_cast<Uint32>(ms));
             return;

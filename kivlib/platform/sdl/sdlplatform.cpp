@@ -49,26 +49,29 @@ public:
             ++count;
         };
         switch (style & 0xF) {
-        case MB_OKCANCEL:
-            add(IDOK, "OK", SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT);
-            add(IDCANCEL, "Cancel", SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
-            break;
-        case MB_YESNOCANCEL:
-            add(IDYES, "Yes", SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT);
-            add(IDNO, "No", 0);
-            add(IDCANCEL, "Cancel", SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
-            break;
-        case MB_YESNO:
-            add(IDYES, "Yes", SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT);
-            add(IDNO, "No", SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
-            break;
-        default:
-            add(IDOK, "OK", SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
-            break;
+            case MB_OKCANCEL:
+                add(IDOK, "OK", SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT);
+                add(IDCANCEL, "Cancel", SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
+                break;
+            case MB_YESNOCANCEL:
+                add(IDYES, "Yes", SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT);
+                add(IDNO, "No", 0);
+                add(IDCANCEL, "Cancel", SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
+                break;
+            case MB_YESNO:
+                add(IDYES, "Yes", SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT);
+                add(IDNO, "No", SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
+                break;
+            default:
+                add(IDOK, "OK",
+                    SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
+                break;
         }
         Uint32 kind = SDL_MESSAGEBOX_INFORMATION;
-        if ((style & 0xF0) == MB_ICONERROR) kind = SDL_MESSAGEBOX_ERROR;
-        else if ((style & 0xF0) == MB_ICONWARNING) kind = SDL_MESSAGEBOX_WARNING;
+        if ((style & 0xF0) == MB_ICONERROR)
+            kind = SDL_MESSAGEBOX_ERROR;
+        else if ((style & 0xF0) == MB_ICONWARNING)
+            kind = SDL_MESSAGEBOX_WARNING;
         SDL_MessageBoxData data{};
         data.flags = kind;
         data.window = SDL_GL_GetCurrentWindow();
@@ -77,8 +80,12 @@ public:
         data.numbuttons = count;
         data.buttons = buttons;
         int pressed = -1;
-        if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) {
-            // No display to show it on: take the safe answer.
+        // A termination signal ends a box that is up; after one, no box is shown.
+        SetMessageBoxShowing(true);
+        const bool shown = !TerminationRequested() && SDL_ShowMessageBox(&data, &pressed) == 0;
+        SetMessageBoxShowing(false);
+        if (!shown || pressed < 0) {
+            // No display to show it on, or the program is ending: take the safe answer.
             unsigned b = style & 0xF;
             return (b == MB_YESNO) ? IDNO : (b == MB_OK ? IDOK : IDCANCEL);
         }
@@ -128,6 +135,7 @@ bool SpawnVector(const std::string& program, const std::vector<std::string>& arg
     pid_t pid = 0;
     int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    if (rc == 0) AddSpawnedChild(pid);
     return rc == 0;
 }
 
@@ -141,28 +149,45 @@ public:
         // xdg-open is found on the PATH; the address is one argument, never a shell line.
         std::vector<char*> argv = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
         pid_t pid = 0;
-        return posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) == 0;
+        if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) return false;
+        AddSpawnedChild(pid);
+        return true;
     }
 };
 
 // Windows virtual-key codes to SDL scancodes for the keys the engine asks about.
 SDL_Scancode ScancodeFor(int vk) {
     switch (vk) {
-    case VK_BACK: return SDL_SCANCODE_BACKSPACE;
-    case VK_TAB: return SDL_SCANCODE_TAB;
-    case VK_RETURN: return SDL_SCANCODE_RETURN;
-    case VK_ESCAPE: return SDL_SCANCODE_ESCAPE;
-    case VK_SPACE: return SDL_SCANCODE_SPACE;
-    case VK_PRIOR: return SDL_SCANCODE_PAGEUP;
-    case VK_NEXT: return SDL_SCANCODE_PAGEDOWN;
-    case VK_END: return SDL_SCANCODE_END;
-    case VK_HOME: return SDL_SCANCODE_HOME;
-    case VK_LEFT: return SDL_SCANCODE_LEFT;
-    case VK_UP: return SDL_SCANCODE_UP;
-    case VK_RIGHT: return SDL_SCANCODE_RIGHT;
-    case VK_DOWN: return SDL_SCANCODE_DOWN;
-    case VK_DELETE: return SDL_SCANCODE_DELETE;
-    default: break;
+        case VK_BACK:
+            return SDL_SCANCODE_BACKSPACE;
+        case VK_TAB:
+            return SDL_SCANCODE_TAB;
+        case VK_RETURN:
+            return SDL_SCANCODE_RETURN;
+        case VK_ESCAPE:
+            return SDL_SCANCODE_ESCAPE;
+        case VK_SPACE:
+            return SDL_SCANCODE_SPACE;
+        case VK_PRIOR:
+            return SDL_SCANCODE_PAGEUP;
+        case VK_NEXT:
+            return SDL_SCANCODE_PAGEDOWN;
+        case VK_END:
+            return SDL_SCANCODE_END;
+        case VK_HOME:
+            return SDL_SCANCODE_HOME;
+        case VK_LEFT:
+            return SDL_SCANCODE_LEFT;
+        case VK_UP:
+            return SDL_SCANCODE_UP;
+        case VK_RIGHT:
+            return SDL_SCANCODE_RIGHT;
+        case VK_DOWN:
+            return SDL_SCANCODE_DOWN;
+        case VK_DELETE:
+            return SDL_SCANCODE_DELETE;
+        default:
+            break;
     }
     if (vk >= 'A' && vk <= 'Z') return static_cast<SDL_Scancode>(SDL_SCANCODE_A + (vk - 'A'));
     if (vk >= '1' && vk <= '9') return static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (vk - '1'));
@@ -189,12 +214,19 @@ public:
 class SdlPlatform : public Platform {
 public:
     SdlPlatform()
-        : m_lock(CreateFlockInstanceLock()), m_system(CreateSdlSystemInfo()), m_display(CreateSdlWindowDisplay()) {
-        IgnoreChildExits();
+        : m_lock(CreateFlockInstanceLock()),
+          m_system(CreateSdlSystemInfo()),
+          m_display(CreateSdlWindowDisplay()) {
+        // Our handlers, not SDL's: a termination signal must not become a window close.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        InstallTerminationHandlers();
+        WatchChildExits();
     }
     ~SdlPlatform() override {
         m_display.reset();
         SDL_Quit();
+        StopWatchingChildExits();
+        RemoveTerminationHandlers();
     }
     bool IsHeadless() const override { return false; }
     Clock& GetClock() override { return m_clock; }
@@ -219,6 +251,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Platform> CreateSdlPlatform() { return std::make_unique<SdlPlatform>(); }
+std::unique_ptr<Platform> CreateSdlPlatform() {
+    return std::make_unique<SdlPlatform>();
+}
 
 }  // namespace plat

@@ -31,6 +31,8 @@ protected:
         SetTick(1000);
         m_shell = new kivShell(120, 90);
         m_shell->Init();
+        // The plain window never activates; frames run steps once it has been active.
+        g_bWindowHasBeenActive = true;
     }
     void TearDown() override {
         delete m_shell;
