@@ -4,6 +4,8 @@
 // resumes where it was.
 #pragma once
 
+#include <cstdint>
+
 #include "Card/hearts/heartsroomhooks.h"
 #include "Card/hearts/heartsstate.h"
 #include "kivlib/kivlib.h"
@@ -24,6 +26,8 @@ public:
     HeartsGame(HeartsState* state, HeartsAI* ai, HeartsRoomHooks* hooks);
     ~HeartsGame() override = default;
 
+    // Hands the Hearts topics to the card tutorial panel.
+    void InitTutorialPanel();
     void NewGame();
     // One step. False when the position allows no step (reported); nothing is cued then.
     bool Advance();
@@ -41,6 +45,10 @@ public:
     void CheckRewardTriggers(int stage);
     // Debugging: the cards on the table go back to their owners' hands.
     void TakeBackTrick();
+    // Debugging, once the cards are dealt: the seats' cards from the settings keys
+    // "HeartsSouthHand" to "HeartsEastHand" (card texts), the dealer from "HeartsDealer".
+    void LoadPresetDeal();
+    void LoadPresetHand(const char* key, int seat);
 
 private:
     HeartsStateBlock& Live() { return m_state.Live(); }
@@ -51,6 +59,9 @@ private:
     bool OnlyQueenOfSpadesPlayed(int seat) const;
     bool AnyTrickWonWithPoints(int seat, int minPoints) const;
     bool OtherSeatShotTheMoon(int seat) const;
+    // `placed`: cards of the pack (one bit each) that earlier hands of the deal have taken.
+    void LoadPresetHand(const char* key, int seat, uint64_t& placed);
+    bool FetchPresetCard(int seat, CardCode card, uint64_t keep);
 
     HeartsState& m_state;
     HeartsAI& m_ai;

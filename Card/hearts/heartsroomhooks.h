@@ -15,6 +15,15 @@ struct HeartsLineRequest {
     float importance = 1.0f;
 };
 
+// One topic of the card tutorial panel: caption and text keys, and the info box size
+// (height -1 fits the text).
+struct HeartsTutorialTopic {
+    const char* captionKey;
+    const char* textKey;
+    int width;
+    int height;
+};
+
 class HeartsRoomHooks : public HeartsStateHost {
 public:
     // The computer player whose moon watch follows every card played; may be null.
@@ -37,6 +46,8 @@ public:
     virtual void ShowPassPanel() {}
     // The standings dialog cues the room script when it closes.
     virtual void ShowStandings() = 0;
+    // Gives the card tutorial panel the game's content; nothing when the room has no panel.
+    virtual void SetTutorialContent(const char* titleKey, const HeartsTutorialTopic* topics, int count) {}
 
     // Characters: whether a computer character has a remark, and speaking it. SayLine returns
     // false when nobody speaks (then nothing will cue the room script).
