@@ -26,6 +26,8 @@ public:
     int GetNumCharacters() override { return 14; }
     int GetNumAICharacters() override { return GetNumCharacters() - 10; }
     int GetAICharacterId(int n) override;
+    // Tarot (game 24) has fixed faces.
+    bool HasCardChoices() override { return GetCurrentRoomNum() != 24; }
 
     void SetCardTutorialPanelOn(bool on) { m_bCardTutorialPanelOn = on; }
     bool IsCardTutorialPanelOn() const { return m_bCardTutorialPanelOn; }

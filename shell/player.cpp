@@ -6,11 +6,16 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/ossvc.h"
 #include "shell/gameregistry.h"
+#include "shell/shell.h"
 #include "shell/utils.h"
 
 namespace {
 
 const int32_t kSettingsSize = static_cast<int32_t>(sizeof(GameSettings));
+
+// Card-face pictures: the room base that has designs of its own, and the one face of the others.
+constexpr int kDesignCardFrontBase = 3406032;
+constexpr int kPlainCardFront = 3150116;
 
 // Game -1 means the game of the current room (a game's room number is its game number).
 int ResolveGame(int game) {
@@ -423,4 +428,53 @@ int Player::GetCardFront() const {
 int Player::GetBackground() const {
     KIV_ASSERT(!IsEmpty());
     return m_settings.m_nBackground;
+}
+
+void Player::SetAICharacter(int character) {
+    // The figure's speech stops here once seats have figures.
+    m_nCharacterId = character;
+    if (character == -1) return;
+    Shell* shell = GetShell();
+    if (!KIV_ASSERT(shell)) return;
+    shell->CopyCharacterName(character, m_settings.m_szName, sizeof(m_settings.m_szName));
+}
+
+int Player::FindPreferredSlot(int characterId) {
+    Shell* shell = GetShell();
+    if (!KIV_ASSERT(shell)) return -1;
+    int slot = shell->FindAICharacterSlot(characterId);
+    // The search answers 0 for a character it does not know (and reports it): that must not
+    // stand for the first character.
+    if (slot < 0 || slot >= MAX_POSSIBLE_CHARACTERS || slot >= shell->GetNumAICharacters() ||
+        shell->GetAICharacterId(slot) != characterId)
+        return -1;
+    return slot;
+}
+
+void Player::SetPreferredCharacter(int characterId, bool preferred) {
+    int slot = FindPreferredSlot(characterId);
+    if (slot >= 0) m_settings.m_abPreferredOpponent[slot] = preferred ? 1 : 0;
+}
+
+bool Player::IsPreferredCharacter(int characterId) const {
+    KIV_ASSERT(!IsEmpty());
+    int slot = FindPreferredSlot(characterId);
+    return slot >= 0 && m_settings.m_abPreferredOpponent[slot] != 0;
+}
+
+// A seat without a figure is silent; the figure answers here once it exists.
+bool Player::IsTalking() const {
+    return false;
+}
+
+bool Player::IsAboutToTalk() const {
+    return false;
+}
+
+int Player::GetCardFrontPicture() const {
+    Shell* shell = GetShell();
+    if (!shell || !shell->HasCardChoices()) return 0;
+    int base = shell->GetCurrentRoomCardFrontBase();
+    if (base == kDesignCardFrontBase) return base + shell->GetCardFrontOffset(shell->GetCardFront());
+    return kPlainCardFront;
 }

@@ -8,6 +8,8 @@
 
 #include "kivlib/kivlib.h"
 
+class Character;
+
 enum PlayerType {
     PLAYER_EMPTY = 0,
     PLAYER_COMPUTER = 1,
@@ -99,12 +101,24 @@ public:
     int GetCardFront() const;
     int GetBackground() const;
 
+    // Seat: the computer character (-1 for none; the name stays then) and preferred opponents.
+    void SetAICharacter(int character);
+    void SetPreferredCharacter(int characterId, bool preferred);
+    bool IsPreferredCharacter(int characterId) const;
+    // The seat's figure is speaking past the start of its line / in any speaking state.
+    bool IsTalking() const;
+    bool IsAboutToTalk() const;
+    // The card-face picture of the signed-in player's design in the current room; 0 without choices.
+    int GetCardFrontPicture() const;
+
     // The profile bytes Save writes.
     std::vector<uint8_t> Serialize() const;
 
     int32_t m_nSeat = -1;
     int32_t m_nCharacterId = -1;
     char m_szFileName[16] = {};
+    // The seat's on-screen figure, owned; no seat has one until the character class exists.
+    Character* m_pCharacter = nullptr;
     GameSettings m_settings = {};
 
 private:
@@ -112,6 +126,8 @@ private:
     // Default record of that type, every game's block and a zeroed product block.
     void ResetToDefaults(int type);
     bool CheckGameIndex(int game) const;
+    // The preferred-opponent position of a computer character; -1 when it is not selectable.
+    static int FindPreferredSlot(int characterId);
 
     bool m_bHasProductSettings = false;
     std::vector<uint8_t> m_productSettings;

@@ -9,6 +9,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/resman.h"
+#include "shell/player.h"
 #include "shell/utils.h"
 
 bool g_bConfirmQuit = true;
@@ -229,6 +230,39 @@ const char* Shell::ExpandString(const char* text) {
 const char* Shell::GetCharacterName(int character) {
     if (character < 0 || character >= kNumCharacterNames || !*kCharacterNameKeys[character]) return "";
     return GetString(kCharacterNameKeys[character]);
+}
+
+void Shell::CopyCharacterName(int character, char* buffer, size_t size) {
+    if (!buffer || size == 0) {
+        Assert("buffer", "shell/shell", __LINE__);
+        return;
+    }
+    std::snprintf(buffer, size, "%s", GetCharacterName(character));
+}
+
+int Shell::FindAICharacterSlot(int id) {
+    for (int slot = 0; slot < GetNumAICharacters(); ++slot)
+        if (GetAICharacterId(slot) == id) return slot;
+    Assert("false", "shell/shell", __LINE__);
+    return 0;
+}
+
+int Shell::GetCardFront() {
+    Player* player = GetCurrentPlayer();
+    return player ? player->GetCardFront() : 1;
+}
+
+int Shell::GetCardFrontOffset(int design) {
+    switch (design) {
+        case 0:
+            return 0;
+        case 1:
+            return -4;
+        case 2:
+            return 20;
+        default:
+            return 24;
+    }
 }
 
 void Shell::AddResourceFolders() {

@@ -2,11 +2,13 @@
 // for the shell's own rooms, and the user's quit request. The card shell derives from it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "kivlib/kivshell.h"
 
 class kivRoom;
+class Player;
 
 class Shell : public kivShell {
 public:
@@ -65,6 +67,24 @@ public:
     virtual int GetAICharacterId(int n) { return -1; }
     // Display name of character number 0 to 43; "" for any other number.
     virtual const char* GetCharacterName(int character);
+    // Copies the display name into the buffer, cut to fit.
+    void CopyCharacterName(int character, char* buffer, size_t size);
+    // Position of a computer character among the selectable ones; 0 and an assertion when absent.
+    int FindAICharacterSlot(int id);
+
+    // The signed-in player (slot 0); null when nobody is signed in. The slot array is not built
+    // yet, so nobody is signed in here.
+    virtual Player* GetCurrentPlayer() { return nullptr; }
+
+    // Card-face designs.
+    virtual bool HasCardChoices() { return false; }
+    // The signed-in player's design; the default design 1 when nobody is signed in.
+    virtual int GetCardFront();
+    // Picture offset of a design: 0 for 0, -4 for 1, 20 for 2, 24 for any other.
+    virtual int GetCardFrontOffset(int design);
+    // The current room's card-face picture base (3406032 in Crazy Eights). Rooms do not carry
+    // it yet, so this answers for them: the plain room's 3150144.
+    virtual int GetCurrentRoomCardFrontBase() { return 3150144; }
 
     // Start-up steps, in the order the main routine calls them.
     virtual void AddResourceFolders();
