@@ -18,24 +18,17 @@
 #include <vector>
 
 #include "tests/support/testplatform.h"
+#include "tests/support/xvfb.h"
 
 extern char** environ;
 
 namespace {
 
+using dravo_test::OnPath;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 const std::string kProgram = std::string(DRAVO_PROGRAM_DIR) + "/dravo-cards";
-
-bool OnPath(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::stringstream folders(path ? path : "");
-    std::string folder;
-    while (std::getline(folders, folder, ':'))
-        if (!folder.empty() && access((folder + "/" + name).c_str(), X_OK) == 0) return true;
-    return false;
-}
 
 // The environment with XDG_DATA_HOME replaced (and DISPLAY dropped when asked).
 std::vector<std::string> Environment(const std::string& dataHome, bool keepDisplay) {

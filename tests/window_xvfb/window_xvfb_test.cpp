@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -24,79 +22,24 @@
 #include "kivlib/platform/sdl/sdlplatform.h"
 #include "kivlib/platform/syswindow.h"
 #include "tests/support/testplatform.h"
+#include "tests/support/xvfb.h"
 
-extern char** environ;
 
 namespace {
 
+using namespace dravo_test;
 using plat::WindowMessage;
 using SteadyClock = std::chrono::steady_clock;
 
 const char* kChildMarker = "DRAVO_WINDOW_XVFB_CHILD";
 const char* kTitle = "Window probe";
 
-bool OnPath(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::stringstream folders(path ? path : "");
-    std::string folder;
-    while (std::getline(folders, folder, ':'))
-        if (!folder.empty() && access((folder + "/" + name).c_str(), X_OK) == 0) return true;
-    return false;
-}
-
-// Runs a program with an argument vector and returns its exit status (-1 when it could not run).
-int RunProgram(const std::vector<std::string>& args, const std::vector<std::string>* env = nullptr) {
-    std::vector<char*> argv, envp;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    if (env) {
-        for (const auto& e : *env) envp.push_back(const_cast<char*>(e.c_str()));
-        envp.push_back(nullptr);
-    }
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), env ? envp.data() : environ) != 0)
-        return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-enum class Where { Child, Parent, Skip };
-
-// In the parent: runs the current test again below a fresh X server of 1024x768.
-Where InChildOrRun() {
-    if (std::getenv(kChildMarker)) return Where::Child;
-    if (!OnPath("xvfb-run") || !OnPath("xwd") || !OnPath("xdotool")) return Where::Skip;
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        std::string entry = *e;
-        if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("LSAN_OPTIONS=", 0) == 0) continue;
-        env.push_back(entry);
-    }
-    env.push_back(std::string(kChildMarker) + "=1");
-    // The X, D-Bus and driver libraries keep blocks of their own until exit.
-    env.push_back("LSAN_OPTIONS=suppressions=" + std::string(DRAVO_SOURCE_DIR) +
-                  "/tests/app_xvfb/lsan.supp:print_suppressions=0");
-    env.push_back("SDL_AUDIODRIVER=dummy");
-    // The software renderer on a plain window surface: no GL driver in the way of the
-    // read-back or the leak check.
-    env.push_back("SDL_RENDER_DRIVER=software");
-    env.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
-    char self[4096] = {};
-    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return Where::Skip;
-    int status = RunProgram({"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", self, filter}, &env);
-    EXPECT_EQ(status, 0) << "the test below xvfb-run failed (see its output above)";
-    return Where::Parent;
-}
-
 // The test body runs only in the child.
-#define RUN_BELOW_XVFB()                                                                 \
-    do {                                                                                 \
-        Where where = InChildOrRun();                                                    \
-        if (where == Where::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing"; \
-        if (where == Where::Parent) return;                                              \
+#define RUN_BELOW_XVFB()                                                                           \
+    do {                                                                                           \
+        XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});               \
+        if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";        \
+        if (where == XvfbWhere::Parent) return;                                                    \
     } while (0)
 
 // The SDL platform for the child's test body; the headless one comes back afterwards.
@@ -127,48 +70,12 @@ bool PumpUntil(plat::Display& display, const std::function<bool()>& done, int ms
 }
 
 void Settle(plat::Display& display, int ms) {
-    PumpUntil(
-        display, [] { return false; }, ms);
+    PumpFor(display, ms);
 }
 
-struct XwdImage {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> rgb;  // 0xRRGGBB
-};
-
-uint32_t BigEndian32(const std::string& bytes, size_t at) {
-    return uint32_t(uint8_t(bytes[at])) << 24 | uint32_t(uint8_t(bytes[at + 1])) << 16 |
-           uint32_t(uint8_t(bytes[at + 2])) << 8 | uint32_t(uint8_t(bytes[at + 3]));
-}
-
-// The named window as the X server holds it, through xwd (32-bit TrueColor images only).
+// The probe window as the X server holds it.
 bool ReadWindow(const std::string& folder, XwdImage& image) {
-    std::string file = folder + "/window.xwd";
-    if (RunProgram({"xwd", "-silent", "-name", kTitle, "-out", file}) != 0) return false;
-    std::ifstream in(file, std::ios::binary);
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (data.size() < 100) return false;
-    uint32_t field[25];
-    for (int i = 0; i < 25; ++i) field[i] = BigEndian32(data, 4 * i);
-    const uint32_t headerSize = field[0], width = field[4], height = field[5], byteOrder = field[7];
-    const uint32_t bitsPerPixel = field[11], bytesPerLine = field[12], redMask = field[14],
-                   ncolors = field[19];
-    if (bitsPerPixel != 32 || redMask != 0xFF0000) return false;
-    const size_t start = size_t(headerSize) + size_t(ncolors) * 12;
-    if (data.size() < start || (data.size() - start) / bytesPerLine < height) return false;
-    image.width = int(width);
-    image.height = int(height);
-    image.rgb.resize(size_t(width) * height);
-    for (uint32_t y = 0; y < height; ++y)
-        for (uint32_t x = 0; x < width; ++x) {
-            size_t at = start + size_t(y) * bytesPerLine + 4 * size_t(x);
-            uint32_t v = byteOrder == 0 ? uint32_t(uint8_t(data[at])) | uint32_t(uint8_t(data[at + 1])) << 8 |
-                                              uint32_t(uint8_t(data[at + 2])) << 16
-                                        : BigEndian32(data, at);
-            image.rgb[size_t(y) * width + x] = v & 0xFFFFFF;
-        }
-    return true;
+    return dravo_test::ReadWindow(kTitle, folder + "/window.xwd", image);
 }
 
 uint32_t Pattern(int x, int y) {

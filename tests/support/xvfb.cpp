@@ -1,0 +1,118 @@
+#include "tests/support/xvfb.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "kivlib/platform/platform.h"
+
+extern char** environ;
+
+namespace dravo_test {
+
+bool OnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::stringstream folders(path ? path : "");
+    std::string folder;
+    while (std::getline(folders, folder, ':'))
+        if (!folder.empty() && access((folder + "/" + name).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+int RunProgram(const std::vector<std::string>& args, const std::vector<std::string>* env) {
+    std::vector<char*> argv, envp;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    if (env) {
+        for (const auto& e : *env) envp.push_back(const_cast<char*>(e.c_str()));
+        envp.push_back(nullptr);
+    }
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), env ? envp.data() : environ) != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::vector<std::string> XvfbChildEnvironment() {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("LSAN_OPTIONS=", 0) == 0) continue;
+        env.push_back(entry);
+    }
+    env.push_back("LSAN_OPTIONS=suppressions=" + std::string(DRAVO_SOURCE_DIR) +
+                  "/tests/app_xvfb/lsan.supp:print_suppressions=0");
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    env.push_back("SDL_RENDER_DRIVER=software");
+    env.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
+    return env;
+}
+
+XvfbWhere RunCurrentTestBelowXvfb(const char* childMarker, const std::vector<std::string>& tools) {
+    if (std::getenv(childMarker)) return XvfbWhere::Child;
+    if (!OnPath("xvfb-run")) return XvfbWhere::Skip;
+    for (const auto& tool : tools)
+        if (!OnPath(tool)) return XvfbWhere::Skip;
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
+    std::vector<std::string> env = XvfbChildEnvironment();
+    env.push_back(std::string(childMarker) + "=1");
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return XvfbWhere::Skip;
+    int status = RunProgram({"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", self, filter}, &env);
+    EXPECT_EQ(status, 0) << "the test below xvfb-run failed (see its output above)";
+    return XvfbWhere::Parent;
+}
+
+namespace {
+uint32_t BigEndian32(const std::string& bytes, size_t at) {
+    return uint32_t(uint8_t(bytes[at])) << 24 | uint32_t(uint8_t(bytes[at + 1])) << 16 |
+           uint32_t(uint8_t(bytes[at + 2])) << 8 | uint32_t(uint8_t(bytes[at + 3]));
+}
+}  // namespace
+
+bool ReadWindow(const std::string& title, const std::string& file, XwdImage& image) {
+    if (RunProgram({"xwd", "-silent", "-name", title, "-out", file}) != 0) return false;
+    std::ifstream in(file, std::ios::binary);
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (data.size() < 100) return false;
+    uint32_t field[25];
+    for (int i = 0; i < 25; ++i) field[i] = BigEndian32(data, 4 * i);
+    const uint32_t headerSize = field[0], width = field[4], height = field[5], byteOrder = field[7];
+    const uint32_t bitsPerPixel = field[11], bytesPerLine = field[12], redMask = field[14],
+                   ncolors = field[19];
+    if (bitsPerPixel != 32 || redMask != 0xFF0000 || bytesPerLine == 0) return false;
+    const size_t start = size_t(headerSize) + size_t(ncolors) * 12;
+    if (data.size() < start || (data.size() - start) / bytesPerLine < height) return false;
+    image.width = int(width);
+    image.height = int(height);
+    image.rgb.resize(size_t(width) * height);
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x) {
+            size_t at = start + size_t(y) * bytesPerLine + 4 * size_t(x);
+            uint32_t v = byteOrder == 0 ? uint32_t(uint8_t(data[at])) | uint32_t(uint8_t(data[at + 1])) << 8 |
+                                              uint32_t(uint8_t(data[at + 2])) << 16
+                                        : BigEndian32(data, at);
+            image.rgb[size_t(y) * width + x] = v & 0xFFFFFF;
+        }
+    return true;
+}
+
+void PumpFor(plat::Display& display, int ms) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        display.PumpEvents(nullptr);
+        display.WaitForEvent(20);
+    }
+}
+
+}  // namespace dravo_test

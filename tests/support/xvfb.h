@@ -1,0 +1,46 @@
+// Helpers for the tests that run a real window on an X server started by xvfb-run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+class Display;
+}
+
+namespace dravo_test {
+
+// True when the program is an executable on the PATH.
+bool OnPath(const std::string& name);
+
+// Runs a program with an argument vector and returns its exit status (128 + signal when
+// killed, -1 when it could not run). Without env the current environment is passed.
+int RunProgram(const std::vector<std::string>& args, const std::vector<std::string>* env = nullptr);
+
+// The current environment without DISPLAY and LSAN_OPTIONS, set up for a child below
+// xvfb-run: the leak check lets through only the system libraries' blocks, and SDL uses its
+// software renderer (there is no GPU, and Mesa's GL driver leaves blocks behind).
+std::vector<std::string> XvfbChildEnvironment();
+
+enum class XvfbWhere { Child, Parent, Skip };
+
+// In the parent: runs the current test again, in this binary, below a fresh 1024x768 X
+// server, with childMarker set in its environment, and expects it to pass. Skip when one of
+// the tools is missing. In the child (childMarker set): Child.
+XvfbWhere RunCurrentTestBelowXvfb(const char* childMarker, const std::vector<std::string>& tools);
+
+struct XwdImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> rgb;  // 0xRRGGBB
+};
+
+// The window of that title as the X server holds it, read with xwd into file
+// (32-bit TrueColor images only).
+bool ReadWindow(const std::string& title, const std::string& file, XwdImage& image);
+
+// Pumps the display's events for a while.
+void PumpFor(plat::Display& display, int ms);
+
+}  // namespace dravo_test
