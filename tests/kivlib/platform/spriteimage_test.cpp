@@ -4,7 +4,7 @@
 
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/platform.h"
-#include "tests/kivlib/platform/golden.h"
+#include "tests/support/golden.h"
 #include "tests/kivlib/platform/spritefixture.h"
 
 using namespace spritefix;

@@ -1,6 +1,6 @@
-// Golden-image comparison for drawing tests: a frame buffer is compared with a small TGA
-// under tests/kivlib/platform/golden/. A missing golden is written only when
-// DRAVO_UPDATE_GOLDEN=1; otherwise it fails the test.
+// Golden-image comparison for drawing tests: a frame buffer is compared with a small TGA in a
+// folder of the source tree. A missing golden is written only when DRAVO_UPDATE_GOLDEN=1;
+// otherwise it fails the test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,8 +31,10 @@ inline std::vector<uint8_t> ToTga(const FrameBuffer& fb) {
     return out;
 }
 
-inline void Check(const FrameBuffer& fb, const std::string& name) {
-    std::string path = std::string(DRAVO_SOURCE_DIR) + "/tests/kivlib/platform/golden/" + name + ".tga";
+// folder is relative to the source tree.
+inline void Check(const FrameBuffer& fb, const std::string& name,
+                  const std::string& folder = "tests/kivlib/platform/golden") {
+    std::string path = std::string(DRAVO_SOURCE_DIR) + "/" + folder + "/" + name + ".tga";
     std::vector<uint8_t> actual = ToTga(fb);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
