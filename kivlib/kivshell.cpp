@@ -6,6 +6,7 @@
 #include "kivlib/kivfeature.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
+#include "kivlib/kivscript.h"
 #include "kivlib/platform/StringManager.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
@@ -54,6 +55,7 @@ kivShell::~kivShell() {
     // Each plane leaves the list as it goes; the main plane, at the bottom, goes last.
     while (planes.Size() > 0) delete planes.At(planes.Size() - 1);
     pMainPlane = nullptr;
+    SetScript(nullptr);
     if (pShell == this) pShell = nullptr;
     if (KIVshell == this) KIVshell = nullptr;
 }
@@ -115,6 +117,7 @@ void kivShell::Step() {
     ++m_nStepCount;
     ++m_nGameTime;
     if (m_nNewRoom != -1) ChangeRoom(m_nNewRoom);
+    if (m_poScript) m_poScript->Doit();
     if (KIVroom) {
         if (m_pModalPlane && !m_pModalPlane->IsClosing()) {
             m_pModalPlane->Doit();
@@ -136,6 +139,20 @@ void kivShell::Step() {
             i = -1;
         }
     }
+}
+
+void kivShell::SetScript(kivScript* script) {
+    // The script already set is not deleted, only started again.
+    if (script && script == m_poScript) {
+        script->Init(this);
+        return;
+    }
+    // Cleared first: the old script's destructor may cue others that look at the shell.
+    kivScript* old = m_poScript;
+    m_poScript = nullptr;
+    delete old;
+    m_poScript = script;
+    if (script) script->Init(this);
 }
 
 void kivShell::AddPlane(kivPlane* plane) {

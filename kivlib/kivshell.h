@@ -1,5 +1,5 @@
 // The process-wide engine shell: the frame loop, event routing, room change and quitting,
-// and the string look-up. Planes, scripts, sounds and the debug texts join it with their layers.
+// the shell's own script and the string look-up.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 class kivPlane;
 class kivFeature;
 class kivEvent;
+class kivScript;
 
 class kivShell : public kivObject {
 public:
@@ -53,6 +54,10 @@ public:
     bool IsQuitting() const { return m_bQuit; }
     bool IsShuttingDown() const { return m_bQuit || m_nNewRoom == 1100; }
     void ChangeRoom(int room);
+    // The shell's own script, run every step before the room; the shell owns it and deletes
+    // the one it replaces.
+    void SetScript(kivScript* script);
+    kivScript* GetScript() const { return m_poScript; }
     int GetNewRoomNum() const { return m_nNewRoom; }
     int GetPreviousRoomNum() const { return m_nPrevRoom; }
     int GetCurrentRoomNum() const { return m_nCurRoom; }
@@ -96,6 +101,7 @@ protected:
     bool m_bQuit = false;
     bool m_bDemoRunning = false;
     bool m_bDemoInterrupted = false;
+    kivScript* m_poScript = nullptr;
     int32_t m_nNewRoom = -1;
     int32_t m_nPrevRoom = -1;
     int32_t m_nCurRoom = -1;

@@ -170,6 +170,15 @@ public:
     // Keeps the mouse reporting to the window while a button is held outside it.
     virtual void SetMouseCapture(bool capture) {}
 
+    // The mouse cursor. Screen points are desktop pixels; client points are the picture's
+    // pixels, as mouse messages give them, so a scaled full-screen picture maps both ways.
+    // False (and the point left alone) when the cursor or the window cannot be reached.
+    virtual bool GetCursorScreenPos(int& x, int& y) { return false; }
+    virtual void SetCursorScreenPos(int x, int y) {}
+    virtual bool ScreenToClient(int& x, int& y) { return false; }
+    virtual bool ClientToScreen(int& x, int& y) { return false; }
+    virtual void ShowCursor(bool show) {}
+
     // Window messages found by PumpEvents go to the sink; without one, a close request goes to
     // the pump's listener and everything else is dropped.
     void SetMessageSink(WindowMessageSink* sink) { m_pSink = sink; }

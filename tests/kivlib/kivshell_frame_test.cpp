@@ -2,10 +2,12 @@
 // room requests and quitting.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "kivlib/kivevent.h"
 #include "kivlib/kivroom.h"
+#include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
 #include "tests/shell/apptestfixture.h"
@@ -200,6 +202,65 @@ TEST_F(FrameTest, KeyOrPressDuringTheDemonstrationOnlyStopsIt) {
     EXPECT_TRUE(m_shell->Quit(true));
     EXPECT_FALSE(m_shell->IsQuitting());
     EXPECT_TRUE(m_shell->IsDemoInterrupted());
+}
+
+// Notes each state it runs and moves on every tick; notes its deletion.
+class TickScript : public kivScript {
+public:
+    TickScript(std::vector<std::string>* log, const char* name) : m_pLog(log), m_name(name) {}
+    ~TickScript() override { m_pLog->push_back(m_name + " deleted"); }
+    void HandleState() override {
+        m_pLog->push_back(m_name + " " + std::to_string(GetState()));
+        SetNextStateTicks(GetState() + 1, 1);
+    }
+
+private:
+    std::vector<std::string>* m_pLog;
+    std::string m_name;
+};
+
+class LoggingRoom : public kivRoom {
+public:
+    explicit LoggingRoom(std::vector<std::string>* log) : m_pLog(log) {}
+    void Doit() override { m_pLog->push_back("room"); }
+
+private:
+    std::vector<std::string>* m_pLog;
+};
+
+TEST_F(FrameTest, ShellScriptAdvancesOnceAStepBeforeTheRoom) {
+    std::vector<std::string> log;
+    StepsOfFrameAt(1000);
+    auto* script = new TickScript(&log, "script");
+    m_shell->SetScript(script);
+    EXPECT_EQ(script->GetClient(), m_shell);
+    new LoggingRoom(&log);
+    StepsOfFrameAt(1001);
+    StepsOfFrameAt(1003);  // two steps
+    StepsOfFrameAt(1003);  // no step
+    EXPECT_EQ(log, (std::vector<std::string>{"script 0", "room", "script 1", "room", "script 2", "room"}));
+    m_shell->SetScript(nullptr);  // before the log goes
+}
+
+TEST_F(FrameTest, ShellOwnsItsScript) {
+    std::vector<std::string> log;
+    StepsOfFrameAt(1000);
+    auto* first = new TickScript(&log, "first");
+    m_shell->SetScript(first);
+    m_shell->SetScript(first);  // setting it again keeps it
+    EXPECT_TRUE(log.empty());
+    auto* second = new TickScript(&log, "second");
+    m_shell->SetScript(second);
+    EXPECT_EQ(log, (std::vector<std::string>{"first deleted"}));
+    EXPECT_EQ(m_shell->GetScript(), second);
+    EXPECT_EQ(second->GetClient(), m_shell);
+    m_shell->SetScript(nullptr);
+    EXPECT_EQ(log.back(), "second deleted");
+
+    m_shell->SetScript(new TickScript(&log, "third"));
+    delete m_shell;
+    m_shell = nullptr;
+    EXPECT_EQ(log.back(), "third deleted");
 }
 
 TEST(FormatWithTextTest, FillsOnlyTheFirstTextDirective) {

@@ -112,6 +112,20 @@ bool HeadlessDisplay::SetFullScreen(bool fullScreen) {
     return true;
 }
 
+bool HeadlessDisplay::ScreenToClient(int& x, int& y) {
+    if (!m_bOpen) return false;
+    x -= m_nWindowX;
+    y -= m_nWindowY;
+    return true;
+}
+
+bool HeadlessDisplay::ClientToScreen(int& x, int& y) {
+    if (!m_bOpen) return false;
+    x += m_nWindowX;
+    y += m_nWindowY;
+    return true;
+}
+
 void HeadlessDisplay::Reset() {
     m_bOpen = false;
     m_bRefuseOpen = false;
@@ -126,6 +140,8 @@ void HeadlessDisplay::Reset() {
     m_screen.clear();
     m_nPresents = m_nFlips = m_nMinimizes = 0;
     m_bFullScreen = m_bRefuseFullScreen = m_bCaptured = false;
+    m_nCursorX = m_nCursorY = m_nWindowX = m_nWindowY = 0;
+    m_bCursorShown = true;
     m_pSink = nullptr;
 }
 

@@ -148,6 +148,19 @@ public:
     bool IsFullScreen() const override { return m_bFullScreen; }
     void Minimize() override { ++m_nMinimizes; }
     void SetMouseCapture(bool capture) override { m_bCaptured = capture; }
+    bool GetCursorScreenPos(int& x, int& y) override {
+        x = m_nCursorX;
+        y = m_nCursorY;
+        return true;
+    }
+    void SetCursorScreenPos(int x, int y) override {
+        m_nCursorX = x;
+        m_nCursorY = y;
+    }
+    // The client area starts at the window's screen position, unscaled.
+    bool ScreenToClient(int& x, int& y) override;
+    bool ClientToScreen(int& x, int& y) override;
+    void ShowCursor(bool show) override { m_bCursorShown = show; }
 
     void QueueQuitRequest() { ++m_nQuitRequests; }
     // A termination signal as the next pump finds it.
@@ -178,6 +191,12 @@ public:
     bool m_bRefuseFullScreen = false;
     int m_nMinimizes = 0;
     bool m_bCaptured = false;
+    // The cursor on the screen and the window's top-left corner there.
+    int m_nCursorX = 0;
+    int m_nCursorY = 0;
+    int m_nWindowX = 0;
+    int m_nWindowY = 0;
+    bool m_bCursorShown = true;
 
 private:
     FakeClock& m_clock;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "kivlib/platform/sdl/sdlservices.h"
@@ -259,6 +260,44 @@ public:
 
     void SetMouseCapture(bool capture) override {
         if (m_window) SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
+    }
+
+    bool GetCursorScreenPos(int& x, int& y) override {
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+        SDL_GetGlobalMouseState(&x, &y);
+        return true;
+    }
+
+    void SetCursorScreenPos(int x, int y) override {
+        if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_WarpMouseGlobal(x, y);
+    }
+
+    // Through the window's place on the desktop and the renderer's logical scaling, the same
+    // mapping SDL gives mouse events.
+    bool ScreenToClient(int& x, int& y) override {
+        if (!m_window || !m_renderer) return false;
+        int wx = 0, wy = 0;
+        SDL_GetWindowPosition(m_window, &wx, &wy);
+        float lx = 0, ly = 0;
+        SDL_RenderWindowToLogical(m_renderer, x - wx, y - wy, &lx, &ly);
+        x = static_cast<int>(std::floor(lx));
+        y = static_cast<int>(std::floor(ly));
+        return true;
+    }
+
+    bool ClientToScreen(int& x, int& y) override {
+        if (!m_window || !m_renderer) return false;
+        int wx = 0, wy = 0;
+        SDL_GetWindowPosition(m_window, &wx, &wy);
+        int px = 0, py = 0;
+        SDL_RenderLogicalToWindow(m_renderer, static_cast<float>(x), static_cast<float>(y), &px, &py);
+        x = px + wx;
+        y = py + wy;
+        return true;
+    }
+
+    void ShowCursor(bool show) override {
+        if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
     }
 
     void PumpEvents(DisplayListener* listener) override {
