@@ -129,29 +129,15 @@ void LogicalDeck::Shuffle(bool resetTop, Random* generator) {
 }
 
 bool LogicalDeck::MoveCardTo(CardCode card, int pos) {
-    if (pos < 0 || pos >= numCards) {
-        Assert("(0<=pos) && (pos<numCards)", __FILE__, __LINE__);
-        return false;
-    }
-    for (int i = 0; i < numCards; i++) {
-        if (cards[i] == card) {
-            cards[i] = cards[pos];
-            cards[pos] = card;
-            return true;
-        }
-    }
-    DebugLog("problem arranging deck");
-    return false;
+    return MoveCardFrom(card, pos, numCards);
 }
 
-// Like MoveCardTo, but never takes a card from a slot the preset deal has already filled
-// (those lie above pos), so a card named twice leaves the second slot to the shuffle.
-bool LogicalDeck::MoveUnplacedCardTo(CardCode card, int pos) {
+bool LogicalDeck::MoveCardFrom(CardCode card, int pos, int searchEnd) {
     if (pos < 0 || pos >= numCards) {
         Assert("(0<=pos) && (pos<numCards)", __FILE__, __LINE__);
         return false;
     }
-    for (int i = 0; i <= pos; i++) {
+    for (int i = 0; i < searchEnd; i++) {
         if (cards[i] == card) {
             cards[i] = cards[pos];
             cards[pos] = card;
@@ -177,6 +163,9 @@ void LogicalDeck::ArrangeFromIni(int nHands, int cardsPerHand, const char* keyPr
     }
 
     int pos = numCards - 1;
+    // A card is never taken from a slot the deal has already filled (those lie above pos),
+    // so a card named twice leaves the second slot to the shuffle.
+    auto MoveUnplacedCardTo = [this](CardCode card, int to) { return MoveCardFrom(card, to, to + 1); };
     auto visit = [&](int h) {
         int rank = 0;
         int suit = 0;

@@ -31,5 +31,6 @@ public:
     int32_t numCards = 0;
 
 private:
-    bool MoveUnplacedCardTo(CardCode card, int pos);
+    // Swaps the card found in slots 0..searchEnd-1 into slot pos.
+    bool MoveCardFrom(CardCode card, int pos, int searchEnd);
 };
