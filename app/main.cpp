@@ -1,9 +1,12 @@
-// The program's entry: the SDL platform, then the main routine.
+// The program's entry: the crash guard unless the command line turns it off, the SDL platform,
+// then the main routine.
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/sdl/crashreport.h"
 #include "kivlib/platform/sdl/sdlplatform.h"
 #include "shell/appmain.h"
 
 int main(int argc, char** argv) {
+    if (WantsCrashGuard(argc, argv)) plat::InstallCrashGuard("main thread");
     std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
     SetPlatform(platform.get());
     int result = AppMain(argc, argv);

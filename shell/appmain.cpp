@@ -44,6 +44,15 @@ std::string GetInstanceLockFileName(const char* archiveName) {
     return GetUserDataFolder() + "/" + (archiveName ? archiveName : "") + ".lock";
 }
 
+bool WantsCrashGuard(int argc, char** argv) {
+    std::string commandLine;
+    for (int i = 0; i < argc; ++i) {
+        if (i) commandLine += ' ';
+        if (argv[i]) commandLine += argv[i];
+    }
+    return commandLine.find("-noexceptiondump") == std::string::npos;
+}
+
 void MeasureMemory(uint64_t physicalBytes) {
     uint64_t limit = physicalBytes > kPurgeReserve ? physicalBytes - kPurgeReserve : 0;
     limit = std::max(limit, kMinPurgeLimit);

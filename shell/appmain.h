@@ -14,6 +14,10 @@ extern int DesktopColorDepth;
 // Resets this module's process-wide values to their start-of-process defaults.
 void ResetAppGlobals();
 
+// False when "-noexceptiondump" appears anywhere in the command line (the arguments joined by
+// blanks, the program's own path included; case matters): the main routine then runs unguarded.
+bool WantsCrashGuard(int argc, char** argv);
+
 // The main routine; the exit code is 0 on every path.
 int AppMain(int argc, char** argv);
 // True when the run may go on.
