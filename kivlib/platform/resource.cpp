@@ -235,19 +235,21 @@ bool Resource::OpenLooseFile() {
     return true;
 }
 
+bool Resource::ReadEntryFrom(PRF* archive) {
+    uint8_t* data = nullptr;
+    int size = 0;
+    if (!archive->ReadEntry(m_type, m_nNumber, &data, &size)) return false;
+    ReplaceData(data, size);
+    if (g_bListResources)
+        DebugLog("Resource %d.%c%c%c%c loaded from %s", m_nNumber, TYPE_CHARS(m_type), archive->GetPath());
+    return true;
+}
+
 bool Resource::ReadFromArchives() {
     List* archives = m_poManager ? m_poManager->GetArchives() : nullptr;
     for (int i = 0; archives && i < archives->GetCount(); ++i) {
         PRF* archive = static_cast<PRF*>(archives->At(i));
-        uint8_t* data = nullptr;
-        int size = 0;
-        if (archive->ReadEntry(m_type, m_nNumber, &data, &size)) {
-            ReplaceData(data, size);
-            if (g_bListResources)
-                DebugLog("Resource %d.%c%c%c%c loaded from %s", m_nNumber, TYPE_CHARS(m_type),
-                         archive->GetPath());
-            return true;
-        }
+        if (ReadEntryFrom(archive)) return true;
         ServiceStreams();
     }
     if (g_bListResources) DebugLog("Resource %d.%c%c%c%c not found in .prf!", m_nNumber, TYPE_CHARS(m_type));
@@ -272,15 +274,7 @@ bool Resource::OpenInArchives() {
             return true;
         }
         // A compressed member cannot be streamed: it is read into memory instead.
-        uint8_t* data = nullptr;
-        int size = 0;
-        if (archive->HasEntry(m_type, m_nNumber) && archive->ReadEntry(m_type, m_nNumber, &data, &size)) {
-            ReplaceData(data, size);
-            if (g_bListResources)
-                DebugLog("Resource %d.%c%c%c%c loaded from %s", m_nNumber, TYPE_CHARS(m_type),
-                         archive->GetPath());
-            return true;
-        }
+        if (archive->HasEntry(m_type, m_nNumber) && ReadEntryFrom(archive)) return true;
         ServiceStreams();
     }
     if (g_bListResources) DebugLog("Resource %d.%c%c%c%c not found in .prf!", m_nNumber, TYPE_CHARS(m_type));

@@ -37,6 +37,7 @@ constexpr ResourceTypeCode kResCLC = MakeResourceType('C', 'L', 'C', ' ');
 constexpr ResourceTypeCode kResTTF = MakeResourceType('T', 'T', 'F', ' ');
 constexpr ResourceTypeCode kResSONG = MakeResourceType('S', 'O', 'N', 'G');
 
+class PRF;
 class ResourceManager;
 class Resource;
 
@@ -101,6 +102,7 @@ protected:
     FILE* FindLooseFile(std::string* foundPath);
     bool ReadLooseFile();
     bool OpenLooseFile();
+    bool ReadEntryFrom(PRF* archive);
     bool ReadFromArchives();
     bool OpenInArchives();
 
