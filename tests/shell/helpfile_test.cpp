@@ -8,41 +8,24 @@
 #include "kivlib/platform/syswindow.h"
 #include "shell/appmain.h"
 #include "shell/helpfile.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/shell/windowtestfixture.h"
 
 namespace {
 
 using dravo_test::Headless;
 
-class HelpFileTest : public dravo_test::AppSandboxTest {
+class HelpFileTest : public dravo_test::WindowSandboxTest {
 protected:
     void SetUp() override {
-        AppSandboxTest::SetUp();
-        Headless().m_display.Reset();
-        g_bFullScreenSwitch = true;
-        g_bReenterFullScreen = false;
+        WindowSandboxTest::SetUp();
         m_oldPath = g_sHelpFilePath;
     }
     void TearDown() override {
-        m_app.m_poWindow = nullptr;
-        m_window.reset();
         g_sHelpFilePath = m_oldPath;
-        Headless().m_display.Reset();
         Headless().m_process.m_urls.clear();
-        g_bFullScreenSwitch = true;
-        g_bReenterFullScreen = false;
-        g_bWindowHasBeenActive = false;
-        AppSandboxTest::TearDown();
+        WindowSandboxTest::TearDown();
     }
-    Window& Make(const std::string& settings) {
-        WriteSettings(settings);
-        m_window = std::make_unique<Window>();
-        m_window->Create(800, 600);
-        return *m_window;
-    }
-    bool SavedFullScreen() { return m_app.GetSettings()->GetBool("FullScreen", true); }
 
-    std::unique_ptr<Window> m_window;
     std::string m_oldPath;
 };
 

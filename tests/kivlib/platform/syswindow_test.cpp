@@ -8,42 +8,13 @@
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/syswindow.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/shell/windowtestfixture.h"
 
 namespace {
 
 using dravo_test::Headless;
 
-class SysWindowTest : public dravo_test::AppSandboxTest {
-protected:
-    void SetUp() override {
-        AppSandboxTest::SetUp();
-        Headless().m_display.Reset();
-        Headless().m_system.m_nHeight = 768;
-        g_bFullScreenSwitch = true;
-        g_bReenterFullScreen = false;
-        g_bWindowHasBeenActive = false;
-    }
-    void TearDown() override {
-        m_app.m_poWindow = nullptr;
-        m_window.reset();
-        Headless().m_display.Reset();
-        Headless().m_system.m_nHeight = 768;
-        g_bFullScreenSwitch = true;
-        g_bReenterFullScreen = false;
-        g_bWindowHasBeenActive = false;
-        AppSandboxTest::TearDown();
-    }
-    Window& Make(const std::string& settings) {
-        WriteSettings(settings);
-        m_window = std::make_unique<Window>();
-        m_window->Create(800, 600);
-        return *m_window;
-    }
-    bool SavedFullScreen() { return m_app.GetSettings()->GetBool("FullScreen", true); }
-
-    std::unique_ptr<Window> m_window;
-};
+class SysWindowTest : public dravo_test::WindowSandboxTest {};
 
 TEST_F(SysWindowTest, TheScreenShowsExactlyTheFrameBuffer) {
     Window& window = Make("FullScreen=0\n");
