@@ -16,11 +16,6 @@
 
 namespace {
 
-// Diagnostic-log state; the log file stays open for the rest of the run.
-bool fileSwitchRead = false;
-bool fileSwitch = false;
-FILE* logFile = nullptr;
-
 char* g_pDialogResources = nullptr;
 
 }  // namespace
@@ -81,42 +76,6 @@ int RandomChoice(int v0, int v1, int v2, int v3, int v4, int v5, int v6, int v7,
         return -1;
     }
     return values[RandomInt(i)];
-}
-
-void DebugLog(const char* format, ...) {
-    if (!format) return;
-    char buffer[2047];
-    va_list args;
-    va_start(args, format);
-    int nBuf = std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    if (nBuf < 0) return;
-    // vsnprintf keeps at most 2046 characters and the terminator.
-    DebugLogString(buffer);
-    if (nBuf >= 2047) Assert("nBuf < 2047", "shell/utils", 96);
-}
-
-void DebugLogString(const char* text) {
-    if (!text) return;
-    static const bool toStderr = std::getenv("DRAVO_DEBUG") != nullptr;
-    if (toStderr) std::fputs(text, stderr);
-    if (!fileSwitchRead && pApp && pApp->GetSettings()) {
-        fileSwitch = pApp->GetSettings()->GetBool("DebugStringToFile", false);
-        fileSwitchRead = true;
-    }
-    if (!fileSwitch) return;
-    if (!logFile) logFile = OpenStream("DEBUGLOG.TXT", "w+");
-    if (logFile) {
-        std::fputs(text, logFile);
-        std::fflush(logFile);
-    }
-}
-
-void ResetDebugLogForTests() {
-    if (logFile) CloseStream(logFile);
-    logFile = nullptr;
-    fileSwitchRead = false;
-    fileSwitch = false;
 }
 
 int ShowMessageBox(const char* text, const char* caption, unsigned style) {

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <string>
 
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/rect.h"
 
 int RandomInt(int limit);
@@ -15,10 +16,6 @@ bool ShuffleArray(void* items, int count, int itemSize);
 int RandomChoice(int v0, int v1 = -1, int v2 = -1, int v3 = -1, int v4 = -1, int v5 = -1,
                  int v6 = -1, int v7 = -1, int v8 = -1, int v9 = -1);
 
-void DebugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void DebugLogString(const char* text);
-// Forgets the "DebugStringToFile" switch and closes "DEBUGLOG.TXT", as at program start.
-void ResetDebugLogForTests();
 
 int ShowMessageBox(const char* text, const char* caption, unsigned style);
 int ShowMessageBoxWithPicture(const char* text, const char* caption, unsigned style, int picture);

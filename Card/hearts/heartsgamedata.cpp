@@ -1,6 +1,6 @@
 #include "Card/hearts/heartsgamedata.h"
 
-#include "shell/bytefields.h"
+#include "kivlib/platform/bytefields.h"
 #include "shell/gameregistry.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "shell/bytefields.h"
+#include "kivlib/platform/bytefields.h"
 #include "kivlib/ossvc.h"
 #include "shell/utils.h"
 

@@ -1,0 +1,54 @@
+#include "kivlib/platform/debuglog.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "kivlib/ossvc.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/inifile.h"
+
+namespace {
+
+// The log file stays open for the rest of the run.
+bool fileSwitchRead = false;
+bool fileSwitch = false;
+FILE* logFile = nullptr;
+
+}  // namespace
+
+void DebugLog(const char* format, ...) {
+    if (!format) return;
+    char buffer[2047];
+    va_list args;
+    va_start(args, format);
+    int nBuf = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (nBuf < 0) return;
+    // vsnprintf keeps at most 2046 characters and the terminator.
+    DebugLogString(buffer);
+    if (nBuf >= 2047) Assert("nBuf < 2047", "kivlib/platform/debuglog", 96);
+}
+
+void DebugLogString(const char* text) {
+    if (!text) return;
+    static const bool toStderr = std::getenv("DRAVO_DEBUG") != nullptr;
+    if (toStderr) std::fputs(text, stderr);
+    if (!fileSwitchRead && pApp && pApp->GetSettings()) {
+        fileSwitch = pApp->GetSettings()->GetBool("DebugStringToFile", false);
+        fileSwitchRead = true;
+    }
+    if (!fileSwitch) return;
+    if (!logFile) logFile = OpenStream("DEBUGLOG.TXT", "w+");
+    if (logFile) {
+        std::fputs(text, logFile);
+        std::fflush(logFile);
+    }
+}
+
+void ResetDebugLogForTests() {
+    if (logFile) CloseStream(logFile);
+    logFile = nullptr;
+    fileSwitchRead = false;
+    fileSwitch = false;
+}

@@ -1,0 +1,8 @@
+// The diagnostic log: stderr when DRAVO_DEBUG is set, "DEBUGLOG.TXT" while the
+// "DebugStringToFile" setting is on.
+#pragma once
+
+void DebugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void DebugLogString(const char* text);
+// Forgets the "DebugStringToFile" switch and closes "DEBUGLOG.TXT", as at program start.
+void ResetDebugLogForTests();
