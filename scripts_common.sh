@@ -23,6 +23,11 @@ dravo_install_packages() {
     apt-get install -y -qq "${missing[@]}"
 }
 
+# ccache keys on paths relative to the checkout and ignores the build folder's path, so a fresh
+# clone or a second work tree of the same commit hits the cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+export CCACHE_NOHASHDIR=1
+
 # dravo_build DIR BUILD_TYPE [extra cmake args...]
 dravo_build() {
     local dir=$1 type=$2
