@@ -11,6 +11,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/textformat.h"
 #include "kivlib/platform/timer.h"
 #include "kivlib/platform/window.h"
 #include "shell/utils.h"
@@ -255,7 +256,7 @@ bool kivShell::Quit(bool force) {
         m_bQuit = true;
     } else {
         SetPaused(true);
-        std::string question = FormatWithText(GetQuitPromptFormat(), g_sAppName.c_str());
+        std::string question = FormatText(GetQuitPromptFormat(), {g_sAppName.c_str()});
         std::string caption = GetQuitCaption();
         if (ShowMessageBox(question.c_str(), caption.c_str(), plat::MB_YESNO) == plat::IDYES) {
             if (m_nCurRoom == kLeavingRoom)
@@ -287,23 +288,4 @@ void kivShell::NewRoom(int room) {
         auto* plane = static_cast<kivPlane*>(planes.At(i));
         if (plane->GetWindow()) plane->GetWindow()->ClearDirtyRects();
     }
-}
-
-std::string FormatWithText(const char* format, const char* text) {
-    std::string out;
-    if (!format) return out;
-    bool filled = false;
-    for (const char* p = format; *p; ++p) {
-        if (p[0] == '%' && p[1] == '%') {
-            out += '%';
-            ++p;
-        } else if (p[0] == '%' && p[1] == 's' && !filled) {
-            out += text ? text : "";
-            filled = true;
-            ++p;
-        } else {
-            out += *p;
-        }
-    }
-    return out;
 }

@@ -139,7 +139,3 @@ extern bool g_bLogSoundNumbers;
 extern bool g_bFullScreenRedraw;
 extern bool g_bShowMemoryStats;
 extern int g_nDirectDrawRefreshRate;
-
-// A format from a string table filled with one text: the first "%s" takes the text and "%%"
-// becomes "%"; every other directive is copied as it stands, so table text cannot misuse it.
-std::string FormatWithText(const char* format, const char* text);

@@ -12,6 +12,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/syswindow.h"
+#include "kivlib/platform/textformat.h"
 #include "shell/shell.h"
 #include "shell/utils.h"
 
@@ -127,10 +128,10 @@ bool CheckSystem() {
     std::string failure;
     bool failed = false;
     auto fail = [&](const char* key, const char* text) {
-        failure = FormatWithText(GetString(key), text);
+        failure = text ? FormatText(GetString(key), {text}) : GetString(key);
         failed = true;
     };
-    if (system.HasSynchronousSoundDriver()) fail("SID_SHELL_BADSOUNDDRIVER", "");
+    if (system.HasSynchronousSoundDriver()) fail("SID_SHELL_BADSOUNDDRIVER", nullptr);
     int width = 0, height = 0, depth = 0;
     // A display that does not answer gives nothing to judge; the window reports it later.
     if (system.GetDesktopMode(width, height, depth)) {
@@ -141,7 +142,7 @@ bool CheckSystem() {
     if (uint64_t memory = system.GetPhysicalMemory()) MeasureMemory(memory);
     if (!failed) return true;
     std::string message = failure + GetString("SID_SHELL_SERIOUSWARNING");
-    std::string caption = FormatWithText(GetString("SID_SHELL_ERROR_FORMAT"), appName);
+    std::string caption = FormatText(GetString("SID_SHELL_ERROR_FORMAT"), {appName});
     return platform->GetMessageBoxes().Show(message, caption, plat::MB_YESNO | plat::MB_ICONQUESTION) ==
            plat::IDYES;
 }

@@ -10,6 +10,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/textformat.h"
 #include "shell/utils.h"
 
 #define GAME_ASSERT(text) Assert(text, "heartsgame", __LINE__)
@@ -149,10 +150,10 @@ bool HeartsGame::PlayTurn(int seat) {
         Live().m_bClaimOffered = 1;
         if (!m_hooks.IsPlayerHuman(seat)) {
             if (!m_hooks.IsDemoRunning()) {
-                char text[512];
-                std::snprintf(text, sizeof text, GetString("SID_CARD_AICLAIMTRICKS_FORMAT"),
-                              m_hooks.GetPlayerName(seat));
-                m_hooks.ShowMessageBox(text, GetString("SID_HEARTS_HEARTS"), plat::MB_OK);
+                const char* name = m_hooks.GetPlayerName(seat);
+                const std::string text =
+                    FormatText(GetString("SID_CARD_AICLAIMTRICKS_FORMAT"), {name ? name : ""});
+                m_hooks.ShowMessageBox(text.c_str(), GetString("SID_HEARTS_HEARTS"), plat::MB_OK);
             }
             Claim(seat);
             return true;

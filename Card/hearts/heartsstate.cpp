@@ -1,9 +1,11 @@
 #include "Card/hearts/heartsstate.h"
 
 #include <cstdio>
+#include <string>
 
-#include "kivlib/platform/bytefields.h"
 #include "kivlib/ossvc.h"
+#include "kivlib/platform/bytefields.h"
+#include "kivlib/platform/textformat.h"
 #include "shell/utils.h"
 
 #define HEARTS_ASSERT(text) Assert(text, "heartsstate", __LINE__)
@@ -558,8 +560,10 @@ int HeartsState::GetTrickResult(int trick, char* text, size_t textSize, int* poi
         const int leader = m_live.m_aTricks[trick - 1].m_nLeader;
         const char* leaderName = Host().GetPlayerName(leader);
         const char* winnerName = winner >= 0 ? Host().GetPlayerName(winner) : "";
-        std::snprintf(text, textSize, GetString("SID_HEARTS_TRICKHISTORY_FORMAT"),
-                      leaderName ? leaderName : "", winnerName ? winnerName : "", sum);
+        const std::string line =
+            FormatText(GetString("SID_HEARTS_TRICKHISTORY_FORMAT"),
+                       {leaderName ? leaderName : "", winnerName ? winnerName : "", sum});
+        std::snprintf(text, textSize, "%s", line.c_str());
     }
     return winner;
 }

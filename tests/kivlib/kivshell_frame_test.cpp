@@ -263,17 +263,4 @@ TEST_F(FrameTest, ShellOwnsItsScript) {
     EXPECT_EQ(log.back(), "third deleted");
 }
 
-TEST(FormatWithTextTest, FillsOnlyTheFirstTextDirective) {
-    struct Case {
-        const char* format;
-        const char* expected;
-    } cases[] = {
-        {"Quit %s?", "Quit Cards?"},      {"%s and %s", "Cards and %s"}, {"100%% %d %n", "100% %d %n"},
-        {"no directive", "no directive"}, {"trailing %", "trailing %"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(FormatWithText(c.format, "Cards"), c.expected) << c.format;
-    std::string longName(1000, 'x');
-    EXPECT_EQ(FormatWithText("[%s]", longName.c_str()).size(), 1002u);
-}
-
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "Card/cardshell.h"
@@ -13,6 +14,7 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/textformat.h"
 #include "shell/shell.h"
 #include "shell/utils.h"
 #include "tests/support/testplatform.h"
@@ -234,7 +236,11 @@ protected:
         g_sAppName.clear();
         SandboxTest::TearDown();
     }
-    static std::string Text(const char* key) { return FormatWithText(GetString(key), "Cards"); }
+    // The sound-driver text names nothing; the others name the program.
+    static std::string Text(const char* key) {
+        return std::string(key) == "SID_SHELL_BADSOUNDDRIVER" ? GetString(key)
+                                                              : FormatText(GetString(key), {"Cards"});
+    }
     CardShell* m_shell = nullptr;
 };
 

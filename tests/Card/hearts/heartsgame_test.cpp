@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Card/hearts/heartsai.h"
 #include "Card/hearts/heartsgame.h"
+#include "kivlib/kivshell.h"
 #include "kivlib/platform/platform.h"
 #include "tests/Card/hearts/heartstesttable.h"
 
@@ -40,7 +42,11 @@ public:
     bool AreRewardsEnabled() override { return true; }
     void AwardReward(int seat, int id) override { m_rewards.push_back({seat, id}); }
     void SaveCurrentPlayer() override { m_nSaves++; }
-    int ShowMessageBox(const char*, const char*, unsigned) override { return ++m_nBoxes, m_nAnswer; }
+    int ShowMessageBox(const char* text, const char*, unsigned) override {
+        m_lastBoxText = text;
+        return ++m_nBoxes, m_nAnswer;
+    }
+    const char* GetPlayerName(int seat) override { return seat == 0 ? "Sam" : "Wes"; }
 
     HeartsGameData Statistics() {
         HeartsGameData d;
@@ -62,6 +68,7 @@ public:
     std::vector<std::pair<int, int>> m_rewards;
     int m_nDeals = 0, m_nPassAnimations = 0, m_nWinAnimations = 0, m_nPassPanels = 0, m_nStandings = 0;
     int m_nLines = 0, m_nSaves = 0, m_nBoxes = 0;
+    std::string m_lastBoxText;
 };
 
 // A flow over a stand-in room, between hands: everyone has passed and the table is empty.
@@ -153,6 +160,35 @@ TEST_F(HeartsGameTest, AClaimIsOfferedOnceAHand) {
     EXPECT_EQ(room.m_nBoxes, 2);
     EXPECT_EQ(state.GetTrickNumber(), 14);
     EXPECT_EQ(room.m_cues, std::vector<int>{300});
+}
+
+TEST_F(HeartsGameTest, TheClaimNoticeSurvivesADamagedTableLine) {
+    struct TableShell : kivShell {
+        const char* format = "";
+        const char* GetString(const char* key) override {
+            return std::string(key) == "SID_CARD_AICLAIMTRICKS_FORMAT" ? format : "";
+        }
+    } shell;
+    const struct {
+        const char* format;
+        const char* expected;
+    } cases[] = {{"%s takes the rest.", "Wes takes the rest."},
+                 {"%d takes the rest.", "%d takes the rest. Wes"},
+                 {"%s%n takes %s", "%s%n takes %s Wes"}};
+    for (const auto& c : cases) {
+        Flow flow;
+        shell.format = c.format;
+        flow.room.m_human[0] = false;
+        flow.state.Live().m_nTrickNumber = 10;
+        flow.state.Live().m_nLeader = 1;
+        flow.SetHand(1, "AC KC QC AS");
+        flow.SetHand(0, "2C 3C 4C 2S");
+        flow.SetHand(2, "5C 6C 7C 3S");
+        flow.SetHand(3, "8C 9C 10C 4S");
+        flow.game.Advance();
+        EXPECT_EQ(flow.room.m_lastBoxText, c.expected) << c.format;
+        EXPECT_EQ(flow.state.GetTrickNumber(), 14) << c.format;
+    }
 }
 
 TEST_F(HeartsGameTest, StatisticsAreRecordedOncePerGameAndNotDuringReplay) {

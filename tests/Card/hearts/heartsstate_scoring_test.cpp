@@ -134,6 +134,20 @@ TEST(HeartsScoring, TrickResultNamesLeaderAndWinner) {
     EXPECT_EQ(t.state.GetTrickOfCard(Card("AC")), 1);
 }
 
+TEST(HeartsScoring, ADamagedTrickHistoryLineShowsItsNamesPlainly) {
+    struct DamagedShell : kivShell {
+        const char* GetString(const char* key) override {
+            return std::string(key) == "SID_HEARTS_TRICKHISTORY_FORMAT" ? "%s led, %n took %s" : "";
+        }
+    } shell;
+    Table t;
+    t.SetTrick(1, HEARTS_NORTH, "QS 4H AC 3C");
+    t.SetTrickNumber(2);
+    char text[64];
+    EXPECT_EQ(t.state.GetTrickResult(1, text, sizeof text, nullptr, true), HEARTS_NORTH);
+    EXPECT_STREQ(text, "%s led, %n took %s Nia Nia 14");
+}
+
 // South leads a heart in each of the first n tricks and nobody follows; East drops the queen of
 // spades on the last of them when asked.
 void LayOutHeartsForSouth(Table& t, int n, bool queen) {
