@@ -1,0 +1,259 @@
+#include "Card/gofish/gofishai.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "kivlib/kivscript.h"
+#include "kivlib/ossvc.h"
+#include "shell/utils.h"
+
+#define AI_ASSERT(text) Assert(text, "gofishai", __LINE__)
+
+GoFishAI* goFishAI = nullptr;
+
+namespace {
+
+const int kPondFish = 5;
+// A fish swimming in this stretch of the pond is the one the computer reaches for first.
+const int kPondMiddleLeft = 200;
+const int kPondMiddleRight = 350;
+
+}  // namespace
+
+GoFishAI::GoFishAI(GoFishState* state, GoFishRoomHooks* hooks) : m_pState(state), m_pHooks(hooks) {}
+
+void GoFishAI::NewHand() {
+    std::memset(m_aMemory, 0, sizeof m_aMemory);
+}
+
+bool GoFishAI::IsEntry(int seat, int rank) {
+    return seat >= 0 && seat < GOFISH_NUM_PLAYERS && rank >= TWO && rank <= ACEHIGH;
+}
+
+int8_t* GoFishAI::Entry(int seat, int rank) {
+    return IsEntry(seat, rank) ? &m_aMemory[seat][rank - TWO] : nullptr;
+}
+
+int GoFishAI::GetMemory(int seat, int rank) const {
+    return IsEntry(seat, rank) ? m_aMemory[seat][rank - TWO] : 0;
+}
+
+int GoFishAI::GetMemoryWindow(int skill) {
+    switch (skill) {
+        case SKILL_POOR:
+            return 4;
+        case 2:
+            return 9;
+        default:
+            return 100;
+    }
+}
+
+void GoFishAI::RecordAsk(int fromSeat, int askerSeat, int rank) {
+    if (fromSeat >= 0) {
+        if (int8_t* entry = Entry(fromSeat, rank)) *entry = -1;
+    }
+    int8_t* entry = Entry(askerSeat, rank);
+    if (!entry) {
+        AI_ASSERT("rank >= TWO && rank <= ACEHIGH");
+        return;
+    }
+    // The entry is 8 bits wide: a very long hand keeps the latest turn it can hold.
+    *entry = static_cast<int8_t>(std::clamp(State().GetTurnCount(), 1, 127));
+}
+
+void GoFishAI::NoteFishDraw(int seat) {
+    if (seat < 0 || seat >= GOFISH_NUM_PLAYERS) {
+        AI_ASSERT("p >= 0 && p < GOFISH_NUM_PLAYERS");
+        return;
+    }
+    // Counts down, stopping where the 8 bits end so it never wraps to a positive entry.
+    for (int8_t& entry : m_aMemory[seat])
+        if (entry < 0 && entry > INT8_MIN) entry--;
+}
+
+void GoFishAI::NoteBook(int rank) {
+    if (rank < TWO || rank > ACEHIGH) {
+        AI_ASSERT("rank >= TWO && rank <= ACEHIGH");
+        return;
+    }
+    for (auto& seat : m_aMemory) seat[rank - TWO] = -1;
+}
+
+void GoFishAI::ChooseRequest() {
+    GoFishState& state = State();
+    const int cur = state.GetCurrentPlayer();
+    const int skill = state.GetSkill();
+    const int size = state.GetPlayerHandSize(cur);
+    if (state.IsCurrentPlayerHuman() || size <= 0) {
+        AI_ASSERT(
+            "!goFishState->IsCurrentPlayerHuman() && "
+            "goFishState->GetPlayerHandSize(goFishState->GetCurrentPlayer()) > 0");
+        if (size <= 0) return;
+    }
+    const int window = GetMemoryWindow(skill);
+    const int turn = state.GetTurnCount();
+
+    int opponents[GOFISH_NUM_PLAYERS] = {};
+    int n = 0;
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
+        if (seat != cur && state.GetPlayerHandSize(seat) > 0) opponents[n++] = seat;
+    if (n == 0) {
+        AI_ASSERT("numOpponents > 0");
+        return;
+    }
+    int order[GOFISH_NUM_PLAYERS] = {};
+    const int start = RandomInt(n);
+    for (int k = 0; k < n; k++) order[k] = opponents[(start + k) % n];
+
+    const CardCode* hand = state.GetHand(cur);
+    const int cardStart = RandomInt(size);
+    int bestValue = 0;
+    int bestIndex = -1;
+    int bestSeat = -1;
+    int threshold = -1;
+    int lastRank = 0;
+    int lastIndex = -1;
+    for (int j = 0; j < size; j++) {
+        const int index = (j + cardStart) % size;
+        const int rank = GetRank(hand[index]);
+        // The hand is sorted by rank: the neighbour of the same rank was just valued.
+        if (rank == lastRank) continue;
+        lastRank = rank;
+        lastIndex = index;
+        for (int k = 0; k < n; k++) {
+            const int o = order[k];
+            const int m = GetMemory(o, rank);
+            int value = 0;
+            if (m > 0 && m + window > turn) {
+                value = 6;  // o asked for it recently
+            } else if (skill != SKILL_POOR && bestValue < 6 && GetMemory(cur, rank) > 0 &&
+                       (m == 0 || m < -1)) {
+                // The table knows cur holds the rank; prefer the seat with the most unknown cards.
+                const int gap = m == 0 ? state.GetPlayerHandSize(o) : -m - 1;
+                if (gap >= threshold) {
+                    threshold = gap;
+                    value = 5;
+                }
+            } else if (bestValue < 5 && m == 0) {
+                value = 4;
+            } else if (bestValue < 4 && m < -1) {
+                value = 3;
+            }
+            if (value >= bestValue) {
+                bestValue = value;
+                bestIndex = index;
+                bestSeat = o;
+            }
+        }
+    }
+    if (bestValue == 0) {
+        bestIndex = lastIndex;
+        bestSeat = order[RandomInt(n)];
+    }
+    state.SetChosenCardIndex(bestIndex);
+    state.SetChosenPlayer(bestSeat);
+    const int rank = GetRank(state.GetHandCard(cur, bestIndex));
+    DebugLog("*** MoveValue = %d: Pick Rank %d (index %d) from player %d.  publicCards = %d\n", bestValue,
+             rank, bestIndex, bestSeat, GetMemory(bestSeat, rank));
+}
+
+int GoFishAI::ChooseFish() {
+    const int a = RandomInt(4);
+    int fish = -1;
+    for (int k = 1; k <= 4; k++) {
+        const int f = (a + k) % 4;
+        if (!m_pHooks->IsFishCatchable(f)) continue;
+        fish = f;
+        const int x = m_pHooks->GetFishX(f);
+        if (x > kPondMiddleLeft && x < kPondMiddleRight) break;
+    }
+    if (fish < 0 && m_pHooks->IsFishCatchable(4)) fish = 4;
+    for (int k = 0; fish < 0 && k < kPondFish; k++)
+        if (!m_pHooks->IsFishHidden((a + k) % kPondFish)) fish = (a + k) % kPondFish;
+    if (fish < 0) AI_ASSERT("fish");
+    return fish;
+}
+
+int GoFishAI::RandomOtherSeat() const {
+    // Seat 0 is the human's.
+    return RandomInt(GOFISH_NUM_PLAYERS - 1) + 1;
+}
+
+void GoFishAI::SpeakLine(int event, int count, kivScript* script, int delay) {
+    GoFishState& state = State();
+    const int cur = state.GetCurrentPlayer();
+    const int asked = state.GetChosenPlayer();
+    const bool askedIsSeat = asked >= 0 && asked < GOFISH_NUM_PLAYERS;
+    GoFishLineRequest request;
+    request.speaker = cur;
+    switch (event) {
+        case GOFISH_LINE_ASKING:
+            if (state.CanPlayerSpeak(cur) && askedIsSeat)
+                request.situation = state.IsPlayerHuman(asked) ? 1068 : m_pHooks->GetAskedSituation(asked);
+            break;
+        case GOFISH_LINE_REQUEST: {
+            const int rank = state.GetChosenRank();
+            if (state.CanPlayerSpeak(cur) && rank >= TWO && rank <= ACEHIGH) request.situation = 4058 + rank;
+            break;
+        }
+        case GOFISH_LINE_GO_FISH:
+            request.speaker = asked;
+            if (askedIsSeat && state.CanPlayerSpeak(asked))
+                request.situation = state.IsStockAvailable() ? 4077 : 4078;
+            break;
+        case GOFISH_LINE_HAND_OVER:
+            if (askedIsSeat && !state.IsPlayerHuman(asked)) {
+                request.speaker = asked;
+                request.situation = 4073 + count;
+            }
+            break;
+        case GOFISH_LINE_FISHED_RANK:
+            if (state.IsCurrentPlayerHuman()) {
+                request.speaker = RandomOtherSeat();
+                request.generalSituation = 1064;
+                request.generalChance = 1.0f;
+            } else {
+                request.situation = 4073;
+            }
+            break;
+        case GOFISH_LINE_BOOK: {
+            if (state.IsGameOver()) break;
+            request.generalChance = 0.5f;
+            request.importance = 0.5f;
+            const bool human = state.IsPlayerHuman(cur);
+            if (state.IsSoleLeader(cur)) {
+                if (human) request.speaker = RandomOtherSeat();
+                request.generalSituation = human ? 1150 : 1069;
+            } else if (state.IsSoleLast(cur)) {
+                if (human) request.speaker = RandomOtherSeat();
+                request.generalSituation = human ? 1151 : 1070;
+            }
+            break;
+        }
+        case GOFISH_LINE_HAND_END:
+            request.generalChance = 1.0f;
+            request.generalSituation = state.DidHumanWin(false) ? 1167 : 1091;
+            request.speaker =
+                request.generalSituation == 1167 ? RandomOtherSeat() : state.GetLeadingSeat(false);
+            break;
+        case GOFISH_LINE_GAME_OVER:
+            request.generalChance = 1.0f;
+            if (state.DidHumanWinGame(false)) {
+                request.speaker = RandomOtherSeat();
+                request.generalSituation = 1167;
+            } else {
+                request.speaker = state.GetWinner(false);
+                // A human leads: nobody remarks.
+                if (request.speaker >= 0) request.generalSituation = state.IsTie() ? 1126 : 1091;
+            }
+            break;
+        default:
+            AI_ASSERT("false");
+            break;
+    }
+    const bool hasLine = (request.situation != -1 || request.generalSituation != -1) &&
+                         request.speaker >= 0 && request.speaker < GOFISH_NUM_PLAYERS;
+    if (hasLine && m_pHooks->IsSpeechOn() && m_pHooks->SayLine(request, script, delay)) return;
+    if (script) script->SetTimer(delay);
+}

@@ -1,0 +1,340 @@
+#include "Card/gofish/gofishselfplay.h"
+
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/random.h"
+#include "shell/card/logicaldeck.h"
+#include "shell/utils.h"
+
+namespace {
+
+// Far more flow steps than a game of Go Fish needs; reaching it means the flow loops.
+const int kMaxSteps = 50000;
+const int kRefillSize = GOFISH_DEAL_SIZE;
+
+// A card of the pack as one bit; -1 for anything else.
+int PackBit(CardCode card) {
+    const int rank = GetRank(card);
+    const int suit = GetSuit(card);
+    if (rank < TWO || rank > ACEHIGH || suit < CLUBS || suit > SPADES) return -1;
+    return (suit - CLUBS) * GOFISH_NUM_RANKS + rank - TWO;
+}
+
+}  // namespace
+
+GoFishSelfPlay::GoFishSelfPlay(const GoFishSelfPlayOptions& options) : m_options(options) {
+    GoFishGameData data;
+    data.m_nSkill = options.skill;
+    data.Write(m_block, sizeof m_block);
+}
+
+GoFishSelfPlay::~GoFishSelfPlay() {
+    SetAI(nullptr);
+}
+
+void GoFishSelfPlay::Fail(const std::string& what) {
+    if (m_result.error.empty())
+        m_result.error = what + " (step " + std::to_string(m_result.steps) + ", turn " +
+                         std::to_string(m_pState ? m_pState->GetTurnCount() : 0) + ")";
+}
+
+void GoFishSelfPlay::Mix(uint64_t value) {
+    m_result.transcript = (m_result.transcript ^ value) * 1099511628211ull;
+}
+
+void GoFishSelfPlay::CueRoom(int ticks) {
+    m_roomScript.SetNextStateTicks(1, ticks);
+}
+
+GoFishSelfPlayResult GoFishSelfPlay::PlayGame(int32_t seed) {
+    Begin(seed);
+    Run();
+    return m_result;
+}
+
+void GoFishSelfPlay::Begin(int32_t seed) {
+    if (pApp && pApp->GetRandom())
+        pApp->GetRandom()->SetSeed(seed);
+    else
+        kivrandom::srandom(static_cast<uint32_t>(seed));
+    m_result = GoFishSelfPlayResult();
+    m_result.transcript = 14695981039346656037ull;
+    m_nBookedRanks = 0;
+    m_nLastTurn = 0;
+    m_bDone = false;
+    m_roomScript.m_bCued = false;
+    SetAI(nullptr);
+    m_pState = std::make_unique<GoFishState>(this);
+    m_pAI = std::make_unique<GoFishAI>(m_pState.get(), this);
+    m_pGame = std::make_unique<GoFishGame>(m_pState.get(), m_pAI.get(), this);
+    SetAI(m_pAI.get());
+    m_pState->Init();
+    m_pAI->Init();
+    m_pGame->InitTutorialPanel();
+    m_pGame->NewGame();
+}
+
+bool GoFishSelfPlay::Step() {
+    if (m_bDone || !m_result.error.empty()) return false;
+    if (++m_result.steps > kMaxSteps) {
+        Fail("the flow did not end");
+        return false;
+    }
+    GoFishState& state = *m_pState;
+    if (m_roomScript.m_bCued) {
+        m_roomScript.m_bCued = false;
+        const int cur = state.GetCurrentPlayer();
+        if (state.GetGoFishGameStage() == GOFISH_GS_ASKING_FOR_CARDS && state.GetPlayerHandSize(cur) > 0 &&
+            state.GetPlayerHandSize(cur) == state.GetCardsInHands())
+            m_result.nobodyToAsk++;
+        m_pGame->Advance();
+    } else if (!PlayHumanTurn()) {
+        Fail("the flow waits for a cue that never comes");
+        return false;
+    }
+    CheckPosition();
+    return !m_bDone && m_result.error.empty();
+}
+
+bool GoFishSelfPlay::Run() {
+    while (Step()) {
+    }
+    m_result.finished = m_bDone && m_result.error.empty();
+    m_result.turns = m_pState->GetTurnCount();
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) m_result.books[seat] = m_pState->GetBookCount(seat);
+    m_result.statistics.Read(m_block, sizeof m_block);
+    return m_result.finished;
+}
+
+// The stand-in human: a seat with cards and a card of the hand, in either order and sometimes
+// with a change of mind; "Go Fish" is said as soon as the bottle blinks.
+bool GoFishSelfPlay::PlayHumanTurn() {
+    GoFishState& state = *m_pState;
+    const int cur = state.GetCurrentPlayer();
+    const int stage = state.GetGoFishGameStage();
+    if (stage == GOFISH_GS_WAITING_FOR_GO_FISH && state.IsPlayerHuman(state.GetChosenPlayer())) {
+        RunGoFish();
+        return true;
+    }
+    if (stage != GOFISH_GS_ASKING_FOR_CARDS || !state.IsCurrentPlayerHuman()) return false;
+    int seats[GOFISH_NUM_PLAYERS] = {};
+    int n = 0;
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
+        if (seat != cur && state.GetPlayerHandSize(seat) > 0) seats[n++] = seat;
+    const int size = state.GetPlayerHandSize(cur);
+    if (n == 0 || size == 0) {
+        Fail("the human is left to choose with nothing to choose");
+        return false;
+    }
+    // Any click on a card means the game is under way.
+    state.SetFreshGame(false);
+    const int card = RandomInt(size);
+    if (RandomInt(2) == 0) {
+        if (n > 1 && RandomInt(4) == 0) m_pGame->ChoosePlayerToAsk(seats[RandomInt(n)]);
+        m_pGame->ChooseCardToAsk(card);
+        if (state.GetGoFishGameStage() == GOFISH_GS_ASKING_FOR_CARDS)
+            m_pGame->ChoosePlayerToAsk(seats[RandomInt(n)]);
+    } else {
+        if (RandomInt(4) == 0) m_pGame->ChooseCardToAsk(RandomInt(size));
+        m_pGame->ChoosePlayerToAsk(seats[RandomInt(n)]);
+        if (state.GetGoFishGameStage() == GOFISH_GS_ASKING_FOR_CARDS) m_pGame->ChooseCardToAsk(card);
+    }
+    return true;
+}
+
+void GoFishSelfPlay::RefreshDisplay() {
+    if (!m_pState) return;
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) m_pState->SortHand(seat);
+}
+
+void GoFishSelfPlay::StartDealScript() {
+    LogicalDeck deck;
+    deck.Build(0);
+    deck.Shuffle(true);
+    for (int n = 0; n < GOFISH_NUM_PLAYERS * GOFISH_DEAL_SIZE; n++) m_pGame->DealCard(deck, n);
+    m_pGame->FinishDeal(deck);
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
+        for (int i = 0; i < GOFISH_DEAL_SIZE; i++) Mix(m_pState->GetHandCard(seat, i));
+    CueRoom(0);
+}
+
+void GoFishSelfPlay::StartRemoveFourOfAKindScript(int i1, int i2, int i3, int i4) {
+    GoFishState& state = *m_pState;
+    const int cur = state.GetCurrentPlayer();
+    const int rank = GetRank(state.GetHandCard(cur, i1));
+    if (rank < TWO || rank > ACEHIGH || (m_nBookedRanks >> (rank - TWO) & 1) != 0) {
+        Fail("a book of a rank that is not in play");
+        return;
+    }
+    m_nBookedRanks |= 1u << (rank - TWO);
+    Mix(0x10000u | static_cast<unsigned>(cur) << 8 | static_cast<unsigned>(rank));
+    const int followUp = m_pGame->LayDownBook(i1, i2, i3, i4);
+    if (followUp == GOFISH_BOOK_REFILL) {
+        RunRefill();
+        return;
+    }
+    if (followUp == GOFISH_BOOK_HAND_HOLDS_CARDS)
+        m_pAI->SpeakLine(GOFISH_LINE_BOOK, 0, nullptr, m_pGame->GetPause(3));
+    CueRoom(30);
+}
+
+void GoFishSelfPlay::RunRefill() {
+    const int seat = m_pState->GetCurrentPlayer();
+    m_result.refills++;
+    for (int n = 0; n < kRefillSize && m_pState->IsStockAvailable(); n++) Mix(m_pGame->RefillCard(seat));
+    m_pGame->FinishRefill(seat);
+    CueRoom(0);
+}
+
+void GoFishSelfPlay::StartAskForCardsScript() {
+    GoFishState& state = *m_pState;
+    const int cur = state.GetCurrentPlayer();
+    const int asked = state.GetChosenPlayer();
+    const int index = state.GetChosenCardIndex();
+    if (state.GetPlayerHandSize(cur) == 0) {
+        RunRefill();
+        return;
+    }
+    if (asked < 0 || asked >= GOFISH_NUM_PLAYERS || asked == cur || state.GetPlayerHandSize(asked) == 0)
+        Fail("a request to a seat that cannot be asked");
+    if (index < 0 || index >= state.GetPlayerHandSize(cur))
+        Fail("a request for a card the asker does not hold");
+    if (!m_result.error.empty()) return;
+    m_result.asks++;
+    if (state.CanPlayerSpeak(cur)) {
+        m_pAI->SpeakLine(GOFISH_LINE_ASKING, 0, nullptr, 0);
+        if (!state.IsCurrentPlayerHuman() || m_options.speechOn)
+            m_pAI->SpeakLine(GOFISH_LINE_REQUEST, 0, nullptr, 0);
+    }
+    const int rank = state.GetChosenRank();
+    CardCode cards[3] = {};
+    const int count = m_pGame->TakeAskedCards(cards);
+    Mix(0x20000u | static_cast<unsigned>(cur) << 12 | static_cast<unsigned>(asked) << 8 |
+        static_cast<unsigned>(rank) << 4 | static_cast<unsigned>(count));
+    for (int i = 0; i < 3; i++)
+        if ((i < count) != (cards[i] != EMPTY_CARD) || (i < count && GetRank(cards[i]) != rank))
+            Fail("the cards handed over are not the asked rank");
+    if (count > 0) {
+        m_result.cardsHandedOver += count;
+        m_pAI->SpeakLine(GOFISH_LINE_HAND_OVER, count, nullptr, 0);
+        m_pGame->ReceiveAskedCards(cards);
+        CueRoom(30);
+    } else if (state.IsPlayerHuman(asked)) {
+        m_pGame->WaitForGoFish();
+        CueRoom(30);
+    } else {
+        RunGoFish();
+    }
+}
+
+void GoFishSelfPlay::RunGoFish() {
+    m_pGame->SayGoFish();
+    m_pAI->SpeakLine(GOFISH_LINE_GO_FISH, 0, nullptr, 0);
+    CueRoom(30);
+}
+
+void GoFishSelfPlay::StartFishForCardsScript(int fish) {
+    if (fish < 0 || fish >= 5) Fail("no fish to catch");
+    const CardCode card = m_pGame->DrawFishCard();
+    if (card == EMPTY_CARD) Fail("fished from an empty stock");
+    m_result.fishes++;
+    Mix(0x30000u | card);
+    if (m_pGame->CheckFishedCard(card)) {
+        m_result.fishedAskedRank++;
+        m_pAI->SpeakLine(GOFISH_LINE_FISHED_RANK, 0, nullptr, 120);
+    }
+    m_pGame->ReceiveFishedCard(card);
+    CueRoom(30);
+}
+
+void GoFishSelfPlay::StartRefillEmptyHandScript() {
+    RunRefill();
+}
+
+int GoFishSelfPlay::GetFishX(int fish) {
+    static const int x[5] = {90, 260, 420, 560, 300};
+    return fish >= 0 && fish < 5 ? x[fish] : 0;
+}
+
+bool GoFishSelfPlay::SayLine(const GoFishLineRequest& request, kivScript* script, int delay) {
+    if (request.speaker < 0 || request.speaker >= GOFISH_NUM_PLAYERS) Fail("a line without a speaker");
+    if (script) script->SetTimer(delay);
+    return true;
+}
+
+int GoFishSelfPlay::GetPaceSetting(int kind) {
+    switch (kind) {
+        case 2:
+            return 50;
+        case 3:
+            return 75;
+        case 4:
+            return 5;
+        default:
+            return 1;
+    }
+}
+
+void GoFishSelfPlay::AwardReward(int seat, int id) {
+    if (m_pState->IsPlayerAI(seat)) Fail("a reward for a computer seat");
+    if (id < 88 || id > 98) Fail("a reward that Go Fish does not give");
+    m_result.rewards++;
+}
+
+// The whole pack is somewhere: in a hand, in the stock still to be drawn, or in a book, and
+// after the opening round only the seat to move ever holds four of a rank.
+void GoFishSelfPlay::CheckPosition() {
+    GoFishState& state = *m_pState;
+    if (state.GetGoFishGameStage() == GOFISH_GS_DEALING) return;
+    uint64_t seen = 0;
+    int books = 0;
+    auto see = [&](CardCode card) {
+        const int bit = PackBit(card);
+        if (bit < 0) {
+            Fail("a card that is not of the pack");
+        } else if ((seen >> bit & 1) != 0) {
+            Fail("a card in two places");
+        } else if ((m_nBookedRanks >> (GetRank(card) - TWO) & 1) != 0) {
+            Fail("a card of a rank whose book is down");
+        }
+        if (bit >= 0) seen |= uint64_t{1} << bit;
+    };
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) {
+        const int size = state.GetPlayerHandSize(seat);
+        for (int i = 0; i < GOFISH_MAX_HAND_SIZE; i++) {
+            const CardCode card = state.GetHandCard(seat, i);
+            if ((i < size) != (card != EMPTY_CARD)) Fail("a hand that is not compact");
+            if (card != EMPTY_CARD) see(card);
+        }
+        books += state.GetBookCount(seat);
+        // Dealt books wait for their seat's opening turn.
+        if (seat != state.GetCurrentPlayer() && !state.IsOpeningRound()) {
+            int i1 = 0;
+            for (int rank = TWO; rank <= ACEHIGH; rank++)
+                if (state.FindRankCards(seat, rank, &i1, &i1, &i1) >= 4)
+                    Fail("a seat not to move holds a book");
+        }
+    }
+    for (int pos = state.GetStockPosition(); pos < GOFISH_STOCK_SIZE; pos++) see(state.GetStockCard(pos));
+    int booked = 0;
+    for (uint32_t ranks = m_nBookedRanks; ranks; ranks &= ranks - 1) booked++;
+    if (books != booked) Fail("the book counts do not match the books laid down");
+    int cards = 0;
+    for (uint64_t bits = seen; bits; bits &= bits - 1) cards++;
+    if (cards + 4 * books != GOFISH_DECK_SIZE) Fail("cards are missing from the pack");
+    if (state.GetTurnCount() < m_nLastTurn) Fail("the turn count went back");
+    m_nLastTurn = state.GetTurnCount();
+}
+
+void GoFishSelfPlay::CheckEnd() {
+    GoFishState& state = *m_pState;
+    int books = 0;
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) books += state.GetBookCount(seat);
+    if (books != GOFISH_NUM_RANKS) Fail("the game ended without thirteen books");
+    if (state.GetCardsInHands() != 0 || state.IsStockAvailable()) Fail("the game ended with cards in play");
+    if (!state.IsGameOver()) Fail("the standings came before the game was over");
+}
+
+void GoFishSelfPlay::ShowStandings(bool gameOver) {
+    CheckEnd();
+    m_bDone = true;
+}

@@ -1,0 +1,114 @@
+// Whole Go Fish games played headless from a seed: a stand-in room runs each animation script's
+// moves at once and answers the room's other calls, computer players take every computer seat,
+// and South is either a computer or a stand-in human who clicks at random. Every request and
+// the whole pack are checked after each step of the flow.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Card/gofish/gofishai.h"
+#include "Card/gofish/gofishgame.h"
+#include "Card/gofish/gofishgamedata.h"
+#include "Card/gofish/gofishroomhooks.h"
+#include "Card/gofish/gofishstate.h"
+#include "kivlib/kivscript.h"
+
+struct GoFishSelfPlayOptions {
+    int skill = SKILL_POOR;
+    bool humanSouth = false;  // else the shell's demonstration plays every seat
+    bool speechOn = false;
+};
+
+struct GoFishSelfPlayResult {
+    bool finished = false;
+    std::string error;  // the first broken rule or invariant, empty when none
+    int steps = 0;
+    int turns = 0;
+    int asks = 0;
+    int cardsHandedOver = 0;
+    int fishes = 0;
+    int fishedAskedRank = 0;
+    int refills = 0;
+    int nobodyToAsk = 0;  // turns begun with cards while no other seat held any
+    int books[GOFISH_NUM_PLAYERS] = {};
+    int rewards = 0;
+    uint64_t transcript = 0;    // hash of the deal and every move, in order
+    GoFishGameData statistics;  // the profile block after the game
+};
+
+class GoFishSelfPlay : public GoFishRoomHooks {
+public:
+    explicit GoFishSelfPlay(const GoFishSelfPlayOptions& options);
+    ~GoFishSelfPlay() override;
+
+    // Seeds the generator and plays one game from its deal to the standings.
+    GoFishSelfPlayResult PlayGame(int32_t seed);
+
+    // In steps, for tests that lay out a position: Begin seeds and starts a new game (the room
+    // script is cued for the deal); Step runs one cue or one human decision and checks the
+    // position; Run steps until the standings. Each returns false once an error is recorded.
+    void Begin(int32_t seed);
+    bool Step();
+    bool Run();
+    const GoFishSelfPlayResult& Result() const { return m_result; }
+    GoFishState& State() { return *m_pState; }
+    GoFishGame& Game() { return *m_pGame; }
+    GoFishAI& AI() { return *m_pAI; }
+    // Cues the room script, as the end of a script would.
+    void CueRoom(int ticks);
+    // Ranks whose book is on the table, one bit each (rank - TWO); the pack check needs them.
+    void SetBookedRanks(uint32_t ranks) { m_nBookedRanks = ranks; }
+
+    // GoFishStateHost and GoFishRoomHooks.
+    uint8_t* GetGameData() override { return m_block; }
+    bool IsDemoRunning() override { return !m_options.humanSouth; }
+    bool IsPlayerHuman(int seat) override { return m_options.humanSouth && seat == 0; }
+    bool IsPlayerAI(int seat) override { return !IsPlayerHuman(seat); }
+    kivScript* GetRoomScript() override { return &m_roomScript; }
+    void StartDealScript() override;
+    void StartRemoveFourOfAKindScript(int i1, int i2, int i3, int i4) override;
+    void StartAskForCardsScript() override;
+    void StartFishForCardsScript(int fish) override;
+    void StartRefillEmptyHandScript() override;
+    void RefreshDisplay() override;
+    void ShowStandings(bool gameOver) override;
+    bool IsFishCatchable(int fish) override { return fish >= 0 && fish < 5; }
+    int GetFishX(int fish) override;
+    bool IsSpeechOn() override { return m_options.speechOn; }
+    bool SayLine(const GoFishLineRequest& request, kivScript* script, int delay) override;
+    int GetPaceSetting(int kind) override;
+    bool AreRewardsEnabled() override { return true; }
+    void AwardReward(int seat, int id) override;
+
+private:
+    // The room script of the stand-in room: a cue is noted and runs the next step.
+    class RoomScript : public kivScript {
+    public:
+        int32_t SetTimer(int32_t ticks) override {
+            m_bCued = true;
+            return ticks;
+        }
+        bool m_bCued = false;
+    };
+
+    void Fail(const std::string& what);
+    void Mix(uint64_t value);
+    void RunRefill();
+    void RunGoFish();
+    bool PlayHumanTurn();
+    void CheckPosition();
+    void CheckEnd();
+
+    GoFishSelfPlayOptions m_options;
+    uint8_t m_block[GOFISH_GAME_DATA_SIZE] = {};
+    RoomScript m_roomScript;
+    std::unique_ptr<GoFishState> m_pState;
+    std::unique_ptr<GoFishAI> m_pAI;
+    std::unique_ptr<GoFishGame> m_pGame;
+    GoFishSelfPlayResult m_result;
+    uint32_t m_nBookedRanks = 0;
+    int m_nLastTurn = 0;
+    bool m_bDone = false;
+};

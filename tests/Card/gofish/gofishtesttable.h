@@ -1,0 +1,115 @@
+// A Go Fish rules state, computer player and turn flow on a stand-in room that records what the
+// flow asks of it, with helpers that lay out positions from card text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Card/gofish/gofishai.h"
+#include "Card/gofish/gofishgame.h"
+#include "Card/gofish/gofishroomhooks.h"
+#include "Card/gofish/gofishstate.h"
+#include "kivlib/kivscript.h"
+
+namespace gofish_test {
+
+// A script that notes its cues instead of waiting for the engine's clock.
+class NotedScript : public kivScript {
+public:
+    int32_t SetTimer(int32_t ticks) override {
+        m_nCues++;
+        m_nLastTicks = ticks;
+        return ticks;
+    }
+    int m_nCues = 0;
+    int m_nLastTicks = -1;
+};
+
+class FakeRoom : public GoFishRoomHooks {
+public:
+    FakeRoom() {
+        GoFishGameData defaults;
+        defaults.Write(m_block, sizeof m_block);
+    }
+    uint8_t* GetGameData() override { return m_bHasBlock ? m_block : nullptr; }
+    bool IsPlayerHuman(int seat) override { return seat == m_nHumanSeat; }
+    bool IsPlayerAI(int seat) override { return seat != m_nHumanSeat; }
+    const char* GetPlayerName(int seat) override {
+        static const char* const names[] = {"Sam", "Wes", "Nia", "Eli"};
+        return seat >= 0 && seat < 4 ? names[seat] : "?";
+    }
+    void ClearRestartFlag() override { m_nRestartCleared++; }
+    kivScript* GetRoomScript() override { return &m_roomScript; }
+    void StartDealScript() override { m_scripts.push_back("deal"); }
+    void StartRemoveFourOfAKindScript(int i1, int i2, int i3, int i4) override {
+        m_scripts.push_back("book " + std::to_string(i1) + " " + std::to_string(i2) + " " +
+                            std::to_string(i3) + " " + std::to_string(i4));
+    }
+    void StartAskForCardsScript() override { m_scripts.push_back("ask"); }
+    void StartFishForCardsScript(int fish) override { m_scripts.push_back("fish " + std::to_string(fish)); }
+    void StartRefillEmptyHandScript() override { m_scripts.push_back("refill"); }
+    void ShowStandings(bool) override { m_scripts.push_back("standings"); }
+    bool PlayWinAnimation() override {
+        m_scripts.push_back("win");
+        return m_bWinAnimation;
+    }
+    void StartBottleBlinking(int seat) override { m_scripts.push_back("blink " + std::to_string(seat)); }
+    void SetTutorialContent(const char* titleKey, const GoFishTutorialTopic* topics, int count) override {
+        m_title = titleKey;
+        m_topics.assign(topics, topics + count);
+    }
+    bool IsFishCatchable(int fish) override { return m_fishCatchable[fish]; }
+    bool IsFishHidden(int fish) override { return m_fishHidden[fish]; }
+    int GetFishX(int fish) override { return m_fishX[fish]; }
+    bool IsSpeechOn() override { return m_bSpeechOn; }
+    bool SayLine(const GoFishLineRequest& request, kivScript* script, int delay) override {
+        m_lines.push_back(request);
+        return true;
+    }
+    int GetPaceSetting(int kind) override { return kind * 10; }
+    bool AreRewardsEnabled() override { return m_bRewards; }
+    void AwardReward(int seat, int id) override { m_rewards.push_back(id); }
+    void SaveCurrentPlayer() override { m_nSaves++; }
+
+    uint8_t m_block[GOFISH_GAME_DATA_SIZE] = {};
+    bool m_bHasBlock = true;
+    int m_nHumanSeat = 0;
+    int m_nRestartCleared = 0;
+    int m_nSaves = 0;
+    bool m_bSpeechOn = false;
+    bool m_bRewards = false;
+    bool m_bWinAnimation = true;
+    bool m_fishCatchable[5] = {true, true, true, true, true};
+    bool m_fishHidden[5] = {};
+    int m_fishX[5] = {50, 50, 50, 50, 50};
+    NotedScript m_roomScript;
+    std::vector<std::string> m_scripts;
+    std::vector<GoFishLineRequest> m_lines;
+    std::vector<int> m_rewards;
+    std::string m_title;
+    std::vector<GoFishTutorialTopic> m_topics;
+};
+
+// "QS" -> the card code; "" -> EMPTY_CARD.
+CardCode Card(const char* text);
+// A space-separated card text as codes.
+std::vector<CardCode> Cards(const char* text);
+// A hand as card text ("2C 2D 9H"), empty slots left out.
+std::string HandText(const GoFishState& state, int seat);
+
+struct Table {
+    FakeRoom room;
+    GoFishState state{&room};
+    GoFishAI ai{&state, &room};
+    GoFishGame game{&state, &ai, &room};
+
+    // A hand in play after the opening round: turn 10, seat 1 to move, no cards anywhere.
+    Table();
+    // Replaces a seat's hand (compact, the rest empty).
+    void SetHand(int seat, const char* cards);
+    // The cards still to be drawn, in drawing order, at the end of the stock.
+    void SetStock(const char* cards);
+};
+
+}  // namespace gofish_test
