@@ -44,7 +44,7 @@ bool CrazyEightsInitGameData(uint8_t* b) {
     return true;
 }
 
-// Games played and won (or lost) after one int32 option: Crazy Eights at 16, the others at 4.
+// Games played and won (or lost) after one int32 option: Crazy Eights at 16, Old Maid at 4.
 bool ZeroTwoCountersAt16(uint8_t* b) {
     if (!b) return false;
     PutInt32(b + 16, 0);
@@ -59,12 +59,6 @@ bool ZeroTwoCountersAt4(uint8_t* b) {
     return true;
 }
 
-bool GoFishInitGameData(uint8_t* b) {
-    if (!b) return false;
-    PutInt32(b, 1);  // skill: beginner
-    return true;
-}
-
 bool OldMaidInitGameData(uint8_t* b) {
     if (!b) return false;
     PutInt32(b, 1);  // tutorial mode on
@@ -75,7 +69,6 @@ std::map<int, GameDataEntry> ShippedTable() {
     std::map<int, GameDataEntry> table;
     table[0] = {0, 32, 4, HeartsInitGameData, HeartsInitStatistics};
     table[1] = {1, 24, 4, CrazyEightsInitGameData, ZeroTwoCountersAt16};
-    table[2] = {2, 12, 4, GoFishInitGameData, ZeroTwoCountersAt4};
     table[3] = {3, 12, 4, OldMaidInitGameData, ZeroTwoCountersAt4};
     return table;
 }

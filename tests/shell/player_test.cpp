@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "Card/gofish/gofishgamedata.h"
 #include "kivlib/kivshell.h"
 #include "shell/gameregistry.h"
 #include "tests/shell/apptestfixture.h"
@@ -32,7 +33,7 @@ static_assert(offsetof(GameSettings, m_nCardFront) == 904);
 static_assert(offsetof(GameSettings, m_nBackground) == 908);
 static_assert(offsetof(GameSettings, m_bBackgroundNoise) == 912);
 
-// Where things lie in a profile written with the shipped table.
+// Where things lie in a profile written with the shipped games' blocks.
 constexpr size_t kRecord = 4;
 constexpr size_t kProductLength = 928;
 constexpr size_t kHeartsLength = 933;
@@ -67,6 +68,8 @@ protected:
     void SetUp() override {
         AppSandboxTest::SetUp();
         ResetGameDataRegistry();
+        // As at the card shell's start.
+        RegisterGoFishGameData();
     }
     void TearDown() override {
         ResetGameDataRegistry();
@@ -345,6 +348,33 @@ TEST_F(ProfileTest, GameRegisteredLaterGetsItsBlockAndNothingElseChanges) {
     fresh.Initialize(0, PLAYER_HUMAN);
     EXPECT_EQ(fresh.GetGamePlayerCount(5), 2);
     EXPECT_EQ(fresh.GetGamePlayerCount(4), 0);
+}
+
+TEST_F(ProfileTest, ProfileFromBeforeGoFishRegisteredItsOwnBlockLoadsUnchanged) {
+    // The row the shell kept for Go Fish before the game registered itself.
+    ResetGameDataRegistry();
+    GameDataEntry shellRow;
+    shellRow.nGame = 2;
+    shellRow.nDataSize = 12;
+    shellRow.pfnInitGameData = [](uint8_t* b) {
+        if (!b) return false;
+        b[0] = 1;
+        return true;
+    };
+    RegisterGameData(shellRow);
+    std::string saved = SaveSample();
+    SetInt32At(saved, kGoFish + 4, 17);  // games played
+    SetInt32At(saved, kGoFish + 8, 5);   // games won
+    WriteFile("user0.log", saved);
+
+    RegisterGoFishGameData();
+    Player q;
+    ASSERT_TRUE(q.Load("user0.log"));
+    EXPECT_EQ(BlockInt32(q, 2, 0), 3);
+    EXPECT_EQ(BlockInt32(q, 2, 4), 17);
+    EXPECT_EQ(BlockInt32(q, 2, 8), 5);
+    EXPECT_EQ(ReadFile("user0.log"), saved);
+    EXPECT_EQ(AsString(q.Serialize()), saved);
 }
 
 TEST_F(ProfileTest, GameDataOfTheCurrentGameAndStatisticsReset) {
