@@ -4,6 +4,7 @@
 
 #include "kivlib/ossvc.h"
 #include "kivlib/platform/bytefields.h"
+#include "kivlib/platform/textformat.h"
 #include "shell/utils.h"
 
 #define GOFISH_ASSERT(text) Assert(text, "gofishstate", __LINE__)
@@ -76,14 +77,6 @@ bool IsUsableBlock(const GoFishStateBlock& b) {
         }
     }
     return true;
-}
-
-// The format's "%s" replaced by the name; the text is never used as a printf format.
-std::string FillName(const char* format, const char* name) {
-    std::string text = format ? format : "";
-    const size_t at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, name ? name : "");
-    return text;
 }
 
 }  // namespace
@@ -565,7 +558,7 @@ const char* GoFishState::GetResultText() const {
     if (IsTie())
         text = GetString("SID_GOFISH_TIE");
     else
-        text = FillName(GetString("SID_GOFISH_WINS_FORMAT"), Host().GetPlayerName(GetLeadingSeat(true)));
+        text = FormatText(GetString("SID_GOFISH_WINS_FORMAT"), {Host().GetPlayerName(GetLeadingSeat(true))});
     return text.c_str();
 }
 

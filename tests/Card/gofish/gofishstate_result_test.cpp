@@ -62,14 +62,18 @@ TEST_F(GoFishResultText, NamesTheWinnerOrTheTie) {
     struct TextShell : kivShell {
         const char* GetString(const char* key) override {
             const std::string k = key;
-            // A stray conversion in the text is shown as it stands, never formatted.
-            return k == "SID_GOFISH_WINS_FORMAT" ? "%s wins %d%n!" : k == "SID_GOFISH_TIE" ? "Tie" : "";
+            if (k == "SID_GOFISH_WINS_FORMAT") return m_sWins.c_str();
+            return k == "SID_GOFISH_TIE" ? "Tie" : "";
         }
+        std::string m_sWins = "%s wins!";
     } shell;
     Table t;
     t.state.Live().m_aSeats[2].m_nBooks = 7;
     t.state.Live().m_aSeats[1].m_nBooks = 6;
-    EXPECT_STREQ(t.state.GetResultText(), "Nia wins %d%n!");
+    EXPECT_STREQ(t.state.GetResultText(), "Nia wins!");
+    // A text whose conversions do not fit the name is shown as it stands, never formatted.
+    shell.m_sWins = "%s wins %d%n!";
+    EXPECT_STREQ(t.state.GetResultText(), "%s wins %d%n! Nia");
     t.state.Live().m_aSeats[1].m_nBooks = 7;
     EXPECT_STREQ(t.state.GetResultText(), "Tie");
     // While the game goes on there is no result.
