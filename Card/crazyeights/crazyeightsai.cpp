@@ -1,0 +1,278 @@
+#include "Card/crazyeights/crazyeightsai.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "shell/utils.h"
+
+CrazyAI* pCrazyAI = nullptr;
+
+namespace {
+
+// What a belief about the first, second and third opponent in turn is worth.
+constexpr int kLastCardWeight[3] = {1000, 250, 100};
+constexpr int kWeight[3] = {100, 15, 10};
+
+int Rank(int kind) {
+    return CrazyState::GetSpecialValue(kind);
+}
+
+bool IsWild(CardCode card) {
+    return GetRank(card) == Rank(CRAZY_RANK_WILD);
+}
+
+bool IsDrawFive(CardCode card) {
+    return GetRank(card) == Rank(CRAZY_RANK_DRAWFIVE) && GetSuit(card) == Rank(CRAZY_SUIT_DRAWFIVE);
+}
+
+bool IsHuman(const CrazySeatView& table, int seat) {
+    return table.IsSeatHuman(seat);
+}
+
+}  // namespace
+
+void CrazyAI::SetSeat(const CrazySeatView& view, int skill) {
+    m_pView = &view;
+    m_nSeat = view.GetSeat();
+    m_nSkill = skill;
+}
+
+CardCode CrazyAI::ChooseCard(const CrazySeatView& view, int skill) {
+    SetSeat(view, skill);
+    if (!view.GetHand()) return EMPTY_CARD;
+    return m_nSkill <= CRAZY_SKILL_BEGINNER ? ChooseSimpleCard() : ChooseWeighedCard();
+}
+
+int CrazyAI::ChooseSuit(const CrazySeatView& view, int skill) {
+    SetSeat(view, skill);
+    if (!view.GetHand()) return CLUBS;
+    return m_nSkill <= CRAZY_SKILL_BEGINNER ? ChooseSimpleSuit() : ChooseWeighedSuit();
+}
+
+CardCode CrazyAI::ChooseSimpleCard() {
+    const CardCode* hand = m_pView->GetHand();
+    CardCode legal[CRAZY_PILE_SIZE] = {};
+    int n = 0;
+    for (int i = 0; i < CRAZY_PILE_SIZE; i++)
+        if (hand[i] != EMPTY_CARD && m_pView->IsLegalPlay(hand[i])) legal[n++] = hand[i];
+    if (n == 0) return EMPTY_CARD;
+    return legal[RandomInt(n)];
+}
+
+CardCode CrazyAI::ChooseWeighedCard() {
+    const CardCode* hand = m_pView->GetHand();
+    CardCode legal[CRAZY_PILE_SIZE] = {};
+    int n = 0;
+    for (int i = 0; i < CRAZY_PILE_SIZE && hand[i] != EMPTY_CARD; i++)
+        if (m_pView->IsLegalPlay(hand[i])) legal[n++] = hand[i];
+    if (n == 0) return EMPTY_CARD;
+    SortByValue(legal, n);
+    // Rather draw than hand an opponent the game.
+    if (IsExpert() && GetCardValue(legal[0]) < -500 && m_pView->CountCards(m_nSeat) > 1 &&
+        m_pView->GetDrawPileCount() > 0)
+        return EMPTY_CARD;
+    bool danger = false;
+    if (m_pView->GetScoreTarget() > 0)
+        for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++)
+            if (seat != m_nSeat && m_pView->CountCards(seat) <= 2) danger = true;
+    // An eight is held back while another card will do, unless an opponent is close to going out.
+    CardCode wild = EMPTY_CARD;
+    for (int i = 0; i < n; i++) {
+        if (!IsWild(legal[i]) || danger) return legal[i];
+        wild = legal[i];
+    }
+    return wild;
+}
+
+int CrazyAI::ChooseSimpleSuit() const {
+    const CardCode* hand = m_pView->GetHand();
+    int counts[SPADES + 1] = {};
+    int best = CLUBS;
+    int bestCount = 0;
+    for (int i = 0; i < CRAZY_PILE_SIZE; i++) {
+        const int suit = GetSuit(hand[i]);
+        if (hand[i] == EMPTY_CARD || suit < CLUBS || suit > SPADES) continue;
+        if (++counts[suit] > bestCount) {
+            best = suit;
+            bestCount = counts[suit];
+        }
+    }
+    return best;
+}
+
+int CrazyAI::ChooseWeighedSuit() {
+    CardCode aces[4] = {MakeCard(1, CLUBS), MakeCard(1, DIAMONDS), MakeCard(1, HEARTS), MakeCard(1, SPADES)};
+    SortByValue(aces, 4);
+    if (GetCardValue(aces[0]) > 250) return GetSuit(aces[0]);
+    if (IsExpert() && m_pView->CountCards(m_nSeat) == 1 && RandomInt(4) == 0) return RandomInt(4) + 1;
+    return ChooseSimpleSuit();
+}
+
+void CrazyAI::SortByValue(CardCode* cards, int count) {
+    for (int i = 0; i < count; i++) {
+        for (int j = i + 1; j < count; j++) {
+            if (GetCardValue(cards[j]) > GetCardValue(cards[i])) {
+                const CardCode t = cards[i];
+                cards[i] = cards[j];
+                cards[j] = t;
+            }
+        }
+    }
+}
+
+int CrazyAI::SpecialCardBelief(CardCode card, bool answer) const {
+    if (!IsVeryCrazy()) return -1;
+    // Nobody is counted as wanting the queen of spades or a two that makes the next player draw.
+    if (IsDrawFive(card)) return answer;
+    if (GetRank(card) == Rank(CRAZY_RANK_DRAWTWO) && m_pView->GetDrawPileCount() > 0) return answer;
+    return -1;
+}
+
+bool CrazyAI::SeatWantsSuit(int seat, CardCode card) {
+    const int special = SpecialCardBelief(card, false);
+    if (special != -1) return special != 0;
+    if (m_nSkill == CRAZY_SKILL_INTERMEDIATE) return RandomInt(5) == 0;
+    return m_pView->HasNamedSuit(seat, GetSuit(card));
+}
+
+bool CrazyAI::SeatLacksSuit(int seat, CardCode card) {
+    const int special = SpecialCardBelief(card, true);
+    if (special != -1) return special != 0;
+    if (m_nSkill == CRAZY_SKILL_INTERMEDIATE) return RandomInt(5) == 0;
+    return m_pView->CouldNotFollow(seat, GetSuit(card));
+}
+
+int CrazyAI::GetCardValue(CardCode card) {
+    const CrazySeatView& v = *m_pView;
+    const int rank = GetRank(card);
+    const bool veryCrazy = IsVeryCrazy();
+
+    // The opponents in the order they play after this card.
+    const int k = std::min(v.CountOccupiedSeats() - 1, 3);
+    bool reversed = v.GetDirection() == CRAZY_REVERSED;
+    if (veryCrazy && rank == Rank(CRAZY_RANK_REVERSE)) reversed = !reversed;
+    int order[3] = {-1, -1, -1};
+    int next = v.GetNextSeat(m_nSeat, reversed);
+    if (veryCrazy && rank == Rank(CRAZY_RANK_SKIP)) next = v.GetNextSeat(next, reversed);
+    for (int i = 0; i < k; i++) {
+        order[i] = next;
+        next = v.GetNextSeat(next, reversed);
+    }
+    auto weight = [&](int i) {
+        const int amount = v.CountCards(order[i]) == 1 ? kLastCardWeight[i] : kWeight[i];
+        // With a jack and four players the third in turn is the player itself.
+        return i == 2 && order[i] == m_nSeat ? -amount : amount;
+    };
+
+    int value = 0;
+    for (int i = 0; i < k; i++)
+        if (SeatWantsSuit(order[i], card)) value -= weight(i);
+    for (int i = 0; i < k; i++)
+        if (SeatLacksSuit(order[i], card)) value += weight(i);
+    if (veryCrazy && GetRank(v.GetUpcard()) == Rank(CRAZY_RANK_DRAWTWO) && rank == Rank(CRAZY_RANK_DRAWTWO))
+        value += 200 * std::abs(v.GetPenalty());
+    if (veryCrazy && IsDrawFive(card)) value += 50;
+    if (IsWild(card) && k > 0 && v.CountCards(order[0]) > 1) value -= 100;
+    if (IsExpert() && v.GetScoreTarget() > 0) value += 2 * v.GetCardPoints(card);
+    const CardCode* hand = v.GetHand();
+    for (int i = 0; hand && i < CRAZY_PILE_SIZE; i++)
+        if (hand[i] != EMPTY_CARD && hand[i] != card && GetSuit(hand[i]) == GetSuit(card)) value += 3;
+    return value;
+}
+
+bool CrazyAI::ChooseLine(const CrazySeatView& table, const CrazyRemarkFacts& facts,
+                         CrazyLineRequest* request) {
+    if (!request) return false;
+    CrazyLineRequest r;
+    r.speaker = facts.seat != -1 ? facts.seat : facts.fallbackSpeaker;
+    const bool speakerHuman = IsHuman(table, r.speaker);
+    const bool canDraw = table.GetDrawPileCount() > 0;
+    switch (facts.event) {
+        case CRAZY_EVENT_SUITNAMED: {
+            static const int bySuit[SPADES + 1] = {-1, 1148, 1048, 1065, 1117};
+            const int suit = table.GetSuitInForce();
+            if (suit >= CLUBS && suit <= SPADES) r.situation = bySuit[suit];
+            break;
+        }
+        case CRAZY_EVENT_DREWSTUCK:
+            if (!canDraw) break;
+            r.generalSituation = speakerHuman ? 1047 : 1046;
+            r.generalChance = 1.0;
+            if (table.CountCards(r.speaker) > 2) r.importance = 0.25;
+            break;
+        case CRAZY_EVENT_DREWSTUCKLONG:
+            if (!canDraw) break;
+            r.situation = speakerHuman ? 4034 : 4024;
+            r.generalSituation = speakerHuman ? 1047 : 1046;
+            r.generalChance = 0.5;
+            r.importance = 0.5;
+            break;
+        case CRAZY_EVENT_DRAWTWO:
+        case CRAZY_EVENT_DRAWFIVE: {
+            if (!facts.victimHasNoLegalPlay || !canDraw) break;
+            const int victim = table.GetCurrentSeat();
+            const int penalty = std::abs(table.GetPenalty());
+            if (!IsHuman(table, victim)) {
+                r.speaker = victim;
+                if (penalty == 2)
+                    r.situation = 4025;
+                else if (penalty == 4 || penalty == 6 || penalty == 8)
+                    r.situation = 4026;
+                else if (penalty == 105)
+                    r.situation = 4032;
+                r.generalSituation = 1046;
+                r.generalChance = 0.5;
+            } else if (!speakerHuman) {
+                const bool drawFive = table.GetPenalty() >= 100;
+                if (!drawFive || RandomInt(2) != 0) r.situation = 4035;
+            }
+            break;
+        }
+        case CRAZY_EVENT_SKIP:
+            if (speakerHuman) {
+                r.situation = 4029;
+            } else {
+                r.situation = 4028;
+                r.generalSituation = 1046;
+                r.generalChance = 0.5;
+            }
+            break;
+        case CRAZY_EVENT_REVERSE:
+            if (!speakerHuman) r.situation = 4027;
+            break;
+        case CRAZY_EVENT_PASS:
+            if (speakerHuman) {
+                r.situation = 1160;
+                r.generalSituation = 1047;
+                r.generalChance = 0.2;
+            } else {
+                r.situation = 1084;
+            }
+            break;
+        case CRAZY_EVENT_HANDWON:
+            if (r.speaker < 0) break;
+            if (table.HasGameWinner()) {
+                bool close = true;
+                for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
+                    if (seat == r.speaker || table.IsSeatEmpty(seat)) continue;
+                    if (table.GetScoreTarget() == 0 ? table.CountCards(seat) != 1
+                                                    : table.GetScore(r.speaker) >= table.GetScore(seat) + 25)
+                        close = false;
+                }
+                if (speakerHuman)
+                    r.situation = close ? 1118 : 1167;
+                else
+                    r.situation = close ? 1119 : 1091;
+            } else {
+                const int points = facts.handPoints;
+                r.situation = points > 100 ? 1089 : points < 25 ? 1090 : 1088;
+                if (speakerHuman) r.situation += 76;
+            }
+            break;
+        default:
+            break;
+    }
+    if ((r.situation == -1 && r.generalSituation == -1) || r.speaker == -1) return false;
+    *request = r;
+    return true;
+}

@@ -1,0 +1,284 @@
+#include "Card/crazyeights/crazyeightsgame.h"
+
+#include <climits>
+#include <iterator>
+#include <string>
+
+#include "Card/crazyeights/crazyeightsgamedata.h"
+#include "Card/crazyeights/crazyeightsseatview.h"
+#include "kivlib/ossvc.h"
+#include "kivlib/platform/platform.h"
+#include "shell/utils.h"
+
+#define GAME_ASSERT(text) Assert(text, "crazygame", __LINE__)
+
+CrazyGame* pCrazyGame = nullptr;
+
+namespace {
+
+const CrazyTutorialTopic kTutorialTopics[] = {
+    {"SID_TUTORIAL_SUMMARY", "SID_CRAZYEIGHTS_TUTORIAL_SUMMARY", 600, -1},
+    {"SID_TUTORIAL_HOWTOPLAY", "SID_CRAZYEIGHTS_TUTORIAL_HOWTOPLAY", 600, -1},
+    {"SID_TUTORIAL_RULES", "SID_CRAZYEIGHTS_TUTORIAL_RULES", 600, -1},
+    {"SID_TUTORIAL_OPTIONS", "SID_CRAZYEIGHTS_TUTORIAL_OPTIONS", 600, -1},
+};
+
+// Reward trigger ids.
+enum {
+    kRewardWonGame = 36,
+    kRewardWonGameShutout = 37,
+    kRewardWonHandFromTen = 38,
+    kRewardSixInARow = 39,
+    kRewardNoDraw = 40,
+    kRewardThreeTwos = 41,
+    kRewardFourTwos = 42,
+};
+
+std::string CardText(CardCode card) {
+    char text[CARD_TEXT_SIZE] = {};
+    GetCardText(text, GetRank(card), GetSuit(card), false);
+    return text;
+}
+
+std::string DirectionName(int seat) {
+    char name[16] = {};
+    return GetDirectionName(name, seat);
+}
+
+// The table's text with the player's name in place of its "%s"; any other conversion is shown
+// as written.
+std::string FormatWithName(const char* format, const char* name) {
+    const std::string text = format ? format : "";
+    const size_t at = text.find("%s");
+    if (at == std::string::npos) return text;
+    return text.substr(0, at) + (name ? name : "") + text.substr(at + 2);
+}
+
+void Increment(int32_t& counter) {
+    if (counter < INT32_MAX) counter++;
+}
+
+}  // namespace
+
+CrazyGame::CrazyGame(CrazyState* state, CrazyAI* ai, CrazyRoomHooks* hooks)
+    : m_state(*state), m_ai(*ai), m_hooks(*hooks) {}
+
+void CrazyGame::InitTutorialPanel() {
+    m_hooks.SetTutorialContent("SID_CRAZY_CRAZYEIGHTS", kTutorialTopics,
+                               static_cast<int>(std::size(kTutorialTopics)));
+}
+
+void CrazyGame::NewGame() {
+    m_hooks.NoOpHook(1);
+    m_state.NewGame();
+    Advance();
+}
+
+void CrazyGame::Advance() {
+    if (Live().m_nLastEvent != CRAZY_EVENT_NONE && Remark()) return;
+    if (Live().m_bHotSeatPromptNeeded && !Live().m_bHotSeatPromptShown) ShowHotSeatPrompt();
+    // Only the current human's own hand shows, once the prompt has cleared the screen.
+    m_hooks.RefreshDisplay(!Live().m_bHotSeatPromptNeeded);
+    m_state.TakeSnapshot();
+    Live().m_nActiveSeat = -1;
+    if (m_state.NeedsDeal()) {
+        m_hooks.RunDealAnimation();
+        return;
+    }
+    if (m_state.IsHandOver()) {
+        EndHand();
+        return;
+    }
+    PlayTurn();
+}
+
+bool CrazyGame::Remark() {
+    CrazyRemarkFacts facts;
+    facts.event = Live().m_nLastEvent;
+    facts.seat = Live().m_nEventSeat;
+    if (facts.seat == -1) facts.fallbackSpeaker = m_hooks.GetRandomAIPlayer();
+    // What the table is about to show: whether the next player must draw, the cards left.
+    facts.victimHasNoLegalPlay = m_state.HasNoLegalPlay();
+    for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) facts.handPoints += m_state.GetHandPoints(seat);
+    const CrazySeatView table(m_state, facts.seat);
+    CrazyLineRequest request;
+    const bool speak = m_ai.ChooseLine(table, facts, &request);
+    Live().m_nLastEvent = CRAZY_EVENT_NONE;
+    if (!speak) return false;
+    m_hooks.WaitForCue();
+    m_hooks.SayLine(request, GetPace());
+    return true;
+}
+
+void CrazyGame::ShowHotSeatPrompt() {
+    m_hooks.RefreshDisplay(true);
+    m_hooks.UpdateWindow();
+    const std::string text = FormatWithName(GetString("SID_CRAZY_LOOKAWAY_FORMAT"),
+                                            m_hooks.GetPlayerName(m_state.GetCurrentPlayer()));
+    m_hooks.ShowMessageBox(text.c_str(), GetString("SID_CRAZY_LOOKAWAY"), plat::MB_OK);
+    Live().m_bHotSeatPromptShown = 1;
+}
+
+void CrazyGame::EndHand() {
+    if (m_state.HasGameWinner() && !Live().m_bStatisticsRecorded) {
+        Live().m_bStatisticsRecorded = 1;
+        UpdateStatistics();
+        if (m_state.IsGameWinnerHuman()) {
+            m_hooks.WaitForCue();
+            m_hooks.PlayWinAnimation(m_state.GetGameWinner());
+            return;
+        }
+    }
+    if (!Live().m_bResultsShown) {
+        const bool gameOver = m_state.HasGameWinner();
+        for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
+            CheckRewardTriggers(CRAZY_REWARDS_HAND, seat);
+            if (gameOver) CheckRewardTriggers(CRAZY_REWARDS_GAME, seat);
+        }
+        Live().m_bResultsShown = 1;
+        m_hooks.ShowResults();
+        return;
+    }
+    Live().m_bStatisticsRecorded = 0;
+    Live().m_bResultsShown = 0;
+    m_state.NewHand();
+    Increment(Live().m_nHandNumber);
+    if (m_state.HasGameWinner()) m_state.NewGame();
+    m_hooks.CueAdvance(0);
+}
+
+void CrazyGame::PlayTurn() {
+    const int seat = m_state.GetCurrentPlayer();
+    Live().m_nActiveSeat = seat;
+    if (m_state.MustCurrentPlayerPass()) {
+        Pass();
+        return;
+    }
+    if (m_state.GetPenalty() > 0) {
+        // Penalty cards: a human without automatic draw clicks the draw pile for each.
+        if (m_hooks.IsPlayerAI(seat) || m_state.IsAutoDraw()) PlayCard(seat, EMPTY_CARD);
+        return;
+    }
+    if (m_hooks.IsPlayerAI(seat)) {
+        if (!Live().m_bThinkingPauseTaken) {
+            Live().m_bThinkingPauseTaken = 1;
+            m_hooks.CueAdvance(GetPace() / 2);
+            return;
+        }
+        Live().m_bThinkingPauseTaken = 0;
+        const CrazySeatView view(m_state, seat);
+        const int skill = m_state.GetSkillLevel();
+        if (m_state.GetChosenSuit() == ANY_SUIT)
+            ChooseSuit(seat, m_ai.ChooseSuit(view, skill));
+        else
+            PlayCard(seat, m_ai.ChooseCard(view, skill));
+        return;
+    }
+    // The human's click arrives from the display, unless the draw is automatic.
+    if (m_state.IsAutoDraw() && m_state.HasNoLegalPlay() && !m_state.MustCurrentPlayerPass())
+        PlayCard(seat, EMPTY_CARD);
+}
+
+void CrazyGame::PlayCard(int seat, CardCode card) {
+    // The animation applies the move to the current seat, so only that seat may move.
+    if (seat != m_state.GetCurrentPlayer()) {
+        GAME_ASSERT("seat == GetCurrentPlayer()");
+        return;
+    }
+    CrazySeatRecord& record = Live().m_aSeats[seat];
+    if (card == EMPTY_CARD) {
+        const CardCode top = m_state.GetDrawPileCount() > 0 ? m_state.PeekDrawPile() : EMPTY_CARD;
+        DebugLog("DRAW: %s: %s\n", DirectionName(seat).c_str(), CardText(top).c_str());
+        record.m_nPlayedInARow = 0;
+        Live().m_nTwosInARow = 0;
+        record.m_bHasDrawn = 1;
+        const int size = m_state.CountCardsInHand(seat) + 1;
+        if (size > record.m_nLargestHand) record.m_nLargestHand = size;
+    } else {
+        DebugLog("PLAY: %s: %s\n", DirectionName(seat).c_str(), CardText(card).c_str());
+        Increment(record.m_nPlayedInARow);
+        if (m_state.GetGameType() == CRAZY_GAMETYPE_VERYCRAZY) {
+            if (GetRank(card) == CrazyState::GetSpecialValue(CRAZY_RANK_DRAWTWO))
+                Increment(Live().m_nTwosInARow);
+            else
+                Live().m_nTwosInARow = 0;
+        }
+        CheckRewardTriggers(CRAZY_REWARDS_PLAY, seat);
+    }
+    if (!m_state.HasNoLegalPlay() && Live().m_nDrawnThisTurn >= 4) {
+        Live().m_nDrawnThisTurn = 0;
+        Live().m_nLastEvent = CRAZY_EVENT_PLAYABLEAFTERDRAWS;
+        Live().m_nEventSeat = seat;
+    }
+    m_hooks.RunPlayCardAnimation(seat, card);
+}
+
+void CrazyGame::ChooseSuit(int seat, int suit) {
+    if (seat != m_state.GetCurrentPlayer()) {
+        GAME_ASSERT("seat == GetCurrentPlayer()");
+        return;
+    }
+    DebugLog("CHOOSE: %s: %s\n", DirectionName(seat).c_str(),
+             CardText(MakeCard(CrazyState::GetSpecialValue(CRAZY_RANK_WILD), suit)).c_str());
+    m_state.SetChosenSuit(suit);
+    m_hooks.RunChooseSuitAnimation(suit);
+}
+
+void CrazyGame::Pass() {
+    DebugLog("PASS: %s\n", DirectionName(m_state.GetCurrentPlayer()).c_str());
+    m_state.Pass();
+    m_hooks.CueAdvance(GetPace());
+}
+
+void CrazyGame::UpdateStatistics() {
+    const int winner = m_state.GetGameWinner();
+    for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
+        if (m_state.IsSeatEmpty(seat) || !m_hooks.IsPlayerHuman(seat)) continue;
+        uint8_t* block = m_hooks.GetSeatGameData(seat);
+        CrazyGameData data;
+        if (!data.Read(block, CRAZY_GAME_DATA_SIZE)) continue;
+        Increment(data.m_nGamesPlayed);
+        if (seat == winner) Increment(data.m_nGamesWon);
+        data.Write(block, CRAZY_GAME_DATA_SIZE);
+        m_hooks.SaveSeatPlayer(seat);
+    }
+}
+
+void CrazyGame::CheckRewardTriggers(int kind, int seat) {
+    if (!m_hooks.AreRewardsEnabled() || m_hooks.IsTutorialRunning() || m_hooks.IsSaveBlocked()) return;
+    if (m_state.IsSeatEmpty(seat) || m_hooks.IsPlayerAI(seat)) return;
+    CrazySeatRecord& record = Live().m_aSeats[seat];
+    auto award = [&](int id) { m_hooks.AwardReward(seat, id); };
+    switch (kind) {
+        case CRAZY_REWARDS_PLAY:
+            if (record.m_nPlayedInARow >= 6) {
+                award(kRewardSixInARow);
+                record.m_nPlayedInARow = 0;
+            }
+            if (m_state.GetGameType() == CRAZY_GAMETYPE_VERYCRAZY) {
+                if (Live().m_nTwosInARow == 3)
+                    award(kRewardThreeTwos);
+                else if (Live().m_nTwosInARow == 4)
+                    award(kRewardFourTwos);
+            }
+            break;
+        case CRAZY_REWARDS_HAND:
+            if (m_state.IsHandOver() && m_state.GetHandWinner() == seat && record.m_nLargestHand >= 10)
+                award(kRewardWonHandFromTen);
+            if (!record.m_bHasDrawn) award(kRewardNoDraw);
+            break;
+        case CRAZY_REWARDS_GAME:
+            if (m_state.GetGameWinner() != seat) break;
+            award(kRewardWonGame);
+            if (m_state.GetScoreTarget() > 0)
+                for (int other = 0; other < CRAZY_NUM_PLAYERS; other++)
+                    if (other != seat && !m_state.IsSeatEmpty(other) && m_state.GetScore(other) == 0) {
+                        award(kRewardWonGameShutout);
+                        break;
+                    }
+            break;
+        default:
+            GAME_ASSERT("false");
+            break;
+    }
+}

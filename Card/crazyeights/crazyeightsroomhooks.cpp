@@ -1,0 +1,7 @@
+#include "Card/crazyeights/crazyeightsroomhooks.h"
+
+#include "shell/utils.h"
+
+int CrazyRoomHooks::ShowMessageBox(const char* text, const char* caption, unsigned style) {
+    return ::ShowMessageBox(text, caption, style);
+}

@@ -1,0 +1,239 @@
+#include "Card/crazyeights/crazyeightsselfplay.h"
+
+#include "Card/crazyeights/crazyeightsdeal.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/platform.h"
+#include "kivlib/platform/random.h"
+#include "shell/utils.h"
+
+namespace {
+
+// Far more flow steps than a game to 400 points needs; reaching it means the flow loops.
+const int kMaxSteps = 2000000;
+
+int PointsOf(CardCode card) {
+    const int rank = GetRank(card);
+    if (rank == EIGHT) return 50;
+    if (rank >= JACK && rank <= KING) return 10;
+    return rank;
+}
+
+}  // namespace
+
+CrazySelfPlay::CrazySelfPlay(const CrazySelfPlaySetup& setup) : m_setup(setup) {
+    if (m_setup.seats < 2 || m_setup.seats > CRAZY_NUM_PLAYERS) m_setup.seats = CRAZY_NUM_PLAYERS;
+    for (auto& block : m_blocks) m_setup.options.Write(block, sizeof block);
+}
+
+void CrazySelfPlay::Fail(const std::string& what) {
+    if (m_result.error.empty()) m_result.error = what;
+}
+
+void CrazySelfPlay::Mix(uint64_t value) {
+    m_result.transcript = (m_result.transcript ^ value) * 1099511628211ull;
+}
+
+const char* CrazySelfPlay::GetPlayerName(int seat) {
+    static const char* const names[CRAZY_NUM_PLAYERS] = {"Ann", "Ben", "Cal", "Dee"};
+    return seat >= 0 && seat < CRAZY_NUM_PLAYERS ? names[seat] : "";
+}
+
+CrazySelfPlayResult CrazySelfPlay::PlayGame(int32_t seed) {
+    if (pApp && pApp->GetRandom())
+        pApp->GetRandom()->SetSeed(seed);
+    else
+        kivrandom::srandom(static_cast<uint32_t>(seed));
+    m_result = CrazySelfPlayResult();
+    m_result.transcript = 14695981039346656037ull;
+    m_pState = std::make_unique<CrazyState>(this);
+    m_pAI = std::make_unique<CrazyAI>();
+    m_pGame = std::make_unique<CrazyGame>(m_pState.get(), m_pAI.get(), this);
+    m_bCued = false;
+    m_bDone = false;
+
+    m_pState->Init();
+    m_pGame->InitTutorialPanel();
+    m_pGame->NewGame();
+    for (int step = 0; !m_bDone && m_result.error.empty(); step++) {
+        if (step >= kMaxSteps) {
+            Fail("the flow did not end");
+            break;
+        }
+        if (m_bCued) {
+            m_bCued = false;
+            m_pGame->Advance();
+        } else if (m_pState->IsCurrentSeatHuman()) {
+            ActForHuman();
+        } else {
+            Fail("the flow waits for a cue that never comes");
+        }
+    }
+    m_result.finished = m_bDone && m_result.error.empty();
+    m_result.winner = m_pState->GetGameWinner();
+    for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
+        m_result.scores[seat] = m_pState->GetScore(seat);
+        m_result.statistics[seat].Read(m_blocks[seat], sizeof m_blocks[seat]);
+    }
+    return m_result;
+}
+
+void CrazySelfPlay::ActForHuman() {
+    CrazyState& state = *m_pState;
+    const int seat = state.GetCurrentPlayer();
+    if (state.CountHumanSeats() > 1 && !state.Live().m_bHotSeatPromptShown)
+        Fail("a human acts without the hot-seat prompt");
+    if (state.GetChosenSuit() == ANY_SUIT) {
+        m_pGame->ChooseSuit(seat, RandomInt(4) + 1);
+    } else if (state.GetPenalty() > 0) {
+        m_pGame->PlayCard(seat, EMPTY_CARD);
+    } else {
+        // Uniform among the legal cards and, while the draw pile has cards, drawing.
+        CardCode moves[CRAZY_PILE_SIZE + 1] = {};
+        int n = 0;
+        const CardCode* hand = state.GetHand(seat);
+        for (int i = 0; i < CRAZY_PILE_SIZE && hand[i] != EMPTY_CARD; i++)
+            if (state.IsLegalPlay(hand[i])) moves[n++] = hand[i];
+        if (state.GetDrawPileCount() > 0) moves[n++] = EMPTY_CARD;
+        if (n == 0) {
+            Fail("a human is left without a move");
+            return;
+        }
+        m_pGame->PlayCard(seat, moves[RandomInt(n)]);
+    }
+    if (!m_bCued) Fail("a human's move was not taken");
+}
+
+void CrazySelfPlay::CueAdvance(int) {
+    m_bCued = true;
+}
+
+void CrazySelfPlay::CheckPack() {
+    const CrazyStateBlock& b = m_pState->Live();
+    int seen[CRAZY_PILE_SIZE] = {};
+    int total = 0;
+    auto take = [&](CardCode card) {
+        if (GetSuit(card) < CLUBS || GetSuit(card) > SPADES || GetRank(card) < 1 || GetRank(card) > KING) {
+            Fail("a card outside the pack");
+            return;
+        }
+        seen[(GetSuit(card) - CLUBS) * 13 + GetRank(card) - 1]++;
+        total++;
+    };
+    for (int i = 0; i <= b.m_nDrawTop; i++) take(b.m_aDrawPile[i]);
+    for (int i = 0; i <= b.m_nDiscardTop; i++) take(b.m_aDiscardPile[i]);
+    for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
+        for (CardCode card : b.m_aSeats[seat].m_aHand) {
+            if (card == EMPTY_CARD) continue;
+            if (IsPlayerEmpty(seat)) Fail("an empty seat holds cards");
+            take(card);
+        }
+    }
+    if (total != CRAZY_PILE_SIZE) Fail("the pack is not whole");
+    for (int count : seen)
+        if (count != 1) Fail("a card is missing or doubled");
+}
+
+void CrazySelfPlay::RunDealAnimation() {
+    CrazyState& state = *m_pState;
+    if (!state.NeedsDeal()) Fail("a deal over a dealt table");
+    for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) m_nScoresBefore[seat] = state.GetScore(seat);
+    CrazyDeal deal(&state);
+    deal.DealAll();
+    for (int seat = 0; seat < m_setup.seats; seat++)
+        if (state.CountCardsInHand(seat) != state.GetDealHandSize()) Fail("a hand was dealt short");
+    if (state.GetDiscardCount() != 1) Fail("the deal turned no up-card");
+    CheckPack();
+    Mix(0xDEA1);
+    CueAdvance(0);
+}
+
+void CrazySelfPlay::RunPlayCardAnimation(int seat, CardCode card) {
+    CrazyState& state = *m_pState;
+    if (seat != state.GetCurrentPlayer()) Fail("a seat moved out of turn");
+    if (card == EMPTY_CARD) {
+        if (state.GetDrawPileCount() == 0) Fail("a draw from an empty pile");
+        m_result.draws++;
+        Mix(static_cast<uint64_t>(seat) << 16 | state.PeekDrawPile() | 0x1000000);
+    } else {
+        if (FindCard(state.GetHand(seat), CRAZY_PILE_SIZE, card) < 0) Fail("a card not held was played");
+        if (!state.IsLegalPlay(card)) Fail("an illegal card was played");
+        m_result.plays++;
+        Mix(static_cast<uint64_t>(seat) << 16 | card);
+    }
+    state.ApplyMove(card);
+    if (state.ReshuffleDiscards()) {
+        m_result.reshuffles++;
+        if (state.GetDiscardCount() != 1) Fail("a reshuffle left more than the up-card");
+    }
+    CheckPack();
+    CueAdvance(0);
+}
+
+void CrazySelfPlay::RunChooseSuitAnimation(int suit) {
+    if (suit < CLUBS || suit > SPADES || m_pState->GetChosenSuit() != suit) Fail("no suit was named");
+    m_result.suitsNamed++;
+    Mix(0x5000 | static_cast<uint64_t>(suit));
+    CueAdvance(0);
+}
+
+void CrazySelfPlay::ShowResults() {
+    CrazyState& state = *m_pState;
+    if (!state.IsHandOver()) Fail("results of a hand under way");
+    CheckPack();
+    m_result.hands++;
+    const bool blocked = state.Live().m_nPasses >= CRAZY_PASSES_TO_BLOCK;
+    int points = 0;
+    for (int seat = 0; seat < m_setup.seats; seat++) {
+        const CardCode* hand = state.GetHand(seat);
+        for (int i = 0; i < CRAZY_PILE_SIZE; i++)
+            if (hand[i] != EMPTY_CARD) points += PointsOf(hand[i]);
+    }
+    int winner = -1;
+    if (blocked) {
+        m_result.blockedHands++;
+    } else {
+        for (int seat = m_setup.seats - 1; seat >= 0; seat--)
+            if (state.CountCardsInHand(seat) == 0) winner = seat;
+        if (winner < 0) Fail("a hand ended without a winner or a block");
+    }
+    for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
+        const int gained = state.GetScore(seat) - m_nScoresBefore[seat];
+        if (gained != (seat == winner ? points : 0)) Fail("a hand was scored wrong");
+    }
+    Mix(0xE4D0 | static_cast<uint64_t>(winner + 1));
+    if (state.HasGameWinner()) {
+        // The statistics are written before the last hand's results.
+        if (!state.Live().m_bStatisticsRecorded) Fail("results before the statistics");
+        for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++)
+            if (m_result.statisticsSaves[seat] != (IsPlayerHuman(seat) ? 1 : 0))
+                Fail("statistics not saved once per human seat");
+        m_bDone = true;
+        return;
+    }
+    CueAdvance(0);
+}
+
+void CrazySelfPlay::SayLine(const CrazyLineRequest& request, int ticks) {
+    if (request.speaker < 0 || request.speaker >= m_setup.seats) Fail("a remark from an empty seat");
+    m_result.remarks++;
+    CueAdvance(ticks);
+}
+
+void CrazySelfPlay::PlayWinAnimation(int winner) {
+    if (!IsPlayerHuman(winner)) Fail("a celebration for a computer");
+    m_result.winAnimations++;
+    CueAdvance(0);
+}
+
+uint8_t* CrazySelfPlay::GetSeatGameData(int seat) {
+    return seat >= 0 && seat < CRAZY_NUM_PLAYERS ? m_blocks[seat] : nullptr;
+}
+
+void CrazySelfPlay::SaveSeatPlayer(int seat) {
+    if (seat >= 0 && seat < CRAZY_NUM_PLAYERS) m_result.statisticsSaves[seat]++;
+}
+
+int CrazySelfPlay::ShowMessageBox(const char*, const char*, unsigned) {
+    m_result.prompts++;
+    return plat::IDOK;
+}

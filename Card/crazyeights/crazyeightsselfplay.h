@@ -1,0 +1,81 @@
+// Whole Crazy Eights games played headless from a seed: computer seats, and stand-in humans
+// that pick uniformly among their legal moves, with the turn flow's room calls answered at once.
+// Every move is checked against the rules and the pack is checked whole after every change.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Card/crazyeights/crazyeightsai.h"
+#include "Card/crazyeights/crazyeightsgame.h"
+#include "Card/crazyeights/crazyeightsgamedata.h"
+#include "Card/crazyeights/crazyeightsroomhooks.h"
+#include "Card/crazyeights/crazyeightsstate.h"
+
+struct CrazySelfPlaySetup {
+    int seats = 4;                       // players in seats 0 .. seats - 1
+    bool human[CRAZY_NUM_PLAYERS] = {};  // stand-in humans
+    CrazyGameData options;               // every profile block starts as this
+};
+
+struct CrazySelfPlayResult {
+    bool finished = false;
+    std::string error;  // the first broken rule or invariant, empty when none
+    int hands = 0;
+    int blockedHands = 0;
+    int plays = 0;
+    int draws = 0;
+    int suitsNamed = 0;
+    int reshuffles = 0;
+    int remarks = 0;
+    int prompts = 0;  // hot-seat boxes
+    int winAnimations = 0;
+    int winner = -1;
+    int scores[CRAZY_NUM_PLAYERS] = {};
+    uint64_t transcript = 0;  // hash of every move, in order
+    int statisticsSaves[CRAZY_NUM_PLAYERS] = {};
+    CrazyGameData statistics[CRAZY_NUM_PLAYERS];  // each seat's profile block after the game
+};
+
+class CrazySelfPlay : public CrazyRoomHooks {
+public:
+    explicit CrazySelfPlay(const CrazySelfPlaySetup& setup);
+
+    CrazySelfPlayResult PlayGame(int32_t seed);
+
+    // CrazyStateHost and CrazyRoomHooks.
+    uint8_t* GetGameData() override { return m_blocks[0]; }
+    bool IsPlayerEmpty(int seat) override { return seat < 0 || seat >= m_setup.seats; }
+    bool IsPlayerHuman(int seat) override { return !IsPlayerEmpty(seat) && m_setup.human[seat]; }
+    bool IsPlayerAI(int seat) override { return !IsPlayerEmpty(seat) && !m_setup.human[seat]; }
+    const char* GetPlayerName(int seat) override;
+    void CueAdvance(int ticks) override;
+    void RunDealAnimation() override;
+    void RunPlayCardAnimation(int seat, CardCode card) override;
+    void RunChooseSuitAnimation(int suit) override;
+    void ShowResults() override;
+    void SayLine(const CrazyLineRequest& request, int ticks) override;
+    void PlayWinAnimation(int winner) override;
+    int GetPaceSetting(int kind) override { return kind == 2 ? 30 : 3; }
+    uint8_t* GetSeatGameData(int seat) override;
+    void SaveSeatPlayer(int seat) override;
+    int ShowMessageBox(const char* text, const char* caption, unsigned style) override;
+
+private:
+    void Fail(const std::string& what);
+    void Mix(uint64_t value);
+    void CheckPack();
+    // The stand-in human's move while the flow waits for it.
+    void ActForHuman();
+
+    CrazySelfPlaySetup m_setup;
+    uint8_t m_blocks[CRAZY_NUM_PLAYERS][CRAZY_GAME_DATA_SIZE] = {};
+    std::unique_ptr<CrazyState> m_pState;
+    std::unique_ptr<CrazyAI> m_pAI;
+    std::unique_ptr<CrazyGame> m_pGame;
+    CrazySelfPlayResult m_result;
+    int m_nScoresBefore[CRAZY_NUM_PLAYERS] = {};
+    bool m_bCued = false;
+    bool m_bDone = false;
+};
