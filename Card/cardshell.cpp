@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/gofish/gofishgamedata.h"
 #include "kivlib/ossvc.h"
 #include "shell/utils.h"
@@ -28,6 +29,7 @@ constexpr int kCharacterIds[] = {3, 1, 4, 7, 33, 34, 35, 36, 37, 38, 39, 40, 41,
 
 CardShell::CardShell() : Shell(800, 600) {
     // Before any profile is read: each game's block in the profile has its game's layout.
+    RegisterCrazyEightsGameData();
     RegisterGoFishGameData();
     m_bDemoRunning = false;
     m_bCardTutorialPanelOn = true;

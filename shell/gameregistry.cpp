@@ -34,24 +34,7 @@ bool HeartsInitStatistics(uint8_t* b) {
     return true;
 }
 
-bool CrazyEightsInitGameData(uint8_t* b) {
-    if (!b) return false;
-    PutInt32(b + 0, 0);   // game type: normal
-    b[4] = 0;             // manual draw
-    b[5] = 0;             // no reshuffle
-    PutInt32(b + 8, 0);   // no score target
-    PutInt32(b + 12, 2);  // skill: intermediate
-    return true;
-}
-
-// Games played and won (or lost) after one int32 option: Crazy Eights at 16, Old Maid at 4.
-bool ZeroTwoCountersAt16(uint8_t* b) {
-    if (!b) return false;
-    PutInt32(b + 16, 0);
-    PutInt32(b + 20, 0);
-    return true;
-}
-
+// Games played and won (or lost) after one int32 option.
 bool ZeroTwoCountersAt4(uint8_t* b) {
     if (!b) return false;
     PutInt32(b + 4, 0);
@@ -68,7 +51,6 @@ bool OldMaidInitGameData(uint8_t* b) {
 std::map<int, GameDataEntry> ShippedTable() {
     std::map<int, GameDataEntry> table;
     table[0] = {0, 32, 4, HeartsInitGameData, HeartsInitStatistics};
-    table[1] = {1, 24, 4, CrazyEightsInitGameData, ZeroTwoCountersAt16};
     table[3] = {3, 12, 4, OldMaidInitGameData, ZeroTwoCountersAt4};
     return table;
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/gofish/gofishgamedata.h"
 #include "kivlib/kivshell.h"
 #include "shell/gameregistry.h"
@@ -69,6 +70,7 @@ protected:
         AppSandboxTest::SetUp();
         ResetGameDataRegistry();
         // As at the card shell's start.
+        RegisterCrazyEightsGameData();
         RegisterGoFishGameData();
     }
     void TearDown() override {
@@ -353,6 +355,7 @@ TEST_F(ProfileTest, GameRegisteredLaterGetsItsBlockAndNothingElseChanges) {
 TEST_F(ProfileTest, ProfileFromBeforeGoFishRegisteredItsOwnBlockLoadsUnchanged) {
     // The row the shell kept for Go Fish before the game registered itself.
     ResetGameDataRegistry();
+    RegisterCrazyEightsGameData();
     GameDataEntry shellRow;
     shellRow.nGame = 2;
     shellRow.nDataSize = 12;

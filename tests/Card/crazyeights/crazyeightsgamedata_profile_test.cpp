@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "Card/cardshell.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
@@ -12,17 +13,21 @@
 
 namespace {
 
+// Another game's block after Crazy Eights'.
+constexpr int kOtherGame = 2;
+
 class CrazyProfileTest : public dravo_test::AppSandboxTest {
 protected:
     void SetUp() override {
         AppSandboxTest::SetUp();
         ResetGameDataRegistry();
+        RegisterGameData({kOtherGame, 12, 4, nullptr, nullptr});
     }
     void TearDown() override {
         ResetGameDataRegistry();
         AppSandboxTest::TearDown();
     }
-    // A human profile saved with the given row for game 1, Go Fish's skill changed.
+    // A human profile saved with the given row for game 1, the other game's block changed.
     std::string SaveWithRow(const GameDataEntry& row) {
         RegisterGameData(row);
         Player p;
@@ -32,7 +37,7 @@ protected:
             p.GetGameData(CRAZY_GAME_NUMBER)[0] = CRAZY_GAMETYPE_VERYCRAZY;
             p.GetGameData(CRAZY_GAME_NUMBER)[16] = 9;  // games played
         }
-        p.GetGameData(2)[0] = 3;
+        p.GetGameData(kOtherGame)[0] = 3;
         EXPECT_TRUE(p.Save());
         return m_root.Read("user/user0.log");
     }
@@ -51,6 +56,12 @@ bool FormerInitGameData(uint8_t* b) {
     return true;
 }
 
+TEST_F(CrazyProfileTest, TheCardShellRegistersTheBlockAtItsStart) {
+    EXPECT_EQ(GetSizeOfGameSpecificSettings(CRAZY_GAME_NUMBER), 0);
+    CardShell shell;
+    EXPECT_EQ(GetSizeOfGameSpecificSettings(CRAZY_GAME_NUMBER), CRAZY_GAME_DATA_SIZE);
+}
+
 TEST_F(CrazyProfileTest, AProfileWithTheFormerBlockLoadsUnchanged) {
     const std::string before = SaveWithRow({CRAZY_GAME_NUMBER, 24, 4, FormerInitGameData, nullptr});
     RegisterCrazyEightsGameData();
@@ -60,7 +71,7 @@ TEST_F(CrazyProfileTest, AProfileWithTheFormerBlockLoadsUnchanged) {
     EXPECT_EQ(Block(q).m_nGameType, CRAZY_GAMETYPE_VERYCRAZY);
     EXPECT_EQ(Block(q).m_nGamesPlayed, 9);
     EXPECT_EQ(Block(q).m_nSkillLevel, CRAZY_SKILL_INTERMEDIATE);
-    EXPECT_EQ(q.GetGameData(2)[0], 3);
+    EXPECT_EQ(q.GetGameData(kOtherGame)[0], 3);
 }
 
 TEST_F(CrazyProfileTest, AProfileWithoutTheBlockGetsTheDefaultsAndNothingElseChanges) {
@@ -72,11 +83,13 @@ TEST_F(CrazyProfileTest, AProfileWithoutTheBlockGetsTheDefaultsAndNothingElseCha
     EXPECT_EQ(d.m_nGameType, CRAZY_GAMETYPE_NORMAL);
     EXPECT_EQ(d.m_nSkillLevel, CRAZY_SKILL_INTERMEDIATE);
     EXPECT_EQ(d.m_nGamesPlayed, 0);
-    EXPECT_EQ(q.GetGameData(2)[0], 3);
+    EXPECT_EQ(q.GetGameData(kOtherGame)[0], 3);
     // The rewritten file: the old bytes up to block 1, the new block, the old rest.
     const std::string after = m_root.Read("user/user0.log");
     ASSERT_EQ(after.size(), before.size() + CRAZY_GAME_DATA_SIZE);
-    const size_t block1 = before.size() - (4 + 12) - (4 + 12) - 4;  // Go Fish and Old Maid follow
+    // Block 1's length follows the settings record, the product block and block 0.
+    const size_t block1 = 4 + sizeof(GameSettings) + 4 + GetProductProfileDefaults().nProductSettingsSize +
+                          4 + GetSizeOfGameSpecificSettings(0);
     EXPECT_EQ(after.substr(0, block1), before.substr(0, block1));
     EXPECT_EQ(after.substr(block1 + 4 + CRAZY_GAME_DATA_SIZE), before.substr(block1 + 4));
     Player again;
