@@ -8,6 +8,7 @@
 #include "Card/crazyeights/crazyeightsseatview.h"
 #include "kivlib/ossvc.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/textformat.h"
 #include "shell/utils.h"
 
 #define GAME_ASSERT(text) Assert(text, "crazygame", __LINE__)
@@ -43,15 +44,6 @@ std::string CardText(CardCode card) {
 std::string DirectionName(int seat) {
     char name[16] = {};
     return GetDirectionName(name, seat);
-}
-
-// The table's text with the player's name in place of its "%s"; any other conversion is shown
-// as written.
-std::string FormatWithName(const char* format, const char* name) {
-    const std::string text = format ? format : "";
-    const size_t at = text.find("%s");
-    if (at == std::string::npos) return text;
-    return text.substr(0, at) + (name ? name : "") + text.substr(at + 2);
 }
 
 void Increment(int32_t& counter) {
@@ -113,8 +105,8 @@ bool CrazyGame::Remark() {
 void CrazyGame::ShowHotSeatPrompt() {
     m_hooks.RefreshDisplay(true);
     m_hooks.UpdateWindow();
-    const std::string text = FormatWithName(GetString("SID_CRAZY_LOOKAWAY_FORMAT"),
-                                            m_hooks.GetPlayerName(m_state.GetCurrentPlayer()));
+    const std::string text = FormatText(GetString("SID_CRAZY_LOOKAWAY_FORMAT"),
+                                        {m_hooks.GetPlayerName(m_state.GetCurrentPlayer())});
     m_hooks.ShowMessageBox(text.c_str(), GetString("SID_CRAZY_LOOKAWAY"), plat::MB_OK);
     Live().m_bHotSeatPromptShown = 1;
 }
