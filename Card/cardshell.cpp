@@ -4,6 +4,7 @@
 
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/gofish/gofishgamedata.h"
+#include "Card/oldmaid/oldmaidgamedata.h"
 #include "kivlib/ossvc.h"
 #include "shell/utils.h"
 
@@ -29,8 +30,7 @@ constexpr int kCharacterIds[] = {3, 1, 4, 7, 33, 34, 35, 36, 37, 38, 39, 40, 41,
 
 CardShell::CardShell() : Shell(800, 600) {
     // Before any profile is read: each game's block in the profile has its game's layout.
-    RegisterCrazyEightsGameData();
-    RegisterGoFishGameData();
+    RegisterCardGameData();
     m_bDemoRunning = false;
     m_bCardTutorialPanelOn = true;
 }
@@ -90,6 +90,12 @@ int CardShell::GetAICharacterId(int n) {
         return -1;
     }
     return kCharacterIds[n];
+}
+
+void RegisterCardGameData() {
+    RegisterCrazyEightsGameData();
+    RegisterGoFishGameData();
+    RegisterOldMaidGameData();
 }
 
 Shell* CreateCardShell() {

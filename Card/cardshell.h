@@ -38,5 +38,9 @@ private:
 
 extern CardShell* pCardShell;
 
+// Puts the profile-block rows of the games that define their own into the game-block table;
+// the card shell does it at its start.
+void RegisterCardGameData();
+
 // Creates the one CardShell; it becomes pShell and pCardShell.
 Shell* CreateCardShell();

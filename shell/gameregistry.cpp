@@ -34,24 +34,9 @@ bool HeartsInitStatistics(uint8_t* b) {
     return true;
 }
 
-// Games played and won (or lost) after one int32 option.
-bool ZeroTwoCountersAt4(uint8_t* b) {
-    if (!b) return false;
-    PutInt32(b + 4, 0);
-    PutInt32(b + 8, 0);
-    return true;
-}
-
-bool OldMaidInitGameData(uint8_t* b) {
-    if (!b) return false;
-    PutInt32(b, 1);  // tutorial mode on
-    return true;
-}
-
 std::map<int, GameDataEntry> ShippedTable() {
     std::map<int, GameDataEntry> table;
     table[0] = {0, 32, 4, HeartsInitGameData, HeartsInitStatistics};
-    table[3] = {3, 12, 4, OldMaidInitGameData, ZeroTwoCountersAt4};
     return table;
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "Card/cardshell.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/gofish/gofishgamedata.h"
 #include "kivlib/kivshell.h"
@@ -70,8 +71,7 @@ protected:
         AppSandboxTest::SetUp();
         ResetGameDataRegistry();
         // As at the card shell's start.
-        RegisterCrazyEightsGameData();
-        RegisterGoFishGameData();
+        RegisterCardGameData();
     }
     void TearDown() override {
         ResetGameDataRegistry();

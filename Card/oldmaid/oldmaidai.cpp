@@ -1,0 +1,96 @@
+#include "Card/oldmaid/oldmaidai.h"
+
+#include "kivlib/ossvc.h"
+#include "shell/utils.h"
+
+#define AI_ASSERT(text) Assert(text, "oldmaidai", __LINE__)
+
+OldMaidAI* pOldMaidAI = nullptr;
+
+namespace {
+
+struct RemarkSide {
+    int situation;
+    int general;
+    float chance;
+};
+
+// Situations by event, for a human's event (a computer comments) and a computer's own.
+struct RemarkRow {
+    RemarkSide human;
+    RemarkSide computer;
+    float importance;
+};
+
+// clang-format off
+const RemarkRow kRemarks[] = {
+    {{4099, 1064, 0.5f},  {4095, 1063, 0.5f},  0.5f},   // found a pair
+    {{4097, 1061, 0.25f}, {4093, 1060, 0.25f}, 0.75f},  // out of cards
+    {{-1, -1, 0.0f},      {-1, -1, 0.0f},      0.5f},   // few cards: chosen in code
+    {{4098, -1, 0.0f},    {4094, 1046, 0.5f},  1.0f},   // holds the troll at the end
+};
+// clang-format on
+
+}  // namespace
+
+OldMaidAI::OldMaidAI(OldMaidState* state, OldMaidRoomHooks* hooks) : m_state(*state), m_hooks(*hooks) {}
+
+bool OldMaidAI::StartTakeCard() {
+    const int giver = OldMaidState::PreviousSeat(m_state.GetCurrentPlayer());
+    const int count = m_state.CountCards(giver);
+    if (count <= 0) return false;
+    const int slot = RandomInt(count);
+    m_hooks.RunPickCardScript(slot, slot);
+    return true;
+}
+
+int OldMaidAI::ChooseResponder() const {
+    int seats[OLDMAID_NUM_PLAYERS];
+    int count = 0;
+    for (int seat = 0; seat < OLDMAID_NUM_PLAYERS; seat++)
+        if (m_state.IsPlayerComputer(seat)) seats[count++] = seat;
+    if (count == 0) return -1;
+    return seats[RandomInt(count)];
+}
+
+bool OldMaidAI::ChooseLine(int event, OldMaidLineRequest* request, int seat) {
+    if (!request) return false;
+    *request = OldMaidLineRequest();
+    request->speaker = seat;
+    const bool human = !m_state.IsPlayerComputer(seat);
+    if (event == OLDMAID_REMARK_FEWCARDS) {
+        request->importance = 0.5f;
+        if (m_state.HasPickedThisTurn()) return false;
+        const int giver = OldMaidState::PreviousSeat(m_state.GetCurrentPlayer());
+        const int left = m_state.CountCards(giver);
+        // Callers ask only while the giver holds fewer than four cards.
+        if (left >= 4) AI_ASSERT("false");
+        if (left != 1) return false;
+        if (human) {
+            // The giver's character speaks; it must be a computer's.
+            if (!m_state.IsPlayerComputer(giver)) return false;
+            request->speaker = giver;
+            request->situation = 4100;
+        } else {
+            request->situation = 4096;
+        }
+        return true;
+    }
+    if (event < OLDMAID_REMARK_FOUNDPAIR || event > OLDMAID_REMARK_HOLDSTROLL) {
+        AI_ASSERT("false");
+        return false;
+    }
+    const RemarkRow& row = kRemarks[event];
+    if (human) {
+        // A human's event is commented on by a random computer character; with no computer at
+        // the table nobody speaks.
+        request->speaker = ChooseResponder();
+        if (request->speaker < 0) return false;
+    }
+    const RemarkSide& side = human ? row.human : row.computer;
+    request->situation = side.situation;
+    request->generalSituation = side.general;
+    request->generalChance = side.chance;
+    request->importance = row.importance;
+    return request->situation != -1 || request->generalSituation != -1;
+}

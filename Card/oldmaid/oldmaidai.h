@@ -1,0 +1,39 @@
+// The Old Maid computer player. Its one decision is which card to take from the previous
+// seat's hand, a uniform draw over the slots: it never looks at the cards. It also chooses what
+// the computer characters say at the game's events.
+#pragma once
+
+#include "Card/oldmaid/oldmaidroomhooks.h"
+#include "Card/oldmaid/oldmaidstate.h"
+#include "kivlib/kivlib.h"
+
+// Events the characters remark on.
+enum OldMaidRemarkEvent {
+    OLDMAID_REMARK_FOUNDPAIR = 0,
+    OLDMAID_REMARK_OUTOFCARDS = 1,
+    OLDMAID_REMARK_FEWCARDS = 2,
+    OLDMAID_REMARK_HOLDSTROLL = 3,
+};
+
+class OldMaidAI : public kivObject {
+public:
+    OldMaidAI(OldMaidState* state, OldMaidRoomHooks* hooks);
+    ~OldMaidAI() override = default;
+
+    void Init() {}
+    // The current seat takes a random card of its previous seat's hand through the pick script;
+    // false, doing nothing, when that hand is empty.
+    bool StartTakeCard();
+    // Fills the request for an event concerning `seat`; true when it names a situation.
+    bool ChooseLine(int event, OldMaidLineRequest* request, int seat);
+
+private:
+    // A random computer seat to comment on a human's event; -1 when there is none.
+    int ChooseResponder() const;
+
+    OldMaidState& m_state;
+    OldMaidRoomHooks& m_hooks;
+};
+
+// The one computer player of the Old Maid room; null while no Old Maid room exists.
+extern OldMaidAI* pOldMaidAI;

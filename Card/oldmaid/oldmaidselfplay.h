@@ -1,0 +1,76 @@
+// Whole Old Maid games played headless from a seed, with the turn flow's room calls answered at
+// once: the animation scripts apply their moves through the game's move operations, and a
+// stand-in for the human's clicks can take South. Checks every move and the position's
+// invariants after every step.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Card/oldmaid/oldmaidai.h"
+#include "Card/oldmaid/oldmaidgame.h"
+#include "Card/oldmaid/oldmaidgamedata.h"
+#include "Card/oldmaid/oldmaidroomhooks.h"
+#include "Card/oldmaid/oldmaidstate.h"
+
+struct OldMaidSelfPlayOptions {
+    bool humanSouth = false;  // South clicks like a human would; else four computer seats
+    bool tutorial = false;    // the signed-in player's tutorial mode
+};
+
+struct OldMaidSelfPlayResult {
+    bool finished = false;
+    std::string error;  // the first broken rule or invariant, empty when none
+    int steps = 0;
+    int turns = 0;
+    int picks = 0;
+    int pairs = 0;
+    int loser = -1;
+    int cardsLeft = 0;
+    int lines = 0;               // remarks spoken while the human waited
+    int hintSounds = 0;          // tutorial voice prompts played
+    uint64_t transcript = 0;     // hash of the deal, every pick and every pair, in order
+    OldMaidGameData statistics;  // the profile block after the game
+};
+
+class OldMaidSelfPlay : public OldMaidRoomHooks {
+public:
+    explicit OldMaidSelfPlay(const OldMaidSelfPlayOptions& options);
+
+    OldMaidSelfPlayResult PlayGame(int32_t seed);
+
+    // OldMaidStateHost and OldMaidRoomHooks.
+    uint8_t* GetGameData() override { return m_block; }
+    bool IsPlayerHuman(int seat) override { return m_options.humanSouth && seat == OLDMAID_SOUTH; }
+    bool IsPlayerAI(int seat) override { return !IsPlayerHuman(seat); }
+    void CueRoomScript(int ticks) override;
+    void RunDealScript() override;
+    void RunPickCardScript(int displaySlot, int cardSlot) override;
+    void RunRemoveSinglePairScript(int first, int second) override;
+    void RunHandDoneScript() override;
+    void ShowStandings(bool atGameOver) override;
+    void SetCardHighlight(int seat, int slot, bool on) override;
+    bool IsCardHighlighted(int seat, int slot) override;
+    void PlaySound(int sound, int priority) override;
+    bool SayLine(const OldMaidLineRequest& request, int delay) override;
+    int GetPaceSetting(int kind) override;
+
+private:
+    void Fail(const std::string& what);
+    void Mix(uint64_t value);
+    // The stand-in human's clicks while the flow waits for South.
+    void PlayHuman();
+    void CheckPosition();
+
+    OldMaidSelfPlayOptions m_options;
+    uint8_t m_block[OLDMAID_GAME_DATA_SIZE] = {};
+    std::unique_ptr<OldMaidState> m_pState;
+    std::unique_ptr<OldMaidAI> m_pAI;
+    std::unique_ptr<OldMaidGame> m_pGame;
+    OldMaidSelfPlayResult m_result;
+    bool m_highlights[OLDMAID_NUM_PLAYERS][OLDMAID_HAND_SLOTS] = {};
+    bool m_bCued = false;
+    bool m_bDone = false;
+    int m_nLastTurn = 0;
+};
