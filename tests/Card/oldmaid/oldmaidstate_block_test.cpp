@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Card/cardshell.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "tests/Card/oldmaid/oldmaidtesttable.h"
@@ -160,6 +161,14 @@ protected:
         AppSandboxTest::TearDown();
     }
 };
+
+TEST_F(OldMaidGameDataTest, TheCardShellRegistersTheBlockAtItsStart) {
+    ResetGameDataRegistry();
+    EXPECT_FALSE(IsRegisteredGame(OLDMAID_GAME_NUMBER));
+    CardShell shell;
+    EXPECT_TRUE(IsRegisteredGame(OLDMAID_GAME_NUMBER));
+    EXPECT_EQ(GetSizeOfGameSpecificSettings(OLDMAID_GAME_NUMBER), OLDMAID_GAME_DATA_SIZE);
+}
 
 TEST_F(OldMaidGameDataTest, RegisteredBlockGetsItsDefaultsAndKeepsTheOptionOnStatisticsReset) {
     EXPECT_EQ(GetSizeOfGameSpecificSettings(OLDMAID_GAME_NUMBER), OLDMAID_GAME_DATA_SIZE);
