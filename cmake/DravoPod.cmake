@@ -16,3 +16,12 @@ function(dravo_pod)
     VERBATIM)
   set(DRAVO_ASSET_OUTPUTS ${DRAVO_ASSET_OUTPUTS} ${ARG_OUTPUT} PARENT_SCOPE)
 endfunction()
+
+# dravo_main_pod_add(SOURCES <file-or-folder>... [DEPENDS <target-or-file>...])
+# Adds members to the main archive, "Dravo Card Games.pod", which assets/CMakeLists.txt writes
+# once every assets/*.cmake file has added its part.
+function(dravo_main_pod_add)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY DRAVO_MAIN_POD_SOURCES ${ARG_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY DRAVO_MAIN_POD_DEPENDS ${ARG_DEPENDS})
+endfunction()

@@ -103,10 +103,33 @@ void kivList::Sort(int (*compare)(kivObject*, kivObject*)) {
 }
 
 namespace {
-// Rows are added with the fonts; the table ends with id -1.
+// The settings of the TrueType fonts; the table ends with id -1. Sizes are pixels per em at
+// 800x600; none is below 11 so that no text is smaller than that.
+// clang-format off
 const FTFontInfo kFTFontInfo[] = {
-    {-1, 0, 0, 0, 0, 0, 0},
+    {10, 11, 191, 253,  91, 1, 1},
+    { 1, 17, 255,   0,   0, 1, 1},
+    { 2, 17,   0, 174, 239, 1, 1},
+    { 3, 17, 237, 184,  58, 1, 1},
+    { 4, 19, 255, 242,   0, 1, 1},
+    { 5, 19, 227,   0,   0, 1, 1},
+    { 6, 19,  32,   0,  64, 1, 1},
+    { 7, 17, 255, 242,   0, 1, 1},
+    { 8, 17, 255, 255, 255, 1, 1},
+    { 9, 11,   0,   0,   0, 1, 1},
+    {90, 14,  82, 227, 255, 1, 1},
+    {91, 12,   0, 255,   0, 1, 1},
+    {92, 11,  16,  32,  64, 1, 1},
+    {93, 11, 116, 132, 164, 1, 1},
+    {94, 11, 133,  96, 168, 1, 1},
+    {95, 11,  45,  45,  70, 1, 1},
+    {96, 11, 242, 101,  34, 1, 1},
+    {97, 11,   0, 113,  53, 1, 1},
+    {98, 12,   0,   0,   0, 1, 1},
+    {99, 11,  91,  31,   6, 1, 1},
+    {-1,  0,   0,   0,   0, 0, 0},
 };
+// clang-format on
 }  // namespace
 
 FTFontInfo GetFTFontInfo(int id) {

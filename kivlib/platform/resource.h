@@ -31,6 +31,7 @@ constexpr ResourceTypeCode kResMP3 = MakeResourceType('M', 'P', '3', ' ');
 constexpr ResourceTypeCode kResTXT = MakeResourceType('T', 'X', 'T', ' ');
 constexpr ResourceTypeCode kResINI = MakeResourceType('I', 'N', 'I', ' ');
 constexpr ResourceTypeCode kResFNTS = MakeResourceType('F', 'N', 'T', 'S');
+constexpr ResourceTypeCode kResFONT = MakeResourceType('F', 'O', 'N', 'T');
 constexpr ResourceTypeCode kResWAZ = MakeResourceType('W', 'A', 'Z', ' ');
 constexpr ResourceTypeCode kResCDS = MakeResourceType('C', 'D', 'S', ' ');
 constexpr ResourceTypeCode kResCLC = MakeResourceType('C', 'L', 'C', ' ');

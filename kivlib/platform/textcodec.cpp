@@ -4,13 +4,17 @@
 
 namespace {
 
-// Code points of 0x80..0x9F; 0 where Windows-1252 leaves the byte undefined.
+constexpr uint32_t kNoGlyph = 0xFFFE;
+
+// Code points of 0x80..0x9F.
+// clang-format off
 const uint16_t kHigh[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+    0x20AC, kNoGlyph, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030,   0x0160, 0x2039, 0x0152, kNoGlyph, 0x017D, kNoGlyph,
+    kNoGlyph, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122,   0x0161, 0x203A, 0x0153, kNoGlyph, 0x017E, 0x0178,
 };
+// clang-format on
 
 void AppendUtf8(std::string& out, uint32_t cp) {
     if (cp < 0x80) {
@@ -33,19 +37,22 @@ void AppendUtf8(std::string& out, uint32_t cp) {
 char ToCp1252(uint32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
     for (int i = 0; i < 32; ++i)
-        if (kHigh[i] != 0 && kHigh[i] == cp) return static_cast<char>(0x80 + i);
+        if (kHigh[i] != kNoGlyph && kHigh[i] == cp) return static_cast<char>(0x80 + i);
     return '?';
 }
 
 }  // namespace
 
+uint32_t Cp1252ToUnicode(uint32_t code) {
+    return code >= 0x80 && code < 0xA0 ? kHigh[code - 0x80] : code;
+}
+
 std::string Cp1252ToUtf8(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (unsigned char c : text) {
-        if (c < 0x80) out += static_cast<char>(c);
-        else if (c < 0xA0) AppendUtf8(out, kHigh[c - 0x80] ? kHigh[c - 0x80] : 0xFFFD);
-        else AppendUtf8(out, c);
+        uint32_t cp = Cp1252ToUnicode(c);
+        AppendUtf8(out, cp == kNoGlyph ? 0xFFFD : cp);
     }
     return out;
 }
