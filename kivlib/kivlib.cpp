@@ -103,8 +103,7 @@ void kivList::Sort(int (*compare)(kivObject*, kivObject*)) {
 }
 
 namespace {
-// The settings of the TrueType fonts; the table ends with id -1. Sizes are pixels per em at
-// 800x600; none is below 11 so that no text is smaller than that.
+// The settings of the TrueType fonts; the table ends with id -1.
 // clang-format off
 const FTFontInfo kFTFontInfo[] = {
     {10, 11, 191, 253,  91, 1, 1},
@@ -116,15 +115,15 @@ const FTFontInfo kFTFontInfo[] = {
     { 6, 19,  32,   0,  64, 1, 1},
     { 7, 17, 255, 242,   0, 1, 1},
     { 8, 17, 255, 255, 255, 1, 1},
-    { 9, 11,   0,   0,   0, 1, 1},
+    { 9, 10,   0,   0,   0, 1, 1},
     {90, 14,  82, 227, 255, 1, 1},
     {91, 12,   0, 255,   0, 1, 1},
-    {92, 11,  16,  32,  64, 1, 1},
-    {93, 11, 116, 132, 164, 1, 1},
-    {94, 11, 133,  96, 168, 1, 1},
-    {95, 11,  45,  45,  70, 1, 1},
-    {96, 11, 242, 101,  34, 1, 1},
-    {97, 11,   0, 113,  53, 1, 1},
+    {92, 10,  16,  32,  64, 1, 1},
+    {93, 10, 116, 132, 164, 1, 1},
+    {94, 10, 133,  96, 168, 1, 1},
+    {95, 10,  45,  45,  70, 1, 1},
+    {96, 10, 242, 101,  34, 1, 1},
+    {97, 10,   0, 113,  53, 1, 1},
     {98, 12,   0,   0,   0, 1, 1},
     {99, 11,  91,  31,   6, 1, 1},
     {-1,  0,   0,   0,   0, 0, 0},

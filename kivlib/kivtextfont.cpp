@@ -20,6 +20,8 @@ namespace {
 constexpr const char* kSource = "kivlib/kivtextfont";
 // The point size of a TrueType font that names no settings.
 constexpr int32_t kPlainPointSize = 11;
+// No text is drawn smaller than this, in pixels per em at 800x600.
+constexpr int32_t kSmallestPointSize = 11;
 
 // Bitmap fonts hold ten characters above 127, as glyphs 127 to 136.
 constexpr int kBitmapExtraCodes[] = {142, 161, 165, 168, 169, 170, 210, 211, 212, 213};
@@ -180,7 +182,7 @@ bool kivText::LoadTrueTypeFont(int32_t nFont, int32_t nPointSize, uint32_t colou
     }
     const bool named = settingsId != 0 && settings.iFTInfoID > 0;
     int32_t pointSize = nPointSize >= 1 ? nPointSize : named ? settings.iPointSize : kPlainPointSize;
-    if (pointSize < 1) pointSize = kPlainPointSize;
+    if (pointSize < kSmallestPointSize) pointSize = kSmallestPointSize;
     FT_Set_Char_Size(m_hFTFace, 0, FT_F26Dot6(pointSize) * 64, 0, 0);
     uint32_t glyphColour = colour;
     if (colour == kDefaultFontColor && named)

@@ -262,6 +262,11 @@ TEST_F(TrueTypeTest, FontsWithoutSettingsUseElevenPointsInTheDefaultColour) {
     text.SetFont(82);
     EXPECT_EQ(text.GetTrueTypeInfo().iPointSize, 17);
     EXPECT_EQ(text.GetTrueTypeInfo().nBlue, 239);
+    // No text is smaller than 11 pixels: the 10-point settings and smaller sizes asked for.
+    text.SetFont(92);
+    EXPECT_EQ(text.GetTrueTypeInfo().iPointSize, 11);
+    text.SetFont(80, 8);
+    EXPECT_EQ(text.GetTrueTypeInfo().iPointSize, 11);
 }
 
 TEST_F(TrueTypeTest, OneGlyphSpritePerFontSizeAndColour) {
