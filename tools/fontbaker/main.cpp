@@ -33,7 +33,6 @@ constexpr int kLastSpriteGlyph = 222;
 // Bitmap fonts hold glyphs 0 to 136; glyphs 127..136 are these codes.
 constexpr int kBitmapGlyphs = 137;
 constexpr int kBitmapExtraCodes[] = {142, 161, 165, 168, 169, 170, 210, 211, 212, 213};
-constexpr int kSheetWidth = 512;
 
 // What a character code looks like in a baked font: control codes and DEL are blank.
 uint32_t CodePointOf(int code) {
@@ -105,25 +104,22 @@ bool BakeBitmapFont(const BitmapFontStyle& bitmap, const fs::path& faces, const 
         const int code = glyph >= 127 ? kBitmapExtraCodes[glyph - 127] : glyph;
         glyphs.push_back(painter.Paint(glyph == 0 ? 0 : CodePointOf(code), bitmap.spacing));
     }
-    // Rows of glyphs, a transparent pixel between neighbours.
+    // One column of glyphs, a transparent row between neighbours: every glyph row then starts
+    // at the sheet's left edge, where drawing a row of the sheet begins its walk.
     FontResource font;
     font.nSheet = uint16_t(SheetSprite(bitmap.font));
     font.nSpacing = int16_t(bitmap.spacing);
     font.nLineHeight = int16_t(bitmap.lineHeight);
     const int rowHeight = painter.CelHeight() + 1;
-    int x = 0, y = 0;
+    int sheetWidth = 1, y = 0;
     for (const GlyphImage& g : glyphs) {
-        if (x + g.width > kSheetWidth) {
-            x = 0;
-            y += rowHeight;
-        }
-        font.boxes.push_back(
-            GlyphBox{uint16_t(y), uint16_t(x), uint16_t(y + g.height - 1), uint16_t(x + g.width - 1)});
-        x += g.width + 1;
+        font.boxes.push_back(GlyphBox{uint16_t(y), 0, uint16_t(y + g.height - 1), uint16_t(g.width - 1)});
+        sheetWidth = std::max(sheetWidth, g.width);
+        y += rowHeight;
     }
     GlyphImage sheet;
-    sheet.width = kSheetWidth;
-    sheet.height = y + rowHeight;
+    sheet.width = sheetWidth;
+    sheet.height = y;
     sheet.pixels.assign(size_t(sheet.width) * size_t(sheet.height) * 4, 0);
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const GlyphImage& g = glyphs[i];

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,21 @@ protected:
 
 namespace textfix {
 
+constexpr uint8_t kPanel[3] = {26, 40, 70};
+constexpr uint8_t kPaper[3] = {236, 226, 200};
+
+// Relative luminance of an sRGB colour, and the contrast ratio of two luminances.
+inline double Luminance(int red, int green, int blue) {
+    auto linear = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+}
+inline double Contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
 // One sample of every font number of the table, in columns, each on a backing that suits its
 // colour: dark panels for the light fonts, paper for the dark ones. The texts are made on the
 // plane and left to it.
@@ -132,12 +149,12 @@ inline void AddFontSamples(kivPlane* plane) {
         bool dark = font == 21 || font == 115 || font == 144;
         if (text->GetFontKind() == FONTKIND_TRUETYPE) {
             const FTFontInfo& info = text->GetTrueTypeInfo();
-            dark = info.nRed * 3 + info.nGreen * 6 + info.nBlue < 1400;
+            const double ink = Luminance(info.nRed, info.nGreen, info.nBlue);
+            dark = Contrast(ink, Luminance(kPaper[0], kPaper[1], kPaper[2])) >
+                   Contrast(ink, Luminance(kPanel[0], kPanel[1], kPanel[2]));
         }
-        if (dark)
-            text->SetBackColor(236, 226, 200);
-        else
-            text->SetBackColor(26, 40, 70);
+        const uint8_t* backing = dark ? kPaper : kPanel;
+        text->SetBackColor(backing[0], backing[1], backing[2]);
         text->Show();
         y += height;
     }
