@@ -52,8 +52,6 @@ std::vector<std::string> XvfbChildEnvironment() {
     env.push_back("LSAN_OPTIONS=suppressions=" + std::string(DRAVO_SOURCE_DIR) +
                   "/tests/app_xvfb/lsan.supp:print_suppressions=0");
     env.push_back("SDL_AUDIODRIVER=dummy");
-    env.push_back("SDL_RENDER_DRIVER=software");
-    env.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
     return env;
 }
 

@@ -19,8 +19,8 @@ bool OnPath(const std::string& name);
 int RunProgram(const std::vector<std::string>& args, const std::vector<std::string>* env = nullptr);
 
 // The current environment without DISPLAY and LSAN_OPTIONS, set up for a child below
-// xvfb-run: the leak check lets through only the system libraries' blocks, and SDL uses its
-// software renderer (there is no GPU, and Mesa's GL driver leaves blocks behind).
+// xvfb-run: the leak check lets through only the system libraries' blocks, and SDL plays no
+// sound.
 std::vector<std::string> XvfbChildEnvironment();
 
 enum class XvfbWhere { Child, Parent, Skip };

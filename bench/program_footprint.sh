@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Peak memory of the program on a machine without a graphics card: starts it below xvfb-run
-# with a fresh data folder and SDL left to its own choices, lets it run for a few seconds, then
-# reads its peak resident size (VmHWM) and thread count before telling it to end.
+# What the program costs while it idles on a machine without a graphics card: starts it below
+# xvfb-run with a fresh data folder and SDL left to its own choices, lets it settle, measures
+# the processor time it takes while idling for a few seconds, then reads its peak resident
+# size (VmHWM) and thread count before telling it to end.
 #
-#   bench/peak_memory.sh [program] [seconds]
+#   bench/program_footprint.sh [program] [seconds]
 #
 # The program defaults to the release build of play.sh (build-release/bin/dravo-cards).
 set -euo pipefail
@@ -42,8 +43,16 @@ for _ in $(seq 200); do
 done
 [ -n "$pid" ] || { echo "the program did not start" >&2; exit 1; }
 
+# User plus system time in clock ticks (fields 14 and 15 of /proc/PID/stat, after the name).
+cpu_ticks() { sed 's/^.*) //' "/proc/$pid/stat" | awk '{print $12 + $13}'; }
+
+sleep 2
+before=$(cpu_ticks)
 sleep "$seconds"
 kill -0 "$pid" 2>/dev/null || { echo "the program ended by itself" >&2; exit 1; }
+after=$(cpu_ticks)
 hwm=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
 threads=$(awk '/^Threads:/ {print $2}' "/proc/$pid/status")
-printf 'peak memory %d MB (VmHWM %d kB), %d threads, after %s s\n' $(((hwm + 1023) / 1024)) "$hwm" "$threads" "$seconds"
+printf 'peak memory %d MB (VmHWM %d kB), %d threads\n' $(((hwm + 1023) / 1024)) "$hwm" "$threads"
+awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
+    'BEGIN { printf "idle: %.2f processor seconds in %s s (%.1f%% of one core)\n", t / hz, s, 100 * t / hz / s }'
