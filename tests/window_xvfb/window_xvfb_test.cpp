@@ -184,6 +184,20 @@ TEST_F(WindowXvfb, AltEnterSwitchesFullScreenAndBack) {
     EXPECT_EQ(image.height, 600);
 }
 
+TEST_F(WindowXvfb, TheWindowHasTheFocusOnceTheServerGivesItThere) {
+    RUN_BELOW_XVFB();
+    SdlPlatformScope scope;
+    plat::Display& display = scope.Display();
+    ASSERT_TRUE(display.Open(800, 600, kTitle));
+    Settle(display, 300);
+    ASSERT_EQ(RunProgram({"xdotool", "search", "--name", kTitle, "windowfocus", "--sync", "%1"}), 0);
+    EXPECT_TRUE(PumpUntil(display, [&] { return display.HasFocus(); }));
+    // Focus on the root window: nothing of ours is in front.
+    ASSERT_EQ(
+        RunProgram({"sh", "-c", "xdotool windowfocus $(xwininfo -root | awk '/Window id/ {print $4}')"}), 0);
+    EXPECT_TRUE(PumpUntil(display, [&] { return !display.HasFocus(); }));
+}
+
 class Recorder : public plat::WindowMessageSink {
 public:
     void OnWindowMessage(const WindowMessage& message) override {

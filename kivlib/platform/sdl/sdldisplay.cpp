@@ -289,6 +289,10 @@ public:
         if (m_window) SDL_MinimizeWindow(m_window);
     }
 
+    bool HasFocus() const override {
+        return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    }
+
     void SetMouseCapture(bool capture) override {
         if (m_window) SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
     }
