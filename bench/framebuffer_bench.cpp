@@ -1,7 +1,12 @@
-// Frame-buffer drawing speed for an 800x600 frame, in megapixels per second.
+// Frame-buffer drawing speed for an 800x600 frame. Each figure is also given as a multiple of
+// a plain memcpy of one frame, timed in the same run, with the goal beside it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "kivlib/platform/bitmap.h"
@@ -13,9 +18,11 @@ namespace {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
+constexpr size_t kFrameBytes = size_t(kWidth) * kHeight * 4;
 
-// Sprite data of one cel drawn by code: a gradient, with an alpha ramp when asked.
-std::vector<uint8_t> MakeSpriteData(int width, int height, bool alphaRamp, bool roundCorners) {
+// Sprite data of one cel drawn by code: a gradient, with an alpha ramp when asked. A card has
+// a dark border, a white face and rounded corners whose edge pixels are half covered.
+std::vector<uint8_t> MakeSpriteData(int width, int height, bool alphaRamp, bool card) {
     std::vector<uint8_t> px(size_t(width) * height * 4);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -24,9 +31,15 @@ std::vector<uint8_t> MakeSpriteData(int width, int height, bool alphaRamp, bool 
             p[1] = uint8_t((y * 255) / height);
             p[2] = uint8_t(128 + (x + y) % 64);
             p[3] = alphaRamp ? uint8_t(1 + (x * 253) / width) : 255;
-            if (roundCorners) {
+            if (card) {
                 bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-                if ((x < 3 || x >= width - 3) && (y < 3 || y >= height - 3)) p[3] = 0;
+                int cx = x < 4 ? 4 - x : (x >= width - 4 ? x - (width - 5) : 0);
+                int cy = y < 4 ? 4 - y : (y >= height - 4 ? y - (height - 5) : 0);
+                int r2 = cx * cx + cy * cy;
+                if (cx > 0 && cy > 0 && r2 > 20)
+                    p[3] = 0;
+                else if (cx > 0 && cy > 0 && r2 > 12)
+                    p[3] = 128;
                 if (border) p[0] = p[1] = p[2] = 20;
                 if (!border && x > 8 && x < width - 8 && y > 12 && y < height - 12) {
                     p[0] = p[1] = p[2] = 250;  // a white card face
@@ -41,10 +54,28 @@ std::vector<uint8_t> MakeSpriteData(int width, int height, bool alphaRamp, bool 
     return tex.ToBytes();
 }
 
-void ReportPixels(benchmark::State& state, int64_t pixelsPerIteration) {
-    state.counters["megapixels"] = benchmark::Counter(double(pixelsPerIteration) * double(state.iterations()) / 1e6,
-                                                  benchmark::Counter::kIsRate);
+// Fifteen short runs each; the fastest is the figure least disturbed by other work on the machine.
+void Repeated(benchmark::internal::Benchmark* b) {
+    b->Repetitions(15)->MinTime(0.1)->DisplayAggregatesOnly(true)->ComputeStatistics(
+        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 }
+
+void ReportPixels(benchmark::State& state, int64_t pixelsPerIteration) {
+    state.counters["megapixels"] = benchmark::Counter(
+        double(pixelsPerIteration) * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
+}
+
+// The yardstick: one frame copied with memcpy.
+void BM_FullFrameMemcpy(benchmark::State& state) {
+    FrameBuffer fb(kWidth, kHeight, 4, false);
+    std::vector<uint8_t> source(kFrameBytes, 0x5A);
+    for (auto _ : state) {
+        std::memcpy(fb.GetPixelMemory(), source.data(), kFrameBytes);
+        benchmark::ClobberMemory();
+    }
+    ReportPixels(state, int64_t(kWidth) * kHeight);
+}
+BENCHMARK(BM_FullFrameMemcpy)->Apply(Repeated);
 
 void BM_OpaqueFullFrameCopy(benchmark::State& state) {
     FrameBuffer fb(kWidth, kHeight, 4, false);
@@ -56,7 +87,7 @@ void BM_OpaqueFullFrameCopy(benchmark::State& state) {
     }
     ReportPixels(state, int64_t(kWidth) * kHeight);
 }
-BENCHMARK(BM_OpaqueFullFrameCopy);
+BENCHMARK(BM_OpaqueFullFrameCopy)->Apply(Repeated);
 
 void BM_AlphaBlendedFullFrameSprite(benchmark::State& state) {
     std::vector<uint8_t> data = MakeSpriteData(kWidth, kHeight, true, false);
@@ -69,7 +100,7 @@ void BM_AlphaBlendedFullFrameSprite(benchmark::State& state) {
     }
     ReportPixels(state, int64_t(kWidth) * kHeight);
 }
-BENCHMARK(BM_AlphaBlendedFullFrameSprite);
+BENCHMARK(BM_AlphaBlendedFullFrameSprite)->Apply(Repeated);
 
 // A full redraw of a card table: the felt, then 52 cards (71x96) fanned over it.
 void BM_TableSceneFullRedraw(benchmark::State& state) {
@@ -91,8 +122,52 @@ void BM_TableSceneFullRedraw(benchmark::State& state) {
     }
     ReportPixels(state, pixels);
 }
-BENCHMARK(BM_TableSceneFullRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableSceneFullRedraw)->Apply(Repeated);
+
+// The console report, then each figure's fastest CPU time as a multiple of the memcpy's.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool single = run.run_type == Run::RT_Iteration;
+            if (run.error_occurred || !(single || run.aggregate_name == "min")) continue;
+            const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            auto [it, added] = m_seconds.emplace(run.run_name.function_name, seconds);
+            if (!added) it->second = std::min(it->second, seconds);
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        auto copy = m_seconds.find("BM_FullFrameMemcpy");
+        if (copy == m_seconds.end() || copy->second <= 0) return;
+        static const std::map<std::string, double> kGoals = {
+            {"BM_TableSceneFullRedraw", 4.0},
+            {"BM_AlphaBlendedFullFrameSprite", 8.0},
+        };
+        std::printf("\nCPU time as a multiple of one full-frame memcpy (%.1f us):\n", copy->second * 1e6);
+        for (const auto& [name, seconds] : m_seconds) {
+            if (name == copy->first) continue;
+            auto goal = kGoals.find(name);
+            std::printf("  %-32s %6.2fx", name.c_str(), seconds / copy->second);
+            if (goal != kGoals.end())
+                std::printf("   goal at most %.0fx: %s", goal->second,
+                            seconds / copy->second <= goal->second ? "met" : "NOT MET");
+            std::printf("\n");
+        }
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

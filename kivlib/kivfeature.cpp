@@ -22,6 +22,8 @@ kivFeature::kivFeature() {
 }
 
 kivFeature::~kivFeature() {
+    // The shell must not route keys to a feature that is gone.
+    if (KIVshell && KIVshell->GetKeyFocus() == this) KIVshell->SetKeyFocus(nullptr);
     if (m_bAdded) {
         if (m_poPlane) m_poPlane->RemoveFeature(this);
     } else {

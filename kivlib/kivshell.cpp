@@ -219,7 +219,11 @@ void kivShell::HandleEvent(kivEvent& event) {
         event.m_bClaimed = true;
         return;
     }
-    // Key focus routing joins here with the feature layer.
+    // Keys go to the feature holding the key focus and no further.
+    if (keyEvent && m_pKeyFocus) {
+        m_pKeyFocus->HandleEvent(event);
+        return;
+    }
     if (KIVroom) KIVroom->HandleEvent(event);
 }
 

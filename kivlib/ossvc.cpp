@@ -361,10 +361,6 @@ bool ShellOpenFile(const char* address) {
     return platform && platform->GetProcess().OpenUrl(url);
 }
 
-bool IsAppWindowForeground() {
-    return false;
-}
-
 namespace {
 
 plat::Display* CursorDisplay() {
@@ -377,6 +373,11 @@ VWindow* MainWindow() {
 }
 
 }  // namespace
+
+bool IsAppWindowForeground() {
+    plat::Display* display = CursorDisplay();
+    return MainWindow() && display && display->IsOpen() && display->HasFocus();
+}
 
 CursorPoint GetCursorScreenPos() {
     CursorPoint point;

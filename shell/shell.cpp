@@ -10,6 +10,7 @@
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/resman.h"
 #include "shell/player.h"
+#include "shell/room.h"
 #include "shell/utils.h"
 
 bool g_bConfirmQuit = true;
@@ -333,7 +334,7 @@ void Shell::AddCharacterArchives() {
 kivRoom* Shell::CreateRoom(int room) {
     switch (room) {
         case 1000:
-            return new kivRoom;
+            return new Room;
         case kLeavingRoom:
             m_bQuit = true;
             return nullptr;

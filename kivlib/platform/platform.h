@@ -167,6 +167,8 @@ public:
     virtual bool SetFullScreen(bool fullScreen) { return !fullScreen; }
     virtual bool IsFullScreen() const { return false; }
     virtual void Minimize() {}
+    // True while the window has the keyboard focus: it is the foreground window.
+    virtual bool HasFocus() const { return false; }
     // Keeps the mouse reporting to the window while a button is held outside it.
     virtual void SetMouseCapture(bool capture) {}
 

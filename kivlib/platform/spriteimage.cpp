@@ -6,15 +6,18 @@
 #include "kivlib/ossvc.h"
 #include "kivlib/platform/framebuffer.h"
 
-
 namespace {
 constexpr const char* kSource = "kivlib/platform/tsprite";
 
-int CeilDiv(int value, int divisor) { return (value + divisor - 1) / divisor; }
+int CeilDiv(int value, int divisor) {
+    return (value + divisor - 1) / divisor;
+}
 }  // namespace
 
 void SpriteImage::Clear() {
     m_loops.clear();
+    m_firstCel.clear();
+    m_drawRows.clear();
     m_pData = nullptr;
 }
 
@@ -22,6 +25,12 @@ bool SpriteImage::Parse(const uint8_t* data, size_t size) {
     Clear();
     if (!ParseSpriteData(data, size, m_loops)) return false;
     m_pData = data;
+    size_t cels = 0;
+    for (const SpriteLoop& loop : m_loops) {
+        m_firstCel.push_back(cels);
+        cels += loop.cels.size();
+    }
+    m_drawRows.resize(cels);
     const uint8_t* rgb = data + kSpriteHeaderSize;
     for (int i = 0; i < 256; ++i) {
         m_palette[i] = MakeOpaquePixel(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
@@ -128,23 +137,28 @@ void SpriteImage::Draw(int loop, int cel, FrameBuffer& frameBuffer, const Rect& 
     }
     g_nDrawnArea += static_cast<uint32_t>(dest.Width() * dest.Height());
 
-    RowBlitter blit;
+    BlitMode mode;
     if (g_bShowColoredAlpha || diagnosticColours) {
         SelectOpacityTable(opacity);
-        blit = BlitRowDiagnostic;
+        mode = BlitMode::Diagnostic;
     } else if (opacity == 255 && s == 1) {
-        blit = BlitRowOpaque;
+        mode = BlitMode::Opaque;
     } else {
         SelectOpacityTable(opacity);
-        blit = BlitRowGeneral;
+        mode = BlitMode::General;
     }
-    int y = dest.top;
-    for (int r = 0; r < rows; ++r) {
-        const uint8_t* row = c->rows[static_cast<size_t>(source.top + r)];
-        for (int k = 0; k < s; ++k, ++y) {
-            blit(frameBuffer.GetPixelRow(y) + dest.left, row, source.left, width, m_palette, opacity, s);
-        }
+    BlitRows(mode, frameBuffer.GetPixelRow(dest.top) + dest.left, frameBuffer.GetPitch() / 4,
+             GetDrawRows(loop, cel), source.top, rows, source.left, width, opacity, s);
+}
+
+const DrawRows& SpriteImage::GetDrawRows(int loop, int cel) const {
+    const SpriteCel& c = *FindCel(loop, cel);
+    DrawRows& rows = m_drawRows[m_firstCel[static_cast<size_t>(loop)] + static_cast<size_t>(cel)];
+    if (rows.firstSpan.size() != c.rows.size()) {
+        rows = DrawRows{};
+        for (const uint8_t* row : c.rows) ResolveRow(row, c.width, m_palette, rows);
     }
+    return rows;
 }
 
 int SpriteImage::QueryPixel(int loop, int cel, int x, int y, int& index, int& alpha) const {

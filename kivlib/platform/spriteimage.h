@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "kivlib/platform/rect.h"
@@ -42,9 +42,13 @@ public:
 
 private:
     const SpriteCel* FindCel(int loop, int cel) const;
+    // The rows of an existing cel ready to draw, made on its first draw.
+    const DrawRows& GetDrawRows(int loop, int cel) const;
     int QueryPixel(int loop, int cel, int x, int y, int& index, int& alpha) const;
 
     std::vector<SpriteLoop> m_loops;
+    std::vector<size_t> m_firstCel;  // of each loop, counting the cels of all loops
+    mutable std::vector<DrawRows> m_drawRows;
     const uint8_t* m_pData = nullptr;
     uint32_t m_palette[256] = {};
     uint32_t m_sparePalette[256] = {};

@@ -1,10 +1,15 @@
 #include "kivlib/platform/texture.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "kivlib/ossvc.h"
 #include "kivlib/platform/framebuffer.h"
@@ -12,8 +17,46 @@
 
 namespace {
 
-inline int ReadU16(const uint8_t* p) { return p[0] | (p[1] << 8); }
-inline int ReadS16(const uint8_t* p) { return int16_t(uint16_t(p[0] | (p[1] << 8))); }
+inline int ReadU16(const uint8_t* p) {
+    return p[0] | (p[1] << 8);
+}
+inline int ReadS16(const uint8_t* p) {
+    return int16_t(uint16_t(p[0] | (p[1] << 8)));
+}
+
+// Payload bytes per pixel and fixed bytes of each record kind; 0xFF marks a kind no reader knows.
+struct RecordShape {
+    uint8_t perPixel = 0xFF;
+    uint8_t fixed = 0;
+};
+
+// clang-format off
+constexpr std::array<RecordShape, 256> kRecordShapes = [] {
+    std::array<RecordShape, 256> shapes{};
+    shapes[REC_TRANSPARENT] = {0, 0};
+    for (int kind : {REC_INDEXED, REC_LIGHTEN_DARKEN, REC_SCREEN, REC_ADDITIVE, REC_MULTIPLY, REC_MULTIPLY_ADD})
+        shapes[size_t(kind)] = {1, 0};
+    shapes[REC_INDEXED_ALPHA] = {2, 0};
+    shapes[REC_INDEX_RUN] = {0, 1};
+    shapes[REC_DIRECT] = {3, 0};
+    shapes[REC_DIRECT_ALPHA] = {4, 0};
+    shapes[REC_DIRECT_RUN] = {0, 3};
+    return shapes;
+}();
+// clang-format on
+
+// Colours a record holds after resolving: one per pixel, one for a run, none when transparent.
+inline int ColourCount(int kind, int count) {
+    const RecordShape shape = kRecordShapes[size_t(kind & 0xFF)];
+    return shape.perPixel ? count : (shape.fixed ? 1 : 0);
+}
+
+// A table look-up rather than a switch: the blitters ask once per record.
+inline int PayloadSize(int kind, int count) {
+    if (kind < 0 || kind > 255) return -1;
+    const RecordShape shape = kRecordShapes[size_t(kind)];
+    return shape.perPixel == 0xFF ? -1 : shape.perPixel * count + shape.fixed;
+}
 
 inline uint32_t DirectPixel(const uint8_t* p) {
     return 0xFF000000u | uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
@@ -63,162 +106,207 @@ inline uint32_t* Span(uint32_t* d, int m, int scale, F f) {
     return d;
 }
 
+inline int ColourAlpha(uint32_t c) {
+    return int(c >> 24);
+}
+
+#if defined(__SSE2__)
+inline __m128i Load4(const uint32_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+inline void Store4(uint32_t* p, __m128i v) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+
+// Four alpha blends at once, exactly the channel rule d - ((d - s) * a >> 8): with the
+// difference shifted up by 7 and the opacity doubled, the high half of the 16-bit product is
+// that floor. a2lo and a2hi hold 2a in the colour lanes of pixels 0-1 and 2-3 and 0 in their
+// alpha lanes, which keeps the destination's alpha byte.
+inline __m128i BlendAlpha4(__m128i d, __m128i s, __m128i a2lo, __m128i a2hi) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
+    __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
+    __m128i tlo = _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(dlo, slo), 7), a2lo);
+    __m128i thi = _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(dhi, shi), 7), a2hi);
+    return _mm_packus_epi16(_mm_sub_epi16(dlo, tlo), _mm_sub_epi16(dhi, thi));
+}
+
+// Four opacities in 16-bit lanes 0-3, already doubled, spread over the colour lanes of four pixels.
+inline void SpreadAlpha(__m128i a2, __m128i& lo, __m128i& hi) {
+    const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+    __m128i pairs = _mm_unpacklo_epi16(a2, a2);
+    lo = _mm_and_si128(_mm_unpacklo_epi32(pairs, pairs), colourLanes);
+    hi = _mm_and_si128(_mm_unpackhi_epi32(pairs, pairs), colourLanes);
+}
+#endif
+
+// Opaque runs are copies of their colours; the library's copy is the fastest for long ones.
+inline void CopyRun(uint32_t* d, const uint32_t* c, int m) {
+    if (m >= 32) {
+        std::memcpy(d, c, size_t(m) * sizeof *d);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= m; i += 4) Store4(d + i, Load4(c + i));
+#endif
+    for (; i < m; ++i) d[i] = c[i];
+}
+
+inline void FillRun(uint32_t* d, uint32_t c, int m) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(int(c));
+    for (; i + 4 <= m; i += 4) Store4(d + i, v);
+#endif
+    for (; i < m; ++i) d[i] = c;
+}
+
+// Alpha blend at one opacity of per-pixel colours (step 1) or of one colour (step 0).
+void BlendRunAt(uint32_t* d, const uint32_t* c, int step, int m, int a) {
+    int i = 0;
+#if defined(__SSE2__)
+    __m128i a2lo, a2hi;
+    SpreadAlpha(_mm_set1_epi16(int16_t(2 * a)), a2lo, a2hi);
+    const __m128i same = _mm_set1_epi32(int(c[0]));
+    for (; i + 4 <= m; i += 4)
+        Store4(d + i, BlendAlpha4(Load4(d + i), step ? Load4(c + i) : same, a2lo, a2hi));
+#endif
+    for (; i < m; ++i) d[i] = BlendAlpha(d[i], c[i * step], a);
+}
+
+// Alpha blend of colours that carry their opacity in the alpha byte, through the opacity table
+// unless it is null.
+void BlendOwnAlphaRun(uint32_t* d, const uint32_t* c, int m, const uint8_t* table) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= m; i += 4) {
+        __m128i s = Load4(c + i);
+        __m128i a2;
+        if (table) {
+            a2 = _mm_setr_epi16(int16_t(2 * table[ColourAlpha(c[i])]),
+                                int16_t(2 * table[ColourAlpha(c[i + 1])]),
+                                int16_t(2 * table[ColourAlpha(c[i + 2])]),
+                                int16_t(2 * table[ColourAlpha(c[i + 3])]), 0, 0, 0, 0);
+        } else {
+            __m128i alpha = _mm_srli_epi32(s, 24);
+            alpha = _mm_packs_epi32(alpha, alpha);
+            a2 = _mm_add_epi16(alpha, alpha);
+        }
+        __m128i a2lo, a2hi;
+        SpreadAlpha(a2, a2lo, a2hi);
+        Store4(d + i, BlendAlpha4(Load4(d + i), s, a2lo, a2hi));
+    }
+#endif
+    for (; i < m; ++i) {
+        int a = ColourAlpha(c[i]);
+        d[i] = BlendAlpha(d[i], c[i], table ? table[a] : a);
+    }
+}
+
 template <Blitter B>
-void BlitRow(uint32_t* dest, const uint8_t* rec, int x0, int width, const uint32_t* pal, int b, int scale) {
-    // Walk to the record holding x0.
-    for (;;) {
-        int n = ReadU16(rec + 1);
+inline void BlitRow(uint32_t* dest, const DrawSpan* span, const uint32_t* colours, int x0, int width, int b,
+                    int scale) {
+    // Walk to the span holding x0.
+    for (;; ++span) {
+        const int n = span->count;
         if (n == 0) return;
         if (x0 < n) break;
-        int payload = RecordPayloadSize(rec[0], n);
-        if (payload < 0) return;
+        colours += ColourCount(span->kind, n);
         x0 -= n;
-        rec += 3 + payload;
     }
     const uint8_t* table = g_pCurrentTable;
     constexpr bool kOpaque = B == Blitter::Opaque;
     constexpr bool kDiag = B == Blitter::Diagnostic;
     const int a = kOpaque ? 255 : b;
-    while (width > 0) {
-        int kind = rec[0];
-        int n = ReadU16(rec + 1);
+    // Whole runs at once where each source pixel is drawn once; the diagnostic colours and
+    // scaled drawing go pixel by pixel.
+    const bool runs = !kDiag && scale == 1;
+    for (; width > 0; ++span) {
+        const int kind = span->kind;
+        const int n = span->count;
         if (n == 0) return;
-        int payload = RecordPayloadSize(kind, n);
-        if (payload < 0) return;
-        int m = std::min(n - x0, width);
-        const uint8_t* p = rec + 3;
+        const int m = std::min(n - x0, width);
+        // A run's one colour serves every pixel; per-pixel colours start at x0.
+        const int count = ColourCount(kind, n);
+        const uint32_t* c = colours + (count == n ? x0 : 0);
         switch (kind) {
             case REC_TRANSPARENT:
                 dest += m * scale;
                 break;
-            case REC_INDEXED: {
-                const uint8_t* idx = p + x0;
+            case REC_INDEXED:
+            case REC_DIRECT:
                 if constexpr (kOpaque) {
-                    for (int i = 0; i < m; ++i) dest[i] = pal[idx[i]];
+                    CopyRun(dest, c, m);
+                    dest += m;
+                } else if (runs) {
+                    BlendRunAt(dest, c, 1, m, a);
                     dest += m;
                 } else {
-                    dest = Span(dest, m, scale, [&](uint32_t d, int i) { return BlendAlpha(d, pal[idx[i]], a); });
+                    dest = Span(dest, m, scale, [&](uint32_t d, int i) { return BlendAlpha(d, c[i], a); });
                 }
                 break;
-            }
-            case REC_INDEX_RUN: {
-                uint32_t c = pal[p[0]];
+            case REC_INDEX_RUN:
+            case REC_DIRECT_RUN:
                 if constexpr (kOpaque) {
-                    std::fill(dest, dest + m, c);
+                    FillRun(dest, c[0], m);
+                    dest += m;
+                } else if (runs) {
+                    BlendRunAt(dest, c, 0, m, a);
                     dest += m;
                 } else {
-                    dest = Span(dest, m, scale, [&](uint32_t d, int) { return BlendAlpha(d, c, a); });
+                    dest = Span(dest, m, scale, [&](uint32_t d, int) { return BlendAlpha(d, c[0], a); });
                 }
                 break;
-            }
-            case REC_INDEXED_ALPHA: {
-                const uint8_t* pair = p + 2 * x0;
+            case REC_INDEXED_ALPHA:
+            case REC_DIRECT_ALPHA:
+                if (runs) {
+                    BlendOwnAlphaRun(dest, c, m, kOpaque ? nullptr : table);
+                    dest += m;
+                    break;
+                }
                 dest = Span(dest, m, scale, [&](uint32_t d, int i) {
-                    uint32_t c = kDiag ? kDiagAlpha : pal[pair[2 * i]];
-                    int pa = kOpaque ? pair[2 * i + 1] : table[pair[2 * i + 1]];
-                    return BlendAlpha(d, c, pa);
+                    int pa = kOpaque ? ColourAlpha(c[i]) : table[ColourAlpha(c[i])];
+                    return BlendAlpha(d, kDiag ? kDiagAlpha : c[i], pa);
                 });
                 break;
-            }
-            case REC_LIGHTEN_DARKEN: {
-                const uint8_t* idx = p + x0;
+            case REC_LIGHTEN_DARKEN:
                 dest = Span(dest, m, scale, [&](uint32_t d, int i) {
-                    return BlendLightenDarken(d, kDiag ? kDiagLightenDarken : pal[idx[i]], a);
+                    return BlendLightenDarken(d, kDiag ? kDiagLightenDarken : c[i], a);
                 });
                 break;
-            }
-            case REC_SCREEN: {
-                const uint8_t* idx = p + x0;
+            case REC_SCREEN:
                 dest = Span(dest, m, scale,
-                            [&](uint32_t d, int i) { return BlendScreen(d, kDiag ? kDiagScreen : pal[idx[i]], a); });
+                            [&](uint32_t d, int i) { return BlendScreen(d, kDiag ? kDiagScreen : c[i], a); });
                 break;
-            }
-            case REC_ADDITIVE: {
-                const uint8_t* idx = p + x0;
+            case REC_ADDITIVE:
                 dest = Span(dest, m, scale, [&](uint32_t d, int i) {
-                    return BlendAdditive(d, kDiag ? kDiagAdditive : pal[idx[i]], a);
+                    return BlendAdditive(d, kDiag ? kDiagAdditive : c[i], a);
                 });
                 break;
-            }
-            case REC_MULTIPLY: {
-                const uint8_t* idx = p + x0;
+            case REC_MULTIPLY:
                 dest = Span(dest, m, scale, [&](uint32_t d, int i) {
-                    return BlendMultiply(d, kDiag ? kDiagMultiply : pal[idx[i]], a);
+                    return BlendMultiply(d, kDiag ? kDiagMultiply : c[i], a);
                 });
                 break;
-            }
-            case REC_MULTIPLY_ADD: {
-                const uint8_t* idx = p + x0;
+            case REC_MULTIPLY_ADD:
                 dest = Span(dest, m, scale, [&](uint32_t d, int i) {
-                    return BlendMultiplyAdd(d, kDiag ? kDiagMultiplyAdd : pal[idx[i]], a);
+                    return BlendMultiplyAdd(d, kDiag ? kDiagMultiplyAdd : c[i], a);
                 });
                 break;
-            }
-            case REC_DIRECT: {
-                const uint8_t* tri = p + 3 * x0;
-                if constexpr (kOpaque) {
-                    for (int i = 0; i < m; ++i) dest[i] = DirectPixel(tri + 3 * i);
-                    dest += m;
-                } else {
-                    dest = Span(dest, m, scale,
-                                [&](uint32_t d, int i) { return BlendAlpha(d, DirectPixel(tri + 3 * i), a); });
-                }
-                break;
-            }
-            case REC_DIRECT_RUN: {
-                uint32_t c = DirectPixel(p);
-                if constexpr (kOpaque) {
-                    std::fill(dest, dest + m, c);
-                    dest += m;
-                } else {
-                    dest = Span(dest, m, scale, [&](uint32_t d, int) { return BlendAlpha(d, c, a); });
-                }
-                break;
-            }
-            case REC_DIRECT_ALPHA: {
-                const uint8_t* quad = p + 4 * x0;
-                dest = Span(dest, m, scale, [&](uint32_t d, int i) {
-                    uint32_t c = kDiag ? kDiagAlpha : DirectPixel(quad + 4 * i);
-                    int pa = kOpaque ? quad[4 * i + 3] : table[quad[4 * i + 3]];
-                    return BlendAlpha(d, c, pa);
-                });
-                break;
-            }
             default:
                 return;
         }
         width -= n - x0;
         x0 = 0;
-        rec += 3 + payload;
+        colours += count;
     }
 }
 
 }  // namespace
 
 int RecordPayloadSize(int kind, int count) {
-    switch (kind) {
-        case REC_TRANSPARENT:
-            return 0;
-        case REC_INDEXED:
-        case REC_LIGHTEN_DARKEN:
-        case REC_SCREEN:
-        case REC_ADDITIVE:
-        case REC_MULTIPLY:
-        case REC_MULTIPLY_ADD:
-            return count;
-        case REC_INDEXED_ALPHA:
-            return 2 * count;
-        case REC_INDEX_RUN:
-            return 1;
-        case REC_DIRECT:
-            return 3 * count;
-        case REC_DIRECT_ALPHA:
-            return 4 * count;
-        case REC_DIRECT_RUN:
-            return 3;
-        default:
-            return -1;
-    }
+    return PayloadSize(kind, count);
 }
 
 bool ParseSpriteData(const uint8_t* data, size_t size, std::vector<SpriteLoop>& loops) {
@@ -262,19 +350,77 @@ bool ParseSpriteData(const uint8_t* data, size_t size, std::vector<SpriteLoop>& 
     return true;
 }
 
-void BlitRowOpaque(uint32_t* dest, const uint8_t* row, int x0, int width, const uint32_t* palette, int opacity,
-                   int scale) {
-    BlitRow<Blitter::Opaque>(dest, row, x0, width, palette, 255, 1);
+void ResolveRow(const uint8_t* rec, int width, const uint32_t* palette, DrawRows& rows) {
+    std::vector<uint32_t>& out = rows.colours;
+    rows.firstSpan.push_back(static_cast<uint32_t>(rows.spans.size()));
+    rows.firstColour.push_back(static_cast<uint32_t>(out.size()));
+    for (int covered = 0; covered < width;) {
+        const int kind = rec[0];
+        const int n = ReadU16(rec + 1);
+        const int payload = PayloadSize(kind, n);
+        if (n == 0 || payload < 0) break;
+        const uint8_t* p = rec + 3;
+        switch (kind) {
+            case REC_TRANSPARENT:
+                break;
+            case REC_INDEX_RUN:
+                out.push_back(palette[p[0]]);
+                break;
+            case REC_DIRECT_RUN:
+                out.push_back(DirectPixel(p));
+                break;
+            case REC_INDEXED_ALPHA:
+                for (int i = 0; i < n; ++i)
+                    out.push_back((palette[p[2 * i]] & 0x00FFFFFFu) | uint32_t(p[2 * i + 1]) << 24);
+                break;
+            case REC_DIRECT:
+                for (int i = 0; i < n; ++i) out.push_back(DirectPixel(p + 3 * i));
+                break;
+            case REC_DIRECT_ALPHA:
+                for (int i = 0; i < n; ++i)
+                    out.push_back((DirectPixel(p + 4 * i) & 0x00FFFFFFu) | uint32_t(p[4 * i + 3]) << 24);
+                break;
+            default:  // indices drawn opaque or with a blend mode
+                for (int i = 0; i < n; ++i) out.push_back(palette[p[i]]);
+                break;
+        }
+        rows.spans.push_back(DrawSpan{uint8_t(kind), uint16_t(n)});
+        covered += n;
+        rec += 3 + payload;
+    }
+    rows.spans.push_back(DrawSpan{});
 }
 
-void BlitRowGeneral(uint32_t* dest, const uint8_t* row, int x0, int width, const uint32_t* palette, int opacity,
-                    int scale) {
-    BlitRow<Blitter::General>(dest, row, x0, width, palette, opacity, std::max(scale, 1));
+namespace {
+
+template <Blitter B>
+void BlitRowsOf(uint32_t* dest, ptrdiff_t pitch, const DrawRows& rows, int firstRow, int rowCount, int x0,
+                int width, int opacity, int scale) {
+    for (int r = firstRow; r < firstRow + rowCount; ++r) {
+        const DrawSpan* spans = rows.spans.data() + rows.firstSpan[size_t(r)];
+        const uint32_t* colours = rows.colours.data() + rows.firstColour[size_t(r)];
+        for (int k = 0; k < scale; ++k, dest += pitch)
+            BlitRow<B>(dest, spans, colours, x0, width, opacity, scale);
+    }
 }
 
-void BlitRowDiagnostic(uint32_t* dest, const uint8_t* row, int x0, int width, const uint32_t* palette,
-                       int opacity, int scale) {
-    BlitRow<Blitter::Diagnostic>(dest, row, x0, width, palette, opacity, std::max(scale, 1));
+}  // namespace
+
+void BlitRows(BlitMode mode, uint32_t* dest, ptrdiff_t pitch, const DrawRows& rows, int firstRow,
+              int rowCount, int x0, int width, int opacity, int scale) {
+    if (firstRow < 0 || rowCount <= 0 || size_t(firstRow) + size_t(rowCount) > rows.firstSpan.size()) return;
+    scale = std::max(scale, 1);
+    switch (mode) {
+        case BlitMode::Opaque:
+            BlitRowsOf<Blitter::Opaque>(dest, pitch, rows, firstRow, rowCount, x0, width, 255, 1);
+            break;
+        case BlitMode::General:
+            BlitRowsOf<Blitter::General>(dest, pitch, rows, firstRow, rowCount, x0, width, opacity, scale);
+            break;
+        case BlitMode::Diagnostic:
+            BlitRowsOf<Blitter::Diagnostic>(dest, pitch, rows, firstRow, rowCount, x0, width, opacity, scale);
+            break;
+    }
 }
 
 void SelectOpacityTable(int opacity) {
@@ -290,7 +436,9 @@ void SelectOpacityTable(int opacity) {
     g_pCurrentTable = g_opacityTables[g_tableSlot];
 }
 
-const uint8_t* GetOpacityTable() { return g_pCurrentTable; }
+const uint8_t* GetOpacityTable() {
+    return g_pCurrentTable;
+}
 
 int QueryRowPixel(const uint8_t* rec, int x, int& index, int& alpha) {
     index = 0;
@@ -299,7 +447,7 @@ int QueryRowPixel(const uint8_t* rec, int x, int& index, int& alpha) {
         int kind = rec[0];
         int n = ReadU16(rec + 1);
         if (n == 0) return REC_TRANSPARENT;
-        int payload = RecordPayloadSize(kind, n);
+        int payload = PayloadSize(kind, n);
         if (payload < 0) return REC_TRANSPARENT;
         if (x < n) {
             const uint8_t* p = rec + 3;
@@ -335,7 +483,8 @@ class RowEncoder {
 public:
     RowEncoder(const uint8_t* pixels, int count, const uint8_t* alpha, int kind, std::vector<uint8_t>& out)
         : m_pixels(pixels), m_count(count), m_alpha(alpha), m_kind(kind), m_out(out) {
-        m_direct = kind == TEX_KIND_DIRECT || kind == REC_DIRECT || kind == REC_DIRECT_ALPHA || kind == REC_DIRECT_RUN;
+        m_direct = kind == TEX_KIND_DIRECT || kind == REC_DIRECT || kind == REC_DIRECT_ALPHA ||
+                   kind == REC_DIRECT_RUN;
         m_blend = kind == REC_LIGHTEN_DARKEN || kind == REC_SCREEN || kind == REC_ADDITIVE ||
                   kind == REC_MULTIPLY || kind == REC_MULTIPLY_ADD;
         m_bpp = m_direct ? 4 : 1;
@@ -452,7 +601,8 @@ void ReencodeTexFiles(const char* folder, int fromKind, int toKind) {
         std::vector<uint8_t> data;
         uint8_t buffer[4096];
         size_t got;
-        while ((got = fread(buffer, 1, sizeof buffer, file)) > 0) data.insert(data.end(), buffer, buffer + got);
+        while ((got = fread(buffer, 1, sizeof buffer, file)) > 0)
+            data.insert(data.end(), buffer, buffer + got);
         CloseStream(file);
         std::vector<SpriteLoop> loops;
         if (!ParseSpriteData(data.data(), data.size(), loops)) continue;

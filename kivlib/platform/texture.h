@@ -44,6 +44,24 @@ struct SpriteCel {
     std::vector<const uint8_t*> rows;  // first record of each row, inside the sprite data
 };
 
+// Rows ready to draw: each record as a kind and a count, and its colours as frame-buffer
+// pixels, one per pixel for the kinds that give one per pixel, one for a run, none for
+// transparent pixels. Indices go through the palette; kinds 4 and 132 keep their alpha in the
+// alpha byte, every other colour has alpha 255. Drawing reads these, so the palette is looked
+// up once rather than at every draw, opaque runs are plain copies, and the walk along a row
+// needs no record sizes.
+struct DrawSpan {
+    uint8_t kind = 0;
+    uint16_t count = 0;  // 0 ends the row
+};
+
+struct DrawRows {
+    std::vector<DrawSpan> spans;
+    std::vector<uint32_t> colours;
+    std::vector<uint32_t> firstSpan;    // of each row
+    std::vector<uint32_t> firstColour;  // of each row
+};
+
 struct SpriteLoop {
     std::vector<SpriteCel> cels;
 };
@@ -56,16 +74,20 @@ int RecordPayloadSize(int kind, int count);
 // false and loops is empty.
 bool ParseSpriteData(const uint8_t* data, size_t size, std::vector<SpriteLoop>& loops);
 
-// Row blitters. dest points at the first destination pixel; x0 is the source left, width the
-// number of source pixels, each drawn scale times. The row must cover x0 + width pixels.
-using RowBlitter = void (*)(uint32_t* dest, const uint8_t* row, int x0, int width, const uint32_t* palette,
-                            int opacity, int scale);
-void BlitRowOpaque(uint32_t* dest, const uint8_t* row, int x0, int width, const uint32_t* palette, int opacity,
-                   int scale);
-void BlitRowGeneral(uint32_t* dest, const uint8_t* row, int x0, int width, const uint32_t* palette, int opacity,
-                    int scale);
-void BlitRowDiagnostic(uint32_t* dest, const uint8_t* row, int x0, int width, const uint32_t* palette,
-                       int opacity, int scale);
+// Appends a row of a cel of that width to rows.
+void ResolveRow(const uint8_t* row, int width, const uint32_t* palette, DrawRows& rows);
+
+enum class BlitMode {
+    Opaque,      // opacity 255 and scale 1: opaque runs are copies, stored alpha used as it is
+    General,     // any opacity and scale; per-pixel alpha through the current opacity table
+    Diagnostic,  // as General, with the blended kinds in fixed colours ("ShowColoredAlpha")
+};
+
+// Draws rowCount rows of rows from firstRow on, each scale times, into destination rows from
+// dest on, pitch pixels apart (negative for a bottom-up frame buffer). x0 is the source left,
+// width the number of source pixels, each drawn scale times; every row must cover x0 + width.
+void BlitRows(BlitMode mode, uint32_t* dest, ptrdiff_t pitch, const DrawRows& rows, int firstRow,
+              int rowCount, int x0, int width, int opacity, int scale);
 
 // Makes the opacity table for this opacity current (two cached tables, entry i = opacity x i / 255).
 void SelectOpacityTable(int opacity);

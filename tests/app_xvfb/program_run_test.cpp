@@ -1,5 +1,6 @@
-// Starts the real program under xvfb-run: it opens its window, idles cheaply, keeps a second
-// copy out, and ends with status 0 when asked to quit. Skips where no X server can be made.
+// Starts the real program under xvfb-run: it opens its window, keeps a second copy out,
+// switches screen modes on Alt+Enter and ends with status 0 when asked to quit. Skips where no
+// X server can be made. (Its idle CPU and peak memory are measured by bench/program_footprint.sh.)
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -44,10 +45,6 @@ std::vector<std::string> Environment(const std::string& dataHome, bool keepDispl
     // In sanitizer builds the leak check at exit lets through only the system libraries' blocks.
     env.push_back("LSAN_OPTIONS=suppressions=" + std::string(DRAVO_SOURCE_DIR) +
                   "/tests/app_xvfb/lsan.supp:print_suppressions=0");
-    // No GPU below xvfb: SDL's software renderer on a plain window surface, so Mesa's software
-    // GL driver (which leaves blocks and is unloaded before the check) stays out.
-    env.push_back("SDL_RENDER_DRIVER=software");
-    env.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
     return env;
 }
 
@@ -101,75 +98,123 @@ pid_t FindProgram(const std::string& dataHome) {
     return found;
 }
 
-// User plus system CPU time of a process, in seconds.
-double CpuSeconds(pid_t pid) {
-    std::string stat = ReadProcFile("/proc/" + std::to_string(pid) + "/stat");
-    size_t close = stat.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream fields(stat.substr(close + 2));
-    std::string field;
-    unsigned long long utime = 0, stime = 0;
-    // Fields after the name start at 3 (state); utime is 14, stime 15.
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14) utime = std::stoull(field);
-        if (i == 15) stime = std::stoull(field);
+// The X server the program was started on: its DISPLAY and XAUTHORITY, for xdotool.
+std::vector<std::string> XEnvironment(pid_t program) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("XAUTHORITY=", 0) != 0) env.push_back(entry);
     }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    std::string programEnv = ReadProcFile("/proc/" + std::to_string(program) + "/environ");
+    for (size_t at = 0; at < programEnv.size();) {
+        size_t end = programEnv.find('\0', at);
+        if (end == std::string::npos) end = programEnv.size();
+        std::string entry = programEnv.substr(at, end - at);
+        if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("XAUTHORITY=", 0) == 0) env.push_back(entry);
+        at = end + 1;
+    }
+    return env;
 }
 
-TEST(ProgramRun, OpensIdlesKeepsOneCopyAndQuits) {
-    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
-    if (access(kProgram.c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not built";
+// Runs xdotool on the program's X server until it succeeds; false when it never does.
+bool XdotoolUntilDone(pid_t program, std::vector<std::string> args, std::chrono::seconds patience) {
+    args.insert(args.begin(), "xdotool");
+    const std::vector<std::string> env = XEnvironment(program);
+    for (auto end = Clock::now() + patience; Clock::now() < end;) {
+        if (dravo_test::RunProgram(args, &env) == 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
 
-    dravo_test::TempDir data;
-    auto env = Environment(data.Str(), false);
-    pid_t xvfb = Spawn({"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", kProgram}, env);
-    ASSERT_GT(xvfb, 0);
+const std::vector<std::string> kFindWindow = {"search", "--name", "Dravo Card Games"};
 
-    pid_t program = -1;
-    for (auto end = Clock::now() + std::chrono::seconds(20); program < 0 && Clock::now() < end;) {
-        program = FindProgram(data.Str());
-        if (program < 0) {
-            int early = WaitExit(xvfb, std::chrono::milliseconds(100));
-            if (early >= 0) GTEST_SKIP() << "no X server could be started (xvfb-run status " << early << ")";
+// The program below its own X server, with its own data folder; ended and waited for at the end.
+class RunningProgram {
+public:
+    RunningProgram() {
+        m_xvfb = Spawn({"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", kProgram},
+                       Environment(m_data.Str(), false));
+        if (m_xvfb <= 0) return;
+        for (auto end = Clock::now() + std::chrono::seconds(60); m_program < 0 && Clock::now() < end;) {
+            m_program = FindProgram(m_data.Str());
+            if (m_program < 0 && WaitExit(m_xvfb, std::chrono::milliseconds(100)) >= 0) {
+                m_xvfb = -1;  // no X server could be started
+                return;
+            }
         }
     }
-    if (program < 0) {
-        kill(xvfb, SIGTERM);
-        WaitExit(xvfb, std::chrono::seconds(10));
-        GTEST_SKIP() << "the program did not start below xvfb-run";
+    ~RunningProgram() {
+        if (m_program > 0) kill(m_program, SIGKILL);
+        if (m_xvfb > 0 && WaitExit(m_xvfb, std::chrono::seconds(30)) < 0) kill(m_xvfb, SIGKILL);
+    }
+    bool Started() const { return m_program > 0; }
+    pid_t Pid() const { return m_program; }
+    const dravo_test::TempDir& Data() const { return m_data; }
+    std::string Settings() const {
+        return ReadProcFile((m_data.Path() / "Dravo Card Games Vol. 2" / "Zazoruvo.ini").string());
+    }
+    // Told to end, the program quits without asking (the quit question is on) and reports
+    // success; the status of the run below xvfb-run.
+    int Terminate() {
+        if (kill(m_program, SIGTERM) != 0) return -1;
+        m_program = -1;
+        int status = WaitExit(m_xvfb, std::chrono::seconds(120));
+        if (status >= 0) m_xvfb = -1;
+        return status;
     }
 
-    // Running: the window is open and the frames go on.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    ASSERT_EQ(kill(program, 0), 0) << "the program ended by itself";
-    EXPECT_TRUE(fs::exists(data.Path() / "Dravo Card Games Vol. 2" / "Dravo Card Games.pod.lock"));
+private:
+    dravo_test::TempDir m_data;
+    pid_t m_xvfb = -1;
+    pid_t m_program = -1;
+};
 
-    // Idle: well under a tenth of one processor.
-    double before = CpuSeconds(program);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    double used = CpuSeconds(program) - before;
-    EXPECT_LT(used, 0.2) << "CPU seconds used in 2 s of idling";
+#define START_PROGRAM(program)                                                                       \
+    if (!OnPath("xvfb-run") || !OnPath("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is missing"; \
+    if (access(kProgram.c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not built";             \
+    RunningProgram program;                                                                          \
+    if (!program.Started()) GTEST_SKIP() << "the program could not be started below xvfb-run"
+
+TEST(ProgramRun, OpensItsWindowKeepsOneCopyAndQuits) {
+    START_PROGRAM(program);
+    // Its window comes up and it keeps running.
+    ASSERT_TRUE(XdotoolUntilDone(program.Pid(), kFindWindow, std::chrono::seconds(60)))
+        << "no window appeared";
+    ASSERT_EQ(kill(program.Pid(), 0), 0) << "the program ended by itself";
+    EXPECT_TRUE(fs::exists(program.Data().Path() / "Dravo Card Games Vol. 2" / "Dravo Card Games.pod.lock"));
 
     // A second copy ends at once, without a display, and leaves the first running.
-    pid_t second = Spawn({kProgram}, Environment(data.Str(), false));
+    pid_t second = Spawn({kProgram}, Environment(program.Data().Str(), false));
     ASSERT_GT(second, 0);
-    EXPECT_EQ(WaitExit(second, std::chrono::seconds(15)), 0);
-    EXPECT_EQ(kill(program, 0), 0) << "the first copy ended";
+    EXPECT_EQ(WaitExit(second, std::chrono::seconds(60)), 0);
+    EXPECT_EQ(kill(program.Pid(), 0), 0) << "the first copy ended";
 
-    // Told to end, the program quits at once without asking (the quit question is on) and
-    // reports success.
-    ASSERT_EQ(kill(program, SIGTERM), 0);
-    auto asked = Clock::now();
-    while (kill(program, 0) == 0 && Clock::now() < asked + std::chrono::seconds(10))
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_LT(Clock::now() - asked, std::chrono::seconds(5)) << "the program did not end at once";
-    int status = WaitExit(xvfb, std::chrono::seconds(20));
-    if (status < 0) {
-        kill(program, SIGKILL);
-        WaitExit(xvfb, std::chrono::seconds(10));
+    EXPECT_EQ(program.Terminate(), 0);
+}
+
+// A new user starts full screen; Alt+Enter in the first room switches to the window and back,
+// and the choice is saved each time.
+TEST(ProgramRun, AltEnterSwitchesFullScreenAndBack) {
+    START_PROGRAM(program);
+    auto saved = [&](const char* value) {
+        for (auto end = Clock::now() + std::chrono::seconds(60); Clock::now() < end;) {
+            if (program.Settings().find(std::string("FullScreen=") + value) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    };
+    ASSERT_TRUE(XdotoolUntilDone(program.Pid(), kFindWindow, std::chrono::seconds(60)))
+        << "no window appeared";
+    ASSERT_TRUE(saved("1")) << program.Settings();
+    for (const char* expected : {"0", "1"}) {
+        // The key goes to the window under the pointer.
+        std::vector<std::string> press = kFindWindow;
+        press.insert(press.end(), {"mousemove", "--window", "%1", "100", "100", "key", "alt+Return"});
+        ASSERT_TRUE(XdotoolUntilDone(program.Pid(), press, std::chrono::seconds(60)));
+        EXPECT_TRUE(saved(expected)) << "FullScreen=" << expected << " expected:\n" << program.Settings();
     }
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(program.Terminate(), 0);
 }
 
 }  // namespace

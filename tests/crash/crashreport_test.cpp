@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -75,7 +76,7 @@ TEST_F(CrashReportTest, LayoutOfAnAccessViolation) {
                       "0x0033:0x",
                       ".\r\nException handler called in main thread.\r\n",
                       "Error occurred at ",
-                      ".\r\n" + ProgramPath() + ", run by ",
+                      ".\r\n" + ProgramPath() + ", run by Unknown.\r\n",
                       " processor(s), type ",
                       " MBytes physical memory.\r\n",
                       "Write to location 0x0000000000000010 caused an access violation.\r\n",
@@ -110,7 +111,9 @@ TEST_F(CrashReportTest, ExceptionTextAndAccessLineBySignal) {
         {SIGBUS, BUS_ADRALN, 0, 0, "a Datatype Misalignment (SIGBUS, code 1)", nullptr},
         {SIGBUS, BUS_ADRERR, 0, 0, "an In Page Error (SIGBUS, code 2)", nullptr},
         {SIGABRT, SI_TKILL, 0, 0, "Unknown exception type (SIGABRT, code -6)", nullptr},
-        {SIGTRAP, 1, 0, 0, "Unknown exception type (signal 5, code 1)", nullptr},
+        {SIGTRAP, TRAP_BRKPT, 3, 0, "a Breakpoint (SIGTRAP, code 1)", nullptr},
+        {SIGTRAP, SI_KERNEL, 3, 0, "a Breakpoint (SIGTRAP, code 128)", nullptr},  // int3
+        {SIGPIPE, SI_USER, 0, 0, "Unknown exception type (signal 13, code 0)", nullptr},
     };
     for (const Case& c : cases) {
         dravo_test::TempDir dir;
@@ -154,6 +157,36 @@ TEST_F(CrashReportTest, UnreadableCodeBytesAreQuestionMarks) {
     munmap(pages, 2 * page);
     EXPECT_NE(other.Read("errorlog.txt").find("0xde 0xad 0xbe 0xef " + unreadable.substr(0, 36) + "\r\n"),
               std::string::npos);
+}
+
+TEST_F(CrashReportTest, StackWordsEightToALineUpToTheFirstUnreadableWord) {
+    // Eleven words at the top of a page, then a page that cannot be read.
+    long page = sysconf(_SC_PAGE_SIZE);
+    auto* pages = static_cast<unsigned char*>(
+        mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(pages, MAP_FAILED);
+    ASSERT_EQ(mprotect(pages + page, page, PROT_NONE), 0);
+    auto* words = reinterpret_cast<uint64_t*>(pages + page) - 11;
+    for (uint64_t i = 0; i < 11; ++i) words[i] = 0x1111111111111111ull * (i + 1);
+    ucontext_t context = Context(reinterpret_cast<uintptr_t>(kCode));
+    context.uc_mcontext.gregs[REG_RSP] = static_cast<greg_t>(reinterpret_cast<uintptr_t>(words));
+    std::string report = Write(Info(SIGSEGV, SEGV_MAPERR), context);
+
+    auto address = [](const void* p) {
+        char text[32];
+        std::snprintf(text, sizeof text, "0x%016llx",
+                      static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(p)));
+        return std::string(text);
+    };
+    std::string firstLine = address(words) + ": ";
+    for (int i = 0; i < 8; ++i)
+        firstLine += address(reinterpret_cast<void*>(words[i])) + (i < 7 ? " " : "\r\n");
+    std::string secondLine = address(words + 8) + ": " + address(reinterpret_cast<void*>(words[8])) + " " +
+                             address(reinterpret_cast<void*>(words[9])) + " " +
+                             address(reinterpret_cast<void*>(words[10])) + " \r\n";  // an unfinished line
+    munmap(pages, 2 * page);
+    ExpectInOrder(report, {"Stack dump:\r\ntests_crash", "\r\n" + firstLine + secondLine, "Module list"});
+    EXPECT_EQ(report.find("Exception encountered"), std::string::npos);
 }
 
 TEST_F(CrashReportTest, AppendsOnceAndKeepsEarlierReports) {
@@ -249,6 +282,13 @@ TEST_F(CrashGuardDeathTest, BadPointerWritesTheReportAndDiesOfTheSignal) {
                            "Exception handler called in main thread.\r\n",
                            "Write to location 0x0000000000000010 caused an access violation.\r\n",
                            "Stack dump:\r\ntests_crash", "\r\ntests_crash", "Module list"});
+    // The fault's line, then the stack words from the stack pointer on, then the symbol of the
+    // return address that ends the faulting frame.
+    size_t rsp = report.find(" RSP=");
+    ASSERT_NE(rsp, std::string::npos);
+    const std::string stackPointer = report.substr(rsp + 5, 18);
+    ExpectInOrder(report, {"Stack dump:\r\ntests_crash", ")\r\n" + stackPointer + ": 0x", "\r\ntests_crash",
+                           "Module list"});
     // Written once, although a sanitizer's abort raises a second signal.
     EXPECT_EQ(report.find(kStars + "\r\n" + kStars, report.find("Module list")), std::string::npos);
 }
@@ -257,6 +297,19 @@ TEST_F(CrashGuardDeathTest, StackOverflowIsReportedFromTheAlternateStack) {
     EXPECT_EXIT(CrashByStackOverflow(m_folder), DiedOfFault, "");
     ExpectInOrder(Report(),
                   {"dravo-cards caused an Access Violation (SIGSEGV", "Stack dump:\r\n", "Module list"});
+}
+
+[[noreturn]] void CrashOnBreakpoint(const std::string& folder) {
+    plat::InstallCrashGuard("main thread", folder + "/dravo-cards");
+    asm volatile("int3");
+    _exit(0);
+}
+
+TEST_F(CrashGuardDeathTest, BreakpointIsGuardedAndNamed) {
+    EXPECT_EXIT(
+        CrashOnBreakpoint(m_folder),
+        [](int status) { return !(WIFEXITED(status) && WEXITSTATUS(status) == 0); }, "");
+    ExpectInOrder(Report(), {"dravo-cards caused a Breakpoint (SIGTRAP", "Stack dump:\r\n", "Module list"});
 }
 
 TEST(CrashGuardSwitchTest, NoExceptionDumpAnywhereLeavesTheGuardOff) {

@@ -1,5 +1,5 @@
 // The cursor services over the headless display: screen and client points, showing and
-// hiding, and a mouse move posted for where the cursor is.
+// hiding, a mouse move posted for where the cursor is, and whether the window is in front.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -93,6 +93,29 @@ TEST_F(CursorTest, PointsMapThroughTheMainWindowOnly) {
     }
     m_app.m_poWindow = window;
     display.m_bOpen = true;
+}
+
+TEST_F(CursorTest, TheWindowIsForegroundWhileItHasTheFocus) {
+    auto& display = Headless().m_display;
+    auto deliver = [&](plat::WindowMessage::Kind kind) {
+        plat::WindowMessage message;
+        message.kind = kind;
+        display.QueueMessage(message);
+        display.PumpEvents(nullptr);
+    };
+    display.m_bOpen = true;
+    EXPECT_FALSE(IsAppWindowForeground());  // never activated
+    deliver(plat::WindowMessage::Activate);
+    EXPECT_TRUE(IsAppWindowForeground());
+    VWindow* window = m_app.m_poWindow;
+    m_app.m_poWindow = nullptr;
+    EXPECT_FALSE(IsAppWindowForeground());  // no main window
+    m_app.m_poWindow = window;
+    deliver(plat::WindowMessage::Deactivate);
+    EXPECT_FALSE(IsAppWindowForeground());
+    deliver(plat::WindowMessage::Activate);
+    display.Close();
+    EXPECT_FALSE(IsAppWindowForeground());  // the window is gone
 }
 
 TEST_F(CursorTest, RepostSendsAMoveRelativeToTheFrameBufferArea) {

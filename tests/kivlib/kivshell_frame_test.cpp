@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kivlib/kivevent.h"
+#include "kivlib/kivfeature.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
@@ -202,6 +203,42 @@ TEST_F(FrameTest, KeyOrPressDuringTheDemonstrationOnlyStopsIt) {
     EXPECT_TRUE(m_shell->Quit(true));
     EXPECT_FALSE(m_shell->IsQuitting());
     EXPECT_TRUE(m_shell->IsDemoInterrupted());
+}
+
+class KeyFeature : public kivFeature {
+public:
+    void HandleEvent(kivEvent& event) override { m_types.push_back(event.m_nType); }
+    std::vector<int> m_types;
+};
+
+TEST_F(FrameTest, KeysGoToTheKeyFocusFeatureAndNoFurther) {
+    auto* room = new EventRoom;
+    auto* focus = new KeyFeature;
+    m_shell->SetKeyFocus(focus);
+    auto send = [&](int type) {
+        kivEvent event;
+        event.m_nType = type;
+        m_shell->HandleEvent(event);
+    };
+    for (int type : {EVENT_KEY_DOWN, EVENT_KEY, EVENT_KEY_UP, EVENT_MOUSE_DOWN, EVENT_MOUSE_UP, EVENT_MOUSE_MOVE,
+                     EVENT_WHEEL})
+        send(type);
+    EXPECT_EQ(focus->m_types, (std::vector<int>{EVENT_KEY_DOWN, EVENT_KEY, EVENT_KEY_UP}));
+    EXPECT_EQ(room->m_types, (std::vector<int>{EVENT_MOUSE_DOWN, EVENT_MOUSE_UP, EVENT_MOUSE_MOVE, EVENT_WHEEL}));
+
+    // A key during the demonstration still only stops it.
+    m_shell->SetDemoRunning(true);
+    m_shell->SetDemoInterrupted(false);
+    send(EVENT_KEY);
+    EXPECT_TRUE(m_shell->IsDemoInterrupted());
+    EXPECT_EQ(focus->m_types.size(), 3u);
+    m_shell->SetDemoRunning(false);
+
+    // A feature that goes away takes the focus with it; keys reach the room again.
+    delete focus;
+    EXPECT_EQ(m_shell->GetKeyFocus(), nullptr);
+    send(EVENT_KEY_UP);
+    EXPECT_EQ(room->m_types.back(), EVENT_KEY_UP);
 }
 
 // Notes each state it runs and moves on every tick; notes its deletion.

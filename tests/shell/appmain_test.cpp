@@ -106,6 +106,30 @@ TEST_F(AppMainTest, RunsFramesAndQuitsOnYes) {
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(DataDir()));
 }
 
+TEST_F(AppMainTest, AltEnterInTheFirstRoomSwitchesFullScreenAndBack) {
+    // A new user starts full screen; each Alt+Enter switches, and the choice is kept.
+    std::vector<bool> fullScreen;
+    std::vector<std::string> saved;
+    QuitAtPump(60);
+    auto quitter = Headless().m_display.m_onPump;
+    Headless().m_display.m_onPump = [&](int n) {
+        if (n == 20 || n == 30 || n == 40 || n == 50) {
+            fullScreen.push_back(Headless().m_display.IsFullScreen());
+            std::string settings =
+                m_root.Read("appdata/" + std::string(GetUserDataFolderName()) + "/Zazoruvo.ini");
+            saved.push_back(settings.find("FullScreen=1") != std::string::npos ? "on" : "off");
+            plat::WindowMessage altEnter;
+            altEnter.kind = plat::WindowMessage::SysKeyDown;
+            altEnter.key = plat::VK_RETURN;
+            if (n < 50) Headless().m_display.QueueMessage(altEnter);
+        }
+        quitter(n);
+    };
+    EXPECT_EQ(AppMain(0, nullptr), 0);
+    EXPECT_EQ(fullScreen, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(saved, (std::vector<std::string>{"on", "off", "on", "off"}));
+}
+
 TEST_F(AppMainTest, QuitAnsweredNoKeepsRunning) {
     Headless().m_boxes.QueueAnswer(plat::IDNO);
     // First request answered No, the second (default Yes) ends the run.

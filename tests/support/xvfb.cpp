@@ -52,12 +52,11 @@ std::vector<std::string> XvfbChildEnvironment() {
     env.push_back("LSAN_OPTIONS=suppressions=" + std::string(DRAVO_SOURCE_DIR) +
                   "/tests/app_xvfb/lsan.supp:print_suppressions=0");
     env.push_back("SDL_AUDIODRIVER=dummy");
-    env.push_back("SDL_RENDER_DRIVER=software");
-    env.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
     return env;
 }
 
-XvfbWhere RunCurrentTestBelowXvfb(const char* childMarker, const std::vector<std::string>& tools) {
+XvfbWhere RunCurrentTestBelowXvfb(const char* childMarker, const std::vector<std::string>& tools,
+                                  const std::string& screen) {
     if (std::getenv(childMarker)) return XvfbWhere::Child;
     if (!OnPath("xvfb-run")) return XvfbWhere::Skip;
     for (const auto& tool : tools)
@@ -68,7 +67,7 @@ XvfbWhere RunCurrentTestBelowXvfb(const char* childMarker, const std::vector<std
     env.push_back(std::string(childMarker) + "=1");
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return XvfbWhere::Skip;
-    int status = RunProgram({"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", self, filter}, &env);
+    int status = RunProgram({"xvfb-run", "-a", "-s", "-screen 0 " + screen + "x24", self, filter}, &env);
     EXPECT_EQ(status, 0) << "the test below xvfb-run failed (see its output above)";
     return XvfbWhere::Parent;
 }

@@ -19,16 +19,18 @@ bool OnPath(const std::string& name);
 int RunProgram(const std::vector<std::string>& args, const std::vector<std::string>* env = nullptr);
 
 // The current environment without DISPLAY and LSAN_OPTIONS, set up for a child below
-// xvfb-run: the leak check lets through only the system libraries' blocks, and SDL uses its
-// software renderer (there is no GPU, and Mesa's GL driver leaves blocks behind).
+// xvfb-run: the leak check lets through only the system libraries' blocks, and SDL plays no
+// sound.
 std::vector<std::string> XvfbChildEnvironment();
 
 enum class XvfbWhere { Child, Parent, Skip };
 
-// In the parent: runs the current test again, in this binary, below a fresh 1024x768 X
-// server, with childMarker set in its environment, and expects it to pass. Skip when one of
-// the tools is missing. In the child (childMarker set): Child.
-XvfbWhere RunCurrentTestBelowXvfb(const char* childMarker, const std::vector<std::string>& tools);
+// In the parent: runs the current test again, in this binary, below a fresh X server with a
+// screen of that size (1024x768 unless given), with childMarker set in its environment, and
+// expects it to pass. Skip when one of the tools is missing. In the child (childMarker set):
+// Child.
+XvfbWhere RunCurrentTestBelowXvfb(const char* childMarker, const std::vector<std::string>& tools,
+                                  const std::string& screen = "1024x768");
 
 struct XwdImage {
     int width = 0;

@@ -24,7 +24,6 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-
 namespace {
 
 using namespace dravo_test;
@@ -34,12 +33,13 @@ using SteadyClock = std::chrono::steady_clock;
 const char* kChildMarker = "DRAVO_WINDOW_XVFB_CHILD";
 const char* kTitle = "Window probe";
 
-// The test body runs only in the child.
-#define RUN_BELOW_XVFB()                                                                           \
-    do {                                                                                           \
-        XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});               \
-        if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";        \
-        if (where == XvfbWhere::Parent) return;                                                    \
+// The test body runs only in the child, below a screen of 1024x768 unless given.
+#define RUN_BELOW_XVFB(...)                                                                       \
+    do {                                                                                          \
+        XvfbWhere where =                                                                         \
+            RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"} __VA_OPT__(, ) __VA_ARGS__); \
+        if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";      \
+        if (where == XvfbWhere::Parent) return;                                                   \
     } while (0)
 
 // The SDL platform for the child's test body; the headless one comes back afterwards.
@@ -96,22 +96,18 @@ protected:
     bool m_bSwitch = true;
 };
 
-TEST_F(WindowXvfb, TheWindowShowsExactlyTheFrameBuffer) {
-    RUN_BELOW_XVFB();
-    SdlPlatformScope scope;
+// Fills the frame buffer with the pattern, presents it in two dirty rectangles the normal way
+// and expects the X server's copy of the window to hold exactly that.
+void ExpectWindowShowsTheFrameBuffer(Window& window, plat::Display& display) {
     dravo_test::TempDir folder;
-    Window window;
-    window.Create(800, 600);
-    ASSERT_TRUE(scope.Display().IsOpen());
     FrameBuffer& fb = *window.GetFrameBuffer();
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x) fb.GetPixelRow(y)[x] = 0xFF000000u | Pattern(x, y);
-    Settle(scope.Display(), 300);
-    // Two dirty rectangles that cover the window between them, presented the normal way.
+    Settle(display, 300);
     window.AddDirtyRect(Rect(0, 0, 800, 250));
     window.AddDirtyRect(Rect(0, 250, 800, 600));
     window.FlushDirtyRects();
-    Settle(scope.Display(), 300);
+    Settle(display, 300);
 
     XwdImage image;
     ASSERT_TRUE(ReadWindow(folder.Str(), image));
@@ -124,6 +120,30 @@ TEST_F(WindowXvfb, TheWindowShowsExactlyTheFrameBuffer) {
                 ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex
                               << image.rgb[size_t(y) * 800 + x] << ", frame buffer " << Pattern(x, y);
     EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(WindowXvfb, TheWindowShowsExactlyTheFrameBuffer) {
+    RUN_BELOW_XVFB();
+    SdlPlatformScope scope;
+    Window window;
+    window.Create(800, 600);
+    ASSERT_TRUE(scope.Display().IsOpen());
+    ASSERT_FALSE(window.IsFullScreen());
+    ExpectWindowShowsTheFrameBuffer(window, scope.Display());
+}
+
+// A screen no taller than the window holds the program full screen; the picture then fills the
+// screen unscaled.
+TEST_F(WindowXvfb, FullScreenOnAScreenOfThePicturesSizeShowsExactlyTheFrameBuffer) {
+    RUN_BELOW_XVFB("800x600");
+    SdlPlatformScope scope;
+    Window window;
+    window.Create(800, 600);
+    ASSERT_TRUE(scope.Display().IsOpen());
+    ASSERT_TRUE(window.IsFullScreen());
+    EXPECT_TRUE(window.IsForcedFullScreen());
+    EXPECT_TRUE(scope.Display().IsFullScreen());
+    ExpectWindowShowsTheFrameBuffer(window, scope.Display());
 }
 
 class ToggleRoom : public kivRoom {
@@ -162,6 +182,20 @@ TEST_F(WindowXvfb, AltEnterSwitchesFullScreenAndBack) {
     ASSERT_TRUE(ReadWindow(folder.Str(), image));
     EXPECT_EQ(image.width, 800);
     EXPECT_EQ(image.height, 600);
+}
+
+TEST_F(WindowXvfb, TheWindowHasTheFocusOnceTheServerGivesItThere) {
+    RUN_BELOW_XVFB();
+    SdlPlatformScope scope;
+    plat::Display& display = scope.Display();
+    ASSERT_TRUE(display.Open(800, 600, kTitle));
+    Settle(display, 300);
+    ASSERT_EQ(RunProgram({"xdotool", "search", "--name", kTitle, "windowfocus", "--sync", "%1"}), 0);
+    EXPECT_TRUE(PumpUntil(display, [&] { return display.HasFocus(); }));
+    // Focus on the root window: nothing of ours is in front.
+    ASSERT_EQ(
+        RunProgram({"sh", "-c", "xdotool windowfocus $(xwininfo -root | awk '/Window id/ {print $4}')"}), 0);
+    EXPECT_TRUE(PumpUntil(display, [&] { return !display.HasFocus(); }));
 }
 
 class Recorder : public plat::WindowMessageSink {

@@ -76,6 +76,8 @@ void HeadlessDisplay::PumpEvents(DisplayListener* listener) {
     for (size_t n = m_messages.size(); n > 0 && !m_messages.empty(); --n) {
         WindowMessage message = m_messages.front();
         m_messages.pop_front();
+        if (message.kind == WindowMessage::Activate) m_bFocused = true;
+        if (message.kind == WindowMessage::Deactivate) m_bFocused = false;
         Deliver(message, listener);
     }
 }
@@ -139,7 +141,7 @@ void HeadlessDisplay::Reset() {
     m_messages.clear();
     m_screen.clear();
     m_nPresents = m_nFlips = m_nMinimizes = 0;
-    m_bFullScreen = m_bRefuseFullScreen = m_bCaptured = false;
+    m_bFullScreen = m_bRefuseFullScreen = m_bCaptured = m_bFocused = false;
     m_nCursorX = m_nCursorY = m_nWindowX = m_nWindowY = 0;
     m_bCursorShown = true;
     m_pSink = nullptr;

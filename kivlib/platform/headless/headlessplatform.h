@@ -136,7 +136,7 @@ class HeadlessDisplay : public Display {
 public:
     explicit HeadlessDisplay(FakeClock& clock) : m_clock(clock) {}
     bool Open(int width, int height, const std::string& title) override;
-    void Close() override { m_bOpen = false; }
+    void Close() override { m_bOpen = m_bFocused = false; }
     bool IsOpen() const override { return m_bOpen; }
     void SetTitle(const std::string& title) override { m_title = title; }
     void PumpEvents(DisplayListener* listener) override;
@@ -147,6 +147,8 @@ public:
     bool SetFullScreen(bool fullScreen) override;
     bool IsFullScreen() const override { return m_bFullScreen; }
     void Minimize() override { ++m_nMinimizes; }
+    // Follows the Activate and Deactivate messages delivered.
+    bool HasFocus() const override { return m_bOpen && m_bFocused; }
     void SetMouseCapture(bool capture) override { m_bCaptured = capture; }
     bool GetCursorScreenPos(int& x, int& y) override {
         x = m_nCursorX;
@@ -190,6 +192,7 @@ public:
     bool m_bFullScreen = false;
     bool m_bRefuseFullScreen = false;
     int m_nMinimizes = 0;
+    bool m_bFocused = false;
     bool m_bCaptured = false;
     // The cursor on the screen and the window's top-left corner there.
     int m_nCursorX = 0;

@@ -1,10 +1,9 @@
 #include "kivlib/platform/sdl/crashreport.h"
 
 #include <dlfcn.h>
-#include <execinfo.h>
 #include <fcntl.h>
 #include <link.h>
-#include <pwd.h>
+#include <pthread.h>
 #include <setjmp.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -12,11 +11,11 @@
 #include <sys/utsname.h>
 #include <ucontext.h>
 #include <unistd.h>
+#include <unwind.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <vector>
 
 #include "kivlib/platform/crashreport.h"
 
@@ -56,6 +55,9 @@ void WriteSignalName(CrashWriter& out, int signal) {
         case SIGABRT:
             out.Text("SIGABRT");
             break;
+        case SIGTRAP:
+            out.Text("SIGTRAP");
+            break;
         default:
             out.Text("signal ").Dec(signal);
             break;
@@ -65,6 +67,8 @@ void WriteSignalName(CrashWriter& out, int signal) {
 // The fault's name in the report's words; a signal with no such name is an unknown type.
 const char* ExceptionText(int signal, int code) {
     switch (signal) {
+        case SIGTRAP:
+            return "a Breakpoint";
         case SIGSEGV:
             return "an Access Violation";
         case SIGBUS:
@@ -137,6 +141,37 @@ Registers ReadRegisters(const void* context) {
 }
 
 constexpr uint64_t kPageFaultTrap = 14;
+constexpr uint64_t kStackDumpBytes = 8192;
+constexpr int kMaxFrames = 64;
+
+// A frame found by the unwinder: its code address, and the canonical frame address of the frame
+// it called (the stack pointer in this frame just after that call returns).
+struct UnwoundFrame {
+    uint64_t ip = 0;
+    uint64_t cfa = 0;
+};
+
+struct UnwindState {
+    UnwoundFrame* frames;
+    int count;
+};
+
+_Unwind_Reason_Code OnFrame(_Unwind_Context* context, void* data) {
+    auto& state = *static_cast<UnwindState*>(data);
+    if (state.count >= kMaxFrames) return _URC_END_OF_STACK;
+    int beforeInstruction = 0;
+    const uint64_t ip = _Unwind_GetIPInfo(context, &beforeInstruction);
+    if (ip == 0) return _URC_END_OF_STACK;
+    state.frames[state.count++] = {ip, static_cast<uint64_t>(_Unwind_GetCFA(context))};
+    return _URC_NO_REASON;
+}
+
+// The frames of the calling thread's stack, innermost first (this function's caller first).
+int Unwind(UnwoundFrame* frames) {
+    UnwindState state{frames, 0};
+    _Unwind_Backtrace(OnFrame, &state);
+    return state.count;
+}
 constexpr uint64_t kPageFaultWrite = 2;
 
 // A fault while reading possibly damaged memory jumps back to the step's guard.
@@ -209,20 +244,68 @@ struct CrashReporter::Report {
         out.Text(" (").Address(address).Text(")\r\n");
     }
 
-    // The fault address, then the return addresses of the frames that led there.
-    void StackDump(uint64_t pc) {
-        void* frames[64];
-        int count = backtrace(frames, 64);
+    // The symbol lines of frames first to count - 1.
+    void WriteFrames(int first, int count, const UnwoundFrame* frames) {
+        for (int i = first; i < count; ++i) SymbolLine(frames[i].ip);
+    }
+
+    // The stack words from `from` up to `to` (exclusive), eight to a line, each line headed by
+    // the first word's address; ends early at a word that cannot be read.
+    void StackWords(uint64_t from, uint64_t to) {
+        int onLine = 0;
+        for (uint64_t at = from; at < to; at += 8) {
+            uint64_t word = 0;
+            if (!self.ReadMemory(at, &word, sizeof word)) break;
+            if (onLine == 0) out.Address(at).Text(": ");
+            out.Address(word);
+            if (++onLine == 8) {
+                out.Text("\r\n");
+                onLine = 0;
+            } else {
+                out.Char(' ');
+            }
+        }
+        if (onLine != 0) out.Text("\r\n");
+    }
+
+    // The fault address, then for each frame that led there the stack words up to its return
+    // address and that address's symbol. The words run from the faulting stack pointer to at
+    // most 8 KB above it, and not past the top of the thread's stack when it is known.
+    void StackDump(const Registers& regs) {
+        const uint64_t pc = regs.rip;
+        UnwoundFrame frames[kMaxFrames];
+        const int count = Unwind(frames);
         // The frames above the fault are this handler's; without the fault among them (a report
         // written outside a handler) only the walk itself is left out.
-        int first = 1;
-        for (int i = 0; i < count; ++i)
-            if (reinterpret_cast<uint64_t>(frames[i]) == pc) {
-                first = i + 1;
-                break;
-            }
+        int fault = -1;
+        for (int i = 0; i < count && fault < 0; ++i)
+            if (frames[i].ip == pc) fault = i;
         SymbolLine(pc);
-        for (int i = first; i < count; ++i) SymbolLine(reinterpret_cast<uint64_t>(frames[i]));
+        uint64_t at = regs.rsp;
+        uint64_t end = at + kStackDumpBytes;
+        if (self.m_stackTop > at && self.m_stackTop - at <= kStackDumpBytes) end = self.m_stackTop;
+        if (!regs.known || at == 0) {
+            WriteFrames(fault < 0 ? 1 : fault + 1, count, frames);
+            return;
+        }
+        if (fault < 0) {
+            StackWords(at, end);
+            WriteFrames(1, count, frames);
+            return;
+        }
+        for (int i = fault + 1; i < count && at < end; ++i) {
+            // The return address into a frame sits just below the canonical frame address the
+            // unwinder gives with it (its callee's: the stack pointer after the return).
+            uint64_t slot = frames[i].cfa - 8, returnAddress = 0;
+            if (frames[i].cfa < 8 || slot < at || slot >= end ||
+                !self.ReadMemory(slot, &returnAddress, sizeof returnAddress) || returnAddress == 0) {
+                StackWords(at, end);
+                return;
+            }
+            StackWords(at, slot + 8);
+            SymbolLine(returnAddress);
+            at = slot + 8;
+        }
     }
 
     static int ListModule(dl_phdr_info* info, size_t, void* data) {
@@ -259,15 +342,16 @@ CrashReporter::CrashReporter(const std::string& programPath) {
     if (!m_programPath.empty())
         m_reportPath = m_programPath.substr(0, m_programPath.rfind('/') + 1) + "errorlog.txt";
 
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
-        m_user = found->pw_name;
     utsname names{};
-    if (uname(&names) == 0) {
-        m_machine = names.nodename;
-        m_processorType = names.machine;
+    if (uname(&names) == 0) m_processorType = names.machine;
+    // The top of this thread's stack bounds the stack dump of a fault on it.
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) == 0) {
+        void* base = nullptr;
+        size_t size = 0;
+        if (pthread_attr_getstack(&attributes, &base, &size) == 0)
+            m_stackTop = reinterpret_cast<uint64_t>(base) + size;
+        pthread_attr_destroy(&attributes);
     }
     m_processors = sysconf(_SC_NPROCESSORS_ONLN);
     long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGE_SIZE);
@@ -278,9 +362,9 @@ CrashReporter::CrashReporter(const std::string& programPath) {
     time_t now = time(nullptr);
     tm local{};
     if (localtime_r(&now, &local)) m_utcOffset = local.tm_gmtoff;
-    // The first backtrace loads the unwinder, which must not happen inside the handler.
-    void* frames[2];
-    backtrace(frames, 2);
+    // The first walk loads the unwinder, which must not happen inside the handler.
+    UnwoundFrame frames[kMaxFrames];
+    Unwind(frames);
     if (pipe2(m_probe, O_CLOEXEC | O_NONBLOCK) != 0) m_probe[0] = m_probe[1] = -1;
 }
 
@@ -289,16 +373,17 @@ CrashReporter::~CrashReporter() {
     if (m_probe[1] >= 0) close(m_probe[1]);
 }
 
-bool CrashReporter::ReadByte(uint64_t address, unsigned char& value) const {
-    iovec local{&value, 1};
-    iovec remote{reinterpret_cast<void*>(address), 1};
+bool CrashReporter::ReadMemory(uint64_t address, void* buffer, size_t size) const {
+    iovec local{buffer, size};
+    iovec remote{reinterpret_cast<void*>(address), size};
     long done = syscall(SYS_process_vm_readv, getpid(), &local, 1UL, &remote, 1UL, 0UL);
-    if (done == 1) return true;
-    if (done < 0 && errno == EFAULT) return false;
-    // Where reading our own memory that way is not allowed, a pipe write reads the byte for
+    if (done == static_cast<long>(size)) return true;
+    if (done >= 0 || errno == EFAULT) return false;
+    // Where reading our own memory that way is not allowed, a pipe write reads the bytes for
     // us and fails with EFAULT instead of faulting.
-    if (m_probe[1] < 0 || syscall(SYS_write, m_probe[1], address, 1UL) != 1) return false;
-    return syscall(SYS_read, m_probe[0], &value, 1UL) == 1;
+    if (m_probe[1] < 0 || syscall(SYS_write, m_probe[1], address, size) != static_cast<long>(size))
+        return false;
+    return syscall(SYS_read, m_probe[0], buffer, size) == static_cast<long>(size);
 }
 
 int CrashReporter::WriteExceptionReport(const siginfo_t* info, const void* context, const char* threadName) {
@@ -330,10 +415,8 @@ int CrashReporter::WriteExceptionReport(const siginfo_t* info, const void* conte
     out.Text("Error occurred at ");
     WriteDosDateTime(out, static_cast<int64_t>(time(nullptr)) + m_utcOffset);
     out.Text(".\r\n");
-    out.Text(m_programPath.empty() ? "Unknown" : m_programPath.c_str())
-        .Text(", run by ")
-        .Text(m_user.c_str());
-    out.Text(" on ").Text(m_machine.c_str()).Text(".\r\n");
+    // Who ran it and on which machine stay out of a file the user may send on.
+    out.Text(m_programPath.empty() ? "Unknown" : m_programPath.c_str()).Text(", run by Unknown.\r\n");
     out.Dec(m_processors).Text(" processor(s), type ").Text(m_processorType.c_str()).Text(".\r\n");
     out.Dec(m_memoryMBytes).Text(" MBytes physical memory.\r\n");
     // Only a page fault says whether it was a read or a write; a signal sent by a process
@@ -359,14 +442,15 @@ int CrashReporter::WriteExceptionReport(const siginfo_t* info, const void* conte
     out.Text("Bytes at CS:RIP:\r\n");
     for (uint64_t i = 0; i < 16; ++i) {
         unsigned char byte = 0;
-        if (ReadByte(pc + i, byte))
+        if (ReadMemory(pc + i, &byte, 1))
             out.Text("0x").Hex(byte, 2).Char(' ');
         else
             out.Text("?? ");
     }
 
     out.Text("\r\n\r\nStack dump:\r\n");
-    if (!RunGuarded([&] { report.StackDump(pc); })) out.Text("Exception encountered during stack dump.\r\n");
+    if (!RunGuarded([&] { report.StackDump(regs); }))
+        out.Text("Exception encountered during stack dump.\r\n");
 
     out.Text("\r\n\tModule list: names, addresses, sizes and file times:\r\n");
     dl_iterate_phdr(&Report::ListModule, &report);
@@ -379,7 +463,7 @@ int CrashReporter::WriteExceptionReport(const siginfo_t* info, const void* conte
 
 namespace {
 
-constexpr int kGuardedSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int kGuardedSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP};
 constexpr size_t kSignalCount = sizeof kGuardedSignals / sizeof kGuardedSignals[0];
 
 CrashReporter* g_guardReporter = nullptr;

@@ -4,6 +4,8 @@
 
 #include <signal.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace plat {
@@ -26,26 +28,27 @@ public:
 private:
     struct Report;
 
-    bool ReadByte(uint64_t address, unsigned char& value) const;
+    // Copies memory that may not be readable; false (nothing faults) when it is not.
+    bool ReadMemory(uint64_t address, void* buffer, size_t size) const;
 
     volatile sig_atomic_t m_written = 0;
     std::string m_programPath;
     char m_programName[256] = {};
     std::string m_reportPath;
     std::string m_exePath;
-    std::string m_user = "Unknown";
-    std::string m_machine = "Unknown";
     std::string m_processorType = "Unknown";
+    uint64_t m_stackTop = 0;  // of the thread that made the reporter; 0 when unknown
     long m_processors = 0;
     long long m_memoryMBytes = 0;
     long m_utcOffset = 0;
     int m_probe[2] = {-1, -1};
 };
 
-// Installs the guard on the fault signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) with an
-// alternate signal stack for the calling thread. After the report the previous handler runs
-// (a sanitizer's, so its own report still comes), or the signal is raised again with the
-// system's action. Once per process; false when already installed or not possible.
+// Installs the guard on the fault signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, and SIGTRAP
+// for a breakpoint) with an alternate signal stack for the calling thread. After the report the
+// previous handler runs (a sanitizer's, so its own report still comes), or the signal is raised
+// again with the system's action. Once per process; false when already installed or not
+// possible.
 bool InstallCrashGuard(const char* threadName, const std::string& programPath = {});
 
 }  // namespace plat

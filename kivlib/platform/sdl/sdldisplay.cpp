@@ -2,8 +2,9 @@
 
 #include <SDL.h>
 
-#include <cmath>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "kivlib/platform/sdl/sdlservices.h"
 #include "kivlib/platform/textcodec.h"
@@ -148,6 +149,12 @@ int ControlCharacterFor(const SDL_Keysym& key) {
     return 0;
 }
 
+// The frame buffer goes to the window's own surface, the cheapest way SDL offers to show a
+// picture drawn in software: no renderer and no graphics driver. A copy of the picture is
+// kept, so a window surface made again after a resize or full-screen switch can be filled at
+// once. When the window has the picture's size, the dirty rectangles are copied and sent as
+// they are; any other size (full screen, a maximised window) shows the picture scaled to fit,
+// centred on black.
 class SdlWindowDisplay : public Display {
 public:
     ~SdlWindowDisplay() override { Close(); }
@@ -155,39 +162,38 @@ public:
     bool Open(int width, int height, const std::string& title) override {
         if (m_window) return true;
         if (!StartVideo()) return false;
+        // Without this SDL may back the window surface with a renderer, which on a machine
+        // without a graphics card means a software OpenGL driver. The environment still decides.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         m_window = SDL_CreateWindow(Cp1252ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED,
                                     SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
         if (!m_window) return false;
-        m_renderer = SDL_CreateRenderer(m_window, -1, 0);
-        if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-        if (m_renderer)
-            m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                          width, height);
-        if (!m_texture) {
+        SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+        // The picture takes the window's pixel format when that is the frame buffer's layout,
+        // so both copying and scaling are straight.
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        if (surface && surface->format->format == SDL_PIXELFORMAT_RGB888) format = SDL_PIXELFORMAT_RGB888;
+        m_picture = surface ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format) : nullptr;
+        if (!m_picture) {
             Close();
             return false;
         }
-        m_width = width;
-        m_height = height;
-        // Full screen shows the picture scaled and centred; mouse events come back in its pixels.
-        SDL_RenderSetLogicalSize(m_renderer, width, height);
-        SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(m_texture, SDL_ScaleModeNearest);
-        ClearTexture();
+        SDL_SetSurfaceBlendMode(m_picture, SDL_BLENDMODE_NONE);
+        SDL_FillRect(m_picture, nullptr, SDL_MapRGB(m_picture->format, 0, 0, 0));
         SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
         SDL_StartTextInput();
-        m_bPending = true;
+        m_bRepaint = true;
         Flip();
         return true;
     }
 
     void Close() override {
-        if (m_texture) SDL_DestroyTexture(m_texture);
-        if (m_renderer) SDL_DestroyRenderer(m_renderer);
+        if (m_picture) SDL_FreeSurface(m_picture);
         if (m_window) SDL_DestroyWindow(m_window);
-        m_texture = nullptr;
-        m_renderer = nullptr;
+        m_picture = nullptr;
         m_window = nullptr;
+        m_surface = nullptr;
+        m_dirty.clear();
         m_bFullScreen = false;
     }
 
@@ -198,8 +204,8 @@ public:
     }
 
     void Present(const uint8_t* pixels, int pitch, int x, int y, int width, int height) override {
-        if (!m_texture || !pixels) return;
-        // Clip to the texture, moving the source with the destination.
+        if (!m_picture || !pixels) return;
+        // Clip to the picture, moving the source with the destination.
         if (x < 0) {
             pixels += 4 * -x;
             width += x;
@@ -210,44 +216,69 @@ public:
             height += y;
             y = 0;
         }
-        if (x + width > m_width) width = m_width - x;
-        if (y + height > m_height) height = m_height - y;
+        width = std::min(width, m_picture->w - x);
+        height = std::min(height, m_picture->h - y);
         if (width <= 0 || height <= 0) return;
-        SDL_Rect rect{x, y, width, height};
-        void* texels = nullptr;
-        int texPitch = 0;
-        if (SDL_LockTexture(m_texture, &rect, &texels, &texPitch) != 0) return;
-        // B,G,R,A in memory is ARGB8888 on a little-endian machine.
+        // B,G,R,A in memory is ARGB8888 (and RGB888, which ignores the top byte) on a
+        // little-endian machine.
+        auto* target =
+            static_cast<uint8_t*>(m_picture->pixels) + static_cast<intptr_t>(y) * m_picture->pitch + 4 * x;
         for (int row = 0; row < height; ++row)
-            std::memcpy(static_cast<uint8_t*>(texels) + static_cast<intptr_t>(row) * texPitch,
+            std::memcpy(target + static_cast<intptr_t>(row) * m_picture->pitch,
                         pixels + static_cast<intptr_t>(row) * pitch, static_cast<size_t>(width) * 4);
-        SDL_UnlockTexture(m_texture);
-        m_bPending = true;
+        if (m_dirty.size() >= kMaxDirtyRects)
+            m_bRepaint = true;
+        else
+            m_dirty.push_back(SDL_Rect{x, y, width, height});
     }
 
     void Flip() override {
-        if (!m_renderer || !m_bPending) return;
-        m_bPending = false;
-        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(m_renderer);
-        SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
-        SDL_RenderPresent(m_renderer);
+        if (!m_window || (!m_bRepaint && m_dirty.empty())) return;
+        SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+        if (!surface) return;  // tried again at the next flip
+        if (surface != m_surface || surface->w != m_surfaceWidth || surface->h != m_surfaceHeight) {
+            // A new surface holds nothing yet.
+            m_surface = surface;
+            m_surfaceWidth = surface->w;
+            m_surfaceHeight = surface->h;
+            m_bRepaint = true;
+        }
+        const PictureRect place = FitPicture(surface->w, surface->h, m_picture->w, m_picture->h);
+        if (place.width == m_picture->w && place.height == m_picture->h) {
+            if (m_bRepaint) {
+                m_dirty.assign(1, SDL_Rect{0, 0, m_picture->w, m_picture->h});
+                if (place.x != 0 || place.y != 0) ClearSurface(surface);
+            }
+            for (SDL_Rect& rect : m_dirty) {
+                SDL_Rect to{rect.x + place.x, rect.y + place.y, rect.w, rect.h};
+                SDL_BlitSurface(m_picture, &rect, surface, &to);
+                rect = to;
+            }
+            if (m_bRepaint && (place.x != 0 || place.y != 0))
+                SDL_UpdateWindowSurface(m_window);
+            else
+                SDL_UpdateWindowSurfaceRects(m_window, m_dirty.data(), static_cast<int>(m_dirty.size()));
+        } else {
+            // Scaled: the whole picture each time, which happens only in full screen or a
+            // maximised window.
+            if (m_bRepaint) ClearSurface(surface);
+            SDL_Rect to{place.x, place.y, place.width, place.height};
+            if (surface->format->format != m_picture->format->format ||
+                SDL_SoftStretchLinear(m_picture, nullptr, surface, &to) != 0)
+                SDL_BlitScaled(m_picture, nullptr, surface, &to);
+            SDL_UpdateWindowSurface(m_window);
+        }
+        m_dirty.clear();
+        m_bRepaint = false;
     }
 
     bool SetFullScreen(bool fullScreen) override {
         if (!m_window) return false;
-        if (!fullScreen) {
-            if (SDL_SetWindowFullscreen(m_window, 0) != 0) return false;
-            m_bFullScreen = false;
-            SDL_SetTextureScaleMode(m_texture, SDL_ScaleModeNearest);
-        } else {
-            // The desktop keeps its mode; the picture is scaled to fit, centred on black.
-            const bool done = SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
-            if (!done) return false;
-            m_bFullScreen = true;
-            SDL_SetTextureScaleMode(m_texture, SDL_ScaleModeLinear);
-        }
-        m_bPending = true;
+        // The desktop keeps its mode; the picture is scaled to fit, centred on black.
+        if (SDL_SetWindowFullscreen(m_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            return false;
+        m_bFullScreen = fullScreen;
+        m_bRepaint = true;
         Flip();
         return true;
     }
@@ -256,6 +287,10 @@ public:
 
     void Minimize() override {
         if (m_window) SDL_MinimizeWindow(m_window);
+    }
+
+    bool HasFocus() const override {
+        return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_INPUT_FOCUS) != 0;
     }
 
     void SetMouseCapture(bool capture) override {
@@ -272,27 +307,28 @@ public:
         if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_WarpMouseGlobal(x, y);
     }
 
-    // Through the window's place on the desktop and the renderer's logical scaling, the same
-    // mapping SDL gives mouse events.
+    // Through the window's place on the desktop and the picture's place in the window, the
+    // same mapping the mouse events get.
     bool ScreenToClient(int& x, int& y) override {
-        if (!m_window || !m_renderer) return false;
+        if (!m_window || !m_picture) return false;
         int wx = 0, wy = 0;
         SDL_GetWindowPosition(m_window, &wx, &wy);
-        float lx = 0, ly = 0;
-        SDL_RenderWindowToLogical(m_renderer, x - wx, y - wy, &lx, &ly);
-        x = static_cast<int>(std::floor(lx));
-        y = static_cast<int>(std::floor(ly));
+        x -= wx;
+        y -= wy;
+        WindowToPicture(x, y);
         return true;
     }
 
     bool ClientToScreen(int& x, int& y) override {
-        if (!m_window || !m_renderer) return false;
+        if (!m_window || !m_picture) return false;
+        const PictureRect place = Place();
         int wx = 0, wy = 0;
         SDL_GetWindowPosition(m_window, &wx, &wy);
-        int px = 0, py = 0;
-        SDL_RenderLogicalToWindow(m_renderer, static_cast<float>(x), static_cast<float>(y), &px, &py);
-        x = px + wx;
-        y = py + wy;
+        // The middle of the picture's pixel, so that the way back lands on it.
+        x = wx + place.x +
+            static_cast<int>((2 * static_cast<int64_t>(x) + 1) * place.width / (2 * m_picture->w));
+        y = wy + place.y +
+            static_cast<int>((2 * static_cast<int64_t>(y) + 1) * place.height / (2 * m_picture->h));
         return true;
     }
 
@@ -319,12 +355,31 @@ public:
     }
 
 private:
-    void ClearTexture() {
-        void* texels = nullptr;
-        int texPitch = 0;
-        if (SDL_LockTexture(m_texture, nullptr, &texels, &texPitch) != 0) return;
-        std::memset(texels, 0, static_cast<size_t>(texPitch) * m_height);
-        SDL_UnlockTexture(m_texture);
+    // Beyond this many rectangles in one frame the whole picture goes.
+    static constexpr size_t kMaxDirtyRects = 64;
+
+    PictureRect Place() const {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(m_window, &width, &height);
+        return FitPicture(width, height, m_picture->w, m_picture->h);
+    }
+
+    // A window point into the picture's pixels (outside the picture it runs past its edges).
+    void WindowToPicture(int& x, int& y) const {
+        const PictureRect place = Place();
+        if (place.width <= 0 || place.height <= 0) return;
+        x = FloorDiv(static_cast<int64_t>(x - place.x) * m_picture->w, place.width);
+        y = FloorDiv(static_cast<int64_t>(y - place.y) * m_picture->h, place.height);
+    }
+
+    static int FloorDiv(int64_t value, int64_t divisor) {
+        int64_t q = value / divisor;
+        if ((value % divisor != 0) && ((value < 0) != (divisor < 0))) --q;
+        return static_cast<int>(q);
+    }
+
+    static void ClearSurface(SDL_Surface* surface) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     }
 
     void Send(const WindowMessage& message, DisplayListener* listener) { Deliver(message, listener); }
@@ -351,7 +406,7 @@ private:
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        m_bPending = true;
+                        m_bRepaint = true;
                         Flip();
                         break;
                     default:
@@ -361,6 +416,7 @@ private:
             case SDL_MOUSEMOTION:
                 m_mouseX = event.motion.x;
                 m_mouseY = event.motion.y;
+                WindowToPicture(m_mouseX, m_mouseY);
                 m.kind = WindowMessage::MouseMove;
                 m.x = m_mouseX;
                 m.y = m_mouseY;
@@ -371,6 +427,7 @@ private:
                 if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) break;
                 m_mouseX = event.button.x;
                 m_mouseY = event.button.y;
+                WindowToPicture(m_mouseX, m_mouseY);
                 m.kind =
                     event.type == SDL_MOUSEBUTTONDOWN ? WindowMessage::MouseDown : WindowMessage::MouseUp;
                 m.x = m_mouseX;
@@ -436,17 +493,36 @@ private:
     }
 
     SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_renderer = nullptr;
-    SDL_Texture* m_texture = nullptr;
-    int m_width = 0;
-    int m_height = 0;
-    bool m_bPending = false;
+    SDL_Surface* m_picture = nullptr;  // the frame buffer's copy
+    SDL_Surface* m_surface = nullptr;  // the window surface last drawn into, to notice a new one
+    int m_surfaceWidth = 0;
+    int m_surfaceHeight = 0;
+    std::vector<SDL_Rect> m_dirty;  // presented since the last flip, in the picture's pixels
+    bool m_bRepaint = false;        // the whole window at the next flip
     bool m_bFullScreen = false;
     int m_mouseX = 0;
     int m_mouseY = 0;
 };
 
 }  // namespace
+
+PictureRect FitPicture(int windowWidth, int windowHeight, int pictureWidth, int pictureHeight) {
+    if (pictureWidth <= 0 || pictureHeight <= 0 || windowWidth <= 0 || windowHeight <= 0) return {};
+    if (windowWidth == pictureWidth && windowHeight == pictureHeight)
+        return {0, 0, pictureWidth, pictureHeight};
+    const int64_t w = windowWidth, h = windowHeight, pw = pictureWidth, ph = pictureHeight;
+    PictureRect place;
+    if (w * ph <= h * pw) {  // the width decides
+        place.width = windowWidth;
+        place.height = static_cast<int>((w * ph + pw / 2) / pw);
+    } else {
+        place.height = windowHeight;
+        place.width = static_cast<int>((h * pw + ph / 2) / ph);
+    }
+    place.x = (windowWidth - place.width) / 2;
+    place.y = (windowHeight - place.height) / 2;
+    return place;
+}
 
 std::unique_ptr<Display> CreateSdlWindowDisplay() {
     return std::make_unique<SdlWindowDisplay>();

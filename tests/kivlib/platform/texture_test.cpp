@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/spriteimage.h"
@@ -20,7 +22,9 @@ Bytes Encode(const Bytes& pixels, const Bytes& alpha, int kind) {
     return out;
 }
 
-Bytes Repeat(int n, uint8_t v) { return Bytes(size_t(n), v); }
+Bytes Repeat(int n, uint8_t v) {
+    return Bytes(size_t(n), v);
+}
 
 TEST(RowEncoder, RunRules) {
     struct Case {
@@ -34,14 +38,20 @@ TEST(RowEncoder, RunRules) {
         {"nine make an index record", Repeat(9, 7), {}, 4, Rec(2, 9, {7, 7, 7, 7, 7, 7, 7, 7, 7})},
         {"all transparent row", Repeat(800, 0), {}, 4, Rec(1, 800)},
         {"index record stops before a run",
-         Cat({Bytes{1, 2, 3}, Repeat(10, 9)}), {}, 4, Cat({Rec(2, 3, {1, 2, 3}), Rec(8, 10, {9})})},
+         Cat({Bytes{1, 2, 3}, Repeat(10, 9)}),
+         {},
+         4,
+         Cat({Rec(2, 3, {1, 2, 3}), Rec(8, 10, {9})})},
         {"run ends at a different colour",
-         Cat({Repeat(11, 9), Bytes{4}}), {}, 4, Cat({Rec(8, 11, {9}), Rec(2, 1, {4})})},
-        {"alpha row: transparent, partial, opaque",
-         Bytes{5, 6, 7, 8}, Bytes{0, 128, 1, 255}, 4, Cat({Rec(1, 1), Rec(4, 2, {6, 128, 7, 1}), Rec(2, 1, {8})})},
+         Cat({Repeat(11, 9), Bytes{4}}),
+         {},
+         4,
+         Cat({Rec(8, 11, {9}), Rec(2, 1, {4})})},
+        {"alpha row: transparent, partial, opaque", Bytes{5, 6, 7, 8}, Bytes{0, 128, 1, 255}, 4,
+         Cat({Rec(1, 1), Rec(4, 2, {6, 128, 7, 1}), Rec(2, 1, {8})})},
         {"blend target keeps runs as its kind", Repeat(12, 3), {}, 16, Cat({Rec(16, 12), Repeat(12, 3)})},
-        {"blend target, transparent and partial",
-         Bytes{0, 9, 9}, Bytes{0, 50, 255}, 32, Cat({Rec(1, 1), Rec(4, 1, {9, 50}), Rec(32, 1, {9})})},
+        {"blend target, transparent and partial", Bytes{0, 9, 9}, Bytes{0, 50, 255}, 32,
+         Cat({Rec(1, 1), Rec(4, 1, {9, 50}), Rec(32, 1, {9})})},
         {"direct colours", Bytes{1, 2, 3, 0, 4, 5, 6, 0}, Bytes{255, 200}, 128,
          Cat({Rec(130, 1, {1, 2, 3}), Rec(132, 1, {4, 5, 6, 200})})},
     };
@@ -66,13 +76,19 @@ protected:
     void SetUp() override {
         for (int i = 0; i < 256; ++i) pal[i] = MakeOpaquePixel(i, 255 - i, i / 2);
     }
+    // Resolves one row and draws source pixels x0 .. x0 + width - 1 of it into dest.
+    void Blit(BlitMode mode, const Bytes& row, int x0, int width, int opacity = 255, int scale = 1) {
+        DrawRows rows;
+        ResolveRow(row.data(), 4096, pal, rows);
+        BlitRows(mode, dest, 0, rows, 0, 1, x0, width, opacity, scale);
+    }
     uint32_t pal[256];
     uint32_t dest[16] = {};
 };
 
 TEST_F(Blitters, StartsAndEndsInsideRecords) {
     Bytes row = Cat({Rec(8, 4, {10}), Rec(2, 4, {20, 21, 22, 23}), Rec(1, 4)});
-    BlitRowOpaque(dest, row.data(), 2, 4, pal, 255, 1);  // two of the run, two of the indices
+    Blit(BlitMode::Opaque, row, 2, 4);  // two of the run, two of the indices
     EXPECT_EQ(dest[0], pal[10]);
     EXPECT_EQ(dest[1], pal[10]);
     EXPECT_EQ(dest[2], pal[20]);
@@ -80,14 +96,14 @@ TEST_F(Blitters, StartsAndEndsInsideRecords) {
     EXPECT_EQ(dest[4], 0u);
 
     std::memset(dest, 0, sizeof dest);
-    BlitRowOpaque(dest, row.data(), 5, 2, pal, 255, 1);  // inside the index record
+    Blit(BlitMode::Opaque, row, 5, 2);  // inside the index record
     EXPECT_EQ(dest[0], pal[21]);
     EXPECT_EQ(dest[1], pal[22]);
     EXPECT_EQ(dest[2], 0u);
 
     std::memset(dest, 0, sizeof dest);
     SelectOpacityTable(255);
-    BlitRowGeneral(dest, row.data(), 3, 2, pal, 255, 2);  // scale 2: each pixel twice
+    Blit(BlitMode::General, row, 3, 2, 255, 2);  // scale 2: each pixel twice
     EXPECT_EQ(dest[0], dest[1]);
     EXPECT_EQ(dest[2], dest[3]);
     EXPECT_NE(dest[0], dest[2]);
@@ -96,19 +112,92 @@ TEST_F(Blitters, StartsAndEndsInsideRecords) {
 
 TEST_F(Blitters, AlphaRecords) {
     pal[1] = MakeOpaquePixel(255, 255, 255);
-    Bytes row = Rec(4, 2, {1, 0, 1, 128});
-    BlitRowOpaque(dest, row.data(), 0, 2, pal, 255, 1);
+    Blit(BlitMode::Opaque, Rec(4, 2, {1, 0, 1, 128}), 0, 2);
     EXPECT_EQ(dest[0], 0u);           // alpha 0 leaves it
     EXPECT_EQ(dest[1], 0x00808080u);  // half of white over black, rounded up; alpha byte kept
 }
 
 TEST_F(Blitters, DiagnosticColoursReplaceBlendedSources) {
-    Bytes row = Cat({Rec(4, 1, {1, 255}), Rec(16, 1, {1}), Rec(2, 1, {1})});
     SelectOpacityTable(255);
-    BlitRowDiagnostic(dest, row.data(), 0, 3, pal, 255, 1);
+    Blit(BlitMode::Diagnostic, Cat({Rec(4, 1, {1, 255}), Rec(16, 1, {1}), Rec(2, 1, {1})}), 0, 3);
     EXPECT_EQ(dest[0] & 0xFFFFFF, BlendAlpha(0, MakeOpaquePixel(248, 39, 242), 255) & 0xFFFFFF);
     EXPECT_EQ(dest[1] & 0xFFFFFF, 0xF74228u);  // orange added to black
     EXPECT_EQ(dest[2], BlendAlpha(0, pal[1], 255));
+}
+
+// Runs are blended several pixels at a time; every destination, source and opacity value must
+// come out as the per-pixel rule gives it, at every start and length of a run.
+TEST(BlitterRuns, BlendExactlyAsThePixelRule) {
+    uint32_t pal[256];
+    for (int i = 0; i < 256; ++i) pal[i] = MakeOpaquePixel(255 - i, (i * 7) & 255, i);
+    // Row a: all 256 indices, index j with alpha (j + a) mod 256, so each lane of a group of
+    // pixels sees every alpha.
+    DrawRows rows;
+    for (int a = 0; a < 256; ++a) {
+        Bytes row = Rec(4, 256);
+        for (int j = 0; j < 256; ++j) row.insert(row.end(), {uint8_t(j), uint8_t(j + a)});
+        ResolveRow(row.data(), 256, pal, rows);
+    }
+    std::vector<uint32_t> fb(256 * 256);
+    for (int d = 0; d < 256; ++d) {
+        const uint32_t background =
+            0x5A000000u | uint32_t(d) | uint32_t(255 - d) << 8 | uint32_t(d * 3 & 255) << 16;
+        std::fill(fb.begin(), fb.end(), background);
+        BlitRows(BlitMode::Opaque, fb.data(), 256, rows, 0, 256, 0, 256, 255, 1);
+        int wrong = 0;
+        for (int a = 0; a < 256; ++a)
+            for (int j = 0; j < 256; ++j)
+                if (fb[size_t(a) * 256 + size_t(j)] != BlendAlpha(background, pal[j], (j + a) & 255) &&
+                    ++wrong <= 3)
+                    ADD_FAILURE() << "destination " << d << ", index " << j << ", alpha " << ((j + a) & 255);
+        ASSERT_EQ(wrong, 0);
+    }
+
+    // Each kind that blends, through the opacity table or at one opacity, from every start to
+    // every end of a record of 11 pixels.
+    const Bytes indices{3, 40, 77, 90, 128, 150, 200, 201, 230, 250, 255};
+    Bytes indexAlpha, direct, directAlpha;
+    for (size_t i = 0; i < indices.size(); ++i) {
+        uint8_t v = indices[i];
+        indexAlpha.insert(indexAlpha.end(), {v, uint8_t(23 * i)});
+        direct.insert(direct.end(), {v, uint8_t(255 - v), uint8_t(v / 3)});
+        directAlpha.insert(directAlpha.end(), {v, uint8_t(255 - v), uint8_t(v / 3), uint8_t(255 - 23 * i)});
+    }
+    const std::vector<Bytes> records = {
+        Cat({Rec(2, 11), indices}),  Rec(8, 11, {77}),           Cat({Rec(4, 11), indexAlpha}),
+        Cat({Rec(130, 11), direct}), Rec(136, 11, {9, 99, 199}), Cat({Rec(132, 11), directAlpha}),
+    };
+    for (const Bytes& record : records) {
+        DrawRows row;
+        ResolveRow(record.data(), 11, pal, row);
+        for (int opacity : {255, 200, 1}) {
+            SelectOpacityTable(opacity);
+            const uint8_t* table = GetOpacityTable();
+            for (int x0 = 0; x0 < 11; ++x0)
+                for (int width = 1; x0 + width <= 11; ++width) {
+                    uint32_t out[11];
+                    for (int i = 0; i < 11; ++i) out[i] = 0x80000000u | uint32_t(i * 0x0B1C2D);
+                    const BlitMode mode = opacity == 255 ? BlitMode::Opaque : BlitMode::General;
+                    BlitRows(mode, out, 11, row, 0, 1, x0, width, opacity, 1);
+                    for (int i = 0; i < width; ++i) {
+                        const uint32_t before = 0x80000000u | uint32_t(i * 0x0B1C2D);
+                        const uint32_t colour = row.colours[row.colours.size() == 1 ? 0 : size_t(x0 + i)];
+                        const int own = int(colour >> 24);  // the record's alpha, 255 for opaque kinds
+                        uint32_t expected;
+                        if (opacity == 255 && (record[0] == 2 || record[0] == 8 || record[0] >= 130) &&
+                            record[0] != 132)
+                            expected = colour;  // opaque runs are copies
+                        else if (record[0] == 4 || record[0] == 132)
+                            expected = BlendAlpha(before, colour, opacity == 255 ? own : table[own]);
+                        else
+                            expected = BlendAlpha(before, colour, opacity);
+                        ASSERT_EQ(out[i], expected)
+                            << "kind " << int(record[0]) << ", opacity " << opacity << ", from " << x0 << ", "
+                            << width << " pixels, pixel " << i;
+                    }
+                }
+        }
+    }
 }
 
 TEST(OpacityTables, TwoCachedSlots) {
@@ -139,7 +228,9 @@ TEST(RowQuery, KindsIndicesAndAlpha) {
     }
 }
 
-Cel SmallCel() { return Cel{4, 1, 2, {Rec(2, 4, {1, 2, 3, 4}), Rec(8, 4, {5})}}; }
+Cel SmallCel() {
+    return Cel{4, 1, 2, {Rec(2, 4, {1, 2, 3, 4}), Rec(8, 4, {5})}};
+}
 
 TEST(SpriteParse, ReadsLoopsCelsAndOrigins) {
     Bytes data = MakeSprite({{SmallCel(), Cel{2, -3, 7, {Rec(1, 2)}}}, {}});
@@ -199,7 +290,8 @@ TEST(SpriteParse, DamagedSpritesHaveNoLoops) {
 }
 
 TEST(SpriteQuery, CelPixelsAndOpacity) {
-    Bytes data = MakeSprite({{Cel{6, 0, 0, {Cat({Rec(1, 1), Rec(2, 1, {7}), Rec(4, 2, {9, 100, 9, 250}), Rec(16, 2, {3, 3})})}}}});
+    Bytes data = MakeSprite({{Cel{
+        6, 0, 0, {Cat({Rec(1, 1), Rec(2, 1, {7}), Rec(4, 2, {9, 100, 9, 250}), Rec(16, 2, {3, 3})})}}}});
     SpriteImage sprite;
     ASSERT_TRUE(sprite.Parse(data.data(), data.size()));
     uint32_t colour;

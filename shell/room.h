@@ -1,0 +1,22 @@
+// The base of every screen of the program, over the engine's room. So far it answers the
+// built-in screen-mode commands; the menus, dialogs and game hooks join it with the screens.
+#pragma once
+
+#include <cstdint>
+
+#include "kivlib/kivroom.h"
+
+// Built-in menu commands handled here.
+enum : int32_t {
+    CMD_FULL_SCREEN = 100039,  // View menu, windowed: go full screen
+    CMD_WINDOW = 100040,       // View menu, full screen: go back to the window
+    CMD_DESKTOP = 100041,      // View menu, full screen that cannot switch: go to the desktop
+    CMD_TOGGLE_SCREEN = -100,  // Alt+Enter
+};
+
+class Room : public kivRoom {
+public:
+    void DoMenuCommand(int32_t command, int32_t menu) override;
+    // Shows the other screen mode in the View menu; there is no menu bar yet.
+    virtual void UpdateScreenModeMenu() {}
+};
