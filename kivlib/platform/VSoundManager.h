@@ -137,6 +137,7 @@ public:
 
     const SoundChannel& GetChannel(int channel) const { return m_channels[channel]; }
     const MusicStream& GetStream(int slot) const { return m_streams[slot]; }
+    uint32_t GetStreamSource(int slot) const { return m_aSources[kNumChannels + slot]; }
     plat::Audio& GetAudio() { return m_audio; }
 
 private:

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kivlib/platform/debuglog.h"
+
 namespace plat {
 
 int HeadlessAudio::Buffer::Frames() const {
@@ -11,7 +13,11 @@ int HeadlessAudio::Buffer::Frames() const {
 }
 
 bool HeadlessAudio::Open() {
-    if (m_bRefuseOpen) return false;
+    if (m_bRefuseOpen) {
+        if (!m_bReportedRefusal) DebugLog("No sound: the output device refused to open.\n");
+        m_bReportedRefusal = true;
+        return false;
+    }
     ++m_nOpens;
     m_bOpen = true;
     return true;

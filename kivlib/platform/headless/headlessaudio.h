@@ -92,6 +92,7 @@ private:
 
     Clock& m_clock;
     bool m_bOpen = false;
+    bool m_bReportedRefusal = false;
     int m_nError = kAudioNoError;
     uint32_t m_nNextId = 1;
     std::map<uint32_t, Source> m_sources;
