@@ -6,7 +6,6 @@
 #include "kivlib/ossvc.h"
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
-#include "kivlib/platform/random.h"
 
 namespace {
 
@@ -41,13 +40,6 @@ std::vector<SetupSoundEntry>::iterator FindEntry(const SetupSoundInfo& info) {
     for (auto it = g_setupSounds.begin(); it != g_setupSounds.end(); ++it)
         if (it->Matches(info)) return it;
     return g_setupSounds.end();
-}
-
-int DrawBelow(int limit) {
-    if (limit <= 0) return 0;
-    if (pApp && pApp->GetRandom())
-        return static_cast<int>(pApp->GetRandom()->GetRandom(static_cast<uint32_t>(limit)));
-    return static_cast<int>(kivrandom::uniform(static_cast<uint32_t>(limit)));
 }
 
 void StartFade(SetupSoundEntry& entry, float from, float to, int32_t ticks, int32_t endAction) {
@@ -95,7 +87,8 @@ void StartSetupSound(const SetupSoundInfo* info) {
         number = info->mSound;
         if (info->mAlternatives) {
             int count = static_cast<int>(it->mAlternativeList.size());
-            number = count > 0 ? it->mAlternativeList[static_cast<size_t>(DrawBelow(count))] : 0;
+            number =
+                count > 0 ? it->mAlternativeList[static_cast<size_t>(VSoundManager::DrawRandom(count))] : 0;
         }
         if (number == 0) return;
     }

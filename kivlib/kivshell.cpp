@@ -326,8 +326,8 @@ void kivShell::NewRoom(int room) {
     }
 }
 
-int kivShell::PlayASound(uint32_t kind, int number, kivScript* script, bool compressed, int priority, bool once,
-                         float gain, float level, Resource** resource) {
+int kivShell::PlayASound(uint32_t kind, int number, kivScript* script, bool compressed, int priority,
+                         bool once, float gain, float level, Resource** resource) {
     if (resource) *resource = nullptr;
     int channel = -1;
     VSoundManager* sounds = Sounds();
@@ -346,7 +346,8 @@ int kivShell::PlayASound(uint32_t kind, int number, kivScript* script, bool comp
     }
     if (channel != -1) {
         sounds->SetChannelScript(channel, script);
-        int32_t duration = static_cast<int32_t>(static_cast<int64_t>(sounds->GetChannelDuration(channel)) * 60 / 1000);
+        int32_t duration =
+            static_cast<int32_t>(static_cast<int64_t>(sounds->GetChannelDuration(channel)) * 60 / 1000);
         if (script) script->SetTimer(GetTicks() - m_nGameTime + duration);
         return duration;
     }
@@ -354,13 +355,13 @@ int kivShell::PlayASound(uint32_t kind, int number, kivScript* script, bool comp
     return 0;
 }
 
-int kivShell::PlayOggSound(int number, kivScript* script, bool compressed, int priority, bool once, float gain,
-                           float level, Resource** resource) {
+int kivShell::PlayOggSound(int number, kivScript* script, bool compressed, int priority, bool once,
+                           float gain, float level, Resource** resource) {
     return PlayASound(kResOGG, number, script, compressed, priority, once, gain, level, resource);
 }
 
-int kivShell::PlayMp3Sound(int number, kivScript* script, bool compressed, int priority, bool once, float gain,
-                           float level, Resource** resource) {
+int kivShell::PlayMp3Sound(int number, kivScript* script, bool compressed, int priority, bool once,
+                           float gain, float level, Resource** resource) {
     return PlayASound(kResMP3, number, script, compressed, priority, once, gain, level, resource);
 }
 
@@ -448,4 +449,3 @@ void kivShell::SetMusicVolume(int number, float gain) {
     int slot = sounds->FindStream(number);
     if (slot >= 0) sounds->SetStreamVolume(slot, gain);
 }
-

@@ -55,10 +55,10 @@ public:
     // it has played, or at the next step when nothing plays. Returns the length in ticks.
     int PlayASound(uint32_t kind, int number, kivScript* script, bool compressed, int priority, bool once,
                    float gain, float level, Resource** resource);
-    virtual int PlayOggSound(int number, kivScript* script, bool compressed, int priority, bool once, float gain,
-                             float level, Resource** resource);
-    virtual int PlayMp3Sound(int number, kivScript* script, bool compressed, int priority, bool once, float gain,
-                             float level, Resource** resource);
+    virtual int PlayOggSound(int number, kivScript* script, bool compressed, int priority, bool once,
+                             float gain, float level, Resource** resource);
+    virtual int PlayMp3Sound(int number, kivScript* script, bool compressed, int priority, bool once,
+                             float gain, float level, Resource** resource);
     void StopSoundChannel(int channel, bool cue);
     void StopSound(int number, bool cue);
     void StopSoundResource(Resource* resource, bool cue);

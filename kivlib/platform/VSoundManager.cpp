@@ -35,14 +35,6 @@ plat::Audio& ChooseAudio(plat::Audio* audio) {
     return none;
 }
 
-// A draw below limit on the application's seeded generator.
-int DrawBelow(int limit) {
-    if (limit <= 0) return 0;
-    if (pApp && pApp->GetRandom())
-        return static_cast<int>(pApp->GetRandom()->GetRandom(static_cast<uint32_t>(limit)));
-    return static_cast<int>(kivrandom::uniform(static_cast<uint32_t>(limit)));
-}
-
 // vorbisfile reading an effect held in memory.
 struct MemorySource {
     const uint8_t* data;
@@ -334,6 +326,13 @@ bool VSoundManager::LoadWaveIntoBuffer(uint32_t buffer, const uint8_t* data, int
     }
     m_audio.BufferData(buffer, wave.channels, wave.bits, wave.samples, wave.bytes, wave.frequency);
     return m_audio.TakeError() == plat::kAudioNoError;
+}
+
+int VSoundManager::DrawRandom(int limit) {
+    if (limit <= 0) return 0;
+    if (pApp && pApp->GetRandom())
+        return static_cast<int>(pApp->GetRandom()->GetRandom(static_cast<uint32_t>(limit)));
+    return static_cast<int>(kivrandom::uniform(static_cast<uint32_t>(limit)));
 }
 
 int VSoundManager::AllocateChannel(int priority) {
@@ -703,8 +702,8 @@ void VSoundManager::ReshuffleMedley(int slot, bool avoidRepeat) {
     if (count == 0) return;
     int last = stream.m_anSegments[count - 1];
     for (int i = 0; i < 100; ++i) {
-        int a = DrawBelow(count);
-        int b = DrawBelow(count);
+        int a = DrawRandom(count);
+        int b = DrawRandom(count);
         std::swap(stream.m_anSegments[a], stream.m_anSegments[b]);
     }
     // The piece that ended the old order does not start the new one. A medley may list a piece

@@ -135,6 +135,10 @@ public:
     // The folders searched for "%d.ogg" music files, in order (a list ended by "").
     void SetMusicFolders(const char* const* folders);
 
+    // A draw below limit on the application's seeded generator (the shuffles and the set-up
+    // sounds' alternatives).
+    static int DrawRandom(int limit);
+
     const SoundChannel& GetChannel(int channel) const { return m_channels[channel]; }
     const MusicStream& GetStream(int slot) const { return m_streams[slot]; }
     uint32_t GetStreamSource(int slot) const { return m_aSources[kNumChannels + slot]; }
