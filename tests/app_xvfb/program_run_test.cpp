@@ -176,7 +176,8 @@ TEST(ProgramRun, OpensIdlesKeepsOneCopyAndQuits) {
 TEST(ProgramRun, PlaysTheMainMenuMusic) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
     if (access(kProgram.c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not built";
-    ASSERT_TRUE(fs::exists(fs::path(DRAVO_PROGRAM_DIR) / "music" / "2405010.ogg")) << "the music is not built";
+    ASSERT_TRUE(fs::exists(fs::path(DRAVO_PROGRAM_DIR) / "music" / "2405010.ogg"))
+        << "the music is not built";
 
     dravo_test::TempDir data;
     const fs::path user = data.Path() / "Dravo Card Games Vol. 2";
