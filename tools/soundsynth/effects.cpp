@@ -167,17 +167,19 @@ void CardSlide(Fx& f, double at, double seconds, double gain = 1.0) {
 }
 
 void Riffle(Fx& f, double at, double seconds, int clicks, double gain = 1.0) {
-    // The two halves interleave: clicks speed up then slow, a soft slide beneath.
+    // The two halves interleave: sharp card-edge clicks that speed up then slow, over a faint
+    // flutter.
     for (int i = 0; i < clicks; ++i) {
         double x = static_cast<double>(i) / clicks;
         double t = at + seconds * (0.5 - 0.5 * std::cos(kPi * x)) * 0.8 + f.rng.Range(0, 0.004);
-        f.NoiseBand(t, 0.012, (i % 2 ? -0.35 : 0.35), 0.55 * gain, Const(f.rng.Range(2500, 4500)), 2.0,
-                    Env(0.0005, 0.008));
+        double pan = (i % 2 ? -0.35 : 0.35) + f.rng.Range(-0.1, 0.1);
+        f.NoiseBand(t, 0.01, pan, 0.8 * gain, Const(f.rng.Range(3000, 5500)), 1.5, Env(0.0003, 0.004));
+        f.Tone(t, 0.012, pan, 0.12 * gain, Const(f.rng.Range(1800, 2600)), Env(0.0003, 0.005));
     }
-    f.NoiseBand(at, seconds * 0.85, 0.0, 0.18 * gain, Const(2600), 0.8,
+    f.NoiseBand(at, seconds * 0.85, 0.0, 0.06 * gain, Const(2600), 0.8,
                 Swell(0.05, seconds * 0.6, seconds * 0.2));
     // The bridge: the cards fall together.
-    f.NoiseBand(at + seconds * 0.8, 0.25, 0.0, 0.6 * gain, Glide(5000, 1500, 0.2), 1.0, Env(0.03, 0.18));
+    f.NoiseBand(at + seconds * 0.8, 0.25, 0.0, 0.5 * gain, Glide(5000, 1500, 0.2), 1.0, Env(0.03, 0.18));
     CardSlap(f, at + seconds * 0.95, 0.6, 0.6 * gain);
 }
 
@@ -370,7 +372,7 @@ std::map<int, Recipe> BuildRecipes() {
                    Click(f, 0.0, 900);
                    f.Note(I::Marimba, 79, 0.5, 0.1, 0.005);
                }};
-    r[4023] = {"move refused", 0.4, 0.45, [](Fx& f) {
+    r[4023] = {"move refused", 0.4, 0.35, [](Fx& f) {
                    f.Tone(0.0, 0.12, 0.0, 0.5, Const(196), Swell(0.005, 0.08, 0.03), 0.5);
                    f.Tone(0.14, 0.18, 0.0, 0.5, Const(185), Swell(0.005, 0.12, 0.05), 0.5);
                }};
@@ -507,21 +509,21 @@ std::map<int, Recipe> BuildRecipes() {
                    f.Tone(0.0, 0.7, 0.0, 0.3, Glide(90, 140, 0.6), Swell(0.2, 0.3, 0.2), 0.6);
                    Knock(f, 0.68, 0.8);
                }};
-    r[4063] = {"unit destroyed", 1.5, 0.75, [](Fx& f) { Explosion(f, 0.0, 0.5); }};
-    r[4035] = {"unit destroyed and replaced", 1.4, 0.7, [](Fx& f) {
+    r[4063] = {"unit destroyed", 1.5, 0.65, [](Fx& f) { Explosion(f, 0.0, 0.5); }};
+    r[4035] = {"unit destroyed and replaced", 1.4, 0.6, [](Fx& f) {
                    Explosion(f, 0.0, 0.35);
                    Knock(f, 0.9, 0.7);
                }};
-    r[4040] = {"two units destroyed", 1.9, 0.75, [](Fx& f) {
+    r[4040] = {"two units destroyed", 1.9, 0.65, [](Fx& f) {
                    Explosion(f, 0.0, 0.45);
                    Explosion(f, 0.35, 0.45, 0.8);
                }};
-    r[4062] = {"many units destroyed", 2.4, 0.8, [](Fx& f) {
+    r[4062] = {"many units destroyed", 2.4, 0.65, [](Fx& f) {
                    Explosion(f, 0.0, 0.8);
                    Explosion(f, 0.25, 0.5, 0.7);
                    Explosion(f, 0.5, 0.4, 0.6);
                }};
-    r[3409035] = {"explosion", 2.2, 0.8, [](Fx& f) { Explosion(f, 0.0, 1.0); }};
+    r[3409035] = {"explosion", 2.2, 0.65, [](Fx& f) { Explosion(f, 0.0, 1.0); }};
     r[4032] = {"battle won", 2.4, 0.7, [](Fx& f) {
                    Fanfare(f, 0.0, {{60, 1}, {64, 1}, {67, 1}, {72, 1}, {67, 0.5}, {72, 2}}, 0.15, I::Brass,
                            {60, 64, 67, 72}, true);
@@ -670,7 +672,7 @@ std::map<int, Recipe> BuildRecipes() {
                    Sparkle(f, 0.0, 1.0, 12, 91);
                    f.Reverb(0.3, 0.6);
                }};
-    r[8021] = {"firework burst", 2.4, 0.75, [](Fx& f) {
+    r[8021] = {"firework burst", 2.4, 0.65, [](Fx& f) {
                    Explosion(f, 0.0, 0.4);
                    for (int i = 0; i < 40; ++i)
                        f.NoiseBand(0.3 + f.rng.Range(0, 1.4), 0.02, f.rng.Range(-0.9, 0.9), 0.35,
@@ -882,7 +884,7 @@ std::map<int, Recipe> BuildRecipes() {
                       f.NoiseBand(0.0, 0.4, 0.0, 0.7, Glide(3000, 700, 0.3), 1.0, Env(0.005, 0.3));
                       for (int k = 0; k < 4; ++k) Bubble(f, 0.1 + k * 0.08, 350 + 80 * k, 0.5);
                   }};
-    r[2600366] = {"cuckoo", 0.8, 0.5, [](Fx& f) {
+    r[2600366] = {"cuckoo", 0.8, 0.4, [](Fx& f) {
                       f.Note(I::Flute, 76, 0.8, 0.2, 0.0);
                       f.Note(I::Flute, 72, 0.8, 0.35, 0.26);
                       f.Reverb(0.2);
@@ -944,7 +946,7 @@ std::map<int, Recipe> BuildRecipes() {
                   }};
 
     // Game moments.
-    r[3117000] = {"the excuse", 1.0, 0.55, [](Fx& f) {
+    r[3117000] = {"the excuse", 1.0, 0.4, [](Fx& f) {
                       f.Tone(0.0, 0.5, 0.0, 0.5, Glide(600, 1600, 0.45), Swell(0.03, 0.35, 0.1));
                       f.Tone(0.5, 0.4, 0.0, 0.5, Glide(1500, 700, 0.35), Swell(0.03, 0.25, 0.1));
                   }};

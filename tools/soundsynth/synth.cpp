@@ -619,31 +619,37 @@ Mono RenderDrum(Drum drum, double velocity, uint64_t seed) {
         case Drum::ClosedHat:
         case Drum::OpenHat: {
             bool open = drum == Drum::OpenHat;
-            Biquad high;
-            high.HighPass(7000.0, 0.7);
-            Osc metal[4];
-            const double ratios[4] = {2.0, 3.0, 4.16, 5.43};
+            // Six detuned squares and noise, with everything below the sizzle cut away steeply.
+            Biquad high1, high2;
+            high1.HighPass(7500.0, 0.7);
+            high2.HighPass(7500.0, 0.7);
+            Osc metal[6];
+            const double ratios[6] = {1.0, 1.48, 1.66, 2.26, 2.94, 3.58};
             return render(open ? 0.5 : 0.08, [&](double t) {
                 double v = 0.0;
-                for (int k = 0; k < 4; ++k) v += metal[k].Square(330.0 * ratios[k]);
-                return high.Run(v * 0.15 + noise.White() * 0.6) * Decay(t, open ? 0.45 : 0.05) * 0.5;
+                for (int k = 0; k < 6; ++k) v += metal[k].Square(560.0 * ratios[k]);
+                return high2.Run(high1.Run(v * 0.08 + noise.White() * 0.7)) * Decay(t, open ? 0.45 : 0.05) *
+                       0.6;
             });
         }
         case Drum::Ride:
         case Drum::Crash: {
             bool crash = drum == Drum::Crash;
-            Biquad high;
-            high.HighPass(crash ? 3000.0 : 5000.0, 0.7);
+            Biquad high1, high2;
+            high1.HighPass(crash ? 3500.0 : 5500.0, 0.7);
+            high2.HighPass(crash ? 3500.0 : 5500.0, 0.7);
             Osc metal[6];
-            const double ratios[6] = {1.0, 1.48, 1.93, 2.57, 3.12, 3.79};
+            const double ratios[6] = {1.0, 1.48, 1.66, 2.26, 2.94, 3.58};
             return render(crash ? 2.2 : 1.2, [&](double t) {
                 double v = 0.0;
-                for (int k = 0; k < 6; ++k) v += metal[k].Square(420.0 * ratios[k]);
-                double ping = std::sin(kTwoPi * 3200.0 * t) * Decay(t, 0.3) * (crash ? 0.0 : 0.15);
-                return (high.Run(v * 0.12 + noise.White() * (crash ? 0.7 : 0.25)) *
-                            Decay(t, crash ? 2.0 : 1.1) +
-                        ping) *
-                       0.45;
+                for (int k = 0; k < 6; ++k) v += metal[k].Square(600.0 * ratios[k]);
+                double wash = high2.Run(high1.Run(v * 0.06 + noise.White() * (crash ? 0.8 : 0.35)));
+                // The ride's bell: a few inharmonic partials.
+                double bell = crash ? 0.0
+                                    : (std::sin(kTwoPi * 2950.0 * t) + 0.7 * std::sin(kTwoPi * 4410.0 * t) +
+                                       0.4 * std::sin(kTwoPi * 5870.0 * t)) *
+                                          Decay(t, 0.5) * 0.05;
+                return (wash * Decay(t, crash ? 2.0 : 1.0) + bell) * 0.5;
             });
         }
         case Drum::Brush: {
