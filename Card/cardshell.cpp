@@ -26,6 +26,9 @@ constexpr CardGame kGames[] = {
 
 constexpr int kCharacterIds[] = {3, 1, 4, 7, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
 
+// The background music the player can choose, in display order; the first is the card theme.
+constexpr int kMusicTracks[] = {2405010, 2405510, 2405550, 2405500, 2405540, 2405560};
+
 }  // namespace
 
 CardShell::CardShell() : Shell(800, 600) {
@@ -101,4 +104,25 @@ void RegisterCardGameData() {
 Shell* CreateCardShell() {
     pCardShell = new CardShell;
     return pCardShell;
+}
+
+int CardShell::GetNumMusicTracks() {
+    return static_cast<int>(std::size(kMusicTracks));
+}
+
+int CardShell::GetMusicTrack(int position) {
+    if (position < 0 || position >= GetNumMusicTracks()) {
+        Assert("false", "Card/cardshell", __LINE__);
+        return kMusicTracks[0];
+    }
+    return kMusicTracks[position];
+}
+
+const char* const* CardShell::GetMusicFolders() {
+    return ::GetMusicFolders();
+}
+
+const char* const* GetMusicFolders() {
+    static const char* const folders[] = {".\\music", ""};
+    return folders;
 }

@@ -26,6 +26,14 @@ public:
     int GetNumCharacters() override { return 14; }
     int GetNumAICharacters() override { return GetNumCharacters() - 10; }
     int GetAICharacterId(int n) override;
+    int GetNumberOfGames() override { return 4; }
+    int GetNumMusicTracks() override;
+    int GetMusicTrack(int position) override;
+    int GetDefaultMusic() override { return 2405010; }
+    int GetThemeMusic() override { return 2405010; }
+    // Music goes on across room changes.
+    bool StopsMusicOnRoomChange() override { return false; }
+    const char* const* GetMusicFolders() override;
     // Tarot (game 24) has fixed faces.
     bool HasCardChoices() override { return GetCurrentRoomNum() != 24; }
 
@@ -44,3 +52,6 @@ void RegisterCardGameData();
 
 // Creates the one CardShell; it becomes pShell and pCardShell.
 Shell* CreateCardShell();
+
+// Where the streamed music files "%d.ogg" are looked for, in order; ended by "".
+const char* const* GetMusicFolders();

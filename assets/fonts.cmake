@@ -13,4 +13,4 @@ add_custom_command(OUTPUT ${font_stamp}
   DEPENDS fontbaker
   COMMENT "Baking the fonts"
   VERBATIM)
-dravo_main_pod_add(SOURCES ${font_dir} DEPENDS ${font_stamp})
+dravo_main_pod_add(FOLDERS ${font_dir} DEPENDS ${font_stamp})

@@ -231,3 +231,7 @@ void NotifyFileDropped(const char* path) {
 void ForceQuit() {
     if (pShell) pShell->Quit(true);
 }
+
+void StopAllShellSounds() {
+    if (pShell) pShell->StopAllSounds(true);
+}

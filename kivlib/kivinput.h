@@ -19,6 +19,8 @@ bool IsRoomInteractive();
 void NotifyFileDropped(const char* path);
 // kivShell::Quit with force set.
 void ForceQuit();
+// Stops every playing effect and cues the scripts waiting on them.
+void StopAllShellSounds();
 
 // The special-key code of a virtual key; 0 when it has none.
 int32_t SpecialKeyCode(int virtualKey);

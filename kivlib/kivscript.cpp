@@ -1,6 +1,8 @@
 #include "kivlib/kivscript.h"
 
 #include "kivlib/kivshell.h"
+#include "kivlib/platform/VSoundManager.h"
+#include "kivlib/platform/application.h"
 
 int32_t GetEngineGameTime() {
     return KIVshell ? KIVshell->GetGameTime() : 0;
@@ -11,6 +13,7 @@ kivScript::kivScript(kivScript* caller) : m_poCaller(caller) {
 }
 
 kivScript::~kivScript() {
+    if (pApp && pApp->m_poSoundManager) pApp->m_poSoundManager->ClearAllSoundsDWordForSafety(this);
     SetScript(nullptr);
     if (m_poCaller) {
         m_poCaller->SetTimer(0);

@@ -8,9 +8,11 @@
 #include "kivlib/kivroom.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/StringManager.h"
+#include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/resource.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/timer.h"
 #include "kivlib/platform/window.h"
@@ -38,7 +40,38 @@ constexpr int kLeavingRoom = 1100;
 // Most steps one frame runs; a longer gap (beyond one second) counts as one step.
 constexpr int kMaxStepsPerFrame = 2;
 constexpr int kTicksPerSecond = 60;
+// Effects of this priority play even when the player has switched sounds off.
+constexpr int kAlwaysHeardPriority = 11;
+
+// Medleys: the medley's number, then its songs; -1 ends a row, a row starting with -1 the table.
+// clang-format off
+const int kMedleys[][20] = {
+    {2405500, 2405501, 2405502, 2405503, -1},
+    {2405510, 2405511, 2405512, 2405513, 2405514, 2405515, 2405516, 2405517, 2405518, 2405519, 2405520, -1},
+    {2405530, 2405531, 2405532, 2405533, 2405534, 2405535, 2405536, 2405536, -1},
+    {2405540, 2405541, 2405542, 2405543, -1},
+    {2405550, 2405551, 2405552, 2405553, -1},
+    {2405560, 2405561, 2405562, 2405563, 2405564, 2405565, -1},
+    {2405570, 2405571, 2405572, 2405573, 2405574, 2405575, -1},
+    {2405580, 2405581, 2405582, 2405583, 2405584, -1},
+    {2405590, 2405591, -1},
+    {2405595, 2405596, -1},
+    {-1},
+};
+// clang-format on
+
+VSoundManager* Sounds() {
+    return pApp ? pApp->m_poSoundManager : nullptr;
+}
 }  // namespace
+
+const int* FindMedley(int number) {
+    for (const auto& row : kMedleys) {
+        if (row[0] == -1) break;
+        if (row[0] == number) return row + 1;
+    }
+    return nullptr;
+}
 
 kivShell::kivShell() {
     pShell = this;
@@ -127,6 +160,7 @@ void kivShell::Step() {
             KIVroom->Doit();
         }
     }
+    if (VSoundManager* sounds = Sounds()) sounds->Update();
     for (int i = 0; i < planes.Size(); ++i) {
         auto* plane = static_cast<kivPlane*>(planes.At(i));
         if (!plane->GetParent() && plane->IsShown() && g_bFullScreenRedraw) plane->Redraw();
@@ -282,6 +316,8 @@ void kivShell::ChangeRoom(int room) {
 
 void kivShell::NewRoom(int room) {
     if (KIVroom) {
+        if (VSoundManager* sounds = Sounds()) sounds->StopAllChannels();
+        if (StopsMusicOnRoomChange()) StopMusic();
         delete KIVroom;
         KIVroom = nullptr;
         if (room != -1 && room != kLeavingRoom && pMainPlane) pMainPlane->DeleteContents();
@@ -292,4 +328,128 @@ void kivShell::NewRoom(int room) {
         auto* plane = static_cast<kivPlane*>(planes.At(i));
         if (plane->GetWindow()) plane->GetWindow()->ClearDirtyRects();
     }
+}
+
+int kivShell::PlayASound(uint32_t kind, int number, kivScript* script, bool compressed, int priority,
+                         bool once, float gain, float level, Resource** resource) {
+    if (resource) *resource = nullptr;
+    int channel = -1;
+    VSoundManager* sounds = Sounds();
+    if (sounds && (AreSoundsOn() || priority == kAlwaysHeardPriority)) {
+        if (kind == kResMP3)
+            channel = sounds->PlayMp3Sound(number, priority, once, gain, level, resource);
+        else if (kind == kResOGG)
+            channel = sounds->PlayOggSound(number, priority, once, gain, level, resource);
+        else
+            channel = sounds->PlaySound(number, priority, compressed, once, gain, level, resource);
+    }
+    if (g_bLogSoundNumbers) {
+        DebugLog("Shell PlayASound(): soundIndex = %d, resourceID = %d, bCompressed = %d, priority = %d\n",
+                 channel, number, compressed ? 1 : 0, priority);
+        if (channel == -1) DebugLog(">>> Sound not playing.");
+    }
+    if (channel != -1) {
+        sounds->SetChannelScript(channel, script);
+        int32_t duration =
+            static_cast<int32_t>(static_cast<int64_t>(sounds->GetChannelDuration(channel)) * 60 / 1000);
+        if (script) script->SetTimer(GetTicks() - m_nGameTime + duration);
+        return duration;
+    }
+    if (script) script->SetTimer(0);
+    return 0;
+}
+
+int kivShell::PlayOggSound(int number, kivScript* script, bool compressed, int priority, bool once,
+                           float gain, float level, Resource** resource) {
+    return PlayASound(kResOGG, number, script, compressed, priority, once, gain, level, resource);
+}
+
+int kivShell::PlayMp3Sound(int number, kivScript* script, bool compressed, int priority, bool once,
+                           float gain, float level, Resource** resource) {
+    return PlayASound(kResMP3, number, script, compressed, priority, once, gain, level, resource);
+}
+
+void kivShell::StopSoundChannel(int channel, bool cue) {
+    VSoundManager* sounds = Sounds();
+    if (!sounds || channel == -1 || sounds->IsChannelDone(channel)) return;
+    kivScript* script = sounds->GetChannelScript(channel);
+    sounds->StopChannel(channel, true);
+    if (cue && script) script->SetTimer(0);
+}
+
+void kivShell::StopSound(int number, bool cue) {
+    if (VSoundManager* sounds = Sounds()) StopSoundChannel(sounds->FindChannelBySoundNumber(number), cue);
+}
+
+void kivShell::StopSoundResource(Resource* resource, bool cue) {
+    if (VSoundManager* sounds = Sounds()) StopSoundChannel(sounds->FindChannelByResource(resource), cue);
+}
+
+void kivShell::StopAllSounds(bool cue) {
+    VSoundManager* sounds = Sounds();
+    if (!sounds) return;
+    // Each pass stops one channel; there are only so many.
+    for (int i = 0; i < VSoundManager::kNumChannels; ++i) {
+        Resource* resource = sounds->GetPlayingResource();
+        if (!resource) break;
+        StopSoundResource(resource, cue);
+    }
+}
+
+bool kivShell::IsChannelPlaying(int channel) {
+    VSoundManager* sounds = Sounds();
+    return sounds && channel != -1 && sounds->IsChannelPlaying(channel);
+}
+
+bool kivShell::IsSoundPlaying(int number) {
+    VSoundManager* sounds = Sounds();
+    return sounds && IsChannelPlaying(sounds->FindChannelBySoundNumber(number));
+}
+
+bool kivShell::IsResourcePlaying(Resource* resource) {
+    VSoundManager* sounds = Sounds();
+    return sounds && IsChannelPlaying(sounds->FindChannelByResource(resource));
+}
+
+int kivShell::PlayMusic(int number, float gain) {
+    VSoundManager* sounds = Sounds();
+    if (!sounds) return -1;
+    return sounds->PlaySong(number, FindMedley(number), false, gain, 0.5f);
+}
+
+bool kivShell::IsMusicPlaying(int number) {
+    VSoundManager* sounds = Sounds();
+    return sounds && sounds->IsStreamNumberPlaying(number);
+}
+
+int kivShell::GetPlayingMusic() {
+    VSoundManager* sounds = Sounds();
+    return sounds ? sounds->GetPlayingStreamNumber() : 0;
+}
+
+void kivShell::PauseMusic(int number) {
+    if (VSoundManager* sounds = Sounds()) sounds->PauseStreamByNumber(number);
+}
+
+void kivShell::ResumeMusic(int number) {
+    if (VSoundManager* sounds = Sounds()) sounds->ResumeStreamByNumber(number);
+}
+
+void kivShell::ResumeAllMusic() {
+    if (VSoundManager* sounds = Sounds()) sounds->ResumeAllStreams();
+}
+
+void kivShell::StopMusicNumber(int number) {
+    if (VSoundManager* sounds = Sounds()) sounds->StopStreamByNumber(number);
+}
+
+void kivShell::StopMusic() {
+    if (VSoundManager* sounds = Sounds()) sounds->StopAllStreams();
+}
+
+void kivShell::SetMusicVolume(int number, float gain) {
+    VSoundManager* sounds = Sounds();
+    if (!sounds) return;
+    int slot = sounds->FindStream(number);
+    if (slot >= 0) sounds->SetStreamVolume(slot, gain);
 }

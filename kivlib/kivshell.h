@@ -12,6 +12,7 @@ class kivPlane;
 class kivFeature;
 class kivEvent;
 class kivScript;
+class Resource;
 
 class kivShell : public kivObject {
 public:
@@ -46,6 +47,38 @@ public:
     // is no current room, so the caller falls back to the system box.
     virtual bool ShowRoomMessageBox(const char* text, const char* caption, unsigned style, int picture,
                                     int* result);
+
+    // Sound services over the application's sound manager. A channel is 0 to 11, -1 none.
+    // Whether effects play (priority 11 plays even when they are off).
+    virtual bool AreSoundsOn() { return true; }
+    // Plays sound number of the given kind ('OGG ', 'MP3 ' or any other); the script is cued when
+    // it has played, or at the next step when nothing plays. Returns the length in ticks.
+    int PlayASound(uint32_t kind, int number, kivScript* script, bool compressed, int priority, bool once,
+                   float gain, float level, Resource** resource);
+    virtual int PlayOggSound(int number, kivScript* script, bool compressed, int priority, bool once,
+                             float gain, float level, Resource** resource);
+    virtual int PlayMp3Sound(int number, kivScript* script, bool compressed, int priority, bool once,
+                             float gain, float level, Resource** resource);
+    void StopSoundChannel(int channel, bool cue);
+    void StopSound(int number, bool cue);
+    void StopSoundResource(Resource* resource, bool cue);
+    void StopAllSounds(bool cue);
+    bool IsChannelPlaying(int channel);
+    bool IsSoundPlaying(int number);
+    bool IsResourcePlaying(Resource* resource);
+    // A medley number plays its songs shuffled; any other number is one looping song. The slot
+    // used, or -1.
+    int PlayMusic(int number, float gain);
+    bool IsMusicPlaying(int number);
+    bool IsAnyMusicPlaying() { return GetPlayingMusic() != 0; }
+    int GetPlayingMusic();
+    void PauseMusic(int number);
+    void ResumeMusic(int number);
+    void ResumeAllMusic();
+    void StopMusicNumber(int number);
+    virtual void StopMusic();
+    virtual bool StopsMusicOnRoomChange() { return true; }
+    void SetMusicVolume(int number, float gain);
 
     // Runs frames until the quit flag is set.
     void Play();
@@ -139,3 +172,6 @@ extern bool g_bLogSoundNumbers;
 extern bool g_bFullScreenRedraw;
 extern bool g_bShowMemoryStats;
 extern int g_nDirectDrawRefreshRate;
+
+// The songs of a medley number, ended by -1; null when the number is no medley.
+const int* FindMedley(int number);

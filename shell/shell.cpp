@@ -6,6 +6,7 @@
 #include "kivlib/kivroom.h"
 #include "kivlib/ossvc.h"
 #include "kivlib/platform/StringManager.h"
+#include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/resman.h"
@@ -18,6 +19,7 @@ bool g_bConfirmQuit = true;
 namespace {
 constexpr int kLeavingRoom = 1100;
 constexpr int kIntroMovieRoom = 1001;
+constexpr int kCreditsRoom = 1002;
 
 constexpr int TEX_GENERIC_STRINGS = 3504000;
 constexpr int TEX_CARDSHELL_STRINGS = 3504001;
@@ -118,7 +120,53 @@ Shell::~Shell() {
 
 void Shell::Init() {
     kivShell::Init();
+    CreateSoundManager();
     GoToRoom(GetFirstRoom(), false);
+}
+
+void Shell::CreateSoundManager() {
+    if (!pApp) return;
+    delete pApp->m_poSoundManager;
+    pApp->m_poSoundManager = nullptr;
+    pApp->m_poSoundManager = new VSoundManager;
+    pApp->m_poSoundManager->SetMusicFolders(GetMusicFolders());
+}
+
+bool Shell::AreSoundsOn() {
+    Player* player = GetCurrentPlayer();
+    return !player || player->m_settings.m_bSounds != 0;
+}
+
+bool Shell::IsMusicOn() {
+    Player* player = GetCurrentPlayer();
+    return GetNumMusicTracks() > 0 && (!player || player->m_settings.m_bMusic != 0);
+}
+
+bool Shell::IsGameRoom(int room) {
+    if (room == -1) room = GetCurrentRoomNum();
+    return room >= 0 && room != GetFirstRoom() && room < GetNumberOfGames();
+}
+
+int Shell::GetMusic() {
+    Player* player = GetCurrentPlayer();
+    int choice = player ? player->GetMusicChoice() : GetDefaultMusic();
+    if (choice != -1) return choice;
+    // Rewards are off, so every track is available.
+    int tracks = GetNumMusicTracks();
+    return tracks > 0 ? GetMusicTrack(RandomInt(tracks)) : GetDefaultMusic();
+}
+
+void Shell::StartBackgroundMusic() {
+    int music = -1;
+    if (IsMusicOn()) {
+        int room = GetCurrentRoomNum();
+        if (room == kCreditsRoom) music = GetDefaultMusic();
+        if (room == GetFirstRoom()) music = GetThemeMusic();
+        if (IsGameRoom(-1)) music = GetMusic();
+    }
+    if (music != -1 && IsMusicPlaying(music)) return;
+    StopMusic();
+    if (music != -1) PlayMusic(music, 1.0f);
 }
 
 const char* Shell::GetTitleFormat() {
@@ -138,10 +186,13 @@ void Shell::NewRoom(int room) {
     m_pCurrentRoom = nullptr;
     if (room == -1) return;
     m_pCurrentRoom = CreateRoom(room);
-    if (m_pCurrentRoom)
+    if (m_pCurrentRoom) {
         m_pCurrentRoom->Init();
-    else if (room != kLeavingRoom)
+        // Every room starts its music as it opens (the room base will do this itself).
+        if (pApp && pApp->m_poSoundManager) StartBackgroundMusic();
+    } else if (room != kLeavingRoom) {
         Assert("room", "shell/shell", __LINE__);
+    }
 }
 
 void Shell::Shutdown() {
@@ -346,6 +397,10 @@ kivRoom* Shell::CreateRoom(int room) {
 void Shell::GoToRoom(int room, bool startTutorial) {
     m_bTutorialStart = startTutorial;
     SetNewRoom(room);
+}
+
+void RestartShellMusic() {
+    if (Shell* shell = GetShell()) shell->StartBackgroundMusic();
 }
 
 void RequestQuit() {

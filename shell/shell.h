@@ -76,6 +76,26 @@ public:
     // yet, so nobody is signed in here.
     virtual Player* GetCurrentPlayer() { return nullptr; }
 
+    // Sound and music. Without a signed-in player the defaults of a new profile hold.
+    bool AreSoundsOn() override;
+    bool IsMusicOn();
+    virtual int GetNumberOfGames() { return 0; }
+    // -1 asks about the current room.
+    bool IsGameRoom(int room);
+    virtual int GetNumMusicTracks() { return 0; }
+    virtual int GetMusicTrack(int position) { return 0; }
+    virtual int GetDefaultMusic() { return 0; }
+    virtual int GetThemeMusic() { return 0; }
+    // The signed-in player's music; a random track when the choice is -1.
+    int GetMusic();
+    // Folders searched for the music files, ended by an empty text; null for none.
+    virtual const char* const* GetMusicFolders() { return nullptr; }
+    // Makes the application's sound manager (replacing one that exists).
+    void CreateSoundManager();
+    // The current room's music: the theme in the main menu, the player's choice in a game.
+    // Music already playing is not restarted.
+    void StartBackgroundMusic();
+
     // Card-face designs.
     virtual bool HasCardChoices() { return false; }
     // The signed-in player's design; the default design 1 when nobody is signed in.
@@ -112,3 +132,6 @@ extern bool g_bConfirmQuit;
 
 // The user's request to leave the program (window close, quit command).
 void RequestQuit();
+
+// Starts the background music of the current room again.
+void RestartShellMusic();

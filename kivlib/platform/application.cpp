@@ -1,6 +1,7 @@
 #include "kivlib/platform/application.h"
 
 #include "kivlib/platform/StringManager.h"
+#include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
@@ -79,7 +80,8 @@ bool VApplication::InitSettings(const char* iniFileName) {
 }
 
 void VApplication::Shutdown() {
-    // The sound manager's type comes with the sound layer; until then none is ever created.
+    delete m_poSoundManager;
+    m_poSoundManager = nullptr;
     delete m_poTimer;
     m_poTimer = nullptr;
     delete m_poSettings;

@@ -12,6 +12,8 @@ class kivEvent;
 
 namespace plat {
 
+class Audio;
+
 // Message-box styles and results (the values the engine's callers pass and test).
 enum : unsigned {
     MB_OK = 0x0,
@@ -209,6 +211,8 @@ public:
     virtual InstanceLock& GetInstanceLock() = 0;
     virtual SystemInfo& GetSystemInfo() = 0;
     virtual Display& GetDisplay() = 0;
+    // Sound output; without one the program runs silent.
+    virtual Audio& GetAudio();
 };
 
 }  // namespace plat

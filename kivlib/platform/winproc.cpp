@@ -1,5 +1,6 @@
 // The window procedure: what each message of the display does.
 #include "kivlib/kivinput.h"
+#include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/syswindow.h"
 #include "shell/shell.h"
@@ -49,6 +50,11 @@ void Window::OnWindowMessage(const WindowMessage& message) {
             OnActivate(message.clickActivation);
             break;
         case WindowMessage::Deactivate:
+            // Effects stop; music pauses until the window is active again.
+            if (pApp && pApp->m_poSoundManager) {
+                pApp->m_poSoundManager->Deactivate();
+                pApp->m_poSoundManager->PauseAllStreams();
+            }
             break;
         case WindowMessage::Close:
             RequestQuit();
@@ -97,6 +103,10 @@ void Window::OnActivate(bool clickActivation) {
     if (g_bReenterFullScreen) {
         g_bReenterFullScreen = false;
         EnterFullScreen();
+    }
+    if (pApp && pApp->m_poSoundManager) {
+        pApp->m_poSoundManager->Activate();
+        pApp->m_poSoundManager->ResumeAllStreams();
     }
     // The application became active: everything is drawn again.
     InvalidateAll();

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "kivlib/platform/openal/openalaudio.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
@@ -215,6 +216,59 @@ TEST(ProgramRun, AltEnterSwitchesFullScreenAndBack) {
         EXPECT_TRUE(saved(expected)) << "FullScreen=" << expected << " expected:\n" << program.Settings();
     }
     EXPECT_EQ(program.Terminate(), 0);
+}
+
+TEST(ProgramRun, PlaysTheMainMenuMusic) {
+    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    if (access(kProgram.c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not built";
+    ASSERT_TRUE(fs::exists(fs::path(DRAVO_PROGRAM_DIR) / "music" / "2405010.ogg"))
+        << "the music is not built";
+
+    dravo_test::TempDir data;
+    const fs::path user = data.Path() / "Dravo Card Games Vol. 2";
+    data.Write("Dravo Card Games Vol. 2/Zazoruvo.ini", "[Settings]\nDebugStringToFile=1\n");
+    auto env = Environment(data.Str(), false);
+    // A real device where one opens, else OpenAL Soft's null back-end.
+    plat::OpenALAudio probe;
+    bool device = probe.Open();
+    probe.Close();
+    if (!device) env.push_back("ALSOFT_DRIVERS=null");
+
+    pid_t xvfb = Spawn({"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", kProgram}, env);
+    ASSERT_GT(xvfb, 0);
+    std::string log;
+    auto readLog = [&] {
+        std::ifstream in(user / "DEBUGLOG.TXT", std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        log = text.str();
+    };
+    pid_t program = -1;
+    for (auto end = Clock::now() + std::chrono::seconds(30); Clock::now() < end;) {
+        if (program < 0) program = FindProgram(data.Str());
+        readLog();
+        if (log.find("2405010.ogg") != std::string::npos) break;
+        int early = WaitExit(xvfb, std::chrono::milliseconds(100));
+        if (early >= 0) GTEST_SKIP() << "no X server could be started (xvfb-run status " << early << ")";
+    }
+    // Some seconds of play: the stream refills and nothing fails.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    readLog();
+    EXPECT_NE(log.find(">>> playing song 2405010"), std::string::npos) << log;
+    EXPECT_NE(log.find(">>> opening streamed file: "), std::string::npos) << log;
+    EXPECT_EQ(log.find("ogg_stream::open() Failed!"), std::string::npos) << log;
+    EXPECT_EQ(log.find("No sound"), std::string::npos) << log;
+    EXPECT_EQ(log.find("OpenAL error"), std::string::npos) << log;
+    ASSERT_GT(program, 0);
+    EXPECT_EQ(kill(program, 0), 0) << "the program ended by itself";
+
+    kill(program, SIGTERM);
+    int status = WaitExit(xvfb, std::chrono::seconds(20));
+    if (status < 0) {
+        kill(program, SIGKILL);
+        WaitExit(xvfb, std::chrono::seconds(10));
+    }
+    EXPECT_EQ(status, 0);
 }
 
 }  // namespace

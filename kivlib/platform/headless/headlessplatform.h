@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kivlib/platform/headless/headlessaudio.h"
 #include "kivlib/platform/platform.h"
 
 namespace plat {
@@ -216,6 +217,9 @@ public:
     InstanceLock& GetInstanceLock() override { return m_lock; }
     SystemInfo& GetSystemInfo() override { return m_system; }
     Display& GetDisplay() override { return m_display; }
+    Audio& GetAudio() override { return m_pAudio ? *m_pAudio : m_audio; }
+    // Another sound output in place of the clock-speed sink (null: the sink again).
+    void UseAudio(Audio* audio) { m_pAudio = audio; }
 
     FakeClock m_clock;
     ScriptedMessageBoxes m_boxes;
@@ -225,6 +229,8 @@ public:
     HeadlessInstanceLock m_lock;
     FakeSystemInfo m_system;
     HeadlessDisplay m_display{m_clock};
+    HeadlessAudio m_audio{m_clock};
+    Audio* m_pAudio = nullptr;
 };
 
 }  // namespace plat

@@ -10,6 +10,8 @@
 #include <ctime>
 #include <thread>
 
+#include "kivlib/platform/audio.h"
+#include "kivlib/platform/sdl/sdlaudio.h"
 #include "kivlib/platform/sdl/sdldisplay.h"
 #include "kivlib/platform/sdl/sdlservices.h"
 #include "kivlib/platform/textcodec.h"
@@ -216,13 +218,15 @@ public:
     SdlPlatform()
         : m_lock(CreateFlockInstanceLock()),
           m_system(CreateSdlSystemInfo()),
-          m_display(CreateSdlWindowDisplay()) {
+          m_display(CreateSdlWindowDisplay()),
+          m_audio(CreateSdlAudio()) {
         // Our handlers, not SDL's: a termination signal must not become a window close.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         InstallTerminationHandlers();
         WatchChildExits();
     }
     ~SdlPlatform() override {
+        m_audio.reset();
         m_display.reset();
         SDL_Quit();
         StopWatchingChildExits();
@@ -237,6 +241,7 @@ public:
     InstanceLock& GetInstanceLock() override { return *m_lock; }
     SystemInfo& GetSystemInfo() override { return *m_system; }
     Display& GetDisplay() override { return *m_display; }
+    Audio& GetAudio() override { return *m_audio; }
 
 private:
     SteadyClock m_clock;
@@ -247,6 +252,7 @@ private:
     std::unique_ptr<InstanceLock> m_lock;
     std::unique_ptr<SystemInfo> m_system;
     std::unique_ptr<Display> m_display;
+    std::unique_ptr<Audio> m_audio;
 };
 
 }  // namespace

@@ -1,0 +1,185 @@
+#include "kivlib/platform/openal/openalaudio.h"
+
+#include <AL/al.h>
+#include <AL/alut.h>
+
+#include "kivlib/platform/debuglog.h"
+
+namespace plat {
+
+OpenALAudio::~OpenALAudio() {
+    Close();
+}
+
+bool OpenALAudio::Open() {
+    if (m_bOpen) return true;
+    if (m_bFailed) return false;
+    if (!alutInit(nullptr, nullptr)) {
+        DebugLog("No sound: %s\n", alutGetErrorString(alutGetError()));
+        m_bFailed = true;
+        return false;
+    }
+    if (ALenum error = alGetError(); error != AL_NO_ERROR) {
+        DebugLog("No sound: %s\n", ErrorText(error));
+        alutExit();
+        m_bFailed = true;
+        return false;
+    }
+    m_bOpen = true;
+    m_nPendingError = kAudioNoError;
+    return true;
+}
+
+void OpenALAudio::Close() {
+    if (!m_bOpen) return;
+    alutExit();
+    m_bOpen = false;
+}
+
+int OpenALAudio::TakeError() {
+    if (!m_bOpen) return kAudioNoError;
+    int error = m_nPendingError;
+    m_nPendingError = kAudioNoError;
+    ALenum alError = alGetError();
+    return error != kAudioNoError ? error : static_cast<int>(alError);
+}
+
+const char* OpenALAudio::ErrorText(int error) {
+    const ALchar* text = m_bOpen ? alGetString(static_cast<ALenum>(error)) : nullptr;
+    return text ? text : Audio::ErrorText(error);
+}
+
+void OpenALAudio::GenSources(int count, uint32_t* ids) {
+    if (!m_bOpen) return Audio::GenSources(count, ids);
+    alGenSources(count, ids);
+}
+
+void OpenALAudio::DeleteSources(int count, const uint32_t* ids) {
+    if (m_bOpen) alDeleteSources(count, ids);
+}
+
+void OpenALAudio::GenBuffers(int count, uint32_t* ids) {
+    if (!m_bOpen) return Audio::GenBuffers(count, ids);
+    alGenBuffers(count, ids);
+}
+
+void OpenALAudio::DeleteBuffers(int count, const uint32_t* ids) {
+    if (m_bOpen) alDeleteBuffers(count, ids);
+}
+
+void OpenALAudio::BufferData(uint32_t buffer, int channels, int bits, const void* data, int bytes,
+                             int frequency) {
+    if (!m_bOpen) return;
+    ALenum format = 0;
+    if (channels == 1 && bits == 8) format = AL_FORMAT_MONO8;
+    if (channels == 1 && bits == 16) format = AL_FORMAT_MONO16;
+    if (channels == 2 && bits == 8) format = AL_FORMAT_STEREO8;
+    if (channels == 2 && bits == 16) format = AL_FORMAT_STEREO16;
+    if (!format) {
+        if (m_nPendingError == kAudioNoError) m_nPendingError = kAudioInvalidEnum;
+        return;
+    }
+    alBufferData(buffer, format, data, bytes, frequency);
+}
+
+Audio::BufferInfo OpenALAudio::GetBufferInfo(uint32_t buffer) {
+    BufferInfo info;
+    if (!m_bOpen) return info;
+    alGetBufferi(buffer, AL_SIZE, &info.size);
+    alGetBufferi(buffer, AL_FREQUENCY, &info.frequency);
+    alGetBufferi(buffer, AL_BITS, &info.bits);
+    alGetBufferi(buffer, AL_CHANNELS, &info.channels);
+    return info;
+}
+
+void OpenALAudio::SetSourceBuffer(uint32_t source, uint32_t buffer) {
+    if (m_bOpen) alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+}
+
+void OpenALAudio::SetSourceLooping(uint32_t source, bool looping) {
+    if (m_bOpen) alSourcei(source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+}
+
+void OpenALAudio::SetSourceGain(uint32_t source, float gain) {
+    if (m_bOpen) alSourcef(source, AL_GAIN, gain);
+}
+
+float OpenALAudio::GetSourceGain(uint32_t source) {
+    ALfloat gain = 0.0f;
+    if (m_bOpen) alGetSourcef(source, AL_GAIN, &gain);
+    return gain;
+}
+
+void OpenALAudio::PlaceSourceAtListener(uint32_t source) {
+    if (!m_bOpen) return;
+    alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    alSource3f(source, AL_VELOCITY, 0.0f, 0.0f, 0.0f);
+    alSource3f(source, AL_DIRECTION, 0.0f, 0.0f, 0.0f);
+    alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+}
+
+void OpenALAudio::Play(uint32_t source) {
+    if (m_bOpen) alSourcePlay(source);
+}
+
+void OpenALAudio::Pause(uint32_t source) {
+    if (m_bOpen) alSourcePause(source);
+}
+
+void OpenALAudio::Stop(uint32_t source) {
+    if (m_bOpen) alSourceStop(source);
+}
+
+void OpenALAudio::Rewind(uint32_t source) {
+    if (m_bOpen) alSourceRewind(source);
+}
+
+Audio::SourceState OpenALAudio::GetSourceState(uint32_t source) {
+    if (!m_bOpen) return kInitial;
+    ALint state = AL_INITIAL;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    switch (state) {
+        case AL_PLAYING:
+            return kPlaying;
+        case AL_PAUSED:
+            return kPaused;
+        case AL_STOPPED:
+            return kStopped;
+        default:
+            return kInitial;
+    }
+}
+
+void OpenALAudio::QueueBuffers(uint32_t source, int count, const uint32_t* buffers) {
+    if (m_bOpen) alSourceQueueBuffers(source, count, buffers);
+}
+
+void OpenALAudio::UnqueueBuffers(uint32_t source, int count, uint32_t* buffers) {
+    if (!m_bOpen) return Audio::UnqueueBuffers(source, count, buffers);
+    alSourceUnqueueBuffers(source, count, buffers);
+}
+
+int OpenALAudio::GetBuffersProcessed(uint32_t source) {
+    ALint count = 0;
+    if (m_bOpen) alGetSourcei(source, AL_BUFFERS_PROCESSED, &count);
+    return count;
+}
+
+int OpenALAudio::GetBuffersQueued(uint32_t source) {
+    ALint count = 0;
+    if (m_bOpen) alGetSourcei(source, AL_BUFFERS_QUEUED, &count);
+    return count;
+}
+
+void OpenALAudio::SetListenerGain(float gain) {
+    if (m_bOpen) alListenerf(AL_GAIN, gain);
+}
+
+float OpenALAudio::GetListenerGain() {
+    ALfloat gain = 1.0f;
+    if (m_bOpen) alGetListenerf(AL_GAIN, &gain);
+    return gain;
+}
+
+}  // namespace plat
