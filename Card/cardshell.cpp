@@ -2,11 +2,8 @@
 
 #include <iterator>
 
-#include "Card/crazyeights/crazyeightsgamedata.h"
-#include "Card/gofish/gofishgamedata.h"
-#include "Card/oldmaid/oldmaidgamedata.h"
-#include "kivlib/ossvc.h"
-#include "shell/utils.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/stringlookup.h"
 
 CardShell* pCardShell = nullptr;
 
@@ -31,11 +28,11 @@ constexpr int kMusicTracks[] = {2405010, 2405510, 2405550, 2405500, 2405540, 240
 
 }  // namespace
 
-CardShell::CardShell() : Shell(800, 600) {
-    // Before any profile is read: each game's block in the profile has its game's layout.
-    RegisterCardGameData();
+CardShell::CardShell(std::span<const CardGameRegistration> games) : Shell(800, 600) {
     m_bDemoRunning = false;
     m_bCardTutorialPanelOn = true;
+    for (CardGameRegistration registerGame : games)
+        if (registerGame) registerGame();
 }
 
 CardShell::~CardShell() {
@@ -95,14 +92,8 @@ int CardShell::GetAICharacterId(int n) {
     return kCharacterIds[n];
 }
 
-void RegisterCardGameData() {
-    RegisterCrazyEightsGameData();
-    RegisterGoFishGameData();
-    RegisterOldMaidGameData();
-}
-
-Shell* CreateCardShell() {
-    pCardShell = new CardShell;
+Shell* CreateCardShell(std::span<const CardGameRegistration> games) {
+    pCardShell = new CardShell(games);
     return pCardShell;
 }
 

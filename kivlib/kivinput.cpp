@@ -6,14 +6,12 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivshell.h"
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/keystate.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/window.h"
 
 namespace {
 
-constexpr int kIntroMovieRoom = 1001;
-constexpr int kLeavingRoom = 1100;
 constexpr int kDoubleClickSlop = 5;
 
 int32_t g_nLastMoveX = -1000;
@@ -219,8 +217,7 @@ void PostSpecialKeyEvent(VWindow* window, int virtualKey, bool keyDown, bool key
 
 bool IsRoomInteractive() {
     if (!pShell || !KIVroom) return false;
-    const int room = pShell->GetCurrentRoomNum();
-    return room != kIntroMovieRoom && room != kLeavingRoom;
+    return pShell->IsInteractiveRoom(pShell->GetCurrentRoomNum());
 }
 
 void NotifyFileDropped(const char* path) {

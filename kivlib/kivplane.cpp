@@ -8,9 +8,9 @@
 #include "kivlib/kivroom.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivview.h"
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/window.h"
 
 namespace {

@@ -3,10 +3,9 @@
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
-#include "kivlib/ossvc.h"
-
-#include "shell/blockalloc.h"
-#include "shell/utils.h"
+#include "kivlib/platform/blockalloc.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/kivassert.h"
 
 kivRoom* KIVroom = nullptr;
 

@@ -7,16 +7,17 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivscript.h"
+#include "kivlib/messagebox.h"
 #include "kivlib/platform/StringManager.h"
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/resource.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/timer.h"
 #include "kivlib/platform/window.h"
-#include "shell/utils.h"
 
 kivShell* pShell = nullptr;
 kivShell* KIVshell = nullptr;
@@ -36,7 +37,6 @@ bool g_bShowMemoryStats = false;
 int g_nDirectDrawRefreshRate = 0;
 
 namespace {
-constexpr int kLeavingRoom = 1100;
 // Most steps one frame runs; a longer gap (beyond one second) counts as one step.
 constexpr int kMaxStepsPerFrame = 2;
 constexpr int kTicksPerSecond = 60;
@@ -297,14 +297,19 @@ bool kivShell::Quit(bool force) {
         std::string question = FormatText(GetQuitPromptFormat(), {g_sAppName.c_str()});
         std::string caption = GetQuitCaption();
         if (ShowMessageBox(question.c_str(), caption.c_str(), plat::MB_YESNO) == plat::IDYES) {
-            if (m_nCurRoom == kLeavingRoom)
+            const int32_t leaving = GetLeavingRoom();
+            if (leaving == -1 || m_nCurRoom == leaving)
                 m_bQuit = true;
             else
-                SetNewRoom(kLeavingRoom);
+                SetNewRoom(leaving);
         }
     }
     SetPaused(false);
-    return m_bQuit || m_nNewRoom == kLeavingRoom;
+    return IsShuttingDown();
+}
+
+bool kivShell::ShouldReportMemory() {
+    return g_bShowMemoryStats;
 }
 
 void kivShell::ChangeRoom(int room) {
@@ -320,7 +325,7 @@ void kivShell::NewRoom(int room) {
         if (StopsMusicOnRoomChange()) StopMusic();
         delete KIVroom;
         KIVroom = nullptr;
-        if (room != -1 && room != kLeavingRoom && pMainPlane) pMainPlane->DeleteContents();
+        if (room != -1 && room != GetLeavingRoom() && pMainPlane) pMainPlane->DeleteContents();
         DeleteUnplacedFeatures();
     }
     if (pApp) pApp->PurgeResources(0);
@@ -452,4 +457,8 @@ void kivShell::SetMusicVolume(int number, float gain) {
     if (!sounds) return;
     int slot = sounds->FindStream(number);
     if (slot >= 0) sounds->SetStreamVolume(slot, gain);
+}
+
+bool IsModalPlaneUp() {
+    return pShell && pShell->GetModalPlane() != nullptr;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kivlib/kivtext.h"
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/tex.h"
 #include "kivlib/platform/textcodec.h"

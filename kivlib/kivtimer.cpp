@@ -2,9 +2,9 @@
 
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/timer.h"
-#include "shell/utils.h"
 
 void kivTimer::InitTimer(bool startStopped) {
     kivProp::Init();

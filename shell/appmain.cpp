@@ -5,16 +5,17 @@
 #include <filesystem>
 #include <system_error>
 
-#include "Card/cardshell.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/files.h"
+#include "kivlib/platform/paths.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/syswindow.h"
 #include "kivlib/platform/textformat.h"
+#include "kivlib/platform/userfolder.h"
+#include "kivlib/stringlookup.h"
 #include "shell/shell.h"
-#include "shell/utils.h"
 
 int DesktopColorDepth = 0;
 std::string g_sHelpFilePath;
@@ -89,11 +90,11 @@ bool InitFolders() {
     return true;
 }
 
-Shell* CreateApplicationAndShell() {
+Shell* CreateApplicationAndShell(ShellFactory createShell) {
     pApp = new VApplication;
     pApp->Init();
     g_bAppInitialised = true;
-    Shell* shell = CreateCardShell();
+    Shell* shell = createShell();
     std::string settingsFile = shell->GetIniFileName() ? shell->GetIniFileName() : "";
     pApp->InitSettings(settingsFile.c_str());
     return shell;
@@ -165,10 +166,10 @@ void ShutdownProgram() {
     if (report) WriteMemoryReport();
 }
 
-int AppMain(int argc, char** argv) {
+int AppMain(int argc, char** argv, ShellFactory createShell) {
     ResetAppGlobals();
-    if (!InitFolders()) return 0;
-    Shell* shell = CreateApplicationAndShell();
+    if (!createShell || !InitFolders()) return 0;
+    Shell* shell = CreateApplicationAndShell(createShell);
     InitSearchPathsAndStrings(shell);
     InitArchiveLists(shell);
 

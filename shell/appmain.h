@@ -6,7 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/blockalloc.h"
+#include "kivlib/platform/blockalloc.h"
+
+class Shell;
+// Builds the product's shell; it becomes pShell.
+using ShellFactory = Shell* (*)();
 
 // Bits per pixel of the desktop, recorded by the screen check.
 extern int DesktopColorDepth;
@@ -18,8 +22,8 @@ void ResetAppGlobals();
 // blanks, the program's own path included; case matters): the main routine then runs unguarded.
 bool WantsCrashGuard(int argc, char** argv);
 
-// The main routine; the exit code is 0 on every path.
-int AppMain(int argc, char** argv);
+// The main routine, running the shell the factory builds; the exit code is 0 on every path.
+int AppMain(int argc, char** argv, ShellFactory createShell);
 // True when the run may go on.
 bool CheckSystem();
 // Sets PurgeLimit and LowMemory from a physical memory size in bytes.

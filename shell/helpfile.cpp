@@ -4,8 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/files.h"
+#include "kivlib/platform/paths.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/window.h"
 #include "shell/appmain.h"

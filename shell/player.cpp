@@ -4,10 +4,12 @@
 #include <cstring>
 
 #include "kivlib/kivshell.h"
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/atomicwrite.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/files.h"
+#include "kivlib/platform/kivassert.h"
 #include "shell/gameregistry.h"
 #include "shell/shell.h"
-#include "shell/utils.h"
 
 namespace {
 

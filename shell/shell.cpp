@@ -4,23 +4,19 @@
 #include <cstring>
 
 #include "kivlib/kivroom.h"
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/StringManager.h"
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/random.h"
 #include "kivlib/platform/resman.h"
 #include "shell/player.h"
 #include "shell/room.h"
-#include "shell/utils.h"
 
 bool g_bConfirmQuit = true;
 
 namespace {
-constexpr int kLeavingRoom = 1100;
-constexpr int kIntroMovieRoom = 1001;
-constexpr int kCreditsRoom = 1002;
-
 constexpr int TEX_GENERIC_STRINGS = 3504000;
 constexpr int TEX_CARDSHELL_STRINGS = 3504001;
 constexpr int TEX_REWARDS_STRINGS = 3504002;
@@ -160,7 +156,7 @@ void Shell::StartBackgroundMusic() {
     int music = -1;
     if (IsMusicOn()) {
         int room = GetCurrentRoomNum();
-        if (room == kCreditsRoom) music = GetDefaultMusic();
+        if (room == SHELL_ROOM_CREDITS) music = GetDefaultMusic();
         if (room == GetFirstRoom()) music = GetThemeMusic();
         if (IsGameRoom(-1)) music = GetMusic();
     }
@@ -190,17 +186,13 @@ void Shell::NewRoom(int room) {
         m_pCurrentRoom->Init();
         // Every room starts its music as it opens (the room base will do this itself).
         if (pApp && pApp->m_poSoundManager) StartBackgroundMusic();
-    } else if (room != kLeavingRoom) {
+    } else if (room != SHELL_ROOM_LEAVING) {
         Assert("room", "shell/shell", __LINE__);
     }
 }
 
 void Shell::Shutdown() {
     NewRoom(-1);
-}
-
-bool Shell::ShouldReportMemory() {
-    return g_bShowMemoryStats;
 }
 
 void Shell::InitProductStrings() {
@@ -384,9 +376,9 @@ void Shell::AddCharacterArchives() {
 
 kivRoom* Shell::CreateRoom(int room) {
     switch (room) {
-        case 1000:
+        case SHELL_ROOM_MAIN_MENU:
             return new Room;
-        case kLeavingRoom:
+        case SHELL_ROOM_LEAVING:
             m_bQuit = true;
             return nullptr;
         default:
@@ -403,14 +395,13 @@ void RestartShellMusic() {
     if (Shell* shell = GetShell()) shell->StartBackgroundMusic();
 }
 
-void RequestQuit() {
+bool Shell::IsInteractiveRoom(int32_t room) const {
+    return room != SHELL_ROOM_INTRO_MOVIE && room != SHELL_ROOM_LEAVING;
+}
+
+void Shell::RequestQuit() {
     if (IsModalPlaneUp()) return;
     if (pApp && pApp->GetSettings())
         g_bConfirmQuit = pApp->GetSettings()->GetBool("confirmQuit", g_bConfirmQuit);
-    if (!pShell) return;
-    int room = pShell->GetCurrentRoomNum();
-    if (room == kIntroMovieRoom || room == kLeavingRoom)
-        pShell->Quit(true);
-    else
-        pShell->Quit(!g_bConfirmQuit);
+    Quit(!IsInteractiveRoom(GetCurrentRoomNum()) || !g_bConfirmQuit);
 }

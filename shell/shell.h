@@ -10,6 +10,13 @@
 class kivRoom;
 class Player;
 
+// The shell's own rooms.
+constexpr int SHELL_ROOM_MAIN_MENU = 1000;
+constexpr int SHELL_ROOM_INTRO_MOVIE = 1001;
+constexpr int SHELL_ROOM_CREDITS = 1002;
+// Entered by a confirmed quit; it sets the quit flag and gives no room.
+constexpr int SHELL_ROOM_LEAVING = 1100;
+
 class Shell : public kivShell {
 public:
     Shell(int width, int height);
@@ -25,13 +32,18 @@ public:
     // The shell's room change: the engine half, then the factory builds and initialises the room.
     void NewRoom(int room) override;
 
+    // Leaves at once from the intro movie and the leaving room; elsewhere asks unless the
+    // "confirmQuit" setting is off. Nothing while a modal plane is up.
+    void RequestQuit() override;
+    int32_t GetLeavingRoom() const override { return SHELL_ROOM_LEAVING; }
+    bool IsInteractiveRoom(int32_t room) const override;
+
     virtual void Shutdown();
-    virtual bool ShouldReportMemory();
     virtual void InitProductStrings();
     virtual bool WantsSingleInstance() { return true; }
     virtual bool UsesWindowTitleFormat() { return true; }
     virtual bool HasIntroMovieOption() { return false; }
-    // 1000 is the main menu (a blank room for now); 1100 sets the quit flag and gives no room.
+    // The main menu is a blank room for now; the leaving room sets the quit flag.
     virtual kivRoom* CreateRoom(int room);
 
     virtual const char* GetShortAppName() { return nullptr; }
@@ -41,7 +53,7 @@ public:
     virtual const char* GetIniFileName() { return nullptr; }
     virtual const char* GetMainArchiveName() { return nullptr; }
     virtual const char* GetHelpFileName() { return nullptr; }
-    virtual int GetFirstRoom() { return 1000; }
+    virtual int GetFirstRoom() { return SHELL_ROOM_MAIN_MENU; }
 
     // Further string tables to load at start, ended by 0.
     virtual const int* GetStringResources();
@@ -129,9 +141,6 @@ Shell* GetShell();
 
 // Quit confirmation switch: on at process start, replaced by "confirmQuit" at every request.
 extern bool g_bConfirmQuit;
-
-// The user's request to leave the program (window close, quit command).
-void RequestQuit();
 
 // Starts the background music of the current room again.
 void RestartShellMusic();

@@ -2,9 +2,12 @@
 #include "Card/hearts/heartsai.h"
 
 #include <algorithm>
+#include <iterator>
 
-#include "kivlib/ossvc.h"
-#include "shell/utils.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/random.h"
+#include "shell/direction.h"
 
 #define AI_ASSERT(text) Assert(text, "heartsai", __LINE__)
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "Card/hearts/heartsai.h"
-#include "kivlib/ossvc.h"
-#include "shell/utils.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/kivassert.h"
 
 #define AI_ASSERT(text) Assert(text, "heartsai", __LINE__)
 

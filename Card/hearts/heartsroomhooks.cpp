@@ -1,7 +1,7 @@
 #include "Card/hearts/heartsroomhooks.h"
 
 #include "Card/hearts/heartsai.h"
-#include "shell/utils.h"
+#include "kivlib/messagebox.h"
 
 void HeartsRoomHooks::UpdateMoonTracking(int watcher, int seat, int skill) {
     if (m_pAI) m_pAI->UpdateMoonTracking(watcher, seat, skill);

@@ -1,12 +1,14 @@
 #include "Card/hearts/heartsstate.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/bytefields.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/random.h"
 #include "kivlib/platform/textformat.h"
-#include "shell/utils.h"
+#include "kivlib/stringlookup.h"
 
 #define HEARTS_ASSERT(text) Assert(text, "heartsstate", __LINE__)
 

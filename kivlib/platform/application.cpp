@@ -1,16 +1,16 @@
 #include "kivlib/platform/application.h"
 
+#include "kivlib/kivshell.h"
 #include "kivlib/platform/StringManager.h"
 #include "kivlib/platform/VSoundManager.h"
+#include "kivlib/platform/blockalloc.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/timer.h"
 #include "kivlib/platform/tsprite.h"
-#include "shell/blockalloc.h"
-#include "shell/shell.h"
-#include "shell/utils.h"
 
 VApplication* pApp = nullptr;
 
@@ -30,7 +30,9 @@ constexpr int kInactiveSleepMs = 15;
 // so nothing can leave the process waiting for an answer.
 class QuitRequestListener : public plat::DisplayListener {
 public:
-    void OnQuitRequested() override { RequestQuit(); }
+    void OnQuitRequested() override {
+        if (pShell) pShell->RequestQuit();
+    }
     void OnTerminateRequested() override {
         if (pShell) pShell->Terminate();
     }

@@ -4,8 +4,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/files.h"
 #include "kivlib/platform/initext.h"
+#include "kivlib/platform/paths.h"
 
 namespace {
 

@@ -9,8 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "kivlib/ossvc.h"
-#include "shell/utils.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/files.h"
+#include "kivlib/platform/kivassert.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/files.h"
 #include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/kivassert.h"
 
 namespace {
 constexpr const char* kSource = "kivlib/platform/tsprite";

@@ -5,9 +5,10 @@
 #include "kivlib/kivroom.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/inifile.h"
-#include "shell/utils.h"
+#include "kivlib/platform/rect.h"
 
 bool g_bFullScreenSwitch = true;
 bool g_bShowOnCreate = true;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/quantize.h"
 #include "kivlib/platform/texture.h"
 

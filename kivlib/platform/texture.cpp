@@ -11,9 +11,12 @@
 #include <emmintrin.h>
 #endif
 
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/atomicwrite.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/files.h"
 #include "kivlib/platform/framebuffer.h"
-#include "shell/utils.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/paths.h"
 
 namespace {
 

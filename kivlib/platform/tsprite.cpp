@@ -6,11 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/files.h"
 #include "kivlib/platform/inifile.h"
+#include "kivlib/platform/paths.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/tex.h"
-#include "shell/utils.h"
 
 namespace {
 

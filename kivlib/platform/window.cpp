@@ -7,10 +7,10 @@
 #include <new>
 #include <string>
 
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/files.h"
 #include "kivlib/platform/framebuffer.h"
-
+#include "kivlib/platform/paths.h"
 
 namespace {
 

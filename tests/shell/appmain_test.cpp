@@ -10,13 +10,16 @@
 #include <vector>
 
 #include "Card/cardshell.h"
+#include "app/cardgames.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivshell.h"
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/paths.h"
 #include "kivlib/platform/textformat.h"
+#include "kivlib/platform/userfolder.h"
+#include "kivlib/stringlookup.h"
 #include "shell/shell.h"
-#include "shell/utils.h"
 #include "tests/support/testplatform.h"
 
 namespace {
@@ -78,7 +81,7 @@ protected:
         };
         char arg0[] = "dravo-cards";
         char* argv[] = {arg0, nullptr};
-        facts.exitCode = AppMain(1, argv);
+        facts.exitCode = AppMain(1, argv, CreateCardGamesShell);
         return facts;
     }
 };
@@ -125,7 +128,7 @@ TEST_F(AppMainTest, AltEnterInTheFirstRoomSwitchesFullScreenAndBack) {
         }
         quitter(n);
     };
-    EXPECT_EQ(AppMain(0, nullptr), 0);
+    EXPECT_EQ(AppMain(0, nullptr, CreateCardGamesShell), 0);
     EXPECT_EQ(fullScreen, (std::vector<bool>{true, false, true, false}));
     EXPECT_EQ(saved, (std::vector<std::string>{"on", "off", "on", "off"}));
 }
@@ -140,7 +143,7 @@ TEST_F(AppMainTest, QuitAnsweredNoKeepsRunning) {
         }
         if (n > 2000 && pShell) pShell->Quit(true);
     };
-    EXPECT_EQ(AppMain(0, nullptr), 0);
+    EXPECT_EQ(AppMain(0, nullptr, CreateCardGamesShell), 0);
     EXPECT_EQ(Headless().m_boxes.GetShown().size(), 2u);
     EXPECT_LT(Headless().m_display.m_nPumps, 100);
 }
@@ -157,7 +160,7 @@ TEST_F(AppMainTest, SecondCopyEndsAtOnceWithoutAWindow) {
     ResetUserDataFolderForTests();
     ASSERT_TRUE(firstCopy.Acquire(GetInstanceLockFileName("Dravo Card Games.pod")));
     char** noArgs = nullptr;
-    EXPECT_EQ(AppMain(0, noArgs), 0);
+    EXPECT_EQ(AppMain(0, noArgs, CreateCardGamesShell), 0);
     EXPECT_EQ(Headless().m_display.m_nPumps, 0);
     EXPECT_FALSE(Headless().m_display.IsOpen());
     EXPECT_TRUE(Headless().m_boxes.GetShown().empty());
@@ -183,7 +186,7 @@ TEST_F(AppMainTest, StartsAndShutsDownSeveralTimesInOneProcess) {
 TEST_F(AppMainTest, FailedCheckAnsweredNoEndsBeforeTheLoop) {
     Headless().m_system.m_nBitsPerPixel = 8;
     Headless().m_boxes.QueueAnswer(plat::IDNO);
-    EXPECT_EQ(AppMain(0, nullptr), 0);
+    EXPECT_EQ(AppMain(0, nullptr, CreateCardGamesShell), 0);
     EXPECT_EQ(Headless().m_display.m_nPumps, 0);
     EXPECT_EQ(Headless().m_boxes.GetShown().size(), 1u);
     EXPECT_EQ(pShell, nullptr);
@@ -192,7 +195,7 @@ TEST_F(AppMainTest, FailedCheckAnsweredNoEndsBeforeTheLoop) {
 TEST_F(AppMainTest, WindowThatCannotOpenEndsTheRun) {
     WriteSettings("");
     Headless().m_display.m_bRefuseOpen = true;
-    EXPECT_EQ(AppMain(0, nullptr), 0);
+    EXPECT_EQ(AppMain(0, nullptr, CreateCardGamesShell), 0);
     EXPECT_EQ(pShell, nullptr);
     EXPECT_EQ(Headless().m_display.m_nPumps, 0);
     EXPECT_NE(LogText().find("Could not open the main window."), std::string::npos);
@@ -208,7 +211,7 @@ TEST_F(AppMainTest, TerminationEndsTheRunWithoutAQuestion) {
             if (n == 20) Headless().m_display.QueueTermination();
             if (n > 2000 && pShell) pShell->Terminate();
         };
-        EXPECT_EQ(AppMain(0, nullptr), 0) << demo;
+        EXPECT_EQ(AppMain(0, nullptr, CreateCardGamesShell), 0) << demo;
         EXPECT_TRUE(Headless().m_boxes.GetShown().empty()) << demo;
         EXPECT_EQ(Headless().m_display.m_nPumps, 20) << demo;
         EXPECT_EQ(pShell, nullptr) << demo;
@@ -231,7 +234,7 @@ TEST_F(AppMainTest, MemoryReportOnlyWithShowMemoryStats) {
         if (n == 5) Headless().m_display.QueueQuitRequest();
         if (n > 2000 && pShell) pShell->Quit(true);
     };
-    EXPECT_EQ(AppMain(0, nullptr), 0);
+    EXPECT_EQ(AppMain(0, nullptr, CreateCardGamesShell), 0);
     std::string log = LogText();
     EXPECT_NE(log.find("Maximum Objects Allocated from Blocks  -- "), std::string::npos);
     EXPECT_NE(log.find("Block   Allocated:\tAllocNumber"), std::string::npos);

@@ -13,12 +13,13 @@
 #include <functional>
 #include <string>
 
-#include "Card/cardshell.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/gofish/gofishgamedata.h"
+#include "Card/hearts/heartsgamedata.h"
+#include "app/cardgames.h"
 #include "kivlib/kivshell.h"
 #include "shell/gameregistry.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 namespace {
 
@@ -355,6 +356,7 @@ TEST_F(ProfileTest, GameRegisteredLaterGetsItsBlockAndNothingElseChanges) {
 TEST_F(ProfileTest, ProfileFromBeforeGoFishRegisteredItsOwnBlockLoadsUnchanged) {
     // The row the shell kept for Go Fish before the game registered itself.
     ResetGameDataRegistry();
+    RegisterHeartsGameData();
     RegisterCrazyEightsGameData();
     GameDataEntry shellRow;
     shellRow.nGame = 2;

@@ -6,10 +6,11 @@
 #include <string>
 
 #include "Card/cardshell.h"
+#include "app/cardgames.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ bool FormerInitGameData(uint8_t* b) {
 
 TEST_F(CrazyProfileTest, TheCardShellRegistersTheBlockAtItsStart) {
     EXPECT_EQ(GetSizeOfGameSpecificSettings(CRAZY_GAME_NUMBER), 0);
-    CardShell shell;
+    CardShell shell(GetCardGames());
     EXPECT_EQ(GetSizeOfGameSpecificSettings(CRAZY_GAME_NUMBER), CRAZY_GAME_DATA_SIZE);
 }
 

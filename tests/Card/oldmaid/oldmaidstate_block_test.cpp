@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "Card/cardshell.h"
+#include "app/cardgames.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "tests/Card/oldmaid/oldmaidtesttable.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 using namespace oldmaid_test;
 
@@ -165,7 +166,7 @@ protected:
 TEST_F(OldMaidGameDataTest, TheCardShellRegistersTheBlockAtItsStart) {
     ResetGameDataRegistry();
     EXPECT_FALSE(IsRegisteredGame(OLDMAID_GAME_NUMBER));
-    CardShell shell;
+    CardShell shell(GetCardGames());
     EXPECT_TRUE(IsRegisteredGame(OLDMAID_GAME_NUMBER));
     EXPECT_EQ(GetSizeOfGameSpecificSettings(OLDMAID_GAME_NUMBER), OLDMAID_GAME_DATA_SIZE);
 }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/resman.h"
-#include "shell/utils.h"
 #include "tests/support/testplatform.h"
 
 namespace restest {

@@ -1,4 +1,13 @@
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/atomicwrite.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/files.h"
+#include "kivlib/platform/keystate.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/paths.h"
+#include "kivlib/platform/process.h"
+#include "kivlib/platform/sleep.h"
+#include "kivlib/platform/userfolder.h"
+#include "kivlib/platform/webpage.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +16,6 @@
 
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
-#include "shell/utils.h"
 #include "tests/support/testplatform.h"
 
 namespace {

@@ -1,13 +1,14 @@
-#include "shell/blockalloc.h"
+#include "kivlib/platform/blockalloc.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
+#include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/platform.h"
-#include "shell/shell.h"
-#include "shell/utils.h"
+#include "kivlib/stringlookup.h"
 
 int PurgeLimit = kDefaultPurgeLimit;
 bool LowMemory = false;
@@ -67,8 +68,7 @@ size_t SlotSizeFor(size_t n) {
 
 bool IsLogging() {
     if (g_alloc.logging < 0) {
-        Shell* shell = GetShell();
-        if (shell) g_alloc.logging = shell->ShouldReportMemory() ? 1 : 0;
+        if (pShell) g_alloc.logging = pShell->ShouldReportMemory() ? 1 : 0;
     }
     return g_alloc.logging == 1;
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/random.h"
-#include "shell/utils.h"
 #include "tests/support/testplatform.h"
 
 namespace dravo_test {

@@ -1,15 +1,20 @@
-#include "shell/utils.h"
-
+// The engine's small services: the diagnostic log, seeded draws, assertions, message boxes,
+// string keys, the dialog resource file, and the geometry and text helpers.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+#include "kivlib/dialogresources.h"
 #include "kivlib/kivshell.h"
-#include "kivlib/ossvc.h"
+#include "kivlib/messagebox.h"
+#include "kivlib/platform/accents.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/platform/rect.h"
+#include "kivlib/stringlookup.h"
 #include "tests/support/testplatform.h"
 
 namespace {
@@ -184,25 +189,6 @@ TEST_F(UtilsTest, MissingDialogFileShowsTheBox) {
 }
 
 TEST(Utilities, TextAndGeometryHelpers) {
-    char buffer[32];
-    const char* directions[] = {"SOUTH", "WEST", "NORTH", "EAST"};
-    for (int seat = 0; seat < 4; ++seat) EXPECT_STREQ(GetDirectionName(buffer, seat), directions[seat]);
-    EXPECT_STREQ(GetDirectionName(buffer, 4), "Error");
-    EXPECT_STREQ(GetDirectionName(buffer, -1), "Error");
-
-    struct Money {
-        int amount;
-        const char* text;
-    };
-    const Money money[] = {{999, "$999"},           {1000, "$1,000"},
-                           {1234567, "$1,234,567"}, {1000000000, "$1,000,000,000"},
-                           {-5000, "$-5000"},       {1005, "$1,005"}};
-    for (const Money& m : money) EXPECT_STREQ(FormatMoney(m.amount, buffer), m.text);
-
-    EXPECT_EQ(RoundHalfAwayFromZero(2.5), 3.0);
-    EXPECT_EQ(RoundHalfAwayFromZero(-2.5), -3.0);
-    EXPECT_EQ(RoundHalfAwayFromZero(2.4), 2.0);
-
     const char* text = "abc";
     EXPECT_EQ(GetStringEnd(text), text + 3);
 
