@@ -9,8 +9,5 @@
 int main(int argc, char** argv) {
     if (WantsCrashGuard(argc, argv)) plat::InstallCrashGuard("main thread");
     std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-    SetPlatform(platform.get());
-    int result = AppMain(argc, argv, CreateCardGamesShell);
-    SetPlatform(nullptr);
-    return result;
+    return AppMain(argc, argv, *platform, CreateCardGamesShell);
 }

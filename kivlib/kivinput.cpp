@@ -6,6 +6,7 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivshell.h"
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/keystate.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/window.h"
@@ -23,7 +24,7 @@ uint32_t g_nDoubleClickBlockUntil = 0;
 bool g_bCtrlClickActive = false;
 
 uint32_t NowMs() {
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     return platform ? static_cast<uint32_t>(platform->GetClock().Milliseconds()) : 0;
 }
 

@@ -115,7 +115,7 @@ void kivShell::Init() {
 
 int32_t kivShell::GetTicks() {
     if (pApp && pApp->m_poTimer) return pApp->m_poTimer->GetTicks();
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     return platform ? Timer::TicksFromMilliseconds(platform->GetClock().Milliseconds()) : 0;
 }
 
@@ -237,7 +237,7 @@ void kivShell::PumpAndIdle(bool waitForTick) {
     if (pApp) pApp->DoEvents();
     if (!waitForTick || m_bQuit) return;
     // Nothing to step until the next tick: sleep until then or until input arrives.
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     if (!platform) return;
     uint64_t now =
         pApp && pApp->m_poTimer ? pApp->m_poTimer->GetMilliseconds() : platform->GetClock().Milliseconds();

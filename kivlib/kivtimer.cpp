@@ -30,7 +30,7 @@ void kivTimer::TimeUp() {
 
 int32_t kivSystemTimer::GetTicks() {
     if (KIVshell) return KIVshell->GetTicks();
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     return platform ? Timer::TicksFromMilliseconds(platform->GetClock().Milliseconds()) : 0;
 }
 

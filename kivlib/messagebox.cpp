@@ -1,6 +1,7 @@
 #include "kivlib/messagebox.h"
 
 #include "kivlib/kivshell.h"
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/platform.h"
 
 int ShowMessageBox(const char* text, const char* caption, unsigned style) {
@@ -16,7 +17,7 @@ int ShowMessageBoxEx(const char* text, const char* caption, unsigned style, int 
     if (!caption) caption = "";
     int result = 0;
     if (pShell && pShell->ShowRoomMessageBox(text, caption, style, picture, &result)) return result;
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     if (!platform) return plat::IDCANCEL;
     return platform->GetMessageBoxes().Show(text, caption, style);
 }

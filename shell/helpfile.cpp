@@ -23,5 +23,5 @@ void OpenHelpFile() {
     std::error_code error;
     std::string host = std::filesystem::absolute(ToHostPath(path), error).string();
     if (error) return;
-    if (plat::Platform* platform = GetPlatform()) platform->GetProcess().OpenUrl("file://" + host);
+    if (plat::Platform* platform = GetAppPlatform()) platform->GetProcess().OpenUrl("file://" + host);
 }

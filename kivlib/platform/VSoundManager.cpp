@@ -31,7 +31,7 @@ constexpr int kNumBuffers = 18;
 
 plat::Audio& ChooseAudio(plat::Audio* audio) {
     if (audio) return *audio;
-    if (plat::Platform* platform = GetPlatform()) return platform->GetAudio();
+    if (plat::Platform* platform = GetAppPlatform()) return platform->GetAudio();
     static plat::Audio none;
     return none;
 }
@@ -157,7 +157,7 @@ void VSoundManager::Update() {
 
 uint64_t VSoundManager::NowMs() {
     if (pApp && pApp->m_poTimer) return pApp->m_poTimer->GetMilliseconds();
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     return platform ? platform->GetClock().Milliseconds() : 0;
 }
 

@@ -120,7 +120,7 @@ void* AllocateWithRetry(size_t size) {
     pApp->PurgeResources(0);
     block = std::malloc(size);
     if (block) return block;
-    if (plat::Platform* platform = GetPlatform())
+    if (plat::Platform* platform = GetAppPlatform())
         platform->GetMessageBoxes().Show(GetString("SID_SHELL_OUTOFMEMORY"),
                                          GetString("SID_SHELL_OUTOFMEMORY_TITLE"), plat::MB_OK);
     return nullptr;
@@ -200,11 +200,8 @@ void ResetAllocatedPeak() {
     g_alloc.peak = 0;
 }
 
-void WriteMemoryReport() {
-    plat::Platform* platform = GetPlatform();
-    auto pause = [platform] {
-        if (platform) platform->GetClock().Sleep(500);
-    };
+void WriteMemoryReport(plat::Clock& clock) {
+    auto pause = [&clock] { clock.Sleep(500); };
     pause();
     DebugLog("Maximum Objects Allocated from Blocks  -- %i\r\n", g_alloc.maxSmall);
     for (int i = 0; i < kHistogramSize; ++i) {

@@ -8,7 +8,7 @@
 namespace {
 
 plat::Display* CursorDisplay() {
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     return platform ? &platform->GetDisplay() : nullptr;
 }
 

@@ -4,7 +4,7 @@
 #include "kivlib/platform/platform.h"
 
 bool IsAppWindowForeground() {
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     if (!platform || !pApp || !pApp->m_poWindow) return false;
     plat::Display& display = platform->GetDisplay();
     return display.IsOpen() && display.HasFocus();

@@ -1,11 +1,12 @@
 #include "kivlib/platform/keystate.h"
 
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/platform.h"
 
 namespace {
 
 bool KeyHeld(int virtualKey) {
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     return platform && platform->GetKeyboard().IsKeyDown(virtualKey);
 }
 

@@ -12,7 +12,7 @@ bool Assert(const char* expression, const char* sourceFile, int line) {
     if (!sourceFile) sourceFile = "";
     DebugLog("Assert: %s\t%s\t%i\n", expression, sourceFile, line);
     if (pApp && pApp->GetSettings() && pApp->GetSettings()->GetInt("ShowAsserts", 0) != 0) {
-        if (plat::Platform* platform = GetPlatform()) {
+        if (plat::Platform* platform = GetAppPlatform()) {
             std::string text =
                 std::string(expression) + "\n" + sourceFile + "\nLine: " + std::to_string(line);
             platform->GetMessageBoxes().Show(text, "Assert", plat::MB_OK);

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/initext.h"
 #include "kivlib/platform/platform.h"
 
@@ -101,7 +102,7 @@ std::string& MakeProgramPath(std::string& path) {
 
 std::string GetProgramFolder() {
     if (!g_programFolder.empty()) return g_programFolder;
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     return platform ? platform->GetFolders().ProgramFolder() : std::string();
 }
 

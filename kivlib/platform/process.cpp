@@ -1,5 +1,6 @@
 #include "kivlib/platform/process.h"
 
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/paths.h"
 #include "kivlib/platform/platform.h"
 
@@ -42,7 +43,7 @@ bool RunProgram(const char* programPath, const char* commandLine) {
         start = end + 1;
     }
     if (IsPathSeparator(name.back())) return false;
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     if (!platform) return false;
     std::string host = ToHostPath(GetProgramFolder() + name);
     std::string folder = host.substr(0, host.find_last_of('/') + 1);

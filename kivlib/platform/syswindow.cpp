@@ -43,12 +43,12 @@ Window::~Window() {
 }
 
 plat::Display* Window::GetDisplay() {
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     return platform ? &platform->GetDisplay() : nullptr;
 }
 
 int Window::GetScreenHeight() {
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     int width = 0, height = 0, bits = 0;
     if (!platform || !platform->GetSystemInfo().GetDesktopMode(width, height, bits)) return 0;
     return height;

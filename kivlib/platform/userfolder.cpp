@@ -1,5 +1,6 @@
 #include "kivlib/platform/userfolder.h"
 
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/paths.h"
 #include "kivlib/platform/platform.h"
@@ -15,7 +16,7 @@ const char* GetUserDataFolderName() {
 
 std::string GetUserDataFolder() {
     if (g_userDataFolderKnown) return g_userDataFolder;
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     std::string base = platform ? platform->GetFolders().AppDataFolder() : std::string("./");
     if (!base.empty() && !IsPathSeparator(base.back())) base += '/';
     g_userDataFolder = base + GetUserDataFolderName();

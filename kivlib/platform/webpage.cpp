@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/initext.h"
 #include "kivlib/platform/platform.h"
 
@@ -16,6 +17,6 @@ bool ShellOpenFile(const char* address) {
     if (!startsWith("http:") && !startsWith("https:")) return false;
     for (char c : url)
         if (static_cast<unsigned char>(c) < 32) return false;
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     return platform && platform->GetProcess().OpenUrl(url);
 }

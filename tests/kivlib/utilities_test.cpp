@@ -30,7 +30,7 @@ protected:
     }
     void Start(const char* settings) {
         m_root.Write("user/Zazoruvo.ini", settings);
-        m_app = new VApplication;
+        m_app = new VApplication(Headless());
         m_app->InitSettings("Zazoruvo.ini");
     }
     void TearDown() override {
@@ -151,6 +151,7 @@ public:
 };
 
 TEST_F(UtilsTest, MessageBoxesGoToTheRoomOrTheSystem) {
+    Start("[Settings]\r\n");
     Headless().m_boxes.QueueAnswer(plat::IDYES);
     EXPECT_EQ(ShowMessageBox("text", "cap", plat::MB_YESNO), plat::IDYES);
     ASSERT_EQ(Headless().m_boxes.GetShown().size(), 1u);
@@ -177,6 +178,7 @@ TEST_F(UtilsTest, StringKeysThroughTheShell) {
 }
 
 TEST_F(UtilsTest, MissingDialogFileShowsTheBox) {
+    Start("[Settings]\r\n");
     LoadDialogResources();
     ASSERT_EQ(Headless().m_boxes.GetShown().size(), 1u);
     EXPECT_EQ(Headless().m_boxes.GetShown()[0].text,

@@ -53,7 +53,7 @@ TEST_F(FontTableXvfb, EveryFontNumberDrawsInTheRealWindow) {
     if (where == XvfbWhere::Parent) return;
 
     std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-    SetPlatform(platform.get());
+    MoveApplicationTo(*platform);
     signal(SIGCHLD, SIG_DFL);
     g_bFullScreenSwitch = false;
     g_sAppTitle = kTitle;
@@ -88,10 +88,10 @@ TEST_F(FontTableXvfb, EveryFontNumberDrawsInTheRealWindow) {
         }
     EXPECT_EQ(wrong, 0);
 
-    // The planes and their window go before the platform.
+    // The planes and their window, and the application, go before the platform.
     kivList& planes = m_shell->GetPlanes();
     while (planes.Size() > 0) delete planes.At(planes.Size() - 1);
-    SetPlatform(&dravo_test::Headless());
+    MoveApplicationTo(dravo_test::Headless());
 }
 
 }  // namespace

@@ -24,7 +24,6 @@
 #include "tests/kivlib/scene/scenefixture.h"
 #include "tests/support/xvfb.h"
 
-
 namespace {
 
 using namespace dravo_test;
@@ -59,7 +58,7 @@ TEST_F(SceneXvfb, SmallSceneShowsInTheRealWindow) {
     if (where == XvfbWhere::Parent) return;
 
     std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-    SetPlatform(platform.get());
+    MoveApplicationTo(*platform);
     signal(SIGCHLD, SIG_DFL);
     g_bFullScreenSwitch = false;
     g_sAppTitle = kTitle;
@@ -99,10 +98,10 @@ TEST_F(SceneXvfb, SmallSceneShowsInTheRealWindow) {
     // The frame buffer holds the golden frame of the headless run.
     EXPECT_EQ(fb->GetPixelRow(21)[31] & 0xFFFFFF, scene.prop->GetSprite()->GetPaletteEntry(90) & 0xFFFFFF);
 
-    // The planes and their window go before the platform.
+    // The planes and their window, and the application, go before the platform.
     kivList& planes = m_shell->GetPlanes();
     while (planes.Size() > 0) delete planes.At(planes.Size() - 1);
-    SetPlatform(&dravo_test::Headless());
+    MoveApplicationTo(dravo_test::Headless());
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ protected:
         return CountInLog("Assert: " + expression + "\t");
     }
 
-    VApplication m_app;
+    VApplication m_app{Headless()};
 };
 
 }  // namespace dravo_test

@@ -58,6 +58,7 @@ TEST(Paths, AddTrailingBackslash) {
 
 class OsServicesTest : public dravo_test::SandboxTest {
 protected:
+    VApplication m_app{Headless()};
     std::string ReadWhole(FILE* file) {
         std::string out;
         char chunk[256];
@@ -228,7 +229,7 @@ protected:
     void Start(const char* settings) {
         m_root.Write("user/Zazoruvo.ini", settings);
         ResetDebugLogForTests();
-        m_app = new VApplication;
+        m_app = new VApplication(Headless());
         ASSERT_EQ(pApp, m_app);
         m_app->InitSettings("Zazoruvo.ini");
     }

@@ -69,7 +69,7 @@ protected:
             if (n == 5) Headless().m_display.QueueQuitRequest();
             if (n > 2000 && pShell) pShell->Quit(true);
         };
-        EXPECT_EQ(AppMain(0, nullptr, CreateCardGamesShell), 0);
+        EXPECT_EQ(AppMain(0, nullptr, Headless(), CreateCardGamesShell), 0);
         return texts;
     }
 };

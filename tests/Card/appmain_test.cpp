@@ -81,7 +81,7 @@ protected:
         };
         char arg0[] = "dravo-cards";
         char* argv[] = {arg0, nullptr};
-        facts.exitCode = AppMain(1, argv, CreateCardGamesShell);
+        facts.exitCode = AppMain(1, argv, Headless(), CreateCardGamesShell);
         return facts;
     }
 };
@@ -128,7 +128,7 @@ TEST_F(AppMainTest, AltEnterInTheFirstRoomSwitchesFullScreenAndBack) {
         }
         quitter(n);
     };
-    EXPECT_EQ(AppMain(0, nullptr, CreateCardGamesShell), 0);
+    EXPECT_EQ(AppMain(0, nullptr, Headless(), CreateCardGamesShell), 0);
     EXPECT_EQ(fullScreen, (std::vector<bool>{true, false, true, false}));
     EXPECT_EQ(saved, (std::vector<std::string>{"on", "off", "on", "off"}));
 }
@@ -143,7 +143,7 @@ TEST_F(AppMainTest, QuitAnsweredNoKeepsRunning) {
         }
         if (n > 2000 && pShell) pShell->Quit(true);
     };
-    EXPECT_EQ(AppMain(0, nullptr, CreateCardGamesShell), 0);
+    EXPECT_EQ(AppMain(0, nullptr, Headless(), CreateCardGamesShell), 0);
     EXPECT_EQ(Headless().m_boxes.GetShown().size(), 2u);
     EXPECT_LT(Headless().m_display.m_nPumps, 100);
 }
@@ -156,11 +156,14 @@ TEST_F(AppMainTest, ConfirmQuitOffQuitsWithoutAQuestion) {
 
 TEST_F(AppMainTest, SecondCopyEndsAtOnceWithoutAWindow) {
     plat::HeadlessInstanceLock firstCopy;
-    // The first copy's lock file name, as the program works it out.
-    ResetUserDataFolderForTests();
-    ASSERT_TRUE(firstCopy.Acquire(GetInstanceLockFileName("Dravo Card Games.pod")));
+    {
+        // The first copy's lock file name, as the program works it out on this platform.
+        VApplication app(Headless());
+        ResetUserDataFolderForTests();
+        ASSERT_TRUE(firstCopy.Acquire(GetInstanceLockFileName("Dravo Card Games.pod")));
+    }
     char** noArgs = nullptr;
-    EXPECT_EQ(AppMain(0, noArgs, CreateCardGamesShell), 0);
+    EXPECT_EQ(AppMain(0, noArgs, Headless(), CreateCardGamesShell), 0);
     EXPECT_EQ(Headless().m_display.m_nPumps, 0);
     EXPECT_FALSE(Headless().m_display.IsOpen());
     EXPECT_TRUE(Headless().m_boxes.GetShown().empty());
@@ -186,7 +189,7 @@ TEST_F(AppMainTest, StartsAndShutsDownSeveralTimesInOneProcess) {
 TEST_F(AppMainTest, FailedCheckAnsweredNoEndsBeforeTheLoop) {
     Headless().m_system.m_nBitsPerPixel = 8;
     Headless().m_boxes.QueueAnswer(plat::IDNO);
-    EXPECT_EQ(AppMain(0, nullptr, CreateCardGamesShell), 0);
+    EXPECT_EQ(AppMain(0, nullptr, Headless(), CreateCardGamesShell), 0);
     EXPECT_EQ(Headless().m_display.m_nPumps, 0);
     EXPECT_EQ(Headless().m_boxes.GetShown().size(), 1u);
     EXPECT_EQ(pShell, nullptr);
@@ -195,7 +198,7 @@ TEST_F(AppMainTest, FailedCheckAnsweredNoEndsBeforeTheLoop) {
 TEST_F(AppMainTest, WindowThatCannotOpenEndsTheRun) {
     WriteSettings("");
     Headless().m_display.m_bRefuseOpen = true;
-    EXPECT_EQ(AppMain(0, nullptr, CreateCardGamesShell), 0);
+    EXPECT_EQ(AppMain(0, nullptr, Headless(), CreateCardGamesShell), 0);
     EXPECT_EQ(pShell, nullptr);
     EXPECT_EQ(Headless().m_display.m_nPumps, 0);
     EXPECT_NE(LogText().find("Could not open the main window."), std::string::npos);
@@ -211,7 +214,7 @@ TEST_F(AppMainTest, TerminationEndsTheRunWithoutAQuestion) {
             if (n == 20) Headless().m_display.QueueTermination();
             if (n > 2000 && pShell) pShell->Terminate();
         };
-        EXPECT_EQ(AppMain(0, nullptr, CreateCardGamesShell), 0) << demo;
+        EXPECT_EQ(AppMain(0, nullptr, Headless(), CreateCardGamesShell), 0) << demo;
         EXPECT_TRUE(Headless().m_boxes.GetShown().empty()) << demo;
         EXPECT_EQ(Headless().m_display.m_nPumps, 20) << demo;
         EXPECT_EQ(pShell, nullptr) << demo;
@@ -234,7 +237,7 @@ TEST_F(AppMainTest, MemoryReportOnlyWithShowMemoryStats) {
         if (n == 5) Headless().m_display.QueueQuitRequest();
         if (n > 2000 && pShell) pShell->Quit(true);
     };
-    EXPECT_EQ(AppMain(0, nullptr, CreateCardGamesShell), 0);
+    EXPECT_EQ(AppMain(0, nullptr, Headless(), CreateCardGamesShell), 0);
     std::string log = LogText();
     EXPECT_NE(log.find("Maximum Objects Allocated from Blocks  -- "), std::string::npos);
     EXPECT_NE(log.find("Block   Allocated:\tAllocNumber"), std::string::npos);
@@ -272,7 +275,7 @@ protected:
 };
 
 TEST_F(CheckSystemTest, PassingMachineShowsNothing) {
-    EXPECT_TRUE(CheckSystem());
+    EXPECT_TRUE(CheckSystem(Headless()));
     EXPECT_TRUE(Headless().m_boxes.GetShown().empty());
     EXPECT_EQ(DesktopColorDepth, 32);
 }
@@ -284,7 +287,7 @@ TEST_F(CheckSystemTest, OnlyTheLastFailureIsShownWithTheWarning) {
     system.m_nBitsPerPixel = 8;
     system.m_bSyncSound = true;
     Headless().m_boxes.QueueAnswer(plat::IDYES);
-    EXPECT_TRUE(CheckSystem());
+    EXPECT_TRUE(CheckSystem(Headless()));
     ASSERT_EQ(Headless().m_boxes.GetShown().size(), 1u);
     const auto& shown = Headless().m_boxes.GetShown()[0];
     EXPECT_EQ(shown.text, Text("SID_SHELL_BADBITDEPTH_FORMAT") + GetString("SID_SHELL_SERIOUSWARNING"));
@@ -314,7 +317,7 @@ TEST_F(CheckSystemTest, EachCheckAloneAndTheAnswer) {
         system.m_bSyncSound = c.syncSound;
         Headless().m_boxes.Clear();
         Headless().m_boxes.QueueAnswer(c.answer);
-        EXPECT_EQ(CheckSystem(), c.goesOn) << c.width << "x" << c.height << "x" << c.depth;
+        EXPECT_EQ(CheckSystem(Headless()), c.goesOn) << c.width << "x" << c.height << "x" << c.depth;
         if (c.key) {
             ASSERT_EQ(Headless().m_boxes.GetShown().size(), 1u);
             EXPECT_EQ(Headless().m_boxes.GetShown()[0].text,
@@ -341,7 +344,7 @@ TEST_F(CheckSystemTest, MemoryMeasurementSetsThePurgeLimit) {
         EXPECT_EQ(LowMemory, c.low) << c.physical;
     }
     Headless().m_system.m_nMemory = 16ull << 20;
-    CheckSystem();
+    CheckSystem(Headless());
     EXPECT_EQ(PurgeLimit, 12 << 20);
 }
 
