@@ -6,6 +6,7 @@
 
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/bytefields.h"
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
@@ -48,15 +49,13 @@ struct AllocatorState {
 
 AllocatorState g_alloc = {{}, {}, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0, -1};
 
-// Header fields, at fixed offsets before the user pointer (little-endian host layout).
+// Header fields, little-endian at fixed offsets before the user pointer.
 // The base is kept as its distance below the user pointer so it fits 32 bits.
 void PutU32(char* at, uint32_t value) {
-    std::memcpy(at, &value, 4);
+    StoreLE(reinterpret_cast<uint8_t*>(at), value);
 }
 uint32_t GetU32(const char* at) {
-    uint32_t value;
-    std::memcpy(&value, at, 4);
-    return value;
+    return LoadLE<uint32_t>(reinterpret_cast<const uint8_t*>(at));
 }
 
 int PoolIndex(size_t slotSize) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "kivlib/platform/bytefields.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/quantize.h"
 #include "kivlib/platform/texture.h"
@@ -38,8 +39,8 @@ bool IsLooseSeparatorRow(const std::vector<uint8_t>& pixels, int width, int y) {
 }
 
 void PutU16(uint8_t*& p, int v) {
-    *p++ = uint8_t(v);
-    *p++ = uint8_t(v >> 8);
+    StoreLE(p, uint16_t(v));
+    p += 2;
 }
 
 }  // namespace

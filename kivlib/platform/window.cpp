@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/bytefields.h"
 #include "kivlib/platform/files.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/paths.h"
@@ -177,10 +178,8 @@ bool SaveFrameBufferScreenshot(const FrameBuffer& frameBuffer, const char* folde
     const int32_t bpp = frameBuffer.GetBytesPerPixel();
     uint8_t header[18] = {};
     header[2] = 2;
-    header[12] = uint8_t(width);
-    header[13] = uint8_t(width >> 8);
-    header[14] = uint8_t(height);
-    header[15] = uint8_t(height >> 8);
+    StoreLE(header + 12, uint16_t(width));
+    StoreLE(header + 14, uint16_t(height));
     header[16] = uint8_t(8 * bpp);
     header[17] = 0x20;
     bool ok = std::fwrite(header, 1, sizeof header, file) == sizeof header;
