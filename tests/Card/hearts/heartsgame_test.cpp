@@ -73,7 +73,7 @@ public:
 
 // A flow over a stand-in room, between hands: everyone has passed and the table is empty.
 struct Flow {
-    Flow() : ai(&state), game(&state, &ai, &room) {
+    Flow() : game(&state, &ai, &room) {
         room.SetAI(&ai);
         state.Live().m_nGamesStarted = 1;
         state.Live().m_nHandNumber = 1;

@@ -20,11 +20,11 @@ int Int16At(const std::vector<uint8_t>& b, size_t at) {
     return b[at] | b[at + 1] << 8;
 }
 
-// A block with a distinct value in every field.
+// A block with a distinct value in every field, each one a real game can reach.
 HeartsStateBlock FilledBlock() {
     HeartsStateBlock b;
-    b.m_nGamesStarted = 0x01020304;
-    b.m_nHandNumber = -2;
+    b.m_nGamesStarted = 0x030201;
+    b.m_nHandNumber = 12;
     b.m_nTrickNumber = 7;
     b.m_nDealer = 1;
     b.m_nLeader = 2;
@@ -54,7 +54,7 @@ HeartsStateBlock FilledBlock() {
         p.m_nCardPlayed = next();
         for (int i = 0; i < 7; i++) p.m_aHand[i] = next();
         p.m_nMoonSuspect = s - 1;
-        p.m_nQueensTaken = s + 10;
+        p.m_nQueensTaken = s;
     }
     return b;
 }
@@ -68,8 +68,8 @@ std::vector<uint8_t> Bytes(const HeartsStateBlock& b) {
 TEST(HeartsBlock, LayoutRoundTripsByteExact) {
     const HeartsStateBlock b = FilledBlock();
     const auto bytes = Bytes(b);
-    EXPECT_EQ(Int32At(bytes, 0), 0x01020304);
-    EXPECT_EQ(Int32At(bytes, 4), -2);
+    EXPECT_EQ(Int32At(bytes, 0), 0x030201);
+    EXPECT_EQ(Int32At(bytes, 4), 12);
     EXPECT_EQ(bytes[8], 7);
     EXPECT_EQ(bytes[11], HEARTS_PASS_ACROSS);
     EXPECT_EQ(bytes[12], 0);  // claim offered
@@ -89,7 +89,7 @@ TEST(HeartsBlock, LayoutRoundTripsByteExact) {
     EXPECT_EQ(Int16At(bytes, east + 12), b.m_aPlayers[3].m_nCardPlayed);
     EXPECT_EQ(Int16At(bytes, east + 14 + 2 * 6), b.m_aPlayers[3].m_aHand[6]);
     EXPECT_EQ(Int32At(bytes, east + 40), 2);
-    EXPECT_EQ(Int32At(bytes, east + 44), 13);
+    EXPECT_EQ(Int32At(bytes, east + 44), 3);
 
     HeartsStateBlock back;
     ASSERT_TRUE(back.Read(bytes.data(), bytes.size()));
