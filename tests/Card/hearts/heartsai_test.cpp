@@ -190,6 +190,27 @@ TEST(HeartsAILead, NeverLeadsAHeartBeforeHeartsAreBroken) {
     EXPECT_EQ(ai.GetFallbackCount(), 0);
 }
 
+// The queen of spades is out, hearts are not broken (she does not break them here), and the
+// jack of diamonds is the lowest card outside hearts: getting rid of the lead once proposed the
+// lowest card outside diamonds, a heart that may not be led.
+TEST(HeartsAILead, GettingRidOfTheLeadNeverLeadsAnUnbrokenHeart) {
+    Table t;
+    t.state.SetQueenBreaksHearts(false);
+    t.state.SetJackDiamondsIsBonus(true);
+    t.SetTrick(1, 1, "9C 2C 10C 3C");
+    t.SetTrick(2, 0, "2D 3D 4D 5D");
+    t.SetTrick(3, 3, "6D 7D 8D 9D");
+    t.SetTrick(4, 0, "AS 3S QS 4S");
+    t.SetTrickNumber(5);
+    t.SetLeader(HEARTS_SOUTH);
+    t.SetHand(HEARTS_SOUTH, "JD QD 2H 3H 5H 7H 9H JH KH");
+    HeartsAI ai;
+    const HeartsAIPlay play = ai.ChooseCard(HeartsSeatView(t.state, HEARTS_SOUTH), HEARTS_SKILL_INTERMEDIATE);
+    EXPECT_EQ(play.card, Card("QD"));
+    EXPECT_EQ(ai.GetLastPlayType(), HEARTS_AI_GETRIDOFLEAD);
+    EXPECT_EQ(ai.GetFallbackCount(), 0);
+}
+
 TEST(HeartsAILead, SecondHighestOfASingleCardIsThatCard) {
     Table t;
     t.SetTrick(1, 1, "2C 3C 4C 5C");
