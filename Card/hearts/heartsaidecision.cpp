@@ -255,11 +255,6 @@ HeartsAIDecision::Holding HeartsAIDecision::AnalyseHand() const {
     h.kingSpades = MyHandHasCard(KING, SPADES);
     h.aceSpades = MyHandHasCard(ACEHIGH, SPADES);
     h.lowSpades = CountMyCards(SPADES) - h.queenSpades - h.kingSpades - h.aceSpades;
-    const bool bonus = Bonus();
-    h.jackDiamonds = bonus && MyHandHasCard(JACK, DIAMONDS);
-    h.queenDiamonds = bonus && MyHandHasCard(QUEEN, DIAMONDS);
-    h.kingDiamonds = bonus && MyHandHasCard(KING, DIAMONDS);
-    h.aceDiamonds = bonus && MyHandHasCard(ACEHIGH, DIAMONDS);
     return h;
 }
 
@@ -592,7 +587,6 @@ HeartsAIDecision::SuitPlan HeartsAIDecision::PlanSuits(bool mayLeadHearts) const
         if (suit == HEARTS && !mayLeadHearts) continue;
         const int n = CountMyCards(suit);
         if (n > best) {
-            if (plan.longestSuit != -1) plan.prevLongestSuit = plan.longestSuit;
             plan.longestSuit = suit;
             best = n;
         }

@@ -37,27 +37,23 @@ public:
 private:
     using Proposal = std::optional<CardCode>;
 
-    // The hand's high spades and diamonds.
+    // The hand's high spades.
     struct Holding {
         int queenSpades = 0, kingSpades = 0, aceSpades = 0;  // 1 when held
         int lowSpades = 0;                                   // spades below the queen
-        // 1 when held and the jack of diamonds is a bonus.
-        int jackDiamonds = 0, queenDiamonds = 0, kingDiamonds = 0, aceDiamonds = 0;
     };
 
     // Which suits this hand may lead or shed, shared by the lead and the follow analysis.
     struct SuitPlan {
         bool mayLeadHearts = false;
         int highestSpade = 0, highestDiamond = 0;  // ranks, 0 for none
-        int longestSuit = -1, prevLongestSuit = -1;
+        int longestSuit = -1;                      // the longest suit that may be led
     };
 
     struct LeadAnalysis {
         SuitPlan plan;
-        bool spadesEndangered = false;
         int safeOpponents = 0;
         int suitOrder[4] = {};  // weakest suit first
-        int suitOrderValue[4] = {};
         int safestSuit = -1, nextSafestSuit = -1;
         bool suspected = false;  // another seat thinks this one is shooting the moon
         int preferredSuit = -1;
@@ -174,7 +170,6 @@ private:
     // Leading.
     CardCode ChooseLead();
     LeadAnalysis AnalyseLead();
-    bool AreSpadesEndangered() const;
     void OrderSuits(LeadAnalysis& a) const;
     bool HoldsMaster(int suit) const;
     int GetExitValue(int suit) const;

@@ -11,23 +11,10 @@ const CardCode kQueenOfSpades = MakeCard(QUEEN, SPADES);
 
 // ---- Analysis ----
 
-bool HeartsAIDecision::AreSpadesEndangered() const {
-    const Holding& h = m_holding;
-    if (QueenPlayed() || (!h.queenSpades && !h.kingSpades && !h.aceSpades)) return false;
-    int n = 0;
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
-        if (!CannotHold(seat, SPADES)) n++;
-    const int o = CountOutAbove(SPADES, 1);
-    if (o < n - 1) n = o + 1;
-    if (n == 0) return false;
-    const int p = h.queenSpades ? h.kingSpades + h.aceSpades : 0;
-    return o / n >= p + h.lowSpades;
-}
-
 // Suits from weakest to strongest; hearts last while they may not be led.
 void HeartsAIDecision::OrderSuits(LeadAnalysis& a) const {
     int* order = a.suitOrder;
-    int* value = a.suitOrderValue;
+    int value[4] = {};
     for (int p = 0; p < 4; p++) {
         const int suit = CLUBS + p;
         int v = Strength(suit);
@@ -121,7 +108,6 @@ HeartsAIDecision::LeadAnalysis HeartsAIDecision::AnalyseLead() {
     // Holding only hearts and the queen of spades does not free a heart lead: the rules refuse
     // it until the queen has fallen, so she leads first.
     a.plan = PlanSuits(m_view.AreHeartsBroken() || AllHearts());
-    a.spadesEndangered = AreSpadesEndangered();
     a.safeOpponents = CountSafeOpponents();
     OrderSuits(a);
     a.suspected = IsSuspected();

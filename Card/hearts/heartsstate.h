@@ -88,7 +88,8 @@ struct HeartsStateBlock {
     bool Read(const uint8_t* data, size_t size);
 };
 
-// The rule options in force: the player's, or the tutorial's fixed ones while it runs.
+// The rule options in force: the player's, or while the tutorial runs its fixed ones, which are
+// the values below.
 struct HeartsRules {
     bool queenBreaksHearts = true;
     bool pointsOnFirstTrick = false;
@@ -131,7 +132,6 @@ public:
     const HeartsStateBlock& Live() const { return m_live; }
     HeartsStateBlock& Snapshot() { return m_snapshot; }
     HeartsStateBlock& HandStart() { return m_handStart; }
-    const HeartsStateBlock& HandStart() const { return m_handStart; }
     HeartsStateBlock& ReviewSave() { return m_reviewSave; }
     void TakeSnapshot() { m_snapshot = m_live; }
     void SaveHandStart() { m_handStart = m_live; }
