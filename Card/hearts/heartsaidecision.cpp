@@ -27,18 +27,15 @@ HeartsAIDecision::HeartsAIDecision(const HeartsSeatView& view, int skill)
       m_pHand(view.GetHand()),
       m_nMoonSuspect(view.GetMoonSuspect(view.GetSeat())) {}
 
-const HeartsAIDecision::MyCards& HeartsAIDecision::Mine() const {
-    if (!m_bMineKnown) {
-        for (int i = 0; i < HEARTS_HAND_SIZE && m_pHand[i] != EMPTY_CARD; i++) {
-            const int suit = GetSuit(m_pHand[i]);
-            if (suit < CLUBS || suit > SPADES) continue;
-            m_mine.bySuit[suit][m_mine.count[suit]++] = m_pHand[i];
-            m_mine.set.Add(m_pHand[i]);
-        }
-        m_mine.out = ~(m_mine.set | m_view.GetPlayedCards() | m_view.GetTableCards());
-        m_bMineKnown = true;
+void HeartsAIDecision::SortOutMyCards() const {
+    for (int i = 0; i < HEARTS_HAND_SIZE && m_pHand[i] != EMPTY_CARD; i++) {
+        const int suit = GetSuit(m_pHand[i]);
+        if (suit < CLUBS || suit > SPADES) continue;
+        m_mine.bySuit[suit][m_mine.count[suit]++] = m_pHand[i];
+        m_mine.set.Add(m_pHand[i]);
     }
-    return m_mine;
+    m_mine.out = ~(m_mine.set | m_view.GetPlayedCards() | m_view.GetTableCards());
+    m_bMineKnown = true;
 }
 
 int HeartsAIDecision::Strength(int suit) const {
@@ -58,27 +55,8 @@ void HeartsAIDecision::LogPlay(CardCode card, int type) const {
 
 // ---- Measures ----
 
-int HeartsAIDecision::CountMyCards(int suit) const {
-    const int* count = Mine().count;
-    if (suit == ANY_SUIT) return count[CLUBS] + count[DIAMONDS] + count[HEARTS] + count[SPADES];
-    return suit >= CLUBS && suit <= SPADES ? count[suit] : 0;
-}
-
 int HeartsAIDecision::CountMyCardsInRange(int suit, int low, int high) const {
     return (Mine().set & HeartsCardSet::Range(suit, low, high)).Count();
-}
-
-// The hand keeps each suit in ascending order, so the n-th from the front is the n-th lowest.
-CardCode HeartsAIDecision::GetMyLowest(int suit, int n) const {
-    const MyCards& mine = Mine();
-    if (suit < CLUBS || suit > SPADES || n < 1 || n > mine.count[suit]) return EMPTY_CARD;
-    return mine.bySuit[suit][n - 1];
-}
-
-CardCode HeartsAIDecision::GetMyHighest(int suit, int n) const {
-    const MyCards& mine = Mine();
-    if (suit < CLUBS || suit > SPADES || n < 1 || n > mine.count[suit]) return EMPTY_CARD;
-    return mine.bySuit[suit][mine.count[suit] - n];
 }
 
 CardCode HeartsAIDecision::GetMyLowestOutside(int s1, int s2, int s3) const {
@@ -153,30 +131,17 @@ int HeartsAIDecision::CountVoidToPlay(int suit) const {
     return n;
 }
 
-// Out cards of the suit up to a rank, counted once per decision at the first question.
-int HeartsAIDecision::CountOutUpTo(int suit, int rank) const {
-    if (suit < CLUBS || suit > SPADES || rank < TWO) return 0;
-    if (!m_bOutCounted) {
-        const HeartsCardSet out = Mine().out;
-        for (int s = CLUBS; s <= SPADES; s++) {
-            const unsigned ranks = out.RanksOf(s);
-            int n = 0;
-            for (int r = 0; r <= ACEHIGH; r++) {
-                n += ranks >> r & 1;
-                m_aOutUpTo[s][r] = static_cast<int8_t>(n);
-            }
+void HeartsAIDecision::CountOut() const {
+    const HeartsCardSet out = Mine().out;
+    for (int s = CLUBS; s <= SPADES; s++) {
+        const unsigned ranks = out.RanksOf(s);
+        int n = 0;
+        for (int r = 0; r <= ACEHIGH; r++) {
+            n += ranks >> r & 1;
+            m_aOutUpTo[s][r] = static_cast<int8_t>(n);
         }
-        m_bOutCounted = true;
     }
-    return m_aOutUpTo[suit][rank > ACEHIGH ? ACEHIGH : rank];
-}
-
-int HeartsAIDecision::CountOutAbove(int suit, int rank) const {
-    return CountOutUpTo(suit, ACEHIGH) - CountOutUpTo(suit, rank);
-}
-
-int HeartsAIDecision::CountOutBelow(int suit, int rank) const {
-    return CountOutUpTo(suit, rank - 1);
+    m_bOutCounted = true;
 }
 
 bool HeartsAIDecision::CanDumpPoints(int seat) const {
@@ -186,10 +151,12 @@ bool HeartsAIDecision::CanDumpPoints(int seat) const {
 }
 
 int HeartsAIDecision::CountSafeOpponents() const {
-    int n = 0;
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
-        if (seat != m_nSeat && !HasPlayed(seat) && !CanDumpPoints(seat)) n++;
-    return n;
+    if (m_nSafeOpponents < 0) {
+        m_nSafeOpponents = 0;
+        for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+            if (seat != m_nSeat && !HasPlayed(seat) && !CanDumpPoints(seat)) m_nSafeOpponents++;
+    }
+    return m_nSafeOpponents;
 }
 
 int HeartsAIDecision::CountSafeVoidOpponents(int suit) const {

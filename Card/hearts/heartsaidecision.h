@@ -109,12 +109,29 @@ private:
         HeartsCardSet set;
         HeartsCardSet out;  // cards neither mine, nor played, nor on the table
     };
-    const MyCards& Mine() const;
+    const MyCards& Mine() const {
+        if (!m_bMineKnown) SortOutMyCards();
+        return m_mine;
+    }
+    void SortOutMyCards() const;
     bool MyHandHasCard(int rank, int suit) const { return Mine().set.Has(rank, suit); }
-    int CountMyCards(int suit) const;
+    int CountMyCards(int suit) const {
+        const int* count = Mine().count;
+        if (suit == ANY_SUIT) return count[CLUBS] + count[DIAMONDS] + count[HEARTS] + count[SPADES];
+        return suit >= CLUBS && suit <= SPADES ? count[suit] : 0;
+    }
     int CountMyCardsInRange(int suit, int low, int high) const;
-    CardCode GetMyLowest(int suit, int n) const;
-    CardCode GetMyHighest(int suit, int n) const;
+    // The hand keeps each suit in ascending order, so the n-th from the front is the n-th lowest.
+    CardCode GetMyLowest(int suit, int n) const {
+        const MyCards& mine = Mine();
+        if (suit < CLUBS || suit > SPADES || n < 1 || n > mine.count[suit]) return EMPTY_CARD;
+        return mine.bySuit[suit][n - 1];
+    }
+    CardCode GetMyHighest(int suit, int n) const {
+        const MyCards& mine = Mine();
+        if (suit < CLUBS || suit > SPADES || n < 1 || n > mine.count[suit]) return EMPTY_CARD;
+        return mine.bySuit[suit][mine.count[suit] - n];
+    }
     int GetMyLowestRank(int suit, int n = 1) const { return GetRank(GetMyLowest(suit, n)); }
     int GetMyHighestRank(int suit, int n = 1) const { return GetRank(GetMyHighest(suit, n)); }
     CardCode GetMyLowestOutside(int s1, int s2 = -1, int s3 = -1) const;
@@ -134,9 +151,17 @@ private:
     bool CannotHold(int seat, int suit) const { return m_view.CannotHoldSuit(seat, suit); }
     bool VoidIn(int seat, int suit) const { return CannotHold(seat, suit) || OthersHoldNone(suit); }
     int CountVoidToPlay(int suit) const;
-    int CountOutUpTo(int suit, int rank) const;
-    int CountOutAbove(int suit, int rank) const;
-    int CountOutBelow(int suit, int rank) const;
+    // Out cards of the suit up to a rank, counted once per decision at the first question.
+    int CountOutUpTo(int suit, int rank) const {
+        if (suit < CLUBS || suit > SPADES || rank < TWO) return 0;
+        if (!m_bOutCounted) CountOut();
+        return m_aOutUpTo[suit][rank > ACEHIGH ? ACEHIGH : rank];
+    }
+    void CountOut() const;
+    int CountOutAbove(int suit, int rank) const {
+        return CountOutUpTo(suit, ACEHIGH) - CountOutUpTo(suit, rank);
+    }
+    int CountOutBelow(int suit, int rank) const { return CountOutUpTo(suit, rank - 1); }
     bool CanDumpPoints(int seat) const;
     int CountSafeOpponents() const;
     int CountSafeVoidOpponents(int suit) const;
@@ -264,6 +289,7 @@ private:
     int m_nMoonSuspect;
     mutable bool m_bMineKnown = false;
     mutable MyCards m_mine;
+    mutable int m_nSafeOpponents = -1;  // CountSafeOpponents, once asked
     mutable bool m_bOutCounted = false;
     mutable int8_t m_aOutUpTo[5][ACEHIGH + 1];  // by suit and rank
     mutable bool m_bStrengthsKnown = false;
