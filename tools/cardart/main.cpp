@@ -49,7 +49,6 @@ const DeckFile kDecks[] = {
     {"oxygen-white",    Root::Kde,   "svg-oxygen-white/oxygen-white.svgz",           0.5},
     {"dondorf",         Root::Kde,   "svg-dondorf/dondorf.svgz",                     0.5},
     {"jolly-royal",     Root::Kde,   "svg-jolly-royal/jolly-royal.svgz",             0.5},
-    {"konqi",           Root::Kde,   "svg-konqi-modern/konqi.svgz",                  0.5},
     {"anglo_poker",     Root::Gnome, "anglo_poker.svgz",                             0},
     {"tango",           Root::Gnome, "tango.svgz",                                   0},
     {"paris",           Root::Gnome, "paris.svgz",                                   0},
@@ -65,6 +64,7 @@ const DeckFile kDecks[] = {
     {"bellot",          Root::Gnome, "bellot.svgz",                                  0},
     {"tigullio",        Root::Gnome, "tigullio.svgz",                                0},
     {"lattmann",        Root::Gnome, "lattmann.svgz",                                0},
+    {"swiss",           Root::Gnome, "swiss-xvii.svgz",                              0},
 };
 
 // The card-face designs 0 (standard), 1 (jumbo index), 2 (Halloween), 3 (generic): the deck of
@@ -120,7 +120,7 @@ const BackSource kBacks[kNumCardBacks] = {
     {"stripes",        "plastic",         "back",    {}, {}},
     {"treasure",       "jolly-royal",     "back",    {}, {}},
     {"trojan horse",   "bellot",          "back",    {}, {}},
-    {"monster castle", "konqi",           "back",    {}, {}},
+    {"monster castle", "swiss",           "back",    {}, {}},
     {"spade",          "nicu-white",      "back_c5", {}, {}},
     {"dots",           "tigullio",        "back",    {}, {}},
     {"lounge",         "lattmann",        "back",    {}, {}},
