@@ -10,6 +10,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/resman.h"
+#include "shell/card/cardpictures.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/utils.h"
@@ -301,20 +302,11 @@ int Shell::FindAICharacterSlot(int id) {
 
 int Shell::GetCardFront() {
     Player* player = GetCurrentPlayer();
-    return player ? player->GetCardFront() : 1;
+    return player ? player->GetCardFront() : kDefaultCardFrontDesign;
 }
 
 int Shell::GetCardFrontOffset(int design) {
-    switch (design) {
-        case 0:
-            return 0;
-        case 1:
-            return -4;
-        case 2:
-            return 20;
-        default:
-            return 24;
-    }
+    return GetCardFrontDesignOffset(design);
 }
 
 void Shell::AddResourceFolders() {
