@@ -36,12 +36,13 @@ BEGIN {
     allow("cardcore", "kivlib shell cardcore")
     allow("game", "kivlib shell cardcore")
     allow("app", "kivlib sdl shell cardcore game app")
-    allow("tools", "kivlib tools")
+    # The card-art tool numbers its pictures as the shell does.
+    allow("tools", "kivlib shell tools")
     allow("bench", "kivlib headless shell cardcore game tests/support")
     # The tests make their sounds with the synthesiser of the sound tool.
     allow("tests/support", "kivlib headless tests/support tools")
     allow("tests/kivlib", "kivlib headless tests/support tests/kivlib")
-    allow("tests/tools", "kivlib headless tests/support tests/tools")
+    allow("tests/tools", "kivlib headless shell tests/support tests/tools")
     allow("tests/shell", "kivlib headless shell tests/support tests/kivlib tests/shell")
     allow("tests/crash", "kivlib headless sdl shell tests/support tests/crash")
     allow("tests/window_xvfb", "kivlib headless sdl tests/support tests/kivlib tests/window_xvfb")

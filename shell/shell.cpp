@@ -11,6 +11,7 @@
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/resman.h"
+#include "shell/card/cardpictures.h"
 #include "shell/player.h"
 #include "shell/room.h"
 
@@ -293,20 +294,11 @@ int Shell::FindAICharacterSlot(int id) {
 
 int Shell::GetCardFront() {
     Player* player = GetCurrentPlayer();
-    return player ? player->GetCardFront() : 1;
+    return player ? player->GetCardFront() : kDefaultCardFrontDesign;
 }
 
 int Shell::GetCardFrontOffset(int design) {
-    switch (design) {
-        case 0:
-            return 0;
-        case 1:
-            return -4;
-        case 2:
-            return 20;
-        default:
-            return 24;
-    }
+    return GetCardFrontDesignOffset(design);
 }
 
 void Shell::AddResourceFolders() {

@@ -1,19 +1,17 @@
-// The computer player following suit and discarding.
-#include <algorithm>
+// The computer player following suit and discarding: the follow analysis and the rules, in order.
+#include <iterator>
 
 #include "Card/hearts/heartsai.h"
 #include "kivlib/platform/kivassert.h"
+#include "Card/hearts/heartsaidecision.h"
 
 #define AI_ASSERT(text) Assert(text, "heartsai", __LINE__)
 
-CardCode HeartsAI::ChooseFollowOrDiscard(int seat) {
-    AnalyseFollow(seat);
-    return m_nLedCount > 0 ? ChooseFollowCard(seat) : ChooseDiscard(seat);
-}
+// ---- Analysis ----
 
-int HeartsAI::GetDuckValue(int seat, int suit) const {
+int HeartsAIDecision::GetDuckValue(int suit) const {
     if (CountMyCards(suit) == 0) return 0;
-    const int d = CountPlayersToPlay() - (CountSafeOpponents(seat) + 1);
+    const int d = CountPlayersToPlay() - (CountSafeOpponents() + 1);
     int value = 0;
     for (int n = 1; n <= 4; n++) {
         const CardCode card = GetMyLowest(suit, n);
@@ -29,12 +27,12 @@ int HeartsAI::GetDuckValue(int seat, int suit) const {
     return value == 1 ? 0 : value;
 }
 
-int HeartsAI::ChooseDiscardPreference(int seat) const {
+int HeartsAIDecision::ChooseDiscardPreference() const {
     int best = SPADES;
-    int bestValue = GetDuckValue(seat, SPADES);
+    int bestValue = GetDuckValue(SPADES);
     for (int suit = CLUBS; suit <= SPADES; suit++) {
         if (CountMyCards(suit) == 0) continue;
-        const int value = GetDuckValue(seat, suit);
+        const int value = GetDuckValue(suit);
         if (value >= bestValue) {
             best = suit;
             bestValue = value;
@@ -43,88 +41,92 @@ int HeartsAI::ChooseDiscardPreference(int seat) const {
     return best;
 }
 
-bool HeartsAI::AreSpadesEndangeredNow(int seat) const {
-    if (QueenPlayed() || (!m_nHasQueenSpades && !m_nHasKingSpades && !m_nHasAceSpades)) return false;
+bool HeartsAIDecision::AreSpadesEndangeredNow() const {
+    const Holding& h = m_holding;
+    if (QueenPlayed() || (!h.queenSpades && !h.kingSpades && !h.aceSpades)) return false;
     int n = 1;
     for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
-        if (other != seat && !HasPlayed(other) && !CannotHold(other, SPADES) && !OthersHoldNone(SPADES)) n++;
+        if (other != m_nSeat && !HasPlayed(other) && !CannotHold(other, SPADES) && !OthersHoldNone(SPADES))
+            n++;
     const int o = CountOutAbove(SPADES, 1);
     if (o < n - 1) n = o + 1;
-    const int p = m_nHasQueenSpades ? m_nHasKingSpades + m_nHasAceSpades : 0;
-    if (n != 0 && o / n < p + m_nLowSpades) return false;
+    const int p = h.queenSpades ? h.kingSpades + h.aceSpades : 0;
+    if (n != 0 && o / n < p + h.lowSpades) return false;
     return true;
 }
 
-int HeartsAI::GetShedValue(int seat, int suit) const {
+int HeartsAIDecision::GetShedValue(const FollowAnalysis& a, int suit) const {
     if (CountMyCards(suit) == 0) return 0;
-    if (suit == SPADES && m_bSpadesEndangered) return 0;
-    if (suit == HEARTS && m_nHeartDuckValue != 0) return 0;
-    const int k = CountSafeOpponents(seat);
+    if (suit == SPADES && a.spadesEndangered) return 0;
+    if (suit == HEARTS && a.heartDuckValue != 0) return 0;
+    const int k = CountSafeOpponents();
     if (CountVoidToPlay(suit) - k > 0) return 0;
     const int p = CountPlayersToPlay();
-    const int t = suit == m_nLedSuit ? CountOnTable(suit) : 0;
+    const int t = suit == a.ledSuit ? CountOnTable(suit) : 0;
     const int o = CountOutAbove(suit, 1);
-    const int n = m_aSuitCount[suit];
+    const int n = a.suitCount[suit];
     if (p - k <= 1) return 0;
     if ((t + o) / (p - k) >= n) return t + o - (p - k) * n;
     return 0;
 }
 
-int HeartsAI::ChooseDiscardSuit(int seat) const {
-    if (GetMoonSuspect(seat) == seat) {
+int HeartsAIDecision::ChooseDiscardSuit(const FollowAnalysis& a) const {
+    if (m_nMoonSuspect == m_nSeat) {
         int best = -1, bestStrength = 99;
         for (int suit : {SPADES, CLUBS, DIAMONDS})
-            if (CountMyCards(suit) > 0 && m_aSuitStrength[suit] < bestStrength) {
+            if (CountMyCards(suit) > 0 && Strength(suit) < bestStrength) {
                 best = suit;
-                bestStrength = m_aSuitStrength[suit];
+                bestStrength = Strength(suit);
             }
         return best != -1 ? best : HEARTS;
     }
     int best = -1, bestValue = -1;
     for (int suit : {HEARTS, SPADES}) {
-        const int value = GetShedValue(seat, suit);
+        const int value = GetShedValue(a, suit);
         if (value > 0 && value > bestValue) {
             best = suit;
             bestValue = value;
         }
-        if (suit == HEARTS && (State().GetPointsOnFirstTrick() || State().GetTrickNumber() > 1) &&
-            m_bMoonThreat && seat != GetFirstSeatAlone() &&
+        if (suit == HEARTS && (m_view.GetRules().pointsOnFirstTrick || m_view.GetTrickNumber() > 1) &&
+            a.moonThreat && m_nSeat != GetFirstSeatAlone() &&
             CountOutAbove(HEARTS, GetMyHighestRank(HEARTS)) < 5)
             break;
     }
     if (best != -1) return best;
-    if (Bonus() && QueenPlayed() && !JackPlayed() && m_nPreferredSuit == DIAMONDS &&
-        MyHandHasCard(JACK, DIAMONDS) && m_nLedSuit != 0)
-        return ChoosePreferredSuit(DIAMONDS, true);
-    return m_nPreferredSuit;
+    if (Bonus() && QueenPlayed() && !JackPlayed() && a.preferredSuit == DIAMONDS &&
+        MyHandHasCard(JACK, DIAMONDS) && a.ledSuit != 0)
+        return ChoosePreferredSuit(a.plan, DIAMONDS, true);
+    return a.preferredSuit;
 }
 
-bool HeartsAI::PlanJackFollow(int seat) {
+// Whether to play for the jack of diamonds; sets the card to keep for it.
+bool HeartsAIDecision::PlanJackFollow(const FollowAnalysis& fa, CardCode& keep) const {
     if (!Bonus() || JackPlayed() || MyHandHasCard(JACK, DIAMONDS) || m_nSkill == HEARTS_SKILL_BEGINNER)
         return false;
-    const int led = m_nLedSuit;
-    const int a = 13 - State().CountSuitPlayed(DIAMONDS) - CountOnTable(DIAMONDS) - CountMyCards(DIAMONDS);
+    const int led = fa.ledSuit;
+    const int a = 13 - m_view.CountSuitPlayed(DIAMONDS) - CountOnTable(DIAMONDS) - CountMyCards(DIAMONDS);
     int v = 0, t = 0, tv = 0;
     for (int other = 0; other < HEARTS_NUM_PLAYERS; other++) {
-        if (other == seat) continue;
+        if (other == m_nSeat) continue;
         if (CannotHold(other, DIAMONDS)) v++;
         if (!HasPlayed(other)) {
             t++;
             if (CannotHold(other, DIAMONDS)) tv++;
         }
     }
-    const bool r = IsQueenSafe(seat, led);
+    const bool r = IsQueenSafe(led, fa.canTakeCheaply);
     if (IsOnTable(JACK, DIAMONDS)) {
         if (GetMyHighestRank(led) > GetHighestOnTable() && !IsOnTable(QUEEN, SPADES)) {
-            m_nKeepCard = GetMyHighest(led, 1);
+            keep = GetMyHighest(led, 1);
             return r;
         }
         return false;
     }
     const int per = v == 3 ? a : a / (3 - v);
-    if (m_nHighestDiamond > QUEEN - 1 && per <= CountMyCards(DIAMONDS)) {
-        m_nKeepCard = GetMyHighest(DIAMONDS, 1);
-        const bool master = CountOutAbove(DIAMONDS, m_nHighestDiamond) == 0;
+    const int highestDiamond = fa.plan.highestDiamond;
+    if (highestDiamond > QUEEN - 1 && per <= CountMyCards(DIAMONDS)) {
+        keep = GetMyHighest(DIAMONDS, 1);
+        const bool master = CountOutAbove(DIAMONDS, highestDiamond) == 0;
         const int x = a - (t - tv);
         if (master && led == DIAMONDS && r && x < 3 && t - tv > 0) return true;
         const int m =
@@ -137,299 +139,480 @@ bool HeartsAI::PlanJackFollow(int seat) {
         if (suit == SPADES && !QueenPlayed()) continue;
         const int high = GetMyHighestRank(suit);
         if (high != 0 && CountOutAbove(suit, high) == 0 && !OthersHoldNone(suit)) {
-            m_nKeepCard = GetMyHighest(suit, 1);
+            keep = GetMyHighest(suit, 1);
             break;
         }
     }
     return false;
 }
 
-void HeartsAI::AnalyseFollow(int seat) {
-    for (int suit = CLUBS; suit <= SPADES; suit++) m_aSuitCount[suit] = CountMyCards(suit);
-    if (State().GetPlayerCardPlayed(State().GetLeader()) == EMPTY_CARD)
+HeartsAIDecision::FollowAnalysis HeartsAIDecision::AnalyseFollow() {
+    FollowAnalysis a;
+    for (int suit = CLUBS; suit <= SPADES; suit++) a.suitCount[suit] = CountMyCards(suit);
+    if (m_view.GetCardOnTable(m_view.GetLeader()) == EMPTY_CARD)
         AI_ASSERT("heartsState->GetPlayerCardPlayed(heartsState->GetLeader()) != EMPTY_CARD");
     const int led = GetLedSuit();
     const int high = GetHighestOnTable();
-    m_nLedSuit = led;
-    m_nLedCount = led ? m_aSuitCount[led] : 0;
-    m_nLedAbove = led ? CountMyCardsInRange(led, high + 1, ACEHIGH) : 0;
-    m_nLedBelow = m_nLedCount - m_nLedAbove;
+    a.ledSuit = led;
+    a.high = high;
+    a.ledCount = led ? a.suitCount[led] : 0;
+    a.ledAbove = led ? CountMyCardsInRange(led, high + 1, ACEHIGH) : 0;
+    a.ledBelow = a.ledCount - a.ledAbove;
+    a.reach = a.ledCount == a.ledBelow   ? Reach::AllBelow
+              : a.ledCount != a.ledAbove ? Reach::Mixed
+                                         : Reach::AllAbove;
+    a.suspect = m_nMoonSuspect;
+    a.tablePoints = GetPointsOnTable(true);
+    a.tablePointsNoJack = GetPointsOnTable(false);
 
-    m_bWillWinTrick = false;
-    if (m_nLedCount > 0 && GetMyLowestRank(led) > high)
-        m_bWillWinTrick =
+    if (a.ledCount > 0 && GetMyLowestRank(led) > high)
+        a.willWinTrick =
             CountOutAbove(led, GetMyLowestRank(led)) == 0 || CountVoidToPlay(led) == CountPlayersToPlay();
-    m_bMoonThreat = IsMoonThreat();
-    m_nPreferredSuit = ChooseDiscardPreference(seat);
-    m_nHeartDuckValue = GetDuckValue(seat, HEARTS);
-    m_bSpadesEndangered = AreSpadesEndangeredNow(seat);
-    m_bMayLeadHearts = ComputeMayLeadHearts();
-    m_nHighestDiamond = GetMyHighestRank(DIAMONDS);
-    m_nHighestSpade = GetMyHighestRank(SPADES);
-    ComputeLongestSuit();
-    m_nKeepCard = EMPTY_CARD;
-    m_nDiscardSuit = ChooseDiscardSuit(seat);
+    a.moonThreat = IsMoonThreat();
+    a.preferredSuit = ChooseDiscardPreference();
+    a.heartDuckValue = GetDuckValue(HEARTS);
+    a.spadesEndangered = AreSpadesEndangeredNow();
+    a.plan = PlanSuits(m_view.AreHeartsBroken() || AllHearts());
+    a.discardSuit = ChooseDiscardSuit(a);
 
-    const int suspect = GetMoonSuspect(seat);
-    m_bSuspectCanBeStopped = false;
-    if (suspect != seat && suspect != -1)
-        m_bSuspectCanBeStopped = !VoidIn(suspect, led) ||
-                                 CountOutAbove(led, high) - CountMyCardsInRange(led, high + 1, ACEHIGH) > 0;
-    m_nSafeOpponents = CountSafeOpponents(seat);
-    m_bNoDumpRiskInLed = NoDumpRisk(seat, led);
-    m_bLastToPlay = CountPlayersToPlay() == 1;
-    if (m_bLastToPlay) {
-        m_bCanTakeCheaply = true;
+    const int suspect = a.suspect;
+    if (suspect != m_nSeat && suspect != -1)
+        a.suspectCanBeStopped = !VoidIn(suspect, led) ||
+                                CountOutAbove(led, high) - CountMyCardsInRange(led, high + 1, ACEHIGH) > 0;
+    a.safeOpponents = CountSafeOpponents();
+    a.noDumpRiskInLed = NoDumpRisk(led);
+    a.lastToPlay = CountPlayersToPlay() == 1;
+    if (a.lastToPlay) {
+        a.canTakeCheaply = true;
     } else {
-        const int a = Expert() ? 6 : CountPlayersToPlay() - m_nSafeOpponents;
-        m_bCanTakeCheaply = m_bNoDumpRiskInLed && CountOutAbove(led, 1) >= a;
+        const int need = Expert() ? 6 : CountPlayersToPlay() - a.safeOpponents;
+        a.canTakeCheaply = a.noDumpRiskInLed && CountOutAbove(led, 1) >= need;
     }
-    m_nLongestHeldSuit = -1;
-    m_nSecondHeldSuit = -1;
     int best = 0;
     for (int suit = CLUBS; suit <= SPADES; suit++)
-        if (m_aSuitCount[suit] > best) {
-            if (m_nLongestHeldSuit != -1) m_nSecondHeldSuit = m_nLongestHeldSuit;
-            m_nLongestHeldSuit = suit;
-            best = m_aSuitCount[suit];
+        if (a.suitCount[suit] > best) {
+            if (a.longestHeldSuit != -1) a.secondHeldSuit = a.longestHeldSuit;
+            a.longestHeldSuit = suit;
+            best = a.suitCount[suit];
         }
-    if (CountOutAbove(led, 1) == 0) {
-        m_bNoOneCanFollow = true;
-    } else {
-        m_bNoOneCanFollow = true;
+    a.noOneCanFollow = true;
+    if (CountOutAbove(led, 1) != 0)
         for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
-            if (other != seat && !HasPlayed(other) && !VoidIn(other, led)) m_bNoOneCanFollow = false;
-    }
-    const int spades = m_aSuitCount[SPADES];
-    m_bHasOtherThanLoneQueen = m_aSuitCount[CLUBS] > 0 || m_aSuitCount[DIAMONDS] > 0 || spades > 1 ||
-                               (spades == 1 && !m_nHasQueenSpades);
-    m_bSuspectHasPlayed = suspect >= 0 && HasPlayed(suspect);
-    m_bCanBeBeaten = m_nLedCount > 0 && CountOutAbove(led, GetMyHighestRank(led)) > 0;
-    m_bJackPlan = PlanJackFollow(seat);
+            if (other != m_nSeat && !HasPlayed(other) && !VoidIn(other, led)) a.noOneCanFollow = false;
+    const int spades = a.suitCount[SPADES];
+    a.hasOtherThanLoneQueen = a.suitCount[CLUBS] > 0 || a.suitCount[DIAMONDS] > 0 || spades > 1 ||
+                              (spades == 1 && !m_holding.queenSpades);
+    a.suspectHasPlayed = suspect >= 0 && HasPlayed(suspect);
+    a.canBeBeaten = a.ledCount > 0 && CountOutAbove(led, GetMyHighestRank(led)) > 0;
+    a.jackRule = led == DIAMONDS && Bonus() && MyHandHasCard(JACK, DIAMONDS);
+    a.jackMaster = CountOutAbove(DIAMONDS, JACK) == 0;
+    a.jackPlan = PlanJackFollow(a, a.keepCard);
+    return a;
 }
 
-// The type-16 keep-card condition: diamonds led, a keep card, a jack plan, and others still to
-// follow.
-bool HeartsAI::KeepCardCondition() const {
-    return m_nLedSuit == DIAMONDS && m_nKeepCard != EMPTY_CARD && m_bJackPlan && !m_bLastToPlay &&
-           !m_bNoOneCanFollow;
+// Diamonds led, a card to keep for the jack, a jack plan, and others still to follow.
+bool HeartsAIDecision::KeepCardCondition(const FollowAnalysis& a) const {
+    return a.ledSuit == DIAMONDS && a.keepCard != EMPTY_CARD && a.jackPlan && !a.lastToPlay &&
+           !a.noOneCanFollow;
 }
 
-CardCode HeartsAI::ChooseFollowCard(int seat) {
-    const int L = m_nLedSuit;
-    const int S = GetMoonSuspect(seat);
-    const int P = GetPointsOnTable(true);
-    const int P0 = GetPointsOnTable(false);
-    const bool Q = m_nHasQueenSpades;
-    const int high = GetHighestOnTable();
-    const bool queenPlayed = QueenPlayed();
-    const bool jackRule = L == DIAMONDS && Bonus() && MyHandHasCard(JACK, DIAMONDS);
-    const bool jackMaster = CountOutAbove(DIAMONDS, JACK) == 0;
-    auto type = [&](int t, int f = -1) { return PlayFollowType(L, t, f); };
-    auto queen = [&]() { return PlayFollowType(SPADES, HEARTS_AI_QUEENSPADES, -1); };
-    auto jack = [&]() { return PlayFollowType(DIAMONDS, HEARTS_AI_JACKDIAMONDS, -1); };
-
-    if (m_nLedCount == 1) return type(HEARTS_AI_HIGHEST);
-    if (L == SPADES && State().GetTrickNumber() <= 10 && high > QUEEN && Q) return queen();
-
-    if (m_nLedCount == m_nLedBelow) {
-        if (S == seat && P == 0) return type(HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST);
-        if (S != seat && S != -1 && P == 0) {
-            if (S != GetSeatWinningTable() && m_bSuspectHasPlayed) {
-                if (L == SPADES && Q) return queen();
-                if (L == HEARTS) return type(HEARTS_AI_HIGHEST);
-            }
-            if (L == SPADES && Q && m_bSpadesEndangered) return queen();
-            return type(HEARTS_AI_SECONDHIGHEST, HEARTS_AI_HIGHEST);
-        }
-        if (S != seat && S != -1 && (S == GetSeatWinningTable() || !m_bSuspectHasPlayed))
-            return type(HEARTS_AI_SECONDHIGHEST, HEARTS_AI_LOWEST);
-        if (L == SPADES && Q) return queen();
-        return type(HEARTS_AI_HIGHEST);
-    }
-
-    if (m_nLedCount != m_nLedAbove) {
-        if (S == seat) {
-            if (P != 0) {
-                if (!m_bLastToPlay && !m_bNoOneCanFollow)
-                    return type(HEARTS_AI_LOWESTGUAR, HEARTS_AI_HIGHEST);
-                return type(HEARTS_AI_JUSTOVER);
-            }
-            return m_bCanTakeCheaply ? type(HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST)
-                                     : type(HEARTS_AI_JUSTOVER, HEARTS_AI_HIGHEST);
-        }
-        if (S == -1) {
-            if (jackRule && high < JACK && P < 10 &&
-                (m_bLastToPlay || (jackMaster && m_bCanTakeCheaply) ||
-                 (m_bNoOneCanFollow && IsQueenSafe(seat, L))))
-                return jack();
-            if (P > 0) {
-                if (L == SPADES && m_bLastToPlay && (m_nHasKingSpades || m_nHasAceSpades) && !Q &&
-                    CountMyCardsInRange(SPADES, 2, JACK) <= 1 && P <= 12 && !queenPlayed)
-                    return PlayFollowType(SPADES, HEARTS_AI_HIGHEST, HEARTS_AI_SECONDHIGHEST);
-                return type(HEARTS_AI_JUSTUNDER);
-            }
-            if (P < 0 && GetMyHighestRank(L) > high &&
-                (m_bLastToPlay || m_bNoOneCanFollow || queenPlayed || Q))
-                return type(HEARTS_AI_HIGHEST, HEARTS_AI_SECONDHIGHEST);
-            int t = HEARTS_AI_JUSTUNDER, f = -1;
-            if (KeepCardCondition()) {
-                t = HEARTS_AI_HIGHESTDIAMONDORJACK;
-            } else if (m_bCanTakeCheaply) {
-                if (m_bLastToPlay || m_bNoOneCanFollow) {
-                    if (L == SPADES && high > QUEEN && Q) return queen();
-                    if (!(Expert() && !m_bLastToPlay && m_bNoOneCanFollow && !Q && !queenPlayed)) {
-                        t = HEARTS_AI_HIGHEST;
-                        f = HEARTS_AI_SECONDHIGHEST;
-                    }
-                } else if (L == SPADES) {
-                    if (high > QUEEN)
-                        return PlayFollowType(SPADES, Q ? HEARTS_AI_QUEENSPADES : HEARTS_AI_JUSTUNDER, -1);
-                    return PlayFollowType(SPADES, HEARTS_AI_HIGHESTUNDERQUEEN, HEARTS_AI_HIGHEST);
-                } else if (!Expert() || queenPlayed || Q ||
-                           (m_nLedBelow < 3 && (m_nLedBelow != 2 || m_nLedAbove < 2))) {
-                    t = HEARTS_AI_HIGHEST;
-                    f = HEARTS_AI_SECONDHIGHEST;
-                }
-            }
-            return type(t, f);
-        }
-        // S is another seat.
-        if (jackRule && high < JACK && (m_bLastToPlay || m_bNoOneCanFollow || jackMaster)) return jack();
-        if (KeepCardCondition()) return type(HEARTS_AI_HIGHESTDIAMONDORJACK);
-        const int winning = GetSeatWinningTable();
-        if (!m_bSuspectHasPlayed) {
-            if (P == 0) return type(HEARTS_AI_JUSTUNDER, HEARTS_AI_LOWEST);
-            if (GetPointsPlayed() >= 24) return type(HEARTS_AI_HIGHEST);
-            if (P < 13)
-                return m_bCanBeBeaten ? type(HEARTS_AI_LOWESTGUAR, HEARTS_AI_HIGHEST)
-                                      : type(HEARTS_AI_SECONDHIGHEST, HEARTS_AI_HIGHEST);
-            return type(HEARTS_AI_JUSTUNDER);
-        }
-        if (P == 0)
-            return S == winning ? type(HEARTS_AI_JUSTOVER, HEARTS_AI_JUSTUNDER)
-                                : type(HEARTS_AI_JUSTUNDER, HEARTS_AI_JUSTOVER);
-        if (P0 < 13)
-            return S != winning || (GetPointsPlayed() < 14 && P > 12) ? type(HEARTS_AI_JUSTUNDER)
-                                                                      : type(HEARTS_AI_JUSTOVER);
-        if (GetPointsPlayed() + P0 == 26) return type(HEARTS_AI_JUSTOVER);
-        return P > 12 ? type(HEARTS_AI_JUSTUNDER) : type(HEARTS_AI_JUSTOVER);
-    }
-
-    // Every card I hold of the led suit is above the table.
-    if (S == seat) {
-        if (!m_bLastToPlay && !m_bNoOneCanFollow && (!m_bCanTakeCheaply || P != 0))
-            return type(HEARTS_AI_LOWESTGUAR, HEARTS_AI_HIGHEST);
-        return type(HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST);
-    }
-    if (S == -1) {
-        if (jackRule && P < 10 &&
-            (m_bLastToPlay || (jackMaster && m_bCanTakeCheaply) ||
-             (m_bNoOneCanFollow && IsQueenSafe(seat, L))))
-            return jack();
-        if (KeepCardCondition()) return type(HEARTS_AI_HIGHESTDIAMONDORJACK);
-        if (P != 0 && !m_bLastToPlay && !m_bNoOneCanFollow && !m_bWillWinTrick &&
-            (P >= 0 || (!Q && !queenPlayed)))
-            return type(HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST);
-        if (P == 0 && !m_bLastToPlay && !m_bNoOneCanFollow) {
-            if (!m_bCanTakeCheaply) return type(HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST);
-            if (L == SPADES) return PlayFollowType(SPADES, HEARTS_AI_HIGHESTUNDERQUEEN, HEARTS_AI_HIGHEST);
-        }
-        return type(HEARTS_AI_HIGHEST, HEARTS_AI_SECONDHIGHEST);
-    }
-    if (jackRule && (m_bLastToPlay || m_bNoOneCanFollow || jackMaster)) return jack();
-    if (KeepCardCondition()) return type(HEARTS_AI_HIGHESTDIAMONDORJACK);
-    if (m_bSuspectHasPlayed) {
-        if (P != 0) {
-            const int h = m_bLastToPlay || m_bNoOneCanFollow || P < 0 ? HEARTS_AI_HIGHEST : HEARTS_AI_LOWEST;
-            return type(h, h + 1);
-        }
-        if (m_bCanTakeCheaply && L != SPADES) return type(HEARTS_AI_HIGHEST);
-        return type(HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST);
-    }
-    if (P != 0 && m_bCanBeBeaten) {
-        const int taken = State().GetPointsTaken(S, false);
-        if (P0 < 13) {
-            if (taken < 18)
-                return P < 0 ? type(HEARTS_AI_HIGHEST, HEARTS_AI_SECONDHIGHEST)
-                             : type(HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST);
-            return type(HEARTS_AI_HIGHEST);
-        }
-        return taken < 10 ? type(HEARTS_AI_LOWEST) : type(HEARTS_AI_HIGHEST);
-    }
-    if (P == 0 && m_bCanBeBeaten) {
-        if (L == SPADES) {
-            if (queenPlayed) return PlayFollowType(SPADES, HEARTS_AI_HIGHEST, -1);
-            if (Q) return type(HEARTS_AI_LOWESTGUAR, HEARTS_AI_HIGHEST);
-            return type(HEARTS_AI_HIGHESTUNDERQUEEN, HEARTS_AI_LOWEST);
-        }
-        if (m_bCanTakeCheaply) return type(HEARTS_AI_SECONDHIGHEST);
-        if (queenPlayed || Q) return type(HEARTS_AI_HIGHEST);
-        return type(HEARTS_AI_LOWEST);
-    }
-    return type(HEARTS_AI_SECONDHIGHEST, HEARTS_AI_HIGHEST);
+CardCode HeartsAIDecision::TryRules(const FollowRule* rules, int count, const FollowAnalysis& a) {
+    m_plan = a.plan;
+    m_nKeepCard = a.keepCard;
+    for (int i = 0; i < count; i++)
+        if (const Proposal card = (this->*rules[i])(a)) return *card;
+    AI_ASSERT("false");
+    return EMPTY_CARD;
 }
 
-CardCode HeartsAI::ChooseDiscard(int seat) {
-    const int S = GetMoonSuspect(seat);
-    const int P = GetPointsOnTable(true);
-    const bool Q = m_nHasQueenSpades;
-    const bool anyHearts = CountMyCards(HEARTS) > 0;
-    auto queen = [&]() {
-        m_nLastPlayType = HEARTS_AI_QUEENSPADES;
-        return MakeCard(QUEEN, SPADES);
+CardCode HeartsAIDecision::ChooseFollowOrDiscard() {
+    // clang-format off
+    static const FollowRule kFollowPolicy[] = {
+        &HeartsAIDecision::FollowWithOnlyCard,
+        &HeartsAIDecision::DropQueenUnderHighSpade,
+        // Every card I hold of the led suit is below the table.
+        &HeartsAIDecision::BelowShooterDucks,
+        &HeartsAIDecision::BelowCleanTrickAgainstShooter,
+        &HeartsAIDecision::BelowLeaveTrickToShooter,
+        &HeartsAIDecision::BelowShedHighest,
+        // Some are above the table and some below.
+        &HeartsAIDecision::MixedShooter,
+        &HeartsAIDecision::MixedJack,
+        &HeartsAIDecision::MixedDuckPoints,
+        &HeartsAIDecision::MixedTakeBonus,
+        &HeartsAIDecision::MixedJackAgainstShooter,
+        &HeartsAIDecision::MixedKeepPlan,
+        &HeartsAIDecision::MixedTakeCheaplyWhenLast,
+        &HeartsAIDecision::MixedTakeCheaplyInSpades,
+        &HeartsAIDecision::MixedTakeCheaply,
+        &HeartsAIDecision::MixedDuck,
+        &HeartsAIDecision::MixedBeforeShooter,
+        &HeartsAIDecision::MixedAfterShooter,
+        // Every one is above the table.
+        &HeartsAIDecision::AboveShooter,
+        &HeartsAIDecision::AboveJack,
+        &HeartsAIDecision::AboveJackAgainstShooter,
+        &HeartsAIDecision::AboveKeepPlan,
+        &HeartsAIDecision::AboveDuckPoints,
+        &HeartsAIDecision::AboveDuckCleanTrick,
+        &HeartsAIDecision::AboveTake,
+        &HeartsAIDecision::AboveAfterShooter,
+        &HeartsAIDecision::AbovePointsBeforeShooter,
+        &HeartsAIDecision::AboveCleanBeforeShooter,
+        &HeartsAIDecision::AboveSecondHighest,
     };
+    static const FollowRule kDiscardPolicy[] = {
+        &HeartsAIDecision::DiscardForTheMoon,
+        // Suspecting nobody.
+        &HeartsAIDecision::DiscardOnFirstTrick,
+        &HeartsAIDecision::DiscardQueen,
+        &HeartsAIDecision::DiscardEndangeredSpade,
+        &HeartsAIDecision::DiscardDuckingHeart,
+        &HeartsAIDecision::DiscardHeartAgainstMoonThreat,
+        &HeartsAIDecision::DiscardHeartOnLoneTaker,
+        &HeartsAIDecision::DiscardFromDiscardSuit,
+        // Watching a shooter.
+        &HeartsAIDecision::DiscardBeforeShooter,
+        &HeartsAIDecision::DiscardUnderShooter,
+        &HeartsAIDecision::DiscardWhileShooterWatches,
+    };
+    // clang-format on
+    const FollowAnalysis a = AnalyseFollow();
+    if (a.ledCount > 0) return TryRules(kFollowPolicy, static_cast<int>(std::size(kFollowPolicy)), a);
+    return TryRules(kDiscardPolicy, static_cast<int>(std::size(kDiscardPolicy)), a);
+}
 
-    if (S == seat && P == 0 && m_bHasOtherThanLoneQueen) {
-        if (m_nDiscardSuit >= CLUBS && m_nDiscardSuit <= SPADES)
-            return PlayFollowType(m_nDiscardSuit, HEARTS_AI_LOWEST, -1);
-        return PlayFollowType(0, HEARTS_AI_LOWESTNONPOINTCARD, -1);
+// ---- Following ----
+
+HeartsAIDecision::Proposal HeartsAIDecision::FollowWithOnlyCard(const FollowAnalysis& a) {
+    if (a.ledCount != 1) return {};
+    return Follow(a, HEARTS_AI_HIGHEST);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::DropQueenUnderHighSpade(const FollowAnalysis& a) {
+    if (a.ledSuit != SPADES || m_view.GetTrickNumber() > 10 || a.high <= QUEEN || !m_holding.queenSpades)
+        return {};
+    return PlayQueenOfSpades();
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::BelowShooterDucks(const FollowAnalysis& a) {
+    if (a.reach != Reach::AllBelow || !Shooting(a) || a.tablePoints != 0) return {};
+    return Follow(a, HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST);
+}
+
+// A clean trick while another seat shoots: points go where they stop the shooter.
+HeartsAIDecision::Proposal HeartsAIDecision::BelowCleanTrickAgainstShooter(const FollowAnalysis& a) {
+    if (a.reach != Reach::AllBelow || !Suspecting(a) || a.tablePoints != 0) return {};
+    const bool queen = a.ledSuit == SPADES && m_holding.queenSpades;
+    if (a.suspect != GetSeatWinningTable() && a.suspectHasPlayed) {
+        if (queen) return PlayQueenOfSpades();
+        if (a.ledSuit == HEARTS) return Follow(a, HEARTS_AI_HIGHEST);
     }
-    if (S == -1) {
-        if (State().GetTrickNumber() == 1 && !State().GetPointsOnFirstTrick()) {
-            int best = -1, bestCount = 0;
-            for (int suit : {CLUBS, DIAMONDS, SPADES})
-                if (m_aSuitCount[suit] > bestCount) {
-                    best = suit;
-                    bestCount = m_aSuitCount[suit];
-                }
-            if (best != -1) return PlayFollowType(best, HEARTS_AI_HIGHEST, HEARTS_AI_SECONDHIGHEST);
-            return PlayFollowType(HEARTS, HEARTS_AI_HIGHEST, -1);
-        }
-        if (Q) return queen();
-        if (m_bSpadesEndangered) return PlayFollowType(SPADES, HEARTS_AI_MOSTDANGEROUSSPADE, -1);
-        const int alone = GetFirstSeatAlone();
-        if (m_nHeartDuckValue != 0) {
-            if (m_bMoonThreat && seat != alone && CountMyCards(HEARTS) > 2)
-                return PlayFollowType(HEARTS, HEARTS_AI_SECONDHIGHEST, HEARTS_AI_HIGHESTHEART);
-            return PlayFollowType(HEARTS, HEARTS_AI_HIGHESTHEART, -1);
-        }
-        if (m_nDiscardSuit == HEARTS && m_bMoonThreat && seat != alone) {
-            if (CountOutAbove(HEARTS, GetMyHighestRank(HEARTS)) > 4)
-                return PlayFollowType(HEARTS, HEARTS_AI_HIGHEST, -1);
-            return PlayFollowType(HEARTS, HEARTS_AI_SECONDHIGHEST, HEARTS_AI_HIGHEST);
-        }
-        if (alone != -1 && alone != GetSeatWinningTable() && anyHearts)
-            return PlayFollowType(HEARTS, HEARTS_AI_HIGHESTHEART, -1);
-        return PlayFollowType(m_nDiscardSuit, HEARTS_AI_HIGHEST, -1);
+    if (queen && a.spadesEndangered) return PlayQueenOfSpades();
+    return Follow(a, HEARTS_AI_SECONDHIGHEST, HEARTS_AI_HIGHEST);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::BelowLeaveTrickToShooter(const FollowAnalysis& a) {
+    if (a.reach != Reach::AllBelow || !Suspecting(a)) return {};
+    if (a.suspect != GetSeatWinningTable() && a.suspectHasPlayed) return {};
+    return Follow(a, HEARTS_AI_SECONDHIGHEST, HEARTS_AI_LOWEST);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::BelowShedHighest(const FollowAnalysis& a) {
+    if (a.reach != Reach::AllBelow) return {};
+    if (a.ledSuit == SPADES && m_holding.queenSpades) return PlayQueenOfSpades();
+    return Follow(a, HEARTS_AI_HIGHEST);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::MixedShooter(const FollowAnalysis& a) {
+    if (a.reach != Reach::Mixed || !Shooting(a)) return {};
+    if (a.tablePoints != 0) {
+        if (!a.lastToPlay && !a.noOneCanFollow) return Follow(a, HEARTS_AI_LOWESTGUAR, HEARTS_AI_HIGHEST);
+        return Follow(a, HEARTS_AI_JUSTOVER);
     }
-    if (!HasPlayed(S)) {
-        if (!m_bSuspectCanBeStopped) {
-            if (Q) return queen();
-            if (anyHearts) return PlayFollowType(HEARTS, HEARTS_AI_HIGHESTHEART, -1);
+    return a.canTakeCheaply ? Follow(a, HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST)
+                            : Follow(a, HEARTS_AI_JUSTOVER, HEARTS_AI_HIGHEST);
+}
+
+// The jack of diamonds on a low diamond trick that stays cheap.
+HeartsAIDecision::Proposal HeartsAIDecision::MixedJack(const FollowAnalysis& a) {
+    if (a.reach != Reach::Mixed || a.suspect != -1 || !a.jackRule || a.high >= JACK || a.tablePoints >= 10)
+        return {};
+    if (!a.lastToPlay && !(a.jackMaster && a.canTakeCheaply) &&
+        !(a.noOneCanFollow && IsQueenSafe(a.ledSuit, a.canTakeCheaply)))
+        return {};
+    return PlayFollowType(DIAMONDS, HEARTS_AI_JACKDIAMONDS, -1);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::MixedDuckPoints(const FollowAnalysis& a) {
+    if (a.reach != Reach::Mixed || a.suspect != -1 || a.tablePoints <= 0) return {};
+    // Last to a spade trick with the king or ace and barely any lower spade: take it now.
+    if (a.ledSuit == SPADES && a.lastToPlay && (m_holding.kingSpades || m_holding.aceSpades) &&
+        !m_holding.queenSpades && CountMyCardsInRange(SPADES, 2, JACK) <= 1 && a.tablePoints <= 12 &&
+        !QueenPlayed())
+        return PlayFollowType(SPADES, HEARTS_AI_HIGHEST, HEARTS_AI_SECONDHIGHEST);
+    return Follow(a, HEARTS_AI_JUSTUNDER);
+}
+
+// The jack of diamonds is on the table: take it when nothing worse can come.
+HeartsAIDecision::Proposal HeartsAIDecision::MixedTakeBonus(const FollowAnalysis& a) {
+    if (a.reach != Reach::Mixed || a.suspect != -1 || a.tablePoints >= 0 ||
+        GetMyHighestRank(a.ledSuit) <= a.high)
+        return {};
+    if (!a.lastToPlay && !a.noOneCanFollow && !QueenPlayed() && !m_holding.queenSpades) return {};
+    return Follow(a, HEARTS_AI_HIGHEST, HEARTS_AI_SECONDHIGHEST);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::MixedJackAgainstShooter(const FollowAnalysis& a) {
+    if (a.reach != Reach::Mixed || !Suspecting(a) || !a.jackRule || a.high >= JACK) return {};
+    if (!a.lastToPlay && !a.noOneCanFollow && !a.jackMaster) return {};
+    return PlayFollowType(DIAMONDS, HEARTS_AI_JACKDIAMONDS, -1);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::MixedKeepPlan(const FollowAnalysis& a) {
+    if (a.reach != Reach::Mixed || Shooting(a) || !KeepCardCondition(a)) return {};
+    return Follow(a, HEARTS_AI_HIGHESTDIAMONDORJACK);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::MixedTakeCheaplyWhenLast(const FollowAnalysis& a) {
+    if (a.reach != Reach::Mixed || a.suspect != -1 || !a.canTakeCheaply) return {};
+    if (!a.lastToPlay && !a.noOneCanFollow) return {};
+    if (a.ledSuit == SPADES && a.high > QUEEN && m_holding.queenSpades) return PlayQueenOfSpades();
+    // An expert with others still to come keeps low while the queen is out.
+    if (Expert() && !a.lastToPlay && a.noOneCanFollow && !m_holding.queenSpades && !QueenPlayed()) return {};
+    return Follow(a, HEARTS_AI_HIGHEST, HEARTS_AI_SECONDHIGHEST);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::MixedTakeCheaplyInSpades(const FollowAnalysis& a) {
+    if (a.reach != Reach::Mixed || a.suspect != -1 || !a.canTakeCheaply || a.lastToPlay || a.noOneCanFollow ||
+        a.ledSuit != SPADES)
+        return {};
+    if (a.high > QUEEN)
+        return PlayFollowType(SPADES, m_holding.queenSpades ? HEARTS_AI_QUEENSPADES : HEARTS_AI_JUSTUNDER,
+                              -1);
+    return PlayFollowType(SPADES, HEARTS_AI_HIGHESTUNDERQUEEN, HEARTS_AI_HIGHEST);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::MixedTakeCheaply(const FollowAnalysis& a) {
+    if (a.reach != Reach::Mixed || a.suspect != -1 || !a.canTakeCheaply || a.lastToPlay || a.noOneCanFollow ||
+        a.ledSuit == SPADES)
+        return {};
+    const bool lowCards = a.ledBelow < 3 && (a.ledBelow != 2 || a.ledAbove < 2);
+    if (Expert() && !QueenPlayed() && !m_holding.queenSpades && !lowCards) return {};
+    return Follow(a, HEARTS_AI_HIGHEST, HEARTS_AI_SECONDHIGHEST);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::MixedDuck(const FollowAnalysis& a) {
+    if (a.reach != Reach::Mixed || a.suspect != -1) return {};
+    return Follow(a, HEARTS_AI_JUSTUNDER);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::MixedBeforeShooter(const FollowAnalysis& a) {
+    if (a.reach != Reach::Mixed || !Suspecting(a) || a.suspectHasPlayed) return {};
+    const int p = a.tablePoints;
+    if (p == 0) return Follow(a, HEARTS_AI_JUSTUNDER, HEARTS_AI_LOWEST);
+    if (GetPointsPlayed() >= 24) return Follow(a, HEARTS_AI_HIGHEST);
+    if (p < 13)
+        return a.canBeBeaten ? Follow(a, HEARTS_AI_LOWESTGUAR, HEARTS_AI_HIGHEST)
+                             : Follow(a, HEARTS_AI_SECONDHIGHEST, HEARTS_AI_HIGHEST);
+    return Follow(a, HEARTS_AI_JUSTUNDER);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::MixedAfterShooter(const FollowAnalysis& a) {
+    if (a.reach != Reach::Mixed || !Suspecting(a)) return {};
+    const int p = a.tablePoints;
+    const bool shooterWins = a.suspect == GetSeatWinningTable();
+    if (p == 0)
+        return shooterWins ? Follow(a, HEARTS_AI_JUSTOVER, HEARTS_AI_JUSTUNDER)
+                           : Follow(a, HEARTS_AI_JUSTUNDER, HEARTS_AI_JUSTOVER);
+    if (a.tablePointsNoJack < 13)
+        return !shooterWins || (GetPointsPlayed() < 14 && p > 12) ? Follow(a, HEARTS_AI_JUSTUNDER)
+                                                                  : Follow(a, HEARTS_AI_JUSTOVER);
+    if (GetPointsPlayed() + a.tablePointsNoJack == 26) return Follow(a, HEARTS_AI_JUSTOVER);
+    return p > 12 ? Follow(a, HEARTS_AI_JUSTUNDER) : Follow(a, HEARTS_AI_JUSTOVER);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::AboveShooter(const FollowAnalysis& a) {
+    if (a.reach != Reach::AllAbove || !Shooting(a)) return {};
+    if (!a.lastToPlay && !a.noOneCanFollow && (!a.canTakeCheaply || a.tablePoints != 0))
+        return Follow(a, HEARTS_AI_LOWESTGUAR, HEARTS_AI_HIGHEST);
+    return Follow(a, HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::AboveJack(const FollowAnalysis& a) {
+    if (a.reach != Reach::AllAbove || a.suspect != -1 || !a.jackRule || a.tablePoints >= 10) return {};
+    if (!a.lastToPlay && !(a.jackMaster && a.canTakeCheaply) &&
+        !(a.noOneCanFollow && IsQueenSafe(a.ledSuit, a.canTakeCheaply)))
+        return {};
+    return PlayFollowType(DIAMONDS, HEARTS_AI_JACKDIAMONDS, -1);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::AboveJackAgainstShooter(const FollowAnalysis& a) {
+    if (a.reach != Reach::AllAbove || !Suspecting(a) || !a.jackRule) return {};
+    if (!a.lastToPlay && !a.noOneCanFollow && !a.jackMaster) return {};
+    return PlayFollowType(DIAMONDS, HEARTS_AI_JACKDIAMONDS, -1);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::AboveKeepPlan(const FollowAnalysis& a) {
+    if (a.reach != Reach::AllAbove || Shooting(a) || !KeepCardCondition(a)) return {};
+    return Follow(a, HEARTS_AI_HIGHESTDIAMONDORJACK);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::AboveDuckPoints(const FollowAnalysis& a) {
+    const int p = a.tablePoints;
+    if (a.reach != Reach::AllAbove || a.suspect != -1 || p == 0 || a.lastToPlay || a.noOneCanFollow ||
+        a.willWinTrick)
+        return {};
+    if (p < 0 && (m_holding.queenSpades || QueenPlayed())) return {};
+    return Follow(a, HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::AboveDuckCleanTrick(const FollowAnalysis& a) {
+    if (a.reach != Reach::AllAbove || a.suspect != -1 || a.tablePoints != 0 || a.lastToPlay ||
+        a.noOneCanFollow)
+        return {};
+    if (!a.canTakeCheaply) return Follow(a, HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST);
+    if (a.ledSuit == SPADES) return PlayFollowType(SPADES, HEARTS_AI_HIGHESTUNDERQUEEN, HEARTS_AI_HIGHEST);
+    return {};
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::AboveTake(const FollowAnalysis& a) {
+    if (a.reach != Reach::AllAbove || a.suspect != -1) return {};
+    return Follow(a, HEARTS_AI_HIGHEST, HEARTS_AI_SECONDHIGHEST);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::AboveAfterShooter(const FollowAnalysis& a) {
+    if (a.reach != Reach::AllAbove || !Suspecting(a) || !a.suspectHasPlayed) return {};
+    const int p = a.tablePoints;
+    if (p != 0) {
+        const int h = a.lastToPlay || a.noOneCanFollow || p < 0 ? HEARTS_AI_HIGHEST : HEARTS_AI_LOWEST;
+        return Follow(a, h, h + 1);
+    }
+    if (a.canTakeCheaply && a.ledSuit != SPADES) return Follow(a, HEARTS_AI_HIGHEST);
+    return Follow(a, HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::AbovePointsBeforeShooter(const FollowAnalysis& a) {
+    const int p = a.tablePoints;
+    if (a.reach != Reach::AllAbove || !Suspecting(a) || p == 0 || !a.canBeBeaten) return {};
+    const int taken = m_view.GetPointsTaken(a.suspect, false);
+    if (a.tablePointsNoJack < 13) {
+        if (taken < 18)
+            return p < 0 ? Follow(a, HEARTS_AI_HIGHEST, HEARTS_AI_SECONDHIGHEST)
+                         : Follow(a, HEARTS_AI_LOWEST, HEARTS_AI_SECONDLOWEST);
+        return Follow(a, HEARTS_AI_HIGHEST);
+    }
+    return taken < 10 ? Follow(a, HEARTS_AI_LOWEST) : Follow(a, HEARTS_AI_HIGHEST);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::AboveCleanBeforeShooter(const FollowAnalysis& a) {
+    if (a.reach != Reach::AllAbove || !Suspecting(a) || a.tablePoints != 0 || !a.canBeBeaten) return {};
+    if (a.ledSuit == SPADES) {
+        if (QueenPlayed()) return PlayFollowType(SPADES, HEARTS_AI_HIGHEST, -1);
+        if (m_holding.queenSpades) return Follow(a, HEARTS_AI_LOWESTGUAR, HEARTS_AI_HIGHEST);
+        return Follow(a, HEARTS_AI_HIGHESTUNDERQUEEN, HEARTS_AI_LOWEST);
+    }
+    if (a.canTakeCheaply) return Follow(a, HEARTS_AI_SECONDHIGHEST);
+    if (QueenPlayed() || m_holding.queenSpades) return Follow(a, HEARTS_AI_HIGHEST);
+    return Follow(a, HEARTS_AI_LOWEST);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::AboveSecondHighest(const FollowAnalysis& a) {
+    if (a.reach != Reach::AllAbove || !Suspecting(a)) return {};
+    return Follow(a, HEARTS_AI_SECONDHIGHEST, HEARTS_AI_HIGHEST);
+}
+
+// ---- Discarding ----
+
+// The queen of spades goes without a word in the log.
+CardCode HeartsAIDecision::DiscardQueenOfSpades() {
+    m_nLastPlayType = HEARTS_AI_QUEENSPADES;
+    return MakeCard(QUEEN, SPADES);
+}
+
+// Shooting the moon on a clean trick: shed low, keep the hearts.
+HeartsAIDecision::Proposal HeartsAIDecision::DiscardForTheMoon(const FollowAnalysis& a) {
+    if (!Shooting(a) || a.tablePoints != 0 || !a.hasOtherThanLoneQueen) return {};
+    if (a.discardSuit >= CLUBS && a.discardSuit <= SPADES)
+        return PlayFollowType(a.discardSuit, HEARTS_AI_LOWEST, -1);
+    return PlayFollowType(0, HEARTS_AI_LOWESTNONPOINTCARD, -1);
+}
+
+// No points on the first trick: the top of the longest side suit.
+HeartsAIDecision::Proposal HeartsAIDecision::DiscardOnFirstTrick(const FollowAnalysis& a) {
+    if (a.suspect != -1 || m_view.GetTrickNumber() != 1 || m_view.GetRules().pointsOnFirstTrick) return {};
+    int best = -1, bestCount = 0;
+    for (int suit : {CLUBS, DIAMONDS, SPADES})
+        if (a.suitCount[suit] > bestCount) {
+            best = suit;
+            bestCount = a.suitCount[suit];
         }
-        return PlayFollowType(m_nLongestHeldSuit, HEARTS_AI_SECONDHIGHEST, -1);
+    if (best != -1) return PlayFollowType(best, HEARTS_AI_HIGHEST, HEARTS_AI_SECONDHIGHEST);
+    return PlayFollowType(HEARTS, HEARTS_AI_HIGHEST, -1);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::DiscardQueen(const FollowAnalysis& a) {
+    if (a.suspect != -1 || !m_holding.queenSpades) return {};
+    return DiscardQueenOfSpades();
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::DiscardEndangeredSpade(const FollowAnalysis& a) {
+    if (a.suspect != -1 || !a.spadesEndangered) return {};
+    return PlayFollowType(SPADES, HEARTS_AI_MOSTDANGEROUSSPADE, -1);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::DiscardDuckingHeart(const FollowAnalysis& a) {
+    if (a.suspect != -1 || a.heartDuckValue == 0) return {};
+    if (a.moonThreat && m_nSeat != GetFirstSeatAlone() && CountMyCards(HEARTS) > 2)
+        return PlayFollowType(HEARTS, HEARTS_AI_SECONDHIGHEST, HEARTS_AI_HIGHESTHEART);
+    return PlayFollowType(HEARTS, HEARTS_AI_HIGHESTHEART, -1);
+}
+
+// Someone may be running for the moon: spread the hearts.
+HeartsAIDecision::Proposal HeartsAIDecision::DiscardHeartAgainstMoonThreat(const FollowAnalysis& a) {
+    if (a.suspect != -1 || a.discardSuit != HEARTS || !a.moonThreat || m_nSeat == GetFirstSeatAlone())
+        return {};
+    if (CountOutAbove(HEARTS, GetMyHighestRank(HEARTS)) > 4)
+        return PlayFollowType(HEARTS, HEARTS_AI_HIGHEST, -1);
+    return PlayFollowType(HEARTS, HEARTS_AI_SECONDHIGHEST, HEARTS_AI_HIGHEST);
+}
+
+// The one seat with all the points is not taking this trick: give its winner a heart.
+HeartsAIDecision::Proposal HeartsAIDecision::DiscardHeartOnLoneTaker(const FollowAnalysis& a) {
+    const int alone = GetFirstSeatAlone();
+    if (a.suspect != -1 || alone == -1 || alone == GetSeatWinningTable() || CountMyCards(HEARTS) == 0)
+        return {};
+    return PlayFollowType(HEARTS, HEARTS_AI_HIGHESTHEART, -1);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::DiscardFromDiscardSuit(const FollowAnalysis& a) {
+    if (a.suspect != -1) return {};
+    return PlayFollowType(a.discardSuit, HEARTS_AI_HIGHEST, -1);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::DiscardBeforeShooter(const FollowAnalysis& a) {
+    if (a.suspect == -1 || HasPlayed(a.suspect)) return {};
+    if (!a.suspectCanBeStopped) {
+        if (m_holding.queenSpades) return DiscardQueenOfSpades();
+        if (CountMyCards(HEARTS) > 0) return PlayFollowType(HEARTS, HEARTS_AI_HIGHESTHEART, -1);
     }
-    if (S == GetSeatWinningTable()) {
-        if (!QueenPlayed() && m_nLongestHeldSuit == SPADES && m_aSuitCount[SPADES] == 1 &&
-            State().GetPointsTaken(S, false) == 13)
-            return PlayFollowType(0, HEARTS_AI_LOWESTOFANYSUIT, -1);
-        const int suit =
-            m_nLongestHeldSuit == HEARTS && m_nSecondHeldSuit != -1 ? m_nSecondHeldSuit : m_nLongestHeldSuit;
-        return PlayFollowType(suit, HEARTS_AI_SECONDHIGHEST, HEARTS_AI_HIGHEST);
-    }
-    if (m_bSpadesEndangered) return PlayFollowType(SPADES, HEARTS_AI_MOSTDANGEROUSSPADE, -1);
-    if (anyHearts) return PlayFollowType(HEARTS, HEARTS_AI_HIGHESTHEART, -1);
-    if (Q) return queen();
-    return PlayFollowType(m_nPreferredSuit, HEARTS_AI_HIGHEST, -1);
+    return PlayFollowType(a.longestHeldSuit, HEARTS_AI_SECONDHIGHEST, -1);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::DiscardUnderShooter(const FollowAnalysis& a) {
+    if (a.suspect == -1 || a.suspect != GetSeatWinningTable()) return {};
+    if (!QueenPlayed() && a.longestHeldSuit == SPADES && a.suitCount[SPADES] == 1 &&
+        m_view.GetPointsTaken(a.suspect, false) == 13)
+        return PlayFollowType(0, HEARTS_AI_LOWESTOFANYSUIT, -1);
+    const int suit =
+        a.longestHeldSuit == HEARTS && a.secondHeldSuit != -1 ? a.secondHeldSuit : a.longestHeldSuit;
+    return PlayFollowType(suit, HEARTS_AI_SECONDHIGHEST, HEARTS_AI_HIGHEST);
+}
+
+HeartsAIDecision::Proposal HeartsAIDecision::DiscardWhileShooterWatches(const FollowAnalysis& a) {
+    if (a.suspect == -1) return {};
+    if (a.spadesEndangered) return PlayFollowType(SPADES, HEARTS_AI_MOSTDANGEROUSSPADE, -1);
+    if (CountMyCards(HEARTS) > 0) return PlayFollowType(HEARTS, HEARTS_AI_HIGHESTHEART, -1);
+    if (m_holding.queenSpades) return DiscardQueenOfSpades();
+    return PlayFollowType(a.preferredSuit, HEARTS_AI_HIGHEST, -1);
 }

@@ -7,6 +7,7 @@
 #include "Card/hearts/heartsai.h"
 #include "Card/hearts/heartsgamedata.h"
 #include "kivlib/messagebox.h"
+#include "Card/hearts/heartsseatview.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/inifile.h"
@@ -17,8 +18,6 @@
 #include "shell/direction.h"
 
 #define GAME_ASSERT(text) Assert(text, "heartsgame", __LINE__)
-
-HeartsGame* pHeartsGame = nullptr;
 
 namespace {
 
@@ -133,9 +132,9 @@ void HeartsGame::PlayPassTurn(int seat) {
         return;
     }
     Live().m_bPassDelayDone = 0;
-    CardCode cards[HEARTS_PASS_COUNT] = {};
-    m_ai.ChoosePassCards(seat, m_state.GetSkillLevel(), cards);
-    for (CardCode card : cards)
+    const HeartsAIPass pass = m_ai.ChoosePassCards(HeartsSeatView(m_state, seat), m_state.GetSkillLevel());
+    m_state.SetMoonSuspect(seat, pass.moonSuspect);
+    for (CardCode card : pass.cards)
         if (IsRealCard(card)) m_state.SelectPassCard(seat, card);
     Live().m_aPlayers[seat].m_bPassed = 1;
     m_hooks.CueRoomScript(0);
@@ -175,7 +174,9 @@ bool HeartsGame::PlayTurn(int seat) {
         return true;
     }
     Live().m_bPlayDelayDone = 0;
-    const CardCode card = m_ai.ChooseCard(seat, m_state.GetSkillLevel());
+    const HeartsAIPlay play = m_ai.ChooseCard(HeartsSeatView(m_state, seat), m_state.GetSkillLevel());
+    m_state.SetMoonSuspect(seat, play.moonSuspect);
+    const CardCode card = play.card;
     if (!IsRealCard(card)) {
         // No legal card: report and stop instead of waiting for a play that never comes.
         GAME_ASSERT("card != EMPTY_CARD");
@@ -185,15 +186,17 @@ bool HeartsGame::PlayTurn(int seat) {
     return true;
 }
 
-void HeartsGame::PlayCard(int seat, CardCode card) {
+bool HeartsGame::PlayCard(int seat, CardCode card) {
     const CardCode* hand = m_state.GetHand(seat);
+    if (!hand) return false;
     const bool heartFromHearts = seat == m_state.GetLeader() && GetSuit(card) == HEARTS &&
                                  !m_state.AreHeartsBroken(false) &&
                                  CountCardsOfSuit(hand, HEARTS_HAND_SIZE, HEARTS) ==
                                      CountCardsOfSuit(hand, HEARTS_HAND_SIZE, ANY_SUIT);
-    m_state.PlayCard(seat, card);
-    if (heartFromHearts && m_state.GetPlayerCardPlayed(seat) == card)
-        CheckRewardTriggers(HEARTS_REWARDS_PLAY);
+    // The state's commit asks the one legality check.
+    if (!m_state.PlayCard(seat, card)) return false;
+    if (heartFromHearts) CheckRewardTriggers(HEARTS_REWARDS_PLAY);
+    return true;
 }
 
 void HeartsGame::Remark(int event, int delay) {
@@ -223,19 +226,14 @@ bool HeartsGame::EndTrick() {
             GAME_ASSERT("false");
             return false;
         }
-        if (m_state.TakesQueenOfSpadesNow(winner))
-            m_state.SetQueensTaken(winner, m_state.GetQueensTaken(winner) + 1);
+        if (m_state.TakesQueenOfSpadesNow(winner)) m_state.AddQueenTaken(winner);
         m_hooks.StartSweepAnimation(winner);
         return true;
     }
-    if (winner < 0) {
+    if (winner < 0 || !m_state.FinishTrick()) {
         GAME_ASSERT("false");
         return false;
     }
-    RecordTrick();
-    Live().m_nLeader = static_cast<int8_t>(winner);
-    m_state.ClearCardsPlayed();
-    Live().m_nTrickNumber++;
     Live().m_bTrickRemarkDone = 0;
     Live().m_bSweepStarted = 0;
     m_hooks.CueRoomScript(0);
@@ -293,14 +291,14 @@ void HeartsGame::UpdateStatistics(int kind) {
     if (!data.Read(block, HEARTS_GAME_DATA_SIZE)) return;
     const int seat = HeartsState::GetSeatOfPlayer(0);
     if (kind == 0) {
-        data.m_nGamesPlayed++;
+        data.m_nGamesPlayed = AddClamped(data.m_nGamesPlayed, 1);
         if (m_state.IsWinner(seat)) {
-            data.m_nGamesWon++;
+            data.m_nGamesWon = AddClamped(data.m_nGamesWon, 1);
             if (m_state.GetScore(seat) < data.m_nLowestWinningScore)
                 data.m_nLowestWinningScore = m_state.GetScore(seat);
         }
     } else if (m_state.HasShotTheMoon(seat)) {
-        data.m_nMoonsShot++;
+        data.m_nMoonsShot = AddClamped(data.m_nMoonsShot, 1);
     }
     data.Write(block, HEARTS_GAME_DATA_SIZE);
     m_hooks.SaveCurrentPlayer();

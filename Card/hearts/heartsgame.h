@@ -39,8 +39,8 @@ public:
     void EndHand();
     void RecordTrick();
     // Puts a card on the table for the play-card animation, and tests the reward for leading
-    // a heart from a hand of only hearts before hearts are broken.
-    void PlayCard(int seat, CardCode card);
+    // a heart from a hand of only hearts before hearts are broken. An illegal card is refused.
+    bool PlayCard(int seat, CardCode card);
     void UpdateStatistics(int kind);
     void CheckRewardTriggers(int stage);
     // Debugging: the cards on the table go back to their owners' hands.
@@ -67,6 +67,3 @@ private:
     HeartsAI& m_ai;
     HeartsRoomHooks& m_hooks;
 };
-
-// The one turn flow of the Hearts room; null while no Hearts room exists.
-extern HeartsGame* pHeartsGame;

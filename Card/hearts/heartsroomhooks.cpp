@@ -2,9 +2,11 @@
 
 #include "Card/hearts/heartsai.h"
 #include "kivlib/messagebox.h"
+#include "Card/hearts/heartsseatview.h"
 
-void HeartsRoomHooks::UpdateMoonTracking(int watcher, int seat, int skill) {
-    if (m_pAI) m_pAI->UpdateMoonTracking(watcher, seat, skill);
+int HeartsRoomHooks::UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill) {
+    if (!m_pAI) return HeartsStateHost::UpdateMoonTracking(watcher, seat, skill);
+    return m_pAI->UpdateMoonTracking(watcher, seat, skill);
 }
 
 int HeartsRoomHooks::ShowMessageBox(const char* text, const char* caption, unsigned style) {

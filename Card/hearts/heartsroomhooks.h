@@ -28,7 +28,7 @@ class HeartsRoomHooks : public HeartsStateHost {
 public:
     // The computer player whose moon watch follows every card played; may be null.
     void SetAI(HeartsAI* ai) { m_pAI = ai; }
-    void UpdateMoonTracking(int watcher, int seat, int skill) override;
+    int UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill) override;
 
     // Room script: run the flow's next step after `ticks`, or wait for a cue with no timer.
     virtual void CueRoomScript(int ticks) = 0;

@@ -1,8 +1,8 @@
 #include "Card/hearts/heartsselfplay.h"
 
 #include <chrono>
-#include <set>
 
+#include "Card/hearts/heartscardset.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
@@ -35,7 +35,7 @@ HeartsSelfPlayResult HeartsSelfPlay::PlayGame(int32_t seed) {
     m_result = HeartsSelfPlayResult();
     m_result.transcript = 14695981039346656037ull;
     m_pState = std::make_unique<HeartsState>(this);
-    m_pAI = std::make_unique<HeartsAI>(m_pState.get());
+    m_pAI = std::make_unique<HeartsAI>();
     m_pGame = std::make_unique<HeartsGame>(m_pState.get(), m_pAI.get(), this);
     SetAI(m_pAI.get());
     m_bCued = false;
@@ -103,14 +103,14 @@ void HeartsSelfPlay::StartPassAnimation() {
 }
 
 void HeartsSelfPlay::StartPlayCardAnimation(int seat, CardCode card) {
-    int reason = 0;
-    if (!m_pState->IsLegalPlay(seat, card, &reason)) {
+    Mix(static_cast<uint64_t>(seat) << 16 | card);
+    // The commit refuses a card the rules do not accept.
+    if (m_pGame->PlayCard(seat, card)) {
+        m_result.cardsPlayed++;
+    } else {
         m_result.illegalPlays++;
         Fail("an illegal card was played");
     }
-    Mix(static_cast<uint64_t>(seat) << 16 | card);
-    m_pGame->PlayCard(seat, card);
-    m_result.cardsPlayed++;
     CueRoomScript(0);
 }
 
@@ -127,7 +127,7 @@ void HeartsSelfPlay::CheckHand() {
     HeartsState& state = *m_pState;
     m_result.hands++;
     if (state.GetTrickNumber() != 14) Fail("the hand ended before the thirteenth trick");
-    std::set<CardCode> seen;
+    HeartsCardSet seen;
     for (int t = 1; t <= HEARTS_NUM_TRICKS; t++) {
         const HeartsTrick* trick = state.GetTrick(t);
         if (!trick || trick->m_nLeader < 0) {
@@ -138,10 +138,10 @@ void HeartsSelfPlay::CheckHand() {
             if (!IsRealCard(card) || GetSuit(card) < CLUBS || GetSuit(card) > SPADES || GetRank(card) < 2 ||
                 GetRank(card) > ACEHIGH)
                 Fail("a trick does not hold four cards");
-            seen.insert(card);
+            seen.Add(card);
         }
     }
-    if (seen.size() != 52) Fail("the hand's tricks do not hold 52 distinct cards");
+    if (seen.Count() != 52) Fail("the hand's tricks do not hold 52 distinct cards");
     int points = 0;
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) points += state.GetPointsTaken(seat, false);
     if (points != 26) Fail("the hand's points do not add up to 26");

@@ -4,6 +4,9 @@
 #include <initializer_list>
 #include <string>
 
+#include <cstring>
+
+#include "Card/hearts/heartsseatview.h"
 #include "kivlib/platform/bytefields.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
@@ -11,8 +14,6 @@
 #include "kivlib/stringlookup.h"
 
 #define HEARTS_ASSERT(text) Assert(text, "heartsstate", __LINE__)
-
-HeartsState* pHeartsState = nullptr;
 
 namespace {
 
@@ -30,6 +31,31 @@ bool IsStoredCard(CardCode card) {
 
 bool IsSeatOrNone(int value) {
     return value >= -1 && value < HEARTS_NUM_PLAYERS;
+}
+
+bool IsFlag(int8_t value) {
+    return value == 0 || value == 1;
+}
+
+// Far beyond any real game; a restored block past them is damaged.
+const int32_t kMaxGamesStarted = 1000000;
+const int32_t kMaxHandNumber = 1000;
+
+// Adds real cards to `seen`; false when one is there already.
+bool AddDistinct(HeartsCardSet& seen, const CardCode* cards, int count) {
+    for (int i = 0; i < count; i++) {
+        if (!IsRealCard(cards[i])) continue;
+        if (seen.Has(cards[i])) return false;
+        seen.Add(cards[i]);
+    }
+    return true;
+}
+
+// No card after the first empty slot.
+bool IsPacked(const CardCode* cards, int count) {
+    for (int i = 1; i < count; i++)
+        if (cards[i - 1] == EMPTY_CARD && cards[i] != EMPTY_CARD) return false;
+    return true;
 }
 
 template <class IO, class Trick>
@@ -75,7 +101,14 @@ void TransferBlock(IO& io, Block& b) {
     for (auto& player : b.m_aPlayers) TransferPlayer(io, player);
 }
 
+// Every field against what a real game can reach.
 bool IsUsableBlock(const HeartsStateBlock& b) {
+    if (b.m_nGamesStarted < 0 || b.m_nGamesStarted > kMaxGamesStarted) return false;
+    if (b.m_nHandNumber < 0 || b.m_nHandNumber > kMaxHandNumber) return false;
+    for (int8_t flag :
+         {b.m_bClaimOffered, b.m_bHandScored, b.m_bGameOverRecorded, b.m_bStandingsShown, b.m_bPassStarted,
+          b.m_bTrickRemarkDone, b.m_bSweepStarted, b.m_bPassDelayDone, b.m_bPlayDelayDone, b.m_bNewGame})
+        if (!IsFlag(flag)) return false;
     if (b.m_nTrickNumber < 0 || b.m_nTrickNumber > HEARTS_NUM_TRICKS + 1) return false;
     if (b.m_nDealer < 0 || b.m_nDealer >= HEARTS_NUM_PLAYERS) return false;
     if (b.m_nLeader < 0 || b.m_nLeader >= HEARTS_NUM_PLAYERS) return false;
@@ -88,14 +121,35 @@ bool IsUsableBlock(const HeartsStateBlock& b) {
         for (CardCode card : trick.m_aCards)
             if (!IsStoredCard(card)) return false;
     }
+    // A hand moves a score at most 26 up (a moon shot against it) and 10 down (the jack of
+    // diamonds), and gives the queen of spades to one seat.
+    const int32_t hands = b.m_nHandNumber;
+    int32_t queens = 0;
+    const bool inPlay = b.m_nTrickNumber >= 1 && b.m_nTrickNumber <= HEARTS_NUM_TRICKS;
+    HeartsCardSet held;
     for (const auto& p : b.m_aPlayers) {
+        if (p.m_nScore > 26 * hands || p.m_nScore < -10 * hands) return false;
+        if (p.m_nQueensTaken < 0 || p.m_nQueensTaken > hands) return false;
+        queens += p.m_nQueensTaken;
+        if (!IsFlag(p.m_bPassed)) return false;
         if (!IsSeatOrNone(p.m_nMoonSuspect)) return false;
         if (!IsStoredCard(p.m_nCardPlayed)) return false;
+        if (!inPlay && p.m_nCardPlayed != EMPTY_CARD) return false;
         for (CardCode card : p.m_aPassCards)
             if (!IsStoredCard(card)) return false;
         for (CardCode card : p.m_aHand)
             if (!IsStoredCard(card)) return false;
+        if (!IsPacked(p.m_aHand, HEARTS_HAND_SIZE)) return false;
+        // Each card once among the hands, the pass choices and the table.
+        if (!AddDistinct(held, p.m_aHand, HEARTS_HAND_SIZE) ||
+            !AddDistinct(held, p.m_aPassCards, HEARTS_PASS_COUNT) || !AddDistinct(held, &p.m_nCardPlayed, 1))
+            return false;
     }
+    if (queens > hands) return false;
+    // Each card once in the finished tricks.
+    HeartsCardSet played;
+    for (int t = 1; t < b.m_nTrickNumber && t <= HEARTS_NUM_TRICKS; t++)
+        if (!AddDistinct(played, b.m_aTricks[t - 1].m_aCards, HEARTS_NUM_PLAYERS)) return false;
     return true;
 }
 
@@ -133,6 +187,10 @@ bool HeartsStateBlock::Read(const uint8_t* data, size_t size) {
     if (!reader.Ok() || !IsUsableBlock(block)) return false;
     *this = block;
     return true;
+}
+
+int HeartsStateHost::UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill) {
+    return watcher.GetMoonSuspect(watcher.GetSeat());
 }
 
 HeartsState::HeartsState(HeartsStateHost* host) : m_pHost(host) {}
@@ -429,22 +487,28 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
         return false;
     }
     const CardCode* hand = m_live.m_aPlayers[seat].m_aHand;
-    if (FindCard(hand, HEARTS_HAND_SIZE, card) < 0) {
+    int hearts = 0, cards = 0;
+    bool held = false;
+    for (int i = 0; i < HEARTS_HAND_SIZE && hand[i] != EMPTY_CARD; i++) {
+        cards++;
+        if (GetSuit(hand[i]) == HEARTS) hearts++;
+        if (hand[i] == card) held = true;
+    }
+    if (!held) {
         HEARTS_ASSERT("false");
         return false;
     }
-    const int hearts = CountCardsOfSuit(hand, HEARTS_HAND_SIZE, HEARTS);
-    const int cards = CountCardsOfSuit(hand, HEARTS_HAND_SIZE, ANY_SUIT);
     const bool firstTrick = m_live.m_nTrickNumber == 1;
+    const HeartsRules rules = GetRules();
     auto refuse = [reason](int why) {
         if (reason) *reason = why;
         return false;
     };
 
     if (seat == m_live.m_nLeader) {
-        if (firstTrick && GetTwoOfClubsLeads() && card != TWO_OF_CLUBS)
+        if (firstTrick && rules.twoOfClubsLeads && card != TWO_OF_CLUBS)
             return refuse(HEARTS_ILLEGAL_MUSTLEAD2CLUBS);
-        if (!AreHeartsBroken(false)) {
+        if (!GetPlayedCards().AreHeartsBrokenBefore(m_live.m_nTrickNumber, rules.queenBreaksHearts)) {
             if (GetSuit(card) == HEARTS && hearts < cards) return refuse(HEARTS_ILLEGAL_HEARTSNOTBROKEN);
             if (firstTrick && card == QUEEN_OF_SPADES && hearts + 1 < cards)
                 return refuse(HEARTS_ILLEGAL_NOQUEENFIRST);
@@ -460,7 +524,7 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
     const int ledSuit = GetSuit(led);
     if (GetSuit(card) == ledSuit) return true;
     if (HasCard(hand, HEARTS_HAND_SIZE, ANY_RANK, ledSuit)) return refuse(HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
-    if (firstTrick && !GetPointsOnFirstTrick()) {
+    if (firstTrick && !rules.pointsOnFirstTrick) {
         const int pointCards = hearts + (HasCard(hand, HEARTS_HAND_SIZE, QUEEN_OF_SPADES) ? 1 : 0);
         if (pointCards < cards) {
             if (GetSuit(card) == HEARTS) return refuse(HEARTS_ILLEGAL_NOHEARTSFIRST);
@@ -470,25 +534,21 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
     return true;
 }
 
-void HeartsState::PlayCard(int seat, CardCode card) {
-    if (seat != GetCurrentPlayer() || !IsValidSeat(seat)) {
-        HEARTS_ASSERT("p == GetCurrentPlayer()");
-        return;
+bool HeartsState::PlayCard(int seat, CardCode card) {
+    // The one legality check guards the commit, whoever asks for it.
+    if (!IsLegalPlay(seat, card, nullptr)) {
+        HEARTS_ASSERT("false");
+        return false;
     }
     HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
-    if (p.m_nCardPlayed != EMPTY_CARD) {
-        HEARTS_ASSERT("GetPlayerCardPlayed(p) == EMPTY_CARD");
-        return;
-    }
-    if (!IsRealCard(card) || FindCard(p.m_aHand, HEARTS_HAND_SIZE, card) < 0) {
-        HEARTS_ASSERT("false");
-        return;
-    }
     RemoveCard(p.m_aHand, HEARTS_HAND_SIZE, card);
     p.m_nCardPlayed = card;
     const int skill = GetSkillLevel();
-    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
-        if (other != seat && Host().IsPlayerAI(other)) Host().UpdateMoonTracking(other, seat, skill);
+    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++) {
+        if (other == seat || !Host().IsPlayerAI(other)) continue;
+        SetMoonSuspect(other, Host().UpdateMoonTracking(HeartsSeatView(*this, other), seat, skill));
+    }
+    return true;
 }
 
 void HeartsState::RecordTrick() {
@@ -505,6 +565,26 @@ void HeartsState::RecordTrick() {
 
 void HeartsState::ClearCardsPlayed() {
     for (auto& p : m_live.m_aPlayers) p.m_nCardPlayed = EMPTY_CARD;
+}
+
+bool HeartsState::FinishTrick() {
+    const int t = m_live.m_nTrickNumber;
+    if (t < 1 || t > HEARTS_NUM_TRICKS || !IsTrickComplete()) {
+        HEARTS_ASSERT("false");
+        return false;
+    }
+    const int winner = GetCurrentTrickWinner();
+    if (!IsValidSeat(winner)) {
+        HEARTS_ASSERT("false");
+        return false;
+    }
+    GetPlayedCards();  // up to date with the tricks before this one
+    RecordTrick();
+    m_live.m_nLeader = static_cast<int8_t>(winner);
+    ClearCardsPlayed();
+    m_live.m_nTrickNumber++;
+    m_played.AddTrick(t, m_live.m_aTricks[t - 1], winner);
+    return true;
 }
 
 int HeartsState::GetTrickWinner(int leader, const CardCode cards[HEARTS_NUM_PLAYERS]) const {
@@ -540,8 +620,7 @@ int HeartsState::GetFinishedTrickCount() const {
 }
 
 int HeartsState::GetFinishedTrickWinner(int trick) const {
-    const HeartsTrick& t = m_live.m_aTricks[trick - 1];
-    return GetTrickWinner(t.m_nLeader, t.m_aCards);
+    return GetPlayedCards().GetWinner(trick);
 }
 
 int HeartsState::GetFinishedTrickPoints(int trick, bool withBonus) const {
@@ -657,23 +736,15 @@ int HeartsState::GetCardPoints(CardCode card, bool withBonus) const {
 }
 
 int HeartsState::GetPointsTaken(int seat, bool withBonus) const {
-    int points = 0;
-    for (int t = 1; t <= GetFinishedTrickCount(); t++)
-        if (GetFinishedTrickWinner(t) == seat) points += GetFinishedTrickPoints(t, withBonus);
-    return points;
+    return GetPlayedCards().GetPointsTaken(seat, withBonus && GetJackDiamondsIsBonus());
 }
 
 bool HeartsState::HasTakenPoints(int seat) const {
-    return GetPointsTaken(seat, false) != 0 || (GetJackDiamondsIsBonus() && GetPointsTaken(seat, true) != 0);
+    return GetPlayedCards().HasTakenPoints(seat, GetJackDiamondsIsBonus());
 }
 
 bool HeartsState::HasTakenJackOfDiamonds(int seat) const {
-    if (!GetJackDiamondsIsBonus()) return false;
-    for (int t = 1; t <= GetFinishedTrickCount(); t++)
-        if (GetFinishedTrickWinner(t) == seat &&
-            HasCard(m_live.m_aTricks[t - 1].m_aCards, HEARTS_NUM_PLAYERS, JACK_OF_DIAMONDS))
-            return true;
-    return false;
+    return GetJackDiamondsIsBonus() && GetPlayedCards().TookJackOfDiamonds(seat);
 }
 
 bool HeartsState::TakesJackOfDiamondsNow(int seat) const {
@@ -695,10 +766,7 @@ bool HeartsState::TakesQueenOfSpadesNow(int seat) const {
 bool HeartsState::NoOtherPlayerHasPoints(int seat) const {
     const bool tableComplete =
         m_live.m_nTrickNumber >= 1 && m_live.m_nTrickNumber <= HEARTS_NUM_TRICKS && GetPlayerToPlay() == -1;
-    if (GetFinishedTrickCount() == 0 && !tableComplete) return false;
-    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
-        if (other != seat && HasTakenPoints(other)) return false;
-    return true;
+    return GetPlayedCards().NoOtherSeatHasPoints(seat, GetJackDiamondsIsBonus(), tableComplete);
 }
 
 bool HeartsState::IsOnePlayerRunning(int* seat) const {
@@ -729,10 +797,12 @@ void HeartsState::ScoreHand() {
         if (HasShotTheMoon(seat)) {
             // The shooter's own score stays as it was, its jack bonus included.
             for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
-                if (other != seat) m_live.m_aPlayers[other].m_nScore += 26;
+                if (other != seat)
+                    m_live.m_aPlayers[other].m_nScore = AddClamped(m_live.m_aPlayers[other].m_nScore, 26);
             return;
         }
-        m_live.m_aPlayers[seat].m_nScore += GetPointsTaken(seat, true);
+        m_live.m_aPlayers[seat].m_nScore =
+            AddClamped(m_live.m_aPlayers[seat].m_nScore, GetPointsTaken(seat, true));
     }
 }
 
@@ -782,6 +852,14 @@ void HeartsState::SetQueensTaken(int seat, int n) {
     m_live.m_aPlayers[seat].m_nQueensTaken = n;
 }
 
+void HeartsState::AddQueenTaken(int seat) {
+    if (!IsValidSeat(seat)) {
+        HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
+        return;
+    }
+    m_live.m_aPlayers[seat].m_nQueensTaken = AddClamped(m_live.m_aPlayers[seat].m_nQueensTaken, 1);
+}
+
 bool HeartsState::SpoiledMoonShot(int seat, bool jackVariant) const {
     if (!IsValidSeat(seat)) return false;
     int pointTricks[HEARTS_NUM_PLAYERS] = {};
@@ -820,17 +898,12 @@ bool HeartsState::IsCardPlayed(int rank, int suit) const {
         HEARTS_ASSERT("suit != ANY_SUIT");
         return false;
     }
-    const CardCode card = MakeCard(rank, suit);
-    for (int t = 1; t <= GetFinishedTrickCount(); t++)
-        if (HasCard(m_live.m_aTricks[t - 1].m_aCards, HEARTS_NUM_PLAYERS, card)) return true;
-    return false;
+    return GetPlayedCards().GetPlayed().Has(rank, suit);
 }
 
 int HeartsState::CountCardsPlayed(int suit, int lowRank, int highRank) const {
-    int n = 0;
-    for (int rank = lowRank; rank <= highRank; rank++)
-        if (IsCardPlayed(rank, suit)) n++;
-    return n;
+    if (lowRank <= TWO && highRank >= ACEHIGH) return GetPlayedCards().CountPlayed(suit);
+    return (GetPlayedCards().GetPlayed() & HeartsCardSet::Range(suit, lowRank, highRank)).Count();
 }
 
 bool HeartsState::BreaksHearts(CardCode card) const {
@@ -839,10 +912,7 @@ bool HeartsState::BreaksHearts(CardCode card) const {
 }
 
 bool HeartsState::AreHeartsBrokenBefore(int trick) const {
-    for (int t = 1; t < trick && t <= GetFinishedTrickCount(); t++)
-        for (CardCode card : m_live.m_aTricks[t - 1].m_aCards)
-            if (BreaksHearts(card)) return true;
-    return false;
+    return GetPlayedCards().AreHeartsBrokenBefore(trick, GetQueenBreaksHearts());
 }
 
 bool HeartsState::AreHeartsBrokenInTrick() const {
@@ -858,23 +928,13 @@ bool HeartsState::AreHeartsBroken(bool withCurrentTrick) const {
 
 bool HeartsState::ShowedOutInTrick(int trick, int seat, int suit, int leader,
                                    const CardCode cards[HEARTS_NUM_PLAYERS]) const {
-    if (!IsValidSeat(seat) || !IsValidSeat(leader)) return false;
-    const CardCode mine = cards[seat];
-    if (mine == EMPTY_CARD) return false;
-    if (seat == leader) {
-        // Leading a heart before hearts were broken means holding nothing but hearts.
-        return GetSuit(mine) == HEARTS && !AreHeartsBrokenBefore(trick) &&
-               (suit == CLUBS || suit == DIAMONDS || suit == SPADES);
-    }
-    const CardCode led = cards[leader];
-    return led != EMPTY_CARD && GetSuit(led) == suit && GetSuit(mine) != suit;
+    const bool brokenBefore = seat == leader && AreHeartsBrokenBefore(trick);
+    return suit >= 0 && suit < 8 &&
+           (HeartsPlayedCards::SuitsShownOutInTrick(seat, leader, cards, brokenBefore) >> suit & 1) != 0;
 }
 
 bool HeartsState::IsKnownVoid(int seat, int suit) const {
-    for (int t = 1; t <= GetFinishedTrickCount(); t++) {
-        const HeartsTrick& trick = m_live.m_aTricks[t - 1];
-        if (ShowedOutInTrick(t, seat, suit, trick.m_nLeader, trick.m_aCards)) return true;
-    }
+    if (GetPlayedCards().ShowedOut(seat, suit, GetQueenBreaksHearts())) return true;
     if (m_live.m_nTrickNumber < 1 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) return false;
     CardCode table[HEARTS_NUM_PLAYERS];
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) table[s] = m_live.m_aPlayers[s].m_nCardPlayed;
@@ -897,12 +957,39 @@ bool HeartsState::CannotHoldSuit(int seat, int suit) const {
     return IsKnownVoid(seat, suit) || CountSuitPlayed(suit) == HEARTS_HAND_SIZE;
 }
 
+const HeartsPlayedCards& HeartsState::GetPlayedCards() const {
+    const int finished = GetFinishedTrickCount();
+    if (m_played.Matches(m_live.m_aTricks, finished)) return m_played;
+    m_played.Clear();
+    for (int t = 1; t <= finished; t++) {
+        const HeartsTrick& entry = m_live.m_aTricks[t - 1];
+        const bool led = IsValidSeat(entry.m_nLeader) && entry.m_aCards[entry.m_nLeader] != EMPTY_CARD;
+        m_played.AddTrick(t, entry, led ? GetTrickWinner(entry.m_nLeader, entry.m_aCards) : -1);
+    }
+    return m_played;
+}
+
+void HeartsState::SetMoonSuspect(int seat, int suspect) {
+    if (!IsValidSeat(seat) || !IsSeatOrNone(suspect)) {
+        HEARTS_ASSERT("false");
+        return;
+    }
+    m_live.m_aPlayers[seat].m_nMoonSuspect = suspect;
+}
+
 // ---- Options ----
 
 HeartsGameData HeartsState::ReadOptions() const {
-    HeartsGameData data;
-    if (uint8_t* block = Host().GetGameData()) data.Read(block, HEARTS_GAME_DATA_SIZE);
-    return data;
+    const uint8_t* block = Host().GetGameData();
+    if (!block) return HeartsGameData();
+    // The block is read again only when its bytes changed.
+    if (!m_bOptionsRead || std::memcmp(block, m_aOptionBytes, HEARTS_GAME_DATA_SIZE) != 0) {
+        m_options = HeartsGameData();
+        m_options.Read(block, HEARTS_GAME_DATA_SIZE);
+        std::memcpy(m_aOptionBytes, block, HEARTS_GAME_DATA_SIZE);
+        m_bOptionsRead = true;
+    }
+    return m_options;
 }
 
 template <class Change>
@@ -918,24 +1005,36 @@ void HeartsState::WriteOptions(Change change) {
     data.Write(block, HEARTS_GAME_DATA_SIZE);
 }
 
-// The tutorial plays by fixed rules, whatever the player chose.
+HeartsRules HeartsState::GetRules() const {
+    // The tutorial plays by fixed rules, whatever the player chose.
+    if (Host().IsTutorialRunning()) return HeartsRules();
+    const HeartsGameData options = ReadOptions();
+    HeartsRules rules;
+    rules.queenBreaksHearts = options.m_bQueenBreaksHearts != 0;
+    rules.pointsOnFirstTrick = options.m_bPointsOnFirstTrick != 0;
+    rules.twoOfClubsLeads = options.m_bTwoOfClubsLeads != 0;
+    rules.passing = options.m_nPassing;
+    rules.jackDiamondsIsBonus = options.m_bJackDiamondsIsBonus != 0;
+    rules.allowFinishEarly = options.m_bAllowFinishEarly != 0;
+    return rules;
+}
 bool HeartsState::GetQueenBreaksHearts() const {
-    return Host().IsTutorialRunning() || ReadOptions().m_bQueenBreaksHearts != 0;
+    return GetRules().queenBreaksHearts;
 }
 bool HeartsState::GetPointsOnFirstTrick() const {
-    return !Host().IsTutorialRunning() && ReadOptions().m_bPointsOnFirstTrick != 0;
+    return GetRules().pointsOnFirstTrick;
 }
 bool HeartsState::GetTwoOfClubsLeads() const {
-    return Host().IsTutorialRunning() || ReadOptions().m_bTwoOfClubsLeads != 0;
+    return GetRules().twoOfClubsLeads;
 }
 int HeartsState::GetPassingOption() const {
-    return Host().IsTutorialRunning() ? HEARTS_PASSING_ALTERNATE : ReadOptions().m_nPassing;
+    return GetRules().passing;
 }
 bool HeartsState::GetJackDiamondsIsBonus() const {
-    return !Host().IsTutorialRunning() && ReadOptions().m_bJackDiamondsIsBonus != 0;
+    return GetRules().jackDiamondsIsBonus;
 }
 bool HeartsState::GetAllowFinishEarly() const {
-    return !Host().IsTutorialRunning() && ReadOptions().m_bAllowFinishEarly != 0;
+    return GetRules().allowFinishEarly;
 }
 bool HeartsState::GetSortAscending() const {
     return ReadOptions().m_bSortAscending != 0;

@@ -6,13 +6,15 @@
 #include <cstdint>
 
 #include "Card/hearts/heartsgamedata.h"
+#include "Card/hearts/heartsplayedcards.h"
 #include "kivlib/kivlib.h"
 #include "shell/card/cardcode.h"
 
-constexpr int HEARTS_NUM_PLAYERS = 4;
+class HeartsSeatView;
+
+// HEARTS_NUM_PLAYERS, HEARTS_NUM_TRICKS and HeartsTrick come with the played-card knowledge.
 constexpr int HEARTS_HAND_SIZE = 13;
 constexpr int HEARTS_PASS_COUNT = 3;
-constexpr int HEARTS_NUM_TRICKS = 13;
 constexpr size_t HEARTS_STATE_BLOCK_SIZE = 396;
 // A saved game holds the live block and then the hand-start block.
 constexpr size_t HEARTS_SAVED_GAME_SIZE = 2 * HEARTS_STATE_BLOCK_SIZE;
@@ -37,13 +39,14 @@ enum HeartsIllegalReason {
     HEARTS_ILLEGAL_MUSTLEAD2CLUBS = 5,
 };
 
+// a + b held at the int32 limits: stored counters and scores never overflow.
+inline int32_t AddClamped(int32_t a, int32_t b) {
+    const int64_t sum = int64_t{a} + b;
+    return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum);
+}
+
 // The string key of a refusal reason; null for HEARTS_LEGAL or an unknown value.
 const char* GetIllegalReasonKey(int reason);
-
-struct HeartsTrick {
-    int32_t m_nLeader = -1;                      // -1 while the entry is clear
-    CardCode m_aCards[HEARTS_NUM_PLAYERS] = {};  // by seat
-};
 
 struct HeartsPlayerRecord {
     int32_t m_nScore = 0;
@@ -79,9 +82,21 @@ struct HeartsStateBlock {
     HeartsPlayerRecord m_aPlayers[HEARTS_NUM_PLAYERS];
 
     bool Write(uint8_t* data, size_t size) const;
-    // False, and nothing changed, when the data is short or holds a value the state cannot use
-    // (a seat, trick number, pass direction or card out of range).
+    // False, and nothing changed, when the data is short or holds anything a real game cannot
+    // reach: a seat, trick number, pass direction, flag or card out of range, a card twice, a
+    // score, hand number, game count or queens-taken count out of bounds.
     bool Read(const uint8_t* data, size_t size);
+};
+
+// The rule options in force: the player's, or while the tutorial runs its fixed ones, which are
+// the values below.
+struct HeartsRules {
+    bool queenBreaksHearts = true;
+    bool pointsOnFirstTrick = false;
+    bool twoOfClubsLeads = true;
+    int passing = HEARTS_PASSING_ALTERNATE;
+    bool jackDiamondsIsBonus = false;
+    bool allowFinishEarly = false;
 };
 
 // What the rules state asks of the shell, the room and the computer player. The room installs
@@ -99,8 +114,9 @@ public:
     virtual bool IsSaveBlocked() { return false; }
     // Clears the current room's flag that keeps rewards from being earned after a restart.
     virtual void ClearRestartFlag() {}
-    // The computer player's moon watch after a card was played.
-    virtual void UpdateMoonTracking(int watcher, int seat, int skill) {}
+    // The computer player's moon watch after `seat` played a card, seen from the watcher's seat;
+    // returns the watcher's suspect, which the state keeps.
+    virtual int UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill);
 };
 
 class HeartsState : public kivObject {
@@ -168,9 +184,13 @@ public:
     bool IsTrickFinished(int n) const { return n < m_live.m_nTrickNumber; }
     int GetLastPlayerToPlay() const;
     bool IsLegalPlay(int seat, CardCode card, int* reason) const;
-    void PlayCard(int seat, CardCode card);
+    // Commits a card to the table; an illegal card (IsLegalPlay) is refused and changes nothing.
+    bool PlayCard(int seat, CardCode card);
     void RecordTrick();
     void ClearCardsPlayed();
+    // The end of a complete trick: recorded in the history, its winner leads, the table is
+    // cleared and the trick number moves on. False, and nothing changed, without a winner.
+    bool FinishTrick();
     int GetTrickWinner(int leader, const CardCode cards[HEARTS_NUM_PLAYERS]) const;
     int GetCurrentTrickWinner() const;
     // Winner of a finished trick, its points through `points`, and when `text` is given the
@@ -198,6 +218,8 @@ public:
     bool IsGameOver() const;
     int GetQueensTaken(int seat) const;
     void SetQueensTaken(int seat, int n);
+    // One more queen of spades for the seat (the count stops at its largest value).
+    void AddQueenTaken(int seat);
     bool SpoiledMoonShot(int seat, bool jackVariant) const;
     bool TookOnlyCleanTricks(int seat) const;
 
@@ -213,9 +235,15 @@ public:
     bool IsKnownVoid(int seat, int suit) const;
     bool WasKnownVoidBy(int trick, int seat, int suit) const;
     bool CannotHoldSuit(int seat, int suit) const;
+    // The finished tricks' knowledge, rebuilt first when the history was written directly.
+    const HeartsPlayedCards& GetPlayedCards() const;
+
+    // The computer player's moon watch of a seat: the seat it suspects, -1 for none.
+    void SetMoonSuspect(int seat, int suspect);
 
     // Options, in the signed-in player's block of game 0. While the tutorial runs the rule
     // options read as the tutorial's fixed values.
+    HeartsRules GetRules() const;
     bool GetQueenBreaksHearts() const;
     bool GetPointsOnFirstTrick() const;
     bool GetTwoOfClubsLeads() const;
@@ -253,7 +281,11 @@ private:
     HeartsStateBlock m_snapshot;
     HeartsStateBlock m_handStart;
     HeartsStateBlock m_reviewSave;
+    // Learnt from the live block's finished tricks as they end; the live block is public, so a
+    // question first checks it still matches the history and rebuilds it when not.
+    mutable HeartsPlayedCards m_played;
+    // The options as last read, and the bytes they were read from.
+    mutable HeartsGameData m_options;
+    mutable uint8_t m_aOptionBytes[HEARTS_GAME_DATA_SIZE] = {};
+    mutable bool m_bOptionsRead = false;
 };
-
-// The one rules state of the Hearts room; null while no Hearts room exists.
-extern HeartsState* pHeartsState;

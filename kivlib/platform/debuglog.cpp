@@ -16,10 +16,29 @@ bool fileSwitchRead = false;
 bool fileSwitch = false;
 FILE* logFile = nullptr;
 
+bool ToStderr() {
+    static const bool on = std::getenv("DRAVO_DEBUG") != nullptr;
+    return on;
+}
+
+// The "DebugStringToFile" switch, read once the settings exist.
+bool ToFile() {
+    if (!fileSwitchRead && pApp && pApp->GetSettings()) {
+        fileSwitch = pApp->GetSettings()->GetBool("DebugStringToFile", false);
+        fileSwitchRead = true;
+    }
+    return fileSwitch;
+}
+
 }  // namespace
 
+bool DebugLogIsOn() {
+    return ToStderr() || ToFile();
+}
+
 void DebugLog(const char* format, ...) {
-    if (!format) return;
+    // Nothing is formatted while no sink would take it.
+    if (!format || !DebugLogIsOn()) return;
     char buffer[2047];
     va_list args;
     va_start(args, format);
@@ -33,13 +52,8 @@ void DebugLog(const char* format, ...) {
 
 void DebugLogString(const char* text) {
     if (!text) return;
-    static const bool toStderr = std::getenv("DRAVO_DEBUG") != nullptr;
-    if (toStderr) std::fputs(text, stderr);
-    if (!fileSwitchRead && pApp && pApp->GetSettings()) {
-        fileSwitch = pApp->GetSettings()->GetBool("DebugStringToFile", false);
-        fileSwitchRead = true;
-    }
-    if (!fileSwitch) return;
+    if (ToStderr()) std::fputs(text, stderr);
+    if (!ToFile()) return;
     if (!logFile) logFile = OpenStream("DEBUGLOG.TXT", "w+");
     if (logFile) {
         std::fputs(text, logFile);

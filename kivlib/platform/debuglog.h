@@ -4,5 +4,7 @@
 
 void DebugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void DebugLogString(const char* text);
+// Whether anything logged goes anywhere; a caller that builds a costly message asks first.
+bool DebugLogIsOn();
 // Forgets the "DebugStringToFile" switch and closes "DEBUGLOG.TXT", as at program start.
 void ResetDebugLogForTests();

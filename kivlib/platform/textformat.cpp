@@ -42,7 +42,10 @@ std::string Fallback(const char* format, std::initializer_list<FormatArg> args, 
     std::string text = format ? format : "";
     std::string log = "FormatText: " + std::string(why) + " in \"" + text + "\"\n";
     DebugLogString(log.c_str());
-    for (const FormatArg& arg : args) text += " " + PlainArg(arg);
+    for (const FormatArg& arg : args) {
+        text += ' ';
+        text += PlainArg(arg);
+    }
     return text;
 }
 
@@ -132,7 +135,10 @@ std::string FormatText(const char* format, std::initializer_list<FormatArg> args
         const FormatArg& arg = *next++;
         std::string spec = "%" + c.flags;
         if (c.width >= 0) spec += std::to_string(c.width);
-        if (c.precision >= 0) spec += "." + std::to_string(c.precision);
+        if (c.precision >= 0) {
+            spec += '.';
+            spec += std::to_string(c.precision);
+        }
         if (integer && arg.kind == Kind::Integer) {
             const bool isSigned = c.letter == 'd' || c.letter == 'i';
             spec += "ll";

@@ -15,17 +15,21 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Plain exchange sort: count passes over the neighbouring pairs; ties keep their order.
+// Plain exchange sort: count passes over the neighbouring pairs; ties keep their order. A pass
+// that exchanges nothing leaves the array as it was, and so would every later pass.
 template <typename SortsAfter>
 void ExchangeSort(CardCode* cards, int count, SortsAfter sortsAfter) {
     for (int pass = 0; pass < count; pass++) {
+        bool exchanged = false;
         for (int j = 0; j + 1 < count; j++) {
             if (sortsAfter(cards[j], cards[j + 1])) {
                 CardCode t = cards[j];
                 cards[j] = cards[j + 1];
                 cards[j + 1] = t;
+                exchanged = true;
             }
         }
+        if (!exchanged) break;
     }
 }
 

@@ -6,6 +6,8 @@
 #include "kivlib/platform/random.h"
 
 #include "Card/hearts/heartsai.h"
+#include "Card/hearts/heartsaidecision.h"
+#include "Card/hearts/heartsseatview.h"
 #include "tests/Card/hearts/heartstesttable.h"
 
 using namespace hearts_test;
@@ -48,7 +50,7 @@ class HeartsAIPlayTest : public testing::TestWithParam<PlayCase> {};
 TEST_P(HeartsAIPlayTest, ChoosesTheRuleCard) {
     const PlayCase& c = GetParam();
     Table t;
-    HeartsAI ai(&t.state);
+    HeartsAI ai;
     t.state.SetSkillLevel(c.skill);
     t.SetTrickNumber(c.trick);
     if (c.history[0]) t.SetTrick(1, 1, c.history);
@@ -63,7 +65,7 @@ TEST_P(HeartsAIPlayTest, ChoosesTheRuleCard) {
         while (*p && *p != ' ' && n < 7) token[n++] = *p++;
         if (token[0] != '-') t.SetPlayed(seat, token);
     }
-    const CardCode card = ai.ChooseCard(HEARTS_SOUTH, c.skill);
+    const CardCode card = ai.ChooseCard(HeartsSeatView(t.state, HEARTS_SOUTH), c.skill).card;
     EXPECT_EQ(card, Card(c.expected)) << c.name;
     EXPECT_EQ(ai.GetFallbackCount(), 0) << c.name;
 }
@@ -94,12 +96,12 @@ TEST_P(HeartsAIPassTest, PassesTheRiskiestCards) {
     const PassCase& c = GetParam();
     for (int32_t seed = 1; seed <= 5; seed++) {
         Table t;
-        HeartsAI ai(&t.state);
+        HeartsAI ai;
         kivrandom::srandom(static_cast<uint32_t>(seed));
         t.SetHand(0, c.hand);
-        CardCode cards[HEARTS_PASS_COUNT] = {};
-        ai.ChoosePassCards(HEARTS_SOUTH, HEARTS_SKILL_INTERMEDIATE, cards);
-        std::vector<CardCode> got(cards, cards + 3);
+        const HeartsAIPass pass =
+            ai.ChoosePassCards(HeartsSeatView(t.state, HEARTS_SOUTH), HEARTS_SKILL_INTERMEDIATE);
+        std::vector<CardCode> got(pass.cards, pass.cards + 3);
         for (CardCode must : Cards(c.expected))
             EXPECT_NE(std::find(got.begin(), got.end(), must), got.end()) << c.name << ", seed " << seed;
         for (CardCode card : got) {
@@ -132,69 +134,93 @@ TEST(HeartsAIMoonWatch, OnlyTheExpertTriesToShootTheMoon) {
     } cases[] = {{HEARTS_SKILL_BEGINNER, -1}, {HEARTS_SKILL_INTERMEDIATE, -1}, {HEARTS_SKILL_EXPERT, 0}};
     for (const auto& c : cases) {
         Table t = MoonTable();
-        HeartsAI ai(&t.state);
-        ai.UpdateMoonTracking(HEARTS_SOUTH, HEARTS_SOUTH, c.skill);
-        EXPECT_EQ(t.state.Live().m_aPlayers[0].m_nMoonSuspect, c.suspect) << "skill " << c.skill;
+        HeartsAI ai;
+        EXPECT_EQ(ai.UpdateMoonTracking(HeartsSeatView(t.state, HEARTS_SOUTH), HEARTS_SOUTH, c.skill),
+                  c.suspect)
+            << "skill " << c.skill;
     }
 }
 
 TEST(HeartsAIMoonWatch, TheBeginnerNeverSuspectsAnyone) {
     for (int skill : {HEARTS_SKILL_BEGINNER, HEARTS_SKILL_INTERMEDIATE}) {
         Table t = MoonTable();
-        HeartsAI ai(&t.state);
+        HeartsAI ai;
         t.SetHand(1, "5C 6C 2D 3D 2S 3S 4S 2H 3H 4H 5H 6H");
         // South leads the king of spades with the queen still out: a shooter's lead.
         t.state.Live().m_aPlayers[0].m_nCardPlayed = Card("KS");
-        ai.UpdateMoonTracking(HEARTS_WEST, HEARTS_SOUTH, skill);
-        EXPECT_EQ(t.state.Live().m_aPlayers[1].m_nMoonSuspect, skill == HEARTS_SKILL_BEGINNER ? -1 : 0)
+        EXPECT_EQ(ai.UpdateMoonTracking(HeartsSeatView(t.state, HEARTS_WEST), HEARTS_SOUTH, skill),
+                  skill == HEARTS_SKILL_BEGINNER ? -1 : 0)
             << "skill " << skill;
     }
 }
 
 TEST(HeartsAIMoonWatch, NobodyIsSuspectedBeforeATrickIsDone) {
     Table t;
-    HeartsAI ai(&t.state);
+    HeartsAI ai;
     t.SetTrickNumber(1);
     t.SetLeader(0);
     t.SetHand(0, "KC AD KD QS KS AS 9H 10H JH QH KH AH 2C");
     t.SetHand(1, "5C 6C 2D 3D 2S 3S 4S 2H 3H 4H 5H 6H 7H");
     t.state.Live().m_aPlayers[0].m_nCardPlayed = Card("2C");
-    ai.UpdateMoonTracking(HEARTS_WEST, HEARTS_SOUTH, HEARTS_SKILL_EXPERT);
-    ai.UpdateMoonTracking(HEARTS_SOUTH, HEARTS_SOUTH, HEARTS_SKILL_EXPERT);
-    EXPECT_EQ(t.state.Live().m_aPlayers[1].m_nMoonSuspect, -1);
-    EXPECT_EQ(t.state.Live().m_aPlayers[0].m_nMoonSuspect, -1);
+    EXPECT_EQ(ai.UpdateMoonTracking(HeartsSeatView(t.state, HEARTS_WEST), HEARTS_SOUTH, HEARTS_SKILL_EXPERT),
+              -1);
+    EXPECT_EQ(ai.UpdateMoonTracking(HeartsSeatView(t.state, HEARTS_SOUTH), HEARTS_SOUTH, HEARTS_SKILL_EXPERT),
+              -1);
 }
 
 TEST(HeartsAILead, TheTwoOfClubsLeadsTheFirstTrick) {
     Table t;
-    HeartsAI ai(&t.state);
+    HeartsAI ai;
     t.SetTrickNumber(1);
     t.SetLeader(0);
     t.SetHand(0, "2C KC AD KD QS KS AS 9H 10H JH QH KH AH");
-    EXPECT_EQ(ai.ChooseCard(HEARTS_SOUTH, HEARTS_SKILL_EXPERT), Card("2C"));
+    EXPECT_EQ(ai.ChooseCard(HeartsSeatView(t.state, HEARTS_SOUTH), HEARTS_SKILL_EXPERT).card, Card("2C"));
 }
 
 TEST(HeartsAILead, NeverLeadsAHeartBeforeHeartsAreBroken) {
     // Only hearts and the queen of spades: the queen leads, not a heart.
     Table t;
-    HeartsAI ai(&t.state);
+    HeartsAI ai;
     t.SetTrick(1, 1, "2C 3C 4C 5C");
     t.SetTrickNumber(2);
     t.SetLeader(0);
     t.SetHand(0, "QS 2H 3H 9H");
-    EXPECT_EQ(ai.ChooseCard(HEARTS_SOUTH, HEARTS_SKILL_INTERMEDIATE), Card("QS"));
+    EXPECT_EQ(ai.ChooseCard(HeartsSeatView(t.state, HEARTS_SOUTH), HEARTS_SKILL_INTERMEDIATE).card,
+              Card("QS"));
+    EXPECT_EQ(ai.GetFallbackCount(), 0);
+}
+
+// The queen of spades is out, hearts are not broken (she does not break them here), and the
+// jack of diamonds is the lowest card outside hearts: getting rid of the lead once proposed the
+// lowest card outside diamonds, a heart that may not be led.
+TEST(HeartsAILead, GettingRidOfTheLeadNeverLeadsAnUnbrokenHeart) {
+    Table t;
+    t.state.SetQueenBreaksHearts(false);
+    t.state.SetJackDiamondsIsBonus(true);
+    t.SetTrick(1, 1, "9C 2C 10C 3C");
+    t.SetTrick(2, 0, "2D 3D 4D 5D");
+    t.SetTrick(3, 3, "6D 7D 8D 9D");
+    t.SetTrick(4, 0, "AS 3S QS 4S");
+    t.SetTrickNumber(5);
+    t.SetLeader(HEARTS_SOUTH);
+    t.SetHand(HEARTS_SOUTH, "JD QD 2H 3H 5H 7H 9H JH KH");
+    HeartsAI ai;
+    const HeartsAIPlay play = ai.ChooseCard(HeartsSeatView(t.state, HEARTS_SOUTH), HEARTS_SKILL_INTERMEDIATE);
+    EXPECT_EQ(play.card, Card("QD"));
+    EXPECT_EQ(ai.GetLastPlayType(), HEARTS_AI_GETRIDOFLEAD);
     EXPECT_EQ(ai.GetFallbackCount(), 0);
 }
 
 TEST(HeartsAILead, SecondHighestOfASingleCardIsThatCard) {
     Table t;
-    HeartsAI ai(&t.state);
     t.SetTrick(1, 1, "2C 3C 4C 5C");
     t.SetTrickNumber(2);
     t.SetLeader(0);
     t.SetHand(0, "9D 4S 7S");
-    EXPECT_EQ(ai.PlayLeadType(HEARTS_SOUTH, DIAMONDS, HEARTS_AI_SECONDHIGHEST, -1, -1), Card("9D"));
-    EXPECT_EQ(ai.PlayLeadType(HEARTS_SOUTH, SPADES, HEARTS_AI_SECONDHIGHEST, -1, -1), Card("4S"));
+    const HeartsSeatView view(t.state, HEARTS_SOUTH);
+    HeartsAIDecision decision(view, HEARTS_SKILL_INTERMEDIATE);
+    EXPECT_EQ(decision.PlayLeadType(DIAMONDS, HEARTS_AI_SECONDHIGHEST, -1, -1), Card("9D"));
+    EXPECT_EQ(decision.PlayLeadType(SPADES, HEARTS_AI_SECONDHIGHEST, -1, -1), Card("4S"));
 }
 
 }  // namespace

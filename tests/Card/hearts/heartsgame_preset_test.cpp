@@ -83,7 +83,7 @@ protected:
 
     QuietRoom room;
     HeartsState state{&room};
-    HeartsAI ai{&state};
+    HeartsAI ai;
     HeartsGame game{&state, &ai, &room};
 };
 

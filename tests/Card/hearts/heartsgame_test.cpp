@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -73,7 +75,7 @@ public:
 
 // A flow over a stand-in room, between hands: everyone has passed and the table is empty.
 struct Flow {
-    Flow() : ai(&state), game(&state, &ai, &room) {
+    Flow() : game(&state, &ai, &room) {
         room.SetAI(&ai);
         state.Live().m_nGamesStarted = 1;
         state.Live().m_nHandNumber = 1;
@@ -259,9 +261,49 @@ TEST_F(HeartsGameTest, LeadingAHeartFromOnlyHeartsEarnsTheRewardOnlyWhenPlayed) 
     int reason = 0;
     EXPECT_TRUE(state.IsLegalPlay(0, Card("5H"), &reason));
     EXPECT_TRUE(room.m_rewards.empty());
-    game.PlayCard(0, Card("5H"));
+    EXPECT_TRUE(game.PlayCard(0, Card("5H")));
     ASSERT_EQ(room.m_rewards.size(), 1u);
     EXPECT_EQ(room.m_rewards[0], std::make_pair(0, 109));
+}
+
+TEST_F(HeartsGameTest, AnIllegalCardIsRefusedAndChangesNothing) {
+    state.Live().m_nTrickNumber = 3;
+    state.Live().m_nLeader = 0;
+    state.Live().m_aTricks[0] = {
+        1, {MakeCard(2, CLUBS), MakeCard(3, CLUBS), MakeCard(4, CLUBS), MakeCard(5, CLUBS)}};
+    state.Live().m_aTricks[1] = {
+        1, {MakeCard(6, CLUBS), MakeCard(7, CLUBS), MakeCard(8, CLUBS), MakeCard(9, CLUBS)}};
+    SetHand(0, "4D 2H 9H");
+    SetHand(1, "5D 3H");
+    const HeartsStateBlock before = state.Live();
+    EXPECT_FALSE(game.PlayCard(0, Card("2H"))) << "hearts are not broken";
+    EXPECT_FALSE(game.PlayCard(1, Card("5D"))) << "not West's turn";
+    EXPECT_FALSE(game.PlayCard(0, Card("AS"))) << "not in the hand";
+    EXPECT_EQ(0, std::memcmp(&before.m_aPlayers, &state.Live().m_aPlayers, sizeof before.m_aPlayers));
+    EXPECT_TRUE(room.m_rewards.empty());
+
+    EXPECT_TRUE(game.PlayCard(0, Card("4D")));
+    EXPECT_FALSE(state.PlayCard(1, Card("3H"))) << "West must follow diamonds";
+    EXPECT_EQ(state.GetPlayerCardPlayed(1), EMPTY_CARD);
+    EXPECT_TRUE(state.PlayCard(1, Card("5D")));
+}
+
+TEST_F(HeartsGameTest, CountersAtTheirLargestStayThere) {
+    state.Live().m_nTrickNumber = 2;
+    state.Live().m_nLeader = 0;
+    for (int s = 0; s < 4; s++) state.Live().m_aPlayers[s].m_nCardPlayed = Cards("QS 2S 3S 4S")[s];
+    state.Live().m_aPlayers[0].m_nQueensTaken = INT32_MAX;
+    state.Live().m_bTrickRemarkDone = 1;
+    game.Advance();  // the sweep counts the queen
+    EXPECT_EQ(state.GetQueensTaken(0), INT32_MAX);
+
+    HeartsGameData d;
+    d.m_nGamesPlayed = INT32_MAX;
+    d.m_nGamesWon = INT32_MAX;
+    d.Write(room.m_block, sizeof room.m_block);
+    state.Live().m_aPlayers[0].m_nScore = 100;
+    game.UpdateStatistics(0);
+    EXPECT_EQ(room.Statistics().m_nGamesPlayed, INT32_MAX);
 }
 
 }  // namespace

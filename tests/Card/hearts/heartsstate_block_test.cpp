@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -16,11 +17,11 @@ namespace {
 using dravo_test::Int16At;
 using dravo_test::Int32At;
 
-// A block with a distinct value in every field.
+// A block with a distinct value in every field, each one a real game can reach.
 HeartsStateBlock FilledBlock() {
     HeartsStateBlock b;
-    b.m_nGamesStarted = 0x01020304;
-    b.m_nHandNumber = -2;
+    b.m_nGamesStarted = 0x030201;
+    b.m_nHandNumber = 12;
     b.m_nTrickNumber = 7;
     b.m_nDealer = 1;
     b.m_nLeader = 2;
@@ -50,7 +51,7 @@ HeartsStateBlock FilledBlock() {
         p.m_nCardPlayed = next();
         for (int i = 0; i < 7; i++) p.m_aHand[i] = next();
         p.m_nMoonSuspect = s - 1;
-        p.m_nQueensTaken = s + 10;
+        p.m_nQueensTaken = s;
     }
     return b;
 }
@@ -64,8 +65,8 @@ std::vector<uint8_t> Bytes(const HeartsStateBlock& b) {
 TEST(HeartsBlock, LayoutRoundTripsByteExact) {
     const HeartsStateBlock b = FilledBlock();
     const auto bytes = Bytes(b);
-    EXPECT_EQ(Int32At(bytes, 0), 0x01020304);
-    EXPECT_EQ(Int32At(bytes, 4), -2);
+    EXPECT_EQ(Int32At(bytes, 0), 0x030201);
+    EXPECT_EQ(Int32At(bytes, 4), 12);
     EXPECT_EQ(bytes[8], 7);
     EXPECT_EQ(bytes[11], HEARTS_PASS_ACROSS);
     EXPECT_EQ(bytes[12], 0);  // claim offered
@@ -85,7 +86,7 @@ TEST(HeartsBlock, LayoutRoundTripsByteExact) {
     EXPECT_EQ(Int16At(bytes, east + 12), b.m_aPlayers[3].m_nCardPlayed);
     EXPECT_EQ(Int16At(bytes, east + 14 + 2 * 6), b.m_aPlayers[3].m_aHand[6]);
     EXPECT_EQ(Int32At(bytes, east + 40), 2);
-    EXPECT_EQ(Int32At(bytes, east + 44), 13);
+    EXPECT_EQ(Int32At(bytes, east + 44), 3);
 
     HeartsStateBlock back;
     ASSERT_TRUE(back.Read(bytes.data(), bytes.size()));
@@ -123,6 +124,69 @@ TEST(HeartsBlock, DamagedBlocksAreRefused) {
     EXPECT_FALSE(b.Read(nullptr, good.size()));
     std::vector<uint8_t> small(10);
     EXPECT_FALSE(b.Write(small.data(), small.size()));
+}
+
+// One field changed to what no real game reaches, as a flipped bit or a damaged file would.
+TEST(HeartsBlock, ValuesNoRealGameReachesAreRefused) {
+    struct Case {
+        const char* what;
+        void (*damage)(HeartsStateBlock& b);
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"games started below 0",     [](HeartsStateBlock& b) { b.m_nGamesStarted = -1; }},
+        {"games started, high bit",   [](HeartsStateBlock& b) { b.m_nGamesStarted |= 1 << 30; }},
+        {"hand number below 0",       [](HeartsStateBlock& b) { b.m_nHandNumber = -2; }},
+        {"hand number, high bit",     [](HeartsStateBlock& b) { b.m_nHandNumber |= 1 << 24; }},
+        {"score, high bit",           [](HeartsStateBlock& b) { b.m_aPlayers[2].m_nScore |= 1 << 30; }},
+        {"score, sign bit",           [](HeartsStateBlock& b) { b.m_aPlayers[2].m_nScore |= INT32_MIN; }},
+        {"score above 26 a hand",     [](HeartsStateBlock& b) { b.m_aPlayers[1].m_nScore = 26 * 12 + 1; }},
+        {"score below -10 a hand",    [](HeartsStateBlock& b) { b.m_aPlayers[1].m_nScore = -10 * 12 - 1; }},
+        {"queens taken at the limit", [](HeartsStateBlock& b) { b.m_aPlayers[0].m_nQueensTaken = INT32_MAX; }},
+        {"queens taken below 0",      [](HeartsStateBlock& b) { b.m_aPlayers[0].m_nQueensTaken = -1; }},
+        {"more queens than hands",    [](HeartsStateBlock& b) { b.m_aPlayers[0].m_nQueensTaken = 7; }},
+        {"a step flag of 2",          [](HeartsStateBlock& b) { b.m_bSweepStarted = 2; }},
+        {"a passed flag of -1",       [](HeartsStateBlock& b) { b.m_aPlayers[3].m_bPassed = -1; }},
+        {"a card in two hands",       [](HeartsStateBlock& b) { b.m_aPlayers[1].m_aHand[0] = b.m_aPlayers[0].m_aHand[3]; }},
+        {"a pass card also held",     [](HeartsStateBlock& b) { b.m_aPlayers[2].m_aPassCards[1] = b.m_aPlayers[2].m_aHand[0]; }},
+        {"a table card also held",    [](HeartsStateBlock& b) { b.m_aPlayers[0].m_nCardPlayed = b.m_aPlayers[3].m_aHand[6]; }},
+        {"a card in two tricks",      [](HeartsStateBlock& b) { b.m_aTricks[4].m_aCards[2] = b.m_aTricks[0].m_aCards[1]; }},
+        {"a gap in a hand",           [](HeartsStateBlock& b) { b.m_aPlayers[1].m_aHand[2] = EMPTY_CARD; }},
+        {"a table card between hands", [](HeartsStateBlock& b) { b.m_nTrickNumber = 14; }},
+    };
+    // clang-format on
+    ASSERT_TRUE(HeartsStateBlock().Read(Bytes(FilledBlock()).data(), HEARTS_STATE_BLOCK_SIZE));
+    for (const Case& c : cases) {
+        HeartsStateBlock damaged = FilledBlock();
+        c.damage(damaged);
+        const auto bytes = Bytes(damaged);
+        HeartsStateBlock b;
+        b.m_nHandNumber = 99;
+        EXPECT_FALSE(b.Read(bytes.data(), bytes.size())) << c.what;
+        EXPECT_EQ(b.m_nHandNumber, 99) << "unchanged after " << c.what;
+
+        // A saved game with the damage in either half is refused as a whole.
+        std::vector<uint8_t> saved = Bytes(FilledBlock());
+        saved.insert(saved.end(), bytes.begin(), bytes.end());
+        Table t;
+        const auto before = Bytes(t.state.Live());
+        EXPECT_FALSE(t.state.ReadSavedGame(saved.data(), saved.size())) << c.what;
+        EXPECT_EQ(Bytes(t.state.Live()), before) << c.what;
+    }
+}
+
+TEST(HeartsBlock, ScoresCannotOverflow) {
+    Table t;
+    t.SetTrick(1, 0, "5H 2H 3H 4H");  // South takes four points
+    t.SetTrickNumber(2);
+    t.state.Live().m_aPlayers[0].m_nScore = INT32_MAX - 1;
+    t.state.ScoreHand();
+    EXPECT_EQ(t.state.GetScore(0), INT32_MAX);
+    t.state.AddQueenTaken(0);
+    t.state.SetQueensTaken(1, INT32_MAX);
+    t.state.AddQueenTaken(1);
+    EXPECT_EQ(t.state.GetQueensTaken(0), 1);
+    EXPECT_EQ(t.state.GetQueensTaken(1), INT32_MAX);
 }
 
 TEST(HeartsBlock, SavedGameHoldsLiveThenHandStart) {
@@ -191,6 +255,83 @@ TEST(HeartsGameDataBlock, DefaultsLayoutAndRegistration) {
     EXPECT_EQ(back.m_nGamesPlayed, 0);
     EXPECT_EQ(back.m_nLowestWinningScore, 100);
     ResetGameDataRegistry();
+}
+
+// Every answer the played-card knowledge gives, in one list.
+std::vector<int> KnowledgeAnswers(const HeartsState& state) {
+    std::vector<int> out;
+    for (int suit = CLUBS; suit <= SPADES; suit++) {
+        out.push_back(state.CountSuitPlayed(suit));
+        for (int rank = 2; rank <= ACEHIGH; rank++) out.push_back(state.IsCardPlayed(rank, suit));
+        for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) out.push_back(state.CannotHoldSuit(seat, suit));
+    }
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        out.push_back(state.GetPointsTaken(seat, false));
+        out.push_back(state.GetPointsTaken(seat, true));
+        out.push_back(state.NoOtherPlayerHasPoints(seat));
+    }
+    out.push_back(state.AreHeartsBroken(false));
+    return out;
+}
+
+// The knowledge kept as tricks end matches what a restore or a replay rebuilds, and the cards
+// of the history counted one by one.
+TEST(HeartsPlayedCards, KeptAsTricksEndAndRebuiltOnRestoreAndReplay) {
+    for (int32_t seed : {3, 4, 5}) {
+        Table t;
+        std::mt19937 rng(seed);
+        t.state.SetJackDiamondsIsBonus(seed % 2 == 1);
+        t.state.SetQueenBreaksHearts(seed != 4);
+        std::vector<CardCode> deck;
+        for (int suit = CLUBS; suit <= SPADES; suit++)
+            for (int rank = 2; rank <= 14; rank++) deck.push_back(MakeCard(rank, suit));
+        std::shuffle(deck.begin(), deck.end(), rng);
+        for (int s = 0; s < 4; s++) {
+            std::copy(deck.begin() + 13 * s, deck.begin() + 13 * (s + 1), t.state.GetHand(s));
+            SortCardsWithTrump(t.state.GetHand(s), HEARTS_HAND_SIZE, HEARTS);
+        }
+        t.SetTrickNumber(1);
+        t.SetLeader(t.state.GetFirstLeader());
+        t.state.SaveHandStart();
+        std::vector<std::vector<int>> atTrick(15);
+        while (!t.state.IsTrickFinished(13)) {
+            const int trick = t.state.GetTrickNumber();
+            atTrick[trick] = KnowledgeAnswers(t.state);
+            int played = 0;
+            for (int tr = 1; tr < trick; tr++)
+                for (CardCode c : t.state.GetTrick(tr)->m_aCards) played += IsRealCard(c);
+            int counted = 0;
+            for (int suit = CLUBS; suit <= SPADES; suit++) counted += t.state.CountSuitPlayed(suit);
+            EXPECT_EQ(counted, played) << "seed " << seed << " trick " << trick;
+
+            std::vector<uint8_t> saved(HEARTS_SAVED_GAME_SIZE);
+            ASSERT_TRUE(t.state.WriteSavedGame(saved.data(), saved.size()));
+            Table restored;
+            ASSERT_TRUE(restored.state.ReadSavedGame(saved.data(), saved.size())) << "trick " << trick;
+            restored.state.SetJackDiamondsIsBonus(seed % 2 == 1);
+            restored.state.SetQueenBreaksHearts(seed != 4);
+            EXPECT_EQ(KnowledgeAnswers(restored.state), atTrick[trick])
+                << "seed " << seed << " trick " << trick;
+
+            while (!t.state.IsTrickComplete()) {
+                const int seat = t.state.GetPlayerToPlay();
+                const CardCode* hand = t.state.GetHand(seat);
+                for (int i = 0; i < CountCards(hand); i++)
+                    if (t.state.PlayCard(seat, hand[i])) break;
+            }
+            ASSERT_TRUE(t.state.FinishTrick());
+        }
+        const auto finished = KnowledgeAnswers(t.state);
+        int points = 0;
+        for (int seat = 0; seat < 4; seat++) points += t.state.GetPointsTaken(seat, false);
+        EXPECT_EQ(points, 26);
+        for (int trick : {1, 6, 13}) {
+            t.state.ShowTrickPosition(trick, false);
+            EXPECT_EQ(KnowledgeAnswers(t.state), atTrick[trick]) << "replay of trick " << trick;
+            t.state.EndTrickReview();
+            EXPECT_EQ(KnowledgeAnswers(t.state), finished);
+        }
+    }
 }
 
 // A hand with a pass, played out with legal cards; the replay of trick n rebuilds the

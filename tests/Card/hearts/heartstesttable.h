@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Card/hearts/heartsseatview.h"
 #include "Card/hearts/heartsstate.h"
 
 namespace hearts_test {
@@ -25,8 +26,9 @@ public:
     bool IsTutorialRunning() override { return m_bTutorial; }
     bool IsSaveBlocked() override { return m_bSaveBlocked; }
     void ClearRestartFlag() override { m_nRestartCleared++; }
-    void UpdateMoonTracking(int watcher, int seat, int skill) override {
-        m_moonCalls.push_back({watcher, seat, skill});
+    int UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill) override {
+        m_moonCalls.push_back({watcher.GetSeat(), seat, skill});
+        return watcher.GetMoonSuspect(watcher.GetSeat());
     }
 
     struct MoonCall {

@@ -1,0 +1,303 @@
+// One decision of the Hearts computer player for one seat, made from what that seat may see
+// (HeartsSeatView): the measures over its hand and the visible cards, the two selectors that
+// turn a play type into a card, the moon watch, and the rules for passing, leading, following
+// and discarding. Leading, following and discarding each start from an analysis returned as a
+// value, then try small rules in a fixed order; the first rule that applies proposes the card.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "Card/hearts/heartsai.h"
+#include "Card/hearts/heartscardset.h"
+#include "Card/hearts/heartsseatview.h"
+
+class HeartsAIDecision {
+public:
+    HeartsAIDecision(const HeartsSeatView& view, int skill);
+
+    // The seat's moon watch after `seat` played, or (seat = this seat) its own hopes.
+    void WatchMoon(int seat);
+    // The seat it suspects of shooting the moon after the watches so far, -1 for none.
+    int GetMoonSuspect() const { return m_nMoonSuspect; }
+
+    // The card to play; EMPTY_CARD only when the hand is empty.
+    CardCode ChooseCard();
+    // The three cards to pass, in the order chosen. `priority` is the computer player's pass
+    // priority by hand slot, which a few cards leave as the last pass set it.
+    void ChoosePassCards(int32_t priority[HEARTS_HAND_SIZE], CardCode cards[HEARTS_PASS_COUNT]);
+
+    // A lead (follow) card for a play type, with the fallback type used when the selector gives
+    // no card or, when asked, the queen of spades.
+    CardCode PlayLeadType(int suit, int type, int fallbackType, int avoidQueen);
+    CardCode PlayFollowType(int suit, int type, int fallbackType);
+    // The play type that produced the last card, -1 for the two of clubs or a forced card.
+    int GetLastPlayType() const { return m_nLastPlayType; }
+
+private:
+    using Proposal = std::optional<CardCode>;
+
+    // The hand's high spades.
+    struct Holding {
+        int queenSpades = 0, kingSpades = 0, aceSpades = 0;  // 1 when held
+        int lowSpades = 0;                                   // spades below the queen
+    };
+
+    // Which suits this hand may lead or shed, shared by the lead and the follow analysis.
+    struct SuitPlan {
+        bool mayLeadHearts = false;
+        int highestSpade = 0, highestDiamond = 0;  // ranks, 0 for none
+        int longestSuit = -1;                      // the longest suit that may be led
+    };
+
+    struct LeadAnalysis {
+        SuitPlan plan;
+        int safeOpponents = 0;
+        int suitOrder[4] = {};  // weakest suit first
+        int safestSuit = -1, nextSafestSuit = -1;
+        bool suspected = false;  // another seat thinks this one is shooting the moon
+        int preferredSuit = -1;
+        int masterSuit = -1, exitSuit = -1;
+        CardCode keepCard = EMPTY_CARD;
+        bool jackPlan = false;
+        // Whether a diamond lead could be taken cheaply, for the queen's safety.
+        bool canTakeCheaply = false;
+    };
+
+    // Where my cards of the led suit stand against the best card on the table.
+    enum class Reach { AllBelow, Mixed, AllAbove };
+
+    struct FollowAnalysis {
+        SuitPlan plan;
+        int suitCount[5] = {};  // by suit 1 to 4
+        int ledSuit = 0, ledCount = 0, ledBelow = 0, ledAbove = 0;
+        Reach reach = Reach::AllBelow;
+        int high = 0;                                // best rank of the led suit on the table
+        int suspect = -1;                            // the moon watch
+        int tablePoints = 0, tablePointsNoJack = 0;  // with and without the jack of diamonds
+        bool willWinTrick = false, moonThreat = false;
+        int preferredSuit = -1, heartDuckValue = 0;
+        bool spadesEndangered = false;
+        int discardSuit = -1;
+        bool suspectCanBeStopped = false;
+        int safeOpponents = 0;
+        bool noDumpRiskInLed = false, lastToPlay = false, canTakeCheaply = false;
+        int longestHeldSuit = -1, secondHeldSuit = -1;
+        bool noOneCanFollow = false, hasOtherThanLoneQueen = false, suspectHasPlayed = false;
+        bool canBeBeaten = false;
+        bool jackRule = false;    // diamonds led, the jack of diamonds a bonus and held
+        bool jackMaster = false;  // no out diamond above the jack
+        CardCode keepCard = EMPTY_CARD;
+        bool jackPlan = false;
+    };
+
+    using LeadRule = Proposal (HeartsAIDecision::*)(const LeadAnalysis&);
+    using FollowRule = Proposal (HeartsAIDecision::*)(const FollowAnalysis&);
+
+    // Measures over my hand and the visible cards.
+    bool Bonus() const { return m_view.GetRules().jackDiamondsIsBonus; }
+    bool Expert() const { return m_nSkill == HEARTS_SKILL_EXPERT; }
+    bool QueenPlayed() const { return m_view.IsCardPlayed(QUEEN, SPADES); }
+    bool JackPlayed() const { return m_view.IsCardPlayed(JACK, DIAMONDS); }
+    int GetMoonSuspect(int seat) const {
+        return seat == m_nSeat ? m_nMoonSuspect : m_view.GetMoonSuspect(seat);
+    }
+    // My cards, sorted out at the first question.
+    struct MyCards {
+        int count[5] = {};                          // by suit 1 to 4
+        CardCode bySuit[5][HEARTS_HAND_SIZE] = {};  // by suit, in hand order
+        HeartsCardSet set;
+        HeartsCardSet out;  // cards neither mine, nor played, nor on the table
+    };
+    const MyCards& Mine() const {
+        if (!m_bMineKnown) SortOutMyCards();
+        return m_mine;
+    }
+    void SortOutMyCards() const;
+    bool MyHandHasCard(int rank, int suit) const { return Mine().set.Has(rank, suit); }
+    int CountMyCards(int suit) const {
+        const int* count = Mine().count;
+        if (suit == ANY_SUIT) return count[CLUBS] + count[DIAMONDS] + count[HEARTS] + count[SPADES];
+        return suit >= CLUBS && suit <= SPADES ? count[suit] : 0;
+    }
+    int CountMyCardsInRange(int suit, int low, int high) const;
+    // The hand keeps each suit in ascending order, so the n-th from the front is the n-th lowest.
+    CardCode GetMyLowest(int suit, int n) const {
+        const MyCards& mine = Mine();
+        if (suit < CLUBS || suit > SPADES || n < 1 || n > mine.count[suit]) return EMPTY_CARD;
+        return mine.bySuit[suit][n - 1];
+    }
+    CardCode GetMyHighest(int suit, int n) const {
+        const MyCards& mine = Mine();
+        if (suit < CLUBS || suit > SPADES || n < 1 || n > mine.count[suit]) return EMPTY_CARD;
+        return mine.bySuit[suit][mine.count[suit] - n];
+    }
+    int GetMyLowestRank(int suit, int n = 1) const { return GetRank(GetMyLowest(suit, n)); }
+    int GetMyHighestRank(int suit, int n = 1) const { return GetRank(GetMyHighest(suit, n)); }
+    CardCode GetMyLowestOutside(int s1, int s2 = -1, int s3 = -1) const;
+    CardCode GetMyLowestCard() const;
+    int CountOnTable(int suit) const { return m_view.CountSuitOnTable(suit); }
+    bool IsOnTable(int rank, int suit) const { return m_view.GetTableCards().Has(rank, suit); }
+    bool HasPlayed(int seat) const { return m_view.GetCardOnTable(seat) != EMPTY_CARD; }
+    int CountCardsOnTable() const;
+    int CountPlayersToPlay() const { return HEARTS_NUM_PLAYERS - CountCardsOnTable(); }
+    int GetLedSuit() const;
+    int GetHighestOnTable() const;
+    int GetSeatWinningTable() const;
+    bool IsWinningRank(int rank, int suit) const;
+    int GetPointsOnTable(bool withJack) const;
+    int GetPointsPlayed() const;
+    bool OthersHoldNone(int suit) const;
+    bool CannotHold(int seat, int suit) const { return m_view.CannotHoldSuit(seat, suit); }
+    bool VoidIn(int seat, int suit) const { return CannotHold(seat, suit) || OthersHoldNone(suit); }
+    int CountVoidToPlay(int suit) const;
+    // Out cards of the suit up to a rank, counted once per decision at the first question.
+    int CountOutUpTo(int suit, int rank) const {
+        if (suit < CLUBS || suit > SPADES || rank < TWO) return 0;
+        if (!m_bOutCounted) CountOut();
+        return m_aOutUpTo[suit][rank > ACEHIGH ? ACEHIGH : rank];
+    }
+    void CountOut() const;
+    int CountOutAbove(int suit, int rank) const {
+        return CountOutUpTo(suit, ACEHIGH) - CountOutUpTo(suit, rank);
+    }
+    int CountOutBelow(int suit, int rank) const { return CountOutUpTo(suit, rank - 1); }
+    bool CanDumpPoints(int seat) const;
+    int CountSafeOpponents() const;
+    int CountSafeVoidOpponents(int suit) const;
+    bool NoDumpRisk(int suit) const;
+    bool IsMoonThreat() const;
+    int GetFirstSeatAlone() const;
+    bool IsSuspected() const;
+    int GetSuitStrength(int suit) const;
+    // GetSuitStrength, worked out for the four suits at the first question.
+    int Strength(int suit) const;
+    Holding AnalyseHand() const;
+    bool AllHearts() const { return CountMyCards(HEARTS) == CountMyCards(ANY_SUIT); }
+    void LogPlay(CardCode card, int type) const;
+
+    // Moon watch.
+    bool ShouldShootMoon() const;
+    bool IsMoonHand() const;
+
+    // Selectors.
+    CardCode SearchCandidates(int suit, int type, bool lead);
+    CardCode SelectLeadCard(int suit, int type);
+    CardCode SelectFollowCard(int suit, int type);
+
+    // Shared by leading and following.
+    SuitPlan PlanSuits(bool mayLeadHearts) const;
+    int ChoosePreferredSuit(const SuitPlan& plan, int excluded, bool allowHearts) const;
+    bool IsQueenSafe(int suit, bool canTakeCheaply) const;
+    CardCode GetRidOfLead(const SuitPlan& plan) const;
+    CardCode ChooseLosingLead(const SuitPlan& plan) const;
+
+    // Leading.
+    CardCode ChooseLead();
+    LeadAnalysis AnalyseLead();
+    void OrderSuits(LeadAnalysis& a) const;
+    bool HoldsMaster(int suit) const;
+    int GetExitValue(int suit) const;
+    int GetExitSuit(const SuitPlan& plan) const;
+    bool PlanJackLead(const SuitPlan& plan, CardCode& keep) const;
+    bool CanLoseLead(const LeadAnalysis& a, int suit) const;
+    bool CanRunSuit(const LeadAnalysis& a, int suit) const;
+    bool CanRunHearts(const LeadAnalysis& a) const;
+    Proposal LeadSafeJack(const LeadAnalysis& a);
+    Proposal LeadJackPlan(const LeadAnalysis& a);
+    Proposal LeadToExit(const LeadAnalysis& a);
+    Proposal LeadExitAgainstShooter(const LeadAnalysis& a);
+    Proposal LeadHearts(const LeadAnalysis& a);
+    Proposal LeadSpadeUnderQueen(const LeadAnalysis& a);
+    Proposal LeadSpadeUnderOwnQueen(const LeadAnalysis& a);
+    Proposal RunPreferredSuit(const LeadAnalysis& a);
+    Proposal DrawOutTheQueen(const LeadAnalysis& a);
+    Proposal LeadMasterAgainstShooter(const LeadAnalysis& a);
+    Proposal LeadPreferredAgainstShooter(const LeadAnalysis& a);
+    Proposal MoonRunHearts(const LeadAnalysis& a);
+    Proposal MoonLoseLeadWhenSuspected(const LeadAnalysis& a);
+    Proposal MoonLeadSafestSuit(const LeadAnalysis& a);
+
+    // Following and discarding.
+    CardCode ChooseFollowOrDiscard();
+    FollowAnalysis AnalyseFollow();
+    bool AreSpadesEndangeredNow() const;
+    int GetDuckValue(int suit) const;
+    int ChooseDiscardPreference() const;
+    int GetShedValue(const FollowAnalysis& a, int suit) const;
+    int ChooseDiscardSuit(const FollowAnalysis& a) const;
+    bool PlanJackFollow(const FollowAnalysis& a, CardCode& keep) const;
+    bool KeepCardCondition(const FollowAnalysis& a) const;
+    CardCode Follow(const FollowAnalysis& a, int type, int fallbackType = -1) {
+        return PlayFollowType(a.ledSuit, type, fallbackType);
+    }
+    CardCode PlayQueenOfSpades() { return PlayFollowType(SPADES, HEARTS_AI_QUEENSPADES, -1); }
+    CardCode DiscardQueenOfSpades();
+    bool Shooting(const FollowAnalysis& a) const { return a.suspect == m_nSeat; }
+    bool Suspecting(const FollowAnalysis& a) const { return a.suspect != m_nSeat && a.suspect != -1; }
+    Proposal FollowWithOnlyCard(const FollowAnalysis& a);
+    Proposal DropQueenUnderHighSpade(const FollowAnalysis& a);
+    Proposal BelowShooterDucks(const FollowAnalysis& a);
+    Proposal BelowCleanTrickAgainstShooter(const FollowAnalysis& a);
+    Proposal BelowLeaveTrickToShooter(const FollowAnalysis& a);
+    Proposal BelowShedHighest(const FollowAnalysis& a);
+    Proposal MixedShooter(const FollowAnalysis& a);
+    Proposal MixedJack(const FollowAnalysis& a);
+    Proposal MixedDuckPoints(const FollowAnalysis& a);
+    Proposal MixedTakeBonus(const FollowAnalysis& a);
+    Proposal MixedKeepPlan(const FollowAnalysis& a);
+    Proposal MixedTakeCheaplyWhenLast(const FollowAnalysis& a);
+    Proposal MixedTakeCheaplyInSpades(const FollowAnalysis& a);
+    Proposal MixedTakeCheaply(const FollowAnalysis& a);
+    Proposal MixedDuck(const FollowAnalysis& a);
+    Proposal MixedJackAgainstShooter(const FollowAnalysis& a);
+    Proposal MixedBeforeShooter(const FollowAnalysis& a);
+    Proposal MixedAfterShooter(const FollowAnalysis& a);
+    Proposal AboveShooter(const FollowAnalysis& a);
+    Proposal AboveJack(const FollowAnalysis& a);
+    Proposal AboveKeepPlan(const FollowAnalysis& a);
+    Proposal AboveDuckPoints(const FollowAnalysis& a);
+    Proposal AboveDuckCleanTrick(const FollowAnalysis& a);
+    Proposal AboveTake(const FollowAnalysis& a);
+    Proposal AboveJackAgainstShooter(const FollowAnalysis& a);
+    Proposal AboveAfterShooter(const FollowAnalysis& a);
+    Proposal AbovePointsBeforeShooter(const FollowAnalysis& a);
+    Proposal AboveCleanBeforeShooter(const FollowAnalysis& a);
+    Proposal AboveSecondHighest(const FollowAnalysis& a);
+    Proposal DiscardForTheMoon(const FollowAnalysis& a);
+    Proposal DiscardOnFirstTrick(const FollowAnalysis& a);
+    Proposal DiscardQueen(const FollowAnalysis& a);
+    Proposal DiscardEndangeredSpade(const FollowAnalysis& a);
+    Proposal DiscardDuckingHeart(const FollowAnalysis& a);
+    Proposal DiscardHeartAgainstMoonThreat(const FollowAnalysis& a);
+    Proposal DiscardHeartOnLoneTaker(const FollowAnalysis& a);
+    Proposal DiscardFromDiscardSuit(const FollowAnalysis& a);
+    Proposal DiscardBeforeShooter(const FollowAnalysis& a);
+    Proposal DiscardUnderShooter(const FollowAnalysis& a);
+    Proposal DiscardWhileShooterWatches(const FollowAnalysis& a);
+    CardCode TryRules(const FollowRule* rules, int count, const FollowAnalysis& a);
+
+    // Passing.
+    void AssignPassPriorities(int32_t priority[HEARTS_HAND_SIZE]) const;
+    bool KeepDiamond(CardCode card, int highestDiamond) const;
+
+    const HeartsSeatView& m_view;
+    const int m_nSeat;
+    const int m_nSkill;
+    const CardCode* const m_pHand;
+
+    int m_nMoonSuspect;
+    mutable bool m_bMineKnown = false;
+    mutable MyCards m_mine;
+    mutable int m_nSafeOpponents = -1;  // CountSafeOpponents, once asked
+    mutable bool m_bOutCounted = false;
+    mutable int8_t m_aOutUpTo[5][ACEHIGH + 1];  // by suit and rank
+    mutable bool m_bStrengthsKnown = false;
+    mutable int m_aSuitStrength[5] = {};  // by suit 1 to 4
+    // Set when a card or the pass cards are chosen.
+    Holding m_holding;
+    // What the selectors read from the analysis under way.
+    SuitPlan m_plan;
+    CardCode m_nKeepCard = EMPTY_CARD;
+    int m_nLastPlayType = -1;
+};

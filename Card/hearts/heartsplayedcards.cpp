@@ -1,0 +1,105 @@
+#include "Card/hearts/heartsplayedcards.h"
+
+#include <cstring>
+
+namespace {
+
+const CardCode kQueenOfSpades = MakeCard(QUEEN, SPADES);
+const CardCode kJackOfDiamonds = MakeCard(JACK, DIAMONDS);
+
+unsigned SuitBit(int suit) {
+    return suit >= 0 && suit < 8 ? 1u << suit : 0;
+}
+
+// Holding nothing but hearts.
+const unsigned kAllButHearts = SuitBit(CLUBS) | SuitBit(DIAMONDS) | SuitBit(SPADES);
+
+}  // namespace
+
+void HeartsPlayedCards::Clear() {
+    *this = HeartsPlayedCards();
+}
+
+void HeartsPlayedCards::AddTrick(int trick, const HeartsTrick& entry, int winner) {
+    if (trick != m_nTricks + 1 || trick > HEARTS_NUM_TRICKS) return;
+    m_aTricks[m_nTricks] = entry;
+    m_aWinner[m_nTricks] = static_cast<int8_t>(IsSeat(winner) ? winner : -1);
+    m_nTricks = trick;
+    const int leader = entry.m_nLeader;
+    const CardCode led = IsSeat(leader) ? entry.m_aCards[leader] : EMPTY_CARD;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        const CardCode card = entry.m_aCards[seat];
+        if (!IsRealCard(card)) continue;
+        m_played.Add(card);
+        if (GetSuit(card) >= CLUBS && GetSuit(card) <= SPADES) m_aSuitCount[GetSuit(card)]++;
+        if (GetSuit(card) == HEARTS) {
+            if (!m_nFirstHeartTrick) m_nFirstHeartTrick = static_cast<int8_t>(trick);
+            if (IsSeat(winner)) m_aHearts[winner]++;
+        }
+        if (card == kQueenOfSpades) {
+            if (!m_nFirstQueenTrick) m_nFirstQueenTrick = static_cast<int8_t>(trick);
+            if (IsSeat(winner)) m_aQueens[winner]++;
+        }
+        if (card == kJackOfDiamonds && IsSeat(winner)) m_aJacks[winner]++;
+        if (!IsSeat(leader)) continue;
+        if (seat == leader) {
+            if (GetSuit(card) == HEARTS && !m_aHeartLead[seat])
+                m_aHeartLead[seat] = static_cast<int8_t>(trick);
+        } else if (led != EMPTY_CARD && GetSuit(card) != GetSuit(led)) {
+            m_aFollowVoids[seat] = static_cast<uint8_t>(m_aFollowVoids[seat] | SuitBit(GetSuit(led)));
+        }
+    }
+}
+
+// Every byte of a trick entry is a field.
+static_assert(sizeof(HeartsTrick) == sizeof(int32_t) + HEARTS_NUM_PLAYERS * sizeof(CardCode));
+
+bool HeartsPlayedCards::Matches(const HeartsTrick tricks[HEARTS_NUM_TRICKS], int count) const {
+    return count == m_nTricks && std::memcmp(tricks, m_aTricks, count * sizeof(HeartsTrick)) == 0;
+}
+
+int HeartsPlayedCards::GetWinner(int trick) const {
+    return trick >= 1 && trick <= m_nTricks ? m_aWinner[trick - 1] : -1;
+}
+
+bool HeartsPlayedCards::AreHeartsBrokenBefore(int trick, bool queenBreaks) const {
+    if (m_nFirstHeartTrick && m_nFirstHeartTrick < trick) return true;
+    return queenBreaks && m_nFirstQueenTrick && m_nFirstQueenTrick < trick;
+}
+
+unsigned HeartsPlayedCards::GetShowedOutSuits(int seat, bool queenBreaks) const {
+    if (!IsSeat(seat)) return 0;
+    // Hearts broken before a later heart lead were broken before the first one too, so the
+    // first heart lead is the one that tells.
+    const int lead = m_aHeartLead[seat];
+    const bool onlyHearts = lead && !AreHeartsBrokenBefore(lead, queenBreaks);
+    return m_aFollowVoids[seat] | (onlyHearts ? kAllButHearts : 0);
+}
+
+int HeartsPlayedCards::GetPointsTaken(int seat, bool jackBonus) const {
+    if (!IsSeat(seat)) return 0;
+    return m_aHearts[seat] + 13 * m_aQueens[seat] - (jackBonus ? 10 * m_aJacks[seat] : 0);
+}
+
+bool HeartsPlayedCards::HasTakenPoints(int seat, bool jackBonus) const {
+    return GetPointsTaken(seat, false) != 0 || (jackBonus && GetPointsTaken(seat, true) != 0);
+}
+
+bool HeartsPlayedCards::NoOtherSeatHasPoints(int seat, bool jackBonus, bool tableComplete) const {
+    if (m_nTricks == 0 && !tableComplete) return false;
+    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
+        if (other != seat && HasTakenPoints(other, jackBonus)) return false;
+    return true;
+}
+
+unsigned HeartsPlayedCards::SuitsShownOutInTrick(int seat, int leader,
+                                                 const CardCode cards[HEARTS_NUM_PLAYERS],
+                                                 bool brokenBefore) {
+    if (!IsSeat(seat) || !IsSeat(leader)) return 0;
+    const CardCode mine = cards[seat];
+    if (mine == EMPTY_CARD) return 0;
+    // Leading a heart before hearts were broken means holding nothing but hearts.
+    if (seat == leader) return GetSuit(mine) == HEARTS && !brokenBefore ? kAllButHearts : 0;
+    const CardCode led = cards[leader];
+    return led != EMPTY_CARD && GetSuit(mine) != GetSuit(led) ? SuitBit(GetSuit(led)) : 0;
+}

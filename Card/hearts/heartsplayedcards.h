@@ -1,0 +1,71 @@
+// What the finished tricks of a hand show: the cards played, who showed out of which suit, when
+// hearts broke and what each seat has taken. Learnt one trick at a time as tricks end, so a
+// question costs a few bit operations instead of a walk over the history.
+#pragma once
+
+#include <cstdint>
+
+#include "Card/hearts/heartscardset.h"
+#include "shell/card/cardcode.h"
+
+constexpr int HEARTS_NUM_PLAYERS = 4;
+constexpr int HEARTS_NUM_TRICKS = 13;
+
+struct HeartsTrick {
+    int32_t m_nLeader = -1;                      // -1 while the entry is clear
+    CardCode m_aCards[HEARTS_NUM_PLAYERS] = {};  // by seat
+};
+
+class HeartsPlayedCards {
+public:
+    // Forgets every trick.
+    void Clear();
+    // Learns finished trick `trick`, which must be the next one (1 after Clear).
+    void AddTrick(int trick, const HeartsTrick& entry, int winner);
+    // True when `tricks` holds exactly the `count` finished tricks learnt.
+    bool Matches(const HeartsTrick tricks[HEARTS_NUM_TRICKS], int count) const;
+
+    int GetTrickCount() const { return m_nTricks; }
+    HeartsCardSet GetPlayed() const { return m_played; }
+    // Cards of the suit played (suit 1 to 4).
+    int CountPlayed(int suit) const { return suit >= CLUBS && suit <= SPADES ? m_aSuitCount[suit] : 0; }
+    // The winner of a learnt trick; -1 for another trick or one without a proper leader.
+    int GetWinner(int trick) const;
+    // A learnt trick before `trick` holds a heart, or the queen of spades when she breaks them.
+    bool AreHeartsBrokenBefore(int trick, bool queenBreaks) const;
+    // The seat did not follow the suit led in a learnt trick, or led a heart before hearts were
+    // broken (then it held only hearts).
+    bool ShowedOut(int seat, int suit, bool queenBreaks) const {
+        return suit >= 0 && suit < 8 && (GetShowedOutSuits(seat, queenBreaks) >> suit & 1) != 0;
+    }
+    // The same for every suit: bit `suit` set for each suit the seat showed out of.
+    unsigned GetShowedOutSuits(int seat, bool queenBreaks) const;
+    // Points of the learnt tricks the seat won; the jack of diamonds counts -10 with `jackBonus`.
+    int GetPointsTaken(int seat, bool jackBonus) const;
+    bool HasTakenPoints(int seat, bool jackBonus) const;
+    bool TookJackOfDiamonds(int seat) const { return IsSeat(seat) && m_aJacks[seat] > 0; }
+    // At least one trick is over (learnt, or all four cards on the table) and no seat but this
+    // one has taken points.
+    bool NoOtherSeatHasPoints(int seat, bool jackBonus, bool tableComplete) const;
+
+    // One trick's evidence, as a bit per suit: the suits the seat showed out of in it (see
+    // ShowedOut); `brokenBefore` tells whether hearts were broken before the trick.
+    static unsigned SuitsShownOutInTrick(int seat, int leader, const CardCode cards[HEARTS_NUM_PLAYERS],
+                                         bool brokenBefore);
+
+private:
+    static bool IsSeat(int seat) { return seat >= 0 && seat < HEARTS_NUM_PLAYERS; }
+
+    int m_nTricks = 0;
+    HeartsTrick m_aTricks[HEARTS_NUM_TRICKS];  // as learnt, to tell when the history was rewritten
+    int8_t m_aWinner[HEARTS_NUM_TRICKS] = {};
+    HeartsCardSet m_played;
+    int8_t m_aSuitCount[5] = {};                      // by suit 1 to 4
+    uint8_t m_aFollowVoids[HEARTS_NUM_PLAYERS] = {};  // by seat: one bit per suit not followed
+    int8_t m_aHeartLead[HEARTS_NUM_PLAYERS] = {};     // by seat: first trick it led a heart, 0 none
+    int8_t m_nFirstHeartTrick = 0;                    // 0 while no heart is played
+    int8_t m_nFirstQueenTrick = 0;
+    int16_t m_aHearts[HEARTS_NUM_PLAYERS] = {};  // by seat: hearts in the tricks it won
+    int8_t m_aQueens[HEARTS_NUM_PLAYERS] = {};
+    int8_t m_aJacks[HEARTS_NUM_PLAYERS] = {};
+};

@@ -1,0 +1,47 @@
+#include "Card/hearts/heartsseatview.h"
+
+namespace {
+
+const CardCode kNoCards[HEARTS_PASS_COUNT] = {};
+
+}  // namespace
+
+HeartsSeatView::HeartsSeatView(const HeartsState& state, int seat)
+    : m_state(state),
+      m_live(state.Live()),
+      m_known(state.GetPlayedCards()),
+      m_nSeat(IsSeat(seat) ? seat : 0),
+      m_pHand(m_live.m_aPlayers[m_nSeat].m_aHand),
+      m_rules(state.GetRules()) {
+    m_bTableComplete = m_live.m_nTrickNumber >= 1 && m_live.m_nTrickNumber <= HEARTS_NUM_TRICKS;
+    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) {
+        const CardCode card = m_live.m_aPlayers[s].m_nCardPlayed;
+        m_aTable[s] = card;
+        if (card == EMPTY_CARD) {
+            m_bTableComplete = false;
+            continue;
+        }
+        m_table.Add(card);
+        if (IsSuit(GetSuit(card))) m_aTableCount[GetSuit(card)]++;
+    }
+}
+
+const CardCode* HeartsSeatView::GetCardsReceived() const {
+    if (m_live.m_nPassDirection == HEARTS_PASS_NONE) return kNoCards;
+    for (int passer = 0; passer < HEARTS_NUM_PLAYERS; passer++)
+        if (passer != m_nSeat && m_state.GetPassTarget(passer) == m_nSeat)
+            return m_live.m_aGivenCards[passer];
+    return kNoCards;
+}
+
+void HeartsSeatView::LearnVoids() const {
+    const int trick = m_live.m_nTrickNumber;
+    const bool inTrick = trick >= 1 && trick <= HEARTS_NUM_TRICKS;
+    const bool broken = AreHeartsBroken();
+    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) {
+        unsigned voids = m_known.GetShowedOutSuits(s, m_rules.queenBreaksHearts);
+        if (inTrick) voids |= HeartsPlayedCards::SuitsShownOutInTrick(s, m_live.m_nLeader, m_aTable, broken);
+        m_aVoids[s] = static_cast<uint8_t>(voids);
+    }
+    m_bVoidsKnown = true;
+}

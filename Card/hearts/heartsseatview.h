@@ -1,0 +1,78 @@
+// What one seat may see of a Hearts game, for the computer player: its own hand and the passes
+// it made and received, the cards on the table and in the finished tricks, who has shown out of
+// which suit, points taken, scores, the moon watch and the rule options. Taken from the rules
+// state for one decision; the state must not change while the view is in use.
+#pragma once
+
+#include "Card/hearts/heartscardset.h"
+#include "Card/hearts/heartsstate.h"
+
+class HeartsSeatView {
+public:
+    HeartsSeatView(const HeartsState& state, int seat);
+
+    int GetSeat() const { return m_nSeat; }
+    // The seat's hand, packed from the front, each suit in ascending order.
+    const CardCode* GetHand() const { return m_pHand; }
+    HeartsCardSet GetHandCards() const { return HeartsCardSet::Of(m_pHand, HEARTS_HAND_SIZE); }
+    // The three cards the seat passed this hand, and the three it received (empty before the exchange).
+    const CardCode* GetCardsPassed() const { return m_live.m_aGivenCards[m_nSeat]; }
+    const CardCode* GetCardsReceived() const;
+    // The pass direction of the hand.
+    int GetPassDirection() const { return m_live.m_nPassDirection; }
+
+    int GetTrickNumber() const { return m_live.m_nTrickNumber; }
+    int GetLeader() const { return m_live.m_nLeader; }
+    CardCode GetCardOnTable(int seat) const { return IsSeat(seat) ? m_aTable[seat] : EMPTY_CARD; }
+    HeartsCardSet GetTableCards() const { return m_table; }
+    int CountSuitOnTable(int suit) const { return IsSuit(suit) ? m_aTableCount[suit] : 0; }
+    // Cards of the finished tricks (the table not included).
+    HeartsCardSet GetPlayedCards() const { return m_known.GetPlayed(); }
+    bool IsCardPlayed(int rank, int suit) const { return m_known.GetPlayed().Has(rank, suit); }
+    int CountSuitPlayed(int suit) const { return m_known.CountPlayed(suit); }
+    // The seat showed out of the suit, or every card of the suit is played.
+    bool CannotHoldSuit(int seat, int suit) const {
+        if (!m_bVoidsKnown) LearnVoids();
+        if (IsSeat(seat) && IsSuit(suit) && (m_aVoids[seat] >> suit & 1)) return true;
+        return CountSuitPlayed(suit) == HEARTS_HAND_SIZE;
+    }
+    // Hearts were broken before the trick under way.
+    bool AreHeartsBroken() const {
+        return m_known.AreHeartsBrokenBefore(m_live.m_nTrickNumber, m_rules.queenBreaksHearts);
+    }
+
+    int GetScore(int seat) const { return IsSeat(seat) ? m_live.m_aPlayers[seat].m_nScore : 0; }
+    int GetPointsTaken(int seat, bool withBonus) const {
+        return m_known.GetPointsTaken(seat, withBonus && m_rules.jackDiamondsIsBonus);
+    }
+    bool NoOtherPlayerHasPoints(int seat) const {
+        return IsSeat(seat) &&
+               m_known.NoOtherSeatHasPoints(seat, m_rules.jackDiamondsIsBonus, m_bTableComplete);
+    }
+    // The seat the computer at `seat` suspects of shooting the moon (itself when trying), -1 none.
+    int GetMoonSuspect(int seat) const { return IsSeat(seat) ? m_live.m_aPlayers[seat].m_nMoonSuspect : -1; }
+
+    const HeartsRules& GetRules() const { return m_rules; }
+    // The rules' legality check for a card of this seat.
+    bool MayPlay(CardCode card) const { return m_state.IsLegalPlay(m_nSeat, card, nullptr); }
+
+private:
+    static bool IsSeat(int seat) { return seat >= 0 && seat < HEARTS_NUM_PLAYERS; }
+    static bool IsSuit(int suit) { return suit >= CLUBS && suit <= SPADES; }
+    void LearnVoids() const;
+
+    // Only this class reads the live block: it hands out what the seat may see.
+    const HeartsState& m_state;
+    const HeartsStateBlock& m_live;
+    const HeartsPlayedCards& m_known;
+    const int m_nSeat;
+    const CardCode* m_pHand;
+    HeartsRules m_rules;
+    CardCode m_aTable[HEARTS_NUM_PLAYERS];
+    HeartsCardSet m_table;
+    int m_aTableCount[5] = {};  // by suit 1 to 4
+    bool m_bTableComplete;
+    // By seat, one bit per suit it showed out of; worked out at the first question.
+    mutable bool m_bVoidsKnown = false;
+    mutable uint8_t m_aVoids[HEARTS_NUM_PLAYERS] = {};
+};

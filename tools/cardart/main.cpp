@@ -1,0 +1,261 @@
+// Build-time tool: rasterises the card faces, jokers and backs from the SVG decks Debian packages
+// (gnome-cards-data, kdegames-card-data-kf5), draws the backs those decks lack, and writes one
+// sprite (".tex") per picture number into a folder for the main archive.
+//
+//   cardart OUTPUT_FOLDER GNOME_CARDS_FOLDER KDE_CARDDECKS_FOLDER
+//
+// A face set is one picture of 54 frames (clubs, diamonds, hearts, spades from two to ace, the
+// red joker, the black joker); its four variants are the seat sides: upright (South), turned a
+// quarter clockwise (West), half a turn (North), a quarter counter-clockwise (East). A back's
+// frame k is the back turned k quarters counter-clockwise: frame 0, which piles use, stands
+// upright, and the side seats' face-down cards (drawn with the opposite seat's number) lie the
+// same way as their faces.
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kivlib/platform/atomicwrite.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/tex.h"
+#include "kivlib/platform/texture.h"
+#include "shell/card/cardpictures.h"
+#include "tools/cardart/drawnbacks.h"
+#include "tools/cardart/svgdeck.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Root { Gnome, Kde };
+
+struct DeckFile {
+    const char* key;
+    Root root;
+    const char* path;
+    double inset;  // KDE decks whose card boxes leave out half of the outline
+};
+
+// clang-format off
+const DeckFile kDecks[] = {
+    {"standard",        Root::Kde,   "svg-standard/standard.svgz",                   0.5},
+    {"nicu-white",      Root::Kde,   "svg-nicu-white/white.svgz",                    0},
+    {"penguins",        Root::Kde,   "svg-penguins/penguins.svgz",                   0.5},
+    {"gm-paris",        Root::Kde,   "svg-gm-paris/paris.svgz",                      0.5},
+    {"egyptians",       Root::Kde,   "svg-ancient-egyptians/Ancient_Egyptians.svgz", 0.5},
+    {"oxygen",          Root::Kde,   "svg-oxygen/oxygen.svgz",                       0.5},
+    {"oxygen-air",      Root::Kde,   "svg-oxygen-air/oxygen-air.svgz",               0.5},
+    {"oxygen-white",    Root::Kde,   "svg-oxygen-white/oxygen-white.svgz",           0.5},
+    {"dondorf",         Root::Kde,   "svg-dondorf/dondorf.svgz",                     0.5},
+    {"jolly-royal",     Root::Kde,   "svg-jolly-royal/jolly-royal.svgz",             0.5},
+    {"anglo_poker",     Root::Gnome, "anglo_poker.svgz",                             0},
+    {"tango",           Root::Gnome, "tango.svgz",                                   0},
+    {"paris",           Root::Gnome, "paris.svgz",                                   0},
+    {"rheinland",       Root::Gnome, "rheinland.svgz",                               0},
+    {"tarocco",         Root::Gnome, "tarocco.svgz",                                 0},
+    {"simplistic",      Root::Gnome, "simplistic.svgz",                              0},
+    {"anglo_modern",    Root::Gnome, "anglo_modern.svgz",                            0},
+    {"atlasnye",        Root::Gnome, "\xd0\x90\xd1\x82\xd0\xbb\xd0\xb0\xd1\x81\xd0\xbd\xd1\x8b\xd0\xb5.svgz", 0},
+    {"slavic_costumes", Root::Gnome, "slavic_costumes.svgz",                         0},
+    {"ancient_french",  Root::Gnome, "ancient_french.svgz",                          0},
+    {"berlin",          Root::Gnome, "berlin.svgz",                                  0},
+    {"plastic",         Root::Gnome, "plastic.svgz",                                 0},
+    {"bellot",          Root::Gnome, "bellot.svgz",                                  0},
+    {"tigullio",        Root::Gnome, "tigullio.svgz",                                0},
+    {"lattmann",        Root::Gnome, "lattmann.svgz",                                0},
+    {"swiss",           Root::Gnome, "swiss-xvii.svgz",                              0},
+};
+
+// The card-face designs 0 (standard), 1 (jumbo index), 2 (Halloween), 3 (generic): the deck of
+// the faces and the deck that lends the jokers.
+struct FaceDesign {
+    const char* faces;
+    const char* jokers;
+};
+const FaceDesign kFaceDesigns[kNumCardFrontDesigns] = {
+    {"standard",   "anglo_poker"},
+    {"nicu-white", "nicu-white"},
+    {"penguins",   "tango"},
+    {"gm-paris",   "paris"},
+};
+
+// The 35 card backs by design number: a deck's back element, or a design drawn here.
+struct BackSource {
+    const char* name;
+    const char* deck;  // null: drawn
+    const char* id;
+    BackDesign design;
+    BackColours colours;
+};
+const BackSource kBacks[kNumCardBacks] = {
+    {"argyle blue",    "rheinland",       "back",    {}, {}},
+    {"argyle red",     nullptr,           nullptr,   BackDesign::Argyle,     {{120, 20, 30}, {176, 40, 48}, {226, 196, 160}}},
+    {"autumn leaves",  nullptr,           nullptr,   BackDesign::Leaves,     {{96, 58, 30}, {214, 112, 38}, {166, 48, 28}}},
+    {"camouflage",     nullptr,           nullptr,   BackDesign::Camouflage, {{92, 102, 60}, {60, 72, 40}, {140, 126, 84}}},
+    {"collage",        "tarocco",         "back",    {}, {}},
+    {"cubist cafe",    "simplistic",      "back",    {}, {}},
+    {"daisies blue",   nullptr,           nullptr,   BackDesign::Daisies,    {{24, 60, 140}, {80, 130, 210}, {}}},
+    {"daisies green",  nullptr,           nullptr,   BackDesign::Daisies,    {{26, 96, 44}, {90, 170, 90}, {}}},
+    {"daisies orange", nullptr,           nullptr,   BackDesign::Daisies,    {{190, 80, 10}, {246, 160, 60}, {}}},
+    {"daisies purple", nullptr,           nullptr,   BackDesign::Daisies,    {{70, 30, 110}, {150, 100, 200}, {}}},
+    {"daisies red",    nullptr,           nullptr,   BackDesign::Daisies,    {{130, 18, 28}, {210, 70, 70}, {}}},
+    {"eye of Ra",      "egyptians",       "back",    {}, {}},
+    {"green thumb",    "oxygen",          "back",    {}, {}},
+    {"groovy pad",     "anglo_modern",    "back",    {}, {}},
+    {"Dravo blue",     nullptr,           nullptr,   BackDesign::Dravo,      {look::kDeepBlue, look::kDeepBlueLight, {90, 120, 190}}},
+    {"Dravo red",      nullptr,           nullptr,   BackDesign::Dravo,      {{96, 14, 24}, look::kWineLight, {200, 90, 90}}},
+    {"ormolune",       "atlasnye",        "back",    {}, {}},
+    {"caravanto",      "slavic_costumes", "back",    {}, {}},
+    {"quillora",       "ancient_french",  "back",    {}, {}},
+    {"northwest",      "oxygen-air",      "back",    {}, {}},
+    {"parisienne",     "gm-paris",        "back",    {}, {}},
+    {"planets",        nullptr,           nullptr,   BackDesign::Planets,    {{16, 22, 60}, {200, 110, 50}, {40, 90, 180}}},
+    {"prairie",        "dondorf",         "back",    {}, {}},
+    {"progress",       "standard",        "back",    {}, {}},
+    {"rainy day",      "oxygen-white",    "back",    {}, {}},
+    {"rose",           "berlin",          "back",    {}, {}},
+    {"schprockets",    nullptr,           nullptr,   BackDesign::Sprockets,  {{24, 56, 64}, {170, 176, 184}, {184, 110, 60}}},
+    {"stay tuned",     nullptr,           nullptr,   BackDesign::TestCard,   {{24, 24, 28}, {}, {}}},
+    {"stripes",        "plastic",         "back",    {}, {}},
+    {"treasure",       "jolly-royal",     "back",    {}, {}},
+    {"trojan horse",   "bellot",          "back",    {}, {}},
+    {"monster castle", "swiss",           "back",    {}, {}},
+    {"spade",          "nicu-white",      "back_c5", {}, {}},
+    {"dots",           "tigullio",        "back",    {}, {}},
+    {"lounge",         "lattmann",        "back",    {}, {}},
+};
+// clang-format on
+
+class DeckShelf {
+public:
+    DeckShelf(std::string gnome, std::string kde) : m_gnome(std::move(gnome)), m_kde(std::move(kde)) {}
+
+    SvgDeck* Get(const std::string& key) {
+        auto found = m_open.find(key);
+        if (found != m_open.end()) return found->second.get();
+        for (const DeckFile& file : kDecks) {
+            if (key != file.key) continue;
+            auto deck = std::make_unique<SvgDeck>();
+            const bool gnome = file.root == Root::Gnome;
+            const std::string path = (gnome ? m_gnome : m_kde) + "/" + file.path;
+            if (!deck->Open(path, gnome ? SvgDeck::Layout::Grid : SvgDeck::Layout::Elements, file.inset))
+                return nullptr;
+            return (m_open[key] = std::move(deck)).get();
+        }
+        std::fprintf(stderr, "cardart: no deck named %s\n", key.c_str());
+        return nullptr;
+    }
+
+private:
+    std::string m_gnome, m_kde;
+    std::map<std::string, std::unique_ptr<SvgDeck>> m_open;
+};
+
+bool WriteSprite(const fs::path& folder, int number, const std::vector<Picture>& cels) {
+    TEX tex;
+    for (const Picture& cel : cels)
+        tex.AddCel(cel.pixels.data(), cel.width, cel.height, TEX_KIND_DIRECT, false);
+    const std::vector<uint8_t> bytes = tex.ToBytes();
+    const std::string path = (folder / (std::to_string(number) + ".tex")).string();
+    if (!WriteFileAtomically(path.c_str(), bytes.data(), bytes.size())) {
+        std::fprintf(stderr, "cardart: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The 54 upright faces of a design in frame order.
+bool RenderFaces(DeckShelf& shelf, const FaceDesign& design, std::vector<Picture>& faces) {
+    SvgDeck* deck = shelf.Get(design.faces);
+    SvgDeck* jokers = shelf.Get(design.jokers);
+    if (!deck || !jokers) return false;
+    faces.assign(kCardSetFrames, Picture());
+    for (int suit = CLUBS; suit <= SPADES; ++suit) {
+        for (int rank = TWO; rank <= ACEHIGH; ++rank) {
+            const int frame = GetCardSetFrame(MakeCard(rank, suit));
+            const std::string id = deck->CardId(suit, rank == ACEHIGH ? 1 : rank);
+            if (!deck->Render(id, kCardWidth, kCardHeight, faces[size_t(frame)])) {
+                std::fprintf(stderr, "cardart: %s has no %s\n", deck->GetPath().c_str(), id.c_str());
+                return false;
+            }
+        }
+    }
+    for (int suit : {DIAMONDS, CLUBS}) {
+        const int frame = GetCardSetFrame(MakeCard(JOKER, suit));
+        if (!jokers->Render(jokers->CardId(suit, JOKER), kCardWidth, kCardHeight, faces[size_t(frame)])) {
+            std::fprintf(stderr, "cardart: %s has no jokers\n", jokers->GetPath().c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WriteFaceSet(const fs::path& folder, int picture, const std::vector<Picture>& faces) {
+    for (int variant = 0; variant < kCardVariants; ++variant) {
+        std::vector<Picture> cels;
+        for (const Picture& face : faces) cels.push_back(RotateQuarterTurns(face, variant));
+        if (!WriteSprite(folder, picture + variant, cels)) return false;
+    }
+    return true;
+}
+
+bool WriteBack(const fs::path& folder, int number, const Picture& upright) {
+    std::vector<Picture> cels;
+    for (int cel = 0; cel < kCardVariants; ++cel) cels.push_back(RotateQuarterTurns(upright, -cel));
+    return WriteSprite(folder, number, cels);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: cardart OUTPUT_FOLDER GNOME_CARDS_FOLDER KDE_CARDDECKS_FOLDER\n");
+        return 2;
+    }
+    const fs::path folder = argv[1];
+    std::error_code error;
+    fs::create_directories(folder, error);
+    // Pictures of an earlier numbering must not reach the archive.
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (entry.path().extension() == ".tex" || entry.path().extension() == ".tmp")
+            fs::remove(entry.path(), error);
+    DeckShelf shelf(argv[2], argv[3]);
+
+    std::vector<std::vector<Picture>> designs(kNumCardFrontDesigns);
+    for (int design = 0; design < kNumCardFrontDesigns; ++design) {
+        if (!RenderFaces(shelf, kFaceDesigns[design], designs[size_t(design)])) return 1;
+        if (!WriteFaceSet(folder, kStandardCardFrontPicture + GetCardFrontDesignOffset(design),
+                          designs[size_t(design)]))
+            return 1;
+    }
+    if (!WriteFaceSet(folder, kPlainCardFrontPicture, designs[kDefaultCardFrontDesign])) return 1;
+
+    // The one-frame jokers of the older sets: red (suit 2) at even numbers, black at odd ones.
+    for (int pair = 0; pair < 6; ++pair) {
+        const std::vector<Picture>& faces = designs[size_t(pair % kNumCardFrontDesigns)];
+        if (!WriteSprite(folder, kCardPictureBase + 2 * pair, {faces[kRedJokerFrame]}) ||
+            !WriteSprite(folder, kCardPictureBase + 2 * pair + 1, {faces[kBlackJokerFrame]}))
+            return 1;
+    }
+
+    for (int k = 0; k < kNumCardBacks; ++k) {
+        const BackSource& source = kBacks[k];
+        Picture back;
+        if (source.deck) {
+            SvgDeck* deck = shelf.Get(source.deck);
+            if (!deck || !deck->Render(source.id, kCardWidth, kCardHeight, back)) {
+                std::fprintf(stderr, "cardart: no back %s for %s\n", source.id, source.name);
+                return 1;
+            }
+        } else {
+            back = DrawBack(source.design, source.colours, kCardWidth, kCardHeight);
+        }
+        if (!WriteBack(folder, kFirstCardBack + k, back) ||
+            !WriteBack(folder, kFirstCardBack + kCardBackTwinOffset + k, back))
+            return 1;
+    }
+    if (!WriteSprite(folder, kCardEdgeView, {DrawCardEdge(kCardWidth, kCardHeight)})) return 1;
+    return 0;
+}

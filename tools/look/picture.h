@@ -1,0 +1,58 @@
+// A picture drawn or rasterised by an asset tool: red, green, blue, alpha bytes, top row first.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+
+    Picture() = default;
+    Picture(int w, int h) : width(w), height(h), pixels(size_t(w) * size_t(h) * 4, 0) {}
+    uint8_t* At(int x, int y) { return &pixels[(size_t(y) * width + x) * 4]; }
+    const uint8_t* At(int x, int y) const { return &pixels[(size_t(y) * width + x) * 4]; }
+    void Set(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
+        if (x < 0 || y < 0 || x >= width || y >= height) return;
+        uint8_t* p = At(x, y);
+        p[0] = r;
+        p[1] = g;
+        p[2] = b;
+        p[3] = a;
+    }
+    void Fill(int left, int top, int right, int bottom, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) Set(x, y, r, g, b, a);
+    }
+};
+
+// The picture turned by quarter turns clockwise (negative: counter-clockwise); exact, pixel for pixel.
+inline Picture RotateQuarterTurns(const Picture& in, int quarterTurns) {
+    const int turns = ((quarterTurns % 4) + 4) % 4;
+    if (turns == 0) return in;
+    Picture out = turns == 2 ? Picture(in.width, in.height) : Picture(in.height, in.width);
+    for (int y = 0; y < in.height; ++y) {
+        for (int x = 0; x < in.width; ++x) {
+            int tx, ty;
+            if (turns == 1) {
+                tx = in.height - 1 - y;
+                ty = x;
+            } else if (turns == 2) {
+                tx = in.width - 1 - x;
+                ty = in.height - 1 - y;
+            } else {
+                tx = y;
+                ty = in.width - 1 - x;
+            }
+            const uint8_t* s = in.At(x, y);
+            uint8_t* d = out.At(tx, ty);
+            d[0] = s[0];
+            d[1] = s[1];
+            d[2] = s[2];
+            d[3] = s[3];
+        }
+    }
+    return out;
+}
