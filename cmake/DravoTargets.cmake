@@ -1,6 +1,10 @@
 # Shared target settings.
 function(dravo_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wno-unused-parameter -Wno-missing-field-initializers)
+  if(DRAVO_WERROR)
+    # GCC 12 reports std::string copies under the sanitizers as overlapping (-Wrestrict) falsely.
+    target_compile_options(${target} PRIVATE -Werror -Wno-error=restrict)
+  endif()
 endfunction()
 
 # dravo_include_root(<target> <prefix>=<source>...)

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Card/hearts/heartsaidecision.h"
+#include "Card/hearts/heartsseatview.h"
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
 #include "shell/direction.h"
-#include "Card/hearts/heartsaidecision.h"
-#include "Card/hearts/heartsseatview.h"
 
 #define AI_ASSERT(text) Assert(text, "heartsai", __LINE__)
 

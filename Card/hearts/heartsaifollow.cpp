@@ -2,8 +2,8 @@
 #include <iterator>
 
 #include "Card/hearts/heartsai.h"
-#include "kivlib/platform/kivassert.h"
 #include "Card/hearts/heartsaidecision.h"
+#include "kivlib/platform/kivassert.h"
 
 #define AI_ASSERT(text) Assert(text, "heartsai", __LINE__)
 

@@ -1,7 +1,7 @@
 // The computer player's choice of the three cards to pass.
 #include "Card/hearts/heartsaidecision.h"
-#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/stringlookup.h"
 

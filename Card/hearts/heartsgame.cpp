@@ -6,8 +6,8 @@
 
 #include "Card/hearts/heartsai.h"
 #include "Card/hearts/heartsgamedata.h"
-#include "kivlib/messagebox.h"
 #include "Card/hearts/heartsseatview.h"
+#include "kivlib/messagebox.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/inifile.h"

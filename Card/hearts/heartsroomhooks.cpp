@@ -1,8 +1,8 @@
 #include "Card/hearts/heartsroomhooks.h"
 
 #include "Card/hearts/heartsai.h"
-#include "kivlib/messagebox.h"
 #include "Card/hearts/heartsseatview.h"
+#include "kivlib/messagebox.h"
 
 int HeartsRoomHooks::UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill) {
     if (!m_pAI) return HeartsStateHost::UpdateMoonTracking(watcher, seat, skill);

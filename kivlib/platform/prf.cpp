@@ -163,7 +163,8 @@ bool PRF::ReadZipDirectory() {
     int64_t found = -1;
     for (int64_t i = tailSize - kZipEndSize; i >= 0; --i) {
         const uint8_t* p = tail.data() + i;
-        if (LoadLE<uint32_t>(p) == kZipEndSignature && i + kZipEndSize + LoadLE<uint16_t>(p + 20) <= tailSize) {
+        if (LoadLE<uint32_t>(p) == kZipEndSignature &&
+            i + kZipEndSize + LoadLE<uint16_t>(p + 20) <= tailSize) {
             found = i;
             break;
         }
@@ -324,14 +325,15 @@ bool PRF::GetEntryId(int index, ResourceTypeCode* type, int* number) const {
 
 bool PRF::LocateZipData(const Entry& entry, int64_t* dataOffset) {
     uint8_t local[kZipLocalSize];
-    if (!ReadAt(entry.offset, local, sizeof(local)) || LoadLE<uint32_t>(local) != kZipLocalSignature) return false;
+    if (!ReadAt(entry.offset, local, sizeof(local)) || LoadLE<uint32_t>(local) != kZipLocalSignature)
+        return false;
     uint16_t flags = LoadLE<uint16_t>(local + 6);
     uint32_t packed = LoadLE<uint32_t>(local + 18);
     // With a trailing data descriptor (flag 8) the local sizes may be zero.
     if (!(flags & 8) && packed != static_cast<uint32_t>(entry.length))
         Assert("header.dwCompressedSize == (DWORD)length", "kivlib/platform/prf", __LINE__);
-    int64_t offset =
-        static_cast<int64_t>(entry.offset) + kZipLocalSize + LoadLE<uint16_t>(local + 26) + LoadLE<uint16_t>(local + 28);
+    int64_t offset = static_cast<int64_t>(entry.offset) + kZipLocalSize + LoadLE<uint16_t>(local + 26) +
+                     LoadLE<uint16_t>(local + 28);
     if (offset > m_nFileSize || m_nFileSize - offset < entry.length) return false;
     *dataOffset = offset;
     return true;

@@ -139,7 +139,8 @@ bool TSprite::ConvertSource() {
     std::vector<std::string> candidates;
     if (!name.empty()) {
         size_t dot = name.rfind('.');
-        candidates.push_back((dot != std::string::npos && dot >= fileStart ? name.substr(0, dot) : name) + ".ini");
+        candidates.push_back((dot != std::string::npos && dot >= fileStart ? name.substr(0, dot) : name) +
+                             ".ini");
         candidates.push_back(name.substr(0, fileStart) + "TEX.ini");
     }
     if (number != 0) {

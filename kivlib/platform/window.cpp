@@ -54,7 +54,9 @@ void VWindowRECT::operator delete(void* node, size_t size) {
     g_pFreeNodes = free;
 }
 
-void SetWindowRedrawFunction(WindowRedrawFunction function) { g_pfnRedraw = function; }
+void SetWindowRedrawFunction(WindowRedrawFunction function) {
+    g_pfnRedraw = function;
+}
 
 VWindow::VWindow() = default;
 
@@ -82,7 +84,9 @@ void VWindow::SetTitle(const char* text) {
     }
 }
 
-static int64_t Area(const Rect& r) { return int64_t(r.Width()) * r.Height(); }
+static int64_t Area(const Rect& r) {
+    return int64_t(r.Width()) * r.Height();
+}
 
 void VWindow::AddDirtyRect(const Rect& rect) {
     if (rect.IsEmpty() || !m_bVisible) return;
@@ -119,9 +123,13 @@ Rect VWindow::GetDirtyRect(int index) const {
     return node ? node->GetRect() : Rect();
 }
 
-void VWindow::InvalidateAll() { AddDirtyRect(Rect(0, 0, GetClientAreaWidth(), GetClientAreaHeight())); }
+void VWindow::InvalidateAll() {
+    AddDirtyRect(Rect(0, 0, GetClientAreaWidth(), GetClientAreaHeight()));
+}
 
-void VWindow::ClearDirtyRects() { m_dirtyRects.DeleteAll(); }
+void VWindow::ClearDirtyRects() {
+    m_dirtyRects.DeleteAll();
+}
 
 void VWindow::FlushDirtyRects() {
     // The redraw may queue further rectangles; they are flushed in the same loop.
@@ -154,7 +162,9 @@ void VWindow::UpdateRect(const Rect& rect) {
     if (m_bPresent) PresentRect(rect);
 }
 
-void VWindow::UpdateAll() { UpdateRect(Rect(0, 0, GetClientAreaWidth(), GetClientAreaHeight())); }
+void VWindow::UpdateAll() {
+    UpdateRect(Rect(0, 0, GetClientAreaWidth(), GetClientAreaHeight()));
+}
 
 bool SaveFrameBufferScreenshot(const FrameBuffer& frameBuffer, const char* folder) {
     std::string path = folder ? folder : "screenshots";
@@ -184,7 +194,8 @@ bool SaveFrameBufferScreenshot(const FrameBuffer& frameBuffer, const char* folde
     header[17] = 0x20;
     bool ok = std::fwrite(header, 1, sizeof header, file) == sizeof header;
     const size_t rowBytes = size_t(width) * size_t(bpp);
-    for (int32_t y = 0; y < height && ok; ++y) ok = std::fwrite(frameBuffer.GetRow(y), 1, rowBytes, file) == rowBytes;
+    for (int32_t y = 0; y < height && ok; ++y)
+        ok = std::fwrite(frameBuffer.GetRow(y), 1, rowBytes, file) == rowBytes;
     ok = CloseStream(file) == 0 && ok;
     return ok;
 }

@@ -238,11 +238,12 @@ TEST_F(FrameTest, KeysGoToTheKeyFocusFeatureAndNoFurther) {
         event.m_nType = type;
         m_shell->HandleEvent(event);
     };
-    for (int type : {EVENT_KEY_DOWN, EVENT_KEY, EVENT_KEY_UP, EVENT_MOUSE_DOWN, EVENT_MOUSE_UP, EVENT_MOUSE_MOVE,
-                     EVENT_WHEEL})
+    for (int type : {EVENT_KEY_DOWN, EVENT_KEY, EVENT_KEY_UP, EVENT_MOUSE_DOWN, EVENT_MOUSE_UP,
+                     EVENT_MOUSE_MOVE, EVENT_WHEEL})
         send(type);
     EXPECT_EQ(focus->m_types, (std::vector<int>{EVENT_KEY_DOWN, EVENT_KEY, EVENT_KEY_UP}));
-    EXPECT_EQ(room->m_types, (std::vector<int>{EVENT_MOUSE_DOWN, EVENT_MOUSE_UP, EVENT_MOUSE_MOVE, EVENT_WHEEL}));
+    EXPECT_EQ(room->m_types,
+              (std::vector<int>{EVENT_MOUSE_DOWN, EVENT_MOUSE_UP, EVENT_MOUSE_MOVE, EVENT_WHEEL}));
 
     // A key during the demonstration still only stops it.
     m_shell->SetDemoRunning(true);

@@ -104,13 +104,14 @@ void CentralHeader(std::vector<uint8_t>& bytes, const Member& m) {
     out.Field(static_cast<uint32_t>(m.packed.size()));
     out.Field(static_cast<uint32_t>(m.data.size()));
     out.Field(static_cast<uint16_t>(m.name.size()));
-    out.Pad(8);  // extra and comment lengths, disk number, internal attributes
+    out.Pad(8);              // extra and comment lengths, disk number, internal attributes
     out.Field(uint32_t{0});  // external attributes
     out.Field(m.offset);
     out.Bytes(m.name.data(), m.name.size());
 }
 
-void EndRecord(std::vector<uint8_t>& bytes, uint16_t count, uint32_t directorySize, uint32_t directoryOffset) {
+void EndRecord(std::vector<uint8_t>& bytes, uint16_t count, uint32_t directorySize,
+               uint32_t directoryOffset) {
     GrowingByteWriter out(bytes);
     out.Field(uint32_t{0x06054b50});
     out.Pad(4);  // disk numbers

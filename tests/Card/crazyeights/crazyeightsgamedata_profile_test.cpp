@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Card/cardshell.h"
-#include "app/cardgames.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
+#include "app/cardgames.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "tests/support/apptestfixture.h"

@@ -10,8 +10,8 @@
 #include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "tests/Card/oldmaid/oldmaidtesttable.h"
-#include "tests/support/bytes.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/bytes.h"
 
 using namespace oldmaid_test;
 
