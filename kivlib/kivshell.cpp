@@ -7,6 +7,7 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivscript.h"
+#include "kivlib/ossvc.h"
 #include "kivlib/platform/StringManager.h"
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
@@ -150,7 +151,8 @@ void kivShell::Doit() {
 void kivShell::Step() {
     ++m_nStepCount;
     ++m_nGameTime;
-    if (m_nNewRoom != -1) ChangeRoom(m_nNewRoom);
+    // A message box waiting for its answer keeps its room until it has returned.
+    if (m_nNewRoom != -1 && m_nNestedLoops == 0) ChangeRoom(m_nNewRoom);
     if (m_poScript) m_poScript->Doit();
     if (KIVroom) {
         if (m_pModalPlane && !m_pModalPlane->IsClosing()) {
@@ -233,6 +235,40 @@ bool kivShell::ReplacePreviousModal(kivPlane* oldPlane, kivPlane* newPlane) {
     return false;
 }
 
+kivPlane* kivShell::FindPlaneAt(int32_t x, int32_t y, VWindow* window) {
+    for (int i = planes.Size() - 1; i >= 0; --i) {
+        auto* plane = static_cast<kivPlane*>(planes.At(i));
+        if (!plane || !window || plane->GetWindow() != window) continue;
+        if (plane->IsClosing() || !plane->IsShown()) continue;
+        const Rect& r = plane->GetRect();
+        if (r.left <= x && x <= r.right && r.top <= y && y <= r.bottom) return plane;
+    }
+    return planes.Size() > 0 ? static_cast<kivPlane*>(planes.At(0)) : nullptr;
+}
+
+kivPlane* kivShell::GetEventPlane(int32_t x, int32_t y, VWindow* window) {
+    if (m_pCapturePlane && !m_pCapturePlane->IsClosing()) return m_pCapturePlane;
+    if (m_pModalPlane && !m_pModalPlane->IsClosing()) return m_pModalPlane;
+    return FindPlaneAt(x, y, window);
+}
+
+void kivShell::SetWindowTitle(const char* text) {
+    VWindow* window = pMainPlane ? pMainPlane->GetWindow() : nullptr;
+    if (!window) return;
+    if (!text) {
+        window->SetTitle(g_sAppTitle.c_str());
+        return;
+    }
+    std::string title = FormatText(GetTitleFormat(), {g_sAppTitle.c_str(), text});
+    // The caption holds at most 259 characters.
+    if (title.size() > 259) title.resize(259);
+    window->SetTitle(title.c_str());
+}
+
+void kivShell::PlayButtonSound(int32_t sound) {
+    PlayOggSound(sound, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+}
+
 void kivShell::PumpAndIdle(bool waitForTick) {
     if (pApp) pApp->DoEvents();
     if (!waitForTick || m_bQuit) return;
@@ -275,6 +311,8 @@ int kivShell::GetStringCopy(const char* key, char* buffer, int maxChars) {
     if (!buffer || maxChars <= 0) return 0;
     const char* text = GetString(key);
     size_t length = std::strlen(text);
+    if (length > static_cast<size_t>(maxChars))
+        Assert("strlen(pcTemp) <= (unsigned int)iMaxChars", "kivlib/kivshell", __LINE__);
     if (length > static_cast<size_t>(maxChars - 1)) length = static_cast<size_t>(maxChars - 1);
     std::memcpy(buffer, text, length);
     buffer[length] = '\0';

@@ -26,10 +26,6 @@ void SaveFullScreen(bool on) {
 
 }  // namespace
 
-void SendMenuCommand(int32_t command) {
-    if (KIVroom) KIVroom->DoMenuCommand(command, -1);
-}
-
 Window::Window() {
     VWindow::SetTitle(g_sAppTitle.c_str());
 }

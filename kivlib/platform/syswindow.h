@@ -63,6 +63,3 @@ private:
     bool m_bRightDown = false;
     bool m_bInMouseMove = false;
 };
-
-// Sends a menu command to the current room (the window's keyboard shortcuts use it).
-void SendMenuCommand(int32_t command);

@@ -1,6 +1,7 @@
 // The window procedure: what each message of the display does.
 #include "kivlib/kivinput.h"
 #include "kivlib/platform/VSoundManager.h"
+#include "kivlib/kivroom.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/syswindow.h"
 #include "shell/shell.h"
