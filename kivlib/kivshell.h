@@ -203,6 +203,22 @@ extern kivShell* pShell;
 // The same object as pShell, under the engine's name.
 extern kivShell* KIVshell;
 
+// Marks a nested message loop for as long as it lives.
+class NestedLoopScope {
+public:
+    NestedLoopScope() : m_pShell(pShell) {
+        if (m_pShell) m_pShell->EnterNestedLoop();
+    }
+    ~NestedLoopScope() {
+        if (m_pShell) m_pShell->LeaveNestedLoop();
+    }
+    NestedLoopScope(const NestedLoopScope&) = delete;
+    NestedLoopScope& operator=(const NestedLoopScope&) = delete;
+
+private:
+    kivShell* m_pShell;
+};
+
 // Product texts copied by the shell's start-up (application name fills the shell's formats).
 extern std::string g_sShortAppName;
 extern std::string g_sAppName;

@@ -6,6 +6,8 @@ namespace plat {
 
 int ScriptedMessageBoxes::Show(const std::string& text, const std::string& caption, unsigned style) {
     m_shown.push_back({text, caption, style});
+    // The box is up: whatever the test runs here runs inside its wait.
+    if (m_onShow) m_onShow();
     if (!m_answers.empty()) {
         int answer = m_answers.front();
         m_answers.pop_front();

@@ -44,7 +44,10 @@ public:
     void Clear() {
         m_shown.clear();
         m_answers.clear();
+        m_onShow = nullptr;
     }
+    // Run while each box waits for its answer.
+    std::function<void()> m_onShow;
 
 private:
     std::deque<int> m_answers;
