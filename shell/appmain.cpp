@@ -16,7 +16,6 @@
 #include "shell/shell.h"
 #include "shell/utils.h"
 
-int DesktopColorDepth = 0;
 std::string g_sHelpFilePath;
 
 namespace {

@@ -8,8 +8,6 @@
 
 #include "shell/blockalloc.h"
 
-// Bits per pixel of the desktop, recorded by the screen check.
-extern int DesktopColorDepth;
 
 // Resets this module's process-wide values to their start-of-process defaults.
 void ResetAppGlobals();

@@ -72,10 +72,24 @@ public:
 
 // Virtual-key codes the engine asks about.
 enum : int {
-    VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11,
-    VK_MENU = 0x12, VK_ESCAPE = 0x1B, VK_SPACE = 0x20, VK_PRIOR = 0x21, VK_NEXT = 0x22,
-    VK_END = 0x23, VK_HOME = 0x24, VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27,
-    VK_DOWN = 0x28, VK_DELETE = 0x2E, VK_F1 = 0x70,
+    VK_BACK = 0x08,
+    VK_TAB = 0x09,
+    VK_RETURN = 0x0D,
+    VK_SHIFT = 0x10,
+    VK_CONTROL = 0x11,
+    VK_MENU = 0x12,
+    VK_ESCAPE = 0x1B,
+    VK_SPACE = 0x20,
+    VK_PRIOR = 0x21,
+    VK_NEXT = 0x22,
+    VK_END = 0x23,
+    VK_HOME = 0x24,
+    VK_LEFT = 0x25,
+    VK_UP = 0x26,
+    VK_RIGHT = 0x27,
+    VK_DOWN = 0x28,
+    VK_DELETE = 0x2E,
+    VK_F1 = 0x70,
 };
 
 // One running copy per user: a lock on a file, released by Release or when the process dies.
@@ -121,12 +135,16 @@ struct WindowMessage {
         KeyUp,
         SysKeyDown,  // a key pressed while Alt is held
         SysKeyUp,
-        Char,        // a typed character
+        Char,  // a typed character
         Activate,
         Deactivate,
         Close,
         DropFile,
+        Move,           // the window moved on the desktop
+        Size,           // sizeKind: how the window was sized
+        DisplayChange,  // bitsPerPixel: the desktop's new depth
     };
+    enum SizeKind : int { Restored = 0, Minimized = 1, Maximized = 2 };
     Kind kind = MouseMove;
     int x = 0;
     int y = 0;
@@ -136,6 +154,8 @@ struct WindowMessage {
     bool extended = false;         // Char: typed on an extended key (the keypad's Enter)
     bool clickActivation = false;  // Activate: a mouse click activated the window
     std::string path;              // DropFile: the file's path
+    int sizeKind = Restored;       // Size
+    int bitsPerPixel = 0;          // DisplayChange
 };
 
 // The window procedure's side of the display.
@@ -171,6 +191,16 @@ public:
     virtual void Minimize() {}
     // True while the window has the keyboard focus: it is the foreground window.
     virtual bool HasFocus() const { return false; }
+    // A framed window fills the desktop's work area, the picture scaled to fit like full
+    // screen; Restore returns it to the picture's size.
+    virtual void Maximize() {}
+    virtual void Restore() {}
+    virtual bool IsMaximized() const { return false; }
+    // The area the picture is shown in, in picture pixels (the display scales and centres
+    // the picture itself); false when unknown.
+    virtual bool GetClientAreaSize(int& width, int& height) { return false; }
+    // The frame around the client area of a framed window; false when unknown.
+    virtual bool GetFrameSize(int& left, int& top, int& right, int& bottom) { return false; }
     // Keeps the mouse reporting to the window while a button is held outside it.
     virtual void SetMouseCapture(bool capture) {}
 

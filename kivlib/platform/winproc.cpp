@@ -3,6 +3,7 @@
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/inifile.h"
 #include "kivlib/platform/syswindow.h"
 #include "shell/shell.h"
 
@@ -62,6 +63,22 @@ void Window::OnWindowMessage(const WindowMessage& message) {
             break;
         case WindowMessage::DropFile:
             if (g_bAcceptDroppedFiles) NotifyFileDropped(message.path.c_str());
+            break;
+        case WindowMessage::Move:
+            OnMoveOrSize();
+            break;
+        case WindowMessage::Size:
+            // The main window remembers whether it was left maximised.
+            if (IsVisible() && m_bMainWindow && message.sizeKind != WindowMessage::Minimized)
+                if (VIniFile* settings = pApp ? pApp->GetSettings() : nullptr)
+                    settings->SetBool("MaximizeWindow", message.sizeKind == WindowMessage::Maximized);
+            OnMoveOrSize();
+            break;
+        case WindowMessage::DisplayChange:
+            if (!m_bRedrawOnDisplayChange) break;
+            DesktopColorDepth = message.bitsPerPixel;
+            InvalidateAll();
+            FlushDirtyRects();
             break;
     }
 }

@@ -14,6 +14,7 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/syswindow.h"
 #include "kivlib/platform/textformat.h"
 #include "shell/shell.h"
 #include "shell/utils.h"
