@@ -5,6 +5,7 @@
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/ossvc.h"
 #include "kivlib/platform/window.h"
 
@@ -43,6 +44,7 @@ kivButton::kivButton() = default;
 
 kivButton::~kivButton() {
     if (m_poPlane && m_poPlane->GetFocus() == this) m_poPlane->SetFocus(nullptr);
+    delete m_poLabel;
 }
 
 bool kivButton::FilterEvent(kivEvent& event) {
@@ -122,14 +124,20 @@ void kivButton::OnKey(kivEvent& event) {
 
 void kivButton::SetPosition(int32_t x, int32_t y) {
     kivActor::SetPosition(x, y);
+    if (m_poLabel) PlaceLabel();
 }
 
 void kivButton::SetPriority(int32_t priority) {
     kivActor::SetPriority(priority);
+    if (m_poLabel) m_poLabel->SetPriority(priority + 1);
 }
 
 void kivButton::Show() {
     kivActor::Show();
+    if (m_poLabel) {
+        PlaceLabel();
+        m_poLabel->Show();
+    }
 }
 
 void kivButton::Hide() {
@@ -138,6 +146,7 @@ void kivButton::Hide() {
     StopRepeating();
     if (m_bEnabled) SetState(BUTTON_NORMAL);
     kivActor::Hide();
+    if (m_poLabel) m_poLabel->Hide();
 }
 
 void kivButton::Click() {
@@ -150,6 +159,7 @@ void kivButton::RightClick() {
 
 void kivButton::SetView(int32_t view) {
     kivActor::SetView(view);
+    if (m_poLabel) PlaceLabel();
 }
 
 void kivButton::Enable() {
@@ -185,24 +195,60 @@ void kivButton::SetState(int32_t state) {
 
 void kivButton::SetLabel(const char* text, int32_t normalFont, int32_t pressedFont, int32_t disabledFont,
                          int32_t highlightedFont, int32_t leftMargin, int32_t topMargin) {
-    (void)leftMargin;
-    (void)topMargin;
     SetLabelFonts(normalFont, pressedFont, disabledFont, highlightedFont);
-    m_bHasLabel = true;
-    m_sLabel = text ? text : "";
+    delete m_poLabel;
+    m_poLabel = new kivText;
+    m_poLabel->SetPlane(m_poPlane);
+    const Rect area = GetLabelArea();
+    m_poLabel->Setup(text, m_labelFonts[0], area.right - area.left + 1, area.bottom - area.top + 1,
+                     GetX() + area.left + GetCelOffsetX(), GetY() + area.top + GetCelOffsetY(),
+                     GetPriority() + 1, m_nLabelAlignment, -1);
+    m_poLabel->SetLeftTopMargin(leftMargin, topMargin);
     PlaceLabel();
+    if (IsVisible())
+        m_poLabel->Show();
+    else
+        m_poLabel->Hide();
+}
+
+Rect kivButton::GetLabelArea() {
+    Rect area(0, 0, GetWidth(), GetHeight());
+    if (GetSprite()) GetTrimmedRect(area);
+    return area;
+}
+
+void kivButton::PlaceLabel() {
+    if (!m_poLabel) return;
+    const Rect area = GetLabelArea();
+    m_poLabel->SetWidth(area.right - area.left + 1);
+    m_poLabel->SetHeight(area.bottom - area.top + 1);
+    m_poLabel->SetPosition(GetX() + area.left + GetCelOffsetX(), GetY() + area.top + GetCelOffsetY());
 }
 
 void kivButton::SetLabelText(const char* text) {
-    if (m_bHasLabel) m_sLabel = text ? text : "";
+    if (m_poLabel) m_poLabel->SetText(text);
 }
 
 void kivButton::SetLabelTextClipped(const char* text) {
-    SetLabelText(text);
+    if (m_poLabel) m_poLabel->SetTextClipped(text);
+}
+
+const char* kivButton::GetText() const {
+    return m_poLabel ? m_poLabel->GetText() : "";
+}
+
+void kivButton::SetLabelMargins(int32_t left, int32_t top) {
+    if (m_poLabel) m_poLabel->SetLeftTopMargin(left, top);
+}
+
+void kivButton::SetLabelAlignment(int32_t flags) {
+    m_nLabelAlignment = flags;
+    if (m_poLabel) m_poLabel->SetAlignment(flags);
 }
 
 void kivButton::UpdateLook() {
     SetCel(GetStateCel(m_nState));
+    if (m_poLabel) m_poLabel->SetFont(GetLabelFont(m_nState), -1, kDefaultFontColor);
 }
 
 void kivButton::SetStateCels(int32_t normal, int32_t pressed, int32_t disabled, int32_t highlighted) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "kivlib/kivscript.h"
 #include "kivlib/kivview.h"
@@ -22,6 +21,8 @@ enum kivButtonNotify : int32_t {
     BUTTON_NOTIFY_PRESSED = 1,
     BUTTON_NOTIFY_RELEASED = 3,
 };
+
+class kivText;
 
 class kivButton : public kivActor {
 public:
@@ -53,14 +54,21 @@ public:
                           int32_t highlightedFont, int32_t leftMargin, int32_t topMargin);
     virtual void SetLabelText(const char* text);
     virtual void SetLabelTextClipped(const char* text);
-    virtual void PlaceLabel() {}
+    // Gives the label the size and place of the label area.
+    virtual void PlaceLabel();
     virtual void UpdateLook();
 
-    bool HasLabel() const { return m_bHasLabel; }
+    kivText* GetLabel() const { return m_poLabel; }
     // The label's text; "" without a label.
-    const char* GetText() const { return m_bHasLabel ? m_sLabel.c_str() : ""; }
+    const char* GetText() const;
     // The label's font in the current state.
     int32_t GetCurrentLabelFont() const { return GetLabelFont(m_nState); }
+    void SetLabelMargins(int32_t left, int32_t top);
+    // Alignment flags of the label, and of labels set later.
+    void SetLabelAlignment(int32_t flags);
+    // The region the label covers, relative to the button: the current cel without its
+    // transparent border, or the button's rectangle without a sprite.
+    Rect GetLabelArea();
 
     int32_t GetState() const { return m_nState; }
     bool IsEnabled() const { return m_bEnabled; }
@@ -92,8 +100,8 @@ protected:
     bool m_bAcceptsDoubleClicks = true;
     // Normal, highlighted, disabled, pressed.
     int32_t m_labelFonts[4] = {2, 2, 2, 2};
-    bool m_bHasLabel = false;
-    std::string m_sLabel;
+    int32_t m_nLabelAlignment = 48;
+    kivText* m_poLabel = nullptr;
 };
 
 class kivRolloverButton : public kivButton {

@@ -6,6 +6,7 @@
 #include "kivlib/kivevent.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivshell.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/resman.h"
@@ -59,9 +60,11 @@ int32_t GetViewWidth(int32_t view) {
 }
 
 int32_t MeasureTextWidth(const char* text, int32_t font) {
-    (void)text;
-    (void)font;
-    return 0;
+    if (!text || !*text) return 0;
+    kivText measure;
+    measure.SetFont(font, -1, kDefaultFontColor);
+    measure.SetText(text);
+    return measure.GetTextWidth();
 }
 
 // kivMenuButton
@@ -100,6 +103,8 @@ kivMenuItem::kivMenuItem(int32_t itemId, kivMenu* menu)
 
 kivMenuItem::~kivMenuItem() {
     StopDelay();
+    delete m_poShortcut;
+    m_poShortcut = nullptr;
     for (kivView** view : {&m_poArrow, &m_poCheck}) {
         if (!*view) continue;
         (*view)->Hide();
@@ -157,7 +162,25 @@ void kivMenuItem::ToggleCheck() {
 }
 
 void kivMenuItem::SetShortcutText(const std::string& text) {
-    m_sShortcut = text;
+    if (!m_poShortcut) {
+        kivText* label = GetLabel();
+        m_poShortcut = new kivText;
+        m_poShortcut->SetPlane(m_poPlane);
+        m_poShortcut->Setup("", KIVshell ? KIVshell->GetMenuFont() : 2,
+                            label ? label->GetWidth() : GetWidth(), label ? label->GetHeight() : GetHeight(),
+                            label ? label->GetX() : GetX(), label ? label->GetY() : GetY(),
+                            (label ? label->GetPriority() : GetPriority()) + 1, ALIGN_RIGHT | ALIGN_VCENTER,
+                            -1);
+        if (IsVisible())
+            m_poShortcut->Show();
+        else
+            m_poShortcut->Hide();
+    }
+    m_poShortcut->SetText(text.c_str());
+}
+
+std::string kivMenuItem::GetShortcutText() const {
+    return m_poShortcut ? m_poShortcut->GetText() : "";
 }
 
 void kivMenuItem::OpenSubmenu() {
@@ -193,6 +216,11 @@ void kivMenuItem::Show() {
         m_poArrow->SetPosition(GetX() + GetWidth() - m_poArrow->GetWidth() - kRightInset, GetY() - 1);
         m_poArrow->Show();
     }
+    if (m_poShortcut) {
+        m_poShortcut->SetPosition(GetX() + GetWidth() - m_poShortcut->GetWidth() - kRightInset, GetY() - 1);
+        m_poShortcut->SetFont(GetCurrentLabelFont(), -1, kDefaultFontColor);
+        m_poShortcut->Show();
+    }
 }
 
 void kivMenuItem::Hide() {
@@ -201,6 +229,7 @@ void kivMenuItem::Hide() {
     if (m_bEnabled) SetState(BUTTON_NORMAL);
     if (m_poArrow) m_poArrow->Hide();
     if (m_poCheck) m_poCheck->Hide();
+    if (m_poShortcut) m_poShortcut->Hide();
 }
 
 void kivMenuItem::Enable() {
@@ -218,17 +247,28 @@ void kivMenuItem::Disable() {
 void kivMenuItem::UpdateLook() {
     if (IsSeparator()) return;
     kivRolloverButton::UpdateLook();
+    bool fontFollows = false;
     switch (m_nState) {
         case BUTTON_NORMAL:
             StopDelay();
-            if (m_bEnabled) SetDecorationCels(0);
+            if (m_bEnabled) {
+                SetDecorationCels(0);
+                fontFollows = true;
+            }
             break;
         case BUTTON_HIGHLIGHTED:
-            if (m_bEnabled) SetDecorationCels(1);
+            if (m_bEnabled) {
+                SetDecorationCels(1);
+                fontFollows = true;
+            }
+            break;
+        case BUTTON_DISABLED:
+            fontFollows = true;
             break;
         default:
             break;
     }
+    if (fontFollows && m_poShortcut) m_poShortcut->SetFont(GetCurrentLabelFont(), -1, kDefaultFontColor);
 }
 
 void kivMenuItem::Click() {
@@ -352,6 +392,8 @@ bool kivMenu::AddItem(const kivMenuItemDef* def, int32_t view, int32_t where, bo
     auto* item = new kivMenuItem(def->m_nId, this);
     AddButton(item, def->m_nId, view, 0, 0, kItemPriority, label, normal, pressed, disabled, -1, 0);
     if (item->IsSeparator()) item->SetCel(MENU_CEL_SEPARATOR);
+    item->SetLabelMargins(10, 0);
+    item->SetLabelAlignment(ALIGN_LEFT | ALIGN_VCENTER);
     if (withSubmenus && def->m_nSubmenu != -1) {
         item->SetSubmenu(def->m_nSubmenu, KIVshell ? KIVshell->GetMenuArrowView() : 0);
         if (KIVroom) KIVroom->CreateMenu(def->m_nSubmenu, MENU_STYLE_DROPDOWN, true);

@@ -11,6 +11,7 @@
 #include "kivlib/kivscript.h"
 
 class kivMenu;
+class kivText;
 class kivView;
 
 // Item ids: -1 ends a list, -2 is a separator.
@@ -96,8 +97,10 @@ public:
     void HideCheck();
     void ToggleCheck();
     bool IsChecked() const { return m_poCheck != nullptr; }
+    // Shown right-aligned over the label's box.
     void SetShortcutText(const std::string& text);
-    const std::string& GetShortcutText() const { return m_sShortcut; }
+    std::string GetShortcutText() const;
+    kivText* GetShortcut() const { return m_poShortcut; }
     void OpenSubmenu();
     void CloseSubmenu();
 
@@ -114,7 +117,7 @@ private:
     kivMenu* m_poMenu;
     kivView* m_poArrow = nullptr;
     kivView* m_poCheck = nullptr;
-    std::string m_sShortcut;
+    kivText* m_poShortcut = nullptr;
 };
 
 // Opens an item's sub-menu once the pointer has rested on it for half a second.

@@ -1,10 +1,13 @@
 #include "kivlib/kivroom.h"
 
+#include <cstdio>
+
 #include "kivlib/kivevent.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/ossvc.h"
 #include "kivlib/platform/debuglog.h"
@@ -87,14 +90,52 @@ void kivRoom::Init() {
     CreateDebugTexts();
 }
 
+namespace {
+
+constexpr int32_t kDebugTextPriority = 9999;
+
+kivText* NewDebugText(kivPlane* main, int32_t font, int32_t width, int32_t x, int32_t y, int32_t alignment,
+                      const char* text) {
+    auto* debug = new kivText;
+    debug->SetPlane(main);
+    debug->Setup(text, font, width, 15, x, y, kDebugTextPriority, alignment, -1);
+    debug->SetBackColor(192, 192, 192);
+    debug->Show();
+    return debug;
+}
+
+}  // namespace
+
 void kivRoom::CreateDebugTexts() {
-    // The frame-rate, build and pointer texts join here with the text feature.
+    kivPlane* main = MainPlane();
+    if (!main) return;
+    if (g_bShowFrameRate && !m_poFrameRateText)
+        m_poFrameRateText = NewDebugText(main, 4, 100, 0, 0, ALIGN_VCENTER | ALIGN_HCENTER, "");
+    if (g_bShowBuildVersion && !m_poBuildText) {
+        char built[64];
+        std::snprintf(built, sizeof(built), "Built: %s %s", __DATE__, __TIME__);
+        m_poBuildText =
+            NewDebugText(main, 27, 100, main->GetWidth() - 100, 0, ALIGN_VCENTER | ALIGN_HCENTER, built);
+        m_poBuildText->SizeToText();
+        m_poBuildText->SetWidth(m_poBuildText->GetWidth() + 8);
+        m_poBuildText->SetPosition(main->GetWidth() - m_poBuildText->GetWidth(), 0);
+    }
+    if (g_bShowMousePosition && !m_poPointerTexts[0]) {
+        for (int i = 0; i < 3; ++i)
+            m_poPointerTexts[i] = NewDebugText(main, 4, 90, main->GetWidth() - 270 + 90 * i,
+                                               main->GetHeight() - 15, ALIGN_LEFT | ALIGN_VCENTER, "");
+    }
 }
 
 void kivRoom::DeleteDebugTexts() {
+    delete m_poFrameRateText;
     m_poFrameRateText = nullptr;
+    delete m_poBuildText;
     m_poBuildText = nullptr;
-    for (kivText*& text : m_poPointerTexts) text = nullptr;
+    for (kivText*& text : m_poPointerTexts) {
+        delete text;
+        text = nullptr;
+    }
 }
 
 void kivRoom::SetPicture(int32_t picture) {

@@ -1,5 +1,6 @@
 #include "kivlib/kivshell.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "kivlib/kivevent.h"
@@ -7,10 +8,12 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivscript.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/ossvc.h"
 #include "kivlib/platform/StringManager.h"
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/resource.h"
@@ -145,11 +148,54 @@ void kivShell::Doit() {
         steps = kMaxStepsPerFrame;
     m_nGameTime = m_nCurTick - steps;
     for (int i = 0; i < steps; ++i) Step();
+    UpdateDebugTexts();
     PumpAndIdle(false);
+}
+
+void kivShell::UpdateDebugTexts() {
+    kivText* rate = KIVroom ? KIVroom->GetFrameRateText() : nullptr;
+    if (m_nCurTick - m_nLastRateTick >= kTicksPerSecond) {
+        if (rate) {
+            const int32_t elapsed = m_nCurTick - m_nLastRateTick;
+            const int stepsPerSecond = static_cast<int>(m_nRateSteps / (elapsed / 60.0));
+            // Overdraw: sprite pixels drawn per pixel presented, as a percentage.
+            const long overdraw =
+                g_nPresentedArea
+                    ? static_cast<long>(static_cast<uint64_t>(g_nDrawnArea) * 100 / g_nPresentedArea)
+                    : 0;
+            char text[64];
+            std::snprintf(text, sizeof(text), "%d doits.   OD%s %li", stepsPerSecond,
+                          g_bFullScreenRedraw ? "FS" : "DR", overdraw);
+            rate->SetText(text);
+            rate->SetWidth(rate->GetTextWidth() + 8);
+            rate->SetHeight(rate->GetNewlineHeight() + 2);
+            g_nDrawnArea = 0;
+            g_nPresentedArea = 0;
+        }
+        m_nLastRateTick = m_nCurTick;
+        m_nRateSteps = 0;
+    }
+    if (!KIVroom || !KIVroom->GetPointerText(0)) return;
+    CursorPoint screen = GetCursorScreenPos();
+    CursorPoint client = screen;
+    ScreenToClientPoint(client);
+    CursorPoint dialog = client;
+    if (m_pModalPlane) {
+        dialog.x -= m_pModalPlane->GetLeft();
+        dialog.y -= m_pModalPlane->GetTop();
+    }
+    const CursorPoint points[3] = {screen, client, dialog};
+    const char* const formats[3] = {" Screen: %i,%i", " Client: %i,%i", " Dialog: %i,%i"};
+    for (int i = 0; i < 3; ++i) {
+        char text[64];
+        std::snprintf(text, sizeof(text), formats[i], points[i].x, points[i].y);
+        KIVroom->GetPointerText(i)->SetText(text);
+    }
 }
 
 void kivShell::Step() {
     ++m_nStepCount;
+    ++m_nRateSteps;
     ++m_nGameTime;
     // A message box waiting for its answer keeps its room until it has returned.
     if (m_nNewRoom != -1 && m_nNestedLoops == 0) ChangeRoom(m_nNewRoom);

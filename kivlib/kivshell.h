@@ -193,8 +193,13 @@ protected:
 private:
     void Step();
     void PumpAndIdle(bool waitForTick);
+    // The room's frame-rate text once a second, its pointer texts every frame.
+    void UpdateDebugTexts();
 
     int64_t m_nStepCount = 0;
+    // Steps since the frame-rate text was last written, and the tick it was written at.
+    int64_t m_nRateSteps = 0;
+    int32_t m_nLastRateTick = 0;
     int m_nNestedLoops = 0;
     std::set<std::string> m_unresolvedKeys;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kivlib/kivplane.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/application.h"
 #include "shell/player.h"
@@ -409,6 +410,27 @@ TEST_F(ShellNavigationTest, RoomChangeWaitsForAMessageBoxToReturn) {
     StepOnce();
     EXPECT_EQ(m_shell->GetCurrentRoomNum(), 1002);
     EXPECT_EQ(Current()->m_nKind, 1002);
+}
+
+TEST_F(ShellNavigationTest, DebugTextsShowTheFrameRateBuildAndPointer) {
+    Start("ShowFrameRate=1\nShowBuildVersion=1\nShowMousePosition=1\n");
+    Room* room = m_shell->GetCurrentRoom();
+    ASSERT_NE(room->GetFrameRateText(), nullptr);
+    ASSERT_NE(room->GetBuildText(), nullptr);
+    EXPECT_EQ(std::string(room->GetBuildText()->GetText()).rfind("Built: ", 0), 0u);
+    EXPECT_EQ(room->GetBuildText()->GetX() + room->GetBuildText()->GetWidth(), 800);
+    Headless().m_display.m_nCursorX = 123;
+    Headless().m_display.m_nCursorY = 45;
+    for (int i = 0; i < 70; ++i) StepOnce();
+    EXPECT_NE(std::string(room->GetFrameRateText()->GetText()).find(" doits.   ODDR "), std::string::npos)
+        << room->GetFrameRateText()->GetText();
+    EXPECT_STREQ(room->GetPointerText(0)->GetText(), " Screen: 123,45");
+    EXPECT_EQ(room->GetPointerText(2)->GetY(), 600 - 15);
+    // Gone with the room; the next room makes its own.
+    m_shell->GoToRoom(1002, false);
+    StepOnce();
+    EXPECT_NE(m_shell->GetCurrentRoom()->GetFrameRateText(), nullptr);
+    g_bShowFrameRate = g_bShowBuildVersion = g_bShowMousePosition = false;
 }
 
 TEST_F(ShellNavigationTest, ShutdownLeavesNoRoomAndNoPlayers) {

@@ -9,6 +9,7 @@
 #include "kivlib/kivinput.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivroom.h"
+#include "kivlib/kivtext.h"
 #include "tests/kivlib/scene/scenefixture.h"
 
 namespace {
@@ -323,6 +324,37 @@ TEST_F(MenuTest, MenuButtonsInsertedAndRemoved) {
     EXPECT_TRUE(m_main->GetView(kLeftEnd)->IsHidden());
     m_room->ShowMenuBar();
     EXPECT_FALSE(m_room->GetMenuButton(10)->IsHidden());
+}
+
+TEST_F(MenuTest, ButtonLabelsFollowTheStateAndTheButton) {
+    auto* plain = m_main->AddButton(nullptr, 7, 0, 10, 20, 5, nullptr, -1, -1, -1, -1, 0);
+    EXPECT_EQ(plain->GetLabel(), nullptr);
+    EXPECT_STREQ(plain->GetText(), "");
+    // Without a sprite the label covers the button's rectangle and one pixel more.
+    auto* labelled = m_main->AddButton(nullptr, 8, 0, 10, 20, 5, "OK", 0, 3, 4, -1, 'o');
+    ASSERT_NE(labelled->GetLabel(), nullptr);
+    EXPECT_STREQ(labelled->GetText(), "OK");
+    EXPECT_EQ(labelled->GetLabel()->GetWidth(), 1);
+    EXPECT_EQ(labelled->GetLabel()->GetPriority(), 6);
+    auto* sized = m_main->AddButton(nullptr, 9, kBarView, 100, 50, 5, "Go", 0, 3, 4, -1, 0);
+    EXPECT_EQ(sized->GetLabel()->GetWidth(), 41);
+    EXPECT_EQ(sized->GetLabel()->GetHeight(), 21);
+    EXPECT_EQ(sized->GetLabel()->GetX(), 100);
+    // Fonts: pressed 3, disabled 4, highlighted takes the pressed one.
+    sized->SetState(BUTTON_PRESSED);
+    EXPECT_EQ(sized->GetLabel()->GetFontNumber(), 3);
+    sized->Disable();
+    EXPECT_EQ(sized->GetLabel()->GetFontNumber(), 4);
+    sized->Enable();
+    EXPECT_EQ(sized->GetLabel()->GetFontNumber(), 0);
+    sized->SetState(BUTTON_HIGHLIGHTED);
+    EXPECT_EQ(sized->GetLabel()->GetFontNumber(), 3);
+    sized->SetPosition(150, 60);
+    EXPECT_EQ(sized->GetLabel()->GetX(), 150);
+    sized->Hide();
+    EXPECT_TRUE(sized->GetLabel()->IsHidden());
+    m_main->DeleteButton(nullptr, 9);
+    EXPECT_EQ(m_main->GetButton(9), nullptr);
 }
 
 TEST_F(MenuTest, MenuKeptInsideTheMainPlane) {
