@@ -2,6 +2,7 @@
 // fake room that defines two bar menus, a separator, a shortcut and a sub-menu.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/platform/window.h"
 #include "tests/kivlib/scene/scenefixture.h"
 
 namespace {
@@ -355,6 +357,21 @@ TEST_F(MenuTest, ButtonLabelsFollowTheStateAndTheButton) {
     EXPECT_TRUE(sized->GetLabel()->IsHidden());
     m_main->DeleteButton(nullptr, 9);
     EXPECT_EQ(m_main->GetButton(9), nullptr);
+}
+
+TEST_F(MenuTest, WindowTitleAndStringCopy) {
+    g_sAppTitle = "Cards";
+    m_shell->SetWindowTitle(" - Hearts");
+    EXPECT_STREQ(m_main->GetWindow()->GetTitle(), "Cards - Hearts");
+    m_shell->SetWindowTitle(nullptr);
+    EXPECT_STREQ(m_main->GetWindow()->GetTitle(), "Cards");
+    m_shell->SetWindowTitle(std::string(400, 'x').c_str());
+    EXPECT_EQ(std::string(m_main->GetWindow()->GetTitle()).size(), 259u);
+    g_sAppTitle.clear();
+
+    char buffer[5];
+    EXPECT_EQ(m_shell->GetStringCopy("SID_LONGER", buffer, 5), 4);
+    EXPECT_STREQ(buffer, "SID_");
 }
 
 TEST_F(MenuTest, MenuKeptInsideTheMainPlane) {
