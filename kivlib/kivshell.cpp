@@ -17,6 +17,7 @@
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/resource.h"
+#include "kivlib/platform/syswindow.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/timer.h"
 #include "kivlib/platform/window.h"
@@ -38,6 +39,35 @@ bool g_bLogSoundNumbers = false;
 bool g_bFullScreenRedraw = false;
 bool g_bShowMemoryStats = false;
 int g_nDirectDrawRefreshRate = 0;
+
+void ResetEngineGlobals() {
+    g_bFullScreenSwitch = true;
+    g_bShowOnCreate = true;
+    g_bAcceptDroppedFiles = false;
+    g_bReenterFullScreen = false;
+    g_bWindowHasBeenActive = false;
+    DesktopColorDepth = 0;
+    g_bLookInPrfsOnly = false;
+    g_bListPrfsFound = true;
+    g_bListResources = false;
+    g_bShowDirtyRects = false;
+    g_bShowColoredAlpha = false;
+    g_nLastRoutinePurge = 0;
+    g_bRunFullSpeed = false;
+    g_bShowFrameRate = false;
+    g_bShowBuildVersion = false;
+    g_bShowMousePosition = false;
+    g_bLogSoundNumbers = false;
+    g_bFullScreenRedraw = false;
+    g_bShowMemoryStats = false;
+    g_nDirectDrawRefreshRate = 0;
+    g_nDrawnArea = 0;
+    g_nPresentedArea = 0;
+    g_sShortAppName.clear();
+    g_sAppName.clear();
+    g_sAppTitle.clear();
+    g_sHelpFileName.clear();
+}
 
 namespace {
 constexpr int kLeavingRoom = 1100;

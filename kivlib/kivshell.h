@@ -230,6 +230,11 @@ extern std::string g_sAppName;
 extern std::string g_sAppTitle;
 extern std::string g_sHelpFileName;
 
+// Every process-wide switch, counter and text of the engine back to its start-of-process value
+// (full screen and showing new windows on, archives listed as found); the main routine's first
+// step.
+void ResetEngineGlobals();
+
 // Engine debug settings read by kivShell::Init.
 extern bool g_bRunFullSpeed;
 extern bool g_bShowFrameRate;

@@ -29,13 +29,11 @@ constexpr uint64_t kMinPurgeLimit = 0x800000;
 }  // namespace
 
 void ResetAppGlobals() {
+    ResetEngineGlobals();
     PurgeLimit = kDefaultPurgeLimit;
     LowMemory = false;
-    DesktopColorDepth = 0;
     g_sHelpFilePath.clear();
     g_bConfirmQuit = true;
-    g_bWindowHasBeenActive = false;
-    g_nLastRoutinePurge = 0;
     g_bAppInitialised = false;
     ResetBlockAllocLogging();
 }

@@ -243,6 +243,29 @@ TEST_F(AppMainTest, MemoryReportOnlyWithShowMemoryStats) {
     BlockFree(held);
 }
 
+TEST(ResetGlobals, EngineAndShellSwitchesReturnToTheirStart) {
+    g_bFullScreenSwitch = false;
+    g_bShowOnCreate = false;
+    g_bListPrfsFound = false;
+    g_bShowFrameRate = true;
+    g_bRunFullSpeed = true;
+    g_bWindowHasBeenActive = true;
+    g_bConfirmQuit = false;
+    DesktopColorDepth = 8;
+    g_sAppName = "left over";
+    ResetAppGlobals();
+    EXPECT_TRUE(g_bFullScreenSwitch);
+    EXPECT_TRUE(g_bShowOnCreate);
+    EXPECT_TRUE(g_bListPrfsFound);
+    EXPECT_FALSE(g_bShowFrameRate);
+    EXPECT_FALSE(g_bRunFullSpeed);
+    EXPECT_FALSE(g_bWindowHasBeenActive);
+    EXPECT_TRUE(g_bConfirmQuit);
+    EXPECT_EQ(DesktopColorDepth, 0);
+    EXPECT_TRUE(g_sAppName.empty());
+    EXPECT_EQ(PurgeLimit, 32 * 1024 * 1024);
+}
+
 // ---- System checks ----------------------------------------------------------------------
 
 class CheckSystemTest : public dravo_test::SandboxTest {
