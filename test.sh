@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
 dravo_install_packages
-dravo_build build-test RelWithDebInfo -DDRAVO_SANITIZE=ON -DDRAVO_BENCH=ON
+dravo_build build-test RelWithDebInfo -DDRAVO_SANITIZE=ON -DDRAVO_BENCH=ON -DDRAVO_WERROR=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-test

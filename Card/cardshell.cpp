@@ -2,14 +2,11 @@
 
 #include <iterator>
 
-#include "Card/crazyeights/crazyeightsgamedata.h"
-#include "Card/gofish/gofishgamedata.h"
-#include "Card/oldmaid/oldmaidgamedata.h"
 #include "kivlib/kivplane.h"
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/window.h"
+#include "kivlib/stringlookup.h"
 #include "shell/gameregistry.h"
-#include "shell/utils.h"
 
 CardShell* pCardShell = nullptr;
 
@@ -36,12 +33,12 @@ constexpr int kMusicTracks[] = {2405010, 2405510, 2405550, 2405500, 2405540, 240
 
 }  // namespace
 
-CardShell::CardShell() : Shell(800, 600) {
-    // Before any profile is read: each game's block in the profile has its game's layout.
-    RegisterCardGameData();
+CardShell::CardShell(std::span<const CardGameRegistration> games) : Shell(800, 600) {
     m_bDemoRunning = false;
     m_bCardTutorialPanelOn = true;
     m_apDescriptors.resize(std::size(kGames));
+    for (CardGameRegistration registerGame : games)
+        if (registerGame) registerGame();
 }
 
 CardShell::~CardShell() {
@@ -181,14 +178,8 @@ int CardShell::GetAICharacterId(int n) {
     return kCharacterIds[n];
 }
 
-void RegisterCardGameData() {
-    RegisterCrazyEightsGameData();
-    RegisterGoFishGameData();
-    RegisterOldMaidGameData();
-}
-
-Shell* CreateCardShell() {
-    pCardShell = new CardShell;
+Shell* CreateCardShell(std::span<const CardGameRegistration> games) {
+    pCardShell = new CardShell(games);
     return pCardShell;
 }
 

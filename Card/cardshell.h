@@ -2,14 +2,19 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 
+// A game module's start-up routine: registers the game's profile block.
+using CardGameRegistration = void (*)();
+
 class CardShell : public Shell {
 public:
-    CardShell();
+    // Calls each game module's registration: the card shell's start.
+    explicit CardShell(std::span<const CardGameRegistration> games = {});
     ~CardShell() override;
 
     const char* GetShortAppName() override;
@@ -106,12 +111,8 @@ private:
 
 extern CardShell* pCardShell;
 
-// Puts the profile-block rows of the games that define their own into the game-block table;
-// the card shell does it at its start.
-void RegisterCardGameData();
-
-// Creates the one CardShell; it becomes pShell and pCardShell.
-Shell* CreateCardShell();
+// Creates the one CardShell with the given game modules; it becomes pShell and pCardShell.
+Shell* CreateCardShell(std::span<const CardGameRegistration> games = {});
 
 // Where the streamed music files "%d.ogg" are looked for, in order; ended by "".
 const char* const* GetMusicFolders();

@@ -3,12 +3,12 @@
 #include "kivlib/kivevent.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/stringlookup.h"
 #include "shell/card/cardpictures.h"
-#include "shell/utils.h"
 
 namespace {
 

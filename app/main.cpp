@@ -1,5 +1,6 @@
 // The program's entry: the crash guard unless the command line turns it off, the SDL platform,
-// then the main routine.
+// then the main routine with the card shell and every game of the collection.
+#include "app/cardgames.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/sdl/crashreport.h"
 #include "kivlib/platform/sdl/sdlplatform.h"
@@ -8,8 +9,5 @@
 int main(int argc, char** argv) {
     if (WantsCrashGuard(argc, argv)) plat::InstallCrashGuard("main thread");
     std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-    SetPlatform(platform.get());
-    int result = AppMain(argc, argv);
-    SetPlatform(nullptr);
-    return result;
+    return AppMain(argc, argv, *platform, CreateCardGamesShell);
 }

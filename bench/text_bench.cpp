@@ -35,10 +35,9 @@ struct Scene {
     kivPlane* plane = nullptr;
 
     Scene() {
-        SetPlatform(&platform);
         AddArchiveDirectory(DRAVO_PROGRAM_DIR);
         AddArchiveName("Dravo Card Games.pod");
-        app = new VApplication();
+        app = new VApplication(platform);
         InstallSpriteResources();
         app->m_poResourceManager = new ResourceManager();
         shell = new BenchShell();

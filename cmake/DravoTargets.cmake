@@ -1,11 +1,46 @@
 # Shared target settings.
 function(dravo_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wno-unused-parameter -Wno-missing-field-initializers)
+  if(DRAVO_WERROR)
+    # GCC 12 reports std::string copies under the sanitizers as overlapping (-Wrestrict) falsely.
+    target_compile_options(${target} PRIVATE -Werror -Wno-error=restrict)
+  endif()
 endfunction()
 
-# A static library made of every .cpp in the given folders (not recursive).
+# dravo_include_root(<target> <prefix>=<source>...)
+# Gives the target one include folder of its own in the build tree, holding only links named
+# by the layer's include prefixes: "kivlib=<dir>" links the folder, "Card/=<dir>" makes a
+# folder "Card" with a link to each header directly in <dir> (its subfolders, the games, stay
+# out). A target sees its own root and those of the layers it links, so an include of a higher
+# layer's header fails to build.
+function(dravo_include_root target)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  file(REMOVE_RECURSE ${root})
+  foreach(entry ${ARGN})
+    string(FIND ${entry} "=" at)
+    string(SUBSTRING ${entry} 0 ${at} prefix)
+    math(EXPR at "${at} + 1")
+    string(SUBSTRING ${entry} ${at} -1 source)
+    if(prefix MATCHES "/$")
+      file(MAKE_DIRECTORY ${root}/${prefix})
+      file(GLOB headers CONFIGURE_DEPENDS ${source}/*.h)
+      foreach(header ${headers})
+        get_filename_component(file ${header} NAME)
+        file(CREATE_LINK ${header} ${root}/${prefix}${file} SYMBOLIC)
+      endforeach()
+    else()
+      get_filename_component(parent ${root}/${prefix} DIRECTORY)
+      file(MAKE_DIRECTORY ${parent})
+      file(CREATE_LINK ${source} ${root}/${prefix} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# A static library made of every .cpp in the given folders (not recursive), with its own
+# include root (see dravo_include_root) and the libraries of the layers below it.
 function(dravo_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;LIBS;INCLUDE" ${ARGN})
   set(srcs)
   foreach(dir ${ARG_DIRS})
     file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -17,7 +52,9 @@ function(dravo_library name)
     set(srcs ${stub})
   endif()
   add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(ARG_INCLUDE)
+    dravo_include_root(${name} ${ARG_INCLUDE})
+  endif()
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   dravo_warnings(${name})
 endfunction()

@@ -6,7 +6,7 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/sleep.h"
 #include "kivlib/platform/window.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "kivlib/kivscript.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/random.h"
 #include "kivlib/platform/resman.h"
-#include "shell/utils.h"
 
 kivCycle::kivCycle(kivScript* caller) : m_poCaller(caller), m_nLastStep(GetEngineGameTime()) {}
 

@@ -6,14 +6,13 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivshell.h"
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/keystate.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/window.h"
 
 namespace {
 
-constexpr int kIntroMovieRoom = 1001;
-constexpr int kLeavingRoom = 1100;
 constexpr int kDoubleClickSlop = 5;
 
 int32_t g_nLastMoveX = -1000;
@@ -25,7 +24,7 @@ uint32_t g_nDoubleClickBlockUntil = 0;
 bool g_bCtrlClickActive = false;
 
 uint32_t NowMs() {
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     return platform ? static_cast<uint32_t>(platform->GetClock().Milliseconds()) : 0;
 }
 
@@ -200,8 +199,7 @@ void PostSpecialKeyEvent(VWindow* window, int virtualKey, bool keyDown, bool key
 
 bool IsRoomInteractive() {
     if (!pShell || !KIVroom) return false;
-    const int room = pShell->GetCurrentRoomNum();
-    return room != kIntroMovieRoom && room != kLeavingRoom;
+    return pShell->IsInteractiveRoom(pShell->GetCurrentRoomNum());
 }
 
 void NotifyFileDropped(const char* path) {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/kivassert.h"
 
 kivList::kivList() : m_nCount(0), m_nCapacity(32), m_ppItems(new kivObject*[32]()) {}
 

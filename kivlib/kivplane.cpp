@@ -9,9 +9,9 @@
 #include "kivlib/kivroom.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivview.h"
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/window.h"
 
 namespace {
@@ -297,7 +297,8 @@ kivButton* kivPlane::AddButton(kivButton* button, int32_t id, int32_t viewNumber
     m_controls[kButtons].AddToEnd(button);
     button->SetPlane(this);
     button->InitView(viewNumber, x, y, priority, id);
-    if (normalFont != -1) button->SetLabel(label, normalFont, pressedFont, disabledFont, highlightedFont, 0, 0);
+    if (normalFont != -1)
+        button->SetLabel(label, normalFont, pressedFont, disabledFont, highlightedFont, 0, 0);
     button->SetHotKey(hotKey);
     button->Show();
     return button;

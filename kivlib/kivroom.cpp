@@ -9,10 +9,9 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/blockalloc.h"
 #include "kivlib/platform/debuglog.h"
-
-#include "shell/blockalloc.h"
+#include "kivlib/platform/kivassert.h"
 
 kivRoom* KIVroom = nullptr;
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "kivlib/kivscript.h"
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/kivassert.h"
 
 namespace {
 

@@ -9,19 +9,21 @@
 #include "kivlib/kivroom.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivtext.h"
-#include "kivlib/ossvc.h"
+#include "kivlib/messagebox.h"
 #include "kivlib/platform/StringManager.h"
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/cursor.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/inifile.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/resource.h"
 #include "kivlib/platform/syswindow.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/timer.h"
 #include "kivlib/platform/window.h"
-#include "shell/utils.h"
 
 kivShell* pShell = nullptr;
 kivShell* KIVshell = nullptr;
@@ -70,7 +72,6 @@ void ResetEngineGlobals() {
 }
 
 namespace {
-constexpr int kLeavingRoom = 1100;
 // Most steps one frame runs; a longer gap (beyond one second) counts as one step.
 constexpr int kMaxStepsPerFrame = 2;
 constexpr int kTicksPerSecond = 60;
@@ -149,7 +150,7 @@ void kivShell::Init() {
 
 int32_t kivShell::GetTicks() {
     if (pApp && pApp->m_poTimer) return pApp->m_poTimer->GetTicks();
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     return platform ? Timer::TicksFromMilliseconds(platform->GetClock().Milliseconds()) : 0;
 }
 
@@ -349,7 +350,7 @@ void kivShell::PumpAndIdle(bool waitForTick) {
     if (pApp) pApp->DoEvents();
     if (!waitForTick || m_bQuit) return;
     // Nothing to step until the next tick: sleep until then or until input arrives.
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     if (!platform) return;
     uint64_t now =
         pApp && pApp->m_poTimer ? pApp->m_poTimer->GetMilliseconds() : platform->GetClock().Milliseconds();
@@ -411,14 +412,19 @@ bool kivShell::Quit(bool force) {
         std::string question = FormatText(GetQuitPromptFormat(), {g_sAppName.c_str()});
         std::string caption = GetQuitCaption();
         if (ShowMessageBox(question.c_str(), caption.c_str(), plat::MB_YESNO) == plat::IDYES) {
-            if (m_nCurRoom == kLeavingRoom)
+            const int32_t leaving = GetLeavingRoom();
+            if (leaving == -1 || m_nCurRoom == leaving)
                 m_bQuit = true;
             else
-                SetNewRoom(kLeavingRoom);
+                SetNewRoom(leaving);
         }
     }
     SetPaused(false);
-    return m_bQuit || m_nNewRoom == kLeavingRoom;
+    return IsShuttingDown();
+}
+
+bool kivShell::ShouldReportMemory() {
+    return g_bShowMemoryStats;
 }
 
 void kivShell::ChangeRoom(int room) {
@@ -434,7 +440,7 @@ void kivShell::NewRoom(int room) {
         if (StopsMusicOnRoomChange()) StopMusic();
         delete KIVroom;
         KIVroom = nullptr;
-        if (room != -1 && room != kLeavingRoom && pMainPlane) pMainPlane->DeleteContents();
+        if (room != -1 && room != GetLeavingRoom() && pMainPlane) pMainPlane->DeleteContents();
         DeleteUnplacedFeatures();
     }
     if (pApp) pApp->PurgeResources(0);
@@ -566,4 +572,8 @@ void kivShell::SetMusicVolume(int number, float gain) {
     if (!sounds) return;
     int slot = sounds->FindStream(number);
     if (slot >= 0) sounds->SetStreamVolume(slot, gain);
+}
+
+bool IsModalPlaneUp() {
+    return pShell && pShell->GetModalPlane() != nullptr;
 }

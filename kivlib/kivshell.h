@@ -43,6 +43,14 @@ public:
     virtual const char* GetQuitCaption() { return ""; }
     // True when the program is now on its way out.
     virtual bool Quit(bool force);
+    // The user asked to leave (window close, quit command): asks as Quit does.
+    virtual void RequestQuit() { Quit(false); }
+    // The room a confirmed quit goes to before the run ends; -1 ends the run at once.
+    virtual int32_t GetLeavingRoom() const { return -1; }
+    // False for rooms that take no keyboard shortcuts (an intro movie, the leaving room).
+    virtual bool IsInteractiveRoom(int32_t room) const { return true; }
+    // Whether the block allocator logs each block and the memory report is written at the end.
+    virtual bool ShouldReportMemory();
     // Ends the run after this frame, asking nothing, even during a demonstration: the window
     // could not be opened or the process was told to end.
     void Terminate() { m_bQuit = true; }
@@ -130,7 +138,7 @@ public:
     int32_t GetTicks();
     int32_t GetGameTime() const { return m_nGameTime; }
     bool IsQuitting() const { return m_bQuit; }
-    bool IsShuttingDown() const { return m_bQuit || m_nNewRoom == 1100; }
+    bool IsShuttingDown() const { return m_bQuit || (m_nNewRoom != -1 && m_nNewRoom == GetLeavingRoom()); }
     void ChangeRoom(int room);
     // The shell's own script, run every step before the room; the shell owns it and deletes
     // the one it replaces.
@@ -247,3 +255,6 @@ extern int g_nDirectDrawRefreshRate;
 
 // The songs of a medley number, ended by -1; null when the number is no medley.
 const int* FindMedley(int number);
+
+// A modal plane is up: the user's requests wait for it.
+bool IsModalPlaneUp();

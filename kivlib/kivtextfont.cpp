@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "kivlib/kivtext.h"
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/bytefields.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/tex.h"
 #include "kivlib/platform/textcodec.h"
@@ -220,7 +221,7 @@ bool kivText::FindCachedGlyphSprite(int32_t key) {
     }
     ++node->m_nRefCount;
     std::memcpy(m_aLeftBearings, bearings, sizeof m_aLeftBearings);
-    m_font.nLineHeight = int16_t(lineHeight[0] | lineHeight[1] << 8);
+    m_font.nLineHeight = LoadLE<int16_t>(lineHeight);
     m_rFTFontInfo = ReadFTFontInfo(info);
     m_poGlyphSprite = sprite;
     return true;

@@ -2,9 +2,9 @@
 
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/timer.h"
-#include "shell/utils.h"
 
 void kivTimer::InitTimer(bool startStopped) {
     kivProp::Init();
@@ -30,7 +30,7 @@ void kivTimer::TimeUp() {
 
 int32_t kivSystemTimer::GetTicks() {
     if (KIVshell) return KIVshell->GetTicks();
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     return platform ? Timer::TicksFromMilliseconds(platform->GetClock().Milliseconds()) : 0;
 }
 

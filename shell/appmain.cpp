@@ -5,16 +5,17 @@
 #include <filesystem>
 #include <system_error>
 
-#include "Card/cardshell.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/files.h"
+#include "kivlib/platform/paths.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/syswindow.h"
 #include "kivlib/platform/textformat.h"
+#include "kivlib/platform/userfolder.h"
+#include "kivlib/stringlookup.h"
 #include "shell/shell.h"
-#include "shell/utils.h"
 
 std::string g_sHelpFilePath;
 
@@ -74,9 +75,8 @@ void FindHelpFile() {
 }
 
 // Folders: program folder known, user data folder made and made the working folder.
-bool InitFolders() {
-    plat::Platform* platform = GetPlatform();
-    std::string program = platform ? platform->GetFolders().ProgramFolder() : std::string();
+bool InitFolders(plat::Platform& platform) {
+    std::string program = platform.GetFolders().ProgramFolder();
     if (program.empty()) return false;
     SetProgramFolder(program);
     ResetUserDataFolderForTests();  // worked out afresh from the platform for every run
@@ -86,11 +86,10 @@ bool InitFolders() {
     return true;
 }
 
-Shell* CreateApplicationAndShell() {
-    pApp = new VApplication;
+Shell* CreateApplicationAndShell(ShellFactory createShell) {
     pApp->Init();
     g_bAppInitialised = true;
-    Shell* shell = CreateCardShell();
+    Shell* shell = createShell();
     std::string settingsFile = shell->GetIniFileName() ? shell->GetIniFileName() : "";
     pApp->InitSettings(settingsFile.c_str());
     return shell;
@@ -115,11 +114,9 @@ void InitArchiveLists(Shell* shell) {
 
 }  // namespace
 
-bool CheckSystem() {
+bool CheckSystem(plat::Platform& platform) {
     FindHelpFile();
-    plat::Platform* platform = GetPlatform();
-    if (!platform) return true;
-    plat::SystemInfo& system = platform->GetSystemInfo();
+    plat::SystemInfo& system = platform.GetSystemInfo();
     const char* appName = g_sAppName.c_str();
     // Each failing check replaces the text of the one before.
     std::string failure;
@@ -140,11 +137,11 @@ bool CheckSystem() {
     if (!failed) return true;
     std::string message = failure + GetString("SID_SHELL_SERIOUSWARNING");
     std::string caption = FormatText(GetString("SID_SHELL_ERROR_FORMAT"), {appName});
-    return platform->GetMessageBoxes().Show(message, caption, plat::MB_YESNO | plat::MB_ICONQUESTION) ==
+    return platform.GetMessageBoxes().Show(message, caption, plat::MB_YESNO | plat::MB_ICONQUESTION) ==
            plat::IDYES;
 }
 
-void ShutdownProgram() {
+void ShutdownProgram(plat::Platform& platform) {
     bool report = false;
     if (Shell* shell = GetShell()) {
         shell->Shutdown();
@@ -159,33 +156,39 @@ void ShutdownProgram() {
         pApp = nullptr;
     }
     g_bAppInitialised = false;
-    if (report) WriteMemoryReport();
+    if (report) WriteMemoryReport(platform.GetClock());
 }
 
-int AppMain(int argc, char** argv) {
+int AppMain(int argc, char** argv, plat::Platform& platform, ShellFactory createShell) {
     ResetAppGlobals();
-    if (!InitFolders()) return 0;
-    Shell* shell = CreateApplicationAndShell();
+    if (!createShell) return 0;
+    // The engine's services reach the platform through the application from here on.
+    pApp = new VApplication(platform);
+    if (!InitFolders(platform)) {
+        ShutdownProgram(platform);
+        return 0;
+    }
+    Shell* shell = CreateApplicationAndShell(createShell);
     InitSearchPathsAndStrings(shell);
     InitArchiveLists(shell);
 
     plat::InstanceLock* lock = nullptr;
     if (shell->WantsSingleInstance()) {
-        plat::InstanceLock& instanceLock = GetPlatform()->GetInstanceLock();
+        plat::InstanceLock& instanceLock = platform.GetInstanceLock();
         if (!instanceLock.Acquire(GetInstanceLockFileName(shell->GetArchiveName()))) {
-            ShutdownProgram();
+            ShutdownProgram(platform);
             return 0;
         }
         lock = &instanceLock;
     }
-    if (CheckSystem()) {
+    if (CheckSystem(platform)) {
         // The main plane's window is the system window; it opens the display.
         SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
         shell->Init();
         shell->Play();
     }
     // The lock is held until everything is written, so a new copy never meets a half-closed one.
-    ShutdownProgram();
+    ShutdownProgram(platform);
     SetPlaneWindowFactory(nullptr);
     if (lock) lock->Release();
     return 0;

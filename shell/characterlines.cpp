@@ -1,6 +1,8 @@
 #include "shell/characterlines.h"
 
-#include "kivlib/ossvc.h"
+#include <cstddef>
+
+#include "kivlib/platform/kivassert.h"
 
 bool CharacterLines::Initialize(int characters) {
     m_tables.clear();

@@ -17,8 +17,7 @@ struct GameDataEntry {
 
 // Adds a game's row, or replaces the row already registered under its number.
 void RegisterGameData(const GameDataEntry& entry);
-// Back to the rows the shell itself defines (Hearts 0); the other games register theirs at
-// the card shell's start.
+// Empties the table; the games register their rows again at the card shell's start.
 void ResetGameDataRegistry();
 
 // One past the highest registered game number: the number of blocks in every profile.

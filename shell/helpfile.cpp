@@ -4,8 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/files.h"
+#include "kivlib/platform/paths.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/window.h"
 #include "shell/appmain.h"
@@ -22,5 +23,5 @@ void OpenHelpFile() {
     std::error_code error;
     std::string host = std::filesystem::absolute(ToHostPath(path), error).string();
     if (error) return;
-    if (plat::Platform* platform = GetPlatform()) platform->GetProcess().OpenUrl("file://" + host);
+    if (plat::Platform* platform = GetAppPlatform()) platform->GetProcess().OpenUrl("file://" + host);
 }

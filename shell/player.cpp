@@ -4,10 +4,13 @@
 #include <cstring>
 
 #include "kivlib/kivshell.h"
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/atomicwrite.h"
+#include "kivlib/platform/bytefields.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/files.h"
+#include "kivlib/platform/kivassert.h"
 #include "shell/gameregistry.h"
 #include "shell/shell.h"
-#include "shell/utils.h"
 
 namespace {
 
@@ -23,111 +26,50 @@ int ResolveGame(int game) {
     return pShell ? pShell->GetCurrentRoomNum() : -1;
 }
 
-// Reads little-endian fields from a byte buffer. Every read checks the bytes left first;
-// after a failed read the reader stays failed and reads nothing more.
-class ProfileReader {
-public:
-    explicit ProfileReader(const std::vector<uint8_t>& data) : m_data(data) {}
-
-    bool Ok() const { return m_ok; }
-    size_t Left() const { return m_data.size() - m_pos; }
-    void Fail() { m_ok = false; }
-
-    bool Bytes(void* out, size_t n) {
-        if (!m_ok || Left() < n) {
-            m_ok = false;
-            return false;
-        }
-        if (n == 0) return true;
-        memcpy(out, m_data.data() + m_pos, n);
-        m_pos += n;
-        return true;
-    }
-    bool Skip(int64_t n) {
-        if (!m_ok || n < 0 || Left() < static_cast<uint64_t>(n)) {
-            m_ok = false;
-            return false;
-        }
-        m_pos += static_cast<size_t>(n);
-        return true;
-    }
-    bool Int32(int32_t& v) {
-        uint8_t b[4];
-        if (!Bytes(b, 4)) return false;
-        v = static_cast<int32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24);
-        return true;
-    }
-    bool Int16(int16_t& v) {
-        uint8_t b[2];
-        if (!Bytes(b, 2)) return false;
-        v = static_cast<int16_t>(b[0] | b[1] << 8);
-        return true;
-    }
-    bool UInt8(uint8_t& v) { return Bytes(&v, 1); }
-    bool Int8(int8_t& v) { return Bytes(&v, 1); }
-    // Ignored on reading; the record keeps zeros.
-    bool Reserved(uint8_t* field, size_t n) {
-        memset(field, 0, n);
-        return Skip(static_cast<int64_t>(n));
-    }
-
-private:
-    const std::vector<uint8_t>& m_data;
-    size_t m_pos = 0;
-    bool m_ok = true;
-};
-
-class ProfileWriter {
-public:
-    explicit ProfileWriter(std::vector<uint8_t>& out) : m_out(out) {}
-
-    bool Bytes(const void* in, size_t n) {
-        if (n == 0) return true;
-        const uint8_t* p = static_cast<const uint8_t*>(in);
-        m_out.insert(m_out.end(), p, p + n);
-        return true;
-    }
-    bool Int32(const int32_t& v) {
-        uint32_t u = static_cast<uint32_t>(v);
-        uint8_t b[4] = {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u >> 16),
-                        static_cast<uint8_t>(u >> 24)};
-        return Bytes(b, 4);
-    }
-    bool Int16(const int16_t& v) {
-        uint16_t u = static_cast<uint16_t>(v);
-        uint8_t b[2] = {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8)};
-        return Bytes(b, 2);
-    }
-    bool UInt8(const uint8_t& v) { return Bytes(&v, 1); }
-    bool Int8(const int8_t& v) { return Bytes(&v, 1); }
-    bool Reserved(const uint8_t*, size_t n) {
-        m_out.insert(m_out.end(), n, 0);
-        return true;
-    }
-
-private:
-    std::vector<uint8_t>& m_out;
-};
+// Skips a length read from the file: a negative one fails the reader.
+void SkipStored(ByteReader& in, int32_t length) {
+    if (length < 0)
+        in.Fail();
+    else
+        in.Skip(static_cast<size_t>(length));
+}
 
 // The settings record, field by field in file order; the same list reads and writes.
-template <typename Archive, typename Settings>
-bool TransferGameSettings(Archive& ar, Settings& s) {
-    return ar.Int32(s.m_nType) && ar.Bytes(s.m_szName, sizeof(s.m_szName)) &&
-           ar.Bytes(s.m_szFaceFile, sizeof(s.m_szFaceFile)) && ar.Int32(s.m_nStockFace) &&
-           ar.UInt8(s.m_bAnimations) && ar.UInt8(s.m_bSounds) && ar.UInt8(s.m_bSpeech) &&
-           ar.Int8(s.m_nPace) && ar.Int8(s.m_nAttitude) &&
-           ar.Bytes(s.m_anGamePlayers, sizeof(s.m_anGamePlayers)) &&
-           ar.Bytes(s.m_abPreferredOpponent, sizeof(s.m_abPreferredOpponent)) &&
-           ar.Bytes(s.m_abPad605, sizeof(s.m_abPad605)) && ar.Int32(s.m_nRewardsPage) &&
-           ar.Int32(s.m_nCatalogPage) && ar.Int32(s.m_nChecklistPage) && ar.Int32(s.m_nLedgerSortKey) &&
-           ar.Int32(s.m_nLedgerSortDirection) && ar.UInt8(s.m_bRewardWarnings) && ar.UInt8(s.m_bMusic) &&
-           ar.Bytes(s.m_abPad630, sizeof(s.m_abPad630)) && ar.Int32(s.m_nMusicVolume) &&
-           ar.Int32(s.m_nMusic) && ar.Bytes(s.m_abShowGettingStarted, sizeof(s.m_abShowGettingStarted)) &&
-           ar.UInt8(s.m_bRewardTagOpen) && ar.Bytes(s.m_abPad897, sizeof(s.m_abPad897)) &&
-           ar.Int32(s.m_nCardBack) && ar.Int16(s.m_nCardFront) &&
-           ar.Bytes(s.m_abPad906, sizeof(s.m_abPad906)) && ar.Int32(s.m_nBackground) &&
-           ar.UInt8(s.m_bBackgroundNoise) && ar.Bytes(s.m_abPad913, sizeof(s.m_abPad913)) &&
-           ar.Reserved(s.m_abReserved, sizeof(s.m_abReserved));
+// The reserved tail is written as zeros and not read back.
+template <class IO, class Settings>
+void TransferGameSettings(IO& io, Settings& s) {
+    io.Field(s.m_nType);
+    io.Bytes(s.m_szName, sizeof(s.m_szName));
+    io.Bytes(s.m_szFaceFile, sizeof(s.m_szFaceFile));
+    io.Field(s.m_nStockFace);
+    io.Field(s.m_bAnimations);
+    io.Field(s.m_bSounds);
+    io.Field(s.m_bSpeech);
+    io.Field(s.m_nPace);
+    io.Field(s.m_nAttitude);
+    io.Bytes(s.m_anGamePlayers, sizeof(s.m_anGamePlayers));
+    io.Bytes(s.m_abPreferredOpponent, sizeof(s.m_abPreferredOpponent));
+    io.Bytes(s.m_abPad605, sizeof(s.m_abPad605));
+    io.Field(s.m_nRewardsPage);
+    io.Field(s.m_nCatalogPage);
+    io.Field(s.m_nChecklistPage);
+    io.Field(s.m_nLedgerSortKey);
+    io.Field(s.m_nLedgerSortDirection);
+    io.Field(s.m_bRewardWarnings);
+    io.Field(s.m_bMusic);
+    io.Bytes(s.m_abPad630, sizeof(s.m_abPad630));
+    io.Field(s.m_nMusicVolume);
+    io.Field(s.m_nMusic);
+    io.Bytes(s.m_abShowGettingStarted, sizeof(s.m_abShowGettingStarted));
+    io.Field(s.m_bRewardTagOpen);
+    io.Bytes(s.m_abPad897, sizeof(s.m_abPad897));
+    io.Field(s.m_nCardBack);
+    io.Field(s.m_nCardFront);
+    io.Bytes(s.m_abPad906, sizeof(s.m_abPad906));
+    io.Field(s.m_nBackground);
+    io.Field(s.m_bBackgroundNoise);
+    io.Bytes(s.m_abPad913, sizeof(s.m_abPad913));
+    io.Pad(sizeof(s.m_abReserved));
 }
 
 bool ReadWholeFile(FILE* file, std::vector<uint8_t>& data) {
@@ -278,9 +220,10 @@ bool Player::Load(const char* path) {
         return false;
     }
 
-    ProfileReader in(data);
+    ByteReader in(data.data(), data.size());
     int32_t length = 0;
-    if (!in.Int32(length)) {
+    in.Field(length);
+    if (!in.Ok()) {
         // Too short to be a profile: the file stays on disk for the user to recover.
         DebugLog("Profile %s has only %d bytes; starting from defaults\n", path,
                  static_cast<int>(data.size()));
@@ -294,8 +237,10 @@ bool Player::Load(const char* path) {
     ClearData();
 
     bool settingsRead = false;
-    if (length == kSettingsSize && in.Left() >= static_cast<size_t>(kSettingsSize)) {
-        settingsRead = TransferGameSettings(in, m_settings);
+    if (length == kSettingsSize && in.Remaining() >= static_cast<size_t>(kSettingsSize)) {
+        TransferGameSettings(in, m_settings);
+        settingsRead = in.Ok();
+        std::memset(m_settings.m_abReserved, 0, sizeof(m_settings.m_abReserved));
         m_settings.m_szName[sizeof(m_settings.m_szName) - 1] = 0;
         m_settings.m_szFaceFile[sizeof(m_settings.m_szFaceFile) - 1] = 0;
     }
@@ -303,7 +248,7 @@ bool Player::Load(const char* path) {
         SetDefaultSettings();
         Assert("i == sizeof(GameSettings)", __FILE__, __LINE__);
         if (length != kSettingsSize)
-            in.Skip(length);
+            SkipStored(in, length);
         else
             in.Fail();
     }
@@ -312,11 +257,13 @@ bool Player::Load(const char* path) {
     m_productSettings.assign(productSize, 0);
     m_bHasProductSettings = true;
     int32_t productLength = 0;
-    if (in.Int32(productLength)) {
-        if (productLength != productSize || !in.Bytes(m_productSettings.data(), productSize)) {
+    in.Field(productLength);
+    if (in.Ok()) {
+        if (productLength == productSize) in.Bytes(m_productSettings.data(), productSize);
+        if (productLength != productSize || !in.Ok()) {
             ResetProductSpecificSettings();
             Assert("i == shell->GetSizeOfProductSpecificSettings()", __FILE__, __LINE__);
-            if (productLength != productSize) in.Skip(productLength);
+            if (productLength != productSize) SkipStored(in, productLength);
         }
     }
 
@@ -329,11 +276,15 @@ bool Player::Load(const char* path) {
         std::vector<uint8_t>& block = m_ppGameData[game];
         block.assign(size, 0);
         int32_t stored = -1;
-        if (in.Int32(stored) && stored == size && in.Bytes(block.data(), size)) continue;
+        in.Field(stored);
+        if (in.Ok() && stored == size) {
+            in.Bytes(block.data(), static_cast<size_t>(size));
+            if (in.Ok()) continue;
+        }
         // Wrong length, or the file ends: the game starts from its defaults.
         ResetGameData(game);
         rewrite = true;
-        if (stored != size) in.Skip(stored);
+        if (stored != size) SkipStored(in, stored);
     }
 
     if (rewrite) {
@@ -351,13 +302,13 @@ bool Player::Load(const char* path) {
 
 std::vector<uint8_t> Player::Serialize() const {
     std::vector<uint8_t> bytes;
-    ProfileWriter out(bytes);
-    out.Int32(kSettingsSize);
+    GrowingByteWriter out(bytes);
+    out.Field(kSettingsSize);
     TransferGameSettings(out, m_settings);
-    out.Int32(static_cast<int32_t>(m_productSettings.size()));
+    out.Field(static_cast<int32_t>(m_productSettings.size()));
     out.Bytes(m_productSettings.data(), m_productSettings.size());
     for (const std::vector<uint8_t>& block : m_ppGameData) {
-        out.Int32(static_cast<int32_t>(block.size()));
+        out.Field(static_cast<int32_t>(block.size()));
         out.Bytes(block.data(), block.size());
     }
     return bytes;

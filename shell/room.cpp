@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "kivlib/messagebox.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/window.h"
+#include "kivlib/stringlookup.h"
 #include "shell/shell.h"
-#include "shell/utils.h"
 
 void Room::DoMenuCommand(int32_t command, int32_t menu) {
     switch (command) {

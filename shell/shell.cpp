@@ -7,20 +7,24 @@
 #include <map>
 
 #include "kivlib/kivplane.h"
-#include "kivlib/ossvc.h"
+#include "kivlib/kivroom.h"
+#include "kivlib/messagebox.h"
 #include "kivlib/platform/StringManager.h"
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/inifile.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/random.h"
 #include "kivlib/platform/resman.h"
-#include "shell/card/cardpictures.h"
 #include "kivlib/platform/window.h"
+#include "kivlib/stringlookup.h"
+#include "shell/card/cardpictures.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
-#include "shell/utils.h"
 
 bool g_bConfirmQuit = true;
 std::string g_sMakerName;
@@ -360,10 +364,6 @@ void Shell::DeletePlayers() {
     }
 }
 
-bool Shell::ShouldReportMemory() {
-    return g_bShowMemoryStats;
-}
-
 void Shell::InitProductStrings() {
     CopyText(g_sShortAppName, GetShortAppName());
     CopyText(g_sAppName, GetAppName());
@@ -676,19 +676,15 @@ void Shell::GetGameName(int game, char* buffer, size_t size) {
     std::snprintf(buffer, size, "%s", name ? name : "");
 }
 
+bool Shell::IsInteractiveRoom(int32_t room) const {
+    return room != SHELL_ROOM_INTRO_MOVIE && room != SHELL_ROOM_LEAVING;
+}
+
 void Shell::RequestQuit() {
     if (IsModalPlaneUp()) return;
     if (pApp && pApp->GetSettings())
         g_bConfirmQuit = pApp->GetSettings()->GetBool("confirmQuit", g_bConfirmQuit);
-    int room = GetCurrentRoomNum();
-    Quit(room == SHELL_ROOM_INTRO_MOVIE || room == SHELL_ROOM_LEAVING || !g_bConfirmQuit);
-}
-
-void RequestQuit() {
-    if (Shell* shell = GetShell())
-        shell->RequestQuit();
-    else if (pShell && !IsModalPlaneUp())
-        pShell->Quit(false);
+    Quit(!IsInteractiveRoom(GetCurrentRoomNum()) || !g_bConfirmQuit);
 }
 
 // Player slots.

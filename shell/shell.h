@@ -66,9 +66,14 @@ public:
     // and initialises the room.
     void NewRoom(int room) override;
 
+    // Leaves at once from the intro movie and the leaving room; elsewhere asks unless the
+    // "confirmQuit" setting is off. Nothing while a modal plane is up.
+    void RequestQuit() override;
+    int32_t GetLeavingRoom() const override { return SHELL_ROOM_LEAVING; }
+    bool IsInteractiveRoom(int32_t room) const override;
+
     // Shut-down step: no room, no players, no descriptors.
     virtual void Shutdown();
-    virtual bool ShouldReportMemory();
     // Copies the product texts into the process-wide texts.
     virtual void InitProductStrings();
     virtual bool WantsSingleInstance() { return true; }
@@ -262,8 +267,6 @@ public:
     virtual void GetGameName(int game, char* buffer, size_t size = 256);
     bool GetTutorialStart() const { return m_bTutorialStart; }
     void SetTutorialStart(bool start) { m_bTutorialStart = start; }
-    // The user's request to leave (window close, quit command).
-    void RequestQuit();
 
     // Player slots; slot 0 is the signed-in player.
     int GetPlayerSlotCount() const { return static_cast<int>(m_apPlayers.size()); }
@@ -352,9 +355,6 @@ extern std::string g_sMainArchiveName;
 extern std::string g_sPublisherMovie;
 extern std::string g_sMakerMovie;
 extern std::string g_sIntroMovieFile;
-
-// The user's request to leave the program (window close, quit command).
-void RequestQuit();
 
 // Starts the background music of the current room again.
 void RestartShellMusic();

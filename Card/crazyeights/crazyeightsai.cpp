@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "shell/utils.h"
+#include "kivlib/platform/random.h"
 
 CrazyAI* pCrazyAI = nullptr;
 

@@ -1,6 +1,6 @@
 #include "Card/crazyeights/crazyeightsdeal.h"
 
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/kivassert.h"
 
 namespace {
 

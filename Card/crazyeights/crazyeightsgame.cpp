@@ -6,10 +6,13 @@
 
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/crazyeights/crazyeightsseatview.h"
-#include "kivlib/ossvc.h"
+#include "kivlib/messagebox.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
-#include "shell/utils.h"
+#include "kivlib/stringlookup.h"
+#include "shell/direction.h"
 
 #define GAME_ASSERT(text) Assert(text, "crazygame", __LINE__)
 

@@ -1,10 +1,10 @@
 #include "Card/crazyeights/crazyeightsselfplay.h"
 
 #include "Card/crazyeights/crazyeightsdeal.h"
+#include "kivlib/messagebox.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
-#include "shell/utils.h"
 
 namespace {
 

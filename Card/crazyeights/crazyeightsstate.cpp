@@ -1,9 +1,9 @@
 #include "Card/crazyeights/crazyeightsstate.h"
 
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/bytefields.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/random.h"
 #include "shell/card/logicaldeck.h"
-#include "shell/utils.h"
 
 #define CRAZY_ASSERT(text) Assert(text, "crazystate", __LINE__)
 

@@ -4,8 +4,9 @@
 #include <cstring>
 
 #include "kivlib/kivscript.h"
-#include "kivlib/ossvc.h"
-#include "shell/utils.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/random.h"
 
 #define AI_ASSERT(text) Assert(text, "gofishai", __LINE__)
 

@@ -6,11 +6,12 @@
 #include "Card/gofish/gofishai.h"
 #include "Card/gofish/gofishgamedata.h"
 #include "kivlib/kivscript.h"
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/inifile.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/stringlookup.h"
 #include "shell/card/logicaldeck.h"
-#include "shell/utils.h"
 
 #define GAME_ASSERT(text) Assert(text, "gofishgame", __LINE__)
 

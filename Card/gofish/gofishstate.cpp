@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/bytefields.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/textformat.h"
-#include "shell/utils.h"
+#include "kivlib/stringlookup.h"
 
 #define GOFISH_ASSERT(text) Assert(text, "gofishstate", __LINE__)
 

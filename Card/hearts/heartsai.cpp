@@ -1,9 +1,14 @@
 #include "Card/hearts/heartsai.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Card/hearts/heartsaidecision.h"
 #include "Card/hearts/heartsseatview.h"
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/random.h"
+#include "shell/direction.h"
 
 #define AI_ASSERT(text) Assert(text, "heartsai", __LINE__)
 

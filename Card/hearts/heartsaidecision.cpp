@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/kivassert.h"
 
 #define AI_ASSERT(text) Assert(text, "heartsai", __LINE__)
 

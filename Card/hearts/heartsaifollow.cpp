@@ -1,8 +1,9 @@
 // The computer player following suit and discarding: the follow analysis and the rules, in order.
 #include <iterator>
 
+#include "Card/hearts/heartsai.h"
 #include "Card/hearts/heartsaidecision.h"
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/kivassert.h"
 
 #define AI_ASSERT(text) Assert(text, "heartsai", __LINE__)
 

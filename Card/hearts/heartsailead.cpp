@@ -1,6 +1,11 @@
 // The computer player leading a trick: the lead analysis and the lead rules, in order.
 #include <algorithm>
 
+#include "Card/hearts/heartsai.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/kivassert.h"
+
+#define AI_ASSERT(text) Assert(text, "heartsai", __LINE__)
 #include "Card/hearts/heartsaidecision.h"
 
 namespace {

@@ -1,8 +1,9 @@
 // The computer player's choice of the three cards to pass.
 #include "Card/hearts/heartsaidecision.h"
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/debuglog.h"
-#include "shell/utils.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/random.h"
+#include "kivlib/stringlookup.h"
 
 #define AI_ASSERT(text) Assert(text, "heartsai", __LINE__)
 

@@ -7,12 +7,15 @@
 #include "Card/hearts/heartsai.h"
 #include "Card/hearts/heartsgamedata.h"
 #include "Card/hearts/heartsseatview.h"
-#include "kivlib/ossvc.h"
+#include "kivlib/messagebox.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/inifile.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
-#include "shell/utils.h"
+#include "kivlib/stringlookup.h"
+#include "shell/direction.h"
 
 #define GAME_ASSERT(text) Assert(text, "heartsgame", __LINE__)
 

@@ -2,7 +2,7 @@
 
 #include "Card/hearts/heartsai.h"
 #include "Card/hearts/heartsseatview.h"
-#include "shell/utils.h"
+#include "kivlib/messagebox.h"
 
 int HeartsRoomHooks::UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill) {
     if (!m_pAI) return HeartsStateHost::UpdateMoonTracking(watcher, seat, skill);

@@ -1,14 +1,17 @@
 #include "Card/hearts/heartsstate.h"
 
 #include <cstdio>
-#include <cstring>
+#include <initializer_list>
 #include <string>
 
+#include <cstring>
+
 #include "Card/hearts/heartsseatview.h"
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/bytefields.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/random.h"
 #include "kivlib/platform/textformat.h"
-#include "shell/utils.h"
+#include "kivlib/stringlookup.h"
 
 #define HEARTS_ASSERT(text) Assert(text, "heartsstate", __LINE__)
 

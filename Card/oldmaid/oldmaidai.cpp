@@ -1,7 +1,7 @@
 #include "Card/oldmaid/oldmaidai.h"
 
-#include "kivlib/ossvc.h"
-#include "shell/utils.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/random.h"
 
 #define AI_ASSERT(text) Assert(text, "oldmaidai", __LINE__)
 

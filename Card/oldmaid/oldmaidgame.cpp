@@ -5,10 +5,11 @@
 #include <iterator>
 
 #include "Card/oldmaid/oldmaidai.h"
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/inifile.h"
-#include "shell/utils.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/stringlookup.h"
 
 #define GAME_ASSERT(text) Assert(text, "oldmaidgame", __LINE__)
 

@@ -3,7 +3,6 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
 #include "shell/card/logicaldeck.h"
-#include "shell/utils.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "Card/oldmaid/oldmaidstate.h"
 
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/bytefields.h"
+#include "kivlib/platform/kivassert.h"
 
 #define OLDMAID_ASSERT(text) Assert(text, "oldmaidstate", __LINE__)
 

@@ -1,9 +1,10 @@
 #include "kivlib/platform/StringManager.h"
 
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/resman.h"
-#include "shell/utils.h"
+#include "kivlib/stringlookup.h"
 
 StringManager::StringManager(ResourceManager* manager) : m_poManager(manager) {
     m_cKeyDelimiter = ' ';

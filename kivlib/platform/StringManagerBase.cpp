@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "kivlib/ossvc.h"
-#include "shell/utils.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/kivassert.h"
 
 namespace {
 

@@ -9,11 +9,12 @@
 #include "kivlib/kivinput.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivsetup.h"
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/audio.h"
 #include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/files.h"
 #include "kivlib/platform/inifile.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/oggstream.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
@@ -30,7 +31,7 @@ constexpr int kNumBuffers = 18;
 
 plat::Audio& ChooseAudio(plat::Audio* audio) {
     if (audio) return *audio;
-    if (plat::Platform* platform = GetPlatform()) return platform->GetAudio();
+    if (plat::Platform* platform = GetAppPlatform()) return platform->GetAudio();
     static plat::Audio none;
     return none;
 }
@@ -156,7 +157,7 @@ void VSoundManager::Update() {
 
 uint64_t VSoundManager::NowMs() {
     if (pApp && pApp->m_poTimer) return pApp->m_poTimer->GetMilliseconds();
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     return platform ? platform->GetClock().Milliseconds() : 0;
 }
 

@@ -1,16 +1,16 @@
 #include "kivlib/platform/application.h"
 
+#include "kivlib/kivshell.h"
 #include "kivlib/platform/StringManager.h"
 #include "kivlib/platform/VSoundManager.h"
+#include "kivlib/platform/blockalloc.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/timer.h"
 #include "kivlib/platform/tsprite.h"
-#include "shell/blockalloc.h"
-#include "shell/shell.h"
-#include "shell/utils.h"
 
 VApplication* pApp = nullptr;
 
@@ -30,7 +30,9 @@ constexpr int kInactiveSleepMs = 15;
 // so nothing can leave the process waiting for an answer.
 class QuitRequestListener : public plat::DisplayListener {
 public:
-    void OnQuitRequested() override { RequestQuit(); }
+    void OnQuitRequested() override {
+        if (pShell) pShell->RequestQuit();
+    }
     void OnTerminateRequested() override {
         if (pShell) pShell->Terminate();
     }
@@ -38,8 +40,12 @@ public:
 QuitRequestListener g_quitListener;
 }  // namespace
 
-VApplication::VApplication() {
+VApplication::VApplication(plat::Platform& platform) : m_rPlatform(platform) {
     if (!pApp) pApp = this;
+}
+
+plat::Platform* GetAppPlatform() {
+    return pApp ? &pApp->GetPlatform() : nullptr;
 }
 
 VApplication::~VApplication() {
@@ -50,8 +56,7 @@ VApplication::~VApplication() {
 }
 
 bool VApplication::Init() {
-    plat::Platform* platform = GetPlatform();
-    int64_t now = platform ? platform->GetClock().CalendarSeconds() : 0;
+    int64_t now = m_rPlatform.GetClock().CalendarSeconds();
     delete m_poRandom;
     m_poRandom = new Random(static_cast<int32_t>(now));
     for (int i = 0; i < 20; ++i) m_poRandom->SetSeed(static_cast<int32_t>(m_poRandom->GetRandom(1000000000)));
@@ -75,7 +80,7 @@ bool VApplication::InitSettings(const char* iniFileName) {
     g_bListResources = m_poSettings->GetBool("ListResources", false);
     g_bShowDirtyRects = m_poSettings->GetBool("ShowDirtyRects", false);
     g_bShowColoredAlpha = m_poSettings->GetBool("ShowColoredAlpha", false);
-    if (!m_poTimer) m_poTimer = new Timer;
+    if (!m_poTimer) m_poTimer = new Timer(m_rPlatform.GetClock());
     return true;
 }
 
@@ -95,16 +100,14 @@ void VApplication::Shutdown() {
 }
 
 void VApplication::DoEvents() {
-    plat::Platform* platform = GetPlatform();
-    if (!platform) return;
-    int64_t now = platform->GetClock().CalendarSeconds();
+    int64_t now = m_rPlatform.GetClock().CalendarSeconds();
     if (now - g_nLastRoutinePurge > kRoutinePurgeSeconds) {
         g_nLastRoutinePurge = now;
         DebugLog("Doing routine resource purge.\n");
         PurgeResources(0);
     }
-    platform->GetDisplay().PumpEvents(&g_quitListener);
-    if (!g_bWindowHasBeenActive) platform->GetClock().Sleep(kInactiveSleepMs);
+    m_rPlatform.GetDisplay().PumpEvents(&g_quitListener);
+    if (!g_bWindowHasBeenActive) m_rPlatform.GetClock().Sleep(kInactiveSleepMs);
 }
 
 void VApplication::PurgeResources(int target) {

@@ -6,6 +6,9 @@
 
 #include "kivlib/platform/object.h"
 
+namespace plat {
+class Platform;
+}
 class VIniFile;
 class Random;
 class List;
@@ -17,8 +20,12 @@ class VTimer;
 
 class VApplication : public Object {
 public:
-    VApplication();
+    // The start-up code hands over the platform the application runs on; it outlives the
+    // application.
+    explicit VApplication(plat::Platform& platform);
     ~VApplication() override;
+
+    plat::Platform& GetPlatform() const { return m_rPlatform; }
 
     // Seeds the random generator from the calendar clock and creates the resource manager list.
     virtual bool Init();
@@ -43,10 +50,16 @@ public:
     StringManager* poStringManager = nullptr;
     List* m_poResourceManagers = nullptr;
     Random* m_poRandom = nullptr;
+
+private:
+    plat::Platform& m_rPlatform;
 };
 
 // The first application constructed registers itself here and leaves when destroyed.
 extern VApplication* pApp;
+
+// The platform of the running application; null while no application runs.
+plat::Platform* GetAppPlatform();
 
 // Engine debug switches read by InitSettings.
 extern bool g_bLookInPrfsOnly;

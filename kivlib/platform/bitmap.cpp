@@ -17,7 +17,9 @@ Bitmap::Bitmap(int32_t width, int32_t height) {
     }
 }
 
-Bitmap::~Bitmap() { std::free(m_pData); }
+Bitmap::~Bitmap() {
+    std::free(m_pData);
+}
 
 uint8_t Bitmap::GetByte(int32_t x, int32_t y) const {
     size_t offset = static_cast<size_t>(x) + static_cast<size_t>(y) * m_nStride;

@@ -19,8 +19,8 @@ public:
     virtual int QueryZero1() const { return 0; }
     virtual int QueryZero2() const { return 0; }
     // Copies rows of width pixels into the frame buffer; coordinates and sizes are 16-bit unsigned.
-    virtual void CopyRowsTo(FrameBuffer& frameBuffer, int destX, int destY, int sourceX, int sourceY, int width,
-                            int rows, int frameBufferPitch, int bitmapStride) const;
+    virtual void CopyRowsTo(FrameBuffer& frameBuffer, int destX, int destY, int sourceX, int sourceY,
+                            int width, int rows, int frameBufferPitch, int bitmapStride) const;
 
     int32_t GetWidth() const { return m_nWidth; }
     int32_t GetHeight() const { return m_nHeight; }

@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/files.h"
 #include "kivlib/platform/inifile.h"
+#include "kivlib/platform/kivassert.h"
 
 namespace {
 

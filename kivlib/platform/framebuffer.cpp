@@ -9,9 +9,7 @@ uint32_t g_nPresentedArea = 0;
 uint32_t g_nDrawnArea = 0;
 
 FrameBuffer::FrameBuffer(int32_t width, int32_t height, int32_t bytesPerPixel, bool topDown)
-    : m_nWidth(std::max(width, 0)),
-      m_nHeight(std::max(height, 0)),
-      m_nBytesPerPixel(bytesPerPixel) {
+    : m_nWidth(std::max(width, 0)), m_nHeight(std::max(height, 0)), m_nBytesPerPixel(bytesPerPixel) {
     m_nStride = (m_nWidth * m_nBytesPerPixel + 3) & ~3;
     m_nPitch = topDown ? m_nStride : -m_nStride;
     size_t size = static_cast<size_t>(m_nHeight) * static_cast<size_t>(m_nStride);
@@ -19,7 +17,9 @@ FrameBuffer::FrameBuffer(int32_t width, int32_t height, int32_t bytesPerPixel, b
     m_pRow0 = topDown || m_nHeight == 0 ? m_pPixels : m_pPixels + size - m_nStride;
 }
 
-FrameBuffer::~FrameBuffer() { std::free(m_pPixels); }
+FrameBuffer::~FrameBuffer() {
+    std::free(m_pPixels);
+}
 
 void FrameBuffer::Plot(uint32_t* pixel, uint32_t source, int mode) {
     int a = int(source >> 24);
@@ -98,7 +98,8 @@ void FrameBuffer::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint3
     }
 }
 
-void FrameBuffer::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t colour, int mode) {
+void FrameBuffer::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t colour,
+                           int mode) {
     if (top > bottom) std::swap(top, bottom);
     top = std::max(top, 0);
     bottom = std::min(bottom, m_nHeight - 1);
@@ -154,7 +155,8 @@ void FrameBuffer::StretchToBitmap(Bitmap& bitmap, double xScale, double yScale) 
     lastY = std::min(lastY, bitmap.GetHeight() - 1);
     WalkScaled(m_nHeight - 1, lastY, [&](int32_t dy, int32_t sy) {
         const uint32_t* src = GetPixelRow(sy);
-        auto* dst = reinterpret_cast<uint32_t*>(bitmap.GetData() + static_cast<size_t>(dy) * bitmap.GetStride());
+        auto* dst =
+            reinterpret_cast<uint32_t*>(bitmap.GetData() + static_cast<size_t>(dy) * bitmap.GetStride());
         WalkScaled(m_nWidth - 1, lastX, [&](int32_t dx, int32_t sx) { dst[dx] = src[sx]; });
     });
 }

@@ -30,7 +30,9 @@ enum : int {
 inline uint32_t SwapRedBlue(uint32_t c) {
     return (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
 }
-inline uint32_t SwapRedBlueOpaque(uint32_t c) { return SwapRedBlue(c) | 0xFF000000u; }
+inline uint32_t SwapRedBlueOpaque(uint32_t c) {
+    return SwapRedBlue(c) | 0xFF000000u;
+}
 inline uint32_t MakeOpaquePixel(int red, int green, int blue) {
     return 0xFF000000u | (uint32_t(red & 0xFF) << 16) | (uint32_t(green & 0xFF) << 8) | uint32_t(blue & 0xFF);
 }
@@ -43,7 +45,9 @@ inline void StoreRgb24(uint8_t* dest, uint32_t colour) {
 
 // Per-channel rules; d destination, s source, a opacity, all 0..255. Shifts are arithmetic.
 namespace blend {
-inline int Alpha(int d, int s, int a) { return d - (((d - s) * a) >> 8); }
+inline int Alpha(int d, int s, int a) {
+    return d - (((d - s) * a) >> 8);
+}
 inline int LightenDarken(int d, int s, int a) {
     int m = d <= 128 ? d : 255 - d;
     if (a == 255) return d + (((s - 128) * m) >> 7);
@@ -77,13 +81,21 @@ inline uint32_t Pixel(uint32_t d, uint32_t s, int a) {
 }  // namespace blend
 
 // Pixel blends (frame-buffer byte order) of the sprite blitters.
-inline uint32_t BlendAlpha(uint32_t d, uint32_t s, int a) { return blend::Pixel<blend::Alpha>(d, s, a); }
+inline uint32_t BlendAlpha(uint32_t d, uint32_t s, int a) {
+    return blend::Pixel<blend::Alpha>(d, s, a);
+}
 inline uint32_t BlendLightenDarken(uint32_t d, uint32_t s, int a) {
     return blend::Pixel<blend::LightenDarken>(d, s, a);
 }
-inline uint32_t BlendScreen(uint32_t d, uint32_t s, int a) { return blend::Pixel<blend::Screen>(d, s, a); }
-inline uint32_t BlendAdditive(uint32_t d, uint32_t s, int a) { return blend::Pixel<blend::Additive>(d, s, a); }
-inline uint32_t BlendMultiply(uint32_t d, uint32_t s, int a) { return blend::Pixel<blend::Multiply>(d, s, a); }
+inline uint32_t BlendScreen(uint32_t d, uint32_t s, int a) {
+    return blend::Pixel<blend::Screen>(d, s, a);
+}
+inline uint32_t BlendAdditive(uint32_t d, uint32_t s, int a) {
+    return blend::Pixel<blend::Additive>(d, s, a);
+}
+inline uint32_t BlendMultiply(uint32_t d, uint32_t s, int a) {
+    return blend::Pixel<blend::Multiply>(d, s, a);
+}
 inline uint32_t BlendMultiplyAdd(uint32_t d, uint32_t s, int a) {
     return blend::Pixel<blend::MultiplyAdd>(d, s, a);
 }

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/atomicwrite.h"
+#include "kivlib/platform/files.h"
 #include "kivlib/platform/initext.h"
+#include "kivlib/platform/paths.h"
 
 namespace {
 
@@ -252,19 +254,8 @@ bool IniFile::SetStringChecked(const char* key, const char* value) {
         out.append(source, rest, std::string::npos);
     }
 
-    // Written beside the settings file in the working folder, then renamed over it.
-    std::string temp = m_sFileName + ".tmp";
-    FILE* tempFile = OpenStream(temp.c_str(), "wb");
-    if (!tempFile) return false;
-    bool ok = out.empty() || std::fwrite(out.data(), 1, out.size(), tempFile) == out.size();
-    ok = std::fflush(tempFile) == 0 && ok;
-    ok = CloseStream(tempFile) == 0 && ok;
-    std::string hostTemp = ToHostPath(temp);
-    if (ok) ok = std::rename(hostTemp.c_str(), ToHostPath(m_sFileName).c_str()) == 0;
-    if (!ok) {
-        std::remove(hostTemp.c_str());
-        return false;
-    }
+    // Written beside the settings file, made durable, then renamed over it.
+    if (!WriteFileAtomically(m_sFileName.c_str(), out.data(), out.size())) return false;
     OpenForReading();
     return true;
 }

@@ -2,9 +2,10 @@
 
 #include <cstdio>
 
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/audio.h"
 #include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/files.h"
+#include "kivlib/platform/paths.h"
 
 namespace {
 

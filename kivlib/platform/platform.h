@@ -1,6 +1,6 @@
 // The operating system as the engine sees it: a few small managers behind one object.
-// The program builds an SDL platform, the tests a headless one; the engine reaches it
-// through GetPlatform() and never includes SDL or POSIX headers for these services.
+// The program builds an SDL platform, the tests a headless one, and hands it to the
+// application object; the engine never includes SDL or POSIX headers for these services.
 #pragma once
 
 #include <cstdint>
@@ -246,7 +246,3 @@ public:
 };
 
 }  // namespace plat
-
-// The platform the process runs on; null until the entry routine or a test installs one.
-plat::Platform* GetPlatform();
-void SetPlatform(plat::Platform* platform);

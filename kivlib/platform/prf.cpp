@@ -9,8 +9,10 @@
 #include <cstring>
 #include <string>
 
-#include "kivlib/ossvc.h"
-#include "shell/utils.h"
+#include "kivlib/platform/bytefields.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/files.h"
+#include "kivlib/platform/kivassert.h"
 
 namespace {
 
@@ -26,22 +28,6 @@ constexpr uint64_t kMaxDeflateRatio = 1032;
 constexpr uint16_t kUnsupportedMethod = 0xFFFF;
 constexpr int kCopyChunk = 16384;
 constexpr int kPrfHeaderSize = 24;
-
-uint16_t Get16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-
-uint32_t Get32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
-void Put32(uint8_t* p, uint32_t v) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-    p[2] = static_cast<uint8_t>(v >> 16);
-    p[3] = static_cast<uint8_t>(v >> 24);
-}
 
 uint16_t Swap16(uint16_t v) {
     return static_cast<uint16_t>(v << 8 | v >> 8);
@@ -177,7 +163,8 @@ bool PRF::ReadZipDirectory() {
     int64_t found = -1;
     for (int64_t i = tailSize - kZipEndSize; i >= 0; --i) {
         const uint8_t* p = tail.data() + i;
-        if (Get32(p) == kZipEndSignature && i + kZipEndSize + Get16(p + 20) <= tailSize) {
+        if (LoadLE<uint32_t>(p) == kZipEndSignature &&
+            i + kZipEndSize + LoadLE<uint16_t>(p + 20) <= tailSize) {
             found = i;
             break;
         }
@@ -185,9 +172,9 @@ bool PRF::ReadZipDirectory() {
     if (found < 0) return false;
     const uint8_t* end = tail.data() + found;
     int64_t endOffset = m_nFileSize - tailSize + found;
-    uint32_t count = Get16(end + 10);
-    uint32_t dirSize = Get32(end + 12);
-    uint32_t dirOffset = Get32(end + 16);
+    uint32_t count = LoadLE<uint16_t>(end + 10);
+    uint32_t dirSize = LoadLE<uint32_t>(end + 12);
+    uint32_t dirOffset = LoadLE<uint32_t>(end + 16);
     if (dirOffset > endOffset || dirSize > endOffset - dirOffset) return false;
 
     std::vector<uint8_t> dir(dirSize);
@@ -197,16 +184,16 @@ bool PRF::ReadZipDirectory() {
     for (uint32_t i = 0; i < count; ++i) {
         if (dirSize - pos < static_cast<size_t>(kZipCentralSize)) return false;
         const uint8_t* p = dir.data() + pos;
-        if (Get32(p) != kZipCentralSignature) return false;
-        uint16_t flags = Get16(p + 8);
-        uint16_t method = Get16(p + 10);
-        uint32_t crc = Get32(p + 16);
-        uint32_t packed = Get32(p + 20);
-        uint32_t size = Get32(p + 24);
-        uint32_t nameLength = Get16(p + 28);
-        uint32_t extraLength = Get16(p + 30);
-        uint32_t commentLength = Get16(p + 32);
-        uint32_t local = Get32(p + 42);
+        if (LoadLE<uint32_t>(p) != kZipCentralSignature) return false;
+        uint16_t flags = LoadLE<uint16_t>(p + 8);
+        uint16_t method = LoadLE<uint16_t>(p + 10);
+        uint32_t crc = LoadLE<uint32_t>(p + 16);
+        uint32_t packed = LoadLE<uint32_t>(p + 20);
+        uint32_t size = LoadLE<uint32_t>(p + 24);
+        uint32_t nameLength = LoadLE<uint16_t>(p + 28);
+        uint32_t extraLength = LoadLE<uint16_t>(p + 30);
+        uint32_t commentLength = LoadLE<uint16_t>(p + 32);
+        uint32_t local = LoadLE<uint32_t>(p + 42);
         size_t recordSize = kZipCentralSize + nameLength + extraLength + commentLength;
         if (dirSize - pos < recordSize) return false;
         // The member's local header and data lie before the central directory.
@@ -235,7 +222,7 @@ bool PRF::ReadPrfDirectory() {
     uint8_t raw[kPrfHeaderSize];
     if (!ReadAt(0, raw, sizeof(raw))) return false;
     uint32_t words[6];
-    for (int i = 0; i < 6; ++i) words[i] = Get32(raw + 4 * i);
+    for (int i = 0; i < 6; ++i) words[i] = LoadLE<uint32_t>(raw + 4 * i);
 
     // Byte order: the mark (in version 1 files only its low 16 bits) is 1 in file order.
     bool swap;
@@ -260,13 +247,13 @@ bool PRF::ReadPrfDirectory() {
     uint32_t count;
     uint32_t names;
     if (version == 1) {
-        uint16_t c = Get16(dir.data());
-        uint16_t n = Get16(dir.data() + 2);
+        uint16_t c = LoadLE<uint16_t>(dir.data());
+        uint16_t n = LoadLE<uint16_t>(dir.data() + 2);
         count = swap ? Swap16(c) : c;
         names = swap ? Swap16(n) : n;
     } else {
-        count = Get32(dir.data());
-        names = Get32(dir.data() + 4);
+        count = LoadLE<uint32_t>(dir.data());
+        names = LoadLE<uint32_t>(dir.data() + 4);
         if (swap) {
             SwapBytes32(count);
             SwapBytes32(names);
@@ -278,17 +265,17 @@ bool PRF::ReadPrfDirectory() {
     for (uint32_t i = 0; i < count; ++i) {
         const uint8_t* p = dir.data() + headSize + 16 * i;
         Entry entry;
-        entry.type = Get32(p);  // the four characters in file order, whatever the byte order
+        entry.type = LoadLE<uint32_t>(p);  // the four characters in file order, whatever the byte order
         uint32_t number;
         if (version == 1) {
-            uint16_t n16 = Get16(p + 4);
+            uint16_t n16 = LoadLE<uint16_t>(p + 4);
             number = swap ? Swap16(n16) : n16;
         } else {
-            number = Get32(p + 4);
+            number = LoadLE<uint32_t>(p + 4);
             if (swap) SwapBytes32(number);
         }
-        uint32_t offset = Get32(p + 8);
-        uint32_t length = Get32(p + 12);
+        uint32_t offset = LoadLE<uint32_t>(p + 8);
+        uint32_t length = LoadLE<uint32_t>(p + 12);
         if (swap) {
             SwapBytes32(offset);
             SwapBytes32(length);
@@ -338,14 +325,15 @@ bool PRF::GetEntryId(int index, ResourceTypeCode* type, int* number) const {
 
 bool PRF::LocateZipData(const Entry& entry, int64_t* dataOffset) {
     uint8_t local[kZipLocalSize];
-    if (!ReadAt(entry.offset, local, sizeof(local)) || Get32(local) != kZipLocalSignature) return false;
-    uint16_t flags = Get16(local + 6);
-    uint32_t packed = Get32(local + 18);
+    if (!ReadAt(entry.offset, local, sizeof(local)) || LoadLE<uint32_t>(local) != kZipLocalSignature)
+        return false;
+    uint16_t flags = LoadLE<uint16_t>(local + 6);
+    uint32_t packed = LoadLE<uint32_t>(local + 18);
     // With a trailing data descriptor (flag 8) the local sizes may be zero.
     if (!(flags & 8) && packed != static_cast<uint32_t>(entry.length))
         Assert("header.dwCompressedSize == (DWORD)length", "kivlib/platform/prf", __LINE__);
-    int64_t offset =
-        static_cast<int64_t>(entry.offset) + kZipLocalSize + Get16(local + 26) + Get16(local + 28);
+    int64_t offset = static_cast<int64_t>(entry.offset) + kZipLocalSize + LoadLE<uint16_t>(local + 26) +
+                     LoadLE<uint16_t>(local + 28);
     if (offset > m_nFileSize || m_nFileSize - offset < entry.length) return false;
     *dataOffset = offset;
     return true;
@@ -446,7 +434,7 @@ bool PRF::ReadEntry(ResourceTypeCode type, int number, uint8_t** data, int* size
 
 bool PRF::WriteHeader() {
     uint8_t raw[kPrfHeaderSize];
-    for (int i = 0; i < 6; ++i) Put32(raw + 4 * i, m_header[i]);
+    for (int i = 0; i < 6; ++i) StoreLE<uint32_t>(raw + 4 * i, m_header[i]);
     std::memcpy(raw + 4, "PRF", 4);
     return std::fseek(m_pFile, 0, SEEK_SET) == 0 &&
            std::fwrite(raw, 1, sizeof(raw), m_pFile) == sizeof(raw) && std::fflush(m_pFile) == 0;
@@ -455,14 +443,14 @@ bool PRF::WriteHeader() {
 bool PRF::WriteDirectory() {
     // Count, names flag, the entries, and one spare slot.
     std::vector<uint8_t> dir(8 + 16 * (m_entries.size() + 1), 0);
-    Put32(dir.data(), static_cast<uint32_t>(m_entries.size()));
-    Put32(dir.data() + 4, m_bNames ? 1 : 0);
+    StoreLE<uint32_t>(dir.data(), static_cast<uint32_t>(m_entries.size()));
+    StoreLE<uint32_t>(dir.data() + 4, m_bNames ? 1 : 0);
     for (size_t i = 0; i < m_entries.size(); ++i) {
         uint8_t* p = dir.data() + 8 + 16 * i;
-        Put32(p, m_entries[i].type);
-        Put32(p + 4, static_cast<uint32_t>(m_entries[i].number));
-        Put32(p + 8, static_cast<uint32_t>(m_entries[i].offset));
-        Put32(p + 12, static_cast<uint32_t>(m_entries[i].length));
+        StoreLE<uint32_t>(p, m_entries[i].type);
+        StoreLE<uint32_t>(p + 4, static_cast<uint32_t>(m_entries[i].number));
+        StoreLE<uint32_t>(p + 8, static_cast<uint32_t>(m_entries[i].offset));
+        StoreLE<uint32_t>(p + 12, static_cast<uint32_t>(m_entries[i].length));
     }
     m_header[2] = 2;
     m_header[4] = static_cast<uint32_t>(dir.size());

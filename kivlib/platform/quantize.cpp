@@ -15,7 +15,9 @@ struct Box {
 
 constexpr int kWeight[3] = {120, 236, 88};
 
-inline int32_t Count(const std::vector<int32_t>& h, int r, int g, int b) { return h[size_t(r * 2048 + g * 32 + b)]; }
+inline int32_t Count(const std::vector<int32_t>& h, int r, int g, int b) {
+    return h[size_t(r * 2048 + g * 32 + b)];
+}
 
 bool PlaneHasCell(const std::vector<int32_t>& h, const Box& box, int dim, int plane) {
     int lo[3] = {box.lo[0], box.lo[1], box.lo[2]};
@@ -107,7 +109,8 @@ int MedianCut(const std::vector<int32_t>& histogram, uint8_t palette[768]) {
         int chosen = -1;
         if (boxes.size() <= 128) {
             for (size_t i = 0; i < boxes.size(); ++i) {
-                if (boxes[i].volume > 0 && (chosen < 0 || boxes[i].population > boxes[size_t(chosen)].population))
+                if (boxes[i].volume > 0 &&
+                    (chosen < 0 || boxes[i].population > boxes[size_t(chosen)].population))
                     chosen = int(i);
             }
         } else {
@@ -190,7 +193,8 @@ void DiffuseImage(const uint8_t* pixels, int width, int height, const uint8_t pa
             size_t at = size_t(y) * width + x;
             const uint8_t* p = pixels + at * 4;
             int v[3];
-            for (int ch = 0; ch < 3; ++ch) v[ch] = std::clamp(p[ch] + LimitError(cur[ch][size_t(x + 1)]), 0, 255);
+            for (int ch = 0; ch < 3; ++ch)
+                v[ch] = std::clamp(p[ch] + LimitError(cur[ch][size_t(x + 1)]), 0, 255);
             int index = InverseMapLookup(map, palette, v[0], v[1], v[2]);
             indices[at] = p[3] == 0 ? 0 : uint8_t(index);
             alphas[at] = p[3];

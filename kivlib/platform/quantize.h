@@ -11,7 +11,9 @@ constexpr int kHistGreenCells = 64;
 constexpr int kHistBlueCells = 32;
 constexpr int kHistogramSize = kHistRedCells * kHistGreenCells * kHistBlueCells;
 
-inline int HistogramCell(int red, int green, int blue) { return (red >> 2) * 2048 + (green >> 2) * 32 + (blue >> 3); }
+inline int HistogramCell(int red, int green, int blue) {
+    return (red >> 2) * 2048 + (green >> 2) * 32 + (blue >> 3);
+}
 
 // Replaces palette entries 0.. (one per box, at most 256) by a median cut of the histogram.
 // Returns the number of boxes; entries past them keep their colours.

@@ -1,8 +1,12 @@
 #include "kivlib/platform/random.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/kivassert.h"
 
 namespace kivrandom {
 namespace {
@@ -157,4 +161,62 @@ int32_t Random::NextLocal() {
     if (x < 0) x += 2147483647;
     m_nLocal = x;
     return x;
+}
+
+int GetRandomUnchecked(int limit) {
+    if (limit <= 0) return 0;
+    if (pApp && pApp->GetRandom())
+        return static_cast<int>(pApp->GetRandom()->GetRandom(static_cast<uint32_t>(limit)));
+    return static_cast<int>(kivrandom::uniform(static_cast<uint32_t>(limit)));
+}
+
+int RandomInt(int limit) {
+    if (limit < 0) Assert("limit >= 0", "kivlib/platform/random", __LINE__);
+    return GetRandomUnchecked(limit);
+}
+
+int RandomRange(int a, int b) {
+    int low = a < b ? a : b;
+    int64_t span = std::llabs(static_cast<int64_t>(a) - b) + 1;
+    if (span > 0x7fffffff) span = 0x7fffffff;
+    return low + GetRandomUnchecked(static_cast<int>(span));
+}
+
+int RandomExcept(int a, int b, int c) {
+    int low = a < b ? a : b;
+    int high = a < b ? b : a;
+    if (c < low || c > high) {
+        Assert("false", "kivlib/platform/random", __LINE__);
+        return 0;
+    }
+    int value = RandomRange(a, b);
+    if (a >= b) return value;
+    while (value == c) value = RandomRange(a, b);
+    return value;
+}
+
+bool ShuffleArray(void* items, int count, int itemSize) {
+    if (!items || count <= 0 || itemSize <= 0) return false;
+    unsigned char* bytes = static_cast<unsigned char*>(items);
+    std::vector<unsigned char> temp(static_cast<size_t>(itemSize));
+    for (int i = count - 1; i >= 1; --i) {
+        int j = RandomRange(0, i);
+        unsigned char* pi = bytes + static_cast<size_t>(i) * itemSize;
+        unsigned char* pj = bytes + static_cast<size_t>(j) * itemSize;
+        std::memcpy(temp.data(), pi, itemSize);
+        std::memcpy(pi, pj, itemSize);
+        std::memcpy(pj, temp.data(), itemSize);
+    }
+    return true;
+}
+
+int RandomChoice(int v0, int v1, int v2, int v3, int v4, int v5, int v6, int v7, int v8, int v9) {
+    const int values[10] = {v0, v1, v2, v3, v4, v5, v6, v7, v8, v9};
+    int i = 0;
+    while (i < 10 && values[i] != -1) ++i;
+    if (i == 0) {
+        Assert("i", "kivlib/platform/random", __LINE__);
+        return -1;
+    }
+    return values[RandomInt(i)];
 }

@@ -1,5 +1,5 @@
-// The process-wide additive feedback generator (4.3BSD random(3), default configuration)
-// and the engine's object around it.
+// The process-wide additive feedback generator (4.3BSD random(3), default configuration),
+// the engine's object around it, and the seeded draws every module makes.
 #pragma once
 
 #include <cstdint>
@@ -33,3 +33,16 @@ private:
     int32_t m_nSeed = 0;
     int32_t m_nLocal = 0;
 };
+
+// Draws from the application's generator (the process-wide one before it exists).
+// 0 .. limit - 1; 0 for a limit of 0 or below (an assertion for a negative one).
+int RandomInt(int limit);
+int GetRandomUnchecked(int limit);
+// a .. b inclusive, either way round.
+int RandomRange(int a, int b);
+// a .. b without c; c must lie in the range.
+int RandomExcept(int a, int b, int c);
+bool ShuffleArray(void* items, int count, int itemSize);
+// One of the values before the first -1.
+int RandomChoice(int v0, int v1 = -1, int v2 = -1, int v3 = -1, int v4 = -1, int v5 = -1, int v6 = -1,
+                 int v7 = -1, int v8 = -1, int v9 = -1);

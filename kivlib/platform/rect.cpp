@@ -66,3 +66,28 @@ int SubtractRect(const Rect& a, const Rect& b, Rect out[4]) {
     if (overlap.bottom < a.bottom) out[n++] = Rect(a.left, overlap.bottom, a.right, a.bottom);
     return n;
 }
+
+bool RectsIntersect(const Rect& a, const Rect& b) {
+    return GetIntersectionArea(a, b) > 0;
+}
+
+int GetIntersectionArea(const Rect& a, const Rect& b) {
+    int64_t left = a.left > b.left ? a.left : b.left;
+    int64_t right = a.right < b.right ? a.right : b.right;
+    int64_t top = a.top > b.top ? a.top : b.top;
+    int64_t bottom = a.bottom < b.bottom ? a.bottom : b.bottom;
+    if (left >= right || top >= bottom) return 0;
+    int64_t area = (right - left) * (bottom - top);
+    return area > 0x7fffffff ? 0x7fffffff : static_cast<int>(area);
+}
+
+bool PointInPolygon(int x, int y, const int* vertices, int count) {
+    if (!vertices || count < 3) return false;
+    bool inside = false;
+    for (int i = 0, j = count - 1; i < count; j = i++) {
+        double xi = vertices[2 * i], yi = vertices[2 * i + 1];
+        double xj = vertices[2 * j], yj = vertices[2 * j + 1];
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+    }
+    return inside;
+}

@@ -26,3 +26,8 @@ bool IntersectRects(Rect& out, const Rect& a, const Rect& b);
 bool ClipBlitRects(Rect& dest, const Rect& destBounds, Rect& source, const Rect& sourceBounds);
 // The parts of a not covered by b (above, left, right, below); 0 when they do not intersect.
 int SubtractRect(const Rect& a, const Rect& b, Rect out[4]);
+// Area of the overlap (0 for rectangles that only touch), at most INT_MAX.
+int GetIntersectionArea(const Rect& a, const Rect& b);
+bool RectsIntersect(const Rect& a, const Rect& b);
+// vertices holds count x,y pairs.
+bool PointInPolygon(int x, int y, const int* vertices, int count);

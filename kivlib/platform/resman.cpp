@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/files.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/paths.h"
 #include "kivlib/platform/prf.h"
-#include "shell/utils.h"
 
 namespace {
 

@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/files.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/paths.h"
 #include "kivlib/platform/prf.h"
 #include "kivlib/platform/resman.h"
-#include "shell/utils.h"
 
 namespace {
 

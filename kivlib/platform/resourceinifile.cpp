@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/initext.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/resource.h"
 
 namespace {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/bytefields.h"
+#include "kivlib/platform/files.h"
 #include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/kivassert.h"
 
 namespace {
 constexpr const char* kSource = "kivlib/platform/tsprite";
@@ -200,8 +202,8 @@ bool DecodeTga(const uint8_t* data, size_t size, int& width, int& height, std::v
     if (!data || size < 18) return false;
     int idLength = data[0];
     int type = data[2];
-    int w = data[12] | (data[13] << 8);
-    int h = data[14] | (data[15] << 8);
+    int w = LoadLE<uint16_t>(data + 12);
+    int h = LoadLE<uint16_t>(data + 14);
     int bits = data[16];
     bool topFirst = (data[17] & 0x20) != 0;
     if (type != 2 || data[1] != 0 || (bits != 24 && bits != 32)) return false;

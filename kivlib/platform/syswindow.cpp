@@ -6,9 +6,10 @@
 #include "kivlib/kivroom.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/inifile.h"
-#include "shell/utils.h"
+#include "kivlib/platform/rect.h"
 
 bool g_bFullScreenSwitch = true;
 bool g_bShowOnCreate = true;
@@ -40,12 +41,12 @@ Window::~Window() {
 }
 
 plat::Display* Window::GetDisplay() {
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     return platform ? &platform->GetDisplay() : nullptr;
 }
 
 int Window::GetScreenHeight() {
-    plat::Platform* platform = GetPlatform();
+    plat::Platform* platform = GetAppPlatform();
     int width = 0, height = 0, bits = 0;
     if (!platform || !platform->GetSystemInfo().GetDesktopMode(width, height, bits)) return 0;
     return height;

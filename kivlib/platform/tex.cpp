@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/bytefields.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/quantize.h"
 #include "kivlib/platform/texture.h"
 
 namespace {
 
 bool IsDirectKind(int kind) {
-    return kind == TEX_KIND_DIRECT || kind == REC_DIRECT || kind == REC_DIRECT_ALPHA || kind == REC_DIRECT_RUN;
+    return kind == TEX_KIND_DIRECT || kind == REC_DIRECT || kind == REC_DIRECT_ALPHA ||
+           kind == REC_DIRECT_RUN;
 }
 
 const uint8_t* PixelAt(const std::vector<uint8_t>& pixels, int width, int x, int y) {
@@ -31,15 +33,16 @@ bool IsSeparatorRow(const std::vector<uint8_t>& pixels, int width, int y) {
 bool IsLooseSeparatorRow(const std::vector<uint8_t>& pixels, int width, int y) {
     for (int x = 0; x < width; ++x) {
         const uint8_t* p = PixelAt(pixels, width, x, y);
-        bool ok = x % 2 == 0 ? (p[0] >= 230 && p[1] >= 230 && p[2] >= 230) : (p[0] <= 25 && p[1] <= 25 && p[2] <= 25);
+        bool ok = x % 2 == 0 ? (p[0] >= 230 && p[1] >= 230 && p[2] >= 230)
+                             : (p[0] <= 25 && p[1] <= 25 && p[2] <= 25);
         if (!ok) return false;
     }
     return width > 0;
 }
 
 void PutU16(uint8_t*& p, int v) {
-    *p++ = uint8_t(v);
-    *p++ = uint8_t(v >> 8);
+    StoreLE(p, uint16_t(v));
+    p += 2;
 }
 
 }  // namespace
@@ -60,7 +63,9 @@ TEX::TEX() {
 
 TEX::~TEX() = default;
 
-void TEX::NewLoop() { m_loops.emplace_back(); }
+void TEX::NewLoop() {
+    m_loops.emplace_back();
+}
 
 void TEX::AddColors(const uint8_t* pixels, int width, int height) {
     if (m_histogram.empty() || m_bInverseMap) {
@@ -76,7 +81,8 @@ void TEX::AddColors(const uint8_t* pixels, int width, int height) {
         ++m_histogram[size_t(HistogramCell(p[0], p[1], p[2]))];
         if (m_nPaletteCount < 256) {
             bool known = false;
-            for (int k = 0; k < m_nPaletteCount && !known; ++k) known = std::memcmp(m_palette + 3 * k, p, 3) == 0;
+            for (int k = 0; k < m_nPaletteCount && !known; ++k)
+                known = std::memcmp(m_palette + 3 * k, p, 3) == 0;
             if (!known) std::memcpy(m_palette + 3 * m_nPaletteCount++, p, 3);
         }
     }
@@ -272,12 +278,14 @@ void TEX::AddFrame(const uint8_t* pixels, int width, int height, int kind, bool 
     for (int y = 0; y < height; ++y) {
         if (IsLooseSeparatorRow(image.pixels, width, y)) {
             sheet = true;
-            AddFrame(image.pixels.data() + size_t(blockTop) * width * 4, width, y - blockTop, kind, true, true);
+            AddFrame(image.pixels.data() + size_t(blockTop) * width * 4, width, y - blockTop, kind, true,
+                     true);
             blockTop = y + 1;
         }
     }
     if (sheet) {
-        AddFrame(image.pixels.data() + size_t(blockTop) * width * 4, width, height - blockTop, kind, true, true);
+        AddFrame(image.pixels.data() + size_t(blockTop) * width * 4, width, height - blockTop, kind, true,
+                 true);
         return;
     }
     PrepareAlpha(image, kind, kind == REC_INDEXED_ALPHA);

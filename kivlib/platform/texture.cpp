@@ -11,17 +11,21 @@
 #include <emmintrin.h>
 #endif
 
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/atomicwrite.h"
+#include "kivlib/platform/bytefields.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/files.h"
 #include "kivlib/platform/framebuffer.h"
-#include "shell/utils.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/paths.h"
 
 namespace {
 
 inline int ReadU16(const uint8_t* p) {
-    return p[0] | (p[1] << 8);
+    return LoadLE<uint16_t>(p);
 }
 inline int ReadS16(const uint8_t* p) {
-    return int16_t(uint16_t(p[0] | (p[1] << 8)));
+    return LoadLE<int16_t>(p);
 }
 
 // Payload bytes per pixel and fixed bytes of each record kind; 0xFF marks a kind no reader knows.

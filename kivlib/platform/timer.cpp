@@ -14,8 +14,7 @@ int Timer::MillisecondsToNextTick(uint64_t ms) {
 }
 
 uint64_t Timer::GetMilliseconds() {
-    plat::Platform* platform = GetPlatform();
-    return platform ? platform->GetClock().Milliseconds() : 0;
+    return m_rClock.Milliseconds();
 }
 
 int32_t Timer::GetTicks() {

@@ -6,11 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/files.h"
 #include "kivlib/platform/inifile.h"
+#include "kivlib/platform/paths.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/tex.h"
-#include "shell/utils.h"
 
 namespace {
 
@@ -138,7 +139,8 @@ bool TSprite::ConvertSource() {
     std::vector<std::string> candidates;
     if (!name.empty()) {
         size_t dot = name.rfind('.');
-        candidates.push_back((dot != std::string::npos && dot >= fileStart ? name.substr(0, dot) : name) + ".ini");
+        candidates.push_back((dot != std::string::npos && dot >= fileStart ? name.substr(0, dot) : name) +
+                             ".ini");
         candidates.push_back(name.substr(0, fileStart) + "TEX.ini");
     }
     if (number != 0) {

@@ -2,15 +2,9 @@
 
 #include <cstring>
 
+#include "kivlib/platform/bytefields.h"
+
 namespace {
-
-uint32_t Read32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-uint16_t Read16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
 
 bool Fail(const char** reason, const char* text) {
     if (reason) *reason = text;
@@ -31,15 +25,15 @@ bool ParseWave(const uint8_t* data, size_t size, WaveData& out, const char** rea
     bool haveFormat = false;
     while (size - at >= 8) {
         const uint8_t* chunk = data + at;
-        uint32_t length = Read32(chunk + 4);
+        uint32_t length = LoadLE<uint32_t>(chunk + 4);
         size_t left = size - at - 8;
         if (length > left) return Fail(reason, "a chunk runs past the end");
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             if (length < 16) return Fail(reason, "format chunk too short");
-            uint16_t tag = Read16(chunk + 8);
-            out.channels = Read16(chunk + 10);
-            uint32_t frequency = Read32(chunk + 12);
-            out.bits = Read16(chunk + 22);
+            uint16_t tag = LoadLE<uint16_t>(chunk + 8);
+            out.channels = LoadLE<uint16_t>(chunk + 10);
+            uint32_t frequency = LoadLE<uint32_t>(chunk + 12);
+            out.bits = LoadLE<uint16_t>(chunk + 22);
             if (tag != 1) return Fail(reason, "not PCM");
             if (out.channels != 1 && out.channels != 2) return Fail(reason, "not mono or stereo");
             if (out.bits != 8 && out.bits != 16) return Fail(reason, "not 8 or 16 bits");

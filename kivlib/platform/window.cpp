@@ -7,10 +7,11 @@
 #include <new>
 #include <string>
 
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/bytefields.h"
+#include "kivlib/platform/files.h"
 #include "kivlib/platform/framebuffer.h"
-
+#include "kivlib/platform/paths.h"
 
 namespace {
 
@@ -53,7 +54,9 @@ void VWindowRECT::operator delete(void* node, size_t size) {
     g_pFreeNodes = free;
 }
 
-void SetWindowRedrawFunction(WindowRedrawFunction function) { g_pfnRedraw = function; }
+void SetWindowRedrawFunction(WindowRedrawFunction function) {
+    g_pfnRedraw = function;
+}
 
 VWindow::VWindow() = default;
 
@@ -81,7 +84,9 @@ void VWindow::SetTitle(const char* text) {
     }
 }
 
-static int64_t Area(const Rect& r) { return int64_t(r.Width()) * r.Height(); }
+static int64_t Area(const Rect& r) {
+    return int64_t(r.Width()) * r.Height();
+}
 
 void VWindow::AddDirtyRect(const Rect& rect) {
     if (rect.IsEmpty() || !m_bVisible) return;
@@ -118,9 +123,13 @@ Rect VWindow::GetDirtyRect(int index) const {
     return node ? node->GetRect() : Rect();
 }
 
-void VWindow::InvalidateAll() { AddDirtyRect(Rect(0, 0, GetClientAreaWidth(), GetClientAreaHeight())); }
+void VWindow::InvalidateAll() {
+    AddDirtyRect(Rect(0, 0, GetClientAreaWidth(), GetClientAreaHeight()));
+}
 
-void VWindow::ClearDirtyRects() { m_dirtyRects.DeleteAll(); }
+void VWindow::ClearDirtyRects() {
+    m_dirtyRects.DeleteAll();
+}
 
 void VWindow::FlushDirtyRects() {
     // The redraw may queue further rectangles; they are flushed in the same loop.
@@ -153,7 +162,9 @@ void VWindow::UpdateRect(const Rect& rect) {
     if (m_bPresent) PresentRect(rect);
 }
 
-void VWindow::UpdateAll() { UpdateRect(Rect(0, 0, GetClientAreaWidth(), GetClientAreaHeight())); }
+void VWindow::UpdateAll() {
+    UpdateRect(Rect(0, 0, GetClientAreaWidth(), GetClientAreaHeight()));
+}
 
 bool SaveFrameBufferScreenshot(const FrameBuffer& frameBuffer, const char* folder) {
     std::string path = folder ? folder : "screenshots";
@@ -177,15 +188,14 @@ bool SaveFrameBufferScreenshot(const FrameBuffer& frameBuffer, const char* folde
     const int32_t bpp = frameBuffer.GetBytesPerPixel();
     uint8_t header[18] = {};
     header[2] = 2;
-    header[12] = uint8_t(width);
-    header[13] = uint8_t(width >> 8);
-    header[14] = uint8_t(height);
-    header[15] = uint8_t(height >> 8);
+    StoreLE(header + 12, uint16_t(width));
+    StoreLE(header + 14, uint16_t(height));
     header[16] = uint8_t(8 * bpp);
     header[17] = 0x20;
     bool ok = std::fwrite(header, 1, sizeof header, file) == sizeof header;
     const size_t rowBytes = size_t(width) * size_t(bpp);
-    for (int32_t y = 0; y < height && ok; ++y) ok = std::fwrite(frameBuffer.GetRow(y), 1, rowBytes, file) == rowBytes;
+    for (int32_t y = 0; y < height && ok; ++y)
+        ok = std::fwrite(frameBuffer.GetRow(y), 1, rowBytes, file) == rowBytes;
     ok = CloseStream(file) == 0 && ok;
     return ok;
 }

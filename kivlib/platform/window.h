@@ -35,7 +35,9 @@ public:
     bool Intersects(const VWindowRECT& o) const {
         return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
     }
-    bool ContainsPoint(int32_t x, int32_t y) const { return left <= x && x < right && top <= y && y < bottom; }
+    bool ContainsPoint(int32_t x, int32_t y) const {
+        return left <= x && x < right && top <= y && y < bottom;
+    }
     bool Contains(const VWindowRECT& o) const {
         return left <= o.left && top <= o.top && o.right <= right && o.bottom <= bottom;
     }

@@ -1,11 +1,11 @@
 // The window procedure: what each message of the display does.
 #include "kivlib/kivinput.h"
-#include "kivlib/platform/VSoundManager.h"
 #include "kivlib/kivroom.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/syswindow.h"
-#include "shell/shell.h"
 
 using plat::WindowMessage;
 
@@ -59,7 +59,7 @@ void Window::OnWindowMessage(const WindowMessage& message) {
             }
             break;
         case WindowMessage::Close:
-            RequestQuit();
+            if (pShell) pShell->RequestQuit();
             break;
         case WindowMessage::DropFile:
             if (g_bAcceptDroppedFiles) NotifyFileDropped(message.path.c_str());

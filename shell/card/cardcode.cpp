@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "kivlib/ossvc.h"
-#include "shell/utils.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/random.h"
+#include "kivlib/stringlookup.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/kivassert.h"
 
 namespace {
 

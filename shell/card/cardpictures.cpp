@@ -1,6 +1,6 @@
 #include "shell/card/cardpictures.h"
 
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/kivassert.h"
 
 namespace {
 

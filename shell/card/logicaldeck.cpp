@@ -2,11 +2,12 @@
 
 #include <cstdio>
 
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/inifile.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
-#include "shell/utils.h"
+#include "kivlib/stringlookup.h"
 
 namespace {
 

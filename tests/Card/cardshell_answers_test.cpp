@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "Card/cardshell.h"
+#include "app/cardgames.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/window.h"
 #include "shell/room.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ public:
 class CardShellAnswersTest : public dravo_test::AppSandboxTest {};
 
 TEST_F(CardShellAnswersTest, MenuRowViewsEndWithZero) {
-    CardShell shell;
+    CardShell shell(GetCardGames());
     const int32_t dropDown[] = {3300005, 3300006, 3300007, 3300008, 0, 0};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(shell.GetMenuItemView(0, i), dropDown[i]) << i;
     EXPECT_EQ(shell.GetMenuItemView(1, 0), 3300005);
@@ -59,7 +60,7 @@ TEST_F(CardShellAnswersTest, MenuRowViewsEndWithZero) {
 
 TEST_F(CardShellAnswersTest, DescriptorsMakeTheirRoomsAtTheirSizeAndGoAtShutDown) {
     bool deleted = false;
-    CardShell shell;
+    CardShell shell(GetCardGames());
     // A game of the table without a descriptor is quiet; a number outside it is reported.
     EXPECT_EQ(shell.GetRoomInterface(1), nullptr);
     EXPECT_EQ(CountAsserts("false"), 0);

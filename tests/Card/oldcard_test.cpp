@@ -9,7 +9,7 @@
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/random.h"
 #include "shell/card/cardpictures.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 namespace {
 
 struct Item : kivObject {
-    explicit Item(int v = 0, int* deaths = nullptr) : value(v), deaths(deaths) {}
+    explicit Item(int v = 0, int* counter = nullptr) : value(v), deaths(counter) {}
     ~Item() override {
         if (deaths) ++*deaths;
     }

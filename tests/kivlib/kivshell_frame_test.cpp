@@ -11,7 +11,7 @@
 #include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 namespace {
 
@@ -26,6 +26,13 @@ private:
     int* m_pSteps;
 };
 
+// A shell whose confirmed quit passes through a leaving room.
+class LeavingRoomShell : public kivShell {
+public:
+    using kivShell::kivShell;
+    int32_t GetLeavingRoom() const override { return 1100; }
+};
+
 class FrameTest : public dravo_test::AppSandboxTest {
 protected:
     void SetUp() override {
@@ -33,7 +40,7 @@ protected:
         Headless().m_display.Reset();
         g_bWindowHasBeenActive = false;
         g_nLastRoutinePurge = 0;
-        m_shell = new kivShell(800, 600);
+        m_shell = new LeavingRoomShell(800, 600);
         m_shell->Init();
         // The plain window never activates; frames run steps once it has been active.
         g_bWindowHasBeenActive = true;
@@ -169,6 +176,17 @@ TEST_F(FrameTest, QuitAsksAndGoesToTheLeavingRoom) {
     EXPECT_TRUE(m_shell->IsQuitting());
 }
 
+TEST_F(FrameTest, ConfirmedQuitWithoutALeavingRoomEndsTheRun) {
+    delete m_shell;
+    m_shell = new kivShell(800, 600);
+    m_shell->Init();
+    Headless().m_boxes.Clear();
+    Headless().m_boxes.QueueAnswer(plat::IDYES);
+    EXPECT_TRUE(m_shell->Quit(false));
+    EXPECT_TRUE(m_shell->IsQuitting());
+    EXPECT_EQ(m_shell->GetNewRoomNum(), -1);
+}
+
 TEST_F(FrameTest, ForcedQuitAsksNothing) {
     Headless().m_boxes.Clear();
     EXPECT_TRUE(m_shell->Quit(true));
@@ -220,11 +238,12 @@ TEST_F(FrameTest, KeysGoToTheKeyFocusFeatureAndNoFurther) {
         event.m_nType = type;
         m_shell->HandleEvent(event);
     };
-    for (int type : {EVENT_KEY_DOWN, EVENT_KEY, EVENT_KEY_UP, EVENT_MOUSE_DOWN, EVENT_MOUSE_UP, EVENT_MOUSE_MOVE,
-                     EVENT_WHEEL})
+    for (int type : {EVENT_KEY_DOWN, EVENT_KEY, EVENT_KEY_UP, EVENT_MOUSE_DOWN, EVENT_MOUSE_UP,
+                     EVENT_MOUSE_MOVE, EVENT_WHEEL})
         send(type);
     EXPECT_EQ(focus->m_types, (std::vector<int>{EVENT_KEY_DOWN, EVENT_KEY, EVENT_KEY_UP}));
-    EXPECT_EQ(room->m_types, (std::vector<int>{EVENT_MOUSE_DOWN, EVENT_MOUSE_UP, EVENT_MOUSE_MOVE, EVENT_WHEEL}));
+    EXPECT_EQ(room->m_types,
+              (std::vector<int>{EVENT_MOUSE_DOWN, EVENT_MOUSE_UP, EVENT_MOUSE_MOVE, EVENT_WHEEL}));
 
     // A key during the demonstration still only stops it.
     m_shell->SetDemoRunning(true);

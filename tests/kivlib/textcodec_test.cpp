@@ -9,9 +9,9 @@ TEST(TextCodec, RoundTripsWindows1252) {
     };
     const Case cases[] = {
         {"plain", "plain"},
-        {"\xE9t\xE9", "\xC3\xA9t\xC3\xA9"},          // été
-        {"\x80", "\xE2\x82\xAC"},                    // euro sign
-        {"\x9F", "\xC5\xB8"},                        // Y with diaeresis
+        {"\xE9t\xE9", "\xC3\xA9t\xC3\xA9"},  // été
+        {"\x80", "\xE2\x82\xAC"},            // euro sign
+        {"\x9F", "\xC5\xB8"},                // Y with diaeresis
         {"", ""},
     };
     for (const auto& c : cases) {
@@ -21,7 +21,9 @@ TEST(TextCodec, RoundTripsWindows1252) {
 }
 
 TEST(TextCodec, UnmappableAndBrokenUtf8BecomeQuestionMarks) {
-    EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD"), "?");   // a CJK character
-    EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");         // cut short
-    EXPECT_EQ(Utf8ToCp1252("\xFF" "b"), "?b");
+    EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD"), "?");  // a CJK character
+    EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");        // cut short
+    EXPECT_EQ(Utf8ToCp1252("\xFF"
+                           "b"),
+              "?b");
 }

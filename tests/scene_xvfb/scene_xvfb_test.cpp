@@ -22,8 +22,8 @@
 #include "kivlib/platform/sdl/sdlplatform.h"
 #include "kivlib/platform/syswindow.h"
 #include "tests/kivlib/scene/scenefixture.h"
+#include "tests/support/bytes.h"
 #include "tests/support/xvfb.h"
-
 
 namespace {
 
@@ -31,25 +31,6 @@ using namespace dravo_test;
 
 const char* kChildMarker = "DRAVO_SCENE_XVFB_CHILD";
 const char* kTitle = "Scene probe";
-
-void WriteTga(const std::string& path, int width, int height, const std::vector<uint32_t>& rgb) {
-    std::vector<uint8_t> out(18, 0);
-    out[2] = 2;
-    out[12] = uint8_t(width);
-    out[13] = uint8_t(width >> 8);
-    out[14] = uint8_t(height);
-    out[15] = uint8_t(height >> 8);
-    out[16] = 32;
-    out[17] = 0x20;
-    for (uint32_t v : rgb) {
-        out.push_back(uint8_t(v));
-        out.push_back(uint8_t(v >> 8));
-        out.push_back(uint8_t(v >> 16));
-        out.push_back(255);
-    }
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
-}
 
 class SceneXvfb : public scenefix::SceneTest {};
 
@@ -59,7 +40,7 @@ TEST_F(SceneXvfb, SmallSceneShowsInTheRealWindow) {
     if (where == XvfbWhere::Parent) return;
 
     std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-    SetPlatform(platform.get());
+    MoveApplicationTo(*platform);
     signal(SIGCHLD, SIG_DFL);
     g_bFullScreenSwitch = false;
     g_sAppTitle = kTitle;
@@ -99,10 +80,10 @@ TEST_F(SceneXvfb, SmallSceneShowsInTheRealWindow) {
     // The frame buffer holds the golden frame of the headless run.
     EXPECT_EQ(fb->GetPixelRow(21)[31] & 0xFFFFFF, scene.prop->GetSprite()->GetPaletteEntry(90) & 0xFFFFFF);
 
-    // The planes and their window go before the platform.
+    // The planes and their window, and the application, go before the platform.
     kivList& planes = m_shell->GetPlanes();
     while (planes.Size() > 0) delete planes.At(planes.Size() - 1);
-    SetPlatform(&dravo_test::Headless());
+    MoveApplicationTo(dravo_test::Headless());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "kivlib/platform/syswindow.h"
 #include "shell/appmain.h"
 #include "shell/helpfile.h"
-#include "tests/shell/windowtestfixture.h"
+#include "tests/support/windowtestfixture.h"
 
 namespace {
 

@@ -9,12 +9,13 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
+#include "kivlib/messagebox.h"
 #include "kivlib/platform/application.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 namespace {
 
@@ -386,7 +387,7 @@ TEST_F(ShellNavigationTest, QuitRequestInTheIntroMovieNeverAsks) {
     Start();
     m_shell->GoToRoom(1001, false);
     StepOnce();
-    RequestQuit();
+    m_shell->RequestQuit();
     EXPECT_TRUE(m_shell->IsQuitting());
     EXPECT_TRUE(Headless().m_boxes.GetShown().empty());
 }

@@ -7,7 +7,7 @@
 #include "kivlib/platform/application.h"
 #include "shell/room.h"
 #include "shell/shell.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 namespace {
 
@@ -97,13 +97,13 @@ TEST_F(ShellRoomTest, QuitRequestFollowsTheConfirmSetting) {
 
     // Confirmation on: the question, answered No, changes nothing.
     Headless().m_boxes.QueueAnswer(plat::IDNO);
-    RequestQuit();
+    m_shell->RequestQuit();
     EXPECT_EQ(Headless().m_boxes.GetShown().size(), 1u);
     EXPECT_FALSE(m_shell->IsShuttingDown());
 
     // "confirmQuit=0": no question, the quit flag at once.
     WriteSettings("confirmQuit=0\n");
-    RequestQuit();
+    m_shell->RequestQuit();
     EXPECT_EQ(Headless().m_boxes.GetShown().size(), 1u);
     EXPECT_TRUE(m_shell->IsQuitting());
     EXPECT_FALSE(g_bConfirmQuit);

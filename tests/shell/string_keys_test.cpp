@@ -6,11 +6,11 @@
 // completes at run time; it is accepted when some text's key begins with it.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -49,6 +49,20 @@ std::string ReadAll(const fs::path& path) {
     return text.str();
 }
 
+// Each "SID_" followed by capitals, digits and underscores.
+std::vector<std::string> KeysIn(const std::string& line) {
+    std::vector<std::string> keys;
+    for (size_t at = line.find("SID_"); at != std::string::npos; at = line.find("SID_", at)) {
+        size_t end = at + 4;
+        while (end < line.size() && (std::isupper(static_cast<unsigned char>(line[end])) ||
+                                     std::isdigit(static_cast<unsigned char>(line[end])) || line[end] == '_'))
+            end++;
+        if (end > at + 4) keys.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return keys;
+}
+
 fs::path TableFolder() {
     return fs::path(DRAVO_SOURCE_DIR) / "assets" / "strings" / "en";
 }
@@ -75,7 +89,6 @@ TEST(StringKeys, EveryKeyInTheSourcesHasAnEnglishText) {
     }
     EXPECT_TRUE(repeated.empty()) << "keys with more than one text: " << testing::PrintToString(repeated);
 
-    const std::regex keyPattern("SID_[A-Z0-9_]+");
     std::vector<std::string> missing;
     fs::path root = DRAVO_SOURCE_DIR;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
@@ -90,8 +103,7 @@ TEST(StringKeys, EveryKeyInTheSourcesHasAnEnglishText) {
         std::istringstream lines(ReadAll(it->path()));
         std::string line;
         for (int n = 1; std::getline(lines, line); ++n) {
-            for (std::sregex_iterator m(line.begin(), line.end(), keyPattern), end; m != end; ++m) {
-                std::string key = m->str();
+            for (const std::string& key : KeysIn(line)) {
                 bool found = textKeys.count(key) > 0;
                 if (!found && key.back() == '_') {
                     auto next = textKeys.lower_bound(key);

@@ -10,18 +10,21 @@ namespace {
 plat::HeadlessPlatform* g_headless = nullptr;
 }
 
-void HeadlessEnvironment::SetUp() {
+void FreshPlatformListener::OnTestStart(const testing::TestInfo&) {
+    delete g_headless;
     g_headless = new plat::HeadlessPlatform;
-    SetPlatform(g_headless);
 }
 
-void HeadlessEnvironment::TearDown() {
-    SetPlatform(nullptr);
+void FreshPlatformListener::OnTestEnd(const testing::TestInfo&) {
     delete g_headless;
     g_headless = nullptr;
 }
 
-plat::HeadlessPlatform& Headless() { return *g_headless; }
+plat::HeadlessPlatform& Headless() {
+    // Outside a test (a suite's set-up), one lasts until the next test starts.
+    if (!g_headless) g_headless = new plat::HeadlessPlatform;
+    return *g_headless;
+}
 
 TempDir::TempDir() {
     std::random_device rd;

@@ -1,4 +1,4 @@
-// The headless platform every test runs on, and a temporary folder per test.
+// The headless platform each test runs on, and a temporary folder per test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,13 +10,14 @@
 
 namespace dravo_test {
 
-// Installs one HeadlessPlatform for the whole test binary.
-class HeadlessEnvironment : public testing::Environment {
+// Gives every test a fresh HeadlessPlatform, made before the fixture and gone after it.
+class FreshPlatformListener : public testing::EmptyTestEventListener {
 public:
-    void SetUp() override;
-    void TearDown() override;
+    void OnTestStart(const testing::TestInfo& test) override;
+    void OnTestEnd(const testing::TestInfo& test) override;
 };
 
+// The running test's platform; the fixtures hand it to the application objects they make.
 plat::HeadlessPlatform& Headless();
 
 // A fresh empty folder, removed when the object goes away.

@@ -12,13 +12,13 @@ TEST(FitPicture, UnscaledWhenTheSizesMatchElseScaledToFitAndCentred) {
         plat::PictureRect expected;
     };
     const Case cases[] = {
-        {800, 600, {0, 0, 800, 600}},       // the window: unscaled
-        {1024, 768, {0, 0, 1024, 768}},     // a screen of the same shape: scaled, no border
-        {1920, 1080, {240, 0, 1440, 1080}}, // wide: black left and right
-        {1280, 1024, {0, 32, 1280, 960}},   // tall: black above and below
-        {800, 700, {0, 50, 800, 600}},      // taller only: unscaled, centred
-        {801, 601, {0, 0, 801, 601}},       // rounded to whole pixels
-        {0, 0, {0, 0, 0, 0}},               // no window
+        {800, 600, {0, 0, 800, 600}},        // the window: unscaled
+        {1024, 768, {0, 0, 1024, 768}},      // a screen of the same shape: scaled, no border
+        {1920, 1080, {240, 0, 1440, 1080}},  // wide: black left and right
+        {1280, 1024, {0, 32, 1280, 960}},    // tall: black above and below
+        {800, 700, {0, 50, 800, 600}},       // taller only: unscaled, centred
+        {801, 601, {0, 0, 801, 601}},        // rounded to whole pixels
+        {0, 0, {0, 0, 0, 0}},                // no window
     };
     for (const Case& c : cases) {
         plat::PictureRect place = plat::FitPicture(c.windowWidth, c.windowHeight, 800, 600);

@@ -33,7 +33,6 @@ TEST(SdlCursorXvfb, ScreenPointsMapLikeMouseEvents) {
     if (where == dravo_test::XvfbWhere::Parent) return;
 
     std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-    SetPlatform(platform.get());
     signal(SIGCHLD, SIG_DFL);
     plat::Display& display = platform->GetDisplay();
     int x = 1, y = 2;
@@ -61,7 +60,6 @@ TEST(SdlCursorXvfb, ScreenPointsMapLikeMouseEvents) {
 
     display.SetMessageSink(nullptr);
     display.Close();
-    SetPlatform(&dravo_test::Headless());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "kivlib/kivroom.h"
 #include "kivlib/kivshell.h"
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/sdl/sdlplatform.h"
 #include "kivlib/platform/syswindow.h"
@@ -42,19 +43,19 @@ const char* kTitle = "Window probe";
         if (where == XvfbWhere::Parent) return;                                                   \
     } while (0)
 
-// The SDL platform for the child's test body; the headless one comes back afterwards.
+// The SDL platform for the child's test body, handed to an application object.
 class SdlPlatformScope {
 public:
-    SdlPlatformScope() : m_platform(plat::CreateSdlPlatform()) {
-        SetPlatform(m_platform.get());
+    SdlPlatformScope()
+        : m_platform(plat::CreateSdlPlatform()), m_app(std::make_unique<VApplication>(*m_platform)) {
         // The platform lets the system reap its children; the test waits for its own.
         signal(SIGCHLD, SIG_DFL);
     }
-    ~SdlPlatformScope() { SetPlatform(&dravo_test::Headless()); }
     plat::Display& Display() { return m_platform->GetDisplay(); }
 
 private:
     std::unique_ptr<plat::Platform> m_platform;
+    std::unique_ptr<VApplication> m_app;
 };
 
 // Pumps the display until the condition holds or the time is up.

@@ -17,7 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/atomicwrite.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/tex.h"
 #include "kivlib/platform/texture.h"
 #include "shell/card/cardpictures.h"

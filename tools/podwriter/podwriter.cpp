@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "kivlib/platform/bytefields.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -32,16 +34,6 @@ struct Member {
     uint32_t crc = 0;
     uint32_t offset = 0;
 };
-
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
 
 bool Deflate(const std::vector<uint8_t>& in, std::vector<uint8_t>& out) {
     z_stream s{};
@@ -83,40 +75,51 @@ bool ReadFile(const fs::path& path, std::vector<uint8_t>& data) {
 constexpr uint16_t kDosTime = 0;
 constexpr uint16_t kDosDate = (0 << 9) | (1 << 5) | 1;
 
-void LocalHeader(std::vector<uint8_t>& out, const Member& m) {
-    Put32(out, 0x04034b50);
-    Put16(out, 20);
-    Put16(out, 0);
-    Put16(out, m.method);
-    Put16(out, kDosTime);
-    Put16(out, kDosDate);
-    Put32(out, m.crc);
-    Put32(out, static_cast<uint32_t>(m.packed.size()));
-    Put32(out, static_cast<uint32_t>(m.data.size()));
-    Put16(out, static_cast<uint32_t>(m.name.size()));
-    Put16(out, 0);
-    out.insert(out.end(), m.name.begin(), m.name.end());
+void LocalHeader(std::vector<uint8_t>& bytes, const Member& m) {
+    GrowingByteWriter out(bytes);
+    out.Field(uint32_t{0x04034b50});
+    out.Field(uint16_t{20});  // version needed
+    out.Field(uint16_t{0});   // flags
+    out.Field(m.method);
+    out.Field(kDosTime);
+    out.Field(kDosDate);
+    out.Field(m.crc);
+    out.Field(static_cast<uint32_t>(m.packed.size()));
+    out.Field(static_cast<uint32_t>(m.data.size()));
+    out.Field(static_cast<uint16_t>(m.name.size()));
+    out.Field(uint16_t{0});  // extra field
+    out.Bytes(m.name.data(), m.name.size());
 }
 
-void CentralHeader(std::vector<uint8_t>& out, const Member& m) {
-    Put32(out, 0x02014b50);
-    Put16(out, 20);
-    Put16(out, 20);
-    Put16(out, 0);
-    Put16(out, m.method);
-    Put16(out, kDosTime);
-    Put16(out, kDosDate);
-    Put32(out, m.crc);
-    Put32(out, static_cast<uint32_t>(m.packed.size()));
-    Put32(out, static_cast<uint32_t>(m.data.size()));
-    Put16(out, static_cast<uint32_t>(m.name.size()));
-    Put16(out, 0);
-    Put16(out, 0);
-    Put16(out, 0);
-    Put16(out, 0);
-    Put32(out, 0);
-    Put32(out, m.offset);
-    out.insert(out.end(), m.name.begin(), m.name.end());
+void CentralHeader(std::vector<uint8_t>& bytes, const Member& m) {
+    GrowingByteWriter out(bytes);
+    out.Field(uint32_t{0x02014b50});
+    out.Field(uint16_t{20});  // made by
+    out.Field(uint16_t{20});  // version needed
+    out.Field(uint16_t{0});   // flags
+    out.Field(m.method);
+    out.Field(kDosTime);
+    out.Field(kDosDate);
+    out.Field(m.crc);
+    out.Field(static_cast<uint32_t>(m.packed.size()));
+    out.Field(static_cast<uint32_t>(m.data.size()));
+    out.Field(static_cast<uint16_t>(m.name.size()));
+    out.Pad(8);              // extra and comment lengths, disk number, internal attributes
+    out.Field(uint32_t{0});  // external attributes
+    out.Field(m.offset);
+    out.Bytes(m.name.data(), m.name.size());
+}
+
+void EndRecord(std::vector<uint8_t>& bytes, uint16_t count, uint32_t directorySize,
+               uint32_t directoryOffset) {
+    GrowingByteWriter out(bytes);
+    out.Field(uint32_t{0x06054b50});
+    out.Pad(4);  // disk numbers
+    out.Field(count);
+    out.Field(count);
+    out.Field(directorySize);
+    out.Field(directoryOffset);
+    out.Field(uint16_t{0});  // comment length
 }
 
 }  // namespace
@@ -188,14 +191,7 @@ int main(int argc, char** argv) {
     uint32_t directoryOffset = static_cast<uint32_t>(out.size());
     for (const Member& m : members) CentralHeader(out, m);
     uint32_t directorySize = static_cast<uint32_t>(out.size()) - directoryOffset;
-    Put32(out, 0x06054b50);
-    Put16(out, 0);
-    Put16(out, 0);
-    Put16(out, static_cast<uint32_t>(members.size()));
-    Put16(out, static_cast<uint32_t>(members.size()));
-    Put32(out, directorySize);
-    Put32(out, directoryOffset);
-    Put16(out, 0);
+    EndRecord(out, static_cast<uint16_t>(members.size()), directorySize, directoryOffset);
     if (out.size() > 0x7FFFFFFF) {
         std::fprintf(stderr, "podwriter: archive too large\n");
         return 1;

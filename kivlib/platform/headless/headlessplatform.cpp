@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "kivlib/platform/bytefields.h"
+
 namespace plat {
 
 int ScriptedMessageBoxes::Show(const std::string& text, const std::string& caption, unsigned style) {
@@ -104,8 +106,7 @@ void HeadlessDisplay::Present(const uint8_t* pixels, int pitch, int x, int y, in
             int sx = x + col;
             if (sx < 0 || sx >= m_nWidth) continue;
             const uint8_t* p = src + 4 * col;
-            m_screen[static_cast<size_t>(sy) * m_nWidth + sx] =
-                uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+            m_screen[static_cast<size_t>(sy) * m_nWidth + sx] = LoadLE<uint32_t>(p);
         }
     }
 }

@@ -7,9 +7,10 @@
 
 #include "Card/cardshell.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
+#include "app/cardgames.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ bool FormerInitGameData(uint8_t* b) {
 
 TEST_F(CrazyProfileTest, TheCardShellRegistersTheBlockAtItsStart) {
     EXPECT_EQ(GetSizeOfGameSpecificSettings(CRAZY_GAME_NUMBER), 0);
-    CardShell shell;
+    CardShell shell(GetCardGames());
     EXPECT_EQ(GetSizeOfGameSpecificSettings(CRAZY_GAME_NUMBER), CRAZY_GAME_DATA_SIZE);
 }
 

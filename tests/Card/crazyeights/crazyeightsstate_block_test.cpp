@@ -9,6 +9,7 @@
 #include "Card/crazyeights/crazyeightsstate.h"
 #include "shell/gameregistry.h"
 #include "tests/Card/crazyeights/crazytesttable.h"
+#include "tests/support/bytes.h"
 
 using namespace crazy_test;
 
@@ -20,13 +21,7 @@ std::vector<uint8_t> Bytes(const CrazyStateBlock& b) {
     return out;
 }
 
-int64_t ValueAt(const std::vector<uint8_t>& bytes, size_t at, int width) {
-    uint64_t u = 0;
-    for (int i = width - 1; i >= 0; i--) u = u << 8 | bytes[at + i];
-    if (width == 4) return static_cast<int32_t>(u);
-    if (width == 2) return static_cast<int16_t>(u);
-    return static_cast<int8_t>(u);
-}
+using dravo_test::ValueAt;
 
 // A block with a distinct value in every field, and the cards split between the piles and the
 // hands so that it also reads back as a usable position.

@@ -3,9 +3,9 @@
 
 #include <set>
 
-#include "shell/utils.h"
+#include "kivlib/platform/random.h"
 #include "tests/Card/gofish/gofishtesttable.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 using namespace gofish_test;
 

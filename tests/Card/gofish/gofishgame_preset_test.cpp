@@ -7,7 +7,7 @@
 
 #include "shell/card/logicaldeck.h"
 #include "tests/Card/gofish/gofishtesttable.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 using namespace gofish_test;
 

@@ -7,18 +7,14 @@
 
 #include "shell/gameregistry.h"
 #include "tests/Card/gofish/gofishtesttable.h"
+#include "tests/support/bytes.h"
 
 using namespace gofish_test;
 
 namespace {
 
-int32_t Int32At(const std::vector<uint8_t>& b, size_t at) {
-    return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 |
-                                static_cast<uint32_t>(b[at + 3]) << 24);
-}
-int Int16At(const std::vector<uint8_t>& b, size_t at) {
-    return b[at] | b[at + 1] << 8;
-}
+using dravo_test::Int16At;
+using dravo_test::Int32At;
 
 // A block with a distinct value in every field.
 GoFishStateBlock FilledBlock() {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/Card/gofish/gofishtesttable.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 using namespace gofish_test;
 

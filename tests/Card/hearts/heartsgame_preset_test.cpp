@@ -8,7 +8,7 @@
 #include "Card/hearts/heartsai.h"
 #include "Card/hearts/heartsgame.h"
 #include "tests/Card/hearts/heartstesttable.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 using namespace hearts_test;
 

@@ -86,8 +86,8 @@ TEST_P(HeartsLegality, RefusesWithTheRightReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeartsLegality, testing::ValuesIn(kLegalCases),
-                         [](const testing::TestParamInfo<LegalCase>& info) {
-                             std::string name = info.param.name;
+                         [](const testing::TestParamInfo<LegalCase>& param) {
+                             std::string name = param.param.name;
                              for (char& ch : name)
                                  if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/Card/oldmaid/oldmaidtesttable.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 using namespace oldmaid_test;
 

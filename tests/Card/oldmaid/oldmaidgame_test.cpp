@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/Card/oldmaid/oldmaidtesttable.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 using namespace oldmaid_test;
 

@@ -6,22 +6,19 @@
 #include <vector>
 
 #include "Card/cardshell.h"
+#include "app/cardgames.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "tests/Card/oldmaid/oldmaidtesttable.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
+#include "tests/support/bytes.h"
 
 using namespace oldmaid_test;
 
 namespace {
 
-int32_t Int32At(const std::vector<uint8_t>& b, size_t at) {
-    return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 |
-                                static_cast<uint32_t>(b[at + 3]) << 24);
-}
-int Int16At(const std::vector<uint8_t>& b, size_t at) {
-    return b[at] | b[at + 1] << 8;
-}
+using dravo_test::Int16At;
+using dravo_test::Int32At;
 
 // A block with a distinct value in every field; the whole deck is spread over the hands.
 OldMaidStateBlock FilledBlock() {
@@ -165,7 +162,7 @@ protected:
 TEST_F(OldMaidGameDataTest, TheCardShellRegistersTheBlockAtItsStart) {
     ResetGameDataRegistry();
     EXPECT_FALSE(IsRegisteredGame(OLDMAID_GAME_NUMBER));
-    CardShell shell;
+    CardShell shell(GetCardGames());
     EXPECT_TRUE(IsRegisteredGame(OLDMAID_GAME_NUMBER));
     EXPECT_EQ(GetSizeOfGameSpecificSettings(OLDMAID_GAME_NUMBER), OLDMAID_GAME_DATA_SIZE);
 }

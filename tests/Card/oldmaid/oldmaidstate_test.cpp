@@ -7,7 +7,7 @@
 
 #include "shell/card/logicaldeck.h"
 #include "tests/Card/oldmaid/oldmaidtesttable.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 using namespace oldmaid_test;
 

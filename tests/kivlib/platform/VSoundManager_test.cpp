@@ -176,12 +176,13 @@ TEST_P(SoundManagerTest, AMedleyNeverRepeatsAPieceAcrossAReshuffle) {
     int slot = Sounds().PlaySong(2405590, songs, false, 0.7f, 0.5f);
     ASSERT_EQ(slot, 0);
     std::vector<int> played;
-    const ogg_stream* last = nullptr;
+    // A new piece moves the index (a freed stream's address may come back for the next one).
+    int lastIndex = -1;
     UpdateUntil(
         [&] {
             const MusicStream& stream = Sounds().GetStream(slot);
-            if (stream.m_poStream && stream.m_poStream != last) {
-                last = stream.m_poStream;
+            if (stream.m_poStream && stream.m_nIndex != lastIndex) {
+                lastIndex = stream.m_nIndex;
                 played.push_back(stream.m_anSegments[stream.m_nIndex]);
                 EXPECT_EQ(Sounds().GetStreamVolume(slot), 0.7f);
             }

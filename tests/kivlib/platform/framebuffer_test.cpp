@@ -39,12 +39,24 @@ TEST(BlendModes, ChannelTable) {
     for (const BlendCase& c : cases) {
         int got = 0;
         switch (c.mode) {
-            case BLEND_ALPHA: got = blend::Alpha(c.d, c.s, c.a); break;
-            case BLEND_LIGHTEN_DARKEN: got = blend::LightenDarken(c.d, c.s, c.a); break;
-            case BLEND_SCREEN: got = blend::Screen(c.d, c.s, c.a); break;
-            case BLEND_ADDITIVE: got = blend::Additive(c.d, c.s, c.a); break;
-            case BLEND_MULTIPLY: got = blend::Multiply(c.d, c.s, c.a); break;
-            case BLEND_MULTIPLY_ADD: got = blend::MultiplyAdd(c.d, c.s, c.a); break;
+            case BLEND_ALPHA:
+                got = blend::Alpha(c.d, c.s, c.a);
+                break;
+            case BLEND_LIGHTEN_DARKEN:
+                got = blend::LightenDarken(c.d, c.s, c.a);
+                break;
+            case BLEND_SCREEN:
+                got = blend::Screen(c.d, c.s, c.a);
+                break;
+            case BLEND_ADDITIVE:
+                got = blend::Additive(c.d, c.s, c.a);
+                break;
+            case BLEND_MULTIPLY:
+                got = blend::Multiply(c.d, c.s, c.a);
+                break;
+            case BLEND_MULTIPLY_ADD:
+                got = blend::MultiplyAdd(c.d, c.s, c.a);
+                break;
         }
         EXPECT_EQ(got, c.expected) << c.name;
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "kivlib/platform/application.h"
 #include "tests/support/testplatform.h"
 
 namespace {
@@ -13,6 +14,7 @@ const char* kName = "Zazoruvo.ini";
 
 class IniFileTest : public dravo_test::SandboxTest {
 protected:
+    VApplication m_app{dravo_test::Headless()};
     std::string Get(const char* key, const char* section = "Settings") {
         IniFile ini(kName, section);
         char buffer[300] = "untouched";

@@ -7,7 +7,7 @@
 namespace {
 
 struct Thing : Object {
-    explicit Thing(int* deaths = nullptr) : deaths(deaths) {}
+    explicit Thing(int* counter = nullptr) : deaths(counter) {}
     ~Thing() override {
         if (deaths) ++*deaths;
     }

@@ -259,10 +259,14 @@ TEST_F(PrfTest, DamagedZipArchivesAreRejected) {
         bool ok = false;
         std::string first = Read(archive, kTXT, 1, &ok);
         EXPECT_EQ(ok, c.first);
-        if (ok) EXPECT_EQ(first, "stored member");
+        if (ok) {
+            EXPECT_EQ(first, "stored member");
+        }
         std::string second = Read(archive, kTXT, 2, &ok);
         EXPECT_EQ(ok, c.second);
-        if (ok) EXPECT_EQ(second, text);
+        if (ok) {
+            EXPECT_EQ(second, text);
+        }
     }
 }
 
@@ -301,10 +305,14 @@ TEST_F(PrfTest, DamagedPrfArchivesAreRejected) {
         bool ok = false;
         std::string first = Read(archive, kTXT, 1, &ok);
         EXPECT_EQ(ok, c.first);
-        if (ok) EXPECT_EQ(first, "one");
+        if (ok) {
+            EXPECT_EQ(first, "one");
+        }
         std::string second = Read(archive, kTXT, 2, &ok);
         EXPECT_EQ(ok, c.second);
-        if (ok) EXPECT_EQ(second, "two");
+        if (ok) {
+            EXPECT_EQ(second, "two");
+        }
     }
 }
 

@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/resman.h"
-#include "shell/utils.h"
+#include "tests/support/bytes.h"
 #include "tests/support/testplatform.h"
 
 namespace restest {
@@ -23,7 +24,7 @@ protected:
         dravo_test::SandboxTest::SetUp();
         ResetDebugLogForTests();
         m_root.Write("user/Zazoruvo.ini", "[Settings]\r\nDebugStringToFile=1\r\n");
-        m_app = new VApplication;
+        m_app = new VApplication(dravo_test::Headless());
         m_app->InitSettings("Zazoruvo.ini");
         g_bLookInPrfsOnly = false;
         g_bListPrfsFound = true;
@@ -60,19 +61,15 @@ protected:
 };
 
 inline void Put16(std::string& out, uint32_t v) {
-    out += static_cast<char>(v & 0xFF);
-    out += static_cast<char>((v >> 8) & 0xFF);
+    dravo_test::AppendValue(out, v, 2);
 }
 
 inline void Put32(std::string& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
+    dravo_test::AppendValue(out, v, 4);
 }
 
 inline void Patch32(std::string& bytes, size_t at, uint32_t v) {
-    std::string le;
-    Put32(le, v);
-    bytes.replace(at, 4, le);
+    dravo_test::SetValueAt(bytes, at, v, 4);
 }
 
 inline std::string RawDeflate(const std::string& data) {

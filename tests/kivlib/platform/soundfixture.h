@@ -17,7 +17,7 @@
 #include "kivlib/platform/openal/openalaudio.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/resource.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 #include "tests/support/soundfiles.h"
 
 namespace dravo_test {

@@ -4,8 +4,8 @@
 
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/platform.h"
-#include "tests/support/golden.h"
 #include "tests/kivlib/platform/spritefixture.h"
+#include "tests/support/golden.h"
 
 using namespace spritefix;
 
@@ -17,10 +17,17 @@ Bytes AllKindsSprite() {
     for (int y = 0; y < 8; ++y) {
         int i = 16 * y;
         rows.push_back(Cat({
-            Rec(1, 2), Rec(2, 3, {i, i + 40, i + 80}), Rec(8, 3, {i + 5}),
-            Rec(4, 3, {i + 100, 60, i + 100, 128, i + 100, 255}), Rec(14, 2, {i, 255 - i}), Rec(15, 2, {i, i + 9}),
-            Rec(16, 2, {i + 3, i + 7}), Rec(32, 2, {i + 1, 200}), Rec(64, 2, {i + 2, 250}),
-            Rec(130, 2, {10, 200, 30, 90, 20, 250}), Rec(132, 2, {255, 0, 0, 100, 0, 255, 0, 200}),
+            Rec(1, 2),
+            Rec(2, 3, {i, i + 40, i + 80}),
+            Rec(8, 3, {i + 5}),
+            Rec(4, 3, {i + 100, 60, i + 100, 128, i + 100, 255}),
+            Rec(14, 2, {i, 255 - i}),
+            Rec(15, 2, {i, i + 9}),
+            Rec(16, 2, {i + 3, i + 7}),
+            Rec(32, 2, {i + 1, 200}),
+            Rec(64, 2, {i + 2, 250}),
+            Rec(130, 2, {10, 200, 30, 90, 20, 250}),
+            Rec(132, 2, {255, 0, 0, 100, 0, 255, 0, 200}),
             Rec(136, 2, {40, 80, 160}),
         }));
     }

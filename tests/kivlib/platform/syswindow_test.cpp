@@ -8,7 +8,7 @@
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/syswindow.h"
-#include "tests/shell/windowtestfixture.h"
+#include "tests/support/windowtestfixture.h"
 
 namespace {
 

@@ -81,7 +81,8 @@ TEST(TexConverter, FewColoursMapExactlyInOrderOfAppearance) {
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 20; ++x) {
             if (x == 0 && y == 0) continue;
-            EXPECT_EQ(CelColour(s, 0, x, y), 0xFF000000u | (7u << 16) | (uint32_t(y * 20) << 8) | uint32_t(x * 10));
+            EXPECT_EQ(CelColour(s, 0, x, y),
+                      0xFF000000u | (7u << 16) | (uint32_t(y * 20) << 8) | uint32_t(x * 10));
         }
     }
     uint32_t c;
@@ -93,7 +94,8 @@ TEST(TexConverter, FewColoursMapExactlyInOrderOfAppearance) {
 TEST(TexConverter, ManyColoursAreMedianCutAndDiffused) {
     Image img(32, 16);
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 32; ++x) img.Set(x, y, x * 8, y * 16, (x + y) * 4);  // distinct: exactly 512 colours
+        for (int x = 0; x < 32; ++x)
+            img.Set(x, y, x * 8, y * 16, (x + y) * 4);  // distinct: exactly 512 colours
     img.Set(5, 5, 255, 255, 255, 0);
     TEX tex;
     tex.AddColors(img.px.data(), 32, 16);

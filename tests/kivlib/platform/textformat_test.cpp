@@ -69,7 +69,7 @@ protected:
         dravo_test::SandboxTest::SetUp();
         ResetDebugLogForTests();
         m_root.Write("user/Zazoruvo.ini", "[Settings]\r\nDebugStringToFile=1\r\n");
-        m_app = new VApplication;
+        m_app = new VApplication(dravo_test::Headless());
         m_app->InitSettings("Zazoruvo.ini");
     }
     void TearDown() override {

@@ -30,7 +30,7 @@ TEST(TimerTest, MillisecondsToNextTickLandsOnTheNextTick) {
 
 TEST(TimerTest, ReadsThePlatformClock) {
     dravo_test::Headless().m_clock.SetMilliseconds(2000);
-    Timer timer;
+    Timer timer(dravo_test::Headless().m_clock);
     EXPECT_EQ(timer.GetMilliseconds(), 2000u);
     EXPECT_EQ(timer.GetTicks(), 120);
 }

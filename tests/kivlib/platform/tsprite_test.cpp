@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/files.h"
 #include "tests/support/testplatform.h"
 
 namespace {

@@ -18,7 +18,8 @@ public:
 std::vector<Rect> g_redrawn;
 void RecordRedraw(VWindow& window, const Rect& rect) {
     g_redrawn.push_back(rect);
-    window.GetFrameBuffer()->FillRect(rect.left, rect.top, rect.right - 1, rect.bottom - 1, 0xFF00FF00, BLEND_OPAQUE);
+    window.GetFrameBuffer()->FillRect(rect.left, rect.top, rect.right - 1, rect.bottom - 1, 0xFF00FF00,
+                                      BLEND_OPAQUE);
 }
 
 class DirtyRects : public testing::Test {
@@ -70,7 +71,8 @@ TEST_F(DirtyRects, MergingRules) {
 }
 
 TEST_F(DirtyRects, ThirtyOneCollapseToTheWholeWindow) {
-    for (int i = 0; i < 30; ++i) window.AddDirtyRect(Rect(i * 20, (i % 2) * 300, i * 20 + 5, (i % 2) * 300 + 5));
+    for (int i = 0; i < 30; ++i)
+        window.AddDirtyRect(Rect(i * 20, (i % 2) * 300, i * 20 + 5, (i % 2) * 300 + 5));
     EXPECT_EQ(window.GetDirtyRectCount(), 30);
     window.AddDirtyRect(Rect(700, 500, 705, 505));
     EXPECT_EQ(Queue(), std::vector<Rect>{Rect(0, 0, 800, 600)});
@@ -112,7 +114,7 @@ TEST_F(DirtyRects, OutlinesWhenAsked) {
     window.FlushDirtyRects();
     g_bShowDirtyRects = false;
     const FrameBuffer& fb = *window.GetFrameBuffer();
-    EXPECT_EQ(fb.GetPixelRow(0)[20], 0xFFFF0000u);   // grown by one on the right, top row
+    EXPECT_EQ(fb.GetPixelRow(0)[20], 0xFFFF0000u);  // grown by one on the right, top row
     EXPECT_EQ(fb.GetPixelRow(1)[5], 0xFF00FF00u);
 }
 

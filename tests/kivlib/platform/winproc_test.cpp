@@ -12,7 +12,7 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/syswindow.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 namespace {
 
@@ -28,8 +28,11 @@ struct Seen {
     int32_t wheel;
 };
 
+// Rooms 1001 and 1100 stand for a shell's intro movie and leaving room.
 class RecordingShell : public kivShell {
 public:
+    int32_t GetLeavingRoom() const override { return 1100; }
+    bool IsInteractiveRoom(int32_t room) const override { return room != 1001 && room != 1100; }
     void HandleEvent(kivEvent& event) override {
         m_seen.push_back(
             {event.m_nType, event.m_nKey, event.m_nModifiers, event.m_nX, event.m_nY, event.m_nWheel});

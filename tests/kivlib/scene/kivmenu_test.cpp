@@ -91,7 +91,7 @@ public:
 class MenuTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_app = new VApplication();
+        m_app = new VApplication(dravo_test::Headless());
         m_resources = new ResourceManager("menus");
         m_app->m_poResourceManager = m_resources;
         m_shell = new MenuShell();

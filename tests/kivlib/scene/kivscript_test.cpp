@@ -7,7 +7,6 @@
 
 #include "kivlib/kivtimer.h"
 #include "kivlib/platform/timer.h"
-#include "shell/utils.h"
 #include "tests/kivlib/scene/scenefixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "kivlib/platform/tsprite.h"
 #include "kivlib/platform/window.h"
 #include "tests/kivlib/scene/scenefixture.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 namespace {
 

@@ -95,7 +95,7 @@ inline kivEvent Event(int type, int x, int y, int mods = 0) {
 class SceneTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_app = new VApplication();
+        m_app = new VApplication(dravo_test::Headless());
         m_resources = new ResourceManager("scene");
         m_app->m_poResourceManager = m_resources;
         m_shell = new TestShell();
@@ -106,6 +106,13 @@ protected:
         while (planes.Size() > 0) delete planes.At(planes.Size() - 1);
         delete m_shell;
         delete m_app;
+    }
+    // Runs the scene on another platform: a new application object on it, same resources.
+    void MoveApplicationTo(plat::Platform& platform) {
+        m_app->m_poResourceManager = nullptr;
+        delete m_app;
+        m_app = new VApplication(platform);
+        m_app->m_poResourceManager = m_resources;
     }
     void AddSprite(int number, const spritefix::Bytes& data) {
         m_resources->AddResource(new TSprite(kResTEX, number, data.data(), int(data.size()), m_resources));

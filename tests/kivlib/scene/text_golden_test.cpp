@@ -10,10 +10,15 @@
 
 namespace {
 
-class TextGolden : public textfix::TextTest {};
+class TextGolden : public textfix::TextTest {
+protected:
+    void SetUp() override {
+        TextTest::SetUp();
+        UseBuiltFonts();
+    }
+};
 
 TEST_F(TextGolden, ThreeFontsThreeAlignmentsAndAParagraph) {
-    UseBuiltFonts();
     for (int font : {31, 4, 90}) {
         auto* plane = new kivPlane(false, nullptr, 240, 118);
         plane->SetBackgroundColor(26, 40, 70);
@@ -37,7 +42,6 @@ TEST_F(TextGolden, ThreeFontsThreeAlignmentsAndAParagraph) {
 }
 
 TEST_F(TextGolden, EveryFontNumberOfTheTableDrawsLetters) {
-    UseBuiltFonts();
     auto* plane = new kivPlane(false, nullptr, 800, 600);
     plane->SetBackgroundColor(30, 92, 52);
     plane->Show();

@@ -87,7 +87,11 @@ protected:
             new TSprite(kResTEX, GetFontInfo(font).nResource, data.data(), int(data.size()), m_resources));
     }
     // The main archive of the program folder, with the baked fonts.
+    // Call it from SetUp: a build without the resource archives (the engine alone) skips the test.
     void UseBuiltFonts() {
+#ifndef DRAVO_ASSETS_BUILT
+        GTEST_SKIP() << "built without the resource archives";
+#endif
         AddArchiveDirectory(DRAVO_PROGRAM_DIR);
         AddArchiveName("Dravo Card Games.pod");
         ASSERT_TRUE(m_resources->ScanArchives()) << "Dravo Card Games.pod missing from " DRAVO_PROGRAM_DIR;

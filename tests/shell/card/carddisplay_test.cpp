@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kivlib/kivevent.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 namespace {
 

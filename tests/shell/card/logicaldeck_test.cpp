@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kivlib/platform/random.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 namespace {
 

@@ -1,4 +1,13 @@
-#include "kivlib/ossvc.h"
+#include "kivlib/platform/atomicwrite.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/files.h"
+#include "kivlib/platform/keystate.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/paths.h"
+#include "kivlib/platform/process.h"
+#include "kivlib/platform/sleep.h"
+#include "kivlib/platform/userfolder.h"
+#include "kivlib/platform/webpage.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +16,6 @@
 
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
-#include "shell/utils.h"
 #include "tests/support/testplatform.h"
 
 namespace {
@@ -50,6 +58,7 @@ TEST(Paths, AddTrailingBackslash) {
 
 class OsServicesTest : public dravo_test::SandboxTest {
 protected:
+    VApplication m_app{Headless()};
     std::string ReadWhole(FILE* file) {
         std::string out;
         char chunk[256];
@@ -220,7 +229,7 @@ protected:
     void Start(const char* settings) {
         m_root.Write("user/Zazoruvo.ini", settings);
         ResetDebugLogForTests();
-        m_app = new VApplication;
+        m_app = new VApplication(Headless());
         ASSERT_EQ(pApp, m_app);
         m_app->InitSettings("Zazoruvo.ini");
     }

@@ -10,14 +10,17 @@
 #include <vector>
 
 #include "Card/cardshell.h"
+#include "app/cardgames.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivshell.h"
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/paths.h"
 #include "kivlib/platform/syswindow.h"
 #include "kivlib/platform/textformat.h"
+#include "kivlib/platform/userfolder.h"
+#include "kivlib/stringlookup.h"
 #include "shell/shell.h"
-#include "shell/utils.h"
 #include "tests/support/testplatform.h"
 
 namespace {
@@ -79,7 +82,7 @@ protected:
         };
         char arg0[] = "dravo-cards";
         char* argv[] = {arg0, nullptr};
-        facts.exitCode = AppMain(1, argv);
+        facts.exitCode = AppMain(1, argv, Headless(), CreateCardGamesShell);
         return facts;
     }
 };
@@ -126,7 +129,7 @@ TEST_F(AppMainTest, AltEnterInTheFirstRoomSwitchesFullScreenAndBack) {
         }
         quitter(n);
     };
-    EXPECT_EQ(AppMain(0, nullptr), 0);
+    EXPECT_EQ(AppMain(0, nullptr, Headless(), CreateCardGamesShell), 0);
     EXPECT_EQ(fullScreen, (std::vector<bool>{true, false, true, false}));
     EXPECT_EQ(saved, (std::vector<std::string>{"on", "off", "on", "off"}));
 }
@@ -141,7 +144,7 @@ TEST_F(AppMainTest, QuitAnsweredNoKeepsRunning) {
         }
         if (n > 2000 && pShell) pShell->Quit(true);
     };
-    EXPECT_EQ(AppMain(0, nullptr), 0);
+    EXPECT_EQ(AppMain(0, nullptr, Headless(), CreateCardGamesShell), 0);
     EXPECT_EQ(Headless().m_boxes.GetShown().size(), 2u);
     EXPECT_LT(Headless().m_display.m_nPumps, 100);
 }
@@ -154,11 +157,14 @@ TEST_F(AppMainTest, ConfirmQuitOffQuitsWithoutAQuestion) {
 
 TEST_F(AppMainTest, SecondCopyEndsAtOnceWithoutAWindow) {
     plat::HeadlessInstanceLock firstCopy;
-    // The first copy's lock file name, as the program works it out.
-    ResetUserDataFolderForTests();
-    ASSERT_TRUE(firstCopy.Acquire(GetInstanceLockFileName("Dravo Card Games.pod")));
+    {
+        // The first copy's lock file name, as the program works it out on this platform.
+        VApplication app(Headless());
+        ResetUserDataFolderForTests();
+        ASSERT_TRUE(firstCopy.Acquire(GetInstanceLockFileName("Dravo Card Games.pod")));
+    }
     char** noArgs = nullptr;
-    EXPECT_EQ(AppMain(0, noArgs), 0);
+    EXPECT_EQ(AppMain(0, noArgs, Headless(), CreateCardGamesShell), 0);
     EXPECT_EQ(Headless().m_display.m_nPumps, 0);
     EXPECT_FALSE(Headless().m_display.IsOpen());
     EXPECT_TRUE(Headless().m_boxes.GetShown().empty());
@@ -184,7 +190,7 @@ TEST_F(AppMainTest, StartsAndShutsDownSeveralTimesInOneProcess) {
 TEST_F(AppMainTest, FailedCheckAnsweredNoEndsBeforeTheLoop) {
     Headless().m_system.m_nBitsPerPixel = 8;
     Headless().m_boxes.QueueAnswer(plat::IDNO);
-    EXPECT_EQ(AppMain(0, nullptr), 0);
+    EXPECT_EQ(AppMain(0, nullptr, Headless(), CreateCardGamesShell), 0);
     EXPECT_EQ(Headless().m_display.m_nPumps, 0);
     EXPECT_EQ(Headless().m_boxes.GetShown().size(), 1u);
     EXPECT_EQ(pShell, nullptr);
@@ -193,7 +199,7 @@ TEST_F(AppMainTest, FailedCheckAnsweredNoEndsBeforeTheLoop) {
 TEST_F(AppMainTest, WindowThatCannotOpenEndsTheRun) {
     WriteSettings("");
     Headless().m_display.m_bRefuseOpen = true;
-    EXPECT_EQ(AppMain(0, nullptr), 0);
+    EXPECT_EQ(AppMain(0, nullptr, Headless(), CreateCardGamesShell), 0);
     EXPECT_EQ(pShell, nullptr);
     EXPECT_EQ(Headless().m_display.m_nPumps, 0);
     EXPECT_NE(LogText().find("Could not open the main window."), std::string::npos);
@@ -209,7 +215,7 @@ TEST_F(AppMainTest, TerminationEndsTheRunWithoutAQuestion) {
             if (n == 20) Headless().m_display.QueueTermination();
             if (n > 2000 && pShell) pShell->Terminate();
         };
-        EXPECT_EQ(AppMain(0, nullptr), 0) << demo;
+        EXPECT_EQ(AppMain(0, nullptr, Headless(), CreateCardGamesShell), 0) << demo;
         EXPECT_TRUE(Headless().m_boxes.GetShown().empty()) << demo;
         EXPECT_EQ(Headless().m_display.m_nPumps, 20) << demo;
         EXPECT_EQ(pShell, nullptr) << demo;
@@ -232,7 +238,7 @@ TEST_F(AppMainTest, MemoryReportOnlyWithShowMemoryStats) {
         if (n == 5) Headless().m_display.QueueQuitRequest();
         if (n > 2000 && pShell) pShell->Quit(true);
     };
-    EXPECT_EQ(AppMain(0, nullptr), 0);
+    EXPECT_EQ(AppMain(0, nullptr, Headless(), CreateCardGamesShell), 0);
     std::string log = LogText();
     EXPECT_NE(log.find("Maximum Objects Allocated from Blocks  -- "), std::string::npos);
     EXPECT_NE(log.find("Block   Allocated:\tAllocNumber"), std::string::npos);
@@ -293,7 +299,7 @@ protected:
 };
 
 TEST_F(CheckSystemTest, PassingMachineShowsNothing) {
-    EXPECT_TRUE(CheckSystem());
+    EXPECT_TRUE(CheckSystem(Headless()));
     EXPECT_TRUE(Headless().m_boxes.GetShown().empty());
     EXPECT_EQ(DesktopColorDepth, 32);
 }
@@ -305,7 +311,7 @@ TEST_F(CheckSystemTest, OnlyTheLastFailureIsShownWithTheWarning) {
     system.m_nBitsPerPixel = 8;
     system.m_bSyncSound = true;
     Headless().m_boxes.QueueAnswer(plat::IDYES);
-    EXPECT_TRUE(CheckSystem());
+    EXPECT_TRUE(CheckSystem(Headless()));
     ASSERT_EQ(Headless().m_boxes.GetShown().size(), 1u);
     const auto& shown = Headless().m_boxes.GetShown()[0];
     EXPECT_EQ(shown.text, Text("SID_SHELL_BADBITDEPTH_FORMAT") + GetString("SID_SHELL_SERIOUSWARNING"));
@@ -335,7 +341,7 @@ TEST_F(CheckSystemTest, EachCheckAloneAndTheAnswer) {
         system.m_bSyncSound = c.syncSound;
         Headless().m_boxes.Clear();
         Headless().m_boxes.QueueAnswer(c.answer);
-        EXPECT_EQ(CheckSystem(), c.goesOn) << c.width << "x" << c.height << "x" << c.depth;
+        EXPECT_EQ(CheckSystem(Headless()), c.goesOn) << c.width << "x" << c.height << "x" << c.depth;
         if (c.key) {
             ASSERT_EQ(Headless().m_boxes.GetShown().size(), 1u);
             EXPECT_EQ(Headless().m_boxes.GetShown()[0].text,
@@ -362,7 +368,7 @@ TEST_F(CheckSystemTest, MemoryMeasurementSetsThePurgeLimit) {
         EXPECT_EQ(LowMemory, c.low) << c.physical;
     }
     Headless().m_system.m_nMemory = 16ull << 20;
-    CheckSystem();
+    CheckSystem(Headless());
     EXPECT_EQ(PurgeLimit, 12 << 20);
 }
 

@@ -1,13 +1,15 @@
-#include "shell/blockalloc.h"
+#include "kivlib/platform/blockalloc.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
+#include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/bytefields.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/platform.h"
-#include "shell/shell.h"
-#include "shell/utils.h"
+#include "kivlib/stringlookup.h"
 
 int PurgeLimit = kDefaultPurgeLimit;
 bool LowMemory = false;
@@ -47,15 +49,13 @@ struct AllocatorState {
 
 AllocatorState g_alloc = {{}, {}, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0, -1};
 
-// Header fields, at fixed offsets before the user pointer (little-endian host layout).
+// Header fields, little-endian at fixed offsets before the user pointer.
 // The base is kept as its distance below the user pointer so it fits 32 bits.
 void PutU32(char* at, uint32_t value) {
-    std::memcpy(at, &value, 4);
+    StoreLE(reinterpret_cast<uint8_t*>(at), value);
 }
 uint32_t GetU32(const char* at) {
-    uint32_t value;
-    std::memcpy(&value, at, 4);
-    return value;
+    return LoadLE<uint32_t>(reinterpret_cast<const uint8_t*>(at));
 }
 
 int PoolIndex(size_t slotSize) {
@@ -67,8 +67,7 @@ size_t SlotSizeFor(size_t n) {
 
 bool IsLogging() {
     if (g_alloc.logging < 0) {
-        Shell* shell = GetShell();
-        if (shell) g_alloc.logging = shell->ShouldReportMemory() ? 1 : 0;
+        if (pShell) g_alloc.logging = pShell->ShouldReportMemory() ? 1 : 0;
     }
     return g_alloc.logging == 1;
 }
@@ -120,7 +119,7 @@ void* AllocateWithRetry(size_t size) {
     pApp->PurgeResources(0);
     block = std::malloc(size);
     if (block) return block;
-    if (plat::Platform* platform = GetPlatform())
+    if (plat::Platform* platform = GetAppPlatform())
         platform->GetMessageBoxes().Show(GetString("SID_SHELL_OUTOFMEMORY"),
                                          GetString("SID_SHELL_OUTOFMEMORY_TITLE"), plat::MB_OK);
     return nullptr;
@@ -200,11 +199,8 @@ void ResetAllocatedPeak() {
     g_alloc.peak = 0;
 }
 
-void WriteMemoryReport() {
-    plat::Platform* platform = GetPlatform();
-    auto pause = [platform] {
-        if (platform) platform->GetClock().Sleep(500);
-    };
+void WriteMemoryReport(plat::Clock& clock) {
+    auto pause = [&clock] { clock.Sleep(500); };
     pause();
     DebugLog("Maximum Objects Allocated from Blocks  -- %i\r\n", g_alloc.maxSmall);
     for (int i = 0; i < kHistogramSize; ++i) {

@@ -7,7 +7,7 @@
 #include "Card/cardshell.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 namespace {
 

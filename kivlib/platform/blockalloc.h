@@ -4,6 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace plat {
+class Clock;
+}
+
 // Target of VApplication::PurgeResources(-1), in bytes: 32 MB until the memory is measured.
 extern int PurgeLimit;
 // Physical memory below 15 MB.
@@ -29,8 +33,9 @@ BlockAllocStats GetBlockAllocStats();
 int64_t GetAllocatedBytes();
 // The room constructor starts a new peak.
 void ResetAllocatedPeak();
-// Writes the allocator's statistics and leak list through DebugLog.
-void WriteMemoryReport();
+// Writes the allocator's statistics and leak list through DebugLog, pausing on the clock
+// between the parts.
+void WriteMemoryReport(plat::Clock& clock);
 
 // Forgets whether the shell wants the allocator's log (asked again on the next call).
 void ResetBlockAllocLogging();

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/random.h"
-#include "shell/utils.h"
 #include "tests/support/testplatform.h"
 
 namespace dravo_test {
@@ -43,7 +43,7 @@ protected:
         return CountInLog("Assert: " + expression + "\t");
     }
 
-    VApplication m_app;
+    VApplication m_app{Headless()};
 };
 
 }  // namespace dravo_test

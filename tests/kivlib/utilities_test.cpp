@@ -1,15 +1,20 @@
-#include "shell/utils.h"
-
+// The engine's small services: the diagnostic log, seeded draws, assertions, message boxes,
+// string keys, the dialog resource file, and the geometry and text helpers.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+#include "kivlib/dialogresources.h"
 #include "kivlib/kivshell.h"
-#include "kivlib/ossvc.h"
+#include "kivlib/messagebox.h"
+#include "kivlib/platform/accents.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/platform/rect.h"
+#include "kivlib/stringlookup.h"
 #include "tests/support/testplatform.h"
 
 namespace {
@@ -25,7 +30,7 @@ protected:
     }
     void Start(const char* settings) {
         m_root.Write("user/Zazoruvo.ini", settings);
-        m_app = new VApplication;
+        m_app = new VApplication(Headless());
         m_app->InitSettings("Zazoruvo.ini");
     }
     void TearDown() override {
@@ -146,6 +151,7 @@ public:
 };
 
 TEST_F(UtilsTest, MessageBoxesGoToTheRoomOrTheSystem) {
+    Start("[Settings]\r\n");
     Headless().m_boxes.QueueAnswer(plat::IDYES);
     EXPECT_EQ(ShowMessageBox("text", "cap", plat::MB_YESNO), plat::IDYES);
     ASSERT_EQ(Headless().m_boxes.GetShown().size(), 1u);
@@ -172,6 +178,7 @@ TEST_F(UtilsTest, StringKeysThroughTheShell) {
 }
 
 TEST_F(UtilsTest, MissingDialogFileShowsTheBox) {
+    Start("[Settings]\r\n");
     LoadDialogResources();
     ASSERT_EQ(Headless().m_boxes.GetShown().size(), 1u);
     EXPECT_EQ(Headless().m_boxes.GetShown()[0].text,
@@ -184,25 +191,6 @@ TEST_F(UtilsTest, MissingDialogFileShowsTheBox) {
 }
 
 TEST(Utilities, TextAndGeometryHelpers) {
-    char buffer[32];
-    const char* directions[] = {"SOUTH", "WEST", "NORTH", "EAST"};
-    for (int seat = 0; seat < 4; ++seat) EXPECT_STREQ(GetDirectionName(buffer, seat), directions[seat]);
-    EXPECT_STREQ(GetDirectionName(buffer, 4), "Error");
-    EXPECT_STREQ(GetDirectionName(buffer, -1), "Error");
-
-    struct Money {
-        int amount;
-        const char* text;
-    };
-    const Money money[] = {{999, "$999"},           {1000, "$1,000"},
-                           {1234567, "$1,234,567"}, {1000000000, "$1,000,000,000"},
-                           {-5000, "$-5000"},       {1005, "$1,005"}};
-    for (const Money& m : money) EXPECT_STREQ(FormatMoney(m.amount, buffer), m.text);
-
-    EXPECT_EQ(RoundHalfAwayFromZero(2.5), 3.0);
-    EXPECT_EQ(RoundHalfAwayFromZero(-2.5), -3.0);
-    EXPECT_EQ(RoundHalfAwayFromZero(2.4), 2.0);
-
     const char* text = "abc";
     EXPECT_EQ(GetStringEnd(text), text + 3);
 

@@ -13,12 +13,14 @@
 #include <functional>
 #include <string>
 
-#include "Card/cardshell.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/gofish/gofishgamedata.h"
+#include "Card/hearts/heartsgamedata.h"
+#include "app/cardgames.h"
 #include "kivlib/kivshell.h"
 #include "shell/gameregistry.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -46,19 +48,11 @@ constexpr size_t kGoFish = 1001;
 constexpr size_t kOldMaidLength = 1013;
 constexpr size_t kProfileSize = 1029;
 
-int32_t Int32At(const std::string& bytes, size_t at) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; i--) v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
-    return static_cast<int32_t>(v);
-}
-
-void SetInt32At(std::string& bytes, size_t at, int32_t value) {
-    for (int i = 0; i < 4; i++) bytes[at + i] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
-}
+using dravo_test::Int32At;
+using dravo_test::SetInt32At;
 
 int32_t BlockInt32(Player& player, int game, int offset) {
-    const uint8_t* b = player.GetGameData(game) + offset;
-    return static_cast<int32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24);
+    return Int32At(player.GetGameData(game), static_cast<size_t>(offset));
 }
 
 std::string AsString(const std::vector<uint8_t>& bytes) {
@@ -355,6 +349,7 @@ TEST_F(ProfileTest, GameRegisteredLaterGetsItsBlockAndNothingElseChanges) {
 TEST_F(ProfileTest, ProfileFromBeforeGoFishRegisteredItsOwnBlockLoadsUnchanged) {
     // The row the shell kept for Go Fish before the game registered itself.
     ResetGameDataRegistry();
+    RegisterHeartsGameData();
     RegisterCrazyEightsGameData();
     GameDataEntry shellRow;
     shellRow.nGame = 2;

@@ -9,10 +9,11 @@
 #include "kivlib/kivinput.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivshell.h"
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/cursor.h"
+#include "kivlib/platform/foreground.h"
 #include "kivlib/platform/window.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 
 namespace {
 

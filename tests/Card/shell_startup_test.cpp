@@ -9,14 +9,17 @@
 #include <vector>
 
 #include "Card/cardshell.h"
+#include "app/cardgames.h"
 #include "kivlib/kivshell.h"
-#include "kivlib/ossvc.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/paths.h"
 #include "kivlib/platform/resman.h"
+#include "kivlib/platform/userfolder.h"
+#include "kivlib/stringlookup.h"
 #include "shell/appmain.h"
 #include "shell/shell.h"
-#include "shell/utils.h"
-#include "tests/shell/apptestfixture.h"
+#include "tests/support/apptestfixture.h"
 #include "tests/support/testplatform.h"
 
 namespace {
@@ -66,7 +69,7 @@ protected:
             if (n == 5) Headless().m_display.QueueQuitRequest();
             if (n > 2000 && pShell) pShell->Quit(true);
         };
-        EXPECT_EQ(AppMain(0, nullptr), 0);
+        EXPECT_EQ(AppMain(0, nullptr, Headless(), CreateCardGamesShell), 0);
         return texts;
     }
 };
@@ -107,7 +110,7 @@ TEST_F(ShellStartupRunTest, StartUpFillsTheSearchListsInOrder) {
         if (n == 5) Headless().m_display.QueueQuitRequest();
         if (n > 2000 && pShell) pShell->Quit(true);
     };
-    EXPECT_EQ(AppMain(0, nullptr), 0);
+    EXPECT_EQ(AppMain(0, nullptr, Headless(), CreateCardGamesShell), 0);
     // Language archives, the product's list with the main archive, the patches, then three
     // archives per character named after the last word of its display name.
     std::vector<std::string> expected = {"l8n-en.prf", "l8n-en.zip",    "l8n-en.pod",

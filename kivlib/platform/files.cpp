@@ -1,0 +1,129 @@
+#include "kivlib/platform/files.h"
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kTrackedSlots = 32;
+FILE* g_tracked[kTrackedSlots] = {};
+
+int HandleValue(FILE* file) {
+    return static_cast<int>(reinterpret_cast<intptr_t>(file));
+}
+
+bool IsWriteMode(const char* mode) {
+    return mode[0] != 'r' || std::strchr(mode, 'w') != nullptr;
+}
+
+bool IsTrackedName(const char* name) {
+    return std::strstr(name, "rchk") || std::strstr(name, "rled") || std::strstr(name, "rspc");
+}
+
+void Track(const char* name, FILE* file) {
+    for (int slot = 0; slot < kTrackedSlots; ++slot) {
+        if (!g_tracked[slot]) {
+            g_tracked[slot] = file;
+            DebugLog("Opening(slot%d): %s [%d]\n", slot, name, HandleValue(file));
+            return;
+        }
+    }
+}
+
+// Folders do not open as files, as on the system the engine was written for.
+FILE* OpenHost(const std::string& enginePath, const char* mode) {
+    std::string host = ToHostPath(enginePath);
+    std::error_code ec;
+    if (fs::is_directory(host, ec)) return nullptr;
+    return std::fopen(host.c_str(), mode);
+}
+
+}  // namespace
+
+FILE* OpenStreamResolved(const char* name, const char* mode, std::string* triedPath) {
+    if (!name || !mode) return nullptr;
+    std::string path = name;
+    NormalizePath(path);
+    std::string tried = path;
+    FILE* file = nullptr;
+    if (IsWriteMode(mode) || IsAbsoluteHostPath(path)) {
+        file = OpenHost(path, mode);
+    } else {
+        file = OpenHost(path, mode);
+        if (file) {
+            if (triedPath) *triedPath = tried;
+            return file;
+        }
+        tried = GetProgramFolder() + path;
+        file = OpenHost(tried, mode);
+    }
+    if (file && IsTrackedName(name)) Track(name, file);
+    if (triedPath) *triedPath = tried;
+    return file;
+}
+
+FILE* OpenStream(const char* name, const char* mode) {
+    return OpenStreamResolved(name, mode, nullptr);
+}
+
+int CloseStream(FILE* file) {
+    if (!file) return EOF;
+    for (int slot = 0; slot < kTrackedSlots; ++slot) {
+        if (g_tracked[slot] == file) {
+            g_tracked[slot] = nullptr;
+            DebugLog("Closing(slot%d): [%d]\n", slot, HandleValue(file));
+            break;
+        }
+    }
+    return std::fclose(file);
+}
+
+void ResolvePath(std::string& path) {
+    std::string tried;
+    FILE* file = OpenStreamResolved(path.c_str(), "rb", &tried);
+    if (file) CloseStream(file);
+    path = tried;
+}
+
+int GetFileLength(FILE* file) {
+    if (!file) return -1;
+    long here = std::ftell(file);
+    if (std::fseek(file, 0, SEEK_END) != 0) return -1;
+    long length = std::ftell(file);
+    std::fseek(file, here, SEEK_SET);
+    return static_cast<int>(length);
+}
+
+int GetFileSizeByPath(const char* path) {
+    FILE* file = OpenStream(path, "rb");
+    if (!file) return -1;
+    int length = GetFileLength(file);
+    CloseStream(file);
+    return length;
+}
+
+bool CopyFileTo(const char* source, const char* destination, bool failIfExists) {
+    if (!source || !destination) return false;
+    std::string from = source;
+    ResolvePath(from);
+    std::string to = destination;
+    NormalizePath(to);
+    std::error_code ec;
+    auto options = failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
+    return fs::copy_file(ToHostPath(from), ToHostPath(to), options, ec) && !ec;
+}
+
+bool FileExists(const char* path) {
+    if (!path) return false;
+    std::string resolved = path;
+    ResolvePath(resolved);
+    std::error_code ec;
+    return fs::exists(ToHostPath(resolved), ec);
+}

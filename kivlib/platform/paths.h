@@ -1,0 +1,17 @@
+// Engine paths are built the Windows way (backslashes); ToHostPath turns one into a host path.
+#pragma once
+
+#include <string>
+
+bool IsPathSeparator(char c);
+// A host path from the root ("/...").
+bool IsAbsoluteHostPath(const std::string& path);
+std::string& NormalizePath(std::string& path);
+std::string& AddTrailingBackslash(std::string& path);
+std::string& MakeProgramPath(std::string& path);
+// The program folder, ending in a backslash.
+std::string GetProgramFolder();
+void SetProgramFolder(const std::string& folder);
+// A Windows-style engine path as a host path: '\' to '/', and a case-insensitive match of
+// each part in its folder when the name is not found as written.
+std::string ToHostPath(const std::string& path);

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Fails when an include runs the wrong way between the layers: platform stand-ins and engine
+# (kivlib/) -> shell (shell/, Shared/) -> card framework (Card/*.h, Casino/) -> games
+# (Card/<game>/) -> program (app/). Tools and tests are held to the layers they build on.
+# Usage: scripts/check-layers.sh [source folder]
+set -euo pipefail
+cd "${1:-$(dirname "$0")/..}"
+
+folders=()
+for f in kivlib shell Shared Card Casino app tools bench tests; do [ -d "$f" ] && folders+=("$f"); done
+
+grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${folders[@]}" |
+awk '
+# The layer a source file or an included header belongs to.
+function layer(path,   n, part) {
+    n = split(path, part, "/")
+    if (path ~ /^kivlib\/platform\/sdl\//) return "sdl"
+    if (path ~ /^kivlib\/platform\/headless\//) return "headless"
+    if (part[1] == "kivlib") return "kivlib"
+    if (part[1] == "shell" || part[1] == "Shared") return "shell"
+    if (part[1] == "Casino") return "cardcore"
+    if (part[1] == "Card") return n > 2 ? "game:" part[2] : "cardcore"
+    if (part[1] == "app" || part[1] == "tools" || part[1] == "bench") return part[1]
+    if (part[1] == "tests") return n > 2 ? "tests/" part[2] : "tests"
+    return ""
+}
+function allow(from, list,   i, n, item) {
+    n = split(list, item, " ")
+    for (i = 1; i <= n; i++) allowed[from, item[i]] = 1
+}
+BEGIN {
+    allow("kivlib", "kivlib")
+    allow("sdl", "kivlib sdl")
+    allow("headless", "kivlib headless")
+    allow("shell", "kivlib shell")
+    allow("cardcore", "kivlib shell cardcore")
+    allow("game", "kivlib shell cardcore")
+    allow("app", "kivlib sdl shell cardcore game app")
+    # The card-art tool numbers its pictures as the shell does.
+    allow("tools", "kivlib shell tools")
+    allow("bench", "kivlib headless shell cardcore game tests/support")
+    # The tests make their sounds with the synthesiser of the sound tool.
+    allow("tests/support", "kivlib headless tests/support tools")
+    allow("tests/kivlib", "kivlib headless tests/support tests/kivlib")
+    allow("tests/tools", "kivlib headless shell tests/support tests/tools")
+    allow("tests/shell", "kivlib headless shell tests/support tests/kivlib tests/shell")
+    allow("tests/crash", "kivlib headless sdl shell tests/support tests/crash")
+    allow("tests/window_xvfb", "kivlib headless sdl tests/support tests/kivlib tests/window_xvfb")
+    allow("tests/scene_xvfb", "kivlib headless sdl tests/support tests/kivlib tests/scene_xvfb")
+    # Tests of the games and of the whole program may use every layer but the SDL stand-in.
+    allow("tests/Card", "kivlib headless shell cardcore game app tests/support tests/kivlib tests/shell tests/Card")
+    allow("tests/app_xvfb", "kivlib headless shell cardcore game app tests/support tests/app_xvfb")
+    bad = 0
+}
+{
+    file = $0; sub(/:.*/, "", file)
+    line = $0; sub(/^[^:]*:/, "", line); number = line; sub(/:.*/, "", number)
+    header = line; sub(/^[^"]*"/, "", header); sub(/".*/, "", header)
+    from = layer(file); to = layer(header)
+    if (to == "") next  # a header beside the file
+    if (from ~ /^game:/ && to == from) next
+    fromKind = from ~ /^game:/ ? "game" : from
+    toKind = to ~ /^game:/ ? "game" : to
+    if ((fromKind, toKind) in allowed) next
+    printf "%s:%s: %s (%s) includes %s (%s)\n", file, number, file, from, header, to
+    bad = 1
+}
+END { exit bad }
+'
+echo "Layers: every include runs downwards."
