@@ -7,6 +7,7 @@
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/gameregistry.h"
+#include "shell/roommenus.h"
 
 CardShell* pCardShell = nullptr;
 
@@ -87,6 +88,15 @@ int32_t CardShell::GetMenuItemView(int32_t kind, int32_t index) {
     for (int i = 0; i <= index; ++i)
         if (views[i] == 0) return 0;
     return views[index];
+}
+
+const void* CardShell::GetMenuItemTable() {
+    static const MenuItemDefinition items[] = {
+        {3100000, "SID_SHELL_MENU_CURRENTSTANDINGS", -1, 0},
+        {3100001, "SID_SHELL_MENU_SIGNIN", -1, 0},
+        {-1, "SID_GENERIC_EMPTY", -1, 0},
+    };
+    return items;
 }
 
 int CardShell::GetNumberOfGames() {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "kivlib/kivplane.h"
 #include "kivlib/kivscript.h"
+#include "kivlib/kivview.h"
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/kivassert.h"
@@ -191,4 +193,32 @@ const std::vector<SetupSoundEntry>& GetSetupSounds() {
 
 void ClearSetupSounds() {
     g_setupSounds.clear();
+}
+
+void SetupViewList(const SetupViewRecord* table, kivPlane* inPlane) {
+    if (!table || !inPlane) return;
+    const auto* record = table;
+    while (record->mPresent != 0) {
+        const SetupViewRecord* inList = record;
+        KIV_ASSERT(inList->mID == 0 || inPlane->GetView(inList->mID) == nullptr);
+        kivView* view = inPlane->AddView(nullptr, record->mID, record->mView, record->mX, record->mY,
+                                         record->mPriority, record->mCel, 255, false);
+        view->SetLoop(record->mLoop);
+        // A size that would not move on to a whole record would loop or misalign the walk.
+        if (record->mSize < int32_t(sizeof(SetupViewRecord)) ||
+            record->mSize % int32_t(sizeof(int32_t)) != 0) {
+            Assert("record->mSize >= sizeof(SetupViewRecord)", kSource, __LINE__);
+            return;
+        }
+        record =
+            reinterpret_cast<const SetupViewRecord*>(reinterpret_cast<const char*>(record) + record->mSize);
+    }
+}
+
+void DeleteControlById(int32_t id, kivPlane* plane) {
+    if (plane) plane->DeleteControl(nullptr, id);
+}
+
+void DeleteControlIfAny(kivFeature* control, kivPlane* plane) {
+    if (control && plane) plane->DeleteControl(control, -1);
 }

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+class kivFeature;
+class kivPlane;
+
 // Filled by the caller; the alternatives list ends with 0.
 struct SetupSoundInfo {
     int32_t mSound = 0;
@@ -43,3 +46,23 @@ void UpdateSetupSounds();
 const std::vector<SetupSoundEntry>& GetSetupSounds();
 // Forgets every entry without touching the channels.
 void ClearSetupSounds();
+
+// One view of a scene's view table. Records follow one another mSize bytes apart; a record
+// whose mPresent is 0 ends the table.
+struct SetupViewRecord {
+    int32_t mSize = sizeof(SetupViewRecord);
+    int32_t mPresent = 0;
+    int32_t mID = 0;  // 0 = none
+    int32_t mView = 0;
+    int32_t mLoop = 0;
+    int32_t mCel = 0;
+    int32_t mPriority = 0;
+    int32_t mX = 0;
+    int32_t mY = 0;
+};
+
+// Adds a view for each record of the table to the plane. A record size too small to hold a
+// record, or not a whole number of int32s, is reported and ends the table.
+void SetupViewList(const SetupViewRecord* table, kivPlane* plane);
+void DeleteControlById(int32_t id, kivPlane* plane);
+void DeleteControlIfAny(kivFeature* control, kivPlane* plane);

@@ -10,22 +10,6 @@
 #include "kivlib/stringlookup.h"
 #include "shell/shell.h"
 
-void Room::DoMenuCommand(int32_t command, int32_t menu) {
-    switch (command) {
-        case CMD_FULL_SCREEN:
-        case CMD_WINDOW:
-        case CMD_DESKTOP:
-        case CMD_TOGGLE_SCREEN:
-            // The window minimises instead where it cannot switch.
-            if (pApp && pApp->m_poWindow) pApp->m_poWindow->ToggleFullScreen();
-            UpdateScreenModeMenu();
-            break;
-        default:
-            kivRoom::DoMenuCommand(command, menu);
-            break;
-    }
-}
-
 bool Room::ConfirmLeaveGame() {
     if (IsGameOver()) return true;
     char game[256] = "";

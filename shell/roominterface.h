@@ -9,6 +9,8 @@
 #include "kivlib/kivlib.h"
 
 class Room;
+struct MenuDefinition;
+struct MenuItemDefinition;
 
 // The seats of a game: chosen, fewest and most seats, humans and computers.
 struct PlayerCountLimits {
@@ -48,4 +50,15 @@ public:
         size[1] = 600;
         return size;
     }
+
+    // Menus. {GameRoomId, name key, -1, 0}, ended by id -1.
+    virtual MenuItemDefinition* GetGameMenuEntries() { return nullptr; }
+    virtual MenuItemDefinition* GetTutorialMenuEntries() { return nullptr; }
+    virtual MenuDefinition* GetMenuDefinitions() { return nullptr; }
+    virtual MenuItemDefinition* GetMenuItemDefinitions() { return nullptr; }
+    // Every registered game is offered every command: false for commands not its own.
+    virtual bool HandleMenuCommand(int command, int menu) { return false; }
+    virtual bool HasStatistics() { return true; }
+    virtual MenuItemDefinition* GetStatisticsMenuEntries() { return GetGameMenuEntries(); }
+    virtual bool HasHighScores() { return false; }
 };
