@@ -2,21 +2,22 @@
 // lists, its background, its place in the shell's stacking order and its drawing.
 #pragma once
 
+class kivActor;
+class kivCycle;
+class kivMotion;
+class kivRect;
+class kivScript;
+class kivText;
+
 #include <cstdint>
 
 #include "kivlib/kivlib.h"
 #include "kivlib/platform/rect.h"
 
-class kivActor;
 class kivButton;
-class kivCycle;
 class kivEvent;
 class kivFeature;
-class kivMotion;
 class kivProp;
-class kivRect;
-class kivScript;
-class kivText;
 class kivView;
 class VWindow;
 
@@ -104,24 +105,14 @@ public:
     kivFeature* GetActiveEditBox() const { return m_poActiveEditBox; }
     kivList& GetControlList(ControlList which) { return m_controls[which]; }
 
-    void DeleteContents();
-    void DeleteAllControls();
-
-    // Control builders (kivplanecontrols.cpp): each files the control (a new one when null is
-    // passed) in its list, makes this plane its owner, sets it up and shows it. The plane
-    // deletes what it files.
-    kivView* AddView(kivView* view, int32_t id, int32_t viewNumber, int32_t x, int32_t y, int32_t priority,
-                     int32_t cel, int alpha, bool pixelHitTest);
+    // The shared builders, look-ups and removal (kivplanebuilders.cpp); the builders of the
+    // other control kinds follow the same pattern.
     kivProp* AddPropView(kivProp* prop, int32_t id, int32_t viewNumber, int32_t x, int32_t y,
                          int32_t priority, kivCycle* cycle, kivScript* script, int32_t cel, int alpha,
                          bool pixelHitTest);
     kivActor* AddActor(kivActor* actor, int32_t id, int32_t viewNumber, int32_t x, int32_t y,
                        int32_t priority, kivCycle* cycle, kivScript* script, kivMotion* motion, int32_t cel,
                        int alpha, bool pixelHitTest);
-    // A normal font of -1 makes a button without label.
-    kivButton* AddButton(kivButton* button, int32_t id, int32_t viewNumber, int32_t x, int32_t y,
-                         int32_t priority, const char* label, int32_t normalFont, int32_t pressedFont,
-                         int32_t disabledFont, int32_t highlightedFont, char hotKey);
     // A line height of -1 keeps the font's own.
     kivText* AddText(kivText* text, int32_t id, const char* string, int32_t font, int32_t width,
                      int32_t height, int32_t x, int32_t y, int32_t priority, int32_t alignment,
@@ -130,29 +121,26 @@ public:
     kivRect* AddRect(kivRect* rect, int32_t id, int32_t width, int32_t height, int32_t x, int32_t y,
                      int32_t priority, uint8_t borderRed, uint8_t borderGreen, uint8_t borderBlue,
                      uint8_t fillRed, uint8_t fillGreen, uint8_t fillBlue);
-
-    // Look-ups by id: the first member of the list with the id, when it is of the class asked
-    // for; else null (a later member with the id is never considered).
-    kivObject* FindInList(int32_t id, ControlList which);
+    // Appends the control to the list and makes this plane its owner.
+    void FileControl(kivFeature* control, ControlList which);
+    // The first member of the list with the id when it is a T; a later member with the id is
+    // never considered.
     template <class T>
     T* FindControl(int32_t id, ControlList which) {
         return dynamic_cast<T*>(FindInList(id, which));
     }
-    kivView* GetView(int32_t id);
     kivProp* GetProp(int32_t id);
     kivActor* GetActor(int32_t id);
-    kivButton* GetButton(int32_t id);
     kivText* GetText(int32_t id);
     kivRect* GetRect(int32_t id);
     // Does nothing when there is no text control with the id.
     void SetTextString(int32_t id, const char* string);
-
     // Groups of radio buttons, tabs and panes: with a null group, the first group of the list
     // with the id; a group not in the list (a new one when still null) is filed, owned, given
     // the id, initialised and given the priority. A group found in the list is used as it is.
     template <class G>
     G* FileGroup(G* group, int32_t groupId, int32_t priority, ControlList which) {
-        if (!group) group = dynamic_cast<G*>(FindInList(groupId, which));
+        if (!group) group = FindControl<G>(groupId, which);
         if (group && m_controls[which].Contains(group)) return group;
         if (!group) group = new G;
         FileControl(group, which);
@@ -161,12 +149,6 @@ public:
         group->SetPriority(priority);
         return group;
     }
-
-    // Takes out the first member that is the control or, for an id other than -1, has the id;
-    // deleteIt hides and deletes it.
-    void RemoveFromList(kivFeature* control, int32_t id, ControlList which, bool deleteIt);
-    void DeleteView(kivView* view, int32_t id);
-    void DeleteButton(kivButton* button, int32_t id);
     void DeleteText(kivText* text, int32_t id);
     void DeleteRect(kivRect* rect, int32_t id);
     // The first match in each of the views, buttons, check boxes, radio-button groups, texts,
@@ -176,8 +158,26 @@ public:
     void DeleteControl(kivFeature* control, int32_t id);
     void ForgetControl(kivFeature* control, int32_t id);
 
-    // Appends the control to the list and makes this plane its owner.
-    void FileControl(kivFeature* control, ControlList which);
+    void DeleteContents();
+    void DeleteAllControls();
+
+    // Control builders: each files the control (a new one when null is passed) in its list,
+    // makes this plane its owner, sets it up and shows it. The plane deletes what it files.
+    kivView* AddView(kivView* view, int32_t id, int32_t viewNumber, int32_t x, int32_t y, int32_t priority,
+                     int32_t cel, int alpha, bool pixelHitTest);
+    // A normal font of -1 makes a button without label.
+    kivButton* AddButton(kivButton* button, int32_t id, int32_t viewNumber, int32_t x, int32_t y,
+                         int32_t priority, const char* label, int32_t normalFont, int32_t pressedFont,
+                         int32_t disabledFont, int32_t highlightedFont, char hotKey);
+    // The first member of the list with the id, when it is of the class asked for; else null.
+    kivView* GetView(int32_t id);
+    kivButton* GetButton(int32_t id);
+    kivObject* FindInList(int32_t id, ControlList which);
+    // Takes out the first member that is the control or, for an id other than -1, has the id;
+    // deleteIt hides and deletes it.
+    void RemoveFromList(kivFeature* control, int32_t id, ControlList which, bool deleteIt);
+    void DeleteView(kivView* view, int32_t id);
+    void DeleteButton(kivButton* button, int32_t id);
 
     // Background.
     void SetPicture(int32_t picture, int32_t cel);

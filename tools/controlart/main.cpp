@@ -14,7 +14,6 @@
 
 #include "kivlib/platform/atomicwrite.h"
 #include "kivlib/platform/tex.h"
-#include "kivlib/platform/texture.h"
 #include "tools/look/palette.h"
 #include "tools/look/picture.h"
 
@@ -28,6 +27,8 @@ struct Cel {
     int originX = 0;
     int originY = 0;
 };
+
+constexpr int kIndexedWithAlpha = 4;
 
 // Cels of the button states, in the engine's order: normal, pressed, disabled, highlighted.
 enum Look { kNormal, kPressed, kDisabled, kHighlighted };
@@ -325,9 +326,14 @@ std::vector<Cel> DialogFrame(int width, int height) {
 }
 
 bool WriteSprite(const fs::path& folder, int number, const std::vector<Cel>& cels) {
+    // Indexed cels with alpha: the engine measures a button's label area on them.
     TEX tex;
+    for (const Cel& cel : cels)
+        tex.AddColors(cel.picture.pixels.data(), cel.picture.width, cel.picture.height);
+    tex.BuildPalette();
     for (const Cel& cel : cels) {
-        tex.AddCel(cel.picture.pixels.data(), cel.picture.width, cel.picture.height, TEX_KIND_DIRECT, false);
+        tex.AddCel(cel.picture.pixels.data(), cel.picture.width, cel.picture.height, kIndexedWithAlpha,
+                   false);
         tex.SetOrigin(cel.originX, cel.originY);
     }
     const std::vector<uint8_t> bytes = tex.ToBytes();

@@ -50,6 +50,7 @@ protected:
         m_main->Show();
         m_shell->SetMainPlane(m_main);
         m_plane = new CountingPlane(m_main, m_shell);
+        m_plane->SetDragBarHeight(0);
         m_plane->Show();
     }
     void TearDown() override {
