@@ -48,9 +48,6 @@ public:
     int GetMenuButtonView() override { return 3300003; }
     IntPair GetMenuBarOrigin() override { return {0, GetHeight() - 45}; }
     int GetMenuButtonGap(int view) override { return 54; }
-    int32_t GetMenuFont() override { return 31; }
-    int32_t GetMenuPressedFont() override { return 69; }
-    int32_t GetMenuDisabledFont() override { return 66; }
     // MenuItemDefinition records ended by id -1.
     const void* GetMenuItemTable() override;
 

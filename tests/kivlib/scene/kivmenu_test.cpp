@@ -451,4 +451,34 @@ TEST_F(MenuTest, RoomRoutesToTheModalPlaneAloneOrToEveryShownPlaneFromTheTop) {
     m_shell->SetCapturePlane(nullptr);
 }
 
+TEST_F(MenuTest, AnchorsPlaceTheMenuAroundThePoint) {
+    m_room->CreateMenuBar();
+    kivMenu* menu = Menu(20);
+    const int w = menu->GetMenuWidth();
+    const int h = menu->GetMenuHeight();
+    struct Case {
+        int anchor, left, top;
+    } cases[] = {{0, 100, 100},         {1, 100, 100 - h},
+                 {2, 100, 100},         {5, 100 + w / 2, 100 - h},
+                 {6, 100 + w / 2, 100}, {7, 100 - w / 2, 100 - h / 2}};
+    for (const Case& c : cases) {
+        menu->Place(100, 100, c.anchor);
+        EXPECT_EQ(menu->GetLeft(), c.left) << c.anchor;
+        EXPECT_EQ(menu->GetTop() + 20, c.top) << c.anchor;
+    }
+    // Past the bottom: moved up to end at the main plane's bottom.
+    menu->Place(100, 290, 0);
+    EXPECT_EQ(menu->GetTop() + 20 + h, 300);
+}
+
+TEST_F(MenuTest, RowsWiderThanEveryCandidateTakeTheLastOne) {
+    m_room->CreateMenuBar();
+    kivMenu* menu = Menu(20);
+    kivMenuItemDef def;
+    def.m_nId = 210;
+    def.m_pszLabel = "SID_A_LABEL_FAR_TOO_LONG_FOR_ANY_OF_THE_ROWS_THIS_MENU_HAS";
+    ASSERT_TRUE(menu->AddItem(&def, -1, -2, false));
+    EXPECT_EQ(menu->GetChosenView(), kRowView);
+}
+
 }  // namespace
