@@ -21,8 +21,9 @@ enum : int32_t {
 class Room : public kivRoom {
 public:
     void DoMenuCommand(int32_t command, int32_t menu) override;
-    // Shows the other screen mode in the View menu; there is no menu bar yet.
-    virtual void UpdateScreenModeMenu() {}
+    // The View menu offers the other screen mode: Full Screen in a window; Window, or Desktop
+    // where the mode cannot change, in full screen.
+    virtual void UpdateScreenModeMenu();
     // Added to the window title and expanded for "%g"; "" here.
     virtual const char* GetTitleSuffix() { return ""; }
     virtual bool IsGameOver() { return false; }

@@ -321,6 +321,10 @@ bool Room::PrepareMenu(kivMenu* menu, int32_t menuId) {
             });
             UpdateGameMenuItems();
             break;
+        case MENU_VIEW_MAIN:
+        case MENU_VIEW_GAME:
+            UpdateScreenModeMenu();
+            break;
         case MENU_TUTORIALS:
             AnyDescriptor([&](RoomInterface& game) {
                 AddItemTable(menu, game.GetTutorialMenuEntries(), true);
@@ -454,6 +458,18 @@ void Room::DoMenuCommand(int32_t command, int32_t menu) {
         default:
             break;
     }
+}
+
+void Room::UpdateScreenModeMenu() {
+    VWindow* window = pApp ? pApp->m_poWindow : nullptr;
+    if (!window) return;
+    int32_t wanted = CMD_FULL_SCREEN;
+    if (window->IsFullScreen()) wanted = window->CanSwitchScreenMode() ? CMD_WINDOW : CMD_DESKTOP;
+    // Every other screen-mode item gives way, so a Desktop item never outlives full screen.
+    for (int32_t shown : {CMD_FULL_SCREEN, CMD_WINDOW, CMD_DESKTOP})
+        if (shown != wanted)
+            for (int guard = 0; guard < kMaxMenuItems && GetMenuItem(shown, 0); ++guard)
+                ReplaceMenuItem(wanted, shown);
 }
 
 void Room::ShowSeatMenu(int32_t x, int32_t y, Player* player) {

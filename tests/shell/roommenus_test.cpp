@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "kivlib/kivmenu.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/window.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
@@ -116,8 +119,18 @@ public:
         m_offered.push_back(command);
         return command == 100067;
     }
+    void SetMainPlane(kivPlane* plane) { pMainPlane = plane; }
     MenuGame m_game;
     std::vector<int> m_offered;
+};
+
+// A window whose screen mode the test sets.
+class ModeWindow : public VWindow {
+public:
+    bool IsFullScreen() override { return m_bFull; }
+    bool CanSwitchScreenMode() override { return m_bCanSwitch; }
+    bool m_bFull = false;
+    bool m_bCanSwitch = true;
 };
 
 class RecordingRoom : public Room {
@@ -173,6 +186,34 @@ TEST_F(RoomMenuTest, GamesAreAskedFirstThenTheShellThenTheRoom) {
     EXPECT_STREQ(item.m_pszLabel, "SID_GAME_ENV");
     ASSERT_TRUE(room.GetMenuItemDef(100039, item));
     EXPECT_STREQ(item.m_pszLabel, "SID_SHELL_MENU_FULLSCREEN");
+}
+
+TEST_F(RoomMenuTest, ViewMenuOffersTheOtherScreenMode) {
+    auto* main = new kivPlane(false, nullptr, 800, 600);
+    m_shell->SetMainPlane(main);
+    VWindow* own = pApp->m_poWindow;
+    ModeWindow window;
+    pApp->m_poWindow = &window;
+    {
+        Room room;
+        kivMenu* view = room.CreateMenu(MENU_VIEW_GAME, MENU_STYLE_DROPDOWN, true);
+        ASSERT_NE(view, nullptr);
+        struct Case {
+            bool full, canSwitch;
+            int32_t shown;
+        } cases[] = {
+            {true, true, 100040}, {false, true, 100039}, {true, false, 100041}, {false, false, 100039}};
+        for (const Case& c : cases) {
+            window.m_bFull = c.full;
+            window.m_bCanSwitch = c.canSwitch;
+            room.UpdateScreenModeMenu();
+            ASSERT_EQ(view->ItemCount(), 6) << c.shown;
+            EXPECT_EQ(view->ItemAt(2)->GetItemId(), c.shown);
+        }
+    }
+    pApp->m_poWindow = own;
+    m_shell->SetMainPlane(nullptr);
+    delete main;
 }
 
 TEST_F(RoomMenuTest, MenuBarTablesByRoomKind) {
