@@ -1,8 +1,8 @@
-// Build-time tool: draws the pictures of the engine's controls (menu bar, menu rows, arrows,
+// Build-time tool: draws the pictures of the menus and dialogs (menu bar, menu rows, arrows,
 // check marks, push buttons, dialog frames) with Cairo in the project's look, one sprite
 // (".tex") per picture number, into a folder for the main archive.
 //
-//   controlart FOLDER
+//   menuart FOLDER
 #include <cairo.h>
 
 #include <cmath>
@@ -339,7 +339,7 @@ bool WriteSprite(const fs::path& folder, int number, const std::vector<Cel>& cel
     const std::vector<uint8_t> bytes = tex.ToBytes();
     const std::string path = (folder / (std::to_string(number) + ".tex")).string();
     if (!WriteFileAtomically(path.c_str(), bytes.data(), bytes.size())) {
-        std::fprintf(stderr, "controlart: cannot write %s\n", path.c_str());
+        std::fprintf(stderr, "menuart: cannot write %s\n", path.c_str());
         return false;
     }
     return true;
@@ -349,7 +349,7 @@ bool WriteSprite(const fs::path& folder, int number, const std::vector<Cel>& cel
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: controlart FOLDER\n");
+        std::fprintf(stderr, "usage: menuart FOLDER\n");
         return 2;
     }
     const fs::path folder = argv[1];

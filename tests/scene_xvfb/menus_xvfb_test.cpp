@@ -1,7 +1,7 @@
 // A room's menu bar open on a drop-down menu and a dialog with buttons, in the real 800x600 SDL
 // window on an X server, drawn with the pictures and fonts of the program folder's main archive.
 // The test runs itself again below xvfb-run, reads the window back with xwd (the screenshot,
-// written as controls_xvfb.tga in the build folder) and compares it with the frame buffer.
+// written as menus_xvfb.tga in the build folder) and compares it with the frame buffer.
 // Skips where xvfb-run or xwd is missing.
 #include <gtest/gtest.h>
 
@@ -29,8 +29,8 @@ namespace {
 
 using namespace dravo_test;
 
-const char* kChildMarker = "DRAVO_CONTROLS_XVFB_CHILD";
-const char* kTitle = "Controls";
+const char* kChildMarker = "DRAVO_MENUS_XVFB_CHILD";
+const char* kTitle = "Menus and dialogs";
 
 // The card shell's menu look: rows 3300005 to 3300008, arrow and check mark, fonts 31, 69, 66.
 class MenuLookShell : public scenefix::TestShell {
@@ -105,9 +105,9 @@ public:
     bool IsMenuItemAllowed(int32_t itemId, bool enabled) override { return itemId != 13 && enabled; }
 };
 
-class ControlsXvfb : public textfix::TextTest {};
+class MenusXvfb : public textfix::TextTest {};
 
-TEST_F(ControlsXvfb, MenuBarMenuAndDialogInTheRealWindow) {
+TEST_F(MenusXvfb, MenuBarMenuAndDialogInTheRealWindow) {
     XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd"});
     if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run or xwd is missing";
     if (where == XvfbWhere::Parent) return;
@@ -161,8 +161,8 @@ TEST_F(ControlsXvfb, MenuBarMenuAndDialogInTheRealWindow) {
     FrameBuffer* fb = window->GetFrameBuffer();
     dravo_test::TempDir folder;
     XwdImage image;
-    ASSERT_TRUE(ReadWindow(kTitle, folder.Str() + "/controls.xwd", image));
-    WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / "controls_xvfb.tga").string(),
+    ASSERT_TRUE(ReadWindow(kTitle, folder.Str() + "/menus.xwd", image));
+    WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / "menus_xvfb.tga").string(),
              image.width, image.height, image.rgb);
     ASSERT_GE(image.width, 800);
     ASSERT_GE(image.height, 600);
