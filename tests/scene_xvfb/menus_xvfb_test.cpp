@@ -162,8 +162,8 @@ TEST_F(MenusXvfb, MenuBarMenuAndDialogInTheRealWindow) {
     dravo_test::TempDir folder;
     XwdImage image;
     ASSERT_TRUE(ReadWindow(kTitle, folder.Str() + "/menus.xwd", image));
-    WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / "menus_xvfb.tga").string(),
-             image.width, image.height, image.rgb);
+    WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / "menus_xvfb.tga").string(), image.width,
+             image.height, image.rgb);
     ASSERT_GE(image.width, 800);
     ASSERT_GE(image.height, 600);
     int wrong = 0;
