@@ -15,6 +15,7 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/userfolder.h"
 #include "kivlib/stringlookup.h"
+#include "shell/facemakerresource.h"
 #include "shell/shell.h"
 
 int DesktopColorDepth = 0;
@@ -113,6 +114,7 @@ void InitArchiveLists(Shell* shell) {
     shell->InitExtra();
     shell->AddCharacterArchives();
     pApp->ScanArchives();
+    LoadFaceMakerResources();
 }
 
 }  // namespace

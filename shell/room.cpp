@@ -2,6 +2,16 @@
 
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/window.h"
+#include "shell/facemakerresource.h"
+
+Room::~Room() {
+    delete m_poFaceResources;
+}
+
+FMResourceManager* Room::GetFaceResourceManager() {
+    if (!m_poFaceResources) m_poFaceResources = new FMResourceManager();
+    return m_poFaceResources;
+}
 
 void Room::DoMenuCommand(int32_t command, int32_t menu) {
     switch (command) {

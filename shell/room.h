@@ -14,9 +14,18 @@ enum : int32_t {
     CMD_TOGGLE_SCREEN = -100,  // Alt+Enter
 };
 
+class FMResourceManager;
+
 class Room : public kivRoom {
 public:
+    ~Room() override;
+
     void DoMenuCommand(int32_t command, int32_t menu) override;
     // Shows the other screen mode in the View menu; there is no menu bar yet.
     virtual void UpdateScreenModeMenu() {}
+    // The face maker's piece catalogue, read when first needed and kept while the room lives.
+    FMResourceManager* GetFaceResourceManager();
+
+private:
+    FMResourceManager* m_poFaceResources = nullptr;
 };

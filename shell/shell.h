@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "kivlib/kivshell.h"
@@ -117,6 +118,12 @@ public:
     // The current room's card-face picture base (3406032 in Crazy Eights). Rooms do not carry
     // it yet, so this answers for them: the plain room's 3150144.
     virtual int GetCurrentRoomCardFrontBase() { return 3150144; }
+
+    // Face-maker faces: the view of picture index of a piece, its extra priority, and whether
+    // the player may use every piece of a face.
+    virtual int GetFacialFeatureView(int piece, int index, int count) { return piece + index; }
+    virtual int GetFacialFeaturePriority(int index) { return 0; }
+    virtual bool AreFacePartsAvailable(const int32_t pieces[12]);
 
     // Start-up steps, in the order the main routine calls them.
     virtual void AddResourceFolders();
