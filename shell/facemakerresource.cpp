@@ -44,6 +44,8 @@ bool ReadFileBytes(const fs::path& path, std::vector<uint8_t>& out) {
 
 void SetFaceFolderFromString() {
     std::string folder = GetString("SID_SHELL_FACECREATPATH_WIN");
+    // Without its text the faces still get a folder of their own.
+    if (folder.empty()) folder = "Faces";
     for (char& c : folder)
         if (c == '\\') c = '/';
     if (!IsAbsoluteHostPath(folder)) folder = GetUserDataFolder() + "/" + folder;
@@ -153,7 +155,7 @@ int32_t FMResourceManager::GetTorsoForClothing(int32_t clothing) const {
 
 int FMResourceManager::FindTorsoIndex(int32_t piece) const {
     for (int i = 0; i < GetPieceCount(TORSO); ++i)
-        if (GetPiece(TORSO, i) == piece % 100000) return i;
+        if (GetPiece(TORSO, i) % 100000 == piece % 100000) return i;
     return -1;
 }
 
