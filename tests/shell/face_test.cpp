@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,10 @@
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/userfolder.h"
 #include "kivlib/platform/resource.h"
+#include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/tsprite.h"
+#include "kivlib/platform/window.h"
+#include "shell/characterfigures.h"
 #include "shell/face.h"
 #include "shell/facemakerresource.h"
 #include "shell/player.h"
@@ -551,5 +557,92 @@ TEST_F(LayeredFace, AHitOnAnyPictureHitsTheFace) {
     F(5)->HandleEvent(inside);
     EXPECT_TRUE(inside.m_bClaimed);
 }
+
+#ifdef DRAVO_ASSETS_BUILT
+// A built default face drawn from the face archive: the layers that matter lie over each other
+// the right way round, and speech and blinks change what is drawn.
+class BuiltFace : public scenefix::SceneTest {
+protected:
+    void SetUp() override {
+        AddArchiveDirectory(DRAVO_PROGRAM_DIR);
+        AddArchiveName("1020000.prf");
+        InstallSpriteResources();
+        SceneTest::SetUp();
+        m_resources->ScanArchives();
+        ASSERT_GT(m_resources->GetArchives()->GetCount(), 0) << "the build writes 1020000.prf";
+        m_plane = new kivPlane(false, nullptr, 200, 150);
+        m_shell->SetMainPlane(m_plane);
+        m_plane->SetBackgroundColor(0, 0, 0);
+        m_plane->Show();
+    }
+    void TearDown() override {
+        m_face.reset();
+        SceneTest::TearDown();
+        ClearArchiveDirectories();
+        ClearArchiveNames();
+    }
+    std::vector<uint32_t> Frame() {
+        VWindow* window = m_plane->GetWindow();
+        window->FlushDirtyRects();
+        FrameBuffer* fb = window->GetFrameBuffer();
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 200; ++x) pixels.push_back(fb->GetPixelRow(y)[x]);
+        return pixels;
+    }
+    // Pixels that differ inside a rectangle of the face box.
+    static int Changed(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int left, int top,
+                       int right, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) n += a[size_t((kY + y) * 200 + kX + x)] != b[size_t((kY + y) * 200 + kX + x)];
+        return n;
+    }
+
+    static constexpr int kX = 50, kY = 30;
+    kivPlane* m_plane = nullptr;
+    std::unique_ptr<FaceCreatorFace> m_face = std::make_unique<FaceCreatorFace>();
+};
+
+TEST_F(BuiltFace, LayersSpeechAndBlinksShow) {
+    const std::string path = std::string(DRAVO_PROGRAM_DIR) + "/FaceCreator/0000001.fac";
+    std::ifstream in(path, std::ios::binary);
+    const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    FaceRecord record = {};
+    ASSERT_EQ(DecodeFaceRecord(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), record),
+              FaceFileStatus::Ok);
+    m_face->SetFace(record);
+    m_face->Init(m_plane, nullptr);
+    m_face->SetPosition(kX, kY);
+    m_face->Refresh();
+    for (int c = 0; c < FACE_CATEGORY_COUNT; ++c) {
+        if (record.m_anPiece[c]) {
+            ASSERT_NE(m_face->GetCategoryPicture(c)->GetSprite(), nullptr) << c;
+        }
+    }
+    const std::vector<uint32_t> rest = Frame();
+
+    // The eyes, nose, mouth and front hair are drawn over the head: hiding one uncovers head.
+    for (int c : {LEYE, REYE, MOUTH, HAIR, LBROW}) {
+        m_face->HideCategory(c);
+        EXPECT_GT(Changed(rest, Frame(), 0, 0, 100, 84), 10) << c;
+        m_face->Refresh();
+        EXPECT_EQ(Changed(rest, Frame(), 0, 0, 100, 84), 0) << c;
+    }
+    // An open mouth changes the mouth and drops the jaw; a blink closes both eyes.
+    m_face->SetExpression(MOUTH_AA, 0);
+    EXPECT_EQ(m_face->GetCategoryPicture(HEAD)->GetView(), record.m_anPiece[HEAD] + 3);
+    EXPECT_GT(Changed(rest, Frame(), 38, 44, 62, 62), 20);
+    m_face->SetExpression(BLINK_CLOSED, 0);
+    const std::vector<uint32_t> blink = Frame();
+    EXPECT_GT(Changed(rest, blink, 36, 28, 48, 40), 8);
+    EXPECT_GT(Changed(rest, blink, 52, 28, 64, 40), 8);
+    EXPECT_EQ(Changed(rest, blink, 0, 60, 100, 84), 0) << "a blink leaves the clothes alone";
+
+    // A full redraw equals the updates.
+    m_plane->Redraw();
+    EXPECT_EQ(Changed(blink, Frame(), 0, 0, 100, 84), 0);
+}
+#endif
 
 }  // namespace

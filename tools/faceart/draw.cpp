@@ -540,7 +540,8 @@ void DrawHead(cairo_t* cr, const Frame& f, const Face& face, double jaw) {
     }
 }
 
-void DrawEye(cairo_t* cr, const Frame& f, const Face& face, bool left, double blink, int layer) {
+void DrawEye(cairo_t* cr, const Frame& f, const Face& face, bool left, double blink, int layer, double gazeX,
+             double gazeY) {
     const double s = f.s * face.headScale;
     const double ex = f.cx + (left ? -1 : 1) * 8 * s * face.eyeGap, ey = f.cy - 2 * s;
     const double rx = 3.8 * s * face.eyeSize, ry = 2.9 * s * face.eyeSize;
@@ -575,9 +576,10 @@ void DrawEye(cairo_t* cr, const Frame& f, const Face& face, bool left, double bl
         Ellipse(cr, ex, ey, rx, ry);
         cairo_clip(cr);
         const double ir = 2.2 * s * face.eyeSize;
-        Ellipse(cr, ex + (left ? 0.4 : -0.4) * s, ey + 0.2 * s, ir, ir);
-        FillShaded(cr, face.glowEyes ? Colour{250, 210, 60} : face.eyes, ex, ey, ir, 0.4);
-        Ellipse(cr, ex + (left ? 0.4 : -0.4) * s, ey + 0.2 * s, ir * 0.5, ir * 0.5);
+        const double px = ex + (left ? 0.4 : -0.4) * s + gazeX * s, py = ey + 0.2 * s + gazeY * s;
+        Ellipse(cr, px, py, ir, ir);
+        FillShaded(cr, face.glowEyes ? Colour{250, 210, 60} : face.eyes, px, py, ir, 0.4);
+        Ellipse(cr, px, py, ir * 0.5, ir * 0.5);
         SetColour(cr, face.glowEyes ? Colour{255, 250, 220} : Colour{16, 14, 18});
         cairo_fill(cr);
         Ellipse(cr, ex - 0.6 * s, ey - 0.8 * s, 0.7 * s, 0.7 * s);
@@ -1255,18 +1257,245 @@ void DrawExtras(cairo_t* cr, const Frame& f, const Face& face) {
     FillShaded(cr, face.hatColour, cx, cy - 6 * s, 34 * s, 0.25);
 }
 
-void DrawFigure(cairo_t* cr, const Frame& f, const Face& face, const Expression& e) {
+namespace {
+
+void Heart(cairo_t* cr, double x, double y, double r) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y + r);
+    cairo_curve_to(cr, x - 2 * r, y - 0.2 * r, x - 0.9 * r, y - 1.6 * r, x, y - 0.5 * r);
+    cairo_curve_to(cr, x + 0.9 * r, y - 1.6 * r, x + 2 * r, y - 0.2 * r, x, y + r);
+    cairo_close_path(cr);
+}
+
+void Star(cairo_t* cr, double x, double y, double r) {
+    cairo_new_path(cr);
+    for (int i = 0; i < 10; ++i) {
+        const double a = -kPi / 2 + i * kPi / 5, rr = i % 2 ? r * 0.45 : r;
+        if (i == 0)
+            cairo_move_to(cr, x + std::cos(a) * rr, y + std::sin(a) * rr);
+        else
+            cairo_line_to(cr, x + std::cos(a) * rr, y + std::sin(a) * rr);
+    }
+    cairo_close_path(cr);
+}
+
+void DrawHeld(cairo_t* cr, const Frame& f, const Face& face, const Pose& pose) {
+    if (pose.held == Held::None) return;
+    const double s = f.s, hx = f.cx + pose.handX * s, hy = f.cy + pose.handY * s;
+    const double side = pose.handX < 0 ? -1 : 1;
+    // The sleeve comes up from the bottom of the figure.
+    const double sx = f.cx + side * 30 * s, sy = f.cy + 52 * s;
+    cairo_new_path(cr);
+    cairo_move_to(cr, sx, sy);
+    cairo_curve_to(cr, sx, sy - 14 * s, hx + side * 4 * s, hy + 14 * s, hx, hy + 5 * s);
+    SetColour(cr, Shade(face.clothes, -0.1));
+    cairo_set_line_width(cr, 9 * s);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, sx, sy);
+    cairo_curve_to(cr, sx, sy - 14 * s, hx + side * 4 * s, hy + 14 * s, hx, hy + 5 * s);
+    SetColour(cr, Shade(face.clothes, 0.15), 0.5);
+    cairo_set_line_width(cr, 3 * s);
+    cairo_stroke(cr);
+    const Colour skin = face.species == Species::Human ? face.skin : Shade(face.skin, 0.1);
+    switch (pose.held) {
+        case Held::Glove:
+            Ellipse(cr, hx, hy, 8 * s, 7 * s);
+            FillShaded(cr, {200, 30, 30}, hx, hy, 9 * s, 0.45);
+            Ellipse(cr, hx - side * 5 * s, hy + 2 * s, 3.5 * s, 4.5 * s);
+            FillShaded(cr, {200, 30, 30}, hx - side * 5 * s, hy, 5 * s, 0.4);
+            return;
+        case Held::Mug:
+            cairo_new_path(cr);
+            cairo_rectangle(cr, hx - 5 * s, hy - 8 * s, 10 * s, 11 * s);
+            FillShaded(cr, pose.prop, hx, hy - 3 * s, 8 * s, 0.35);
+            cairo_new_path(cr);
+            cairo_arc(cr, hx + side * 6 * s, hy - 3 * s, 3 * s, -kPi / 2, kPi / 2);
+            SetColour(cr, Shade(pose.prop, -0.2));
+            cairo_set_line_width(cr, 1.4 * s);
+            cairo_stroke(cr);
+            break;
+        case Held::Food:
+            Ellipse(cr, hx, hy - 6 * s, 5 * s, 4.6 * s);
+            FillShaded(cr, pose.prop, hx, hy - 6 * s, 5 * s, 0.45);
+            cairo_new_path(cr);
+            cairo_move_to(cr, hx, hy - 10 * s);
+            cairo_line_to(cr, hx + 1.5 * s, hy - 13 * s);
+            SetColour(cr, {70, 120, 40});
+            cairo_set_line_width(cr, 1.2 * s);
+            cairo_stroke(cr);
+            break;
+        default:
+            break;
+    }
+    Ellipse(cr, hx, hy, 5.5 * s, 5 * s);
+    FillShaded(cr, skin, hx, hy, 6 * s, 0.3);
+    Ellipse(cr, hx, hy, 5.5 * s, 5 * s);
+    SetColour(cr, Shade(skin, -0.4), 0.6);
+    cairo_set_line_width(cr, 0.7 * s);
+    cairo_stroke(cr);
+    if (pose.held == Held::Thumb || pose.held == Held::Pointer) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, hx - side * 1 * s, hy - 3 * s);
+        cairo_line_to(cr, hx - side * 1 * s, hy - 10 * s);
+        SetColour(cr, Shade(skin, -0.4), 0.7);
+        cairo_set_line_width(cr, 3.6 * s);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_move_to(cr, hx - side * 1 * s, hy - 3 * s);
+        cairo_line_to(cr, hx - side * 1 * s, hy - 10 * s);
+        SetColour(cr, skin);
+        cairo_set_line_width(cr, 2.4 * s);
+        cairo_stroke(cr);
+    }
+    if (pose.held == Held::Open) {
+        SetColour(cr, Shade(skin, -0.4), 0.6);
+        cairo_set_line_width(cr, 0.6 * s);
+        for (int i = -1; i <= 1; ++i) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, hx + i * 1.8 * s, hy - 4.5 * s);
+            cairo_line_to(cr, hx + i * 1.8 * s, hy - 1.5 * s);
+            cairo_stroke(cr);
+        }
+    }
+}
+
+void DrawOverlay(cairo_t* cr, const Frame& f, const Pose& pose) {
+    const double s = f.s, cx = f.cx + pose.headDx * s, cy = f.cy + pose.headDy * s, t = pose.phase;
+    if (t <= 0) return;
+    switch (pose.overlay) {
+        case Overlay::Sleep: {
+            cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+            for (int i = 0; i < 3; ++i) {
+                if (t < i / 3.0) break;
+                cairo_set_font_size(cr, (6 + i * 2) * s);
+                cairo_move_to(cr, cx + (18 + i * 6) * s, cy - (14 + i * 7) * s);
+                cairo_text_path(cr, "z");
+                SetColour(cr, look::kCream);
+                cairo_fill_preserve(cr);
+                SetColour(cr, look::kDeepBlue);
+                cairo_set_line_width(cr, 0.6 * s);
+                cairo_stroke(cr);
+            }
+            return;
+        }
+        case Overlay::Hearts:
+            for (int i = 0; i < 3; ++i) {
+                Heart(cr, cx + (16 + i * 5) * s, cy - (4 + t * 12 + i * 6) * s, (2.5 + i * 0.6) * s);
+                FillShaded(cr, {220, 40, 80}, cx + 18 * s, cy - 10 * s, 6 * s, 0.5);
+            }
+            return;
+        case Overlay::Sparkles:
+            for (int i = 0; i < 5; ++i) {
+                const double a = i * 2 * kPi / 5 + t * 2;
+                Star(cr, cx + std::cos(a) * 24 * s, cy - 6 * s + std::sin(a) * 20 * s, (1.5 + t * 1.5) * s);
+                SetColour(cr, look::kGold);
+                cairo_fill(cr);
+            }
+            return;
+        case Overlay::Stars:
+            for (int i = 0; i < 4; ++i) {
+                const double a = i * kPi / 2 + t * 3;
+                Star(cr, cx + std::cos(a) * 16 * s, cy - 24 * s + std::sin(a) * 4 * s, 2.8 * s);
+                FillShaded(cr, {250, 220, 60}, cx, cy - 24 * s, 6 * s, 0.4);
+            }
+            return;
+        case Overlay::Bolts:
+            SetColour(cr, {255, 236, 80});
+            cairo_set_line_width(cr, 1.6 * s);
+            for (int i = 0; i < 6; ++i) {
+                const double a = i * kPi / 3 + t;
+                double x = cx + std::cos(a) * 20 * s, y = cy + std::sin(a) * 22 * s;
+                cairo_new_path(cr);
+                cairo_move_to(cr, x, y);
+                for (int k = 0; k < 3; ++k) {
+                    x += std::cos(a) * 3 * s + (k % 2 ? 2 : -2) * s;
+                    y += std::sin(a) * 3 * s + (k % 2 ? -2 : 2) * s;
+                    cairo_line_to(cr, x, y);
+                }
+                cairo_stroke(cr);
+            }
+            return;
+        case Overlay::Splat: {
+            // Cream over the face, dripping as it slides.
+            cairo_new_path(cr);
+            for (int i = 0; i < 12; ++i) {
+                const double a = i * kPi / 6, r = (i % 2 ? 13 : 17) * s;
+                const double x = cx + std::cos(a) * r, y = cy + 2 * s + std::sin(a) * r * 0.9 + t * 3 * s;
+                if (i == 0)
+                    cairo_move_to(cr, x, y);
+                else
+                    cairo_line_to(cr, x, y);
+            }
+            cairo_close_path(cr);
+            FillShaded(cr, {250, 246, 236}, cx, cy, 18 * s, 0.2);
+            for (int i = -1; i <= 1; ++i) {
+                Ellipse(cr, cx + i * 7 * s, cy + (18 + t * 6) * s, 2 * s, (2 + t * 3) * s);
+                SetColour(cr, {250, 246, 236});
+                cairo_fill(cr);
+            }
+            Ellipse(cr, cx + 4 * s, cy - 8 * s, 3 * s, 2 * s);
+            SetColour(cr, {200, 40, 50});
+            cairo_fill(cr);
+            return;
+        }
+        case Overlay::Puffs:
+            for (int i = 0; i < 3; ++i) {
+                Ellipse(cr, cx + (i - 1) * 7 * s, cy + (4 - t * 8 - i * 2) * s, (2 + t * 3) * s, (2 + t * 3) * s);
+                SetColour(cr, {236, 236, 240}, 0.8 - t * 0.4);
+                cairo_fill(cr);
+            }
+            return;
+        case Overlay::Bubble:
+            Ellipse(cr, cx, cy + 13 * s, (2 + t * 8) * s, (2 + t * 8) * s);
+            FillShaded(cr, {244, 130, 190}, cx, cy + 12 * s, (3 + t * 8) * s, 0.45);
+            return;
+        case Overlay::Notes: {
+            cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+            cairo_set_font_size(cr, 9 * s);
+            for (int i = 0; i < 2; ++i) {
+                cairo_move_to(cr, cx + (16 + i * 8) * s, cy - (6 + t * 10 + i * 6) * s);
+                cairo_text_path(cr, "\xe2\x99\xaa");
+                SetColour(cr, look::kGold);
+                cairo_fill(cr);
+            }
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+}  // namespace
+
+void DrawPosedFigure(cairo_t* cr, const Frame& f, const Face& face, const Pose& pose) {
+    const Expression& e = pose.e;
+    if (pose.flash) cairo_push_group(cr);
+    // The head turns about the neck.
+    auto headTransform = [&]() {
+        cairo_translate(cr, pose.headDx * f.s, pose.headDy * f.s);
+        cairo_translate(cr, f.cx, f.cy + 20 * f.s);
+        cairo_rotate(cr, pose.tilt);
+        cairo_translate(cr, -f.cx, -(f.cy + 20 * f.s));
+    };
+    cairo_save(cr);
+    cairo_translate(cr, 0, pose.bodyDy * f.s);
+    cairo_save(cr);
+    headTransform();
     DrawExtras(cr, f, face);
     DrawHairBack(cr, f, face);
+    cairo_restore(cr);
     DrawTorso(cr, f, face);
     DrawNeck(cr, f, face);
     DrawClothes(cr, f, face);
+    cairo_save(cr);
+    headTransform();
     DrawEars(cr, f, face);
     DrawHead(cr, f, face, 0);
     for (bool left : {true, false}) {
-        DrawEye(cr, f, face, left, e.blink, 2);
-        DrawEye(cr, f, face, left, e.blink, 1);
-        DrawEye(cr, f, face, left, e.blink, 0);
+        DrawEye(cr, f, face, left, e.blink, 2, e.gazeX, e.gazeY);
+        DrawEye(cr, f, face, left, e.blink, 1, e.gazeX, e.gazeY);
+        DrawEye(cr, f, face, left, e.blink, 0, e.gazeX, e.gazeY);
     }
     DrawNose(cr, f, face);
     DrawMouth(cr, f, face, e.mouth, -1);
@@ -1275,6 +1504,25 @@ void DrawFigure(cairo_t* cr, const Frame& f, const Face& face, const Expression&
     DrawHairFront(cr, f, face);
     DrawHat(cr, f, face);
     DrawGlasses(cr, f, face);
+    cairo_restore(cr);
+    DrawHeld(cr, f, face, pose);
+    cairo_restore(cr);
+    if (pose.flash) {
+        // A shock: the figure shown bright and cold for the frame.
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        cairo_set_source_rgba(cr, 0.7, 0.85, 1.0, 0.45);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
+    DrawOverlay(cr, f, pose);
+}
+
+void DrawFigure(cairo_t* cr, const Frame& f, const Face& face, const Expression& e) {
+    Pose pose;
+    pose.e = e;
+    DrawPosedFigure(cr, f, face, pose);
 }
 
 }  // namespace faceart

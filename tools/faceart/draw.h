@@ -129,6 +129,24 @@ struct Expression {
     int mouth = 0;
     double blink = 0;
     int brow = 0;  // 0 level, 1 raised, 2 knit
+    // Where the eyes look, in pixels.
+    double gazeX = 0, gazeY = 0;
+};
+
+enum class Held { None, Open, Fist, Thumb, Mug, Food, Pointer, Glove };
+enum class Overlay { None, Sleep, Hearts, Sparkles, Stars, Bolts, Splat, Puffs, Bubble, Notes };
+
+// One frame of an animation: the head moved and turned, a hand with what it holds, an overlay.
+struct Pose {
+    Expression e;
+    double headDx = 0, headDy = 0, tilt = 0;
+    double bodyDy = 0;
+    Held held = Held::None;
+    double handX = 0, handY = 0;
+    Colour prop{200, 60, 50};
+    Overlay overlay = Overlay::None;
+    double phase = 0;  // 0 to 1: how far the overlay has grown
+    bool flash = false;
 };
 
 double BlinkOfCel(int cel);
@@ -144,7 +162,8 @@ void DrawNeck(cairo_t* cr, const Frame& f, const Face& face);
 void DrawHairBack(cairo_t* cr, const Frame& f, const Face& face);
 void DrawEars(cairo_t* cr, const Frame& f, const Face& face);
 void DrawHead(cairo_t* cr, const Frame& f, const Face& face, double jaw);
-void DrawEye(cairo_t* cr, const Frame& f, const Face& face, bool left, double blink, int layer);
+void DrawEye(cairo_t* cr, const Frame& f, const Face& face, bool left, double blink, int layer, double gazeX = 0,
+             double gazeY = 0);
 void DrawBrow(cairo_t* cr, const Frame& f, const Face& face, bool left, int shape);
 void DrawNose(cairo_t* cr, const Frame& f, const Face& face);
 // layer: -1 all, 0 lips, 1 teeth, 2 inside
@@ -155,7 +174,8 @@ void DrawHat(cairo_t* cr, const Frame& f, const Face& face);
 void DrawGlasses(cairo_t* cr, const Frame& f, const Face& face);
 void DrawExtras(cairo_t* cr, const Frame& f, const Face& face);
 
-// The whole figure with an expression.
+// The whole figure with an expression, or in a pose.
 void DrawFigure(cairo_t* cr, const Frame& f, const Face& face, const Expression& e);
+void DrawPosedFigure(cairo_t* cr, const Frame& f, const Face& face, const Pose& pose);
 
 }  // namespace faceart

@@ -23,6 +23,7 @@
 #include "shell/characterfigures.h"
 #include "shell/face.h"
 #include "shell/facemakerresource.h"
+#include "tools/faceart/animations.h"
 #include "tools/faceart/draw.h"
 #include "tools/faceart/figures.h"
 #include "tools/faceart/pieces.h"
@@ -112,6 +113,43 @@ bool WriteFigures(const fs::path& folder, std::vector<Picture>& sheetFigures, st
     return true;
 }
 
+const CharacterFigure* FindFigure(int id) {
+    for (const CharacterFigure& figure : kCharacterFigures)
+        if (figure.id == id) return &figure;
+    return nullptr;
+}
+
+// Every animation: its keyframes as whole figures, mirrored one above for characters of kind 1,
+// and a cue list per variant.
+bool WriteAnimations(const fs::path& folder, std::vector<Picture>& sheet) {
+    for (const CharacterAnimation& animation : kCharacterAnimations) {
+        const CharacterFigure* figure = FindFigure(animation.id);
+        if (!figure) return false;
+        const Face face = CharacterFace(figure->name);
+        std::vector<Picture> cels;
+        for (const Pose& pose : AnimationPoses(animation.name, face)) {
+            Canvas canvas(FIGURE_WIDTH, FIGURE_HEIGHT);
+            DrawPosedFigure(canvas.Cr(), kFigureFrame, face, pose);
+            cels.push_back(canvas.Take());
+        }
+        if (!WriteBytes(folder / (std::to_string(animation.picture) + ".tex"), SpriteBytes(cels))) return false;
+        if (figure->kind == 1) {
+            std::vector<Picture> mirrored;
+            for (const Picture& cel : cels) mirrored.push_back(MirrorPicture(cel));
+            if (!WriteBytes(folder / (std::to_string(animation.picture + 1) + ".tex"), SpriteBytes(mirrored)))
+                return false;
+        }
+        for (int v = 0; v < animation.variants; ++v)
+            if (!WriteBytes(folder / (std::to_string(animation.picture + v) + ".cds"),
+                            AnimationCues(v, animation.kind)))
+                return false;
+        // A few on the sheet: every eleventh animation's keyframes.
+        if ((&animation - kCharacterAnimations) % 23 == 0)
+            for (size_t i = 1; i < cels.size(); ++i) sheet.push_back(cels[i]);
+    }
+    return true;
+}
+
 void PutOnSheet(cairo_t* cr, const Picture& p, double x, double y) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height);
     unsigned char* data = cairo_image_surface_get_data(s);
@@ -137,7 +175,11 @@ bool WriteContactSheet(const char* path, const std::vector<Picture>& figures, co
     const int zoomRowH = (kRegionBottom - kRegionTop) * 2 + 6;
     const int celRows = (int(cels.size()) + 9) / 10;
     const int faceRows = (int(faces.size()) + columns - 1) / columns;
-    const int width = columns * cellW + 8, height = (figureRows + faceRows) * cellH + celRows * zoomRowH + 24;
+    // Close-ups of a few figures at three times their size, to judge the drawing.
+    const int closeups = 6, closeW = FIGURE_WIDTH * 3 + 8, closeH = FIGURE_HEIGHT * 3 + 8;
+    const int width = columns * cellW + 8;
+    const int closeRows = (closeups + width / closeW - 1) / (width / closeW);
+    const int height = (figureRows + faceRows) * cellH + celRows * zoomRowH + closeRows * closeH + 32;
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(sheet);
     SetColour(cr, look::kBaize);
@@ -162,6 +204,15 @@ bool WriteContactSheet(const char* path, const std::vector<Picture>& figures, co
     y += celRows * zoomRowH + 8;
     for (size_t i = 0; i < faces.size(); ++i)
         PutOnSheet(cr, faces[i], 8 + int(i % columns) * cellW, y + int(i / columns) * cellH);
+    y += faceRows * cellH + 8;
+    const int perCloseRow = width / closeW;
+    for (int i = 0; i < closeups && size_t(i * 5) < figures.size(); ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 8 + (i % perCloseRow) * closeW, y + (i / perCloseRow) * closeH);
+        cairo_scale(cr, 3, 3);
+        PutOnSheet(cr, figures[size_t(i * 5)], 0, 0);
+        cairo_restore(cr);
+    }
     cairo_destroy(cr);
     const bool ok = cairo_surface_write_to_png(sheet, path) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(sheet);
@@ -181,7 +232,10 @@ int main(int argc, char** argv) {
     for (const auto& entry : fs::directory_iterator(mainFolder, error)) fs::remove(entry.path(), error);
     std::vector<Picture> figures, cels, faces;
     if (!WriteFigures(mainFolder, figures, cels)) return 1;
+    std::vector<Picture> animations;
+    if (!WriteAnimations(mainFolder, animations)) return 1;
     if (!WriteFacePieces(mainFolder, programFolder, faces)) return 1;
+    faces.insert(faces.begin(), animations.begin(), animations.end());
     if (!WriteContactSheet(argv[3], figures, cels, faces)) {
         std::fprintf(stderr, "faceart: cannot write %s\n", argv[3]);
         return 1;

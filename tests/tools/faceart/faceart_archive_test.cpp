@@ -154,6 +154,34 @@ TEST_F(FaceArtArchive, EveryCharacterLooksDifferent) {
                 << kCharacterFigures[a].name << " and " << kCharacterFigures[b].name;
 }
 
+TEST_F(FaceArtArchive, EveryAnimationHasItsPicturesAndCueLists) {
+    for (const CharacterAnimation& animation : kCharacterAnimations) {
+        SCOPED_TRACE(animation.name + std::string(" ") + std::to_string(animation.picture));
+        int kind = -1;
+        for (const CharacterFigure& figure : kCharacterFigures)
+            if (figure.id == animation.id) kind = figure.kind;
+        ASSERT_GE(kind, 0);
+        auto sprite = LoadSprite(*s_main, animation.picture);
+        ASSERT_NE(sprite, nullptr);
+        const int cels = sprite->image.GetCelCount(0);
+        ASSERT_GE(cels, 2);
+        // The first cel is the figure at rest, so an animation starts where the portrait is.
+        EXPECT_GT(sprite->image.GetWidth(0, 0), FIGURE_WIDTH / 2);
+        if (kind == 1) {
+            auto mirrored = LoadSprite(*s_main, animation.picture + 1);
+            ASSERT_NE(mirrored, nullptr);
+            EXPECT_EQ(mirrored->image.GetCelCount(0), cels);
+        }
+        for (int variant = 0; variant < animation.variants; ++variant) {
+            std::vector<uint8_t> cues;
+            ASSERT_TRUE(ReadEntry(*s_main, kResCDS, animation.picture + variant, cues)) << variant;
+            ASSERT_FALSE(cues.empty());
+            ASSERT_EQ(cues.size() % 2, 0u);
+            for (size_t i = 0; i < cues.size(); i += 2) EXPECT_LT(cues[i], cels);
+        }
+    }
+}
+
 // The catalogue's sections as the face maker reads them: keys 1 upward until one is missing.
 std::map<std::string, std::vector<int>> ParseCatalogue(const std::string& text) {
     std::map<std::string, std::map<int, int>> keys;
