@@ -34,7 +34,8 @@ bool ReadFileBytes(const fs::path& path, std::vector<uint8_t>& out) {
     out.clear();
     uint8_t buffer[4096];
     size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.insert(out.end(), buffer, buffer + got);
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        out.insert(out.end(), buffer, buffer + got);
     const bool ok = !std::ferror(file);
     std::fclose(file);
     return ok;

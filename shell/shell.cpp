@@ -139,7 +139,8 @@ bool Shell::AreFacePartsAvailable(const int32_t pieces[FACE_CATEGORY_COUNT]) {
     FMResourceManager* manager = room ? room->GetFaceResourceManager() : nullptr;
     if (!manager) return true;
     if (!manager->HasResources()) {
-        const std::string text = FormatText(GetString("SID_SHELL_MISSINGFACECREAT_FORMAT"), {g_sAppTitle.c_str()});
+        const std::string text =
+            FormatText(GetString("SID_SHELL_MISSINGFACECREAT_FORMAT"), {g_sAppTitle.c_str()});
         ShowMessageBox(text.c_str(), g_sAppTitle.c_str(), plat::MB_OK);
         return true;
     }

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/paths.h"
 #include "kivlib/platform/prf.h"
 #include "kivlib/platform/resman.h"
-#include "kivlib/platform/userfolder.h"
 #include "kivlib/platform/resource.h"
-#include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/tsprite.h"
+#include "kivlib/platform/userfolder.h"
 #include "kivlib/platform/window.h"
 #include "shell/characterfigures.h"
 #include "shell/face.h"
@@ -131,8 +131,8 @@ TEST_F(FaceFiles, DamagedFilesAreRefusedWithTheirReason) {
 TEST_F(FaceFiles, AProfileNamesItsFaceAsSevenDigits) {
     EXPECT_TRUE(IsProfileFaceFileName("0000000.fac"));
     EXPECT_TRUE(IsProfileFaceFileName("0000999.fac"));
-    for (const char* name : {"000000.fac", "00000000.fac", "000000a.fac", "0000001.FAC", "0000001.voc",
-                             "../00001.fac", ""})
+    for (const char* name :
+         {"000000.fac", "00000000.fac", "000000a.fac", "0000001.FAC", "0000001.voc", "../00001.fac", ""})
         EXPECT_FALSE(IsProfileFaceFileName(name)) << name;
     EXPECT_FALSE(IsProfileFaceFileName(nullptr));
 }
@@ -595,7 +595,8 @@ protected:
                        int right, int bottom) {
         int n = 0;
         for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x) n += a[size_t((kY + y) * 200 + kX + x)] != b[size_t((kY + y) * 200 + kX + x)];
+            for (int x = left; x < right; ++x)
+                n += a[size_t((kY + y) * 200 + kX + x)] != b[size_t((kY + y) * 200 + kX + x)];
         return n;
     }
 

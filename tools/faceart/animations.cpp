@@ -98,7 +98,7 @@ std::vector<Pose> Keyframes(const std::string& name, const Face& face) {
             hand(2, Held::Fist, 8, 4), hand(1, Held::Fist, -8, 4);
     } else if (Has(name, "DRINK") || Has(name, "COFFEE") || Has(name, "BOTTLE") || Has(name, "MUG") ||
                Has(name, "BBQ")) {
-        const Colour mug = Has(name, "COFFEE") ? Colour{240, 240, 236}
+        const Colour mug = Has(name, "COFFEE")   ? Colour{240, 240, 236}
                            : Has(name, "BOTTLE") ? Colour{120, 190, 230}
                                                  : Colour{150, 100, 50};
         for (int i = 1; i < 4; ++i) k[size_t(i)].prop = mug;
@@ -111,10 +111,11 @@ std::vector<Pose> Keyframes(const std::string& name, const Face& face) {
         k[3].e.brow = 1;
     } else if (Has(name, "EAT") || Has(name, "PIE") || Has(name, "APPLE") || Has(name, "PEAR") ||
                Has(name, "SALAD") || Has(name, "CELERY") || Has(name, "CANDY") || Has(name, "NIBBLE")) {
-        const Colour food = Has(name, "PEAR") || Has(name, "SALAD") || Has(name, "CELERY") ? Colour{140, 190, 60}
-                            : Has(name, "CANDY")                                         ? Colour{250, 160, 200}
-                            : Has(name, "PIE")                                           ? Colour{220, 170, 90}
-                                                                                         : Colour{210, 40, 40};
+        const Colour food = Has(name, "PEAR") || Has(name, "SALAD") || Has(name, "CELERY")
+                                ? Colour{140, 190, 60}
+                            : Has(name, "CANDY") ? Colour{250, 160, 200}
+                            : Has(name, "PIE")   ? Colour{220, 170, 90}
+                                                 : Colour{210, 40, 40};
         for (int i = 1; i < 4; ++i) k[size_t(i)].prop = food;
         hand(1, Held::Food, 20, 30);
         hand(2, Held::Food, 6, 20);
@@ -124,8 +125,8 @@ std::vector<Pose> Keyframes(const std::string& name, const Face& face) {
         k[3].e.blink = 0.3;
     } else if (Has(name, "THUMBS_UP") || Has(name, "WAVE") || Has(name, "CLAP") || Has(name, "FIST") ||
                Has(name, "SHOW_RING") || Has(name, "BJ_") || Has(name, "POMPERO") || Has(name, "FRAME")) {
-        const Held held = Has(name, "THUMBS") ? Held::Thumb
-                          : Has(name, "FIST") ? Held::Fist
+        const Held held = Has(name, "THUMBS")                             ? Held::Thumb
+                          : Has(name, "FIST")                             ? Held::Fist
                           : Has(name, "BJ_HIT") || Has(name, "BJ_DOUBLE") ? Held::Pointer
                                                                           : Held::Open;
         const bool low = Has(name, "BJ_HIT") || Has(name, "BJ_STAND");
@@ -162,7 +163,8 @@ std::vector<Pose> Keyframes(const std::string& name, const Face& face) {
             k[size_t(i)].bodyDy = i % 2 ? 1 : 0;
             k[size_t(i)].headDy = i % 2 ? 1 : -1;
             k[size_t(i)].e.blink = i == 2 ? 1 : 0;
-            k[size_t(i)].overlay = Has(name, "HEADPHONES") || Has(name, "DANCE") ? Overlay::Notes : Overlay::None;
+            k[size_t(i)].overlay =
+                Has(name, "HEADPHONES") || Has(name, "DANCE") ? Overlay::Notes : Overlay::None;
             k[size_t(i)].phase = i / 3.0;
         }
     } else if (Has(name, "SNORT") || Has(name, "BLOW_SMOKE") || Has(name, "BUBBLE")) {
@@ -187,7 +189,8 @@ std::vector<Pose> Keyframes(const std::string& name, const Face& face) {
         k[3].tilt = 0.04;
     } else {
         // Grooming and fidgeting: a hand goes up to the face, the head leans into it.
-        const bool chin = Has(name, "CHIN") || Has(name, "BEARD") || Has(name, "TEETH") || Has(name, "LIPSTICK");
+        const bool chin =
+            Has(name, "CHIN") || Has(name, "BEARD") || Has(name, "TEETH") || Has(name, "LIPSTICK");
         const bool ear = Has(name, "EAR") || Has(name, "HAIR") || Has(name, "HEAD") || Has(name, "TEMPLE") ||
                          Has(name, "HAT") || Has(name, "GLASSES") || Has(name, "WIG") || Has(name, "EYE");
         const double y = chin ? 18 : ear ? -8 : 6;

@@ -293,8 +293,8 @@ void DrawClothes(cairo_t* cr, const Frame& f, const Face& face) {
                 cairo_line_to(cr, cx, top + 28 * s);
                 cairo_line_to(cr, cx - 3.2 * s, top + 24 * s);
                 cairo_close_path(cr);
-                FillShaded(cr, face.collar == Collar::Jacket ? look::kWine : face.clothesTrim, cx, top + 12 * s,
-                           10 * s);
+                FillShaded(cr, face.collar == Collar::Jacket ? look::kWine : face.clothesTrim, cx,
+                           top + 12 * s, 10 * s);
             }
             if (face.collar == Collar::Bow) {
                 cairo_new_path(cr);
@@ -505,8 +505,8 @@ void DrawHead(cairo_t* cr, const Frame& f, const Face& face, double jaw) {
     }
     if (face.blush || face.species == Species::Pig) {
         for (int side : {-1, 1}) {
-            cairo_pattern_t* p = cairo_pattern_create_radial(cx + side * 11 * s, cy + 7 * s, 0, cx + side * 11 * s,
-                                                             cy + 7 * s, 5 * s);
+            cairo_pattern_t* p = cairo_pattern_create_radial(cx + side * 11 * s, cy + 7 * s, 0,
+                                                             cx + side * 11 * s, cy + 7 * s, 5 * s);
             cairo_pattern_add_color_stop_rgba(p, 0, 0.9, 0.4, 0.4, 0.45);
             cairo_pattern_add_color_stop_rgba(p, 1, 0.9, 0.4, 0.4, 0);
             cairo_set_source(cr, p);
@@ -529,8 +529,8 @@ void DrawHead(cairo_t* cr, const Frame& f, const Face& face, double jaw) {
         for (int side : {-1, 1}) {
             cairo_new_path(cr);
             cairo_move_to(cr, cx + side * 5 * s, cy + 6 * s);
-            cairo_curve_to(cr, cx + side * 8 * s, cy + 9 * s, cx + side * 9 * s, cy + 12 * s, cx + side * 9 * s,
-                           cy + 15 * s);
+            cairo_curve_to(cr, cx + side * 8 * s, cy + 9 * s, cx + side * 9 * s, cy + 12 * s,
+                           cx + side * 9 * s, cy + 15 * s);
             cairo_stroke(cr);
         }
         cairo_new_path(cr);
@@ -606,7 +606,8 @@ void DrawEye(cairo_t* cr, const Frame& f, const Face& face, bool left, double bl
         SetColour(cr, {36, 26, 24});
         if (blink >= 0.99) {
             cairo_move_to(cr, ex - rx, ey + ry * 0.6);
-            cairo_curve_to(cr, ex - rx * 0.4, ey + ry * 1.1, ex + rx * 0.4, ey + ry * 1.1, ex + rx, ey + ry * 0.6);
+            cairo_curve_to(cr, ex - rx * 0.4, ey + ry * 1.1, ex + rx * 0.4, ey + ry * 1.1, ex + rx,
+                           ey + ry * 0.6);
         } else {
             const double lift = (1 - blink) * ry;
             cairo_move_to(cr, ex - rx, std::min(ey, edge + lift * 0.6));
@@ -722,7 +723,10 @@ void DrawNose(cairo_t* cr, const Frame& f, const Face& face) {
 void DrawMouth(cairo_t* cr, const Frame& f, const Face& face, int shape, int layer) {
     const MouthShapeInfo& m = kMouths[std::clamp(shape, 0, 14)];
     const double s = f.s * face.headScale, cx = f.cx;
-    const double my = f.cy + (face.species == Species::Pig ? 14 : face.species == Species::Dog ? 13.5 : 12.5) * s;
+    const double my = f.cy + (face.species == Species::Pig   ? 14
+                              : face.species == Species::Dog ? 13.5
+                                                             : 12.5) *
+                                 s;
     const double hw = 5.2 * s * face.mouthWidth * m.width;
     const double open = m.open * 4.2 * s;
     const Colour lip = face.lips, dark = {70, 18, 24};
@@ -855,22 +859,26 @@ void DrawBeard(cairo_t* cr, const Frame& f, const Face& face, int shape) {
             const double length = face.beard == BeardStyle::Long ? 20 : 8;
             cairo_new_path(cr);
             cairo_move_to(cr, cx - rx, cy + 1 * s);
-            cairo_curve_to(cr, cx - rx, cy + ry + length * s * 0.5, cx - rx * 0.4, cy + ry + length * s + open, cx,
-                           cy + ry + length * s + open);
-            cairo_curve_to(cr, cx + rx * 0.4, cy + ry + length * s + open, cx + rx, cy + ry + length * s * 0.5,
-                           cx + rx, cy + 1 * s);
+            cairo_curve_to(cr, cx - rx, cy + ry + length * s * 0.5, cx - rx * 0.4,
+                           cy + ry + length * s + open, cx, cy + ry + length * s + open);
+            cairo_curve_to(cr, cx + rx * 0.4, cy + ry + length * s + open, cx + rx,
+                           cy + ry + length * s * 0.5, cx + rx, cy + 1 * s);
             cairo_line_to(cr, cx + rx - 4 * s, cy + 1 * s);
             if (face.beard == BeardStyle::Mutton) {
-                cairo_curve_to(cr, cx + rx - 4 * s, cy + 10 * s, cx + 8 * s, my + 2 * s, cx + 8 * s, my + open + 6 * s);
+                cairo_curve_to(cr, cx + rx - 4 * s, cy + 10 * s, cx + 8 * s, my + 2 * s, cx + 8 * s,
+                               my + open + 6 * s);
                 cairo_curve_to(cr, cx + 3 * s, my + open + 3 * s, cx - 3 * s, my + open + 3 * s, cx - 8 * s,
                                my + open + 6 * s);
-                cairo_curve_to(cr, cx - 8 * s, my + 2 * s, cx - rx + 4 * s, cy + 10 * s, cx - rx + 4 * s, cy + 1 * s);
+                cairo_curve_to(cr, cx - 8 * s, my + 2 * s, cx - rx + 4 * s, cy + 10 * s, cx - rx + 4 * s,
+                               cy + 1 * s);
             } else {
                 // Round the mouth, so it shows through.
-                cairo_curve_to(cr, cx + rx - 4 * s, cy + 10 * s, cx + 9 * s, my - 2 * s, cx + 7 * s, my + 1 * s);
+                cairo_curve_to(cr, cx + rx - 4 * s, cy + 10 * s, cx + 9 * s, my - 2 * s, cx + 7 * s,
+                               my + 1 * s);
                 cairo_curve_to(cr, cx + 6 * s, my + open * 1.2 + 3 * s, cx - 6 * s, my + open * 1.2 + 3 * s,
                                cx - 7 * s, my + 1 * s);
-                cairo_curve_to(cr, cx - 9 * s, my - 2 * s, cx - rx + 4 * s, cy + 10 * s, cx - rx + 4 * s, cy + 1 * s);
+                cairo_curve_to(cr, cx - 9 * s, my - 2 * s, cx - rx + 4 * s, cy + 10 * s, cx - rx + 4 * s,
+                               cy + 1 * s);
             }
             cairo_close_path(cr);
             FillShaded(cr, c, cx, cy + ry * 0.7, ry, 0.25);
@@ -916,8 +924,10 @@ void DrawHairFront(cairo_t* cr, const Frame& f, const Face& face) {
             return;
         case HairStyle::Crew:
             cairo_move_to(cr, cx - rx, cy - 6 * s);
-            cairo_curve_to(cr, cx - rx - 1 * s, top - 4 * s, cx + rx + 1 * s, top - 4 * s, cx + rx, cy - 6 * s);
-            cairo_curve_to(cr, cx + rx - 3 * s, cy - 14 * s, cx - rx + 3 * s, cy - 14 * s, cx - rx, cy - 6 * s);
+            cairo_curve_to(cr, cx - rx - 1 * s, top - 4 * s, cx + rx + 1 * s, top - 4 * s, cx + rx,
+                           cy - 6 * s);
+            cairo_curve_to(cr, cx + rx - 3 * s, cy - 14 * s, cx - rx + 3 * s, cy - 14 * s, cx - rx,
+                           cy - 6 * s);
             cairo_close_path(cr);
             FillHair(cr, face, cx, top + 4 * s, 20 * s);
             return;
@@ -930,7 +940,8 @@ void DrawHairFront(cairo_t* cr, const Frame& f, const Face& face) {
                 cairo_line_to(cr, x, baseY - 8 * s);
             }
             cairo_line_to(cr, cx + rx + 1 * s, cy - 4 * s);
-            cairo_curve_to(cr, cx + rx - 4 * s, cy - 13 * s, cx - rx + 4 * s, cy - 13 * s, cx - rx - 1 * s, cy - 4 * s);
+            cairo_curve_to(cr, cx + rx - 4 * s, cy - 13 * s, cx - rx + 4 * s, cy - 13 * s, cx - rx - 1 * s,
+                           cy - 4 * s);
             cairo_close_path(cr);
             FillHair(cr, face, cx, top, 24 * s);
             return;
@@ -942,8 +953,10 @@ void DrawHairFront(cairo_t* cr, const Frame& f, const Face& face) {
             return;
         case HairStyle::Afro:
             cairo_move_to(cr, cx - rx - 3 * s, cy - 2 * s);
-            cairo_curve_to(cr, cx - rx - 6 * s, top - 14 * s, cx + rx + 6 * s, top - 14 * s, cx + rx + 3 * s, cy - 2 * s);
-            cairo_curve_to(cr, cx + rx - 4 * s, cy - 14 * s, cx - rx + 4 * s, cy - 14 * s, cx - rx - 3 * s, cy - 2 * s);
+            cairo_curve_to(cr, cx - rx - 6 * s, top - 14 * s, cx + rx + 6 * s, top - 14 * s, cx + rx + 3 * s,
+                           cy - 2 * s);
+            cairo_curve_to(cr, cx + rx - 4 * s, cy - 14 * s, cx - rx + 4 * s, cy - 14 * s, cx - rx - 3 * s,
+                           cy - 2 * s);
             cairo_close_path(cr);
             FillHair(cr, face, cx, top - 2 * s, 26 * s);
             return;
@@ -962,9 +975,12 @@ void DrawHairFront(cairo_t* cr, const Frame& f, const Face& face) {
             return;
         case HairStyle::Quiff:
             cairo_move_to(cr, cx - rx, cy - 5 * s);
-            cairo_curve_to(cr, cx - rx - 1 * s, top - 3 * s, cx - 6 * s, top - 10 * s, cx + 8 * s, top - 7 * s);
-            cairo_curve_to(cr, cx + rx + 2 * s, top - 4 * s, cx + rx + 1 * s, cy - 10 * s, cx + rx, cy - 5 * s);
-            cairo_curve_to(cr, cx + rx - 3 * s, cy - 13 * s, cx - rx + 3 * s, cy - 13 * s, cx - rx, cy - 5 * s);
+            cairo_curve_to(cr, cx - rx - 1 * s, top - 3 * s, cx - 6 * s, top - 10 * s, cx + 8 * s,
+                           top - 7 * s);
+            cairo_curve_to(cr, cx + rx + 2 * s, top - 4 * s, cx + rx + 1 * s, cy - 10 * s, cx + rx,
+                           cy - 5 * s);
+            cairo_curve_to(cr, cx + rx - 3 * s, cy - 13 * s, cx - rx + 3 * s, cy - 13 * s, cx - rx,
+                           cy - 5 * s);
             cairo_close_path(cr);
             FillHair(cr, face, cx, top - 2 * s, 24 * s);
             HairShine(cr, cx, top + 4 * s, 16 * s, face.hair);
@@ -973,8 +989,10 @@ void DrawHairFront(cairo_t* cr, const Frame& f, const Face& face) {
             cairo_move_to(cr, cx - rx - 0.5 * s, cy - 2 * s);
             cairo_curve_to(cr, cx - rx - 2 * s, top - 4 * s, cx + rx + 2 * s, top - 4 * s, cx + rx + 0.5 * s,
                            cy - 2 * s);
-            cairo_curve_to(cr, cx + rx - 2 * s, cy - 10 * s, cx + 4 * s, cy - 13 * s, cx - 5 * s, top + 3 * s);
-            cairo_curve_to(cr, cx - 8 * s, cy - 10 * s, cx - rx + 2 * s, cy - 12 * s, cx - rx - 0.5 * s, cy - 2 * s);
+            cairo_curve_to(cr, cx + rx - 2 * s, cy - 10 * s, cx + 4 * s, cy - 13 * s, cx - 5 * s,
+                           top + 3 * s);
+            cairo_curve_to(cr, cx - 8 * s, cy - 10 * s, cx - rx + 2 * s, cy - 12 * s, cx - rx - 0.5 * s,
+                           cy - 2 * s);
             cairo_close_path(cr);
             FillHair(cr, face, cx, top + 2 * s, 24 * s);
             HairShine(cr, cx + 3 * s, top + 6 * s, 14 * s, face.hair);
@@ -986,10 +1004,11 @@ void DrawHairFront(cairo_t* cr, const Frame& f, const Face& face) {
             cairo_curve_to(cr, cx - rx - 3 * s, top - 5 * s, cx + rx + 3 * s, top - 5 * s, cx + rx + 1 * s,
                            cy + (fringe ? -2 : 0) * s);
             if (fringe) {
-                cairo_curve_to(cr, cx + rx - 2 * s, cy - 10 * s, cx - rx + 2 * s, cy - 10 * s, cx - rx - 1 * s,
-                               cy - 2 * s);
+                cairo_curve_to(cr, cx + rx - 2 * s, cy - 10 * s, cx - rx + 2 * s, cy - 10 * s,
+                               cx - rx - 1 * s, cy - 2 * s);
             } else {
-                cairo_curve_to(cr, cx + rx - 2 * s, cy - 10 * s, cx + 6 * s, cy - 14 * s, cx - 2 * s, cy - 14 * s);
+                cairo_curve_to(cr, cx + rx - 2 * s, cy - 10 * s, cx + 6 * s, cy - 14 * s, cx - 2 * s,
+                               cy - 14 * s);
                 cairo_curve_to(cr, cx - 8 * s, cy - 11 * s, cx - rx + 1 * s, cy - 9 * s, cx - rx - 1 * s, cy);
             }
             cairo_close_path(cr);
@@ -1035,7 +1054,8 @@ void DrawHat(cairo_t* cr, const Frame& f, const Face& face) {
         case HatStyle::Tricorn:
             cairo_move_to(cr, cx - rx - 10 * s, top + 6 * s);
             cairo_curve_to(cr, cx - rx, top - 14 * s, cx + rx, top - 14 * s, cx + rx + 10 * s, top + 6 * s);
-            cairo_curve_to(cr, cx + 8 * s, top + 1 * s, cx - 8 * s, top + 1 * s, cx - rx - 10 * s, top + 6 * s);
+            cairo_curve_to(cr, cx + 8 * s, top + 1 * s, cx - 8 * s, top + 1 * s, cx - rx - 10 * s,
+                           top + 6 * s);
             cairo_close_path(cr);
             FillShaded(cr, c, cx, top - 3 * s, 26 * s);
             // A skull badge.
@@ -1068,12 +1088,13 @@ void DrawHat(cairo_t* cr, const Frame& f, const Face& face) {
         case HatStyle::Beanie:
         case HatStyle::FurCap:
             cairo_move_to(cr, cx - rx - 1.5 * s, cy - 8 * s);
-            cairo_curve_to(cr, cx - rx - 2 * s, top - 10 * s, cx + rx + 2 * s, top - 10 * s, cx + rx + 1.5 * s,
-                           cy - 8 * s);
+            cairo_curve_to(cr, cx - rx - 2 * s, top - 10 * s, cx + rx + 2 * s, top - 10 * s,
+                           cx + rx + 1.5 * s, cy - 8 * s);
             cairo_close_path(cr);
             FillShaded(cr, c, cx, top, 24 * s);
             cairo_rectangle(cr, cx - rx - 2 * s, cy - 12 * s, 2 * rx + 4 * s, 5 * s);
-            FillShaded(cr, face.hat == HatStyle::FurCap ? Shade(c, 0.25) : Shade(c, -0.15), cx, cy - 10 * s, 20 * s);
+            FillShaded(cr, face.hat == HatStyle::FurCap ? Shade(c, 0.25) : Shade(c, -0.15), cx, cy - 10 * s,
+                       20 * s);
             if (face.hat == HatStyle::Beanie) {
                 Ellipse(cr, cx, top - 6 * s, 3.5 * s, 3.5 * s);
                 FillShaded(cr, face.clothesTrim, cx, top - 6 * s, 4 * s);
@@ -1090,7 +1111,8 @@ void DrawHat(cairo_t* cr, const Frame& f, const Face& face) {
                 cairo_move_to(cr, cx - rx + 1 * s, top + 6 * s);
                 cairo_line_to(cr, cx - rx + 3 * s, top - 9 * s);
                 cairo_curve_to(cr, cx - 4 * s, top - 11 * s, cx - 2 * s, top - 7 * s, cx, top - 7 * s);
-                cairo_curve_to(cr, cx + 2 * s, top - 7 * s, cx + 4 * s, top - 11 * s, cx + rx - 3 * s, top - 9 * s);
+                cairo_curve_to(cr, cx + 2 * s, top - 7 * s, cx + 4 * s, top - 11 * s, cx + rx - 3 * s,
+                               top - 9 * s);
                 cairo_line_to(cr, cx + rx - 1 * s, top + 6 * s);
                 cairo_close_path(cr);
             }
@@ -1115,7 +1137,8 @@ void DrawHat(cairo_t* cr, const Frame& f, const Face& face) {
             return;
         case HatStyle::Visor:
             cairo_move_to(cr, cx - rx - 1 * s, cy - 10 * s);
-            cairo_curve_to(cr, cx - 6 * s, cy - 16 * s, cx + 6 * s, cy - 16 * s, cx + rx + 1 * s, cy - 10 * s);
+            cairo_curve_to(cr, cx - 6 * s, cy - 16 * s, cx + 6 * s, cy - 16 * s, cx + rx + 1 * s,
+                           cy - 10 * s);
             cairo_curve_to(cr, cx + 8 * s, cy - 5 * s, cx - 8 * s, cy - 5 * s, cx - rx - 1 * s, cy - 10 * s);
             cairo_close_path(cr);
             SetColour(cr, c, 0.75);
@@ -1148,7 +1171,8 @@ void DrawHat(cairo_t* cr, const Frame& f, const Face& face) {
             return;
         case HatStyle::Bandana:
             cairo_move_to(cr, cx - rx - 1 * s, cy - 8 * s);
-            cairo_curve_to(cr, cx - rx - 2 * s, top - 6 * s, cx + rx + 2 * s, top - 6 * s, cx + rx + 1 * s, cy - 8 * s);
+            cairo_curve_to(cr, cx - rx - 2 * s, top - 6 * s, cx + rx + 2 * s, top - 6 * s, cx + rx + 1 * s,
+                           cy - 8 * s);
             cairo_curve_to(cr, cx + 6 * s, cy - 13 * s, cx - 6 * s, cy - 13 * s, cx - rx - 1 * s, cy - 8 * s);
             cairo_close_path(cr);
             FillShaded(cr, c, cx, top + 2 * s, 22 * s);
@@ -1164,7 +1188,8 @@ void DrawHat(cairo_t* cr, const Frame& f, const Face& face) {
             return;
         case HatStyle::Cap:
             cairo_move_to(cr, cx - rx - 1 * s, cy - 8 * s);
-            cairo_curve_to(cr, cx - rx - 1 * s, top - 8 * s, cx + rx + 1 * s, top - 8 * s, cx + rx + 1 * s, cy - 8 * s);
+            cairo_curve_to(cr, cx - rx - 1 * s, top - 8 * s, cx + rx + 1 * s, top - 8 * s, cx + rx + 1 * s,
+                           cy - 8 * s);
             cairo_close_path(cr);
             FillShaded(cr, c, cx, top, 22 * s);
             Ellipse(cr, cx + 4 * s, cy - 8 * s, rx + 2 * s, 3 * s);
@@ -1212,7 +1237,8 @@ void DrawGlasses(cairo_t* cr, const Frame& f, const Face& face) {
         SetColour(cr, look::kGold);
         cairo_stroke(cr);
         cairo_move_to(cr, cx + gap + 4 * s, ey + 3 * s);
-        cairo_curve_to(cr, cx + gap + 6 * s, ey + 12 * s, cx + gap + 2 * s, ey + 20 * s, cx + gap + 8 * s, ey + 30 * s);
+        cairo_curve_to(cr, cx + gap + 6 * s, ey + 12 * s, cx + gap + 2 * s, ey + 20 * s, cx + gap + 8 * s,
+                       ey + 30 * s);
         SetColour(cr, look::kGold, 0.8);
         cairo_set_line_width(cr, 0.6 * s);
         cairo_stroke(cr);
@@ -1441,7 +1467,8 @@ void DrawOverlay(cairo_t* cr, const Frame& f, const Pose& pose) {
         }
         case Overlay::Puffs:
             for (int i = 0; i < 3; ++i) {
-                Ellipse(cr, cx + (i - 1) * 7 * s, cy + (4 - t * 8 - i * 2) * s, (2 + t * 3) * s, (2 + t * 3) * s);
+                Ellipse(cr, cx + (i - 1) * 7 * s, cy + (4 - t * 8 - i * 2) * s, (2 + t * 3) * s,
+                        (2 + t * 3) * s);
                 SetColour(cr, {236, 236, 240}, 0.8 - t * 0.4);
                 cairo_fill(cr);
             }

@@ -49,7 +49,7 @@ void Composite(Picture& a, const Picture& b, int x, int y);
 enum class HeadShape { Round, Oval, Long, Square, Wide, Heart };
 enum class HairStyle {
     None,
-    Bald,      // a fringe of hair at the sides
+    Bald,  // a fringe of hair at the sides
     Short,
     Crew,
     Parted,
@@ -162,8 +162,8 @@ void DrawNeck(cairo_t* cr, const Frame& f, const Face& face);
 void DrawHairBack(cairo_t* cr, const Frame& f, const Face& face);
 void DrawEars(cairo_t* cr, const Frame& f, const Face& face);
 void DrawHead(cairo_t* cr, const Frame& f, const Face& face, double jaw);
-void DrawEye(cairo_t* cr, const Frame& f, const Face& face, bool left, double blink, int layer, double gazeX = 0,
-             double gazeY = 0);
+void DrawEye(cairo_t* cr, const Frame& f, const Face& face, bool left, double blink, int layer,
+             double gazeX = 0, double gazeY = 0);
 void DrawBrow(cairo_t* cr, const Frame& f, const Face& face, bool left, int shape);
 void DrawNose(cairo_t* cr, const Frame& f, const Face& face);
 // layer: -1 all, 0 lips, 1 teeth, 2 inside

@@ -39,7 +39,8 @@ const Frame kFigureFrame{FIGURE_WIDTH / 2.0, 33, 1.0};
 
 std::vector<uint8_t> SpriteBytes(const std::vector<Picture>& cels) {
     TEX tex;
-    for (const Picture& cel : cels) tex.AddCel(cel.pixels.data(), cel.width, cel.height, TEX_KIND_DIRECT, true);
+    for (const Picture& cel : cels)
+        tex.AddCel(cel.pixels.data(), cel.width, cel.height, TEX_KIND_DIRECT, true);
     return tex.ToBytes();
 }
 
@@ -86,7 +87,8 @@ const std::vector<std::vector<uint8_t>> kBlinks = {
     {BLINK_LOWERED, 4, BLINK_HALF, 6, BLINK_MOSTLY, 10, BLINK_HALF, 6, BLINK_LOWERED, 4},
 };
 
-bool WriteFigures(const fs::path& folder, std::vector<Picture>& sheetFigures, std::vector<Picture>& sheetCels) {
+bool WriteFigures(const fs::path& folder, std::vector<Picture>& sheetFigures,
+                  std::vector<Picture>& sheetCels) {
     for (const CharacterFigure& figure : kCharacterFigures) {
         const Face face = CharacterFace(figure.name);
         const std::vector<Picture> cels = FigureCels(face);
@@ -94,10 +96,12 @@ bool WriteFigures(const fs::path& folder, std::vector<Picture>& sheetFigures, st
         if (figure.kind == 1) {
             std::vector<Picture> mirrored;
             for (const Picture& cel : cels) mirrored.push_back(MirrorPicture(cel));
-            if (!WriteBytes(folder / (std::to_string(figure.base + 1) + ".tex"), SpriteBytes(mirrored))) return false;
+            if (!WriteBytes(folder / (std::to_string(figure.base + 1) + ".tex"), SpriteBytes(mirrored)))
+                return false;
         }
         for (int v = 0; v < figure.blinks; ++v)
-            if (!WriteBytes(folder / (std::to_string(figure.base + v) + ".cds"), kBlinks[size_t(v)])) return false;
+            if (!WriteBytes(folder / (std::to_string(figure.base + v) + ".cds"), kBlinks[size_t(v)]))
+                return false;
         // The figure as a seat shows it: the expression cel behind the portrait.
         Picture shown = cels[0];
         Composite(shown, cels[FIGURE_PORTRAIT_CEL], 0, 0);
@@ -132,7 +136,8 @@ bool WriteAnimations(const fs::path& folder, std::vector<Picture>& sheet) {
             DrawPosedFigure(canvas.Cr(), kFigureFrame, face, pose);
             cels.push_back(canvas.Take());
         }
-        if (!WriteBytes(folder / (std::to_string(animation.picture) + ".tex"), SpriteBytes(cels))) return false;
+        if (!WriteBytes(folder / (std::to_string(animation.picture) + ".tex"), SpriteBytes(cels)))
+            return false;
         if (figure->kind == 1) {
             std::vector<Picture> mirrored;
             for (const Picture& cel : cels) mirrored.push_back(MirrorPicture(cel));
@@ -168,8 +173,8 @@ void PutOnSheet(cairo_t* cr, const Picture& p, double x, double y) {
     cairo_surface_destroy(s);
 }
 
-bool WriteContactSheet(const char* path, const std::vector<Picture>& figures, const std::vector<Picture>& cels,
-                       const std::vector<Picture>& faces) {
+bool WriteContactSheet(const char* path, const std::vector<Picture>& figures,
+                       const std::vector<Picture>& cels, const std::vector<Picture>& faces) {
     const int columns = 9, cellW = FIGURE_WIDTH + 8, cellH = FIGURE_HEIGHT + 8;
     const int figureRows = (int(figures.size()) + columns - 1) / columns;
     const int zoomRowH = (kRegionBottom - kRegionTop) * 2 + 6;

@@ -134,8 +134,8 @@ std::vector<Piece> Clothes() {
     return pieces;
 }
 
-const HeadShape kHeads[8] = {HeadShape::Oval,   HeadShape::Round, HeadShape::Long,  HeadShape::Square,
-                             HeadShape::Heart,  HeadShape::Wide,  HeadShape::Oval,  HeadShape::Round};
+const HeadShape kHeads[8] = {HeadShape::Oval,  HeadShape::Round, HeadShape::Long, HeadShape::Square,
+                             HeadShape::Heart, HeadShape::Wide,  HeadShape::Oval, HeadShape::Round};
 
 std::vector<Piece> Heads() {
     std::vector<Piece> pieces;
@@ -177,8 +177,9 @@ struct EyeLook {
     double size;
     bool lashes;
 };
-const EyeLook kEyes[8] = {{{70, 110, 170}, 1.0, false}, {{90, 60, 30}, 1.0, false},  {{60, 130, 80}, 1.0, true},
-                          {{70, 110, 170}, 1.1, true},  {{60, 40, 24}, 0.9, false},  {{120, 120, 130}, 1.0, false},
+const EyeLook kEyes[8] = {{{70, 110, 170}, 1.0, false}, {{90, 60, 30}, 1.0, false},
+                          {{60, 130, 80}, 1.0, true},   {{70, 110, 170}, 1.1, true},
+                          {{60, 40, 24}, 0.9, false},   {{120, 120, 130}, 1.0, false},
                           {{90, 60, 30}, 1.12, true},   {{80, 150, 150}, 0.95, true}};
 
 std::vector<Piece> Eyes(int category) {
@@ -197,8 +198,13 @@ std::vector<Piece> Eyes(int category) {
         for (int layer = 0; layer < 3; ++layer) {
             View view;
             for (int cel = 0; cel < 5; ++cel) {
-                const double blink = cel == 0 ? 0 : BlinkOfCel(cel == 1 ? 15 : cel == 2 ? 16 : cel == 3 ? 17 : 19);
-                view.push_back(Paint([&](cairo_t* cr) { DrawEye(cr, kFaceFrame, f, left, blink, layer); }, ax, 34));
+                const double blink = cel == 0 ? 0
+                                              : BlinkOfCel(cel == 1   ? 15
+                                                           : cel == 2 ? 16
+                                                           : cel == 3 ? 17
+                                                                      : 19);
+                view.push_back(
+                    Paint([&](cairo_t* cr) { DrawEye(cr, kFaceFrame, f, left, blink, layer); }, ax, 34));
             }
             piece.views.push_back(view);
         }
@@ -291,8 +297,8 @@ struct MouthLook {
     Colour lips;
     double width;
 };
-const MouthLook kMouthLooks[8] = {{{192, 96, 90}, 1.0},  {{200, 60, 80}, 0.95}, {{150, 80, 70}, 1.1},
-                                  {{210, 90, 110}, 0.9}, {{130, 70, 60}, 1.05}, {{180, 40, 50}, 1.0},
+const MouthLook kMouthLooks[8] = {{{192, 96, 90}, 1.0},   {{200, 60, 80}, 0.95},  {{150, 80, 70}, 1.1},
+                                  {{210, 90, 110}, 0.9},  {{130, 70, 60}, 1.05},  {{180, 40, 50}, 1.0},
                                   {{170, 110, 100}, 1.2}, {{200, 110, 120}, 0.85}};
 
 std::vector<Piece> Mouths() {
@@ -305,7 +311,8 @@ std::vector<Piece> Mouths() {
         for (int layer = 0; layer < 3; ++layer) {
             View view;
             for (int shape = 0; shape < 15; ++shape)
-                view.push_back(Paint([&](cairo_t* cr) { DrawMouth(cr, kFaceFrame, f, shape, layer); }, 50, 49));
+                view.push_back(
+                    Paint([&](cairo_t* cr) { DrawMouth(cr, kFaceFrame, f, shape, layer); }, 50, 49));
             piece.views.push_back(view);
         }
         pieces.push_back(piece);
@@ -315,7 +322,8 @@ std::vector<Piece> Mouths() {
 
 std::vector<Piece> Brows(int category) {
     const bool left = category == LBROW;
-    const Colour colours[6] = {{70, 46, 28}, {34, 30, 32}, {150, 80, 40}, {120, 110, 100}, {60, 40, 30}, {190, 150, 90}};
+    const Colour colours[6] = {{70, 46, 28},    {34, 30, 32}, {150, 80, 40},
+                               {120, 110, 100}, {60, 40, 30}, {190, 150, 90}};
     std::vector<Piece> pieces;
     for (int k = 0; k < 6; ++k) {
         Piece piece{PieceNumber(category, k), {}};
@@ -346,9 +354,10 @@ std::vector<Piece> Brows(int category) {
 }
 
 std::vector<Piece> FacialHair() {
-    const BeardStyle styles[7] = {BeardStyle::Moustache, BeardStyle::Handlebar, BeardStyle::Goatee, BeardStyle::Full,
-                                  BeardStyle::Stubble,   BeardStyle::Mutton,    BeardStyle::Long};
-    const Colour colours[7] = {{70, 44, 28}, {34, 30, 32}, {118, 64, 32}, {150, 60, 30},
+    const BeardStyle styles[7] = {BeardStyle::Moustache, BeardStyle::Handlebar, BeardStyle::Goatee,
+                                  BeardStyle::Full,      BeardStyle::Stubble,   BeardStyle::Mutton,
+                                  BeardStyle::Long};
+    const Colour colours[7] = {{70, 44, 28}, {34, 30, 32},    {118, 64, 32},  {150, 60, 30},
                                {60, 50, 40}, {200, 198, 206}, {230, 230, 226}};
     std::vector<Piece> pieces;
     for (int k = 0; k < 7; ++k) {
@@ -366,9 +375,10 @@ std::vector<Piece> FacialHair() {
 }
 
 std::vector<Piece> Glasses() {
-    const GlassesStyle styles[6] = {GlassesStyle::Round, GlassesStyle::Square, GlassesStyle::HalfMoon,
-                                    GlassesStyle::Shades, GlassesStyle::Cat,   GlassesStyle::Monocle};
-    const Colour colours[6] = {{60, 50, 40}, {30, 30, 34}, {226, 180, 74}, {20, 20, 24}, {140, 20, 50}, {226, 180, 74}};
+    const GlassesStyle styles[6] = {GlassesStyle::Round,  GlassesStyle::Square, GlassesStyle::HalfMoon,
+                                    GlassesStyle::Shades, GlassesStyle::Cat,    GlassesStyle::Monocle};
+    const Colour colours[6] = {{60, 50, 40}, {30, 30, 34},  {226, 180, 74},
+                               {20, 20, 24}, {140, 20, 50}, {226, 180, 74}};
     std::vector<Piece> pieces;
     for (int k = 0; k < 6; ++k) {
         Piece piece{PieceNumber(GLASSES, k), {}};
@@ -383,12 +393,14 @@ std::vector<Piece> Glasses() {
 
 std::vector<uint8_t> SpriteBytes(const View& view) {
     TEX tex;
-    for (const Picture& cel : view) tex.AddCel(cel.pixels.data(), cel.width, cel.height, TEX_KIND_DIRECT, true);
+    for (const Picture& cel : view)
+        tex.AddCel(cel.pixels.data(), cel.width, cel.height, TEX_KIND_DIRECT, true);
     return tex.ToBytes();
 }
 
 // The picture a face shows for picture index i of category c, as the face draws it at rest.
-const Picture* FacePicture(const std::map<int32_t, const Piece*>& byNumber, const FaceRecord& face, int c, int i) {
+const Picture* FacePicture(const std::map<int32_t, const Piece*>& byNumber, const FaceRecord& face, int c,
+                           int i) {
     const int32_t number = face.m_anPiece[c];
     auto found = byNumber.find(number);
     if (number == 0 || found == byNumber.end()) return nullptr;
@@ -412,7 +424,8 @@ Picture ComposeFace(const std::map<int32_t, const Piece*>& byNumber, const FaceR
         for (int i = 0; i < GetFaceCategoryPictures(c); ++i)
             if (const Picture* p = FacePicture(byNumber, face, c, i))
                 layers.push_back({GetFaceFeaturePriorityOffset(GetFaceCategoryFirstPicture(c) + i), p, c});
-    std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.priority < b.priority; });
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const Layer& a, const Layer& b) { return a.priority < b.priority; });
     Picture out(FACE_BOX_WIDTH + 8, FACE_BOX_HEIGHT);
     for (const Layer& layer : layers)
         Composite(out, *layer.picture, 4 + face.m_anOffsetX[layer.c], face.m_anOffsetY[layer.c]);
@@ -433,9 +446,9 @@ FaceRecord MakeFace(std::initializer_list<int> indexes, int tone) {
 }  // namespace
 
 bool WriteFacePieces(const fs::path& mainFolder, const fs::path& programFolder, std::vector<Picture>& faces) {
-    std::vector<Piece> categories[FACE_CATEGORY_COUNT] = {Torsos(),   Clothes(),     Heads(),     Eyes(LEYE),
-                                                          Eyes(REYE), Hair(),        Noses(),     Mouths(),
-                                                          Brows(LBROW), Brows(RBROW), FacialHair(), Glasses()};
+    std::vector<Piece> categories[FACE_CATEGORY_COUNT] = {
+        Torsos(), Clothes(), Heads(),      Eyes(LEYE),   Eyes(REYE),   Hair(),
+        Noses(),  Mouths(),  Brows(LBROW), Brows(RBROW), FacialHair(), Glasses()};
     // The face archive, written beside and renamed into place.
     std::error_code error;
     fs::create_directories(programFolder, error);
@@ -503,7 +516,8 @@ bool WriteFacePieces(const fs::path& mainFolder, const fs::path& programFolder, 
         const std::vector<uint8_t> record = EncodeFaceRecord(defaults[k]);
         uint8_t voice[4];
         StoreLE<int32_t>(voice, voices[k]);
-        if (!WriteFileAtomically((faceFolder / (std::string(name) + ".fac")).c_str(), record.data(), record.size()) ||
+        if (!WriteFileAtomically((faceFolder / (std::string(name) + ".fac")).c_str(), record.data(),
+                                 record.size()) ||
             !WriteFileAtomically((faceFolder / (std::string(name) + ".voc")).c_str(), voice, sizeof voice))
             return false;
         faces.push_back(ComposeFace(byNumber, defaults[k]));

@@ -195,7 +195,8 @@ std::map<std::string, std::vector<int>> ParseCatalogue(const std::string& text) 
             continue;
         }
         const size_t eq = line.find('=');
-        if (eq != std::string::npos) keys[section][std::atoi(line.substr(0, eq).c_str())] = std::atoi(line.c_str() + eq + 1);
+        if (eq != std::string::npos)
+            keys[section][std::atoi(line.substr(0, eq).c_str())] = std::atoi(line.c_str() + eq + 1);
     }
     std::map<std::string, std::vector<int>> lists;
     for (auto& [name, entries] : keys)
@@ -213,7 +214,7 @@ TEST_F(FaceArtArchive, EveryCataloguedPieceHasTheViewsAndCelsAFaceReads) {
     struct Need {
         int views, cels;
     };
-    const Need needs[FACE_CATEGORY_COUNT] = {{1, 5}, {1, 1}, {4, 5}, {3, 5}, {3, 5},  {1, 2},
+    const Need needs[FACE_CATEGORY_COUNT] = {{1, 5}, {1, 1},  {4, 5}, {3, 5}, {3, 5},  {1, 2},
                                              {3, 1}, {3, 15}, {3, 3}, {3, 3}, {1, 15}, {1, 1}};
     std::set<int> numbers;
     for (int c = 0; c < FACE_CATEGORY_COUNT; ++c) {
@@ -231,7 +232,8 @@ TEST_F(FaceArtArchive, EveryCataloguedPieceHasTheViewsAndCelsAFaceReads) {
                 // Every picture stays inside the face box, so the offset limits are sound.
                 for (int cel = 0; cel < sprite->image.GetCelCount(0); ++cel) {
                     EXPECT_GE(sprite->image.GetCelOriginX(0, cel), 0);
-                    EXPECT_LE(sprite->image.GetCelOriginX(0, cel) + sprite->image.GetWidth(0, cel), FACE_BOX_WIDTH);
+                    EXPECT_LE(sprite->image.GetCelOriginX(0, cel) + sprite->image.GetWidth(0, cel),
+                              FACE_BOX_WIDTH);
                     EXPECT_LE(sprite->image.GetCelOriginY(0, cel) + sprite->image.GetHeight(0, cel),
                               FACE_BOX_HEIGHT);
                 }
