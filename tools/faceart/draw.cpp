@@ -1360,19 +1360,29 @@ void DrawHeld(cairo_t* cr, const Frame& f, const Face& face, const Pose& pose) {
     SetColour(cr, Shade(skin, -0.4), 0.6);
     cairo_set_line_width(cr, 0.7 * s);
     cairo_stroke(cr);
+    if (pose.held == Held::Thumb || pose.held == Held::Fist) {
+        // Curled fingers across the front of the fist.
+        SetColour(cr, Shade(skin, -0.45), 0.7);
+        cairo_set_line_width(cr, 0.6 * s);
+        for (int i = -1; i <= 1; ++i) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, hx - 3.5 * s, hy + i * 1.7 * s);
+            cairo_line_to(cr, hx + 1.5 * s, hy + i * 1.7 * s);
+            cairo_stroke(cr);
+        }
+    }
     if (pose.held == Held::Thumb || pose.held == Held::Pointer) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, hx - side * 1 * s, hy - 3 * s);
-        cairo_line_to(cr, hx - side * 1 * s, hy - 10 * s);
-        SetColour(cr, Shade(skin, -0.4), 0.7);
-        cairo_set_line_width(cr, 3.6 * s);
-        cairo_stroke(cr);
-        cairo_new_path(cr);
-        cairo_move_to(cr, hx - side * 1 * s, hy - 3 * s);
-        cairo_line_to(cr, hx - side * 1 * s, hy - 10 * s);
-        SetColour(cr, skin);
-        cairo_set_line_width(cr, 2.4 * s);
-        cairo_stroke(cr);
+        // The thumb rises from the top of the fist on its inner side; a pointer from the middle.
+        const double bx = pose.held == Held::Thumb ? hx - side * 2.5 * s : hx;
+        const double len = pose.held == Held::Thumb ? 6 : 8;
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, bx, hy - 3 * s);
+            cairo_line_to(cr, bx - side * 0.8 * s, hy - len * s);
+            SetColour(cr, pass ? skin : Shade(skin, -0.4), pass ? 1 : 0.7);
+            cairo_set_line_width(cr, (pose.held == Held::Thumb ? 4.2 : 3.4) * s - pass * 1.2 * s);
+            cairo_stroke(cr);
+        }
     }
     if (pose.held == Held::Open) {
         SetColour(cr, Shade(skin, -0.4), 0.6);

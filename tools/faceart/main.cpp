@@ -125,7 +125,9 @@ const CharacterFigure* FindFigure(int id) {
 
 // Every animation: its keyframes as whole figures, mirrored one above for characters of kind 1,
 // and a cue list per variant.
-bool WriteAnimations(const fs::path& folder, std::vector<Picture>& sheet) {
+bool WriteAnimations(const fs::path& folder, std::vector<Picture>& sheet, std::vector<Picture>& closeups) {
+    std::vector<std::string> wanted = {"PIE_IN_FACE", "BOXING_GLOVE", "ELECTRIC_SHOCK", "DRINK", "THUMBS_UP",
+                                       "SLEEP"};
     for (const CharacterAnimation& animation : kCharacterAnimations) {
         const CharacterFigure* figure = FindFigure(animation.id);
         if (!figure) return false;
@@ -148,9 +150,15 @@ bool WriteAnimations(const fs::path& folder, std::vector<Picture>& sheet) {
             if (!WriteBytes(folder / (std::to_string(animation.picture + v) + ".cds"),
                             AnimationCues(v, animation.kind)))
                 return false;
-        // A few on the sheet: every eleventh animation's keyframes.
+        // A few on the sheet, and the first of some kinds close up.
         if ((&animation - kCharacterAnimations) % 23 == 0)
             for (size_t i = 1; i < cels.size(); ++i) sheet.push_back(cels[i]);
+        for (auto it = wanted.begin(); it != wanted.end(); ++it) {
+            if (*it != animation.name) continue;
+            closeups.push_back(cels.back());
+            wanted.erase(it);
+            break;
+        }
     }
     return true;
 }
@@ -173,15 +181,15 @@ void PutOnSheet(cairo_t* cr, const Picture& p, double x, double y) {
     cairo_surface_destroy(s);
 }
 
-bool WriteContactSheet(const char* path, const std::vector<Picture>& figures,
-                       const std::vector<Picture>& cels, const std::vector<Picture>& faces) {
+bool WriteContactSheet(const char* path, const std::vector<Picture>& figures, const std::vector<Picture>& cels,
+                       const std::vector<Picture>& faces, const std::vector<Picture>& close) {
     const int columns = 9, cellW = FIGURE_WIDTH + 8, cellH = FIGURE_HEIGHT + 8;
     const int figureRows = (int(figures.size()) + columns - 1) / columns;
     const int zoomRowH = (kRegionBottom - kRegionTop) * 2 + 6;
     const int celRows = (int(cels.size()) + 9) / 10;
     const int faceRows = (int(faces.size()) + columns - 1) / columns;
     // Close-ups of a few figures at three times their size, to judge the drawing.
-    const int closeups = 6, closeW = FIGURE_WIDTH * 3 + 8, closeH = FIGURE_HEIGHT * 3 + 8;
+    const int closeups = int(close.size()), closeW = FIGURE_WIDTH * 3 + 8, closeH = FIGURE_HEIGHT * 3 + 8;
     const int width = columns * cellW + 8;
     const int closeRows = (closeups + width / closeW - 1) / (width / closeW);
     const int height = (figureRows + faceRows) * cellH + celRows * zoomRowH + closeRows * closeH + 32;
@@ -211,11 +219,11 @@ bool WriteContactSheet(const char* path, const std::vector<Picture>& figures,
         PutOnSheet(cr, faces[i], 8 + int(i % columns) * cellW, y + int(i / columns) * cellH);
     y += faceRows * cellH + 8;
     const int perCloseRow = width / closeW;
-    for (int i = 0; i < closeups && size_t(i * 5) < figures.size(); ++i) {
+    for (int i = 0; i < closeups; ++i) {
         cairo_save(cr);
         cairo_translate(cr, 8 + (i % perCloseRow) * closeW, y + (i / perCloseRow) * closeH);
         cairo_scale(cr, 3, 3);
-        PutOnSheet(cr, figures[size_t(i * 5)], 0, 0);
+        PutOnSheet(cr, close[size_t(i)], 0, 0);
         cairo_restore(cr);
     }
     cairo_destroy(cr);
@@ -237,11 +245,12 @@ int main(int argc, char** argv) {
     for (const auto& entry : fs::directory_iterator(mainFolder, error)) fs::remove(entry.path(), error);
     std::vector<Picture> figures, cels, faces;
     if (!WriteFigures(mainFolder, figures, cels)) return 1;
-    std::vector<Picture> animations;
-    if (!WriteAnimations(mainFolder, animations)) return 1;
+    std::vector<Picture> animations, close;
+    for (size_t i = 0; i < figures.size(); i += 10) close.push_back(figures[i]);
+    if (!WriteAnimations(mainFolder, animations, close)) return 1;
     if (!WriteFacePieces(mainFolder, programFolder, faces)) return 1;
     faces.insert(faces.begin(), animations.begin(), animations.end());
-    if (!WriteContactSheet(argv[3], figures, cels, faces)) {
+    if (!WriteContactSheet(argv[3], figures, cels, faces, close)) {
         std::fprintf(stderr, "faceart: cannot write %s\n", argv[3]);
         return 1;
     }
