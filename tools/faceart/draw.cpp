@@ -839,7 +839,7 @@ void DrawBeard(cairo_t* cr, const Frame& f, const Face& face, int shape) {
             HeadPath(cr, f, face, open * 0.4 / s);
             cairo_clip(cr);
             Ellipse(cr, cx, my + 4 * s, rx * 0.8, 9 * s);
-            SetColour(cr, c, 0.28);
+            SetColour(cr, c, 0.2);
             cairo_fill(cr);
             cairo_restore(cr);
             break;

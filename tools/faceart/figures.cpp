@@ -136,7 +136,7 @@ Face Build(const char* name) {
         f.lashes = true;
         f.browStyle = 1;
     } else if (n == "ZENITH") {  // a mystic with glowing eyes
-        f = Base({150, 180, 160}, kBlack, HairStyle::None);
+        f = Base({200, 170, 140}, kBlack, HairStyle::None);
         f.hat = HatStyle::Turban;
         f.hatColour = {110, 40, 150};
         f.glowEyes = true;
@@ -146,9 +146,9 @@ Face Build(const char* name) {
         f.beard = BeardStyle::Goatee;
         f.beardColour = kBlack;
         f.browStyle = 4;
-        f.lips = {110, 90, 110};
+        f.lips = {150, 90, 100};
     } else if (n == "BARNACLE") {  // an old sea captain
-        f = Base(kTan, {60, 50, 44}, HairStyle::Short);
+        f = Base(kTan, {60, 50, 44}, HairStyle::Bald);
         f.hat = HatStyle::Tricorn;
         f.hatColour = {30, 30, 40};
         f.eyepatch = true;

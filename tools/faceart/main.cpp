@@ -126,8 +126,8 @@ const CharacterFigure* FindFigure(int id) {
 // Every animation: its keyframes as whole figures, mirrored one above for characters of kind 1,
 // and a cue list per variant.
 bool WriteAnimations(const fs::path& folder, std::vector<Picture>& sheet, std::vector<Picture>& closeups) {
-    std::vector<std::string> wanted = {"PIE_IN_FACE", "BOXING_GLOVE", "ELECTRIC_SHOCK", "DRINK", "THUMBS_UP",
-                                       "SLEEP"};
+    std::vector<std::string> wanted = {"PIE_IN_FACE", "BOXING_GLOVE", "ELECTRIC_SHOCK",
+                                       "DRINK",       "THUMBS_UP",    "SLEEP"};
     for (const CharacterAnimation& animation : kCharacterAnimations) {
         const CharacterFigure* figure = FindFigure(animation.id);
         if (!figure) return false;
@@ -181,8 +181,9 @@ void PutOnSheet(cairo_t* cr, const Picture& p, double x, double y) {
     cairo_surface_destroy(s);
 }
 
-bool WriteContactSheet(const char* path, const std::vector<Picture>& figures, const std::vector<Picture>& cels,
-                       const std::vector<Picture>& faces, const std::vector<Picture>& close) {
+bool WriteContactSheet(const char* path, const std::vector<Picture>& figures,
+                       const std::vector<Picture>& cels, const std::vector<Picture>& faces,
+                       const std::vector<Picture>& close) {
     const int columns = 9, cellW = FIGURE_WIDTH + 8, cellH = FIGURE_HEIGHT + 8;
     const int figureRows = (int(figures.size()) + columns - 1) / columns;
     const int zoomRowH = (kRegionBottom - kRegionTop) * 2 + 6;

@@ -80,8 +80,8 @@ std::vector<Piece> Torsos() {
         view.push_back(Paint(
             [&](cairo_t* cr) {
                 HorizontalScale(cr, kTorsoWidths[k] * 1.04);
-                Ellipse(cr, kFaceFrame.cx + 2, 80, 40, 18);
-                cairo_set_source_rgba(cr, 0, 0, 0, 0.22);
+                Ellipse(cr, kFaceFrame.cx + 1, 82, 40, 16);
+                cairo_set_source_rgba(cr, 0, 0, 0, 0.14);
                 cairo_fill(cr);
             },
             50, 78));
