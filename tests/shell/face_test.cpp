@@ -1,6 +1,8 @@
 // Face files, the face list, the face maker's start-up and catalogue, and the layered face.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -135,6 +137,23 @@ TEST_F(FaceFiles, AProfileNamesItsFaceAsSevenDigits) {
          {"000000.fac", "00000000.fac", "000000a.fac", "0000001.FAC", "0000001.voc", "../00001.fac", ""})
         EXPECT_FALSE(IsProfileFaceFileName(name)) << name;
     EXPECT_FALSE(IsProfileFaceFileName(nullptr));
+}
+
+TEST_F(FaceFiles, AProfileFaceNameIsTakenOnlyInItsPlainForm) {
+    Player player;
+    player.m_settings.m_nType = PLAYER_HUMAN_CUSTOM_FACE;
+    const struct {
+        const char* stored;
+        const char* given;
+    } cases[] = {
+        {"0000012.fac", "0000012.fac"}, {"../../x.fac", ""}, {"/etc/passwd", ""}, {"12.fac", ""}, {"", ""}};
+    for (const auto& c : cases) {
+        std::snprintf(player.m_settings.m_szFaceFile, sizeof player.m_settings.m_szFaceFile, "%s", c.stored);
+        EXPECT_STREQ(player.GetFaceFile(), c.given) << c.stored;
+    }
+    // A name that fills the field without its terminating zero is no name.
+    std::memset(player.m_settings.m_szFaceFile, '1', sizeof player.m_settings.m_szFaceFile);
+    EXPECT_STREQ(player.GetFaceFile(), "");
 }
 
 TEST_F(FaceFiles, TheListSkipsOddSizesAndOlderPiecesAndKeepsNameOrder) {
