@@ -18,7 +18,6 @@
 #include "shell/facemakerresource.h"
 #include "shell/shell.h"
 
-int DesktopColorDepth = 0;
 std::string g_sHelpFilePath;
 
 namespace {
@@ -32,13 +31,11 @@ constexpr uint64_t kMinPurgeLimit = 0x800000;
 }  // namespace
 
 void ResetAppGlobals() {
+    ResetEngineGlobals();
     PurgeLimit = kDefaultPurgeLimit;
     LowMemory = false;
-    DesktopColorDepth = 0;
     g_sHelpFilePath.clear();
     g_bConfirmQuit = true;
-    g_bWindowHasBeenActive = false;
-    g_nLastRoutinePurge = 0;
     g_bAppInitialised = false;
     ResetBlockAllocLogging();
 }
