@@ -18,8 +18,12 @@ enum : int32_t {
     CMD_TOGGLE_SCREEN = -100,  // Alt+Enter
 };
 
+class FMResourceManager;
+
 class Room : public kivRoom {
 public:
+    ~Room() override;
+
     void DoMenuCommand(int32_t command, int32_t menu) override;
     // The View menu offers the other screen mode: Full Screen in a window; Window, or Desktop
     // where the mode cannot change, in full screen.
@@ -76,7 +80,13 @@ public:
     virtual void ClearPlayer() {}
     virtual void ChooseCharacter(int character, bool ask) {}
 
+    // The face maker's piece catalogue, read when first needed and kept while the room lives.
+    FMResourceManager* GetFaceResourceManager();
+
 protected:
     Player* m_pSeatPlayer = nullptr;
     uint8_t m_bSeatMenuOpen = 0;
+
+private:
+    FMResourceManager* m_poFaceResources = nullptr;
 };
