@@ -117,6 +117,7 @@ Shell::~Shell() {
 
 void Shell::Init() {
     kivShell::Init();
+    if (m_characterLines.Initialize()) m_characterLines.ResetAll();
     CreateSoundManager();
     GoToRoom(GetFirstRoom(), false);
 }
@@ -290,6 +291,76 @@ int Shell::FindAICharacterSlot(int id) {
         if (GetAICharacterId(slot) == id) return slot;
     Assert("false", "shell/shell", __LINE__);
     return 0;
+}
+
+int Shell::FindCharacter(int id) {
+    for (int slot = 0; slot < GetNumCharacters(); ++slot)
+        if (GetAICharacterId(slot) == id) return slot;
+    Assert("false", "shell/shell", __LINE__);
+    return -1;
+}
+
+int Shell::ChooseCharacterLine(int iCID, int iSituation, int addressee) {
+    CharacterLines& lines = m_characterLines;
+    if (!lines.HasUnusedLine(iCID, iSituation)) lines.ResetSituation(iCID, iSituation);
+    if (!lines.HasUnusedLine(iCID, iSituation)) {
+        Assert("false", "shell/shell", __LINE__);
+        return -1;
+    }
+    // An unused line that exists is there, so the draws end.
+    int count = lines.GetLineCount(iCID, iSituation);
+    int base = CharacterLines::GetLineBase(iCID, iSituation);
+    for (;;) {
+        int line = RandomInt(count);
+        if (!lines.IsLineUsed(iCID, iSituation, line) && lines.LineExists(base + line)) {
+            lines.MarkLineUsed(iCID, iSituation, line);
+            return base + line;
+        }
+    }
+}
+
+bool Shell::HasUnusedLine(int iCID, int iSituation, int addressee) {
+    int count = m_characterLines.GetLineCount(iCID, iSituation);
+    int base = CharacterLines::GetLineBase(iCID, iSituation);
+    for (int line = 0; line < count; ++line)
+        if (m_characterLines.LineExists(base + line)) return true;
+    return false;
+}
+
+int Shell::GetSituationLineSlot(int situation, int characterId) {
+    // The situation each column answers and the name of its answer for character N; the two
+    // columns no situation reads (a partner's good play, addressing N) are left out.
+    struct Column {
+        int answered;
+        const char* pattern;
+        const char* otherwise;  // the name where the first does not exist
+    };
+    static const Column kColumns[] = {
+        {GENERIC_POSITIVE_HAPPY, "GENERIC_GOOD_FOR_%s", nullptr},
+        {GENERIC_NEGATIVE_SAD, "GENERIC_BAD_FOR_%s", nullptr},
+        {1012, "GENERIC_LUCKY_FOR_%s", nullptr},
+        {1014, "GENERIC_UNLUCKY_FOR_%s", nullptr},
+        {1096, "GENERIC_LUCKY_FOR_OPPONENT_%s", nullptr},
+        {1128, "GENERIC_UNLUCKY_FOR_OPPONENT_%s", nullptr},
+        {1063, "GENERIC_GOOD_RESULT_FOR_OPPONENT_%s", nullptr},
+        {1046, "GENERIC_BAD_RESULT_FOR_OPPONENT_%s", nullptr},
+        {GENERIC_USER_AI_I_LOVE_MYSELF_DUMMY, "GENERIC_TO_%s_LOVE_YOU", "GENERIC_USER_SAYS_GOOD_FOR_%s"},
+        {GENERIC_USER_AI_I_HATE_MYSELF_DUMMY, "GENERIC_TO_%s_HATE_YOU", "GENERIC_USER_SAYS_BAD_FOR_%s"},
+    };
+    // Only the computer characters have a row.
+    if (characterId < 0 || characterId > GENIE) return -1;
+    const char* character = CharacterLines::GetCharacterIdName(characterId);
+    auto find = [character](const char* pattern) {
+        char name[sizeof(Situation::m_szName)];
+        std::snprintf(name, sizeof(name), pattern, character);
+        return CharacterLines::FindSituationByName(name)->m_nId;
+    };
+    for (const Column& column : kColumns) {
+        if (column.answered != situation) continue;
+        int answer = find(column.pattern);
+        return answer == NO_SITUATION && column.otherwise ? find(column.otherwise) : answer;
+    }
+    return -1;
 }
 
 int Shell::GetCardFront() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kivlib/kivshell.h"
+#include "shell/character/characterlines.h"
 
 class kivRoom;
 class Player;
@@ -83,6 +84,21 @@ public:
     void CopyCharacterName(int character, char* buffer, size_t size);
     // Position of a computer character among the selectable ones; 0 and an assertion when absent.
     int FindAICharacterSlot(int id);
+    // Position of a character id among the first GetNumCharacters ids (its used-line table);
+    // -1 and an assertion when absent.
+    int FindCharacter(int id);
+
+    // The characters' line tables, set up by the start operation.
+    CharacterLines* GetCharacterLines() { return &m_characterLines; }
+    // A line of the situation not said yet (the situation starts over once every line has
+    // been said), marked said; -1 and an assertion when the character has no line for it.
+    // The addressee is not used.
+    int ChooseCharacterLine(int iCID, int iSituation, int addressee);
+    // The character has at least one line of the situation, said or not.
+    bool HasUnusedLine(int iCID, int iSituation, int addressee);
+    // The situation another character may answer the given one with, -1 for none (and for
+    // the human voices, which answer nobody).
+    int GetSituationLineSlot(int situation, int characterId);
 
     // The signed-in player (slot 0); null when nobody is signed in. The slot array is not built
     // yet, so nobody is signed in here.
@@ -132,6 +148,7 @@ public:
     bool GetTutorialStart() const { return m_bTutorialStart; }
 
 protected:
+    CharacterLines m_characterLines;
     kivRoom* m_pCurrentRoom = nullptr;
     bool m_bTutorialStart = false;
 };
