@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/resman.h"
+#include "kivlib/platform/resource.h"
+
 bool CueList::Assign(const uint8_t* data, int size) {
     if (size < 0 || size > kMaxCueListBytes || (size > 0 && !data)) {
         m_nPairs = 0;
@@ -11,6 +15,16 @@ bool CueList::Assign(const uint8_t* data, int size) {
     if (size > 0) std::memcpy(m_abCues, data, static_cast<size_t>(size));
     m_nPairs = size / 2;
     return true;
+}
+
+bool CueList::Load(int number) {
+    m_nPairs = 0;
+    ResourceManager* resources = pApp ? pApp->m_poResourceManager : nullptr;
+    Resource* cues = resources ? resources->GetResource(kResCDS, number, Resource::kModeMemory) : nullptr;
+    if (!cues) return true;
+    bool ok = Assign(cues->GetData(), cues->GetData() ? cues->GetSize() : 0);
+    resources->ReleaseResource(cues);
+    return ok;
 }
 
 int CueList::ScheduledTicks(int index) const {
@@ -27,6 +41,11 @@ int CueList::PairAt(int ticks) const {
         if (ticks < start) return i;
     }
     return -1;
+}
+
+int CueList::MouthAt(int ticks) const {
+    int pair = PairAt(ticks);
+    return pair < 0 ? MOUTH_REST : Cel(pair);
 }
 
 LipSyncStep CorrectLipSync(int scheduled, int duration, int elapsedTicks) {

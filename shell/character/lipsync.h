@@ -29,6 +29,9 @@ class CueList {
 public:
     // Copies a cue list; false (and an empty list) when it is longer than kMaxCueListBytes.
     bool Assign(const uint8_t* data, int size);
+    // The "CDS " resource of that number; a missing one is an empty list (the line plays
+    // without mouth movement), one over kMaxCueListBytes is refused (false, empty).
+    bool Load(int number);
     void Clear() { m_nPairs = 0; }
 
     int PairCount() const { return m_nPairs; }
@@ -39,6 +42,8 @@ public:
     int TotalTicks() const { return ScheduledTicks(m_nPairs); }
     // The pair showing at a time since the start; -1 before the first or after the last.
     int PairAt(int ticks) const;
+    // The mouth at a time since the start: the cel of that pair, at rest outside the list.
+    int MouthAt(int ticks) const;
 
 private:
     uint8_t m_abCues[kMaxCueListBytes] = {};

@@ -179,11 +179,6 @@ int Build(const fs::path& out, const fs::path& cache, const std::vector<std::str
                 int base = block.situation >= 0
                                ? CharacterLines::GetLineBase(speaker.character, block.situation)
                                : block.number;
-                if (block.situation >= 0 && speaker.character < 0) {
-                    std::fprintf(stderr, "speechsynth: %s: situation lines need a character\n",
-                                 script.file.c_str());
-                    return 1;
-                }
                 if (!written.insert({speaker.archive, base}).second) {
                     std::fprintf(stderr, "speechsynth: %s: resource %d of %s made twice\n",
                                  script.file.c_str(), base, speaker.archive.c_str());

@@ -94,6 +94,10 @@ bool ReadScript(const std::string& path, Script* script, std::string* error) {
         }
     }
     if (problem.empty() && script->speakers.empty()) problem = "no speaker";
+    for (const Speaker& speaker : script->speakers)
+        for (const Block& block : script->blocks)
+            if (problem.empty() && speaker.character < 0 && block.situation >= 0)
+                problem = "situation lines need a character to speak them";
     if (!problem.empty()) {
         *error = path + ":" + std::to_string(row) + ": " + problem;
         return false;

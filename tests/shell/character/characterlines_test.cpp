@@ -270,4 +270,38 @@ TEST_F(CharacterLinesTest, SituationsCharactersAnswerWith) {
     EXPECT_EQ(m_shell->GetSituationLineSlot(1028, HUMAN_VOICE_MALE_1), -1);
 }
 
+TEST_F(CharacterLinesTest, RenumberingToolNumbersRecordedLineFiles) {
+    // Two lines of one situation (taken in name order), one of another, one already numbered.
+    m_root.Write("user/rec/Hollis+Taunt+HEARTS+I BREAK HEARTS+7.CDS", "b");
+    m_root.Write("user/rec/Hollis+Taunt+HEARTS+I BREAK HEARTS+7.WAV", "B");
+    m_root.Write("user/rec/Hollis+Taunt+HEARTS+I BREAK HEARTS+3.CDS", "a");
+    m_root.Write("user/rec/Hollis+Taunt+HEARTS+I BREAK HEARTS+3.WAZ", "A");
+    m_root.Write("user/rec/Eloise+Cheer+GENERIC+I-WON-GAME+1.cds", "c");
+    m_root.Write("user/rec/Eloise+Cheer+GENERIC+I-WON-GAME+1.wav", "C");
+    m_root.Write("user/rec/4105400.CDS", "d");
+    m_root.Write("user/rec/4105400.WAV", "D");
+    m_root.Write("user/out/.keep", "");
+    ASSERT_TRUE(Lines().RenumberLineFiles("rec", "out/n", false, false));
+    const struct {
+        const char* file;
+        std::string bytes;
+    } expected[] = {
+        {"out/n3407900.cds", "a"},      {"out/n3407900.waz", "A"}, {"out/n3407901.cds", "b"},
+        {"out/n3407901.wav", "B"},      {"out/n1109100.cds", "c"}, {"out/n1109100.wav", "C"},
+        {"out/n4105400.cds", "d"},      {"out/n4105400.wav", "D"}, {"out/n3407900.clc", Int32(2)},
+        {"out/n1109100.clc", Int32(1)},
+    };
+    for (const auto& e : expected) EXPECT_EQ(m_root.Read("user/" + std::string(e.file)), e.bytes) << e.file;
+
+    // As .WAZ files, and a line without a sound stops the tool.
+    ASSERT_TRUE(Lines().RenumberLineFiles("rec", "out/z", true, false));
+    EXPECT_EQ(m_root.Read("user/out/z3407901.waz"), "B");
+    m_root.Write("user/rec/Jonah+Grumble+GENERIC+I-WON-GAME+1.CDS", "e");
+    EXPECT_FALSE(Lines().RenumberLineFiles("rec", "out/m", false, false));
+    m_root.Write("user/bad/Nobody+X+GENERIC+I-WON-GAME+1.CDS", "f");
+    m_root.Write("user/bad/Nobody+X+GENERIC+I-WON-GAME+1.WAV", "F");
+    EXPECT_FALSE(Lines().RenumberLineFiles("bad", "out/b", false, false)) << "an unknown character";
+    EXPECT_EQ(CountAsserts("false"), 2);
+}
+
 }  // namespace

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "kivlib/platform/resman.h"
+#include "tests/support/apptestfixture.h"
 
 namespace {
 
@@ -20,6 +24,35 @@ TEST(LipSync, CueListPairsAndTimes) {
     EXPECT_EQ(cues.TotalTicks(), 13);
     const int pairAt[][2] = {{-1, -1}, {0, 0}, {3, 0}, {4, 1}, {9, 1}, {10, 2}, {12, 2}, {13, -1}, {500, -1}};
     for (const auto& row : pairAt) EXPECT_EQ(cues.PairAt(row[0]), row[1]) << "tick " << row[0];
+    EXPECT_EQ(cues.MouthAt(5), MOUTH_OPEN);
+    EXPECT_EQ(cues.MouthAt(12), MOUTH_LIPS);
+    EXPECT_EQ(cues.MouthAt(13), MOUTH_REST) << "the mouth rests after the line";
+}
+
+class CueListResourceTest : public dravo_test::AppSandboxTest {
+protected:
+    void SetUp() override {
+        AppSandboxTest::SetUp();
+        ClearResourceDirectories();
+        AddResourceDirectory("res");
+    }
+    void TearDown() override {
+        ClearResourceDirectories();
+        AppSandboxTest::TearDown();
+    }
+};
+
+TEST_F(CueListResourceTest, LoadsTheCueListResource) {
+    m_root.Write("user/res/3407902.CDS", std::string("\x04\x06\x00\x02", 4));
+    m_root.Write("user/res/3407903.CDS", std::string(kMaxCueListBytes + 2, '\x01'));
+    CueList cues;
+    EXPECT_TRUE(cues.Load(3407902));
+    EXPECT_EQ(cues.PairCount(), 2);
+    EXPECT_EQ(cues.TotalTicks(), 8);
+    EXPECT_TRUE(cues.Load(3407999)) << "a missing list is an empty one";
+    EXPECT_EQ(cues.PairCount(), 0);
+    EXPECT_FALSE(cues.Load(3407903)) << "too long";
+    EXPECT_EQ(cues.PairCount(), 0);
 }
 
 TEST(LipSync, CueListsOverTheLimitAreRefused) {
