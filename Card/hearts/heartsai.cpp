@@ -50,7 +50,9 @@ HeartsAIPass HeartsAI::ChoosePassCards(const HeartsSeatView& view, int skill) {
     HeartsAIDecision decision(view, skill);
     decision.WatchMoon(view.GetSeat());
     HeartsAIPass pass;
-    decision.ChoosePassCards(m_aPassPriority, pass.cards);
+    // Each decision starts from clear priorities, so one seat's pass never colours another's.
+    int32_t priority[HEARTS_HAND_SIZE] = {};
+    decision.ChoosePassCards(priority, pass.cards);
     pass.moonSuspect = decision.GetMoonSuspect();
     return pass;
 }

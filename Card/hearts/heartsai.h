@@ -68,9 +68,6 @@ public:
     int GetLastPlayType() const { return m_nLastPlayType; }
 
 private:
-    // Pass priority by hand slot. The rules give every card a priority but for a few high
-    // diamonds, which keep what the slot held after the last pass, of whichever seat.
-    int32_t m_aPassPriority[HEARTS_HAND_SIZE] = {};
     int m_nFallbackCount = 0;
     int m_nLastPlayType = -1;
 };

@@ -63,7 +63,7 @@ void HeartsAIDecision::AssignPassPriorities(int32_t priority[HEARTS_HAND_SIZE]) 
                 } else if (rank == JACK && highestDiamond > JACK) {
                     p = 2;
                 } else if (rank >= QUEEN) {
-                    // A high diamond that fits neither case keeps the value its slot already held.
+                    // A high diamond that fits neither case keeps its cleared priority, 0.
                     if (rank == highestDiamond && diamonds - j >= 3)
                         p = diamondValue;
                     else if (rank != highestDiamond && diamonds - j > 3)

@@ -133,9 +133,12 @@ const std::vector<std::string> kFindWindow = {"search", "--name", "Dravo Card Ga
 // The program below its own X server, with its own data folder; ended and waited for at the end.
 class RunningProgram {
 public:
-    RunningProgram() {
-        m_xvfb = Spawn({"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", kProgram},
-                       Environment(m_data.Str(), false));
+    // Further environment entries, and the settings file to start with ("" for none).
+    explicit RunningProgram(const std::vector<std::string>& extraEnv = {}, const std::string& settings = "") {
+        if (!settings.empty()) m_data.Write("Dravo Card Games Vol. 2/Zazoruvo.ini", settings);
+        std::vector<std::string> env = Environment(m_data.Str(), false);
+        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+        m_xvfb = Spawn({"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", kProgram}, env);
         if (m_xvfb <= 0) return;
         for (auto end = Clock::now() + std::chrono::seconds(60); m_program < 0 && Clock::now() < end;) {
             m_program = FindProgram(m_data.Str());
@@ -218,57 +221,37 @@ TEST(ProgramRun, AltEnterSwitchesFullScreenAndBack) {
     EXPECT_EQ(program.Terminate(), 0);
 }
 
+// The main menu plays its theme through a real device where one opens, else through OpenAL
+// Soft's null back-end.
 TEST(ProgramRun, PlaysTheMainMenuMusic) {
-    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
-    if (access(kProgram.c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not built";
     ASSERT_TRUE(fs::exists(fs::path(DRAVO_PROGRAM_DIR) / "music" / "2405010.ogg"))
         << "the music is not built";
-
-    dravo_test::TempDir data;
-    const fs::path user = data.Path() / "Dravo Card Games Vol. 2";
-    data.Write("Dravo Card Games Vol. 2/Zazoruvo.ini", "[Settings]\nDebugStringToFile=1\n");
-    auto env = Environment(data.Str(), false);
-    // A real device where one opens, else OpenAL Soft's null back-end.
     plat::OpenALAudio probe;
-    bool device = probe.Open();
+    const bool device = probe.Open();
     probe.Close();
+    std::vector<std::string> env;
     if (!device) env.push_back("ALSOFT_DRIVERS=null");
+    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is missing";
+    if (access(kProgram.c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not built";
+    RunningProgram program(env, "[Settings]\nDebugStringToFile=1\n");
+    if (!program.Started()) GTEST_SKIP() << "the program could not be started below xvfb-run";
 
-    pid_t xvfb = Spawn({"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", kProgram}, env);
-    ASSERT_GT(xvfb, 0);
-    std::string log;
-    auto readLog = [&] {
-        std::ifstream in(user / "DEBUGLOG.TXT", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        log = text.str();
-    };
-    pid_t program = -1;
-    for (auto end = Clock::now() + std::chrono::seconds(30); Clock::now() < end;) {
-        if (program < 0) program = FindProgram(data.Str());
-        readLog();
-        if (log.find("2405010.ogg") != std::string::npos) break;
-        int early = WaitExit(xvfb, std::chrono::milliseconds(100));
-        if (early >= 0) GTEST_SKIP() << "no X server could be started (xvfb-run status " << early << ")";
+    const fs::path log = program.Data().Path() / "Dravo Card Games Vol. 2" / "DEBUGLOG.TXT";
+    std::string text;
+    for (auto end = Clock::now() + std::chrono::seconds(60); Clock::now() < end;) {
+        text = ReadProcFile(log.string());
+        if (text.find("2405010.ogg") != std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     // Some seconds of play: the stream refills and nothing fails.
     std::this_thread::sleep_for(std::chrono::seconds(3));
-    readLog();
-    EXPECT_NE(log.find(">>> playing song 2405010"), std::string::npos) << log;
-    EXPECT_NE(log.find(">>> opening streamed file: "), std::string::npos) << log;
-    EXPECT_EQ(log.find("ogg_stream::open() Failed!"), std::string::npos) << log;
-    EXPECT_EQ(log.find("No sound"), std::string::npos) << log;
-    EXPECT_EQ(log.find("OpenAL error"), std::string::npos) << log;
-    ASSERT_GT(program, 0);
-    EXPECT_EQ(kill(program, 0), 0) << "the program ended by itself";
-
-    kill(program, SIGTERM);
-    int status = WaitExit(xvfb, std::chrono::seconds(20));
-    if (status < 0) {
-        kill(program, SIGKILL);
-        WaitExit(xvfb, std::chrono::seconds(10));
-    }
-    EXPECT_EQ(status, 0);
+    text = ReadProcFile(log.string());
+    EXPECT_NE(text.find(">>> playing song 2405010"), std::string::npos) << text;
+    EXPECT_NE(text.find(">>> opening streamed file: "), std::string::npos) << text;
+    for (const char* failure : {"ogg_stream::open() Failed!", "No sound", "OpenAL error"})
+        EXPECT_EQ(text.find(failure), std::string::npos) << failure << "\n" << text;
+    ASSERT_EQ(kill(program.Pid(), 0), 0) << "the program ended by itself";
+    EXPECT_EQ(program.Terminate(), 0);
 }
 
 }  // namespace

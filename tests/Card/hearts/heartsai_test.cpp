@@ -117,6 +117,40 @@ TEST_P(HeartsAIPassTest, PassesTheRiskiestCards) {
 
 INSTANTIATE_TEST_SUITE_P(Hands, HeartsAIPassTest, testing::ValuesIn(kPassCases));
 
+// With the jack of diamonds a bonus, a high diamond can fit none of the priority cases; its
+// priority must not be what an earlier seat's card in the same slot had.
+TEST(HeartsAIPass, ASeatsPassDoesNotDependOnAnotherSeatsPass) {
+    std::vector<CardCode> deck;
+    for (int suit = CLUBS; suit <= SPADES; suit++)
+        for (int rank = 2; rank <= ACEHIGH; rank++) deck.push_back(MakeCard(rank, suit));
+    for (uint32_t deal = 1; deal <= 300; deal++) {
+        kivrandom::srandom(deal);
+        for (size_t i = deck.size() - 1; i > 0; i--)
+            std::swap(deck[i], deck[static_cast<size_t>(kivrandom::random()) % (i + 1)]);
+        auto passOfSouth = [&](bool westFirst) {
+            Table t;
+            HeartsGameData options;
+            options.Read(t.host.m_block, sizeof t.host.m_block);
+            options.m_bJackDiamondsIsBonus = 1;
+            options.Write(t.host.m_block, sizeof t.host.m_block);
+            for (int i = 0; i < HEARTS_HAND_SIZE; i++) {
+                t.state.Live().m_aPlayers[HEARTS_SOUTH].m_aHand[i] = deck[static_cast<size_t>(i)];
+                t.state.Live().m_aPlayers[HEARTS_WEST].m_aHand[i] =
+                    deck[static_cast<size_t>(i + HEARTS_HAND_SIZE)];
+            }
+            HeartsAI ai;
+            if (westFirst) ai.ChoosePassCards(HeartsSeatView(t.state, HEARTS_WEST), HEARTS_SKILL_EXPERT);
+            kivrandom::srandom(deal);
+            const HeartsAIPass pass =
+                ai.ChoosePassCards(HeartsSeatView(t.state, HEARTS_SOUTH), HEARTS_SKILL_EXPERT);
+            std::vector<CardCode> cards(pass.cards, pass.cards + HEARTS_PASS_COUNT);
+            std::sort(cards.begin(), cards.end());
+            return cards;
+        };
+        EXPECT_EQ(passOfSouth(true), passOfSouth(false)) << "deal " << deal;
+    }
+}
+
 // South won a clean first trick and holds the top of every suit.
 Table MoonTable() {
     Table t;

@@ -73,7 +73,8 @@ TEST(HeartsSelfPlayRepeat, SameSeedSameGame) {
 }
 
 // Games recorded before the computer player was rewritten into rules over a seat's view and
-// the played cards became kept knowledge: every pass and play, and the final scores.
+// the played cards became kept knowledge: every pass and play, and the final scores. Seed 1213
+// was recorded again when each pass started from clear priorities.
 TEST(HeartsSelfPlayGolden, TheSameSeedsPlayTheSameGames) {
     struct Game {
         int skill, combination;
@@ -93,7 +94,7 @@ TEST(HeartsSelfPlayGolden, TheSameSeedsPlayTheSameGames) {
         {2, 76, 1534, 0xf543cc61c4ae111f, 468, {1, 42, 53, 48}},
         {2, 95, 1667, 0xd0f75a40ee905923, 320, {51, 15, 8, 38}},
         {3,  5, 1038, 0x0ae6c621ae726b59, 468, {82, 68, 102, 34}},
-        {3, 30, 1213, 0x0fc6c4bc309dd4b6, 336, {-3, 46, 55, 30}},
+        {3, 30, 1213, 0x5da898ad6bf6cf30, 328, {3, 37, 52, 36}},
         {3, 76, 1535, 0xf54e1e4c90daa333, 312, {20, 7, 9, 60}},
         {3, 95, 1668, 0xe910cdf164d60952, 332, {36, 0, 61, 15}},
     };
