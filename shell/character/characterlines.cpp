@@ -36,7 +36,7 @@ const CharacterIdEntry kCharacterIds[] = {
     {39, "HUMAN_VOICE_FEMALE_2"}, {40, "HUMAN_VOICE_FEMALE_3"}, {41, "HUMAN_VOICE_FEMALE_4"},
     {42, "HUMAN_VOICE_FEMALE_5"}, {43, "SPACER"}, {44, "NUM_TOTAL_CIDS"},
 };
-// The name lookups read the first 44 rows (NOBODY to HUMAN_VOICE_FEMALE_4).
+// The name lookups read the first 44 rows, NOBODY to HUMAN_VOICE_FEMALE_5: every voice.
 constexpr int kSearchedCharacterIds = 44;
 
 // The characters that situations are named after.

@@ -131,6 +131,8 @@ TEST(CharacterLineTable, LineNumbersAndCharacterNames) {
     EXPECT_EQ(CharacterLines::GetNumCharacterIds(), 44);
     EXPECT_EQ(CharacterLines::FindCharacterId("hollis"), HOLLIS);
     EXPECT_EQ(CharacterLines::FindCharacterId("HUMAN_VOICE_FEMALE_4"), 41);
+    EXPECT_EQ(CharacterLines::FindCharacterId("HUMAN_VOICE_FEMALE_5"), 42) << "every voice is found by name";
+    EXPECT_EQ(CharacterLines::FindCharacterId("SPACER"), NOBODY);
     EXPECT_EQ(CharacterLines::FindCharacterId("NOBODY"), NOBODY);
     EXPECT_EQ(CharacterLines::FindCharacterId("NOT_A_CHARACTER"), NOBODY);
     EXPECT_STREQ(CharacterLines::GetCharacterIdName(GENIE), "GENIE");
