@@ -56,7 +56,7 @@ protected:
                           std::string("\x01\x05", 2));
     }
 
-    CharacterLines& Lines() { return *m_shell->GetCharacterLines(); }
+    CharacterLines& Lines() { return m_shell->GetCharacterLines(); }
 
     LinesShell* m_shell = nullptr;
 };

@@ -74,7 +74,7 @@ protected:
     void SetUp() override {
         AppSandboxTest::SetUp();
         m_shell = std::make_unique<ProductShell>();
-        ASSERT_TRUE(m_shell->GetCharacterLines()->Initialize());
+        ASSERT_TRUE(m_shell->GetCharacterLines().Initialize());
         ClearArchiveDirectories();
         ClearArchiveNames();
         AddArchiveDirectory(kProgramDir.c_str());
@@ -122,7 +122,7 @@ protected:
 };
 
 TEST_F(SpeechArchiveTest, EveryNumberedLineHasItsSoundAndCueList) {
-    CharacterLines& lines = *m_shell->GetCharacterLines();
+    CharacterLines& lines = m_shell->GetCharacterLines();
     for (int character : kProductCharacters) {
         std::string archive = ArchiveName(character);
         SCOPED_TRACE(archive);
