@@ -5,20 +5,7 @@
 #include <cstdint>
 
 #include "shell/character/characterlines.h"
-
-// Mouth cels of the speech cue lists (the figures' mouth pictures use these cel numbers).
-enum MouthShape : uint8_t {
-    MOUTH_REST = 0,    // closed, relaxed: pauses and the end of a line
-    MOUTH_LIPS = 1,    // lips pressed: m, b, p
-    MOUTH_TEETH = 2,   // lower lip on the teeth: f, v
-    MOUTH_SLIGHT = 3,  // a little open: t, d, s, n, k, g, r, h, ...
-    MOUTH_OPEN = 4,    // wide open: a, ah
-    MOUTH_SPREAD = 5,  // spread: ee, eh, i
-    MOUTH_ROUND = 6,   // rounded: o, oo, w
-    MOUTH_TONGUE = 7,  // tongue showing: th, l
-    MOUTH_MID = 8,     // relaxed half open: uh, er
-    NUM_MOUTH_SHAPES = 9,
-};
+#include "shell/characterfigures.h"
 
 // Most a mouth that runs ahead of the sound is held back, in ticks.
 constexpr int kMaxLipSyncDelay = 15;

@@ -9,41 +9,56 @@ namespace speech {
 
 int MouthShapeOf(const std::string& phoneme) {
     if (phoneme.empty() || phoneme[0] == '_') return MOUTH_REST;
+    // Two-letter mnemonics whose first letter alone would mislead.
+    if (phoneme.rfind("oU", 0) == 0) return MOUTH_OH;
+    if (phoneme.rfind("tS", 0) == 0 || phoneme.rfind("dZ", 0) == 0) return MOUTH_SH;
+    if (phoneme.rfind("3", 0) == 0) return MOUTH_R;
     switch (phoneme[0]) {
         case 'p':
         case 'b':
         case 'm':
-            return MOUTH_LIPS;
+            return MOUTH_MBP;
         case 'f':
         case 'v':
-            return MOUTH_TEETH;
+            return MOUTH_FV;
         case 'T':
         case 'D':
+            return MOUTH_TH;
         case 'l':
-            return MOUTH_TONGUE;
+            return MOUTH_L;
+        case 'r':
+            return MOUTH_R;
         case 'w':
-        case 'O':
-        case 'o':
-        case '0':
         case 'u':
         case 'U':
-            return MOUTH_ROUND;
+            return MOUTH_OO;
+        case 'O':
+        case '0':
+            return MOUTH_AW;
+        case 'o':
+            return MOUTH_OH;
         case 'a':
         case 'A':
+            return MOUTH_AA;
         case '&':
-        case 'V':
-            return MOUTH_OPEN;
         case 'E':
+            return MOUTH_EH;
         case 'e':
         case 'i':
         case 'I':
         case 'j':
-            return MOUTH_SPREAD;
-        case '@':
-        case '3':
-            return MOUTH_MID;
-        default:
-            return MOUTH_SLIGHT;
+            return MOUTH_EE;
+        case 'S':
+        case 'Z':
+            return MOUTH_SH;
+        case 's':
+        case 'z':
+        case 't':
+        case 'd':
+        case 'n':
+            return MOUTH_SZ;
+        default:  // @, V, k, g, h, N and the rest
+            return MOUTH_UH;
     }
 }
 

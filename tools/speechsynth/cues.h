@@ -9,7 +9,7 @@
 
 namespace speech {
 
-// The mouth shape (shell/character/lipsync.h) of an eSpeak phoneme mnemonic.
+// The mouth shape (shell/characterfigures.h) of an eSpeak phoneme mnemonic.
 int MouthShapeOf(const std::string& phoneme);
 // {cel, ticks} pairs covering the line from its start to its last sample; the mouth rests
 // until the first word and at the end. Empty when the line would need more than 512 pairs.

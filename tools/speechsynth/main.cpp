@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Part of every cache key: change it when the sound or the cue lists of a line change.
-constexpr const char* kCacheVersion = "speech-1";
+constexpr const char* kCacheVersion = "speech-2";
 constexpr float kSpeechQuality = 0.1f;
 
 struct Job {

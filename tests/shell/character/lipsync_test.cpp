@@ -13,19 +13,19 @@
 namespace {
 
 TEST(LipSync, CueListPairsAndTimes) {
-    const uint8_t bytes[] = {MOUTH_REST, 4, MOUTH_OPEN, 6, MOUTH_LIPS, 3, 99};  // an odd last byte is no pair
+    const uint8_t bytes[] = {MOUTH_REST, 4, MOUTH_AA, 6, MOUTH_MBP, 3, 99};  // an odd last byte is no pair
     CueList cues;
     ASSERT_TRUE(cues.Assign(bytes, sizeof(bytes)));
     ASSERT_EQ(cues.PairCount(), 3);
-    EXPECT_EQ(cues.Cel(1), MOUTH_OPEN);
+    EXPECT_EQ(cues.Cel(1), MOUTH_AA);
     EXPECT_EQ(cues.Ticks(1), 6);
     EXPECT_EQ(cues.ScheduledTicks(0), 0);
     EXPECT_EQ(cues.ScheduledTicks(2), 10);
     EXPECT_EQ(cues.TotalTicks(), 13);
     const int pairAt[][2] = {{-1, -1}, {0, 0}, {3, 0}, {4, 1}, {9, 1}, {10, 2}, {12, 2}, {13, -1}, {500, -1}};
     for (const auto& row : pairAt) EXPECT_EQ(cues.PairAt(row[0]), row[1]) << "tick " << row[0];
-    EXPECT_EQ(cues.MouthAt(5), MOUTH_OPEN);
-    EXPECT_EQ(cues.MouthAt(12), MOUTH_LIPS);
+    EXPECT_EQ(cues.MouthAt(5), MOUTH_AA);
+    EXPECT_EQ(cues.MouthAt(12), MOUTH_MBP);
     EXPECT_EQ(cues.MouthAt(13), MOUTH_REST) << "the mouth rests after the line";
 }
 
@@ -93,7 +93,7 @@ TEST(LipSync, DriftCorrection) {
 }
 
 TEST(LipSync, StepsOfAListCatchUpWithALateSound) {
-    const uint8_t bytes[] = {MOUTH_SLIGHT, 3, MOUTH_OPEN, 3, MOUTH_ROUND, 3, MOUTH_REST, 10};
+    const uint8_t bytes[] = {MOUTH_SZ, 3, MOUTH_AA, 3, MOUTH_OO, 3, MOUTH_REST, 10};
     CueList cues;
     ASSERT_TRUE(cues.Assign(bytes, sizeof(bytes)));
     // The sound is already 10 ticks in when the mouth starts: pair 0 (7 behind) is skipped in
