@@ -43,6 +43,7 @@ TEST_F(CheckBoxTest, AClickOnTheBoxOrItsLabelTogglesIt) {
     EXPECT_EQ(m_plane->Take(), (Notes{"check 3", "click 3"}));
     Click(60, 26);
     EXPECT_FALSE(box->IsChecked()) << "the label counts as the box";
+    m_plane->Take();
     // Pressed on it and released elsewhere: unchanged and normal.
     Send(Mouse(EVENT_MOUSE_DOWN, 25, 25));
     EXPECT_EQ(box->GetState(), BUTTON_PRESSED);
@@ -50,7 +51,7 @@ TEST_F(CheckBoxTest, AClickOnTheBoxOrItsLabelTogglesIt) {
     EXPECT_FALSE(box->IsChecked());
     EXPECT_EQ(box->GetState(), BUTTON_NORMAL);
     EXPECT_EQ(box->GetCel(), 0);
-    EXPECT_EQ(m_plane->Take(), Notes{"click 3"});
+    EXPECT_TRUE(m_plane->Take().empty());
 }
 
 TEST_F(CheckBoxTest, SettingTheStateFromCodeNotifiesOnlyOnAChange) {

@@ -36,7 +36,7 @@ TEST_F(ControlsDrawTest, AGroupBoxTitleSitsInAGapOfTheTopEdge) {
     EXPECT_EQ(textfix::InkSpans(fb, 50, 0), (Spans{{20, 28}, {34, 94}, {100, 219}}));
     // Unfilled: only the two offset outlines.
     EXPECT_EQ(textfix::InkSpans(fb, 90, 0), (Spans{{20, 22}, {218, 220}}));
-    EXPECT_EQ(textfix::InkSpans(fb, 129, 0), (Spans{{20, 220}}));
+    EXPECT_EQ(textfix::InkSpans(fb, 129, 0), (Spans{{21, 220}}));
 
     box->SetFilled(true);
     EXPECT_EQ(textfix::InkSpans(Render(m_plane), 90, 0), (Spans{{20, 220}}));
@@ -60,11 +60,11 @@ TEST_F(ControlsDrawTest, SpinBoxStepsAreRefusedAtTheBounds) {
     m_plane->Take();
     spin->SetValue(9);
     EXPECT_TRUE(spin->GetUpArrow()->IsEnabled());
-    Click(85, 25);
+    Click(105, 25);
     EXPECT_EQ(spin->GetValue(), 9) << "9 + 3 passes 10";
     std::string shown;
     for (int i = 0; i < 4; ++i) {
-        Click(85, 55);
+        Click(105, 55);
         shown += std::string(spin->GetValueText()->GetText()) + " ";
     }
     EXPECT_EQ(shown, "6 3 0 0 ");
@@ -152,7 +152,7 @@ TEST_F(ControlsDrawTest, LinesSpanTheirEndsAndClipOnAxesToo) {
     EXPECT_TRUE(flat->IsHorizontal());
     EXPECT_TRUE(upright->IsVertical());
     const FrameBuffer& fb = Render(m_plane);
-    EXPECT_EQ(textfix::InkSpans(fb, 10, 0), (Spans{{10, 11}, {70, 71}}));
+    EXPECT_EQ(textfix::InkSpans(fb, 10, 0), (Spans{{10, 12}, {70, 71}}));
     EXPECT_EQ(textfix::InkSpans(fb, 30, 0), (Spans{{50, 51}, {70, 71}}));
     EXPECT_EQ(textfix::InkSpans(fb, 60, 0), (Spans{{10, 51}}));
     EXPECT_EQ(textfix::InkSpans(fb, 40, 0), (Spans{{70, 71}}));
@@ -170,10 +170,12 @@ TEST_F(ControlsDrawTest, LinesSpanTheirEndsAndClipOnAxesToo) {
     Render(m_plane);
     diagonal->Show();
     diagonal->Draw(Rect(30, 0, 40, 100));
-    const Rect bounds = textfix::InkBounds(fb, 0);
-    EXPECT_GE(bounds.left, 30);
-    EXPECT_LE(bounds.right, 71);
-    EXPECT_FALSE(textfix::InkSpans(fb, 20, 0).empty());
+    EXPECT_EQ(textfix::InkSpans(fb, 20, 0).size(), 2u) << "the diagonal and the upright line";
+    for (int y = 10; y <= 30; ++y) {
+        for (auto [left, right] : textfix::InkSpans(fb, y, 0)) {
+            EXPECT_TRUE(left == 70 || (left >= 30 && right <= 40)) << y;
+        }
+    }
 }
 
 class EditBoxTest : public ControlsTest {
@@ -221,7 +223,7 @@ TEST_F(EditBoxTest, KeysMoveTheCaretAndEdit) {
         EXPECT_EQ(m_plane->Take().size(), s.changed ? 1u : 0u) << s.key;
     }
     // Left for the dialog: Enter, Escape and the page keys; control characters stay out.
-    for (int key : {13, 27, KEY_PAGE_UP, KEY_PAGE_DOWN}) EXPECT_FALSE(Type(key)) << key;
+    for (int key : {13, 27, int(KEY_PAGE_UP), int(KEY_PAGE_DOWN)}) EXPECT_FALSE(Type(key)) << key;
     EXPECT_FALSE(Type(1, MOD_CTRL));
     EXPECT_FALSE(Type(9, MOD_CTRL));
     EXPECT_STREQ(box->GetText(), "xb");

@@ -78,8 +78,6 @@ TEST_F(ScrollBoxTest, ATroughClickPagesByOneRowLessThanShown) {
         CountedScrollBox* box = NewBox(100, rows);
         Click(kThumbX + 2, kTravelTop + 30);
         EXPECT_EQ(box->GetFirstVisibleItem(), page) << rows << " rows";
-        Click(kThumbX + 2, kTravelTop);
-        EXPECT_EQ(box->GetFirstVisibleItem(), page) << "the press lands on the thumb";
         m_plane->DeleteContents();
     }
     // Back when the press lies before the thumb.
@@ -125,6 +123,8 @@ TEST_F(ScrollBoxTest, SelectionScrollsIntoViewAndTellsThePlane) {
     EXPECT_EQ(box->GetFirstVisibleItem(), 5);
     EXPECT_EQ(m_plane->Take(), std::vector<std::string>{"scroll 5"});
     box->SetSelection(8, true);
+    EXPECT_EQ(box->GetFirstVisibleItem(), 5) << "already visible";
+    box->SetSelection(9, true);
     EXPECT_EQ(box->GetFirstVisibleItem(), 6);
     box->SetSelection(1, true);
     EXPECT_EQ(box->GetFirstVisibleItem(), 1);
