@@ -71,7 +71,10 @@ int ClickAt(int x, int y) {
                        std::to_string(x), std::to_string(y), "click", "1"});
 }
 
-class ControlsXvfb : public textfix::TextTest {};
+class ControlsXvfb : public textfix::TextTest {
+public:
+    void BackToHeadless() { MoveApplicationTo(dravo_test::Headless()); }
+};
 
 TEST_F(ControlsXvfb, RealClicksAndKeysDriveTheControls) {
     XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
@@ -91,6 +94,18 @@ TEST_F(ControlsXvfb, RealClicksAndKeysDriveTheControls) {
     plane->Show();
     m_shell->SetMainPlane(plane);
     auto* room = new kivRoom;
+    // The room, the planes and their window, and the application go before the platform.
+    struct Cleanup {
+        scenefix::TestShell* shell;
+        kivRoom* room;
+        ControlsXvfb* test;
+        ~Cleanup() {
+            delete room;
+            kivList& planes = shell->GetPlanes();
+            while (planes.Size() > 0) delete planes.At(planes.Size() - 1);
+            test->BackToHeadless();
+        }
+    } cleanup{m_shell, room, this};
 
     // The dialog: a deep-blue panel with a title, a list, three choices, a check box, a name
     // field, a spin box, a slider and an etched rule.
@@ -173,7 +188,6 @@ TEST_F(ControlsXvfb, RealClicksAndKeysDriveTheControls) {
                 ADD_FAILURE() << "pixel " << x << "," << y;
         }
     EXPECT_EQ(wrong, 0);
-    delete room;
 }
 
 }  // namespace

@@ -128,8 +128,13 @@ Picture CheckBox(int cel, bool round) {
         if (!checked) return;
         SetColour(cr, state == kDisabled ? Mix(look::kDeepBlue, look::kCream, 0.5) : look::kDeepBlue);
         if (round) {
-            cairo_arc(cr, 7.5, 7.5 + drop, 3.2, 0, 2 * kPi);
-            cairo_fill(cr);
+            // The chosen one carries the gold accent.
+            cairo_arc(cr, 7.5, 7.5 + drop, 4, 0, 2 * kPi);
+            SetColour(cr, state == kDisabled ? Mix(look::kGoldDark, look::kCream, 0.5) : look::kGoldDark);
+            cairo_fill_preserve(cr);
+            SetColour(cr, look::kWood, state == kDisabled ? 0.4 : 0.8);
+            cairo_set_line_width(cr, 0.8);
+            cairo_stroke(cr);
             return;
         }
         cairo_set_line_width(cr, 2.2);
@@ -231,14 +236,14 @@ Picture Ruler() {
     });
 }
 
-// The name field: a paper well on a deep-blue panel, text at (9, 24), 250 wide.
+// The name field: a dark well for cream text on a deep-blue panel, text at (9, 24), 250 wide.
 Picture NameField() {
     return Draw(268, 46, [](cairo_t* cr) {
         RoundedRect(cr, 0.5, 0.5, 267, 45, 5);
         SetColour(cr, look::kDeepBlue);
         cairo_fill(cr);
         RoundedRect(cr, 4.5, 19.5, 259, 22, 3);
-        SetColour(cr, look::kCream);
+        SetColour(cr, Mix(look::kDeepBlue, look::kInk, 0.45));
         cairo_fill_preserve(cr);
         SetColour(cr, look::kGoldDark);
         cairo_set_line_width(cr, 1);
@@ -246,14 +251,14 @@ Picture NameField() {
     });
 }
 
-// The spin box's field: a paper well for the value with the two arrows to its right.
+// The spin box's field: a dark well for the value with the two arrows to its right.
 Picture SpinField() {
     return Draw(72, 34, [](cairo_t* cr) {
         RoundedRect(cr, 0.5, 0.5, 71, 33, 5);
         SetColour(cr, look::kDeepBlueLight);
         cairo_fill(cr);
         RoundedRect(cr, 3.5, 5.5, 45, 23, 3);
-        SetColour(cr, look::kCream);
+        SetColour(cr, Mix(look::kDeepBlue, look::kInk, 0.45));
         cairo_fill_preserve(cr);
         SetColour(cr, look::kGoldDark);
         cairo_set_line_width(cr, 1);
