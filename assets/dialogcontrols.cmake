@@ -3,11 +3,11 @@
 # state cels), thumbs, the drop-list button, the slider's ruler and thumb, list backgrounds,
 # the selection bar, the name field, the face strip and the spin box's field.
 include(${PROJECT_SOURCE_DIR}/cmake/DravoPod.cmake)
-set(control_art_dir ${CMAKE_BINARY_DIR}/assets/controls)
-file(MAKE_DIRECTORY ${control_art_dir})
+set(dialog_art_dir ${CMAKE_BINARY_DIR}/assets/dialogcontrols)
+file(MAKE_DIRECTORY ${dialog_art_dir})
 
 # picture number, drawing, number of cels
-set(control_pictures
+set(dialog_pictures
   3300201 checkbox 8
   3300202 radiobutton 8
   3300203 arrowup 4
@@ -28,30 +28,30 @@ set(control_pictures
   3300256 list4 1
   3300270 spinfield 1)
 
-set(control_art_files)
-list(LENGTH control_pictures control_count)
-math(EXPR control_last "${control_count} - 1")
-foreach(i RANGE 0 ${control_last} 3)
+set(dialog_art_files)
+list(LENGTH dialog_pictures dialog_count)
+math(EXPR dialog_last "${dialog_count} - 1")
+foreach(i RANGE 0 ${dialog_last} 3)
   math(EXPR name_at "${i} + 1")
   math(EXPR cels_at "${i} + 2")
-  list(GET control_pictures ${i} number)
-  list(GET control_pictures ${name_at} drawing)
-  list(GET control_pictures ${cels_at} cels)
+  list(GET dialog_pictures ${i} number)
+  list(GET dialog_pictures ${name_at} drawing)
+  list(GET dialog_pictures ${cels_at} cels)
   set(inputs)
   math(EXPR last_cel "${cels} - 1")
   foreach(cel RANGE 0 ${last_cel})
     list(APPEND inputs "draw:${drawing}.${cel}")
   endforeach()
-  add_custom_command(OUTPUT ${control_art_dir}/${number}.tex
+  add_custom_command(OUTPUT ${dialog_art_dir}/${number}.tex
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-      $<TARGET_FILE:texencoder> ${control_art_dir}/${number}.tex ${inputs}
+      $<TARGET_FILE:texencoder> ${dialog_art_dir}/${number}.tex ${inputs}
     DEPENDS texencoder
     COMMENT "Drawing control picture ${number}"
     VERBATIM)
-  list(APPEND control_art_files ${control_art_dir}/${number}.tex)
+  list(APPEND dialog_art_files ${dialog_art_dir}/${number}.tex)
 endforeach()
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/assets/controls.stamp
-  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/assets/controls.stamp
-  DEPENDS ${control_art_files}
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/assets/dialogcontrols.stamp
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/assets/dialogcontrols.stamp
+  DEPENDS ${dialog_art_files}
   VERBATIM)
-dravo_main_pod_add(FOLDERS ${control_art_dir} DEPENDS ${CMAKE_BINARY_DIR}/assets/controls.stamp)
+dravo_main_pod_add(FOLDERS ${dialog_art_dir} DEPENDS ${CMAKE_BINARY_DIR}/assets/dialogcontrols.stamp)

@@ -1,7 +1,7 @@
 // The list, choice and entry controls in the real 800x600 SDL window on an X server, with the
 // pictures and fonts of the program folder's main archive, driven by real clicks and keys
 // through xdotool: the list scrolls, a radio button moves, a typed name shows in the edit box.
-// The screenshot is written as controls_xvfb.tga in the build folder and compared with the
+// The screenshot is written as dialogcontrols_xvfb.tga in the build folder and compared with the
 // frame buffer. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
@@ -33,8 +33,8 @@ namespace {
 
 using namespace dravo_test;
 
-const char* kChildMarker = "DRAVO_CONTROLS_XVFB_CHILD";
-const char* kTitle = "Controls probe";
+const char* kChildMarker = "DRAVO_DIALOG_CONTROLS_XVFB_CHILD";
+const char* kTitle = "Dialog controls probe";
 
 // Pictures of the main archive.
 constexpr int kCheckBox = 3300201;
@@ -71,12 +71,12 @@ int ClickAt(int x, int y) {
                        std::to_string(x), std::to_string(y), "click", "1"});
 }
 
-class ControlsXvfb : public textfix::TextTest {
+class DialogControlsXvfb : public textfix::TextTest {
 public:
     void BackToHeadless() { MoveApplicationTo(dravo_test::Headless()); }
 };
 
-TEST_F(ControlsXvfb, RealClicksAndKeysDriveTheControls) {
+TEST_F(DialogControlsXvfb, RealClicksAndKeysDriveTheControls) {
     XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
     if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
     if (where == XvfbWhere::Parent) return;
@@ -98,7 +98,7 @@ TEST_F(ControlsXvfb, RealClicksAndKeysDriveTheControls) {
     struct Cleanup {
         scenefix::TestShell* shell;
         kivRoom* room;
-        ControlsXvfb* test;
+        DialogControlsXvfb* test;
         ~Cleanup() {
             delete room;
             kivList& planes = shell->GetPlanes();
@@ -175,8 +175,8 @@ TEST_F(ControlsXvfb, RealClicksAndKeysDriveTheControls) {
     FrameBuffer* fb = window->GetFrameBuffer();
     dravo_test::TempDir folder;
     XwdImage image;
-    ASSERT_TRUE(ReadWindow(kTitle, folder.Str() + "/controls.xwd", image));
-    WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / "controls_xvfb.tga").string(),
+    ASSERT_TRUE(ReadWindow(kTitle, folder.Str() + "/dialogcontrols.xwd", image));
+    WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / "dialogcontrols_xvfb.tga").string(),
              image.width, image.height, image.rgb);
     ASSERT_GE(image.width, 800);
     ASSERT_GE(image.height, 600);
