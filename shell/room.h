@@ -15,8 +15,12 @@ enum : int32_t {
     CMD_TOGGLE_SCREEN = -100,  // Alt+Enter
 };
 
+class FMResourceManager;
+
 class Room : public kivRoom {
 public:
+    ~Room() override;
+
     void DoMenuCommand(int32_t command, int32_t menu) override;
     // Shows the other screen mode in the View menu; there is no menu bar yet.
     virtual void UpdateScreenModeMenu() {}
@@ -29,4 +33,9 @@ public:
     // The sign-in dialog, so that another player can sign in (mode, flags, game, variation,
     // whether a seat is being filled).
     virtual void OpenLoginDialog(int mode, int flags, int game, int variation, bool forSeat) {}
+    // The face maker's piece catalogue, read when first needed and kept while the room lives.
+    FMResourceManager* GetFaceResourceManager();
+
+private:
+    FMResourceManager* m_poFaceResources = nullptr;
 };
