@@ -5,6 +5,7 @@
 
 #include "kivlib/kivevent.h"
 #include "kivlib/kivscript.h"
+#include "kivlib/kivshell.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/debuglog.h"
@@ -57,6 +58,8 @@ Room::Room() {
 }
 
 Room::~Room() {
+    // The title loses the room's suffix.
+    if (pShell) pShell->SetWindowTitle(nullptr);
     delete m_pSpare1;
     delete m_pSpare2;
     m_pSpare1 = m_pSpare2 = nullptr;

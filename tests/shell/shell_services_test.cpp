@@ -13,6 +13,7 @@
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
+#include "shell/gameregistry.h"
 #include "shell/linerequest.h"
 #include "shell/player.h"
 #include "shell/room.h"
@@ -422,6 +423,70 @@ TEST_F(ShellServicesTest, EnvironmentTables) {
     EXPECT_EQ(std::string(m_shell->GetCardFrontName(1)), std::string(m_shell->GetCardFrontName(7)));
     EXPECT_EQ(m_shell->GetCardFrontOffset(7), 24);
     EXPECT_EQ(m_shell->GetCardBack(), 3150654) << "nobody signed in: the default";
+}
+
+TEST_F(ShellServicesTest, ProfilesAreFoundByTheirExactName) {
+    // A profile carries the block of every registered game.
+    GameDataEntry entry;
+    entry.nGame = 0;
+    entry.nDataSize = 4;
+    RegisterGameData(entry);
+    const char* names[] = {"Ann", "Bob"};
+    const char* files[] = {"user3.log", "user41.log"};
+    for (int i = 0; i < 2; ++i) {
+        Player profile;
+        profile.Initialize(0, PLAYER_HUMAN);
+        std::snprintf(profile.m_szFileName, sizeof(profile.m_szFileName), "%s", files[i]);
+        std::snprintf(profile.GetGameSettings()->m_szName, 52, "%s", names[i]);
+        ASSERT_TRUE(profile.Save());
+    }
+    // A damaged profile is skipped.
+    m_root.Write("user/user0.log", "xy");
+    char file[32] = "stale";
+    EXPECT_TRUE(m_shell->FindProfileFile("Bob", file, sizeof(file)));
+    EXPECT_STREQ(file, "user41.log");
+    EXPECT_EQ(m_shell->FindProfileNumber("Ann"), 3);
+    EXPECT_EQ(m_shell->FindProfileNumber("ann"), -1);
+    EXPECT_FALSE(m_shell->FindProfileFile("Cid", file, sizeof(file)));
+    EXPECT_STREQ(file, "");
+    EXPECT_FALSE(m_shell->FindProfileFile(nullptr, file, sizeof(file)));
+    ResetGameDataRegistry();
+}
+
+TEST_F(ShellServicesTest, WithTwoHumansTheRemarkGoesToTheHumanWhoseTurnItIs) {
+    Seat("hh--");
+    EnterGame();
+    ASSERT_NE(Table(), nullptr);
+    // One human may play: the second slot was emptied. Two may:
+    m_shell->ReleaseComputerPlayers();
+    m_shell->m_game.m_limits = {4, 4, 4, 1, 2, 2, 2};
+    Seat("hh--");
+    EXPECT_EQ(m_shell->SetUpGamePlayers(), 4);
+    Table()->m_nActiveSeat = 1;
+    EXPECT_EQ(m_shell->GetLineTargetPlayer(), 1);
+    Table()->m_nActiveSeat = 2;
+    EXPECT_EQ(m_shell->GetLineTargetPlayer(), 0) << "a computer's turn: the first human listens";
+}
+
+TEST_F(ShellServicesTest, TheChosenSeatCountIsKeptWithinTheGamesLimits) {
+    Seat("h");
+    m_shell->m_game.m_limits = {0, 2, 4, 1, 1, 1, 3};
+    struct Case {
+        int chosen, expected, asserts;
+    };
+    const Case cases[] = {{3, 3, 0}, {1, 2, 1}, {6, 4, 1}};
+    for (const Case& c : cases) {
+        const int before = CountAsserts("false");
+        m_shell->GetCurrentPlayer()->GetGameSettings()->m_anGamePlayers[0] = static_cast<int8_t>(c.chosen);
+        PlayerCountLimits limits;
+        m_shell->GetGamePlayerCounts(0, &limits, -1);
+        EXPECT_EQ(limits.m_nPlayers, c.expected) << c.chosen;
+        EXPECT_EQ(limits.m_nMaxComputers, 3);
+        EXPECT_EQ(CountAsserts("false") - before, c.asserts) << c.chosen;
+    }
+    PlayerCountLimits none;
+    m_shell->GetGamePlayerCounts(5, &none, -1);
+    EXPECT_EQ(none.m_nPlayers, 4) << "a number that is no game";
 }
 
 }  // namespace
