@@ -489,4 +489,23 @@ TEST_F(ShellServicesTest, TheChosenSeatCountIsKeptWithinTheGamesLimits) {
     EXPECT_EQ(none.m_nPlayers, 4) << "a number that is no game";
 }
 
+TEST_F(ShellServicesTest, AGameSoundCountsAsActivityEvenWhenNothingIsHeard) {
+    GameDataEntry entry;
+    entry.nGame = 0;
+    entry.nDataSize = 4;
+    RegisterGameData(entry);
+    Seat("h---");
+    EnterGame();
+    ResetGameDataRegistry();
+    ASSERT_NE(Table(), nullptr);
+    ASSERT_NE(m_shell->GetCurrentPlayer()->GetGameData(0), nullptr);
+    EXPECT_EQ(m_shell->GetGameSpecificSettings(-1), m_shell->GetCurrentPlayer()->GetGameData(0));
+    m_shell->GetCurrentPlayer()->GetGameSettings()->m_bSounds = 0;
+    Table()->SetLastActivity(0);
+    StepOnce(5000);
+    m_shell->PlayGameSound(100, nullptr, false, 5, false, 1.0f, 0.5f, nullptr);
+    EXPECT_EQ(Table()->GetLastActivity(), RoomClockMs());
+    EXPECT_GT(RoomClockMs(), 5000u);
+}
+
 }  // namespace
