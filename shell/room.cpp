@@ -15,6 +15,7 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
+#include "shell/facemakerresource.h"
 #include "shell/linerequest.h"
 #include "shell/player.h"
 #include "shell/shell.h"
@@ -63,6 +64,12 @@ Room::~Room() {
     delete m_pSpare1;
     delete m_pSpare2;
     m_pSpare1 = m_pSpare2 = nullptr;
+    delete m_poFaceResources;
+}
+
+FMResourceManager* Room::GetFaceResourceManager() {
+    if (!m_poFaceResources) m_poFaceResources = new FMResourceManager();
+    return m_poFaceResources;
 }
 
 void Room::Init() {

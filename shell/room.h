@@ -9,6 +9,7 @@
 #include "kivlib/kivroom.h"
 
 class Character;
+class FMResourceManager;
 class Player;
 class RoomInterface;
 
@@ -121,6 +122,8 @@ public:
     // Enables every menu item of the save command.
     void EnableSaveMenu(bool enable);
     void NoOpHook(int) {}
+    // The face maker's piece catalogue, read when first needed and kept while the room lives.
+    FMResourceManager* GetFaceResourceManager();
 
 protected:
     Player* m_pSeatPlayer = nullptr;
@@ -132,6 +135,9 @@ protected:
     uint8_t m_bAttractMode = 0;
     kivObject* m_pSpare1 = nullptr;
     kivObject* m_pSpare2 = nullptr;
+
+private:
+    FMResourceManager* m_poFaceResources = nullptr;
 };
 
 // The situation of the idle remark: the hour's (late night, morning, noon) in two draws of
