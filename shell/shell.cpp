@@ -264,16 +264,8 @@ bool Shell::IsMusicOn() {
     return GetNumMusicTracks() > 0 && (!player || player->m_settings.m_bMusic != 0);
 }
 
-int Shell::GetMusic() {
-    Player* player = GetCurrentPlayer();
-    int choice = player ? player->GetMusicChoice() : GetDefaultMusic();
-    if (choice != -1) return choice;
-    // Rewards are off, so every track is available.
-    int tracks = GetNumMusicTracks();
-    return tracks > 0 ? GetMusicTrack(RandomInt(tracks)) : GetDefaultMusic();
-}
-
 void Shell::StartBackgroundMusic() {
+    if (m_pCurrentRoom && m_pCurrentRoom->HasOwnMusic()) return;
     int music = -1;
     if (IsMusicOn()) {
         int room = GetCurrentRoomNum();
@@ -346,10 +338,9 @@ void Shell::NewRoom(int room) {
     if (room == SHELL_ROOM_SYNC_VIEWER)
         if (Player* player = GetCurrentPlayer()) player->GetGameSettings()->m_bMusic = 0;
     m_pCurrentRoom = CreateRoom(room);
+    // The room starts its music as it opens.
     if (m_pCurrentRoom) {
         m_pCurrentRoom->Init();
-        // Every room starts its music as it opens (the room base will do this itself).
-        if (pApp && pApp->m_poSoundManager) StartBackgroundMusic();
     } else if (room != SHELL_ROOM_LEAVING) {
         Assert("room", "shell/shell", __LINE__);
     }
@@ -771,39 +762,4 @@ void Shell::RequestQuit() {
     if (pApp && pApp->GetSettings())
         g_bConfirmQuit = pApp->GetSettings()->GetBool("confirmQuit", g_bConfirmQuit);
     Quit(!IsInteractiveRoom(GetCurrentRoomNum()) || !g_bConfirmQuit);
-}
-
-// Player slots.
-
-Player* Shell::GetPlayer(int slot) const {
-    return slot >= 0 && slot < GetPlayerSlotCount() ? m_apPlayers[static_cast<size_t>(slot)] : nullptr;
-}
-
-int Shell::CountOccupiedPlayers() {
-    int count = 0;
-    for (Player* player : m_apPlayers)
-        if (player && !player->IsEmpty()) ++count;
-    return count;
-}
-
-int Shell::NumHumansInGame() {
-    int count = 0;
-    for (Player* player : m_apPlayers)
-        if (player && player->IsHuman()) ++count;
-    return count;
-}
-
-void Shell::ReleaseComputerPlayers() {
-    for (Player* player : m_apPlayers)
-        if (player && player->GetGameSettings()->m_nType == PLAYER_COMPUTER)
-            player->GetGameSettings()->m_nType = PLAYER_EMPTY;
-    // Occupied slots move forward in their order; seats follow the slots.
-    std::stable_partition(m_apPlayers.begin(), m_apPlayers.end(),
-                          [](Player* player) { return player && !player->IsEmpty(); });
-    for (size_t slot = 0; slot < m_apPlayers.size(); ++slot) {
-        Player* player = m_apPlayers[slot];
-        if (!player) continue;
-        player->m_nSeat = static_cast<int>(slot);
-        if (!player->IsHuman()) player->Initialize(static_cast<int>(slot), PLAYER_EMPTY);
-    }
 }
