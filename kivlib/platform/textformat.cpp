@@ -50,11 +50,11 @@ std::string Fallback(const char* format, std::initializer_list<FormatArg> args, 
 }
 
 template <class... Value>
-std::string Print(const std::string& spec, Value... value) {
-    const int n = std::snprintf(nullptr, 0, spec.c_str(), value...);
+std::string Print(const std::string& conversion, Value... value) {
+    const int n = std::snprintf(nullptr, 0, conversion.c_str(), value...);
     if (n <= 0) return "";
     std::vector<char> buffer(static_cast<size_t>(n) + 1);
-    std::snprintf(buffer.data(), buffer.size(), spec.c_str(), value...);
+    std::snprintf(buffer.data(), buffer.size(), conversion.c_str(), value...);
     return std::string(buffer.data(), static_cast<size_t>(n));
 }
 
@@ -133,24 +133,24 @@ std::string FormatText(const char* format, std::initializer_list<FormatArg> args
             return Fallback(format, args, "unknown conversion");
         if (next == end) return Fallback(format, args, "missing argument");
         const FormatArg& arg = *next++;
-        std::string spec = "%" + c.flags;
-        if (c.width >= 0) spec += std::to_string(c.width);
+        std::string conversion = "%" + c.flags;
+        if (c.width >= 0) conversion += std::to_string(c.width);
         if (c.precision >= 0) {
-            spec += '.';
-            spec += std::to_string(c.precision);
+            conversion += '.';
+            conversion += std::to_string(c.precision);
         }
         if (integer && arg.kind == Kind::Integer) {
             const bool isSigned = c.letter == 'd' || c.letter == 'i';
-            spec += "ll";
-            spec += c.letter;
-            out += isSigned ? Print(spec, arg.integer)
-                            : Print(spec, static_cast<unsigned long long>(arg.integer));
+            conversion += "ll";
+            conversion += c.letter;
+            out += isSigned ? Print(conversion, arg.integer)
+                            : Print(conversion, static_cast<unsigned long long>(arg.integer));
         } else if (real && arg.kind == Kind::Real) {
-            out += Print(spec + c.letter, arg.real);
+            out += Print(conversion + c.letter, arg.real);
         } else if (c.letter == 's' && arg.kind == Kind::Text) {
-            out += Print(spec + 's', arg.text ? arg.text : "");
+            out += Print(conversion + 's', arg.text ? arg.text : "");
         } else if (c.letter == 'c' && (arg.kind == Kind::Character || arg.kind == Kind::Integer)) {
-            out += Print(spec + 'c', static_cast<int>(static_cast<unsigned char>(arg.integer)));
+            out += Print(conversion + 'c', static_cast<int>(static_cast<unsigned char>(arg.integer)));
         } else {
             return Fallback(format, args, "argument of another kind");
         }

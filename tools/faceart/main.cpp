@@ -25,8 +25,8 @@
 #include "shell/facemakerresource.h"
 #include "tools/faceart/animations.h"
 #include "tools/faceart/draw.h"
+#include "tools/faceart/facepieces.h"
 #include "tools/faceart/figures.h"
-#include "tools/faceart/pieces.h"
 
 namespace fs = std::filesystem;
 using namespace faceart;

@@ -1,4 +1,4 @@
-#include "tools/faceart/pieces.h"
+#include "tools/faceart/facepieces.h"
 
 #include <algorithm>
 #include <cstdio>
