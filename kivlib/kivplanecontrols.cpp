@@ -17,28 +17,6 @@ namespace {
 constexpr int32_t kDropListMenuStyle = 1;
 constexpr int32_t kDropListAnchor = 2;
 
-// Steps 1 to 4 of the radio, tab and pane builders: the group by its id, made when missing.
-template <class Group>
-Group* FindOrMakeGroup(kivPlane& plane, kivList& list, Group* group, int32_t groupId, int32_t priority) {
-    if (!group) {
-        for (int i = 0; i < list.Size(); ++i) {
-            auto* feature = dynamic_cast<kivFeature*>(list.At(i));
-            if (feature && feature->GetId() == groupId) {
-                group = dynamic_cast<Group*>(feature);
-                break;
-            }
-        }
-    }
-    if (group && list.Contains(group)) return group;
-    if (!group) group = new Group;
-    list.AddToEnd(group);
-    group->SetPlane(&plane);
-    group->SetId(groupId);
-    group->Init();
-    group->SetPriority(priority);
-    return group;
-}
-
 }  // namespace
 
 kivCheckBox* kivPlane::AddCheckBox(kivCheckBox* box, int32_t id, int32_t viewNumber, int32_t x, int32_t y,
@@ -46,8 +24,7 @@ kivCheckBox* kivPlane::AddCheckBox(kivCheckBox* box, int32_t id, int32_t viewNum
                                    int32_t pressedFont, int32_t disabledFont, int32_t highlightedFont,
                                    int32_t labelX, int32_t labelY) {
     if (!box) box = new kivCheckBox;
-    m_controls[kCheckBoxes].AddToEnd(box);
-    box->SetPlane(this);
+    FileControl(box, kCheckBoxes);
     box->InitView(viewNumber, x, y, priority, id);
     box->SetLabel(label, normalFont, pressedFont, disabledFont, highlightedFont, labelX, labelY);
     box->Show();
@@ -59,7 +36,7 @@ kivRadioButtonGroup* kivPlane::AddRadioButton(kivRadioButton* button, kivRadioBu
                                               int32_t priority, const char* label, int32_t normalFont,
                                               int32_t pressedFont, int32_t disabledFont,
                                               int32_t highlightedFont, int32_t labelX, int32_t labelY) {
-    group = FindOrMakeGroup(*this, m_controls[kRadioGroups], group, groupId, priority);
+    group = FileGroup(group, groupId, priority, kRadioGroups);
     if (!button) button = new kivRadioButton;
     group->AddButton(button);
     button->InitView(viewNumber, x, y, priority, id);
@@ -72,7 +49,7 @@ kivTabGroup* kivPlane::AddTab(kivTab* tab, kivTabGroup* group, int32_t id, int32
                               int32_t viewNumber, int32_t x, int32_t y, int32_t priority, const char* label,
                               int32_t normalFont, int32_t pressedFont, int32_t disabledFont,
                               int32_t highlightedFont) {
-    group = FindOrMakeGroup(*this, m_controls[kTabGroups], group, groupId, priority);
+    group = FileGroup(group, groupId, priority, kTabGroups);
     if (!tab) tab = new kivTab;
     group->AddTab(tab);
     tab->InitView(viewNumber, x, y, priority, id);
@@ -85,7 +62,7 @@ kivPaneGroup* kivPlane::AddPane(kivPane* pane, kivPaneGroup* group, int32_t id, 
                                 int32_t viewNumber, int32_t x, int32_t y, int32_t priority, const char* label,
                                 int32_t normalFont, int32_t pressedFont, int32_t disabledFont,
                                 int32_t highlightedFont) {
-    group = FindOrMakeGroup(*this, m_controls[kTabGroups], group, groupId, priority);
+    group = FileGroup(group, groupId, priority, kTabGroups);
     if (!pane) pane = new kivPane;
     group->AddTab(pane);
     pane->InitView(viewNumber, x, y, priority, id);
@@ -98,8 +75,7 @@ kivEditBox* kivPlane::AddEditBox(kivEditBox* box, int32_t id, int32_t background
                                  const char* text, int32_t font, int32_t width, int32_t height, int32_t textX,
                                  int32_t textY, int32_t priority, int32_t maxLength, int32_t alignment) {
     if (!box) box = new kivEditBox;
-    m_controls[kEditBoxes].AddToEnd(box);
-    box->SetPlane(this);
+    FileControl(box, kEditBoxes);
     box->Setup(backgroundView, x, y, font, text, width, height, textX, textY, priority, alignment, id);
     box->SetMaxLength(maxLength);
     box->Show();
@@ -112,8 +88,7 @@ kivGroupBox* kivPlane::AddGroupBox(kivGroupBox* box, int32_t id, const char* tit
                                    int32_t highlightRed, int32_t highlightGreen, int32_t highlightBlue,
                                    bool filled) {
     if (!box) box = new kivGroupBox;
-    m_controls[kGroupBoxes].AddToEnd(box);
-    box->SetPlane(this);
+    FileControl(box, kGroupBoxes);
     box->Setup(title, font, width, height, x, y, priority, shadowRed, shadowGreen, shadowBlue, highlightRed,
                highlightGreen, highlightBlue, filled, id);
     box->Show();
@@ -124,8 +99,7 @@ kivLine* kivPlane::AddLine(kivLine* line, int32_t id, int32_t x1, int32_t y1, in
                            int32_t priority, int32_t red, int32_t green, int32_t blue, int alpha,
                            int32_t drawMode) {
     if (!line) line = new kivLine;
-    m_controls[kLines].AddToEnd(line);
-    line->SetPlane(this);
+    FileControl(line, kLines);
     line->SetEnds(x1, y1, x2, y2, priority, id);
     line->SetColor(red, green, blue);
     line->SetAlpha(alpha);
@@ -138,8 +112,7 @@ kivSlider* kivPlane::AddSlider(kivSlider* slider, int32_t id, int32_t rulerView,
                                int32_t priority, int32_t thumbView, int32_t thumbCross, int32_t travelStart,
                                int32_t travelEnd, int32_t orientation, int32_t minimum, int32_t maximum) {
     if (!slider) slider = new kivSlider;
-    m_controls[kSliders].AddToEnd(slider);
-    slider->SetPlane(this);
+    FileControl(slider, kSliders);
     slider->Setup(rulerView, x, y, priority, thumbView, thumbCross, travelStart, travelEnd, orientation,
                   minimum, maximum, id);
     slider->Show();
@@ -154,8 +127,7 @@ kivScrollBox* kivPlane::AddScrollBox(kivScrollBox* box, int32_t id, int32_t back
                                      int32_t travelEnd, int32_t troughX, int32_t troughY, int32_t troughWidth,
                                      int32_t troughHeight) {
     if (!box) box = new kivScrollBox;
-    m_controls[kScrollBoxes].AddToEnd(box);
-    box->SetPlane(this);
+    FileControl(box, kScrollBoxes);
     box->Setup(backgroundView, x, y, priority, orientation, forwardArrowView, forwardArrowX, forwardArrowY,
                backArrowView, backArrowX, backArrowY, thumbView, thumbCross, travelStart, travelEnd, troughX,
                troughY, troughWidth, troughHeight, id);
@@ -174,8 +146,7 @@ kivListBox* kivPlane::AddListBox(kivListBox* box, int32_t id, int32_t background
                                  int32_t selectionRed, int32_t selectionGreen, int32_t selectionBlue,
                                  int32_t highlightView) {
     if (!box) box = new kivListBox;
-    m_controls[kListBoxes].AddToEnd(box);
-    box->SetPlane(this);
+    FileControl(box, kListBoxes);
     box->Setup(backgroundView, x, y, priority, orientation, forwardArrowView, forwardArrowX, forwardArrowY,
                backArrowView, backArrowX, backArrowY, thumbView, thumbCross, travelStart, travelEnd, troughX,
                troughY, troughWidth, troughHeight, rowX, rowY, rowWidth, rowHeight, rowCount, normalFont,
@@ -191,8 +162,7 @@ kivSpinBox* kivPlane::AddSpinBox(kivSpinBox* box, int32_t id, int32_t background
                                  int32_t textWidth, int32_t textHeight, int32_t textX, int32_t textY,
                                  int32_t minimum, int32_t maximum, int32_t step, int32_t alignment) {
     if (!box) box = new kivSpinBox;
-    m_controls[kSpinBoxes].AddToEnd(box);
-    box->SetPlane(this);
+    FileControl(box, kSpinBoxes);
     box->Setup(backgroundView, x, y, priority, downArrowView, downArrowX, downArrowY, upArrowView, upArrowX,
                upArrowY, text, enabledFont, disabledFont, textWidth, textHeight, textX, textY, minimum,
                maximum, step, alignment, id);
@@ -206,8 +176,7 @@ kivDropListButton* kivPlane::AddDropListButton(kivDropListButton* button, int32_
                                                int32_t pressedFont, int32_t disabledFont,
                                                int32_t highlightedFont) {
     if (!button) button = new kivDropListButton(menuId, kDropListAnchor, showSelection, kDropListMenuStyle);
-    m_controls[kDropListButtons].AddToEnd(button);
-    button->SetPlane(this);
+    FileControl(button, kDropListButtons);
     button->InitView(viewNumber, x, y, priority, id);
     if (normalFont != -1)
         button->SetLabel(label, normalFont, pressedFont, disabledFont, highlightedFont, 0, 0);
