@@ -163,18 +163,25 @@ const DrawRows& SpriteImage::GetDrawRows(int loop, int cel) const {
     return rows;
 }
 
-int SpriteImage::QueryPixel(int loop, int cel, int x, int y, int& index, int& alpha) const {
+int SpriteImage::QueryPixel(int loop, int cel, int x, int y, int& index, int& alpha, uint32_t* direct) const {
     index = alpha = 0;
+    if (direct) *direct = 0;
     const SpriteCel* c = FindCel(loop, cel);
     if (!c || x < 0 || y < 0 || x >= c->width || y >= c->height) return REC_TRANSPARENT;
-    return QueryRowPixel(c->rows[static_cast<size_t>(y)], x, index, alpha);
+    return QueryRowPixel(c->rows[static_cast<size_t>(y)], x, index, alpha, direct);
 }
 
 void SpriteImage::GetCelPixel(int loop, int cel, int x, int y, uint32_t& colour, int& kind) const {
     int index, alpha;
-    kind = QueryPixel(loop, cel, x, y, index, alpha);
+    uint32_t direct;
+    kind = QueryPixel(loop, cel, x, y, index, alpha, &direct);
     int outAlpha = 0;
     switch (kind) {
+        case REC_DIRECT:
+        case REC_DIRECT_RUN:
+        case REC_DIRECT_ALPHA:
+            colour = (SwapRedBlue(direct) & 0x00FFFFFFu) | (uint32_t(alpha) << 24);
+            return;
         case REC_INDEXED:
         case REC_INDEX_RUN:
         case REC_ADDITIVE:
@@ -193,7 +200,8 @@ void SpriteImage::GetCelPixel(int loop, int cel, int x, int y, uint32_t& colour,
 bool SpriteImage::IsPixelOpaque(int loop, int cel, int x, int y, int threshold) const {
     int index, alpha;
     int kind = QueryPixel(loop, cel, x, y, index, alpha);
-    return kind == REC_INDEXED || kind == REC_INDEX_RUN || (kind == REC_INDEXED_ALPHA && alpha >= threshold);
+    return kind == REC_INDEXED || kind == REC_INDEX_RUN || kind == REC_DIRECT || kind == REC_DIRECT_RUN ||
+           ((kind == REC_INDEXED_ALPHA || kind == REC_DIRECT_ALPHA) && alpha >= threshold);
 }
 
 bool DecodeTga(const uint8_t* data, size_t size, int& width, int& height, std::vector<uint8_t>& pixels) {

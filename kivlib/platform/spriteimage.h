@@ -44,7 +44,7 @@ private:
     const SpriteCel* FindCel(int loop, int cel) const;
     // The rows of an existing cel ready to draw, made on its first draw.
     const DrawRows& GetDrawRows(int loop, int cel) const;
-    int QueryPixel(int loop, int cel, int x, int y, int& index, int& alpha) const;
+    int QueryPixel(int loop, int cel, int x, int y, int& index, int& alpha, uint32_t* direct = nullptr) const;
 
     std::vector<SpriteLoop> m_loops;
     std::vector<size_t> m_firstCel;  // of each loop, counting the cels of all loops

@@ -444,9 +444,10 @@ const uint8_t* GetOpacityTable() {
     return g_pCurrentTable;
 }
 
-int QueryRowPixel(const uint8_t* rec, int x, int& index, int& alpha) {
+int QueryRowPixel(const uint8_t* rec, int x, int& index, int& alpha, uint32_t* direct) {
     index = 0;
     alpha = 0;
+    if (direct) *direct = 0;
     for (;;) {
         int kind = rec[0];
         int n = ReadU16(rec + 1);
@@ -470,6 +471,18 @@ int QueryRowPixel(const uint8_t* rec, int x, int& index, int& alpha) {
                 case REC_INDEXED_ALPHA:
                     index = p[2 * x];
                     alpha = p[2 * x + 1];
+                    break;
+                case REC_DIRECT:
+                    if (direct) *direct = DirectPixel(p + 3 * x);
+                    alpha = 255;
+                    break;
+                case REC_DIRECT_RUN:
+                    if (direct) *direct = DirectPixel(p);
+                    alpha = 255;
+                    break;
+                case REC_DIRECT_ALPHA:
+                    if (direct) *direct = DirectPixel(p + 4 * x);
+                    alpha = p[4 * x + 3];
                     break;
                 default:
                     break;

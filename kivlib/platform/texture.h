@@ -95,7 +95,7 @@ const uint8_t* GetOpacityTable();
 
 // The record kind at pixel x of a row (indexed kinds), with its index and alpha.
 // Kind 1 with index 0 and alpha 0 for transparent pixels or past the row's end.
-int QueryRowPixel(const uint8_t* row, int x, int& index, int& alpha);
+int QueryRowPixel(const uint8_t* row, int x, int& index, int& alpha, uint32_t* direct = nullptr);
 
 // Encodes one row. Pixels are 1 byte each for indexed targets (4, 14, 15, 16, 32, 64) and
 // 4 bytes each (first three copied) for direct targets (128, 130, 132, 136). Without an alpha

@@ -314,6 +314,35 @@ TEST(SpriteQuery, CelPixelsAndOpacity) {
     EXPECT_FALSE(sprite.IsPixelOpaque(0, 0, 4, 0, 1));
 }
 
+TEST(SpriteQuery, DirectColourPixelsKeepTheirColourAndAlpha) {
+    Bytes data = MakeSprite({{Cel{5,
+                                  0,
+                                  0,
+                                  {Cat({Rec(130, 1, {10, 20, 30}), Rec(136, 2, {40, 50, 60}),
+                                        Rec(132, 2, {1, 2, 3, 77, 4, 5, 6, 0})})}}}});
+    SpriteImage sprite;
+    ASSERT_TRUE(sprite.Parse(data.data(), data.size()));
+    struct Case {
+        int x;
+        int kind;
+        uint32_t colour;
+        bool opaque;
+    };
+    const Case cases[] = {{0, 130, 0xFF0A141Eu, true},
+                          {2, 136, 0xFF28323Cu, true},
+                          {3, 132, 0x4D010203u, false},
+                          {4, 132, 0x00040506u, false}};
+    for (const Case& c : cases) {
+        uint32_t colour;
+        int kind;
+        sprite.GetCelPixel(0, 0, c.x, 0, colour, kind);
+        EXPECT_EQ(kind, c.kind) << c.x;
+        EXPECT_EQ(colour, c.colour) << c.x;
+        EXPECT_EQ(sprite.IsPixelOpaque(0, 0, c.x, 0, 255), c.opaque) << c.x;
+    }
+    EXPECT_TRUE(sprite.IsPixelOpaque(0, 0, 3, 0, 77));
+}
+
 class Reencode : public dravo_test::SandboxTest {};
 
 TEST_F(Reencode, RewritesOnlyKindBytes) {
