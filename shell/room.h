@@ -29,4 +29,18 @@ public:
     // The sign-in dialog, so that another player can sign in (mode, flags, game, variation,
     // whether a seat is being filled).
     virtual void OpenLoginDialog(int mode, int flags, int game, int variation, bool forSeat) {}
+
+    // A room without a game (the shell's own screens); game rooms answer false.
+    virtual bool HasNoGame() { return true; }
+    // Rooms that draw their own table or cards take no choice of the player's.
+    virtual bool HasOwnBackground() { return false; }
+    virtual bool HasOwnCards() { return false; }
+    // The name plaque's view; alternate for the other side of the table.
+    virtual int GetPlaqueView(bool alternate) { return 0; }
+    // True while a dealt hand is replayed: saving is off.
+    bool IsSaveBlocked() const { return m_bSaveBlocked; }
+    virtual void SetSaveBlocked(bool blocked) { m_bSaveBlocked = blocked; }
+
+private:
+    bool m_bSaveBlocked = false;
 };

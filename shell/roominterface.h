@@ -42,6 +42,8 @@ public:
     // A variation was chosen for the game.
     virtual bool StartVariation(int game, int variation) { return true; }
     virtual void SetPaused(bool paused) {}
+    // The card tutorial panel may show in the game's room.
+    virtual bool UsesCardTutorialPanel() { return true; }
     // Width and height of the game's window.
     virtual int* GetScreenSize(int size[2]) {
         size[0] = 800;

@@ -18,8 +18,10 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/resman.h"
+#include "kivlib/platform/syswindow.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
+#include "shell/card/carddisplay.h"
 #include "shell/card/cardpictures.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
@@ -163,13 +165,36 @@ Shell* GetShell() {
     return dynamic_cast<Shell*>(pShell);
 }
 
+namespace {
+
+// The card pictures' answers: the signed-in player's back and face design in the current room.
+CardPictureChoices GetShellCardPictureChoices() {
+    CardPictureChoices choices;
+    Shell* shell = GetShell();
+    if (!shell) return choices;
+    choices.cardBack = shell->GetCardBack();
+    Player* player = shell->GetCurrentPlayer();
+    if (player && !player->IsEmpty()) {
+        if (int front = player->GetCardFrontPicture()) choices.cardFrontPicture = front;
+    }
+    if (int base = shell->GetCardPictureBase()) choices.cardPictureBase = base;
+    return choices;
+}
+
+}  // namespace
+
 Shell::Shell(int width, int height) : kivShell(width, height) {
     m_bDemoRunning = false;
     m_bDemoInterrupted = true;
     std::fill(std::begin(m_anLatestHighScores), std::end(m_anLatestHighScores), -1);
+    SetCardPictureChoicesSource(GetShellCardPictureChoices);
+    // A card drag cannot end with a release the window will never see.
+    SetCaptureLostHandler(ClearCardDragging);
 }
 
 Shell::~Shell() {
+    SetCardPictureChoicesSource(nullptr);
+    SetCaptureLostHandler(nullptr);
     kivShell::NewRoom(-1);
     m_pCurrentRoom = nullptr;
     DeletePlayers();
@@ -314,6 +339,8 @@ void Shell::NewRoom(int room) {
     if (window) window->ClearDirtyRects();
     kivShell::NewRoom(room);
     m_pCurrentRoom = nullptr;
+    // No drag survives its room.
+    ClearCardDragging();
     if (room == -1) return;
     if (room != SHELL_ROOM_INTRO_MOVIE && main && GetMainBackground() != 0) {
         main->Show();
@@ -524,6 +551,26 @@ int Shell::GetCharacterCommand(int n) {
 int Shell::GetCharacterForCommand(int command) {
     int n = command - kFirstCharacterCommand;
     return n >= 0 && n < kNumCharacterCommands ? n : -1;
+}
+
+int Shell::GetBackground() {
+    Player* player = GetCurrentPlayer();
+    int background = player && !player->IsEmpty() ? player->GetBackground() : -1;
+    return background == -1 ? GetDefaultBackground() : background;
+}
+
+int Shell::GetDefaultCardBack() {
+    return GetProductProfileDefaults().nDefaultCardBack;
+}
+
+int Shell::GetCardBack() {
+    Player* player = GetCurrentPlayer();
+    return player && !player->IsEmpty() ? player->GetCardBack() : GetDefaultCardBack();
+}
+
+void Shell::SetCardBack(int back) {
+    Player* player = GetCurrentPlayer();
+    if (player && !player->IsEmpty()) player->GetGameSettings()->m_nCardBack = back;
 }
 
 int Shell::GetCardFront() {

@@ -295,6 +295,13 @@ public:
     // Music already playing is not restarted.
     void StartBackgroundMusic();
 
+    // The signed-in player's table background; the product default when none was chosen.
+    virtual int GetBackground();
+    // The signed-in player's card back; the product default when nobody is signed in.
+    virtual int GetCardBack();
+    virtual void SetCardBack(int back);
+    virtual int GetDefaultCardBack();
+
     // Card-face designs.
     virtual bool HasCardChoices() { return false; }
     // The signed-in player's design; the default design 1 when nobody is signed in.

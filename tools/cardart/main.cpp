@@ -24,6 +24,7 @@
 #include "shell/card/cardpictures.h"
 #include "tools/cardart/drawnbacks.h"
 #include "tools/cardart/svgdeck.h"
+#include "tools/cardart/tablefelts.h"
 
 namespace fs = std::filesystem;
 
@@ -257,5 +258,10 @@ int main(int argc, char** argv) {
             return 1;
     }
     if (!WriteSprite(folder, kCardEdgeView, {DrawCardEdge(kCardWidth, kCardHeight)})) return 1;
+
+    // The card rooms' tables: the default felt and the replay table.
+    if (!WriteSprite(folder, 2300107, {DrawTableFelt(look::kBaize, look::kBaizeLight, 800, 600)}) ||
+        !WriteSprite(folder, 3100110, {DrawTableFelt(look::kDeepBlue, look::kDeepBlueLight, 800, 600)}))
+        return 1;
     return 0;
 }
