@@ -101,7 +101,12 @@ protected:
     TestCardRoom* EnterGame(TestGame* game) {
         m_shell->SetRoomInterface(0, game);
         m_shell->Init();
-        m_shell->NewRoom(0);
+        return Enter(0);
+    }
+    // The room change as the frame loop makes it: the number first, then the room.
+    TestCardRoom* Enter(int room) {
+        m_shell->SetCurrentRoomNum(room);
+        m_shell->NewRoom(room);
         return dynamic_cast<TestCardRoom*>(m_shell->GetCurrentRoom());
     }
     bool Checked(TestCardRoom* room, int32_t item) {
@@ -138,14 +143,14 @@ TEST_F(CardRoomTest, FactoryKeepsTheCurrentCardRoomAndResizesForEveryRoom) {
     EXPECT_EQ(m_shell->GetMainPlane()->GetWidth(), 1024);
 
     // The shell's own rooms get 800 by 600.
-    m_shell->NewRoom(SHELL_ROOM_MAIN_MENU);
+    Enter(SHELL_ROOM_MAIN_MENU);
     EXPECT_EQ(GetCurrentCardRoom(), nullptr);
     EXPECT_EQ(m_shell->GetMainPlane()->GetWidth(), 800);
     EXPECT_EQ(m_shell->GetMainPlane()->GetWindow()->GetClientHeight(), 600);
 
     // A game room that is not a card room is used but is no card room.
     m_shell->SetRoomInterface(0, new TestGame(false));
-    m_shell->NewRoom(0);
+    Enter(0);
     EXPECT_NE(dynamic_cast<PlainRoom*>(m_shell->GetCurrentRoom()), nullptr);
     EXPECT_EQ(GetCurrentCardRoom(), nullptr);
 }
@@ -158,17 +163,19 @@ TEST_F(CardRoomTest, TableIsThePlayersBackgroundInAGameElseTheDefault) {
     EXPECT_EQ(room->GetNormalPicture(), 2300111);
 
     m_player.GetGameSettings()->m_nBackground = -1;
-    m_shell->NewRoom(0);
+    Enter(0);
     EXPECT_EQ(m_shell->GetCurrentRoom()->GetPicture(), kDefaultTablePicture);
 
-    // Outside a game (here the main menu's number) the default table stands.
+    // Built while the current number is no game: the default table stands.
     m_player.GetGameSettings()->m_nBackground = 2300111;
     m_shell->SetCurrentRoomNum(SHELL_ROOM_MAIN_MENU);
-    TestCardRoom outside;
-    EXPECT_EQ(outside.GetPicture(), kDefaultTablePicture);
-    EXPECT_FALSE(outside.HasNoGame());
-    EXPECT_EQ(outside.GetPlaqueView(false), 2300620);
-    EXPECT_EQ(outside.GetPlaqueView(true), 2300621);
+    m_shell->NewRoom(0);
+    auto* outside = dynamic_cast<TestCardRoom*>(m_shell->GetCurrentRoom());
+    ASSERT_NE(outside, nullptr);
+    EXPECT_EQ(outside->GetPicture(), kDefaultTablePicture);
+    EXPECT_FALSE(outside->HasNoGame());
+    EXPECT_EQ(outside->GetPlaqueView(false), 2300620);
+    EXPECT_EQ(outside->GetPlaqueView(true), 2300621);
 }
 
 TEST_F(CardRoomTest, ReplayModeSwitchesTheTableAndMenuItems) {
@@ -239,8 +246,7 @@ TEST_F(CardRoomTest, TutorialPanelItemFollowsTheSetting) {
         auto* game = new TestGame;
         game->m_bPanel = tutorial;
         m_shell->SetRoomInterface(0, game);
-        m_shell->NewRoom(0);
-        auto* entered = dynamic_cast<TestCardRoom*>(m_shell->GetCurrentRoom());
+        TestCardRoom* entered = Enter(0);
         ASSERT_NE(entered, nullptr);
         entered->BuildOptionsMenu();
         entered->ShowCardTutorialPanel();
@@ -327,21 +333,23 @@ TEST_F(CardRoomTest, DragFlagGoesWithALostCaptureAndARoomChange) {
         bool IsSelectable() override { return true; }
     };
     EnterGame(new TestGame);
-    Held card;
-    card.Show();
-    card.SetPosition(0, 0);
-    card.SetSize(kCardWidth, kCardHeight);
+    // The main plane owns its cards: a room change deletes them.
+    Held* card = nullptr;
     auto press = [&card] {
+        card = new Held;
+        card->Show();
+        card->SetPosition(0, 0);
+        card->SetSize(kCardWidth, kCardHeight);
         kivEvent e;
         e.m_nType = EVENT_MOUSE_DOWN;
         e.m_nX = e.m_nY = 5;
         e.m_nModifiers = MOD_LEFT_BUTTON;
-        card.HandleEvent(e);
+        card->HandleEvent(e);
         return IsCardBeingDragged();
     };
 
     ASSERT_TRUE(press());
-    m_shell->NewRoom(0);
+    Enter(0);
     EXPECT_FALSE(IsCardBeingDragged());
 
     // The window goes inactive with the button held: no release will come.

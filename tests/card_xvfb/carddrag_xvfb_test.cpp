@@ -18,7 +18,6 @@
 #include "app/cardgames.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/application.h"
-#include "kivlib/platform/paths.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/sdl/sdlplatform.h"
 #include "kivlib/platform/syswindow.h"
@@ -27,6 +26,7 @@
 #include "shell/gameregistry.h"
 #include "shell/roominterface.h"
 #include "tests/support/bytes.h"
+#include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
 namespace {
@@ -63,27 +63,28 @@ public:
                                  MakeCard(JACK, SPADES),    MakeCard(QUEEN, SPADES), MakeCard(KING, SPADES),
                                  MakeCard(ACEHIGH, SPADES)};
         for (size_t i = 0; i < std::size(hand); ++i) {
-            auto card = std::make_unique<HandCard>();
+            auto* card = new HandCard;
             card->m_nCard = hand[i];
             card->SetPriority(100 + int(i));
             card->Show();
             card->SetPosition(kHandX + int(i) * kHandStep, kHandY);
-            m_hand.push_back(std::move(card));
+            m_hand.push_back(card);
         }
         // Two computer seats' hands face down, one at the top and one on the left.
         for (int i = 0; i < 13; ++i) {
-            auto top = std::make_unique<HandCard>();
+            auto* top = new HandCard;
             top->m_bFaceDown = true;
             top->SetPriority(100 + i);
             top->Show();
             top->SetPosition(250 + i * 20, 30);
-            m_hand.push_back(std::move(top));
+            m_hand.push_back(top);
         }
     }
-    HandCard* Card(int i) { return m_hand[size_t(i)].get(); }
+    HandCard* Card(int i) { return m_hand[size_t(i)]; }
 
 private:
-    std::vector<std::unique_ptr<HandCard>> m_hand;
+    // The main plane owns the cards.
+    std::vector<HandCard*> m_hand;
 };
 
 class DealGame : public RoomInterface {
@@ -130,8 +131,9 @@ TEST(CardDragXvfb, HeldCardFollowsThePointerAndGoesBackWhenDroppedOffATarget) {
     signal(SIGCHLD, SIG_DFL);
     ASSERT_TRUE(app.Init());
     g_bFullScreenSwitch = false;
-    SetProgramFolder(DRAVO_PROGRAM_DIR);
+    AddArchiveDirectory(DRAVO_PROGRAM_DIR);
     AddArchiveName("Dravo Card Games.pod");
+    ASSERT_TRUE(app.ScanArchives());
     SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
 
     ResetGameDataRegistry();
@@ -139,9 +141,12 @@ TEST(CardDragXvfb, HeldCardFollowsThePointerAndGoesBackWhenDroppedOffATarget) {
     pCardShell = shell;
     shell->SetRoomInterface(0, new DealGame);
     shell->Init();
-    shell->NewRoom(0);
+    // The frame loop enters the game in place of the main menu.
+    shell->SetNewRoom(0);
+    g_bWindowHasBeenActive = true;
+    ASSERT_TRUE(
+        RunUntil(*shell, [&] { return dynamic_cast<DealRoom*>(shell->GetCurrentRoom()) != nullptr; }));
     auto* room = dynamic_cast<DealRoom*>(shell->GetCurrentRoom());
-    ASSERT_NE(room, nullptr);
     EXPECT_EQ(GetCurrentCardRoom(), room);
     VWindow* window = shell->GetMainPlane()->GetWindow();
     ASSERT_NE(window, nullptr);
