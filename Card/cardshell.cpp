@@ -67,7 +67,7 @@ const char* CardShell::GetHelpFileName() {
 }
 
 const char* CardShell::GetProductVersionName() {
-    return GetString("SID_CARD_PRODUCTVERSION");
+    return GetString("SID_CARD_PRODUCT_VERSION_NAME");
 }
 const char* CardShell::GetRegistryName() {
     return GetString("SID_CARD_REGISTRYNAME");
@@ -76,13 +76,13 @@ const char* CardShell::GetIntroMovieFile() {
     return GetString("SID_CARD_AVIFILE");
 }
 const char* CardShell::GetMacHelpFileName() {
-    return GetString("SID_CARD_MACHELPFILE");
+    return GetString("SID_CARD_HELPMACFILENAME");
 }
 const char* CardShell::GetMacMovieFile() {
     return GetString("SID_CARD_MACMOVIEFILE");
 }
 const char* CardShell::GetResourceDirectory() {
-    return GetString("SID_CARD_RESOURCEDIR");
+    return GetString("SID_CARD_RESOURCEDIRECTORY");
 }
 
 int32_t CardShell::GetMenuItemView(int32_t kind, int32_t index) {
