@@ -8,7 +8,17 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
+#include "shell/facemakerresource.h"
 #include "shell/shell.h"
+
+Room::~Room() {
+    delete m_poFaceResources;
+}
+
+FMResourceManager* Room::GetFaceResourceManager() {
+    if (!m_poFaceResources) m_poFaceResources = new FMResourceManager();
+    return m_poFaceResources;
+}
 
 void Room::DoMenuCommand(int32_t command, int32_t menu) {
     switch (command) {

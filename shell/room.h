@@ -15,8 +15,12 @@ enum : int32_t {
     CMD_TOGGLE_SCREEN = -100,  // Alt+Enter
 };
 
+class FMResourceManager;
+
 class Room : public kivRoom {
 public:
+    ~Room() override;
+
     void DoMenuCommand(int32_t command, int32_t menu) override;
     // Shows the other screen mode in the View menu; there is no menu bar yet.
     virtual void UpdateScreenModeMenu() {}
@@ -41,6 +45,10 @@ public:
     bool IsSaveBlocked() const { return m_bSaveBlocked; }
     virtual void SetSaveBlocked(bool blocked) { m_bSaveBlocked = blocked; }
 
+    // The face maker's piece catalogue, read when first needed and kept while the room lives.
+    FMResourceManager* GetFaceResourceManager();
+
 private:
     bool m_bSaveBlocked = false;
+    FMResourceManager* m_poFaceResources = nullptr;
 };
