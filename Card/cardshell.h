@@ -92,6 +92,9 @@ public:
     int GetNumMusicTracks() override;
     int GetMusicTrack(int position) override;
     int GetDefaultMusic() override { return 2405010; }
+    int GetDefaultCardBack() override { return 3150654; }
+    int GetDefaultBackground() override { return 2300107; }
+    int GetCardPictureBase() override { return 27300; }
     int GetThemeMusic() override { return 2405010; }
     // Music goes on across room changes.
     bool StopsMusicOnRoomChange() override { return false; }

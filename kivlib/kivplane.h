@@ -8,9 +8,24 @@
 #include "kivlib/platform/rect.h"
 
 class kivButton;
+class kivCheckBox;
+class kivDropListButton;
+class kivEditBox;
 class kivEvent;
 class kivFeature;
+class kivGroupBox;
+class kivLine;
+class kivListBox;
+class kivPane;
+class kivPaneGroup;
 class kivProp;
+class kivRadioButton;
+class kivRadioButtonGroup;
+class kivScrollBox;
+class kivSlider;
+class kivSpinBox;
+class kivTab;
+class kivTabGroup;
 class kivView;
 class VWindow;
 
@@ -118,6 +133,91 @@ public:
     void RemoveFromList(kivFeature* control, int32_t id, ControlList which, bool deleteIt);
     void DeleteView(kivView* view, int32_t id);
     void DeleteButton(kivButton* button, int32_t id);
+
+    // Builders, lookups and removal of the choice, list and entry controls
+    // (kivplanecontrols.cpp). Each builder follows the pattern of AddButton.
+    kivCheckBox* AddCheckBox(kivCheckBox* box, int32_t id, int32_t viewNumber, int32_t x, int32_t y,
+                             int32_t priority, const char* label, int32_t normalFont, int32_t pressedFont,
+                             int32_t disabledFont, int32_t highlightedFont, int32_t labelX, int32_t labelY);
+    // The group is found by its id, or made, when none is passed; returns the group.
+    kivRadioButtonGroup* AddRadioButton(kivRadioButton* button, kivRadioButtonGroup* group, int32_t id,
+                                        int32_t groupId, int32_t viewNumber, int32_t x, int32_t y,
+                                        int32_t priority, const char* label, int32_t normalFont,
+                                        int32_t pressedFont, int32_t disabledFont, int32_t highlightedFont,
+                                        int32_t labelX, int32_t labelY);
+    kivTabGroup* AddTab(kivTab* tab, kivTabGroup* group, int32_t id, int32_t groupId, int32_t viewNumber,
+                        int32_t x, int32_t y, int32_t priority, const char* label, int32_t normalFont,
+                        int32_t pressedFont, int32_t disabledFont, int32_t highlightedFont);
+    // Kept in the tab-group list; the label is set only when there is one.
+    kivPaneGroup* AddPane(kivPane* pane, kivPaneGroup* group, int32_t id, int32_t groupId, int32_t viewNumber,
+                          int32_t x, int32_t y, int32_t priority, const char* label, int32_t normalFont,
+                          int32_t pressedFont, int32_t disabledFont, int32_t highlightedFont);
+    kivEditBox* AddEditBox(kivEditBox* box, int32_t id, int32_t backgroundView, int32_t x, int32_t y,
+                           const char* text, int32_t font, int32_t width, int32_t height, int32_t textX,
+                           int32_t textY, int32_t priority, int32_t maxLength, int32_t alignment);
+    kivGroupBox* AddGroupBox(kivGroupBox* box, int32_t id, const char* title, int32_t font, int32_t width,
+                             int32_t height, int32_t x, int32_t y, int32_t priority, int32_t shadowRed,
+                             int32_t shadowGreen, int32_t shadowBlue, int32_t highlightRed,
+                             int32_t highlightGreen, int32_t highlightBlue, bool filled);
+    kivLine* AddLine(kivLine* line, int32_t id, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                     int32_t priority, int32_t red, int32_t green, int32_t blue, int alpha, int32_t drawMode);
+    kivSlider* AddSlider(kivSlider* slider, int32_t id, int32_t rulerView, int32_t x, int32_t y,
+                         int32_t priority, int32_t thumbView, int32_t thumbCross, int32_t travelStart,
+                         int32_t travelEnd, int32_t orientation, int32_t minimum, int32_t maximum);
+    kivScrollBox* AddScrollBox(kivScrollBox* box, int32_t id, int32_t backgroundView, int32_t x, int32_t y,
+                               int32_t priority, int32_t orientation, int32_t forwardArrowView,
+                               int32_t forwardArrowX, int32_t forwardArrowY, int32_t backArrowView,
+                               int32_t backArrowX, int32_t backArrowY, int32_t thumbView, int32_t thumbCross,
+                               int32_t travelStart, int32_t travelEnd, int32_t troughX, int32_t troughY,
+                               int32_t troughWidth, int32_t troughHeight);
+    kivListBox* AddListBox(kivListBox* box, int32_t id, int32_t backgroundView, int32_t x, int32_t y,
+                           int32_t priority, int32_t orientation, int32_t forwardArrowView,
+                           int32_t forwardArrowX, int32_t forwardArrowY, int32_t backArrowView,
+                           int32_t backArrowX, int32_t backArrowY, int32_t thumbView, int32_t thumbCross,
+                           int32_t travelStart, int32_t travelEnd, int32_t troughX, int32_t troughY,
+                           int32_t troughWidth, int32_t troughHeight, int32_t rowX, int32_t rowY,
+                           int32_t rowWidth, int32_t rowHeight, int32_t rowCount, int32_t normalFont,
+                           int32_t selectedFont, int32_t disabledFont, int32_t selectionRed,
+                           int32_t selectionGreen, int32_t selectionBlue, int32_t highlightView);
+    kivSpinBox* AddSpinBox(kivSpinBox* box, int32_t id, int32_t backgroundView, int32_t x, int32_t y,
+                           int32_t priority, int32_t downArrowView, int32_t downArrowX, int32_t downArrowY,
+                           int32_t upArrowView, int32_t upArrowX, int32_t upArrowY, const char* text,
+                           int32_t enabledFont, int32_t disabledFont, int32_t textWidth, int32_t textHeight,
+                           int32_t textX, int32_t textY, int32_t minimum, int32_t maximum, int32_t step,
+                           int32_t alignment);
+    // A button passed in keeps its own menu; a new one opens its list with anchor mode 2.
+    kivDropListButton* AddDropListButton(kivDropListButton* button, int32_t id, int32_t viewNumber, int32_t x,
+                                         int32_t y, int32_t priority, int32_t menuId, bool showSelection,
+                                         const char* label, int32_t normalFont, int32_t pressedFont,
+                                         int32_t disabledFont, int32_t highlightedFont);
+    kivCheckBox* GetCheckBox(int32_t id);
+    kivRadioButtonGroup* GetRadioButtonGroup(int32_t id);
+    kivTabGroup* GetTabGroup(int32_t id);
+    kivPaneGroup* GetPaneGroup(int32_t id);
+    kivEditBox* GetEditBox(int32_t id);
+    kivListBox* GetListBox(int32_t id);
+    kivSpinBox* GetSpinBox(int32_t id);
+    kivSlider* GetSlider(int32_t id);
+    kivGroupBox* GetGroupBox(int32_t id);
+    kivLine* GetLine(int32_t id);
+    kivScrollBox* GetScrollBox(int32_t id);
+    kivDropListButton* GetDropListButton(int32_t id);
+    kivRadioButton* GetRadioButton(int32_t buttonId, int32_t groupId);
+    kivTab* GetTab(int32_t tabId, int32_t groupId);
+    kivPane* GetPane(int32_t paneId, int32_t groupId);
+    // Null when there is no such edit box.
+    const char* GetEditBoxString(int32_t id);
+    // Notifies OnEditBoxChanged; nothing when the id is not found.
+    void SetEditBoxValue(int32_t id, const char* text);
+    void DeleteCheckBox(kivCheckBox* box, int32_t id);
+    // Deletes the group's buttons with it.
+    void DeleteRadioButtonGroup(kivRadioButtonGroup* group, int32_t id);
+    void DeleteLine(kivLine* line, int32_t id);
+    void DeleteListBox(kivListBox* box, int32_t id);
+    void DeleteEditBox(kivEditBox* box, int32_t id);
+    void DeleteSpinBox(kivSpinBox* box, int32_t id);
+    void DeleteDropListButton(kivDropListButton* button, int32_t id);
+    void DeleteGroupBox(kivGroupBox* box, int32_t id);
 
     // Background.
     void SetPicture(int32_t picture, int32_t cel);

@@ -1,23 +1,131 @@
 #include "shell/room.h"
 
+#include <ctime>
 #include <string>
 
+#include "kivlib/kivevent.h"
+#include "kivlib/kivscript.h"
+#include "kivlib/kivshell.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/random.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/facemakerresource.h"
+#include "shell/linerequest.h"
+#include "shell/player.h"
 #include "shell/shell.h"
 
+namespace {
+
+constexpr int32_t kSaveCommand = 100008;
+constexpr int32_t kMouseMoveEvent = 3;
+
+// clang-format off
+constexpr SeatPosition kSeatPositions[] = {
+    {12, 70}, {265, 70}, {265, 229}, {12, 229},
+    {12, 70}, {265, 70}, {265, 229}, {12, 229},
+};
+// clang-format on
+
+}  // namespace
+
+uint32_t RoomClockMs() {
+    plat::Platform* platform = GetAppPlatform();
+    return platform ? static_cast<uint32_t>(platform->GetClock().Milliseconds()) : 0;
+}
+
+int TimeOfDaySituation(int hour, int weekday) {
+    int situation = -1;
+    if (hour > 21 || hour <= 3)
+        situation = 1094;
+    else if (hour >= 5 && hour <= 9)
+        situation = 1093;
+    else if (hour == 12)
+        situation = 1095;
+    if (situation != -1 && RandomInt(3) != 0) return situation;
+    // clang-format off
+    static const int kWeekdays[7] = {1004, 1002, 1006, 1007, 1005, 1001, 1003};
+    // clang-format on
+    return weekday >= 0 && weekday < 7 ? kWeekdays[weekday] : -1;
+}
+
+Room::Room() {
+    m_nLastActivity = RoomClockMs();
+}
+
 Room::~Room() {
+    // The title loses the room's suffix.
+    if (pShell) pShell->SetWindowTitle(nullptr);
+    delete m_pSpare1;
+    delete m_pSpare2;
+    m_pSpare1 = m_pSpare2 = nullptr;
     delete m_poFaceResources;
 }
 
 FMResourceManager* Room::GetFaceResourceManager() {
     if (!m_poFaceResources) m_poFaceResources = new FMResourceManager();
     return m_poFaceResources;
+}
+
+void Room::Init() {
+    kivRoom::Init();
+    Shell* shell = GetShell();
+    if (shell && pApp && pApp->m_poSoundManager) shell->StartBackgroundMusic();
+    CreateMenuBar();
+    UpdateScreenModeMenu();
+    UpdateGameMenuItems();
+    if (shell && shell->IsGameRoom(-1)) shell->SetUpGamePlayers();
+}
+
+void Room::HandleEvent(kivEvent& event) {
+    if (event.m_nType != kMouseMoveEvent) m_nLastActivity = RoomClockMs();
+    kivRoom::HandleEvent(event);
+}
+
+void Room::Doit() {
+    kivRoom::Doit();
+    NoOpHook(0);
+    if (IsSaveBlocked())
+        EnableSaveMenu(false);
+    else if (SupportsSaving())
+        EnableSaveMenu(!HasActiveScript());
+
+    Shell* shell = GetShell();
+    if (!shell || !shell->HasIdleLines() || IsTutorialRunning()) return;
+    const uint32_t now = RoomClockMs();
+    int seat = shell->FindCharacterSlot(GetActiveCharacter());
+    Player* player = shell->GetPlayer(seat);
+    if (!player || player->GetGameSettings()->m_nType == PLAYER_COMPUTER) {
+        m_nLastActivity = now;
+        return;
+    }
+    // Unsigned difference: right across the 32-bit clock's wrap.
+    if (now - m_nLastActivity < kIdleLineDelayMs) return;
+    m_nLastActivity = now;
+    int speaker = shell->GetRandomAIPlayer();
+    if (speaker == -1) return;
+    DebugLog(">>> picked character %d to say time of day line\n", speaker);
+    int situation = GetTimeOfDaySituation();
+    if (situation == -1) return;
+    LineRequest request;
+    request.m_nSpeaker = speaker;
+    request.m_nSituation = situation;
+    request.m_nGeneralSituation = -1;
+    request.m_dGeneralChance = 0.0;
+    request.m_dImportance = 0.5;
+    shell->SayLine(request, nullptr, 0, false);
+}
+
+int Room::GetTimeOfDaySituation() {
+    plat::Platform* platform = GetAppPlatform();
+    std::time_t seconds = platform ? static_cast<std::time_t>(platform->GetClock().CalendarSeconds()) : 0;
+    std::tm* local = std::localtime(&seconds);
+    return local ? TimeOfDaySituation(local->tm_hour, local->tm_wday) : -1;
 }
 
 void Room::DoMenuCommand(int32_t command, int32_t menu) {
@@ -34,6 +142,39 @@ void Room::DoMenuCommand(int32_t command, int32_t menu) {
             kivRoom::DoMenuCommand(command, menu);
             break;
     }
+}
+
+int Room::GetSaveStateSize() {
+    Assert("false", "shell/room", __LINE__);
+    return 1;
+}
+
+int Room::GetSeatPositions(SeatPosition* out, int capacity) {
+    Shell* shell = GetShell();
+    int count = shell ? shell->GetMaxPlayersInAnyGame() : 0;
+    const int table = static_cast<int>(sizeof(kSeatPositions) / sizeof(kSeatPositions[0]));
+    if (count > table) count = table;
+    if (count > capacity) count = capacity;
+    for (int i = 0; out && i < count; ++i) out[i] = kSeatPositions[i];
+    return out ? count : 0;
+}
+
+int Room::GetPlaqueView(bool alternate) {
+    if (pShell && pShell->GetCurrentRoomNum() == SHELL_ROOM_SYNC_VIEWER) return 3300222;
+    return alternate ? 2300621 : 2300620;
+}
+
+bool Room::ShowsCommentButtons() {
+    Shell* shell = GetShell();
+    return shell && shell->HasCommentButtons();
+}
+
+bool Room::HasActiveScript() {
+    return m_poScript && m_poScript->GetScript();
+}
+
+void Room::EnableSaveMenu(bool enable) {
+    SetMenuItemEnabled(kSaveCommand, enable);
 }
 
 bool Room::ConfirmLeaveGame() {

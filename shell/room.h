@@ -1,11 +1,17 @@
-// The base of every screen of the program, over the engine's room. So far it answers the
-// built-in screen-mode commands and what the shell's navigation asks of the current room; the
-// menus, dialogs and game hooks join it with the screens.
+// The base of every screen of the program, over the engine's room: the built-in screen-mode
+// commands, what the shell's navigation asks of the current room, the player's last activity
+// and the idle remark of a computer character, the save, tutorial and restore flags, and the
+// hooks through which the shell's services ask a game room about itself.
 #pragma once
 
 #include <cstdint>
 
 #include "kivlib/kivroom.h"
+
+class Character;
+class FMResourceManager;
+class Player;
+class RoomInterface;
 
 // Built-in menu commands handled here.
 enum : int32_t {
@@ -15,40 +21,130 @@ enum : int32_t {
     CMD_TOGGLE_SCREEN = -100,  // Alt+Enter
 };
 
-class FMResourceManager;
+// A human's turn this long without input makes a computer character remark on the time.
+constexpr uint32_t kIdleLineDelayMs = 120000;
+
+struct SeatPosition {
+    int32_t x;
+    int32_t y;
+};
 
 class Room : public kivRoom {
 public:
+    Room();
     ~Room() override;
 
+    // The engine's start, the room's music, the menu bar, and in a game room the seats.
+    void Init() override;
+    // Every event but a mouse move counts as the player's activity.
+    void HandleEvent(kivEvent& event) override;
+    // The engine's step, then the save command's state and the idle remark.
+    void Doit() override;
     void DoMenuCommand(int32_t command, int32_t menu) override;
+
     // Shows the other screen mode in the View menu; there is no menu bar yet.
     virtual void UpdateScreenModeMenu() {}
+    virtual void UpdateGameMenuItems() {}
+    virtual bool SupportsSaving() { return false; }
+    virtual bool HasGameMenu() { return true; }
     // Added to the window title and expanded for "%g"; "" here.
     virtual const char* GetTitleSuffix() { return ""; }
     virtual bool IsGameOver() { return false; }
+    virtual bool IsGameInProgress() { return !IsGameOver(); }
+    // A new game: a restored game is one no longer.
+    virtual void NewGame(bool keepSettings) { m_nRestored = 0; }
+    // Saved games: a room that saves gives the size of its state block and fills it.
+    virtual bool CanRestore() { return true; }
+    virtual int GetSaveStateSize();
+    virtual void SaveState(void* block) {}
+    virtual void RestoreState(const void* block) {}
+    virtual bool AcceptsSavedGame(const char* path) { return true; }
+    virtual void OnEnvironmentChanged() {}
+    virtual bool ShowsCharacters() { return true; }
+    virtual bool HasNoGame() { return true; }
+    // A room that plays music of its own keeps the shell's background music off.
+    virtual bool HasOwnMusic() { return false; }
+    virtual bool HasNoGameSettings() { return false; }
+    virtual bool HasNoPlayerSettings() { return false; }
+    // The places of the seat panels of the settings dialog's players page; returns the count.
+    virtual int GetSeatPositions(SeatPosition* out, int capacity);
+    virtual bool HasOwnBackground() { return false; }
+    virtual bool HasFixedCardDesign() { return true; }
+    virtual int GetCardFacePictureBase() { return 3150144; }
+    virtual bool CanClickCharacter(Character* character) { return true; }
+    virtual bool CompactsPlayers() { return true; }
+    virtual bool CanChangePlayer(int seat, Player* player, bool ask) { return true; }
+    virtual void OnPlayersChanged(int a, int b) {}
     // True when the room may be left: at once when no game is under way, else when the player
     // answers Yes to the game-in-progress question.
     virtual bool ConfirmLeaveGame();
     // The sign-in dialog, so that another player can sign in (mode, flags, game, variation,
     // whether a seat is being filled).
     virtual void OpenLoginDialog(int mode, int flags, int game, int variation, bool forSeat) {}
-
-    // A room without a game (the shell's own screens); game rooms answer false.
-    virtual bool HasNoGame() { return true; }
-    // Rooms that draw their own table or cards take no choice of the player's.
-    virtual bool HasOwnBackground() { return false; }
     virtual bool HasOwnCards() { return false; }
-    // The name plaque's view; alternate for the other side of the table.
-    virtual int GetPlaqueView(bool alternate) { return 0; }
-    // True while a dealt hand is replayed: saving is off.
-    bool IsSaveBlocked() const { return m_bSaveBlocked; }
+    // Plaques: views, fonts and text width.
+    virtual int GetPlaqueView(bool alternate);
+    virtual int GetPlaqueFont() { return 31; }
+    virtual int GetPlaqueSmallFont() { return 31; }
+    virtual int GetPlaqueTextWidth(int width) { return width - 12; }
+    virtual int GetPlaqueTextWidthFor(int width) { return GetPlaqueTextWidth(width); }
+    virtual int GetPlaqueLayout() { return 1; }
+    virtual int GetSeatX(int seat) { return 0; }
+    virtual int GetSeatY(int seat) { return 0; }
+    virtual int GetLineVariant(Character* character, int line) { return 0; }
+    virtual int GetSeatBalloonX(int seat) { return 0; }
+    virtual int GetSeatBalloonY(int seat) { return 0; }
+    virtual bool ShowsCommentButtons();
+    virtual bool BlocksClickSpeech() { return false; }
+    virtual bool NeedsSavedPlayers(const void* state) { return false; }
+    virtual bool IsQuietMoment() { return false; }
+    // The figure of the seat whose turn it is; null when none.
+    virtual Character* GetActiveCharacter() { return nullptr; }
+    // A card back of the room's own, shown whatever the player chose; 0 for none.
+    virtual int GetRoomCardBack() { return 0; }
+    virtual int GetPartnerSeat(int seat) { return -1; }
+    virtual bool IsSaveBlocked() { return m_bSaveBlocked; }
     virtual void SetSaveBlocked(bool blocked) { m_bSaveBlocked = blocked; }
+    virtual bool IsTutorialRunning() { return m_bTutorialRunning; }
+    virtual void SetTutorialRunning(bool running) { m_bTutorialRunning = running; }
+    virtual bool HasTutorial() { return false; }
+    virtual bool ShowsTutorialBackground() { return true; }
+    // The situation of the idle remark from the local time; -1 for none.
+    virtual int GetTimeOfDaySituation();
 
+    // Set by a restore, cleared by a new game; a restored game earns no rewards.
+    bool IsRestored() const { return m_nRestored != 0; }
+    void SetRestored(bool restored) { m_nRestored = restored ? 1 : 0; }
+    bool IsAttractMode() const { return m_bAttractMode != 0; }
+    uint32_t GetLastActivity() const { return m_nLastActivity; }
+    void SetLastActivity(uint32_t ms) { m_nLastActivity = ms; }
+    // The room script runs a child script.
+    bool HasActiveScript();
+    // Enables every menu item of the save command.
+    void EnableSaveMenu(bool enable);
+    void NoOpHook(int) {}
     // The face maker's piece catalogue, read when first needed and kept while the room lives.
     FMResourceManager* GetFaceResourceManager();
 
+protected:
+    Player* m_pSeatPlayer = nullptr;
+    uint8_t m_bSeatMenuOpen = 0;
+    uint8_t m_bSaveBlocked = 0;
+    uint8_t m_bTutorialRunning = 0;
+    int32_t m_nRestored = 0;
+    uint32_t m_nLastActivity = 0;
+    uint8_t m_bAttractMode = 0;
+    kivObject* m_pSpare1 = nullptr;
+    kivObject* m_pSpare2 = nullptr;
+
 private:
-    bool m_bSaveBlocked = false;
     FMResourceManager* m_poFaceResources = nullptr;
 };
+
+// The situation of the idle remark: the hour's (late night, morning, noon) in two draws of
+// three when there is one, else the weekday's (0 Sunday to 6 Saturday). The draw is
+// RandomInt(3), made only when the hour has a situation.
+int TimeOfDaySituation(int hour, int weekday);
+
+// The millisecond clock the room's activity is stamped with.
+uint32_t RoomClockMs();

@@ -1,14 +1,18 @@
 // The contract between the shell and a game module: one descriptor object per game creates the
-// game's room, names the game and gives its player counts and profile block. The shell asks
-// the descriptors by game number; the operations the shell does not call yet join as their
-// callers land.
+// game's room, names the game and gives its player counts, profile block, menus, statistics,
+// high scores and rewards. The shell asks the descriptors by game number. Operations a game
+// must give have no useful default here: a null, false or zero answer that does nothing.
 #pragma once
 
 #include <cstdint>
 
 #include "kivlib/kivlib.h"
 
+class Player;
 class Room;
+class StatisticsDialog;
+struct MenuDefinition;
+struct MenuItemDefinition;
 
 // The seats of a game: chosen, fewest and most seats, humans and computers.
 struct PlayerCountLimits {
@@ -19,6 +23,17 @@ struct PlayerCountLimits {
     int32_t m_nMaxHumans = 0;
     int32_t m_nMinComputers = 0;
     int32_t m_nMaxComputers = 0;
+};
+
+// One reward of a game's table. Ids below 10000 are the game's checklist triggers, from 10000
+// the shell's catalogue items.
+struct RewardTrigger {
+    int32_t m_nId = 0;
+    char m_szNameKey[75] = {};
+    char m_szDescKey[301] = {};
+    int32_t m_nBaseValue = 0;
+    int32_t m_nFlag = 0;
+    int32_t m_aPercent[25] = {};
 };
 
 class RoomInterface : public kivObject {
@@ -37,17 +52,80 @@ public:
     virtual bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) = 0;
     // Bytes of the game's block in a player profile.
     virtual int GetGameDataSize() = 0;
+    // Profile block: the option defaults, the options copied into the signed-in player's block,
+    // the statistics zeroed. False for a null block.
+    virtual bool InitGameData(void* block) { return false; }
+    virtual bool UpdateGameData(const void* block) { return false; }
+    virtual bool InitStatistics(void* block) { return false; }
     // True when the game opens its own variation choice instead of starting at once.
     virtual bool ChooseVariation() = 0;
+
+    // Statistics dialog.
+    virtual bool HasStatistics() { return true; }
+    virtual MenuItemDefinition* GetStatisticsMenuEntries() { return GetGameMenuEntries(); }
+    virtual bool IsListedInStatistics() { return HasStatistics() && GetStatisticsMenuEntries() != nullptr; }
+    virtual bool FillStatistics(StatisticsDialog* dialog, Player* player) { return false; }
+    virtual bool ShowZeroStatistics(StatisticsDialog* dialog) { return false; }
+    // True when id is the game's and the dialog now shows this game.
+    virtual bool SelectStatisticsPage(int id) { return false; }
+    virtual bool OnStatisticsCommand23(int id) { return false; }
+    virtual bool OnStatisticsCommand24(int id) { return false; }
+
+    // Menus. Up to 10 slide-show pictures ended by 0; null for none.
+    virtual const int* GetTutorialPictures() { return nullptr; }
+    // {GameRoomId, name key, -1, 0}, ended by id -1.
+    virtual MenuItemDefinition* GetGameMenuEntries() { return nullptr; }
+    virtual MenuItemDefinition* GetTutorialMenuEntries() { return nullptr; }
+    // The game's own menu-bar button {id, view, gap} for GameRoomId + 2; null for other ids.
+    virtual const int* GetMenuButtonDefinition(int menuId) { return nullptr; }
+    virtual MenuDefinition* GetMenuDefinitions() { return nullptr; }
+    virtual MenuItemDefinition* GetMenuItemDefinitions() { return nullptr; }
+    // Every registered game is offered every command: false for commands not its own.
+    virtual bool HandleMenuCommand(int command, int menu) { return false; }
     // A variation was chosen for the game.
     virtual bool StartVariation(int game, int variation) { return true; }
+    virtual bool HasTutorial() { return false; }
     virtual void SetPaused(bool paused) {}
-    // The card tutorial panel may show in the game's room.
-    virtual bool UsesCardTutorialPanel() { return true; }
     // Width and height of the game's window.
     virtual int* GetScreenSize(int size[2]) {
         size[0] = 800;
         size[1] = 600;
         return size;
     }
+    virtual bool UsesCardTutorialPanel() { return true; }
+    // -1 lets the settings help show its default text.
+    virtual int GetSettingsHelpValue() { return -1; }
+
+    // High scores.
+    virtual bool HasHighScores() { return false; }
+    virtual bool ShowsHighScoresTag() { return false; }
+    virtual bool HasHighScoresAttractMode() { return false; }
+    virtual const char* GetHighScoresTitle() { return GetName(); }
+    virtual int GetDefaultHighScore(int category, int place) { return 0; }
+    virtual int GetHighScoreCategoryCount() { return -1; }
+    virtual const char* GetHighScoreFileKey() { return nullptr; }
+    // An equal score ranks as better.
+    virtual bool IsBetterScore(int a, int b) { return a >= b; }
+    // "1,000" from 1000; one separator only, so 1234567 gives "1234,567". The buffer holds 32.
+    virtual bool FormatScore(int score, char* buffer);
+    virtual bool ShowsHighScoresTagInGame() { return true; }
+    virtual int GetHighScoresTagY() { return 500; }
+    virtual int GetHighScoresTagX() { return 582; }
+    virtual int GetHighScoresTagWidth() { return 143; }
+    virtual int GetHighScoresTagPicture() { return 0; }
+
+    // Rewards.
+    virtual int GetRewardValue(int trigger) { return 0; }
+    // The texts of a trigger's keys; null for an id not in the table.
+    virtual const char* GetRewardName(int trigger);
+    virtual const char* GetRewardDescription(int trigger);
+    virtual int GetRewardTriggerCount() { return 0; }
+    virtual bool GetRewardTier(int* tier) { return false; }
+    virtual bool GetRewardTrigger(int trigger, RewardTrigger* out) { return false; }
+    virtual const char* GetRewardsTitle() { return GetName(); }
+    virtual bool GetRewardsTabLabel(char* out) { return false; }
+    // A restored game earns nothing until a new game starts.
+    virtual bool CanEarnRewards();
+    virtual const char* GetRewardsSubtitle() { return nullptr; }
+    virtual bool HasBeenPlayed() { return false; }
 };

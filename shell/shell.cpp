@@ -244,11 +244,7 @@ void Shell::Init() {
         m_apPlayers[slot] = CreatePlayer();
         m_apPlayers[slot]->Initialize(static_cast<int>(slot), PLAYER_EMPTY);
     }
-    // One table per character id.
-    int characters = 0;
-    for (int n = 0; n < GetNumCharacters(); ++n) characters = std::max(characters, GetAICharacterId(n) + 1);
-    m_characterLines.Initialize(characters);
-    m_characterLines.ResetAll();
+    if (m_characterLines.Initialize()) m_characterLines.ResetAll();
     if (!m_bSkipMovie && HasIntroMovieOption()) {
         GoToRoom(SHELL_ROOM_INTRO_MOVIE, false);
         return;
@@ -293,16 +289,8 @@ bool Shell::IsMusicOn() {
     return GetNumMusicTracks() > 0 && (!player || player->m_settings.m_bMusic != 0);
 }
 
-int Shell::GetMusic() {
-    Player* player = GetCurrentPlayer();
-    int choice = player ? player->GetMusicChoice() : GetDefaultMusic();
-    if (choice != -1) return choice;
-    // Rewards are off, so every track is available.
-    int tracks = GetNumMusicTracks();
-    return tracks > 0 ? GetMusicTrack(RandomInt(tracks)) : GetDefaultMusic();
-}
-
 void Shell::StartBackgroundMusic() {
+    if (m_pCurrentRoom && m_pCurrentRoom->HasOwnMusic()) return;
     int music = -1;
     if (IsMusicOn()) {
         int room = GetCurrentRoomNum();
@@ -377,10 +365,9 @@ void Shell::NewRoom(int room) {
     if (room == SHELL_ROOM_SYNC_VIEWER)
         if (Player* player = GetCurrentPlayer()) player->GetGameSettings()->m_bMusic = 0;
     m_pCurrentRoom = CreateRoom(room);
+    // The room starts its music as it opens.
     if (m_pCurrentRoom) {
         m_pCurrentRoom->Init();
-        // Every room starts its music as it opens (the room base will do this itself).
-        if (pApp && pApp->m_poSoundManager) StartBackgroundMusic();
     } else if (room != SHELL_ROOM_LEAVING) {
         Assert("room", "shell/shell", __LINE__);
     }
@@ -549,6 +536,69 @@ int Shell::FindAICharacterSlot(int id) {
     return 0;
 }
 
+int Shell::ChooseCharacterLine(int iCID, int iSituation, int addressee) {
+    CharacterLines& lines = m_characterLines;
+    if (!lines.HasUnusedLine(iCID, iSituation)) lines.ResetSituation(iCID, iSituation);
+    if (!lines.HasUnusedLine(iCID, iSituation)) {
+        Assert("false", "shell/shell", __LINE__);
+        return -1;
+    }
+    // An unused line that exists is there, so the draws end.
+    int count = lines.GetLineCount(iCID, iSituation);
+    int base = CharacterLines::GetLineBase(iCID, iSituation);
+    for (;;) {
+        int line = RandomInt(count);
+        if (!lines.IsLineUsed(iCID, iSituation, line) && lines.LineExists(base + line)) {
+            lines.MarkLineUsed(iCID, iSituation, line);
+            return base + line;
+        }
+    }
+}
+
+bool Shell::HasUnusedLine(int iCID, int iSituation, int addressee) {
+    int count = m_characterLines.GetLineCount(iCID, iSituation);
+    int base = CharacterLines::GetLineBase(iCID, iSituation);
+    for (int line = 0; line < count; ++line)
+        if (m_characterLines.LineExists(base + line)) return true;
+    return false;
+}
+
+int Shell::GetSituationLineSlot(int situation, int characterId) {
+    // The situation each column answers and the name of its answer for character N; the two
+    // columns no situation reads (a partner's good play, addressing N) are left out.
+    struct Column {
+        int answered;
+        const char* pattern;
+        const char* otherwise;  // the name where the first does not exist
+    };
+    static const Column kColumns[] = {
+        {GENERIC_POSITIVE_HAPPY, "GENERIC_GOOD_FOR_%s", nullptr},
+        {GENERIC_NEGATIVE_SAD, "GENERIC_BAD_FOR_%s", nullptr},
+        {1012, "GENERIC_LUCKY_FOR_%s", nullptr},
+        {1014, "GENERIC_UNLUCKY_FOR_%s", nullptr},
+        {1096, "GENERIC_LUCKY_FOR_OPPONENT_%s", nullptr},
+        {1128, "GENERIC_UNLUCKY_FOR_OPPONENT_%s", nullptr},
+        {1063, "GENERIC_GOOD_RESULT_FOR_OPPONENT_%s", nullptr},
+        {1046, "GENERIC_BAD_RESULT_FOR_OPPONENT_%s", nullptr},
+        {GENERIC_USER_AI_I_LOVE_MYSELF_DUMMY, "GENERIC_TO_%s_LOVE_YOU", "GENERIC_USER_SAYS_GOOD_FOR_%s"},
+        {GENERIC_USER_AI_I_HATE_MYSELF_DUMMY, "GENERIC_TO_%s_HATE_YOU", "GENERIC_USER_SAYS_BAD_FOR_%s"},
+    };
+    // Only the computer characters have a row.
+    if (characterId < 0 || characterId > GENIE) return -1;
+    const char* character = CharacterLines::GetCharacterIdName(characterId);
+    auto find = [character](const char* pattern) {
+        char name[sizeof(Situation::m_szName)];
+        std::snprintf(name, sizeof(name), pattern, character);
+        return CharacterLines::FindSituationByName(name)->m_nId;
+    };
+    for (const Column& column : kColumns) {
+        if (column.answered != situation) continue;
+        int answer = find(column.pattern);
+        return answer == NO_SITUATION && column.otherwise ? find(column.otherwise) : answer;
+    }
+    return -1;
+}
+
 PremadeFace Shell::GetPremadeFace(int n) {
     if (n < 0 || n >= GetNumFaces()) return {0, 0, 0};
     if (n < kFirstFaces) return FirstFaceTable()[static_cast<size_t>(n)];
@@ -578,26 +628,6 @@ int Shell::GetCharacterCommand(int n) {
 int Shell::GetCharacterForCommand(int command) {
     int n = command - kFirstCharacterCommand;
     return n >= 0 && n < kNumCharacterCommands ? n : -1;
-}
-
-int Shell::GetBackground() {
-    Player* player = GetCurrentPlayer();
-    int background = player && !player->IsEmpty() ? player->GetBackground() : -1;
-    return background == -1 ? GetDefaultBackground() : background;
-}
-
-int Shell::GetDefaultCardBack() {
-    return GetProductProfileDefaults().nDefaultCardBack;
-}
-
-int Shell::GetCardBack() {
-    Player* player = GetCurrentPlayer();
-    return player && !player->IsEmpty() ? player->GetCardBack() : GetDefaultCardBack();
-}
-
-void Shell::SetCardBack(int back) {
-    Player* player = GetCurrentPlayer();
-    if (player && !player->IsEmpty()) player->GetGameSettings()->m_nCardBack = back;
 }
 
 int Shell::GetCardFront() {
@@ -759,39 +789,4 @@ void Shell::RequestQuit() {
     if (pApp && pApp->GetSettings())
         g_bConfirmQuit = pApp->GetSettings()->GetBool("confirmQuit", g_bConfirmQuit);
     Quit(!IsInteractiveRoom(GetCurrentRoomNum()) || !g_bConfirmQuit);
-}
-
-// Player slots.
-
-Player* Shell::GetPlayer(int slot) const {
-    return slot >= 0 && slot < GetPlayerSlotCount() ? m_apPlayers[static_cast<size_t>(slot)] : nullptr;
-}
-
-int Shell::CountOccupiedPlayers() {
-    int count = 0;
-    for (Player* player : m_apPlayers)
-        if (player && !player->IsEmpty()) ++count;
-    return count;
-}
-
-int Shell::NumHumansInGame() {
-    int count = 0;
-    for (Player* player : m_apPlayers)
-        if (player && player->IsHuman()) ++count;
-    return count;
-}
-
-void Shell::ReleaseComputerPlayers() {
-    for (Player* player : m_apPlayers)
-        if (player && player->GetGameSettings()->m_nType == PLAYER_COMPUTER)
-            player->GetGameSettings()->m_nType = PLAYER_EMPTY;
-    // Occupied slots move forward in their order; seats follow the slots.
-    std::stable_partition(m_apPlayers.begin(), m_apPlayers.end(),
-                          [](Player* player) { return player && !player->IsEmpty(); });
-    for (size_t slot = 0; slot < m_apPlayers.size(); ++slot) {
-        Player* player = m_apPlayers[slot];
-        if (!player) continue;
-        player->m_nSeat = static_cast<int>(slot);
-        if (!player->IsHuman()) player->Initialize(static_cast<int>(slot), PLAYER_EMPTY);
-    }
 }

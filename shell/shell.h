@@ -11,12 +11,18 @@
 #include <vector>
 
 #include "kivlib/kivshell.h"
-#include "shell/characterlines.h"
+#include "shell/character/characterlines.h"
 
+class Character;
+class kivMenu;
 class kivRoom;
+class kivScript;
+class kivText;
 class Player;
+class Resource;
 class Room;
 class RoomInterface;
+struct LineRequest;
 struct PlayerCountLimits;
 
 // The shell's own rooms.
@@ -157,6 +163,16 @@ public:
     // Position of a computer character among the selectable ones; 0 and an assertion when absent.
     int FindAICharacterSlot(int id);
 
+    // A line of the situation not said yet (the situation starts over once every line has
+    // been said), marked said; -1 and an assertion when the character has no line for it.
+    // The addressee is not used.
+    int ChooseCharacterLine(int iCID, int iSituation, int addressee);
+    // The character has at least one line of the situation, said or not.
+    bool HasUnusedLine(int iCID, int iSituation, int addressee);
+    // The situation another character may answer the given one with, -1 for none (and for
+    // the human voices, which answer nobody).
+    int GetSituationLineSlot(int situation, int characterId);
+
     // Premade faces: 53 in the first table, 37 in the second.
     virtual PremadeFace GetPremadeFace(int n);
     virtual int FindPremadeFace(int face, int talkingFace, int third);
@@ -268,15 +284,89 @@ public:
     bool GetTutorialStart() const { return m_bTutorialStart; }
     void SetTutorialStart(bool start) { m_bTutorialStart = start; }
 
-    // Player slots; slot 0 is the signed-in player.
+    // Player slots; slot 0 is the signed-in player. Slot numbers outside the array assert
+    // and get the safe answers.
     int GetPlayerSlotCount() const { return static_cast<int>(m_apPlayers.size()); }
     Player* GetPlayer(int slot) const;
     // The signed-in player; null before the slots exist.
     virtual Player* GetCurrentPlayer() { return GetPlayer(0); }
+    bool IsPlayerEmpty(int slot);
+    // While the demonstration runs every occupied seat is a computer's.
+    bool IsPlayerHuman(int slot);
+    bool IsPlayerAI(int slot);
+    const char* GetPlayerName(int slot);
+    // Slot 0's figure for a slot outside the array.
+    Character* GetPlayerCharacter(int slot);
+    // The slot whose figure it is; -1 for null or a figure no slot has.
+    int FindCharacterSlot(const Character* character);
     int CountOccupiedPlayers();
     int NumHumansInGame();
+    int NumAIsInGame() { return CountOccupiedPlayers() - NumHumansInGame(); }
+    bool HasNoHumans() { return NumHumansInGame() == 0; }
+    bool IsHumanInGame(const char* name) { return FindHumanPlayer(name) != -1; }
+    int FindHumanPlayer(const char* name);
+    bool IsPlayerNameInGame(Player* player);
+    bool IsAICharacterInUse(int id);
+    // A random computer seat; -1 when none is found in a bounded number of draws.
+    int GetRandomAIPlayer();
+    bool IsHumansOnlyGame(int game);
+    bool IsPlayerInArray(const Player* player);
     // Every figure goes, computer seats become empty and the humans are packed from slot 0.
     virtual void ReleaseComputerPlayers();
+    void ResetAllPlayers();
+    // Fills the seats of the current room's game; returns how many are occupied.
+    int SetUpGamePlayers();
+    // A computer character for one empty seat: a preferred opponent with the chance of the
+    // available favourites over the seats still to fill. -1 when none can be found.
+    int PickAICharacter(int seatsToFill);
+    // Gives a seat its figure; nothing until the figures exist (character -1: a human's).
+    virtual void CreateSeatCharacter(int slot, int character) {}
+
+    // Per-game data through the descriptors.
+    void GetGamePlayerCounts(int game, PlayerCountLimits* limits, int variation);
+    void InitGamePlayerData(int game, void* block);
+    void InitGameStatistics(int game, void* block);
+    void UpdateGamePlayerData(int game, const void* block);
+    void SetGamePlayerData(int game, void* block);
+    void OnStatisticsPlayerSelected(int id);
+    void ResetGameStatistics(int id, int game);
+    void OnStatisticsCleared(int id);
+
+    // Profiles "user0.log" to "user99.log" by player name (exact).
+    bool FindProfileFile(const char* name, char* fileName, size_t size);
+    int FindProfileNumber(const char* name);
+
+    // Two partners' names on a score display: one line break, after the ampersand when the
+    // first name and the ampersand fit on one line, else before it.
+    void ShowPartnershipNames(const char* name1, const char* name2, kivText* text);
+
+    // Character speech.
+    // Makes the speaker's figure say a line for the request; without a figure the cue script is
+    // cued at once and the answer is false (no remark).
+    bool SayLine(const LineRequest& request, kivScript* cue, int cueValue, bool allowReply);
+    // The human a computer character addresses; -1 for none.
+    int GetLineTargetPlayer();
+    int FindFirstListeningHuman();
+    static LineRequest MakeLineRequest(int speaker, int situation, int generalSituation, double chance,
+                                       double importance);
+    static int GetCommentButtonPicture(bool flag) { return flag ? 2300632 : 2300633; }
+    static int GetRevengeButtonPicture(bool flag) { return flag ? 2300630 : 2300631; }
+    int GetPremadeFaceNumber(int n, bool first);
+    bool IsAnyCharacterTalking();
+    bool IsAnotherCharacterTalking(int exceptSlot);
+    // Stops every speaking seat, cueing its waiting script.
+    void ActivateCharacters();
+    void ResetCharacterAnimations();
+    void SilenceAllCharacters();
+    // A seat's figure as the speech services see it; the figures answer these once they exist.
+    virtual bool CharacterSay(Character* character, const LineRequest& request, kivScript* cue, int cueValue,
+                              int line, bool allowReply) {
+        return false;
+    }
+    virtual bool CharacterCanTalk(Character* character) { return false; }
+    virtual bool CharacterIsTalking(Character* character) { return false; }
+    virtual bool CharacterIsAboutToTalk(Character* character) { return false; }
+    virtual void CharacterStopSpeaking(Character* character, bool cue) {}
 
     // Sound and music. Without a signed-in player the defaults of a new profile hold.
     bool AreSoundsOn() override;
@@ -285,32 +375,94 @@ public:
     virtual int GetMusicTrack(int position) { return 0; }
     virtual int GetDefaultMusic() { return 0; }
     virtual int GetThemeMusic() { return 0; }
-    // The signed-in player's music; a random track when the choice is -1.
+    // The signed-in player's music; a random available track when the choice is -1, and -1
+    // (no music) when no track is available.
     int GetMusic();
+    void SetMusicChoice(int number);
+    // Position among the product's tracks; 0 and an assertion when absent.
+    int FindMusicTrack(int number);
+    // The track's display name; null and an assertion for a number that is no music.
+    const char* GetMusicName(int number);
+    bool IsMusicTrackAvailable(int position);
     // Folders searched for the music files, ended by an empty text; null for none.
     virtual const char* const* GetMusicFolders() { return nullptr; }
     // Makes the application's sound manager (replacing one that exists).
     virtual void CreateSoundManager();
-    // The current room's music: the theme in the main menu, the player's choice in a game.
-    // Music already playing is not restarted.
+    // The current room's music: none in a room with its own, the theme in the main menu, the
+    // player's choice in a game. Music already playing is not restarted.
     void StartBackgroundMusic();
+    // Stamps the room's activity, then plays an effect or voice through the engine's sounds.
+    int PlayGameSound(int number, kivScript* cue, bool compressed, int priority, bool loop, float volume,
+                      float pan, Resource** sound);
 
-    // The signed-in player's table background; the product default when none was chosen.
-    virtual int GetBackground();
-    // The signed-in player's card back; the product default when nobody is signed in.
+    // Whether a choice the rewards catalogue sells is owned: -1 not a catalogue item, 0 not
+    // bought, 1 bought. Without a catalogue nothing is an item.
+    virtual int GetCatalogOwnership(int picture) { return -1; }
+
+    // Card backs: the room's own, else the player's choice.
     virtual int GetCardBack();
-    virtual void SetCardBack(int back);
-    virtual int GetDefaultCardBack();
+    virtual void SetCardBack(int number);
+    virtual int GetDefaultCardBack() { return 0; }
+    int GetNumCardBacks();
+    // 0 and an assertion outside the table.
+    int GetCardBackNumber(int position);
+    // The default's position (and an assertion) for a number not in the table; 0 when that
+    // is absent too.
+    int FindCardBack(int number);
+    const char* GetCardBackName(int number);
+    bool IsCardBackAvailable(int position);
+    static bool IsCardBackPicture(int number);
+    static bool IsPlainCardBack(int number) { return number == 3150000; }
+    static bool IsSpecialCardBack(int number) { return number == 3150001 || number == 3150002; }
+
+    // Backgrounds: the player's choice, or a random available one for -1.
+    int GetBackground();
+    void SetBackground(int number);
+    int GetNumBackgrounds();
+    // -1 outside the table.
+    int GetBackgroundNumber(int position);
+    int FindBackground(int number);
+    // A random available background; the default background when none is available.
+    int GetRandomBackground();
+    const char* GetBackgroundName(int number);
+    int GetBackgroundThumbnail(int number);
+    bool IsBackgroundAvailable(int position);
 
     // Card-face designs.
     virtual bool HasCardChoices() { return false; }
     // The signed-in player's design; the default design 1 when nobody is signed in.
     virtual int GetCardFront();
+    void SetCardFront(int design);
+    int GetNumCardFronts() { return 4; }
     // Picture offset of a design: 0 for 0, -4 for 1, 20 for 2, 24 for any other.
     virtual int GetCardFrontOffset(int design);
-    // The current room's card-face picture base (3406032 in Crazy Eights). Rooms do not carry
-    // it yet, so this answers for them: the plain room's 3150144.
-    virtual int GetCurrentRoomCardFrontBase() { return 3150144; }
+    bool IsCardFrontSpecial(int design) { return design > 1; }
+    const char* GetCardFrontName(int design);
+    bool IsCardFrontAvailable(int design);
+    // The current room's card-face picture base; the plain room's 3150144 without a room.
+    virtual int GetCurrentRoomCardFrontBase();
+
+    // Options of the signed-in player (a new profile's defaults when nobody is signed in).
+    bool AreAnimationsOn();
+    bool IsSpeechOn(bool any = false);
+    int GetAttitudeLevel();
+    int GetMusicVolume();
+    bool IsNoiseOn();
+    int GetRewardTagOption();
+    // 1: slow play (pace above 4); 2: pace x 10 ticks; 3: pace x 15 ticks, at least 45;
+    // any other kind: the pace itself.
+    int GetPaceSetting(int kind);
+    // The player's per-game flag for showing Getting Started; -1 asks about the current room.
+    bool IsGettingStartedOn(int game);
+    // The signed-in player's block of a game (-1: the current room's); null when none.
+    uint8_t* GetGameSpecificSettings(int game);
+    // Writes the signed-in player's profile; false when nobody is signed in or the write fails.
+    bool SaveCurrentPlayer();
+    void SetCustomerExperience(bool allowed);
+    bool IsLowMemory() const { return m_bLowMemory; }
+    void SetLowMemory(bool low) { m_bLowMemory = low; }
+    // Before a drop-down menu shows: the Help menu's slide-show and tutorial items.
+    bool PrepareMenu(kivMenu* menu, int32_t menuId) override;
 
     // Face-maker faces: the view of picture index of a piece, its extra priority, and whether
     // the player may use every piece of a face.
@@ -328,6 +480,7 @@ public:
     const std::string& GetPlayUrl() const { return m_sPlayUrl; }
     bool IsUsageReportingAllowed() const { return m_bUsageReportingAllowed; }
     bool IsUsageReportingSet() const { return m_bUsageReportingSet; }
+    // The characters' line tables, set up by the start operation.
     CharacterLines& GetCharacterLines() { return m_characterLines; }
     int GetLatestHighScorePosition(int n) const { return n >= 0 && n < 10 ? m_anLatestHighScores[n] : -1; }
 
@@ -349,6 +502,7 @@ protected:
     bool m_bForceAllAIs = false;
     bool m_bNoThinkTime = false;
     bool m_bSkipMovie = false;
+    bool m_bLowMemory = false;
     std::string m_sPlayUrl;
 
 private:

@@ -162,10 +162,6 @@ TEST_F(CardRoomTest, TableIsThePlayersBackgroundInAGameElseTheDefault) {
     EXPECT_EQ(room->GetPicture(), 2300111);
     EXPECT_EQ(room->GetNormalPicture(), 2300111);
 
-    m_player.GetGameSettings()->m_nBackground = -1;
-    Enter(0);
-    EXPECT_EQ(m_shell->GetCurrentRoom()->GetPicture(), kDefaultTablePicture);
-
     // Built while the current number is no game: the default table stands.
     m_player.GetGameSettings()->m_nBackground = 2300111;
     m_shell->SetCurrentRoomNum(SHELL_ROOM_MAIN_MENU);

@@ -6,6 +6,7 @@
 #include "kivlib/kivinput.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/syswindow.h"
+#include "shell/room.h"
 #include "tests/kivlib/platform/soundfixture.h"
 
 namespace {
@@ -89,6 +90,30 @@ TEST_F(ShellMusicTest, LeavingTheWindowStopsEffectsAndPausesMusic) {
     Send(WindowMessage::Activate);
     EXPECT_TRUE(m_shell->IsMusicPlaying(2405010));
     EXPECT_FALSE(m_shell->IsSoundPlaying(100));
+}
+
+// The credits room here plays music of its own.
+class OwnMusicRoom : public Room {
+public:
+    bool HasOwnMusic() override { return true; }
+};
+Room* NewOwnMusicRoom() {
+    return new OwnMusicRoom;
+}
+
+TEST_F(ShellMusicTest, ARoomWithMusicOfItsOwnGetsNoBackgroundMusic) {
+    SetShellRoomBuilder(1002, NewOwnMusicRoom);
+    m_shell->StopMusic();
+    m_shell->GoToRoom(1002, false);
+    StepOnce();
+    EXPECT_FALSE(m_shell->IsAnyMusicPlaying());
+    RestartShellMusic();
+    EXPECT_FALSE(m_shell->IsAnyMusicPlaying());
+    // Back in the main menu the room base starts the theme as the room opens.
+    m_shell->GoToRoom(1000, false);
+    StepOnce();
+    EXPECT_TRUE(m_shell->IsMusicPlaying(2405010));
+    SetShellRoomBuilder(1002, nullptr);
 }
 
 }  // namespace

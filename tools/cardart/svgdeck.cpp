@@ -104,18 +104,3 @@ bool SvgDeck::Render(const std::string& id, int width, int height, Picture& out)
     cairo_surface_destroy(surface);
     return drawn;
 }
-
-void CopySurfaceToPicture(const unsigned char* data, int stride, int width, int height, Picture& out) {
-    out = Picture(width, height);
-    for (int y = 0; y < height; ++y) {
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
-        for (int x = 0; x < width; ++x) {
-            const uint32_t p = row[x];
-            const unsigned a = p >> 24;
-            if (a == 0) continue;
-            auto straight = [a](unsigned c) { return uint8_t(c >= a ? 255 : (c * 255 + a / 2) / a); };
-            out.Set(x, y, straight((p >> 16) & 0xFF), straight((p >> 8) & 0xFF), straight(p & 0xFF),
-                    uint8_t(a));
-        }
-    }
-}

@@ -41,6 +41,3 @@ private:
     double m_height = 0;
     std::string m_path;
 };
-
-// Cairo's premultiplied ARGB32 surface rows as straight red, green, blue, alpha.
-void CopySurfaceToPicture(const unsigned char* data, int stride, int width, int height, Picture& out);

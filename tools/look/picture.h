@@ -28,6 +28,22 @@ struct Picture {
     }
 };
 
+// Cairo's premultiplied ARGB32 surface rows as straight red, green, blue, alpha.
+inline void CopySurfaceToPicture(const unsigned char* data, int stride, int width, int height, Picture& out) {
+    out = Picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = row[x];
+            const unsigned a = p >> 24;
+            if (a == 0) continue;
+            auto straight = [a](unsigned c) { return uint8_t(c >= a ? 255 : (c * 255 + a / 2) / a); };
+            out.Set(x, y, straight((p >> 16) & 0xFF), straight((p >> 8) & 0xFF), straight(p & 0xFF),
+                    uint8_t(a));
+        }
+    }
+}
+
 // The picture turned by quarter turns clockwise (negative: counter-clockwise); exact, pixel for pixel.
 inline Picture RotateQuarterTurns(const Picture& in, int quarterTurns) {
     const int turns = ((quarterTurns % 4) + 4) % 4;

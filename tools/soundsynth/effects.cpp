@@ -427,14 +427,7 @@ std::map<int, Recipe> BuildRecipes() {
                    f.Note(I::Bells, 88, 0.5, 0.5, 0.02);
                    f.Reverb(0.25);
                }};
-    r[4054] = {"hint: pairs", 1.0, 0.45, [](Fx& f) {
-                   f.Run(I::Vibes, {72, 79}, 0.0, 0.18, 0.7, 0.5);
-                   f.Reverb(0.25);
-               }};
-    r[4055] = {"hint: pick a card", 1.0, 0.45, [](Fx& f) {
-                   f.Run(I::Vibes, {79, 76, 84}, 0.0, 0.14, 0.7, 0.5);
-                   f.Reverb(0.25);
-               }};
+    // 4054 and 4055 are the Old Maid tutorial's spoken prompts: the speech tool makes them.
     r[3100000] = {"hearts broken", 1.4, 0.55, [](Fx& f) {
                       f.NoiseBand(0.0, 0.08, 0.0, 1.2, Const(4200), 1.2, Env(0.0005, 0.05));
                       for (int i = 0; i < 16; ++i) {

@@ -1,0 +1,98 @@
+// The shell's side of the characters' talk: routing a line request to a seat's figure, the
+// human a remark is addressed to, and stopping speech across the seats.
+#include "kivlib/kivscript.h"
+#include "kivlib/platform/kivassert.h"
+#include "shell/linerequest.h"
+#include "shell/player.h"
+#include "shell/room.h"
+#include "shell/shell.h"
+
+bool Shell::SayLine(const LineRequest& request, kivScript* cue, int cueValue, bool allowReply) {
+    Player* player = GetPlayer(request.m_nSpeaker);
+    if (!player) Assert("false", "shell/shell", __LINE__);
+    Character* character = player ? player->m_pCharacter : nullptr;
+    if (character) return CharacterSay(character, request, cue, cueValue, -1, allowReply);
+    // No one to speak: counts as no remark, and whoever waits for it goes on at once.
+    if (cue) cue->Cue();
+    return false;
+}
+
+int Shell::GetLineTargetPlayer() {
+    const int humans = NumHumansInGame();
+    if (humans == 0) return -1;
+    if (humans > 1) {
+        Room* room = GetCurrentRoom();
+        int seat = room ? FindCharacterSlot(room->GetActiveCharacter()) : -1;
+        if (seat != -1 && GetPlayer(seat)->IsHuman()) return seat;
+    }
+    return FindFirstListeningHuman();
+}
+
+int Shell::FindFirstListeningHuman() {
+    for (int slot = 0; slot < GetPlayerSlotCount(); ++slot) {
+        Player* player = GetPlayer(slot);
+        if (!player || player->IsEmpty() || !player->IsHuman()) continue;
+        // Only the first human is asked.
+        return player->m_pCharacter && CharacterCanTalk(player->m_pCharacter) ? slot : -1;
+    }
+    return -1;
+}
+
+LineRequest Shell::MakeLineRequest(int speaker, int situation, int generalSituation, double chance,
+                                   double importance) {
+    LineRequest request;
+    request.m_nSpeaker = speaker;
+    request.m_nSituation = situation;
+    request.m_nGeneralSituation = generalSituation;
+    request.m_dGeneralChance = chance;
+    request.m_dImportance = importance;
+    return request;
+}
+
+int Shell::GetPremadeFaceNumber(int n, bool first) {
+    PremadeFace face = GetPremadeFace(n);
+    return first ? face.nFace : face.nTalkingFace;
+}
+
+bool Shell::IsAnyCharacterTalking() {
+    for (int slot = 0; slot < GetPlayerSlotCount(); ++slot) {
+        Player* player = GetPlayer(slot);
+        if (player && player->m_pCharacter && CharacterIsTalking(player->m_pCharacter)) return true;
+    }
+    return false;
+}
+
+bool Shell::IsAnotherCharacterTalking(int exceptSlot) {
+    for (int slot = 0; slot < GetPlayerSlotCount(); ++slot) {
+        Player* player = GetPlayer(slot);
+        if (slot == exceptSlot || !player || !player->m_pCharacter) continue;
+        if (player->GetGameSettings()->m_nType == PLAYER_COMPUTER && CharacterIsTalking(player->m_pCharacter))
+            return true;
+        if (player->IsHuman() && CharacterIsAboutToTalk(player->m_pCharacter)) return true;
+    }
+    return false;
+}
+
+void Shell::ActivateCharacters() {
+    for (int slot = 0; slot < GetPlayerSlotCount(); ++slot) {
+        Player* player = GetPlayer(slot);
+        if (player && player->m_pCharacter && CharacterIsTalking(player->m_pCharacter))
+            CharacterStopSpeaking(player->m_pCharacter, true);
+    }
+}
+
+void Shell::ResetCharacterAnimations() {
+    for (int slot = 0; slot < GetPlayerSlotCount(); ++slot) {
+        Player* player = GetPlayer(slot);
+        if (!player || !player->m_pCharacter) continue;
+        if (CharacterIsTalking(player->m_pCharacter) || CharacterIsAboutToTalk(player->m_pCharacter))
+            CharacterStopSpeaking(player->m_pCharacter, false);
+    }
+}
+
+void Shell::SilenceAllCharacters() {
+    for (int slot = 0; slot < GetPlayerSlotCount(); ++slot) {
+        Player* player = GetPlayer(slot);
+        if (player && player->m_pCharacter) CharacterStopSpeaking(player->m_pCharacter, false);
+    }
+}
