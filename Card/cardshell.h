@@ -92,9 +92,6 @@ public:
     int GetNumMusicTracks() override;
     int GetMusicTrack(int position) override;
     int GetDefaultMusic() override { return 2405010; }
-    int GetDefaultCardBack() override { return 3150654; }
-    int GetDefaultBackground() override { return 2300107; }
-    int GetCardPictureBase() override { return 27300; }
     int GetThemeMusic() override { return 2405010; }
     // Music goes on across room changes.
     bool StopsMusicOnRoomChange() override { return false; }
@@ -105,9 +102,6 @@ public:
     // Tarot's fixed back and War's back stand whatever the player chose; Tarot ignores a choice.
     int GetCardBack() override;
     void SetCardBack(int back) override;
-    int GetDefaultCardBack() override { return 3150654; }
-    int GetCardPictureBase() override { return 27300; }
-    int GetDefaultBackground() override { return 2300107; }
 
     // In a game, the cards and backgrounds dialogs join the options menu unless the room draws
     // its own.
