@@ -95,6 +95,9 @@ public:
     int GetThemeMusic() override { return 2405010; }
     // Music goes on across room changes.
     bool StopsMusicOnRoomChange() override { return false; }
+    int GetDefaultCardBack() override { return 3150654; }
+    int GetDefaultBackground() override { return 2300107; }
+    int GetCardPictureBase() override { return 27300; }
     const char* const* GetMusicFolders() override;
     // Tarot (game 24) has fixed faces.
     bool HasCardChoices() override { return GetCurrentRoomNum() != 24; }
