@@ -118,6 +118,7 @@ public:
     virtual void ClearPlayer() {}
     virtual void ChooseCharacter(int character, bool ask) {}
 
+    virtual bool HasOwnCards() { return false; }
     // Plaques: views, fonts and text width.
     virtual int GetPlaqueView(bool alternate);
     virtual int GetPlaqueFont() { return 31; }

@@ -400,8 +400,8 @@ public:
     virtual int GetCatalogOwnership(int picture) { return -1; }
 
     // Card backs: the room's own, else the player's choice.
-    int GetCardBack();
-    void SetCardBack(int number);
+    virtual int GetCardBack();
+    virtual void SetCardBack(int number);
     virtual int GetDefaultCardBack() { return 0; }
     int GetNumCardBacks();
     // 0 and an assertion outside the table.

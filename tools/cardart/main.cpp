@@ -24,6 +24,7 @@
 #include "shell/card/cardpictures.h"
 #include "tools/cardart/drawnbacks.h"
 #include "tools/cardart/svgdeck.h"
+#include "tools/cardart/tablefelts.h"
 
 namespace fs = std::filesystem;
 
@@ -166,6 +167,24 @@ bool WriteSprite(const fs::path& folder, int number, const std::vector<Picture>&
     return true;
 }
 
+// A whole-window picture in 256 colours: the engine takes an indexed picture as opaque, so a
+// plane with it as its background draws.
+constexpr int kIndexedKind = 4;
+
+bool WriteIndexedPicture(const fs::path& folder, int number, const Picture& picture) {
+    TEX tex;
+    tex.AddColors(picture.pixels.data(), picture.width, picture.height);
+    tex.BuildPalette();
+    tex.AddCel(picture.pixels.data(), picture.width, picture.height, kIndexedKind, false);
+    const std::vector<uint8_t> bytes = tex.ToBytes();
+    const std::string path = (folder / (std::to_string(number) + ".tex")).string();
+    if (!WriteFileAtomically(path.c_str(), bytes.data(), bytes.size())) {
+        std::fprintf(stderr, "cardart: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 // The 54 upright faces of a design in frame order.
 bool RenderFaces(DeckShelf& shelf, const FaceDesign& design, std::vector<Picture>& faces) {
     SvgDeck* deck = shelf.Get(design.faces);
@@ -257,5 +276,10 @@ int main(int argc, char** argv) {
             return 1;
     }
     if (!WriteSprite(folder, kCardEdgeView, {DrawCardEdge(kCardWidth, kCardHeight)})) return 1;
+
+    // The card rooms' tables: the default felt and the replay table.
+    if (!WriteIndexedPicture(folder, 2300107, DrawTableFelt(look::kBaize, look::kBaizeLight, 800, 600)) ||
+        !WriteIndexedPicture(folder, 3100110, DrawTableFelt(look::kDeepBlue, look::kDeepBlueLight, 800, 600)))
+        return 1;
     return 0;
 }
