@@ -415,7 +415,8 @@ public:
     static bool IsPlainCardBack(int number) { return number == 3150000; }
     static bool IsSpecialCardBack(int number) { return number == 3150001 || number == 3150002; }
 
-    // Backgrounds: the player's choice, or a random available one for -1.
+    // Backgrounds: the player's choice, or a random available one for -1; the default when the
+    // chosen picture is missing.
     int GetBackground();
     void SetBackground(int number);
     int GetNumBackgrounds();
@@ -426,6 +427,7 @@ public:
     int GetRandomBackground();
     const char* GetBackgroundName(int number);
     int GetBackgroundThumbnail(int number);
+    // Owned (when rewards are on) and its picture present.
     bool IsBackgroundAvailable(int position);
 
     // Card-face designs.
