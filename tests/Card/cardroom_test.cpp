@@ -289,6 +289,13 @@ TEST_F(CardRoomTest, TutorialPanelItemFollowsTheSetting) {
     }
 }
 
+TEST_F(CardRoomTest, SetupWizardPicturesArePagesOneToThree) {
+    const int pictures[][2] = {{0, 0}, {1, 3100250}, {2, 3100251}, {3, 3100252}, {4, 0}, {-1, 0}};
+    for (const auto& [page, picture] : pictures)
+        EXPECT_EQ(m_shell->GetSetupWizardPicture(page), picture) << page;
+    EXPECT_EQ(m_shell->GetNumSetupWizardPages(), 3);
+}
+
 TEST_F(CardRoomTest, FindCardDisplayStopsAtAMissingOrHiddenDisplay) {
     CardDisplay a(0, nullptr), hidden(0, nullptr), b(0, nullptr);
     a.m_nCard = MakeCard(QUEEN, HEARTS);
