@@ -2,8 +2,11 @@
 
 #include <iterator>
 
+#include "kivlib/kivplane.h"
 #include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
+#include "shell/gameregistry.h"
 
 CardShell* pCardShell = nullptr;
 
@@ -21,6 +24,8 @@ constexpr CardGame kGames[] = {
     {3, 3105000},  // Old Maid
 };
 
+constexpr int kSolitaireChooserRoom = 30;
+
 constexpr int kCharacterIds[] = {3, 1, 4, 7, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
 
 // The background music the player can choose, in display order; the first is the card theme.
@@ -31,6 +36,7 @@ constexpr int kMusicTracks[] = {2405010, 2405510, 2405550, 2405500, 2405540, 240
 CardShell::CardShell(std::span<const CardGameRegistration> games) : Shell(800, 600) {
     m_bDemoRunning = false;
     m_bCardTutorialPanelOn = true;
+    m_apDescriptors.resize(std::size(kGames));
     for (CardGameRegistration registerGame : games)
         if (registerGame) registerGame();
 }
@@ -50,6 +56,86 @@ const char* CardShell::GetAppTitle() {
 }
 const char* CardShell::GetHelpFileName() {
     return GetString("SID_CARD_HELPFILE");
+}
+
+const char* CardShell::GetProductVersionName() {
+    return GetString("SID_CARD_PRODUCTVERSION");
+}
+const char* CardShell::GetRegistryName() {
+    return GetString("SID_CARD_REGISTRYNAME");
+}
+const char* CardShell::GetIntroMovieFile() {
+    return GetString("SID_CARD_AVIFILE");
+}
+const char* CardShell::GetMacHelpFileName() {
+    return GetString("SID_CARD_MACHELPFILE");
+}
+const char* CardShell::GetMacMovieFile() {
+    return GetString("SID_CARD_MACMOVIEFILE");
+}
+const char* CardShell::GetResourceDirectory() {
+    return GetString("SID_CARD_RESOURCEDIR");
+}
+
+int32_t CardShell::GetMenuItemView(int32_t kind, int32_t index) {
+    // Candidate backgrounds of menu rows, narrowest first; 0 ends each list.
+    static const int32_t dropDown[] = {3300005, 3300006, 3300007, 3300008, 0};
+    static const int32_t list[] = {3300005, 0};
+    static const int32_t other[] = {3100502, 0};
+    const int32_t* views = kind == 0 ? dropDown : kind == 1 ? list : kind == 2 ? other : nullptr;
+    if (!views || index < 0) return 0;
+    for (int i = 0; i <= index; ++i)
+        if (views[i] == 0) return 0;
+    return views[index];
+}
+
+int CardShell::GetNumberOfGames() {
+    return ::GetNumberOfGames();
+}
+
+RoomInterface* CardShell::GetRoomInterface(int game) {
+    for (size_t row = 0; row < std::size(kGames); ++row)
+        if (kGames[row].nGame == game) return m_apDescriptors[row].get();
+    Assert("false", "Card/cardshell", __LINE__);
+    return nullptr;
+}
+
+void CardShell::SetRoomInterface(int game, RoomInterface* descriptor) {
+    for (size_t row = 0; row < std::size(kGames); ++row) {
+        if (kGames[row].nGame != game) continue;
+        m_apDescriptors[row].reset(descriptor);
+        return;
+    }
+    Assert("false", "Card/cardshell", __LINE__);
+    delete descriptor;
+}
+
+void CardShell::DeleteRoomInterfaces() {
+    for (std::unique_ptr<RoomInterface>& descriptor : m_apDescriptors) descriptor.reset();
+}
+
+Room* CardShell::CreateRoom(int room) {
+    // The solitaire chooser joins here with the solitaire games.
+    if (room == kSolitaireChooserRoom) return nullptr;
+    if (IsRegisteredGame(room) && room < GetNumberOfGames()) {
+        RoomInterface* descriptor = nullptr;
+        for (size_t row = 0; row < std::size(kGames); ++row)
+            if (kGames[row].nGame == room) descriptor = m_apDescriptors[row].get();
+        if (descriptor) {
+            int size[2] = {800, 600};
+            descriptor->GetScreenSize(size);
+            ResizeMainPlane(size[0], size[1]);
+            return descriptor->CreateRoom();
+        }
+    }
+    return Shell::CreateRoom(room);
+}
+
+void CardShell::ResizeMainPlane(int width, int height) {
+    kivPlane* main = GetMainPlane();
+    if (!main || (main->GetWidth() == width && main->GetHeight() == height)) return;
+    if (VWindow* window = main->GetWindow()) window->Create(width, height);
+    main->SetSize(width, height);
 }
 
 const int* CardShell::GetStringResources() {

@@ -1,8 +1,11 @@
 // The product's one shell: its names, files and start-up answers.
 #pragma once
 
+#include <memory>
 #include <span>
+#include <vector>
 
+#include "shell/roominterface.h"
 #include "shell/shell.h"
 
 // A game module's start-up routine: registers the game's profile block.
@@ -21,7 +24,55 @@ public:
     const char* GetMainArchiveName() override { return GetArchiveName(); }
     const char* GetIniFileName() override { return "Zazoruvo.ini"; }
     const char* GetHelpFileName() override;
+    const char* GetProductVersionName() override;
+    const char* GetRegistryName() override;
+    const char* GetIntroMovieFile() override;
+    const char* GetMacHelpFileName() override;
+    const char* GetMacMovieFile() override;
+    const char* GetResourceDirectory() override;
     bool HasIntroMovieOption() override { return false; }
+    bool HasRevengeButtons() override { return true; }
+    bool HasCommentButtons() override { return true; }
+    int GetPlaqueAnimationDelay() override { return 500; }
+    // No background while the demonstration runs.
+    int GetMainBackground() override { return IsDemoRunning() ? 0 : 3100400; }
+    int GetDefaultRoomPicture() override { return GetMainBackground(); }
+    int GetSizeOfProductSpecificSettings() override { return 1; }
+    bool HasIdleLines() override { return true; }
+
+    // Menus: the rows' candidate views, the game's own bar button and the bar's place.
+    int32_t GetMenuItemView(int32_t kind, int32_t index) override;
+    int GetMenuButtonView() override { return 3300003; }
+    IntPair GetMenuBarOrigin() override { return {0, GetHeight() - 45}; }
+    int GetMenuButtonGap(int view) override { return 54; }
+
+    int GetCreditsBackground() override { return 3101100; }
+    int GetCreditsPicture() override { return 3101101; }
+    IntPair GetCreditsTextOrigin() override { return {0, 300}; }
+    IntPair GetCreditsTextEnd() override { return {0, 605}; }
+    int GetCreditsScrollStep() override { return 1; }
+    int GetCreditsScrollTicks() override { return 5; }
+    int GetAboutPicture() override { return 3100271; }
+    IntPair GetAboutPictureOrigin() override { return {10, 0}; }
+    int GetGettingStartedPicture() override { return 3100247; }
+    int GetGettingStartedPicture2() override { return 3100248; }
+    int GetNumSetupWizardPages() override { return 3; }
+    int GetSetupWizardPicture(int page) override { return 3100250 + page; }
+    int GetMainMenuBackground() override { return 3100050; }
+    bool GetProductFlagA() override { return false; }
+    int GetProductValueH() override { return 25400; }
+    int GetProductValueJ() override { return 25348; }
+    int GetProductValueK() override { return 8047; }
+    IntPair GetProductPairC() override { return {20, -257}; }
+    int GetProductValueL() override { return 25347; }
+
+    // The game's descriptor from the table: null for a game whose module has not given one,
+    // null and an assertion for a number the table does not hold.
+    RoomInterface* GetRoomInterface(int game) override;
+    // A game module hands the card shell its descriptor; the card shell owns it.
+    void SetRoomInterface(int game, RoomInterface* descriptor);
+    // Room 30 is the solitaire chooser; a game with a descriptor gets its window size and room.
+    Room* CreateRoom(int room) override;
 
     const int* GetStringResources() override;
     const char* const* GetResourceFolders() override;
@@ -32,7 +83,8 @@ public:
     int GetNumCharacters() override { return 14; }
     int GetNumAICharacters() override { return GetNumCharacters() - 10; }
     int GetAICharacterId(int n) override;
-    int GetNumberOfGames() override { return 4; }
+    // The games with a block in every profile.
+    int GetNumberOfGames() override;
     int GetNumMusicTracks() override;
     int GetMusicTrack(int position) override;
     int GetDefaultMusic() override { return 2405010; }
@@ -46,8 +98,15 @@ public:
     void SetCardTutorialPanelOn(bool on) { m_bCardTutorialPanelOn = on; }
     bool IsCardTutorialPanelOn() const { return m_bCardTutorialPanelOn; }
 
+protected:
+    void DeleteRoomInterfaces() override;
+    // The window and the main plane take the size a game asks for.
+    void ResizeMainPlane(int width, int height);
+
 private:
     bool m_bCardTutorialPanelOn = true;
+    // One row per game of the table.
+    std::vector<std::unique_ptr<RoomInterface>> m_apDescriptors;
 };
 
 extern CardShell* pCardShell;

@@ -36,27 +36,8 @@ int32_t KeyboardModifiers() {
     return mods;
 }
 
-// Topmost shown plane of the window that is not closing and holds the point (edges count);
-// the bottom plane when none does, so a point with no window lands on the main plane.
-kivPlane* FindPlaneAt(int x, int y, VWindow* window) {
-    kivList& planes = pShell->GetPlanes();
-    for (int i = planes.Size() - 1; i >= 0; --i) {
-        auto* plane = static_cast<kivPlane*>(planes.At(i));
-        if (!plane || !window || plane->GetWindow() != window) continue;
-        if (plane->IsClosing() || !plane->IsShown()) continue;
-        const Rect& r = plane->GetRect();
-        if (r.left <= x && x <= r.right && r.top <= y && y <= r.bottom) return plane;
-    }
-    return planes.Size() > 0 ? static_cast<kivPlane*>(planes.At(0)) : nullptr;
-}
-
-// The capture plane, else the modal plane, else the plane under the point.
 kivPlane* GetEventPlane(int x, int y, VWindow* window) {
-    kivPlane* capture = pShell->GetCapturePlane();
-    if (capture && !capture->IsClosing()) return capture;
-    kivPlane* modal = pShell->GetModalPlane();
-    if (modal && !modal->IsClosing()) return modal;
-    return FindPlaneAt(x, y, window);
+    return pShell->GetEventPlane(x, y, window);
 }
 
 void HandOn(kivEvent& event) {

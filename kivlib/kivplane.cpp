@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivfeature.h"
 #include "kivlib/kivroom.h"
@@ -179,7 +180,16 @@ void kivPlane::Dispose() {
 }
 
 void kivPlane::ClearRollovers() {
-    // Buttons reset their highlighted states here once the button control exists.
+    kivList& buttons = m_controls[kButtons];
+    for (int i = 0; i < buttons.Size(); ++i) {
+        auto* button = dynamic_cast<kivButton*>(buttons.At(i));
+        if (!button) continue;
+        // States 3 and 7: highlighted, plain and checked.
+        if (button->GetState() == BUTTON_HIGHLIGHTED)
+            button->SetState(BUTTON_NORMAL);
+        else if (button->GetState() == 7)
+            button->SetState(4);
+    }
     if (m_poParent && ClearsParentRollovers()) m_poParent->ClearRollovers();
 }
 
@@ -263,6 +273,74 @@ void kivPlane::DeleteContents() {
     }
     SetFocus(nullptr);
     Redraw();
+}
+
+// Control builders.
+
+kivView* kivPlane::AddView(kivView* view, int32_t id, int32_t viewNumber, int32_t x, int32_t y,
+                           int32_t priority, int32_t cel, int alpha, bool pixelHitTest) {
+    if (!view) view = new kivView;
+    m_controls[kViews].AddToEnd(view);
+    view->SetPlane(this);
+    view->InitView(viewNumber, x, y, priority, id);
+    view->SetCel(cel);
+    view->SetAlpha(alpha);
+    view->SetPixelHitTest(pixelHitTest);
+    view->Show();
+    return view;
+}
+
+kivButton* kivPlane::AddButton(kivButton* button, int32_t id, int32_t viewNumber, int32_t x, int32_t y,
+                               int32_t priority, const char* label, int32_t normalFont, int32_t pressedFont,
+                               int32_t disabledFont, int32_t highlightedFont, char hotKey) {
+    if (!button) button = new kivButton;
+    m_controls[kButtons].AddToEnd(button);
+    button->SetPlane(this);
+    button->InitView(viewNumber, x, y, priority, id);
+    if (normalFont != -1)
+        button->SetLabel(label, normalFont, pressedFont, disabledFont, highlightedFont, 0, 0);
+    button->SetHotKey(hotKey);
+    button->Show();
+    return button;
+}
+
+kivObject* kivPlane::FindInList(int32_t id, ControlList which) {
+    kivList& list = m_controls[which];
+    for (int i = 0; i < list.Size(); ++i) {
+        auto* feature = dynamic_cast<kivFeature*>(list.At(i));
+        if (feature && feature->GetId() == id) return feature;
+    }
+    return nullptr;
+}
+
+kivView* kivPlane::GetView(int32_t id) {
+    return dynamic_cast<kivView*>(FindInList(id, kViews));
+}
+
+kivButton* kivPlane::GetButton(int32_t id) {
+    return dynamic_cast<kivButton*>(FindInList(id, kButtons));
+}
+
+void kivPlane::RemoveFromList(kivFeature* control, int32_t id, ControlList which, bool deleteIt) {
+    kivList& list = m_controls[which];
+    for (int i = 0; i < list.Size(); ++i) {
+        auto* feature = dynamic_cast<kivFeature*>(list.At(i));
+        if (!feature || !(feature == control || (id != -1 && feature->GetId() == id))) continue;
+        list.Delete(feature);
+        if (deleteIt) {
+            feature->Hide();
+            delete feature;
+        }
+        return;
+    }
+}
+
+void kivPlane::DeleteView(kivView* view, int32_t id) {
+    RemoveFromList(view, id, kViews, true);
+}
+
+void kivPlane::DeleteButton(kivButton* button, int32_t id) {
+    RemoveFromList(button, id, kButtons, true);
 }
 
 void kivPlane::HandleEvent(kivEvent& event) {

@@ -7,6 +7,7 @@
 #include "kivlib/kivlib.h"
 #include "kivlib/platform/rect.h"
 
+class kivButton;
 class kivEvent;
 class kivFeature;
 class kivProp;
@@ -99,6 +100,24 @@ public:
 
     void DeleteContents();
     void DeleteAllControls();
+
+    // Control builders: each files the control (a new one when null is passed) in its list,
+    // makes this plane its owner, sets it up and shows it. The plane deletes what it files.
+    kivView* AddView(kivView* view, int32_t id, int32_t viewNumber, int32_t x, int32_t y, int32_t priority,
+                     int32_t cel, int alpha, bool pixelHitTest);
+    // A normal font of -1 makes a button without label.
+    kivButton* AddButton(kivButton* button, int32_t id, int32_t viewNumber, int32_t x, int32_t y,
+                         int32_t priority, const char* label, int32_t normalFont, int32_t pressedFont,
+                         int32_t disabledFont, int32_t highlightedFont, char hotKey);
+    // The first member of the list with the id, when it is of the class asked for; else null.
+    kivView* GetView(int32_t id);
+    kivButton* GetButton(int32_t id);
+    kivObject* FindInList(int32_t id, ControlList which);
+    // Takes out the first member that is the control or, for an id other than -1, has the id;
+    // deleteIt hides and deletes it.
+    void RemoveFromList(kivFeature* control, int32_t id, ControlList which, bool deleteIt);
+    void DeleteView(kivView* view, int32_t id);
+    void DeleteButton(kivButton* button, int32_t id);
 
     // Background.
     void SetPicture(int32_t picture, int32_t cel);

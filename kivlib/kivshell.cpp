@@ -1,5 +1,6 @@
 #include "kivlib/kivshell.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "kivlib/kivevent.h"
@@ -7,14 +8,19 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivscript.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/StringManager.h"
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/cursor.h"
 #include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/inifile.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/resource.h"
+#include "kivlib/platform/syswindow.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/timer.h"
 #include "kivlib/platform/window.h"
@@ -35,6 +41,35 @@ bool g_bLogSoundNumbers = false;
 bool g_bFullScreenRedraw = false;
 bool g_bShowMemoryStats = false;
 int g_nDirectDrawRefreshRate = 0;
+
+void ResetEngineGlobals() {
+    g_bFullScreenSwitch = true;
+    g_bShowOnCreate = true;
+    g_bAcceptDroppedFiles = false;
+    g_bReenterFullScreen = false;
+    g_bWindowHasBeenActive = false;
+    DesktopColorDepth = 0;
+    g_bLookInPrfsOnly = false;
+    g_bListPrfsFound = true;
+    g_bListResources = false;
+    g_bShowDirtyRects = false;
+    g_bShowColoredAlpha = false;
+    g_nLastRoutinePurge = 0;
+    g_bRunFullSpeed = false;
+    g_bShowFrameRate = false;
+    g_bShowBuildVersion = false;
+    g_bShowMousePosition = false;
+    g_bLogSoundNumbers = false;
+    g_bFullScreenRedraw = false;
+    g_bShowMemoryStats = false;
+    g_nDirectDrawRefreshRate = 0;
+    g_nDrawnArea = 0;
+    g_nPresentedArea = 0;
+    g_sShortAppName.clear();
+    g_sAppName.clear();
+    g_sAppTitle.clear();
+    g_sHelpFileName.clear();
+}
 
 namespace {
 // Most steps one frame runs; a longer gap (beyond one second) counts as one step.
@@ -144,13 +179,57 @@ void kivShell::Doit() {
         steps = kMaxStepsPerFrame;
     m_nGameTime = m_nCurTick - steps;
     for (int i = 0; i < steps; ++i) Step();
+    UpdateDebugTexts();
     PumpAndIdle(false);
+}
+
+void kivShell::UpdateDebugTexts() {
+    kivText* rate = KIVroom ? KIVroom->GetFrameRateText() : nullptr;
+    if (m_nCurTick - m_nLastRateTick >= kTicksPerSecond) {
+        if (rate) {
+            const int32_t elapsed = m_nCurTick - m_nLastRateTick;
+            const int stepsPerSecond = static_cast<int>(m_nRateSteps / (elapsed / 60.0));
+            // Overdraw: sprite pixels drawn per pixel presented, as a percentage.
+            const long overdraw =
+                g_nPresentedArea
+                    ? static_cast<long>(static_cast<uint64_t>(g_nDrawnArea) * 100 / g_nPresentedArea)
+                    : 0;
+            char text[64];
+            std::snprintf(text, sizeof(text), "%d doits.   OD%s %li", stepsPerSecond,
+                          g_bFullScreenRedraw ? "FS" : "DR", overdraw);
+            rate->SetText(text);
+            rate->SetWidth(rate->GetTextWidth() + 8);
+            rate->SetHeight(rate->GetNewlineHeight() + 2);
+            g_nDrawnArea = 0;
+            g_nPresentedArea = 0;
+        }
+        m_nLastRateTick = m_nCurTick;
+        m_nRateSteps = 0;
+    }
+    if (!KIVroom || !KIVroom->GetPointerText(0)) return;
+    CursorPoint screen = GetCursorScreenPos();
+    CursorPoint client = screen;
+    ScreenToClientPoint(client);
+    CursorPoint dialog = client;
+    if (m_pModalPlane) {
+        dialog.x -= m_pModalPlane->GetLeft();
+        dialog.y -= m_pModalPlane->GetTop();
+    }
+    const CursorPoint points[3] = {screen, client, dialog};
+    const char* const formats[3] = {" Screen: %i,%i", " Client: %i,%i", " Dialog: %i,%i"};
+    for (int i = 0; i < 3; ++i) {
+        char text[64];
+        std::snprintf(text, sizeof(text), formats[i], points[i].x, points[i].y);
+        KIVroom->GetPointerText(i)->SetText(text);
+    }
 }
 
 void kivShell::Step() {
     ++m_nStepCount;
+    ++m_nRateSteps;
     ++m_nGameTime;
-    if (m_nNewRoom != -1) ChangeRoom(m_nNewRoom);
+    // A message box waiting for its answer keeps its room until it has returned.
+    if (m_nNewRoom != -1 && m_nNestedLoops == 0) ChangeRoom(m_nNewRoom);
     if (m_poScript) m_poScript->Doit();
     if (KIVroom) {
         if (m_pModalPlane && !m_pModalPlane->IsClosing()) {
@@ -233,6 +312,40 @@ bool kivShell::ReplacePreviousModal(kivPlane* oldPlane, kivPlane* newPlane) {
     return false;
 }
 
+kivPlane* kivShell::FindPlaneAt(int32_t x, int32_t y, VWindow* window) {
+    for (int i = planes.Size() - 1; i >= 0; --i) {
+        auto* plane = static_cast<kivPlane*>(planes.At(i));
+        if (!plane || !window || plane->GetWindow() != window) continue;
+        if (plane->IsClosing() || !plane->IsShown()) continue;
+        const Rect& r = plane->GetRect();
+        if (r.left <= x && x <= r.right && r.top <= y && y <= r.bottom) return plane;
+    }
+    return planes.Size() > 0 ? static_cast<kivPlane*>(planes.At(0)) : nullptr;
+}
+
+kivPlane* kivShell::GetEventPlane(int32_t x, int32_t y, VWindow* window) {
+    if (m_pCapturePlane && !m_pCapturePlane->IsClosing()) return m_pCapturePlane;
+    if (m_pModalPlane && !m_pModalPlane->IsClosing()) return m_pModalPlane;
+    return FindPlaneAt(x, y, window);
+}
+
+void kivShell::SetWindowTitle(const char* text) {
+    VWindow* window = pMainPlane ? pMainPlane->GetWindow() : nullptr;
+    if (!window) return;
+    if (!text) {
+        window->SetTitle(g_sAppTitle.c_str());
+        return;
+    }
+    std::string title = FormatText(GetTitleFormat(), {g_sAppTitle.c_str(), text});
+    // The caption holds at most 259 characters.
+    if (title.size() > 259) title.resize(259);
+    window->SetTitle(title.c_str());
+}
+
+void kivShell::PlayButtonSound(int32_t sound) {
+    PlayOggSound(sound, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+}
+
 void kivShell::PumpAndIdle(bool waitForTick) {
     if (pApp) pApp->DoEvents();
     if (!waitForTick || m_bQuit) return;
@@ -275,6 +388,8 @@ int kivShell::GetStringCopy(const char* key, char* buffer, int maxChars) {
     if (!buffer || maxChars <= 0) return 0;
     const char* text = GetString(key);
     size_t length = std::strlen(text);
+    if (length > static_cast<size_t>(maxChars))
+        Assert("strlen(pcTemp) <= (unsigned int)iMaxChars", "kivlib/kivshell", __LINE__);
     if (length > static_cast<size_t>(maxChars - 1)) length = static_cast<size_t>(maxChars - 1);
     std::memcpy(buffer, text, length);
     buffer[length] = '\0';

@@ -13,6 +13,9 @@ class kivFeature;
 class kivEvent;
 class kivScript;
 class Resource;
+class kivButton;
+class kivMenu;
+class VWindow;
 
 class kivShell : public kivObject {
 public:
@@ -25,10 +28,14 @@ public:
     // One frame: one or two steps when the tick has advanced, then the message pump.
     virtual void Doit();
     virtual void HandleEvent(kivEvent& event);
+    virtual void OnFileDropped(const char* path) {}
     // The text of a string key; the text belongs to the string manager.
     virtual const char* GetString(const char* key);
-    // Copies the key's text cut to maxChars - 1 characters; returns the length copied.
+    // Copies the key's text cut to maxChars - 1 characters (asserting when it was longer);
+    // returns the length copied.
     virtual int GetStringCopy(const char* key, char* buffer, int maxChars);
+    // Display name of a key code, shown beside menu items; "" for a key without one.
+    virtual const char* GetKeyName(int key) { return ""; }
     // A format with two "%s": application title, then the caller's text.
     virtual const char* GetTitleFormat() { return "%s%s"; }
     // A format with one "%s" for the application name.
@@ -49,6 +56,28 @@ public:
     void Terminate() { m_bQuit = true; }
     virtual void SetPaused(bool paused) {}
     virtual void SetNewRoom(int room) { m_nNewRoom = room; }
+
+    // Menu-bar and drop-down menu hooks. Sound and view numbers: 0 = none.
+    virtual int32_t GetMenuRolloverSound() { return 0; }
+    virtual int32_t GetMenuRolloverSoundAlt() { return 0; }
+    virtual int32_t GetMenuClickSound() { return 0; }
+    virtual bool OnMenuBarCreated() { return true; }
+    // Adjusts a drop-down menu when the room creates it.
+    virtual bool PrepareMenu(kivMenu* menu, int32_t menuId) { return true; }
+    // The index-th candidate background view for rows of menus of that kind (the menu style);
+    // 0 ends the list.
+    virtual int32_t GetMenuItemView(int32_t kind, int32_t index) { return 0; }
+    virtual int32_t GetMenuFont() { return 2; }
+    virtual int32_t GetMenuPressedFont() { return GetMenuFont(); }
+    virtual int32_t GetMenuDisabledFont() { return GetMenuFont(); }
+    virtual int32_t GetMenuArrowView() { return 0; }
+    virtual int32_t GetMenuCheckView() { return 0; }
+    virtual void GetShadowColor(int& red, int& green, int& blue) { red = green = blue = 0; }
+    virtual void GetHighlightColor(int& red, int& green, int& blue) { red = green = blue = 0; }
+    // Every button reports presses (1), releases over it (3) and releases elsewhere (0) here.
+    virtual void OnButtonEvent(kivButton* button, int code) {}
+    // A button's press or rollover sound.
+    void PlayButtonSound(int32_t sound);
     // Engine half of a room change: the old room goes, resources are purged.
     virtual void NewRoom(int room);
     // Shows the current room's in-game message box and stores its result; false when there
@@ -87,6 +116,22 @@ public:
     virtual void StopMusic();
     virtual bool StopsMusicOnRoomChange() { return true; }
     void SetMusicVolume(int number, float gain);
+    // The window caption: the title format filled with the application title and the text, or
+    // the title alone for null.
+    void SetWindowTitle(const char* text);
+    // The plane that takes a pointer event at a window point: capture, modal, or the one under it.
+    kivPlane* GetEventPlane(int32_t x, int32_t y, VWindow* window);
+    // The top plane of the window that is shown, not closing and holds the point (edges
+    // inclusive); the bottom plane when none does.
+    kivPlane* FindPlaneAt(int32_t x, int32_t y, VWindow* window);
+
+    // A nested message loop (a message box waiting for its answer) is running: room changes
+    // wait until it has returned.
+    void EnterNestedLoop() { ++m_nNestedLoops; }
+    void LeaveNestedLoop() {
+        if (m_nNestedLoops > 0) --m_nNestedLoops;
+    }
+    bool IsInNestedLoop() const { return m_nNestedLoops > 0; }
 
     // Runs frames until the quit flag is set.
     void Play();
@@ -156,8 +201,14 @@ protected:
 private:
     void Step();
     void PumpAndIdle(bool waitForTick);
+    // The room's frame-rate text once a second, its pointer texts every frame.
+    void UpdateDebugTexts();
 
     int64_t m_nStepCount = 0;
+    // Steps since the frame-rate text was last written, and the tick it was written at.
+    int64_t m_nRateSteps = 0;
+    int32_t m_nLastRateTick = 0;
+    int m_nNestedLoops = 0;
     std::set<std::string> m_unresolvedKeys;
 };
 
@@ -165,11 +216,32 @@ extern kivShell* pShell;
 // The same object as pShell, under the engine's name.
 extern kivShell* KIVshell;
 
+// Marks a nested message loop for as long as it lives.
+class NestedLoopScope {
+public:
+    NestedLoopScope() : m_pShell(pShell) {
+        if (m_pShell) m_pShell->EnterNestedLoop();
+    }
+    ~NestedLoopScope() {
+        if (m_pShell) m_pShell->LeaveNestedLoop();
+    }
+    NestedLoopScope(const NestedLoopScope&) = delete;
+    NestedLoopScope& operator=(const NestedLoopScope&) = delete;
+
+private:
+    kivShell* m_pShell;
+};
+
 // Product texts copied by the shell's start-up (application name fills the shell's formats).
 extern std::string g_sShortAppName;
 extern std::string g_sAppName;
 extern std::string g_sAppTitle;
 extern std::string g_sHelpFileName;
+
+// Every process-wide switch, counter and text of the engine back to its start-of-process value
+// (full screen and showing new windows on, archives listed as found); the main routine's first
+// step.
+void ResetEngineGlobals();
 
 // Engine debug settings read by kivShell::Init.
 extern bool g_bRunFullSpeed;

@@ -16,6 +16,8 @@ int ShowMessageBoxEx(const char* text, const char* caption, unsigned style, int 
     if (!text) text = "";
     if (!caption) caption = "";
     int result = 0;
+    // The room that asked must still be there when the box returns.
+    NestedLoopScope nested;
     if (pShell && pShell->ShowRoomMessageBox(text, caption, style, picture, &result)) return result;
     plat::Platform* platform = GetAppPlatform();
     if (!platform) return plat::IDCANCEL;

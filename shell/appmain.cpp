@@ -17,7 +17,6 @@
 #include "kivlib/stringlookup.h"
 #include "shell/shell.h"
 
-int DesktopColorDepth = 0;
 std::string g_sHelpFilePath;
 
 namespace {
@@ -31,13 +30,11 @@ constexpr uint64_t kMinPurgeLimit = 0x800000;
 }  // namespace
 
 void ResetAppGlobals() {
+    ResetEngineGlobals();
     PurgeLimit = kDefaultPurgeLimit;
     LowMemory = false;
-    DesktopColorDepth = 0;
     g_sHelpFilePath.clear();
     g_bConfirmQuit = true;
-    g_bWindowHasBeenActive = false;
-    g_nLastRoutinePurge = 0;
     g_bAppInitialised = false;
     ResetBlockAllocLogging();
 }

@@ -15,9 +15,6 @@ class Shell;
 // Builds the product's shell; it becomes pShell.
 using ShellFactory = Shell* (*)();
 
-// Bits per pixel of the desktop, recorded by the screen check.
-extern int DesktopColorDepth;
-
 // Resets this module's process-wide values to their start-of-process defaults.
 void ResetAppGlobals();
 

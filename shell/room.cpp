@@ -1,7 +1,14 @@
 #include "shell/room.h"
 
+#include <string>
+
+#include "kivlib/messagebox.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/platform.h"
+#include "kivlib/platform/textformat.h"
 #include "kivlib/platform/window.h"
+#include "kivlib/stringlookup.h"
+#include "shell/shell.h"
 
 void Room::DoMenuCommand(int32_t command, int32_t menu) {
     switch (command) {
@@ -17,4 +24,12 @@ void Room::DoMenuCommand(int32_t command, int32_t menu) {
             kivRoom::DoMenuCommand(command, menu);
             break;
     }
+}
+
+bool Room::ConfirmLeaveGame() {
+    if (IsGameOver()) return true;
+    char game[256] = "";
+    if (Shell* shell = GetShell()) shell->GetGameName(shell->GetCurrentRoomNum(), game, sizeof(game));
+    std::string question = FormatText(GetString("SID_SHELL_GAMEINPROGRESS_FORMAT"), {game});
+    return ShowMessageBox(question.c_str(), GetString("SID_SHELL_LEAVING"), plat::MB_YESNO) == plat::IDYES;
 }

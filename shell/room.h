@@ -1,5 +1,6 @@
 // The base of every screen of the program, over the engine's room. So far it answers the
-// built-in screen-mode commands; the menus, dialogs and game hooks join it with the screens.
+// built-in screen-mode commands and what the shell's navigation asks of the current room; the
+// menus, dialogs and game hooks join it with the screens.
 #pragma once
 
 #include <cstdint>
@@ -19,4 +20,13 @@ public:
     void DoMenuCommand(int32_t command, int32_t menu) override;
     // Shows the other screen mode in the View menu; there is no menu bar yet.
     virtual void UpdateScreenModeMenu() {}
+    // Added to the window title and expanded for "%g"; "" here.
+    virtual const char* GetTitleSuffix() { return ""; }
+    virtual bool IsGameOver() { return false; }
+    // True when the room may be left: at once when no game is under way, else when the player
+    // answers Yes to the game-in-progress question.
+    virtual bool ConfirmLeaveGame();
+    // The sign-in dialog, so that another player can sign in (mode, flags, game, variation,
+    // whether a seat is being filled).
+    virtual void OpenLoginDialog(int mode, int flags, int game, int variation, bool forSeat) {}
 };

@@ -1,21 +1,37 @@
 #include "shell/shell.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
+#include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
+#include "kivlib/messagebox.h"
 #include "kivlib/platform/StringManager.h"
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/resman.h"
+#include "kivlib/platform/window.h"
+#include "kivlib/stringlookup.h"
 #include "shell/card/cardpictures.h"
+#include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "shell/room.h"
+#include "shell/roominterface.h"
 
 bool g_bConfirmQuit = true;
+std::string g_sMakerName;
+std::string g_sMainArchiveName;
+std::string g_sPublisherMovie;
+std::string g_sMakerMovie;
+std::string g_sIntroMovieFile;
 
 namespace {
 constexpr int TEX_GENERIC_STRINGS = 3504000;
@@ -23,10 +39,18 @@ constexpr int TEX_CARDSHELL_STRINGS = 3504001;
 constexpr int TEX_REWARDS_STRINGS = 3504002;
 constexpr int kNumPatchArchives = 10;
 constexpr int kMaxLanguageCode = 15;
-constexpr int kExpandBufferSize = 2048;
+constexpr int kMaxPlayUrl = 99;
+constexpr size_t kMaxExpansion = 2047;
+constexpr int kFirstCharacterCommand = 100081;
+constexpr int kNumCharacterCommands = 33;
 
 void CopyText(std::string& target, const char* text) {
     target = text ? text : "";
+}
+
+std::map<int, ShellRoomBuilder>& RoomBuilders() {
+    static std::map<int, ShellRoomBuilder> builders;
+    return builders;
 }
 
 // Display-name keys by character number; 33 computer characters, then ten face-maker voices.
@@ -96,7 +120,44 @@ bool IsSafeLanguageCode(const char* code) {
 bool LoadStringTable(int number) {
     return pApp && pApp->poStringManager && pApp->poStringManager->LoadStrings(number);
 }
+
+// The premade faces' pictures belong to the face resources; the first rows are fixed, the
+// rest are numbered on from them.
+constexpr int kFirstFaces = 53;
+constexpr int kExtraFaces = 37;
+
+const std::array<PremadeFace, kFirstFaces>& FirstFaceTable() {
+    static const std::array<PremadeFace, kFirstFaces> table = [] {
+        std::array<PremadeFace, kFirstFaces> faces{};
+        faces[0] = {1012027, 1012027, 0};
+        faces[1] = {1012016, 1012016, 0};
+        int32_t picture = 1012000;
+        for (int i = 2; i < kFirstFaces; ++i, ++picture) {
+            while (picture == 1012016 || picture == 1012027) ++picture;
+            faces[i] = {picture, picture, 0};
+        }
+        return faces;
+    }();
+    return table;
+}
+
+const std::array<PremadeFace, kExtraFaces>& ExtraFaceTable() {
+    static const std::array<PremadeFace, kExtraFaces> table = [] {
+        std::array<PremadeFace, kExtraFaces> faces{};
+        for (int i = 0; i < kExtraFaces; ++i) faces[i] = {1012072 + i, 1012072 + i, 1012043 + i};
+        return faces;
+    }();
+    return table;
+}
+
 }  // namespace
+
+void SetShellRoomBuilder(int room, ShellRoomBuilder builder) {
+    if (builder)
+        RoomBuilders()[room] = builder;
+    else
+        RoomBuilders().erase(room);
+}
 
 Shell* GetShell() {
     return dynamic_cast<Shell*>(pShell);
@@ -105,18 +166,60 @@ Shell* GetShell() {
 Shell::Shell(int width, int height) : kivShell(width, height) {
     m_bDemoRunning = false;
     m_bDemoInterrupted = true;
+    std::fill(std::begin(m_anLatestHighScores), std::end(m_anLatestHighScores), -1);
 }
 
 Shell::~Shell() {
     kivShell::NewRoom(-1);
     m_pCurrentRoom = nullptr;
+    DeletePlayers();
+    m_bPlayerArray = false;
     ClearArchiveDirectories();
     ClearResourceDirectories();
     ClearArchiveNames();
 }
 
 void Shell::Init() {
+    if (GetNumberOfGames() >= MAX_POSSIBLE_GAMES)
+        Assert("GetNumberOfGames() < MAX_POSSIBLE_GAMES", "shell/shell", __LINE__);
+    if (GetNumAICharacters() >= MAX_POSSIBLE_CHARACTERS)
+        Assert("GetNumAICharacters() < MAX_POSSIBLE_CHARACTERS", "shell/shell", __LINE__);
     kivShell::Init();
+    if (!m_bPlayerArray) {
+        m_apPlayers.assign(static_cast<size_t>(std::max(0, GetMaxPlayersInAnyGame())), nullptr);
+        m_bPlayerArray = true;
+    }
+    VIniFile* settings = pApp ? pApp->GetSettings() : nullptr;
+    if (settings) {
+        char url[kMaxPlayUrl + 1] = "";
+        settings->GetString("PlayURL", "", url, sizeof(url));
+        m_sPlayUrl = url;
+        m_bSkipMovie = settings->GetInt("SkipMovie", 0) != 0;
+        m_bShowAllHands = settings->GetInt("ShowAllHands", 0) != 0;
+        m_bForceAllHumans = settings->GetInt("ForceAllHumans", 0) != 0;
+        m_bForceAllAIs = settings->GetInt("ForceAllAIs", 0) != 0;
+        m_bNoThinkTime = settings->GetInt("NoThinkTime", 0) != 0;
+        int usage = settings->GetInt("CustomerExperienceProgram", -1);
+        if (usage != -1) {
+            m_bUsageReportingSet = true;
+            m_bUsageReportingAllowed = usage != 0;
+        }
+    }
+    if (m_sPlayUrl.empty()) CopyText(m_sPlayUrl, GetInternetGamesUrl());
+    for (size_t slot = 0; slot < m_apPlayers.size(); ++slot) {
+        delete m_apPlayers[slot];
+        m_apPlayers[slot] = CreatePlayer();
+        m_apPlayers[slot]->Initialize(static_cast<int>(slot), PLAYER_EMPTY);
+    }
+    // One table per character id.
+    int characters = 0;
+    for (int n = 0; n < GetNumCharacters(); ++n) characters = std::max(characters, GetAICharacterId(n) + 1);
+    m_characterLines.Initialize(characters);
+    m_characterLines.ResetAll();
+    if (!m_bSkipMovie && HasIntroMovieOption()) {
+        GoToRoom(SHELL_ROOM_INTRO_MOVIE, false);
+        return;
+    }
     CreateSoundManager();
     GoToRoom(GetFirstRoom(), false);
 }
@@ -137,11 +240,6 @@ bool Shell::AreSoundsOn() {
 bool Shell::IsMusicOn() {
     Player* player = GetCurrentPlayer();
     return GetNumMusicTracks() > 0 && (!player || player->m_settings.m_bMusic != 0);
-}
-
-bool Shell::IsGameRoom(int room) {
-    if (room == -1) room = GetCurrentRoomNum();
-    return room >= 0 && room != GetFirstRoom() && room < GetNumberOfGames();
 }
 
 int Shell::GetMusic() {
@@ -166,6 +264,23 @@ void Shell::StartBackgroundMusic() {
     if (music != -1) PlayMusic(music, 1.0f);
 }
 
+const char* Shell::GetKeyName(int key) {
+    switch (key) {
+        case 1:
+            return GetString("SID_SHELL_ALTENTER");
+        case 8:
+            return GetString("SID_SHELL_BACKSPACE");
+        case 13:
+            return GetString("SID_SHELL_ENTER");
+        case 27:
+            return GetString("SID_SHELL_ESC");
+        case 32:
+            return GetString("SID_SHELL_SPACEBAR");
+        default:
+            return "";
+    }
+}
+
 const char* Shell::GetTitleFormat() {
     return UsesWindowTitleFormat() ? GetString("SID_SHELL_WINDOW_TITLE_FORMAT") : "%s%s";
 }
@@ -178,10 +293,35 @@ const char* Shell::GetQuitCaption() {
     return GetString("SID_SHELL_QUITTING");
 }
 
+void Shell::SetPaused(bool paused) {
+    if (!IsValidGameIndex(GetCurrentRoomNum())) return;
+    if (RoomInterface* game = GetCurrentRoomInterface()) game->SetPaused(paused);
+}
+
+void Shell::GetShadowColor(int& red, int& green, int& blue) {
+    red = 35;
+    green = 60;
+    blue = 71;
+}
+
+void Shell::GetHighlightColor(int& red, int& green, int& blue) {
+    GetShadowColor(red, green, blue);
+}
+
 void Shell::NewRoom(int room) {
+    kivPlane* main = GetMainPlane();
+    VWindow* window = main ? main->GetWindow() : nullptr;
+    if (window) window->ClearDirtyRects();
     kivShell::NewRoom(room);
     m_pCurrentRoom = nullptr;
     if (room == -1) return;
+    if (room != SHELL_ROOM_INTRO_MOVIE && main && GetMainBackground() != 0) {
+        main->Show();
+        main->SetPicture(GetMainBackground(), 0);
+        if (window) window->UpdateAll();
+    }
+    if (room == SHELL_ROOM_SYNC_VIEWER)
+        if (Player* player = GetCurrentPlayer()) player->GetGameSettings()->m_bMusic = 0;
     m_pCurrentRoom = CreateRoom(room);
     if (m_pCurrentRoom) {
         m_pCurrentRoom->Init();
@@ -192,15 +332,48 @@ void Shell::NewRoom(int room) {
     }
 }
 
+Room* Shell::CreateRoom(int room) {
+    switch (room) {
+        case SHELL_ROOM_MAIN_MENU:
+        case SHELL_ROOM_INTRO_MOVIE:
+        case SHELL_ROOM_CREDITS:
+        case SHELL_ROOM_SYNC_VIEWER: {
+            auto it = RoomBuilders().find(room);
+            if (it != RoomBuilders().end()) return it->second();
+            // Until the main menu screen exists, a blank room stands for it.
+            return room == SHELL_ROOM_MAIN_MENU ? new Room : nullptr;
+        }
+        case SHELL_ROOM_LEAVING:
+            m_bQuit = true;
+            return nullptr;
+        default:
+            return nullptr;
+    }
+}
+
 void Shell::Shutdown() {
     NewRoom(-1);
+    DeletePlayers();
+    DeleteRoomInterfaces();
+}
+
+void Shell::DeletePlayers() {
+    for (Player*& player : m_apPlayers) {
+        delete player;
+        player = nullptr;
+    }
 }
 
 void Shell::InitProductStrings() {
     CopyText(g_sShortAppName, GetShortAppName());
     CopyText(g_sAppName, GetAppName());
     CopyText(g_sAppTitle, GetAppTitle());
+    CopyText(g_sMakerName, GetMakerName());
+    CopyText(g_sMainArchiveName, GetMainArchiveName());
     CopyText(g_sHelpFileName, GetHelpFileName());
+    CopyText(g_sPublisherMovie, GetPublisherMovieName());
+    CopyText(g_sMakerMovie, GetMakerMovieName());
+    CopyText(g_sIntroMovieFile, GetIntroMovieFile());
 }
 
 const int* Shell::GetStringResources() {
@@ -209,67 +382,97 @@ const int* Shell::GetStringResources() {
 }
 
 const char* Shell::GetStringResource(const char* key) {
-    return ExpandString(kivShell::GetString(key));
+    const char* text = kivShell::GetString(key);
+    std::string expanded = ExpandString(text);
+    if (!text || expanded == text) return text;
+    if (expanded.empty()) return "";
+    // Handed-out texts stay valid for the shell's life, however many follow.
+    return m_expandedTexts.insert(std::move(expanded)).first->c_str();
 }
 
-const char* Shell::ExpandString(const char* text) {
-    static char buffers[3][kExpandBufferSize];
-    static int next = 0;
-    if (text && text[0] == '~' && text[1] == '\0') return "";
-    if (!text || !std::strpbrk(text, "%^|")) return text;
-    char* out = buffers[next];
-    next = (next + 1) % 3;
-    int length = 0;
-    bool replaced = false;
-    auto put = [&](char c) {
-        if (length < kExpandBufferSize - 1) out[length++] = c;
-    };
-    auto putText = [&](const std::string& insert) {
-        for (char c : insert) put(c);
-    };
-    for (const char* p = text; *p && length < kExpandBufferSize - 1; ++p) {
+std::string Shell::ExpandString(const char* text) {
+    if (!text) return std::string();
+    if (std::strcmp(text, "~") == 0) return std::string();
+    std::string out;
+    for (const char* p = text; *p && out.size() < kMaxExpansion; ++p) {
         if (*p == '^') {
-            put(' ');
-            replaced = true;
+            out += ' ';
         } else if (*p == '|') {
-            put('\n');
-            replaced = true;
+            out += '\n';
         } else if (*p == '%' && p[1]) {
             ++p;
-            bool pair = true;
             switch (*p) {
                 case 'P':
-                    putText(g_sAppName);
+                    out += g_sAppName;
                     break;
                 case 'p':
-                    putText(g_sShortAppName);
+                    out += g_sShortAppName;
                     break;
-                // The room's title suffix or the current game's name; neither exists yet.
-                case 'g':
+                case 'g': {
+                    const char* suffix = m_pCurrentRoom ? m_pCurrentRoom->GetTitleSuffix() : nullptr;
+                    if (suffix && *suffix) {
+                        out += suffix;
+                    } else if (IsGameRoom(-1)) {
+                        RoomInterface* game = GetCurrentRoomInterface();
+                        const char* name = game ? game->GetName() : nullptr;
+                        if (name) out += name;
+                    }
                     break;
+                }
                 case 'k':
-                    put(static_cast<char>(0xA9));
+                    out += '\xA9';
                     break;
                 case 'r':
-                    put(static_cast<char>(0xAE));
+                    out += '\xAE';
                     break;
                 case 't':
-                    put(static_cast<char>(0xAA));
+                    out += '\xAA';
                     break;
                 default:
                     // Any other pair is copied as it stands.
-                    put('%');
-                    put(*p);
-                    pair = false;
+                    out += '%';
+                    out += *p;
                     break;
             }
-            replaced = replaced || pair;
         } else {
-            put(*p);
+            out += *p;
         }
     }
-    out[length] = '\0';
-    return replaced ? out : text;
+    if (out.size() > kMaxExpansion) out.resize(kMaxExpansion);
+    return out;
+}
+
+int Shell::GetMinPlayers(int game) {
+    if (RoomInterface* descriptor = GetRoomInterface(game)) return descriptor->GetMinPlayers();
+    Assert("false", "shell/shell", __LINE__);
+    return 4;
+}
+
+int Shell::GetMaxPlayers(int game) {
+    if (RoomInterface* descriptor = GetRoomInterface(game)) return descriptor->GetMaxPlayers();
+    Assert("false", "shell/shell", __LINE__);
+    return 4;
+}
+
+int Shell::GetSizeOfGameSpecificSettings(int game) {
+    // The profile registry is the one home of block sizes; it asserts and gives 1 for a
+    // number outside the table.
+    return ::GetSizeOfGameSpecificSettings(game);
+}
+
+int Shell::GetMaxPlayersInAnyGame() {
+    int most = 0;
+    for (int game = 0; game < GetNumberOfGames(); ++game)
+        if (RoomInterface* descriptor = GetRoomInterface(game))
+            most = std::max(most, descriptor->GetMaxPlayers());
+    return most;
+}
+
+int Shell::FindCharacter(int id) {
+    for (int n = 0; n < GetNumCharacters(); ++n)
+        if (GetAICharacterId(n) == id) return n;
+    Assert("false", "shell/shell", __LINE__);
+    return -1;
 }
 
 const char* Shell::GetCharacterName(int character) {
@@ -292,6 +495,37 @@ int Shell::FindAICharacterSlot(int id) {
     return 0;
 }
 
+PremadeFace Shell::GetPremadeFace(int n) {
+    if (n < 0 || n >= GetNumFaces()) return {0, 0, 0};
+    if (n < kFirstFaces) return FirstFaceTable()[static_cast<size_t>(n)];
+    if (n - kFirstFaces < kExtraFaces) return ExtraFaceTable()[static_cast<size_t>(n - kFirstFaces)];
+    return {0, 0, 0};
+}
+
+int Shell::FindPremadeFace(int face, int talkingFace, int third) {
+    auto same = [&](const PremadeFace& f) {
+        return f.nFace == face && f.nTalkingFace == talkingFace && f.nThird == third;
+    };
+    for (int i = 0; i < kFirstFaces; ++i)
+        if (same(FirstFaceTable()[static_cast<size_t>(i)])) return i;
+    for (int i = 0; i < kExtraFaces; ++i)
+        if (same(ExtraFaceTable()[static_cast<size_t>(i)])) return kFirstFaces + i;
+    return 0;
+}
+
+Player* Shell::CreatePlayer() {
+    return new Player;
+}
+
+int Shell::GetCharacterCommand(int n) {
+    return n >= 0 && n < kNumCharacterCommands ? kFirstCharacterCommand + n : -1;
+}
+
+int Shell::GetCharacterForCommand(int command) {
+    int n = command - kFirstCharacterCommand;
+    return n >= 0 && n < kNumCharacterCommands ? n : -1;
+}
+
 int Shell::GetCardFront() {
     Player* player = GetCurrentPlayer();
     return player ? player->GetCardFront() : kDefaultCardFrontDesign;
@@ -300,6 +534,8 @@ int Shell::GetCardFront() {
 int Shell::GetCardFrontOffset(int design) {
     return GetCardFrontDesignOffset(design);
 }
+
+// Start-up steps.
 
 void Shell::AddResourceFolders() {
     AddResourceDirectory(".\\resource");
@@ -348,7 +584,10 @@ bool Shell::LoadStringSets() {
 void Shell::AddArchiveNames() {
     AddTextList(GetArchiveNameList(), AddArchiveName);
     if (const char* archive = GetArchiveName()) AddArchiveName(archive);
-    // Each game descriptor's own archives join here once the descriptors exist.
+    for (int game = 0; game < GetNumberOfGames(); ++game)
+        if (RoomInterface* descriptor = GetRoomInterface(game))
+            AddTextList(descriptor->GetResourceArchives(), AddArchiveName);
+    // The patch archives come last.
     for (int patch = 1; patch <= kNumPatchArchives; ++patch) {
         char name[32];
         std::snprintf(name, sizeof(name), "patch%d.prf", patch);
@@ -366,25 +605,75 @@ void Shell::AddCharacterArchives() {
     }
 }
 
-kivRoom* Shell::CreateRoom(int room) {
-    switch (room) {
-        case SHELL_ROOM_MAIN_MENU:
-            return new Room;
-        case SHELL_ROOM_LEAVING:
-            m_bQuit = true;
-            return nullptr;
-        default:
-            return nullptr;
+// Navigation.
+
+bool Shell::GoToGame(int game, int variation, bool startTutorial) {
+    Room* room = GetCurrentRoom();
+    if (room && !room->ConfirmLeaveGame()) return false;
+    RoomInterface* descriptor = IsValidGameIndex(game) ? GetRoomInterface(game) : nullptr;
+    if (descriptor) {
+        PlayerCountLimits limits;
+        descriptor->GetPlayerCountLimits(&limits, variation);
+        const int humans = NumHumansInGame();
+        DebugLog("In Shell::GoToGame(): gameNum = %d\n", game);
+        DebugLog("In Shell::GoToGame(): minHumans playerCounts = %d\n", limits.m_nMinHumans);
+        DebugLog("In Shell::GoToGame(): NumHumansInGame() = %d\n", humans);
+        if (humans < limits.m_nMinHumans) {
+            ShowMessageBox(GetString("SID_GENERIC_NEEDANOTHERPLAYER"),
+                           GetString("SID_GENERIC_OPPONENTREQUIRED"), plat::MB_OK);
+            // The box may have run frames; the room is looked up again.
+            if (Room* current = GetCurrentRoom()) current->OpenLoginDialog(0, 0, game, variation, false);
+            return false;
+        }
+        if (humans > limits.m_nMaxHumans) {
+            // Everything after the slot of the last human the game takes is emptied.
+            int keep = 0;
+            int seen = 0;
+            for (; keep < GetPlayerSlotCount() && seen < limits.m_nMaxHumans; ++keep)
+                if (m_apPlayers[static_cast<size_t>(keep)]->IsHuman()) ++seen;
+            for (int slot = keep; slot < GetPlayerSlotCount(); ++slot)
+                m_apPlayers[static_cast<size_t>(slot)]->Initialize(slot, PLAYER_EMPTY);
+        }
+        descriptor->StartVariation(game, variation);
     }
+    GoToRoom(game, startTutorial);
+    return true;
 }
 
 void Shell::GoToRoom(int room, bool startTutorial) {
+    if (m_bPlayerArray) ReleaseComputerPlayers();
     m_bTutorialStart = startTutorial;
     SetNewRoom(room);
 }
 
 void RestartShellMusic() {
     if (Shell* shell = GetShell()) shell->StartBackgroundMusic();
+}
+
+void Shell::GoToGameOrRoom(int room) {
+    if (!IsGameRoom(room)) {
+        GoToRoom(room, false);
+        return;
+    }
+    RoomInterface* descriptor = GetRoomInterface(room);
+    // A game with a variation dialog of its own takes over from here.
+    if (!descriptor || !descriptor->ChooseVariation()) GoToGame(room, -1, false);
+}
+
+bool Shell::IsGameRoom(int room) {
+    if (room == -1) room = GetCurrentRoomNum();
+    return room >= 0 && room != GetFirstRoom() && room < GetNumberOfGames();
+}
+
+bool Shell::IsValidGameIndex(int game) {
+    return game >= 0 && game != GetFirstRoom() && game < GetNumberOfGames();
+}
+
+void Shell::GetGameName(int game, char* buffer, size_t size) {
+    if (!buffer || size == 0) return;
+    RoomInterface* descriptor = IsValidGameIndex(game) ? GetRoomInterface(game) : nullptr;
+    const char* name = descriptor ? descriptor->GetName() : nullptr;
+    std::snprintf(buffer, size, "%s", name ? name : "");
 }
 
 bool Shell::IsInteractiveRoom(int32_t room) const {
@@ -396,4 +685,39 @@ void Shell::RequestQuit() {
     if (pApp && pApp->GetSettings())
         g_bConfirmQuit = pApp->GetSettings()->GetBool("confirmQuit", g_bConfirmQuit);
     Quit(!IsInteractiveRoom(GetCurrentRoomNum()) || !g_bConfirmQuit);
+}
+
+// Player slots.
+
+Player* Shell::GetPlayer(int slot) const {
+    return slot >= 0 && slot < GetPlayerSlotCount() ? m_apPlayers[static_cast<size_t>(slot)] : nullptr;
+}
+
+int Shell::CountOccupiedPlayers() {
+    int count = 0;
+    for (Player* player : m_apPlayers)
+        if (player && !player->IsEmpty()) ++count;
+    return count;
+}
+
+int Shell::NumHumansInGame() {
+    int count = 0;
+    for (Player* player : m_apPlayers)
+        if (player && player->IsHuman()) ++count;
+    return count;
+}
+
+void Shell::ReleaseComputerPlayers() {
+    for (Player* player : m_apPlayers)
+        if (player && player->GetGameSettings()->m_nType == PLAYER_COMPUTER)
+            player->GetGameSettings()->m_nType = PLAYER_EMPTY;
+    // Occupied slots move forward in their order; seats follow the slots.
+    std::stable_partition(m_apPlayers.begin(), m_apPlayers.end(),
+                          [](Player* player) { return player && !player->IsEmpty(); });
+    for (size_t slot = 0; slot < m_apPlayers.size(); ++slot) {
+        Player* player = m_apPlayers[slot];
+        if (!player) continue;
+        player->m_nSeat = static_cast<int>(slot);
+        if (!player->IsHuman()) player->Initialize(static_cast<int>(slot), PLAYER_EMPTY);
+    }
 }

@@ -1,35 +1,69 @@
-// The application's one shell object: start-up steps, the start operation, the room factory
-// for the shell's own rooms, and the user's quit request. The card shell derives from it.
+// The application's one shell object: start-up steps, the start operation, the string look-up
+// and its expansion, the room factory for the shell's own rooms, game navigation and quitting,
+// the player slots, and the product's answers with their defaults. The card shell derives
+// from it.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "kivlib/kivshell.h"
+#include "shell/characterlines.h"
 
 class kivRoom;
 class Player;
+class Room;
+class RoomInterface;
+struct PlayerCountLimits;
 
 // The shell's own rooms.
 constexpr int SHELL_ROOM_MAIN_MENU = 1000;
 constexpr int SHELL_ROOM_INTRO_MOVIE = 1001;
 constexpr int SHELL_ROOM_CREDITS = 1002;
+constexpr int SHELL_ROOM_SYNC_VIEWER = 1003;
 // Entered by a confirmed quit; it sets the quit flag and gives no room.
 constexpr int SHELL_ROOM_LEAVING = 1100;
+
+// One premade face: face picture, talking-face picture, third number.
+struct PremadeFace {
+    int32_t nFace;
+    int32_t nTalkingFace;
+    int32_t nThird;
+};
+
+struct IntPair {
+    int32_t x;
+    int32_t y;
+};
+
+// Builds one of the shell's own rooms (1000 to 1003); the module of that screen installs it.
+using ShellRoomBuilder = Room* (*)();
+void SetShellRoomBuilder(int room, ShellRoomBuilder builder);
 
 class Shell : public kivShell {
 public:
     Shell(int width, int height);
     ~Shell() override;
 
-    // The start operation: main window, then the first room (at the next frame step).
+    // The start operation: main window, player slots, switches, character lines, first room.
     void Init() override;
     // The string manager's text of a key, expanded.
     const char* GetString(const char* key) override { return GetStringResource(key); }
+    const char* GetKeyName(int key) override;
     const char* GetTitleFormat() override;
     const char* GetQuitPromptFormat() override;
     const char* GetQuitCaption() override;
-    // The shell's room change: the engine half, then the factory builds and initialises the room.
+    // Forwards to the current game's descriptor.
+    void SetPaused(bool paused) override;
+    int32_t GetMenuArrowView() override { return 3300009; }
+    int32_t GetMenuCheckView() override { return 3300010; }
+    void GetShadowColor(int& red, int& green, int& blue) override;
+    void GetHighlightColor(int& red, int& green, int& blue) override;
+    // The shell's room change: the engine half, the main background, then the factory builds
+    // and initialises the room.
     void NewRoom(int room) override;
 
     // Leaves at once from the intro movie and the leaving room; elsewhere asks unless the
@@ -38,45 +72,84 @@ public:
     int32_t GetLeavingRoom() const override { return SHELL_ROOM_LEAVING; }
     bool IsInteractiveRoom(int32_t room) const override;
 
+    // Shut-down step: no room, no players, no descriptors.
     virtual void Shutdown();
+    // Copies the product texts into the process-wide texts.
     virtual void InitProductStrings();
     virtual bool WantsSingleInstance() { return true; }
+    // Further string tables to load at start, ended by 0.
+    virtual const int* GetStringResources();
+    virtual const char* GetStringResource(const char* key);
+    // "~" is empty; "^" a blank, "|" a line break, %P/%p the application names, %g the room's
+    // title suffix or the game's name, %k/%r/%t the copyright, registered and trademark marks;
+    // any other percent pair stays. At most 2047 characters.
+    virtual std::string ExpandString(const char* text);
     virtual bool UsesWindowTitleFormat() { return true; }
     virtual bool HasIntroMovieOption() { return false; }
-    // The main menu is a blank room for now; the leaving room sets the quit flag.
-    virtual kivRoom* CreateRoom(int room);
+    virtual bool HasBackgroundNoise() { return false; }
+    virtual bool HasSpeedOption() { return true; }
+    virtual bool UsesCollectionHelpTexts() { return true; }
+    virtual bool HasRevengeButtons() { return false; }
+    virtual bool HasCommentButtons() { return false; }
+    virtual bool MarksCommentReplies() { return true; }
+    virtual bool AllowsCommentReplies() { return HasCommentButtons(); }
+    virtual bool UsesAlternateCommentLines() { return false; }
+    virtual bool AreRewardsEnabled() { return false; }
 
+    // Game descriptors and room numbers.
+    virtual RoomInterface* GetRoomInterface(int game) { return nullptr; }
+    virtual int GetNumRoomInterfaces() { return 0; }
+    virtual RoomInterface* GetCurrentRoomInterface() { return GetRoomInterface(GetCurrentRoomNum()); }
+    // Games with a block in every profile.
+    virtual int GetNumberOfGames() { return 0; }
+    virtual int GetSizeOfProductSpecificSettings() { return 0; }
+    // -1 asks for the current room's game; -1 comes back for a number that is not a game.
+    virtual int GetGameRoomId(int game) { return 0; }
+    // 1000 to 1003 from their screens' builders (the main menu a blank room without one);
+    // 1100 sets the quit flag and gives no room; any other number no room.
+    virtual Room* CreateRoom(int room);
+    virtual Room* GetCurrentRoom() { return m_pCurrentRoom; }
+    // The descriptor's counts; 4, 4 and 1 after an assertion for a game without one.
+    virtual int GetMinPlayers(int game);
+    virtual int GetMaxPlayers(int game);
+    virtual int GetSizeOfGameSpecificSettings(int game);
+    // The number of player slots.
+    virtual int GetMaxPlayersInAnyGame();
+
+    // Product texts; null for none.
     virtual const char* GetShortAppName() { return nullptr; }
     virtual const char* GetAppName() { return nullptr; }
     virtual const char* GetAppTitle() { return nullptr; }
+    virtual const char* GetMakerName() { return GetString("SID_SHELL_TARVIK"); }
+    virtual const char* GetProductVersionName() { return nullptr; }
+    virtual const char* GetRegistryName() { return nullptr; }
     virtual const char* GetArchiveName() { return nullptr; }
     virtual const char* GetIniFileName() { return nullptr; }
     virtual const char* GetMainArchiveName() { return nullptr; }
     virtual const char* GetHelpFileName() { return nullptr; }
-    virtual int GetFirstRoom() { return SHELL_ROOM_MAIN_MENU; }
+    virtual const char* GetPublisherMovieName() { return GetString("SID_SHELL_PUBLISHERMOVIE"); }
+    virtual const char* GetMakerMovieName() { return GetString("SID_SHELL_TARVIKMOVIE"); }
+    virtual const char* GetIntroMovieFile() { return nullptr; }
+    virtual const char* GetMacHelpFileName() { return nullptr; }
+    virtual const char* GetMacMovieFile() { return nullptr; }
+    virtual const char* GetResourceDirectory() { return nullptr; }
+    virtual int GetPlaqueAnimationDelay() { return 0; }
+    // Set on the main plane at every room change; 0 = none.
+    virtual int GetMainBackground() { return 0; }
+    virtual const char* GetInternetGamesUrl() { return GetString("SID_SHELL_DRAVO_INTERNET_GAMES_URL"); }
 
-    // Further string tables to load at start, ended by 0.
-    virtual const int* GetStringResources();
-    virtual const char* GetStringResource(const char* key);
-    // "~" is empty; "^" a blank, "|" a line break, %P/%p the application names, %g the game,
-    // %k/%r/%t the copyright, registered and trademark marks. A changed text lives in one of
-    // three rotating buffers, so it stays valid until three more expansions have been made.
-    virtual const char* ExpandString(const char* text);
-
-    // Lists of further folders and archive names, ended by an empty text; null for none.
-    virtual const char* const* GetResourceFolders() { return nullptr; }
-    virtual const char* const* GetArchiveFolders() { return nullptr; }
-    virtual const char* const* GetArchiveNameList() { return nullptr; }
-    virtual const char* GetLocalizationPrefix() { return "l8n-"; }
-
-    // Registered game descriptors and the string-table number of each game's room.
-    virtual int GetNumRoomInterfaces() { return 0; }
-    // -1 asks for the current room's game; -1 comes back for a number that is not a game.
-    virtual int GetGameRoomId(int game) { return 0; }
-
+    // Computer characters.
+    virtual bool AllowsDuplicateCharacters() { return false; }
+    virtual int GetAICharacterId(int n) { return -1; }
     virtual int GetNumAICharacters() { return 0; }
     virtual int GetNumCharacters() { return GetNumAICharacters(); }
-    virtual int GetAICharacterId(int n) { return -1; }
+    // Position of a character id among the first GetNumCharacters ids; -1 and an assertion
+    // when absent.
+    virtual int FindCharacter(int id);
+    virtual const void* GetFaceMakerTable() { return nullptr; }
+    virtual bool IsMusicPerGame() { return false; }
+    virtual int GetCardPictureBase() { return 0; }
+    virtual int GetDefaultBackground() { return 0; }
     // Display name of character number 0 to 43; "" for any other number.
     virtual const char* GetCharacterName(int character);
     // Copies the display name into the buffer, cut to fit.
@@ -84,16 +157,130 @@ public:
     // Position of a computer character among the selectable ones; 0 and an assertion when absent.
     int FindAICharacterSlot(int id);
 
-    // The signed-in player (slot 0); null when nobody is signed in. The slot array is not built
-    // yet, so nobody is signed in here.
-    virtual Player* GetCurrentPlayer() { return nullptr; }
+    // Premade faces: 53 in the first table, 37 in the second.
+    virtual PremadeFace GetPremadeFace(int n);
+    virtual int FindPremadeFace(int face, int talkingFace, int third);
+    virtual int GetNumPremadeFaces() { return 53; }
+    virtual int GetNumExtraFaces() { return 37; }
+    virtual int GetNumFaces() { return GetNumPremadeFaces() + GetNumExtraFaces(); }
+
+    // Start-up steps, in the order the main routine calls them.
+    // Lists of further folders and archive names, ended by an empty text; null for none.
+    virtual const char* const* GetResourceFolders() { return nullptr; }
+    virtual const char* const* GetArchiveFolders() { return nullptr; }
+    virtual const char* const* GetArchiveNameList() { return nullptr; }
+    virtual void AddResourceFolders();
+    virtual void InitExtra() {}
+    virtual void AddLanguageArchives();
+    virtual const char* GetLocalizationPrefix() { return "l8n-"; }
+    virtual void AddArchiveFolders();
+    virtual void AddArchiveNames();
+    virtual void AddCharacterArchives();
+    bool LoadStringSets();
+
+    virtual int GetHighScoreDialogPicture() { return 3300232; }
+    virtual int GetMenuButtonView() { return 0; }
+    virtual IntPair GetMenuBarOrigin() { return {0, 0}; }
+    virtual int GetMenuButtonGap(int view) { return 0; }
+    virtual int GetVariationValue(int value) { return 0; }
+    virtual int GetWinAnimationValue() { return 0; }
+    virtual const void* GetMenuItemTable() { return nullptr; }
+    // True when the shell carried the command out.
+    virtual bool DoMenuCommand(int command, int menu) { return false; }
+    virtual int GetFirstRoom() { return SHELL_ROOM_MAIN_MENU; }
+    virtual int GetNumMainMenuEntries() { return 0; }
+    virtual IntPair GetMainMenuEntryPosition(int n) { return {0, 0}; }
+    virtual int GetMainMenuBackground() { return 0; }
+    virtual int GetMainMenuValue() { return 0; }
+    virtual int GetProductValueA() { return 0; }
+    virtual IntPair GetProductPairA() { return {0, 0}; }
+    virtual int GetProductValueB() { return 0; }
+    virtual int GetProductValueC() { return 0; }
+    virtual int GetProductValueD() { return 0; }
+    virtual int GetProductValueE() { return 300; }
+    virtual void RunExtraMenuCommand() {}
+    virtual void ExtraHookA() {}
+    virtual void ExtraHookB() {}
+    virtual int GetProductValueF() { return 0; }
+    virtual bool GetProductFlagA() { return true; }
+    virtual IntPair GetProductPairB() { return {0, 0}; }
+    virtual int GetProductValueG() { return 0; }
+    virtual int GetProductValueH() { return 0; }
+    virtual int GetProductValueI() { return 0; }
+    virtual int GetProductValueJ() { return 0; }
+    virtual int GetProductValueK() { return 0; }
+    virtual IntPair GetProductPairC() { return {0, 0}; }
+    virtual int GetProductValueL() { return 0; }
+    virtual int GetProductValueM() { return 0; }
+    virtual int GetProductValueN() { return 0; }
+    virtual int GetProductValueO() { return 0; }
+    virtual int GetCreditsBackground() { return 0; }
+    virtual int GetCreditsPicture() { return 0; }
+    virtual int GetCreditsOverlay() { return 0; }
+    virtual IntPair GetCreditsTextOrigin() { return {0, 0}; }
+    virtual IntPair GetCreditsTextEnd() { return {0, 0}; }
+    virtual int GetCreditsScrollStep() { return 0; }
+    virtual int GetCreditsScrollTicks() { return 0; }
+    virtual int GetAboutPicture() { return 0; }
+    virtual IntPair GetAboutPictureOrigin() { return {0, 0}; }
+    virtual int GetGettingStartedPicture() { return 0; }
+    virtual int GetGettingStartedPicture2() { return 0; }
+    virtual int GetSetupWizardBackground() { return 3300249; }
+    virtual int GetNumSetupWizardPages() { return 0; }
+    virtual int GetSetupWizardPicture(int page) { return 0; }
+    virtual int GetDefaultRoomPicture() { return 2500000; }
+    virtual int GetProductValueP() { return 0; }
+    virtual int GetStatisticsGameListX() { return 316; }
+    // A new player for the slot array; the caller owns it.
+    virtual Player* CreatePlayer();
+    virtual int AdjustFaceView(int a, int b) { return a + b; }
+    virtual int GetFaceLayerOffset(int layer) { return 0; }
+    virtual int GetGameValue(int game) { return 0; }
+    virtual int GetProductValueQ() { return 0; }
+    virtual bool HidesSignInExtras() { return false; }
+    virtual int GetPlayerNameMaxLength() { return 100; }
+    virtual int GetForcedAICharacter() { return -1; }
+    virtual bool HasIdleLines() { return false; }
+    virtual bool FilterCharacterLine(int line) { return false; }
+    virtual void BuildProductSettings() {}
+    virtual void ShowProductSettings() {}
+    virtual void OnSetupWizardPage(int page) {}
+    virtual void ApplyProductSettings() {}
+    virtual int GetSpecialPicture() { return 3300209; }
+    // Menu command of computer character n (100081 onwards); -1 outside 0 to 32.
+    virtual int GetCharacterCommand(int n);
+    // The character of a menu command; -1 when the command is none.
+    virtual int GetCharacterForCommand(int command);
+
+    // Navigation.
+    // False when the room may not be left or too few humans are signed in; surplus humans
+    // and computer seats beyond the game's human limit are emptied.
+    virtual bool GoToGame(int game, int variation, bool startTutorial);
+    // Releases the computer players and requests the room for the next step.
+    virtual void GoToRoom(int room, bool startTutorial);
+    virtual void GoToGameOrRoom(int room);
+    // -1 asks about the current room.
+    virtual bool IsGameRoom(int room);
+    virtual bool IsValidGameIndex(int game);
+    virtual bool IsCurrentRoom(int room) { return room == GetCurrentRoomNum(); }
+    // Copies the game's display name, cut to fit; nothing for a null buffer.
+    virtual void GetGameName(int game, char* buffer, size_t size = 256);
+    bool GetTutorialStart() const { return m_bTutorialStart; }
+    void SetTutorialStart(bool start) { m_bTutorialStart = start; }
+
+    // Player slots; slot 0 is the signed-in player.
+    int GetPlayerSlotCount() const { return static_cast<int>(m_apPlayers.size()); }
+    Player* GetPlayer(int slot) const;
+    // The signed-in player; null before the slots exist.
+    virtual Player* GetCurrentPlayer() { return GetPlayer(0); }
+    int CountOccupiedPlayers();
+    int NumHumansInGame();
+    // Every figure goes, computer seats become empty and the humans are packed from slot 0.
+    virtual void ReleaseComputerPlayers();
 
     // Sound and music. Without a signed-in player the defaults of a new profile hold.
     bool AreSoundsOn() override;
     bool IsMusicOn();
-    virtual int GetNumberOfGames() { return 0; }
-    // -1 asks about the current room.
-    bool IsGameRoom(int room);
     virtual int GetNumMusicTracks() { return 0; }
     virtual int GetMusicTrack(int position) { return 0; }
     virtual int GetDefaultMusic() { return 0; }
@@ -103,7 +290,7 @@ public:
     // Folders searched for the music files, ended by an empty text; null for none.
     virtual const char* const* GetMusicFolders() { return nullptr; }
     // Makes the application's sound manager (replacing one that exists).
-    void CreateSoundManager();
+    virtual void CreateSoundManager();
     // The current room's music: the theme in the main menu, the player's choice in a game.
     // Music already playing is not restarted.
     void StartBackgroundMusic();
@@ -118,22 +305,42 @@ public:
     // it yet, so this answers for them: the plain room's 3150144.
     virtual int GetCurrentRoomCardFrontBase() { return 3150144; }
 
-    // Start-up steps, in the order the main routine calls them.
-    virtual void AddResourceFolders();
-    virtual void AddArchiveFolders();
-    virtual void AddLanguageArchives();
-    bool LoadStringSets();
-    virtual void AddArchiveNames();
-    virtual void InitExtra() {}
-    virtual void AddCharacterArchives();
-
-    void GoToRoom(int room, bool startTutorial);
-    kivRoom* GetCurrentRoom() const { return m_pCurrentRoom; }
-    bool GetTutorialStart() const { return m_bTutorialStart; }
+    // Debug switches read by Init.
+    bool IsShowAllHands() const { return m_bShowAllHands; }
+    bool IsForceAllHumans() const { return m_bForceAllHumans; }
+    bool IsForceAllAIs() const { return m_bForceAllAIs; }
+    bool IsNoThinkTime() const { return m_bNoThinkTime; }
+    bool IsDeveloperBuild() const { return false; }
+    bool IsSkipMovie() const { return m_bSkipMovie; }
+    const std::string& GetPlayUrl() const { return m_sPlayUrl; }
+    bool IsUsageReportingAllowed() const { return m_bUsageReportingAllowed; }
+    bool IsUsageReportingSet() const { return m_bUsageReportingSet; }
+    CharacterLines& GetCharacterLines() { return m_characterLines; }
+    int GetLatestHighScorePosition(int n) const { return n >= 0 && n < 10 ? m_anLatestHighScores[n] : -1; }
 
 protected:
-    kivRoom* m_pCurrentRoom = nullptr;
+    // Deletes the registered game descriptors at shut-down; the product's table owns them.
+    virtual void DeleteRoomInterfaces() {}
+    void DeletePlayers();
+
+    Room* m_pCurrentRoom = nullptr;
+    std::vector<Player*> m_apPlayers;
+    bool m_bPlayerArray = false;
+    CharacterLines m_characterLines;
+    int32_t m_anLatestHighScores[10];
     bool m_bTutorialStart = false;
+    bool m_bUsageReportingAllowed = true;
+    bool m_bUsageReportingSet = false;
+    bool m_bShowAllHands = false;
+    bool m_bForceAllHumans = false;
+    bool m_bForceAllAIs = false;
+    bool m_bNoThinkTime = false;
+    bool m_bSkipMovie = false;
+    std::string m_sPlayUrl;
+
+private:
+    // Expanded texts handed out by GetStringResource; they live as long as the shell.
+    std::set<std::string> m_expandedTexts;
 };
 
 // The shell seen as a Shell; null when none exists.
@@ -141,6 +348,13 @@ Shell* GetShell();
 
 // Quit confirmation switch: on at process start, replaced by "confirmQuit" at every request.
 extern bool g_bConfirmQuit;
+
+// The shell's product texts besides the engine's (application names and title, help file).
+extern std::string g_sMakerName;
+extern std::string g_sMainArchiveName;
+extern std::string g_sPublisherMovie;
+extern std::string g_sMakerMovie;
+extern std::string g_sIntroMovieFile;
 
 // Starts the background music of the current room again.
 void RestartShellMusic();

@@ -140,7 +140,11 @@ struct WindowMessage {
         Deactivate,
         Close,
         DropFile,
+        Move,           // the window moved on the desktop
+        Size,           // sizeKind: how the window was sized
+        DisplayChange,  // bitsPerPixel: the desktop's new depth
     };
+    enum SizeKind : int { Restored = 0, Minimized = 1, Maximized = 2 };
     Kind kind = MouseMove;
     int x = 0;
     int y = 0;
@@ -150,6 +154,8 @@ struct WindowMessage {
     bool extended = false;         // Char: typed on an extended key (the keypad's Enter)
     bool clickActivation = false;  // Activate: a mouse click activated the window
     std::string path;              // DropFile: the file's path
+    int sizeKind = Restored;       // Size
+    int bitsPerPixel = 0;          // DisplayChange
 };
 
 // The window procedure's side of the display.
@@ -185,6 +191,16 @@ public:
     virtual void Minimize() {}
     // True while the window has the keyboard focus: it is the foreground window.
     virtual bool HasFocus() const { return false; }
+    // A framed window fills the desktop's work area, the picture scaled to fit like full
+    // screen; Restore returns it to the picture's size.
+    virtual void Maximize() {}
+    virtual void Restore() {}
+    virtual bool IsMaximized() const { return false; }
+    // The area the picture is shown in, in picture pixels (the display scales and centres
+    // the picture itself); false when unknown.
+    virtual bool GetClientAreaSize(int& width, int& height) { return false; }
+    // The frame around the client area of a framed window; false when unknown.
+    virtual bool GetFrameSize(int& left, int& top, int& right, int& bottom) { return false; }
     // Keeps the mouse reporting to the window while a button is held outside it.
     virtual void SetMouseCapture(bool capture) {}
 

@@ -1,5 +1,6 @@
 #include "kivlib/platform/syswindow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "kivlib/kivroom.h"
@@ -14,6 +15,7 @@ bool g_bFullScreenSwitch = true;
 bool g_bShowOnCreate = true;
 bool g_bAcceptDroppedFiles = false;
 bool g_bReenterFullScreen = false;
+int DesktopColorDepth = 0;
 
 namespace {
 
@@ -26,10 +28,6 @@ void SaveFullScreen(bool on) {
 }
 
 }  // namespace
-
-void SendMenuCommand(int32_t command) {
-    if (KIVroom) KIVroom->DoMenuCommand(command, -1);
-}
 
 Window::Window() {
     VWindow::SetTitle(g_sAppTitle.c_str());
@@ -140,7 +138,49 @@ void Window::DestroySurface() {
 }
 
 void Window::Show() {
+    plat::Display* display = GetDisplay();
+    if (g_bShowOnCreate && display && m_bSurface && !m_bFullScreen) {
+        // The main window opens maximised when it was left so, or when the screen is no
+        // taller than the picture.
+        const int screenHeight = GetScreenHeight();
+        VIniFile* settings = Settings();
+        const bool maximize = m_bMainWindow && ((settings && settings->GetBool("MaximizeWindow", false)) ||
+                                                (screenHeight > 0 && screenHeight <= GetClientHeight()));
+        if (maximize)
+            display->Maximize();
+        else if (display->IsMaximized())
+            display->Restore();
+    }
     VWindow::Show();
+}
+
+int32_t Window::GetOuterWidth() {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    plat::Display* display = GetDisplay();
+    if (m_bFullScreen || !display || !display->GetFrameSize(left, top, right, bottom))
+        return GetClientWidth();
+    return GetClientWidth() + left + right;
+}
+
+int32_t Window::GetOuterHeight() {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    plat::Display* display = GetDisplay();
+    if (m_bFullScreen || !display || !display->GetFrameSize(left, top, right, bottom))
+        return GetClientHeight();
+    return GetClientHeight() + top + bottom;
+}
+
+void Window::OnMoveOrSize() {
+    plat::Display* display = GetDisplay();
+    int width = 0, height = 0;
+    if (!m_bSurface || !display || !display->GetClientAreaSize(width, height)) return;
+    const int32_t clientWidth = GetClientWidth();
+    const int32_t clientHeight = GetClientHeight();
+    m_rcClientArea = Rect(0, 0, width, height);
+    const int32_t left = std::max(0, (width - clientWidth) / 2);
+    const int32_t top = std::max(0, (height - clientHeight) / 2);
+    m_rcClient = Rect(left, top, left + clientWidth, top + clientHeight);
+    InvalidateAll();
 }
 
 void Window::Hide() {

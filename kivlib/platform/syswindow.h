@@ -13,6 +13,8 @@ extern bool g_bFullScreenSwitch;    // the program wants full screen ("FullScree
 extern bool g_bShowOnCreate;        // a new full-screen window is shown; on at start
 extern bool g_bAcceptDroppedFiles;  // the window takes dropped files; off at start
 extern bool g_bReenterFullScreen;   // left full screen without saving: re-enter on activation
+// Bits per pixel of the desktop: recorded by the start-up checks, updated on display changes.
+extern int DesktopColorDepth;
 
 class Window : public VWindow, public plat::WindowMessageSink {
 public:
@@ -31,6 +33,11 @@ public:
     bool CanSwitchScreenMode() override;
     bool IsFullScreen() override { return m_bFullScreen; }
     void DestroySurface() override;
+    // The client size plus the frame and caption of a framed window.
+    int32_t GetOuterWidth() override;
+    int32_t GetOuterHeight() override;
+    // The picture stays its size, centred in the client area, the rest black.
+    void OnMoveOrSize();
 
     void CreateWindowed(bool save);
     void CreateFullScreen();
@@ -63,6 +70,3 @@ private:
     bool m_bRightDown = false;
     bool m_bInMouseMove = false;
 };
-
-// Sends a menu command to the current room (the window's keyboard shortcuts use it).
-void SendMenuCommand(int32_t command);

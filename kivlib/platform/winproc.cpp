@@ -1,8 +1,10 @@
 // The window procedure: what each message of the display does.
 #include "kivlib/kivinput.h"
+#include "kivlib/kivroom.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/inifile.h"
 #include "kivlib/platform/syswindow.h"
 
 using plat::WindowMessage;
@@ -61,6 +63,22 @@ void Window::OnWindowMessage(const WindowMessage& message) {
             break;
         case WindowMessage::DropFile:
             if (g_bAcceptDroppedFiles) NotifyFileDropped(message.path.c_str());
+            break;
+        case WindowMessage::Move:
+            OnMoveOrSize();
+            break;
+        case WindowMessage::Size:
+            // The main window remembers whether it was left maximised.
+            if (IsVisible() && m_bMainWindow && message.sizeKind != WindowMessage::Minimized)
+                if (VIniFile* settings = pApp ? pApp->GetSettings() : nullptr)
+                    settings->SetBool("MaximizeWindow", message.sizeKind == WindowMessage::Maximized);
+            OnMoveOrSize();
+            break;
+        case WindowMessage::DisplayChange:
+            if (!m_bRedrawOnDisplayChange) break;
+            DesktopColorDepth = message.bitsPerPixel;
+            InvalidateAll();
+            FlushDirtyRects();
             break;
     }
 }

@@ -16,6 +16,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/paths.h"
+#include "kivlib/platform/syswindow.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/userfolder.h"
 #include "kivlib/stringlookup.h"
@@ -246,6 +247,29 @@ TEST_F(AppMainTest, MemoryReportOnlyWithShowMemoryStats) {
     EXPECT_NE(log.find("Memory Leak:\tAllocNumber", leaks), std::string::npos);
     EXPECT_NE(log.find("Size    40", leaks), std::string::npos);
     BlockFree(held);
+}
+
+TEST(ResetGlobals, EngineAndShellSwitchesReturnToTheirStart) {
+    g_bFullScreenSwitch = false;
+    g_bShowOnCreate = false;
+    g_bListPrfsFound = false;
+    g_bShowFrameRate = true;
+    g_bRunFullSpeed = true;
+    g_bWindowHasBeenActive = true;
+    g_bConfirmQuit = false;
+    DesktopColorDepth = 8;
+    g_sAppName = "left over";
+    ResetAppGlobals();
+    EXPECT_TRUE(g_bFullScreenSwitch);
+    EXPECT_TRUE(g_bShowOnCreate);
+    EXPECT_TRUE(g_bListPrfsFound);
+    EXPECT_FALSE(g_bShowFrameRate);
+    EXPECT_FALSE(g_bRunFullSpeed);
+    EXPECT_FALSE(g_bWindowHasBeenActive);
+    EXPECT_TRUE(g_bConfirmQuit);
+    EXPECT_EQ(DesktopColorDepth, 0);
+    EXPECT_TRUE(g_sAppName.empty());
+    EXPECT_EQ(PurgeLimit, 32 * 1024 * 1024);
 }
 
 // ---- System checks ----------------------------------------------------------------------

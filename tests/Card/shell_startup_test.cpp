@@ -98,6 +98,33 @@ TEST_F(ShellStartupRunTest, EnglishTextsFromTheLanguageArchive) {
     EXPECT_NE(log.find("l8n-en.pod"), std::string::npos);  // "Found ..." line
 }
 
+TEST_F(ShellStartupRunTest, StartUpFillsTheSearchListsInOrder) {
+    InstallLanguageArchive();
+    std::vector<std::string> names;
+    std::vector<std::string> folders;
+    Headless().m_display.m_onPump = [&](int n) {
+        if (n == 3) {
+            names = ArchiveNames();
+            for (int i = 0; const char* folder = GetArchiveDirectory(i); ++i) folders.push_back(folder);
+        }
+        if (n == 5) Headless().m_display.QueueQuitRequest();
+        if (n > 2000 && pShell) pShell->Quit(true);
+    };
+    EXPECT_EQ(AppMain(0, nullptr, Headless(), CreateCardGamesShell), 0);
+    // Language archives, the product's list with the main archive, the patches, then three
+    // archives per character named after the last word of its display name.
+    std::vector<std::string> expected = {"l8n-en.prf", "l8n-en.zip",    "l8n-en.pod",
+                                         "clc.prf",    "tutorials.pod", "Dravo Card Games.pod",
+                                         "bonus.prf",  "fonts.prf",     "habits.prf"};
+    for (int patch = 1; patch <= 10; ++patch) expected.push_back("patch" + std::to_string(patch) + ".prf");
+    for (const char* name : {"Hollis", "Eloise", "Jonah", "Oswald", "Basso", "Baritone", "Tenor", "Growler",
+                             "Crooner", "Alto", "Contralto", "Soprano", "Mezzo", "Chirper"})
+        for (const char* extension : {".prf", ".zip", ".pod"})
+            expected.push_back(std::string(name) + extension);
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(folders, (std::vector<std::string>{".\\resource", ".\\", ".\\characters"}));
+}
+
 // The string tables stay loaded for the rest of the process, so this run happens in a fresh one.
 TEST_F(ShellStartupRunTest, MissingLanguageArchiveLeavesKeysAsKeys) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -248,37 +275,79 @@ TEST_F(ShellStartupStepsTest, MissingKeyIsItsOwnTextAndOutlivesTheCallersBuffer)
 TEST_F(ShellStartupStepsTest, ExpandString) {
     g_sAppName = "Dravo Card Games";
     g_sShortAppName = "Dravo Cards";
+    const std::string longText(3000, 'x');
+    const std::string longExpanding = std::string(2040, 'a') + "%P";
     struct Case {
-        const char* text;
-        const char* expanded;
+        std::string text;
+        std::string expanded;
     } cases[] = {
         {"~", ""},
+        {"", ""},
+        {"~~", "~~"},
         {"A^B|C", "A B\nC"},
         {"Play %P now", "Play Dravo Card Games now"},
-        {"%p%k%r%t", "Dravo Cards\xA9\xAE\xAA"},
-        {"In %g.", "In ."},
-        {"100%% and %s^", "100%% and %s "},
+        {"%p", "Dravo Cards"},
+        {"%k%r%t", "\xA9\xAE\xAA"},
+        {"In %g.", "In ."},  // no room, no game
+        {"100%% and %s %d %x^", "100%% and %s %d %x "},
+        {"ends in %", "ends in %"},
+        {"plain", "plain"},
+        {longText, std::string(2047, 'x')},
+        {longExpanding, std::string(2040, 'a') + "Dravo C"},
     };
-    for (const Case& c : cases) EXPECT_STREQ(m_shell->ExpandString(c.text), c.expanded) << c.text;
-    // Nothing to replace: the same text comes back, not a copy.
-    for (const char* same : {"plain", "50%", "%s of %d", ""}) EXPECT_EQ(m_shell->ExpandString(same), same);
-    EXPECT_EQ(m_shell->ExpandString(nullptr), nullptr);
-
-    // Three buffers rotate: the fourth expansion reuses the first one's.
-    const char* first = m_shell->ExpandString("1^");
-    const char* second = m_shell->ExpandString("2^");
-    const char* third = m_shell->ExpandString("3^");
-    EXPECT_STREQ(first, "1 ");
-    EXPECT_STREQ(second, "2 ");
-    EXPECT_STREQ(third, "3 ");
-    EXPECT_EQ(m_shell->ExpandString("4^"), first);
-    EXPECT_STREQ(first, "4 ");
-
-    // A long expansion stops at 2047 characters.
-    std::string many(3000, '^');
-    EXPECT_EQ(std::strlen(m_shell->ExpandString(many.c_str())), 2047u);
+    for (const Case& c : cases) EXPECT_EQ(m_shell->ExpandString(c.text.c_str()), c.expanded) << c.text;
+    EXPECT_EQ(m_shell->ExpandString(nullptr), "");
     g_sAppName.clear();
     g_sShortAppName.clear();
+}
+
+TEST_F(ShellStartupStepsTest, ExpandedTextsStayValid) {
+    // A looked-up text that needs no expansion is the string manager's own.
+    const char* plain = m_shell->GetString("SID_NOT_IN_ANY_TABLE^");
+    const char* first = m_shell->GetString("SID_ONE^");
+    std::vector<const char*> more;
+    for (int i = 0; i < 10; ++i)
+        more.push_back(m_shell->GetString(("SID_MORE^" + std::to_string(i)).c_str()));
+    EXPECT_STREQ(first, "SID_ONE ");
+    EXPECT_STREQ(plain, "SID_NOT_IN_ANY_TABLE ");
+    EXPECT_STREQ(more[9], "SID_MORE 9");
+    EXPECT_EQ(m_shell->GetString("SID_ONE^"), first);
+}
+
+TEST_F(ShellStartupStepsTest, KeyNamesCommandsFacesAndCharacters) {
+    const char* keys[] = {"SID_SHELL_ALTENTER", "SID_SHELL_BACKSPACE", "SID_SHELL_ENTER", "SID_SHELL_ESC",
+                          "SID_SHELL_SPACEBAR"};
+    int codes[] = {1, 8, 13, 27, 32};
+    // The tables may or may not be loaded in this process: the name is the key's text either way.
+    for (int i = 0; i < 5; ++i) EXPECT_STREQ(m_shell->GetKeyName(codes[i]), m_shell->GetString(keys[i]));
+    EXPECT_STREQ(m_shell->GetKeyName(65), "");
+    EXPECT_STREQ(m_shell->GetKeyName(0), "");
+
+    EXPECT_EQ(m_shell->GetCharacterCommand(0), 100081);
+    EXPECT_EQ(m_shell->GetCharacterCommand(32), 100113);
+    EXPECT_EQ(m_shell->GetCharacterCommand(33), -1);
+    EXPECT_EQ(m_shell->GetCharacterCommand(-1), -1);
+    EXPECT_EQ(m_shell->GetCharacterForCommand(100113), 32);
+    EXPECT_EQ(m_shell->GetCharacterForCommand(100080), -1);
+
+    EXPECT_EQ(m_shell->GetNumFaces(), 90);
+    PremadeFace first = m_shell->GetPremadeFace(0);
+    EXPECT_EQ(first.nFace, 1012027);
+    EXPECT_EQ(m_shell->GetPremadeFace(1).nFace, 1012016);
+    PremadeFace extra = m_shell->GetPremadeFace(53);
+    EXPECT_EQ(extra.nFace, 1012072);
+    EXPECT_EQ(extra.nThird, 1012043);
+    EXPECT_EQ(m_shell->GetPremadeFace(90).nFace, 0);
+    EXPECT_EQ(m_shell->GetPremadeFace(-1).nFace, 0);
+    for (int n = 0; n < 90; ++n) {
+        PremadeFace face = m_shell->GetPremadeFace(n);
+        EXPECT_EQ(m_shell->FindPremadeFace(face.nFace, face.nTalkingFace, face.nThird), n);
+    }
+    EXPECT_EQ(m_shell->FindPremadeFace(1, 2, 3), 0);
+
+    EXPECT_EQ(m_shell->FindCharacter(42), 13);
+    EXPECT_EQ(m_shell->FindCharacter(2), -1);
+    EXPECT_EQ(CountInLog("Assert: false\tshell/shell\t"), 1) << LogText();
 }
 
 // ---- Purge --------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "kivlib/kivroom.h"
 #include "kivlib/platform/application.h"
+#include "shell/room.h"
 #include "shell/shell.h"
 #include "tests/support/apptestfixture.h"
 
@@ -15,7 +16,7 @@ using dravo_test::Headless;
 class RecordingShell : public Shell {
 public:
     RecordingShell() : Shell(800, 600) {}
-    kivRoom* CreateRoom(int room) override {
+    Room* CreateRoom(int room) override {
         m_built.push_back(room);
         return Shell::CreateRoom(room == 1000 || room == 1100 ? room : 1000);
     }

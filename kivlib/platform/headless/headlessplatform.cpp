@@ -8,6 +8,8 @@ namespace plat {
 
 int ScriptedMessageBoxes::Show(const std::string& text, const std::string& caption, unsigned style) {
     m_shown.push_back({text, caption, style});
+    // The box is up: whatever the test runs here runs inside its wait.
+    if (m_onShow) m_onShow();
     if (!m_answers.empty()) {
         int answer = m_answers.front();
         m_answers.pop_front();
@@ -115,6 +117,22 @@ bool HeadlessDisplay::SetFullScreen(bool fullScreen) {
     return true;
 }
 
+bool HeadlessDisplay::GetClientAreaSize(int& width, int& height) {
+    if (!m_bOpen) return false;
+    width = m_nClientAreaWidth > 0 ? m_nClientAreaWidth : m_nWidth;
+    height = m_nClientAreaHeight > 0 ? m_nClientAreaHeight : m_nHeight;
+    return true;
+}
+
+bool HeadlessDisplay::GetFrameSize(int& left, int& top, int& right, int& bottom) {
+    if (!m_bOpen) return false;
+    left = m_frame[0];
+    top = m_frame[1];
+    right = m_frame[2];
+    bottom = m_frame[3];
+    return true;
+}
+
 bool HeadlessDisplay::ScreenToClient(int& x, int& y) {
     if (!m_bOpen) return false;
     x -= m_nWindowX;
@@ -142,6 +160,8 @@ void HeadlessDisplay::Reset() {
     m_messages.clear();
     m_screen.clear();
     m_nPresents = m_nFlips = m_nMinimizes = 0;
+    m_bMaximized = false;
+    m_nClientAreaWidth = m_nClientAreaHeight = 0;
     m_bFullScreen = m_bRefuseFullScreen = m_bCaptured = m_bFocused = false;
     m_nCursorX = m_nCursorY = m_nWindowX = m_nWindowY = 0;
     m_bCursorShown = true;

@@ -44,7 +44,10 @@ public:
     void Clear() {
         m_shown.clear();
         m_answers.clear();
+        m_onShow = nullptr;
     }
+    // Run while each box waits for its answer.
+    std::function<void()> m_onShow;
 
 private:
     std::deque<int> m_answers;
@@ -150,6 +153,11 @@ public:
     void Minimize() override { ++m_nMinimizes; }
     // Follows the Activate and Deactivate messages delivered.
     bool HasFocus() const override { return m_bOpen && m_bFocused; }
+    void Maximize() override { m_bMaximized = true; }
+    void Restore() override { m_bMaximized = false; }
+    bool IsMaximized() const override { return m_bMaximized; }
+    bool GetClientAreaSize(int& width, int& height) override;
+    bool GetFrameSize(int& left, int& top, int& right, int& bottom) override;
     void SetMouseCapture(bool capture) override { m_bCaptured = capture; }
     bool GetCursorScreenPos(int& x, int& y) override {
         x = m_nCursorX;
@@ -194,6 +202,12 @@ public:
     bool m_bRefuseFullScreen = false;
     int m_nMinimizes = 0;
     bool m_bFocused = false;
+    bool m_bMaximized = false;
+    // The client area the window manager gave; 0 x 0 means the picture's size.
+    int m_nClientAreaWidth = 0;
+    int m_nClientAreaHeight = 0;
+    // Frame widths left, top (caption included), right and bottom.
+    int m_frame[4] = {3, 22, 3, 3};
     bool m_bCaptured = false;
     // The cursor on the screen and the window's top-left corner there.
     int m_nCursorX = 0;

@@ -293,6 +293,35 @@ public:
         return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_INPUT_FOCUS) != 0;
     }
 
+    // Flip scales the picture to fit a maximised window.
+    void Maximize() override {
+        if (!m_window || m_bFullScreen) return;
+        SDL_SetWindowResizable(m_window, SDL_TRUE);
+        SDL_MaximizeWindow(m_window);
+    }
+
+    void Restore() override {
+        if (!m_window) return;
+        SDL_RestoreWindow(m_window);
+        SDL_SetWindowResizable(m_window, SDL_FALSE);
+        if (m_picture) SDL_SetWindowSize(m_window, m_picture->w, m_picture->h);
+    }
+
+    bool IsMaximized() const override {
+        return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MAXIMIZED) != 0;
+    }
+
+    bool GetClientAreaSize(int& width, int& height) override {
+        if (!m_picture) return false;
+        width = m_picture->w;
+        height = m_picture->h;
+        return true;
+    }
+
+    bool GetFrameSize(int& left, int& top, int& right, int& bottom) override {
+        return m_window && SDL_GetWindowBordersSize(m_window, &top, &left, &bottom, &right) == 0;
+    }
+
     void SetMouseCapture(bool capture) override {
         if (m_window) SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
     }
@@ -409,6 +438,20 @@ private:
                         m_bRepaint = true;
                         Flip();
                         break;
+                    case SDL_WINDOWEVENT_MOVED:
+                        m.kind = WindowMessage::Move;
+                        Send(m, listener);
+                        break;
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        m.kind = WindowMessage::Size;
+                        m.sizeKind =
+                            event.window.event == SDL_WINDOWEVENT_MAXIMIZED   ? WindowMessage::Maximized
+                            : event.window.event == SDL_WINDOWEVENT_MINIMIZED ? WindowMessage::Minimized
+                                                                              : WindowMessage::Restored;
+                        Send(m, listener);
+                        break;
                     default:
                         break;
                 }
@@ -477,6 +520,14 @@ private:
                     c.key = ch;
                     Send(c, listener);
                 }
+                break;
+            }
+            case SDL_DISPLAYEVENT: {
+                SDL_DisplayMode mode;
+                if (SDL_GetDesktopDisplayMode(static_cast<int>(event.display.display), &mode) != 0) break;
+                m.kind = WindowMessage::DisplayChange;
+                m.bitsPerPixel = static_cast<int>(SDL_BITSPERPIXEL(mode.format));
+                Send(m, listener);
                 break;
             }
             case SDL_DROPFILE:

@@ -265,6 +265,16 @@ TEST_F(SoundSinkTest, AStarvedStreamIsRestarted) {
     EXPECT_TRUE(Sounds().IsStreamPlaying(slot));
 }
 
+// An effect that decodes past the cap is cut there, with a log line, and still plays.
+TEST_F(SoundSinkTest, AnEffectLongerThanTheCapIsCutAndPlays) {
+    AddEffect(500, 90.0, 2, 44100);
+    int channel = Sounds().PlaySound(500, 5, true, true, 1.0f, 0.5f, nullptr);
+    ASSERT_GE(channel, 1);
+    EXPECT_EQ(CountInLog("Sound 500 cut at 15000000 bytes"), 1);
+    // 15,000,000 bytes of 16-bit stereo at 44.1 kHz.
+    EXPECT_EQ(Sounds().GetChannelDuration(channel), 15000000LL / 4 * 1000 / 44100);
+}
+
 TEST_F(SoundSinkTest, AMedleyOfOneReplaysIt) {
     const int songs[] = {2405596, -1};
     AddMusic(2405596, 0.2);

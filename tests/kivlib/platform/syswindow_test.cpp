@@ -92,4 +92,67 @@ TEST_F(SysWindowTest, AScreenNoTallerThanTheWindowForcesFullScreenAndToggleMinim
     EXPECT_TRUE(window.IsFullScreen());
 }
 
+TEST_F(SysWindowTest, MaximizedWindowIsRememberedAndReopensMaximized) {
+    Window& window = Make("FullScreen=0\n");
+    EXPECT_FALSE(Headless().m_display.m_bMaximized);
+    plat::WindowMessage size;
+    size.kind = plat::WindowMessage::Size;
+    size.sizeKind = plat::WindowMessage::Maximized;
+    Headless().m_display.QueueMessage(size);
+    Headless().m_display.PumpEvents(nullptr);
+    EXPECT_TRUE(m_app.GetSettings()->GetBool("MaximizeWindow", false));
+    // Minimising says nothing about the choice; restoring clears it.
+    size.sizeKind = plat::WindowMessage::Minimized;
+    Headless().m_display.QueueMessage(size);
+    Headless().m_display.PumpEvents(nullptr);
+    EXPECT_TRUE(m_app.GetSettings()->GetBool("MaximizeWindow", false));
+    m_window.reset();
+
+    Window& again = Make("FullScreen=0\nMaximizeWindow=1\n");
+    EXPECT_TRUE(Headless().m_display.m_bMaximized);
+    size.sizeKind = plat::WindowMessage::Restored;
+    Headless().m_display.QueueMessage(size);
+    Headless().m_display.PumpEvents(nullptr);
+    EXPECT_FALSE(m_app.GetSettings()->GetBool("MaximizeWindow", true));
+    (void)window;
+    (void)again;
+}
+
+TEST_F(SysWindowTest, PictureCentredInALargerClientAreaAndOuterSizeAddsTheFrame) {
+    Window& window = Make("FullScreen=0\n");
+    EXPECT_EQ(window.GetOuterWidth(), 800 + 3 + 3);
+    EXPECT_EQ(window.GetOuterHeight(), 600 + 22 + 3);
+    Headless().m_display.m_nClientAreaWidth = 1000;
+    Headless().m_display.m_nClientAreaHeight = 700;
+    plat::WindowMessage move;
+    move.kind = plat::WindowMessage::Move;
+    Headless().m_display.QueueMessage(move);
+    Headless().m_display.PumpEvents(nullptr);
+    EXPECT_EQ(window.m_rcClientArea, Rect(0, 0, 1000, 700));
+    EXPECT_EQ(window.m_rcClient, Rect(100, 50, 900, 650));
+    // A client area smaller than the picture keeps it at the corner.
+    Headless().m_display.m_nClientAreaWidth = 640;
+    Headless().m_display.m_nClientAreaHeight = 480;
+    window.OnMoveOrSize();
+    EXPECT_EQ(window.m_rcClient, Rect(0, 0, 800, 600));
+
+    window.ToggleFullScreen();
+    EXPECT_EQ(window.GetOuterWidth(), 800);
+    EXPECT_EQ(window.GetOuterHeight(), 600);
+}
+
+TEST_F(SysWindowTest, DisplayChangeRecordsTheDepthAndRedraws) {
+    Window& window = Make("FullScreen=0\n");
+    DesktopColorDepth = 32;
+    const int presents = Headless().m_display.m_nPresents;
+    plat::WindowMessage change;
+    change.kind = plat::WindowMessage::DisplayChange;
+    change.bitsPerPixel = 16;
+    Headless().m_display.QueueMessage(change);
+    Headless().m_display.PumpEvents(nullptr);
+    EXPECT_EQ(DesktopColorDepth, 16);
+    EXPECT_GT(Headless().m_display.m_nPresents, presents);
+    EXPECT_EQ(window.GetDirtyRectCount(), 0);
+}
+
 }  // namespace
