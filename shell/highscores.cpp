@@ -4,10 +4,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kivlib/messagebox.h"
 #include "kivlib/platform/atomicwrite.h"
 #include "kivlib/platform/bytefields.h"
 #include "kivlib/platform/files.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
+#include "shell/highscoreview.h"
+#include "shell/player.h"
+#include "shell/room.h"
+#include "shell/roominterface.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -51,7 +59,7 @@ bool WriteWholeFile(const std::string& name, const std::vector<uint8_t>& bytes) 
 
 void HighScoreEntry::SetName(const char* name) {
     std::memset(szName, 0, sizeof szName);
-    if (name) std::strncpy(szName, name, sizeof szName - 1);
+    if (name) std::memcpy(szName, name, strnlen(name, sizeof szName - 1));
 }
 
 bool IsValidHighScoreEntry(const HighScoreEntry& entry) {
@@ -164,4 +172,98 @@ bool WriteHighScoreCategory(const HighScoreGame& game, int category, const HighS
         AppendHighScores(bytes, table, kHighScoresPerCategory);
     }
     return WriteWholeFile(name, bytes);
+}
+
+// The shell's side: the current game's descriptor names the file, categories and rules.
+
+namespace {
+
+HighScoreGame DescribeHighScoreGame(Shell* shell, RoomInterface* game) {
+    HighScoreGame described;
+    const char* key = game->GetHighScoreFileKey();
+    described.key = key ? key : "";
+    described.categories = game->GetHighScoreCategoryCount();
+    described.defaultScore = [game](int category, int place) {
+        return game->GetDefaultHighScore(category, place);
+    };
+    described.premadeFace = [shell](int face, int32_t numbers[3]) {
+        const PremadeFace premade = shell->GetPremadeFace(face % shell->GetNumPremadeFaces());
+        numbers[0] = premade.nFace;
+        numbers[1] = premade.nTalkingFace;
+        numbers[2] = premade.nThird;
+    };
+    return described;
+}
+
+int CurrentCategory(RoomInterface* game) {
+    return std::max(0, game->GetHighScoreCategory(0));
+}
+
+}  // namespace
+
+void Shell::ClearLatestHighScorePositions() {
+    std::fill(std::begin(m_anLatestHighScores), std::end(m_anLatestHighScores), -1);
+}
+
+void Shell::WriteDefaultHighScores(int game) {
+    for (int n = game < 0 ? 0 : game; n < GetNumberOfGames(); ++n) {
+        RoomInterface* descriptor = GetRoomInterface(n);
+        if (descriptor && descriptor->HasHighScores() &&
+            !WriteDefaultHighScoreFile(DescribeHighScoreGame(this, descriptor))) {
+            Assert("false", __FILE__, __LINE__);
+            return;
+        }
+        if (game >= 0) return;
+    }
+    ShowMessageBox("High Score files generated!", "Message", plat::MB_OK);
+}
+
+bool Shell::ReadHighScores(HighScoreEntry* entries, int count) {
+    RoomInterface* game = GetCurrentRoomInterface();
+    if (!game || !entries) return false;
+    if (!ReadHighScoreFile(DescribeHighScoreGame(this, game), CurrentCategory(game), entries, count)) {
+        Assert("false", __FILE__, __LINE__);
+        return false;
+    }
+    return true;
+}
+
+void Shell::RecordHighScore() {
+    RoomInterface* game = GetCurrentRoomInterface();
+    HighScoreEntry table[kHighScoresPerCategory];
+    if (!game || !game->HasHighScores() || !ReadHighScores(table, kHighScoresPerCategory)) return;
+    auto isBetter = [game](int a, int b) { return game->IsBetterScore(a, b); };
+    bool changed = false;
+    const int slots = std::min(GetPlayerSlotCount(), 10);
+    for (int slot = 0; slot < slots; ++slot) {
+        const int score = game->GetHighScore(slot);
+        if (score < 0) break;
+        const int place = InsertHighScore(table, score, isBetter);
+        if (place < 0) {
+            m_anLatestHighScores[slot] = -1;
+            continue;
+        }
+        HighScoreEntry& entry = table[place];
+        Player* player = GetPlayer(slot);
+        if (player) entry.SetName(player->m_settings.m_szName);
+        entry.nCharacter = -1;
+        if (player && player->m_settings.m_nType == PLAYER_HUMAN) {
+            entry.nKind = HIGHSCORE_STOCK_FACE;
+            const PremadeFace face = GetPremadeFace(player->GetStockFace());
+            entry.anPremadeFace[0] = face.nFace;
+            entry.anPremadeFace[1] = face.nTalkingFace;
+            entry.anPremadeFace[2] = face.nThird;
+        } else {
+            // The face-maker's face files are not read yet: the face record stays empty.
+            entry.nKind = HIGHSCORE_FACE_MAKER;
+            Assert("false", __FILE__, __LINE__);
+        }
+        ShiftLatestHighScorePositions(m_anLatestHighScores, slot, place);
+        changed = true;
+    }
+    if (!changed) return;
+    if (!WriteHighScoreCategory(DescribeHighScoreGame(this, game), CurrentCategory(game), table))
+        Assert("false", __FILE__, __LINE__);
+    Room* room = GetCurrentRoom();
+    if (room && room->GetHighScoresTag()) room->GetHighScoresTag()->Refresh(true);
 }

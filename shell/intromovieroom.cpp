@@ -3,6 +3,7 @@
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/movie.h"
 #include "kivlib/platform/rect.h"

@@ -2,6 +2,16 @@
 
 #include <cstring>
 
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/inifile.h"
+#include "kivlib/platform/kivassert.h"
+#include "shell/money.h"
+#include "shell/player.h"
+#include "shell/room.h"
+#include "shell/roominterface.h"
+#include "shell/shell.h"
+
 namespace {
 
 // clang-format off
@@ -144,4 +154,195 @@ int CountRewardTier(int rarity, const std::function<bool(int id, int& rarity)>& 
             ++rare;
     }
     return common + uncommon + rare + 1;
+}
+
+// The shell's side: the product's catalogue, the games' triggers and the award.
+
+const CatalogRecord* Shell::GetCatalog(int& count) {
+    count = 0;
+    return nullptr;
+}
+
+const RewardItemSet* Shell::GetRewardItemSets(int& count) {
+    count = 0;
+    return nullptr;
+}
+
+bool Shell::GetCatalogRecord(int id, CatalogRecord* out, int picture) {
+    int count = 0;
+    const CatalogRecord* table = GetCatalog(count);
+    return FindCatalogRecord(table, count, id, picture, out);
+}
+
+int Shell::GetRewardPrice(int id) {
+    CatalogRecord record;
+    return GetCatalogRecord(id, &record, 0) ? record.nPrice : 0;
+}
+
+int Shell::GetRewardSellValue(int id) {
+    return ::GetRewardSellValue(id, GetRewardPrice(id));
+}
+
+const char* Shell::GetShellRewardName(int id) {
+    CatalogRecord record;
+    if (!GetCatalogRecord(id, &record, 0)) return nullptr;
+    record.szNameKey[sizeof record.szNameKey - 1] = 0;
+    return GetString(record.szNameKey);
+}
+
+const char* Shell::GetShellRewardDescription(int id) {
+    CatalogRecord record;
+    if (!GetCatalogRecord(id, &record, 0)) return nullptr;
+    record.szDescriptionKey[sizeof record.szDescriptionKey - 1] = 0;
+    return GetString(record.szDescriptionKey);
+}
+
+int Shell::GetRewardItemValue(int id) {
+    CatalogRecord record;
+    return GetCatalogRecord(id, &record, 0) ? record.nPicture : 0;
+}
+
+int Shell::GetRewardItemType(int id) {
+    return ::GetRewardItemType(id);
+}
+
+int Shell::GetRewardItemSubtype(int id) {
+    return ::GetRewardItemSubtype(id);
+}
+
+bool Shell::IsRewardFaceItem(int id) {
+    return ::IsRewardFaceItem(id);
+}
+
+int Shell::CountRewardKinds() {
+    int count = 0;
+    for (int kind = REWARD_ITEM_BACKGROUND; kind <= REWARD_ITEM_ADDED_LAST; ++kind)
+        if (IsRewardKindEnabled(kind)) ++count;
+    return count;
+}
+
+int Shell::GetRewardItemLayout(int kind, int set) {
+    return IsRewardKindEnabled(kind) ? ::GetRewardItemLayout(kind, set) : 0;
+}
+
+bool Shell::IsItemInSet(int setId, int piece) {
+    int count = 0;
+    const RewardItemSet* sets = GetRewardItemSets(count);
+    return ::IsItemInSet(sets, count, setId, piece);
+}
+
+int Shell::CountGameRewards() {
+    int count = 0;
+    for (int game = 0; game < GetNumberOfGames(); ++game)
+        if (RoomInterface* descriptor = GetRoomInterface(game)) count += descriptor->GetRewardTriggerCount();
+    return count;
+}
+
+int Shell::FindRewardGame(int id) {
+    for (int game = 0; game < GetNumberOfGames(); ++game) {
+        RoomInterface* descriptor = GetRoomInterface(game);
+        if (descriptor && descriptor->GetRewardName(id)) return game;
+    }
+    return -1;
+}
+
+int Shell::GetRewardValue(int id, bool spend) {
+    if (!::IsGameReward(id)) return spend ? -GetRewardPrice(id) : GetRewardSellValue(id);
+    const int game = FindRewardGame(id);
+    if (game < 0) {
+        Assert("false", __FILE__, __LINE__);
+        return 0;
+    }
+    const int value = GetRoomInterface(game)->GetRewardValue(id);
+    return ScaleRewardValue(value, GetRewardTriggerRarity(id), GetRewardTier(game, id));
+}
+
+int Shell::GetRewardTriggerRarity(int id) {
+    if (!::IsGameReward(id)) return -1;
+    const int game = FindRewardGame(id);
+    RewardTrigger trigger;
+    if (game < 0 || !GetRoomInterface(game)->GetRewardTrigger(id, &trigger)) {
+        Assert("false", __FILE__, __LINE__);
+        return 0;
+    }
+    return trigger.m_nBaseValue;
+}
+
+int Shell::GetRewardTier(int game, int id) {
+    RoomInterface* descriptor = GetRoomInterface(game);
+    if (!descriptor) return 1;
+    int tier = 1;
+    if (descriptor->GetRewardTier(&tier)) return tier;
+    return CountRewardTier(GetRewardTriggerRarity(id), [descriptor](int trigger, int& rarity) {
+        RewardTrigger record;
+        if (!descriptor->GetRewardTrigger(trigger, &record)) return false;
+        rarity = record.m_nBaseValue;
+        return true;
+    });
+}
+
+const char* Shell::GetRewardName(int id) {
+    if (!::IsGameReward(id)) return GetShellRewardName(id);
+    const int game = FindRewardGame(id);
+    if (game < 0) {
+        Assert("false", __FILE__, __LINE__);
+        return nullptr;
+    }
+    return GetRoomInterface(game)->GetRewardName(id);
+}
+
+const char* Shell::GetRewardDescription(int id) {
+    if (!::IsGameReward(id)) return GetShellRewardDescription(id);
+    const int game = FindRewardGame(id);
+    if (game < 0) {
+        Assert("false", __FILE__, __LINE__);
+        return nullptr;
+    }
+    return GetRoomInterface(game)->GetRewardDescription(id);
+}
+
+const char* Shell::GetRewardCategoryName(int id, bool purchase) {
+    if (::IsGameReward(id)) {
+        const int game = FindRewardGame(id);
+        return game < 0 ? nullptr : GetRoomInterface(game)->GetRewardsTitle();
+    }
+    switch (GetRewardItemType(id)) {
+        case REWARD_ITEM_BACKGROUND:
+            return GetString("SID_SHELL_REWARDS_PURCHASE_BG");
+        case REWARD_ITEM_SPECIAL:
+            return GetString("SID_SHELL_REWARDS_PURCHASE_CARDBACK");
+        case REWARD_ITEM_MUSIC:
+            return GetString("SID_SHELL_REWARDS_PURCHASE_MUSIC");
+        case REWARD_ITEM_FACE_PIECE:
+            return GetString("SID_SHELL_REWARDS_PURCHASE_FACECREAT");
+        default:
+            return GetString(purchase ? "SID_SHELL_REWARDS_PURCHASE_DECOR" : "SID_SHELL_REWARDS_SELL_DECOR");
+    }
+}
+
+void Shell::AwardReward(int slot, int id) {
+    Player* player = GetPlayer(slot);
+    if (!player || !player->IsHuman()) {
+        Assert("false", __FILE__, __LINE__);
+        return;
+    }
+    if (!AreRewardsEnabled()) return;
+    Room* room = GetCurrentRoom();
+    if (room && (room->IsTutorialRunning() || room->IsReplay())) return;
+    // A restored game earns nothing unless "AllowRewardRestore" has any value.
+    char allowRestore[64] = "";
+    if (pApp && pApp->GetSettings())
+        pApp->GetSettings()->GetString("AllowRewardRestore", "", allowRestore, 64);
+    if (room && room->IsRestoredGame() && !allowRestore[0]) return;
+    RoomInterface* game = GetCurrentRoomInterface();
+    if (game && !game->CanEarnRewards()) return;
+    if (!RecordReward(slot, id)) return;
+    char name[256] = "";
+    GetGameName(GetCurrentRoomNum(), name, sizeof name);
+    DebugLog("REWARD GIVEN: Game %s, Reward #%d, Value = DB %d\n", name, id, GetRewardValue(id, false));
+    OnRewardsChanged();
+}
+
+void Shell::FormatCurrency(char* buffer, size_t size, int amount, bool withDollar) {
+    ::FormatCurrency(buffer, size, amount, withDollar);
 }

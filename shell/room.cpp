@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "kivlib/kivevent.h"
+#include "kivlib/kivscript.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
+#include "shell/highscoreview.h"
+#include "shell/roominterface.h"
 #include "shell/shell.h"
 
 void Room::DoMenuCommand(int32_t command, int32_t menu) {
@@ -32,4 +37,60 @@ bool Room::ConfirmLeaveGame() {
     if (Shell* shell = GetShell()) shell->GetGameName(shell->GetCurrentRoomNum(), game, sizeof(game));
     std::string question = FormatText(GetString("SID_SHELL_GAMEINPROGRESS_FORMAT"), {game});
     return ShowMessageBox(question.c_str(), GetString("SID_SHELL_LEAVING"), plat::MB_YESNO) == plat::IDYES;
+}
+
+Room::~Room() {
+    if (Shell* shell = GetShell()) shell->ClearLatestHighScorePositions();
+    delete m_poHighScoresTag;
+    // The view belongs to the room it was opened in.
+    delete g_poHighScoresDialog;
+    g_poHighScoresDialog = nullptr;
+}
+
+void Room::HandleEvent(kivEvent& event) {
+    if (event.m_nType == EVENT_MOUSE_DOWN) {
+        if (g_poHighScoresDialog) EndHighScoreShowing(&event);
+        if (m_bHighScoresAttractMode) SetHighScoresAttractMode(false, 0);
+    }
+    kivRoom::HandleEvent(event);
+}
+
+void Room::OpenHighScores(bool staged, int stage) {
+    if (!g_poHighScoresDialog) {
+        auto* dialog = new HighScoresDialog;
+        if (!dialog->Setup()) {
+            delete dialog;
+            return;
+        }
+        g_poHighScoresDialog = dialog;
+    }
+    g_poHighScoresDialog->Show(staged, stage);
+}
+
+void Room::SetHighScoresAttractMode(bool on, int firstDelay) {
+    m_bHighScoresAttractMode = on;
+    kivScript* script = GetScript();
+    if (!script) {
+        Assert("script", __FILE__, __LINE__);
+        return;
+    }
+    RoomInterface* game = GetShell() ? GetShell()->GetCurrentRoomInterface() : nullptr;
+    if (on && game && game->HasHighScores())
+        script->SetScript(new HighScoresAttractModeScript(firstDelay));
+    else
+        script->SetScript(nullptr);
+}
+
+bool Room::ShowHighScoresTag(bool inGame) {
+    RoomInterface* game = GetShell() ? GetShell()->GetCurrentRoomInterface() : nullptr;
+    if (!game || !game->HasHighScores() || !game->ShowsHighScoresTag()) return false;
+    if (!m_poHighScoresTag) {
+        m_poHighScoresTag = new HighScoresTag;
+        m_poHighScoresTag->Setup();
+    }
+    if (m_bHighScoresAttractMode || inGame)
+        m_poHighScoresTag->Refresh(false);
+    else
+        m_poHighScoresTag->Hide();
+    return true;
 }

@@ -7,6 +7,8 @@
 
 #include "kivlib/kivroom.h"
 
+class HighScoresTag;
+
 // Built-in menu commands handled here.
 enum : int32_t {
     CMD_FULL_SCREEN = 100039,  // View menu, windowed: go full screen
@@ -29,4 +31,27 @@ public:
     // The sign-in dialog, so that another player can sign in (mode, flags, game, variation,
     // whether a seat is being filled).
     virtual void OpenLoginDialog(int mode, int flags, int game, int variation, bool forSeat) {}
+
+    // Leaving a room forgets where the last results entered the high-score table.
+    ~Room() override;
+    // A press ends the high-score view and the attract mode before the planes see it.
+    void HandleEvent(kivEvent& event) override;
+    // Opens the high-score view once (nothing when its table cannot be read) and shows it.
+    void OpenHighScores(bool staged, int stage);
+    // On: the room script runs the attract mode, when the game keeps high scores; off: stops it.
+    void SetHighScoresAttractMode(bool on, int firstDelay);
+    bool IsHighScoresAttractMode() const { return m_bHighScoresAttractMode; }
+    // Shows the best entry on the table, when the game shows a tag; false when it does not.
+    bool ShowHighScoresTag(bool inGame);
+    HighScoresTag* GetHighScoresTag() const { return m_poHighScoresTag; }
+
+    // A lesson is running, the game is a replay, or it was restored from a saved game: no
+    // rewards then.
+    virtual bool IsTutorialRunning() { return false; }
+    virtual bool IsReplay() { return false; }
+    virtual bool IsRestoredGame() { return false; }
+
+private:
+    bool m_bHighScoresAttractMode = false;
+    HighScoresTag* m_poHighScoresTag = nullptr;
 };

@@ -10,6 +10,17 @@
 
 class Room;
 
+// One reward trigger of a game (a row of the game's static table).
+struct RewardTrigger {
+    int32_t m_nId;
+    char m_szNameKey[75];
+    char m_szDescKey[301];
+    // The trigger's base value; the shell also takes it as the trigger's rarity.
+    int32_t m_nBaseValue;
+    int32_t m_nFlag;
+    int32_t m_aPercent[25];
+};
+
 // The seats of a game: chosen, fewest and most seats, humans and computers.
 struct PlayerCountLimits {
     int32_t m_nPlayers = 0;
@@ -48,4 +59,41 @@ public:
         size[1] = 600;
         return size;
     }
+    // High scores (no game of this product keeps them).
+    virtual bool HasHighScores() { return false; }
+    virtual bool ShowsHighScoresTag() { return false; }
+    virtual bool HasHighScoresAttractMode() { return false; }
+    virtual const char* GetHighScoresTitle() { return GetName(); }
+    // Optional texts of the high-score view: a second title and a footer.
+    virtual const char* GetHighScoresText47() { return nullptr; }
+    virtual const char* GetHighScoresText48() { return nullptr; }
+    virtual const char* GetHighScoresText49() { return nullptr; }
+    virtual int GetDefaultHighScore(int category, int place) { return 0; }
+    virtual int GetHighScoreCategoryCount() { return -1; }
+    virtual const char* GetHighScoreFileKey() { return nullptr; }
+    virtual int GetHighScoreCategory(int argument) { return -1; }
+    // The result of a player slot in the game just finished; negative for none.
+    virtual int GetHighScore(int slot) { return -1; }
+    virtual bool IsBetterScore(int a, int b) { return a >= b; }
+    // "1,234" above 999; a million or more keeps one separator ("1234,567").
+    virtual bool FormatScore(int score, char* buffer);
+    virtual bool ShowsHighScoresTagInGame() { return true; }
+    virtual int GetHighScoresTagX() { return 582; }
+    virtual int GetHighScoresTagY() { return 500; }
+    // The tag row's font.
+    virtual int GetHighScoresTagWidth() { return 143; }
+    virtual int GetHighScoresTagPicture() { return 0; }
+    // True when the attract mode shows the table once only.
+    virtual bool IsHighScoresAttractOnce() { return false; }
+
+    // Reward triggers.
+    virtual int GetRewardValue(int trigger) { return 0; }
+    virtual const char* GetRewardName(int trigger);
+    virtual const char* GetRewardDescription(int trigger);
+    virtual int GetRewardTriggerCount() { return 0; }
+    // A fixed tier when true; else the shell derives one from the triggers' values.
+    virtual bool GetRewardTier(int* tier) { return false; }
+    virtual bool GetRewardTrigger(int trigger, RewardTrigger* out) { return false; }
+    virtual const char* GetRewardsTitle() { return GetName(); }
+    virtual bool CanEarnRewards();
 };

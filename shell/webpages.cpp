@@ -1,6 +1,8 @@
 #include "shell/webpages.h"
 
 #include "kivlib/platform/inifile.h"
+#include "kivlib/platform/webpage.h"
+#include "shell/shell.h"
 
 std::string GetProductIdent() {
     IniFile ident("tarvik.inf", "Ident");
@@ -13,4 +15,13 @@ std::string GetProductIdent() {
 std::string ComposeProductWebAddress(const char* address) {
     if (!address || !*address) return {};
     return std::string(address) + "#" + GetProductIdent();
+}
+
+void Shell::OpenWebPage(const char* address) {
+    const std::string composed = ComposeProductWebAddress(address);
+    if (!composed.empty()) ShellOpenFile(composed.c_str());
+}
+
+void Shell::RunProgram(const char* text) {
+    if (text && *text) ShellOpenFile(text);
 }
