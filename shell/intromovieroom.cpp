@@ -111,9 +111,13 @@ void IntroMovieRoomScript::HandleState() {
             break;
         case 5:
             if (Check()) {
+                const int first = shell->GetFirstRoom();
                 VIniFile* settings = pApp ? pApp->GetSettings() : nullptr;
-                const int room =
-                    settings ? settings->GetInt("Room", shell->GetFirstRoom()) : shell->GetFirstRoom();
+                int room = settings ? settings->GetInt("Room", first) : first;
+                // A number that names no screen would leave a black window, or play the movies again.
+                const bool known = room == SHELL_ROOM_MAIN_MENU || room == SHELL_ROOM_CREDITS ||
+                                   room == SHELL_ROOM_SYNC_VIEWER || shell->IsGameRoom(room);
+                if (!known) room = first;
                 shell->GoToRoom(room, false);
             } else {
                 SetNextStateTicks(5, kCheckTicks);

@@ -181,7 +181,15 @@ TEST_F(PeripheryTest, CreditsScrollPastTheTopAndComeBackFromBelow) {
 }
 
 TEST_F(PeripheryTest, IntroRoomSkipsEveryMovieAndGoesToTheConfiguredRoom) {
-    for (const char* settings : {"", "Room=1002\n"}) {
+    struct Case {
+        const char* settings;
+        int room;
+    };
+    // A room that is no screen, or the movies again, gives the first room.
+    const Case cases[] = {
+        {"", 1000}, {"Room=1002\n", 1002}, {"Room=0\n", 0}, {"Room=1001\n", 1000}, {"Room=4242\n", 1000}};
+    for (const Case& c : cases) {
+        const char* settings = c.settings;
         Start(settings);
         const int managers = m_shell->m_nSoundManagers;
         Enter(SHELL_ROOM_INTRO_MOVIE);
@@ -190,8 +198,7 @@ TEST_F(PeripheryTest, IntroRoomSkipsEveryMovieAndGoesToTheConfiguredRoom) {
         EXPECT_TRUE(g_bSkipMovie);
         EXPECT_FALSE(m_bClaimed);  // nothing else sees it
         for (int frame = 0; frame < 20 && dynamic_cast<IntroMovieRoom*>(CurrentRoom()); ++frame) Step();
-        const int expected = *settings ? SHELL_ROOM_CREDITS : SHELL_ROOM_MAIN_MENU;
-        EXPECT_EQ(m_shell->GetCurrentRoomNum(), expected) << settings;
+        EXPECT_EQ(m_shell->GetCurrentRoomNum(), c.room) << settings;
         EXPECT_EQ(m_shell->m_nSoundManagers, managers + 1) << "sound starts after the movies";
         EXPECT_EQ(CountInLog("Could not find movie"),
                   2);  // the maker's and the intro; no device for the first

@@ -135,9 +135,16 @@ Picture FromSurface(cairo_surface_t* surface) {
     return out;
 }
 
-bool WriteSprite(const std::string& folder, int number, const Picture& picture) {
+// The background is written with a palette: a plane finds its opaque area by the pixel query,
+// which knows palette pixels only. The credits keep their direct colours.
+bool WriteSprite(const std::string& folder, int number, const Picture& picture, bool indexed) {
     TEX tex;
-    tex.AddCel(picture.pixels.data(), picture.width, picture.height, TEX_KIND_DIRECT, false);
+    if (indexed) {
+        tex.AddColors(picture.pixels.data(), picture.width, picture.height);
+        tex.BuildPalette();
+    }
+    tex.AddCel(picture.pixels.data(), picture.width, picture.height,
+               indexed ? REC_INDEXED_ALPHA : TEX_KIND_DIRECT, false);
     const std::vector<uint8_t> bytes = tex.ToBytes();
     const std::string path = folder + "/" + std::to_string(number) + ".tex";
     if (!WriteFileAtomically(path.c_str(), bytes.data(), bytes.size())) {
@@ -234,9 +241,9 @@ Picture DrawCredits(const Faces& faces) {
         cairo_move_to(cr, x, base);
         SetColour(cr, m.colour);
         cairo_show_text(cr, line.text);
-        if (line.style == Style::Title || line.style == Style::Heading) {
+        if (line.style == Style::Heading) {
             // A short gold rule under each heading.
-            const double rule = line.style == Style::Title ? 220 : 120;
+            const double rule = 120;
             SetColour(cr, look::kGoldDark);
             cairo_rectangle(cr, std::round((kWidth - rule) / 2), std::round(base + m.size * 0.5), rule, 2);
             cairo_fill(cr);
@@ -260,7 +267,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "creditsart: cannot open the DejaVu faces in %s\n", argv[2]);
         return 1;
     }
-    if (!WriteSprite(argv[1], kBackground, DrawBackground())) return 1;
-    if (!WriteSprite(argv[1], kCredits, DrawCredits(faces))) return 1;
+    if (!WriteSprite(argv[1], kBackground, DrawBackground(), true)) return 1;
+    if (!WriteSprite(argv[1], kCredits, DrawCredits(faces), false)) return 1;
     return 0;
 }
