@@ -59,7 +59,7 @@ const char* CardShell::GetHelpFileName() {
 }
 
 const char* CardShell::GetProductVersionName() {
-    return GetString("SID_CARD_PRODUCTVERSION");
+    return GetString("SID_CARD_PRODUCT_VERSION_NAME");
 }
 const char* CardShell::GetRegistryName() {
     return GetString("SID_CARD_REGISTRYNAME");
@@ -68,13 +68,13 @@ const char* CardShell::GetIntroMovieFile() {
     return GetString("SID_CARD_AVIFILE");
 }
 const char* CardShell::GetMacHelpFileName() {
-    return GetString("SID_CARD_MACHELPFILE");
+    return GetString("SID_CARD_HELPMACFILENAME");
 }
 const char* CardShell::GetMacMovieFile() {
     return GetString("SID_CARD_MACMOVIEFILE");
 }
 const char* CardShell::GetResourceDirectory() {
-    return GetString("SID_CARD_RESOURCEDIR");
+    return GetString("SID_CARD_RESOURCEDIRECTORY");
 }
 
 int32_t CardShell::GetMenuItemView(int32_t kind, int32_t index) {
@@ -117,17 +117,15 @@ void CardShell::DeleteRoomInterfaces() {
 Room* CardShell::CreateRoom(int room) {
     // The solitaire chooser joins here with the solitaire games.
     if (room == kSolitaireChooserRoom) return nullptr;
-    if (IsRegisteredGame(room) && room < GetNumberOfGames()) {
-        RoomInterface* descriptor = nullptr;
+    RoomInterface* descriptor = nullptr;
+    if (IsRegisteredGame(room) && room < GetNumberOfGames())
         for (size_t row = 0; row < std::size(kGames); ++row)
             if (kGames[row].nGame == room) descriptor = m_apDescriptors[row].get();
-        if (descriptor) {
-            int size[2] = {800, 600};
-            descriptor->GetScreenSize(size);
-            ResizeMainPlane(size[0], size[1]);
-            return descriptor->CreateRoom();
-        }
-    }
+    // Every room but the chooser sets the window size: a game its own, the rest 800 by 600.
+    int size[2] = {800, 600};
+    if (descriptor) descriptor->GetScreenSize(size);
+    ResizeMainPlane(size[0], size[1]);
+    if (descriptor) return descriptor->CreateRoom();
     return Shell::CreateRoom(room);
 }
 

@@ -42,6 +42,9 @@ public:
 
     // Menus: the rows' candidate views, the game's own bar button and the bar's place.
     int32_t GetMenuItemView(int32_t kind, int32_t index) override;
+    int32_t GetMenuFont() override { return 31; }
+    int32_t GetMenuPressedFont() override { return 69; }
+    int32_t GetMenuDisabledFont() override { return 66; }
     int GetMenuButtonView() override { return 3300003; }
     IntPair GetMenuBarOrigin() override { return {0, GetHeight() - 45}; }
     int GetMenuButtonGap(int view) override { return 54; }

@@ -50,6 +50,12 @@ void CopyText(std::string& target, const char* text) {
     target = text ? text : "";
 }
 
+// No game is under way in the main menu, so leaving it asks nothing.
+class BlankMainMenu : public Room {
+public:
+    bool IsGameOver() override { return true; }
+};
+
 std::map<int, ShellRoomBuilder>& RoomBuilders() {
     static std::map<int, ShellRoomBuilder> builders;
     return builders;
@@ -314,8 +320,9 @@ void Shell::NewRoom(int room) {
     kivPlane* main = GetMainPlane();
     VWindow* window = main ? main->GetWindow() : nullptr;
     if (window) window->ClearDirtyRects();
-    kivShell::NewRoom(room);
+    // The old room is deleted below; nothing may reach it through the current-room pointer.
     m_pCurrentRoom = nullptr;
+    kivShell::NewRoom(room);
     if (room == -1) return;
     if (room != SHELL_ROOM_INTRO_MOVIE && main && GetMainBackground() != 0) {
         main->Show();
@@ -345,7 +352,7 @@ Room* Shell::CreateRoom(int room) {
             if (room == SHELL_ROOM_INTRO_MOVIE) return new IntroMovieRoom;
             if (room == SHELL_ROOM_CREDITS) return new CreditsRoom;
             // Until the main menu screen exists, a blank room stands for it.
-            return room == SHELL_ROOM_MAIN_MENU ? new Room : nullptr;
+            return room == SHELL_ROOM_MAIN_MENU ? new BlankMainMenu : nullptr;
         }
         case SHELL_ROOM_LEAVING:
             m_bQuit = true;
@@ -634,9 +641,9 @@ bool Shell::GoToGame(int game, int variation, bool startTutorial) {
             int keep = 0;
             int seen = 0;
             for (; keep < GetPlayerSlotCount() && seen < limits.m_nMaxHumans; ++keep)
-                if (m_apPlayers[static_cast<size_t>(keep)]->IsHuman()) ++seen;
+                if (Player* player = GetPlayer(keep); player && player->IsHuman()) ++seen;
             for (int slot = keep; slot < GetPlayerSlotCount(); ++slot)
-                m_apPlayers[static_cast<size_t>(slot)]->Initialize(slot, PLAYER_EMPTY);
+                if (Player* player = GetPlayer(slot)) player->Initialize(slot, PLAYER_EMPTY);
         }
         descriptor->StartVariation(game, variation);
     }

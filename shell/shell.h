@@ -131,7 +131,7 @@ public:
     virtual const char* GetIniFileName() { return nullptr; }
     virtual const char* GetMainArchiveName() { return nullptr; }
     virtual const char* GetHelpFileName() { return nullptr; }
-    virtual const char* GetPublisherMovieName() { return GetString("SID_SHELL_PUBLISHERMOVIE"); }
+    virtual const char* GetPublisherMovieName() { return GetString("SID_SHELL_QORVANEMOVIE"); }
     virtual const char* GetMakerMovieName() { return GetString("SID_SHELL_TARVIKMOVIE"); }
     virtual const char* GetIntroMovieFile() { return nullptr; }
     virtual const char* GetMacHelpFileName() { return nullptr; }

@@ -52,6 +52,9 @@ TEST_F(CardShellAnswersTest, MenuRowViewsEndWithZero) {
     EXPECT_EQ(shell.GetMenuItemView(2, 0), 3100502);
     EXPECT_EQ(shell.GetMenuItemView(3, 0), 0);
     EXPECT_EQ(shell.GetMenuBarOrigin().y, 600 - 45);
+    EXPECT_EQ(shell.GetMenuFont(), 31);
+    EXPECT_EQ(shell.GetMenuPressedFont(), 69);
+    EXPECT_EQ(shell.GetMenuDisabledFont(), 66);
     EXPECT_EQ(shell.GetMainBackground(), 3100400);
     shell.SetDemoRunning(true);
     EXPECT_EQ(shell.GetMainBackground(), 0);
@@ -78,9 +81,15 @@ TEST_F(CardShellAnswersTest, DescriptorsMakeTheirRoomsAtTheirSizeAndGoAtShutDown
     EXPECT_EQ(CountingRoom::s_nMade, 1);
     EXPECT_EQ(shell.GetMainPlane()->GetWidth(), 1024);
     EXPECT_EQ(shell.GetMainPlane()->GetWindow()->GetClientWidth(), 1024);
-    // A game without a descriptor and the chooser make no room here.
-    EXPECT_EQ(shell.CreateRoom(2), nullptr);
+    // The chooser makes no room here and keeps the size; a game without a descriptor makes none.
     EXPECT_EQ(shell.CreateRoom(30), nullptr);
+    EXPECT_EQ(shell.GetMainPlane()->GetWidth(), 1024);
+    EXPECT_EQ(shell.CreateRoom(2), nullptr);
+    // The shell's own rooms are 800 by 600 again.
+    shell.NewRoom(SHELL_ROOM_MAIN_MENU);
+    ASSERT_NE(shell.GetCurrentRoom(), nullptr);
+    EXPECT_EQ(shell.GetMainPlane()->GetWidth(), 800);
+    EXPECT_EQ(shell.GetMainPlane()->GetWindow()->GetClientWidth(), 800);
 
     shell.Shutdown();
     EXPECT_TRUE(deleted);

@@ -232,6 +232,9 @@ TEST_F(ShellNavigationTest, FactoryBuildsTheShellRoomsAndTheLeavingRoomQuits) {
     StepOnce();
     EXPECT_NE(m_shell->GetCurrentRoom(), nullptr);
     EXPECT_EQ(Current(), nullptr);
+    // No game is under way there: leaving it asks nothing.
+    EXPECT_TRUE(m_shell->GetCurrentRoom()->ConfirmLeaveGame());
+    EXPECT_TRUE(Headless().m_boxes.GetShown().empty());
     m_shell->GoToRoom(1002, false);
     StepOnce();
     EXPECT_NE(dynamic_cast<CreditsRoom*>(m_shell->GetCurrentRoom()), nullptr);

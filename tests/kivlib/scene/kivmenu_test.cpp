@@ -88,6 +88,19 @@ public:
     std::vector<std::pair<int32_t, int32_t>> m_commands;
 };
 
+// Notes each event it is given, as "name:x,y" in its own coordinates.
+class RecordingPlane : public kivPlane {
+public:
+    RecordingPlane(kivPlane* parent, std::string name, std::vector<std::string>* log)
+        : kivPlane(false, parent, 100, 100), m_name(std::move(name)), m_log(log) {}
+    void HandleEvent(kivEvent& event) override {
+        m_log->push_back(m_name + ":" + std::to_string(event.m_nX) + "," + std::to_string(event.m_nY));
+        kivPlane::HandleEvent(event);
+    }
+    std::string m_name;
+    std::vector<std::string>* m_log;
+};
+
 class MenuTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -394,6 +407,48 @@ TEST_F(MenuTest, LeavingTheRoomDeletesMenusAndDialogsButNotTheMainPlane) {
     EXPECT_EQ(m_shell->GetPlanes().At(0), m_main);
     EXPECT_EQ(m_main->GetControlList(kivPlane::kButtons).Size(), 0);
     EXPECT_EQ(m_shell->GetModalPlane(), nullptr);
+}
+
+TEST_F(MenuTest, RoomRoutesToTheModalPlaneAloneOrToEveryShownPlaneFromTheTop) {
+    std::vector<std::string> log;
+    auto* a = new RecordingPlane(m_main, "a", &log);
+    a->MoveTo(10, 20);
+    a->Show();
+    auto* b = new RecordingPlane(m_main, "b", &log);
+    b->MoveTo(200, 100);
+    b->Show();
+    new RecordingPlane(m_main, "hidden", &log);
+    auto send = [&](int32_t type, int32_t x, int32_t y) {
+        kivEvent event;
+        event.m_nType = type;
+        event.m_pPlane = m_main;
+        event.m_nX = x;
+        event.m_nY = y;
+        m_room->HandleEvent(event);
+    };
+    // A move goes to every shown plane of the window, top first, in each plane's coordinates.
+    send(EVENT_MOUSE_MOVE, 50, 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"b:-150,-40", "a:40,40"}));
+    // A claimed event goes nowhere.
+    log.clear();
+    kivEvent claimed;
+    claimed.m_bClaimed = true;
+    claimed.m_pPlane = m_main;
+    m_room->HandleEvent(claimed);
+    EXPECT_TRUE(log.empty());
+    // With a modal plane up, a press elsewhere reaches only that plane.
+    m_shell->SetModalPlane(a);
+    send(EVENT_MOUSE_DOWN, 300, 150);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:290,130"}));
+    m_shell->SetModalPlane(nullptr);
+    // A capture plane is asked first; unclaimed, the press goes to the plane under the point.
+    log.clear();
+    m_shell->SetCapturePlane(b);
+    send(EVENT_MOUSE_DOWN, 15, 25);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], "b:-185,-75");
+    EXPECT_EQ(log[1], "a:5,5");
+    m_shell->SetCapturePlane(nullptr);
 }
 
 }  // namespace
