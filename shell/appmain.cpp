@@ -15,6 +15,7 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/userfolder.h"
 #include "kivlib/stringlookup.h"
+#include "shell/facemakerresource.h"
 #include "shell/shell.h"
 
 std::string g_sHelpFilePath;
@@ -110,6 +111,7 @@ void InitArchiveLists(Shell* shell) {
     shell->InitExtra();
     shell->AddCharacterArchives();
     pApp->ScanArchives();
+    LoadFaceMakerResources();
 }
 
 }  // namespace

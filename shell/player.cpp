@@ -9,6 +9,7 @@
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/files.h"
 #include "kivlib/platform/kivassert.h"
+#include "shell/face.h"
 #include "shell/gameregistry.h"
 #include "shell/shell.h"
 
@@ -341,6 +342,10 @@ const char* Player::GetFileName() const {
 
 const char* Player::GetFaceFile() const {
     KIV_ASSERT(!IsEmpty());
+    // A profile names a face only as "%07d.fac" in the face folder; anything else is no face.
+    if (!std::memchr(m_settings.m_szFaceFile, 0, sizeof m_settings.m_szFaceFile) ||
+        !IsProfileFaceFileName(m_settings.m_szFaceFile))
+        return "";
     return m_settings.m_szFaceFile;
 }
 

@@ -11,9 +11,25 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
+#include "shell/facemakerresource.h"
 #include "shell/highscoreview.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
+
+// Leaving a room forgets where the last results entered the high-score table.
+Room::~Room() {
+    delete m_poFaceResources;
+    if (Shell* shell = GetShell()) shell->ClearLatestHighScorePositions();
+    delete m_poHighScoresTag;
+    // The view belongs to the room it was opened in.
+    delete g_poHighScoresDialog;
+    g_poHighScoresDialog = nullptr;
+}
+
+FMResourceManager* Room::GetFaceResourceManager() {
+    if (!m_poFaceResources) m_poFaceResources = new FMResourceManager();
+    return m_poFaceResources;
+}
 
 void Room::DoMenuCommand(int32_t command, int32_t menu) {
     switch (command) {
@@ -37,14 +53,6 @@ bool Room::ConfirmLeaveGame() {
     if (Shell* shell = GetShell()) shell->GetGameName(shell->GetCurrentRoomNum(), game, sizeof(game));
     std::string question = FormatText(GetString("SID_SHELL_GAMEINPROGRESS_FORMAT"), {game});
     return ShowMessageBox(question.c_str(), GetString("SID_SHELL_LEAVING"), plat::MB_YESNO) == plat::IDYES;
-}
-
-Room::~Room() {
-    if (Shell* shell = GetShell()) shell->ClearLatestHighScorePositions();
-    delete m_poHighScoresTag;
-    // The view belongs to the room it was opened in.
-    delete g_poHighScoresDialog;
-    g_poHighScoresDialog = nullptr;
 }
 
 void Room::HandleEvent(kivEvent& event) {

@@ -17,8 +17,12 @@ enum : int32_t {
     CMD_TOGGLE_SCREEN = -100,  // Alt+Enter
 };
 
+class FMResourceManager;
+
 class Room : public kivRoom {
 public:
+    ~Room() override;
+
     void DoMenuCommand(int32_t command, int32_t menu) override;
     // Shows the other screen mode in the View menu; there is no menu bar yet.
     virtual void UpdateScreenModeMenu() {}
@@ -31,9 +35,9 @@ public:
     // The sign-in dialog, so that another player can sign in (mode, flags, game, variation,
     // whether a seat is being filled).
     virtual void OpenLoginDialog(int mode, int flags, int game, int variation, bool forSeat) {}
+    // The face maker's piece catalogue, read when first needed and kept while the room lives.
+    FMResourceManager* GetFaceResourceManager();
 
-    // Leaving a room forgets where the last results entered the high-score table.
-    ~Room() override;
     // A press ends the high-score view and the attract mode before the planes see it.
     void HandleEvent(kivEvent& event) override;
     // Opens the high-score view once (nothing when its table cannot be read) and shows it.
@@ -52,6 +56,7 @@ public:
     virtual bool IsRestoredGame() { return false; }
 
 private:
+    FMResourceManager* m_poFaceResources = nullptr;
     bool m_bHighScoresAttractMode = false;
     HighScoresTag* m_poHighScoresTag = nullptr;
 };

@@ -18,10 +18,12 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/resman.h"
+#include "kivlib/platform/textformat.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/card/cardpictures.h"
 #include "shell/creditsroom.h"
+#include "shell/facemakerresource.h"
 #include "shell/gameregistry.h"
 #include "shell/intromovieroom.h"
 #include "shell/player.h"
@@ -238,6 +240,24 @@ void Shell::CreateSoundManager() {
     pApp->m_poSoundManager = nullptr;
     pApp->m_poSoundManager = new VSoundManager;
     pApp->m_poSoundManager->SetMusicFolders(GetMusicFolders());
+}
+
+bool Shell::AreFacePartsAvailable(const int32_t pieces[FACE_CATEGORY_COUNT]) {
+    Room* room = m_pCurrentRoom;
+    FMResourceManager* manager = room ? room->GetFaceResourceManager() : nullptr;
+    if (!manager) return true;
+    if (!manager->HasResources()) {
+        const std::string text =
+            FormatText(GetString("SID_SHELL_MISSINGFACECREAT_FORMAT"), {g_sAppTitle.c_str()});
+        ShowMessageBox(text.c_str(), g_sAppTitle.c_str(), plat::MB_OK);
+        return true;
+    }
+    Player* player = GetCurrentPlayer();
+    for (int c = CLOTHING; c <= GLASSES; ++c) {
+        if (c == REYE || c == RBROW) continue;
+        if (!manager->IsPieceAvailable(c, manager->FindPiece(c, pieces[c]), player, pieces[c])) return false;
+    }
+    return true;
 }
 
 bool Shell::AreSoundsOn() {

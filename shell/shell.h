@@ -309,6 +309,12 @@ public:
     // it yet, so this answers for them: the plain room's 3150144.
     virtual int GetCurrentRoomCardFrontBase() { return 3150144; }
 
+    // Face-maker faces: the view of picture index of a piece, its extra priority, and whether
+    // the player may use every piece of a face.
+    virtual int GetFacialFeatureView(int piece, int index, int count) { return piece + index; }
+    virtual int GetFacialFeaturePriority(int index) { return 0; }
+    virtual bool AreFacePartsAvailable(const int32_t pieces[12]);
+
     // Debug switches read by Init.
     bool IsShowAllHands() const { return m_bShowAllHands; }
     bool IsForceAllHumans() const { return m_bForceAllHumans; }

@@ -18,6 +18,7 @@
 #include "kivlib/platform/userfolder.h"
 #include "kivlib/stringlookup.h"
 #include "shell/appmain.h"
+#include "shell/face.h"
 #include "shell/shell.h"
 #include "tests/support/apptestfixture.h"
 #include "tests/support/testplatform.h"
@@ -121,8 +122,11 @@ TEST_F(ShellStartupRunTest, StartUpFillsTheSearchListsInOrder) {
                              "Crooner", "Alto", "Contralto", "Soprano", "Mezzo", "Chirper"})
         for (const char* extension : {".prf", ".zip", ".pod"})
             expected.push_back(std::string(name) + extension);
+    // Then the face maker's archives, talking pieces first, each range from its top down.
+    for (int base : {1020000, 1000000})
+        for (int n = base + 10; n >= base; --n) expected.push_back(std::to_string(n) + ".prf");
     EXPECT_EQ(names, expected);
-    EXPECT_EQ(folders, (std::vector<std::string>{".\\resource", ".\\", ".\\characters"}));
+    EXPECT_EQ(folders, (std::vector<std::string>{".\\resource", ".\\", ".\\characters", GetFaceFolder()}));
 }
 
 // The string tables stay loaded for the rest of the process, so this run happens in a fresh one.
