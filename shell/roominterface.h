@@ -25,8 +25,8 @@ struct PlayerCountLimits {
     int32_t m_nMaxComputers = 0;
 };
 
-// One reward trigger of a game (a row of the game's static table). Ids below 10000 are the game's checklist triggers, from 10000
-// the shell's catalogue items.
+// One reward trigger of a game (a row of the game's static table). Ids below 10000 are the game's checklist
+// triggers, from 10000 the shell's catalogue items.
 struct RewardTrigger {
     int32_t m_nId = 0;
     char m_szNameKey[75] = {};
