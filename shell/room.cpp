@@ -16,8 +16,8 @@
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/facemakerresource.h"
-#include "shell/linerequest.h"
 #include "shell/highscoreview.h"
+#include "shell/linerequest.h"
 #include "shell/player.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
@@ -181,7 +181,6 @@ bool Room::ConfirmLeaveGame() {
     std::string question = FormatText(GetString("SID_SHELL_GAMEINPROGRESS_FORMAT"), {game});
     return ShowMessageBox(question.c_str(), GetString("SID_SHELL_LEAVING"), plat::MB_YESNO) == plat::IDYES;
 }
-
 
 void Room::ShowHighScoresView(bool staged, int stage) {
     if (!g_poHighScoresDialog) {
