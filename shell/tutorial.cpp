@@ -95,7 +95,6 @@ void TutorialButton::Init() {
         m_apFrames[i]->Init();
         m_apFrames[i]->Hide();
     }
-    SetPriority(GetPriority());
 }
 
 void TutorialButton::Click() {

@@ -196,7 +196,8 @@ TEST_F(TutorialTest, DelayRowResumesTheRoomScriptAndBackPassesOverRecentRows) {
         EXPECT_EQ(room.m_setUp.back().second, 4);
         Headless().m_clock.Advance(c.waitMs);
         t.Back();
-        EXPECT_EQ(t.GetCurrentRow(), c.backTo) << c.waitMs;
+        // The row Back lands on is the one set up.
+        EXPECT_EQ(room.m_setUp.back().second, c.backTo + 1) << c.waitMs;
     }
 }
 
@@ -344,11 +345,13 @@ TEST_F(TutorialTest, InconsistentTablesAssertAndKeepTheRow) {
         room.T().Next();
         EXPECT_EQ(room.T().GetCurrentRow(), c.afterNext) << c.name;
     }
-    ResetDebugLogForTests();
-    LessonRoom seven(cases[5].table);
-    ASSERT_TRUE(seven.StartTutorial());
-    EXPECT_NE(seven.T().GetTopicButton(5), nullptr);
-    EXPECT_EQ(seven.T().GetTopicWidth(), 680 / 7);
+    {
+        // One room at a time: a room takes every plane but the main one with it.
+        LessonRoom seven(cases[5].table);
+        ASSERT_TRUE(seven.StartTutorial());
+        EXPECT_NE(seven.T().GetTopicButton(5), nullptr);
+        EXPECT_EQ(seven.T().GetTopicWidth(), 680 / 7);
+    }
 
     // No table at all: an empty lesson that is over at once.
     ResetDebugLogForTests();
@@ -372,6 +375,8 @@ TEST_F(TutorialTest, InconsistentTablesAssertAndKeepTheRow) {
 }
 
 TEST_F(TutorialTest, StartingAsksDuringAGameAndQuitKeysEndIt) {
+    // Before any picture is asked for: a picture missing once stays missing.
+    const bool pictures = UseBuiltPictures();
     LessonRoom room(Lesson({{10, 1, SHOW, 0}, {10, 2, SHOW, 0}, {10, 3, SHOW, 0}}));
     room.m_bGameOn = true;
     Headless().m_boxes.Clear();
@@ -393,13 +398,13 @@ TEST_F(TutorialTest, StartingAsksDuringAGameAndQuitKeysEndIt) {
     EXPECT_EQ(room.m_newGames.size(), 1u);
 
     // With the real pictures, a click on the Quit button does the same.
-    if (!UseBuiltPictures()) return;
+    if (!pictures) return;
     room.m_bGameOn = false;
     ASSERT_TRUE(room.StartTutorial());
     TutorialButton* quit = room.T().GetControlButton(TUTORIAL_QUIT);
     ASSERT_NE(quit->GetSprite(), nullptr);
-    int32_t cx = 0, cy = 0;
-    quit->GetCenter(cx, cy);
+    const int32_t cx = (quit->GetRect().left + quit->GetRect().right) / 2;
+    const int32_t cy = (quit->GetRect().top + quit->GetRect().bottom) / 2;
     for (int type : {EVENT_MOUSE_DOWN, EVENT_MOUSE_UP}) {
         kivEvent click;
         click.m_nType = type;

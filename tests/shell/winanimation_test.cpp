@@ -79,7 +79,9 @@ TEST_F(WinAnimationTest, EveryVariantRunsToItsEndAndCuesItsCaller) {
         EXPECT_TRUE(a->IsRunning());
         EXPECT_EQ(a->GetVariant(), variant);
         EXPECT_EQ(a->GetView(), GetWinAnimationVariant(variant).view);
-        if (pictures) EXPECT_NE(a->GetSprite(), nullptr) << variant;
+        if (pictures) {
+            EXPECT_NE(a->GetSprite(), nullptr) << variant;
+        }
         const RunResult r = RunToEnd(room);
         EXPECT_EQ(room.m_poCaller->m_nCues, 1) << "variant " << variant << " after " << r.steps << " steps";
         EXPECT_FALSE(a->IsRunning()) << variant;

@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "kivlib/kivplane.h"
+#include "kivlib/kivrect.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/random.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/sdl/sdlplatform.h"
 #include "kivlib/platform/syswindow.h"
@@ -196,7 +198,10 @@ TEST_F(CelebrationXvfb, TutorialStepAndCelebrationsInTheRealWindow) {
         int variant;
         int ticks;
         const char* name;
-    } shots[] = {{2, 60, "trophy"}, {5, 150, "firework"}, {9, 150, "letters"}, {12, 130, "stage"}};
+    } shots[] = {{2, 60, "trophy"},    {5, 150, "firework"}, {9, 150, "letters"}, {12, 130, "stage"},
+                 {0, 40, "banner"},    {1, 110, "wreath"},   {3, 30, "champion"}, {4, 40, "confetti"},
+                 {6, 200, "panels"},   {7, 160, "medal"},    {8, 200, "walker"},  {10, 330, "podium"},
+                 {11, 140, "sunrise"}, {13, 150, "balloons"}};
     for (const Shot& shot : shots) {
         Room room;
         room.SetPicture(2300700);
