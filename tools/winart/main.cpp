@@ -672,12 +672,14 @@ std::vector<PlacedCel> Walker() {
             lift = 40 * std::sin(M_PI * t);
         }
         cels.push_back(Cel(0, 60, 600 + int(dx) - 90, 300, 180, 240, [=](cairo_t* cr) {
-            cairo_arc(cr, 600 + dx, kFeet + 4, 30 - lift / 3, 0, 2 * M_PI);
-            cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
+            // A soft shadow under the feet, smaller while in the air.
             cairo_save(cr);
-            cairo_scale(cr, 1, 1);
-            cairo_fill(cr);
+            cairo_translate(cr, 600 + dx, kFeet + 2);
+            cairo_scale(cr, 1, 0.22);
+            cairo_arc(cr, 0, 0, 34 - lift / 3, 0, 2 * M_PI);
             cairo_restore(cr);
+            cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+            cairo_fill(cr);
             CardFigure(cr, 600 + dx, kFeet - lift, stride, reach, spin, kSpade, look::kInk);
         }));
     }
