@@ -15,6 +15,7 @@ class RoomInterface;
 class Tutorial;
 class WinAnimation;
 class kivScript;
+class HighScoresTag;
 struct TutorialPointer;
 
 // Built-in menu commands handled here.
@@ -101,7 +102,7 @@ public:
     bool IsSeatMenuOpen() const { return m_bSeatMenuOpen != 0; }
     // What the menu commands open; the screens that have these fill them in.
     virtual void OpenStatisticsDialog() {}
-    virtual void OpenHighScores(int category, int count) {}
+    virtual void OpenHighScores(int category, int count) { ShowHighScoresView(false, 0); }
     virtual void OpenSettingsDialog(int page, bool fromFaceCommand) {}
     virtual void OpenFaceCreator(const char* faceFile) {}
     virtual void OpenSaveDialog() {}
@@ -197,6 +198,15 @@ public:
     // The face maker's piece catalogue, read when first needed and kept while the room lives.
     FMResourceManager* GetFaceResourceManager();
 
+    // Opens the high-score view once (nothing when its table cannot be read) and shows it.
+    void ShowHighScoresView(bool staged, int stage);
+    // On: the room script runs the attract mode, when the game keeps high scores; off: stops it.
+    void SetHighScoresAttractMode(bool on, int firstDelay);
+    bool IsHighScoresAttractMode() const { return m_bHighScoresAttractMode; }
+    // Shows the best entry on the table, when the game shows a tag; false when it does not.
+    bool ShowHighScoresTag(bool inGame);
+    HighScoresTag* GetHighScoresTag() const { return m_poHighScoresTag; }
+
 protected:
     Player* m_pSeatPlayer = nullptr;
     uint8_t m_bSeatMenuOpen = 0;
@@ -213,6 +223,8 @@ private:
     bool HasTutorialObject();
 
     FMResourceManager* m_poFaceResources = nullptr;
+    bool m_bHighScoresAttractMode = false;
+    HighScoresTag* m_poHighScoresTag = nullptr;
     WinAnimation* m_poWinAnimation = nullptr;
     Tutorial* m_poTutorial = nullptr;
 };
