@@ -86,6 +86,13 @@ public:
         return true;
     }
     bool CharacterCanTalk(Character* character) override { return m_bCanTalk; }
+    // The stand-in figures are only addresses: nothing of them is read or deleted.
+    void DeleteSeatCharacter(int slot) override {
+        if (Player* player = GetPlayer(slot)) player->m_pCharacter = nullptr;
+    }
+    bool CharacterIsTalking(Character*) override { return false; }
+    bool CharacterIsAboutToTalk(Character*) override { return false; }
+    void CharacterStopSpeaking(Character*, bool) override {}
 
     FourSeatGame m_game;
     int m_nCharacters = 10;
@@ -113,6 +120,7 @@ protected:
         StepOnce();
     }
     void TearDown() override {
+        for (int slot = 0; slot < m_shell->GetPlayerSlotCount(); ++slot) m_shell->DeleteSeatCharacter(slot);
         delete m_shell;
         g_bWindowHasBeenActive = false;
         Headless().m_display.Reset();
