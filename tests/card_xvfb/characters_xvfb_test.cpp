@@ -114,6 +114,9 @@ TEST(CharactersXvfb, FourSeatsWithTheirFiguresAndOneSpeaking) {
     VWindow* window = shell->GetMainPlane()->GetWindow();
     ASSERT_NE(window, nullptr);
     window->SetTitle(kTitle);
+    // The table felts come with the card rooms; a plain green table stands in.
+    shell->GetMainPlane()->SetBackgroundColor(30, 98, 58);
+    shell->GetMainPlane()->Redraw();
 
     const int ids[] = {HOLLIS, ELOISE, JONAH, OSWALD};
     for (int seat = 0; seat < 4; ++seat) {
@@ -145,6 +148,7 @@ TEST(CharactersXvfb, FourSeatsWithTheirFiguresAndOneSpeaking) {
         // Take the picture with the mouth open.
         if (!shot && cel != MOUTH_REST && cel != MOUTH_MBP && mouths.size() >= 4) {
             window->FlushDirtyRects();
+            PumpFor(platform->GetDisplay(), 200);
             ASSERT_TRUE(ReadWindow(kTitle, folder.Str() + "/characters.xwd", image));
             shot = true;
         }

@@ -134,6 +134,7 @@ protected:
     void Seat(const std::string& types) {
         for (size_t slot = 0; slot < types.size(); ++slot) {
             Player* player = m_shell->GetPlayer(static_cast<int>(slot));
+            m_shell->DeleteSeatCharacter(static_cast<int>(slot));
             int type = types[slot] == 'h'   ? PLAYER_HUMAN
                        : types[slot] == 'c' ? PLAYER_COMPUTER
                                             : PLAYER_EMPTY;
