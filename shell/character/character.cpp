@@ -495,6 +495,8 @@ bool Character::DoLipSyncCharacterToCharacter(int replySituation, kivScript* cue
         if (!other || other == m_pPlayer || other->GetGameSettings()->m_nType != PLAYER_COMPUTER ||
             slot == partner || !other->m_pCharacter)
             continue;
+        // A character without a line for the reply would leave the remark unsaid.
+        if (!shell->HasUnusedLine(other->GetCharacterId(), replySituation, -1)) continue;
         DebugLog("DoLipSyncCharacterToCharacter() transferring line to ctc character.\n");
         LineRequest request;
         request.m_nSpeaker = other->GetCharacterId();

@@ -313,6 +313,33 @@ TEST_F(CharacterTest, TheGeneralSituationWhenChanceSaysSoOrAlone) {
     EXPECT_EQ(Script(1)->m_nLineNumber / 100 % 10000, HEARTS_I_BREAK_HEARTS);
 }
 
+TEST_F(CharacterTest, AReplyGoesToAnotherComputerSeatThatIsNotAPartner) {
+    TableRoom* room = dynamic_cast<TableRoom*>(m_shell->GetCurrentRoom());
+    ASSERT_NE(room, nullptr);
+    // Seat 1 hands the reply on: never to itself or the human, so always to seat 3; not to
+    // a character without a line for it (a backgammon remark).
+    Seat("hH-E");
+    EXPECT_FALSE(Figure(1)->DoLipSyncCharacterToCharacter(3000, nullptr, 0));
+    auto willSpeak = [&](int slot) { return Script(slot)->GetNextState() == CS_WAIT_TO_SPEAK; };
+    int toSeat3 = 0;
+    for (int i = 0; i < 12; ++i) {
+        Figure(1)->StopSpeaking(false);
+        Figure(3)->StopSpeaking(false);
+        ASSERT_TRUE(Figure(1)->DoLipSyncCharacterToCharacter(GENERIC_GOOD_RESULT_FOR_ME, nullptr, 0));
+        // The answer may itself be answered (one time in four), by seat 1 again.
+        EXPECT_NE(willSpeak(1), willSpeak(3)) << "one of the two speaks";
+        toSeat3 += willSpeak(3) ? 1 : 0;
+    }
+    EXPECT_GE(toSeat3, 6);
+    // With seat 3 its partner, or no other computer, there is no one to hand it to.
+    room->m_bPartners = true;
+    EXPECT_FALSE(Figure(1)->DoLipSyncCharacterToCharacter(GENERIC_GOOD_RESULT_FOR_ME, nullptr, 0));
+    room->m_bPartners = false;
+    Seat("hH--");
+    EXPECT_FALSE(Figure(1)->DoLipSyncCharacterToCharacter(GENERIC_GOOD_RESULT_FOR_ME, nullptr, 0));
+    EXPECT_FALSE(Figure(1)->DoLipSyncCharacterToCharacter(-1, nullptr, 0));
+}
+
 TEST_F(CharacterTest, StockFacesBlinkFromTheirOwnListsAndSomeNever) {
     // clang-format off
     const struct {
