@@ -340,6 +340,47 @@ TEST_F(CharacterTest, AReplyGoesToAnotherComputerSeatThatIsNotAPartner) {
     EXPECT_FALSE(Figure(1)->DoLipSyncCharacterToCharacter(-1, nullptr, 0));
 }
 
+TEST_F(CharacterTest, BlinksIdleAnimationsAndAReactionWithItsAnswer) {
+    Seat("HEJO");
+    Character* hollis = Figure(0);
+    const int side = hollis->GetSidePicture();
+    WaitingScript cue;
+    hollis->Blink(1, &cue);
+    std::set<int> cels;
+    for (int i = 0; i < 200 && cue.m_cues.empty(); ++i) {
+        Step();
+        cue.Doit();
+        if (hollis->IsBlinking()) cels.insert(hollis->GetExpressionPart()->GetCel());
+    }
+    ASSERT_EQ(cue.m_cues.size(), 1u) << "the blink ends and cues";
+    EXPECT_TRUE(*cels.rbegin() >= BLINK_LOWERED) << "the eyes close";
+
+    // An idle animation plays on the portrait and gives the figure back.
+    int view = 0, variants = 0;
+    ASSERT_TRUE(hollis->FindAnimation("YAWN", &view, &variants));
+    WaitingScript animation;
+    hollis->PlayAnimation(view, variants - 1, &animation, -1, 0);
+    bool shown = false;
+    for (int i = 0; i < 600 && animation.m_cues.empty(); ++i) {
+        Step();
+        animation.Doit();
+        shown = shown || (hollis->IsAnimating() && hollis->GetPortraitPart()->GetView() / 10 == view / 10);
+    }
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(animation.m_cues.size(), 1u);
+    EXPECT_EQ(hollis->GetPortraitPart()->GetView(), side);
+
+    // A reaction with an answer: after the blow the character speaks a line of its own.
+    hollis->PlayReaction(nullptr, true);
+    bool answered = false;
+    for (int i = 0; i < 600 && !answered; ++i) {
+        Step();
+        answered = hollis->IsTalking();
+    }
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(Script(0)->m_nLineNumber / 100 % 10000, GENERIC_RESPOND_TO_USER_HATE_ME);
+}
+
 TEST_F(CharacterTest, StockFacesBlinkFromTheirOwnListsAndSomeNever) {
     // clang-format off
     const struct {
