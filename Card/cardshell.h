@@ -35,6 +35,7 @@ public:
     bool HasRevengeButtons() override { return true; }
     bool HasCommentButtons() override { return true; }
     int GetPlaqueAnimationDelay() override { return 500; }
+    bool HasTalkingFaces() override { return true; }
     // No background while the demonstration runs.
     int GetMainBackground() override { return IsDemoRunning() ? 0 : 3100400; }
     int GetDefaultRoomPicture() override { return GetMainBackground(); }

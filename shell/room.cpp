@@ -145,6 +145,11 @@ void Room::Doit() {
     shell->SayLine(request, nullptr, 0, false);
 }
 
+bool Room::AllowsSpeech() {
+    Shell* shell = GetShell();
+    return shell && shell->HasTalkingFaces();
+}
+
 int Room::GetTimeOfDaySituation() {
     plat::Platform* platform = GetAppPlatform();
     std::time_t seconds = platform ? static_cast<std::time_t>(platform->GetClock().CalendarSeconds()) : 0;

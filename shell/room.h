@@ -143,6 +143,15 @@ public:
     virtual bool BlocksClickSpeech() { return false; }
     virtual bool NeedsSavedPlayers(const void* state) { return false; }
     virtual bool IsQuietMoment() { return false; }
+    // The seats' figures: whether they speak, a special talking picture for a line (0 none),
+    // whether comment buttons are ignored, and the clicks on a figure.
+    virtual bool AllowsSpeech();
+    virtual int GetTalkingView(Character* character, int situation) { return 0; }
+    virtual bool BlocksComments() { return false; }
+    virtual void OnCharacterMouseDown(kivEvent* event, Character* character) {}
+    virtual void OnCharacterRightMouseDown(kivEvent* event, Character* character) {}
+    virtual void OnCharacterClicked(kivEvent* event, Character* character) {}
+    virtual void OnCharacterRightClicked(kivEvent* event, Character* character) {}
     // The figure of the seat whose turn it is; null when none.
     virtual Character* GetActiveCharacter() { return nullptr; }
     // A card back of the room's own, shown whatever the player chose; 0 for none.

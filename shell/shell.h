@@ -323,8 +323,10 @@ public:
     // A computer character for one empty seat: a preferred opponent with the chance of the
     // available favourites over the seats still to fill. -1 when none can be found.
     int PickAICharacter(int seatsToFill);
-    // Gives a seat its figure; nothing until the figures exist (character -1: a human's).
-    virtual void CreateSeatCharacter(int slot, int character) {}
+    // Gives a seat its figure (character -1: a human's) in the main plane, with plaque and buttons.
+    virtual void CreateSeatCharacter(int slot, int character);
+    // Takes a seat's figure away (hidden, speech stopped, deleted).
+    virtual void DeleteSeatCharacter(int slot);
 
     // Per-game data through the descriptors.
     void GetGamePlayerCounts(int game, PlayerCountLimits* limits, int variation);
@@ -362,15 +364,33 @@ public:
     void ActivateCharacters();
     void ResetCharacterAnimations();
     void SilenceAllCharacters();
-    // A seat's figure as the speech services see it; the figures answer these once they exist.
+    bool IsOtherCharacterTalking(int exceptSlot) { return IsAnotherCharacterTalking(exceptSlot); }
+    // Every talking seat stops, its waiting script cued.
+    void StopAllSpeech() { ActivateCharacters(); }
+    // A seat's figure as the speech services see it.
     virtual bool CharacterSay(Character* character, const LineRequest& request, kivScript* cue, int cueValue,
-                              int line, bool allowReply) {
-        return false;
-    }
-    virtual bool CharacterCanTalk(Character* character) { return false; }
-    virtual bool CharacterIsTalking(Character* character) { return false; }
-    virtual bool CharacterIsAboutToTalk(Character* character) { return false; }
-    virtual void CharacterStopSpeaking(Character* character, bool cue) {}
+                              int line, bool allowReply);
+    virtual bool CharacterCanTalk(Character* character);
+    virtual bool CharacterIsTalking(Character* character);
+    virtual bool CharacterIsAboutToTalk(Character* character);
+    virtual void CharacterStopSpeaking(Character* character, bool cue);
+
+    // The computer characters' figures: the row of the animation table (0 and an assertion
+    // for an id without one), its base picture (plus one for a kind-1 figure on the right
+    // side, which has a mirrored picture above each) and its kind.
+    int GetCharacterIndex(int id);
+    int GetCharacterVoiceBase(int id, bool leftSide);
+    int GetCharacterVoiceBaseWrap(int id, bool leftSide) { return GetCharacterVoiceBase(id, leftSide); }
+    int GetCharacterKind(int id);
+    // Whether the product's faces have voices.
+    virtual bool HasTalkingFaces() { return false; }
+    virtual bool HasCommentExpressions() { return true; }
+    virtual bool AnswersComments() { return HasTalkingFaces(); }
+    virtual bool AnswersCommentsAsResults() { return false; }
+    // May rewrite a request's specific (general) situation; true when they did.
+    virtual bool RemapSituation(LineRequest* request) { return false; }
+    virtual bool RemapGeneralSituation(LineRequest* request) { return false; }
+    virtual bool SpeaksWithSpeechOff(int characterId) { return false; }
 
     // Sound and music. Without a signed-in player the defaults of a new profile hold.
     bool AreSoundsOn() override;

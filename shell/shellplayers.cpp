@@ -138,9 +138,11 @@ bool Shell::IsPlayerInArray(const Player* player) {
 }
 
 void Shell::ReleaseComputerPlayers() {
-    for (Player* player : m_apPlayers) {
+    for (int slot = 0; slot < GetPlayerSlotCount(); ++slot) {
+        Player* player = m_apPlayers[static_cast<size_t>(slot)];
         if (!player) continue;
         // The figures belong to the room that is going.
+        if (player->m_pCharacter) DeleteSeatCharacter(slot);
         player->m_pCharacter = nullptr;
         if (player->GetGameSettings()->m_nType == PLAYER_COMPUTER)
             player->GetGameSettings()->m_nType = PLAYER_EMPTY;
