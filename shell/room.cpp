@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kivlib/kivevent.h"
+#include "kivlib/kivmessagebox.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/messagebox.h"
@@ -167,4 +168,13 @@ bool Room::ConfirmLeaveGame() {
     if (Shell* shell = GetShell()) shell->GetGameName(shell->GetCurrentRoomNum(), game, sizeof(game));
     std::string question = FormatText(GetString("SID_SHELL_GAMEINPROGRESS_FORMAT"), {game});
     return ShowMessageBox(question.c_str(), GetString("SID_SHELL_LEAVING"), plat::MB_YESNO) == plat::IDYES;
+}
+
+kivMessageBox* Room::CreateMessageBox() {
+    return new kivMessageBox(true, nullptr);
+}
+
+bool Room::DisposeMessageBox(kivMessageBox* box) {
+    delete box;
+    return true;
 }

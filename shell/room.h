@@ -12,6 +12,7 @@ class Character;
 class FMResourceManager;
 class Player;
 class RoomInterface;
+class kivMessageBox;
 class kivScript;
 
 // Built-in menu commands handled here.
@@ -82,6 +83,10 @@ public:
     // The sign-in dialog, so that another player can sign in (mode, flags, game, variation,
     // whether a seat is being filled).
     virtual void OpenLoginDialog(int mode, int flags, int game, int variation, bool forSeat) {}
+
+    // The in-game message box: a new box in mode 1 on the main plane; handed back, it is deleted.
+    virtual kivMessageBox* CreateMessageBox();
+    virtual bool DisposeMessageBox(kivMessageBox* box);
 
     // Menus (roommenus.cpp). Definitions come from the registered games first, then the
     // shell's table, then the built-in tables.

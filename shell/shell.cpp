@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 
+#include "kivlib/kivmessagebox.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/messagebox.h"
@@ -344,6 +345,20 @@ void Shell::NewRoom(int room) {
     } else if (room != SHELL_ROOM_LEAVING) {
         Assert("room", "shell/shell", __LINE__);
     }
+}
+
+bool Shell::ShowRoomMessageBox(const char* text, const char* caption, unsigned style, int picture,
+                               int* result) {
+    Room* room = m_pCurrentRoom;
+    plat::Platform* platform = GetAppPlatform();
+    if (!room || !GetMainPlane() || !platform || platform->GetMessageBoxes().AnswerForRooms()) return false;
+    kivMessageBox* box = room->CreateMessageBox();
+    if (!box) return false;
+    // The caller holds a nested-loop mark, so the room cannot change while the box runs.
+    box->Setup(caption, text, style, picture);
+    if (result) *result = box->GetResult();
+    room->DisposeMessageBox(box);
+    return true;
 }
 
 Room* Shell::CreateRoom(int room) {

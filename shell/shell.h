@@ -71,6 +71,9 @@ public:
     // The shell's room change: the engine half, the main background, then the factory builds
     // and initialises the room.
     void NewRoom(int room) override;
+    // The current room's own box, unless the platform's boxes answer for the rooms.
+    bool ShowRoomMessageBox(const char* text, const char* caption, unsigned style, int picture,
+                            int* result) override;
 
     // Leaves at once from the intro movie and the leaving room; elsewhere asks unless the
     // "confirmQuit" setting is off. Nothing while a modal plane is up.
