@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "Card/cardtabledescriptor.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/window.h"
@@ -17,12 +18,13 @@ namespace {
 struct CardGame {
     int nGame;
     int nRoomId;
+    const char* pszNameKey;
 };
 constexpr CardGame kGames[] = {
-    {0, 3103000},  // Hearts
-    {1, 3108000},  // Crazy Eights
-    {2, 3114000},  // Go Fish
-    {3, 3105000},  // Old Maid
+    {0, 3103000, "SID_HEARTS_HEARTS"},
+    {1, 3108000, "SID_CRAZY_CRAZYEIGHTS"},
+    {2, 3114000, "SID_GOFISH_GOFISH"},
+    {3, 3105000, "SID_OLDMAID_OLDMAID"},
 };
 
 constexpr int kSolitaireChooserRoom = 30;
@@ -118,6 +120,13 @@ void CardShell::SetRoomInterface(int game, RoomInterface* descriptor) {
     }
     Assert("false", "Card/cardshell", __LINE__);
     delete descriptor;
+}
+
+void CardShell::AddTableDescriptors() {
+    for (size_t row = 0; row < std::size(kGames); ++row)
+        if (!m_apDescriptors[row] && IsRegisteredGame(kGames[row].nGame))
+            m_apDescriptors[row] = std::make_unique<CardTableDescriptor>(
+                kGames[row].nGame, kGames[row].nRoomId, kGames[row].pszNameKey);
 }
 
 void CardShell::DeleteRoomInterfaces() {

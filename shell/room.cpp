@@ -16,6 +16,7 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
+#include "shell/analytics.h"
 #include "shell/facemakerresource.h"
 #include "shell/linerequest.h"
 #include "shell/player.h"
@@ -60,6 +61,7 @@ Room::Room() {
 }
 
 Room::~Room() {
+    if (!m_sFeature.empty()) Analytics::EndFeature(m_sFeature.c_str());
     // The title loses the room's suffix.
     if (pShell) pShell->SetWindowTitle(nullptr);
     delete m_pSpare1;
@@ -80,7 +82,14 @@ void Room::Init() {
     CreateMenuBar();
     UpdateScreenModeMenu();
     UpdateGameMenuItems();
-    if (shell && shell->IsGameRoom(-1)) shell->SetUpGamePlayers();
+    if (shell && shell->IsGameRoom(-1)) {
+        shell->SetUpGamePlayers();
+        char game[256] = "";
+        shell->GetGameName(shell->GetCurrentRoomNum(), game, sizeof(game));
+        m_sFeature = std::string("Games.") + game;
+        Analytics::BeginFeature(m_sFeature.c_str());
+        Analytics::StartFeatureTimer(m_sFeature.c_str());
+    }
 }
 
 void Room::HandleEvent(kivEvent& event) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "kivlib/kivroom.h"
 
@@ -12,6 +13,7 @@ class Character;
 class FMResourceManager;
 class Player;
 class RoomInterface;
+class GettingStartedDialog;
 class kivMessageBox;
 class kivScript;
 
@@ -118,6 +120,13 @@ public:
     virtual void OpenLegendDialog() {}
     virtual void OpenSetupWizard(kivScript* caller) {}
     virtual void OpenAboutDialog() {}
+    // The help dialogs' hooks: closing them, the end of Getting Started after a tutorial, and
+    // the game's column of Getting Started.
+    virtual void CloseGettingStarted() {}
+    virtual void OnGettingStartedDone() {}
+    virtual void BuildGettingStarted(GettingStartedDialog* dialog) {}
+    virtual void CloseLegendDialog() {}
+    virtual void CloseAboutDialog() {}
     virtual void PlayWinAnimation(kivScript* caller, int how, int variant) {}
     // The remembered seat: emptied, or given a computer character.
     virtual void ClearPlayer() {}
@@ -164,6 +173,8 @@ public:
     // Enables every menu item of the save command.
     void EnableSaveMenu(bool enable);
     void NoOpHook(int) {}
+    // Called for every drop-down entry of the main menu; does nothing.
+    int NoOpHook4(int32_t id, const char* label, int a, int b) { return 0; }
     // The face maker's piece catalogue, read when first needed and kept while the room lives.
     FMResourceManager* GetFaceResourceManager();
 
@@ -180,6 +191,8 @@ protected:
 
 private:
     FMResourceManager* m_poFaceResources = nullptr;
+    // The usage report's feature of a game room ("Games." and the game's name); "" elsewhere.
+    std::string m_sFeature;
 };
 
 // The situation of the idle remark: the hour's (late night, morning, noon) in two draws of

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 
+#include "Shared/mainnavigation.h"
 #include "kivlib/kivmessagebox.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
@@ -22,6 +23,7 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
+#include "shell/analytics.h"
 #include "shell/card/cardpictures.h"
 #include "shell/facemakerresource.h"
 #include "shell/gameregistry.h"
@@ -50,12 +52,6 @@ constexpr int kNumCharacterCommands = 33;
 void CopyText(std::string& target, const char* text) {
     target = text ? text : "";
 }
-
-// No game is under way in the main menu, so leaving it asks nothing.
-class BlankMainMenu : public Room {
-public:
-    bool IsGameOver() override { return true; }
-};
 
 std::map<int, ShellRoomBuilder>& RoomBuilders() {
     static std::map<int, ShellRoomBuilder> builders;
@@ -179,6 +175,7 @@ Shell::Shell(int width, int height) : kivShell(width, height) {
 }
 
 Shell::~Shell() {
+    Analytics::Shutdown();
     kivShell::NewRoom(-1);
     m_pCurrentRoom = nullptr;
     DeletePlayers();
@@ -221,6 +218,8 @@ void Shell::Init() {
         m_apPlayers[slot]->Initialize(static_cast<int>(slot), PLAYER_EMPTY);
     }
     if (m_characterLines.Initialize()) m_characterLines.ResetAll();
+    Analytics::Initialize("00000000000000000000000000000000", GetProductVersionName());
+    Analytics::Start();
     if (!m_bSkipMovie && HasIntroMovieOption()) {
         GoToRoom(SHELL_ROOM_INTRO_MOVIE, false);
         return;
@@ -369,8 +368,7 @@ Room* Shell::CreateRoom(int room) {
         case SHELL_ROOM_SYNC_VIEWER: {
             auto it = RoomBuilders().find(room);
             if (it != RoomBuilders().end()) return it->second();
-            // Until the main menu screen exists, a blank room stands for it.
-            return room == SHELL_ROOM_MAIN_MENU ? new BlankMainMenu : nullptr;
+            return room == SHELL_ROOM_MAIN_MENU ? new MainNavigation : nullptr;
         }
         case SHELL_ROOM_LEAVING:
             m_bQuit = true;

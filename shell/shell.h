@@ -114,7 +114,7 @@ public:
     virtual int GetSizeOfProductSpecificSettings() { return 0; }
     // -1 asks for the current room's game; -1 comes back for a number that is not a game.
     virtual int GetGameRoomId(int game) { return 0; }
-    // 1000 to 1003 from their screens' builders (the main menu a blank room without one);
+    // 1000 to 1003 from their screens' builders (the main menu its own screen without one);
     // 1100 sets the quit flag and gives no room; any other number no room.
     virtual Room* CreateRoom(int room);
     virtual Room* GetCurrentRoom() { return m_pCurrentRoom; }
