@@ -1,5 +1,6 @@
 #include "Card/cardtabledescriptor.h"
 
+#include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/stringlookup.h"
 #include "shell/gameregistry.h"
@@ -13,6 +14,12 @@ constexpr int32_t kTablePicture = 2300107;
 void CardTableRoom::Init() {
     Room::Init();
     SetPicture(kTablePicture);
+    // Baize where the table's picture is missing, so the last screen does not stay behind.
+    kivPlane* main = KIVshell ? KIVshell->GetMainPlane() : nullptr;
+    if (main && main->GetOpaqueRect().IsEmpty()) {
+        SetBackgroundColor(30, 98, 58);
+        main->Redraw();
+    }
 }
 
 CardTableDescriptor::CardTableDescriptor(int game, int roomId, const char* nameKey)

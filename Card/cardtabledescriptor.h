@@ -12,6 +12,7 @@
 class CardTableRoom : public Room {
 public:
     void Init() override;
+    bool HasMenuBar() override { return true; }
     bool UsesGameMenuBar() override { return true; }
     bool HasNoGame() override { return true; }
     bool IsGameOver() override { return true; }

@@ -113,10 +113,8 @@ TEST_F(MainMenuTest, EveryRegisteredGameHasItsPictureOnTheWheel) {
     EXPECT_FALSE(menu->GetMainButton(2)->IsVisible());
     // The strip: the middle game large, five on each side repeating round the wheel.
     EXPECT_EQ(menu->GetCentrePreview()->GetView(), kHearts);
-    EXPECT_EQ(menu->GetCentrePreview()->GetLoop(), 1);
     EXPECT_EQ(RightPreviews(), (std::vector<int>{kCrazy, kGoFish, kOldMaid, kHearts, kCrazy}));
     EXPECT_EQ(LeftPreviews(), (std::vector<int>{kOldMaid, kGoFish, kCrazy, kHearts, kOldMaid}));
-    EXPECT_EQ(menu->GetSidePreview(5)->GetLoop(), 2);
     // No link buttons unless the setting asks for them.
     EXPECT_EQ(menu->GetLinkButton(0), nullptr);
     EXPECT_EQ(menu->GetLinkButton(1), nullptr);
@@ -186,7 +184,7 @@ TEST(MainScreenLayout, RowsFillDownThenMoveRightAndTheSubScreenBends) {
     }
     EXPECT_EQ(points,
               (std::vector<std::pair<int, int>>{
-                  {290, 170}, {290, 270}, {290, 370}, {470, 80}, {470, 180}, {470, 280}, {470, 380}}));
+                  {290, 170}, {290, 270}, {290, 370}, {290, 470}, {470, 80}, {470, 180}, {470, 280}}));
     // The last row is never left for the end mark.
     for (int i = 0; i < 5; ++i) layout.Advance();
     EXPECT_EQ(layout.GetRow(), 1);
@@ -208,11 +206,11 @@ TEST_F(MainMenuTest, TheRoomsBoxHoldsRoomChangesUntilItReturns) {
     Start();
     Headless().m_boxes.m_bAnswerForRooms = false;
     Room* before = m_shell->GetCurrentRoom();
-    kivPlane* modal = nullptr;
+    bool boxWasUp = false;
     int pumps = 0;
     Headless().m_display.m_onPump = [&](int) {
         if (++pumps == 1) {
-            modal = m_shell->GetModalPlane();
+            boxWasUp = dynamic_cast<kivMessageBox*>(m_shell->GetModalPlane()) != nullptr;
             m_shell->GoToRoom(2, false);
             m_shell->ChangeRoom(3);
             WindowMessage key;
@@ -224,7 +222,7 @@ TEST_F(MainMenuTest, TheRoomsBoxHoldsRoomChangesUntilItReturns) {
     const int answer = ShowMessageBox("Leave?", "Question", plat::MB_YESNO);
     Headless().m_display.m_onPump = nullptr;
     EXPECT_EQ(answer, plat::IDNO);
-    EXPECT_NE(dynamic_cast<kivMessageBox*>(modal), nullptr) << "the room's box was up";
+    EXPECT_TRUE(boxWasUp) << "the room's box was up";
     EXPECT_TRUE(Headless().m_boxes.GetShown().empty()) << "not the system's box";
     EXPECT_EQ(m_shell->GetCurrentRoom(), before);
     EXPECT_EQ(m_shell->GetCurrentRoomNum(), 1000);

@@ -305,17 +305,17 @@ std::vector<Cel> Arrow(bool right) {
     });
 }
 
-// The shelf the previews stand on.
+// The rail the lower previews stand on, along the strip's last rows.
 std::vector<Cel> Strip() {
     return {{Draw(742, 40, [](cairo_t* cr) {
-        RoundedRect(cr, 0.5, 0.5, 741, 36, 10);
-        VerticalGradient(cr, 0, 37, look::kWoodLight, look::kWood);
+        RoundedRect(cr, 0.5, 28.5, 741, 10, 5);
+        VerticalGradient(cr, 28, 39, look::kWoodLight, look::kWood);
         cairo_fill_preserve(cr);
         SetColour(cr, look::kGoldDark);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
-        cairo_rectangle(cr, 10, 2, 722, 1);
-        SetColour(cr, look::kGold, 0.6);
+        cairo_rectangle(cr, 6, 29, 730, 1);
+        SetColour(cr, look::kGold, 0.7);
         cairo_fill(cr);
     })}};
 }

@@ -65,7 +65,7 @@ protected:
                 const int y = button->GetY() + button->GetHeight() / 2;
                 kivEvent down = Mouse(EVENT_MOUSE_DOWN, x, y);
                 box->HandleEvent(down);
-                kivEvent up = Mouse(EVENT_MOUSE_UP, x, y, 0);
+                kivEvent up = Mouse(EVENT_MOUSE_UP, x, y);
                 box->HandleEvent(up);
             }
         };
