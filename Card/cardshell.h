@@ -79,6 +79,9 @@ public:
     RoomInterface* GetRoomInterface(int game) override;
     // A game module hands the card shell its descriptor; the card shell owns it.
     void SetRoomInterface(int game, RoomInterface* descriptor);
+    // Every registered game whose module gave no descriptor gets the plain table's, so it has
+    // its place on the main menu.
+    void AddTableDescriptors();
     // Room 30 is the solitaire chooser; a game with a descriptor gets its window size and room.
     Room* CreateRoom(int room) override;
 

@@ -25,5 +25,8 @@ void RegisterCardGameData() {
 }
 
 Shell* CreateCardGamesShell() {
-    return CreateCardShell(kCardGames);
+    Shell* shell = CreateCardShell(kCardGames);
+    // Games whose module has no descriptor yet still get their place on the main menu.
+    if (pCardShell) pCardShell->AddTableDescriptors();
+    return shell;
 }

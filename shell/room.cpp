@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kivlib/kivevent.h"
+#include "kivlib/kivmessagebox.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/messagebox.h"
@@ -15,6 +16,7 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
+#include "shell/analytics.h"
 #include "shell/facemakerresource.h"
 #include "shell/highscoreview.h"
 #include "shell/linerequest.h"
@@ -63,6 +65,7 @@ Room::Room() {
 }
 
 Room::~Room() {
+    if (!m_sFeature.empty()) Analytics::EndFeature(m_sFeature.c_str());
     // The title loses the room's suffix.
     if (pShell) pShell->SetWindowTitle(nullptr);
     delete m_pSpare1;
@@ -96,7 +99,14 @@ void Room::Init() {
     CreateMenuBar();
     UpdateScreenModeMenu();
     UpdateGameMenuItems();
-    if (shell && shell->IsGameRoom(-1)) shell->SetUpGamePlayers();
+    if (shell && shell->IsGameRoom(-1)) {
+        shell->SetUpGamePlayers();
+        char game[256] = "";
+        shell->GetGameName(shell->GetCurrentRoomNum(), game, sizeof(game));
+        m_sFeature = std::string("Games.") + game;
+        Analytics::BeginFeature(m_sFeature.c_str());
+        Analytics::StartFeatureTimer(m_sFeature.c_str());
+    }
 }
 
 void Room::HandleEvent(kivEvent& event) {
@@ -288,6 +298,15 @@ void Room::AdvanceTutorial(bool restartScript) {
 int Room::GetTutorialItemValue(int param) {
     if (!HasTutorialObject()) return 0;
     return m_poTutorial->GetItemForParam(param);
+}
+
+kivMessageBox* Room::CreateMessageBox() {
+    return new kivMessageBox(true, nullptr);
+}
+
+bool Room::DisposeMessageBox(kivMessageBox* box) {
+    delete box;
+    return true;
 }
 
 void Room::ShowHighScoresView(bool staged, int stage) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "kivlib/kivroom.h"
 
@@ -14,6 +15,8 @@ class Player;
 class RoomInterface;
 class Tutorial;
 class WinAnimation;
+class GettingStartedDialog;
+class kivMessageBox;
 class kivScript;
 class HighScoresTag;
 struct TutorialPointer;
@@ -87,6 +90,10 @@ public:
     // whether a seat is being filled).
     virtual void OpenLoginDialog(int mode, int flags, int game, int variation, bool forSeat) {}
 
+    // The in-game message box: a new box in mode 1 on the main plane; handed back, it is deleted.
+    virtual kivMessageBox* CreateMessageBox();
+    virtual bool DisposeMessageBox(kivMessageBox* box);
+
     // Menus (roommenus.cpp). Definitions come from the registered games first, then the
     // shell's table, then the built-in tables.
     bool GetMenuBarItems(int32_t& x, int32_t& y, const kivMenuBarItem*& table) override;
@@ -122,6 +129,13 @@ public:
     // Ends a running celebration (cueing its caller) and, when asked, deletes it.
     virtual void StopWinAnimation(bool deleteIt);
     WinAnimation* GetWinAnimation() const { return m_poWinAnimation; }
+    // The help dialogs' hooks: closing them, the end of Getting Started after a tutorial, and
+    // the game's column of Getting Started.
+    virtual void CloseGettingStarted() {}
+    virtual void OnGettingStartedDone() {}
+    virtual void BuildGettingStarted(GettingStartedDialog* dialog) {}
+    virtual void CloseLegendDialog() {}
+    virtual void CloseAboutDialog() {}
     // The remembered seat: emptied, or given a computer character.
     virtual void ClearPlayer() {}
     virtual void ChooseCharacter(int character, bool ask) {}
@@ -205,6 +219,8 @@ public:
     // Enables every menu item of the save command.
     void EnableSaveMenu(bool enable);
     void NoOpHook(int) {}
+    // Called for every drop-down entry of the main menu; does nothing.
+    int NoOpHook4(int32_t id, const char* label, int a, int b) { return 0; }
     // The face maker's piece catalogue, read when first needed and kept while the room lives.
     FMResourceManager* GetFaceResourceManager();
 
@@ -233,6 +249,8 @@ private:
     bool HasTutorialObject();
 
     FMResourceManager* m_poFaceResources = nullptr;
+    // The usage report's feature of a game room ("Games." and the game's name); "" elsewhere.
+    std::string m_sFeature;
     bool m_bHighScoresAttractMode = false;
     HighScoresTag* m_poHighScoresTag = nullptr;
     WinAnimation* m_poWinAnimation = nullptr;

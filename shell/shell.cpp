@@ -6,6 +6,8 @@
 #include <cstring>
 #include <map>
 
+#include "Shared/mainnavigation.h"
+#include "kivlib/kivmessagebox.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/messagebox.h"
@@ -22,6 +24,7 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
+#include "shell/analytics.h"
 #include "shell/card/carddisplay.h"
 #include "shell/card/cardpictures.h"
 #include "shell/creditsroom.h"
@@ -53,12 +56,6 @@ constexpr int kNumCharacterCommands = 33;
 void CopyText(std::string& target, const char* text) {
     target = text ? text : "";
 }
-
-// No game is under way in the main menu, so leaving it asks nothing.
-class BlankMainMenu : public Room {
-public:
-    bool IsGameOver() override { return true; }
-};
 
 std::map<int, ShellRoomBuilder>& RoomBuilders() {
     static std::map<int, ShellRoomBuilder> builders;
@@ -205,6 +202,7 @@ Shell::Shell(int width, int height) : kivShell(width, height) {
 Shell::~Shell() {
     SetCardPictureChoicesSource(nullptr);
     SetCaptureLostHandler(nullptr);
+    Analytics::Shutdown();
     kivShell::NewRoom(-1);
     m_pCurrentRoom = nullptr;
     DeletePlayers();
@@ -247,6 +245,8 @@ void Shell::Init() {
         m_apPlayers[slot]->Initialize(static_cast<int>(slot), PLAYER_EMPTY);
     }
     if (m_characterLines.Initialize()) m_characterLines.ResetAll();
+    Analytics::Initialize("00000000000000000000000000000000", GetProductVersionName());
+    Analytics::Start();
     if (!m_bSkipMovie && HasIntroMovieOption()) {
         GoToRoom(SHELL_ROOM_INTRO_MOVIE, false);
         return;
@@ -375,6 +375,20 @@ void Shell::NewRoom(int room) {
     }
 }
 
+bool Shell::ShowRoomMessageBox(const char* text, const char* caption, unsigned style, int picture,
+                               int* result) {
+    Room* room = m_pCurrentRoom;
+    plat::Platform* platform = GetAppPlatform();
+    if (!room || !GetMainPlane() || !platform || platform->GetMessageBoxes().AnswerForRooms()) return false;
+    kivMessageBox* box = room->CreateMessageBox();
+    if (!box) return false;
+    // The caller holds a nested-loop mark, so the room cannot change while the box runs.
+    box->Setup(caption, text, style, picture);
+    if (result) *result = box->GetResult();
+    room->DisposeMessageBox(box);
+    return true;
+}
+
 Room* Shell::CreateRoom(int room) {
     switch (room) {
         case SHELL_ROOM_MAIN_MENU:
@@ -385,8 +399,7 @@ Room* Shell::CreateRoom(int room) {
             if (it != RoomBuilders().end()) return it->second();
             if (room == SHELL_ROOM_INTRO_MOVIE) return new IntroMovieRoom;
             if (room == SHELL_ROOM_CREDITS) return new CreditsRoom;
-            // Until the main menu screen exists, a blank room stands for it.
-            return room == SHELL_ROOM_MAIN_MENU ? new BlankMainMenu : nullptr;
+            return room == SHELL_ROOM_MAIN_MENU ? new MainNavigation : nullptr;
         }
         case SHELL_ROOM_LEAVING:
             m_bQuit = true;

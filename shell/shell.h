@@ -74,6 +74,9 @@ public:
     // The shell's room change: the engine half, the main background, then the factory builds
     // and initialises the room.
     void NewRoom(int room) override;
+    // The current room's own box, unless the platform's boxes answer for the rooms.
+    bool ShowRoomMessageBox(const char* text, const char* caption, unsigned style, int picture,
+                            int* result) override;
 
     // Leaves at once from the intro movie and the leaving room; elsewhere asks unless the
     // "confirmQuit" setting is off. Nothing while a modal plane is up.
@@ -114,8 +117,8 @@ public:
     virtual int GetSizeOfProductSpecificSettings() { return 0; }
     // -1 asks for the current room's game; -1 comes back for a number that is not a game.
     virtual int GetGameRoomId(int game) { return 0; }
-    // 1000 to 1003 from their screens' builders; without one the main menu is a blank room and
-    // the intro movie and credits are the shell's own rooms;
+    // 1000 to 1003 from their screens' builders; without one the main menu, the intro movie and
+    // the credits are the shell's own rooms;
     // 1100 sets the quit flag and gives no room; any other number no room.
     virtual Room* CreateRoom(int room);
     virtual Room* GetCurrentRoom() { return m_pCurrentRoom; }
