@@ -154,7 +154,7 @@ void HeartsRoom::Init() {
     SetScript(new HeartsRoomScript);
     // Nothing runs until the turn flow cues the script.
     GetScript()->ClearTimer();
-    SetPicture(GetNormalPicture() ? GetNormalPicture() : kTablePicture);
+    SetPicture(kTablePicture);
     ShowGettingStarted(false, true);
     g_pHeartsGame->NewGame();
     g_pHeartsState->TakeSnapshot();
