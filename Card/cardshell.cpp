@@ -11,8 +11,8 @@
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/gameregistry.h"
-#include "shell/roommenus.h"
 #include "shell/player.h"
+#include "shell/roommenus.h"
 
 CardShell* pCardShell = nullptr;
 
