@@ -170,7 +170,10 @@ TEST(HeartsXvfb, AHandPlayedWithClicksInTheRealWindow) {
             << "trick " << g_pHeartsState->GetTrickNumber();
         if (standings->IsShown()) break;
         const int trick = g_pHeartsState->GetTrickNumber();
-        if (!trickShot && trick >= 3 && g_pHeartsState->GetLeader() != HEARTS_SOUTH) {
+        int onTable = 0;
+        for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+            onTable += g_pHeartsState->GetPlayerCardPlayed(seat) != EMPTY_CARD;
+        if (!trickShot && trick >= 3 && onTable >= 2) {
             RunUntil(
                 *shell, [] { return false; }, 200);
             Screenshot("hearts_trick_xvfb.tga");

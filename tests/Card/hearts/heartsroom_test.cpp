@@ -363,3 +363,64 @@ TEST_F(HeartsRoomTest, AGameSavedMidTrickResumesTheSameStepWithTheSameBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeartsRoomTest, SettingsAskForANewGameOnlyWhenARuleOfTheGameUnderWayChanges) {
+    StartHearts(0);
+    HeartsRoom& room = *g_pHeartsRoom;
+    const HeartsSettingsChoices stored = room.GetSettingsChoices();
+    auto with = [&](auto change) {
+        HeartsSettingsChoices choices = stored;
+        change(choices);
+        return choices;
+    };
+    const HeartsSettingsChoices passing = with([](HeartsSettingsChoices& c) { c.passingItem = 2; });
+    const HeartsSettingsChoices queen = with([](HeartsSettingsChoices& c) { c.queenBreaksHearts = false; });
+    const HeartsSettingsChoices jack = with([](HeartsSettingsChoices& c) { c.jackDiamondsIsBonus = true; });
+    const HeartsSettingsChoices quiet = with([](HeartsSettingsChoices& c) {
+        c.sortingItem = 0;
+        c.skillItem = 2;
+        c.allowFinishEarly = false;
+    });
+
+    // Before the first deal has begun nothing needs a restart, and no help carries the note.
+    ASSERT_TRUE(g_pHeartsState->Live().m_bNewGame);
+    for (const HeartsSettingsChoices* c : {&passing, &queen, &jack, &quiet})
+        EXPECT_FALSE(room.SettingsNeedRestart(*c));
+    EXPECT_EQ(ComposeSettingsHelp("Help.", 5), "Help.");
+
+    // Dealt, and the human has passed: the game is under way.
+    ASSERT_TRUE(RunUntil([&] { return SouthMustPass(); }));
+    PassThreeCards();
+    ASSERT_FALSE(room.IsGameOver());
+    EXPECT_TRUE(room.SettingsNeedRestart(passing));
+    EXPECT_TRUE(room.SettingsNeedRestart(queen));
+    EXPECT_TRUE(room.SettingsNeedRestart(jack));
+    EXPECT_FALSE(room.SettingsNeedRestart(quiet));
+    EXPECT_FALSE(room.SettingsNeedRestart(stored));
+    const std::string note = GetString("SID_GENERIC_OPTIONWILLRESTART");
+    EXPECT_EQ(ComposeSettingsHelp("Help.", 8), "Help." + note);
+    EXPECT_EQ(ComposeSettingsHelp("Help.", 2), "Help.");
+    EXPECT_EQ(ComposeSettingsHelp("Help.", -1), "Help.");
+    // A help text far longer than any buffer keeps the whole note.
+    const std::string longHelp(600, 'x');
+    EXPECT_EQ(ComposeSettingsHelp(longHelp.c_str(), 0), longHelp + note);
+
+    // Stored, the quiet changes take effect at once without a restart.
+    room.ApplySettings(quiet);
+    const HeartsSettingsChoices now = room.GetSettingsChoices();
+    EXPECT_EQ(now.sortingItem, 0);
+    EXPECT_EQ(now.skillItem, 2);
+    EXPECT_TRUE(g_pHeartsState->GetSortAscending());
+    EXPECT_EQ(g_pHeartsState->GetSkillLevel(), 3);
+
+    // With the game's end reached only the passing rule asks.
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+        g_pHeartsState->Live().m_aPlayers[seat].m_nScore = 100;
+    ASSERT_TRUE(g_pHeartsState->IsGameEndReached());
+    EXPECT_FALSE(room.SettingsNeedRestart(queen));
+    EXPECT_TRUE(room.SettingsNeedRestart(passing));
+}
+
+}  // namespace
