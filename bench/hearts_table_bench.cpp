@@ -10,9 +10,10 @@
 #include "Card/cardshell.h"
 #include "Card/hearts/heartscarddisplay.h"
 #include "Card/hearts/heartsdisplay.h"
+#include "Card/hearts/heartsgamedata.h"
 #include "Card/hearts/heartsroom.h"
+#include "Card/hearts/heartsroominterface.h"
 #include "Card/hearts/heartsstate.h"
-#include "app/cardgames.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/headless/headlessplatform.h"
@@ -47,9 +48,10 @@ public:
         m_app.ScanArchives();
         SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
         ResetGameDataRegistry();
-        m_shell = new CardShell(GetCardGames());
+        static const CardGameRegistration games[] = {RegisterHeartsGameData};
+        m_shell = new CardShell(games);
         pCardShell = m_shell;
-        InstallCardGameDescriptors(*m_shell);
+        m_shell->SetRoomInterface(HEARTS_GAME_NUMBER, CreateHeartsRoomInterface());
         m_shell->LoadStringSets();
         m_shell->Init();
         Player* human = m_shell->GetPlayer(0);
