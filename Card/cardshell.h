@@ -63,7 +63,8 @@ public:
     int GetGettingStartedPicture() override { return 3100247; }
     int GetGettingStartedPicture2() override { return 3100248; }
     int GetNumSetupWizardPages() override { return 3; }
-    int GetSetupWizardPicture(int page) override { return 3100250 + page; }
+    // Pages 1 to 3; 0 for any other.
+    int GetSetupWizardPicture(int page) override { return page >= 1 && page <= 3 ? 3100249 + page : 0; }
     int GetMainMenuBackground() override { return 3100050; }
     bool GetProductFlagA() override { return false; }
     int GetProductValueH() override { return 25400; }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "Card/cardshell.h"
@@ -12,11 +13,14 @@
 #include "kivlib/kivevent.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
+#include "kivlib/platform/resman.h"
 #include "kivlib/platform/syswindow.h"
+#include "kivlib/platform/tsprite.h"
 #include "kivlib/platform/window.h"
 #include "shell/card/carddisplay.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
+#include "tests/kivlib/platform/spritefixture.h"
 #include "tests/support/apptestfixture.h"
 
 namespace {
@@ -109,6 +113,14 @@ protected:
         m_shell->NewRoom(room);
         return dynamic_cast<TestCardRoom*>(m_shell->GetCurrentRoom());
     }
+    // An 800 x 600 table picture in one colour, held by the application's resources.
+    void AddPicture(int32_t number) {
+        spritefix::Cel cel{800, 0, 0, {}};
+        for (int y = 0; y < 600; ++y) cel.rows.push_back(spritefix::Rec(8, 800, {30}));
+        const spritefix::Bytes data = spritefix::MakeSprite({{cel}});
+        ResourceManager* resources = m_app.m_poResourceManager;
+        resources->AddResource(new TSprite(kResTEX, number, data.data(), int(data.size()), resources));
+    }
     bool Checked(TestCardRoom* room, int32_t item) {
         kivMenuItem* found = room->GetMenuItem(item, 0);
         return found && found->IsChecked();
@@ -156,6 +168,7 @@ TEST_F(CardRoomTest, FactoryKeepsTheCurrentCardRoomAndResizesForEveryRoom) {
 }
 
 TEST_F(CardRoomTest, TableIsThePlayersBackgroundInAGameElseTheDefault) {
+    AddPicture(2300111);
     m_player.GetGameSettings()->m_nBackground = 2300111;
     TestCardRoom* room = EnterGame(new TestGame);
     ASSERT_NE(room, nullptr);
@@ -172,6 +185,31 @@ TEST_F(CardRoomTest, TableIsThePlayersBackgroundInAGameElseTheDefault) {
     EXPECT_FALSE(outside->HasNoGame());
     EXPECT_EQ(outside->GetPlaqueView(false), 2300620);
     EXPECT_EQ(outside->GetPlaqueView(true), 2300621);
+}
+
+// A background the archives have no picture for would leave the whole table black, cards and
+// all: the main plane has nothing opaque to draw on.
+TEST_F(CardRoomTest, ATableWithoutItsPictureGivesWayToOneThatIsThere) {
+    AddPicture(kDefaultTablePicture);
+    AddPicture(2300108);
+    m_player.GetGameSettings()->m_nBackground = 2300111;
+    TestCardRoom* room = EnterGame(new TestGame);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->GetPicture(), kDefaultTablePicture) << "the chosen picture is missing";
+    EXPECT_GT(m_shell->GetMainPlane()->GetOpaqueRect().right, 0) << "the table has something to draw on";
+
+    // A random table is drawn among the pictures that are there.
+    m_player.GetGameSettings()->m_nBackground = -1;
+    std::set<int32_t> seen;
+    for (int i = 0; i < 12; ++i) {
+        room = Enter(0);
+        ASSERT_NE(room, nullptr);
+        seen.insert(room->GetPicture());
+        EXPECT_GT(m_shell->GetMainPlane()->GetOpaqueRect().bottom, 0);
+    }
+    EXPECT_EQ(seen, (std::set<int32_t>{kDefaultTablePicture, 2300108}));
+    EXPECT_FALSE(m_shell->IsBackgroundAvailable(m_shell->FindBackground(2300111)));
+    EXPECT_TRUE(m_shell->IsBackgroundAvailable(m_shell->FindBackground(2300108)));
 }
 
 TEST_F(CardRoomTest, ReplayModeSwitchesTheTableAndMenuItems) {
@@ -249,6 +287,13 @@ TEST_F(CardRoomTest, TutorialPanelItemFollowsTheSetting) {
         EXPECT_FALSE(entered->IsMenuItemEnabled(CMD_CARD_TUTORIAL_PANEL));
         EXPECT_FALSE(Checked(entered, CMD_CARD_TUTORIAL_PANEL));
     }
+}
+
+TEST_F(CardRoomTest, SetupWizardPicturesArePagesOneToThree) {
+    const int pictures[][2] = {{0, 0}, {1, 3100250}, {2, 3100251}, {3, 3100252}, {4, 0}, {-1, 0}};
+    for (const auto& [page, picture] : pictures)
+        EXPECT_EQ(m_shell->GetSetupWizardPicture(page), picture) << page;
+    EXPECT_EQ(m_shell->GetNumSetupWizardPages(), 3);
 }
 
 TEST_F(CardRoomTest, FindCardDisplayStopsAtAMissingOrHiddenDisplay) {

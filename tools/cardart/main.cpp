@@ -277,9 +277,23 @@ int main(int argc, char** argv) {
     }
     if (!WriteSprite(folder, kCardEdgeView, {DrawCardEdge(kCardWidth, kCardHeight)})) return 1;
 
-    // The card rooms' tables: the default felt and the replay table.
-    if (!WriteIndexedPicture(folder, 2300107, DrawTableFelt(look::kBaize, look::kBaizeLight, 800, 600)) ||
-        !WriteIndexedPicture(folder, 3100110, DrawTableFelt(look::kDeepBlue, look::kDeepBlueLight, 800, 600)))
-        return 1;
+    // The card rooms' tables: the default felt, the replay table and the other felts a player
+    // may choose among the backgrounds.
+    struct Felt {
+        int number;
+        look::Colour felt, light;
+    };
+    // clang-format off
+    const Felt felts[] = {
+        {2300107, look::kBaize, look::kBaizeLight},
+        {3100110, look::kDeepBlue, look::kDeepBlueLight},
+        {2300106, {26, 70, 124}, {52, 106, 170}},   // blue felt
+        {2300108, look::kWine, look::kWineLight},   // red felt
+        {2300123, {72, 36, 94}, {108, 64, 138}},    // purple felt
+    };
+    // clang-format on
+    for (const Felt& felt : felts)
+        if (!WriteIndexedPicture(folder, felt.number, DrawTableFelt(felt.felt, felt.light, 800, 600)))
+            return 1;
     return 0;
 }
