@@ -95,6 +95,9 @@ public:
         Shell* shell = GetShell();
         return shell && shell->AreRewardsEnabled();
     }
+    void AwardReward(int seat, int id) override {
+        if (Shell* shell = GetShell()) shell->AwardReward(seat, id);
+    }
     void SaveCurrentPlayer() override {
         if (Shell* shell = GetShell()) shell->SaveCurrentPlayer();
     }
