@@ -12,8 +12,11 @@ class Character;
 class FMResourceManager;
 class Player;
 class RoomInterface;
+class Tutorial;
+class WinAnimation;
 class kivScript;
 class HighScoresTag;
+struct TutorialPointer;
 
 // Built-in menu commands handled here.
 enum : int32_t {
@@ -110,11 +113,15 @@ public:
     virtual void OpenCardsDialog() {}
     virtual void OpenSpacemakerDialog() {}
     virtual void ShowGettingStarted(bool fromMenu, bool firstTime) {}
-    virtual void StartTutorial() {}
     virtual void OpenLegendDialog() {}
     virtual void OpenSetupWizard(kivScript* caller) {}
     virtual void OpenAboutDialog() {}
-    virtual void PlayWinAnimation(kivScript* caller, int how, int variant) {}
+    // The celebration of a win by the player in the seat; variant -1 picks one. With
+    // animations off the caller is cued at once and nothing shows.
+    virtual void PlayWinAnimation(kivScript* caller, int how, int variant);
+    // Ends a running celebration (cueing its caller) and, when asked, deletes it.
+    virtual void StopWinAnimation(bool deleteIt);
+    WinAnimation* GetWinAnimation() const { return m_poWinAnimation; }
     // The remembered seat: emptied, or given a computer character.
     virtual void ClearPlayer() {}
     virtual void ChooseCharacter(int character, bool ask) {}
@@ -147,6 +154,34 @@ public:
     virtual void SetTutorialRunning(bool running) { m_bTutorialRunning = running; }
     virtual bool HasTutorial() { return false; }
     virtual bool ShowsTutorialBackground() { return true; }
+
+    // The tutorial layer. Starting asks first while a game is under way; false when the player
+    // keeps the game.
+    virtual bool StartTutorial();
+    virtual void EndTutorial();
+    Tutorial* GetTutorial() const { return m_poTutorial; }
+    // Forwarded to the running tutorial; each asserts when there is none.
+    void ShowTutorialItem();
+    // After a correct move: one row on.
+    void GetTutorialState();
+    void AdvanceTutorial(bool restartScript);
+    int GetTutorialItemValue(int param);
+    // What the tutorial asks of the game's room.
+    virtual void StopAnimations() {}
+    // Rows of five int32 ended by a row whose item is 0; null for none.
+    virtual const int32_t* GetTutorialTable() { return nullptr; }
+    // The topic's title.
+    virtual const char* GetTutorialTopics(int topic) { return nullptr; }
+    virtual void SetUpTutorialItem(int item, int param) {}
+    // Fills up to 32 pointer records (cleared before the call).
+    virtual void GetTutorialPointers(int item, int param, int nextParam, TutorialPointer* pointers) {}
+    virtual Character* GetTutorialCharacter() { return nullptr; }
+    // The state the room script enters after a delay row.
+    virtual int GetTutorialResumeState() { return 1; }
+    virtual void DoTutorialAction(int item, int nextParam) {}
+    virtual void PrepareTutorialAction(int item, int nextParam) {}
+    // The card tutorial panel hides while a tutorial runs; the card rooms answer this.
+    virtual void UpdateCardTutorialPanel(bool hideForTutorial) {}
     // The situation of the idle remark from the local time; -1 for none.
     virtual int GetTimeOfDaySituation();
 
@@ -185,9 +220,14 @@ protected:
     kivObject* m_pSpare2 = nullptr;
 
 private:
+    // Asserts when no tutorial runs.
+    bool HasTutorialObject();
+
     FMResourceManager* m_poFaceResources = nullptr;
     bool m_bHighScoresAttractMode = false;
     HighScoresTag* m_poHighScoresTag = nullptr;
+    WinAnimation* m_poWinAnimation = nullptr;
+    Tutorial* m_poTutorial = nullptr;
 };
 
 // The situation of the idle remark: the hour's (late night, morning, noon) in two draws of
