@@ -1,5 +1,6 @@
-// Build-time tool: draws the pictures of the menus and dialogs (menu bar, menu rows, arrows,
-// check marks, push buttons, dialog frames) with Cairo in the project's look, one sprite
+// Build-time tool: draws the pictures of the menus, dialogs and table controls (menu bar, menu
+// rows, arrows, check marks, push buttons, dialog frames, the card tables' panels, markers and
+// plates) with Cairo in the project's look, one sprite
 // (".tex") per picture number, into a folder for the main archive.
 //
 //   menuart FOLDER
@@ -207,6 +208,117 @@ std::vector<Cel> DialogFrame(int width, int height) {
     })}};
 }
 
+// A dialog frame with three dashed card places below its title band: the pass panel.
+std::vector<Cel> PassPanel(int width, int height) {
+    std::vector<Cel> frame = DialogFrame(width, height);
+    Picture slots = Draw(width, height, [&](cairo_t* cr) {
+        const double dashes[] = {4, 3};
+        cairo_set_dash(cr, dashes, 2, 0);
+        cairo_set_line_width(cr, 1);
+        for (int j = 0; j < 3; ++j) {
+            RoundedRect(cr, 21 + 76 * j + 0.5, 39.5, 70, 95, 5);
+            SetColour(cr, look::kDeepBlue, 0.6);
+            cairo_fill_preserve(cr);
+            SetColour(cr, look::kGold, 0.55);
+            cairo_stroke(cr);
+        }
+    });
+    // The slots lie over the frame.
+    Picture& out = frame[0].picture;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* s = slots.At(x, y);
+            if (s[3] == 0) continue;
+            uint8_t* d = out.At(x, y);
+            const double a = s[3] / 255.0;
+            for (int c = 0; c < 3; ++c) d[c] = uint8_t(std::lround(d[c] * (1 - a) + s[c] * a));
+        }
+    return frame;
+}
+
+// A heart on a dark round plate: cel 0 whole and pale (hearts not broken), cel 1 red and cracked.
+void HeartPath(cairo_t* cr, double cx, double cy, double size) {
+    cairo_move_to(cr, cx, cy + size * 0.42);
+    cairo_curve_to(cr, cx - size * 0.9, cy - size * 0.12, cx - size * 0.42, cy - size * 0.78, cx,
+                   cy - size * 0.3);
+    cairo_curve_to(cr, cx + size * 0.42, cy - size * 0.78, cx + size * 0.9, cy - size * 0.12, cx,
+                   cy + size * 0.42);
+    cairo_close_path(cr);
+}
+
+std::vector<Cel> HeartsBrokenIndicator() {
+    std::vector<Cel> cels;
+    for (bool broken : {false, true}) {
+        cels.push_back({Draw(56, 50, [&](cairo_t* cr) {
+            RoundedRect(cr, 1.5, 1.5, 53, 47, 10);
+            VerticalGradient(cr, 0, 50, look::kWoodLight, look::kWood);
+            cairo_fill_preserve(cr);
+            SetColour(cr, look::kGold);
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+            HeartPath(cr, 28, 27, 34);
+            if (broken) {
+                VerticalGradient(cr, 10, 42, look::kWineLight, look::kWine);
+                cairo_fill_preserve(cr);
+                SetColour(cr, look::kCream, 0.9);
+                cairo_set_line_width(cr, 1.2);
+                cairo_stroke(cr);
+                // The crack.
+                cairo_move_to(cr, 28, 17);
+                cairo_line_to(cr, 24.5, 24);
+                cairo_line_to(cr, 31, 29);
+                cairo_line_to(cr, 26.5, 36);
+                cairo_line_to(cr, 28, 41);
+                SetColour(cr, look::kInk);
+                cairo_set_line_width(cr, 2.2);
+                cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+                cairo_stroke(cr);
+            } else {
+                SetColour(cr, look::kCream, 0.18);
+                cairo_fill_preserve(cr);
+                SetColour(cr, look::kCream, 0.85);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+            }
+        })});
+    }
+    return cels;
+}
+
+// A seat's name plate: dark wood with a gold rim.
+std::vector<Cel> SeatPlate(int width, int height) {
+    return {{Draw(width, height, [&](cairo_t* cr) {
+        RoundedRect(cr, 1.5, 2.5, width - 3, height - 3, 8);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+        cairo_fill(cr);
+        RoundedRect(cr, 0.5, 0.5, width - 2, height - 3, 8);
+        VerticalGradient(cr, 0, height, look::kWoodLight, look::kWood);
+        cairo_fill_preserve(cr);
+        SetColour(cr, look::kGold);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, 10, 24, width - 22, 1);
+        SetColour(cr, look::kGold, 0.45);
+        cairo_fill(cr);
+    })}};
+}
+
+// The dealer's tag: a gold chip marked D.
+std::vector<Cel> DealerTag() {
+    return {{Draw(26, 26, [&](cairo_t* cr) {
+        cairo_arc(cr, 13, 13.5, 11.5, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+        cairo_fill(cr);
+        cairo_arc(cr, 13, 12.5, 11, 0, 2 * M_PI);
+        VerticalGradient(cr, 1, 24, look::kGold, look::kGoldDark);
+        cairo_fill_preserve(cr);
+        SetColour(cr, look::kCream);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        Text(cr, "D", 13, 12.5, 13, look::kInk, true);
+    })}};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -239,6 +351,15 @@ int main(int argc, char** argv) {
         {3300200, StateCels([](Look look) { return PushButton(88, 28, look, nullptr, 7); })},
         // The message box's frame.
         {3100224, DialogFrame(400, 200)},
+        // The card tables: the pass panel, the standings, the review and end-replay buttons, the dealer's
+        // tag, the seats' plates and the hearts-broken indicator.
+        {3100013, PassPanel(268, 206)},
+        {3100242, DialogFrame(334, 262)},
+        {3100120, StateCels([](Look look) { return PushButton(140, 28, look, "Last Trick", 7); })},
+        {3100121, StateCels([](Look look) { return PushButton(140, 28, look, "End Replay", 7); })},
+        {3100011, DealerTag()},
+        {3103010, SeatPlate(132, 46)},
+        {3103000, HeartsBrokenIndicator()},
     };
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return 1;
