@@ -101,12 +101,12 @@ void SettingsDialog::Init() {
     AddText(nullptr, -1, "", kHelpFont, 320, 37, 7, 384, 3, ALIGN_LEFT | ALIGN_VCENTER, -1);
     if (room) room->BuildSettingsPage(GetSettingsTab(), GetPlayersTab(), this, SETTINGS_ID_BASE);
     if (noOptions) {
+        // Only the players: the Settings tab stays out of sight and cannot be chosen.
         if (kivTab* tab = GetSettingsTab()) {
             tab->Disable();
-            tab->Hide();
+            tab->m_bKeptHidden = true;
         }
         if (kivTabGroup* group = GetTabGroup(SETTINGS_TAB_GROUP)) group->Show();
-        if (kivTab* tab = GetSettingsTab()) tab->Hide();
     }
 }
 

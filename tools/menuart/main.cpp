@@ -333,7 +333,7 @@ std::vector<Cel> TabbedDialogFrame(int width, int height) {
     return {{Draw(width, height, [&](cairo_t* cr) {
         DrawDialogFrame(cr, width, height);
         RoundedRect(cr, 8.5, kPageTop + 0.5, width - 17, 314, 5);
-        SetColour(cr, Mix(look::kDeepBlueLight, look::kDeepBlue, 0.55));
+        SetColour(cr, Mix(look::kDeepBlueLight, look::kCream, 0.06));
         cairo_fill_preserve(cr);
         SetColour(cr, look::kGold, 0.55);
         cairo_set_line_width(cr, 1);
@@ -354,7 +354,7 @@ std::vector<Cel> Tab(int width, int height) {
             cairo_arc(cr, 0.5 + r, top + r, r, M_PI, 3 * M_PI / 2);
             cairo_arc(cr, width - 0.5 - r, top + r, r, 3 * M_PI / 2, 2 * M_PI);
             cairo_line_to(cr, width - 0.5, bottom);
-            const Colour page = Mix(look::kDeepBlueLight, look::kDeepBlue, 0.55);
+            const Colour page = Mix(look::kDeepBlueLight, look::kCream, 0.06);
             VerticalGradient(cr, top, height,
                              chosen ? look::kDeepBlueLight : Mix(look::kDeepBlue, look::kInk, 0.3),
                              chosen ? page : look::kDeepBlue);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,7 @@ public:
         return entries;
     }
     bool FillStatistics(StatisticsDialog* dialog, Player* player) override {
+        if (m_fill) return m_fill(dialog, player);
         const uint8_t* block = player->GetGameData(0);
         if (!block) return false;
         ++m_nFills;
@@ -75,6 +77,7 @@ public:
         return true;
     }
     bool ShowZeroStatistics(StatisticsDialog* dialog) override {
+        if (m_zero) return m_zero(dialog);
         dialog->SetTextString(2, "0");
         dialog->SetTextString(4, "0");
         return true;
@@ -85,6 +88,9 @@ public:
         return true;
     }
     int m_nFills = 0;
+    // A game's own page instead of the two rows above.
+    std::function<bool(StatisticsDialog*, Player*)> m_fill;
+    std::function<bool(StatisticsDialog*)> m_zero;
 };
 
 // A game room that records what the settings dialog asks of it.
@@ -95,11 +101,20 @@ public:
         ++m_nBuilt;
         if (m_build) m_build(dialog);
     }
-    bool SettingsNeedRestart(SettingsDialog* dialog, int base) override { return m_bNeedsRestart; }
-    void ApplySettings(SettingsDialog* dialog, int base) override { ++m_nApplied; }
+    bool SettingsNeedRestart(SettingsDialog* dialog, int base) override {
+        return m_needsRestart ? m_needsRestart(dialog) : m_bNeedsRestart;
+    }
+    void ApplySettings(SettingsDialog* dialog, int base) override {
+        ++m_nApplied;
+        if (m_apply) m_apply(dialog);
+    }
+    bool IsGameOver() override { return m_bGameOver; }
     void NewGame(bool keepSettings) override { ++m_nNewGames; }
     std::function<void(SettingsDialog*)> m_build;
+    std::function<void(SettingsDialog*)> m_apply;
+    std::function<bool(SettingsDialog*)> m_needsRestart;
     bool m_bNeedsRestart = false;
+    bool m_bGameOver = false;
     int m_nBuilt = 0;
     int m_nApplied = 0;
     int m_nNewGames = 0;
