@@ -83,7 +83,10 @@ TEST(ShellDialogsXvfb, SettingsPageAndStatisticsInTheRealWindow) {
     entry.pfnInitGameData = dialogfix::InitBlock;
     entry.pfnInitStatistics = dialogfix::InitBlock;
     RegisterGameData(entry);
+    entry.nGame = 1;
+    RegisterGameData(entry);
     auto* shell = new dialogfix::DialogShell;
+    shell->m_nGames = 2;
     shell->LoadStringSets();
     SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
     auto* main = new kivPlane(false, nullptr, 800, 600);

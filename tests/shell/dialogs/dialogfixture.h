@@ -48,13 +48,15 @@ inline bool InitBlock(uint8_t* block) {
 
 class StatsGame : public RoomInterface {
 public:
+    explicit StatsGame(const char* name = "Pinochle", int roomId = kGameRoomId)
+        : m_pszName(name), m_nRoomId(roomId) {}
     Room* CreateRoom() override { return nullptr; }
-    const char* GetName() override { return "Pinochle"; }
+    const char* GetName() override { return m_pszName; }
     const char* const* GetResourceArchives() override {
         static const char* const archives[] = {""};
         return archives;
     }
-    int GetGameRoomId() override { return kGameRoomId; }
+    int GetGameRoomId() override { return m_nRoomId; }
     int GetMinPlayers() override { return 4; }
     int GetMaxPlayers() override { return 4; }
     bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override {
@@ -64,8 +66,9 @@ public:
     int GetGameDataSize() override { return kBlockSize; }
     bool ChooseVariation() override { return false; }
     MenuItemDefinition* GetStatisticsMenuEntries() override {
-        static MenuItemDefinition entries[] = {{kGameRoomId, "Pinochle", -1, 0}, {-1, nullptr, -1, 0}};
-        return entries;
+        m_entries[0] = {m_nRoomId, m_pszName, -1, 0};
+        m_entries[1] = {-1, nullptr, -1, 0};
+        return m_entries;
     }
     bool FillStatistics(StatisticsDialog* dialog, Player* player) override {
         if (m_fill) return m_fill(dialog, player);
@@ -83,10 +86,13 @@ public:
         return true;
     }
     bool SelectStatisticsPage(int id) override {
-        if (id != kGameRoomId || !GetStatisticsDialog()) return false;
-        GetStatisticsDialog()->ShowGame(0);
+        if (id != m_nRoomId || !GetStatisticsDialog()) return false;
+        GetStatisticsDialog()->ShowGame(m_nRoomId == kGameRoomId ? 0 : 1);
         return true;
     }
+    const char* m_pszName;
+    int m_nRoomId;
+    MenuItemDefinition m_entries[2] = {};
     int m_nFills = 0;
     // A game's own page instead of the two rows above.
     std::function<bool(StatisticsDialog*, Player*)> m_fill;
@@ -124,8 +130,11 @@ class DialogShell : public Shell {
 public:
     DialogShell() : Shell(800, 600) {}
     ~DialogShell() override { DeletePlayers(); }
-    int GetNumberOfGames() override { return 1; }
-    RoomInterface* GetRoomInterface(int game) override { return game == 0 ? &m_game : nullptr; }
+    int GetNumberOfGames() override { return m_nGames; }
+    RoomInterface* GetRoomInterface(int game) override {
+        if (game == 0) return &m_game;
+        return game == 1 && m_nGames > 1 ? &m_second : nullptr;
+    }
     void Enter(Room* room, int number) {
         m_pCurrentRoom = room;
         m_nCurRoom = number;
@@ -139,6 +148,9 @@ public:
         }
     }
     StatsGame m_game;
+    // A second game, counted when m_nGames is 2.
+    StatsGame m_second{"Cribbage", kGameRoomId + 100};
+    int m_nGames = 1;
 };
 
 class DialogTest : public dravo_test::AppSandboxTest {
