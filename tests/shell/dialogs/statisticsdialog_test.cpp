@@ -135,6 +135,38 @@ TEST_F(StatisticsDialogTest, ClearingWaitsForOkAndReachesTheSeatedPlayer) {
     EXPECT_STREQ(m_shell->GetPlayer(0)->GetGameSettings()->m_szName, "Amy");
 }
 
+TEST_F(StatisticsDialogTest, TheGameShownFirstAndTheGameList) {
+    GameDataEntry second;
+    second.nGame = 1;
+    second.nDataSize = dialogfix::kBlockSize;
+    second.pfnInitGameData = dialogfix::InitBlock;
+    second.pfnInitStatistics = dialogfix::InitBlock;
+    RegisterGameData(second);
+    m_shell->m_nGames = 2;
+    WriteProfile(0, "Amy", 10, 3);
+    const int cribbage = dialogfix::kGameRoomId + 100;
+
+    // In the second game's room: that game, at the list's second place.
+    m_shell->Enter(m_room, 1);
+    StatisticsDialog* dialog = Open();
+    EXPECT_EQ(dialog->GetShownGame(), 1);
+    EXPECT_EQ(dialog->GetDropListButton(STATISTICS_GAME_LIST)->GetSelectedItem(), cribbage);
+    m_room->CloseStatisticsDialog();
+    // Outside a game: the first game that keeps statistics. No profile is shown, so a choice
+    // in the game list changes nothing.
+    m_shell->Enter(m_room, 1000);
+    dialog = Open();
+    EXPECT_EQ(dialog->GetShownGame(), 0);
+    dialog->OnDropListSelected(cribbage, STATISTICS_GAME_LIST);
+    EXPECT_EQ(dialog->GetShownGame(), 0);
+    // With a profile shown, the choice shows the other game's page.
+    dialog->GetProfileList()->SelectItemByText("Amy", true);
+    EXPECT_EQ(m_shell->m_game.m_nFills, 1);
+    dialog->OnDropListSelected(cribbage, STATISTICS_GAME_LIST);
+    EXPECT_EQ(dialog->GetShownGame(), 1);
+    EXPECT_EQ(m_shell->m_second.m_nFills, 1);
+}
+
 TEST_F(StatisticsDialogTest, AProfileThatBreaksBeforeOkIsNotRewritten) {
     WriteProfile(2, "Cleo", 5, 2);
     StatisticsDialog* dialog = Open();
