@@ -43,7 +43,8 @@ class SettingsDialogTest : public DialogTest {
 protected:
     SettingsDialog* Open(std::function<void(SettingsDialog*)> build) {
         m_room->m_build = std::move(build);
-        m_room->OpenSettingsDialog(3, false);
+        // Through the View menu's game settings command.
+        m_room->DoMenuCommand(100047, 100037);
         return GetSettingsDialog();
     }
     int Reports() { return CountInLog("Assert: false\tshell/settingsdialog"); }

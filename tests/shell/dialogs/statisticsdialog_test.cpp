@@ -17,8 +17,9 @@ using dravo_test::Headless;
 
 class StatisticsDialogTest : public DialogTest {
 protected:
+    // Through the File menu's Statistics command.
     StatisticsDialog* Open() {
-        m_room->OpenStatisticsDialog();
+        m_room->DoMenuCommand(100004, 100001);
         return GetStatisticsDialog();
     }
     std::string Text(StatisticsDialog* dialog, int id) {
