@@ -98,7 +98,7 @@ void SettingsDialog::Init() {
            GetString("SID_GENERIC_SETTINGS"), kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1);
     AddTab(nullptr, nullptr, SETTINGS_TAB_PLAYERS, SETTINGS_TAB_GROUP, kPlayersTabPicture, 124, 36, 2,
            GetString("SID_GENERIC_PLAYERS"), kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1);
-    AddText(nullptr, -1, "", kHelpFont, 320, 37, 7, 384, 3, ALIGN_LEFT | ALIGN_VCENTER, -1);
+    AddText(new SettingsHelpText, -1, "", kHelpFont, 320, 37, 7, 384, 3, ALIGN_LEFT | ALIGN_VCENTER, -1);
     if (room) room->BuildSettingsPage(GetSettingsTab(), GetPlayersTab(), this, SETTINGS_ID_BASE);
     if (noOptions) {
         // Only the players: the Settings tab stays out of sight and cannot be chosen.
@@ -448,4 +448,24 @@ int SettingsDialog::ShowRolloverHelp(kivText* help, kivEvent& event, const Rollo
     }
     if (event.m_nType == kMouseMoveEvent) help->SetText("");
     return -1;
+}
+
+void SettingsHelpText::HandleEvent(kivEvent& event) {
+    SettingsDialog* dialog = g_pSettingsDialog;
+    if (!dialog) return;
+    static const struct {
+        int32_t button;
+        const char* key;
+    } kButtons[] = {{SETTINGS_BUTTON_OK, "SID_SHELL_SETTINGS_ROLLOVER1"},
+                    {SETTINGS_BUTTON_CANCEL, "SID_SHELL_SETTINGS_ROLLOVER2"}};
+    for (const auto& candidate : kButtons) {
+        kivButton* button = dialog->GetButton(candidate.button);
+        if (!button || !button->IsHit(event)) continue;
+        SetFont(kHelpFont, -1, kDefaultFontColor);
+        SetText(GetString(candidate.key));
+        return;
+    }
+    if (event.m_nType != kMouseMoveEvent) return;
+    SetText("");
+    if (Room* room = CurrentRoom()) room->ShowPlayersPageHelp(event, this);
 }

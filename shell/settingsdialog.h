@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "kivlib/kivdialogbox.h"
+#include "kivlib/kivtext.h"
 
 class kivCheckBox;
 class kivDropListButton;
@@ -16,7 +17,6 @@ class kivGroupBox;
 class kivListBox;
 class kivRadioButtonGroup;
 class kivTab;
-class kivText;
 
 // One row of a page's rollover-help table.
 struct RolloverHelpEntry {
@@ -115,6 +115,13 @@ private:
     kivFeature* FindHelpControl(const RolloverHelpEntry& row);
     // OK: validate, decide about a restart, apply, close.
     void Accept();
+};
+
+// The dialog's own help line: the help of the dialog control under the pointer; over none of
+// them a mouse move empties it and lets the room show its players-page help.
+class SettingsHelpText : public kivText {
+public:
+    void HandleEvent(kivEvent& event) override;
 };
 
 // The open settings dialog; null while none is open. Room::OpenSettingsDialog sets it.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivgroupbox.h"
@@ -46,6 +47,12 @@ protected:
         // Through the View menu's game settings command.
         m_room->DoMenuCommand(100047, 100037);
         return GetSettingsDialog();
+    }
+    static SettingsHelpText* FindHelpLine(SettingsDialog* dialog) {
+        kivList& texts = dialog->GetControlList(kivPlane::kTexts);
+        for (int i = 0; i < texts.Size(); ++i)
+            if (auto* line = dynamic_cast<SettingsHelpText*>(texts.At(i))) return line;
+        return nullptr;
     }
     int Reports() { return CountInLog("Assert: false\tshell/settingsdialog"); }
     static kivEvent At(int type, int x, int y) {
@@ -195,6 +202,17 @@ TEST_F(SettingsDialogTest, RolloverHelpFindsTheControlUnderThePointer) {
     static const RolloverHelpEntry kKeys[] = {{1, 1, 'R', "SID_GENERIC_HELP"}};
     EXPECT_EQ(SettingsDialog::ShowRolloverHelp(help, overDown, nullptr, 1, kKeys), 0);
     EXPECT_STREQ(help->GetText(), GetShell()->GetString("SID_GENERIC_HELP"));
+    // The dialog's own help line names OK and Cancel.
+    SettingsHelpText* line = FindHelpLine(dialog);
+    ASSERT_NE(line, nullptr);
+    kivButton* cancel = dialog->GetButton(SETTINGS_BUTTON_CANCEL);
+    // No pictures here: the button is given its picture's size.
+    cancel->SetSize(80, 26);
+    kivEvent overCancel = At(3, cancel->GetX() + 4, cancel->GetY() + 4);
+    line->HandleEvent(overCancel);
+    EXPECT_STREQ(line->GetText(), GetShell()->GetString("SID_SHELL_SETTINGS_ROLLOVER2"));
+    line->HandleEvent(moveEmpty);
+    EXPECT_STREQ(line->GetText(), "");
     // With no settings dialog open nothing is looked up.
     m_room->CloseSettingsDialog();
     EXPECT_EQ(GetSettingsDialog(), nullptr);
