@@ -14,6 +14,7 @@ class Player;
 class RoomInterface;
 class SettingsDialog;
 class kivScript;
+class HighScoresTag;
 class kivTab;
 class kivText;
 
@@ -122,7 +123,7 @@ public:
     // closed (roomdialogs.cpp).
     virtual void OpenStatisticsDialog();
     void CloseStatisticsDialog();
-    virtual void OpenHighScores(int category, int count) {}
+    virtual void OpenHighScores(int category, int count) { ShowHighScoresView(false, 0); }
     // Page 3: the game's options; 4: the players.
     virtual void OpenSettingsDialog(int page, bool fromFaceCommand);
     void CloseSettingsDialog();
@@ -188,6 +189,15 @@ public:
     // The face maker's piece catalogue, read when first needed and kept while the room lives.
     FMResourceManager* GetFaceResourceManager();
 
+    // Opens the high-score view once (nothing when its table cannot be read) and shows it.
+    void ShowHighScoresView(bool staged, int stage);
+    // On: the room script runs the attract mode, when the game keeps high scores; off: stops it.
+    void SetHighScoresAttractMode(bool on, int firstDelay);
+    bool IsHighScoresAttractMode() const { return m_bHighScoresAttractMode; }
+    // Shows the best entry on the table, when the game shows a tag; false when it does not.
+    bool ShowHighScoresTag(bool inGame);
+    HighScoresTag* GetHighScoresTag() const { return m_poHighScoresTag; }
+
 protected:
     Player* m_pSeatPlayer = nullptr;
     uint8_t m_bSeatMenuOpen = 0;
@@ -201,6 +211,8 @@ protected:
 
 private:
     FMResourceManager* m_poFaceResources = nullptr;
+    bool m_bHighScoresAttractMode = false;
+    HighScoresTag* m_poHighScoresTag = nullptr;
 };
 
 // The situation of the idle remark: the hour's (late night, morning, noon) in two draws of
