@@ -20,6 +20,9 @@ class kivMessageBox;
 class kivScript;
 class HighScoresTag;
 struct TutorialPointer;
+class SettingsDialog;
+class kivTab;
+class kivText;
 
 // Built-in menu commands handled here.
 enum : int32_t {
@@ -76,6 +79,24 @@ public:
     virtual bool HasNoPlayerSettings() { return false; }
     // The places of the seat panels of the settings dialog's players page; returns the count.
     virtual int GetSeatPositions(SeatPosition* out, int capacity);
+    // The game's options page of the settings dialog, built with the dialog's builders; base is
+    // the id of option 0's control (50). The notifications do nothing here.
+    virtual void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
+                                   int base) {}
+    virtual void OnSettingsButton(SettingsDialog* dialog, int base, int id) {}
+    virtual void OnSettingsCheckBox(SettingsDialog* dialog, int base, int id) {}
+    virtual void OnSettingsSliderMoved(SettingsDialog* dialog, int base, int id) {}
+    virtual void OnSettingsSliderChanged(SettingsDialog* dialog, int base, int id) {}
+    virtual void OnSettingsDropList(SettingsDialog* dialog, int base, int itemId, int controlId) {}
+    virtual void OnPlayersTabSelected() {}
+    // False keeps the dialog open.
+    virtual bool ValidateSettings(SettingsDialog* dialog, int base) { return true; }
+    // True when the changed options need a new game.
+    virtual bool SettingsNeedRestart(SettingsDialog* dialog, int base) { return false; }
+    // The game reads its options page into its block.
+    virtual void ApplySettings(SettingsDialog* dialog, int base) {}
+    virtual void UpdatePlayersPage(kivTab* playersTab, SettingsDialog* dialog, int base) {}
+    virtual void ShowPlayersPageHelp(kivEvent& event, kivText* help) {}
     virtual bool HasOwnBackground() { return false; }
     virtual bool HasFixedCardDesign() { return true; }
     virtual int GetCardFacePictureBase() { return 3150144; }
@@ -108,9 +129,14 @@ public:
     Player* GetSeatPlayer() const { return m_pSeatPlayer; }
     bool IsSeatMenuOpen() const { return m_bSeatMenuOpen != 0; }
     // What the menu commands open; the screens that have these fill them in.
-    virtual void OpenStatisticsDialog() {}
+    // The statistics and settings dialogs: made once and kept in one process-wide place until
+    // closed (roomdialogs.cpp).
+    virtual void OpenStatisticsDialog();
+    void CloseStatisticsDialog();
     virtual void OpenHighScores(int category, int count) { ShowHighScoresView(false, 0); }
-    virtual void OpenSettingsDialog(int page, bool fromFaceCommand) {}
+    // Page 3: the game's options; 4: the players.
+    virtual void OpenSettingsDialog(int page, bool fromFaceCommand);
+    void CloseSettingsDialog();
     virtual void OpenFaceCreator(const char* faceFile) {}
     virtual void OpenSaveDialog() {}
     virtual void OpenRestoreDialog() {}

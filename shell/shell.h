@@ -337,8 +337,12 @@ public:
     void InitGameStatistics(int game, void* block);
     void UpdateGamePlayerData(int game, const void* block);
     void SetGamePlayerData(int game, void* block);
+    // The statistics dialog's hooks; each does nothing while the dialog shows no profile.
+    // A game-list choice, offered to every game until one shows its page.
     void OnStatisticsPlayerSelected(int id);
+    // A check box of the shown game's page, to that game.
     void ResetGameStatistics(int id, int game);
+    // A spin box of a page, offered to every game until one takes it.
     void OnStatisticsCleared(int id);
 
     // Profiles "user0.log" to "user99.log" by player name (exact).

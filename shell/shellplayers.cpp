@@ -15,6 +15,7 @@
 #include "shell/room.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
+#include "shell/statisticsdialog.h"
 
 namespace {
 
@@ -275,18 +276,31 @@ void Shell::SetGamePlayerData(int game, void* block) {
     InitGameStatistics(game, block);
 }
 
+namespace {
+
+// While the statistics dialog shows no profile, its page hooks do nothing.
+bool StatisticsPlayerEmpty() {
+    StatisticsDialog* dialog = GetStatisticsDialog();
+    return dialog && dialog->GetShownPlayer().IsEmpty();
+}
+
+}  // namespace
+
 void Shell::OnStatisticsPlayerSelected(int id) {
+    if (StatisticsPlayerEmpty()) return;
     for (int game = 0; game < GetNumberOfGames(); ++game)
         if (RoomInterface* descriptor = GetRoomInterface(game))
             if (descriptor->SelectStatisticsPage(id)) return;
 }
 
 void Shell::ResetGameStatistics(int id, int game) {
+    if (StatisticsPlayerEmpty()) return;
     if (RoomInterface* descriptor = IsValidGameIndex(game) ? GetRoomInterface(game) : nullptr)
         descriptor->OnStatisticsCommand23(id);
 }
 
 void Shell::OnStatisticsCleared(int id) {
+    if (StatisticsPlayerEmpty()) return;
     for (int game = 0; game < GetNumberOfGames(); ++game)
         if (RoomInterface* descriptor = GetRoomInterface(game))
             if (descriptor->OnStatisticsCommand24(id)) return;

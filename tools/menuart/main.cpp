@@ -187,24 +187,40 @@ std::vector<Cel> Marks(bool arrow) {
 }
 
 // A dialog: deep-blue panel with a wooden title band, a gold rule under it and an even margin.
+void DrawDialogFrame(cairo_t* cr, int width, int height) {
+    RoundedRect(cr, 0.5, 0.5, width - 1, height - 1, 8);
+    VerticalGradient(cr, 0, height, look::kDeepBlueLight, look::kDeepBlue);
+    cairo_fill_preserve(cr);
+    SetColour(cr, look::kGold);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    RoundedRect(cr, 1, 1, width - 2, height - 2, 8);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 0, width, 26);
+    VerticalGradient(cr, 0, 26, look::kWoodLight, look::kWood);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_rectangle(cr, 1, 26, width - 2, 1);
+    SetColour(cr, look::kGold, 0.8);
+    cairo_fill(cr);
+}
+
 std::vector<Cel> DialogFrame(int width, int height) {
+    return {{Draw(width, height, [&](cairo_t* cr) { DrawDialogFrame(cr, width, height); })}};
+}
+
+// The settings dialog: the frame with a page panel under the tabs.
+constexpr int kPageTop = 62;
+std::vector<Cel> TabbedDialogFrame(int width, int height) {
     return {{Draw(width, height, [&](cairo_t* cr) {
-        RoundedRect(cr, 0.5, 0.5, width - 1, height - 1, 8);
-        VerticalGradient(cr, 0, height, look::kDeepBlueLight, look::kDeepBlue);
+        DrawDialogFrame(cr, width, height);
+        RoundedRect(cr, 8.5, kPageTop + 0.5, width - 17, 314, 5);
+        SetColour(cr, Mix(look::kDeepBlueLight, look::kCream, 0.06));
         cairo_fill_preserve(cr);
-        SetColour(cr, look::kGold);
+        SetColour(cr, look::kGold, 0.55);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
-        cairo_save(cr);
-        RoundedRect(cr, 1, 1, width - 2, height - 2, 8);
-        cairo_clip(cr);
-        cairo_rectangle(cr, 0, 0, width, 26);
-        VerticalGradient(cr, 0, 26, look::kWoodLight, look::kWood);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        cairo_rectangle(cr, 1, 26, width - 2, 1);
-        SetColour(cr, look::kGold, 0.8);
-        cairo_fill(cr);
     })}};
 }
 
@@ -285,6 +301,32 @@ std::vector<Cel> HeartsBrokenIndicator() {
     return cels;
 }
 
+// A tab of the settings dialog: cel 0 chosen (joined to the page), cel 1 not chosen.
+std::vector<Cel> Tab(int width, int height) {
+    std::vector<Cel> cels;
+    for (bool chosen : {true, false}) {
+        cels.push_back({Draw(width, height, [&](cairo_t* cr) {
+            const double r = 6;
+            const double bottom = height + (chosen ? 1.0 : -0.5);
+            const double top = chosen ? 0.5 : 3.5;
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, 0.5, bottom);
+            cairo_arc(cr, 0.5 + r, top + r, r, M_PI, 3 * M_PI / 2);
+            cairo_arc(cr, width - 0.5 - r, top + r, r, 3 * M_PI / 2, 2 * M_PI);
+            cairo_line_to(cr, width - 0.5, bottom);
+            const Colour page = Mix(look::kDeepBlueLight, look::kCream, 0.06);
+            VerticalGradient(cr, top, height,
+                             chosen ? look::kDeepBlueLight : Mix(look::kDeepBlue, look::kInk, 0.3),
+                             chosen ? page : look::kDeepBlue);
+            cairo_fill_preserve(cr);
+            SetColour(cr, look::kGold, chosen ? 0.9 : 0.45);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        })});
+    }
+    return cels;
+}
+
 // A seat's name plate: dark wood with a gold rim.
 std::vector<Cel> SeatPlate(int width, int height) {
     return {{Draw(width, height, [&](cairo_t* cr) {
@@ -345,7 +387,7 @@ int main(int argc, char** argv) {
         {3300011, MenuBarStrip()},
         {3300012, MenuBarEnd()},
         // Push buttons of the dialogs: the wide confirming one and the smaller one.
-        {3300229, StateCels([](Look look) { return PushButton(96, 30, look, nullptr, 7); })},
+        {3300229, StateCels([](Look look) { return PushButton(86, 30, look, nullptr, 7); })},
         {3300222, StateCels([](Look look) { return PushButton(80, 26, look, nullptr, 6); })},
         // The message box's buttons.
         {3300200, StateCels([](Look look) { return PushButton(88, 28, look, nullptr, 7); })},
@@ -360,6 +402,11 @@ int main(int argc, char** argv) {
         {3100011, DealerTag()},
         {3103010, SeatPlate(132, 46)},
         {3103000, HeartsBrokenIndicator()},
+        // The statistics and settings dialogs, and the settings dialog's two tabs.
+        {3100215, DialogFrame(520, 430)},
+        {3100221, TabbedDialogFrame(520, 430)},
+        {3100219, Tab(108, 26)},
+        {3100220, Tab(108, 26)},
     };
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return 1;
