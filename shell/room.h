@@ -59,6 +59,8 @@ public:
     virtual int GetSaveStateSize();
     virtual void SaveState(void* block) {}
     virtual void RestoreState(const void* block) {}
+    // A saved game's state block with its size (a room that takes any size needs it).
+    virtual void RestoreSavedState(const void* block, int size) { RestoreState(block); }
     virtual bool AcceptsSavedGame(const char* path) { return true; }
     virtual void OnEnvironmentChanged() {}
     virtual bool ShowsCharacters() { return true; }
@@ -101,8 +103,11 @@ public:
     virtual void OpenHighScores(int category, int count) {}
     virtual void OpenSettingsDialog(int page, bool fromFaceCommand) {}
     virtual void OpenFaceCreator(const char* faceFile) {}
-    virtual void OpenSaveDialog() {}
-    virtual void OpenRestoreDialog() {}
+    // The save and restore dialog (saverestoredialog.cpp).
+    virtual void OpenSaveDialog() { OpenSaveRestoreDialog(true); }
+    virtual void OpenRestoreDialog() { OpenSaveRestoreDialog(false); }
+    void OpenSaveRestoreDialog(bool saving);
+    void CloseSaveRestoreDialog();
     virtual void OpenRewardsDialog() {}
     virtual void OpenEnvironmentDialog() {}
     virtual void OpenBackgroundsDialog() {}
@@ -114,6 +119,8 @@ public:
     virtual void OpenSetupWizard(kivScript* caller) {}
     virtual void OpenAboutDialog() {}
     virtual void PlayWinAnimation(kivScript* caller, int how, int variant) {}
+    // Tells a running win animation to finish and, when asked, deletes it.
+    virtual void StopWinAnimation(bool deleteIt) {}
     // The remembered seat: emptied, or given a computer character.
     virtual void ClearPlayer() {}
     virtual void ChooseCharacter(int character, bool ask) {}

@@ -321,6 +321,8 @@ public:
     int PickAICharacter(int seatsToFill);
     // Gives a seat its figure; nothing until the figures exist (character -1: a human's).
     virtual void CreateSeatCharacter(int slot, int character) {}
+    // Takes a seat's figure away; the figures own nothing until they exist.
+    virtual void DeleteSeatCharacter(int slot);
 
     // Per-game data through the descriptors.
     void GetGamePlayerCounts(int game, PlayerCountLimits* limits, int variation);

@@ -375,10 +375,12 @@ int main(int argc, char** argv) {
         {3300011, MenuBarStrip()},
         {3300012, MenuBarEnd()},
         // Push buttons of the dialogs: the wide confirming one and the smaller one.
-        {3300229, StateCels([](Look look) { return PushButton(96, 30, look, nullptr, 7); })},
+        {3300229, StateCels([](Look look) { return PushButton(84, 30, look, nullptr, 7); })},
         {3300222, StateCels([](Look look) { return PushButton(80, 26, look, nullptr, 6); })},
         // The message box's frame.
         {3100224, DialogFrame(400, 200)},
+        // The wide dialog: saving and restoring games, the last trick.
+        {3100245, DialogFrame(560, 390)},
     };
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return 1;
