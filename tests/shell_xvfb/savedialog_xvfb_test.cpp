@@ -20,8 +20,10 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
+#include "kivlib/platform/bitmap.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/sdl/sdlplatform.h"
+#include "kivlib/platform/userfolder.h"
 #include "kivlib/platform/window.h"
 #include "shell/appmain.h"
 #include "shell/gameregistry.h"
@@ -32,6 +34,7 @@
 #include "shell/saverestoredialog.h"
 #include "shell/shell.h"
 #include "tests/support/bytes.h"
+#include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
 namespace {
@@ -56,6 +59,7 @@ struct Findings {
     std::string selectedName;
     std::string date;
     bool restoredHasThumbnail = false;
+    std::string help;
 } g_findings;
 
 // Reads the window, writes it beside the build and counts pixels that differ from the frame
@@ -151,15 +155,29 @@ private:
         Type(dialog->GetNameBox(), name);
         dialog->OnButtonClicked(SAVEDLG_OK);
     }
+    // The pointer rests over a control of the dialog (dialog coordinates): its help shows.
+    static void Hover(int x, int y) {
+        SaveRestoreDialog* dialog = GetSaveRestoreDialog();
+        if (!dialog) return;
+        kivEvent move;
+        move.m_nType = EVENT_MOUSE_MOVE;
+        move.m_nX = x;
+        move.m_nY = y;
+        dialog->HandleEvent(move);
+        g_findings.help += dialog->GetHelpBox()->GetHelpText()->GetText();
+        g_findings.help += "|";
+    }
     void Tick() {
         ++m_nFrame;
         switch (m_nFrame) {
             case 10:
                 SaveAs("Tuesday rubber");
                 break;
-            case 14:
+            case 12:
                 // The trick moves on before the second save.
                 if (m_pTrick) m_pTrick->SetPosition(470, 260);
+                break;
+            case 14:
                 SaveAs("Evening game");
                 break;
             case 20: {
@@ -172,6 +190,9 @@ private:
                 g_findings.date = dialog->GetText(SAVEDLG_TEXT_DATE)->GetText();
                 break;
             }
+            case 24:
+                Hover(150, 200);
+                break;
             case 26:
                 Shoot("savedialog_xvfb");
                 CloseSaveRestoreDialog();
@@ -185,6 +206,9 @@ private:
                     g_findings.restoredHasThumbnail |= row[i] != 0;
                 break;
             }
+            case 34:
+                Hover(480, 200);
+                break;
             case 36:
                 Shoot("restoredialog_xvfb");
                 CloseSaveRestoreDialog();
@@ -232,6 +256,7 @@ public:
     bool UsesWindowTitleFormat() override { return false; }
     const char* GetAppTitle() override { return kTitle; }
     const char* GetArchiveName() override { return "Dravo Card Games.pod"; }
+    const char* GetIniFileName() override { return "Probe.ini"; }
     const char* const* GetArchiveFolders() override {
         static const char* const folders[] = {DRAVO_PROGRAM_DIR "/", ""};
         return folders;
@@ -263,8 +288,10 @@ TEST(SaveDialogXvfb, ASavedGameIsListedInTheSaveAndRestoreDialogs) {
         return;
     }
 
-    TempDir data;
+    dravo_test::TempDir data;
     setenv("XDG_DATA_HOME", data.Str().c_str(), 1);
+    // An 800x600 window, not the full screen.
+    data.Write(std::string(GetUserDataFolderName()) + "/Probe.ini", "[Settings]\nFullScreen=0\n");
     signal(SIGCHLD, SIG_DFL);
     std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
     char program[] = "savedialog";
@@ -279,6 +306,8 @@ TEST(SaveDialogXvfb, ASavedGameIsListedInTheSaveAndRestoreDialogs) {
     EXPECT_EQ(g_findings.selectedName, "Evening game");
     EXPECT_NE(g_findings.date, "");
     EXPECT_TRUE(g_findings.restoredHasThumbnail);
+    EXPECT_EQ(g_findings.help, std::string("Your saved games of this game. Click one to save over it.|") +
+                                   "The table as it was when the game was saved.|");
 }
 
 }  // namespace
