@@ -410,6 +410,8 @@ void SaveRestoreDialog::ShowAgain() {
 // The room's open and close.
 
 void Room::OpenSaveRestoreDialog(bool saving) {
+    // A room without saved games has nothing to list or write.
+    if (!SupportsSaving()) return;
     if (g_pSaveRestoreDialog && g_pSaveRestoreDialog->IsSaving() != saving) CloseSaveRestoreDialog();
     if (!g_pSaveRestoreDialog) {
         g_pSaveRestoreDialog = new SaveRestoreDialog;

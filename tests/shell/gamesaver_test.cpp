@@ -41,6 +41,7 @@ constexpr int kStateSize = 24;
 class SaveRoom : public Room {
 public:
     SaveRoom() { m_state.assign(kStateSize, 0); }
+    bool SupportsSaving() override { return m_bSaves; }
     bool IsGameOver() override { return m_bOver; }
     bool CanRestore() override { return m_bCanRestore; }
     int GetSaveStateSize() override { return static_cast<int>(m_state.size()); }
@@ -55,6 +56,7 @@ public:
     void StopWinAnimation(bool deleteIt) override { ++m_nWinStops; }
 
     std::vector<uint8_t> m_state;
+    bool m_bSaves = true;
     bool m_bOver = false;
     bool m_bCanRestore = true;
     bool m_bNeedsPlayers = false;
@@ -592,6 +594,10 @@ TEST_F(SaveDialogTest, TypingAnExactNameSelectsItsSaveAndOkSavesUnderTheTypedNam
 }
 
 TEST_F(SaveDialogTest, AFailingSaveKeepsTheDialogOpenWithTheNameAsTyped) {
+    Table()->m_bSaves = false;
+    m_shell->GetCurrentRoom()->OpenSaveDialog();
+    EXPECT_EQ(GetSaveRestoreDialog(), nullptr) << "a room without saved games opens nothing";
+    Table()->m_bSaves = true;
     m_shell->GetCurrentRoom()->OpenSaveDialog();
     SaveRestoreDialog* dialog = GetSaveRestoreDialog();
     ASSERT_NE(dialog, nullptr);
