@@ -29,7 +29,3 @@ void HelpGroupBox::Hide() {
     kivGroupBox::Hide();
     m_poText->Hide();
 }
-
-void HelpGroupBox::SetHelpText(const char* text) {
-    m_poText->SetText(text ? text : "");
-}

@@ -73,6 +73,13 @@ void TransferGameSettings(IO& io, Settings& s) {
     io.Pad(sizeof(s.m_abReserved));
 }
 
+bool ReadWholeFile(FILE* file, std::vector<uint8_t>& data) {
+    uint8_t chunk[4096];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof(chunk), file)) > 0) data.insert(data.end(), chunk, chunk + n);
+    return !ferror(file);
+}
+
 }  // namespace
 
 Player::Player() = default;
@@ -204,8 +211,12 @@ bool Player::Load(const char* path) {
         Assert("strlen(path) < sizeof(m_szFileName)", __FILE__, __LINE__);
         return false;
     }
+    FILE* file = OpenStream(path, "rb");
+    if (!file) return false;
     std::vector<uint8_t> data;
-    if (!ReadWholeFile(path, data, SIZE_MAX - 1)) {
+    bool readOk = ReadWholeFile(file, data);
+    CloseStream(file);
+    if (!readOk) {
         DebugLog("Could not read the profile %s\n", path);
         return false;
     }

@@ -136,9 +136,9 @@ void SaveGameHelpGroupBox::HandleEvent(kivEvent& event) {
     HelpGroupBox::HandleEvent(event);
     if (!m_pDialog) return;
     if (const char* key = m_pDialog->GetRolloverHelpKey(event))
-        SetHelpText(GetString(key));
+        GetHelpText()->SetText(GetString(key));
     else if (event.m_nType == EVENT_MOUSE_MOVE)
-        SetHelpText("");
+        GetHelpText()->SetText("");
 }
 
 // SaveRestoreDialog

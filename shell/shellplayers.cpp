@@ -156,10 +156,6 @@ void Shell::ReleaseComputerPlayers() {
     }
 }
 
-void Shell::DeleteSeatCharacter(int slot) {
-    if (Player* player = GetPlayer(slot)) player->m_pCharacter = nullptr;
-}
-
 void Shell::ResetAllPlayers() {
     for (int slot = 0; slot < GetPlayerSlotCount(); ++slot)
         if (Player* player = GetPlayer(slot)) player->Initialize(slot, PLAYER_EMPTY);

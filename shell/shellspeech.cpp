@@ -96,3 +96,7 @@ void Shell::SilenceAllCharacters() {
         if (player && player->m_pCharacter) CharacterStopSpeaking(player->m_pCharacter, false);
     }
 }
+
+void Shell::DeleteSeatCharacter(int slot) {
+    if (Player* player = GetPlayer(slot)) player->m_pCharacter = nullptr;
+}
