@@ -69,7 +69,7 @@ class HeartsLikeGame : public RoomInterface {
 public:
     Room* CreateRoom() override { return new SaveRoom; }
     const char* GetName() override { return "Table"; }
-    const char* GetShortName() override { return "heart"; }
+    const char* GetShortName() const override { return "heart"; }
     const char* const* GetResourceArchives() override {
         static const char* const none[] = {""};
         return none;

@@ -229,7 +229,7 @@ class TableGame : public RoomInterface {
 public:
     Room* CreateRoom() override { return new TableRoom; }
     const char* GetName() override { return "Table"; }
-    const char* GetShortName() override { return "heart"; }
+    const char* GetShortName() const override { return "heart"; }
     const char* const* GetResourceArchives() override {
         static const char* const none[] = {""};
         return none;
