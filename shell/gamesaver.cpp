@@ -202,7 +202,7 @@ bool GameSaver::MakePath(std::string& name) {
     if (!player || name.empty()) return false;
     std::string folder = player->GetFileName();
     folder = folder.substr(0, folder.find('.'));
-    if (folder.empty() || !MakeLocalFolder(folder.c_str())) {
+    if (folder.empty() || !CreateFolders(folder.c_str())) {
         DebugLog("Could not make the saved games folder %s\n", folder.c_str());
         return false;
     }

@@ -13,6 +13,7 @@ class FMResourceManager;
 class Player;
 class RoomInterface;
 class kivScript;
+class HighScoresTag;
 
 // Built-in menu commands handled here.
 enum : int32_t {
@@ -100,7 +101,7 @@ public:
     bool IsSeatMenuOpen() const { return m_bSeatMenuOpen != 0; }
     // What the menu commands open; the screens that have these fill them in.
     virtual void OpenStatisticsDialog() {}
-    virtual void OpenHighScores(int category, int count) {}
+    virtual void OpenHighScores(int category, int count) { ShowHighScoresView(false, 0); }
     virtual void OpenSettingsDialog(int page, bool fromFaceCommand) {}
     virtual void OpenFaceCreator(const char* faceFile) {}
     // The save and restore dialog (saverestoredialog.cpp).
@@ -169,6 +170,15 @@ public:
     // The face maker's piece catalogue, read when first needed and kept while the room lives.
     FMResourceManager* GetFaceResourceManager();
 
+    // Opens the high-score view once (nothing when its table cannot be read) and shows it.
+    void ShowHighScoresView(bool staged, int stage);
+    // On: the room script runs the attract mode, when the game keeps high scores; off: stops it.
+    void SetHighScoresAttractMode(bool on, int firstDelay);
+    bool IsHighScoresAttractMode() const { return m_bHighScoresAttractMode; }
+    // Shows the best entry on the table, when the game shows a tag; false when it does not.
+    bool ShowHighScoresTag(bool inGame);
+    HighScoresTag* GetHighScoresTag() const { return m_poHighScoresTag; }
+
 protected:
     Player* m_pSeatPlayer = nullptr;
     uint8_t m_bSeatMenuOpen = 0;
@@ -182,6 +192,8 @@ protected:
 
 private:
     FMResourceManager* m_poFaceResources = nullptr;
+    bool m_bHighScoresAttractMode = false;
+    HighScoresTag* m_poHighScoresTag = nullptr;
 };
 
 // The situation of the idle remark: the hour's (late night, morning, noon) in two draws of

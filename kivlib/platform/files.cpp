@@ -129,6 +129,16 @@ bool FileExists(const char* path) {
     return fs::exists(ToHostPath(resolved), ec);
 }
 
+bool CreateFolders(const char* path) {
+    if (!path || !*path) return false;
+    std::string folder = path;
+    NormalizePath(folder);
+    std::error_code ec;
+    const std::string host = ToHostPath(folder);
+    fs::create_directories(host, ec);
+    return fs::is_directory(host, ec);
+}
+
 bool ReadWholeFile(const std::string& name, std::vector<uint8_t>& out, size_t limit) {
     FILE* file = OpenStream(name.c_str(), "rb");
     if (!file) return false;
@@ -168,14 +178,6 @@ bool DeleteLocalFile(const char* name) {
     const std::string host = LocalHostPath(name);
     fs::remove(host, ec);
     return !fs::exists(host, ec);
-}
-
-bool MakeLocalFolder(const char* name) {
-    if (!name || !name[0]) return false;
-    std::error_code ec;
-    const std::string host = LocalHostPath(name);
-    fs::create_directories(host, ec);
-    return fs::is_directory(host, ec);
 }
 
 bool GetFileModifiedTime(const char* name, int64_t& seconds) {

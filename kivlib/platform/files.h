@@ -16,6 +16,8 @@ int GetFileLength(FILE* file);
 int GetFileSizeByPath(const char* path);
 bool CopyFileTo(const char* source, const char* destination, bool failIfExists);
 bool FileExists(const char* path);
+// Creates a folder (an engine path) and the folders above it; true when it exists afterwards.
+bool CreateFolders(const char* path);
 // Reads a whole file, but never more than limit + 1 bytes (so a file over the limit shows as
 // longer than it); false when it does not open or a read fails.
 bool ReadWholeFile(const std::string& name, std::vector<uint8_t>& out, size_t limit);
@@ -23,7 +25,5 @@ bool ReadWholeFile(const std::string& name, std::vector<uint8_t>& out, size_t li
 bool LocalFileExists(const char* name);
 // False when the file stays; a missing file counts as deleted.
 bool DeleteLocalFile(const char* name);
-// Creates a folder of the working folder with its parents; true when it exists afterwards.
-bool MakeLocalFolder(const char* name);
 // The file's modification time in seconds since 1970; false when it cannot be read.
 bool GetFileModifiedTime(const char* name, int64_t& seconds);
