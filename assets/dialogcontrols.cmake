@@ -1,7 +1,8 @@
 # The dialog controls' pictures, drawn by the sprite encoder into the main archive: check boxes
 # and radio buttons (eight cels: four states unchecked, four checked), scroll arrows (four
 # state cels), thumbs, the drop-list button, the slider's ruler and thumb, list backgrounds,
-# the selection bar, the name field, the face strip and the spin box's field.
+# the selection bar, the name field, the face strip, the spin box's field, and the saved games'
+# list and thumbnail frame.
 include(${PROJECT_SOURCE_DIR}/cmake/DravoPod.cmake)
 set(dialog_art_dir ${CMAKE_BINARY_DIR}/assets/dialogcontrols)
 file(MAKE_DIRECTORY ${dialog_art_dir})
@@ -24,7 +25,9 @@ set(dialog_pictures
   3300218 strip 1
   3300233 namefield 1
   3300235 list12 1
-  3300238 selection 1
+  3300236 savelist 1
+  3300238 selectionwide 1
+  3300244 thumbframe 1
   3300256 list4 1
   3300270 spinfield 1)
 

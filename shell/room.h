@@ -69,6 +69,8 @@ public:
     virtual int GetSaveStateSize();
     virtual void SaveState(void* block) {}
     virtual void RestoreState(const void* block) {}
+    // A saved game's state block with its size (a room that takes any size needs it).
+    virtual void RestoreSavedState(const void* block, int size) { RestoreState(block); }
     virtual bool AcceptsSavedGame(const char* path) { return true; }
     virtual void OnEnvironmentChanged() {}
     virtual bool ShowsCharacters() { return true; }
@@ -138,8 +140,11 @@ public:
     virtual void OpenSettingsDialog(int page, bool fromFaceCommand);
     void CloseSettingsDialog();
     virtual void OpenFaceCreator(const char* faceFile) {}
-    virtual void OpenSaveDialog() {}
-    virtual void OpenRestoreDialog() {}
+    // The save and restore dialog (saverestoredialog.cpp).
+    virtual void OpenSaveDialog() { OpenSaveRestoreDialog(true); }
+    virtual void OpenRestoreDialog() { OpenSaveRestoreDialog(false); }
+    void OpenSaveRestoreDialog(bool saving);
+    void CloseSaveRestoreDialog();
     virtual void OpenRewardsDialog() {}
     virtual void OpenEnvironmentDialog() {}
     virtual void OpenBackgroundsDialog() {}

@@ -387,7 +387,7 @@ int main(int argc, char** argv) {
         {3300011, MenuBarStrip()},
         {3300012, MenuBarEnd()},
         // Push buttons of the dialogs: the wide confirming one and the smaller one.
-        {3300229, StateCels([](Look look) { return PushButton(86, 30, look, nullptr, 7); })},
+        {3300229, StateCels([](Look look) { return PushButton(84, 30, look, nullptr, 7); })},
         {3300222, StateCels([](Look look) { return PushButton(80, 26, look, nullptr, 6); })},
         // The message box's buttons.
         {3300200, StateCels([](Look look) { return PushButton(88, 28, look, nullptr, 7); })},
@@ -407,6 +407,8 @@ int main(int argc, char** argv) {
         {3100221, TabbedDialogFrame(520, 430)},
         {3100219, Tab(108, 26)},
         {3100220, Tab(108, 26)},
+        // The wide dialog: saving and restoring games, the last trick.
+        {3100245, DialogFrame(560, 390)},
     };
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return 1;
