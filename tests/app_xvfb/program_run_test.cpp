@@ -333,10 +333,10 @@ TEST(ProgramRun, FreshStartShowsTheMainMenuAndAClickOnHeartsEntersItsRoom) {
         },
         30))
         << ReadProcFile(log.string());
-    // The room replaces the menu in the window.
+    // The room replaces the menu in the window; its title now names the game.
     dravo_test::XwdImage room;
     auto menuGone = [&] {
-        if (!dravo_test::ReadWindow(title, (data.Path() / "room.xwd").string(), room)) return false;
+        if (!dravo_test::ReadWindowWithId(windowId, (data.Path() / "room.xwd").string(), room)) return false;
         if (room.rgb.size() != menu.rgb.size()) return false;
         size_t changed = 0;
         for (size_t i = 0; i < room.rgb.size(); ++i) changed += room.rgb[i] != menu.rgb[i] ? 1 : 0;

@@ -79,8 +79,22 @@ uint32_t BigEndian32(const std::string& bytes, size_t at) {
 }
 }  // namespace
 
+namespace {
+bool ReadXwdFile(const std::string& file, XwdImage& image);
+}
+
 bool ReadWindow(const std::string& title, const std::string& file, XwdImage& image) {
     if (RunProgram({"xwd", "-silent", "-name", title, "-out", file}) != 0) return false;
+    return ReadXwdFile(file, image);
+}
+
+bool ReadWindowWithId(const std::string& id, const std::string& file, XwdImage& image) {
+    if (RunProgram({"xwd", "-silent", "-id", id, "-out", file}) != 0) return false;
+    return ReadXwdFile(file, image);
+}
+
+namespace {
+bool ReadXwdFile(const std::string& file, XwdImage& image) {
     std::ifstream in(file, std::ios::binary);
     std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (data.size() < 100) return false;
@@ -105,6 +119,7 @@ bool ReadWindow(const std::string& title, const std::string& file, XwdImage& ima
         }
     return true;
 }
+}  // namespace
 
 void PumpFor(plat::Display& display, int ms) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);

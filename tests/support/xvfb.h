@@ -41,6 +41,8 @@ struct XwdImage {
 // The window of that title as the X server holds it, read with xwd into file
 // (32-bit TrueColor images only).
 bool ReadWindow(const std::string& title, const std::string& file, XwdImage& image);
+// The same for the window of an X window id, whatever its title says now.
+bool ReadWindowWithId(const std::string& id, const std::string& file, XwdImage& image);
 
 // Pumps the display's events for a while.
 void PumpFor(plat::Display& display, int ms);
