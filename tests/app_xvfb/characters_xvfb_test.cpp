@@ -74,12 +74,7 @@ public:
 };
 
 bool RunUntil(Shell& shell, const std::function<bool()>& done, int ms = 4000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        shell.Doit();
-        if (done()) return true;
-    }
-    return done();
+    return dravo_test::RunUntil(shell, done, ms);
 }
 
 TEST(CharactersXvfb, FourSeatsWithTheirFiguresAndOneSpeaking) {

@@ -48,18 +48,7 @@ constexpr int kWindowLeft = 112;
 constexpr int kWindowTop = 84;
 
 bool RunUntil(Shell& shell, const std::function<bool()>& done, int ms = 8000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        shell.Doit();
-        if (done()) return true;
-    }
-    return done();
-}
-
-void Xdotool(const std::vector<std::string>& args) {
-    std::vector<std::string> command = {"xdotool"};
-    command.insert(command.end(), args.begin(), args.end());
-    ASSERT_EQ(RunProgram(command), 0);
+    return dravo_test::RunUntil(shell, done, ms);
 }
 
 // button 1 left, 3 right (a card's click).

@@ -79,6 +79,12 @@ uint32_t BigEndian32(const std::string& bytes, size_t at) {
 }
 }  // namespace
 
+void Xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> command = {"xdotool"};
+    command.insert(command.end(), args.begin(), args.end());
+    ASSERT_EQ(RunProgram(command), 0);
+}
+
 namespace {
 bool ReadXwdFile(const std::string& file, XwdImage& image);
 }

@@ -1,7 +1,9 @@
 // Helpers for the tests that run a real window on an X server started by xvfb-run.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,20 @@ bool OnPath(const std::string& name);
 // Runs a program with an argument vector and returns its exit status (128 + signal when
 // killed, -1 when it could not run). Without env the current environment is passed.
 int RunProgram(const std::vector<std::string>& args, const std::vector<std::string>* env = nullptr);
+
+// Runs xdotool with the arguments; a failure fails the test.
+void Xdotool(const std::vector<std::string>& args);
+
+// Steps the shell's frames until the condition holds or the time is up.
+template <class FrameLoop>
+bool RunUntil(FrameLoop& shell, const std::function<bool()>& done, int ms) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        shell.Doit();
+        if (done()) return true;
+    }
+    return done();
+}
 
 // The current environment without DISPLAY and LSAN_OPTIONS, set up for a child below
 // xvfb-run: the leak check lets through only the system libraries' blocks, and SDL plays no
