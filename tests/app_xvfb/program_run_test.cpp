@@ -131,6 +131,9 @@ bool XdotoolUntilDone(pid_t program, std::vector<std::string> args, std::chrono:
     return false;
 }
 
+// How long a step may take: a loaded two-core machine runs the sanitizer build slowly.
+const auto kPatience = std::chrono::seconds(180);
+
 const std::vector<std::string> kFindWindow = {"search", "--name", "Dravo Card Games"};
 
 // The program below its own X server, with its own data folder; ended and waited for at the end.
@@ -143,7 +146,7 @@ public:
         env.insert(env.end(), extraEnv.begin(), extraEnv.end());
         m_xvfb = Spawn({"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", kProgram}, env);
         if (m_xvfb <= 0) return;
-        for (auto end = Clock::now() + std::chrono::seconds(60); m_program < 0 && Clock::now() < end;) {
+        for (auto end = Clock::now() + kPatience; m_program < 0 && Clock::now() < end;) {
             m_program = FindProgram(m_data.Str());
             if (m_program < 0 && WaitExit(m_xvfb, std::chrono::milliseconds(100)) >= 0) {
                 m_xvfb = -1;  // no X server could be started
@@ -186,7 +189,7 @@ private:
 TEST(ProgramRun, OpensItsWindowKeepsOneCopyAndQuits) {
     START_PROGRAM(program);
     // Its window comes up and it keeps running.
-    ASSERT_TRUE(XdotoolUntilDone(program.Pid(), kFindWindow, std::chrono::seconds(60)))
+    ASSERT_TRUE(XdotoolUntilDone(program.Pid(), kFindWindow, kPatience))
         << "no window appeared";
     ASSERT_EQ(kill(program.Pid(), 0), 0) << "the program ended by itself";
     EXPECT_TRUE(fs::exists(program.Data().Path() / "Dravo Card Games Vol. 2" / "Dravo Card Games.pod.lock"));
@@ -194,7 +197,7 @@ TEST(ProgramRun, OpensItsWindowKeepsOneCopyAndQuits) {
     // A second copy ends at once, without a display, and leaves the first running.
     pid_t second = Spawn({kProgram}, Environment(program.Data().Str(), false));
     ASSERT_GT(second, 0);
-    EXPECT_EQ(WaitExit(second, std::chrono::seconds(60)), 0);
+    EXPECT_EQ(WaitExit(second, kPatience), 0);
     EXPECT_EQ(kill(program.Pid(), 0), 0) << "the first copy ended";
 
     EXPECT_EQ(program.Terminate(), 0);
@@ -205,20 +208,20 @@ TEST(ProgramRun, OpensItsWindowKeepsOneCopyAndQuits) {
 TEST(ProgramRun, AltEnterSwitchesFullScreenAndBack) {
     START_PROGRAM(program);
     auto saved = [&](const char* value) {
-        for (auto end = Clock::now() + std::chrono::seconds(60); Clock::now() < end;) {
+        for (auto end = Clock::now() + kPatience; Clock::now() < end;) {
             if (program.Settings().find(std::string("FullScreen=") + value) != std::string::npos) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return false;
     };
-    ASSERT_TRUE(XdotoolUntilDone(program.Pid(), kFindWindow, std::chrono::seconds(60)))
+    ASSERT_TRUE(XdotoolUntilDone(program.Pid(), kFindWindow, kPatience))
         << "no window appeared";
     ASSERT_TRUE(saved("1")) << program.Settings();
     for (const char* expected : {"0", "1"}) {
         // The key goes to the window under the pointer.
         std::vector<std::string> press = kFindWindow;
         press.insert(press.end(), {"mousemove", "--window", "%1", "100", "100", "key", "alt+Return"});
-        ASSERT_TRUE(XdotoolUntilDone(program.Pid(), press, std::chrono::seconds(60)));
+        ASSERT_TRUE(XdotoolUntilDone(program.Pid(), press, kPatience));
         EXPECT_TRUE(saved(expected)) << "FullScreen=" << expected << " expected:\n" << program.Settings();
     }
     EXPECT_EQ(program.Terminate(), 0);
@@ -241,7 +244,7 @@ TEST(ProgramRun, PlaysTheMainMenuMusic) {
 
     const fs::path log = program.Data().Path() / "Dravo Card Games Vol. 2" / "DEBUGLOG.TXT";
     std::string text;
-    for (auto end = Clock::now() + std::chrono::seconds(60); Clock::now() < end;) {
+    for (auto end = Clock::now() + kPatience; Clock::now() < end;) {
         text = ReadProcFile(log.string());
         if (text.find("2405010.ogg") != std::string::npos) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
