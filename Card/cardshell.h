@@ -103,7 +103,7 @@ public:
     // Tarot (game 24) has fixed faces.
     bool HasCardChoices() override { return GetCurrentRoomNum() != 24; }
 
-    void SetCardTutorialPanelOn(bool on) { m_bCardTutorialPanelOn = on; }
+    void SetCardTutorialPanelOn(bool on) override { m_bCardTutorialPanelOn = on; }
     bool IsCardTutorialPanelOn() const { return m_bCardTutorialPanelOn; }
 
 protected:

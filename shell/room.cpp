@@ -18,6 +18,8 @@
 #include "shell/facemakerresource.h"
 #include "shell/linerequest.h"
 #include "shell/player.h"
+#include "shell/rewardtagdisplay.h"
+#include "shell/roominterface.h"
 #include "shell/shell.h"
 
 namespace {
@@ -32,7 +34,17 @@ constexpr SeatPosition kSeatPositions[] = {
 };
 // clang-format on
 
+RewardTagFactory g_pRewardTagFactory = nullptr;
+
 }  // namespace
+
+void SetRewardTagFactory(RewardTagFactory factory) {
+    g_pRewardTagFactory = factory;
+}
+
+RewardTagDisplay* MakeRewardTag() {
+    return g_pRewardTagFactory ? g_pRewardTagFactory() : nullptr;
+}
 
 uint32_t RoomClockMs() {
     plat::Platform* platform = GetAppPlatform();
@@ -64,6 +76,7 @@ Room::~Room() {
     delete m_pSpare1;
     delete m_pSpare2;
     m_pSpare1 = m_pSpare2 = nullptr;
+    delete m_poRewardTag;
     delete m_poFaceResources;
 }
 
@@ -79,17 +92,28 @@ void Room::Init() {
     CreateMenuBar();
     UpdateScreenModeMenu();
     UpdateGameMenuItems();
-    if (shell && shell->IsGameRoom(-1)) shell->SetUpGamePlayers();
+    if (!shell || !shell->IsGameRoom(-1)) return;
+    shell->SetUpGamePlayers();
+    if (shell->AreRewardsEnabled() && !m_poRewardTag) {
+        m_poRewardTag = MakeRewardTag();
+        if (m_poRewardTag && m_poRewardTag->Create()) m_poRewardTag->Show();
+    }
 }
 
 void Room::HandleEvent(kivEvent& event) {
     if (event.m_nType != kMouseMoveEvent) m_nLastActivity = RoomClockMs();
+    if (event.m_nType == EVENT_MOUSE_DOWN) {
+        // A click ends a win animation and the high-score attract mode.
+        StopWinAnimation(true);
+        m_bAttractMode = 0;
+    }
     kivRoom::HandleEvent(event);
 }
 
 void Room::Doit() {
     kivRoom::Doit();
     NoOpHook(0);
+    UpdateRewardTag();
     if (IsSaveBlocked())
         EnableSaveMenu(false);
     else if (SupportsSaving())
@@ -119,6 +143,16 @@ void Room::Doit() {
     request.m_dGeneralChance = 0.0;
     request.m_dImportance = 0.5;
     shell->SayLine(request, nullptr, 0, false);
+}
+
+void Room::UpdateRewardTag() {
+    Shell* shell = GetShell();
+    if (!m_poRewardTag || !shell || !shell->AreRewardsEnabled()) return;
+    RoomInterface* game = shell->GetCurrentRoomInterface();
+    const bool canEarn = game && game->CanEarnRewards();
+    if (canEarn == m_poRewardTag->IsEnabled()) return;
+    m_poRewardTag->SetIdleText(canEarn);
+    m_poRewardTag->Show();
 }
 
 int Room::GetTimeOfDaySituation() {

@@ -11,8 +11,12 @@
 class Character;
 class FMResourceManager;
 class Player;
+class RewardTagDisplay;
 class RoomInterface;
+class kivEvent;
+class kivFeature;
 class kivScript;
+class kivText;
 
 // Built-in menu commands handled here.
 enum : int32_t {
@@ -42,6 +46,8 @@ public:
     // The engine's step, then the save command's state and the idle remark.
     void Doit() override;
     void DoMenuCommand(int32_t command, int32_t menu) override;
+    // A room without game settings has its Game Settings command disabled.
+    bool OnMenuBarCreated() override;
     // The View menu offers the other screen mode: Full Screen in a window; Window, or Desktop
     // where the mode cannot change, in full screen.
     virtual void UpdateScreenModeMenu();
@@ -81,7 +87,7 @@ public:
     virtual bool ConfirmLeaveGame();
     // The sign-in dialog, so that another player can sign in (mode, flags, game, variation,
     // whether a seat is being filled).
-    virtual void OpenLoginDialog(int mode, int flags, int game, int variation, bool forSeat) {}
+    virtual void OpenLoginDialog(int mode, int flags, int game, int variation, bool forSeat);
 
     // Menus (roommenus.cpp). Definitions come from the registered games first, then the
     // shell's table, then the built-in tables.
@@ -98,25 +104,63 @@ public:
     bool IsSeatMenuOpen() const { return m_bSeatMenuOpen != 0; }
     // What the menu commands open; the screens that have these fill them in.
     virtual void OpenStatisticsDialog() {}
-    virtual void OpenHighScores(int category, int count) {}
-    virtual void OpenSettingsDialog(int page, bool fromFaceCommand) {}
-    virtual void OpenFaceCreator(const char* faceFile) {}
+    // Made once; its own set-up may refuse, and then nothing opens.
+    virtual void OpenHighScores(int category, int count);
+    // Page 3 the game's options, 4 the players; the page is chosen also when already open.
+    virtual void OpenSettingsDialog(int page, bool fromFaceCommand);
+    // Without face-maker resources a message says so and nothing opens.
+    virtual void OpenFaceCreator(const char* faceFile);
     virtual void OpenSaveDialog() {}
     virtual void OpenRestoreDialog() {}
-    virtual void OpenRewardsDialog() {}
-    virtual void OpenEnvironmentDialog() {}
-    virtual void OpenBackgroundsDialog() {}
-    virtual void OpenCardsDialog() {}
-    virtual void OpenSpacemakerDialog() {}
-    virtual void ShowGettingStarted(bool fromMenu, bool firstTime) {}
+    virtual void OpenRewardsDialog();
+    virtual void OpenEnvironmentDialog();
+    virtual void OpenBackgroundsDialog();
+    virtual void OpenCardsDialog();
+    virtual void OpenSpacemakerDialog();
+    // Entered from a tutorial entry: the tutorial starts instead (false). Otherwise, unless
+    // forced, only when the player wants it for this game; true when it opened.
+    virtual bool ShowGettingStarted(bool force, bool afterTutorial);
     virtual void StartTutorial() {}
     virtual void OpenLegendDialog() {}
-    virtual void OpenSetupWizard(kivScript* caller) {}
+    // Nothing for a product without wizard pages.
+    virtual void OpenSetupWizard(kivScript* caller);
     virtual void OpenAboutDialog() {}
     virtual void PlayWinAnimation(kivScript* caller, int how, int variant) {}
-    // The remembered seat: emptied, or given a computer character.
-    virtual void ClearPlayer() {}
-    virtual void ChooseCharacter(int character, bool ask) {}
+    // Closing: the dialog is disposed of and its slot emptied.
+    void CloseLoginDialog();
+    void CloseEnvironmentDialog();
+    // Shows an open Getting Started dialog again.
+    void CloseSettingsDialog(int button);
+    void CloseSaveRestoreDialog();
+    void CloseGettingStarted();
+    void CloseLegendDialog();
+    void CloseStatisticsDialog();
+    // Shows an open sign-in dialog again, so it shows the new face.
+    void CloseFaceCreator();
+    void CloseSetupWizard();
+    void CloseBackgroundsDialog();
+    void CloseCardsDialog();
+    void CloseRewardsDialog();
+    void CloseSpacemakerDialog();
+    virtual void OnGettingStartedDone() {}
+    // A running win animation is told to finish, and deleted when asked; nothing here.
+    virtual void StopWinAnimation(bool remove) {}
+
+    // Seats (roomseats.cpp). The remembered seat emptied, after a warning while a game is
+    // under way; the seats closed up and the count kept as the player's choice.
+    void ClearPlayer();
+    // The remembered seat given a computer character; a character seated elsewhere is refused.
+    virtual void ChooseCharacter(int character, bool ask);
+    void SelectSeatPlayer(int seat, int character, bool ask);
+    // The seat takes a copy of the source player, or becomes empty without one.
+    virtual void SetSeatPlayer(int seat, Player* source);
+    virtual void CopyPlayer(Player* target, const Player* source);
+    virtual void CopyPlayerToSeat(int seat, const Player* source);
+    // Every empty slot takes the next occupied one after it; the seats keep their order.
+    void CompactPlayers();
+    // A click on a seat's figure opens the seat's pop-up menu, or without computer characters
+    // the sign-in dialog for the seat.
+    virtual void OnCharacterClicked(kivEvent& event, Character* character);
 
     // Plaques: views, fonts and text width.
     virtual int GetPlaqueView(bool alternate);
@@ -125,6 +169,15 @@ public:
     virtual int GetPlaqueTextWidth(int width) { return width - 12; }
     virtual int GetPlaqueTextWidthFor(int width) { return GetPlaqueTextWidth(width); }
     virtual int GetPlaqueLayout() { return 1; }
+    // The plaque's name text and its second and third texts: size, font, colour and place
+    // inside the plaque.
+    virtual void LayOutPlaqueText(kivFeature* plaque, kivText* text);
+    virtual void LayOutPlaqueSecondText(kivFeature* plaque, kivText* text);
+    virtual void LayOutPlaqueThirdText(kivFeature* plaque, kivText* text);
+    // Where things aimed at a seat's plaque go: left of it or right of it, and below its name;
+    // -1 for a seat without a figure or plaque.
+    int GetPlaqueX(int seat, bool left);
+    int GetPlaqueY(int seat);
     virtual int GetSeatX(int seat) { return 0; }
     virtual int GetSeatY(int seat) { return 0; }
     virtual int GetLineVariant(Character* character, int line) { return 0; }
@@ -161,6 +214,8 @@ public:
     void NoOpHook(int) {}
     // The face maker's piece catalogue, read when first needed and kept while the room lives.
     FMResourceManager* GetFaceResourceManager();
+    // The game room's reward tag while rewards are enabled; null when none.
+    RewardTagDisplay* GetRewardTag() const { return m_poRewardTag; }
 
 protected:
     Player* m_pSeatPlayer = nullptr;
@@ -174,7 +229,11 @@ protected:
     kivObject* m_pSpare2 = nullptr;
 
 private:
+    // The tag follows whether the game can earn rewards now.
+    void UpdateRewardTag();
+
     FMResourceManager* m_poFaceResources = nullptr;
+    RewardTagDisplay* m_poRewardTag = nullptr;
 };
 
 // The situation of the idle remark: the hour's (late night, morning, noon) in two draws of

@@ -249,6 +249,11 @@ bool Room::GetMenuBarItems(int32_t& x, int32_t& y, const kivMenuBarItem*& table)
     return true;
 }
 
+bool Room::OnMenuBarCreated() {
+    if (HasNoGameSettings()) DisableMenuItem(CMD_GAME_SETTINGS);
+    return true;
+}
+
 void Room::GetMenuBarViews(int32_t& left, int32_t& right) {
     left = 3300011;
     right = 3300012;
@@ -390,7 +395,8 @@ void Room::DoMenuCommand(int32_t command, int32_t menu) {
             if (shell) shell->GoToRoom(SHELL_ROOM_SYNC_VIEWER, false);
             break;
         case CMD_INTERNET_GAMES:
-            if (shell) ShellOpenFile(shell->GetInternetGamesUrl());
+            // The "PlayURL" setting, or the product's address when it is not set.
+            if (shell) ShellOpenFile(shell->GetPlayUrl().c_str());
             break;
         case CMD_MAIN_SCREEN:
             if (UsesGameMenuBar() && !ConfirmLeaveGame()) break;

@@ -14,6 +14,8 @@
 #include "shell/character/characterlines.h"
 
 class Character;
+class kivEvent;
+class kivFeature;
 class kivMenu;
 class kivRoom;
 class kivScript;
@@ -77,6 +79,8 @@ public:
     void RequestQuit() override;
     int32_t GetLeavingRoom() const override { return SHELL_ROOM_LEAVING; }
     bool IsInteractiveRoom(int32_t room) const override;
+    // A deleted dialog leaves its slot among the shell's dialogs.
+    void OnPlaneDeleted(kivPlane* plane) override;
 
     // Shut-down step: no room, no players, no descriptors.
     virtual void Shutdown();
@@ -283,6 +287,8 @@ public:
     virtual void GetGameName(int game, char* buffer, size_t size = 256);
     bool GetTutorialStart() const { return m_bTutorialStart; }
     void SetTutorialStart(bool start) { m_bTutorialStart = start; }
+    // The card shell's panel of tutorial hints in the card rooms; no panel here.
+    virtual void SetCardTutorialPanelOn(bool on) {}
 
     // Player slots; slot 0 is the signed-in player. Slot numbers outside the array assert
     // and get the safe answers.
@@ -321,6 +327,10 @@ public:
     int PickAICharacter(int seatsToFill);
     // Gives a seat its figure; nothing until the figures exist (character -1: a human's).
     virtual void CreateSeatCharacter(int slot, int character) {}
+    // Takes a seat's figure away; the figure belongs to the room that shows it.
+    virtual void DeleteSeatCharacter(int slot);
+    // Exchanges two slots' players and gives both their new seat numbers.
+    void SwapPlayerSlots(int a, int b);
 
     // Per-game data through the descriptors.
     void GetGamePlayerCounts(int game, PlayerCountLimits* limits, int variation);
@@ -367,6 +377,9 @@ public:
     virtual bool CharacterIsTalking(Character* character) { return false; }
     virtual bool CharacterIsAboutToTalk(Character* character) { return false; }
     virtual void CharacterStopSpeaking(Character* character, bool cue) {}
+    // The event's point is on the figure; the figure's name plaque, null for none.
+    virtual bool CharacterIsHit(Character* character, kivEvent& event) { return false; }
+    virtual kivFeature* GetCharacterPlaque(Character* character) { return nullptr; }
 
     // Sound and music. Without a signed-in player the defaults of a new profile hold.
     bool AreSoundsOn() override;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class FrameBuffer;
+
 namespace plat {
 class Display;
 }
@@ -41,6 +43,12 @@ struct XwdImage {
 // The window of that title as the X server holds it, read with xwd into file
 // (32-bit TrueColor images only).
 bool ReadWindow(const std::string& title, const std::string& file, XwdImage& image);
+
+// Reads the window of that title, writes it as a TGA file at screenshot, and expects its top
+// left width x height pixels to be the frame buffer's (the first five differences are named).
+// The image comes back in image; false when the window could not be read or is smaller.
+bool ExpectWindowShowsFrameBuffer(const std::string& title, const std::string& screenshot,
+                                  const FrameBuffer& fb, int width, int height, XwdImage& image);
 
 // Pumps the display's events for a while.
 void PumpFor(plat::Display& display, int ms);

@@ -1,6 +1,8 @@
-// Build-time tool: draws the pictures of the menus and dialogs (menu bar, menu rows, arrows,
-// check marks, push buttons, dialog frames) with Cairo in the project's look, one sprite
-// (".tex") per picture number, into a folder for the main archive.
+// Build-time tool: draws the pictures of the menus, dialogs and dialog controls (menu bar, menu
+// rows, arrows, check marks, push buttons, dialog frames, check boxes and radio buttons, scroll
+// arrows and thumbs, list backgrounds, the drop-list button, the slider, the entry fields) with
+// Cairo in the project's look, one sprite (".tex") per picture number, into a folder for the
+// main archive.
 //
 //   menuart FOLDER
 #include <cairo.h>
@@ -14,11 +16,18 @@
 
 #include "kivlib/platform/atomicwrite.h"
 #include "kivlib/platform/tex.h"
+#include "tools/look/cairodraw.h"
 #include "tools/look/palette.h"
 #include "tools/look/picture.h"
+#include "tools/menuart/controlart.h"
 
 namespace fs = std::filesystem;
 using look::Colour;
+using look::Draw;
+using look::Mix;
+using look::RoundedRect;
+using look::SetColour;
+using look::VerticalGradient;
 
 namespace {
 
@@ -32,70 +41,6 @@ constexpr int kIndexedWithAlpha = 4;
 
 // Cels of the button states, in the engine's order: normal, pressed, disabled, highlighted.
 enum Look { kNormal, kPressed, kDisabled, kHighlighted };
-
-Colour Mix(const Colour& a, const Colour& b, double t) {
-    auto m = [t](uint8_t x, uint8_t y) { return uint8_t(std::lround(x + (y - x) * t)); };
-    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
-}
-
-void SetColour(cairo_t* cr, const Colour& c, double alpha = 1) {
-    cairo_set_source_rgba(cr, c.R(), c.G(), c.B(), alpha);
-}
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
-
-void VerticalGradient(cairo_t* cr, double y0, double y1, const Colour& top, const Colour& bottom,
-                      double alpha = 1) {
-    cairo_pattern_t* pattern = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(pattern, 0, top.R(), top.G(), top.B(), alpha);
-    cairo_pattern_add_color_stop_rgba(pattern, 1, bottom.R(), bottom.G(), bottom.B(), alpha);
-    cairo_set_source(cr, pattern);
-    cairo_pattern_destroy(pattern);
-}
-
-// Runs a drawing on a transparent surface of the size and returns the picture.
-Picture Draw(int width, int height, const std::function<void(cairo_t*)>& draw) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    draw(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    Picture out(width, height);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
-        for (int x = 0; x < width; ++x) {
-            const uint32_t p = row[x];
-            const unsigned a = p >> 24;
-            if (a == 0) continue;
-            auto straight = [a](unsigned c) { return uint8_t(c >= a ? 255 : (c * 255 + a / 2) / a); };
-            out.Set(x, y, straight((p >> 16) & 0xFF), straight((p >> 8) & 0xFF), straight(p & 0xFF),
-                    uint8_t(a));
-        }
-    }
-    cairo_surface_destroy(surface);
-    return out;
-}
-
-void Text(cairo_t* cr, const char* text, double cx, double cy, double size, const Colour& colour, bool bold) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text, &extents);
-    cairo_move_to(cr, cx - extents.width / 2 - extents.x_bearing,
-                  cy - extents.height / 2 - extents.y_bearing);
-    SetColour(cr, colour);
-    cairo_show_text(cr, text);
-}
 
 // A rounded push button: light top edge, darker border; pressed sits a pixel lower and darker,
 // the rollover is lighter, the disabled one faded.
@@ -126,11 +71,11 @@ Picture PushButton(int width, int height, Look look, const char* caption, double
         SetColour(cr, look::kCream, look == kPressed ? 0.15 : 0.45 * alpha);
         cairo_stroke(cr);
         if (caption)
-            Text(cr, caption, (width - 1) / 2.0, (height - 2) / 2.0 + lift, 13,
-                 look == kDisabled      ? Mix(look::kCream, look::kDeepBlue, 0.5)
-                 : look == kHighlighted ? look::kGold
-                                        : look::kCream,
-                 true);
+            look::CentredText(cr, caption, (width - 1) / 2.0, (height - 2) / 2.0 + lift, 13,
+                              look == kDisabled      ? Mix(look::kCream, look::kDeepBlue, 0.5)
+                              : look == kHighlighted ? look::kGold
+                                                     : look::kCream,
+                              true);
     });
 }
 
@@ -151,8 +96,9 @@ std::vector<Cel> MenuBarButton(const char* caption) {
     return StateCels([caption](Look look) {
         return Draw(kBarButton, kBarHeight, [&](cairo_t* cr) {
             if (look == kNormal || look == kDisabled) {
-                Text(cr, caption, kBarButton / 2.0, kBarHeight / 2.0, 13,
-                     look == kDisabled ? Mix(look::kCream, look::kWood, 0.5) : look::kCream, true);
+                look::CentredText(cr, caption, kBarButton / 2.0, kBarHeight / 2.0, 13,
+                                  look == kDisabled ? Mix(look::kCream, look::kWood, 0.5) : look::kCream,
+                                  true);
                 return;
             }
             const double lift = look == kPressed ? 1 : 0;
@@ -163,7 +109,7 @@ std::vector<Cel> MenuBarButton(const char* caption) {
             SetColour(cr, look::kGold);
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
-            Text(cr, caption, kBarButton / 2.0, kBarHeight / 2.0 + lift, 13, look::kGold, true);
+            look::CentredText(cr, caption, kBarButton / 2.0, kBarHeight / 2.0 + lift, 13, look::kGold, true);
         });
     });
 }
@@ -377,9 +323,41 @@ int main(int argc, char** argv) {
         // Push buttons of the dialogs: the wide confirming one and the smaller one.
         {3300229, StateCels([](Look look) { return PushButton(96, 30, look, nullptr, 7); })},
         {3300222, StateCels([](Look look) { return PushButton(80, 26, look, nullptr, 6); })},
-        // The message box's frame.
+        // The message box's frame, and the small one of the about box and the game choice.
         {3100224, DialogFrame(400, 200)},
+        {3100243, DialogFrame(258, 168)},
     };
+    // The dialog controls: picture, drawing and number of cels (buttons' four states; check
+    // boxes and radio buttons four unchecked, then four checked).
+    struct Control {
+        int number;
+        const char* drawing;
+        int cels;
+    };
+    // clang-format off
+    const Control controls[] = {
+        {3300201, "checkbox", 8},    {3300202, "radiobutton", 8}, {3300203, "arrowup", 4},
+        {3300204, "arrowdown", 4},   {3300205, "arrowleft", 4},   {3300206, "arrowright", 4},
+        {3300207, "thumbv", 1},      {3300208, "thumbh", 1},      {3300209, "droplist", 4},
+        {3300211, "ruler", 1},       {3300212, "sliderthumb", 1}, {3300216, "list6", 1},
+        {3300217, "selection", 1},   {3300218, "strip", 1},       {3300233, "namefield", 1},
+        {3300235, "list12", 1},      {3300238, "selection", 1},   {3300256, "list4", 1},
+        {3300270, "spinfield", 1},
+    };
+    // clang-format on
+    for (const Control& control : controls) {
+        Sprite sprite{control.number, {}};
+        for (int cel = 0; cel < control.cels; ++cel) {
+            Cel drawn;
+            if (!DrawControlPicture(std::string(control.drawing) + "." + std::to_string(cel),
+                                    drawn.picture)) {
+                std::fprintf(stderr, "menuart: no control picture %s\n", control.drawing);
+                return 1;
+            }
+            sprite.cels.push_back(drawn);
+        }
+        sprites.push_back(sprite);
+    }
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return 1;
     return 0;

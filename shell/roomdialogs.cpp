@@ -1,0 +1,150 @@
+// The room's operations on the shell's one-instance dialogs, and when Getting Started opens.
+#include <string>
+
+#include "kivlib/kivdialogbox.h"
+#include "kivlib/messagebox.h"
+#include "kivlib/platform/platform.h"
+#include "kivlib/platform/textformat.h"
+#include "kivlib/stringlookup.h"
+#include "shell/facemakerresource.h"
+#include "shell/room.h"
+#include "shell/shell.h"
+#include "shell/shelldialogs.h"
+
+namespace {
+
+ShellDialogRequest Request(int32_t a = 0, int32_t b = 0, int32_t c = 0, int32_t d = 0, int32_t e = 0) {
+    ShellDialogRequest request;
+    request.m_anArgs[0] = a;
+    request.m_anArgs[1] = b;
+    request.m_anArgs[2] = c;
+    request.m_anArgs[3] = d;
+    request.m_anArgs[4] = e;
+    return request;
+}
+
+}  // namespace
+
+void Room::OpenLoginDialog(int mode, int flags, int game, int variation, bool forSeat) {
+    OpenShellDialog(SHELL_DIALOG_LOGIN, Request(mode, flags, game, variation, forSeat ? 1 : 0));
+}
+
+void Room::OpenEnvironmentDialog() {
+    OpenShellDialog(SHELL_DIALOG_ENVIRONMENT);
+}
+
+void Room::OpenSettingsDialog(int page, bool fromFaceCommand) {
+    OpenShellDialog(SHELL_DIALOG_SETTINGS, Request(page, fromFaceCommand ? 1 : 0));
+}
+
+void Room::OpenHighScores(int category, int count) {
+    OpenShellDialog(SHELL_DIALOG_HIGH_SCORES, Request(category, count));
+}
+
+void Room::OpenFaceCreator(const char* faceFile) {
+    FMResourceManager* resources = GetFaceResourceManager();
+    if (!resources || !resources->HasResources()) {
+        Shell* shell = GetShell();
+        const char* title = shell && shell->GetAppTitle() ? shell->GetAppTitle() : "";
+        std::string text = FormatText(GetString("SID_SHELL_MISSINGFACECREAT_FORMAT"), {title});
+        ShowMessageBox(text.c_str(), title, plat::MB_OK);
+        return;
+    }
+    ShellDialogRequest request;
+    request.m_pszFile = faceFile;
+    OpenShellDialog(SHELL_DIALOG_FACE_CREATOR, request);
+}
+
+void Room::OpenRewardsDialog() {
+    OpenShellDialog(SHELL_DIALOG_REWARDS);
+}
+
+void Room::OpenBackgroundsDialog() {
+    OpenShellDialog(SHELL_DIALOG_BACKGROUNDS);
+}
+
+void Room::OpenCardsDialog() {
+    OpenShellDialog(SHELL_DIALOG_CARDS);
+}
+
+void Room::OpenSpacemakerDialog() {
+    OpenShellDialog(SHELL_DIALOG_SPACEMAKER);
+}
+
+void Room::OpenSetupWizard(kivScript* caller) {
+    Shell* shell = GetShell();
+    if (!shell || shell->GetNumSetupWizardPages() == 0) return;
+    OpenShellDialog(SHELL_DIALOG_SETUP_WIZARD);
+}
+
+bool Room::ShowGettingStarted(bool force, bool afterTutorial) {
+    Shell* shell = GetShell();
+    if (!shell) return false;
+    // A tutorial entry of the Games menu brought the player here: the lesson starts instead.
+    if (shell->GetTutorialStart()) {
+        shell->SetTutorialStart(false);
+        StartTutorial();
+        shell->SetCardTutorialPanelOn(false);
+        return false;
+    }
+    if (!force && !shell->IsGettingStartedOn(-1)) return false;
+    kivDialogBox* dialog = OpenShellDialog(SHELL_DIALOG_GETTING_STARTED, Request(afterTutorial ? 1 : 0));
+    // The demonstration plays on: Play is pressed for it.
+    if (dialog && shell->IsDemoRunning()) dialog->OnButtonClicked(0);
+    return true;
+}
+
+void Room::CloseLoginDialog() {
+    CloseShellDialog(SHELL_DIALOG_LOGIN);
+}
+
+void Room::CloseEnvironmentDialog() {
+    CloseShellDialog(SHELL_DIALOG_ENVIRONMENT);
+}
+
+void Room::CloseSettingsDialog(int button) {
+    CloseShellDialog(SHELL_DIALOG_SETTINGS);
+    if (kivDialogBox* gettingStarted = GetShellDialog(SHELL_DIALOG_GETTING_STARTED)) gettingStarted->Show();
+}
+
+void Room::CloseSaveRestoreDialog() {
+    CloseShellDialog(SHELL_DIALOG_SAVE_RESTORE);
+}
+
+void Room::CloseGettingStarted() {
+    CloseShellDialog(SHELL_DIALOG_GETTING_STARTED);
+}
+
+void Room::CloseLegendDialog() {
+    CloseShellDialog(SHELL_DIALOG_LEGEND);
+}
+
+void Room::CloseStatisticsDialog() {
+    CloseShellDialog(SHELL_DIALOG_STATISTICS);
+}
+
+void Room::CloseFaceCreator() {
+    CloseShellDialog(SHELL_DIALOG_FACE_CREATOR);
+    // The sign-in dialog opens again over its own state to show the new face.
+    ReopenShellDialog(SHELL_DIALOG_LOGIN);
+}
+
+void Room::CloseSetupWizard() {
+    CloseShellDialog(SHELL_DIALOG_SETUP_WIZARD);
+}
+
+void Room::CloseBackgroundsDialog() {
+    CloseShellDialog(SHELL_DIALOG_BACKGROUNDS);
+}
+
+void Room::CloseCardsDialog() {
+    CloseShellDialog(SHELL_DIALOG_CARDS);
+}
+
+void Room::CloseRewardsDialog() {
+    CloseShellDialog(SHELL_DIALOG_REWARDS);
+}
+
+void Room::CloseSpacemakerDialog() {
+    CloseShellDialog(SHELL_DIALOG_SPACEMAKER);
+}
