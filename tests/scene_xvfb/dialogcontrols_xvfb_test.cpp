@@ -49,6 +49,8 @@ constexpr int kListBackground = 3300216;
 constexpr int kSelection = 3300217;
 constexpr int kNameField = 3300233;
 constexpr int kSpinField = 3300270;
+constexpr int kOkButton = 3300229;
+constexpr int kCancelButton = 3300222;
 constexpr int kFont = 31;
 
 // The dialog box's corner: centred on the window.
@@ -102,7 +104,7 @@ TEST_F(DialogControlsXvfb, RealClicksAndKeysDriveTheControls) {
     } cleanup{m_shell, room, this};
 
     // The dialog box: a deep-blue panel with its title, a list, three choices, a check box, a
-    // name field, a spin box, a slider and an etched rule.
+    // name field, a spin box, a slider, an etched rule and its buttons bottom right.
     auto* dialog = new kivDialogBox(true, nullptr);
     dialog->SetSize(560, 420);
     dialog->SetBackgroundColor(20, 38, 84);
@@ -110,7 +112,7 @@ TEST_F(DialogControlsXvfb, RealClicksAndKeysDriveTheControls) {
     dialog->Center(0, 0);
     ASSERT_EQ(dialog->GetLeft(), kLeft);
     ASSERT_EQ(dialog->GetTop(), kTop);
-    dialog->AddGroupBox(nullptr, 1, "Choices", kFont, 520, 360, 20, 40, 1, 120, 150, 200, 10, 20, 50, false);
+    dialog->AddGroupBox(nullptr, 1, "Choices", kFont, 520, 320, 20, 40, 1, 120, 150, 200, 10, 20, 50, false);
     kivListBox* list = dialog->AddListBox(nullptr, 2, kListBackground, 40, 60, 2, 0, kArrowDown, 211, 108,
                                           kArrowUp, 211, 22, kThumb, 210, 38, 88, 210, 39, 16, 67, 7, 24, 200,
                                           16, 6, kFont, 69, 66, 0, 0, 0, kSelection);
@@ -134,6 +136,8 @@ TEST_F(DialogControlsXvfb, RealClicksAndKeysDriveTheControls) {
     kivSlider* speed = dialog->AddSlider(nullptr, 7, kRuler, 40, 290, 2, kSliderThumb, 20, -2, 198, 1, 0, 10);
     speed->SetValue(6, true);
     dialog->AddHorizontalRule(20, 370, 520);
+    dialog->AddButton(nullptr, 20, kOkButton, 344, 380, 2, "OK", 72, 75, 74, -1, 13);
+    dialog->AddButton(nullptr, 21, kCancelButton, 456, 382, 2, "Cancel", 72, 75, 74, -1, 27);
     dialog->Show();
 
     VWindow* window = plane->GetWindow();

@@ -216,6 +216,27 @@ TEST_F(RoomMenuTest, ViewMenuOffersTheOtherScreenMode) {
     delete main;
 }
 
+TEST_F(RoomMenuTest, GameSettingsAreDisabledInARoomWithoutThem) {
+    auto* main = new kivPlane(false, nullptr, 800, 600);
+    m_shell->SetMainPlane(main);
+    struct SettingsRoom : Room {
+        explicit SettingsRoom(bool none) : m_bNone(none) {}
+        bool HasMenuBar() override { return true; }
+        bool UsesGameMenuBar() override { return true; }
+        bool HasNoGameSettings() override { return m_bNone; }
+        bool m_bNone;
+    };
+    for (bool none : {false, true}) {
+        SettingsRoom room(none);
+        ASSERT_TRUE(room.CreateMenuBar());
+        ASSERT_NE(room.GetMenuItem(CMD_GAME_SETTINGS, 0), nullptr);
+        EXPECT_EQ(room.IsMenuItemEnabled(CMD_GAME_SETTINGS), !none);
+        EXPECT_TRUE(room.IsMenuItemEnabled(CMD_GAME_PLAYERS));
+    }
+    m_shell->SetMainPlane(nullptr);
+    delete main;
+}
+
 TEST_F(RoomMenuTest, MenuBarTablesByRoomKind) {
     struct BarRoom : Room {
         explicit BarRoom(bool game) : m_game(game) {}

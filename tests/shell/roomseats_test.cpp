@@ -77,8 +77,8 @@ public:
     Room* CreateRoom(int room) override { return room == 0 ? m_game.CreateRoom() : Shell::CreateRoom(room); }
     void CreateSoundManager() override {}
     int GetNumAICharacters() override { return m_nCharacters; }
-    int GetAICharacterId(int n) override { return n >= 0 && n < m_nCharacters ? 100 + n : -1; }
-    const char* GetCharacterName(int character) override { return character == 101 ? "Eloise" : "Someone"; }
+    int GetAICharacterId(int n) override { return n >= 0 && n < m_nCharacters ? n : -1; }
+    const char* GetCharacterName(int character) override { return character == 1 ? "Eloise" : "Someone"; }
     void CreateSeatCharacter(int slot, int character) override {
         if (Player* player = GetPlayer(slot)) player->m_pCharacter = Figure(slot);
         m_created.push_back({slot, character});
@@ -200,7 +200,7 @@ TEST_F(RoomSeatsTest, ChoosingACharacterForASeat) {
     Player* second = m_shell->GetPlayer(1);
     const int held = second->GetCharacterId();
     const int elsewhere = m_shell->GetPlayer(2)->GetCharacterId();
-    int free = 100;
+    int free = 0;
     while (m_shell->IsAICharacterInUse(free)) ++free;
 
     // The character the seat already holds: nothing happens, nothing is asked.
