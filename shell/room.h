@@ -93,6 +93,8 @@ public:
     // shell's table, then the built-in tables.
     bool GetMenuBarItems(int32_t& x, int32_t& y, const kivMenuBarItem*& table) override;
     void GetMenuBarViews(int32_t& left, int32_t& right) override;
+    // A game's own menu-bar button, from the first descriptor that defines it.
+    bool GetMenuButtonDef(int32_t menuId, kivMenuButtonDef& def) override;
     bool GetMenuItemIds(int32_t menuId, kivMenuDef& def) override;
     bool GetMenuItemDef(int32_t itemId, kivMenuItemDef& def) override;
     bool PrepareMenu(kivMenu* menu, int32_t menuId) override;

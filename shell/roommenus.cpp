@@ -259,6 +259,16 @@ void Room::GetMenuBarViews(int32_t& left, int32_t& right) {
     right = 3300012;
 }
 
+bool Room::GetMenuButtonDef(int32_t menuId, kivMenuButtonDef& def) {
+    // {menu id, view, gap} from the first game that knows the menu.
+    const int* found = nullptr;
+    AnyDescriptor([&](RoomInterface& game) { return (found = game.GetMenuButtonDefinition(menuId)); });
+    if (!found) return false;
+    def.m_nMenuId = found[0];
+    def.m_nView = found[1];
+    return true;
+}
+
 bool Room::GetMenuItemIds(int32_t menuId, kivMenuDef& def) {
     const MenuDefinition* found = nullptr;
     AnyDescriptor(

@@ -107,6 +107,10 @@ public:
         m_offered.push_back(command);
         return command == 100038;
     }
+    const int* GetMenuButtonDefinition(int menuId) override {
+        static const int button[] = {3103002, 3300003, 54};
+        return menuId == 3103002 ? button : nullptr;
+    }
     std::vector<int> m_offered;
 };
 
@@ -181,6 +185,12 @@ TEST_F(RoomMenuTest, GamesAreAskedFirstThenTheShellThenTheRoom) {
     ASSERT_TRUE(room.GetMenuItemIds(100037, menu));
     EXPECT_EQ(menu.m_aItems[5], 100047);
     EXPECT_EQ(menu.m_aItems[6], -1);
+    // The game's own bar button.
+    kivMenuButtonDef button;
+    ASSERT_TRUE(room.GetMenuButtonDef(3103002, button));
+    EXPECT_EQ(button.m_nMenuId, 3103002);
+    EXPECT_EQ(button.m_nView, 3300003);
+    EXPECT_FALSE(room.GetMenuButtonDef(3108002, button));
     kivMenuItemDef item;
     ASSERT_TRUE(room.GetMenuItemDef(100038, item));
     EXPECT_STREQ(item.m_pszLabel, "SID_GAME_ENV");
