@@ -177,6 +177,18 @@ int Room::GetSeatPositions(SeatPosition* out, int capacity) {
     return out ? count : 0;
 }
 
+void Room::ShowBackground() {
+    Shell* shell = GetShell();
+    if (!shell || !shell->IsGameRoom(-1) || HasOwnBackground()) return;
+    if (int background = shell->GetBackground()) SetPicture(background);
+}
+
+int Room::GetCardFrontPicture() {
+    Shell* shell = GetShell();
+    Player* player = shell ? shell->GetCurrentPlayer() : nullptr;
+    return player && !player->IsEmpty() ? player->GetCardFrontPicture() : 0;
+}
+
 int Room::GetPlaqueView(bool alternate) {
     if (pShell && pShell->GetCurrentRoomNum() == SHELL_ROOM_SYNC_VIEWER) return 3300222;
     return alternate ? 2300621 : 2300620;

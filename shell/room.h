@@ -75,7 +75,13 @@ public:
     virtual bool HasNoPlayerSettings() { return false; }
     // The places of the seat panels of the settings dialog's players page; returns the count.
     virtual int GetSeatPositions(SeatPosition* out, int capacity);
+    // A game room without a background of its own shows the player's table background.
+    virtual void ShowBackground();
     virtual bool HasOwnBackground() { return false; }
+    // Card faces: the signed-in player's design in this room.
+    virtual int GetCardFrontPicture();
+    // Animations under way stop (before a tutorial takes over); nothing here.
+    virtual void StopAnimations() {}
     virtual bool HasFixedCardDesign() { return true; }
     virtual int GetCardFacePictureBase() { return 3150144; }
     virtual bool CanClickCharacter(Character* character) { return true; }

@@ -43,7 +43,9 @@ public:
     void OnPlayersChanged(int a, int b) override { m_changes.push_back({a, b}); }
     void StartTutorial() override { ++m_nTutorials; }
     int GetPlaqueLayout() override { return m_nLayout; }
+    bool HasOwnBackground() override { return m_bOwnBackground; }
     bool m_bOver = false;
+    bool m_bOwnBackground = false;
     int m_nLayout = 1;
     bool m_bMayChange = true;
     int m_nTutorials = 0;
@@ -465,6 +467,17 @@ TEST_F(RoomSeatsTest, TheRewardTagFollowsWhetherTheGameCanEarn) {
     EXPECT_EQ(FakeRewardTag::s_log,
               (std::vector<std::string>{"create", "show", "idle", "show", "earns", "show"}));
     SetRewardTagFactory(nullptr);
+}
+
+TEST_F(RoomSeatsTest, AGameRoomShowsThePlayersTableBackgroundUnlessItHasItsOwn) {
+    EnterGame("h---");
+    m_shell->GetCurrentPlayer()->GetGameSettings()->m_nBackground = m_shell->GetBackgroundNumber(2);
+    Table()->ShowBackground();
+    EXPECT_EQ(Table()->GetPicture(), m_shell->GetBackgroundNumber(2));
+    Table()->SetPicture(0);
+    Table()->m_bOwnBackground = true;
+    Table()->ShowBackground();
+    EXPECT_EQ(Table()->GetPicture(), 0);
 }
 
 TEST_F(RoomSeatsTest, InternetGamesOpenThePlayUrlSetting) {
