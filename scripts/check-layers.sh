@@ -49,7 +49,8 @@ BEGIN {
     allow("tests/scene_xvfb", "kivlib headless sdl tests/support tests/kivlib tests/scene_xvfb")
     # Tests of the games and of the whole program may use every layer but the SDL stand-in.
     allow("tests/Card", "kivlib headless shell cardcore game app tests/support tests/kivlib tests/shell tests/Card")
-    allow("tests/app_xvfb", "kivlib headless shell cardcore game app tests/support tests/app_xvfb")
+    # The whole program in a real window: the SDL stand-in too.
+    allow("tests/app_xvfb", "kivlib headless sdl shell cardcore game app tests/support tests/app_xvfb")
     bad = 0
 }
 {

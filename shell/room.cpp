@@ -16,6 +16,7 @@
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/facemakerresource.h"
+#include "shell/highscoreview.h"
 #include "shell/linerequest.h"
 #include "shell/player.h"
 #include "shell/rewardtagdisplay.h"
@@ -78,6 +79,12 @@ Room::~Room() {
     m_pSpare1 = m_pSpare2 = nullptr;
     delete m_poRewardTag;
     delete m_poFaceResources;
+    // Leaving a room forgets where the last results entered the high-score table.
+    if (Shell* shell = GetShell()) shell->ClearLatestHighScorePositions();
+    delete m_poHighScoresTag;
+    // The view belongs to the room it was opened in.
+    delete g_poHighScoresDialog;
+    g_poHighScoresDialog = nullptr;
 }
 
 FMResourceManager* Room::GetFaceResourceManager() {
@@ -102,10 +109,12 @@ void Room::Init() {
 
 void Room::HandleEvent(kivEvent& event) {
     if (event.m_nType != kMouseMoveEvent) m_nLastActivity = RoomClockMs();
+    // A press ends a win animation, the high-score view and the attract mode before the planes
+    // see it.
     if (event.m_nType == EVENT_MOUSE_DOWN) {
-        // A click ends a win animation and the high-score attract mode.
         StopWinAnimation(true);
-        m_bAttractMode = 0;
+        if (g_poHighScoresDialog) EndHighScoreShowing(&event);
+        if (m_bHighScoresAttractMode) SetHighScoresAttractMode(false, 0);
     }
     kivRoom::HandleEvent(event);
 }
@@ -213,4 +222,44 @@ bool Room::ConfirmLeaveGame() {
     if (Shell* shell = GetShell()) shell->GetGameName(shell->GetCurrentRoomNum(), game, sizeof(game));
     std::string question = FormatText(GetString("SID_SHELL_GAMEINPROGRESS_FORMAT"), {game});
     return ShowMessageBox(question.c_str(), GetString("SID_SHELL_LEAVING"), plat::MB_YESNO) == plat::IDYES;
+}
+
+void Room::ShowHighScoresView(bool staged, int stage) {
+    if (!g_poHighScoresDialog) {
+        auto* dialog = new HighScoresDialog;
+        if (!dialog->Setup()) {
+            delete dialog;
+            return;
+        }
+        g_poHighScoresDialog = dialog;
+    }
+    g_poHighScoresDialog->Show(staged, stage);
+}
+
+void Room::SetHighScoresAttractMode(bool on, int firstDelay) {
+    m_bHighScoresAttractMode = on;
+    kivScript* script = GetScript();
+    if (!script) {
+        Assert("script", __FILE__, __LINE__);
+        return;
+    }
+    RoomInterface* game = GetShell() ? GetShell()->GetCurrentRoomInterface() : nullptr;
+    if (on && game && game->HasHighScores())
+        script->SetScript(new HighScoresAttractModeScript(firstDelay));
+    else
+        script->SetScript(nullptr);
+}
+
+bool Room::ShowHighScoresTag(bool inGame) {
+    RoomInterface* game = GetShell() ? GetShell()->GetCurrentRoomInterface() : nullptr;
+    if (!game || !game->HasHighScores() || !game->ShowsHighScoresTag()) return false;
+    if (!m_poHighScoresTag) {
+        m_poHighScoresTag = new HighScoresTag;
+        m_poHighScoresTag->Setup();
+    }
+    if (m_bHighScoresAttractMode || inGame)
+        m_poHighScoresTag->Refresh(false);
+    else
+        m_poHighScoresTag->Hide();
+    return true;
 }

@@ -17,6 +17,7 @@ class kivEvent;
 class kivFeature;
 class kivScript;
 class kivText;
+class HighScoresTag;
 
 // Built-in menu commands handled here.
 enum : int32_t {
@@ -112,8 +113,7 @@ public:
     bool IsSeatMenuOpen() const { return m_bSeatMenuOpen != 0; }
     // What the menu commands open; the screens that have these fill them in.
     virtual void OpenStatisticsDialog() {}
-    // Made once; its own set-up may refuse, and then nothing opens.
-    virtual void OpenHighScores(int category, int count);
+    virtual void OpenHighScores(int category, int count) { ShowHighScoresView(false, 0); }
     // Page 3 the game's options, 4 the players; the page is chosen also when already open.
     virtual void OpenSettingsDialog(int page, bool fromFaceCommand);
     // Without face-maker resources a message says so and nothing opens.
@@ -225,6 +225,15 @@ public:
     // The game room's reward tag while rewards are enabled; null when none.
     RewardTagDisplay* GetRewardTag() const { return m_poRewardTag; }
 
+    // Opens the high-score view once (nothing when its table cannot be read) and shows it.
+    void ShowHighScoresView(bool staged, int stage);
+    // On: the room script runs the attract mode, when the game keeps high scores; off: stops it.
+    void SetHighScoresAttractMode(bool on, int firstDelay);
+    bool IsHighScoresAttractMode() const { return m_bHighScoresAttractMode; }
+    // Shows the best entry on the table, when the game shows a tag; false when it does not.
+    bool ShowHighScoresTag(bool inGame);
+    HighScoresTag* GetHighScoresTag() const { return m_poHighScoresTag; }
+
 protected:
     Player* m_pSeatPlayer = nullptr;
     uint8_t m_bSeatMenuOpen = 0;
@@ -242,6 +251,8 @@ private:
 
     FMResourceManager* m_poFaceResources = nullptr;
     RewardTagDisplay* m_poRewardTag = nullptr;
+    bool m_bHighScoresAttractMode = false;
+    HighScoresTag* m_poHighScoresTag = nullptr;
 };
 
 // The situation of the idle remark: the hour's (late night, morning, noon) in two draws of

@@ -37,10 +37,6 @@ void Room::OpenSettingsDialog(int page, bool fromFaceCommand) {
     OpenShellDialog(SHELL_DIALOG_SETTINGS, Request(page, fromFaceCommand ? 1 : 0));
 }
 
-void Room::OpenHighScores(int category, int count) {
-    OpenShellDialog(SHELL_DIALOG_HIGH_SCORES, Request(category, count));
-}
-
 void Room::OpenFaceCreator(const char* faceFile) {
     FMResourceManager* resources = GetFaceResourceManager();
     if (!resources || !resources->HasResources()) {

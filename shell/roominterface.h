@@ -25,12 +25,13 @@ struct PlayerCountLimits {
     int32_t m_nMaxComputers = 0;
 };
 
-// One reward of a game's table. Ids below 10000 are the game's checklist triggers, from 10000
-// the shell's catalogue items.
+// One reward trigger of a game (a row of the game's static table). Ids below 10000 are the game's checklist
+// triggers, from 10000 the shell's catalogue items.
 struct RewardTrigger {
     int32_t m_nId = 0;
     char m_szNameKey[75] = {};
     char m_szDescKey[301] = {};
+    // The trigger's base value; the shell also takes it as the trigger's rarity.
     int32_t m_nBaseValue = 0;
     int32_t m_nFlag = 0;
     int32_t m_aPercent[25] = {};
@@ -113,6 +114,16 @@ public:
     virtual int GetHighScoresTagX() { return 582; }
     virtual int GetHighScoresTagWidth() { return 143; }
     virtual int GetHighScoresTagPicture() { return 0; }
+
+    // Optional texts of the high-score view: a second title and a footer.
+    virtual const char* GetHighScoresText47() { return nullptr; }
+    virtual const char* GetHighScoresText48() { return nullptr; }
+    virtual const char* GetHighScoresText49() { return nullptr; }
+    virtual int GetHighScoreCategory(int argument) { return -1; }
+    // The result of a player slot in the game just finished; negative for none.
+    virtual int GetHighScore(int slot) { return -1; }
+    // True when the attract mode shows the table once only.
+    virtual bool IsHighScoresAttractOnce() { return false; }
 
     // Rewards.
     virtual int GetRewardValue(int trigger) { return 0; }

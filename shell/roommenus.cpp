@@ -11,7 +11,6 @@
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
-#include "kivlib/platform/webpage.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/helpfile.h"
@@ -406,7 +405,7 @@ void Room::DoMenuCommand(int32_t command, int32_t menu) {
             break;
         case CMD_INTERNET_GAMES:
             // The "PlayURL" setting, or the product's address when it is not set.
-            if (shell) ShellOpenFile(shell->GetPlayUrl().c_str());
+            if (shell) shell->OpenWebPage(shell->GetPlayUrl().c_str());
             break;
         case CMD_MAIN_SCREEN:
             if (UsesGameMenuBar() && !ConfirmLeaveGame()) break;
@@ -462,7 +461,7 @@ void Room::DoMenuCommand(int32_t command, int32_t menu) {
             OpenAboutDialog();
             break;
         case CMD_WEB_SITE:
-            ShellOpenFile(GetString("SID_SHELL_DRAVO_WEBSITE_URL"));
+            if (shell) shell->OpenWebPage(GetString("SID_SHELL_DRAVO_WEBSITE_URL"));
             break;
         case CMD_CLEAR_SEAT:
             ClearPlayer();

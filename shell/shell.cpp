@@ -22,8 +22,10 @@
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/card/cardpictures.h"
+#include "shell/creditsroom.h"
 #include "shell/facemakerresource.h"
 #include "shell/gameregistry.h"
+#include "shell/intromovieroom.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
@@ -357,6 +359,8 @@ Room* Shell::CreateRoom(int room) {
         case SHELL_ROOM_SYNC_VIEWER: {
             auto it = RoomBuilders().find(room);
             if (it != RoomBuilders().end()) return it->second();
+            if (room == SHELL_ROOM_INTRO_MOVIE) return new IntroMovieRoom;
+            if (room == SHELL_ROOM_CREDITS) return new CreditsRoom;
             // Until the main menu screen exists, a blank room stands for it.
             return room == SHELL_ROOM_MAIN_MENU ? new BlankMainMenu : nullptr;
         }

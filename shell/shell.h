@@ -26,6 +26,9 @@ class Room;
 class RoomInterface;
 struct LineRequest;
 struct PlayerCountLimits;
+struct CatalogRecord;
+struct HighScoreEntry;
+struct RewardItemSet;
 
 // The shell's own rooms.
 constexpr int SHELL_ROOM_MAIN_MENU = 1000;
@@ -115,7 +118,8 @@ public:
     virtual int GetSizeOfProductSpecificSettings() { return 0; }
     // -1 asks for the current room's game; -1 comes back for a number that is not a game.
     virtual int GetGameRoomId(int game) { return 0; }
-    // 1000 to 1003 from their screens' builders (the main menu a blank room without one);
+    // 1000 to 1003 from their screens' builders; without one the main menu is a blank room and
+    // the intro movie and credits are the shell's own rooms;
     // 1100 sets the quit flag and gives no room; any other number no room.
     virtual Room* CreateRoom(int room);
     virtual Room* GetCurrentRoom() { return m_pCurrentRoom; }
@@ -496,6 +500,51 @@ public:
     // The characters' line tables, set up by the start operation.
     CharacterLines& GetCharacterLines() { return m_characterLines; }
     int GetLatestHighScorePosition(int n) const { return n >= 0 && n < 10 ? m_anLatestHighScores[n] : -1; }
+    void ClearLatestHighScorePositions();
+
+    // High-score tables of the games that keep them; game -1 writes every one and says so.
+    void WriteDefaultHighScores(int game);
+    // count entries (at most ten) of the current game's current category.
+    bool ReadHighScores(HighScoreEntry* entries, int count);
+    // Enters the results of the game just finished and writes the table.
+    void RecordHighScore();
+
+    // Rewards: the catalogue, kinds, values and the award of a game's trigger. The product's
+    // catalogue and item sets; none here.
+    virtual const CatalogRecord* GetCatalog(int& count);
+    virtual const RewardItemSet* GetRewardItemSets(int& count);
+    virtual bool GetCatalogRecord(int id, CatalogRecord* out, int picture);
+    virtual int GetRewardPrice(int id);
+    virtual int GetRewardSellValue(int id);
+    virtual const char* GetShellRewardName(int id);
+    virtual const char* GetShellRewardDescription(int id);
+    virtual int GetRewardItemValue(int id);
+    virtual int GetRewardItemType(int id);
+    virtual int GetRewardItemSubtype(int id);
+    virtual bool IsRewardFaceItem(int id);
+    virtual bool IsRewardKindEnabled(int kind) { return true; }
+    virtual int CountRewardKinds();
+    virtual int GetRewardItemLayout(int kind, int set);
+    virtual bool IsItemInSet(int setId, int piece);
+    virtual int CountGameRewards();
+    // The game whose descriptor knows a trigger; -1 for none.
+    int FindRewardGame(int id);
+    virtual int GetRewardValue(int id, bool spend);
+    virtual int GetRewardTriggerRarity(int id);
+    virtual int GetRewardTier(int game, int id);
+    virtual const char* GetRewardName(int id);
+    virtual const char* GetRewardDescription(int id);
+    virtual const char* GetRewardCategoryName(int id, bool purchase);
+    virtual void AwardReward(int slot, int id);
+    // Writes an earned reward into the player's ledger; false when it could not be.
+    virtual bool RecordReward(int slot, int id) { return false; }
+    virtual void OnRewardsChanged() {}
+    void FormatCurrency(char* buffer, size_t size, int amount, bool withDollar);
+
+    // Opens a web address followed by "#" and the product identification.
+    virtual void OpenWebPage(const char* address);
+    // Opens a web address as it stands.
+    virtual void RunProgram(const char* text);
 
 protected:
     // Deletes the registered game descriptors at shut-down; the product's table owns them.

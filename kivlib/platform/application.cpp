@@ -7,6 +7,7 @@
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/printjob.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/timer.h"
@@ -42,6 +43,10 @@ QuitRequestListener g_quitListener;
 
 VApplication::VApplication(plat::Platform& platform) : m_rPlatform(platform) {
     if (!pApp) pApp = this;
+}
+
+VPrintJob* VApplication::CreatePrintJob() {
+    return new PrintJob;
 }
 
 plat::Platform* GetAppPlatform() {

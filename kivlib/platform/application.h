@@ -17,6 +17,7 @@ class StringManager;
 class VSoundManager;
 class VWindow;
 class VTimer;
+class VPrintJob;
 
 class VApplication : public Object {
 public:
@@ -36,6 +37,8 @@ public:
     // Once a frame: the routine purge, then the window's event pump.
     virtual void DoEvents();
     virtual bool ScanArchives();
+    // A new print job; the caller owns it.
+    virtual VPrintJob* CreatePrintJob();
     // Purges resources until the resource bytes in use are not above target; -1 = PurgeLimit.
     void PurgeResources(int target);
 

@@ -127,3 +127,13 @@ bool FileExists(const char* path) {
     std::error_code ec;
     return fs::exists(ToHostPath(resolved), ec);
 }
+
+bool CreateFolders(const char* path) {
+    if (!path || !*path) return false;
+    std::string folder = path;
+    NormalizePath(folder);
+    std::error_code ec;
+    const std::string host = ToHostPath(folder);
+    fs::create_directories(host, ec);
+    return fs::is_directory(host, ec);
+}

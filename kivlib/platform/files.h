@@ -13,3 +13,5 @@ int GetFileLength(FILE* file);
 int GetFileSizeByPath(const char* path);
 bool CopyFileTo(const char* source, const char* destination, bool failIfExists);
 bool FileExists(const char* path);
+// Creates a folder (an engine path) and the folders above it; true when it exists afterwards.
+bool CreateFolders(const char* path);

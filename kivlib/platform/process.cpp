@@ -1,6 +1,9 @@
 #include "kivlib/platform/process.h"
 
+#include <algorithm>
+
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/initext.h"
 #include "kivlib/platform/paths.h"
 #include "kivlib/platform/platform.h"
 
@@ -28,7 +31,36 @@ std::vector<std::string> SplitCommandLine(const char* commandLine) {
     return args;
 }
 
+namespace {
+
+std::vector<std::string> g_registeredPrograms;
+
+// The name as RunProgram compares it: cleaned, one kind of separator.
+std::string ProgramKey(const char* programPath) {
+    std::string name = programPath ? programPath : "";
+    NormalizePath(name);
+    std::replace(name.begin(), name.end(), '/', '\\');
+    return name;
+}
+
+bool IsRegisteredProgram(const std::string& key) {
+    return std::any_of(g_registeredPrograms.begin(), g_registeredPrograms.end(),
+                       [&](const std::string& known) { return initext::EqualNoCase(known, key); });
+}
+
+}  // namespace
+
+void RegisterProgram(const char* programPath) {
+    std::string key = ProgramKey(programPath);
+    if (!key.empty() && !IsRegisteredProgram(key)) g_registeredPrograms.push_back(key);
+}
+
+void ClearRegisteredPrograms() {
+    g_registeredPrograms.clear();
+}
+
 bool RunProgram(const char* programPath, const char* commandLine) {
+    if (!IsRegisteredProgram(ProgramKey(programPath))) return false;
     if (!programPath || !*programPath) return false;
     std::string name = programPath;
     NormalizePath(name);

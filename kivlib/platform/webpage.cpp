@@ -6,6 +6,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/initext.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/window.h"
 
 bool ShellOpenFile(const char* address) {
     if (!address) return false;
@@ -18,5 +19,8 @@ bool ShellOpenFile(const char* address) {
     for (char c : url)
         if (static_cast<unsigned char>(c) < 32) return false;
     plat::Platform* platform = GetAppPlatform();
-    return platform && platform->GetProcess().OpenUrl(url);
+    if (!platform) return false;
+    // The browser would open behind a full-screen window.
+    if (pApp->m_poWindow && pApp->m_poWindow->IsFullScreen()) pApp->m_poWindow->LeaveFullScreen(false);
+    return platform->GetProcess().OpenUrl(url);
 }

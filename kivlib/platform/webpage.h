@@ -1,5 +1,6 @@
 // Web pages in the desktop's browser.
 #pragma once
 
-// Opens an http: or https: address; anything else is refused.
+// Opens an http: or https: address in the browser, leaving full screen first; anything else
+// is refused.
 bool ShellOpenFile(const char* address);

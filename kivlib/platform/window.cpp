@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <new>
 #include <string>
 
@@ -168,8 +167,7 @@ void VWindow::UpdateAll() {
 
 bool SaveFrameBufferScreenshot(const FrameBuffer& frameBuffer, const char* folder) {
     std::string path = folder ? folder : "screenshots";
-    std::error_code ec;
-    std::filesystem::create_directories(ToHostPath(path), ec);
+    CreateFolders(path.c_str());
     AddTrailingBackslash(path);
     FILE* file = nullptr;
     for (int n = 0; n < 1000 && !file; ++n) {

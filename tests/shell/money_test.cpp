@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "shell/direction.h"
 
 namespace {
@@ -22,6 +24,20 @@ TEST(ShellText, DirectionsMoneyAndRounding) {
                            {1234567, "$1,234,567"}, {1000000000, "$1,000,000,000"},
                            {-5000, "$-5000"},       {1005, "$1,005"}};
     for (const Money& m : money) EXPECT_STREQ(FormatMoney(m.amount, buffer), m.text);
+
+    const Money currency[] = {{5, "$5.00"},
+                              {1234, "$1,234.00"},
+                              {12345678, "$12,345,678.00"},
+                              {1000000, "$1,000,000.00"},
+                              {1234567890, "$1,234,567,890.00"},
+                              {-7, "$-7.00"}};
+    for (const Money& m : currency) {
+        EXPECT_STREQ(FormatCurrency(buffer, sizeof buffer, m.amount, true), m.text);
+        EXPECT_STREQ(FormatCurrency(buffer, sizeof buffer, m.amount, false),
+                     (std::string(" ") + (m.text + 1)).c_str());
+    }
+    char small[6];
+    EXPECT_STREQ(FormatCurrency(small, sizeof small, 1234, true), "$1,23");  // cut, never overrun
 
     EXPECT_EQ(RoundHalfAwayFromZero(2.5), 3.0);
     EXPECT_EQ(RoundHalfAwayFromZero(-2.5), -3.0);

@@ -386,10 +386,10 @@ TEST_F(RoomSeatsTest, ShellDialogsOpenOnceCentredAndLeaveTheirSlotWhenClosedOrDe
     EXPECT_FALSE(IsShellDialogOpen(SHELL_DIALOG_ENVIRONMENT));
 
     // A builder that refuses opens nothing.
-    SetShellDialogHooks(SHELL_DIALOG_HIGH_SCORES,
+    SetShellDialogHooks(SHELL_DIALOG_CARDS,
                         {[](const ShellDialogRequest&) -> kivDialogBox* { return nullptr; }});
-    room->OpenHighScores(0, 5);
-    EXPECT_FALSE(IsShellDialogOpen(SHELL_DIALOG_HIGH_SCORES));
+    room->OpenCardsDialog();
+    EXPECT_FALSE(IsShellDialogOpen(SHELL_DIALOG_CARDS));
 }
 
 TEST_F(RoomSeatsTest, GettingStartedOpensWhenWantedAndGivesWayToATutorial) {
@@ -488,7 +488,10 @@ TEST_F(RoomSeatsTest, InternetGamesOpenThePlayUrlSetting) {
     Step();
     Headless().m_process.m_urls.clear();
     m_shell->GetCurrentRoom()->DoMenuCommand(CMD_INTERNET_GAMES, MENU_GAMES_MAIN);
-    EXPECT_EQ(Headless().m_process.m_urls, (std::vector<std::string>{"https://play.example.net/cards"}));
+    // The product's identification follows the address.
+    ASSERT_EQ(Headless().m_process.m_urls.size(), 1u);
+    EXPECT_EQ(Headless().m_process.m_urls[0].rfind("https://play.example.net/cards#", 0), 0u)
+        << Headless().m_process.m_urls[0];
 }
 
 TEST_F(RoomSeatsTest, GameSelectionOffersTwoOrThreeChoicesAndAnyButtonCloses) {

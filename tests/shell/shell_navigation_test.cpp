@@ -11,6 +11,7 @@
 #include "kivlib/kivview.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/application.h"
+#include "shell/creditsroom.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
@@ -222,9 +223,11 @@ TEST_F(ShellNavigationTest, FactoryBuildsTheShellRoomsAndTheLeavingRoomQuits) {
         EXPECT_EQ(Current()->m_nKind, room == 0 ? 1 : room);
         EXPECT_EQ(FakeRoom::s_nLive, 1);
     }
-    // Without a builder the main menu is a blank room and the others are none.
+    // Without a builder the main menu is a blank room, the credits are the shell's own room and
+    // the sync viewer is none.
     SetShellRoomBuilder(1000, nullptr);
     SetShellRoomBuilder(1002, nullptr);
+    SetShellRoomBuilder(1003, nullptr);
     m_shell->GoToRoom(1000, false);
     StepOnce();
     EXPECT_NE(m_shell->GetCurrentRoom(), nullptr);
@@ -233,6 +236,9 @@ TEST_F(ShellNavigationTest, FactoryBuildsTheShellRoomsAndTheLeavingRoomQuits) {
     EXPECT_TRUE(m_shell->GetCurrentRoom()->ConfirmLeaveGame());
     EXPECT_TRUE(Headless().m_boxes.GetShown().empty());
     m_shell->GoToRoom(1002, false);
+    StepOnce();
+    EXPECT_NE(dynamic_cast<CreditsRoom*>(m_shell->GetCurrentRoom()), nullptr);
+    m_shell->GoToRoom(1003, false);
     StepOnce();
     EXPECT_EQ(m_shell->GetCurrentRoom(), nullptr);
     EXPECT_EQ(CountAsserts("room"), 1);

@@ -166,11 +166,15 @@ TEST_F(OsServicesTest, ProgramPathAndUserDataFolder) {
     ResetUserDataFolderForTests();
 }
 
-TEST_F(OsServicesTest, RunProgramStartsOnlyProgramsBelowTheProgramFolder) {
+TEST_F(OsServicesTest, RunProgramStartsOnlyKnownProgramsBelowTheProgramFolder) {
     auto& spawned = Headless().m_process.m_spawned;
     spawned.clear();
     m_root.Write("program/Tools/runner.exe", "");
-    EXPECT_TRUE(RunProgram("tools\\runner.exe", "-a \"two words\"  last"));
+    m_root.Write("program/other.exe", "");
+    EXPECT_FALSE(RunProgram("tools\\runner.exe", ""));  // not a known program yet
+    for (const char* name : {"tools/runner.exe", "..\\x.exe", "tools\\..\\..\\x.exe", "/bin/sh", "C:\\x.exe"})
+        RegisterProgram(name);
+    EXPECT_TRUE(RunProgram("Tools\\Runner.exe", "-a \"two words\"  last"));
     ASSERT_EQ(spawned.size(), 1u);
     EXPECT_EQ(spawned[0].program, ProgramDir() + "Tools/runner.exe");
     EXPECT_EQ(spawned[0].args, (std::vector<std::string>{"-a", "two words", "last"}));
@@ -179,7 +183,9 @@ TEST_F(OsServicesTest, RunProgramStartsOnlyProgramsBelowTheProgramFolder) {
     for (const char* bad :
          {"..\\x.exe", "tools\\..\\..\\x.exe", "/bin/sh", "\\bin\\sh", "C:\\x.exe", "", "tools\\"})
         EXPECT_FALSE(RunProgram(bad, "")) << bad;
+    EXPECT_FALSE(RunProgram("other.exe", ""));  // in the program folder, but not known
     EXPECT_EQ(spawned.size(), 1u);
+    ClearRegisteredPrograms();
     spawned.clear();
 }
 
