@@ -1,29 +1,37 @@
 #include "Card/cardshell.h"
 
 #include <iterator>
+#include <string>
 
+#include "Card/cardroom.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/gameregistry.h"
+#include "shell/player.h"
 #include "shell/roommenus.h"
 
 CardShell* pCardShell = nullptr;
 
 namespace {
 
-// The registered games: game number (also its room number) and its room's resource number.
+// The game table: game number (also its room number and profile block), and its room's
+// resource number. Look-ups go by game number, not by row.
 struct CardGame {
     int nGame;
     int nRoomId;
 };
 constexpr CardGame kGames[] = {
-    {0, 3103000},  // Hearts
     {1, 3108000},  // Crazy Eights
     {2, 3114000},  // Go Fish
+    {0, 3103000},  // Hearts
     {3, 3105000},  // Old Maid
 };
+
+CardRoom* g_pCurrentCardRoom = nullptr;
 
 constexpr int kSolitaireChooserRoom = 30;
 
@@ -125,18 +133,79 @@ void CardShell::DeleteRoomInterfaces() {
 }
 
 Room* CardShell::CreateRoom(int room) {
-    // The solitaire chooser joins here with the solitaire games.
+    g_pCurrentCardRoom = nullptr;
+    // The solitaire chooser joins here with the solitaire games; it keeps the window as it is.
     if (room == kSolitaireChooserRoom) return nullptr;
     RoomInterface* descriptor = nullptr;
-    if (IsRegisteredGame(room) && room < GetNumberOfGames())
+    if (room >= 0 && room < GetNumRoomInterfaces() && IsRegisteredGame(room))
         for (size_t row = 0; row < std::size(kGames); ++row)
             if (kGames[row].nGame == room) descriptor = m_apDescriptors[row].get();
-    // Every room but the chooser sets the window size: a game its own, the rest 800 by 600.
     int size[2] = {800, 600};
     if (descriptor) descriptor->GetScreenSize(size);
     ResizeMainPlane(size[0], size[1]);
-    if (descriptor) return descriptor->CreateRoom();
-    return Shell::CreateRoom(room);
+    if (!descriptor) return Shell::CreateRoom(room);
+    // A game's room is used whatever its kind; only a card room becomes the current card room.
+    Room* made = descriptor->CreateRoom();
+    g_pCurrentCardRoom = dynamic_cast<CardRoom*>(made);
+    return made;
+}
+
+CardRoom* GetCurrentCardRoom() {
+    return g_pCurrentCardRoom;
+}
+
+void ForgetCurrentCardRoom(CardRoom* room) {
+    if (g_pCurrentCardRoom == room) g_pCurrentCardRoom = nullptr;
+}
+
+bool CardShell::PrepareMenu(kivMenu* menu, int32_t menuId) {
+    Room* room = GetCurrentRoom();
+    if (menu && menuId == 100037 && room && IsGameRoom(-1)) {
+        if (!room->HasOwnCards()) menu->AddItemById(100043, -1, 100038, false);
+        if (!room->HasOwnBackground()) menu->AddItemById(100042, -1, 100038, false);
+    }
+    return Shell::PrepareMenu(menu, menuId);
+}
+
+bool CardShell::DoMenuCommand(int command, int menu) {
+    switch (command) {
+        case 100064:
+            m_bCardTutorialPanelOn = !m_bCardTutorialPanelOn;
+            if (g_pCurrentCardRoom) g_pCurrentCardRoom->ShowCardTutorialPanel();
+            return true;
+        case 3100001: {
+            Room* room = GetCurrentRoom();
+            if (room && IsGameRoom(-1) && !room->ConfirmLeaveGame()) return false;
+            GoToRoom(SHELL_ROOM_MAIN_MENU, false);
+            return false;
+        }
+        case 3100002:
+        case 3100003:
+            // The sibling card-game and solitaire programs do not exist on this system.
+            DebugLog("Sibling program for command %d is not available\n", command);
+            return false;
+        default:
+            return Shell::DoMenuCommand(command, menu);
+    }
+}
+
+std::string BuildSiblingCommandLine(const GameSettings& settings) {
+    std::string line;
+    line += "-useBGNoise=" + std::to_string(settings.m_bBackgroundNoise ? 1 : 0) + " ";
+    line += "-useBGMusic=" + std::to_string(settings.m_bMusic ? 1 : 0) + " ";
+    line += "-BGMusicVolume=" + std::to_string(settings.m_nMusicVolume) + " ";
+    return line;
+}
+
+int CardShell::GetCardBack() {
+    if (GetCurrentRoomNum() == kTarotGame) return kTarotCardBack;
+    if (GetCurrentRoomNum() == kWarGame) return kWarCardBack;
+    return Shell::GetCardBack();
+}
+
+void CardShell::SetCardBack(int back) {
+    if (GetCurrentRoomNum() == kTarotGame) return;
+    Shell::SetCardBack(back);
 }
 
 void CardShell::ResizeMainPlane(int width, int height) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "shell/roominterface.h"
@@ -62,7 +63,8 @@ public:
     int GetGettingStartedPicture() override { return 3100247; }
     int GetGettingStartedPicture2() override { return 3100248; }
     int GetNumSetupWizardPages() override { return 3; }
-    int GetSetupWizardPicture(int page) override { return 3100250 + page; }
+    // Pages 1 to 3; 0 for any other.
+    int GetSetupWizardPicture(int page) override { return page >= 1 && page <= 3 ? 3100249 + page : 0; }
     int GetMainMenuBackground() override { return 3100050; }
     bool GetProductFlagA() override { return false; }
     int GetProductValueH() override { return 25400; }
@@ -93,15 +95,25 @@ public:
     int GetNumMusicTracks() override;
     int GetMusicTrack(int position) override;
     int GetDefaultMusic() override { return 2405010; }
-    int GetDefaultCardBack() override { return 3150654; }
-    int GetDefaultBackground() override { return 2300107; }
-    int GetCardPictureBase() override { return 27300; }
     int GetThemeMusic() override { return 2405010; }
     // Music goes on across room changes.
     bool StopsMusicOnRoomChange() override { return false; }
+    int GetDefaultCardBack() override { return 3150654; }
+    int GetDefaultBackground() override { return 2300107; }
+    int GetCardPictureBase() override { return 27300; }
     const char* const* GetMusicFolders() override;
     // Tarot (game 24) has fixed faces.
     bool HasCardChoices() override { return GetCurrentRoomNum() != 24; }
+
+    // Tarot's fixed back and War's back stand whatever the player chose; Tarot ignores a choice.
+    int GetCardBack() override;
+    void SetCardBack(int back) override;
+
+    // In a game, the cards and backgrounds dialogs join the options menu unless the room draws
+    // its own.
+    bool PrepareMenu(kivMenu* menu, int32_t menuId) override;
+    // The card tutorial panel's switch and signing in; the sibling programs are not started.
+    bool DoMenuCommand(int command, int menu) override;
 
     void SetCardTutorialPanelOn(bool on) override { m_bCardTutorialPanelOn = on; }
     bool IsCardTutorialPanelOn() const { return m_bCardTutorialPanelOn; }
@@ -118,6 +130,23 @@ private:
 };
 
 extern CardShell* pCardShell;
+
+class CardRoom;
+struct GameSettings;
+
+// The card room the factory built last; null while another room is current.
+CardRoom* GetCurrentCardRoom();
+// A card room that goes stops being the current one.
+void ForgetCurrentCardRoom(CardRoom* room);
+
+// The games whose card backs are fixed.
+constexpr int kWarGame = 16;
+constexpr int kTarotGame = 24;
+constexpr int kWarCardBack = 3150643;
+constexpr int kTarotCardBack = 3117072;
+
+// The sibling card-game program's switches: background noise, music and its volume.
+std::string BuildSiblingCommandLine(const GameSettings& settings);
 
 // Creates the one CardShell with the given game modules; it becomes pShell and pCardShell.
 Shell* CreateCardShell(std::span<const CardGameRegistration> games = {});

@@ -68,6 +68,16 @@ void kivView::SetViewName(const char* name) {
     if (m_bAdded) LoadView();
 }
 
+bool IsPicturePresent(int32_t picture) {
+    ResourceManager* manager = pApp ? pApp->m_poResourceManager : nullptr;
+    if (picture == 0 || !manager) return false;
+    Resource* resource = manager->GetResource(kResTEX, picture, Resource::kModeMemory);
+    auto* sprite = dynamic_cast<TSprite*>(resource);
+    const bool present = sprite && sprite->GetLoopCount() > 0;
+    if (resource) manager->ReleaseResource(resource);
+    return present;
+}
+
 void kivView::LoadView() {
     ReleaseSprite();
     if (m_nView == 0 && m_szViewName[0] == '\0') return;

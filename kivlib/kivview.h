@@ -82,6 +82,9 @@ private:
 // moveOrigin its left, top is mapped back toward the origin rectangle's.
 void ScaleDownRect(Rect& rect, const Rect& origin, int32_t scale, bool moveOrigin);
 
+// True when the application's resources hold a readable picture of that number.
+bool IsPicturePresent(int32_t picture);
+
 class kivProp : public kivView {
 public:
     kivProp() = default;

@@ -51,6 +51,7 @@ BEGIN {
     allow("tests/Card", "kivlib headless shell cardcore game app tests/support tests/kivlib tests/shell tests/Card")
     # The whole program in a real window: the SDL stand-in too.
     allow("tests/app_xvfb", "kivlib headless sdl shell cardcore game app tests/support tests/app_xvfb")
+    allow("tests/card_xvfb", "kivlib headless sdl shell cardcore game app tests/support tests/card_xvfb")
     bad = 0
 }
 {

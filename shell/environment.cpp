@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "kivlib/kivview.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/stringlookup.h"
@@ -247,7 +248,9 @@ bool Shell::IsCardFrontAvailable(int design) {
 int Shell::GetBackground() {
     Player* player = GetCurrentPlayer();
     int choice = player ? player->GetBackground() : GetDefaultBackground();
-    return choice == -1 ? GetRandomBackground() : choice;
+    if (choice == -1) return GetRandomBackground();
+    // A choice whose picture the archives lack would leave the table black.
+    return IsPicturePresent(choice) ? choice : GetDefaultBackground();
 }
 
 void Shell::SetBackground(int number) {
@@ -292,5 +295,6 @@ int Shell::GetBackgroundThumbnail(int number) {
 }
 
 bool Shell::IsBackgroundAvailable(int position) {
-    return IsChoiceAvailable(*this, GetBackgroundNumber(position));
+    const int number = GetBackgroundNumber(position);
+    return IsChoiceAvailable(*this, number) && IsPicturePresent(number);
 }

@@ -170,6 +170,7 @@ public:
     // the sign-in dialog for the seat.
     virtual void OnCharacterClicked(kivEvent& event, Character* character);
 
+    virtual bool HasOwnCards() { return false; }
     // Plaques: views, fonts and text width.
     virtual int GetPlaqueView(bool alternate);
     virtual int GetPlaqueFont() { return 31; }

@@ -18,9 +18,11 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/resman.h"
+#include "kivlib/platform/syswindow.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
+#include "shell/card/carddisplay.h"
 #include "shell/card/cardpictures.h"
 #include "shell/creditsroom.h"
 #include "shell/facemakerresource.h"
@@ -174,13 +176,36 @@ Shell* GetShell() {
     return dynamic_cast<Shell*>(pShell);
 }
 
+namespace {
+
+// The card pictures' answers: the signed-in player's back and face design in the current room.
+CardPictureChoices GetShellCardPictureChoices() {
+    CardPictureChoices choices;
+    Shell* shell = GetShell();
+    if (!shell) return choices;
+    choices.cardBack = shell->GetCardBack();
+    Player* player = shell->GetCurrentPlayer();
+    if (player && !player->IsEmpty()) {
+        if (int front = player->GetCardFrontPicture()) choices.cardFrontPicture = front;
+    }
+    if (int base = shell->GetCardPictureBase()) choices.cardPictureBase = base;
+    return choices;
+}
+
+}  // namespace
+
 Shell::Shell(int width, int height) : kivShell(width, height) {
     m_bDemoRunning = false;
     m_bDemoInterrupted = true;
     std::fill(std::begin(m_anLatestHighScores), std::end(m_anLatestHighScores), -1);
+    SetCardPictureChoicesSource(GetShellCardPictureChoices);
+    // A card drag cannot end with a release the window will never see.
+    SetCaptureLostHandler(ClearCardDragging);
 }
 
 Shell::~Shell() {
+    SetCardPictureChoicesSource(nullptr);
+    SetCaptureLostHandler(nullptr);
     kivShell::NewRoom(-1);
     m_pCurrentRoom = nullptr;
     DeletePlayers();
@@ -334,6 +359,8 @@ void Shell::NewRoom(int room) {
     // The old room is deleted below; nothing may reach it through the current-room pointer.
     m_pCurrentRoom = nullptr;
     kivShell::NewRoom(room);
+    // No drag survives its room.
+    ClearCardDragging();
     if (room == -1) return;
     if (room != SHELL_ROOM_INTRO_MOVIE && main && GetMainBackground() != 0) {
         main->Show();

@@ -417,8 +417,8 @@ public:
     virtual int GetCatalogOwnership(int picture) { return -1; }
 
     // Card backs: the room's own, else the player's choice.
-    int GetCardBack();
-    void SetCardBack(int number);
+    virtual int GetCardBack();
+    virtual void SetCardBack(int number);
     virtual int GetDefaultCardBack() { return 0; }
     int GetNumCardBacks();
     // 0 and an assertion outside the table.
@@ -432,7 +432,8 @@ public:
     static bool IsPlainCardBack(int number) { return number == 3150000; }
     static bool IsSpecialCardBack(int number) { return number == 3150001 || number == 3150002; }
 
-    // Backgrounds: the player's choice, or a random available one for -1.
+    // Backgrounds: the player's choice, or a random available one for -1; the default when the
+    // chosen picture is missing.
     int GetBackground();
     void SetBackground(int number);
     int GetNumBackgrounds();
@@ -443,6 +444,7 @@ public:
     int GetRandomBackground();
     const char* GetBackgroundName(int number);
     int GetBackgroundThumbnail(int number);
+    // Owned (when rewards are on) and its picture present.
     bool IsBackgroundAvailable(int position);
 
     // Card-face designs.

@@ -70,3 +70,8 @@ private:
     bool m_bRightDown = false;
     bool m_bInMouseMove = false;
 };
+
+// Called when a button held in the window can no longer be released there (the window went
+// inactive and lost the pointer capture); null for none.
+using CaptureLostHandler = void (*)();
+void SetCaptureLostHandler(CaptureLostHandler handler);

@@ -9,6 +9,14 @@
 
 using plat::WindowMessage;
 
+namespace {
+CaptureLostHandler g_pfnCaptureLost = nullptr;
+}  // namespace
+
+void SetCaptureLostHandler(CaptureLostHandler handler) {
+    g_pfnCaptureLost = handler;
+}
+
 void Window::OnWindowMessage(const WindowMessage& message) {
     switch (message.kind) {
         case WindowMessage::MouseMove:
@@ -52,6 +60,13 @@ void Window::OnWindowMessage(const WindowMessage& message) {
             OnActivate(message.clickActivation);
             break;
         case WindowMessage::Deactivate:
+            // A button held while the window goes inactive is never released here: the pointer
+            // capture is lost.
+            if (IsMouseCaptured()) {
+                m_bLeftDown = m_bRightDown = false;
+                if (plat::Display* display = GetDisplay()) display->SetMouseCapture(false);
+                if (g_pfnCaptureLost) g_pfnCaptureLost();
+            }
             // Effects stop; music pauses until the window is active again.
             if (pApp && pApp->m_poSoundManager) {
                 pApp->m_poSoundManager->Deactivate();

@@ -24,6 +24,7 @@
 #include "shell/card/cardpictures.h"
 #include "tools/cardart/drawnbacks.h"
 #include "tools/cardart/svgdeck.h"
+#include "tools/cardart/tablefelts.h"
 
 namespace fs = std::filesystem;
 
@@ -166,6 +167,24 @@ bool WriteSprite(const fs::path& folder, int number, const std::vector<Picture>&
     return true;
 }
 
+// A whole-window picture in 256 colours: the engine takes an indexed picture as opaque, so a
+// plane with it as its background draws.
+constexpr int kIndexedKind = 4;
+
+bool WriteIndexedPicture(const fs::path& folder, int number, const Picture& picture) {
+    TEX tex;
+    tex.AddColors(picture.pixels.data(), picture.width, picture.height);
+    tex.BuildPalette();
+    tex.AddCel(picture.pixels.data(), picture.width, picture.height, kIndexedKind, false);
+    const std::vector<uint8_t> bytes = tex.ToBytes();
+    const std::string path = (folder / (std::to_string(number) + ".tex")).string();
+    if (!WriteFileAtomically(path.c_str(), bytes.data(), bytes.size())) {
+        std::fprintf(stderr, "cardart: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 // The 54 upright faces of a design in frame order.
 bool RenderFaces(DeckShelf& shelf, const FaceDesign& design, std::vector<Picture>& faces) {
     SvgDeck* deck = shelf.Get(design.faces);
@@ -257,5 +276,24 @@ int main(int argc, char** argv) {
             return 1;
     }
     if (!WriteSprite(folder, kCardEdgeView, {DrawCardEdge(kCardWidth, kCardHeight)})) return 1;
+
+    // The card rooms' tables: the default felt, the replay table and the other felts a player
+    // may choose among the backgrounds.
+    struct Felt {
+        int number;
+        look::Colour felt, light;
+    };
+    // clang-format off
+    const Felt felts[] = {
+        {2300107, look::kBaize, look::kBaizeLight},
+        {3100110, look::kDeepBlue, look::kDeepBlueLight},
+        {2300106, {26, 70, 124}, {52, 106, 170}},   // blue felt
+        {2300108, look::kWine, look::kWineLight},   // red felt
+        {2300123, {72, 36, 94}, {108, 64, 138}},    // purple felt
+    };
+    // clang-format on
+    for (const Felt& felt : felts)
+        if (!WriteIndexedPicture(folder, felt.number, DrawTableFelt(felt.felt, felt.light, 800, 600)))
+            return 1;
     return 0;
 }

@@ -171,6 +171,16 @@ TEST_F(CardArtArchive, JokersBacksTwinsAndEdgeExist) {
     EXPECT_EQ(edge->image.GetHeight(0, 0), kCardHeight);
 }
 
+// The default table, the replay table and the felts among the backgrounds fill the window.
+TEST_F(CardArtArchive, TablesFillTheWindow) {
+    for (int number : {2300107, 3100110, 2300106, 2300108, 2300123}) {
+        auto table = Load(number);
+        ASSERT_TRUE(table) << number;
+        EXPECT_EQ(table->image.GetWidth(0, 0), 800) << number;
+        EXPECT_EQ(table->image.GetHeight(0, 0), 600) << number;
+    }
+}
+
 void PutBigEndian(std::string& out, uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out += char((v >> shift) & 0xFF);
 }

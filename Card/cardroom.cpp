@@ -1,0 +1,61 @@
+#include "Card/cardroom.h"
+
+#include "Card/cardshell.h"
+#include "shell/card/carddisplay.h"
+#include "shell/roominterface.h"
+#include "shell/shell.h"
+
+CardRoom::CardRoom() {
+    Shell* shell = GetShell();
+    int32_t picture = shell && shell->IsGameRoom(-1) ? shell->GetBackground() : kDefaultTablePicture;
+    SetPicture(picture);
+    m_nNormalPicture = picture;
+}
+
+CardRoom::~CardRoom() {
+    ForgetCurrentCardRoom(this);
+}
+
+void CardRoom::Init() {
+    Room::Init();
+    ShowCardTutorialPanel();
+}
+
+void CardRoom::ShowCardTutorialPanel() {
+    Shell* shell = GetShell();
+    if (!shell || !shell->IsGameRoom(-1)) return;
+    RoomInterface* game = shell->GetCurrentRoomInterface();
+    if (shell->GetTutorialStart() || (game && !game->UsesCardTutorialPanel())) {
+        DisableMenuItem(CMD_CARD_TUTORIAL_PANEL);
+        return;
+    }
+    if (pCardShell && pCardShell->IsCardTutorialPanelOn())
+        CheckMenuItem(CMD_CARD_TUTORIAL_PANEL);
+    else
+        UncheckMenuItem(CMD_CARD_TUTORIAL_PANEL);
+}
+
+void CardRoom::SetSaveBlocked(bool replay) {
+    const bool wasReplaying = IsSaveBlocked();
+    Room::SetSaveBlocked(replay);
+    if (replay) {
+        m_nNormalPicture = GetPicture();
+        SetPicture(kReplayTablePicture);
+        SetMenuItemEnabled(CMD_END_REPLAY, true);
+        DisableMenuItem(CMD_BACKGROUNDS_DIALOG);
+        return;
+    }
+    if (!HasOwnBackground() && wasReplaying) SetPicture(m_nNormalPicture);
+    SetMenuItemEnabled(CMD_BACKGROUNDS_DIALOG, true);
+    DisableMenuItem(CMD_END_REPLAY);
+}
+
+CardDisplay* CardRoom::FindCardDisplay(CardDisplay** displays, int count, CardCode card) {
+    for (int i = 0; i < count && displays[i] && displays[i]->IsVisible(); ++i)
+        if (displays[i]->m_nCard == card) return displays[i];
+    return nullptr;
+}
+
+CardRoomPoint CardRoom::GetCardPointerPosition(CardDisplay* display) {
+    return {display->GetX() + 10, display->GetY() + 12};
+}
