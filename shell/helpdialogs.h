@@ -55,3 +55,7 @@ public:
     void Init() override;
     void OnButtonClicked(int32_t id) override;
 };
+
+// Installs the builders of Getting Started (argument 0: after a tutorial) and the legend
+// (argument 0: the game).
+void InstallHelpDialogs();
