@@ -245,7 +245,7 @@ void NewPlayerDialog::Init() {
               GetString(quit ? "SID_GENERIC_QUIT" : "SID_GENERIC_CANCEL"), kLabelFont, kPressedFont,
               kDisabledFont, -1, kKeyEscape);
     kivEditBox* name = AddEditBox(nullptr, NEWPLAYER_NAME, kNameFieldPicture, 21, 46, "", kRowFont, 200, 16,
-                                  5, 22, 1, kNewPlayerNameSize - 1, ALIGN_LEFT | ALIGN_VCENTER);
+                                  9, 27, 1, kNewPlayerNameSize - 1, ALIGN_LEFT | ALIGN_VCENTER);
     Shell* shell = TheShell();
     if (name) name->SetMaxWidth(shell ? shell->GetPlayerNameMaxLength() : 100);
     AddText(nullptr, -1, GetString("SID_SHELL_NAME_COLON"), kLabelFont, 116, 20, 28, 48, 2,
@@ -347,7 +347,7 @@ void LoginDialog::Init() {
             ALIGN_LEFT | ALIGN_VCENTER, -1);
 
     AddListBox(new LoginListBox(this), LOGIN_LIST, kListPicture, 4, 38, 2, 0, kArrowDown, 211, 108, kArrowUp,
-               211, 22, kThumb, 210, 38, 106, 210, 39, 16, 83, 7, 24, 200, 16, 6, kRowFont, kRowSelectedFont,
+               211, 22, kThumb, 210, 38, 88, 210, 38, 16, 70, 7, 24, 200, 16, 6, kRowFont, kRowSelectedFont,
                kRowDisabledFont, 0, 0, 0, kListHighlight);
 
     // The face of the selected row, where the face chooser's strip goes.

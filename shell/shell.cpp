@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "shell/helpdialogs.h"
+#include "shell/logindialog.h"
 
 #include <algorithm>
 #include <array>
@@ -225,6 +226,7 @@ void Shell::Init() {
         Assert("GetNumAICharacters() < MAX_POSSIBLE_CHARACTERS", "shell/shell", __LINE__);
     kivShell::Init();
     InstallHelpDialogs();
+    InstallLoginDialog();
     if (!m_bPlayerArray) {
         m_apPlayers.assign(static_cast<size_t>(std::max(0, GetMaxPlayersInAnyGame())), nullptr);
         m_bPlayerArray = true;

@@ -347,6 +347,22 @@ std::vector<Cel> SeatPlate(int width, int height) {
     })}};
 }
 
+// The frame of a figure on the players page and in the biography: a sunken panel with a gold
+// rim, the name's band along its foot.
+std::vector<Cel> SeatFrame(int width, int height) {
+    return {{Draw(width, height, [&](cairo_t* cr) {
+        RoundedRect(cr, 0.5, 0.5, width - 1, height - 1, 6);
+        VerticalGradient(cr, 0, height, Mix(look::kDeepBlue, look::kInk, 0.35), look::kDeepBlue);
+        cairo_fill_preserve(cr);
+        SetColour(cr, look::kGold, 0.8);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, 4, height - 20, width - 8, 1);
+        SetColour(cr, look::kGold, 0.45);
+        cairo_fill(cr);
+    })}};
+}
+
 // The dealer's tag: a gold chip marked D.
 std::vector<Cel> DealerTag() {
     return {{Draw(26, 26, [&](cairo_t* cr) {
@@ -412,6 +428,11 @@ int main(int argc, char** argv) {
         {3100220, Tab(108, 26)},
         // The wide dialog: saving and restoring games, the last trick.
         {3100245, DialogFrame(560, 390)},
+        // Signing in and the players: the face maker's (and sync viewer's) wide button, the
+        // biography's OK, and the frame of a seat's figure and name.
+        {3300239, StateCels([](Look look) { return PushButton(150, 26, look, nullptr, 6); })},
+        {3300228, StateCels([](Look look) { return PushButton(84, 30, look, nullptr, 7); })},
+        {3300232, SeatFrame(104, 106)},
     };
     // The dialog controls: picture, drawing and number of cels (buttons' four states; check
     // boxes and radio buttons four unchecked, then four checked).
@@ -427,6 +448,7 @@ int main(int argc, char** argv) {
         {3300207, "thumbv", 1},      {3300208, "thumbh", 1},      {3300209, "droplist", 4},
         {3300211, "ruler", 1},       {3300212, "sliderthumb", 1}, {3300216, "list6", 1},
         {3300217, "selection", 1},   {3300218, "strip", 1},       {3300233, "namefield", 1},
+        {3300227, "playername", 1},
         {3300235, "list12", 1},      {3300236, "savelist", 1},    {3300238, "selectionwide", 1},
         {3300244, "thumbframe", 1},  {3300256, "list4", 1},       {3300270, "spinfield", 1},
     };
