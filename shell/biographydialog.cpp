@@ -63,12 +63,13 @@ const BiographyLayout* GetBiographyLayout(int characterId) {
     return characterId >= 0 && characterId < kBiographyCount ? &kLayouts[characterId] : nullptr;
 }
 
-AIBiographyDialog::AIBiographyDialog(int characterId)
-    : kivDialogBox(true, nullptr), m_nCharacterId(characterId) {
+AIBiographyDialog::AIBiographyDialog(int characterId, SettingsDialog* owner)
+    : kivDialogBox(true, nullptr), m_nCharacterId(characterId), m_pOwner(owner) {
     m_bClaimAllEvents = true;
 }
 
 AIBiographyDialog::~AIBiographyDialog() {
+    if (m_pOwner && m_pOwner->GetBiographyDialog() == this) m_pOwner->ForgetBiography();
     m_biographyPlayer.DeleteCharacter();
 }
 
@@ -121,8 +122,8 @@ void AIBiographyDialog::HandleEvent(kivEvent& event) {
 }
 
 void AIBiographyDialog::OnButtonClicked(int32_t) {
-    if (SettingsDialog* settings = GetSettingsDialog())
-        settings->CloseBiography();
+    if (m_pOwner)
+        m_pOwner->CloseBiography();
     else
         Dispose();
 }

@@ -7,6 +7,8 @@
 #include "kivlib/kivdialogbox.h"
 #include "shell/player.h"
 
+class SettingsDialog;
+
 // Where a character's two biography texts go; a second text of width 0 is not shown.
 struct BiographyLayout {
     const char* m_pszName;  // the key's middle part: "SID_SHELL_BIO_" name digit
@@ -20,7 +22,8 @@ const BiographyLayout* GetBiographyLayout(int characterId);
 
 class AIBiographyDialog : public kivDialogBox {
 public:
-    explicit AIBiographyDialog(int characterId);
+    // The settings dialog that opened it, if any; either may go first.
+    explicit AIBiographyDialog(int characterId, SettingsDialog* owner = nullptr);
     ~AIBiographyDialog() override;
 
     void Init() override;
@@ -31,8 +34,10 @@ public:
     int GetCharacterId() const { return m_nCharacterId; }
     // A greeting or a remark, two chances in three for the first.
     void Speak();
+    void ForgetOwner() { m_pOwner = nullptr; }
 
 private:
     Player m_biographyPlayer;
     int32_t m_nCharacterId;
+    SettingsDialog* m_pOwner;
 };

@@ -195,7 +195,8 @@ bool IsValidProfileFileName(const char* name) {
 }
 
 LoginDialog* GetLoginDialog() {
-    return g_pLoginDialog;
+    // A disposed dialog is closed; the shell deletes it after the frame.
+    return g_pLoginDialog && !g_pLoginDialog->IsDisposed() ? g_pLoginDialog : nullptr;
 }
 
 void InstallLoginDialog() {
@@ -230,6 +231,10 @@ void LoginHelpGroupBox::HandleEvent(kivEvent& event) {
 
 NewPlayerDialog::NewPlayerDialog(LoginDialog* owner) : kivDialogBox(true, nullptr), m_pOwner(owner) {
     m_bClaimAllEvents = true;
+}
+
+NewPlayerDialog::~NewPlayerDialog() {
+    if (m_pOwner && m_pOwner->GetNewPlayerDialog() == this) m_pOwner->ForgetNewPlayerDialog();
 }
 
 void NewPlayerDialog::Init() {
@@ -296,6 +301,7 @@ LoginDialog::LoginDialog(bool startup, bool becomeCurrent, int game, int variati
 LoginDialog::~LoginDialog() {
     if (g_pLoginDialog == this) g_pLoginDialog = nullptr;
     if (m_poNewPlayerDialog) {
+        m_poNewPlayerDialog->ForgetOwner();
         m_poNewPlayerDialog->Dispose();
         m_poNewPlayerDialog = nullptr;
     }

@@ -53,6 +53,9 @@ class NewPlayerButton : public kivButton {};
 class NewPlayerDialog : public kivDialogBox {
 public:
     explicit NewPlayerDialog(LoginDialog* owner);
+    // Either dialog may go first when a room takes its planes with it.
+    ~NewPlayerDialog() override;
+    void ForgetOwner() { m_pOwner = nullptr; }
     void Init() override;
     void OnButtonClicked(int32_t id) override;
     // The edit box's text without leading and trailing spaces; may be empty.
@@ -106,6 +109,7 @@ public:
     bool FindFreeProfileFile(char* fileName, int size);
     void CloseNewPlayerDialog(bool accepted);
     NewPlayerDialog* GetNewPlayerDialog() const { return m_poNewPlayerDialog; }
+    void ForgetNewPlayerDialog() { m_poNewPlayerDialog = nullptr; }
     Player* GetPendingPlayer() const { return m_poNewPlayer; }
 
     // Delete.

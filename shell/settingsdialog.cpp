@@ -102,8 +102,7 @@ SettingsDialog::~SettingsDialog() {
         delete copy;
     }
     m_ppPlayers.clear();
-    if (m_pBiographyDialog) m_pBiographyDialog->Dispose();
-    m_pBiographyDialog = nullptr;
+    CloseBiography();
 }
 
 void SettingsDialog::Init() {

@@ -152,6 +152,7 @@ public:
     void OpenBiography(int seat);
     void CloseBiography();
     AIBiographyDialog* GetBiographyDialog() const { return m_pBiographyDialog; }
+    void ForgetBiography() { m_pBiographyDialog = nullptr; }
     int GetCharacterMenu();
     void ApplyChanges();
     // Shows or hides the copies' figures with the Players tab.

@@ -344,7 +344,7 @@ void SettingsDialog::OpenBiography(int seat) {
     Player* copy = GetSeatCopy(seat);
     if (!copy || !IsComputer(copy)) return;
     if (!m_pBiographyDialog) {
-        m_pBiographyDialog = new AIBiographyDialog(copy->GetCharacterId());
+        m_pBiographyDialog = new AIBiographyDialog(copy->GetCharacterId(), this);
         m_pBiographyDialog->Init();
         m_pBiographyDialog->Center(0, 0);
     }
@@ -353,6 +353,7 @@ void SettingsDialog::OpenBiography(int seat) {
 
 void SettingsDialog::CloseBiography() {
     if (!m_pBiographyDialog) return;
+    m_pBiographyDialog->ForgetOwner();
     m_pBiographyDialog->Dispose();
     m_pBiographyDialog = nullptr;
 }

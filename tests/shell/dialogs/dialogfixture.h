@@ -179,6 +179,9 @@ protected:
     void TearDown() override {
         m_shell->Enter(nullptr, -1);
         delete m_room;
+        // The seats' figures stand on the main plane.
+        for (int slot = 0; slot < m_shell->GetPlayerSlotCount(); ++slot)
+            if (Player* player = m_shell->GetPlayer(slot)) player->DeleteCharacter();
         m_shell->SetMainPlane(nullptr);
         delete m_main;
         delete m_shell;

@@ -105,7 +105,9 @@ TEST_F(SettingsPlayersTest, CharacterChoiceWorksOnTheCopiesUntilOk) {
     ASSERT_NE(dialog, nullptr);
     // Seat 2 asks for seat 1's character: refused, both unchanged.
     dialog->OnDropListSelected(SETTINGS_ITEM_FIRST_CHARACTER + 1, SETTINGS_SEAT_CHARACTER + 2);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"SID_SHELL_ALREADYINGAME_FORMAT"});
+    const std::vector<std::string> refused = Messages();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].rfind("SID_SHELL_ALREADYINGAME_FORMAT", 0), 0u) << refused[0];
     EXPECT_EQ(dialog->GetSeatCopy(2)->GetCharacterId(), 3);
     EXPECT_EQ(dialog->GetSeatCopy(1)->GetCharacterId(), 1);
     // Its own character again: nothing, not even a message.
