@@ -18,6 +18,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/inifile.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/sdl/sdlplatform.h"
 #include "kivlib/platform/syswindow.h"
@@ -175,6 +176,8 @@ TEST(ShellDialogsXvfb, SettingsPageAndStatisticsInTheRealWindow) {
 
     // The sign-in at start-up lists the three profiles, the last one signed in selected.
     InstallLoginDialog();
+    app->InitSettings("Zazoruvo.ini");
+    ASSERT_NE(app->GetSettings(), nullptr);
     app->GetSettings()->SetString("LastLogin", "Oskar");
     room->OpenLoginDialog(1, 0, -1, -1, false);
     LoginDialog* login = GetLoginDialog();
