@@ -226,7 +226,8 @@ void Shell::Init() {
         Assert("GetNumAICharacters() < MAX_POSSIBLE_CHARACTERS", "shell/shell", __LINE__);
     kivShell::Init();
     InstallHelpDialogs();
-    InstallLoginDialog();
+    // A sign-in installed before the start (a test's) is kept.
+    if (!HasShellDialogBuilder(SHELL_DIALOG_LOGIN)) InstallLoginDialog();
     if (!m_bPlayerArray) {
         m_apPlayers.assign(static_cast<size_t>(std::max(0, GetMaxPlayersInAnyGame())), nullptr);
         m_bPlayerArray = true;

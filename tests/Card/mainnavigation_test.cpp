@@ -19,6 +19,7 @@
 #include "shell/logindialog.h"
 #include "shell/player.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/testsignin.h"
 
 namespace {
 
@@ -33,10 +34,12 @@ class MainMenuTest : public dravo_test::AppSandboxTest {
 protected:
     void SetUp() override {
         AppSandboxTest::SetUp();
+        dravo_test::UseTestSignIn();
         Headless().m_display.Reset();
         SetPlaneWindowFactory(MakeWindow);
     }
     void TearDown() override {
+        dravo_test::RemoveTestSignIn();
         delete m_shell;
         SetPlaneWindowFactory(nullptr);
         g_bWindowHasBeenActive = false;
@@ -143,6 +146,8 @@ TEST_F(MainMenuTest, ArrowsTurnTheWheelRoundAndBack) {
 }
 
 TEST_F(MainMenuTest, NobodySignedInSignsInANewPlayerAndTheMiddleButtonStartsItsGame) {
+    // The real sign-in, installed by the shell's start.
+    dravo_test::RemoveTestSignIn();
     Start();
     // The first run: the sign-in opens with New Player over it.
     LoginDialog* login = GetLoginDialog();

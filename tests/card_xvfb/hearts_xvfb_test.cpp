@@ -35,6 +35,7 @@
 #include "shell/player.h"
 #include "tests/support/bytes.h"
 #include "tests/support/testplatform.h"
+#include "tests/support/testsignin.h"
 #include "tests/support/xvfb.h"
 
 namespace {
@@ -112,6 +113,7 @@ TEST(HeartsXvfb, AHandPlayedWithClicksInTheRealWindow) {
     pCardShell = shell;
     InstallCardGameDescriptors(*shell);
     shell->LoadStringSets();
+    dravo_test::UseTestSignIn();
     shell->Init();
     Player* human = shell->GetPlayer(0);
     human->Initialize(0, PLAYER_HUMAN);

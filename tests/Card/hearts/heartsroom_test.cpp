@@ -28,6 +28,7 @@
 #include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/testsignin.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ class HeartsRoomTest : public dravo_test::AppSandboxTest {
 protected:
     void SetUp() override {
         AppSandboxTest::SetUp();
+        dravo_test::UseTestSignIn();
 #ifndef DRAVO_ASSETS_BUILT
         GTEST_SKIP() << "the archives are not built";
 #endif
@@ -62,6 +64,7 @@ protected:
         Step(3);
     }
     void TearDown() override {
+        dravo_test::RemoveTestSignIn();
         if (m_shell) {
             m_shell->Shutdown();
             delete m_shell;
