@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Card/cardroom.h"
+#include "Card/cardtabledescriptor.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/debuglog.h"
@@ -23,12 +24,13 @@ namespace {
 struct CardGame {
     int nGame;
     int nRoomId;
+    const char* pszNameKey;
 };
 constexpr CardGame kGames[] = {
-    {1, 3108000},  // Crazy Eights
-    {2, 3114000},  // Go Fish
-    {0, 3103000},  // Hearts
-    {3, 3105000},  // Old Maid
+    {1, 3108000, "SID_CRAZY_CRAZYEIGHTS"},  // Crazy Eights
+    {2, 3114000, "SID_GOFISH_GOFISH"},      // Go Fish
+    {0, 3103000, "SID_HEARTS_HEARTS"},      // Hearts
+    {3, 3105000, "SID_OLDMAID_OLDMAID"},    // Old Maid
 };
 
 CardRoom* g_pCurrentCardRoom = nullptr;
@@ -126,6 +128,13 @@ void CardShell::SetRoomInterface(int game, RoomInterface* descriptor) {
     }
     Assert("false", "Card/cardshell", __LINE__);
     delete descriptor;
+}
+
+void CardShell::AddTableDescriptors() {
+    for (size_t row = 0; row < std::size(kGames); ++row)
+        if (!m_apDescriptors[row] && IsRegisteredGame(kGames[row].nGame))
+            m_apDescriptors[row] = std::make_unique<CardTableDescriptor>(
+                kGames[row].nGame, kGames[row].nRoomId, kGames[row].pszNameKey);
 }
 
 void CardShell::DeleteRoomInterfaces() {

@@ -35,6 +35,7 @@ public:
     bool HasRevengeButtons() override { return true; }
     bool HasCommentButtons() override { return true; }
     int GetPlaqueAnimationDelay() override { return 500; }
+    bool HasTalkingFaces() override { return true; }
     // No background while the demonstration runs.
     int GetMainBackground() override { return IsDemoRunning() ? 0 : 3100400; }
     int GetDefaultRoomPicture() override { return GetMainBackground(); }
@@ -78,6 +79,9 @@ public:
     RoomInterface* GetRoomInterface(int game) override;
     // A game module hands the card shell its descriptor; the card shell owns it.
     void SetRoomInterface(int game, RoomInterface* descriptor);
+    // Every registered game whose module gave no descriptor gets the plain table's, so it has
+    // its place on the main menu.
+    void AddTableDescriptors();
     // Room 30 is the solitaire chooser; a game with a descriptor gets its window size and room.
     Room* CreateRoom(int room) override;
 

@@ -3,6 +3,7 @@
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/gofish/gofishgamedata.h"
 #include "Card/hearts/heartsgamedata.h"
+#include "Card/hearts/heartsroominterface.h"
 #include "Card/oldmaid/oldmaidgamedata.h"
 
 namespace {
@@ -24,6 +25,14 @@ void RegisterCardGameData() {
     for (CardGameRegistration registerGame : kCardGames) registerGame();
 }
 
+void InstallCardGameDescriptors(CardShell& shell) {
+    shell.SetRoomInterface(HEARTS_GAME_NUMBER, CreateHeartsRoomInterface());
+}
+
 Shell* CreateCardGamesShell() {
-    return CreateCardShell(kCardGames);
+    Shell* shell = CreateCardShell(kCardGames);
+    InstallCardGameDescriptors(*pCardShell);
+    // Games whose module has no descriptor yet still get their place on the main menu.
+    pCardShell->AddTableDescriptors();
+    return shell;
 }

@@ -9,5 +9,7 @@
 std::span<const CardGameRegistration> GetCardGames();
 // Puts every game's profile-block row into the game-block table, as the card shell's start does.
 void RegisterCardGameData();
+// Hands the card shell the descriptors of the games whose rooms exist.
+void InstallCardGameDescriptors(CardShell& shell);
 // Creates the card shell with every game of the collection.
 Shell* CreateCardGamesShell();

@@ -13,6 +13,7 @@
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/spriteimage.h"
 #include "kivlib/platform/tex.h"
+#include "ratioreporter.h"
 
 namespace {
 
@@ -54,10 +55,8 @@ std::vector<uint8_t> MakeSpriteData(int width, int height, bool alphaRamp, bool 
     return tex.ToBytes();
 }
 
-// Fifteen short runs each; the fastest is the figure least disturbed by other work on the machine.
 void Repeated(benchmark::internal::Benchmark* b) {
-    b->Repetitions(15)->MinTime(0.1)->DisplayAggregatesOnly(true)->ComputeStatistics(
-        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+    RepeatedRuns(b);
 }
 
 void ReportPixels(benchmark::State& state, int64_t pixelsPerIteration) {
@@ -124,49 +123,13 @@ void BM_TableSceneFullRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_TableSceneFullRedraw)->Apply(Repeated);
 
-// The console report, then each figure's fastest CPU time as a multiple of the memcpy's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool single = run.run_type == Run::RT_Iteration;
-            if (run.error_occurred || !(single || run.aggregate_name == "min")) continue;
-            const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            auto [it, added] = m_seconds.emplace(run.run_name.function_name, seconds);
-            if (!added) it->second = std::min(it->second, seconds);
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        auto copy = m_seconds.find("BM_FullFrameMemcpy");
-        if (copy == m_seconds.end() || copy->second <= 0) return;
-        static const std::map<std::string, double> kGoals = {
-            {"BM_TableSceneFullRedraw", 4.0},
-            {"BM_AlphaBlendedFullFrameSprite", 8.0},
-        };
-        std::printf("\nCPU time as a multiple of one full-frame memcpy (%.1f us):\n", copy->second * 1e6);
-        for (const auto& [name, seconds] : m_seconds) {
-            if (name == copy->first) continue;
-            auto goal = kGoals.find(name);
-            std::printf("  %-32s %6.2fx", name.c_str(), seconds / copy->second);
-            if (goal != kGoals.end())
-                std::printf("   goal at most %.0fx: %s", goal->second,
-                            seconds / copy->second <= goal->second ? "met" : "NOT MET");
-            std::printf("\n");
-        }
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    RatioReporter reporter("BM_FullFrameMemcpy",
+                           {{"BM_TableSceneFullRedraw", 4.0}, {"BM_AlphaBlendedFullFrameSprite", 8.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

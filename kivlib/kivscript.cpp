@@ -4,6 +4,23 @@
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
 
+namespace {
+
+constexpr int kMaxScriptListeners = 4;
+ScriptDeletedListener g_scriptListeners[kMaxScriptListeners] = {};
+
+}  // namespace
+
+void AddScriptDeletedListener(ScriptDeletedListener listener) {
+    for (ScriptDeletedListener& slot : g_scriptListeners) {
+        if (slot == listener) return;
+        if (!slot) {
+            slot = listener;
+            return;
+        }
+    }
+}
+
 int32_t GetEngineGameTime() {
     return KIVshell ? KIVshell->GetGameTime() : 0;
 }
@@ -13,6 +30,8 @@ kivScript::kivScript(kivScript* caller) : m_poCaller(caller) {
 }
 
 kivScript::~kivScript() {
+    for (ScriptDeletedListener listener : g_scriptListeners)
+        if (listener) listener(this);
     if (pApp && pApp->m_poSoundManager) pApp->m_poSoundManager->ClearAllSoundsDWordForSafety(this);
     SetScript(nullptr);
     if (m_poCaller) {

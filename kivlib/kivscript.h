@@ -49,5 +49,10 @@ protected:
     kivScript* m_poChild = nullptr;
 };
 
+// Called with every script that is being deleted, so that a higher layer holding it (to cue
+// it later) can let go. Up to a few listeners; adding one twice adds it once.
+using ScriptDeletedListener = void (*)(kivScript* script);
+void AddScriptDeletedListener(ScriptDeletedListener listener);
+
 // The game time scripts, cycles, motions and timers compare against; 0 without a shell.
 int32_t GetEngineGameTime();

@@ -245,8 +245,9 @@ void kivShell::Step() {
         if (!plane->GetParent() && plane->IsShown() && g_bFullScreenRedraw) plane->Redraw();
         if (plane->GetWindow()) plane->GetWindow()->FlushDirtyRects();
     }
-    // A deleted plane leaves the list, so the scan starts again.
-    for (int i = 0; i < planes.Size(); ++i) {
+    // A deleted plane leaves the list, so the scan starts again. Nothing goes while a message
+    // box waits for its answer.
+    for (int i = 0; m_nNestedLoops == 0 && i < planes.Size(); ++i) {
         auto* plane = static_cast<kivPlane*>(planes.At(i));
         if (plane->IsDisposed()) {
             delete plane;
@@ -428,6 +429,11 @@ bool kivShell::ShouldReportMemory() {
 }
 
 void kivShell::ChangeRoom(int room) {
+    // A message box waiting for its answer belongs to the current room: the change waits.
+    if (m_nNestedLoops > 0) {
+        m_nNewRoom = room;
+        return;
+    }
     m_nPrevRoom = m_nCurRoom;
     m_nCurRoom = room;
     m_nNewRoom = -1;

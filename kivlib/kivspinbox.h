@@ -51,6 +51,7 @@ public:
     kivButton* GetUpArrow() const { return m_poUpArrow; }
     kivButton* GetDownArrow() const { return m_poDownArrow; }
     kivText* GetValueText() const { return m_poValueText; }
+    kivProp* GetBackground() const { return m_poBackground; }
 
 private:
     kivProp* m_poBackground = nullptr;

@@ -48,7 +48,7 @@ void kivTab::UpdateLook() {
 void kivTab::ShowPage(bool show) {
     if (!m_pPageViews) return;
     for (int32_t i = 0; i < m_pPageViews->Size(); ++i) {
-        auto* view = static_cast<kivView*>(m_pPageViews->At(i));
+        auto* view = static_cast<kivFeature*>(m_pPageViews->At(i));
         if (show)
             view->Show();
         else
@@ -68,7 +68,7 @@ void kivTab::Uncheck() {
     ShowPage(false);
 }
 
-void kivTab::AddPageView(kivView* view) {
+void kivTab::AddPageView(kivFeature* view) {
     if (!view) return;
     if (!m_pPageViews) m_pPageViews = new kivList;
     if (m_pPageViews->Contains(view)) return;
@@ -76,16 +76,16 @@ void kivTab::AddPageView(kivView* view) {
     view->SetPlane(m_poPlane);
 }
 
-void kivTab::RemovePageView(kivView* view) {
+void kivTab::RemovePageView(kivFeature* view) {
     if (m_pPageViews) m_pPageViews->Delete(view);
 }
 
 void kivTab::DeletePageViews() {
     if (!m_pPageViews) return;
     while (m_pPageViews->Size() > 0) {
-        auto* view = static_cast<kivView*>(m_pPageViews->At(0));
+        auto* view = static_cast<kivFeature*>(m_pPageViews->At(0));
         m_pPageViews->Delete(view);
-        if (m_poPlane) m_poPlane->DeleteView(view, -1);
+        if (m_poPlane) m_poPlane->DeleteControl(view, -1);
     }
 }
 

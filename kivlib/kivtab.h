@@ -25,9 +25,10 @@ public:
     void Check() override;
     void Uncheck() override;
 
-    // The views belong to the plane; the tab only lists them.
-    void AddPageView(kivView* view);
-    void RemovePageView(kivView* view);
+    // The page's controls belong to the plane; the tab only lists them. Any feature may be on a
+    // page (views, texts, group boxes, radio groups).
+    void AddPageView(kivFeature* view);
+    void RemovePageView(kivFeature* view);
     void DeletePageViews();
     kivList* GetPageViews() const { return m_pPageViews; }
     // Drawing priority = the tab's y + the offset.

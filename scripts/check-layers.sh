@@ -47,6 +47,7 @@ BEGIN {
     allow("tests/crash", "kivlib headless sdl shell tests/support tests/crash")
     allow("tests/window_xvfb", "kivlib headless sdl tests/support tests/kivlib tests/window_xvfb")
     allow("tests/scene_xvfb", "kivlib headless sdl tests/support tests/kivlib tests/scene_xvfb")
+    allow("tests/shell_xvfb", "kivlib headless sdl shell tests/support tests/shell tests/shell_xvfb")
     # Tests of the games and of the whole program may use every layer but the SDL stand-in.
     allow("tests/Card", "kivlib headless shell cardcore game app tests/support tests/kivlib tests/shell tests/Card")
     # The whole program in a real window: the SDL stand-in too.

@@ -73,26 +73,6 @@ std::string MakeVoicePath(const char* name) {
     return GetFaceFolder() + "/" + voice;
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t limit) {
-    FILE* file = OpenStream(path.c_str(), "rb");
-    if (!file) return false;
-    out.clear();
-    uint8_t buffer[256];
-    size_t got = 0;
-    bool ok = true;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        // Anything longer than the limit is wrong anyway; stop reading it.
-        if (out.size() + got > limit) {
-            out.insert(out.end(), buffer, buffer + std::min(got, limit + 1 - out.size()));
-            break;
-        }
-        out.insert(out.end(), buffer, buffer + got);
-    }
-    if (std::ferror(file)) ok = false;
-    CloseStream(file);
-    return ok;
-}
-
 bool WriteVoice(const std::string& path, int32_t voice) {
     uint8_t bytes[4];
     StoreLE(bytes, voice);

@@ -3,14 +3,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/atomicwrite.h"
 #include "kivlib/platform/bytefields.h"
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/files.h"
 #include "kivlib/platform/kivassert.h"
+#include "shell/character/character.h"
 #include "shell/face.h"
 #include "shell/gameregistry.h"
+#include "shell/room.h"
+#include "shell/roominterface.h"
 #include "shell/shell.h"
 
 namespace {
@@ -85,6 +89,7 @@ bool ReadWholeFile(FILE* file, std::vector<uint8_t>& data) {
 Player::Player() = default;
 
 Player::~Player() {
+    DeleteCharacter();
     ClearData();
 }
 
@@ -387,7 +392,7 @@ int Player::GetBackground() const {
 }
 
 void Player::SetAICharacter(int character) {
-    // The figure's speech stops here once seats have figures.
+    if (m_pCharacter) m_pCharacter->StopSpeaking(true);
     m_nCharacterId = character;
     if (character == -1) return;
     Shell* shell = GetShell();
@@ -418,13 +423,44 @@ bool Player::IsPreferredCharacter(int characterId) const {
     return slot >= 0 && m_settings.m_abPreferredOpponent[slot] != 0;
 }
 
-// A seat without a figure is silent; the figure answers here once it exists.
 bool Player::IsTalking() const {
-    return false;
+    return m_pCharacter && m_pCharacter->IsTalking();
 }
 
 bool Player::IsAboutToTalk() const {
-    return false;
+    return m_pCharacter && m_pCharacter->IsAboutToTalk();
+}
+
+void Player::CreateCharacter(int aiCharacter, kivPlane* plane, bool withPlaque, bool withRevengeButton,
+                             bool withCommentButton) {
+    if (!plane && KIVshell) plane = KIVshell->GetMainPlane();
+    if (aiCharacter != -1) m_settings.m_nType = PLAYER_COMPUTER;
+    SetAICharacter(aiCharacter);
+    DeleteCharacter();
+    m_pCharacter = new Character;
+    m_pCharacter->Initialize(this, plane, withPlaque, withRevengeButton, withCommentButton);
+    int x = 0;
+    int y = 0;
+    Shell* shell = GetShell();
+    Room* room = shell ? shell->GetCurrentRoom() : nullptr;
+    if (shell && room && shell->IsGameRoom(shell->GetCurrentRoomNum())) {
+        PlayerCountLimits limits;
+        shell->GetGamePlayerCounts(shell->GetCurrentRoomNum(), &limits, -1);
+        if (m_nSeat >= 0 && m_nSeat < limits.m_nMaxPlayers) {
+            x = room->GetSeatX(m_nSeat);
+            y = room->GetSeatY(m_nSeat);
+        }
+    }
+    m_pCharacter->SetPosition(x, y);
+    if (room && room->ShowsCharacters() && x != -1) m_pCharacter->Show(false, 0);
+}
+
+void Player::DeleteCharacter() {
+    if (!m_pCharacter) return;
+    Character* character = m_pCharacter;
+    m_pCharacter = nullptr;
+    character->Hide(true);
+    delete character;
 }
 
 int Player::GetCardFrontPicture() const {

@@ -9,6 +9,7 @@
 #include "kivlib/kivlib.h"
 
 class Character;
+class kivPlane;
 
 enum PlayerType {
     PLAYER_EMPTY = 0,
@@ -105,6 +106,12 @@ public:
     void SetAICharacter(int character);
     void SetPreferredCharacter(int characterId, bool preferred);
     bool IsPreferredCharacter(int characterId) const;
+    // The seat's figure on the plane (null: the main plane), at the seat's place in a game room;
+    // aiCharacter -1 keeps a human a human.
+    void CreateCharacter(int aiCharacter, kivPlane* plane, bool withPlaque, bool withRevengeButton,
+                         bool withCommentButton);
+    // Hides the figure with its speech stopped and deletes it.
+    void DeleteCharacter();
     // The seat's figure is speaking past the start of its line / in any speaking state.
     bool IsTalking() const;
     bool IsAboutToTalk() const;
@@ -117,7 +124,7 @@ public:
     int32_t m_nSeat = -1;
     int32_t m_nCharacterId = -1;
     char m_szFileName[16] = {};
-    // The seat's on-screen figure, owned; no seat has one until the character class exists.
+    // The seat's on-screen figure, owned.
     Character* m_pCharacter = nullptr;
     GameSettings m_settings = {};
 

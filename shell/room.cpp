@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kivlib/kivevent.h"
+#include "kivlib/kivmessagebox.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/messagebox.h"
@@ -15,6 +16,7 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
+#include "shell/analytics.h"
 #include "shell/facemakerresource.h"
 #include "shell/highscoreview.h"
 #include "shell/linerequest.h"
@@ -22,6 +24,8 @@
 #include "shell/rewardtagdisplay.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
+#include "shell/tutorial.h"
+#include "shell/winanimation.h"
 
 namespace {
 
@@ -72,12 +76,20 @@ Room::Room() {
 }
 
 Room::~Room() {
+    if (!m_sFeature.empty()) Analytics::EndFeature(m_sFeature.c_str());
     // The title loses the room's suffix.
     if (pShell) pShell->SetWindowTitle(nullptr);
     delete m_pSpare1;
     delete m_pSpare2;
     m_pSpare1 = m_pSpare2 = nullptr;
     delete m_poRewardTag;
+    delete m_poWinAnimation;
+    m_poWinAnimation = nullptr;
+    if (m_poTutorial) {
+        m_poTutorial->SetRoomGoing();
+        delete m_poTutorial;
+        m_poTutorial = nullptr;
+    }
     delete m_poFaceResources;
     // Leaving a room forgets where the last results entered the high-score table.
     if (Shell* shell = GetShell()) shell->ClearLatestHighScorePositions();
@@ -101,6 +113,11 @@ void Room::Init() {
     UpdateGameMenuItems();
     if (!shell || !shell->IsGameRoom(-1)) return;
     shell->SetUpGamePlayers();
+    char game[256] = "";
+    shell->GetGameName(shell->GetCurrentRoomNum(), game, sizeof(game));
+    m_sFeature = std::string("Games.") + game;
+    Analytics::BeginFeature(m_sFeature.c_str());
+    Analytics::StartFeatureTimer(m_sFeature.c_str());
     if (shell->AreRewardsEnabled() && !m_poRewardTag) {
         m_poRewardTag = MakeRewardTag();
         if (m_poRewardTag && m_poRewardTag->Create()) m_poRewardTag->Show();
@@ -109,10 +126,10 @@ void Room::Init() {
 
 void Room::HandleEvent(kivEvent& event) {
     if (event.m_nType != kMouseMoveEvent) m_nLastActivity = RoomClockMs();
-    // A press ends a win animation, the high-score view and the attract mode before the planes
-    // see it.
+    // A press ends a running celebration at once, then the high-score view and the attract
+    // mode, before the planes see it.
     if (event.m_nType == EVENT_MOUSE_DOWN) {
-        StopWinAnimation(true);
+        if (m_poWinAnimation && m_poWinAnimation->IsRunning()) StopWinAnimation(true);
         if (g_poHighScoresDialog) EndHighScoreShowing(&event);
         if (m_bHighScoresAttractMode) SetHighScoresAttractMode(false, 0);
     }
@@ -162,6 +179,11 @@ void Room::UpdateRewardTag() {
     if (canEarn == m_poRewardTag->IsEnabled()) return;
     m_poRewardTag->SetIdleText(canEarn);
     m_poRewardTag->Show();
+}
+
+bool Room::AllowsSpeech() {
+    Shell* shell = GetShell();
+    return shell && shell->HasTalkingFaces();
 }
 
 int Room::GetTimeOfDaySituation() {
@@ -222,6 +244,107 @@ bool Room::ConfirmLeaveGame() {
     if (Shell* shell = GetShell()) shell->GetGameName(shell->GetCurrentRoomNum(), game, sizeof(game));
     std::string question = FormatText(GetString("SID_SHELL_GAMEINPROGRESS_FORMAT"), {game});
     return ShowMessageBox(question.c_str(), GetString("SID_SHELL_LEAVING"), plat::MB_YESNO) == plat::IDYES;
+}
+
+// Win animation.
+
+void Room::PlayWinAnimation(kivScript* caller, int how, int variant) {
+    CloseAllMenus();
+    Shell* shell = GetShell();
+    if (!shell || !shell->AreAnimationsOn()) {
+        if (caller) caller->SetTimer(0);
+        return;
+    }
+    // A celebration still running ends first, so its caller is not left waiting.
+    if (m_poWinAnimation && m_poWinAnimation->IsRunning()) StopWinAnimation(false);
+    int music = -1;
+    if (shell->IsMusicOn() && shell->IsAnyMusicPlaying()) {
+        music = shell->GetPlayingMusic();
+        shell->PauseMusic(music);
+    }
+    if (!m_poWinAnimation) m_poWinAnimation = new WinAnimation;
+    m_poWinAnimation->SetMusicToResume(music);
+    m_poWinAnimation->Start(caller, how, variant);
+}
+
+void Room::StopWinAnimation(bool deleteIt) {
+    if (!m_poWinAnimation) return;
+    if (m_poWinAnimation->IsRunning()) m_poWinAnimation->Stop();
+    if (!deleteIt) return;
+    delete m_poWinAnimation;
+    m_poWinAnimation = nullptr;
+}
+
+// Tutorial.
+
+bool Room::StartTutorial() {
+    if (!IsGameOver() && !HasNoGame() &&
+        ShowMessageBox(GetString("SID_GENERIC_CONFIRMTUTORIALSTART"), GetString("SID_SHELL_GAMEINPROGRESS"),
+                       plat::MB_YESNO) != plat::IDYES)
+        return false;
+    if (m_poTutorial) {
+        Assert("false", "shell/room", __LINE__);
+        delete m_poTutorial;
+        m_poTutorial = nullptr;
+    }
+    SetTutorialRunning(true);
+    UpdateCardTutorialPanel(true);
+    m_poTutorial = new Tutorial(this);
+    m_poTutorial->ShowCurrentItem();
+    HideMenuBar();
+    return true;
+}
+
+void Room::EndTutorial() {
+    SetTutorialRunning(false);
+    UpdateCardTutorialPanel(false);
+    ShowMenuBar();
+    if (!m_poTutorial) {
+        Assert("false", "shell/room", __LINE__);
+    } else {
+        delete m_poTutorial;
+        m_poTutorial = nullptr;
+    }
+    NewGame(true);
+    ShowGettingStarted(true, true);
+}
+
+bool Room::HasTutorialObject() {
+    if (m_poTutorial) return true;
+    Assert("false", "shell/room", __LINE__);
+    return false;
+}
+
+void Room::ShowTutorialItem() {
+    if (!HasTutorialObject()) return;
+    m_poTutorial->ShowCurrentItem();
+}
+
+void Room::GetTutorialState() {
+    if (!HasTutorialObject()) return;
+    m_poTutorial->SkipRow();
+}
+
+void Room::AdvanceTutorial(bool restartScript) {
+    if (!HasTutorialObject()) return;
+    m_poTutorial->OnAdvance();
+    if (!restartScript || !m_poScript) return;
+    m_poScript->SetNextStateTicks(1, 0);
+    m_poScript->SetScript(nullptr);
+}
+
+int Room::GetTutorialItemValue(int param) {
+    if (!HasTutorialObject()) return 0;
+    return m_poTutorial->GetItemForParam(param);
+}
+
+kivMessageBox* Room::CreateMessageBox() {
+    return new kivMessageBox(true, nullptr);
+}
+
+bool Room::DisposeMessageBox(kivMessageBox* box) {
+    delete box;
+    return true;
 }
 
 void Room::ShowHighScoresView(bool staged, int stage) {

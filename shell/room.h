@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "kivlib/kivroom.h"
 
@@ -15,9 +16,17 @@ class RewardTagDisplay;
 class RoomInterface;
 class kivEvent;
 class kivFeature;
+class Tutorial;
+class WinAnimation;
+class AboutDialog;
+class GettingStartedDialog;
+class kivMessageBox;
 class kivScript;
 class kivText;
 class HighScoresTag;
+struct TutorialPointer;
+class SettingsDialog;
+class kivTab;
 
 // Built-in menu commands handled here.
 enum : int32_t {
@@ -66,6 +75,8 @@ public:
     virtual int GetSaveStateSize();
     virtual void SaveState(void* block) {}
     virtual void RestoreState(const void* block) {}
+    // A saved game's state block with its size (a room that takes any size needs it).
+    virtual void RestoreSavedState(const void* block, int size) { RestoreState(block); }
     virtual bool AcceptsSavedGame(const char* path) { return true; }
     virtual void OnEnvironmentChanged() {}
     virtual bool ShowsCharacters() { return true; }
@@ -78,11 +89,27 @@ public:
     virtual int GetSeatPositions(SeatPosition* out, int capacity);
     // A game room without a background of its own shows the player's table background.
     virtual void ShowBackground();
+    // The game's options page of the settings dialog, built with the dialog's builders; base is
+    // the id of option 0's control (50). The notifications do nothing here.
+    virtual void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
+                                   int base) {}
+    virtual void OnSettingsButton(SettingsDialog* dialog, int base, int id) {}
+    virtual void OnSettingsCheckBox(SettingsDialog* dialog, int base, int id) {}
+    virtual void OnSettingsSliderMoved(SettingsDialog* dialog, int base, int id) {}
+    virtual void OnSettingsSliderChanged(SettingsDialog* dialog, int base, int id) {}
+    virtual void OnSettingsDropList(SettingsDialog* dialog, int base, int itemId, int controlId) {}
+    virtual void OnPlayersTabSelected() {}
+    // False keeps the dialog open.
+    virtual bool ValidateSettings(SettingsDialog* dialog, int base) { return true; }
+    // True when the changed options need a new game.
+    virtual bool SettingsNeedRestart(SettingsDialog* dialog, int base) { return false; }
+    // The game reads its options page into its block.
+    virtual void ApplySettings(SettingsDialog* dialog, int base) {}
+    virtual void UpdatePlayersPage(kivTab* playersTab, SettingsDialog* dialog, int base) {}
+    virtual void ShowPlayersPageHelp(kivEvent& event, kivText* help) {}
     virtual bool HasOwnBackground() { return false; }
     // Card faces: the signed-in player's design in this room.
     virtual int GetCardFrontPicture();
-    // Animations under way stop (before a tutorial takes over); nothing here.
-    virtual void StopAnimations() {}
     virtual bool HasFixedCardDesign() { return true; }
     virtual int GetCardFacePictureBase() { return 3150144; }
     virtual bool CanClickCharacter(Character* character) { return true; }
@@ -95,6 +122,10 @@ public:
     // The sign-in dialog, so that another player can sign in (mode, flags, game, variation,
     // whether a seat is being filled).
     virtual void OpenLoginDialog(int mode, int flags, int game, int variation, bool forSeat);
+
+    // The in-game message box: a new box in mode 1 on the main plane; handed back, it is deleted.
+    virtual kivMessageBox* CreateMessageBox();
+    virtual bool DisposeMessageBox(kivMessageBox* box);
 
     // Menus (roommenus.cpp). Definitions come from the registered games first, then the
     // shell's table, then the built-in tables.
@@ -112,14 +143,21 @@ public:
     Player* GetSeatPlayer() const { return m_pSeatPlayer; }
     bool IsSeatMenuOpen() const { return m_bSeatMenuOpen != 0; }
     // What the menu commands open; the screens that have these fill them in.
-    virtual void OpenStatisticsDialog() {}
+    // The statistics and settings dialogs: made once and kept in one process-wide place until
+    // closed (roomdialogs.cpp).
+    virtual void OpenStatisticsDialog();
+    void CloseStatisticsDialog();
     virtual void OpenHighScores(int category, int count) { ShowHighScoresView(false, 0); }
-    // Page 3 the game's options, 4 the players; the page is chosen also when already open.
+    // Page 3: the game's options; 4: the players; the page is chosen also when already open.
     virtual void OpenSettingsDialog(int page, bool fromFaceCommand);
+    void CloseSettingsDialog();
     // Without face-maker resources a message says so and nothing opens.
     virtual void OpenFaceCreator(const char* faceFile);
-    virtual void OpenSaveDialog() {}
-    virtual void OpenRestoreDialog() {}
+    // The save and restore dialog (saverestoredialog.cpp).
+    virtual void OpenSaveDialog() { OpenSaveRestoreDialog(true); }
+    virtual void OpenRestoreDialog() { OpenSaveRestoreDialog(false); }
+    void OpenSaveRestoreDialog(bool saving);
+    void CloseSaveRestoreDialog();
     virtual void OpenRewardsDialog();
     virtual void OpenEnvironmentDialog();
     virtual void OpenBackgroundsDialog();
@@ -128,21 +166,23 @@ public:
     // Entered from a tutorial entry: the tutorial starts instead (false). Otherwise, unless
     // forced, only when the player wants it for this game; true when it opened.
     virtual bool ShowGettingStarted(bool force, bool afterTutorial);
-    virtual void StartTutorial() {}
-    virtual void OpenLegendDialog() {}
+    virtual void OpenLegendDialog();
     // Nothing for a product without wizard pages.
     virtual void OpenSetupWizard(kivScript* caller);
-    virtual void OpenAboutDialog() {}
-    virtual void PlayWinAnimation(kivScript* caller, int how, int variant) {}
+    // The about box lives in the room.
+    virtual void OpenAboutDialog();
+    // The celebration of a win by the player in the seat; variant -1 picks one. With
+    // animations off the caller is cued at once and nothing shows.
+    virtual void PlayWinAnimation(kivScript* caller, int how, int variant);
+    // Ends a running celebration (cueing its caller) and, when asked, deletes it.
+    virtual void StopWinAnimation(bool deleteIt);
+    WinAnimation* GetWinAnimation() const { return m_poWinAnimation; }
     // Closing: the dialog is disposed of and its slot emptied.
     void CloseLoginDialog();
     void CloseEnvironmentDialog();
-    // Shows an open Getting Started dialog again.
-    void CloseSettingsDialog(int button);
-    void CloseSaveRestoreDialog();
-    void CloseGettingStarted();
-    void CloseLegendDialog();
-    void CloseStatisticsDialog();
+    virtual void CloseGettingStarted();
+    virtual void CloseLegendDialog();
+    virtual void CloseAboutDialog();
     // Shows an open sign-in dialog again, so it shows the new face.
     void CloseFaceCreator();
     void CloseSetupWizard();
@@ -150,9 +190,10 @@ public:
     void CloseCardsDialog();
     void CloseRewardsDialog();
     void CloseSpacemakerDialog();
+    // The help dialogs' hooks: the end of Getting Started after a tutorial, and the game's
+    // column of Getting Started.
     virtual void OnGettingStartedDone() {}
-    // A running win animation is told to finish, and deleted when asked; nothing here.
-    virtual void StopWinAnimation(bool remove) {}
+    virtual void BuildGettingStarted(GettingStartedDialog* dialog) {}
 
     // Seats (roomseats.cpp). The remembered seat emptied, after a warning while a game is
     // under way; the seats closed up and the count kept as the player's choice.
@@ -196,6 +237,15 @@ public:
     virtual bool BlocksClickSpeech() { return false; }
     virtual bool NeedsSavedPlayers(const void* state) { return false; }
     virtual bool IsQuietMoment() { return false; }
+    // The seats' figures: whether they speak, a special talking picture for a line (0 none),
+    // whether comment buttons are ignored, and the clicks on a figure.
+    virtual bool AllowsSpeech();
+    virtual int GetTalkingView(Character* character, int situation) { return 0; }
+    virtual bool BlocksComments() { return false; }
+    virtual void OnCharacterMouseDown(kivEvent* event, Character* character) {}
+    virtual void OnCharacterRightMouseDown(kivEvent* event, Character* character) {}
+    virtual void OnCharacterClicked(kivEvent* event, Character* character) {}
+    virtual void OnCharacterRightClicked(kivEvent* event, Character* character) {}
     // The figure of the seat whose turn it is; null when none.
     virtual Character* GetActiveCharacter() { return nullptr; }
     // A card back of the room's own, shown whatever the player chose; 0 for none.
@@ -207,6 +257,34 @@ public:
     virtual void SetTutorialRunning(bool running) { m_bTutorialRunning = running; }
     virtual bool HasTutorial() { return false; }
     virtual bool ShowsTutorialBackground() { return true; }
+
+    // The tutorial layer. Starting asks first while a game is under way; false when the player
+    // keeps the game.
+    virtual bool StartTutorial();
+    virtual void EndTutorial();
+    Tutorial* GetTutorial() const { return m_poTutorial; }
+    // Forwarded to the running tutorial; each asserts when there is none.
+    void ShowTutorialItem();
+    // After a correct move: one row on.
+    void GetTutorialState();
+    void AdvanceTutorial(bool restartScript);
+    int GetTutorialItemValue(int param);
+    // What the tutorial asks of the game's room.
+    virtual void StopAnimations() {}
+    // Rows of five int32 ended by a row whose item is 0; null for none.
+    virtual const int32_t* GetTutorialTable() { return nullptr; }
+    // The topic's title.
+    virtual const char* GetTutorialTopics(int topic) { return nullptr; }
+    virtual void SetUpTutorialItem(int item, int param) {}
+    // Fills up to 32 pointer records (cleared before the call).
+    virtual void GetTutorialPointers(int item, int param, int nextParam, TutorialPointer* pointers) {}
+    virtual Character* GetTutorialCharacter() { return nullptr; }
+    // The state the room script enters after a delay row.
+    virtual int GetTutorialResumeState() { return 1; }
+    virtual void DoTutorialAction(int item, int nextParam) {}
+    virtual void PrepareTutorialAction(int item, int nextParam) {}
+    // The card tutorial panel hides while a tutorial runs; the card rooms answer this.
+    virtual void UpdateCardTutorialPanel(bool hideForTutorial) {}
     // The situation of the idle remark from the local time; -1 for none.
     virtual int GetTimeOfDaySituation();
 
@@ -221,6 +299,8 @@ public:
     // Enables every menu item of the save command.
     void EnableSaveMenu(bool enable);
     void NoOpHook(int) {}
+    // Called for every drop-down entry of the main menu; does nothing.
+    int NoOpHook4(int32_t id, const char* label, int a, int b) { return 0; }
     // The face maker's piece catalogue, read when first needed and kept while the room lives.
     FMResourceManager* GetFaceResourceManager();
     // The game room's reward tag while rewards are enabled; null when none.
@@ -249,11 +329,18 @@ protected:
 private:
     // The tag follows whether the game can earn rewards now.
     void UpdateRewardTag();
+    // Asserts when no tutorial runs.
+    bool HasTutorialObject();
 
     FMResourceManager* m_poFaceResources = nullptr;
     RewardTagDisplay* m_poRewardTag = nullptr;
+    // The usage report's feature of a game room ("Games." and the game's name); "" elsewhere.
+    std::string m_sFeature;
     bool m_bHighScoresAttractMode = false;
     HighScoresTag* m_poHighScoresTag = nullptr;
+    WinAnimation* m_poWinAnimation = nullptr;
+    Tutorial* m_poTutorial = nullptr;
+    AboutDialog* m_poAboutDialog = nullptr;
 };
 
 // The situation of the idle remark: the hour's (late night, morning, noon) in two draws of

@@ -1,4 +1,6 @@
 // The room's operations on the shell's one-instance dialogs, and when Getting Started opens.
+// The statistics and settings dialogs are made on first use and kept in their own
+// process-wide places; closing disposes of them (the shell deletes them at the frame's end).
 #include <string>
 
 #include "kivlib/kivdialogbox.h"
@@ -7,9 +9,12 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
 #include "shell/facemakerresource.h"
+#include "shell/helpdialogs.h"
 #include "shell/room.h"
+#include "shell/settingsdialog.h"
 #include "shell/shell.h"
 #include "shell/shelldialogs.h"
+#include "shell/statisticsdialog.h"
 
 namespace {
 
@@ -31,10 +36,6 @@ void Room::OpenLoginDialog(int mode, int flags, int game, int variation, bool fo
 
 void Room::OpenEnvironmentDialog() {
     OpenShellDialog(SHELL_DIALOG_ENVIRONMENT);
-}
-
-void Room::OpenSettingsDialog(int page, bool fromFaceCommand) {
-    OpenShellDialog(SHELL_DIALOG_SETTINGS, Request(page, fromFaceCommand ? 1 : 0));
 }
 
 void Room::OpenFaceCreator(const char* faceFile) {
@@ -90,6 +91,26 @@ bool Room::ShowGettingStarted(bool force, bool afterTutorial) {
     return true;
 }
 
+void Room::OpenLegendDialog() {
+    Shell* shell = GetShell();
+    OpenShellDialog(SHELL_DIALOG_LEGEND, Request(shell ? shell->GetCurrentRoomNum() : -1));
+}
+
+void Room::OpenAboutDialog() {
+    if (!m_poAboutDialog) {
+        m_poAboutDialog = new AboutDialog;
+        m_poAboutDialog->Init();
+        m_poAboutDialog->Center(0, 0);
+    }
+    m_poAboutDialog->Show();
+}
+
+void Room::CloseAboutDialog() {
+    if (!m_poAboutDialog) return;
+    m_poAboutDialog->Dispose();
+    m_poAboutDialog = nullptr;
+}
+
 void Room::CloseLoginDialog() {
     CloseShellDialog(SHELL_DIALOG_LOGIN);
 }
@@ -98,25 +119,12 @@ void Room::CloseEnvironmentDialog() {
     CloseShellDialog(SHELL_DIALOG_ENVIRONMENT);
 }
 
-void Room::CloseSettingsDialog(int button) {
-    CloseShellDialog(SHELL_DIALOG_SETTINGS);
-    if (kivDialogBox* gettingStarted = GetShellDialog(SHELL_DIALOG_GETTING_STARTED)) gettingStarted->Show();
-}
-
-void Room::CloseSaveRestoreDialog() {
-    CloseShellDialog(SHELL_DIALOG_SAVE_RESTORE);
-}
-
 void Room::CloseGettingStarted() {
     CloseShellDialog(SHELL_DIALOG_GETTING_STARTED);
 }
 
 void Room::CloseLegendDialog() {
     CloseShellDialog(SHELL_DIALOG_LEGEND);
-}
-
-void Room::CloseStatisticsDialog() {
-    CloseShellDialog(SHELL_DIALOG_STATISTICS);
 }
 
 void Room::CloseFaceCreator() {
@@ -143,4 +151,41 @@ void Room::CloseRewardsDialog() {
 
 void Room::CloseSpacemakerDialog() {
     CloseShellDialog(SHELL_DIALOG_SPACEMAKER);
+}
+
+void Room::OpenStatisticsDialog() {
+    StatisticsDialog* dialog = GetStatisticsDialog();
+    if (!dialog) {
+        dialog = new StatisticsDialog;
+        SetStatisticsDialog(dialog);
+        dialog->Init();
+        dialog->Center(0, 0);
+    }
+    dialog->Show();
+}
+
+void Room::CloseStatisticsDialog() {
+    StatisticsDialog* dialog = GetStatisticsDialog();
+    if (!dialog) return;
+    SetStatisticsDialog(nullptr);
+    dialog->Dispose();
+}
+
+void Room::OpenSettingsDialog(int page, bool fromFaceCommand) {
+    SettingsDialog* dialog = GetSettingsDialog();
+    if (!dialog) {
+        dialog = new SettingsDialog;
+        SetSettingsDialog(dialog);
+        dialog->Init();
+        dialog->Center(0, 0);
+    }
+    dialog->SelectPage(page, fromFaceCommand);
+}
+
+void Room::CloseSettingsDialog() {
+    SettingsDialog* dialog = GetSettingsDialog();
+    if (!dialog) return;
+    SetSettingsDialog(nullptr);
+    dialog->Dispose();
+    if (kivDialogBox* gettingStarted = GetShellDialog(SHELL_DIALOG_GETTING_STARTED)) gettingStarted->Show();
 }

@@ -43,6 +43,8 @@ public:
     virtual Room* CreateRoom() = 0;
     // The game's display name.
     virtual const char* GetName() = 0;
+    // The game's short tag; saved games are named by it. Null for a game that saves nothing.
+    virtual const char* GetShortName() const { return nullptr; }
     // The game's seven-digit resource number; -1 for none.
     virtual int GetGameRoomId() { return -1; }
     // Further archives or folders for the search path, ended by an empty text.

@@ -12,6 +12,7 @@
 #include "kivlib/stringlookup.h"
 #include "shell/player.h"
 #include "shell/room.h"
+#include "shell/settingsdialog.h"
 #include "shell/shell.h"
 #include "shell/shelldialogs.h"
 
@@ -128,7 +129,7 @@ void Room::CompactPlayers() {
 void Room::OnCharacterClicked(kivEvent& event, Character* character) {
     Shell* shell = GetShell();
     if (!shell || !character) return;
-    if (IsShellDialogOpen(SHELL_DIALOG_SETTINGS) || IsShellDialogOpen(SHELL_DIALOG_LOGIN) ||
+    if (GetSettingsDialog() || IsShellDialogOpen(SHELL_DIALOG_LOGIN) ||
         IsShellDialogOpen(SHELL_DIALOG_SPACEMAKER))
         return;
     if (!shell->CharacterIsHit(character, event) || !CanClickCharacter(character)) return;

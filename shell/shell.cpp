@@ -1,11 +1,15 @@
 #include "shell/shell.h"
 
+#include "shell/helpdialogs.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <map>
 
+#include "Shared/mainnavigation.h"
+#include "kivlib/kivmessagebox.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/messagebox.h"
@@ -22,11 +26,13 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
+#include "shell/analytics.h"
 #include "shell/card/carddisplay.h"
 #include "shell/card/cardpictures.h"
 #include "shell/creditsroom.h"
 #include "shell/facemakerresource.h"
 #include "shell/gameregistry.h"
+#include "shell/helpdialogs.h"
 #include "shell/intromovieroom.h"
 #include "shell/player.h"
 #include "shell/room.h"
@@ -54,12 +60,6 @@ constexpr int kNumCharacterCommands = 33;
 void CopyText(std::string& target, const char* text) {
     target = text ? text : "";
 }
-
-// No game is under way in the main menu, so leaving it asks nothing.
-class BlankMainMenu : public Room {
-public:
-    bool IsGameOver() override { return true; }
-};
 
 std::map<int, ShellRoomBuilder>& RoomBuilders() {
     static std::map<int, ShellRoomBuilder> builders;
@@ -206,6 +206,7 @@ Shell::Shell(int width, int height) : kivShell(width, height) {
 Shell::~Shell() {
     SetCardPictureChoicesSource(nullptr);
     SetCaptureLostHandler(nullptr);
+    Analytics::Shutdown();
     kivShell::NewRoom(-1);
     m_pCurrentRoom = nullptr;
     DeletePlayers();
@@ -223,6 +224,7 @@ void Shell::Init() {
     if (GetNumAICharacters() >= MAX_POSSIBLE_CHARACTERS)
         Assert("GetNumAICharacters() < MAX_POSSIBLE_CHARACTERS", "shell/shell", __LINE__);
     kivShell::Init();
+    InstallHelpDialogs();
     if (!m_bPlayerArray) {
         m_apPlayers.assign(static_cast<size_t>(std::max(0, GetMaxPlayersInAnyGame())), nullptr);
         m_bPlayerArray = true;
@@ -250,6 +252,8 @@ void Shell::Init() {
         m_apPlayers[slot]->Initialize(static_cast<int>(slot), PLAYER_EMPTY);
     }
     if (m_characterLines.Initialize()) m_characterLines.ResetAll();
+    Analytics::Initialize("00000000000000000000000000000000", GetProductVersionName());
+    Analytics::Start();
     if (!m_bSkipMovie && HasIntroMovieOption()) {
         GoToRoom(SHELL_ROOM_INTRO_MOVIE, false);
         return;
@@ -378,6 +382,20 @@ void Shell::NewRoom(int room) {
     }
 }
 
+bool Shell::ShowRoomMessageBox(const char* text, const char* caption, unsigned style, int picture,
+                               int* result) {
+    Room* room = m_pCurrentRoom;
+    plat::Platform* platform = GetAppPlatform();
+    if (!room || !GetMainPlane() || !platform || platform->GetMessageBoxes().AnswerForRooms()) return false;
+    kivMessageBox* box = room->CreateMessageBox();
+    if (!box) return false;
+    // The caller holds a nested-loop mark, so the room cannot change while the box runs.
+    box->Setup(caption, text, style, picture);
+    if (result) *result = box->GetResult();
+    room->DisposeMessageBox(box);
+    return true;
+}
+
 Room* Shell::CreateRoom(int room) {
     switch (room) {
         case SHELL_ROOM_MAIN_MENU:
@@ -388,8 +406,7 @@ Room* Shell::CreateRoom(int room) {
             if (it != RoomBuilders().end()) return it->second();
             if (room == SHELL_ROOM_INTRO_MOVIE) return new IntroMovieRoom;
             if (room == SHELL_ROOM_CREDITS) return new CreditsRoom;
-            // Until the main menu screen exists, a blank room stands for it.
-            return room == SHELL_ROOM_MAIN_MENU ? new BlankMainMenu : nullptr;
+            return room == SHELL_ROOM_MAIN_MENU ? new MainNavigation : nullptr;
         }
         case SHELL_ROOM_LEAVING:
             m_bQuit = true;

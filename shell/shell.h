@@ -76,6 +76,9 @@ public:
     // The shell's room change: the engine half, the main background, then the factory builds
     // and initialises the room.
     void NewRoom(int room) override;
+    // The current room's own box, unless the platform's boxes answer for the rooms.
+    bool ShowRoomMessageBox(const char* text, const char* caption, unsigned style, int picture,
+                            int* result) override;
 
     // Leaves at once from the intro movie and the leaving room; elsewhere asks unless the
     // "confirmQuit" setting is off. Nothing while a modal plane is up.
@@ -118,8 +121,8 @@ public:
     virtual int GetSizeOfProductSpecificSettings() { return 0; }
     // -1 asks for the current room's game; -1 comes back for a number that is not a game.
     virtual int GetGameRoomId(int game) { return 0; }
-    // 1000 to 1003 from their screens' builders; without one the main menu is a blank room and
-    // the intro movie and credits are the shell's own rooms;
+    // 1000 to 1003 from their screens' builders; without one the main menu, the intro movie and
+    // the credits are the shell's own rooms;
     // 1100 sets the quit flag and gives no room; any other number no room.
     virtual Room* CreateRoom(int room);
     virtual Room* GetCurrentRoom() { return m_pCurrentRoom; }
@@ -329,9 +332,9 @@ public:
     // A computer character for one empty seat: a preferred opponent with the chance of the
     // available favourites over the seats still to fill. -1 when none can be found.
     int PickAICharacter(int seatsToFill);
-    // Gives a seat its figure; nothing until the figures exist (character -1: a human's).
-    virtual void CreateSeatCharacter(int slot, int character) {}
-    // Takes a seat's figure away; the figure belongs to the room that shows it.
+    // Gives a seat its figure (character -1: a human's) in the main plane, with plaque and buttons.
+    virtual void CreateSeatCharacter(int slot, int character);
+    // Takes a seat's figure away (hidden, speech stopped, deleted).
     virtual void DeleteSeatCharacter(int slot);
     // Exchanges two slots' players and gives both their new seat numbers.
     void SwapPlayerSlots(int a, int b);
@@ -342,8 +345,12 @@ public:
     void InitGameStatistics(int game, void* block);
     void UpdateGamePlayerData(int game, const void* block);
     void SetGamePlayerData(int game, void* block);
+    // The statistics dialog's hooks; each does nothing while the dialog shows no profile.
+    // A game-list choice, offered to every game until one shows its page.
     void OnStatisticsPlayerSelected(int id);
+    // A check box of the shown game's page, to that game.
     void ResetGameStatistics(int id, int game);
+    // A spin box of a page, offered to every game until one takes it.
     void OnStatisticsCleared(int id);
 
     // Profiles "user0.log" to "user99.log" by player name (exact).
@@ -372,18 +379,36 @@ public:
     void ActivateCharacters();
     void ResetCharacterAnimations();
     void SilenceAllCharacters();
-    // A seat's figure as the speech services see it; the figures answer these once they exist.
+    bool IsOtherCharacterTalking(int exceptSlot) { return IsAnotherCharacterTalking(exceptSlot); }
+    // Every talking seat stops, its waiting script cued.
+    void StopAllSpeech() { ActivateCharacters(); }
+    // A seat's figure as the speech services see it.
     virtual bool CharacterSay(Character* character, const LineRequest& request, kivScript* cue, int cueValue,
-                              int line, bool allowReply) {
-        return false;
-    }
-    virtual bool CharacterCanTalk(Character* character) { return false; }
-    virtual bool CharacterIsTalking(Character* character) { return false; }
-    virtual bool CharacterIsAboutToTalk(Character* character) { return false; }
-    virtual void CharacterStopSpeaking(Character* character, bool cue) {}
+                              int line, bool allowReply);
+    virtual bool CharacterCanTalk(Character* character);
+    virtual bool CharacterIsTalking(Character* character);
+    virtual bool CharacterIsAboutToTalk(Character* character);
+    virtual void CharacterStopSpeaking(Character* character, bool cue);
     // The event's point is on the figure; the figure's name plaque, null for none.
-    virtual bool CharacterIsHit(Character* character, kivEvent& event) { return false; }
+    virtual bool CharacterIsHit(Character* character, kivEvent& event);
     virtual kivFeature* GetCharacterPlaque(Character* character) { return nullptr; }
+
+    // The computer characters' figures: the row of the animation table (0 and an assertion
+    // for an id without one), its base picture (plus one for a kind-1 figure on the right
+    // side, which has a mirrored picture above each) and its kind.
+    int GetCharacterIndex(int id);
+    int GetCharacterVoiceBase(int id, bool leftSide);
+    int GetCharacterVoiceBaseWrap(int id, bool leftSide) { return GetCharacterVoiceBase(id, leftSide); }
+    int GetCharacterKind(int id);
+    // Whether the product's faces have voices.
+    virtual bool HasTalkingFaces() { return false; }
+    virtual bool HasCommentExpressions() { return true; }
+    virtual bool AnswersComments() { return HasTalkingFaces(); }
+    virtual bool AnswersCommentsAsResults() { return false; }
+    // May rewrite a request's specific (general) situation; true when they did.
+    virtual bool RemapSituation(LineRequest* request) { return false; }
+    virtual bool RemapGeneralSituation(LineRequest* request) { return false; }
+    virtual bool SpeaksWithSpeechOff(int characterId) { return false; }
 
     // Sound and music. Without a signed-in player the defaults of a new profile hold.
     bool AreSoundsOn() override;

@@ -1,4 +1,5 @@
-// The shell's one-instance dialogs. Each kind is open at most once for the whole program and
+// The shell's one-instance dialogs (settings, statistics and saving keep their own places).
+// Each kind is open at most once for the whole program and
 // outlives the room that opened it; its slot is empty while it is closed. The module that
 // builds a kind of dialog installs its builder; a kind without a builder never opens.
 #pragma once
@@ -12,11 +13,8 @@ class Player;
 enum ShellDialog {
     SHELL_DIALOG_LOGIN,
     SHELL_DIALOG_ENVIRONMENT,
-    SHELL_DIALOG_SETTINGS,
-    SHELL_DIALOG_SAVE_RESTORE,
     SHELL_DIALOG_GETTING_STARTED,
     SHELL_DIALOG_LEGEND,
-    SHELL_DIALOG_STATISTICS,
     SHELL_DIALOG_FACE_CREATOR,
     SHELL_DIALOG_SETUP_WIZARD,
     SHELL_DIALOG_BACKGROUNDS,

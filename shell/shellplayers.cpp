@@ -15,6 +15,7 @@
 #include "shell/room.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
+#include "shell/statisticsdialog.h"
 
 namespace {
 
@@ -138,9 +139,11 @@ bool Shell::IsPlayerInArray(const Player* player) {
 }
 
 void Shell::ReleaseComputerPlayers() {
-    for (Player* player : m_apPlayers) {
+    for (int slot = 0; slot < GetPlayerSlotCount(); ++slot) {
+        Player* player = m_apPlayers[static_cast<size_t>(slot)];
         if (!player) continue;
         // The figures belong to the room that is going.
+        if (player->m_pCharacter) DeleteSeatCharacter(slot);
         player->m_pCharacter = nullptr;
         if (player->GetGameSettings()->m_nType == PLAYER_COMPUTER)
             player->GetGameSettings()->m_nType = PLAYER_EMPTY;
@@ -273,18 +276,31 @@ void Shell::SetGamePlayerData(int game, void* block) {
     InitGameStatistics(game, block);
 }
 
+namespace {
+
+// While the statistics dialog shows no profile, its page hooks do nothing.
+bool StatisticsPlayerEmpty() {
+    StatisticsDialog* dialog = GetStatisticsDialog();
+    return dialog && dialog->GetShownPlayer().IsEmpty();
+}
+
+}  // namespace
+
 void Shell::OnStatisticsPlayerSelected(int id) {
+    if (StatisticsPlayerEmpty()) return;
     for (int game = 0; game < GetNumberOfGames(); ++game)
         if (RoomInterface* descriptor = GetRoomInterface(game))
             if (descriptor->SelectStatisticsPage(id)) return;
 }
 
 void Shell::ResetGameStatistics(int id, int game) {
+    if (StatisticsPlayerEmpty()) return;
     if (RoomInterface* descriptor = IsValidGameIndex(game) ? GetRoomInterface(game) : nullptr)
         descriptor->OnStatisticsCommand23(id);
 }
 
 void Shell::OnStatisticsCleared(int id) {
+    if (StatisticsPlayerEmpty()) return;
     for (int game = 0; game < GetNumberOfGames(); ++game)
         if (RoomInterface* descriptor = GetRoomInterface(game))
             if (descriptor->OnStatisticsCommand24(id)) return;
@@ -332,10 +348,6 @@ void Shell::ShowPartnershipNames(const char* name1, const char* name2, kivText* 
     std::string shown =
         fits ? first + " " + ampersand + "\n" + second : first + "\n" + ampersand + " " + second;
     text->SetText(shown.c_str());
-}
-
-void Shell::DeleteSeatCharacter(int slot) {
-    if (Player* player = GetPlayer(slot)) player->m_pCharacter = nullptr;
 }
 
 void Shell::SwapPlayerSlots(int a, int b) {

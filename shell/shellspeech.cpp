@@ -2,6 +2,8 @@
 // human a remark is addressed to, and stopping speech across the seats.
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/kivassert.h"
+#include "shell/character/character.h"
+#include "shell/characterfigures.h"
 #include "shell/linerequest.h"
 #include "shell/player.h"
 #include "shell/room.h"
@@ -85,8 +87,10 @@ void Shell::ResetCharacterAnimations() {
     for (int slot = 0; slot < GetPlayerSlotCount(); ++slot) {
         Player* player = GetPlayer(slot);
         if (!player || !player->m_pCharacter) continue;
-        if (CharacterIsTalking(player->m_pCharacter) || CharacterIsAboutToTalk(player->m_pCharacter))
+        if (CharacterIsTalking(player->m_pCharacter) || CharacterIsAboutToTalk(player->m_pCharacter)) {
             CharacterStopSpeaking(player->m_pCharacter, false);
+            player->m_pCharacter->Show(false, 0);
+        }
     }
 }
 
@@ -95,4 +99,55 @@ void Shell::SilenceAllCharacters() {
         Player* player = GetPlayer(slot);
         if (player && player->m_pCharacter) CharacterStopSpeaking(player->m_pCharacter, false);
     }
+}
+
+bool Shell::CharacterSay(Character* character, const LineRequest& request, kivScript* cue, int cueValue,
+                         int line, bool allowReply) {
+    LineRequest copy = request;
+    character->DoLipSyncComplete(&copy, cue, cueValue, line, allowReply);
+    return true;
+}
+
+bool Shell::CharacterCanTalk(Character* character) {
+    return character->CanTalk();
+}
+
+bool Shell::CharacterIsTalking(Character* character) {
+    return character->IsTalking();
+}
+
+bool Shell::CharacterIsAboutToTalk(Character* character) {
+    return character->IsAboutToTalk();
+}
+
+void Shell::CharacterStopSpeaking(Character* character, bool cue) {
+    character->StopSpeaking(cue);
+}
+
+bool Shell::CharacterIsHit(Character* character, kivEvent& event) {
+    return character->IsHit(&event);
+}
+
+void Shell::CreateSeatCharacter(int slot, int character) {
+    if (Player* player = GetPlayer(slot)) player->CreateCharacter(character, nullptr, true, true, true);
+}
+
+void Shell::DeleteSeatCharacter(int slot) {
+    if (Player* player = GetPlayer(slot)) player->DeleteCharacter();
+}
+
+int Shell::GetCharacterIndex(int id) {
+    for (int row = 0; row < CHARACTER_FIGURE_COUNT; ++row)
+        if (kCharacterFigures[row].id == id) return row;
+    Assert("false", "shell/shell", __LINE__);
+    return 0;
+}
+
+int Shell::GetCharacterVoiceBase(int id, bool leftSide) {
+    const CharacterFigure& figure = kCharacterFigures[GetCharacterIndex(id)];
+    return figure.base + (figure.kind == 1 && !leftSide ? 1 : 0);
+}
+
+int Shell::GetCharacterKind(int id) {
+    return kCharacterFigures[GetCharacterIndex(id)].kind;
 }

@@ -74,6 +74,25 @@ void HeartsGame::NewGame() {
 }
 
 bool HeartsGame::Advance() {
+    if (Step()) return true;
+    AbandonHand();
+    return false;
+}
+
+void HeartsGame::AbandonHand() {
+    DebugLog("HEARTS: impossible position in hand %d, trick %d: the hand is dealt again\n",
+             m_state.GetHandNumber(), m_state.GetTrickNumber());
+    m_hooks.ShowMessageBox(GetString("SID_HEARTS_HANDABANDONED"), GetString("SID_HEARTS_HEARTS"),
+                           plat::MB_OK);
+    // The scores stand; the same dealer deals a fresh hand.
+    m_state.NewHand();
+    Live().m_bHandScored = 0;
+    Live().m_bGameOverRecorded = 0;
+    Live().m_bStandingsShown = 0;
+    m_hooks.CueRoomScript(0);
+}
+
+bool HeartsGame::Step() {
     m_hooks.RefreshDisplay();
     m_state.TakeSnapshot();
     if (m_state.GetTrickNumber() == 0) {

@@ -29,8 +29,11 @@ public:
     // Hands the Hearts topics to the card tutorial panel.
     void InitTutorialPanel();
     void NewGame();
-    // One step. False when the position allows no step (reported); nothing is cued then.
+    // One step. False when the position allows no step: that is logged and shown, and the hand
+    // is dealt again.
     bool Advance();
+    // Gives up a hand the flow cannot go on with: a message, then a fresh deal.
+    void AbandonHand();
     void StartDeal();
     void StartPass();
     void PlayPassTurn(int seat);
@@ -51,6 +54,8 @@ public:
     void LoadPresetHand(const char* key, int seat);
 
 private:
+    // One step; false for an impossible position.
+    bool Step();
     HeartsStateBlock& Live() { return m_state.Live(); }
     int GetPace() { return m_hooks.GetPaceSetting(2); }
     void Claim(int seat);

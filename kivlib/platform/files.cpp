@@ -1,5 +1,6 @@
 #include "kivlib/platform/files.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -136,4 +137,55 @@ bool CreateFolders(const char* path) {
     const std::string host = ToHostPath(folder);
     fs::create_directories(host, ec);
     return fs::is_directory(host, ec);
+}
+
+bool ReadWholeFile(const std::string& name, std::vector<uint8_t>& out, size_t limit) {
+    FILE* file = OpenStream(name.c_str(), "rb");
+    if (!file) return false;
+    out.clear();
+    uint8_t buffer[4096];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        // Anything longer than the limit is wrong anyway; stop reading it.
+        if (got > limit - out.size()) {
+            out.insert(out.end(), buffer, buffer + (limit - out.size()) + 1);
+            break;
+        }
+        out.insert(out.end(), buffer, buffer + got);
+    }
+    const bool ok = !std::ferror(file);
+    CloseStream(file);
+    return ok;
+}
+
+namespace {
+std::string LocalHostPath(const char* name) {
+    std::string path = name;
+    NormalizePath(path);
+    return ToHostPath(path);
+}
+}  // namespace
+
+bool LocalFileExists(const char* name) {
+    if (!name || !name[0]) return false;
+    std::error_code ec;
+    return fs::exists(LocalHostPath(name), ec);
+}
+
+bool DeleteLocalFile(const char* name) {
+    if (!name || !name[0]) return false;
+    std::error_code ec;
+    const std::string host = LocalHostPath(name);
+    fs::remove(host, ec);
+    return !fs::exists(host, ec);
+}
+
+bool GetFileModifiedTime(const char* name, int64_t& seconds) {
+    if (!name || !name[0]) return false;
+    std::error_code ec;
+    const fs::file_time_type stamp = fs::last_write_time(LocalHostPath(name), ec);
+    if (ec) return false;
+    const auto system = fs::file_time_type::clock::to_sys(stamp);
+    seconds = std::chrono::duration_cast<std::chrono::seconds>(system.time_since_epoch()).count();
+    return true;
 }

@@ -42,6 +42,8 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     virtual int Show(const std::string& text, const std::string& caption, unsigned style) = 0;
+    // True when these boxes also answer for the rooms' own message boxes (scripted answers).
+    virtual bool AnswerForRooms() const { return false; }
 };
 
 // Folders and the few file services that are not plain stdio.

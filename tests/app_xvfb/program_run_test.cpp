@@ -13,12 +13,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "kivlib/platform/openal/openalaudio.h"
+#include "tests/support/bytes.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
@@ -128,6 +131,9 @@ bool XdotoolUntilDone(pid_t program, std::vector<std::string> args, std::chrono:
     return false;
 }
 
+// How long a step may take: a loaded two-core machine runs the sanitizer build slowly.
+const auto kPatience = std::chrono::seconds(180);
+
 const std::vector<std::string> kFindWindow = {"search", "--name", "Dravo Card Games"};
 
 // The program below its own X server, with its own data folder; ended and waited for at the end.
@@ -140,7 +146,7 @@ public:
         env.insert(env.end(), extraEnv.begin(), extraEnv.end());
         m_xvfb = Spawn({"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", kProgram}, env);
         if (m_xvfb <= 0) return;
-        for (auto end = Clock::now() + std::chrono::seconds(60); m_program < 0 && Clock::now() < end;) {
+        for (auto end = Clock::now() + kPatience; m_program < 0 && Clock::now() < end;) {
             m_program = FindProgram(m_data.Str());
             if (m_program < 0 && WaitExit(m_xvfb, std::chrono::milliseconds(100)) >= 0) {
                 m_xvfb = -1;  // no X server could be started
@@ -183,7 +189,7 @@ private:
 TEST(ProgramRun, OpensItsWindowKeepsOneCopyAndQuits) {
     START_PROGRAM(program);
     // Its window comes up and it keeps running.
-    ASSERT_TRUE(XdotoolUntilDone(program.Pid(), kFindWindow, std::chrono::seconds(60)))
+    ASSERT_TRUE(XdotoolUntilDone(program.Pid(), kFindWindow, kPatience))
         << "no window appeared";
     ASSERT_EQ(kill(program.Pid(), 0), 0) << "the program ended by itself";
     EXPECT_TRUE(fs::exists(program.Data().Path() / "Dravo Card Games Vol. 2" / "Dravo Card Games.pod.lock"));
@@ -191,7 +197,7 @@ TEST(ProgramRun, OpensItsWindowKeepsOneCopyAndQuits) {
     // A second copy ends at once, without a display, and leaves the first running.
     pid_t second = Spawn({kProgram}, Environment(program.Data().Str(), false));
     ASSERT_GT(second, 0);
-    EXPECT_EQ(WaitExit(second, std::chrono::seconds(60)), 0);
+    EXPECT_EQ(WaitExit(second, kPatience), 0);
     EXPECT_EQ(kill(program.Pid(), 0), 0) << "the first copy ended";
 
     EXPECT_EQ(program.Terminate(), 0);
@@ -202,20 +208,20 @@ TEST(ProgramRun, OpensItsWindowKeepsOneCopyAndQuits) {
 TEST(ProgramRun, AltEnterSwitchesFullScreenAndBack) {
     START_PROGRAM(program);
     auto saved = [&](const char* value) {
-        for (auto end = Clock::now() + std::chrono::seconds(60); Clock::now() < end;) {
+        for (auto end = Clock::now() + kPatience; Clock::now() < end;) {
             if (program.Settings().find(std::string("FullScreen=") + value) != std::string::npos) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return false;
     };
-    ASSERT_TRUE(XdotoolUntilDone(program.Pid(), kFindWindow, std::chrono::seconds(60)))
+    ASSERT_TRUE(XdotoolUntilDone(program.Pid(), kFindWindow, kPatience))
         << "no window appeared";
     ASSERT_TRUE(saved("1")) << program.Settings();
     for (const char* expected : {"0", "1"}) {
         // The key goes to the window under the pointer.
         std::vector<std::string> press = kFindWindow;
         press.insert(press.end(), {"mousemove", "--window", "%1", "100", "100", "key", "alt+Return"});
-        ASSERT_TRUE(XdotoolUntilDone(program.Pid(), press, std::chrono::seconds(60)));
+        ASSERT_TRUE(XdotoolUntilDone(program.Pid(), press, kPatience));
         EXPECT_TRUE(saved(expected)) << "FullScreen=" << expected << " expected:\n" << program.Settings();
     }
     EXPECT_EQ(program.Terminate(), 0);
@@ -238,7 +244,7 @@ TEST(ProgramRun, PlaysTheMainMenuMusic) {
 
     const fs::path log = program.Data().Path() / "Dravo Card Games Vol. 2" / "DEBUGLOG.TXT";
     std::string text;
-    for (auto end = Clock::now() + std::chrono::seconds(60); Clock::now() < end;) {
+    for (auto end = Clock::now() + kPatience; Clock::now() < end;) {
         text = ReadProcFile(log.string());
         if (text.find("2405010.ogg") != std::string::npos) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -252,6 +258,96 @@ TEST(ProgramRun, PlaysTheMainMenuMusic) {
         EXPECT_EQ(text.find(failure), std::string::npos) << failure << "\n" << text;
     ASSERT_EQ(kill(program.Pid(), 0), 0) << "the program ended by itself";
     EXPECT_EQ(program.Terminate(), 0);
+}
+
+// A fresh data folder: the program reaches the main menu with every game's picture on the wheel;
+// a click on the middle picture (Hearts) enters its room. Screenshots of both go to the build
+// folder as main_menu_xvfb.tga and hearts_room_xvfb.tga.
+TEST(ProgramRun, FreshStartShowsTheMainMenuAndAClickOnHeartsEntersItsRoom) {
+    const auto where = dravo_test::RunCurrentTestBelowXvfb("DRAVO_MAIN_MENU_CHILD", {"xdotool", "xwd"});
+    if (where == dravo_test::XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xdotool or xwd is missing";
+    if (where == dravo_test::XvfbWhere::Parent) return;
+    ASSERT_EQ(access(kProgram.c_str(), X_OK), 0) << "the program is not built";
+
+    dravo_test::TempDir data;
+    data.Write("Dravo Card Games Vol. 2/Zazoruvo.ini", "[Settings]\nFullScreen=0\nDebugStringToFile=1\n");
+    pid_t program = Spawn({kProgram}, Environment(data.Str(), true));
+    ASSERT_GT(program, 0);
+    struct Ender {
+        pid_t pid;
+        ~Ender() {
+            kill(pid, SIGKILL);
+            WaitExit(pid, std::chrono::seconds(30));
+        }
+    } ender{program};
+    const std::string title = "Dravo Card Games Vol. 2";
+    auto until = [](const std::function<bool()>& done, int seconds) {
+        for (auto end = Clock::now() + std::chrono::seconds(seconds); Clock::now() < end;) {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return false;
+    };
+    ASSERT_TRUE(until(
+        [&] {
+            return dravo_test::RunProgram({"xdotool", "search", "--name", "^" + title + "$"}) == 0;
+        },
+        90))
+        << "no main window";
+    const fs::path build = fs::path(DRAVO_TOOLS_DIR).parent_path();
+    const fs::path log = data.Path() / "Dravo Card Games Vol. 2" / "DEBUGLOG.TXT";
+
+    // The menu as the window shows it, once its pictures are up.
+    dravo_test::XwdImage menu;
+    auto wheelShown = [&] {
+        if (!dravo_test::ReadWindow(title, (data.Path() / "menu.xwd").string(), menu)) return false;
+        if (menu.width != 800 || menu.height != 600) return false;
+        // The middle of the wheel is no longer the black of an empty window.
+        int lit = 0;
+        for (int y = 240; y < 440; y += 4)
+            for (int x = 240; x < 560; x += 4) lit += (menu.rgb[size_t(y) * 800 + x] & 0xF0F0F0) ? 1 : 0;
+        return lit > 3000;
+    };
+    ASSERT_TRUE(until(wheelShown, 60)) << "the wheel never appeared";
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_TRUE(dravo_test::ReadWindow(title, (data.Path() / "menu.xwd").string(), menu));
+    dravo_test::WriteTga((build / "main_menu_xvfb.tga").string(), menu.width, menu.height, menu.rgb);
+    // Many colours across the screen: pictures, not flat fills.
+    std::set<uint32_t> colours(menu.rgb.begin(), menu.rgb.end());
+    EXPECT_GT(colours.size(), 2000u);
+    EXPECT_EQ(ReadProcFile(log.string()).find("Could not find the first game"), std::string::npos);
+
+    // The middle picture is Hearts; a click on it starts the game.
+    const std::string windowId = [&] {
+        std::string file = (data.Path() / "id.txt").string();
+        std::vector<std::string> args = {"sh", "-c",
+                                         "xdotool search --name '^" + title + "$' > '" + file + "'"};
+        dravo_test::RunProgram(args);
+        std::string id = ReadProcFile(file);
+        return id.substr(0, id.find('\n'));
+    }();
+    ASSERT_FALSE(windowId.empty());
+    ASSERT_EQ(dravo_test::RunProgram(
+                  {"xdotool", "mousemove", "--window", windowId, "399", "330", "sleep", "0.3", "click", "1"}),
+              0);
+    EXPECT_TRUE(until(
+        [&] {
+            return ReadProcFile(log.string()).find("In Shell::GoToGame(): gameNum = 0") != std::string::npos;
+        },
+        30))
+        << ReadProcFile(log.string());
+    // The room replaces the menu in the window; its title now names the game.
+    dravo_test::XwdImage room;
+    auto menuGone = [&] {
+        if (!dravo_test::ReadWindowWithId(windowId, (data.Path() / "room.xwd").string(), room)) return false;
+        if (room.rgb.size() != menu.rgb.size()) return false;
+        size_t changed = 0;
+        for (size_t i = 0; i < room.rgb.size(); ++i) changed += room.rgb[i] != menu.rgb[i] ? 1 : 0;
+        return changed > room.rgb.size() / 2;
+    };
+    EXPECT_TRUE(until(menuGone, 30)) << "the window still shows the menu";
+    dravo_test::WriteTga((build / "hearts_room_xvfb.tga").string(), room.width, room.height, room.rgb);
+    EXPECT_EQ(kill(program, 0), 0) << "the program ended by itself";
 }
 
 }  // namespace

@@ -102,20 +102,8 @@ public:
     bool ChooseVariation() override { return false; }
 };
 
-// Steps the shell's frames until the condition holds or the time is up.
 bool RunUntil(Shell& shell, const std::function<bool()>& done, int ms = 4000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        shell.Doit();
-        if (done()) return true;
-    }
-    return done();
-}
-
-void Xdotool(const std::vector<std::string>& args) {
-    std::vector<std::string> command = {"xdotool"};
-    command.insert(command.end(), args.begin(), args.end());
-    ASSERT_EQ(RunProgram(command), 0);
+    return dravo_test::RunUntil(shell, done, ms);
 }
 
 TEST(CardDragXvfb, HeldCardFollowsThePointerAndGoesBackWhenDroppedOffATarget) {

@@ -41,7 +41,10 @@ public:
     bool IsGameOver() override { return m_bOver; }
     bool CanChangePlayer(int seat, Player* player, bool ask) override { return m_bMayChange; }
     void OnPlayersChanged(int a, int b) override { m_changes.push_back({a, b}); }
-    void StartTutorial() override { ++m_nTutorials; }
+    bool StartTutorial() override {
+        ++m_nTutorials;
+        return true;
+    }
     int GetPlaqueLayout() override { return m_nLayout; }
     bool HasOwnBackground() override { return m_bOwnBackground; }
     bool m_bOver = false;
@@ -74,6 +77,10 @@ public:
 class SeatShell : public Shell {
 public:
     SeatShell() : Shell(800, 600) {}
+    ~SeatShell() override {
+        for (int slot = 0; slot < GetPlayerSlotCount(); ++slot)
+            if (Player* player = GetPlayer(slot)) player->m_pCharacter = nullptr;
+    }
     int GetNumberOfGames() override { return 1; }
     RoomInterface* GetRoomInterface(int game) override { return game == 0 ? &m_game : nullptr; }
     Room* CreateRoom(int room) override { return room == 0 ? m_game.CreateRoom() : Shell::CreateRoom(room); }
@@ -84,6 +91,10 @@ public:
     void CreateSeatCharacter(int slot, int character) override {
         if (Player* player = GetPlayer(slot)) player->m_pCharacter = Figure(slot);
         m_created.push_back({slot, character});
+    }
+    // The figures here are stand-ins: nothing to delete.
+    void DeleteSeatCharacter(int slot) override {
+        if (Player* player = GetPlayer(slot)) player->m_pCharacter = nullptr;
     }
     bool CharacterIsHit(Character* character, kivEvent& event) override { return m_bHit; }
     kivFeature* GetCharacterPlaque(Character* character) override {
@@ -396,7 +407,6 @@ TEST_F(RoomSeatsTest, ShellDialogsOpenOnceCentredAndLeaveTheirSlotWhenClosedOrDe
 TEST_F(RoomSeatsTest, GettingStartedOpensWhenWantedAndGivesWayToATutorial) {
     g_nBuilt = g_nPlayPressed = 0;
     SetShellDialogHooks(SHELL_DIALOG_GETTING_STARTED, {BuildCounting, nullptr, false});
-    SetShellDialogHooks(SHELL_DIALOG_SETTINGS, {BuildCounting, nullptr, false});
     EnterGame("hccc");
     SeatRoom* room = Table();
     ASSERT_NE(room, nullptr);
@@ -419,7 +429,7 @@ TEST_F(RoomSeatsTest, GettingStartedOpensWhenWantedAndGivesWayToATutorial) {
     // Closing the settings shows it again.
     room->DoMenuCommand(CMD_GAME_SETTINGS, MENU_VIEW_GAME);
     GetShellDialog(SHELL_DIALOG_GETTING_STARTED)->Hide();
-    room->CloseSettingsDialog(0);
+    room->CloseSettingsDialog();
     EXPECT_TRUE(GetShellDialog(SHELL_DIALOG_GETTING_STARTED)->IsShown());
     room->CloseGettingStarted();
     EXPECT_FALSE(IsShellDialogOpen(SHELL_DIALOG_GETTING_STARTED));

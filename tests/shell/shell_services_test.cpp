@@ -86,6 +86,13 @@ public:
         return true;
     }
     bool CharacterCanTalk(Character* character) override { return m_bCanTalk; }
+    // The stand-in figures are only addresses: nothing of them is read or deleted.
+    void DeleteSeatCharacter(int slot) override {
+        if (Player* player = GetPlayer(slot)) player->m_pCharacter = nullptr;
+    }
+    bool CharacterIsTalking(Character*) override { return false; }
+    bool CharacterIsAboutToTalk(Character*) override { return false; }
+    void CharacterStopSpeaking(Character*, bool) override {}
 
     FourSeatGame m_game;
     int m_nCharacters = 10;
@@ -113,6 +120,7 @@ protected:
         StepOnce();
     }
     void TearDown() override {
+        for (int slot = 0; slot < m_shell->GetPlayerSlotCount(); ++slot) m_shell->DeleteSeatCharacter(slot);
         delete m_shell;
         g_bWindowHasBeenActive = false;
         Headless().m_display.Reset();
@@ -126,6 +134,7 @@ protected:
     void Seat(const std::string& types) {
         for (size_t slot = 0; slot < types.size(); ++slot) {
             Player* player = m_shell->GetPlayer(static_cast<int>(slot));
+            m_shell->DeleteSeatCharacter(static_cast<int>(slot));
             int type = types[slot] == 'h'   ? PLAYER_HUMAN
                        : types[slot] == 'c' ? PLAYER_COMPUTER
                                             : PLAYER_EMPTY;

@@ -82,8 +82,28 @@ uint32_t BigEndian32(const std::string& bytes, size_t at) {
 }
 }  // namespace
 
+void Xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> command = {"xdotool"};
+    command.insert(command.end(), args.begin(), args.end());
+    ASSERT_EQ(RunProgram(command), 0);
+}
+
+namespace {
+bool ReadXwdFile(const std::string& file, XwdImage& image);
+}
+
 bool ReadWindow(const std::string& title, const std::string& file, XwdImage& image) {
     if (RunProgram({"xwd", "-silent", "-name", title, "-out", file}) != 0) return false;
+    return ReadXwdFile(file, image);
+}
+
+bool ReadWindowWithId(const std::string& id, const std::string& file, XwdImage& image) {
+    if (RunProgram({"xwd", "-silent", "-id", id, "-out", file}) != 0) return false;
+    return ReadXwdFile(file, image);
+}
+
+namespace {
+bool ReadXwdFile(const std::string& file, XwdImage& image) {
     std::ifstream in(file, std::ios::binary);
     std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (data.size() < 100) return false;
@@ -108,6 +128,7 @@ bool ReadWindow(const std::string& title, const std::string& file, XwdImage& ima
         }
     return true;
 }
+}  // namespace
 
 bool ExpectWindowShowsFrameBuffer(const std::string& title, const std::string& screenshot,
                                   const FrameBuffer& fb, int width, int height, XwdImage& image) {

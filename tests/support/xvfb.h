@@ -1,7 +1,9 @@
 // Helpers for the tests that run a real window on an X server started by xvfb-run.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,20 @@ bool OnPath(const std::string& name);
 // Runs a program with an argument vector and returns its exit status (128 + signal when
 // killed, -1 when it could not run). Without env the current environment is passed.
 int RunProgram(const std::vector<std::string>& args, const std::vector<std::string>* env = nullptr);
+
+// Runs xdotool with the arguments; a failure fails the test.
+void Xdotool(const std::vector<std::string>& args);
+
+// Steps the shell's frames until the condition holds or the time is up.
+template <class FrameLoop>
+bool RunUntil(FrameLoop& shell, const std::function<bool()>& done, int ms) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        shell.Doit();
+        if (done()) return true;
+    }
+    return done();
+}
 
 // The current environment without DISPLAY and LSAN_OPTIONS, set up for a child below
 // xvfb-run: the leak check lets through only the system libraries' blocks, and SDL plays no
@@ -43,6 +59,8 @@ struct XwdImage {
 // The window of that title as the X server holds it, read with xwd into file
 // (32-bit TrueColor images only).
 bool ReadWindow(const std::string& title, const std::string& file, XwdImage& image);
+// The same for the window of an X window id, whatever its title says now.
+bool ReadWindowWithId(const std::string& id, const std::string& file, XwdImage& image);
 
 // Reads the window of that title, writes it as a TGA file at screenshot, and expects its top
 // left width x height pixels to be the frame buffer's (the first five differences are named).

@@ -17,7 +17,7 @@
 #include "kivlib/platform/atomicwrite.h"
 #include "kivlib/platform/tex.h"
 #include "kivlib/platform/texture.h"
-#include "tools/look/cairodraw.h"
+#include "tools/look/drawing.h"
 #include "tools/look/palette.h"
 #include "tools/look/picture.h"
 

@@ -25,7 +25,7 @@
 #include "shell/facemakerresource.h"
 #include "tools/faceart/animations.h"
 #include "tools/faceart/draw.h"
-#include "tools/faceart/facepieces.h"
+#include "tools/faceart/facemakerart.h"
 #include "tools/faceart/figures.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <map>
 
-#include "tools/look/cairodraw.h"
+#include "tools/look/drawing.h"
 #include "tools/look/palette.h"
 
 namespace {
@@ -159,14 +159,14 @@ Picture ListBackground(int width, int height, double wellTop, double wellBottom,
         cairo_stroke(cr);
         // The well behind the rows.
         SetColour(cr, Mix(look::kDeepBlue, look::kInk, 0.35));
-        cairo_rectangle(cr, 4, wellTop - 2, 205, wellBottom - wellTop + 4);
+        cairo_rectangle(cr, 4, wellTop - 2, width - 27, wellBottom - wellTop + 4);
         cairo_fill(cr);
         SetColour(cr, look::kCream, 0.35);
-        cairo_rectangle(cr, 4.5, wellTop - 1.5, 204, wellBottom - wellTop + 3);
+        cairo_rectangle(cr, 4.5, wellTop - 1.5, width - 28, wellBottom - wellTop + 3);
         cairo_stroke(cr);
         // The trough.
         SetColour(cr, Mix(look::kDeepBlue, look::kInk, 0.55));
-        RoundedRect(cr, 211, troughTop, 14, troughBottom - troughTop, 3);
+        RoundedRect(cr, width - 21, troughTop, 14, troughBottom - troughTop, 3);
         cairo_fill(cr);
     });
 }
@@ -225,6 +225,25 @@ Picture NameField() {
     });
 }
 
+// The saved game's frame: a band for its name above a sunken well for the 213 x 160 thumbnail
+// at (7, 24).
+Picture ThumbnailFrame() {
+    return Draw(226, 192, [](cairo_t* cr) {
+        RoundedRect(cr, 0.5, 0.5, 225, 191, 6);
+        SetColour(cr, Mix(look::kDeepBlue, look::kInk, 0.3));
+        cairo_fill_preserve(cr);
+        SetColour(cr, look::kGoldDark);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        SetColour(cr, Mix(look::kDeepBlue, look::kInk, 0.6));
+        cairo_rectangle(cr, 5, 22, 217, 164);
+        cairo_fill(cr);
+        SetColour(cr, look::kCream, 0.35);
+        cairo_rectangle(cr, 5.5, 22.5, 216, 163);
+        cairo_stroke(cr);
+    });
+}
+
 // The spin box's field: a dark well for the value with the two arrows to its right.
 Picture SpinField() {
     return Draw(72, 34, [](cairo_t* cr) {
@@ -273,6 +292,10 @@ const std::map<std::string, Drawer>& Drawers() {
         {"list4", [](int) { return ListBackground(232, 96, 7, 71, 5, 92); }},
         // Twelve rows from y 24; arrows at 22 and 206.
         {"list12", [](int) { return ListBackground(232, 226, 24, 216, 22, 222); }},
+        // The saved games: seven rows from y 28 below a caption; arrows at 26 and 126.
+        {"savelist", [](int) { return ListBackground(306, 146, 28, 140, 26, 142); }},
+        {"thumbframe", [](int) { return ThumbnailFrame(); }},
+        {"selectionwide", [](int) { return SelectionBar(274, 16); }},
         {"selection", [](int) { return SelectionBar(200, 16); }},
         {"namefield", [](int) { return NameField(); }},
         {"strip", [](int) { return StripBackground(); }},

@@ -1,8 +1,8 @@
-// Build-time tool: draws the pictures of the menus, dialogs and dialog controls (menu bar, menu
-// rows, arrows, check marks, push buttons, dialog frames, check boxes and radio buttons, scroll
-// arrows and thumbs, list backgrounds, the drop-list button, the slider, the entry fields) with
-// Cairo in the project's look, one sprite (".tex") per picture number, into a folder for the
-// main archive.
+// Build-time tool: draws the pictures of the menus, dialogs, dialog controls and table controls
+// (menu bar, menu rows, arrows, check marks, push buttons, dialog frames, check boxes and radio
+// buttons, scroll arrows and thumbs, list backgrounds, the drop-list button, the slider, the
+// entry fields, the card tables' panels, markers and plates) with Cairo in the project's look,
+// one sprite (".tex") per picture number, into a folder for the main archive.
 //
 //   menuart FOLDER
 #include <cairo.h>
@@ -14,77 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "kivlib/platform/atomicwrite.h"
-#include "kivlib/platform/tex.h"
-#include "tools/look/cairodraw.h"
 #include "tools/look/palette.h"
 #include "tools/look/picture.h"
 #include "tools/menuart/controlart.h"
+#include "tools/menuart/drawing.h"
 
 namespace fs = std::filesystem;
 using look::Colour;
-using look::Draw;
-using look::Mix;
-using look::RoundedRect;
-using look::SetColour;
-using look::VerticalGradient;
+
+using namespace menuart;
 
 namespace {
-
-struct Cel {
-    Picture picture;
-    int originX = 0;
-    int originY = 0;
-};
-
-constexpr int kIndexedWithAlpha = 4;
-
-// Cels of the button states, in the engine's order: normal, pressed, disabled, highlighted.
-enum Look { kNormal, kPressed, kDisabled, kHighlighted };
-
-// A rounded push button: light top edge, darker border; pressed sits a pixel lower and darker,
-// the rollover is lighter, the disabled one faded.
-Picture PushButton(int width, int height, Look look, const char* caption, double radius) {
-    return Draw(width, height, [&](cairo_t* cr) {
-        const double lift = look == kPressed ? 1 : 0;
-        Colour top =
-            look == kHighlighted ? Mix(look::kDeepBlueLight, look::kCream, 0.18) : look::kDeepBlueLight;
-        Colour bottom = look == kHighlighted ? look::kDeepBlueLight : look::kDeepBlue;
-        if (look == kPressed) {
-            top = Mix(look::kDeepBlue, look::kInk, 0.2);
-            bottom = Mix(look::kDeepBlueLight, look::kInk, 0.3);
-        }
-        const double alpha = look == kDisabled ? 0.55 : 1;
-        // Soft shadow.
-        RoundedRect(cr, 1.5, 2.5, width - 3, height - 3, radius);
-        cairo_set_source_rgba(cr, 0, 0, 0, 0.35 * alpha);
-        cairo_fill(cr);
-        RoundedRect(cr, 0.5, 0.5 + lift, width - 2, height - 3, radius);
-        VerticalGradient(cr, lift, height - 2 + lift, top, bottom, alpha);
-        cairo_fill_preserve(cr);
-        SetColour(cr, look == kHighlighted ? look::kGold : Mix(look::kDeepBlue, look::kInk, 0.5), alpha);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-        // Light top edge.
-        cairo_move_to(cr, radius + 1, 1.5 + lift);
-        cairo_line_to(cr, width - radius - 2, 1.5 + lift);
-        SetColour(cr, look::kCream, look == kPressed ? 0.15 : 0.45 * alpha);
-        cairo_stroke(cr);
-        if (caption)
-            look::CentredText(cr, caption, (width - 1) / 2.0, (height - 2) / 2.0 + lift, 13,
-                              look == kDisabled      ? Mix(look::kCream, look::kDeepBlue, 0.5)
-                              : look == kHighlighted ? look::kGold
-                                                     : look::kCream,
-                              true);
-    });
-}
-
-std::vector<Cel> StateCels(const std::function<Picture(Look)>& draw) {
-    std::vector<Cel> cels;
-    for (Look look : {kNormal, kPressed, kDisabled, kHighlighted}) cels.push_back({draw(look)});
-    return cels;
-}
-
 // The bar sits on the window's bottom 45 rows; its buttons are 54 wide.
 constexpr int kBarHeight = 45;
 constexpr int kBarButton = 54;
@@ -96,9 +36,8 @@ std::vector<Cel> MenuBarButton(const char* caption) {
     return StateCels([caption](Look look) {
         return Draw(kBarButton, kBarHeight, [&](cairo_t* cr) {
             if (look == kNormal || look == kDisabled) {
-                look::CentredText(cr, caption, kBarButton / 2.0, kBarHeight / 2.0, 13,
-                                  look == kDisabled ? Mix(look::kCream, look::kWood, 0.5) : look::kCream,
-                                  true);
+                Text(cr, caption, kBarButton / 2.0, kBarHeight / 2.0, 13,
+                     look == kDisabled ? Mix(look::kCream, look::kWood, 0.5) : look::kCream, true);
                 return;
             }
             const double lift = look == kPressed ? 1 : 0;
@@ -109,7 +48,7 @@ std::vector<Cel> MenuBarButton(const char* caption) {
             SetColour(cr, look::kGold);
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
-            look::CentredText(cr, caption, kBarButton / 2.0, kBarHeight / 2.0 + lift, 13, look::kGold, true);
+            Text(cr, caption, kBarButton / 2.0, kBarHeight / 2.0 + lift, 13, look::kGold, true);
         });
     });
 }
@@ -250,45 +189,178 @@ std::vector<Cel> Marks(bool arrow) {
 }
 
 // A dialog: deep-blue panel with a wooden title band, a gold rule under it and an even margin.
+void DrawDialogFrame(cairo_t* cr, int width, int height) {
+    RoundedRect(cr, 0.5, 0.5, width - 1, height - 1, 8);
+    VerticalGradient(cr, 0, height, look::kDeepBlueLight, look::kDeepBlue);
+    cairo_fill_preserve(cr);
+    SetColour(cr, look::kGold);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    RoundedRect(cr, 1, 1, width - 2, height - 2, 8);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 0, width, 26);
+    VerticalGradient(cr, 0, 26, look::kWoodLight, look::kWood);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_rectangle(cr, 1, 26, width - 2, 1);
+    SetColour(cr, look::kGold, 0.8);
+    cairo_fill(cr);
+}
+
 std::vector<Cel> DialogFrame(int width, int height) {
+    return {{Draw(width, height, [&](cairo_t* cr) { DrawDialogFrame(cr, width, height); })}};
+}
+
+// The settings dialog: the frame with a page panel under the tabs.
+constexpr int kPageTop = 62;
+std::vector<Cel> TabbedDialogFrame(int width, int height) {
     return {{Draw(width, height, [&](cairo_t* cr) {
-        RoundedRect(cr, 0.5, 0.5, width - 1, height - 1, 8);
-        VerticalGradient(cr, 0, height, look::kDeepBlueLight, look::kDeepBlue);
+        DrawDialogFrame(cr, width, height);
+        RoundedRect(cr, 8.5, kPageTop + 0.5, width - 17, 314, 5);
+        SetColour(cr, Mix(look::kDeepBlueLight, look::kCream, 0.06));
+        cairo_fill_preserve(cr);
+        SetColour(cr, look::kGold, 0.55);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    })}};
+}
+
+// A dialog frame with three dashed card places below its title band: the pass panel.
+std::vector<Cel> PassPanel(int width, int height) {
+    std::vector<Cel> frame = DialogFrame(width, height);
+    Picture slots = Draw(width, height, [&](cairo_t* cr) {
+        const double dashes[] = {4, 3};
+        cairo_set_dash(cr, dashes, 2, 0);
+        cairo_set_line_width(cr, 1);
+        for (int j = 0; j < 3; ++j) {
+            RoundedRect(cr, 21 + 76 * j + 0.5, 39.5, 70, 95, 5);
+            SetColour(cr, look::kDeepBlue, 0.6);
+            cairo_fill_preserve(cr);
+            SetColour(cr, look::kGold, 0.55);
+            cairo_stroke(cr);
+        }
+    });
+    // The slots lie over the frame.
+    Picture& out = frame[0].picture;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* s = slots.At(x, y);
+            if (s[3] == 0) continue;
+            uint8_t* d = out.At(x, y);
+            const double a = s[3] / 255.0;
+            for (int c = 0; c < 3; ++c) d[c] = uint8_t(std::lround(d[c] * (1 - a) + s[c] * a));
+        }
+    return frame;
+}
+
+// A heart on a dark round plate: cel 0 whole and pale (hearts not broken), cel 1 red and cracked.
+void HeartPath(cairo_t* cr, double cx, double cy, double size) {
+    cairo_move_to(cr, cx, cy + size * 0.42);
+    cairo_curve_to(cr, cx - size * 0.9, cy - size * 0.12, cx - size * 0.42, cy - size * 0.78, cx,
+                   cy - size * 0.3);
+    cairo_curve_to(cr, cx + size * 0.42, cy - size * 0.78, cx + size * 0.9, cy - size * 0.12, cx,
+                   cy + size * 0.42);
+    cairo_close_path(cr);
+}
+
+std::vector<Cel> HeartsBrokenIndicator() {
+    std::vector<Cel> cels;
+    for (bool broken : {false, true}) {
+        cels.push_back({Draw(56, 50, [&](cairo_t* cr) {
+            RoundedRect(cr, 1.5, 1.5, 53, 47, 10);
+            VerticalGradient(cr, 0, 50, look::kWoodLight, look::kWood);
+            cairo_fill_preserve(cr);
+            SetColour(cr, look::kGold);
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+            HeartPath(cr, 28, 27, 34);
+            if (broken) {
+                VerticalGradient(cr, 10, 42, look::kWineLight, look::kWine);
+                cairo_fill_preserve(cr);
+                SetColour(cr, look::kCream, 0.9);
+                cairo_set_line_width(cr, 1.2);
+                cairo_stroke(cr);
+                // The crack.
+                cairo_move_to(cr, 28, 17);
+                cairo_line_to(cr, 24.5, 24);
+                cairo_line_to(cr, 31, 29);
+                cairo_line_to(cr, 26.5, 36);
+                cairo_line_to(cr, 28, 41);
+                SetColour(cr, look::kInk);
+                cairo_set_line_width(cr, 2.2);
+                cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+                cairo_stroke(cr);
+            } else {
+                SetColour(cr, look::kCream, 0.18);
+                cairo_fill_preserve(cr);
+                SetColour(cr, look::kCream, 0.85);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+            }
+        })});
+    }
+    return cels;
+}
+
+// A tab of the settings dialog: cel 0 chosen (joined to the page), cel 1 not chosen.
+std::vector<Cel> Tab(int width, int height) {
+    std::vector<Cel> cels;
+    for (bool chosen : {true, false}) {
+        cels.push_back({Draw(width, height, [&](cairo_t* cr) {
+            const double r = 6;
+            const double bottom = height + (chosen ? 1.0 : -0.5);
+            const double top = chosen ? 0.5 : 3.5;
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, 0.5, bottom);
+            cairo_arc(cr, 0.5 + r, top + r, r, M_PI, 3 * M_PI / 2);
+            cairo_arc(cr, width - 0.5 - r, top + r, r, 3 * M_PI / 2, 2 * M_PI);
+            cairo_line_to(cr, width - 0.5, bottom);
+            const Colour page = Mix(look::kDeepBlueLight, look::kCream, 0.06);
+            VerticalGradient(cr, top, height,
+                             chosen ? look::kDeepBlueLight : Mix(look::kDeepBlue, look::kInk, 0.3),
+                             chosen ? page : look::kDeepBlue);
+            cairo_fill_preserve(cr);
+            SetColour(cr, look::kGold, chosen ? 0.9 : 0.45);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        })});
+    }
+    return cels;
+}
+
+// A seat's name plate: dark wood with a gold rim.
+std::vector<Cel> SeatPlate(int width, int height) {
+    return {{Draw(width, height, [&](cairo_t* cr) {
+        RoundedRect(cr, 1.5, 2.5, width - 3, height - 3, 8);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+        cairo_fill(cr);
+        RoundedRect(cr, 0.5, 0.5, width - 2, height - 3, 8);
+        VerticalGradient(cr, 0, height, look::kWoodLight, look::kWood);
         cairo_fill_preserve(cr);
         SetColour(cr, look::kGold);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
-        cairo_save(cr);
-        RoundedRect(cr, 1, 1, width - 2, height - 2, 8);
-        cairo_clip(cr);
-        cairo_rectangle(cr, 0, 0, width, 26);
-        VerticalGradient(cr, 0, 26, look::kWoodLight, look::kWood);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        cairo_rectangle(cr, 1, 26, width - 2, 1);
-        SetColour(cr, look::kGold, 0.8);
+        cairo_rectangle(cr, 10, 24, width - 22, 1);
+        SetColour(cr, look::kGold, 0.45);
         cairo_fill(cr);
     })}};
 }
 
-bool WriteSprite(const fs::path& folder, int number, const std::vector<Cel>& cels) {
-    // Indexed cels with alpha: the engine measures a button's label area on them.
-    TEX tex;
-    for (const Cel& cel : cels)
-        tex.AddColors(cel.picture.pixels.data(), cel.picture.width, cel.picture.height);
-    tex.BuildPalette();
-    for (const Cel& cel : cels) {
-        tex.AddCel(cel.picture.pixels.data(), cel.picture.width, cel.picture.height, kIndexedWithAlpha,
-                   false);
-        tex.SetOrigin(cel.originX, cel.originY);
-    }
-    const std::vector<uint8_t> bytes = tex.ToBytes();
-    const std::string path = (folder / (std::to_string(number) + ".tex")).string();
-    if (!WriteFileAtomically(path.c_str(), bytes.data(), bytes.size())) {
-        std::fprintf(stderr, "menuart: cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
+// The dealer's tag: a gold chip marked D.
+std::vector<Cel> DealerTag() {
+    return {{Draw(26, 26, [&](cairo_t* cr) {
+        cairo_arc(cr, 13, 13.5, 11.5, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+        cairo_fill(cr);
+        cairo_arc(cr, 13, 12.5, 11, 0, 2 * M_PI);
+        VerticalGradient(cr, 1, 24, look::kGold, look::kGoldDark);
+        cairo_fill_preserve(cr);
+        SetColour(cr, look::kCream);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        Text(cr, "D", 13, 12.5, 13, look::kInk, true);
+    })}};
 }
 
 }  // namespace
@@ -301,10 +373,6 @@ int main(int argc, char** argv) {
     const fs::path folder = argv[1];
     std::error_code error;
     fs::create_directories(folder, error);
-    struct Sprite {
-        int number;
-        std::vector<Cel> cels;
-    };
     std::vector<Sprite> sprites = {
         {3300000, MenuBarButton("File")},
         {3300001, MenuBarButton("Games")},
@@ -321,11 +389,29 @@ int main(int argc, char** argv) {
         {3300011, MenuBarStrip()},
         {3300012, MenuBarEnd()},
         // Push buttons of the dialogs: the wide confirming one and the smaller one.
-        {3300229, StateCels([](Look look) { return PushButton(96, 30, look, nullptr, 7); })},
+        {3300229, StateCels([](Look look) { return PushButton(84, 30, look, nullptr, 7); })},
         {3300222, StateCels([](Look look) { return PushButton(80, 26, look, nullptr, 6); })},
+        // The message box's buttons.
+        {3300200, StateCels([](Look look) { return PushButton(88, 28, look, nullptr, 7); })},
         // The message box's frame, and the small one of the about box and the game choice.
         {3100224, DialogFrame(400, 200)},
         {3100243, DialogFrame(258, 168)},
+        // The card tables: the pass panel, the standings, the review and end-replay buttons, the dealer's
+        // tag, the seats' plates and the hearts-broken indicator.
+        {3100013, PassPanel(268, 206)},
+        {3100242, DialogFrame(334, 262)},
+        {3100120, StateCels([](Look look) { return PushButton(140, 28, look, "Last Trick", 7); })},
+        {3100121, StateCels([](Look look) { return PushButton(140, 28, look, "End Replay", 7); })},
+        {3100011, DealerTag()},
+        {3103010, SeatPlate(132, 46)},
+        {3103000, HeartsBrokenIndicator()},
+        // The statistics and settings dialogs, and the settings dialog's two tabs.
+        {3100215, DialogFrame(520, 430)},
+        {3100221, TabbedDialogFrame(520, 430)},
+        {3100219, Tab(108, 26)},
+        {3100220, Tab(108, 26)},
+        // The wide dialog: saving and restoring games, the last trick.
+        {3100245, DialogFrame(560, 390)},
     };
     // The dialog controls: picture, drawing and number of cels (buttons' four states; check
     // boxes and radio buttons four unchecked, then four checked).
@@ -341,8 +427,8 @@ int main(int argc, char** argv) {
         {3300207, "thumbv", 1},      {3300208, "thumbh", 1},      {3300209, "droplist", 4},
         {3300211, "ruler", 1},       {3300212, "sliderthumb", 1}, {3300216, "list6", 1},
         {3300217, "selection", 1},   {3300218, "strip", 1},       {3300233, "namefield", 1},
-        {3300235, "list12", 1},      {3300238, "selection", 1},   {3300256, "list4", 1},
-        {3300270, "spinfield", 1},
+        {3300235, "list12", 1},      {3300236, "savelist", 1},    {3300238, "selectionwide", 1},
+        {3300244, "thumbframe", 1},  {3300256, "list4", 1},       {3300270, "spinfield", 1},
     };
     // clang-format on
     for (const Control& control : controls) {
@@ -360,5 +446,5 @@ int main(int argc, char** argv) {
     }
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return 1;
-    return 0;
+    return WriteNavigationSprites(folder) ? 0 : 1;
 }

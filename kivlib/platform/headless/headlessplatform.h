@@ -39,12 +39,17 @@ public:
     };
     // Answers are used in order; with none left a box answers IDOK, or IDYES for Yes/No styles.
     int Show(const std::string& text, const std::string& caption, unsigned style) override;
+    // On by default: the scripted answers stand in for the rooms' own boxes too; a test of
+    // the rooms' boxes turns it off.
+    bool AnswerForRooms() const override { return m_bAnswerForRooms; }
+    bool m_bAnswerForRooms = true;
     void QueueAnswer(int answer) { m_answers.push_back(answer); }
     const std::vector<Shown>& GetShown() const { return m_shown; }
     void Clear() {
         m_shown.clear();
         m_answers.clear();
         m_onShow = nullptr;
+        m_bAnswerForRooms = true;
     }
     // Run while each box waits for its answer.
     std::function<void()> m_onShow;

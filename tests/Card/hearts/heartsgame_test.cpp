@@ -242,12 +242,22 @@ TEST_F(HeartsGameTest, ARemarkWithoutAComputerSpeakerDoesNotStallTheFlow) {
     EXPECT_EQ(room.m_cues, std::vector<int>{0});
 }
 
-TEST_F(HeartsGameTest, ASeatWithNoLegalCardStopsTheFlow) {
+TEST_F(HeartsGameTest, ASeatWithNoLegalCardEndsTheHandWithAMessageAndANewDeal) {
     state.Live().m_nTrickNumber = 5;
     state.Live().m_nLeader = 1;  // West has no card left to lead
-    game.Advance();              // the pace
+    state.Live().m_aPlayers[2].m_nScore = 40;
+    game.Advance();  // the pace
+    room.m_cues.clear();
     EXPECT_FALSE(game.Advance());
     EXPECT_TRUE(room.m_plays.empty());
+    EXPECT_EQ(room.m_nBoxes, 1);
+    // The flow goes on: the next step deals a fresh hand, and the scores stand.
+    EXPECT_EQ(room.m_cues, std::vector<int>{0});
+    EXPECT_EQ(state.GetTrickNumber(), 0);
+    EXPECT_EQ(state.GetScore(2), 40);
+    const int deals = room.m_nDeals;
+    EXPECT_TRUE(game.Advance());
+    EXPECT_EQ(room.m_nDeals, deals + 1);
 }
 
 TEST_F(HeartsGameTest, LeadingAHeartFromOnlyHeartsEarnsTheRewardOnlyWhenPlayed) {

@@ -26,6 +26,7 @@ public:
     TestShell() : kivShell(200, 150) {}
     void SetGameTime(int32_t t) { m_nGameTime = t; }
     void SetMainPlane(kivPlane* plane) { pMainPlane = plane; }
+    void ClearQuit() { m_bQuit = false; }
 };
 
 // A sprite of one colour per loop: loop l has cels[l] cels of w x h, palette index 1 + l.

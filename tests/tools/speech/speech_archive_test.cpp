@@ -199,6 +199,14 @@ TEST_F(SpeechArchiveTest, TheGamesSituationsAreSpokenByEveryCharacter) {
                 CharacterLines::FindSituationByName(
                     (std::string("GENERIC_I_ADDRESS_") + CharacterLines::GetCharacterIdName(other)).c_str())
                     ->m_nId);
+            // Another computer player answering a good or bad result of this one.
+            if (!isHuman)
+                for (const char* answer :
+                     {"GENERIC_GOOD_RESULT_FOR_OPPONENT_", "GENERIC_BAD_RESULT_FOR_OPPONENT_"})
+                    wanted.push_back(
+                        CharacterLines::FindSituationByName(
+                            (std::string(answer) + CharacterLines::GetCharacterIdName(other)).c_str())
+                            ->m_nId);
             // The player's comments on them.
             if (isHuman)
                 for (int comment : {GENERIC_USER_AI_I_LOVE_MYSELF_DUMMY, GENERIC_USER_AI_I_HATE_MYSELF_DUMMY})

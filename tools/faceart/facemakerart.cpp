@@ -1,4 +1,4 @@
-#include "tools/faceart/facepieces.h"
+#include "tools/faceart/facemakerart.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,0 +1,250 @@
+#include "Card/hearts/heartsanimations.h"
+
+#include "Card/hearts/heartscarddisplay.h"
+#include "Card/hearts/heartsdisplay.h"
+#include "Card/hearts/heartsgame.h"
+#include "Card/hearts/heartsplayerdisplay.h"
+#include "Card/hearts/heartsroom.h"
+#include "Card/hearts/heartssounds.h"
+#include "Card/hearts/heartsstate.h"
+#include "kivlib/kivmotion.h"
+#include "kivlib/platform/kivassert.h"
+#include "shell/card/logicaldeck.h"
+#include "shell/shell.h"
+
+#define ANIMATION_ASSERT(text) Assert(text, "heartsdisplay", __LINE__)
+
+namespace {
+
+// Ticks between two dealt cards, the pause before the deal and before a tutorial sweep.
+constexpr int kDealStepTicks = 2;
+constexpr int kDealStartTicks = 60;
+constexpr int kTutorialSweepTicks = 90;
+// A swept card passes under the hands.
+constexpr int kSweepPriorityDrop = 19;
+constexpr int kFlyingPriority = 100;
+constexpr int kDealFlyingPriority = 23;
+
+int Pace(int kind) {
+    Shell* shell = GetShell();
+    return shell ? shell->GetPaceSetting(kind) : 0;
+}
+
+bool IsHuman(int seat) {
+    return g_pHeartsRoom && g_pHeartsRoom->GetHooks().IsPlayerHuman(seat);
+}
+
+// Moves the card to the point at the pace, or puts it there at once with pace 0. The motion
+// cues `cue` (may be null) on arrival.
+void MoveCard(HeartsCardDisplay* card, HeartsPoint to, int pace, kivScript* cue) {
+    if (!card) return;
+    if (pace == 0) {
+        card->SetMotion(nullptr);
+        card->SetPosition(to.x, to.y);
+        return;
+    }
+    card->SetStepInterval(pace);
+    card->SetMotion(new kivMotionTo(cue, to.x, to.y, false));
+}
+
+}  // namespace
+
+void EndHeartsAnimation() {
+    if (!g_pHeartsRoom) return;
+    g_pHeartsRoom->CueRoomScript(0);
+    // Deletes the running animation: its caller touches nothing afterwards.
+    if (kivScript* script = g_pHeartsRoom->GetScript()) script->SetScript(nullptr);
+}
+
+// ---- HeartsDealScript
+
+HeartsDealScript::HeartsDealScript() : m_pDeck(std::make_unique<LogicalDeck>()) {
+    m_pDeck->Build(0);
+    m_pDeck->Shuffle(true);
+    m_pFlying = std::make_unique<HeartsCardDisplay>(0);
+    m_pFlying->m_nCard = FACE_DOWN_CARD;
+    m_pFlying->SetStepInterval(Pace(1));
+    m_pFlying->SetPriority(kFlyingPriority);
+}
+
+HeartsDealScript::~HeartsDealScript() = default;
+
+void HeartsDealScript::HandleState() {
+    if (!g_pHeartsState || !g_pHeartsDisplay) return;
+    HeartsState& state = *g_pHeartsState;
+    switch (GetState()) {
+        case 0:
+            SetNextStateTicks(1, kDealStartTicks);
+            break;
+        case 1:
+            if (state.Live().m_bNewGame) state.StartFirstDeal();
+            m_nSeat = HeartsState::GetNextPlayer(state.GetDealer());
+            m_nCount = 1;
+            SetNextStateTicks(2, -1);
+            PlayHeartsSound(HEARTS_SOUND_DEAL, this);
+            break;
+        case 2: {
+            if (m_nSeat == HEARTS_SOUTH) PlayHeartsSound(HEARTS_SOUND_CARD_CHOSEN);
+            if (m_pFlying->GetStepInterval() == 0) {
+                SetNextStateTicks(3, 0);
+                break;
+            }
+            const HeartsPoint from = HeartsDisplay::GetPlatePosition(state.GetDealer());
+            const bool faceUp = g_pHeartsDisplay->IsShowAllHands() || IsHuman(m_nSeat);
+            const bool flip = faceUp && m_nSeat == HEARTS_NORTH;
+            const HeartsPoint to =
+                HeartsDisplay::GetHandCardPosition(m_nSeat, m_nCount - 1, m_nCount, faceUp, flip);
+            m_pFlying->m_nVariant = state.GetDealer();
+            m_pFlying->SetPosition(from.x, from.y);
+            m_pFlying->SetPriority(kDealFlyingPriority);
+            m_pFlying->Show();
+            SetNextStateTicks(3, -1);
+            m_pFlying->SetMotion(new kivMotionTo(this, to.x, to.y, false));
+            break;
+        }
+        case 3: {
+            m_pFlying->SetMotion(nullptr);
+            m_pFlying->Hide();
+            CardCode* hand = state.GetHand(m_nSeat);
+            AddCard(hand, HEARTS_HAND_SIZE, m_pDeck->DealCard());
+            const bool faceUp = g_pHeartsDisplay->IsShowAllHands() || IsHuman(m_nSeat);
+            if (faceUp) SortCardsWithTrump(hand, HEARTS_HAND_SIZE, HEARTS);
+            if (faceUp || m_pFlying->GetStepInterval() != 0) g_pHeartsDisplay->Refresh();
+            SetNextStateTicks(2, kDealStepTicks);
+            if (m_nSeat == state.GetDealer() && ++m_nCount > HEARTS_HAND_SIZE) {
+                state.Live().m_nTrickNumber = 1;
+                for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+                    SortCardsWithTrump(state.GetHand(seat), HEARTS_HAND_SIZE, HEARTS);
+                g_pHeartsDisplay->Refresh();
+                EndHeartsAnimation();
+                return;
+            }
+            m_nSeat = HeartsState::GetNextPlayer(m_nSeat);
+            break;
+        }
+        default:
+            ANIMATION_ASSERT("false");
+            break;
+    }
+}
+
+// ---- HeartsPassScript
+
+void HeartsPassScript::HandleState() {
+    if (!g_pHeartsState || !g_pHeartsDisplay) return;
+    HeartsState& state = *g_pHeartsState;
+    switch (GetState()) {
+        case 0: {
+            const int pace = Pace(4);
+            SetNextStateTicks(1, -1);
+            for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+                const HeartsPoint to = HeartsDisplay::GetSeatPosition(state.GetPassTarget(seat));
+                HeartsPlayerDisplay* player = g_pHeartsDisplay->GetPlayer(seat);
+                for (int i = 0; i < HEARTS_PASS_COUNT; i++) {
+                    // Only the last card to leave cues this script.
+                    const bool last = seat == HEARTS_NUM_PLAYERS - 1 && i == HEARTS_PASS_COUNT - 1;
+                    MoveCard(player->GetPassedCard(i), to, pace, last ? this : nullptr);
+                }
+            }
+            if (pace == 0) SetTimer(0);
+            break;
+        }
+        case 1:
+            state.ExchangePassedCards();
+            state.Live().m_nLeader = static_cast<int8_t>(state.GetFirstLeader());
+            g_pHeartsDisplay->Refresh();
+            EndHeartsAnimation();
+            break;
+        default:
+            ANIMATION_ASSERT("false");
+            break;
+    }
+}
+
+// ---- HeartsPlayCardScript
+
+void HeartsPlayCardScript::HandleState() {
+    if (!g_pHeartsState || !g_pHeartsDisplay || !g_pHeartsRoom) return;
+    HeartsState& state = *g_pHeartsState;
+    switch (GetState()) {
+        case 0: {
+            if (GetSuit(m_nCard) == SPADES && GetRank(m_nCard) == QUEEN)
+                PlayHeartsSound(HEARTS_SOUND_QUEEN_OF_SPADES);
+            else if (GetSuit(m_nCard) == HEARTS && !state.AreHeartsBroken(true))
+                PlayHeartsSound(HEARTS_SOUND_HEARTS_BROKEN);
+            else
+                PlayHeartsSound(HEARTS_SOUND_PLAY);
+            const int pace = Pace(4);
+            if (pace == 0) {
+                SetNextStateTicks(1, 0);
+                break;
+            }
+            HeartsPlayerDisplay* player = g_pHeartsDisplay->GetPlayer(m_nSeat);
+            if (!player) return;
+            if (!IsHuman(m_nSeat) && !g_pHeartsRoom->IsTutorialRunning()) {
+                // The card seems to leave the hidden hand from its first slot.
+                m_pMoving = player->GetHandCard(0);
+                m_pMoving->m_nCard = m_nCard;
+                m_pMoving->m_nVariant = m_nSeat;
+                m_pMoving->m_bFaceDown = false;
+                m_pMoving->Show();
+            } else {
+                m_pMoving = player->FindHandCard(m_nCard);
+                if (!m_pMoving) {
+                    ANIMATION_ASSERT("false");
+                    m_pMoving = player->GetHandCard(0);
+                }
+            }
+            SetNextStateTicks(1, -1);
+            m_pMoving->SetPriority(kFlyingPriority);
+            MoveCard(m_pMoving, HeartsDisplay::GetTrickCardPosition(m_nSeat), pace, this);
+            break;
+        }
+        case 1:
+            if (m_pMoving) m_pMoving->SetMotion(nullptr);
+            // The turn flow's commit checks the card once more and tests the reward for
+            // leading a heart from a hand of hearts.
+            if (g_pHeartsGame)
+                g_pHeartsGame->PlayCard(m_nSeat, m_nCard);
+            else
+                state.PlayCard(m_nSeat, m_nCard);
+            g_pHeartsDisplay->Refresh();
+            // No character remarks yet: the room script goes straight on.
+            EndHeartsAnimation();
+            break;
+        default:
+            ANIMATION_ASSERT("false");
+            break;
+    }
+}
+
+// ---- HeartsSweepCardsScript
+
+void HeartsSweepCardsScript::HandleState() {
+    if (!g_pHeartsState || !g_pHeartsDisplay || !g_pHeartsRoom) return;
+    switch (GetState()) {
+        case 0:
+            SetNextStateTicks(1, g_pHeartsRoom->IsTutorialRunning() ? kTutorialSweepTicks : 0);
+            break;
+        case 1: {
+            PlayHeartsSound(HEARTS_SOUND_SWEEP);
+            SetNextStateTicks(2, -1);
+            const int pace = Pace(4);
+            const HeartsPoint to = HeartsDisplay::GetSeatPosition(m_nWinner);
+            const int farthest = (m_nWinner + 2) % HEARTS_NUM_PLAYERS;
+            for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+                HeartsCardDisplay* card = g_pHeartsDisplay->GetPlayer(seat)->GetTrickCard();
+                card->SetPriority(card->GetPriority() - kSweepPriorityDrop);
+                MoveCard(card, to, pace, seat == farthest ? this : nullptr);
+            }
+            if (pace == 0) SetTimer(0);
+            break;
+        }
+        case 2:
+            EndHeartsAnimation();
+            break;
+        default:
+            ANIMATION_ASSERT("false");
+            break;
+    }
+}

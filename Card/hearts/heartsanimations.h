@@ -1,0 +1,56 @@
+// The animations of a Hearts hand: the deal, the pass, a played card and the sweep of a trick.
+// Each runs as the room script's child and ends by cueing the room script and removing itself,
+// so that the turn flow takes the next step. The pace (kind 4) is the moving cards' step
+// interval in ticks; pace 0 moves nothing.
+#pragma once
+
+#include <memory>
+
+#include "kivlib/kivscript.h"
+#include "shell/card/cardcode.h"
+
+class HeartsCardDisplay;
+class LogicalDeck;
+
+class HeartsDealScript : public kivScript {
+public:
+    HeartsDealScript();
+    ~HeartsDealScript() override;
+    void HandleState() override;
+
+    HeartsCardDisplay* GetFlyingCard() const { return m_pFlying.get(); }
+
+private:
+    int m_nSeat = 0;
+    int m_nCount = 1;
+    std::unique_ptr<LogicalDeck> m_pDeck;
+    std::unique_ptr<HeartsCardDisplay> m_pFlying;
+};
+
+class HeartsPassScript : public kivScript {
+public:
+    void HandleState() override;
+};
+
+class HeartsPlayCardScript : public kivScript {
+public:
+    HeartsPlayCardScript(int seat, CardCode card) : m_nSeat(seat), m_nCard(card) {}
+    void HandleState() override;
+
+private:
+    int m_nSeat;
+    CardCode m_nCard;
+    HeartsCardDisplay* m_pMoving = nullptr;
+};
+
+class HeartsSweepCardsScript : public kivScript {
+public:
+    explicit HeartsSweepCardsScript(int winner) : m_nWinner(winner) {}
+    void HandleState() override;
+
+private:
+    int m_nWinner;
+};
+
+// Ends an animation: the room script takes the next step, and the script (the caller) is gone.
+void EndHeartsAnimation();

@@ -1,0 +1,291 @@
+#include "Card/hearts/heartsdisplay.h"
+
+#include <string>
+
+#include "Card/hearts/heartscarddisplay.h"
+#include "Card/hearts/heartspassdisplay.h"
+#include "Card/hearts/heartsroom.h"
+#include "Card/hearts/heartssounds.h"
+#include "Card/hearts/heartsstandings.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivrect.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/kivview.h"
+#include "kivlib/messagebox.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/platform.h"
+#include "kivlib/stringlookup.h"
+#include "shell/shell.h"
+
+#define DISPLAY_ASSERT(text) Assert(text, "heartsdisplay", __LINE__)
+
+namespace {
+
+constexpr int kFaceUpStep = 20;
+constexpr int kFaceDownStep = 8;
+// A face-down fan moves this far along itself: (20 - 8) x 13 / 2.
+constexpr int kFaceDownShift = 78;
+
+struct FanGeometry {
+    HeartsPoint start;
+    bool alongX;
+    bool reversed;
+    bool centred;
+};
+
+// clang-format off
+constexpr HeartsPoint kSeatPositions[] = {{170, 440}, {9, 193}, {206, 2}, {691, 193}};
+constexpr HeartsPoint kTrickPositions[] = {{362, 264}, {279, 217}, {362, 134}, {409, 217}};
+constexpr FanGeometry kFans[] = {
+    {{242, 395}, true,  false, true},
+    {{45, 156},  false, false, true},
+    {{312, 3},   true,  true,  false},
+    {{643, 156}, false, true,  true},
+};
+// Plates stand in for the seats' figures beside the fans.
+constexpr HeartsPoint kPlatePositions[] = {{84, 446}, {10, 112}, {162, 20}, {658, 112}};
+// clang-format on
+
+constexpr int kIndicatorX = 738;
+constexpr int kIndicatorY = 4;
+constexpr int kDropLeft = 175;
+constexpr int kDropTop = 125;
+constexpr int kDropWidth = 450;
+constexpr int kDropHeight = 320;
+constexpr int kDropPriority = 1000;
+
+int ValidSeat(int seat) {
+    if (seat >= 0 && seat < HEARTS_NUM_PLAYERS) return seat;
+    DISPLAY_ASSERT("false");
+    return HEARTS_SOUTH;
+}
+
+kivPlane* MainPlane() {
+    return KIVshell ? KIVshell->GetMainPlane() : nullptr;
+}
+
+}  // namespace
+
+HeartsDisplay::~HeartsDisplay() {
+    for (HeartsPlayerDisplay*& player : m_apPlayers) {
+        delete player;
+        player = nullptr;
+    }
+    delete m_pPass;
+    delete m_pBroken;
+    delete m_pStandings;
+}
+
+HeartsPoint HeartsDisplay::GetSeatPosition(int seat) {
+    return kSeatPositions[ValidSeat(seat)];
+}
+
+HeartsPoint HeartsDisplay::GetTrickCardPosition(int seat) {
+    return kTrickPositions[ValidSeat(seat)];
+}
+
+HeartsPoint HeartsDisplay::GetPassCardPosition(int seat, int i) {
+    switch (seat) {
+        case HEARTS_SOUTH:
+            return {343 + 20 * i, 265};
+        case HEARTS_WEST:
+            return {110, 202 + 20 * i};
+        case HEARTS_NORTH:
+            return {383 - 20 * i, 68};
+        case HEARTS_EAST:
+            return {578, 242 - 20 * i};
+        default:
+            DISPLAY_ASSERT("false");
+            return {343 + 20 * i, 265};
+    }
+}
+
+HeartsPoint HeartsDisplay::GetPlatePosition(int seat) {
+    return kPlatePositions[ValidSeat(seat)];
+}
+
+HeartsPoint HeartsDisplay::GetHandCardPosition(int seat, int n, int handSize, bool faceUp, bool flip) {
+    if (handSize > HEARTS_HAND_SIZE) DISPLAY_ASSERT("handSize <= HEARTS_HAND_SIZE");
+    if (n >= handSize) DISPLAY_ASSERT("n < handSize");
+    const FanGeometry& fan = kFans[ValidSeat(seat)];
+    const int step = faceUp ? kFaceUpStep : kFaceDownStep;
+    bool reversed = fan.reversed;
+    if (flip) reversed = !reversed;
+    if (!faceUp) reversed = !reversed;
+    int along = 0;
+    if (fan.centred) {
+        if (!faceUp) along += kFaceDownShift;
+        along += (HEARTS_HAND_SIZE - handSize) * step / 2;
+    }
+    if (reversed) n = handSize - 1 - n;
+    along += n * step;
+    if (fan.alongX) return {fan.start.x + along, fan.start.y};
+    return {fan.start.x, fan.start.y + along};
+}
+
+int HeartsDisplay::GetHandCardOrder(int seat, int n, int handSize, bool faceUp, bool flip) {
+    return faceUp ? n : handSize - 1 - n;
+}
+
+HeartsPlayerDisplay* HeartsDisplay::GetPlayer(int seat) const {
+    return m_apPlayers[ValidSeat(seat)];
+}
+
+void HeartsDisplay::Init() {
+    Shell* shell = GetShell();
+    if (shell) shell->SetWindowTitle(GetString("SID_HEARTS_HEARTS"));
+    m_bShowAllHands = shell && shell->IsShowAllHands();
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        m_apPlayers[seat] = new HeartsPlayerDisplay;
+        m_apPlayers[seat]->Init(seat);
+    }
+    m_pPass = new HeartsPassDisplay;
+    m_pPass->Init();
+    m_pPass->Hide();
+    m_pBroken = new kivView;
+    m_pBroken->InitView(HEARTS_BROKEN_VIEW, kIndicatorX, kIndicatorY, 1, -1);
+    m_pBroken->Hide();
+    m_pStandings = new HeartsStandingsPanel;
+    m_pStandings->Init();
+
+    kivPlane* plane = MainPlane();
+    if (!plane) return;
+    const CardRoomPoint review =
+        g_pHeartsRoom ? g_pHeartsRoom->GetReviewTrickButtonPosition() : CardRoomPoint{650, 550};
+    const CardRoomPoint endReplay =
+        g_pHeartsRoom ? g_pHeartsRoom->GetEndReplayButtonPosition() : CardRoomPoint{650, 520};
+    m_pReviewButton = plane->AddButton(nullptr, HEARTS_BUTTON_REVIEW, HEARTS_REVIEW_BUTTON_VIEW, review.x,
+                                       review.y, 1, nullptr, -1, -1, -1, -1, 0);
+    m_pEndReplayButton = plane->AddButton(nullptr, HEARTS_BUTTON_END_REPLAY, HEARTS_END_REPLAY_BUTTON_VIEW,
+                                          endReplay.x, endReplay.y, 1, nullptr, -1, -1, -1, -1, 0);
+    m_pReviewButton->Hide();
+    m_pEndReplayButton->Hide();
+    m_pDropArea = plane->AddRect(nullptr, 0, kDropWidth, kDropHeight, kDropLeft, kDropTop, kDropPriority, 0,
+                                 0, 0, 0, 0, 0);
+    m_pDropArea->Hide();
+}
+
+void HeartsDisplay::Refresh() {
+    if (!g_pHeartsState) return;
+    const HeartsState& state = *g_pHeartsState;
+    for (HeartsPlayerDisplay* player : m_apPlayers) player->Refresh();
+    for (HeartsPlayerDisplay* player : m_apPlayers)
+        player->ShowDealerTag(player->GetSeat() == state.GetDealer());
+
+    if (state.GetPlayerToPass() == HEARTS_SOUTH && state.GetTrickNumber() > 0)
+        m_pPass->Refresh();
+    else
+        m_pPass->Hide();
+
+    const bool replay = g_pHeartsRoom && g_pHeartsRoom->IsSaveBlocked();
+    const bool tutorial = g_pHeartsRoom && g_pHeartsRoom->IsTutorialRunning();
+    const bool review = state.GetTrickNumber() > 1 && !tutorial;
+    if (m_pReviewButton) {
+        if (review)
+            m_pReviewButton->Show();
+        else
+            m_pReviewButton->Hide();
+    }
+    if (g_pHeartsRoom) g_pHeartsRoom->SetMenuItemEnabled(HEARTS_CMD_REVIEW_LAST_TRICK, review);
+    if (m_pEndReplayButton) {
+        if (replay)
+            m_pEndReplayButton->Show();
+        else
+            m_pEndReplayButton->Hide();
+    }
+
+    const int trick = state.GetTrickNumber();
+    if (trick >= 1 && trick <= HEARTS_NUM_TRICKS && state.IsPassingComplete() &&
+        state.Live().m_bPassStarted) {
+        m_pBroken->SetCel(state.AreHeartsBroken(true) ? 1 : 0);
+        m_pBroken->Show();
+    } else {
+        m_pBroken->Hide();
+    }
+}
+
+void HeartsDisplay::ShowPassPanel() {
+    m_pPass->Refresh();
+}
+
+void HeartsDisplay::HidePassPanel() {
+    m_pPass->Hide();
+}
+
+void HeartsDisplay::ShowStandings() {
+    if (g_pHeartsState && m_pStandings) {
+        m_pStandings->ShowResults(*g_pHeartsState);
+        return;
+    }
+    if (g_pHeartsRoom) g_pHeartsRoom->CueRoomScript(0);
+}
+
+void HeartsDisplay::HideStandings() {
+    if (m_pStandings) m_pStandings->Hide();
+}
+
+void HeartsDisplay::Reset() {
+    if (g_pHeartsRoom) {
+        if (kivScript* script = g_pHeartsRoom->GetScript()) {
+            if (g_pHeartsRoom->HasActiveScript()) script->SetScript(nullptr);
+            script->ClearTimer();
+        }
+    }
+    if (Shell* shell = GetShell()) shell->ResetCharacterAnimations();
+    HideStandings();
+    for (int j = 0; j < HEARTS_PASS_COUNT; j++)
+        if (HeartsCardDisplay* card = m_pPass->GetCard(j)) card->SetMotion(nullptr);
+    for (HeartsPlayerDisplay* player : m_apPlayers) {
+        for (int n = 0; n < HEARTS_HAND_SIZE; n++) player->GetHandCard(n)->SetMotion(nullptr);
+        for (int j = 0; j < HEARTS_PASS_COUNT; j++) player->GetPassedCard(j)->SetMotion(nullptr);
+        player->GetTrickCard()->SetMotion(nullptr);
+    }
+}
+
+void HeartsDisplay::OnButtonClicked(int id) {
+    if (!g_pHeartsState || !g_pHeartsRoom) return;
+    HeartsState& state = *g_pHeartsState;
+    if (g_pHeartsRoom->IsTutorialRunning() && m_nTutorialExpectedStep == 0) return;
+    switch (id) {
+        case HEARTS_BUTTON_REVIEW:
+            if (state.GetTrickNumber() < 2) DISPLAY_ASSERT("heartsState->GetTrickNumber() >= 2");
+            ShowLastTrick(state);
+            break;
+        case HEARTS_BUTTON_PASS_OK: {
+            const int seat = state.GetPlayerToPass();
+            if (seat < 0) {
+                DISPLAY_ASSERT("false");
+                return;
+            }
+            state.Live().m_aPlayers[seat].m_bPassed = 1;
+            PlayHeartsSound(HEARTS_SOUND_PASS_OK);
+            g_pHeartsRoom->CueRoomScript(0);
+            break;
+        }
+        case HEARTS_BUTTON_STANDINGS_OK:
+            HideStandings();
+            g_pHeartsRoom->CueRoomScript(0);
+            break;
+        case HEARTS_BUTTON_END_REPLAY: {
+            const int answer = ShowMessageBox(GetString("SID_CARD_CONFIRMENDREPLAY"),
+                                              GetString("SID_CARD_REPLAYHAND"), plat::MB_OKCANCEL);
+            if (answer != plat::IDOK) return;
+            Reset();
+            g_pHeartsRoom->SetSaveBlocked(false);
+            state.EndTrickReview();
+            Refresh();
+            g_pHeartsRoom->CueRoomScript(0);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void HeartsDisplay::ShowInvalidPlay(int reason) {
+    // The tutorial's refusals (6 and 7) come with the tutorial's scripted steps.
+    const char* key = GetIllegalReasonKey(reason);
+    if (!key) return;
+    ShowMessageBox(GetString(key), GetString("SID_GENERIC_INVALIDPLAY"), plat::MB_OK);
+}

@@ -1,0 +1,77 @@
+// The Hearts table: every seat's cards, plate and score, the pass panel, the hearts-broken
+// indicator, the table buttons and the drop area. It keeps no game data: Refresh rebuilds the
+// whole table from the live position.
+#pragma once
+
+#include "Card/hearts/heartsplayerdisplay.h"
+#include "Card/hearts/heartsstate.h"
+#include "kivlib/kivlib.h"
+
+class HeartsPassDisplay;
+class HeartsStandingsPanel;
+class kivButton;
+class kivRect;
+class kivView;
+
+struct HeartsPoint {
+    int x;
+    int y;
+};
+
+constexpr int HEARTS_BROKEN_VIEW = 3103000;
+constexpr int HEARTS_REVIEW_BUTTON_VIEW = 3100120;
+constexpr int HEARTS_END_REPLAY_BUTTON_VIEW = 3100121;
+constexpr int HEARTS_DEALER_TAG_VIEW = 3100011;
+constexpr int HEARTS_SEAT_PLATE_VIEW = 3103010;
+// Menu item of the review of the last trick.
+constexpr int HEARTS_CMD_REVIEW_LAST_TRICK = 100055;
+
+class HeartsDisplay : public kivObject {
+public:
+    HeartsDisplay() = default;
+    ~HeartsDisplay() override;
+
+    void Init();
+    void Refresh();
+    void ShowPassPanel();
+    void HidePassPanel();
+    // The standings after a hand; the room script goes on once they are closed.
+    void ShowStandings();
+    void HideStandings();
+    // Stops everything that moves before a new, restored or replayed position.
+    void Reset();
+    void OnButtonClicked(int id);
+    // The message box for a refused play or pass; nothing for reason 0 or an unknown one.
+    void ShowInvalidPlay(int reason);
+
+    static HeartsPoint GetSeatPosition(int seat);
+    static HeartsPoint GetTrickCardPosition(int seat);
+    static HeartsPoint GetPassCardPosition(int seat, int i);
+    static HeartsPoint GetHandCardPosition(int seat, int n, int handSize, bool faceUp, bool flip);
+    static int GetHandCardOrder(int seat, int n, int handSize, bool faceUp, bool flip);
+    // Where a seat's plate lies while the seat has no figure.
+    static HeartsPoint GetPlatePosition(int seat);
+
+    bool IsShowAllHands() const { return m_bShowAllHands; }
+    bool IsTutorialPlay(CardCode card) const { return false; }
+    int GetTutorialExpectedStep() const { return m_nTutorialExpectedStep; }
+
+    HeartsPlayerDisplay* GetPlayer(int seat) const;
+    HeartsPassDisplay* GetPassDisplay() const { return m_pPass; }
+    HeartsStandingsPanel* GetStandings() const { return m_pStandings; }
+    kivView* GetBrokenIndicator() const { return m_pBroken; }
+    kivButton* GetReviewButton() const { return m_pReviewButton; }
+    kivButton* GetEndReplayButton() const { return m_pEndReplayButton; }
+    kivRect* GetDropArea() const { return m_pDropArea; }
+
+private:
+    HeartsPlayerDisplay* m_apPlayers[HEARTS_NUM_PLAYERS] = {};
+    HeartsPassDisplay* m_pPass = nullptr;
+    kivView* m_pBroken = nullptr;
+    HeartsStandingsPanel* m_pStandings = nullptr;
+    kivButton* m_pReviewButton = nullptr;
+    kivButton* m_pEndReplayButton = nullptr;
+    kivRect* m_pDropArea = nullptr;
+    int m_nTutorialExpectedStep = 0;
+    bool m_bShowAllHands = false;
+};

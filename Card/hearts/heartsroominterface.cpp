@@ -1,0 +1,260 @@
+#include "Card/hearts/heartsroominterface.h"
+
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+#include "Card/hearts/heartsgamedata.h"
+#include "Card/hearts/heartsroom.h"
+#include "Card/hearts/heartsstate.h"
+#include "kivlib/platform/textformat.h"
+#include "kivlib/stringlookup.h"
+#include "shell/player.h"
+#include "shell/roommenus.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr int kHeartsRoomId = 3103000;
+constexpr int kHeartsTutorialCommand = 3103001;
+constexpr int kHeartsMenu = 3103002;
+constexpr int kTutorialsMenu = 100034;
+constexpr int kGamesMenuMain = 100029;
+constexpr int kGamesMenuGame = 100030;
+
+struct TriggerRow {
+    int id;
+    const char* nameKey;
+    const char* descKey;
+    int base;
+    int percent[6];  // skill 1, 2, 3; passing never; first-trick points; jack of diamonds bonus
+};
+
+// clang-format off
+const TriggerRow kTriggers[] = {
+    {99,  "SID_HEARTS_REWARDS_TRIGGERNAME1",  "SID_HEARTS_REWARDS_TRIGGERDESC1",  300, {75, 100, 125, 100, 100, 100}},
+    {106, "SID_HEARTS_REWARDS_TRIGGERNAME2",  "SID_HEARTS_REWARDS_TRIGGERDESC2",  250, {75, 100, 125, 100, 100, 125}},
+    {101, "SID_HEARTS_REWARDS_TRIGGERNAME3",  "SID_HEARTS_REWARDS_TRIGGERDESC3",  700, {75, 100, 125, 150, 100, 50}},
+    {100, "SID_HEARTS_REWARDS_TRIGGERNAME4",  "SID_HEARTS_REWARDS_TRIGGERDESC4",  400, {75, 100, 125, 150, 100, 100}},
+    {103, "SID_HEARTS_REWARDS_TRIGGERNAME5",  "SID_HEARTS_REWARDS_TRIGGERDESC5",  400, {75, 100, 125, 100, 100, 100}},
+    {105, "SID_HEARTS_REWARDS_TRIGGERNAME6",  "SID_HEARTS_REWARDS_TRIGGERDESC6",  700, {75, 100, 125, 300, 50, 100}},
+    {107, "SID_HEARTS_REWARDS_TRIGGERNAME7",  "SID_HEARTS_REWARDS_TRIGGERDESC7",  350, {75, 100, 125, 100, 100, 100}},
+    {108, "SID_HEARTS_REWARDS_TRIGGERNAME8",  "SID_HEARTS_REWARDS_TRIGGERDESC8",  700, {75, 100, 125, 100, 100, 100}},
+    {109, "SID_HEARTS_REWARDS_TRIGGERNAME9",  "SID_HEARTS_REWARDS_TRIGGERDESC9",  500, {75, 100, 125, 100, 100, 100}},
+    {104, "SID_HEARTS_REWARDS_TRIGGERNAME10", "SID_HEARTS_REWARDS_TRIGGERDESC10", 500, {75, 100, 125, 100, 100, 100}},
+    {102, "SID_HEARTS_REWARDS_TRIGGERNAME11", "SID_HEARTS_REWARDS_TRIGGERDESC11", 150, {75, 100, 125, 100, 100, 100}},
+};
+
+MenuItemDefinition g_gameMenuEntries[] = {
+    {kHeartsRoomId, "SID_HEARTS_HEARTS", -1, 0},
+    {-1, "SID_GENERIC_EMPTY", -1, 0},
+};
+MenuItemDefinition g_tutorialMenuEntries[] = {
+    {kHeartsTutorialCommand, "SID_HEARTS_TUTORIAL", -1, 0},
+    {-1, "SID_GENERIC_EMPTY", -1, 0},
+};
+MenuItemDefinition g_menuItemDefinitions[] = {
+    {-1, "SID_GENERIC_EMPTY", -1, 0},
+};
+// clang-format on
+
+MenuDefinition MakeMenuDefinition(int id, std::initializer_list<int32_t> items) {
+    MenuDefinition menu = {};
+    menu.m_nId = id;
+    std::fill(std::begin(menu.m_aItems), std::end(menu.m_aItems), -1);
+    int n = 0;
+    for (int32_t item : items) menu.m_aItems[n++] = item;
+    return menu;
+}
+
+MenuDefinition g_menuDefinitions[] = {
+    MakeMenuDefinition(kHeartsMenu, {100055, -2, 100057, -1}),
+    MakeMenuDefinition(-1, {-1}),
+};
+
+const TriggerRow* FindTrigger(int trigger) {
+    for (const TriggerRow& row : kTriggers)
+        if (row.id == trigger) return &row;
+    return nullptr;
+}
+
+HeartsRewardOptions CurrentRewardOptions() {
+    HeartsRewardOptions options;
+    if (g_pHeartsState) {
+        options.skillLevel = g_pHeartsState->GetSkillLevel();
+        options.passing = g_pHeartsState->GetPassingOption();
+        options.pointsOnFirstTrick = g_pHeartsState->GetPointsOnFirstTrick();
+        options.jackDiamondsIsBonus = g_pHeartsState->GetJackDiamondsIsBonus();
+        return options;
+    }
+    // Outside the room the signed-in player's stored options count.
+    HeartsState state;
+    struct Host : HeartsStateHost {
+        uint8_t* GetGameData() override {
+            Shell* shell = GetShell();
+            return shell ? shell->GetGameSpecificSettings(HEARTS_GAME_NUMBER) : nullptr;
+        }
+    } host;
+    state.SetHost(&host);
+    options.skillLevel = state.GetSkillLevel();
+    options.passing = state.GetPassingOption();
+    options.pointsOnFirstTrick = state.GetPointsOnFirstTrick();
+    options.jackDiamondsIsBonus = state.GetJackDiamondsIsBonus();
+    state.SetHost(nullptr);
+    return options;
+}
+
+}  // namespace
+
+int PriceHeartsReward(int trigger, const HeartsRewardOptions& options) {
+    const TriggerRow* row = FindTrigger(trigger);
+    if (!row) return 0;
+    const int skill = options.skillLevel < 1 ? 1 : options.skillLevel > 3 ? 3 : options.skillLevel;
+    int value = row->base * row->percent[skill - 1] / 100;
+    if (options.passing == HEARTS_PASSING_NEVER) value = value * row->percent[3] / 100;
+    if (options.pointsOnFirstTrick) value = value * row->percent[4] / 100;
+    if (options.jackDiamondsIsBonus) value = value * row->percent[5] / 100;
+    return value;
+}
+
+std::string FormatGamesWonText(int won, int played) {
+    if (played < 1) return FormatText("%d", {won});
+    const float percent = static_cast<float>(won) * 100.0f / static_cast<float>(played);
+    return FormatText("%d (%.2f%%)", {won, static_cast<double>(percent)});
+}
+
+Room* HeartsRoomInterface::CreateRoom() {
+    return new HeartsRoom;
+}
+
+const char* HeartsRoomInterface::GetName() {
+    return GetString("SID_HEARTS_HEARTS");
+}
+
+bool HeartsRoomInterface::CopyName(char* buffer, size_t size) {
+    if (!buffer || size == 0) return false;
+    std::snprintf(buffer, size, "%s", GetName());
+    return true;
+}
+
+const char* const* HeartsRoomInterface::GetSourceResourceFolders() const {
+    static const char* const folders[] = {"Card\\hearts\\art", "Card\\hearts\\sounds", ""};
+    return folders;
+}
+
+const char* const* HeartsRoomInterface::GetResourceArchives() {
+    static const char* const none[] = {""};
+    return none;
+}
+
+bool HeartsRoomInterface::GetPlayerCountLimits(PlayerCountLimits* limits, int variation) {
+    if (!limits) return false;
+    limits->m_nMinPlayers = limits->m_nMaxPlayers = 4;
+    limits->m_nMinHumans = limits->m_nMaxHumans = 1;
+    limits->m_nMinComputers = limits->m_nMaxComputers = 3;
+    if (limits->m_nPlayers == 0) limits->m_nPlayers = 4;
+    return true;
+}
+
+int HeartsRoomInterface::GetGameDataSize() {
+    return HEARTS_GAME_DATA_SIZE;
+}
+
+bool HeartsRoomInterface::InitGameData(void* block) {
+    return block && HeartsGameData::InitGameDataBlock(static_cast<uint8_t*>(block));
+}
+
+bool HeartsRoomInterface::InitStatistics(void* block) {
+    return block && HeartsGameData::InitStatisticsBlock(static_cast<uint8_t*>(block));
+}
+
+bool HeartsRoomInterface::UpdateGameData(const void* block) {
+    Shell* shell = GetShell();
+    Player* player = shell ? shell->GetCurrentPlayer() : nullptr;
+    uint8_t* target = player ? player->GetGameData(-1) : nullptr;
+    if (!block || !target) return false;
+    HeartsGameData from;
+    HeartsGameData to;
+    if (!from.Read(static_cast<const uint8_t*>(block), HEARTS_GAME_DATA_SIZE) ||
+        !to.Read(target, HEARTS_GAME_DATA_SIZE))
+        return false;
+    // The options only; the statistics stay the player's.
+    to.m_bQueenBreaksHearts = from.m_bQueenBreaksHearts;
+    to.m_bPointsOnFirstTrick = from.m_bPointsOnFirstTrick;
+    to.m_bTwoOfClubsLeads = from.m_bTwoOfClubsLeads;
+    to.m_nPassing = from.m_nPassing;
+    to.m_bAllowFinishEarly = from.m_bAllowFinishEarly;
+    to.m_bJackDiamondsIsBonus = from.m_bJackDiamondsIsBonus;
+    to.m_bSortAscending = from.m_bSortAscending;
+    to.m_nSkillLevel = from.m_nSkillLevel;
+    return to.Write(target, HEARTS_GAME_DATA_SIZE);
+}
+
+MenuItemDefinition* HeartsRoomInterface::GetGameMenuEntries() {
+    return g_gameMenuEntries;
+}
+
+MenuItemDefinition* HeartsRoomInterface::GetTutorialMenuEntries() {
+    return g_tutorialMenuEntries;
+}
+
+const int* HeartsRoomInterface::GetMenuButtonDefinition(int menuId) {
+    static int definition[4] = {kHeartsMenu, 0, 0, 99};
+    static bool filled = false;
+    if (!filled) {
+        if (Shell* shell = GetShell()) {
+            definition[1] = shell->GetMenuButtonView();
+            definition[2] = shell->GetMenuButtonGap(definition[1]);
+            filled = true;
+        }
+    }
+    return menuId == kHeartsMenu ? definition : nullptr;
+}
+
+MenuDefinition* HeartsRoomInterface::GetMenuDefinitions() {
+    return g_menuDefinitions;
+}
+
+MenuItemDefinition* HeartsRoomInterface::GetMenuItemDefinitions() {
+    return g_menuItemDefinitions;
+}
+
+bool HeartsRoomInterface::HandleMenuCommand(int command, int menu) {
+    Shell* shell = GetShell();
+    if (!shell) return false;
+    if (command == kHeartsTutorialCommand && menu == kTutorialsMenu) {
+        shell->GoToGame(HEARTS_GAME_NUMBER, -1, true);
+        return true;
+    }
+    if (command == kHeartsRoomId && (menu == kGamesMenuMain || menu == kGamesMenuGame)) {
+        shell->GoToGame(HEARTS_GAME_NUMBER, -1, false);
+        return true;
+    }
+    return false;
+}
+
+int HeartsRoomInterface::GetRewardValue(int trigger) {
+    if (!FindTrigger(trigger)) return 0;
+    return PriceHeartsReward(trigger, CurrentRewardOptions());
+}
+
+int HeartsRoomInterface::GetRewardTriggerCount() {
+    return static_cast<int>(std::size(kTriggers));
+}
+
+bool HeartsRoomInterface::GetRewardTrigger(int trigger, RewardTrigger* out) {
+    const TriggerRow* row = FindTrigger(trigger);
+    if (!row || !out) return false;
+    *out = RewardTrigger();
+    out->m_nId = row->id;
+    std::snprintf(out->m_szNameKey, sizeof out->m_szNameKey, "%s", row->nameKey);
+    std::snprintf(out->m_szDescKey, sizeof out->m_szDescKey, "%s", row->descKey);
+    out->m_nBaseValue = row->base;
+    out->m_nFlag = 0;
+    for (int i = 0; i < 6; i++) out->m_aPercent[i] = row->percent[i];
+    return true;
+}
+
+RoomInterface* CreateHeartsRoomInterface() {
+    return new HeartsRoomInterface;
+}

@@ -1,0 +1,56 @@
+// The Hearts entry of the card shell's game table: names and numbers, the room, the profile
+// block's defaults, the menus and the reward triggers with their prices.
+#pragma once
+
+#include <string>
+
+#include "shell/roominterface.h"
+
+class HeartsRoomInterface : public RoomInterface {
+public:
+    Room* CreateRoom() override;
+    const char* GetName() override;
+    bool CopyName(char* buffer, size_t size);
+    int GetGameRoomId() override { return 3103000; }
+    const char* GetShortName() const { return "heart"; }
+    const char* const* GetSourceResourceFolders() const;
+    const char* const* GetResourceArchives() override;
+    int GetMinPlayers() override { return 4; }
+    int GetMaxPlayers() override { return 4; }
+    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override;
+    int GetGameDataSize() override;
+    bool InitGameData(void* block) override;
+    bool UpdateGameData(const void* block) override;
+    bool InitStatistics(void* block) override;
+    bool ChooseVariation() override { return false; }
+    bool SelectStatisticsPage(int id) override { return false; }
+
+    MenuItemDefinition* GetGameMenuEntries() override;
+    MenuItemDefinition* GetTutorialMenuEntries() override;
+    const int* GetMenuButtonDefinition(int menuId) override;
+    MenuDefinition* GetMenuDefinitions() override;
+    MenuItemDefinition* GetMenuItemDefinitions() override;
+    bool HandleMenuCommand(int command, int menu) override;
+    bool HasTutorial() override { return true; }
+
+    int GetRewardValue(int trigger) override;
+    int GetRewardTriggerCount() override;
+    bool GetRewardTrigger(int trigger, RewardTrigger* out) override;
+    int GetGameOrdinal() const { return 7; }
+};
+
+// The rule options a reward's price depends on.
+struct HeartsRewardOptions {
+    int skillLevel = 2;
+    int passing = 1;
+    bool pointsOnFirstTrick = false;
+    bool jackDiamondsIsBonus = false;
+};
+
+// The price of a trigger under the options: 0 for an id not in the table. Each step drops the
+// remainder.
+int PriceHeartsReward(int trigger, const HeartsRewardOptions& options);
+// The statistics page's games-won value: "won (percent%)" once a game was played, else "won".
+std::string FormatGamesWonText(int won, int played);
+// The descriptor for the card shell's table.
+RoomInterface* CreateHeartsRoomInterface();

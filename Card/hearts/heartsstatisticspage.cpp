@@ -1,0 +1,37 @@
+#include "Card/hearts/heartsstatisticspage.h"
+
+#include <string>
+
+#include "Card/hearts/heartsgamedata.h"
+#include "kivlib/platform/textformat.h"
+#include "kivlib/stringlookup.h"
+#include "shell/gameregistry.h"
+#include "shell/player.h"
+#include "shell/statisticsdialog.h"
+
+bool HeartsFillStatistics(StatisticsDialog* dialog, Player* player) {
+    if (!dialog || !player) return false;
+    const uint8_t* block = player->GetGameData(HEARTS_GAME_NUMBER);
+    HeartsGameData data;
+    if (!block || !data.Read(block, static_cast<size_t>(GetSizeOfGameSpecificSettings(HEARTS_GAME_NUMBER))))
+        return false;
+    dialog->AddStatisticNumber(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), data.m_nGamesPlayed);
+    std::string won;
+    if (data.m_nGamesPlayed > 0) {
+        // The share in single precision.
+        const float percent =
+            static_cast<float>(data.m_nGamesWon) * 100.0f / static_cast<float>(data.m_nGamesPlayed);
+        won = FormatText("%d (%.2f%%)", {data.m_nGamesWon, static_cast<double>(percent)});
+    } else {
+        won = FormatText("%d", {data.m_nGamesWon});
+    }
+    dialog->AddStatisticText(1, GetString("SID_GENERIC_GAMESWON_COLON"), won.c_str());
+    return true;
+}
+
+bool HeartsShowZeroStatistics(StatisticsDialog* dialog) {
+    if (!dialog) return false;
+    dialog->SetTextString(2, "0");
+    dialog->SetTextString(4, "0");
+    return true;
+}

@@ -1,0 +1,30 @@
+// A captioned frame with a help text inside it: the dialogs show the help of the control under
+// the pointer there. Subclasses set the text from their event handling.
+#pragma once
+
+#include <cstdint>
+
+#include "kivlib/kivgroupbox.h"
+
+class kivText;
+
+class HelpGroupBox : public kivGroupBox {
+public:
+    HelpGroupBox();
+    ~HelpGroupBox() override;
+
+    // The frame as kivGroupBox::Setup lays it out; the inner text goes on the same plane, empty,
+    // at (x + textX, y + textY), one priority above the frame, left and top aligned, no id.
+    void Setup(int32_t x, int32_t y, int32_t priority, int32_t width, int32_t height, int32_t shadowRed,
+               int32_t shadowGreen, int32_t shadowBlue, int32_t highlightRed, int32_t highlightGreen,
+               int32_t highlightBlue, const char* title, int32_t titleFont, int32_t textX, int32_t textY,
+               int32_t textWidth, int32_t textHeight, int32_t textFont, bool filled, int32_t id);
+    // The frame and its text together.
+    void Show() override;
+    void Hide() override;
+
+    kivText* GetHelpText() const { return m_poText; }
+
+private:
+    kivText* m_poText;
+};

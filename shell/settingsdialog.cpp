@@ -1,0 +1,471 @@
+#include "shell/settingsdialog.h"
+
+#include <algorithm>
+#include <string>
+
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivcheckbox.h"
+#include "kivlib/kivdroplist.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivgroupbox.h"
+#include "kivlib/kivlistbox.h"
+#include "kivlib/kivspinbox.h"
+#include "kivlib/kivtab.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/messagebox.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/platform.h"
+#include "kivlib/platform/textformat.h"
+#include "kivlib/stringlookup.h"
+#include "shell/room.h"
+#include "shell/shell.h"
+
+namespace {
+
+SettingsDialog* g_pSettingsDialog = nullptr;
+
+// The look of the dialog and of the builders' controls.
+constexpr int32_t kDialogPicture = 3100221;
+constexpr int32_t kSettingsTabPicture = 3100219;
+constexpr int32_t kPlayersTabPicture = 3100220;
+constexpr int32_t kOkPicture = 3300229;
+constexpr int32_t kCancelPicture = 3300222;
+constexpr int32_t kCheckBoxPicture = 3300201;
+constexpr int32_t kRadioPicture = 3300202;
+constexpr int32_t kDropListPicture = 3300209;
+constexpr int32_t kListBackground = 3300256;
+constexpr int32_t kArrowUp = 3300203;
+constexpr int32_t kArrowDown = 3300204;
+constexpr int32_t kThumb = 3300207;
+constexpr int32_t kListHighlight = 3300217;
+constexpr int32_t kTitleFont = 73;
+constexpr int32_t kButtonFonts[3] = {72, 75, 74};
+constexpr int32_t kGroupTitleFont = 72;
+constexpr int32_t kLabelFont = 31;
+constexpr int32_t kLabelPressedFont = 69;
+constexpr int32_t kLabelDisabledFont = 66;
+constexpr int32_t kHelpFont = 35;
+constexpr int32_t kLabelGap = 20;
+// Frame colour of the group boxes: shadow and highlight alike.
+constexpr int32_t kFrameRed = 35;
+constexpr int32_t kFrameGreen = 60;
+constexpr int32_t kFrameBlue = 71;
+constexpr int32_t kRowHeight = 25;
+constexpr int32_t kMaxKeyedLabels = 255;
+constexpr int32_t kMaxRadioItems = 99;
+constexpr int32_t kKeyEnter = 13;
+constexpr int32_t kKeyEscape = 27;
+constexpr int32_t kMouseMoveEvent = 3;
+
+Room* CurrentRoom() {
+    Shell* shell = GetShell();
+    return shell ? shell->GetCurrentRoom() : nullptr;
+}
+
+}  // namespace
+
+SettingsDialog* GetSettingsDialog() {
+    return g_pSettingsDialog;
+}
+
+void SetSettingsDialog(SettingsDialog* dialog) {
+    g_pSettingsDialog = dialog;
+}
+
+SettingsDialog::SettingsDialog() : kivDialogBox(true, nullptr) {
+    m_bClaimAllEvents = true;
+}
+
+SettingsDialog::~SettingsDialog() {
+    if (g_pSettingsDialog == this) g_pSettingsDialog = nullptr;
+}
+
+void SettingsDialog::Init() {
+    SetPicture(kDialogPicture, 0);
+    Room* room = CurrentRoom();
+    Shell* shell = GetShell();
+    char game[256] = "";
+    if (shell) shell->GetGameName(shell->GetCurrentRoomNum(), game, sizeof(game));
+    const bool noOptions = room && room->HasNoGameSettings();
+    const std::string title = FormatText(
+        GetString(noOptions ? "SID_SHELL_GAMEPLAYERS_FORMAT" : "SID_SHELL_GAMESETTINGS_FORMAT"), {game});
+    AddText(nullptr, -1, title.c_str(), kTitleFont, 505, 25, 5, 3, 3, ALIGN_RIGHT | ALIGN_VCENTER, -1);
+    AddButton(nullptr, SETTINGS_BUTTON_OK, kOkPicture, 334, 392, 2, GetString("SID_GENERIC_OK"),
+              kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1, char(kKeyEnter));
+    AddButton(nullptr, SETTINGS_BUTTON_CANCEL, kCancelPicture, 424, 392, 2, GetString("SID_GENERIC_CANCEL"),
+              kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1, char(kKeyEscape));
+    AddTab(nullptr, nullptr, SETTINGS_TAB_SETTINGS, SETTINGS_TAB_GROUP, kSettingsTabPicture, 12, 36, 2,
+           GetString("SID_GENERIC_SETTINGS"), kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1);
+    AddTab(nullptr, nullptr, SETTINGS_TAB_PLAYERS, SETTINGS_TAB_GROUP, kPlayersTabPicture, 124, 36, 2,
+           GetString("SID_GENERIC_PLAYERS"), kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1);
+    AddText(new SettingsHelpText, -1, "", kHelpFont, 320, 37, 7, 384, 3, ALIGN_LEFT | ALIGN_VCENTER, -1);
+    if (room) room->BuildSettingsPage(GetSettingsTab(), GetPlayersTab(), this, SETTINGS_ID_BASE);
+    if (noOptions) {
+        // Only the players: the Settings tab stays out of sight and cannot be chosen.
+        if (kivTab* tab = GetSettingsTab()) {
+            tab->Disable();
+            tab->m_bKeptHidden = true;
+        }
+        if (kivTabGroup* group = GetTabGroup(SETTINGS_TAB_GROUP)) group->Show();
+    }
+}
+
+void SettingsDialog::SelectPage(int page, bool openHumanSettings) {
+    Show();
+    if (kivTabGroup* group = GetTabGroup(SETTINGS_TAB_GROUP)) group->SelectId(page);
+    // The players page and its human settings are not part of this dialog yet.
+    (void)openHumanSettings;
+}
+
+kivTab* SettingsDialog::GetSettingsTab() {
+    return GetTab(SETTINGS_TAB_SETTINGS, SETTINGS_TAB_GROUP);
+}
+
+kivTab* SettingsDialog::GetPlayersTab() {
+    return GetTab(SETTINGS_TAB_PLAYERS, SETTINGS_TAB_GROUP);
+}
+
+void SettingsDialog::OnButtonClicked(int32_t id) {
+    Room* room = CurrentRoom();
+    switch (id) {
+        case SETTINGS_BUTTON_OK:
+            Accept();
+            return;
+        case SETTINGS_BUTTON_CANCEL:
+            if (room)
+                room->CloseSettingsDialog();
+            else
+                Dispose();
+            return;
+        case SETTINGS_TAB_SETTINGS:
+            return;
+        case SETTINGS_TAB_PLAYERS:
+            if (room) room->OnPlayersTabSelected();
+            return;
+        default:
+            if (room) room->OnSettingsButton(this, SETTINGS_ID_BASE, id);
+    }
+}
+
+void SettingsDialog::Accept() {
+    Room* room = CurrentRoom();
+    if (!room) {
+        Dispose();
+        return;
+    }
+    if (!room->ValidateSettings(this, SETTINGS_ID_BASE)) return;
+    bool restart = false;
+    if (room->SettingsNeedRestart(this, SETTINGS_ID_BASE)) {
+        const int answer = ShowMessageBox(GetString("SID_SHELL_CHANGESWILLRESTART"),
+                                          GetString("SID_SHELL_GAMEWILLRESTART"), plat::MB_YESNO);
+        // No leaves the dialog open with the edits intact.
+        if (answer != plat::IDYES) return;
+        restart = true;
+    }
+    room->ApplySettings(this, SETTINGS_ID_BASE);
+    if (Shell* shell = GetShell()) shell->SaveCurrentPlayer();
+    room->CloseSettingsDialog();
+    if (restart) room->NewGame(true);
+}
+
+void SettingsDialog::OnCheckBoxChanged(int32_t id) {
+    if (Room* room = CurrentRoom()) room->OnSettingsCheckBox(this, SETTINGS_ID_BASE, id);
+}
+
+void SettingsDialog::OnSliderMoved(int32_t id) {
+    if (Room* room = CurrentRoom()) room->OnSettingsSliderMoved(this, SETTINGS_ID_BASE, id);
+}
+
+void SettingsDialog::OnSliderChanged(int32_t id) {
+    if (Room* room = CurrentRoom()) room->OnSettingsSliderChanged(this, SETTINGS_ID_BASE, id);
+}
+
+void SettingsDialog::OnDropListSelected(int32_t itemId, int32_t controlId) {
+    if (Room* room = CurrentRoom()) room->OnSettingsDropList(this, SETTINGS_ID_BASE, itemId, controlId);
+}
+
+// Builders.
+
+void SettingsDialog::AddToPage(kivFeature* control) {
+    if (kivTab* tab = GetSettingsTab()) tab->AddPageView(control);
+}
+
+kivGroupBox* SettingsDialog::AddGroupBox(int option, const char* title, int x, int y, int width, int height) {
+    kivGroupBox* box = kivPlane::AddGroupBox(nullptr, GetControlId(option, -1), title, kGroupTitleFont, width,
+                                             height, x, y, 2, kFrameRed, kFrameGreen, kFrameBlue, kFrameRed,
+                                             kFrameGreen, kFrameBlue, false);
+    AddToPage(box);
+    return box;
+}
+
+kivRadioButtonGroup* SettingsDialog::AddRadioGroup(int option, const char* title, int x, int y, int width,
+                                                   int count, const char* const* labels, int secondColumnX) {
+    count = std::max(count, 0);
+    const int rows = secondColumnX == -1 ? count : (count + 1) / 2;
+    AddGroupBox(option, title, x, y, width, rows * kRowHeight + 18);
+    kivRadioButtonGroup* group = nullptr;
+    for (int i = 0; i < count; ++i) {
+        const bool right = secondColumnX != -1 && i >= rows;
+        const int row = right ? i - rows : i;
+        group = AddRadioButton(nullptr, group, GetControlId(option, i), option * 100 + 51, kRadioPicture,
+                               right ? secondColumnX : x + 12, y + row * kRowHeight + 15, 1,
+                               labels && labels[i] ? labels[i] : "", kLabelFont, kLabelPressedFont,
+                               kLabelDisabledFont, -1, kLabelGap, 0);
+    }
+    if (group) AddToPage(group);
+    return group;
+}
+
+kivRadioButtonGroup* SettingsDialog::AddRadioGroupByKeys(int option, const char* title, int x, int y,
+                                                         int width, int count, const char* const* keys,
+                                                         int secondColumnX) {
+    if (count > kMaxKeyedLabels) {
+        Assert("false", "shell/settingsdialog", __LINE__);
+        count = kMaxKeyedLabels;
+    }
+    const char* labels[kMaxKeyedLabels];
+    for (int i = 0; i < count; ++i) labels[i] = keys && keys[i] ? GetString(keys[i]) : "";
+    return AddRadioGroup(option, title, x, y, width, count, labels, secondColumnX);
+}
+
+kivRadioButtonGroup* SettingsDialog::AddRadioRow(int option, const char* title, int x, int y, int width,
+                                                 int numItems, const char* const* labels, int x2, int x3) {
+    if (numItems != 3) Assert("numItems==3", "shell/settingsdialog", __LINE__);
+    AddGroupBox(option, title, x, y, width, 43);
+    const int places[3] = {x + 12, x2, x3};
+    kivRadioButtonGroup* group = nullptr;
+    for (int i = 0; i < std::min(numItems, 3); ++i)
+        group = AddRadioButton(nullptr, group, GetControlId(option, i), option * 100 + 51, kRadioPicture,
+                               places[i], y + 15, 1, labels && labels[i] ? labels[i] : "", kLabelFont,
+                               kLabelPressedFont, kLabelDisabledFont, -1, kLabelGap, 0);
+    if (group) AddToPage(group);
+    return group;
+}
+
+kivCheckBox* SettingsDialog::AddCheckBox(int option, const char* label, int x, int y) {
+    kivCheckBox* box = kivPlane::AddCheckBox(nullptr, GetControlId(option, -1), kCheckBoxPicture, x, y, 2,
+                                             label ? label : "", kLabelFont, kLabelPressedFont,
+                                             kLabelDisabledFont, -1, kLabelGap, 0);
+    AddToPage(box);
+    return box;
+}
+
+kivListBox* SettingsDialog::AddListBox(kivListBox* box, int option, int x, int y, int priority) {
+    box =
+        kivPlane::AddListBox(box, GetControlId(option, -1), kListBackground, x, y, priority, 0, kArrowDown,
+                             211, 76, kArrowUp, 211, 5, kThumb, 210, 20, 58, 210, 21, 16, 62, 7, 24, 200, 16,
+                             4, kLabelFont, kLabelPressedFont, kLabelDisabledFont, 0, 0, 0, kListHighlight);
+    AddToPage(box);
+    return box;
+}
+
+kivDropListButton* SettingsDialog::AddDropList(int option, int menuId, int x, int y) {
+    kivDropListButton* button = AddDropListButton(nullptr, GetControlId(option, -1), kDropListPicture, x, y,
+                                                  2, menuId, true, "", kLabelFont, -1, -1, -1);
+    AddToPage(button);
+    return button;
+}
+
+kivGroupBox* SettingsDialog::AddHelpBox(int option, int x, int y, int width, int lines, kivText* text) {
+    kivGroupBox* box = AddGroupBox(option, GetString("SID_GENERIC_HELP"), x, y, width, lines * 16 + 24);
+    // The font's own line height.
+    text = AddText(text, option * 100 + 51, "", kHelpFont, width - 30, lines * 16, x + 15, y + 15, 3,
+                   ALIGN_LEFT | ALIGN_TOP, -1);
+    AddToPage(text);
+    return box;
+}
+
+// Selections.
+
+void SettingsDialog::SetRadioSelection(int option, int index) {
+    kivRadioButtonGroup* group = GetRadioButtonGroup(option * 100 + 51);
+    if (!group || index < 0 || index >= group->Size()) {
+        Assert("false", "shell/settingsdialog", __LINE__);
+        return;
+    }
+    group->SelectIndex(index);
+}
+
+int SettingsDialog::GetRadioSelection(int option) {
+    kivRadioButtonGroup* group = GetRadioButtonGroup(option * 100 + 51);
+    if (!group) {
+        Assert("false", "shell/settingsdialog", __LINE__);
+        return 0;
+    }
+    return group->GetSelectedIndex();
+}
+
+void SettingsDialog::CheckCheckBox(int option) {
+    kivCheckBox* box = GetCheckBox(GetControlId(option, -1));
+    if (!box) {
+        Assert("false", "shell/settingsdialog", __LINE__);
+        return;
+    }
+    box->Check();
+}
+
+bool SettingsDialog::IsCheckBoxChecked(int option) {
+    kivCheckBox* box = GetCheckBox(GetControlId(option, -1));
+    if (!box) {
+        Assert("false", "shell/settingsdialog", __LINE__);
+        return false;
+    }
+    return box->IsChecked();
+}
+
+void SettingsDialog::SetDropListSelection(int option, int itemId) {
+    kivDropListButton* button = GetDropListButton(GetControlId(option, -1));
+    if (!button) {
+        Assert("false", "shell/settingsdialog", __LINE__);
+        return;
+    }
+    button->OnMenuItemChosen(itemId, false);
+}
+
+int SettingsDialog::GetDropListSelection(int option) {
+    kivDropListButton* button = GetDropListButton(GetControlId(option, -1));
+    if (!button) {
+        Assert("false", "shell/settingsdialog", __LINE__);
+        return 0;
+    }
+    return button->GetSelectedItem();
+}
+
+void SettingsDialog::EnableCheckBox(int option) {
+    kivCheckBox* box = GetCheckBox(GetControlId(option, -1));
+    if (!box) {
+        Assert("false", "shell/settingsdialog", __LINE__);
+        return;
+    }
+    box->Enable();
+}
+
+void SettingsDialog::DisableCheckBox(int option) {
+    kivCheckBox* box = GetCheckBox(GetControlId(option, -1));
+    if (!box) {
+        Assert("false", "shell/settingsdialog", __LINE__);
+        return;
+    }
+    box->Disable();
+}
+
+void SettingsDialog::SetEnabledRadioGroup(int option, bool enabled) {
+    kivRadioButtonGroup* group = GetRadioButtonGroup(option * 100 + 51);
+    if (!group) {
+        Assert("false", "shell/settingsdialog", __LINE__);
+        return;
+    }
+    for (int i = 0; i < kMaxRadioItems; ++i) {
+        kivRadioButton* button = group->FindById(GetControlId(option, i));
+        if (!button) break;
+        button->SetEnabled(enabled);
+    }
+}
+
+void SettingsDialog::EnableRadioGroup(int option) {
+    SetEnabledRadioGroup(option, true);
+}
+
+void SettingsDialog::DisableRadioGroup(int option) {
+    SetEnabledRadioGroup(option, false);
+}
+
+void SettingsDialog::SetEnabledRadioItem(int option, int item, bool enabled) {
+    kivRadioButtonGroup* group = GetRadioButtonGroup(option * 100 + 51);
+    kivRadioButton* button = group ? group->FindById(GetControlId(option, item)) : nullptr;
+    if (!button) {
+        Assert("false", "shell/settingsdialog", __LINE__);
+        return;
+    }
+    button->SetEnabled(enabled);
+}
+
+void SettingsDialog::EnableRadioItem(int option, int item) {
+    SetEnabledRadioItem(option, item, true);
+}
+
+void SettingsDialog::DisableRadioItem(int option, int item) {
+    SetEnabledRadioItem(option, item, false);
+}
+
+// Id arithmetic.
+
+int SettingsDialog::GetControlId(int option, int item) {
+    return item == -1 ? option * 100 + 50 : option * 100 + 52 + item;
+}
+
+int SettingsDialog::GetOptionOfControlId(int id) {
+    return (id - 50) / 100;
+}
+
+int SettingsDialog::GetOptionOfItemId(int id) {
+    return (id - 52) / 100;
+}
+
+int SettingsDialog::GetItemOfId(int id) {
+    return id - 100 * GetOptionOfItemId(id) - 52;
+}
+
+// Rollover help.
+
+kivFeature* SettingsDialog::FindHelpControl(const RolloverHelpEntry& row) {
+    const int id = GetControlId(row.m_nOption, -1);
+    switch (row.m_cType) {
+        case 'C':
+            return GetCheckBox(id);
+        case 'R': {
+            kivRadioButtonGroup* group = GetRadioButtonGroup(row.m_nOption * 100 + 51);
+            return group ? group->GetButton(row.m_nItem) : nullptr;
+        }
+        case 'S': {
+            kivSpinBox* box = GetSpinBox(id);
+            return box ? box->GetBackground() : nullptr;
+        }
+        case 'B':
+            return GetButton(id);
+        case 'V':
+            return GetView(id);
+        case 'D':
+            return GetDropListButton(id);
+        case 'L':
+            return GetListBox(id);
+        default:
+            return nullptr;
+    }
+}
+
+int SettingsDialog::ShowRolloverHelp(kivText* help, kivEvent& event, const RolloverHelpEntry* texts,
+                                     int count, const RolloverHelpEntry* keys) {
+    SettingsDialog* dialog = g_pSettingsDialog;
+    const RolloverHelpEntry* table = keys ? keys : texts;
+    if (!dialog || !help || !table) return -1;
+    for (int i = 0; i < count; ++i) {
+        kivFeature* control = dialog->FindHelpControl(table[i]);
+        if (!control || !control->IsHit(event)) continue;
+        const char* text = keys ? GetString(table[i].m_pszText) : table[i].m_pszText;
+        help->SetText(text ? text : "");
+        return i;
+    }
+    if (event.m_nType == kMouseMoveEvent) help->SetText("");
+    return -1;
+}
+
+void SettingsHelpText::HandleEvent(kivEvent& event) {
+    SettingsDialog* dialog = g_pSettingsDialog;
+    if (!dialog) return;
+    static const struct {
+        int32_t button;
+        const char* key;
+    } kButtons[] = {{SETTINGS_BUTTON_OK, "SID_SHELL_SETTINGS_ROLLOVER1"},
+                    {SETTINGS_BUTTON_CANCEL, "SID_SHELL_SETTINGS_ROLLOVER2"}};
+    for (const auto& candidate : kButtons) {
+        kivButton* button = dialog->GetButton(candidate.button);
+        if (!button || !button->IsHit(event)) continue;
+        SetFont(kHelpFont, -1, kDefaultFontColor);
+        SetText(GetString(candidate.key));
+        return;
+    }
+    if (event.m_nType != kMouseMoveEvent) return;
+    SetText("");
+    if (Room* room = CurrentRoom()) room->ShowPlayersPageHelp(event, this);
+}

@@ -1,0 +1,640 @@
+#include "shell/tutorial.h"
+
+#include <algorithm>
+
+#include "kivlib/kivcycle.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivrect.h"
+#include "kivlib/kivscript.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/platform/kivassert.h"
+#include "shell/linerequest.h"
+#include "shell/room.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr int32_t kTutorialBackground = 2300700;
+constexpr int32_t kTopicBarView = 2300701;
+constexpr int32_t kControlButtonView = 2300710;
+constexpr int32_t kFlashView = 2300720;
+constexpr int32_t kPointerView = 3400020;
+constexpr int32_t kTopicBarPriority = 10200;
+constexpr int32_t kProgressPriority = 10210;
+constexpr int32_t kTopicButtonPriority = 10220;
+constexpr int32_t kControlPriority = 10301;
+constexpr int32_t kFlashPriority = 10310;
+constexpr int32_t kPointerPriority = 10100;
+constexpr int32_t kProgressHeight = 19;
+constexpr int32_t kTopicButtonHeight = 21;
+constexpr int32_t kTopicButtonY = 575;
+// The guide's line cues the room script with this value.
+constexpr int kSpeechCueValue = 60;
+
+// An ending row for a room without a table.
+constexpr int32_t kEmptyTable[TUTORIAL_COLUMNS] = {0, 0, 0, 0, 0};
+
+struct Rgb {
+    uint8_t r, g, b;
+};
+
+// Frame borders 0 to 3 and the fill of frame 4; black means none.
+struct FrameScheme {
+    Rgb borders[4];
+    Rgb fill;
+};
+
+// clang-format off
+constexpr FrameScheme kSchemes[4] = {
+    {{{0, 0, 0}, {133, 96, 168}, {0, 0, 0}, {0, 0, 0}}, {0, 0, 0}},
+    {{{0, 0, 0}, {45, 45, 70}, {0, 0, 0}, {0, 0, 0}}, {0, 0, 0}},
+    {{{0, 0, 0}, {242, 101, 34}, {255, 242, 0}, {0, 0, 0}}, {255, 242, 0}},
+    {{{0, 0, 0}, {0, 113, 53}, {0, 0, 0}, {0, 0, 0}}, {0, 0, 0}},
+};
+// clang-format on
+
+bool IsBlack(const Rgb& c) {
+    return c.r == 0 && c.g == 0 && c.b == 0;
+}
+
+uint32_t ClockMs() {
+    return RoomClockMs();
+}
+
+}  // namespace
+
+// TutorialTopicBar
+
+bool TutorialTopicBar::FilterEvent(kivEvent& event) {
+    SetPixelHitTest(true);
+    if (event.m_nType == EVENT_MOUSE_DOWN && !event.m_bClaimed && IsVisible() && IsHit(event))
+        event.m_bClaimed = true;
+    return false;
+}
+
+// TutorialButton
+
+TutorialButton::TutorialButton(Tutorial* tutorial, int32_t id) : m_poTutorial(tutorial) {
+    m_nId = id;
+}
+
+TutorialButton::~TutorialButton() {
+    for (kivRect*& frame : m_apFrames) {
+        delete frame;
+        frame = nullptr;
+    }
+}
+
+void TutorialButton::Init() {
+    kivButton::Init();
+    for (int i = 0; i < 5; ++i) {
+        if (m_apFrames[i]) continue;
+        m_apFrames[i] = new kivRect;
+        m_apFrames[i]->SetPlane(m_poPlane);
+        m_apFrames[i]->Init();
+        m_apFrames[i]->Hide();
+    }
+}
+
+void TutorialButton::Click() {
+    if (!m_poTutorial) return;
+    if (!IsTopicButton()) m_poTutorial->FlashButton(0);
+    Tutorial* tutorial = m_poTutorial;
+    switch (m_nId) {
+        case TUTORIAL_NEXT:
+            tutorial->Stop(false);
+            tutorial->Next();
+            break;
+        case TUTORIAL_BACK:
+            tutorial->Stop(false);
+            tutorial->Back();
+            break;
+        case TUTORIAL_STOP:
+            tutorial->Stop(true);
+            break;
+        case TUTORIAL_QUIT:
+            // Ends the tutorial, which deletes this button: nothing of it is used after this.
+            tutorial->Quit();
+            break;
+        default:
+            if (m_nId >= 0 && m_nId < kTutorialTopicButtons) {
+                tutorial->ClearShownTimes();
+                tutorial->GoToTopic(m_nId);
+            } else {
+                KIV_ASSERT(false);
+            }
+            break;
+    }
+}
+
+void TutorialButton::SetPriority(int32_t priority) {
+    // The frames lie under the button, the innermost highest.
+    for (int i = 0; i < 5; ++i)
+        if (m_apFrames[i]) m_apFrames[i]->SetPriority(priority + i);
+    kivButton::SetPriority(priority + 5);
+}
+
+void TutorialButton::SetSize(int32_t width, int32_t height) {
+    kivButton::SetSize(width, height);
+    for (int i = 0; i < 5; ++i)
+        if (m_apFrames[i]) m_apFrames[i]->SetSize(width - 2 * i, height - 2 * i);
+    PlaceLabel();
+}
+
+void TutorialButton::SetPosition(int32_t x, int32_t y) {
+    kivButton::SetPosition(x, y);
+    for (int i = 0; i < 5; ++i)
+        if (m_apFrames[i]) m_apFrames[i]->SetPosition(x + i, y + i);
+}
+
+void TutorialButton::Show() {
+    const int32_t state = m_nState;
+    m_nState = -1;
+    SetState(state);
+    kivButton::Show();
+    if (!IsTopicButton()) return;
+    for (kivRect* frame : m_apFrames)
+        if (frame) frame->Show();
+}
+
+void TutorialButton::Hide() {
+    kivButton::Hide();
+    for (kivRect* frame : m_apFrames)
+        if (frame) frame->Hide();
+}
+
+void TutorialButton::SetState(int32_t state) {
+    if (!IsTopicButton() || !m_poTutorial) {
+        if (state == -1) state = BUTTON_NORMAL;
+        kivButton::SetState(state);
+        return;
+    }
+    int scheme = 0;
+    int32_t font = 174;
+    switch (state) {
+        case BUTTON_PRESSED:
+            scheme = 2;
+            break;
+        case BUTTON_HIGHLIGHTED:
+            scheme = 2;
+            font = 173;
+            break;
+        case BUTTON_DISABLED:
+            break;
+        default: {
+            state = BUTTON_NORMAL;
+            // Topics compare by their ids.
+            const int32_t topic = m_poTutorial->GetTopicItem(m_nId);
+            const int32_t current = m_poTutorial->GetCurrentItem()[TUTORIAL_ITEM];
+            if (topic < current) {
+                scheme = 3;
+                font = 172;
+            } else if (topic == current) {
+                scheme = 1;
+                font = 171;
+            }
+            break;
+        }
+    }
+    const FrameScheme& colours = kSchemes[scheme];
+    for (int i = 0; i < 4; ++i) {
+        kivRect* frame = m_apFrames[i];
+        if (!frame) continue;
+        const Rgb& c = colours.borders[i];
+        if (IsBlack(c))
+            frame->RemoveBorder();
+        else
+            frame->SetBorderColor(c.r, c.g, c.b);
+        frame->Invalidate();
+    }
+    if (kivRect* inner = m_apFrames[4]) {
+        inner->SetFillColor(colours.fill.r, colours.fill.g, colours.fill.b);
+        inner->Invalidate();
+    }
+    SetLabelFonts(font, font, font, font);
+    m_nState = state;
+    UpdateLook();
+}
+
+// Tutorial
+
+Tutorial::Tutorial(Room* room) : m_poRoom(room) {
+    room->StopAnimations();
+    m_pTable = room->GetTutorialTable();
+    if (!m_pTable) {
+        KIV_ASSERT(false);
+        m_pTable = kEmptyTable;
+    }
+    while (m_pTable[m_nRows * TUTORIAL_COLUMNS + TUTORIAL_ITEM] != 0) ++m_nRows;
+    m_shownAt.assign(static_cast<size_t>(m_nRows) + 1, 0);
+    m_shown.assign(static_cast<size_t>(m_nRows) + 1, 0);
+    m_nSavedPicture = room->GetPicture();
+    if (room->ShowsTutorialBackground()) room->SetPicture(kTutorialBackground);
+
+    kivPlane* main = KIVshell ? KIVshell->GetMainPlane() : nullptr;
+    m_poTopicBar = new TutorialTopicBar;
+    m_poTopicBar->SetPlane(main);
+    m_poTopicBar->InitView(kTopicBarView, 0, 0, kTopicBarPriority, -1);
+    m_poTopicBar->Show();
+
+    m_poProgressBar = new kivRect;
+    m_poProgressBar->SetPlane(main);
+    m_poProgressBar->InitAtSized(0, kProgressHeight, 5, 576, kProgressPriority, -1);
+    m_poProgressBar->SetFillColor(116, 174, 168);
+    m_poProgressBar->Show();
+
+    const int topics = CountTopics();
+    // A table without topics still gets a bar: its buttons are simply absent.
+    m_nTopicWidth = kTutorialBarWidth / std::max(topics, 1);
+    for (int i = 0; i < topics; ++i) {
+        if (i >= kTutorialTopicButtons) {
+            KIV_ASSERT(false);
+            break;
+        }
+        auto* button = new TutorialButton(this, i);
+        button->SetPlane(main);
+        button->Init();
+        button->SetSize(m_nTopicWidth + 2, kTopicButtonHeight);
+        button->SetPriority(kTopicButtonPriority);
+        const char* title = room->GetTutorialTopics(GetTopicItem(i));
+        button->SetLabel(title ? title : "", 174, 174, 174, 173, 0, 0);
+        button->SetPosition(i * m_nTopicWidth + 4, kTopicButtonY);
+        button->Show();
+        m_apTopicButtons[i] = button;
+    }
+
+    for (int i = 0; i < kTutorialControlButtons; ++i) {
+        auto* button = new TutorialButton(this, TUTORIAL_NEXT + i);
+        button->SetPlane(main);
+        button->InitView(kControlButtonView + i, 0, 0, kControlPriority, TUTORIAL_NEXT + i);
+        button->Show();
+        m_apControlButtons[i] = button;
+        auto* flash = new kivProp;
+        flash->SetPlane(main);
+        flash->InitView(kFlashView + i, 0, 0, kFlashPriority, -1);
+        flash->SetCycleSpeed(30);
+        flash->Hide();
+        m_apFlashProps[i] = flash;
+    }
+    m_apControlButtons[0]->SetHotKey(13);
+    m_apControlButtons[0]->SetAltHotKey(32);
+    m_apControlButtons[1]->SetHotKey(8);
+    m_apControlButtons[1]->SetAltHotKey(22);
+    m_apControlButtons[3]->SetHotKey(27);
+
+    for (int i = 0; i < kTutorialPointers; ++i) {
+        m_apPointerPlanes[i] = new kivPlane(false, main, 20, 20);
+        m_apPointerProps[i] = m_apPointerPlanes[i]->AddPropView(
+            nullptr, -1, kPointerView, 0, 0, kPointerPriority, nullptr, nullptr, 0, 255, false);
+        m_apPointerProps[i]->Hide();
+    }
+    ClearShownTimes();
+    if (KIVshell) KIVshell->StopMusic();
+}
+
+Tutorial::~Tutorial() {
+    for (kivPlane*& plane : m_apPointerPlanes) {
+        if (plane) plane->Hide();
+        delete plane;
+        plane = nullptr;
+    }
+    for (kivProp*& flash : m_apFlashProps) {
+        delete flash;
+        flash = nullptr;
+    }
+    for (TutorialButton*& button : m_apControlButtons) {
+        delete button;
+        button = nullptr;
+    }
+    for (TutorialButton*& button : m_apTopicButtons) {
+        delete button;
+        button = nullptr;
+    }
+    delete m_poProgressBar;
+    delete m_poTopicBar;
+    if (m_bRoomGoing) return;
+    m_poRoom->SetPicture(m_nSavedPicture);
+    if (Shell* shell = GetShell()) shell->StartBackgroundMusic();
+}
+
+int32_t Tutorial::Cell(int row, int column) const {
+    if (row < 0 || row > m_nRows) return 0;
+    return m_pTable[row * TUTORIAL_COLUMNS + column];
+}
+
+const int32_t* Tutorial::GetCurrentItem() const {
+    return m_pTable + m_nCurrentRow * TUTORIAL_COLUMNS;
+}
+
+int32_t Tutorial::GetCurrentItemId() const {
+    return m_nCurrentRow >= m_nRows ? -1 : Item(m_nCurrentRow);
+}
+
+int32_t Tutorial::GetCurrentParam() const {
+    return m_nCurrentRow >= m_nRows ? -1 : Cell(m_nCurrentRow, TUTORIAL_PARAM);
+}
+
+int32_t Tutorial::GetItemForParam(int32_t param) const {
+    for (int row = 0; row < m_nRows; ++row)
+        if (Cell(row, TUTORIAL_PARAM) == param) return Item(row);
+    KIV_ASSERT(false);
+    return 0;
+}
+
+int Tutorial::CountTopics() const {
+    int topics = 0;
+    for (int row = 0; row < m_nRows; ++row)
+        if (row == 0 || Item(row) != Item(row - 1)) ++topics;
+    return topics;
+}
+
+int32_t Tutorial::GetTopicItem(int n) const {
+    int topic = -1;
+    for (int row = 0; row < m_nRows; ++row) {
+        if (row == 0 || Item(row) != Item(row - 1)) ++topic;
+        if (topic == n) return Item(row);
+    }
+    KIV_ASSERT(false);
+    return 0;
+}
+
+int Tutorial::CountTopicSteps(int32_t item) const {
+    int steps = 0;
+    for (int row = 0; row < m_nRows; ++row) {
+        if (Item(row) == item)
+            ++steps;
+        else if (steps > 0)
+            break;
+    }
+    return steps;
+}
+
+int Tutorial::TopicOfRow(int row, int* step) const {
+    int topic = -1;
+    int start = 0;
+    for (int r = 0; r <= row && r < m_nRows; ++r) {
+        if (r == 0 || Item(r) != Item(r - 1)) {
+            ++topic;
+            start = r;
+        }
+    }
+    if (step) *step = row - start;
+    return topic;
+}
+
+void Tutorial::GetRowPlace(int& topic, int& step) const {
+    topic = TopicOfRow(m_nCurrentRow, &step);
+}
+
+bool Tutorial::GetShownAt(int row, uint32_t& ms) const {
+    if (row < 0 || row > m_nRows || !m_shown[static_cast<size_t>(row)]) return false;
+    ms = m_shownAt[static_cast<size_t>(row)];
+    return true;
+}
+
+void Tutorial::ClearShownTimes() {
+    std::fill(m_shown.begin(), m_shown.end(), 0);
+    std::fill(m_shownAt.begin(), m_shownAt.end(), 0);
+}
+
+TutorialButton* Tutorial::GetTopicButton(int i) const {
+    return i >= 0 && i < kTutorialTopicButtons ? m_apTopicButtons[i] : nullptr;
+}
+
+TutorialButton* Tutorial::GetControlButton(int32_t id) const {
+    const int i = id - TUTORIAL_NEXT;
+    return i >= 0 && i < kTutorialControlButtons ? m_apControlButtons[i] : nullptr;
+}
+
+kivPlane* Tutorial::GetPointerPlane(int i) const {
+    return i >= 0 && i < kTutorialPointers ? m_apPointerPlanes[i] : nullptr;
+}
+
+kivProp* Tutorial::GetPointerProp(int i) const {
+    return i >= 0 && i < kTutorialPointers ? m_apPointerProps[i] : nullptr;
+}
+
+bool Tutorial::IsFlashing(int32_t id) const {
+    const int i = id - TUTORIAL_NEXT;
+    return i >= 0 && i < kTutorialControlButtons && m_apFlashProps[i] && m_apFlashProps[i]->IsVisible();
+}
+
+void Tutorial::FlashButton(int32_t id) {
+    if (id == 0) {
+        for (kivProp* flash : m_apFlashProps) {
+            if (!flash) continue;
+            flash->SetCycle(nullptr);
+            flash->Hide();
+        }
+        return;
+    }
+    const int i = id - TUTORIAL_NEXT;
+    if (i < 0 || i >= kTutorialControlButtons || !m_apFlashProps[i]) {
+        KIV_ASSERT(false);
+        return;
+    }
+    m_apFlashProps[i]->SetCel(0);
+    m_apFlashProps[i]->SetCycle(new kivCycleForward());
+    m_apFlashProps[i]->Show();
+}
+
+void Tutorial::ShowTopicButtons() {
+    for (TutorialButton* button : m_apTopicButtons)
+        if (button) button->Show();
+}
+
+void Tutorial::ShowCurrentItem() {
+    if (kivScript* script = m_poRoom->GetScript()) script->ClearTimer();
+    const int row = m_nCurrentRow;
+    m_poRoom->SetUpTutorialItem(Item(row), Cell(row, TUTORIAL_PARAM));
+    FlashButton(0);
+    ShowTopicButtons();
+    // The last row, or the ending row: the lesson is over.
+    if (row >= m_nRows || Item(row + 1) == 0) {
+        m_poProgressBar->SetSize(kTutorialBarWidth, kProgressHeight);
+        FlashButton(TUTORIAL_QUIT);
+        return;
+    }
+    m_shown[static_cast<size_t>(row)] = 1;
+    m_shownAt[static_cast<size_t>(row)] = ClockMs();
+    int step = 0;
+    const int topic = TopicOfRow(row, &step);
+    const int steps = std::max(CountTopicSteps(Item(row)), 1);
+    m_poProgressBar->SetSize(m_nTopicWidth * topic + m_nTopicWidth * step / steps, kProgressHeight);
+    if (m_bStopped) return;
+    UpdatePointers();
+    RunAction();
+}
+
+bool Tutorial::HasActionTarget() const {
+    const int row = m_nCurrentRow;
+    return row + 1 < m_nRows && Item(row + 1) == Item(row) &&
+           Cell(row + 1, TUTORIAL_PARAM) != Cell(row, TUTORIAL_PARAM);
+}
+
+void Tutorial::RunAction() {
+    const int row = m_nCurrentRow;
+    const int32_t item = Item(row);
+    const int32_t nextParam = Cell(row + 1, TUTORIAL_PARAM);
+    kivScript* script = m_poRoom->GetScript();
+    switch (Action(row)) {
+        case TUTORIAL_ACTION_SHOW:
+            break;
+        case TUTORIAL_ACTION_DELAY:
+            if (Action(row + 1) == TUTORIAL_ACTION_DELAY) {
+                Assert("m_table[m_itemIndex].action != TUTORIAL_ACTION_DELAY", __FILE__, __LINE__);
+                break;
+            }
+            ++m_nCurrentRow;
+            if (script)
+                script->SetNextStateTicks(m_poRoom->GetTutorialResumeState(),
+                                          std::max(Cell(row, TUTORIAL_ARG), 1));
+            break;
+        case TUTORIAL_ACTION_SPEAK: {
+            Character* guide = m_poRoom->GetTutorialCharacter();
+            Shell* shell = GetShell();
+            if (!guide || !shell) {
+                KIV_ASSERT(false);
+                break;
+            }
+            LineRequest request;
+            request.m_nSpeaker = shell->FindCharacterSlot(guide);
+            shell->CharacterSay(guide, request, script, kSpeechCueValue, Cell(row, TUTORIAL_ARG), false);
+            ++m_nCurrentRow;
+            break;
+        }
+        case TUTORIAL_ACTION_PREPARE:
+        case TUTORIAL_ACTION_WAIT:
+            if (Action(row) == TUTORIAL_ACTION_PREPARE) {
+                if (!HasActionTarget()) {
+                    KIV_ASSERT(false);
+                    break;
+                }
+                m_poRoom->PrepareTutorialAction(item, nextParam);
+            }
+            if (m_bReady) {
+                // Used up here, so a following wait row waits again.
+                m_bReady = false;
+                Next();
+            } else
+                FlashButton(TUTORIAL_NEXT);
+            break;
+        case TUTORIAL_ACTION_ACT:
+            if (!HasActionTarget()) {
+                KIV_ASSERT(false);
+                break;
+            }
+            m_poRoom->DoTutorialAction(item, nextParam);
+            ++m_nCurrentRow;
+            break;
+        default:
+            KIV_ASSERT(false);
+            break;
+    }
+}
+
+void Tutorial::UpdatePointers() {
+    for (int i = 0; i < kTutorialPointers; ++i) {
+        if (m_apPointerPlanes[i]) m_apPointerPlanes[i]->Hide();
+        if (kivProp* prop = m_apPointerProps[i]) {
+            prop->SetCycle(nullptr);
+            prop->SetCel(0);
+            prop->Hide();
+        }
+    }
+    TutorialPointer pointers[kTutorialPointers] = {};
+    const int row = m_nCurrentRow;
+    m_poRoom->GetTutorialPointers(Item(row), Cell(row, TUTORIAL_PARAM), Cell(row + 1, TUTORIAL_PARAM),
+                                  pointers);
+    for (int i = 0; i < kTutorialPointers; ++i) {
+        const TutorialPointer& p = pointers[i];
+        kivProp* prop = m_apPointerProps[i];
+        if (p.kind < 1 || p.kind > 3 || !prop) continue;
+        // The picture's tip lies 50 right of and 42 below its anchor.
+        prop->SetView(kPointerView + p.kind - 1);
+        prop->SetPosition(p.x - 50, p.y - 42);
+        prop->SetCel(0);
+        prop->SetCycle(new kivCycleForward());
+        prop->Show();
+        m_apPointerPlanes[i]->Show();
+    }
+}
+
+void Tutorial::SkipRow() {
+    if (m_nCurrentRow < m_nRows) ++m_nCurrentRow;
+}
+
+void Tutorial::GoToTopic(int n) {
+    m_bStopped = false;
+    int topic = -1;
+    for (int row = 0; row < m_nRows; ++row) {
+        if (row == 0 || Item(row) != Item(row - 1)) ++topic;
+        if (topic == n) {
+            m_nCurrentRow = row;
+            ShowCurrentItem();
+            return;
+        }
+    }
+    KIV_ASSERT(false);
+}
+
+bool Tutorial::IsBusy() const {
+    Shell* shell = GetShell();
+    return m_poRoom->HasActiveScript() || (shell && shell->IsAnyCharacterTalking());
+}
+
+void Tutorial::Stop(bool stop) {
+    if (!stop) {
+        m_bReady = false;
+        return;
+    }
+    if (!IsBusy() || m_bStopped) return;
+    m_poRoom->StopAnimations();
+    m_bReady = false;
+    m_bStopped = true;
+    if (m_nCurrentRow > 0) --m_nCurrentRow;
+    ShowCurrentItem();
+    FlashButton(TUTORIAL_NEXT);
+}
+
+void Tutorial::Next() {
+    const bool busy = IsBusy();
+    m_poRoom->StopAnimations();
+    const bool stopped = m_bStopped;
+    m_bStopped = false;
+    ClearShownTimes();
+    const int row = m_nCurrentRow;
+    // The ending row has no successor to read.
+    if (row < m_nRows && Item(row + 1) != 0 && !busy && !stopped) {
+        if (Action(row) == TUTORIAL_ACTION_PREPARE) {
+            m_poRoom->DoTutorialAction(Item(row), Cell(row + 1, TUTORIAL_PARAM));
+            ++m_nCurrentRow;
+            return;
+        }
+        m_nCurrentRow = Action(row + 1) == TUTORIAL_ACTION_DELAY ? row + 2 : row + 1;
+    }
+    ShowCurrentItem();
+}
+
+void Tutorial::Back() {
+    m_poRoom->StopAnimations();
+    m_bStopped = false;
+    if (m_nCurrentRow > 0) --m_nCurrentRow;
+    const uint32_t now = ClockMs();
+    auto recent = [&](int row) {
+        uint32_t at = 0;
+        return GetShownAt(row, at) && now - at < kTutorialRecentMs;
+    };
+    while (m_nCurrentRow > 0 && (Action(m_nCurrentRow) == TUTORIAL_ACTION_DELAY ||
+                                 Action(m_nCurrentRow) == TUTORIAL_ACTION_WAIT || recent(m_nCurrentRow)))
+        --m_nCurrentRow;
+    ShowCurrentItem();
+}
+
+void Tutorial::Quit() {
+    Room* room = m_poRoom;
+    room->SetUpTutorialItem(0, 0);
+    // Deletes this tutorial.
+    room->EndTutorial();
+}

@@ -1,0 +1,234 @@
+// The main menu with the collection's games: the wheel, its previews and arrows, the middle
+// button starting its game, the sign-in at the start, the link buttons' setting, the layout
+// tables; and the room's own message box with its nested loop keeping the room until it returns.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Card/cardshell.h"
+#include "Shared/mainnavigation.h"
+#include "app/cardgames.h"
+#include "kivlib/kivmessagebox.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
+#include "kivlib/messagebox.h"
+#include "kivlib/platform/syswindow.h"
+#include "shell/player.h"
+#include "tests/support/apptestfixture.h"
+
+namespace {
+
+using dravo_test::Headless;
+using plat::WindowMessage;
+
+VWindow* MakeWindow() {
+    return new Window;
+}
+
+class MainMenuTest : public dravo_test::AppSandboxTest {
+protected:
+    void SetUp() override {
+        AppSandboxTest::SetUp();
+        Headless().m_display.Reset();
+        SetPlaneWindowFactory(MakeWindow);
+    }
+    void TearDown() override {
+        delete m_shell;
+        SetPlaneWindowFactory(nullptr);
+        g_bWindowHasBeenActive = false;
+        Headless().m_display.m_onPump = nullptr;
+        Headless().m_display.Reset();
+        AppSandboxTest::TearDown();
+    }
+    void Start(const std::string& settings = "") {
+        if (!settings.empty()) WriteSettings(settings);
+        m_shell = CreateCardGamesShell();
+        m_shell->Init();
+        Send(WindowMessage::Activate);
+        StepOnce();
+    }
+    void StepOnce() {
+        Headless().m_clock.Advance(17);
+        m_shell->Doit();
+    }
+    void Send(WindowMessage::Kind kind, int key = 0) {
+        WindowMessage message;
+        message.kind = kind;
+        message.key = key;
+        Headless().m_display.QueueMessage(message);
+        Headless().m_display.PumpEvents(nullptr);
+    }
+    MainNavigation* Menu() { return dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom()); }
+    // The game pictures the wheel's positions hold, by view.
+    std::vector<int> Views(kivView* const* views, int count) {
+        std::vector<int> out;
+        for (int i = 0; i < count; ++i)
+            out.push_back(views[i] && views[i]->IsVisible() ? views[i]->GetView() : 0);
+        return out;
+    }
+    std::vector<int> RightPreviews() {
+        std::vector<kivView*> v;
+        for (int i = 5; i < 10; ++i) v.push_back(Menu()->GetSidePreview(i));
+        return Views(v.data(), 5);
+    }
+    std::vector<int> LeftPreviews() {
+        std::vector<kivView*> v;
+        for (int i = 0; i < 5; ++i) v.push_back(Menu()->GetSidePreview(i));
+        return Views(v.data(), 5);
+    }
+
+    Shell* m_shell = nullptr;
+};
+
+constexpr int kHearts = 3100916, kCrazy = 3100911, kGoFish = 3100915, kOldMaid = 3100919;
+
+TEST_F(MainMenuTest, EveryRegisteredGameHasItsPictureOnTheWheel) {
+    Start();
+    ASSERT_EQ(m_shell->GetCurrentRoomNum(), 1000);
+    MainNavigation* menu = Menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(m_shell->GetMainPlane()->GetPicture(), 3100500);
+    const int ids[4] = {3103000, 3108000, 3114000, 3105000};
+    const int views[4] = {kHearts, kCrazy, kGoFish, kOldMaid};
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_NE(menu->GetMainButton(k), nullptr) << k;
+        EXPECT_EQ(menu->GetMainButton(k)->GetId(), ids[k]);
+        EXPECT_EQ(menu->GetMainButton(k)->GetView(), views[k]);
+    }
+    EXPECT_EQ(menu->GetMainIndex(), 0);
+    EXPECT_STREQ(menu->GetCaption()->GetText(), "Main Menu");
+    // Hearts in the middle and enabled; its neighbours set back and disabled; the rest hidden.
+    kivButton* middle = menu->GetMainButton(0);
+    EXPECT_TRUE(middle->IsVisible());
+    EXPECT_TRUE(middle->IsEnabled());
+    EXPECT_EQ(middle->GetX(), 226);
+    EXPECT_EQ(middle->GetY(), 229);
+    EXPECT_FALSE(menu->GetMainButton(3)->IsEnabled());
+    EXPECT_EQ(menu->GetMainButton(3)->GetX(), 144);
+    EXPECT_FALSE(menu->GetMainButton(1)->IsEnabled());
+    EXPECT_EQ(menu->GetMainButton(1)->GetX(), 388);
+    EXPECT_EQ(menu->GetMainButton(1)->GetY(), 254);
+    EXPECT_FALSE(menu->GetMainButton(2)->IsVisible());
+    // The strip: the middle game large, five on each side repeating round the wheel.
+    EXPECT_EQ(menu->GetCentrePreview()->GetView(), kHearts);
+    EXPECT_EQ(RightPreviews(), (std::vector<int>{kCrazy, kGoFish, kOldMaid, kHearts, kCrazy}));
+    EXPECT_EQ(LeftPreviews(), (std::vector<int>{kOldMaid, kGoFish, kCrazy, kHearts, kOldMaid}));
+    // No link buttons unless the setting asks for them.
+    EXPECT_EQ(menu->GetLinkButton(0), nullptr);
+    EXPECT_EQ(menu->GetLinkButton(1), nullptr);
+}
+
+TEST_F(MainMenuTest, ArrowsTurnTheWheelRoundAndBack) {
+    Start();
+    MainNavigation* menu = Menu();
+    std::vector<int> middles;
+    for (int turn = 0; turn < 4; ++turn) {
+        menu->OnButtonClicked(NAV_BUTTON_RIGHT);
+        middles.push_back(menu->GetMainIndex());
+        EXPECT_EQ(menu->GetMainButton(menu->GetMainIndex())->GetX(), 226);
+        EXPECT_TRUE(menu->GetMainButton(menu->GetMainIndex())->IsEnabled());
+    }
+    EXPECT_EQ(middles, (std::vector<int>{1, 2, 3, 0}));
+    menu->OnButtonClicked(NAV_BUTTON_LEFT);
+    EXPECT_EQ(menu->GetMainIndex(), 3);
+    EXPECT_EQ(menu->GetCentrePreview()->GetView(), kOldMaid);
+    // Only the middle button is enabled.
+    int enabled = 0;
+    for (int k = 0; k < 4; ++k) enabled += menu->GetMainButton(k)->IsEnabled() ? 1 : 0;
+    EXPECT_EQ(enabled, 1);
+}
+
+TEST_F(MainMenuTest, NobodySignedInGetsAPlayerAndTheMiddleButtonStartsItsGame) {
+    Start();
+    EXPECT_FALSE(m_shell->HasNoHumans()) << "the menu signs a player in";
+    Menu()->GetMainButton(0)->Click();
+    StepOnce();
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), 0) << "Hearts' room";
+    EXPECT_NE(m_shell->GetCurrentRoom(), nullptr);
+    // The main-screen command comes back to the menu.
+    m_shell->GetCurrentRoom()->DoMenuCommand(100032, 100030);
+    StepOnce();
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), 1000);
+    ASSERT_NE(Menu(), nullptr);
+    Menu()->OnButtonClicked(NAV_BUTTON_RIGHT);
+    Menu()->GetMainButton(1)->Click();
+    StepOnce();
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), 1) << "Crazy Eights' room";
+}
+
+TEST_F(MainMenuTest, TheSettingShowsTheLinkButtons) {
+    Start("EnableCrossSell=1\n");
+    ASSERT_NE(Menu(), nullptr);
+    ASSERT_NE(Menu()->GetLinkButton(0), nullptr);
+    EXPECT_EQ(Menu()->GetLinkButton(0)->GetX(), 620);
+    EXPECT_EQ(Menu()->GetLinkButton(1)->GetX(), 20);
+    EXPECT_TRUE(Menu()->GetLinkButton(1)->IsVisible());
+    // They go with the room.
+    Menu()->GetMainButton(0)->Click();
+    StepOnce();
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), 0);
+}
+
+TEST(MainScreenLayout, RowsFillDownThenMoveRightAndTheSubScreenBends) {
+    constexpr int32_t table[][4] = {{290, 170, 450, 582}, {470, 80, 660, 582}, {-1, -1, -1, -1}};
+    MainScreenLayoutManager layout(table);
+    layout.SetItemSize(100, 100);
+    std::vector<std::pair<int, int>> points;
+    for (int i = 0; i < 7; ++i) {
+        int32_t x = 0, y = 0;
+        layout.GetPosition(x, y);
+        points.emplace_back(x, y);
+        layout.Advance();
+    }
+    EXPECT_EQ(points,
+              (std::vector<std::pair<int, int>>{
+                  {290, 170}, {290, 270}, {290, 370}, {290, 470}, {470, 80}, {470, 180}, {470, 280}}));
+    // The last row is never left for the end mark.
+    for (int i = 0; i < 5; ++i) layout.Advance();
+    EXPECT_EQ(layout.GetRow(), 1);
+
+    constexpr int32_t sub[][4] = {{270, 60, 410, 231}, {-1, -1, -1, -1}};
+    SubScreenLayoutManager bent(sub);
+    int32_t x = 0, y = 0;
+    bent.GetPosition(x, y);
+    EXPECT_EQ(y, 60);
+    EXPECT_EQ(x, 270 + 17);  // 0.0003 x 240 x 240 = 17.28
+    EXPECT_EQ(MainNavigation::GetLevelIndent(0), 0);
+    EXPECT_EQ(MainNavigation::GetLevelIndent(1), 0);
+    EXPECT_EQ(MainNavigation::GetLevelIndent(3), 60);
+}
+
+// The room's own box answers through the window's keys, and while it waits a room change is
+// held back and applied only after it has returned.
+TEST_F(MainMenuTest, TheRoomsBoxHoldsRoomChangesUntilItReturns) {
+    Start();
+    Headless().m_boxes.m_bAnswerForRooms = false;
+    Room* before = m_shell->GetCurrentRoom();
+    bool boxWasUp = false;
+    int pumps = 0;
+    Headless().m_display.m_onPump = [&](int) {
+        if (++pumps == 1) {
+            boxWasUp = dynamic_cast<kivMessageBox*>(m_shell->GetModalPlane()) != nullptr;
+            m_shell->GoToRoom(2, false);
+            m_shell->ChangeRoom(3);
+            WindowMessage key;
+            key.kind = WindowMessage::Char;
+            key.key = 'n';
+            Headless().m_display.QueueMessage(key);
+        }
+    };
+    const int answer = ShowMessageBox("Leave?", "Question", plat::MB_YESNO);
+    Headless().m_display.m_onPump = nullptr;
+    EXPECT_EQ(answer, plat::IDNO);
+    EXPECT_TRUE(boxWasUp) << "the room's box was up";
+    EXPECT_TRUE(Headless().m_boxes.GetShown().empty()) << "not the system's box";
+    EXPECT_EQ(m_shell->GetCurrentRoom(), before);
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), 1000);
+    EXPECT_EQ(m_shell->GetModalPlane(), nullptr);
+    StepOnce();
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), 3) << "the last change asked for";
+}
+
+}  // namespace

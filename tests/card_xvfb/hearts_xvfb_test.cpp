@@ -1,0 +1,200 @@
+// A hand of Hearts played in the real SDL window on an X server with xdotool clicks: three
+// cards chosen and passed, a card played to every trick, the standings closed. Screenshots of
+// the pass, a trick in play and the end of the hand are written to the build folder as
+// hearts_pass_xvfb.tga, hearts_trick_xvfb.tga and hearts_hand_end_xvfb.tga.
+// Skips where xvfb-run, xwd or xdotool is missing.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Card/cardshell.h"
+#include "Card/hearts/heartscarddisplay.h"
+#include "Card/hearts/heartsdisplay.h"
+#include "Card/hearts/heartsgamedata.h"
+#include "Card/hearts/heartspassdisplay.h"
+#include "Card/hearts/heartsroom.h"
+#include "Card/hearts/heartsstandings.h"
+#include "Card/hearts/heartsstate.h"
+#include "app/cardgames.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/resman.h"
+#include "kivlib/platform/sdl/sdlplatform.h"
+#include "kivlib/platform/syswindow.h"
+#include "kivlib/platform/window.h"
+#include "shell/gameregistry.h"
+#include "shell/player.h"
+#include "tests/support/bytes.h"
+#include "tests/support/testplatform.h"
+#include "tests/support/xvfb.h"
+
+namespace {
+
+using namespace dravo_test;
+
+const char* kChildMarker = "DRAVO_HEARTS_XVFB_CHILD";
+const char* kTitle = "Hearts table probe";
+// The 800x600 window sits in the middle of the 1024x768 screen.
+constexpr int kWindowLeft = 112;
+constexpr int kWindowTop = 84;
+
+bool RunUntil(Shell& shell, const std::function<bool()>& done, int ms = 8000) {
+    return dravo_test::RunUntil(shell, done, ms);
+}
+
+// button 1 left, 3 right (a card's click).
+void ClickAt(int x, int y, int button) {
+    Xdotool({"mousemove", std::to_string(kWindowLeft + x), std::to_string(kWindowTop + y), "click",
+             std::to_string(button)});
+}
+
+void Screenshot(const char* name) {
+    TempDir folder;
+    XwdImage image;
+    ASSERT_TRUE(ReadWindow(kTitle, folder.Str() + "/hearts.xwd", image));
+    ASSERT_EQ(image.width, 800);
+    ASSERT_EQ(image.height, 600);
+    WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / name).string(), image.width,
+             image.height, image.rgb);
+}
+
+bool SouthMustPass() {
+    return g_pHeartsState->GetPlayerToPass() == HEARTS_SOUTH && !g_pHeartsRoom->HasActiveScript() &&
+           g_pHeartsDisplay->GetPassDisplay()->GetOkButton()->IsVisible();
+}
+
+bool SouthMustPlay() {
+    const HeartsState& s = *g_pHeartsState;
+    return s.GetPlayerToPass() == -1 && s.Live().m_bPassStarted && s.GetPlayerToPlay() == HEARTS_SOUTH &&
+           s.GetTrickNumber() >= 1 && s.GetTrickNumber() <= 13 && !g_pHeartsRoom->HasActiveScript();
+}
+
+void ClickSouthCard(CardCode card) {
+    HeartsCardDisplay* display = g_pHeartsDisplay->GetPlayer(HEARTS_SOUTH)->FindHandCard(card);
+    ASSERT_NE(display, nullptr);
+    ClickAt(display->GetX() + 6, display->GetY() + 50, 3);
+}
+
+void ClickButton(kivButton* button) {
+    ClickAt(button->GetX() + button->GetWidth() / 2, button->GetY() + button->GetHeight() / 2, 1);
+}
+
+TEST(HeartsXvfb, AHandPlayedWithClicksInTheRealWindow) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+
+    std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
+    VApplication app(*platform);
+    signal(SIGCHLD, SIG_DFL);
+    ASSERT_TRUE(app.Init());
+    g_bFullScreenSwitch = false;
+    AddArchiveDirectory(DRAVO_PROGRAM_DIR);
+    AddArchiveName("l8n-en.pod");
+    AddArchiveName("Dravo Card Games.pod");
+    ASSERT_TRUE(app.ScanArchives());
+    SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
+
+    ResetGameDataRegistry();
+    CardShell* shell = new CardShell(GetCardGames());
+    pCardShell = shell;
+    InstallCardGameDescriptors(*shell);
+    shell->LoadStringSets();
+    shell->Init();
+    Player* human = shell->GetPlayer(0);
+    human->Initialize(0, PLAYER_HUMAN);
+    std::strcpy(human->GetGameSettings()->m_szName, "Sam");
+    human->GetGameSettings()->m_nPace = 3;
+    // No claims: every trick is played out.
+    HeartsGameData options;
+    ASSERT_TRUE(options.Read(human->GetGameData(0), HEARTS_GAME_DATA_SIZE));
+    options.m_bAllowFinishEarly = 0;
+    ASSERT_TRUE(options.Write(human->GetGameData(0), HEARTS_GAME_DATA_SIZE));
+    ASSERT_TRUE(shell->GoToGame(0, -1, false));
+    g_bWindowHasBeenActive = true;
+    ASSERT_TRUE(RunUntil(*shell, [] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }));
+    VWindow* window = shell->GetMainPlane()->GetWindow();
+    ASSERT_NE(window, nullptr);
+    window->SetTitle(kTitle);
+    RunUntil(
+        *shell, [] { return false; }, 300);
+    Xdotool({"search", "--name", kTitle, "windowfocus", "--sync", "%1"});
+
+    // The pass: three cards by clicks, the panel's OK enabled only with the third.
+    ASSERT_TRUE(RunUntil(*shell, SouthMustPass, 20000));
+    kivButton* ok = g_pHeartsDisplay->GetPassDisplay()->GetOkButton();
+    for (int chosen = 1; chosen <= 3; chosen++) {
+        EXPECT_FALSE(ok->IsEnabled());
+        const CardCode card = g_pHeartsState->GetHand(HEARTS_SOUTH)[HEARTS_HAND_SIZE - 1 - chosen];
+        ClickSouthCard(card);
+        ASSERT_TRUE(RunUntil(*shell, [&] { return g_pHeartsState->IsPassCardSelected(HEARTS_SOUTH, card); }))
+            << "card " << chosen;
+    }
+    EXPECT_TRUE(RunUntil(*shell, [&] { return ok->IsEnabled(); }));
+    RunUntil(
+        *shell, [] { return false; }, 300);
+    Screenshot("hearts_pass_xvfb.tga");
+    ClickButton(ok);
+    ASSERT_TRUE(
+        RunUntil(*shell, [] { return g_pHeartsState->Live().m_aPlayers[HEARTS_SOUTH].m_bPassed != 0; }));
+
+    // Every trick: South's first legal card, clicked.
+    bool trickShot = false;
+    HeartsStandingsPanel* standings = g_pHeartsDisplay->GetStandings();
+    while (!standings->IsShown()) {
+        ASSERT_TRUE(RunUntil(
+            *shell, [&] { return SouthMustPlay() || standings->IsShown(); }, 30000))
+            << "trick " << g_pHeartsState->GetTrickNumber();
+        if (standings->IsShown()) break;
+        const int trick = g_pHeartsState->GetTrickNumber();
+        int onTable = 0;
+        for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+            onTable += g_pHeartsState->GetPlayerCardPlayed(seat) != EMPTY_CARD;
+        if (!trickShot && trick >= 3 && onTable >= 2) {
+            RunUntil(
+                *shell, [] { return false; }, 200);
+            Screenshot("hearts_trick_xvfb.tga");
+            trickShot = true;
+        }
+        CardCode card = EMPTY_CARD;
+        const CardCode* hand = g_pHeartsState->GetHand(HEARTS_SOUTH);
+        for (int i = 0; i < HEARTS_HAND_SIZE && hand[i] != EMPTY_CARD && card == EMPTY_CARD; i++)
+            if (g_pHeartsState->IsLegalPlay(HEARTS_SOUTH, hand[i], nullptr)) card = hand[i];
+        ASSERT_NE(card, EMPTY_CARD);
+        ClickSouthCard(card);
+        ASSERT_TRUE(RunUntil(*shell,
+                             [&] {
+                                 return g_pHeartsState->GetPlayerCardPlayed(HEARTS_SOUTH) == card ||
+                                        g_pHeartsState->GetTrickNumber() != trick;
+                             }))
+            << "trick " << trick;
+    }
+    EXPECT_TRUE(trickShot);
+    EXPECT_EQ(g_pHeartsState->GetTrickNumber(), 14);
+    RunUntil(
+        *shell, [] { return false; }, 300);
+    Screenshot("hearts_hand_end_xvfb.tga");
+    ClickButton(standings->GetOkButton());
+    EXPECT_TRUE(
+        RunUntil(*shell, [&] { return !standings->IsShown() && g_pHeartsState->GetHandNumber() == 2; }));
+
+    SetPlaneWindowFactory(nullptr);
+    shell->Shutdown();
+    delete shell;
+    ResetGameDataRegistry();
+    app.Shutdown();
+}
+
+}  // namespace

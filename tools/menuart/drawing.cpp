@@ -1,0 +1,156 @@
+#include "tools/menuart/drawing.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "kivlib/platform/atomicwrite.h"
+#include "kivlib/platform/tex.h"
+#include "kivlib/platform/texture.h"
+
+namespace menuart {
+
+namespace {
+constexpr int kIndexedWithAlpha = 4;
+}  // namespace
+
+Colour Mix(const Colour& a, const Colour& b, double t) {
+    auto m = [t](uint8_t x, uint8_t y) { return uint8_t(std::lround(x + (y - x) * t)); };
+    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
+}
+
+void SetColour(cairo_t* cr, const Colour& c, double alpha) {
+    cairo_set_source_rgba(cr, c.R(), c.G(), c.B(), alpha);
+}
+
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void VerticalGradient(cairo_t* cr, double y0, double y1, const Colour& top, const Colour& bottom,
+                      double alpha) {
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgba(pattern, 0, top.R(), top.G(), top.B(), alpha);
+    cairo_pattern_add_color_stop_rgba(pattern, 1, bottom.R(), bottom.G(), bottom.B(), alpha);
+    cairo_set_source(cr, pattern);
+    cairo_pattern_destroy(pattern);
+}
+
+// Runs a drawing on a transparent surface of the size and returns the picture.
+Picture Draw(int width, int height, const std::function<void(cairo_t*)>& draw) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    Picture out(width, height);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = row[x];
+            const unsigned a = p >> 24;
+            if (a == 0) continue;
+            auto straight = [a](unsigned c) { return uint8_t(c >= a ? 255 : (c * 255 + a / 2) / a); };
+            out.Set(x, y, straight((p >> 16) & 0xFF), straight((p >> 8) & 0xFF), straight(p & 0xFF),
+                    uint8_t(a));
+        }
+    }
+    cairo_surface_destroy(surface);
+    return out;
+}
+
+void Text(cairo_t* cr, const char* text, double cx, double cy, double size, const Colour& colour, bool bold) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text, &extents);
+    cairo_move_to(cr, cx - extents.width / 2 - extents.x_bearing,
+                  cy - extents.height / 2 - extents.y_bearing);
+    SetColour(cr, colour);
+    cairo_show_text(cr, text);
+}
+
+// A rounded push button: light top edge, darker border; pressed sits a pixel lower and darker,
+// the rollover is lighter, the disabled one faded.
+Picture PushButton(int width, int height, Look look, const char* caption, double radius) {
+    return Draw(width, height, [&](cairo_t* cr) {
+        const double lift = look == kPressed ? 1 : 0;
+        Colour top =
+            look == kHighlighted ? Mix(look::kDeepBlueLight, look::kCream, 0.18) : look::kDeepBlueLight;
+        Colour bottom = look == kHighlighted ? look::kDeepBlueLight : look::kDeepBlue;
+        if (look == kPressed) {
+            top = Mix(look::kDeepBlue, look::kInk, 0.2);
+            bottom = Mix(look::kDeepBlueLight, look::kInk, 0.3);
+        }
+        const double alpha = look == kDisabled ? 0.55 : 1;
+        // Soft shadow.
+        RoundedRect(cr, 1.5, 2.5, width - 3, height - 3, radius);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.35 * alpha);
+        cairo_fill(cr);
+        RoundedRect(cr, 0.5, 0.5 + lift, width - 2, height - 3, radius);
+        VerticalGradient(cr, lift, height - 2 + lift, top, bottom, alpha);
+        cairo_fill_preserve(cr);
+        SetColour(cr, look == kHighlighted ? look::kGold : Mix(look::kDeepBlue, look::kInk, 0.5), alpha);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        // Light top edge.
+        cairo_move_to(cr, radius + 1, 1.5 + lift);
+        cairo_line_to(cr, width - radius - 2, 1.5 + lift);
+        SetColour(cr, look::kCream, look == kPressed ? 0.15 : 0.45 * alpha);
+        cairo_stroke(cr);
+        if (caption)
+            Text(cr, caption, (width - 1) / 2.0, (height - 2) / 2.0 + lift, 13,
+                 look == kDisabled      ? Mix(look::kCream, look::kDeepBlue, 0.5)
+                 : look == kHighlighted ? look::kGold
+                                        : look::kCream,
+                 true);
+    });
+}
+
+std::vector<Cel> StateCels(const std::function<Picture(Look)>& draw) {
+    std::vector<Cel> cels;
+    for (Look look : {kNormal, kPressed, kDisabled, kHighlighted}) cels.push_back({draw(look)});
+    return cels;
+}
+
+bool WriteSprite(const std::filesystem::path& folder, int number, const std::vector<Cel>& cels) {
+    return WriteLoops(folder, number, {cels});
+}
+
+bool WriteLoops(const std::filesystem::path& folder, int number, const std::vector<std::vector<Cel>>& loops,
+                bool direct) {
+    // Indexed cels with alpha: the engine measures a button's label area on them. Pictures with
+    // many shades keep their own colours.
+    TEX tex;
+    if (!direct) {
+        for (const std::vector<Cel>& cels : loops)
+            for (const Cel& cel : cels)
+                tex.AddColors(cel.picture.pixels.data(), cel.picture.width, cel.picture.height);
+        tex.BuildPalette();
+    }
+    for (size_t loop = 0; loop < loops.size(); ++loop) {
+        if (loop > 0) tex.NewLoop();
+        for (const Cel& cel : loops[loop]) {
+            tex.AddCel(cel.picture.pixels.data(), cel.picture.width, cel.picture.height,
+                       direct ? TEX_KIND_DIRECT : kIndexedWithAlpha, false);
+            tex.SetOrigin(cel.originX, cel.originY);
+        }
+    }
+    const std::vector<uint8_t> bytes = tex.ToBytes();
+    const std::string path = (folder / (std::to_string(number) + ".tex")).string();
+    if (!WriteFileAtomically(path.c_str(), bytes.data(), bytes.size())) {
+        std::fprintf(stderr, "menuart: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace menuart
