@@ -119,7 +119,7 @@ public:
     // The card tutorial panel's switch and signing in; the sibling programs are not started.
     bool DoMenuCommand(int command, int menu) override;
 
-    void SetCardTutorialPanelOn(bool on) { m_bCardTutorialPanelOn = on; }
+    void SetCardTutorialPanelOn(bool on) override { m_bCardTutorialPanelOn = on; }
     bool IsCardTutorialPanelOn() const { return m_bCardTutorialPanelOn; }
 
 protected:

@@ -1,6 +1,7 @@
-# Pictures of the menus and dialogs: the menu bar, menu rows, arrows, check marks, the dialogs'
-# push buttons and the message box's frame, drawn by the menuart tool into sprites for the main
-# archive.
+# Pictures of the menus, dialogs and dialog controls: the menu bar, menu rows, arrows, check
+# marks, the dialogs' push buttons and frames, check boxes, radio buttons, scroll arrows and
+# thumbs, list backgrounds, the drop-list button, the slider and the entry fields, drawn by the
+# menuart tool into sprites for the main archive.
 include(${PROJECT_SOURCE_DIR}/cmake/DravoPod.cmake)
 file(GLOB menuart_inputs ${PROJECT_SOURCE_DIR}/tools/menuart/* ${PROJECT_SOURCE_DIR}/tools/look/*
   ${PROJECT_SOURCE_DIR}/kivlib/platform/tex.* ${PROJECT_SOURCE_DIR}/kivlib/platform/quantize.*

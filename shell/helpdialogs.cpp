@@ -14,6 +14,7 @@
 #include "shell/room.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
+#include "shell/shelldialogs.h"
 
 namespace {
 
@@ -236,4 +237,17 @@ void AboutDialog::Init() {
 void AboutDialog::OnButtonClicked(int32_t) {
     if (Room* room = CurrentRoom()) room->CloseAboutDialog();
     Hide();
+}
+
+void InstallHelpDialogs() {
+    ShellDialogHooks legend;
+    legend.m_pBuild = [](const ShellDialogRequest& request) -> kivDialogBox* {
+        auto* dialog = new LegendDialog;
+        dialog->Init(request.m_anArgs[0]);
+        // A game without pictures has nothing to show.
+        if (dialog->GetPictureCount() > 0) return dialog;
+        dialog->Dispose();
+        return nullptr;
+    };
+    SetShellDialogHooks(SHELL_DIALOG_LEGEND, legend);
 }

@@ -55,3 +55,6 @@ public:
     void Init() override;
     void OnButtonClicked(int32_t id) override;
 };
+
+// Installs the builder of the legend (argument 0: the game).
+void InstallHelpDialogs();

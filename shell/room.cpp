@@ -21,6 +21,7 @@
 #include "shell/highscoreview.h"
 #include "shell/linerequest.h"
 #include "shell/player.h"
+#include "shell/rewardtagdisplay.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 #include "shell/tutorial.h"
@@ -38,7 +39,17 @@ constexpr SeatPosition kSeatPositions[] = {
 };
 // clang-format on
 
+RewardTagFactory g_pRewardTagFactory = nullptr;
+
 }  // namespace
+
+void SetRewardTagFactory(RewardTagFactory factory) {
+    g_pRewardTagFactory = factory;
+}
+
+RewardTagDisplay* MakeRewardTag() {
+    return g_pRewardTagFactory ? g_pRewardTagFactory() : nullptr;
+}
 
 uint32_t RoomClockMs() {
     plat::Platform* platform = GetAppPlatform();
@@ -71,6 +82,7 @@ Room::~Room() {
     delete m_pSpare1;
     delete m_pSpare2;
     m_pSpare1 = m_pSpare2 = nullptr;
+    delete m_poRewardTag;
     delete m_poWinAnimation;
     m_poWinAnimation = nullptr;
     if (m_poTutorial) {
@@ -99,13 +111,16 @@ void Room::Init() {
     CreateMenuBar();
     UpdateScreenModeMenu();
     UpdateGameMenuItems();
-    if (shell && shell->IsGameRoom(-1)) {
-        shell->SetUpGamePlayers();
-        char game[256] = "";
-        shell->GetGameName(shell->GetCurrentRoomNum(), game, sizeof(game));
-        m_sFeature = std::string("Games.") + game;
-        Analytics::BeginFeature(m_sFeature.c_str());
-        Analytics::StartFeatureTimer(m_sFeature.c_str());
+    if (!shell || !shell->IsGameRoom(-1)) return;
+    shell->SetUpGamePlayers();
+    char game[256] = "";
+    shell->GetGameName(shell->GetCurrentRoomNum(), game, sizeof(game));
+    m_sFeature = std::string("Games.") + game;
+    Analytics::BeginFeature(m_sFeature.c_str());
+    Analytics::StartFeatureTimer(m_sFeature.c_str());
+    if (shell->AreRewardsEnabled() && !m_poRewardTag) {
+        m_poRewardTag = MakeRewardTag();
+        if (m_poRewardTag && m_poRewardTag->Create()) m_poRewardTag->Show();
     }
 }
 
@@ -124,6 +139,7 @@ void Room::HandleEvent(kivEvent& event) {
 void Room::Doit() {
     kivRoom::Doit();
     NoOpHook(0);
+    UpdateRewardTag();
     if (IsSaveBlocked())
         EnableSaveMenu(false);
     else if (SupportsSaving())
@@ -155,6 +171,16 @@ void Room::Doit() {
     shell->SayLine(request, nullptr, 0, false);
 }
 
+void Room::UpdateRewardTag() {
+    Shell* shell = GetShell();
+    if (!m_poRewardTag || !shell || !shell->AreRewardsEnabled()) return;
+    RoomInterface* game = shell->GetCurrentRoomInterface();
+    const bool canEarn = game && game->CanEarnRewards();
+    if (canEarn == m_poRewardTag->IsEnabled()) return;
+    m_poRewardTag->SetIdleText(canEarn);
+    m_poRewardTag->Show();
+}
+
 bool Room::AllowsSpeech() {
     Shell* shell = GetShell();
     return shell && shell->HasTalkingFaces();
@@ -180,6 +206,18 @@ int Room::GetSeatPositions(SeatPosition* out, int capacity) {
     if (count > capacity) count = capacity;
     for (int i = 0; out && i < count; ++i) out[i] = kSeatPositions[i];
     return out ? count : 0;
+}
+
+void Room::ShowBackground() {
+    Shell* shell = GetShell();
+    if (!shell || !shell->IsGameRoom(-1) || HasOwnBackground()) return;
+    if (int background = shell->GetBackground()) SetPicture(background);
+}
+
+int Room::GetCardFrontPicture() {
+    Shell* shell = GetShell();
+    Player* player = shell ? shell->GetCurrentPlayer() : nullptr;
+    return player && !player->IsEmpty() ? player->GetCardFrontPicture() : 0;
 }
 
 int Room::GetPlaqueView(bool alternate) {

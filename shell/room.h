@@ -12,17 +12,21 @@
 class Character;
 class FMResourceManager;
 class Player;
+class RewardTagDisplay;
 class RoomInterface;
+class kivEvent;
+class kivFeature;
 class Tutorial;
 class WinAnimation;
+class AboutDialog;
 class GettingStartedDialog;
 class kivMessageBox;
 class kivScript;
+class kivText;
 class HighScoresTag;
 struct TutorialPointer;
 class SettingsDialog;
 class kivTab;
-class kivText;
 
 // Built-in menu commands handled here.
 enum : int32_t {
@@ -52,6 +56,8 @@ public:
     // The engine's step, then the save command's state and the idle remark.
     void Doit() override;
     void DoMenuCommand(int32_t command, int32_t menu) override;
+    // A room without game settings has its Game Settings command disabled.
+    bool OnMenuBarCreated() override;
     // The View menu offers the other screen mode: Full Screen in a window; Window, or Desktop
     // where the mode cannot change, in full screen.
     virtual void UpdateScreenModeMenu();
@@ -81,6 +87,8 @@ public:
     virtual bool HasNoPlayerSettings() { return false; }
     // The places of the seat panels of the settings dialog's players page; returns the count.
     virtual int GetSeatPositions(SeatPosition* out, int capacity);
+    // A game room without a background of its own shows the player's table background.
+    virtual void ShowBackground();
     // The game's options page of the settings dialog, built with the dialog's builders; base is
     // the id of option 0's control (50). The notifications do nothing here.
     virtual void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
@@ -100,6 +108,8 @@ public:
     virtual void UpdatePlayersPage(kivTab* playersTab, SettingsDialog* dialog, int base) {}
     virtual void ShowPlayersPageHelp(kivEvent& event, kivText* help) {}
     virtual bool HasOwnBackground() { return false; }
+    // Card faces: the signed-in player's design in this room.
+    virtual int GetCardFrontPicture();
     virtual bool HasFixedCardDesign() { return true; }
     virtual int GetCardFacePictureBase() { return 3150144; }
     virtual bool CanClickCharacter(Character* character) { return true; }
@@ -111,7 +121,7 @@ public:
     virtual bool ConfirmLeaveGame();
     // The sign-in dialog, so that another player can sign in (mode, flags, game, variation,
     // whether a seat is being filled).
-    virtual void OpenLoginDialog(int mode, int flags, int game, int variation, bool forSeat) {}
+    virtual void OpenLoginDialog(int mode, int flags, int game, int variation, bool forSeat);
 
     // The in-game message box: a new box in mode 1 on the main plane; handed back, it is deleted.
     virtual kivMessageBox* CreateMessageBox();
@@ -121,6 +131,8 @@ public:
     // shell's table, then the built-in tables.
     bool GetMenuBarItems(int32_t& x, int32_t& y, const kivMenuBarItem*& table) override;
     void GetMenuBarViews(int32_t& left, int32_t& right) override;
+    // A game's own menu-bar button, from the first descriptor that defines it.
+    bool GetMenuButtonDef(int32_t menuId, kivMenuButtonDef& def) override;
     bool GetMenuItemIds(int32_t menuId, kivMenuDef& def) override;
     bool GetMenuItemDef(int32_t itemId, kivMenuItemDef& def) override;
     bool PrepareMenu(kivMenu* menu, int32_t menuId) override;
@@ -136,40 +148,68 @@ public:
     virtual void OpenStatisticsDialog();
     void CloseStatisticsDialog();
     virtual void OpenHighScores(int category, int count) { ShowHighScoresView(false, 0); }
-    // Page 3: the game's options; 4: the players.
+    // Page 3: the game's options; 4: the players; the page is chosen also when already open.
     virtual void OpenSettingsDialog(int page, bool fromFaceCommand);
     void CloseSettingsDialog();
-    virtual void OpenFaceCreator(const char* faceFile) {}
+    // Without face-maker resources a message says so and nothing opens.
+    virtual void OpenFaceCreator(const char* faceFile);
     // The save and restore dialog (saverestoredialog.cpp).
     virtual void OpenSaveDialog() { OpenSaveRestoreDialog(true); }
     virtual void OpenRestoreDialog() { OpenSaveRestoreDialog(false); }
     void OpenSaveRestoreDialog(bool saving);
     void CloseSaveRestoreDialog();
-    virtual void OpenRewardsDialog() {}
-    virtual void OpenEnvironmentDialog() {}
-    virtual void OpenBackgroundsDialog() {}
-    virtual void OpenCardsDialog() {}
-    virtual void OpenSpacemakerDialog() {}
-    virtual void ShowGettingStarted(bool fromMenu, bool firstTime) {}
-    virtual void OpenLegendDialog() {}
-    virtual void OpenSetupWizard(kivScript* caller) {}
-    virtual void OpenAboutDialog() {}
+    virtual void OpenRewardsDialog();
+    virtual void OpenEnvironmentDialog();
+    virtual void OpenBackgroundsDialog();
+    virtual void OpenCardsDialog();
+    virtual void OpenSpacemakerDialog();
+    // Entered from a tutorial entry: the tutorial starts instead (false). Otherwise, unless
+    // forced, only when the player wants it for this game; true when it opened.
+    virtual bool ShowGettingStarted(bool force, bool afterTutorial);
+    virtual void OpenLegendDialog();
+    // Nothing for a product without wizard pages.
+    virtual void OpenSetupWizard(kivScript* caller);
+    // The about box lives in the room.
+    virtual void OpenAboutDialog();
     // The celebration of a win by the player in the seat; variant -1 picks one. With
     // animations off the caller is cued at once and nothing shows.
     virtual void PlayWinAnimation(kivScript* caller, int how, int variant);
     // Ends a running celebration (cueing its caller) and, when asked, deletes it.
     virtual void StopWinAnimation(bool deleteIt);
     WinAnimation* GetWinAnimation() const { return m_poWinAnimation; }
-    // The help dialogs' hooks: closing them, the end of Getting Started after a tutorial, and
-    // the game's column of Getting Started.
-    virtual void CloseGettingStarted() {}
+    // Closing: the dialog is disposed of and its slot emptied.
+    void CloseLoginDialog();
+    void CloseEnvironmentDialog();
+    virtual void CloseGettingStarted();
+    virtual void CloseLegendDialog();
+    virtual void CloseAboutDialog();
+    // Shows an open sign-in dialog again, so it shows the new face.
+    void CloseFaceCreator();
+    void CloseSetupWizard();
+    void CloseBackgroundsDialog();
+    void CloseCardsDialog();
+    void CloseRewardsDialog();
+    void CloseSpacemakerDialog();
+    // The help dialogs' hooks: the end of Getting Started after a tutorial, and the game's
+    // column of Getting Started.
     virtual void OnGettingStartedDone() {}
     virtual void BuildGettingStarted(GettingStartedDialog* dialog) {}
-    virtual void CloseLegendDialog() {}
-    virtual void CloseAboutDialog() {}
-    // The remembered seat: emptied, or given a computer character.
-    virtual void ClearPlayer() {}
-    virtual void ChooseCharacter(int character, bool ask) {}
+
+    // Seats (roomseats.cpp). The remembered seat emptied, after a warning while a game is
+    // under way; the seats closed up and the count kept as the player's choice.
+    void ClearPlayer();
+    // The remembered seat given a computer character; a character seated elsewhere is refused.
+    virtual void ChooseCharacter(int character, bool ask);
+    void SelectSeatPlayer(int seat, int character, bool ask);
+    // The seat takes a copy of the source player, or becomes empty without one.
+    virtual void SetSeatPlayer(int seat, Player* source);
+    virtual void CopyPlayer(Player* target, const Player* source);
+    virtual void CopyPlayerToSeat(int seat, const Player* source);
+    // Every empty slot takes the next occupied one after it; the seats keep their order.
+    void CompactPlayers();
+    // A click on a seat's figure opens the seat's pop-up menu, or without computer characters
+    // the sign-in dialog for the seat.
+    virtual void OnCharacterClicked(kivEvent& event, Character* character);
 
     virtual bool HasOwnCards() { return false; }
     // Plaques: views, fonts and text width.
@@ -179,6 +219,15 @@ public:
     virtual int GetPlaqueTextWidth(int width) { return width - 12; }
     virtual int GetPlaqueTextWidthFor(int width) { return GetPlaqueTextWidth(width); }
     virtual int GetPlaqueLayout() { return 1; }
+    // The plaque's name text and its second and third texts: size, font, colour and place
+    // inside the plaque.
+    virtual void LayOutPlaqueText(kivFeature* plaque, kivText* text);
+    virtual void LayOutPlaqueSecondText(kivFeature* plaque, kivText* text);
+    virtual void LayOutPlaqueThirdText(kivFeature* plaque, kivText* text);
+    // Where things aimed at a seat's plaque go: left of it or right of it, and below its name;
+    // -1 for a seat without a figure or plaque.
+    int GetPlaqueX(int seat, bool left);
+    int GetPlaqueY(int seat);
     virtual int GetSeatX(int seat) { return 0; }
     virtual int GetSeatY(int seat) { return 0; }
     virtual int GetLineVariant(Character* character, int line) { return 0; }
@@ -254,6 +303,8 @@ public:
     int NoOpHook4(int32_t id, const char* label, int a, int b) { return 0; }
     // The face maker's piece catalogue, read when first needed and kept while the room lives.
     FMResourceManager* GetFaceResourceManager();
+    // The game room's reward tag while rewards are enabled; null when none.
+    RewardTagDisplay* GetRewardTag() const { return m_poRewardTag; }
 
     // Opens the high-score view once (nothing when its table cannot be read) and shows it.
     void ShowHighScoresView(bool staged, int stage);
@@ -276,16 +327,20 @@ protected:
     kivObject* m_pSpare2 = nullptr;
 
 private:
+    // The tag follows whether the game can earn rewards now.
+    void UpdateRewardTag();
     // Asserts when no tutorial runs.
     bool HasTutorialObject();
 
     FMResourceManager* m_poFaceResources = nullptr;
+    RewardTagDisplay* m_poRewardTag = nullptr;
     // The usage report's feature of a game room ("Games." and the game's name); "" elsewhere.
     std::string m_sFeature;
     bool m_bHighScoresAttractMode = false;
     HighScoresTag* m_poHighScoresTag = nullptr;
     WinAnimation* m_poWinAnimation = nullptr;
     Tutorial* m_poTutorial = nullptr;
+    AboutDialog* m_poAboutDialog = nullptr;
 };
 
 // The situation of the idle remark: the hour's (late night, morning, noon) in two draws of

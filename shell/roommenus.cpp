@@ -11,7 +11,6 @@
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
-#include "kivlib/platform/webpage.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/helpfile.h"
@@ -249,9 +248,24 @@ bool Room::GetMenuBarItems(int32_t& x, int32_t& y, const kivMenuBarItem*& table)
     return true;
 }
 
+bool Room::OnMenuBarCreated() {
+    if (HasNoGameSettings()) DisableMenuItem(CMD_GAME_SETTINGS);
+    return true;
+}
+
 void Room::GetMenuBarViews(int32_t& left, int32_t& right) {
     left = 3300011;
     right = 3300012;
+}
+
+bool Room::GetMenuButtonDef(int32_t menuId, kivMenuButtonDef& def) {
+    // {menu id, view, gap} from the first game that knows the menu.
+    const int* found = nullptr;
+    AnyDescriptor([&](RoomInterface& game) { return (found = game.GetMenuButtonDefinition(menuId)); });
+    if (!found) return false;
+    def.m_nMenuId = found[0];
+    def.m_nView = found[1];
+    return true;
 }
 
 bool Room::GetMenuItemIds(int32_t menuId, kivMenuDef& def) {
@@ -390,7 +404,8 @@ void Room::DoMenuCommand(int32_t command, int32_t menu) {
             if (shell) shell->GoToRoom(SHELL_ROOM_SYNC_VIEWER, false);
             break;
         case CMD_INTERNET_GAMES:
-            if (shell) ShellOpenFile(shell->GetInternetGamesUrl());
+            // The "PlayURL" setting, or the product's address when it is not set.
+            if (shell) shell->OpenWebPage(shell->GetPlayUrl().c_str());
             break;
         case CMD_MAIN_SCREEN:
             if (UsesGameMenuBar() && !ConfirmLeaveGame()) break;
@@ -446,7 +461,7 @@ void Room::DoMenuCommand(int32_t command, int32_t menu) {
             OpenAboutDialog();
             break;
         case CMD_WEB_SITE:
-            ShellOpenFile(GetString("SID_SHELL_DRAVO_WEBSITE_URL"));
+            if (shell) shell->OpenWebPage(GetString("SID_SHELL_DRAVO_WEBSITE_URL"));
             break;
         case CMD_CLEAR_SEAT:
             ClearPlayer();

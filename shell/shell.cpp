@@ -1,5 +1,7 @@
 #include "shell/shell.h"
 
+#include "shell/helpdialogs.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -30,10 +32,12 @@
 #include "shell/creditsroom.h"
 #include "shell/facemakerresource.h"
 #include "shell/gameregistry.h"
+#include "shell/helpdialogs.h"
 #include "shell/intromovieroom.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
+#include "shell/shelldialogs.h"
 
 bool g_bConfirmQuit = true;
 std::string g_sMakerName;
@@ -210,6 +214,8 @@ Shell::~Shell() {
     ClearArchiveDirectories();
     ClearResourceDirectories();
     ClearArchiveNames();
+    // The dialogs' slots must not outlive the shell's planes.
+    ForgetAllShellDialogs();
 }
 
 void Shell::Init() {
@@ -218,6 +224,7 @@ void Shell::Init() {
     if (GetNumAICharacters() >= MAX_POSSIBLE_CHARACTERS)
         Assert("GetNumAICharacters() < MAX_POSSIBLE_CHARACTERS", "shell/shell", __LINE__);
     kivShell::Init();
+    InstallHelpDialogs();
     if (!m_bPlayerArray) {
         m_apPlayers.assign(static_cast<size_t>(std::max(0, GetMaxPlayersInAnyGame())), nullptr);
         m_bPlayerArray = true;
@@ -799,6 +806,10 @@ void Shell::GetGameName(int game, char* buffer, size_t size) {
 
 bool Shell::IsInteractiveRoom(int32_t room) const {
     return room != SHELL_ROOM_INTRO_MOVIE && room != SHELL_ROOM_LEAVING;
+}
+
+void Shell::OnPlaneDeleted(kivPlane* plane) {
+    ForgetShellDialog(plane);
 }
 
 void Shell::RequestQuit() {

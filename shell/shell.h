@@ -14,6 +14,8 @@
 #include "shell/character/characterlines.h"
 
 class Character;
+class kivEvent;
+class kivFeature;
 class kivMenu;
 class kivRoom;
 class kivScript;
@@ -83,6 +85,8 @@ public:
     void RequestQuit() override;
     int32_t GetLeavingRoom() const override { return SHELL_ROOM_LEAVING; }
     bool IsInteractiveRoom(int32_t room) const override;
+    // A deleted dialog leaves its slot among the shell's dialogs.
+    void OnPlaneDeleted(kivPlane* plane) override;
 
     // Shut-down step: no room, no players, no descriptors.
     virtual void Shutdown();
@@ -290,6 +294,8 @@ public:
     virtual void GetGameName(int game, char* buffer, size_t size = 256);
     bool GetTutorialStart() const { return m_bTutorialStart; }
     void SetTutorialStart(bool start) { m_bTutorialStart = start; }
+    // The card shell's panel of tutorial hints in the card rooms; no panel here.
+    virtual void SetCardTutorialPanelOn(bool on) {}
 
     // Player slots; slot 0 is the signed-in player. Slot numbers outside the array assert
     // and get the safe answers.
@@ -330,6 +336,8 @@ public:
     virtual void CreateSeatCharacter(int slot, int character);
     // Takes a seat's figure away (hidden, speech stopped, deleted).
     virtual void DeleteSeatCharacter(int slot);
+    // Exchanges two slots' players and gives both their new seat numbers.
+    void SwapPlayerSlots(int a, int b);
 
     // Per-game data through the descriptors.
     void GetGamePlayerCounts(int game, PlayerCountLimits* limits, int variation);
@@ -381,6 +389,9 @@ public:
     virtual bool CharacterIsTalking(Character* character);
     virtual bool CharacterIsAboutToTalk(Character* character);
     virtual void CharacterStopSpeaking(Character* character, bool cue);
+    // The event's point is on the figure; the figure's name plaque, null for none.
+    virtual bool CharacterIsHit(Character* character, kivEvent& event);
+    virtual kivFeature* GetCharacterPlaque(Character* character) { return nullptr; }
 
     // The computer characters' figures: the row of the animation table (0 and an assertion
     // for an id without one), its base picture (plus one for a kind-1 figure on the right

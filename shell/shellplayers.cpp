@@ -349,3 +349,10 @@ void Shell::ShowPartnershipNames(const char* name1, const char* name2, kivText* 
         fits ? first + " " + ampersand + "\n" + second : first + "\n" + ampersand + " " + second;
     text->SetText(shown.c_str());
 }
+
+void Shell::SwapPlayerSlots(int a, int b) {
+    if (!KIV_ASSERT(a >= 0 && a < GetPlayerSlotCount() && b >= 0 && b < GetPlayerSlotCount())) return;
+    std::swap(m_apPlayers[a], m_apPlayers[b]);
+    if (m_apPlayers[a]) m_apPlayers[a]->m_nSeat = a;
+    if (m_apPlayers[b]) m_apPlayers[b]->m_nSeat = b;
+}

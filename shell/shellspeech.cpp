@@ -124,6 +124,10 @@ void Shell::CharacterStopSpeaking(Character* character, bool cue) {
     character->StopSpeaking(cue);
 }
 
+bool Shell::CharacterIsHit(Character* character, kivEvent& event) {
+    return character->IsHit(&event);
+}
+
 void Shell::CreateSeatCharacter(int slot, int character) {
     if (Player* player = GetPlayer(slot)) player->CreateCharacter(character, nullptr, true, true, true);
 }

@@ -1,8 +1,8 @@
-// The list, choice and entry controls in the real 800x600 SDL window on an X server, with the
-// pictures and fonts of the program folder's main archive, driven by real clicks and keys
-// through xdotool: the list scrolls, a radio button moves, a typed name shows in the edit box.
-// The screenshot is written as dialogcontrols_xvfb.tga in the build folder and compared with the
-// frame buffer. Skips where xvfb-run, xwd or xdotool is missing.
+// The list, choice and entry controls in a modal dialog box of the real 800x600 SDL window on an
+// X server, with the pictures and fonts of the program folder's main archive, driven by real
+// clicks and keys through xdotool: the list scrolls, a radio button moves, a typed name shows in
+// the edit box. The screenshot is written as dialogcontrols_xvfb.tga in the build folder and
+// compared with the frame buffer. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kivlib/kivcheckbox.h"
+#include "kivlib/kivdialogbox.h"
 #include "kivlib/kiveditbox.h"
 #include "kivlib/kivgroupbox.h"
 #include "kivlib/kivline.h"
@@ -26,7 +27,7 @@
 #include "kivlib/platform/sdl/sdlplatform.h"
 #include "kivlib/platform/syswindow.h"
 #include "tests/kivlib/scene/textfixture.h"
-#include "tests/support/bytes.h"
+#include "tests/support/realwindow.h"
 #include "tests/support/xvfb.h"
 
 namespace {
@@ -48,9 +49,11 @@ constexpr int kListBackground = 3300216;
 constexpr int kSelection = 3300217;
 constexpr int kNameField = 3300233;
 constexpr int kSpinField = 3300270;
+constexpr int kOkButton = 3300229;
+constexpr int kCancelButton = 3300222;
 constexpr int kFont = 31;
 
-// The dialog panel's corner.
+// The dialog box's corner: centred on the window.
 constexpr int kLeft = 120;
 constexpr int kTop = 90;
 
@@ -83,15 +86,9 @@ TEST_F(DialogControlsXvfb, RealClicksAndKeysDriveTheControls) {
 
     std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
     MoveApplicationTo(*platform);
-    signal(SIGCHLD, SIG_DFL);
-    g_bFullScreenSwitch = false;
-    g_sAppTitle = kTitle;
+    PrepareRealWindow(kTitle);
     UseBuiltFonts();
-    SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
-    auto* plane = new kivPlane(false, nullptr, 800, 600);
-    SetPlaneWindowFactory(nullptr);
-    plane->SetBackgroundColor(30, 98, 58);
-    plane->Show();
+    kivPlane* plane = NewRealWindowPlane(800, 600, 30, 98, 58);
     m_shell->SetMainPlane(plane);
     auto* room = new kivRoom;
     // The room, the planes and their window, and the application go before the platform.
@@ -101,25 +98,24 @@ TEST_F(DialogControlsXvfb, RealClicksAndKeysDriveTheControls) {
         DialogControlsXvfb* test;
         ~Cleanup() {
             delete room;
-            kivList& planes = shell->GetPlanes();
-            while (planes.Size() > 0) delete planes.At(planes.Size() - 1);
+            DeleteAllPlanes(*shell);
             test->BackToHeadless();
         }
     } cleanup{m_shell, room, this};
 
-    // The dialog: a deep-blue panel with a title, a list, three choices, a check box, a name
-    // field, a spin box, a slider and an etched rule.
-    auto* panel = new kivRect;
-    panel->SetPlane(plane);
-    panel->InitAtSized(560, 420, kLeft, kTop, 0, -1);
-    panel->SetFillColor(20, 38, 84);
-    panel->SetBorderColor(226, 180, 74);
-    panel->Show();
-    plane->AddGroupBox(nullptr, 1, "Player", kFont, 520, 360, kLeft + 20, kTop + 40, 1, 120, 150, 200, 10, 20,
-                       50, false);
-    kivListBox* list = plane->AddListBox(nullptr, 2, kListBackground, kLeft + 40, kTop + 60, 2, 0, kArrowDown,
-                                         211, 108, kArrowUp, 211, 22, kThumb, 210, 38, 88, 210, 39, 16, 67, 7,
-                                         24, 200, 16, 6, kFont, 69, 66, 0, 0, 0, kSelection);
+    // The dialog box: a deep-blue panel with its title, a list, three choices, a check box, a
+    // name field, a spin box, a slider, an etched rule and its buttons bottom right.
+    auto* dialog = new kivDialogBox(true, nullptr);
+    dialog->SetSize(560, 420);
+    dialog->SetBackgroundColor(20, 38, 84);
+    dialog->SetTitle("Player", 73, 0, 4);
+    dialog->Center(0, 0);
+    ASSERT_EQ(dialog->GetLeft(), kLeft);
+    ASSERT_EQ(dialog->GetTop(), kTop);
+    dialog->AddGroupBox(nullptr, 1, "Choices", kFont, 520, 320, 20, 40, 1, 120, 150, 200, 10, 20, 50, false);
+    kivListBox* list = dialog->AddListBox(nullptr, 2, kListBackground, 40, 60, 2, 0, kArrowDown, 211, 108,
+                                          kArrowUp, 211, 22, kThumb, 210, 38, 88, 210, 39, 16, 67, 7, 24, 200,
+                                          16, 6, kFont, 69, 66, 0, 0, 0, kSelection);
     for (const char* name :
          {"Anna", "Bert", "Cleo", "Dora", "Emil", "Fritz", "Greta", "Hugo", "Ida", "Jonas"})
         list->AddItem(nullptr, name, -1, 0);
@@ -127,23 +123,22 @@ TEST_F(DialogControlsXvfb, RealClicksAndKeysDriveTheControls) {
     kivRadioButtonGroup* level = nullptr;
     const char* levels[] = {"Beginner", "Standard", "Expert"};
     for (int i = 0; i < 3; ++i)
-        level = plane->AddRadioButton(nullptr, nullptr, 10 + i, 3, kRadioButton, kLeft + 310,
-                                      kTop + 70 + 26 * i, 2, levels[i], kFont, 69, 66, -1, 20, 0);
+        level = dialog->AddRadioButton(nullptr, nullptr, 10 + i, 3, kRadioButton, 310, 70 + 26 * i, 2,
+                                       levels[i], kFont, 69, 66, -1, 20, 0);
     level->SelectIndex(1);
-    plane
-        ->AddCheckBox(nullptr, 4, kCheckBox, kLeft + 310, kTop + 160, 2, "Sound effects", kFont, 69, 66, -1,
-                      20, 0)
+    dialog->AddCheckBox(nullptr, 4, kCheckBox, 310, 160, 2, "Sound effects", kFont, 69, 66, -1, 20, 0)
         ->Check();
-    kivEditBox* name = plane->AddEditBox(nullptr, 5, kNameField, kLeft + 40, kTop + 210, "", kFont, 250, 16,
-                                         9, 24, 2, 20, ALIGN_LEFT | ALIGN_VCENTER);
-    kivSpinBox* rounds =
-        plane->AddSpinBox(nullptr, 6, kSpinField, kLeft + 310, kTop + 220, 2, kArrowDown, 53, 17, kArrowUp,
-                          53, 1, "", kFont, 66, 36, 16, 8, 9, 1, 9, 1, ALIGN_LEFT);
+    kivEditBox* name = dialog->AddEditBox(nullptr, 5, kNameField, 40, 210, "", kFont, 250, 16, 9, 24, 2, 20,
+                                          ALIGN_LEFT | ALIGN_VCENTER);
+    kivSpinBox* rounds = dialog->AddSpinBox(nullptr, 6, kSpinField, 310, 220, 2, kArrowDown, 53, 17, kArrowUp,
+                                            53, 1, "", kFont, 66, 36, 16, 8, 9, 1, 9, 1, ALIGN_LEFT);
     rounds->SetValue(3);
-    kivSlider* speed =
-        plane->AddSlider(nullptr, 7, kRuler, kLeft + 40, kTop + 290, 2, kSliderThumb, 20, -2, 198, 1, 0, 10);
+    kivSlider* speed = dialog->AddSlider(nullptr, 7, kRuler, 40, 290, 2, kSliderThumb, 20, -2, 198, 1, 0, 10);
     speed->SetValue(6, true);
-    plane->AddLine(nullptr, 8, kLeft + 20, kTop + 30, kLeft + 540, kTop + 30, 2, 226, 180, 74, 255, 2);
+    dialog->AddHorizontalRule(20, 370, 520);
+    dialog->AddButton(nullptr, 20, kOkButton, 344, 380, 2, "OK", 72, 75, 74, -1, 13);
+    dialog->AddButton(nullptr, 21, kCancelButton, 456, 382, 2, "Cancel", 72, 75, 74, -1, 27);
+    dialog->Show();
 
     VWindow* window = plane->GetWindow();
     ASSERT_NE(dynamic_cast<Window*>(window), nullptr);
@@ -172,22 +167,9 @@ TEST_F(DialogControlsXvfb, RealClicksAndKeysDriveTheControls) {
     window->FlushDirtyRects();
     settle(300);
 
-    FrameBuffer* fb = window->GetFrameBuffer();
-    dravo_test::TempDir folder;
     XwdImage image;
-    ASSERT_TRUE(ReadWindow(kTitle, folder.Str() + "/dialogcontrols.xwd", image));
-    WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / "dialogcontrols_xvfb.tga").string(),
-             image.width, image.height, image.rgb);
-    ASSERT_GE(image.width, 800);
-    ASSERT_GE(image.height, 600);
-    int wrong = 0;
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x) {
-            const uint32_t expected = fb->GetPixelRow(y)[x] & 0xFFFFFF;
-            if (image.rgb[size_t(y) * size_t(image.width) + size_t(x)] != expected && ++wrong <= 5)
-                ADD_FAILURE() << "pixel " << x << "," << y;
-        }
-    EXPECT_EQ(wrong, 0);
+    ExpectWindowShowsFrameBuffer(kTitle, BuildFolderFile("dialogcontrols_xvfb.tga"),
+                                 *window->GetFrameBuffer(), 800, 600, image);
 }
 
 }  // namespace

@@ -5,19 +5,13 @@
 // xvfb-run or xwd is missing.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/sdl/sdlplatform.h"
 #include "kivlib/platform/syswindow.h"
 #include "tests/kivlib/scene/textfixture.h"
-#include "tests/support/bytes.h"
+#include "tests/support/realwindow.h"
 #include "tests/support/xvfb.h"
 
 namespace {
@@ -36,15 +30,9 @@ TEST_F(FontTableXvfb, EveryFontNumberDrawsInTheRealWindow) {
 
     std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
     MoveApplicationTo(*platform);
-    signal(SIGCHLD, SIG_DFL);
-    g_bFullScreenSwitch = false;
-    g_sAppTitle = kTitle;
+    PrepareRealWindow(kTitle);
     UseBuiltFonts();
-    SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
-    auto* plane = new kivPlane(false, nullptr, 800, 600);
-    SetPlaneWindowFactory(nullptr);
-    plane->SetBackgroundColor(30, 92, 52);
-    plane->Show();
+    kivPlane* plane = NewRealWindowPlane(800, 600, 30, 92, 52);
     m_shell->SetMainPlane(plane);
     textfix::AddFontSamples(plane);
     VWindow* window = plane->GetWindow();
@@ -53,26 +41,12 @@ TEST_F(FontTableXvfb, EveryFontNumberDrawsInTheRealWindow) {
     PumpFor(platform->GetDisplay(), 300);
 
     // The samples themselves are checked headless (TextGolden); here the window shows them.
-    FrameBuffer* fb = window->GetFrameBuffer();
-    dravo_test::TempDir folder;
     XwdImage image;
-    ASSERT_TRUE(ReadWindow(kTitle, folder.Str() + "/fonts.xwd", image));
-    WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / "fonttable_xvfb.tga").string(),
-             image.width, image.height, image.rgb);
-    ASSERT_GE(image.width, 800);
-    ASSERT_GE(image.height, 600);
-    int wrong = 0;
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x) {
-            const uint32_t expected = fb->GetPixelRow(y)[x] & 0xFFFFFF;
-            if (image.rgb[size_t(y) * size_t(image.width) + size_t(x)] != expected && ++wrong <= 5)
-                ADD_FAILURE() << "pixel " << x << "," << y;
-        }
-    EXPECT_EQ(wrong, 0);
+    ExpectWindowShowsFrameBuffer(kTitle, BuildFolderFile("fonttable_xvfb.tga"), *window->GetFrameBuffer(),
+                                 800, 600, image);
 
     // The planes and their window, and the application, go before the platform.
-    kivList& planes = m_shell->GetPlanes();
-    while (planes.Size() > 0) delete planes.At(planes.Size() - 1);
+    DeleteAllPlanes(*m_shell);
     MoveApplicationTo(dravo_test::Headless());
 }
 

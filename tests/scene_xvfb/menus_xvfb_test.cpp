@@ -1,8 +1,9 @@
 // A room's menu bar open on a drop-down menu and a dialog with buttons, in the real 800x600 SDL
-// window on an X server, drawn with the pictures and fonts of the program folder's main archive.
-// The test runs itself again below xvfb-run, reads the window back with xwd (the screenshot,
-// written as menus_xvfb.tga in the build folder) and compares it with the frame buffer.
-// Skips where xvfb-run or xwd is missing.
+// window on an X server, windowed and full screen, drawn with the pictures and fonts of the
+// program folder's main archive. The test runs itself again below xvfb-run, reads the window
+// back with xwd (the screenshots, written as menus_xvfb.tga and menus_fullscreen_xvfb.tga in
+// the build folder) and compares it with the frame buffer. Skips where xvfb-run or xwd is
+// missing.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -22,7 +23,7 @@
 #include "kivlib/platform/sdl/sdlplatform.h"
 #include "kivlib/platform/syswindow.h"
 #include "tests/kivlib/scene/textfixture.h"
-#include "tests/support/bytes.h"
+#include "tests/support/realwindow.h"
 #include "tests/support/xvfb.h"
 
 namespace {
@@ -105,80 +106,86 @@ public:
     bool IsMenuItemAllowed(int32_t itemId, bool enabled) override { return itemId != 13 && enabled; }
 };
 
-class MenusXvfb : public textfix::TextTest {};
+class MenusXvfb : public textfix::TextTest {
+protected:
+    // The bar, the View menu open on it and the dialog, in the real window; the screenshot is
+    // written as screenshot in the build folder.
+    void ShowMenuAndDialog(bool fullScreen, const char* screenshot) {
+        std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
+        MoveApplicationTo(*platform);
+        PrepareRealWindow(kTitle, fullScreen);
+        UseBuiltFonts();
+        delete m_shell;
+        m_shell = new MenuLookShell;
+        kivPlane* main = NewRealWindowPlane(800, 600, 30, 98, 58);
+        m_shell->SetMainPlane(main);
+        auto* room = new BarRoom;
+        struct Cleanup {
+            kivShell* shell;
+            kivRoom* room;
+            MenusXvfb* test;
+            ~Cleanup() {
+                delete room;
+                DeleteAllPlanes(*shell);
+                test->MoveApplicationTo(dravo_test::Headless());
+            }
+        } cleanup{m_shell, room, this};
+
+        room->Init();
+        ASSERT_TRUE(room->CreateMenuBar());
+        // A dialog with a title, a message, an etched rule and its two buttons bottom right.
+        auto* dialog = new kivDialogBox(true, nullptr);
+        dialog->SetPicture(3100224, 0);
+        dialog->Center(0, -35);
+        dialog->SetTitle("Leave the table?", 73, 0, 0);
+        dialog->AddText(
+            nullptr, 1,
+            "The game is still under way. Do you want to leave it and go back to the main screen?", 31, 360,
+            60, 20, 50, 2, ALIGN_LEFT | ALIGN_TOP, -1);
+        dialog->AddHorizontalRule(20, 140, 360);
+        kivButton* yes = dialog->AddButton(nullptr, 1, 3300229, 188, 156, 2, "Leave", 72, 75, 74, -1, 13);
+        dialog->AddButton(nullptr, 2, 3300229, 290, 156, 2, "Stay", 72, 75, 74, -1, 27);
+        dialog->Show();
+        yes->SetState(BUTTON_HIGHLIGHTED);
+
+        // The View menu open from its bar button, one row lit, one checked, one with a sub-menu.
+        room->GetMenuButton(3)->Click();
+        kivMenu* menu = room->GetMenu(3);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->IsShown());
+        room->GetMenuButton(3)->SetState(BUTTON_HIGHLIGHTED);
+        menu->GetItem(11)->ShowCheck();
+        menu->GetItem(12)->SetState(BUTTON_HIGHLIGHTED);
+
+        auto* window = dynamic_cast<Window*>(main->GetWindow());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->IsFullScreen(), fullScreen);
+        window->FlushDirtyRects();
+        PumpFor(platform->GetDisplay(), 300);
+        XwdImage image;
+        ExpectWindowShowsFrameBuffer(kTitle, BuildFolderFile(screenshot), *window->GetFrameBuffer(), 800, 600,
+                                     image);
+        if (fullScreen) {
+            // The picture fills the screen.
+            EXPECT_EQ(image.width, 800);
+            EXPECT_EQ(image.height, 600);
+        }
+    }
+};
 
 TEST_F(MenusXvfb, MenuBarMenuAndDialogInTheRealWindow) {
     XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd"});
     if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run or xwd is missing";
     if (where == XvfbWhere::Parent) return;
+    ShowMenuAndDialog(false, "menus_xvfb.tga");
+}
 
-    std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-    MoveApplicationTo(*platform);
-    signal(SIGCHLD, SIG_DFL);
-    g_bFullScreenSwitch = false;
-    g_sAppTitle = kTitle;
-    UseBuiltFonts();
-    delete m_shell;
-    m_shell = new MenuLookShell;
-    SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
-    auto* main = new kivPlane(false, nullptr, 800, 600);
-    SetPlaneWindowFactory(nullptr);
-    main->SetBackgroundColor(30, 98, 58);
-    main->Show();
-    m_shell->SetMainPlane(main);
-
-    auto* room = new BarRoom;
-    room->Init();
-    ASSERT_TRUE(room->CreateMenuBar());
-    // A dialog with a title, a message, an etched rule and its two buttons bottom right.
-    auto* dialog = new kivDialogBox(true, nullptr);
-    dialog->SetPicture(3100224, 0);
-    dialog->Center(0, -35);
-    dialog->SetTitle("Leave the table?", 73, 0, 0);
-    dialog->AddText(nullptr, 1,
-                    "The game is still under way. Do you want to leave it and go back to the main screen?",
-                    31, 360, 60, 20, 50, 2, ALIGN_LEFT | ALIGN_TOP, -1);
-    dialog->AddHorizontalRule(20, 140, 360);
-    kivButton* yes = dialog->AddButton(nullptr, 1, 3300229, 188, 156, 2, "Leave", 72, 75, 74, -1, 13);
-    dialog->AddButton(nullptr, 2, 3300229, 290, 156, 2, "Stay", 72, 75, 74, -1, 27);
-    dialog->Show();
-    yes->SetState(BUTTON_HIGHLIGHTED);
-
-    // The View menu open from its bar button, one row lit, one checked, one with a sub-menu.
-    room->GetMenuButton(3)->Click();
-    kivMenu* menu = room->GetMenu(3);
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(menu->IsShown());
-    room->GetMenuButton(3)->SetState(BUTTON_HIGHLIGHTED);
-    menu->GetItem(11)->ShowCheck();
-    menu->GetItem(12)->SetState(BUTTON_HIGHLIGHTED);
-
-    VWindow* window = main->GetWindow();
-    ASSERT_NE(dynamic_cast<Window*>(window), nullptr);
-    window->FlushDirtyRects();
-    PumpFor(platform->GetDisplay(), 300);
-
-    FrameBuffer* fb = window->GetFrameBuffer();
-    dravo_test::TempDir folder;
-    XwdImage image;
-    ASSERT_TRUE(ReadWindow(kTitle, folder.Str() + "/menus.xwd", image));
-    WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / "menus_xvfb.tga").string(), image.width,
-             image.height, image.rgb);
-    ASSERT_GE(image.width, 800);
-    ASSERT_GE(image.height, 600);
-    int wrong = 0;
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x) {
-            const uint32_t expected = fb->GetPixelRow(y)[x] & 0xFFFFFF;
-            if (image.rgb[size_t(y) * size_t(image.width) + size_t(x)] != expected && ++wrong <= 5)
-                ADD_FAILURE() << "pixel " << x << "," << y;
-        }
-    EXPECT_EQ(wrong, 0);
-
-    delete room;
-    kivList& planes = m_shell->GetPlanes();
-    while (planes.Size() > 0) delete planes.At(planes.Size() - 1);
-    MoveApplicationTo(dravo_test::Headless());
+// On a screen of the picture's size the program runs full screen: the menu fills the screen.
+TEST_F(MenusXvfb, MenuBarMenuAndDialogFullScreen) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd"}, "800x600");
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run or xwd is missing";
+    if (where == XvfbWhere::Parent) return;
+    ShowMenuAndDialog(true, "menus_fullscreen_xvfb.tga");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 #include "kivlib/platform/sdl/sdlplatform.h"
 #include "kivlib/platform/syswindow.h"
 #include "tests/kivlib/scene/scenefixture.h"
-#include "tests/support/bytes.h"
+#include "tests/support/realwindow.h"
 #include "tests/support/xvfb.h"
 
 namespace {
@@ -41,9 +41,7 @@ TEST_F(SceneXvfb, SmallSceneShowsInTheRealWindow) {
 
     std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
     MoveApplicationTo(*platform);
-    signal(SIGCHLD, SIG_DFL);
-    g_bFullScreenSwitch = false;
-    g_sAppTitle = kTitle;
+    PrepareRealWindow(kTitle);
     SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
 
     scenefix::SmallScene scene = BuildSmallScene();
@@ -59,30 +57,14 @@ TEST_F(SceneXvfb, SmallSceneShowsInTheRealWindow) {
     }
     PumpFor(platform->GetDisplay(), 300);
 
-    dravo_test::TempDir folder;
-    XwdImage image;
-    ASSERT_TRUE(ReadWindow(kTitle, folder.Str() + "/scene.xwd", image));
-    const int width = image.width, height = image.height;
-    const std::vector<uint32_t>& rgb = image.rgb;
-    WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / "scene_xvfb.tga").string(), width,
-             height, rgb);
     FrameBuffer* fb = window->GetFrameBuffer();
-    ASSERT_GE(width, 64);
-    ASSERT_GE(height, 48);
-    int wrong = 0;
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 64; ++x) {
-            uint32_t expected = fb->GetPixelRow(y)[x] & 0xFFFFFF;
-            if (rgb[size_t(y) * size_t(width) + size_t(x)] != expected && ++wrong <= 5)
-                ADD_FAILURE() << "pixel " << x << "," << y;
-        }
-    EXPECT_EQ(wrong, 0);
+    XwdImage image;
+    ExpectWindowShowsFrameBuffer(kTitle, BuildFolderFile("scene_xvfb.tga"), *fb, 64, 48, image);
     // The frame buffer holds the golden frame of the headless run.
     EXPECT_EQ(fb->GetPixelRow(21)[31] & 0xFFFFFF, scene.prop->GetSprite()->GetPaletteEntry(90) & 0xFFFFFF);
 
     // The planes and their window, and the application, go before the platform.
-    kivList& planes = m_shell->GetPlanes();
-    while (planes.Size() > 0) delete planes.At(planes.Size() - 1);
+    DeleteAllPlanes(*m_shell);
     MoveApplicationTo(dravo_test::Headless());
 }
 

@@ -107,6 +107,10 @@ public:
         m_offered.push_back(command);
         return command == 100038;
     }
+    const int* GetMenuButtonDefinition(int menuId) override {
+        static const int button[] = {3103002, 3300003, 54};
+        return menuId == 3103002 ? button : nullptr;
+    }
     std::vector<int> m_offered;
 };
 
@@ -181,6 +185,12 @@ TEST_F(RoomMenuTest, GamesAreAskedFirstThenTheShellThenTheRoom) {
     ASSERT_TRUE(room.GetMenuItemIds(100037, menu));
     EXPECT_EQ(menu.m_aItems[5], 100047);
     EXPECT_EQ(menu.m_aItems[6], -1);
+    // The game's own bar button.
+    kivMenuButtonDef button;
+    ASSERT_TRUE(room.GetMenuButtonDef(3103002, button));
+    EXPECT_EQ(button.m_nMenuId, 3103002);
+    EXPECT_EQ(button.m_nView, 3300003);
+    EXPECT_FALSE(room.GetMenuButtonDef(3108002, button));
     kivMenuItemDef item;
     ASSERT_TRUE(room.GetMenuItemDef(100038, item));
     EXPECT_STREQ(item.m_pszLabel, "SID_GAME_ENV");
@@ -212,6 +222,27 @@ TEST_F(RoomMenuTest, ViewMenuOffersTheOtherScreenMode) {
         }
     }
     pApp->m_poWindow = own;
+    m_shell->SetMainPlane(nullptr);
+    delete main;
+}
+
+TEST_F(RoomMenuTest, GameSettingsAreDisabledInARoomWithoutThem) {
+    auto* main = new kivPlane(false, nullptr, 800, 600);
+    m_shell->SetMainPlane(main);
+    struct SettingsRoom : Room {
+        explicit SettingsRoom(bool none) : m_bNone(none) {}
+        bool HasMenuBar() override { return true; }
+        bool UsesGameMenuBar() override { return true; }
+        bool HasNoGameSettings() override { return m_bNone; }
+        bool m_bNone;
+    };
+    for (bool none : {false, true}) {
+        SettingsRoom room(none);
+        ASSERT_TRUE(room.CreateMenuBar());
+        ASSERT_NE(room.GetMenuItem(CMD_GAME_SETTINGS, 0), nullptr);
+        EXPECT_EQ(room.IsMenuItemEnabled(CMD_GAME_SETTINGS), !none);
+        EXPECT_TRUE(room.IsMenuItemEnabled(CMD_GAME_PLAYERS));
+    }
     m_shell->SetMainPlane(nullptr);
     delete main;
 }

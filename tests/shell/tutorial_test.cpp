@@ -63,8 +63,9 @@ public:
     bool IsGameOver() override { return !m_bGameOn; }
     bool HasNoGame() override { return !m_bGameOn; }
     void NewGame(bool keepSettings) override { m_newGames.push_back(keepSettings); }
-    void ShowGettingStarted(bool force, bool afterTutorial) override {
+    bool ShowGettingStarted(bool force, bool afterTutorial) override {
         m_gettingStarted.push_back({force, afterTutorial});
+        return true;
     }
 
     Tutorial& T() { return *GetTutorial(); }

@@ -11,7 +11,10 @@
 #include <iterator>
 #include <sstream>
 
+#include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/platform.h"
+#include "tests/support/bytes.h"
+#include "tests/support/testplatform.h"
 
 extern char** environ;
 
@@ -126,6 +129,32 @@ bool ReadXwdFile(const std::string& file, XwdImage& image) {
     return true;
 }
 }  // namespace
+
+bool ExpectWindowShowsFrameBuffer(const std::string& title, const std::string& screenshot,
+                                  const FrameBuffer& fb, int width, int height, XwdImage& image) {
+    TempDir folder;
+    if (!ReadWindow(title, folder.Str() + "/window.xwd", image)) {
+        ADD_FAILURE() << "cannot read the window " << title;
+        return false;
+    }
+    WriteTga(screenshot, image.width, image.height, image.rgb);
+    if (image.width < width || image.height < height || fb.GetWidth() < width || fb.GetHeight() < height) {
+        ADD_FAILURE() << "the window is " << image.width << "x" << image.height << ", smaller than " << width
+                      << "x" << height;
+        return false;
+    }
+    int wrong = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint32_t expected = fb.GetPixelRow(y)[x] & 0xFFFFFF;
+            const uint32_t shown = image.rgb[size_t(y) * size_t(image.width) + size_t(x)];
+            if (shown != expected && ++wrong <= 5)
+                ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << shown << ", frame buffer "
+                              << expected << std::dec;
+        }
+    EXPECT_EQ(wrong, 0) << "pixels of the window unlike the frame buffer";
+    return true;
+}
 
 void PumpFor(plat::Display& display, int ms) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class FrameBuffer;
+
 namespace plat {
 class Display;
 }
@@ -59,6 +61,12 @@ struct XwdImage {
 bool ReadWindow(const std::string& title, const std::string& file, XwdImage& image);
 // The same for the window of an X window id, whatever its title says now.
 bool ReadWindowWithId(const std::string& id, const std::string& file, XwdImage& image);
+
+// Reads the window of that title, writes it as a TGA file at screenshot, and expects its top
+// left width x height pixels to be the frame buffer's (the first five differences are named).
+// The image comes back in image; false when the window could not be read or is smaller.
+bool ExpectWindowShowsFrameBuffer(const std::string& title, const std::string& screenshot,
+                                  const FrameBuffer& fb, int width, int height, XwdImage& image);
 
 // Pumps the display's events for a while.
 void PumpFor(plat::Display& display, int ms);

@@ -17,6 +17,7 @@
 #include "kivlib/platform/atomicwrite.h"
 #include "kivlib/platform/tex.h"
 #include "kivlib/platform/texture.h"
+#include "tools/look/drawing.h"
 #include "tools/look/palette.h"
 #include "tools/look/picture.h"
 
@@ -109,29 +110,15 @@ struct Faces {
     }
 };
 
-void SetColour(cairo_t* cr, const look::Colour& c, double alpha = 1) {
-    cairo_set_source_rgba(cr, c.R(), c.G(), c.B(), alpha);
-}
+using look::SetColour;
 
-// Cairo's premultiplied native-endian pixels as straight RGBA.
+// Cairo's premultiplied pixels as straight RGBA.
 Picture FromSurface(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
-    const int w = cairo_image_surface_get_width(surface);
-    const int h = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    Picture out(w, h);
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = row[x];
-            const uint8_t a = p >> 24;
-            auto un = [&](uint32_t c) {
-                return a ? uint8_t(std::min<uint32_t>(255, (c * 255 + a / 2) / a)) : 0;
-            };
-            out.Set(x, y, un((p >> 16) & 255), un((p >> 8) & 255), un(p & 255), a);
-        }
-    }
+    Picture out;
+    CopySurfaceToPicture(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
+                         cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+                         out);
     return out;
 }
 

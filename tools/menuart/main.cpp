@@ -1,7 +1,8 @@
-// Build-time tool: draws the pictures of the menus, dialogs and table controls (menu bar, menu
-// rows, arrows, check marks, push buttons, dialog frames, the card tables' panels, markers and
-// plates) with Cairo in the project's look, one sprite
-// (".tex") per picture number, into a folder for the main archive.
+// Build-time tool: draws the pictures of the menus, dialogs, dialog controls and table controls
+// (menu bar, menu rows, arrows, check marks, push buttons, dialog frames, check boxes and radio
+// buttons, scroll arrows and thumbs, list backgrounds, the drop-list button, the slider, the
+// entry fields, the card tables' panels, markers and plates) with Cairo in the project's look,
+// one sprite (".tex") per picture number, into a folder for the main archive.
 //
 //   menuart FOLDER
 #include <cairo.h>
@@ -15,6 +16,7 @@
 
 #include "tools/look/palette.h"
 #include "tools/look/picture.h"
+#include "tools/menuart/controlart.h"
 #include "tools/menuart/drawing.h"
 
 namespace fs = std::filesystem;
@@ -391,8 +393,9 @@ int main(int argc, char** argv) {
         {3300222, StateCels([](Look look) { return PushButton(80, 26, look, nullptr, 6); })},
         // The message box's buttons.
         {3300200, StateCels([](Look look) { return PushButton(88, 28, look, nullptr, 7); })},
-        // The message box's frame.
+        // The message box's frame, and the small one of the about box and the game choice.
         {3100224, DialogFrame(400, 200)},
+        {3100243, DialogFrame(258, 168)},
         // The card tables: the pass panel, the standings, the review and end-replay buttons, the dealer's
         // tag, the seats' plates and the hearts-broken indicator.
         {3100013, PassPanel(268, 206)},
@@ -410,6 +413,37 @@ int main(int argc, char** argv) {
         // The wide dialog: saving and restoring games, the last trick.
         {3100245, DialogFrame(560, 390)},
     };
+    // The dialog controls: picture, drawing and number of cels (buttons' four states; check
+    // boxes and radio buttons four unchecked, then four checked).
+    struct Control {
+        int number;
+        const char* drawing;
+        int cels;
+    };
+    // clang-format off
+    const Control controls[] = {
+        {3300201, "checkbox", 8},    {3300202, "radiobutton", 8}, {3300203, "arrowup", 4},
+        {3300204, "arrowdown", 4},   {3300205, "arrowleft", 4},   {3300206, "arrowright", 4},
+        {3300207, "thumbv", 1},      {3300208, "thumbh", 1},      {3300209, "droplist", 4},
+        {3300211, "ruler", 1},       {3300212, "sliderthumb", 1}, {3300216, "list6", 1},
+        {3300217, "selection", 1},   {3300218, "strip", 1},       {3300233, "namefield", 1},
+        {3300235, "list12", 1},      {3300236, "savelist", 1},    {3300238, "selectionwide", 1},
+        {3300244, "thumbframe", 1},  {3300256, "list4", 1},       {3300270, "spinfield", 1},
+    };
+    // clang-format on
+    for (const Control& control : controls) {
+        Sprite sprite{control.number, {}};
+        for (int cel = 0; cel < control.cels; ++cel) {
+            Cel drawn;
+            if (!DrawControlPicture(std::string(control.drawing) + "." + std::to_string(cel),
+                                    drawn.picture)) {
+                std::fprintf(stderr, "menuart: no control picture %s\n", control.drawing);
+                return 1;
+            }
+            sprite.cels.push_back(drawn);
+        }
+        sprites.push_back(sprite);
+    }
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return 1;
     return WriteNavigationSprites(folder) ? 0 : 1;

@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include "controlart.h"
-
 namespace {
 
 // A colour swatch with a soft shadow: opaque runs, single pixels and partial alpha.
@@ -28,7 +26,7 @@ const std::map<std::string, Drawer>& Drawers() {
 
 bool DrawPicture(const std::string& name, Picture& out) {
     auto it = Drawers().find(name);
-    if (it == Drawers().end()) return DrawControlPicture(name, out);
+    if (it == Drawers().end()) return false;
     out = it->second();
     return true;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "tools/look/drawing.h"
 #include "tools/look/palette.h"
 
 namespace {
@@ -14,40 +15,13 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 using look::Colour;
+using look::Draw;
+using look::Mix;
+using look::RoundedRect;
+using look::SetColour;
 
 // Button states in cel order.
 enum State { kNormal, kPressed, kDisabled, kHighlighted };
-
-void SetColour(cairo_t* cr, const Colour& c, double alpha = 1) {
-    cairo_set_source_rgba(cr, c.R(), c.G(), c.B(), alpha);
-}
-
-Colour Mix(const Colour& a, const Colour& b, double t) {
-    auto m = [t](uint8_t x, uint8_t y) { return uint8_t(std::lround(x + (y - x) * t)); };
-    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
-}
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
-
-Picture Draw(int width, int height, const std::function<void(cairo_t*)>& paint) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    Picture out;
-    CopySurfaceToPicture(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
-                         width, height, out);
-    cairo_surface_destroy(surface);
-    return out;
-}
 
 // A raised face with a light top edge and a darker border: pressed sits a pixel lower and
 // darker, highlighted is lighter with the gold edge, disabled is faded.

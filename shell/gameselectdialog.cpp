@@ -1,0 +1,70 @@
+#include "shell/gameselectdialog.h"
+
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivcheckbox.h"
+#include "kivlib/stringlookup.h"
+
+namespace {
+
+constexpr int32_t kPicture = 3100243;
+constexpr int32_t kRadioView = 3300202;
+constexpr int32_t kCancelView = 3300222;
+constexpr int32_t kOkView = 3300229;
+constexpr int32_t kOkButton = 4;
+constexpr int32_t kCancelButton = 5;
+
+}  // namespace
+
+GameSelectDialog::GameSelectDialog() : kivDialogBox(true, nullptr) {
+    SetPicture(kPicture, 0);
+}
+
+void GameSelectDialog::SetHeading(const char* text) {
+    const Rect& trimmed = GetTrimmedRect();
+    AddText(nullptr, 0, text, 73, trimmed.right - trimmed.left - 17, 25, 3, 3, 1, 18, -1);
+}
+
+void GameSelectDialog::SetupTwoChoices(const char* heading, const char* choice1, const char* choice2) {
+    const char* choices[] = {choice1, choice2};
+    const int32_t ys[] = {47, 83};
+    SetupChoices(heading, choices, ys, 2);
+}
+
+void GameSelectDialog::SetupThreeChoices(const char* heading, const char* choice1, const char* choice2,
+                                         const char* choice3) {
+    const char* choices[] = {choice1, choice2, choice3};
+    const int32_t ys[] = {40, 65, 90};
+    SetupChoices(heading, choices, ys, 3);
+}
+
+void GameSelectDialog::SetupChoices(const char* heading, const char* const* choices, const int32_t* ys,
+                                    int count) {
+    SetHeading(heading);
+    Center(0, 0);
+    kivRadioButtonGroup* group = nullptr;
+    for (int i = 0; i < count; ++i)
+        group = AddRadioButton(nullptr, group, i + 1, 0, kRadioView, 42, ys[i], 3, choices[i], 31, 69, 66, -1,
+                               20, 0);
+    if (group) group->SelectId(1);
+    // The etched rule above the buttons.
+    AddRect(nullptr, -1, 252, 1, 3, 120, 2, 35, 60, 71, 35, 60, 71);
+    AddRect(nullptr, -1, 252, 1, 4, 121, 2, 35, 60, 71, 35, 60, 71);
+    AddButton(nullptr, kCancelButton, kCancelView, 138, 127, 2, GetString("SID_GENERIC_CANCEL"), 72, 75, 74,
+              -1, 27);
+    AddButton(nullptr, kOkButton, kOkView, 38, 127, 2, GetString("SID_GENERIC_OK"), 72, 75, 74, -1, 13);
+}
+
+int GameSelectDialog::GetChoice() {
+    kivList& groups = GetControlList(kRadioGroups);
+    for (int32_t id = 1; id <= 3; ++id)
+        for (int i = 0; i < groups.Size(); ++i)
+            if (auto* group = dynamic_cast<kivRadioButtonGroup*>(groups.At(i)))
+                for (int32_t n = 0; n < group->Size(); ++n)
+                    if (kivRadioButton* button = group->GetButton(n); button && button->GetId() == id)
+                        if (button->IsChecked()) return id;
+    return -1;
+}
+
+void GameSelectDialog::OnButtonClicked(int32_t id) {
+    Dispose();
+}

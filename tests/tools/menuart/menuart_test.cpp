@@ -1,0 +1,63 @@
+// The menu-art tool draws every picture of the menus, dialogs and dialog controls: each sprite
+// decodes with the cels the controls use, and the controls' state cels differ from each other.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "kivlib/platform/spriteimage.h"
+#include "tests/support/testplatform.h"
+
+namespace {
+
+bool SameCel(const SpriteImage& sprite, int a, int b) {
+    if (sprite.GetWidth(0, a) != sprite.GetWidth(0, b) || sprite.GetHeight(0, a) != sprite.GetHeight(0, b))
+        return false;
+    for (int y = 0; y < sprite.GetHeight(0, a); ++y)
+        for (int x = 0; x < sprite.GetWidth(0, a); ++x) {
+            uint32_t ca = 0, cb = 0;
+            int ka = 0, kb = 0;
+            sprite.GetCelPixel(0, a, x, y, ca, ka);
+            sprite.GetCelPixel(0, b, x, y, cb, kb);
+            if (ca != cb) return false;
+        }
+    return true;
+}
+
+TEST(MenuArtTool, DrawsEveryMenuDialogAndControlPicture) {
+    const std::string tool = std::string(DRAVO_TOOLS_DIR) + "/menuart";
+    if (!std::filesystem::exists(tool)) GTEST_SKIP() << "menuart not built";
+    dravo_test::TempDir dir;
+    ASSERT_EQ(std::system(("ASAN_OPTIONS=detect_leaks=0 '" + tool + "' '" + dir.Str() + "'").c_str()), 0);
+    struct Case {
+        int number;
+        int cels;
+        int width, height;  // of cel 0; 0 when any
+    };
+    // clang-format off
+    const Case cases[] = {
+        {3300000, 4, 54, 45}, {3300005, 7, 140, 20}, {3300009, 3, 8, 10}, {3300229, 4, 84, 30},
+        {3300222, 4, 80, 26}, {3100224, 1, 400, 200}, {3100243, 1, 258, 168},
+        {3300201, 8, 16, 16}, {3300202, 8, 16, 16}, {3300203, 4, 16, 16}, {3300206, 4, 16, 16},
+        {3300207, 1, 16, 20}, {3300209, 4, 160, 22}, {3300211, 1, 214, 44}, {3300216, 1, 232, 130},
+        {3300233, 1, 268, 46}, {3300256, 1, 232, 96}, {3300270, 1, 72, 34},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const std::string bytes = dir.Read(std::to_string(c.number) + ".tex");
+        SpriteImage sprite;
+        ASSERT_TRUE(sprite.Parse(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) << c.number;
+        ASSERT_EQ(sprite.GetLoopCount(), 1) << c.number;
+        EXPECT_EQ(sprite.GetCelCount(0), c.cels) << c.number;
+        EXPECT_EQ(sprite.GetWidth(0, 0), c.width) << c.number;
+        EXPECT_EQ(sprite.GetHeight(0, 0), c.height) << c.number;
+        // Every state looks different: normal, pressed, disabled, highlighted (and checked).
+        if (c.cels != 4 && c.cels != 8) continue;
+        for (int a = 0; a < c.cels; ++a)
+            for (int b = a + 1; b < c.cels; ++b)
+                EXPECT_FALSE(SameCel(sprite, a, b)) << c.number << " cels " << a << " and " << b;
+    }
+}
+
+}  // namespace
