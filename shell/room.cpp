@@ -17,6 +17,8 @@
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/analytics.h"
+#include "shell/character/character.h"
+#include "shell/character/plaque.h"
 #include "shell/facemakerresource.h"
 #include "shell/highscoreview.h"
 #include "shell/linerequest.h"
@@ -180,6 +182,11 @@ int Room::GetSeatPositions(SeatPosition* out, int capacity) {
     if (count > capacity) count = capacity;
     for (int i = 0; out && i < count; ++i) out[i] = kSeatPositions[i];
     return out ? count : 0;
+}
+
+void Room::PlacePlaque(Plaque* plaque, Character* character) {
+    if (plaque && character)
+        plaque->SetPosition(character->GetX() - 2, character->GetY() + character->GetPlaqueOffset());
 }
 
 int Room::GetPlaqueView(bool alternate) {

@@ -11,6 +11,7 @@
 
 class Character;
 class FMResourceManager;
+class Plaque;
 class Player;
 class RoomInterface;
 class Tutorial;
@@ -23,6 +24,7 @@ struct TutorialPointer;
 class SettingsDialog;
 class kivTab;
 class kivText;
+class kivFeature;
 
 // Built-in menu commands handled here.
 enum : int32_t {
@@ -179,6 +181,24 @@ public:
     virtual int GetPlaqueTextWidth(int width) { return width - 12; }
     virtual int GetPlaqueTextWidthFor(int width) { return GetPlaqueTextWidth(width); }
     virtual int GetPlaqueLayout() { return 1; }
+    // The plaque's name text and its second and third texts: size, font, colour and place
+    // inside the plaque.
+    virtual void LayOutPlaqueText(kivFeature* plaque, kivText* text);
+    virtual void LayOutPlaqueSecondText(kivFeature* plaque, kivText* text);
+    virtual void LayOutPlaqueThirdText(kivFeature* plaque, kivText* text);
+    // Where things aimed at a seat's plaque go: left of it or right of it, and below its name;
+    // -1 for a seat without a figure or plaque.
+    int GetPlaqueX(int seat, bool left);
+    int GetPlaqueY(int seat);
+    // The plaque's place under the seat's figure: (x - 2, y + the figure's plaque offset).
+    virtual void PlacePlaque(Plaque* plaque, Character* character);
+    // An empty seat's plaque is shown; no room does.
+    virtual bool ShowsOpenSeatPlaques() { return false; }
+    // A picture above a seat's plaque with its cel and place; 0 for none (no room has one).
+    virtual int GetPlaqueMarker(int room, Player* player, int* cel, int* dy, int* dx, int* fourth) {
+        return 0;
+    }
+    virtual void OnPlaqueClicked(kivEvent* event, Player* player) {}
     virtual int GetSeatX(int seat) { return 0; }
     virtual int GetSeatY(int seat) { return 0; }
     virtual int GetLineVariant(Character* character, int line) { return 0; }

@@ -107,6 +107,9 @@ public:
     virtual bool AllowsCommentReplies() { return HasCommentButtons(); }
     virtual bool UsesAlternateCommentLines() { return false; }
     virtual bool AreRewardsEnabled() { return false; }
+    // The name-plaque decoration the player has bought and placed (highlighted or not); 0 when
+    // the player shows the room's plaque.
+    virtual int GetRewardPlaqueView(Player* player, bool highlighted) { return 0; }
 
     // Game descriptors and room numbers.
     virtual RoomInterface* GetRoomInterface(int game) { return nullptr; }
@@ -330,6 +333,9 @@ public:
     virtual void CreateSeatCharacter(int slot, int character);
     // Takes a seat's figure away (hidden, speech stopped, deleted).
     virtual void DeleteSeatCharacter(int slot);
+    // Removes the tag showing the view from the plaque of every seat with a figure but
+    // exceptSlot (-1: every seat).
+    void SetOtherPlaquesState(int view, int exceptSlot);
 
     // Per-game data through the descriptors.
     void GetGamePlayerCounts(int game, PlayerCountLimits* limits, int variation);

@@ -3,6 +3,7 @@
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/kivassert.h"
 #include "shell/character/character.h"
+#include "shell/character/plaque.h"
 #include "shell/characterfigures.h"
 #include "shell/linerequest.h"
 #include "shell/player.h"
@@ -130,6 +131,14 @@ void Shell::CreateSeatCharacter(int slot, int character) {
 
 void Shell::DeleteSeatCharacter(int slot) {
     if (Player* player = GetPlayer(slot)) player->DeleteCharacter();
+}
+
+void Shell::SetOtherPlaquesState(int view, int exceptSlot) {
+    for (int slot = 0; slot < GetPlayerSlotCount(); ++slot) {
+        Player* player = GetPlayer(slot);
+        if (slot == exceptSlot || !player || !player->m_pCharacter) continue;
+        if (Plaque* plaque = player->m_pCharacter->GetPlaque()) plaque->RemoveTag(view);
+    }
 }
 
 int Shell::GetCharacterIndex(int id) {
