@@ -161,15 +161,15 @@ void SyncViewerRoom::FillSituationList() {
         case SYNC_MODE_SPEECH:
             for (int i = 0; i < CharacterLines::GetSituationCount(); ++i)
                 if (Situation* situation = CharacterLines::GetSituationAt(i))
-                    m_pSituationList->AddItem(nullptr, situation->m_szName, 0, situation->m_nId);
+                    m_pSituationList->AddItem(nullptr, situation->m_szName, -1, situation->m_nId);
             m_pSituationList->SortItems();
             break;
         case SYNC_MODE_HABITS:
             for (const CharacterAnimation* entry : Habits(GetCharacterId()))
-                m_pSituationList->AddItem(nullptr, entry->name, 0, 0);
+                m_pSituationList->AddItem(nullptr, entry->name, -1, 0);
             break;
         default:
-            m_pSituationList->AddItem(nullptr, kBlinksItem, 0, 0);
+            m_pSituationList->AddItem(nullptr, kBlinksItem, -1, 0);
             break;
     }
     FillInstanceList();
@@ -206,7 +206,7 @@ void SyncViewerRoom::FillInstanceList() {
         if (GetMode() == SYNC_MODE_SPEECH &&
             !shell->GetCharacterLines().LineExists(CharacterLines::GetLineResource(character, situation, i)))
             item += " [missing line]";
-        m_pInstanceList->AddItem(nullptr, item.c_str(), 0, i);
+        m_pInstanceList->AddItem(nullptr, item.c_str(), -1, i);
     }
 }
 
@@ -321,18 +321,19 @@ void SyncViewerRoom::ListMissingSituations() {
         if (!situation || situation->m_nId == NO_SITUATION ||
             lines.GetLineCount(character, situation->m_nId) != 0)
             continue;
-        m_pMissingList->AddItem(nullptr, ("Missing:" + std::string(situation->m_szName)).c_str(), 0, 0);
+        m_pMissingList->AddItem(nullptr, ("Missing:" + std::string(situation->m_szName)).c_str(), -1, 0);
         LineRequest request;
         request.m_nSpeaker = 0;
         request.m_nSituation = situation->m_nId;
         if (!shell->RemapSituation(&request) || request.m_nSituation == situation->m_nId) continue;
         m_pMissingList->AddItem(
             nullptr,
-            ("  Remap:" + std::string(CharacterLines::GetSituationName(request.m_nSituation))).c_str(), 0, 0);
+            ("  Remap:" + std::string(CharacterLines::GetSituationName(request.m_nSituation))).c_str(), -1,
+            0);
         if (request.m_nSituation != -1 && lines.GetLineCount(character, request.m_nSituation) == 0)
             m_pMissingList->AddItem(
                 nullptr,
-                ("  Miss:" + std::string(CharacterLines::GetSituationName(request.m_nSituation))).c_str(), 0,
+                ("  Miss:" + std::string(CharacterLines::GetSituationName(request.m_nSituation))).c_str(), -1,
                 0);
     }
 }

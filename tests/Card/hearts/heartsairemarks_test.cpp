@@ -88,10 +88,11 @@ TEST(HeartsRemarkTest, AfterACardIsPlayed) {
         EXPECT_EQ(request.generalSituation, -1) << c.name;
         EXPECT_FLOAT_EQ(request.generalChance, 0.5f) << c.name;
         EXPECT_FLOAT_EQ(request.importance, 1.0f) << c.name;
-        if (c.speaker != -1)
+        if (c.speaker != -1) {
             EXPECT_EQ(request.speaker, c.speaker) << c.name;
-        else
+        } else {
             EXPECT_TRUE(request.speaker >= 1 && request.speaker <= 3) << c.name;
+        }
     }
 }
 
@@ -140,10 +141,11 @@ TEST(HeartsRemarkTest, WhenTheTrickIsComplete) {
         EXPECT_EQ(request.speaker == -2 ? -1 : request.situation, c.situation) << c.name;
         if (c.situation == -1) continue;
         EXPECT_EQ(request.generalSituation, c.general) << c.name;
-        if (c.speaker >= 0)
+        if (c.speaker >= 0) {
             EXPECT_EQ(request.speaker, c.speaker) << c.name;
-        else
+        } else {
             EXPECT_TRUE(request.speaker >= 1 && request.speaker <= 3) << c.name;
+        }
     }
 }
 
@@ -172,10 +174,11 @@ TEST(HeartsRemarkTest, AtTheEndOfTheGame) {
         const HeartsLineRequest request = t.Ask(3);
         EXPECT_EQ(request.speaker == -2 ? -1 : request.situation, c.situation) << c.name;
         if (c.situation == -1) continue;
-        if (c.speaker >= 0)
+        if (c.speaker >= 0) {
             EXPECT_EQ(request.speaker, c.speaker) << c.name;
-        else
+        } else {
             EXPECT_FALSE(c.human[request.speaker]) << c.name;
+        }
     }
 }
 

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "kivlib/kivevent.h"
+#include "kivlib/kivplane.h"
 #include "kivlib/kivrect.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
@@ -76,13 +79,16 @@ protected:
     void SetUp() override {
         AppSandboxTest::SetUp();
         Headless().m_display.Reset();
+        g_bWindowHasBeenActive = true;
         Headless().m_clock.SetMilliseconds(1000);
         m_shell = new PlaqueShell;
         m_shell->Init();
 #ifdef DRAVO_ASSETS_BUILT
         AddArchiveDirectory(DRAVO_PROGRAM_DIR);
+        AddArchiveName("l8n-en.pod");
         AddArchiveName("Dravo Card Games.pod");
         m_app.m_poResourceManager->ScanArchives();
+        m_shell->LoadStringSets();
 #endif
         Step();
         m_shell->GoToRoom(0, false);
@@ -94,6 +100,7 @@ protected:
         ClearArchiveDirectories();
         ClearArchiveNames();
         Headless().m_display.Reset();
+        g_bWindowHasBeenActive = false;
         AppSandboxTest::TearDown();
     }
     void Step(int frames = 1, int ms = 17) {
@@ -311,14 +318,21 @@ TEST_F(PlaqueTest, TheRevengeButtonReactsOnThePressAlone) {
     EXPECT_FALSE(button->IsPressed());
 }
 
-TEST_F(PlaqueTest, AFigureWhosePlaneIsClearedForgetsItsPlaque) {
-    Character* figure = Seat(0, true);
-    ASSERT_NE(figure->GetPlaque(), nullptr);
-    // A room change clears the main plane while the figure lives on.
+TEST_F(PlaqueTest, APlaneClearedUnderAPlaqueDeletesEachPartOnce) {
+    // A room change clears the main plane, parts first or plaque first: each goes once. (The
+    // seats' figures go first, as the room change takes them.)
+    for (int slot = 0; slot < m_shell->GetPlayerSlotCount(); ++slot)
+        m_shell->GetPlayer(slot)->DeleteCharacter();
+    auto* plaque = new Plaque(nullptr, m_shell->GetMainPlane());
+    plaque->Init();
+    plaque->AddTag(kTag, 0, "a tip");
+    plaque->AddTag(3100012, 0, nullptr);
     m_shell->GetMainPlane()->DeleteContents();
-    EXPECT_EQ(figure->GetPlaque(), nullptr);
-    EXPECT_EQ(figure->GetCommentButton(true), nullptr);
-    m_shell->GetPlayer(0)->DeleteCharacter();
+    auto* again = new Plaque(nullptr, m_shell->GetMainPlane());
+    again->Init();
+    again->AddTag(kTag, 0, "a tip");
+    delete again;
+    EXPECT_EQ(m_shell->GetMainPlane()->GetCast().Size(), 0);
 }
 
 }  // namespace
