@@ -37,7 +37,8 @@ struct FanGeometry {
 };
 
 // clang-format off
-constexpr HeartsPoint kSeatPositions[] = {{170, 440}, {9, 193}, {206, 2}, {691, 193}};
+// South sits right of its hand: the game's menu bar holds the bottom left corner.
+constexpr HeartsPoint kSeatPositions[] = {{534, 440}, {9, 193}, {206, 2}, {691, 193}};
 constexpr HeartsPoint kTrickPositions[] = {{362, 264}, {279, 217}, {362, 134}, {409, 217}};
 constexpr FanGeometry kFans[] = {
     {{242, 395}, true,  false, true},
@@ -46,7 +47,7 @@ constexpr FanGeometry kFans[] = {
     {{643, 156}, false, true,  true},
 };
 // Where the plaques lie under the figures, for a seat without one.
-constexpr HeartsPoint kPlaquePositions[] = {{162, 515}, {1, 268}, {198, 77}, {683, 268}};
+constexpr HeartsPoint kPlaquePositions[] = {{526, 515}, {1, 268}, {198, 77}, {683, 268}};
 // clang-format on
 
 constexpr int kIndicatorX = 738;
