@@ -11,6 +11,7 @@
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
+#include "shell/player.h"
 #include "shell/shell.h"
 
 namespace {
@@ -69,10 +70,10 @@ void HeartsPlayerDisplay::RefreshCharacter(const HeartsState& state) {
     Character* character = shell ? shell->GetPlayerCharacter(m_nSeat) : nullptr;
     if (!character) return;
     character->Show(false, 0);
-    Plaque* plaque = character->GetPlaque();
-    if (!plaque || !plaque->GetNumberText()) return;
+    Player* player = shell->GetPlayer(m_nSeat);
+    if (!player || !character->GetPlaque()) return;
     const std::string score = FormatText(GetString("SID_HEARTS_SCORE_FORMAT"), {state.GetScore(m_nSeat)});
-    plaque->GetNumberText()->SetText(score.c_str());
+    player->SetPlaqueText(score.c_str());
 }
 
 void HeartsPlayerDisplay::Refresh() {

@@ -282,11 +282,14 @@ void Character::Initialize(Player* player, kivPlane* plane, bool withPlaque, boo
         m_pRevengeButton->Hide();
     }
     if (shell->HasTalkingFaces() && RoomAllowsSpeech() && withCommentButton) {
-        const int seat = player ? player->GetSeat() : 0;
+        const int seat = player ? player->GetSeat() : -1;
         m_pPositiveCommentButton = new CommentButton(this, plane, true);
         m_pNegativeCommentButton = new CommentButton(this, plane, false);
-        m_pPositiveCommentButton->SetHotKey(static_cast<char>('1' + 2 * seat));
-        m_pNegativeCommentButton->SetHotKey(static_cast<char>('2' + 2 * seat));
+        // Seat 0 answers to '1' and '2', seat 3 to '7' and '8'; a figure without a seat has none.
+        if (seat >= 0) {
+            m_pPositiveCommentButton->SetHotKey(static_cast<char>('1' + 2 * seat));
+            m_pNegativeCommentButton->SetHotKey(static_cast<char>('2' + 2 * seat));
+        }
         for (CommentButton* button : {m_pPositiveCommentButton, m_pNegativeCommentButton}) {
             button->Init();
             button->SetPriority(GetPriority() + 301);

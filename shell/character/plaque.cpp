@@ -401,9 +401,14 @@ void CommentButton::Show() {
     Plaque* plaque = m_pCharacter ? m_pCharacter->GetPlaque() : nullptr;
     const PlaqueOffset offset = plaque ? plaque->GetPictureOffset(0) : PlaqueOffset{0, 0};
     Player* player = m_pCharacter ? m_pCharacter->GetPlayer() : nullptr;
-    if (room && player) {
-        const int seat = player->m_nSeat;
+    Shell* shell = GetShell();
+    const int seat = player ? player->GetSeat() : -1;
+    if (room && shell && seat >= 0 && seat < shell->GetMaxPlayersInAnyGame()) {
         SetPosition(room->GetPlaqueX(seat, m_nKind != 0) - offset.dx, room->GetPlaqueY(seat) - offset.dy);
+    } else if (plaque) {
+        // A figure outside the seats (the sync viewer's) places its buttons by its own plaque,
+        // as the room does for a seat.
+        SetPosition(plaque->GetX() + (m_nKind != 0 ? -2 : 92) - offset.dx, plaque->GetY() + 37 - offset.dy);
     }
     kivButton::Show();
 }
