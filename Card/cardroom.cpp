@@ -1,7 +1,10 @@
 #include "Card/cardroom.h"
 
 #include "Card/cardshell.h"
+#include "kivlib/platform/kivassert.h"
 #include "shell/card/carddisplay.h"
+#include "shell/character/character.h"
+#include "shell/character/plaque.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 
@@ -48,6 +51,27 @@ void CardRoom::SetSaveBlocked(bool replay) {
     if (!HasOwnBackground() && wasReplaying) SetPicture(m_nNormalPicture);
     SetMenuItemEnabled(CMD_BACKGROUNDS_DIALOG, true);
     DisableMenuItem(CMD_END_REPLAY);
+}
+
+void CardRoom::PlacePlaque(Plaque* plaque, Character* character) {
+    if (plaque && character) plaque->SetPosition(character->GetX() - 8, character->GetY() + 75);
+}
+
+void CardRoom::MarkCurrentPlayer(int seat) {
+    Shell* shell = GetShell();
+    if (!shell) return;
+    shell->SetOtherPlaquesState(kTurnTagPicture, seat);
+    Character* character = shell->GetPlayerCharacter(seat);
+    if (!character) {
+        Assert("c", "cardroom", __LINE__);
+        return;
+    }
+    // A plaque that already shows the tag keeps its one.
+    if (Plaque* plaque = character->GetPlaque()) plaque->AddTag(kTurnTagPicture, 0, nullptr);
+}
+
+void CardRoom::ClearCurrentPlayerMark() {
+    if (Shell* shell = GetShell()) shell->SetOtherPlaquesState(kTurnTagPicture, -1);
 }
 
 CardDisplay* CardRoom::FindCardDisplay(CardDisplay** displays, int count, CardCode card) {

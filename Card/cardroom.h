@@ -8,6 +8,9 @@
 
 class CardDisplay;
 
+// The tag on the plaque of the seat whose turn it is.
+constexpr int32_t kTurnTagPicture = 3100011;
+
 struct CardRoomPoint {
     int32_t x;
     int32_t y;
@@ -33,6 +36,11 @@ public:
     void Init() override;
     bool HasNoGame() override { return false; }
     int GetPlaqueView(bool alternate) override { return alternate ? 2300621 : 2300620; }
+    // Under the figure: (x - 8, y + 75).
+    void PlacePlaque(Plaque* plaque, Character* character) override;
+    // The turn tag on the seat's plaque and on no other; cleared from every plaque.
+    void MarkCurrentPlayer(int seat);
+    void ClearCurrentPlayerMark();
     // On: the replay table and the end-replay item; off: the table the room had, unless the
     // room draws its own.
     void SetSaveBlocked(bool replay) override;

@@ -240,13 +240,6 @@ void AboutDialog::OnButtonClicked(int32_t) {
 }
 
 void InstallHelpDialogs() {
-    ShellDialogHooks gettingStarted;
-    gettingStarted.m_pBuild = [](const ShellDialogRequest& request) -> kivDialogBox* {
-        auto* dialog = new GettingStartedDialog(request.m_anArgs[0] != 0);
-        dialog->Init();
-        return dialog;
-    };
-    SetShellDialogHooks(SHELL_DIALOG_GETTING_STARTED, gettingStarted);
     ShellDialogHooks legend;
     legend.m_pBuild = [](const ShellDialogRequest& request) -> kivDialogBox* {
         auto* dialog = new LegendDialog;

@@ -56,6 +56,5 @@ public:
     void OnButtonClicked(int32_t id) override;
 };
 
-// Installs the builders of Getting Started (argument 0: after a tutorial) and the legend
-// (argument 0: the game).
+// Installs the builder of the legend (argument 0: the game).
 void InstallHelpDialogs();

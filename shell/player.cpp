@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
@@ -11,6 +12,7 @@
 #include "kivlib/platform/files.h"
 #include "kivlib/platform/kivassert.h"
 #include "shell/character/character.h"
+#include "shell/character/plaque.h"
 #include "shell/face.h"
 #include "shell/gameregistry.h"
 #include "shell/room.h"
@@ -461,6 +463,19 @@ void Player::DeleteCharacter() {
     m_pCharacter = nullptr;
     character->Hide(true);
     delete character;
+}
+
+void Player::SetPlaqueText(const char* text) {
+    Plaque* plaque = m_pCharacter ? m_pCharacter->GetPlaque() : nullptr;
+    if (!plaque || !plaque->GetNumberText()) {
+        Assert("false", "shell/player", __LINE__);
+        return;
+    }
+    plaque->GetNumberText()->SetText(text ? text : "");
+}
+
+void Player::SetPlaqueNumber(int value) {
+    SetPlaqueText(std::to_string(value).c_str());
 }
 
 int Player::GetCardFrontPicture() const {

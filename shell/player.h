@@ -112,6 +112,9 @@ public:
                          bool withCommentButton);
     // Hides the figure with its speech stopped and deletes it.
     void DeleteCharacter();
+    // The number line of the figure's name plaque (scores, bids); asserts without a plaque.
+    void SetPlaqueText(const char* text);
+    void SetPlaqueNumber(int value);
     // The seat's figure is speaking past the start of its line / in any speaking state.
     bool IsTalking() const;
     bool IsAboutToTalk() const;

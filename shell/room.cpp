@@ -17,6 +17,8 @@
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/analytics.h"
+#include "shell/character/character.h"
+#include "shell/character/plaque.h"
 #include "shell/facemakerresource.h"
 #include "shell/highscoreview.h"
 #include "shell/linerequest.h"
@@ -208,16 +210,9 @@ int Room::GetSeatPositions(SeatPosition* out, int capacity) {
     return out ? count : 0;
 }
 
-void Room::ShowBackground() {
-    Shell* shell = GetShell();
-    if (!shell || !shell->IsGameRoom(-1) || HasOwnBackground()) return;
-    if (int background = shell->GetBackground()) SetPicture(background);
-}
-
-int Room::GetCardFrontPicture() {
-    Shell* shell = GetShell();
-    Player* player = shell ? shell->GetCurrentPlayer() : nullptr;
-    return player && !player->IsEmpty() ? player->GetCardFrontPicture() : 0;
+void Room::PlacePlaque(Plaque* plaque, Character* character) {
+    if (plaque && character)
+        plaque->SetPosition(character->GetX() - 2, character->GetY() + character->GetPlaqueOffset());
 }
 
 int Room::GetPlaqueView(bool alternate) {

@@ -11,6 +11,7 @@
 
 class Character;
 class FMResourceManager;
+class Plaque;
 class Player;
 class RewardTagDisplay;
 class RoomInterface;
@@ -230,6 +231,15 @@ public:
     // -1 for a seat without a figure or plaque.
     int GetPlaqueX(int seat, bool left);
     int GetPlaqueY(int seat);
+    // The plaque's place under the seat's figure: (x - 2, y + the figure's plaque offset).
+    virtual void PlacePlaque(Plaque* plaque, Character* character);
+    // An empty seat's plaque is shown; no room does.
+    virtual bool ShowsOpenSeatPlaques() { return false; }
+    // A picture above a seat's plaque with its cel and place; 0 for none (no room has one).
+    virtual int GetPlaqueMarker(int room, Player* player, int* cel, int* dy, int* dx, int* fourth) {
+        return 0;
+    }
+    virtual void OnPlaqueClicked(kivEvent* event, Player* player) {}
     virtual int GetSeatX(int seat) { return 0; }
     virtual int GetSeatY(int seat) { return 0; }
     virtual int GetLineVariant(Character* character, int line) { return 0; }

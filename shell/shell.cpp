@@ -2,6 +2,7 @@
 
 #include "shell/helpdialogs.h"
 #include "shell/logindialog.h"
+#include "shell/shelldialogs.h"
 
 #include <algorithm>
 #include <array>
@@ -38,7 +39,7 @@
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
-#include "shell/shelldialogs.h"
+#include "shell/syncviewerroom.h"
 
 bool g_bConfirmQuit = true;
 std::string g_sMakerName;
@@ -409,6 +410,7 @@ Room* Shell::CreateRoom(int room) {
             if (it != RoomBuilders().end()) return it->second();
             if (room == SHELL_ROOM_INTRO_MOVIE) return new IntroMovieRoom;
             if (room == SHELL_ROOM_CREDITS) return new CreditsRoom;
+            if (room == SHELL_ROOM_SYNC_VIEWER) return new SyncViewerRoom;
             return room == SHELL_ROOM_MAIN_MENU ? new MainNavigation : nullptr;
         }
         case SHELL_ROOM_LEAVING:

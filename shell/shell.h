@@ -111,6 +111,9 @@ public:
     virtual bool AllowsCommentReplies() { return HasCommentButtons(); }
     virtual bool UsesAlternateCommentLines() { return false; }
     virtual bool AreRewardsEnabled() { return false; }
+    // The name-plaque decoration the player has bought and placed (highlighted or not); 0 when
+    // the player shows the room's plaque.
+    virtual int GetRewardPlaqueView(Player* player, bool highlighted) { return 0; }
 
     // Game descriptors and room numbers.
     virtual RoomInterface* GetRoomInterface(int game) { return nullptr; }
@@ -336,8 +339,9 @@ public:
     virtual void CreateSeatCharacter(int slot, int character);
     // Takes a seat's figure away (hidden, speech stopped, deleted).
     virtual void DeleteSeatCharacter(int slot);
-    // Exchanges two slots' players and gives both their new seat numbers.
-    void SwapPlayerSlots(int a, int b);
+    // Removes the tag showing the view from the plaque of every seat with a figure but
+    // exceptSlot (-1: every seat).
+    void SetOtherPlaquesState(int view, int exceptSlot);
 
     // Per-game data through the descriptors.
     void GetGamePlayerCounts(int game, PlayerCountLimits* limits, int variation);
@@ -391,7 +395,7 @@ public:
     virtual void CharacterStopSpeaking(Character* character, bool cue);
     // The event's point is on the figure; the figure's name plaque, null for none.
     virtual bool CharacterIsHit(Character* character, kivEvent& event);
-    virtual kivFeature* GetCharacterPlaque(Character* character) { return nullptr; }
+    virtual kivFeature* GetCharacterPlaque(Character* character);
 
     // The computer characters' figures: the row of the animation table (0 and an assertion
     // for an id without one), its base picture (plus one for a kind-1 figure on the right

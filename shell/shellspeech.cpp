@@ -3,6 +3,7 @@
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/kivassert.h"
 #include "shell/character/character.h"
+#include "shell/character/plaque.h"
 #include "shell/characterfigures.h"
 #include "shell/linerequest.h"
 #include "shell/player.h"
@@ -128,12 +129,24 @@ bool Shell::CharacterIsHit(Character* character, kivEvent& event) {
     return character->IsHit(&event);
 }
 
+kivFeature* Shell::GetCharacterPlaque(Character* character) {
+    return character->GetPlaque();
+}
+
 void Shell::CreateSeatCharacter(int slot, int character) {
     if (Player* player = GetPlayer(slot)) player->CreateCharacter(character, nullptr, true, true, true);
 }
 
 void Shell::DeleteSeatCharacter(int slot) {
     if (Player* player = GetPlayer(slot)) player->DeleteCharacter();
+}
+
+void Shell::SetOtherPlaquesState(int view, int exceptSlot) {
+    for (int slot = 0; slot < GetPlayerSlotCount(); ++slot) {
+        Player* player = GetPlayer(slot);
+        if (slot == exceptSlot || !player || !player->m_pCharacter) continue;
+        if (Plaque* plaque = player->m_pCharacter->GetPlaque()) plaque->RemoveTag(view);
+    }
 }
 
 int Shell::GetCharacterIndex(int id) {

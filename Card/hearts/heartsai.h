@@ -10,7 +10,9 @@
 #include "kivlib/kivlib.h"
 #include "shell/card/cardcode.h"
 
+class HeartsRoomHooks;
 class HeartsSeatView;
+struct HeartsLineRequest;
 
 enum HeartsPlayType {
     HEARTS_AI_HIGHESTHEART = 0,
@@ -60,6 +62,10 @@ public:
     // Always a card the rules accept while the hand holds one.
     HeartsAIPlay ChooseCard(const HeartsSeatView& view, int skill);
     static const char* GetPlayTypeName(int playType);
+    // Whether a computer character remarks on event 1 (a card was played), 2 (the trick is
+    // complete, before the sweep) or 3 (the hand is scored); the request is filled only on true.
+    // The speaker is always a computer seat.
+    bool ChooseLine(const HeartsState& state, HeartsRoomHooks& hooks, int event, HeartsLineRequest* request);
 
     // How often ChooseCard had to fall back on the first legal card (its rules gave an
     // illegal or empty card); self-play checks it stays 0.

@@ -89,7 +89,7 @@ void HeartsDealScript::HandleState() {
                 SetNextStateTicks(3, 0);
                 break;
             }
-            const HeartsPoint from = HeartsDisplay::GetPlatePosition(state.GetDealer());
+            const HeartsPoint from = HeartsDisplay::GetPlaquePosition(state.GetDealer());
             const bool faceUp = g_pHeartsDisplay->IsShowAllHands() || IsHuman(m_nSeat);
             const bool flip = faceUp && m_nSeat == HEARTS_NORTH;
             const HeartsPoint to =
@@ -209,7 +209,13 @@ void HeartsPlayCardScript::HandleState() {
             else
                 state.PlayCard(m_nSeat, m_nCard);
             g_pHeartsDisplay->Refresh();
-            // No character remarks yet: the room script goes straight on.
+            if (g_pHeartsGame && !g_pHeartsRoom->IsTutorialRunning()) {
+                // The remark (or, without one, the cue) goes to the room script; this script
+                // is deleted and touches nothing afterwards.
+                g_pHeartsGame->Remark(HEARTS_REMARK_PLAY, 0);
+                if (kivScript* room = g_pHeartsRoom->GetScript()) room->SetScript(nullptr);
+                break;
+            }
             EndHeartsAnimation();
             break;
         default:

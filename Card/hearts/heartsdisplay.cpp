@@ -16,6 +16,8 @@
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
+#include "shell/character/character.h"
+#include "shell/character/plaque.h"
 #include "shell/shell.h"
 
 #define DISPLAY_ASSERT(text) Assert(text, "heartsdisplay", __LINE__)
@@ -35,7 +37,8 @@ struct FanGeometry {
 };
 
 // clang-format off
-constexpr HeartsPoint kSeatPositions[] = {{170, 440}, {9, 193}, {206, 2}, {691, 193}};
+// South sits right of its hand: the game's menu bar holds the bottom left corner.
+constexpr HeartsPoint kSeatPositions[] = {{534, 440}, {9, 193}, {206, 2}, {691, 193}};
 constexpr HeartsPoint kTrickPositions[] = {{362, 264}, {279, 217}, {362, 134}, {409, 217}};
 constexpr FanGeometry kFans[] = {
     {{242, 395}, true,  false, true},
@@ -43,8 +46,8 @@ constexpr FanGeometry kFans[] = {
     {{312, 3},   true,  true,  false},
     {{643, 156}, false, true,  true},
 };
-// Plates stand in for the seats' figures beside the fans.
-constexpr HeartsPoint kPlatePositions[] = {{84, 446}, {10, 112}, {162, 20}, {658, 112}};
+// Where the plaques lie under the figures, for a seat without one.
+constexpr HeartsPoint kPlaquePositions[] = {{526, 515}, {1, 268}, {198, 77}, {683, 268}};
 // clang-format on
 
 constexpr int kIndicatorX = 738;
@@ -101,8 +104,12 @@ HeartsPoint HeartsDisplay::GetPassCardPosition(int seat, int i) {
     }
 }
 
-HeartsPoint HeartsDisplay::GetPlatePosition(int seat) {
-    return kPlatePositions[ValidSeat(seat)];
+HeartsPoint HeartsDisplay::GetPlaquePosition(int seat) {
+    Shell* shell = GetShell();
+    Character* character = shell ? shell->GetPlayerCharacter(ValidSeat(seat)) : nullptr;
+    Plaque* plaque = character ? character->GetPlaque() : nullptr;
+    if (plaque && plaque->IsVisible()) return {plaque->GetX(), plaque->GetY()};
+    return kPlaquePositions[ValidSeat(seat)];
 }
 
 HeartsPoint HeartsDisplay::GetHandCardPosition(int seat, int n, int handSize, bool faceUp, bool flip) {
@@ -170,8 +177,13 @@ void HeartsDisplay::Refresh() {
     if (!g_pHeartsState) return;
     const HeartsState& state = *g_pHeartsState;
     for (HeartsPlayerDisplay* player : m_apPlayers) player->Refresh();
-    for (HeartsPlayerDisplay* player : m_apPlayers)
-        player->ShowDealerTag(player->GetSeat() == state.GetDealer());
+    // The dealer's plaque carries the tag.
+    if (g_pHeartsRoom) {
+        if (state.GetDealer() < 0)
+            g_pHeartsRoom->ClearCurrentPlayerMark();
+        else
+            g_pHeartsRoom->MarkCurrentPlayer(state.GetDealer());
+    }
 
     if (state.GetPlayerToPass() == HEARTS_SOUTH && state.GetTrickNumber() > 0)
         m_pPass->Refresh();

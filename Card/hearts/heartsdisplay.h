@@ -21,8 +21,6 @@ struct HeartsPoint {
 constexpr int HEARTS_BROKEN_VIEW = 3103000;
 constexpr int HEARTS_REVIEW_BUTTON_VIEW = 3100120;
 constexpr int HEARTS_END_REPLAY_BUTTON_VIEW = 3100121;
-constexpr int HEARTS_DEALER_TAG_VIEW = 3100011;
-constexpr int HEARTS_SEAT_PLATE_VIEW = 3103010;
 // Menu item of the review of the last trick.
 constexpr int HEARTS_CMD_REVIEW_LAST_TRICK = 100055;
 
@@ -49,8 +47,8 @@ public:
     static HeartsPoint GetPassCardPosition(int seat, int i);
     static HeartsPoint GetHandCardPosition(int seat, int n, int handSize, bool faceUp, bool flip);
     static int GetHandCardOrder(int seat, int n, int handSize, bool faceUp, bool flip);
-    // Where a seat's plate lies while the seat has no figure.
-    static HeartsPoint GetPlatePosition(int seat);
+    // Where the seat's name plaque lies (the deal starts there).
+    static HeartsPoint GetPlaquePosition(int seat);
 
     bool IsShowAllHands() const { return m_bShowAllHands; }
     bool IsTutorialPlay(CardCode card) const { return false; }

@@ -220,7 +220,7 @@ bool HeartsGame::PlayCard(int seat, CardCode card) {
 
 void HeartsGame::Remark(int event, int delay) {
     HeartsLineRequest request;
-    if (m_hooks.ChooseLine(event, &request)) {
+    if (m_hooks.ChooseLine(m_state, event, &request)) {
         const int speaker = request.speaker;
         // Only a computer seat speaks; a remark without one (a tie among humans) is dropped.
         const bool valid = speaker >= 0 && speaker < HEARTS_NUM_PLAYERS && !m_hooks.IsPlayerHuman(speaker);

@@ -52,6 +52,9 @@ public:
     // "HeartsSouthHand" to "HeartsEastHand" (card texts), the dealer from "HeartsDealer".
     void LoadPresetDeal();
     void LoadPresetHand(const char* key, int seat);
+    // Asks for a remark and has it spoken, the room script waiting for its end; otherwise cues
+    // the room script after `delay`.
+    void Remark(int event, int delay);
 
 private:
     // One step; false for an impossible position.
@@ -59,8 +62,6 @@ private:
     HeartsStateBlock& Live() { return m_state.Live(); }
     int GetPace() { return m_hooks.GetPaceSetting(2); }
     void Claim(int seat);
-    // Asks for a remark and has it spoken; otherwise cues the room script after `delay`.
-    void Remark(int event, int delay);
     bool OnlyQueenOfSpadesPlayed(int seat) const;
     bool AnyTrickWonWithPoints(int seat, int minPoints) const;
     bool OtherSeatShotTheMoon(int seat) const;

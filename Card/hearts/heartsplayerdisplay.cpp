@@ -9,6 +9,9 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/character/character.h"
+#include "shell/character/plaque.h"
+#include "shell/player.h"
 #include "shell/shell.h"
 
 namespace {
@@ -16,28 +19,8 @@ namespace {
 constexpr int kHandPriority = 10;
 constexpr int kTrickPriority = 24;
 constexpr int kPassedPriority = 37;
-// The plate lies above the cards, as a figure's plaque would.
-constexpr int kPlatePriority = 100;
-constexpr int kPlateWidth = 132;
-constexpr int kNameTop = 7;
-constexpr int kScoreTop = 26;
-constexpr int kTextHeight = 18;
-constexpr int kTagOffsetX = kPlateWidth - 18;
-constexpr int kTagOffsetY = -10;
-
-kivView* NewView(int view, HeartsPoint at, int priority) {
-    auto* made = new kivView;
-    made->InitView(view, at.x, at.y, priority, -1);
-    made->Hide();
-    return made;
-}
-
-kivText* NewText(int font, HeartsPoint at, int width, int priority) {
-    auto* text = new kivText;
-    text->Setup("", font, width, kTextHeight, at.x, at.y, priority, ALIGN_HCENTER | ALIGN_VCENTER, -1);
-    text->Hide();
-    return text;
-}
+// The seat's figure, under the plaque (which lies 300 above it).
+constexpr int kCharacterPriority = 100;
 
 }  // namespace
 
@@ -51,10 +34,6 @@ HeartsPlayerDisplay::~HeartsPlayerDisplay() {
         card = nullptr;
     }
     delete m_pTrickCard;
-    delete m_plate.plate;
-    delete m_plate.name;
-    delete m_plate.score;
-    delete m_plate.dealerTag;
 }
 
 void HeartsPlayerDisplay::Init(int seat) {
@@ -66,12 +45,12 @@ void HeartsPlayerDisplay::Init(int seat) {
     for (HeartsCardDisplay* card : m_apPassed) card->m_nVariant = seat;
     m_pTrickCard->m_nVariant = seat;
 
-    const HeartsPoint at = HeartsDisplay::GetPlatePosition(seat);
-    m_plate.plate = NewView(HEARTS_SEAT_PLATE_VIEW, at, kPlatePriority);
-    m_plate.name = NewText(72, {at.x, at.y + kNameTop}, kPlateWidth, kPlatePriority + 2);
-    m_plate.score = NewText(31, {at.x, at.y + kScoreTop}, kPlateWidth, kPlatePriority + 3);
-    m_plate.dealerTag =
-        NewView(HEARTS_DEALER_TAG_VIEW, {at.x + kTagOffsetX, at.y + kTagOffsetY}, kPlatePriority + 4);
+    Shell* shell = GetShell();
+    if (Character* character = shell ? shell->GetPlayerCharacter(seat) : nullptr) {
+        const HeartsPoint at = HeartsDisplay::GetSeatPosition(seat);
+        character->SetPriority(kCharacterPriority);
+        character->SetPosition(at.x, at.y);
+    }
 }
 
 HeartsCardDisplay* HeartsPlayerDisplay::FindHandCard(CardCode card) const {
@@ -86,30 +65,22 @@ void HeartsPlayerDisplay::HideCards() {
     m_pTrickCard->Hide();
 }
 
-void HeartsPlayerDisplay::ShowDealerTag(bool show) {
-    if (!m_plate.dealerTag) return;
-    if (show)
-        m_plate.dealerTag->Show();
-    else
-        m_plate.dealerTag->Hide();
-}
-
-void HeartsPlayerDisplay::RefreshPlate(const HeartsState& state) {
+void HeartsPlayerDisplay::RefreshCharacter(const HeartsState& state) {
     Shell* shell = GetShell();
-    const char* name = shell ? shell->GetPlayerName(m_nSeat) : "";
-    m_plate.name->SetText(name ? name : "");
+    Character* character = shell ? shell->GetPlayerCharacter(m_nSeat) : nullptr;
+    if (!character) return;
+    character->Show(false, 0);
+    Player* player = shell->GetPlayer(m_nSeat);
+    if (!player || !character->GetPlaque()) return;
     const std::string score = FormatText(GetString("SID_HEARTS_SCORE_FORMAT"), {state.GetScore(m_nSeat)});
-    m_plate.score->SetText(score.c_str());
-    m_plate.plate->Show();
-    m_plate.name->Show();
-    m_plate.score->Show();
+    player->SetPlaqueText(score.c_str());
 }
 
 void HeartsPlayerDisplay::Refresh() {
     if (!g_pHeartsState || !g_pHeartsDisplay || !g_pHeartsRoom) return;
     const HeartsState& state = *g_pHeartsState;
+    RefreshCharacter(state);
     HideCards();
-    RefreshPlate(state);
 
     const HeartsPlayerRecord& record = state.Live().m_aPlayers[m_nSeat];
     if (!state.Live().m_bSweepStarted && record.m_nCardPlayed != EMPTY_CARD) {

@@ -1,21 +1,11 @@
 // One seat of the Hearts table: its hand fan, its card on the table, the cards it passed, and
-// its name plate with the score.
+// its figure, whose name plaque carries the score.
 #pragma once
 
 #include "Card/hearts/heartsstate.h"
 #include "kivlib/kivlib.h"
 
 class HeartsCardDisplay;
-class kivText;
-class kivView;
-
-// The plate under a seat that has no figure of its own: name, score and the dealer's tag.
-struct HeartsSeatPlate {
-    kivView* plate = nullptr;
-    kivText* name = nullptr;
-    kivText* score = nullptr;
-    kivView* dealerTag = nullptr;
-};
 
 class HeartsPlayerDisplay : public kivObject {
 public:
@@ -23,9 +13,9 @@ public:
     ~HeartsPlayerDisplay() override;
 
     void Init(int seat);
+    // The figure with the score on its plaque, the card on the table, the hand and the passed
+    // cards.
     void Refresh();
-    // The dealer's tag on this seat's plate.
-    void ShowDealerTag(bool show);
     void HideCards();
 
     int GetSeat() const { return m_nSeat; }
@@ -34,14 +24,12 @@ public:
     HeartsCardDisplay* GetPassedCard(int n) const { return m_apPassed[n]; }
     // The hand display that shows the card; null when none does.
     HeartsCardDisplay* FindHandCard(CardCode card) const;
-    const HeartsSeatPlate& GetPlate() const { return m_plate; }
 
 private:
-    void RefreshPlate(const HeartsState& state);
+    void RefreshCharacter(const HeartsState& state);
 
     int m_nSeat = 0;
     HeartsCardDisplay* m_apHand[HEARTS_HAND_SIZE] = {};
     HeartsCardDisplay* m_pTrickCard = nullptr;
     HeartsCardDisplay* m_apPassed[HEARTS_PASS_COUNT] = {};
-    HeartsSeatPlate m_plate;
 };

@@ -11,6 +11,7 @@
 #include "Card/hearts/heartsstate.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
+#include "shell/linerequest.h"
 #include "shell/shell.h"
 
 #define ROOM_ASSERT(text) Assert(text, "heartsroom", __LINE__)
@@ -80,6 +81,23 @@ public:
             g_pHeartsDisplay->ShowStandings();
         else
             m_room.CueRoomScript(0);
+    }
+
+    int GetRandomAIPlayer() override {
+        Shell* shell = GetShell();
+        return shell ? shell->GetRandomAIPlayer() : HeartsRoomHooks::GetRandomAIPlayer();
+    }
+    bool SayLine(const HeartsLineRequest& request, int delay) override {
+        Shell* shell = GetShell();
+        if (!shell) return false;
+        LineRequest line;
+        line.m_nSpeaker = request.speaker;
+        line.m_nSituation = request.situation;
+        line.m_nGeneralSituation = request.generalSituation;
+        line.m_dGeneralChance = request.generalChance;
+        line.m_dImportance = request.importance;
+        // The room script is cued when the line ends, or after the delay when nothing is said.
+        return shell->SayLine(line, m_room.GetScript(), delay, true);
     }
 
     int GetPaceSetting(int kind) override {

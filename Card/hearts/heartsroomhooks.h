@@ -49,9 +49,12 @@ public:
     // Gives the card tutorial panel the game's content; nothing when the room has no panel.
     virtual void SetTutorialContent(const char* titleKey, const HeartsTutorialTopic* topics, int count) {}
 
-    // Characters: whether a computer character has a remark, and speaking it. SayLine returns
-    // false when nobody speaks (then nothing will cue the room script).
-    virtual bool ChooseLine(int event, HeartsLineRequest* request) { return false; }
+    // Characters: whether a computer character has a remark (the computer player's choice),
+    // and speaking it. SayLine returns false when nobody speaks (then nothing will cue the room
+    // script).
+    virtual bool ChooseLine(const HeartsState& state, int event, HeartsLineRequest* request);
+    // A computer seat drawn at random; -1 when there is none.
+    virtual int GetRandomAIPlayer();
     virtual bool SayLine(const HeartsLineRequest& request, int delay) { return false; }
 
     // Shell and room.

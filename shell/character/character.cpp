@@ -7,6 +7,7 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
@@ -16,6 +17,7 @@
 #include "kivlib/platform/random.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/characterscript.h"
+#include "shell/character/plaque.h"
 #include "shell/characterfigures.h"
 #include "shell/face.h"
 #include "shell/player.h"
@@ -176,7 +178,22 @@ Character::~Character() {
     std::erase(LiveCharacters(), this);
     StopSpeaking(false);
     DeleteParts();
+    DeletePlaqueAndButtons();
     delete m_pFace;
+}
+
+void Character::DeletePlaqueAndButtons() {
+    DeleteOwnedPart(m_pPlaque);
+    DeleteOwnedPart(m_pRevengeButton);
+    DeleteOwnedPart(m_pPositiveCommentButton);
+    DeleteOwnedPart(m_pNegativeCommentButton);
+}
+
+void Character::OnPartDeleted(kivObject* part) {
+    if (part == m_pPlaque) m_pPlaque = nullptr;
+    if (part == m_pRevengeButton) m_pRevengeButton = nullptr;
+    if (part == m_pPositiveCommentButton) m_pPositiveCommentButton = nullptr;
+    if (part == m_pNegativeCommentButton) m_pNegativeCommentButton = nullptr;
 }
 
 void Character::DeleteParts() {
@@ -246,11 +263,39 @@ void Character::Initialize(Player* player, kivPlane* plane, bool withPlaque, boo
         player->GetGameSettings()->m_szFaceFile[0] = '\0';
         player->GetGameSettings()->m_nType = PLAYER_HUMAN;
     }
-    // The plaque and the seat's buttons hang on the figure once they exist.
+    DeletePlaqueAndButtons();
     m_bWithPlaque = withPlaque ? 1 : 0;
     m_bWithRevengeButton = withRevengeButton ? 1 : 0;
     m_bWithCommentButtons = withCommentButton ? 1 : 0;
     m_nPlaqueView = 0;
+    if (!withPlaque) return;
+    m_pPlaque = new Plaque(this, plane);
+    m_pPlaque->Init();
+    m_pPlaque->SetPriority(GetPriority() + 300);
+    Shell* shell = GetShell();
+    if (!shell) return;
+    if (shell->HasRevengeButtons() && withRevengeButton && GetPlayerType() == PLAYER_COMPUTER &&
+        !(shell->HasTalkingFaces() && withCommentButton)) {
+        m_pRevengeButton = new RevengeButton(this, plane);
+        m_pRevengeButton->Init();
+        m_pRevengeButton->SetPriority(GetPriority() + 301);
+        m_pRevengeButton->Hide();
+    }
+    if (shell->HasTalkingFaces() && RoomAllowsSpeech() && withCommentButton) {
+        const int seat = player ? player->GetSeat() : -1;
+        m_pPositiveCommentButton = new CommentButton(this, plane, true);
+        m_pNegativeCommentButton = new CommentButton(this, plane, false);
+        // Seat 0 answers to '1' and '2', seat 3 to '7' and '8'; a figure without a seat has none.
+        if (seat >= 0) {
+            m_pPositiveCommentButton->SetHotKey(static_cast<char>('1' + 2 * seat));
+            m_pNegativeCommentButton->SetHotKey(static_cast<char>('2' + 2 * seat));
+        }
+        for (CommentButton* button : {m_pPositiveCommentButton, m_pNegativeCommentButton}) {
+            button->Init();
+            button->SetPriority(GetPriority() + 301);
+            button->Hide();
+        }
+    }
 }
 
 void Character::SetPosition(int x, int y) {
@@ -260,6 +305,23 @@ void Character::SetPosition(int x, int y) {
         m_pFace->SetPosition(x, y);
         if (m_pFace->IsAnyFeatureVisible()) m_pFace->Refresh();
     }
+    Room* room = CurrentRoom();
+    if (m_pPlaque && room) {
+        room->PlacePlaque(m_pPlaque, this);
+        room->LayOutPlaqueText(m_pPlaque, m_pPlaque->GetNameText());
+        room->LayOutPlaqueSecondText(m_pPlaque, m_pPlaque->GetNumberText());
+    }
+    if (!m_pRevengeButton) return;
+    if (!m_bWithRevengeButton) {
+        m_pRevengeButton->Hide();
+        return;
+    }
+    const int seat = m_pPlayer ? m_pPlayer->GetSeat() : 0;
+    if (room) m_pRevengeButton->SetPosition(room->GetSeatBalloonX(seat), room->GetSeatBalloonY(seat));
+    if (GetPlayerType() == PLAYER_COMPUTER)
+        m_pRevengeButton->Show();
+    else
+        m_pRevengeButton->Hide();
 }
 
 void Character::SetPriority(int priority) {
@@ -267,13 +329,19 @@ void Character::SetPriority(int priority) {
         m_pExpressionPart->SetPriority(GetCharacterId() == MORTIMER ? priority + 1 : priority - 1);
     if (m_pPortraitPart) m_pPortraitPart->SetPriority(priority);
     if (m_pPlayer && m_pPlayer->IsHuman() && m_pFace) m_pFace->SetPriority(priority);
+    if (m_pPlaque) m_pPlaque->SetPriority(priority + 300);
+    if (m_pRevengeButton) m_pRevengeButton->SetPriority(priority + 301);
 }
 
 void Character::Show(bool force, int plaqueView) {
     Hide(force);
     if (!m_pPlayer || !m_pExpressionPart || !m_pPortraitPart) return;
     const int type = GetPlayerType();
-    if (type == PLAYER_EMPTY) return;
+    Room* room = CurrentRoom();
+    if (type == PLAYER_EMPTY) {
+        if (m_pPlaque && room && room->ShowsOpenSeatPlaques()) m_pPlaque->Update(0);
+        return;
+    }
     Shell* shell = GetShell();
     if (type == PLAYER_HUMAN_CUSTOM_FACE) {
         if (m_pFace) m_pFace->Refresh();
@@ -291,6 +359,7 @@ void Character::Show(bool force, int plaqueView) {
         }
         m_pPortraitPart->Show();
         m_pExpressionPart->Show();
+        if (m_pRevengeButton) m_pRevengeButton->Hide();
     } else if (type == PLAYER_COMPUTER) {
         const int picture = GetSidePicture();
         const bool animating = IsAnimating();
@@ -312,8 +381,29 @@ void Character::Show(bool force, int plaqueView) {
             m_pExpressionPart->Show();
         }
         SetPriority(m_pPortraitPart->GetPriority());
+        if (m_bWithRevengeButton && m_pRevengeButton) m_pRevengeButton->Show();
     }
     if (plaqueView != 0) m_nPlaqueView = plaqueView;
+    if (m_pPlaque) m_pPlaque->Update(m_nPlaqueView);
+    ShowCommentButtons();
+}
+
+void Character::ShowCommentButtons() {
+    Shell* shell = GetShell();
+    Room* room = CurrentRoom();
+    const bool show = m_bWithCommentButtons && !(room && room->IsTutorialRunning()) && shell &&
+                      shell->HasTalkingFaces() && RoomAllowsSpeech();
+    for (CommentButton* button : {m_pPositiveCommentButton, m_pNegativeCommentButton}) {
+        if (!button) continue;
+        if (!show) {
+            button->Hide();
+            continue;
+        }
+        kivText* number = m_pPlaque ? m_pPlaque->GetNumberText() : nullptr;
+        const int plaquePriority = m_pPlaque ? m_pPlaque->GetPriority() : 0;
+        button->SetPriority(number ? number->GetPriority() + 2 : plaquePriority + 10);
+        button->Show();
+    }
 }
 
 void Character::Hide(bool stopSpeech) {
@@ -321,6 +411,8 @@ void Character::Hide(bool stopSpeech) {
     if (m_pPortraitPart) m_pPortraitPart->Hide();
     if (m_pExpressionPart) m_pExpressionPart->Hide();
     if (m_pFace) m_pFace->Hide();
+    if (m_pPlaque) m_pPlaque->Hide();
+    if (m_pRevengeButton) m_pRevengeButton->Hide();
 }
 
 bool Character::IsHidden() {
@@ -345,6 +437,16 @@ int Character::GetX() {
 
 int Character::GetY() {
     return m_pPortraitPart ? m_pPortraitPart->GetY() : 0;
+}
+
+int Character::GetPlaqueX() {
+    if (!m_pPlaque || m_pPlaque->IsHidden()) return GetX();
+    return m_pPlaque->GetX() + (IsOnLeftSide() ? m_pPlaque->GetWidth() / 2 : 0);
+}
+
+int Character::GetPlaqueY() {
+    if (!m_pPlaque || m_pPlaque->IsHidden()) return GetY();
+    return m_pPlaque->GetY();
 }
 
 int Character::GetPriority() {

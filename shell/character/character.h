@@ -10,6 +10,9 @@
 
 class Character;
 class CharacterScript;
+class CommentButton;
+class Plaque;
+class RevengeButton;
 class FaceCreatorFace;
 class Player;
 class Resource;
@@ -72,8 +75,15 @@ public:
     int GetY();
     int GetPriority();
     int GetPlaqueOffset() { return 84; }
-    int GetPlaqueX() { return GetX(); }
-    int GetPlaqueY() { return GetY(); }
+    // Where things aimed at the seat go: the plaque (the middle of it on the left side), or
+    // the figure while the plaque is hidden.
+    int GetPlaqueX();
+    int GetPlaqueY();
+    Plaque* GetPlaque() const { return m_pPlaque; }
+    RevengeButton* GetRevengeButton() const { return m_pRevengeButton; }
+    CommentButton* GetCommentButton(bool positive) const {
+        return positive ? m_pPositiveCommentButton : m_pNegativeCommentButton;
+    }
     int GetDecorationSlotCount() { return kDecorationSlotCount; }
     CharacterPart* FindDecorationPart(int slot) { return nullptr; }
 
@@ -117,6 +127,8 @@ public:
     // The figure picture of a computer character on its side of the table.
     int GetSidePicture();
     void OnPartDeleted(CharacterPart* part);
+    // The plaque or a button went with its plane.
+    void OnPartDeleted(kivObject* part);
 
     uint8_t m_bMirrored = 0;
     uint8_t m_bCanAnimate = 1;
@@ -140,6 +152,8 @@ private:
     // cued) when the list is too long.
     bool LoadAnimationCues(int number, kivScript* cue);
     void DeleteParts();
+    void DeletePlaqueAndButtons();
+    void ShowCommentButtons();
     // The human the comment is addressed to says a line of the situation; false when it has none.
     bool SayCommentLine(Character* speaker, int voice, int situation, int browShape);
 
@@ -147,6 +161,10 @@ private:
     CharacterPart* m_pExpressionPart = nullptr;
     CharacterPart* m_pPortraitPart = nullptr;
     FaceCreatorFace* m_pFace = nullptr;
+    Plaque* m_pPlaque = nullptr;
+    RevengeButton* m_pRevengeButton = nullptr;
+    CommentButton* m_pPositiveCommentButton = nullptr;
+    CommentButton* m_pNegativeCommentButton = nullptr;
 };
 
 // The attitude slider (0 to 10) moved toward 1 by an importance above 0.5 and toward 0 by one

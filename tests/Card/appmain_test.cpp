@@ -21,8 +21,8 @@
 #include "kivlib/platform/userfolder.h"
 #include "kivlib/stringlookup.h"
 #include "shell/shell.h"
+#include "tests/Card/testsignin.h"
 #include "tests/support/testplatform.h"
-#include "tests/support/testsignin.h"
 
 namespace {
 

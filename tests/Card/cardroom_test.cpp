@@ -18,6 +18,8 @@
 #include "kivlib/platform/tsprite.h"
 #include "kivlib/platform/window.h"
 #include "shell/card/carddisplay.h"
+#include "shell/character/character.h"
+#include "shell/character/plaque.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "tests/kivlib/platform/spritefixture.h"
@@ -405,6 +407,42 @@ TEST_F(CardRoomTest, DragFlagGoesWithALostCaptureAndARoomChange) {
     window.OnWindowMessage(inactive);
     EXPECT_FALSE(window.IsMouseCaptured());
     EXPECT_FALSE(IsCardBeingDragged());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardRoomTest, TheTurnTagMovesToTheMarkedSeatsPlaqueUnderItsFigure) {
+    TestCardRoom* room = EnterGame(new TestGame);
+    ASSERT_NE(room, nullptr);
+    for (int slot = 0; slot < 4; ++slot) {
+        Player* player = m_shell->GetPlayer(slot);
+        ASSERT_NE(player, nullptr);
+        player->Initialize(slot, PLAYER_HUMAN);
+        player->CreateCharacter(-1, nullptr, true, false, false);
+        player->m_pCharacter->SetPosition(100 + 150 * slot, 200);
+        player->m_pCharacter->Show(false, 0);
+    }
+    auto plaque = [&](int slot) { return m_shell->GetPlayerCharacter(slot)->GetPlaque(); };
+    EXPECT_EQ(plaque(1)->GetX(), 250 - 8);
+    EXPECT_EQ(plaque(1)->GetY(), 200 + 75);
+
+    room->MarkCurrentPlayer(2);
+    room->MarkCurrentPlayer(0);
+    room->MarkCurrentPlayer(0);
+    for (int slot = 0; slot < 4; ++slot) {
+        SCOPED_TRACE(slot);
+        PlaqueTag* tag = plaque(slot)->GetTag(0);
+        EXPECT_EQ(tag != nullptr, slot == 0);
+        if (tag) {
+            EXPECT_EQ(tag->GetView(), kTurnTagPicture);
+        }
+        EXPECT_EQ(plaque(slot)->GetTag(1), nullptr) << "a plaque shows the tag once";
+    }
+    room->ClearCurrentPlayerMark();
+    EXPECT_EQ(plaque(0)->GetTag(0), nullptr);
+    for (int slot = 0; slot < 4; ++slot) m_shell->GetPlayer(slot)->DeleteCharacter();
 }
 
 }  // namespace

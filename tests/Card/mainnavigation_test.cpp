@@ -18,8 +18,8 @@
 #include "kivlib/platform/syswindow.h"
 #include "shell/logindialog.h"
 #include "shell/player.h"
+#include "tests/Card/testsignin.h"
 #include "tests/support/apptestfixture.h"
-#include "tests/support/testsignin.h"
 
 namespace {
 

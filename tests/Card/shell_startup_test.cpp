@@ -20,9 +20,9 @@
 #include "shell/appmain.h"
 #include "shell/face.h"
 #include "shell/shell.h"
+#include "tests/Card/testsignin.h"
 #include "tests/support/apptestfixture.h"
 #include "tests/support/testplatform.h"
-#include "tests/support/testsignin.h"
 
 namespace {
 

@@ -33,9 +33,9 @@
 #include "kivlib/platform/window.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
+#include "tests/Card/testsignin.h"
 #include "tests/support/bytes.h"
 #include "tests/support/testplatform.h"
-#include "tests/support/testsignin.h"
 #include "tests/support/xvfb.h"
 
 namespace {

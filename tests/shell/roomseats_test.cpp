@@ -77,6 +77,10 @@ public:
 class SeatShell : public Shell {
 public:
     SeatShell() : Shell(800, 600) {}
+    ~SeatShell() override {
+        for (int slot = 0; slot < GetPlayerSlotCount(); ++slot)
+            if (Player* player = GetPlayer(slot)) player->m_pCharacter = nullptr;
+    }
     int GetNumberOfGames() override { return 1; }
     RoomInterface* GetRoomInterface(int game) override { return game == 0 ? &m_game : nullptr; }
     Room* CreateRoom(int room) override { return room == 0 ? m_game.CreateRoom() : Shell::CreateRoom(room); }
@@ -87,6 +91,10 @@ public:
     void CreateSeatCharacter(int slot, int character) override {
         if (Player* player = GetPlayer(slot)) player->m_pCharacter = Figure(slot);
         m_created.push_back({slot, character});
+    }
+    // The figures here are stand-ins: nothing to delete.
+    void DeleteSeatCharacter(int slot) override {
+        if (Player* player = GetPlayer(slot)) player->m_pCharacter = nullptr;
     }
     bool CharacterIsHit(Character* character, kivEvent& event) override { return m_bHit; }
     kivFeature* GetCharacterPlaque(Character* character) override {

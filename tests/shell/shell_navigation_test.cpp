@@ -12,6 +12,7 @@
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/application.h"
 #include "shell/creditsroom.h"
+#include "shell/syncviewerroom.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
@@ -223,8 +224,8 @@ TEST_F(ShellNavigationTest, FactoryBuildsTheShellRoomsAndTheLeavingRoomQuits) {
         EXPECT_EQ(Current()->m_nKind, room == 0 ? 1 : room);
         EXPECT_EQ(FakeRoom::s_nLive, 1);
     }
-    // Without a builder the main menu is a blank room, the credits are the shell's own room and
-    // the sync viewer is none.
+    // Without a builder the main menu is a blank room; the credits and the sync viewer are the
+    // shell's own rooms.
     SetShellRoomBuilder(1000, nullptr);
     SetShellRoomBuilder(1002, nullptr);
     SetShellRoomBuilder(1003, nullptr);
@@ -240,14 +241,14 @@ TEST_F(ShellNavigationTest, FactoryBuildsTheShellRoomsAndTheLeavingRoomQuits) {
     EXPECT_NE(dynamic_cast<CreditsRoom*>(m_shell->GetCurrentRoom()), nullptr);
     m_shell->GoToRoom(1003, false);
     StepOnce();
-    EXPECT_EQ(m_shell->GetCurrentRoom(), nullptr);
-    EXPECT_EQ(CountAsserts("room"), 1);
+    EXPECT_NE(dynamic_cast<SyncViewerRoom*>(m_shell->GetCurrentRoom()), nullptr);
+    EXPECT_EQ(CountAsserts("room"), 0);
 
     m_shell->GoToRoom(1100, false);
     StepOnce();
     EXPECT_TRUE(m_shell->IsQuitting());
     EXPECT_EQ(m_shell->GetCurrentRoom(), nullptr);
-    EXPECT_EQ(CountAsserts("room"), 1);
+    EXPECT_EQ(CountAsserts("room"), 0);
 }
 
 TEST_F(ShellNavigationTest, SyncViewerTurnsTheSignedInPlayersMusicOff) {

@@ -363,22 +363,6 @@ std::vector<Cel> SeatFrame(int width, int height) {
     })}};
 }
 
-// The dealer's tag: a gold chip marked D.
-std::vector<Cel> DealerTag() {
-    return {{Draw(26, 26, [&](cairo_t* cr) {
-        cairo_arc(cr, 13, 13.5, 11.5, 0, 2 * M_PI);
-        cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
-        cairo_fill(cr);
-        cairo_arc(cr, 13, 12.5, 11, 0, 2 * M_PI);
-        VerticalGradient(cr, 1, 24, look::kGold, look::kGoldDark);
-        cairo_fill_preserve(cr);
-        SetColour(cr, look::kCream);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
-        Text(cr, "D", 13, 12.5, 13, look::kInk, true);
-    })}};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -412,13 +396,12 @@ int main(int argc, char** argv) {
         // The message box's frame, and the small one of the about box and the game choice.
         {3100224, DialogFrame(400, 200)},
         {3100243, DialogFrame(258, 168)},
-        // The card tables: the pass panel, the standings, the review and end-replay buttons, the dealer's
-        // tag, the seats' plates and the hearts-broken indicator.
+        // The card tables: the pass panel, the standings, the review and end-replay buttons, the seats'
+        // plates and the hearts-broken indicator.
         {3100013, PassPanel(268, 206)},
         {3100242, DialogFrame(334, 262)},
         {3100120, StateCels([](Look look) { return PushButton(140, 28, look, "Last Trick", 7); })},
         {3100121, StateCels([](Look look) { return PushButton(140, 28, look, "End Replay", 7); })},
-        {3100011, DealerTag()},
         {3103010, SeatPlate(132, 46)},
         {3103000, HeartsBrokenIndicator()},
         // The statistics and settings dialogs, and the settings dialog's two tabs.

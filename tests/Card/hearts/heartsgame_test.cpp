@@ -34,7 +34,8 @@ public:
     bool PlayWinAnimation() override { return ++m_nWinAnimations, true; }
     void ShowPassPanel() override { m_nPassPanels++; }
     void ShowStandings() override { m_nStandings++; }
-    bool ChooseLine(int, HeartsLineRequest* request) override {
+    bool ChooseLine(const HeartsState& state, int event, HeartsLineRequest* request) override {
+        if (m_nRemarkSpeaker == -3) return HeartsRoomHooks::ChooseLine(state, event, request);
         if (m_nRemarkSpeaker == -2) return false;
         request->speaker = m_nRemarkSpeaker;
         return true;
@@ -63,7 +64,7 @@ public:
     uint8_t m_block[HEARTS_GAME_DATA_SIZE] = {};
     bool m_human[4] = {true, false, false, false};
     bool m_bSaveBlocked = false;
-    int m_nRemarkSpeaker = -2;  // -2: no remark
+    int m_nRemarkSpeaker = -2;  // -2: no remark, -3: the computer player's choice
     int m_nAnswer = plat::IDNO;
     std::vector<int> m_cues, m_sweeps;
     std::vector<Play> m_plays;

@@ -22,13 +22,16 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/syswindow.h"
+#include "kivlib/platform/textformat.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/card/carddisplay.h"
+#include "shell/character/character.h"
+#include "shell/character/plaque.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
+#include "tests/Card/testsignin.h"
 #include "tests/support/apptestfixture.h"
-#include "tests/support/testsignin.h"
 
 namespace {
 
@@ -273,6 +276,46 @@ TEST_F(HeartsRoomTest, AWholeGameFromTheMainMenuAgainstThreeComputers) {
     // The next game starts and deals; the statistics are not written again.
     ASSERT_TRUE(RunUntil([&] { return g_pHeartsState->GetTrickNumber() == 1; }));
     EXPECT_EQ(Statistics().m_nGamesPlayed, 1);
+}
+
+TEST_F(HeartsRoomTest, ThePlaquesCarryTheScoresTheDealersTagAndTheActiveSeatsFlash) {
+    StartHearts(3);
+    ASSERT_TRUE(RunUntil([this] { return SouthMustPass(); }));
+    const int dealer = g_pHeartsState->GetDealer();
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        SCOPED_TRACE(seat);
+        g_pHeartsState->Live().m_aPlayers[seat].m_nScore = 10 * seat + 3;
+    }
+    g_pHeartsDisplay->Refresh();
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        SCOPED_TRACE(seat);
+        Character* character = m_shell->GetPlayerCharacter(seat);
+        ASSERT_NE(character, nullptr);
+        Plaque* plaque = character->GetPlaque();
+        ASSERT_NE(plaque, nullptr);
+        EXPECT_TRUE(plaque->IsVisible());
+        EXPECT_EQ(plaque->GetX(), character->GetX() - 8);
+        EXPECT_EQ(plaque->GetY(), character->GetY() + 75);
+        const std::string score = FormatText(GetString("SID_HEARTS_SCORE_FORMAT"), {10 * seat + 3});
+        EXPECT_STREQ(plaque->GetNumberText()->GetText(), score.c_str());
+        EXPECT_TRUE(plaque->GetNumberText()->IsVisible());
+        EXPECT_EQ(plaque->GetTag(0) != nullptr, seat == dealer) << "only the dealer's plaque has the tag";
+    }
+    EXPECT_STREQ(m_shell->GetPlayerCharacter(0)->GetPlaque()->GetNameText()->GetText(), "Sam");
+
+    // South must pass: its plaque changes picture every 500 ms, the others keep theirs.
+    Plaque* south = m_shell->GetPlayerCharacter(HEARTS_SOUTH)->GetPlaque();
+    Plaque* west = m_shell->GetPlayerCharacter(HEARTS_WEST)->GetPlaque();
+    int changes = 0;
+    int last = south->GetView();
+    for (int frame = 0; frame < 60; frame++) {  // about a second
+        Step();
+        if (south->GetView() != last) changes++;
+        last = south->GetView();
+        EXPECT_EQ(west->GetView(), 2300620);
+    }
+    EXPECT_GE(changes, 2);
+    EXPECT_LE(changes, 3);
 }
 
 TEST_F(HeartsRoomTest, ACardDroppedPartlyOverTheTableGoesBackAndAFourthPassCardChangesNothing) {
