@@ -113,7 +113,10 @@ void HeartsReviewTricksDialog::Init() {
         m_apPlayers[seat] = new HeartsReviewTricksPlayer;
         m_apPlayers[seat]->Init(this, seat);
     }
-    m_pPassText = AddText(nullptr, -1, "", 72, 530, 20, 23, 290, 1, ALIGN_HCENTER | ALIGN_VCENTER, -1);
+    // A banner between the passed cards, over them, so that the text stays readable.
+    m_pPassText = AddText(nullptr, -1, "", 72, 150, 22, 213, 289, 100, ALIGN_HCENTER | ALIGN_VCENTER, -1);
+    m_pPassText->SetBackColor(20, 38, 84);
+    m_pPassText->SetBorderColor(226, 180, 74);
     m_pShowPass = new HeartsShowPassButton;
     AddButton(m_pShowPass, -1, kShowPassView, 585, 284, 1, GetString("SID_HEARTS_SHOWPASS"), 72, 72, 72, -1,
               0);

@@ -7,6 +7,7 @@
 
 #include <signal.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "app/cardgames.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/sdl/sdlplatform.h"
@@ -181,11 +183,26 @@ TEST_F(HeartsDialogsXvfb, StandingsReviewAndTheSettingsAndStatisticsDialogs) {
     Screenshot("hearts_settings_xvfb.tga");
     g_pHeartsRoom->CloseSettingsDialog();
     Wait(100);
+    // The dialog lists the profiles on disk: the player's, with a few games behind it, in a
+    // folder of the test's own.
+    TempDir profiles;
+    const std::filesystem::path home = std::filesystem::current_path();
+    std::filesystem::current_path(profiles.Path());
+    Player* human = m_shell->GetPlayer(0);
+    HeartsGameData data;
+    ASSERT_TRUE(data.Read(human->GetGameData(0), HEARTS_GAME_DATA_SIZE));
+    data.m_nGamesPlayed = 7;
+    data.m_nGamesWon = 3;
+    ASSERT_TRUE(data.Write(human->GetGameData(0), HEARTS_GAME_DATA_SIZE));
+    std::snprintf(human->m_szFileName, sizeof human->m_szFileName, "user0.log");
+    ASSERT_TRUE(human->Save());
     g_pHeartsRoom->DoMenuCommand(CMD_STATISTICS, MENU_FILE_GAME);
     ASSERT_NE(GetStatisticsDialog(), nullptr);
+    EXPECT_STREQ(GetStatisticsDialog()->GetText(4)->GetText(), "3 (42.86%)");
     Screenshot("hearts_statistics_xvfb.tga");
     g_pHeartsRoom->CloseStatisticsDialog();
     Wait(100);
+    std::filesystem::current_path(home);
 }
 
 // On a screen of the table's size the room runs full screen.
