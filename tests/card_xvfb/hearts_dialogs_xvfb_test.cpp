@@ -24,6 +24,7 @@
 #include "Card/hearts/heartsstate.h"
 #include "app/cardgames.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/application.h"
@@ -172,6 +173,17 @@ TEST_F(HeartsDialogsXvfb, StandingsReviewAndTheSettingsAndStatisticsDialogs) {
     standings->OnButtonClicked(HEARTS_STANDINGS_REVIEW);
     for (int t = 1; t < 6; t++) review->OnButtonClicked(HEARTS_REVIEW_NEXT);
     Screenshot("hearts_review_xvfb.tga");
+    // The pointer over the replay button brings its help.
+    kivButton* replay = review->GetButton(HEARTS_REVIEW_REPLAY);
+    kivEvent move;
+    move.m_nType = EVENT_MOUSE_MOVE;
+    move.m_nX = replay->GetX() + 5;
+    move.m_nY = replay->GetY() + 5;
+    review->HandleEvent(move);
+    ASSERT_TRUE(review->GetReplayHelp()->IsVisible());
+    Screenshot("hearts_review_replay_help_xvfb.tga");
+    move.m_nX = 5;
+    review->HandleEvent(move);
     review->ShowTrick(true);
     Screenshot("hearts_review_pass_xvfb.tga");
     review->ShowTrick(false);
