@@ -546,7 +546,7 @@ int main(int argc, char** argv) {
         {3100245, DialogFrame(560, 390)},
         // The standings' buttons and badges, and the trick review.
         {3300230, StateCels([](Look look) { return PushButton(96, 28, look, nullptr, 7); })},
-        {3300239, StateCels([](Look look) { return PushButton(130, 28, look, nullptr, 7); })},
+        {3300239, StateCels([](Look look) { return PushButton(136, 28, look, nullptr, 7); })},
         {2300604, WinnerBadge()},
         {3100112, ReplayBadge()},
         {3100280, ReviewFrame(762, 584)},
