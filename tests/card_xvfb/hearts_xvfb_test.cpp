@@ -182,6 +182,12 @@ TEST(HeartsXvfb, AHandPlayedWithClicksInTheRealWindow) {
                                         g_pHeartsState->GetTrickNumber() != trick;
                              }))
             << "trick " << trick;
+        // A deal in which South never follows two cards: the trick is shot with South's own card
+        // on the table.
+        if (!trickShot && trick >= 6 && g_pHeartsState->GetPlayerCardPlayed(HEARTS_SOUTH) == card) {
+            Screenshot("hearts_trick_xvfb.tga");
+            trickShot = true;
+        }
     }
     EXPECT_TRUE(trickShot);
     EXPECT_EQ(g_pHeartsState->GetTrickNumber(), 14);
