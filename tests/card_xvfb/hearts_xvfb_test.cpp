@@ -185,6 +185,8 @@ TEST(HeartsXvfb, AHandPlayedWithClicksInTheRealWindow) {
         // A deal in which South never follows two cards: the trick is shot with South's own card
         // on the table.
         if (!trickShot && trick >= 6 && g_pHeartsState->GetPlayerCardPlayed(HEARTS_SOUTH) == card) {
+            RunUntil(
+                *shell, [] { return false; }, 200);
             Screenshot("hearts_trick_xvfb.tga");
             trickShot = true;
         }
