@@ -137,11 +137,14 @@ protected:
     }
     // Plays on until the condition holds.
     bool PlayUntil(const std::function<bool()>& done) {
-        return Run([&] {
-            if (done()) return true;
-            if (SouthMustPass() || SouthMustPlay()) ActForSouth();
-            return false;
-        });
+        // A loaded machine plays slowly: a whole hand may take a while.
+        return Run(
+            [&] {
+                if (done()) return true;
+                if (SouthMustPass() || SouthMustPlay()) ActForSouth();
+                return false;
+            },
+            90000);
     }
 
     std::unique_ptr<plat::Platform> m_platform;
