@@ -8,7 +8,8 @@
 #include "kivlib/kivlib.h"
 
 class HeartsPassDisplay;
-class HeartsStandingsPanel;
+class HeartsReviewTricksDialog;
+class HeartsStandingsDialog;
 class kivButton;
 class kivRect;
 class kivView;
@@ -33,7 +34,8 @@ public:
     void Refresh();
     void ShowPassPanel();
     void HidePassPanel();
-    // The standings after a hand; the room script goes on once they are closed.
+    // The standings after a hand (the replay's own while a hand is replayed); the room script
+    // goes on once they are closed.
     void ShowStandings();
     void HideStandings();
     // Stops everything that moves before a new, restored or replayed position.
@@ -56,7 +58,9 @@ public:
 
     HeartsPlayerDisplay* GetPlayer(int seat) const;
     HeartsPassDisplay* GetPassDisplay() const { return m_pPass; }
-    HeartsStandingsPanel* GetStandings() const { return m_pStandings; }
+    HeartsStandingsDialog* GetStandings() const { return m_pStandings; }
+    HeartsStandingsDialog* GetReplayStandings() const { return m_pReplayStandings; }
+    HeartsReviewTricksDialog* GetReviewDialog() const { return m_pReview; }
     kivView* GetBrokenIndicator() const { return m_pBroken; }
     kivButton* GetReviewButton() const { return m_pReviewButton; }
     kivButton* GetEndReplayButton() const { return m_pEndReplayButton; }
@@ -66,7 +70,9 @@ private:
     HeartsPlayerDisplay* m_apPlayers[HEARTS_NUM_PLAYERS] = {};
     HeartsPassDisplay* m_pPass = nullptr;
     kivView* m_pBroken = nullptr;
-    HeartsStandingsPanel* m_pStandings = nullptr;
+    HeartsStandingsDialog* m_pStandings = nullptr;
+    HeartsStandingsDialog* m_pReplayStandings = nullptr;
+    HeartsReviewTricksDialog* m_pReview = nullptr;
     kivButton* m_pReviewButton = nullptr;
     kivButton* m_pEndReplayButton = nullptr;
     kivRect* m_pDropArea = nullptr;

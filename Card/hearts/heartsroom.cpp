@@ -1,13 +1,12 @@
 #include "Card/hearts/heartsroom.h"
 
-#include <cstring>
-
 #include "Card/hearts/heartsai.h"
 #include "Card/hearts/heartsanimations.h"
 #include "Card/hearts/heartsdisplay.h"
 #include "Card/hearts/heartsgame.h"
 #include "Card/hearts/heartsgamedata.h"
-#include "Card/hearts/heartsstandings.h"
+#include "Card/hearts/heartspassdisplay.h"
+#include "Card/hearts/heartssettingspage.h"
 #include "Card/hearts/heartsstate.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
@@ -194,10 +193,10 @@ bool HeartsRoom::OnMenuBarCreated() {
 void HeartsRoom::DoMenuCommand(int32_t command, int32_t menu) {
     switch (command) {
         case kReviewLastTrick:
-            if (g_pHeartsState) ShowLastTrick(*g_pHeartsState);
+            if (g_pHeartsDisplay) g_pHeartsDisplay->OnButtonClicked(HEARTS_BUTTON_REVIEW);
             return;
         case kEndReplay:
-            if (g_pHeartsDisplay) g_pHeartsDisplay->OnButtonClicked(5);
+            if (g_pHeartsDisplay) g_pHeartsDisplay->OnButtonClicked(HEARTS_BUTTON_END_REPLAY);
             return;
         default:
             CardRoom::DoMenuCommand(command, menu);
@@ -238,8 +237,11 @@ void HeartsRoom::SaveState(void* block) {
 void HeartsRoom::RestoreState(const void* block) {
     if (!block || !g_pHeartsState) return;
     if (g_pHeartsDisplay) g_pHeartsDisplay->Reset();
-    // A damaged block leaves the game as it was; the flow goes on either way.
-    g_pHeartsState->ReadSavedGame(static_cast<const uint8_t*>(block), HEARTS_SAVED_GAME_SIZE);
+    // A damaged block leaves the game as it was; the flow goes on either way. A restored game
+    // ends a replay that was running: the restored position is the game now.
+    if (g_pHeartsState->ReadSavedGame(static_cast<const uint8_t*>(block), HEARTS_SAVED_GAME_SIZE) &&
+        IsSaveBlocked())
+        SetSaveBlocked(false);
     // The table shows the restored position at once; the flow resumes in the next frame.
     if (g_pHeartsDisplay) g_pHeartsDisplay->Refresh();
     CueRoomScript(0);
@@ -302,76 +304,17 @@ void HeartsRoom::StartAnimation(kivScript* script) {
 
 // ---- Settings page
 
-HeartsSettingsChoices HeartsRoom::GetSettingsChoices() {
-    HeartsSettingsChoices choices;
-    if (!g_pHeartsState) return choices;
-    const HeartsState& state = *g_pHeartsState;
-    choices.allowFinishEarly = state.GetAllowFinishEarly();
-    choices.queenBreaksHearts = state.GetQueenBreaksHearts();
-    choices.pointsOnFirstTrick = state.GetPointsOnFirstTrick();
-    choices.jackDiamondsIsBonus = state.GetJackDiamondsIsBonus();
-    choices.leadingItem = state.GetTwoOfClubsLeads() ? 0 : 1;
-    choices.sortingItem = state.GetSortAscending() ? 0 : 1;
-    switch (state.GetPassingOption()) {
-        case HEARTS_PASSING_ALTERNATE:
-            choices.passingItem = 0;
-            break;
-        case HEARTS_PASSING_ALWAYSLEFT:
-            choices.passingItem = 1;
-            break;
-        case HEARTS_PASSING_NEVER:
-            choices.passingItem = 2;
-            break;
-        default:
-            ROOM_ASSERT("false");
-            choices.passingItem = 0;
-            break;
-    }
-    choices.skillItem = state.GetSkillLevel() - 1;
-    return choices;
+void HeartsRoom::BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
+                                   int base) {
+    HeartsBuildSettingsPage(dialog, g_pHeartsState);
 }
 
-void HeartsRoom::ApplySettings(const HeartsSettingsChoices& choices) {
+bool HeartsRoom::SettingsNeedRestart(SettingsDialog* dialog, int base) {
+    return HeartsSettingsNeedRestart(dialog, g_pHeartsState, IsGameOver());
+}
+
+void HeartsRoom::ApplySettings(SettingsDialog* dialog, int base) {
     if (!g_pHeartsState) return;
-    HeartsState& state = *g_pHeartsState;
-    state.SetAllowFinishEarly(choices.allowFinishEarly);
-    state.SetJackDiamondsIsBonus(choices.jackDiamondsIsBonus);
-    state.SetQueenBreaksHearts(choices.queenBreaksHearts);
-    state.SetPointsOnFirstTrick(choices.pointsOnFirstTrick);
-    state.SetTwoOfClubsLeads(choices.leadingItem == 0);
-    state.SetSortAscending(choices.sortingItem == 0);
-    static const int passing[] = {HEARTS_PASSING_ALTERNATE, HEARTS_PASSING_ALWAYSLEFT, HEARTS_PASSING_NEVER};
-    if (choices.passingItem >= 0 && choices.passingItem < 3)
-        state.SetPassingOption(passing[choices.passingItem]);
-    else
-        ROOM_ASSERT("false");
-    state.SetSkillLevel(choices.skillItem + 1);
+    HeartsApplySettings(dialog, g_pHeartsState);
     if (!HasActiveScript()) Refresh();
-}
-
-bool HeartsRoom::SettingsNeedRestart(const HeartsSettingsChoices& choices) {
-    if (!g_pHeartsState) return false;
-    const HeartsState& state = *g_pHeartsState;
-    const HeartsSettingsChoices stored = GetSettingsChoices();
-    // Before the first deal of a game a new passing rule takes effect by itself.
-    if (!state.Live().m_bNewGame && stored.passingItem != choices.passingItem) return true;
-    if (IsGameOver() || state.IsGameEndReached()) return false;
-    if (stored.queenBreaksHearts != choices.queenBreaksHearts ||
-        stored.pointsOnFirstTrick != choices.pointsOnFirstTrick || stored.leadingItem != choices.leadingItem)
-        return true;
-    return stored.jackDiamondsIsBonus != choices.jackDiamondsIsBonus;
-}
-
-bool NeedsRestartNote(int entry) {
-    if (entry == -1) return false;
-    if (entry >= 4 && entry <= 6) return g_pHeartsState && !g_pHeartsState->Live().m_bNewGame;
-    if (!g_pHeartsRoom || g_pHeartsRoom->IsGameOver()) return false;
-    return entry == 0 || entry == 1 || (entry >= 8 && entry <= 10);
-}
-
-std::string ComposeSettingsHelp(const char* help, int entry) {
-    // Grows as needed: a long help text keeps its whole restart note.
-    std::string text = help ? help : "";
-    if (NeedsRestartNote(entry)) text += GetString("SID_GENERIC_OPTIONWILLRESTART");
-    return text;
 }

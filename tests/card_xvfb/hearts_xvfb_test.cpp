@@ -21,7 +21,7 @@
 #include "Card/hearts/heartsgamedata.h"
 #include "Card/hearts/heartspassdisplay.h"
 #include "Card/hearts/heartsroom.h"
-#include "Card/hearts/heartsstandings.h"
+#include "Card/hearts/heartsstandingsdialog.h"
 #include "Card/hearts/heartsstate.h"
 #include "app/cardgames.h"
 #include "kivlib/kivbutton.h"
@@ -85,7 +85,9 @@ void ClickSouthCard(CardCode card) {
 }
 
 void ClickButton(kivButton* button) {
-    ClickAt(button->GetX() + button->GetWidth() / 2, button->GetY() + button->GetHeight() / 2, 1);
+    kivPlane* plane = button->GetPlane();
+    ClickAt(plane->GetLeft() + button->GetX() + button->GetWidth() / 2,
+            plane->GetTop() + button->GetY() + button->GetHeight() / 2, 1);
 }
 
 TEST(HeartsXvfb, AHandPlayedWithClicksInTheRealWindow) {
@@ -152,7 +154,7 @@ TEST(HeartsXvfb, AHandPlayedWithClicksInTheRealWindow) {
 
     // Every trick: South's first legal card, clicked.
     bool trickShot = false;
-    HeartsStandingsPanel* standings = g_pHeartsDisplay->GetStandings();
+    HeartsStandingsDialog* standings = g_pHeartsDisplay->GetStandings();
     while (!standings->IsShown()) {
         ASSERT_TRUE(RunUntil(
             *shell, [&] { return SouthMustPlay() || standings->IsShown(); }, 30000))
@@ -180,6 +182,14 @@ TEST(HeartsXvfb, AHandPlayedWithClicksInTheRealWindow) {
                                         g_pHeartsState->GetTrickNumber() != trick;
                              }))
             << "trick " << trick;
+        // A deal in which South never follows two cards: the trick is shot with South's own card
+        // on the table.
+        if (!trickShot && trick >= 6 && g_pHeartsState->GetPlayerCardPlayed(HEARTS_SOUTH) == card) {
+            RunUntil(
+                *shell, [] { return false; }, 200);
+            Screenshot("hearts_trick_xvfb.tga");
+            trickShot = true;
+        }
     }
     EXPECT_TRUE(trickShot);
     EXPECT_EQ(g_pHeartsState->GetTrickNumber(), 14);
