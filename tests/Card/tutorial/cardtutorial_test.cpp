@@ -130,6 +130,7 @@ TEST_F(CardTutorialPanelTest, TopicsOfOtherPlatformsHintsAndReplacedTexts) {
     EXPECT_FALSE(m_panel->GetCaption(1)->IsVisible()) << "the hint button's topic shows no caption";
     EXPECT_FALSE(m_panel->GetCaption(3)->IsVisible());
     EXPECT_EQ(m_panel->GetTopicText(2), GetString("SID_TUTORIAL_CHANGEPLAYER_WIN"));
+    EXPECT_NE(m_panel->GetTopicText(2), GetString("SID_TUTORIAL_CHANGEPLAYER"));
 
     m_panel->SetTopicText(5, "Beyond", "the topics");
     EXPECT_EQ(m_panel->GetTopicText(4), GetString("x"));
