@@ -5,6 +5,7 @@
 
 #include "Card/cardroom.h"
 #include "Card/cardtabledescriptor.h"
+#include "Card/demoroom.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/debuglog.h"
@@ -145,6 +146,12 @@ Room* CardShell::CreateRoom(int room) {
     g_pCurrentCardRoom = nullptr;
     // The solitaire chooser joins here with the solitaire games; it keeps the window as it is.
     if (room == kSolitaireChooserRoom) return nullptr;
+    if (room == DEMO_ROOM) {
+        ResizeMainPlane(800, 600);
+        auto* demo = new DemoRoom;
+        g_pCurrentCardRoom = demo;
+        return demo;
+    }
     RoomInterface* descriptor = nullptr;
     if (room >= 0 && room < GetNumRoomInterfaces() && IsRegisteredGame(room))
         for (size_t row = 0; row < std::size(kGames); ++row)
@@ -157,6 +164,21 @@ Room* CardShell::CreateRoom(int room) {
     Room* made = descriptor->CreateRoom();
     g_pCurrentCardRoom = dynamic_cast<CardRoom*>(made);
     return made;
+}
+
+bool CardShell::HasPlayableGame(int game) {
+    if (!IsRegisteredGame(game)) return false;
+    for (size_t row = 0; row < std::size(kGames); ++row) {
+        if (kGames[row].nGame != game) continue;
+        RoomInterface* descriptor = m_apDescriptors[row].get();
+        return descriptor && !dynamic_cast<CardTableDescriptor*>(descriptor);
+    }
+    return false;
+}
+
+void CardShell::Doit() {
+    Shell::Doit();
+    RunDemoDriver();
 }
 
 CardRoom* GetCurrentCardRoom() {
@@ -196,6 +218,13 @@ bool CardShell::DoMenuCommand(int command, int menu) {
         default:
             return Shell::DoMenuCommand(command, menu);
     }
+}
+
+bool CardShell::IsCardTutorialPanelOn() {
+    if (!IsGameRoom(-1)) return false;
+    RoomInterface* game = GetCurrentRoomInterface();
+    if (game && !game->UsesCardTutorialPanel()) return false;
+    return m_bCardTutorialPanelOn;
 }
 
 std::string BuildSiblingCommandLine(const GameSettings& settings) {

@@ -82,8 +82,13 @@ public:
     // Every registered game whose module gave no descriptor gets the plain table's, so it has
     // its place on the main menu.
     void AddTableDescriptors();
-    // Room 30 is the solitaire chooser; a game with a descriptor gets its window size and room.
+    // Room 30 is the solitaire chooser and room 32 the demonstration; a game with a descriptor
+    // gets its window size and room.
     Room* CreateRoom(int room) override;
+    // Whether the game's own room is in this build (not the plain table that stands in for it).
+    bool HasPlayableGame(int game);
+    // The frame step, then the demonstration's driver.
+    void Doit() override;
 
     const int* GetStringResources() override;
     const char* const* GetResourceFolders() override;
@@ -120,7 +125,9 @@ public:
     bool DoMenuCommand(int command, int menu) override;
 
     void SetCardTutorialPanelOn(bool on) override { m_bCardTutorialPanelOn = on; }
-    bool IsCardTutorialPanelOn() const { return m_bCardTutorialPanelOn; }
+    // The setting, read as off outside a game and in a game without the panel.
+    bool IsCardTutorialPanelOn();
+    bool GetCardTutorialPanelSetting() const { return m_bCardTutorialPanelOn; }
 
 protected:
     void DeleteRoomInterfaces() override;

@@ -389,6 +389,9 @@ public:
     // A seat's figure as the speech services see it.
     virtual bool CharacterSay(Character* character, const LineRequest& request, kivScript* cue, int cueValue,
                               int line, bool allowReply);
+    // Plays a numbered line with no situation (the tutorials' narration); the cue script goes
+    // on when it ends, or after cueDelay ticks when nothing is said.
+    virtual void CharacterPlayLine(Character* character, int line, kivScript* cue, int cueDelay);
     virtual bool CharacterCanTalk(Character* character);
     virtual bool CharacterIsTalking(Character* character);
     virtual bool CharacterIsAboutToTalk(Character* character);

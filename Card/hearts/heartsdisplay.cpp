@@ -8,6 +8,7 @@
 #include "Card/hearts/heartsroom.h"
 #include "Card/hearts/heartssounds.h"
 #include "Card/hearts/heartsstandingsdialog.h"
+#include "Card/hearts/heartstutorial.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivrect.h"
@@ -16,6 +17,7 @@
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
@@ -286,6 +288,7 @@ void HeartsDisplay::OnButtonClicked(int id) {
             }
             state.Live().m_aPlayers[seat].m_bPassed = 1;
             PlayHeartsSound(HEARTS_SOUND_PASS_OK);
+            if (g_pHeartsRoom->IsTutorialRunning()) g_pHeartsRoom->OnTutorialMoveMade(true);
             g_pHeartsRoom->CueRoomScript(0);
             break;
         }
@@ -308,7 +311,19 @@ void HeartsDisplay::OnButtonClicked(int id) {
 }
 
 void HeartsDisplay::ShowInvalidPlay(int reason) {
-    // The tutorial's refusals (6 and 7) come with the tutorial's scripted steps.
+    if (reason == HEARTS_TUTORIAL_WRONG_CARD) {
+        const HeartsTutorialPlay* play = FindTutorialPlay(m_nTutorialExpectedStep);
+        if (!play) return;
+        const std::string text = FormatText(GetString("SID_CARD_TUTORIAL_MUST_PLAY_CARD_FORMAT"),
+                                            {GetCardName(play->rank, play->suit, false)});
+        ShowMessageBox(text.c_str(), GetString("SID_TUTORIAL_TUTORIAL"), plat::MB_OK);
+        return;
+    }
+    if (reason == HEARTS_TUTORIAL_BAD_PASS) {
+        ShowMessageBox(GetString("SID_HEARTS_TUTORIAL_BAD_PASS_CARD"), GetString("SID_TUTORIAL_TUTORIAL"),
+                       plat::MB_OK);
+        return;
+    }
     const char* key = GetIllegalReasonKey(reason);
     if (!key) return;
     ShowMessageBox(GetString(key), GetString("SID_GENERIC_INVALIDPLAY"), plat::MB_OK);

@@ -10,6 +10,8 @@
 class HeartsPassDisplay;
 class HeartsReviewTricksDialog;
 class HeartsStandingsDialog;
+struct HeartsTutorialPlay;
+struct TutorialPointer;
 class kivButton;
 class kivRect;
 class kivView;
@@ -53,8 +55,26 @@ public:
     static HeartsPoint GetPlaquePosition(int seat);
 
     bool IsShowAllHands() const { return m_bShowAllHands; }
-    bool IsTutorialPlay(CardCode card) const { return false; }
+
+    // The tutorial (heartstutorial.cpp). The position at the start of a lesson's step, rebuilt
+    // from the lesson's script with the tutorial's opponents seated.
+    void SetUpTutorialItem(int lesson, int step);
+    // Starts the step's animation: the deal, the pass, scripted plays, sweeps, a remark.
+    void RunTutorialAction(int lesson, int step);
+    // The step whose scripted card (or, for the pass step, the pass) South must now play.
+    void SetTutorialExpectedStep(int lesson, int step);
     int GetTutorialExpectedStep() const { return m_nTutorialExpectedStep; }
+    // Whether the card is the one South must now play or pass; only South asks.
+    bool IsTutorialPlay(int seat, CardCode card) const;
+    // The scripted play of a step; null when the step has none.
+    static const HeartsTutorialPlay* FindTutorialPlay(int step);
+    void PlayTutorialCard(int seat, int rank, int suit);
+    // Points at the card in South's hand; the pointer is left alone when the hand lacks it.
+    void PointAtSouthCard(int rank, int suit, TutorialPointer& pointer);
+    void GetTutorialPointers(int lesson, int step, int nextStep, TutorialPointer* pointers);
+    // The seat's character speaks for the situation; the room script goes on when it is done.
+    void SayTutorialLine(int seat, int situation);
+    void EndTutorial();
 
     HeartsPlayerDisplay* GetPlayer(int seat) const;
     HeartsPassDisplay* GetPassDisplay() const { return m_pPass; }

@@ -1,5 +1,9 @@
 #include "Card/hearts/heartsroom.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "Card/cardtutorial.h"
 #include "Card/hearts/heartsai.h"
 #include "Card/hearts/heartsanimations.h"
 #include "Card/hearts/heartsdisplay.h"
@@ -12,6 +16,7 @@
 #include "kivlib/stringlookup.h"
 #include "shell/linerequest.h"
 #include "shell/shell.h"
+#include "shell/tutorial.h"
 
 #define ROOM_ASSERT(text) Assert(text, "heartsroom", __LINE__)
 
@@ -118,6 +123,21 @@ public:
     void SaveCurrentPlayer() override {
         if (Shell* shell = GetShell()) shell->SaveCurrentPlayer();
     }
+    void SetTutorialContent(const char* titleKey, const HeartsTutorialTopic* topics, int count) override {
+        CardTutorialDialog* panel = GetCardTutorialDialog();
+        if (!panel) return;
+        CardTutorialContent content;
+        std::snprintf(content.szTitle, sizeof(content.szTitle), "%s", titleKey ? titleKey : "");
+        for (int i = 0; i < count; ++i) {
+            CardTutorialTopic topic = {};
+            std::snprintf(topic.szCaption, sizeof(topic.szCaption), "%s", topics[i].captionKey);
+            std::snprintf(topic.szText, sizeof(topic.szText), "%s", topics[i].textKey);
+            topic.nWidth = topics[i].width;
+            topic.nHeight = topics[i].height;
+            content.topics.push_back(topic);
+        }
+        panel->SetContent(count, &content);
+    }
 
 private:
     HeartsRoom& m_room;
@@ -131,8 +151,11 @@ void HeartsRoomScript::HandleState() {
         return;
     }
     if (!g_pHeartsRoom || !g_pHeartsGame) return;
-    // The tutorial shows its items from here once it drives the table.
-    if (g_pHeartsRoom->IsTutorialRunning()) return;
+    // While the tutorial drives the table, every step shows its next item.
+    if (g_pHeartsRoom->IsTutorialRunning()) {
+        if (g_pHeartsRoom->GetTutorial()) g_pHeartsRoom->ShowTutorialItem();
+        return;
+    }
     g_pHeartsGame->Advance();
 }
 
@@ -300,6 +323,69 @@ void HeartsRoom::StartAnimation(kivScript* script) {
     }
     room->SetNextStateTicks(kRoomScriptState, -1);
     room->SetScript(script);
+}
+
+// ---- Tutorial
+
+void HeartsRoom::EndTutorial() {
+    CardRoom::EndTutorial();
+    if (g_pHeartsDisplay) g_pHeartsDisplay->EndTutorial();
+}
+
+void HeartsRoom::StopAnimations() {
+    if (g_pHeartsDisplay) g_pHeartsDisplay->Reset();
+}
+
+const char* HeartsRoom::GetTutorialTopics(int topic) {
+    static const char* const keys[] = {"SID_TUTORIAL_OVERVIEW", "SID_TUTORIAL_TRICK_TAKING",
+                                       "SID_TUTORIAL_PASSING", "SID_TUTORIAL_PLAYING",
+                                       "SID_TUTORIAL_SCORING"};
+    if (topic < 1 || topic > 5) {
+        ROOM_ASSERT("false");
+        return nullptr;
+    }
+    return GetString(keys[topic - 1]);
+}
+
+void HeartsRoom::SetUpTutorialItem(int lesson, int step) {
+    if (!g_pHeartsDisplay) return;
+    g_pHeartsDisplay->SetUpTutorialItem(lesson, step);
+    g_pHeartsDisplay->Refresh();
+    // Whatever ends the step's speech or animation shows the next item.
+    if (kivScript* script = GetScript()) script->SetNextState(kRoomScriptState);
+}
+
+void HeartsRoom::GetTutorialPointers(int lesson, int step, int nextStep, TutorialPointer* pointers) {
+    if (g_pHeartsDisplay) g_pHeartsDisplay->GetTutorialPointers(lesson, step, nextStep, pointers);
+}
+
+Character* HeartsRoom::GetTutorialCharacter() {
+    Shell* shell = GetShell();
+    return shell ? shell->GetPlayerCharacter(HEARTS_NORTH) : nullptr;
+}
+
+void HeartsRoom::DoTutorialAction(int lesson, int nextStep) {
+    if (g_pHeartsDisplay) g_pHeartsDisplay->RunTutorialAction(lesson, nextStep);
+}
+
+void HeartsRoom::PrepareTutorialAction(int lesson, int nextStep) {
+    if (g_pHeartsDisplay) g_pHeartsDisplay->SetTutorialExpectedStep(lesson, nextStep);
+}
+
+int HeartsRoom::GetTutorialStep() {
+    Tutorial* tutorial = GetTutorial();
+    return tutorial ? tutorial->GetCurrentParam() : -1;
+}
+
+void HeartsRoom::OnTutorialMoveMade(bool restartScript) {
+    Tutorial* tutorial = GetTutorial();
+    if (!tutorial) return;
+    // A move made by the player leaves the row that waited for it; one the Next button had the
+    // game make has been passed already.
+    if (tutorial->GetCurrentRow() < tutorial->GetRowCount() &&
+        tutorial->GetCurrentItem()[TUTORIAL_ACTION] == TUTORIAL_ACTION_PREPARE)
+        GetTutorialState();
+    AdvanceTutorial(restartScript);
 }
 
 // ---- Settings page

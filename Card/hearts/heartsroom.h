@@ -55,6 +55,21 @@ public:
                            int base) override;
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void ApplySettings(SettingsDialog* dialog, int base) override;
+    // The tutorial: its table and topics, each step's position, actions and pointers, North as
+    // the narrator.
+    void EndTutorial() override;
+    void StopAnimations() override;
+    const int32_t* GetTutorialTable() override;
+    const char* GetTutorialTopics(int topic) override;
+    void SetUpTutorialItem(int lesson, int step) override;
+    void GetTutorialPointers(int lesson, int step, int nextStep, TutorialPointer* pointers) override;
+    Character* GetTutorialCharacter() override;
+    void DoTutorialAction(int lesson, int nextStep) override;
+    void PrepareTutorialAction(int lesson, int nextStep) override;
+    // The tutorial's current step; -1 without a tutorial or past its last row.
+    int GetTutorialStep();
+    // After South's correct move: the row that waited for it is passed.
+    void OnTutorialMoveMade(bool restartScript);
 
     // The table shows the state again.
     void Refresh();
