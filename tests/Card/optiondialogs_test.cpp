@@ -264,7 +264,8 @@ TEST_F(OptionDialogsTest, WizardNavigatesItsThreePages) {
             if (wizard->GetView(view)->IsVisible() != (view == page)) return false;
         const bool speech = wizard->GetCheckBox(WIZARD_FIRST_PRODUCT_ID)->IsVisible();
         const bool music = wizard->GetCheckBox(WIZARD_FIRST_PRODUCT_ID + 2)->IsVisible();
-        return speech == (page == 0) && music == (page == 1) && wizard->GetText(14)->IsVisible() == (page == 2);
+        return speech == (page == 0) && music == (page == 1) &&
+               wizard->GetText(14)->IsVisible() == (page == 2);
     };
     struct Step {
         int button;

@@ -145,7 +145,8 @@ TEST(OptionDialogsXvfb, DialogsOverAHeartsTableAndTheChosenLookAtTheNextTable) {
     g_pHeartsRoom->OpenSetupWizard(nullptr);
     auto* wizard = dynamic_cast<SetupWizardDialog*>(GetShellDialog(SHELL_DIALOG_SETUP_WIZARD));
     ASSERT_NE(wizard, nullptr);
-    const char* pages[] = {"options_wizard1_xvfb.tga", "options_wizard2_xvfb.tga", "options_wizard3_xvfb.tga"};
+    const char* pages[] = {"options_wizard1_xvfb.tga", "options_wizard2_xvfb.tga",
+                           "options_wizard3_xvfb.tga"};
     for (int page = 0; page < 3; ++page) {
         ASSERT_TRUE(RunUntil(*shell, [&] { return wizard->GetPage() == page; })) << page;
         Settle(*shell);
