@@ -20,6 +20,7 @@
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/tsprite.h"
 #include "shell/backgroundsdialog.h"
+#include "shell/card/cardpictures.h"
 #include "shell/cardsdialog.h"
 #include "shell/environmentdialog.h"
 #include "shell/gameregistry.h"
