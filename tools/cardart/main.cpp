@@ -308,6 +308,12 @@ int main(int argc, char** argv) {
         {2300102, S::Metal,     {96, 100, 108},  {150, 154, 162},   {}},               // brushed metal
         {2300124, S::Sunburst,  {26, 100, 46},   {60, 150, 76},     {200, 240, 150}},  // green sunburst
         {2300121, S::Lines,     {24, 30, 50},    {50, 60, 96},      {140, 200, 255}},  // light lines
+        {2300112, S::Checkered, {110, 40, 36},   {160, 72, 60},     {250, 210, 150}},  // quilt
+        {2300133, S::Dots,      {60, 130, 150},  {110, 180, 190},   {255, 190, 210}},  // candy
+        {2300132, S::Dust,      {150, 70, 26},   {196, 110, 50},    {255, 200, 120}},  // shag carpet
+        {2300110, S::Ripples,   {60, 70, 90},    {110, 120, 146},   {220, 230, 250}},  // reflections
+        {2300160, S::Ripples,   {20, 80, 60},    {46, 120, 90},     {150, 220, 180}},  // green pond
+        {2300101, S::Sunburst,  {70, 36, 100},   {120, 70, 150},    {250, 200, 255}},  // inspiration
     };
     // clang-format on
     // A background's preview is its number + 400, at the size of the dialog's preview frame.
