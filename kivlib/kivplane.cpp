@@ -69,6 +69,7 @@ kivPlane::~kivPlane() {
     if (KIVshell) {
         if (KIVshell->GetCapturePlane() == this) ShellSetCapturePlane(nullptr);
         ShellRemovePlane(this);
+        KIVshell->OnPlaneDeleted(this);
     }
     if (m_poBackground) m_cast.Delete(m_poBackground);
     KIV_ASSERT(m_cast.Size() == 0);

@@ -161,6 +161,8 @@ public:
     virtual bool ReplacePreviousModal(kivPlane* oldPlane, kivPlane* newPlane);
     virtual void OnModalPlaneSet() {}
     virtual void OnModalPlaneCleared() {}
+    // A plane is being deleted; whoever remembers it forgets it here.
+    virtual void OnPlaneDeleted(kivPlane* plane) {}
     // Every plane in stacking order, bottom first; the main plane is element 0.
     kivList& GetPlanes() { return planes; }
     kivPlane* GetMainPlane() const { return pMainPlane; }

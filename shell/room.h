@@ -73,6 +73,8 @@ public:
     virtual void RestoreSavedState(const void* block, int size) { RestoreState(block); }
     virtual bool AcceptsSavedGame(const char* path) { return true; }
     virtual void OnEnvironmentChanged() {}
+    // The card back or card face changed; the cards on the table are drawn again.
+    virtual void OnCardDesignChanged() {}
     virtual bool ShowsCharacters() { return true; }
     virtual bool HasNoGame() { return true; }
     // A room that plays music of its own keeps the shell's background music off.
@@ -99,7 +101,11 @@ public:
     virtual void ApplySettings(SettingsDialog* dialog, int base) {}
     virtual void UpdatePlayersPage(kivTab* playersTab, SettingsDialog* dialog, int base) {}
     virtual void ShowPlayersPageHelp(kivEvent& event, kivText* help) {}
+    // A game room without a background of its own shows the player's table background.
+    virtual void ShowBackground();
     virtual bool HasOwnBackground() { return false; }
+    // Card faces: the signed-in player's design in this room.
+    virtual int GetCardFrontPicture();
     virtual bool HasFixedCardDesign() { return true; }
     virtual int GetCardFacePictureBase() { return 3150144; }
     virtual bool CanClickCharacter(Character* character) { return true; }
@@ -146,13 +152,18 @@ public:
     void OpenSaveRestoreDialog(bool saving);
     void CloseSaveRestoreDialog();
     virtual void OpenRewardsDialog() {}
-    virtual void OpenEnvironmentDialog() {}
-    virtual void OpenBackgroundsDialog() {}
-    virtual void OpenCardsDialog() {}
+    virtual void OpenEnvironmentDialog();
+    virtual void OpenBackgroundsDialog();
+    virtual void OpenCardsDialog();
+    void CloseEnvironmentDialog();
+    void CloseBackgroundsDialog();
+    void CloseCardsDialog();
     virtual void OpenSpacemakerDialog() {}
     virtual void ShowGettingStarted(bool fromMenu, bool firstTime) {}
     virtual void OpenLegendDialog() {}
-    virtual void OpenSetupWizard(kivScript* caller) {}
+    // Nothing for a product without wizard pages; the player edited, else the signed-in one.
+    virtual void OpenSetupWizard(Player* player);
+    void CloseSetupWizard();
     virtual void OpenAboutDialog() {}
     // The celebration of a win by the player in the seat; variant -1 picks one. With
     // animations off the caller is cued at once and nothing shows.

@@ -34,6 +34,7 @@
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
+#include "shell/shelldialogs.h"
 
 bool g_bConfirmQuit = true;
 std::string g_sMakerName;
@@ -210,6 +211,8 @@ Shell::~Shell() {
     ClearArchiveDirectories();
     ClearResourceDirectories();
     ClearArchiveNames();
+    // The dialogs' slots must not outlive the shell's planes.
+    ForgetAllShellDialogs();
 }
 
 void Shell::Init() {
@@ -799,6 +802,10 @@ void Shell::GetGameName(int game, char* buffer, size_t size) {
 
 bool Shell::IsInteractiveRoom(int32_t room) const {
     return room != SHELL_ROOM_INTRO_MOVIE && room != SHELL_ROOM_LEAVING;
+}
+
+void Shell::OnPlaneDeleted(kivPlane* plane) {
+    ForgetShellDialog(plane);
 }
 
 void Shell::RequestQuit() {

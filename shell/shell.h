@@ -84,6 +84,8 @@ public:
     void RequestQuit() override;
     int32_t GetLeavingRoom() const override { return SHELL_ROOM_LEAVING; }
     bool IsInteractiveRoom(int32_t room) const override;
+    // A deleted dialog leaves its slot among the shell's dialogs.
+    void OnPlaneDeleted(kivPlane* plane) override;
 
     // Shut-down step: no room, no players, no descriptors.
     virtual void Shutdown();

@@ -16,6 +16,7 @@
 #include "tools/look/palette.h"
 #include "tools/look/picture.h"
 #include "tools/menuart/drawing.h"
+#include "tools/menuart/wizardart.h"
 
 namespace fs = std::filesystem;
 using look::Colour;
@@ -409,6 +410,13 @@ int main(int argc, char** argv) {
         {3100220, Tab(108, 26)},
         // The wide dialog: saving and restoring games, the last trick.
         {3100245, DialogFrame(560, 390)},
+        // The environment dialog shares the statistics frame; the setup wizard, the cards
+        // dialog (also Getting Started's) and the wizard's three page pictures.
+        {3100241, DialogFrame(483, 420)},
+        {3100246, DialogFrame(440, 388)},
+        {3100250, {{DrawWizardPagePicture(0)}}},
+        {3100251, {{DrawWizardPagePicture(1)}}},
+        {3100252, {{DrawWizardPagePicture(2)}}},
     };
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return 1;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "tools/look/cairodraw.h"
+#include "tools/look/drawing.h"
 #include "tools/look/palette.h"
 
 namespace {
