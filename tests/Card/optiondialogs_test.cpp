@@ -96,11 +96,11 @@ protected:
         Headless().m_boxes.Clear();
         AppSandboxTest::TearDown();
     }
-    OptionsRoom* EnterGame() { return Enter(0); }
-    OptionsRoom* Enter(int room) {
+    OptionsRoom* EnterGame() { return dynamic_cast<OptionsRoom*>(Enter(0)); }
+    Room* Enter(int room) {
         m_shell->SetCurrentRoomNum(room);
         m_shell->NewRoom(room);
-        return dynamic_cast<OptionsRoom*>(m_shell->GetCurrentRoom());
+        return m_shell->GetCurrentRoom();
     }
     // A small picture of that many frames held by the application's resources, so a background
     // whose picture it is is offered.
@@ -326,6 +326,7 @@ TEST_F(OptionDialogsTest, WizardForANewPlayerChangesOnlyThatProfile) {
     m_player.m_settings.m_bMusic = 1;
     ASSERT_TRUE(m_player.Save());
     Room* room = Enter(SHELL_ROOM_MAIN_MENU);
+    ASSERT_NE(room, nullptr);
     room->OpenSetupWizard(&newcomer);
     auto* wizard = Dialog<SetupWizardDialog>(SHELL_DIALOG_SETUP_WIZARD);
     ASSERT_NE(wizard, nullptr);

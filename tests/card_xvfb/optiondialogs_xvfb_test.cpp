@@ -174,7 +174,9 @@ TEST(OptionDialogsXvfb, DialogsOverAHeartsTableAndTheChosenLookAtTheNextTable) {
     ClickFeature(backgrounds, backgrounds->GetButton(BGD_BUTTON_OK));
     ASSERT_TRUE(RunUntil(*shell, [] { return !IsShellDialogOpen(SHELL_DIALOG_BACKGROUNDS); }));
     EXPECT_EQ(human->GetBackground(), background);
-    if (background != -1) EXPECT_EQ(g_pHeartsRoom->GetPicture(), background);
+    if (background != -1) {
+        EXPECT_EQ(g_pHeartsRoom->GetPicture(), background);
+    }
 
     // A card back: another visible row clicked, then OK.
     g_pHeartsRoom->OpenCardsDialog();
@@ -206,7 +208,9 @@ TEST(OptionDialogsXvfb, DialogsOverAHeartsTableAndTheChosenLookAtTheNextTable) {
     ASSERT_TRUE(RunUntil(*shell, [] { return g_pHeartsRoom == nullptr; }));
     ASSERT_TRUE(shell->GoToGame(0, -1, false));
     ASSERT_TRUE(RunUntil(*shell, [] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }));
-    if (background != -1) EXPECT_EQ(g_pHeartsRoom->GetPicture(), background);
+    if (background != -1) {
+        EXPECT_EQ(g_pHeartsRoom->GetPicture(), background);
+    }
     EXPECT_EQ(GetCardPictureChoices().cardBack, back);
     shell->GetMainPlane()->GetWindow()->SetTitle(kTitle);
     RunUntil(
