@@ -119,7 +119,8 @@ void EnvironmentDialog::Init() {
         AddRect(nullptr, -1, 1, 342, 259 + d, 35 + d, 1, kRule[0], kRule[1], kRule[2], 0, 0, 0);
         AddRect(nullptr, -1, 514, 1, 3 + d, 384 + d, 1, kRule[0], kRule[1], kRule[2], 0, 0, 0);
     }
-    AddText(nullptr, -1, GetString("SID_SHELL_ENVIRONMENT"), kTitleFont, 115, 17, 395, 6, 2,
+    // The title keeps its right edge at 510; the box is wide and tall enough for the title font.
+    AddText(nullptr, -1, GetString("SID_SHELL_ENVIRONMENT"), kTitleFont, 505, 22, 5, 2, 2,
             ALIGN_RIGHT | ALIGN_VCENTER, -1);
 
     const char* const buttons[] = {"SID_GENERIC_OK", "SID_GENERIC_CANCEL", "SID_GENERIC_APPLY"};

@@ -145,7 +145,7 @@ void DrawPattern(cairo_t* cr, const TableDesign& d, int width, int height) {
             cairo_set_line_width(cr, 6);
             for (double r = 20; r < width; r += 26) {
                 cairo_arc(cr, width * 0.5, height * 0.45, r, 0, 2 * M_PI);
-                cairo_set_source_rgba(cr, a.R(), a.G(), a.B(), 0.28 * std::max(0.2, 1 - r / width));
+                cairo_set_source_rgba(cr, a.R(), a.G(), a.B(), 0.16 * std::max(0.2, 1 - r / width));
                 cairo_stroke(cr);
             }
             break;

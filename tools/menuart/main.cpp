@@ -412,7 +412,7 @@ int main(int argc, char** argv) {
         {3100245, DialogFrame(560, 390)},
         // The environment dialog shares the statistics frame; the setup wizard, the cards
         // dialog (also Getting Started's) and the wizard's three page pictures.
-        {3100241, DialogFrame(483, 420)},
+        {3100241, DialogFrame(500, 420)},
         {3100246, DialogFrame(440, 388)},
         {3100250, {{DrawWizardPagePicture(0)}}},
         {3100251, {{DrawWizardPagePicture(1)}}},
