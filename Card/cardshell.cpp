@@ -13,6 +13,7 @@
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/gameregistry.h"
+#include "shell/optiondialogs.h"
 #include "shell/player.h"
 #include "shell/roommenus.h"
 
@@ -48,6 +49,7 @@ constexpr int kMusicTracks[] = {2405010, 2405510, 2405550, 2405500, 2405540, 240
 CardShell::CardShell(std::span<const CardGameRegistration> games) : Shell(800, 600) {
     m_bDemoRunning = false;
     m_bCardTutorialPanelOn = true;
+    InstallOptionDialogs();
     m_apDescriptors.resize(std::size(kGames));
     for (CardGameRegistration registerGame : games)
         if (registerGame) registerGame();

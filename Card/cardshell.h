@@ -66,6 +66,11 @@ public:
     int GetNumSetupWizardPages() override { return 3; }
     // Pages 1 to 3; 0 for any other.
     int GetSetupWizardPicture(int page) override { return page >= 1 && page <= 3 ? 3100249 + page : 0; }
+    // The wizard's three pages (cardshellwizard.cpp): characters' speech and attitude;
+    // animations and music; the last words.
+    void BuildProductSettings(kivDialogBox* dialog, int firstId, Player* player) override;
+    void ShowProductSettings(kivDialogBox* dialog, int page, int firstId) override;
+    void ApplyProductSettings(kivDialogBox* dialog, int firstId, Player* player) override;
     int GetMainMenuBackground() override { return 3100050; }
     bool GetProductFlagA() override { return false; }
     int GetProductValueH() override { return 25400; }

@@ -38,6 +38,7 @@
 #include "shell/room.h"
 #include "shell/roominterface.h"
 #include "shell/syncviewerroom.h"
+#include "shell/shelldialogs.h"
 
 bool g_bConfirmQuit = true;
 std::string g_sMakerName;

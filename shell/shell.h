@@ -16,6 +16,7 @@
 class Character;
 class kivEvent;
 class kivFeature;
+class kivDialogBox;
 class kivMenu;
 class kivRoom;
 class kivScript;
@@ -272,10 +273,14 @@ public:
     virtual int GetForcedAICharacter() { return -1; }
     virtual bool HasIdleLines() { return false; }
     virtual bool FilterCharacterLine(int line) { return false; }
-    virtual void BuildProductSettings() {}
-    virtual void ShowProductSettings() {}
+    // The product's own options page inside a dialog (the setup wizard's pages): its controls
+    // are numbered from firstId on; built with the player's values, shown one page at a time
+    // and read back into the player's settings. Nothing in the base shell.
+    virtual void BuildProductSettings(kivDialogBox* dialog, int firstId, Player* player) {}
+    virtual void ShowProductSettings(kivDialogBox* dialog, int page, int firstId) {}
     virtual void OnSetupWizardPage(int page) {}
-    virtual void ApplyProductSettings() {}
+    virtual void ApplyProductSettings(kivDialogBox* dialog, int firstId, Player* player) {}
+    virtual void OnProductSettingsButton(kivDialogBox* dialog, int id) {}
     virtual int GetSpecialPicture() { return 3300209; }
     // Menu command of computer character n (100081 onwards); -1 outside 0 to 32.
     virtual int GetCharacterCommand(int n);
@@ -528,6 +533,7 @@ public:
     bool IsNoThinkTime() const { return m_bNoThinkTime; }
     bool IsDeveloperBuild() const { return false; }
     bool IsSkipMovie() const { return m_bSkipMovie; }
+    void SetSkipMovie(bool skip) { m_bSkipMovie = skip; }
     const std::string& GetPlayUrl() const { return m_sPlayUrl; }
     bool IsUsageReportingAllowed() const { return m_bUsageReportingAllowed; }
     bool IsUsageReportingSet() const { return m_bUsageReportingSet; }

@@ -29,7 +29,6 @@ HeartsDisplay* g_pHeartsDisplay = nullptr;
 namespace {
 
 constexpr int kRoomScriptState = 1;
-constexpr int kTablePicture = 2300107;
 constexpr int kHeartsMenu = 3103002;
 constexpr int kHeartsGamesMenuItem = 3103000;
 constexpr int kViewMenu = 100037;
@@ -197,7 +196,8 @@ void HeartsRoom::Init() {
     SetScript(new HeartsRoomScript);
     // Nothing runs until the turn flow cues the script.
     GetScript()->ClearTimer();
-    SetPicture(kTablePicture);
+    // The player's chosen table (the default felt when it has no picture), not always the felt.
+    ShowBackground();
     ShowGettingStarted(false, true);
     g_pHeartsGame->NewGame();
     g_pHeartsState->TakeSnapshot();

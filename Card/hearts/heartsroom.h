@@ -73,7 +73,7 @@ public:
 
     // The table shows the state again.
     void Refresh();
-    void OnCardDesignChanged();
+    void OnCardDesignChanged() override;
 
     // The room script's next step after `ticks` (0: the next frame).
     void CueRoomScript(int ticks);

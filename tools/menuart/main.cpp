@@ -18,6 +18,7 @@
 #include "tools/look/picture.h"
 #include "tools/menuart/controlart.h"
 #include "tools/menuart/drawing.h"
+#include "tools/menuart/wizardart.h"
 
 namespace fs = std::filesystem;
 using look::Colour;
@@ -542,6 +543,13 @@ int main(int argc, char** argv) {
         {3100014, CardShade()},
         {3100104, SmallPlate(66, 20, look::kWoodLight, look::kWood)},
         {3100105, SmallPlate(50, 18, look::kDeepBlueLight, look::kDeepBlue)},
+        // The environment dialog shares the statistics frame; the setup wizard, the cards
+        // dialog (also Getting Started's) and the wizard's three page pictures.
+        {3100241, DialogFrame(500, 420)},
+        {3100246, DialogFrame(440, 388)},
+        {3100250, {{DrawWizardPagePicture(0)}}},
+        {3100251, {{DrawWizardPagePicture(1)}}},
+        {3100252, {{DrawWizardPagePicture(2)}}},
     };
     // The dialog controls: picture, drawing and number of cels (buttons' four states; check
     // boxes and radio buttons four unchecked, then four checked).
