@@ -16,6 +16,7 @@
 #include "tools/look/palette.h"
 #include "tools/look/picture.h"
 #include "tools/menuart/drawing.h"
+#include "tools/menuart/facemakerdialogart.h"
 
 namespace fs = std::filesystem;
 using look::Colour;
@@ -412,5 +413,5 @@ int main(int argc, char** argv) {
     };
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return 1;
-    return WriteNavigationSprites(folder) ? 0 : 1;
+    return WriteNavigationSprites(folder) && WriteFaceMakerSprites(folder) ? 0 : 1;
 }
