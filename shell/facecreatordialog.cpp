@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivdroplist.h"
@@ -96,7 +97,7 @@ void PieceSelectButton::CreateViews() {
     for (int i = 0; i < 9; ++i) {
         if (m_apViews[i]) continue;
         m_apViews[i] = new kivView;
-        if (i < 6) m_apViews[i]->SetPlane(m_poDialog);
+        m_apViews[i]->SetPlane(m_poDialog);
         m_apViews[i]->InitView(0, GetX() + 1, GetY() + 1, GetPriority() + (i < 6 ? priorities[i % 3] : 0),
                                -1);
         m_apViews[i]->Hide();
@@ -149,7 +150,6 @@ void PieceSelectButton::ShowPiece(int category, int index) {
         auto outline = [&](int v, int32_t view, int cel, int dx, int dy, int priority) {
             kivView* preview = m_apViews[v];
             if (!preview) return;
-            preview->SetPlane(m_poDialog);
             preview->SetView(view);
             preview->SetCel(cel);
             preview->SetPosition(x + dx, y + dy);
@@ -289,7 +289,7 @@ void FaceCreatorDialog::CreateControls() {
         kivDropListButton* list = AddDropListButton(nullptr, FACECREAT_VOICE_LIST, kVoiceListButton, 390, 500,
                                                     1, kFaceVoiceMenu, true, "", 31, 31, 31, 31);
         list->SetLabel("", 31, 31, 31, 31, 5, 0);
-        button(FACECREAT_HEAR_VOICE, kVoiceHearButton, 2);
+        AddButton(nullptr, FACECREAT_HEAR_VOICE, kVoiceHearButton, 352, 500, 2, "", -1, -1, -1, -1, 0);
     }
 }
 
@@ -494,6 +494,8 @@ void FaceCreatorDialog::ShowPage(int first, bool keepPageButtons) {
         const int category = left >= 0 ? left : m_nCategory;
         if (m_poResources->GetPiece(category, k) <= 0) {
             button->Hide();
+            for (int v = 6; v < 9; ++v)
+                if (button->m_apViews[v]) button->m_apViews[v]->Hide();
             if (frame) frame->Hide();
             continue;
         }
@@ -890,8 +892,10 @@ bool FaceCreatorDialog::LoadFace(const char* name) {
     SelectCategory(m_nCategory);
     m_poFace->Refresh();
     SetSkinTone(face.m_nSkinTone);
-    std::snprintf(m_szFile, sizeof m_szFile, "%s", name);
-    SelectVoiceItem(GetFaceVoice(name));
+    // The name may be this dialog's own.
+    const std::string file = name;
+    std::snprintf(m_szFile, sizeof m_szFile, "%s", file.c_str());
+    SelectVoiceItem(GetFaceVoice(m_szFile));
     m_oSavedFace = m_poFace->GetFace();
     m_oRandomFace = {};
     return true;
@@ -940,7 +944,8 @@ bool FaceCreatorDialog::SaveFace(bool newName) {
 
 bool FaceCreatorDialog::WriteFace(const char* name) {
     if (!m_poFace || !WriteFaceFile(name, m_poFace->GetFace())) return false;
-    if (kivDropListButton* list = GetDropListButton(FACECREAT_VOICE_LIST))
+    kivDropListButton* list = GetDropListButton(FACECREAT_VOICE_LIST);
+    if (list && list->GetSelectedItem() >= VOICE_ITEM_BASE)
         SetFaceVoice(name, list->GetSelectedItem() - VOICE_ITEM_BASE);
     std::snprintf(m_szFile, sizeof m_szFile, "%s", name);
     m_oSavedFace = m_poFace->GetFace();
@@ -963,7 +968,8 @@ void FaceCreatorDialog::OpenLoadFaceDialog() {
         m_poLoadDialog = new LoadFaceDialog(this);
         m_poLoadDialog->Init();
     }
-    m_poLoadDialog->Open();
+    // A load dialog with nothing to load has closed itself.
+    if (m_poLoadDialog) m_poLoadDialog->Open();
 }
 
 void FaceCreatorDialog::CloseLoadFaceDialog(const char* name) {

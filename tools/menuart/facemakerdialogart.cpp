@@ -73,14 +73,14 @@ std::vector<Cel> Backdrop() {
         LeftText(cr, "Skin", 24, 460, 12, look::kCream, true);
         LeftText(cr, "Voice", 300, 513, 12, look::kCream, true);
         // A soft light behind the preview figure.
-        cairo_pattern_t* light = cairo_pattern_create_radial(400, 400, 4, 400, 400, 82);
+        cairo_pattern_t* light = cairo_pattern_create_radial(400, 416, 4, 400, 416, 76);
         cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.95, 0.82, 0.32);
         cairo_pattern_add_color_stop_rgba(light, 1, 1, 0.95, 0.82, 0);
         cairo_set_source(cr, light);
-        cairo_arc(cr, 400, 400, 82, 0, 2 * M_PI);
+        cairo_arc(cr, 400, 416, 76, 0, 2 * M_PI);
         cairo_fill(cr);
         cairo_pattern_destroy(light);
-        RoundedRect(cr, 340.5, 290.5, 119, 170, 8);
+        RoundedRect(cr, 335.5, 352.5, 129, 108, 8);
         SetColour(cr, look::kGold, 0.45);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);

@@ -58,8 +58,8 @@ protected:
         m_shell->Enter(m_faceRoom.get(), 0);
         SetFaceFolder(UserDir() + "Faces");
         fs::create_directories(GetFaceFolder());
-        m_catalogue = std::make_unique<FMResourceManager>();
-        // Without the catalogue's INI every list starts empty; the test fills them.
+        // The room's catalogue: without its INI every list starts empty, and the test fills them.
+        m_catalogue = m_faceRoom->GetFaceResourceManager();
         const int counts[FACE_CATEGORY_COUNT] = {4, 13, 3, 3, 3, 13, 2, 2, 2, 2, 2, 2};
         for (int c = 0; c < FACE_CATEGORY_COUNT; ++c)
             for (int k = 0; k < counts[c]; ++k) m_catalogue->m_aoPieces[c].AddNumber(Piece(c, k));
@@ -77,9 +77,7 @@ protected:
         m_faceRoom.reset();
         DialogTest::TearDown();
     }
-    FaceCreatorDialog* Open(const char* file = nullptr) {
-        return OpenFaceCreatorDialog(m_catalogue.get(), file);
-    }
+    FaceCreatorDialog* Open(const char* file = nullptr) { return OpenFaceCreatorDialog(m_catalogue, file); }
     void SignIn() {
         Player* player = m_shell->GetPlayer(0);
         player->Initialize(0, PLAYER_HUMAN);
@@ -112,7 +110,7 @@ protected:
     bool Shown(kivFeature* feature) { return feature && !feature->IsHidden(); }
 
     std::unique_ptr<FaceRoom> m_faceRoom;
-    std::unique_ptr<FMResourceManager> m_catalogue;
+    FMResourceManager* m_catalogue = nullptr;
 };
 
 TEST_F(FaceDialogs, OnlyAChangedOrUntouchedRandomFaceIsOfferedForSaving) {
