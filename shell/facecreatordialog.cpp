@@ -37,6 +37,9 @@ constexpr int32_t kSavedMessageStyle = plat::MB_OK;
 constexpr int kPreviewX = 350;
 constexpr int kPreviewY = 368;
 constexpr int kVoiceSampleSituation = 6000;
+// Page numbers and the page line in cream on the dialog's blue: the plain TrueType font draws grey.
+constexpr int32_t kPageNumberFont = 78;
+constexpr int32_t kPageTextFont = 31;
 
 bool IsCategory(int category) {
     return category >= 0 && category < FACE_CATEGORY_COUNT;
@@ -276,9 +279,9 @@ void FaceCreatorDialog::CreateControls() {
         std::snprintf(label, sizeof label, "%d", k + 1);
         m_poPageGroup = AddRadioButton(new FaceCreatorDialogPageRadioButton, nullptr, FACECREAT_PAGE_BASE + k,
                                        FACECREAT_PAGE_GROUP, kFaceCreatorPageButton, k * 28 + 106, 218, 2,
-                                       label, 80, -1, -1, -1, 20, 0);
+                                       label, kPageNumberFont, -1, -1, -1, 20, 0);
     }
-    m_poPageText = AddText(nullptr, -1, "", 80, 98, 18, 351, 241, 3, 48, -1);
+    m_poPageText = AddText(nullptr, -1, "", kPageTextFont, 98, 18, 351, 241, 3, 48, -1);
     m_poSideBackdrop = AddView(nullptr, -1, kFaceCreatorSideBackdrop, 0, 0, 1, 0, 255, false);
     for (int s = 0; s < 3; ++s)
         m_poSideGroup = AddRadioButton(nullptr, nullptr, FACECREAT_SIDE_LEFT + s, FACECREAT_SIDE_GROUP,

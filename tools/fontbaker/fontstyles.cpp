@@ -42,7 +42,6 @@ const NumberedStyle kSpriteFonts[] = {
     { 76, {kSansBold,          12, kCream, kCreamShade, false, true,  0}},
     { 77, {kSans,              11, kCream, kCreamShade, false, false, 0}},
     { 78, {kSans,              11, kCream, kCreamShade, false, true,  0}},
-    { 80, {kSansBold,          11, kCream, kCreamShade, false, true,  0}},
     {103, {kSans,              11, kFaded, kFadedShade, false, false, 0}},
     {106, {kSansBold,          13, kRose,  kRoseShade,  true,  false, 0}},
     {138, {kSansBold,          12, kCream, kCreamShade, true,  false, 0}},

@@ -128,7 +128,9 @@ void Arrow(cairo_t* cr, double cx, double cy, double size, double angle, const C
 }
 
 // Radio buttons: unchecked normal, pressed, disabled, highlighted, then the same checked.
-std::vector<Cel> RadioCels(int x, int y, int w, int h, const char* caption, double fontSize) {
+// A checked button is gold; one whose label the engine writes keeps its blue under a gold rim.
+std::vector<Cel> RadioCels(int x, int y, int w, int h, const char* caption, double fontSize,
+                           bool goldFill = true) {
     std::vector<Cel> cels;
     for (bool checked : {false, true}) {
         for (Look look : {kNormal, kPressed, kDisabled, kHighlighted}) {
@@ -137,8 +139,12 @@ std::vector<Cel> RadioCels(int x, int y, int w, int h, const char* caption, doub
                                      const double alpha = look == kDisabled ? 0.5 : 1;
                                      const double lift = look == kPressed ? 1 : 0;
                                      RoundedRect(cr, 0.5, 0.5 + lift, w - 1, h - 2, 5);
-                                     if (checked)
+                                     if (checked && goldFill)
                                          VerticalGradient(cr, 0, h, look::kGold, look::kGoldDark, alpha);
+                                     else if (checked)
+                                         VerticalGradient(cr, 0, h,
+                                                          Mix(look::kDeepBlueLight, look::kCream, 0.25),
+                                                          look::kDeepBlueLight, alpha);
                                      else
                                          VerticalGradient(cr, 0, h,
                                                           look == kHighlighted
@@ -148,7 +154,7 @@ std::vector<Cel> RadioCels(int x, int y, int w, int h, const char* caption, doub
                                      cairo_fill_preserve(cr);
                                      SetColour(cr, look == kHighlighted || checked ? look::kGold : look::kInk,
                                                0.9 * alpha);
-                                     cairo_set_line_width(cr, 1);
+                                     cairo_set_line_width(cr, checked && !goldFill ? 2 : 1);
                                      cairo_stroke(cr);
                                      if (caption)
                                          Text(cr, caption, w / 2.0, h / 2.0 - 0.5 + lift, fontSize,
@@ -365,7 +371,7 @@ bool WriteFaceMakerSprites(const std::filesystem::path& folder) {
                                [](cairo_t* cr, const Colour& c) { Arrow(cr, 10.5, 8.5, 5, -M_PI / 2, c); })},
         {2000043, SymbolButton(692, 217, 22, 19,
                                [](cairo_t* cr, const Colour& c) { Arrow(cr, 10.5, 8.5, 5, M_PI / 2, c); })},
-        {2000077, RadioCels(0, 0, 26, 17, nullptr, 10)},
+        {2000077, RadioCels(0, 0, 26, 17, nullptr, 10, false)},
         {2000094, CategoryTitles()},
         // Moving pieces: up, down, left, right.
         {2000090,
