@@ -2,7 +2,8 @@
 // pieces: it opens on a new face, makes a random face and saves it, the signed-in player's seat
 // then wears the new face at the table, and the load dialog lists it. Screenshots are written
 // to the build folder as facemaker_new_xvfb.tga, facemaker_random_xvfb.tga,
-// facemaker_eyes_xvfb.tga, facemaker_load_xvfb.tga and facemaker_table_xvfb.tga.
+// facemaker_eyes_xvfb.tga, facemaker_load_xvfb.tga, facechoice_xvfb.tga and
+// facemaker_table_xvfb.tga.
 // Skips where xvfb-run or xwd is missing.
 #include <gtest/gtest.h>
 
@@ -52,6 +53,26 @@ void Settle(Shell& shell, int ms = 300) {
     RunUntil(
         shell, [] { return false; }, ms);
 }
+
+// A face chooser with every control, as the sign-in and player dialogs place theirs.
+class ProbeChooser : public FaceChoiceDialog {
+public:
+    ProbeChooser() {
+        SetPicture(3100242, 0);
+        Center(0, 0);
+    }
+    int32_t GetFaceMakerButtonX() override { return 20; }
+    int32_t GetFaceMakerButtonY() override { return 104; }
+    int32_t GetDeleteButtonX() override { return 20; }
+    int32_t GetDeleteButtonY() override { return 140; }
+    int32_t GetTabsX() override { return 22; }
+    int32_t GetTabsY() override { return 42; }
+    int32_t GetTabSpacing() override { return 26; }
+    int32_t GetFaceStripX() override { return 164; }
+    int32_t GetFaceStripY() override { return 36; }
+    int32_t GetVoiceX() override { return 14; }
+    int32_t GetVoiceY() override { return 214; }
+};
 
 void Screenshot(const char* name) {
     TempDir folder;
@@ -133,6 +154,19 @@ TEST(FaceMakerXvfb, ARandomFaceMadeSavedAndWornAtTheTable) {
     dialog->GetLoadFaceDialog()->OnButtonClicked(1);
     dialog->OnButtonClicked(FACECREAT_CLOSE);
     EXPECT_EQ(GetFaceCreatorDialog(), nullptr);
+    Settle(*shell);
+
+    // A chooser lists the saved face beside the stock faces.
+    {
+        ProbeChooser chooser;
+        chooser.Init();
+        chooser.SelectFace(FACE_KIND_CUSTOM, 0, "0000000.fac", true);
+        chooser.Open();
+        Settle(*shell);
+        EXPECT_TRUE(chooser.IsCustomFaceShown());
+        Screenshot("facechoice_xvfb.tga");
+        chooser.Hide();
+    }
     Settle(*shell);
 
     // The seat's figure is built again and shows the new face at the table.
