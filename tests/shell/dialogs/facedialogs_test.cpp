@@ -11,6 +11,7 @@
 
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
+#include "kivlib/kivevent.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
@@ -33,7 +34,9 @@ int32_t Piece(int category, int index) {
 class FaceRoom : public dialogfix::SettingsRoom {
 public:
     void OpenFaceCreator(const char* faceFile) override { m_opened.push_back(faceFile ? faceFile : "<new>"); }
+    void OnCharacterClicked(kivEvent* event, Character* character) override { ++m_nClicks; }
     std::vector<std::string> m_opened;
+    int m_nClicks = 0;
 };
 
 // A chooser with every control placed.
@@ -371,6 +374,26 @@ TEST_F(FaceDialogs, AProfileFaceNameThatIsNotPlainGivesTheStockFace) {
         EXPECT_EQ(player.m_settings.m_nType, plain ? PLAYER_HUMAN_CUSTOM_FACE : PLAYER_HUMAN) << name;
         player.DeleteCharacter();
     }
+}
+
+TEST_F(FaceDialogs, AClickOnAFaceIsItsSeatsExceptInTheFaceMaker) {
+    SaveFace("0000002.fac", 2);
+    Player player;
+    player.Initialize(1, PLAYER_HUMAN_CUSTOM_FACE);
+    std::snprintf(player.m_settings.m_szFaceFile, sizeof player.m_settings.m_szFaceFile, "0000002.fac");
+    player.CreateCharacter(-1, m_main, false, false, false);
+    kivEvent up;
+    up.m_nType = EVENT_MOUSE_UP;
+    player.m_pCharacter->GetFace()->GetCategoryPicture(HEAD)->OnLeftUp(up);
+    EXPECT_TRUE(up.m_bClaimed);
+    EXPECT_EQ(m_faceRoom->m_nClicks, 1);
+    player.DeleteCharacter();
+
+    FaceCreatorDialog* d = Open();
+    kivEvent again;
+    again.m_nType = EVENT_MOUSE_UP;
+    d->GetFace()->GetCategoryPicture(HEAD)->OnLeftUp(again);
+    EXPECT_EQ(m_faceRoom->m_nClicks, 1) << "the preview figure is no seat";
 }
 
 }  // namespace
