@@ -219,6 +219,7 @@ void FaceChoiceDialog::Init() {
 }
 
 void FaceChoiceDialog::Open() {
+    m_bWaitingForFaceMaker = 0;
     Show();
     if (m_poFaceStrip) m_poFaceStrip->Show();
     kivRadioButtonGroup* tabs = GetRadioButtonGroup(FACECHOICE_TAB_GROUP);
@@ -366,6 +367,7 @@ bool FaceChoiceDialog::IsFaceInUse(const char* file) {
 }
 
 void FaceChoiceDialog::OpenFaceMaker(const char* file) {
+    m_bWaitingForFaceMaker = 1;
     Shell* shell = GetShell();
     Room* room = shell ? shell->GetCurrentRoom() : nullptr;
     if (room) room->OpenFaceCreator(file);
@@ -530,4 +532,10 @@ void DropMissingFacesInOpenChoosers(const FaceChoiceDialog* except) {
     const std::vector<FaceChoiceDialog*> choosers = Choosers();
     for (FaceChoiceDialog* chooser : choosers)
         if (chooser != except && IsOpenChooser(chooser)) chooser->DropMissingFaces();
+}
+
+void ReopenFaceChoosers() {
+    const std::vector<FaceChoiceDialog*> choosers = Choosers();
+    for (FaceChoiceDialog* chooser : choosers)
+        if (IsOpenChooser(chooser) && chooser->m_bWaitingForFaceMaker) chooser->Open();
 }

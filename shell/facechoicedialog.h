@@ -96,7 +96,7 @@ public:
     virtual void OnFaceDeleted(const char* file) {}
     virtual void OnNoFaces() {}
 
-    void Open();
+    virtual void Open();
     void UpdateControls();
     void SelectFace(char kind, char stockIndex, const char* file, bool selectTab);
     void SetSelectedFaceVoice(int voice);
@@ -118,6 +118,8 @@ public:
     int32_t m_nCustomFaceIndex = 0;
     uint8_t m_nStockFaceIndex = 0;
     uint8_t m_bNoFacesReported = 0;
+    // Set while the chooser is hidden behind the face maker it opened.
+    uint8_t m_bWaitingForFaceMaker = 0;
 
 private:
     void SayVoiceSample();
@@ -161,5 +163,7 @@ private:
 // Every face chooser that exists, other than the face maker's load dialog, lists a newly saved
 // face and shows it; false when there is none.
 bool AddFaceToOpenChoosers(const char* file);
+// The choosers that hid themselves to open the face maker show again.
+void ReopenFaceChoosers();
 // The open face choosers other than the load dialog drop faces whose files are gone.
 void DropMissingFacesInOpenChoosers(const FaceChoiceDialog* except);

@@ -1004,12 +1004,23 @@ FaceCreatorDialog* GetFaceCreatorDialog() {
     return g_pFaceCreatorDialog && !g_pFaceCreatorDialog->IsDisposed() ? g_pFaceCreatorDialog : nullptr;
 }
 
+FaceCreatorDialog* MakeFaceCreatorDialog(FMResourceManager* resources, const char* faceFile) {
+    if (!resources) {
+        Shell* shell = GetShell();
+        Room* room = shell ? shell->GetCurrentRoom() : nullptr;
+        resources = room ? room->GetFaceResourceManager() : nullptr;
+    }
+    if (!resources) return nullptr;
+    auto* dialog = new FaceCreatorDialog(resources, faceFile);
+    dialog->Init();
+    return dialog;
+}
+
 FaceCreatorDialog* OpenFaceCreatorDialog(FMResourceManager* resources, const char* faceFile) {
     FaceCreatorDialog* dialog = GetFaceCreatorDialog();
     if (!dialog) {
-        if (!resources) return nullptr;
-        dialog = new FaceCreatorDialog(resources, faceFile);
-        dialog->Init();
+        dialog = MakeFaceCreatorDialog(resources, faceFile);
+        if (!dialog) return nullptr;
         dialog->Center(0, 0);
     }
     dialog->Open();
@@ -1018,7 +1029,9 @@ FaceCreatorDialog* OpenFaceCreatorDialog(FMResourceManager* resources, const cha
 
 void CloseFaceCreatorDialog() {
     FaceCreatorDialog* dialog = GetFaceCreatorDialog();
-    if (!dialog) return;
-    dialog->Hide();
-    dialog->Dispose();
+    if (dialog) {
+        dialog->Hide();
+        dialog->Dispose();
+    }
+    ReopenFaceChoosers();
 }

@@ -205,7 +205,10 @@ private:
 
 // The open face maker; null while it is closed.
 FaceCreatorDialog* GetFaceCreatorDialog();
+// Makes and sets up a face maker on a face file or a new face (null), over the catalogue given
+// or the current room's; null without one. It is not shown yet.
+FaceCreatorDialog* MakeFaceCreatorDialog(FMResourceManager* resources, const char* faceFile);
 // Makes the face maker (when none is open) on a face file or a new face, and shows it.
 FaceCreatorDialog* OpenFaceCreatorDialog(FMResourceManager* resources, const char* faceFile);
-// Disposes of the open face maker.
+// Disposes of the open face maker; the choosers that opened it show again.
 void CloseFaceCreatorDialog();

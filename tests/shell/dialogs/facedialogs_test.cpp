@@ -288,6 +288,9 @@ TEST_F(FaceDialogs, AChooserWithoutFacesSendsTheFaceMakerTabToTheFaceMaker) {
     chooser.GetRadioButtonGroup(FACECHOICE_TAB_GROUP)->SelectId(FACECHOICE_CUSTOM_TAB);
     EXPECT_EQ(m_faceRoom->m_opened, std::vector<std::string>{"<new>"});
     EXPECT_TRUE(chooser.IsHidden());
+    // The face maker closes: the chooser that sent the user there shows again.
+    Open()->OnButtonClicked(FACECREAT_CLOSE);
+    EXPECT_FALSE(chooser.IsHidden());
 }
 
 TEST_F(FaceDialogs, DeletingFacesSelectsTheNextAndFallsBackToStockFaces) {
