@@ -320,3 +320,8 @@ const char* const* GetMusicFolders() {
     static const char* const folders[] = {".\\music", ""};
     return folders;
 }
+
+const void* CardShell::GetFaceMakerTable() {
+    static const int32_t voices[] = {33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 0};
+    return voices;
+}

@@ -219,8 +219,9 @@ int Character::GetCharacterId() const {
 }
 
 int Character::GetVoice() const {
-    if (m_pPlayer && m_pPlayer->IsHuman() && m_pPlayer->GetGameSettings()->m_szFaceFile[0])
-        return GetFaceVoice(m_pPlayer->GetGameSettings()->m_szFaceFile);
+    // Only a profile's plain "%07d.fac" name is a face; anything else reads as none.
+    if (m_pPlayer && m_pPlayer->IsHuman() && m_pPlayer->GetFaceFile()[0])
+        return GetFaceVoice(m_pPlayer->GetFaceFile());
     return m_pPlayer ? m_pPlayer->GetCharacterId() : -1;
 }
 
@@ -258,7 +259,7 @@ void Character::Initialize(Player* player, kivPlane* plane, bool withPlaque, boo
     m_pFace->Init(m_pExpressionPart->GetPlane(), this);
     m_pFace->SetPriority(kCharacterPartPriority);
     if (player && player->GetGameSettings()->m_nType == PLAYER_HUMAN_CUSTOM_FACE &&
-        !m_pFace->Load(player->GetGameSettings()->m_szFaceFile)) {
+        !m_pFace->Load(player->GetFaceFile())) {
         // A face that does not load leaves the seat with its stock face.
         player->GetGameSettings()->m_szFaceFile[0] = '\0';
         player->GetGameSettings()->m_nType = PLAYER_HUMAN;

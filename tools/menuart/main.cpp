@@ -18,6 +18,7 @@
 #include "tools/look/picture.h"
 #include "tools/menuart/controlart.h"
 #include "tools/menuart/drawing.h"
+#include "tools/menuart/facemakerdialogart.h"
 #include "tools/menuart/wizardart.h"
 
 namespace fs = std::filesystem;
@@ -584,5 +585,5 @@ int main(int argc, char** argv) {
     }
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return 1;
-    return WriteNavigationSprites(folder) ? 0 : 1;
+    return WriteNavigationSprites(folder) && WriteFaceMakerSprites(folder) ? 0 : 1;
 }
