@@ -7,7 +7,9 @@
 #include "Card/cardtabledescriptor.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/inifile.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
@@ -107,6 +109,10 @@ const void* CardShell::GetMenuItemTable() {
         {-1, "SID_GENERIC_EMPTY", -1, 0},
     };
     return items;
+}
+
+bool CardShell::AreRewardsEnabled() {
+    return pApp && pApp->GetSettings() && pApp->GetSettings()->GetInt("EnableRewards", 0) > 0;
 }
 
 int CardShell::GetNumberOfGames() {

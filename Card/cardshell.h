@@ -36,6 +36,8 @@ public:
     bool HasCommentButtons() override { return true; }
     int GetPlaqueAnimationDelay() override { return 500; }
     bool HasTalkingFaces() override { return true; }
+    // Rewards stay off in this product; the settings key "EnableRewards" turns them on for testing.
+    bool AreRewardsEnabled() override;
     // No background while the demonstration runs.
     int GetMainBackground() override { return IsDemoRunning() ? 0 : 3100400; }
     int GetDefaultRoomPicture() override { return GetMainBackground(); }

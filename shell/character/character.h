@@ -13,6 +13,7 @@ class CharacterScript;
 class FaceCreatorFace;
 class Player;
 class Resource;
+class RewardsCuckooClock;
 class kivEvent;
 class kivPlane;
 class kivScript;
@@ -75,7 +76,13 @@ public:
     int GetPlaqueX() { return GetX(); }
     int GetPlaqueY() { return GetY(); }
     int GetDecorationSlotCount() { return kDecorationSlotCount; }
-    CharacterPart* FindDecorationPart(int slot) { return nullptr; }
+    CharacterPart* FindDecorationPart(int slot) {
+        return slot >= 0 && slot < kDecorationSlotCount ? m_apDecorations[slot] : nullptr;
+    }
+    // The overlay of the k-th drawn cuckoo clock; null when there is none.
+    RewardsCuckooClock* GetClock(int k) {
+        return k >= 0 && k < kDecorationSlotCount ? m_apClocks[k] : nullptr;
+    }
 
     // Speaks for a situation: the attitude test, the general or specific situation, a reply
     // handed to another character, then a line. The cue script is cued after cueDelay ticks
@@ -140,6 +147,10 @@ private:
     // cued) when the list is too long.
     bool LoadAnimationCues(int number, kivScript* cue);
     void DeleteParts();
+    // The player's placed decorations beside the figure (Show), or only hidden.
+    void ShowDecorations();
+    void HideDecorations();
+    void DeleteDecorations();
     // The human the comment is addressed to says a line of the situation; false when it has none.
     bool SayCommentLine(Character* speaker, int voice, int situation, int browShape);
 
@@ -147,6 +158,8 @@ private:
     CharacterPart* m_pExpressionPart = nullptr;
     CharacterPart* m_pPortraitPart = nullptr;
     FaceCreatorFace* m_pFace = nullptr;
+    CharacterPart* m_apDecorations[kDecorationSlotCount] = {};
+    RewardsCuckooClock* m_apClocks[kDecorationSlotCount] = {};
 };
 
 // The attitude slider (0 to 10) moved toward 1 by an importance above 0.5 and toward 0 by one
