@@ -372,7 +372,12 @@ void Shell::AwardReward(int slot, int id) {
     char name[256] = "";
     GetGameName(GetCurrentRoomNum(), name, sizeof name);
     DebugLog("REWARD GIVEN: Game %s, Reward #%d, Value = DB %d\n", name, id, GetRewardValue(id, false));
-    OnRewardsChanged();
+
+}
+
+bool Shell::RecordReward(int slot, int id) {
+    Player* player = GetPlayer(slot);
+    return player && player->rewards && player->rewards->AddTransaction(id, 1, false);
 }
 
 void Shell::FormatCurrency(char* buffer, size_t size, int amount, bool withDollar) {

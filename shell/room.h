@@ -146,10 +146,12 @@ public:
     void OpenSaveRestoreDialog(bool saving);
     void CloseSaveRestoreDialog();
     virtual void OpenRewardsDialog() {}
+    virtual void CloseRewardsDialog() {}
     virtual void OpenEnvironmentDialog() {}
     virtual void OpenBackgroundsDialog() {}
     virtual void OpenCardsDialog() {}
     virtual void OpenSpacemakerDialog() {}
+    virtual void CloseSpacemakerDialog() {}
     virtual void ShowGettingStarted(bool fromMenu, bool firstTime) {}
     virtual void OpenLegendDialog() {}
     virtual void OpenSetupWizard(kivScript* caller) {}

@@ -560,7 +560,7 @@ public:
     virtual const char* GetRewardCategoryName(int id, bool purchase);
     virtual void AwardReward(int slot, int id);
     // Writes an earned reward into the player's ledger; false when it could not be.
-    virtual bool RecordReward(int slot, int id) { return false; }
+    virtual bool RecordReward(int slot, int id);
     virtual void OnRewardsChanged() {}
     void FormatCurrency(char* buffer, size_t size, int amount, bool withDollar);
 
