@@ -372,7 +372,6 @@ void Shell::AwardReward(int slot, int id) {
     char name[256] = "";
     GetGameName(GetCurrentRoomNum(), name, sizeof name);
     DebugLog("REWARD GIVEN: Game %s, Reward #%d, Value = DB %d\n", name, id, GetRewardValue(id, false));
-
 }
 
 bool Shell::RecordReward(int slot, int id) {

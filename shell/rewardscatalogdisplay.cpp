@@ -91,9 +91,11 @@ void RewardsCatalogDisplay::Build() {
         m_apPageFrame[i] = plane->AddView(nullptr, -1, 2600202, 0, 0, 5, 0, 255, false);
         m_apTurnButton[i] = plane->AddButton(nullptr, 2000 + i, 2600260 + i, 0, 0, 20, "", -1, -1, -1, -1, 0);
         m_apTurnButton[i]->SetAutoRepeat(20, 5);
-        m_apPageNumber[i] = plane->AddText(nullptr, -1, "", 158, 24, 18, 42 + 693 * i, 539, 40, i ? 18 : 17, -1);
+        m_apPageNumber[i] =
+            plane->AddText(nullptr, -1, "", 158, 24, 18, 42 + 693 * i, 539, 40, i ? 18 : 17, -1);
         m_apHeader[i] = plane->AddView(nullptr, -1, 2600215, 340 * i, 0, 20, 0, 255, false);
-        m_apSectionButton[i] = plane->AddButton(nullptr, 2011, 2600265, 340 * i, 0, 20, "", -1, -1, -1, -1, 0);
+        m_apSectionButton[i] =
+            plane->AddButton(nullptr, 2011, 2600265, 340 * i, 0, 20, "", -1, -1, -1, -1, 0);
     }
     for (int s = 0; s < 8; ++s) {
         RewardsCatalogItem& cell = m_apItem[s];
@@ -339,7 +341,8 @@ void RewardsCatalogDisplay::DoCommand(int id) {
         Rewards* rewards = GetSignedInRewards();
         if (item != kEmptyCatalogCell && rewards &&
             ShowMessageBox(GetString("SID_SHELL_REWARDS_PURCHASE_CONFIRMATION"),
-                           GetString("SID_SHELL_REWARDS_PURCHASE_CONFIRMATION_TITLE"), plat::MB_YESNO) == plat::IDYES)
+                           GetString("SID_SHELL_REWARDS_PURCHASE_CONFIRMATION_TITLE"),
+                           plat::MB_YESNO) == plat::IDYES)
             rewards->Purchase(item);
     } else if (id >= 2010 && id <= 2014 && room) {
         switch (id - 2009) {

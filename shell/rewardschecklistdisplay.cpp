@@ -38,7 +38,8 @@ const char* DescriptionOf(int id) {
 
 }  // namespace
 
-std::vector<RewardsChecklistPage> BuildChecklistPages(const std::vector<std::vector<int>>& descriptionLengths) {
+std::vector<RewardsChecklistPage> BuildChecklistPages(
+    const std::vector<std::vector<int>>& descriptionLengths) {
     std::vector<RewardsChecklistPage> pages;
     for (int game = 0; game < int(descriptionLengths.size()); ++game) {
         const std::vector<int>& lengths = descriptionLengths[game];
@@ -99,7 +100,8 @@ void RewardsChecklistDisplay::Build() {
         entry.m_pDescription = plane->AddText(nullptr, -1, "", 163, 225, 80, 0, 0, 8, 1, -1);
         entry.m_pValueText = plane->AddText(nullptr, -1, "", 165, 100, 19, 0, 0, 8, 2, -1);
         entry.m_pCheckMark = plane->AddView(nullptr, -1, 2600105, 0, 0, 6, 0, 255, false);
-        for (kivText*& digit : entry.m_apDigit) digit = plane->AddText(nullptr, -1, "", 166, 18, 26, 0, 0, 8, 5, -1);
+        for (kivText*& digit : entry.m_apDigit)
+            digit = plane->AddText(nullptr, -1, "", 166, 18, 26, 0, 0, 8, 5, -1);
         entry.m_pCounterFrame = plane->AddView(nullptr, -1, 2600106, 0, 0, 7, 0, 255, false);
     }
     // One tab per spread on which a game starts.
@@ -128,14 +130,14 @@ void RewardsChecklistDisplay::Hide() {
     kivView::Hide();
     if (!m_bBuilt) return;
     for (int i = 0; i < 2; ++i)
-        for (kivFeature* part : std::initializer_list<kivFeature*>{m_apTurnButton[i], m_apHeading[i], m_apSubtitle[i],
-                                                                   m_apExplanation1[i], m_apExplanation2[i],
-                                                                   m_apContinued[i]})
+        for (kivFeature* part :
+             std::initializer_list<kivFeature*>{m_apTurnButton[i], m_apHeading[i], m_apSubtitle[i],
+                                                m_apExplanation1[i], m_apExplanation2[i], m_apContinued[i]})
             part->Hide();
     for (Entry& entry : m_apItem) {
-        for (kivFeature* part : std::initializer_list<kivFeature*>{entry.m_pName, entry.m_pDescription,
-                                                                   entry.m_pValueText, entry.m_pCheckMark,
-                                                                   entry.m_pCounterFrame})
+        for (kivFeature* part :
+             std::initializer_list<kivFeature*>{entry.m_pName, entry.m_pDescription, entry.m_pValueText,
+                                                entry.m_pCheckMark, entry.m_pCounterFrame})
             part->Hide();
         for (kivText* digit : entry.m_apDigit) digit->Hide();
     }
@@ -263,8 +265,10 @@ void RewardsChecklistDisplay::Show() {
             if (tab->m_anGame[g] < 0) continue;
             char name[256] = "";
             RoomInterface* game = shell->GetRoomInterface(tab->m_anGame[g]);
-            if (!game || !game->GetRewardsTabLabel(name)) shell->GetGameName(tab->m_anGame[g], name, sizeof name);
-            for (int c = 0; c < 3 && name[c]; ++c) labels[g][c] = char(std::toupper(static_cast<unsigned char>(name[c])));
+            if (!game || !game->GetRewardsTabLabel(name))
+                shell->GetGameName(tab->m_anGame[g], name, sizeof name);
+            for (int c = 0; c < 3 && name[c]; ++c)
+                labels[g][c] = char(std::toupper(static_cast<unsigned char>(name[c])));
         }
         char label[16];
         const bool two = tab->m_anGame[1] >= 0;
@@ -289,13 +293,14 @@ void RewardsChecklistDisplay::DoCommand(int id) {
         if (page >= REWCHK_NUMPAGES)
             page -= 2;
         else
-            Assert("host->GetCurChecklistPage() >= REWCHK_NUMPAGES", "shell/rewardschecklistdisplay", __LINE__);
+            Assert("host->GetCurChecklistPage() >= REWCHK_NUMPAGES", "shell/rewardschecklistdisplay",
+                   __LINE__);
     } else if (id == 3001) {
         if (page <= GetPageCount() - REWCHK_NUMPAGES)
             page += 2;
         else
-            Assert("host->GetCurChecklistPage() <= numPages - REWCHK_NUMPAGES", "shell/rewardschecklistdisplay",
-                   __LINE__);
+            Assert("host->GetCurChecklistPage() <= numPages - REWCHK_NUMPAGES",
+                   "shell/rewardschecklistdisplay", __LINE__);
     } else {
         Assert("false", "shell/rewardschecklistdisplay", __LINE__);
     }

@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kDialogPicture = 2600050;
 constexpr int kNavButtonBase = 2580059;
-const int kNavIds[6] = {REWARDS_PAGE_CATALOG, REWARDS_PAGE_CHECKLIST, REWARDS_PAGE_LEDGER,
-                        REWARDS_PAGE_TOPEARNERS, REWARDS_HELP, REWARDS_CLOSE};
+const int kNavIds[6] = {REWARDS_PAGE_CATALOG,    REWARDS_PAGE_CHECKLIST, REWARDS_PAGE_LEDGER,
+                        REWARDS_PAGE_TOPEARNERS, REWARDS_HELP,           REWARDS_CLOSE};
 
 Player* SignedIn() {
     Shell* shell = GetShell();
@@ -63,7 +63,8 @@ void RewardsMainDialog::Create() {
     m_pLedger = static_cast<RewardsLedgerDisplay*>(
         AddView(new RewardsLedgerDisplay(this), -1, 2600150, 0, 0, 3, 0, 255, false));
     m_pTopEarners = AddView(nullptr, -1, 2600050, 0, 0, 3, 0, 255, false);
-    for (RewardsPageView* page : std::initializer_list<RewardsPageView*>{m_pCatalog, m_pChecklist, m_pLedger}) {
+    for (RewardsPageView* page :
+         std::initializer_list<RewardsPageView*>{m_pCatalog, m_pChecklist, m_pLedger}) {
         page->Build();
         page->Hide();
     }
@@ -123,7 +124,8 @@ void RewardsMainDialog::ShowPage() {
 void RewardsMainDialog::ShowAmount() {
     Rewards* rewards = GetSignedInRewards();
     char text[32] = "";
-    if (Shell* shell = GetShell()) shell->FormatCurrency(text, sizeof text, rewards ? rewards->GetBalance() : 0, true);
+    if (Shell* shell = GetShell())
+        shell->FormatCurrency(text, sizeof text, rewards ? rewards->GetBalance() : 0, true);
     m_pAmount->SetText(text);
     m_pAmount->Show();
 }
@@ -188,7 +190,8 @@ void RewardsBookTab::Click() {
 }
 
 void RewardsCatalogItem::Hide() {
-    for (kivFeature* part : std::initializer_list<kivFeature*>{m_pCell, m_pName, m_pDescription, m_pCountText,
-                                                               m_pBuyButton, m_pKindBadge, m_pPicture, m_pPriceText})
+    for (kivFeature* part :
+         std::initializer_list<kivFeature*>{m_pCell, m_pName, m_pDescription, m_pCountText, m_pBuyButton,
+                                            m_pKindBadge, m_pPicture, m_pPriceText})
         if (part) part->Hide();
 }

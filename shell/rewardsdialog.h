@@ -108,7 +108,8 @@ struct RewardsChecklistPage {
 };
 
 // The checklist's pages for games of these trigger descriptions, 400 pixels high each.
-std::vector<RewardsChecklistPage> BuildChecklistPages(const std::vector<std::vector<int>>& descriptionLengths);
+std::vector<RewardsChecklistPage> BuildChecklistPages(
+    const std::vector<std::vector<int>>& descriptionLengths);
 
 class RewardsChecklistDisplay : public RewardsPageView {
 public:

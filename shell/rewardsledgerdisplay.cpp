@@ -138,7 +138,8 @@ void RewardsLedgerDisplay::Show() {
 
 void RewardsLedgerDisplay::FillPage() {
     Shell* shell = GetShell();
-    m_pPageText->SetText(FormatText(GetString("SID_SHELL_REWARDS_LEDGERPAGE"), {m_nPage, GetPageCount()}).c_str());
+    m_pPageText->SetText(
+        FormatText(GetString("SID_SHELL_REWARDS_LEDGERPAGE"), {m_nPage, GetPageCount()}).c_str());
     m_pPageText->Show();
     const int first = (m_nPage - 1) * kRowsPerPage;
     for (int r = 0; r < kRowsPerPage; ++r) {
@@ -154,7 +155,8 @@ void RewardsLedgerDisplay::FillPage() {
         std::tm local = {};
         localtime_r(&seconds, &local);
         char text[64];
-        std::snprintf(text, sizeof text, "%02d/%02d/%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+        std::snprintf(text, sizeof text, "%02d/%02d/%04d", local.tm_mon + 1, local.tm_mday,
+                      local.tm_year + 1900);
         m_apDateText[r]->SetText(text);
         m_apRowText[r]->SetTextClipped(row.text);
         if (shell) shell->FormatCurrency(text, sizeof text, row.amount, false);

@@ -27,3 +27,37 @@ void NextPosition(SpaceMakerItem& record);
 
 // The open dialog's plane; null while none is open.
 void SetSpacemakerPlane(kivPlane* plane, void (*selectRow)(int record));
+
+#include "kivlib/kivdialogbox.h"
+#include "kivlib/kivlistbox.h"
+
+class Player;
+
+// A list of decorations: a double click only selects.
+class SpaceMakerItemListBox : public kivListBox {
+public:
+    void OnRowDoubleClick(kivListBoxText* row) override {}
+};
+
+class SpacemakerDialog : public kivDialogBox {
+public:
+    SpacemakerDialog();
+    ~SpacemakerDialog() override;
+    void Init() override;
+    void OnButtonClicked(int32_t id) override;
+    void OnScrollBoxChanged(int32_t id) override;
+    void UpdateControls();
+    void MoveItem(int from, int to);
+    void PlaceOnlyOnePlaque(int id);
+    void SelectInUseRow(int r);
+    // The record index of the selected row of a list; -1 without one.
+    int GetSelectedRecord(int list);
+
+    Player* m_pPreviewPlayer = nullptr;
+    int32_t m_nPlaqueView = 2300620;
+
+private:
+    SpaceMakerItemListBox* List(int id);
+    void AddRow(int list, int record);
+    int FindRow(int list, int record);
+};
