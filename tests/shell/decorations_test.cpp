@@ -5,6 +5,7 @@
 #include "shell/decorations.h"
 #include "shell/rewards.h"
 #include "shell/rewardscatalogdisplay.h"
+#include "shell/rewardsdialog.h"
 #include "shell/shell.h"
 #include "shell/spacemakerdialog.h"
 #include "tests/support/apptestfixture.h"
@@ -222,6 +223,33 @@ TEST_F(DecorationsTest, CatalogueRecordsAndPlacements) {
     EXPECT_EQ(clock.anPresetX[0], -40);
     EXPECT_EQ(clock.nMaxY, 47);
     EXPECT_EQ(GetItemPlacement(10148).nKind, 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RewardsChecklistPages, EntriesFillPagesGameByGame) {
+    // Short descriptions: 55 pixels and the 24-pixel gap each, five to a page.
+    const std::vector<std::vector<int>> games = {std::vector<int>(11, 40), {}, std::vector<int>(7, 40)};
+    const std::vector<RewardsChecklistPage> pages = BuildChecklistPages(games);
+    struct Expected {
+        int game, first, last, firstOfGame;
+    };
+    const Expected expected[] = {{0, 1, 5, 1}, {0, 6, 10, 0}, {0, 11, 11, 0}, {2, 1, 5, 1}, {2, 6, 7, 0}};
+    ASSERT_EQ(pages.size(), std::size(expected));
+    for (size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(pages[i].m_nGame, expected[i].game) << i;
+        EXPECT_EQ(pages[i].m_nFirst, expected[i].first) << i;
+        EXPECT_EQ(pages[i].m_nLast, expected[i].last) << i;
+        EXPECT_EQ(pages[i].m_bFirstOfGame, expected[i].firstOfGame) << i;
+    }
+    // An entry 10 pixels too tall still ends its page; the next starts a new one.
+    const std::vector<RewardsChecklistPage> tall = BuildChecklistPages({{320, 608, 10}});
+    ASSERT_EQ(tall.size(), 2u);
+    EXPECT_EQ(tall[0].m_nLast, 2);
+    EXPECT_EQ(tall[1].m_nFirst, 3);
+    EXPECT_EQ(tall[1].m_bFirstOfGame, 0);
 }
 
 }  // namespace
