@@ -206,15 +206,19 @@ void DialogPictures() {
 
 const char* kKindNames[6] = {"Backgrounds", "Table Items", "Music", "Decorations", "Face Maker", "Specials"};
 
-// The open book of the catalogue and the checklist: two cream pages on a wooden board.
+// The open book of the catalogue and the checklist: two deep-blue pages on a wooden board.
 void Book(cairo_t* cr, const Colour& tint) {
     Panel(cr, 26, 6, 748, 548, 16, look::kWoodLight, look::kWood);
     for (int side = 0; side < 2; ++side) {
         const double x = side ? 402 : 38;
         cairo_rectangle(cr, x, 16, 360, 528);
-        look::VerticalGradient(cr, 16, 544, look::Mix(look::kCream, tint, 0.06),
-                               look::Mix(look::kCream, tint, 0.14));
+        look::VerticalGradient(cr, 16, 544, look::Mix(look::kDeepBlue, tint, 0.12),
+                               look::Mix(look::kDeepBlue, look::kInk, 0.35));
         cairo_fill(cr);
+        cairo_rectangle(cr, x + 0.5, 16.5, 359, 527);
+        look::SetColour(cr, look::kCream, 0.12);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
     }
     cairo_pattern_t* fold = cairo_pattern_create_linear(380, 0, 420, 0);
     cairo_pattern_add_color_stop_rgba(fold, 0, 0, 0, 0, 0);
@@ -248,7 +252,7 @@ void CataloguePictures() {
             const double dash[] = {6, 4};
             cairo_set_dash(cr, dash, 2, 0);
             look::RoundedRect(cr, 2, 2, 320, 114, 8);
-            look::SetColour(cr, look::kWood, 0.25);
+            look::SetColour(cr, look::kCream, 0.18);
             cairo_set_line_width(cr, 1.5);
             cairo_stroke(cr);
         }));
@@ -275,7 +279,7 @@ void CataloguePictures() {
         std::vector<PlacedCel> cels;
         const int count = kind == 3 ? 8 : 1;
         for (int s = 0; s < count; ++s)
-            cels.push_back(At(60, 28, 40, 40, [&](cairo_t* cr) {
+            cels.push_back(At(236, 24, 40, 40, [&](cairo_t* cr) {
                 cairo_arc(cr, 20, 20, 17, 0, 2 * M_PI);
                 look::SetColour(cr, Hue(kind / 6.5 + s * 0.08));
                 cairo_fill_preserve(cr);
@@ -358,14 +362,14 @@ void ChecklistPictures() {
     for (int earned = 0; earned < 2; ++earned) {
         marks.push_back(At(0, 0, 64, 18, [&](cairo_t* cr) {
             cairo_rectangle(cr, 2, 2, 14, 14);
-            look::SetColour(cr, look::kWood);
+            look::SetColour(cr, look::kCream, 0.8);
             cairo_set_line_width(cr, 1.5);
             cairo_stroke(cr);
             if (earned) {
                 cairo_move_to(cr, 4, 9);
                 cairo_line_to(cr, 8, 14);
                 cairo_line_to(cr, 17, 1);
-                look::SetColour(cr, look::kWine);
+                look::SetColour(cr, look::kGold);
                 cairo_set_line_width(cr, 2.5);
                 cairo_stroke(cr);
             }
@@ -384,29 +388,29 @@ void LedgerPictures() {
     Add(2600150, {At(0, 0, W, kBarTop, [](cairo_t* cr) {
             Panel(cr, 70, 10, 660, 540, 14, look::kWoodLight, look::kWood);
             cairo_rectangle(cr, 90, 30, 620, 500);
-            look::SetColour(cr, look::kCream);
+            look::VerticalGradient(cr, 30, 530, look::kDeepBlue, look::Mix(look::kDeepBlue, look::kInk, 0.4));
             cairo_fill(cr);
             for (int r = 0; r < 20; ++r) {
                 cairo_rectangle(cr, 96, 116 + 20 * r, 608, 20);
-                look::SetColour(cr, r % 2 ? look::kCream : look::Mix(look::kCream, look::kBaize, 0.08));
+                look::SetColour(cr, look::kCream, r % 2 ? 0.03 : 0.08);
                 cairo_fill(cr);
             }
             cairo_move_to(cr, 232, 92);
             cairo_line_to(cr, 232, 516);
             cairo_move_to(cr, 565, 92);
             cairo_line_to(cr, 565, 516);
-            look::SetColour(cr, look::kWine, 0.5);
+            look::SetColour(cr, look::kGold, 0.4);
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
-            Text(cr, "Ledger", 110, 62, 24, look::kWood);
+            Text(cr, "Ledger", 110, 62, 24, look::kGold);
             look::RoundedRect(cr, 585, 44, 110, 22, 4);
-            look::SetColour(cr, look::kDeepBlue);
+            look::SetColour(cr, look::kInk, 0.5);
             cairo_fill(cr);
         })});
     const char* columns[3] = {"Date", "Description", "Amount"};
     const int xs[3] = {100, 236, 569}, ws[3] = {128, 325, 126};
     for (int i = 0; i < 3; ++i) Add(2600151 + i, ButtonCels(xs[i], 90, ws[i], 22, columns[i], false));
-    const int px[4] = {240, 290, 470, 420};
+    const int px[4] = {190, 240, 540, 490};
     for (int i = 0; i < 4; ++i)
         Add(2600154 + i, ButtonCels(px[i], 520, 44, 26, nullptr, false, [i](cairo_t* cr, int w, int h) {
                 const int d = i >= 2 ? 1 : -1;
@@ -890,11 +894,8 @@ void SpacemakerPictures() {
             look::VerticalGradient(cr, 2, 32, look::kWoodLight, look::kWood);
             cairo_fill(cr);
         })});
-    Add(2600213, {At(252, 66, 163, 90, [](cairo_t* cr) {
-            look::RoundedRect(cr, 12, 4, 140, 80, 8);
-            look::SetColour(cr, look::kInk, 0.35);
-            cairo_fill(cr);
-        })});
+    // The space maker's buttons for the preset, forward and back moves.
+    Add(3300240, ButtonCels(0, 0, 140, 28, nullptr, false));
 }
 
 }  // namespace
