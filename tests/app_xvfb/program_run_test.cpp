@@ -189,8 +189,7 @@ private:
 TEST(ProgramRun, OpensItsWindowKeepsOneCopyAndQuits) {
     START_PROGRAM(program);
     // Its window comes up and it keeps running.
-    ASSERT_TRUE(XdotoolUntilDone(program.Pid(), kFindWindow, kPatience))
-        << "no window appeared";
+    ASSERT_TRUE(XdotoolUntilDone(program.Pid(), kFindWindow, kPatience)) << "no window appeared";
     ASSERT_EQ(kill(program.Pid(), 0), 0) << "the program ended by itself";
     EXPECT_TRUE(fs::exists(program.Data().Path() / "Dravo Card Games Vol. 2" / "Dravo Card Games.pod.lock"));
 
@@ -214,8 +213,7 @@ TEST(ProgramRun, AltEnterSwitchesFullScreenAndBack) {
         }
         return false;
     };
-    ASSERT_TRUE(XdotoolUntilDone(program.Pid(), kFindWindow, kPatience))
-        << "no window appeared";
+    ASSERT_TRUE(XdotoolUntilDone(program.Pid(), kFindWindow, kPatience)) << "no window appeared";
     ASSERT_TRUE(saved("1")) << program.Settings();
     for (const char* expected : {"0", "1"}) {
         // The key goes to the window under the pointer.
