@@ -8,7 +8,9 @@
 #include "Card/demoroom.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/inifile.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
@@ -110,6 +112,10 @@ const void* CardShell::GetMenuItemTable() {
         {-1, "SID_GENERIC_EMPTY", -1, 0},
     };
     return items;
+}
+
+bool CardShell::AreRewardsEnabled() {
+    return pApp && pApp->GetSettings() && pApp->GetSettings()->GetInt("EnableRewards", 0) > 0;
 }
 
 int CardShell::GetNumberOfGames() {

@@ -38,6 +38,8 @@ public:
     bool HasTalkingFaces() override { return true; }
     // The human voices a face-maker face may speak with, zero-terminated.
     const void* GetFaceMakerTable() override;
+    // Rewards stay off in this product; the settings key "EnableRewards" turns them on for testing.
+    bool AreRewardsEnabled() override;
     // No background while the demonstration runs.
     int GetMainBackground() override { return IsDemoRunning() ? 0 : 3100400; }
     int GetDefaultRoomPicture() override { return GetMainBackground(); }

@@ -1,5 +1,5 @@
-// The option dialogs' builders for the shell's dialog slots: environment, setup wizard,
-// backgrounds and cards.
+// The builders of the shell's dialog slots: environment, setup wizard, backgrounds, cards,
+// face maker, rewards and space maker.
 #pragma once
 
 void InstallOptionDialogs();

@@ -37,8 +37,8 @@
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
-#include "shell/syncviewerroom.h"
 #include "shell/shelldialogs.h"
+#include "shell/syncviewerroom.h"
 
 bool g_bConfirmQuit = true;
 std::string g_sMakerName;

@@ -450,8 +450,8 @@ public:
                       float pan, Resource** sound);
 
     // Whether a choice the rewards catalogue sells is owned: -1 not a catalogue item, 0 not
-    // bought, 1 bought. Without a catalogue nothing is an item.
-    virtual int GetCatalogOwnership(int picture) { return -1; }
+    // bought, 1 bought. Only backgrounds and music are choices.
+    virtual int GetCatalogOwnership(int picture);
 
     // Card backs: the room's own, else the player's choice.
     virtual int GetCardBack();
@@ -567,6 +567,13 @@ public:
     virtual int GetRewardItemLayout(int kind, int set);
     virtual bool IsItemInSet(int setId, int piece);
     virtual int CountGameRewards();
+    // A game's trigger ids in increasing order.
+    std::vector<int> GetGameRewardIds(int game);
+    // The checklist counter of a trigger or catalogue item: the triggers of the registered games
+    // take 1, 2, ... in game order, the catalogue items the counters from kFirstCatalogCounter
+    // up, so the two never share one. -1 for an id that has none.
+    virtual int GetRewardChecklistIndex(int id);
+    bool IsPlaqueItem(int id);
     // The game whose descriptor knows a trigger; -1 for none.
     int FindRewardGame(int id);
     virtual int GetRewardValue(int id, bool spend);
@@ -577,7 +584,7 @@ public:
     virtual const char* GetRewardCategoryName(int id, bool purchase);
     virtual void AwardReward(int slot, int id);
     // Writes an earned reward into the player's ledger; false when it could not be.
-    virtual bool RecordReward(int slot, int id) { return false; }
+    virtual bool RecordReward(int slot, int id);
     virtual void OnRewardsChanged() {}
     void FormatCurrency(char* buffer, size_t size, int amount, bool withDollar);
 
