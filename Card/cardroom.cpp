@@ -1,6 +1,7 @@
 #include "Card/cardroom.h"
 
 #include "Card/cardshell.h"
+#include "Card/cardtutorial.h"
 #include "kivlib/platform/kivassert.h"
 #include "shell/card/carddisplay.h"
 #include "shell/character/character.h"
@@ -16,6 +17,7 @@ CardRoom::CardRoom() {
 }
 
 CardRoom::~CardRoom() {
+    DeleteCardTutorialDialog();
     ForgetCurrentCardRoom(this);
 }
 
@@ -32,10 +34,32 @@ void CardRoom::ShowCardTutorialPanel() {
         DisableMenuItem(CMD_CARD_TUTORIAL_PANEL);
         return;
     }
-    if (pCardShell && pCardShell->IsCardTutorialPanelOn())
+    CardTutorialDialog* panel = GetCardTutorialDialog();
+    if (!panel) {
+        panel = CreateCardTutorialDialog();
+        const CardRoomPoint at = GetCardTutorialPanelPosition();
+        panel->MoveTo(at.x, at.y);
+    }
+    if (pCardShell && pCardShell->IsCardTutorialPanelOn()) {
         CheckMenuItem(CMD_CARD_TUTORIAL_PANEL);
-    else
+        panel->Show();
+        panel->Refresh();
+    } else {
         UncheckMenuItem(CMD_CARD_TUTORIAL_PANEL);
+        panel->Hide();
+    }
+}
+
+void CardRoom::UpdateCardTutorialPanel(bool hideForTutorial) {
+    if (!hideForTutorial || !pCardShell) {
+        ShowCardTutorialPanel();
+        return;
+    }
+    // Hidden for the lesson without changing the player's setting.
+    const bool on = pCardShell->GetCardTutorialPanelSetting();
+    pCardShell->SetCardTutorialPanelOn(false);
+    ShowCardTutorialPanel();
+    pCardShell->SetCardTutorialPanelOn(on);
 }
 
 void CardRoom::SetSaveBlocked(bool replay) {

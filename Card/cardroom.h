@@ -45,9 +45,12 @@ public:
     // room draws its own.
     void SetSaveBlocked(bool replay) override;
 
-    // Marks the card tutorial panel's menu item by the card shell's setting; disabled when the
-    // room was entered for a tutorial or the game has no panel.
+    // The card tutorial panel and its menu item's mark follow the card shell's setting; the
+    // item is disabled and no panel made when the room was entered for a tutorial or the game
+    // has no panel.
+    // Creates the panel the first time, then shows it by the card shell's setting.
     virtual void ShowCardTutorialPanel();
+    void UpdateCardTutorialPanel(bool hideForTutorial) override;
     virtual CardRoomPoint GetCardTutorialPanelPosition() { return {0, 0}; }
 
     CardRoomPoint GetReviewTrickButtonPosition() const { return {650, 550}; }

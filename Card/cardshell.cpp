@@ -5,13 +5,17 @@
 
 #include "Card/cardroom.h"
 #include "Card/cardtabledescriptor.h"
+#include "Card/demoroom.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/inifile.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/gameregistry.h"
+#include "shell/optiondialogs.h"
 #include "shell/player.h"
 #include "shell/roommenus.h"
 
@@ -47,6 +51,7 @@ constexpr int kMusicTracks[] = {2405010, 2405510, 2405550, 2405500, 2405540, 240
 CardShell::CardShell(std::span<const CardGameRegistration> games) : Shell(800, 600) {
     m_bDemoRunning = false;
     m_bCardTutorialPanelOn = true;
+    InstallOptionDialogs();
     m_apDescriptors.resize(std::size(kGames));
     for (CardGameRegistration registerGame : games)
         if (registerGame) registerGame();
@@ -109,6 +114,10 @@ const void* CardShell::GetMenuItemTable() {
     return items;
 }
 
+bool CardShell::AreRewardsEnabled() {
+    return pApp && pApp->GetSettings() && pApp->GetSettings()->GetInt("EnableRewards", 0) > 0;
+}
+
 int CardShell::GetNumberOfGames() {
     return ::GetNumberOfGames();
 }
@@ -145,6 +154,12 @@ Room* CardShell::CreateRoom(int room) {
     g_pCurrentCardRoom = nullptr;
     // The solitaire chooser joins here with the solitaire games; it keeps the window as it is.
     if (room == kSolitaireChooserRoom) return nullptr;
+    if (room == DEMO_ROOM) {
+        ResizeMainPlane(800, 600);
+        auto* demo = new DemoRoom;
+        g_pCurrentCardRoom = demo;
+        return demo;
+    }
     RoomInterface* descriptor = nullptr;
     if (room >= 0 && room < GetNumRoomInterfaces() && IsRegisteredGame(room))
         for (size_t row = 0; row < std::size(kGames); ++row)
@@ -157,6 +172,21 @@ Room* CardShell::CreateRoom(int room) {
     Room* made = descriptor->CreateRoom();
     g_pCurrentCardRoom = dynamic_cast<CardRoom*>(made);
     return made;
+}
+
+bool CardShell::HasPlayableGame(int game) {
+    if (!IsRegisteredGame(game)) return false;
+    for (size_t row = 0; row < std::size(kGames); ++row) {
+        if (kGames[row].nGame != game) continue;
+        RoomInterface* descriptor = m_apDescriptors[row].get();
+        return descriptor && !dynamic_cast<CardTableDescriptor*>(descriptor);
+    }
+    return false;
+}
+
+void CardShell::Doit() {
+    Shell::Doit();
+    RunDemoDriver();
 }
 
 CardRoom* GetCurrentCardRoom() {
@@ -196,6 +226,13 @@ bool CardShell::DoMenuCommand(int command, int menu) {
         default:
             return Shell::DoMenuCommand(command, menu);
     }
+}
+
+bool CardShell::IsCardTutorialPanelOn() {
+    if (!IsGameRoom(-1)) return false;
+    RoomInterface* game = GetCurrentRoomInterface();
+    if (game && !game->UsesCardTutorialPanel()) return false;
+    return m_bCardTutorialPanelOn;
 }
 
 std::string BuildSiblingCommandLine(const GameSettings& settings) {
@@ -288,4 +325,9 @@ const char* const* CardShell::GetMusicFolders() {
 const char* const* GetMusicFolders() {
     static const char* const folders[] = {".\\music", ""};
     return folders;
+}
+
+const void* CardShell::GetFaceMakerTable() {
+    static const int32_t voices[] = {33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 0};
+    return voices;
 }

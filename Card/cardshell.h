@@ -36,6 +36,10 @@ public:
     bool HasCommentButtons() override { return true; }
     int GetPlaqueAnimationDelay() override { return 500; }
     bool HasTalkingFaces() override { return true; }
+    // The human voices a face-maker face may speak with, zero-terminated.
+    const void* GetFaceMakerTable() override;
+    // Rewards stay off in this product; the settings key "EnableRewards" turns them on for testing.
+    bool AreRewardsEnabled() override;
     // No background while the demonstration runs.
     int GetMainBackground() override { return IsDemoRunning() ? 0 : 3100400; }
     int GetDefaultRoomPicture() override { return GetMainBackground(); }
@@ -66,6 +70,11 @@ public:
     int GetNumSetupWizardPages() override { return 3; }
     // Pages 1 to 3; 0 for any other.
     int GetSetupWizardPicture(int page) override { return page >= 1 && page <= 3 ? 3100249 + page : 0; }
+    // The wizard's three pages (cardshellwizard.cpp): characters' speech and attitude;
+    // animations and music; the last words.
+    void BuildProductSettings(kivDialogBox* dialog, int firstId, Player* player) override;
+    void ShowProductSettings(kivDialogBox* dialog, int page, int firstId) override;
+    void ApplyProductSettings(kivDialogBox* dialog, int firstId, Player* player) override;
     int GetMainMenuBackground() override { return 3100050; }
     bool GetProductFlagA() override { return false; }
     int GetProductValueH() override { return 25400; }
@@ -82,8 +91,13 @@ public:
     // Every registered game whose module gave no descriptor gets the plain table's, so it has
     // its place on the main menu.
     void AddTableDescriptors();
-    // Room 30 is the solitaire chooser; a game with a descriptor gets its window size and room.
+    // Room 30 is the solitaire chooser and room 32 the demonstration; a game with a descriptor
+    // gets its window size and room.
     Room* CreateRoom(int room) override;
+    // Whether the game's own room is in this build (not the plain table that stands in for it).
+    bool HasPlayableGame(int game);
+    // The frame step, then the demonstration's driver.
+    void Doit() override;
 
     const int* GetStringResources() override;
     const char* const* GetResourceFolders() override;
@@ -120,7 +134,9 @@ public:
     bool DoMenuCommand(int command, int menu) override;
 
     void SetCardTutorialPanelOn(bool on) override { m_bCardTutorialPanelOn = on; }
-    bool IsCardTutorialPanelOn() const { return m_bCardTutorialPanelOn; }
+    // The setting, read as off outside a game and in a game without the panel.
+    bool IsCardTutorialPanelOn();
+    bool GetCardTutorialPanelSetting() const { return m_bCardTutorialPanelOn; }
 
 protected:
     void DeleteRoomInterfaces() override;

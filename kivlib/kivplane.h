@@ -88,6 +88,8 @@ public:
     void MoveTo(int32_t x, int32_t y);
     void SetSize(int32_t width, int32_t height);
     void SetDragBarHeight(int32_t height) { m_nDragBarHeight = height; }
+    // Being moved by its drag bar.
+    bool IsDragging() const { return m_bDragging; }
     int32_t GetMouseX() const { return m_nMouseX; }
     int32_t GetMouseY() const { return m_nMouseY; }
     bool IsShown() const { return m_bShown; }

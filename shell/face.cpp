@@ -16,6 +16,9 @@
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/files.h"
 #include "kivlib/platform/kivassert.h"
+#include "shell/character/character.h"
+#include "shell/facecreatordialog.h"
+#include "shell/room.h"
 #include "shell/shell.h"
 
 namespace fs = std::filesystem;
@@ -319,25 +322,51 @@ FacialFeature::FacialFeature(Character* character) : m_poCharacter(character) {
     SetPixelHitTest(true);
 }
 
-// A face picture is part of its figure: a press on it is claimed for the figure.
+namespace {
+
+Room* CurrentRoom() {
+    Shell* shell = GetShell();
+    return shell ? shell->GetCurrentRoom() : nullptr;
+}
+
+}  // namespace
+
+void FacialFeature::HandleEvent(kivEvent& event) {
+    // A press on a speaking face ends the speech.
+    if (m_poCharacter && event.m_nType == EVENT_MOUSE_DOWN && IsVisible() && m_poCharacter->IsTalking())
+        m_poCharacter->Show(true, 0);
+    kivProp::HandleEvent(event);
+}
+
+// A face picture is part of its figure: a press on it is the figure's.
 void FacialFeature::OnLeftDown(kivEvent& event) {
     Press(event);
     event.m_bClaimed = true;
+    Room* room = CurrentRoom();
+    if (room && m_poCharacter) room->OnCharacterMouseDown(&event, m_poCharacter);
 }
 
 void FacialFeature::OnRightDown(kivEvent& event) {
     Press(event);
     event.m_bClaimed = true;
+    Room* room = CurrentRoom();
+    if (room && m_poCharacter) room->OnCharacterRightMouseDown(&event, m_poCharacter);
 }
 
 void FacialFeature::OnLeftUp(kivEvent& event) {
     event.m_bClaimed = true;
     m_bLeftPressed = m_bRightPressed = false;
+    Room* room = CurrentRoom();
+    // The face maker's own preview is no seat to click.
+    if (room && m_poCharacter && !dynamic_cast<FaceCreatorDialog*>(GetPlane()))
+        room->OnCharacterClicked(&event, m_poCharacter);
 }
 
 void FacialFeature::OnRightUp(kivEvent& event) {
     event.m_bClaimed = true;
     m_bLeftPressed = m_bRightPressed = false;
+    Room* room = CurrentRoom();
+    if (room && m_poCharacter) room->OnCharacterRightClicked(&event, m_poCharacter);
 }
 
 // FaceCreatorFace

@@ -134,6 +134,7 @@ class FacialFeature : public kivProp {
 public:
     explicit FacialFeature(Character* character);
 
+    void HandleEvent(kivEvent& event) override;
     void OnLeftDown(kivEvent& event) override;
     void OnRightDown(kivEvent& event) override;
     void OnLeftUp(kivEvent& event) override;

@@ -6,15 +6,18 @@
 
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/atomicwrite.h"
 #include "kivlib/platform/bytefields.h"
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/files.h"
+#include "kivlib/platform/inifile.h"
 #include "kivlib/platform/kivassert.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
 #include "shell/face.h"
 #include "shell/gameregistry.h"
+#include "shell/rewards.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
@@ -93,6 +96,7 @@ Player::Player() = default;
 Player::~Player() {
     DeleteCharacter();
     ClearData();
+    delete rewards;
 }
 
 void Player::SetFileName(const char* path) {
@@ -141,6 +145,8 @@ void Player::SetDefaultSettings() {
     s.m_nCardBack = product.nDefaultCardBack;
     s.m_nCardFront = 1;
     s.m_nBackground = -1;
+    Shell* shell = GetShell();
+    if (shell && shell->AreRewardsEnabled() && !rewards) rewards = new Rewards(this);
     s.m_bBackgroundNoise = product.bBackgroundNoise ? 1 : 0;
 }
 
@@ -305,7 +311,17 @@ bool Player::Load(const char* path) {
             DebugLog("Profile %s is left as it is\n", path);
         }
     }
+    LoadRewards();
     return true;
+}
+
+void Player::LoadRewards() {
+    Shell* shell = GetShell();
+    if (!shell || !shell->AreRewardsEnabled() || !IsHuman()) return;
+    if (!rewards) rewards = new Rewards(this);
+    rewards->Load(this);
+    if (pApp && pApp->GetSettings() && pApp->GetSettings()->GetInt("DirazodBucks", -1) > 0)
+        rewards->rewBalance = 100000;
 }
 
 std::vector<uint8_t> Player::Serialize() const {

@@ -9,6 +9,7 @@
 #include "kivlib/kivlib.h"
 
 class Character;
+class Rewards;
 class kivPlane;
 
 enum PlayerType {
@@ -82,6 +83,8 @@ public:
     bool HasGameData() const { return m_bHasGameData; }
 
     bool Load(const char* path);
+    // A human's rewards object is made when missing and reads its files.
+    void LoadRewards();
     // Writes the profile through a temporary file and a rename; false (old file whole) on failure.
     bool Save();
 
@@ -129,6 +132,9 @@ public:
     char m_szFileName[16] = {};
     // The seat's on-screen figure, owned.
     Character* m_pCharacter = nullptr;
+    // The profile's rewards economy while the shell enables rewards, owned; a borrowed pointer
+    // must be set back to null before the player goes.
+    Rewards* rewards = nullptr;
     GameSettings m_settings = {};
 
 private:

@@ -106,7 +106,8 @@ bool IsItemInSet(const RewardItemSet* sets, int count, int setId, int piece) {
 }
 
 int ScaleRewardValue(int value, int rarity, int tier) {
-    if (rarity < 0) return 0;
+    // No base value, no reward.
+    if (rarity <= 0) return 0;
     // Rarities past the table keep to its last band.
     int i = rarity / 50 - 1;
     if (i > 19) i = 19;
@@ -122,8 +123,7 @@ int ScaleRewardValue(int value, int rarity, int tier) {
     }
     int64_t base = lower;
     if (rarity % 50 != 0) base += int64_t(upper - lower) * (rarity % 50) / 50;
-    // Rarity 0 has a base of 0; the quotient only decides whether the reward pays 1.
-    const double quotient = rarity > 0 ? double(value) / rarity : double(value);
+    const double quotient = double(value) / rarity;
     const double scaled = double(base) * quotient;
     if (tier < 1) tier = 1;
     int64_t result = scaled >= 2147483647.0    ? 2147483647
@@ -157,11 +157,6 @@ int CountRewardTier(int rarity, const std::function<bool(int id, int& rarity)>& 
 }
 
 // The shell's side: the product's catalogue, the games' triggers and the award.
-
-const CatalogRecord* Shell::GetCatalog(int& count) {
-    count = 0;
-    return nullptr;
-}
 
 const RewardItemSet* Shell::GetRewardItemSets(int& count) {
     count = 0;
@@ -236,6 +231,43 @@ int Shell::CountGameRewards() {
     for (int game = 0; game < GetNumberOfGames(); ++game)
         if (RoomInterface* descriptor = GetRoomInterface(game)) count += descriptor->GetRewardTriggerCount();
     return count;
+}
+
+std::vector<int> Shell::GetGameRewardIds(int game) {
+    std::vector<int> ids;
+    RoomInterface* descriptor = GetRoomInterface(game);
+    if (!descriptor) return ids;
+    const int count = descriptor->GetRewardTriggerCount();
+    for (int id = 1; id < kFirstCatalogId && int(ids.size()) < count; ++id)
+        if (descriptor->GetRewardName(id)) ids.push_back(id);
+    return ids;
+}
+
+int Shell::GetRewardChecklistIndex(int id) {
+    if (id >= kFirstCatalogId) {
+        const int index = kFirstCatalogCounter + (id - kFirstCatalogId);
+        return id - kFirstCatalogId < kCatalogSize ? index : -1;
+    }
+    if (id <= 0) return -1;
+    int before = 0;
+    for (int game = 0; game < GetNumberOfGames(); ++game) {
+        RoomInterface* descriptor = GetRoomInterface(game);
+        if (!descriptor) continue;
+        const int count = descriptor->GetRewardTriggerCount();
+        if (descriptor->GetRewardName(id)) {
+            int rank = 0;
+            for (int other = 1; other < id; ++other)
+                if (descriptor->GetRewardName(other)) ++rank;
+            const int index = before + rank + 1;
+            return index < kFirstCatalogCounter ? index : -1;
+        }
+        before += count;
+    }
+    return -1;
+}
+
+bool Shell::IsPlaqueItem(int id) {
+    return ::IsPlaqueItem(id);
 }
 
 int Shell::FindRewardGame(int id) {
@@ -340,7 +372,11 @@ void Shell::AwardReward(int slot, int id) {
     char name[256] = "";
     GetGameName(GetCurrentRoomNum(), name, sizeof name);
     DebugLog("REWARD GIVEN: Game %s, Reward #%d, Value = DB %d\n", name, id, GetRewardValue(id, false));
-    OnRewardsChanged();
+}
+
+bool Shell::RecordReward(int slot, int id) {
+    Player* player = GetPlayer(slot);
+    return player && player->rewards && player->rewards->AddTransaction(id, 1, false);
 }
 
 void Shell::FormatCurrency(char* buffer, size_t size, int amount, bool withDollar) {

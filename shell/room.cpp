@@ -381,3 +381,15 @@ bool Room::ShowHighScoresTag(bool inGame) {
         m_poHighScoresTag->Hide();
     return true;
 }
+
+void Room::ShowBackground() {
+    Shell* shell = GetShell();
+    if (!shell || !shell->IsGameRoom(-1) || HasOwnBackground()) return;
+    if (int background = shell->GetBackground()) SetPicture(background);
+}
+
+int Room::GetCardFrontPicture() {
+    Shell* shell = GetShell();
+    Player* player = shell ? shell->GetCurrentPlayer() : nullptr;
+    return player && !player->IsEmpty() ? player->GetCardFrontPicture() : 0;
+}

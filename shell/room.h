@@ -80,6 +80,8 @@ public:
     virtual void RestoreSavedState(const void* block, int size) { RestoreState(block); }
     virtual bool AcceptsSavedGame(const char* path) { return true; }
     virtual void OnEnvironmentChanged() {}
+    // The card back or card face changed; the cards on the table are drawn again.
+    virtual void OnCardDesignChanged() {}
     virtual bool ShowsCharacters() { return true; }
     virtual bool HasNoGame() { return true; }
     // A room that plays music of its own keeps the shell's background music off.
@@ -108,6 +110,8 @@ public:
     virtual void ApplySettings(SettingsDialog* dialog, int base) {}
     virtual void UpdatePlayersPage(kivTab* playersTab, SettingsDialog* dialog, int base) {}
     virtual void ShowPlayersPageHelp(kivEvent& event, kivText* help) {}
+    // A game room without a background of its own shows the player's table background.
+    virtual void ShowBackground();
     virtual bool HasOwnBackground() { return false; }
     // Card faces: the signed-in player's design in this room.
     virtual int GetCardFrontPicture();
@@ -170,8 +174,8 @@ public:
     // forced, only when the player wants it for this game; true when it opened.
     virtual bool ShowGettingStarted(bool force, bool afterTutorial);
     virtual void OpenLegendDialog();
-    // Nothing for a product without wizard pages.
-    virtual void OpenSetupWizard(kivScript* caller);
+    // Nothing for a product without wizard pages; the player edited, else the signed-in one.
+    virtual void OpenSetupWizard(Player* player);
     // The about box lives in the room.
     virtual void OpenAboutDialog();
     // The celebration of a win by the player in the seat; variant -1 picks one. With

@@ -68,10 +68,12 @@ void Room::OpenSpacemakerDialog() {
     OpenShellDialog(SHELL_DIALOG_SPACEMAKER);
 }
 
-void Room::OpenSetupWizard(kivScript* caller) {
+void Room::OpenSetupWizard(Player* player) {
     Shell* shell = GetShell();
     if (!shell || shell->GetNumSetupWizardPages() == 0) return;
-    OpenShellDialog(SHELL_DIALOG_SETUP_WIZARD);
+    ShellDialogRequest request;
+    request.m_pPlayer = player;
+    OpenShellDialog(SHELL_DIALOG_SETUP_WIZARD, request);
 }
 
 bool Room::ShowGettingStarted(bool force, bool afterTutorial) {

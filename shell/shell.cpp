@@ -39,6 +39,7 @@
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
+#include "shell/shelldialogs.h"
 #include "shell/syncviewerroom.h"
 
 bool g_bConfirmQuit = true;

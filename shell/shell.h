@@ -16,6 +16,7 @@
 class Character;
 class kivEvent;
 class kivFeature;
+class kivDialogBox;
 class kivMenu;
 class kivRoom;
 class kivScript;
@@ -272,10 +273,14 @@ public:
     virtual int GetForcedAICharacter() { return -1; }
     virtual bool HasIdleLines() { return false; }
     virtual bool FilterCharacterLine(int line) { return false; }
-    virtual void BuildProductSettings() {}
-    virtual void ShowProductSettings() {}
+    // The product's own options page inside a dialog (the setup wizard's pages): its controls
+    // are numbered from firstId on; built with the player's values, shown one page at a time
+    // and read back into the player's settings. Nothing in the base shell.
+    virtual void BuildProductSettings(kivDialogBox* dialog, int firstId, Player* player) {}
+    virtual void ShowProductSettings(kivDialogBox* dialog, int page, int firstId) {}
     virtual void OnSetupWizardPage(int page) {}
-    virtual void ApplyProductSettings() {}
+    virtual void ApplyProductSettings(kivDialogBox* dialog, int firstId, Player* player) {}
+    virtual void OnProductSettingsButton(kivDialogBox* dialog, int id) {}
     virtual int GetSpecialPicture() { return 3300209; }
     // Menu command of computer character n (100081 onwards); -1 outside 0 to 32.
     virtual int GetCharacterCommand(int n);
@@ -391,6 +396,9 @@ public:
     // A seat's figure as the speech services see it.
     virtual bool CharacterSay(Character* character, const LineRequest& request, kivScript* cue, int cueValue,
                               int line, bool allowReply);
+    // Plays a numbered line with no situation (the tutorials' narration); the cue script goes
+    // on when it ends, or after cueDelay ticks when nothing is said.
+    virtual void CharacterPlayLine(Character* character, int line, kivScript* cue, int cueDelay);
     virtual bool CharacterCanTalk(Character* character);
     virtual bool CharacterIsTalking(Character* character);
     virtual bool CharacterIsAboutToTalk(Character* character);
@@ -444,8 +452,8 @@ public:
                       float pan, Resource** sound);
 
     // Whether a choice the rewards catalogue sells is owned: -1 not a catalogue item, 0 not
-    // bought, 1 bought. Without a catalogue nothing is an item.
-    virtual int GetCatalogOwnership(int picture) { return -1; }
+    // bought, 1 bought. Only backgrounds and music are choices.
+    virtual int GetCatalogOwnership(int picture);
 
     // Card backs: the room's own, else the player's choice.
     virtual int GetCardBack();
@@ -527,6 +535,7 @@ public:
     bool IsNoThinkTime() const { return m_bNoThinkTime; }
     bool IsDeveloperBuild() const { return false; }
     bool IsSkipMovie() const { return m_bSkipMovie; }
+    void SetSkipMovie(bool skip) { m_bSkipMovie = skip; }
     const std::string& GetPlayUrl() const { return m_sPlayUrl; }
     bool IsUsageReportingAllowed() const { return m_bUsageReportingAllowed; }
     bool IsUsageReportingSet() const { return m_bUsageReportingSet; }
@@ -560,6 +569,13 @@ public:
     virtual int GetRewardItemLayout(int kind, int set);
     virtual bool IsItemInSet(int setId, int piece);
     virtual int CountGameRewards();
+    // A game's trigger ids in increasing order.
+    std::vector<int> GetGameRewardIds(int game);
+    // The checklist counter of a trigger or catalogue item: the triggers of the registered games
+    // take 1, 2, ... in game order, the catalogue items the counters from kFirstCatalogCounter
+    // up, so the two never share one. -1 for an id that has none.
+    virtual int GetRewardChecklistIndex(int id);
+    bool IsPlaqueItem(int id);
     // The game whose descriptor knows a trigger; -1 for none.
     int FindRewardGame(int id);
     virtual int GetRewardValue(int id, bool spend);
@@ -570,7 +586,7 @@ public:
     virtual const char* GetRewardCategoryName(int id, bool purchase);
     virtual void AwardReward(int slot, int id);
     // Writes an earned reward into the player's ledger; false when it could not be.
-    virtual bool RecordReward(int slot, int id) { return false; }
+    virtual bool RecordReward(int slot, int id);
     virtual void OnRewardsChanged() {}
     void FormatCurrency(char* buffer, size_t size, int amount, bool withDollar);
 

@@ -109,6 +109,10 @@ bool Shell::CharacterSay(Character* character, const LineRequest& request, kivSc
     return true;
 }
 
+void Shell::CharacterPlayLine(Character* character, int line, kivScript* cue, int cueDelay) {
+    character->PlayLine(line, -1, cue, cueDelay, false);
+}
+
 bool Shell::CharacterCanTalk(Character* character) {
     return character->CanTalk();
 }

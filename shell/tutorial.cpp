@@ -9,7 +9,6 @@
 #include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/kivassert.h"
-#include "shell/linerequest.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 
@@ -498,9 +497,7 @@ void Tutorial::RunAction() {
                 KIV_ASSERT(false);
                 break;
             }
-            LineRequest request;
-            request.m_nSpeaker = shell->FindCharacterSlot(guide);
-            shell->CharacterSay(guide, request, script, kSpeechCueValue, Cell(row, TUTORIAL_ARG), false);
+            shell->CharacterPlayLine(guide, Cell(row, TUTORIAL_ARG), script, kSpeechCueValue);
             ++m_nCurrentRow;
             break;
         }

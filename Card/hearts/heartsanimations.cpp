@@ -7,6 +7,7 @@
 #include "Card/hearts/heartsroom.h"
 #include "Card/hearts/heartssounds.h"
 #include "Card/hearts/heartsstate.h"
+#include "Card/hearts/heartstutorial.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/platform/kivassert.h"
 #include "shell/card/logicaldeck.h"
@@ -181,7 +182,11 @@ void HeartsPlayCardScript::HandleState() {
             }
             HeartsPlayerDisplay* player = g_pHeartsDisplay->GetPlayer(m_nSeat);
             if (!player) return;
-            if (!IsHuman(m_nSeat) && !g_pHeartsRoom->IsTutorialRunning()) {
+            // A computer's card leaves its hidden hand; in the tutorial's first lessons the
+            // hands lie face up and the card leaves its place in the hand.
+            const bool hidden = !g_pHeartsRoom->IsTutorialRunning() ||
+                                g_pHeartsRoom->GetTutorialStep() >= HEARTS_TUTORIAL_HIDDEN_FROM_STEP;
+            if (!IsHuman(m_nSeat) && hidden) {
                 // The card seems to leave the hidden hand from its first slot.
                 m_pMoving = player->GetHandCard(0);
                 m_pMoving->m_nCard = m_nCard;
@@ -202,12 +207,17 @@ void HeartsPlayCardScript::HandleState() {
         }
         case 1:
             if (m_pMoving) m_pMoving->SetMotion(nullptr);
-            // The turn flow's commit checks the card once more and tests the reward for
-            // leading a heart from a hand of hearts.
-            if (g_pHeartsGame)
+            if (g_pHeartsRoom->IsTutorialRunning()) {
+                if (m_nSeat == HEARTS_SOUTH) g_pHeartsRoom->OnTutorialMoveMade(false);
+                // The lessons' cards come from their script.
+                state.PlayScriptedCard(m_nSeat, m_nCard);
+            } else if (g_pHeartsGame) {
+                // The turn flow's commit checks the card once more and tests the reward for
+                // leading a heart from a hand of hearts.
                 g_pHeartsGame->PlayCard(m_nSeat, m_nCard);
-            else
+            } else {
                 state.PlayCard(m_nSeat, m_nCard);
+            }
             g_pHeartsDisplay->Refresh();
             if (g_pHeartsGame && !g_pHeartsRoom->IsTutorialRunning()) {
                 // The remark (or, without one, the cue) goes to the room script; this script

@@ -6,6 +6,7 @@
 #include "Card/hearts/heartssounds.h"
 #include "Card/hearts/heartsstate.h"
 #include "kivlib/kivrect.h"
+#include "shell/tutorial.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ bool HeartsCardDisplay::IsSelectable() {
     if (m_nOwner != state.GetCurrentPlayer() || state.GetPlayerCardPlayed(m_nOwner) != EMPTY_CARD ||
         state.IsTrickComplete())
         return false;
-    // Once every seat has chosen, no card is played before the passed cards are exchanged.
-    if (IsPlaying(state) && !state.Live().m_bPassStarted) return false;
+    // The tutorial's script says when South moves.
     if (g_pHeartsRoom->IsTutorialRunning()) return g_pHeartsDisplay->GetTutorialExpectedStep() != 0;
-    return true;
+    // Once every seat has chosen, no card is played before the passed cards are exchanged.
+    return !IsPlaying(state) || state.Live().m_bPassStarted;
 }
 
 void HeartsCardDisplay::OnClick() {
@@ -40,8 +41,8 @@ void HeartsCardDisplay::OnClick() {
             g_pHeartsDisplay->ShowInvalidPlay(reason);
             return;
         }
-        if (tutorial && !g_pHeartsDisplay->IsTutorialPlay(m_nCard)) {
-            g_pHeartsDisplay->ShowInvalidPlay(6);
+        if (tutorial && !g_pHeartsDisplay->IsTutorialPlay(m_nOwner, m_nCard)) {
+            g_pHeartsDisplay->ShowInvalidPlay(HEARTS_TUTORIAL_WRONG_CARD);
             return;
         }
         g_pHeartsRoom->StartAnimation(new HeartsPlayCardScript(m_nOwner, m_nCard));
@@ -50,14 +51,14 @@ void HeartsCardDisplay::OnClick() {
     if (state.IsPassCardSelected(m_nOwner, m_nCard)) {
         state.UnselectPassCard(m_nOwner, m_nCard);
         SortCardsWithTrump(state.GetHand(m_nOwner), HEARTS_HAND_SIZE, HEARTS);
-    } else if (!tutorial || g_pHeartsDisplay->IsTutorialPlay(m_nCard)) {
+    } else if (!tutorial || g_pHeartsDisplay->IsTutorialPlay(m_nOwner, m_nCard)) {
         int chosen = 0;
         for (CardCode card : state.Live().m_aPlayers[m_nOwner].m_aPassCards)
             if (card != EMPTY_CARD) chosen++;
         // A fourth card leaves the choice as it is.
         if (chosen < HEARTS_PASS_COUNT) state.SelectPassCard(m_nOwner, m_nCard);
     } else {
-        g_pHeartsDisplay->ShowInvalidPlay(7);
+        g_pHeartsDisplay->ShowInvalidPlay(HEARTS_TUTORIAL_BAD_PASS);
     }
     PlayHeartsSound(HEARTS_SOUND_CARD_CHOSEN);
     AfterPassChange();
@@ -87,9 +88,9 @@ void HeartsCardDisplay::OnDrop() {
             g_pHeartsDisplay->ShowInvalidPlay(reason);
             return;
         }
-        if (tutorial && !g_pHeartsDisplay->IsTutorialPlay(m_nCard)) {
+        if (tutorial && !g_pHeartsDisplay->IsTutorialPlay(m_nOwner, m_nCard)) {
             GoBack();
-            g_pHeartsDisplay->ShowInvalidPlay(6);
+            g_pHeartsDisplay->ShowInvalidPlay(HEARTS_TUTORIAL_WRONG_CARD);
             return;
         }
         // The card flies on from where it was dropped.
@@ -99,8 +100,8 @@ void HeartsCardDisplay::OnDrop() {
     const bool chosen = state.IsPassCardSelected(m_nOwner, m_nCard);
     if (onTable) {
         if (!chosen) {
-            if (tutorial && !g_pHeartsDisplay->IsTutorialPlay(m_nCard)) {
-                g_pHeartsDisplay->ShowInvalidPlay(7);
+            if (tutorial && !g_pHeartsDisplay->IsTutorialPlay(m_nOwner, m_nCard)) {
+                g_pHeartsDisplay->ShowInvalidPlay(HEARTS_TUTORIAL_BAD_PASS);
             } else {
                 int count = 0;
                 for (CardCode card : state.Live().m_aPlayers[m_nOwner].m_aPassCards)
@@ -124,8 +125,9 @@ void HeartsCardDisplay::GoBack() {
 }
 
 void HeartsCardDisplay::AfterPassChange() {
-    if (g_pHeartsRoom->IsTutorialRunning())
+    if (g_pHeartsRoom->IsTutorialRunning()) {
         g_pHeartsDisplay->Refresh();
-    else
+        if (Tutorial* tutorial = g_pHeartsRoom->GetTutorial()) tutorial->UpdatePointers();
+    } else
         g_pHeartsRoom->CueRoomScript(0);
 }

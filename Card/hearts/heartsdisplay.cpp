@@ -4,9 +4,11 @@
 
 #include "Card/hearts/heartscarddisplay.h"
 #include "Card/hearts/heartspassdisplay.h"
+#include "Card/hearts/heartsreviewtricksdialog.h"
 #include "Card/hearts/heartsroom.h"
 #include "Card/hearts/heartssounds.h"
-#include "Card/hearts/heartsstandings.h"
+#include "Card/hearts/heartsstandingsdialog.h"
+#include "Card/hearts/heartstutorial.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivrect.h"
@@ -15,6 +17,7 @@
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
@@ -78,6 +81,8 @@ HeartsDisplay::~HeartsDisplay() {
     delete m_pPass;
     delete m_pBroken;
     delete m_pStandings;
+    delete m_pReplayStandings;
+    delete m_pReview;
 }
 
 HeartsPoint HeartsDisplay::GetSeatPosition(int seat) {
@@ -153,8 +158,14 @@ void HeartsDisplay::Init() {
     m_pBroken = new kivView;
     m_pBroken->InitView(HEARTS_BROKEN_VIEW, kIndicatorX, kIndicatorY, 1, -1);
     m_pBroken->Hide();
-    m_pStandings = new HeartsStandingsPanel;
+    m_pStandings = new HeartsStandingsDialog;
     m_pStandings->Init();
+    m_pStandings->Hide();
+    m_pReplayStandings = new HeartsStandingsDialog;
+    m_pReplayStandings->Init();
+    m_pReplayStandings->Hide();
+    m_pReview = new HeartsReviewTricksDialog;
+    m_pReview->Init();
 
     kivPlane* plane = MainPlane();
     if (!plane) return;
@@ -226,8 +237,10 @@ void HeartsDisplay::HidePassPanel() {
 }
 
 void HeartsDisplay::ShowStandings() {
-    if (g_pHeartsState && m_pStandings) {
-        m_pStandings->ShowResults(*g_pHeartsState);
+    HeartsStandingsDialog* standings =
+        g_pHeartsRoom && g_pHeartsRoom->IsSaveBlocked() ? m_pReplayStandings : m_pStandings;
+    if (g_pHeartsState && standings) {
+        standings->ShowResults();
         return;
     }
     if (g_pHeartsRoom) g_pHeartsRoom->CueRoomScript(0);
@@ -235,6 +248,7 @@ void HeartsDisplay::ShowStandings() {
 
 void HeartsDisplay::HideStandings() {
     if (m_pStandings) m_pStandings->Hide();
+    if (m_pReplayStandings) m_pReplayStandings->Hide();
 }
 
 void HeartsDisplay::Reset() {
@@ -246,6 +260,8 @@ void HeartsDisplay::Reset() {
     }
     if (Shell* shell = GetShell()) shell->ResetCharacterAnimations();
     HideStandings();
+    // A review of the position that is going away would show stale tricks.
+    if (m_pReview) m_pReview->Hide();
     for (int j = 0; j < HEARTS_PASS_COUNT; j++)
         if (HeartsCardDisplay* card = m_pPass->GetCard(j)) card->SetMotion(nullptr);
     for (HeartsPlayerDisplay* player : m_apPlayers) {
@@ -262,7 +278,7 @@ void HeartsDisplay::OnButtonClicked(int id) {
     switch (id) {
         case HEARTS_BUTTON_REVIEW:
             if (state.GetTrickNumber() < 2) DISPLAY_ASSERT("heartsState->GetTrickNumber() >= 2");
-            ShowLastTrick(state);
+            m_pReview->Open(true, false);
             break;
         case HEARTS_BUTTON_PASS_OK: {
             const int seat = state.GetPlayerToPass();
@@ -272,13 +288,10 @@ void HeartsDisplay::OnButtonClicked(int id) {
             }
             state.Live().m_aPlayers[seat].m_bPassed = 1;
             PlayHeartsSound(HEARTS_SOUND_PASS_OK);
+            if (g_pHeartsRoom->IsTutorialRunning()) g_pHeartsRoom->OnTutorialMoveMade(true);
             g_pHeartsRoom->CueRoomScript(0);
             break;
         }
-        case HEARTS_BUTTON_STANDINGS_OK:
-            HideStandings();
-            g_pHeartsRoom->CueRoomScript(0);
-            break;
         case HEARTS_BUTTON_END_REPLAY: {
             const int answer = ShowMessageBox(GetString("SID_CARD_CONFIRMENDREPLAY"),
                                               GetString("SID_CARD_REPLAYHAND"), plat::MB_OKCANCEL);
@@ -287,7 +300,9 @@ void HeartsDisplay::OnButtonClicked(int id) {
             g_pHeartsRoom->SetSaveBlocked(false);
             state.EndTrickReview();
             Refresh();
-            g_pHeartsRoom->CueRoomScript(0);
+            // Back at the end of the hand as it was first played: its standings and the review.
+            m_pStandings->ShowResults();
+            m_pReview->Open(false, true);
             break;
         }
         default:
@@ -296,7 +311,19 @@ void HeartsDisplay::OnButtonClicked(int id) {
 }
 
 void HeartsDisplay::ShowInvalidPlay(int reason) {
-    // The tutorial's refusals (6 and 7) come with the tutorial's scripted steps.
+    if (reason == HEARTS_TUTORIAL_WRONG_CARD) {
+        const HeartsTutorialPlay* play = FindTutorialPlay(m_nTutorialExpectedStep);
+        if (!play) return;
+        const std::string text = FormatText(GetString("SID_CARD_TUTORIAL_MUST_PLAY_CARD_FORMAT"),
+                                            {GetCardName(play->rank, play->suit, false)});
+        ShowMessageBox(text.c_str(), GetString("SID_TUTORIAL_TUTORIAL"), plat::MB_OK);
+        return;
+    }
+    if (reason == HEARTS_TUTORIAL_BAD_PASS) {
+        ShowMessageBox(GetString("SID_HEARTS_TUTORIAL_BAD_PASS_CARD"), GetString("SID_TUTORIAL_TUTORIAL"),
+                       plat::MB_OK);
+        return;
+    }
     const char* key = GetIllegalReasonKey(reason);
     if (!key) return;
     ShowMessageBox(GetString(key), GetString("SID_GENERIC_INVALIDPLAY"), plat::MB_OK);

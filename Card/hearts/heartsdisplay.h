@@ -8,7 +8,10 @@
 #include "kivlib/kivlib.h"
 
 class HeartsPassDisplay;
-class HeartsStandingsPanel;
+class HeartsReviewTricksDialog;
+class HeartsStandingsDialog;
+struct HeartsTutorialPlay;
+struct TutorialPointer;
 class kivButton;
 class kivRect;
 class kivView;
@@ -33,7 +36,8 @@ public:
     void Refresh();
     void ShowPassPanel();
     void HidePassPanel();
-    // The standings after a hand; the room script goes on once they are closed.
+    // The standings after a hand (the replay's own while a hand is replayed); the room script
+    // goes on once they are closed.
     void ShowStandings();
     void HideStandings();
     // Stops everything that moves before a new, restored or replayed position.
@@ -51,12 +55,32 @@ public:
     static HeartsPoint GetPlaquePosition(int seat);
 
     bool IsShowAllHands() const { return m_bShowAllHands; }
-    bool IsTutorialPlay(CardCode card) const { return false; }
+
+    // The tutorial (heartstutorial.cpp). The position at the start of a lesson's step, rebuilt
+    // from the lesson's script with the tutorial's opponents seated.
+    void SetUpTutorialItem(int lesson, int step);
+    // Starts the step's animation: the deal, the pass, scripted plays, sweeps, a remark.
+    void RunTutorialAction(int lesson, int step);
+    // The step whose scripted card (or, for the pass step, the pass) South must now play.
+    void SetTutorialExpectedStep(int lesson, int step);
     int GetTutorialExpectedStep() const { return m_nTutorialExpectedStep; }
+    // Whether the card is the one South must now play or pass; only South asks.
+    bool IsTutorialPlay(int seat, CardCode card) const;
+    // The scripted play of a step; null when the step has none.
+    static const HeartsTutorialPlay* FindTutorialPlay(int step);
+    void PlayTutorialCard(int seat, int rank, int suit);
+    // Points at the card in South's hand; the pointer is left alone when the hand lacks it.
+    void PointAtSouthCard(int rank, int suit, TutorialPointer& pointer);
+    void GetTutorialPointers(int lesson, int step, int nextStep, TutorialPointer* pointers);
+    // The seat's character speaks for the situation; the room script goes on when it is done.
+    void SayTutorialLine(int seat, int situation);
+    void EndTutorial();
 
     HeartsPlayerDisplay* GetPlayer(int seat) const;
     HeartsPassDisplay* GetPassDisplay() const { return m_pPass; }
-    HeartsStandingsPanel* GetStandings() const { return m_pStandings; }
+    HeartsStandingsDialog* GetStandings() const { return m_pStandings; }
+    HeartsStandingsDialog* GetReplayStandings() const { return m_pReplayStandings; }
+    HeartsReviewTricksDialog* GetReviewDialog() const { return m_pReview; }
     kivView* GetBrokenIndicator() const { return m_pBroken; }
     kivButton* GetReviewButton() const { return m_pReviewButton; }
     kivButton* GetEndReplayButton() const { return m_pEndReplayButton; }
@@ -66,7 +90,9 @@ private:
     HeartsPlayerDisplay* m_apPlayers[HEARTS_NUM_PLAYERS] = {};
     HeartsPassDisplay* m_pPass = nullptr;
     kivView* m_pBroken = nullptr;
-    HeartsStandingsPanel* m_pStandings = nullptr;
+    HeartsStandingsDialog* m_pStandings = nullptr;
+    HeartsStandingsDialog* m_pReplayStandings = nullptr;
+    HeartsReviewTricksDialog* m_pReview = nullptr;
     kivButton* m_pReviewButton = nullptr;
     kivButton* m_pEndReplayButton = nullptr;
     kivRect* m_pDropArea = nullptr;

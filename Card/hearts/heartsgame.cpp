@@ -140,7 +140,9 @@ void HeartsGame::StartPass() {
 }
 
 void HeartsGame::PlayPassTurn(int seat) {
-    if (seat == m_state.GetLeader()) m_state.SaveHandStart();
+    // A replayed hand keeps the hand start it was replayed from: ending the replay gives back
+    // the game exactly as it was.
+    if (seat == m_state.GetLeader() && !m_hooks.IsSaveBlocked()) m_state.SaveHandStart();
     if (m_hooks.IsPlayerHuman(seat)) {
         m_hooks.ShowPassPanel();
         return;

@@ -5,6 +5,7 @@
 #include "Card/hearts/heartscarddisplay.h"
 #include "Card/hearts/heartsdisplay.h"
 #include "Card/hearts/heartsroom.h"
+#include "Card/hearts/heartstutorial.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
@@ -93,7 +94,12 @@ void HeartsPlayerDisplay::Refresh() {
     }
 
     const bool human = g_pHeartsRoom->GetHooks().IsPlayerHuman(m_nSeat);
-    bool faceUp = g_pHeartsDisplay->IsShowAllHands() || state.GetTrickNumber() >= 14 || human;
+    bool faceUp = g_pHeartsDisplay->IsShowAllHands() || state.GetTrickNumber() >= 14;
+    const bool tutorial = g_pHeartsRoom->IsTutorialRunning();
+    const int tutorialStep = g_pHeartsRoom->GetTutorialStep();
+    if (tutorial) faceUp = tutorialStep < HEARTS_TUTORIAL_HIDDEN_FROM_STEP;
+    // The player's own hand lies face up, except while the tutorial deals it.
+    if (human && !(tutorial && tutorialStep == HEARTS_TUTORIAL_DEAL_STEP)) faceUp = true;
     const bool flip = !(faceUp && m_nSeat != HEARTS_NORTH);
 
     CardCode cards[HEARTS_HAND_SIZE] = {};
@@ -117,7 +123,7 @@ void HeartsPlayerDisplay::Refresh() {
     }
 
     if (record.m_bPassed) {
-        const bool hidden = !human && !g_pHeartsDisplay->IsShowAllHands();
+        const bool hidden = tutorial || (!human && !g_pHeartsDisplay->IsShowAllHands());
         int shown = 0;
         for (CardCode card : record.m_aPassCards) {
             if (card == EMPTY_CARD) continue;

@@ -1,18 +1,22 @@
 #include "Card/hearts/heartsroom.h"
 
+#include <cstdio>
 #include <cstring>
 
+#include "Card/cardtutorial.h"
 #include "Card/hearts/heartsai.h"
 #include "Card/hearts/heartsanimations.h"
 #include "Card/hearts/heartsdisplay.h"
 #include "Card/hearts/heartsgame.h"
 #include "Card/hearts/heartsgamedata.h"
-#include "Card/hearts/heartsstandings.h"
+#include "Card/hearts/heartspassdisplay.h"
+#include "Card/hearts/heartssettingspage.h"
 #include "Card/hearts/heartsstate.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
 #include "shell/linerequest.h"
 #include "shell/shell.h"
+#include "shell/tutorial.h"
 
 #define ROOM_ASSERT(text) Assert(text, "heartsroom", __LINE__)
 
@@ -25,7 +29,6 @@ HeartsDisplay* g_pHeartsDisplay = nullptr;
 namespace {
 
 constexpr int kRoomScriptState = 1;
-constexpr int kTablePicture = 2300107;
 constexpr int kHeartsMenu = 3103002;
 constexpr int kHeartsGamesMenuItem = 3103000;
 constexpr int kViewMenu = 100037;
@@ -119,6 +122,21 @@ public:
     void SaveCurrentPlayer() override {
         if (Shell* shell = GetShell()) shell->SaveCurrentPlayer();
     }
+    void SetTutorialContent(const char* titleKey, const HeartsTutorialTopic* topics, int count) override {
+        CardTutorialDialog* panel = GetCardTutorialDialog();
+        if (!panel) return;
+        CardTutorialContent content;
+        std::snprintf(content.szTitle, sizeof(content.szTitle), "%s", titleKey ? titleKey : "");
+        for (int i = 0; i < count; ++i) {
+            CardTutorialTopic topic = {};
+            std::snprintf(topic.szCaption, sizeof(topic.szCaption), "%s", topics[i].captionKey);
+            std::snprintf(topic.szText, sizeof(topic.szText), "%s", topics[i].textKey);
+            topic.nWidth = topics[i].width;
+            topic.nHeight = topics[i].height;
+            content.topics.push_back(topic);
+        }
+        panel->SetContent(count, &content);
+    }
 
 private:
     HeartsRoom& m_room;
@@ -132,8 +150,11 @@ void HeartsRoomScript::HandleState() {
         return;
     }
     if (!g_pHeartsRoom || !g_pHeartsGame) return;
-    // The tutorial shows its items from here once it drives the table.
-    if (g_pHeartsRoom->IsTutorialRunning()) return;
+    // While the tutorial drives the table, every step shows its next item.
+    if (g_pHeartsRoom->IsTutorialRunning()) {
+        if (g_pHeartsRoom->GetTutorial()) g_pHeartsRoom->ShowTutorialItem();
+        return;
+    }
     g_pHeartsGame->Advance();
 }
 
@@ -175,7 +196,8 @@ void HeartsRoom::Init() {
     SetScript(new HeartsRoomScript);
     // Nothing runs until the turn flow cues the script.
     GetScript()->ClearTimer();
-    SetPicture(kTablePicture);
+    // The player's chosen table (the default felt when it has no picture), not always the felt.
+    ShowBackground();
     ShowGettingStarted(false, true);
     g_pHeartsGame->NewGame();
     g_pHeartsState->TakeSnapshot();
@@ -194,10 +216,10 @@ bool HeartsRoom::OnMenuBarCreated() {
 void HeartsRoom::DoMenuCommand(int32_t command, int32_t menu) {
     switch (command) {
         case kReviewLastTrick:
-            if (g_pHeartsState) ShowLastTrick(*g_pHeartsState);
+            if (g_pHeartsDisplay) g_pHeartsDisplay->OnButtonClicked(HEARTS_BUTTON_REVIEW);
             return;
         case kEndReplay:
-            if (g_pHeartsDisplay) g_pHeartsDisplay->OnButtonClicked(5);
+            if (g_pHeartsDisplay) g_pHeartsDisplay->OnButtonClicked(HEARTS_BUTTON_END_REPLAY);
             return;
         default:
             CardRoom::DoMenuCommand(command, menu);
@@ -238,8 +260,11 @@ void HeartsRoom::SaveState(void* block) {
 void HeartsRoom::RestoreState(const void* block) {
     if (!block || !g_pHeartsState) return;
     if (g_pHeartsDisplay) g_pHeartsDisplay->Reset();
-    // A damaged block leaves the game as it was; the flow goes on either way.
-    g_pHeartsState->ReadSavedGame(static_cast<const uint8_t*>(block), HEARTS_SAVED_GAME_SIZE);
+    // A damaged block leaves the game as it was; the flow goes on either way. A restored game
+    // ends a replay that was running: the restored position is the game now.
+    if (g_pHeartsState->ReadSavedGame(static_cast<const uint8_t*>(block), HEARTS_SAVED_GAME_SIZE) &&
+        IsSaveBlocked())
+        SetSaveBlocked(false);
     // The table shows the restored position at once; the flow resumes in the next frame.
     if (g_pHeartsDisplay) g_pHeartsDisplay->Refresh();
     CueRoomScript(0);
@@ -300,78 +325,82 @@ void HeartsRoom::StartAnimation(kivScript* script) {
     room->SetScript(script);
 }
 
+// ---- Tutorial
+
+void HeartsRoom::EndTutorial() {
+    CardRoom::EndTutorial();
+    if (g_pHeartsDisplay) g_pHeartsDisplay->EndTutorial();
+}
+
+void HeartsRoom::StopAnimations() {
+    if (g_pHeartsDisplay) g_pHeartsDisplay->Reset();
+}
+
+const char* HeartsRoom::GetTutorialTopics(int topic) {
+    static const char* const keys[] = {"SID_TUTORIAL_OVERVIEW", "SID_TUTORIAL_TRICK_TAKING",
+                                       "SID_TUTORIAL_PASSING", "SID_TUTORIAL_PLAYING",
+                                       "SID_TUTORIAL_SCORING"};
+    if (topic < 1 || topic > 5) {
+        ROOM_ASSERT("false");
+        return nullptr;
+    }
+    return GetString(keys[topic - 1]);
+}
+
+void HeartsRoom::SetUpTutorialItem(int lesson, int step) {
+    if (!g_pHeartsDisplay) return;
+    g_pHeartsDisplay->SetUpTutorialItem(lesson, step);
+    g_pHeartsDisplay->Refresh();
+    // Whatever ends the step's speech or animation shows the next item.
+    if (kivScript* script = GetScript()) script->SetNextState(kRoomScriptState);
+}
+
+void HeartsRoom::GetTutorialPointers(int lesson, int step, int nextStep, TutorialPointer* pointers) {
+    if (g_pHeartsDisplay) g_pHeartsDisplay->GetTutorialPointers(lesson, step, nextStep, pointers);
+}
+
+Character* HeartsRoom::GetTutorialCharacter() {
+    Shell* shell = GetShell();
+    return shell ? shell->GetPlayerCharacter(HEARTS_NORTH) : nullptr;
+}
+
+void HeartsRoom::DoTutorialAction(int lesson, int nextStep) {
+    if (g_pHeartsDisplay) g_pHeartsDisplay->RunTutorialAction(lesson, nextStep);
+}
+
+void HeartsRoom::PrepareTutorialAction(int lesson, int nextStep) {
+    if (g_pHeartsDisplay) g_pHeartsDisplay->SetTutorialExpectedStep(lesson, nextStep);
+}
+
+int HeartsRoom::GetTutorialStep() {
+    Tutorial* tutorial = GetTutorial();
+    return tutorial ? tutorial->GetCurrentParam() : -1;
+}
+
+void HeartsRoom::OnTutorialMoveMade(bool restartScript) {
+    Tutorial* tutorial = GetTutorial();
+    if (!tutorial) return;
+    // A move made by the player leaves the row that waited for it; one the Next button had the
+    // game make has been passed already.
+    if (tutorial->GetCurrentRow() < tutorial->GetRowCount() &&
+        tutorial->GetCurrentItem()[TUTORIAL_ACTION] == TUTORIAL_ACTION_PREPARE)
+        GetTutorialState();
+    AdvanceTutorial(restartScript);
+}
+
 // ---- Settings page
 
-HeartsSettingsChoices HeartsRoom::GetSettingsChoices() {
-    HeartsSettingsChoices choices;
-    if (!g_pHeartsState) return choices;
-    const HeartsState& state = *g_pHeartsState;
-    choices.allowFinishEarly = state.GetAllowFinishEarly();
-    choices.queenBreaksHearts = state.GetQueenBreaksHearts();
-    choices.pointsOnFirstTrick = state.GetPointsOnFirstTrick();
-    choices.jackDiamondsIsBonus = state.GetJackDiamondsIsBonus();
-    choices.leadingItem = state.GetTwoOfClubsLeads() ? 0 : 1;
-    choices.sortingItem = state.GetSortAscending() ? 0 : 1;
-    switch (state.GetPassingOption()) {
-        case HEARTS_PASSING_ALTERNATE:
-            choices.passingItem = 0;
-            break;
-        case HEARTS_PASSING_ALWAYSLEFT:
-            choices.passingItem = 1;
-            break;
-        case HEARTS_PASSING_NEVER:
-            choices.passingItem = 2;
-            break;
-        default:
-            ROOM_ASSERT("false");
-            choices.passingItem = 0;
-            break;
-    }
-    choices.skillItem = state.GetSkillLevel() - 1;
-    return choices;
+void HeartsRoom::BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
+                                   int base) {
+    HeartsBuildSettingsPage(dialog, g_pHeartsState);
 }
 
-void HeartsRoom::ApplySettings(const HeartsSettingsChoices& choices) {
+bool HeartsRoom::SettingsNeedRestart(SettingsDialog* dialog, int base) {
+    return HeartsSettingsNeedRestart(dialog, g_pHeartsState, IsGameOver());
+}
+
+void HeartsRoom::ApplySettings(SettingsDialog* dialog, int base) {
     if (!g_pHeartsState) return;
-    HeartsState& state = *g_pHeartsState;
-    state.SetAllowFinishEarly(choices.allowFinishEarly);
-    state.SetJackDiamondsIsBonus(choices.jackDiamondsIsBonus);
-    state.SetQueenBreaksHearts(choices.queenBreaksHearts);
-    state.SetPointsOnFirstTrick(choices.pointsOnFirstTrick);
-    state.SetTwoOfClubsLeads(choices.leadingItem == 0);
-    state.SetSortAscending(choices.sortingItem == 0);
-    static const int passing[] = {HEARTS_PASSING_ALTERNATE, HEARTS_PASSING_ALWAYSLEFT, HEARTS_PASSING_NEVER};
-    if (choices.passingItem >= 0 && choices.passingItem < 3)
-        state.SetPassingOption(passing[choices.passingItem]);
-    else
-        ROOM_ASSERT("false");
-    state.SetSkillLevel(choices.skillItem + 1);
+    HeartsApplySettings(dialog, g_pHeartsState);
     if (!HasActiveScript()) Refresh();
-}
-
-bool HeartsRoom::SettingsNeedRestart(const HeartsSettingsChoices& choices) {
-    if (!g_pHeartsState) return false;
-    const HeartsState& state = *g_pHeartsState;
-    const HeartsSettingsChoices stored = GetSettingsChoices();
-    // Before the first deal of a game a new passing rule takes effect by itself.
-    if (!state.Live().m_bNewGame && stored.passingItem != choices.passingItem) return true;
-    if (IsGameOver() || state.IsGameEndReached()) return false;
-    if (stored.queenBreaksHearts != choices.queenBreaksHearts ||
-        stored.pointsOnFirstTrick != choices.pointsOnFirstTrick || stored.leadingItem != choices.leadingItem)
-        return true;
-    return stored.jackDiamondsIsBonus != choices.jackDiamondsIsBonus;
-}
-
-bool NeedsRestartNote(int entry) {
-    if (entry == -1) return false;
-    if (entry >= 4 && entry <= 6) return g_pHeartsState && !g_pHeartsState->Live().m_bNewGame;
-    if (!g_pHeartsRoom || g_pHeartsRoom->IsGameOver()) return false;
-    return entry == 0 || entry == 1 || (entry >= 8 && entry <= 10);
-}
-
-std::string ComposeSettingsHelp(const char* help, int entry) {
-    // Grows as needed: a long help text keeps its whole restart note.
-    std::string text = help ? help : "";
-    if (NeedsRestartNote(entry)) text += GetString("SID_GENERIC_OPTIONWILLRESTART");
-    return text;
 }

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "Card/cardroom.h"
 #include "Card/hearts/heartsroomhooks.h"
@@ -20,18 +19,6 @@ class HeartsState;
 class HeartsRoomScript : public kivScript {
 public:
     void HandleState() override;
-};
-
-// The choices of the Hearts settings page, as its controls hold them.
-struct HeartsSettingsChoices {
-    bool allowFinishEarly = true;
-    bool jackDiamondsIsBonus = false;
-    bool queenBreaksHearts = true;
-    bool pointsOnFirstTrick = false;
-    int leadingItem = 0;  // 0 two of clubs, 1 left of dealer
-    int sortingItem = 1;  // 0 ascending, 1 descending
-    int passingItem = 0;  // 0 alternates, 1 always left, 2 never
-    int skillItem = 1;    // skill level - 1
 };
 
 class HeartsRoom : public CardRoom {
@@ -62,31 +49,42 @@ public:
     Character* GetActiveCharacter() override;
     bool HasTutorial() override { return true; }
 
+    // The Hearts page of the settings dialog: built from the stored options, stored back (a new
+    // sorting order shows at once), and whether the change needs a new game.
+    void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
+                           int base) override;
+    bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
+    void ApplySettings(SettingsDialog* dialog, int base) override;
+    // The tutorial: its table and topics, each step's position, actions and pointers, North as
+    // the narrator.
+    void EndTutorial() override;
+    void StopAnimations() override;
+    const int32_t* GetTutorialTable() override;
+    const char* GetTutorialTopics(int topic) override;
+    void SetUpTutorialItem(int lesson, int step) override;
+    void GetTutorialPointers(int lesson, int step, int nextStep, TutorialPointer* pointers) override;
+    Character* GetTutorialCharacter() override;
+    void DoTutorialAction(int lesson, int nextStep) override;
+    void PrepareTutorialAction(int lesson, int nextStep) override;
+    // The tutorial's current step; -1 without a tutorial or past its last row.
+    int GetTutorialStep();
+    // After South's correct move: the row that waited for it is passed.
+    void OnTutorialMoveMade(bool restartScript);
+
     // The table shows the state again.
     void Refresh();
-    void OnCardDesignChanged();
+    void OnCardDesignChanged() override;
 
     // The room script's next step after `ticks` (0: the next frame).
     void CueRoomScript(int ticks);
     // Runs an animation as the room script's child; it cues the room script when it ends.
     void StartAnimation(kivScript* script);
 
-    // The settings page: the page's choices from the stored options, storing them, and whether
-    // a change needs a new game.
-    HeartsSettingsChoices GetSettingsChoices();
-    void ApplySettings(const HeartsSettingsChoices& choices);
-    bool SettingsNeedRestart(const HeartsSettingsChoices& choices);
-
     HeartsRoomHooks& GetHooks() { return *m_pHooks; }
 
 private:
     std::unique_ptr<HeartsRoomHooks> m_pHooks;
 };
-
-// The settings page's rollover help: whether the entry under the pointer (-1 none) carries the
-// note that the change restarts the game, and the help text with the note joined to it.
-bool NeedsRestartNote(int entry);
-std::string ComposeSettingsHelp(const char* help, int entry);
 
 // The Hearts objects of the open room; null when there is none.
 extern HeartsRoom* g_pHeartsRoom;

@@ -7,11 +7,12 @@
 #include "Card/hearts/heartsgamedata.h"
 #include "Card/hearts/heartsroom.h"
 #include "Card/hearts/heartsstate.h"
-#include "kivlib/platform/textformat.h"
+#include "Card/hearts/heartsstatisticspage.h"
 #include "kivlib/stringlookup.h"
 #include "shell/player.h"
 #include "shell/roommenus.h"
 #include "shell/shell.h"
+#include "shell/statisticsdialog.h"
 
 namespace {
 
@@ -117,12 +118,6 @@ int PriceHeartsReward(int trigger, const HeartsRewardOptions& options) {
     return value;
 }
 
-std::string FormatGamesWonText(int won, int played) {
-    if (played < 1) return FormatText("%d", {won});
-    const float percent = static_cast<float>(won) * 100.0f / static_cast<float>(played);
-    return FormatText("%d (%.2f%%)", {won, static_cast<double>(percent)});
-}
-
 Room* HeartsRoomInterface::CreateRoom() {
     return new HeartsRoom;
 }
@@ -188,6 +183,21 @@ bool HeartsRoomInterface::UpdateGameData(const void* block) {
     to.m_bSortAscending = from.m_bSortAscending;
     to.m_nSkillLevel = from.m_nSkillLevel;
     return to.Write(target, HEARTS_GAME_DATA_SIZE);
+}
+
+bool HeartsRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* player) {
+    return HeartsFillStatistics(dialog, player);
+}
+
+bool HeartsRoomInterface::ShowZeroStatistics(StatisticsDialog* dialog) {
+    return HeartsShowZeroStatistics(dialog);
+}
+
+bool HeartsRoomInterface::SelectStatisticsPage(int id) {
+    StatisticsDialog* dialog = GetStatisticsDialog();
+    if (id != kHeartsRoomId || !dialog) return false;
+    dialog->ShowGame(HEARTS_GAME_NUMBER);
+    return true;
 }
 
 MenuItemDefinition* HeartsRoomInterface::GetGameMenuEntries() {

@@ -2,7 +2,7 @@
 // block's defaults, the menus and the reward triggers with their prices.
 #pragma once
 
-#include <string>
+#include <cstddef>
 
 #include "shell/roominterface.h"
 
@@ -23,7 +23,10 @@ public:
     bool UpdateGameData(const void* block) override;
     bool InitStatistics(void* block) override;
     bool ChooseVariation() override { return false; }
-    bool SelectStatisticsPage(int id) override { return false; }
+    // The statistics page: games played, and games won with their share.
+    bool FillStatistics(StatisticsDialog* dialog, Player* player) override;
+    bool ShowZeroStatistics(StatisticsDialog* dialog) override;
+    bool SelectStatisticsPage(int id) override;
 
     MenuItemDefinition* GetGameMenuEntries() override;
     MenuItemDefinition* GetTutorialMenuEntries() override;
@@ -50,7 +53,5 @@ struct HeartsRewardOptions {
 // The price of a trigger under the options: 0 for an id not in the table. Each step drops the
 // remainder.
 int PriceHeartsReward(int trigger, const HeartsRewardOptions& options);
-// The statistics page's games-won value: "won (percent%)" once a game was played, else "won".
-std::string FormatGamesWonText(int won, int played);
 // The descriptor for the card shell's table.
 RoomInterface* CreateHeartsRoomInterface();

@@ -551,6 +551,21 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
     return true;
 }
 
+bool HeartsState::PlayScriptedCard(int seat, CardCode card) {
+    if (!IsValidSeat(seat) || seat != GetPlayerToPlay() || !IsRealCard(card)) {
+        HEARTS_ASSERT("false");
+        return false;
+    }
+    HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
+    if (FindCard(p.m_aHand, HEARTS_HAND_SIZE, card) < 0) {
+        HEARTS_ASSERT("false");
+        return false;
+    }
+    RemoveCard(p.m_aHand, HEARTS_HAND_SIZE, card);
+    p.m_nCardPlayed = card;
+    return true;
+}
+
 void HeartsState::RecordTrick() {
     const int t = m_live.m_nTrickNumber;
     if (t < 1 || t > HEARTS_NUM_TRICKS) {

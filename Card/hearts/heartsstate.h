@@ -37,6 +37,9 @@ enum HeartsIllegalReason {
     HEARTS_ILLEGAL_NOHEARTSFIRST = 3,
     HEARTS_ILLEGAL_NOQUEENFIRST = 4,
     HEARTS_ILLEGAL_MUSTLEAD2CLUBS = 5,
+    // The tutorial's refusals: not the scripted card, not a card of the scripted pass.
+    HEARTS_TUTORIAL_WRONG_CARD = 6,
+    HEARTS_TUTORIAL_BAD_PASS = 7,
 };
 
 // a + b held at the int32 limits: stored counters and scores never overflow.
@@ -186,6 +189,10 @@ public:
     bool IsLegalPlay(int seat, CardCode card, int* reason) const;
     // Commits a card to the table; an illegal card (IsLegalPlay) is refused and changes nothing.
     bool PlayCard(int seat, CardCode card);
+    // The tutorial's scripted card, put on the table without the rules' check (its first lesson
+    // shows one trick outside them); false, and nothing changed, when it is not the seat's turn
+    // or the hand does not hold the card.
+    bool PlayScriptedCard(int seat, CardCode card);
     void RecordTrick();
     void ClearCardsPlayed();
     // The end of a complete trick: recorded in the history, its winner leads, the table is

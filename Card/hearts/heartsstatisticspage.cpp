@@ -9,6 +9,13 @@
 #include "shell/player.h"
 #include "shell/statisticsdialog.h"
 
+std::string FormatGamesWonText(int won, int played) {
+    if (played < 1) return FormatText("%d", {won});
+    // The share in single precision.
+    const float percent = static_cast<float>(won) * 100.0f / static_cast<float>(played);
+    return FormatText("%d (%.2f%%)", {won, static_cast<double>(percent)});
+}
+
 bool HeartsFillStatistics(StatisticsDialog* dialog, Player* player) {
     if (!dialog || !player) return false;
     const uint8_t* block = player->GetGameData(HEARTS_GAME_NUMBER);
@@ -16,15 +23,7 @@ bool HeartsFillStatistics(StatisticsDialog* dialog, Player* player) {
     if (!block || !data.Read(block, static_cast<size_t>(GetSizeOfGameSpecificSettings(HEARTS_GAME_NUMBER))))
         return false;
     dialog->AddStatisticNumber(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), data.m_nGamesPlayed);
-    std::string won;
-    if (data.m_nGamesPlayed > 0) {
-        // The share in single precision.
-        const float percent =
-            static_cast<float>(data.m_nGamesWon) * 100.0f / static_cast<float>(data.m_nGamesPlayed);
-        won = FormatText("%d (%.2f%%)", {data.m_nGamesWon, static_cast<double>(percent)});
-    } else {
-        won = FormatText("%d", {data.m_nGamesWon});
-    }
+    const std::string won = FormatGamesWonText(data.m_nGamesWon, data.m_nGamesPlayed);
     dialog->AddStatisticText(1, GetString("SID_GENERIC_GAMESWON_COLON"), won.c_str());
     return true;
 }

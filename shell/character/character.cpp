@@ -19,8 +19,10 @@
 #include "shell/character/characterscript.h"
 #include "shell/character/plaque.h"
 #include "shell/characterfigures.h"
+#include "shell/decorations.h"
 #include "shell/face.h"
 #include "shell/player.h"
+#include "shell/rewards.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 
@@ -137,8 +139,12 @@ void CharacterPart::HandleEvent(kivEvent& event) {
 void CharacterPart::OnLeftDown(kivEvent& event) {
     Press(event);
     event.m_bClaimed = true;
+    if (m_nDecorationSlot >= 0) {
+        if (m_pCharacter) OnDecorationPressed(m_pCharacter->GetPlayer(), m_nDecorationSlot);
+        return;
+    }
     Room* room = CurrentRoom();
-    if (room && m_nDecorationSlot < 0 && m_pCharacter) room->OnCharacterMouseDown(&event, m_pCharacter);
+    if (room && m_pCharacter) room->OnCharacterMouseDown(&event, m_pCharacter);
 }
 
 void CharacterPart::OnRightDown(kivEvent& event) {
@@ -163,6 +169,8 @@ void CharacterPart::OnRightUp(kivEvent& event) {
 }
 
 void CharacterPart::Doit() {
+    if (m_nDecorationSlot >= 0 && m_pCharacter && m_pCharacter->GetPlayer() && IsVisible())
+        AnimateDecoration(m_pCharacter->GetPlayer(), m_nDecorationSlot, m_nClockIndex);
     kivProp::Doit();
 }
 
@@ -197,6 +205,7 @@ void Character::OnPartDeleted(kivObject* part) {
 }
 
 void Character::DeleteParts() {
+    DeleteDecorations();
     for (CharacterPart** part : {&m_pExpressionPart, &m_pPortraitPart}) {
         if (!*part) continue;
         (*part)->Detach();
@@ -208,6 +217,90 @@ void Character::DeleteParts() {
 void Character::OnPartDeleted(CharacterPart* part) {
     if (part == m_pExpressionPart) m_pExpressionPart = nullptr;
     if (part == m_pPortraitPart) m_pPortraitPart = nullptr;
+    for (CharacterPart*& decoration : m_apDecorations)
+        if (decoration == part) decoration = nullptr;
+}
+
+void Character::DeleteDecorations() {
+    for (CharacterPart*& part : m_apDecorations) {
+        if (!part) continue;
+        part->Detach();
+        delete part;
+        part = nullptr;
+    }
+    for (RewardsCuckooClock*& clock : m_apClocks) {
+        delete clock;
+        clock = nullptr;
+    }
+}
+
+void Character::HideDecorations() {
+    for (CharacterPart* part : m_apDecorations)
+        if (part) part->Hide();
+    for (RewardsCuckooClock* clock : m_apClocks)
+        if (clock) clock->Hide();
+}
+
+void Character::ShowDecorations() {
+    Rewards* rewards = m_pPlayer ? m_pPlayer->rewards : nullptr;
+    Shell* shell = GetShell();
+    Room* room = CurrentRoom();
+    kivPlane* plane = m_pExpressionPart ? m_pExpressionPart->GetPlane() : nullptr;
+    const bool inMain = KIVshell && plane == KIVshell->GetMainPlane();
+    const bool inSpacemaker = plane && plane == GetSpacemakerPlane();
+    if (!rewards || !shell || !m_bWithPlaque ||
+        !(inSpacemaker || (inMain && room && room->GetPlaqueView(false)))) {
+        HideDecorations();
+        return;
+    }
+    int clocks = 0;
+    for (int slot = 0; slot < kDecorationSlotCount; ++slot) {
+        SpaceMakerItem& item = rewards->spaceMakerData[slot];
+        CatalogRecord record;
+        const bool drawn = item.m_nItem != 0 && item.m_bPlaced && !IsPlaqueItem(item.m_nItem) &&
+                           shell->GetCatalogRecord(item.m_nItem, &record, 0) && record.nPicture != 0;
+        CharacterPart*& part = m_apDecorations[slot];
+        if (!drawn) {
+            if (part) {
+                part->Detach();
+                delete part;
+                part = nullptr;
+            }
+            continue;
+        }
+        if (!part) {
+            part = new CharacterPart(this, plane, slot);
+            part->SetPixelHitTest(true);
+            part->SetHitAlphaThreshold(80);
+            part->Init();
+        }
+        const bool clock = item.m_nItem == kCuckooClockItem;
+        if (clock) {
+            if (!m_apClocks[clocks]) {
+                m_apClocks[clocks] = new RewardsCuckooClock;
+                m_apClocks[clocks]->Init(m_pPlayer);
+            }
+            part->SetClockIndex(clocks);
+        }
+        const bool same = part->GetView() == record.nPicture ||
+                          (part->GetView() == kCuckooClockOverlay && record.nPicture == kCuckooClockPicture);
+        if (!same) {
+            part->SetView(record.nPicture);
+            item.m_nFrame = 0;
+        }
+        part->SetPriority(m_pPortraitPart->GetPriority() + item.m_nPriority - 100);
+        part->SetPosition(GetX() + item.m_nX - 10, GetY() + item.m_nY - 16);
+        part->SetCel(DecorationCel(item));
+        part->Show();
+        if (clock) {
+            m_apClocks[clocks]->Update(slot, clocks);
+            ++clocks;
+        }
+    }
+    for (int k = clocks; k < kDecorationSlotCount; ++k) {
+        delete m_apClocks[k];
+        m_apClocks[k] = nullptr;
+    }
 }
 
 int Character::GetPlayerType() const {
@@ -219,8 +312,9 @@ int Character::GetCharacterId() const {
 }
 
 int Character::GetVoice() const {
-    if (m_pPlayer && m_pPlayer->IsHuman() && m_pPlayer->GetGameSettings()->m_szFaceFile[0])
-        return GetFaceVoice(m_pPlayer->GetGameSettings()->m_szFaceFile);
+    // Only a profile's plain "%07d.fac" name is a face; anything else reads as none.
+    if (m_pPlayer && m_pPlayer->IsHuman() && m_pPlayer->GetFaceFile()[0])
+        return GetFaceVoice(m_pPlayer->GetFaceFile());
     return m_pPlayer ? m_pPlayer->GetCharacterId() : -1;
 }
 
@@ -258,7 +352,7 @@ void Character::Initialize(Player* player, kivPlane* plane, bool withPlaque, boo
     m_pFace->Init(m_pExpressionPart->GetPlane(), this);
     m_pFace->SetPriority(kCharacterPartPriority);
     if (player && player->GetGameSettings()->m_nType == PLAYER_HUMAN_CUSTOM_FACE &&
-        !m_pFace->Load(player->GetGameSettings()->m_szFaceFile)) {
+        !m_pFace->Load(player->GetFaceFile())) {
         // A face that does not load leaves the seat with its stock face.
         player->GetGameSettings()->m_szFaceFile[0] = '\0';
         player->GetGameSettings()->m_nType = PLAYER_HUMAN;
@@ -383,6 +477,7 @@ void Character::Show(bool force, int plaqueView) {
         SetPriority(m_pPortraitPart->GetPriority());
         if (m_bWithRevengeButton && m_pRevengeButton) m_pRevengeButton->Show();
     }
+    ShowDecorations();
     if (plaqueView != 0) m_nPlaqueView = plaqueView;
     if (m_pPlaque) m_pPlaque->Update(m_nPlaqueView);
     ShowCommentButtons();
@@ -413,6 +508,7 @@ void Character::Hide(bool stopSpeech) {
     if (m_pFace) m_pFace->Hide();
     if (m_pPlaque) m_pPlaque->Hide();
     if (m_pRevengeButton) m_pRevengeButton->Hide();
+    HideDecorations();
 }
 
 bool Character::IsHidden() {

@@ -16,6 +16,7 @@ class RevengeButton;
 class FaceCreatorFace;
 class Player;
 class Resource;
+class RewardsCuckooClock;
 class kivEvent;
 class kivPlane;
 class kivScript;
@@ -85,7 +86,13 @@ public:
         return positive ? m_pPositiveCommentButton : m_pNegativeCommentButton;
     }
     int GetDecorationSlotCount() { return kDecorationSlotCount; }
-    CharacterPart* FindDecorationPart(int slot) { return nullptr; }
+    CharacterPart* FindDecorationPart(int slot) {
+        return slot >= 0 && slot < kDecorationSlotCount ? m_apDecorations[slot] : nullptr;
+    }
+    // The overlay of the k-th drawn cuckoo clock; null when there is none.
+    RewardsCuckooClock* GetClock(int k) {
+        return k >= 0 && k < kDecorationSlotCount ? m_apClocks[k] : nullptr;
+    }
 
     // Speaks for a situation: the attitude test, the general or specific situation, a reply
     // handed to another character, then a line. The cue script is cued after cueDelay ticks
@@ -154,6 +161,10 @@ private:
     void DeleteParts();
     void DeletePlaqueAndButtons();
     void ShowCommentButtons();
+    // The player's placed decorations beside the figure (Show), or only hidden.
+    void ShowDecorations();
+    void HideDecorations();
+    void DeleteDecorations();
     // The human the comment is addressed to says a line of the situation; false when it has none.
     bool SayCommentLine(Character* speaker, int voice, int situation, int browShape);
 
@@ -165,6 +176,8 @@ private:
     RevengeButton* m_pRevengeButton = nullptr;
     CommentButton* m_pPositiveCommentButton = nullptr;
     CommentButton* m_pNegativeCommentButton = nullptr;
+    CharacterPart* m_apDecorations[kDecorationSlotCount] = {};
+    RewardsCuckooClock* m_apClocks[kDecorationSlotCount] = {};
 };
 
 // The attitude slider (0 to 10) moved toward 1 by an importance above 0.5 and toward 0 by one

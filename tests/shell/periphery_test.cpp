@@ -290,7 +290,7 @@ TEST_F(PeripheryTest, RewardsAreScaledAndAwardedOnlyToHumans) {
     EXPECT_STREQ(m_shell->GetRewardName(8), "SID_FAKE_EIGHT");
     EXPECT_EQ(m_shell->GetRewardValue(9, false), 0);  // no game owns it
     EXPECT_EQ(m_shell->GetRewardTriggerRarity(10000), -1);
-    EXPECT_EQ(m_shell->GetRewardValue(10000, true), 0);  // an empty catalogue
+    EXPECT_EQ(m_shell->GetRewardValue(10000, true), -65);  // a background bought for its price
     EXPECT_STREQ(m_shell->GetRewardCategoryName(10030, true), "SID_SHELL_REWARDS_PURCHASE_DECOR");
     EXPECT_EQ(m_shell->CountRewardKinds(), 6);
 

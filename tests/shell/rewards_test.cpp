@@ -24,7 +24,7 @@ TEST(Rewards, ScaledValueFollowsTheBands) {
         {0, 75, 1, 0},      // nothing earned
         {-10, 75, 1, 0},    // negative results become 0
         {75, -1, 1, 0},     // a negative rarity pays nothing
-        {5, 0, 1, 1},       // rarity 0: no base, but a reward worth anything pays 1
+        {5, 0, 1, 0},       // rarity 0: no base, no reward
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScaleRewardValue(c.value, c.rarity, c.tier), c.expected)

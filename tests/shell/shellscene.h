@@ -33,11 +33,9 @@ public:
         m_apPlayers.push_back(player);
         return player;
     }
-    bool CharacterSay(Character* character, const LineRequest& request, kivScript* cue, int cueValue,
-                      int line, bool allowReply) override {
+    void CharacterPlayLine(Character* character, int line, kivScript* cue, int cueDelay) override {
         m_lines.push_back(line);
-        m_cueValues.push_back(cueValue);
-        return true;
+        m_cueValues.push_back(cueDelay);
     }
     std::vector<int> m_lines;
     std::vector<int> m_cueValues;

@@ -90,22 +90,6 @@ Picture MirrorPicture(const Picture& p) {
     return out;
 }
 
-void Composite(Picture& a, const Picture& b, int ox, int oy) {
-    for (int y = 0; y < b.height; ++y) {
-        for (int x = 0; x < b.width; ++x) {
-            const int tx = x + ox, ty = y + oy;
-            if (tx < 0 || ty < 0 || tx >= a.width || ty >= a.height) continue;
-            const uint8_t* s = b.At(x, y);
-            uint8_t* d = a.At(tx, ty);
-            const double sa = s[3] / 255.0, da = d[3] / 255.0;
-            const double oa = sa + da * (1 - sa);
-            if (oa <= 0) continue;
-            for (int k = 0; k < 3; ++k) d[k] = uint8_t(std::lround((s[k] * sa + d[k] * da * (1 - sa)) / oa));
-            d[3] = uint8_t(std::lround(oa * 255));
-        }
-    }
-}
-
 double BlinkOfCel(int cel) {
     switch (cel) {
         case 15:

@@ -43,8 +43,6 @@ private:
 void KeepRect(Picture& p, int left, int top, int right, int bottom);
 void ClearRect(Picture& p, int left, int top, int right, int bottom);
 Picture MirrorPicture(const Picture& p);
-// Draws b over a (straight alpha), b placed at (x, y).
-void Composite(Picture& a, const Picture& b, int x, int y);
 
 enum class HeadShape { Round, Oval, Long, Square, Wide, Heart };
 enum class HairStyle {

@@ -1,6 +1,7 @@
 // A picture drawn or rasterised by an asset tool: red, green, blue, alpha bytes, top row first.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,6 +28,23 @@ struct Picture {
             for (int x = left; x < right; ++x) Set(x, y, r, g, b, a);
     }
 };
+
+// Draws b over a (straight alpha), b placed at (ox, oy).
+inline void Composite(Picture& a, const Picture& b, int ox, int oy) {
+    for (int y = 0; y < b.height; ++y) {
+        for (int x = 0; x < b.width; ++x) {
+            const int tx = x + ox, ty = y + oy;
+            if (tx < 0 || ty < 0 || tx >= a.width || ty >= a.height) continue;
+            const uint8_t* s = b.At(x, y);
+            uint8_t* d = a.At(tx, ty);
+            const double sa = s[3] / 255.0, da = d[3] / 255.0;
+            const double oa = sa + da * (1 - sa);
+            if (oa <= 0) continue;
+            for (int k = 0; k < 3; ++k) d[k] = uint8_t(std::lround((s[k] * sa + d[k] * da * (1 - sa)) / oa));
+            d[3] = uint8_t(std::lround(oa * 255));
+        }
+    }
+}
 
 // Cairo's premultiplied ARGB32 surface rows as straight red, green, blue, alpha.
 inline void CopySurfaceToPicture(const unsigned char* data, int stride, int width, int height, Picture& out) {

@@ -289,8 +289,8 @@ const std::map<std::string, Drawer>& Drawers() {
         {"sliderthumb", [](int) { return Thumb(14, 22); }},
         // Six rows from y 24; arrows at 22 and 108.
         {"list6", [](int) { return ListBackground(232, 130, 24, 120, 22, 124); }},
-        // Four rows from y 7; arrows at 5 and 76.
-        {"list4", [](int) { return ListBackground(232, 96, 7, 71, 5, 92); }},
+        // Four rows from y 24 below a caption; arrows at 5 and 76.
+        {"list4", [](int) { return ListBackground(232, 96, 24, 88, 5, 92); }},
         // Twelve rows from y 24; arrows at 22 and 206.
         {"list12", [](int) { return ListBackground(232, 226, 24, 216, 22, 222); }},
         // The saved games: seven rows from y 28 below a caption; arrows at 26 and 126.

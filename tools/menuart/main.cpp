@@ -18,6 +18,8 @@
 #include "tools/look/picture.h"
 #include "tools/menuart/controlart.h"
 #include "tools/menuart/drawing.h"
+#include "tools/menuart/facemakerdialogart.h"
+#include "tools/menuart/wizardart.h"
 
 namespace fs = std::filesystem;
 using look::Colour;
@@ -347,22 +349,141 @@ std::vector<Cel> SeatPlate(int width, int height) {
     })}};
 }
 
-// The frame of a figure on the players page and in the biography: a sunken panel with a gold
-// rim, the name's band along its foot.
-std::vector<Cel> SeatFrame(int width, int height) {
+// The whole-hand trick review: the frame with a baize table left of the trick column.
+std::vector<Cel> ReviewFrame(int width, int height) {
+    return {{Draw(width, height, [&](cairo_t* cr) {
+        DrawDialogFrame(cr, width, height);
+        RoundedRect(cr, 8.5, 34.5, 562, height - 44, 8);
+        VerticalGradient(cr, 34, height - 10, look::kBaizeLight, look::kBaize);
+        cairo_fill_preserve(cr);
+        SetColour(cr, look::kGold, 0.5);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    })}};
+}
+
+// The panel the review's trick number, arrows and result lie on.
+std::vector<Cel> TrickArea(int width, int height) {
     return {{Draw(width, height, [&](cairo_t* cr) {
         RoundedRect(cr, 0.5, 0.5, width - 1, height - 1, 6);
         VerticalGradient(cr, 0, height, Mix(look::kDeepBlue, look::kInk, 0.35), look::kDeepBlue);
         cairo_fill_preserve(cr);
-        SetColour(cr, look::kGold, 0.8);
+        SetColour(cr, look::kGold, 0.7);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
-        cairo_rectangle(cr, 4, height - 20, width - 8, 1);
-        SetColour(cr, look::kGold, 0.45);
+        cairo_rectangle(cr, 8, 24, width - 16, 1);
+        SetColour(cr, look::kGold, 0.4);
         cairo_fill(cr);
     })}};
 }
 
+// A small plate with room for one line of text: a seat's name or a card's points.
+std::vector<Cel> SmallPlate(int width, int height, const Colour& top, const Colour& bottom) {
+    return {{Draw(width, height, [&](cairo_t* cr) {
+        RoundedRect(cr, 0.5, 0.5, width - 1, height - 1, height / 2.0 - 1);
+        VerticalGradient(cr, 0, height, top, bottom, 0.92);
+        cairo_fill_preserve(cr);
+        SetColour(cr, look::kGold, 0.85);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    })}};
+}
+
+// Leader and winner of a reviewed trick: a blue chip with an arrow, a gold chip with a star.
+std::vector<Cel> TrickMarker(bool winner) {
+    return {{Draw(18, 20, [&](cairo_t* cr) {
+        cairo_arc(cr, 9, 10.5, 8, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+        cairo_fill(cr);
+        cairo_arc(cr, 9, 9.5, 8, 0, 2 * M_PI);
+        if (winner)
+            VerticalGradient(cr, 1, 18, look::kGold, look::kGoldDark);
+        else
+            VerticalGradient(cr, 1, 18, look::kDeepBlueLight, look::kDeepBlue);
+        cairo_fill_preserve(cr);
+        SetColour(cr, look::kCream);
+        cairo_set_line_width(cr, 1.1);
+        cairo_stroke(cr);
+        if (winner) {
+            for (int i = 0; i < 10; ++i) {
+                const double angle = -M_PI / 2 + i * M_PI / 5;
+                const double r = i % 2 ? 2.4 : 5.6;
+                const double x = 9 + r * std::cos(angle), y = 9.8 + r * std::sin(angle);
+                if (i == 0)
+                    cairo_move_to(cr, x, y);
+                else
+                    cairo_line_to(cr, x, y);
+            }
+            cairo_close_path(cr);
+            SetColour(cr, look::kInk);
+        } else {
+            cairo_move_to(cr, 6, 5);
+            cairo_line_to(cr, 13.5, 9.5);
+            cairo_line_to(cr, 6, 14);
+            cairo_close_path(cr);
+            SetColour(cr, look::kCream);
+        }
+        cairo_fill(cr);
+    })}};
+}
+
+// The shade over a reviewed hand's card: cel 0 upright, cel 1 on its side.
+std::vector<Cel> CardShade() {
+    std::vector<Cel> cels;
+    for (bool upright : {true, false}) {
+        const int w = upright ? 71 : 96, h = upright ? 96 : 71;
+        cels.push_back({Draw(w, h, [&](cairo_t* cr) {
+            RoundedRect(cr, 0.5, 0.5, w - 1, h - 1, 4);
+            cairo_set_source_rgba(cr, 0.05, 0.08, 0.2, 0.45);
+            cairo_fill_preserve(cr);
+            SetColour(cr, look::kGold, 0.8);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        })});
+    }
+    return cels;
+}
+
+// The winner's laurel: a gold ring around the winning total, open in the middle.
+std::vector<Cel> WinnerBadge() {
+    return {{Draw(52, 34, [&](cairo_t* cr) {
+        cairo_save(cr);
+        cairo_translate(cr, 26, 17);
+        cairo_scale(cr, 24, 15);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        SetColour(cr, look::kGold);
+        cairo_set_line_width(cr, 2.4);
+        cairo_stroke(cr);
+        for (int side : {-1, 1}) {
+            for (int i = 0; i < 4; ++i) {
+                const double angle = M_PI / 2 + side * (0.5 + i * 0.45);
+                const double x = 26 + 24 * std::cos(angle), y = 17 + 15 * std::sin(angle);
+                cairo_save(cr);
+                cairo_translate(cr, x, y);
+                cairo_rotate(cr, angle + side * 0.8);
+                cairo_scale(cr, 4.2, 1.8);
+                cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+                cairo_restore(cr);
+                SetColour(cr, look::kGoldDark);
+                cairo_fill(cr);
+            }
+        }
+    })}};
+}
+
+// The replay's stamp on its standings.
+std::vector<Cel> ReplayBadge() {
+    return {{Draw(96, 22, [&](cairo_t* cr) {
+        RoundedRect(cr, 1.5, 1.5, 93, 19, 4);
+        VerticalGradient(cr, 0, 22, look::kWineLight, look::kWine);
+        cairo_fill_preserve(cr);
+        SetColour(cr, look::kCream, 0.9);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        Text(cr, "REPLAY", 48, 11.5, 12, look::kCream, true);
+    })}};
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -411,11 +532,27 @@ int main(int argc, char** argv) {
         {3100220, Tab(108, 26)},
         // The wide dialog: saving and restoring games, the last trick.
         {3100245, DialogFrame(560, 390)},
-        // Signing in and the players: the face maker's (and sync viewer's) wide button, the
-        // biography's OK, and the frame of a seat's figure and name.
-        {3300239, StateCels([](Look look) { return PushButton(150, 26, look, nullptr, 6); })},
+        // The biography's OK.
         {3300228, StateCels([](Look look) { return PushButton(84, 30, look, nullptr, 7); })},
-        {3300232, SeatFrame(104, 106)},
+        // The standings' buttons and badges, and the trick review.
+        {3300230, StateCels([](Look look) { return PushButton(96, 28, look, nullptr, 7); })},
+        {3300239, StateCels([](Look look) { return PushButton(136, 28, look, nullptr, 7); })},
+        {2300604, WinnerBadge()},
+        {3100112, ReplayBadge()},
+        {3100280, ReviewFrame(762, 584)},
+        {3100101, TrickArea(168, 172)},
+        {3100102, TrickMarker(false)},
+        {3100103, TrickMarker(true)},
+        {3100014, CardShade()},
+        {3100104, SmallPlate(66, 20, look::kWoodLight, look::kWood)},
+        {3100105, SmallPlate(50, 18, look::kDeepBlueLight, look::kDeepBlue)},
+        // The environment dialog shares the statistics frame; the setup wizard, the cards
+        // dialog (also Getting Started's) and the wizard's three page pictures.
+        {3100241, DialogFrame(500, 420)},
+        {3100246, DialogFrame(440, 388)},
+        {3100250, {{DrawWizardPagePicture(0)}}},
+        {3100251, {{DrawWizardPagePicture(1)}}},
+        {3100252, {{DrawWizardPagePicture(2)}}},
     };
     // The dialog controls: picture, drawing and number of cels (buttons' four states; check
     // boxes and radio buttons four unchecked, then four checked).
@@ -451,5 +588,5 @@ int main(int argc, char** argv) {
     }
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return 1;
-    return WriteNavigationSprites(folder) ? 0 : 1;
+    return WriteNavigationSprites(folder) && WriteFaceMakerSprites(folder) ? 0 : 1;
 }

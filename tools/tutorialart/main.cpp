@@ -1,6 +1,7 @@
 // Build-time tool: draws the tutorial layer's pictures with Cairo in the project's look: the
 // lesson table, the topic bar along the bottom, the Next, Back, Stop and Quit buttons with their
-// flashing highlights, and the pointing hand and arrows. One sprite per picture number.
+// flashing highlights, the pointing hand and arrows, the card tutorial panel with its close
+// button, and the demonstration's table and title cards. One sprite per picture number.
 //
 //   tutorialart FOLDER
 #include <cmath>
@@ -267,6 +268,159 @@ std::vector<PlacedCel> Pointer(int kind) {
     return cels;
 }
 
+// The card tutorial panel: cel 0 the collapsed title strip; cel k the panel open on k + 1
+// captions, which start at row 65, 15 rows apart.
+constexpr int kPanelWidth = 150;
+constexpr int kPanelStrip = 34;
+
+Picture Panel(int height, bool open) {
+    return look::Draw(kPanelWidth, height, [&](cairo_t* cr) {
+        look::RoundedRect(cr, 0.5, 0.5, kPanelWidth - 1, height - 1, 7);
+        look::VerticalGradient(cr, 0, height, look::kDeepBlueLight, look::kDeepBlue);
+        cairo_fill_preserve(cr);
+        look::SetColour(cr, look::kInk);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        // The title band with its gold rule.
+        look::RoundedRect(cr, 2, 2, kPanelWidth - 4, kPanelStrip - 6, 5);
+        look::VerticalGradient(cr, 2, kPanelStrip - 4, look::kWoodLight, look::kWood);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 6, kPanelStrip - 3, kPanelWidth - 12, 1);
+        look::SetColour(cr, look::kGold, 0.8);
+        cairo_fill(cr);
+        cairo_move_to(cr, 7, 2.5);
+        cairo_line_to(cr, kPanelWidth - 7, 2.5);
+        look::SetColour(cr, look::kCream, 0.35);
+        cairo_stroke(cr);
+        if (!open) return;
+        // A sunken well under the captions.
+        look::RoundedRect(cr, 6.5, 60.5, kPanelWidth - 13, height - 67, 4);
+        look::SetColour(cr, look::Mix(look::kDeepBlue, look::kInk, 0.45));
+        cairo_fill_preserve(cr);
+        look::SetColour(cr, look::kInk);
+        cairo_stroke(cr);
+        for (int y = 65 + 15; y < height - 10; y += 15) {
+            cairo_move_to(cr, 12, y - 0.5);
+            cairo_line_to(cr, kPanelWidth - 12, y - 0.5);
+        }
+        look::SetColour(cr, look::kDeepBlueLight, 0.6);
+        cairo_stroke(cr);
+    });
+}
+
+std::vector<PlacedCel> TutorialPanel() {
+    std::vector<PlacedCel> cels = {{Panel(kPanelStrip, false), 0, 0}};
+    for (int k = 1; k < 8; ++k) cels.push_back({Panel(65 + 15 * (k + 1) + 9, true), 0, 0});
+    return cels;
+}
+
+// The panel's close button: a small wine-red square with a cream cross, in its four states.
+std::vector<PlacedCel> CloseButton() {
+    std::vector<PlacedCel> cels;
+    constexpr int size = 20;
+    for (Look l : {kNormal, kPressed, kDisabled, kHighlighted}) {
+        const int lift = l == kPressed ? 1 : 0;
+        Picture p = look::Draw(size, size + 1, [&](cairo_t* cr) {
+            const double alpha = l == kDisabled ? 0.55 : 1;
+            const Colour top =
+                l == kHighlighted ? look::Mix(look::kWineLight, look::kCream, 0.2) : look::kWineLight;
+            const Colour bottom = l == kPressed ? look::Mix(look::kWine, look::kInk, 0.4) : look::kWine;
+            look::RoundedRect(cr, 0.5, 0.5 + lift, size - 1, size - 1, 4);
+            look::VerticalGradient(cr, lift, size + lift, top, bottom, alpha);
+            cairo_fill_preserve(cr);
+            look::SetColour(cr, l == kHighlighted ? look::kGold : look::kInk, alpha);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+            const double c = size / 2.0;
+            cairo_move_to(cr, c - 4.5, c - 4.5 + lift);
+            cairo_line_to(cr, c + 4.5, c + 4.5 + lift);
+            cairo_move_to(cr, c + 4.5, c - 4.5 + lift);
+            cairo_line_to(cr, c - 4.5, c + 4.5 + lift);
+            look::SetColour(cr, l == kHighlighted ? look::kGold : look::kCream, alpha);
+            cairo_set_line_width(cr, 2.5);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(cr);
+        });
+        cels.push_back({p, 0, 0});
+    }
+    return cels;
+}
+
+// The demonstration's table: dark felt under a soft light.
+void DemoFelt(cairo_t* cr) {
+    cairo_rectangle(cr, 0, 0, kScreenWidth, kScreenHeight);
+    cairo_pattern_t* light = cairo_pattern_create_radial(400, 280, 60, 400, 300, 560);
+    cairo_pattern_add_color_stop_rgb(light, 0, look::kBaizeLight.R(), look::kBaizeLight.G(),
+                                     look::kBaizeLight.B());
+    cairo_pattern_add_color_stop_rgb(light, 1, look::kBaize.R() * 0.35, look::kBaize.G() * 0.35,
+                                     look::kBaize.B() * 0.35);
+    cairo_set_source(cr, light);
+    cairo_fill(cr);
+    cairo_pattern_destroy(light);
+}
+
+// A face-up card outline with a big suit letter, tilted, as the title cards' decoration.
+void FannedCard(cairo_t* cr, double x, double y, double angle, const char* sign, bool red) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    look::RoundedRect(cr, -36, -50, 72, 100, 7);
+    look::SetColour(cr, look::kCream);
+    cairo_fill_preserve(cr);
+    look::SetColour(cr, look::kInk, 0.7);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    look::CentredText(cr, sign, 0, 0, 34, red ? look::kWine : look::kInk, look::kCream, 0);
+    cairo_restore(cr);
+}
+
+// The title cards shown between the demonstration's games: cel 0 the title, then one per game.
+std::vector<PlacedCel> DemoPictures() {
+    struct Card {
+        const char* title;
+        const char* line;
+    };
+    const Card cards[] = {
+        {"Dravo Card Games", "Sit back and watch. Press any key to play."},
+        {"Hearts", "Take as few points as you can."},
+        {"Solitaire", "Three patience games, one after the other."},
+        {"Gin Rummy", "Meld your cards and knock."},
+        {"Cribbage", "Fifteen two, fifteen four..."},
+        {"Spades", "Bid your tricks and make them."},
+        {"Go Fish", "Ask for the cards you need."},
+        {"Bridge", "Bid, declare and take your tricks."},
+        {"Tarot", "The trumps of the old French game."},
+    };
+    const char* signs[4] = {"A", "K", "Q", "J"};
+    std::vector<PlacedCel> cels;
+    for (const Card& card : cards) {
+        Picture p = look::Draw(kScreenWidth, kScreenHeight, [&](cairo_t* cr) {
+            DemoFelt(cr);
+            for (int i = 0; i < 4; ++i)
+                FannedCard(cr, 340 + 40 * i, 200, -0.45 + 0.3 * i, signs[i], i % 2 == 1);
+            look::RoundedRect(cr, 120, 320, 560, 150, 14);
+            look::SetColour(cr, look::kDeepBlue, 0.9);
+            cairo_fill_preserve(cr);
+            look::SetColour(cr, look::kGold, 0.9);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            look::CentredText(cr, card.title, 400, 375, 44, look::kGold, look::kInk, 3);
+            look::CentredText(cr, card.line, 400, 435, 20, look::kCream, look::kInk, 0, false);
+        });
+        cels.push_back({p, 0, 0});
+    }
+    return cels;
+}
+
+std::vector<PlacedCel> DemoTable() {
+    return {{look::Draw(kScreenWidth, kScreenHeight, DemoFelt), 0, 0}};
+}
+
+// Full-screen pictures keep to one palette of 256 colours.
+bool IsFullScreen(int number) {
+    return number == 2300700 || number == 3121000 || number == 3121001;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -282,15 +436,17 @@ int main(int argc, char** argv) {
         std::vector<PlacedCel> cels;
     };
     std::vector<Sprite> sprites = {
-        {2300700, LessonTable()}, {2300701, TopicBar()}, {3400020, Pointer(1)},
-        {3400021, Pointer(2)},    {3400022, Pointer(3)},
+        {2300700, LessonTable()}, {2300701, TopicBar()},  {3400020, Pointer(1)},
+        {3400021, Pointer(2)},    {3400022, Pointer(3)},  {1227, TutorialPanel()},
+        {1092, CloseButton()},    {3121000, DemoTable()}, {3121001, DemoPictures()},
     };
     for (int i = 0; i < 4; ++i) {
         sprites.push_back({2300710 + i, ControlButton(i)});
         sprites.push_back({2300720 + i, Flash(i)});
     }
     for (const Sprite& sprite : sprites)
-        if (!look::WriteSprite(folder, sprite.number, sprite.cels, "tutorialart", sprite.number == 2300700))
+        if (!look::WriteSprite(folder, sprite.number, sprite.cels, "tutorialart",
+                               IsFullScreen(sprite.number)))
             return 1;
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "Card/hearts/heartsgamedata.h"
+#include "Card/hearts/heartsstatisticspage.h"
 #include "shell/roommenus.h"
 
 namespace {

@@ -1,0 +1,60 @@
+// The standings after a hand: every seat's points taken in the hand and its total, from the
+// lowest total, under a title that tells what happened. Its OK lets the turn flow go on; while a
+// hand is replayed it ends the replay instead.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "kivlib/kivdialogbox.h"
+
+class HeartsState;
+class kivButton;
+
+struct HeartsStandingsRow {
+    int seat = 0;
+    int taken = 0;
+    int total = 0;
+};
+
+struct HeartsStandings {
+    std::string title;
+    std::array<HeartsStandingsRow, 4> rows;
+    bool showWinner = false;
+};
+
+// A moon shot counts 0 for the shooter and 26 for every other seat.
+HeartsStandings MakeHeartsStandings(const HeartsState& state, const char* const names[4], bool replay);
+
+constexpr int HEARTS_STANDINGS_VIEW = 3100242;
+// The dialog's own controls.
+constexpr int HEARTS_STANDINGS_OK = 0;
+constexpr int HEARTS_STANDINGS_REVIEW = 2;
+constexpr int HEARTS_STANDINGS_TITLE = 0;
+
+class HeartsStandingsDialog : public kivDialogBox {
+public:
+    HeartsStandingsDialog();
+
+    void Init() override;
+    // Fills the rows and the title from the live position and shows the dialog.
+    void ShowResults();
+    void OnButtonClicked(int32_t id) override;
+
+    // The seats from the lowest total; equal totals keep seat order.
+    static void SortSeatsByScore(int order[4], const int totals[4]);
+
+    kivButton* GetOkButton();
+    kivButton* GetReviewButton();
+    kivText* GetTitleText();
+    // column 0 name, 1 points taken, 2 total.
+    kivText* GetRowText(int row, int column) const { return m_apRows[row][column]; }
+    kivView* GetWinnerBadge() const { return m_pWinnerBadge; }
+    kivView* GetReplayBadge() const { return m_pReplayBadge; }
+
+private:
+    kivText* m_apHeadings[2] = {};
+    kivText* m_apRows[4][3] = {};
+    kivView* m_pWinnerBadge = nullptr;
+    kivView* m_pReplayBadge = nullptr;
+};

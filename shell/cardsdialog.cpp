@@ -1,0 +1,277 @@
+#include "shell/cardsdialog.h"
+
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
+#include "kivlib/stringlookup.h"
+#include "shell/player.h"
+#include "shell/room.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr int32_t kDialogPicture = 3100246;
+constexpr int32_t kOkPicture = 3300229;
+constexpr int32_t kButtonPicture = 3300222;
+constexpr int32_t kBacksListBackground = 3300216;
+constexpr int32_t kFrontsListBackground = 3300256;
+constexpr int32_t kListHighlight = 3300217;
+constexpr int32_t kArrowUp = 3300203;
+constexpr int32_t kArrowDown = 3300204;
+constexpr int32_t kScrollThumb = 3300207;
+
+constexpr int32_t kTitleFont = 73;
+constexpr int32_t kHeadingFont = 72;
+constexpr int32_t kButtonPressedFont = 75;
+constexpr int32_t kButtonDisabledFont = 74;
+constexpr int32_t kRowFont = 31;
+constexpr int32_t kRowSelectedFont = 69;
+constexpr int32_t kRowDisabledFont = 66;
+constexpr int32_t kHelpFont = 35;
+constexpr int kRule[3] = {35, 60, 71};
+constexpr char kKeyEnter = 13;
+constexpr char kKeyEscape = 27;
+
+bool Hit(kivFeature* feature, kivEvent& event) {
+    return feature && feature->IsVisible() && feature->IsHit(event);
+}
+
+Room* CurrentRoom() {
+    return GetShell() ? GetShell()->GetCurrentRoom() : nullptr;
+}
+
+// The room's own card back hides the player's choice of back.
+bool OffersCardBacks() {
+    Room* room = CurrentRoom();
+    return !room || room->GetRoomCardBack() == 0;
+}
+
+bool OffersCardFronts() {
+    return GetShell() && GetShell()->HasCardChoices();
+}
+
+template <class Row>
+Row* SelectedRow(kivListBox* list) {
+    return list ? dynamic_cast<Row*>(list->GetItem(list->GetSelection())) : nullptr;
+}
+
+// Selects the first enabled row the test accepts; a choice the player can no longer have is
+// left unselected rather than warned about.
+template <class Row, class Accept>
+void SelectRow(kivListBox* list, Accept accept) {
+    for (int32_t i = 0; list && i < list->GetNumItems(); ++i) {
+        auto* row = dynamic_cast<Row*>(list->GetItem(i));
+        if (!row || !accept(*row)) continue;
+        if (row->IsEnabled()) list->SetSelection(i, true);
+        return;
+    }
+}
+
+}  // namespace
+
+void CardsDialogHelpGroupBox::HandleEvent(kivEvent& event) {
+    HelpGroupBox::HandleEvent(event);
+    if (!m_pDialog) return;
+    if (const char* key = m_pDialog->GetRolloverHelpKey(event))
+        GetHelpText()->SetText(GetString(key));
+    else if (event.m_nType == EVENT_MOUSE_MOVE)
+        GetHelpText()->SetText("");
+}
+
+CardsDialog::CardsDialog() : kivDialogBox(true, nullptr) {
+    SetPicture(kDialogPicture, 0);
+}
+
+CardsDialog::~CardsDialog() {
+    delete m_poHelpBox;
+    m_poHelpBox = nullptr;
+}
+
+void CardsDialog::Init() {
+    Shell* shell = GetShell();
+    AddText(nullptr, 0, "Cards", kTitleFont, 427, 25, 3, 5, 2, ALIGN_RIGHT | ALIGN_TOP, -1);
+    for (int32_t d = 0; d < 2; ++d)
+        AddRect(nullptr, -1, 433, 1, 3 + d, 337 + d, 1, kRule[0], kRule[1], kRule[2], 0, 0, 0);
+
+    const char* const buttons[] = {"SID_GENERIC_OK", "SID_GENERIC_CANCEL", "SID_GENERIC_APPLY"};
+    const char keys[] = {kKeyEnter, kKeyEscape, 0};
+    for (int32_t id = CD_BUTTON_OK; id <= CD_BUTTON_APPLY; ++id)
+        AddButton(nullptr, id, id == CD_BUTTON_OK ? kOkPicture : kButtonPicture, 164 + 90 * id, 349, 2,
+                  GetString(buttons[id]), kHeadingFont, kButtonPressedFont, kButtonDisabledFont, -1,
+                  keys[id]);
+
+    if (OffersCardBacks()) {
+        AddText(nullptr, -1, GetString("SID_SHELL_CARDBACKS_COLON"), kHeadingFont, 200, 20, 12, 165, 3,
+                ALIGN_LEFT | ALIGN_TOP, -1);
+        kivListBox* backs =
+            AddListBox(nullptr, CD_LIST_BACKS, kBacksListBackground, 6, 163, 2, 0, kArrowDown, 211, 108,
+                       kArrowUp, 211, 22, kScrollThumb, 210, 38, 88, 210, 39, 16, 67, 7, 24, 200, 16, 6,
+                       kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0, kListHighlight);
+        backs->SetDisabledItemMessage(GetString("SID_SHELL_REWARDS_CARDBACKS_UNAVAILABLE"),
+                                      GetString("SID_SHELL_REWARDS_WARNING"));
+        AddView(nullptr, CD_PREVIEW_BACK, shell ? shell->GetCardBack() : 0, 260, 110, 1, 0, 255, false);
+    }
+    if (OffersCardFronts()) {
+        Room* room = CurrentRoom();
+        AddView(nullptr, CD_PREVIEW_FRONT, 0, 340, 110, 1, 0, 255, false);
+        ShowFrontPreview(room ? room->GetCardFrontPicture() : 0);
+        AddText(nullptr, -1, GetString("SID_SHELL_CARDFRONTS_COLON"), kHeadingFont, 200, 20, 12, 42, 3,
+                ALIGN_LEFT | ALIGN_TOP, -1);
+        kivListBox* fronts =
+            AddListBox(nullptr, CD_LIST_FRONTS, kFrontsListBackground, 6, 40, 2, 0, kArrowDown, 211, 76,
+                       kArrowUp, 211, 5, kScrollThumb, 210, 20, 58, 210, 21, 16, 62, 7, 24, 200, 16, 4,
+                       kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0, kListHighlight);
+        fronts->SetDisabledItemMessage(GetString("SID_SHELL_REWARDS_CARDFRONTS_UNAVAILABLE"),
+                                       GetString("SID_SHELL_REWARDS_WARNING"));
+    }
+
+    if (!m_poHelpBox) {
+        m_poHelpBox = new CardsDialogHelpGroupBox(this);
+        m_poHelpBox->SetPlane(this);
+        m_poHelpBox->Setup(247, 237, 1, 184, 94, kRule[0], kRule[1], kRule[2], kRule[0], kRule[1], kRule[2],
+                           GetString("SID_GENERIC_HELP"), kHeadingFont, 10, 10, 170, 80, kHelpFont, false,
+                           -1);
+    }
+    m_poHelpBox->Show();
+
+    ShowValues();
+}
+
+void CardsDialog::ShowFrontPreview(int32_t picture) {
+    kivView* preview = GetView(CD_PREVIEW_FRONT);
+    if (!preview) return;
+    preview->SetView(picture);
+    if (!Shell::IsCardBackPicture(picture)) return;
+    const int32_t last = preview->GetLastCel();
+    preview->SetCel(last < kCardFrontPreviewCel ? last : kCardFrontPreviewCel);
+}
+
+void CardsDialog::ShowValues() {
+    if (GetListBox(CD_LIST_BACKS)) {
+        FillCardBacks();
+        SelectCurrentCardBack();
+    }
+    if (GetListBox(CD_LIST_FRONTS)) {
+        FillCardFronts();
+        SelectCurrentCardFront();
+    }
+}
+
+void CardsDialog::FillCardBacks() {
+    kivListBox* list = GetListBox(CD_LIST_BACKS);
+    Shell* shell = GetShell();
+    if (!list || !shell) return;
+    list->RemoveAllItems();
+    for (int i = 0; i < shell->GetNumCardBacks(); ++i) {
+        const int32_t number = shell->GetCardBackNumber(i);
+        const char* name = shell->GetCardBackName(number);
+        kivListBoxItem* row = list->AddItem(new CardBacksListText(number), name ? name : "", -1, 0);
+        row->SetEnabled(shell->IsCardBackAvailable(i));
+    }
+    list->SortItems();
+}
+
+void CardsDialog::FillCardFronts() {
+    kivListBox* list = GetListBox(CD_LIST_FRONTS);
+    Shell* shell = GetShell();
+    if (!list || !shell) return;
+    list->RemoveAllItems();
+    for (int design = 0; design < shell->GetNumCardFronts(); ++design) {
+        const char* name = shell->GetCardFrontName(design);
+        kivListBoxItem* row = list->AddItem(new CardFrontsListText(design), name ? name : "", -1, 0);
+        row->SetEnabled(shell->IsCardFrontAvailable(design));
+    }
+    list->SortItems();
+}
+
+void CardsDialog::SelectCurrentCardBack() {
+    if (Shell* shell = GetShell()) {
+        const int32_t back = shell->GetCardBack();
+        SelectRow<CardBacksListText>(GetListBox(CD_LIST_BACKS),
+                                     [back](const CardBacksListText& row) { return row.m_nNumber == back; });
+    }
+}
+
+void CardsDialog::SelectCurrentCardFront() {
+    Shell* shell = GetShell();
+    Player* player = shell ? shell->GetCurrentPlayer() : nullptr;
+    if (!player || player->IsEmpty()) return;
+    const int32_t design = shell->GetCardFront();
+    SelectRow<CardFrontsListText>(GetListBox(CD_LIST_FRONTS), [design](const CardFrontsListText& row) {
+        return row.m_nDesign == design;
+    });
+}
+
+void CardsDialog::OnScrollBoxChanged(int32_t id) {
+    Shell* shell = GetShell();
+    if (!shell) return;
+    if (id == CD_LIST_BACKS) {
+        auto* row = SelectedRow<CardBacksListText>(GetListBox(CD_LIST_BACKS));
+        kivView* preview = GetView(CD_PREVIEW_BACK);
+        if (row && preview) preview->SetView(row->m_nNumber);
+    } else if (id == CD_LIST_FRONTS && OffersCardFronts()) {
+        if (auto* row = SelectedRow<CardFrontsListText>(GetListBox(CD_LIST_FRONTS)))
+            ShowFrontPreview(shell->GetCurrentRoomCardFrontBase() +
+                             shell->GetCardFrontOffset(row->m_nDesign));
+    }
+}
+
+void CardsDialog::ApplyChanges() {
+    Shell* shell = GetShell();
+    Player* player = shell ? shell->GetCurrentPlayer() : nullptr;
+    if (!player || player->IsEmpty()) return;
+    if (auto* back = SelectedRow<CardBacksListText>(GetListBox(CD_LIST_BACKS)))
+        shell->SetCardBack(back->m_nNumber);
+    if (OffersCardFronts())
+        if (auto* front = SelectedRow<CardFrontsListText>(GetListBox(CD_LIST_FRONTS)))
+            shell->SetCardFront(front->m_nDesign);
+    shell->SaveCurrentPlayer();
+    if (Room* room = shell->GetCurrentRoom()) room->OnCardDesignChanged();
+}
+
+const char* CardsDialog::GetRolloverHelpKey(kivEvent& event) {
+    kivListBox* list = GetListBox(CD_LIST_BACKS);
+    Shell* shell = GetShell();
+    const bool collection = !shell || shell->UsesCollectionHelpTexts();
+    struct Entry {
+        kivFeature* control;
+        const char* key;
+    };
+    const Entry entries[] = {
+        {GetButton(CD_BUTTON_OK), "SID_SHELL_CARDBACKS_ROLLOVER1"},
+        {GetButton(CD_BUTTON_CANCEL), "SID_SHELL_CARDBACKS_ROLLOVER2"},
+        {GetButton(CD_BUTTON_APPLY), "SID_SHELL_CARDBACKS_ROLLOVER3"},
+        {list ? static_cast<kivFeature*>(list->GetBackground()) : nullptr,
+         collection ? "SID_SHELL_CARDBACKS_ROLLOVER4_COLLECTION"
+                    : "SID_SHELL_CARDBACKS_ROLLOVER4_STANDALONE"},
+    };
+    for (const Entry& entry : entries)
+        if (Hit(entry.control, event)) return entry.key;
+    return nullptr;
+}
+
+void CardsDialog::Close() {
+    if (Room* room = CurrentRoom())
+        room->CloseCardsDialog();
+    else
+        Dispose();
+}
+
+void CardsDialog::OnButtonClicked(int32_t id) {
+    switch (id) {
+        case CD_BUTTON_OK:
+            ApplyChanges();
+            Close();
+            break;
+        case CD_BUTTON_CANCEL:
+            Close();
+            break;
+        case CD_BUTTON_APPLY:
+            ApplyChanges();
+            break;
+        default:
+            kivDialogBox::OnButtonClicked(id);
+            break;
+    }
+}

@@ -1,0 +1,175 @@
+// The product's reward catalogue: 223 items, ids 10000 to 10222, with their text keys, prices,
+// pictures and, for decorations, where they may stand beside a figure.
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+#include "shell/player.h"
+#include "shell/rewards.h"
+#include "shell/shell.h"
+
+namespace {
+
+// The backgrounds for sale and their name keys, then the eight special ones.
+// clang-format off
+struct CatalogBackground {
+    int number;
+    const char* key;
+};
+const CatalogBackground kBackgroundItems[28] = {
+    {2300120, "SID_SHELL_BACKGROUNDNAME_SPACEDUST"},     {2300121, "SID_SHELL_BACKGROUNDNAME_LIGHTLINES"},
+    {2300163, "SID_SHELL_BACKGROUNDNAME_DECK"},          {2300123, "SID_SHELL_BACKGROUNDNAME_PURPLEFELT"},
+    {2300124, "SID_SHELL_BACKGROUNDNAME_GREENSUNBURST"}, {2300125, "SID_SHELL_BACKGROUNDNAME_LEOPARD"},
+    {2300126, "SID_SHELL_BACKGROUNDNAME_CHECKEREDBLUE"}, {2300127, "SID_SHELL_BACKGROUNDNAME_JAZZCOLLAGE"},
+    {2300128, "SID_SHELL_BACKGROUNDNAME_SHADOWBRANCHES"},{2300129, "SID_SHELL_BACKGROUNDNAME_NORTHWEST"},
+    {2300130, "SID_SHELL_BACKGROUNDNAME_EVENINGSKY"},    {2300131, "SID_SHELL_BACKGROUNDNAME_OCEAN"},
+    {2300132, "SID_SHELL_BACKGROUNDNAME_SHAGCARPET"},    {2300133, "SID_SHELL_BACKGROUNDNAME_CANDY"},
+    {2300134, "SID_SHELL_BACKGROUNDNAME_RIPPLESWARM"},   {2300135, "SID_SHELL_BACKGROUNDNAME_RIPPLESCOOL"},
+    {2300136, "SID_SHELL_BACKGROUNDNAME_STARRYBLUE"},    {2300137, "SID_SHELL_BACKGROUNDNAME_STREETWISE"},
+    {2300138, "SID_SHELL_BACKGROUNDNAME_STRIPES_HORZ"},  {2300139, "SID_SHELL_BACKGROUNDNAME_STRIPES_HORZ2"},
+    {2300150, "SID_SHELL_BACKGROUNDNAME_SHELL"},         {2300151, "SID_SHELL_BACKGROUNDNAME_FELTGOLD"},
+    {2300152, "SID_SHELL_BACKGROUNDNAME_POLKADOTCANDY"}, {2300153, "SID_SHELL_BACKGROUNDNAME_STARRY_ANTIQUE"},
+    {2300154, "SID_SHELL_BACKGROUNDNAME_STARRY_ROSE"},   {2300155, "SID_SHELL_BACKGROUNDNAME_STARRY_INDIGO"},
+    {2300156, "SID_SHELL_BACKGROUNDNAME_STARRY_PINK"},   {2300157, "SID_SHELL_BACKGROUNDNAME_STRIPES_WRINKLED"},
+};
+const int kMusicTracks[4] = {2405015, 2405016, 2405017, 2405018};
+const int kItemPrices[4] = {1000, 1500, 2000, 2500};
+
+// Where a decoration may stand: its depth kind, five presets (-1000: none) and its bounds.
+struct Placement {
+    int kind;
+    int presets[10];
+    int minX, minY, maxX, maxY;
+};
+constexpr int N = -1000;
+const Placement kBobblehead = {4, {-40, 0, 40, 0, -25, 0, 25, 0, 15, 0}, -45, 0, 45, 0};
+const Placement kCuckooClock = {2, {-40, 20, 40, 20, -25, 20, 25, 20, 0, 20}, -42, 20, 42, 47};
+const Placement kStringLights = {2, {N, N, N, N, N, N, N, N, N, N}, 0, 0, 0, 0};
+const Placement kPlaque = {5, {N, N, N, N, N, N, N, N, N, N}, 0, 0, 0, 0};
+// Small things on the table in front of the figure.
+const Placement kTableFront = {4, {-48, 34, 48, 34, -34, 40, 34, 40, 0, 44}, -55, 10, 55, 50};
+// Larger things behind the figure's shoulders.
+const Placement kShoulder = {3, {-52, -6, 52, -6, -44, 4, 44, 4, -58, 10}, -60, -20, 60, 20};
+// Things on the wall behind the head.
+const Placement kWall = {1, {-45, -40, 45, -40, 0, -52, -30, -48, 30, -48}, -55, -60, 55, -20};
+// clang-format on
+
+// Each decoration's place, by its position in the decoration ids.
+const Placement& PlacementOf(int id) {
+    if (id >= 10028 && id <= 10031) return kBobblehead;
+    if (id == 10041) return kCuckooClock;
+    if (id >= 10056 && id <= 10063) return kStringLights;
+    if (IsPlaqueItem(id)) return kPlaque;
+    // Lamps, lava lamps and the lighthouse stand behind the figure.
+    if ((id >= 10064 && id <= 10075) || id == 10038 || id == 10214) return kShoulder;
+    if (id == 10042 || id == 10047 || id == 10036) return kWall;
+    return kTableFront;
+}
+
+int DecorationPrice(int index) {
+    // From 20 up to 10000 over the range, the plaques dearest.
+    if (index >= 120) return 400 + (index - 120) * 480;
+    static const int kSteps[] = {20, 35, 50, 75, 95, 120, 150, 195, 250, 300, 400, 500, 750, 1000};
+    return kSteps[(index * 7 + index / 3) % std::size(kSteps)];
+}
+
+CatalogRecord MakeRecord(int id) {
+    CatalogRecord r;
+    r.nId = id;
+    auto keys = [&r](const char* name, int n, const char* desc) {
+        std::snprintf(r.szNameKey, sizeof r.szNameKey, name, n);
+        std::snprintf(r.szDescriptionKey, sizeof r.szDescriptionKey, desc, n);
+    };
+    if ((id >= 10000 && id <= 10019) || (id >= 10203 && id <= 10210)) {
+        const int n = id <= 10019 ? id - 10000 : 20 + id - 10203;
+        std::snprintf(r.szNameKey, sizeof r.szNameKey, "%s", kBackgroundItems[n].key);
+        std::snprintf(r.szDescriptionKey, sizeof r.szDescriptionKey, "SID_REWMER_BACKGROUND_DESC_%d", n + 1);
+        r.nPrice = id <= 10019 ? 65 : 30;
+        r.nPicture = kBackgroundItems[n].number;
+        return r;
+    }
+    if (id >= 10020 && id <= 10023) {
+        keys("SID_REWMER_ITEMS_NAME_%d", id - 10019, "SID_REWMER_ITEMS_DESC_%d");
+        r.nPrice = kItemPrices[id - 10020];
+        r.nPicture = kRewardItemPictures + (id - 10020);
+        return r;
+    }
+    if (id >= 10024 && id <= 10027) {
+        keys("SID_REWMER_MUSIC_NAME_%d", id - 10023, "SID_REWMER_MUSIC_DESC_%d");
+        r.nPrice = 100;
+        r.nPicture = kMusicTracks[id - 10024];
+        return r;
+    }
+    if (id >= 10168 && id <= 10202) {
+        keys("SID_REWMER_FACECREAT_NAME_%d", id - 10167, "SID_REWMER_FACECREAT_DESC_%d");
+        r.nPrice = 35 + (id - 10168) % 8 * 65;
+        r.nPicture = kFacePiecePictures + (id - 10168);
+        return r;
+    }
+    int price = 0;
+    if (id >= 10211 && id <= 10222) {
+        keys("SID_REWMER_DECOR_CLEAR_%d", id - 10210, "SID_REWMER_DECOR_CLEARDESC_%d");
+        price = 25 + (id - 10211) * 15;
+        r.nPicture = kClearDecorationPictures + (id - 10211);
+    } else if (id >= 10028 && id <= 10167) {
+        keys("SID_REWMER_DECOR_NAME_%d", id - 10027, "SID_REWMER_DECOR_DESC_%d");
+        price = DecorationPrice(id - 10028);
+        if (id == 10041)
+            r.nPicture = kCuckooClockPicture;
+        else if (IsPlaqueItem(id))
+            r.nPicture = kPlaquePictures + 2 * (id - 10148);
+        else
+            r.nPicture = kDecorationPictures + (id - 10028);
+    } else {
+        return r;
+    }
+    r.nPrice = price;
+    const Placement& place = PlacementOf(id);
+    int32_t values[15] = {place.kind};
+    std::memcpy(values + 1, place.presets, sizeof place.presets);
+    values[11] = place.minX;
+    values[12] = place.minY;
+    values[13] = place.maxX;
+    values[14] = place.maxY;
+    std::memcpy(r.abPlacement, values, sizeof values);
+    return r;
+}
+
+}  // namespace
+
+DecorationPlacement GetDecorationPlacement(const CatalogRecord& record) {
+    DecorationPlacement out;
+    int32_t values[15];
+    std::memcpy(values, record.abPlacement, sizeof values);
+    out.nKind = values[0];
+    for (int i = 0; i < 5; ++i) {
+        out.anPresetX[i] = values[1 + 2 * i];
+        out.anPresetY[i] = values[2 + 2 * i];
+    }
+    out.nMinX = values[11];
+    out.nMinY = values[12];
+    out.nMaxX = values[13];
+    out.nMaxY = values[14];
+    return out;
+}
+
+const CatalogRecord* Shell::GetCatalog(int& count) {
+    static CatalogRecord table[kCatalogSize];
+    static bool built = false;
+    if (!built) {
+        for (int i = 0; i < kCatalogSize; ++i) table[i] = MakeRecord(kFirstCatalogId + i);
+        built = true;
+    }
+    count = kCatalogSize;
+    return table;
+}
+
+int Shell::GetCatalogOwnership(int picture) {
+    CatalogRecord record;
+    if (picture < 1 || !GetCatalogRecord(0, &record, picture)) return -1;
+    const int kind = GetRewardItemType(record.nId);
+    if (kind != REWARD_ITEM_BACKGROUND && kind != REWARD_ITEM_MUSIC) return -1;
+    Player* player = GetCurrentPlayer();
+    if (!player || !player->rewards) return 0;
+    return player->rewards->GetChecklistCount(record.nId) != 0 ? 1 : 0;
+}

@@ -1,0 +1,309 @@
+// The checklist page of the rewards dialog: every game's triggers on pages 400 pixels high, two
+// facing pages at a time, with game tabs down the side.
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/stringlookup.h"
+#include "shell/player.h"
+#include "shell/rewardsdialog.h"
+#include "shell/roominterface.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr int kPageHeight = 400;
+constexpr int REWCHK_NUMPAGES = 2;
+
+int LinesOf(int length) {
+    return length / 32 > 3 ? length / 32 : 3;
+}
+
+Player* ChecklistPlayer() {
+    Shell* shell = GetShell();
+    return shell ? shell->GetCurrentPlayer() : nullptr;
+}
+
+int CurChecklistPage() {
+    Player* player = ChecklistPlayer();
+    return player ? player->GetGameSettings()->m_nChecklistPage : 1;
+}
+
+const char* DescriptionOf(int id) {
+    Shell* shell = GetShell();
+    const char* text = shell ? shell->GetRewardDescription(id) : nullptr;
+    return text ? text : "MISSING";
+}
+
+}  // namespace
+
+std::vector<RewardsChecklistPage> BuildChecklistPages(
+    const std::vector<std::vector<int>>& descriptionLengths) {
+    std::vector<RewardsChecklistPage> pages;
+    for (int game = 0; game < int(descriptionLengths.size()); ++game) {
+        const std::vector<int>& lengths = descriptionLengths[game];
+        const int n = int(lengths.size());
+        if (n == 0) continue;
+        RewardsChecklistPage open{game, 1, 0, 1};
+        int space = kPageHeight;
+        for (int j = 1; j <= n; ++j) {
+            const int height = 19 + 12 * LinesOf(lengths[j - 1]);
+            if (space - height >= 0) {
+                space -= height + 24;
+            } else if (space - height > -15) {
+                // A little too tall: it still goes on this page, which ends with it.
+                open.m_nLast = j;
+                pages.push_back(open);
+                open = {game, j < n ? j + 1 : 0, 0, 0};
+                space = kPageHeight;
+            } else {
+                open.m_nLast = j - 1;
+                pages.push_back(open);
+                open = {game, j, 0, 0};
+                space = kPageHeight - (height + 24);
+            }
+        }
+        if (open.m_nFirst != 0 && open.m_nLast == 0) {
+            open.m_nLast = n;
+            pages.push_back(open);
+        }
+        if (pages.size() >= 100) {
+            pages.resize(100);
+            break;
+        }
+    }
+    return pages;
+}
+
+void RewardsChecklistDisplay::Build() {
+    Shell* shell = GetShell();
+    kivPlane* plane = m_pDialog;
+    std::vector<std::vector<int>> lengths;
+    for (int game = 0; shell && game < shell->GetNumberOfGames(); ++game) {
+        m_aGameIds.push_back(shell->GetGameRewardIds(game));
+        lengths.emplace_back();
+        for (int id : m_aGameIds.back()) lengths.back().push_back(int(std::strlen(DescriptionOf(id))));
+    }
+    m_aPage = BuildChecklistPages(lengths);
+    for (int i = 0; i < 2; ++i) {
+        m_apTurnButton[i] = plane->AddButton(nullptr, 3000 + i, 2600103 + i, 0, 0, 30, "", -1, -1, -1, -1, 0);
+        m_apTurnButton[i]->SetAutoRepeat(20, 5);
+        m_apHeading[i] = plane->AddText(nullptr, -1, "", 166, 253, 26, 81 + 371 * i, 23, 8, 36, -1);
+        m_apSubtitle[i] = plane->AddText(nullptr, -1, "", 164, 260, 19, 78 + 374 * i, 44, 8, 36, -1);
+        m_apExplanation1[i] = plane->AddText(nullptr, -1, "", 163, 253, 19, 84 + 369 * i, 517, 8, 36, -1);
+        m_apExplanation2[i] = plane->AddText(nullptr, -1, "", 163, 253, 19, 84 + 369 * i, 529, 8, 36, -1);
+        m_apContinued[i] = plane->AddText(nullptr, -1, "", 163, 253, 19, 84 + 369 * i, 488, 8, 36, -1);
+    }
+    for (Entry& entry : m_apItem) {
+        entry.m_pName = plane->AddText(nullptr, -1, "", 164, 225, 19, 0, 0, 8, 1, -1);
+        entry.m_pDescription = plane->AddText(nullptr, -1, "", 163, 225, 80, 0, 0, 8, 1, -1);
+        entry.m_pValueText = plane->AddText(nullptr, -1, "", 165, 100, 19, 0, 0, 8, 2, -1);
+        entry.m_pCheckMark = plane->AddView(nullptr, -1, 2600105, 0, 0, 6, 0, 255, false);
+        for (kivText*& digit : entry.m_apDigit)
+            digit = plane->AddText(nullptr, -1, "", 166, 18, 26, 0, 0, 8, 5, -1);
+        entry.m_pCounterFrame = plane->AddView(nullptr, -1, 2600106, 0, 0, 7, 0, 255, false);
+    }
+    // One tab per spread on which a game starts.
+    for (int p = 1; p <= GetPageCount(); p += 2) {
+        int games[2] = {-1, -1}, n = 0;
+        for (int side = 0; side < 2 && p + side <= GetPageCount(); ++side)
+            if (m_aPage[p + side - 1].m_bFirstOfGame) games[n++] = m_aPage[p + side - 1].m_nGame;
+        if (n == 0) continue;
+        if (m_apTab.size() >= 24) {
+            Assert("false", "shell/rewardschecklistdisplay", __LINE__);
+            break;
+        }
+        auto* tab = new RewardsBookTab(m_pDialog, int(m_apTab.size()), true);
+        plane->AddButton(tab, tab->m_nIndex, 2600101, 0, 0, 10 + tab->m_nIndex, "", -1, -1, -1, -1, 0);
+        tab->m_nPage = p;
+        tab->m_anGame[0] = games[0];
+        tab->m_anGame[1] = games[1];
+        tab->m_pLabel = plane->AddText(nullptr, -1, "", 162, 33, 28, 0, 0, 11 + tab->m_nIndex, 17, -1);
+        m_apTab.push_back(tab);
+    }
+    m_bBuilt = true;
+    Hide();
+}
+
+void RewardsChecklistDisplay::Hide() {
+    kivView::Hide();
+    if (!m_bBuilt) return;
+    for (int i = 0; i < 2; ++i)
+        for (kivFeature* part :
+             std::initializer_list<kivFeature*>{m_apTurnButton[i], m_apHeading[i], m_apSubtitle[i],
+                                                m_apExplanation1[i], m_apExplanation2[i], m_apContinued[i]})
+            part->Hide();
+    for (Entry& entry : m_apItem) {
+        for (kivFeature* part :
+             std::initializer_list<kivFeature*>{entry.m_pName, entry.m_pDescription, entry.m_pValueText,
+                                                entry.m_pCheckMark, entry.m_pCounterFrame})
+            part->Hide();
+        for (kivText* digit : entry.m_apDigit) digit->Hide();
+    }
+    for (RewardsBookTab* tab : m_apTab) {
+        tab->Hide();
+        tab->m_pLabel->Hide();
+    }
+}
+
+int RewardsChecklistDisplay::Layout(Entry& entry, int id, int page, int y) {
+    Shell* shell = GetShell();
+    Rewards* rewards = GetSignedInRewards();
+    const bool right = page % 2 == 0;
+    const int top = y;
+    const char* name = shell->GetRewardName(id);
+    entry.m_pName->SetTextClipped(name ? name : "");
+    entry.m_pName->SetPosition(right ? 458 : 121, y);
+    entry.m_pName->Show();
+    char text[32];
+    shell->FormatCurrency(text, sizeof text, shell->GetRewardValue(id, false), true);
+    entry.m_pValueText->SetText(text);
+    entry.m_pValueText->SetPosition(right ? 583 : 246, y);
+    entry.m_pValueText->Show();
+    y += 19;
+    const char* description = shell->GetRewardDescription(id);
+    if (!description) {
+        Assert("false", "shell/rewardschecklistdisplay", __LINE__);
+        return y;
+    }
+    entry.m_pDescription->SetText(description);
+    entry.m_pDescription->SetPosition(right ? 459 : 122, y);
+    entry.m_pDescription->Show();
+    y += 12 * LinesOf(int(std::strlen(description))) + 24;
+    const int count = rewards ? rewards->IsItemOwned(id) : 0;
+    const int x = right ? 685 : 46;
+    for (kivView* mark : {entry.m_pCheckMark, entry.m_pCounterFrame}) {
+        mark->SetPosition(x, top);
+        mark->SetCel(count == 0 ? 0 : mark->GetLastCel());
+        mark->Show();
+    }
+    const int digits[3] = {count / 100 < 9 ? count / 100 : 9, count % 100 / 10, count % 10};
+    for (int d = 0; d < 3; ++d) {
+        if (count == 0) {
+            entry.m_apDigit[d]->Hide();
+            continue;
+        }
+        std::snprintf(text, sizeof text, "%d", digits[d]);
+        entry.m_apDigit[d]->SetText(text);
+        entry.m_apDigit[d]->SetPosition(x + 16 * d + 14, top + 15);
+        entry.m_apDigit[d]->Show();
+    }
+    return y;
+}
+
+void RewardsChecklistDisplay::Show() {
+    if (!m_bBuilt) return;
+    Shell* shell = GetShell();
+    Rewards* rewards = GetSignedInRewards();
+    if (!shell || !ChecklistPlayer() || !rewards) {
+        Assert("false", "shell/rewardschecklistdisplay", __LINE__);
+        return;
+    }
+    Hide();
+    kivView::Show();
+    const int page = CurChecklistPage();
+    const int pages = GetPageCount();
+    int used = 0;
+    for (int s = 0; s < 2; ++s) {
+        const int number = page + s;
+        const bool exists = number >= 1 && number <= pages;
+        const RewardsChecklistPage* record = exists ? &m_aPage[number - 1] : nullptr;
+        RoomInterface* game = record ? shell->GetRoomInterface(record->m_nGame) : nullptr;
+        if (record) {
+            char name[256] = "";
+            shell->GetGameName(record->m_nGame, name, sizeof name);
+            m_apHeading[s]->SetFont(rewards->IsGameChecklistComplete(record->m_nGame) ? 167 : 166);
+            m_apHeading[s]->SetText(name);
+            m_apHeading[s]->Show();
+        }
+        const char* subtitle = game ? game->GetRewardsSubtitle() : nullptr;
+        if (subtitle) {
+            m_apSubtitle[s]->SetText(subtitle);
+            m_apSubtitle[s]->Show();
+        }
+        const bool turn = s == 0 ? page > 2 : page <= pages - 2;
+        if (turn) m_apTurnButton[s]->Show();
+        m_apExplanation1[s]->SetText(GetString("SID_SHELL_REWARDS_CHECKLIST_EXPLANATION1"));
+        m_apExplanation2[s]->SetText(GetString("SID_SHELL_REWARDS_CHECKLIST_EXPLANATION2"));
+        m_apExplanation1[s]->Show();
+        m_apExplanation2[s]->Show();
+        const char* continued = nullptr;
+        if (record && s == 1 && number < pages && m_aPage[number].m_nGame == record->m_nGame)
+            continued = "SID_SHELL_REWARDS_CONT_NEXTPAGE";
+        if (record && s == 0 && number > 1 && m_aPage[number - 2].m_nGame == record->m_nGame)
+            continued = "SID_SHELL_REWARDS_CONT_PREVPAGE";
+        if (continued) {
+            m_apContinued[s]->SetText(GetString(continued));
+            m_apContinued[s]->Show();
+        }
+        if (!record || record->m_nFirst == 0) continue;
+        const std::vector<int>& ids = m_aGameIds[record->m_nGame];
+        int y = 74;
+        for (int k = record->m_nFirst; k <= record->m_nLast && k <= int(ids.size()) && used < 25; ++k)
+            y = Layout(m_apItem[used++], ids[k - 1], number, y);
+    }
+    const int tabs = int(m_apTab.size());
+    const int step = tabs > 1 ? 500 / (tabs - 1) : 0;
+    for (RewardsBookTab* tab : m_apTab) {
+        const int index = tab->m_nIndex;
+        int priority;
+        if (page < tab->m_nPage) {
+            tab->SetEnabled(true);
+            tab->SetView(2600102);
+            priority = tabs + 10 - index;
+        } else {
+            tab->SetEnabled(page != tab->m_nPage);
+            tab->SetView(2600101);
+            priority = 10 + index;
+        }
+        tab->SetPriority(priority);
+        tab->SetPosition(0, step * index);
+        tab->Show();
+        char labels[2][8] = {};
+        for (int g = 0; g < 2; ++g) {
+            if (tab->m_anGame[g] < 0) continue;
+            char name[256] = "";
+            RoomInterface* game = shell->GetRoomInterface(tab->m_anGame[g]);
+            if (!game || !game->GetRewardsTabLabel(name))
+                shell->GetGameName(tab->m_anGame[g], name, sizeof name);
+            for (int c = 0; c < 3 && name[c]; ++c)
+                labels[g][c] = char(std::toupper(static_cast<unsigned char>(name[c])));
+        }
+        char label[16];
+        const bool two = tab->m_anGame[1] >= 0;
+        if (two)
+            std::snprintf(label, sizeof label, "%s\n%s", labels[0], labels[1]);
+        else
+            std::snprintf(label, sizeof label, "%s", labels[0]);
+        auto* text = static_cast<kivText*>(tab->m_pLabel);
+        text->SetText(label);
+        text->SetSize(33, two ? 40 : 28);
+        text->SetPriority(priority + 1);
+        text->SetPosition(page >= tab->m_nPage ? 9 : 760, step * index + (two ? 15 : 21));
+        text->Show();
+    }
+}
+
+void RewardsChecklistDisplay::DoCommand(int id) {
+    Player* player = ChecklistPlayer();
+    if (!player) return;
+    int32_t& page = player->GetGameSettings()->m_nChecklistPage;
+    if (id == 3000) {
+        if (page >= REWCHK_NUMPAGES)
+            page -= 2;
+        else
+            Assert("host->GetCurChecklistPage() >= REWCHK_NUMPAGES", "shell/rewardschecklistdisplay",
+                   __LINE__);
+    } else if (id == 3001) {
+        if (page <= GetPageCount() - REWCHK_NUMPAGES)
+            page += 2;
+        else
+            Assert("host->GetCurChecklistPage() <= numPages - REWCHK_NUMPAGES",
+                   "shell/rewardschecklistdisplay", __LINE__);
+    } else {
+        Assert("false", "shell/rewardschecklistdisplay", __LINE__);
+    }
+    PlayRewardsSound(2600005);
+    Show();
+}

@@ -1,0 +1,203 @@
+// The Hearts room on the headless platform with the built archives, driven frame by frame with
+// injected clicks: the fixture of the room's tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "Card/cardshell.h"
+#include "Card/hearts/heartscarddisplay.h"
+#include "Card/hearts/heartsdisplay.h"
+#include "Card/hearts/heartsgamedata.h"
+#include "Card/hearts/heartspassdisplay.h"
+#include "Card/hearts/heartsroom.h"
+#include "Card/hearts/heartsstate.h"
+#include "app/cardgames.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/platform/resman.h"
+#include "kivlib/platform/syswindow.h"
+#include "kivlib/platform/window.h"
+#include "shell/gameregistry.h"
+#include "shell/player.h"
+#include "tests/Card/testsignin.h"
+#include "tests/support/apptestfixture.h"
+
+namespace hearts_test {
+
+using dravo_test::Headless;
+using plat::WindowMessage;
+
+inline VWindow* MakeWindow() {
+    return new Window;
+}
+
+class HeartsRoomTest : public dravo_test::AppSandboxTest {
+protected:
+    void SetUp() override {
+        AppSandboxTest::SetUp();
+        dravo_test::UseTestSignIn();
+#ifndef DRAVO_ASSETS_BUILT
+        GTEST_SKIP() << "the archives are not built";
+#endif
+        Headless().m_display.Reset();
+        Headless().m_boxes.Clear();
+        Headless().m_clock.SetMilliseconds(1000);
+        AddArchiveDirectory(DRAVO_PROGRAM_DIR);
+        AddArchiveName("l8n-en.pod");
+        AddArchiveName("Dravo Card Games.pod");
+        ASSERT_TRUE(m_app.ScanArchives());
+        SetPlaneWindowFactory(MakeWindow);
+        ResetGameDataRegistry();
+        m_shell = new CardShell(GetCardGames());
+        pCardShell = m_shell;
+        InstallCardGameDescriptors(*m_shell);
+        m_shell->LoadStringSets();
+        m_shell->Init();
+        Step(3);
+    }
+    void TearDown() override {
+        dravo_test::RemoveTestSignIn();
+        if (m_shell) {
+            m_shell->Shutdown();
+            delete m_shell;
+        }
+        pCardShell = nullptr;
+        ResetGameDataRegistry();
+        ClearCardDragging();
+        SetPlaneWindowFactory(nullptr);
+        ClearArchiveDirectories();
+        ClearArchiveNames();
+        Headless().m_display.Reset();
+        Headless().m_boxes.Clear();
+        AppSandboxTest::TearDown();
+    }
+
+    // Signs a human in at seat 0 with the pace, then starts Hearts from the main menu.
+    void StartHearts(int pace) {
+        ASSERT_EQ(m_shell->GetCurrentRoomNum(), SHELL_ROOM_MAIN_MENU);
+        Player* human = m_shell->GetPlayer(0);
+        human->Initialize(0, PLAYER_HUMAN);
+        std::strcpy(human->GetGameSettings()->m_szName, "Sam");
+        human->GetGameSettings()->m_nPace = static_cast<int8_t>(pace);
+        ASSERT_TRUE(m_shell->GoToGame(0, -1, false));
+        ASSERT_TRUE(RunUntil([] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }));
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Headless().m_clock.Advance(17);
+            m_shell->Doit();
+            if (m_onFrame) m_onFrame();
+        }
+    }
+    bool RunUntil(const std::function<bool()>& done, int frames = 20000) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    void Send(WindowMessage::Kind kind, int x, int y, bool right) {
+        WindowMessage message;
+        message.kind = kind;
+        message.x = x;
+        message.y = y;
+        message.right = right;
+        Headless().m_display.QueueMessage(message);
+        Headless().m_display.PumpEvents(nullptr);
+    }
+    // A right click: the card's click.
+    void RightClick(int x, int y) {
+        Send(WindowMessage::MouseMove, x, y, false);
+        Send(WindowMessage::MouseDown, x, y, true);
+        Send(WindowMessage::MouseUp, x, y, true);
+        Step();
+    }
+    void LeftClick(int x, int y) {
+        Send(WindowMessage::MouseMove, x, y, false);
+        Send(WindowMessage::MouseDown, x, y, false);
+        Send(WindowMessage::MouseUp, x, y, false);
+        Step();
+    }
+    // A button on any plane, clicked in its middle.
+    void ClickButton(kivButton* button) {
+        kivPlane* plane = button->GetPlane();
+        LeftClick(plane->GetLeft() + button->GetX() + button->GetWidth() / 2,
+                  plane->GetTop() + button->GetY() + button->GetHeight() / 2);
+    }
+    void Drag(int fromX, int fromY, int toX, int toY) {
+        Send(WindowMessage::MouseMove, fromX, fromY, false);
+        Send(WindowMessage::MouseDown, fromX, fromY, false);
+        Step();
+        Send(WindowMessage::MouseMove, toX, toY, false);
+        Step();
+        Send(WindowMessage::MouseUp, toX, toY, false);
+        Step();
+    }
+    // South's hand display that shows the card.
+    HeartsCardDisplay* SouthCard(CardCode card) {
+        return g_pHeartsDisplay->GetPlayer(HEARTS_SOUTH)->FindHandCard(card);
+    }
+    // Clicks the card's own strip of the fan.
+    void ClickCard(HeartsCardDisplay* card) {
+        RightClick(card->GetX() + 5, card->GetY() + 40);
+    }
+
+    bool SouthMustPass() {
+        return g_pHeartsState->GetPlayerToPass() == HEARTS_SOUTH && !g_pHeartsRoom->HasActiveScript() &&
+               g_pHeartsDisplay->GetPassDisplay()->GetOkButton()->IsVisible();
+    }
+    bool SouthMustPlay() {
+        const HeartsState& s = *g_pHeartsState;
+        return s.GetPlayerToPass() == -1 && s.Live().m_bPassStarted && s.GetPlayerToPlay() == HEARTS_SOUTH &&
+               s.GetTrickNumber() >= 1 && s.GetTrickNumber() <= 13 && !g_pHeartsRoom->HasActiveScript() &&
+               s.Live().m_aPlayers[HEARTS_SOUTH].m_nCardPlayed == EMPTY_CARD;
+    }
+    CardCode FirstCard(bool legal, int* reason = nullptr) {
+        const CardCode* hand = g_pHeartsState->GetHand(HEARTS_SOUTH);
+        for (int i = 0; i < HEARTS_HAND_SIZE && hand[i] != EMPTY_CARD; i++) {
+            int why = 0;
+            if (g_pHeartsState->IsLegalPlay(HEARTS_SOUTH, hand[i], &why) == legal) {
+                if (reason) *reason = why;
+                return hand[i];
+            }
+        }
+        return EMPTY_CARD;
+    }
+    // Chooses three cards one by one; the OK button is enabled only with the third.
+    void PassThreeCards() {
+        kivButton* ok = g_pHeartsDisplay->GetPassDisplay()->GetOkButton();
+        for (int chosen = 0; chosen < 3; chosen++) {
+            EXPECT_FALSE(ok->IsEnabled()) << chosen << " cards chosen";
+            const CardCode card = g_pHeartsState->GetHand(HEARTS_SOUTH)[0];
+            ClickCard(SouthCard(card));
+            Step();
+            EXPECT_TRUE(g_pHeartsState->IsPassCardSelected(HEARTS_SOUTH, card));
+        }
+        EXPECT_TRUE(ok->IsEnabled());
+        ClickButton(ok);
+    }
+    void PlayLegalCard() {
+        const CardCode card = FirstCard(true);
+        ASSERT_NE(card, EMPTY_CARD) << "trick " << g_pHeartsState->GetTrickNumber() << " leader "
+                                    << g_pHeartsState->GetLeader() << " hand[0] "
+                                    << g_pHeartsState->GetHand(HEARTS_SOUTH)[0] << " toplay "
+                                    << g_pHeartsState->GetPlayerToPlay();
+        HeartsCardDisplay* display = SouthCard(card);
+        ASSERT_NE(display, nullptr);
+        ClickCard(display);
+    }
+    HeartsGameData Statistics() {
+        HeartsGameData data;
+        data.Read(m_shell->GetPlayer(0)->GetGameData(0), HEARTS_GAME_DATA_SIZE);
+        return data;
+    }
+
+    CardShell* m_shell = nullptr;
+    std::function<void()> m_onFrame;
+};
+
+}  // namespace hearts_test

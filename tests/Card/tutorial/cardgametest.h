@@ -1,0 +1,125 @@
+// A card shell with the program's games on the headless platform and the built archives,
+// driven frame by frame with injected pointer events and keys.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "Card/cardshell.h"
+#include "app/cardgames.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/platform/resman.h"
+#include "kivlib/platform/syswindow.h"
+#include "kivlib/platform/window.h"
+#include "shell/card/carddisplay.h"
+#include "shell/gameregistry.h"
+#include "shell/player.h"
+#include "tests/support/apptestfixture.h"
+
+namespace dravo_test {
+
+class CardGameTest : public AppSandboxTest {
+protected:
+    void SetUp() override {
+        AppSandboxTest::SetUp();
+#ifndef DRAVO_ASSETS_BUILT
+        GTEST_SKIP() << "the archives are not built";
+#endif
+        Headless().m_display.Reset();
+        Headless().m_boxes.Clear();
+        Headless().m_clock.SetMilliseconds(1000);
+        AddArchiveDirectory(DRAVO_PROGRAM_DIR);
+        AddArchiveName("l8n-en.pod");
+        AddArchiveName("Dravo Card Games.pod");
+        ASSERT_TRUE(m_app.ScanArchives());
+        SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
+        ResetGameDataRegistry();
+        m_shell = new CardShell(GetCardGames());
+        pCardShell = m_shell;
+        InstallCardGameDescriptors(*m_shell);
+        m_shell->LoadStringSets();
+        m_shell->Init();
+        Step(3);
+    }
+    void TearDown() override {
+        if (m_shell) {
+            m_shell->Shutdown();
+            delete m_shell;
+        }
+        pCardShell = nullptr;
+        ResetGameDataRegistry();
+        ClearCardDragging();
+        SetPlaneWindowFactory(nullptr);
+        ClearArchiveDirectories();
+        ClearArchiveNames();
+        Headless().m_display.Reset();
+        Headless().m_boxes.Clear();
+        AppSandboxTest::TearDown();
+    }
+
+    // Signs a human in at seat 0 from the profile file, saved there.
+    Player* SignIn(const char* name, const char* file) {
+        Player* human = m_shell->GetPlayer(0);
+        human->Initialize(0, PLAYER_HUMAN);
+        std::snprintf(human->GetGameSettings()->m_szName, sizeof(human->GetGameSettings()->m_szName), "%s",
+                      name);
+        std::snprintf(human->m_szFileName, sizeof(human->m_szFileName), "%s", file);
+        human->GetGameSettings()->m_nPace = 0;
+        EXPECT_TRUE(human->Save());
+        return human;
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Headless().m_clock.Advance(17);
+            m_shell->Doit();
+        }
+    }
+    bool RunUntil(const std::function<bool()>& done, int frames = 20000) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    void Send(plat::WindowMessage::Kind kind, int x, int y, bool right) {
+        plat::WindowMessage message;
+        message.kind = kind;
+        message.x = x;
+        message.y = y;
+        message.right = right;
+        Headless().m_display.QueueMessage(message);
+        Headless().m_display.PumpEvents(nullptr);
+    }
+    void MoveTo(int x, int y) {
+        Send(plat::WindowMessage::MouseMove, x, y, false);
+        Step();
+    }
+    void Click(int x, int y, bool right = false) {
+        Send(plat::WindowMessage::MouseMove, x, y, false);
+        Send(plat::WindowMessage::MouseDown, x, y, right);
+        Send(plat::WindowMessage::MouseUp, x, y, right);
+        Step();
+    }
+    void ClickButton(kivButton* button) {
+        ASSERT_NE(button, nullptr);
+        Click(button->GetX() + button->GetWidth() / 2, button->GetY() + button->GetHeight() / 2);
+    }
+    void PressKey(int key) {
+        plat::WindowMessage message;
+        message.kind = plat::WindowMessage::KeyDown;
+        message.key = key;
+        Headless().m_display.QueueMessage(message);
+        message.kind = plat::WindowMessage::KeyUp;
+        Headless().m_display.QueueMessage(message);
+        Headless().m_display.PumpEvents(nullptr);
+        Step();
+    }
+
+    CardShell* m_shell = nullptr;
+};
+
+}  // namespace dravo_test

@@ -1,0 +1,242 @@
+// The Hearts room's dialogs in the real SDL window on an X server: the last-trick review during
+// play, the standings after a hand, the whole-hand review with and without the pass, and the
+// settings and statistics dialogs from the room's menu; then the room full screen on a screen of
+// its own size. Screenshots are written to the build folder as hearts_*_xvfb.tga.
+// Skips where xvfb-run or xwd is missing.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Card/cardshell.h"
+#include "Card/hearts/heartscarddisplay.h"
+#include "Card/hearts/heartsdisplay.h"
+#include "Card/hearts/heartsgamedata.h"
+#include "Card/hearts/heartspassdisplay.h"
+#include "Card/hearts/heartsreviewtricksdialog.h"
+#include "Card/hearts/heartsroom.h"
+#include "Card/hearts/heartsstandingsdialog.h"
+#include "Card/hearts/heartsstate.h"
+#include "app/cardgames.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/resman.h"
+#include "kivlib/platform/sdl/sdlplatform.h"
+#include "kivlib/platform/syswindow.h"
+#include "kivlib/platform/window.h"
+#include "shell/gameregistry.h"
+#include "shell/player.h"
+#include "shell/roommenus.h"
+#include "shell/settingsdialog.h"
+#include "shell/statisticsdialog.h"
+#include "tests/support/bytes.h"
+#include "tests/support/testplatform.h"
+#include "tests/support/xvfb.h"
+
+namespace {
+
+using namespace dravo_test;
+
+const char* kChildMarker = "DRAVO_HEARTS_DIALOGS_XVFB_CHILD";
+const char* kTitle = "Hearts dialogs probe";
+
+class HeartsDialogsXvfb : public ::testing::Test {
+protected:
+    // The program's start with the card shell, a signed-in player at pace 0 who never claims,
+    // and Hearts from the main menu.
+    void StartHearts(bool fullScreen) {
+        m_platform = plat::CreateSdlPlatform();
+        m_app = std::make_unique<VApplication>(*m_platform);
+        signal(SIGCHLD, SIG_DFL);
+        ASSERT_TRUE(m_app->Init());
+        g_bFullScreenSwitch = fullScreen;
+        AddArchiveDirectory(DRAVO_PROGRAM_DIR);
+        AddArchiveName("l8n-en.pod");
+        AddArchiveName("Dravo Card Games.pod");
+        ASSERT_TRUE(m_app->ScanArchives());
+        SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
+        ResetGameDataRegistry();
+        m_shell = new CardShell(GetCardGames());
+        pCardShell = m_shell;
+        InstallCardGameDescriptors(*m_shell);
+        m_shell->LoadStringSets();
+        m_shell->Init();
+        Player* human = m_shell->GetPlayer(0);
+        human->Initialize(0, PLAYER_HUMAN);
+        std::strcpy(human->GetGameSettings()->m_szName, "Sam");
+        human->GetGameSettings()->m_nPace = 0;
+        HeartsGameData options;
+        ASSERT_TRUE(options.Read(human->GetGameData(0), HEARTS_GAME_DATA_SIZE));
+        options.m_bAllowFinishEarly = 0;
+        ASSERT_TRUE(options.Write(human->GetGameData(0), HEARTS_GAME_DATA_SIZE));
+        ASSERT_TRUE(m_shell->GoToGame(0, -1, false));
+        g_bWindowHasBeenActive = true;
+        ASSERT_TRUE(Run([] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }));
+        VWindow* window = m_shell->GetMainPlane()->GetWindow();
+        ASSERT_NE(window, nullptr);
+        window->SetTitle(kTitle);
+        Wait(300);
+    }
+    void TearDown() override {
+        if (!m_shell) return;
+        SetPlaneWindowFactory(nullptr);
+        m_shell->Shutdown();
+        delete m_shell;
+        ResetGameDataRegistry();
+        m_app->Shutdown();
+    }
+
+    bool Run(const std::function<bool()>& done, int ms = 20000) { return RunUntil(*m_shell, done, ms); }
+    void Wait(int ms) {
+        Run([] { return false; }, ms);
+    }
+    void Screenshot(const char* name) {
+        Wait(250);
+        TempDir folder;
+        XwdImage image;
+        ASSERT_TRUE(ReadWindow(kTitle, folder.Str() + "/hearts.xwd", image));
+        EXPECT_EQ(image.width, 800);
+        EXPECT_EQ(image.height, 600);
+        WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / name).string(), image.width,
+                 image.height, image.rgb);
+    }
+
+    static bool SouthMustPass() {
+        return g_pHeartsState->GetPlayerToPass() == HEARTS_SOUTH && !g_pHeartsRoom->HasActiveScript() &&
+               g_pHeartsDisplay->GetPassDisplay()->GetOkButton()->IsVisible();
+    }
+    static bool SouthMustPlay() {
+        const HeartsState& s = *g_pHeartsState;
+        return s.GetPlayerToPass() == -1 && s.Live().m_bPassStarted && s.GetPlayerToPlay() == HEARTS_SOUTH &&
+               s.GetTrickNumber() >= 1 && s.GetTrickNumber() <= 13 && !g_pHeartsRoom->HasActiveScript() &&
+               s.Live().m_aPlayers[HEARTS_SOUTH].m_nCardPlayed == EMPTY_CARD;
+    }
+    // South's part, taken through the card displays: three cards passed, the first legal card.
+    static void ActForSouth() {
+        HeartsPlayerDisplay* south = g_pHeartsDisplay->GetPlayer(HEARTS_SOUTH);
+        if (SouthMustPass()) {
+            for (int i = 0; i < 3; i++)
+                south->FindHandCard(g_pHeartsState->GetHand(HEARTS_SOUTH)[0])->OnClick();
+            g_pHeartsDisplay->OnButtonClicked(HEARTS_BUTTON_PASS_OK);
+            return;
+        }
+        const CardCode* hand = g_pHeartsState->GetHand(HEARTS_SOUTH);
+        for (int i = 0; i < HEARTS_HAND_SIZE && hand[i] != EMPTY_CARD; i++)
+            if (g_pHeartsState->IsLegalPlay(HEARTS_SOUTH, hand[i], nullptr)) {
+                south->FindHandCard(hand[i])->OnClick();
+                return;
+            }
+    }
+    // Plays on until the condition holds.
+    bool PlayUntil(const std::function<bool()>& done) {
+        // A loaded machine plays slowly: a whole hand may take a while.
+        return Run(
+            [&] {
+                if (done()) return true;
+                if (SouthMustPass() || SouthMustPlay()) ActForSouth();
+                return false;
+            },
+            90000);
+    }
+
+    std::unique_ptr<plat::Platform> m_platform;
+    std::unique_ptr<VApplication> m_app;
+    CardShell* m_shell = nullptr;
+};
+
+TEST_F(HeartsDialogsXvfb, StandingsReviewAndTheSettingsAndStatisticsDialogs) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run or xwd is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    StartHearts(false);
+
+    // During play: the last trick.
+    ASSERT_TRUE(PlayUntil([] { return SouthMustPlay() && g_pHeartsState->GetTrickNumber() == 4; }));
+    HeartsReviewTricksDialog* review = g_pHeartsDisplay->GetReviewDialog();
+    g_pHeartsDisplay->OnButtonClicked(HEARTS_BUTTON_REVIEW);
+    ASSERT_TRUE(review->IsShown());
+    Screenshot("hearts_last_trick_xvfb.tga");
+    review->OnButtonClicked(HEARTS_REVIEW_DONE);
+
+    // The end of the hand.
+    HeartsStandingsDialog* standings = g_pHeartsDisplay->GetStandings();
+    ASSERT_TRUE(PlayUntil([&] { return standings->IsShown(); }));
+    Screenshot("hearts_standings_xvfb.tga");
+    standings->OnButtonClicked(HEARTS_STANDINGS_REVIEW);
+    for (int t = 1; t < 6; t++) review->OnButtonClicked(HEARTS_REVIEW_NEXT);
+    Screenshot("hearts_review_xvfb.tga");
+    // The pointer over the replay button brings its help.
+    kivButton* replay = review->GetButton(HEARTS_REVIEW_REPLAY);
+    kivEvent move;
+    move.m_nType = EVENT_MOUSE_MOVE;
+    move.m_nX = replay->GetX() + 5;
+    move.m_nY = replay->GetY() + 5;
+    review->HandleEvent(move);
+    ASSERT_TRUE(review->GetReplayHelp()->IsVisible());
+    Screenshot("hearts_review_replay_help_xvfb.tga");
+    move.m_nX = 5;
+    review->HandleEvent(move);
+    review->ShowTrick(true);
+    Screenshot("hearts_review_pass_xvfb.tga");
+    review->ShowTrick(false);
+    review->OnButtonClicked(HEARTS_REVIEW_DONE);
+    standings->Hide();
+
+    g_pHeartsRoom->DoMenuCommand(CMD_GAME_SETTINGS, MENU_VIEW_GAME);
+    ASSERT_NE(GetSettingsDialog(), nullptr);
+    Screenshot("hearts_settings_xvfb.tga");
+    g_pHeartsRoom->CloseSettingsDialog();
+    Wait(100);
+    // The dialog lists the profiles on disk: the player's, with a few games behind it, in a
+    // folder of the test's own.
+    TempDir profiles;
+    const std::filesystem::path home = std::filesystem::current_path();
+    std::filesystem::current_path(profiles.Path());
+    Player* human = m_shell->GetPlayer(0);
+    HeartsGameData data;
+    ASSERT_TRUE(data.Read(human->GetGameData(0), HEARTS_GAME_DATA_SIZE));
+    data.m_nGamesPlayed = 7;
+    data.m_nGamesWon = 3;
+    ASSERT_TRUE(data.Write(human->GetGameData(0), HEARTS_GAME_DATA_SIZE));
+    std::snprintf(human->m_szFileName, sizeof human->m_szFileName, "user0.log");
+    ASSERT_TRUE(human->Save());
+    g_pHeartsRoom->DoMenuCommand(CMD_STATISTICS, MENU_FILE_GAME);
+    ASSERT_NE(GetStatisticsDialog(), nullptr);
+    EXPECT_STREQ(GetStatisticsDialog()->GetText(4)->GetText(), "3 (42.86%)");
+    Screenshot("hearts_statistics_xvfb.tga");
+    g_pHeartsRoom->CloseStatisticsDialog();
+    Wait(100);
+    std::filesystem::current_path(home);
+}
+
+// On a screen of the table's size the room runs full screen.
+TEST_F(HeartsDialogsXvfb, TheRoomFullScreen) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd"}, "800x600");
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run or xwd is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    StartHearts(true);
+    EXPECT_TRUE(m_shell->GetMainPlane()->GetWindow()->IsFullScreen());
+    ASSERT_TRUE(PlayUntil([] {
+        int onTable = 0;
+        for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+            onTable += g_pHeartsState->GetPlayerCardPlayed(seat) != EMPTY_CARD;
+        return SouthMustPlay() && g_pHeartsState->GetTrickNumber() >= 3 && onTable >= 2;
+    }));
+    Screenshot("hearts_fullscreen_xvfb.tga");
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The card tutorial panel and the Hearts tutorial's first lesson in the real SDL window on an X
+// server, driven with xdotool: the panel opened under the pointer with a topic's box, then the
+// lesson's lines spoken by North and its end passed with a click on Next. Screenshots in the
+// build folder: cardtutorial_panel_xvfb.tga, heartstutorial_lesson1_xvfb.tga and
+// heartstutorial_lesson2_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Card/cardshell.h"
+#include "Card/cardtutorial.h"
+#include "Card/hearts/heartsdisplay.h"
+#include "Card/hearts/heartsroom.h"
+#include "Card/hearts/heartsstate.h"
+#include "app/cardgames.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/resman.h"
+#include "kivlib/platform/sdl/sdlplatform.h"
+#include "kivlib/platform/syswindow.h"
+#include "kivlib/platform/window.h"
+#include "shell/gameregistry.h"
+#include "shell/player.h"
+#include "shell/tutorial.h"
+#include "tests/support/bytes.h"
+#include "tests/support/testplatform.h"
+#include "tests/support/xvfb.h"
+
+namespace {
+
+using namespace dravo_test;
+
+const char* kChildMarker = "DRAVO_HEARTS_TUTORIAL_XVFB_CHILD";
+const char* kTitle = "Hearts tutorial probe";
+constexpr int kWindowLeft = 112;
+constexpr int kWindowTop = 84;
+// The Next button's middle.
+constexpr int kNextX = 758;
+constexpr int kNextY = 584;
+
+void MoveTo(int x, int y) {
+    Xdotool({"mousemove", std::to_string(kWindowLeft + x), std::to_string(kWindowTop + y)});
+}
+
+void ClickAt(int x, int y) {
+    Xdotool({"mousemove", std::to_string(kWindowLeft + x), std::to_string(kWindowTop + y), "click", "1"});
+}
+
+void Screenshot(const char* name) {
+    TempDir folder;
+    XwdImage image;
+    ASSERT_TRUE(ReadWindow(kTitle, folder.Str() + "/tutorial.xwd", image));
+    ASSERT_EQ(image.width, 800);
+    ASSERT_EQ(image.height, 600);
+    WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / name).string(), image.width,
+             image.height, image.rgb);
+}
+
+TEST(HeartsTutorialXvfb, ThePanelAndTheFirstLessonClickedThrough) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+
+    std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
+    VApplication app(*platform);
+    signal(SIGCHLD, SIG_DFL);
+    ASSERT_TRUE(app.Init());
+    g_bFullScreenSwitch = false;
+    AddArchiveDirectory(DRAVO_PROGRAM_DIR);
+    AddArchiveName("l8n-en.pod");
+    AddArchiveName("Dravo Card Games.pod");
+    ASSERT_TRUE(app.ScanArchives());
+    SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
+
+    ResetGameDataRegistry();
+    CardShell* shell = new CardShell(GetCardGames());
+    pCardShell = shell;
+    InstallCardGameDescriptors(*shell);
+    shell->LoadStringSets();
+    shell->Init();
+    Player* human = shell->GetPlayer(0);
+    human->Initialize(0, PLAYER_HUMAN);
+    std::strcpy(human->GetGameSettings()->m_szName, "Sam");
+    ASSERT_TRUE(shell->GoToGame(0, -1, false));
+    g_bWindowHasBeenActive = true;
+    ASSERT_TRUE(RunUntil(
+        *shell, [] { return g_pHeartsRoom != nullptr && GetCardTutorialDialog() != nullptr; }, 8000));
+    VWindow* window = shell->GetMainPlane()->GetWindow();
+    ASSERT_NE(window, nullptr);
+    window->SetTitle(kTitle);
+    RunUntil(
+        *shell, [] { return false; }, 300);
+    Xdotool({"search", "--name", kTitle, "windowfocus", "--sync", "%1"});
+
+    // The panel opens under the pointer; a caption opens its topic beside it.
+    CardTutorialDialog* panel = GetCardTutorialDialog();
+    MoveTo(60, 20);
+    ASSERT_TRUE(RunUntil(
+        *shell, [&] { return panel->IsExpanded(); }, 5000));
+    CardTutorialTitle* caption = panel->GetCaption(1);
+    MoveTo(caption->GetX() + 20, caption->GetY() + 6);
+    ASSERT_TRUE(RunUntil(
+        *shell, [&] { return panel->GetInfoBox()->GetTopic() == 1; }, 5000));
+    EXPECT_TRUE(panel->GetInfoBox()->IsShown());
+    RunUntil(
+        *shell, [] { return false; }, 300);
+    Screenshot("cardtutorial_panel_xvfb.tga");
+    MoveTo(500, 300);
+
+    // The first lesson: North speaks its three lines, then the lesson waits for Next.
+    ASSERT_TRUE(g_pHeartsRoom->StartTutorial());
+    Tutorial* tutorial = g_pHeartsRoom->GetTutorial();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_FALSE(panel->IsShown()) << "the panel hides during the lesson";
+    ASSERT_TRUE(RunUntil(
+        *shell, [&] { return tutorial->IsFlashing(TUTORIAL_NEXT); }, 60000));
+    EXPECT_EQ(tutorial->GetCurrentItemId(), 1);
+    EXPECT_EQ(tutorial->GetCurrentRow(), 3);
+    RunUntil(
+        *shell, [] { return false; }, 300);
+    Screenshot("heartstutorial_lesson1_xvfb.tga");
+
+    ClickAt(kNextX, kNextY);
+    ASSERT_TRUE(RunUntil(
+        *shell, [&] { return tutorial->GetCurrentItemId() == 2; }, 5000));
+    // The trick-taking lesson's table: seven cards each, face up.
+    ASSERT_TRUE(RunUntil(
+        *shell, [&] { return g_pHeartsState->GetPlayerCardPlayed(HEARTS_EAST) != EMPTY_CARD; }, 60000));
+    RunUntil(
+        *shell, [] { return false; }, 300);
+    Screenshot("heartstutorial_lesson2_xvfb.tga");
+
+    SetPlaneWindowFactory(nullptr);
+    shell->Shutdown();
+    delete shell;
+    ResetGameDataRegistry();
+    app.Shutdown();
+}
+
+}  // namespace

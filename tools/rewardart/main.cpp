@@ -1,0 +1,922 @@
+// Build-time tool: draws the rewards' pictures with Cairo in the project's look: the rewards
+// dialog with its navigation bar and home buttons, the catalogue book with its cells, tabs and
+// headers, the checklist and ledger pages, the space maker's panel, and every catalogue item's
+// picture: decorations with their animation cels, the cuckoo clock and its overlay, name
+// plaques, card-table items, face-maker pieces and background thumbnails.
+//
+//   rewardart FOLDER
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/look/drawing.h"
+
+namespace fs = std::filesystem;
+using look::Colour;
+using look::PlacedCel;
+
+namespace {
+
+constexpr int W = 800;
+constexpr int H = 600;
+constexpr int kBarTop = 560;
+
+struct Sprite {
+    int number;
+    std::vector<PlacedCel> cels;
+};
+std::vector<Sprite> g_sprites;
+
+void Add(int number, std::vector<PlacedCel> cels) {
+    g_sprites.push_back({number, std::move(cels)});
+}
+
+PlacedCel At(int x, int y, int w, int h, const std::function<void(cairo_t*)>& draw) {
+    return {look::Draw(w, h, draw), x, y};
+}
+
+Colour Hue(double h, double s = 0.6, double v = 0.85) {
+    const double c = v * s, hp = std::fmod(h, 1.0) * 6, x = c * (1 - std::fabs(std::fmod(hp, 2) - 1));
+    double r = 0, g = 0, b = 0;
+    if (hp < 1)
+        r = c, g = x;
+    else if (hp < 2)
+        r = x, g = c;
+    else if (hp < 3)
+        g = c, b = x;
+    else if (hp < 4)
+        g = x, b = c;
+    else if (hp < 5)
+        r = x, b = c;
+    else
+        r = c, b = x;
+    const double m = v - c;
+    return {uint8_t((r + m) * 255), uint8_t((g + m) * 255), uint8_t((b + m) * 255)};
+}
+
+void Text(cairo_t* cr, const char* text, double x, double y, double size, const Colour& c, bool bold = true,
+          bool centred = false) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text, &e);
+    cairo_move_to(cr, centred ? x - e.width / 2 - e.x_bearing : x, y);
+    look::SetColour(cr, c);
+    cairo_show_text(cr, text);
+}
+
+void Panel(cairo_t* cr, double x, double y, double w, double h, double r, const Colour& top,
+           const Colour& bottom) {
+    look::RoundedRect(cr, x, y, w, h, r);
+    look::VerticalGradient(cr, y, y + h, top, bottom);
+    cairo_fill_preserve(cr);
+    look::SetColour(cr, look::kGold, 0.7);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+// The four state cels of a button: normal, pressed (a pixel lower, darker), disabled (faded),
+// highlighted (lighter); with lit true the gold-rimmed cels of the current choice.
+std::vector<PlacedCel> ButtonCels(int x, int y, int w, int h, const char* label, bool withLit,
+                                  const std::function<void(cairo_t*, int, int)>& icon = nullptr) {
+    std::vector<PlacedCel> cels;
+    for (int lit = 0; lit < (withLit ? 2 : 1); ++lit)
+        for (int state = 0; state < 4; ++state) {
+            cels.push_back(At(x, y + (state == 1 ? 1 : 0), w, h, [&](cairo_t* cr) {
+                Colour top = lit ? look::kGold : look::kDeepBlueLight,
+                       bottom = lit ? look::kGoldDark : look::kDeepBlue;
+                if (state == 1)
+                    top = look::Mix(top, look::kInk, 0.3), bottom = look::Mix(bottom, look::kInk, 0.3);
+                if (state == 3) top = look::Mix(top, look::kCream, 0.25);
+                look::RoundedRect(cr, 1, 1, w - 2, h - 2, 6);
+                look::VerticalGradient(cr, 0, h, top, bottom, state == 2 ? 0.45 : 1);
+                cairo_fill_preserve(cr);
+                look::SetColour(cr, look::kInk, 0.8);
+                cairo_set_line_width(cr, 1.2);
+                cairo_stroke(cr);
+                cairo_move_to(cr, 7, 2.5);
+                cairo_line_to(cr, w - 7, 2.5);
+                look::SetColour(cr, look::kCream, 0.35);
+                cairo_stroke(cr);
+                if (icon) icon(cr, w, h);
+                if (label)
+                    Text(cr, label, w / 2.0, h / 2.0 + 5, 13, lit ? look::kInk : look::kCream, true, true);
+            }));
+        }
+    return cels;
+}
+
+void Arrow(cairo_t* cr, double cx, double cy, double size, int direction, const Colour& c) {
+    const double d = direction > 0 ? 1 : -1;
+    cairo_move_to(cr, cx + d * size, cy);
+    cairo_line_to(cr, cx - d * size * 0.6, cy - size * 0.8);
+    cairo_line_to(cr, cx - d * size * 0.6, cy + size * 0.8);
+    cairo_close_path(cr);
+    look::SetColour(cr, c);
+    cairo_fill(cr);
+}
+
+// The dialog behind every page: deep blue with a title band and the bar along the bottom.
+void DialogPictures() {
+    Add(2600050, {At(0, 0, W, H, [](cairo_t* cr) {
+            cairo_rectangle(cr, 0, 0, W, H);
+            look::VerticalGradient(cr, 0, H, look::kDeepBlueLight, look::kDeepBlue);
+            cairo_fill(cr);
+            look::Glow(cr, 400, 260, 380, look::kDeepBlueLight, 0.5);
+            cairo_rectangle(cr, 0, kBarTop, W, H - kBarTop);
+            look::VerticalGradient(cr, kBarTop, H, look::kWoodLight, look::kWood);
+            cairo_fill(cr);
+            cairo_rectangle(cr, 0, kBarTop, W, 2);
+            look::SetColour(cr, look::kGold, 0.8);
+            cairo_fill(cr);
+            Text(cr, "Rewards", 400, 74, 40, look::kGold, true, true);
+            Text(cr, "Spend what you earn at the tables", 400, 104, 16, look::kCream, false, true);
+            // The balance's well in the bar.
+            look::RoundedRect(cr, 395, 571, 108, 22, 5);
+            look::SetColour(cr, look::kInk, 0.55);
+            cairo_fill(cr);
+        })});
+    const char* labels[6] = {"Catalog", "Checklist", "Ledger", "Top Earners", "Help", "Close"};
+    const int xs[6] = {12, 112, 212, 300, 612, 706};
+    const int ids[6] = {20001, 20003, 20002, 20004, 20005, 20006};
+    for (int i = 0; i < 6; ++i) Add(ids[i] + 2580059, ButtonCels(xs[i], 568, 90, 26, labels[i], i < 4));
+    // The home page's three pictures, lit while the bar points at them.
+    const char* titles[3] = {"Catalog", "Ledger", "Checklist"};
+    const char* lines[3] = {"Buy backgrounds, music and decorations", "Every reward and purchase",
+                            "The rewards of every game"};
+    const int homeX[3] = {40, 540, 290};
+    for (int k = 0; k < 3; ++k) {
+        std::vector<PlacedCel> cels;
+        for (int state = 0; state < 4; ++state)
+            cels.push_back(At(homeX[k], 150 + (state == 2 ? 1 : 0), 220, 300, [&](cairo_t* cr) {
+                const bool bright = state == 1 || state == 3;
+                Panel(cr, 2, 2, 216, 296, 14, bright ? look::kWoodLight : look::kWood,
+                      look::Mix(look::kWood, look::kInk, 0.4));
+                look::RoundedRect(cr, 24, 24, 172, 180, 8);
+                look::SetColour(cr, look::kCream, 0.92);
+                cairo_fill(cr);
+                look::SetColour(cr, look::kDeepBlue);
+                cairo_set_line_width(cr, 3);
+                if (k == 0) {  // an open book
+                    cairo_move_to(cr, 110, 60);
+                    cairo_curve_to(cr, 80, 48, 50, 52, 40, 60);
+                    cairo_line_to(cr, 40, 170);
+                    cairo_curve_to(cr, 60, 160, 90, 160, 110, 172);
+                    cairo_curve_to(cr, 130, 160, 160, 160, 180, 170);
+                    cairo_line_to(cr, 180, 60);
+                    cairo_curve_to(cr, 170, 52, 140, 48, 110, 60);
+                    cairo_line_to(cr, 110, 172);
+                    cairo_stroke(cr);
+                } else if (k == 1) {  // ledger lines and coins
+                    for (int l = 0; l < 6; ++l) {
+                        cairo_move_to(cr, 44, 60 + 20 * l);
+                        cairo_line_to(cr, 176, 60 + 20 * l);
+                    }
+                    cairo_stroke(cr);
+                    cairo_arc(cr, 150, 160, 22, 0, 2 * M_PI);
+                    look::SetColour(cr, look::kGold);
+                    cairo_fill(cr);
+                } else {  // check marks
+                    for (int l = 0; l < 4; ++l) {
+                        cairo_rectangle(cr, 46, 52 + 34 * l, 20, 20);
+                        cairo_stroke(cr);
+                        cairo_move_to(cr, 80, 64 + 34 * l);
+                        cairo_line_to(cr, 170, 64 + 34 * l);
+                        cairo_stroke(cr);
+                        if (l != 2) {
+                            cairo_move_to(cr, 48, 62 + 34 * l);
+                            cairo_line_to(cr, 55, 70 + 34 * l);
+                            cairo_line_to(cr, 70, 48 + 34 * l);
+                            look::SetColour(cr, look::kWine);
+                            cairo_stroke(cr);
+                            look::SetColour(cr, look::kDeepBlue);
+                        }
+                    }
+                }
+                Text(cr, titles[k], 110, 240, 22, bright ? look::kGold : look::kCream, true, true);
+                Text(cr, lines[k], 110, 268, 11, look::kCream, false, true);
+            }));
+        Add(2600070 + k, cels);
+    }
+}
+
+const char* kKindNames[6] = {"Backgrounds", "Table Items", "Music", "Decorations", "Face Maker", "Specials"};
+
+// The open book of the catalogue and the checklist: two deep-blue pages on a wooden board.
+void Book(cairo_t* cr, const Colour& tint) {
+    Panel(cr, 26, 6, 748, 548, 16, look::kWoodLight, look::kWood);
+    for (int side = 0; side < 2; ++side) {
+        const double x = side ? 402 : 38;
+        cairo_rectangle(cr, x, 16, 360, 528);
+        look::VerticalGradient(cr, 16, 544, look::Mix(look::kDeepBlue, tint, 0.12),
+                               look::Mix(look::kDeepBlue, look::kInk, 0.35));
+        cairo_fill(cr);
+        cairo_rectangle(cr, x + 0.5, 16.5, 359, 527);
+        look::SetColour(cr, look::kCream, 0.12);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    cairo_pattern_t* fold = cairo_pattern_create_linear(380, 0, 420, 0);
+    cairo_pattern_add_color_stop_rgba(fold, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(fold, 0.5, 0, 0, 0, 0.35);
+    cairo_pattern_add_color_stop_rgba(fold, 1, 0, 0, 0, 0);
+    cairo_rectangle(cr, 380, 16, 40, 528);
+    cairo_set_source(cr, fold);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fold);
+}
+
+void CataloguePictures() {
+    Add(2600200, {At(0, 0, W, kBarTop, [](cairo_t* cr) { Book(cr, look::kGold); })});
+    // Page frames per kind: a thin coloured border on each page.
+    for (int kind = 1; kind <= 6; ++kind) {
+        std::vector<PlacedCel> cels;
+        for (int side = 0; side < 2; ++side)
+            cels.push_back(At(side ? 402 : 38, 16, 360, 528, [&](cairo_t* cr) {
+                cairo_rectangle(cr, 6, 6, 348, 516);
+                look::SetColour(cr, Hue(kind / 6.5), 0.8);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+            }));
+        Add(2600201 + kind, cels);
+    }
+    // Empty cells: a faint dashed box at each slot.
+    std::vector<PlacedCel> empty;
+    for (int s = 0; s < 8; ++s) {
+        const int c = s / 4, r = s % 4;
+        empty.push_back(At(c ? 420 : 56, 130 * r + 24, 324, 118, [](cairo_t* cr) {
+            const double dash[] = {6, 4};
+            cairo_set_dash(cr, dash, 2, 0);
+            look::RoundedRect(cr, 2, 2, 320, 114, 8);
+            look::SetColour(cr, look::kCream, 0.18);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        }));
+    }
+    Add(2600201, empty);
+    // Bought overlays, a cell's worth at row 0 of each page.
+    for (int side = 0; side < 2; ++side)
+        Add(2600208 + side, {At(side ? 420 : 56, 24, 324, 118, [](cairo_t* cr) {
+                look::RoundedRect(cr, 2, 2, 320, 114, 8);
+                look::SetColour(cr, look::kBaize, 0.12);
+                cairo_fill(cr);
+                cairo_save(cr);
+                cairo_translate(cr, 260, 96);
+                cairo_rotate(cr, -0.2);
+                look::RoundedRect(cr, -40, -12, 80, 22, 4);
+                look::SetColour(cr, look::kBaize, 0.85);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+                Text(cr, "OWNED", 0, 5, 13, look::kBaize, true, true);
+                cairo_restore(cr);
+            })});
+    // Kind badges at the cell's corner (music: one note per slot).
+    for (int kind = 1; kind <= 6; ++kind) {
+        std::vector<PlacedCel> cels;
+        const int count = kind == 3 ? 8 : 1;
+        for (int s = 0; s < count; ++s)
+            cels.push_back(At(236, 24, 40, 40, [&](cairo_t* cr) {
+                cairo_arc(cr, 20, 20, 17, 0, 2 * M_PI);
+                look::SetColour(cr, Hue(kind / 6.5 + s * 0.08));
+                cairo_fill_preserve(cr);
+                look::SetColour(cr, look::kInk, 0.6);
+                cairo_set_line_width(cr, 1.5);
+                cairo_stroke(cr);
+                if (kind == 3) {
+                    cairo_arc(cr, 15, 27, 5, 0, 2 * M_PI);
+                    cairo_arc(cr, 27, 24, 5, 0, 2 * M_PI);
+                    look::SetColour(cr, look::kInk);
+                    cairo_fill(cr);
+                    cairo_rectangle(cr, 19, 10, 2.5, 17);
+                    cairo_rectangle(cr, 31, 8, 2.5, 16);
+                    cairo_rectangle(cr, 19, 8, 14.5, 4);
+                    cairo_fill(cr);
+                } else {
+                    Text(cr, std::string(1, kKindNames[kind - 1][0]).c_str(), 20, 27, 18, look::kCream, true,
+                         true);
+                }
+            }));
+        Add(2600209 + kind, cels);
+    }
+    Add(2600262, ButtonCels(0, 0, 64, 24, "Buy", false));
+    for (int i = 0; i < 2; ++i)
+        Add(2600260 + i,
+            ButtonCels(i ? 716 : 44, 514, 40, 30, nullptr, false, [i](cairo_t* cr, int w, int h) {
+                Arrow(cr, w / 2.0, h / 2.0, 8, i ? 1 : -1, look::kCream);
+            }));
+    // Section headers across the top of a page, and the link that opens where items are used.
+    for (int kind = 1; kind <= 7; ++kind) {
+        const int number = kind == 7 ? 2600270 : 2600214 + kind;
+        const char* title = kind == 7 ? "Card Table Items" : kKindNames[kind - 1];
+        Add(number, {At(60, 14, 300, 28, [&](cairo_t* cr) {
+                look::RoundedRect(cr, 1, 1, 298, 26, 6);
+                look::SetColour(cr, kind == 7 ? look::kWine : Hue((kind == 7 ? 2 : kind) / 6.5, 0.55, 0.55));
+                cairo_fill(cr);
+                Text(cr, title, 12, 19, 15, look::kCream);
+            })});
+    }
+    for (int kind = 1; kind <= 5; ++kind) Add(2600263 + kind, ButtonCels(282, 16, 74, 24, "Go to", false));
+    // Tabs down the sides, with their labels turned on end.
+    for (int j = 0; j < 6; ++j)
+        for (int side = 0; side < 2; ++side) {
+            const int x = side ? 772 : 2;
+            Add(2600220 + 2 * j + side, {At(x, 0, 26, 86, [&](cairo_t* cr) {
+                    look::RoundedRect(cr, side ? -8 : 1, 1, 33, 84, 7);
+                    look::VerticalGradient(cr, 0, 86, Hue(j / 6.5 + 1 / 6.5, 0.55, 0.8),
+                                           Hue(j / 6.5 + 1 / 6.5, 0.6, 0.55));
+                    cairo_fill_preserve(cr);
+                    look::SetColour(cr, look::kInk, 0.6);
+                    cairo_stroke(cr);
+                })});
+            Add(2600240 + 2 * j + side, {At(x, 0, 26, 86, [&](cairo_t* cr) {
+                    cairo_save(cr);
+                    cairo_translate(cr, 17, 80);
+                    cairo_rotate(cr, -M_PI / 2);
+                    Text(cr, kKindNames[j], 0, 0, 10, look::kCream);
+                    cairo_restore(cr);
+                })});
+        }
+    Add(2600280, {At(0, 0, 1, 1, [](cairo_t*) {})});
+}
+
+void ChecklistPictures() {
+    Add(2600100, {At(0, 0, W, kBarTop, [](cairo_t* cr) { Book(cr, look::kBaize); })});
+    for (int side = 0; side < 2; ++side)
+        Add(2600101 + side, {At(side ? 772 : 2, 4, 26, 60, [&](cairo_t* cr) {
+                look::RoundedRect(cr, side ? -8 : 1, 1, 33, 58, 7);
+                look::VerticalGradient(cr, 0, 60, look::kBaizeLight, look::kBaize);
+                cairo_fill_preserve(cr);
+                look::SetColour(cr, look::kInk, 0.6);
+                cairo_stroke(cr);
+            })});
+    for (int i = 0; i < 2; ++i)
+        Add(2600103 + i,
+            ButtonCels(i ? 716 : 44, 514, 40, 30, nullptr, false, [i](cairo_t* cr, int w, int h) {
+                Arrow(cr, w / 2.0, h / 2.0, 8, i ? 1 : -1, look::kCream);
+            }));
+    std::vector<PlacedCel> marks, frames;
+    for (int earned = 0; earned < 2; ++earned) {
+        marks.push_back(At(0, 0, 64, 18, [&](cairo_t* cr) {
+            cairo_rectangle(cr, 2, 2, 14, 14);
+            look::SetColour(cr, look::kCream, 0.8);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            if (earned) {
+                cairo_move_to(cr, 4, 9);
+                cairo_line_to(cr, 8, 14);
+                cairo_line_to(cr, 17, 1);
+                look::SetColour(cr, look::kGold);
+                cairo_set_line_width(cr, 2.5);
+                cairo_stroke(cr);
+            }
+        }));
+        frames.push_back(At(10, 12, 56, 32, [&](cairo_t* cr) {
+            look::RoundedRect(cr, 1, 1, 54, 30, 4);
+            look::SetColour(cr, earned ? look::kGold : look::kWood, earned ? 0.35 : 0.15);
+            cairo_fill(cr);
+        }));
+    }
+    Add(2600105, marks);
+    Add(2600106, frames);
+}
+
+void LedgerPictures() {
+    Add(2600150, {At(0, 0, W, kBarTop, [](cairo_t* cr) {
+            Panel(cr, 70, 10, 660, 540, 14, look::kWoodLight, look::kWood);
+            cairo_rectangle(cr, 90, 30, 620, 500);
+            look::VerticalGradient(cr, 30, 530, look::kDeepBlue, look::Mix(look::kDeepBlue, look::kInk, 0.4));
+            cairo_fill(cr);
+            for (int r = 0; r < 20; ++r) {
+                cairo_rectangle(cr, 96, 116 + 20 * r, 608, 20);
+                look::SetColour(cr, look::kCream, r % 2 ? 0.03 : 0.08);
+                cairo_fill(cr);
+            }
+            cairo_move_to(cr, 232, 92);
+            cairo_line_to(cr, 232, 516);
+            cairo_move_to(cr, 565, 92);
+            cairo_line_to(cr, 565, 516);
+            look::SetColour(cr, look::kGold, 0.4);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+            Text(cr, "Ledger", 110, 62, 24, look::kGold);
+            look::RoundedRect(cr, 585, 44, 110, 22, 4);
+            look::SetColour(cr, look::kInk, 0.5);
+            cairo_fill(cr);
+        })});
+    const char* columns[3] = {"Date", "Description", "Amount"};
+    const int xs[3] = {100, 236, 569}, ws[3] = {128, 325, 126};
+    for (int i = 0; i < 3; ++i) Add(2600151 + i, ButtonCels(xs[i], 90, ws[i], 22, columns[i], false));
+    const int px[4] = {190, 240, 540, 490};
+    for (int i = 0; i < 4; ++i)
+        Add(2600154 + i, ButtonCels(px[i], 520, 44, 26, nullptr, false, [i](cairo_t* cr, int w, int h) {
+                const int d = i >= 2 ? 1 : -1;
+                Arrow(cr, w / 2.0 + (i % 2 ? 0 : -5), h / 2.0, 7, d, look::kCream);
+                if (i % 2 == 0) Arrow(cr, w / 2.0 + 6, h / 2.0, 7, d, look::kCream);
+            }));
+}
+
+// Decorations: each a small object standing on the table, drawn in a 64 x 64 box around its
+// anchor; frames of its animation are cels.
+using Drawer = std::function<void(cairo_t*, int cel)>;
+
+void Decoration(int number, int cels, const Drawer& draw) {
+    std::vector<PlacedCel> out;
+    for (int c = 0; c < cels; ++c) out.push_back(At(0, 0, 64, 64, [&](cairo_t* cr) { draw(cr, c); }));
+    Add(number, out);
+}
+
+void Base(cairo_t* cr, const Colour& c) {
+    cairo_save(cr);
+    cairo_translate(cr, 32, 58);
+    cairo_scale(cr, 1, 0.3);
+    cairo_arc(cr, 0, 0, 18, 0, 2 * M_PI);
+    cairo_restore(cr);
+    look::SetColour(cr, look::Mix(c, look::kInk, 0.4));
+    cairo_fill(cr);
+}
+
+void Ball(cairo_t* cr, double x, double y, double r, const Colour& c) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(x - r / 3, y - r / 3, r / 5, x, y, r);
+    const Colour light = look::Mix(c, look::kCream, 0.5);
+    cairo_pattern_add_color_stop_rgb(p, 0, light.R(), light.G(), light.B());
+    cairo_pattern_add_color_stop_rgb(p, 1, c.R() * 0.7, c.G() * 0.7, c.B() * 0.7);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+void Bobblehead(cairo_t* cr, int cel, const Colour& c) {
+    Base(cr, c);
+    cairo_rectangle(cr, 26, 36, 12, 20);
+    look::SetColour(cr, look::Mix(c, look::kInk, 0.2));
+    cairo_fill(cr);
+    const double tilt = std::sin(cel * M_PI / 4) * 0.35;
+    cairo_save(cr);
+    cairo_translate(cr, 32, 36);
+    cairo_rotate(cr, tilt);
+    Ball(cr, 0, -14, 13, c);
+    cairo_arc(cr, -5, -16, 2, 0, 2 * M_PI);
+    cairo_arc(cr, 5, -16, 2, 0, 2 * M_PI);
+    look::SetColour(cr, look::kInk);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void Lamp(cairo_t* cr, double glow, const Colour& shade) {
+    Base(cr, look::kWood);
+    cairo_rectangle(cr, 30, 28, 4, 28);
+    look::SetColour(cr, look::kGoldDark);
+    cairo_fill(cr);
+    if (glow > 0) look::Glow(cr, 32, 24, 30, look::kGold, 0.5 * glow);
+    cairo_move_to(cr, 18, 30);
+    cairo_line_to(cr, 46, 30);
+    cairo_line_to(cr, 40, 10);
+    cairo_line_to(cr, 24, 10);
+    cairo_close_path(cr);
+    look::SetColour(cr, look::Mix(shade, look::kCream, 0.35 * glow));
+    cairo_fill(cr);
+}
+
+void LavaLamp(cairo_t* cr, int cel, const Colour& c) {
+    Base(cr, look::kInk);
+    cairo_move_to(cr, 24, 54);
+    cairo_line_to(cr, 40, 54);
+    cairo_line_to(cr, 44, 20);
+    cairo_line_to(cr, 20, 20);
+    cairo_close_path(cr);
+    const bool lit = cel > 0;
+    look::SetColour(cr, look::Mix(c, look::kInk, lit ? 0.2 : 0.65), 0.9);
+    cairo_fill(cr);
+    if (lit) {
+        const double t = cel / 44.0 * 2 * M_PI;
+        Ball(cr, 32 + 3 * std::sin(t), 40 - 14 * std::fabs(std::sin(t)), 5, look::Mix(c, look::kCream, 0.4));
+        Ball(cr, 31 - 2 * std::cos(t), 30 + 10 * std::fabs(std::cos(t * 0.7)), 4,
+             look::Mix(c, look::kCream, 0.3));
+        look::Glow(cr, 32, 36, 26, c, 0.35);
+    }
+    cairo_rectangle(cr, 22, 12, 20, 8);
+    look::SetColour(cr, look::kInk);
+    cairo_fill(cr);
+}
+
+void StringLights(cairo_t* cr, int cel, const Colour& c, bool varied) {
+    cairo_move_to(cr, 2, 20);
+    cairo_curve_to(cr, 20, 34, 44, 34, 62, 20);
+    look::SetColour(cr, look::kInk);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    for (int b = 0; b < 6; ++b) {
+        const double x = 6 + b * 10.4, y = 20 + 9 * std::sin((b + 0.5) / 6.0 * M_PI);
+        const bool on = varied ? ((b + cel) % 3 != 0 && cel > 0) : cel > 0;
+        const Colour bulb = varied ? Hue(b / 6.0 + cel * 0.1) : c;
+        if (on) look::Glow(cr, x, y + 4, 7, bulb, 0.6);
+        Ball(cr, x, y + 4, 3, on ? bulb : look::Mix(bulb, look::kInk, 0.6));
+    }
+}
+
+void Figurine(cairo_t* cr, int index, const Colour& c) {
+    Base(cr, c);
+    const int shape = index % 6;
+    if (shape == 0) {
+        look::StarPath(cr, 32, 30, 18, 8);
+        look::SetColour(cr, c);
+        cairo_fill(cr);
+    } else if (shape == 1) {
+        Ball(cr, 32, 34, 16, c);
+    } else if (shape == 2) {
+        look::RoundedRect(cr, 18, 20, 28, 34, 5);
+        look::VerticalGradient(cr, 20, 54, look::Mix(c, look::kCream, 0.3), c);
+        cairo_fill(cr);
+    } else if (shape == 3) {
+        cairo_move_to(cr, 32, 10);
+        cairo_line_to(cr, 48, 54);
+        cairo_line_to(cr, 16, 54);
+        cairo_close_path(cr);
+        look::VerticalGradient(cr, 10, 54, look::Mix(c, look::kCream, 0.3), c);
+        cairo_fill(cr);
+    } else if (shape == 4) {
+        cairo_move_to(cr, 32, 54);
+        cairo_curve_to(cr, 4, 34, 18, 8, 32, 24);
+        cairo_curve_to(cr, 46, 8, 60, 34, 32, 54);
+        look::SetColour(cr, c);
+        cairo_fill(cr);
+    } else {
+        cairo_rectangle(cr, 22, 26, 20, 28);
+        look::SetColour(cr, c);
+        cairo_fill(cr);
+        Ball(cr, 32, 22, 9, look::Mix(c, look::kCream, 0.3));
+    }
+    cairo_arc(cr, 26, 28, 2.5, 0, 2 * M_PI);
+    look::SetColour(cr, look::kCream, 0.7);
+    cairo_fill(cr);
+}
+
+void Plant(cairo_t* cr, int stage, int stages, const Colour& flower) {
+    cairo_move_to(cr, 22, 44);
+    cairo_line_to(cr, 42, 44);
+    cairo_line_to(cr, 38, 58);
+    cairo_line_to(cr, 26, 58);
+    cairo_close_path(cr);
+    look::SetColour(cr, look::kWine);
+    cairo_fill(cr);
+    const double height = 6 + 34.0 * stage / (stages - 1);
+    cairo_move_to(cr, 32, 44);
+    cairo_line_to(cr, 32, 44 - height);
+    look::SetColour(cr, look::kBaize);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    for (int l = 0; l < stage + 1; ++l) {
+        cairo_save(cr);
+        cairo_translate(cr, 32, 42 - l * height / (stage + 1));
+        cairo_scale(cr, 1, 0.45);
+        cairo_arc(cr, l % 2 ? 7 : -7, 0, 7, 0, 2 * M_PI);
+        cairo_restore(cr);
+        look::SetColour(cr, look::kBaizeLight);
+        cairo_fill(cr);
+    }
+    if (stage == stages - 1) {
+        look::StarPath(cr, 32, 44 - height, 9, 4);
+        look::SetColour(cr, flower);
+        cairo_fill(cr);
+    }
+}
+
+// The cuckoo clock: its house, and the overlay's cels (door 1 to 4, bird 5 to 7, minute hand
+// 8 to 67, hour hand 68 to 127, the half-hour dials 128 to 175).
+void CuckooClock() {
+    auto house = [](cairo_t* cr) {
+        cairo_move_to(cr, 32, 2);
+        cairo_line_to(cr, 60, 22);
+        cairo_line_to(cr, 4, 22);
+        cairo_close_path(cr);
+        look::SetColour(cr, look::kWood);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 10, 20, 44, 40);
+        look::VerticalGradient(cr, 20, 60, look::kWoodLight, look::kWood);
+        cairo_fill(cr);
+        cairo_arc(cr, 32, 42, 13, 0, 2 * M_PI);
+        look::SetColour(cr, look::kCream);
+        cairo_fill(cr);
+    };
+    Add(2600672, {At(0, 0, 64, 64, house)});
+    std::vector<PlacedCel> overlay;
+    overlay.push_back(At(0, 0, 64, 64, house));
+    for (int door = 1; door <= 4; ++door)
+        overlay.push_back(At(0, 0, 64, 64, [door](cairo_t* cr) {
+            const double open = (door - 1) / 3.0;
+            cairo_rectangle(cr, 26, 24, 12 * (1 - open) + 1, 10);
+            look::SetColour(cr, look::kWoodLight);
+            cairo_fill(cr);
+        }));
+    for (int bird = 5; bird <= 7; ++bird)
+        overlay.push_back(At(0, 0, 64, 64, [bird](cairo_t* cr) {
+            const double out = (bird - 4) * 4;
+            Ball(cr, 32, 22 - out / 2, 5, look::kGold);
+            cairo_move_to(cr, 36, 22 - out / 2);
+            cairo_line_to(cr, 42, 22 - out / 2 + 1);
+            cairo_line_to(cr, 36, 24 - out / 2);
+            look::SetColour(cr, look::kWine);
+            cairo_fill(cr);
+        }));
+    auto hand = [](double fraction, double length, double width) {
+        return At(0, 0, 64, 64, [=](cairo_t* cr) {
+            const double a = fraction * 2 * M_PI - M_PI / 2;
+            cairo_move_to(cr, 32, 42);
+            cairo_line_to(cr, 32 + length * std::cos(a), 42 + length * std::sin(a));
+            look::SetColour(cr, look::kInk);
+            cairo_set_line_width(cr, width);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(cr);
+        });
+    };
+    for (int m = 0; m < 60; ++m) overlay.push_back(hand(m / 60.0, 11, 1.2));
+    for (int h = 0; h < 60; ++h) overlay.push_back(hand(h / 60.0, 7, 2));
+    for (int d = 0; d < 48; ++d)
+        overlay.push_back(At(0, 0, 64, 64, [d](cairo_t* cr) {
+            // Pendulum weights that sink through the day.
+            const double drop = (d % 24) / 24.0 * 8;
+            cairo_rectangle(cr, d < 24 ? 16 : 44, 60 + drop, 4, 4);
+            look::SetColour(cr, look::kGoldDark);
+            cairo_fill(cr);
+        }));
+    Add(2600609, overlay);
+}
+
+void DecorationPictures() {
+    for (int i = 0; i < 4; ++i)
+        Decoration(2600800 + i, 8, [i](cairo_t* cr, int c) { Bobblehead(cr, c, Hue(i * 0.23 + 0.05)); });
+    auto fan = [](int blades, const Colour& c) {
+        return [=](cairo_t* cr, int cel) {
+            Base(cr, c);
+            cairo_rectangle(cr, 30, 34, 4, 22);
+            look::SetColour(cr, look::kInk, 0.7);
+            cairo_fill(cr);
+            cairo_arc(cr, 32, 26, 16, 0, 2 * M_PI);
+            look::SetColour(cr, c, 0.4);
+            cairo_fill(cr);
+            for (int b = 0; b < 3; ++b) {
+                const double a = (cel * 2 * M_PI / blades) / 3 + b * 2 * M_PI / 3;
+                cairo_move_to(cr, 32, 26);
+                cairo_arc(cr, 32, 26, 14, a, a + 0.8);
+                cairo_close_path(cr);
+            }
+            look::SetColour(cr, c);
+            cairo_fill(cr);
+        };
+    };
+    Decoration(2600804, 6, fan(6, look::kDeepBlueLight));
+    Decoration(2600805, 36, [](cairo_t* cr, int c) { Bobblehead(cr, c % 8, Hue(c / 36.0)); });
+    Decoration(2600806, 19, [](cairo_t* cr, int c) {
+        for (int t = 0; t < 5; ++t) {
+            const double swing = c ? std::sin(c * 0.9 + t) * 3 : 0;
+            cairo_rectangle(cr, 14 + t * 8 + swing, 14, 3, 26 + t % 3 * 5);
+            look::SetColour(cr, look::Mix(look::kCream, look::kDeepBlueLight, 0.3));
+            cairo_fill(cr);
+        }
+        cairo_rectangle(cr, 10, 8, 44, 4);
+        look::SetColour(cr, look::kWood);
+        cairo_fill(cr);
+    });
+    Decoration(2600807, 1, [](cairo_t* cr, int) { Figurine(cr, 2, look::kWine); });
+    for (int k = 0; k < 2; ++k)
+        Decoration(2600808 + k, 7, [k](cairo_t* cr, int c) {
+            look::RoundedRect(cr, 14, 14, 36, 40, 4);
+            look::SetColour(cr, look::kCream);
+            cairo_fill(cr);
+            cairo_rectangle(cr, 14, 14, 36, 10);
+            look::SetColour(cr, k ? Hue(c / 7.0) : look::kWine);
+            cairo_fill(cr);
+            char day[8];
+            std::snprintf(day, sizeof day, "%d", k ? c + 1 : 12 + c);
+            Text(cr, day, 32, 46, 16, look::kInk, true, true);
+        });
+    Decoration(2600810, 4, [](cairo_t* cr, int c) { Lamp(cr, c / 3.0, look::kDeepBlueLight); });
+    for (int i = 11; i <= 12; ++i)
+        Decoration(2600800 + i, 1, [i](cairo_t* cr, int) { Figurine(cr, i, Hue(i * 0.17)); });
+    Decoration(2600814, 100, [](cairo_t* cr, int c) {
+        Ball(cr, 32, 34, 18, look::kWoodLight);
+        const bool blink = (c >= 36 && c < 40) || (c >= 63 && c < 66);
+        const double look_ = c > 80 ? std::sin(c) * 3 : 0;
+        for (int e = 0; e < 2; ++e) {
+            cairo_arc(cr, 25 + 14 * e, 30, 6, 0, 2 * M_PI);
+            look::SetColour(cr, look::kCream);
+            cairo_fill(cr);
+            if (!blink) {
+                cairo_arc(cr, 25 + 14 * e + look_, 30, 3, 0, 2 * M_PI);
+                look::SetColour(cr, look::kInk);
+                cairo_fill(cr);
+            }
+        }
+    });
+    Decoration(2600815, 548, [](cairo_t* cr, int c) {
+        look::RoundedRect(cr, 6, 18, 52, 40, 4);
+        look::SetColour(cr, look::kDeepBlueLight, 0.6);
+        cairo_fill(cr);
+        const double x = 10 + std::fmod(c * 0.7, 40), y = 30 + 8 * std::sin(c * 0.05);
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x + 4, y - 4, x + 8, y - 4, x + 10, y);
+        cairo_curve_to(cr, x + 8, y + 4, x + 4, y + 4, x, y);
+        cairo_line_to(cr, x - 4, y - 3);
+        cairo_line_to(cr, x - 4, y + 3);
+        cairo_close_path(cr);
+        look::SetColour(cr, look::kGold);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 6, 52, 52, 6);
+        look::SetColour(cr, look::kGoldDark, 0.7);
+        cairo_fill(cr);
+    });
+    Decoration(2600816, 1, [](cairo_t* cr, int) { Figurine(cr, 3, look::kGold); });
+    Decoration(2600817, 12, [](cairo_t* cr, int c) {
+        Base(cr, look::kWood);
+        Ball(cr, 32, 30, 18, look::kDeepBlueLight);
+        cairo_save(cr);
+        cairo_arc(cr, 32, 30, 18, 0, 2 * M_PI);
+        cairo_clip(cr);
+        cairo_rectangle(cr, 14 + (c * 3) % 36 - 6, 20, 10, 14);
+        look::SetColour(cr, look::kBaizeLight);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    });
+    Decoration(2600818, 12, [](cairo_t* cr, int c) {
+        look::RoundedRect(cr, 12, 30, 40, 24, 4);
+        look::SetColour(cr, look::kWoodLight);
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 32, 30);
+        cairo_rotate(cr, -0.5 - 0.1 * (c % 3));
+        cairo_rectangle(cr, -20, -4, 40, 4);
+        look::SetColour(cr, look::kWood);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        if (c % 4 < 2) Text(cr, "\xe2\x99\xaa", 46 + c % 3, 20, 12, look::kGold, true, true);
+    });
+    Decoration(2600819, 4, [](cairo_t* cr, int c) {
+        look::RoundedRect(cr, 24, 8, 16, 46, 4);
+        look::SetColour(cr, look::kInk);
+        cairo_fill(cr);
+        const Colour lights[3] = {look::kWineLight, look::kGold, look::kBaizeLight};
+        for (int l = 0; l < 3; ++l)
+            Ball(cr, 32, 16 + 14 * l, 5, c == l + 1 ? lights[l] : look::Mix(lights[l], look::kInk, 0.7));
+    });
+    for (int i = 20; i < 28; ++i)
+        Decoration(2600800 + i, 1, [i](cairo_t* cr, int) { Figurine(cr, i, Hue(i * 0.13)); });
+    for (int i = 0; i < 8; ++i)
+        Decoration(2600828 + i, i < 6 ? 2 : 11, [i](cairo_t* cr, int c) {
+            StringLights(cr, c, i < 6 ? Hue(i / 6.0, i == 0 ? 0.1 : 0.7, 1) : look::kGold, i >= 6);
+        });
+    for (int i = 0; i < 5; ++i)
+        Decoration(2600836 + i, 2, [i](cairo_t* cr, int c) { Lamp(cr, c, Hue(i / 5.0 + 0.02, 0.6, 0.8)); });
+    Decoration(2600841, 23, [](cairo_t* cr, int c) {
+        cairo_move_to(cr, 24, 58);
+        cairo_line_to(cr, 40, 58);
+        cairo_line_to(cr, 36, 16);
+        cairo_line_to(cr, 28, 16);
+        cairo_close_path(cr);
+        look::SetColour(cr, look::kCream);
+        cairo_fill(cr);
+        if (c > 0) {
+            const double a = c / 15.0 * 2 * M_PI;
+            cairo_move_to(cr, 32, 12);
+            cairo_line_to(cr, 32 + 30 * std::cos(a), 12 + 8 * std::sin(a) - 4);
+            cairo_line_to(cr, 32 + 30 * std::cos(a), 12 + 8 * std::sin(a) + 4);
+            cairo_close_path(cr);
+            look::SetColour(cr, look::kGold, c > 15 ? 0.8 - (c - 15) * 0.1 : 0.8);
+            cairo_fill(cr);
+        }
+        cairo_rectangle(cr, 26, 6, 12, 10);
+        look::SetColour(cr, look::kWine);
+        cairo_fill(cr);
+    });
+    Decoration(2600842, 20, [](cairo_t* cr, int c) {
+        look::RoundedRect(cr, 20, 18, 24, 36, 4);
+        look::SetColour(cr, look::kInk, 0.8);
+        cairo_stroke(cr);
+        if (c > 0) {
+            const double size = c > 15 ? 6 - (c - 15) : 6 + std::sin(c) * 2;
+            look::Glow(cr, 32, 38, size * 3, look::kGold, 0.7);
+            Ball(cr, 32, 40, std::max(1.0, size), look::kWineLight);
+        }
+    });
+    for (int i = 0; i < 5; ++i)
+        Decoration(2600843 + i, 89,
+                   [i](cairo_t* cr, int c) { LavaLamp(cr, c, Hue(i / 5.0 + 0.05, 0.8, 0.95)); });
+    for (int i = 48; i < 52; ++i)
+        Decoration(2600800 + i, 1, [i](cairo_t* cr, int) { Figurine(cr, i, Hue(i * 0.11)); });
+    Decoration(2600852, 5, [](cairo_t* cr, int c) { Plant(cr, c, 5, look::kGold); });
+    Decoration(2600853, 4, [](cairo_t* cr, int c) { Plant(cr, c, 4, look::kGold); });
+    Decoration(2600854, 6, [](cairo_t* cr, int c) { Plant(cr, c, 6, look::kBaizeLight); });
+    for (int i = 55; i < 120; ++i)
+        if (i != 13)
+            Decoration(2600800 + i, 1,
+                       [i](cairo_t* cr, int) { Figurine(cr, i, Hue(i * 0.097, 0.55, 0.85)); });
+    CuckooClock();
+    // The clear glass specials.
+    const int clearCels[12] = {2, 8, 6, 4, 1, 1, 1, 2, 1, 1, 1, 1};
+    for (int i = 0; i < 12; ++i)
+        Decoration(2600920 + i, clearCels[i], [i](cairo_t* cr, int c) {
+            const Colour glass = look::Mix(look::kCream, look::kDeepBlueLight, 0.25 + 0.1 * c);
+            cairo_push_group(cr);
+            Figurine(cr, i, glass);
+            if (c > 0) look::Glow(cr, 32, 30, 16, look::kCream, 0.6);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, 0.75);
+        });
+}
+
+void PlaquePictures() {
+    for (int k = 0; k < 20; ++k)
+        for (int lit = 0; lit < 2; ++lit) {
+            const Colour c = Hue(k / 20.0, 0.45, 0.7);
+            Add(2600700 + 2 * k + lit, {At(0, 0, 120, 36, [&](cairo_t* cr) {
+                    look::RoundedRect(cr, 1, 1, 118, 34, 8);
+                    look::VerticalGradient(cr, 0, 36, look::Mix(c, look::kCream, lit ? 0.45 : 0.25), c);
+                    cairo_fill_preserve(cr);
+                    look::SetColour(cr, lit ? look::kGold : look::kInk, 0.8);
+                    cairo_set_line_width(cr, lit ? 2.5 : 1.5);
+                    cairo_stroke(cr);
+                })});
+        }
+}
+
+void ItemPictures() {
+    const char* names[4] = {"Gold Edges", "Felt Rail", "Chip Tray", "Card Shoe"};
+    for (int i = 0; i < 4; ++i)
+        Add(2600470 + i, {At(60, 28, 120, 90, [&](cairo_t* cr) {
+                look::RoundedRect(cr, 8, 8, 104, 74, 10);
+                look::SetColour(cr, look::kBaize);
+                cairo_fill_preserve(cr);
+                look::SetColour(cr, i == 0 ? look::kGold : look::kWood);
+                cairo_set_line_width(cr, 5);
+                cairo_stroke(cr);
+                Text(cr, names[i], 60, 50, 12, look::kCream, true, true);
+            })});
+    for (int i = 0; i < 35; ++i)
+        Add(2600940 + i, {At(256, 40, 64, 64, [i](cairo_t* cr) {
+                Ball(cr, 32, 36, 20, look::Mix(look::kCream, look::kWine, 0.15));
+                cairo_arc(cr, 25, 32, 2.5, 0, 2 * M_PI);
+                cairo_arc(cr, 39, 32, 2.5, 0, 2 * M_PI);
+                look::SetColour(cr, look::kInk);
+                cairo_fill(cr);
+                look::StarPath(cr, 32, 14, 10, 4, i * 0.3);
+                look::SetColour(cr, Hue(i / 35.0));
+                cairo_fill(cr);
+            })});
+    // Thumbnails of the backgrounds for sale: a little table of each colour.
+    const int backgrounds[28] = {2300120, 2300121, 2300163, 2300123, 2300124, 2300125, 2300126,
+                                 2300127, 2300128, 2300129, 2300130, 2300131, 2300132, 2300133,
+                                 2300134, 2300135, 2300136, 2300137, 2300138, 2300139, 2300150,
+                                 2300151, 2300152, 2300153, 2300154, 2300155, 2300156, 2300157};
+    for (int i = 0; i < 28; ++i)
+        Add(backgrounds[i] + 400 + 299900, {At(0, 0, 80, 60, [i](cairo_t* cr) {
+                cairo_rectangle(cr, 0, 0, 80, 60);
+                look::VerticalGradient(cr, 0, 60, Hue(i / 28.0, 0.5, 0.75), Hue(i / 28.0 + 0.05, 0.6, 0.45));
+                cairo_fill(cr);
+                for (int s = 0; s < 6; ++s) {
+                    cairo_arc(cr, (s * 29 + i * 7) % 80, (s * 17 + i * 5) % 60, 4 + s % 3 * 3, 0, 2 * M_PI);
+                    look::SetColour(cr, look::kCream, 0.15);
+                    cairo_fill(cr);
+                }
+                cairo_rectangle(cr, 0.5, 0.5, 79, 59);
+                look::SetColour(cr, look::kInk, 0.7);
+                cairo_stroke(cr);
+            })});
+}
+
+void SpacemakerPictures() {
+    Add(3100257, {At(0, 0, 600, 432, [](cairo_t* cr) {
+            Panel(cr, 1, 1, 598, 430, 10, look::kDeepBlueLight, look::kDeepBlue);
+            cairo_rectangle(cr, 2, 2, 596, 30);
+            look::VerticalGradient(cr, 2, 32, look::kWoodLight, look::kWood);
+            cairo_fill(cr);
+        })});
+    // The space maker's buttons for the preset, forward and back moves.
+    Add(3300240, ButtonCels(0, 0, 140, 28, nullptr, false));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: rewardart FOLDER\n");
+        return 2;
+    }
+    const fs::path folder = argv[1];
+    std::error_code error;
+    fs::create_directories(folder, error);
+    DialogPictures();
+    CataloguePictures();
+    ChecklistPictures();
+    LedgerPictures();
+    DecorationPictures();
+    PlaquePictures();
+    ItemPictures();
+    SpacemakerPictures();
+    for (const Sprite& sprite : g_sprites)
+        if (!look::WriteSprite(folder, sprite.number, sprite.cels, "rewardart", false)) return 1;
+    return 0;
+}
