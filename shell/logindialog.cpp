@@ -675,7 +675,7 @@ void LoginDialog::CloseNewPlayerDialog(bool accepted) {
     if (m_nGame == -1 && shell && !shell->IsGameRoom(-1) && m_poNewPlayer &&
         shell->GetNumSetupWizardPages() > 0 && room) {
         // The wizard works on the new player, which this dialog keeps.
-        room->OpenSetupWizard(nullptr);
+        room->OpenSetupWizard(m_poNewPlayer);
         return;
     }
     delete m_poNewPlayer;
