@@ -300,11 +300,7 @@ LoginDialog::LoginDialog(bool startup, bool becomeCurrent, int game, int variati
 
 LoginDialog::~LoginDialog() {
     if (g_pLoginDialog == this) g_pLoginDialog = nullptr;
-    if (m_poNewPlayerDialog) {
-        m_poNewPlayerDialog->ForgetOwner();
-        m_poNewPlayerDialog->Dispose();
-        m_poNewPlayerDialog = nullptr;
-    }
+    DisposeNewPlayerDialog();
     delete m_poNewPlayer;
     m_poNewPlayer = nullptr;
     delete m_poHelpBox;
@@ -650,8 +646,7 @@ void LoginDialog::CloseNewPlayerDialog(bool accepted) {
                 if (KIVshell) KIVshell->Quit(false);
                 return;
             }
-            if (m_poNewPlayerDialog) m_poNewPlayerDialog->Dispose();
-            m_poNewPlayerDialog = nullptr;
+            DisposeNewPlayerDialog();
             Close();
             return;
         }
@@ -668,8 +663,7 @@ void LoginDialog::CloseNewPlayerDialog(bool accepted) {
         list->ClearSelection();
         list->SelectItemByText(name, true);
     }
-    if (m_poNewPlayerDialog) m_poNewPlayerDialog->Dispose();
-    m_poNewPlayerDialog = nullptr;
+    DisposeNewPlayerDialog();
     Shell* shell = TheShell();
     Room* room = CurrentRoom();
     if (m_nGame == -1 && shell && !shell->IsGameRoom(-1) && m_poNewPlayer &&
@@ -680,6 +674,14 @@ void LoginDialog::CloseNewPlayerDialog(bool accepted) {
     }
     delete m_poNewPlayer;
     m_poNewPlayer = nullptr;
+}
+
+void LoginDialog::DisposeNewPlayerDialog() {
+    if (!m_poNewPlayerDialog) return;
+    // It is deleted after the frame, perhaps after this dialog.
+    m_poNewPlayerDialog->ForgetOwner();
+    m_poNewPlayerDialog->Dispose();
+    m_poNewPlayerDialog = nullptr;
 }
 
 // Delete.

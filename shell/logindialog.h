@@ -140,6 +140,7 @@ private:
     // Gives the player the row's file, type and face.
     void LoadRowInto(Player* player, LoginListBoxItem* item);
     void FreeProfilePlayers();
+    void DisposeNewPlayerDialog();
     void Close();
 
     NewPlayerDialog* m_poNewPlayerDialog = nullptr;

@@ -261,7 +261,8 @@ TEST(ProgramRun, PlaysTheMainMenuMusic) {
 // A fresh data folder: the sign-in dialog asks for a new player, a typed name makes the profile
 // and signs in, and the program shows the main menu with every game's picture on the wheel; a
 // click on the middle picture (Hearts) enters its room. Screenshots go to the build folder as
-// signin_new_player_xvfb.tga, signin_xvfb.tga, main_menu_xvfb.tga and hearts_room_xvfb.tga.
+// signin_new_player_xvfb.tga, signin_wizard_xvfb.tga, signin_xvfb.tga, main_menu_xvfb.tga and
+// hearts_room_xvfb.tga.
 TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersItsRoom) {
     const auto where = dravo_test::RunCurrentTestBelowXvfb("DRAVO_MAIN_MENU_CHILD", {"xdotool", "xwd"});
     if (where == dravo_test::XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xdotool or xwd is missing";
@@ -331,6 +332,12 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
               0);
     ASSERT_EQ(dravo_test::RunProgram({"xdotool", "key", "Return"}), 0);
     ASSERT_TRUE(until([&] { return fs::exists(folder / "user0.log"); }, 30)) << "no profile was made";
+    // A player made outside a game goes through the setup wizard; Done brings the sign-in back.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_TRUE(shoot("signin_wizard_xvfb.tga", shot));
+    ASSERT_EQ(dravo_test::RunProgram(
+                  {"xdotool", "mousemove", "--window", windowId, "585", "485", "sleep", "0.3", "click", "1"}),
+              0);
     std::this_thread::sleep_for(std::chrono::seconds(1));
     ASSERT_TRUE(shoot("signin_xvfb.tga", shot));
     ASSERT_EQ(dravo_test::RunProgram({"xdotool", "key", "Return"}), 0);

@@ -97,6 +97,8 @@ public:
         if (Player* player = GetPlayer(slot)) player->m_pCharacter = nullptr;
     }
     bool CharacterIsHit(Character* character, kivEvent& event) override { return m_bHit; }
+    // Stand-ins never speak.
+    bool CharacterIsTalking(Character* character) override { return false; }
     kivFeature* GetCharacterPlaque(Character* character) override {
         return character == Figure(m_nPlaqueSeat) ? m_pPlaque : nullptr;
     }
