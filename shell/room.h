@@ -110,8 +110,6 @@ public:
     virtual void ApplySettings(SettingsDialog* dialog, int base) {}
     virtual void UpdatePlayersPage(kivTab* playersTab, SettingsDialog* dialog, int base) {}
     virtual void ShowPlayersPageHelp(kivEvent& event, kivText* help) {}
-    // A game room without a background of its own shows the player's table background.
-    virtual void ShowBackground();
     virtual bool HasOwnBackground() { return false; }
     // Card faces: the signed-in player's design in this room.
     virtual int GetCardFrontPicture();

@@ -344,6 +344,8 @@ public:
     virtual void CreateSeatCharacter(int slot, int character);
     // Takes a seat's figure away (hidden, speech stopped, deleted).
     virtual void DeleteSeatCharacter(int slot);
+    // Exchanges two slots' players and gives both their new seat numbers.
+    void SwapPlayerSlots(int a, int b);
     // Removes the tag showing the view from the plaque of every seat with a figure but
     // exceptSlot (-1: every seat).
     void SetOtherPlaquesState(int view, int exceptSlot);
