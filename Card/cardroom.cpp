@@ -1,8 +1,8 @@
 #include "Card/cardroom.h"
 
 #include "Card/cardshell.h"
-#include "kivlib/platform/kivassert.h"
 #include "Card/cardtutorial.h"
+#include "kivlib/platform/kivassert.h"
 #include "shell/card/carddisplay.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"

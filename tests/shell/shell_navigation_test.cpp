@@ -12,11 +12,11 @@
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/application.h"
 #include "shell/creditsroom.h"
-#include "shell/syncviewerroom.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
+#include "shell/syncviewerroom.h"
 #include "tests/support/apptestfixture.h"
 
 namespace {
