@@ -549,16 +549,3 @@ void MainNavigation::HandleEvent(kivEvent& event) {
         break;
     }
 }
-
-void MainNavigation::OpenLoginDialog(int, int, int, int, bool) {
-    Shell* shell = TheShell();
-    Player* player = shell && shell->GetPlayerSlotCount() > 0 ? shell->GetPlayer(0) : nullptr;
-    if (!player || !shell->HasNoHumans()) return;
-    // Until the sign-in dialog exists: the first profile on disk, else a player for this run
-    // in the user's name.
-    if (player->Load("user0.log") && player->IsHuman()) return;
-    player->Initialize(0, PLAYER_HUMAN);
-    const char* name = std::getenv("USER");
-    std::snprintf(player->m_settings.m_szName, sizeof(player->m_settings.m_szName), "%s",
-                  name && *name ? name : "Player");
-}

@@ -102,8 +102,6 @@ public:
     void OnButtonClicked(int32_t id) override;
     bool HasGameMenu() override { return false; }
     bool IsGameOver() override { return true; }
-    // Until the sign-in dialog exists, a player signs in by the name of the user.
-    void OpenLoginDialog(int mode, int flags, int game, int variation, bool forSeat) override;
     bool Hook159() { return false; }
 
     kivButton* CreateMenuButton(int32_t id, const MenuItemDefinition* entry, MainScreenLayoutManager& layout,

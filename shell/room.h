@@ -144,6 +144,8 @@ public:
     // The seat pop-up menu for a seat's player, at (x, y).
     void ShowSeatMenu(int32_t x, int32_t y, Player* player);
     Player* GetSeatPlayer() const { return m_pSeatPlayer; }
+    // The seat chosen through the sign-in dialog has been filled.
+    void ForgetSeatPlayer() { m_pSeatPlayer = nullptr; }
     bool IsSeatMenuOpen() const { return m_bSeatMenuOpen != 0; }
     // What the menu commands open; the screens that have these fill them in.
     // The statistics and settings dialogs: made once and kept in one process-wide place until

@@ -17,6 +17,8 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/biographydialog.h"
+#include "shell/player.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 
@@ -74,16 +76,40 @@ void SetSettingsDialog(SettingsDialog* dialog) {
 
 SettingsDialog::SettingsDialog() : kivDialogBox(true, nullptr) {
     m_bClaimAllEvents = true;
+    Shell* shell = GetShell();
+    if (!shell) return;
+    shell->StopAllSpeech();
+    shell->GetGamePlayerCounts(shell->GetCurrentRoomNum(), &m_counts, -1);
+    Room* room = shell->GetCurrentRoom();
+    for (int slot = 0; slot < shell->GetMaxPlayersInAnyGame(); ++slot) {
+        Player* copy = shell->CreatePlayer();
+        Player* seated = shell->GetPlayer(slot);
+        if (seated && room)
+            room->CopyPlayer(copy, seated);
+        else if (seated)
+            copy->Assign(*seated);
+        else
+            copy->Initialize(slot, PLAYER_EMPTY);
+        copy->m_pCharacter = nullptr;
+        m_ppPlayers.push_back(copy);
+    }
 }
 
 SettingsDialog::~SettingsDialog() {
     if (g_pSettingsDialog == this) g_pSettingsDialog = nullptr;
+    for (Player* copy : m_ppPlayers) {
+        copy->DeleteCharacter();
+        delete copy;
+    }
+    m_ppPlayers.clear();
+    CloseBiography();
 }
 
 void SettingsDialog::Init() {
     SetPicture(kDialogPicture, 0);
     Room* room = CurrentRoom();
     Shell* shell = GetShell();
+    if (room) room->GetSeatPositions(m_pSeatPositions, SETTINGS_MAX_SEATS);
     char game[256] = "";
     if (shell) shell->GetGameName(shell->GetCurrentRoomNum(), game, sizeof(game));
     const bool noOptions = room && room->HasNoGameSettings();
@@ -94,12 +120,13 @@ void SettingsDialog::Init() {
               kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1, char(kKeyEnter));
     AddButton(nullptr, SETTINGS_BUTTON_CANCEL, kCancelPicture, 424, 392, 2, GetString("SID_GENERIC_CANCEL"),
               kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1, char(kKeyEscape));
-    AddTab(nullptr, nullptr, SETTINGS_TAB_SETTINGS, SETTINGS_TAB_GROUP, kSettingsTabPicture, 12, 36, 2,
-           GetString("SID_GENERIC_SETTINGS"), kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1);
-    AddTab(nullptr, nullptr, SETTINGS_TAB_PLAYERS, SETTINGS_TAB_GROUP, kPlayersTabPicture, 124, 36, 2,
-           GetString("SID_GENERIC_PLAYERS"), kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1);
+    AddTab(new SettingsDialogTab, nullptr, SETTINGS_TAB_SETTINGS, SETTINGS_TAB_GROUP, kSettingsTabPicture, 12,
+           36, 2, GetString("SID_GENERIC_SETTINGS"), kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1);
+    AddTab(new SettingsDialogTab, nullptr, SETTINGS_TAB_PLAYERS, SETTINGS_TAB_GROUP, kPlayersTabPicture, 124,
+           36, 2, GetString("SID_GENERIC_PLAYERS"), kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1);
     AddText(new SettingsHelpText, -1, "", kHelpFont, 320, 37, 7, 384, 3, ALIGN_LEFT | ALIGN_VCENTER, -1);
     if (room) room->BuildSettingsPage(GetSettingsTab(), GetPlayersTab(), this, SETTINGS_ID_BASE);
+    BuildPlayersPage();
     if (noOptions) {
         // Only the players: the Settings tab stays out of sight and cannot be chosen.
         if (kivTab* tab = GetSettingsTab()) {
@@ -113,8 +140,7 @@ void SettingsDialog::Init() {
 void SettingsDialog::SelectPage(int page, bool openHumanSettings) {
     Show();
     if (kivTabGroup* group = GetTabGroup(SETTINGS_TAB_GROUP)) group->SelectId(page);
-    // The players page and its human settings are not part of this dialog yet.
-    (void)openHumanSettings;
+    if (openHumanSettings) OpenHumanSettings(0);
 }
 
 kivTab* SettingsDialog::GetSettingsTab() {
@@ -142,8 +168,37 @@ void SettingsDialog::OnButtonClicked(int32_t id) {
         case SETTINGS_TAB_PLAYERS:
             if (room) room->OnPlayersTabSelected();
             return;
+        case SETTINGS_PAGE_PREVIOUS:
+        case SETTINGS_PAGE_NEXT: {
+            const bool next = id == SETTINGS_PAGE_NEXT;
+            if (m_nSeatPage == (next ? 1 : 0)) return;
+            m_nSeatPage = next ? 1 : 0;
+            UpdatePlayersPage();
+            if (kivButton* previous = GetButton(SETTINGS_PAGE_PREVIOUS)) previous->SetEnabled(next);
+            if (kivButton* following = GetButton(SETTINGS_PAGE_NEXT)) following->SetEnabled(!next);
+            return;
+        }
         default:
-            if (room) room->OnSettingsButton(this, SETTINGS_ID_BASE, id);
+            break;
+    }
+    Shell* shell = GetShell();
+    if (id >= SETTINGS_SEAT_CHARACTER && id < SETTINGS_SEAT_CHARACTER + SETTINGS_MAX_SEATS) {
+        m_nEditedSeat = id - SETTINGS_SEAT_CHARACTER;
+        if (room && shell && shell->GetNumAICharacters() == 0) room->OpenLoginDialog(0, 0, -1, -1, false);
+    } else if (id >= SETTINGS_SEAT_CLEAR && id < SETTINGS_SEAT_CLEAR + SETTINGS_MAX_SEATS) {
+        ClearSeat(id - SETTINGS_SEAT_CLEAR);
+        UpdatePlayersPage();
+    } else if (id >= SETTINGS_SEAT_FACE && id < SETTINGS_SEAT_FACE + SETTINGS_MAX_SEATS) {
+        OpenHumanSettings(id - SETTINGS_SEAT_FACE);
+    } else if (id >= SETTINGS_SEAT_BIOGRAPHY && id < SETTINGS_SEAT_BIOGRAPHY + SETTINGS_MAX_SEATS) {
+        OpenBiography(id - SETTINGS_SEAT_BIOGRAPHY);
+    } else if (id >= SETTINGS_SEAT_PREFERRED && id < SETTINGS_SEAT_PREFERRED + SETTINGS_MAX_SEATS) {
+        Player* copy = GetSeatCopy(id - SETTINGS_SEAT_PREFERRED);
+        kivCheckBox* box = GetCheckBox(id);
+        if (copy && box && !m_ppPlayers.empty())
+            m_ppPlayers[0]->SetPreferredCharacter(copy->GetCharacterId(), box->IsChecked());
+    } else if (room) {
+        room->OnSettingsButton(this, SETTINGS_ID_BASE, id);
     }
 }
 
@@ -155,17 +210,31 @@ void SettingsDialog::Accept() {
     }
     if (!room->ValidateSettings(this, SETTINGS_ID_BASE)) return;
     bool restart = false;
-    if (room->SettingsNeedRestart(this, SETTINGS_ID_BASE)) {
-        const int answer = ShowMessageBox(GetString("SID_SHELL_CHANGESWILLRESTART"),
-                                          GetString("SID_SHELL_GAMEWILLRESTART"), plat::MB_YESNO);
-        // No leaves the dialog open with the edits intact.
-        if (answer != plat::IDYES) return;
-        restart = true;
-    }
-    room->ApplySettings(this, SETTINGS_ID_BASE);
-    if (Shell* shell = GetShell()) shell->SaveCurrentPlayer();
+    if (!DecideRestart(restart)) return;
+    ApplyChanges();
     room->CloseSettingsDialog();
     if (restart) room->NewGame(true);
+}
+
+bool SettingsDialog::DecideRestart(bool& restart) {
+    Room* room = CurrentRoom();
+    Shell* shell = GetShell();
+    const bool seatsChanged = shell && CountOccupiedSeats() != shell->CountOccupiedPlayers();
+    restart = false;
+    bool ask = false;
+    if (seatsChanged && room->IsGameOver())
+        restart = true;
+    else if (seatsChanged)
+        ask = true;
+    else
+        ask = room->SettingsNeedRestart(this, SETTINGS_ID_BASE);
+    if (!ask) return true;
+    const int answer = ShowMessageBox(GetString("SID_SHELL_CHANGESWILLRESTART"),
+                                      GetString("SID_SHELL_GAMEWILLRESTART"), plat::MB_YESNO);
+    // No leaves the dialog open with the edits intact.
+    if (answer != plat::IDYES) return false;
+    restart = true;
+    return true;
 }
 
 void SettingsDialog::OnCheckBoxChanged(int32_t id) {
@@ -181,7 +250,29 @@ void SettingsDialog::OnSliderChanged(int32_t id) {
 }
 
 void SettingsDialog::OnDropListSelected(int32_t itemId, int32_t controlId) {
-    if (Room* room = CurrentRoom()) room->OnSettingsDropList(this, SETTINGS_ID_BASE, itemId, controlId);
+    Room* room = CurrentRoom();
+    Shell* shell = GetShell();
+    const bool seatControl =
+        controlId >= SETTINGS_SEAT_CHARACTER && controlId < SETTINGS_SEAT_CHARACTER + SETTINGS_MAX_SEATS;
+    if (seatControl) m_nEditedSeat = controlId - SETTINGS_SEAT_CHARACTER;
+    if (seatControl && itemId >= SETTINGS_ITEM_FIRST_CHARACTER && itemId <= SETTINGS_ITEM_LAST_CHARACTER) {
+        const int character = shell ? shell->GetCharacterForCommand(itemId) : -1;
+        Player* copy = GetSeatCopy(m_nEditedSeat);
+        if (copy && character != -1 && CanSeatCharacter(character)) {
+            copy->DeleteCharacter();
+            copy->Initialize(m_nEditedSeat, PLAYER_COMPUTER);
+            copy->SetAICharacter(character);
+            copy->m_szFileName[0] = 0;
+            UpdatePlayersPage();
+        }
+        m_nEditedSeat = -1;
+        return;
+    }
+    if (seatControl && itemId == SETTINGS_ITEM_HUMAN) {
+        if (room) room->OpenLoginDialog(0, 0, -1, -1, false);
+        return;
+    }
+    if (room) room->OnSettingsDropList(this, SETTINGS_ID_BASE, itemId, controlId);
 }
 
 // Builders.
@@ -448,24 +539,4 @@ int SettingsDialog::ShowRolloverHelp(kivText* help, kivEvent& event, const Rollo
     }
     if (event.m_nType == kMouseMoveEvent) help->SetText("");
     return -1;
-}
-
-void SettingsHelpText::HandleEvent(kivEvent& event) {
-    SettingsDialog* dialog = g_pSettingsDialog;
-    if (!dialog) return;
-    static const struct {
-        int32_t button;
-        const char* key;
-    } kButtons[] = {{SETTINGS_BUTTON_OK, "SID_SHELL_SETTINGS_ROLLOVER1"},
-                    {SETTINGS_BUTTON_CANCEL, "SID_SHELL_SETTINGS_ROLLOVER2"}};
-    for (const auto& candidate : kButtons) {
-        kivButton* button = dialog->GetButton(candidate.button);
-        if (!button || !button->IsHit(event)) continue;
-        SetFont(kHelpFont, -1, kDefaultFontColor);
-        SetText(GetString(candidate.key));
-        return;
-    }
-    if (event.m_nType != kMouseMoveEvent) return;
-    SetText("");
-    if (Room* room = CurrentRoom()) room->ShowPlayersPageHelp(event, this);
 }

@@ -6,17 +6,22 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "kivlib/kivdialogbox.h"
+#include "kivlib/kivtab.h"
 #include "kivlib/kivtext.h"
+#include "shell/room.h"
+#include "shell/roominterface.h"
 
+class AIBiographyDialog;
+class Player;
 class kivCheckBox;
 class kivDropListButton;
 class kivEvent;
 class kivGroupBox;
 class kivListBox;
 class kivRadioButtonGroup;
-class kivTab;
 
 // One row of a page's rollover-help table.
 struct RolloverHelpEntry {
@@ -36,6 +41,26 @@ enum : int32_t {
     SETTINGS_TAB_PLAYERS = 4,
     // What the dialog passes to the room's settings hooks: the control id of option 0.
     SETTINGS_ID_BASE = 50,
+    // The players page: seat i's controls are these plus i.
+    SETTINGS_SEAT_CHARACTER = 5,
+    SETTINGS_SEAT_CLEAR = 13,
+    SETTINGS_SEAT_FACE = 21,
+    SETTINGS_SEAT_BIOGRAPHY = 29,
+    SETTINGS_SEAT_PREFERRED = 37,
+    SETTINGS_PAGE_PREVIOUS = 45,
+    SETTINGS_PAGE_NEXT = 46,
+    SETTINGS_MAX_SEATS = 8,
+    // Menu items of the seat drop lists: a human, then the computer characters from 100081.
+    SETTINGS_ITEM_HUMAN = 100080,
+    SETTINGS_ITEM_FIRST_CHARACTER = 100081,
+    SETTINGS_ITEM_LAST_CHARACTER = 100113,
+};
+
+// The two tabs: the Players tab shows the seats' figures while it is checked.
+class SettingsDialogTab : public kivTab {
+public:
+    void Check() override;
+    void Uncheck() override;
 };
 
 class SettingsDialog : public kivDialogBox {
@@ -108,13 +133,61 @@ public:
     kivTab* GetSettingsTab();
     kivTab* GetPlayersTab();
 
+    // The players page (settingsplayers.cpp). The dialog works on copies of the shell's seats;
+    // only OK writes them back.
+    void HandleEvent(kivEvent& event) override;
+    void BuildPlayersPage();
+    void UpdatePlayersPage();
+    void ClearSeat(int seat);
+    int CountOccupiedSeats();
+    bool IsCharacterSeated(int characterId);
+    // Refuses (with a message) a character that another seat holds.
+    bool CanSeatCharacter(int characterId);
+    bool IsHumanNameInUse(const char* name);
+    // The sign-in dialog's choice for the edited seat; the face choice is saved at once.
+    void SetSeatProfile(const char* path, char type, char stockFace, const char* faceFile);
+    void OpenHumanSettings(int seat);
+    // Type -1: cancelled.
+    void OnHumanSettingsDone(char type, char stockFace, const char* faceFile);
+    void OpenBiography(int seat);
+    void CloseBiography();
+    AIBiographyDialog* GetBiographyDialog() const { return m_pBiographyDialog; }
+    void ForgetBiography() { m_pBiographyDialog = nullptr; }
+    int GetCharacterMenu();
+    void ApplyChanges();
+    // Shows or hides the copies' figures with the Players tab.
+    void ShowFigures(bool show);
+    Player* GetSeatCopy(int seat);
+    int GetSeatCount() const { return static_cast<int>(m_ppPlayers.size()); }
+    int GetEditedSeat() const { return m_nEditedSeat; }
+    void SetEditedSeat(int seat) { m_nEditedSeat = seat; }
+    int GetSeatPage() const { return m_nSeatPage; }
+    const PlayerCountLimits& GetCounts() const { return m_counts; }
+    // The players page's help code of the control under the event's point; -1 over none.
+    int GetPlayersHelpCode(kivEvent& event);
+    const char* GetPlayersHelpKey(int code);
+
 private:
+    void SetSeatControl(kivFeature* control, bool wanted);
+    void MakeFigure(int seat);
+    bool IsPlayersTabChecked();
+    void CompactCopies();
+    // OK's decision: false when the player keeps the dialog open.
+    bool DecideRestart(bool& restart);
+
     void AddToPage(kivFeature* control);
     void SetEnabledRadioGroup(int option, bool enabled);
     void SetEnabledRadioItem(int option, int item, bool enabled);
     kivFeature* FindHelpControl(const RolloverHelpEntry& row);
     // OK: validate, decide about a restart, apply, close.
     void Accept();
+
+    std::vector<Player*> m_ppPlayers;
+    SeatPosition m_pSeatPositions[SETTINGS_MAX_SEATS] = {};
+    int32_t m_nEditedSeat = -1;
+    int32_t m_nSeatPage = 0;
+    PlayerCountLimits m_counts;
+    AIBiographyDialog* m_pBiographyDialog = nullptr;
 };
 
 // The dialog's own help line: the help of the dialog control under the pointer; over none of

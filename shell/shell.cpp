@@ -1,6 +1,8 @@
 #include "shell/shell.h"
 
 #include "shell/helpdialogs.h"
+#include "shell/logindialog.h"
+#include "shell/shelldialogs.h"
 
 #include <algorithm>
 #include <array>
@@ -226,6 +228,8 @@ void Shell::Init() {
         Assert("GetNumAICharacters() < MAX_POSSIBLE_CHARACTERS", "shell/shell", __LINE__);
     kivShell::Init();
     InstallHelpDialogs();
+    // A sign-in installed before the start (a test's) is kept.
+    if (!HasShellDialogBuilder(SHELL_DIALOG_LOGIN)) InstallLoginDialog();
     if (!m_bPlayerArray) {
         m_apPlayers.assign(static_cast<size_t>(std::max(0, GetMaxPlayersInAnyGame())), nullptr);
         m_bPlayerArray = true;

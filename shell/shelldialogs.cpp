@@ -26,6 +26,10 @@ void SetShellDialogHooks(ShellDialog kind, const ShellDialogHooks& hooks) {
     if (IsKind(kind)) g_aSlots[kind].hooks = hooks;
 }
 
+bool HasShellDialogBuilder(ShellDialog kind) {
+    return IsKind(kind) && g_aSlots[kind].hooks.m_pBuild != nullptr;
+}
+
 kivDialogBox* GetShellDialog(ShellDialog kind) {
     if (!IsKind(kind)) return nullptr;
     Slot& slot = g_aSlots[kind];

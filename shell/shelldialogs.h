@@ -43,6 +43,8 @@ struct ShellDialogHooks {
 
 // Installing a null builder takes the kind's builder away.
 void SetShellDialogHooks(ShellDialog kind, const ShellDialogHooks& hooks);
+// Whether the kind has a builder.
+bool HasShellDialogBuilder(ShellDialog kind);
 // The open dialog of a kind; null while it is closed or disposed.
 kivDialogBox* GetShellDialog(ShellDialog kind);
 bool IsShellDialogOpen(ShellDialog kind);

@@ -1,5 +1,6 @@
 #include "kivlib/platform/files.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -178,6 +179,36 @@ bool DeleteLocalFile(const char* name) {
     const std::string host = LocalHostPath(name);
     fs::remove(host, ec);
     return !fs::exists(host, ec);
+}
+
+std::vector<std::string> ListLocalFiles(const char* folder, const char* extension) {
+    std::vector<std::string> names;
+    if (!folder || !folder[0]) return names;
+    std::error_code ec;
+    const fs::path host = LocalHostPath(folder);
+    const fs::file_status status = fs::symlink_status(host, ec);
+    if (ec || !fs::is_directory(status)) return names;
+    const std::string wanted = extension ? extension : "";
+    for (fs::directory_iterator it(host, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::file_status entry = it->symlink_status(ec);
+        if (ec || !fs::is_regular_file(entry)) continue;
+        const std::string name = it->path().filename().string();
+        if (name.size() < wanted.size()) continue;
+        bool matches = true;
+        for (size_t i = 0; i < wanted.size() && matches; ++i)
+            matches = std::tolower(static_cast<unsigned char>(name[name.size() - wanted.size() + i])) ==
+                      std::tolower(static_cast<unsigned char>(wanted[i]));
+        if (matches) names.push_back(name);
+    }
+    return names;
+}
+
+bool RemoveLocalFolderIfEmpty(const char* folder) {
+    if (!folder || !folder[0]) return false;
+    std::error_code ec;
+    const fs::path host = LocalHostPath(folder);
+    if (!fs::is_directory(fs::symlink_status(host, ec)) || !fs::is_empty(host, ec) || ec) return false;
+    return fs::remove(host, ec) && !ec;
 }
 
 bool GetFileModifiedTime(const char* name, int64_t& seconds) {

@@ -25,5 +25,11 @@ bool ReadWholeFile(const std::string& name, std::vector<uint8_t>& out, size_t li
 bool LocalFileExists(const char* name);
 // False when the file stays; a missing file counts as deleted.
 bool DeleteLocalFile(const char* name);
+// The names of the regular files directly inside a working-folder subfolder whose names end in
+// the extension (ignoring case). Nothing when the folder is a link or not a folder; links
+// inside it are left out.
+std::vector<std::string> ListLocalFiles(const char* folder, const char* extension);
+// Removes a working-folder subfolder when it is empty; false when it stays.
+bool RemoveLocalFolderIfEmpty(const char* folder);
 // The file's modification time in seconds since 1970; false when it cannot be read.
 bool GetFileModifiedTime(const char* name, int64_t& seconds);

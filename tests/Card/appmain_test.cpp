@@ -21,6 +21,7 @@
 #include "kivlib/platform/userfolder.h"
 #include "kivlib/stringlookup.h"
 #include "shell/shell.h"
+#include "tests/Card/testsignin.h"
 #include "tests/support/testplatform.h"
 
 namespace {
@@ -31,12 +32,14 @@ class AppMainTest : public dravo_test::SandboxTest {
 protected:
     void SetUp() override {
         SandboxTest::SetUp();
+        dravo_test::UseTestSignIn();
         ResetDebugLogForTests();
         Headless().m_display.Reset();
         Headless().m_system = plat::FakeSystemInfo();
         Headless().m_clock.SetMilliseconds(0);
     }
     void TearDown() override {
+        dravo_test::RemoveTestSignIn();
         Headless().m_display.Reset();
         Headless().m_system = plat::FakeSystemInfo();
         ResetDebugLogForTests();

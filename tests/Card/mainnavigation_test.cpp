@@ -9,13 +9,16 @@
 #include "Card/cardshell.h"
 #include "Shared/mainnavigation.h"
 #include "app/cardgames.h"
+#include "kivlib/kiveditbox.h"
 #include "kivlib/kivmessagebox.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/syswindow.h"
+#include "shell/logindialog.h"
 #include "shell/player.h"
+#include "tests/Card/testsignin.h"
 #include "tests/support/apptestfixture.h"
 
 namespace {
@@ -31,10 +34,12 @@ class MainMenuTest : public dravo_test::AppSandboxTest {
 protected:
     void SetUp() override {
         AppSandboxTest::SetUp();
+        dravo_test::UseTestSignIn();
         Headless().m_display.Reset();
         SetPlaneWindowFactory(MakeWindow);
     }
     void TearDown() override {
+        dravo_test::RemoveTestSignIn();
         delete m_shell;
         SetPlaneWindowFactory(nullptr);
         g_bWindowHasBeenActive = false;
@@ -140,9 +145,24 @@ TEST_F(MainMenuTest, ArrowsTurnTheWheelRoundAndBack) {
     EXPECT_EQ(enabled, 1);
 }
 
-TEST_F(MainMenuTest, NobodySignedInGetsAPlayerAndTheMiddleButtonStartsItsGame) {
+TEST_F(MainMenuTest, NobodySignedInSignsInANewPlayerAndTheMiddleButtonStartsItsGame) {
+    // The real sign-in, installed by the shell's start.
+    dravo_test::RemoveTestSignIn();
     Start();
-    EXPECT_FALSE(m_shell->HasNoHumans()) << "the menu signs a player in";
+    // The first run: the sign-in opens with New Player over it.
+    LoginDialog* login = GetLoginDialog();
+    ASSERT_NE(login, nullptr) << "the menu opens the sign-in";
+    EXPECT_TRUE(login->IsStartup());
+    NewPlayerDialog* newPlayer = login->GetNewPlayerDialog();
+    ASSERT_NE(newPlayer, nullptr);
+    newPlayer->GetNameBox()->SetText("Tessa");
+    newPlayer->OnButtonClicked(0);
+    EXPECT_EQ(login->GetNumProfiles(), 1);
+    login->OnButtonClicked(0);
+    StepOnce();
+    EXPECT_EQ(GetLoginDialog(), nullptr);
+    EXPECT_FALSE(m_shell->HasNoHumans());
+    EXPECT_STREQ(m_shell->GetPlayerName(0), "Tessa");
     Menu()->GetMainButton(0)->Click();
     StepOnce();
     EXPECT_EQ(m_shell->GetCurrentRoomNum(), 0) << "Hearts' room";

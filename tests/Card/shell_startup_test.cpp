@@ -20,6 +20,7 @@
 #include "shell/appmain.h"
 #include "shell/face.h"
 #include "shell/shell.h"
+#include "tests/Card/testsignin.h"
 #include "tests/support/apptestfixture.h"
 #include "tests/support/testplatform.h"
 
@@ -39,6 +40,7 @@ class ShellStartupRunTest : public dravo_test::SandboxTest {
 protected:
     void SetUp() override {
         SandboxTest::SetUp();
+        dravo_test::UseTestSignIn();
         ResetDebugLogForTests();
         Headless().m_display.Reset();
         Headless().m_boxes.Clear();
@@ -47,6 +49,7 @@ protected:
                      "[Settings]\nDebugStringToFile=1\n");
     }
     void TearDown() override {
+        dravo_test::RemoveTestSignIn();
         Headless().m_display.Reset();
         Headless().m_boxes.Clear();
         ResetDebugLogForTests();
@@ -160,10 +163,12 @@ class ShellStartupStepsTest : public dravo_test::AppSandboxTest {
 protected:
     void SetUp() override {
         AppSandboxTest::SetUp();
+        dravo_test::UseTestSignIn();
         ClearLists();
         m_shell = new CardShell;
     }
     void TearDown() override {
+        dravo_test::RemoveTestSignIn();
         delete m_shell;
         ClearLists();
         AppSandboxTest::TearDown();

@@ -258,10 +258,11 @@ TEST(ProgramRun, PlaysTheMainMenuMusic) {
     EXPECT_EQ(program.Terminate(), 0);
 }
 
-// A fresh data folder: the program reaches the main menu with every game's picture on the wheel;
-// a click on the middle picture (Hearts) enters its room. Screenshots of both go to the build
-// folder as main_menu_xvfb.tga and hearts_room_xvfb.tga.
-TEST(ProgramRun, FreshStartShowsTheMainMenuAndAClickOnHeartsEntersItsRoom) {
+// A fresh data folder: the sign-in dialog asks for a new player, a typed name makes the profile
+// and signs in, and the program shows the main menu with every game's picture on the wheel; a
+// click on the middle picture (Hearts) enters its room. Screenshots go to the build folder as
+// signin_new_player_xvfb.tga, signin_xvfb.tga, main_menu_xvfb.tga and hearts_room_xvfb.tga.
+TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersItsRoom) {
     const auto where = dravo_test::RunCurrentTestBelowXvfb("DRAVO_MAIN_MENU_CHILD", {"xdotool", "xwd"});
     if (where == dravo_test::XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xdotool or xwd is missing";
     if (where == dravo_test::XvfbWhere::Parent) return;
@@ -295,16 +296,58 @@ TEST(ProgramRun, FreshStartShowsTheMainMenuAndAClickOnHeartsEntersItsRoom) {
     const fs::path build = fs::path(DRAVO_TOOLS_DIR).parent_path();
     const fs::path log = data.Path() / "Dravo Card Games Vol. 2" / "DEBUGLOG.TXT";
 
+    const std::string windowId = [&] {
+        std::string file = (data.Path() / "id.txt").string();
+        std::vector<std::string> args = {"sh", "-c",
+                                         "xdotool search --name '^" + title + "$' > '" + file + "'"};
+        dravo_test::RunProgram(args);
+        std::string id = ReadProcFile(file);
+        return id.substr(0, id.find('\n'));
+    }();
+    ASSERT_FALSE(windowId.empty());
+    const fs::path folder = data.Path() / "Dravo Card Games Vol. 2";
+    auto shoot = [&](const char* name, dravo_test::XwdImage& image) {
+        if (!dravo_test::ReadWindowWithId(windowId, (data.Path() / "shot.xwd").string(), image)) return false;
+        dravo_test::WriteTga((build / name).string(), image.width, image.height, image.rgb);
+        return image.width == 800 && image.height == 600;
+    };
+    // Lit pixels in the middle of the window: more than the black of an empty one.
+    auto lit = [](const dravo_test::XwdImage& image) {
+        int count = 0;
+        for (int y = 240; y < 440; y += 4)
+            for (int x = 240; x < 560; x += 4) count += (image.rgb[size_t(y) * 800 + x] & 0xF0F0F0) ? 1 : 0;
+        return count;
+    };
+
+    // Nobody has signed in: the sign-in dialog opens over the menu with New Player on top. A
+    // name typed there makes the first profile; Enter then signs in with it.
+    dravo_test::XwdImage shot;
+    ASSERT_TRUE(until([&] { return shoot("signin_new_player_xvfb.tga", shot) && lit(shot) > 3000; }, 60))
+        << "the sign-in never appeared";
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_TRUE(shoot("signin_new_player_xvfb.tga", shot));
+    ASSERT_EQ(dravo_test::RunProgram({"xdotool", "mousemove", "--window", windowId, "400", "300", "sleep",
+                                      "0.3", "type", "--delay", "60", "Tessa"}),
+              0);
+    ASSERT_EQ(dravo_test::RunProgram({"xdotool", "key", "Return"}), 0);
+    ASSERT_TRUE(until([&] { return fs::exists(folder / "user0.log"); }, 30)) << "no profile was made";
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_TRUE(shoot("signin_xvfb.tga", shot));
+    ASSERT_EQ(dravo_test::RunProgram({"xdotool", "key", "Return"}), 0);
+    ASSERT_TRUE(until(
+        [&] {
+            return ReadProcFile((folder / "Zazoruvo.ini").string()).find("LastLogin=Tessa") !=
+                   std::string::npos;
+        },
+        30))
+        << ReadProcFile((folder / "Zazoruvo.ini").string());
+
     // The menu as the window shows it, once its pictures are up.
     dravo_test::XwdImage menu;
     auto wheelShown = [&] {
         if (!dravo_test::ReadWindow(title, (data.Path() / "menu.xwd").string(), menu)) return false;
         if (menu.width != 800 || menu.height != 600) return false;
-        // The middle of the wheel is no longer the black of an empty window.
-        int lit = 0;
-        for (int y = 240; y < 440; y += 4)
-            for (int x = 240; x < 560; x += 4) lit += (menu.rgb[size_t(y) * 800 + x] & 0xF0F0F0) ? 1 : 0;
-        return lit > 3000;
+        return lit(menu) > 3000;
     };
     ASSERT_TRUE(until(wheelShown, 60)) << "the wheel never appeared";
     std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -316,15 +359,6 @@ TEST(ProgramRun, FreshStartShowsTheMainMenuAndAClickOnHeartsEntersItsRoom) {
     EXPECT_EQ(ReadProcFile(log.string()).find("Could not find the first game"), std::string::npos);
 
     // The middle picture is Hearts; a click on it starts the game.
-    const std::string windowId = [&] {
-        std::string file = (data.Path() / "id.txt").string();
-        std::vector<std::string> args = {"sh", "-c",
-                                         "xdotool search --name '^" + title + "$' > '" + file + "'"};
-        dravo_test::RunProgram(args);
-        std::string id = ReadProcFile(file);
-        return id.substr(0, id.find('\n'));
-    }();
-    ASSERT_FALSE(windowId.empty());
     ASSERT_EQ(dravo_test::RunProgram(
                   {"xdotool", "mousemove", "--window", windowId, "399", "330", "sleep", "0.3", "click", "1"}),
               0);

@@ -1,8 +1,10 @@
-// The settings dialog with an options page made by the page builders, and the statistics
-// dialog with three profiles, in the real 800x600 SDL window on an X server, drawn with the
-// pictures, fonts and English texts of the program folder's archives. The screenshots are
-// written as settings_xvfb.tga and statistics_xvfb.tga in the build folder and compared with
-// the frame buffer. Skips where xvfb-run or xwd is missing.
+// The settings dialog with an options page made by the page builders, the statistics dialog
+// with three profiles, the sign-in dialog listing them, the settings dialog's Players tab with
+// three computer characters and one's biography, in the real 800x600 SDL window on an X server,
+// drawn with the pictures, fonts and English texts of the program folder's archives. The
+// screenshots are written as settings_xvfb.tga, statistics_xvfb.tga, signin_list_xvfb.tga,
+// settings_players_xvfb.tga and biography_xvfb.tga in the build folder and compared with the
+// frame buffer. Skips where xvfb-run or xwd is missing.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -16,9 +18,11 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/inifile.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/sdl/sdlplatform.h"
 #include "kivlib/platform/syswindow.h"
+#include "shell/logindialog.h"
 #include "tests/shell/dialogs/dialogfixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/testplatform.h"
@@ -167,6 +171,42 @@ TEST(ShellDialogsXvfb, SettingsPageAndStatisticsInTheRealWindow) {
     ASSERT_NE(statistics, nullptr);
     EXPECT_STREQ(statistics->GetText(2)->GetText(), "24");
     Capture(main->GetWindow(), "statistics");
+    room->CloseStatisticsDialog();
+    shell->Doit();
+
+    // The sign-in at start-up lists the three profiles, the last one signed in selected.
+    InstallLoginDialog();
+    app->InitSettings("Zazoruvo.ini");
+    ASSERT_NE(app->GetSettings(), nullptr);
+    app->GetSettings()->SetString("LastLogin", "Oskar");
+    room->OpenLoginDialog(1, 0, -1, -1, false);
+    LoginDialog* login = GetLoginDialog();
+    ASSERT_NE(login, nullptr);
+    ASSERT_EQ(login->GetNumProfiles(), 3);
+    EXPECT_STREQ(login->GetSelectedItem()->GetText(), "Oskar");
+    Capture(main->GetWindow(), "signin_list");
+    room->CloseLoginDialog();
+    shell->Doit();
+
+    // The Players tab: Nadia and three computer characters, then one character's biography.
+    shell->m_nAICharacters = 29;
+    const int characters[] = {3, 1, 13};
+    for (int seat = 1; seat < 4; ++seat) {
+        Player* player = shell->GetPlayer(seat);
+        player->Initialize(seat, PLAYER_COMPUTER);
+        player->SetAICharacter(characters[seat - 1]);
+    }
+    room->OpenSettingsDialog(4, false);
+    SettingsDialog* settings = GetSettingsDialog();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_STREQ(settings->GetText(1)->GetText(), shell->GetPlayerName(1));
+    Capture(main->GetWindow(), "settings_players");
+    settings->OnButtonClicked(SETTINGS_SEAT_BIOGRAPHY + 1);
+    ASSERT_NE(settings->GetBiographyDialog(), nullptr);
+    Capture(main->GetWindow(), "biography");
+    settings->CloseBiography();
+    room->CloseSettingsDialog();
+    shell->Doit();
 }
 
 }  // namespace

@@ -210,13 +210,14 @@ Picture Ruler() {
     });
 }
 
-// The name field: a dark well for cream text on a deep-blue panel, text at (9, 24), 250 wide.
-Picture NameField() {
-    return Draw(268, 46, [](cairo_t* cr) {
-        RoundedRect(cr, 0.5, 0.5, 267, 45, 5);
+// The name field: a dark well for cream text on a deep-blue panel below the field's caption;
+// text at (9, wellTop + 5).
+Picture NameField(int width, int height, int wellTop) {
+    return Draw(width, height, [&](cairo_t* cr) {
+        RoundedRect(cr, 0.5, 0.5, width - 1, height - 1, 5);
         SetColour(cr, look::kDeepBlue);
         cairo_fill(cr);
-        RoundedRect(cr, 4.5, 19.5, 259, 22, 3);
+        RoundedRect(cr, 4.5, wellTop + 0.5, width - 9, 22, 3);
         SetColour(cr, Mix(look::kDeepBlue, look::kInk, 0.45));
         cairo_fill_preserve(cr);
         SetColour(cr, look::kGoldDark);
@@ -297,7 +298,9 @@ const std::map<std::string, Drawer>& Drawers() {
         {"thumbframe", [](int) { return ThumbnailFrame(); }},
         {"selectionwide", [](int) { return SelectionBar(274, 16); }},
         {"selection", [](int) { return SelectionBar(200, 16); }},
-        {"namefield", [](int) { return NameField(); }},
+        // The saved game's name, 250 wide; the new player's name, 200 wide.
+        {"namefield", [](int) { return NameField(268, 46, 19); }},
+        {"playername", [](int) { return NameField(218, 50, 22); }},
         {"strip", [](int) { return StripBackground(); }},
         {"spinfield", [](int) { return SpinField(); }},
     };

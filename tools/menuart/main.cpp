@@ -532,6 +532,8 @@ int main(int argc, char** argv) {
         {3100220, Tab(108, 26)},
         // The wide dialog: saving and restoring games, the last trick.
         {3100245, DialogFrame(560, 390)},
+        // The biography's OK.
+        {3300228, StateCels([](Look look) { return PushButton(84, 30, look, nullptr, 7); })},
         // The standings' buttons and badges, and the trick review.
         {3300230, StateCels([](Look look) { return PushButton(96, 28, look, nullptr, 7); })},
         {3300239, StateCels([](Look look) { return PushButton(136, 28, look, nullptr, 7); })},
@@ -566,6 +568,7 @@ int main(int argc, char** argv) {
         {3300207, "thumbv", 1},      {3300208, "thumbh", 1},      {3300209, "droplist", 4},
         {3300211, "ruler", 1},       {3300212, "sliderthumb", 1}, {3300216, "list6", 1},
         {3300217, "selection", 1},   {3300218, "strip", 1},       {3300233, "namefield", 1},
+        {3300227, "playername", 1},
         {3300235, "list12", 1},      {3300236, "savelist", 1},    {3300238, "selectionwide", 1},
         {3300244, "thumbframe", 1},  {3300256, "list4", 1},       {3300270, "spinfield", 1},
     };

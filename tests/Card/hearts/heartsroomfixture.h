@@ -22,6 +22,7 @@
 #include "kivlib/platform/window.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
+#include "tests/Card/testsignin.h"
 #include "tests/support/apptestfixture.h"
 
 namespace hearts_test {
@@ -37,6 +38,7 @@ class HeartsRoomTest : public dravo_test::AppSandboxTest {
 protected:
     void SetUp() override {
         AppSandboxTest::SetUp();
+        dravo_test::UseTestSignIn();
 #ifndef DRAVO_ASSETS_BUILT
         GTEST_SKIP() << "the archives are not built";
 #endif
@@ -57,6 +59,7 @@ protected:
         Step(3);
     }
     void TearDown() override {
+        dravo_test::RemoveTestSignIn();
         if (m_shell) {
             m_shell->Shutdown();
             delete m_shell;

@@ -57,12 +57,14 @@ public:
         return archives;
     }
     int GetGameRoomId() override { return m_nRoomId; }
-    int GetMinPlayers() override { return 4; }
-    int GetMaxPlayers() override { return 4; }
+    int GetMinPlayers() override { return m_limits.m_nMinPlayers; }
+    int GetMaxPlayers() override { return m_limits.m_nMaxPlayers; }
     bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override {
-        *limits = {4, 4, 4, 1, 1, 3, 3};
+        *limits = m_limits;
         return true;
     }
+    // Four seats, one human and three computers, as in Hearts.
+    PlayerCountLimits m_limits = {4, 4, 4, 1, 1, 3, 3};
     int GetGameDataSize() override { return kBlockSize; }
     bool ChooseVariation() override { return false; }
     MenuItemDefinition* GetStatisticsMenuEntries() override {
@@ -131,6 +133,10 @@ public:
     DialogShell() : Shell(800, 600) {}
     ~DialogShell() override { DeletePlayers(); }
     int GetNumberOfGames() override { return m_nGames; }
+    // Computer characters 0 to m_nAICharacters - 1; none unless a test asks.
+    int GetNumAICharacters() override { return m_nAICharacters; }
+    int GetAICharacterId(int n) override { return n >= 0 && n < m_nAICharacters ? n : -1; }
+    int m_nAICharacters = 0;
     RoomInterface* GetRoomInterface(int game) override {
         if (game == 0) return &m_game;
         return game == 1 && m_nGames > 1 ? &m_second : nullptr;
@@ -173,6 +179,9 @@ protected:
     void TearDown() override {
         m_shell->Enter(nullptr, -1);
         delete m_room;
+        // The seats' figures stand on the main plane.
+        for (int slot = 0; slot < m_shell->GetPlayerSlotCount(); ++slot)
+            if (Player* player = m_shell->GetPlayer(slot)) player->DeleteCharacter();
         m_shell->SetMainPlane(nullptr);
         delete m_main;
         delete m_shell;
