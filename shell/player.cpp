@@ -189,11 +189,6 @@ void Player::Assign(const Player& other) {
     }
     ClearData();
     m_settings = other.m_settings;
-    // A player without a file keeps its game and product blocks only in memory: they come along.
-    m_ppGameData = other.m_ppGameData;
-    m_bHasGameData = other.m_bHasGameData;
-    m_productSettings = other.m_productSettings;
-    m_bHasProductSettings = other.m_bHasProductSettings;
     m_szFileName[0] = 0;
 }
 

@@ -382,6 +382,13 @@ void SettingsDialog::ApplyChanges() {
     const int seats = std::min(shell->GetMaxPlayers(game), GetSeatCount());
     for (int j = 0; j < seats; ++j) {
         Player* copy = m_ppPlayers[j];
+        Player* seated = shell->GetPlayer(j);
+        if (copy->IsHuman() && !copy->m_szFileName[0] && seated && seated->IsHuman() &&
+            SameName(seated, copy)) {
+            // A human without a profile keeps its game blocks in the seat: only its record comes back.
+            *seated->GetGameSettings() = *copy->GetGameSettings();
+            continue;
+        }
         if (copy->IsHuman()) copy->Save();
         room->SetSeatPlayer(j, copy->IsEmpty() ? nullptr : copy);
     }
