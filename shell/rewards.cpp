@@ -8,6 +8,7 @@
 #include "kivlib/platform/kivassert.h"
 #include "shell/money.h"
 #include "shell/player.h"
+#include "shell/rewardtagdisplay.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
@@ -372,6 +373,21 @@ void Shell::AwardReward(int slot, int id) {
     char name[256] = "";
     GetGameName(GetCurrentRoomNum(), name, sizeof name);
     DebugLog("REWARD GIVEN: Game %s, Reward #%d, Value = DB %d\n", name, id, GetRewardValue(id, false));
+    RewardTagDisplay* tag = slot == 0 && room ? room->GetRewardTag() : nullptr;
+    if (!tag) return;
+    tag->SetTriggerText(id, false);
+    // Rewards earned together sparkle one after another.
+    if (!tag->IsAnimating())
+        tag->Animate(1);
+    else
+        tag->AddPendingAnimation();
+    tag->Show();
+}
+
+int Shell::GetRewardPlaqueView(Player* player, bool highlighted) {
+    return player && player->rewards && player->rewards->HasRewardPlaque()
+               ? player->rewards->GetRewardPlaqueView(highlighted)
+               : 0;
 }
 
 bool Shell::RecordReward(int slot, int id) {

@@ -73,6 +73,17 @@ int DecorationPrice(int index) {
     return kSteps[(index * 7 + index / 3) % std::size(kSteps)];
 }
 
+// Two pictures per plaque (plain and highlighted); the large plaque, the catalogue's item 10164,
+// takes 2600716 and the plaque that would have had it takes item 10164's pair.
+int PlaquePicture(int id) {
+    constexpr int kLargePlaqueItem = 10164;
+    constexpr int kLargePlaquePicture = 2600716;
+    const int picture = kPlaquePictures + 2 * (id - 10148);
+    if (id == kLargePlaqueItem) return kLargePlaquePicture;
+    if (picture == kLargePlaquePicture) return kPlaquePictures + 2 * (kLargePlaqueItem - 10148);
+    return picture;
+}
+
 CatalogRecord MakeRecord(int id) {
     CatalogRecord r;
     r.nId = id;
@@ -117,7 +128,7 @@ CatalogRecord MakeRecord(int id) {
         if (id == 10041)
             r.nPicture = kCuckooClockPicture;
         else if (IsPlaqueItem(id))
-            r.nPicture = kPlaquePictures + 2 * (id - 10148);
+            r.nPicture = PlaquePicture(id);
         else
             r.nPicture = kDecorationPictures + (id - 10028);
     } else {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "kivlib/kivevent.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
@@ -89,7 +90,8 @@ void RewardsCatalogDisplay::Build() {
     kivPlane* plane = m_pDialog;
     for (int i = 0; i < 2; ++i) {
         m_apPageFrame[i] = plane->AddView(nullptr, -1, 2600202, 0, 0, 5, 0, 255, false);
-        m_apTurnButton[i] = plane->AddButton(nullptr, 2000 + i, 2600260 + i, 0, 0, 20, "", -1, -1, -1, -1, 0);
+        m_apTurnButton[i] = plane->AddButton(nullptr, 2000 + i, 2600260 + i, 0, 0, 20, "", -1, -1, -1, -1,
+                                             char(i ? KEY_ARROW_RIGHT : KEY_ARROW_LEFT));
         m_apTurnButton[i]->SetAutoRepeat(20, 5);
         m_apPageNumber[i] =
             plane->AddText(nullptr, -1, "", 158, 24, 18, 42 + 693 * i, 539, 40, i ? 18 : 17, -1);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kivlib/kivevent.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
 #include "shell/player.h"
@@ -87,7 +88,8 @@ void RewardsChecklistDisplay::Build() {
     }
     m_aPage = BuildChecklistPages(lengths);
     for (int i = 0; i < 2; ++i) {
-        m_apTurnButton[i] = plane->AddButton(nullptr, 3000 + i, 2600103 + i, 0, 0, 30, "", -1, -1, -1, -1, 0);
+        m_apTurnButton[i] = plane->AddButton(nullptr, 3000 + i, 2600103 + i, 0, 0, 30, "", -1, -1, -1, -1,
+                                             char(i ? KEY_ARROW_RIGHT : KEY_ARROW_LEFT));
         m_apTurnButton[i]->SetAutoRepeat(20, 5);
         m_apHeading[i] = plane->AddText(nullptr, -1, "", 166, 253, 26, 81 + 371 * i, 23, 8, 36, -1);
         m_apSubtitle[i] = plane->AddText(nullptr, -1, "", 164, 260, 19, 78 + 374 * i, 44, 8, 36, -1);

@@ -2,8 +2,11 @@
 
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/platform.h"
+#include "kivlib/stringlookup.h"
 #include "shell/helpfile.h"
 #include "shell/player.h"
+#include "shell/rewardtagdisplay.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 
@@ -39,8 +42,8 @@ Rewards* GetSignedInRewards() {
     return player->rewards;
 }
 
-void PlayRewardsSound(int number) {
-    if (KIVshell) KIVshell->PlayOggSound(number, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+void PlayRewardsSound(int number, int priority) {
+    if (KIVshell) KIVshell->PlayOggSound(number, nullptr, false, priority, true, 1.0f, 0.5f, nullptr);
 }
 
 void RewardsMainDialog::Create() {
@@ -153,7 +156,11 @@ void RewardsMainDialog::DoCommand(int id) {
     if (id == REWARDS_CLOSE) {
         if (shell) {
             shell->SaveCurrentPlayer();
-            if (Room* room = shell->GetCurrentRoom()) room->CloseRewardsDialog();
+            if (Room* room = shell->GetCurrentRoom()) {
+                // The tag shows the balance as the dialog left it.
+                if (RewardTagDisplay* tag = room->GetRewardTag()) tag->Show();
+                room->CloseRewardsDialog();
+            }
         }
         return;
     }
@@ -170,6 +177,42 @@ void RewardsMainDialog::DoCommand(int id) {
         return;
     }
     if (CurrentPage() == REWARDS_PAGE_LEDGER) m_pLedger->DoCommand(id);
+}
+
+namespace {
+
+constexpr int32_t kDontShowAgainBox = 30000;
+
+}  // namespace
+
+void RewardsWarningDialog::Setup(bool hint) {
+    m_bHint = hint ? 1 : 0;
+    m_pCheckBox = AddCheckBox(nullptr, kDontShowAgainBox, 3300201, 20, 95, 5,
+                              GetString("SID_SHELL_REWARDS_WARN_DONTSHOWAGAIN"), 31, 69, 66, -1, 20, 0);
+    m_pCheckBox->Hide();
+    // The text moves up to make room for the box.
+    SetBodyShift(20);
+}
+
+int RewardsWarningDialog::Run() {
+    if (m_pCheckBox) m_pCheckBox->Show();
+    kivMessageBox::Setup(GetString("SID_GENERIC_WARNING"),
+                         GetString(m_bHint ? "SID_SHELL_REWARDS_WARN_HINT" : "SID_SHELL_REWARDS_WARN_UNDO"),
+                         plat::MB_OKCANCEL, -1);
+    return GetResult();
+}
+
+void RewardsWarningDialog::OnButtonClicked(int32_t id) {
+    // The check box only toggles.
+    if (id == kDontShowAgainBox) return;
+    if (id == 0 && m_pCheckBox && m_pCheckBox->IsChecked()) {
+        Player* player = SignedIn();
+        if (player) {
+            player->GetGameSettings()->m_bRewardWarnings = 0;
+            player->Save();
+        }
+    }
+    EndWithButton(id);
 }
 
 void RewardsBookTab::Click() {

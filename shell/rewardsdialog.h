@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivcheckbox.h"
 #include "kivlib/kivdialogbox.h"
+#include "kivlib/kivmessagebox.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "shell/rewards.h"
@@ -201,7 +203,23 @@ private:
     kivText* m_pAmount = nullptr;
 };
 
+// Asked before an undo or a hint that costs the current game its rewards: OK goes on, Cancel
+// stops; with its check box ticked, OK also turns the warnings off for the profile.
+class RewardsWarningDialog : public kivMessageBox {
+public:
+    RewardsWarningDialog() : kivMessageBox(true, nullptr) {}
+    void Setup(bool hint);
+    // The answer: IDOK or IDCANCEL.
+    int Run();
+    void OnButtonClicked(int32_t id) override;
+    kivCheckBox* GetCheckBox() const { return m_pCheckBox; }
+
+private:
+    uint8_t m_bHint = 0;
+    kivCheckBox* m_pCheckBox = nullptr;
+};
+
 // The signed-in player's rewards; null (and reported) without one.
 Rewards* GetSignedInRewards();
 // Plays one of the rewards' interface sounds.
-void PlayRewardsSound(int number);
+void PlayRewardsSound(int number, int priority = 5);

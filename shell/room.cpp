@@ -41,17 +41,7 @@ constexpr SeatPosition kSeatPositions[] = {
 };
 // clang-format on
 
-RewardTagFactory g_pRewardTagFactory = nullptr;
-
 }  // namespace
-
-void SetRewardTagFactory(RewardTagFactory factory) {
-    g_pRewardTagFactory = factory;
-}
-
-RewardTagDisplay* MakeRewardTag() {
-    return g_pRewardTagFactory ? g_pRewardTagFactory() : nullptr;
-}
 
 uint32_t RoomClockMs() {
     plat::Platform* platform = GetAppPlatform();

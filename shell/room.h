@@ -14,6 +14,7 @@ class FMResourceManager;
 class Plaque;
 class Player;
 class RewardTagDisplay;
+class RewardsWarningDialog;
 class RoomInterface;
 class kivEvent;
 class kivFeature;
@@ -164,6 +165,10 @@ public:
     void OpenSaveRestoreDialog(bool saving);
     void CloseSaveRestoreDialog();
     virtual void OpenRewardsDialog();
+    // Asked before an undo (hint false) or a hint that costs the game its rewards: IDOK at once
+    // unless rewards are on, the signed-in player wants the warning and the game can earn now;
+    // otherwise the warning's answer (IDOK or IDCANCEL).
+    virtual int ShowRewardsWarning(bool hint);
     virtual void OpenEnvironmentDialog();
     virtual void OpenBackgroundsDialog();
     virtual void OpenCardsDialog();
@@ -355,6 +360,8 @@ private:
     WinAnimation* m_poWinAnimation = nullptr;
     Tutorial* m_poTutorial = nullptr;
     AboutDialog* m_poAboutDialog = nullptr;
+    // Only while the warning runs.
+    RewardsWarningDialog* m_poRewardsWarning = nullptr;
 };
 
 // The situation of the idle remark: the hour's (late night, morning, noon) in two draws of

@@ -10,7 +10,10 @@
 #include "kivlib/stringlookup.h"
 #include "shell/facemakerresource.h"
 #include "shell/helpdialogs.h"
+#include "shell/player.h"
+#include "shell/rewardsdialog.h"
 #include "shell/room.h"
+#include "shell/roominterface.h"
 #include "shell/settingsdialog.h"
 #include "shell/shell.h"
 #include "shell/shelldialogs.h"
@@ -54,6 +57,22 @@ void Room::OpenFaceCreator(const char* faceFile) {
 
 void Room::OpenRewardsDialog() {
     OpenShellDialog(SHELL_DIALOG_REWARDS);
+}
+
+int Room::ShowRewardsWarning(bool hint) {
+    Shell* shell = GetShell();
+    Player* player = shell ? shell->GetCurrentPlayer() : nullptr;
+    RoomInterface* game = shell ? shell->GetCurrentRoomInterface() : nullptr;
+    if (!shell || !shell->AreRewardsEnabled() || !player ||
+        player->GetGameSettings()->m_bRewardWarnings == 0 || !game || !game->CanEarnRewards())
+        return plat::IDOK;
+    if (m_poRewardsWarning) return plat::IDCANCEL;
+    m_poRewardsWarning = new RewardsWarningDialog;
+    m_poRewardsWarning->Setup(hint);
+    const int answer = m_poRewardsWarning->Run();
+    m_poRewardsWarning->Dispose();
+    m_poRewardsWarning = nullptr;
+    return answer;
 }
 
 void Room::OpenBackgroundsDialog() {

@@ -114,7 +114,7 @@ public:
     virtual bool AreRewardsEnabled() { return false; }
     // The name-plaque decoration the player has bought and placed (highlighted or not); 0 when
     // the player shows the room's plaque.
-    virtual int GetRewardPlaqueView(Player* player, bool highlighted) { return 0; }
+    virtual int GetRewardPlaqueView(Player* player, bool highlighted);
 
     // Game descriptors and room numbers.
     virtual RoomInterface* GetRoomInterface(int game) { return nullptr; }

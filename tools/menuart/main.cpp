@@ -537,6 +537,8 @@ int main(int argc, char** argv) {
         // The standings' buttons and badges, and the trick review.
         {3300230, StateCels([](Look look) { return PushButton(96, 28, look, nullptr, 7); })},
         {3300239, StateCels([](Look look) { return PushButton(136, 28, look, nullptr, 7); })},
+        // The space maker's preset, forward and back buttons.
+        {3300240, StateCels([](Look look) { return PushButton(140, 28, look, nullptr, 7); })},
         {2300604, WinnerBadge()},
         {3100112, ReplayBadge()},
         {3100280, ReviewFrame(762, 584)},

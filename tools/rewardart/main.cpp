@@ -120,6 +120,173 @@ void Arrow(cairo_t* cr, double cx, double cy, double size, int direction, const 
     cairo_fill(cr);
 }
 
+// The reward tag in the lower right corner: its wooden body with the fold button at the left
+// end, the balance well, the recent-rewards box (one row, or four while pointed at), the
+// sparkle over the button, and the body sliding in and out as it opens and closes.
+constexpr int kTagX = 448;
+constexpr int kTagY = 564;
+constexpr int kTagW = W - kTagX;
+constexpr int kTagH = H - kTagY;
+
+void TagBody(cairo_t* cr) {
+    look::RoundedRect(cr, 0, 0, kTagW + 12, kTagH + 12, 10);
+    look::VerticalGradient(cr, 0, kTagH, look::kWoodLight, look::kWood);
+    cairo_fill_preserve(cr);
+    look::SetColour(cr, look::kGold, 0.85);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 10, 2.5);
+    cairo_line_to(cr, kTagW, 2.5);
+    look::SetColour(cr, look::kCream, 0.3);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+void BalanceWell(cairo_t* cr, double x, double y) {
+    look::RoundedRect(cr, x, y, 104, 24, 5);
+    look::SetColour(cr, look::kInk, 0.6);
+    cairo_fill_preserve(cr);
+    look::SetColour(cr, look::kGoldDark, 0.8);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_arc(cr, x + 12, y + 12, 7, 0, 2 * M_PI);
+    look::VerticalGradient(cr, y + 5, y + 19, look::kGold, look::kGoldDark);
+    cairo_fill(cr);
+    look::StarPath(cr, x + 12, y + 12, 4, 1.7);
+    look::SetColour(cr, look::kWood);
+    cairo_fill(cr);
+}
+
+void RowWell(cairo_t* cr, double x, double y, double w, double h) {
+    look::RoundedRect(cr, x, y, w, h, 5);
+    look::SetColour(cr, look::kInk, 0.55);
+    cairo_fill_preserve(cr);
+    look::SetColour(cr, look::kGoldDark, 0.7);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+void FoldArrow(cairo_t* cr, double cx, double cy, int direction, const Colour& c) {
+    const double d = direction;
+    cairo_move_to(cr, cx - 3 * d, cy - 6);
+    cairo_line_to(cr, cx + 3 * d, cy);
+    cairo_line_to(cr, cx - 3 * d, cy + 6);
+    look::SetColour(cr, c);
+    cairo_set_line_width(cr, 2.2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+// The fold button's four state cels, pointing the way the tag will go.
+std::vector<PlacedCel> FoldButton(int x, int y, int w, int h, int direction) {
+    std::vector<PlacedCel> cels;
+    for (int state = 0; state < 4; ++state)
+        cels.push_back(At(x, y + (state == 1 ? 1 : 0), w, h, [=](cairo_t* cr) {
+            Colour top = look::kGold, bottom = look::kGoldDark;
+            if (state == 1)
+                top = look::Mix(top, look::kInk, 0.3), bottom = look::Mix(bottom, look::kInk, 0.3);
+            if (state == 3) top = look::Mix(top, look::kCream, 0.35);
+            look::RoundedRect(cr, 1, 1, w - 2, h - 2, 5);
+            look::VerticalGradient(cr, 0, h, top, bottom, state == 2 ? 0.45 : 1);
+            cairo_fill_preserve(cr);
+            look::SetColour(cr, look::kInk, 0.8);
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+            FoldArrow(cr, w / 2.0, h / 2.0, direction, look::kWood);
+        }));
+    return cels;
+}
+
+// The whole open tag drawn at (0, 0) of the body, for the sliding cels.
+void WholeTag(cairo_t* cr) {
+    TagBody(cr);
+    BalanceWell(cr, 470 - kTagX, 571 - kTagY);
+    RowWell(cr, 603 - kTagX, 574 - kTagY, 192, 22);
+    cairo_save(cr);
+    cairo_translate(cr, 451 - kTagX, 569 - kTagY);
+    look::RoundedRect(cr, 1, 1, 16, 26, 5);
+    look::VerticalGradient(cr, 0, 28, look::kGold, look::kGoldDark);
+    cairo_fill(cr);
+    FoldArrow(cr, 9, 14, 1, look::kWood);
+    cairo_restore(cr);
+}
+
+// A burst of light: cel 0 a faint glint at rest, then rays that grow and fade.
+std::vector<PlacedCel> Sparkle(int cx, int cy) {
+    constexpr int kSize = 44;
+    constexpr int kCels = 11;
+    std::vector<PlacedCel> cels;
+    for (int c = 0; c < kCels; ++c)
+        cels.push_back(At(cx - kSize / 2, cy - kSize / 2, kSize, kSize, [c](cairo_t* cr) {
+            const double m = kSize / 2.0;
+            if (c == 0) {
+                look::StarPath(cr, m + 5, m - 7, 3, 0.8);
+                look::SetColour(cr, look::kCream, 0.7);
+                cairo_fill(cr);
+                return;
+            }
+            const double t = c / double(kCels - 1);
+            const double size = 6 + 14 * std::sin(t * M_PI * 0.9);
+            const double fade = c < 7 ? 1.0 : 1.0 - (c - 6) / 5.0;
+            look::Glow(cr, m, m, size * 1.1, look::kGold, 0.7 * fade);
+            look::StarPath(cr, m, m, size, size * 0.18, t * 0.8);
+            look::SetColour(cr, look::kCream, fade);
+            cairo_fill(cr);
+            for (int k = 0; k < 4; ++k) {
+                const double a = k * M_PI / 2 + 0.4 + t;
+                const double r = 4 + 16 * t;
+                look::StarPath(cr, m + r * std::cos(a), m + r * std::sin(a), 3, 0.9);
+                look::SetColour(cr, look::kGold, fade);
+                cairo_fill(cr);
+            }
+        }));
+    return cels;
+}
+
+void TagPictures() {
+    Add(2600000, {At(kTagX, kTagY, kTagW, kTagH, TagBody)});
+    Add(2600001, FoldButton(451, 569, 18, 28, 1));
+    Add(2600002, FoldButton(777, 566, 22, 32, -1));
+    Add(2600003, Sparkle(460, 583));
+    Add(2600004, Sparkle(788, 582));
+    Add(2600005, {At(470, 571, 104, 24, [](cairo_t* cr) { BalanceWell(cr, 0, 0); })});
+    Add(2600006, {At(603, 574, 192, 22, [](cairo_t* cr) { RowWell(cr, 0.5, 0.5, 191, 21); }),
+                  At(603, 540, 192, 58, [](cairo_t* cr) {
+                      look::RoundedRect(cr, 0.5, 0.5, 191, 57, 6);
+                      look::VerticalGradient(cr, 0, 58, look::kDeepBlueLight, look::kDeepBlue);
+                      cairo_fill_preserve(cr);
+                      look::SetColour(cr, look::kGold, 0.8);
+                      cairo_set_line_width(cr, 1.2);
+                      cairo_stroke(cr);
+                      for (int r = 1; r < 4; ++r) {
+                          cairo_rectangle(cr, 6, 55 - 11 * r - 0.5, 180, 1);
+                          look::SetColour(cr, look::kCream, 0.12);
+                          cairo_fill(cr);
+                      }
+                  })});
+    Add(2600007, {At(467, 568, 110, 30, [](cairo_t* cr) {
+            look::RoundedRect(cr, 1.5, 1.5, 107, 27, 6);
+            look::SetColour(cr, look::kGold, 0.95);
+            cairo_set_line_width(cr, 2.5);
+            cairo_stroke(cr);
+            look::RoundedRect(cr, 3, 3, 104, 24, 5);
+            look::SetColour(cr, look::kCream, 0.12);
+            cairo_fill(cr);
+        })});
+    // Eight steps of the body sliding in from the right edge, and the same steps back.
+    constexpr int kSteps = 8;
+    std::vector<PlacedCel> opening, closing;
+    for (int i = 0; i < kSteps; ++i) {
+        const int shown = kTagW * (i + 1) / kSteps;
+        opening.push_back(At(W - shown, kTagY, shown, kTagH, [](cairo_t* cr) { WholeTag(cr); }));
+        const int left = kTagW * (kSteps - i) / kSteps;
+        closing.push_back(At(W - left, kTagY, left, kTagH, [](cairo_t* cr) { WholeTag(cr); }));
+    }
+    Add(2600008, opening);
+    Add(2600009, closing);
+}
+
 // The dialog behind every page: deep blue with a title band and the bar along the bottom.
 void DialogPictures() {
     Add(2600050, {At(0, 0, W, H, [](cairo_t* cr) {
@@ -828,19 +995,151 @@ void DecorationPictures() {
         });
 }
 
+// The name plaques for sale, the size of the room's plaque: a name inset at the top and the
+// numbers below, each with a highlighted flash. The large one (2600716) has a crest 40 pixels
+// above and 31 to each side, and an animation of glints over it (2600717).
+constexpr int kPlaqueW = 116;
+constexpr int kPlaqueH = 58;
+constexpr int kLargePlaque = 2600716;
+constexpr int kCrestX = 31;
+constexpr int kCrestY = 40;
+constexpr int kLargeW = kPlaqueW + 2 * kCrestX;
+constexpr int kLargeH = kPlaqueH + kCrestY + 10;
+
+void PlaqueFace(cairo_t* cr, double x, double y, const Colour& c, int style, bool lit) {
+    const double w = kPlaqueW, h = kPlaqueH;
+    look::RoundedRect(cr, x, y, w, h, 8);
+    look::SetColour(cr, look::kInk, 0.55);
+    cairo_fill(cr);
+    look::RoundedRect(cr, x + 1.5, y + 1.5, w - 3, h - 3, 7);
+    const Colour top = look::Mix(c, look::kCream, lit ? 0.5 : 0.25);
+    look::VerticalGradient(cr, y, y + h, top, look::Mix(c, look::kInk, lit ? 0.1 : 0.3));
+    cairo_fill_preserve(cr);
+    look::SetColour(cr, look::kGold, lit ? 1.0 : 0.8);
+    cairo_set_line_width(cr, lit ? 2.5 : 1.4);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    look::RoundedRect(cr, x + 3, y + 3, w - 6, h - 6, 6);
+    cairo_clip(cr);
+    switch (style % 4) {
+        case 0:  // stripes
+            for (double d = -h; d < w; d += 9) {
+                cairo_move_to(cr, x + d, y + h);
+                cairo_line_to(cr, x + d + h, y);
+            }
+            look::SetColour(cr, look::kCream, 0.09);
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            break;
+        case 1:  // dots
+            for (double dy = 6; dy < h; dy += 8)
+                for (double dx = 6 + (int(dy) / 8 % 2) * 4; dx < w; dx += 8) {
+                    cairo_arc(cr, x + dx, y + dy, 1.3, 0, 2 * M_PI);
+                    look::SetColour(cr, look::kCream, 0.14);
+                    cairo_fill(cr);
+                }
+            break;
+        case 2:  // marbled veins
+            for (int v = 0; v < 4; ++v) {
+                cairo_move_to(cr, x, y + 10 + v * 13);
+                cairo_curve_to(cr, x + w * 0.3, y + v * 13, x + w * 0.6, y + 22 + v * 11, x + w,
+                               y + 8 + v * 12);
+            }
+            look::SetColour(cr, look::kCream, 0.16);
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+            break;
+        default:  // corner stars
+            look::StarPath(cr, x + 10, y + h - 10, 5, 2);
+            look::StarPath(cr, x + w - 10, y + h - 10, 5, 2);
+            look::SetColour(cr, look::kGold, 0.8);
+            cairo_fill(cr);
+            break;
+    }
+    cairo_restore(cr);
+    // The inset where the name sits, and the rule under it.
+    look::RoundedRect(cr, x + 6.5, y + 5.5, w - 13, 17, 4);
+    cairo_set_source_rgba(cr, 0, 0, 0, lit ? 0.22 : 0.32);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x + 14, y + 23, w - 28, 1);
+    look::SetColour(cr, look::kGold, 0.5);
+    cairo_fill(cr);
+    cairo_move_to(cr, x + 9, y + 2.5);
+    cairo_line_to(cr, x + w - 9, y + 2.5);
+    look::SetColour(cr, look::kCream, lit ? 0.55 : 0.3);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+void LargePlaque(cairo_t* cr) {
+    const double cx = kCrestX + kPlaqueW / 2.0;
+    // Wings either side and the crest above, in gold.
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, cx + side * 40, kCrestY + 30);
+        cairo_curve_to(cr, cx + side * 80, kCrestY + 10, cx + side * 88, kCrestY + 40, cx + side * 86,
+                       kCrestY + 66);
+        cairo_curve_to(cr, cx + side * 76, kCrestY + 52, cx + side * 66, kCrestY + 60, cx + side * 58,
+                       kCrestY + 54);
+        cairo_close_path(cr);
+    }
+    look::VerticalGradient(cr, kCrestY, kCrestY + 66, look::kGold, look::kGoldDark);
+    cairo_fill_preserve(cr);
+    look::SetColour(cr, look::kInk, 0.6);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx - 30, kCrestY + 4);
+    cairo_line_to(cr, cx - 34, 12);
+    cairo_line_to(cr, cx - 16, 24);
+    cairo_line_to(cr, cx, 4);
+    cairo_line_to(cr, cx + 16, 24);
+    cairo_line_to(cr, cx + 34, 12);
+    cairo_line_to(cr, cx + 30, kCrestY + 4);
+    cairo_close_path(cr);
+    look::VerticalGradient(cr, 4, kCrestY + 4, look::Mix(look::kGold, look::kCream, 0.3), look::kGoldDark);
+    cairo_fill_preserve(cr);
+    look::SetColour(cr, look::kInk, 0.6);
+    cairo_stroke(cr);
+    for (int j = -1; j <= 1; ++j) {
+        cairo_arc(cr, cx + j * 17, j == 0 ? 8 : 26, 3.5, 0, 2 * M_PI);
+        look::SetColour(cr, j == 0 ? look::kWineLight : look::kDeepBlueLight);
+        cairo_fill(cr);
+    }
+    PlaqueFace(cr, kCrestX, kCrestY, look::kWine, 3, true);
+    // A second rim of gold around the name plate.
+    look::RoundedRect(cr, kCrestX - 2, kCrestY - 2, kPlaqueW + 4, kPlaqueH + 4, 10);
+    look::SetColour(cr, look::kGold);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
 void PlaquePictures() {
-    for (int k = 0; k < 20; ++k)
-        for (int lit = 0; lit < 2; ++lit) {
-            const Colour c = Hue(k / 20.0, 0.45, 0.7);
-            Add(2600700 + 2 * k + lit, {At(0, 0, 120, 36, [&](cairo_t* cr) {
-                    look::RoundedRect(cr, 1, 1, 118, 34, 8);
-                    look::VerticalGradient(cr, 0, 36, look::Mix(c, look::kCream, lit ? 0.45 : 0.25), c);
-                    cairo_fill_preserve(cr);
-                    look::SetColour(cr, lit ? look::kGold : look::kInk, 0.8);
-                    cairo_set_line_width(cr, lit ? 2.5 : 1.5);
-                    cairo_stroke(cr);
-                })});
-        }
+    for (int k = 0; k < 20; ++k) {
+        const int number = 2600700 + 2 * k;
+        if (number == kLargePlaque) continue;
+        const Colour c = Hue(k / 20.0, 0.5, 0.6);
+        for (int lit = 0; lit < 2; ++lit)
+            Add(number + lit,
+                {At(0, 0, kPlaqueW, kPlaqueH, [&](cairo_t* cr) { PlaqueFace(cr, 0, 0, c, k, lit != 0); })});
+    }
+    Add(kLargePlaque, {{look::Draw(kLargeW, kLargeH, LargePlaque), 0, 0}});
+    // Glints that run round the crest and the plate while the seat plays.
+    std::vector<PlacedCel> glints;
+    constexpr int kGlintCels = 12;
+    for (int g = 0; g < kGlintCels; ++g)
+        glints.push_back(At(0, 0, kLargeW, kLargeH, [g](cairo_t* cr) {
+            const double cx = kCrestX + kPlaqueW / 2.0;
+            const double points[6][2] = {{cx, 4},       {cx + 34, 12}, {cx + 86, kCrestY + 64},
+                                         {cx + 58, 96}, {cx - 58, 96}, {cx - 86, kCrestY + 64}};
+            for (int n = 0; n < 2; ++n) {
+                const int at = (g / 2 + n * 3) % 6;
+                const double grow = (g % 2 ? 1.0 : 0.6);
+                look::Glow(cr, points[at][0], points[at][1], 10 * grow, look::kCream, 0.6);
+                look::StarPath(cr, points[at][0], points[at][1], 7 * grow, 1.6, g * 0.2);
+                look::SetColour(cr, look::kCream);
+                cairo_fill(cr);
+            }
+        }));
+    Add(kLargePlaque + 1, glints);
 }
 
 void ItemPictures() {
@@ -894,8 +1193,6 @@ void SpacemakerPictures() {
             look::VerticalGradient(cr, 2, 32, look::kWoodLight, look::kWood);
             cairo_fill(cr);
         })});
-    // The space maker's buttons for the preset, forward and back moves.
-    Add(3300240, ButtonCels(0, 0, 140, 28, nullptr, false));
 }
 
 }  // namespace
@@ -908,6 +1205,7 @@ int main(int argc, char** argv) {
     const fs::path folder = argv[1];
     std::error_code error;
     fs::create_directories(folder, error);
+    TagPictures();
     DialogPictures();
     CataloguePictures();
     ChecklistPictures();

@@ -411,8 +411,10 @@ std::map<int, Recipe> BuildRecipes() {
                       Sparkle(f, 0.0, 1.0, 14, 84);
                       f.Reverb(0.35, 0.7);
                   }};
-    r[2600004] = {"balance sparkle", 1.0, 0.45, [](Fx& f) {
-                      Sparkle(f, 0.0, 0.6, 8, 88);
+    r[2600004] = {"item bought", 1.1, 0.5, [](Fx& f) {
+                      Chips(f, 0.0, 6);
+                      f.Run(I::Bells, {79, 84, 91}, 0.18, 0.08, 0.6, 0.45);
+                      Sparkle(f, 0.4, 0.5, 6, 88);
                       f.Reverb(0.3, 0.6);
                   }};
 
