@@ -89,7 +89,7 @@ public:
     int GetNumAICharacters() override { return 0; }
     void CreateSeatCharacter(int, int) override {}
     void DeleteSeatCharacter(int) override {}
-    int PlayOggSound(int number, kivScript*, bool, int priority, bool, float, float, int*) override {
+    int PlayOggSound(int number, kivScript*, bool, int priority, bool, float, float, Resource**) override {
         m_played.push_back({number, priority});
         return 0;
     }
@@ -149,7 +149,9 @@ protected:
             m_shell->GetPlayer(slot)->Initialize(slot, slot ? PLAYER_EMPTY : PLAYER_HUMAN);
         Player* ann = m_shell->GetPlayer(0);
         std::snprintf(ann->GetGameSettings()->m_szName, 52, "Ann");
-        std::strcpy(ann->m_szFileName, "user0.log");
+        const std::vector<uint8_t> profile = ann->Serialize();
+        m_root.Write("user/user0.log", std::string(profile.begin(), profile.end()));
+        ASSERT_TRUE(ann->Load("user0.log"));
         ASSERT_NE(ann->rewards, nullptr);
         ASSERT_TRUE(ann->rewards->CreateFiles());
         m_shell->GoToRoom(0, false);
@@ -189,15 +191,15 @@ protected:
 TEST_F(RewardTagTest, AGameRoomShowsTheOpenTagIdleUntilARewardIsEarned) {
     EnterGame();
     RewardTagDisplay* tag = Tag();
-    EXPECT_TRUE(tag->IsShown());
+    EXPECT_TRUE(tag->IsVisible());
     EXPECT_EQ(tag->GetView(), 2600000);
-    EXPECT_TRUE(tag->GetBalancePanel()->IsShown());
+    EXPECT_TRUE(tag->GetBalancePanel()->IsVisible());
     EXPECT_STREQ(tag->GetBalanceText()->GetText(), Currency(0).c_str());
-    EXPECT_TRUE(Box()->IsShown());
+    EXPECT_TRUE(Box()->IsVisible());
     EXPECT_TRUE(Box()->IsIdle());
     EXPECT_EQ(Name(0), GetString("SID_SHELL_REWARDS_NORECENTTRIGGER"));
-    EXPECT_FALSE(Box()->GetAmountText(0)->IsShown());
-    EXPECT_TRUE(tag->GetOpenButton()->IsShown());
+    EXPECT_FALSE(Box()->GetAmountText(0)->IsVisible());
+    EXPECT_TRUE(tag->GetOpenButton()->IsVisible());
     EXPECT_EQ(tag->GetOpenButton()->GetView(), 2600001);
     EXPECT_FALSE(tag->IsAnimating());
 }
@@ -210,7 +212,7 @@ TEST_F(RewardTagTest, AnAwardListsTheRewardSparklesAndTheNextOnesFollowThirtyFra
     EXPECT_FALSE(Box()->IsIdle());
     EXPECT_EQ(Name(0), "Trick 1 ");
     EXPECT_EQ(Amount(0), Currency(value1));
-    EXPECT_TRUE(Box()->GetAmountText(0)->IsShown());
+    EXPECT_TRUE(Box()->GetAmountText(0)->IsVisible());
     EXPECT_STREQ(Tag()->GetBalanceText()->GetText(), Currency(value1).c_str()) << "the balance is refreshed";
     EXPECT_TRUE(Tag()->IsAnimating());
     ASSERT_EQ(m_shell->CountPlayed(2600000), 1);
@@ -224,26 +226,26 @@ TEST_F(RewardTagTest, AnAwardListsTheRewardSparklesAndTheNextOnesFollowThirtyFra
     EXPECT_EQ(Name(0), "Trick 3 ");
     EXPECT_EQ(Name(1), "Trick 2 ");
     EXPECT_EQ(Name(2), "Trick 1 ");
-    EXPECT_FALSE(Box()->GetNameText(1)->IsShown()) << "one row until pointed at";
+    EXPECT_FALSE(Box()->GetNameText(1)->IsVisible()) << "one row until pointed at";
 
-    // The sparkle runs its eleven cels at 7 ticks each, then rests on cel 0.
-    const int frames = FramesUntilSparkleEnds();
-    EXPECT_GT(frames, 60);
-    EXPECT_LT(frames, 100);
-    Step();
-    EXPECT_EQ(Tag()->GetOpenButton()->GetSparkle()->GetCel(), 0);
-    // 30 frames after the sparkle ends the next one starts.
-    Step(28);
-    EXPECT_EQ(Tag()->GetPendingAnimations(), 2);
-    EXPECT_FALSE(Tag()->IsAnimating());
-    Step();
-    EXPECT_EQ(Tag()->GetPendingAnimations(), 1);
-    EXPECT_TRUE(Tag()->IsAnimating());
-    EXPECT_EQ(m_shell->CountPlayed(2600000), 2);
-    ASSERT_GT(FramesUntilSparkleEnds(), 0);
-    Step(30);
-    EXPECT_EQ(Tag()->GetPendingAnimations(), 0);
-    EXPECT_EQ(m_shell->CountPlayed(2600000), 3);
+    // The sparkle runs its eleven cels at 7 ticks each, then rests on cel 0; 30 frames after
+    // it ends (counting the frame it ends in) the next one starts.
+    for (int pending = 1; pending >= 0; --pending) {
+        const int frames = FramesUntilSparkleEnds();
+        EXPECT_GT(frames, 60);
+        EXPECT_LT(frames, 100);
+        int wait = 0;
+        while (!Tag()->IsAnimating() && wait < 100) {
+            Step();
+            ++wait;
+            if (wait == 1) {
+                EXPECT_EQ(Tag()->GetOpenButton()->GetSparkle()->GetCel(), 0);
+            }
+        }
+        EXPECT_EQ(wait, 29);
+        EXPECT_EQ(Tag()->GetPendingAnimations(), pending);
+        EXPECT_EQ(m_shell->CountPlayed(2600000), 3 - pending);
+    }
 }
 
 TEST_F(RewardTagTest, TheBoxKeepsTheNewestFourAndGrowsUnderThePointerOnlyWithTwoOrMore) {
@@ -253,7 +255,7 @@ TEST_F(RewardTagTest, TheBoxKeepsTheNewestFourAndGrowsUnderThePointerOnlyWithTwo
     m_shell->AwardReward(0, 1);
     Box()->HandleEvent(over);
     EXPECT_EQ(Box()->GetCel(), 0) << "one reward: nothing to grow for";
-    EXPECT_FALSE(Box()->GetNameText(1)->IsShown());
+    EXPECT_FALSE(Box()->GetNameText(1)->IsVisible());
 
     for (int id = 2; id <= 5; ++id) m_shell->AwardReward(0, id);
     EXPECT_EQ(Name(0), "Trick 5 ");
@@ -263,11 +265,11 @@ TEST_F(RewardTagTest, TheBoxKeepsTheNewestFourAndGrowsUnderThePointerOnlyWithTwo
     kivEvent overAgain = Mouse(EVENT_MOUSE_MOVE, x, y);
     Box()->HandleEvent(overAgain);
     EXPECT_EQ(Box()->GetCel(), 1);
-    for (int row = 0; row < 4; ++row) EXPECT_TRUE(Box()->GetNameText(row)->IsShown()) << row;
+    for (int row = 0; row < 4; ++row) EXPECT_TRUE(Box()->GetNameText(row)->IsVisible()) << row;
     kivEvent away = Mouse(EVENT_MOUSE_MOVE, 100, 100);
     Box()->HandleEvent(away);
     EXPECT_EQ(Box()->GetCel(), 0);
-    EXPECT_FALSE(Box()->GetNameText(3)->IsShown());
+    EXPECT_FALSE(Box()->GetNameText(3)->IsVisible());
     // A tutorial keeps the box small.
     Table()->SetTutorialRunning(true);
     kivEvent during = Mouse(EVENT_MOUSE_MOVE, x, y);
@@ -283,16 +285,16 @@ TEST_F(RewardTagTest, TheFoldButtonShutsTheTagWithItsPictureAndSoundAndRewardsSt
     EXPECT_TRUE(tag->IsOpening());
     EXPECT_EQ(tag->GetView(), 2600009) << "the closing picture";
     EXPECT_FALSE(tag->GetOpenButton()->IsEnabled());
-    EXPECT_FALSE(tag->GetBalancePanel()->IsShown());
+    EXPECT_FALSE(tag->GetBalancePanel()->IsVisible());
     EXPECT_EQ(m_shell->GetCurrentPlayer()->GetGameSettings()->m_bRewardTagOpen, 0);
     Step();
     EXPECT_EQ(m_shell->CountPlayed(2600002), 1);
     for (int i = 0; i < 200 && tag->IsOpening(); ++i) Step();
     ASSERT_FALSE(tag->IsOpening());
-    EXPECT_FALSE(tag->IsShown());
-    EXPECT_FALSE(tag->GetBalancePanel()->IsShown());
-    EXPECT_FALSE(Box()->IsShown());
-    EXPECT_TRUE(tag->GetOpenButton()->IsShown());
+    EXPECT_FALSE(tag->IsVisible());
+    EXPECT_FALSE(tag->GetBalancePanel()->IsVisible());
+    EXPECT_FALSE(Box()->IsVisible());
+    EXPECT_TRUE(tag->GetOpenButton()->IsVisible());
     EXPECT_TRUE(tag->GetOpenButton()->IsEnabled());
     EXPECT_EQ(tag->GetOpenButton()->GetView(), 2600002);
     EXPECT_EQ(tag->GetOpenButton()->GetSparkle()->GetView(), 2600004);
@@ -302,16 +304,16 @@ TEST_F(RewardTagTest, TheFoldButtonShutsTheTagWithItsPictureAndSoundAndRewardsSt
     EXPECT_EQ(Name(0), "Trick 4 ");
     EXPECT_TRUE(tag->IsAnimating());
     EXPECT_EQ(m_shell->CountPlayed(2600000), 0);
-    EXPECT_FALSE(Box()->IsShown());
+    EXPECT_FALSE(Box()->IsVisible());
 
     // Opening again shows the box with the reward.
     tag->GetOpenButton()->Click();
     EXPECT_EQ(tag->GetView(), 2600008);
     for (int i = 0; i < 200 && tag->IsOpening(); ++i) Step();
     EXPECT_EQ(m_shell->CountPlayed(2600001), 1);
-    EXPECT_TRUE(tag->IsShown());
-    EXPECT_TRUE(Box()->IsShown());
-    EXPECT_TRUE(Box()->GetAmountText(0)->IsShown());
+    EXPECT_TRUE(tag->IsVisible());
+    EXPECT_TRUE(Box()->IsVisible());
+    EXPECT_TRUE(Box()->GetAmountText(0)->IsVisible());
 }
 
 TEST_F(RewardTagTest, TheBalancePanelOpensTheRewardsDialogAndHighlightsUnderThePointer) {
@@ -319,10 +321,10 @@ TEST_F(RewardTagTest, TheBalancePanelOpensTheRewardsDialogAndHighlightsUnderTheP
     RewardTagDisplay* tag = Tag();
     kivEvent hover = Mouse(EVENT_MOUSE_MOVE, 520, 583);
     tag->HandleEvent(hover);
-    EXPECT_TRUE(tag->GetBalanceHover()->IsShown());
+    EXPECT_TRUE(tag->GetBalanceHover()->IsVisible());
     kivEvent away = Mouse(EVENT_MOUSE_MOVE, 300, 300);
     tag->HandleEvent(away);
-    EXPECT_FALSE(tag->GetBalanceHover()->IsShown());
+    EXPECT_FALSE(tag->GetBalanceHover()->IsVisible());
 
     Table()->SetTutorialRunning(true);
     kivEvent during = Mouse(EVENT_MOUSE_UP, 520, 583, MOD_LEFT_BUTTON);
@@ -416,7 +418,7 @@ TEST_F(RewardWarningTest, OkGoesOnCancelStopsAndTheTickedBoxEndsTheWarningsOnlyW
     EXPECT_EQ(m_nShown, 4);
     Player saved;
     saved.Initialize(0, PLAYER_HUMAN);
-    ASSERT_TRUE(saved.Load("user0.log"));
+    ASSERT_TRUE(saved.Load("user0.log")) << LogText();
     EXPECT_EQ(saved.GetGameSettings()->m_bRewardWarnings, 0);
     EXPECT_EQ(Warn(false, false, 1), plat::IDOK);
     EXPECT_EQ(m_nShown, 4);
