@@ -148,6 +148,9 @@ TEST(HeartsRewardsXvfb, TheTagListsRewardsEarnedAtTheTable) {
     ASSERT_TRUE(RunUntil(
         *shell, [&] { return !tag->IsOpening(); }, 5000));
     MoveTo(300, 300);
+    // The second reward's sparkle plays on the shut tag's button too; the shot waits for it.
+    EXPECT_TRUE(RunUntil(
+        *shell, [&] { return !tag->IsAnimating() && tag->GetPendingAnimations() == 0; }, 8000));
     Pause(*shell, 300);
     EXPECT_FALSE(tag->GetBalancePanel()->IsVisible());
     EXPECT_EQ(fold->GetView(), 2600002);

@@ -207,6 +207,27 @@ TEST_F(RewardsFilesTest, SellingMovesTheLaterRecordsDown) {
     EXPECT_EQ(again.spaceMakerData[2].m_nItem, 10032);
 }
 
+TEST_F(RewardsFilesTest, APlacedPlaqueDecorationIsTheSeatsPlaque) {
+    R().rewBalance = 100000;
+    EXPECT_EQ(m_shell->GetRewardPlaqueView(&m_player, false), 0);
+    ASSERT_TRUE(R().Purchase(10030));
+    ASSERT_TRUE(R().Purchase(10150));
+    ASSERT_TRUE(R().Purchase(10164));
+    EXPECT_EQ(m_shell->GetRewardPlaqueView(&m_player, false), 0) << "bought, not placed";
+    R().spaceMakerData[0].m_bPlaced = 1;
+    EXPECT_EQ(m_shell->GetRewardPlaqueView(&m_player, false), 0) << "not a plaque";
+    // The first placed plaque counts, with its highlighted picture next to it.
+    R().spaceMakerData[2].m_bPlaced = 1;
+    R().spaceMakerData[1].m_bPlaced = 1;
+    EXPECT_EQ(m_shell->GetRewardPlaqueView(&m_player, false), 2600704);
+    EXPECT_EQ(m_shell->GetRewardPlaqueView(&m_player, true), 2600705);
+    // The large plaque has no highlighted picture of its own.
+    R().spaceMakerData[1].m_bPlaced = 0;
+    EXPECT_EQ(m_shell->GetRewardPlaqueView(&m_player, false), 2600716);
+    EXPECT_EQ(m_shell->GetRewardPlaqueView(&m_player, true), 2600716);
+    EXPECT_EQ(m_shell->GetRewardPlaqueView(nullptr, false), 0);
+}
+
 TEST_F(RewardsFilesTest, ValueOfATrigger) {
     struct Case {
         int scaled, base, tier, expected;

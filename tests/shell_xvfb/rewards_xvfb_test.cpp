@@ -1,8 +1,9 @@
 // The rewards in the real 800x600 SDL window on an X server, run by the program's own main
 // routine with the built archives and rewards switched on: the catalogue is paged, a
 // decoration is bought and placed beside the signed-in player's figure through the space
-// maker, and the checklist and ledger pages are shown. Screenshots are written as
-// rewards_*_xvfb.tga in the build folder. Skips where xvfb-run or xwd is missing.
+// maker, the checklist and ledger pages are shown, and a bought name plaque replaces the
+// seat's. Screenshots are written as rewards_*_xvfb.tga in the build folder. Skips where
+// xvfb-run or xwd is missing.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -56,6 +57,7 @@ struct Findings {
     int32_t balanceAfter = 0;
     int placed = 0;
     bool partShown = false;
+    int plaqueView = 0;
     std::string firstCellName;
 } g_findings;
 
@@ -187,6 +189,19 @@ private:
                 CharacterPart* part = figure ? figure->FindDecorationPart(0) : nullptr;
                 g_findings.partShown = part && part->IsVisible();
                 Shoot("rewards_room_xvfb");
+                // The large name plaque, bought and placed, takes the place of the room's plaque.
+                Ann()->rewBalance += 10000;
+                if (Ann()->Purchase(10164)) {
+                    Ann()->spaceMakerData[Ann()->GetDecorationCount() - 1].m_bPlaced = 1;
+                    Ann()->SaveDecorations();
+                }
+                break;
+            }
+            case 42: {
+                Character* figure = GetShell()->GetPlayer(0)->m_pCharacter;
+                kivFeature* plaque = figure ? GetShell()->GetCharacterPlaque(figure) : nullptr;
+                g_findings.plaqueView = plaque ? static_cast<kivView*>(plaque)->GetView() : 0;
+                Shoot("rewards_plaque_xvfb");
                 break;
             }
             case 44:
@@ -277,7 +292,8 @@ TEST(RewardsXvfb, TheCatalogueIsPagedAndADecorationIsBoughtAndPlaced) {
     XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd"});
     if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run or xwd is missing";
     if (where == XvfbWhere::Parent) {
-        for (const char* name : {"catalog", "decorations", "checklist", "ledger", "spacemaker", "room"})
+        for (const char* name :
+             {"catalog", "decorations", "checklist", "ledger", "spacemaker", "room", "plaque"})
             EXPECT_TRUE(fs::exists(BuildFolder() + "/rewards_" + name + "_xvfb.tga")) << name;
         return;
     }
@@ -293,12 +309,13 @@ TEST(RewardsXvfb, TheCatalogueIsPagedAndADecorationIsBoughtAndPlaced) {
     AppMain(1, argv, *platform, MakeProbeShell);
     ResetGameDataRegistry();
 
-    EXPECT_EQ(g_findings.shots, 6);
+    EXPECT_EQ(g_findings.shots, 7);
     EXPECT_EQ(g_findings.wrongPixels, 0) << "the window shows the frame buffer";
     EXPECT_EQ(g_findings.pageAfterTurns, 11);
     EXPECT_EQ(g_findings.bought, 10028);
     EXPECT_EQ(g_findings.placed, 1);
     EXPECT_TRUE(g_findings.partShown);
+    EXPECT_EQ(g_findings.plaqueView, 2600716);
 }
 
 }  // namespace
