@@ -41,15 +41,6 @@ bool Hit(kivFeature* feature, kivEvent& event) {
 
 }  // namespace
 
-void BackgroundsDialogHelpGroupBox::HandleEvent(kivEvent& event) {
-    HelpGroupBox::HandleEvent(event);
-    if (!m_pDialog) return;
-    if (const char* key = m_pDialog->GetRolloverHelpKey(event))
-        GetHelpText()->SetText(GetString(key));
-    else if (event.m_nType == EVENT_MOUSE_MOVE)
-        GetHelpText()->SetText("");
-}
-
 BackgroundsDialog::BackgroundsDialog() : kivDialogBox(true, nullptr) {
     SetPicture(kDialogPicture, 0);
 }
@@ -92,7 +83,7 @@ void BackgroundsDialog::Init() {
     AddText(nullptr, BGD_TEXT_NAME, "", kRowFont, 215, 17, 307, 40, 3, ALIGN_LEFT | ALIGN_TOP, -1);
 
     if (!m_poHelpBox) {
-        m_poHelpBox = new BackgroundsDialogHelpGroupBox(this);
+        m_poHelpBox = new HelpGroupBox([this](kivEvent& event) { return GetRolloverHelpKey(event); });
         m_poHelpBox->SetPlane(this);
         m_poHelpBox->Setup(293, 251, 1, 244, 84, kRule[0], kRule[1], kRule[2], kRule[0], kRule[1], kRule[2],
                            GetString("SID_GENERIC_HELP"), kHeadingFont, 10, 10, 230, 71, kHelpFont, false,

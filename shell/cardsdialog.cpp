@@ -70,15 +70,6 @@ void SelectRow(kivListBox* list, Accept accept) {
 
 }  // namespace
 
-void CardsDialogHelpGroupBox::HandleEvent(kivEvent& event) {
-    HelpGroupBox::HandleEvent(event);
-    if (!m_pDialog) return;
-    if (const char* key = m_pDialog->GetRolloverHelpKey(event))
-        GetHelpText()->SetText(GetString(key));
-    else if (event.m_nType == EVENT_MOUSE_MOVE)
-        GetHelpText()->SetText("");
-}
-
 CardsDialog::CardsDialog() : kivDialogBox(true, nullptr) {
     SetPicture(kDialogPicture, 0);
 }
@@ -127,7 +118,7 @@ void CardsDialog::Init() {
     }
 
     if (!m_poHelpBox) {
-        m_poHelpBox = new CardsDialogHelpGroupBox(this);
+        m_poHelpBox = new HelpGroupBox([this](kivEvent& event) { return GetRolloverHelpKey(event); });
         m_poHelpBox->SetPlane(this);
         m_poHelpBox->Setup(247, 237, 1, 184, 94, kRule[0], kRule[1], kRule[2], kRule[0], kRule[1], kRule[2],
                            GetString("SID_GENERIC_HELP"), kHeadingFont, 10, 10, 170, 80, kHelpFont, false,

@@ -73,12 +73,6 @@ bool Hit(kivFeature* feature, kivEvent& event) {
 
 }  // namespace
 
-void EnvironmentDialogHelpGroupBox::HandleEvent(kivEvent& event) {
-    HelpGroupBox::HandleEvent(event);
-    if (m_pDialog && !m_pDialog->UpdateRolloverHelp(event) && event.m_nType == EVENT_MOUSE_MOVE)
-        GetHelpText()->SetText("");
-}
-
 EnvironmentDialog::EnvironmentDialog() : kivDialogBox(true, nullptr) {
     SetPicture(kDialogPicture, 0);
     m_bClaimAllEvents = true;
@@ -190,7 +184,7 @@ void EnvironmentDialog::Init() {
     }
 
     if (!m_poHelpBox) {
-        m_poHelpBox = new EnvironmentDialogHelpGroupBox(this);
+        m_poHelpBox = new HelpGroupBox([this](kivEvent& event) { return GetRolloverHelpKey(event); });
         m_poHelpBox->SetPlane(this);
         m_poHelpBox->Setup(9, 284, 1, 243, 83, kRule[0], kRule[1], kRule[2], kRule[0], kRule[1], kRule[2],
                            GetString("SID_GENERIC_HELP"), kHeadingFont, 10, 10, 227, 71, kHelpFont, false,
@@ -313,8 +307,7 @@ void EnvironmentDialog::ApplyChanges() {
     if (Room* room = shell->GetCurrentRoom()) room->OnEnvironmentChanged();
 }
 
-bool EnvironmentDialog::UpdateRolloverHelp(kivEvent& event) {
-    if (!m_poHelpBox) return false;
+const char* EnvironmentDialog::GetRolloverHelpKey(kivEvent& event) {
     kivListBox* list = GetListBox(ED_LISTBOX_BACKGROUDMUSIC);
     Shell* shell = TheShell();
     struct Entry {
@@ -339,12 +332,9 @@ bool EnvironmentDialog::UpdateRolloverHelp(kivEvent& event) {
          shell && shell->IsMusicPerGame() ? "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC_CHOICE_SOMEGAMES"
                                           : "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC_CHOICE"},
     };
-    for (const Entry& entry : entries) {
-        if (!Hit(entry.control, event)) continue;
-        m_poHelpBox->GetHelpText()->SetText(GetString(entry.key));
-        return true;
-    }
-    return false;
+    for (const Entry& entry : entries)
+        if (Hit(entry.control, event)) return entry.key;
+    return nullptr;
 }
 
 void EnvironmentDialog::Close() {

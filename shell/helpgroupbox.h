@@ -1,8 +1,9 @@
 // A captioned frame with a help text inside it: the dialogs show the help of the control under
-// the pointer there. Subclasses set the text from their event handling.
+// the pointer there.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "kivlib/kivgroupbox.h"
 
@@ -10,7 +11,10 @@ class kivText;
 
 class HelpGroupBox : public kivGroupBox {
 public:
-    HelpGroupBox();
+    // The string key of the help for the control under an event; null over none.
+    using RolloverKey = std::function<const char*(kivEvent&)>;
+
+    explicit HelpGroupBox(RolloverKey rolloverKey = {});
     ~HelpGroupBox() override;
 
     // The frame as kivGroupBox::Setup lays it out; the inner text goes on the same plane, empty,
@@ -22,9 +26,13 @@ public:
     // The frame and its text together.
     void Show() override;
     void Hide() override;
+    // Every event that reaches the box: the help of the control under the pointer; a move over
+    // none clears it.
+    void HandleEvent(kivEvent& event) override;
 
     kivText* GetHelpText() const { return m_poText; }
 
 private:
     kivText* m_poText;
+    RolloverKey m_fnRolloverKey;
 };

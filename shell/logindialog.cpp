@@ -218,15 +218,6 @@ void LoginListBox::NotifySelectionChanged() {
     m_pDialog->ShowRowFace(GetLoginItem(GetSelection()));
 }
 
-void LoginHelpGroupBox::HandleEvent(kivEvent& event) {
-    HelpGroupBox::HandleEvent(event);
-    if (!m_pDialog || !GetHelpText()) return;
-    if (const char* key = m_pDialog->GetRolloverHelpKey(event))
-        GetHelpText()->SetText(GetString(key));
-    else if (event.m_nType == EVENT_MOUSE_MOVE)
-        GetHelpText()->SetText("");
-}
-
 // NewPlayerDialog
 
 NewPlayerDialog::NewPlayerDialog(LoginDialog* owner) : kivDialogBox(true, nullptr), m_pOwner(owner) {
@@ -359,7 +350,7 @@ void LoginDialog::Init() {
             ALIGN_HCENTER | ALIGN_VCENTER, -1);
 
     if (!m_poHelpBox) {
-        m_poHelpBox = new LoginHelpGroupBox(this);
+        m_poHelpBox = new HelpGroupBox([this](kivEvent& event) { return GetRolloverHelpKey(event); });
         m_poHelpBox->SetPlane(this);
         m_poHelpBox->Setup(9, 284, 1, 223, 83, kFrameRed, kFrameGreen, kFrameBlue, kFrameRed, kFrameGreen,
                            kFrameBlue, GetString("SID_GENERIC_HELP"), kLabelFont, 10, 10, 200, 71, kHelpFont,

@@ -132,15 +132,6 @@ void FileNameEditBox::SyncWithList() {
     if (!m_pDialog->SelectSavedGame(typed.c_str())) m_pDialog->ClearDetails();
 }
 
-void SaveGameHelpGroupBox::HandleEvent(kivEvent& event) {
-    HelpGroupBox::HandleEvent(event);
-    if (!m_pDialog) return;
-    if (const char* key = m_pDialog->GetRolloverHelpKey(event))
-        GetHelpText()->SetText(GetString(key));
-    else if (event.m_nType == EVENT_MOUSE_MOVE)
-        GetHelpText()->SetText("");
-}
-
 // SaveRestoreDialog
 
 SaveRestoreDialog::SaveRestoreDialog() : kivDialogBox(true, nullptr) {}
@@ -225,7 +216,7 @@ void SaveRestoreDialog::Setup(bool saving) {
     if (!saving && GetSavedGameCount() > 0) GetSavedGamesList()->SetSelection(0, true);
 
     if (!m_poHelpBox) {
-        m_poHelpBox = new SaveGameHelpGroupBox(this);
+        m_poHelpBox = new HelpGroupBox([this](kivEvent& event) { return GetRolloverHelpKey(event); });
         m_poHelpBox->SetPlane(this);
         m_poHelpBox->Setup(9, 254, 1, 303, 82, kFrameRed, kFrameGreen, kFrameBlue, kFrameRed, kFrameGreen,
                            kFrameBlue, GetString("SID_GENERIC_HELP"), kFontLabel, 5, 10, 291, 70, kFontHelp,
