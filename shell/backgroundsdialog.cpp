@@ -35,10 +35,6 @@ constexpr int kRule[3] = {35, 60, 71};
 constexpr char kKeyEnter = 13;
 constexpr char kKeyEscape = 27;
 
-bool Hit(kivFeature* feature, kivEvent& event) {
-    return feature && feature->IsVisible() && feature->IsHit(event);
-}
-
 }  // namespace
 
 BackgroundsDialog::BackgroundsDialog() : kivDialogBox(true, nullptr) {
@@ -163,21 +159,16 @@ const char* BackgroundsDialog::GetRolloverHelpKey(kivEvent& event) {
     kivListBox* list = GetListBox(BGD_LIST);
     Shell* shell = GetShell();
     const bool collection = !shell || shell->UsesCollectionHelpTexts();
-    struct Entry {
-        kivFeature* control;
-        const char* key;
-    };
-    const Entry entries[] = {
-        {GetButton(BGD_BUTTON_OK), "SID_SHELL_BACKGROUNDS_ROLLOVER1"},
-        {GetButton(BGD_BUTTON_CANCEL), "SID_SHELL_BACKGROUNDS_ROLLOVER2"},
-        {GetButton(BGD_BUTTON_APPLY), "SID_SHELL_BACKGROUNDS_ROLLOVER3"},
-        {list ? static_cast<kivFeature*>(list->GetBackground()) : nullptr,
-         collection ? "SID_SHELL_BACKGROUNDS_ROLLOVER4_COLLECTION"
-                    : "SID_SHELL_BACKGROUNDS_ROLLOVER4_STANDALONE"},
-    };
-    for (const Entry& entry : entries)
-        if (Hit(entry.control, event)) return entry.key;
-    return nullptr;
+    return FindRolloverHelp(
+        {
+            {GetButton(BGD_BUTTON_OK), "SID_SHELL_BACKGROUNDS_ROLLOVER1"},
+            {GetButton(BGD_BUTTON_CANCEL), "SID_SHELL_BACKGROUNDS_ROLLOVER2"},
+            {GetButton(BGD_BUTTON_APPLY), "SID_SHELL_BACKGROUNDS_ROLLOVER3"},
+            {list ? static_cast<kivFeature*>(list->GetBackground()) : nullptr,
+             collection ? "SID_SHELL_BACKGROUNDS_ROLLOVER4_COLLECTION"
+                        : "SID_SHELL_BACKGROUNDS_ROLLOVER4_STANDALONE"},
+        },
+        event);
 }
 
 void BackgroundsDialog::Close() {

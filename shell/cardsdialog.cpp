@@ -33,10 +33,6 @@ constexpr int kRule[3] = {35, 60, 71};
 constexpr char kKeyEnter = 13;
 constexpr char kKeyEscape = 27;
 
-bool Hit(kivFeature* feature, kivEvent& event) {
-    return feature && feature->IsVisible() && feature->IsHit(event);
-}
-
 Room* CurrentRoom() {
     return GetShell() ? GetShell()->GetCurrentRoom() : nullptr;
 }
@@ -225,21 +221,16 @@ const char* CardsDialog::GetRolloverHelpKey(kivEvent& event) {
     kivListBox* list = GetListBox(CD_LIST_BACKS);
     Shell* shell = GetShell();
     const bool collection = !shell || shell->UsesCollectionHelpTexts();
-    struct Entry {
-        kivFeature* control;
-        const char* key;
-    };
-    const Entry entries[] = {
-        {GetButton(CD_BUTTON_OK), "SID_SHELL_CARDBACKS_ROLLOVER1"},
-        {GetButton(CD_BUTTON_CANCEL), "SID_SHELL_CARDBACKS_ROLLOVER2"},
-        {GetButton(CD_BUTTON_APPLY), "SID_SHELL_CARDBACKS_ROLLOVER3"},
-        {list ? static_cast<kivFeature*>(list->GetBackground()) : nullptr,
-         collection ? "SID_SHELL_CARDBACKS_ROLLOVER4_COLLECTION"
-                    : "SID_SHELL_CARDBACKS_ROLLOVER4_STANDALONE"},
-    };
-    for (const Entry& entry : entries)
-        if (Hit(entry.control, event)) return entry.key;
-    return nullptr;
+    return FindRolloverHelp(
+        {
+            {GetButton(CD_BUTTON_OK), "SID_SHELL_CARDBACKS_ROLLOVER1"},
+            {GetButton(CD_BUTTON_CANCEL), "SID_SHELL_CARDBACKS_ROLLOVER2"},
+            {GetButton(CD_BUTTON_APPLY), "SID_SHELL_CARDBACKS_ROLLOVER3"},
+            {list ? static_cast<kivFeature*>(list->GetBackground()) : nullptr,
+             collection ? "SID_SHELL_CARDBACKS_ROLLOVER4_COLLECTION"
+                        : "SID_SHELL_CARDBACKS_ROLLOVER4_STANDALONE"},
+        },
+        event);
 }
 
 void CardsDialog::Close() {

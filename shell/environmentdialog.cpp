@@ -67,10 +67,6 @@ bool OffersMusic() {
     return TheShell() && TheShell()->GetNumMusicTracks() > 0;
 }
 
-bool Hit(kivFeature* feature, kivEvent& event) {
-    return feature && feature->IsVisible() && feature->IsHit(event);
-}
-
 }  // namespace
 
 EnvironmentDialog::EnvironmentDialog() : kivDialogBox(true, nullptr) {
@@ -310,31 +306,26 @@ void EnvironmentDialog::ApplyChanges() {
 const char* EnvironmentDialog::GetRolloverHelpKey(kivEvent& event) {
     kivListBox* list = GetListBox(ED_LISTBOX_BACKGROUDMUSIC);
     Shell* shell = TheShell();
-    struct Entry {
-        kivFeature* control;
-        const char* key;
-    };
-    const Entry entries[] = {
-        {GetButton(ED_BUTTON_OK), "SID_SHELL_ENVIRONMENT_ROLLOVER_OK"},
-        {GetButton(ED_BUTTON_CANCEL), "SID_SHELL_ENVIRONMENT_ROLLOVER_CANCEL"},
-        {GetButton(ED_BUTTON_APPLY), "SID_SHELL_ENVIRONMENT_ROLLOVER_APPLY"},
-        {GetCheckBox(ED_CHECKBOX_SPEECH), "SID_SHELL_ENVIRONMENT_ROLLOVER_SPEECH"},
-        {GetCheckBox(ED_CHECKBOX_ANIMATIONS), "SID_SHELL_ENVIRONMENT_ROLLOVER_ANIMATIONS"},
-        {GetCheckBox(ED_CHECKBOX_MUSIC), "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC"},
-        {GetCheckBox(ED_CHECKBOX_NOISE), "SID_SHELL_ENVIRONMENT_ROLLOVER_NOISE"},
-        {GetCheckBox(ED_CHECKBOX_SOUNDS), "SID_SHELL_ENVIRONMENT_ROLLOVER_SOUNDS"},
-        {GetCheckBox(ED_CHECKBOX_MOVIE), "SID_SHELL_ENVIRONMENT_ROLLOVER_MOVIE"},
-        {GetCheckBox(ED_CHECKBOX_WARNINGS), "SID_SHELL_ENVIRONMENT_ROLLOVER_WARNINGS"},
-        {GetSlider(ED_SLIDER_ATTITUDE), "SID_SHELL_ENVIRONMENT_ROLLOVER_ATTITUDE"},
-        {GetSlider(ED_SLIDER_SPEED), "SID_SHELL_ENVIRONMENT_ROLLOVER_SPEED"},
-        {GetSlider(ED_SLIDER_VOLUME), "SID_SHELL_ENVIRONMENT_ROLLOVER_VOLUME"},
-        {list ? static_cast<kivFeature*>(list->GetBackground()) : nullptr,
-         shell && shell->IsMusicPerGame() ? "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC_CHOICE_SOMEGAMES"
-                                          : "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC_CHOICE"},
-    };
-    for (const Entry& entry : entries)
-        if (Hit(entry.control, event)) return entry.key;
-    return nullptr;
+    return FindRolloverHelp(
+        {
+            {GetButton(ED_BUTTON_OK), "SID_SHELL_ENVIRONMENT_ROLLOVER_OK"},
+            {GetButton(ED_BUTTON_CANCEL), "SID_SHELL_ENVIRONMENT_ROLLOVER_CANCEL"},
+            {GetButton(ED_BUTTON_APPLY), "SID_SHELL_ENVIRONMENT_ROLLOVER_APPLY"},
+            {GetCheckBox(ED_CHECKBOX_SPEECH), "SID_SHELL_ENVIRONMENT_ROLLOVER_SPEECH"},
+            {GetCheckBox(ED_CHECKBOX_ANIMATIONS), "SID_SHELL_ENVIRONMENT_ROLLOVER_ANIMATIONS"},
+            {GetCheckBox(ED_CHECKBOX_MUSIC), "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC"},
+            {GetCheckBox(ED_CHECKBOX_NOISE), "SID_SHELL_ENVIRONMENT_ROLLOVER_NOISE"},
+            {GetCheckBox(ED_CHECKBOX_SOUNDS), "SID_SHELL_ENVIRONMENT_ROLLOVER_SOUNDS"},
+            {GetCheckBox(ED_CHECKBOX_MOVIE), "SID_SHELL_ENVIRONMENT_ROLLOVER_MOVIE"},
+            {GetCheckBox(ED_CHECKBOX_WARNINGS), "SID_SHELL_ENVIRONMENT_ROLLOVER_WARNINGS"},
+            {GetSlider(ED_SLIDER_ATTITUDE), "SID_SHELL_ENVIRONMENT_ROLLOVER_ATTITUDE"},
+            {GetSlider(ED_SLIDER_SPEED), "SID_SHELL_ENVIRONMENT_ROLLOVER_SPEED"},
+            {GetSlider(ED_SLIDER_VOLUME), "SID_SHELL_ENVIRONMENT_ROLLOVER_VOLUME"},
+            {list ? static_cast<kivFeature*>(list->GetBackground()) : nullptr,
+             shell && shell->IsMusicPerGame() ? "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC_CHOICE_SOMEGAMES"
+                                              : "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC_CHOICE"},
+        },
+        event);
 }
 
 void EnvironmentDialog::Close() {

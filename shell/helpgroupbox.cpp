@@ -6,6 +6,16 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
 
+bool IsRolloverHit(kivFeature* feature, kivEvent& event) {
+    return feature && feature->IsVisible() && feature->IsHit(event);
+}
+
+const char* FindRolloverHelp(std::initializer_list<RolloverHelp> rows, kivEvent& event) {
+    for (const RolloverHelp& row : rows)
+        if (IsRolloverHit(row.control, event)) return row.key;
+    return nullptr;
+}
+
 HelpGroupBox::HelpGroupBox(RolloverKey rolloverKey)
     : m_poText(new kivText), m_fnRolloverKey(std::move(rolloverKey)) {}
 

@@ -4,10 +4,23 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 #include "kivlib/kivgroupbox.h"
 
+class kivFeature;
 class kivText;
+
+// A control and the string key of its help.
+struct RolloverHelp {
+    kivFeature* control;
+    const char* key;
+};
+
+// Whether the event lies on the feature while it is visible; false for none.
+bool IsRolloverHit(kivFeature* feature, kivEvent& event);
+// The key of the first row whose control the event hits; null over none.
+const char* FindRolloverHelp(std::initializer_list<RolloverHelp> rows, kivEvent& event);
 
 class HelpGroupBox : public kivGroupBox {
 public:

@@ -166,10 +166,6 @@ void SetRowFace(Player* player, int type, int stockFace, const char* faceFile) {
     }
 }
 
-bool Hit(kivFeature* feature, kivEvent& event) {
-    return feature && feature->IsVisible() && feature->IsHit(event);
-}
-
 // Shell dialog hooks: the request's numbers are (start-up, become current, game, variation,
 // seat mode).
 kivDialogBox* BuildLoginDialog(const ShellDialogRequest& request) {
@@ -929,6 +925,6 @@ const char* LoginDialog::GetRolloverHelpKey(kivEvent& event) {
         {GetDropListButton(kVoiceList), "SID_SHELL_LOGINROLLOVER_VOICE_SELECTION"},
     };
     for (const auto& row : rows)
-        if (Hit(row.control, event)) return row.key;
+        if (IsRolloverHit(row.control, event)) return row.key;
     return nullptr;
 }

@@ -47,10 +47,6 @@ constexpr int32_t kFontButtonDisabled = 74;
 constexpr int32_t kFontRowSelected = 69;
 constexpr int32_t kFontRowDisabled = 66;
 
-bool Hit(kivFeature* feature, kivEvent& event) {
-    return feature && feature->IsVisible() && feature->IsHit(event);
-}
-
 }  // namespace
 
 std::string FormatSaveDate(const std::tm& local) {
@@ -304,7 +300,7 @@ const char* SaveRestoreDialog::GetRolloverHelpKey(kivEvent& event) {
     };
     // clang-format on
     for (size_t i = 0; i < std::size(controls); ++i)
-        if (Hit(controls[i], event)) return m_bSaving ? kSaving[i] : kRestoring[i];
+        if (IsRolloverHit(controls[i], event)) return m_bSaving ? kSaving[i] : kRestoring[i];
     return nullptr;
 }
 
