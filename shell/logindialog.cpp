@@ -166,10 +166,6 @@ void SetRowFace(Player* player, int type, int stockFace, const char* faceFile) {
     }
 }
 
-bool Hit(kivFeature* feature, kivEvent& event) {
-    return feature && feature->IsVisible() && feature->IsHit(event);
-}
-
 // Shell dialog hooks: the request's numbers are (start-up, become current, game, variation,
 // seat mode).
 kivDialogBox* BuildLoginDialog(const ShellDialogRequest& request) {
@@ -216,15 +212,6 @@ void LoginListBox::NotifySelectionChanged() {
     if (!m_pDialog) return;
     m_pDialog->LoadProfilePlayers();
     m_pDialog->ShowRowFace(GetLoginItem(GetSelection()));
-}
-
-void LoginHelpGroupBox::HandleEvent(kivEvent& event) {
-    HelpGroupBox::HandleEvent(event);
-    if (!m_pDialog || !GetHelpText()) return;
-    if (const char* key = m_pDialog->GetRolloverHelpKey(event))
-        GetHelpText()->SetText(GetString(key));
-    else if (event.m_nType == EVENT_MOUSE_MOVE)
-        GetHelpText()->SetText("");
 }
 
 // NewPlayerDialog
@@ -359,7 +346,7 @@ void LoginDialog::Init() {
             ALIGN_HCENTER | ALIGN_VCENTER, -1);
 
     if (!m_poHelpBox) {
-        m_poHelpBox = new LoginHelpGroupBox(this);
+        m_poHelpBox = new HelpGroupBox([this](kivEvent& event) { return GetRolloverHelpKey(event); });
         m_poHelpBox->SetPlane(this);
         m_poHelpBox->Setup(9, 284, 1, 223, 83, kFrameRed, kFrameGreen, kFrameBlue, kFrameRed, kFrameGreen,
                            kFrameBlue, GetString("SID_GENERIC_HELP"), kLabelFont, 10, 10, 200, 71, kHelpFont,
@@ -938,6 +925,6 @@ const char* LoginDialog::GetRolloverHelpKey(kivEvent& event) {
         {GetDropListButton(kVoiceList), "SID_SHELL_LOGINROLLOVER_VOICE_SELECTION"},
     };
     for (const auto& row : rows)
-        if (Hit(row.control, event)) return row.key;
+        if (IsRolloverHit(row.control, event)) return row.key;
     return nullptr;
 }

@@ -39,15 +39,6 @@ private:
     LoginDialog* m_pDialog;
 };
 
-class LoginHelpGroupBox : public HelpGroupBox {
-public:
-    explicit LoginHelpGroupBox(LoginDialog* dialog) : m_pDialog(dialog) {}
-    void HandleEvent(kivEvent& event) override;
-
-private:
-    LoginDialog* m_pDialog;
-};
-
 class NewPlayerButton : public kivButton {};
 
 class NewPlayerDialog : public kivDialogBox {
@@ -145,7 +136,7 @@ private:
 
     NewPlayerDialog* m_poNewPlayerDialog = nullptr;
     Player* m_poNewPlayer = nullptr;
-    LoginHelpGroupBox* m_poHelpBox = nullptr;
+    HelpGroupBox* m_poHelpBox = nullptr;
     uint8_t m_bStartup;
     uint8_t m_bBecomeCurrent;
     uint8_t m_bSeatMode;

@@ -27,6 +27,7 @@
 #include "tools/faceart/draw.h"
 #include "tools/faceart/facemakerart.h"
 #include "tools/faceart/figures.h"
+#include "tools/look/outputfolder.h"
 
 namespace fs = std::filesystem;
 using namespace faceart;
@@ -241,9 +242,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path mainFolder = argv[1], programFolder = argv[2];
-    std::error_code error;
-    fs::create_directories(mainFolder, error);
-    for (const auto& entry : fs::directory_iterator(mainFolder, error)) fs::remove(entry.path(), error);
+    if (!look::EmptyOutputFolder(mainFolder, {"tex", "cds", "ini"}, "faceart")) return 1;
     std::vector<Picture> figures, cels, faces;
     if (!WriteFigures(mainFolder, figures, cels)) return 1;
     std::vector<Picture> animations, close;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/look/outputfolder.h"
 #include "tools/look/palette.h"
 #include "tools/look/picture.h"
 #include "tools/menuart/controlart.h"
@@ -492,8 +493,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path folder = argv[1];
-    std::error_code error;
-    fs::create_directories(folder, error);
+    if (!look::EmptyOutputFolder(folder, {"tex"}, "menuart")) return 1;
     std::vector<Sprite> sprites = {
         {3300000, MenuBarButton("File")},
         {3300001, MenuBarButton("Games")},
