@@ -1,9 +1,9 @@
 // Rewards switched on by the settings key in a Hearts game in the real SDL window on an X
 // server: the reward tag shows in the lower right corner, rewards earned at the table are
-// listed in its box with their Hearts names, the box grows under the pointer and the fold button
-// shuts the tag. Screenshots: hearts_rewards_tag_xvfb.tga, hearts_rewards_box_xvfb.tga and
-// hearts_rewards_shut_xvfb.tga in the build folder. Skips where xvfb-run, xwd or xdotool is
-// missing.
+// listed in its box with their Hearts names, the box grows under the pointer, the balance opens
+// the rewards dialog and the fold button shuts the tag. Screenshots: hearts_rewards_tag_xvfb.tga,
+// hearts_rewards_box_xvfb.tga, hearts_rewards_dialog_xvfb.tga and hearts_rewards_shut_xvfb.tga in
+// the build folder. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -28,8 +28,10 @@
 #include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
+#include "shell/rewardsdialog.h"
 #include "shell/rewardtagdisplay.h"
 #include "shell/room.h"
+#include "shell/shelldialogs.h"
 #include "tests/support/bytes.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
@@ -67,7 +69,7 @@ TEST(HeartsRewardsXvfb, TheTagListsRewardsEarnedAtTheTable) {
     XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
     if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
     if (where == XvfbWhere::Parent) {
-        for (const char* name : {"tag", "box", "shut"})
+        for (const char* name : {"tag", "box", "dialog", "shut"})
             EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() /
                                                 ("hearts_rewards_" + std::string(name) + "_xvfb.tga")))
                 << name;
@@ -137,6 +139,19 @@ TEST(HeartsRewardsXvfb, TheTagListsRewardsEarnedAtTheTable) {
         *shell, [&] { return tag->GetTriggerBox()->GetCel() == 1; }, 3000));
     Pause(*shell, 200);
     Screenshot("hearts_rewards_box_xvfb.tga");
+
+    // A click on the balance opens the rewards dialog; closing it shows the tag again.
+    Xdotool({"mousemove", std::to_string(kWindowLeft + 520), std::to_string(kWindowTop + 583), "click", "1"});
+    ASSERT_TRUE(RunUntil(
+        *shell, [] { return IsShellDialogOpen(SHELL_DIALOG_REWARDS); }, 3000));
+    Pause(*shell, 300);
+    Screenshot("hearts_rewards_dialog_xvfb.tga");
+    auto* dialog = static_cast<RewardsMainDialog*>(GetShellDialog(SHELL_DIALOG_REWARDS));
+    dialog->DoCommand(REWARDS_CLOSE);
+    ASSERT_TRUE(RunUntil(
+        *shell, [] { return !IsShellDialogOpen(SHELL_DIALOG_REWARDS); }, 3000));
+    EXPECT_TRUE(tag->IsVisible());
+    EXPECT_TRUE(tag->GetBalancePanel()->IsVisible());
 
     // The fold button shuts the tag, leaving the button in the corner.
     kivButton* fold = tag->GetOpenButton();
