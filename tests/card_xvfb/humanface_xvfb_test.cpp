@@ -18,7 +18,9 @@
 #include "Card/hearts/heartsroom.h"
 #include "Card/hearts/heartsstate.h"
 #include "app/cardgames.h"
+#include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/sdl/sdlplatform.h"
@@ -162,6 +164,12 @@ TEST(HumanFaceXvfb, AStockFaceAtTheTableInTheSettingsAndInTheSignInList) {
     ExpectStockFace(login->GetFaceStrip()->GetPreviewPlayer()->m_pCharacter,
                     shell->GetPremadeFaceNumber(11, true));
     Screenshot("humanface_signin_xvfb.tga");
+    // The face chooser's Delete, disabled for a stock face, keeps its label on it.
+    kivButton* deleteFace = login->GetButton(FACECHOICE_DELETE);
+    ASSERT_NE(deleteFace, nullptr);
+    EXPECT_FALSE(deleteFace->IsEnabled());
+    EXPECT_GT(deleteFace->GetLabel()->GetWidth(), deleteFace->GetWidth() / 2);
+    EXPECT_GE(deleteFace->GetLabel()->GetX(), deleteFace->GetX());
     g_pHeartsRoom->CloseLoginDialog();
     Settle(*shell);
 

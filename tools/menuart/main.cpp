@@ -514,8 +514,9 @@ int main(int argc, char** argv) {
         {3300222, StateCels([](Look look) { return PushButton(80, 26, look, nullptr, 6); })},
         // The middle one: the way to the face maker from a seat's face, and the games' own.
         {3300223, StateCels([](Look look) { return PushButton(124, 28, look, nullptr, 7); })},
-        // The message box's buttons.
-        {3300200, StateCels([](Look look) { return PushButton(88, 28, look, nullptr, 7); })},
+        // The message box's buttons, also a seat's Clear, Face and biography buttons on the players
+        // page: 70 wide, Clear at x + 105 and the biography at x + 176 side by side.
+        {3300200, StateCels([](Look look) { return PushButton(70, 28, look, nullptr, 7); })},
         // The message box's frame, and the small one of the about box and the game choice.
         {3100224, DialogFrame(400, 200)},
         {3100243, DialogFrame(258, 168)},
