@@ -1,6 +1,7 @@
 // The face maker and the face choosers, headless over a catalogue the test makes: when a face is
 // offered for saving, where it is saved, Add or Update, pages, the clothing's torso, removing
-// and moving pieces, the 1000-face limit, the choosers' tabs, deleting, and the load dialog.
+// and moving pieces, the 1000-face limit, the choosers' tabs, deleting, the load dialog, and the
+// human settings dialog that chooses a seat's face for the settings dialog's working copy.
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,6 +1,7 @@
 // The sign-in dialog: the first run's New Player with Quit, names trimmed and refused, the lowest
 // free profile number, deleting players with "LastLogin" and their own folder only, the rows'
-// bounded copies of a profile's fields, and OK for the start-up and the signed-in player.
+// bounded copies of a profile's fields, each row's face in the face chooser, and OK for the
+// start-up and the signed-in player.
 #include "shell/logindialog.h"
 
 #include <gtest/gtest.h>

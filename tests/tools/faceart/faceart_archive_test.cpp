@@ -1,6 +1,7 @@
 // The character figures and face pieces in the built archives: every figure's cels, its
-// mirrored picture and blink cue lists, each character looking different, and every piece
-// the face maker's catalogue names, with the views and cels the layered face reads.
+// mirrored picture and blink cue lists, each character looking different, the stock faces a
+// human seat wears, and every piece the face maker's catalogue names, with the views and cels
+// the layered face reads.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
