@@ -240,6 +240,15 @@ void AboutDialog::OnButtonClicked(int32_t) {
 }
 
 void InstallHelpDialogs() {
+    ShellDialogHooks gettingStarted;
+    // Argument 0: the dialog follows a tutorial (it offers Leave).
+    gettingStarted.m_pBuild = [](const ShellDialogRequest& request) -> kivDialogBox* {
+        auto* dialog = new GettingStartedDialog(request.m_anArgs[0] != 0);
+        dialog->Init();
+        return dialog;
+    };
+    SetShellDialogHooks(SHELL_DIALOG_GETTING_STARTED, gettingStarted);
+
     ShellDialogHooks legend;
     legend.m_pBuild = [](const ShellDialogRequest& request) -> kivDialogBox* {
         auto* dialog = new LegendDialog;

@@ -3,6 +3,9 @@
 // tables; and the room's own message box with its nested loop keeping the room until it returns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "Shared/mainnavigation.h"
 #include "app/cardgames.h"
 #include "kivlib/kiveditbox.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivmessagebox.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivtext.h"
@@ -18,6 +22,8 @@
 #include "kivlib/platform/syswindow.h"
 #include "shell/logindialog.h"
 #include "shell/player.h"
+#include "shell/roominterface.h"
+#include "shell/roommenus.h"
 #include "tests/Card/testsignin.h"
 #include "tests/support/apptestfixture.h"
 
@@ -47,9 +53,11 @@ protected:
         Headless().m_display.Reset();
         AppSandboxTest::TearDown();
     }
-    void Start(const std::string& settings = "") {
+    // games changes the game table before the start.
+    void Start(const std::string& settings = "", const std::function<void(CardShell&)>& games = nullptr) {
         if (!settings.empty()) WriteSettings(settings);
         m_shell = CreateCardGamesShell();
+        if (games) games(*pCardShell);
         m_shell->Init();
         Send(WindowMessage::Activate);
         StepOnce();
@@ -218,6 +226,120 @@ TEST(MainScreenLayout, RowsFillDownThenMoveRightAndTheSubScreenBends) {
     EXPECT_EQ(MainNavigation::GetLevelIndent(0), 0);
     EXPECT_EQ(MainNavigation::GetLevelIndent(1), 0);
     EXPECT_EQ(MainNavigation::GetLevelIndent(3), 60);
+}
+
+// A game whose menu entry opens a second wheel (the entry's id names its menu): its first item
+// drops a menu of variants down, its second runs a command.
+constexpr int kCollection = 3900100, kCollectionMenu = kCollection, kVariants = 3900002, kQuick = 3900003,
+              kVariantsMenu = 3900200, kVariantA = 3900005, kVariantB = 3900006;
+
+class CollectionGame : public RoomInterface {
+public:
+    CollectionGame() {
+        for (MenuDefinition& menu : m_menus)
+            std::fill(std::begin(menu.m_aItems), std::end(menu.m_aItems), -1);
+        m_menus[0].m_nId = kCollectionMenu;
+        m_menus[0].m_aItems[0] = kVariants;
+        m_menus[0].m_aItems[1] = kQuick;
+        m_menus[1].m_nId = kVariantsMenu;
+        m_menus[1].m_aItems[0] = kVariantA;
+        m_menus[1].m_aItems[1] = kVariantB;
+        m_menus[2].m_nId = -1;
+    }
+    Room* CreateRoom() override { return nullptr; }
+    const char* GetName() override { return "Collection"; }
+    const char* const* GetResourceArchives() override {
+        static const char* const none[] = {""};
+        return none;
+    }
+    int GetMinPlayers() override { return 1; }
+    int GetMaxPlayers() override { return 4; }
+    bool GetPlayerCountLimits(PlayerCountLimits*, int) override { return false; }
+    int GetGameDataSize() override { return 0; }
+    bool ChooseVariation() override { return false; }
+    MenuItemDefinition* GetGameMenuEntries() override { return m_entries; }
+    MenuDefinition* GetMenuDefinitions() override { return m_menus; }
+    MenuItemDefinition* GetMenuItemDefinitions() override { return m_items; }
+    bool HandleMenuCommand(int command, int) override {
+        if (command < kVariants || command > kVariantB) return false;
+        m_commands.push_back(command);
+        return true;
+    }
+
+    MenuItemDefinition m_entries[2] = {{kCollection, "SID_GOFISH_GOFISH", kCollectionMenu, 0},
+                                       {-1, "SID_GENERIC_EMPTY", -1, 0}};
+    MenuItemDefinition m_items[5] = {{kVariants, "SID_CRAZY_CRAZYEIGHTS", kVariantsMenu, 0},
+                                     {kQuick, "SID_HEARTS_HEARTS", -1, 0},
+                                     {kVariantA, "SID_HEARTS_HEARTS", -1, 0},
+                                     {kVariantB, "SID_OLDMAID_OLDMAID", -1, 0},
+                                     {-1, "SID_GENERIC_EMPTY", -1, 0}};
+    MenuDefinition m_menus[3];
+    std::vector<int> m_commands;
+};
+
+TEST_F(MainMenuTest, ANestedEntryOpensASubScreenWithADropDownAndComesBack) {
+    auto* game = new CollectionGame;
+    Start("", [game](CardShell& shell) { shell.SetRoomInterface(3, game); });
+    MainNavigation* menu = Menu();
+    ASSERT_NE(menu, nullptr);
+    // The entry's submenu holds an item with a submenu of its own: a plain button that opens a
+    // second wheel, not a command.
+    kivButton* entry = menu->GetMainButton(3);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetId(), kCollection);
+    EXPECT_EQ(dynamic_cast<NavButton*>(entry), nullptr);
+    EXPECT_EQ(dynamic_cast<kivRolloverDropListButton*>(entry), nullptr);
+    menu->OnButtonClicked(NAV_BUTTON_LEFT);
+    ASSERT_EQ(menu->GetMainIndex(), 3);
+    const std::string label = entry->GetText();
+    entry->Click();
+
+    ASSERT_TRUE(menu->IsSubScreenOpen());
+    EXPECT_EQ(menu->GetSubCount(), 2);
+    EXPECT_EQ(menu->GetSubIndex(), 0);
+    EXPECT_TRUE(game->m_commands.empty()) << "opening the wheel runs no command";
+    for (int k = 0; k < 4; ++k) EXPECT_FALSE(menu->GetMainButton(k)->IsVisible()) << k;
+    EXPECT_EQ(std::string(menu->GetCaption()->GetText()), label.empty() ? "Main Menu" : label);
+    kivButton* back = m_shell->GetMainPlane()->GetButton(NAV_BUTTON_BACK);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetX(), 336);
+    // The variants item drops its menu down (its id negated); the other is a command button.
+    auto* drop = dynamic_cast<kivRolloverDropListButton*>(menu->GetSubButton(0));
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(drop->GetId(), -kVariants);
+    auto* quick = dynamic_cast<NavButton*>(menu->GetSubButton(1));
+    ASSERT_NE(quick, nullptr);
+    // Two positions: the other one stands on both sides, the empty button standing in on the right.
+    EXPECT_EQ(drop->GetX(), 226);
+    EXPECT_TRUE(drop->IsEnabled());
+    EXPECT_EQ(quick->GetX(), 144);
+    kivButton* placeholder = m_shell->GetMainPlane()->GetButton(NAV_BUTTON_PLACEHOLDER);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->IsVisible());
+    EXPECT_EQ(placeholder->GetX(), 388);
+    EXPECT_EQ(placeholder->GetView(), quick->GetView());
+
+    drop->Click();
+    EXPECT_TRUE(menu->IsMenuShown(kVariantsMenu)) << "the click drops the menu down";
+    drop->Click();
+    EXPECT_FALSE(menu->IsMenuShown(kVariantsMenu)) << "a second click closes it";
+
+    // The arrows turn the second wheel; the middle command button runs its command.
+    menu->OnButtonClicked(NAV_BUTTON_RIGHT);
+    EXPECT_EQ(menu->GetSubIndex(), 1);
+    EXPECT_EQ(quick->GetX(), 226);
+    quick->Click();
+    EXPECT_EQ(game->m_commands, (std::vector<int>{kQuick}));
+
+    // Back: the main wheel and its caption return.
+    back->Click();
+    EXPECT_FALSE(menu->IsSubScreenOpen());
+    EXPECT_EQ(m_shell->GetMainPlane()->GetButton(NAV_BUTTON_BACK), nullptr);
+    EXPECT_EQ(m_shell->GetMainPlane()->GetButton(NAV_BUTTON_PLACEHOLDER), nullptr);
+    EXPECT_EQ(menu->GetSubButton(0), nullptr);
+    EXPECT_STREQ(menu->GetCaption()->GetText(), "Main Menu");
+    EXPECT_TRUE(menu->GetMainButton(3)->IsVisible());
+    EXPECT_TRUE(menu->GetMainButton(3)->IsEnabled());
 }
 
 // The room's own box answers through the window's keys, and while it waits a room change is

@@ -553,6 +553,10 @@ int main(int argc, char** argv) {
         {3100250, {{DrawWizardPagePicture(0)}}},
         {3100251, {{DrawWizardPagePicture(1)}}},
         {3100252, {{DrawWizardPagePicture(2)}}},
+        // Getting Started's sections: players, game settings, rules.
+        {3100247, {{DrawGettingStartedPicture(0)}}},
+        {3100248, {{DrawGettingStartedPicture(1)}}},
+        {3300249, {{DrawGettingStartedPicture(2)}}},
     };
     // The dialog controls: picture, drawing and number of cels (buttons' four states; check
     // boxes and radio buttons four unchecked, then four checked).
