@@ -8,7 +8,7 @@
 #include "shell/player.h"
 #include "shell/shell.h"
 #include "shell/shelldialogs.h"
-#include "tests/support/card/testplayer.h"
+#include "tests/support/program/testplayer.h"
 
 namespace dravo_test {
 

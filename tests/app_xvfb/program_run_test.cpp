@@ -409,7 +409,8 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_EQ(click(kLeft + 176 + 42, kTop + 345 + 15), 0);
     EXPECT_TRUE(until([&] { return hearts() == 0; }, 30)) << "the cleared box was not stored";
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // The hand is dealt.
+    std::this_thread::sleep_for(std::chrono::seconds(4));
     ASSERT_TRUE(shoot("hearts_room_xvfb.tga", room));
     size_t uncovered = 0;
     for (int y = kTop; y < kTop + 388; y += 4)

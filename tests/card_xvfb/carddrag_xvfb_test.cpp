@@ -18,7 +18,7 @@
 #include "shell/card/carddisplay.h"
 #include "shell/roominterface.h"
 #include "tests/support/bytes.h"
-#include "tests/support/card/cardshellwindow.h"
+#include "tests/support/program/cardshellwindow.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 

@@ -23,8 +23,8 @@
 #include "shell/facemakerresource.h"
 #include "shell/player.h"
 #include "tests/support/bytes.h"
-#include "tests/support/card/cardshellwindow.h"
-#include "tests/support/card/testplayer.h"
+#include "tests/support/program/cardshellwindow.h"
+#include "tests/support/program/testplayer.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 

@@ -27,8 +27,8 @@
 #include "shell/settingsdialog.h"
 #include "shell/statisticsdialog.h"
 #include "tests/support/bytes.h"
-#include "tests/support/card/cardshellwindow.h"
-#include "tests/support/card/testplayer.h"
+#include "tests/support/program/cardshellwindow.h"
+#include "tests/support/program/testplayer.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 

@@ -18,8 +18,8 @@
 #include "shell/player.h"
 #include "shell/tutorial.h"
 #include "tests/support/bytes.h"
-#include "tests/support/card/cardshellwindow.h"
-#include "tests/support/card/testplayer.h"
+#include "tests/support/program/cardshellwindow.h"
+#include "tests/support/program/testplayer.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 

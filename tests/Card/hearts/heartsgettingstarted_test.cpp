@@ -104,6 +104,7 @@ TEST_F(HeartsGettingStartedTest, AFreshPlayerSeesItAndPlayStoresTheClearedBox) {
     EXPECT_EQ(human->GetGameFlag(0), 0);
     EXPECT_FALSE(StoredFlag()) << "the profile keeps the choice";
     EXPECT_EQ(m_shell->GetCurrentRoomNum(), 0) << "Play stays at the table";
+    EXPECT_TRUE(RunUntil([this] { return SouthMustPass(); })) << "the hand is dealt and the pass begins";
 
     // The next visit does not open it; the Help menu's command still does, and Enter plays.
     LeaveToMenu();

@@ -24,7 +24,7 @@
 #include "shell/player.h"
 #include "tests/Card/testsignin.h"
 #include "tests/support/apptestfixture.h"
-#include "tests/support/card/testplayer.h"
+#include "tests/support/program/testplayer.h"
 
 namespace hearts_test {
 

@@ -18,7 +18,7 @@
 #include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "tests/support/apptestfixture.h"
-#include "tests/support/card/testplayer.h"
+#include "tests/support/program/testplayer.h"
 
 namespace dravo_test {
 
