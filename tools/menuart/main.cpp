@@ -505,6 +505,8 @@ int main(int argc, char** argv) {
         {3300006, MenuRows(180)},
         {3300007, MenuRows(230)},
         {3300008, MenuRows(300)},
+        // The rows of the main menu's drop-down entry buttons.
+        {3100502, MenuRows(200)},
         {3300009, Marks(true)},
         {3300010, Marks(false)},
         {3300011, MenuBarStrip()},
