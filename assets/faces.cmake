@@ -1,7 +1,7 @@
-# Computer characters' figures and the face maker's pieces: the faceart tool draws them with
-# Cairo. The figures, blink cue lists and the piece catalogue go into the main archive; the face
-# archive "1020000.prf" and the default faces ("FaceCreator") go into the program folder. A
-# contact sheet of everything drawn is left in the build folder to look at.
+# Computer characters' figures, the stock faces and the face maker's pieces: the faceart tool
+# draws them with Cairo. The figures, stock faces, blink cue lists and the piece catalogue go into
+# the main archive; the face archive "1020000.prf" and the default faces ("FaceCreator") go into
+# the program folder. A contact sheet of everything drawn is left in the build folder to look at.
 include(${PROJECT_SOURCE_DIR}/cmake/DravoPod.cmake)
 file(GLOB faceart_inputs ${PROJECT_SOURCE_DIR}/tools/faceart/* ${PROJECT_SOURCE_DIR}/tools/look/*
   ${PROJECT_SOURCE_DIR}/kivlib/platform/tex.* ${PROJECT_SOURCE_DIR}/kivlib/platform/prf.*

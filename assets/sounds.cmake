@@ -6,7 +6,6 @@ set(DRAVO_EFFECTS_DIR ${CMAKE_BINARY_DIR}/assets/effects)
 set(DRAVO_MUSIC_DIR ${DRAVO_PROGRAM_DIR}/music)
 
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/assets/effects.stamp
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${DRAVO_EFFECTS_DIR}
   COMMAND soundsynth effects ${DRAVO_EFFECTS_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/assets/effects.stamp
   DEPENDS soundsynth

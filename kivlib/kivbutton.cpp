@@ -212,8 +212,12 @@ void kivButton::SetLabel(const char* text, int32_t normalFont, int32_t pressedFo
 }
 
 Rect kivButton::GetLabelArea() {
-    Rect area(0, 0, GetWidth(), GetHeight());
+    const Rect whole(0, 0, GetWidth(), GetHeight());
+    Rect area = whole;
     if (GetSprite()) GetTrimmedRect(area);
+    // A cel without an opaque pixel (a faded disabled look) trims to nothing: the label keeps
+    // the whole button instead of an inverted box beside it.
+    if (area.right <= area.left || area.bottom <= area.top) area = whole;
     return area;
 }
 

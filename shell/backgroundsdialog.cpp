@@ -35,20 +35,7 @@ constexpr int kRule[3] = {35, 60, 71};
 constexpr char kKeyEnter = 13;
 constexpr char kKeyEscape = 27;
 
-bool Hit(kivFeature* feature, kivEvent& event) {
-    return feature && feature->IsVisible() && feature->IsHit(event);
-}
-
 }  // namespace
-
-void BackgroundsDialogHelpGroupBox::HandleEvent(kivEvent& event) {
-    HelpGroupBox::HandleEvent(event);
-    if (!m_pDialog) return;
-    if (const char* key = m_pDialog->GetRolloverHelpKey(event))
-        GetHelpText()->SetText(GetString(key));
-    else if (event.m_nType == EVENT_MOUSE_MOVE)
-        GetHelpText()->SetText("");
-}
 
 BackgroundsDialog::BackgroundsDialog() : kivDialogBox(true, nullptr) {
     SetPicture(kDialogPicture, 0);
@@ -92,7 +79,7 @@ void BackgroundsDialog::Init() {
     AddText(nullptr, BGD_TEXT_NAME, "", kRowFont, 215, 17, 307, 40, 3, ALIGN_LEFT | ALIGN_TOP, -1);
 
     if (!m_poHelpBox) {
-        m_poHelpBox = new BackgroundsDialogHelpGroupBox(this);
+        m_poHelpBox = new HelpGroupBox([this](kivEvent& event) { return GetRolloverHelpKey(event); });
         m_poHelpBox->SetPlane(this);
         m_poHelpBox->Setup(293, 251, 1, 244, 84, kRule[0], kRule[1], kRule[2], kRule[0], kRule[1], kRule[2],
                            GetString("SID_GENERIC_HELP"), kHeadingFont, 10, 10, 230, 71, kHelpFont, false,
@@ -172,21 +159,16 @@ const char* BackgroundsDialog::GetRolloverHelpKey(kivEvent& event) {
     kivListBox* list = GetListBox(BGD_LIST);
     Shell* shell = GetShell();
     const bool collection = !shell || shell->UsesCollectionHelpTexts();
-    struct Entry {
-        kivFeature* control;
-        const char* key;
-    };
-    const Entry entries[] = {
-        {GetButton(BGD_BUTTON_OK), "SID_SHELL_BACKGROUNDS_ROLLOVER1"},
-        {GetButton(BGD_BUTTON_CANCEL), "SID_SHELL_BACKGROUNDS_ROLLOVER2"},
-        {GetButton(BGD_BUTTON_APPLY), "SID_SHELL_BACKGROUNDS_ROLLOVER3"},
-        {list ? static_cast<kivFeature*>(list->GetBackground()) : nullptr,
-         collection ? "SID_SHELL_BACKGROUNDS_ROLLOVER4_COLLECTION"
-                    : "SID_SHELL_BACKGROUNDS_ROLLOVER4_STANDALONE"},
-    };
-    for (const Entry& entry : entries)
-        if (Hit(entry.control, event)) return entry.key;
-    return nullptr;
+    return FindRolloverHelp(
+        {
+            {GetButton(BGD_BUTTON_OK), "SID_SHELL_BACKGROUNDS_ROLLOVER1"},
+            {GetButton(BGD_BUTTON_CANCEL), "SID_SHELL_BACKGROUNDS_ROLLOVER2"},
+            {GetButton(BGD_BUTTON_APPLY), "SID_SHELL_BACKGROUNDS_ROLLOVER3"},
+            {list ? static_cast<kivFeature*>(list->GetBackground()) : nullptr,
+             collection ? "SID_SHELL_BACKGROUNDS_ROLLOVER4_COLLECTION"
+                        : "SID_SHELL_BACKGROUNDS_ROLLOVER4_STANDALONE"},
+        },
+        event);
 }
 
 void BackgroundsDialog::Close() {

@@ -32,15 +32,6 @@ public:
     int32_t m_nNumber;
 };
 
-class BackgroundsDialogHelpGroupBox : public HelpGroupBox {
-public:
-    explicit BackgroundsDialogHelpGroupBox(BackgroundsDialog* dialog) : m_pDialog(dialog) {}
-    void HandleEvent(kivEvent& event) override;
-
-private:
-    BackgroundsDialog* m_pDialog;
-};
-
 class BackgroundsDialog : public kivDialogBox {
 public:
     BackgroundsDialog();
@@ -61,10 +52,10 @@ public:
     const char* GetRolloverHelpKey(kivEvent& event);
     // The selected row's number; false without a selection.
     bool GetSelectedNumber(int32_t& number);
-    BackgroundsDialogHelpGroupBox* GetHelpBox() const { return m_poHelpBox; }
+    HelpGroupBox* GetHelpBox() const { return m_poHelpBox; }
 
 private:
     void Close();
 
-    BackgroundsDialogHelpGroupBox* m_poHelpBox = nullptr;
+    HelpGroupBox* m_poHelpBox = nullptr;
 };

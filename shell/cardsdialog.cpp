@@ -33,10 +33,6 @@ constexpr int kRule[3] = {35, 60, 71};
 constexpr char kKeyEnter = 13;
 constexpr char kKeyEscape = 27;
 
-bool Hit(kivFeature* feature, kivEvent& event) {
-    return feature && feature->IsVisible() && feature->IsHit(event);
-}
-
 Room* CurrentRoom() {
     return GetShell() ? GetShell()->GetCurrentRoom() : nullptr;
 }
@@ -69,15 +65,6 @@ void SelectRow(kivListBox* list, Accept accept) {
 }
 
 }  // namespace
-
-void CardsDialogHelpGroupBox::HandleEvent(kivEvent& event) {
-    HelpGroupBox::HandleEvent(event);
-    if (!m_pDialog) return;
-    if (const char* key = m_pDialog->GetRolloverHelpKey(event))
-        GetHelpText()->SetText(GetString(key));
-    else if (event.m_nType == EVENT_MOUSE_MOVE)
-        GetHelpText()->SetText("");
-}
 
 CardsDialog::CardsDialog() : kivDialogBox(true, nullptr) {
     SetPicture(kDialogPicture, 0);
@@ -127,7 +114,7 @@ void CardsDialog::Init() {
     }
 
     if (!m_poHelpBox) {
-        m_poHelpBox = new CardsDialogHelpGroupBox(this);
+        m_poHelpBox = new HelpGroupBox([this](kivEvent& event) { return GetRolloverHelpKey(event); });
         m_poHelpBox->SetPlane(this);
         m_poHelpBox->Setup(247, 237, 1, 184, 94, kRule[0], kRule[1], kRule[2], kRule[0], kRule[1], kRule[2],
                            GetString("SID_GENERIC_HELP"), kHeadingFont, 10, 10, 170, 80, kHelpFont, false,
@@ -234,21 +221,16 @@ const char* CardsDialog::GetRolloverHelpKey(kivEvent& event) {
     kivListBox* list = GetListBox(CD_LIST_BACKS);
     Shell* shell = GetShell();
     const bool collection = !shell || shell->UsesCollectionHelpTexts();
-    struct Entry {
-        kivFeature* control;
-        const char* key;
-    };
-    const Entry entries[] = {
-        {GetButton(CD_BUTTON_OK), "SID_SHELL_CARDBACKS_ROLLOVER1"},
-        {GetButton(CD_BUTTON_CANCEL), "SID_SHELL_CARDBACKS_ROLLOVER2"},
-        {GetButton(CD_BUTTON_APPLY), "SID_SHELL_CARDBACKS_ROLLOVER3"},
-        {list ? static_cast<kivFeature*>(list->GetBackground()) : nullptr,
-         collection ? "SID_SHELL_CARDBACKS_ROLLOVER4_COLLECTION"
-                    : "SID_SHELL_CARDBACKS_ROLLOVER4_STANDALONE"},
-    };
-    for (const Entry& entry : entries)
-        if (Hit(entry.control, event)) return entry.key;
-    return nullptr;
+    return FindRolloverHelp(
+        {
+            {GetButton(CD_BUTTON_OK), "SID_SHELL_CARDBACKS_ROLLOVER1"},
+            {GetButton(CD_BUTTON_CANCEL), "SID_SHELL_CARDBACKS_ROLLOVER2"},
+            {GetButton(CD_BUTTON_APPLY), "SID_SHELL_CARDBACKS_ROLLOVER3"},
+            {list ? static_cast<kivFeature*>(list->GetBackground()) : nullptr,
+             collection ? "SID_SHELL_CARDBACKS_ROLLOVER4_COLLECTION"
+                        : "SID_SHELL_CARDBACKS_ROLLOVER4_STANDALONE"},
+        },
+        event);
 }
 
 void CardsDialog::Close() {

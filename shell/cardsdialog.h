@@ -39,15 +39,6 @@ public:
     int32_t m_nDesign;
 };
 
-class CardsDialogHelpGroupBox : public HelpGroupBox {
-public:
-    explicit CardsDialogHelpGroupBox(CardsDialog* dialog) : m_pDialog(dialog) {}
-    void HandleEvent(kivEvent& event) override;
-
-private:
-    CardsDialog* m_pDialog;
-};
-
 class CardsDialog : public kivDialogBox {
 public:
     CardsDialog();
@@ -65,12 +56,12 @@ public:
     void OnButtonClicked(int32_t id) override;
     void OnScrollBoxChanged(int32_t id) override;
     const char* GetRolloverHelpKey(kivEvent& event);
-    CardsDialogHelpGroupBox* GetHelpBox() const { return m_poHelpBox; }
+    HelpGroupBox* GetHelpBox() const { return m_poHelpBox; }
 
 private:
     // The preview of a card-face picture: the ace of spades, or the last frame of a shorter one.
     void ShowFrontPreview(int32_t picture);
     void Close();
 
-    CardsDialogHelpGroupBox* m_poHelpBox = nullptr;
+    HelpGroupBox* m_poHelpBox = nullptr;
 };

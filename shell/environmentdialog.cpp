@@ -67,17 +67,7 @@ bool OffersMusic() {
     return TheShell() && TheShell()->GetNumMusicTracks() > 0;
 }
 
-bool Hit(kivFeature* feature, kivEvent& event) {
-    return feature && feature->IsVisible() && feature->IsHit(event);
-}
-
 }  // namespace
-
-void EnvironmentDialogHelpGroupBox::HandleEvent(kivEvent& event) {
-    HelpGroupBox::HandleEvent(event);
-    if (m_pDialog && !m_pDialog->UpdateRolloverHelp(event) && event.m_nType == EVENT_MOUSE_MOVE)
-        GetHelpText()->SetText("");
-}
 
 EnvironmentDialog::EnvironmentDialog() : kivDialogBox(true, nullptr) {
     SetPicture(kDialogPicture, 0);
@@ -190,7 +180,7 @@ void EnvironmentDialog::Init() {
     }
 
     if (!m_poHelpBox) {
-        m_poHelpBox = new EnvironmentDialogHelpGroupBox(this);
+        m_poHelpBox = new HelpGroupBox([this](kivEvent& event) { return GetRolloverHelpKey(event); });
         m_poHelpBox->SetPlane(this);
         m_poHelpBox->Setup(9, 284, 1, 243, 83, kRule[0], kRule[1], kRule[2], kRule[0], kRule[1], kRule[2],
                            GetString("SID_GENERIC_HELP"), kHeadingFont, 10, 10, 227, 71, kHelpFont, false,
@@ -313,38 +303,29 @@ void EnvironmentDialog::ApplyChanges() {
     if (Room* room = shell->GetCurrentRoom()) room->OnEnvironmentChanged();
 }
 
-bool EnvironmentDialog::UpdateRolloverHelp(kivEvent& event) {
-    if (!m_poHelpBox) return false;
+const char* EnvironmentDialog::GetRolloverHelpKey(kivEvent& event) {
     kivListBox* list = GetListBox(ED_LISTBOX_BACKGROUDMUSIC);
     Shell* shell = TheShell();
-    struct Entry {
-        kivFeature* control;
-        const char* key;
-    };
-    const Entry entries[] = {
-        {GetButton(ED_BUTTON_OK), "SID_SHELL_ENVIRONMENT_ROLLOVER_OK"},
-        {GetButton(ED_BUTTON_CANCEL), "SID_SHELL_ENVIRONMENT_ROLLOVER_CANCEL"},
-        {GetButton(ED_BUTTON_APPLY), "SID_SHELL_ENVIRONMENT_ROLLOVER_APPLY"},
-        {GetCheckBox(ED_CHECKBOX_SPEECH), "SID_SHELL_ENVIRONMENT_ROLLOVER_SPEECH"},
-        {GetCheckBox(ED_CHECKBOX_ANIMATIONS), "SID_SHELL_ENVIRONMENT_ROLLOVER_ANIMATIONS"},
-        {GetCheckBox(ED_CHECKBOX_MUSIC), "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC"},
-        {GetCheckBox(ED_CHECKBOX_NOISE), "SID_SHELL_ENVIRONMENT_ROLLOVER_NOISE"},
-        {GetCheckBox(ED_CHECKBOX_SOUNDS), "SID_SHELL_ENVIRONMENT_ROLLOVER_SOUNDS"},
-        {GetCheckBox(ED_CHECKBOX_MOVIE), "SID_SHELL_ENVIRONMENT_ROLLOVER_MOVIE"},
-        {GetCheckBox(ED_CHECKBOX_WARNINGS), "SID_SHELL_ENVIRONMENT_ROLLOVER_WARNINGS"},
-        {GetSlider(ED_SLIDER_ATTITUDE), "SID_SHELL_ENVIRONMENT_ROLLOVER_ATTITUDE"},
-        {GetSlider(ED_SLIDER_SPEED), "SID_SHELL_ENVIRONMENT_ROLLOVER_SPEED"},
-        {GetSlider(ED_SLIDER_VOLUME), "SID_SHELL_ENVIRONMENT_ROLLOVER_VOLUME"},
-        {list ? static_cast<kivFeature*>(list->GetBackground()) : nullptr,
-         shell && shell->IsMusicPerGame() ? "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC_CHOICE_SOMEGAMES"
-                                          : "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC_CHOICE"},
-    };
-    for (const Entry& entry : entries) {
-        if (!Hit(entry.control, event)) continue;
-        m_poHelpBox->GetHelpText()->SetText(GetString(entry.key));
-        return true;
-    }
-    return false;
+    return FindRolloverHelp(
+        {
+            {GetButton(ED_BUTTON_OK), "SID_SHELL_ENVIRONMENT_ROLLOVER_OK"},
+            {GetButton(ED_BUTTON_CANCEL), "SID_SHELL_ENVIRONMENT_ROLLOVER_CANCEL"},
+            {GetButton(ED_BUTTON_APPLY), "SID_SHELL_ENVIRONMENT_ROLLOVER_APPLY"},
+            {GetCheckBox(ED_CHECKBOX_SPEECH), "SID_SHELL_ENVIRONMENT_ROLLOVER_SPEECH"},
+            {GetCheckBox(ED_CHECKBOX_ANIMATIONS), "SID_SHELL_ENVIRONMENT_ROLLOVER_ANIMATIONS"},
+            {GetCheckBox(ED_CHECKBOX_MUSIC), "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC"},
+            {GetCheckBox(ED_CHECKBOX_NOISE), "SID_SHELL_ENVIRONMENT_ROLLOVER_NOISE"},
+            {GetCheckBox(ED_CHECKBOX_SOUNDS), "SID_SHELL_ENVIRONMENT_ROLLOVER_SOUNDS"},
+            {GetCheckBox(ED_CHECKBOX_MOVIE), "SID_SHELL_ENVIRONMENT_ROLLOVER_MOVIE"},
+            {GetCheckBox(ED_CHECKBOX_WARNINGS), "SID_SHELL_ENVIRONMENT_ROLLOVER_WARNINGS"},
+            {GetSlider(ED_SLIDER_ATTITUDE), "SID_SHELL_ENVIRONMENT_ROLLOVER_ATTITUDE"},
+            {GetSlider(ED_SLIDER_SPEED), "SID_SHELL_ENVIRONMENT_ROLLOVER_SPEED"},
+            {GetSlider(ED_SLIDER_VOLUME), "SID_SHELL_ENVIRONMENT_ROLLOVER_VOLUME"},
+            {list ? static_cast<kivFeature*>(list->GetBackground()) : nullptr,
+             shell && shell->IsMusicPerGame() ? "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC_CHOICE_SOMEGAMES"
+                                              : "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC_CHOICE"},
+        },
+        event);
 }
 
 void EnvironmentDialog::Close() {

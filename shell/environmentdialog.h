@@ -38,17 +38,6 @@ public:
     int32_t m_nMusic;
 };
 
-class EnvironmentDialogHelpGroupBox : public HelpGroupBox {
-public:
-    explicit EnvironmentDialogHelpGroupBox(EnvironmentDialog* dialog) : m_pDialog(dialog) {}
-    // Every event that reaches the box: the help of the control under the pointer; a move over
-    // none clears it.
-    void HandleEvent(kivEvent& event) override;
-
-private:
-    EnvironmentDialog* m_pDialog;
-};
-
 class EnvironmentDialog : public kivDialogBox {
 public:
     EnvironmentDialog();
@@ -63,8 +52,8 @@ public:
     void ShowValues();
     void ApplyChanges();
     virtual void OnApplied() {}
-    // True when a control was hit; its help text is shown.
-    bool UpdateRolloverHelp(kivEvent& event);
+    // The help key of the control under the event; null over none.
+    const char* GetRolloverHelpKey(kivEvent& event);
     void OnButtonClicked(int32_t id) override;
 
     void FillMusicList();
@@ -72,7 +61,7 @@ public:
     void SelectCurrentMusic();
     // The selected row's music number; false without a selection.
     bool GetSelectedMusic(int32_t& music);
-    EnvironmentDialogHelpGroupBox* GetHelpBox() const { return m_poHelpBox; }
+    HelpGroupBox* GetHelpBox() const { return m_poHelpBox; }
 
 private:
     void AddOptionCheckBox(int32_t id, const char* key, int32_t x, int32_t y);
@@ -81,5 +70,5 @@ private:
     bool IsChecked(int32_t id);
     void Close();
 
-    EnvironmentDialogHelpGroupBox* m_poHelpBox = nullptr;
+    HelpGroupBox* m_poHelpBox = nullptr;
 };

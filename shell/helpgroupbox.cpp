@@ -1,8 +1,23 @@
 #include "shell/helpgroupbox.h"
 
-#include "kivlib/kivtext.h"
+#include <utility>
 
-HelpGroupBox::HelpGroupBox() : m_poText(new kivText) {}
+#include "kivlib/kivevent.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/stringlookup.h"
+
+bool IsRolloverHit(kivFeature* feature, kivEvent& event) {
+    return feature && feature->IsVisible() && feature->IsHit(event);
+}
+
+const char* FindRolloverHelp(std::initializer_list<RolloverHelp> rows, kivEvent& event) {
+    for (const RolloverHelp& row : rows)
+        if (IsRolloverHit(row.control, event)) return row.key;
+    return nullptr;
+}
+
+HelpGroupBox::HelpGroupBox(RolloverKey rolloverKey)
+    : m_poText(new kivText), m_fnRolloverKey(std::move(rolloverKey)) {}
 
 HelpGroupBox::~HelpGroupBox() {
     delete m_poText;
@@ -28,4 +43,13 @@ void HelpGroupBox::Show() {
 void HelpGroupBox::Hide() {
     kivGroupBox::Hide();
     m_poText->Hide();
+}
+
+void HelpGroupBox::HandleEvent(kivEvent& event) {
+    kivGroupBox::HandleEvent(event);
+    if (!m_fnRolloverKey) return;
+    if (const char* key = m_fnRolloverKey(event))
+        m_poText->SetText(GetString(key));
+    else if (event.m_nType == EVENT_MOUSE_MOVE)
+        m_poText->SetText("");
 }

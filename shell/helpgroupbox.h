@@ -1,16 +1,33 @@
 // A captioned frame with a help text inside it: the dialogs show the help of the control under
-// the pointer there. Subclasses set the text from their event handling.
+// the pointer there.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 
 #include "kivlib/kivgroupbox.h"
 
+class kivFeature;
 class kivText;
+
+// A control and the string key of its help.
+struct RolloverHelp {
+    kivFeature* control;
+    const char* key;
+};
+
+// Whether the event lies on the feature while it is visible; false for none.
+bool IsRolloverHit(kivFeature* feature, kivEvent& event);
+// The key of the first row whose control the event hits; null over none.
+const char* FindRolloverHelp(std::initializer_list<RolloverHelp> rows, kivEvent& event);
 
 class HelpGroupBox : public kivGroupBox {
 public:
-    HelpGroupBox();
+    // The string key of the help for the control under an event; null over none.
+    using RolloverKey = std::function<const char*(kivEvent&)>;
+
+    explicit HelpGroupBox(RolloverKey rolloverKey = {});
     ~HelpGroupBox() override;
 
     // The frame as kivGroupBox::Setup lays it out; the inner text goes on the same plane, empty,
@@ -22,9 +39,13 @@ public:
     // The frame and its text together.
     void Show() override;
     void Hide() override;
+    // Every event that reaches the box: the help of the control under the pointer; a move over
+    // none clears it.
+    void HandleEvent(kivEvent& event) override;
 
     kivText* GetHelpText() const { return m_poText; }
 
 private:
     kivText* m_poText;
+    RolloverKey m_fnRolloverKey;
 };

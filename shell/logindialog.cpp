@@ -43,7 +43,6 @@ constexpr int32_t kArrowDown = 3300204;
 constexpr int32_t kThumb = 3300207;
 constexpr int32_t kListHighlight = 3300217;
 constexpr int32_t kNameFieldPicture = 3300227;
-constexpr int32_t kStripPicture = 3300218;
 
 constexpr int32_t kTitleFont = 73;
 constexpr int32_t kLabelFont = 72;
@@ -74,16 +73,6 @@ enum : int32_t {
     NEWPLAYER_NAME = 0,
 };
 
-// The face chooser's controls, answered in the rollover help when they exist.
-constexpr int32_t kFaceMakerButton = 90;
-constexpr int32_t kVoicePreviewButton = 91;
-constexpr int32_t kVoiceList = 92;
-constexpr int32_t kStockTab = 95;
-constexpr int32_t kFaceMakerTab = 96;
-constexpr int32_t kDeleteFaceButton = 99;
-
-// Where the face strip sits; the preview figure stands inside it.
-constexpr int32_t kStripX = 251;
 constexpr int32_t kStripY = 44;
 constexpr int32_t kStripYNoTalking = 54;
 
@@ -166,10 +155,6 @@ void SetRowFace(Player* player, int type, int stockFace, const char* faceFile) {
     }
 }
 
-bool Hit(kivFeature* feature, kivEvent& event) {
-    return feature && feature->IsVisible() && feature->IsHit(event);
-}
-
 // Shell dialog hooks: the request's numbers are (start-up, become current, game, variation,
 // seat mode).
 kivDialogBox* BuildLoginDialog(const ShellDialogRequest& request) {
@@ -216,15 +201,6 @@ void LoginListBox::NotifySelectionChanged() {
     if (!m_pDialog) return;
     m_pDialog->LoadProfilePlayers();
     m_pDialog->ShowRowFace(GetLoginItem(GetSelection()));
-}
-
-void LoginHelpGroupBox::HandleEvent(kivEvent& event) {
-    HelpGroupBox::HandleEvent(event);
-    if (!m_pDialog || !GetHelpText()) return;
-    if (const char* key = m_pDialog->GetRolloverHelpKey(event))
-        GetHelpText()->SetText(GetString(key));
-    else if (event.m_nType == EVENT_MOUSE_MOVE)
-        GetHelpText()->SetText("");
 }
 
 // NewPlayerDialog
@@ -288,8 +264,7 @@ void NewPlayerDialog::OnButtonClicked(int32_t id) {
 // LoginDialog
 
 LoginDialog::LoginDialog(bool startup, bool becomeCurrent, int game, int variation, bool seatMode)
-    : kivDialogBox(true, nullptr),
-      m_bStartup(startup ? 1 : 0),
+    : m_bStartup(startup ? 1 : 0),
       m_bBecomeCurrent(startup || becomeCurrent ? 1 : 0),
       m_bSeatMode(seatMode ? 1 : 0),
       m_nGame(game),
@@ -305,14 +280,13 @@ LoginDialog::~LoginDialog() {
     m_poNewPlayer = nullptr;
     delete m_poHelpBox;
     m_poHelpBox = nullptr;
-    delete m_poPreviewPlayer;
-    m_poPreviewPlayer = nullptr;
     FreeProfilePlayers();
 }
 
 void LoginDialog::Init() {
     Shell* shell = TheShell();
     SetPicture(kDialogPicture, 0);
+    FaceChoiceDialog::Init();
     const bool different = m_bBecomeCurrent && !m_bStartup;
     AddText(nullptr, LOGIN_TEXT_TITLE,
             GetString(different ? "SID_SHELL_SIGNINDIFFERENT" : "SID_SHELL_SIGNIN"), kTitleFont, 505, 25, 5,
@@ -352,14 +326,8 @@ void LoginDialog::Init() {
                211, 22, kThumb, 210, 38, 88, 210, 38, 16, 70, 7, 24, 200, 16, 6, kRowFont, kRowSelectedFont,
                kRowDisabledFont, 0, 0, 0, kListHighlight);
 
-    // The face of the selected row, where the face chooser's strip goes.
-    const int32_t stripY = shell && shell->HasTalkingFaces() ? kStripY : kStripYNoTalking;
-    AddView(nullptr, -1, kStripPicture, kStripX, stripY, 1, 0, 255, false);
-    AddText(nullptr, LOGIN_TEXT_CAPTION, "", kRowFont, 153, 17, kStripX + 2, stripY + 5, 5,
-            ALIGN_HCENTER | ALIGN_VCENTER, -1);
-
     if (!m_poHelpBox) {
-        m_poHelpBox = new LoginHelpGroupBox(this);
+        m_poHelpBox = new HelpGroupBox([this](kivEvent& event) { return GetRolloverHelpKey(event); });
         m_poHelpBox->SetPlane(this);
         m_poHelpBox->Setup(9, 284, 1, 223, 83, kFrameRed, kFrameGreen, kFrameBlue, kFrameRed, kFrameGreen,
                            kFrameBlue, GetString("SID_GENERIC_HELP"), kLabelFont, 10, 10, 200, 71, kHelpFont,
@@ -385,7 +353,7 @@ void LoginDialog::InitProfileList() {
     LoginListBox* list = GetProfileList();
     if (!list) return;
     if (list->GetNumItems() == 0) {
-        ShowRowFace(nullptr);
+        SelectFace(FACE_KIND_STOCK, 0, "", true);
         return;
     }
     int32_t index = 0;
@@ -490,6 +458,7 @@ void LoginDialog::LoadProfilePlayers() {
         m_ppProfilePlayers[row] = player;
         ++placed;
     }
+    if (m_poFaceStrip) m_poFaceStrip->GetFaceList().LoadFaces(true);
 }
 
 Player* LoginDialog::GetSelectedPlayer() {
@@ -506,25 +475,24 @@ Player* LoginDialog::GetSelectedPlayer() {
     return current && current->m_pCharacter ? current : nullptr;
 }
 
+int32_t LoginDialog::GetFaceStripY() {
+    Shell* shell = TheShell();
+    return shell && shell->HasTalkingFaces() ? kStripY : kStripYNoTalking;
+}
+
 void LoginDialog::ShowRowFace(LoginListBoxItem* item) {
-    SetTextString(LOGIN_TEXT_CAPTION, item ? item->GetText() : "");
-    if (!m_poPreviewPlayer) {
-        m_poPreviewPlayer = NewPlayer(-1, PLAYER_HUMAN);
-        m_poPreviewPlayer->CreateCharacter(-1, this, false, false, false);
-    }
-    SetRowFace(m_poPreviewPlayer, item ? item->m_cPlayerType : int(PLAYER_HUMAN),
-               item ? item->m_cStockFace : 0, item ? item->m_szFaceFile : "");
-    if (Character* figure = m_poPreviewPlayer->m_pCharacter) {
-        Shell* shell = TheShell();
-        const int32_t stripY = shell && shell->HasTalkingFaces() ? kStripY : kStripYNoTalking;
-        figure->SetPosition(kStripX + 28, stripY + 24);
-        figure->SetPriority(5);
-        figure->Show(true, 0);
-    }
+    if (!item) return;
+    // The chooser reports the face back to the row; the row's own values go in.
+    const char type = static_cast<char>(item->m_cPlayerType);
+    const char stockFace = static_cast<char>(item->m_cStockFace);
+    const std::string faceFile = item->m_szFaceFile;
+    SelectFace(type, stockFace, faceFile.c_str(), true);
+    SetSelectedFaceVoice(GetFaceVoice(faceFile.c_str()));
+    SetTextString(LOGIN_TEXT_CAPTION, item->GetText());
 }
 
 void LoginDialog::Open() {
-    Show();
+    FaceChoiceDialog::Open();
     if (GetNumProfiles() == 0 && OpensNewPlayerDialogWhenEmpty()) OpenNewPlayerDialog();
 }
 
@@ -545,10 +513,11 @@ bool LoginDialog::IsFaceInUse(const char* faceFile) {
 void LoginDialog::OnFaceSelectionChanged(int index, const char* faceFile) {
     LoginListBoxItem* item = GetSelectedItem();
     if (!item) return;
-    if (item->m_cPlayerType == PLAYER_HUMAN)
-        item->m_cStockFace = static_cast<uint8_t>(index);
-    else if (!CopyBounded(item->m_szFaceFile, sizeof(item->m_szFaceFile), faceFile))
+    if (item->m_cPlayerType == PLAYER_HUMAN) {
+        if (index >= 0) item->m_cStockFace = static_cast<uint8_t>(index);
+    } else if (faceFile && !CopyBounded(item->m_szFaceFile, sizeof(item->m_szFaceFile), faceFile)) {
         item->m_cPlayerType = PLAYER_HUMAN;
+    }
 }
 
 void LoginDialog::OnFaceChosen(char type, char stockFace, const char* faceFile) {
@@ -653,10 +622,9 @@ void LoginDialog::CloseNewPlayerDialog(bool accepted) {
     }
     if (accepted && list && m_poNewPlayerDialog) {
         const char* name = m_poNewPlayerDialog->GetTrimmedName();
-        FaceSettings faces;
-        faces.LoadFaces(true);
-        if (faces.GetCount() > 0)
-            AddProfileItem(name, m_szNewFileName, faces.GetFileName(0), PLAYER_HUMAN_CUSTOM_FACE, 0);
+        const FaceSettings* faces = m_poFaceStrip ? &m_poFaceStrip->GetFaceList() : nullptr;
+        if (faces && faces->GetCount() > 0)
+            AddProfileItem(name, m_szNewFileName, faces->GetFileName(0), PLAYER_HUMAN_CUSTOM_FACE, 0);
         else
             AddProfileItem(name, m_szNewFileName, "", PLAYER_HUMAN, 0);
         list->SortItems();
@@ -878,6 +846,7 @@ void LoginDialog::Cancel() {
 }
 
 void LoginDialog::OnButtonClicked(int32_t id) {
+    FaceChoiceDialog::OnButtonClicked(id);
     switch (id) {
         case LOGIN_OK:
             SignIn();
@@ -913,6 +882,11 @@ const char* LoginDialog::GetRolloverHelpKey(kivEvent& event) {
                        std::strcmp(cancel->GetLabel()->GetText(), GetString("SID_GENERIC_QUIT")) == 0;
     LoginListBox* list = GetProfileList();
     Shell* shell = TheShell();
+    const char* stripKey = "SID_SHELL_LOGINROLLOVER_PICTURE_NONTALKING";
+    if (m_poFaceStrip && m_poFaceStrip->GetFaceList().m_bSkippedFaces && IsFaceMakerTabSelected())
+        stripKey = "SID_SHELL_FACECREAT_FILTERED_NONTALKING";
+    else if (shell && shell->HasTalkingFaces())
+        stripKey = "SID_SHELL_LOGINROLLOVER_PICTURE_TALKING";
     const struct {
         kivFeature* control;
         const char* key;
@@ -921,23 +895,20 @@ const char* LoginDialog::GetRolloverHelpKey(kivEvent& event) {
         {cancel, quits ? "SID_SHELL_LOGINROLLOVER_QUIT" : "SID_SHELL_LOGINROLLOVER_CANCEL"},
         {GetButton(LOGIN_NEW), "SID_SHELL_LOGINROLLOVER_NEW"},
         {GetButton(LOGIN_DELETE), "SID_SHELL_LOGINROLLOVER_DELETE"},
-        {GetButton(kFaceMakerButton), "SID_SHELL_LOGINROLLOVER_FACECREAT"},
+        {GetButton(FACECHOICE_FACE_MAKER), "SID_SHELL_LOGINROLLOVER_FACECREAT"},
         {GetButton(LOGIN_CREDITS), "SID_SHELL_LOGINROLLOVER_CREDITS"},
         {GetButton(LOGIN_HELP), "SID_SHELL_LOGINROLLOVER_HELP"},
-        {m_poPreviewPlayer && m_poPreviewPlayer->m_pCharacter
-             ? m_poPreviewPlayer->m_pCharacter->GetPortraitPart()
-             : nullptr,
-         shell && shell->HasTalkingFaces() ? "SID_SHELL_LOGINROLLOVER_PICTURE_TALKING"
-                                           : "SID_SHELL_LOGINROLLOVER_PICTURE_NONTALKING"},
-        {GetCheckBox(kStockTab), "SID_SHELL_LOGINROLLOVER_STANDARD_FACES"},
-        {GetCheckBox(kFaceMakerTab), "SID_SHELL_LOGINROLLOVER_CUSTOM_FACES"},
+        {m_poFaceStrip, stripKey},
+        {GetRadioButton(FACECHOICE_STOCK_TAB, FACECHOICE_TAB_GROUP),
+         "SID_SHELL_LOGINROLLOVER_STANDARD_FACES"},
+        {GetRadioButton(FACECHOICE_CUSTOM_TAB, FACECHOICE_TAB_GROUP), "SID_SHELL_LOGINROLLOVER_CUSTOM_FACES"},
         {list ? static_cast<kivFeature*>(list->GetBackground()) : nullptr,
          "SID_SHELL_LOGINROLLOVER_LIST_BOX"},
-        {GetButton(kDeleteFaceButton), "SID_SHELL_LOGINROLLOVER_DELETE_FACE"},
-        {GetButton(kVoicePreviewButton), "SID_SHELL_LOGINROLLOVER_VOICE_PREVIEW"},
-        {GetDropListButton(kVoiceList), "SID_SHELL_LOGINROLLOVER_VOICE_SELECTION"},
+        {GetButton(FACECHOICE_DELETE), "SID_SHELL_LOGINROLLOVER_DELETE_FACE"},
+        {GetButton(FACECHOICE_HEAR_VOICE), "SID_SHELL_LOGINROLLOVER_VOICE_PREVIEW"},
+        {GetDropListButton(FACECHOICE_VOICE_LIST), "SID_SHELL_LOGINROLLOVER_VOICE_SELECTION"},
     };
     for (const auto& row : rows)
-        if (Hit(row.control, event)) return row.key;
+        if (IsRolloverHit(row.control, event)) return row.key;
     return nullptr;
 }

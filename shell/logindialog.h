@@ -8,6 +8,7 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivdialogbox.h"
 #include "kivlib/kivlistbox.h"
+#include "shell/facechoicedialog.h"
 #include "shell/helpgroupbox.h"
 
 class LoginDialog;
@@ -39,15 +40,6 @@ private:
     LoginDialog* m_pDialog;
 };
 
-class LoginHelpGroupBox : public HelpGroupBox {
-public:
-    explicit LoginHelpGroupBox(LoginDialog* dialog) : m_pDialog(dialog) {}
-    void HandleEvent(kivEvent& event) override;
-
-private:
-    LoginDialog* m_pDialog;
-};
-
 class NewPlayerButton : public kivButton {};
 
 class NewPlayerDialog : public kivDialogBox {
@@ -71,24 +63,43 @@ private:
 // leading zeros. Anything else (paths, other names) is refused.
 bool IsValidProfileFileName(const char* name);
 
-class LoginDialog : public kivDialogBox {
+// Each row's face is chosen with the face chooser this dialog is.
+class LoginDialog : public FaceChoiceDialog {
 public:
     LoginDialog(bool startup, bool becomeCurrent, int game, int variation, bool seatMode);
     ~LoginDialog() override;
 
     void Init() override;
     // Shows the dialog; with no profile, New Player opens over it.
-    virtual void Open();
+    void Open() override;
     void OnButtonClicked(int32_t id) override;
+
+    // Where the face chooser's controls go.
+    int32_t GetFaceMakerButtonView() override { return 3300239; }
+    int32_t GetFaceMakerButtonX() override { return 315; }
+    int32_t GetFaceMakerButtonY() override { return 267; }
+    int32_t GetDirectionsWidth() override { return 270; }
+    int32_t GetDirectionsHeight() override { return 80; }
+    int32_t GetDirectionsX() override { return 245; }
+    int32_t GetDirectionsY() override { return 225; }
+    int32_t GetDeleteButtonX() override { return 418; }
+    int32_t GetDeleteButtonY() override { return 90; }
+    int32_t GetTabsX() override { return 412; }
+    int32_t GetTabsY() override { return 145; }
+    int32_t GetTabSpacing() override { return 20; }
+    int32_t GetFaceStripX() override { return 251; }
+    int32_t GetFaceStripY() override;
+    int32_t GetVoiceX() override { return 251; }
+    int32_t GetVoiceY() override { return 182; }
 
     // The selected row's player; else the signed-in player when it has a figure; else null.
     Player* GetSelectedPlayer();
     int GetNumProfiles();
 
     // The face choice of the rows.
-    virtual bool IsFaceInUse(const char* faceFile);
-    virtual void OnFaceSelectionChanged(int index, const char* faceFile);
-    virtual void OnFaceChosen(char type, char stockFace, const char* faceFile);
+    bool IsFaceInUse(const char* faceFile) override;
+    void OnFaceSelectionChanged(int index, const char* faceFile) override;
+    void OnFaceChosen(char type, char stockFace, const char* faceFile) override;
     virtual bool CreateNewPlayer();
     virtual bool OpensNewPlayerDialogWhenEmpty() { return true; }
     virtual bool OnPlayerDeleted(const char* name, const char* folder) { return true; }
@@ -130,7 +141,7 @@ public:
     LoginListBoxItem* GetSelectedItem();
     // The help text of the control the event hits, as a string key; null over none.
     const char* GetRolloverHelpKey(kivEvent& event);
-    // The row's face on the preview figure and its name in the caption.
+    // The row's face and voice in the face chooser and its name in the caption.
     void ShowRowFace(LoginListBoxItem* item);
 
 private:
@@ -145,7 +156,7 @@ private:
 
     NewPlayerDialog* m_poNewPlayerDialog = nullptr;
     Player* m_poNewPlayer = nullptr;
-    LoginHelpGroupBox* m_poHelpBox = nullptr;
+    HelpGroupBox* m_poHelpBox = nullptr;
     uint8_t m_bStartup;
     uint8_t m_bBecomeCurrent;
     uint8_t m_bSeatMode;
@@ -154,8 +165,6 @@ private:
     int32_t m_nVariation;
     int32_t m_nProfilePlayers = 0;
     Player** m_ppProfilePlayers = nullptr;
-    // The face shown for the selected row, until the face chooser takes its place.
-    Player* m_poPreviewPlayer = nullptr;
 };
 
 // The open sign-in dialog; null while none is open.

@@ -47,10 +47,6 @@ constexpr int32_t kFontButtonDisabled = 74;
 constexpr int32_t kFontRowSelected = 69;
 constexpr int32_t kFontRowDisabled = 66;
 
-bool Hit(kivFeature* feature, kivEvent& event) {
-    return feature && feature->IsVisible() && feature->IsHit(event);
-}
-
 }  // namespace
 
 std::string FormatSaveDate(const std::tm& local) {
@@ -130,15 +126,6 @@ void FileNameEditBox::SyncWithList() {
     if (SavedGamesListBox* list = m_pDialog->GetSavedGamesList()) list->ClearSelection();
     const std::string typed = GetText();
     if (!m_pDialog->SelectSavedGame(typed.c_str())) m_pDialog->ClearDetails();
-}
-
-void SaveGameHelpGroupBox::HandleEvent(kivEvent& event) {
-    HelpGroupBox::HandleEvent(event);
-    if (!m_pDialog) return;
-    if (const char* key = m_pDialog->GetRolloverHelpKey(event))
-        GetHelpText()->SetText(GetString(key));
-    else if (event.m_nType == EVENT_MOUSE_MOVE)
-        GetHelpText()->SetText("");
 }
 
 // SaveRestoreDialog
@@ -225,7 +212,7 @@ void SaveRestoreDialog::Setup(bool saving) {
     if (!saving && GetSavedGameCount() > 0) GetSavedGamesList()->SetSelection(0, true);
 
     if (!m_poHelpBox) {
-        m_poHelpBox = new SaveGameHelpGroupBox(this);
+        m_poHelpBox = new HelpGroupBox([this](kivEvent& event) { return GetRolloverHelpKey(event); });
         m_poHelpBox->SetPlane(this);
         m_poHelpBox->Setup(9, 254, 1, 303, 82, kFrameRed, kFrameGreen, kFrameBlue, kFrameRed, kFrameGreen,
                            kFrameBlue, GetString("SID_GENERIC_HELP"), kFontLabel, 5, 10, 291, 70, kFontHelp,
@@ -313,7 +300,7 @@ const char* SaveRestoreDialog::GetRolloverHelpKey(kivEvent& event) {
     };
     // clang-format on
     for (size_t i = 0; i < std::size(controls); ++i)
-        if (Hit(controls[i], event)) return m_bSaving ? kSaving[i] : kRestoring[i];
+        if (IsRolloverHit(controls[i], event)) return m_bSaving ? kSaving[i] : kRestoring[i];
     return nullptr;
 }
 

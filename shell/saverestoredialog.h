@@ -91,16 +91,6 @@ private:
     SaveRestoreDialog* m_pDialog;
 };
 
-class SaveGameHelpGroupBox : public HelpGroupBox {
-public:
-    explicit SaveGameHelpGroupBox(SaveRestoreDialog* dialog) : m_pDialog(dialog) {}
-    // Every event that reaches the box: the help of the control under the pointer.
-    void HandleEvent(kivEvent& event) override;
-
-private:
-    SaveRestoreDialog* m_pDialog;
-};
-
 class SaveRestoreDialog : public kivDialogBox, public SaveGameSource {
 public:
     // Modal, over the main plane.
@@ -122,7 +112,7 @@ public:
 
     bool IsSaving() const { return m_bSaving != 0; }
     BitmapFeature* GetThumbnailFeature() const { return m_poThumbnail; }
-    SaveGameHelpGroupBox* GetHelpBox() const { return m_poHelpBox; }
+    HelpGroupBox* GetHelpBox() const { return m_poHelpBox; }
     SavedGamesListBox* GetSavedGamesList();
     FileNameEditBox* GetNameBox();
 
@@ -139,7 +129,7 @@ private:
     void DeleteSelectedSave();
 
     BitmapFeature* m_poThumbnail = nullptr;
-    SaveGameHelpGroupBox* m_poHelpBox = nullptr;
+    HelpGroupBox* m_poHelpBox = nullptr;
     uint8_t m_bSaving = 0;
 };
 

@@ -103,6 +103,7 @@ SettingsDialog::~SettingsDialog() {
     }
     m_ppPlayers.clear();
     CloseBiography();
+    CloseHumanSettings();
 }
 
 void SettingsDialog::Init() {

@@ -15,6 +15,7 @@
 #include "shell/roominterface.h"
 
 class AIBiographyDialog;
+class HumanSettingsDialog;
 class Player;
 class kivCheckBox;
 class kivDropListButton;
@@ -146,9 +147,14 @@ public:
     bool IsHumanNameInUse(const char* name);
     // The sign-in dialog's choice for the edited seat; the face choice is saved at once.
     void SetSeatProfile(const char* path, char type, char stockFace, const char* faceFile);
+    // The face of a human seat, chosen in the human settings dialog; its answer goes to the copy.
     void OpenHumanSettings(int seat);
-    // Type -1: cancelled.
+    // Type -1: cancelled. Nothing is saved here.
     void OnHumanSettingsDone(char type, char stockFace, const char* faceFile);
+    HumanSettingsDialog* GetHumanSettingsDialog() const { return m_pHumanSettingsDialog; }
+    void ForgetHumanSettings(const HumanSettingsDialog* dialog) {
+        if (m_pHumanSettingsDialog == dialog) m_pHumanSettingsDialog = nullptr;
+    }
     void OpenBiography(int seat);
     void CloseBiography();
     AIBiographyDialog* GetBiographyDialog() const { return m_pBiographyDialog; }
@@ -172,6 +178,7 @@ private:
     void MakeFigure(int seat);
     bool IsPlayersTabChecked();
     void CompactCopies();
+    void CloseHumanSettings();
     // OK's decision: false when the player keeps the dialog open.
     bool DecideRestart(bool& restart);
 
@@ -188,6 +195,7 @@ private:
     int32_t m_nSeatPage = 0;
     PlayerCountLimits m_counts;
     AIBiographyDialog* m_pBiographyDialog = nullptr;
+    HumanSettingsDialog* m_pHumanSettingsDialog = nullptr;
 };
 
 // The dialog's own help line: the help of the dialog control under the pointer; over none of

@@ -21,6 +21,7 @@
 #include "kivlib/stringlookup.h"
 #include "shell/biographydialog.h"
 #include "shell/character/character.h"
+#include "shell/humansettingsdialog.h"
 #include "shell/linerequest.h"
 #include "shell/player.h"
 #include "shell/room.h"
@@ -324,8 +325,18 @@ void SettingsDialog::SetSeatProfile(const char* path, char type, char stockFace,
 }
 
 void SettingsDialog::OpenHumanSettings(int seat) {
-    // The face chooser is the face maker's; until it is there the seat keeps its face.
+    Player* copy = GetSeatCopy(seat);
+    if (!copy || !copy->IsHuman()) return;
     m_nEditedSeat = seat;
+    if (!m_pHumanSettingsDialog) {
+        const GameSettings* settings = copy->GetGameSettings();
+        m_pHumanSettingsDialog =
+            new HumanSettingsDialog(seat, static_cast<char>(settings->m_nType),
+                                    static_cast<char>(copy->GetStockFace()), copy->GetFaceFile(), this);
+        m_pHumanSettingsDialog->Init();
+        m_pHumanSettingsDialog->Center(0, 0);
+    }
+    m_pHumanSettingsDialog->Open();
 }
 
 void SettingsDialog::OnHumanSettingsDone(char type, char stockFace, const char* faceFile) {
@@ -337,7 +348,15 @@ void SettingsDialog::OnHumanSettingsDone(char type, char stockFace, const char* 
                 SetFace(other, type, static_cast<unsigned char>(stockFace), faceFile);
     }
     m_nEditedSeat = -1;
+    CloseHumanSettings();
     UpdatePlayersPage();
+}
+
+void SettingsDialog::CloseHumanSettings() {
+    if (!m_pHumanSettingsDialog) return;
+    m_pHumanSettingsDialog->ForgetOwner();
+    m_pHumanSettingsDialog->Dispose();
+    m_pHumanSettingsDialog = nullptr;
 }
 
 void SettingsDialog::OpenBiography(int seat) {

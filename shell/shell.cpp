@@ -629,11 +629,17 @@ int Shell::GetSituationLineSlot(int situation, int characterId) {
     return -1;
 }
 
-PremadeFace Shell::GetPremadeFace(int n) {
-    if (n < 0 || n >= GetNumFaces()) return {0, 0, 0};
+PremadeFace GetPremadeFaceRecord(int n) {
+    static_assert(kFirstFaces + kExtraFaces == kPremadeFaceRecords);
+    if (n < 0) return {0, 0, 0};
     if (n < kFirstFaces) return FirstFaceTable()[static_cast<size_t>(n)];
     if (n - kFirstFaces < kExtraFaces) return ExtraFaceTable()[static_cast<size_t>(n - kFirstFaces)];
     return {0, 0, 0};
+}
+
+PremadeFace Shell::GetPremadeFace(int n) {
+    if (n < 0 || n >= GetNumFaces()) return {0, 0, 0};
+    return GetPremadeFaceRecord(n);
 }
 
 int Shell::FindPremadeFace(int face, int talkingFace, int third) {

@@ -46,6 +46,12 @@ struct PremadeFace {
     int32_t nThird;
 };
 
+// The stock tables behind Shell::GetPremadeFace: the first 53 faces, then 37 more. The face
+// art tool draws the pictures they name.
+constexpr int kPremadeFaceRecords = 90;
+// Record n of the tables; three zeros outside them.
+PremadeFace GetPremadeFaceRecord(int n);
+
 struct IntPair {
     int32_t x;
     int32_t y;

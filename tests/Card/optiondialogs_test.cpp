@@ -11,6 +11,7 @@
 #include "app/cardgames.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
+#include "kivlib/kivevent.h"
 #include "kivlib/kivlistbox.h"
 #include "kivlib/kivslider.h"
 #include "kivlib/kivtext.h"
@@ -454,6 +455,48 @@ TEST_F(OptionDialogsTest, CardsDialogInARoomWithItsOwnBackOffersOnlyTheFaces) {
     Click(dialog, CD_BUTTON_OK);
     EXPECT_EQ(m_player.m_settings.m_nCardBack, 3150660) << "the player's back stays";
     EXPECT_EQ(room->m_nDesignChanged, 1);
+}
+
+// Each chooser's help box names the control under the pointer and clears over an empty spot.
+TEST_F(OptionDialogsTest, HelpBoxesFollowThePointer) {
+    OptionsRoom* room = EnterGame();
+    auto check = [](kivDialogBox* dialog, HelpGroupBox* box, const char* okKey) {
+        ASSERT_NE(box, nullptr);
+        kivButton* ok = dialog->GetButton(0);
+        ASSERT_NE(ok, nullptr);
+        kivEvent move;
+        move.m_nType = EVENT_MOUSE_MOVE;
+        move.m_nX = ok->GetX() + ok->GetWidth() / 2;
+        move.m_nY = ok->GetY() + ok->GetHeight() / 2;
+        box->HandleEvent(move);
+        EXPECT_STREQ(box->GetHelpText()->GetText(), okKey);
+        // A press elsewhere keeps the text; a move over nothing clears it.
+        kivEvent press = move;
+        press.m_nType = EVENT_MOUSE_DOWN;
+        press.m_nX = box->GetHelpText()->GetX() + 1;
+        press.m_nY = box->GetHelpText()->GetY() + 1;
+        box->HandleEvent(press);
+        EXPECT_STREQ(box->GetHelpText()->GetText(), okKey);
+        move.m_nX = press.m_nX;
+        move.m_nY = press.m_nY;
+        box->HandleEvent(move);
+        EXPECT_STREQ(box->GetHelpText()->GetText(), "");
+    };
+    room->OpenEnvironmentDialog();
+    auto* environment = Dialog<EnvironmentDialog>(SHELL_DIALOG_ENVIRONMENT);
+    ASSERT_NE(environment, nullptr);
+    check(environment, environment->GetHelpBox(), "SID_SHELL_ENVIRONMENT_ROLLOVER_OK");
+    Click(environment, ED_BUTTON_CANCEL);
+    room->OpenBackgroundsDialog();
+    auto* backgrounds = Dialog<BackgroundsDialog>(SHELL_DIALOG_BACKGROUNDS);
+    ASSERT_NE(backgrounds, nullptr);
+    check(backgrounds, backgrounds->GetHelpBox(), "SID_SHELL_BACKGROUNDS_ROLLOVER1");
+    Click(backgrounds, BGD_BUTTON_CANCEL);
+    room->OpenCardsDialog();
+    auto* cards = Dialog<CardsDialog>(SHELL_DIALOG_CARDS);
+    ASSERT_NE(cards, nullptr);
+    check(cards, cards->GetHelpBox(), "SID_SHELL_CARDBACKS_ROLLOVER1");
+    Click(cards, CD_BUTTON_CANCEL);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "tools/cardart/svgdeck.h"
+#include "tools/look/drawing.h"
 
 namespace {
 
@@ -28,18 +29,8 @@ private:
     uint32_t m_state;
 };
 
-void SetColour(cairo_t* cr, const look::Colour& c, double alpha = 1) {
-    cairo_set_source_rgba(cr, c.R(), c.G(), c.B(), alpha);
-}
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
+using look::RoundedRect;
+using look::SetColour;
 
 // A spade in a box of size 2 centred on the origin.
 void SpadePath(cairo_t* cr) {

@@ -25,6 +25,7 @@
 #include "tools/cardart/drawnbacks.h"
 #include "tools/cardart/svgdeck.h"
 #include "tools/cardart/tablefelts.h"
+#include "tools/look/outputfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -234,12 +235,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path folder = argv[1];
-    std::error_code error;
-    fs::create_directories(folder, error);
     // Pictures of an earlier numbering must not reach the archive.
-    for (const auto& entry : fs::directory_iterator(folder, error))
-        if (entry.path().extension() == ".tex" || entry.path().extension() == ".tmp")
-            fs::remove(entry.path(), error);
+    if (!look::EmptyOutputFolder(folder, {"tex"}, "cardart")) return 1;
     DeckShelf shelf(argv[2], argv[3]);
 
     std::vector<std::vector<Picture>> designs(kNumCardFrontDesigns);

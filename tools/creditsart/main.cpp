@@ -18,6 +18,7 @@
 #include "kivlib/platform/tex.h"
 #include "kivlib/platform/texture.h"
 #include "tools/look/drawing.h"
+#include "tools/look/outputfolder.h"
 #include "tools/look/palette.h"
 #include "tools/look/picture.h"
 
@@ -249,6 +250,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: creditsart OUTPUT_FOLDER DEJAVU_FOLDER\n");
         return 2;
     }
+    if (!look::EmptyOutputFolder(argv[1], {"tex"}, "creditsart")) return 1;
     Faces faces;
     if (!faces.Open(argv[2])) {
         std::fprintf(stderr, "creditsart: cannot open the DejaVu faces in %s\n", argv[2]);

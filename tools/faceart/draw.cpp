@@ -6,17 +6,8 @@
 
 namespace faceart {
 
-Colour Mix(const Colour& a, const Colour& b, double t) {
-    auto m = [t](uint8_t x, uint8_t y) { return uint8_t(std::lround(x + (y - x) * t)); };
-    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
-}
-
 Colour Shade(const Colour& c, double amount) {
     return amount < 0 ? Mix(c, {0, 0, 0}, -amount) : Mix(c, {255, 255, 255}, amount);
-}
-
-void SetColour(cairo_t* cr, const Colour& c, double alpha) {
-    cairo_set_source_rgba(cr, c.R(), c.G(), c.B(), alpha);
 }
 
 void FillShaded(cairo_t* cr, const Colour& c, double cx, double cy, double r, double light) {
@@ -56,19 +47,9 @@ Canvas::~Canvas() {
 
 Picture Canvas::Take() {
     cairo_surface_flush(m_surface);
-    Picture out(m_width, m_height);
-    const unsigned char* data = cairo_image_surface_get_data(m_surface);
-    const int stride = cairo_image_surface_get_stride(m_surface);
-    for (int y = 0; y < m_height; ++y) {
-        for (int x = 0; x < m_width; ++x) {
-            uint32_t px;
-            std::memcpy(&px, data + y * stride + x * 4, 4);
-            const int a = px >> 24;
-            if (a == 0) continue;
-            auto un = [a](int v) { return uint8_t(std::min(255, (v * 255 + a / 2) / a)); };
-            out.Set(x, y, un((px >> 16) & 0xFF), un((px >> 8) & 0xFF), un(px & 0xFF), uint8_t(a));
-        }
-    }
+    Picture out;
+    CopySurfaceToPicture(cairo_image_surface_get_data(m_surface), cairo_image_surface_get_stride(m_surface),
+                         m_width, m_height, out);
     return out;
 }
 

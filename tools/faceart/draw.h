@@ -7,18 +7,19 @@
 
 #include <vector>
 
+#include "tools/look/drawing.h"
 #include "tools/look/palette.h"
 #include "tools/look/picture.h"
 
 namespace faceart {
 
 using look::Colour;
+using look::Mix;
+using look::SetColour;
 
 constexpr double kPi = 3.14159265358979323846;
 
-Colour Mix(const Colour& a, const Colour& b, double t);
 Colour Shade(const Colour& c, double amount);  // < 0 darker, > 0 lighter
-void SetColour(cairo_t* cr, const Colour& c, double alpha = 1);
 // A radial light from the upper left over the current path, filled.
 void FillShaded(cairo_t* cr, const Colour& c, double cx, double cy, double r, double light = 0.28);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);

@@ -6,9 +6,12 @@
 // 0 to 20 the eyes and mouth region for every mouth shape and blink, cel 21 the portrait with
 // that region open), its mirrored picture one above for characters that face the other way on
 // the right, its blink cue lists, and the face maker's piece catalogue. PROGRAM_FOLDER receives
-// the face archive "1020000.prf" with the pieces and the default faces in "FaceCreator".
+// the face archive "1020000.prf" with the pieces and the default faces in "FaceCreator". The
+// stock faces' pictures (the shell's premade face tables) go to MAIN_FOLDER too: cels 0 to 8
+// the eyes region for each blink and glance, cel 9 the portrait.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,10 +26,13 @@
 #include "shell/characterfigures.h"
 #include "shell/face.h"
 #include "shell/facemakerresource.h"
+#include "shell/shell.h"
 #include "tools/faceart/animations.h"
 #include "tools/faceart/draw.h"
 #include "tools/faceart/facemakerart.h"
 #include "tools/faceart/figures.h"
+#include "tools/faceart/stockfaces.h"
+#include "tools/look/outputfolder.h"
 
 namespace fs = std::filesystem;
 using namespace faceart;
@@ -113,6 +119,51 @@ bool WriteFigures(const fs::path& folder, std::vector<Picture>& sheetFigures,
                 sheetCels.push_back(p);
             }
         }
+    }
+    return true;
+}
+
+// The expressions of a stock face's cels 0 to 8, as its blink lists use them: open, half shut,
+// shut, mostly shut, lowered, glances left and right, brows raised looking up, and up and left.
+Expression StockExpression(int cel) {
+    Expression e;
+    constexpr double kShut[] = {0, 0.5, 1.0, 0.8, 0.25};
+    if (cel < 5) e.blink = kShut[cel];
+    if (cel == 5) e.gazeX = -1.4;
+    if (cel == 6) e.gazeX = 1.4;
+    if (cel >= 7) {
+        e.brow = 1;
+        e.gazeY = -0.8;
+    }
+    if (cel == 8) e.gazeX = -1.0;
+    return e;
+}
+
+constexpr int kStockExpressionCels = 9;
+
+bool WriteStockFaces(const fs::path& folder, std::vector<Picture>& sheet) {
+    std::vector<int32_t> written;
+    for (int n = 0; n < kPremadeFaceRecords; ++n) {
+        const PremadeFace record = GetPremadeFaceRecord(n);
+        const Face face = StockFace(n);
+        std::vector<Picture> cels;
+        for (int cel = 0; cel < kStockExpressionCels; ++cel) {
+            Picture p = DrawWhole(face, StockExpression(cel));
+            KeepRect(p, kRegionLeft, kRegionTop, kRegionRight, kRegionBottom);
+            cels.push_back(p);
+        }
+        Picture portrait = DrawWhole(face, Expression{});
+        ClearRect(portrait, kRegionLeft, kRegionTop, kRegionRight, kRegionBottom);
+        cels.push_back(portrait);
+        // The face and talking-face pictures; one picture serves both when they are the same.
+        for (int32_t picture : {record.nFace, record.nTalkingFace}) {
+            if (picture <= 0 || std::find(written.begin(), written.end(), picture) != written.end()) continue;
+            if (!WriteBytes(folder / (std::to_string(picture) + ".tex"), SpriteBytes(cels))) return false;
+            written.push_back(picture);
+        }
+        Picture shown = cels[0];
+        Composite(shown, portrait, 0, 0);
+        sheet.push_back(shown);
     }
     return true;
 }
@@ -241,15 +292,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path mainFolder = argv[1], programFolder = argv[2];
-    std::error_code error;
-    fs::create_directories(mainFolder, error);
-    for (const auto& entry : fs::directory_iterator(mainFolder, error)) fs::remove(entry.path(), error);
+    if (!look::EmptyOutputFolder(mainFolder, {"tex", "cds", "ini"}, "faceart")) return 1;
     std::vector<Picture> figures, cels, faces;
     if (!WriteFigures(mainFolder, figures, cels)) return 1;
     std::vector<Picture> animations, close;
     for (size_t i = 0; i < figures.size(); i += 10) close.push_back(figures[i]);
     if (!WriteAnimations(mainFolder, animations, close)) return 1;
     if (!WriteFacePieces(mainFolder, programFolder, faces)) return 1;
+    std::vector<Picture> stock;
+    if (!WriteStockFaces(mainFolder, stock)) return 1;
+    faces.insert(faces.begin(), stock.begin(), stock.end());
     faces.insert(faces.begin(), animations.begin(), animations.end());
     if (!WriteContactSheet(argv[3], figures, cels, faces, close)) {
         std::fprintf(stderr, "faceart: cannot write %s\n", argv[3]);

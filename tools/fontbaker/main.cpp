@@ -22,6 +22,7 @@
 #include "kivlib/platform/tex.h"
 #include "kivlib/platform/textcodec.h"
 #include "kivlib/platform/texture.h"
+#include "tools/look/outputfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -157,10 +158,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path out = argv[1], faces = argv[2];
-    std::error_code error;
-    fs::create_directories(out, error);
-    for (const fs::directory_entry& entry : fs::directory_iterator(out, error))
-        if (entry.is_regular_file()) fs::remove(entry.path(), error);
+    if (!look::EmptyOutputFolder(out, {"font", "tex", "ttf"}, "fontbaker")) return 1;
 
     std::set<int32_t> baked;
     for (int font = 0; font < kFontTableSize; ++font) {

@@ -76,6 +76,14 @@ Picture ArrowButton(int dx, int dy, State state) {
     });
 }
 
+// The page buttons of the players page and the legend: a rounded key with a bold arrow.
+Picture PageButton(int dx, State state) {
+    return Draw(30, 24, [&](cairo_t* cr) {
+        Face(cr, 0, 0, 30, 24, 5, state, look::kDeepBlueLight);
+        Arrow(cr, 14.5 + dx * 0.5, 11.5 + (state == kPressed ? 1 : 0), 8, dx, 0, state);
+    });
+}
+
 // Check box and radio button: eight cels, four states unchecked then four checked.
 Picture CheckBox(int cel, bool round) {
     const State state = State(cel % 4);
@@ -182,13 +190,16 @@ Picture SelectionBar(int width, int height) {
     });
 }
 
+// 140 wide: a seat's list at x + 105 stays left of the players page's middle rule (x 260) and
+// inside the dialog's right edge for the right-hand seats.
 Picture DropListButton(State state) {
-    return Draw(160, 22, [&](cairo_t* cr) {
-        Face(cr, 0, 0, 160, 22, 4, state, look::kDeepBlueLight);
+    constexpr int kWidth = 140;
+    return Draw(kWidth, 22, [&](cairo_t* cr) {
+        Face(cr, 0, 0, kWidth, 22, 4, state, look::kDeepBlueLight);
         SetColour(cr, Mix(look::kDeepBlue, look::kInk, 0.3), state == kDisabled ? 0.45 : 1);
-        cairo_rectangle(cr, 138, 4 + (state == kPressed ? 1 : 0), 1, 13);
+        cairo_rectangle(cr, kWidth - 22, 4 + (state == kPressed ? 1 : 0), 1, 13);
         cairo_fill(cr);
-        Arrow(cr, 148.5, 10.5 + (state == kPressed ? 1 : 0), 4, 0, 1, state);
+        Arrow(cr, kWidth - 11.5, 10.5 + (state == kPressed ? 1 : 0), 4, 0, 1, state);
     });
 }
 
@@ -282,6 +293,8 @@ const std::map<std::string, Drawer>& Drawers() {
         {"arrowdown", [](int cel) { return ArrowButton(0, 1, State(cel)); }},
         {"arrowleft", [](int cel) { return ArrowButton(-1, 0, State(cel)); }},
         {"arrowright", [](int cel) { return ArrowButton(1, 0, State(cel)); }},
+        {"pageprevious", [](int cel) { return PageButton(-1, State(cel)); }},
+        {"pagenext", [](int cel) { return PageButton(1, State(cel)); }},
         {"thumbv", [](int) { return Thumb(16, 20); }},
         {"thumbh", [](int) { return Thumb(20, 16); }},
         {"droplist", [](int cel) { return DropListButton(State(cel)); }},

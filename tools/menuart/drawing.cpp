@@ -1,6 +1,5 @@
 #include "tools/menuart/drawing.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -13,58 +12,6 @@ namespace menuart {
 namespace {
 constexpr int kIndexedWithAlpha = 4;
 }  // namespace
-
-Colour Mix(const Colour& a, const Colour& b, double t) {
-    auto m = [t](uint8_t x, uint8_t y) { return uint8_t(std::lround(x + (y - x) * t)); };
-    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
-}
-
-void SetColour(cairo_t* cr, const Colour& c, double alpha) {
-    cairo_set_source_rgba(cr, c.R(), c.G(), c.B(), alpha);
-}
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
-
-void VerticalGradient(cairo_t* cr, double y0, double y1, const Colour& top, const Colour& bottom,
-                      double alpha) {
-    cairo_pattern_t* pattern = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(pattern, 0, top.R(), top.G(), top.B(), alpha);
-    cairo_pattern_add_color_stop_rgba(pattern, 1, bottom.R(), bottom.G(), bottom.B(), alpha);
-    cairo_set_source(cr, pattern);
-    cairo_pattern_destroy(pattern);
-}
-
-// Runs a drawing on a transparent surface of the size and returns the picture.
-Picture Draw(int width, int height, const std::function<void(cairo_t*)>& draw) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    draw(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    Picture out(width, height);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
-        for (int x = 0; x < width; ++x) {
-            const uint32_t p = row[x];
-            const unsigned a = p >> 24;
-            if (a == 0) continue;
-            auto straight = [a](unsigned c) { return uint8_t(c >= a ? 255 : (c * 255 + a / 2) / a); };
-            out.Set(x, y, straight((p >> 16) & 0xFF), straight((p >> 8) & 0xFF), straight(p & 0xFF),
-                    uint8_t(a));
-        }
-    }
-    cairo_surface_destroy(surface);
-    return out;
-}
 
 void Text(cairo_t* cr, const char* text, double cx, double cy, double size, const Colour& colour, bool bold) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,

@@ -301,21 +301,24 @@ std::vector<Cel> SkinSwatch(int tone) {
     return cels;
 }
 
+// 122 wide: beside the speaker button it stays inside the face strip of the sign-in and human
+// settings dialogs.
 std::vector<Cel> VoiceList() {
+    constexpr int kListWidth = 122;
     std::vector<Cel> cels;
     for (Look look : {kNormal, kPressed, kDisabled, kHighlighted}) {
-        Picture list = Draw(150, 26, [&](cairo_t* cr) {
+        Picture list = Draw(kListWidth, 26, [&](cairo_t* cr) {
             const double alpha = look == kDisabled ? 0.5 : 1;
-            RoundedRect(cr, 0.5, 0.5, 149, 25, 5);
+            RoundedRect(cr, 0.5, 0.5, kListWidth - 1, 25, 5);
             SetColour(cr, Mix(look::kDeepBlue, look::kInk, 0.4), alpha);
             cairo_fill_preserve(cr);
             SetColour(cr, look == kHighlighted ? look::kGold : look::kCream, 0.6 * alpha);
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
-            RoundedRect(cr, 126.5, 3.5, 20, 19, 4);
+            RoundedRect(cr, kListWidth - 23.5, 3.5, 20, 19, 4);
             VerticalGradient(cr, 3, 22, look::kDeepBlueLight, look::kDeepBlue, alpha);
             cairo_fill(cr);
-            Arrow(cr, 136.5, 13.5 + (look == kPressed ? 1 : 0), 5, M_PI, look::kCream);
+            Arrow(cr, kListWidth - 13.5, 13.5 + (look == kPressed ? 1 : 0), 5, M_PI, look::kCream);
         });
         cels.push_back({list});
     }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/look/outputfolder.h"
 #include "tools/look/palette.h"
 #include "tools/look/picture.h"
 #include "tools/menuart/controlart.h"
@@ -492,8 +493,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path folder = argv[1];
-    std::error_code error;
-    fs::create_directories(folder, error);
+    if (!look::EmptyOutputFolder(folder, {"tex"}, "menuart")) return 1;
     std::vector<Sprite> sprites = {
         {3300000, MenuBarButton("File")},
         {3300001, MenuBarButton("Games")},
@@ -514,8 +514,11 @@ int main(int argc, char** argv) {
         // Push buttons of the dialogs: the wide confirming one and the smaller one.
         {3300229, StateCels([](Look look) { return PushButton(84, 30, look, nullptr, 7); })},
         {3300222, StateCels([](Look look) { return PushButton(80, 26, look, nullptr, 6); })},
-        // The message box's buttons.
-        {3300200, StateCels([](Look look) { return PushButton(88, 28, look, nullptr, 7); })},
+        // The middle one: the way to the face maker from a seat's face, and the games' own.
+        {3300223, StateCels([](Look look) { return PushButton(124, 28, look, nullptr, 7); })},
+        // The message box's buttons, also a seat's Clear, Face and biography buttons on the players
+        // page: 70 wide, Clear at x + 105 and the biography at x + 176 side by side.
+        {3300200, StateCels([](Look look) { return PushButton(70, 28, look, nullptr, 7); })},
         // The message box's frame, and the small one of the about box and the game choice.
         {3100224, DialogFrame(400, 200)},
         {3100243, DialogFrame(258, 168)},
@@ -577,6 +580,7 @@ int main(int argc, char** argv) {
         {3300227, "playername", 1},
         {3300235, "list12", 1},      {3300236, "savelist", 1},    {3300238, "selectionwide", 1},
         {3300244, "thumbframe", 1},  {3300256, "list4", 1},       {3300270, "spinfield", 1},
+        {3300259, "pageprevious", 4}, {3300260, "pagenext", 4},
     };
     // clang-format on
     for (const Control& control : controls) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tools/look/drawing.h"
+#include "tools/look/outputfolder.h"
 
 namespace fs = std::filesystem;
 using look::Colour;
@@ -906,8 +907,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path folder = argv[1];
-    std::error_code error;
-    fs::create_directories(folder, error);
+    if (!look::EmptyOutputFolder(folder, {"tex"}, "rewardart")) return 1;
     DialogPictures();
     CataloguePictures();
     ChecklistPictures();

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/look/outputfolder.h"
 #include "tools/soundsynth/effects.h"
 #include "tools/soundsynth/encode.h"
 #include "tools/soundsynth/music.h"
@@ -80,8 +81,7 @@ int main(int argc, char** argv) {
     }
     if ((command == "effects" || command == "music") && argc == 3) {
         std::string folder = argv[2];
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
+        if (!look::EmptyOutputFolder(folder, {"ogg"}, "soundsynth")) return 1;
         std::vector<int> numbers;
         if (command == "effects")
             for (const auto& e : synth::ListEffects()) numbers.push_back(e.number);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/look/drawing.h"
+#include "tools/look/outputfolder.h"
 
 namespace fs = std::filesystem;
 using look::Colour;
@@ -429,8 +430,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path folder = argv[1];
-    std::error_code error;
-    fs::create_directories(folder, error);
+    if (!look::EmptyOutputFolder(folder, {"tex"}, "tutorialart")) return 1;
     struct Sprite {
         int number;
         std::vector<PlacedCel> cels;

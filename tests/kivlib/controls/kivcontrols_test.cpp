@@ -6,11 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "kivlib/kivbutton.h"
 #include "kivlib/kiveditbox.h"
 #include "kivlib/kivgroupbox.h"
 #include "kivlib/kivline.h"
 #include "kivlib/kivslider.h"
 #include "kivlib/kivspinbox.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "tests/kivlib/controls/controlsfixture.h"
 
@@ -142,6 +144,27 @@ TEST_F(SliderTest, ARulerPressMovesTheThumbThereAndKeepsDragging) {
     EXPECT_EQ(slider->GetValue(), 9);
     slider->SetValue(3, true);
     EXPECT_EQ(slider->GetValue(), 3);
+}
+
+// A faded disabled cel has no opaque pixel to trim to: the label still covers the button when
+// it is shown or moved in that state.
+TEST_F(ControlsDrawTest, ADisabledButtonWithAFadedCelKeepsItsLabelOnIt) {
+    spritefix::Cel solid{40, 0, 0, {}}, faded{40, 0, 0, {}};
+    for (int y = 0; y < 16; ++y) {
+        solid.rows.push_back(spritefix::Rec(8, 40, {3}));
+        faded.rows.push_back(spritefix::Rec(1, 40));
+    }
+    AddSprite(720, spritefix::MakeSprite({{solid, solid, faded, solid}}));
+    kivButton* button = m_plane->AddButton(nullptr, 1, 720, 10, 10, 1, "Go", kFont, kFont, kFont, -1, 0);
+    button->Disable();
+    button->SetPosition(50, 20);
+    button->Show();
+    kivText* label = button->GetLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetX(), 50);
+    EXPECT_EQ(label->GetY(), 20);
+    EXPECT_GT(label->GetWidth(), 30);
+    EXPECT_GT(label->GetHeight(), 10);
 }
 
 TEST_F(ControlsDrawTest, LinesSpanTheirEndsAndClipOnAxesToo) {

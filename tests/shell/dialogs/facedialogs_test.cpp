@@ -1,6 +1,7 @@
 // The face maker and the face choosers, headless over a catalogue the test makes: when a face is
 // offered for saving, where it is saved, Add or Update, pages, the clothing's torso, removing
-// and moving pieces, the 1000-face limit, the choosers' tabs, deleting, and the load dialog.
+// and moving pieces, the 1000-face limit, the choosers' tabs, deleting, the load dialog, and the
+// human settings dialog that chooses a seat's face for the settings dialog's working copy.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "shell/facechoicedialog.h"
 #include "shell/facecreatordialog.h"
 #include "shell/facemakerresource.h"
+#include "shell/humansettingsdialog.h"
 #include "tests/shell/dialogs/dialogfixture.h"
 
 namespace fs = std::filesystem;
@@ -397,6 +399,105 @@ TEST_F(FaceDialogs, AClickOnAFaceIsItsSeatsExceptInTheFaceMaker) {
     again.m_nType = EVENT_MOUSE_UP;
     d->GetFace()->GetCategoryPicture(HEAD)->OnLeftUp(again);
     EXPECT_EQ(m_faceRoom->m_nClicks, 1) << "the preview figure is no seat";
+}
+
+}  // namespace
+
+namespace {
+
+// The human settings dialog: a face chosen for a human seat goes to the settings dialog's
+// working copy on OK, Cancel leaves it, and nothing reaches the profile before the settings OK.
+TEST_F(FaceDialogs, HumanSettingsChangeOnlyTheSeatsCopyAndOnlyOnOk) {
+    SaveFace("0000000.fac", 1);
+    SaveFace("0000001.fac", 3);
+    struct Case {
+        const char* name;
+        int startType, startStock;
+        const char* startFile;
+        bool faceMakerTab;  // the tab the user picks on
+        int pick;           // the strip entry picked
+        int button;         // 0 OK, 1 Cancel
+        int type, stock;
+        const char* file;
+    } cases[] = {
+        {"stock face to stock face", PLAYER_HUMAN, 5, "", false, 7, 0, PLAYER_HUMAN, 7, ""},
+        {"stock face to face-maker face", PLAYER_HUMAN, 5, "", true, 1, 0, PLAYER_HUMAN_CUSTOM_FACE, 5,
+         "0000001.fac"},
+        {"face-maker face to stock face", PLAYER_HUMAN_CUSTOM_FACE, 0, "0000001.fac", false, 2, 0,
+         PLAYER_HUMAN, 2, ""},
+        {"cancel keeps the face", PLAYER_HUMAN, 5, "", true, 0, 1, PLAYER_HUMAN, 5, ""},
+        {"cancel keeps a face-maker face", PLAYER_HUMAN_CUSTOM_FACE, 0, "0000001.fac", false, 9, 1,
+         PLAYER_HUMAN_CUSTOM_FACE, 0, "0000001.fac"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SignIn();
+        Player* ann = m_shell->GetPlayer(0);
+        ann->m_settings.m_nType = c.startType;
+        ann->m_settings.m_nStockFace = c.startStock;
+        std::snprintf(ann->m_settings.m_szFaceFile, sizeof ann->m_settings.m_szFaceFile, "%s", c.startFile);
+        ASSERT_TRUE(ann->Save());
+        const std::string profile = ReadUserFile("user0.log");
+
+        m_faceRoom->OpenSettingsDialog(4, false);
+        SettingsDialog* settings = GetSettingsDialog();
+        ASSERT_NE(settings, nullptr);
+        settings->OnButtonClicked(SETTINGS_SEAT_FACE + 0);
+        HumanSettingsDialog* human = settings->GetHumanSettingsDialog();
+        ASSERT_NE(human, nullptr);
+        EXPECT_FALSE(human->IsHidden());
+        // The chooser opens on what the seat wears.
+        const bool custom = c.startType == PLAYER_HUMAN_CUSTOM_FACE;
+        EXPECT_EQ(human->IsFaceMakerTabSelected(), custom);
+        if (custom) {
+            EXPECT_STREQ(human->GetFaceStrip()->GetSelectedFile(), c.startFile);
+        } else {
+            EXPECT_EQ(human->GetFaceStrip()->GetSelection(), c.startStock);
+        }
+        if (c.faceMakerTab != custom)
+            human->GetRadioButtonGroup(FACECHOICE_TAB_GROUP)
+                ->SelectId(c.faceMakerTab ? FACECHOICE_CUSTOM_TAB : FACECHOICE_STOCK_TAB);
+        human->GetFaceStrip()->SelectItem(c.pick);
+        human->OnButtonClicked(c.button);
+
+        EXPECT_EQ(settings->GetHumanSettingsDialog(), nullptr);
+        EXPECT_TRUE(human->IsDisposed());
+        EXPECT_EQ(settings->GetEditedSeat(), -1);
+        const GameSettings* copy = settings->GetSeatCopy(0)->GetGameSettings();
+        EXPECT_EQ(copy->m_nType, c.type);
+        if (c.type == PLAYER_HUMAN) {
+            EXPECT_EQ(copy->m_nStockFace, c.stock);
+        }
+        EXPECT_STREQ(copy->m_szFaceFile, c.file);
+        EXPECT_EQ(ReadUserFile("user0.log"), profile) << "nothing is saved before the settings OK";
+        EXPECT_EQ(ann->m_settings.m_nType, c.startType) << "the seat itself waits for the settings OK";
+        m_faceRoom->CloseSettingsDialog();
+    }
+}
+
+TEST_F(FaceDialogs, HumanSettingsFaceMakerTripComesBackToTheChooser) {
+    SignIn();
+    ASSERT_TRUE(m_shell->GetPlayer(0)->Save());
+    m_faceRoom->OpenSettingsDialog(4, false);
+    SettingsDialog* settings = GetSettingsDialog();
+    ASSERT_NE(settings, nullptr);
+    settings->OnButtonClicked(SETTINGS_SEAT_FACE + 0);
+    HumanSettingsDialog* human = settings->GetHumanSettingsDialog();
+    ASSERT_NE(human, nullptr);
+    human->OnButtonClicked(FACECHOICE_FACE_MAKER);
+    EXPECT_TRUE(human->IsHidden());
+    EXPECT_EQ(m_faceRoom->m_opened, std::vector<std::string>{"<new>"});
+    // A face saved in the face maker comes back chosen; OK gives it to the seat's copy.
+    FaceCreatorDialog* d = Open();
+    d->OnButtonClicked(FACECREAT_RANDOM);
+    d->OnButtonClicked(FACECREAT_SAVE);
+    d->OnButtonClicked(FACECREAT_CLOSE);
+    EXPECT_FALSE(human->IsHidden());
+    ASSERT_TRUE(human->IsCustomFaceShown());
+    human->OnButtonClicked(0);
+    EXPECT_EQ(settings->GetSeatCopy(0)->GetGameSettings()->m_nType, PLAYER_HUMAN_CUSTOM_FACE);
+    EXPECT_STREQ(settings->GetSeatCopy(0)->GetGameSettings()->m_szFaceFile, "0000000.fac");
+    m_faceRoom->CloseSettingsDialog();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The sign-in dialog: the first run's New Player with Quit, names trimmed and refused, the lowest
 // free profile number, deleting players with "LastLogin" and their own folder only, the rows'
-// bounded copies of a profile's fields, and OK for the start-up and the signed-in player.
+// bounded copies of a profile's fields, each row's face in the face chooser, and OK for the
+// start-up and the signed-in player.
 #include "shell/logindialog.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/platform.h"
+#include "shell/face.h"
 #include "shell/shelldialogs.h"
 #include "tests/shell/dialogs/dialogfixture.h"
 
@@ -312,6 +314,55 @@ TEST_F(LoginDialogTest, CancelOutsideStartupClosesAndNewPlayerCancelKeepsList) {
     EXPECT_TRUE(Messages().empty());
     EXPECT_FALSE(IsShellDialogOpen(SHELL_DIALOG_LOGIN));
     EXPECT_EQ(m_shell->GetPlayer(0)->GetGameSettings()->m_nType, PLAYER_EMPTY);
+}
+
+TEST_F(LoginDialogTest, EachRowChoosesItsFaceInTheFaceChooserAndOkSavesIt) {
+    SetFaceFolder(UserDir() + "Faces");
+    fs::create_directories(GetFaceFolder());
+    ASSERT_TRUE(WriteFaceFile("0000001.fac", FaceRecord{}));
+    auto profile = [](int n, const char* name, int type, int stock, const char* face) {
+        Player player;
+        player.Initialize(-1, type);
+        std::snprintf(player.m_settings.m_szName, sizeof player.m_settings.m_szName, "%s", name);
+        player.m_settings.m_nStockFace = stock;
+        std::snprintf(player.m_settings.m_szFaceFile, sizeof player.m_settings.m_szFaceFile, "%s", face);
+        std::snprintf(player.m_szFileName, sizeof player.m_szFileName, "user%d.log", n);
+        return player.Save();
+    };
+    ASSERT_TRUE(profile(0, "Amy", PLAYER_HUMAN, 4, ""));
+    ASSERT_TRUE(profile(1, "Bob", PLAYER_HUMAN_CUSTOM_FACE, 0, "0000001.fac"));
+    LoginDialog* dialog = Open(true);
+    ASSERT_NE(dialog, nullptr);
+    LoginListBox* list = dialog->GetProfileList();
+    ASSERT_EQ(Rows(dialog), (std::vector<std::string>{"Amy", "Bob"}));
+    // Amy's row: her stock face in the strip and her name over it.
+    EXPECT_FALSE(dialog->IsFaceMakerTabSelected());
+    EXPECT_EQ(dialog->GetFaceStrip()->GetSelection(), 4);
+    EXPECT_STREQ(dialog->GetText(FACECHOICE_STRIP_TEXT)->GetText(), "Amy");
+    dialog->GetFaceStrip()->SelectItem(9);
+    EXPECT_EQ(list->GetLoginItem(0)->m_cStockFace, 9);
+    // Bob's row: his face-maker face, then a stock face instead.
+    list->SetSelection(1, true);
+    EXPECT_TRUE(dialog->IsFaceMakerTabSelected());
+    EXPECT_STREQ(dialog->GetFaceStrip()->GetSelectedFile(), "0000001.fac");
+    EXPECT_STREQ(dialog->GetText(FACECHOICE_STRIP_TEXT)->GetText(), "Bob");
+    dialog->GetRadioButtonGroup(FACECHOICE_TAB_GROUP)->SelectId(FACECHOICE_STOCK_TAB);
+    dialog->GetFaceStrip()->SelectItem(3);
+    EXPECT_EQ(list->GetLoginItem(1)->m_cPlayerType, PLAYER_HUMAN);
+    EXPECT_EQ(list->GetLoginItem(1)->m_cStockFace, 3);
+    // Amy's choice stayed with her row.
+    list->SetSelection(0, true);
+    EXPECT_EQ(dialog->GetFaceStrip()->GetSelection(), 9);
+    dialog->OnButtonClicked(0);
+    Player amy, bob;
+    amy.Initialize(-1, PLAYER_EMPTY);
+    bob.Initialize(-1, PLAYER_EMPTY);
+    ASSERT_TRUE(amy.Load("user0.log"));
+    ASSERT_TRUE(bob.Load("user1.log"));
+    EXPECT_EQ(amy.m_settings.m_nStockFace, 9);
+    EXPECT_EQ(bob.m_settings.m_nType, PLAYER_HUMAN);
+    EXPECT_EQ(bob.m_settings.m_nStockFace, 3);
+    EXPECT_STREQ(bob.m_settings.m_szFaceFile, "");
 }
 
 }  // namespace

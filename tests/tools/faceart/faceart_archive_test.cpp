@@ -1,6 +1,7 @@
 // The character figures and face pieces in the built archives: every figure's cels, its
-// mirrored picture and blink cue lists, each character looking different, and every piece
-// the face maker's catalogue names, with the views and cels the layered face reads.
+// mirrored picture and blink cue lists, each character looking different, the stock faces a
+// human seat wears, and every piece the face maker's catalogue names, with the views and cels
+// the layered face reads.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "shell/characterfigures.h"
 #include "shell/face.h"
 #include "shell/facemakerresource.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -46,10 +48,11 @@ std::unique_ptr<Sprite> LoadSprite(PRF& archive, int number) {
 }
 
 // The figure as a seat shows it: expression cel behind the portrait, drawn by the engine.
-std::vector<uint32_t> DrawFigure(const SpriteImage& image, int expressionCel) {
+std::vector<uint32_t> DrawFigure(const SpriteImage& image, int expressionCel,
+                                 int portraitCel = FIGURE_PORTRAIT_CEL) {
     FrameBuffer fb(FIGURE_WIDTH, FIGURE_HEIGHT, 4, true);
     fb.FillRect(0, 0, FIGURE_WIDTH, FIGURE_HEIGHT, 0xFF306040u, BLEND_OPAQUE);
-    for (int cel : {expressionCel, FIGURE_PORTRAIT_CEL}) {
+    for (int cel : {expressionCel, portraitCel}) {
         const int x = image.GetCelOriginX(0, cel), y = image.GetCelOriginY(0, cel);
         const int w = image.GetWidth(0, cel), h = image.GetHeight(0, cel);
         image.Draw(0, cel, fb, Rect(x, y, x + w, y + h), Rect(0, 0, w, h), 255, 1, false);
@@ -152,6 +155,36 @@ TEST_F(FaceArtArchive, EveryCharacterLooksDifferent) {
         for (size_t b = a + 1; b < shown.size(); ++b)
             EXPECT_GT(CountDifferent(shown[a], shown[b]), FIGURE_WIDTH * FIGURE_HEIGHT / 10)
                 << kCharacterFigures[a].name << " and " << kCharacterFigures[b].name;
+}
+
+// The stock faces a human seat wears: every picture the premade tables name, with the blink and
+// glance cels the stock-face blink lists show before the portrait in the last cel, and no two
+// faces alike.
+TEST_F(FaceArtArchive, EveryStockFaceIsDrawnWithItsBlinksAndLooksDifferent) {
+    constexpr int kPortrait = 9;
+    std::vector<std::vector<uint32_t>> shown;
+    std::set<int32_t> pictures;
+    for (int n = 0; n < kPremadeFaceRecords; ++n) {
+        const PremadeFace record = GetPremadeFaceRecord(n);
+        pictures.insert(record.nFace);
+        pictures.insert(record.nTalkingFace);
+        SCOPED_TRACE(record.nFace);
+        auto sprite = LoadSprite(*s_main, record.nFace);
+        ASSERT_NE(sprite, nullptr);
+        const SpriteImage& image = sprite->image;
+        ASSERT_EQ(image.GetCelCount(0), kPortrait + 1);
+        EXPECT_GT(image.GetHeight(0, kPortrait), FIGURE_HEIGHT * 3 / 4);
+        const std::vector<uint32_t> open = DrawFigure(image, 0, kPortrait);
+        for (int cel = 1; cel < kPortrait; ++cel)
+            EXPECT_GT(CountDifferent(open, DrawFigure(image, cel, kPortrait)), 4) << "cel " << cel;
+        shown.push_back(open);
+    }
+    EXPECT_EQ(pictures.size(), size_t(kPremadeFaceRecords));
+    for (int32_t picture : pictures) EXPECT_NE(LoadSprite(*s_main, picture), nullptr) << picture;
+    for (size_t a = 0; a < shown.size(); ++a)
+        for (size_t b = a + 1; b < shown.size(); ++b)
+            EXPECT_GT(CountDifferent(shown[a], shown[b]), FIGURE_WIDTH * FIGURE_HEIGHT / 20)
+                << "stock faces " << a << " and " << b;
 }
 
 TEST_F(FaceArtArchive, EveryAnimationHasItsPicturesAndCueLists) {
