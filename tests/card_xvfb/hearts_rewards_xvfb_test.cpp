@@ -18,6 +18,7 @@
 #include "Card/hearts/heartsstate.h"
 #include "app/cardgames.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivdialogbox.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/application.h"
@@ -117,6 +118,11 @@ TEST(HeartsRewardsXvfb, TheTagListsRewardsEarnedAtTheTable) {
     window->SetTitle(kTitle);
     Pause(*shell, 300);
     Xdotool({"search", "--name", kTitle, "windowfocus", "--sync", "%1"});
+
+    // Play past Getting Started.
+    if (kivDialogBox* start = GetShellDialog(SHELL_DIALOG_GETTING_STARTED)) start->OnButtonClicked(0);
+    ASSERT_TRUE(RunUntil(
+        *shell, [] { return !IsShellDialogOpen(SHELL_DIALOG_GETTING_STARTED); }, 3000));
 
     RewardTagDisplay* tag = g_pHeartsRoom->GetRewardTag();
     ASSERT_NE(tag, nullptr);
