@@ -53,8 +53,9 @@ void GettingStartedDialog::Init() {
     AddRect(nullptr, -1, 433, 1, 3, 337, 1, kRule[0], kRule[1], kRule[2], 0, 0, 0);
     AddRect(nullptr, -1, 433, 1, 4, 338, 1, kRule[0], kRule[1], kRule[2], 0, 0, 0);
 
+    // The label stands right of the box, as in the other dialogs.
     kivCheckBox* always = AddCheckBox(nullptr, 6, 3300201, 50, 307, 1,
-                                      GetString("SID_SHELL_ALWAYSGETSTARTED"), 31, -1, -1, -1, 0, 0);
+                                      GetString("SID_SHELL_ALWAYSGETSTARTED"), 31, -1, -1, -1, 20, 0);
     if (always && shell && shell->IsGettingStartedOn(game)) always->Check();
 
     struct Section {
@@ -240,6 +241,15 @@ void AboutDialog::OnButtonClicked(int32_t) {
 }
 
 void InstallHelpDialogs() {
+    ShellDialogHooks gettingStarted;
+    // Argument 0: the dialog follows a tutorial (it offers Leave).
+    gettingStarted.m_pBuild = [](const ShellDialogRequest& request) -> kivDialogBox* {
+        auto* dialog = new GettingStartedDialog(request.m_anArgs[0] != 0);
+        dialog->Init();
+        return dialog;
+    };
+    SetShellDialogHooks(SHELL_DIALOG_GETTING_STARTED, gettingStarted);
+
     ShellDialogHooks legend;
     legend.m_pBuild = [](const ShellDialogRequest& request) -> kivDialogBox* {
         auto* dialog = new LegendDialog;

@@ -56,5 +56,6 @@ public:
     void OnButtonClicked(int32_t id) override;
 };
 
-// Installs the builder of the legend (argument 0: the game).
+// Installs the builders of Getting Started (argument 0: after a tutorial) and of the legend
+// (argument 0: the game).
 void InstallHelpDialogs();

@@ -14,6 +14,7 @@
 #include "Card/hearts/heartsstate.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
+#include "shell/helpdialogs.h"
 #include "shell/linerequest.h"
 #include "shell/shell.h"
 #include "shell/tutorial.h"
@@ -201,6 +202,13 @@ void HeartsRoom::Init() {
     ShowGettingStarted(false, true);
     g_pHeartsGame->NewGame();
     g_pHeartsState->TakeSnapshot();
+}
+
+void HeartsRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
+    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
+    const char* const paragraphs[] = {"SID_HEARTS_GETTINGSTARTED1", "SID_HEARTS_GETTINGSTARTED2",
+                                      "SID_HEARTS_GETTINGSTARTED3"};
+    for (int n = 0; n < 3; ++n) dialog->AddParagraph(GetPlatformString(paragraphs[n]), n, 4);
 }
 
 void HeartsRoom::OnButtonClicked(int32_t id) {

@@ -46,6 +46,7 @@ public:
     int GetSeatBalloonX(int seat) override;
     int GetSeatBalloonY(int seat) override { return GetSeatY(seat) + 88; }
     bool IsQuietMoment() override;
+    void BuildGettingStarted(GettingStartedDialog* dialog) override;
     Character* GetActiveCharacter() override;
     bool HasTutorial() override { return true; }
 

@@ -3,6 +3,7 @@
 // tables; and the room's own message box with its nested loop keeping the room until it returns.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "Shared/mainnavigation.h"
 #include "app/cardgames.h"
 #include "kivlib/kiveditbox.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivmessagebox.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivtext.h"
@@ -20,9 +22,11 @@
 #include "shell/player.h"
 #include "tests/Card/testsignin.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/program/collectiongame.h"
 
 namespace {
 
+using namespace dravo_test::collection;
 using dravo_test::Headless;
 using plat::WindowMessage;
 
@@ -47,9 +51,11 @@ protected:
         Headless().m_display.Reset();
         AppSandboxTest::TearDown();
     }
-    void Start(const std::string& settings = "") {
+    // games changes the game table before the start.
+    void Start(const std::string& settings = "", const std::function<void(CardShell&)>& games = nullptr) {
         if (!settings.empty()) WriteSettings(settings);
         m_shell = CreateCardGamesShell();
+        if (games) games(*pCardShell);
         m_shell->Init();
         Send(WindowMessage::Activate);
         StepOnce();
@@ -218,6 +224,71 @@ TEST(MainScreenLayout, RowsFillDownThenMoveRightAndTheSubScreenBends) {
     EXPECT_EQ(MainNavigation::GetLevelIndent(0), 0);
     EXPECT_EQ(MainNavigation::GetLevelIndent(1), 0);
     EXPECT_EQ(MainNavigation::GetLevelIndent(3), 60);
+}
+
+TEST_F(MainMenuTest, ANestedEntryOpensASubScreenWithADropDownAndComesBack) {
+    auto* game = new CollectionGame;
+    Start("", [game](CardShell& shell) { shell.SetRoomInterface(3, game); });
+    MainNavigation* menu = Menu();
+    ASSERT_NE(menu, nullptr);
+    // The entry's submenu holds an item with a submenu of its own: a plain button that opens a
+    // second wheel, not a command.
+    kivButton* entry = menu->GetMainButton(3);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetId(), kCollection);
+    EXPECT_EQ(dynamic_cast<NavButton*>(entry), nullptr);
+    EXPECT_EQ(dynamic_cast<kivRolloverDropListButton*>(entry), nullptr);
+    menu->OnButtonClicked(NAV_BUTTON_LEFT);
+    ASSERT_EQ(menu->GetMainIndex(), 3);
+    const std::string label = entry->GetText();
+    entry->Click();
+
+    ASSERT_TRUE(menu->IsSubScreenOpen());
+    EXPECT_EQ(menu->GetSubCount(), 2);
+    EXPECT_EQ(menu->GetSubIndex(), 0);
+    EXPECT_TRUE(game->m_commands.empty()) << "opening the wheel runs no command";
+    for (int k = 0; k < 4; ++k) EXPECT_FALSE(menu->GetMainButton(k)->IsVisible()) << k;
+    EXPECT_EQ(std::string(menu->GetCaption()->GetText()), label.empty() ? "Main Menu" : label);
+    kivButton* back = m_shell->GetMainPlane()->GetButton(NAV_BUTTON_BACK);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetX(), 336);
+    // The variants item drops its menu down (its id negated); the other is a command button.
+    auto* drop = dynamic_cast<kivRolloverDropListButton*>(menu->GetSubButton(0));
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(drop->GetId(), -kVariants);
+    auto* quick = dynamic_cast<NavButton*>(menu->GetSubButton(1));
+    ASSERT_NE(quick, nullptr);
+    // Two positions: the other one stands on both sides, the empty button standing in on the right.
+    EXPECT_EQ(drop->GetX(), 226);
+    EXPECT_TRUE(drop->IsEnabled());
+    EXPECT_EQ(quick->GetX(), 144);
+    kivButton* placeholder = m_shell->GetMainPlane()->GetButton(NAV_BUTTON_PLACEHOLDER);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->IsVisible());
+    EXPECT_EQ(placeholder->GetX(), 388);
+    EXPECT_EQ(placeholder->GetView(), quick->GetView());
+
+    drop->Click();
+    EXPECT_TRUE(menu->IsMenuShown(kVariantsMenu)) << "the click drops the menu down";
+    drop->Click();
+    EXPECT_FALSE(menu->IsMenuShown(kVariantsMenu)) << "a second click closes it";
+
+    // The arrows turn the second wheel; the middle command button runs its command.
+    menu->OnButtonClicked(NAV_BUTTON_RIGHT);
+    EXPECT_EQ(menu->GetSubIndex(), 1);
+    EXPECT_EQ(quick->GetX(), 226);
+    quick->Click();
+    EXPECT_EQ(game->m_commands, (std::vector<int>{kQuick}));
+
+    // Back: the main wheel and its caption return.
+    back->Click();
+    EXPECT_FALSE(menu->IsSubScreenOpen());
+    EXPECT_EQ(m_shell->GetMainPlane()->GetButton(NAV_BUTTON_BACK), nullptr);
+    EXPECT_EQ(m_shell->GetMainPlane()->GetButton(NAV_BUTTON_PLACEHOLDER), nullptr);
+    EXPECT_EQ(menu->GetSubButton(0), nullptr);
+    EXPECT_STREQ(menu->GetCaption()->GetText(), "Main Menu");
+    EXPECT_TRUE(menu->GetMainButton(3)->IsVisible());
+    EXPECT_TRUE(menu->GetMainButton(3)->IsEnabled());
 }
 
 // The room's own box answers through the window's keys, and while it waits a room change is

@@ -1,14 +1,14 @@
 // Tests that start the program past its sign-in: the first profile on disk, else a player for
-// the run in the user's name, takes slot 0 whenever the sign-in dialog would open, and no
-// dialog opens. Install before the shell starts; Remove in the tear-down.
+// the run in the user's name (Getting Started off), takes slot 0 whenever the sign-in dialog
+// would open, and no dialog opens. Install before the shell starts; Remove in the tear-down.
 #pragma once
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "shell/player.h"
 #include "shell/shell.h"
 #include "shell/shelldialogs.h"
+#include "tests/support/program/testplayer.h"
 
 namespace dravo_test {
 
@@ -17,10 +17,8 @@ inline kivDialogBox* SignInTestPlayer(const ShellDialogRequest&) {
     Player* player = shell && shell->GetPlayerSlotCount() > 0 ? shell->GetPlayer(0) : nullptr;
     if (!player || !shell->HasNoHumans()) return nullptr;
     if (player->Load("user0.log") && player->IsHuman()) return nullptr;
-    player->Initialize(0, PLAYER_HUMAN);
     const char* name = std::getenv("USER");
-    std::snprintf(player->m_settings.m_szName, sizeof(player->m_settings.m_szName), "%s",
-                  name && *name ? name : "Player");
+    SignInTestHuman(*shell, name && *name ? name : "Player");
     return nullptr;
 }
 

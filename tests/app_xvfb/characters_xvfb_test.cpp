@@ -4,32 +4,25 @@
 // characters_xvfb.tga in the build folder. Skips where xvfb-run or xwd is missing.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Card/cardshell.h"
-#include "app/cardgames.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/application.h"
-#include "kivlib/platform/resman.h"
-#include "kivlib/platform/sdl/sdlplatform.h"
-#include "kivlib/platform/syswindow.h"
 #include "kivlib/platform/window.h"
 #include "shell/character/character.h"
 #include "shell/character/characterscript.h"
 #include "shell/characterfigures.h"
-#include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
 #include "tests/support/bytes.h"
+#include "tests/support/program/cardshellwindow.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
@@ -85,23 +78,12 @@ TEST(CharactersXvfb, FourSeatsWithTheirFiguresAndOneSpeaking) {
     GTEST_SKIP() << "the figures are not built";
 #endif
 
-    std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-    VApplication app(*platform);
-    signal(SIGCHLD, SIG_DFL);
-    ASSERT_TRUE(app.Init());
-    g_bFullScreenSwitch = false;
-    AddArchiveDirectory(DRAVO_PROGRAM_DIR);
-    for (const char* archive :
-         {"Dravo Card Games.pod", "Hollis.pod", "Eloise.pod", "Jonah.pod", "Oswald.pod"})
-        AddArchiveName(archive);
-    ASSERT_TRUE(app.ScanArchives());
-    SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
-
-    ResetGameDataRegistry();
-    CardShell* shell = new CardShell(GetCardGames());
-    pCardShell = shell;
-    shell->SetRoomInterface(0, new SeatsGame);
-    shell->Init();
+    CardShellWindow run;
+    CardShellWindowOptions options;
+    options.archives = {"Dravo Card Games.pod", "Hollis.pod", "Eloise.pod", "Jonah.pod", "Oswald.pod"};
+    options.games = [](CardShell& shell) { shell.SetRoomInterface(0, new SeatsGame); };
+    ASSERT_TRUE(run.Start(options));
+    CardShell* shell = run.GetShell();
     shell->SetNewRoom(0);
     g_bWindowHasBeenActive = true;
     ASSERT_TRUE(
@@ -143,7 +125,7 @@ TEST(CharactersXvfb, FourSeatsWithTheirFiguresAndOneSpeaking) {
         // Take the picture with the mouth open.
         if (!shot && cel != MOUTH_REST && cel != MOUTH_MBP && mouths.size() >= 4) {
             window->FlushDirtyRects();
-            PumpFor(platform->GetDisplay(), 200);
+            PumpFor(run.GetPlatform().GetDisplay(), 200);
             ASSERT_TRUE(ReadWindow(kTitle, folder.Str() + "/characters.xwd", image));
             shot = true;
         }
@@ -166,12 +148,6 @@ TEST(CharactersXvfb, FourSeatsWithTheirFiguresAndOneSpeaking) {
                 differing += pixel(figure->GetX() + x, figure->GetY() + y) != table ? 1 : 0;
         EXPECT_GT(differing, 150) << "seat " << seat;
     }
-
-    SetPlaneWindowFactory(nullptr);
-    shell->Shutdown();
-    delete shell;
-    ResetGameDataRegistry();
-    app.Shutdown();
 }
 
 }  // namespace

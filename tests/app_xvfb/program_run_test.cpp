@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -260,8 +261,9 @@ TEST(ProgramRun, PlaysTheMainMenuMusic) {
 
 // A fresh data folder: the sign-in dialog asks for a new player, a typed name makes the profile
 // and signs in, and the program shows the main menu with every game's picture on the wheel; a
-// click on the middle picture (Hearts) enters its room. Screenshots go to the build folder as
-// signin_new_player_xvfb.tga, signin_wizard_xvfb.tga, signin_xvfb.tga, main_menu_xvfb.tga and
+// click on the middle picture (Hearts) enters its room, where Getting Started greets the new
+// player. Screenshots go to the build folder as signin_new_player_xvfb.tga,
+// signin_wizard_xvfb.tga, signin_xvfb.tga, main_menu_xvfb.tga, gettingstarted_xvfb.tga and
 // hearts_room_xvfb.tga.
 TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersItsRoom) {
     const auto where = dravo_test::RunCurrentTestBelowXvfb("DRAVO_MAIN_MENU_CHILD", {"xdotool", "xwd"});
@@ -385,7 +387,36 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
         return changed > room.rgb.size() / 2;
     };
     EXPECT_TRUE(until(menuGone, 30)) << "the window still shows the menu";
-    dravo_test::WriteTga((build / "hearts_room_xvfb.tga").string(), room.width, room.height, room.rgb);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    // A new player is greeted by Getting Started (440x388, centred). Its check box cleared and
+    // Play pressed, the profile keeps the choice and the table is uncovered.
+    dravo_test::XwdImage greeting;
+    ASSERT_TRUE(shoot("gettingstarted_xvfb.tga", greeting));
+    const fs::path profile = folder / "user0.log";
+    // The profile's settings follow a 4-byte size; the flag of game 0 (Hearts) is at 640.
+    auto hearts = [&] {
+        const std::string bytes = ReadProcFile(profile.string());
+        return bytes.size() > 644 ? int(uint8_t(bytes[644])) : -1;
+    };
+    EXPECT_EQ(hearts(), 1);
+    auto click = [&](int x, int y) {
+        return dravo_test::RunProgram({"xdotool", "mousemove", "--window", windowId, std::to_string(x),
+                                       std::to_string(y), "sleep", "0.3", "click", "1"});
+    };
+    constexpr int kLeft = (800 - 440) / 2, kTop = (600 - 388) / 2;
+    ASSERT_EQ(click(kLeft + 50 + 8, kTop + 307 + 8), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_EQ(click(kLeft + 176 + 42, kTop + 345 + 15), 0);
+    EXPECT_TRUE(until([&] { return hearts() == 0; }, 30)) << "the cleared box was not stored";
+    // The hand is dealt.
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    ASSERT_TRUE(shoot("hearts_room_xvfb.tga", room));
+    size_t uncovered = 0;
+    for (int y = kTop; y < kTop + 388; y += 4)
+        for (int x = kLeft; x < kLeft + 440; x += 4)
+            uncovered += room.rgb[size_t(y) * 800 + x] != greeting.rgb[size_t(y) * 800 + x] ? 1 : 0;
+    EXPECT_GT(uncovered, 440u * 388u / 16u / 2u) << "the dialog still covers the table";
     EXPECT_EQ(kill(program, 0), 0) << "the program ended by itself";
 }
 

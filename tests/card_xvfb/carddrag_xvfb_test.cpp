@@ -4,28 +4,21 @@
 // Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "Card/cardroom.h"
 #include "Card/cardshell.h"
-#include "app/cardgames.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/application.h"
-#include "kivlib/platform/resman.h"
-#include "kivlib/platform/sdl/sdlplatform.h"
-#include "kivlib/platform/syswindow.h"
 #include "kivlib/platform/window.h"
 #include "shell/card/carddisplay.h"
-#include "shell/gameregistry.h"
 #include "shell/roominterface.h"
 #include "tests/support/bytes.h"
+#include "tests/support/program/cardshellwindow.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
@@ -114,21 +107,12 @@ TEST(CardDragXvfb, HeldCardFollowsThePointerAndGoesBackWhenDroppedOffATarget) {
     GTEST_SKIP() << "the card art is not built";
 #endif
 
-    std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-    VApplication app(*platform);
-    signal(SIGCHLD, SIG_DFL);
-    ASSERT_TRUE(app.Init());
-    g_bFullScreenSwitch = false;
-    AddArchiveDirectory(DRAVO_PROGRAM_DIR);
-    AddArchiveName("Dravo Card Games.pod");
-    ASSERT_TRUE(app.ScanArchives());
-    SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
-
-    ResetGameDataRegistry();
-    CardShell* shell = new CardShell(GetCardGames());
-    pCardShell = shell;
-    shell->SetRoomInterface(0, new DealGame);
-    shell->Init();
+    CardShellWindow run;
+    CardShellWindowOptions options;
+    options.archives = {"Dravo Card Games.pod"};
+    options.games = [](CardShell& shell) { shell.SetRoomInterface(0, new DealGame); };
+    ASSERT_TRUE(run.Start(options));
+    CardShell* shell = run.GetShell();
     // The frame loop enters the game in place of the main menu.
     shell->SetNewRoom(0);
     g_bWindowHasBeenActive = true;
@@ -188,12 +172,6 @@ TEST(CardDragXvfb, HeldCardFollowsThePointerAndGoesBackWhenDroppedOffATarget) {
     EXPECT_TRUE(RunUntil(*shell, [&] { return queen->GetX() == startX && queen->GetY() == startY; }))
         << "card at " << queen->GetX() << "," << queen->GetY();
     EXPECT_EQ(queen->GetPriority(), 105);
-
-    SetPlaneWindowFactory(nullptr);
-    shell->Shutdown();
-    delete shell;
-    ResetGameDataRegistry();
-    app.Shutdown();
 }
 
 }  // namespace

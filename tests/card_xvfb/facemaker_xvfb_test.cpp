@@ -7,33 +7,24 @@
 // Skips where xvfb-run or xwd is missing.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
-#include <cstring>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "Card/cardshell.h"
 #include "Card/hearts/heartsroom.h"
 #include "Card/hearts/heartsstate.h"
-#include "app/cardgames.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivplane.h"
-#include "kivlib/platform/application.h"
-#include "kivlib/platform/resman.h"
-#include "kivlib/platform/sdl/sdlplatform.h"
-#include "kivlib/platform/syswindow.h"
-#include "kivlib/platform/window.h"
 #include "shell/character/character.h"
 #include "shell/face.h"
 #include "shell/facechoicedialog.h"
 #include "shell/facecreatordialog.h"
 #include "shell/facemakerresource.h"
-#include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "tests/support/bytes.h"
+#include "tests/support/program/cardshellwindow.h"
+#include "tests/support/program/testplayer.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
@@ -92,33 +83,18 @@ TEST(FaceMakerXvfb, ARandomFaceMadeSavedAndWornAtTheTable) {
 #endif
 
     TempDir faces;
-    std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-    VApplication app(*platform);
-    signal(SIGCHLD, SIG_DFL);
-    ASSERT_TRUE(app.Init());
-    g_bFullScreenSwitch = false;
-    AddArchiveDirectory(DRAVO_PROGRAM_DIR);
-    AddArchiveName("l8n-en.pod");
-    AddArchiveName("Dravo Card Games.pod");
-    SetFaceFolder(faces.Str());
-    AddFaceArchives(FACE_ARCHIVE_BASE);
-    ASSERT_TRUE(app.ScanArchives());
-    SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
-
-    ResetGameDataRegistry();
-    CardShell* shell = new CardShell(GetCardGames());
-    pCardShell = shell;
-    InstallCardGameDescriptors(*shell);
-    shell->LoadStringSets();
-    shell->Init();
-    Player* human = shell->GetPlayer(0);
-    human->Initialize(0, PLAYER_HUMAN);
-    std::strcpy(human->GetGameSettings()->m_szName, "Sam");
-    ASSERT_TRUE(shell->GoToGame(0, -1, false));
-    g_bWindowHasBeenActive = true;
-    ASSERT_TRUE(RunUntil(*shell, [] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }));
-    shell->GetMainPlane()->GetWindow()->SetTitle(kTitle);
-    Settle(*shell, 600);
+    CardShellWindow run;
+    CardShellWindowOptions options;
+    options.beforeScan = [&faces] {
+        SetFaceFolder(faces.Str());
+        AddFaceArchives(FACE_ARCHIVE_BASE);
+    };
+    ASSERT_TRUE(run.Start(options));
+    CardShell* shell = run.GetShell();
+    Player* human = SignInTestHuman(*shell, "Sam");
+    ASSERT_TRUE(run.EnterGame(
+        0, [] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }, kTitle));
+    Settle(*shell);
 
     FMResourceManager* resources = g_pHeartsRoom->GetFaceResourceManager();
     ASSERT_NE(resources, nullptr);
@@ -178,12 +154,6 @@ TEST(FaceMakerXvfb, ARandomFaceMadeSavedAndWornAtTheTable) {
     EXPECT_TRUE(worn->IsAnyFeatureVisible());
     EXPECT_EQ(EncodeFaceRecord(worn->GetFace()), EncodeFaceRecord(made));
     Screenshot("facemaker_table_xvfb.tga");
-
-    SetPlaneWindowFactory(nullptr);
-    shell->Shutdown();
-    delete shell;
-    ResetGameDataRegistry();
-    app.Shutdown();
 }
 
 }  // namespace

@@ -5,12 +5,8 @@
 // Skips where xvfb-run or xwd is missing.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "Card/cardshell.h"
@@ -22,22 +18,17 @@
 #include "Card/hearts/heartsroom.h"
 #include "Card/hearts/heartsstandingsdialog.h"
 #include "Card/hearts/heartsstate.h"
-#include "app/cardgames.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivtext.h"
-#include "kivlib/platform/application.h"
-#include "kivlib/platform/resman.h"
-#include "kivlib/platform/sdl/sdlplatform.h"
-#include "kivlib/platform/syswindow.h"
-#include "kivlib/platform/window.h"
-#include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "shell/roommenus.h"
 #include "shell/settingsdialog.h"
 #include "shell/statisticsdialog.h"
 #include "tests/support/bytes.h"
+#include "tests/support/program/cardshellwindow.h"
+#include "tests/support/program/testplayer.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
@@ -53,46 +44,20 @@ protected:
     // The program's start with the card shell, a signed-in player at pace 0 who never claims,
     // and Hearts from the main menu.
     void StartHearts(bool fullScreen) {
-        m_platform = plat::CreateSdlPlatform();
-        m_app = std::make_unique<VApplication>(*m_platform);
-        signal(SIGCHLD, SIG_DFL);
-        ASSERT_TRUE(m_app->Init());
-        g_bFullScreenSwitch = fullScreen;
-        AddArchiveDirectory(DRAVO_PROGRAM_DIR);
-        AddArchiveName("l8n-en.pod");
-        AddArchiveName("Dravo Card Games.pod");
-        ASSERT_TRUE(m_app->ScanArchives());
-        SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
-        ResetGameDataRegistry();
-        m_shell = new CardShell(GetCardGames());
-        pCardShell = m_shell;
-        InstallCardGameDescriptors(*m_shell);
-        m_shell->LoadStringSets();
-        m_shell->Init();
-        Player* human = m_shell->GetPlayer(0);
-        human->Initialize(0, PLAYER_HUMAN);
-        std::strcpy(human->GetGameSettings()->m_szName, "Sam");
+        CardShellWindowOptions window;
+        window.fullScreen = fullScreen;
+        ASSERT_TRUE(m_run.Start(window));
+        m_shell = m_run.GetShell();
+        Player* human = SignInTestHuman(*m_shell, "Sam");
         human->GetGameSettings()->m_nPace = 0;
         HeartsGameData options;
         ASSERT_TRUE(options.Read(human->GetGameData(0), HEARTS_GAME_DATA_SIZE));
         options.m_bAllowFinishEarly = 0;
         ASSERT_TRUE(options.Write(human->GetGameData(0), HEARTS_GAME_DATA_SIZE));
-        ASSERT_TRUE(m_shell->GoToGame(0, -1, false));
-        g_bWindowHasBeenActive = true;
-        ASSERT_TRUE(Run([] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }));
-        VWindow* window = m_shell->GetMainPlane()->GetWindow();
-        ASSERT_NE(window, nullptr);
-        window->SetTitle(kTitle);
-        Wait(300);
+        ASSERT_TRUE(m_run.EnterGame(
+            0, [] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }, kTitle, 20000));
     }
-    void TearDown() override {
-        if (!m_shell) return;
-        SetPlaneWindowFactory(nullptr);
-        m_shell->Shutdown();
-        delete m_shell;
-        ResetGameDataRegistry();
-        m_app->Shutdown();
-    }
+    void TearDown() override { m_run.Stop(); }
 
     bool Run(const std::function<bool()>& done, int ms = 20000) { return RunUntil(*m_shell, done, ms); }
     void Wait(int ms) {
@@ -147,8 +112,7 @@ protected:
             90000);
     }
 
-    std::unique_ptr<plat::Platform> m_platform;
-    std::unique_ptr<VApplication> m_app;
+    CardShellWindow m_run;
     CardShell* m_shell = nullptr;
 };
 

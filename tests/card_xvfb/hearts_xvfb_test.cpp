@@ -5,13 +5,9 @@
 // Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,17 +19,12 @@
 #include "Card/hearts/heartsroom.h"
 #include "Card/hearts/heartsstandingsdialog.h"
 #include "Card/hearts/heartsstate.h"
-#include "app/cardgames.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
-#include "kivlib/platform/application.h"
-#include "kivlib/platform/resman.h"
-#include "kivlib/platform/sdl/sdlplatform.h"
-#include "kivlib/platform/syswindow.h"
-#include "kivlib/platform/window.h"
-#include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "tests/support/bytes.h"
+#include "tests/support/program/cardshellwindow.h"
+#include "tests/support/program/testplayer.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
@@ -98,40 +89,18 @@ TEST(HeartsXvfb, AHandPlayedWithClicksInTheRealWindow) {
     GTEST_SKIP() << "the archives are not built";
 #endif
 
-    std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-    VApplication app(*platform);
-    signal(SIGCHLD, SIG_DFL);
-    ASSERT_TRUE(app.Init());
-    g_bFullScreenSwitch = false;
-    AddArchiveDirectory(DRAVO_PROGRAM_DIR);
-    AddArchiveName("l8n-en.pod");
-    AddArchiveName("Dravo Card Games.pod");
-    ASSERT_TRUE(app.ScanArchives());
-    SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
-
-    ResetGameDataRegistry();
-    CardShell* shell = new CardShell(GetCardGames());
-    pCardShell = shell;
-    InstallCardGameDescriptors(*shell);
-    shell->LoadStringSets();
-    shell->Init();
-    Player* human = shell->GetPlayer(0);
-    human->Initialize(0, PLAYER_HUMAN);
-    std::strcpy(human->GetGameSettings()->m_szName, "Sam");
+    CardShellWindow run;
+    ASSERT_TRUE(run.Start());
+    CardShell* shell = run.GetShell();
+    Player* human = SignInTestHuman(*shell, "Sam");
     human->GetGameSettings()->m_nPace = 3;
     // No claims: every trick is played out.
     HeartsGameData options;
     ASSERT_TRUE(options.Read(human->GetGameData(0), HEARTS_GAME_DATA_SIZE));
     options.m_bAllowFinishEarly = 0;
     ASSERT_TRUE(options.Write(human->GetGameData(0), HEARTS_GAME_DATA_SIZE));
-    ASSERT_TRUE(shell->GoToGame(0, -1, false));
-    g_bWindowHasBeenActive = true;
-    ASSERT_TRUE(RunUntil(*shell, [] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }));
-    VWindow* window = shell->GetMainPlane()->GetWindow();
-    ASSERT_NE(window, nullptr);
-    window->SetTitle(kTitle);
-    RunUntil(
-        *shell, [] { return false; }, 300);
+    ASSERT_TRUE(run.EnterGame(
+        0, [] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }, kTitle));
     Xdotool({"search", "--name", kTitle, "windowfocus", "--sync", "%1"});
 
     // The pass: three cards by clicks, the panel's OK enabled only with the third.
@@ -199,12 +168,6 @@ TEST(HeartsXvfb, AHandPlayedWithClicksInTheRealWindow) {
     ClickButton(standings->GetOkButton());
     EXPECT_TRUE(
         RunUntil(*shell, [&] { return !standings->IsShown() && g_pHeartsState->GetHandNumber() == 2; }));
-
-    SetPlaneWindowFactory(nullptr);
-    shell->Shutdown();
-    delete shell;
-    ResetGameDataRegistry();
-    app.Shutdown();
 }
 
 }  // namespace

@@ -5,12 +5,8 @@
 // heartstutorial_lesson2_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
-#include <cstring>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "Card/cardshell.h"
@@ -18,17 +14,12 @@
 #include "Card/hearts/heartsdisplay.h"
 #include "Card/hearts/heartsroom.h"
 #include "Card/hearts/heartsstate.h"
-#include "app/cardgames.h"
 #include "kivlib/kivplane.h"
-#include "kivlib/platform/application.h"
-#include "kivlib/platform/resman.h"
-#include "kivlib/platform/sdl/sdlplatform.h"
-#include "kivlib/platform/syswindow.h"
-#include "kivlib/platform/window.h"
-#include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "shell/tutorial.h"
 #include "tests/support/bytes.h"
+#include "tests/support/program/cardshellwindow.h"
+#include "tests/support/program/testplayer.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
@@ -70,35 +61,12 @@ TEST(HeartsTutorialXvfb, ThePanelAndTheFirstLessonClickedThrough) {
     GTEST_SKIP() << "the archives are not built";
 #endif
 
-    std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-    VApplication app(*platform);
-    signal(SIGCHLD, SIG_DFL);
-    ASSERT_TRUE(app.Init());
-    g_bFullScreenSwitch = false;
-    AddArchiveDirectory(DRAVO_PROGRAM_DIR);
-    AddArchiveName("l8n-en.pod");
-    AddArchiveName("Dravo Card Games.pod");
-    ASSERT_TRUE(app.ScanArchives());
-    SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
-
-    ResetGameDataRegistry();
-    CardShell* shell = new CardShell(GetCardGames());
-    pCardShell = shell;
-    InstallCardGameDescriptors(*shell);
-    shell->LoadStringSets();
-    shell->Init();
-    Player* human = shell->GetPlayer(0);
-    human->Initialize(0, PLAYER_HUMAN);
-    std::strcpy(human->GetGameSettings()->m_szName, "Sam");
-    ASSERT_TRUE(shell->GoToGame(0, -1, false));
-    g_bWindowHasBeenActive = true;
-    ASSERT_TRUE(RunUntil(
-        *shell, [] { return g_pHeartsRoom != nullptr && GetCardTutorialDialog() != nullptr; }, 8000));
-    VWindow* window = shell->GetMainPlane()->GetWindow();
-    ASSERT_NE(window, nullptr);
-    window->SetTitle(kTitle);
-    RunUntil(
-        *shell, [] { return false; }, 300);
+    CardShellWindow run;
+    ASSERT_TRUE(run.Start());
+    CardShell* shell = run.GetShell();
+    SignInTestHuman(*shell, "Sam");
+    ASSERT_TRUE(run.EnterGame(
+        0, [] { return g_pHeartsRoom != nullptr && GetCardTutorialDialog() != nullptr; }, kTitle));
     Xdotool({"search", "--name", kTitle, "windowfocus", "--sync", "%1"});
 
     // The panel opens under the pointer; a caption opens its topic beside it.
@@ -138,12 +106,6 @@ TEST(HeartsTutorialXvfb, ThePanelAndTheFirstLessonClickedThrough) {
     RunUntil(
         *shell, [] { return false; }, 300);
     Screenshot("heartstutorial_lesson2_xvfb.tga");
-
-    SetPlaneWindowFactory(nullptr);
-    shell->Shutdown();
-    delete shell;
-    ResetGameDataRegistry();
-    app.Shutdown();
 }
 
 }  // namespace

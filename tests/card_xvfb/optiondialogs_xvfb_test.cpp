@@ -4,35 +4,26 @@
 // build folder as options_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
-#include <cstring>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "Card/cardshell.h"
 #include "Card/hearts/heartsroom.h"
 #include "Card/hearts/heartsstate.h"
-#include "app/cardgames.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivlistbox.h"
 #include "kivlib/kivplane.h"
-#include "kivlib/platform/application.h"
-#include "kivlib/platform/resman.h"
-#include "kivlib/platform/sdl/sdlplatform.h"
-#include "kivlib/platform/syswindow.h"
-#include "kivlib/platform/window.h"
 #include "shell/backgroundsdialog.h"
 #include "shell/card/cardpictures.h"
 #include "shell/cardsdialog.h"
 #include "shell/environmentdialog.h"
-#include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "shell/setupwizarddialog.h"
 #include "shell/shelldialogs.h"
 #include "tests/support/bytes.h"
+#include "tests/support/program/cardshellwindow.h"
+#include "tests/support/program/testplayer.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
@@ -98,38 +89,16 @@ TEST(OptionDialogsXvfb, DialogsOverAHeartsTableAndTheChosenLookAtTheNextTable) {
     TempDir home;
     const std::filesystem::path oldCwd = std::filesystem::current_path();
     std::filesystem::current_path(home.Path());
-    std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-    VApplication app(*platform);
-    signal(SIGCHLD, SIG_DFL);
-    ASSERT_TRUE(app.Init());
-    g_bFullScreenSwitch = false;
-    AddArchiveDirectory(DRAVO_PROGRAM_DIR);
-    AddArchiveName("l8n-en.pod");
-    AddArchiveName("Dravo Card Games.pod");
-    ASSERT_TRUE(app.ScanArchives());
-    SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
-
-    ResetGameDataRegistry();
-    CardShell* shell = new CardShell(GetCardGames());
-    pCardShell = shell;
-    InstallCardGameDescriptors(*shell);
-    shell->LoadStringSets();
-    shell->Init();
-    Player* human = shell->GetPlayer(0);
-    human->Initialize(0, PLAYER_HUMAN);
-    std::strcpy(human->GetGameSettings()->m_szName, "Sam");
-    std::strcpy(human->m_szFileName, "user0.log");
+    CardShellWindow run;
+    ASSERT_TRUE(run.Start());
+    CardShell* shell = run.GetShell();
+    Player* human = SignInTestHuman(*shell, "Sam", "user0.log");
     human->GetGameSettings()->m_nBackground = 2300107;
     human->GetGameSettings()->m_nCardBack = kDefaultCardBack;
     human->GetGameSettings()->m_nPace = 3;
     ASSERT_TRUE(human->Save());
-    ASSERT_TRUE(shell->GoToGame(0, -1, false));
-    g_bWindowHasBeenActive = true;
-    ASSERT_TRUE(RunUntil(*shell, [] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }));
-    VWindow* window = shell->GetMainPlane()->GetWindow();
-    ASSERT_NE(window, nullptr);
-    window->SetTitle(kTitle);
-    Settle(*shell);
+    ASSERT_TRUE(run.EnterGame(
+        0, [] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }, kTitle));
     Xdotool({"search", "--name", kTitle, "windowfocus", "--sync", "%1"});
 
     // The environment dialog.
@@ -217,11 +186,7 @@ TEST(OptionDialogsXvfb, DialogsOverAHeartsTableAndTheChosenLookAtTheNextTable) {
         *shell, [] { return false; }, 1500);
     Screenshot("options_next_table_xvfb.tga");
 
-    SetPlaneWindowFactory(nullptr);
-    shell->Shutdown();
-    delete shell;
-    ResetGameDataRegistry();
-    app.Shutdown();
+    run.Stop();
     std::filesystem::current_path(oldCwd);
 }
 

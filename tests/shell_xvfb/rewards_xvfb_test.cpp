@@ -5,26 +5,16 @@
 // rewards_*_xvfb.tga in the build folder. Skips where xvfb-run or xwd is missing.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "kivlib/kivlistbox.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
-#include "kivlib/platform/framebuffer.h"
-#include "kivlib/platform/sdl/sdlplatform.h"
-#include "kivlib/platform/userfolder.h"
-#include "kivlib/platform/window.h"
-#include "shell/appmain.h"
 #include "shell/character/character.h"
-#include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
 #include "shell/rewardsdialog.h"
@@ -32,7 +22,7 @@
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 #include "shell/spacemakerdialog.h"
-#include "tests/support/bytes.h"
+#include "tests/support/program/probeprogram.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
@@ -43,10 +33,6 @@ namespace fs = std::filesystem;
 
 const char* kChildMarker = "DRAVO_REWARDS_XVFB_CHILD";
 const char* kTitle = "Rewards probe";
-
-std::string BuildFolder() {
-    return fs::path(DRAVO_TOOLS_DIR).parent_path().string();
-}
 
 struct Findings {
     int shots = 0;
@@ -60,28 +46,14 @@ struct Findings {
 } g_findings;
 
 void Shoot(const char* name) {
-    kivPlane* main = KIVshell->GetMainPlane();
-    VWindow* window = main->GetWindow();
-    main->Redraw();
-    window->FlushDirtyRects();
-    XwdImage image;
-    const std::string xwd = BuildFolder() + "/" + name + ".xwd";
-    if (!ReadWindow(kTitle, xwd, image) || image.width < 800 || image.height < 600) {
-        ADD_FAILURE() << "no picture of the window for " << name;
-        return;
-    }
-    fs::remove(xwd);
-    WriteTga(BuildFolder() + "/" + name + ".tga", image.width, image.height, image.rgb);
+    const int wrong = ShootProbeWindow(kTitle, name);
+    if (wrong < 0) return;
     ++g_findings.shots;
-    FrameBuffer* fb = window->GetFrameBuffer();
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x)
-            if (image.rgb[size_t(y) * size_t(image.width) + size_t(x)] != (fb->GetPixelRow(y)[x] & 0xFFFFFF))
-                ++g_findings.wrongPixels;
+    g_findings.wrongPixels += wrong;
 }
 
 // A game room with Ann signed in, her figure at the bottom of the table.
-class TableRoom : public Room {
+class TableRoom : public ProbeRoom {
 public:
     void Init() override {
         SeatPlayers();
@@ -99,35 +71,19 @@ public:
         delete m_pRewards;
         delete m_pSpacemaker;
     }
-    void Doit() override {
-        Room::Doit();
-        Tick();
-    }
-    void ModalDoit() override { Tick(); }
 
 private:
     static void SeatPlayers() {
-        Shell* shell = GetShell();
-        for (int slot = 1; slot < 4; ++slot) shell->GetPlayer(slot)->Initialize(slot, PLAYER_EMPTY);
-        Player* ann = shell->GetPlayer(0);
-        ann->Initialize(0, PLAYER_HUMAN);
-        std::snprintf(ann->GetGameSettings()->m_szName, 52, "Ann");
-        const std::vector<uint8_t> profile = ann->Serialize();
-        if (std::FILE* file = std::fopen("user0.log", "wb")) {
-            std::fwrite(profile.data(), 1, profile.size(), file);
-            std::fclose(file);
-        }
-        std::snprintf(ann->m_szFileName, sizeof ann->m_szFileName, "user0.log");
+        Player* ann = SeatAnn([](Player*) {});
         ann->rewards->CreateFiles();
         ann->Load("user0.log");
         // A little history for the ledger and the checklist.
-        for (int id : {1, 2, 2, 4, 5, 1}) shell->AwardReward(0, id);
+        for (int id : {1, 2, 2, 4, 5, 1}) GetShell()->AwardReward(0, id);
         ann->rewards->rewBalance += 2000;
     }
     static Rewards* Ann() { return GetShell()->GetPlayer(0)->rewards; }
-    void Tick() {
-        ++m_nFrame;
-        switch (m_nFrame) {
+    void Tick(int frame) override {
+        switch (frame) {
             case 10:
                 m_pRewards = new RewardsMainDialog(true);
                 m_pRewards->Create();
@@ -197,30 +153,14 @@ private:
         }
     }
 
-    int m_nFrame = 0;
     RewardsMainDialog* m_pRewards = nullptr;
     SpacemakerDialog* m_pSpacemaker = nullptr;
 };
 
 // Six triggers with the Hearts texts, ids 1 to 6.
-class TableGame : public RoomInterface {
+class TableGame : public ProbeGame<TableRoom> {
 public:
-    Room* CreateRoom() override { return new TableRoom; }
-    const char* GetName() override { return "Hearts"; }
-    const char* GetShortName() const override { return "heart"; }
-    const char* const* GetResourceArchives() override {
-        static const char* const none[] = {""};
-        return none;
-    }
-    int GetMinPlayers() override { return 4; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override {
-        if (!limits) return false;
-        *limits = {4, 4, 4, 1, 1, 3, 3};
-        return true;
-    }
-    int GetGameDataSize() override { return 4; }
-    bool ChooseVariation() override { return false; }
+    TableGame() : ProbeGame("Hearts") {}
     int GetRewardValue(int trigger) override { return trigger >= 1 && trigger <= 6 ? 100 * trigger : 0; }
     int GetRewardTriggerCount() override { return 6; }
     bool GetRewardTrigger(int trigger, RewardTrigger* out) override {
@@ -234,40 +174,21 @@ public:
     }
 };
 
-class ProbeShell : public Shell {
+// Rewards on, and the Hearts texts for the triggers.
+class RewardsShell : public ProbeShell {
 public:
-    ProbeShell() : Shell(800, 600) {}
+    explicit RewardsShell(RoomInterface& game) : ProbeShell(kTitle, game) {}
     bool AreRewardsEnabled() override { return true; }
-    int GetNumberOfGames() override { return 1; }
-    RoomInterface* GetRoomInterface(int game) override { return game == 0 ? &m_game : nullptr; }
-    Room* CreateRoom(int room) override { return room == 0 ? m_game.CreateRoom() : Shell::CreateRoom(room); }
-    int GetFirstRoom() override { return 0; }
-    bool WantsSingleInstance() override { return false; }
-    bool UsesWindowTitleFormat() override { return false; }
-    const char* GetAppTitle() override { return kTitle; }
-    const char* GetArchiveName() override { return "Dravo Card Games.pod"; }
-    const char* GetIniFileName() override { return "Probe.ini"; }
     const int* GetStringResources() override {
         static const int tables[] = {3103000, 3100000, 0};
         return tables;
     }
-    const char* const* GetArchiveFolders() override {
-        static const char* const folders[] = {DRAVO_PROGRAM_DIR "/", ""};
-        return folders;
-    }
-    void CreateSoundManager() override {}
-    int GetNumAICharacters() override { return 10; }
-    int GetAICharacterId(int n) override { return n >= 0 && n < 10 ? n : -1; }
-    TableGame m_game;
 };
 
 Shell* MakeProbeShell() {
-    ResetGameDataRegistry();
-    GameDataEntry entry;
-    entry.nGame = 0;
-    entry.nDataSize = 4;
-    RegisterGameData(entry);
-    return new ProbeShell;
+    static TableGame game;
+    RegisterProbeGame();
+    return new RewardsShell(game);
 }
 
 TEST(RewardsXvfb, TheCatalogueIsPagedAndADecorationIsBoughtAndPlaced) {
@@ -278,20 +199,12 @@ TEST(RewardsXvfb, TheCatalogueIsPagedAndADecorationIsBoughtAndPlaced) {
     if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run or xwd is missing";
     if (where == XvfbWhere::Parent) {
         for (const char* name : {"catalog", "decorations", "checklist", "ledger", "spacemaker", "room"})
-            EXPECT_TRUE(fs::exists(BuildFolder() + "/rewards_" + name + "_xvfb.tga")) << name;
+            EXPECT_TRUE(fs::exists(ProbeBuildFolder() + "/rewards_" + name + "_xvfb.tga")) << name;
         return;
     }
 
-    dravo_test::TempDir data;
-    setenv("XDG_DATA_HOME", data.Str().c_str(), 1);
-    data.Write(std::string(GetUserDataFolderName()) + "/Probe.ini", "[Settings]\nFullScreen=0\n");
-    signal(SIGCHLD, SIG_DFL);
-    std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-    char program[] = "rewards";
-    char* argv[] = {program, nullptr};
     g_findings = {};
-    AppMain(1, argv, *platform, MakeProbeShell);
-    ResetGameDataRegistry();
+    RunProbeProgram("rewards", MakeProbeShell);
 
     EXPECT_EQ(g_findings.shots, 6);
     EXPECT_EQ(g_findings.wrongPixels, 0) << "the window shows the frame buffer";

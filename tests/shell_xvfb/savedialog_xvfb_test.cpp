@@ -5,13 +5,9 @@
 // folder and compared with the frame buffer. Skips where xvfb-run or xwd is missing.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,19 +17,12 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/bitmap.h"
-#include "kivlib/platform/framebuffer.h"
-#include "kivlib/platform/sdl/sdlplatform.h"
-#include "kivlib/platform/userfolder.h"
-#include "kivlib/platform/window.h"
-#include "shell/appmain.h"
-#include "shell/gameregistry.h"
 #include "shell/gamesaver.h"
 #include "shell/player.h"
 #include "shell/room.h"
-#include "shell/roominterface.h"
 #include "shell/saverestoredialog.h"
 #include "shell/shell.h"
-#include "tests/support/bytes.h"
+#include "tests/support/program/probeprogram.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
@@ -47,10 +36,6 @@ const char* kTitle = "Save dialog probe";
 constexpr int kCardFaces = 3150144;
 constexpr int kCardBack = 3150654;
 
-std::string BuildFolder() {
-    return fs::path(DRAVO_TOOLS_DIR).parent_path().string();
-}
-
 // What the child found; checked after the program has shut down.
 struct Findings {
     int shots = 0;
@@ -62,27 +47,11 @@ struct Findings {
     std::string help;
 } g_findings;
 
-// Reads the window, writes it beside the build and counts pixels that differ from the frame
-// buffer.
 void Shoot(const char* name) {
-    kivPlane* main = KIVshell->GetMainPlane();
-    VWindow* window = main->GetWindow();
-    main->Redraw();
-    window->FlushDirtyRects();
-    XwdImage image;
-    const std::string xwd = BuildFolder() + "/" + name + ".xwd";
-    if (!ReadWindow(kTitle, xwd, image) || image.width < 800 || image.height < 600) {
-        ADD_FAILURE() << "no picture of the window for " << name;
-        return;
-    }
-    fs::remove(xwd);
-    WriteTga(BuildFolder() + "/" + name + ".tga", image.width, image.height, image.rgb);
+    const int wrong = ShootProbeWindow(kTitle, name);
+    if (wrong < 0) return;
     ++g_findings.shots;
-    FrameBuffer* fb = window->GetFrameBuffer();
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x)
-            if (image.rgb[size_t(y) * size_t(image.width) + size_t(x)] != (fb->GetPixelRow(y)[x] & 0xFFFFFF))
-                ++g_findings.wrongPixels;
+    g_findings.wrongPixels += wrong;
 }
 
 void Type(kivFeature* box, const char* text) {
@@ -95,7 +64,7 @@ void Type(kivFeature* box, const char* text) {
 }
 
 // A card table: felt, the south hand face up, the other hands face down, and the seats' names.
-class TableRoom : public Room {
+class TableRoom : public ProbeRoom {
 public:
     void Init() override {
         SeatPlayers();
@@ -119,11 +88,6 @@ public:
             text->Show();
         }
     }
-    void Doit() override {
-        Room::Doit();
-        Tick();
-    }
-    void ModalDoit() override { Tick(); }
     bool SupportsSaving() override { return true; }
     int GetSaveStateSize() override { return 16; }
     void SaveState(void* block) override { std::memset(block, m_nFrame & 0xFF, 16); }
@@ -131,18 +95,7 @@ public:
 private:
     // Ann, signed in with a profile on disk, and three computer players.
     static void SeatPlayers() {
-        Shell* shell = GetShell();
-        for (int slot = 1; slot < 4; ++slot) shell->GetPlayer(slot)->Initialize(slot, PLAYER_EMPTY);
-        Player* ann = shell->GetPlayer(0);
-        ann->Initialize(0, PLAYER_HUMAN);
-        std::snprintf(ann->GetGameSettings()->m_szName, 52, "Ann");
-        ann->GetGameSettings()->m_anGamePlayers[0] = 4;
-        const std::vector<uint8_t> profile = ann->Serialize();
-        std::FILE* file = std::fopen("user0.log", "wb");
-        if (file) {
-            std::fwrite(profile.data(), 1, profile.size(), file);
-            std::fclose(file);
-        }
+        Player* ann = SeatAnn([](Player* player) { player->GetGameSettings()->m_anGamePlayers[0] = 4; });
         ann->Load("user0.log");
     }
     kivView* AddCard(kivPlane* plane, int picture, int cel, int x, int y) {
@@ -167,9 +120,8 @@ private:
         g_findings.help += dialog->GetHelpBox()->GetHelpText()->GetText();
         g_findings.help += "|";
     }
-    void Tick() {
-        ++m_nFrame;
-        switch (m_nFrame) {
+    void Tick(int frame) override {
+        switch (frame) {
             case 10:
                 SaveAs("Tuesday rubber");
                 break;
@@ -221,59 +173,13 @@ private:
         }
     }
 
-    int m_nFrame = 0;
     kivView* m_pTrick = nullptr;
 };
 
-class TableGame : public RoomInterface {
-public:
-    Room* CreateRoom() override { return new TableRoom; }
-    const char* GetName() override { return "Table"; }
-    const char* GetShortName() const override { return "heart"; }
-    const char* const* GetResourceArchives() override {
-        static const char* const none[] = {""};
-        return none;
-    }
-    int GetMinPlayers() override { return 4; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override {
-        if (!limits) return false;
-        *limits = {4, 4, 4, 1, 1, 3, 3};
-        return true;
-    }
-    int GetGameDataSize() override { return 4; }
-    bool ChooseVariation() override { return false; }
-};
-
-class ProbeShell : public Shell {
-public:
-    ProbeShell() : Shell(800, 600) {}
-    int GetNumberOfGames() override { return 1; }
-    RoomInterface* GetRoomInterface(int game) override { return game == 0 ? &m_game : nullptr; }
-    Room* CreateRoom(int room) override { return room == 0 ? m_game.CreateRoom() : Shell::CreateRoom(room); }
-    int GetFirstRoom() override { return 0; }
-    bool WantsSingleInstance() override { return false; }
-    bool UsesWindowTitleFormat() override { return false; }
-    const char* GetAppTitle() override { return kTitle; }
-    const char* GetArchiveName() override { return "Dravo Card Games.pod"; }
-    const char* GetIniFileName() override { return "Probe.ini"; }
-    const char* const* GetArchiveFolders() override {
-        static const char* const folders[] = {DRAVO_PROGRAM_DIR "/", ""};
-        return folders;
-    }
-    void CreateSoundManager() override {}
-    int GetNumAICharacters() override { return 10; }
-    int GetAICharacterId(int n) override { return n >= 0 && n < 10 ? n : -1; }
-    TableGame m_game;
-};
-
 Shell* MakeProbeShell() {
-    ResetGameDataRegistry();
-    GameDataEntry entry;
-    entry.nGame = 0;
-    entry.nDataSize = 4;
-    RegisterGameData(entry);
-    return new ProbeShell;
+    static ProbeGame<TableRoom> game("Table");
+    RegisterProbeGame();
+    return new ProbeShell(kTitle, game);
 }
 
 TEST(SaveDialogXvfb, ASavedGameIsListedInTheSaveAndRestoreDialogs) {
@@ -283,22 +189,13 @@ TEST(SaveDialogXvfb, ASavedGameIsListedInTheSaveAndRestoreDialogs) {
     XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd"});
     if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run or xwd is missing";
     if (where == XvfbWhere::Parent) {
-        EXPECT_TRUE(fs::exists(BuildFolder() + "/savedialog_xvfb.tga"));
-        EXPECT_TRUE(fs::exists(BuildFolder() + "/restoredialog_xvfb.tga"));
+        EXPECT_TRUE(fs::exists(ProbeBuildFolder() + "/savedialog_xvfb.tga"));
+        EXPECT_TRUE(fs::exists(ProbeBuildFolder() + "/restoredialog_xvfb.tga"));
         return;
     }
 
-    dravo_test::TempDir data;
-    setenv("XDG_DATA_HOME", data.Str().c_str(), 1);
-    // An 800x600 window, not the full screen.
-    data.Write(std::string(GetUserDataFolderName()) + "/Probe.ini", "[Settings]\nFullScreen=0\n");
-    signal(SIGCHLD, SIG_DFL);
-    std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-    char program[] = "savedialog";
-    char* argv[] = {program, nullptr};
     g_findings = {};
-    AppMain(1, argv, *platform, MakeProbeShell);
-    ResetGameDataRegistry();
+    RunProbeProgram("savedialog", MakeProbeShell);
 
     EXPECT_EQ(g_findings.shots, 2);
     EXPECT_EQ(g_findings.wrongPixels, 0) << "the window shows the frame buffer";

@@ -505,6 +505,8 @@ int main(int argc, char** argv) {
         {3300006, MenuRows(180)},
         {3300007, MenuRows(230)},
         {3300008, MenuRows(300)},
+        // The rows of the main menu's drop-down entry buttons.
+        {3100502, MenuRows(200)},
         {3300009, Marks(true)},
         {3300010, Marks(false)},
         {3300011, MenuBarStrip()},
@@ -557,6 +559,10 @@ int main(int argc, char** argv) {
         {3100250, {{DrawWizardPagePicture(0)}}},
         {3100251, {{DrawWizardPagePicture(1)}}},
         {3100252, {{DrawWizardPagePicture(2)}}},
+        // Getting Started's sections: players, game settings, rules.
+        {3100247, {{DrawGettingStartedPicture(0)}}},
+        {3100248, {{DrawGettingStartedPicture(1)}}},
+        {3300249, {{DrawGettingStartedPicture(2)}}},
     };
     // The dialog controls: picture, drawing and number of cels (buttons' four states; check
     // boxes and radio buttons four unchecked, then four checked).

@@ -190,3 +190,81 @@ Picture DrawWizardPagePicture(int page) {
         }
     });
 }
+
+Picture DrawGettingStartedPicture(int section) {
+    constexpr int kWidth = 92, kHeight = 82;
+    return look::Draw(kWidth, kHeight, [section](cairo_t* cr) {
+        // A small felt panel inside the section's frame.
+        RoundedRect(cr, 6.5, 6.5, kWidth - 12, kHeight - 13, 7);
+        cairo_pattern_t* felt = cairo_pattern_create_radial(kWidth / 2.0, kHeight * 0.4, 4, kWidth / 2.0,
+                                                            kHeight * 0.4, kHeight * 0.7);
+        cairo_pattern_add_color_stop_rgb(felt, 0, look::kBaizeLight.R(), look::kBaizeLight.G(),
+                                         look::kBaizeLight.B());
+        cairo_pattern_add_color_stop_rgb(felt, 1, look::kBaize.R() * 0.7, look::kBaize.G() * 0.7,
+                                         look::kBaize.B() * 0.7);
+        cairo_set_source(cr, felt);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(felt);
+        SetColour(cr, look::kGold);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        RoundedRect(cr, 7, 7, kWidth - 13, kHeight - 14, 6);
+        cairo_clip(cr);
+        switch (section) {
+            case 0: {
+                // Three players at the table's edge, the middle one in front.
+                const Colour shirts[3] = {look::kWineLight, look::kDeepBlueLight, look::kWoodLight};
+                const double xs[3] = {24, 68, 46};
+                const double ys[3] = {30, 30, 40};
+                const double scales[3] = {0.5, 0.5, 0.6};
+                for (int i = 0; i < 3; ++i) {
+                    cairo_save(cr);
+                    cairo_translate(cr, xs[i], ys[i]);
+                    cairo_scale(cr, scales[i], scales[i]);
+                    Figure(cr, 0, 0, shirts[i]);
+                    cairo_restore(cr);
+                }
+                break;
+            }
+            case 1: {
+                // Three sliders with gold knobs beside a card.
+                const double knobs[3] = {0.3, 0.75, 0.5};
+                for (int i = 0; i < 3; ++i) {
+                    const double y = 22 + i * 17;
+                    RoundedRect(cr, 14, y - 2, 44, 4, 2);
+                    SetColour(cr, look::kInk, 0.6);
+                    cairo_fill(cr);
+                    cairo_arc(cr, 14 + 44 * knobs[i], y, 5, 0, 2 * kPi);
+                    SetColour(cr, look::kGold);
+                    cairo_fill_preserve(cr);
+                    SetColour(cr, look::kGoldDark);
+                    cairo_stroke(cr);
+                }
+                SmallCard(cr, 72, 42, 0.15, true, false);
+                break;
+            }
+            default: {
+                // An open rule book with a card on its page.
+                for (int side = -1; side <= 1; side += 2) {
+                    cairo_move_to(cr, 46, 24);
+                    cairo_curve_to(cr, 46 + side * 12, 18, 46 + side * 26, 18, 46 + side * 34, 22);
+                    cairo_line_to(cr, 46 + side * 34, 62);
+                    cairo_curve_to(cr, 46 + side * 26, 58, 46 + side * 12, 58, 46, 64);
+                    cairo_close_path(cr);
+                    SetColour(cr, look::kCream);
+                    cairo_fill_preserve(cr);
+                    SetColour(cr, look::kWood);
+                    cairo_stroke(cr);
+                }
+                SetColour(cr, Mix(look::kCream, look::kInk, 0.45));
+                for (int i = 0; i < 5; ++i) {
+                    cairo_move_to(cr, 18, 30 + i * 6);
+                    cairo_line_to(cr, 40, 30 + i * 6);
+                    cairo_stroke(cr);
+                }
+                SmallCard(cr, 63, 42, 0.1, false, false);
+                break;
+            }
+        }
+    });
+}

@@ -24,6 +24,7 @@
 #include "shell/player.h"
 #include "tests/Card/testsignin.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/program/testplayer.h"
 
 namespace hearts_test {
 
@@ -78,9 +79,7 @@ protected:
     // Signs a human in at seat 0 with the pace, then starts Hearts from the main menu.
     void StartHearts(int pace) {
         ASSERT_EQ(m_shell->GetCurrentRoomNum(), SHELL_ROOM_MAIN_MENU);
-        Player* human = m_shell->GetPlayer(0);
-        human->Initialize(0, PLAYER_HUMAN);
-        std::strcpy(human->GetGameSettings()->m_szName, "Sam");
+        Player* human = dravo_test::SignInTestHuman(*m_shell, "Sam");
         human->GetGameSettings()->m_nPace = static_cast<int8_t>(pace);
         ASSERT_TRUE(m_shell->GoToGame(0, -1, false));
         ASSERT_TRUE(RunUntil([] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }));

@@ -18,6 +18,7 @@
 #include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/program/testplayer.h"
 
 namespace dravo_test {
 
@@ -62,11 +63,7 @@ protected:
 
     // Signs a human in at seat 0 from the profile file, saved there.
     Player* SignIn(const char* name, const char* file) {
-        Player* human = m_shell->GetPlayer(0);
-        human->Initialize(0, PLAYER_HUMAN);
-        std::snprintf(human->GetGameSettings()->m_szName, sizeof(human->GetGameSettings()->m_szName), "%s",
-                      name);
-        std::snprintf(human->m_szFileName, sizeof(human->m_szFileName), "%s", file);
+        Player* human = SignInTestHuman(*m_shell, name, file);
         human->GetGameSettings()->m_nPace = 0;
         EXPECT_TRUE(human->Save());
         return human;

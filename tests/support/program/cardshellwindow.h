@@ -1,0 +1,116 @@
+// The card program's start in the real SDL window, for the tests that run in a child below
+// xvfb-run: the SDL platform and the application, the built archives, the card shell with
+// the program's games (or the test's own), and the shut-down in the reverse order.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Card/cardshell.h"
+#include "app/cardgames.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/resman.h"
+#include "kivlib/platform/sdl/sdlplatform.h"
+#include "kivlib/platform/syswindow.h"
+#include "kivlib/platform/window.h"
+#include "shell/gameregistry.h"
+#include "tests/support/xvfb.h"
+
+namespace dravo_test {
+
+struct CardShellWindowOptions {
+    bool fullScreen = false;
+    // Read from the program folder, in this order (the string tables first).
+    std::vector<std::string> archives = {"l8n-en.pod", "Dravo Card Games.pod"};
+    // Runs after the archives are named, before they are scanned (the face archives).
+    std::function<void()> beforeScan;
+    // Fills the game table in place of the program's games (whose string sets are then not
+    // loaded either).
+    std::function<void(CardShell&)> games;
+};
+
+class CardShellWindow {
+public:
+    CardShellWindow() = default;
+    CardShellWindow(const CardShellWindow&) = delete;
+    CardShellWindow& operator=(const CardShellWindow&) = delete;
+    ~CardShellWindow() { Stop(); }
+
+    testing::AssertionResult Start(const CardShellWindowOptions& options = {}) {
+        m_platform = plat::CreateSdlPlatform();
+        m_app = std::make_unique<VApplication>(*m_platform);
+        // The platform reaps its own children; the test waits for its tools.
+        signal(SIGCHLD, SIG_DFL);
+        if (!m_app->Init()) return testing::AssertionFailure() << "the application did not start";
+        g_bFullScreenSwitch = options.fullScreen;
+        AddArchiveDirectory(DRAVO_PROGRAM_DIR);
+        for (const std::string& archive : options.archives) AddArchiveName(archive.c_str());
+        if (options.beforeScan) options.beforeScan();
+        if (!m_app->ScanArchives()) return testing::AssertionFailure() << "the archives were not found";
+        SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
+
+        ResetGameDataRegistry();
+        m_shell = new CardShell(GetCardGames());
+        pCardShell = m_shell;
+        if (options.games) {
+            options.games(*m_shell);
+        } else {
+            InstallCardGameDescriptors(*m_shell);
+            m_shell->LoadStringSets();
+        }
+        m_shell->Init();
+        return testing::AssertionSuccess();
+    }
+
+    void Stop() {
+        if (!m_app) return;
+        SetPlaneWindowFactory(nullptr);
+        if (m_shell) {
+            m_shell->Shutdown();
+            delete m_shell;
+            m_shell = nullptr;
+        }
+        ResetGameDataRegistry();
+        m_app->Shutdown();
+        m_app.reset();
+        m_platform.reset();
+    }
+
+    // Starts the game with the signed-in players, waits until entered holds, then gives the
+    // window the title the tools find it by and lets it settle.
+    testing::AssertionResult EnterGame(int game, const std::function<bool()>& entered, const char* title,
+                                       int ms = 8000) {
+        if (!m_shell->GoToGame(game, -1, false)) return testing::AssertionFailure() << "game " << game;
+        g_bWindowHasBeenActive = true;
+        if (!RunUntil(entered, ms)) return testing::AssertionFailure() << "game " << game << " not entered";
+        VWindow* window = m_shell->GetMainPlane()->GetWindow();
+        if (!window) return testing::AssertionFailure() << "no window";
+        window->SetTitle(title);
+        Settle();
+        return testing::AssertionSuccess();
+    }
+
+    bool RunUntil(const std::function<bool()>& done, int ms = 8000) {
+        return dravo_test::RunUntil(*m_shell, done, ms);
+    }
+    void Settle(int ms = 300) {
+        RunUntil([] { return false; }, ms);
+    }
+
+    CardShell* GetShell() { return m_shell; }
+    plat::Platform& GetPlatform() { return *m_platform; }
+
+private:
+    std::unique_ptr<plat::Platform> m_platform;
+    std::unique_ptr<VApplication> m_app;
+    CardShell* m_shell = nullptr;
+};
+
+}  // namespace dravo_test
