@@ -1,6 +1,7 @@
 #include "tools/menuart/drawing.h"
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "kivlib/platform/atomicwrite.h"
@@ -91,8 +92,14 @@ bool WriteLoops(const std::filesystem::path& folder, int number, const std::vect
             tex.SetOrigin(cel.originX, cel.originY);
         }
     }
-    const std::vector<uint8_t> bytes = tex.ToBytes();
     const std::string path = (folder / (std::to_string(number) + ".tex")).string();
+    // A second drawing of the same picture would silently replace the first.
+    static std::set<std::string> written;
+    if (!written.insert(path).second) {
+        std::fprintf(stderr, "menuart: %s is drawn twice\n", path.c_str());
+        return false;
+    }
+    const std::vector<uint8_t> bytes = tex.ToBytes();
     if (!WriteFileAtomically(path.c_str(), bytes.data(), bytes.size())) {
         std::fprintf(stderr, "menuart: cannot write %s\n", path.c_str());
         return false;

@@ -403,8 +403,7 @@ bool WriteFaceMakerSprites(const std::filesystem::path& folder) {
         // Voices.
         {2300640, SymbolButton(0, 0, 30, 26, Speaker)},
         {2300641, VoiceList()},
-        // The face choosers: the way to the face maker and a face's frame.
-        {3300239, StateCels([](Look look) { return PushButton(124, 30, look, nullptr, 7); })},
+        // A face's frame. The sign-in dialog's way to the face maker is the standings' wide button.
         {3300232, FaceFrame()},
     };
     const char* categories[9] = {"Clothes", "Head",  "Eyes",  "Hair",   "Nose",

@@ -539,7 +539,8 @@ int main(int argc, char** argv) {
         {3100245, DialogFrame(560, 390)},
         // The biography's OK.
         {3300228, StateCels([](Look look) { return PushButton(84, 30, look, nullptr, 7); })},
-        // The standings' buttons and badges, and the trick review.
+        // The standings' buttons and badges, and the trick review; the wide button is also the
+        // sign-in dialog's way to the face maker.
         {3300230, StateCels([](Look look) { return PushButton(96, 28, look, nullptr, 7); })},
         {3300239, StateCels([](Look look) { return PushButton(136, 28, look, nullptr, 7); })},
         // The space maker's preset, forward and back buttons.

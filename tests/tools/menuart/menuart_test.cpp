@@ -43,6 +43,8 @@ TEST(MenuArtTool, DrawsEveryMenuDialogAndControlPicture) {
         {3300207, 1, 16, 20}, {3300209, 4, 140, 22}, {3300211, 1, 214, 44}, {3300216, 1, 232, 130},
         {3300233, 1, 268, 46}, {3300256, 1, 232, 96}, {3300270, 1, 72, 34},
         {3300223, 4, 124, 28}, {3300259, 4, 30, 24}, {3300260, 4, 30, 24},
+        // Wide enough for the standings' "Review Tricks".
+        {3300239, 4, 136, 28},
     };
     // clang-format on
     for (const Case& c : cases) {
