@@ -145,7 +145,9 @@ public:
         if (!settings.empty()) m_data.Write("Dravo Card Games Vol. 2/Zazoruvo.ini", settings);
         std::vector<std::string> env = Environment(m_data.Str(), false);
         env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-        m_xvfb = Spawn({"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", kProgram}, env);
+        std::vector<std::string> command = dravo_test::XvfbRunCommand();
+        command.push_back(kProgram);
+        m_xvfb = Spawn(command, env);
         if (m_xvfb <= 0) return;
         for (auto end = Clock::now() + kPatience; m_program < 0 && Clock::now() < end;) {
             m_program = FindProgram(m_data.Str());

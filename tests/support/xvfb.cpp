@@ -1,7 +1,9 @@
 #include "tests/support/xvfb.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +60,32 @@ std::vector<std::string> XvfbChildEnvironment() {
     return env;
 }
 
+namespace {
+
+// A band of ten display numbers held by this process for its lifetime through a lock on a file
+// of its own; a crashed process lets its band go with its lock.
+int ReservedDisplayBand() {
+    static const int band = [] {
+        for (int k = 0; k < 400; ++k) {
+            const std::string lock = "/tmp/dravo-xvfb-band-" + std::to_string(k) + ".lock";
+            int fd = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+            if (fd < 0) continue;
+            if (flock(fd, LOCK_EX | LOCK_NB) == 0) return 200 + 10 * k;  // fd stays open
+            close(fd);
+        }
+        return 99;  // xvfb-run's own start
+    }();
+    return band;
+}
+
+}  // namespace
+
+std::vector<std::string> XvfbRunCommand(const std::string& screen) {
+    // -n before -a: xvfb-run searches for a free number from the one given.
+    return {"xvfb-run", "-n", std::to_string(ReservedDisplayBand()),
+            "-a",       "-s", "-screen 0 " + screen + "x24"};
+}
+
 XvfbWhere RunCurrentTestBelowXvfb(const char* childMarker, const std::vector<std::string>& tools,
                                   const std::string& screen) {
     if (std::getenv(childMarker)) return XvfbWhere::Child;
@@ -70,7 +98,9 @@ XvfbWhere RunCurrentTestBelowXvfb(const char* childMarker, const std::vector<std
     env.push_back(std::string(childMarker) + "=1");
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return XvfbWhere::Skip;
-    int status = RunProgram({"xvfb-run", "-a", "-s", "-screen 0 " + screen + "x24", self, filter}, &env);
+    std::vector<std::string> command = XvfbRunCommand(screen);
+    command.insert(command.end(), {self, filter});
+    int status = RunProgram(command, &env);
     EXPECT_EQ(status, 0) << "the test below xvfb-run failed (see its output above)";
     return XvfbWhere::Parent;
 }

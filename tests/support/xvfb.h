@@ -41,6 +41,11 @@ bool RunUntil(FrameLoop& shell, const std::function<bool()>& done, int ms) {
 // sound.
 std::vector<std::string> XvfbChildEnvironment();
 
+// The start of xvfb-run's command line, up to the program: its own screen of that size, on a
+// display number that no other test process of ours searches from at the same time. Tests
+// started together with a plain -a could pick one number and end up on each other's server.
+std::vector<std::string> XvfbRunCommand(const std::string& screen = "1024x768");
+
 enum class XvfbWhere { Child, Parent, Skip };
 
 // In the parent: runs the current test again, in this binary, below a fresh X server with a
