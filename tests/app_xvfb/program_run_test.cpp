@@ -134,6 +134,7 @@ bool XdotoolUntilDone(pid_t program, std::vector<std::string> args, std::chrono:
 
 // How long a step may take: a loaded two-core machine runs the sanitizer build slowly.
 const auto kPatience = std::chrono::seconds(180);
+constexpr int kStepSeconds = 180;
 
 const std::vector<std::string> kFindWindow = {"search", "--name", "Dravo Card Games"};
 
@@ -296,8 +297,8 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
         [&] {
             return dravo_test::RunProgram({"xdotool", "search", "--name", "^" + title + "$"}) == 0;
         },
-        90))
-        << "no main window";
+        kStepSeconds))
+        << "no main window; the program " << (kill(program, 0) == 0 ? "is still running" : "has ended");
     const fs::path build = fs::path(DRAVO_TOOLS_DIR).parent_path();
     const fs::path log = data.Path() / "Dravo Card Games Vol. 2" / "DEBUGLOG.TXT";
 
@@ -327,7 +328,8 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
     // Nobody has signed in: the sign-in dialog opens over the menu with New Player on top. A
     // name typed there makes the first profile; Enter then signs in with it.
     dravo_test::XwdImage shot;
-    ASSERT_TRUE(until([&] { return shoot("signin_new_player_xvfb.tga", shot) && lit(shot) > 3000; }, 60))
+    ASSERT_TRUE(
+        until([&] { return shoot("signin_new_player_xvfb.tga", shot) && lit(shot) > 3000; }, kStepSeconds))
         << "the sign-in never appeared";
     std::this_thread::sleep_for(std::chrono::seconds(1));
     ASSERT_TRUE(shoot("signin_new_player_xvfb.tga", shot));
@@ -335,7 +337,8 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
                                       "0.3", "type", "--delay", "60", "Tessa"}),
               0);
     ASSERT_EQ(dravo_test::RunProgram({"xdotool", "key", "Return"}), 0);
-    ASSERT_TRUE(until([&] { return fs::exists(folder / "user0.log"); }, 30)) << "no profile was made";
+    ASSERT_TRUE(until([&] { return fs::exists(folder / "user0.log"); }, kStepSeconds))
+        << "no profile was made";
     // A player made outside a game goes through the setup wizard; Done brings the sign-in back.
     std::this_thread::sleep_for(std::chrono::seconds(1));
     ASSERT_TRUE(shoot("signin_wizard_xvfb.tga", shot));
@@ -350,7 +353,7 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
             return ReadProcFile((folder / "Zazoruvo.ini").string()).find("LastLogin=Tessa") !=
                    std::string::npos;
         },
-        30))
+        kStepSeconds))
         << ReadProcFile((folder / "Zazoruvo.ini").string());
 
     // The menu as the window shows it, once its pictures are up.
@@ -360,7 +363,7 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
         if (menu.width != 800 || menu.height != 600) return false;
         return lit(menu) > 3000;
     };
-    ASSERT_TRUE(until(wheelShown, 60)) << "the wheel never appeared";
+    ASSERT_TRUE(until(wheelShown, kStepSeconds)) << "the wheel never appeared";
     std::this_thread::sleep_for(std::chrono::seconds(1));
     ASSERT_TRUE(dravo_test::ReadWindow(title, (data.Path() / "menu.xwd").string(), menu));
     dravo_test::WriteTga((build / "main_menu_xvfb.tga").string(), menu.width, menu.height, menu.rgb);
@@ -377,7 +380,7 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
         [&] {
             return ReadProcFile(log.string()).find("In Shell::GoToGame(): gameNum = 0") != std::string::npos;
         },
-        30))
+        kStepSeconds))
         << ReadProcFile(log.string());
     // The room replaces the menu in the window; its title now names the game.
     dravo_test::XwdImage room;
@@ -388,7 +391,7 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
         for (size_t i = 0; i < room.rgb.size(); ++i) changed += room.rgb[i] != menu.rgb[i] ? 1 : 0;
         return changed > room.rgb.size() / 2;
     };
-    EXPECT_TRUE(until(menuGone, 30)) << "the window still shows the menu";
+    EXPECT_TRUE(until(menuGone, kStepSeconds)) << "the window still shows the menu";
     std::this_thread::sleep_for(std::chrono::seconds(1));
 
     // A new player is greeted by Getting Started (440x388, centred). Its check box cleared and
@@ -410,7 +413,7 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
     ASSERT_EQ(click(kLeft + 50 + 8, kTop + 307 + 8), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_EQ(click(kLeft + 176 + 42, kTop + 345 + 15), 0);
-    EXPECT_TRUE(until([&] { return hearts() == 0; }, 30)) << "the cleared box was not stored";
+    EXPECT_TRUE(until([&] { return hearts() == 0; }, kStepSeconds)) << "the cleared box was not stored";
     // The hand is dealt.
     std::this_thread::sleep_for(std::chrono::seconds(4));
     ASSERT_TRUE(shoot("hearts_room_xvfb.tga", room));
