@@ -23,7 +23,7 @@
 #include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "tests/Card/testsignin.h"
-#include "tests/support/apptestfixture.h"
+#include "tests/Card/tutorial/cardgametest.h"
 #include "tests/support/program/testplayer.h"
 
 namespace hearts_test {
@@ -31,49 +31,15 @@ namespace hearts_test {
 using dravo_test::Headless;
 using plat::WindowMessage;
 
-inline VWindow* MakeWindow() {
-    return new Window;
-}
-
-class HeartsRoomTest : public dravo_test::AppSandboxTest {
+class HeartsRoomTest : public dravo_test::CardGameTest {
 protected:
     void SetUp() override {
-        AppSandboxTest::SetUp();
         dravo_test::UseTestSignIn();
-#ifndef DRAVO_ASSETS_BUILT
-        GTEST_SKIP() << "the archives are not built";
-#endif
-        Headless().m_display.Reset();
-        Headless().m_boxes.Clear();
-        Headless().m_clock.SetMilliseconds(1000);
-        AddArchiveDirectory(DRAVO_PROGRAM_DIR);
-        AddArchiveName("l8n-en.pod");
-        AddArchiveName("Dravo Card Games.pod");
-        ASSERT_TRUE(m_app.ScanArchives());
-        SetPlaneWindowFactory(MakeWindow);
-        ResetGameDataRegistry();
-        m_shell = new CardShell(GetCardGames());
-        pCardShell = m_shell;
-        InstallCardGameDescriptors(*m_shell);
-        m_shell->LoadStringSets();
-        m_shell->Init();
-        Step(3);
+        CardGameTest::SetUp();
     }
     void TearDown() override {
         dravo_test::RemoveTestSignIn();
-        if (m_shell) {
-            m_shell->Shutdown();
-            delete m_shell;
-        }
-        pCardShell = nullptr;
-        ResetGameDataRegistry();
-        ClearCardDragging();
-        SetPlaneWindowFactory(nullptr);
-        ClearArchiveDirectories();
-        ClearArchiveNames();
-        Headless().m_display.Reset();
-        Headless().m_boxes.Clear();
-        AppSandboxTest::TearDown();
+        CardGameTest::TearDown();
     }
 
     // Signs a human in at seat 0 with the pace, then starts Hearts from the main menu.
@@ -85,42 +51,9 @@ protected:
         ASSERT_TRUE(RunUntil([] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }));
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            Headless().m_clock.Advance(17);
-            m_shell->Doit();
-            if (m_onFrame) m_onFrame();
-        }
-    }
-    bool RunUntil(const std::function<bool()>& done, int frames = 20000) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
-    }
-    void Send(WindowMessage::Kind kind, int x, int y, bool right) {
-        WindowMessage message;
-        message.kind = kind;
-        message.x = x;
-        message.y = y;
-        message.right = right;
-        Headless().m_display.QueueMessage(message);
-        Headless().m_display.PumpEvents(nullptr);
-    }
     // A right click: the card's click.
-    void RightClick(int x, int y) {
-        Send(WindowMessage::MouseMove, x, y, false);
-        Send(WindowMessage::MouseDown, x, y, true);
-        Send(WindowMessage::MouseUp, x, y, true);
-        Step();
-    }
-    void LeftClick(int x, int y) {
-        Send(WindowMessage::MouseMove, x, y, false);
-        Send(WindowMessage::MouseDown, x, y, false);
-        Send(WindowMessage::MouseUp, x, y, false);
-        Step();
-    }
+    void RightClick(int x, int y) { Click(x, y, true); }
+    void LeftClick(int x, int y) { Click(x, y, false); }
     // A button on any plane, clicked in its middle.
     void ClickButton(kivButton* button) {
         kivPlane* plane = button->GetPlane();
@@ -141,9 +74,7 @@ protected:
         return g_pHeartsDisplay->GetPlayer(HEARTS_SOUTH)->FindHandCard(card);
     }
     // Clicks the card's own strip of the fan.
-    void ClickCard(HeartsCardDisplay* card) {
-        RightClick(card->GetX() + 5, card->GetY() + 40);
-    }
+    void ClickCard(HeartsCardDisplay* card) { RightClick(card->GetX() + 5, card->GetY() + 40); }
 
     bool SouthMustPass() {
         return g_pHeartsState->GetPlayerToPass() == HEARTS_SOUTH && !g_pHeartsRoom->HasActiveScript() &&
@@ -194,9 +125,6 @@ protected:
         data.Read(m_shell->GetPlayer(0)->GetGameData(0), HEARTS_GAME_DATA_SIZE);
         return data;
     }
-
-    CardShell* m_shell = nullptr;
-    std::function<void()> m_onFrame;
 };
 
 }  // namespace hearts_test

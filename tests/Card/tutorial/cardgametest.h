@@ -73,6 +73,7 @@ protected:
         for (int i = 0; i < frames; ++i) {
             Headless().m_clock.Advance(17);
             m_shell->Doit();
+            if (m_onFrame) m_onFrame();
         }
     }
     bool RunUntil(const std::function<bool()>& done, int frames = 20000) {
@@ -117,6 +118,7 @@ protected:
     }
 
     CardShell* m_shell = nullptr;
+    std::function<void()> m_onFrame;  // called after every frame when set
 };
 
 }  // namespace dravo_test
