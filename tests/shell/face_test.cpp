@@ -291,7 +291,7 @@ TEST_F(FaceMakerStartup, LoadingSetsTheFolderAndTheArchiveNames) {
 TEST_F(FaceMakerStartup, TheBuiltDefaultFacesAreInstalledAndTalk) {
     std::error_code error;
     fs::copy(fs::path(DRAVO_PROGRAM_DIR) / "FaceCreator", fs::path(ProgramDir()) / "FaceCreator", error);
-    ASSERT_FALSE(error) << "the build writes FaceCreator into " DRAVO_PROGRAM_DIR;
+    ASSERT_FALSE(error) << "the build writes FaceCreator into " << DRAVO_PROGRAM_DIR;
     SetFaceFolder(UserDir() + "Faces");
     InstallDefaultFaces();
     FaceSettings settings;

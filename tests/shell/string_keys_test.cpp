@@ -132,7 +132,7 @@ TEST_F(BuiltTables, TheProgramFolderArchiveHoldsEveryTable) {
     AddArchiveDirectory(DRAVO_PROGRAM_DIR);
     AddArchiveName("l8n-en.pod");
     ResourceManager manager;
-    ASSERT_EQ(manager.GetArchives()->GetCount(), 1) << "l8n-en.pod missing from " DRAVO_PROGRAM_DIR;
+    ASSERT_EQ(manager.GetArchives()->GetCount(), 1) << "l8n-en.pod missing from " << DRAVO_PROGRAM_DIR;
     for (const auto& [number, text] : TableSources()) {
         StringManager strings(&manager);
         EXPECT_TRUE(strings.LoadStrings(number)) << number;

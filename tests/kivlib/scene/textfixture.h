@@ -94,7 +94,7 @@ protected:
 #endif
         AddArchiveDirectory(DRAVO_PROGRAM_DIR);
         AddArchiveName("Dravo Card Games.pod");
-        ASSERT_TRUE(m_resources->ScanArchives()) << "Dravo Card Games.pod missing from " DRAVO_PROGRAM_DIR;
+        ASSERT_TRUE(m_resources->ScanArchives()) << "Dravo Card Games.pod missing from " << DRAVO_PROGRAM_DIR;
     }
     // A shown text in the plane.
     kivText* NewText(kivPlane* plane, const char* text, int font, int width, int height, int x, int y,

@@ -135,7 +135,8 @@ public:
     const char* GetArchiveName() override { return "Dravo Card Games.pod"; }
     const char* GetIniFileName() override { return "Probe.ini"; }
     const char* const* GetArchiveFolders() override {
-        static const char* const folders[] = {DRAVO_PROGRAM_DIR "/", ""};
+        static const std::string program = std::string(DRAVO_PROGRAM_DIR) + "/";
+        static const char* const folders[] = {program.c_str(), ""};
         return folders;
     }
     void CreateSoundManager() override {}
