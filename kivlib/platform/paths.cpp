@@ -50,8 +50,8 @@ namespace {
 // The names in one folder, read once and read again only when the folder has changed since.
 struct FolderIndex {
     fs::file_time_type modified;
-    // Listed at least two seconds after the last change, so a later change within the clock's
-    // granularity cannot hide behind an equal time.
+    // Listed well after the last change, so a later change cannot get the same time from the
+    // file system's coarse clock.
     bool settled = false;
     std::unordered_set<std::string> names;
     std::unordered_set<std::string> folders;
@@ -100,7 +100,7 @@ const FolderIndex* ListFolder(const std::string& folder, fs::file_time_type modi
         indexes.erase(folder);
         return nullptr;
     }
-    index.settled = fs::file_time_type::clock::now() - modified > std::chrono::seconds(2);
+    index.settled = fs::file_time_type::clock::now() - modified > std::chrono::milliseconds(100);
     return &(indexes[folder] = std::move(index));
 }
 
@@ -154,47 +154,30 @@ std::string ToHostPath(const std::string& path, HostEntry* entry) {
     const size_t slash = host.rfind('/');
     const std::string leaf = slash == std::string::npos ? host : host.substr(slash + 1);
     const std::string parent = slash == std::string::npos ? "" : host.substr(0, slash == 0 ? 1 : slash);
-    std::error_code ec;
     if (!leaf.empty() && leaf != "." && leaf != "..") {
         if (std::optional<std::string> name = MatchInFolder(parent, leaf, entry)) {
             if (name->empty() || *name == leaf) return host;
             return slash == std::string::npos ? *name : host.substr(0, slash + 1) + *name;
         }
-    } else if (fs::exists(fs::path(host), ec)) {
-        return host;
-    }
-
-    // Walk the parts, matching each one without regard to case where the exact name is missing.
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= host.size()) {
-        size_t end = host.find('/', start);
-        if (end == std::string::npos) end = host.size();
-        parts.push_back(host.substr(start, end - start));
-        start = end + 1;
-    }
-    bool absolute = IsAbsoluteHostPath(host);
-    std::string built = absolute ? "/" : "";
-    bool matching = true;
-    for (size_t n = absolute ? 1 : 0; n < parts.size(); ++n) {
-        const std::string& part = parts[n];
-        std::string name = part;
-        if (matching && !part.empty() && part != "." && part != "..") {
-            std::string folder = built;
-            if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-            HostEntry partEntry;
-            std::optional<std::string> found = MatchInFolder(folder, part, &partEntry);
-            if (!found || found->empty())
-                matching = false;
-            else
-                name = *found;
-            // Only the last part says what the whole path is.
-            if (n + 1 == parts.size()) *entry = partEntry;
+        if (parent.empty() || parent == "/") return host;
+        // The folder is not there as written: match it in its own folder the same way.
+        HostEntry parentEntry;
+        const std::string folder = ToHostPath(parent, &parentEntry);
+        if (parentEntry == HostEntry::Missing || parentEntry == HostEntry::File) {
+            *entry = HostEntry::Missing;
+            return folder + "/" + leaf;
         }
-        built += name;
-        if (n + 1 < parts.size()) built += '/';
+        if (folder != parent) {
+            if (std::optional<std::string> name = MatchInFolder(folder, leaf, entry))
+                return folder + "/" + (name->empty() ? leaf : *name);
+        }
+        *entry = HostEntry::Unknown;
+        return folder + "/" + leaf;
     }
-    return built;
+    // A folder named with a trailing separator, "." or "..": its folder is matched.
+    if (parent.empty() || parent == "/") return host;
+    HostEntry parentEntry;
+    return ToHostPath(parent, &parentEntry) + "/" + leaf;
 }
 
 std::string& AddTrailingBackslash(std::string& path) {
