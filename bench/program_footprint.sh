@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the program costs while it idles on a machine without a graphics card. Below one xvfb
 # server it first measures the yardstick, bench/startup_reference --loop (a trivial SDL loop
-# showing its window 60 times a second), then starts the program with a fresh data folder and
+# waking 60 times a second with nothing to draw), then starts the program with a fresh data folder and
 # SDL left to its own choices and measures the processor time it takes while idling for a few
 # seconds, in all and per busy thread (the sound mixer's among them), at three places: the
 # sign-in of a new player, the main menu, and the Hearts table waiting for the player to pass.
@@ -79,7 +79,7 @@ if [ -x "$reference" ]; then
     "$reference" --loop 2>/dev/null &
     pid=$!
     sleep 2
-    measure "reference: a trivial 60 Hz SDL loop"
+    measure "reference: a trivial 60 Hz SDL loop with nothing to draw"
     kill -TERM "$pid"
     wait "$pid" 2>/dev/null || true
     pid=

@@ -1,7 +1,7 @@
 // The yardstick of the start-up and footprint benchmarks: the least a program that draws in
 // software can do. It opens an 800x600 window, fills its surface and shows it, reports the time
 // since DRAVO_FIRST_FRAME_REPORT (the nanosecond it was started at) and ends; with "--loop" it
-// goes on as a trivial game loop would, showing its surface 60 times a second until closed.
+// goes on as a trivial game loop with nothing to draw, waking 60 times a second until closed.
 #include <SDL.h>
 #include <time.h>
 
@@ -36,10 +36,7 @@ int main(int argc, char** argv) {
     }
     for (bool running = loop; running;) {
         SDL_Event event;
-        while (SDL_PollEvent(&event))
-            if (event.type == SDL_QUIT) running = false;
-        SDL_UpdateWindowSurface(window);
-        SDL_Delay(16);
+        if (SDL_WaitEventTimeout(&event, 16) && event.type == SDL_QUIT) running = false;
     }
     SDL_DestroyWindow(window);
     SDL_Quit();

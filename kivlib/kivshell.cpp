@@ -81,6 +81,8 @@ constexpr int kMaxStepsPerFrame = 2;
 constexpr int kTicksPerSecond = 60;
 // Longest sleep of an idle frame loop: clocks of the time of day are looked at this often.
 constexpr int32_t kHeartbeatTicks = 15;
+// How often music alone is serviced.
+constexpr int32_t kStreamServiceTicks = 6;
 // Effects of this priority play even when the player has switched sounds off.
 constexpr int kAlwaysHeardPriority = 11;
 
@@ -271,8 +273,12 @@ void kivShell::Step() {
     }
     if (VSoundManager* sounds = Sounds()) {
         sounds->Update();
-        // Streams are refilled and finished sounds cue their scripts at the next steps.
-        if (sounds->NeedsService()) stepwake::RequestStepSoon();
+        // Effects (their fades, the scripts waiting on them) want every step; music only needs
+        // its buffers, each more than a second long, refilled now and then.
+        if (sounds->AreEffectsPlaying())
+            stepwake::RequestStepSoon();
+        else if (sounds->NeedsService())
+            stepwake::RequestStepAt(m_nGameTime + kStreamServiceTicks);
     }
     const uint32_t presentedBefore = g_nPresentedArea;
     for (int i = 0; i < planes.Size(); ++i) {

@@ -176,10 +176,16 @@ void VSoundManager::Update() {
     PauseOutputWhenSilent();
 }
 
-bool VSoundManager::IsAnythingPlaying() {
+bool VSoundManager::AreEffectsPlaying() {
     if (!HasOutput() || !m_bOutputOpened) return false;
     for (int i = 0; i < kNumChannels; ++i)
         if (m_channels[i].m_poResource && !m_channels[i].m_bPaused && !IsChannelDone(i)) return true;
+    return false;
+}
+
+bool VSoundManager::IsAnythingPlaying() {
+    if (!HasOutput() || !m_bOutputOpened) return false;
+    if (AreEffectsPlaying()) return true;
     for (int i = 0; i < kNumStreams; ++i)
         if (!m_streams[i].m_bPaused && !IsStreamDone(i)) return true;
     return false;

@@ -64,6 +64,8 @@ public:
     bool OpenOutput();
     // An effect or music plays (paused ones do not count).
     bool IsAnythingPlaying();
+    // An effect plays (paused ones do not count).
+    bool AreEffectsPlaying();
     // The frame loop must go on calling Update: something plays or the device still runs.
     bool NeedsService();
 
