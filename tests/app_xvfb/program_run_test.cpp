@@ -478,10 +478,17 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
                 count += room.rgb[size_t(y) * 800 + x] != greeting.rgb[size_t(y) * 800 + x] ? 1 : 0;
         return count;
     };
-    EXPECT_TRUE(
-        until([&] { return settle("hearts_room_xvfb.tga", room) && uncovered() > 440u * 388u / 16u / 2u; },
-              kStepSeconds))
-        << "the dialog still covers the table";
+    // The felt has hardly a white pixel; a dealt hand of card faces has thousands.
+    auto dealt = [&] {
+        return std::count_if(room.rgb.begin(), room.rgb.end(),
+                             [](uint32_t c) { return (c & 0xE0E0E0) == 0xE0E0E0; }) > 10000;
+    };
+    EXPECT_TRUE(until(
+        [&] {
+            return settle("hearts_room_xvfb.tga", room) && uncovered() > 440u * 388u / 16u / 2u && dealt();
+        },
+        kStepSeconds))
+        << "the dialog still covers the table or no hand was dealt";
     EXPECT_EQ(kill(program, 0), 0) << "the program ended by itself";
 }
 
