@@ -312,6 +312,8 @@ int VSoundManager::PlaySoundResource(Resource* resource, int priority, bool once
     m_audio.SetSourceGain(slot.m_nSource, gain);
     if (m_audio.TakeError() != plat::kAudioNoError) Assert("false", kSource, __LINE__);
     slot.m_nStartTime = static_cast<int32_t>(NowMs());
+    // A playing effect is serviced every step from the next one on.
+    stepwake::RequestStepSoon();
     m_audio.Play(slot.m_nSource);
     if (m_audio.TakeError() != plat::kAudioNoError) {
         StopChannel(channel, false);
