@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs the tests.
+# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs the
+# tests, then runs every benchmark once, briefly, as a smoke check (never as a timed test).
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
@@ -7,5 +8,5 @@ dravo_install_packages
 dravo_build build-test RelWithDebInfo -DDRAVO_SANITIZE=ON -DDRAVO_BENCH=ON -DDRAVO_WERROR=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cd build-test
-ctest --output-on-failure --parallel "$(nproc)" --timeout 900 "$@"
+(cd build-test && ctest --output-on-failure --parallel "$(nproc)" --timeout 900 "$@")
+bench/smoke.sh build-test

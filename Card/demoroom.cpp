@@ -13,6 +13,7 @@
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/files.h"
 #include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/timer.h"
 #include "kivlib/stringlookup.h"
 #include "shell/player.h"
 #include "shell/shell.h"
@@ -191,9 +192,11 @@ void RunDemoDriver() {
         StopDemo();
         return;
     }
-    if (!shell->GetCurrentRoom() || shell->HasNoHumans() || shell->IsShuttingDown() ||
-        shell->GetGameTime() <= g_demo.nextStepTime)
+    if (!shell->GetCurrentRoom() || shell->HasNoHumans() || shell->IsShuttingDown()) return;
+    if (shell->GetGameTime() <= g_demo.nextStepTime) {
+        stepwake::RequestStepAt(g_demo.nextStepTime + 1);
         return;
+    }
     if (!g_demo.setUp) {
         // A game under way is left only with the player's agreement.
         shell->SetDemoRunning(false);

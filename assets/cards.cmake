@@ -2,6 +2,7 @@
 # kdegames-card-data-kf5) into sprites for the main archive. It runs again only when the decks,
 # its own sources or the sprite encoder change, not whenever the tool is relinked.
 include(${PROJECT_SOURCE_DIR}/cmake/DravoPod.cmake)
+include(${PROJECT_SOURCE_DIR}/cmake/DravoCache.cmake)
 set(DRAVO_GNOME_CARDS_DIR /usr/share/aisleriot/cards CACHE PATH "SVG decks of gnome-cards-data")
 set(DRAVO_KDE_CARDDECKS_DIR /usr/share/carddecks CACHE PATH "SVG decks of kdegames-card-data-kf5")
 file(GLOB card_decks ${DRAVO_GNOME_CARDS_DIR}/*.svgz ${DRAVO_KDE_CARDDECKS_DIR}/*/*.svgz)
@@ -18,11 +19,9 @@ set(card_art_stamp ${CMAKE_BINARY_DIR}/assets/cards.stamp)
 file(MAKE_DIRECTORY ${card_art_dir})
 # The tool is named through TARGET_FILE, which orders the build without making every relink a
 # reason to run it again.
-add_custom_command(OUTPUT ${card_art_stamp}
+dravo_cached_command(NAME cardart OUTPUT ${card_art_dir} STAMP ${card_art_stamp}
+  INPUTS ${cardart_inputs} ${card_decks} ${DRAVO_ART_ENGINE_INPUTS}
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
     $<TARGET_FILE:cardart> ${card_art_dir} ${DRAVO_GNOME_CARDS_DIR} ${DRAVO_KDE_CARDDECKS_DIR}
-  COMMAND ${CMAKE_COMMAND} -E touch ${card_art_stamp}
-  DEPENDS ${card_decks} ${cardart_inputs}
-  COMMENT "Rasterising the card art"
-  VERBATIM)
+  COMMENT "Rasterising the card art")
 dravo_main_pod_add(FOLDERS ${card_art_dir} DEPENDS ${card_art_stamp})

@@ -1,8 +1,10 @@
 # The characters' speech, spoken by the speechsynth tool from the texts in assets/speech: each
 # speaker's lines go to the archive its "speaker" line names ("main" is the main archive), as
-# "OGG " sounds, "CDS " mouth cue lists and "CLC " line counts. Spoken lines are cached by
-# voice and text, so only a changed line is spoken again.
+# "OGG " sounds, "CDS " mouth cue lists and "CLC " line counts. The whole set comes from the
+# resource cache while the tool and the texts are unchanged; within a build folder, spoken lines
+# are also cached by voice and text, so only a changed line is spoken again.
 include(${PROJECT_SOURCE_DIR}/cmake/DravoPod.cmake)
+include(${PROJECT_SOURCE_DIR}/cmake/DravoCache.cmake)
 set(DRAVO_SPEECH_DIR ${CMAKE_BINARY_DIR}/assets/speech)
 set(DRAVO_SPEECH_CACHE ${CMAKE_BINARY_DIR}/speech-cache)
 file(GLOB speech_scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/speech/*.txt)
@@ -19,13 +21,14 @@ endforeach()
 list(REMOVE_DUPLICATES speech_archives)
 
 if(speech_scripts)
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/assets/speech.stamp
-    COMMAND ${CMAKE_COMMAND} -E rm -rf ${DRAVO_SPEECH_DIR}
-    COMMAND speechsynth build ${DRAVO_SPEECH_DIR} ${DRAVO_SPEECH_CACHE} ${speech_scripts}
-    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/assets/speech.stamp
-    DEPENDS speechsynth ${speech_scripts}
-    COMMENT "Speaking the characters' lines"
-    VERBATIM)
+  file(GLOB speechsynth_inputs ${PROJECT_SOURCE_DIR}/tools/speechsynth/* ${PROJECT_SOURCE_DIR}/tools/soundsynth/encode.*
+    ${PROJECT_SOURCE_DIR}/tools/look/* ${PROJECT_SOURCE_DIR}/kivlib/platform/bytefields.h
+    ${PROJECT_SOURCE_DIR}/shell/character/characterlines.* ${PROJECT_SOURCE_DIR}/shell/character/lipsync.*)
+  dravo_cached_command(NAME speech OUTPUT ${DRAVO_SPEECH_DIR} STAMP ${CMAKE_BINARY_DIR}/assets/speech.stamp
+    INPUTS ${speechsynth_inputs} ${speech_scripts}
+    COMMAND $<TARGET_FILE:speechsynth> build ${DRAVO_SPEECH_DIR} ${DRAVO_SPEECH_CACHE} ${speech_scripts}
+    DEPENDS speechsynth
+    COMMENT "Speaking the characters' lines")
   foreach(archive ${speech_archives})
     if(archive STREQUAL "main")
       dravo_main_pod_add(FOLDERS ${DRAVO_SPEECH_DIR}/main DEPENDS ${CMAKE_BINARY_DIR}/assets/speech.stamp)

@@ -1,6 +1,8 @@
 // The Hearts table drawn with the built pictures on the headless platform: a typical frame
 // (one card moving a few pixels) and a full redraw of the table, each also as a multiple of a
-// plain memcpy of one 800x600 frame.
+// plain memcpy of one 800x600 frame. Only the drawing into the frame buffer is timed: the
+// headless display's copy of each presented pixel stands in for the real window's and is left
+// out.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -58,6 +60,9 @@ public:
         human->Initialize(0, PLAYER_HUMAN);
         std::strcpy(human->GetGameSettings()->m_szName, "Sam");
         human->GetGameSettings()->m_nPace = 0;
+        // Getting Started would hold the deal until the player closed it.
+        std::memset(human->GetGameSettings()->m_abShowGettingStarted, 0,
+                    sizeof(human->GetGameSettings()->m_abShowGettingStarted));
         m_shell->GoToGame(0, -1, false);
         for (int i = 0; i < 5000 && !AtPass(); i++) Step();
     }
@@ -113,6 +118,7 @@ void BM_HeartsFrameOneCardMoving(benchmark::State& state) {
     VWindow* window = table.Plane()->GetWindow();
     const int x = card->GetX(), y = card->GetY();
     int step = 0;
+    window->DisablePresent();
     for (auto _ : state) {
         step = (step + 1) % 20;
         card->SetPosition(x, y - 8 * step);
@@ -121,6 +127,7 @@ void BM_HeartsFrameOneCardMoving(benchmark::State& state) {
     }
     card->SetPosition(x, y);
     window->FlushDirtyRects();
+    window->EnablePresent();
 }
 BENCHMARK(BM_HeartsFrameOneCardMoving)->Apply(RepeatedRuns);
 
@@ -131,11 +138,13 @@ void BM_HeartsFullRedraw(benchmark::State& state) {
         return;
     }
     VWindow* window = table.Plane()->GetWindow();
+    window->DisablePresent();
     for (auto _ : state) {
         table.Plane()->Redraw();
         window->FlushDirtyRects();
         benchmark::ClobberMemory();
     }
+    window->EnablePresent();
 }
 BENCHMARK(BM_HeartsFullRedraw)->Apply(RepeatedRuns);
 

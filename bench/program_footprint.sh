@@ -1,58 +1,135 @@
 #!/usr/bin/env bash
-# What the program costs while it idles on a machine without a graphics card: starts it below
-# xvfb-run with a fresh data folder and SDL left to its own choices, lets it settle, measures
-# the processor time it takes while idling for a few seconds, then reads its peak resident
-# size (VmHWM) and thread count before telling it to end.
+# What the program costs while it idles on a machine without a graphics card. Below one xvfb
+# server it first measures the yardstick, bench/startup_reference --loop (a trivial SDL loop
+# waking 60 times a second with nothing to draw), then starts the program with a fresh data folder and
+# SDL left to its own choices and measures the processor time it takes while idling for a few
+# seconds, in all and per busy thread (the sound mixer's among them), at three places: the
+# sign-in of a new player, the main menu, and the Hearts table waiting for the player to pass.
+# Last, the peak resident size (VmHWM) and thread count. Without a sound device (no /dev/snd
+# and no sound server) OpenAL mixes to its null output, as the report says; DRAVO_SOUND=0
+# starts the program with sound switched off.
 #
-#   bench/program_footprint.sh [program] [seconds]
+#   bench/program_footprint.sh [program] [seconds] [reference]
 #
-# The program defaults to the release build of play.sh (build-release/bin/dravo-cards).
+# The program defaults to the release build of play.sh (build-release/bin/dravo-cards), the
+# reference to the one beside it (build-release/bench/startup_reference).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+self=$(realpath "$0")
+cd "$(dirname "$self")/.."
 
-program=$(realpath "${1:-build-release/bin/dravo-cards}")
-seconds=${2:-5}
-[ -x "$program" ] || { echo "no program at $program (build it with ./play.sh first)" >&2; exit 1; }
-command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed" >&2; exit 1; }
+if [ -z "${DRAVO_FOOTPRINT_INNER:-}" ]; then
+    program=$(realpath "${1:-build-release/bin/dravo-cards}")
+    seconds=${2:-5}
+    reference=$(realpath "${3:-$(dirname "$program")/../bench/startup_reference}")
+    [ -x "$program" ] || { echo "no program at $program (build it with ./play.sh first)" >&2; exit 1; }
+    for tool in xvfb-run xdotool; do
+        command -v $tool >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
+    done
+    if [ "${DRAVO_SOUND:-1}" = 0 ]; then
+        echo "sound: switched off (Sound=0)"
+    elif [ ! -d /dev/snd ] && ! { command -v pactl >/dev/null && pactl info >/dev/null 2>&1; }; then
+        export ALSOFT_DRIVERS=null
+        echo "sound: no sound device here, so OpenAL mixes to its null output"
+    fi
+    # No renderer or driver choice from the caller's environment: what a user's machine does.
+    exec env -u SDL_RENDER_DRIVER -u SDL_FRAMEBUFFER_ACCELERATION -u SDL_VIDEODRIVER -u LIBGL_ALWAYS_SOFTWARE \
+        DRAVO_FOOTPRINT_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" "$self" "$program" "$seconds" "$reference"
+fi
 
+# Below xvfb from here on.
+program=$1 seconds=$2 reference=$3
 data=$(mktemp -d)
-runner=
 pid=
 cleanup() {
-    [ -n "$pid" ] && kill -TERM "$pid" 2>/dev/null || true
-    [ -n "$runner" ] && wait "$runner" 2>/dev/null || true
+    [ -n "$pid" ] && kill -TERM "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
     rm -rf "$data"
 }
 trap cleanup EXIT
 
-# No renderer or driver choice from the caller's environment: what a user's machine does.
-env -u SDL_RENDER_DRIVER -u SDL_FRAMEBUFFER_ACCELERATION -u SDL_VIDEODRIVER -u LIBGL_ALWAYS_SOFTWARE \
-    XDG_DATA_HOME="$data" xvfb-run -a -s "-screen 0 1024x768x24" "$program" >/dev/null 2>&1 &
-runner=$!
-
-# The program's process: our binary with our data folder.
-for _ in $(seq 200); do
-    for candidate in $(pgrep -f "$program" || true); do
-        if [ "$(readlink "/proc/$candidate/exe" 2>/dev/null)" = "$program" ] &&
-            tr '\0' '\n' <"/proc/$candidate/environ" 2>/dev/null | grep -qx "XDG_DATA_HOME=$data"; then
-            pid=$candidate
-        fi
-    done
-    [ -n "$pid" ] && break
-    sleep 0.1
-done
-[ -n "$pid" ] || { echo "the program did not start" >&2; exit 1; }
-
 # User plus system time in clock ticks (fields 14 and 15 of /proc/PID/stat, after the name).
 cpu_ticks() { sed 's/^.*) //' "/proc/$pid/stat" | awk '{print $12 + $13}'; }
+# Each thread's name and processor ticks.
+thread_ticks() {
+    local task
+    for task in /proc/"$pid"/task/*; do
+        printf '%s %s\n' "$(tr ' ' '_' <"$task/comm" 2>/dev/null)" \
+            "$(sed 's/^.*) //' "$task/stat" 2>/dev/null | awk '{print $12 + $13}')"
+    done
+}
+# Idle processor time over $seconds, with the busy threads.
+measure() {
+    local what=$1 before after
+    kill -0 "$pid" 2>/dev/null || { echo "the program ended by itself" >&2; exit 1; }
+    before=$(cpu_ticks)
+    thread_ticks >"$data/threads.before"
+    sleep "$seconds"
+    kill -0 "$pid" 2>/dev/null || { echo "the program ended by itself" >&2; exit 1; }
+    after=$(cpu_ticks)
+    thread_ticks >"$data/threads.after"
+    awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" -v w="$what" \
+        'BEGIN { printf "idle %s: %.2f processor seconds in %s s (%.2f%% of one core)\n", w, t / hz, s, 100 * t / hz / s }'
+    awk -v hz="$(getconf CLK_TCK)" -v s="$seconds" '
+        NR == FNR { before[$1 " " FNR] = $2; next }
+        { t = $2 - before[$1 " " FNR]; if (t > 0) printf "    thread %-16s %.2f%% of one core\n", $1, 100 * t / hz / s }
+    ' "$data/threads.before" "$data/threads.after"
+}
 
+# The yardstick.
+if [ -x "$reference" ]; then
+    "$reference" --loop 2>/dev/null &
+    pid=$!
+    sleep 2
+    measure "reference: a trivial 60 Hz SDL loop with nothing to draw"
+    kill -TERM "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=
+else
+    echo "no reference program at $reference: measuring the program alone"
+fi
+
+folder="$data/Dravo Card Games Vol. 2"
+mkdir -p "$folder"
+settings="[Settings]\nFullScreen=0\n"
+[ "${DRAVO_SOUND:-1}" = 0 ] && settings="${settings}Sound=0\n"
+printf "$settings" >"$folder/Zazoruvo.ini"
+XDG_DATA_HOME="$data" "$program" >/dev/null 2>&1 &
+pid=$!
+
+title="Dravo Card Games Vol. 2"
+window=
+for _ in $(seq 300); do
+    window=$(xdotool search --name "^$title\$" 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "the program showed no window" >&2; exit 1; }
+click() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.3 click 1; }
+
+sleep 3
+measure "at the sign-in"
+
+# A new player (the setup wizard's Done, then Enter signs in) reaches the main menu.
+xdotool mousemove --window "$window" 400 300 sleep 0.3 type --delay 60 Sam
+xdotool key Return
 sleep 2
-before=$(cpu_ticks)
-sleep "$seconds"
-kill -0 "$pid" 2>/dev/null || { echo "the program ended by itself" >&2; exit 1; }
-after=$(cpu_ticks)
+click 585 485
+sleep 1
+xdotool key Return
+sleep 4
+measure "at the main menu"
+
+# Hearts, the middle picture; Getting Started's box cleared and Play; the hand dealt and waiting
+# for the player's pass.
+click 399 330
+sleep 4
+click $(((800 - 440) / 2 + 58)) $(((600 - 388) / 2 + 315))
+sleep 0.5
+click $(((800 - 440) / 2 + 218)) $(((600 - 388) / 2 + 360))
+sleep 8
+xdotool mousemove --window "$window" 790 10
+sleep 2
+measure "at the Hearts table, waiting for the player"
+
 hwm=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
 threads=$(awk '/^Threads:/ {print $2}' "/proc/$pid/status")
 printf 'peak memory %d MB (VmHWM %d kB), %d threads\n' $(((hwm + 1023) / 1024)) "$hwm" "$threads"
-awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
-    'BEGIN { printf "idle: %.2f processor seconds in %s s (%.1f%% of one core)\n", t / hz, s, 100 * t / hz / s }'

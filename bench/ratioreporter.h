@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,7 +49,12 @@ private:
 };
 
 // Fifteen short runs each; the fastest is the figure least disturbed by other work on the machine.
+// The smoke check (DRAVO_BENCH_SMOKE set) runs each once, briefly.
 inline void RepeatedRuns(benchmark::internal::Benchmark* b) {
-    b->Repetitions(15)->MinTime(0.1)->DisplayAggregatesOnly(true)->ComputeStatistics(
-        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+    const bool smoke = std::getenv("DRAVO_BENCH_SMOKE") != nullptr;
+    b->Repetitions(smoke ? 1 : 15)
+        ->MinTime(smoke ? 0.001 : 0.1)
+        ->DisplayAggregatesOnly(true)
+        ->ComputeStatistics(
+            "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 }

@@ -1,5 +1,6 @@
 #include "kivlib/kivcycle.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "kivlib/kivscript.h"
@@ -7,6 +8,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/resman.h"
+#include "kivlib/platform/timer.h"
 
 kivCycle::kivCycle(kivScript* caller) : m_poCaller(caller), m_nLastStep(GetEngineGameTime()) {}
 
@@ -23,6 +25,12 @@ bool kivCycle::IsTimeToStep() {
     if (std::abs(now - m_nLastStep) < speed) return false;
     m_nLastStep = now;
     return true;
+}
+
+int32_t kivCycle::GetDueTick() const {
+    if (!m_bActive) return stepwake::kNever;
+    const int32_t speed = m_poClient ? m_poClient->GetCycleSpeed() : 0;
+    return m_nLastStep + std::max(speed, 1);
 }
 
 int32_t kivCycle::NextCel() {
@@ -246,6 +254,10 @@ bool kivCycleSync::IsTimeToStep() {
     if (m_nNextStep == 0 || GetEngineGameTime() < m_nNextStep) return false;
     m_nNextStep = 0;
     return true;
+}
+
+int32_t kivCycleSync::GetDueTick() const {
+    return m_bActive && m_nNextStep != 0 ? m_nNextStep : stepwake::kNever;
 }
 
 void kivCycleSync::Doit() {

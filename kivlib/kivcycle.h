@@ -21,6 +21,8 @@ public:
     // True once the prop's cycle speed has passed since the last step (and restarts the wait).
     virtual bool IsTimeToStep();
     virtual int32_t NextCel();
+    // The game tick this cycle next has work at.
+    virtual int32_t GetDueTick() const;
     // Cues the caller, hides when asked and removes the cycle from its prop (deleting it).
     virtual void CycleDone();
 
@@ -182,6 +184,7 @@ public:
     void Init(kivProp* prop, bool hideWhenDone) override;
     bool IsTimeToStep() override;
     void Doit() override;
+    int32_t GetDueTick() const override;
 
 protected:
     int32_t PairCount() const;

@@ -1,8 +1,11 @@
 #include "kivlib/kivscript.h"
 
+#include <algorithm>
+
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/timer.h"
 
 namespace {
 
@@ -23,6 +26,13 @@ void AddScriptDeletedListener(ScriptDeletedListener listener) {
 
 int32_t GetEngineGameTime() {
     return KIVshell ? KIVshell->GetGameTime() : 0;
+}
+
+void RequestStepAfterMs(uint32_t ms) {
+    // Rounded up to whole ticks of 50/3 milliseconds.
+    const int64_t ticks = (int64_t{ms} * 3 + 49) / 50;
+    stepwake::RequestStepAt(
+        static_cast<int32_t>(std::min<int64_t>(GetEngineGameTime() + ticks, stepwake::kNever)));
 }
 
 kivScript::kivScript(kivScript* caller) : m_poCaller(caller) {
@@ -53,6 +63,7 @@ void kivScript::ChangeState(int32_t state) {
 
 int32_t kivScript::SetTimer(int32_t ticks) {
     m_nTimer = GetEngineGameTime() + ticks;
+    stepwake::RequestStepAt(m_nTimer);
     return m_nTimer;
 }
 
@@ -68,8 +79,11 @@ void kivScript::Doit() {
     }
     if (m_nTimer != 0 && GetEngineGameTime() >= m_nTimer) {
         m_nTimer = 0;
+        // The new state may delete this script; a timer it sets asks for its own step.
         Cue();
+        return;
     }
+    if (m_nTimer != 0) stepwake::RequestStepAt(m_nTimer);
 }
 
 void kivScript::Cue() {

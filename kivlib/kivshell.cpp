@@ -1,5 +1,6 @@
 #include "kivlib/kivshell.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -18,6 +19,7 @@
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/paths.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/resource.h"
 #include "kivlib/platform/syswindow.h"
@@ -69,12 +71,18 @@ void ResetEngineGlobals() {
     g_sAppName.clear();
     g_sAppTitle.clear();
     g_sHelpFileName.clear();
+    stepwake::ClearDueTick();
+    ForgetFolderIndexes();
 }
 
 namespace {
 // Most steps one frame runs; a longer gap (beyond one second) counts as one step.
 constexpr int kMaxStepsPerFrame = 2;
 constexpr int kTicksPerSecond = 60;
+// Longest sleep of an idle frame loop: clocks of the time of day are looked at this often.
+constexpr int32_t kHeartbeatTicks = 15;
+// How often music alone is serviced.
+constexpr int32_t kStreamServiceTicks = 6;
 // Effects of this priority play even when the player has switched sounds off.
 constexpr int kAlwaysHeardPriority = 11;
 
@@ -172,15 +180,39 @@ void kivShell::Doit() {
         PumpAndIdle(g_bWindowHasBeenActive && !g_bRunFullSpeed);
         return;
     }
+    if (!IsStepDue()) {
+        m_bIdleSinceStep = true;
+        PumpAndIdle(true);
+        return;
+    }
     int steps = m_nCurTick - m_nPrevTick;
-    if (steps <= 0 || steps > kTicksPerSecond)
+    // After sleeping by choice there is nothing to catch up on: one step.
+    if (steps <= 0 || steps > kTicksPerSecond || m_bIdleSinceStep)
         steps = 1;
     else if (steps > kMaxStepsPerFrame)
         steps = kMaxStepsPerFrame;
+    m_bIdleSinceStep = false;
+    // The first frame is on the screen: the sound device, opening meanwhile, is taken now.
+    if (m_nStepCount > 0 && !m_bSoundOutputOpened) {
+        m_bSoundOutputOpened = true;
+        if (VSoundManager* sounds = Sounds()) sounds->OpenOutput();
+    }
     m_nGameTime = m_nCurTick - steps;
+    m_nLastStepTick = m_nCurTick;
+    // The steps ask again for whatever still waits.
+    stepwake::ClearDueTick();
     for (int i = 0; i < steps; ++i) Step();
     UpdateDebugTexts();
     PumpAndIdle(false);
+}
+
+bool kivShell::IsStepDue() const {
+    if (g_bRunFullSpeed || m_nNewRoom != -1 || m_nStepCount == 0) return true;
+    // A disposed plane goes at the next step.
+    for (int i = 0; i < planes.Size(); ++i)
+        if (static_cast<kivPlane*>(planes.At(i))->IsDisposed()) return true;
+    return stepwake::GetDueTick() <= m_nCurTick || m_nCurTick - m_nLastStepTick >= kHeartbeatTicks ||
+           m_nCurTick < m_nLastStepTick;
 }
 
 void kivShell::UpdateDebugTexts() {
@@ -239,12 +271,24 @@ void kivShell::Step() {
             KIVroom->Doit();
         }
     }
-    if (VSoundManager* sounds = Sounds()) sounds->Update();
+    if (VSoundManager* sounds = Sounds()) {
+        sounds->Update();
+        // Effects (their fades, the scripts waiting on them) want every step; music only needs
+        // its buffers, each more than a second long, refilled now and then.
+        if (sounds->AreEffectsPlaying())
+            stepwake::RequestStepSoon();
+        else if (sounds->NeedsService())
+            stepwake::RequestStepAt(m_nGameTime + kStreamServiceTicks);
+    }
+    const uint32_t presentedBefore = g_nPresentedArea;
     for (int i = 0; i < planes.Size(); ++i) {
         auto* plane = static_cast<kivPlane*>(planes.At(i));
         if (!plane->GetParent() && plane->IsShown() && g_bFullScreenRedraw) plane->Redraw();
         if (plane->GetWindow()) plane->GetWindow()->FlushDirtyRects();
     }
+    // Something changed on the screen: whatever changed it may go on changing at the next step.
+    if (g_nPresentedArea != presentedBefore || (KIVroom && KIVroom->GetFrameRateText()))
+        stepwake::RequestStepSoon();
     // A deleted plane leaves the list, so the scan starts again. Nothing goes while a message
     // box waits for its answer.
     for (int i = 0; m_nNestedLoops == 0 && i < planes.Size(); ++i) {
@@ -355,10 +399,19 @@ void kivShell::PumpAndIdle(bool waitForTick) {
     if (!platform) return;
     uint64_t now =
         pApp && pApp->m_poTimer ? pApp->m_poTimer->GetMilliseconds() : platform->GetClock().Milliseconds();
-    platform->GetDisplay().WaitForEvent(Timer::MillisecondsToNextTick(now));
+    int64_t wait = Timer::MillisecondsToNextTick(now);
+    if (!IsStepDue()) {
+        // Nothing is due before the earliest request, or the heartbeat that keeps clocks of the
+        // time of day going.
+        const int64_t due =
+            std::min<int64_t>(stepwake::GetDueTick(), int64_t{m_nLastStepTick} + kHeartbeatTicks);
+        wait = std::max(wait, Timer::MillisecondsToTick(now, static_cast<int32_t>(due)));
+    }
+    platform->GetDisplay().WaitForEvent(static_cast<int>(wait));
 }
 
 void kivShell::HandleEvent(kivEvent& event) {
+    stepwake::RequestStepSoon();
     bool keyEvent =
         event.m_nType == EVENT_KEY_DOWN || event.m_nType == EVENT_KEY_UP || event.m_nType == EVENT_KEY;
     // A key or a press during the demonstration only stops it.

@@ -202,11 +202,19 @@ protected:
 
 private:
     void Step();
+    // A step has work at the current tick: a request has come due, input has arrived, or the
+    // heartbeat has.
+    bool IsStepDue() const;
     void PumpAndIdle(bool waitForTick);
     // The room's frame-rate text once a second, its pointer texts every frame.
     void UpdateDebugTexts();
 
     int64_t m_nStepCount = 0;
+    // The tick of the last frame that stepped.
+    int32_t m_nLastStepTick = 0;
+    bool m_bSoundOutputOpened = false;
+    // A frame has slept since the last step because nothing was due.
+    bool m_bIdleSinceStep = false;
     // Steps since the frame-rate text was last written, and the tick it was written at.
     int64_t m_nRateSteps = 0;
     int32_t m_nLastRateTick = 0;

@@ -15,6 +15,8 @@ void kivTimer::InitTimer(bool startStopped) {
 
 void kivTimer::Doit() {
     if (!m_bRunning) return;
+    // Counts every tick.
+    stepwake::RequestStepSoon();
     m_nCount += m_bCountUp ? 1 : -1;
     Refresh();
     if (m_nCount == 0) TimeUp();
@@ -102,6 +104,7 @@ void kivSystemTimer::SetIsTimerActive(bool active) {
 
 void kivSystemTimer::Doit() {
     if (!m_bEnabled) return;
+    stepwake::RequestStepSoon();
     bool modalUp = KIVshell && KIVshell->GetModalPlane();
     if (m_bActive) {
         if ((!g_bWindowHasBeenActive && !m_bRunsWhileInactive) || (modalUp && !m_bRunsDuringModal)) {

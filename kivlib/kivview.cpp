@@ -11,6 +11,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/resman.h"
+#include "kivlib/platform/timer.h"
 #include "kivlib/platform/tsprite.h"
 #include "kivlib/platform/window.h"
 
@@ -372,6 +373,7 @@ void kivProp::Doit() {
     if (m_bSuspended) return;
     if (m_poScript) m_poScript->Doit();
     if (m_poCycle) m_poCycle->Doit();
+    if (m_poCycle) stepwake::RequestStepAt(m_poCycle->GetDueTick());
 }
 
 void kivProp::SetCycle(kivCycle* cycle) {
@@ -400,6 +402,7 @@ void kivActor::Doit() {
     if (m_bSuspended) return;
     kivProp::Doit();
     if (m_poMotion) m_poMotion->Doit();
+    if (m_poMotion) stepwake::RequestStepSoon();
 }
 
 void kivActor::SetMotion(kivMotion* motion) {

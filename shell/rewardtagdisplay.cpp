@@ -6,6 +6,7 @@
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/platform/timer.h"
 #include "kivlib/stringlookup.h"
 #include "shell/look/picturenumbers.h"
 #include "shell/player.h"
@@ -202,6 +203,8 @@ void RewardTagDisplay::Doit() {
         m_nAnimationWait = 0;
         Animate(1);
     }
+    // The wait between sparkles counts steps.
+    if (m_nPendingAnimations > 0) stepwake::RequestStepSoon();
     kivProp::Doit();
 }
 

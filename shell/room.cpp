@@ -148,7 +148,10 @@ void Room::Doit() {
         return;
     }
     // Unsigned difference: right across the 32-bit clock's wrap.
-    if (now - m_nLastActivity < kIdleLineDelayMs) return;
+    if (now - m_nLastActivity < kIdleLineDelayMs) {
+        RequestStepAfterMs(kIdleLineDelayMs - (now - m_nLastActivity));
+        return;
+    }
     m_nLastActivity = now;
     int speaker = shell->GetRandomAIPlayer();
     if (speaker == -1) return;

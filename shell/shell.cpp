@@ -272,7 +272,8 @@ void Shell::CreateSoundManager() {
     if (!pApp) return;
     delete pApp->m_poSoundManager;
     pApp->m_poSoundManager = nullptr;
-    pApp->m_poSoundManager = new VSoundManager;
+    // The device opens after the first frame, or at the first sound.
+    pApp->m_poSoundManager = new VSoundManager(nullptr, true);
     pApp->m_poSoundManager->SetMusicFolders(GetMusicFolders());
 }
 

@@ -89,7 +89,7 @@ void ServiceSoundsWhileLoading() {
 
 }  // namespace
 
-VSoundManager::VSoundManager(plat::Audio* audio) : m_audio(ChooseAudio(audio)) {
+VSoundManager::VSoundManager(plat::Audio* audio, bool openLater) : m_audio(ChooseAudio(audio)) {
     VIniFile* settings = pApp ? pApp->GetSettings() : nullptr;
     m_bSoundOn = settings ? settings->GetInt("Sound", 1) != 0 : true;
     m_bActive = true;
@@ -101,9 +101,21 @@ VSoundManager::VSoundManager(plat::Audio* audio) : m_audio(ChooseAudio(audio)) {
         DebugLog("Using WaveOut\n");
         return;
     }
+    // With sound switched off the device is never opened.
+    if (!m_bSoundOn) return;
+    if (openLater) {
+        m_audio.BeginOpen();
+        return;
+    }
+    OpenOutput();
+}
+
+bool VSoundManager::OpenOutput() {
+    if (m_bOutputOpened || m_bWaveOut || !m_bSoundOn) return m_bOutputOpened;
+    m_bOutputOpened = true;
     if (!m_audio.Open()) {
         m_bUnavailable = true;
-        return;
+        return false;
     }
     m_audio.GenSources(kNumSources, m_aSources);
     if (m_audio.TakeError() != plat::kAudioNoError) Assert("0 && error", kSource, __LINE__);
@@ -113,6 +125,8 @@ VSoundManager::VSoundManager(plat::Audio* audio) : m_audio(ChooseAudio(audio)) {
         m_channels[i].m_nSource = m_aSources[i];
         m_channels[i].m_nBuffer = m_aBuffers[i];
     }
+    m_audio.SetListenerGain(m_fMasterGain);
+    return true;
 }
 
 VSoundManager::~VSoundManager() {
@@ -122,6 +136,12 @@ VSoundManager::~VSoundManager() {
         return;
     }
     if (m_bUnavailable) return;
+    if (!m_bOutputOpened) {
+        Deactivate();
+        // A device still opening in the background is closed.
+        m_audio.Close();
+        return;
+    }
     Deactivate();
     StopAllStreams();
     bool detached = true;
@@ -153,6 +173,37 @@ void VSoundManager::Update() {
     if (m_bWaveOut) return;
     if (!m_bUnavailable) ServiceStreams();
     UpdateSetupSounds();
+    PauseOutputWhenSilent();
+}
+
+bool VSoundManager::AreEffectsPlaying() {
+    if (!HasOutput() || !m_bOutputOpened) return false;
+    for (int i = 0; i < kNumChannels; ++i)
+        if (m_channels[i].m_poResource && !m_channels[i].m_bPaused && !IsChannelDone(i)) return true;
+    return false;
+}
+
+bool VSoundManager::IsAnythingPlaying() {
+    if (!HasOutput() || !m_bOutputOpened) return false;
+    if (AreEffectsPlaying()) return true;
+    for (int i = 0; i < kNumStreams; ++i)
+        if (!m_streams[i].m_bPaused && !IsStreamDone(i)) return true;
+    return false;
+}
+
+bool VSoundManager::NeedsService() {
+    return IsAnythingPlaying() || (HasOutput() && m_audio.IsOutputRunning());
+}
+
+void VSoundManager::PauseOutputWhenSilent() {
+    if (!HasOutput() || !m_bOutputOpened || !m_audio.IsOutputRunning()) return;
+    const uint64_t now = NowMs();
+    if (IsAnythingPlaying()) {
+        m_nLastHeardMs = now;
+        return;
+    }
+    // A short grace, so a click after a click does not restart the device.
+    if (now - m_nLastHeardMs >= kOutputGraceMs) m_audio.PauseOutput();
 }
 
 uint64_t VSoundManager::NowMs() {
@@ -201,6 +252,7 @@ int VSoundManager::PlayMp3Sound(int number, int priority, bool once, float gain,
 int VSoundManager::PlayNumbered(uint32_t type, int number, int priority, bool once, float gain, float level,
                                 Resource** resource) {
     if (resource) *resource = nullptr;
+    OpenOutput();
     if (m_bUnavailable) return 0;
     if (!m_bSoundOn || !m_bActive || number == 0) return -1;
     ResourceManager* manager = pApp ? pApp->m_poResourceManager : nullptr;
@@ -221,6 +273,7 @@ int VSoundManager::PlayNumbered(uint32_t type, int number, int priority, bool on
 }
 
 int VSoundManager::PlaySoundResource(Resource* resource, int priority, bool once, float gain, float level) {
+    OpenOutput();
     if (m_bUnavailable) return 0;
     if (!resource) return -1;
     if (m_bWaveOut) {
@@ -259,6 +312,8 @@ int VSoundManager::PlaySoundResource(Resource* resource, int priority, bool once
     m_audio.SetSourceGain(slot.m_nSource, gain);
     if (m_audio.TakeError() != plat::kAudioNoError) Assert("false", kSource, __LINE__);
     slot.m_nStartTime = static_cast<int32_t>(NowMs());
+    // A playing effect is serviced every step from the next one on.
+    stepwake::RequestStepSoon();
     m_audio.Play(slot.m_nSource);
     if (m_audio.TakeError() != plat::kAudioNoError) {
         StopChannel(channel, false);
@@ -504,11 +559,13 @@ void VSoundManager::SetAllChannelsVolume(float gain) {
 }
 
 void VSoundManager::SetMasterVolume(float gain) {
+    m_fMasterGain = gain;
     if (HasOutput()) m_audio.SetListenerGain(gain);
 }
 
 float VSoundManager::GetMasterVolume() {
-    return HasOutput() ? m_audio.GetListenerGain() : 0.0f;
+    if (!HasOutput()) return 0.0f;
+    return m_bOutputOpened ? m_audio.GetListenerGain() : m_fMasterGain;
 }
 
 void VSoundManager::SetChannelScript(int channel, kivScript* script) {
@@ -533,6 +590,7 @@ void VSoundManager::ClearAllSoundsDWordForSafety(kivScript* script) {
 // ---- Music ----
 
 int VSoundManager::PlaySong(int number, const int* segments, bool notLooping, float volume, float level) {
+    OpenOutput();
     if (!HasOutput()) return 0;
     if (!m_bSoundOn || !m_bActive || number == 0) return -1;
     int slot = FindFreeStream();

@@ -48,16 +48,26 @@ public:
     // Largest effect decoded into memory; a longer one is cut there.
     static constexpr int kMaxEffectBytes = 15000000;
 
-    // Plays through the given output, or the platform's when null.
-    explicit VSoundManager(plat::Audio* audio = nullptr);
+    // Plays through the given output, or the platform's when null. openLater: the device is
+    // opened by OpenOutput or the first sound, not here (it is never opened with sound off).
+    explicit VSoundManager(plat::Audio* audio = nullptr, bool openLater = false);
     ~VSoundManager() override;
 
     void Activate() { m_bActive = true; }
     // Stops every effect (cueing the scripts that wait on them); music is paused by the window.
     void Deactivate();
     bool IsActive() const { return m_bActive; }
-    // Once per frame step: refills the streams and advances the scene set-up fades.
+    // Once per frame step: refills the streams, advances the scene set-up fades and pauses the
+    // device once nothing has played for a moment.
     void Update();
+    // Opens the device unless sound is off or it was tried already; false without one.
+    bool OpenOutput();
+    // An effect or music plays (paused ones do not count).
+    bool IsAnythingPlaying();
+    // An effect plays (paused ones do not count).
+    bool AreEffectsPlaying();
+    // The frame loop must go on calling Update: something plays or the device still runs.
+    bool NeedsService();
 
     bool IsSoundUnavailable() const { return m_bUnavailable; }
     bool IsSoundOn() const { return m_bSoundOn; }
@@ -155,6 +165,7 @@ private:
     bool LoadWaveIntoBuffer(uint32_t buffer, const uint8_t* data, int size, int number);
     void ReleaseResource(Resource* resource);
     uint64_t NowMs();
+    void PauseOutputWhenSilent();
     void PauseHook() {}
     void ResumeHook() {}
     void StopHook() {}
@@ -166,6 +177,11 @@ private:
     int32_t m_nHookFlag = 0;
     bool m_bHookPaused = false;
     bool m_bUnavailable = false;
+    bool m_bOutputOpened = false;
+    // Silence this long pauses the device.
+    static constexpr uint64_t kOutputGraceMs = 1000;
+    uint64_t m_nLastHeardMs = 0;
+    float m_fMasterGain = 1.0f;
     uint32_t m_aSources[15] = {};
     uint32_t m_aBuffers[18] = {};
     SoundChannel m_channels[kNumChannels];

@@ -34,8 +34,14 @@ public:
     // Opens the default output device and makes it current; false when none answers. A device
     // that failed once is not tried again, so "no sound" holds for the process.
     virtual bool Open() { return false; }
+    // Starts opening the device in the background; Open finishes it.
+    virtual void BeginOpen() {}
     virtual void Close() {}
     virtual bool IsOpen() const { return false; }
+    // Stops the device's mixing while nothing plays; the next Play starts it again.
+    virtual void PauseOutput() {}
+    // The device is open and mixing.
+    virtual bool IsOutputRunning() const { return false; }
 
     virtual int TakeError() { return kAudioNoError; }
     virtual const char* ErrorText(int error);

@@ -41,9 +41,12 @@ void Track(const char* name, FILE* file) {
 
 // Folders do not open as files, as on the system the engine was written for.
 FILE* OpenHost(const std::string& enginePath, const char* mode) {
-    std::string host = ToHostPath(enginePath);
+    HostEntry entry;
+    std::string host = ToHostPath(enginePath, &entry);
+    // The folder's names answer without asking the system again.
+    if (entry == HostEntry::Folder || (entry == HostEntry::Missing && !IsWriteMode(mode))) return nullptr;
     std::error_code ec;
-    if (fs::is_directory(host, ec)) return nullptr;
+    if (entry == HostEntry::Unknown && fs::is_directory(host, ec)) return nullptr;
     return std::fopen(host.c_str(), mode);
 }
 

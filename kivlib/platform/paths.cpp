@@ -1,7 +1,12 @@
 #include "kivlib/platform/paths.h"
 
+#include <cctype>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "kivlib/platform/application.h"
@@ -40,48 +45,139 @@ std::string& NormalizePath(std::string& path) {
     return path;
 }
 
+namespace {
+
+// The names in one folder, read once and read again only when the folder has changed since.
+struct FolderIndex {
+    fs::file_time_type modified;
+    // Listed well after the last change, so a later change cannot get the same time from the
+    // file system's coarse clock.
+    bool settled = false;
+    std::unordered_set<std::string> names;
+    std::unordered_set<std::string> folders;
+    // Lower-case name to the first name with that spelling.
+    std::unordered_map<std::string, std::string> folded;
+};
+
+std::unordered_map<std::string, FolderIndex>& FolderIndexes() {
+    static std::unordered_map<std::string, FolderIndex> indexes;
+    return indexes;
+}
+
+std::string FoldCase(const std::string& name) {
+    std::string folded = name;
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folded;
+}
+
+fs::path FolderPath(const std::string& folder) {
+    return folder.empty() ? fs::path(".") : fs::path(folder);
+}
+
+// The folder's index when it is known and the folder has not changed since.
+const FolderIndex* FindCurrentIndex(const std::string& folder, fs::file_time_type modified) {
+    auto& indexes = FolderIndexes();
+    auto found = indexes.find(folder);
+    if (found == indexes.end() || !found->second.settled || found->second.modified != modified)
+        return nullptr;
+    return &found->second;
+}
+
+// Reads the folder's names; null when it cannot be read.
+const FolderIndex* ListFolder(const std::string& folder, fs::file_time_type modified) {
+    auto& indexes = FolderIndexes();
+    FolderIndex index;
+    index.modified = modified;
+    std::error_code ec;
+    for (fs::directory_iterator it(FolderPath(folder), ec), last; !ec && it != last; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (it->is_directory(typeError)) index.folders.insert(name);
+        index.folded.emplace(FoldCase(name), name);
+        index.names.insert(std::move(name));
+    }
+    if (ec) {
+        indexes.erase(folder);
+        return nullptr;
+    }
+    index.settled = fs::file_time_type::clock::now() - modified > std::chrono::milliseconds(100);
+    return &(indexes[folder] = std::move(index));
+}
+
+// The name as it is spelt in the folder: exactly, else the first match without regard to case;
+// empty when neither is there, nothing when the folder cannot be read. entry says what it is.
+std::optional<std::string> MatchInFolder(const std::string& folder, const std::string& name,
+                                         HostEntry* entry) {
+    *entry = HostEntry::Unknown;
+    std::error_code ec;
+    const fs::file_time_type modified = fs::last_write_time(FolderPath(folder), ec);
+    if (ec) return std::nullopt;
+    const FolderIndex* index = FindCurrentIndex(folder, modified);
+    if (!index) {
+        // A folder that changed: an exact name needs no listing.
+        if (fs::exists(FolderPath(folder) / name, ec)) return name;
+        index = ListFolder(folder, modified);
+        if (!index) return std::nullopt;
+    }
+    std::string found = name;
+    if (!index->names.count(name)) {
+        auto match = index->folded.find(FoldCase(name));
+        if (match == index->folded.end()) {
+            *entry = HostEntry::Missing;
+            return std::string();
+        }
+        found = match->second;
+    }
+    *entry = index->folders.count(found) ? HostEntry::Folder : HostEntry::File;
+    return found;
+}
+
+}  // namespace
+
+void ForgetFolderIndexes() {
+    FolderIndexes().clear();
+}
+
 std::string ToHostPath(const std::string& path) {
+    HostEntry entry;
+    return ToHostPath(path, &entry);
+}
+
+std::string ToHostPath(const std::string& path, HostEntry* entry) {
+    *entry = HostEntry::Unknown;
     std::string host = path;
     for (char& c : host)
         if (c == '\\') c = '/';
     if (host.empty()) return host;
-    std::error_code ec;
-    if (fs::exists(fs::path(host), ec)) return host;
 
-    // Walk the parts, matching each one without regard to case where the exact name is missing.
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= host.size()) {
-        size_t end = host.find('/', start);
-        if (end == std::string::npos) end = host.size();
-        parts.push_back(host.substr(start, end - start));
-        start = end + 1;
-    }
-    bool absolute = IsAbsoluteHostPath(host);
-    std::string built = absolute ? "/" : "";
-    bool matching = true;
-    for (size_t n = absolute ? 1 : 0; n < parts.size(); ++n) {
-        const std::string& part = parts[n];
-        std::string name = part;
-        if (matching && !part.empty() && part != "." && part != "..") {
-            fs::path folder = built.empty() ? fs::path(".") : fs::path(built);
-            if (!fs::exists(folder / part, ec)) {
-                bool found = false;
-                for (fs::directory_iterator it(folder, ec), last; !ec && it != last; it.increment(ec)) {
-                    std::string candidate = it->path().filename().string();
-                    if (initext::EqualNoCase(candidate, part)) {
-                        name = candidate;
-                        found = true;
-                        break;
-                    }
-                }
-                if (!found) matching = false;
-            }
+    // Most names are looked up in a folder that exists as written: its index answers.
+    const size_t slash = host.rfind('/');
+    const std::string leaf = slash == std::string::npos ? host : host.substr(slash + 1);
+    const std::string parent = slash == std::string::npos ? "" : host.substr(0, slash == 0 ? 1 : slash);
+    if (!leaf.empty() && leaf != "." && leaf != "..") {
+        if (std::optional<std::string> name = MatchInFolder(parent, leaf, entry)) {
+            if (name->empty() || *name == leaf) return host;
+            return slash == std::string::npos ? *name : host.substr(0, slash + 1) + *name;
         }
-        built += name;
-        if (n + 1 < parts.size()) built += '/';
+        if (parent.empty() || parent == "/") return host;
+        // The folder is not there as written: match it in its own folder the same way.
+        HostEntry parentEntry;
+        const std::string folder = ToHostPath(parent, &parentEntry);
+        if (parentEntry == HostEntry::Missing || parentEntry == HostEntry::File) {
+            *entry = HostEntry::Missing;
+            return folder + "/" + leaf;
+        }
+        if (folder != parent) {
+            if (std::optional<std::string> name = MatchInFolder(folder, leaf, entry))
+                return folder + "/" + (name->empty() ? leaf : *name);
+        }
+        *entry = HostEntry::Unknown;
+        return folder + "/" + leaf;
     }
-    return built;
+    // A folder named with a trailing separator, "." or "..": its folder is matched.
+    if (parent.empty() || parent == "/") return host;
+    HostEntry parentEntry;
+    return ToHostPath(parent, &parentEntry) + "/" + leaf;
 }
 
 std::string& AddTrailingBackslash(std::string& path) {

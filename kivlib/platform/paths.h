@@ -13,5 +13,11 @@ std::string& MakeProgramPath(std::string& path);
 std::string GetProgramFolder();
 void SetProgramFolder(const std::string& folder);
 // A Windows-style engine path as a host path: '\' to '/', and a case-insensitive match of
-// each part in its folder when the name is not found as written.
+// each part in its folder when the name is not found as written. Each folder's names are read
+// once and again only after the folder has changed.
 std::string ToHostPath(const std::string& path);
+// What a host path names, as far as its folder's names tell.
+enum class HostEntry { Unknown, Missing, File, Folder };
+std::string ToHostPath(const std::string& path, HostEntry* entry);
+// Drops every folder's names, so the next look-ups read the folders again.
+void ForgetFolderIndexes();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "kivlib/platform/timer.h"
+
 class kivEvent;
 
 namespace plat {
@@ -222,6 +224,8 @@ public:
 
 protected:
     void Deliver(const WindowMessage& message, DisplayListener* listener) {
+        // Input is work for the next frame step.
+        stepwake::RequestStepSoon();
         if (m_pSink)
             m_pSink->OnWindowMessage(message);
         else if (message.kind == WindowMessage::Close && listener)

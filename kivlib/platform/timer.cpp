@@ -13,6 +13,12 @@ int Timer::MillisecondsToNextTick(uint64_t ms) {
     return at > ms ? static_cast<int>(at - ms) : 1;
 }
 
+int64_t Timer::MillisecondsToTick(uint64_t ms, int32_t tick) {
+    if (tick <= 0) return 1;
+    const uint64_t at = (static_cast<uint64_t>(tick) * 50 + 2) / 3;
+    return at > ms ? static_cast<int64_t>(at - ms) : 1;
+}
+
 uint64_t Timer::GetMilliseconds() {
     return m_rClock.Milliseconds();
 }
@@ -20,3 +26,25 @@ uint64_t Timer::GetMilliseconds() {
 int32_t Timer::GetTicks() {
     return TicksFromMilliseconds(GetMilliseconds());
 }
+
+namespace stepwake {
+namespace {
+int32_t g_nDueTick = kNever;
+}
+
+void RequestStepAt(int32_t tick) {
+    if (tick < g_nDueTick) g_nDueTick = tick;
+}
+
+void RequestStepSoon() {
+    g_nDueTick = INT32_MIN;
+}
+
+int32_t GetDueTick() {
+    return g_nDueTick;
+}
+
+void ClearDueTick() {
+    g_nDueTick = kNever;
+}
+}  // namespace stepwake

@@ -1,6 +1,7 @@
 // The engine's tick clock: 60 ticks a second, counted from program start.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 #include "kivlib/platform/object.h"
@@ -26,7 +27,23 @@ public:
     static int32_t TicksFromMilliseconds(uint64_t ms);
     // Milliseconds from ms until the tick after the one ms falls in (at least 1).
     static int MillisecondsToNextTick(uint64_t ms);
+    // Milliseconds from ms until tick starts (at least 1).
+    static int64_t MillisecondsToTick(uint64_t ms, int32_t tick);
 
 private:
     plat::Clock& m_rClock;
 };
+
+// When the frame loop next has work. Whatever is waiting for a later tick (a script's timer, a
+// cel due to change, a flash, a demonstration's next move) asks for a step then; input asks for
+// one at once. The loop sleeps until the earliest request or the next event.
+namespace stepwake {
+constexpr int32_t kNever = INT32_MAX;
+// Keeps the earliest tick asked for.
+void RequestStepAt(int32_t tick);
+// A step at the next tick.
+void RequestStepSoon();
+int32_t GetDueTick();
+// Forgets every request: the frame loop's steps ask again for what still waits.
+void ClearDueTick();
+}  // namespace stepwake

@@ -6,6 +6,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/platform/timer.h"
 #include "shell/character/character.h"
 #include "shell/characterfigures.h"
 #include "shell/face.h"
@@ -431,6 +432,10 @@ CharacterAnimationCycle::CharacterAnimationCycle(Character* character, int view,
 void CharacterAnimationCycle::Init(kivProp* prop, bool hideWhenDone) {
     kivCycle::Init(prop, hideWhenDone);
     if (prop && m_cues.PairCount() > 0) prop->SetCel(m_cues.Cel(0));
+}
+
+int32_t CharacterAnimationCycle::GetDueTick() const {
+    return m_bActive && m_nNextStep != 0 ? m_nNextStep : stepwake::kNever;
 }
 
 bool CharacterAnimationCycle::IsTimeToStep() {

@@ -88,6 +88,7 @@ public:
     void Init(kivProp* prop, bool hideWhenDone) override;
     void Doit() override;
     bool IsTimeToStep() override;
+    int32_t GetDueTick() const override;
     void CycleDone() override;
 
 private:

@@ -5,6 +5,7 @@
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivrect.h"
+#include "kivlib/kivscript.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
@@ -333,6 +334,9 @@ void Plaque::Doit() {
             m_bHighlighted = m_bHighlighted ? 0 : 1;
             Update(0);
         }
+        if (GetView() != kLargePlaquePicture)
+            RequestStepAfterMs(static_cast<uint32_t>(shell->GetPlaqueAnimationDelay()) -
+                               (now - m_nLastFlash));
         return;
     }
     // The overlay stays on the cel it had when the turn passed.

@@ -93,7 +93,7 @@ TEST(HeartsXvfb, AHandPlayedWithClicksInTheRealWindow) {
     ASSERT_TRUE(run.Start());
     CardShell* shell = run.GetShell();
     Player* human = SignInTestHuman(*shell, "Sam");
-    human->GetGameSettings()->m_nPace = 3;
+    human->GetGameSettings()->m_nPace = 0;
     // No claims: every trick is played out.
     HeartsGameData options;
     ASSERT_TRUE(options.Read(human->GetGameData(0), HEARTS_GAME_DATA_SIZE));

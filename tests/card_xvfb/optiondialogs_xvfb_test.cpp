@@ -95,7 +95,7 @@ TEST(OptionDialogsXvfb, DialogsOverAHeartsTableAndTheChosenLookAtTheNextTable) {
     Player* human = SignInTestHuman(*shell, "Sam", "user0.log");
     human->GetGameSettings()->m_nBackground = 2300107;
     human->GetGameSettings()->m_nCardBack = kDefaultCardBack;
-    human->GetGameSettings()->m_nPace = 3;
+    human->GetGameSettings()->m_nPace = 0;
     ASSERT_TRUE(human->Save());
     ASSERT_TRUE(run.EnterGame(
         0, [] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }, kTitle));

@@ -1,5 +1,5 @@
-// The frame loop: steps per frame, the clock going back, idle waiting, the routine purge,
-// room requests and quitting.
+// The frame loop: steps per frame, the clock going back, idle waiting until work is due, the
+// routine purge, room requests and quitting.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/timer.h"
 #include "tests/support/apptestfixture.h"
 
 namespace {
@@ -56,7 +57,13 @@ protected:
     static void SetTick(int64_t t) {
         Headless().m_clock.SetMilliseconds(static_cast<uint64_t>((t * 50 + 2) / 3));
     }
+    // A frame at the tick with work due (as input or a timer would make it).
     int64_t StepsOfFrameAt(int64_t tick) {
+        stepwake::RequestStepSoon();
+        return IdleFrameAt(tick);
+    }
+    // A frame at the tick with nothing asking for a step.
+    int64_t IdleFrameAt(int64_t tick) {
         SetTick(tick);
         int64_t before = m_shell->GetStepCount();
         m_shell->Doit();
@@ -109,6 +116,57 @@ TEST_F(FrameTest, UnchangedTickOnlyPumpsThenWaitsForTheNextTick) {
     m_shell->Doit();
     EXPECT_EQ(m_shell->GetStepCount() - before, 1);
     EXPECT_EQ(Headless().m_display.m_nWaitedMs, waited);
+}
+
+// Steps once its timer has run out, and notes the game time it ran at.
+class TimedScript : public kivScript {
+public:
+    explicit TimedScript(int32_t* ranAt) : m_pRanAt(ranAt) {}
+    void HandleState() override {
+        if (GetState() == 0)
+            SetNextStateTicks(1, 40);
+        else
+            *m_pRanAt = GetEngineGameTime();
+    }
+
+private:
+    int32_t* m_pRanAt;
+};
+
+TEST_F(FrameTest, IdleFramesSleepUntilWorkIsDueOrTheHeartbeat) {
+    // The first frames draw the window; drawing asks for the step after.
+    StepsOfFrameAt(1000);
+    StepsOfFrameAt(1001);
+    // Nothing due: a new tick runs no step, and the wait lasts to the heartbeat a quarter of a
+    // second after the last step, which then steps.
+    EXPECT_EQ(IdleFrameAt(1002), 0);
+    EXPECT_EQ(m_shell->GetTicks(), 1016);
+    int64_t before = m_shell->GetStepCount();
+    m_shell->Doit();
+    EXPECT_EQ(m_shell->GetStepCount() - before, 1);
+
+    // A script's timer: the loop sleeps to its tick and steps there, not every tick between.
+    int32_t ranAt = 0;
+    m_shell->SetScript(new TimedScript(&ranAt));
+    stepwake::RequestStepSoon();
+    before = m_shell->GetStepCount();
+    const int32_t start = m_shell->GetTicks() + 1;
+    for (int frame = 0; frame < 100 && ranAt == 0; ++frame) m_shell->Doit();
+    EXPECT_EQ(ranAt, start + 40);
+    EXPECT_LE(m_shell->GetStepCount() - before, 8);
+
+    // Input ends a long sleep at once and steps at the next tick.
+    for (int frame = 0; frame < 3; ++frame) m_shell->Doit();
+    plat::WindowMessage move;
+    move.kind = plat::WindowMessage::MouseMove;
+    Headless().m_display.QueueMessage(move);
+    const uint64_t waitedBefore = Headless().m_display.m_nWaitedMs;
+    m_shell->Doit();
+    EXPECT_LE(Headless().m_display.m_nWaitedMs - waitedBefore, 17u);
+    before = m_shell->GetStepCount();
+    m_shell->Doit();
+    m_shell->Doit();
+    EXPECT_EQ(m_shell->GetStepCount() - before, 1);
 }
 
 TEST_F(FrameTest, NoStepsBeforeTheWindowHasBeenActive) {

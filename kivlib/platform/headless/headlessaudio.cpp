@@ -20,6 +20,7 @@ bool HeadlessAudio::Open() {
     }
     ++m_nOpens;
     m_bOpen = true;
+    m_bOutputPaused = false;
     return true;
 }
 
@@ -152,6 +153,7 @@ float HeadlessAudio::GetSourceGain(uint32_t id) {
 void HeadlessAudio::Play(uint32_t id) {
     Source* source = FindSource(id);
     if (!source) return;
+    m_bOutputPaused = false;
     Advance(*source);
     if (source->state != kPaused) {
         // From the start, every buffer pending again.

@@ -18,6 +18,11 @@ public:
     bool Open() override;
     void Close() override;
     bool IsOpen() const override { return m_bOpen; }
+    void PauseOutput() override {
+        if (m_bOpen && !m_bOutputPaused) ++m_nOutputPauses;
+        m_bOutputPaused = m_bOpen;
+    }
+    bool IsOutputRunning() const override { return m_bOpen && !m_bOutputPaused; }
 
     int TakeError() override;
 
@@ -60,6 +65,8 @@ public:
     int m_nOpens = 0;
     int m_nWaveImages = 0;
     int m_nWaveStops = 0;
+    int m_nOutputPauses = 0;
+    bool m_bOutputPaused = false;
 
 private:
     struct Buffer {

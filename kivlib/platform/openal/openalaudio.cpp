@@ -1,6 +1,5 @@
 #include "kivlib/platform/openal/openalaudio.h"
 
-#include <AL/al.h>
 #include <AL/alut.h>
 
 #include "kivlib/platform/debuglog.h"
@@ -11,29 +10,72 @@ OpenALAudio::~OpenALAudio() {
     Close();
 }
 
-bool OpenALAudio::Open() {
-    if (m_bOpen) return true;
-    if (m_bFailed) return false;
+bool OpenALAudio::Initialise() {
     if (!alutInit(nullptr, nullptr)) {
-        DebugLog("No sound: %s\n", alutGetErrorString(alutGetError()));
-        m_bFailed = true;
+        m_sFailure = alutGetErrorString(alutGetError());
         return false;
     }
     if (ALenum error = alGetError(); error != AL_NO_ERROR) {
-        DebugLog("No sound: %s\n", ErrorText(error));
+        const ALchar* text = alGetString(error);
+        m_sFailure = text ? text : "Unknown error.";
         alutExit();
+        return false;
+    }
+    return true;
+}
+
+void OpenALAudio::BeginOpen() {
+    if (m_bOpen || m_bFailed || m_opening.joinable()) return;
+    m_opening = std::thread([this] { m_bInitialised = Initialise(); });
+}
+
+bool OpenALAudio::Open() {
+    if (m_bOpen) return true;
+    if (m_bFailed) return false;
+    if (m_opening.joinable())
+        m_opening.join();
+    else
+        m_bInitialised = Initialise();
+    if (!m_bInitialised) {
+        DebugLog("No sound: %s\n", m_sFailure.c_str());
         m_bFailed = true;
         return false;
     }
     m_bOpen = true;
+    m_bPaused = false;
     m_nPendingError = kAudioNoError;
+    ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
+    m_pDevice = device;
+    if (device && alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) {
+        m_pfnPause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device, "alcDevicePauseSOFT"));
+        m_pfnResume =
+            reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device, "alcDeviceResumeSOFT"));
+        if (!m_pfnPause || !m_pfnResume) m_pfnPause = m_pfnResume = nullptr;
+    }
     return true;
 }
 
 void OpenALAudio::Close() {
-    if (!m_bOpen) return;
-    alutExit();
+    if (m_opening.joinable()) m_opening.join();
+    if (m_bInitialised) alutExit();
+    m_bInitialised = false;
     m_bOpen = false;
+    m_bPaused = false;
+    m_pfnPause = m_pfnResume = nullptr;
+    m_pDevice = nullptr;
+}
+
+void OpenALAudio::PauseOutput() {
+    if (!m_bOpen || m_bPaused) return;
+    // Without the extension the device goes on mixing; it counts as resting all the same.
+    if (m_pfnPause) m_pfnPause(m_pDevice);
+    m_bPaused = true;
+}
+
+void OpenALAudio::ResumeOutput() {
+    if (!m_bPaused) return;
+    if (m_pfnResume) m_pfnResume(m_pDevice);
+    m_bPaused = false;
 }
 
 int OpenALAudio::TakeError() {
@@ -120,7 +162,9 @@ void OpenALAudio::PlaceSourceAtListener(uint32_t source) {
 }
 
 void OpenALAudio::Play(uint32_t source) {
-    if (m_bOpen) alSourcePlay(source);
+    if (!m_bOpen) return;
+    ResumeOutput();
+    alSourcePlay(source);
 }
 
 void OpenALAudio::Pause(uint32_t source) {

@@ -1,6 +1,13 @@
 // Sound output through OpenAL, with freealut opening the default device and context.
 #pragma once
 
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <string>
+#include <thread>
+
 #include "kivlib/platform/audio.h"
 
 namespace plat {
@@ -10,8 +17,12 @@ public:
     ~OpenALAudio() override;
 
     bool Open() override;
+    // Opening the device takes tens of milliseconds: a thread does it while the program starts.
+    void BeginOpen() override;
     void Close() override;
     bool IsOpen() const override { return m_bOpen; }
+    void PauseOutput() override;
+    bool IsOutputRunning() const override { return m_bOpen && !m_bPaused; }
 
     int TakeError() override;
     const char* ErrorText(int error) override;
@@ -43,6 +54,19 @@ public:
     float GetListenerGain() override;
 
 private:
+    // Opens the default device and context; touches only m_sFailure, so it may run on the
+    // opening thread.
+    bool Initialise();
+    void ResumeOutput();
+
+    std::thread m_opening;
+    bool m_bInitialised = false;
+    std::string m_sFailure;
+    bool m_bPaused = false;
+    // The device-pause extension's entry points, null without it.
+    LPALCDEVICEPAUSESOFT m_pfnPause = nullptr;
+    LPALCDEVICERESUMESOFT m_pfnResume = nullptr;
+    ALCdevice* m_pDevice = nullptr;
     bool m_bOpen = false;
     bool m_bFailed = false;
     // An error found before reaching OpenAL (a format it has no name for).

@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 
+#include <time.h>
+
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -270,6 +275,10 @@ public:
         }
         m_dirty.clear();
         m_bRepaint = false;
+        if (!m_bFirstFrameShown) {
+            m_bFirstFrameShown = true;
+            ReportFirstFrame();
+        }
     }
 
     bool SetFullScreen(bool fullScreen) override {
@@ -384,6 +393,20 @@ public:
     }
 
 private:
+    // The start-up benchmark sets DRAVO_FIRST_FRAME_REPORT to the nanosecond (calendar clock) it
+    // started the program at: the first frame shown is reported on the error stream and the
+    // program told to end, as by a termination signal.
+    static void ReportFirstFrame() {
+        const char* started = std::getenv("DRAVO_FIRST_FRAME_REPORT");
+        if (!started || !*started) return;
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const long long nanoseconds = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+        std::fprintf(stderr, "first frame after %.1f ms\n", (nanoseconds - std::atoll(started)) / 1e6);
+        std::raise(SIGTERM);
+    }
+
+    bool m_bFirstFrameShown = false;
     // Beyond this many rectangles in one frame the whole picture goes.
     static constexpr size_t kMaxDirtyRects = 64;
 

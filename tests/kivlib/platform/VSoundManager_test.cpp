@@ -237,6 +237,23 @@ TEST_P(SoundManagerTest, ScriptsBeingDestroyedAreForgotten) {
               1);
 }
 
+// The device stops mixing after a moment of silence and starts again for the next sound, which
+// still plays to its end.
+TEST_P(SoundManagerTest, DeviceRestsWhileNothingPlaysAndWakesForASound) {
+    AddEffect(200, 0.1);
+    const int channel = Sounds().PlaySound(200, 5, true, true, 1.0f, 0.5f, nullptr);
+    ASSERT_GE(channel, 1);
+    EXPECT_TRUE(Sounds().NeedsService());
+    ASSERT_TRUE(UpdateUntil([&] { return Sounds().IsChannelDone(channel); }, 2000));
+    ASSERT_TRUE(UpdateUntil([&] { return !Sounds().GetAudio().IsOutputRunning(); }, 2000));
+    EXPECT_FALSE(Sounds().NeedsService());
+
+    const int again = Sounds().PlaySound(200, 5, true, true, 1.0f, 0.5f, nullptr);
+    ASSERT_GE(again, 1);
+    EXPECT_TRUE(Sounds().GetAudio().IsOutputRunning());
+    EXPECT_TRUE(UpdateUntil([&] { return Sounds().IsChannelDone(again); }, 2000));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SoundManagerTest,
                          testing::Values(SoundBackend::Sink, SoundBackend::OpenALNull),
                          dravo_test::BackendName);
@@ -324,6 +341,31 @@ TEST_F(SoundSinkTest, SoundOffAndNoDevice) {
     EXPECT_EQ(Sounds().PlaySong(2405010, nullptr, false, 1.0f, 0.5f), 0);
     EXPECT_TRUE(Sounds().IsChannelDone(3));
     EXPECT_EQ(CountInLog("No sound"), 1);
+}
+
+TEST_F(SoundSinkTest, DeviceOpensOnlyWhenASoundNeedsIt) {
+    // Sound switched off: the device is never opened.
+    WriteSettings("Sound=0\n");
+    m_sink->m_nOpens = 0;
+    CreateManager();
+    AddEffect(100, 0.2);
+    EXPECT_EQ(Sounds().PlaySound(100, 5, true, true, 1.0f, 0.5f, nullptr), -1);
+    Sounds().Update();
+    EXPECT_FALSE(Sounds().NeedsService());
+    EXPECT_EQ(m_sink->m_nOpens, 0);
+
+    // Opened later: by the first sound, which plays, with the volume set before it.
+    WriteSettings("");
+    delete m_app.m_poSoundManager;
+    m_app.m_poSoundManager = new VSoundManager(nullptr, true);
+    Sounds().SetMasterVolume(0.25f);
+    EXPECT_EQ(m_sink->m_nOpens, 0);
+    EXPECT_FALSE(Sounds().IsSoundUnavailable());
+    EXPECT_GE(Sounds().PlaySound(100, 5, true, true, 1.0f, 0.5f, nullptr), 1);
+    EXPECT_EQ(m_sink->m_nOpens, 1);
+    EXPECT_FLOAT_EQ(m_sink->GetListenerGain(), 0.25f);
+    EXPECT_TRUE(Sounds().OpenOutput());
+    EXPECT_EQ(m_sink->m_nOpens, 1);
 }
 
 TEST_F(SoundSinkTest, WaveOutModePlaysWaveEffectsWithoutOpenAL) {

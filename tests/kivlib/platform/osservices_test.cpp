@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <filesystem>
 #include <string>
 
@@ -100,6 +102,25 @@ TEST_F(OsServicesTest, NamesMatchWithoutRegardToCase) {
     EXPECT_EQ(ToHostPath("DATA\\SUB\\f.TXT"), "Data/sub/F.txt");
     EXPECT_EQ(ToHostPath("data\\nothing\\f.txt"), "Data/nothing/f.txt");
     EXPECT_EQ(ToHostPath(ProgramDir() + "resource\\cards.tex"), ProgramDir() + "Resource/Cards.TEX");
+}
+
+// A folder's names are read once; the match still follows every later change of the folder,
+// also of one whose names were taken long after it last changed.
+TEST_F(OsServicesTest, CaseMatchFollowsChangesOfAFolderReadBefore) {
+    m_root.Write("user/Saved/Game1.SAV", "one");
+    const fs::path folder = UserDir() + "Saved";
+    fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_EQ(ToHostPath("saved\\game1.sav"), "Saved/Game1.SAV");
+    EXPECT_EQ(ToHostPath("saved\\game2.sav"), "Saved/game2.sav");
+
+    m_root.Write("user/Saved/Game2.Sav", "two");
+    EXPECT_EQ(ToHostPath("saved\\game2.sav"), "Saved/Game2.Sav");
+    EXPECT_EQ(ReadStream("SAVED\\GAME2.SAV"), "two");
+    fs::remove(folder / "Game1.SAV");
+    m_root.Write("user/Saved/game1.sav", "new one");
+    EXPECT_EQ(ReadStream("saved\\GAME1.sav"), "new one");
+    fs::remove(folder / "game1.sav");
+    EXPECT_EQ(ReadStream("saved\\GAME1.sav"), "<none>");
 }
 
 TEST_F(OsServicesTest, WritesGoToTheWorkingFolder) {
