@@ -79,8 +79,6 @@ namespace {
 // Most steps one frame runs; a longer gap (beyond one second) counts as one step.
 constexpr int kMaxStepsPerFrame = 2;
 constexpr int kTicksPerSecond = 60;
-// Longest sleep of an idle frame loop: clocks of the time of day are looked at this often.
-constexpr int32_t kHeartbeatTicks = 15;
 // How often music alone is serviced.
 constexpr int32_t kStreamServiceTicks = 6;
 // Effects of this priority play even when the player has switched sounds off.
@@ -211,7 +209,7 @@ bool kivShell::IsStepDue() const {
     // A disposed plane goes at the next step.
     for (int i = 0; i < planes.Size(); ++i)
         if (static_cast<kivPlane*>(planes.At(i))->IsDisposed()) return true;
-    return stepwake::GetDueTick() <= m_nCurTick || m_nCurTick - m_nLastStepTick >= kHeartbeatTicks ||
+    return stepwake::GetDueTick() <= m_nCurTick || m_nCurTick - m_nLastStepTick >= m_nIdleHeartbeatTicks ||
            m_nCurTick < m_nLastStepTick;
 }
 
@@ -404,7 +402,7 @@ void kivShell::PumpAndIdle(bool waitForTick) {
         // Nothing is due before the earliest request, or the heartbeat that keeps clocks of the
         // time of day going.
         const int64_t due =
-            std::min<int64_t>(stepwake::GetDueTick(), int64_t{m_nLastStepTick} + kHeartbeatTicks);
+            std::min<int64_t>(stepwake::GetDueTick(), int64_t{m_nLastStepTick} + m_nIdleHeartbeatTicks);
         wait = std::max(wait, Timer::MillisecondsToTick(now, static_cast<int32_t>(due)));
     }
     platform->GetDisplay().WaitForEvent(static_cast<int>(wait));

@@ -179,6 +179,9 @@ public:
     int GetHeight() const { return m_nHeight; }
     // Steps run since the start (the frame-rate counter's source).
     int64_t GetStepCount() const { return m_nStepCount; }
+    // Longest sleep of a loop with nothing due, in ticks. One tick (a step every tick) while some
+    // timed work still looks at the clock each step instead of asking for its step.
+    void SetIdleHeartbeatTicks(int32_t ticks) { m_nIdleHeartbeatTicks = ticks > 0 ? ticks : 1; }
 
 protected:
     kivList planes;
@@ -215,6 +218,7 @@ private:
     bool m_bSoundOutputOpened = false;
     // A frame has slept since the last step because nothing was due.
     bool m_bIdleSinceStep = false;
+    int32_t m_nIdleHeartbeatTicks = 1;
     // Steps since the frame-rate text was last written, and the tick it was written at.
     int64_t m_nRateSteps = 0;
     int32_t m_nLastRateTick = 0;

@@ -134,6 +134,7 @@ private:
 };
 
 TEST_F(FrameTest, IdleFramesSleepUntilWorkIsDueOrTheHeartbeat) {
+    m_shell->SetIdleHeartbeatTicks(15);
     // The first frames draw the window; drawing asks for the step after.
     StepsOfFrameAt(1000);
     StepsOfFrameAt(1001);
