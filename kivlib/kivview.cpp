@@ -72,6 +72,7 @@ void kivView::SetViewName(const char* name) {
 bool IsPicturePresent(int32_t picture) {
     ResourceManager* manager = pApp ? pApp->m_poResourceManager : nullptr;
     if (picture == 0 || !manager) return false;
+    QuietResourceMisses quiet;
     Resource* resource = manager->GetResource(kResTEX, picture, Resource::kModeMemory);
     auto* sprite = dynamic_cast<TSprite*>(resource);
     const bool present = sprite && sprite->GetLoopCount() > 0;

@@ -13,6 +13,7 @@ public:
     ~CreditsRoom() override;
     void Init() override;
     void HandleEvent(kivEvent& event) override;
+    bool HasMenuBar() override { return false; }
 };
 
 // Moves the credits one step at a time; off the top, they come back in from below.

@@ -13,6 +13,7 @@ public:
     void Init() override;
     // A press or a key skips the current movie; nothing else sees any event.
     void HandleEvent(kivEvent& event) override;
+    bool HasMenuBar() override { return false; }
 };
 
 class IntroMovieRoomScript : public kivScript {

@@ -26,10 +26,6 @@ namespace {
 
 const int32_t kSettingsSize = static_cast<int32_t>(sizeof(GameSettings));
 
-// Card-face pictures: the room base that has designs of its own, and the one face of the others.
-constexpr int kDesignCardFrontBase = 3406032;
-constexpr int kPlainCardFront = 3150116;
-
 // Game -1 means the game of the current room (a game's room number is its game number).
 int ResolveGame(int game) {
     if (game != -1) return game;
@@ -497,7 +493,6 @@ void Player::SetPlaqueNumber(int value) {
 int Player::GetCardFrontPicture() const {
     Shell* shell = GetShell();
     if (!shell || !shell->HasCardChoices()) return 0;
-    int base = shell->GetCurrentRoomCardFrontBase();
-    if (base == kDesignCardFrontBase) return base + shell->GetCardFrontOffset(shell->GetCardFront());
-    return kPlainCardFront;
+    // Every room shows the design the Cards dialog previews: the room's base plus its offset.
+    return shell->GetCurrentRoomCardFrontBase() + shell->GetCardFrontOffset(shell->GetCardFront());
 }

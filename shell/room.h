@@ -58,6 +58,8 @@ public:
     // The engine's step, then the save command's state and the idle remark.
     void Doit() override;
     void DoMenuCommand(int32_t command, int32_t menu) override;
+    // Every screen carries the menu bar; the movie and the credits do without.
+    bool HasMenuBar() override { return true; }
     // A room without game settings has its Game Settings command disabled.
     bool OnMenuBarCreated() override;
     // The View menu offers the other screen mode: Full Screen in a window; Window, or Desktop
@@ -140,8 +142,9 @@ public:
     bool GetMenuItemIds(int32_t menuId, kivMenuDef& def) override;
     bool GetMenuItemDef(int32_t itemId, kivMenuItemDef& def) override;
     bool PrepareMenu(kivMenu* menu, int32_t menuId) override;
-    // Game rooms get the bar with the game's File, Games, View and Help menus.
-    virtual bool UsesGameMenuBar() { return false; }
+    // Game rooms get the bar with the game's File, Games, View and Help menus; the main menu
+    // and the demonstration the other one.
+    virtual bool UsesGameMenuBar() { return HasGameMenu(); }
     // The seat pop-up menu for a seat's player, at (x, y).
     void ShowSeatMenu(int32_t x, int32_t y, Player* player);
     Player* GetSeatPlayer() const { return m_pSeatPlayer; }
@@ -193,6 +196,7 @@ public:
     virtual void CloseGettingStarted();
     virtual void CloseLegendDialog();
     virtual void CloseAboutDialog();
+    AboutDialog* GetAboutDialog() const { return m_poAboutDialog; }
     // Shows an open sign-in dialog again, so it shows the new face.
     void CloseFaceCreator();
     void CloseSetupWizard();

@@ -14,6 +14,9 @@
 
 namespace {
 
+// Set while a presence check runs: its misses are no failures.
+bool g_bQuietMisses = false;
+
 int64_t g_nResourceBytes = 0;
 void (*g_pfnLoadService)() = nullptr;
 SourceImageFinder g_pfnSourceImageFinder = nullptr;
@@ -144,7 +147,7 @@ void Resource::Load(ResourceManager* manager, int mode) {
     } else {
         loaded = m_pData != nullptr;
     }
-    if (!g_bListResources && !loaded) {
+    if (!g_bListResources && !loaded && !g_bQuietMisses) {
         if (named)
             DebugLog("Resource %s.%c%c%c%c failed to load!\r\n", m_szName, TYPE_CHARS(m_type));
         else
@@ -362,4 +365,12 @@ bool Resource::FreeAttachment(int slot) {
     std::free(m_attachments[slot].pointer);
     m_attachments[slot] = Attachment{};
     return true;
+}
+
+QuietResourceMisses::QuietResourceMisses() : m_bWasQuiet(g_bQuietMisses) {
+    g_bQuietMisses = true;
+}
+
+QuietResourceMisses::~QuietResourceMisses() {
+    g_bQuietMisses = m_bWasQuiet;
 }

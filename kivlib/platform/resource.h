@@ -133,3 +133,16 @@ private:
     uint8_t* m_pData = nullptr;
     int32_t m_nLockCount = 0;
 };
+
+// While one lives, a resource that cannot be found is not reported: the caller only asks whether
+// it is there.
+class QuietResourceMisses {
+public:
+    QuietResourceMisses();
+    ~QuietResourceMisses();
+    QuietResourceMisses(const QuietResourceMisses&) = delete;
+    QuietResourceMisses& operator=(const QuietResourceMisses&) = delete;
+
+private:
+    bool m_bWasQuiet;
+};

@@ -1,5 +1,7 @@
 #include "shell/card/carddisplay.h"
 
+#include <cstdlib>
+
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
@@ -11,6 +13,11 @@ namespace {
 bool g_bCardDragging = false;
 // The display that set it, so that only that one's end of the drag clears it.
 const CardDisplay* g_pDraggedCard = nullptr;
+// The last left release was a click: the right click that completes a double click then adds
+// nothing, even when the table has moved another card under the pointer.
+bool g_bLeftClickDone = false;
+// A hand trembles: a press that strays no farther than this is still a click.
+constexpr int kClickSlop = 4;
 
 // The pile's ragged look: 13 steps, repeating; a whole cycle drifts by (-1, -3).
 constexpr int kJitterSteps = 13;
@@ -45,6 +52,7 @@ bool IsCardBeingDragged() {
 void ClearCardDragging() {
     g_bCardDragging = false;
     g_pDraggedCard = nullptr;
+    g_bLeftClickDone = false;
 }
 
 // ---- CardDisplay
@@ -96,6 +104,10 @@ bool CardDisplay::WantsRightDown(kivEvent& event) {
 
 void CardDisplay::OnLeftDown(kivEvent& event) {
     if (IsPressed()) return;
+    if (!(event.m_nModifiers & MOD_DOUBLE_CLICK)) g_bLeftClickDone = false;
+    m_nPressX = event.m_nX;
+    m_nPressY = event.m_nY;
+    m_bDragged = false;
     if (IsHit(event)) {
         Press(event);
         event.m_bClaimed = true;
@@ -114,15 +126,34 @@ void CardDisplay::OnLeftDown(kivEvent& event) {
 
 void CardDisplay::OnMouseMove(kivEvent& event) {
     if (IsHit(event)) event.m_bClaimed = true;
-    if (m_bLeftPressed && IsDraggable())
-        SetPosition(event.m_nX - GetDragOffsetX(), event.m_nY - GetDragOffsetY());
+    if (!m_bLeftPressed) return;
+    if (std::abs(event.m_nX - m_nPressX) > kClickSlop || std::abs(event.m_nY - m_nPressY) > kClickSlop)
+        m_bDragged = true;
+    if (IsDraggable()) SetPosition(event.m_nX - GetDragOffsetX(), event.m_nY - GetDragOffsetY());
 }
 
 void CardDisplay::OnLeftUp(kivEvent& event) {
+    const bool pressed = m_bLeftPressed;
+    if (std::abs(event.m_nX - m_nPressX) > kClickSlop || std::abs(event.m_nY - m_nPressY) > kClickSlop)
+        m_bDragged = true;
     kivFeature::OnLeftUp(event);
     if (IsHit(event)) event.m_bClaimed = true;
-    OnDrop();
+    if (!pressed || m_bDragged) {
+        g_bLeftClickDone = false;
+        OnDrop();
+        EndDrag(this);
+        return;
+    }
+    // A click: the card lies where it was before the game is asked.
+    if (IsDraggable()) {
+        SetPriority(m_nSavedPriority);
+        SetPosition(m_nStartX, m_nStartY);
+    }
     EndDrag(this);
+    // The second release of a double click waits for the right click that follows it.
+    if (event.m_nModifiers & MOD_DOUBLE_CLICK) return;
+    g_bLeftClickDone = true;
+    OnClick();
 }
 
 void CardDisplay::OnRightDown(kivEvent& event) {
@@ -131,6 +162,11 @@ void CardDisplay::OnRightDown(kivEvent& event) {
         Press(event);
         m_bLeftPressed = m_bRightPressed = false;
         event.m_bClaimed = true;
+    }
+    // A double click is one click: its first release may have made it already.
+    if ((event.m_nModifiers & MOD_DOUBLE_CLICK) && g_bLeftClickDone) {
+        g_bLeftClickDone = false;
+        return;
     }
     OnClick();
 }

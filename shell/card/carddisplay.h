@@ -33,6 +33,7 @@ public:
     void OnMouseMove(kivEvent& event) override;
 
     virtual bool IsSelectable() { return false; }
+    // A right click, or a left press and release with no drag between them.
     virtual void OnClick() {}
     // Games play the card or put it back at the start position and saved priority.
     virtual void OnDrop() {}
@@ -55,6 +56,10 @@ private:
     int32_t m_nStartX = 0;
     int32_t m_nStartY = 0;
     int32_t m_nSavedPriority = 0;
+    // Where the left press was, and whether the pointer has since left its neighbourhood.
+    int32_t m_nPressX = 0;
+    int32_t m_nPressY = 0;
+    bool m_bDragged = false;
 };
 
 // True from a left press on any card display until its release.

@@ -117,6 +117,12 @@ constexpr int32_t kCreditsPage = 3101101;
 // The main menu: its background, the plain wheel designs, the back button, the arrows, the
 // preview strip with its jewels and the caption's ornaments.
 constexpr int32_t kMainMenuBackground = 3100500;
+// The halo the main menu loads with its pictures.
+constexpr int32_t kMainMenuHalo = 3100503;
+// The shell's background, shown while rooms change.
+constexpr int32_t kShellBackground = 3100400;
+// The About box's emblem.
+constexpr int32_t kAboutEmblem = 3100271;
 constexpr int32_t kMainMenuDesigns = 3100501;
 constexpr int32_t kMainMenuBackButton = 3100505;
 constexpr int32_t kMainMenuArrowLeft = 3200510;

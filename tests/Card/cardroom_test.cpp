@@ -349,7 +349,9 @@ TEST_F(CardRoomTest, WarAndTarotFixTheCardBack) {
 TEST_F(CardRoomTest, CardFacesFollowTheSignedInDesign) {
     m_shell->SetCurrentRoomNum(0);
     const CardCode queen = MakeCard(QUEEN, HEARTS);
-    EXPECT_EQ(GetCardViewNumber(queen, false, 0), kPlainCardFrontPicture);
+    // The signed-in design (the default one here) over the room's base, as the Cards dialog shows it.
+    EXPECT_EQ(GetCardViewNumber(queen, false, 0),
+              kStandardCardFrontPicture + GetCardFrontDesignOffset(kDefaultCardFrontDesign));
     EXPECT_EQ(GetCardCelNumber(queen, 0, false), 36);
     EXPECT_EQ(GetCardPictureChoices().cardPictureBase, 27300);
 }

@@ -440,6 +440,7 @@ TEST_F(OptionDialogsTest, CardsDialogStoresBackAndDesignAndRedrawsTheCards) {
     EXPECT_EQ(Saved().m_nCardBack, 3150665);
     EXPECT_EQ(room->m_nDesignChanged, 1);
     EXPECT_EQ(GetCardPictureChoices().cardBack, 3150665) << "the table's cards draw the new back";
+    EXPECT_EQ(GetCardPictureChoices().cardFrontPicture, 3150144 + 24) << "and the design the preview showed";
 }
 
 TEST_F(OptionDialogsTest, CardsDialogInARoomWithItsOwnBackOffersOnlyTheFaces) {

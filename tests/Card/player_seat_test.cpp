@@ -132,8 +132,9 @@ TEST_F(PlayerSeatTest, CardFrontPictureFollowsTheRoomAndTheSignedInDesign) {
         {1, 3406032, 1, 3406032 - 4},
         {1, 3406032, 3, 3406032 + 24},
         {1, 3406032, 7, 3406032 + 24},  // any other design
-        {0, 3150144, 2, 3150116},       // Hearts
-        {0, 3150144, 0, 3150116},
+        {0, 3150144, 2, 3150144 + 20},  // Hearts: the design chosen, as the Cards dialog shows it
+        {0, 3150144, 0, 3150144},
+        {0, 3150144, 1, 3150144 - 4},
         {24, 3406032, 2, 0},            // no choices in Tarot
     };
     // clang-format on

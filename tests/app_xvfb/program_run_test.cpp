@@ -299,9 +299,9 @@ TEST(ProgramRun, PlaysTheMainMenuMusic) {
 // A fresh data folder: the sign-in dialog asks for a new player, a typed name makes the profile
 // and signs in, and the program shows the main menu with every game's picture on the wheel; a
 // click on the middle picture (Hearts) enters its room, where Getting Started greets the new
-// player. Screenshots go to the build folder as signin_new_player_xvfb.tga,
-// signin_wizard_xvfb.tga, signin_xvfb.tga, main_menu_xvfb.tga, gettingstarted_xvfb.tga and
-// hearts_room_xvfb.tga.
+// player, and the run's log names nothing that failed to load. Screenshots go to the build
+// folder as signin_new_player_xvfb.tga, signin_wizard_xvfb.tga, signin_xvfb.tga,
+// main_menu_xvfb.tga, gettingstarted_xvfb.tga and hearts_room_xvfb.tga.
 TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersItsRoom) {
     const auto where = dravo_test::RunCurrentTestBelowXvfb("DRAVO_MAIN_MENU_CHILD", {"xdotool", "xwd"});
     if (where == dravo_test::XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xdotool or xwd is missing";
@@ -490,6 +490,9 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
         kStepSeconds))
         << "the dialog still covers the table or no hand was dealt";
     EXPECT_EQ(kill(program, 0), 0) << "the program ended by itself";
+    // Every picture, sound and text the run asked for was there.
+    const std::string text = ReadProcFile(log.string());
+    EXPECT_EQ(text.find("failed to load!"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A hand of Hearts played in the real SDL window on an X server with xdotool clicks: three
-// cards chosen and passed, a card played to every trick, the standings closed. Screenshots of
+// cards chosen and passed with plain left clicks, a card played to every trick (by a left click
+// and a right click in turn), the standings closed. Screenshots of
 // the pass, a trick in play and the end of the hand are written to the build folder as
 // hearts_pass_xvfb.tga, hearts_trick_xvfb.tga and hearts_hand_end_xvfb.tga.
 // Skips where xvfb-run, xwd or xdotool is missing.
@@ -69,10 +70,10 @@ bool SouthMustPlay() {
            s.GetTrickNumber() >= 1 && s.GetTrickNumber() <= 13 && !g_pHeartsRoom->HasActiveScript();
 }
 
-void ClickSouthCard(CardCode card) {
+void ClickSouthCard(CardCode card, int button) {
     HeartsCardDisplay* display = g_pHeartsDisplay->GetPlayer(HEARTS_SOUTH)->FindHandCard(card);
     ASSERT_NE(display, nullptr);
-    ClickAt(display->GetX() + 6, display->GetY() + 50, 3);
+    ClickAt(display->GetX() + 6, display->GetY() + 50, button);
 }
 
 void ClickButton(kivButton* button) {
@@ -109,7 +110,7 @@ TEST(HeartsXvfb, AHandPlayedWithClicksInTheRealWindow) {
     for (int chosen = 1; chosen <= 3; chosen++) {
         EXPECT_FALSE(ok->IsEnabled());
         const CardCode card = g_pHeartsState->GetHand(HEARTS_SOUTH)[HEARTS_HAND_SIZE - 1 - chosen];
-        ClickSouthCard(card);
+        ClickSouthCard(card, 1);
         ASSERT_TRUE(RunUntil(*shell, [&] { return g_pHeartsState->IsPassCardSelected(HEARTS_SOUTH, card); }))
             << "card " << chosen;
     }
@@ -144,7 +145,7 @@ TEST(HeartsXvfb, AHandPlayedWithClicksInTheRealWindow) {
         for (int i = 0; i < HEARTS_HAND_SIZE && hand[i] != EMPTY_CARD && card == EMPTY_CARD; i++)
             if (g_pHeartsState->IsLegalPlay(HEARTS_SOUTH, hand[i], nullptr)) card = hand[i];
         ASSERT_NE(card, EMPTY_CARD);
-        ClickSouthCard(card);
+        ClickSouthCard(card, trick % 2 ? 1 : 3);
         ASSERT_TRUE(RunUntil(*shell,
                              [&] {
                                  return g_pHeartsState->GetPlayerCardPlayed(HEARTS_SOUTH) == card ||

@@ -276,6 +276,94 @@ Picture Background() {
     });
 }
 
+// The shell's own background, shown while rooms change: the menu's wooden frame round a plain
+// lit baize, the four suits faint in its middle.
+Picture RoomBackground() {
+    constexpr int w = 800, h = 600;
+    return Draw(w, h, [&](cairo_t* cr) {
+        cairo_rectangle(cr, 0, 0, w, h);
+        VerticalGradient(cr, 0, h, look::kWoodLight, look::kWood);
+        cairo_fill(cr);
+        for (int i = 0; i < 60; ++i) {
+            const double y = i * 10.0 + 3 * std::sin(i * 1.3);
+            cairo_move_to(cr, 0, y);
+            cairo_curve_to(cr, 260, y + 4 * std::cos(i), 540, y - 4 * std::sin(i), w, y + 2);
+            cairo_set_source_rgba(cr, 0, 0, 0, 0.06 + 0.04 * ((i * 5) % 3));
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+        }
+        const double x0 = 18, y0 = 18, x1 = w - 18, y1 = h - 52;
+        RoundedRect(cr, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, 26);
+        SetColour(cr, look::kGoldDark);
+        cairo_fill(cr);
+        RoundedRect(cr, x0, y0, x1 - x0, y1 - y0, 22);
+        cairo_pattern_t* light = cairo_pattern_create_radial(400, 250, 20, 400, 280, 500);
+        const Colour centre = Mix(look::kBaizeLight, look::kCream, 0.08);
+        const Colour edge = Mix(look::kBaize, look::kInk, 0.45);
+        cairo_pattern_add_color_stop_rgb(light, 0, centre.R(), centre.G(), centre.B());
+        cairo_pattern_add_color_stop_rgb(light, 0.55, look::kBaize.R(), look::kBaize.G(), look::kBaize.B());
+        cairo_pattern_add_color_stop_rgb(light, 1, edge.R(), edge.G(), edge.B());
+        cairo_set_source(cr, light);
+        cairo_fill(cr);
+        for (int y = 24; y < y1 - 4; y += 3)
+            for (int x = 24 + (y % 2); x < w - 24; x += 3) {
+                const unsigned hash = static_cast<unsigned>(x * 73856093u ^ y * 19349663u);
+                if (hash % 5 != 0) continue;
+                cairo_rectangle(cr, x, y, 1, 1);
+                cairo_set_source_rgba(cr, 0, 0, 0, 0.05);
+                cairo_fill(cr);
+            }
+        const char* suits[4] = {kSpade, kHeart, kClub, kDiamond};
+        const double at[4][2] = {{400, 220}, {470, 290}, {400, 360}, {330, 290}};
+        for (int i = 0; i < 4; ++i) {
+            const Colour c = IsRed(suits[i]) ? look::kWineLight : look::kInk;
+            cairo_push_group(cr);
+            Text(cr, suits[i], at[i][0], at[i][1], 54, c, false);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, 0.14);
+        }
+    });
+}
+
+// A soft gold halo the size of the wheel's middle button, with a thin rim.
+Picture WheelHalo() {
+    constexpr int w = kButtonWidth + 24, h = kButtonHeight + 24;
+    return Draw(w, h, [&](cairo_t* cr) {
+        for (int i = 0; i < 10; ++i) {
+            RoundedRect(cr, i, i, w - 2 * i, h - 2 * i, 22 - i);
+            SetColour(cr, look::kGold, 0.03 + 0.02 * i);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        }
+        RoundedRect(cr, 10.5, 10.5, w - 21, h - 21, 12);
+        SetColour(cr, look::kGold, 0.9);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    });
+}
+
+// The About box's emblem, over the box's left side below its title: a small fan of cards on a
+// gold-rimmed baize medallion. The rest of the picture is clear.
+Picture AboutEmblem() {
+    return Draw(258, 168, [&](cairo_t* cr) {
+        const double cx = 52, cy = 82, r = 38;
+        cairo_arc(cr, cx + 1, cy + 2, r + 2, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+        cairo_fill(cr);
+        cairo_arc(cr, cx, cy, r + 2, 0, 2 * M_PI);
+        SetColour(cr, look::kGold);
+        cairo_fill(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+        cairo_pattern_t* light = cairo_pattern_create_radial(cx, cy - 8, 4, cx, cy, r);
+        cairo_pattern_add_color_stop_rgb(light, 0, look::kBaizeLight.R(), look::kBaizeLight.G(),
+                                         look::kBaizeLight.B());
+        cairo_pattern_add_color_stop_rgb(light, 1, look::kBaize.R(), look::kBaize.G(), look::kBaize.B());
+        cairo_set_source(cr, light);
+        cairo_fill(cr);
+        Fan(cr, cx, cy - 4, 24, {{"A", kSpade}, {"K", kHeart}, {"Q", kDiamond}}, 0.32);
+    });
+}
+
 // The wheel's arrows: a gold disc with a chevron, in the button's four state cels.
 std::vector<Cel> Arrow(bool right) {
     return StateCels([right](Look look) {
@@ -378,6 +466,11 @@ bool WriteNavigationSprites(const std::filesystem::path& folder) {
     for (int design = 0; design < 4; ++design) designs.push_back(ButtonCels(Scene::Design, "", design));
     if (!WriteLoops(folder, pictures::kMainMenuDesigns, designs, true)) return false;
     if (!WriteLoops(folder, pictures::kMainMenuBackground, {{{Background()}}}, true)) return false;
+    // The shell's background between rooms, the halo the menu loads with its pictures and the
+    // About box's emblem.
+    if (!WriteLoops(folder, pictures::kShellBackground, {{{RoomBackground()}}}, true)) return false;
+    if (!WriteLoops(folder, pictures::kMainMenuHalo, {{{WheelHalo()}}}, true)) return false;
+    if (!WriteLoops(folder, pictures::kAboutEmblem, {{{AboutEmblem()}}}, true)) return false;
     const std::vector<Sprite> sprites = {
         {pictures::kMainMenuArrowLeft, Arrow(false)},
         {pictures::kMainMenuArrowRight, Arrow(true)},

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Card/hearts/heartsstandingsdialog.h"
+#include "kivlib/kivlistbox.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/syswindow.h"
@@ -16,10 +18,12 @@
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/card/carddisplay.h"
+#include "shell/cardsdialog.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
+#include "shell/shelldialogs.h"
 #include "tests/Card/hearts/heartsroomfixture.h"
 #include "tests/support/apptestfixture.h"
 
@@ -174,6 +178,64 @@ TEST_F(HeartsRoomTest, ACardDroppedPartlyOverTheTableGoesBackAndAFourthPassCardC
     Step();
     EXPECT_FALSE(g_pHeartsState->IsPassCardSelected(HEARTS_SOUTH, back));
     EXPECT_FALSE(g_pHeartsDisplay->GetPassDisplay()->GetOkButton()->IsEnabled());
+}
+
+TEST_F(HeartsRoomTest, PlainLeftClicksChoosePassCardsTakeOneBackAndPlayALegalCard) {
+    StartHearts(0);
+    ASSERT_TRUE(RunUntil([&] { return SouthMustPass(); }));
+    // Apart in time, so no two clicks make a double click.
+    auto leftClickCard = [&](HeartsCardDisplay* card) {
+        ASSERT_NE(card, nullptr);
+        LeftClick(card->GetX() + 5, card->GetY() + 40);
+        Step(40);
+    };
+    for (int chosen = 0; chosen < 3; chosen++) {
+        const CardCode card = g_pHeartsState->GetHand(HEARTS_SOUTH)[0];
+        leftClickCard(SouthCard(card));
+        EXPECT_TRUE(g_pHeartsState->IsPassCardSelected(HEARTS_SOUTH, card)) << chosen;
+    }
+    kivButton* ok = g_pHeartsDisplay->GetPassDisplay()->GetOkButton();
+    EXPECT_TRUE(ok->IsEnabled());
+    // A chosen card on the panel goes back with a click, and comes again with one from the hand.
+    HeartsCardDisplay* onPanel = g_pHeartsDisplay->GetPassDisplay()->GetCard(0);
+    const CardCode back = onPanel->m_nCard;
+    LeftClick(onPanel->GetX() + 30, onPanel->GetY() + 40);
+    Step(40);
+    EXPECT_FALSE(g_pHeartsState->IsPassCardSelected(HEARTS_SOUTH, back));
+    leftClickCard(SouthCard(back));
+    EXPECT_TRUE(g_pHeartsState->IsPassCardSelected(HEARTS_SOUTH, back));
+    ClickButton(ok);
+
+    ASSERT_TRUE(RunUntil([&] { return SouthMustPlay(); }));
+    const CardCode legal = FirstCard(true);
+    ASSERT_NE(legal, EMPTY_CARD);
+    leftClickCard(SouthCard(legal));
+    EXPECT_TRUE(RunUntil([&] {
+        const CardCode* hand = g_pHeartsState->GetHand(HEARTS_SOUTH);
+        return std::find(hand, hand + HEARTS_HAND_SIZE, legal) == hand + HEARTS_HAND_SIZE;
+    }));
+}
+
+TEST_F(HeartsRoomTest, TheCardFaceDesignChosenInTheCardsDialogShowsOnTheTable) {
+    StartHearts(0);
+    ASSERT_TRUE(RunUntil([&] { return SouthMustPass(); }));
+    const CardCode first = g_pHeartsState->GetHand(HEARTS_SOUTH)[0];
+    g_pHeartsRoom->OpenCardsDialog();
+    auto* dialog = dynamic_cast<CardsDialog*>(GetShellDialog(SHELL_DIALOG_CARDS));
+    ASSERT_NE(dialog, nullptr);
+    kivListBox* fronts = dialog->GetListBox(CD_LIST_FRONTS);
+    ASSERT_NE(fronts, nullptr);
+    int halloween = -1;
+    for (int i = 0; i < fronts->GetNumItems(); i++)
+        if (GetString("SID_CARD_HALLOWEEN") == std::string(fronts->GetItemText(i))) halloween = i;
+    ASSERT_GE(halloween, 0);
+    fronts->SetSelection(halloween, true);
+    const int preview = dialog->GetView(CD_PREVIEW_FRONT)->GetView();
+    dialog->OnButtonClicked(CD_BUTTON_OK);
+    Step(5);
+    // South's cards (variant 0) show the very picture the preview showed.
+    EXPECT_EQ(preview, kStandardCardFrontPicture + GetCardFrontDesignOffset(2));
+    EXPECT_EQ(SouthCard(first)->GetView(), preview);
 }
 
 TEST_F(HeartsRoomTest, AGameSavedMidTrickResumesTheSameStepWithTheSameBytes) {

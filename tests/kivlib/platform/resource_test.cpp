@@ -151,6 +151,12 @@ TEST_F(ResourceTest, FailureLogging) {
     std::string log = NewLog();
     EXPECT_EQ(Count(log, "failed to load!"), 1u);
     EXPECT_NE(log.find("Resource 77.TXT  failed to load!\r\n"), std::string::npos);
+    // A presence check asks quietly.
+    {
+        QuietResourceMisses quiet;
+        Resource missing(kResTXT, 77, &manager, Resource::kModeMemory);
+    }
+    EXPECT_EQ(NewLog().find("failed to load!"), std::string::npos);
 
     g_bListResources = true;
     { Resource missing(kResTXT, 77, &manager, Resource::kModeMemory); }

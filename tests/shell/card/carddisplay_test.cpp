@@ -181,6 +181,98 @@ TEST_F(CardDisplayTest, DragFollowsThePointerAndDropsOnRelease) {
     EXPECT_FALSE(card.IsPressed());
 }
 
+TEST_F(CardDisplayTest, APressAndReleaseWithoutADragIsTheCardsClick) {
+    // (pointer moved to before the release, clicks, drops): a tremble of a few pixels is still
+    // a click and the card lies where it was; a longer way is a drag.
+    const struct {
+        int dx, dy, clicks, drops;
+    } cases[] = {{0, 0, 1, 0}, {3, -4, 1, 0}, {5, 0, 0, 1}, {0, 40, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+        TestCard card;
+        card.ShowAt(200, 300);
+        card.SetPriority(12);
+        kivEvent down = Mouse(EVENT_MOUSE_DOWN, 210, 320, MOD_LEFT_BUTTON);
+        card.HandleEvent(down);
+        kivEvent move = Mouse(EVENT_MOUSE_MOVE, 210 + c.dx, 320 + c.dy, 0);
+        card.HandleEvent(move);
+        kivEvent up = Mouse(EVENT_MOUSE_UP, 210 + c.dx, 320 + c.dy, MOD_LEFT_BUTTON);
+        card.HandleEvent(up);
+        EXPECT_EQ(card.clicks, c.clicks);
+        EXPECT_EQ(card.drops, c.drops);
+        EXPECT_FALSE(IsCardBeingDragged());
+        EXPECT_FALSE(card.IsPressed());
+        if (c.clicks) {
+            EXPECT_EQ(card.GetX(), 200);
+            EXPECT_EQ(card.GetY(), 300);
+            EXPECT_EQ(card.GetPriority(), 12);
+        }
+    }
+
+    // A pointer that strays and comes back has dragged the card.
+    TestCard card;
+    card.ShowAt(200, 300);
+    kivEvent down = Mouse(EVENT_MOUSE_DOWN, 210, 320, MOD_LEFT_BUTTON);
+    card.HandleEvent(down);
+    kivEvent away = Mouse(EVENT_MOUSE_MOVE, 300, 320, 0);
+    card.HandleEvent(away);
+    kivEvent back = Mouse(EVENT_MOUSE_MOVE, 210, 320, 0);
+    card.HandleEvent(back);
+    kivEvent up = Mouse(EVENT_MOUSE_UP, 210, 320, MOD_LEFT_BUTTON);
+    card.HandleEvent(up);
+    EXPECT_EQ(card.clicks, 0);
+    EXPECT_EQ(card.drops, 1);
+}
+
+TEST_F(CardDisplayTest, ADoubleClickIsOneClickEvenWhenAnotherCardSlidUnderThePointer) {
+    // A double click arrives as a click, a second press and release marked double, and a
+    // right press and release marked double.
+    auto doubleClick = [&](TestCard& first, TestCard& second) {
+        const int buttons[] = {MOD_LEFT_BUTTON, MOD_LEFT_BUTTON | MOD_DOUBLE_CLICK,
+                               MOD_RIGHT_BUTTON | MOD_DOUBLE_CLICK};
+        for (int i = 0; i < 3; ++i) {
+            TestCard& card = i == 0 ? first : second;
+            kivEvent down = Mouse(EVENT_MOUSE_DOWN, 10, 10, buttons[i]);
+            card.HandleEvent(down);
+            kivEvent up = Mouse(EVENT_MOUSE_UP, 10, 10, buttons[i]);
+            card.HandleEvent(up);
+        }
+    };
+    TestCard card;
+    card.ShowAt(0, 0);
+    doubleClick(card, card);
+    EXPECT_EQ(card.clicks, 1);
+    EXPECT_EQ(card.drops, 0);
+
+    TestCard under;
+    under.ShowAt(0, 0);
+    card.clicks = 0;
+    doubleClick(card, under);
+    EXPECT_EQ(card.clicks, 1);
+    EXPECT_EQ(under.clicks, 0);
+    EXPECT_EQ(under.drops, 0);
+
+    // A right click on its own is still the card's click, and so is a double click whose
+    // first press dragged the card.
+    kivEvent right = Mouse(EVENT_MOUSE_DOWN, 10, 10, MOD_RIGHT_BUTTON);
+    under.HandleEvent(right);
+    EXPECT_EQ(under.clicks, 1);
+    kivEvent drag = Mouse(EVENT_MOUSE_DOWN, 10, 10, MOD_LEFT_BUTTON);
+    under.HandleEvent(drag);
+    kivEvent move = Mouse(EVENT_MOUSE_MOVE, 40, 40, 0);
+    under.HandleEvent(move);
+    kivEvent drop = Mouse(EVENT_MOUSE_UP, 40, 40, MOD_LEFT_BUTTON);
+    under.HandleEvent(drop);
+    EXPECT_EQ(under.drops, 1);
+    kivEvent secondDown = Mouse(EVENT_MOUSE_DOWN, 35, 35, MOD_LEFT_BUTTON | MOD_DOUBLE_CLICK);
+    under.HandleEvent(secondDown);
+    kivEvent secondUp = Mouse(EVENT_MOUSE_UP, 35, 35, MOD_LEFT_BUTTON | MOD_DOUBLE_CLICK);
+    under.HandleEvent(secondUp);
+    kivEvent thirdDown = Mouse(EVENT_MOUSE_DOWN, 35, 35, MOD_RIGHT_BUTTON | MOD_DOUBLE_CLICK);
+    under.HandleEvent(thirdDown);
+    EXPECT_EQ(under.clicks, 2);
+}
+
 TEST_F(CardDisplayTest, UnselectableCardsTakeNoInputAndHidingEndsADrag) {
     TestCard card;
     card.ShowAt(0, 0);

@@ -3,6 +3,7 @@
 // uncredited.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -48,6 +49,15 @@ TEST(Credits, NameTheContributorsAndEveryPackagedAsset) {
     // Each kind with its licence.
     for (const char* licence : {"Bitstream Vera", "GPL-2+", "GPL-3+"})
         EXPECT_NE(program.find(licence), std::string::npos) << licence;
+}
+
+// The demonstration and the credits room have no entry in the program: the README does not send a
+// player looking for them.
+TEST(Credits, TheReadmeNamesNoScreenAPlayerCannotReach) {
+    std::string readme = ReadSource("README.md");
+    for (char& c : readme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* unreachable : {"demonstration", "credits room", "credits screen"})
+        EXPECT_EQ(readme.find(unreachable), std::string::npos) << unreachable;
 }
 
 }  // namespace
