@@ -53,7 +53,9 @@ TEST_F(CardDebugDealTest, ADealerThatIsNotASeatKeepsTheCurrentOne) {
         WriteSettings(c.settings);
         EXPECT_EQ(CardDebugDeal("Test").ReadDealer(2, 4), c.dealer) << c.settings;
         EXPECT_EQ(CountInLog("is not a seat"), c.logged ? 1 : 0) << c.settings;
-        if (c.logged) EXPECT_EQ(CountInLog(c.logged), 1) << c.settings;
+        if (c.logged) {
+            EXPECT_EQ(CountInLog(c.logged), 1) << c.settings;
+        }
     }
 }
 
