@@ -23,6 +23,8 @@ function layer(path,   n, part) {
     if (part[1] == "app" || part[1] == "tools" || part[1] == "bench") return part[1]
     # Test players and the starts of the program or its card shell in a real window.
     if (path ~ /^tests\/support\/program\//) return "tests/support/program"
+    # Stand-ins of shell parts for tests: a stub game and shell, cards written as text.
+    if (path ~ /^tests\/support\/shell\//) return "tests/support/shell"
     if (part[1] == "tests") return n > 2 ? "tests/" part[2] : "tests"
     return ""
 }
@@ -43,19 +45,20 @@ BEGIN {
     allow("bench", "kivlib headless shell cardcore game tests/support")
     # The tests make their sounds with the synthesiser of the sound tool.
     allow("tests/support", "kivlib headless tests/support tools")
-    allow("tests/support/program", "kivlib headless sdl shell cardcore game app tests/support tests/support/program")
+    allow("tests/support/shell", "kivlib headless shell tests/support tests/support/shell")
+    allow("tests/support/program", "kivlib headless sdl shell cardcore game app tests/support tests/support/shell tests/support/program")
     allow("tests/kivlib", "kivlib headless tests/support tests/kivlib")
     allow("tests/tools", "kivlib headless shell tests/support tests/tools tools")
-    allow("tests/shell", "kivlib headless shell tests/support tests/kivlib tests/shell")
+    allow("tests/shell", "kivlib headless shell tests/support tests/support/shell tests/kivlib tests/shell")
     allow("tests/crash", "kivlib headless sdl shell tests/support tests/crash")
     allow("tests/window_xvfb", "kivlib headless sdl tests/support tests/kivlib tests/window_xvfb")
     allow("tests/scene_xvfb", "kivlib headless sdl tests/support tests/kivlib tests/scene_xvfb")
-    allow("tests/shell_xvfb", "kivlib headless sdl shell tests/support tests/support/program tests/shell tests/shell_xvfb")
+    allow("tests/shell_xvfb", "kivlib headless sdl shell tests/support tests/support/shell tests/support/program tests/shell tests/shell_xvfb")
     # Tests of the games and of the whole program may use every layer but the SDL stand-in.
-    allow("tests/Card", "kivlib headless shell cardcore game app tests/support tests/support/program tests/kivlib tests/shell tests/Card")
+    allow("tests/Card", "kivlib headless shell cardcore game app tests/support tests/support/shell tests/support/program tests/kivlib tests/shell tests/Card")
     # The whole program in a real window: the SDL stand-in too.
-    allow("tests/app_xvfb", "kivlib headless sdl shell cardcore game app tests/support tests/support/program tests/app_xvfb")
-    allow("tests/card_xvfb", "kivlib headless sdl shell cardcore game app tests/support tests/support/program tests/card_xvfb")
+    allow("tests/app_xvfb", "kivlib headless sdl shell cardcore game app tests/support tests/support/shell tests/support/program tests/app_xvfb")
+    allow("tests/card_xvfb", "kivlib headless sdl shell cardcore game app tests/support tests/support/shell tests/support/program tests/card_xvfb")
     bad = 0
 }
 {

@@ -4,13 +4,13 @@
 // player decides from this alone, so it never looks at another seat's cards or the draw pile.
 #pragma once
 
+#include "Card/cardseatview.h"
 #include "Card/crazyeights/crazyeightsstate.h"
 
-class CrazySeatView {
+class CrazySeatView : public CardSeatView<CrazyState> {
 public:
-    CrazySeatView(const CrazyState& state, int seat) : m_state(state), m_nSeat(seat) {}
+    using CardSeatView::CardSeatView;
 
-    int GetSeat() const { return m_nSeat; }
     // The seat's own cards, packed; null for a seat outside 0..3.
     const CardCode* GetHand() const { return m_state.GetHand(m_nSeat); }
     int CountCards(int seat) const { return m_state.CountCardsInHand(seat); }
@@ -44,7 +44,4 @@ private:
         const CrazySeatRecord& s = m_state.Live().m_aSeats[seat];
         return (named ? s.m_abNamedSuit[suit] : s.m_abCouldNotFollow[suit]) != 0;
     }
-
-    const CrazyState& m_state;
-    int m_nSeat;
 };

@@ -2,7 +2,6 @@
 
 #include "Card/crazyeights/crazyeightsdeal.h"
 #include "kivlib/messagebox.h"
-#include "kivlib/platform/application.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
 
@@ -25,50 +24,27 @@ CrazySelfPlay::CrazySelfPlay(const CrazySelfPlaySetup& setup) : m_setup(setup) {
     for (auto& block : m_blocks) m_setup.options.Write(block, sizeof block);
 }
 
-void CrazySelfPlay::Fail(const std::string& what) {
-    if (m_result.error.empty()) m_result.error = what;
-}
-
-void CrazySelfPlay::Mix(uint64_t value) {
-    m_result.transcript = (m_result.transcript ^ value) * 1099511628211ull;
-}
-
 const char* CrazySelfPlay::GetPlayerName(int seat) {
     static const char* const names[CRAZY_NUM_PLAYERS] = {"Ann", "Ben", "Cal", "Dee"};
     return seat >= 0 && seat < CRAZY_NUM_PLAYERS ? names[seat] : "";
 }
 
 CrazySelfPlayResult CrazySelfPlay::PlayGame(int32_t seed) {
-    if (pApp && pApp->GetRandom())
-        pApp->GetRandom()->SetSeed(seed);
-    else
-        kivrandom::srandom(static_cast<uint32_t>(seed));
-    m_result = CrazySelfPlayResult();
-    m_result.transcript = 14695981039346656037ull;
+    StartRun(seed);
     m_pState = std::make_unique<CrazyState>(this);
     m_pAI = std::make_unique<CrazyAI>();
     m_pGame = std::make_unique<CrazyGame>(m_pState.get(), m_pAI.get(), this);
-    m_bCued = false;
-    m_bDone = false;
 
     m_pState->Init();
     m_pGame->InitTutorialPanel();
     m_pGame->NewGame();
-    for (int step = 0; !m_bDone && m_result.error.empty(); step++) {
-        if (step >= kMaxSteps) {
-            Fail("the flow did not end");
-            break;
-        }
-        if (m_bCued) {
-            m_bCued = false;
-            m_pGame->Advance();
-        } else if (m_pState->IsCurrentSeatHuman()) {
+    RunFlow(
+        kMaxSteps, [&] { m_pGame->Advance(); },
+        [&] {
+            if (!m_pState->IsCurrentSeatHuman()) return false;
             ActForHuman();
-        } else {
-            Fail("the flow waits for a cue that never comes");
-        }
-    }
-    m_result.finished = m_bDone && m_result.error.empty();
+            return true;
+        });
     m_result.winner = m_pState->GetGameWinner();
     for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
         m_result.scores[seat] = m_pState->GetScore(seat);
@@ -104,7 +80,7 @@ void CrazySelfPlay::ActForHuman() {
 }
 
 void CrazySelfPlay::CueAdvance(int) {
-    m_bCued = true;
+    Cue();
 }
 
 void CrazySelfPlay::CheckPack() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Card/cardselfplay.h"
 #include "Card/crazyeights/crazyeightsai.h"
 #include "Card/crazyeights/crazyeightsgame.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
@@ -19,9 +20,8 @@ struct CrazySelfPlaySetup {
     CrazyGameData options;               // every profile block starts as this
 };
 
-struct CrazySelfPlayResult {
-    bool finished = false;
-    std::string error;  // the first broken rule or invariant, empty when none
+// The transcript hashes every move, in order.
+struct CrazySelfPlayResult : CardSelfPlayResult {
     int hands = 0;
     int blockedHands = 0;
     int plays = 0;
@@ -33,12 +33,11 @@ struct CrazySelfPlayResult {
     int winAnimations = 0;
     int winner = -1;
     int scores[CRAZY_NUM_PLAYERS] = {};
-    uint64_t transcript = 0;  // hash of every move, in order
     int statisticsSaves[CRAZY_NUM_PLAYERS] = {};
     CrazyGameData statistics[CRAZY_NUM_PLAYERS];  // each seat's profile block after the game
 };
 
-class CrazySelfPlay : public CrazyRoomHooks {
+class CrazySelfPlay : public CrazyRoomHooks, private CardSelfPlay<CrazySelfPlayResult> {
 public:
     explicit CrazySelfPlay(const CrazySelfPlaySetup& setup);
 
@@ -63,8 +62,6 @@ public:
     int ShowMessageBox(const char* text, const char* caption, unsigned style) override;
 
 private:
-    void Fail(const std::string& what);
-    void Mix(uint64_t value);
     void CheckPack();
     // The stand-in human's move while the flow waits for it.
     void ActForHuman();
@@ -74,8 +71,5 @@ private:
     std::unique_ptr<CrazyState> m_pState;
     std::unique_ptr<CrazyAI> m_pAI;
     std::unique_ptr<CrazyGame> m_pGame;
-    CrazySelfPlayResult m_result;
     int m_nScoresBefore[CRAZY_NUM_PLAYERS] = {};
-    bool m_bCued = false;
-    bool m_bDone = false;
 };

@@ -21,7 +21,7 @@ const int kPondMiddleRight = 350;
 
 }  // namespace
 
-GoFishAI::GoFishAI(GoFishState* state, GoFishRoomHooks* hooks) : m_pState(state), m_pHooks(hooks) {}
+GoFishAI::GoFishAI(GoFishRoomHooks* hooks) : m_pHooks(hooks) {}
 
 void GoFishAI::NewHand() {
     std::memset(m_aMemory, 0, sizeof m_aMemory);
@@ -50,7 +50,7 @@ int GoFishAI::GetMemoryWindow(int skill) {
     }
 }
 
-void GoFishAI::RecordAsk(int fromSeat, int askerSeat, int rank) {
+void GoFishAI::RecordAsk(int fromSeat, int askerSeat, int rank, int turn) {
     if (fromSeat >= 0) {
         if (int8_t* entry = Entry(fromSeat, rank)) *entry = -1;
     }
@@ -60,7 +60,7 @@ void GoFishAI::RecordAsk(int fromSeat, int askerSeat, int rank) {
         return;
     }
     // The entry is 8 bits wide: a very long hand keeps the latest turn it can hold.
-    *entry = static_cast<int8_t>(std::clamp(State().GetTurnCount(), 1, 127));
+    *entry = static_cast<int8_t>(std::clamp(turn, 1, 127));
 }
 
 void GoFishAI::NoteFishDraw(int seat) {
@@ -81,33 +81,32 @@ void GoFishAI::NoteBook(int rank) {
     for (auto& seat : m_aMemory) seat[rank - TWO] = -1;
 }
 
-void GoFishAI::ChooseRequest() {
-    GoFishState& state = State();
-    const int cur = state.GetCurrentPlayer();
-    const int skill = state.GetSkill();
-    const int size = state.GetPlayerHandSize(cur);
-    if (state.IsCurrentPlayerHuman() || size <= 0) {
+GoFishRequest GoFishAI::ChooseRequest(const GoFishSeatView& view) {
+    const int cur = view.GetSeat();
+    const int skill = view.GetSkill();
+    const int size = view.GetHandSize(cur);
+    if (cur != view.GetCurrentSeat() || view.IsPlayerHuman(cur) || size <= 0) {
         AI_ASSERT(
             "!goFishState->IsCurrentPlayerHuman() && "
             "goFishState->GetPlayerHandSize(goFishState->GetCurrentPlayer()) > 0");
-        if (size <= 0) return;
+        if (size <= 0) return {};
     }
     const int window = GetMemoryWindow(skill);
-    const int turn = state.GetTurnCount();
+    const int turn = view.GetTurnCount();
 
     int opponents[GOFISH_NUM_PLAYERS] = {};
     int n = 0;
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
-        if (seat != cur && state.GetPlayerHandSize(seat) > 0) opponents[n++] = seat;
+        if (seat != cur && view.GetHandSize(seat) > 0) opponents[n++] = seat;
     if (n == 0) {
         AI_ASSERT("numOpponents > 0");
-        return;
+        return {};
     }
     int order[GOFISH_NUM_PLAYERS] = {};
     const int start = RandomInt(n);
     for (int k = 0; k < n; k++) order[k] = opponents[(start + k) % n];
 
-    const CardCode* hand = state.GetHand(cur);
+    const CardCode* hand = view.GetHand();
     const int cardStart = RandomInt(size);
     int bestValue = 0;
     int bestIndex = -1;
@@ -131,7 +130,7 @@ void GoFishAI::ChooseRequest() {
             } else if (skill != SKILL_POOR && bestValue < 6 && GetMemory(cur, rank) > 0 &&
                        (m == 0 || m < -1)) {
                 // The table knows cur holds the rank; prefer the seat with the most unknown cards.
-                const int gap = m == 0 ? state.GetPlayerHandSize(o) : -m - 1;
+                const int gap = m == 0 ? view.GetHandSize(o) : -m - 1;
                 if (gap >= threshold) {
                     threshold = gap;
                     value = 5;
@@ -152,11 +151,10 @@ void GoFishAI::ChooseRequest() {
         bestIndex = lastIndex;
         bestSeat = order[RandomInt(n)];
     }
-    state.SetChosenCardIndex(bestIndex);
-    state.SetChosenPlayer(bestSeat);
-    const int rank = GetRank(state.GetHandCard(cur, bestIndex));
+    const int rank = GetRank(hand[bestIndex]);
     DebugLog("*** MoveValue = %d: Pick Rank %d (index %d) from player %d.  publicCards = %d\n", bestValue,
              rank, bestIndex, bestSeat, GetMemory(bestSeat, rank));
+    return {bestIndex, bestSeat};
 }
 
 int GoFishAI::ChooseFish() {
@@ -181,36 +179,35 @@ int GoFishAI::RandomOtherSeat() const {
     return RandomInt(GOFISH_NUM_PLAYERS - 1) + 1;
 }
 
-void GoFishAI::SpeakLine(int event, int count, kivScript* script, int delay) {
-    GoFishState& state = State();
-    const int cur = state.GetCurrentPlayer();
-    const int asked = state.GetChosenPlayer();
+void GoFishAI::SpeakLine(const GoFishSeatView& table, int event, int count, kivScript* script, int delay) {
+    const int cur = table.GetCurrentSeat();
+    const int asked = table.GetChosenPlayer();
     const bool askedIsSeat = asked >= 0 && asked < GOFISH_NUM_PLAYERS;
     GoFishLineRequest request;
     request.speaker = cur;
     switch (event) {
         case GOFISH_LINE_ASKING:
-            if (state.CanPlayerSpeak(cur) && askedIsSeat)
-                request.situation = state.IsPlayerHuman(asked) ? 1068 : m_pHooks->GetAskedSituation(asked);
+            if (table.CanPlayerSpeak(cur) && askedIsSeat)
+                request.situation = table.IsPlayerHuman(asked) ? 1068 : m_pHooks->GetAskedSituation(asked);
             break;
         case GOFISH_LINE_REQUEST: {
-            const int rank = state.GetChosenRank();
-            if (state.CanPlayerSpeak(cur) && rank >= TWO && rank <= ACEHIGH) request.situation = 4058 + rank;
+            const int rank = table.GetChosenRank();
+            if (table.CanPlayerSpeak(cur) && rank >= TWO && rank <= ACEHIGH) request.situation = 4058 + rank;
             break;
         }
         case GOFISH_LINE_GO_FISH:
             request.speaker = asked;
-            if (askedIsSeat && state.CanPlayerSpeak(asked))
-                request.situation = state.IsStockAvailable() ? 4077 : 4078;
+            if (askedIsSeat && table.CanPlayerSpeak(asked))
+                request.situation = table.IsStockAvailable() ? 4077 : 4078;
             break;
         case GOFISH_LINE_HAND_OVER:
-            if (askedIsSeat && !state.IsPlayerHuman(asked)) {
+            if (askedIsSeat && !table.IsPlayerHuman(asked)) {
                 request.speaker = asked;
                 request.situation = 4073 + count;
             }
             break;
         case GOFISH_LINE_FISHED_RANK:
-            if (state.IsCurrentPlayerHuman()) {
+            if (table.IsPlayerHuman(cur)) {
                 request.speaker = RandomOtherSeat();
                 request.generalSituation = 1064;
                 request.generalChance = 1.0f;
@@ -219,14 +216,14 @@ void GoFishAI::SpeakLine(int event, int count, kivScript* script, int delay) {
             }
             break;
         case GOFISH_LINE_BOOK: {
-            if (state.IsGameOver()) break;
+            if (table.IsGameOver()) break;
             request.generalChance = 0.5f;
             request.importance = 0.5f;
-            const bool human = state.IsPlayerHuman(cur);
-            if (state.IsSoleLeader(cur)) {
+            const bool human = table.IsPlayerHuman(cur);
+            if (table.IsSoleLeader(cur)) {
                 if (human) request.speaker = RandomOtherSeat();
                 request.generalSituation = human ? 1150 : 1069;
-            } else if (state.IsSoleLast(cur)) {
+            } else if (table.IsSoleLast(cur)) {
                 if (human) request.speaker = RandomOtherSeat();
                 request.generalSituation = human ? 1151 : 1070;
             }
@@ -234,19 +231,19 @@ void GoFishAI::SpeakLine(int event, int count, kivScript* script, int delay) {
         }
         case GOFISH_LINE_HAND_END:
             request.generalChance = 1.0f;
-            request.generalSituation = state.DidHumanWin(false) ? 1167 : 1091;
+            request.generalSituation = table.DidHumanWin(false) ? 1167 : 1091;
             request.speaker =
-                request.generalSituation == 1167 ? RandomOtherSeat() : state.GetLeadingSeat(false);
+                request.generalSituation == 1167 ? RandomOtherSeat() : table.GetLeadingSeat(false);
             break;
         case GOFISH_LINE_GAME_OVER:
             request.generalChance = 1.0f;
-            if (state.DidHumanWinGame(false)) {
+            if (table.DidHumanWinGame(false)) {
                 request.speaker = RandomOtherSeat();
                 request.generalSituation = 1167;
             } else {
-                request.speaker = state.GetWinner(false);
+                request.speaker = table.GetLeadingSeat(false);
                 // A human leads: nobody remarks.
-                if (request.speaker >= 0) request.generalSituation = state.IsTie() ? 1126 : 1091;
+                if (request.speaker >= 0) request.generalSituation = table.IsTie() ? 1126 : 1091;
             }
             break;
         default:

@@ -1,13 +1,13 @@
 // The Go Fish computer player. One object serves every computer seat. It remembers what the
 // table has shown (who asked for which rank and when, who had to give a rank away or go
-// fishing, and how many cards each has drawn since) and reads nothing else of the other seats
-// than how many cards they hold.
+// fishing, and how many cards each has drawn since) and is handed a GoFishSeatView of the
+// deciding seat for each choice, so it sees only what that seat may see.
 #pragma once
 
 #include <cstdint>
 
 #include "Card/gofish/gofishroomhooks.h"
-#include "Card/gofish/gofishstate.h"
+#include "Card/gofish/gofishseatview.h"
 #include "kivlib/kivlib.h"
 
 class kivScript;
@@ -24,27 +24,33 @@ enum GoFishLineEvent {
     GOFISH_LINE_GAME_OVER = 8,
 };
 
+// A computer seat's request: the index of a card of its hand and the seat asked; -1 for none.
+struct GoFishRequest {
+    int cardIndex = -1;
+    int seat = -1;
+};
+
 class GoFishAI : public kivObject {
 public:
-    GoFishAI(GoFishState* state, GoFishRoomHooks* hooks);
+    explicit GoFishAI(GoFishRoomHooks* hooks);
     ~GoFishAI() override = default;
 
     void Init() { NewHand(); }
     void NewHand();
-    // After every request, answered or not; fromSeat -1 when no seat was asked.
-    void RecordAsk(int fromSeat, int askerSeat, int rank);
+    // After every request of the turn `turn`, answered or not; fromSeat -1 when no seat was asked.
+    void RecordAsk(int fromSeat, int askerSeat, int rank, int turn);
     // After the seat's fished card has joined its hand.
     void NoteFishDraw(int seat);
     // When a book of the rank is laid down.
     void NoteBook(int rank);
-    // Stores the computer current player's request (card index and seat) in the state. The
-    // turn flow calls it only while another seat holds cards.
-    void ChooseRequest();
+    // The request of the seat to move, a computer's. The turn flow asks only while another seat
+    // holds cards.
+    GoFishRequest ChooseRequest(const GoFishSeatView& view);
     // The pond fish (0 to 4) that becomes the fished card; -1, reported, when none is visible.
     int ChooseFish();
-    // The character remark of a game event; when nobody speaks, the script (if any) is cued
-    // after `delay` ticks instead.
-    void SpeakLine(int event, int count, kivScript* script, int delay);
+    // The character remark of a game event, seen from the seat to move; when nobody speaks, the
+    // script (if any) is cued after `delay` ticks instead.
+    void SpeakLine(const GoFishSeatView& table, int event, int count, kivScript* script, int delay);
 
     // The memory entry of a seat and rank: 0 nothing known, n > 0 asked for it at turn n, -1
     // holds none, -k holds none and has drawn k - 1 cards since.
@@ -53,12 +59,10 @@ public:
     static int GetMemoryWindow(int skill);
 
 private:
-    GoFishState& State() const { return *m_pState; }
     static bool IsEntry(int seat, int rank);
     int8_t* Entry(int seat, int rank);
     int RandomOtherSeat() const;
 
-    GoFishState* m_pState;
     GoFishRoomHooks* m_pHooks;
     int8_t m_aMemory[GOFISH_NUM_PLAYERS][GOFISH_NUM_RANKS] = {};
 };

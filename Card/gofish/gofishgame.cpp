@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "Card/carddebugdeal.h"
 #include "Card/gofish/gofishai.h"
 #include "Card/gofish/gofishgamedata.h"
 #include "kivlib/kivscript.h"
@@ -26,25 +27,11 @@ const GoFishTutorialTopic kTutorialTopics[] = {
     {"SID_TUTORIAL_OPTIONS", "SID_GOFISH_TUTORIAL_OPTIONS", 600, -1},
 };
 
-// Settings keys of the debugging deal, by seat.
-const char* const kPresetHandKeys[GOFISH_NUM_PLAYERS] = {"GoFishSouthHand", "GoFishWestHand",
-                                                         "GoFishNorthHand", "GoFishEastHand"};
-const char* const kPresetDrawPileKey = "GoFishDrawPile";
-const char* const kPresetDealerKey = "GoFishDealer";
 // Where the debugging deal puts cards: the five dealt slots of each seat, then the stock.
 const int kPresetStockStart = GOFISH_NUM_PLAYERS * GOFISH_DEAL_SIZE;
-
-// A card of the 52-card pack as one bit of a set; -1 for anything else.
-int PackBit(int rank, int suit) {
-    if (rank < TWO || rank > ACEHIGH || suit < CLUBS || suit > SPADES) return -1;
-    return (suit - CLUBS) * GOFISH_NUM_RANKS + rank - TWO;
-}
-
-std::string CardText(CardCode card) {
-    char text[CARD_TEXT_SIZE] = {};
-    GetCardText(text, GetRank(card), GetSuit(card), false);
-    return text;
-}
+// The settings file's text sizes of the hand keys and the draw pile key.
+const int kPresetHandTextSize = 256;
+const int kPresetPileTextSize = 513;
 
 }  // namespace
 
@@ -113,8 +100,8 @@ void GoFishGame::Advance() {
             UpdateStatistics();
             for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
                 CheckRewardTriggers(GOFISH_REWARD_GAME_OVER, seat);
-            m_ai.SpeakLine(m_state.IsGameOver() ? GOFISH_LINE_GAME_OVER : GOFISH_LINE_HAND_END, 0,
-                           m_hooks.GetRoomScript(), GetPause(3));
+            SpeakLine(m_state.IsGameOver() ? GOFISH_LINE_GAME_OVER : GOFISH_LINE_HAND_END, 0,
+                      m_hooks.GetRoomScript(), GetPause(3));
             return;
         }
         if (m_state.IsGameOver() && !m_bWinShown) {
@@ -173,7 +160,11 @@ void GoFishGame::Advance() {
                     StartTurn(true);
                 }
             } else if (!m_state.IsCurrentPlayerHuman()) {
-                m_ai.ChooseRequest();
+                const GoFishRequest request = m_ai.ChooseRequest(GoFishSeatView(m_state, cur));
+                if (request.seat >= 0) {
+                    m_state.SetChosenCardIndex(request.cardIndex);
+                    m_state.SetChosenPlayer(request.seat);
+                }
                 m_hooks.StartAskForCardsScript();
             }
             // A human chooses through ChoosePlayerToAsk and ChooseCardToAsk.
@@ -260,8 +251,8 @@ bool GoFishGame::RestoreState(const uint8_t* source, size_t size) {
 // stays whole and every hand keeps its five cards. A token that is not a card of the pack, or a
 // card named before, leaves its place as dealt.
 void GoFishGame::LoadPresetDeal() {
-    VIniFile* settings = pApp ? pApp->GetSettings() : nullptr;
-    if (settings) {
+    const CardDebugDeal deal("GoFish");
+    if (deal.HasSettings()) {
         LogicalDeck places;
         places.numCards = GOFISH_DECK_SIZE;
         for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
@@ -270,54 +261,34 @@ void GoFishGame::LoadPresetDeal() {
         for (int i = 0; i < GOFISH_STOCK_SIZE; i++)
             places.cards[kPresetStockStart + i] = m_state.GetStockCard(i);
 
-        uint64_t placed = 0;
-        auto place = [&](const char* text, int first, int count) {
-            for (int n = 0; n < count; n++) {
-                int rank = 0;
-                int suit = 0;
-                ParseCardText(text, n, &rank, &suit);
-                const int bit = PackBit(rank, suit);
-                if (bit < 0 || (placed >> bit & 1) != 0) continue;
-                if (places.MoveCardTo(MakeCard(rank, suit), first + n)) placed |= uint64_t{1} << bit;
-            }
+        CardSet placed;
+        auto place = [&](const std::string& text, int first, int count) {
+            CardCode named[GOFISH_STOCK_SIZE] = {};
+            CardDebugDeal::ReadCards(text, named, count, &placed);
+            for (int n = 0; n < count; n++)
+                if (named[n] != EMPTY_CARD && !places.MoveCardTo(named[n], first + n))
+                    placed.Remove(named[n]);
         };
-        for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) {
-            char text[256] = {};
-            settings->GetString(kPresetHandKeys[seat], "", text, sizeof text);
-            if (text[0]) place(text, seat * GOFISH_DEAL_SIZE, GOFISH_DEAL_SIZE);
-        }
-        char pile[513] = {};
-        settings->GetString(kPresetDrawPileKey, "", pile, sizeof pile);
-        if (pile[0]) place(pile, kPresetStockStart, GOFISH_STOCK_SIZE);
+        for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
+            place(deal.ReadText(deal.GetHandKey(seat), kPresetHandTextSize), seat * GOFISH_DEAL_SIZE,
+                  GOFISH_DEAL_SIZE);
+        place(deal.ReadText(deal.GetKey("DrawPile"), kPresetPileTextSize), kPresetStockStart,
+              GOFISH_STOCK_SIZE);
 
         for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
             for (int i = 0; i < GOFISH_DEAL_SIZE; i++)
                 m_state.SetHandCard(seat, i, places.cards[seat * GOFISH_DEAL_SIZE + i]);
         for (int i = 0; i < GOFISH_STOCK_SIZE; i++)
             m_state.SetStockCard(i, places.cards[kPresetStockStart + i]);
-
-        // The dealer indexes the seats and goes into saved games: a value out of range is ignored.
-        const int dealer = settings->GetInt(kPresetDealerKey, m_state.GetDealer());
-        if (dealer >= 0 && dealer < GOFISH_NUM_PLAYERS) m_state.SetDealer(dealer);
+        m_state.SetDealer(deal.ReadDealer(m_state.GetDealer(), GOFISH_NUM_PLAYERS));
     }
     m_state.SetCurrentPlayer(GoFishState::GetNextSeat(m_state.GetDealer()));
 
-    DebugLog("SUMMARY: HANDS:\n");
-    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) {
-        std::string line = std::string(kPresetHandKeys[seat]) + "=";
-        for (int i = 0; i < GOFISH_DEAL_SIZE; i++) {
-            const CardCode card = m_state.GetHandCard(seat, i);
-            if (card != EMPTY_CARD) line += CardText(card) + " ";
-        }
-        DebugLog("%s\n", line.c_str());
-    }
-    std::string line = std::string(kPresetDrawPileKey) + "=";
-    for (int i = 0; i < GOFISH_STOCK_SIZE; i++) {
-        const CardCode card = m_state.GetStockCard(i);
-        if (card != EMPTY_CARD) line += CardText(card) + " ";
-    }
-    DebugLog("%s\n", line.c_str());
-    DebugLog("%s=%d\n", kPresetDealerKey, m_state.GetDealer());
+    CardDebugDeal::LogTitle();
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
+        deal.LogHand(seat, m_state.GetHand(seat), GOFISH_DEAL_SIZE);
+    deal.LogCards(deal.GetKey("DrawPile"), m_state.GetStock(), GOFISH_STOCK_SIZE);
+    deal.LogDealer(m_state.GetDealer());
 }
 
 void GoFishGame::CheckRewardTriggers(int event, int seat) {
@@ -452,7 +423,7 @@ int GoFishGame::TakeAskedCards(CardCode cards[3]) {
     }
     int index[3] = {-1, -1, -1};
     int count = m_state.FindRankCards(asked, rank, &index[0], &index[1], &index[2]);
-    m_ai.RecordAsk(asked, cur, rank);
+    m_ai.RecordAsk(asked, cur, rank, m_state.GetTurnCount());
     if (count <= 0) return 0;
     if (count > 3) {
         GAME_ASSERT("numCards >= 0 && numCards < 4");
@@ -498,4 +469,8 @@ void GoFishGame::ReceiveFishedCard(CardCode card) {
     if (card != EMPTY_CARD) m_state.AddCards(cur, card, EMPTY_CARD, EMPTY_CARD);
     m_ai.NoteFishDraw(cur);
     m_state.SetGoFishGameStage(GOFISH_GS_CHECKING_BOOKS, true);
+}
+
+void GoFishGame::SpeakLine(int event, int count, kivScript* script, int delay) {
+    m_ai.SpeakLine(GoFishSeatView(m_state, m_state.GetCurrentPlayer()), event, count, script, delay);
 }

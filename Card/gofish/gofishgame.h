@@ -84,6 +84,8 @@ public:
     // Whether the card is of the asked rank (the player then asks again); records it.
     bool CheckFishedCard(CardCode card);
     void ReceiveFishedCard(CardCode card);
+    // A character's remark on a game event (GoFishAI::SpeakLine), as the table shows it.
+    void SpeakLine(int event, int count, kivScript* script, int delay);
 
 private:
     void CueRoomScript(int ticks);

@@ -1,6 +1,5 @@
 #include "Card/gofish/gofishselfplay.h"
 
-#include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
 #include "shell/card/logicaldeck.h"
 
@@ -30,14 +29,9 @@ GoFishSelfPlay::~GoFishSelfPlay() {
     SetAI(nullptr);
 }
 
-void GoFishSelfPlay::Fail(const std::string& what) {
-    if (m_result.error.empty())
-        m_result.error = what + " (step " + std::to_string(m_result.steps) + ", turn " +
-                         std::to_string(m_pState ? m_pState->GetTurnCount() : 0) + ")";
-}
-
-void GoFishSelfPlay::Mix(uint64_t value) {
-    m_result.transcript = (m_result.transcript ^ value) * 1099511628211ull;
+std::string GoFishSelfPlay::FailContext() const {
+    return " (step " + std::to_string(m_nSteps) + ", turn " +
+           std::to_string(m_pState ? m_pState->GetTurnCount() : 0) + ")";
 }
 
 void GoFishSelfPlay::CueRoom(int ticks) {
@@ -51,19 +45,12 @@ GoFishSelfPlayResult GoFishSelfPlay::PlayGame(int32_t seed) {
 }
 
 void GoFishSelfPlay::Begin(int32_t seed) {
-    if (pApp && pApp->GetRandom())
-        pApp->GetRandom()->SetSeed(seed);
-    else
-        kivrandom::srandom(static_cast<uint32_t>(seed));
-    m_result = GoFishSelfPlayResult();
-    m_result.transcript = 14695981039346656037ull;
+    StartRun(seed);
     m_nBookedRanks = 0;
     m_nLastTurn = 0;
-    m_bDone = false;
-    m_roomScript.m_bCued = false;
     SetAI(nullptr);
     m_pState = std::make_unique<GoFishState>(this);
-    m_pAI = std::make_unique<GoFishAI>(m_pState.get(), this);
+    m_pAI = std::make_unique<GoFishAI>(this);
     m_pGame = std::make_unique<GoFishGame>(m_pState.get(), m_pAI.get(), this);
     SetAI(m_pAI.get());
     m_pState->Init();
@@ -73,25 +60,23 @@ void GoFishSelfPlay::Begin(int32_t seed) {
 }
 
 bool GoFishSelfPlay::Step() {
-    if (m_bDone || !m_result.error.empty()) return false;
-    if (++m_result.steps > kMaxSteps) {
-        Fail("the flow did not end");
-        return false;
-    }
     GoFishState& state = *m_pState;
-    if (m_roomScript.m_bCued) {
-        m_roomScript.m_bCued = false;
+    const auto advance = [&] {
         const int cur = state.GetCurrentPlayer();
         if (state.GetGoFishGameStage() == GOFISH_GS_ASKING_FOR_CARDS && state.GetPlayerHandSize(cur) > 0 &&
             state.GetPlayerHandSize(cur) == state.GetCardsInHands())
             m_result.nobodyToAsk++;
         m_pGame->Advance();
-    } else if (!PlayHumanTurn()) {
-        Fail("the flow waits for a cue that never comes");
-        return false;
-    }
-    CheckPosition();
-    return !m_bDone && m_result.error.empty();
+        CheckPosition();
+    };
+    const auto idle = [&] {
+        if (!PlayHumanTurn()) return false;
+        CheckPosition();
+        return true;
+    };
+    const bool more = StepFlow(kMaxSteps, advance, idle);
+    m_result.steps = m_nSteps;
+    return more;
 }
 
 bool GoFishSelfPlay::Run() {
@@ -172,7 +157,7 @@ void GoFishSelfPlay::StartRemoveFourOfAKindScript(int i1, int i2, int i3, int i4
         return;
     }
     if (followUp == GOFISH_BOOK_HAND_HOLDS_CARDS)
-        m_pAI->SpeakLine(GOFISH_LINE_BOOK, 0, nullptr, m_pGame->GetPause(3));
+        m_pGame->SpeakLine(GOFISH_LINE_BOOK, 0, nullptr, m_pGame->GetPause(3));
     CueRoom(30);
 }
 
@@ -200,9 +185,9 @@ void GoFishSelfPlay::StartAskForCardsScript() {
     if (!m_result.error.empty()) return;
     m_result.asks++;
     if (state.CanPlayerSpeak(cur)) {
-        m_pAI->SpeakLine(GOFISH_LINE_ASKING, 0, nullptr, 0);
+        m_pGame->SpeakLine(GOFISH_LINE_ASKING, 0, nullptr, 0);
         if (!state.IsCurrentPlayerHuman() || m_options.speechOn)
-            m_pAI->SpeakLine(GOFISH_LINE_REQUEST, 0, nullptr, 0);
+            m_pGame->SpeakLine(GOFISH_LINE_REQUEST, 0, nullptr, 0);
     }
     const int rank = state.GetChosenRank();
     CardCode cards[3] = {};
@@ -214,7 +199,7 @@ void GoFishSelfPlay::StartAskForCardsScript() {
             Fail("the cards handed over are not the asked rank");
     if (count > 0) {
         m_result.cardsHandedOver += count;
-        m_pAI->SpeakLine(GOFISH_LINE_HAND_OVER, count, nullptr, 0);
+        m_pGame->SpeakLine(GOFISH_LINE_HAND_OVER, count, nullptr, 0);
         m_pGame->ReceiveAskedCards(cards);
         CueRoom(30);
     } else if (state.IsPlayerHuman(asked)) {
@@ -227,7 +212,7 @@ void GoFishSelfPlay::StartAskForCardsScript() {
 
 void GoFishSelfPlay::RunGoFish() {
     m_pGame->SayGoFish();
-    m_pAI->SpeakLine(GOFISH_LINE_GO_FISH, 0, nullptr, 0);
+    m_pGame->SpeakLine(GOFISH_LINE_GO_FISH, 0, nullptr, 0);
     CueRoom(30);
 }
 
@@ -239,7 +224,7 @@ void GoFishSelfPlay::StartFishForCardsScript(int fish) {
     Mix(0x30000u | card);
     if (m_pGame->CheckFishedCard(card)) {
         m_result.fishedAskedRank++;
-        m_pAI->SpeakLine(GOFISH_LINE_FISHED_RANK, 0, nullptr, 120);
+        m_pGame->SpeakLine(GOFISH_LINE_FISHED_RANK, 0, nullptr, 120);
     }
     m_pGame->ReceiveFishedCard(card);
     CueRoom(30);

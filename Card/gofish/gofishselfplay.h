@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Card/cardselfplay.h"
 #include "Card/gofish/gofishai.h"
 #include "Card/gofish/gofishgame.h"
 #include "Card/gofish/gofishgamedata.h"
@@ -21,9 +22,8 @@ struct GoFishSelfPlayOptions {
     bool speechOn = false;
 };
 
-struct GoFishSelfPlayResult {
-    bool finished = false;
-    std::string error;  // the first broken rule or invariant, empty when none
+// The transcript hashes the deal and every move, in order.
+struct GoFishSelfPlayResult : CardSelfPlayResult {
     int steps = 0;
     int turns = 0;
     int asks = 0;
@@ -34,11 +34,10 @@ struct GoFishSelfPlayResult {
     int nobodyToAsk = 0;  // turns begun with cards while no other seat held any
     int books[GOFISH_NUM_PLAYERS] = {};
     int rewards = 0;
-    uint64_t transcript = 0;    // hash of the deal and every move, in order
     GoFishGameData statistics;  // the profile block after the game
 };
 
-class GoFishSelfPlay : public GoFishRoomHooks {
+class GoFishSelfPlay : public GoFishRoomHooks, private CardSelfPlay<GoFishSelfPlayResult> {
 public:
     explicit GoFishSelfPlay(const GoFishSelfPlayOptions& options);
     ~GoFishSelfPlay() override;
@@ -86,15 +85,17 @@ private:
     // The room script of the stand-in room: a cue is noted and runs the next step.
     class RoomScript : public kivScript {
     public:
+        explicit RoomScript(GoFishSelfPlay& play) : m_play(play) {}
         int32_t SetTimer(int32_t ticks) override {
-            m_bCued = true;
+            m_play.Cue();
             return ticks;
         }
-        bool m_bCued = false;
+
+    private:
+        GoFishSelfPlay& m_play;
     };
 
-    void Fail(const std::string& what);
-    void Mix(uint64_t value);
+    std::string FailContext() const override;
     void RunRefill();
     void RunGoFish();
     bool PlayHumanTurn();
@@ -103,12 +104,10 @@ private:
 
     GoFishSelfPlayOptions m_options;
     uint8_t m_block[GOFISH_GAME_DATA_SIZE] = {};
-    RoomScript m_roomScript;
+    RoomScript m_roomScript{*this};
     std::unique_ptr<GoFishState> m_pState;
     std::unique_ptr<GoFishAI> m_pAI;
     std::unique_ptr<GoFishGame> m_pGame;
-    GoFishSelfPlayResult m_result;
     uint32_t m_nBookedRanks = 0;
     int m_nLastTurn = 0;
-    bool m_bDone = false;
 };

@@ -56,7 +56,7 @@ void HeartsAIDecision::LogPlay(CardCode card, int type) const {
 // ---- Measures ----
 
 int HeartsAIDecision::CountMyCardsInRange(int suit, int low, int high) const {
-    return (Mine().set & HeartsCardSet::Range(suit, low, high)).Count();
+    return (Mine().set & CardSet::Range(suit, low, high)).Count();
 }
 
 CardCode HeartsAIDecision::GetMyLowestOutside(int s1, int s2, int s3) const {
@@ -132,7 +132,7 @@ int HeartsAIDecision::CountVoidToPlay(int suit) const {
 }
 
 void HeartsAIDecision::CountOut() const {
-    const HeartsCardSet out = Mine().out;
+    const CardSet out = Mine().out;
     for (int s = CLUBS; s <= SPADES; s++) {
         const unsigned ranks = out.RanksOf(s);
         int n = 0;

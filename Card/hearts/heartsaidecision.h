@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "Card/hearts/heartsai.h"
-#include "Card/hearts/heartscardset.h"
 #include "Card/hearts/heartsseatview.h"
+#include "shell/card/cardset.h"
 
 class HeartsAIDecision {
 public:
@@ -106,8 +106,8 @@ private:
     struct MyCards {
         int count[5] = {};                          // by suit 1 to 4
         CardCode bySuit[5][HEARTS_HAND_SIZE] = {};  // by suit, in hand order
-        HeartsCardSet set;
-        HeartsCardSet out;  // cards neither mine, nor played, nor on the table
+        CardSet set;
+        CardSet out;  // cards neither mine, nor played, nor on the table
     };
     const MyCards& Mine() const {
         if (!m_bMineKnown) SortOutMyCards();

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "Card/carddebugdeal.h"
 #include "Card/hearts/heartsai.h"
 #include "Card/hearts/heartsgamedata.h"
 #include "Card/hearts/heartsseatview.h"
@@ -29,29 +30,6 @@ const HeartsTutorialTopic kTutorialTopics[] = {
     {"SID_TUTORIAL_RULES", "SID_HEARTS_TUTORIAL_RULES", 600, -1},
     {"SID_TUTORIAL_OPTIONS", "SID_HEARTS_TUTORIAL_OPTIONS", 600, -1},
 };
-
-// Settings keys of the debugging deal, by seat.
-const char* const kPresetHandKeys[HEARTS_NUM_PLAYERS] = {"HeartsSouthHand", "HeartsWestHand",
-                                                         "HeartsNorthHand", "HeartsEastHand"};
-const int kPresetTextSize = 255;
-
-// A card of the 52-card pack as one bit of a set; -1 for anything else.
-int PackBit(int rank, int suit) {
-    if (rank < TWO || rank > ACEHIGH || suit < CLUBS || suit > SPADES) return -1;
-    return (suit - CLUBS) * 13 + rank - TWO;
-}
-
-int PackBit(CardCode card) {
-    return PackBit(GetRank(card), GetSuit(card));
-}
-
-bool InSet(uint64_t set, int bit) {
-    return bit >= 0 && (set >> bit & 1) != 0;
-}
-
-VIniFile* Settings() {
-    return pApp ? pApp->GetSettings() : nullptr;
-}
 
 }  // namespace
 
@@ -394,77 +372,54 @@ void HeartsGame::TakeBackTrick() {
 }
 
 void HeartsGame::LoadPresetDeal() {
-    uint64_t placed = 0;
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) LoadPresetHand(kPresetHandKeys[seat], seat, placed);
-    VIniFile* settings = Settings();
-    const int dealer = settings ? settings->GetInt("HeartsDealer", m_state.GetDealer()) : m_state.GetDealer();
-    // The dealer indexes the seats and goes into saved games: a value out of range is ignored.
-    if (dealer >= 0 && dealer < HEARTS_NUM_PLAYERS) Live().m_nDealer = static_cast<int8_t>(dealer);
+    const CardDebugDeal deal("Hearts");
+    CardSet placed;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) LoadPresetCards(deal.ReadHand(seat), seat, placed);
+    Live().m_nDealer = static_cast<int8_t>(deal.ReadDealer(m_state.GetDealer(), HEARTS_NUM_PLAYERS));
     if (!m_state.GetTwoOfClubsLeads())
         Live().m_nLeader = static_cast<int8_t>(HeartsState::GetNextPlayer(m_state.GetDealer()));
 
     char name[16];
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
         DebugLog("SUMMARY: %s SCORE: %d\n", GetDirectionName(name, seat), m_state.GetScore(seat));
-    DebugLog("SUMMARY: HANDS:\n");
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
-        std::string line = std::string(kPresetHandKeys[seat]) + "=";
-        const CardCode* hand = m_state.GetHand(seat);
-        for (int i = 0; i < HEARTS_HAND_SIZE && hand[i] != EMPTY_CARD; i++) {
-            char text[CARD_TEXT_SIZE] = {};
-            GetCardText(text, GetRank(hand[i]), GetSuit(hand[i]), false);
-            line += text;
-            line += " ";
-        }
-        DebugLog("%s\n", line.c_str());
-    }
-    DebugLog("HeartsDealer=%d\n", m_state.GetDealer());
+    CardDebugDeal::LogTitle();
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+        deal.LogHand(seat, m_state.GetHand(seat), HEARTS_HAND_SIZE);
+    deal.LogDealer(m_state.GetDealer());
 }
 
 void HeartsGame::LoadPresetHand(const char* key, int seat) {
-    uint64_t placed = 0;
-    LoadPresetHand(key, seat, placed);
+    CardSet placed;
+    LoadPresetCards(CardDebugDeal("Hearts").ReadText(key ? key : ""), seat, placed);
 }
 
 // Each card the text names comes into the seat's hand in exchange for one of the seat's cards
 // the text does not name, so the pack stays whole and every hand keeps its size. A token that
 // is not a card of the pack, a card named before (in this text or an earlier seat's), or one no
 // hand holds leaves its slot to the deal.
-void HeartsGame::LoadPresetHand(const char* key, int seat, uint64_t& placed) {
-    VIniFile* settings = Settings();
-    if (!key || seat < 0 || seat >= HEARTS_NUM_PLAYERS || !settings) return;
-    char text[kPresetTextSize + 1] = {};
-    settings->GetString(key, "", text, kPresetTextSize);
-    if (!text[0]) return;
+void HeartsGame::LoadPresetCards(const std::string& text, int seat, CardSet& placed) {
+    if (seat < 0 || seat >= HEARTS_NUM_PLAYERS || text.empty()) return;
 
     CardCode named[HEARTS_HAND_SIZE] = {};
-    uint64_t keep = 0;
-    for (int i = 0; i < HEARTS_HAND_SIZE; i++) {
-        // The parser leaves both outputs alone for letters it does not know.
-        int rank = 0;
-        int suit = 0;
-        ParseCardText(text, i, &rank, &suit);
-        const int bit = PackBit(rank, suit);
-        if (bit < 0 || InSet(placed | keep, bit)) continue;
-        named[i] = MakeCard(rank, suit);
-        keep |= uint64_t{1} << bit;
-    }
+    CardSet keep = placed;
+    CardDebugDeal::ReadCards(text, named, HEARTS_HAND_SIZE, &keep);
+    keep = keep & ~placed;
     CardCode* hand = m_state.GetHand(seat);
     for (CardCode card : named) {
         if (card == EMPTY_CARD || HasCard(hand, HEARTS_HAND_SIZE, card)) continue;
-        if (!FetchPresetCard(seat, card, keep)) keep &= ~(uint64_t{1} << PackBit(card));
+        if (!FetchPresetCard(seat, card, keep)) keep.Remove(card);
     }
-    placed |= keep;
+    placed = placed | keep;
     // Cards that arrive in bulk are sorted: the computer player relies on the order.
     SortCardsWithTrump(hand, HEARTS_HAND_SIZE, HEARTS);
 }
 
 // Swaps the card out of another seat's hand for one of this seat's cards outside `keep`.
-bool HeartsGame::FetchPresetCard(int seat, CardCode card, uint64_t keep) {
+bool HeartsGame::FetchPresetCard(int seat, CardCode card, CardSet keep) {
     CardCode* hand = m_state.GetHand(seat);
     int give = -1;
     for (int i = 0; i < HEARTS_HAND_SIZE && hand[i] != EMPTY_CARD && give < 0; i++)
-        if (!InSet(keep, PackBit(hand[i]))) give = i;
+        if (!keep.Has(hand[i])) give = i;
     if (give < 0) return false;
     for (int other = 0; other < HEARTS_NUM_PLAYERS; other++) {
         CardCode* holder = m_state.GetHand(other);

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Card/hearts/heartsroomhooks.h"
 #include "Card/hearts/heartsstate.h"
 #include "kivlib/kivlib.h"
+#include "shell/card/cardset.h"
 
 class HeartsAI;
 
@@ -65,9 +67,9 @@ private:
     bool OnlyQueenOfSpadesPlayed(int seat) const;
     bool AnyTrickWonWithPoints(int seat, int minPoints) const;
     bool OtherSeatShotTheMoon(int seat) const;
-    // `placed`: cards of the pack (one bit each) that earlier hands of the deal have taken.
-    void LoadPresetHand(const char* key, int seat, uint64_t& placed);
-    bool FetchPresetCard(int seat, CardCode card, uint64_t keep);
+    // `placed`: cards of the pack that earlier hands of the deal have taken.
+    void LoadPresetCards(const std::string& text, int seat, CardSet& placed);
+    bool FetchPresetCard(int seat, CardCode card, CardSet keep);
 
     HeartsState& m_state;
     HeartsAI& m_ai;

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "Card/hearts/heartscardset.h"
 #include "shell/card/cardcode.h"
+#include "shell/card/cardset.h"
 
 constexpr int HEARTS_NUM_PLAYERS = 4;
 constexpr int HEARTS_NUM_TRICKS = 13;
@@ -26,7 +26,7 @@ public:
     bool Matches(const HeartsTrick tricks[HEARTS_NUM_TRICKS], int count) const;
 
     int GetTrickCount() const { return m_nTricks; }
-    HeartsCardSet GetPlayed() const { return m_played; }
+    CardSet GetPlayed() const { return m_played; }
     // Cards of the suit played (suit 1 to 4).
     int CountPlayed(int suit) const { return suit >= CLUBS && suit <= SPADES ? m_aSuitCount[suit] : 0; }
     // The winner of a learnt trick; -1 for another trick or one without a proper leader.
@@ -59,7 +59,7 @@ private:
     int m_nTricks = 0;
     HeartsTrick m_aTricks[HEARTS_NUM_TRICKS];  // as learnt, to tell when the history was rewritten
     int8_t m_aWinner[HEARTS_NUM_TRICKS] = {};
-    HeartsCardSet m_played;
+    CardSet m_played;
     int8_t m_aSuitCount[5] = {};                      // by suit 1 to 4
     uint8_t m_aFollowVoids[HEARTS_NUM_PLAYERS] = {};  // by seat: one bit per suit not followed
     int8_t m_aHeartLead[HEARTS_NUM_PLAYERS] = {};     // by seat: first trick it led a heart, 0 none

@@ -4,8 +4,8 @@
 // state for one decision; the state must not change while the view is in use.
 #pragma once
 
-#include "Card/hearts/heartscardset.h"
 #include "Card/hearts/heartsstate.h"
+#include "shell/card/cardset.h"
 
 class HeartsSeatView {
 public:
@@ -14,7 +14,7 @@ public:
     int GetSeat() const { return m_nSeat; }
     // The seat's hand, packed from the front, each suit in ascending order.
     const CardCode* GetHand() const { return m_pHand; }
-    HeartsCardSet GetHandCards() const { return HeartsCardSet::Of(m_pHand, HEARTS_HAND_SIZE); }
+    CardSet GetHandCards() const { return CardSet::Of(m_pHand, HEARTS_HAND_SIZE); }
     // The three cards the seat passed this hand, and the three it received (empty before the exchange).
     const CardCode* GetCardsPassed() const { return m_live.m_aGivenCards[m_nSeat]; }
     const CardCode* GetCardsReceived() const;
@@ -24,10 +24,10 @@ public:
     int GetTrickNumber() const { return m_live.m_nTrickNumber; }
     int GetLeader() const { return m_live.m_nLeader; }
     CardCode GetCardOnTable(int seat) const { return IsSeat(seat) ? m_aTable[seat] : EMPTY_CARD; }
-    HeartsCardSet GetTableCards() const { return m_table; }
+    CardSet GetTableCards() const { return m_table; }
     int CountSuitOnTable(int suit) const { return IsSuit(suit) ? m_aTableCount[suit] : 0; }
     // Cards of the finished tricks (the table not included).
-    HeartsCardSet GetPlayedCards() const { return m_known.GetPlayed(); }
+    CardSet GetPlayedCards() const { return m_known.GetPlayed(); }
     bool IsCardPlayed(int rank, int suit) const { return m_known.GetPlayed().Has(rank, suit); }
     int CountSuitPlayed(int suit) const { return m_known.CountPlayed(suit); }
     // The seat showed out of the suit, or every card of the suit is played.
@@ -69,7 +69,7 @@ private:
     const CardCode* m_pHand;
     HeartsRules m_rules;
     CardCode m_aTable[HEARTS_NUM_PLAYERS];
-    HeartsCardSet m_table;
+    CardSet m_table;
     int m_aTableCount[5] = {};  // by suit 1 to 4
     bool m_bTableComplete;
     // By seat, one bit per suit it showed out of; worked out at the first question.

@@ -2,10 +2,8 @@
 
 #include <chrono>
 
-#include "Card/hearts/heartscardset.h"
-#include "kivlib/platform/application.h"
 #include "kivlib/platform/platform.h"
-#include "kivlib/platform/random.h"
+#include "shell/card/cardset.h"
 #include "shell/card/logicaldeck.h"
 
 namespace {
@@ -19,40 +17,16 @@ HeartsSelfPlay::HeartsSelfPlay(const HeartsGameData& options) {
     options.Write(m_block, sizeof m_block);
 }
 
-void HeartsSelfPlay::Fail(const std::string& what) {
-    if (m_result.error.empty()) m_result.error = what;
-}
-
-void HeartsSelfPlay::Mix(uint64_t value) {
-    m_result.transcript = (m_result.transcript ^ value) * 1099511628211ull;
-}
-
 HeartsSelfPlayResult HeartsSelfPlay::PlayGame(int32_t seed) {
-    if (pApp && pApp->GetRandom())
-        pApp->GetRandom()->SetSeed(seed);
-    else
-        kivrandom::srandom(static_cast<uint32_t>(seed));
-    m_result = HeartsSelfPlayResult();
-    m_result.transcript = 14695981039346656037ull;
+    StartRun(seed);
     m_pState = std::make_unique<HeartsState>(this);
     m_pAI = std::make_unique<HeartsAI>();
     m_pGame = std::make_unique<HeartsGame>(m_pState.get(), m_pAI.get(), this);
     SetAI(m_pAI.get());
-    m_bCued = false;
-    m_bDone = false;
 
     m_pState->Init();
     m_pGame->NewGame();
-    for (int step = 0; !m_bDone && m_result.error.empty(); step++) {
-        if (step >= kMaxSteps) {
-            Fail("the flow did not end");
-            break;
-        }
-        if (!m_bCued) {
-            Fail("the flow waits for a cue that never comes");
-            break;
-        }
-        m_bCued = false;
+    const auto advance = [&] {
         const auto start = std::chrono::steady_clock::now();
         const bool ok = m_pGame->Advance();
         const int64_t ns =
@@ -60,8 +34,9 @@ HeartsSelfPlayResult HeartsSelfPlay::PlayGame(int32_t seed) {
                 .count();
         if (ns > m_result.slowestStepNs) m_result.slowestStepNs = ns;
         if (!ok) Fail("the flow stopped on an impossible position");
-    }
-    m_result.finished = m_bDone && m_result.error.empty();
+    };
+    // Every seat is a computer's: nothing moves without a cue.
+    RunFlow(kMaxSteps, advance, [] { return false; });
     m_result.fallbacks = m_pAI->GetFallbackCount();
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) m_result.scores[seat] = m_pState->GetScore(seat);
     m_result.statistics.Read(m_block, sizeof m_block);
@@ -70,7 +45,7 @@ HeartsSelfPlayResult HeartsSelfPlay::PlayGame(int32_t seed) {
 }
 
 void HeartsSelfPlay::CueRoomScript(int) {
-    m_bCued = true;
+    Cue();
 }
 
 void HeartsSelfPlay::StartDealAnimation() {
@@ -127,7 +102,7 @@ void HeartsSelfPlay::CheckHand() {
     HeartsState& state = *m_pState;
     m_result.hands++;
     if (state.GetTrickNumber() != 14) Fail("the hand ended before the thirteenth trick");
-    HeartsCardSet seen;
+    CardSet seen;
     for (int t = 1; t <= HEARTS_NUM_TRICKS; t++) {
         const HeartsTrick* trick = state.GetTrick(t);
         if (!trick || trick->m_nLeader < 0) {

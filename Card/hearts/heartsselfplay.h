@@ -6,27 +6,26 @@
 #include <memory>
 #include <string>
 
+#include "Card/cardselfplay.h"
 #include "Card/hearts/heartsai.h"
 #include "Card/hearts/heartsgame.h"
 #include "Card/hearts/heartsgamedata.h"
 #include "Card/hearts/heartsroomhooks.h"
 #include "Card/hearts/heartsstate.h"
 
-struct HeartsSelfPlayResult {
-    bool finished = false;
-    std::string error;  // the first broken rule or invariant, empty when none
+// The transcript hashes every pass and play, in order.
+struct HeartsSelfPlayResult : CardSelfPlayResult {
     int hands = 0;
     int cardsPlayed = 0;
     int illegalPlays = 0;
     int fallbacks = 0;  // plays where the computer fell back on the first legal card
     int claims = 0;
     int scores[HEARTS_NUM_PLAYERS] = {};
-    uint64_t transcript = 0;    // hash of every pass and play, in order
     int64_t slowestStepNs = 0;  // the longest single step of the flow (one decision at most)
     HeartsGameData statistics;  // the profile block after the game
 };
 
-class HeartsSelfPlay : public HeartsRoomHooks {
+class HeartsSelfPlay : public HeartsRoomHooks, private CardSelfPlay<HeartsSelfPlayResult> {
 public:
     // Options for the games; the statistics fields start as given and carry over between games.
     explicit HeartsSelfPlay(const HeartsGameData& options);
@@ -47,15 +46,10 @@ public:
     int ShowMessageBox(const char* text, const char* caption, unsigned style) override;
 
 private:
-    void Fail(const std::string& what);
-    void Mix(uint64_t value);
     void CheckHand();
 
     uint8_t m_block[HEARTS_GAME_DATA_SIZE] = {};
     std::unique_ptr<HeartsState> m_pState;
     std::unique_ptr<HeartsAI> m_pAI;
     std::unique_ptr<HeartsGame> m_pGame;
-    HeartsSelfPlayResult m_result;
-    bool m_bCued = false;
-    bool m_bDone = false;
 };

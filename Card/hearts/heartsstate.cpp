@@ -42,7 +42,7 @@ const int32_t kMaxGamesStarted = 1000000;
 const int32_t kMaxHandNumber = 1000;
 
 // Adds real cards to `seen`; false when one is there already.
-bool AddDistinct(HeartsCardSet& seen, const CardCode* cards, int count) {
+bool AddDistinct(CardSet& seen, const CardCode* cards, int count) {
     for (int i = 0; i < count; i++) {
         if (!IsRealCard(cards[i])) continue;
         if (seen.Has(cards[i])) return false;
@@ -126,7 +126,7 @@ bool IsUsableBlock(const HeartsStateBlock& b) {
     const int32_t hands = b.m_nHandNumber;
     int32_t queens = 0;
     const bool inPlay = b.m_nTrickNumber >= 1 && b.m_nTrickNumber <= HEARTS_NUM_TRICKS;
-    HeartsCardSet held;
+    CardSet held;
     for (const auto& p : b.m_aPlayers) {
         if (p.m_nScore > 26 * hands || p.m_nScore < -10 * hands) return false;
         if (p.m_nQueensTaken < 0 || p.m_nQueensTaken > hands) return false;
@@ -147,7 +147,7 @@ bool IsUsableBlock(const HeartsStateBlock& b) {
     }
     if (queens > hands) return false;
     // Each card once in the finished tricks.
-    HeartsCardSet played;
+    CardSet played;
     for (int t = 1; t < b.m_nTrickNumber && t <= HEARTS_NUM_TRICKS; t++)
         if (!AddDistinct(played, b.m_aTricks[t - 1].m_aCards, HEARTS_NUM_PLAYERS)) return false;
     return true;
@@ -918,7 +918,7 @@ bool HeartsState::IsCardPlayed(int rank, int suit) const {
 
 int HeartsState::CountCardsPlayed(int suit, int lowRank, int highRank) const {
     if (lowRank <= TWO && highRank >= ACEHIGH) return GetPlayedCards().CountPlayed(suit);
-    return (GetPlayedCards().GetPlayed() & HeartsCardSet::Range(suit, lowRank, highRank)).Count();
+    return (GetPlayedCards().GetPlayed() & CardSet::Range(suit, lowRank, highRank)).Count();
 }
 
 bool HeartsState::BreaksHearts(CardCode card) const {

@@ -33,42 +33,42 @@ const RemarkRow kRemarks[] = {
 
 }  // namespace
 
-OldMaidAI::OldMaidAI(OldMaidState* state, OldMaidRoomHooks* hooks) : m_state(*state), m_hooks(*hooks) {}
+OldMaidAI::OldMaidAI(OldMaidRoomHooks* hooks) : m_hooks(*hooks) {}
 
-bool OldMaidAI::StartTakeCard() {
-    const int giver = OldMaidState::PreviousSeat(m_state.GetCurrentPlayer());
-    const int count = m_state.CountCards(giver);
+bool OldMaidAI::StartTakeCard(const OldMaidSeatView& view) {
+    const int count = view.CountCards(view.GetGiver());
     if (count <= 0) return false;
     const int slot = RandomInt(count);
     m_hooks.RunPickCardScript(slot, slot);
     return true;
 }
 
-int OldMaidAI::ChooseResponder() const {
+int OldMaidAI::ChooseResponder(const OldMaidSeatView& view) {
     int seats[OLDMAID_NUM_PLAYERS];
     int count = 0;
     for (int seat = 0; seat < OLDMAID_NUM_PLAYERS; seat++)
-        if (m_state.IsPlayerComputer(seat)) seats[count++] = seat;
+        if (view.IsPlayerComputer(seat)) seats[count++] = seat;
     if (count == 0) return -1;
     return seats[RandomInt(count)];
 }
 
-bool OldMaidAI::ChooseLine(int event, OldMaidLineRequest* request, int seat) {
+bool OldMaidAI::ChooseLine(const OldMaidSeatView& view, int event, OldMaidLineRequest* request) {
     if (!request) return false;
+    const int seat = view.GetSeat();
     *request = OldMaidLineRequest();
     request->speaker = seat;
-    const bool human = !m_state.IsPlayerComputer(seat);
+    const bool human = !view.IsPlayerComputer(seat);
     if (event == OLDMAID_REMARK_FEWCARDS) {
         request->importance = 0.5f;
-        if (m_state.HasPickedThisTurn()) return false;
-        const int giver = OldMaidState::PreviousSeat(m_state.GetCurrentPlayer());
-        const int left = m_state.CountCards(giver);
+        if (view.HasPickedThisTurn()) return false;
+        const int giver = view.GetGiver();
+        const int left = view.CountCards(giver);
         // Callers ask only while the giver holds fewer than four cards.
         if (left >= 4) AI_ASSERT("false");
         if (left != 1) return false;
         if (human) {
             // The giver's character speaks; it must be a computer's.
-            if (!m_state.IsPlayerComputer(giver)) return false;
+            if (!view.IsPlayerComputer(giver)) return false;
             request->speaker = giver;
             request->situation = 4100;
         } else {
@@ -84,7 +84,7 @@ bool OldMaidAI::ChooseLine(int event, OldMaidLineRequest* request, int seat) {
     if (human) {
         // A human's event is commented on by a random computer character; with no computer at
         // the table nobody speaks.
-        request->speaker = ChooseResponder();
+        request->speaker = ChooseResponder(view);
         if (request->speaker < 0) return false;
     }
     const RemarkSide& side = human ? row.human : row.computer;

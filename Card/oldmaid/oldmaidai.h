@@ -1,10 +1,10 @@
 // The Old Maid computer player. Its one decision is which card to take from the previous
-// seat's hand, a uniform draw over the slots: it never looks at the cards. It also chooses what
-// the computer characters say at the game's events.
+// seat's hand, a uniform draw over the slots: it is handed an OldMaidSeatView, which shows no
+// cards at all. It also chooses what the computer characters say at the game's events.
 #pragma once
 
 #include "Card/oldmaid/oldmaidroomhooks.h"
-#include "Card/oldmaid/oldmaidstate.h"
+#include "Card/oldmaid/oldmaidseatview.h"
 #include "kivlib/kivlib.h"
 
 // Events the characters remark on.
@@ -17,21 +17,20 @@ enum OldMaidRemarkEvent {
 
 class OldMaidAI : public kivObject {
 public:
-    OldMaidAI(OldMaidState* state, OldMaidRoomHooks* hooks);
+    explicit OldMaidAI(OldMaidRoomHooks* hooks);
     ~OldMaidAI() override = default;
 
     void Init() {}
-    // The current seat takes a random card of its previous seat's hand through the pick script;
-    // false, doing nothing, when that hand is empty.
-    bool StartTakeCard();
-    // Fills the request for an event concerning `seat`; true when it names a situation.
-    bool ChooseLine(int event, OldMaidLineRequest* request, int seat);
+    // The seat of the view, the one to move, takes a random card of its giver's hand through the
+    // pick script; false, doing nothing, when that hand is empty.
+    bool StartTakeCard(const OldMaidSeatView& view);
+    // Fills the request for an event concerning the view's seat; true when it names a situation.
+    bool ChooseLine(const OldMaidSeatView& view, int event, OldMaidLineRequest* request);
 
 private:
     // A random computer seat to comment on a human's event; -1 when there is none.
-    int ChooseResponder() const;
+    static int ChooseResponder(const OldMaidSeatView& view);
 
-    OldMaidState& m_state;
     OldMaidRoomHooks& m_hooks;
 };
 

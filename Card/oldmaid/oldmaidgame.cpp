@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "Card/carddebugdeal.h"
 #include "Card/oldmaid/oldmaidai.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/debuglog.h"
@@ -24,10 +25,7 @@ const OldMaidTutorialTopic kTutorialTopics[] = {
     {"SID_TUTORIAL_OPTIONS", "SID_OLDMAID_TUTORIAL_OPTIONS", 600, -1},
 };
 
-// Settings keys of the debugging deal, by seat.
-const char* const kPresetHandKeys[OLDMAID_NUM_PLAYERS] = {"OldMaidSouthHand", "OldMaidWestHand",
-                                                          "OldMaidNorthHand", "OldMaidEastHand"};
-const int kPresetTextSize = 255;
+const int kPresetTextSize = CardDebugDeal::kHandTextSize;
 
 // The animal of each rank 1 to 10.
 const char* const kAnimalNames[10] = {"Cat",   "Cow",   "Dog", "Duck",    "Goat",
@@ -37,10 +35,6 @@ const char* const kTrollName = "Troll";
 const int kSoundPriority = 5;
 // The seat's first ten slots are checked for four of a kind.
 const int kFourOfAKindSlots = 10;
-
-VIniFile* Settings() {
-    return pApp ? pApp->GetSettings() : nullptr;
-}
 
 }  // namespace
 
@@ -152,7 +146,7 @@ void OldMaidGame::AdvanceHuman(int seat, int giver) {
             else
                 DebugLog("Player %d has only %d cards to choose from\n", giver, giverCards);
             OldMaidLineRequest request;
-            if (m_ai.ChooseLine(OLDMAID_REMARK_FEWCARDS, &request, seat))
+            if (m_ai.ChooseLine(OldMaidSeatView(m_state, seat), OLDMAID_REMARK_FEWCARDS, &request))
                 m_hooks.SayLine(request, m_hooks.GetPaceSetting(OLDMAID_PACE_PAUSE));
         }
         return;
@@ -175,7 +169,7 @@ void OldMaidGame::AdvanceComputer() {
         }
         return;
     }
-    if (!m_ai.StartTakeCard()) {
+    if (!m_ai.StartTakeCard(OldMaidSeatView(m_state, m_state.GetCurrentPlayer()))) {
         m_state.NextTurn();
         Cue(OLDMAID_PACE_STEP);
     }
@@ -372,11 +366,12 @@ void OldMaidGame::ApplyPairRemoval(int first, int second) {
 // ---- Debugging deal ----
 
 void OldMaidGame::LoadPresetDeal() {
+    const CardDebugDeal deal("OldMaid");
     CardCode hands[OLDMAID_NUM_PLAYERS][OLDMAID_HAND_SLOTS];
     bool preset = false;
     for (int seat = 0; seat < OLDMAID_NUM_PLAYERS; seat++) {
         CopyCards(hands[seat], m_state.GetHand(seat), OLDMAID_HAND_SLOTS);
-        if (LoadPresetHand(kPresetHandKeys[seat], seat, hands[seat])) preset = true;
+        if (LoadPresetHand(deal.ReadHand(seat), hands[seat])) preset = true;
     }
     if (preset) {
         // The hands must hold the whole deck once each, or the game could never end.
@@ -398,39 +393,22 @@ void OldMaidGame::LoadPresetDeal() {
                 OLDMAID_DECK_SIZE);
         }
     }
+    const int dealer = deal.ReadDealer(m_state.GetDealer(), OLDMAID_NUM_PLAYERS);
+    m_state.SetDealer(dealer);
+    m_state.SetCurrentPlayer(OldMaidState::NextSeat(dealer));
 
-    VIniFile* settings = Settings();
-    const int dealer =
-        settings ? settings->GetInt("OldMaidDealer", m_state.GetDealer()) : m_state.GetDealer();
-    if (dealer >= 0 && dealer < OLDMAID_NUM_PLAYERS) {
-        m_state.SetDealer(dealer);
-        m_state.SetCurrentPlayer(OldMaidState::NextSeat(dealer));
-    } else {
-        DebugLog("OldMaidDealer=%d is not a seat; the dealer stays %d\n", dealer, m_state.GetDealer());
-    }
-
-    DebugLog("\nSUMMARY: HANDS:\n");
-    for (int seat = 0; seat < OLDMAID_NUM_PLAYERS; seat++) {
-        std::string line = std::string(kPresetHandKeys[seat]) + "=";
-        for (int slot = 0; slot < OLDMAID_HAND_SLOTS; slot++) {
-            const CardCode card = m_state.GetCard(seat, slot);
-            if (card == EMPTY_CARD) break;
-            line += FormatCardText(card) + " ";
-        }
-        DebugLog("%s\n", line.c_str());
-    }
-    DebugLog("OldMaidDealer=%d\n", m_state.GetDealer());
+    DebugLog("\n");
+    CardDebugDeal::LogTitle();
+    for (int seat = 0; seat < OLDMAID_NUM_PLAYERS; seat++)
+        deal.LogHand(seat, m_state.GetHand(seat), OLDMAID_HAND_SLOTS, &FormatCardText);
+    deal.LogDealer(m_state.GetDealer());
 }
 
-bool OldMaidGame::LoadPresetHand(const char* key, int seat, CardCode hand[OLDMAID_HAND_SLOTS]) const {
-    VIniFile* settings = Settings();
-    if (!key || !hand || seat < 0 || seat >= OLDMAID_NUM_PLAYERS || !settings) return false;
-    char text[kPresetTextSize + 1] = {};
-    settings->GetString(key, "", text, kPresetTextSize);
-    if (!text[0]) return false;
+bool OldMaidGame::LoadPresetHand(const std::string& text, CardCode hand[OLDMAID_HAND_SLOTS]) {
+    if (text.empty() || !hand) return false;
     for (int slot = 0; slot < OLDMAID_HAND_SLOTS; slot++) {
         int rank = 0, suit = 0;
-        GetCardToken(text, slot, &rank, &suit);
+        GetCardToken(text.c_str(), slot, &rank, &suit);
         hand[slot] = rank ? MakeCard(rank, suit) : EMPTY_CARD;
     }
     return true;

@@ -61,8 +61,8 @@ public:
     // Debugging deal from the settings keys "OldMaidSouthHand" to "OldMaidEastHand" and
     // "OldMaidDealer"; accepted only when the hands hold the 41 cards once each.
     void LoadPresetDeal();
-    // A seat's hand from its key; false when the key is empty. Slots without a card are empty.
-    bool LoadPresetHand(const char* key, int seat, CardCode hand[OLDMAID_HAND_SLOTS]) const;
+    // A hand's card text into its slots, a slot without a card left empty; false for an empty text.
+    static bool LoadPresetHand(const std::string& text, CardCode hand[OLDMAID_HAND_SLOTS]);
     // The n-th token (from 0) of a space-separated card text; rank and suit 0 past the end.
     static void GetCardToken(const char* text, int n, int* rank, int* suit);
     // Direction 1 reads "Cat1" into rank and suit; direction 0 writes them into text, which

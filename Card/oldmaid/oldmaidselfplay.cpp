@@ -1,6 +1,5 @@
 #include "Card/oldmaid/oldmaidselfplay.h"
 
-#include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
 #include "shell/card/logicaldeck.h"
 
@@ -20,50 +19,29 @@ OldMaidSelfPlay::OldMaidSelfPlay(const OldMaidSelfPlayOptions& options) : m_opti
     data.Write(m_block, sizeof m_block);
 }
 
-void OldMaidSelfPlay::Fail(const std::string& what) {
-    if (m_result.error.empty()) m_result.error = what;
-}
-
-void OldMaidSelfPlay::Mix(uint64_t value) {
-    m_result.transcript = (m_result.transcript ^ value) * 1099511628211ull;
-}
-
 OldMaidSelfPlayResult OldMaidSelfPlay::PlayGame(int32_t seed) {
-    if (pApp && pApp->GetRandom())
-        pApp->GetRandom()->SetSeed(seed);
-    else
-        kivrandom::srandom(static_cast<uint32_t>(seed));
-    m_result = OldMaidSelfPlayResult();
-    m_result.transcript = 14695981039346656037ull;
+    StartRun(seed);
     m_pState = std::make_unique<OldMaidState>(this);
-    m_pAI = std::make_unique<OldMaidAI>(m_pState.get(), this);
+    m_pAI = std::make_unique<OldMaidAI>(this);
     m_pGame = std::make_unique<OldMaidGame>(m_pState.get(), m_pAI.get(), this);
-    m_bCued = false;
-    m_bDone = false;
     m_nLastTurn = 0;
 
     m_pState->Init();
     m_pGame->InitTutorialPanel();
     m_pGame->NewGame();
-    for (int step = 0; !m_bDone && m_result.error.empty(); step++) {
-        if (step >= kMaxSteps) {
-            Fail("the flow did not end");
-            break;
-        }
-        if (m_bCued) {
-            m_bCued = false;
-            m_result.steps++;
-            m_pGame->Advance();
-            m_pGame->ClearTurnEnded();
-            CheckPosition();
-        } else if (IsPlayerHuman(m_pState->GetCurrentPlayer()) && !m_pState->IsDealPending() &&
-                   !m_pState->IsGameOver()) {
-            PlayHuman();
-        } else {
-            Fail("the flow waits for a cue that never comes");
-        }
-    }
-    m_result.finished = m_bDone && m_result.error.empty();
+    const auto advance = [&] {
+        m_result.steps++;
+        m_pGame->Advance();
+        m_pGame->ClearTurnEnded();
+        CheckPosition();
+    };
+    RunFlow(kMaxSteps, advance, [&] {
+        if (!IsPlayerHuman(m_pState->GetCurrentPlayer()) || m_pState->IsDealPending() ||
+            m_pState->IsGameOver())
+            return false;
+        PlayHuman();
+        return true;
+    });
     m_result.turns = m_pState->GetTurnCount();
     m_result.loser = m_pState->GetLoser();
     m_result.cardsLeft = m_pState->CountAllCards();
@@ -73,7 +51,7 @@ OldMaidSelfPlayResult OldMaidSelfPlay::PlayGame(int32_t seed) {
 
 void OldMaidSelfPlay::CueRoomScript(int) {
     if (m_bCued) Fail("the room script was cued twice in one step");
-    m_bCued = true;
+    Cue();
 }
 
 void OldMaidSelfPlay::PlayHuman() {

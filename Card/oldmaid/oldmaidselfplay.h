@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Card/cardselfplay.h"
 #include "Card/oldmaid/oldmaidai.h"
 #include "Card/oldmaid/oldmaidgame.h"
 #include "Card/oldmaid/oldmaidgamedata.h"
@@ -19,9 +20,8 @@ struct OldMaidSelfPlayOptions {
     bool tutorial = false;    // the signed-in player's tutorial mode
 };
 
-struct OldMaidSelfPlayResult {
-    bool finished = false;
-    std::string error;  // the first broken rule or invariant, empty when none
+// The transcript hashes the deal, every pick and every pair, in order.
+struct OldMaidSelfPlayResult : CardSelfPlayResult {
     int steps = 0;
     int turns = 0;
     int picks = 0;
@@ -30,11 +30,10 @@ struct OldMaidSelfPlayResult {
     int cardsLeft = 0;
     int lines = 0;               // remarks spoken while the human waited
     int hintSounds = 0;          // tutorial voice prompts played
-    uint64_t transcript = 0;     // hash of the deal, every pick and every pair, in order
     OldMaidGameData statistics;  // the profile block after the game
 };
 
-class OldMaidSelfPlay : public OldMaidRoomHooks {
+class OldMaidSelfPlay : public OldMaidRoomHooks, private CardSelfPlay<OldMaidSelfPlayResult> {
 public:
     explicit OldMaidSelfPlay(const OldMaidSelfPlayOptions& options);
 
@@ -57,8 +56,6 @@ public:
     int GetPaceSetting(int kind) override;
 
 private:
-    void Fail(const std::string& what);
-    void Mix(uint64_t value);
     // The stand-in human's clicks while the flow waits for South.
     void PlayHuman();
     void CheckPosition();
@@ -68,9 +65,6 @@ private:
     std::unique_ptr<OldMaidState> m_pState;
     std::unique_ptr<OldMaidAI> m_pAI;
     std::unique_ptr<OldMaidGame> m_pGame;
-    OldMaidSelfPlayResult m_result;
     bool m_highlights[OLDMAID_NUM_PLAYERS][OLDMAID_HAND_SLOTS] = {};
-    bool m_bCued = false;
-    bool m_bDone = false;
     int m_nLastTurn = 0;
 };

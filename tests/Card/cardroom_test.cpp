@@ -24,6 +24,7 @@
 #include "shell/player.h"
 #include "tests/kivlib/platform/spritefixture.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/shell/stubgame.h"
 
 namespace {
 
@@ -51,23 +52,16 @@ public:
 
 class PlainRoom : public Room {};
 
-class TestGame : public RoomInterface {
+class TestGame : public dravo_test::StubGame {
 public:
-    explicit TestGame(bool cardRoom = true, int width = 800) : m_bCardRoom(cardRoom), m_nWidth(width) {}
+    explicit TestGame(bool cardRoom = true, int width = 800) : m_bCardRoom(cardRoom), m_nWidth(width) {
+        m_nMinPlayers = 2;
+        m_nDataSize = 12;
+    }
     Room* CreateRoom() override {
         if (m_bCardRoom) return new TestCardRoom;
         return new PlainRoom;
     }
-    const char* GetName() override { return "Test"; }
-    const char* const* GetResourceArchives() override {
-        static const char* const none[] = {""};
-        return none;
-    }
-    int GetMinPlayers() override { return 2; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override { return limits != nullptr; }
-    int GetGameDataSize() override { return 12; }
-    bool ChooseVariation() override { return false; }
     bool UsesCardTutorialPanel() override { return m_bPanel; }
     int* GetScreenSize(int size[2]) override {
         size[0] = m_nWidth;

@@ -7,6 +7,7 @@
 #include "kivlib/platform/window.h"
 #include "shell/room.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/shell/stubgame.h"
 
 namespace {
 
@@ -17,21 +18,15 @@ public:
 };
 int CountingRoom::s_nMade = 0;
 
-class WideGame : public RoomInterface {
+class WideGame : public dravo_test::StubGame {
 public:
-    explicit WideGame(bool* deleted) : m_pDeleted(deleted) {}
-    ~WideGame() override { *m_pDeleted = true; }
-    Room* CreateRoom() override { return new CountingRoom; }
-    const char* GetName() override { return "Wide"; }
-    const char* const* GetResourceArchives() override {
-        static const char* const none[] = {""};
-        return none;
+    explicit WideGame(bool* deleted) : StubGame("Wide"), m_pDeleted(deleted) {
+        m_nMinPlayers = 2;
+        m_nMaxPlayers = 6;
+        m_nDataSize = 12;
+        MakeRooms<CountingRoom>();
     }
-    int GetMinPlayers() override { return 2; }
-    int GetMaxPlayers() override { return 6; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override { return limits != nullptr; }
-    int GetGameDataSize() override { return 12; }
-    bool ChooseVariation() override { return false; }
+    ~WideGame() override { *m_pDeleted = true; }
     int* GetScreenSize(int size[2]) override {
         size[0] = 1024;
         size[1] = 768;

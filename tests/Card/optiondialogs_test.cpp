@@ -31,6 +31,7 @@
 #include "shell/shelldialogs.h"
 #include "tests/kivlib/platform/spritefixture.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/shell/stubgame.h"
 
 namespace {
 
@@ -51,19 +52,14 @@ public:
     int m_nOwnBack = 0;
 };
 
-class OptionsGame : public RoomInterface {
+class OptionsGame : public dravo_test::StubGame {
 public:
-    Room* CreateRoom() override { return new OptionsRoom; }
-    const char* GetName() override { return "Test"; }
-    const char* const* GetResourceArchives() override {
-        static const char* const none[] = {""};
-        return none;
+    OptionsGame() : StubGame("Test") {
+        m_nMinPlayers = 2;
+        m_nMaxPlayers = 4;
+        MakeRooms<OptionsRoom>();
+        m_nDataSize = 12;
     }
-    int GetMinPlayers() override { return 2; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override { return limits != nullptr; }
-    int GetGameDataSize() override { return 12; }
-    bool ChooseVariation() override { return false; }
 };
 
 class OptionsShell : public CardShell {

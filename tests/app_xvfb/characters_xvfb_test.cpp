@@ -23,6 +23,7 @@
 #include "shell/roominterface.h"
 #include "tests/support/bytes.h"
 #include "tests/support/program/cardshellwindow.h"
+#include "tests/support/shell/stubgame.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
@@ -47,23 +48,13 @@ public:
     }
 };
 
-class SeatsGame : public RoomInterface {
+class SeatsGame : public dravo_test::StubGame {
 public:
-    Room* CreateRoom() override { return new SeatsRoom; }
-    const char* GetName() override { return "Seats"; }
-    const char* const* GetResourceArchives() override {
-        static const char* const none[] = {""};
-        return none;
+    SeatsGame() : StubGame("Seats") {
+        MakeRooms<SeatsRoom>();
+        m_limits = {4, 4, 4, 0, 4, 0, 4};
+        m_nDataSize = 0;
     }
-    int GetMinPlayers() override { return 4; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override {
-        if (!limits) return false;
-        *limits = {4, 4, 4, 0, 4, 0, 4};
-        return true;
-    }
-    int GetGameDataSize() override { return 0; }
-    bool ChooseVariation() override { return false; }
 };
 
 bool RunUntil(Shell& shell, const std::function<bool()>& done, int ms = 4000) {

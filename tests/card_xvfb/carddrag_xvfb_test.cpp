@@ -19,6 +19,7 @@
 #include "shell/roominterface.h"
 #include "tests/support/bytes.h"
 #include "tests/support/program/cardshellwindow.h"
+#include "tests/support/shell/stubgame.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
@@ -80,19 +81,12 @@ private:
     std::vector<HandCard*> m_hand;
 };
 
-class DealGame : public RoomInterface {
+class DealGame : public dravo_test::StubGame {
 public:
-    Room* CreateRoom() override { return new DealRoom; }
-    const char* GetName() override { return "Deal"; }
-    const char* const* GetResourceArchives() override {
-        static const char* const none[] = {""};
-        return none;
+    DealGame() : StubGame("Deal") {
+        MakeRooms<DealRoom>();
+        m_nDataSize = 0;
     }
-    int GetMinPlayers() override { return 4; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override { return limits != nullptr; }
-    int GetGameDataSize() override { return 0; }
-    bool ChooseVariation() override { return false; }
 };
 
 bool RunUntil(Shell& shell, const std::function<bool()>& done, int ms = 4000) {

@@ -29,6 +29,7 @@
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/shell/stubgame.h"
 
 namespace {
 
@@ -65,43 +66,28 @@ public:
     std::map<std::string, int> m_refused;
 };
 
-class HeartsLikeGame : public RoomInterface {
+class HeartsLikeGame : public dravo_test::StubGame {
 public:
-    Room* CreateRoom() override { return new SaveRoom; }
-    const char* GetName() override { return "Table"; }
+    HeartsLikeGame() : StubGame("Table") {
+        MakeRooms<SaveRoom>();
+        m_limits = {4, 4, 4, 1, 2, 0, 3};
+        m_nDataSize = kOptionSize;
+    }
     const char* GetShortName() const override { return "heart"; }
-    const char* const* GetResourceArchives() override {
-        static const char* const none[] = {""};
-        return none;
-    }
-    int GetMinPlayers() override { return 4; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override {
-        if (!limits) return false;
-        *limits = {4, 4, 4, 1, 2, 0, 3};
-        return true;
-    }
-    int GetGameDataSize() override { return kOptionSize; }
     bool UpdateGameData(const void* block) override {
         const auto* bytes = static_cast<const uint8_t*>(block);
         m_updated.assign(bytes, bytes + kOptionSize);
         return true;
     }
-    bool ChooseVariation() override { return false; }
     std::vector<uint8_t> m_updated;
 };
 
-class SaverShell : public Shell {
+class SaverShell : public dravo_test::StubShell<HeartsLikeGame> {
 public:
-    SaverShell() : Shell(800, 600) {}
-    int GetNumberOfGames() override { return 1; }
-    RoomInterface* GetRoomInterface(int game) override { return game == 0 ? &m_game : nullptr; }
-    Room* CreateRoom(int room) override { return room == 0 ? m_game.CreateRoom() : Shell::CreateRoom(room); }
     void CreateSoundManager() override {}
     int GetNumAICharacters() override { return 10; }
     int GetAICharacterId(int n) override { return n >= 0 && n < 10 ? n : -1; }
     void CreateSeatCharacter(int slot, int character) override { m_figures[slot] = character; }
-    HeartsLikeGame m_game;
     std::map<int, int> m_figures;
 };
 

@@ -15,19 +15,18 @@
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/shell/stubgame.h"
 
 namespace {
 
-class PicturesGame : public RoomInterface {
+class PicturesGame : public dravo_test::StubGame {
 public:
-    Room* CreateRoom() override { return nullptr; }
-    const char* GetName() override { return "Pictures"; }
+    PicturesGame() : StubGame("Pictures") {
+        m_nMinPlayers = 1;
+        m_nMaxPlayers = 4;
+        m_nDataSize = 0;
+    }
     const char* const* GetResourceArchives() override { return nullptr; }
-    int GetMinPlayers() override { return 1; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits*, int) override { return false; }
-    int GetGameDataSize() override { return 0; }
-    bool ChooseVariation() override { return false; }
     const int* GetTutorialPictures() override { return m_pictures.empty() ? nullptr : m_pictures.data(); }
     std::vector<int> m_pictures;
 };

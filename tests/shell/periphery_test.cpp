@@ -20,25 +20,20 @@
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/shell/stubgame.h"
 
 namespace {
 
 using dravo_test::Headless;
 
 // A game that keeps two categories of high scores, lower is better, and has two reward triggers.
-class ScoringGame : public RoomInterface {
+class ScoringGame : public dravo_test::StubGame {
 public:
-    Room* CreateRoom() override { return new Room; }
-    const char* GetName() override { return "Fake Patience"; }
-    const char* const* GetResourceArchives() override {
-        static const char* const none[] = {""};
-        return none;
+    ScoringGame() : StubGame("Fake Patience") {
+        m_nMinPlayers = 1;
+        m_nMaxPlayers = 4;
+        MakeRooms<Room>();
     }
-    int GetMinPlayers() override { return 1; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override { return false; }
-    int GetGameDataSize() override { return 4; }
-    bool ChooseVariation() override { return false; }
 
     bool HasHighScores() override { return true; }
     bool ShowsHighScoresTag() override { return true; }
@@ -67,12 +62,8 @@ public:
     std::vector<int> m_scores;
 };
 
-class PeripheryShell : public Shell {
+class PeripheryShell : public dravo_test::StubShell<ScoringGame> {
 public:
-    PeripheryShell() : Shell(800, 600) {}
-    int GetNumberOfGames() override { return 1; }
-    RoomInterface* GetRoomInterface(int game) override { return game == 0 ? &m_game : nullptr; }
-    Room* CreateRoom(int room) override { return room == 0 ? m_game.CreateRoom() : Shell::CreateRoom(room); }
     void CreateSoundManager() override { ++m_nSoundManagers; }
     const char* GetTitleFormat() override { return "%s - %s"; }
     // The card shell's credits.
@@ -88,7 +79,6 @@ public:
         return true;
     }
 
-    ScoringGame m_game;
     int m_nSoundManagers = 0;
     bool m_bRewards = true;
     std::vector<int> m_rewards;

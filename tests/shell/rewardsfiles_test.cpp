@@ -16,23 +16,14 @@
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/shell/stubgame.h"
 
 namespace {
 
 // A game with eleven triggers numbered 99 to 109, as a real game numbers them.
-class TriggerGame : public RoomInterface {
+class TriggerGame : public dravo_test::StubGame {
 public:
-    Room* CreateRoom() override { return nullptr; }
-    const char* GetName() override { return "Trigger Game"; }
-    const char* const* GetResourceArchives() override {
-        static const char* const none[] = {""};
-        return none;
-    }
-    int GetMinPlayers() override { return 4; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits*, int) override { return false; }
-    int GetGameDataSize() override { return 4; }
-    bool ChooseVariation() override { return false; }
+    TriggerGame() : StubGame("Trigger Game") {}
     int GetRewardValue(int trigger) override { return trigger >= 99 && trigger <= 109 ? Base(trigger) : 0; }
     int GetRewardTriggerCount() override { return 11; }
     bool GetRewardTrigger(int trigger, RewardTrigger* out) override {

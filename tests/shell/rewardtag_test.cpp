@@ -26,6 +26,7 @@
 #include "shell/shell.h"
 #include "tests/kivlib/scene/scenefixture.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/shell/stubgame.h"
 
 namespace {
 
@@ -38,23 +39,12 @@ public:
 };
 
 // Six triggers, ids 1 to 6, named "Trick 1" to "Trick 6".
-class TagGame : public RoomInterface {
+class TagGame : public dravo_test::StubGame {
 public:
-    Room* CreateRoom() override { return new TagRoom; }
-    const char* GetName() override { return "Tags"; }
-    const char* const* GetResourceArchives() override {
-        static const char* const none[] = {""};
-        return none;
+    TagGame() : StubGame("Tags") {
+        MakeRooms<TagRoom>();
+        m_limits = {4, 4, 4, 1, 1, 3, 3};
     }
-    int GetMinPlayers() override { return 4; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int) override {
-        if (!limits) return false;
-        *limits = {4, 4, 4, 1, 1, 3, 3};
-        return true;
-    }
-    int GetGameDataSize() override { return 4; }
-    bool ChooseVariation() override { return false; }
     int GetRewardValue(int trigger) override { return trigger >= 1 && trigger <= 6 ? 100 * trigger : 0; }
     int GetRewardTriggerCount() override { return 6; }
     bool GetRewardTrigger(int trigger, RewardTrigger* out) override {
@@ -78,13 +68,9 @@ struct Played {
     int priority;
 };
 
-class TagShell : public Shell {
+class TagShell : public dravo_test::StubShell<TagGame> {
 public:
-    TagShell() : Shell(800, 600) {}
     bool AreRewardsEnabled() override { return m_bRewards; }
-    int GetNumberOfGames() override { return 1; }
-    RoomInterface* GetRoomInterface(int game) override { return game == 0 ? &m_game : nullptr; }
-    Room* CreateRoom(int room) override { return room == 0 ? m_game.CreateRoom() : Shell::CreateRoom(room); }
     void CreateSoundManager() override {}
     int GetNumAICharacters() override { return 0; }
     void CreateSeatCharacter(int, int) override {}
@@ -99,7 +85,6 @@ public:
         return n;
     }
     bool m_bRewards = true;
-    TagGame m_game;
     std::vector<Played> m_played;
 };
 

@@ -14,6 +14,7 @@
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/shell/stubgame.h"
 
 namespace {
 
@@ -79,22 +80,9 @@ TEST(RoomMenuTables, SeatMenuBySeatCounts) {
 }
 
 // A game that claims command 100038 and defines menu 100036 and item 100038 its own way.
-class MenuGame : public RoomInterface {
+class MenuGame : public dravo_test::StubGame {
 public:
-    Room* CreateRoom() override { return nullptr; }
-    const char* GetName() override { return "Menu Game"; }
-    const char* const* GetResourceArchives() override {
-        static const char* const archives[] = {""};
-        return archives;
-    }
-    int GetMinPlayers() override { return 4; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override {
-        *limits = {4, 4, 4, 1, 1, 0, 3};
-        return true;
-    }
-    int GetGameDataSize() override { return 4; }
-    bool ChooseVariation() override { return false; }
+    MenuGame() : StubGame("Menu Game") { m_limits = {4, 4, 4, 1, 1, 0, 3}; }
     MenuDefinition* GetMenuDefinitions() override {
         static MenuDefinition defs[] = {{100036, {100038, -1}}, {-1, {-1}}};
         return defs;

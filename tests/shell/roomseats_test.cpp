@@ -26,6 +26,7 @@
 #include "shell/shell.h"
 #include "shell/shelldialogs.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/shell/stubgame.h"
 
 namespace {
 
@@ -55,35 +56,22 @@ public:
     std::vector<std::pair<int, int>> m_changes;
 };
 
-class SeatGame : public RoomInterface {
+class SeatGame : public dravo_test::StubGame {
 public:
-    Room* CreateRoom() override { return new SeatRoom; }
-    const char* GetName() override { return "Seats"; }
-    const char* const* GetResourceArchives() override {
-        static const char* const none[] = {""};
-        return none;
+    SeatGame() : StubGame("Seats") {
+        m_nMinPlayers = 2;
+        m_nMaxPlayers = 4;
+        MakeRooms<SeatRoom>();
+        m_limits = {4, 2, 4, 1, 1, 1, 3};
     }
-    int GetMinPlayers() override { return 2; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override {
-        if (!limits) return false;
-        *limits = {4, 2, 4, 1, 1, 1, 3};
-        return true;
-    }
-    int GetGameDataSize() override { return 4; }
-    bool ChooseVariation() override { return false; }
 };
 
-class SeatShell : public Shell {
+class SeatShell : public dravo_test::StubShell<SeatGame> {
 public:
-    SeatShell() : Shell(800, 600) {}
     ~SeatShell() override {
         for (int slot = 0; slot < GetPlayerSlotCount(); ++slot)
             if (Player* player = GetPlayer(slot)) player->m_pCharacter = nullptr;
     }
-    int GetNumberOfGames() override { return 1; }
-    RoomInterface* GetRoomInterface(int game) override { return game == 0 ? &m_game : nullptr; }
-    Room* CreateRoom(int room) override { return room == 0 ? m_game.CreateRoom() : Shell::CreateRoom(room); }
     void CreateSoundManager() override {}
     int GetNumAICharacters() override { return m_nCharacters; }
     int GetAICharacterId(int n) override { return n >= 0 && n < m_nCharacters ? n : -1; }
@@ -109,7 +97,6 @@ public:
     bool m_bComments = false;
     bool m_bRewards = false;
 
-    SeatGame m_game;
     int m_nCharacters = 10;
     bool m_bHit = true;
     bool m_bPanel = true;

@@ -18,6 +18,7 @@
 #include "shell/shell.h"
 #include "shell/syncviewerroom.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/shell/stubgame.h"
 
 namespace {
 
@@ -50,23 +51,18 @@ std::string FakeRoom::s_suffix;
 std::vector<std::pair<int, int>> FakeRoom::s_logins;
 
 // A game with four seats for at most maxHumans humans.
-class FakeGame : public RoomInterface {
+class FakeGame : public dravo_test::StubGame {
 public:
-    explicit FakeGame(int maxHumans) : m_nMaxHumans(maxHumans) {}
-    Room* CreateRoom() override { return new FakeRoom(1); }
-    const char* GetName() override { return "Fake Hearts"; }
-    const char* const* GetResourceArchives() override {
+    explicit FakeGame(int maxHumans = 1) : StubGame("Fake Hearts"), m_nMaxHumans(maxHumans) {
         static const char* const archives[] = {"fake.pod", ""};
-        return archives;
+        m_pArchives = archives;
+        m_makeRoom = [] { return new FakeRoom(1); };
     }
-    int GetMinPlayers() override { return 4; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override {
+    bool GetPlayerCountLimits(PlayerCountLimits* limits, int) override {
         if (!limits) return false;
         *limits = {4, 4, 4, 1, m_nMaxHumans, 0, 3};
         return true;
     }
-    int GetGameDataSize() override { return 4; }
     bool ChooseVariation() override { return m_bOwnChooser; }
     bool StartVariation(int game, int variation) override {
         m_started.push_back({game, variation});
@@ -79,16 +75,11 @@ public:
     std::vector<bool> m_pauses;
 };
 
-class GameShell : public Shell {
+class GameShell : public dravo_test::StubShell<FakeGame> {
 public:
-    GameShell() : Shell(800, 600) {}
-    int GetNumberOfGames() override { return 1; }
-    RoomInterface* GetRoomInterface(int game) override { return game == 0 ? &m_game : nullptr; }
     int GetMainBackground() override { return 4242; }
     bool HasIntroMovieOption() override { return m_bIntro; }
     void CreateSoundManager() override { ++m_nSoundManagers; }
-    Room* CreateRoom(int room) override { return room == 0 ? m_game.CreateRoom() : Shell::CreateRoom(room); }
-    FakeGame m_game{1};
     bool m_bIntro = false;
     int m_nSoundManagers = 0;
 };

@@ -20,6 +20,7 @@
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/shell/stubgame.h"
 
 namespace {
 
@@ -39,32 +40,16 @@ public:
     bool m_bOwnMusic = false;
 };
 
-class FourSeatGame : public RoomInterface {
+class FourSeatGame : public dravo_test::StubGame {
 public:
-    Room* CreateRoom() override { return new TableRoom; }
-    const char* GetName() override { return "Four Seats"; }
-    const char* const* GetResourceArchives() override {
-        static const char* const none[] = {""};
-        return none;
+    FourSeatGame() : StubGame("Four Seats") {
+        MakeRooms<TableRoom>();
+        m_limits = {4, 4, 4, 1, 1, 3, 3};
     }
-    int GetMinPlayers() override { return 4; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override {
-        if (!limits) return false;
-        *limits = m_limits;
-        return true;
-    }
-    int GetGameDataSize() override { return 4; }
-    bool ChooseVariation() override { return false; }
-    PlayerCountLimits m_limits{4, 4, 4, 1, 1, 3, 3};
 };
 
-class ServicesShell : public Shell {
+class ServicesShell : public dravo_test::StubShell<FourSeatGame> {
 public:
-    ServicesShell() : Shell(800, 600) {}
-    int GetNumberOfGames() override { return 1; }
-    RoomInterface* GetRoomInterface(int game) override { return game == 0 ? &m_game : nullptr; }
-    Room* CreateRoom(int room) override { return room == 0 ? m_game.CreateRoom() : Shell::CreateRoom(room); }
     void CreateSoundManager() override {}
     int GetNumAICharacters() override { return m_nCharacters; }
     int GetAICharacterId(int n) override { return n >= 0 && n < m_nCharacters ? 100 + n : -1; }
@@ -94,7 +79,6 @@ public:
     bool CharacterIsAboutToTalk(Character*) override { return false; }
     void CharacterStopSpeaking(Character*, bool) override {}
 
-    FourSeatGame m_game;
     int m_nCharacters = 10;
     bool m_bRewards = false;
     bool m_bCanTalk = true;

@@ -2,32 +2,6 @@
 
 namespace crazy_test {
 
-namespace {
-
-CardCode AceLow(int rank, int suit) {
-    return MakeCard(rank == ACEHIGH ? 1 : rank, suit);
-}
-
-}  // namespace
-
-CardCode Card(const char* text) {
-    if (!text || !*text) return EMPTY_CARD;
-    int rank = 0, suit = 0;
-    ParseCardText(text, 0, &rank, &suit);
-    return AceLow(rank, suit);
-}
-
-std::vector<CardCode> Cards(const char* text) {
-    std::vector<CardCode> out;
-    for (int n = 0;; n++) {
-        int rank = 0, suit = 0;
-        ParseCardText(text, n, &rank, &suit);
-        if (rank == 0) break;
-        out.push_back(AceLow(rank, suit));
-    }
-    return out;
-}
-
 Table::Table(int seats, const char* upcard) {
     host.m_nSeats = seats;
     state.Init();
@@ -44,10 +18,7 @@ Table::Table(int seats, const char* upcard) {
 }
 
 void Table::SetHand(int seat, const char* cards) {
-    CardCode* hand = state.GetHand(seat);
-    ClearCards(hand, CRAZY_PILE_SIZE);
-    int i = 0;
-    for (CardCode c : Cards(cards)) hand[i++] = c;
+    dravo_test::SetCardsFromText(state.GetHand(seat), CRAZY_PILE_SIZE, cards, dravo_test::Aces::Low);
 }
 
 void Table::SetDrawPile(const char* cards) {

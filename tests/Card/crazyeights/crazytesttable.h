@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Card/crazyeights/crazyeightsstate.h"
+#include "tests/support/shell/cardtext.h"
 
 namespace crazy_test {
 
@@ -40,9 +41,13 @@ public:
 };
 
 // "QS" -> the card code (aces low); "" -> EMPTY_CARD.
-CardCode Card(const char* text);
+inline CardCode Card(const char* text) {
+    return dravo_test::CardFromText(text, dravo_test::Aces::Low);
+}
 // A space-separated card text as codes.
-std::vector<CardCode> Cards(const char* text);
+inline std::vector<CardCode> Cards(const char* text) {
+    return dravo_test::CardsFromText(text, dravo_test::Aces::Low);
+}
 
 struct Table {
     FakeHost host;

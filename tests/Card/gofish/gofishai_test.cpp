@@ -30,18 +30,18 @@ protected:
 TEST_F(GoFishAITest, SkillOneTrustsAnAskForFourTurns) {
     t.SetHand(1, "7C");
     state.SetTurnCount(10);
-    ai.RecordAsk(3, 2, SEVEN);  // seat 2 asked seat 3 for sevens
+    t.RecordAsk(3, 2, SEVEN);  // seat 2 asked seat 3 for sevens
     EXPECT_EQ(ai.GetMemory(2, SEVEN), 10);
     EXPECT_EQ(ai.GetMemory(3, SEVEN), -1);
     for (int32_t seed : {1, 2, 3, 4}) {
         Seed(seed);
         state.SetTurnCount(13);
-        ai.ChooseRequest();
+        t.ChooseRequest();
         EXPECT_EQ(state.GetChosenPlayer(), 2) << seed;
         EXPECT_EQ(state.GetChosenCardIndex(), 0);
         // Expired at turn 14: the seat nobody knows anything about (value 4) is asked instead.
         state.SetTurnCount(14);
-        ai.ChooseRequest();
+        t.ChooseRequest();
         EXPECT_EQ(state.GetChosenPlayer(), 0) << seed;
     }
     EXPECT_EQ(CountInLog("*** MoveValue = 6: Pick Rank 7 (index 0) from player 2.  publicCards = 10\n"), 4);
@@ -55,30 +55,30 @@ TEST_F(GoFishAITest, SkillThreeCountsTheCardsDrawnSinceASeatHadNone) {
     t.SetHand(1, "9C");
     t.SetHand(0, "");
     state.SetTurnCount(20);
-    ai.RecordAsk(3, 2, NINE);  // seat 3 gave its nines away
+    t.RecordAsk(3, 2, NINE);  // seat 3 gave its nines away
     ai.NoteFishDraw(3);
     ai.NoteFishDraw(3);
     EXPECT_EQ(ai.GetMemory(3, NINE), -3);
     EXPECT_EQ(ai.GetMemory(2, NINE), 20);
     state.SetTurnCount(21);
-    ai.RecordAsk(2, 1, NINE);  // seat 1 asked for nines: the table knows it holds them
+    t.RecordAsk(2, 1, NINE);  // seat 1 asked for nines: the table knows it holds them
     EXPECT_EQ(ai.GetMemory(2, NINE), -1);
     for (int32_t seed : {1, 2, 3, 4}) {
         Seed(seed);
-        ai.ChooseRequest();
+        t.ChooseRequest();
         EXPECT_EQ(state.GetChosenPlayer(), 3) << seed;  // gap 2, value 5
     }
     // A seat nothing is known about has its whole hand as the gap: four beats two.
     t.SetHand(0, "2C 4D 6H 8S");
     for (int32_t seed : {1, 2, 3, 4}) {
         Seed(seed);
-        ai.ChooseRequest();
+        t.ChooseRequest();
         EXPECT_EQ(state.GetChosenPlayer(), 0) << seed;
     }
     // At skill 1 the gap counts for nothing: the seat without memory gets value 4.
     state.SetSkill(1);
     t.SetHand(0, "");
-    ai.ChooseRequest();
+    t.ChooseRequest();
     EXPECT_EQ(CountInLog("*** MoveValue = 3: Pick Rank 9 (index 0) from player 3.  publicCards = -3\n"), 1);
 }
 
@@ -99,7 +99,7 @@ TEST_F(GoFishAITest, EqualValuesGoToTheLastCandidateExamined) {
             lastRank = rank;
         }
         Seed(seed);
-        ai.ChooseRequest();
+        t.ChooseRequest();
         EXPECT_EQ(state.GetChosenPlayer(), opponents[(start + 2) % 3]) << seed;
         EXPECT_EQ(state.GetChosenCardIndex(), lastIndex) << seed;
     }
@@ -107,11 +107,11 @@ TEST_F(GoFishAITest, EqualValuesGoToTheLastCandidateExamined) {
 
 TEST_F(GoFishAITest, WhenNothingScoresARandomOpponentIsAsked) {
     t.SetHand(1, "5C");
-    for (int seat : {0, 2, 3}) ai.RecordAsk(seat, 1, FIVE);  // everyone said "Go Fish"
+    for (int seat : {0, 2, 3}) t.RecordAsk(seat, 1, FIVE);  // everyone said "Go Fish"
     std::set<int> asked;
     Seed(5);
     for (int n = 0; n < 40; n++) {
-        ai.ChooseRequest();
+        t.ChooseRequest();
         EXPECT_EQ(state.GetChosenCardIndex(), 0);
         asked.insert(state.GetChosenPlayer());
     }
@@ -119,16 +119,16 @@ TEST_F(GoFishAITest, WhenNothingScoresARandomOpponentIsAsked) {
     // Seats without cards are never asked.
     t.SetHand(2, "");
     t.SetHand(3, "");
-    ai.ChooseRequest();
+    t.ChooseRequest();
     EXPECT_EQ(state.GetChosenPlayer(), 0);
 }
 
 TEST_F(GoFishAITest, TheChoiceIgnoresWhatTheOtherHandsHold) {
     t.SetHand(1, "4C 4H 9D JS");
-    ai.RecordAsk(2, 0, JACK);
+    t.RecordAsk(2, 0, JACK);
     state.SetTurnCount(12);
     Seed(77);
-    ai.ChooseRequest();
+    t.ChooseRequest();
     const int seat = state.GetChosenPlayer();
     const int index = state.GetChosenCardIndex();
     // Other cards of the same counts: the same request.
@@ -136,22 +136,22 @@ TEST_F(GoFishAITest, TheChoiceIgnoresWhatTheOtherHandsHold) {
     t.SetHand(2, "JC 9S 9H 4S");
     t.SetHand(3, "AH AS");
     Seed(77);
-    ai.ChooseRequest();
+    t.ChooseRequest();
     EXPECT_EQ(state.GetChosenPlayer(), seat);
     EXPECT_EQ(state.GetChosenCardIndex(), index);
 }
 
 TEST_F(GoFishAITest, MemoryEntriesStayWithinEightBits) {
     state.SetTurnCount(300);
-    ai.RecordAsk(-1, 2, SEVEN);
+    t.RecordAsk(-1, 2, SEVEN);
     EXPECT_EQ(ai.GetMemory(2, SEVEN), 127);
-    ai.RecordAsk(2, 3, SEVEN);
+    t.RecordAsk(2, 3, SEVEN);
     for (int n = 0; n < 300; n++) ai.NoteFishDraw(2);
     EXPECT_EQ(ai.GetMemory(2, SEVEN), -128);
     ai.NoteBook(SEVEN);
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) EXPECT_EQ(ai.GetMemory(seat, SEVEN), -1);
     ai.NoteBook(1);
-    ai.RecordAsk(0, 1, 15);
+    t.RecordAsk(0, 1, 15);
     EXPECT_EQ(CountAsserts("rank >= TWO && rank <= ACEHIGH"), 2);
     // A new hand forgets everything.
     state.NewHand();
@@ -180,11 +180,11 @@ TEST_F(GoFishAITest, ChooseFishPrefersTheMiddleOfThePond) {
 TEST_F(GoFishAITest, WithoutSpeechTheScriptIsCuedAfterTheDelay) {
     NotedScript script;
     state.SetChosenPlayer(2);
-    ai.SpeakLine(GOFISH_LINE_HAND_OVER, 2, &script, 75);
+    t.game.SpeakLine(GOFISH_LINE_HAND_OVER, 2, &script, 75);
     EXPECT_EQ(script.m_nCues, 1);
     EXPECT_EQ(script.m_nLastTicks, 75);
     EXPECT_TRUE(t.room.m_lines.empty());
-    ai.SpeakLine(GOFISH_LINE_GO_FISH, 0, nullptr, 0);  // no script: nothing to cue
+    t.game.SpeakLine(GOFISH_LINE_GO_FISH, 0, nullptr, 0);  // no script: nothing to cue
 }
 
 TEST_F(GoFishAITest, RemarksBySpeakerAndSituation) {
@@ -193,11 +193,11 @@ TEST_F(GoFishAITest, RemarksBySpeakerAndSituation) {
     t.SetHand(1, "AC 2D");
     state.SetChosenPlayer(2);
     state.SetChosenCardIndex(0);
-    ai.SpeakLine(GOFISH_LINE_REQUEST, 0, &script, 0);
-    ai.SpeakLine(GOFISH_LINE_HAND_OVER, 3, &script, 0);
+    t.game.SpeakLine(GOFISH_LINE_REQUEST, 0, &script, 0);
+    t.game.SpeakLine(GOFISH_LINE_HAND_OVER, 3, &script, 0);
     state.SetChosenPlayer(0);
-    ai.SpeakLine(GOFISH_LINE_ASKING, 0, &script, 0);
-    ai.SpeakLine(GOFISH_LINE_HAND_OVER, 1, &script, 0);  // a human hands over in silence
+    t.game.SpeakLine(GOFISH_LINE_ASKING, 0, &script, 0);
+    t.game.SpeakLine(GOFISH_LINE_HAND_OVER, 1, &script, 0);  // a human hands over in silence
     ASSERT_EQ(t.room.m_lines.size(), 3u);
     EXPECT_EQ(t.room.m_lines[0].speaker, 1);
     EXPECT_EQ(t.room.m_lines[0].situation, 4072);
@@ -208,7 +208,7 @@ TEST_F(GoFishAITest, RemarksBySpeakerAndSituation) {
 
     // The human fished the asked rank: a computer seat comments.
     state.SetCurrentPlayer(0);
-    ai.SpeakLine(GOFISH_LINE_FISHED_RANK, 0, nullptr, 0);
+    t.game.SpeakLine(GOFISH_LINE_FISHED_RANK, 0, nullptr, 0);
     EXPECT_GE(t.room.m_lines.back().speaker, 1);
     EXPECT_EQ(t.room.m_lines.back().generalSituation, 1064);
     EXPECT_EQ(t.room.m_lines.back().generalChance, 1.0f);
@@ -218,12 +218,12 @@ TEST_F(GoFishAITest, RemarksBySpeakerAndSituation) {
     state.Live().m_aSeats[2].m_nBooks = 5;
     state.Live().m_aSeats[3].m_nBooks = 5;
     state.Live().m_aSeats[0].m_nBooks = 3;
-    ai.SpeakLine(GOFISH_LINE_GAME_OVER, 0, nullptr, 0);
+    t.game.SpeakLine(GOFISH_LINE_GAME_OVER, 0, nullptr, 0);
     EXPECT_EQ(t.room.m_lines.back().speaker, 2);
     EXPECT_EQ(t.room.m_lines.back().generalSituation, 1126);
     // A book at game over: no remark.
     const size_t lines = t.room.m_lines.size();
-    ai.SpeakLine(GOFISH_LINE_BOOK, 0, &script, 9);
+    t.game.SpeakLine(GOFISH_LINE_BOOK, 0, &script, 9);
     EXPECT_EQ(t.room.m_lines.size(), lines);
     EXPECT_EQ(script.m_nLastTicks, 9);
 }

@@ -136,7 +136,7 @@ TEST_F(GoFishFlowTest, ABookLaidDownDecidesWhatFollows) {
         table.state.Live().m_nPreviousStage = c.previous;
         table.state.SetDrewAskedRank(c.drewAskedRank);
         table.state.SetCardsTakenFrom(1, 2, 3);
-        table.ai.RecordAsk(-1, 2, EIGHT);
+        table.RecordAsk(-1, 2, EIGHT);
         EXPECT_EQ(table.game.LayDownBook(0, 1, 2, 3), c.followUp) << c.what;
         EXPECT_EQ(table.state.GetGoFishGameStage(), c.stage) << c.what;
         EXPECT_EQ(table.state.GetPreviousStage(), c.previousAfter) << c.what;

@@ -2,34 +2,8 @@
 
 namespace gofish_test {
 
-CardCode Card(const char* text) {
-    if (!text || !*text) return EMPTY_CARD;
-    int rank = 0, suit = 0;
-    ParseCardText(text, 0, &rank, &suit);
-    return MakeCard(rank, suit);
-}
-
-std::vector<CardCode> Cards(const char* text) {
-    std::vector<CardCode> out;
-    for (int n = 0;; n++) {
-        int rank = 0, suit = 0;
-        ParseCardText(text, n, &rank, &suit);
-        if (rank == 0) break;
-        out.push_back(MakeCard(rank, suit));
-    }
-    return out;
-}
-
 std::string HandText(const GoFishState& state, int seat) {
-    std::string text;
-    for (int i = 0; i < GOFISH_MAX_HAND_SIZE; i++) {
-        const CardCode card = state.GetHandCard(seat, i);
-        if (card == EMPTY_CARD) continue;
-        char name[CARD_TEXT_SIZE] = {};
-        GetCardText(name, GetRank(card), GetSuit(card), false);
-        text += (text.empty() ? "" : " ") + std::string(name);
-    }
-    return text;
+    return dravo_test::CardsText(state.GetHand(seat), GOFISH_MAX_HAND_SIZE, false);
 }
 
 Table::Table() {
@@ -47,10 +21,7 @@ Table::Table() {
 }
 
 void Table::SetHand(int seat, const char* cards) {
-    CardCode* hand = state.GetHand(seat);
-    ClearCards(hand, GOFISH_MAX_HAND_SIZE);
-    int i = 0;
-    for (CardCode c : Cards(cards)) hand[i++] = c;
+    dravo_test::SetCardsFromText(state.GetHand(seat), GOFISH_MAX_HAND_SIZE, cards);
 }
 
 void Table::SetStock(const char* cards) {

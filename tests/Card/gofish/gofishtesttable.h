@@ -11,6 +11,7 @@
 #include "Card/gofish/gofishroomhooks.h"
 #include "Card/gofish/gofishstate.h"
 #include "kivlib/kivscript.h"
+#include "tests/support/shell/cardtext.h"
 
 namespace gofish_test {
 
@@ -92,16 +93,20 @@ public:
 };
 
 // "QS" -> the card code; "" -> EMPTY_CARD.
-CardCode Card(const char* text);
+inline CardCode Card(const char* text) {
+    return dravo_test::CardFromText(text);
+}
 // A space-separated card text as codes.
-std::vector<CardCode> Cards(const char* text);
+inline std::vector<CardCode> Cards(const char* text) {
+    return dravo_test::CardsFromText(text);
+}
 // A hand as card text ("2C 2D 9H"), empty slots left out.
 std::string HandText(const GoFishState& state, int seat);
 
 struct Table {
     FakeRoom room;
     GoFishState state{&room};
-    GoFishAI ai{&state, &room};
+    GoFishAI ai{&room};
     GoFishGame game{&state, &ai, &room};
 
     // A hand in play after the opening round: turn 10, seat 1 to move, no cards anywhere.
@@ -110,6 +115,17 @@ struct Table {
     void SetHand(int seat, const char* cards);
     // The cards still to be drawn, in drawing order, at the end of the stock.
     void SetStock(const char* cards);
+    // The computer's request for the seat to move, stored as the turn flow stores it.
+    void ChooseRequest() {
+        const GoFishRequest request = ai.ChooseRequest(GoFishSeatView(state, state.GetCurrentPlayer()));
+        if (request.seat < 0) return;
+        state.SetChosenCardIndex(request.cardIndex);
+        state.SetChosenPlayer(request.seat);
+    }
+    // A request of the turn under way, for the computer's memory.
+    void RecordAsk(int fromSeat, int askerSeat, int rank) {
+        ai.RecordAsk(fromSeat, askerSeat, rank, state.GetTurnCount());
+    }
 };
 
 }  // namespace gofish_test

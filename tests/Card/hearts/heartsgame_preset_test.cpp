@@ -55,20 +55,10 @@ protected:
         state.Live().m_nLeader = 0;
     }
     void SetHand(int seat, const char* cards) {
-        CardCode* hand = state.GetHand(seat);
-        ClearCards(hand, HEARTS_HAND_SIZE);
-        int i = 0;
-        for (CardCode c : Cards(cards)) hand[i++] = c;
+        dravo_test::SetCardsFromText(state.GetHand(seat), HEARTS_HAND_SIZE, cards);
     }
     std::string HandText(int seat) {
-        std::string text;
-        const CardCode* hand = state.GetHand(seat);
-        for (int i = 0; i < HEARTS_HAND_SIZE && hand[i] != EMPTY_CARD; i++) {
-            char card[CARD_TEXT_SIZE] = {};
-            GetCardText(card, GetRank(hand[i]), GetSuit(hand[i]), false);
-            text += (text.empty() ? "" : " ") + std::string(card);
-        }
-        return text;
+        return dravo_test::CardsText(state.GetHand(seat), HEARTS_HAND_SIZE, false);
     }
     // Every card of the pack is in exactly one hand.
     void ExpectWholePack() {

@@ -1,26 +1,6 @@
 #include "tests/Card/hearts/heartstesttable.h"
 
-#include <cstring>
-
 namespace hearts_test {
-
-CardCode Card(const char* text) {
-    if (!text || !*text) return EMPTY_CARD;
-    int rank = 0, suit = 0;
-    ParseCardText(text, 0, &rank, &suit);
-    return MakeCard(rank, suit);
-}
-
-std::vector<CardCode> Cards(const char* text) {
-    std::vector<CardCode> out;
-    for (int n = 0;; n++) {
-        int rank = 0, suit = 0;
-        ParseCardText(text, n, &rank, &suit);
-        if (rank == 0) break;
-        out.push_back(MakeCard(rank, suit));
-    }
-    return out;
-}
 
 Table::Table() {
     // Everyone has passed and no hand is dealt: the tests lay out what they need.
@@ -31,10 +11,7 @@ Table::Table() {
 }
 
 void Table::SetHand(int seat, const char* cards) {
-    CardCode* hand = state.Live().m_aPlayers[seat].m_aHand;
-    ClearCards(hand, HEARTS_HAND_SIZE);
-    int i = 0;
-    for (CardCode c : Cards(cards)) hand[i++] = c;
+    dravo_test::SetCardsFromText(state.Live().m_aPlayers[seat].m_aHand, HEARTS_HAND_SIZE, cards);
 }
 
 void Table::SetTrick(int trick, int leader, const char* cardsBySeat) {

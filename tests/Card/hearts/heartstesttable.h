@@ -7,6 +7,7 @@
 
 #include "Card/hearts/heartsseatview.h"
 #include "Card/hearts/heartsstate.h"
+#include "tests/support/shell/cardtext.h"
 
 namespace hearts_test {
 
@@ -44,9 +45,13 @@ public:
 };
 
 // "QS" -> the card code; "" -> EMPTY_CARD.
-CardCode Card(const char* text);
+inline CardCode Card(const char* text) {
+    return dravo_test::CardFromText(text);
+}
 // A space-separated card text as codes.
-std::vector<CardCode> Cards(const char* text);
+inline std::vector<CardCode> Cards(const char* text) {
+    return dravo_test::CardsFromText(text);
+}
 
 struct Table {
     FakeHost host;

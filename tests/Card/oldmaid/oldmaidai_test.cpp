@@ -16,7 +16,7 @@ class OldMaidAITest : public dravo_test::AppSandboxTest, public Table {};
 TEST_F(OldMaidAITest, NothingToTakeFromAnEmptyHand) {
     SetTurn(OLDMAID_WEST, 5);
     SetHand(OLDMAID_WEST, "Cat1");
-    EXPECT_FALSE(ai.StartTakeCard());
+    EXPECT_FALSE(ai.StartTakeCard(CurrentView()));
     EXPECT_TRUE(room.m_picks.empty());
 }
 
@@ -32,7 +32,7 @@ TEST_F(OldMaidAITest, APickFromTwoCardsIsAFairCoin) {
         // The troll changes place every other pick.
         SetHand(OLDMAID_SOUTH, n % 4 < 2 ? "Troll1 Cat1" : "Cat1 Troll1");
         room.m_picks.clear();
-        ASSERT_TRUE(ai.StartTakeCard());
+        ASSERT_TRUE(ai.StartTakeCard(CurrentView()));
         ASSERT_EQ(room.m_picks.size(), 1u);
         const auto [display, slot] = room.m_picks[0];
         ASSERT_EQ(display, slot);
@@ -102,7 +102,7 @@ TEST_P(OldMaidLineTest, FillsTheRequest) {
     t.SetHand(OldMaidState::PreviousSeat(c.seat), c.previous);
     if (c.picked) t.state.SetPickedThisTurn();
     OldMaidLineRequest request;
-    EXPECT_EQ(t.ai.ChooseLine(c.event, &request, c.seat), c.says);
+    EXPECT_EQ(t.ai.ChooseLine(t.View(c.seat), c.event, &request), c.says);
     EXPECT_EQ(CountAsserts("false"), c.asserts);
     if (!c.says) return;
     if (c.speaker == -2) {
@@ -123,7 +123,7 @@ TEST_F(OldMaidAITest, AHumansEventIsCommentedOnByTheComputersOnly) {
     std::set<int> speakers;
     for (int n = 0; n < 200; n++) {
         OldMaidLineRequest request;
-        ASSERT_TRUE(ai.ChooseLine(OLDMAID_REMARK_FOUNDPAIR, &request, OLDMAID_SOUTH));
+        ASSERT_TRUE(ai.ChooseLine(View(OLDMAID_SOUTH), OLDMAID_REMARK_FOUNDPAIR, &request));
         speakers.insert(request.speaker);
     }
     EXPECT_EQ(speakers, (std::set<int>{OLDMAID_WEST, OLDMAID_EAST}));

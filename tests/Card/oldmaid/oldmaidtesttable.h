@@ -86,10 +86,13 @@ CardCode Card(const char* text);
 struct Table {
     FakeRoom room;
     OldMaidState state{&room};
-    OldMaidAI ai{&state, &room};
+    OldMaidAI ai{&room};
     OldMaidGame game{&state, &ai, &room};
 
     Table();
+    // What the seat may see, for the computer player.
+    OldMaidSeatView View(int seat) const { return OldMaidSeatView(state, seat); }
+    OldMaidSeatView CurrentView() const { return View(state.GetCurrentPlayer()); }
     // Replaces a seat's hand (packed, the rest empty).
     void SetHand(int seat, const char* cards);
     // The hand as card text; an empty slot before the last card shows as "-".

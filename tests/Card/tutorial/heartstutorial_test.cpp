@@ -22,6 +22,7 @@
 #include "shell/character/characterscript.h"
 #include "shell/tutorial.h"
 #include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/shell/cardtext.h"
 
 namespace {
 
@@ -48,9 +49,7 @@ int HandSize(const HeartsState& state, int seat) {
 }
 
 CardCode Card(const char* text) {
-    int rank = 0, suit = 0;
-    ParseCardText(text, 0, &rank, &suit);
-    return MakeCard(rank, suit);
+    return dravo_test::CardFromText(text);
 }
 
 int CardsInPlay(const HeartsState& state) {

@@ -8,6 +8,7 @@
 
 #include "kivlib/kivshell.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/shell/cardtext.h"
 
 namespace {
 
@@ -15,37 +16,11 @@ using dravo_test::AppSandboxTest;
 
 // Cards from a card text ("AS 10H ..."); "-" is an empty slot.
 std::vector<CardCode> Cards(const std::string& text) {
-    std::vector<CardCode> out;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        std::string token = text.substr(start, end - start);
-        if (token == "-") {
-            out.push_back(EMPTY_CARD);
-        } else {
-            int rank = 0;
-            int suit = 0;
-            ParseCardText(token.c_str(), 0, &rank, &suit);
-            out.push_back(MakeCard(rank, suit));
-        }
-        start = end + 1;
-    }
-    return out;
+    return dravo_test::CardsFromText(text);
 }
 
 std::string Text(const std::vector<CardCode>& cards) {
-    std::string out;
-    for (CardCode c : cards) {
-        char buf[CARD_TEXT_SIZE];
-        if (c == EMPTY_CARD) {
-            snprintf(buf, sizeof(buf), "-");
-        } else {
-            GetCardText(buf, GetRank(c), GetSuit(c), false);
-        }
-        out += (out.empty() ? "" : " ") + std::string(buf);
-    }
-    return out;
+    return dravo_test::CardsText(cards);
 }
 
 class CardCodeTest : public AppSandboxTest {};

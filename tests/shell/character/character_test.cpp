@@ -25,6 +25,7 @@
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/shell/stubgame.h"
 
 namespace {
 
@@ -43,38 +44,21 @@ public:
     bool m_bPartners = false;
 };
 
-class TableGame : public RoomInterface {
+class TableGame : public dravo_test::StubGame {
 public:
-    Room* CreateRoom() override { return new TableRoom; }
-    const char* GetName() override { return "Table"; }
-    const char* const* GetResourceArchives() override {
-        static const char* const none[] = {""};
-        return none;
+    TableGame() : StubGame("Table") {
+        MakeRooms<TableRoom>();
+        m_limits = {4, 4, 4, 0, 4, 0, 4};
     }
-    int GetMinPlayers() override { return 4; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override {
-        if (!limits) return false;
-        *limits = {4, 4, 4, 0, 4, 0, 4};
-        return true;
-    }
-    int GetGameDataSize() override { return 4; }
-    bool ChooseVariation() override { return false; }
 };
 
-class TableShell : public Shell {
+class TableShell : public dravo_test::StubShell<TableGame> {
 public:
-    TableShell() : Shell(800, 600) {}
-    int GetNumberOfGames() override { return 1; }
-    RoomInterface* GetRoomInterface(int game) override { return game == 0 ? &m_game : nullptr; }
-    Room* CreateRoom(int room) override { return room == 0 ? m_game.CreateRoom() : Shell::CreateRoom(room); }
     void CreateSoundManager() override {}
     int GetNumAICharacters() override { return 4; }
     int GetNumCharacters() override { return 14; }
     int GetAICharacterId(int n) override { return n >= 0 && n < 14 ? kProductCharacters[n] : -1; }
     bool HasTalkingFaces() override { return true; }
-
-    TableGame m_game;
 };
 
 // Remembers each cue it gets and the game tick of it.

@@ -22,6 +22,7 @@
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/shell/stubgame.h"
 
 namespace {
 
@@ -37,31 +38,16 @@ public:
     Character* m_pActive = nullptr;
 };
 
-class PlaqueGame : public RoomInterface {
+class PlaqueGame : public dravo_test::StubGame {
 public:
-    Room* CreateRoom() override { return new PlaqueRoom; }
-    const char* GetName() override { return "Plaques"; }
-    const char* const* GetResourceArchives() override {
-        static const char* const none[] = {""};
-        return none;
+    PlaqueGame() : StubGame("Plaques") {
+        MakeRooms<PlaqueRoom>();
+        m_limits = {4, 4, 4, 0, 4, 0, 4};
     }
-    int GetMinPlayers() override { return 4; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override {
-        if (!limits) return false;
-        *limits = {4, 4, 4, 0, 4, 0, 4};
-        return true;
-    }
-    int GetGameDataSize() override { return 4; }
-    bool ChooseVariation() override { return false; }
 };
 
-class PlaqueShell : public Shell {
+class PlaqueShell : public dravo_test::StubShell<PlaqueGame> {
 public:
-    PlaqueShell() : Shell(800, 600) {}
-    int GetNumberOfGames() override { return 1; }
-    RoomInterface* GetRoomInterface(int game) override { return game == 0 ? &m_game : nullptr; }
-    Room* CreateRoom(int room) override { return room == 0 ? m_game.CreateRoom() : Shell::CreateRoom(room); }
     void CreateSoundManager() override {}
     int GetNumAICharacters() override { return 4; }
     int GetAICharacterId(int n) override { return n >= 0 && n < 4 ? HOLLIS : -1; }
@@ -70,7 +56,6 @@ public:
     bool HasCommentButtons() override { return true; }
     int GetPlaqueAnimationDelay() override { return 500; }
 
-    PlaqueGame m_game;
     bool m_bTalkingFaces = true;
 };
 

@@ -23,6 +23,7 @@
 #include "shell/statisticsdialog.h"
 #include "tests/support/apptestfixture.h"
 #include "tests/support/bytes.h"
+#include "tests/support/shell/stubgame.h"
 
 namespace dialogfix {
 
@@ -46,27 +47,17 @@ inline bool InitBlock(uint8_t* block) {
     return true;
 }
 
-class StatsGame : public RoomInterface {
+class StatsGame : public dravo_test::StubGame {
 public:
+    // Four seats, one human and three computers, as in Hearts.
     explicit StatsGame(const char* name = "Pinochle", int roomId = kGameRoomId)
-        : m_pszName(name), m_nRoomId(roomId) {}
-    Room* CreateRoom() override { return nullptr; }
-    const char* GetName() override { return m_pszName; }
-    const char* const* GetResourceArchives() override {
-        static const char* const archives[] = {""};
-        return archives;
+        : StubGame(name), m_nRoomId(roomId) {
+        m_limits = {4, 4, 4, 1, 1, 3, 3};
+        m_nDataSize = kBlockSize;
     }
     int GetGameRoomId() override { return m_nRoomId; }
     int GetMinPlayers() override { return m_limits.m_nMinPlayers; }
     int GetMaxPlayers() override { return m_limits.m_nMaxPlayers; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override {
-        *limits = m_limits;
-        return true;
-    }
-    // Four seats, one human and three computers, as in Hearts.
-    PlayerCountLimits m_limits = {4, 4, 4, 1, 1, 3, 3};
-    int GetGameDataSize() override { return kBlockSize; }
-    bool ChooseVariation() override { return false; }
     MenuItemDefinition* GetStatisticsMenuEntries() override {
         m_entries[0] = {m_nRoomId, m_pszName, -1, 0};
         m_entries[1] = {-1, nullptr, -1, 0};
@@ -92,7 +83,6 @@ public:
         GetStatisticsDialog()->ShowGame(m_nRoomId == kGameRoomId ? 0 : 1);
         return true;
     }
-    const char* m_pszName;
     int m_nRoomId;
     MenuItemDefinition m_entries[2] = {};
     int m_nFills = 0;

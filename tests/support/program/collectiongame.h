@@ -9,15 +9,18 @@
 
 #include "shell/roominterface.h"
 #include "shell/roommenus.h"
+#include "tests/support/shell/stubgame.h"
 
 namespace dravo_test::collection {
 
 constexpr int kCollection = 3900100, kCollectionMenu = kCollection, kVariants = 3900002, kQuick = 3900003,
               kVariantsMenu = 3900200, kVariantA = 3900005, kVariantB = 3900006;
 
-class CollectionGame : public RoomInterface {
+class CollectionGame : public dravo_test::StubGame {
 public:
-    CollectionGame() {
+    CollectionGame() : StubGame("Collection") {
+        m_nMinPlayers = 1;
+        m_nDataSize = 0;
         for (MenuDefinition& menu : m_menus)
             std::fill(std::begin(menu.m_aItems), std::end(menu.m_aItems), -1);
         m_menus[0].m_nId = kCollectionMenu;
@@ -28,17 +31,6 @@ public:
         m_menus[1].m_aItems[1] = kVariantB;
         m_menus[2].m_nId = -1;
     }
-    Room* CreateRoom() override { return nullptr; }
-    const char* GetName() override { return "Collection"; }
-    const char* const* GetResourceArchives() override {
-        static const char* const none[] = {""};
-        return none;
-    }
-    int GetMinPlayers() override { return 1; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits*, int) override { return false; }
-    int GetGameDataSize() override { return 0; }
-    bool ChooseVariation() override { return false; }
     MenuItemDefinition* GetGameMenuEntries() override { return m_entries; }
     MenuDefinition* GetMenuDefinitions() override { return m_menus; }
     MenuItemDefinition* GetMenuItemDefinitions() override { return m_items; }

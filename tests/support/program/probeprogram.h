@@ -28,6 +28,7 @@
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 #include "tests/support/bytes.h"
+#include "tests/support/shell/stubgame.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
@@ -97,28 +98,13 @@ protected:
 
 // A four-seat game of room 0 with the given room.
 template <class R>
-class ProbeGame : public RoomInterface {
+class ProbeGame : public StubGame {
 public:
-    explicit ProbeGame(const char* name) : m_pszName(name) {}
-    Room* CreateRoom() override { return new R; }
-    const char* GetName() override { return m_pszName; }
+    explicit ProbeGame(const char* name) : StubGame(name) {
+        MakeRooms<R>();
+        m_limits = {4, 4, 4, 1, 1, 3, 3};
+    }
     const char* GetShortName() const override { return "heart"; }
-    const char* const* GetResourceArchives() override {
-        static const char* const none[] = {""};
-        return none;
-    }
-    int GetMinPlayers() override { return 4; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int) override {
-        if (!limits) return false;
-        *limits = {4, 4, 4, 1, 1, 3, 3};
-        return true;
-    }
-    int GetGameDataSize() override { return 4; }
-    bool ChooseVariation() override { return false; }
-
-private:
-    const char* m_pszName;
 };
 
 // The shell of the probe: the one game, its title, the built archives, no sound.

@@ -1,5 +1,5 @@
-// A set of cards of the 52-card pack in one 64-bit word: sixteen bits a suit, each card at its
-// rank's bit, so a suit or a run of ranks is one mask and counting is one instruction.
+// A set of cards of the 52-card pack (aces high) in one 64-bit word: sixteen bits a suit, each
+// card at its rank's bit, so a suit or a run of ranks is one mask and counting is one instruction.
 #pragma once
 
 #include <bit>
@@ -7,26 +7,29 @@
 
 #include "shell/card/cardcode.h"
 
-class HeartsCardSet {
+class CardSet {
 public:
-    HeartsCardSet() = default;
+    CardSet() = default;
 
     // Ranks low to high of one suit; empty when the run is empty or the suit is not one of the four.
-    static HeartsCardSet Range(int suit, int low, int high) {
+    static CardSet Range(int suit, int low, int high) {
         if (suit < CLUBS || suit > SPADES) return {};
         if (low < TWO) low = TWO;
         if (high > ACEHIGH) high = ACEHIGH;
         if (low > high) return {};
         const uint64_t run = ((uint64_t{1} << (high - low + 1)) - 1) << low;
-        return HeartsCardSet(run << Shift(suit));
+        return CardSet(run << Shift(suit));
     }
-    static HeartsCardSet Suit(int suit) { return Range(suit, TWO, ACEHIGH); }
+    static CardSet Suit(int suit) { return Range(suit, TWO, ACEHIGH); }
     // The real cards of an array, up to its first empty slot.
-    static HeartsCardSet Of(const CardCode* cards, int count) {
-        HeartsCardSet set;
+    static CardSet Of(const CardCode* cards, int count) {
+        CardSet set;
         for (int i = 0; i < count && cards[i] != EMPTY_CARD; i++) set.Add(cards[i]);
         return set;
     }
+
+    // Whether the card is one of the pack's 52.
+    static bool IsPackCard(CardCode card) { return Bit(card) != 0; }
 
     bool Has(CardCode card) const { return (m_bits & Bit(card)) != 0; }
     bool Has(int rank, int suit) const { return Has(MakeCard(rank, suit)); }
@@ -48,17 +51,17 @@ public:
         return bits ? std::countr_zero(bits) - Shift(suit) : 0;
     }
 
-    HeartsCardSet operator&(HeartsCardSet other) const { return HeartsCardSet(m_bits & other.m_bits); }
-    HeartsCardSet operator|(HeartsCardSet other) const { return HeartsCardSet(m_bits | other.m_bits); }
+    CardSet operator&(CardSet other) const { return CardSet(m_bits & other.m_bits); }
+    CardSet operator|(CardSet other) const { return CardSet(m_bits | other.m_bits); }
     // The cards of the pack not in the set.
-    HeartsCardSet operator~() const { return HeartsCardSet(~m_bits & kPack); }
-    bool operator==(const HeartsCardSet&) const = default;
+    CardSet operator~() const { return CardSet(~m_bits & kPack); }
+    bool operator==(const CardSet&) const = default;
 
 private:
     static constexpr uint64_t kPackSuit = 0x7FFCull;  // ranks 2 to 14
     static constexpr uint64_t kPack = kPackSuit | kPackSuit << 16 | kPackSuit << 32 | kPackSuit << 48;
 
-    explicit HeartsCardSet(uint64_t bits) : m_bits(bits) {}
+    explicit CardSet(uint64_t bits) : m_bits(bits) {}
     static int Shift(int suit) { return (suit - CLUBS) * 16; }
     // No bit for anything that is not a card of the pack.
     static uint64_t Bit(CardCode card) {

@@ -1,0 +1,75 @@
+// The frame every seeded self-play of a card game shares: the seed, the first broken rule, a
+// hash of the moves in order, and the loop that runs the turn flow to the game's end. A game's
+// self-play derives from it, answers its room's calls at once and checks its own invariants.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// What every self-play reports; each game's result adds its own counts.
+struct CardSelfPlayResult {
+    static constexpr uint64_t kTranscriptStart = 14695981039346656037ull;
+
+    bool finished = false;
+    std::string error;                       // the first broken rule or invariant, empty when none
+    uint64_t transcript = kTranscriptStart;  // hash of the game's moves, in order
+};
+
+// Seeds the generator the deal and the computer players draw from.
+void SeedSelfPlayRandom(int32_t seed);
+
+template <class Result>
+class CardSelfPlay {
+public:
+    virtual ~CardSelfPlay() = default;
+
+protected:
+    // Seeds the generator and clears the result and the flow for a new game.
+    void StartRun(int32_t seed) {
+        SeedSelfPlayRandom(seed);
+        m_result = Result();
+        m_nSteps = 0;
+        m_bCued = false;
+        m_bDone = false;
+    }
+    // Only the first error is kept: later ones usually follow from it.
+    void Fail(const std::string& what) {
+        if (m_result.error.empty()) m_result.error = what + FailContext();
+    }
+    // Added to an error: where in the game it happened.
+    virtual std::string FailContext() const { return {}; }
+    void Mix(uint64_t value) { m_result.transcript = (m_result.transcript ^ value) * 1099511628211ull; }
+    // The room script's cue: the flow takes its next step.
+    void Cue() { m_bCued = true; }
+    // One step of the flow: the cued step (`advance`), or without a cue `idle`, a stand-in
+    // human's move, which says whether it had one. A flow past `maxSteps` loops; one with
+    // neither a cue nor a move waits for a cue that never comes. False once the game is over
+    // or an error is recorded.
+    bool StepFlow(int maxSteps, const std::function<void()>& advance, const std::function<bool()>& idle) {
+        if (m_bDone || !m_result.error.empty()) return false;
+        if (++m_nSteps > maxSteps) {
+            Fail("the flow did not end");
+            return false;
+        }
+        if (m_bCued) {
+            m_bCued = false;
+            advance();
+        } else if (!idle()) {
+            Fail("the flow waits for a cue that never comes");
+            return false;
+        }
+        return !m_bDone && m_result.error.empty();
+    }
+    // Steps until the game is over or an error is recorded.
+    void RunFlow(int maxSteps, const std::function<void()>& advance, const std::function<bool()>& idle) {
+        while (StepFlow(maxSteps, advance, idle)) {
+        }
+        m_result.finished = m_bDone && m_result.error.empty();
+    }
+
+    Result m_result;
+    int m_nSteps = 0;
+    bool m_bCued = false;
+    bool m_bDone = false;  // the standings of the last hand were shown
+};
