@@ -18,6 +18,7 @@
 #include "kivlib/platform/userfolder.h"
 #include "kivlib/stringlookup.h"
 #include "shell/player.h"
+#include "shell/rewards.h"
 #include "shell/shell.h"
 
 namespace fs = std::filesystem;
@@ -131,11 +132,21 @@ bool FMResourceManager::IsPieceAvailable(int category, int index, Player* player
         player = shell ? shell->GetCurrentPlayer() : nullptr;
     }
     if (!player) return false;
-    // The rewards economy would decide here; without it every piece is available.
-    (void)category;
-    (void)index;
-    (void)piece;
-    return true;
+    if (piece == 0) piece = GetPiece(category, index);
+    // Without the rewards economy every piece is available.
+    return !player->rewards || player->rewards->IsFacePieceUnlocked(piece);
+}
+
+bool FMResourceManager::IsPieceSold(int category, int index) const {
+    Shell* shell = GetShell();
+    const int32_t piece = GetPiece(category, index);
+    if (!shell || !shell->AreRewardsEnabled() || piece <= 0) return false;
+    CatalogRecord record;
+    if (shell->GetCatalogRecord(0, &record, piece)) return true;
+    // The face-maker items show their own pictures; the pieces they carry are what they sell.
+    for (int id = kFirstFaceItem; id <= kLastFaceItem; ++id)
+        if (shell->IsItemInSet(id, piece)) return true;
+    return false;
 }
 
 int FMResourceManager::GetRandomPiece(int category) const {

@@ -17,6 +17,10 @@ constexpr int FACE_EXPORT_INI = 1000001;
 constexpr int FACE_ARCHIVE_BASE = 1020000;
 constexpr int OLD_FACE_ARCHIVE_BASE = 1000000;
 constexpr const char* FACE_EXPORT_FILE = "facecreator.ini";
+// The view number of a face-maker piece: its category's thousand, ten numbers per piece.
+constexpr int32_t FacePieceNumber(int category, int index) {
+    return FACE_ARCHIVE_BASE + (category + 1) * 1000 + index * 10;
+}
 // The default faces' folder in the program folder.
 constexpr const char* DEFAULT_FACE_FOLDER = "FaceCreator";
 
@@ -50,7 +54,11 @@ public:
     int GetPieceCount(int category) const;
     int32_t GetPiece(int category, int index) const;
     int FindPiece(int category, int32_t piece) const;
+    // Whether the player (null: the signed-in player) may use the piece (0: the piece at index):
+    // with rewards, a piece that a face-maker item carries needs one of those items bought.
     bool IsPieceAvailable(int category, int index, Player* player, int32_t piece) const;
+    // Whether the rewards catalogue sells the piece at index.
+    bool IsPieceSold(int category, int index) const;
     // A random index among the pieces the signed-in player may use; -1 when there is none.
     int GetRandomPiece(int category) const;
     int32_t GetTorsoForClothing(int32_t clothing) const;

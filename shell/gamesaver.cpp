@@ -13,12 +13,14 @@
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/files.h"
 #include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/paths.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
+#include "shell/writefailure.h"
 
 namespace {
 
@@ -146,6 +148,7 @@ bool ReadHeaderAndPlayers(ByteReader& in, int playerCount, SaveGameHeader& heade
     for (SavedPlayerRecord& record : players) {
         TransferPlayerRecord(in, record);
         Terminate(record.m_szName);
+        CleanPlayerName(record.m_szName, sizeof record.m_szName);
         Terminate(record.m_szFileName);
     }
     return in.Ok();
@@ -286,8 +289,15 @@ bool GameSaver::Save() {
         Tell("SID_SHELL_MUSTNAMEGAME", "SID_SHELL_SAVEGAME");
         return false;
     }
+    // A folder that cannot be made is said as such, not as a full list.
+    Player* player = SignedInPlayer();
+    std::string path = MakeFileName(0);
+    if (player && !path.empty() && !MakePath(path)) {
+        const std::string profile = player->GetFileName();
+        ReportWriteFailure(ToHostPath(profile.substr(0, profile.find('.')) + "\\" + path).c_str());
+        return false;
+    }
     // Saves of other players and other rooms' refusals fill numbers the list does not show.
-    std::string path;
     if (!overwrite && !FindFreeFileName(path)) {
         Tell("SID_SHELL_TOOMANYSAVEDGAMES", "SID_SHELL_SAVEGAME");
         return false;
@@ -382,7 +392,10 @@ bool GameSaver::Restore() {
         Tell("SID_SHELL_RESTORECHANGESIZE", "SID_GENERIC_RESTORE");
         return false;
     }
-    if (status == SavedGameStatus::Damaged) {
+    // A block the rules refuse is as damaged as a short one: the players, the options and the
+    // game on the table all stay as they are.
+    if (status == SavedGameStatus::Damaged ||
+        !room->AcceptsSavedState(file->stateBlock.data(), static_cast<int>(file->stateBlock.size()))) {
         DebugLog("Saved game %s is damaged (%d bytes)\n", path.c_str(), static_cast<int>(bytes.size()));
         Tell("SID_SHELL_RESTOREDAMAGED", "SID_GENERIC_RESTORE");
         return false;

@@ -25,6 +25,7 @@
 #include "shell/helpfile.h"
 #include "shell/look/dialoglook.h"
 #include "shell/player.h"
+#include "shell/rewards.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
 #include "shell/settingsdialog.h"
@@ -82,7 +83,10 @@ void ReadLastLogin(char* buffer, int size) {
 }
 
 void WriteLastLogin(const char* name) {
-    if (VIniFile* settings = Settings()) settings->SetString("LastLogin", name ? name : "");
+    char clean[kLastLoginSize];
+    std::snprintf(clean, sizeof(clean), "%s", name ? name : "");
+    CleanPlayerName(clean, sizeof(clean));
+    if (VIniFile* settings = Settings()) settings->SetString("LastLogin", clean);
 }
 
 // Copies text into a fixed buffer; false (and an empty buffer) when it does not fit whole, so
@@ -222,6 +226,7 @@ const char* NewPlayerDialog::GetTrimmedName() {
     kivEditBox* box = GetNameBox();
     const char* text = box ? box->GetText() : "";
     std::snprintf(m_szName, sizeof(m_szName), "%s", text ? text : "");
+    CleanPlayerName(m_szName, sizeof(m_szName));
     size_t start = 0;
     while (m_szName[start] == ' ') ++start;
     std::memmove(m_szName, m_szName + start, std::strlen(m_szName + start) + 1);
@@ -416,10 +421,11 @@ void LoginDialog::LoadProfilePlayers() {
         Player* player = NewPlayer(-1, PLAYER_EMPTY);
         player->GetGameSettings()->m_nType = PLAYER_HUMAN;
         int row = -1;
+        // Rows are matched by file: two profiles may carry one name.
         if (player->Load(fileName))
             for (int i = 0; i < rows && row == -1; ++i)
-                if (!m_ppProfilePlayers[i] &&
-                    std::strcmp(list->GetItemText(i), player->GetGameSettings()->m_szName) == 0)
+                if (LoginListBoxItem* item = list->GetLoginItem(i);
+                    !m_ppProfilePlayers[i] && item && std::strcmp(item->m_szFileName, fileName) == 0)
                     row = i;
         if (row == -1) {
             delete player;
@@ -571,7 +577,16 @@ bool LoginDialog::CreateNewPlayer() {
         return false;
     }
     std::snprintf(m_poNewPlayer->m_szFileName, sizeof(m_poNewPlayer->m_szFileName), "%s", m_szNewFileName);
-    return m_poNewPlayer->Save();
+    if (!m_poNewPlayer->Save()) return false;
+    // The reward files come with the profile; a profile without them is taken back.
+    Rewards* rewards = m_poNewPlayer->rewards;
+    if (rewards && (!rewards->CreateFiles() || !rewards->Load(m_poNewPlayer))) {
+        const std::string folder(m_szNewFileName, std::strchr(m_szNewFileName, '.'));
+        DeleteFolderFiles(folder.c_str(), ".log");
+        DeleteLocalFile(m_szNewFileName);
+        return false;
+    }
+    return true;
 }
 
 void LoginDialog::CloseNewPlayerDialog(bool accepted) {
@@ -630,8 +645,8 @@ void LoginDialog::DeleteSelectedPlayer() {
     if (ShowMessageBox(GetString("SID_SHELL_CONFIRMDELETEPLAYER"), GetString("SID_GENERIC_DELETE"),
                        plat::MB_YESNO) != plat::IDYES)
         return;
-    const std::string name = item->GetText();
-    DeletePlayer(name.c_str());
+    const std::string fileName = item->m_szFileName;
+    DeletePlayer(fileName.c_str());
     LoginListBox* list = GetProfileList();
     if (list && list->GetNumItems() > 0)
         list->SetSelection(0, true);
@@ -639,30 +654,37 @@ void LoginDialog::DeleteSelectedPlayer() {
         OpenNewPlayerDialog();
 }
 
-bool LoginDialog::DeletePlayer(const char* name) {
+bool LoginDialog::DeletePlayer(const char* fileName) {
     Shell* shell = TheShell();
-    char fileName[32] = "";
-    if (!shell || !name || !shell->FindProfileFile(name, fileName, sizeof(fileName))) return false;
     // Only a profile of our own naming is ever deleted, with its own folder.
-    if (!IsValidProfileFileName(fileName) || !ProfileOpens(fileName)) {
-        DebugLog("Not deleting the profile file %s\n", fileName);
+    if (!shell || !IsValidProfileFileName(fileName) || !ProfileOpens(fileName)) {
+        DebugLog("Not deleting the profile file %s\n", fileName ? fileName : "(none)");
         return false;
     }
+    // The row of that file; two profiles may carry one name.
+    LoginListBox* list = GetProfileList();
+    int32_t row = -1;
+    for (int32_t i = 0; list && i < list->GetNumItems() && row == -1; ++i)
+        if (LoginListBoxItem* item = list->GetLoginItem(i);
+            item && std::strcmp(item->m_szFileName, fileName) == 0)
+            row = i;
+    Player profile;
+    profile.Initialize(-1, PLAYER_EMPTY);
+    const std::string name = row != -1                ? std::string(list->GetItemText(row))
+                             : profile.Load(fileName) ? std::string(profile.GetGameSettings()->m_szName)
+                                                      : std::string();
     char lastLogin[kLastLoginSize];
     ReadLastLogin(lastLogin, sizeof(lastLogin));
-    if (std::strcmp(lastLogin, name) == 0) WriteLastLogin("");
-    if (LoginListBox* list = GetProfileList()) {
-        if (list->GetSelection() >= 0)
-            list->RemoveItem(list->GetSelection(), nullptr);
-        else
-            list->RemoveItem(-1, name);
-    }
+    if (!name.empty() && std::strcmp(lastLogin, name.c_str()) == 0) WriteLastLogin("");
+    if (row != -1) list->RemoveItem(row, nullptr);
     DeleteLocalFile(fileName);
     const std::string folder(fileName, std::strchr(fileName, '.'));
     DeleteFolderFiles(folder.c_str(), ".sav");
     if (shell->AreRewardsEnabled()) DeleteFolderFiles(folder.c_str(), ".log");
     RemoveLocalFolderIfEmpty(folder.c_str());
-    OnPlayerDeleted(name, folder.c_str());
+    OnPlayerDeleted(name.c_str(), folder.c_str());
+    // The profile players follow the rows.
+    LoadProfilePlayers();
     return true;
 }
 

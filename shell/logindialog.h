@@ -125,7 +125,8 @@ public:
 
     // Delete.
     void DeleteSelectedPlayer();
-    bool DeletePlayer(const char* name);
+    // Deletes the profile file of a row with its saved games (and reward files), and the row.
+    bool DeletePlayer(const char* fileName);
     // Deletes the folder's regular files whose names end in the extension, then the folder
     // once it is empty. Only a profile's own folder ("user<n>") is accepted.
     static bool DeleteFolderFiles(const char* folder, const char* extension);

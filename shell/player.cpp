@@ -87,6 +87,14 @@ bool ReadWholeFile(FILE* file, std::vector<uint8_t>& data) {
 
 }  // namespace
 
+void CleanPlayerName(char* name, size_t size) {
+    if (!name) return;
+    for (size_t i = 0; i < size && name[i]; ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c < 0x20 || c == 0x7F) name[i] = ' ';
+    }
+}
+
 Player::Player() = default;
 
 Player::~Player() {
@@ -252,6 +260,7 @@ bool Player::Load(const char* path) {
         settingsRead = in.Ok();
         std::memset(m_settings.m_abReserved, 0, sizeof(m_settings.m_abReserved));
         m_settings.m_szName[sizeof(m_settings.m_szName) - 1] = 0;
+        CleanPlayerName(m_settings.m_szName, sizeof(m_settings.m_szName));
         m_settings.m_szFaceFile[sizeof(m_settings.m_szFaceFile) - 1] = 0;
     }
     if (!settingsRead) {

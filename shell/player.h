@@ -59,6 +59,9 @@ struct GameSettings {
 };
 static_assert(sizeof(GameSettings) == 924, "GameSettings is 924 bytes");
 
+// Control characters (line ends among them) have no place in a name: each becomes a blank.
+void CleanPlayerName(char* name, size_t size);
+
 class Player : public kivObject {
 public:
     Player();

@@ -159,11 +159,6 @@ int CountRewardTier(int rarity, const std::function<bool(int id, int& rarity)>& 
 
 // The shell's side: the product's catalogue, the games' triggers and the award.
 
-const RewardItemSet* Shell::GetRewardItemSets(int& count) {
-    count = 0;
-    return nullptr;
-}
-
 bool Shell::GetCatalogRecord(int id, CatalogRecord* out, int picture) {
     int count = 0;
     const CatalogRecord* table = GetCatalog(count);

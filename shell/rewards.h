@@ -43,6 +43,11 @@ constexpr int kDecorationPictures = pictures::kDecorationPictures;
 constexpr int kClearDecorationPictures = pictures::kClearDecorationPictures;
 constexpr int kFacePiecePictures = pictures::kFacePiecePictures;
 
+// The face-maker items, each a set of the pieces it unlocks.
+constexpr int kFirstFaceItem = 10168;
+constexpr int kLastFaceItem = 10202;
+constexpr int kFaceItemSetCount = kLastFaceItem - kFirstFaceItem + 1;
+
 // Item kinds by catalogue id.
 enum RewardItemType : int {
     REWARD_ITEM_NONE = 0,
@@ -200,9 +205,4 @@ private:
     bool WriteDecorationFile();
     // The ledger's bytes after its tag; false when it is missing or its tag is wrong.
     bool ReadLedgerBytes(std::vector<uint8_t>& out);
-    // Cuts ledger entries that no checklist write committed (a writer stopped between the two).
-    void ReconcileLedger();
 };
-
-// Counter 0 is never a reward's: it holds how many ledger entries the checklist file covers.
-constexpr int kLedgerCommitCounter = 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "shell/facemakerresource.h"
 #include "shell/look/picturenumbers.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
@@ -161,7 +162,56 @@ CatalogRecord MakeRecord(int id) {
     return r;
 }
 
+// The pieces each face-maker item unlocks, by category and index. The pieces of the default
+// faces and the first of every category stay free.
+struct FaceItemPiece {
+    int category;
+    int index;
+};
+struct FaceItemSet {
+    FaceItemPiece pieces[2];
+    int count;
+};
+// clang-format off
+const FaceItemSet kFaceItemSets[kFaceItemSetCount] = {
+    {{{HAIR, 8}}, 1},                     {{{HAIR, 9}}, 1},                     // top hat, cowboy hat
+    {{{HAIR, 10}}, 1},                    {{{HAIR, 11}}, 1},                    // crown, beret
+    {{{HAIR, 13}}, 1},                    {{{HAIR, 14}}, 1},                    // cap, bandana
+    {{{HAIR, 15}}, 1},                    {{{HAIR, 10}, {HAIR, 11}}, 2},        // wizard cap, tiara
+    {{{GLASSES, 2}}, 1},                  {{{GLASSES, 3}}, 1},                  // round glasses, sunglasses
+    {{{GLASSES, 5}}, 1},                  {{{LEYE, 7}, {REYE, 7}}, 2},          // monocle, eye patch
+    {{{FACIALHAIR, 1}}, 1},               {{{FACIALHAIR, 2}}, 1},               // moustache, goatee
+    {{{FACIALHAIR, 3}, {FACIALHAIR, 6}}, 2}, {{{FACIALHAIR, 5}}, 1},            // full beard, sideburns
+    {{{CLOTHING, 7}}, 1},                 {{{CLOTHING, 8}}, 1},                 // bow tie, necklace
+    {{{CLOTHING, 10}}, 1},                {{{CLOTHING, 11}}, 1},                // scarf, tie
+    {{{HAIR, 5}}, 1},                     {{{HAIR, 6}}, 1},                     // curly wig, mohawk
+    {{{HAIR, 13}, {HAIR, 14}}, 2},        {{{HAIR, 15}}, 1},                    // ponytail, braids
+    {{{NOSE, 5}}, 1},                     {{{HEAD, 6}}, 1},                     // clown nose, freckles
+    {{{HEAD, 7}}, 1},                     {{{LEYE, 5}, {REYE, 5}}, 2},          // rosy cheeks, star earrings
+    {{{MOUTH, 6}}, 1},                    {{{LBROW, 5}, {RBROW, 5}}, 2},        // hoop earrings, headband
+    {{{HAIR, 8}, {HAIR, 9}}, 2},          {{{HAIR, 9}, {FACIALHAIR, 6}}, 2},    // flower crown, helmet
+    {{{MOUTH, 7}}, 1},                    {{{LBROW, 4}, {RBROW, 4}}, 2},        // chef hat, halo
+    {{{LBROW, 3}, {RBROW, 3}}, 2},                                              // devil horns
+};
+// clang-format on
+
 }  // namespace
+
+const RewardItemSet* Shell::GetRewardItemSets(int& count) {
+    static RewardItemSet table[kFaceItemSetCount];
+    static bool built = false;
+    if (!built) {
+        for (int i = 0; i < kFaceItemSetCount; ++i) {
+            table[i].nSetId = kFirstFaceItem + i;
+            for (int k = 0; k < kFaceItemSets[i].count; ++k)
+                table[i].anPieces[k] =
+                    FacePieceNumber(kFaceItemSets[i].pieces[k].category, kFaceItemSets[i].pieces[k].index);
+        }
+        built = true;
+    }
+    count = kFaceItemSetCount;
+    return table;
+}
 
 DecorationPlacement GetDecorationPlacement(const CatalogRecord& record) {
     DecorationPlacement out;

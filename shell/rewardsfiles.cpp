@@ -1,6 +1,7 @@
 // The rewards economy of one profile and its three files. Every file is replaced whole through
-// a temporary file; a transaction writes the ledger, then the checklist (the commit), and only
-// then changes the object.
+// a temporary file; a transaction writes the ledger, then the checklist, and only then changes
+// the object. The ledger's entry count is its length; the checklist's counter 0 is no reward's
+// and stays as the file has it.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "kivlib/platform/bytefields.h"
 #include "kivlib/platform/files.h"
 #include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/paths.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
@@ -20,6 +22,7 @@
 #include "shell/rewards.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
+#include "shell/writefailure.h"
 
 namespace {
 
@@ -143,6 +146,8 @@ bool Rewards::CreateFiles() {
     std::string folder = m_szFolder;
     folder.pop_back();
     if (!CreateFolders(folder.c_str())) {
+        char path[600];
+        if (GetChecklistPath(path, sizeof path)) ReportWriteFailure(ToHostPath(path).c_str());
         ReportFailure(__LINE__);
         return false;
     }
@@ -221,22 +226,6 @@ bool Rewards::ReadLedgerBytes(std::vector<uint8_t>& out) {
     return true;
 }
 
-void Rewards::ReconcileLedger() {
-    std::vector<uint8_t> data;
-    if (!ReadLedgerBytes(data)) return;
-    const size_t entries = (data.size() - kLedgerTagSize) / kLedgerEntrySize;
-    const int32_t committed = m_anChecklist[kLedgerCommitCounter];
-    // Entries past the committed count, or a torn last entry, were never part of the balance.
-    if (committed < 0 || size_t(committed) > entries) {
-        m_anChecklist[kLedgerCommitCounter] = int32_t(entries);
-        return;
-    }
-    const size_t keep = kLedgerTagSize + size_t(committed) * kLedgerEntrySize;
-    if (data.size() == keep) return;
-    char path[600];
-    if (GetLedgerPath(path, sizeof path)) WriteFileAtomically(path, data.data(), keep);
-}
-
 bool Rewards::Load(Player* owner) {
     m_pOwner = owner;
     if (GetProfileNumber() < 0) {
@@ -251,16 +240,14 @@ bool Rewards::Load(Player* owner) {
         ReportFailure(__LINE__);
         return false;
     }
-    ReconcileLedger();
     return true;
 }
 
 int32_t Rewards::GetChecklistCount(int id) const {
     Shell* shell = GetShell();
     const int index = shell ? shell->GetRewardChecklistIndex(id) : -1;
-    if (index <= kLedgerCommitCounter || index >= REWARDS_CHECKLIST_SIZE) {
-        if (index != kLedgerCommitCounter)
-            Assert("index >= 0 && index < REWARDS_CHECKLIST_SIZE", "shell/rewardsfiles", __LINE__);
+    if (index < 0 || index >= REWARDS_CHECKLIST_SIZE) {
+        Assert("index >= 0 && index < REWARDS_CHECKLIST_SIZE", "shell/rewardsfiles", __LINE__);
         return 0;
     }
     return m_anChecklist[index];
@@ -277,7 +264,7 @@ void Rewards::ApplyTransaction(int item, bool purchase) {
     if (!shell) return;
     if (purchase || ::IsGameReward(item)) {
         const int index = shell->GetRewardChecklistIndex(item);
-        if (index > kLedgerCommitCounter && index < REWARDS_CHECKLIST_SIZE)
+        if (index >= 0 && index < REWARDS_CHECKLIST_SIZE)
             ++m_anChecklist[index];
         else
             Assert("index >= 0 && index < REWARDS_CHECKLIST_SIZE", "shell/rewardsfiles", __LINE__);
@@ -299,7 +286,6 @@ bool Rewards::AddTransaction(int item, int, bool purchase) {
         ReportFailure(__LINE__);
         return false;
     }
-    ReconcileLedger();
     std::vector<uint8_t> ledger;
     if (!ReadLedgerBytes(ledger)) {
         ReportFailure(__LINE__);
@@ -318,7 +304,6 @@ bool Rewards::AddTransaction(int item, int, bool purchase) {
     after.rewBalance = rewBalance;
     after.m_nTotalEarned = m_nTotalEarned;
     after.ApplyTransaction(item, purchase);
-    after.m_anChecklist[kLedgerCommitCounter] = int32_t((ledger.size() - kLedgerTagSize) / kLedgerEntrySize);
     std::vector<uint8_t> checklist =
         EncodeChecklist(after.rewBalance, after.m_nTotalEarned, after.m_anChecklist);
 
@@ -327,7 +312,7 @@ bool Rewards::AddTransaction(int item, int, bool purchase) {
         return false;
     }
     if (!WriteFileAtomically(checklistPath, checklist.data(), checklist.size())) {
-        // Take the entry back; should that fail too, the next load cuts it.
+        // Take the entry back, so a failed transaction leaves no trace.
         WriteFileAtomically(ledgerPath, ledger.data(), oldSize);
         ReportFailure(__LINE__);
         return false;
@@ -439,7 +424,7 @@ bool Rewards::IsFacePieceUnlocked(int piece) const {
     if (!shell) return true;
     // A piece that some item carries stays locked until one of those items is bought.
     bool carried = false;
-    for (int id = 10168; id <= 10202; ++id) {
+    for (int id = kFirstFaceItem; id <= kLastFaceItem; ++id) {
         if (!shell->IsItemInSet(id, piece)) continue;
         if (GetChecklistCount(id) != 0) return true;
         carried = true;

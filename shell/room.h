@@ -81,6 +81,9 @@ public:
     virtual void RestoreState(const void* block) {}
     // A saved game's state block with its size (a room that takes any size needs it).
     virtual void RestoreSavedState(const void* block, int size) { RestoreState(block); }
+    // Whether the rules take a saved game's state block: a restore asks first, and a refused
+    // block changes nothing.
+    virtual bool AcceptsSavedState(const void* block, int size) { return true; }
     virtual bool AcceptsSavedGame(const char* path) { return true; }
     virtual void OnEnvironmentChanged() {}
     // The card back or card face changed; the cards on the table are drawn again.

@@ -42,6 +42,7 @@
 #include "shell/roominterface.h"
 #include "shell/shelldialogs.h"
 #include "shell/syncviewerroom.h"
+#include "shell/writefailure.h"
 
 bool g_bConfirmQuit = true;
 std::string g_sMakerName;
@@ -205,9 +206,11 @@ Shell::Shell(int width, int height) : kivShell(width, height) {
     SetCardPictureChoicesSource(GetShellCardPictureChoices);
     // A card drag cannot end with a release the window will never see.
     SetCaptureLostHandler(ClearCardDragging);
+    InstallWriteFailureReport();
 }
 
 Shell::~Shell() {
+    RemoveWriteFailureReport();
     SetCardPictureChoicesSource(nullptr);
     SetCaptureLostHandler(nullptr);
     Analytics::Shutdown();

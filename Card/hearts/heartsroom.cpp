@@ -278,6 +278,12 @@ void HeartsRoom::RestoreState(const void* block) {
     CueRoomScript(0);
 }
 
+bool HeartsRoom::AcceptsSavedState(const void* block, int size) {
+    HeartsState probe;
+    return block && size >= 0 &&
+           probe.ReadSavedGame(static_cast<const uint8_t*>(block), static_cast<size_t>(size));
+}
+
 void HeartsRoom::OnPlayersChanged(int restart, int character) {
     if (restart) {
         NewGame(false);

@@ -39,6 +39,7 @@ public:
     int GetSaveStateSize() override;
     void SaveState(void* block) override;
     void RestoreState(const void* block) override;
+    bool AcceptsSavedState(const void* block, int size) override;
     void OnPlayersChanged(int restart, int character) override;
     int GetPlaqueLayout() override { return 2; }
     int GetSeatX(int seat) override;

@@ -16,6 +16,7 @@
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/diskfull.h"
 #include "tests/support/shell/stubgame.h"
 
 namespace {
@@ -277,9 +278,11 @@ TEST_F(RewardsFilesTest, AFailedWriteChangesNothing) {
     ASSERT_TRUE(R().AddTransaction(99, 1, false));
     const std::string checklist = Bytes("rchk3.log"), ledger = Bytes("rled3.log");
     const int32_t balance = R().GetBalance();
-    // A folder where the checklist's temporary file would go makes its write fail.
-    std::filesystem::create_directory(UserDir() + "/user3/rchk3.log.tmp");
-    EXPECT_FALSE(R().AddTransaction(99, 1, false));
+    {
+        // Room for the short ledger, not for the checklist: the ledger's entry is taken back.
+        DiskFull full(1000);
+        EXPECT_FALSE(R().AddTransaction(99, 1, false));
+    }
     EXPECT_EQ(R().GetBalance(), balance);
     EXPECT_EQ(R().GetChecklistCount(99), 1);
     EXPECT_EQ(Bytes("rchk3.log"), checklist);
@@ -287,33 +290,37 @@ TEST_F(RewardsFilesTest, AFailedWriteChangesNothing) {
     // A purchase that fails keeps the money and the decoration list.
     R().rewBalance = 0;
     EXPECT_FALSE(R().AddTransaction(10032, 0, true));  // would go below zero
-    std::filesystem::remove(UserDir() + "/user3/rchk3.log.tmp");
-    R().rewBalance = balance;
-    std::filesystem::create_directory(UserDir() + "/user3/rchk3.log.tmp");
     R().rewBalance = 1000;
-    EXPECT_FALSE(R().Purchase(10032));
+    {
+        DiskFull full(1000);
+        EXPECT_FALSE(R().Purchase(10032));
+    }
     EXPECT_EQ(R().GetDecorationCount(), 0);
     EXPECT_EQ(R().GetBalance(), 1000);
     EXPECT_EQ(Bytes("rled3.log"), ledger);
 }
 
-// The files agree when the ledger's amounts add up to the balance and its items to the counters.
+// The files agree when the ledger's amounts add up to the balance and its items to the counters;
+// a writer stopped between its two writes leaves one ledger entry the checklist does not count.
 void ExpectConsistent(Player& owner, RewardsShell& shell) {
     Rewards loaded(&owner);
     ASSERT_TRUE(loaded.Load(&owner));
     const std::vector<RewardsLedgerEntry> ledger = loaded.ReadLedger(1000000);
-    int64_t sum = 0, earned = 0;
-    std::map<int, int> counts;
-    for (const RewardsLedgerEntry& entry : ledger) {
-        sum += entry.m_nAmount;
-        if (entry.m_nAmount > 0) earned += entry.m_nAmount;
-        counts[entry.m_nItem]++;
+    for (size_t counted : {ledger.size(), ledger.size() - 1}) {
+        if (counted > ledger.size()) continue;
+        int64_t sum = 0, earned = 0;
+        std::map<int, int> counts;
+        for (size_t i = 0; i < counted; ++i) {
+            sum += ledger[i].m_nAmount;
+            if (ledger[i].m_nAmount > 0) earned += ledger[i].m_nAmount;
+            counts[ledger[i].m_nItem]++;
+        }
+        if (sum == loaded.GetBalance() && earned == loaded.GetTotalEarned() &&
+            counts[99] == loaded.GetChecklistCount(99) && counts[10040] == loaded.GetChecklistCount(10040))
+            return;
     }
-    EXPECT_EQ(sum, loaded.GetBalance());
-    EXPECT_EQ(earned, loaded.GetTotalEarned());
-    EXPECT_EQ(counts[99], loaded.GetChecklistCount(99));
-    EXPECT_EQ(counts[10000 + 40], loaded.GetChecklistCount(10040));
-    EXPECT_EQ(loaded.m_anChecklist[kLedgerCommitCounter], int(ledger.size()));
+    ADD_FAILURE() << "balance " << loaded.GetBalance() << " does not follow the " << ledger.size()
+                  << " ledger entries";
     (void)shell;
 }
 

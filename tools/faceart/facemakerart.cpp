@@ -49,7 +49,7 @@ Picture Paint(const Painter& paint, int anchorX, int anchorY) {
 }
 
 int32_t PieceNumber(int category, int index) {
-    return FACE_ARCHIVE_BASE + (category + 1) * 1000 + index * 10;
+    return FacePieceNumber(category, index);
 }
 
 void HorizontalScale(cairo_t* cr, double factor) {

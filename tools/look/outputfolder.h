@@ -13,17 +13,19 @@
 namespace look {
 
 // True for "<digits>.<extension>" with one of the extensions, or the same name with the
-// ".tmp" an interrupted atomic write leaves behind.
+// ".tmp" (perhaps after a unique part, ".<unique>.tmp") an interrupted atomic write leaves behind.
 inline bool IsToolOutputName(const std::string& name, std::initializer_list<const char*> extensions) {
     std::string base = name;
     const std::string tmp = ".tmp";
-    if (base.size() > tmp.size() && base.compare(base.size() - tmp.size(), tmp.size(), tmp) == 0)
-        base.resize(base.size() - tmp.size());
+    const bool temporary =
+        base.size() > tmp.size() && base.compare(base.size() - tmp.size(), tmp.size(), tmp) == 0;
+    if (temporary) base.resize(base.size() - tmp.size());
     const size_t dot = base.find('.');
     if (dot == 0 || dot == std::string::npos) return false;
     for (size_t i = 0; i < dot; ++i)
         if (!std::isdigit(static_cast<unsigned char>(base[i]))) return false;
-    const std::string extension = base.substr(dot + 1);
+    std::string extension = base.substr(dot + 1);
+    if (temporary) extension = extension.substr(0, extension.find('.'));
     for (const char* allowed : extensions)
         if (extension == allowed) return true;
     return false;

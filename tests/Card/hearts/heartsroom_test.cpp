@@ -268,6 +268,11 @@ TEST_F(HeartsRoomTest, AGameSavedMidTrickResumesTheSameStepWithTheSameBytes) {
     ASSERT_EQ(g_pHeartsRoom->GetSaveStateSize(), 792);
     std::vector<uint8_t> saved(792);
     g_pHeartsRoom->SaveState(saved.data());
+    // A restore asks first: the rules take this position, not a damaged or short one.
+    EXPECT_TRUE(g_pHeartsRoom->AcceptsSavedState(saved.data(), 792));
+    const std::vector<uint8_t> damaged(792, 0xFF);
+    EXPECT_FALSE(g_pHeartsRoom->AcceptsSavedState(damaged.data(), 792));
+    EXPECT_FALSE(g_pHeartsRoom->AcceptsSavedState(saved.data(), 791));
     const int player = g_pHeartsState->GetCurrentPlayer();
     const int trick = g_pHeartsState->GetTrickNumber();
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kivlib/platform/application.h"
+#include "tests/support/diskfull.h"
 #include "tests/support/testplatform.h"
 
 namespace {
@@ -172,19 +173,20 @@ TEST_F(IniFileTest, IgnoredWrites) {
 TEST_F(IniFileTest, FailedWriteKeepsTheOldFileAndSaysSo) {
     const std::string before = "[Settings]\r\nA=1\r\n; keep me\r\n";
     WriteUser(before);
-    // A folder where the temporary file would go: it cannot be created.
-    std::filesystem::create_directory(UserDir() + "Zazoruvo.ini.tmp");
     IniFile ini(kName, "Settings");
-    EXPECT_FALSE(ini.SetStringChecked("A", "2"));
-    EXPECT_EQ(UserFile(), before);
-    EXPECT_EQ(ini.GetInt("A", 0), 1);
+    {
+        // A full disk: the new file cannot be written.
+        DiskFull full;
+        EXPECT_FALSE(ini.SetStringChecked("A", "2"));
+        EXPECT_EQ(UserFile(), before);
+        EXPECT_EQ(ini.GetInt("A", 0), 1);
 
-    ini.SetCacheMode(true);
-    ini.SetInt("A", 3);
-    EXPECT_FALSE(ini.FlushChecked());
-    EXPECT_EQ(UserFile(), before);
+        ini.SetCacheMode(true);
+        ini.SetInt("A", 3);
+        EXPECT_FALSE(ini.FlushChecked());
+        EXPECT_EQ(UserFile(), before);
+    }
     // The value stays cached and reaches the file once writing works again.
-    std::filesystem::remove(UserDir() + "Zazoruvo.ini.tmp");
     EXPECT_TRUE(ini.FlushChecked());
     EXPECT_EQ(ini.GetInt("A", 0), 3);
 }

@@ -243,10 +243,13 @@ TEST_F(OsServicesTest, WriteFileAtomically) {
     EXPECT_TRUE(WriteFileAtomically("save.sav", "first", 5));
     EXPECT_TRUE(WriteFileAtomically("save.sav", "second", 6));
     EXPECT_EQ(m_root.Read("user/save.sav"), "second");
-    EXPECT_FALSE(fs::exists(UserDir() + "save.sav.tmp"));
+    // Nothing is left beside the file, and whatever sits at the old temporary name is not used.
+    for (const auto& entry : fs::directory_iterator(UserDir()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     fs::create_directory(UserDir() + "save.sav.tmp");
-    EXPECT_FALSE(WriteFileAtomically("save.sav", "third", 5));
-    EXPECT_EQ(m_root.Read("user/save.sav"), "second");
+    EXPECT_TRUE(WriteFileAtomically("save.sav", "third", 5));
+    EXPECT_EQ(m_root.Read("user/save.sav"), "third");
+    EXPECT_TRUE(fs::is_directory(UserDir() + "save.sav.tmp"));
     EXPECT_FALSE(WriteFileAtomically("nofolder\\save.sav", "x", 1));
 }
 

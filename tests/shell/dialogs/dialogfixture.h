@@ -127,6 +127,8 @@ public:
     int GetNumAICharacters() override { return m_nAICharacters; }
     int GetAICharacterId(int n) override { return n >= 0 && n < m_nAICharacters ? n : -1; }
     int m_nAICharacters = 0;
+    bool AreRewardsEnabled() override { return m_bRewards; }
+    bool m_bRewards = false;
     RoomInterface* GetRoomInterface(int game) override {
         if (game == 0) return &m_game;
         return game == 1 && m_nGames > 1 ? &m_second : nullptr;

@@ -25,6 +25,7 @@ TEST(AssetToolOutput, OnlyTheToolsOwnFilesAreRemoved) {
     const fs::path out = dir.Path() / "out";
     dir.Write("out/9999901.tex", "stale picture");
     dir.Write("out/9999902.tex.tmp", "interrupted write");
+    dir.Write("out/9999907.tex.4242.00000000deadbeef.tmp", "interrupted write");
     dir.Write("out/notes.txt", "kept");
     dir.Write("out/9999903.ogg", "another kind");
     dir.Write("out/x9999904.tex", "not a picture number");
@@ -35,6 +36,7 @@ TEST(AssetToolOutput, OnlyTheToolsOwnFilesAreRemoved) {
     ASSERT_EQ(RunTool("plaqueart", out), 0);
     EXPECT_FALSE(fs::exists(out / "9999901.tex"));
     EXPECT_FALSE(fs::exists(out / "9999902.tex.tmp"));
+    EXPECT_FALSE(fs::exists(out / "9999907.tex.4242.00000000deadbeef.tmp"));
     for (const char* kept : {"notes.txt", "9999903.ogg", "x9999904.tex", "sub/9999905.tex"})
         EXPECT_TRUE(fs::exists(out / kept)) << kept;
     EXPECT_TRUE(fs::is_symlink(out / "9999906.tex"));

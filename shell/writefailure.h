@@ -1,0 +1,10 @@
+// A file of the player's that could not be written is reported with the folder it belongs in.
+#pragma once
+
+// Reports every failed write of the atomic writer while installed; the shell installs it for
+// its lifetime.
+void InstallWriteFailureReport();
+void RemoveWriteFailureReport();
+// The message for one failed write. The same folder is reported once for the files one action
+// writes (failures just after the message closed), and again for a later action.
+void ReportWriteFailure(const char* hostPath);
