@@ -17,6 +17,14 @@ void TransferGameData(IO& io, Data& d) {
     io.Field(d.m_nGamesWon);
 }
 
+// Counters stay far below the int32 limit, so adding a game cannot overflow them.
+constexpr int32_t kMaxStoredCount = 1 << 30;
+
+template <class T>
+void KeepInRange(T& value, int32_t low, int32_t high, T fallback) {
+    if (value < low || value > high) value = fallback;
+}
+
 }  // namespace
 
 void CrazyGameData::InitOptions() {
@@ -33,12 +41,24 @@ void CrazyGameData::InitStatistics() {
     m_nGamesWon = 0;
 }
 
+void CrazyGameData::Validate() {
+    const CrazyGameData defaults;
+    KeepInRange(m_nGameType, CRAZY_GAMETYPE_NORMAL, CRAZY_GAMETYPE_VERYCRAZY, defaults.m_nGameType);
+    KeepInRange(m_bAutoDraw, 0, 1, defaults.m_bAutoDraw);
+    KeepInRange(m_bReshuffle, 0, 1, defaults.m_bReshuffle);
+    if (m_nScoreTarget != 0) KeepInRange(m_nScoreTarget, 100, 400, defaults.m_nScoreTarget);
+    KeepInRange(m_nSkillLevel, CRAZY_SKILL_BEGINNER, CRAZY_SKILL_EXPERT, defaults.m_nSkillLevel);
+    KeepInRange(m_nGamesPlayed, 0, kMaxStoredCount, defaults.m_nGamesPlayed);
+    KeepInRange(m_nGamesWon, 0, m_nGamesPlayed, defaults.m_nGamesWon);
+}
+
 bool CrazyGameData::Read(const uint8_t* block, size_t size) {
     if (!block || size < CRAZY_GAME_DATA_SIZE) return false;
     CrazyGameData d;
     ByteReader reader(block, size);
     TransferGameData(reader, d);
     if (!reader.Ok()) return false;
+    d.Validate();
     *this = d;
     return true;
 }

@@ -12,7 +12,22 @@ void TransferGameData(IO& io, Data& d) {
     io.Field(d.m_nGamesWon);
 }
 
+// Counters stay far below the int32 limit, so adding a game cannot overflow them.
+constexpr int32_t kMaxStoredCount = 1 << 30;
+
+template <class T>
+void KeepInRange(T& value, int32_t low, int32_t high, T fallback) {
+    if (value < low || value > high) value = fallback;
+}
+
 }  // namespace
+
+void GoFishGameData::Validate() {
+    const GoFishGameData defaults;
+    KeepInRange(m_nSkill, 1, 3, defaults.m_nSkill);
+    KeepInRange(m_nGamesPlayed, 0, kMaxStoredCount, defaults.m_nGamesPlayed);
+    KeepInRange(m_nGamesWon, 0, m_nGamesPlayed, defaults.m_nGamesWon);
+}
 
 bool GoFishGameData::Read(const uint8_t* block, size_t size) {
     if (!block || size < GOFISH_GAME_DATA_SIZE) return false;
@@ -20,6 +35,7 @@ bool GoFishGameData::Read(const uint8_t* block, size_t size) {
     ByteReader reader(block, size);
     TransferGameData(reader, d);
     if (!reader.Ok()) return false;
+    d.Validate();
     *this = d;
     return true;
 }

@@ -23,6 +23,14 @@ void TransferGameData(IO& io, Data& d) {
     io.Field(d.m_nMoonsShot);
 }
 
+// Counters stay far below the int32 limit, so adding a game cannot overflow them.
+constexpr int32_t kMaxStoredCount = 1 << 30;
+
+template <class T>
+void KeepInRange(T& value, int32_t low, int32_t high, T fallback) {
+    if (value < low || value > high) value = fallback;
+}
+
 }  // namespace
 
 void HeartsGameData::InitOptions() {
@@ -44,12 +52,29 @@ void HeartsGameData::InitStatistics() {
     m_nMoonsShot = 0;
 }
 
+void HeartsGameData::Validate() {
+    const HeartsGameData defaults;
+    for (int8_t HeartsGameData::*flag :
+         {&HeartsGameData::m_bQueenBreaksHearts, &HeartsGameData::m_bPointsOnFirstTrick,
+          &HeartsGameData::m_bTwoOfClubsLeads, &HeartsGameData::m_bJackDiamondsIsBonus,
+          &HeartsGameData::m_bAllowFinishEarly, &HeartsGameData::m_bSortAscending})
+        KeepInRange(this->*flag, 0, 1, defaults.*flag);
+    KeepInRange(m_nPassing, HEARTS_PASSING_ALWAYSLEFT, HEARTS_PASSING_NEVER, defaults.m_nPassing);
+    KeepInRange(m_nSkillLevel, 1, 3, defaults.m_nSkillLevel);
+    KeepInRange(m_nGamesPlayed, 0, kMaxStoredCount, defaults.m_nGamesPlayed);
+    KeepInRange(m_nGamesWon, 0, m_nGamesPlayed, defaults.m_nGamesWon);
+    KeepInRange(m_nMoonsShot, 0, kMaxStoredCount, defaults.m_nMoonsShot);
+    // A winner holds less than the 100 that ends the game; at most 10 points a hand below 0.
+    KeepInRange(m_nLowestWinningScore, -10 * 1000, 100, defaults.m_nLowestWinningScore);
+}
+
 bool HeartsGameData::Read(const uint8_t* block, size_t size) {
     if (!block || size < HEARTS_GAME_DATA_SIZE) return false;
     HeartsGameData d;
     ByteReader reader(block, size);
     TransferGameData(reader, d);
     if (!reader.Ok()) return false;
+    d.Validate();
     *this = d;
     return true;
 }

@@ -12,6 +12,14 @@ void TransferGameData(IO& io, Data& d) {
     io.Field(d.m_nGamesLost);
 }
 
+// Counters stay far below the int32 limit, so adding a game cannot overflow them.
+constexpr int32_t kMaxStoredCount = 1 << 30;
+
+template <class T>
+void KeepInRange(T& value, int32_t low, int32_t high, T fallback) {
+    if (value < low || value > high) value = fallback;
+}
+
 }  // namespace
 
 void OldMaidGameData::InitOptions() {
@@ -23,12 +31,20 @@ void OldMaidGameData::InitStatistics() {
     m_nGamesLost = 0;
 }
 
+void OldMaidGameData::Validate() {
+    const OldMaidGameData defaults;
+    KeepInRange(m_nTutorialMode, 0, 1, defaults.m_nTutorialMode);
+    KeepInRange(m_nGamesPlayed, 0, kMaxStoredCount, defaults.m_nGamesPlayed);
+    KeepInRange(m_nGamesLost, 0, m_nGamesPlayed, defaults.m_nGamesLost);
+}
+
 bool OldMaidGameData::Read(const uint8_t* block, size_t size) {
     if (!block || size < OLDMAID_GAME_DATA_SIZE) return false;
     OldMaidGameData d;
     ByteReader reader(block, size);
     TransferGameData(reader, d);
     if (!reader.Ok()) return false;
+    d.Validate();
     *this = d;
     return true;
 }
