@@ -110,8 +110,9 @@ void ValidateSettings(GameSettings& s, const GameSettings& defaults) {
     KeepInRange(s.m_nLedgerSortDirection, 0, 1, defaults.m_nLedgerSortDirection);
     for (int game = 0; game < MAX_POSSIBLE_GAMES; game++) {
         KeepInRange(s.m_abShowGettingStarted[game], 0, 1, defaults.m_abShowGettingStarted[game]);
-        // A registered game seats at least its fewest players and no more than the shell has seats.
-        if (game < GetNumberOfGames() && IsRegisteredGame(game))
+        // A registered game seats at least its fewest players and no more than the shell has seats;
+        // 0 is a game registered after the profile was written, whose count is chosen at its table.
+        if (game < GetNumberOfGames() && IsRegisteredGame(game) && s.m_anGamePlayers[game] != 0)
             KeepInRange(s.m_anGamePlayers[game], GetGameMinPlayers(game), mostSeats,
                         defaults.m_anGamePlayers[game]);
     }

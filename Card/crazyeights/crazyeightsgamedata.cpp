@@ -1,5 +1,7 @@
 #include "Card/crazyeights/crazyeightsgamedata.h"
 
+#include <cstdint>
+
 #include "kivlib/platform/bytefields.h"
 #include "shell/gameregistry.h"
 
@@ -17,8 +19,8 @@ void TransferGameData(IO& io, Data& d) {
     io.Field(d.m_nGamesWon);
 }
 
-// Counters stay far below the int32 limit, so adding a game cannot overflow them.
-constexpr int32_t kMaxStoredCount = 1 << 30;
+// A counter is never negative; adding a game stops at the int32 limit.
+constexpr int32_t kMaxStoredCount = INT32_MAX;
 
 template <class T>
 void KeepInRange(T& value, int32_t low, int32_t high, T fallback) {
@@ -46,10 +48,12 @@ void CrazyGameData::Validate() {
     KeepInRange(m_nGameType, CRAZY_GAMETYPE_NORMAL, CRAZY_GAMETYPE_VERYCRAZY, defaults.m_nGameType);
     KeepInRange(m_bAutoDraw, 0, 1, defaults.m_bAutoDraw);
     KeepInRange(m_bReshuffle, 0, 1, defaults.m_bReshuffle);
-    if (m_nScoreTarget != 0) KeepInRange(m_nScoreTarget, 100, 400, defaults.m_nScoreTarget);
+    // No scoring, or 100 to 400 in steps of 100 (the settings page's item times 100).
+    if (m_nScoreTarget % 100 != 0) m_nScoreTarget = defaults.m_nScoreTarget;
+    KeepInRange(m_nScoreTarget, 0, 400, defaults.m_nScoreTarget);
     KeepInRange(m_nSkillLevel, CRAZY_SKILL_BEGINNER, CRAZY_SKILL_EXPERT, defaults.m_nSkillLevel);
     KeepInRange(m_nGamesPlayed, 0, kMaxStoredCount, defaults.m_nGamesPlayed);
-    KeepInRange(m_nGamesWon, 0, m_nGamesPlayed, defaults.m_nGamesWon);
+    KeepInRange(m_nGamesWon, 0, kMaxStoredCount, defaults.m_nGamesWon);
 }
 
 bool CrazyGameData::Read(const uint8_t* block, size_t size) {

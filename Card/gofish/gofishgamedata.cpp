@@ -1,5 +1,7 @@
 #include "Card/gofish/gofishgamedata.h"
 
+#include <cstdint>
+
 #include "kivlib/platform/bytefields.h"
 #include "shell/gameregistry.h"
 
@@ -12,8 +14,8 @@ void TransferGameData(IO& io, Data& d) {
     io.Field(d.m_nGamesWon);
 }
 
-// Counters stay far below the int32 limit, so adding a game cannot overflow them.
-constexpr int32_t kMaxStoredCount = 1 << 30;
+// A counter is never negative; adding a game stops at the int32 limit.
+constexpr int32_t kMaxStoredCount = INT32_MAX;
 
 template <class T>
 void KeepInRange(T& value, int32_t low, int32_t high, T fallback) {
@@ -26,7 +28,7 @@ void GoFishGameData::Validate() {
     const GoFishGameData defaults;
     KeepInRange(m_nSkill, 1, 3, defaults.m_nSkill);
     KeepInRange(m_nGamesPlayed, 0, kMaxStoredCount, defaults.m_nGamesPlayed);
-    KeepInRange(m_nGamesWon, 0, m_nGamesPlayed, defaults.m_nGamesWon);
+    KeepInRange(m_nGamesWon, 0, kMaxStoredCount, defaults.m_nGamesWon);
 }
 
 bool GoFishGameData::Read(const uint8_t* block, size_t size) {

@@ -1,5 +1,7 @@
 #include "Card/hearts/heartsgamedata.h"
 
+#include <cstdint>
+
 #include "kivlib/platform/bytefields.h"
 #include "shell/gameregistry.h"
 
@@ -23,8 +25,8 @@ void TransferGameData(IO& io, Data& d) {
     io.Field(d.m_nMoonsShot);
 }
 
-// Counters stay far below the int32 limit, so adding a game cannot overflow them.
-constexpr int32_t kMaxStoredCount = 1 << 30;
+// A counter is never negative; adding a game stops at the int32 limit.
+constexpr int32_t kMaxStoredCount = INT32_MAX;
 
 template <class T>
 void KeepInRange(T& value, int32_t low, int32_t high, T fallback) {
@@ -62,7 +64,7 @@ void HeartsGameData::Validate() {
     KeepInRange(m_nPassing, HEARTS_PASSING_ALWAYSLEFT, HEARTS_PASSING_NEVER, defaults.m_nPassing);
     KeepInRange(m_nSkillLevel, 1, 3, defaults.m_nSkillLevel);
     KeepInRange(m_nGamesPlayed, 0, kMaxStoredCount, defaults.m_nGamesPlayed);
-    KeepInRange(m_nGamesWon, 0, m_nGamesPlayed, defaults.m_nGamesWon);
+    KeepInRange(m_nGamesWon, 0, kMaxStoredCount, defaults.m_nGamesWon);
     KeepInRange(m_nMoonsShot, 0, kMaxStoredCount, defaults.m_nMoonsShot);
     // A winner holds less than the 100 that ends the game; at most 10 points a hand below 0.
     KeepInRange(m_nLowestWinningScore, -10 * 1000, 100, defaults.m_nLowestWinningScore);

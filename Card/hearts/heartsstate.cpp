@@ -180,9 +180,10 @@ bool IsPlayableBlock(const HeartsStateBlock& b) {
         if (passing && onTable) return false;
         if (passing && p.m_bPassed && b.m_nPassDirection != HEARTS_PASS_NONE && chosen != HEARTS_PASS_COUNT)
             return false;
-        // Before the deal the hands are empty: the deal gives out the whole pack again.
+        // Before the deal the hands are empty: the deal gives out the whole pack again. Once the
+        // hand is over the hands no longer count (a claim leaves them as they were).
         const int expected = t == 0 ? 0 : HEARTS_HAND_SIZE + 1 - t;
-        if (held + chosen + onTable != expected) return false;
+        if (t <= HEARTS_NUM_TRICKS && held + chosen + onTable != expected) return false;
     }
     if (t >= 1 && t <= HEARTS_NUM_TRICKS) {
         // Seats that played this trick follow the leader without a gap.

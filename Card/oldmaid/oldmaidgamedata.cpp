@@ -1,5 +1,7 @@
 #include "Card/oldmaid/oldmaidgamedata.h"
 
+#include <cstdint>
+
 #include "kivlib/platform/bytefields.h"
 #include "shell/gameregistry.h"
 
@@ -12,8 +14,8 @@ void TransferGameData(IO& io, Data& d) {
     io.Field(d.m_nGamesLost);
 }
 
-// Counters stay far below the int32 limit, so adding a game cannot overflow them.
-constexpr int32_t kMaxStoredCount = 1 << 30;
+// A counter is never negative; adding a game stops at the int32 limit.
+constexpr int32_t kMaxStoredCount = INT32_MAX;
 
 template <class T>
 void KeepInRange(T& value, int32_t low, int32_t high, T fallback) {
@@ -35,7 +37,7 @@ void OldMaidGameData::Validate() {
     const OldMaidGameData defaults;
     KeepInRange(m_nTutorialMode, 0, 1, defaults.m_nTutorialMode);
     KeepInRange(m_nGamesPlayed, 0, kMaxStoredCount, defaults.m_nGamesPlayed);
-    KeepInRange(m_nGamesLost, 0, m_nGamesPlayed, defaults.m_nGamesLost);
+    KeepInRange(m_nGamesLost, 0, kMaxStoredCount, defaults.m_nGamesLost);
 }
 
 bool OldMaidGameData::Read(const uint8_t* block, size_t size) {

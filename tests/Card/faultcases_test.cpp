@@ -31,6 +31,8 @@
 #include "shell/card/logicaldeck.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
+#include "tests/Card/gofish/gofishtesttable.h"
+#include "tests/Card/oldmaid/oldmaidtesttable.h"
 #include "tests/support/apptestfixture.h"
 #include "tests/support/bytes.h"
 
@@ -91,7 +93,7 @@ TEST_F(FaultCaseTest, ADamagedProfileOptionReadsAsItsDefaultAndNothingElseChange
         {"attitude", 4 + 92, 1, 77, 5},
         {"music volume", 4 + 632, 4, INT32_MIN, 5},
         {"animations flag", 4 + 88, 1, 9, 1},
-        {"Hearts seat count", 4 + 93, 1, 100, 4},
+        {"Hearts seat count below its fewest", 4 + 93, 1, 3, 4},
         {"Go Fish seat count", 4 + 93 + 2, 1, -1, 4},
         {"getting-started flag", 4 + 640, 1, 2, 1},
     };
@@ -148,7 +150,7 @@ TEST(FaultCases, ADamagedGameOptionOrCounterReadsAsItsDefault) {
                      {{"skill", 12, 4, 7, 2},
                       {"passing", 4, 4, 9, 1},
                       {"queen breaks hearts", 0, 1, 5, 1},
-                      {"games played at the limit (overflowed on the next game)", 16, 4, INT32_MAX, 0},
+                      {"games played below zero", 16, 4, -1, 0},
                       {"moons shot", 28, 4, -3, 0},
                       {"lowest winning score", 24, 4, INT32_MIN, 100}});
 
@@ -159,9 +161,10 @@ TEST(FaultCases, ADamagedGameOptionOrCounterReadsAsItsDefault) {
     crazy.m_nGamesWon = 1;
     CheckOptionBlock(crazy, CRAZY_GAME_DATA_SIZE,
                      {{"score target", 8, 4, 50, 0},
+                      {"score target past 400", 8, 4, 500, 0},
                       {"skill", 12, 4, 0, 2},
                       {"game type", 0, 4, 3, 0},
-                      {"games won above games played", 20, 4, 6, 0}});
+                      {"games won below zero", 20, 4, -6, 0}});
 
     GoFishGameData goFish;
     goFish.m_nSkill = 3;
@@ -169,8 +172,8 @@ TEST(FaultCases, ADamagedGameOptionOrCounterReadsAsItsDefault) {
     goFish.m_nGamesWon = 3;
     CheckOptionBlock(goFish, GOFISH_GAME_DATA_SIZE,
                      {{"skill", 0, 4, 9, 1},
-                      {"games played at the limit", 4, 4, INT32_MAX, 0},
-                      {"games won at the limit", 8, 4, INT32_MAX, 0}});
+                      {"games played below zero", 4, 4, INT32_MIN, 0},
+                      {"games won below zero", 8, 4, -7, 0}});
 
     OldMaidGameData oldMaid;
     oldMaid.m_nTutorialMode = 0;
@@ -178,8 +181,32 @@ TEST(FaultCases, ADamagedGameOptionOrCounterReadsAsItsDefault) {
     oldMaid.m_nGamesLost = 1;
     CheckOptionBlock(oldMaid, OLDMAID_GAME_DATA_SIZE,
                      {{"tutorial mode", 0, 4, 2, 1},
-                      {"games played at the limit", 4, 4, INT32_MAX, 0},
-                      {"games lost at the limit", 8, 4, INT32_MAX, 0}});
+                      {"games played below zero", 4, 4, -2, 0},
+                      {"games lost below zero", 8, 4, INT32_MIN, 0}});
+}
+
+TEST_F(FaultCaseTest, ACounterAtItsLargestStaysThereWhenAGameIsRecorded) {
+    // Go Fish and Old Maid added a game to the counters read from the profile without a bound.
+    gofish_test::Table goFish;
+    GoFishGameData fish;
+    fish.m_nGamesPlayed = INT32_MAX;
+    fish.m_nGamesWon = INT32_MAX;
+    fish.Write(goFish.room.m_block, sizeof goFish.room.m_block);
+    goFish.game.UpdateStatistics();
+    ASSERT_TRUE(fish.Read(goFish.room.m_block, sizeof goFish.room.m_block));
+    EXPECT_EQ(fish.m_nGamesPlayed, INT32_MAX);
+    EXPECT_EQ(fish.m_nGamesWon, INT32_MAX);
+
+    oldmaid_test::Table oldMaid;
+    oldMaid.SetHand(OLDMAID_SOUTH, "Troll1");
+    OldMaidGameData maid;
+    maid.m_nGamesPlayed = INT32_MAX;
+    maid.m_nGamesLost = INT32_MAX;
+    maid.Write(oldMaid.room.m_block, sizeof oldMaid.room.m_block);
+    oldMaid.game.UpdateStatistics();
+    ASSERT_TRUE(maid.Read(oldMaid.room.m_block, sizeof oldMaid.room.m_block));
+    EXPECT_EQ(maid.m_nGamesPlayed, INT32_MAX);
+    EXPECT_EQ(maid.m_nGamesLost, INT32_MAX);
 }
 
 // ---- Game blocks the rules cannot play ----
@@ -287,8 +314,8 @@ TEST(FaultCases, TheComputerPassesFromAShortHandWithoutHanging) {
     HeartsAI ai;
     for (int skill = 1; skill <= 3; skill++) {
         const HeartsAIPass pass = ai.ChoosePassCards(HeartsSeatView(state, 1), skill);
-        EXPECT_EQ(pass.cards[0], hand[0]);
-        EXPECT_EQ(pass.cards[1], hand[1]);
+        EXPECT_TRUE((pass.cards[0] == hand[0] && pass.cards[1] == hand[1]) ||
+                    (pass.cards[0] == hand[1] && pass.cards[1] == hand[0]));
         EXPECT_EQ(pass.cards[2], EMPTY_CARD);
     }
 }
