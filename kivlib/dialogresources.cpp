@@ -17,7 +17,9 @@ void LoadDialogResources() {
         return;
     }
     int length = GetFileLength(file);
-    if (length < 0) length = 0;
+    // The dialog texts are a few kilobytes; a file past this is not them.
+    constexpr int kMaxDialogResources = 4 << 20;
+    if (length < 0 || length > kMaxDialogResources) length = 0;
     FreeDialogResources();
     g_pDialogResources = new char[static_cast<size_t>(length) + 1];
     size_t got = std::fread(g_pDialogResources, 1, static_cast<size_t>(length), file);

@@ -29,15 +29,24 @@ bool IsCategory(int category) {
     return category >= 0 && category < FACE_CATEGORY_COUNT;
 }
 
+// The face-maker's pictures and piece lists; far beyond any of them.
+constexpr size_t kMaxFaceMakerFile = size_t(64) << 20;
+
 bool ReadFileBytes(const fs::path& path, std::vector<uint8_t>& out) {
+    std::error_code ec;
+    // Only a regular file: a pipe or device would block or never end.
+    if (!fs::is_regular_file(path, ec)) return false;
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
     out.clear();
     uint8_t buffer[4096];
     size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        out.insert(out.end(), buffer, buffer + got);
-    const bool ok = !std::ferror(file);
+    bool ok = true;
+    while (ok && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        ok = got <= kMaxFaceMakerFile - out.size();
+        if (ok) out.insert(out.end(), buffer, buffer + got);
+    }
+    ok = ok && !std::ferror(file);
     std::fclose(file);
     return ok;
 }

@@ -25,7 +25,7 @@
 namespace {
 
 // A state block of a room that takes any size is still a block of a game, not a disk image.
-constexpr size_t kMaxSavedGameFile = size_t(64) << 20;
+constexpr size_t kMaxSavedGameFile = size_t(4) << 20;
 
 template <class IO, class Header>
 void TransferHeader(IO& io, Header& h) {

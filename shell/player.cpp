@@ -78,11 +78,41 @@ void TransferGameSettings(IO& io, Settings& s) {
     io.Pad(sizeof(s.m_abReserved));
 }
 
-bool ReadWholeFile(FILE* file, std::vector<uint8_t>& data) {
-    uint8_t chunk[4096];
-    size_t n;
-    while ((n = fread(chunk, 1, sizeof(chunk), file)) > 0) data.insert(data.end(), chunk, chunk + n);
-    return !ferror(file);
+// The record's defaults (the values Player::SetDefaultSettings writes).
+void FillDefaultSettings(GameSettings& s);
+
+// A profile is the settings record and a few small game blocks; anything near this is not one.
+constexpr size_t kMaxProfileFile = size_t(1) << 20;
+
+template <class T>
+void KeepInRange(T& value, int low, int high, T fallback) {
+    if (value < low || value > high) value = fallback;
+}
+
+// Every option of the record read from a file against the range its control gives; the
+// default where it is outside.
+void ValidateSettings(GameSettings& s, const GameSettings& defaults) {
+    Shell* shell = GetShell();
+    const int mostSeats = shell ? shell->GetMaxPlayersInAnyGame() : INT8_MAX;
+    for (uint8_t GameSettings::*flag :
+         {&GameSettings::m_bAnimations, &GameSettings::m_bSounds, &GameSettings::m_bSpeech,
+          &GameSettings::m_bRewardWarnings, &GameSettings::m_bMusic, &GameSettings::m_bRewardTagOpen,
+          &GameSettings::m_bBackgroundNoise})
+        KeepInRange(s.*flag, 0, 1, defaults.*flag);
+    // The sliders run from 0 to 10.
+    KeepInRange(s.m_nPace, 0, 10, defaults.m_nPace);
+    KeepInRange(s.m_nAttitude, 0, 10, defaults.m_nAttitude);
+    KeepInRange(s.m_nMusicVolume, 0, 10, defaults.m_nMusicVolume);
+    KeepInRange(s.m_nLedgerSortDirection, 0, 1, defaults.m_nLedgerSortDirection);
+    for (int game = 0; game < MAX_POSSIBLE_GAMES; game++) {
+        KeepInRange(s.m_abShowGettingStarted[game], 0, 1, defaults.m_abShowGettingStarted[game]);
+        // A registered game seats at least its fewest players and no more than the shell has seats;
+        // 0 is a game registered after the profile was written, whose count is chosen at its table.
+        if (game < GetNumberOfGames() && IsRegisteredGame(game) && s.m_anGamePlayers[game] != 0)
+            KeepInRange(s.m_anGamePlayers[game], GetGameMinPlayers(game), mostSeats,
+                        defaults.m_anGamePlayers[game]);
+    }
+    for (uint8_t& preferred : s.m_abPreferredOpponent) KeepInRange(preferred, 0, 1, uint8_t{0});
 }
 
 }  // namespace
@@ -124,9 +154,16 @@ void Player::ResetToDefaults(int type) {
 }
 
 void Player::SetDefaultSettings() {
+    FillDefaultSettings(m_settings);
+    Shell* shell = GetShell();
+    if (shell && shell->AreRewardsEnabled() && !rewards) rewards = new Rewards(this);
+}
+
+namespace {
+
+void FillDefaultSettings(GameSettings& s) {
     const ProductProfileDefaults& product = GetProductProfileDefaults();
-    m_settings = {};
-    GameSettings& s = m_settings;
+    s = {};
     s.m_nType = PLAYER_EMPTY;
     s.m_bAnimations = 1;
     s.m_bSounds = 1;
@@ -149,10 +186,10 @@ void Player::SetDefaultSettings() {
     s.m_nCardBack = product.nDefaultCardBack;
     s.m_nCardFront = 1;
     s.m_nBackground = -1;
-    Shell* shell = GetShell();
-    if (shell && shell->AreRewardsEnabled() && !rewards) rewards = new Rewards(this);
     s.m_bBackgroundNoise = product.bBackgroundNoise ? 1 : 0;
 }
+
+}  // namespace
 
 void Player::ResetGameData(int game) {
     int games = GetNumberOfGames();
@@ -228,13 +265,10 @@ bool Player::Load(const char* path) {
         Assert("strlen(path) < sizeof(m_szFileName)", __FILE__, __LINE__);
         return false;
     }
-    FILE* file = OpenStream(path, "rb");
-    if (!file) return false;
     std::vector<uint8_t> data;
-    bool readOk = ReadWholeFile(file, data);
-    CloseStream(file);
-    if (!readOk) {
-        DebugLog("Could not read the profile %s\n", path);
+    if (!ReadWholeFile(path, data, kMaxProfileFile)) return false;
+    if (data.size() > kMaxProfileFile) {
+        DebugLog("The profile %s is too large to be one\n", path);
         return false;
     }
 
@@ -262,6 +296,11 @@ bool Player::Load(const char* path) {
         m_settings.m_szName[sizeof(m_settings.m_szName) - 1] = 0;
         CleanPlayerName(m_settings.m_szName, sizeof(m_settings.m_szName));
         m_settings.m_szFaceFile[sizeof(m_settings.m_szFaceFile) - 1] = 0;
+        if (settingsRead) {
+            GameSettings defaults;
+            FillDefaultSettings(defaults);
+            ValidateSettings(m_settings, defaults);
+        }
     }
     if (!settingsRead) {
         SetDefaultSettings();

@@ -40,5 +40,6 @@ CardCode CrazyDeal::DealNextCard() {
 
 void CrazyDeal::DealAll() {
     Begin();
-    while (!m_bDone) DealNextCard();
+    // A pack's worth of cards at most: a dealer the seat order never reaches cannot loop it.
+    for (int dealt = 0; !m_bDone && dealt <= CRAZY_PILE_SIZE; dealt++) DealNextCard();
 }

@@ -1,5 +1,7 @@
 #include "Card/crazyeights/crazyeightsgamedata.h"
 
+#include <cstdint>
+
 #include "kivlib/platform/bytefields.h"
 #include "shell/gameregistry.h"
 
@@ -15,6 +17,14 @@ void TransferGameData(IO& io, Data& d) {
     io.Field(d.m_nSkillLevel);
     io.Field(d.m_nGamesPlayed);
     io.Field(d.m_nGamesWon);
+}
+
+// A counter is never negative; adding a game stops at the int32 limit.
+constexpr int32_t kMaxStoredCount = INT32_MAX;
+
+template <class T>
+void KeepInRange(T& value, int32_t low, int32_t high, T fallback) {
+    if (value < low || value > high) value = fallback;
 }
 
 }  // namespace
@@ -33,12 +43,26 @@ void CrazyGameData::InitStatistics() {
     m_nGamesWon = 0;
 }
 
+void CrazyGameData::Validate() {
+    const CrazyGameData defaults;
+    KeepInRange(m_nGameType, CRAZY_GAMETYPE_NORMAL, CRAZY_GAMETYPE_VERYCRAZY, defaults.m_nGameType);
+    KeepInRange(m_bAutoDraw, 0, 1, defaults.m_bAutoDraw);
+    KeepInRange(m_bReshuffle, 0, 1, defaults.m_bReshuffle);
+    // No scoring, or 100 to 400 in steps of 100 (the settings page's item times 100).
+    if (m_nScoreTarget % 100 != 0) m_nScoreTarget = defaults.m_nScoreTarget;
+    KeepInRange(m_nScoreTarget, 0, 400, defaults.m_nScoreTarget);
+    KeepInRange(m_nSkillLevel, CRAZY_SKILL_BEGINNER, CRAZY_SKILL_EXPERT, defaults.m_nSkillLevel);
+    KeepInRange(m_nGamesPlayed, 0, kMaxStoredCount, defaults.m_nGamesPlayed);
+    KeepInRange(m_nGamesWon, 0, kMaxStoredCount, defaults.m_nGamesWon);
+}
+
 bool CrazyGameData::Read(const uint8_t* block, size_t size) {
     if (!block || size < CRAZY_GAME_DATA_SIZE) return false;
     CrazyGameData d;
     ByteReader reader(block, size);
     TransferGameData(reader, d);
     if (!reader.Ok()) return false;
+    d.Validate();
     *this = d;
     return true;
 }

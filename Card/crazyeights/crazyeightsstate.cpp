@@ -135,6 +135,18 @@ bool IsUsableBlock(const CrazyStateBlock& b) {
     return true;
 }
 
+// Cards the rules can play on from: before the deal (both piles empty) the hands are empty too,
+// as the deal gives out a whole pack; after it every card of the pack is in a hand or a pile
+// and an up-card lies on the discards.
+bool IsPlayableBlock(const CrazyStateBlock& b) {
+    int inHands = 0;
+    for (const CrazySeatRecord& s : b.m_aSeats)
+        for (CardCode card : s.m_aHand)
+            if (card != EMPTY_CARD) inHands++;
+    if (b.m_nDrawTop < 0 && b.m_nDiscardTop < 0) return inHands == 0;
+    return b.m_nDiscardTop >= 0 && inHands + b.m_nDrawTop + 1 + b.m_nDiscardTop + 1 == CRAZY_PILE_SIZE;
+}
+
 }  // namespace
 
 int CrazyStateHost::GetRandomAIPlayer() {
@@ -157,7 +169,7 @@ bool CrazyStateBlock::Read(const uint8_t* data, size_t size) {
     CrazyStateBlock block;
     ByteReader reader(data, size);
     TransferBlock(reader, block);
-    if (!reader.Ok() || !IsUsableBlock(block)) return false;
+    if (!reader.Ok() || !IsUsableBlock(block) || !IsPlayableBlock(block)) return false;
     *this = block;
     return true;
 }

@@ -128,7 +128,8 @@ struct CrazyStateBlock {
 
     bool Write(uint8_t* data, size_t size) const;
     // False, and nothing changed, when the data is short or holds a value the state cannot use
-    // (a seat, suit, index or card out of range, or a card twice).
+    // (a seat, suit, index or card out of range, a card twice, cards in the hands before the
+    // deal, or after it a card missing or no up-card).
     bool Read(const uint8_t* data, size_t size);
 };
 

@@ -1,5 +1,6 @@
 #include "Card/gofish/gofishgame.h"
 
+#include <cstdint>
 #include <iterator>
 #include <string>
 
@@ -219,9 +220,10 @@ void GoFishGame::UpdateStatistics() {
     uint8_t* block = m_hooks.GetGameData();
     GoFishGameData data;
     if (!data.Read(block, GOFISH_GAME_DATA_SIZE)) return;
-    data.m_nGamesPlayed++;
+    // The counters stop at their largest value.
+    if (data.m_nGamesPlayed < INT32_MAX) data.m_nGamesPlayed++;
     // A tie for the most books counts as a win.
-    if (m_state.DidHumanWinGame(true)) data.m_nGamesWon++;
+    if (m_state.DidHumanWinGame(true) && data.m_nGamesWon < INT32_MAX) data.m_nGamesWon++;
     data.Write(block, GOFISH_GAME_DATA_SIZE);
     m_hooks.SaveCurrentPlayer();
 }

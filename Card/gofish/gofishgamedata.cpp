@@ -1,5 +1,7 @@
 #include "Card/gofish/gofishgamedata.h"
 
+#include <cstdint>
+
 #include "kivlib/platform/bytefields.h"
 #include "shell/gameregistry.h"
 
@@ -12,7 +14,22 @@ void TransferGameData(IO& io, Data& d) {
     io.Field(d.m_nGamesWon);
 }
 
+// A counter is never negative; adding a game stops at the int32 limit.
+constexpr int32_t kMaxStoredCount = INT32_MAX;
+
+template <class T>
+void KeepInRange(T& value, int32_t low, int32_t high, T fallback) {
+    if (value < low || value > high) value = fallback;
+}
+
 }  // namespace
+
+void GoFishGameData::Validate() {
+    const GoFishGameData defaults;
+    KeepInRange(m_nSkill, 1, 3, defaults.m_nSkill);
+    KeepInRange(m_nGamesPlayed, 0, kMaxStoredCount, defaults.m_nGamesPlayed);
+    KeepInRange(m_nGamesWon, 0, kMaxStoredCount, defaults.m_nGamesWon);
+}
 
 bool GoFishGameData::Read(const uint8_t* block, size_t size) {
     if (!block || size < GOFISH_GAME_DATA_SIZE) return false;
@@ -20,6 +37,7 @@ bool GoFishGameData::Read(const uint8_t* block, size_t size) {
     ByteReader reader(block, size);
     TransferGameData(reader, d);
     if (!reader.Ok()) return false;
+    d.Validate();
     *this = d;
     return true;
 }

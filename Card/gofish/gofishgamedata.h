@@ -13,7 +13,10 @@ struct GoFishGameData {
     int32_t m_nGamesPlayed = 0;
     int32_t m_nGamesWon = 0;
 
+    // Every option and counter outside its range gets its default.
+    void Validate();
     // False when the block is null or shorter than GOFISH_GAME_DATA_SIZE; nothing changes then.
+    // The values read are validated.
     bool Read(const uint8_t* block, size_t size);
     bool Write(uint8_t* block, size_t size) const;
 

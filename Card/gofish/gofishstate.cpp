@@ -56,7 +56,16 @@ void TransferBlock(IO& io, Block& b) {
     for (auto& seat : b.m_aSeats) TransferSeat(io, seat);
 }
 
+// Counters read from a saved game stay far below the int32 limit, so play's +1 steps cannot
+// overflow them.
+constexpr int32_t kMaxStoredCount = 1 << 30;
+
+bool IsCount(int32_t value) {
+    return value >= 0 && value <= kMaxStoredCount;
+}
+
 bool IsUsableBlock(const GoFishStateBlock& b) {
+    if (!IsCount(b.m_nGameCount) || !IsCount(b.m_nHandCount) || !IsCount(b.m_nTurnCount)) return false;
     if (b.m_nDealer < 0 || b.m_nDealer >= GOFISH_NUM_PLAYERS) return false;
     if (b.m_nCurrentPlayer < 0 || b.m_nCurrentPlayer >= GOFISH_NUM_PLAYERS) return false;
     if (b.m_nChosenPlayer < -1 || b.m_nChosenPlayer >= GOFISH_NUM_PLAYERS) return false;
@@ -67,6 +76,9 @@ bool IsUsableBlock(const GoFishStateBlock& b) {
         if (!IsStoredCard(card)) return false;
     for (const auto& seat : b.m_aSeats) {
         if (seat.m_nBooks < 0 || seat.m_nBooks > GOFISH_NUM_RANKS) return false;
+        if (seat.m_nTurnBooks < 0 || seat.m_nTurnBooks > GOFISH_NUM_RANKS) return false;
+        for (int32_t taken : seat.m_aCardsTakenFrom)
+            if (taken < 0 || taken > 3) return false;
         bool ended = false;
         for (CardCode card : seat.m_aHand) {
             if (!IsStoredCard(card)) return false;
@@ -75,6 +87,37 @@ bool IsUsableBlock(const GoFishStateBlock& b) {
                 ended = true;
             else if (ended)
                 return false;
+        }
+    }
+    return true;
+}
+
+// Cards the rules can play on from: each card once among the hands and the stock still to
+// draw, and once the deal is over, a card in every stock slot not yet drawn.
+bool IsPlayableBlock(const GoFishStateBlock& b) {
+    bool seen[GOFISH_DECK_SIZE] = {};
+    auto take = [&](CardCode card) {
+        const int index = (GetSuit(card) - CLUBS) * GOFISH_NUM_RANKS + GetRank(card) - TWO;
+        if (seen[index]) return false;
+        seen[index] = true;
+        return true;
+    };
+    int books = 0;
+    for (const auto& seat : b.m_aSeats) {
+        books += seat.m_nBooks;
+        for (CardCode card : seat.m_aHand)
+            if (card != EMPTY_CARD && !take(card)) return false;
+    }
+    if (books > GOFISH_NUM_RANKS) return false;
+    const bool dealing = b.m_nStage == GOFISH_GS_DEALING;
+    // Slots from the position on are still to draw; 20 of the pack went to the hands.
+    const int end = GOFISH_DECK_SIZE - GOFISH_NUM_PLAYERS * GOFISH_DEAL_SIZE;
+    for (int i = b.m_nStockPosition; i < end && i < GOFISH_STOCK_SIZE; i++) {
+        const CardCode card = b.m_aStock[i];
+        if (card == EMPTY_CARD) {
+            if (!dealing) return false;
+        } else if (!take(card)) {
+            return false;
         }
     }
     return true;
@@ -94,7 +137,7 @@ bool GoFishStateBlock::Read(const uint8_t* data, size_t size) {
     GoFishStateBlock block;
     ByteReader reader(data, size);
     TransferBlock(reader, block);
-    if (!reader.Ok() || !IsUsableBlock(block)) return false;
+    if (!reader.Ok() || !IsUsableBlock(block) || !IsPlayableBlock(block)) return false;
     *this = block;
     return true;
 }

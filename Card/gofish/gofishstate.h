@@ -63,7 +63,8 @@ struct GoFishStateBlock {
 
     bool Write(uint8_t* data, size_t size) const;
     // False, and nothing changed, when the data is short or holds a value the state cannot use
-    // (a seat, index, stock position, stage or card out of range, or a hand that is not compact).
+    // (a seat, index, stock position, stage, counter or card out of range, a hand that is not
+    // compact, a card twice, or an empty stock slot still to draw after the deal).
     bool Read(const uint8_t* data, size_t size);
 };
 

@@ -131,6 +131,17 @@ void HeartsAIDecision::ChoosePassCards(int32_t priority[HEARTS_HAND_SIZE],
     AssignPassPriorities(priority);
 
     PassChoice choice;
+    int cardsHeld = 0;
+    for (int i = 0; i < HEARTS_HAND_SIZE; i++)
+        if (hand[i] != EMPTY_CARD) cardsHeld++;
+    // A hand too short to pass from (a damaged position) gives what it has: the searches below
+    // look for three cards.
+    const bool tooShort = cardsHeld < HEARTS_PASS_COUNT;
+    if (tooShort) {
+        AI_ASSERT("false");
+        for (int i = 0; i < HEARTS_HAND_SIZE; i++)
+            if (hand[i] != EMPTY_CARD) choice.Choose(i);
+    }
     auto countPriority = [&](int level) {
         int n = 0;
         for (int i = 0; i < HEARTS_HAND_SIZE; i++)
@@ -164,14 +175,17 @@ void HeartsAIDecision::ChoosePassCards(int32_t priority[HEARTS_HAND_SIZE],
         }
     };
 
-    lower(4, HEARTS, 14);
-    chooseLevel(4);
-    if (!choice.Full()) {
+    auto searching = [&] { return !tooShort && !choice.Full(); };
+    if (searching()) {
+        lower(4, HEARTS, 14);
+        chooseLevel(4);
+    }
+    if (searching()) {
         lower(3, SPADES, 13);
         lower(3, HEARTS, 13);
         chooseLevel(3);
     }
-    if (!choice.Full()) {
+    if (searching()) {
         if (RandomInt(2) == 0) {
             tryVoidSuit(CLUBS);
             tryVoidSuit(DIAMONDS);
@@ -180,19 +194,19 @@ void HeartsAIDecision::ChoosePassCards(int32_t priority[HEARTS_HAND_SIZE],
             tryVoidSuit(CLUBS);
         }
     }
-    if (!choice.Full()) {
+    if (searching()) {
         lower(2, HEARTS, 12);
         lower(2, SPADES, 12);
         chooseLevel(2);
     }
-    if (!choice.Full()) {
-        while (countPriority(1) + choice.count > HEARTS_PASS_COUNT) {
+    if (searching()) {
+        for (int draws = 0; countPriority(1) + choice.count > HEARTS_PASS_COUNT && draws < 100000; draws++) {
             const int slot = RandomInt(HEARTS_HAND_SIZE);
             if (hand[slot] != EMPTY_CARD && priority[slot] == 1 && !choice.Has(slot)) priority[slot] = 11;
         }
         chooseLevel(1);
     }
-    if (!choice.Full()) {
+    if (searching()) {
         // The random fill.
         auto hasZero = [&](int suit) {
             for (int i = 0; i < HEARTS_HAND_SIZE; i++)
@@ -226,7 +240,8 @@ void HeartsAIDecision::ChoosePassCards(int32_t priority[HEARTS_HAND_SIZE],
             if (preferred != -1 && !hasZero(preferred)) preferred = -1;
             if (priority[slot] < 10) priority[slot] += 10;
             if (!hasZero(ANY_SUIT)) {
-                while (!choice.Full()) {
+                // Capped like the draws above; the fill after the loop takes the rest in order.
+                for (int picks = 0; !choice.Full() && picks < 100000; picks++) {
                     const int any = RandomInt(HEARTS_HAND_SIZE);
                     if (hand[any] != EMPTY_CARD) choice.Choose(any);
                 }
@@ -237,7 +252,7 @@ void HeartsAIDecision::ChoosePassCards(int32_t priority[HEARTS_HAND_SIZE],
     }
 
     const int a = choice.slots[0], b = choice.slots[1], c = choice.slots[2];
-    if (a == -1 || b == -1 || c == -1) AI_ASSERT("card1 != -1 && card2 != -1 && card3 != -1");
+    if (!tooShort && (a == -1 || b == -1 || c == -1)) AI_ASSERT("card1 != -1 && card2 != -1 && card3 != -1");
     if (a == b || a == c || b == c) AI_ASSERT("card1 != card2 && card1 != card3 && card2 != card3");
     char text[HEARTS_PASS_COUNT][CARD_TEXT_SIZE] = {};
     for (int i = 0; i < HEARTS_PASS_COUNT; i++) {

@@ -1,5 +1,7 @@
 #include "Card/hearts/heartsgamedata.h"
 
+#include <cstdint>
+
 #include "kivlib/platform/bytefields.h"
 #include "shell/gameregistry.h"
 
@@ -23,6 +25,14 @@ void TransferGameData(IO& io, Data& d) {
     io.Field(d.m_nMoonsShot);
 }
 
+// A counter is never negative; adding a game stops at the int32 limit.
+constexpr int32_t kMaxStoredCount = INT32_MAX;
+
+template <class T>
+void KeepInRange(T& value, int32_t low, int32_t high, T fallback) {
+    if (value < low || value > high) value = fallback;
+}
+
 }  // namespace
 
 void HeartsGameData::InitOptions() {
@@ -44,12 +54,29 @@ void HeartsGameData::InitStatistics() {
     m_nMoonsShot = 0;
 }
 
+void HeartsGameData::Validate() {
+    const HeartsGameData defaults;
+    for (int8_t HeartsGameData::*flag :
+         {&HeartsGameData::m_bQueenBreaksHearts, &HeartsGameData::m_bPointsOnFirstTrick,
+          &HeartsGameData::m_bTwoOfClubsLeads, &HeartsGameData::m_bJackDiamondsIsBonus,
+          &HeartsGameData::m_bAllowFinishEarly, &HeartsGameData::m_bSortAscending})
+        KeepInRange(this->*flag, 0, 1, defaults.*flag);
+    KeepInRange(m_nPassing, HEARTS_PASSING_ALWAYSLEFT, HEARTS_PASSING_NEVER, defaults.m_nPassing);
+    KeepInRange(m_nSkillLevel, 1, 3, defaults.m_nSkillLevel);
+    KeepInRange(m_nGamesPlayed, 0, kMaxStoredCount, defaults.m_nGamesPlayed);
+    KeepInRange(m_nGamesWon, 0, kMaxStoredCount, defaults.m_nGamesWon);
+    KeepInRange(m_nMoonsShot, 0, kMaxStoredCount, defaults.m_nMoonsShot);
+    // A winner holds less than the 100 that ends the game; at most 10 points a hand below 0.
+    KeepInRange(m_nLowestWinningScore, -10 * 1000, 100, defaults.m_nLowestWinningScore);
+}
+
 bool HeartsGameData::Read(const uint8_t* block, size_t size) {
     if (!block || size < HEARTS_GAME_DATA_SIZE) return false;
     HeartsGameData d;
     ByteReader reader(block, size);
     TransferGameData(reader, d);
     if (!reader.Ok()) return false;
+    d.Validate();
     *this = d;
     return true;
 }

@@ -30,8 +30,11 @@ struct HeartsGameData {
 
     void InitOptions();
     void InitStatistics();
+    // Every option and counter outside its range gets its default.
+    void Validate();
 
     // False when the block is null or shorter than HEARTS_GAME_DATA_SIZE; nothing changes then.
+    // The values read are validated.
     bool Read(const uint8_t* block, size_t size);
     bool Write(uint8_t* block, size_t size) const;
 

@@ -153,6 +153,51 @@ bool IsUsableBlock(const HeartsStateBlock& b) {
     return true;
 }
 
+int CountCards(const CardCode* cards, int count) {
+    int n = 0;
+    for (int i = 0; i < count; i++)
+        if (cards[i] != EMPTY_CARD) n++;
+    return n;
+}
+
+// The cards where the rules can play on from them: each finished trick whole, each seat holding
+// one card fewer per finished trick, pass choices only before the exchange, the current trick
+// played in seat order from its leader, and nothing dealt before the deal.
+bool IsPlayableBlock(const HeartsStateBlock& b) {
+    const int t = b.m_nTrickNumber;
+    const bool passing = t == 1 && !b.m_bPassStarted;
+    for (int k = 1; k <= HEARTS_NUM_TRICKS; k++) {
+        const HeartsTrick& trick = b.m_aTricks[k - 1];
+        const int cards = CountCards(trick.m_aCards, HEARTS_NUM_PLAYERS);
+        if (k < t && (cards != HEARTS_NUM_PLAYERS || trick.m_nLeader < 0)) return false;
+        if (k >= t && cards != 0) return false;
+    }
+    for (const HeartsPlayerRecord& p : b.m_aPlayers) {
+        const int held = CountCards(p.m_aHand, HEARTS_HAND_SIZE);
+        const int chosen = CountCards(p.m_aPassCards, HEARTS_PASS_COUNT);
+        const int onTable = p.m_nCardPlayed != EMPTY_CARD ? 1 : 0;
+        if (chosen > 0 && !passing) return false;
+        if (passing && onTable) return false;
+        if (passing && p.m_bPassed && b.m_nPassDirection != HEARTS_PASS_NONE && chosen != HEARTS_PASS_COUNT)
+            return false;
+        // Before the deal the hands are empty: the deal gives out the whole pack again. Once the
+        // hand is over the hands no longer count (a claim leaves them as they were).
+        const int expected = t == 0 ? 0 : HEARTS_HAND_SIZE + 1 - t;
+        if (t <= HEARTS_NUM_TRICKS && held + chosen + onTable != expected) return false;
+    }
+    if (t >= 1 && t <= HEARTS_NUM_TRICKS) {
+        // Seats that played this trick follow the leader without a gap.
+        bool gap = false;
+        for (int i = 0, seat = b.m_nLeader; i < HEARTS_NUM_PLAYERS;
+             i++, seat = (seat + 1) % HEARTS_NUM_PLAYERS) {
+            const bool played = b.m_aPlayers[seat].m_nCardPlayed != EMPTY_CARD;
+            if (played && gap) return false;
+            if (!played) gap = true;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 const char* GetIllegalReasonKey(int reason) {
@@ -184,7 +229,7 @@ bool HeartsStateBlock::Read(const uint8_t* data, size_t size) {
     HeartsStateBlock block;
     ByteReader reader(data, size);
     TransferBlock(reader, block);
-    if (!reader.Ok() || !IsUsableBlock(block)) return false;
+    if (!reader.Ok() || !IsUsableBlock(block) || !IsPlayableBlock(block)) return false;
     *this = block;
     return true;
 }

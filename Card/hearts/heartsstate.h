@@ -87,7 +87,9 @@ struct HeartsStateBlock {
     bool Write(uint8_t* data, size_t size) const;
     // False, and nothing changed, when the data is short or holds anything a real game cannot
     // reach: a seat, trick number, pass direction, flag or card out of range, a card twice, a
-    // score, hand number, game count or queens-taken count out of bounds.
+    // score, hand number, game count or queens-taken count out of bounds, or cards the rules
+    // cannot play on from (a hand of the wrong size for the trick, a trick not whole, cards
+    // dealt before the deal).
     bool Read(const uint8_t* data, size_t size);
 };
 

@@ -1,5 +1,6 @@
 #include "Card/oldmaid/oldmaidgame.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -182,9 +183,10 @@ void OldMaidGame::UpdateStatistics() {
     uint8_t* block = m_hooks.GetGameData();
     OldMaidGameData data;
     if (!data.Read(block, OLDMAID_GAME_DATA_SIZE)) return;
-    data.m_nGamesPlayed++;
+    // The counters stop at their largest value.
+    if (data.m_nGamesPlayed < INT32_MAX) data.m_nGamesPlayed++;
     // Seat 0 is the signed-in player's; other human profiles at the table keep their blocks.
-    if (m_state.GetLoser() == OLDMAID_SOUTH) data.m_nGamesLost++;
+    if (m_state.GetLoser() == OLDMAID_SOUTH && data.m_nGamesLost < INT32_MAX) data.m_nGamesLost++;
     data.Write(block, OLDMAID_GAME_DATA_SIZE);
     m_hooks.SaveCurrentPlayer();
 }

@@ -41,10 +41,18 @@ bool IsSlotOrNone(int32_t value) {
     return value >= -1 && value < OLDMAID_HAND_SLOTS;
 }
 
+// Counters read from a saved game stay far below the int32 limit, so play's +1 steps cannot
+// overflow them.
+constexpr int32_t kMaxStoredCount = 1 << 30;
+
+bool IsCount(int32_t value) {
+    return value >= 0 && value <= kMaxStoredCount;
+}
+
 bool IsUsableBlock(const OldMaidStateBlock& b) {
     if (b.m_nDealer < 0 || b.m_nDealer >= OLDMAID_NUM_PLAYERS) return false;
     if (b.m_nCurrentPlayer < 0 || b.m_nCurrentPlayer >= OLDMAID_NUM_PLAYERS) return false;
-    if (b.m_nTurnCount < 0) return false;
+    if (!IsCount(b.m_nGameCount) || !IsCount(b.m_nHandCount) || !IsCount(b.m_nTurnCount)) return false;
     if (!IsSlotOrNone(b.m_nSelected1) || !IsSlotOrNone(b.m_nSelected2)) return false;
     OldMaidCardSet seen;
     for (const auto& seat : b.m_aSeats) {
@@ -57,6 +65,29 @@ bool IsUsableBlock(const OldMaidStateBlock& b) {
             if (ended || !seen.Add(card)) return false;
         }
     }
+    return true;
+}
+
+// Cards the rules can play on from: after the deal, pairs leave the hands two by two, so every
+// rank is held an even number of times and the troll once; a selection names a card of the
+// current seat.
+bool IsPlayableBlock(const OldMaidStateBlock& b) {
+    const OldMaidSeatCards& current = b.m_aSeats[b.m_nCurrentPlayer];
+    for (int32_t slot : {b.m_nSelected1, b.m_nSelected2})
+        if (slot >= 0 && current.m_aCards[slot] == EMPTY_CARD) return false;
+    if (b.m_bDealPending) return true;
+    int counts[OLDMAID_TROLL_RANK + 1] = {};
+    int held = 0;
+    for (const auto& seat : b.m_aSeats)
+        for (CardCode card : seat.m_aCards)
+            if (card != EMPTY_CARD) {
+                counts[GetRank(card)]++;
+                held++;
+            }
+    if (held == 0) return true;
+    if (counts[OLDMAID_TROLL_RANK] != 1) return false;
+    for (int rank = 1; rank <= 10; rank++)
+        if (counts[rank] % 2 != 0) return false;
     return true;
 }
 
@@ -90,7 +121,7 @@ bool OldMaidStateBlock::Read(const uint8_t* data, size_t size) {
     OldMaidStateBlock block;
     ByteReader reader(data, size);
     TransferBlock(reader, block);
-    if (!reader.Ok() || !IsUsableBlock(block)) return false;
+    if (!reader.Ok() || !IsUsableBlock(block) || !IsPlayableBlock(block)) return false;
     *this = block;
     return true;
 }

@@ -63,7 +63,8 @@ struct OldMaidStateBlock {
 
     bool Write(uint8_t* data, size_t size) const;
     // False, and nothing changed, when the data is short or holds a value the state cannot use
-    // (a seat or slot out of range, a card outside the deck or twice, a gap in a hand).
+    // (a seat, slot or counter out of range, a card outside the deck or twice, a gap in a hand,
+    // or after the deal a rank held an odd number of times or the troll missing).
     bool Read(const uint8_t* data, size_t size);
 };
 

@@ -39,14 +39,16 @@ void Track(const char* name, FILE* file) {
     }
 }
 
-// Folders do not open as files, as on the system the engine was written for.
+// Only regular files open (through links): a folder does not, as on the system the engine was
+// written for, and a pipe or device would block the open or never end.
 FILE* OpenHost(const std::string& enginePath, const char* mode) {
     HostEntry entry;
     std::string host = ToHostPath(enginePath, &entry);
     // The folder's names answer without asking the system again.
     if (entry == HostEntry::Folder || (entry == HostEntry::Missing && !IsWriteMode(mode))) return nullptr;
     std::error_code ec;
-    if (entry == HostEntry::Unknown && fs::is_directory(host, ec)) return nullptr;
+    const fs::file_status status = fs::status(host, ec);
+    if (!ec && fs::exists(status) && !fs::is_regular_file(status)) return nullptr;
     return std::fopen(host.c_str(), mode);
 }
 

@@ -209,6 +209,14 @@ bool Resource::ReadLooseFile() {
     }
     int length = GetFileLength(file);
     if (length < 0) length = 0;
+    // Far beyond any resource (the largest are songs of a few megabytes): not read.
+    constexpr int kMaxLooseResource = 256 << 20;
+    if (length > kMaxLooseResource) {
+        CloseStream(file);
+        DebugLog("Resource %s is too large to load\n", path.c_str());
+        LogNotFound();
+        return false;
+    }
     uint8_t* block = static_cast<uint8_t*>(std::malloc(length > 0 ? static_cast<size_t>(length) : 1));
     int read = 0;
     if (block) {

@@ -240,7 +240,9 @@ bool ReadTgaFile(FILE* file, int& width, int& height, std::vector<uint8_t>& pixe
     pixels.clear();
     if (!file) return false;
     int len = GetFileLength(file);
-    if (len <= 0) return false;
+    // A 4096 by 4096 picture of four bytes a pixel, and its header.
+    constexpr int kMaxTgaFile = (64 << 20) + 4096;
+    if (len <= 0 || len > kMaxTgaFile) return false;
     std::vector<uint8_t> buf(static_cast<size_t>(len));
     std::fseek(file, 0, SEEK_SET);
     if (std::fread(buf.data(), 1, buf.size(), file) != buf.size()) {

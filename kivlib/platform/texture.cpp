@@ -618,9 +618,12 @@ void ReencodeTexFiles(const char* folder, int fromKind, int toKind) {
         std::vector<uint8_t> data;
         uint8_t buffer[4096];
         size_t got;
-        while ((got = fread(buffer, 1, sizeof buffer, file)) > 0)
+        // A sprite file is at most a few megabytes; a longer one is left alone.
+        constexpr size_t kMaxSpriteFile = size_t(64) << 20;
+        while ((got = fread(buffer, 1, sizeof buffer, file)) > 0 && data.size() <= kMaxSpriteFile)
             data.insert(data.end(), buffer, buffer + got);
         CloseStream(file);
+        if (data.size() > kMaxSpriteFile) continue;
         std::vector<SpriteLoop> loops;
         if (!ParseSpriteData(data.data(), data.size(), loops)) continue;
         for (const SpriteLoop& loop : loops) {

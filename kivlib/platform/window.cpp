@@ -89,7 +89,10 @@ static int64_t Area(const Rect& r) {
 
 void VWindow::AddDirtyRect(const Rect& rect) {
     if (rect.IsEmpty() || !m_bVisible) return;
-    m_dirtyRects.Add(new VWindowRECT(rect));
+    // Only the frame is redrawn and presented: a rectangle reaching past it is cut to it.
+    Rect cut = rect;
+    if (m_pFrameBuffer && !IntersectRects(cut, rect, m_rcClientArea)) return;
+    m_dirtyRects.Add(new VWindowRECT(cut));
     // Merge pairs whose union wastes less than an eighth of their area; restart after each merge.
     bool merged = true;
     while (merged) {

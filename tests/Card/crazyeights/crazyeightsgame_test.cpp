@@ -329,8 +329,8 @@ TEST_F(CrazyGameTest, RewardTriggersForHumanSeats) {
     game.CheckRewardTriggers(CRAZY_REWARDS_PLAY, 1);  // a computer seat: nothing
     state.Live().m_aSeats[0].m_nLargestHand = 10;
     SetHand(0, "");
-    state.SetScoreTarget(50);
-    state.Live().m_aSeats[0].m_nScore = 60;
+    state.SetScoreTarget(100);
+    state.Live().m_aSeats[0].m_nScore = 110;
     game.CheckRewardTriggers(CRAZY_REWARDS_HAND, 0);
     game.CheckRewardTriggers(CRAZY_REWARDS_GAME, 0);
     EXPECT_EQ(room.m_rewards, (std::vector<std::pair<int, int>>{{0, 38}, {0, 40}, {0, 36}, {0, 37}}));

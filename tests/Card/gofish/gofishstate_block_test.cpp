@@ -16,12 +16,12 @@ namespace {
 using dravo_test::Int16At;
 using dravo_test::Int32At;
 
-// A block with a distinct value in every field.
+// A block with a distinct value in every field, each one a real game can reach.
 GoFishStateBlock FilledBlock() {
     GoFishStateBlock b;
     b.m_nGameCount = 0x01020304;
     b.m_nHandCount = 7;
-    b.m_nTurnCount = -3;
+    b.m_nTurnCount = 3;
     b.m_bFreshGame = 1;
     b.m_nDealer = 3;
     b.m_nCurrentPlayer = 2;
@@ -35,9 +35,9 @@ GoFishStateBlock FilledBlock() {
     for (int s = 0; s < GOFISH_NUM_PLAYERS; s++) {
         GoFishSeatRecord& seat = b.m_aSeats[s];
         for (int i = 0; i < 5 + s; i++) seat.m_aHand[i] = MakeCard(14 - i, 4 - s);
-        seat.m_nBooks = static_cast<int8_t>(s + 10);
-        seat.m_nTurnBooks = 100 + s;
-        for (int o = 0; o < GOFISH_NUM_PLAYERS; o++) seat.m_aCardsTakenFrom[o] = 10 * s + o;
+        seat.m_nBooks = static_cast<int8_t>(s + 1);
+        seat.m_nTurnBooks = s;
+        for (int o = 0; o < GOFISH_NUM_PLAYERS; o++) seat.m_aCardsTakenFrom[o] = (s + o) % 4;
     }
     return b;
 }
@@ -52,7 +52,7 @@ TEST(GoFishStateBlock, LayoutRoundTripsByteForByte) {
     const std::vector<uint8_t> once = Bytes(FilledBlock());
     EXPECT_EQ(Int32At(once, 0), 0x01020304);
     EXPECT_EQ(Int32At(once, 4), 7);
-    EXPECT_EQ(Int32At(once, 8), -3);
+    EXPECT_EQ(Int32At(once, 8), 3);
     EXPECT_EQ(once[12], 1);
     EXPECT_EQ(once[13], 3);
     EXPECT_EQ(once[14], 2);
@@ -72,11 +72,11 @@ TEST(GoFishStateBlock, LayoutRoundTripsByteForByte) {
         EXPECT_EQ(Int16At(once, seat), MakeCard(ACEHIGH, 4 - s)) << s;
         EXPECT_EQ(Int16At(once, seat + 2 * (4 + s)), MakeCard(14 - 4 - s, 4 - s)) << s;
         EXPECT_EQ(Int16At(once, seat + 2 * (5 + s)), EMPTY_CARD) << s;
-        EXPECT_EQ(once[seat + 80], 10 + s) << s;
-        EXPECT_EQ(Int32At(once, seat + 84), 100 + s) << s;
-        for (int o = 0; o < GOFISH_NUM_PLAYERS; o++) EXPECT_EQ(Int32At(once, seat + 88 + 4 * o), 10 * s + o);
+        EXPECT_EQ(once[seat + 80], 1 + s) << s;
+        EXPECT_EQ(Int32At(once, seat + 84), s) << s;
+        for (int o = 0; o < GOFISH_NUM_PLAYERS; o++) EXPECT_EQ(Int32At(once, seat + 88 + 4 * o), (s + o) % 4);
     }
-    EXPECT_EQ(Int32At(once, 508), 33);  // the last field ends the block
+    EXPECT_EQ(Int32At(once, 508), 2);  // the last field ends the block
 
     GoFishStateBlock back;
     ASSERT_TRUE(back.Read(once.data(), once.size()));

@@ -46,10 +46,10 @@ HeartsStateBlock FilledBlock() {
     for (int s = 0; s < 4; s++) {
         HeartsPlayerRecord& p = b.m_aPlayers[s];
         p.m_nScore = 100 * s - 7;
-        p.m_aPassCards[1] = next();
         p.m_bPassed = static_cast<int8_t>(s % 2);
+        // Trick 7 on the table: six cards still in each hand.
         p.m_nCardPlayed = next();
-        for (int i = 0; i < 7; i++) p.m_aHand[i] = next();
+        for (int i = 0; i < 6; i++) p.m_aHand[i] = next();
         p.m_nMoonSuspect = s - 1;
         p.m_nQueensTaken = s;
     }
@@ -84,7 +84,7 @@ TEST(HeartsBlock, LayoutRoundTripsByteExact) {
     EXPECT_EQ(bytes[east + 10], 1);
     EXPECT_EQ(bytes[east + 11], 0);  // padding
     EXPECT_EQ(Int16At(bytes, east + 12), b.m_aPlayers[3].m_nCardPlayed);
-    EXPECT_EQ(Int16At(bytes, east + 14 + 2 * 6), b.m_aPlayers[3].m_aHand[6]);
+    EXPECT_EQ(Int16At(bytes, east + 14 + 2 * 5), b.m_aPlayers[3].m_aHand[5]);
     EXPECT_EQ(Int32At(bytes, east + 40), 2);
     EXPECT_EQ(Int32At(bytes, east + 44), 3);
 
@@ -149,7 +149,7 @@ TEST(HeartsBlock, ValuesNoRealGameReachesAreRefused) {
         {"a passed flag of -1",       [](HeartsStateBlock& b) { b.m_aPlayers[3].m_bPassed = -1; }},
         {"a card in two hands",       [](HeartsStateBlock& b) { b.m_aPlayers[1].m_aHand[0] = b.m_aPlayers[0].m_aHand[3]; }},
         {"a pass card also held",     [](HeartsStateBlock& b) { b.m_aPlayers[2].m_aPassCards[1] = b.m_aPlayers[2].m_aHand[0]; }},
-        {"a table card also held",    [](HeartsStateBlock& b) { b.m_aPlayers[0].m_nCardPlayed = b.m_aPlayers[3].m_aHand[6]; }},
+        {"a table card also held",    [](HeartsStateBlock& b) { b.m_aPlayers[0].m_nCardPlayed = b.m_aPlayers[3].m_aHand[5]; }},
         {"a card in two tricks",      [](HeartsStateBlock& b) { b.m_aTricks[4].m_aCards[2] = b.m_aTricks[0].m_aCards[1]; }},
         {"a gap in a hand",           [](HeartsStateBlock& b) { b.m_aPlayers[1].m_aHand[2] = EMPTY_CARD; }},
         {"a table card between hands", [](HeartsStateBlock& b) { b.m_nTrickNumber = 14; }},

@@ -20,7 +20,8 @@ namespace {
 using dravo_test::Int16At;
 using dravo_test::Int32At;
 
-// A block with a distinct value in every field; the whole deck is spread over the hands.
+// A block with a distinct value in every field, each one a real game can reach; the whole deck
+// is spread over the hands.
 OldMaidStateBlock FilledBlock() {
     OldMaidStateBlock b;
     b.m_nGameCount = 0x01020304;
@@ -31,7 +32,7 @@ OldMaidStateBlock FilledBlock() {
     b.m_nCurrentPlayer = 3;
     b.m_bDealPending = 0;
     b.m_bPickedThisTurn = 1;
-    b.m_nSelected1 = 13;
+    b.m_nSelected1 = 9;  // a card of the current seat
     b.m_nSelected2 = -1;
     b.m_bPairHintGiven = 1;
     b.m_bPickHintGiven = 0;
@@ -58,7 +59,7 @@ TEST(OldMaidBlock, LayoutRoundTripsByteExact) {
     EXPECT_EQ(Int32At(bytes, 8), 77);
     const uint8_t flags[] = {1, 2, 3, 0, 1, 0, 0, 0};  // fresh .. picked, then padding
     for (size_t i = 0; i < sizeof flags; i++) EXPECT_EQ(bytes[12 + i], flags[i]) << 12 + i;
-    EXPECT_EQ(Int32At(bytes, 20), 13);
+    EXPECT_EQ(Int32At(bytes, 20), 9);
     EXPECT_EQ(Int32At(bytes, 24), -1);
     EXPECT_EQ(bytes[28], 1);
     EXPECT_EQ(bytes[29], 0);
