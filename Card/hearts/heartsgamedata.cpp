@@ -1,30 +1,5 @@
 #include "Card/hearts/heartsgamedata.h"
 
-#include "kivlib/platform/bytefields.h"
-#include "shell/gameregistry.h"
-
-namespace {
-
-template <class IO, class Data>
-void TransferGameData(IO& io, Data& d) {
-    io.Field(d.m_bQueenBreaksHearts);
-    io.Field(d.m_bPointsOnFirstTrick);
-    io.Field(d.m_bTwoOfClubsLeads);
-    io.Pad(1);
-    io.Field(d.m_nPassing);
-    io.Field(d.m_bJackDiamondsIsBonus);
-    io.Field(d.m_bAllowFinishEarly);
-    io.Field(d.m_bSortAscending);
-    io.Pad(1);
-    io.Field(d.m_nSkillLevel);
-    io.Field(d.m_nGamesPlayed);
-    io.Field(d.m_nGamesWon);
-    io.Field(d.m_nLowestWinningScore);
-    io.Field(d.m_nMoonsShot);
-}
-
-}  // namespace
-
 void HeartsGameData::InitOptions() {
     HeartsGameData defaults;
     m_bQueenBreaksHearts = defaults.m_bQueenBreaksHearts;
@@ -42,45 +17,4 @@ void HeartsGameData::InitStatistics() {
     m_nGamesWon = 0;
     m_nLowestWinningScore = 100;
     m_nMoonsShot = 0;
-}
-
-bool HeartsGameData::Read(const uint8_t* block, size_t size) {
-    if (!block || size < HEARTS_GAME_DATA_SIZE) return false;
-    HeartsGameData d;
-    ByteReader reader(block, size);
-    TransferGameData(reader, d);
-    if (!reader.Ok()) return false;
-    *this = d;
-    return true;
-}
-
-bool HeartsGameData::Write(uint8_t* block, size_t size) const {
-    if (!block || size < HEARTS_GAME_DATA_SIZE) return false;
-    ByteWriter writer(block, size);
-    TransferGameData(writer, *this);
-    return writer.Ok();
-}
-
-bool HeartsGameData::InitGameDataBlock(uint8_t* block) {
-    HeartsGameData d;
-    if (!d.Read(block, HEARTS_GAME_DATA_SIZE)) return false;
-    d.InitOptions();
-    return d.Write(block, HEARTS_GAME_DATA_SIZE);
-}
-
-bool HeartsGameData::InitStatisticsBlock(uint8_t* block) {
-    HeartsGameData d;
-    if (!d.Read(block, HEARTS_GAME_DATA_SIZE)) return false;
-    d.InitStatistics();
-    return d.Write(block, HEARTS_GAME_DATA_SIZE);
-}
-
-void RegisterHeartsGameData() {
-    GameDataEntry entry;
-    entry.nGame = HEARTS_GAME_NUMBER;
-    entry.nDataSize = HEARTS_GAME_DATA_SIZE;
-    entry.nMinPlayers = 4;
-    entry.pfnInitGameData = &HeartsGameData::InitGameDataBlock;
-    entry.pfnInitStatistics = &HeartsGameData::InitStatisticsBlock;
-    RegisterGameData(entry);
 }

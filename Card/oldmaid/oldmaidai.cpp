@@ -53,13 +53,14 @@ int OldMaidAI::ChooseResponder() const {
     return seats[RandomInt(count)];
 }
 
-bool OldMaidAI::ChooseLine(int event, OldMaidLineRequest* request, int seat) {
+bool OldMaidAI::ChooseLine(int event, LineRequest* request, int seat) {
     if (!request) return false;
-    *request = OldMaidLineRequest();
-    request->speaker = seat;
+    *request = LineRequest();
+    request->m_dImportance = 0.25;
+    request->m_nSpeaker = seat;
     const bool human = !m_state.IsPlayerComputer(seat);
     if (event == OLDMAID_REMARK_FEWCARDS) {
-        request->importance = 0.5f;
+        request->m_dImportance = 0.5f;
         if (m_state.HasPickedThisTurn()) return false;
         const int giver = OldMaidState::PreviousSeat(m_state.GetCurrentPlayer());
         const int left = m_state.CountCards(giver);
@@ -69,10 +70,10 @@ bool OldMaidAI::ChooseLine(int event, OldMaidLineRequest* request, int seat) {
         if (human) {
             // The giver's character speaks; it must be a computer's.
             if (!m_state.IsPlayerComputer(giver)) return false;
-            request->speaker = giver;
-            request->situation = 4100;
+            request->m_nSpeaker = giver;
+            request->m_nSituation = 4100;
         } else {
-            request->situation = 4096;
+            request->m_nSituation = 4096;
         }
         return true;
     }
@@ -84,13 +85,13 @@ bool OldMaidAI::ChooseLine(int event, OldMaidLineRequest* request, int seat) {
     if (human) {
         // A human's event is commented on by a random computer character; with no computer at
         // the table nobody speaks.
-        request->speaker = ChooseResponder();
-        if (request->speaker < 0) return false;
+        request->m_nSpeaker = ChooseResponder();
+        if (request->m_nSpeaker < 0) return false;
     }
     const RemarkSide& side = human ? row.human : row.computer;
-    request->situation = side.situation;
-    request->generalSituation = side.general;
-    request->generalChance = side.chance;
-    request->importance = row.importance;
-    return request->situation != -1 || request->generalSituation != -1;
+    request->m_nSituation = side.situation;
+    request->m_nGeneralSituation = side.general;
+    request->m_dGeneralChance = side.chance;
+    request->m_dImportance = row.importance;
+    return request->m_nSituation != -1 || request->m_nGeneralSituation != -1;
 }

@@ -25,7 +25,7 @@ public:
     // false, doing nothing, when that hand is empty.
     bool StartTakeCard();
     // Fills the request for an event concerning `seat`; true when it names a situation.
-    bool ChooseLine(int event, OldMaidLineRequest* request, int seat);
+    bool ChooseLine(int event, LineRequest* request, int seat);
 
 private:
     // A random computer seat to comment on a human's event; -1 when there is none.
