@@ -426,16 +426,22 @@ void MainNavigation::UpdateWheel() {
         m_poPlaceholder->SetPosition(kRightX, kSideY);
         ButtonAt(prev[0])->SetPosition(kLeftX, kSideY);
     }
+    // Each entry shows once in the strip, nearest the middle: with fewer entries than places the
+    // wheel's turning would otherwise repeat them.
+    bool shown[kSubPositions] = {};
+    if (current >= 0 && current < kSubPositions) shown[current] = true;
     for (int32_t i = 0; i < 5; ++i) {
         const int32_t sides[2] = {prev[i], next[i]};
         for (int32_t side = 0; side < 2; ++side) {
             kivView* preview = m_apSidePreviews[side * 5 + i];
             kivButton* button = ButtonAt(sides[side]);
             if (!preview) continue;
-            if (!button) {
+            const bool repeated = sides[side] < 0 || sides[side] >= kSubPositions || shown[sides[side]];
+            if (!button || repeated) {
                 preview->Hide();
                 continue;
             }
+            shown[sides[side]] = true;
             preview->SetView(button->GetView());
             preview->SetLoop(2);
             preview->SetCel(0);

@@ -49,7 +49,7 @@ BEGIN {
     allow("tests/support", "kivlib headless tests/support tools")
     allow("tests/support/program", "kivlib headless sdl shell mainmenu cardcore game app tests/support tests/support/program")
     allow("tests/kivlib", "kivlib headless tests/support tests/kivlib")
-    allow("tests/tools", "kivlib headless shell tests/support tests/tools")
+    allow("tests/tools", "kivlib headless shell tests/support tests/tools tools")
     allow("tests/shell", "kivlib headless shell tests/support tests/kivlib tests/shell")
     allow("tests/crash", "kivlib headless sdl shell tests/support tests/crash")
     allow("tests/window_xvfb", "kivlib headless sdl tests/support tests/kivlib tests/window_xvfb")

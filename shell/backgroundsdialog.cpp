@@ -7,38 +7,19 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 
 namespace {
 
-constexpr int32_t kDialogPicture = 3100245;
-constexpr int32_t kOkPicture = 3300229;
-constexpr int32_t kButtonPicture = 3300222;
-constexpr int32_t kListBackground = 3300235;
-constexpr int32_t kListHighlight = 3300217;
-constexpr int32_t kArrowUp = 3300203;
-constexpr int32_t kArrowDown = 3300204;
-constexpr int32_t kScrollThumb = 3300207;
-constexpr int32_t kPreviewFrame = 3300244;
-
-constexpr int32_t kTitleFont = 73;
-constexpr int32_t kHeadingFont = 72;
-constexpr int32_t kButtonPressedFont = 75;
-constexpr int32_t kButtonDisabledFont = 74;
-constexpr int32_t kRowFont = 31;
-constexpr int32_t kRowSelectedFont = 69;
-constexpr int32_t kRowDisabledFont = 66;
-constexpr int32_t kHelpFont = 35;
-constexpr int kRule[3] = {35, 60, 71};
-constexpr char kKeyEnter = 13;
-constexpr char kKeyEscape = 27;
+using namespace dialoglook;
 
 }  // namespace
 
 BackgroundsDialog::BackgroundsDialog() : kivDialogBox(true, nullptr) {
-    SetPicture(kDialogPicture, 0);
+    SetPicture(pictures::kWideDialogFrame, 0);
 }
 
 BackgroundsDialog::~BackgroundsDialog() {
@@ -48,24 +29,16 @@ BackgroundsDialog::~BackgroundsDialog() {
 
 void BackgroundsDialog::Init() {
     Shell* shell = GetShell();
-    AddText(nullptr, BGD_TEXT_TITLE, GetString("SID_SHELL_BACKGROUNDS"), kTitleFont, 546, 25, 3, 3, 2,
-            ALIGN_RIGHT | ALIGN_VCENTER, -1);
-    for (int32_t d = 0; d < 2; ++d)
-        AddRect(nullptr, -1, 554, 1, 3 + d, 344 + d, 1, kRule[0], kRule[1], kRule[2], 0, 0, 0);
-
-    const char* const buttons[] = {"SID_GENERIC_OK", "SID_GENERIC_CANCEL", "SID_GENERIC_APPLY"};
-    const char keys[] = {kKeyEnter, kKeyEscape, 0};
-    for (int32_t id = BGD_BUTTON_OK; id <= BGD_BUTTON_APPLY; ++id)
-        AddButton(nullptr, id, id == BGD_BUTTON_OK ? kOkPicture : kButtonPicture, 284 + 90 * id, 352, 2,
-                  GetString(buttons[id]), kHeadingFont, kButtonPressedFont, kButtonDisabledFont, -1,
-                  keys[id]);
+    AddTitle(*this, BGD_TEXT_TITLE, GetString("SID_SHELL_BACKGROUNDS"));
+    AddHorizontalRule(3, 344, 554);
+    AddOkCancelApply(*this, 284, 350);
 
     AddText(nullptr, -1, GetString("SID_SHELL_BACKGROUNDS_COLON"), kHeadingFont, 200, 20, 25, 58, 3,
             ALIGN_LEFT | ALIGN_TOP, -1);
-    kivListBox* list =
-        AddListBox(nullptr, BGD_LIST, kListBackground, 19, 56, 2, 0, kArrowDown, 211, 206, kArrowUp, 211, 22,
-                   kScrollThumb, 210, 38, 186, 210, 39, 16, 167, 7, 24, 200, 16, 12, kRowFont,
-                   kRowSelectedFont, kRowDisabledFont, 0, 0, 0, kListHighlight);
+    kivListBox* list = AddListBox(
+        nullptr, BGD_LIST, pictures::kListOfTwelve, 19, 56, 2, 0, pictures::kArrowDown, 211, 206,
+        pictures::kArrowUp, 211, 22, pictures::kThumbVertical, 210, 38, 186, 210, 39, 16, 167, 7, 24, 200, 16,
+        12, kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0, pictures::kListSelection);
     list->SetDisabledItemMessage(GetString("SID_SHELL_REWARDS_BACKGROUNDS_UNAVAILABLE"),
                                  GetString("SID_SHELL_REWARDS_WARNING"));
 
@@ -75,15 +48,13 @@ void BackgroundsDialog::Init() {
     if (shell && shell->GetNumBackgrounds() > 0)
         first = shell->GetBackgroundThumbnail(shell->GetBackgroundNumber(0));
     AddView(nullptr, BGD_PREVIEW, first, 307, 59, 2, 0, 255, false);
-    AddView(nullptr, -1, kPreviewFrame, 300, 35, 1, 0, 255, false);
+    AddView(nullptr, -1, pictures::kThumbnailFrame, 300, 35, 1, 0, 255, false);
     AddText(nullptr, BGD_TEXT_NAME, "", kRowFont, 215, 17, 307, 40, 3, ALIGN_LEFT | ALIGN_TOP, -1);
 
     if (!m_poHelpBox) {
         m_poHelpBox = new HelpGroupBox([this](kivEvent& event) { return GetRolloverHelpKey(event); });
         m_poHelpBox->SetPlane(this);
-        m_poHelpBox->Setup(293, 251, 1, 244, 84, kRule[0], kRule[1], kRule[2], kRule[0], kRule[1], kRule[2],
-                           GetString("SID_GENERIC_HELP"), kHeadingFont, 10, 10, 230, 71, kHelpFont, false,
-                           -1);
+        SetupHelpBox(*m_poHelpBox, 293, 251, 244, 84);
     }
     m_poHelpBox->Show();
 
@@ -180,19 +151,7 @@ void BackgroundsDialog::Close() {
 }
 
 void BackgroundsDialog::OnButtonClicked(int32_t id) {
-    switch (id) {
-        case BGD_BUTTON_OK:
-            ApplyChanges(false);
-            Close();
-            break;
-        case BGD_BUTTON_CANCEL:
-            Close();
-            break;
-        case BGD_BUTTON_APPLY:
-            ApplyChanges(true);
-            break;
-        default:
-            kivDialogBox::OnButtonClicked(id);
-            break;
-    }
+    if (!OnOkCancelApply(
+            id, [this](bool applyButton) { ApplyChanges(applyButton); }, [this] { Close(); }))
+        kivDialogBox::OnButtonClicked(id);
 }

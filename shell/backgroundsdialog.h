@@ -8,6 +8,7 @@
 #include "kivlib/kivdialogbox.h"
 #include "kivlib/kivlistbox.h"
 #include "shell/helpgroupbox.h"
+#include "shell/look/picturenumbers.h"
 
 class BackgroundsDialog;
 class kivEvent;
@@ -23,7 +24,7 @@ enum : int32_t {
 };
 
 // The preview of the random row.
-constexpr int32_t kRandomBackgroundPreview = 2300598;
+constexpr int32_t kRandomBackgroundPreview = pictures::kRandomBackgroundPreview;
 
 // A background row: the background's picture number, -1 for the random row.
 class BackgroundsListText : public kivListBoxItem {

@@ -9,17 +9,16 @@
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
 #include "shell/linerequest.h"
+#include "shell/look/dialoglook.h"
 #include "shell/settingsdialog.h"
 
 namespace {
 
-constexpr int32_t kDialogPicture = 3100242;
-constexpr int32_t kOkPicture = 3300228;
+using namespace dialoglook;
+
 constexpr int32_t kFramePicture = 3300232;
-constexpr int32_t kTitleFont = 73;
 constexpr int32_t kTextFont = 31;
 constexpr int32_t kLineHeight = 13;
-constexpr uint8_t kFrameRed = 35, kFrameGreen = 60, kFrameBlue = 71;
 constexpr int kGreeting = 1079;
 constexpr int kRemark = 1074;
 
@@ -74,12 +73,11 @@ AIBiographyDialog::~AIBiographyDialog() {
 }
 
 void AIBiographyDialog::Init() {
-    SetPicture(kDialogPicture, 0);
-    AddText(nullptr, -1, GetString("SID_SHELL_BIOGRAPHY"), kTitleFont, 322, 25, 3, 3, 2,
-            ALIGN_HCENTER | ALIGN_VCENTER, -1);
-    AddButton(nullptr, 0, kOkPicture, 125, 225, 2, GetString("SID_GENERIC_OK"), 72, 75, 74, -1, 13);
-    AddRect(nullptr, -1, 329, 1, 3, 218, 1, kFrameRed, kFrameGreen, kFrameBlue, 0, 0, 0);
-    AddRect(nullptr, -1, 329, 1, 4, 219, 1, kFrameRed, kFrameGreen, kFrameBlue, 0, 0, 0);
+    SetPicture(pictures::kFaceDialogFrame, 0);
+    AddTitle(*this, -1, GetString("SID_SHELL_BIOGRAPHY"));
+    AddButton(nullptr, 0, pictures::kBiographyOkButton, 125, 225, 2, GetString("SID_GENERIC_OK"), 72, 75, 74,
+              -1, 13);
+    AddHorizontalRule(3, 218, 329);
     if (const BiographyLayout* layout = GetBiographyLayout(m_nCharacterId)) {
         const std::string key = std::string("SID_SHELL_BIO_") + layout->m_pszName;
         AddText(nullptr, 0, GetString((key + "1").c_str()), kTextFont, layout->m_nWidth0, layout->m_nHeight0,

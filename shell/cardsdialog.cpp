@@ -5,33 +5,14 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 
 namespace {
 
-constexpr int32_t kDialogPicture = 3100246;
-constexpr int32_t kOkPicture = 3300229;
-constexpr int32_t kButtonPicture = 3300222;
-constexpr int32_t kBacksListBackground = 3300216;
-constexpr int32_t kFrontsListBackground = 3300256;
-constexpr int32_t kListHighlight = 3300217;
-constexpr int32_t kArrowUp = 3300203;
-constexpr int32_t kArrowDown = 3300204;
-constexpr int32_t kScrollThumb = 3300207;
-
-constexpr int32_t kTitleFont = 73;
-constexpr int32_t kHeadingFont = 72;
-constexpr int32_t kButtonPressedFont = 75;
-constexpr int32_t kButtonDisabledFont = 74;
-constexpr int32_t kRowFont = 31;
-constexpr int32_t kRowSelectedFont = 69;
-constexpr int32_t kRowDisabledFont = 66;
-constexpr int32_t kHelpFont = 35;
-constexpr int kRule[3] = {35, 60, 71};
-constexpr char kKeyEnter = 13;
-constexpr char kKeyEscape = 27;
+using namespace dialoglook;
 
 Room* CurrentRoom() {
     return GetShell() ? GetShell()->GetCurrentRoom() : nullptr;
@@ -67,7 +48,7 @@ void SelectRow(kivListBox* list, Accept accept) {
 }  // namespace
 
 CardsDialog::CardsDialog() : kivDialogBox(true, nullptr) {
-    SetPicture(kDialogPicture, 0);
+    SetPicture(pictures::kCardsDialogFrame, 0);
 }
 
 CardsDialog::~CardsDialog() {
@@ -77,24 +58,17 @@ CardsDialog::~CardsDialog() {
 
 void CardsDialog::Init() {
     Shell* shell = GetShell();
-    AddText(nullptr, 0, "Cards", kTitleFont, 427, 25, 3, 5, 2, ALIGN_RIGHT | ALIGN_TOP, -1);
-    for (int32_t d = 0; d < 2; ++d)
-        AddRect(nullptr, -1, 433, 1, 3 + d, 337 + d, 1, kRule[0], kRule[1], kRule[2], 0, 0, 0);
-
-    const char* const buttons[] = {"SID_GENERIC_OK", "SID_GENERIC_CANCEL", "SID_GENERIC_APPLY"};
-    const char keys[] = {kKeyEnter, kKeyEscape, 0};
-    for (int32_t id = CD_BUTTON_OK; id <= CD_BUTTON_APPLY; ++id)
-        AddButton(nullptr, id, id == CD_BUTTON_OK ? kOkPicture : kButtonPicture, 164 + 90 * id, 349, 2,
-                  GetString(buttons[id]), kHeadingFont, kButtonPressedFont, kButtonDisabledFont, -1,
-                  keys[id]);
+    AddTitle(*this, 0, "Cards");
+    AddHorizontalRule(3, 337, 433);
+    AddOkCancelApply(*this, 164, 347);
 
     if (OffersCardBacks()) {
         AddText(nullptr, -1, GetString("SID_SHELL_CARDBACKS_COLON"), kHeadingFont, 200, 20, 12, 165, 3,
                 ALIGN_LEFT | ALIGN_TOP, -1);
-        kivListBox* backs =
-            AddListBox(nullptr, CD_LIST_BACKS, kBacksListBackground, 6, 163, 2, 0, kArrowDown, 211, 108,
-                       kArrowUp, 211, 22, kScrollThumb, 210, 38, 88, 210, 39, 16, 67, 7, 24, 200, 16, 6,
-                       kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0, kListHighlight);
+        kivListBox* backs = AddListBox(
+            nullptr, CD_LIST_BACKS, pictures::kListOfSix, 6, 163, 2, 0, pictures::kArrowDown, 211, 108,
+            pictures::kArrowUp, 211, 22, pictures::kThumbVertical, 210, 38, 88, 210, 39, 16, 67, 7, 24, 200,
+            16, 6, kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0, pictures::kListSelection);
         backs->SetDisabledItemMessage(GetString("SID_SHELL_REWARDS_CARDBACKS_UNAVAILABLE"),
                                       GetString("SID_SHELL_REWARDS_WARNING"));
         AddView(nullptr, CD_PREVIEW_BACK, shell ? shell->GetCardBack() : 0, 260, 110, 1, 0, 255, false);
@@ -105,10 +79,10 @@ void CardsDialog::Init() {
         ShowFrontPreview(room ? room->GetCardFrontPicture() : 0);
         AddText(nullptr, -1, GetString("SID_SHELL_CARDFRONTS_COLON"), kHeadingFont, 200, 20, 12, 42, 3,
                 ALIGN_LEFT | ALIGN_TOP, -1);
-        kivListBox* fronts =
-            AddListBox(nullptr, CD_LIST_FRONTS, kFrontsListBackground, 6, 40, 2, 0, kArrowDown, 211, 76,
-                       kArrowUp, 211, 5, kScrollThumb, 210, 20, 58, 210, 21, 16, 62, 7, 24, 200, 16, 4,
-                       kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0, kListHighlight);
+        kivListBox* fronts = AddListBox(
+            nullptr, CD_LIST_FRONTS, pictures::kListOfFour, 6, 40, 2, 0, pictures::kArrowDown, 211, 76,
+            pictures::kArrowUp, 211, 5, pictures::kThumbVertical, 210, 20, 58, 210, 21, 16, 62, 7, 24, 200,
+            16, 4, kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0, pictures::kListSelection);
         fronts->SetDisabledItemMessage(GetString("SID_SHELL_REWARDS_CARDFRONTS_UNAVAILABLE"),
                                        GetString("SID_SHELL_REWARDS_WARNING"));
     }
@@ -116,9 +90,7 @@ void CardsDialog::Init() {
     if (!m_poHelpBox) {
         m_poHelpBox = new HelpGroupBox([this](kivEvent& event) { return GetRolloverHelpKey(event); });
         m_poHelpBox->SetPlane(this);
-        m_poHelpBox->Setup(247, 237, 1, 184, 94, kRule[0], kRule[1], kRule[2], kRule[0], kRule[1], kRule[2],
-                           GetString("SID_GENERIC_HELP"), kHeadingFont, 10, 10, 170, 80, kHelpFont, false,
-                           -1);
+        SetupHelpBox(*m_poHelpBox, 247, 237, 184, 94);
     }
     m_poHelpBox->Show();
 
@@ -241,19 +213,7 @@ void CardsDialog::Close() {
 }
 
 void CardsDialog::OnButtonClicked(int32_t id) {
-    switch (id) {
-        case CD_BUTTON_OK:
-            ApplyChanges();
-            Close();
-            break;
-        case CD_BUTTON_CANCEL:
-            Close();
-            break;
-        case CD_BUTTON_APPLY:
-            ApplyChanges();
-            break;
-        default:
-            kivDialogBox::OnButtonClicked(id);
-            break;
-    }
+    if (!OnOkCancelApply(
+            id, [this](bool) { ApplyChanges(); }, [this] { Close(); }))
+        kivDialogBox::OnButtonClicked(id);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kivlib/kivview.h"
+#include "shell/look/picturenumbers.h"
 
 class Player;
 class kivPlane;
@@ -13,7 +14,7 @@ struct SpaceMakerItem;
 
 constexpr int kCuckooClockItem = 10041;
 // The clock's overlay: hands, half-hour dials, door and bird are cels of this picture.
-constexpr int kCuckooClockOverlay = 2600609;
+constexpr int kCuckooClockOverlay = pictures::kCuckooClockOverlay;
 
 // The sounds a step asks for: played, and stopped.
 struct DecorationSounds {

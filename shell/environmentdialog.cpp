@@ -11,35 +11,14 @@
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 
 namespace {
 
-constexpr int32_t kDialogPicture = 3100215;
-constexpr int32_t kOkPicture = 3300229;
-constexpr int32_t kButtonPicture = 3300222;
-constexpr int32_t kCheckBoxPicture = 3300201;
-constexpr int32_t kRulerPicture = 3300211;
-constexpr int32_t kThumbPicture = 3300212;
-constexpr int32_t kListBackground = 3300216;
-constexpr int32_t kListHighlight = 3300217;
-constexpr int32_t kArrowUp = 3300203;
-constexpr int32_t kArrowDown = 3300204;
-constexpr int32_t kScrollThumb = 3300207;
-
-constexpr int32_t kTitleFont = 73;
-constexpr int32_t kHeadingFont = 72;
-constexpr int32_t kButtonPressedFont = 75;
-constexpr int32_t kButtonDisabledFont = 74;
-constexpr int32_t kLabelFont = 31;
-constexpr int32_t kLabelPressedFont = 69;
-constexpr int32_t kLabelDisabledFont = 66;
-constexpr int32_t kHelpFont = 35;
-constexpr int kRule[3] = {35, 60, 71};
-constexpr char kKeyEnter = 13;
-constexpr char kKeyEscape = 27;
+using namespace dialoglook;
 
 constexpr int32_t kRowStep = 25;
 constexpr int32_t kSliderMax = 10;
@@ -70,7 +49,7 @@ bool OffersMusic() {
 }  // namespace
 
 EnvironmentDialog::EnvironmentDialog() : kivDialogBox(true, nullptr) {
-    SetPicture(kDialogPicture, 0);
+    SetPicture(pictures::kDialogFrame, 0);
     m_bClaimAllEvents = true;
 }
 
@@ -85,40 +64,30 @@ bool EnvironmentDialog::HasMusicList() {
 }
 
 void EnvironmentDialog::AddOptionCheckBox(int32_t id, const char* key, int32_t x, int32_t y) {
-    AddCheckBox(nullptr, id, kCheckBoxPicture, x, y, 2, GetString(key), kLabelFont, kLabelPressedFont,
-                kLabelDisabledFont, -1, 20, 0);
+    AddCheckBox(nullptr, id, pictures::kCheckBox, x, y, 2, GetString(key), kRowFont, kRowSelectedFont,
+                kRowDisabledFont, -1, 20, 0);
 }
 
 void EnvironmentDialog::AddOptionSlider(int32_t id, int32_t x, int32_t y) {
-    AddSlider(nullptr, id, kRulerPicture, x, y, 2, kThumbPicture, 20, -2, 198, 1, 0, kSliderMax);
+    AddSlider(nullptr, id, pictures::kSliderRuler, x, y, 2, pictures::kSliderThumb, 20, -2, 198, 1, 0,
+              kSliderMax);
 }
 
 // The block's title above a slider and the words under its two ends.
 void EnvironmentDialog::AddSliderLabels(const char* title, const char* low, const char* high, int32_t top) {
     AddText(nullptr, -1, GetString(title), kHeadingFont, 212, 20, 283, top + 2, 2,
             ALIGN_HCENTER | ALIGN_VCENTER, -1);
-    AddText(nullptr, -1, GetString(low), kLabelFont, 61, 15, 288, top + 43, 2, ALIGN_LEFT | ALIGN_VCENTER,
-            -1);
-    AddText(nullptr, -1, GetString(high), kLabelFont, 100, 15, 392, top + 43, 2, ALIGN_RIGHT | ALIGN_VCENTER,
+    AddText(nullptr, -1, GetString(low), kRowFont, 61, 15, 288, top + 43, 2, ALIGN_LEFT | ALIGN_VCENTER, -1);
+    AddText(nullptr, -1, GetString(high), kRowFont, 100, 15, 392, top + 43, 2, ALIGN_RIGHT | ALIGN_VCENTER,
             -1);
 }
 
 void EnvironmentDialog::Init() {
     // Etched rules: the column rule and the rule above the buttons.
-    for (int32_t d = 0; d < 2; ++d) {
-        AddRect(nullptr, -1, 1, 342, 259 + d, 35 + d, 1, kRule[0], kRule[1], kRule[2], 0, 0, 0);
-        AddRect(nullptr, -1, 514, 1, 3 + d, 384 + d, 1, kRule[0], kRule[1], kRule[2], 0, 0, 0);
-    }
-    // The title keeps its right edge at 510; the box is wide and tall enough for the title font.
-    AddText(nullptr, -1, GetString("SID_SHELL_ENVIRONMENT"), kTitleFont, 505, 22, 5, 2, 2,
-            ALIGN_RIGHT | ALIGN_VCENTER, -1);
-
-    const char* const buttons[] = {"SID_GENERIC_OK", "SID_GENERIC_CANCEL", "SID_GENERIC_APPLY"};
-    const char keys[] = {kKeyEnter, kKeyEscape, 0};
-    for (int32_t id = ED_BUTTON_OK; id <= ED_BUTTON_APPLY; ++id)
-        AddButton(nullptr, id, id == ED_BUTTON_OK ? kOkPicture : kButtonPicture, 244 + 90 * id, 392, 2,
-                  GetString(buttons[id]), kHeadingFont, kButtonPressedFont, kButtonDisabledFont, -1,
-                  keys[id]);
+    AddVerticalRule(259, 35, 342);
+    AddHorizontalRule(3, 384, 514);
+    AddTitle(*this, -1, GetString("SID_SHELL_ENVIRONMENT"));
+    AddOkCancelApply(*this, 244, 390);
 
     // General column.
     const int32_t noiseRows = OffersNoise() ? 0 : 1;
@@ -132,59 +101,54 @@ void EnvironmentDialog::Init() {
         AddOptionCheckBox(ED_CHECKBOX_WARNINGS, "SID_SHELL_SHOWREWARDSWARNINGS", 14,
                           57 + (4 - noiseRows) * kRowStep);
     const int32_t generalHeight = 142 - kRowStep * noiseRows - (OffersWarnings() ? 0 : kRowStep);
-    AddGroupBox(nullptr, -1, GetString("SID_SHELL_GENERAL"), kHeadingFont, 243, generalHeight, 9, 44, 1,
-                kRule[0], kRule[1], kRule[2], kRule[0], kRule[1], kRule[2], false);
+    AddGroupFrame(*this, GetString("SID_SHELL_GENERAL"), 9, 44, 243, generalHeight);
 
     if (OffersCharacters()) {
         AddOptionCheckBox(ED_CHECKBOX_SPEECH, "SID_SHELL_CHARACTERSPEECH", 281, 50);
         AddText(nullptr, -1, GetString("SID_SHELL_ATTITUDE"), kHeadingFont, 212, 20, 283, 73, 2,
                 ALIGN_HCENTER | ALIGN_VCENTER, -1);
-        AddText(nullptr, -1, GetString("SID_SHELL_SERIOUS"), kLabelFont, 61, 15, 288, 114, 2,
+        AddText(nullptr, -1, GetString("SID_SHELL_SERIOUS"), kRowFont, 61, 15, 288, 114, 2,
                 ALIGN_LEFT | ALIGN_VCENTER, -1);
-        AddText(nullptr, -1, GetString("SID_SHELL_TALKATIVE"), kLabelFont, 100, 15, 392, 114, 2,
+        AddText(nullptr, -1, GetString("SID_SHELL_TALKATIVE"), kRowFont, 100, 15, 392, 114, 2,
                 ALIGN_RIGHT | ALIGN_VCENTER, -1);
         AddOptionSlider(ED_SLIDER_ATTITUDE, 281, 71);
-        AddGroupBox(nullptr, -1, nullptr, kHeadingFont, 243, 100, 267, 44, 1, kRule[0], kRule[1], kRule[2],
-                    kRule[0], kRule[1], kRule[2], false);
+        AddGroupFrame(*this, nullptr, 267, 44, 243, 100);
     }
 
     if (OffersSpeed()) {
         const int32_t top = GetSpeedTop();
         AddSliderLabels("SID_SHELL_SPEED", "SID_SHELL_SLOW", "SID_SHELL_FAST", top);
         AddOptionSlider(ED_SLIDER_SPEED, 281, top);
-        AddGroupBox(nullptr, -1, nullptr, kHeadingFont, 243, 81, 267, top - 8, 1, kRule[0], kRule[1],
-                    kRule[2], kRule[0], kRule[1], kRule[2], false);
+        AddGroupFrame(*this, nullptr, 267, top - 8, 243, 81);
     }
 
     if (OffersMusic()) {
         if (HasMusicList()) {
             AddOptionCheckBox(ED_CHECKBOX_MUSIC, "SID_SHELL_BACKGROUNDMUSIC", 281, 244);
-            kivListBox* list = AddListBox(nullptr, ED_LISTBOX_BACKGROUDMUSIC, kListBackground, 272, 242, 2, 0,
-                                          kArrowDown, 211, 108, kArrowUp, 211, 22, kScrollThumb, 210, 38, 88,
-                                          210, 39, 16, 67, 7, 24, 200, 16, 6, kLabelFont, kLabelPressedFont,
-                                          kLabelDisabledFont, 0, 0, 0, kListHighlight);
+            kivListBox* list =
+                AddListBox(nullptr, ED_LISTBOX_BACKGROUDMUSIC, pictures::kListOfSix, 272, 242, 2, 0,
+                           pictures::kArrowDown, 211, 108, pictures::kArrowUp, 211, 22,
+                           pictures::kThumbVertical, 210, 38, 88, 210, 39, 16, 67, 7, 24, 200, 16, 6,
+                           kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0, pictures::kListSelection);
             list->SetDisabledItemMessage(GetString("SID_SHELL_REWARDS_MUSIC_UNAVAILABLE"),
                                          GetString("SID_SHELL_REWARDS_WARNING"));
         } else {
             AddOptionCheckBox(ED_CHECKBOX_MUSIC, "SID_SHELL_BACKGROUNDMUSIC", 281, 251);
             AddText(nullptr, -1, GetString("SID_SHELL_VOLUME"), kHeadingFont, 212, 20, 283, 273, 2,
                     ALIGN_HCENTER | ALIGN_VCENTER, -1);
-            AddText(nullptr, -1, GetString("SID_SHELL_LOW"), kLabelFont, 61, 15, 288, 314, 2,
+            AddText(nullptr, -1, GetString("SID_SHELL_LOW"), kRowFont, 61, 15, 288, 314, 2,
                     ALIGN_LEFT | ALIGN_VCENTER, -1);
-            AddText(nullptr, -1, GetString("SID_SHELL_HIGH"), kLabelFont, 100, 15, 392, 314, 2,
+            AddText(nullptr, -1, GetString("SID_SHELL_HIGH"), kRowFont, 100, 15, 392, 314, 2,
                     ALIGN_RIGHT | ALIGN_VCENTER, -1);
             AddOptionSlider(ED_SLIDER_VOLUME, 281, 271);
-            AddGroupBox(nullptr, -1, nullptr, kHeadingFont, 243, 100, 267, 244, 1, kRule[0], kRule[1],
-                        kRule[2], kRule[0], kRule[1], kRule[2], false);
+            AddGroupFrame(*this, nullptr, 267, 244, 243, 100);
         }
     }
 
     if (!m_poHelpBox) {
         m_poHelpBox = new HelpGroupBox([this](kivEvent& event) { return GetRolloverHelpKey(event); });
         m_poHelpBox->SetPlane(this);
-        m_poHelpBox->Setup(9, 284, 1, 243, 83, kRule[0], kRule[1], kRule[2], kRule[0], kRule[1], kRule[2],
-                           GetString("SID_GENERIC_HELP"), kHeadingFont, 10, 10, 227, 71, kHelpFont, false,
-                           -1);
+        SetupHelpBox(*m_poHelpBox, 9, 284, 243, 83);
     }
     m_poHelpBox->Show();
 
@@ -337,19 +301,7 @@ void EnvironmentDialog::Close() {
 }
 
 void EnvironmentDialog::OnButtonClicked(int32_t id) {
-    switch (id) {
-        case ED_BUTTON_OK:
-            ApplyChanges();
-            Close();
-            break;
-        case ED_BUTTON_CANCEL:
-            Close();
-            break;
-        case ED_BUTTON_APPLY:
-            ApplyChanges();
-            break;
-        default:
-            kivDialogBox::OnButtonClicked(id);
-            break;
-    }
+    if (!OnOkCancelApply(
+            id, [this](bool) { ApplyChanges(); }, [this] { Close(); }))
+        kivDialogBox::OnButtonClicked(id);
 }

@@ -17,18 +17,16 @@
 #include "shell/character/character.h"
 #include "shell/facecreatordialog.h"
 #include "shell/linerequest.h"
+#include "shell/look/dialoglook.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 
 namespace {
 
-constexpr int32_t kDialogFramePicture = 3100242;
-constexpr int32_t kPushButtonPicture = 3300222;
-constexpr int32_t kWideButtonPicture = 3300229;
-constexpr int32_t kTabPicture = 3300202;
-constexpr int32_t kStripPicture = 3300218;
-constexpr int32_t kFaceFramePicture = 3300232;
+using namespace dialoglook;
+
+constexpr int32_t kFaceFramePicture = pictures::kFaceFrame;
 constexpr int kVoiceSampleSituation = 6000;
 
 // The face choosers alive, newest last.
@@ -41,6 +39,8 @@ bool IsOpenChooser(const FaceChoiceDialog* dialog) {
     return dialog && !dialog->IsDisposed() && !dynamic_cast<const LoadFaceDialog*>(dialog);
 }
 
+}  // namespace
+
 void SayVoiceSampleOf(Player* player) {
     if (!player || !player->m_pCharacter) return;
     LineRequest request;
@@ -51,13 +51,6 @@ void SayVoiceSampleOf(Player* player) {
     request.m_dImportance = 1.0;
     player->m_pCharacter->DoLipSyncComplete(&request, nullptr, 0, -1, true);
 }
-
-void AddRules(kivDialogBox* dialog) {
-    dialog->AddRect(nullptr, -1, 329, 1, 3, 218, 1, 35, 60, 71, 0, 0, 0);
-    dialog->AddRect(nullptr, -1, 329, 1, 4, 219, 1, 35, 60, 71, 0, 0, 0);
-}
-
-}  // namespace
 
 // FacePictureScroll
 
@@ -179,7 +172,7 @@ void FaceChoiceDialog::Init() {
         AddText(nullptr, -1, GetString("SID_SHELL_FACECREAT_BUTTON_DIRECTIONS"), 31, 120, 40, x + 10, y + 6,
                 1, 5, -1);
     }
-    kivButton* remove = AddButton(nullptr, FACECHOICE_DELETE, kPushButtonPicture, GetDeleteButtonX(),
+    kivButton* remove = AddButton(nullptr, FACECHOICE_DELETE, pictures::kPushButton, GetDeleteButtonX(),
                                   GetDeleteButtonY(), 1, GetString("SID_GENERIC_DELETE"), 72, 75, 74, -1, 0);
     if (GetDeleteButtonX() == 0) remove->Hide();
 
@@ -187,13 +180,14 @@ void FaceChoiceDialog::Init() {
     const bool talking = shell && shell->HasTalkingFaces();
     const int tabsX = GetTabsX(), tabsY = GetTabsY();
     kivRadioButtonGroup* tabs =
-        AddRadioButton(nullptr, nullptr, FACECHOICE_STOCK_TAB, FACECHOICE_TAB_GROUP, kTabPicture, tabsX - 6,
-                       tabsY + GetTabSpacing(), 1,
+        AddRadioButton(nullptr, nullptr, FACECHOICE_STOCK_TAB, FACECHOICE_TAB_GROUP, pictures::kRadioButton,
+                       tabsX - 6, tabsY + GetTabSpacing(), 1,
                        GetString(talking ? "SID_SHELL_PREMADEFACE" : "SID_SHELL_PREMADEFACE_NONTALKING"), 31,
                        69, 66, -1, 20, 0);
-    AddRadioButton(nullptr, tabs, FACECHOICE_CUSTOM_TAB, FACECHOICE_TAB_GROUP, kTabPicture, tabsX - 6, tabsY,
-                   1, GetString(talking ? "SID_SHELL_FACECREATFACE" : "SID_SHELL_FACECREATFACE_NONTALKING"),
-                   31, 69, 66, -1, 20, 0);
+    AddRadioButton(nullptr, tabs, FACECHOICE_CUSTOM_TAB, FACECHOICE_TAB_GROUP, pictures::kRadioButton,
+                   tabsX - 6, tabsY, 1,
+                   GetString(talking ? "SID_SHELL_FACECREATFACE" : "SID_SHELL_FACECREATFACE_NONTALKING"), 31,
+                   69, 66, -1, 20, 0);
     if (tabsX == 0) {
         for (int i = 0; i < tabs->Size(); ++i) {
             tabs->GetButton(i)->m_bKeptHidden = true;
@@ -204,8 +198,9 @@ void FaceChoiceDialog::Init() {
     const int stripX = GetFaceStripX(), stripY = GetFaceStripY();
     AddText(nullptr, FACECHOICE_STRIP_TEXT, "", 31, 153, 17, stripX + 2, stripY + 5, 5, 48, -1);
     m_poFaceStrip = new FacePictureScroll(this);
-    AddScrollBox(m_poFaceStrip, FACECHOICE_STRIP, kStripPicture, stripX, stripY, 1, 1, 3300206, 138, 113,
-                 3300205, 4, 113, 3300208, 112, 18, 118, 20, 112, 116, 16);
+    AddScrollBox(m_poFaceStrip, FACECHOICE_STRIP, pictures::kStripBackground, stripX, stripY, 1, 1,
+                 pictures::kArrowRight, 138, 113, pictures::kArrowLeft, 4, 113, pictures::kThumbHorizontal,
+                 112, 18, 118, 20, 112, 116, 16);
 
     if (talking && GetVoiceX() != 0) {
         AddButton(nullptr, FACECHOICE_HEAR_VOICE, kVoiceHearButton, GetVoiceX(), GetVoiceY(), 2, "", -1, -1,
@@ -425,16 +420,16 @@ void FaceChoiceDialog::OnDropListSelected(int32_t item, int32_t id) {
 // LoadFaceDialog
 
 LoadFaceDialog::LoadFaceDialog(FaceCreatorDialog* editor) : m_poEditor(editor) {
-    SetPicture(kDialogFramePicture, 0);
+    SetPicture(pictures::kFaceDialogFrame, 0);
     Center(0, 0);
 }
 
 void LoadFaceDialog::Init() {
     FaceChoiceDialog::Init();
-    AddText(nullptr, 0, GetString("SID_SHELL_LOADFACE"), 73, 322, 25, 3, 3, 1, 18, -1);
-    AddRules(this);
-    AddButton(nullptr, 0, kWideButtonPicture, 80, 225, 1, GetString("SID_SHELL_LOAD"), 72, 75, 74, -1, 13);
-    AddButton(nullptr, 1, kPushButtonPicture, 170, 225, 1, GetString("SID_GENERIC_CANCEL"), 72, 75, 74, -1,
+    AddTitle(*this, 0, GetString("SID_SHELL_LOADFACE"), 1);
+    AddHorizontalRule(3, 218, 329);
+    AddButton(nullptr, 0, pictures::kOkButton, 80, 225, 1, GetString("SID_SHELL_LOAD"), 72, 75, 74, -1, 13);
+    AddButton(nullptr, 1, pictures::kPushButton, 170, 225, 1, GetString("SID_GENERIC_CANCEL"), 72, 75, 74, -1,
               27);
     SelectFace(FACE_KIND_CUSTOM, 0, m_poEditor ? m_poEditor->m_szFile : "", true);
 }
@@ -468,7 +463,7 @@ void LoadFaceDialog::OnNoFaces() {
 
 WhichFaceVersionDialog::WhichFaceVersionDialog(FaceCreatorDialog* editor, int pendingCommand)
     : kivDialogBox(true, nullptr), m_nPendingCommand(pendingCommand), m_poEditor(editor) {
-    SetPicture(kDialogFramePicture, 0);
+    SetPicture(pictures::kFaceDialogFrame, 0);
     Center(0, 0);
 }
 
@@ -480,12 +475,13 @@ WhichFaceVersionDialog::~WhichFaceVersionDialog() {
 }
 
 void WhichFaceVersionDialog::Init() {
-    AddText(nullptr, 0, GetString("SID_SHELL_FACE_CHANGED"), 73, 322, 25, 3, 3, 1, 18, -1);
+    AddTitle(*this, 0, GetString("SID_SHELL_FACE_CHANGED"), 1);
     AddText(nullptr, 0, GetString("SID_SHELL_FACE_CHANGED_INSTRUCTIONS"), 31, 322, 75, 10, 155, 1, 5, -1);
-    AddRules(this);
-    AddButton(nullptr, 0, kPushButtonPicture, 10, 225, 1, GetString("SID_SHELL_ADD"), 72, 75, 74, -1, 0);
-    AddButton(nullptr, 1, kPushButtonPicture, 110, 225, 1, GetString("SID_SHELL_UPDATE"), 72, 75, 74, -1, 0);
-    AddButton(nullptr, 2, kPushButtonPicture, 242, 225, 1, GetString("SID_GENERIC_CANCEL"), 72, 75, 74, -1,
+    AddHorizontalRule(3, 218, 329);
+    AddButton(nullptr, 0, pictures::kPushButton, 10, 225, 1, GetString("SID_SHELL_ADD"), 72, 75, 74, -1, 0);
+    AddButton(nullptr, 1, pictures::kPushButton, 110, 225, 1, GetString("SID_SHELL_UPDATE"), 72, 75, 74, -1,
+              0);
+    AddButton(nullptr, 2, pictures::kPushButton, 242, 225, 1, GetString("SID_GENERIC_CANCEL"), 72, 75, 74, -1,
               27);
     AddView(nullptr, -1, kFaceFramePicture, 40, 38, 1, 0, 255, false);
     AddView(nullptr, -1, kFaceFramePicture, 195, 38, 1, 0, 255, false);

@@ -15,6 +15,9 @@ class FaceChoiceDialog;
 class FaceCreatorDialog;
 class Player;
 
+// The player's figure says its voice sample, as the voice buttons of the face dialogs ask.
+void SayVoiceSampleOf(Player* player);
+
 // Kinds of face: the player types of a stock face and of a face-maker face.
 constexpr char FACE_KIND_STOCK = 2;
 constexpr char FACE_KIND_CUSTOM = 3;

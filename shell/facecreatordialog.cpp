@@ -17,7 +17,7 @@
 #include "shell/facechoicedialog.h"
 #include "shell/facemakerresource.h"
 #include "shell/helpfile.h"
-#include "shell/linerequest.h"
+#include "shell/look/picturenumbers.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/shell.h"
@@ -36,7 +36,6 @@ const int kCategoryButtons[9] = {CLOTHING, HEAD, LEYE, HAIR, NOSE, MOUTH, LBROW,
 constexpr int32_t kSavedMessageStyle = plat::MB_OK;
 constexpr int kPreviewX = 350;
 constexpr int kPreviewY = 368;
-constexpr int kVoiceSampleSituation = 6000;
 // Page numbers and the page line in cream on the dialog's blue: the plain TrueType font draws grey.
 constexpr int32_t kPageNumberFont = 78;
 constexpr int32_t kPageTextFont = 31;
@@ -246,27 +245,28 @@ void FaceCreatorDialog::CreateControls() {
     auto button = [&](int id, int32_t picture, int priority) {
         return AddButton(nullptr, id, picture, 0, 0, priority, "", -1, -1, -1, -1, 0);
     };
-    button(FACECREAT_RANDOM, 2000035, 2);
-    button(FACECREAT_REMOVE, 2000036, 2);
-    button(FACECREAT_RESET_POSITION, 2000021, 2);
-    button(FACECREAT_NEW, 2000010, 2);
-    button(FACECREAT_HELP, 2000059, 2);
-    button(FACECREAT_LOAD, 2000016, 3);
-    button(FACECREAT_SAVE, 2000013, 4);
-    button(FACECREAT_CLOSE, 2000005, 5);
-    m_poPreviousPage = button(FACECREAT_PREVIOUS_PAGE, 2000042, 3);
-    m_poNextPage = button(FACECREAT_NEXT_PAGE, 2000043, 3);
+    button(FACECREAT_RANDOM, pictures::kFaceMakerRandom, 2);
+    button(FACECREAT_REMOVE, pictures::kFaceMakerRemovePiece, 2);
+    button(FACECREAT_RESET_POSITION, pictures::kFaceMakerResetPosition, 2);
+    button(FACECREAT_NEW, pictures::kFaceMakerNew, 2);
+    button(FACECREAT_HELP, pictures::kFaceMakerHelp, 2);
+    button(FACECREAT_LOAD, pictures::kFaceMakerLoad, 3);
+    button(FACECREAT_SAVE, pictures::kFaceMakerSave, 4);
+    button(FACECREAT_CLOSE, pictures::kFaceMakerClose, 5);
+    m_poPreviousPage = button(FACECREAT_PREVIOUS_PAGE, pictures::kFaceMakerPreviousPage, 3);
+    m_poNextPage = button(FACECREAT_NEXT_PAGE, pictures::kFaceMakerNextPage, 3);
     m_poPreviousPage->SetAutoRepeat(10, 10);
     m_poNextPage->SetAutoRepeat(10, 10);
     for (int d = 0; d < 4; ++d) {
-        m_apMoveButtons[d] = button(FACECREAT_MOVE_UP + d, 2000090 + d, 2 + d);
+        m_apMoveButtons[d] = button(FACECREAT_MOVE_UP + d, pictures::kFaceMakerMoveFirst + d, 2 + d);
         m_apMoveButtons[d]->Disable();
         m_apMoveButtons[d]->SetAutoRepeat(10, 10);
         // The engine's codes of the Up, Down, Left and Right arrow keys.
         m_apMoveButtons[d]->SetHotKey(static_cast<char>(1 + d));
     }
     for (int t = 0; t < FACE_SKIN_TONES; ++t)
-        if (!m_apSkinButtons[t]) m_apSkinButtons[t] = button(FACECREAT_SKIN + t, 2000025 + t, 2);
+        if (!m_apSkinButtons[t])
+            m_apSkinButtons[t] = button(FACECREAT_SKIN + t, pictures::kFaceMakerSkinFirst + t, 2);
 
     for (int n = 0; n < 9; ++n)
         m_poCategoryGroup = AddRadioButton(nullptr, nullptr, FACECREAT_CATEGORY_BASE + kCategoryButtons[n],
@@ -285,7 +285,7 @@ void FaceCreatorDialog::CreateControls() {
     m_poSideBackdrop = AddView(nullptr, -1, kFaceCreatorSideBackdrop, 0, 0, 1, 0, 255, false);
     for (int s = 0; s < 3; ++s)
         m_poSideGroup = AddRadioButton(nullptr, nullptr, FACECREAT_SIDE_LEFT + s, FACECREAT_SIDE_GROUP,
-                                       2000096 + s, 0, 0, 2, "", -1, -1, -1, -1, 20, 0);
+                                       pictures::kFaceMakerSideFirst + s, 0, 0, 2, "", -1, -1, -1, -1, 20, 0);
     m_poSideGroup->SelectId(FACECREAT_SIDE_BOTH);
     Shell* shell = GetShell();
     if (shell && shell->HasTalkingFaces()) {
@@ -827,15 +827,7 @@ void FaceCreatorDialog::OnButtonClicked(int32_t id) {
             SetSkinTone(id - FACECREAT_SKIN);
             break;
         case FACECREAT_HEAR_VOICE:
-            if (m_poPreviewPlayer && m_poPreviewPlayer->m_pCharacter) {
-                LineRequest request;
-                request.m_nSpeaker = -1;
-                request.m_nSituation = kVoiceSampleSituation;
-                request.m_nGeneralSituation = -1;
-                request.m_dGeneralChance = 0;
-                request.m_dImportance = 1.0;
-                m_poPreviewPlayer->m_pCharacter->DoLipSyncComplete(&request, nullptr, 0, -1, true);
-            }
+            SayVoiceSampleOf(m_poPreviewPlayer);
             break;
         default:
             break;

@@ -10,6 +10,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "shell/face.h"
+#include "shell/look/picturenumbers.h"
 
 class FMResourceManager;
 class FaceCreatorDialog;
@@ -49,17 +50,17 @@ enum : int32_t {
 };
 
 // The dialog's pictures.
-constexpr int32_t kFaceCreatorPicture = 2000017;
-constexpr int32_t kFaceCreatorPieceButton = 2000037;
-constexpr int32_t kFaceCreatorPageButton = 2000077;
-constexpr int32_t kFaceCreatorCellFrame = 2000080;
-constexpr int32_t kFaceCreatorBodyOutline = 2000076;
-constexpr int32_t kFaceCreatorCategoryTitle = 2000094;
-constexpr int32_t kFaceCreatorSideBackdrop = 2000095;
+constexpr int32_t kFaceCreatorPicture = pictures::kFaceMakerBackdrop;
+constexpr int32_t kFaceCreatorPieceButton = pictures::kFaceMakerPieceCell;
+constexpr int32_t kFaceCreatorPageButton = pictures::kFaceMakerPageButton;
+constexpr int32_t kFaceCreatorCellFrame = pictures::kFaceMakerCellFrame;
+constexpr int32_t kFaceCreatorBodyOutline = pictures::kFaceMakerBodyOutline;
+constexpr int32_t kFaceCreatorCategoryTitle = pictures::kFaceMakerCategoryTitle;
+constexpr int32_t kFaceCreatorSideBackdrop = pictures::kFaceMakerSideBackdrop;
 constexpr int32_t kFaceCreatorCategoryButtons = 2000300;
-constexpr int32_t kFaceCreatorLockedPiece = 2600271;
-constexpr int32_t kVoiceHearButton = 2300640;
-constexpr int32_t kVoiceListButton = 2300641;
+constexpr int32_t kFaceCreatorLockedPiece = pictures::kFaceMakerLockedPiece;
+constexpr int32_t kVoiceHearButton = pictures::kVoiceHearButton;
+constexpr int32_t kVoiceListButton = pictures::kVoiceListButton;
 // Voices show in the voice lists as menu items from here.
 constexpr int32_t VOICE_ITEM_BASE = 100036;
 constexpr int32_t kFaceVoiceMenu = 5008;

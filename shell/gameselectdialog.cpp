@@ -3,25 +3,23 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 
 namespace {
 
-constexpr int32_t kPicture = 3100243;
-constexpr int32_t kRadioView = 3300202;
-constexpr int32_t kCancelView = 3300222;
-constexpr int32_t kOkView = 3300229;
+using namespace dialoglook;
+
 constexpr int32_t kOkButton = 4;
 constexpr int32_t kCancelButton = 5;
 
 }  // namespace
 
 GameSelectDialog::GameSelectDialog() : kivDialogBox(true, nullptr) {
-    SetPicture(kPicture, 0);
+    SetPicture(pictures::kSmallDialogFrame, 0);
 }
 
 void GameSelectDialog::SetHeading(const char* text) {
-    const Rect& trimmed = GetTrimmedRect();
-    AddText(nullptr, 0, text, 73, trimmed.right - trimmed.left - 17, 25, 3, 3, 1, 18, -1);
+    AddTitle(*this, 0, text, 1);
 }
 
 void GameSelectDialog::SetupTwoChoices(const char* heading, const char* choice1, const char* choice2) {
@@ -43,15 +41,15 @@ void GameSelectDialog::SetupChoices(const char* heading, const char* const* choi
     Center(0, 0);
     kivRadioButtonGroup* group = nullptr;
     for (int i = 0; i < count; ++i)
-        group = AddRadioButton(nullptr, group, i + 1, 0, kRadioView, 42, ys[i], 3, choices[i], 31, 69, 66, -1,
-                               20, 0);
+        group = AddRadioButton(nullptr, group, i + 1, 0, pictures::kRadioButton, 42, ys[i], 3, choices[i], 31,
+                               69, 66, -1, 20, 0);
     if (group) group->SelectId(1);
     // The etched rule above the buttons.
-    AddRect(nullptr, -1, 252, 1, 3, 120, 2, 35, 60, 71, 35, 60, 71);
-    AddRect(nullptr, -1, 252, 1, 4, 121, 2, 35, 60, 71, 35, 60, 71);
-    AddButton(nullptr, kCancelButton, kCancelView, 138, 127, 2, GetString("SID_GENERIC_CANCEL"), 72, 75, 74,
-              -1, 27);
-    AddButton(nullptr, kOkButton, kOkView, 38, 127, 2, GetString("SID_GENERIC_OK"), 72, 75, 74, -1, 13);
+    AddHorizontalRule(3, 120, 252);
+    AddButton(nullptr, kCancelButton, pictures::kPushButton, 138, 127, 2, GetString("SID_GENERIC_CANCEL"), 72,
+              75, 74, -1, 27);
+    AddButton(nullptr, kOkButton, pictures::kOkButton, 38, 127, 2, GetString("SID_GENERIC_OK"), 72, 75, 74,
+              -1, 13);
 }
 
 int GameSelectDialog::GetChoice() {

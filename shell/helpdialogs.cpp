@@ -10,6 +10,7 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
 #include "shell/helpfile.h"
+#include "shell/look/dialoglook.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
@@ -18,9 +19,7 @@
 
 namespace {
 
-constexpr char kEnter = '\r';
-constexpr char kEscape = 27;
-constexpr uint8_t kRule[3] = {35, 60, 71};
+using namespace dialoglook;
 
 Room* CurrentRoom() {
     Shell* shell = GetShell();
@@ -35,26 +34,26 @@ GettingStartedDialog::GettingStartedDialog(bool afterTutorial, kivPlane* parent)
 void GettingStartedDialog::Init() {
     Shell* shell = GetShell();
     Room* room = CurrentRoom();
-    SetPicture(3100246, 0);
+    SetPicture(pictures::kCardsDialogFrame, 0);
     const int game = shell ? shell->GetCurrentRoomNum() : -1;
     char name[256] = "";
     if (shell) shell->GetGameName(game, name, sizeof(name));
     const std::string title = FormatText(GetString("SID_SHELL_GETTINGSTARTED_FORMAT"), {name});
-    AddText(nullptr, -1, title.c_str(), 73, 427, 25, 3, 5, 1, 6, -1);
+    AddTitle(*this, -1, title.c_str(), 1);
 
-    AddButton(nullptr, 0, 3300229, m_bAfterTutorial ? 134 : 176, 345, 1, GetString("SID_SHELL_PLAY"), 72, -1,
-              -1, -1, kEnter);
+    AddButton(nullptr, 0, pictures::kOkButton, m_bAfterTutorial ? 134 : 176, 345, 1,
+              GetString("SID_SHELL_PLAY"), 72, -1, -1, -1, kKeyEnter);
     if (m_bAfterTutorial)
-        AddButton(nullptr, 1, 3300222, 224, 345, 1, GetString("SID_SHELL_LEAVE"), 72, -1, -1, -1, kEscape);
-    AddButton(nullptr, 2, 3300222, 10, 345, 1, GetString("SID_SHELL_TUTORIAL"), 72, -1, -1, -1, 0);
+        AddButton(nullptr, 1, pictures::kPushButton, 224, 345, 1, GetString("SID_SHELL_LEAVE"), 72, -1, -1,
+                  -1, kKeyEscape);
+    AddButton(nullptr, 2, pictures::kPushButton, 10, 345, 1, GetString("SID_SHELL_TUTORIAL"), 72, -1, -1, -1,
+              0);
 
-    AddRect(nullptr, -1, 1, 270, 219, 33, 1, kRule[0], kRule[1], kRule[2], 0, 0, 0);
-    AddRect(nullptr, -1, 1, 270, 220, 34, 1, kRule[0], kRule[1], kRule[2], 0, 0, 0);
-    AddRect(nullptr, -1, 433, 1, 3, 337, 1, kRule[0], kRule[1], kRule[2], 0, 0, 0);
-    AddRect(nullptr, -1, 433, 1, 4, 338, 1, kRule[0], kRule[1], kRule[2], 0, 0, 0);
+    AddVerticalRule(219, 33, 270);
+    AddHorizontalRule(3, 337, 433);
 
     // The label stands right of the box, as in the other dialogs.
-    kivCheckBox* always = AddCheckBox(nullptr, 6, 3300201, 50, 307, 1,
+    kivCheckBox* always = AddCheckBox(nullptr, 6, pictures::kCheckBox, 50, 307, 1,
                                       GetString("SID_SHELL_ALWAYSGETSTARTED"), 31, -1, -1, -1, 20, 0);
     if (always && shell && shell->IsGettingStartedOn(game)) always->Check();
 
@@ -69,17 +68,17 @@ void GettingStartedDialog::Init() {
          "SID_GENERIC_PLAYERS"},
         {shell ? shell->GetGettingStartedPicture2() : 0, "SID_SHELL_CHANGEGAMESETTINGS", 4,
          "SID_GENERIC_SETTINGS"},
-        {3300249, "SID_SHELL_LEARNRULES", 5, "SID_SHELL_RULES"},
+        {pictures::kGettingStartedRules, "SID_SHELL_LEARNRULES", 5, "SID_SHELL_RULES"},
     };
     for (int i = 0; i < 3; ++i) {
         const int32_t y = 36 + 90 * i;
-        AddGroupBox(nullptr, i, nullptr, 31, 203, 82, 9, y, 1, kRule[0], kRule[1], kRule[2], kRule[0],
-                    kRule[1], kRule[2], false);
+        AddGroupBox(nullptr, i, nullptr, 31, 203, 82, 9, y, 1, kRuleRed, kRuleGreen, kRuleBlue, kRuleRed,
+                    kRuleGreen, kRuleBlue, false);
         AddView(nullptr, -1, sections[i].picture, 9, y, 1, 0, 255, false);
         AddText(nullptr, -1, GetString(sections[i].text), 31, 105, 40, 103, y + 9, 1, ALIGN_LEFT | ALIGN_TOP,
                 -1);
-        AddButton(nullptr, sections[i].button, 3300222, 108, y + 49, 2, GetString(sections[i].label), 72, -1,
-                  -1, -1, 0);
+        AddButton(nullptr, sections[i].button, pictures::kPushButton, 108, y + 49, 2,
+                  GetString(sections[i].label), 72, -1, -1, -1, 0);
     }
     if (room && room->HasNoGameSettings()) GetButton(4)->Disable();
     if (room && room->HasNoPlayerSettings()) GetButton(3)->Disable();
@@ -160,9 +159,10 @@ LegendDialog::LegendDialog(kivPlane* parent) : kivDialogBox(true, parent) {
 
 void LegendDialog::Init(int32_t game) {
     if (!m_bBuilt) {
-        AddButton(nullptr, 1, 3300229, 308, 567, 1, GetString("SID_SHELL_DONE"), 72, -1, -1, -1, kEnter);
-        AddButton(nullptr, 2, 3300259, 47, 567, 1, nullptr, -1, -1, -1, -1, 0);
-        AddButton(nullptr, 3, 3300260, 12, 567, 1, nullptr, -1, -1, -1, -1, 0);
+        AddButton(nullptr, 1, pictures::kOkButton, 308, 567, 1, GetString("SID_SHELL_DONE"), 72, -1, -1, -1,
+                  kKeyEnter);
+        AddButton(nullptr, 2, pictures::kPagePrevious, 47, 567, 1, nullptr, -1, -1, -1, -1, 0);
+        AddButton(nullptr, 3, pictures::kPageNext, 12, 567, 1, nullptr, -1, -1, -1, -1, 0);
         AddView(nullptr, 4, 0, 0, 0, 1, 0, 255, false);
         m_bBuilt = 1;
     }
@@ -216,9 +216,9 @@ void LegendDialog::OnButtonClicked(int32_t id) {
 
 void AboutDialog::Init() {
     Shell* shell = GetShell();
-    SetPicture(3100243, 0);
+    SetPicture(pictures::kSmallDialogFrame, 0);
     if (shell) AddView(nullptr, -1, shell->GetAboutPicture(), 0, 0, 1, 0, 255, false);
-    AddText(nullptr, -1, GetString("SID_GENERIC_ABOUT_PRODUCT"), 73, 244, 25, 5, 6, 2, 18, -1);
+    AddTitle(*this, -1, GetString("SID_GENERIC_ABOUT_PRODUCT"));
     const IntPair origin = shell ? shell->GetAboutPictureOrigin() : IntPair{0, 0};
     const char* version = shell ? shell->GetProductVersionName() : nullptr;
     constexpr int32_t kLeftMiddle = 5;
@@ -230,9 +230,9 @@ void AboutDialog::Init() {
             kLeftMiddle, -1);
     AddText(nullptr, 4, GetString("SID_GENERIC_ALLRIGHTSRESERVED"), 31, 180, 18, origin.x + 92,
             origin.y + 100, 2, kLeftMiddle, -1);
-    AddButton(nullptr, 0, 3300229, 86, 131, 2, GetString("SID_GENERIC_OK"), 72, -1, -1, -1, kEnter);
-    AddRect(nullptr, -1, 252, 1, 2, 124, 1, kRule[0], kRule[1], kRule[2], 0, 0, 0);
-    AddRect(nullptr, -1, 252, 1, 3, 125, 1, kRule[0], kRule[1], kRule[2], 0, 0, 0);
+    AddButton(nullptr, 0, pictures::kOkButton, 86, 131, 2, GetString("SID_GENERIC_OK"), 72, -1, -1, -1,
+              kKeyEnter);
+    AddHorizontalRule(2, 124, 252);
 }
 
 void AboutDialog::OnButtonClicked(int32_t) {

@@ -8,19 +8,14 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
 #include "shell/face.h"
+#include "shell/look/dialoglook.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
 #include "shell/shell.h"
 
 namespace {
 
-constexpr int32_t kDialogPicture = 3100242;
-constexpr int32_t kOkPicture = 3300229;
-constexpr int32_t kCancelPicture = 3300222;
-constexpr int32_t kTitleFont = 73;
-constexpr int32_t kButtonFonts[3] = {72, 75, 74};
-constexpr uint8_t kRuleRed = 35, kRuleGreen = 60, kRuleBlue = 71;
-constexpr char kKeyEnter = 13, kKeyEscape = 27;
+using namespace dialoglook;
 
 enum : int32_t { HUMAN_OK = 0, HUMAN_CANCEL = 1, HUMAN_TITLE = 0 };
 
@@ -56,21 +51,19 @@ void HumanSettingsDialog::SetChosenFaceFile(const char* faceFile) {
 }
 
 void HumanSettingsDialog::Init() {
-    SetPicture(kDialogPicture, 0);
+    SetPicture(pictures::kFaceDialogFrame, 0);
     // The chooser reports through the overrides as it builds: what the seat wears is kept aside.
     const char type = m_cFaceType, stockFace = m_cStockFace;
     const std::string faceFile = m_szChosenFaceFile;
     FaceChoiceDialog::Init();
     const std::string name = SeatName(m_nSettingsSeat);
     const std::string title = FormatText(GetString("SID_SHELL_YOUR_FACE_FORMAT"), {name.c_str()});
-    AddText(nullptr, HUMAN_TITLE, title.c_str(), kTitleFont, 322, 25, 3, 3, 1, ALIGN_HCENTER | ALIGN_VCENTER,
-            -1);
-    AddRect(nullptr, -1, 329, 1, 3, 218, 1, kRuleRed, kRuleGreen, kRuleBlue, 0, 0, 0);
-    AddRect(nullptr, -1, 329, 1, 4, 219, 1, kRuleRed, kRuleGreen, kRuleBlue, 0, 0, 0);
-    AddButton(nullptr, HUMAN_OK, kOkPicture, 80, 225, 1, GetString("SID_GENERIC_OK"), kButtonFonts[0],
-              kButtonFonts[1], kButtonFonts[2], -1, kKeyEnter);
-    AddButton(nullptr, HUMAN_CANCEL, kCancelPicture, 170, 225, 1, GetString("SID_GENERIC_CANCEL"),
-              kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1, kKeyEscape);
+    AddTitle(*this, HUMAN_TITLE, title.c_str(), 1);
+    AddHorizontalRule(3, 218, 329);
+    AddButton(nullptr, HUMAN_OK, pictures::kOkButton, 80, 225, 1, GetString("SID_GENERIC_OK"), kButtonFont,
+              kButtonPressedFont, kButtonDisabledFont, -1, kKeyEnter);
+    AddButton(nullptr, HUMAN_CANCEL, pictures::kPushButton, 170, 225, 1, GetString("SID_GENERIC_CANCEL"),
+              kButtonFont, kButtonPressedFont, kButtonDisabledFont, -1, kKeyEscape);
     SelectFace(type, stockFace, faceFile.c_str(), true);
     SetSelectedFaceVoice(GetFaceVoice(faceFile.c_str()));
 }

@@ -23,6 +23,7 @@
 #include "shell/character/character.h"
 #include "shell/face.h"
 #include "shell/helpfile.h"
+#include "shell/look/dialoglook.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
@@ -32,29 +33,10 @@
 
 namespace {
 
-constexpr int32_t kDialogPicture = 3100215;
-constexpr int32_t kNewPlayerPicture = 3100243;
-constexpr int32_t kOkPicture = 3300229;
-constexpr int32_t kButtonPicture = 3300222;
-constexpr int32_t kSyncViewerPicture = 3300239;
-constexpr int32_t kListPicture = 3300216;
-constexpr int32_t kArrowUp = 3300203;
-constexpr int32_t kArrowDown = 3300204;
-constexpr int32_t kThumb = 3300207;
-constexpr int32_t kListHighlight = 3300217;
-constexpr int32_t kNameFieldPicture = 3300227;
+using namespace dialoglook;
 
-constexpr int32_t kTitleFont = 73;
-constexpr int32_t kLabelFont = 72;
-constexpr int32_t kPressedFont = 75;
-constexpr int32_t kDisabledFont = 74;
-constexpr int32_t kRowFont = 31;
-constexpr int32_t kRowSelectedFont = 69;
-constexpr int32_t kRowDisabledFont = 66;
-constexpr int32_t kHelpFont = 35;
-constexpr int32_t kWarningFont = 69;
-constexpr uint8_t kFrameRed = 35, kFrameGreen = 60, kFrameBlue = 71;
-constexpr char kKeyEnter = 13, kKeyEscape = 27;
+// The warning under the list is in the selected rows' gold.
+constexpr int32_t kWarningFont = kRowSelectedFont;
 
 enum : int32_t {
     LOGIN_OK = 0,
@@ -214,22 +196,20 @@ NewPlayerDialog::~NewPlayerDialog() {
 }
 
 void NewPlayerDialog::Init() {
-    SetPicture(kNewPlayerPicture, 0);
-    AddText(nullptr, -1, GetString("SID_SHELL_NEWPLAYER"), kTitleFont, 244, 25, 3, 3, 2,
-            ALIGN_HCENTER | ALIGN_VCENTER, -1);
-    AddRect(nullptr, -1, 252, 1, 2, 124, 1, kFrameRed, kFrameGreen, kFrameBlue, 0, 0, 0);
-    AddRect(nullptr, -1, 252, 1, 3, 125, 1, kFrameRed, kFrameGreen, kFrameBlue, 0, 0, 0);
-    AddButton(new NewPlayerButton, NEWPLAYER_OK, kOkPicture, 43, 131, 2, GetString("SID_GENERIC_OK"),
-              kLabelFont, kPressedFont, kDisabledFont, -1, kKeyEnter);
+    SetPicture(pictures::kSmallDialogFrame, 0);
+    AddTitle(*this, -1, GetString("SID_SHELL_NEWPLAYER"));
+    AddHorizontalRule(2, 124, 252);
+    AddButton(new NewPlayerButton, NEWPLAYER_OK, pictures::kOkButton, 43, 131, 2, GetString("SID_GENERIC_OK"),
+              kHeadingFont, kButtonPressedFont, kButtonDisabledFont, -1, kKeyEnter);
     const bool quit = m_pOwner && m_pOwner->IsStartup() && m_pOwner->GetNumProfiles() == 0;
-    AddButton(new NewPlayerButton, NEWPLAYER_CANCEL, kButtonPicture, 133, 131, 2,
-              GetString(quit ? "SID_GENERIC_QUIT" : "SID_GENERIC_CANCEL"), kLabelFont, kPressedFont,
-              kDisabledFont, -1, kKeyEscape);
-    kivEditBox* name = AddEditBox(nullptr, NEWPLAYER_NAME, kNameFieldPicture, 21, 46, "", kRowFont, 200, 16,
-                                  9, 27, 1, kNewPlayerNameSize - 1, ALIGN_LEFT | ALIGN_VCENTER);
+    AddButton(new NewPlayerButton, NEWPLAYER_CANCEL, pictures::kPushButton, 133, 131, 2,
+              GetString(quit ? "SID_GENERIC_QUIT" : "SID_GENERIC_CANCEL"), kHeadingFont, kButtonPressedFont,
+              kButtonDisabledFont, -1, kKeyEscape);
+    kivEditBox* name = AddEditBox(nullptr, NEWPLAYER_NAME, pictures::kPlayerNameField, 21, 46, "", kRowFont,
+                                  200, 16, 9, 27, 1, kNewPlayerNameSize - 1, ALIGN_LEFT | ALIGN_VCENTER);
     Shell* shell = TheShell();
     if (name) name->SetMaxWidth(shell ? shell->GetPlayerNameMaxLength() : 100);
-    AddText(nullptr, -1, GetString("SID_SHELL_NAME_COLON"), kLabelFont, 116, 20, 28, 48, 2,
+    AddText(nullptr, -1, GetString("SID_SHELL_NAME_COLON"), kHeadingFont, 116, 20, 28, 48, 2,
             ALIGN_LEFT | ALIGN_VCENTER, -1);
     if (name) SetActiveEditBox(name);
 }
@@ -285,52 +265,42 @@ LoginDialog::~LoginDialog() {
 
 void LoginDialog::Init() {
     Shell* shell = TheShell();
-    SetPicture(kDialogPicture, 0);
+    SetPicture(pictures::kDialogFrame, 0);
     FaceChoiceDialog::Init();
     const bool different = m_bBecomeCurrent && !m_bStartup;
-    AddText(nullptr, LOGIN_TEXT_TITLE,
-            GetString(different ? "SID_SHELL_SIGNINDIFFERENT" : "SID_SHELL_SIGNIN"), kTitleFont, 505, 25, 5,
-            3, 2, ALIGN_HCENTER | ALIGN_VCENTER, -1);
-    AddRect(nullptr, -1, 1, 342, 239, 35, 1, kFrameRed, kFrameGreen, kFrameBlue, 0, 0, 0);
-    AddRect(nullptr, -1, 1, 342, 240, 36, 1, kFrameRed, kFrameGreen, kFrameBlue, 0, 0, 0);
-    AddRect(nullptr, -1, 514, 1, 3, 384, 1, kFrameRed, kFrameGreen, kFrameBlue, 0, 0, 0);
-    AddRect(nullptr, -1, 514, 1, 4, 385, 1, kFrameRed, kFrameGreen, kFrameBlue, 0, 0, 0);
-    AddGroupBox(nullptr, -1, "", kRowFont, 270, 172, 245, 40, 1, kFrameRed, kFrameGreen, kFrameBlue,
-                kFrameRed, kFrameGreen, kFrameBlue, false);
+    AddTitle(*this, LOGIN_TEXT_TITLE,
+             GetString(different ? "SID_SHELL_SIGNINDIFFERENT" : "SID_SHELL_SIGNIN"));
+    AddVerticalRule(239, 35, 342);
+    AddHorizontalRule(3, 384, 514);
+    AddGroupFrame(*this, "", 245, 40, 270, 172, kRowFont);
 
-    AddButton(nullptr, LOGIN_OK, kOkPicture, 334, 392, 2, GetString("SID_GENERIC_OK"), kLabelFont,
-              kPressedFont, kDisabledFont, -1, 0);
-    AddButton(nullptr, LOGIN_CANCEL, kButtonPicture, 424, 392, 2, GetString("SID_GENERIC_CANCEL"), kLabelFont,
-              kPressedFont, kDisabledFont, -1, 0);
-    AddButton(nullptr, LOGIN_NEW, kButtonPicture, 24, 188, 2, GetString("SID_GENERIC_NEW"), kLabelFont,
-              kPressedFont, kDisabledFont, -1, 0);
-    AddButton(nullptr, LOGIN_DELETE, kButtonPicture, 124, 188, 2, GetString("SID_GENERIC_DELETE"), kLabelFont,
-              kPressedFont, kDisabledFont, -1, 0);
+    AddPushButton(*this, LOGIN_OK, pictures::kOkButton, 334, 392, GetString("SID_GENERIC_OK"));
+    AddPushButton(*this, LOGIN_CANCEL, pictures::kPushButton, 424, 392, GetString("SID_GENERIC_CANCEL"));
+    AddPushButton(*this, LOGIN_NEW, pictures::kPushButton, 24, 188, GetString("SID_GENERIC_NEW"));
+    AddPushButton(*this, LOGIN_DELETE, pictures::kPushButton, 124, 188, GetString("SID_GENERIC_DELETE"));
     kivButton* credits =
-        AddButton(nullptr, LOGIN_CREDITS, kButtonPicture, 10, 392, 2, GetString("SID_SHELL_CREDITS"),
-                  kLabelFont, kPressedFont, kDisabledFont, -1, 0);
+        AddPushButton(*this, LOGIN_CREDITS, pictures::kPushButton, 10, 392, GetString("SID_SHELL_CREDITS"));
     kivButton* help =
-        AddButton(nullptr, LOGIN_HELP, kButtonPicture, 110, 392, 2, GetString("SID_GENERIC_HELP"), kLabelFont,
-                  kPressedFont, kDisabledFont, -1, 0);
+        AddPushButton(*this, LOGIN_HELP, pictures::kPushButton, 110, 392, GetString("SID_GENERIC_HELP"));
     if (!shell || shell->UsesWindowTitleFormat()) {
         credits->Hide();
         help->Hide();
     }
     if (shell && shell->IsDeveloperBuild())
-        AddButton(nullptr, LOGIN_SYNC_VIEWER, kSyncViewerPicture, 10, 5, 2, "Sync Viewer", kLabelFont,
-                  kPressedFont, kDisabledFont, -1, 0);
-    AddText(nullptr, LOGIN_TEXT_PLAYERS, GetString("SID_SHELL_PLAYERS_COLON"), kLabelFont, 200, 20, 10, 40, 2,
-            ALIGN_LEFT | ALIGN_VCENTER, -1);
+        AddPushButton(*this, LOGIN_SYNC_VIEWER, pictures::kWideButton, 10, 5, "Sync Viewer");
+    AddText(nullptr, LOGIN_TEXT_PLAYERS, GetString("SID_SHELL_PLAYERS_COLON"), kHeadingFont, 200, 20, 10, 40,
+            2, ALIGN_LEFT | ALIGN_VCENTER, -1);
 
-    AddListBox(new LoginListBox(this), LOGIN_LIST, kListPicture, 4, 38, 2, 0, kArrowDown, 211, 108, kArrowUp,
-               211, 22, kThumb, 210, 38, 88, 210, 38, 16, 70, 7, 24, 200, 16, 6, kRowFont, kRowSelectedFont,
-               kRowDisabledFont, 0, 0, 0, kListHighlight);
+    AddListBox(new LoginListBox(this), LOGIN_LIST, pictures::kListOfSix, 4, 38, 2, 0, pictures::kArrowDown,
+               211, 108, pictures::kArrowUp, 211, 22, pictures::kThumbVertical, 210, 38, 88, 210, 38, 16, 70,
+               7, 24, 200, 16, 6, kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0,
+               pictures::kListSelection);
 
     if (!m_poHelpBox) {
         m_poHelpBox = new HelpGroupBox([this](kivEvent& event) { return GetRolloverHelpKey(event); });
         m_poHelpBox->SetPlane(this);
-        m_poHelpBox->Setup(9, 284, 1, 223, 83, kFrameRed, kFrameGreen, kFrameBlue, kFrameRed, kFrameGreen,
-                           kFrameBlue, GetString("SID_GENERIC_HELP"), kLabelFont, 10, 10, 200, 71, kHelpFont,
+        m_poHelpBox->Setup(9, 284, 1, 223, 83, kRuleRed, kRuleGreen, kRuleBlue, kRuleRed, kRuleGreen,
+                           kRuleBlue, GetString("SID_GENERIC_HELP"), kHeadingFont, 10, 10, 200, 71, kHelpFont,
                            false, -1);
     }
     m_poHelpBox->Show();

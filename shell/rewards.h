@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kivlib/kivlib.h"
+#include "shell/look/picturenumbers.h"
 
 class Player;
 
@@ -35,12 +36,12 @@ constexpr int kFirstCatalogId = 10000;
 constexpr int kCatalogSize = 223;
 
 // Picture numbers of the catalogue's items.
-constexpr int kRewardItemPictures = 2600470;
-constexpr int kCuckooClockPicture = 2600672;
-constexpr int kPlaquePictures = 2600700;
-constexpr int kDecorationPictures = 2600800;
-constexpr int kClearDecorationPictures = 2600920;
-constexpr int kFacePiecePictures = 2600940;
+constexpr int kRewardItemPictures = pictures::kRewardItemPictures;
+constexpr int kCuckooClockPicture = pictures::kCuckooClockPicture;
+constexpr int kPlaquePictures = pictures::kPlaquePictures;
+constexpr int kDecorationPictures = pictures::kDecorationPictures;
+constexpr int kClearDecorationPictures = pictures::kClearDecorationPictures;
+constexpr int kFacePiecePictures = pictures::kFacePiecePictures;
 
 // Item kinds by catalogue id.
 enum RewardItemType : int {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "shell/look/picturenumbers.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
 #include "shell/shell.h"
@@ -17,20 +18,34 @@ struct CatalogBackground {
     const char* key;
 };
 const CatalogBackground kBackgroundItems[28] = {
-    {2300120, "SID_SHELL_BACKGROUNDNAME_SPACEDUST"},     {2300121, "SID_SHELL_BACKGROUNDNAME_LIGHTLINES"},
-    {2300163, "SID_SHELL_BACKGROUNDNAME_DECK"},          {2300123, "SID_SHELL_BACKGROUNDNAME_PURPLEFELT"},
-    {2300124, "SID_SHELL_BACKGROUNDNAME_GREENSUNBURST"}, {2300125, "SID_SHELL_BACKGROUNDNAME_LEOPARD"},
-    {2300126, "SID_SHELL_BACKGROUNDNAME_CHECKEREDBLUE"}, {2300127, "SID_SHELL_BACKGROUNDNAME_JAZZCOLLAGE"},
-    {2300128, "SID_SHELL_BACKGROUNDNAME_SHADOWBRANCHES"},{2300129, "SID_SHELL_BACKGROUNDNAME_NORTHWEST"},
-    {2300130, "SID_SHELL_BACKGROUNDNAME_EVENINGSKY"},    {2300131, "SID_SHELL_BACKGROUNDNAME_OCEAN"},
-    {2300132, "SID_SHELL_BACKGROUNDNAME_SHAGCARPET"},    {2300133, "SID_SHELL_BACKGROUNDNAME_CANDY"},
-    {2300134, "SID_SHELL_BACKGROUNDNAME_RIPPLESWARM"},   {2300135, "SID_SHELL_BACKGROUNDNAME_RIPPLESCOOL"},
-    {2300136, "SID_SHELL_BACKGROUNDNAME_STARRYBLUE"},    {2300137, "SID_SHELL_BACKGROUNDNAME_STREETWISE"},
-    {2300138, "SID_SHELL_BACKGROUNDNAME_STRIPES_HORZ"},  {2300139, "SID_SHELL_BACKGROUNDNAME_STRIPES_HORZ2"},
-    {2300150, "SID_SHELL_BACKGROUNDNAME_SHELL"},         {2300151, "SID_SHELL_BACKGROUNDNAME_FELTGOLD"},
-    {2300152, "SID_SHELL_BACKGROUNDNAME_POLKADOTCANDY"}, {2300153, "SID_SHELL_BACKGROUNDNAME_STARRY_ANTIQUE"},
-    {2300154, "SID_SHELL_BACKGROUNDNAME_STARRY_ROSE"},   {2300155, "SID_SHELL_BACKGROUNDNAME_STARRY_INDIGO"},
-    {2300156, "SID_SHELL_BACKGROUNDNAME_STARRY_PINK"},   {2300157, "SID_SHELL_BACKGROUNDNAME_STRIPES_WRINKLED"},
+    {pictures::kBackgroundSpaceDust,          "SID_SHELL_BACKGROUNDNAME_SPACEDUST"},
+    {pictures::kBackgroundLightLines,         "SID_SHELL_BACKGROUNDNAME_LIGHTLINES"},
+    {pictures::kBackgroundDeck,               "SID_SHELL_BACKGROUNDNAME_DECK"},
+    {pictures::kBackgroundPurpleFelt,         "SID_SHELL_BACKGROUNDNAME_PURPLEFELT"},
+    {pictures::kBackgroundGreenSunburst,      "SID_SHELL_BACKGROUNDNAME_GREENSUNBURST"},
+    {pictures::kBackgroundLeopard,            "SID_SHELL_BACKGROUNDNAME_LEOPARD"},
+    {pictures::kBackgroundCheckeredBlue,      "SID_SHELL_BACKGROUNDNAME_CHECKEREDBLUE"},
+    {pictures::kBackgroundJazzCollage,        "SID_SHELL_BACKGROUNDNAME_JAZZCOLLAGE"},
+    {pictures::kBackgroundShadowBranches,     "SID_SHELL_BACKGROUNDNAME_SHADOWBRANCHES"},
+    {pictures::kBackgroundNorthwest,          "SID_SHELL_BACKGROUNDNAME_NORTHWEST"},
+    {pictures::kBackgroundEveningSky,         "SID_SHELL_BACKGROUNDNAME_EVENINGSKY"},
+    {pictures::kBackgroundOcean,              "SID_SHELL_BACKGROUNDNAME_OCEAN"},
+    {pictures::kBackgroundShagCarpet,         "SID_SHELL_BACKGROUNDNAME_SHAGCARPET"},
+    {pictures::kBackgroundCandy,              "SID_SHELL_BACKGROUNDNAME_CANDY"},
+    {pictures::kBackgroundRipplesWarm,        "SID_SHELL_BACKGROUNDNAME_RIPPLESWARM"},
+    {pictures::kBackgroundRipplesCool,        "SID_SHELL_BACKGROUNDNAME_RIPPLESCOOL"},
+    {pictures::kBackgroundStarryBlue,         "SID_SHELL_BACKGROUNDNAME_STARRYBLUE"},
+    {pictures::kBackgroundStreetWise,         "SID_SHELL_BACKGROUNDNAME_STREETWISE"},
+    {pictures::kBackgroundHorizontalStripes,  "SID_SHELL_BACKGROUNDNAME_STRIPES_HORZ"},
+    {pictures::kBackgroundHorizontalStripes2, "SID_SHELL_BACKGROUNDNAME_STRIPES_HORZ2"},
+    {pictures::kBackgroundShell,              "SID_SHELL_BACKGROUNDNAME_SHELL"},
+    {pictures::kBackgroundFeltGold,           "SID_SHELL_BACKGROUNDNAME_FELTGOLD"},
+    {pictures::kBackgroundPolkaDotCandy,      "SID_SHELL_BACKGROUNDNAME_POLKADOTCANDY"},
+    {pictures::kBackgroundStarryAntique,      "SID_SHELL_BACKGROUNDNAME_STARRY_ANTIQUE"},
+    {pictures::kBackgroundStarryRose,         "SID_SHELL_BACKGROUNDNAME_STARRY_ROSE"},
+    {pictures::kBackgroundStarryIndigo,       "SID_SHELL_BACKGROUNDNAME_STARRY_INDIGO"},
+    {pictures::kBackgroundStarryPink,         "SID_SHELL_BACKGROUNDNAME_STARRY_PINK"},
+    {pictures::kBackgroundStripesWrinkled,    "SID_SHELL_BACKGROUNDNAME_STRIPES_WRINKLED"},
 };
 const int kMusicTracks[4] = {2405015, 2405016, 2405017, 2405018};
 const int kItemPrices[4] = {1000, 1500, 2000, 2500};
@@ -77,7 +92,7 @@ int DecorationPrice(int index) {
 // takes 2600716 and the plaque that would have had it takes item 10164's pair.
 int PlaquePicture(int id) {
     constexpr int kLargePlaqueItem = 10164;
-    constexpr int kLargePlaquePicture = 2600716;
+    constexpr int kLargePlaquePicture = pictures::kLargePlaquePicture;
     const int picture = kPlaquePictures + 2 * (id - 10148);
     if (id == kLargePlaqueItem) return kLargePlaquePicture;
     if (picture == kLargePlaquePicture) return kPlaquePictures + 2 * (kLargePlaqueItem - 10148);

@@ -1,4 +1,5 @@
 #include "shell/rewardsdialog.h"
+#include "shell/look/picturenumbers.h"
 
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/kivassert.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr int kDialogPicture = 2600050;
-constexpr int kNavButtonBase = 2580059;
+constexpr int kDialogPicture = pictures::kRewardsDialog;
+constexpr int kNavButtonBase = pictures::kRewardsBarButtonBase;
 const int kNavIds[6] = {REWARDS_PAGE_CATALOG,    REWARDS_PAGE_CHECKLIST, REWARDS_PAGE_LEDGER,
                         REWARDS_PAGE_TOPEARNERS, REWARDS_HELP,           REWARDS_CLOSE};
 
@@ -55,17 +56,20 @@ void RewardsMainDialog::Create() {
     }
     m_pAmount = AddText(nullptr, -1, "", 78, 96, 17, 401, 578, 11, 18, -1);
     m_pAmount->Hide();
-    m_pHomeCatalog = AddButton(nullptr, REWARDS_PAGE_CATALOG, 2600070, 0, 0, 2, "", -1, -1, -1, -1, 0);
-    m_pHomeChecklist = AddButton(nullptr, REWARDS_PAGE_CHECKLIST, 2600072, 0, 0, 2, "", -1, -1, -1, -1, 0);
-    m_pHomeLedger = AddButton(nullptr, REWARDS_PAGE_LEDGER, 2600071, 0, 0, 2, "", -1, -1, -1, -1, 0);
+    m_pHomeCatalog =
+        AddButton(nullptr, REWARDS_PAGE_CATALOG, pictures::kRewardsHomeFirst, 0, 0, 2, "", -1, -1, -1, -1, 0);
+    m_pHomeChecklist = AddButton(nullptr, REWARDS_PAGE_CHECKLIST, pictures::kRewardsHomeFirst + 2, 0, 0, 2,
+                                 "", -1, -1, -1, -1, 0);
+    m_pHomeLedger = AddButton(nullptr, REWARDS_PAGE_LEDGER, pictures::kRewardsHomeFirst + 1, 0, 0, 2, "", -1,
+                              -1, -1, -1, 0);
     for (kivButton* button : {m_pHomeCatalog, m_pHomeChecklist, m_pHomeLedger}) button->Hide();
     m_pCatalog = static_cast<RewardsCatalogDisplay*>(
-        AddView(new RewardsCatalogDisplay(this), -1, 2600200, 0, 0, 3, 0, 255, false));
-    m_pChecklist = static_cast<RewardsChecklistDisplay*>(
-        AddView(new RewardsChecklistDisplay(this), -1, 2600100, 0, 0, 5, 0, 255, false));
+        AddView(new RewardsCatalogDisplay(this), -1, pictures::kRewardsCatalogPage, 0, 0, 3, 0, 255, false));
+    m_pChecklist = static_cast<RewardsChecklistDisplay*>(AddView(
+        new RewardsChecklistDisplay(this), -1, pictures::kRewardsChecklistPage, 0, 0, 5, 0, 255, false));
     m_pLedger = static_cast<RewardsLedgerDisplay*>(
-        AddView(new RewardsLedgerDisplay(this), -1, 2600150, 0, 0, 3, 0, 255, false));
-    m_pTopEarners = AddView(nullptr, -1, 2600050, 0, 0, 3, 0, 255, false);
+        AddView(new RewardsLedgerDisplay(this), -1, pictures::kRewardsLedgerPage, 0, 0, 3, 0, 255, false));
+    m_pTopEarners = AddView(nullptr, -1, kDialogPicture, 0, 0, 3, 0, 255, false);
     for (RewardsPageView* page :
          std::initializer_list<RewardsPageView*>{m_pCatalog, m_pChecklist, m_pLedger}) {
         page->Build();
@@ -187,7 +191,7 @@ constexpr int32_t kDontShowAgainBox = 30000;
 
 void RewardsWarningDialog::Setup(bool hint) {
     m_bHint = hint ? 1 : 0;
-    m_pCheckBox = AddCheckBox(nullptr, kDontShowAgainBox, 3300201, 20, 95, 5,
+    m_pCheckBox = AddCheckBox(nullptr, kDontShowAgainBox, pictures::kCheckBox, 20, 95, 5,
                               GetString("SID_SHELL_REWARDS_WARN_DONTSHOWAGAIN"), 31, 69, 66, -1, 20, 0);
     m_pCheckBox->Hide();
     // The text moves up to make room for the box.

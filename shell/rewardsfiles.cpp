@@ -15,6 +15,7 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
+#include "shell/look/picturenumbers.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
 #include "shell/roominterface.h"
@@ -427,7 +428,7 @@ int Rewards::GetRewardPlaqueView(bool highlighted) const {
         if (!item.m_bPlaced || !IsPlaqueItem(item.m_nItem)) continue;
         CatalogRecord record;
         if (!shell->GetCatalogRecord(item.m_nItem, &record, 0) || record.nPicture == 0) continue;
-        if (record.nPicture == 2600716) return record.nPicture;
+        if (record.nPicture == pictures::kLargePlaquePicture) return record.nPicture;
         return record.nPicture + (highlighted ? 1 : 0);
     }
     return 0;

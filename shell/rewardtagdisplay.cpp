@@ -7,6 +7,7 @@
 #include "kivlib/kivevent.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/picturenumbers.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
 #include "shell/rewardsdialog.h"
@@ -16,16 +17,16 @@
 
 namespace {
 
-constexpr int32_t kTagPicture = 2600000;
-constexpr int32_t kOpenButtonPicture = 2600001;
-constexpr int32_t kShutButtonPicture = 2600002;
-constexpr int32_t kOpenSparklePicture = 2600003;
-constexpr int32_t kShutSparklePicture = 2600004;
-constexpr int32_t kBalancePanelPicture = 2600005;
-constexpr int32_t kTriggerBoxPicture = 2600006;
-constexpr int32_t kBalanceHoverPicture = 2600007;
-constexpr int32_t kOpeningPicture = 2600008;
-constexpr int32_t kClosingPicture = 2600009;
+constexpr int32_t kTagPicture = pictures::kRewardTag;
+constexpr int32_t kOpenButtonPicture = pictures::kRewardTagOpenButton;
+constexpr int32_t kShutButtonPicture = pictures::kRewardTagShutButton;
+constexpr int32_t kOpenSparklePicture = pictures::kRewardTagOpenSparkle;
+constexpr int32_t kShutSparklePicture = pictures::kRewardTagShutSparkle;
+constexpr int32_t kBalancePanelPicture = pictures::kRewardTagBalance;
+constexpr int32_t kTriggerBoxPicture = pictures::kRewardTagTrigger;
+constexpr int32_t kBalanceHoverPicture = pictures::kRewardTagBalanceHover;
+constexpr int32_t kOpeningPicture = pictures::kRewardTagOpening;
+constexpr int32_t kClosingPicture = pictures::kRewardTagClosing;
 
 // Sounds share the pictures' numbers.
 constexpr int kRewardSound = 2600000;

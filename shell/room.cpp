@@ -1,4 +1,5 @@
 #include "shell/room.h"
+#include "shell/look/picturenumbers.h"
 
 #include <ctime>
 #include <string>
@@ -206,8 +207,8 @@ void Room::PlacePlaque(Plaque* plaque, Character* character) {
 }
 
 int Room::GetPlaqueView(bool alternate) {
-    if (pShell && pShell->GetCurrentRoomNum() == SHELL_ROOM_SYNC_VIEWER) return 3300222;
-    return alternate ? 2300621 : 2300620;
+    if (pShell && pShell->GetCurrentRoomNum() == SHELL_ROOM_SYNC_VIEWER) return pictures::kPushButton;
+    return alternate ? pictures::kPlaqueAlternate : pictures::kPlaque;
 }
 
 bool Room::ShowsCommentButtons() {

@@ -1,6 +1,7 @@
 // The room's menus: the menu bar, where menus and items are defined, how drop-down menus are
 // filled before they open, the order in which a command is offered, and the seat pop-up menu.
 #include "shell/roommenus.h"
+#include "shell/look/picturenumbers.h"
 
 #include <iterator>
 #include <string>
@@ -223,10 +224,10 @@ int32_t SeatMenuFor(int32_t occupied, const PlayerCountLimits& limits) {
 
 bool Room::GetMenuBarItems(int32_t& x, int32_t& y, const kivMenuBarItem*& table) {
     // clang-format off
-    static const int32_t kGameBar[][2] = {{MENU_FILE_GAME, 3300000}, {MENU_GAMES_GAME, 3300001},
-                                          {MENU_VIEW_GAME, 3300002}, {MENU_HELP_GAME, 3300004}};
-    static const int32_t kOtherBar[][2] = {{MENU_FILE_MAIN, 3300000}, {MENU_GAMES_MAIN, 3300001},
-                                           {MENU_VIEW_MAIN, 3300002}, {MENU_HELP_MAIN, 3300004}};
+    static const int32_t kGameBar[][2] = {{MENU_FILE_GAME, pictures::kMenuFile}, {MENU_GAMES_GAME, pictures::kMenuGames},
+                                          {MENU_VIEW_GAME, pictures::kMenuView}, {MENU_HELP_GAME, pictures::kMenuHelp}};
+    static const int32_t kOtherBar[][2] = {{MENU_FILE_MAIN, pictures::kMenuFile}, {MENU_GAMES_MAIN, pictures::kMenuGames},
+                                           {MENU_VIEW_MAIN, pictures::kMenuView}, {MENU_HELP_MAIN, pictures::kMenuHelp}};
     // clang-format on
     static kivMenuBarItem gameTable[5];
     static kivMenuBarItem otherTable[5];
@@ -254,8 +255,8 @@ bool Room::OnMenuBarCreated() {
 }
 
 void Room::GetMenuBarViews(int32_t& left, int32_t& right) {
-    left = 3300011;
-    right = 3300012;
+    left = pictures::kMenuBarStrip;
+    right = pictures::kMenuBarEnd;
 }
 
 bool Room::GetMenuButtonDef(int32_t menuId, kivMenuButtonDef& def) {

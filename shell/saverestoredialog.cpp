@@ -16,36 +16,19 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 
 namespace {
 
+using namespace dialoglook;
+
 SaveRestoreDialog* g_pSaveRestoreDialog = nullptr;
 
-// Etched lines and the help frame.
-constexpr int kFrameRed = 35, kFrameGreen = 60, kFrameBlue = 71;
-constexpr char kKeyEnter = 13, kKeyEscape = 27, kKeyDelete = 127;
-
-// Views of the list's scroll parts and selection bar.
-constexpr int32_t kArrowDown = 3300204;
-constexpr int32_t kArrowUp = 3300203;
-constexpr int32_t kThumb = 3300207;
-constexpr int32_t kSelectionBar = 3300238;
-constexpr int32_t kOkView = 3300229;
-constexpr int32_t kButtonView = 3300222;
-constexpr int32_t kNameFieldView = 3300233;
-
-// Fonts.
-constexpr int32_t kFontText = 31;
-constexpr int32_t kFontLabel = 72;
-constexpr int32_t kFontTitle = 73;
-constexpr int32_t kFontWarning = 69;
-constexpr int32_t kFontHelp = 35;
-constexpr int32_t kFontButtonPressed = 75;
-constexpr int32_t kFontButtonDisabled = 74;
-constexpr int32_t kFontRowSelected = 69;
-constexpr int32_t kFontRowDisabled = 66;
+constexpr char kKeyDelete = 127;
+// The warning under the name field is in the selected rows' gold.
+constexpr int32_t kFontWarning = kRowSelectedFont;
 
 }  // namespace
 
@@ -157,29 +140,28 @@ void SaveRestoreDialog::Setup(bool saving) {
     GetGameSaver()->SetSource(this);
     Shell* shell = GetShell();
 
-    AddButton(nullptr, SAVEDLG_OK, kOkView, saving ? 374 : 284, 352, 2, GetString("SID_GENERIC_OK"),
-              kFontLabel, kFontButtonPressed, kFontButtonDisabled, -1, kKeyEnter);
-    AddButton(nullptr, SAVEDLG_CANCEL, kButtonView, saving ? 464 : 374, 352, 2,
-              GetString("SID_GENERIC_CANCEL"), kFontLabel, kFontButtonPressed, kFontButtonDisabled, -1,
+    AddButton(nullptr, SAVEDLG_OK, pictures::kOkButton, saving ? 374 : 284, 352, 2,
+              GetString("SID_GENERIC_OK"), kHeadingFont, kButtonPressedFont, kButtonDisabledFont, -1,
+              kKeyEnter);
+    AddButton(nullptr, SAVEDLG_CANCEL, pictures::kPushButton, saving ? 464 : 374, 352, 2,
+              GetString("SID_GENERIC_CANCEL"), kHeadingFont, kButtonPressedFont, kButtonDisabledFont, -1,
               kKeyEscape);
 
-    AddText(nullptr, SAVEDLG_TEXT_DATE, "", kFontText, 210, 15, 332, 308, 2, ALIGN_LEFT | ALIGN_VCENTER, -1);
-    AddText(nullptr, SAVEDLG_TEXT_DATE_LABEL, "", kFontLabel, 120, 25, 332, 280, 2,
+    AddText(nullptr, SAVEDLG_TEXT_DATE, "", kRowFont, 210, 15, 332, 308, 2, ALIGN_LEFT | ALIGN_VCENTER, -1);
+    AddText(nullptr, SAVEDLG_TEXT_DATE_LABEL, "", kHeadingFont, 120, 25, 332, 280, 2,
             ALIGN_LEFT | ALIGN_VCENTER, -1);
     AddView(nullptr, -1, kSaveThumbnailFrame, 327, 38, 1, 0, 255, false);
-    AddText(nullptr, SAVEDLG_TEXT_SAVE_NAME, "", kFontText, 215, 17, 332, 41, 2, ALIGN_LEFT | ALIGN_VCENTER,
+    AddText(nullptr, SAVEDLG_TEXT_SAVE_NAME, "", kRowFont, 215, 17, 332, 41, 2, ALIGN_LEFT | ALIGN_VCENTER,
             -1);
-    AddText(nullptr, SAVEDLG_TEXT_LIST_LABEL, GetString("SID_SHELL_SAVEDGAMES_COLON"), kFontLabel, 215, 25,
+    AddText(nullptr, SAVEDLG_TEXT_LIST_LABEL, GetString("SID_SHELL_SAVEDGAMES_COLON"), kHeadingFont, 215, 25,
             14, saving ? 104 : 40, 3, ALIGN_LEFT | ALIGN_TOP, -1);
     if (shell && shell->AreRewardsEnabled())
         AddText(nullptr, SAVEDLG_TEXT_REWARDS, GetString("SID_SHELL_REWARDS_RESTORE_WARNING"), kFontWarning,
                 200, 50, 332, 244, 2, ALIGN_LEFT | ALIGN_TOP, -1);
 
     // Etched frame: the column rule and the rule above the buttons.
-    AddRect(nullptr, -1, 1, 302, 320, 35, 1, kFrameRed, kFrameGreen, kFrameBlue, 0, 0, 0);
-    AddRect(nullptr, -1, 1, 302, 321, 36, 1, kFrameRed, kFrameGreen, kFrameBlue, 0, 0, 0);
-    AddRect(nullptr, -1, 554, 1, 3, 344, 1, kFrameRed, kFrameGreen, kFrameBlue, 0, 0, 0);
-    AddRect(nullptr, -1, 554, 1, 4, 345, 1, kFrameRed, kFrameGreen, kFrameBlue, 0, 0, 0);
+    AddVerticalRule(320, 35, 302);
+    AddHorizontalRule(3, 344, 554);
 
     if (!m_poThumbnail) {
         m_poThumbnail = new BitmapFeature;
@@ -189,23 +171,24 @@ void SaveRestoreDialog::Setup(bool saving) {
     }
 
     const int32_t listY = saving ? 102 : 38;
-    AddText(nullptr, SAVEDLG_TEXT_TITLE, GetString(saving ? "SID_SHELL_SAVEGAME" : "SID_SHELL_RESTOREGAME"),
-            kFontTitle, 546, 25, 3, 3, 2, ALIGN_HCENTER | ALIGN_VCENTER, -1);
+    AddTitle(*this, SAVEDLG_TEXT_TITLE, GetString(saving ? "SID_SHELL_SAVEGAME" : "SID_SHELL_RESTOREGAME"));
     // Seven rows of 16 below the list's caption; the scroll parts along its right edge.
-    AddListBox(new SavedGamesListBox(this), SAVEDLG_LIST, kSavedGamesListPicture, 8, listY, 2, 0, kArrowDown,
-               285, 126, kArrowUp, 285, 26, kThumb, 284, 42, 106, 284, 43, 16, 81, 7, 28, 274, 16, 7,
-               kFontText, kFontRowSelected, kFontRowDisabled, 0, 0, 0, kSelectionBar);
+    AddListBox(new SavedGamesListBox(this), SAVEDLG_LIST, kSavedGamesListPicture, 8, listY, 2, 0,
+               pictures::kArrowDown, 285, 126, pictures::kArrowUp, 285, 26, pictures::kThumbVertical, 284, 42,
+               106, 284, 43, 16, 81, 7, 28, 274, 16, 7, kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0,
+               pictures::kListSelectionWide);
     if (saving) {
-        AddText(nullptr, SAVEDLG_TEXT_NAME_LABEL, GetString("SID_SHELL_SAVEGAMEAS_COLON"), kFontLabel, 140,
+        AddText(nullptr, SAVEDLG_TEXT_NAME_LABEL, GetString("SID_SHELL_SAVEGAMEAS_COLON"), kHeadingFont, 140,
                 25, 14, 40, 3, ALIGN_LEFT | ALIGN_TOP, -1);
         kivEditBox* name =
-            AddEditBox(new FileNameEditBox(this), SAVEDLG_NAME_BOX, kNameFieldView, 8, 38, "", kFontText, 250,
-                       16, 9, 24, 1, kSaveNameLength, ALIGN_LEFT | ALIGN_VCENTER);
+            AddEditBox(new FileNameEditBox(this), SAVEDLG_NAME_BOX, pictures::kSaveNameField, 8, 38, "",
+                       kRowFont, 250, 16, 9, 24, 1, kSaveNameLength, ALIGN_LEFT | ALIGN_VCENTER);
         name->SetMaxWidth(250);
         m_poThumbnail->CaptureScreen();
     } else {
-        AddButton(nullptr, SAVEDLG_DELETE, kButtonView, 464, 352, 2, GetString("SID_GENERIC_DELETE"),
-                  kFontLabel, kFontButtonPressed, kFontButtonDisabled, -1, kKeyDelete);
+        AddButton(nullptr, SAVEDLG_DELETE, pictures::kPushButton, 464, 352, 2,
+                  GetString("SID_GENERIC_DELETE"), kHeadingFont, kButtonPressedFont, kButtonDisabledFont, -1,
+                  kKeyDelete);
     }
 
     FillList();
@@ -214,8 +197,8 @@ void SaveRestoreDialog::Setup(bool saving) {
     if (!m_poHelpBox) {
         m_poHelpBox = new HelpGroupBox([this](kivEvent& event) { return GetRolloverHelpKey(event); });
         m_poHelpBox->SetPlane(this);
-        m_poHelpBox->Setup(9, 254, 1, 303, 82, kFrameRed, kFrameGreen, kFrameBlue, kFrameRed, kFrameGreen,
-                           kFrameBlue, GetString("SID_GENERIC_HELP"), kFontLabel, 5, 10, 291, 70, kFontHelp,
+        m_poHelpBox->Setup(9, 254, 1, 303, 82, kRuleRed, kRuleGreen, kRuleBlue, kRuleRed, kRuleGreen,
+                           kRuleBlue, GetString("SID_GENERIC_HELP"), kHeadingFont, 5, 10, 291, 70, kHelpFont,
                            false, -1);
     }
     m_poHelpBox->Show();

@@ -18,45 +18,22 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
 #include "shell/biographydialog.h"
+#include "shell/look/dialoglook.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 
 namespace {
 
+using namespace dialoglook;
+
 SettingsDialog* g_pSettingsDialog = nullptr;
 
-// The look of the dialog and of the builders' controls.
-constexpr int32_t kDialogPicture = 3100221;
-constexpr int32_t kSettingsTabPicture = 3100219;
-constexpr int32_t kPlayersTabPicture = 3100220;
-constexpr int32_t kOkPicture = 3300229;
-constexpr int32_t kCancelPicture = 3300222;
-constexpr int32_t kCheckBoxPicture = 3300201;
-constexpr int32_t kRadioPicture = 3300202;
-constexpr int32_t kDropListPicture = 3300209;
-constexpr int32_t kListBackground = 3300256;
-constexpr int32_t kArrowUp = 3300203;
-constexpr int32_t kArrowDown = 3300204;
-constexpr int32_t kThumb = 3300207;
-constexpr int32_t kListHighlight = 3300217;
-constexpr int32_t kTitleFont = 73;
-constexpr int32_t kButtonFonts[3] = {72, 75, 74};
-constexpr int32_t kGroupTitleFont = 72;
-constexpr int32_t kLabelFont = 31;
-constexpr int32_t kLabelPressedFont = 69;
-constexpr int32_t kLabelDisabledFont = 66;
-constexpr int32_t kHelpFont = 35;
+// The builders' controls: the gap before a label and the rows' step.
 constexpr int32_t kLabelGap = 20;
-// Frame colour of the group boxes: shadow and highlight alike.
-constexpr int32_t kFrameRed = 35;
-constexpr int32_t kFrameGreen = 60;
-constexpr int32_t kFrameBlue = 71;
 constexpr int32_t kRowHeight = 25;
 constexpr int32_t kMaxKeyedLabels = 255;
 constexpr int32_t kMaxRadioItems = 99;
-constexpr int32_t kKeyEnter = 13;
-constexpr int32_t kKeyEscape = 27;
 constexpr int32_t kMouseMoveEvent = 3;
 
 Room* CurrentRoom() {
@@ -107,7 +84,7 @@ SettingsDialog::~SettingsDialog() {
 }
 
 void SettingsDialog::Init() {
-    SetPicture(kDialogPicture, 0);
+    SetPicture(pictures::kTabbedDialogFrame, 0);
     Room* room = CurrentRoom();
     Shell* shell = GetShell();
     if (room) room->GetSeatPositions(m_pSeatPositions, SETTINGS_MAX_SEATS);
@@ -116,15 +93,18 @@ void SettingsDialog::Init() {
     const bool noOptions = room && room->HasNoGameSettings();
     const std::string title = FormatText(
         GetString(noOptions ? "SID_SHELL_GAMEPLAYERS_FORMAT" : "SID_SHELL_GAMESETTINGS_FORMAT"), {game});
-    AddText(nullptr, -1, title.c_str(), kTitleFont, 505, 25, 5, 3, 3, ALIGN_RIGHT | ALIGN_VCENTER, -1);
-    AddButton(nullptr, SETTINGS_BUTTON_OK, kOkPicture, 334, 392, 2, GetString("SID_GENERIC_OK"),
-              kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1, char(kKeyEnter));
-    AddButton(nullptr, SETTINGS_BUTTON_CANCEL, kCancelPicture, 424, 392, 2, GetString("SID_GENERIC_CANCEL"),
-              kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1, char(kKeyEscape));
-    AddTab(new SettingsDialogTab, nullptr, SETTINGS_TAB_SETTINGS, SETTINGS_TAB_GROUP, kSettingsTabPicture, 12,
-           36, 2, GetString("SID_GENERIC_SETTINGS"), kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1);
-    AddTab(new SettingsDialogTab, nullptr, SETTINGS_TAB_PLAYERS, SETTINGS_TAB_GROUP, kPlayersTabPicture, 124,
-           36, 2, GetString("SID_GENERIC_PLAYERS"), kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1);
+    AddTitle(*this, -1, title.c_str(), 3);
+    AddButton(nullptr, SETTINGS_BUTTON_OK, pictures::kOkButton, 334, 392, 2, GetString("SID_GENERIC_OK"),
+              kButtonFont, kButtonPressedFont, kButtonDisabledFont, -1, char(kKeyEnter));
+    AddButton(nullptr, SETTINGS_BUTTON_CANCEL, pictures::kPushButton, 424, 392, 2,
+              GetString("SID_GENERIC_CANCEL"), kButtonFont, kButtonPressedFont, kButtonDisabledFont, -1,
+              char(kKeyEscape));
+    AddTab(new SettingsDialogTab, nullptr, SETTINGS_TAB_SETTINGS, SETTINGS_TAB_GROUP,
+           pictures::kSettingsTabChosen, 12, 36, 2, GetString("SID_GENERIC_SETTINGS"), kButtonFont,
+           kButtonPressedFont, kButtonDisabledFont, -1);
+    AddTab(new SettingsDialogTab, nullptr, SETTINGS_TAB_PLAYERS, SETTINGS_TAB_GROUP, pictures::kSettingsTab,
+           124, 36, 2, GetString("SID_GENERIC_PLAYERS"), kButtonFont, kButtonPressedFont, kButtonDisabledFont,
+           -1);
     AddText(new SettingsHelpText, -1, "", kHelpFont, 320, 37, 7, 384, 3, ALIGN_LEFT | ALIGN_VCENTER, -1);
     if (room) room->BuildSettingsPage(GetSettingsTab(), GetPlayersTab(), this, SETTINGS_ID_BASE);
     BuildPlayersPage();
@@ -283,9 +263,9 @@ void SettingsDialog::AddToPage(kivFeature* control) {
 }
 
 kivGroupBox* SettingsDialog::AddGroupBox(int option, const char* title, int x, int y, int width, int height) {
-    kivGroupBox* box = kivPlane::AddGroupBox(nullptr, GetControlId(option, -1), title, kGroupTitleFont, width,
-                                             height, x, y, 2, kFrameRed, kFrameGreen, kFrameBlue, kFrameRed,
-                                             kFrameGreen, kFrameBlue, false);
+    kivGroupBox* box =
+        kivPlane::AddGroupBox(nullptr, GetControlId(option, -1), title, kHeadingFont, width, height, x, y, 2,
+                              kRuleRed, kRuleGreen, kRuleBlue, kRuleRed, kRuleGreen, kRuleBlue, false);
     AddToPage(box);
     return box;
 }
@@ -299,10 +279,10 @@ kivRadioButtonGroup* SettingsDialog::AddRadioGroup(int option, const char* title
     for (int i = 0; i < count; ++i) {
         const bool right = secondColumnX != -1 && i >= rows;
         const int row = right ? i - rows : i;
-        group = AddRadioButton(nullptr, group, GetControlId(option, i), option * 100 + 51, kRadioPicture,
-                               right ? secondColumnX : x + 12, y + row * kRowHeight + 15, 1,
-                               labels && labels[i] ? labels[i] : "", kLabelFont, kLabelPressedFont,
-                               kLabelDisabledFont, -1, kLabelGap, 0);
+        group = AddRadioButton(nullptr, group, GetControlId(option, i), option * 100 + 51,
+                               pictures::kRadioButton, right ? secondColumnX : x + 12,
+                               y + row * kRowHeight + 15, 1, labels && labels[i] ? labels[i] : "", kRowFont,
+                               kRowSelectedFont, kRowDisabledFont, -1, kLabelGap, 0);
     }
     if (group) AddToPage(group);
     return group;
@@ -327,33 +307,35 @@ kivRadioButtonGroup* SettingsDialog::AddRadioRow(int option, const char* title, 
     const int places[3] = {x + 12, x2, x3};
     kivRadioButtonGroup* group = nullptr;
     for (int i = 0; i < std::min(numItems, 3); ++i)
-        group = AddRadioButton(nullptr, group, GetControlId(option, i), option * 100 + 51, kRadioPicture,
-                               places[i], y + 15, 1, labels && labels[i] ? labels[i] : "", kLabelFont,
-                               kLabelPressedFont, kLabelDisabledFont, -1, kLabelGap, 0);
+        group =
+            AddRadioButton(nullptr, group, GetControlId(option, i), option * 100 + 51, pictures::kRadioButton,
+                           places[i], y + 15, 1, labels && labels[i] ? labels[i] : "", kRowFont,
+                           kRowSelectedFont, kRowDisabledFont, -1, kLabelGap, 0);
     if (group) AddToPage(group);
     return group;
 }
 
 kivCheckBox* SettingsDialog::AddCheckBox(int option, const char* label, int x, int y) {
-    kivCheckBox* box = kivPlane::AddCheckBox(nullptr, GetControlId(option, -1), kCheckBoxPicture, x, y, 2,
-                                             label ? label : "", kLabelFont, kLabelPressedFont,
-                                             kLabelDisabledFont, -1, kLabelGap, 0);
+    kivCheckBox* box = kivPlane::AddCheckBox(nullptr, GetControlId(option, -1), pictures::kCheckBox, x, y, 2,
+                                             label ? label : "", kRowFont, kRowSelectedFont, kRowDisabledFont,
+                                             -1, kLabelGap, 0);
     AddToPage(box);
     return box;
 }
 
 kivListBox* SettingsDialog::AddListBox(kivListBox* box, int option, int x, int y, int priority) {
-    box =
-        kivPlane::AddListBox(box, GetControlId(option, -1), kListBackground, x, y, priority, 0, kArrowDown,
-                             211, 76, kArrowUp, 211, 5, kThumb, 210, 20, 58, 210, 21, 16, 62, 7, 24, 200, 16,
-                             4, kLabelFont, kLabelPressedFont, kLabelDisabledFont, 0, 0, 0, kListHighlight);
+    box = kivPlane::AddListBox(
+        box, GetControlId(option, -1), pictures::kListOfFour, x, y, priority, 0, pictures::kArrowDown, 211,
+        76, pictures::kArrowUp, 211, 5, pictures::kThumbVertical, 210, 20, 58, 210, 21, 16, 62, 7, 24, 200,
+        16, 4, kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0, pictures::kListSelection);
     AddToPage(box);
     return box;
 }
 
 kivDropListButton* SettingsDialog::AddDropList(int option, int menuId, int x, int y) {
-    kivDropListButton* button = AddDropListButton(nullptr, GetControlId(option, -1), kDropListPicture, x, y,
-                                                  2, menuId, true, "", kLabelFont, -1, -1, -1);
+    kivDropListButton* button =
+        AddDropListButton(nullptr, GetControlId(option, -1), pictures::kDropListButton, x, y, 2, menuId, true,
+                          "", kRowFont, -1, -1, -1);
     AddToPage(button);
     return button;
 }

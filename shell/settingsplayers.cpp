@@ -23,6 +23,7 @@
 #include "shell/character/character.h"
 #include "shell/humansettingsdialog.h"
 #include "shell/linerequest.h"
+#include "shell/look/dialoglook.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roommenus.h"
@@ -31,20 +32,10 @@
 
 namespace {
 
-constexpr int32_t kDropListPicture = 3300209;
-constexpr int32_t kPlainButtonPicture = 3300222;
-constexpr int32_t kSeatFramePicture = 3300232;
-constexpr int32_t kSmallButtonPicture = 3300200;
-constexpr int32_t kCheckBoxPicture = 3300201;
-constexpr int32_t kPreviousPagePicture = 3300259;
-constexpr int32_t kNextPagePicture = 3300260;
-constexpr int32_t kLabelFont = 31;
-constexpr int32_t kLabelPressedFont = 69;
-constexpr int32_t kLabelDisabledFont = 66;
-constexpr int32_t kButtonFonts[3] = {72, 75, 74};
-constexpr int32_t kHelpFont = 35;
+using namespace dialoglook;
+
+constexpr int32_t kSeatFramePicture = pictures::kFaceFrame;
 constexpr int32_t kSeat0HelpFont = 65;
-constexpr uint8_t kFrameRed = 35, kFrameGreen = 60, kFrameBlue = 71;
 constexpr int kFigurePriority = 5;
 constexpr int kGreeting = 1079;
 constexpr int kRemark = 1074;
@@ -139,45 +130,45 @@ void SettingsDialog::BuildPlayersPage() {
         const int32_t y = m_pSeatPositions[i].y;
         kivButton* control = nullptr;
         if (characters)
-            control = AddDropListButton(nullptr, SETTINGS_SEAT_CHARACTER + i, kDropListPicture, x + 105, y, 2,
-                                        GetCharacterMenu(), false, "", kLabelFont, -1, -1, -1);
+            control = AddDropListButton(nullptr, SETTINGS_SEAT_CHARACTER + i, pictures::kDropListButton,
+                                        x + 105, y, 2, GetCharacterMenu(), false, "", kRowFont, -1, -1, -1);
         else
-            control = AddButton(nullptr, SETTINGS_SEAT_CHARACTER + i, kPlainButtonPicture,
-                                i == 0 ? x + 105 : x + 158, y, 2, "", kButtonFonts[0], kButtonFonts[1],
-                                kButtonFonts[2], -1, 0);
+            control = AddButton(nullptr, SETTINGS_SEAT_CHARACTER + i, pictures::kPushButton,
+                                i == 0 ? x + 105 : x + 158, y, 2, "", kButtonFont, kButtonPressedFont,
+                                kButtonDisabledFont, -1, 0);
         if (i == 0 && control) control->Disable();
         SetSeatControl(control, true);
         SetSeatControl(
-            AddText(nullptr, i, "", kLabelFont, 105, 15, x + 2, y + 87, 3, ALIGN_LEFT | ALIGN_VCENTER, -1),
+            AddText(nullptr, i, "", kRowFont, 105, 15, x + 2, y + 87, 3, ALIGN_LEFT | ALIGN_VCENTER, -1),
             true);
         kivView* frame = AddView(nullptr, i, kSeatFramePicture, x - 1, y - 1, 1, 0, 255, false);
-        kivButton* clear =
-            AddButton(nullptr, SETTINGS_SEAT_CLEAR + i, kSmallButtonPicture, x + 105, y + 30, 2,
-                      GetString("SID_SHELL_CLEAR"), kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1, 0);
-        kivButton* face = AddButton(nullptr, SETTINGS_SEAT_FACE + i, kSmallButtonPicture,
+        kivButton* clear = AddButton(nullptr, SETTINGS_SEAT_CLEAR + i, pictures::kMessageBoxButton, x + 105,
+                                     y + 30, 2, GetString("SID_SHELL_CLEAR"), kButtonFont, kButtonPressedFont,
+                                     kButtonDisabledFont, -1, 0);
+        kivButton* face = AddButton(nullptr, SETTINGS_SEAT_FACE + i, pictures::kMessageBoxButton,
                                     i == 0 ? x + 103 : x + 176, y + 30, 2, GetString("SID_SHELL_FACE"),
-                                    kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1, 0);
-        kivButton* biography = AddButton(nullptr, SETTINGS_SEAT_BIOGRAPHY + i, kSmallButtonPicture, x + 176,
-                                         y + 30, 2, GetString("SID_SHELL_BIO_ELLIPSIS"), kButtonFonts[0],
-                                         kButtonFonts[1], kButtonFonts[2], -1, 0);
-        kivCheckBox* preferred = AddCheckBox(nullptr, SETTINGS_SEAT_PREFERRED + i, kCheckBoxPicture, x,
-                                             y + 110, 2, GetString("SID_SHELL_PREFERREDPLAYER"), kLabelFont,
-                                             kLabelPressedFont, kLabelDisabledFont, -1, 20, 0);
+                                    kButtonFont, kButtonPressedFont, kButtonDisabledFont, -1, 0);
+        kivButton* biography = AddButton(nullptr, SETTINGS_SEAT_BIOGRAPHY + i, pictures::kMessageBoxButton,
+                                         x + 176, y + 30, 2, GetString("SID_SHELL_BIO_ELLIPSIS"), kButtonFont,
+                                         kButtonPressedFont, kButtonDisabledFont, -1, 0);
+        kivCheckBox* preferred = AddCheckBox(nullptr, SETTINGS_SEAT_PREFERRED + i, pictures::kCheckBox, x,
+                                             y + 110, 2, GetString("SID_SHELL_PREFERREDPLAYER"), kRowFont,
+                                             kRowSelectedFont, kRowDisabledFont, -1, 20, 0);
         for (kivFeature* control2 : {static_cast<kivFeature*>(frame), static_cast<kivFeature*>(clear),
                                      static_cast<kivFeature*>(face), static_cast<kivFeature*>(biography),
                                      static_cast<kivFeature*>(preferred)})
             SetSeatControl(control2, false);
     }
     if (m_counts.m_nMaxPlayers > 4) {
-        kivButton* previous = AddButton(nullptr, SETTINGS_PAGE_PREVIOUS, kPreviousPagePicture, 40, 376, 2,
+        kivButton* previous = AddButton(nullptr, SETTINGS_PAGE_PREVIOUS, pictures::kPagePrevious, 40, 376, 2,
                                         nullptr, -1, -1, -1, -1, 0);
-        AddButton(nullptr, SETTINGS_PAGE_NEXT, kNextPagePicture, 5, 376, 2, nullptr, -1, -1, -1, -1, 0);
+        AddButton(nullptr, SETTINGS_PAGE_NEXT, pictures::kPageNext, 5, 376, 2, nullptr, -1, -1, -1, -1, 0);
         if (previous) previous->Disable();
     }
     // The separators of the seat places.
     kivTab* tab = GetPlayersTab();
     auto rule = [&](int32_t w, int32_t h, int32_t x, int32_t y) {
-        kivRect* line = AddRect(nullptr, -1, w, h, x, y, 1, kFrameRed, kFrameGreen, kFrameBlue, 0, 0, 0);
+        kivRect* line = AddRect(nullptr, -1, w, h, x, y, 1, kRuleRed, kRuleGreen, kRuleBlue, 0, 0, 0);
         if (tab) tab->AddPageView(line);
         if (line && !IsPlayersTabChecked()) line->Hide();
     };

@@ -4,6 +4,7 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/shell.h"
@@ -11,35 +12,28 @@
 
 namespace {
 
-constexpr int32_t kDialogPicture = 3100241;
-constexpr int32_t kOkPicture = 3300229;
-constexpr int32_t kButtonPicture = 3300222;
-constexpr int32_t kTitleFont = 73;
-constexpr int32_t kButtonFont = 72;
-constexpr int32_t kButtonPressedFont = 75;
-constexpr int32_t kButtonDisabledFont = 74;
+using namespace dialoglook;
+
 // The engine's key codes of the arrow keys and Enter.
 constexpr char kKeyLeft = 3;
 constexpr char kKeyRight = 4;
-constexpr char kKeyEnter = 13;
 
 }  // namespace
 
 SetupWizardDialog::SetupWizardDialog(Player* player) : kivDialogBox(true, nullptr), m_pPlayer(player) {
-    SetPicture(kDialogPicture, 0);
+    SetPicture(pictures::kWizardDialogFrame, 0);
     if (!m_pPlayer && GetShell()) m_pPlayer = GetShell()->GetCurrentPlayer();
 }
 
 void SetupWizardDialog::Init() {
-    AddText(nullptr, 0, GetString("SID_SHELL_SETUPWIZARD"), kTitleFont, 477, 25, 3, 3, 2,
-            ALIGN_RIGHT | ALIGN_VCENTER, -1);
-    kivButton* back =
-        AddButton(nullptr, WIZARD_BUTTON_BACK, kButtonPicture, 214, 383, 2, GetString("SID_SHELL_BACK"),
-                  kButtonFont, kButtonPressedFont, kButtonDisabledFont, -1, kKeyLeft);
-    AddButton(nullptr, WIZARD_BUTTON_NEXT, kButtonPicture, 304, 383, 2, GetString("SID_SHELL_NEXT"),
+    AddTitle(*this, 0, GetString("SID_SHELL_SETUPWIZARD"));
+    kivButton* back = AddButton(nullptr, WIZARD_BUTTON_BACK, pictures::kPushButton, 214, 383, 2,
+                                GetString("SID_SHELL_BACK"), kButtonFont, kButtonPressedFont,
+                                kButtonDisabledFont, -1, kKeyLeft);
+    AddButton(nullptr, WIZARD_BUTTON_NEXT, pictures::kPushButton, 304, 383, 2, GetString("SID_SHELL_NEXT"),
               kButtonFont, kButtonPressedFont, kButtonDisabledFont, -1, kKeyRight);
-    AddButton(nullptr, WIZARD_BUTTON_DONE, kOkPicture, 394, 383, 2, GetString("SID_SHELL_DONE"), kButtonFont,
-              kButtonPressedFont, kButtonDisabledFont, -1, kKeyEnter);
+    AddButton(nullptr, WIZARD_BUTTON_DONE, pictures::kOkButton, 394, 383, 2, GetString("SID_SHELL_DONE"),
+              kButtonFont, kButtonPressedFont, kButtonDisabledFont, -1, kKeyEnter);
     if (back) back->Disable();
     if (Shell* shell = GetShell()) shell->BuildProductSettings(this, WIZARD_FIRST_PRODUCT_ID, m_pPlayer);
 }

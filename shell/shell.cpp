@@ -2,6 +2,7 @@
 
 #include "shell/helpdialogs.h"
 #include "shell/logindialog.h"
+#include "shell/look/dialogmetrics.h"
 #include "shell/shelldialogs.h"
 
 #include <algorithm>
@@ -351,9 +352,9 @@ void Shell::SetPaused(bool paused) {
 }
 
 void Shell::GetShadowColor(int& red, int& green, int& blue) {
-    red = 35;
-    green = 60;
-    blue = 71;
+    red = dialoglook::kRuleRed;
+    green = dialoglook::kRuleGreen;
+    blue = dialoglook::kRuleBlue;
 }
 
 void Shell::GetHighlightColor(int& red, int& green, int& blue) {

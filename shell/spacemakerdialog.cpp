@@ -12,11 +12,14 @@
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
 #include "shell/decorations.h"
+#include "shell/look/dialoglook.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 
 namespace {
+
+using namespace dialoglook;
 
 kivPlane* g_pSpacemakerPlane = nullptr;
 void (*g_pSelectRow)(int) = nullptr;
@@ -169,7 +172,7 @@ namespace {
 
 constexpr int kInUseList = 3;
 constexpr int kClosetList = 4;
-constexpr int kNoPlaque = 2300620;
+constexpr int kNoPlaque = pictures::kPlaque;
 SpacemakerDialog* g_pOpenSpacemaker = nullptr;
 
 void SelectRowOfOpenDialog(int record) {
@@ -214,24 +217,26 @@ SpaceMakerItemListBox* SpacemakerDialog::List(int id) {
 }
 
 void SpacemakerDialog::Init() {
-    AddText(nullptr, 0, GetString("SID_SHELL_SPACEMAKER"), 73, 588, 25, 3, 5, 1, 6, -1);
+    AddTitle(*this, 0, GetString("SID_SHELL_SPACEMAKER"), 1);
     AddHorizontalRule(2, 385, 595);
-    AddButton(nullptr, 1, 3300229, 505, 395, 1, GetString("SID_SHELL_DONE"), 72, 75, 74, -1, 13);
+    AddButton(nullptr, 1, pictures::kOkButton, 505, 395, 1, GetString("SID_SHELL_DONE"), 72, 75, 74, -1, 13);
     for (int list = kInUseList; list <= kClosetList; ++list) {
         const int y = list == kInUseList ? 38 : 178;
         AddText(nullptr, -1,
                 GetString(list == kInUseList ? "SID_SHELL_ITEMSINUSE" : "SID_SHELL_ITEMSINCLOSET"), 72, 200,
                 20, 16, y + 2, 1, 5, -1);
-        AddListBox(new SpaceMakerItemListBox, list, 3300216, 10, y, 1, 0, 3300204, 211, 108, 3300203, 211, 22,
-                   3300207, 211, 38, 92, 211, 38, 16, 70, 7, 24, 200, 16, 6, 31, 69, 66, 0, 0, 0, 3300217);
+        AddListBox(new SpaceMakerItemListBox, list, pictures::kListOfSix, 10, y, 1, 0, pictures::kArrowDown,
+                   211, 108, pictures::kArrowUp, 211, 22, pictures::kThumbVertical, 211, 38, 92, 211, 38, 16,
+                   70, 7, 24, 200, 16, 6, 31, 69, 66, 0, 0, 0, pictures::kListSelection);
     }
     AddGroupBox(nullptr, -1, GetString("SID_SHELL_SELECTED_ITEM"), 72, 163, 274, 252, 39, 0, 35, 60, 71, 35,
                 60, 71, false);
     AddView(nullptr, -1, 2600213, 15, 28, 0, 0, 255, false);
     AddView(nullptr, 13, 0, 272, 53, 1, 0, 255, false)->Hide();
     AddText(nullptr, 15, "", 31, 155, 20, 255, 159, 1, 48, -1);
-    AddButton(nullptr, 7, 3300222, 291, 185, 1, GetString("SID_SHELL_PLACE"), 72, 75, 74, -1, 0);
-    AddButton(nullptr, 8, 3300222, 291, 220, 1, GetString("SID_SHELL_SELL"), 72, 75, 74, -1, 0);
+    AddButton(nullptr, 7, pictures::kPushButton, 291, 185, 1, GetString("SID_SHELL_PLACE"), 72, 75, 74, -1,
+              0);
+    AddButton(nullptr, 8, pictures::kPushButton, 291, 220, 1, GetString("SID_SHELL_SELL"), 72, 75, 74, -1, 0);
     AddText(nullptr, 9, GetString("SID_SHELL_SELLVALUE"), 31, 142, 20, 268, 259, 1, 17, -1);
     AddText(nullptr, 10, "", 175, 118, 20, 292, 279, 1, 17, -1);
     AddGroupBox(nullptr, -1, GetString("SID_SHELL_TOTALS"), 72, 403, 48, 12, 324, 0, 35, 60, 71, 35, 60, 71,
@@ -264,16 +269,19 @@ void SpacemakerDialog::Init() {
         int id, picture, x, y;
         char key;
     };
-    const Arrow arrows[4] = {{16, 3300205, 480, 220, KEY_ARROW_LEFT},
-                             {17, 3300206, 520, 220, KEY_ARROW_RIGHT},
-                             {18, 3300203, 500, 200, KEY_ARROW_UP},
-                             {19, 3300204, 500, 240, KEY_ARROW_DOWN}};
+    const Arrow arrows[4] = {{16, pictures::kArrowLeft, 480, 220, KEY_ARROW_LEFT},
+                             {17, pictures::kArrowRight, 520, 220, KEY_ARROW_RIGHT},
+                             {18, pictures::kArrowUp, 500, 200, KEY_ARROW_UP},
+                             {19, pictures::kArrowDown, 500, 240, KEY_ARROW_DOWN}};
     for (const Arrow& arrow : arrows)
         AddButton(nullptr, arrow.id, arrow.picture, arrow.x, arrow.y, 1, "", -1, -1, -1, -1, arrow.key)
             ->SetAutoRepeat(20, 5);
-    AddButton(nullptr, 20, 3300240, 437, 262, 1, GetString("SID_SHELL_NEXT_POSITION"), 72, 75, 74, -1, 0);
-    AddButton(nullptr, 22, 3300240, 437, 297, 2000, GetString("SID_SHELL_MOVEFORWARD"), 72, 75, 74, -1, 0);
-    AddButton(nullptr, 23, 3300240, 437, 332, 2000, GetString("SID_SHELL_MOVEBACK"), 72, 75, 74, -1, 0);
+    AddButton(nullptr, 20, pictures::kPresetButton, 437, 262, 1, GetString("SID_SHELL_NEXT_POSITION"), 72, 75,
+              74, -1, 0);
+    AddButton(nullptr, 22, pictures::kPresetButton, 437, 297, 2000, GetString("SID_SHELL_MOVEFORWARD"), 72,
+              75, 74, -1, 0);
+    AddButton(nullptr, 23, pictures::kPresetButton, 437, 332, 2000, GetString("SID_SHELL_MOVEBACK"), 72, 75,
+              74, -1, 0);
 
     for (int i = 0; rewards && i < kMaxDecorations && rewards->spaceMakerData[i].m_nItem != 0; ++i)
         AddRow(rewards->spaceMakerData[i].m_bPlaced ? kInUseList : kClosetList, i);

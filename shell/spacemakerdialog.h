@@ -2,6 +2,7 @@
 // depth and position rules work on the decoration records and are kept apart from the controls.
 #pragma once
 
+#include "shell/look/picturenumbers.h"
 #include "shell/rewards.h"
 
 class kivPlane;
@@ -54,7 +55,7 @@ public:
     int GetSelectedRecord(int list);
 
     Player* m_pPreviewPlayer = nullptr;
-    int32_t m_nPlaqueView = 2300620;
+    int32_t m_nPlaqueView = pictures::kPlaque;
 
 private:
     SpaceMakerItemListBox* List(int id);

@@ -13,31 +13,18 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 
 namespace {
 
+using namespace dialoglook;
+
 StatisticsDialog* g_pStatisticsDialog = nullptr;
 
-constexpr int32_t kDialogPicture = 3100215;
-constexpr int32_t kOkPicture = 3300229;
-constexpr int32_t kButtonPicture = 3300222;
-constexpr int32_t kListBackground = 3300216;
-constexpr int32_t kArrowUp = 3300203;
-constexpr int32_t kArrowDown = 3300204;
-constexpr int32_t kThumb = 3300207;
-constexpr int32_t kListHighlight = 3300217;
 constexpr int32_t kGameListMenu = 5006;
-constexpr int32_t kTitleFont = 73;
-constexpr int32_t kHeadingFont = 72;
-constexpr int32_t kButtonFonts[3] = {72, 75, 74};
-constexpr int32_t kRowFont = 31;
-constexpr int32_t kRowPressedFont = 69;
-constexpr int32_t kRowDisabledFont = 66;
-constexpr int32_t kKeyEnter = 13;
-constexpr int32_t kKeyEscape = 27;
 constexpr int32_t kProfileCount = 100;
 // Texts 1 to 99 belong to the shown game's page.
 constexpr int32_t kLastPageText = 99;
@@ -79,31 +66,31 @@ StatisticsDialog::~StatisticsDialog() {
 }
 
 void StatisticsDialog::Init() {
-    SetPicture(kDialogPicture, 0);
-    AddText(nullptr, 0, GetString("SID_SHELL_STATISTICS"), kTitleFont, 505, 25, 5, 3, 3,
-            ALIGN_RIGHT | ALIGN_VCENTER, -1);
-    AddButton(nullptr, STATISTICS_BUTTON_OK, kOkPicture, 244, 392, 2, GetString("SID_GENERIC_OK"),
-              kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1, char(kKeyEnter));
-    AddButton(nullptr, STATISTICS_BUTTON_CANCEL, kButtonPicture, 334, 392, 2, GetString("SID_GENERIC_CANCEL"),
-              kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1, char(kKeyEscape));
-    AddButton(nullptr, STATISTICS_BUTTON_CLEAR, kButtonPicture, 424, 392, 2, GetString("SID_SHELL_CLEAR"),
-              kButtonFonts[0], kButtonFonts[1], kButtonFonts[2], -1, 0);
-    AddRect(nullptr, -1, 514, 1, 3, 384, 1, 35, 60, 71, 0, 0, 0);
-    AddRect(nullptr, -1, 514, 1, 4, 385, 1, 35, 60, 71, 0, 0, 0);
+    SetPicture(pictures::kDialogFrame, 0);
+    AddTitle(*this, 0, GetString("SID_SHELL_STATISTICS"), 3);
+    AddButton(nullptr, STATISTICS_BUTTON_OK, pictures::kOkButton, 244, 392, 2, GetString("SID_GENERIC_OK"),
+              kButtonFont, kButtonPressedFont, kButtonDisabledFont, -1, char(kKeyEnter));
+    AddButton(nullptr, STATISTICS_BUTTON_CANCEL, pictures::kPushButton, 334, 392, 2,
+              GetString("SID_GENERIC_CANCEL"), kButtonFont, kButtonPressedFont, kButtonDisabledFont, -1,
+              char(kKeyEscape));
+    AddButton(nullptr, STATISTICS_BUTTON_CLEAR, pictures::kPushButton, 424, 392, 2,
+              GetString("SID_SHELL_CLEAR"), kButtonFont, kButtonPressedFont, kButtonDisabledFont, -1, 0);
+    AddHorizontalRule(3, 384, 514);
     AddText(nullptr, -1, GetString("SID_SHELL_PLAYER_COLON"), kHeadingFont, 200, 25, 21, 34, 2,
             ALIGN_LEFT | ALIGN_TOP, -1);
     m_pProfileList = new StatisticsPlayersListBox(this);
-    AddListBox(m_pProfileList, STATISTICS_PROFILE_LIST, kListBackground, 15, 32, 1, 0, kArrowDown, 211, 108,
-               kArrowUp, 211, 22, kThumb, 210, 38, 88, 210, 39, 16, 67, 7, 24, 200, 16, 6, kRowFont,
-               kRowPressedFont, kRowDisabledFont, 0, 0, 0, kListHighlight);
+    AddListBox(m_pProfileList, STATISTICS_PROFILE_LIST, pictures::kListOfSix, 15, 32, 1, 0,
+               pictures::kArrowDown, 211, 108, pictures::kArrowUp, 211, 22, pictures::kThumbVertical, 210, 38,
+               88, 210, 39, 16, 67, 7, 24, 200, 16, 6, kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0,
+               pictures::kListSelection);
     kivText* gameHeading = AddText(nullptr, -1, GetString("SID_SHELL_GAME_COLON"), kHeadingFont, 136, 22, 318,
                                    33, 2, ALIGN_LEFT | ALIGN_TOP, -1);
     Shell* shell = GetShell();
     const int listX = shell ? shell->GetStatisticsGameListX() : 316;
     auto* gameList = new kivDropListButton(kGameListMenu, 2, true, 1);
     gameList->m_nPlacement = 1;
-    AddDropListButton(gameList, STATISTICS_GAME_LIST, 3300209, listX, 57, 2, kGameListMenu, true, "",
-                      kRowFont, -1, -1, -1);
+    AddDropListButton(gameList, STATISTICS_GAME_LIST, pictures::kDropListButton, listX, 57, 2, kGameListMenu,
+                      true, "", kRowFont, -1, -1, -1);
 
     LoadProfileList();
 

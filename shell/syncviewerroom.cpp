@@ -13,19 +13,20 @@
 #include "shell/character/characterlines.h"
 #include "shell/characterfigures.h"
 #include "shell/linerequest.h"
+#include "shell/look/picturenumbers.h"
 #include "shell/player.h"
 #include "shell/shell.h"
 
 namespace {
 
 constexpr int kRoomPicture = 2300107;
-constexpr int kListPicture = 3300237;
-constexpr int kButtonPicture = 3300222;
-constexpr int kCheckBoxPicture = 3300201;
-constexpr int kRadioPicture = 3300202;
-constexpr int kArrowDown = 3300204;
-constexpr int kArrowUp = 3300203;
-constexpr int kThumb = 3300207;
+constexpr int kListPicture = pictures::kSyncViewerList;
+constexpr int kButtonPicture = pictures::kPushButton;
+constexpr int kCheckBoxPicture = pictures::kCheckBox;
+constexpr int kRadioPicture = pictures::kRadioButton;
+constexpr int kArrowDown = pictures::kArrowDown;
+constexpr int kArrowUp = pictures::kArrowUp;
+constexpr int kThumb = pictures::kThumbVertical;
 constexpr int kFont = 4;
 // The labels inside the light grey frames, and a chosen row on its grey bar, in dark ink.
 constexpr int kFrameLabelFont = 21;

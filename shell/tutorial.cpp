@@ -9,16 +9,17 @@
 #include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/kivassert.h"
+#include "shell/look/picturenumbers.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 
 namespace {
 
-constexpr int32_t kTutorialBackground = 2300700;
-constexpr int32_t kTopicBarView = 2300701;
-constexpr int32_t kControlButtonView = 2300710;
-constexpr int32_t kFlashView = 2300720;
-constexpr int32_t kPointerView = 3400020;
+constexpr int32_t kTutorialBackground = pictures::kTutorialTable;
+constexpr int32_t kTopicBarView = pictures::kTutorialTopicBar;
+constexpr int32_t kControlButtonView = pictures::kTutorialControlButtonFirst;
+constexpr int32_t kFlashView = pictures::kTutorialFlashFirst;
+constexpr int32_t kPointerView = pictures::kTutorialPointer;
 constexpr int32_t kTopicBarPriority = 10200;
 constexpr int32_t kProgressPriority = 10210;
 constexpr int32_t kTopicButtonPriority = 10220;

@@ -13,6 +13,7 @@
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/resman.h"
+#include "shell/look/picturenumbers.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/shell.h"
@@ -21,20 +22,20 @@ namespace {
 
 // clang-format off
 constexpr WinAnimationVariant kVariants[kWinAnimationVariants] = {
-    {2400015, 8001, 200, 163, 15},
-    {2400010, 8004, 224, 100,  8},
-    {2400013, 8004, 261,  87,  8},
-    {2400004, 8007,  80,  60,  4},
-    {2400098, 8012,   0,   0,  8},
-    {2400032, 8005,  80,  60,  8},
-    {2400042,    0,  80,  60, 15},
-    {2400094, 8023,  80,  60,  8},
-    {2400048, 8022,  80,  60,  8},
-    {2400100,    0,  80,  60,  8},
-    {2400054,    0,  80,  60,  8},
-    {2400058,    0,  80,  60,  8},
-    {2400060,    0,  80,  60,  8},
-    {2400069, 8041,  80,  60,  8},
+    {pictures::kWinYouWin,       8001, 200, 163, 15},
+    {pictures::kWinWreath,       8004, 224, 100,  8},
+    {pictures::kWinNameTrophy,   8004, 261,  87,  8},
+    {pictures::kWinChampion,     8007,  80,  60,  4},
+    {pictures::kWinConfettiRain, 8012,   0,   0,  8},
+    {pictures::kWinRocket,       8005,  80,  60,  8},
+    {pictures::kWinStageFrame,      0,  80,  60, 15},
+    {pictures::kWinMedalFigure,  8023,  80,  60,  8},
+    {pictures::kWinWalker,       8022,  80,  60,  8},
+    {pictures::kWinLetters,         0,  80,  60,  8},
+    {pictures::kWinPodiumStage,     0,  80,  60,  8},
+    {pictures::kWinSunrise,         0,  80,  60,  8},
+    {pictures::kWinStageBack,       0,  80,  60,  8},
+    {pictures::kWinBalloonFirst, 8041,  80,  60,  8},
 };
 // clang-format on
 
@@ -194,11 +195,11 @@ void StandardScene(Scene& sc, int state) {
 
 void RocketScene(Scene& sc, int state) {
     WinAnimation& a = sc.a;
-    Preload({8019, 8020, 8021}, {2400032, 2400033});
+    Preload({8019, 8020, 8021}, {pictures::kWinRocket, pictures::kWinRocketBurst});
     switch (state) {
         case 0:
             a.m_nCount = 0;
-            a.MakeActor(kRocket, 2400032, 80, 449, 59000);
+            a.MakeActor(kRocket, pictures::kWinRocket, 80, 449, 59000);
             Play(8019);
             sc.Show(kRocket);
             sc.Pace(kRocket, 2, 10);
@@ -209,7 +210,7 @@ void RocketScene(Scene& sc, int state) {
             sc.Next(2, 90);
             break;
         case 2:
-            a.MakeActor(kBurst, 2400033, 80, 120, 60000);
+            a.MakeActor(kBurst, pictures::kWinRocketBurst, 80, 120, 60000);
             Play(8020);
             sc.Show(kBurst);
             sc.Cycle(kBurst, new kivCycleForwardWithCue(sc.Cue()));
@@ -243,16 +244,19 @@ void RocketScene(Scene& sc, int state) {
 void PanelsScene(Scene& sc, int state) {
     WinAnimation& a = sc.a;
     Preload({8014, 8015, 8016, 8017, 8018},
-            {2400034, 2400035, 2400036, 2400037, 2400105, 2400106, 2400107, 2400108, 2400042, 2400043});
+            {pictures::kWinPanelFirst, pictures::kWinPanelFirst + 1, pictures::kWinPanelFirst + 2,
+             pictures::kWinPanelFirst + 3, pictures::kWinWipeFirst, pictures::kWinWipeFirst + 1,
+             pictures::kWinWipeFirst + 2, pictures::kWinWipeFirst + 3, pictures::kWinStageFrame,
+             pictures::kWinClosedCurtain});
     switch (state) {
         case 0:
             for (int i = 0; i < 4; ++i) {
-                a.MakeActor(kPanel + i, 2400034 + i, 80, 60, 60000);
-                a.MakeActor(kWipe + i, 2400105 + i, 80, 60, 60001);
+                a.MakeActor(kPanel + i, pictures::kWinPanelFirst + i, 80, 60, 60000);
+                a.MakeActor(kWipe + i, pictures::kWinWipeFirst + i, 80, 60, 60001);
             }
-            a.MakeActor(kBackdrop, 2400042, 80, 60, 59001);
+            a.MakeActor(kBackdrop, pictures::kWinStageFrame, 80, 60, 59001);
             sc.Show(kBackdrop);
-            a.MakeActor(kCover, 2400043, 80, 60, 59000);
+            a.MakeActor(kCover, pictures::kWinClosedCurtain, 80, 60, 59000);
             sc.Show(kCover);
             sc.Next(1, 30);
             break;
@@ -301,16 +305,16 @@ void PanelsScene(Scene& sc, int state) {
 
 void PiecesScene(Scene& sc, int state) {
     WinAnimation& a = sc.a;
-    PreloadRange({8023, 8024}, 2400094, 2400097);
+    PreloadRange({8023, 8024}, pictures::kWinMedalFigure, pictures::kWinMedalPieceFirst + 2);
     switch (state) {
         case 0:
             a.m_nCount = 0;
-            a.MakeActor(kFigure, 2400094, 0, 209, 60000);
+            a.MakeActor(kFigure, pictures::kWinMedalFigure, 0, 209, 60000);
             sc.Show(kFigure);
             sc.Pace(kFigure, 3, 10);
-            a.MakeActor(kPiece, 2400095, 0, -103, 60000);
-            a.MakeActor(kPiece + 1, 2400096, -103, 0, 59000);
-            a.MakeActor(kPiece + 2, 2400097, 103, 0, 59000);
+            a.MakeActor(kPiece, pictures::kWinMedalPieceFirst, 0, -103, 60000);
+            a.MakeActor(kPiece + 1, pictures::kWinMedalPieceFirst + 1, -103, 0, 59000);
+            a.MakeActor(kPiece + 2, pictures::kWinMedalPieceFirst + 2, 103, 0, 59000);
             for (int i = 0; i < 3; ++i) {
                 sc.Pace(kPiece + i, 3, 6);
                 sc.Show(kPiece + i);
@@ -380,15 +384,16 @@ void PiecesScene(Scene& sc, int state) {
 
 void WalkerScene(Scene& sc, int state) {
     WinAnimation& a = sc.a;
-    Preload({8022}, {2400048, 2400095, 2400096, 2400097});
+    Preload({8022}, {pictures::kWinWalker, pictures::kWinMedalPieceFirst, pictures::kWinMedalPieceFirst + 1,
+                     pictures::kWinMedalPieceFirst + 2});
     switch (state) {
         case 0:
             for (int i = 0; i < 3; ++i) {
-                a.MakeActor(kPiece - 1 + i, 2400095 + i, 0, 0, 60000);
+                a.MakeActor(kPiece - 1 + i, pictures::kWinMedalPieceFirst + i, 0, 0, 60000);
                 sc.Pace(kPiece - 1 + i, 3, 6);
                 sc.Show(kPiece - 1 + i);
             }
-            a.MakeActor(kWalker, 2400048, 129, 60, 60000);
+            a.MakeActor(kWalker, pictures::kWinWalker, 129, 60, 60000);
             sc.Pace(kWalker, 5, 7);
             sc.Show(kWalker);
             sc.Move(kWalker, 90, 60, false);
@@ -469,14 +474,14 @@ void WalkerScene(Scene& sc, int state) {
 
 void LayersScene(Scene& sc, int state) {
     WinAnimation& a = sc.a;
-    PreloadRange({8025, 8026, 8027, 8028}, 2400100, 2400104);
+    PreloadRange({8025, 8026, 8027, 8028}, pictures::kWinLetters, pictures::kWinFireworks);
     switch (state) {
         case 0:
-            a.MakeActor(kLayer, 2400100, 0, 0, 60000);
-            a.MakeActor(kLayer + 1, 2400101, 0, 0, 55000);
-            a.MakeActor(kLayer + 2, 2400102, 110, 60, 50000);
-            a.MakeActor(kLayer + 3, 2400103, 110, 60, 50000);
-            a.MakeActor(kLayer + 4, 2400104, 80, 60, 50000);
+            a.MakeActor(kLayer, pictures::kWinLetters, 0, 0, 60000);
+            a.MakeActor(kLayer + 1, pictures::kWinRays, 0, 0, 55000);
+            a.MakeActor(kLayer + 2, pictures::kWinConfettiLeft, 110, 60, 50000);
+            a.MakeActor(kLayer + 3, pictures::kWinConfettiRight, 110, 60, 50000);
+            a.MakeActor(kLayer + 4, pictures::kWinFireworks, 80, 60, 50000);
             Play(8025);
             sc.Show(kLayer);
             sc.Show(kLayer + 1);
@@ -519,19 +524,22 @@ void LayersScene(Scene& sc, int state) {
 
 void FiguresScene(Scene& sc, int state) {
     WinAnimation& a = sc.a;
-    Preload({8029, 8030, 8031, 8032, 8033}, {2400095, 2400096, 2400097, 2400054, 2400055, 2400056, 2400057});
+    Preload({8029, 8030, 8031, 8032, 8033},
+            {pictures::kWinMedalPieceFirst, pictures::kWinMedalPieceFirst + 1,
+             pictures::kWinMedalPieceFirst + 2, pictures::kWinPodiumStage, pictures::kWinPodium,
+             pictures::kWinPodiumWalker, pictures::kWinPodiumTrophy});
     auto cel = [&sc](int slot, int c) { sc.Cel(slot, c); };
     switch (state) {
         case 0:
             for (int i = 0; i < 3; ++i) {
-                a.MakeActor(kPiece - 1 + i, 2400095 + i, 0, 0, 60000);
+                a.MakeActor(kPiece - 1 + i, pictures::kWinMedalPieceFirst + i, 0, 0, 60000);
                 sc.Pace(kPiece - 1 + i, 3, 6);
                 sc.Show(kPiece - 1 + i);
             }
-            a.MakeActor(kStage, 2400054, 70, 60, 50000);
-            a.MakeActor(kStep, 2400055, 50, 58, 55000);
-            a.MakeActor(kLeader, 2400056, 250, 60, 59000);
-            a.MakeActor(kFollower, 2400057, 40, 60, 60000);
+            a.MakeActor(kStage, pictures::kWinPodiumStage, 70, 60, 50000);
+            a.MakeActor(kStep, pictures::kWinPodium, 50, 58, 55000);
+            a.MakeActor(kLeader, pictures::kWinPodiumWalker, 250, 60, 59000);
+            a.MakeActor(kFollower, pictures::kWinPodiumTrophy, 40, 60, 60000);
             sc.Show(kStage);
             sc.Show(kStep);
             sc.Show(kLeader);
@@ -543,7 +551,7 @@ void FiguresScene(Scene& sc, int state) {
         case 1:
             if (kivActor* q = sc.At(kLeader)) {
                 a.m_nTargetX = q->GetX() - 36;
-                q->InitView(2400056, a.m_nTargetX, 60, 59000, 0);
+                q->InitView(pictures::kWinPodiumWalker, a.m_nTargetX, 60, 59000, 0);
             }
             cel(kLeader, 1);
             sc.Next(2, 4);
@@ -627,7 +635,7 @@ void FiguresScene(Scene& sc, int state) {
             sc.Next(23, 6);
             break;
         case 23:
-            if (kivActor* r = sc.At(kFollower)) r->InitView(2400057, 40, 60, 60000, 0);
+            if (kivActor* r = sc.At(kFollower)) r->InitView(pictures::kWinPodiumTrophy, 40, 60, 60000, 0);
             sc.Next(24, 6);
             break;
         case 24:
@@ -655,11 +663,11 @@ void FiguresScene(Scene& sc, int state) {
 
 void GlowScene(Scene& sc, int state) {
     WinAnimation& a = sc.a;
-    Preload({8037, 8038, 8039, 8040}, {2400058, 2400059});
+    Preload({8037, 8038, 8039, 8040}, {pictures::kWinSunrise, pictures::kWinFireworksSmall});
     switch (state) {
         case 0:
-            a.MakeActor(kGlow, 2400058, 80, 60, 55000);
-            a.MakeActor(kPop, 2400059, 80, 60, 60000);
+            a.MakeActor(kGlow, pictures::kWinSunrise, 80, 60, 55000);
+            a.MakeActor(kPop, pictures::kWinFireworksSmall, 80, 60, 60000);
             sc.Alpha(kGlow, 0);
             sc.Show(kGlow);
             if (sc.At(kGlow)) sc.At(kGlow)->SetCycleSpeed(6);
@@ -731,9 +739,9 @@ void GlowScene(Scene& sc, int state) {
 
 void StageScene(Scene& sc, int state) {
     WinAnimation& a = sc.a;
-    PreloadRange({8034, 8035, 8036}, 2400060, 2400068);
+    PreloadRange({8034, 8035, 8036}, pictures::kWinStageBack, pictures::kWinSpotlight);
     // clang-format off
-    static const int32_t kViews[9] = {2400060, 2400061, 2400062, 2400066, 2400067, 2400063, 2400064, 2400065, 2400068};
+    static const int32_t kViews[9] = {pictures::kWinStageBack, pictures::kWinStageFloor, pictures::kWinSparkles, pictures::kWinCurtainLeft, pictures::kWinCurtainRight, pictures::kWinBulbs, pictures::kWinBulbsLit, pictures::kWinRisingCup, pictures::kWinSpotlight};
     static const int32_t kPriorities[9] = {50000, 51000, 52000, 53000, 53000, 54000, 55000, 56000, 60000};
     // clang-format on
     switch (state) {
@@ -806,7 +814,7 @@ void StageScene(Scene& sc, int state) {
 
 void BalloonsScene(Scene& sc, int state) {
     WinAnimation& a = sc.a;
-    PreloadRange({8041}, 2400069, 2400093);
+    PreloadRange({8041}, pictures::kWinBalloonFirst, pictures::kWinStreamer);
     kivPlane* plane = a.GetPlane();
     const int width = plane ? plane->GetWidth() : 800;
     const int height = plane ? plane->GetHeight() : 600;
@@ -815,7 +823,8 @@ void BalloonsScene(Scene& sc, int state) {
             for (int i = 0; i < 12; ++i) {
                 const int x = RandomInt(2) == 1 ? 400 + RandomInt(20) : 400 - RandomInt(20);
                 const int y = height + 4 * i * RandomInt(10);
-                kivActor* b = a.MakeActor(kRiser + i, 2400069 + i, x, y, 1990 + RandomInt(20));
+                kivActor* b =
+                    a.MakeActor(kRiser + i, pictures::kWinBalloonFirst + i, x, y, 1990 + RandomInt(20));
                 b->Show();
                 b->SetCycleSpeed(RandomInt(15));
                 b->SetStepInterval(2 * RandomInt(3) + 2);
@@ -825,14 +834,16 @@ void BalloonsScene(Scene& sc, int state) {
             }
             for (int j = 0; j < 12; ++j) {
                 const int x = RandomRange(-200, 200);
-                kivActor* c = a.MakeActor(kSpark + j, 2400081 + j, x, 0, 1990 + RandomInt(20));
+                kivActor* c =
+                    a.MakeActor(kSpark + j, pictures::kWinSparkFirst + j, x, 0, 1990 + RandomInt(20));
                 c->Show();
                 c->SetCycleSpeed(10 + RandomInt(6));
                 c->SetStepInterval(RandomInt(3));
                 c->SetStepSize(RandomInt(3));
             }
             for (int k = 0; k < 3; ++k) {
-                kivActor* d = a.MakeActor(kFaller + k, 2400093, 80, -200 - 150 * k, 1990 + RandomInt(20));
+                kivActor* d = a.MakeActor(kFaller + k, pictures::kWinStreamer, 80, -200 - 150 * k,
+                                          1990 + RandomInt(20));
                 d->SetStepSize(30);
                 d->SetCel(RandomInt(3));
                 d->SetCycle(new kivCycleOscillate());
@@ -970,8 +981,9 @@ void WinAnimation::Start(kivScript* caller, int seat, int variant) {
     SetAlpha(255);
 
     if (variant == 3 || variant == 4) {
-        kivActor* extra = MakeActor(kExtraProp, variant == 3 ? 2400003 : 2400099, variant == 3 ? 80 : 0,
-                                    variant == 3 ? 60 : 0, kMainPriority - 1);
+        kivActor* extra =
+            MakeActor(kExtraProp, variant == 3 ? pictures::kWinChampionBackdrop : pictures::kWinVictoryDrop,
+                      variant == 3 ? 80 : 0, variant == 3 ? 60 : 0, kMainPriority - 1);
         extra->Show();
         if (variant == 4) {
             extra->SetPriority(kMainPriority + 1);

@@ -43,11 +43,12 @@ struct FanGeometry {
 // South sits right of its hand: the game's menu bar holds the bottom left corner.
 constexpr HeartsPoint kSeatPositions[] = {{534, 440}, {9, 193}, {206, 2}, {691, 193}};
 constexpr HeartsPoint kTrickPositions[] = {{362, 264}, {279, 217}, {362, 134}, {409, 217}};
+// West's and East's hands lie beside their plaques, not behind them.
 constexpr FanGeometry kFans[] = {
     {{242, 395}, true,  false, true},
-    {{45, 156},  false, false, true},
+    {{121, 156}, false, false, true},
     {{312, 3},   true,  true,  false},
-    {{643, 156}, false, true,  true},
+    {{583, 156}, false, true,  true},
 };
 // Where the plaques lie under the figures, for a seat without one.
 constexpr HeartsPoint kPlaquePositions[] = {{526, 515}, {1, 268}, {198, 77}, {683, 268}};
@@ -98,11 +99,11 @@ HeartsPoint HeartsDisplay::GetPassCardPosition(int seat, int i) {
         case HEARTS_SOUTH:
             return {343 + 20 * i, 265};
         case HEARTS_WEST:
-            return {110, 202 + 20 * i};
+            return {168, 202 + 20 * i};
         case HEARTS_NORTH:
             return {383 - 20 * i, 68};
         case HEARTS_EAST:
-            return {578, 242 - 20 * i};
+            return {536, 242 - 20 * i};
         default:
             DISPLAY_ASSERT("false");
             return {343 + 20 * i, 265};

@@ -12,11 +12,12 @@
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/picturenumbers.h"
 
 namespace {
 
 constexpr int kPanelPriority = 1;
-constexpr int kOkButtonView = 3300229;
+constexpr int kOkButtonView = pictures::kOkButton;
 constexpr int kTitleWidth = 256;
 constexpr int kTitleHeight = 20;
 constexpr int kEnterKey = 13;

@@ -14,19 +14,20 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 
 namespace {
 
-constexpr int kWholeHandPicture = 3100280;
-constexpr int kLastTrickPicture = 3100245;
-constexpr int kDoneView = 3300229;
-constexpr int kReplayView = 3300222;
-constexpr int kTrickAreaView = 3100101;
-constexpr int kPreviousView = 3300205;
-constexpr int kNextView = 3300206;
-constexpr int kLeaderMarkerView = 3100102;
-constexpr int kWinnerMarkerView = 3100103;
-constexpr int kShowPassView = 3300239;
+constexpr int kWholeHandPicture = pictures::kReviewFrame;
+constexpr int kLastTrickPicture = pictures::kWideDialogFrame;
+constexpr int kDoneView = pictures::kOkButton;
+constexpr int kReplayView = pictures::kPushButton;
+constexpr int kTrickAreaView = pictures::kReviewTrickArea;
+constexpr int kPreviousView = pictures::kArrowLeft;
+constexpr int kNextView = pictures::kArrowRight;
+constexpr int kLeaderMarkerView = pictures::kReviewLeaderMarker;
+constexpr int kWinnerMarkerView = pictures::kReviewWinnerMarker;
+constexpr int kShowPassView = pictures::kWideButton;
 constexpr int kEnterKey = 13;
 constexpr int kMouseMove = 3;
 // Dark ink on the help box's light paper.
@@ -91,7 +92,7 @@ HeartsReviewTricksDialog::~HeartsReviewTricksDialog() {
 
 void HeartsReviewTricksDialog::Init() {
     SetPicture(kWholeHandPicture, 0);
-    AddText(nullptr, HEARTS_REVIEW_TITLE, "", 73, 677, 25, 3, 3, 1, ALIGN_RIGHT | ALIGN_VCENTER, -1);
+    dialoglook::AddTitle(*this, HEARTS_REVIEW_TITLE, "", 1);
     AddButton(nullptr, HEARTS_REVIEW_DONE, kDoneView, 387, 388, 1, GetString("SID_SHELL_DONE"), 72, 72, 72,
               -1, kEnterKey);
     AddButton(nullptr, HEARTS_REVIEW_REPLAY, kReplayView, 0, 0, 1, GetString("SID_CARD_REPLAY"), 72, 72, 72,
@@ -122,8 +123,11 @@ void HeartsReviewTricksDialog::Init() {
               0);
     // Etched rules: a dark line and a second one a pixel below and right of it.
     for (int i = 0; i < 2; i++) {
-        m_apHorizontalRule[i] = AddRect(nullptr, -1, 554, 1, 3 + i, 356 + i, 1, 35, 60, 71, 0, 0, 0);
-        m_apVerticalRule[i] = AddRect(nullptr, -1, 1, 540, 577 + i, 32 + i, 1, 35, 60, 71, 0, 0, 0);
+        using namespace dialoglook;
+        m_apHorizontalRule[i] =
+            AddRect(nullptr, -1, 554, 1, 3 + i, 356 + i, 1, kRuleRed, kRuleGreen, kRuleBlue, 0, 0, 0);
+        m_apVerticalRule[i] =
+            AddRect(nullptr, -1, 1, 540, 577 + i, 32 + i, 1, kRuleRed, kRuleGreen, kRuleBlue, 0, 0, 0);
     }
     ShowRule(m_apHorizontalRule, false);
     ShowRule(m_apVerticalRule, false);
@@ -144,14 +148,14 @@ void HeartsReviewTricksDialog::Open(bool lastTrickOnly, bool keepTrick) {
     if (lastTrickOnly) {
         SetPicture(kLastTrickPicture, 0);
         Center(0, 0);
-        title->SetWidth(547);
+        title->SetWidth(GetWidth() - 2 * dialoglook::kTitleInset);
         title->SetText(GetString("SID_CARD_REVIEWLASTTRICK"));
         m_nLastTrick = g_pHeartsState->GetTrickNumber() - 1;
         if (m_nLastTrick < 1) m_nLastTrick = 1;
     } else {
         SetPicture(kWholeHandPicture, 0);
         Center(0, 0);
-        title->SetWidth(756);
+        title->SetWidth(GetWidth() - 2 * dialoglook::kTitleInset);
         title->SetText(GetString("SID_CARD_REVIEWTRICKS"));
         if (!keepTrick) m_nHandTrick = 1;
     }

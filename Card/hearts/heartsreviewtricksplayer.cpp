@@ -10,13 +10,14 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/picturenumbers.h"
 #include "shell/shell.h"
 
 namespace {
 
-constexpr int kMarkerView = 3100014;
-constexpr int kPointsPlateView = 3100105;
-constexpr int kNamePlateView = 3100104;
+constexpr int kMarkerView = pictures::kReviewCardShade;
+constexpr int kPointsPlateView = pictures::kReviewPointsPlate;
+constexpr int kNamePlateView = pictures::kReviewNamePlate;
 constexpr int kStep = 17;
 
 struct Point {
@@ -42,10 +43,11 @@ Point Step(int seat, int i) {
     return Upright(seat) ? Point{kStep * i, 0} : Point{0, kStep * i};
 }
 
-// The points plate's offset from the seat's trick card.
-Point PlateOffset(int seat) {
-    return Upright(seat) ? Point{8, 45} : Point{26, 27};
-}
+// The points plate's offset from the seat's trick card: beside or above it, clear of every
+// card of the trick and of the name plates.
+constexpr Point kPlateOffset[] = {{75, 60}, {0, -24}, {-68, 10}, {32, -24}};
+// The points text is the table's readable 13-pixel face.
+constexpr int kPointsFont = 12;
 
 const char* PlayerName(int seat) {
     Shell* shell = GetShell();
@@ -87,6 +89,13 @@ void HeartsReviewTricksPlayer::GetTrickCardPosition(int seat, bool lastTrickOnly
     y = p.y;
 }
 
+void HeartsReviewTricksPlayer::GetPointsPlatePosition(int seat, bool lastTrickOnly, int& x, int& y) {
+    GetTrickCardPosition(seat, lastTrickOnly, x, y);
+    if (seat < 0 || seat >= HEARTS_NUM_PLAYERS) seat = HEARTS_SOUTH;
+    x += kPlateOffset[seat].x;
+    y += kPlateOffset[seat].y;
+}
+
 void HeartsReviewTricksPlayer::Init(kivDialogBox* dialog, int seat) {
     m_nSeat = seat;
     auto makeCard = [&](int owner) {
@@ -105,8 +114,8 @@ void HeartsReviewTricksPlayer::Init(kivDialogBox* dialog, int seat) {
     }
     m_pPointsPlate = dialog->AddView(nullptr, -1, kPointsPlateView, 0, 0, 100, 0, 255, false);
     m_pPointsText =
-        dialog->AddText(nullptr, -1, "", 4, m_pPointsPlate->GetWidth(), m_pPointsPlate->GetHeight(), 0, 0,
-                        101, ALIGN_HCENTER | ALIGN_VCENTER, -1);
+        dialog->AddText(nullptr, -1, "", kPointsFont, m_pPointsPlate->GetWidth(), m_pPointsPlate->GetHeight(),
+                        0, 0, 101, ALIGN_HCENTER | ALIGN_VCENTER, -1);
     m_pNamePlate = dialog->AddView(nullptr, -1, kNamePlateView, 0, 0, 100, 0, 255, false);
     m_pNameText = dialog->AddText(nullptr, -1, "", 4, m_pNamePlate->GetWidth(), m_pNamePlate->GetHeight(), 0,
                                   0, 101, ALIGN_HCENTER | ALIGN_VCENTER, -1);
@@ -147,9 +156,10 @@ void HeartsReviewTricksPlayer::ShowTrick(bool lastTrickOnly, int trick, bool sho
     m_pTrickCard->SetPriority(1 + (seat - leader + HEARTS_NUM_PLAYERS) % HEARTS_NUM_PLAYERS);
     m_pTrickCard->Show();
 
-    const Point offset = PlateOffset(seat);
-    m_pPointsPlate->SetPosition(x + offset.x, y + offset.y);
-    m_pPointsText->SetPosition(x + offset.x, y + offset.y);
+    int plateX = 0, plateY = 0;
+    GetPointsPlatePosition(seat, lastTrickOnly, plateX, plateY);
+    m_pPointsPlate->SetPosition(plateX, plateY);
+    m_pPointsText->SetPosition(plateX, plateY);
     const int points = state.GetCardPoints(card, true);
     m_pPointsText->SetText(
         FormatText(GetString(points == 1 ? "SID_HEARTS_CARDPOINT_FORMAT" : "SID_HEARTS_CARDPOINTS_FORMAT"),

@@ -43,6 +43,8 @@ public:
 
     // Where the seat's trick card lies in either form.
     static void GetTrickCardPosition(int seat, bool lastTrickOnly, int& x, int& y);
+    // Where the seat's points plate lies, beside its trick card.
+    static void GetPointsPlatePosition(int seat, bool lastTrickOnly, int& x, int& y);
 
 private:
     // The cards in the order they are shown: sorted, reversed for a descending sort (and the

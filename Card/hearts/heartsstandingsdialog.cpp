@@ -10,14 +10,15 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 #include "shell/shell.h"
 
 namespace {
 
-constexpr int kOkView = 3300230;
-constexpr int kReviewView = 3300239;
-constexpr int kWinnerBadgeView = 2300604;
-constexpr int kReplayBadgeView = 3100112;
+constexpr int kOkView = pictures::kStandingsButton;
+constexpr int kReviewView = pictures::kWideButton;
+constexpr int kWinnerBadgeView = pictures::kWinnerBadge;
+constexpr int kReplayBadgeView = pictures::kReplayBadge;
 constexpr int kEnterKey = 13;
 constexpr int kRowTop = 80;
 constexpr int kRowStep = 35;
@@ -96,7 +97,7 @@ void HeartsStandingsDialog::Init() {
         m_apRows[i][1] = AddText(nullptr, -1, "", 31, 30, 15, 153, y, 3, ALIGN_RIGHT | ALIGN_VCENTER, -1);
         m_apRows[i][2] = AddText(nullptr, -1, "", 31, 30, 15, 254, y, 3, ALIGN_RIGHT | ALIGN_VCENTER, -1);
     }
-    AddText(nullptr, HEARTS_STANDINGS_TITLE, "", 73, 322, 25, 3, 3, 1, ALIGN_RIGHT | ALIGN_VCENTER, -1);
+    dialoglook::AddTitle(*this, HEARTS_STANDINGS_TITLE, "", 1);
     AddHorizontalRule(3, 218, 328);
     m_pWinnerBadge->Hide();
     m_pReplayBadge->Hide();

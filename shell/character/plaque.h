@@ -9,6 +9,7 @@
 #include "kivlib/kivrect.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
+#include "shell/look/picturenumbers.h"
 
 class Character;
 class Plaque;
@@ -21,7 +22,7 @@ constexpr int kLargePlaquePicture = 2600716;
 constexpr int kLargePlaqueAnimation = 2600717;
 constexpr int kLargePlaqueOffsetX = -31;
 constexpr int kLargePlaqueOffsetY = -40;
-constexpr int kRevengeButtonPicture = 2300607;
+constexpr int kRevengeButtonPicture = pictures::kRevengeButton;
 
 // A picture or text owned by a plaque, a tag or a figure that also lives in a plane's cast: when
 // the plane deletes it first (a room change clears the plane), it tells its owner, which then

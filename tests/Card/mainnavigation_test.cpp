@@ -148,10 +148,11 @@ TEST_F(MainMenuTest, EveryOfferedGameHasItsPictureOnTheWheel) {
     EXPECT_EQ(menu->GetMainButton(1)->GetX(), 388);
     EXPECT_EQ(menu->GetMainButton(1)->GetY(), 254);
     EXPECT_FALSE(menu->GetMainButton(2)->IsVisible());
-    // The strip: the middle game large, five on each side repeating round the wheel.
+    // The strip: the middle game large and each other game once, nearest the middle first; the
+    // places a repeat would take stay empty.
     EXPECT_EQ(menu->GetCentrePreview()->GetView(), kHearts);
-    EXPECT_EQ(RightPreviews(), (std::vector<int>{kCrazy, kGoFish, kOldMaid, kHearts, kCrazy}));
-    EXPECT_EQ(LeftPreviews(), (std::vector<int>{kOldMaid, kGoFish, kCrazy, kHearts, kOldMaid}));
+    EXPECT_EQ(RightPreviews(), (std::vector<int>{kCrazy, 0, 0, 0, 0}));
+    EXPECT_EQ(LeftPreviews(), (std::vector<int>{kOldMaid, kGoFish, 0, 0, 0}));
     // No link buttons unless the setting asks for them.
     EXPECT_EQ(menu->GetLinkButton(0), nullptr);
     EXPECT_EQ(menu->GetLinkButton(1), nullptr);

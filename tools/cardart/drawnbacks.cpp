@@ -334,72 +334,59 @@ void TestCard(cairo_t* cr, double w, double h, const BackColours& c) {
     cairo_fill(cr);
 }
 
-Picture Finish(cairo_surface_t* surface, int width, int height) {
-    cairo_surface_flush(surface);
-    Picture out;
-    CopySurfaceToPicture(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
-                         width, height, out);
-    cairo_surface_destroy(surface);
-    return out;
-}
-
 }  // namespace
 
 Picture DrawBack(BackDesign design, const BackColours& colours, int width, int height) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    RoundedRect(cr, 0.5, 0.5, width - 1, height - 1, kCornerRadius);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 1);
-    cairo_set_source_rgb(cr, 0.38, 0.38, 0.4);
-    cairo_stroke(cr);
+    return look::Draw(width, height, [&](cairo_t* cr) {
+        RoundedRect(cr, 0.5, 0.5, width - 1, height - 1, kCornerRadius);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 1);
+        cairo_set_source_rgb(cr, 0.38, 0.38, 0.4);
+        cairo_stroke(cr);
 
-    cairo_save(cr);
-    RoundedRect(cr, kMargin, kMargin, width - 2 * kMargin, height - 2 * kMargin, 2);
-    cairo_clip(cr);
-    cairo_translate(cr, kMargin, kMargin);
-    const double w = width - 2 * kMargin, h = height - 2 * kMargin;
-    switch (design) {
-        case BackDesign::Argyle:
-            Argyle(cr, w, h, colours);
-            break;
-        case BackDesign::Leaves:
-            Leaves(cr, w, h, colours);
-            break;
-        case BackDesign::Camouflage:
-            Camouflage(cr, w, h, colours);
-            break;
-        case BackDesign::Daisies:
-            Daisies(cr, w, h, colours);
-            break;
-        case BackDesign::Dravo:
-            Dravo(cr, w, h, colours);
-            break;
-        case BackDesign::Planets:
-            Planets(cr, w, h, colours);
-            break;
-        case BackDesign::Sprockets:
-            Sprockets(cr, w, h, colours);
-            break;
-        case BackDesign::TestCard:
-            TestCard(cr, w, h, colours);
-            break;
-    }
-    cairo_restore(cr);
-    cairo_destroy(cr);
-    return Finish(surface, width, height);
+        cairo_save(cr);
+        RoundedRect(cr, kMargin, kMargin, width - 2 * kMargin, height - 2 * kMargin, 2);
+        cairo_clip(cr);
+        cairo_translate(cr, kMargin, kMargin);
+        const double w = width - 2 * kMargin, h = height - 2 * kMargin;
+        switch (design) {
+            case BackDesign::Argyle:
+                Argyle(cr, w, h, colours);
+                break;
+            case BackDesign::Leaves:
+                Leaves(cr, w, h, colours);
+                break;
+            case BackDesign::Camouflage:
+                Camouflage(cr, w, h, colours);
+                break;
+            case BackDesign::Daisies:
+                Daisies(cr, w, h, colours);
+                break;
+            case BackDesign::Dravo:
+                Dravo(cr, w, h, colours);
+                break;
+            case BackDesign::Planets:
+                Planets(cr, w, h, colours);
+                break;
+            case BackDesign::Sprockets:
+                Sprockets(cr, w, h, colours);
+                break;
+            case BackDesign::TestCard:
+                TestCard(cr, w, h, colours);
+                break;
+        }
+        cairo_restore(cr);
+    });
 }
 
 Picture DrawCardEdge(int width, int height) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    RoundedRect(cr, 0.5, 0.5, width - 1, height - 1, kCornerRadius);
-    cairo_set_source_rgb(cr, 0.86, 0.86, 0.84);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 1);
-    cairo_set_source_rgb(cr, 0.3, 0.3, 0.32);
-    cairo_stroke(cr);
-    cairo_destroy(cr);
-    return Finish(surface, width, height);
+    return look::Draw(width, height, [&](cairo_t* cr) {
+        RoundedRect(cr, 0.5, 0.5, width - 1, height - 1, kCornerRadius);
+        cairo_set_source_rgb(cr, 0.86, 0.86, 0.84);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 1);
+        cairo_set_source_rgb(cr, 0.3, 0.3, 0.32);
+        cairo_stroke(cr);
+    });
 }

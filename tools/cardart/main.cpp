@@ -22,6 +22,7 @@
 #include "kivlib/platform/tex.h"
 #include "kivlib/platform/texture.h"
 #include "shell/card/cardpictures.h"
+#include "shell/look/picturenumbers.h"
 #include "tools/cardart/drawnbacks.h"
 #include "tools/cardart/svgdeck.h"
 #include "tools/cardart/tablefelts.h"
@@ -276,41 +277,42 @@ int main(int argc, char** argv) {
 
     // The card rooms' tables: the replay table, the default felt and the other tables a player
     // may choose among the backgrounds, each with its preview for the backgrounds dialog.
-    if (!WriteIndexedPicture(folder, 3100110, DrawTableFelt(look::kDeepBlue, look::kDeepBlueLight, 800, 600)))
+    if (!WriteIndexedPicture(folder, pictures::kReplayTable,
+                             DrawTableFelt(look::kDeepBlue, look::kDeepBlueLight, 800, 600)))
         return 1;
     using S = TableStyle;
     // clang-format off
     const TableDesign tables[] = {
-        {2300107, S::Felt,      look::kBaize,    look::kBaizeLight, {}},
-        {2300106, S::Felt,      {26, 70, 124},   {52, 106, 170},    {}},               // blue felt
-        {2300108, S::Felt,      look::kWine,     look::kWineLight,  {}},               // red felt
-        {2300123, S::Felt,      {72, 36, 94},    {108, 64, 138},    {}},               // purple felt
-        {2300151, S::Felt,      {120, 92, 30},   {170, 136, 60},    {}},               // gold felt
-        {2300114, S::Starry,    {18, 84, 56},    {40, 120, 84},     {220, 240, 200}},  // starry emerald
-        {2300136, S::Starry,    {20, 44, 108},   {46, 80, 156},     {230, 236, 255}},  // starry blue
-        {2300153, S::Starry,    {96, 72, 44},    {140, 112, 76},    {250, 230, 180}},  // starry antique
-        {2300154, S::Starry,    {122, 46, 62},   {170, 80, 96},     {255, 220, 226}},  // starry rose
-        {2300155, S::Starry,    {40, 30, 96},    {72, 60, 146},     {220, 214, 255}},  // starry indigo
-        {2300156, S::Starry,    {150, 70, 118},  {196, 112, 160},   {255, 230, 244}},  // starry pink
-        {2300120, S::Dust,      {16, 18, 40},    {44, 48, 90},      {200, 200, 240}},  // space dust
-        {2300138, S::Stripes,   {30, 86, 64},    {52, 120, 90},     {230, 220, 170}},  // horizontal stripes
-        {2300139, S::Stripes,   {90, 34, 40},    {132, 60, 66},     {240, 200, 150}},  // horizontal stripes 2
-        {2300157, S::Wavy,      {60, 60, 96},    {92, 92, 140},     {210, 210, 240}},  // wrinkled stripes
-        {2300126, S::Checkered, {24, 54, 116},   {50, 88, 160},     {150, 190, 250}},  // checkered blue
-        {2300152, S::Dots,      {150, 60, 100},  {200, 100, 140},   {255, 236, 170}},  // polka-dot candy
-        {2300130, S::Sky,       {40, 34, 90},    {120, 70, 110},    {230, 130, 60}},   // evening sky
-        {2300131, S::Sky,       {14, 60, 104},   {34, 110, 150},    {40, 170, 190}},   // ocean
-        {2300134, S::Ripples,   {120, 56, 30},   {170, 96, 50},     {255, 200, 130}},  // warm ripples
-        {2300135, S::Ripples,   {24, 84, 110},   {50, 126, 150},    {170, 230, 240}},  // cool ripples
-        {2300102, S::Metal,     {96, 100, 108},  {150, 154, 162},   {}},               // brushed metal
-        {2300124, S::Sunburst,  {26, 100, 46},   {60, 150, 76},     {200, 240, 150}},  // green sunburst
-        {2300121, S::Lines,     {24, 30, 50},    {50, 60, 96},      {140, 200, 255}},  // light lines
-        {2300112, S::Checkered, {110, 40, 36},   {160, 72, 60},     {250, 210, 150}},  // quilt
-        {2300133, S::Dots,      {60, 130, 150},  {110, 180, 190},   {255, 190, 210}},  // candy
-        {2300132, S::Dust,      {150, 70, 26},   {196, 110, 50},    {255, 200, 120}},  // shag carpet
-        {2300110, S::Ripples,   {60, 70, 90},    {110, 120, 146},   {220, 230, 250}},  // reflections
-        {2300160, S::Ripples,   {20, 80, 60},    {46, 120, 90},     {150, 220, 180}},  // green pond
-        {2300101, S::Sunburst,  {70, 36, 100},   {120, 70, 150},    {250, 200, 255}},  // inspiration
+        {pictures::kBackgroundGreenFelt,          S::Felt,      look::kBaize,   look::kBaizeLight, {}},
+        {pictures::kBackgroundBlueFelt,           S::Felt,      {26, 70, 124},  {52, 106, 170},    {}},
+        {pictures::kBackgroundRedFelt,            S::Felt,      look::kWine,    look::kWineLight,  {}},
+        {pictures::kBackgroundPurpleFelt,         S::Felt,      {72, 36, 94},   {108, 64, 138},    {}},
+        {pictures::kBackgroundFeltGold,           S::Felt,      {120, 92, 30},  {170, 136, 60},    {}},
+        {pictures::kBackgroundStarryEmerald,      S::Starry,    {18, 84, 56},   {40, 120, 84},     {220, 240, 200}},
+        {pictures::kBackgroundStarryBlue,         S::Starry,    {20, 44, 108},  {46, 80, 156},     {230, 236, 255}},
+        {pictures::kBackgroundStarryAntique,      S::Starry,    {96, 72, 44},   {140, 112, 76},    {250, 230, 180}},
+        {pictures::kBackgroundStarryRose,         S::Starry,    {122, 46, 62},  {170, 80, 96},     {255, 220, 226}},
+        {pictures::kBackgroundStarryIndigo,       S::Starry,    {40, 30, 96},   {72, 60, 146},     {220, 214, 255}},
+        {pictures::kBackgroundStarryPink,         S::Starry,    {150, 70, 118}, {196, 112, 160},   {255, 230, 244}},
+        {pictures::kBackgroundSpaceDust,          S::Dust,      {16, 18, 40},   {44, 48, 90},      {200, 200, 240}},
+        {pictures::kBackgroundHorizontalStripes,  S::Stripes,   {30, 86, 64},   {52, 120, 90},     {230, 220, 170}},
+        {pictures::kBackgroundHorizontalStripes2, S::Stripes,   {90, 34, 40},   {132, 60, 66},     {240, 200, 150}},
+        {pictures::kBackgroundStripesWrinkled,    S::Wavy,      {60, 60, 96},   {92, 92, 140},     {210, 210, 240}},
+        {pictures::kBackgroundCheckeredBlue,      S::Checkered, {24, 54, 116},  {50, 88, 160},     {150, 190, 250}},
+        {pictures::kBackgroundPolkaDotCandy,      S::Dots,      {150, 60, 100}, {200, 100, 140},   {255, 236, 170}},
+        {pictures::kBackgroundEveningSky,         S::Sky,       {40, 34, 90},   {120, 70, 110},    {230, 130, 60}},
+        {pictures::kBackgroundOcean,              S::Sky,       {14, 60, 104},  {34, 110, 150},    {40, 170, 190}},
+        {pictures::kBackgroundRipplesWarm,        S::Ripples,   {120, 56, 30},  {170, 96, 50},     {255, 200, 130}},
+        {pictures::kBackgroundRipplesCool,        S::Ripples,   {24, 84, 110},  {50, 126, 150},    {170, 230, 240}},
+        {pictures::kBackgroundBrushedMetal,       S::Metal,     {96, 100, 108}, {150, 154, 162},   {}},
+        {pictures::kBackgroundGreenSunburst,      S::Sunburst,  {26, 100, 46},  {60, 150, 76},     {200, 240, 150}},
+        {pictures::kBackgroundLightLines,         S::Lines,     {24, 30, 50},   {50, 60, 96},      {140, 200, 255}},
+        {pictures::kBackgroundQuilt,              S::Checkered, {110, 40, 36},  {160, 72, 60},     {250, 210, 150}},
+        {pictures::kBackgroundCandy,              S::Dots,      {60, 130, 150}, {110, 180, 190},   {255, 190, 210}},
+        {pictures::kBackgroundShagCarpet,         S::Dust,      {150, 70, 26},  {196, 110, 50},    {255, 200, 120}},
+        {pictures::kBackgroundReflections,        S::Ripples,   {60, 70, 90},   {110, 120, 146},   {220, 230, 250}},
+        {pictures::kBackgroundGreenPond,          S::Ripples,   {20, 80, 60},   {46, 120, 90},     {150, 220, 180}},
+        {pictures::kBackgroundInspiration,        S::Sunburst,  {70, 36, 100},  {120, 70, 150},    {250, 200, 255}},
     };
     // clang-format on
     // A background's preview is its number + 400, at the size of the dialog's preview frame.
@@ -321,6 +323,8 @@ int main(int argc, char** argv) {
             !WriteSprite(folder, table.number + 400, {ShrinkPicture(picture, kPreviewWidth, kPreviewHeight)}))
             return 1;
     }
-    if (!WriteSprite(folder, 2300598, {DrawRandomTablePreview(kPreviewWidth, kPreviewHeight)})) return 1;
+    if (!WriteSprite(folder, pictures::kRandomBackgroundPreview,
+                     {DrawRandomTablePreview(kPreviewWidth, kPreviewHeight)}))
+        return 1;
     return 0;
 }

@@ -7,30 +7,25 @@
 #include <cstdint>
 
 #include "tools/cardart/svgdeck.h"
+#include "tools/look/drawing.h"
 
 Picture DrawTableFelt(const look::Colour& felt, const look::Colour& light, int width, int height) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    // Soft light from above the middle of the table, falling off towards the rail.
-    const double cx = width / 2.0, cy = height * 0.42, reach = std::hypot(width, height) * 0.62;
-    cairo_pattern_t* lamp = cairo_pattern_create_radial(cx, cy, 0, cx, cy, reach);
-    cairo_pattern_add_color_stop_rgb(lamp, 0, light.R(), light.G(), light.B());
-    cairo_pattern_add_color_stop_rgb(lamp, 0.55, felt.R(), felt.G(), felt.B());
-    cairo_pattern_add_color_stop_rgb(lamp, 1, felt.R() * 0.55, felt.G() * 0.55, felt.B() * 0.55);
-    cairo_set_source(cr, lamp);
-    cairo_paint(cr);
-    cairo_pattern_destroy(lamp);
-    // A thin gold inlay inside the rail.
-    cairo_set_line_width(cr, 1.5);
-    cairo_set_source_rgba(cr, look::kGold.R(), look::kGold.G(), look::kGold.B(), 0.35);
-    cairo_rectangle(cr, 14.5, 14.5, width - 29, height - 29);
-    cairo_stroke(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    Picture out;
-    CopySurfaceToPicture(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
-                         width, height, out);
-    cairo_surface_destroy(surface);
+    Picture out = look::Draw(width, height, [&](cairo_t* cr) {
+        // Soft light from above the middle of the table, falling off towards the rail.
+        const double cx = width / 2.0, cy = height * 0.42, reach = std::hypot(width, height) * 0.62;
+        cairo_pattern_t* lamp = cairo_pattern_create_radial(cx, cy, 0, cx, cy, reach);
+        cairo_pattern_add_color_stop_rgb(lamp, 0, light.R(), light.G(), light.B());
+        cairo_pattern_add_color_stop_rgb(lamp, 0.55, felt.R(), felt.G(), felt.B());
+        cairo_pattern_add_color_stop_rgb(lamp, 1, felt.R() * 0.55, felt.G() * 0.55, felt.B() * 0.55);
+        cairo_set_source(cr, lamp);
+        cairo_paint(cr);
+        cairo_pattern_destroy(lamp);
+        // A thin gold inlay inside the rail.
+        cairo_set_line_width(cr, 1.5);
+        cairo_set_source_rgba(cr, look::kGold.R(), look::kGold.G(), look::kGold.B(), 0.35);
+        cairo_rectangle(cr, 14.5, 14.5, width - 29, height - 29);
+        cairo_stroke(cr);
+    });
 
     // The nap: a fixed fine grain, a shade lighter or darker per pixel, so broad areas do not band.
     uint32_t state = 0x2545F491u;
@@ -189,78 +184,48 @@ Picture DrawTableBackground(const TableDesign& design, int width, int height) {
     Picture cloth = DrawTableFelt(design.base, design.light, width, height);
     if (design.style == TableStyle::Felt) return cloth;
     // The pattern goes between the cloth and the rail: drawn over a copy, then the rail kept.
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const uint8_t* p = cloth.At(x, y);
-            reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride))[x] =
-                0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-        }
-    cairo_surface_mark_dirty(surface);
-    cairo_t* cr = cairo_create(surface);
-    cairo_rectangle(cr, 10, 10, width - 20, height - 20);
-    cairo_clip(cr);
-    DrawPattern(cr, design, width, height);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    Picture out;
-    CopySurfaceToPicture(data, stride, width, height, out);
-    cairo_surface_destroy(surface);
-    return out;
+    return look::DrawOver(cloth, [&](cairo_t* cr) {
+        cairo_rectangle(cr, 10, 10, width - 20, height - 20);
+        cairo_clip(cr);
+        DrawPattern(cr, design, width, height);
+    });
 }
 
 Picture DrawRandomTablePreview(int width, int height) {
     Picture cloth = DrawTableFelt(look::kBaize, look::kBaizeLight, width, height);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const uint8_t* p = cloth.At(x, y);
-            reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride))[x] =
-                0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    return look::DrawOver(cloth, [&](cairo_t* cr) {
+        // Three tilted swatches of other tables fanned under a question mark.
+        const look::Colour swatches[] = {{26, 70, 124}, look::kWine, {72, 36, 94}};
+        for (int i = 0; i < 3; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, width * (0.3 + 0.2 * i), height * 0.55);
+            cairo_rotate(cr, (i - 1) * 0.25);
+            cairo_rectangle(cr, -width * 0.16, -height * 0.2, width * 0.32, height * 0.4);
+            cairo_set_source_rgb(cr, swatches[i].R(), swatches[i].G(), swatches[i].B());
+            cairo_fill_preserve(cr);
+            cairo_set_source_rgba(cr, look::kCream.R(), look::kCream.G(), look::kCream.B(), 0.8);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            cairo_restore(cr);
         }
-    cairo_surface_mark_dirty(surface);
-    cairo_t* cr = cairo_create(surface);
-    // Three tilted swatches of other tables fanned under a question mark.
-    const look::Colour swatches[] = {{26, 70, 124}, look::kWine, {72, 36, 94}};
-    for (int i = 0; i < 3; ++i) {
-        cairo_save(cr);
-        cairo_translate(cr, width * (0.3 + 0.2 * i), height * 0.55);
-        cairo_rotate(cr, (i - 1) * 0.25);
-        cairo_rectangle(cr, -width * 0.16, -height * 0.2, width * 0.32, height * 0.4);
-        cairo_set_source_rgb(cr, swatches[i].R(), swatches[i].G(), swatches[i].B());
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, height * 0.55);
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr, "?", &extents);
+        const double x = (width - extents.width) / 2 - extents.x_bearing;
+        const double y = (height - extents.height) / 2 - extents.y_bearing;
+        cairo_move_to(cr, x + 3, y + 3);
+        cairo_text_path(cr, "?");
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
+        cairo_fill(cr);
+        cairo_move_to(cr, x, y);
+        cairo_text_path(cr, "?");
+        cairo_set_source_rgb(cr, look::kGold.R(), look::kGold.G(), look::kGold.B());
         cairo_fill_preserve(cr);
-        cairo_set_source_rgba(cr, look::kCream.R(), look::kCream.G(), look::kCream.B(), 0.8);
+        cairo_set_source_rgb(cr, look::kGoldDark.R(), look::kGoldDark.G(), look::kGoldDark.B());
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
-        cairo_restore(cr);
-    }
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, height * 0.55);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, "?", &extents);
-    const double x = (width - extents.width) / 2 - extents.x_bearing;
-    const double y = (height - extents.height) / 2 - extents.y_bearing;
-    cairo_move_to(cr, x + 3, y + 3);
-    cairo_text_path(cr, "?");
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
-    cairo_fill(cr);
-    cairo_move_to(cr, x, y);
-    cairo_text_path(cr, "?");
-    cairo_set_source_rgb(cr, look::kGold.R(), look::kGold.G(), look::kGold.B());
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, look::kGoldDark.R(), look::kGoldDark.G(), look::kGoldDark.B());
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    Picture out;
-    CopySurfaceToPicture(data, stride, width, height, out);
-    cairo_surface_destroy(surface);
-    return out;
+    });
 }
 
 Picture ShrinkPicture(const Picture& in, int width, int height) {

@@ -17,6 +17,7 @@
 #include "kivlib/platform/atomicwrite.h"
 #include "kivlib/platform/tex.h"
 #include "kivlib/platform/texture.h"
+#include "shell/look/picturenumbers.h"
 #include "tools/look/drawing.h"
 #include "tools/look/outputfolder.h"
 #include "tools/look/palette.h"
@@ -26,8 +27,8 @@ namespace {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-constexpr int kBackground = 3101100;
-constexpr int kCredits = 3101101;
+constexpr int kBackground = pictures::kCreditsBackground;
+constexpr int kCredits = pictures::kCreditsPage;
 
 enum class Style { Title, Heading, Name, Line, Small, Gap };
 

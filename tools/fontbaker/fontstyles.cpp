@@ -1,4 +1,4 @@
-#include "fontstyles.h"
+#include "tools/fontbaker/fontstyles.h"
 
 #include <iterator>
 

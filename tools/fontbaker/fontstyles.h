@@ -1,23 +1,24 @@
 // How each baked font of the font table looks: face, size, colours and effects.
 #pragma once
 
-#include "glyphpainter.h"
+#include "tools/fontbaker/glyphpainter.h"
+#include "tools/look/palette.h"
 
 // The look's text colours: cream on dark panels, the gold accent, a faded grey for disabled
 // text and dark ink for paper.
-constexpr Rgb kCream = {248, 240, 214};
-constexpr Rgb kCreamShade = {226, 212, 176};
-constexpr Rgb kGold = {250, 218, 120};
-constexpr Rgb kGoldShade = {222, 166, 58};
-constexpr Rgb kFaded = {168, 164, 150};
-constexpr Rgb kFadedShade = {140, 136, 124};
-constexpr Rgb kInk = {44, 36, 28};
-constexpr Rgb kSky = {196, 226, 246};
-constexpr Rgb kSkyShade = {128, 190, 232};
-constexpr Rgb kRose = {250, 170, 140};
-constexpr Rgb kRoseShade = {226, 110, 80};
-constexpr Rgb kLeaf = {190, 240, 160};
-constexpr Rgb kLeafShade = {120, 200, 100};
+constexpr Rgb kCream = look::kTextCream;
+constexpr Rgb kCreamShade = look::kTextCreamShade;
+constexpr Rgb kGold = look::kTextGold;
+constexpr Rgb kGoldShade = look::kTextGoldShade;
+constexpr Rgb kFaded = look::kTextFaded;
+constexpr Rgb kFadedShade = look::kTextFadedShade;
+constexpr Rgb kInk = look::kTextInk;
+constexpr Rgb kSky = look::kTextSky;
+constexpr Rgb kSkyShade = look::kTextSkyShade;
+constexpr Rgb kRose = look::kTextRose;
+constexpr Rgb kRoseShade = look::kTextRoseShade;
+constexpr Rgb kLeaf = look::kTextLeaf;
+constexpr Rgb kLeafShade = look::kTextLeafShade;
 
 // The style of a sprite font (by font number); null when the number has none.
 const FontStyle* FindSpriteFontStyle(int font);

@@ -1,4 +1,4 @@
-#include "glyphpainter.h"
+#include "tools/fontbaker/glyphpainter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-struct Rgb {
-    uint8_t r, g, b;
-};
+#include "tools/look/palette.h"
+
+using Rgb = look::Colour;
 
 struct FontStyle {
     const char* face;  // file name in the DejaVu folder

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "fontstyles.h"
-#include "glyphpainter.h"
 #include "kivlib/kivfont.h"
 #include "kivlib/platform/spriteimage.h"
 #include "kivlib/platform/tex.h"
 #include "kivlib/platform/textcodec.h"
 #include "kivlib/platform/texture.h"
+#include "tools/fontbaker/fontstyles.h"
+#include "tools/fontbaker/glyphpainter.h"
 #include "tools/look/outputfolder.h"
 
 namespace fs = std::filesystem;

@@ -99,18 +99,42 @@ inline void CentredText(cairo_t* cr, const char* text, double cx, double cy, dou
     cairo_fill(cr);
 }
 
-// Runs a drawing on a transparent surface of the size and returns the picture.
-inline Picture Draw(int width, int height, const std::function<void(cairo_t*)>& draw) {
+// Runs a drawing on a surface that starts as the picture (transparent when null) and returns
+// the result.
+inline Picture DrawOn(int width, int height, const Picture* start,
+                      const std::function<void(cairo_t*)>& draw) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    if (start) {
+        // Cairo keeps premultiplied colours.
+        for (int y = 0; y < height && y < start->height; ++y)
+            for (int x = 0; x < width && x < start->width; ++x) {
+                const uint8_t* p = start->At(x, y);
+                auto pre = [&](uint8_t c) { return uint32_t((c * p[3] + 127) / 255); };
+                reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride))[x] =
+                    uint32_t(p[3]) << 24 | pre(p[0]) << 16 | pre(p[1]) << 8 | pre(p[2]);
+            }
+        cairo_surface_mark_dirty(surface);
+    }
     cairo_t* cr = cairo_create(surface);
     draw(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     Picture out;
-    CopySurfaceToPicture(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
-                         width, height, out);
+    CopySurfaceToPicture(data, stride, width, height, out);
     cairo_surface_destroy(surface);
     return out;
+}
+
+// Runs a drawing on a transparent surface of the size and returns the picture.
+inline Picture Draw(int width, int height, const std::function<void(cairo_t*)>& draw) {
+    return DrawOn(width, height, nullptr, draw);
+}
+
+// Runs a drawing over a copy of the picture.
+inline Picture DrawOver(const Picture& base, const std::function<void(cairo_t*)>& draw) {
+    return DrawOn(base.width, base.height, &base, draw);
 }
 
 // Writes "<number>.tex": each cel cropped to its covered pixels, its origin moved to match. A

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "shell/look/dialogmetrics.h"
 #include "tools/look/drawing.h"
 #include "tools/look/palette.h"
 
@@ -166,7 +167,7 @@ Picture ListBackground(int width, int height, double wellTop, double wellBottom,
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
         // The well behind the rows.
-        SetColour(cr, Mix(look::kDeepBlue, look::kInk, 0.35));
+        SetColour(cr, look::kListWell);
         cairo_rectangle(cr, 4, wellTop - 2, width - 27, wellBottom - wellTop + 4);
         cairo_fill(cr);
         SetColour(cr, look::kCream, 0.35);
@@ -179,10 +180,11 @@ Picture ListBackground(int width, int height, double wellTop, double wellBottom,
     });
 }
 
+// Opaque, so the selected row's gold text keeps its contrast whatever lies below.
 Picture SelectionBar(int width, int height) {
     return Draw(width, height, [&](cairo_t* cr) {
         RoundedRect(cr, 0.5, 0.5, width - 1, height - 1, 3);
-        SetColour(cr, look::kGold, 0.45);
+        SetColour(cr, look::kListSelection);
         cairo_fill_preserve(cr);
         SetColour(cr, look::kGold, 0.9);
         cairo_set_line_width(cr, 1);
@@ -203,9 +205,10 @@ Picture DropListButton(State state) {
     });
 }
 
-// The slider's ruler: ticks for 0..10 every 20 pixels above a groove the thumb rides on.
+// The slider's ruler: a groove the thumb rides on and ticks for 0..10 every 20 pixels below it,
+// clear of the caption above the slider.
 Picture Ruler() {
-    return Draw(214, 44, [](cairo_t* cr) {
+    return Draw(214, dialoglook::kSliderTicksBottom, [](cairo_t* cr) {
         SetColour(cr, Mix(look::kDeepBlue, look::kInk, 0.4));
         RoundedRect(cr, 3, 28, 206, 6, 3);
         cairo_fill(cr);
@@ -215,7 +218,8 @@ Picture Ruler() {
         for (int i = 0; i <= 10; ++i) {
             const double x = 5 + i * 20 + 0.5;
             SetColour(cr, look::kCream, i % 5 == 0 ? 0.95 : 0.7);
-            cairo_rectangle(cr, x - 0.5, i % 5 == 0 ? 14 : 18, 1, i % 5 == 0 ? 10 : 6);
+            const int top = dialoglook::kSliderTicksTop;
+            cairo_rectangle(cr, x - 0.5, top, 1, i % 5 == 0 ? dialoglook::kSliderTicksBottom - top : 4);
             cairo_fill(cr);
         }
     });

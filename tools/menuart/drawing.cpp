@@ -7,6 +7,7 @@
 #include "kivlib/platform/atomicwrite.h"
 #include "kivlib/platform/tex.h"
 #include "kivlib/platform/texture.h"
+#include "shell/look/dialogmetrics.h"
 
 namespace menuart {
 
@@ -15,15 +16,27 @@ constexpr int kIndexedWithAlpha = 4;
 }  // namespace
 
 void Text(cairo_t* cr, const char* text, double cx, double cy, double size, const Colour& colour, bool bold) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text, &extents);
-    cairo_move_to(cr, cx - extents.width / 2 - extents.x_bearing,
-                  cy - extents.height / 2 - extents.y_bearing);
-    SetColour(cr, colour);
-    cairo_show_text(cr, text);
+    look::CentredText(cr, text, cx, cy, size, colour, colour, 0, bold);
+}
+
+// A dialog: deep-blue panel with a wooden title band, a gold rule under it and an even margin.
+void DrawDialogFrame(cairo_t* cr, int width, int height) {
+    RoundedRect(cr, 0.5, 0.5, width - 1, height - 1, 8);
+    VerticalGradient(cr, 0, height, look::kDeepBlueLight, look::kDeepBlue);
+    cairo_fill_preserve(cr);
+    SetColour(cr, look::kGold);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    RoundedRect(cr, 1, 1, width - 2, height - 2, 8);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 0, width, dialoglook::kTitleBandHeight);
+    VerticalGradient(cr, 0, dialoglook::kTitleBandHeight, look::kWoodLight, look::kWood);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_rectangle(cr, 1, dialoglook::kTitleBandHeight, width - 2, 1);
+    SetColour(cr, look::kGold, 0.8);
+    cairo_fill(cr);
 }
 
 // A rounded push button: light top edge, darker border; pressed sits a pixel lower and darker,

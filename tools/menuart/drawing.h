@@ -26,6 +26,8 @@ using Cel = look::PlacedCel;
 // Cels of the button states, in the engine's order: normal, pressed, disabled, highlighted.
 enum Look { kNormal, kPressed, kDisabled, kHighlighted };
 
+// A dialog's frame: deep-blue panel with a wooden title band, a gold rule under it.
+void DrawDialogFrame(cairo_t* cr, int width, int height);
 void Text(cairo_t* cr, const char* text, double cx, double cy, double size, const Colour& colour, bool bold);
 // A rounded push button: light top edge, darker border; pressed sits a pixel lower and darker,
 // the rollover is lighter, the disabled one faded.

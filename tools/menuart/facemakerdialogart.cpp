@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/look/picturenumbers.h"
 #include "tools/menuart/drawing.h"
 
 namespace menuart {
@@ -45,23 +46,8 @@ void LeftText(cairo_t* cr, const char* text, double x, double cy, double size, c
 
 std::vector<Cel> Backdrop() {
     Picture picture = Draw(kWidth, kHeight, [](cairo_t* cr) {
-        RoundedRect(cr, 0.5, 0.5, kWidth - 1, kHeight - 1, 10);
-        VerticalGradient(cr, 0, kHeight, look::kDeepBlueLight, look::kDeepBlue);
-        cairo_fill_preserve(cr);
-        SetColour(cr, look::kGold);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
-        cairo_save(cr);
-        RoundedRect(cr, 1, 1, kWidth - 2, kHeight - 2, 10);
-        cairo_clip(cr);
-        cairo_rectangle(cr, 0, 0, kWidth, 24);
-        VerticalGradient(cr, 0, 24, look::kWoodLight, look::kWood);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        cairo_rectangle(cr, 1, 24, kWidth - 2, 1);
-        SetColour(cr, look::kGold, 0.8);
-        cairo_fill(cr);
-        Text(cr, "Face Maker", kWidth / 2.0, 12, 15, look::kGold, true);
+        DrawDialogFrame(cr, kWidth, kHeight);
+        Text(cr, "Face Maker", kWidth / 2.0, 13, 15, look::kGold, true);
         // The piece grid's tray and the page row under it.
         Panel(cr, 76, 26, 640, 184, nullptr);
         Panel(cr, 76, 214, 640, 48, nullptr);
@@ -359,58 +345,63 @@ std::vector<Cel> FaceFrame() {
 
 bool WriteFaceMakerSprites(const std::filesystem::path& folder) {
     std::vector<Sprite> sprites = {
-        {2000017, Backdrop()},
+        {pictures::kFaceMakerBackdrop, Backdrop()},
         // Commands.
-        {2000035, Placed(508, 406, 124, 28, "Random Face")},
-        {2000010, Placed(640, 406, 124, 28, "New Face")},
-        {2000016, Placed(508, 442, 124, 28, "Load...")},
-        {2000013, Placed(640, 442, 124, 28, "Save")},
-        {2000059, Placed(508, 478, 124, 28, "Help")},
-        {2000005, Placed(640, 478, 124, 28, "Close")},
-        {2000021, Placed(636, 298, 124, 28, "Reset Position")},
-        {2000036, Placed(636, 334, 124, 28, "Remove Piece")},
+        {pictures::kFaceMakerRandom, Placed(508, 406, 124, 28, "Random Face")},
+        {pictures::kFaceMakerNew, Placed(640, 406, 124, 28, "New Face")},
+        {pictures::kFaceMakerLoad, Placed(508, 442, 124, 28, "Load...")},
+        {pictures::kFaceMakerSave, Placed(640, 442, 124, 28, "Save")},
+        {pictures::kFaceMakerHelp, Placed(508, 478, 124, 28, "Help")},
+        {pictures::kFaceMakerClose, Placed(640, 478, 124, 28, "Close")},
+        {pictures::kFaceMakerResetPosition, Placed(636, 298, 124, 28, "Reset Position")},
+        {pictures::kFaceMakerRemovePiece, Placed(636, 334, 124, 28, "Remove Piece")},
         // Pages.
-        {2000042, SymbolButton(80, 217, 22, 19,
-                               [](cairo_t* cr, const Colour& c) { Arrow(cr, 10.5, 8.5, 5, -M_PI / 2, c); })},
-        {2000043, SymbolButton(692, 217, 22, 19,
-                               [](cairo_t* cr, const Colour& c) { Arrow(cr, 10.5, 8.5, 5, M_PI / 2, c); })},
-        {2000077, RadioCels(0, 0, 26, 17, nullptr, 10, false)},
-        {2000094, CategoryTitles()},
+        {pictures::kFaceMakerPreviousPage,
+         SymbolButton(80, 217, 22, 19,
+                      [](cairo_t* cr, const Colour& c) { Arrow(cr, 10.5, 8.5, 5, -M_PI / 2, c); })},
+        {pictures::kFaceMakerNextPage,
+         SymbolButton(692, 217, 22, 19,
+                      [](cairo_t* cr, const Colour& c) { Arrow(cr, 10.5, 8.5, 5, M_PI / 2, c); })},
+        {pictures::kFaceMakerPageButton, RadioCels(0, 0, 26, 17, nullptr, 10, false)},
+        {pictures::kFaceMakerCategoryTitle, CategoryTitles()},
         // Moving pieces: up, down, left, right.
-        {2000090,
+        {pictures::kFaceMakerMoveFirst,
          SymbolButton(556, 290, 32, 30, [](cairo_t* cr, const Colour& c) { Arrow(cr, 15.5, 14, 7, 0, c); })},
-        {2000091, SymbolButton(556, 354, 32, 30,
-                               [](cairo_t* cr, const Colour& c) { Arrow(cr, 15.5, 14, 7, M_PI, c); })},
-        {2000092, SymbolButton(522, 322, 32, 30,
-                               [](cairo_t* cr, const Colour& c) { Arrow(cr, 15.5, 14, 7, -M_PI / 2, c); })},
-        {2000093, SymbolButton(590, 322, 32, 30,
-                               [](cairo_t* cr, const Colour& c) { Arrow(cr, 15.5, 14, 7, M_PI / 2, c); })},
+        {pictures::kFaceMakerMoveFirst + 1,
+         SymbolButton(556, 354, 32, 30,
+                      [](cairo_t* cr, const Colour& c) { Arrow(cr, 15.5, 14, 7, M_PI, c); })},
+        {pictures::kFaceMakerMoveFirst + 2,
+         SymbolButton(522, 322, 32, 30,
+                      [](cairo_t* cr, const Colour& c) { Arrow(cr, 15.5, 14, 7, -M_PI / 2, c); })},
+        {pictures::kFaceMakerMoveFirst + 3,
+         SymbolButton(590, 322, 32, 30,
+                      [](cairo_t* cr, const Colour& c) { Arrow(cr, 15.5, 14, 7, M_PI / 2, c); })},
         // Skin tones.
-        {2000025, SkinSwatch(0)},
-        {2000026, SkinSwatch(1)},
-        {2000027, SkinSwatch(2)},
-        {2000028, SkinSwatch(3)},
+        {pictures::kFaceMakerSkinFirst, SkinSwatch(0)},
+        {pictures::kFaceMakerSkinFirst + 1, SkinSwatch(1)},
+        {pictures::kFaceMakerSkinFirst + 2, SkinSwatch(2)},
+        {pictures::kFaceMakerSkinFirst + 3, SkinSwatch(3)},
         // Cells.
-        {2000037, PieceCell(false)},
-        {2600271, PieceCell(true)},
-        {2000080, CellFrames()},
-        {2000076, BodyOutline()},
+        {pictures::kFaceMakerPieceCell, PieceCell(false)},
+        {pictures::kFaceMakerLockedPiece, PieceCell(true)},
+        {pictures::kFaceMakerCellFrame, CellFrames()},
+        {pictures::kFaceMakerBodyOutline, BodyOutline()},
         // Sides of the eyes and brows.
-        {2000095, SideBackdrop()},
-        {2000096, RadioCels(70, 402, 64, 26, "Left", 12)},
-        {2000097, RadioCels(142, 402, 64, 26, "Right", 12)},
-        {2000098, RadioCels(214, 402, 70, 26, "Both", 12)},
+        {pictures::kFaceMakerSideBackdrop, SideBackdrop()},
+        {pictures::kFaceMakerSideFirst, RadioCels(70, 402, 64, 26, "Left", 12)},
+        {pictures::kFaceMakerSideFirst + 1, RadioCels(142, 402, 64, 26, "Right", 12)},
+        {pictures::kFaceMakerSideFirst + 2, RadioCels(214, 402, 70, 26, "Both", 12)},
         // Voices.
-        {2300640, SymbolButton(0, 0, 30, 26, Speaker)},
-        {2300641, VoiceList()},
+        {pictures::kVoiceHearButton, SymbolButton(0, 0, 30, 26, Speaker)},
+        {pictures::kVoiceListButton, VoiceList()},
         // A face's frame. The sign-in dialog's way to the face maker is the standings' wide button.
-        {3300232, FaceFrame()},
+        {pictures::kFaceFrame, FaceFrame()},
     };
     const char* categories[9] = {"Clothes", "Head",  "Eyes",  "Hair",   "Nose",
                                  "Mouth",   "Brows", "Beard", "Glasses"};
     for (int n = 0; n < 9; ++n)
-        sprites.push_back(
-            {2000301 + n, RadioCels(22 + (n % 3) * 92, 290 + (n / 3) * 34, 86, 28, categories[n], 12)});
+        sprites.push_back({pictures::kFaceMakerCategoryFirst + n,
+                           RadioCels(22 + (n % 3) * 92, 290 + (n / 3) * 34, 86, 28, categories[n], 12)});
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return false;
     return true;

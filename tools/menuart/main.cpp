@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/look/dialogmetrics.h"
+#include "shell/look/picturenumbers.h"
 #include "tools/look/outputfolder.h"
 #include "tools/look/palette.h"
 #include "tools/look/picture.h"
@@ -189,26 +191,6 @@ std::vector<Cel> Marks(bool arrow) {
         })});
     }
     return cels;
-}
-
-// A dialog: deep-blue panel with a wooden title band, a gold rule under it and an even margin.
-void DrawDialogFrame(cairo_t* cr, int width, int height) {
-    RoundedRect(cr, 0.5, 0.5, width - 1, height - 1, 8);
-    VerticalGradient(cr, 0, height, look::kDeepBlueLight, look::kDeepBlue);
-    cairo_fill_preserve(cr);
-    SetColour(cr, look::kGold);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    cairo_save(cr);
-    RoundedRect(cr, 1, 1, width - 2, height - 2, 8);
-    cairo_clip(cr);
-    cairo_rectangle(cr, 0, 0, width, 26);
-    VerticalGradient(cr, 0, 26, look::kWoodLight, look::kWood);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    cairo_rectangle(cr, 1, 26, width - 2, 1);
-    SetColour(cr, look::kGold, 0.8);
-    cairo_fill(cr);
 }
 
 std::vector<Cel> DialogFrame(int width, int height) {
@@ -495,76 +477,91 @@ int main(int argc, char** argv) {
     const fs::path folder = argv[1];
     if (!look::EmptyOutputFolder(folder, {"tex"}, "menuart")) return 1;
     std::vector<Sprite> sprites = {
-        {3300000, MenuBarButton("File")},
-        {3300001, MenuBarButton("Games")},
-        {3300002, MenuBarButton("View")},
-        {3300003, MenuBarButton("Game")},
-        {3300004, MenuBarButton("Help")},
+        {pictures::kMenuFile, MenuBarButton("File")},
+        {pictures::kMenuGames, MenuBarButton("Games")},
+        {pictures::kMenuView, MenuBarButton("View")},
+        {pictures::kMenuGame, MenuBarButton("Game")},
+        {pictures::kMenuHelp, MenuBarButton("Help")},
         // Menu rows, narrowest first.
-        {3300005, MenuRows(140)},
-        {3300006, MenuRows(180)},
-        {3300007, MenuRows(230)},
-        {3300008, MenuRows(300)},
+        {pictures::kMenuRows140, MenuRows(140)},
+        {pictures::kMenuRows180, MenuRows(180)},
+        {pictures::kMenuRows230, MenuRows(230)},
+        {pictures::kMenuRows300, MenuRows(300)},
         // The rows of the main menu's drop-down entry buttons.
-        {3100502, MenuRows(200)},
-        {3300009, Marks(true)},
-        {3300010, Marks(false)},
-        {3300011, MenuBarStrip()},
-        {3300012, MenuBarEnd()},
-        // Push buttons of the dialogs: the wide confirming one and the smaller one.
-        {3300229, StateCels([](Look look) { return PushButton(84, 30, look, nullptr, 7); })},
-        {3300222, StateCels([](Look look) { return PushButton(80, 26, look, nullptr, 6); })},
+        {pictures::kMainMenuRows, MenuRows(200)},
+        {pictures::kMenuSubmenuArrow, Marks(true)},
+        {pictures::kMenuCheckMark, Marks(false)},
+        {pictures::kMenuBarStrip, MenuBarStrip()},
+        {pictures::kMenuBarEnd, MenuBarEnd()},
+        // Push buttons of the dialogs, all one height: the wide confirming one and the smaller one.
+        {pictures::kOkButton, StateCels([](Look look) {
+             return PushButton(dialoglook::kOkButtonWidth, dialoglook::kButtonHeight, look, nullptr, 7);
+         })},
+        {pictures::kPushButton, StateCels([](Look look) {
+             return PushButton(dialoglook::kButtonWidth, dialoglook::kButtonHeight, look, nullptr, 7);
+         })},
         // The middle one: the way to the face maker from a seat's face, and the games' own.
-        {3300223, StateCels([](Look look) { return PushButton(124, 28, look, nullptr, 7); })},
+        {pictures::kMiddleButton,
+         StateCels([](Look look) { return PushButton(124, dialoglook::kButtonHeight, look, nullptr, 7); })},
         // The message box's buttons, also a seat's Clear, Face and biography buttons on the players
         // page: 70 wide, Clear at x + 105 and the biography at x + 176 side by side.
-        {3300200, StateCels([](Look look) { return PushButton(70, 28, look, nullptr, 7); })},
+        {pictures::kMessageBoxButton,
+         StateCels([](Look look) { return PushButton(70, dialoglook::kButtonHeight, look, nullptr, 7); })},
         // The message box's frame, and the small one of the about box and the game choice.
-        {3100224, DialogFrame(400, 200)},
-        {3100243, DialogFrame(258, 168)},
+        {pictures::kMessageBoxFrame, DialogFrame(400, 200)},
+        {pictures::kSmallDialogFrame, DialogFrame(258, 168)},
         // The card tables: the pass panel, the standings, the review and end-replay buttons, the seats'
         // plates and the hearts-broken indicator.
-        {3100013, PassPanel(268, 206)},
-        {3100242, DialogFrame(334, 262)},
-        {3100120, StateCels([](Look look) { return PushButton(140, 28, look, "Last Trick", 7); })},
-        {3100121, StateCels([](Look look) { return PushButton(140, 28, look, "End Replay", 7); })},
-        {3103010, SeatPlate(132, 46)},
-        {3103000, HeartsBrokenIndicator()},
+        {pictures::kPassPanel, PassPanel(268, 206)},
+        {pictures::kFaceDialogFrame, DialogFrame(334, 262)},
+        {pictures::kLastTrickButton, StateCels([](Look look) {
+             return PushButton(140, dialoglook::kButtonHeight, look, "Last Trick", 7);
+         })},
+        {pictures::kEndReplayButton, StateCels([](Look look) {
+             return PushButton(140, dialoglook::kButtonHeight, look, "End Replay", 7);
+         })},
+        {pictures::kSeatPlate, SeatPlate(132, 46)},
+        {pictures::kHeartsBrokenIndicator, HeartsBrokenIndicator()},
         // The statistics and settings dialogs, and the settings dialog's two tabs.
-        {3100215, DialogFrame(520, 430)},
-        {3100221, TabbedDialogFrame(520, 430)},
-        {3100219, Tab(108, 26)},
-        {3100220, Tab(108, 26)},
+        {pictures::kDialogFrame, DialogFrame(520, 430)},
+        {pictures::kTabbedDialogFrame, TabbedDialogFrame(520, 430)},
+        {pictures::kSettingsTabChosen, Tab(108, 26)},
+        {pictures::kSettingsTab, Tab(108, 26)},
         // The wide dialog: saving and restoring games, the last trick.
-        {3100245, DialogFrame(560, 390)},
+        {pictures::kWideDialogFrame, DialogFrame(560, 390)},
         // The biography's OK.
-        {3300228, StateCels([](Look look) { return PushButton(84, 30, look, nullptr, 7); })},
+        {pictures::kBiographyOkButton, StateCels([](Look look) {
+             return PushButton(dialoglook::kOkButtonWidth, dialoglook::kButtonHeight, look, nullptr, 7);
+         })},
         // The standings' buttons and badges, and the trick review; the wide button is also the
         // sign-in dialog's way to the face maker.
-        {3300230, StateCels([](Look look) { return PushButton(96, 28, look, nullptr, 7); })},
-        {3300239, StateCels([](Look look) { return PushButton(136, 28, look, nullptr, 7); })},
+        {pictures::kStandingsButton,
+         StateCels([](Look look) { return PushButton(96, dialoglook::kButtonHeight, look, nullptr, 7); })},
+        {pictures::kWideButton,
+         StateCels([](Look look) { return PushButton(136, dialoglook::kButtonHeight, look, nullptr, 7); })},
         // The space maker's preset, forward and back buttons.
-        {3300240, StateCels([](Look look) { return PushButton(140, 28, look, nullptr, 7); })},
-        {2300604, WinnerBadge()},
-        {3100112, ReplayBadge()},
-        {3100280, ReviewFrame(762, 584)},
-        {3100101, TrickArea(168, 172)},
-        {3100102, TrickMarker(false)},
-        {3100103, TrickMarker(true)},
-        {3100014, CardShade()},
-        {3100104, SmallPlate(66, 20, look::kWoodLight, look::kWood)},
-        {3100105, SmallPlate(50, 18, look::kDeepBlueLight, look::kDeepBlue)},
+        {pictures::kPresetButton,
+         StateCels([](Look look) { return PushButton(140, dialoglook::kButtonHeight, look, nullptr, 7); })},
+        {pictures::kWinnerBadge, WinnerBadge()},
+        {pictures::kReplayBadge, ReplayBadge()},
+        {pictures::kReviewFrame, ReviewFrame(762, 584)},
+        {pictures::kReviewTrickArea, TrickArea(168, 172)},
+        {pictures::kReviewLeaderMarker, TrickMarker(false)},
+        {pictures::kReviewWinnerMarker, TrickMarker(true)},
+        {pictures::kReviewCardShade, CardShade()},
+        {pictures::kReviewNamePlate, SmallPlate(66, 20, look::kWoodLight, look::kWood)},
+        {pictures::kReviewPointsPlate, SmallPlate(64, 20, look::kDeepBlueLight, look::kDeepBlue)},
         // The environment dialog shares the statistics frame; the setup wizard, the cards
         // dialog (also Getting Started's) and the wizard's three page pictures.
-        {3100241, DialogFrame(500, 420)},
-        {3100246, DialogFrame(440, 388)},
-        {3100250, {{DrawWizardPagePicture(0)}}},
-        {3100251, {{DrawWizardPagePicture(1)}}},
-        {3100252, {{DrawWizardPagePicture(2)}}},
+        {pictures::kWizardDialogFrame, DialogFrame(500, 420)},
+        {pictures::kCardsDialogFrame, DialogFrame(440, 388)},
+        {pictures::kWizardPageFirst, {{DrawWizardPagePicture(0)}}},
+        {pictures::kWizardPageFirst + 1, {{DrawWizardPagePicture(1)}}},
+        {pictures::kWizardPageFirst + 2, {{DrawWizardPagePicture(2)}}},
         // Getting Started's sections: players, game settings, rules.
-        {3100247, {{DrawGettingStartedPicture(0)}}},
-        {3100248, {{DrawGettingStartedPicture(1)}}},
-        {3300249, {{DrawGettingStartedPicture(2)}}},
+        {pictures::kGettingStartedPlayers, {{DrawGettingStartedPicture(0)}}},
+        {pictures::kGettingStartedSettings, {{DrawGettingStartedPicture(1)}}},
+        {pictures::kGettingStartedRules, {{DrawGettingStartedPicture(2)}}},
     };
     // The dialog controls: picture, drawing and number of cels (buttons' four states; check
     // boxes and radio buttons four unchecked, then four checked).
@@ -575,15 +572,30 @@ int main(int argc, char** argv) {
     };
     // clang-format off
     const Control controls[] = {
-        {3300201, "checkbox", 8},    {3300202, "radiobutton", 8}, {3300203, "arrowup", 4},
-        {3300204, "arrowdown", 4},   {3300205, "arrowleft", 4},   {3300206, "arrowright", 4},
-        {3300207, "thumbv", 1},      {3300208, "thumbh", 1},      {3300209, "droplist", 4},
-        {3300211, "ruler", 1},       {3300212, "sliderthumb", 1}, {3300216, "list6", 1},
-        {3300217, "selection", 1},   {3300218, "strip", 1},       {3300233, "namefield", 1},
-        {3300227, "playername", 1},
-        {3300235, "list12", 1},      {3300236, "savelist", 1},    {3300238, "selectionwide", 1},
-        {3300244, "thumbframe", 1},  {3300256, "list4", 1},       {3300270, "spinfield", 1},
-        {3300259, "pageprevious", 4}, {3300260, "pagenext", 4},
+        {pictures::kCheckBox,          "checkbox",      8},
+        {pictures::kRadioButton,       "radiobutton",   8},
+        {pictures::kArrowUp,           "arrowup",       4},
+        {pictures::kArrowDown,         "arrowdown",     4},
+        {pictures::kArrowLeft,         "arrowleft",     4},
+        {pictures::kArrowRight,        "arrowright",    4},
+        {pictures::kThumbVertical,     "thumbv",        1},
+        {pictures::kThumbHorizontal,   "thumbh",        1},
+        {pictures::kDropListButton,    "droplist",      4},
+        {pictures::kSliderRuler,       "ruler",         1},
+        {pictures::kSliderThumb,       "sliderthumb",   1},
+        {pictures::kListOfSix,         "list6",         1},
+        {pictures::kListSelection,     "selection",     1},
+        {pictures::kStripBackground,   "strip",         1},
+        {pictures::kSaveNameField,     "namefield",     1},
+        {pictures::kPlayerNameField,   "playername",    1},
+        {pictures::kListOfTwelve,      "list12",        1},
+        {pictures::kSaveList,          "savelist",      1},
+        {pictures::kListSelectionWide, "selectionwide", 1},
+        {pictures::kThumbnailFrame,    "thumbframe",    1},
+        {pictures::kListOfFour,        "list4",         1},
+        {pictures::kSpinField,         "spinfield",     1},
+        {pictures::kPagePrevious,      "pageprevious",  4},
+        {pictures::kPageNext,          "pagenext",      4},
     };
     // clang-format on
     for (const Control& control : controls) {

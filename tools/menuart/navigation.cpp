@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/look/picturenumbers.h"
 #include "tools/menuart/drawing.h"
 
 namespace menuart {
@@ -375,18 +376,19 @@ bool WriteNavigationSprites(const std::filesystem::path& folder) {
     // The plain designs for entries without a picture of their own: one loop each.
     std::vector<std::vector<Cel>> designs;
     for (int design = 0; design < 4; ++design) designs.push_back(ButtonCels(Scene::Design, "", design));
-    if (!WriteLoops(folder, 3100501, designs, true)) return false;
-    if (!WriteLoops(folder, 3100500, {{{Background()}}}, true)) return false;
+    if (!WriteLoops(folder, pictures::kMainMenuDesigns, designs, true)) return false;
+    if (!WriteLoops(folder, pictures::kMainMenuBackground, {{{Background()}}}, true)) return false;
     const std::vector<Sprite> sprites = {
-        {3200510, Arrow(false)},
-        {3200511, Arrow(true)},
-        {3200512, Strip()},
-        {3200513, Jewel(36, false)},
-        {3200514, Jewel(12, true)},
-        {3200515, CaptionOrnament(true)},
-        {3200516, CaptionOrnament(false)},
+        {pictures::kMainMenuArrowLeft, Arrow(false)},
+        {pictures::kMainMenuArrowRight, Arrow(true)},
+        {pictures::kMainMenuStrip, Strip()},
+        {pictures::kMainMenuJewelLarge, Jewel(36, false)},
+        {pictures::kMainMenuJewelSmall, Jewel(12, true)},
+        {pictures::kMainMenuCaptionLeft, CaptionOrnament(true)},
+        {pictures::kMainMenuCaptionRight, CaptionOrnament(false)},
         // The sub-screen's back button.
-        {3100505, StateCels([](Look look) { return PushButton(128, 28, look, "Back", 7); })},
+        {pictures::kMainMenuBackButton,
+         StateCels([](Look look) { return PushButton(128, 28, look, "Back", 7); })},
     };
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return false;

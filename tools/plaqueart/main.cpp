@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "shell/look/picturenumbers.h"
 #include "tools/look/drawing.h"
 #include "tools/look/outputfolder.h"
 
@@ -19,8 +20,8 @@ using look::PlacedCel;
 namespace {
 
 // The plaque's size: name and number texts inside, the comment buttons on its lower corners.
-constexpr int kPlaqueWidth = 116;
-constexpr int kPlaqueHeight = 58;
+constexpr int kPlaqueWidth = pictures::kPlaqueWidth;
+constexpr int kPlaqueHeight = pictures::kPlaqueHeight;
 constexpr int kTagSize = 18;
 constexpr int kCommentWidth = 24;
 constexpr int kCommentHeight = 20;
@@ -223,15 +224,15 @@ int main(int argc, char** argv) {
         std::vector<PlacedCel> cels;
     };
     const std::vector<Sprite> sprites = {
-        {2300620, Plaque(false)},
-        {2300621, Plaque(true)},
-        {3100011, Tag()},
-        {2300607, RevengeButton()},
+        {pictures::kPlaque, Plaque(false)},
+        {pictures::kPlaqueAlternate, Plaque(true)},
+        {pictures::kTurnTag, Tag()},
+        {pictures::kRevengeButton, RevengeButton()},
         {2300630, CommentButton(false, true)},
         {2300631, CommentButton(false, false)},
         {2300632, CommentButton(true, true)},
         {2300633, CommentButton(true, false)},
-        {3300237, ListPanel()},
+        {pictures::kSyncViewerList, ListPanel()},
     };
     for (const Sprite& sprite : sprites)
         if (!look::WriteSprite(folder, sprite.number, sprite.cels, "plaqueart", false)) return 1;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/look/picturenumbers.h"
 #include "tools/look/drawing.h"
 #include "tools/look/outputfolder.h"
 
@@ -246,27 +247,28 @@ std::vector<PlacedCel> Sparkle(int cx, int cy) {
 }
 
 void TagPictures() {
-    Add(2600000, {At(kTagX, kTagY, kTagW, kTagH, TagBody)});
-    Add(2600001, FoldButton(451, 569, 18, 28, 1));
-    Add(2600002, FoldButton(777, 566, 22, 32, -1));
-    Add(2600003, Sparkle(460, 583));
-    Add(2600004, Sparkle(788, 582));
-    Add(2600005, {At(470, 571, 104, 24, [](cairo_t* cr) { BalanceWell(cr, 0, 0); })});
-    Add(2600006, {At(603, 574, 192, 22, [](cairo_t* cr) { RowWell(cr, 0.5, 0.5, 191, 21); }),
-                  At(603, 540, 192, 58, [](cairo_t* cr) {
-                      look::RoundedRect(cr, 0.5, 0.5, 191, 57, 6);
-                      look::VerticalGradient(cr, 0, 58, look::kDeepBlueLight, look::kDeepBlue);
-                      cairo_fill_preserve(cr);
-                      look::SetColour(cr, look::kGold, 0.8);
-                      cairo_set_line_width(cr, 1.2);
-                      cairo_stroke(cr);
-                      for (int r = 1; r < 4; ++r) {
-                          cairo_rectangle(cr, 6, 55 - 11 * r - 0.5, 180, 1);
-                          look::SetColour(cr, look::kCream, 0.12);
-                          cairo_fill(cr);
-                      }
-                  })});
-    Add(2600007, {At(467, 568, 110, 30, [](cairo_t* cr) {
+    Add(pictures::kRewardTag, {At(kTagX, kTagY, kTagW, kTagH, TagBody)});
+    Add(pictures::kRewardTagOpenButton, FoldButton(451, 569, 18, 28, 1));
+    Add(pictures::kRewardTagShutButton, FoldButton(777, 566, 22, 32, -1));
+    Add(pictures::kRewardTagOpenSparkle, Sparkle(460, 583));
+    Add(pictures::kRewardTagShutSparkle, Sparkle(788, 582));
+    Add(pictures::kRewardTagBalance, {At(470, 571, 104, 24, [](cairo_t* cr) { BalanceWell(cr, 0, 0); })});
+    Add(pictures::kRewardTagTrigger,
+        {At(603, 574, 192, 22, [](cairo_t* cr) { RowWell(cr, 0.5, 0.5, 191, 21); }),
+         At(603, 540, 192, 58, [](cairo_t* cr) {
+             look::RoundedRect(cr, 0.5, 0.5, 191, 57, 6);
+             look::VerticalGradient(cr, 0, 58, look::kDeepBlueLight, look::kDeepBlue);
+             cairo_fill_preserve(cr);
+             look::SetColour(cr, look::kGold, 0.8);
+             cairo_set_line_width(cr, 1.2);
+             cairo_stroke(cr);
+             for (int r = 1; r < 4; ++r) {
+                 cairo_rectangle(cr, 6, 55 - 11 * r - 0.5, 180, 1);
+                 look::SetColour(cr, look::kCream, 0.12);
+                 cairo_fill(cr);
+             }
+         })});
+    Add(pictures::kRewardTagBalanceHover, {At(467, 568, 110, 30, [](cairo_t* cr) {
             look::RoundedRect(cr, 1.5, 1.5, 107, 27, 6);
             look::SetColour(cr, look::kGold, 0.95);
             cairo_set_line_width(cr, 2.5);
@@ -284,13 +286,13 @@ void TagPictures() {
         const int left = kTagW * (kSteps - i) / kSteps;
         closing.push_back(At(W - left, kTagY, left, kTagH, [](cairo_t* cr) { WholeTag(cr); }));
     }
-    Add(2600008, opening);
-    Add(2600009, closing);
+    Add(pictures::kRewardTagOpening, opening);
+    Add(pictures::kRewardTagClosing, closing);
 }
 
 // The dialog behind every page: deep blue with a title band and the bar along the bottom.
 void DialogPictures() {
-    Add(2600050, {At(0, 0, W, H, [](cairo_t* cr) {
+    Add(pictures::kRewardsDialog, {At(0, 0, W, H, [](cairo_t* cr) {
             cairo_rectangle(cr, 0, 0, W, H);
             look::VerticalGradient(cr, 0, H, look::kDeepBlueLight, look::kDeepBlue);
             cairo_fill(cr);
@@ -311,11 +313,14 @@ void DialogPictures() {
     const char* labels[6] = {"Catalog", "Checklist", "Ledger", "Top Earners", "Help", "Close"};
     const int xs[6] = {12, 112, 212, 300, 612, 706};
     const int ids[6] = {20001, 20003, 20002, 20004, 20005, 20006};
-    for (int i = 0; i < 6; ++i) Add(ids[i] + 2580059, ButtonCels(xs[i], 568, 90, 26, labels[i], i < 4));
+    for (int i = 0; i < 6; ++i)
+        Add(ids[i] + pictures::kRewardsBarButtonBase, ButtonCels(xs[i], 568, 90, 26, labels[i], i < 4));
     // The home page's three pictures, lit while the bar points at them.
     const char* titles[3] = {"Catalog", "Ledger", "Checklist"};
-    const char* lines[3] = {"Buy backgrounds, music and decorations", "Every reward and purchase",
-                            "The rewards of every game"};
+    // Each caption in two short lines that fit the panel at a readable size.
+    const char* lines[3][2] = {{"Buy backgrounds, music", "and decorations"},
+                               {"Every reward", "and purchase"},
+                               {"The rewards", "of every game"}};
     const int homeX[3] = {40, 540, 290};
     for (int k = 0; k < 3; ++k) {
         std::vector<PlacedCel> cels;
@@ -365,10 +370,11 @@ void DialogPictures() {
                         }
                     }
                 }
-                Text(cr, titles[k], 110, 240, 22, bright ? look::kGold : look::kCream, true, true);
-                Text(cr, lines[k], 110, 268, 11, look::kCream, false, true);
+                Text(cr, titles[k], 110, 236, 22, bright ? look::kGold : look::kCream, true, true);
+                for (int l = 0; l < 2; ++l)
+                    Text(cr, lines[k][l], 110, 262 + 16 * l, 13, look::kCream, false, true);
             }));
-        Add(2600070 + k, cels);
+        Add(pictures::kRewardsHomeFirst + k, cels);
     }
 }
 
@@ -399,7 +405,7 @@ void Book(cairo_t* cr, const Colour& tint) {
 }
 
 void CataloguePictures() {
-    Add(2600200, {At(0, 0, W, kBarTop, [](cairo_t* cr) { Book(cr, look::kGold); })});
+    Add(pictures::kRewardsCatalogPage, {At(0, 0, W, kBarTop, [](cairo_t* cr) { Book(cr, look::kGold); })});
     // Page frames per kind: a thin coloured border on each page.
     for (int kind = 1; kind <= 6; ++kind) {
         std::vector<PlacedCel> cels;
@@ -512,7 +518,7 @@ void CataloguePictures() {
 }
 
 void ChecklistPictures() {
-    Add(2600100, {At(0, 0, W, kBarTop, [](cairo_t* cr) { Book(cr, look::kBaize); })});
+    Add(pictures::kRewardsChecklistPage, {At(0, 0, W, kBarTop, [](cairo_t* cr) { Book(cr, look::kBaize); })});
     for (int side = 0; side < 2; ++side)
         Add(2600101 + side, {At(side ? 772 : 2, 4, 26, 60, [&](cairo_t* cr) {
                 look::RoundedRect(cr, side ? -8 : 1, 1, 33, 58, 7);
@@ -553,7 +559,7 @@ void ChecklistPictures() {
 }
 
 void LedgerPictures() {
-    Add(2600150, {At(0, 0, W, kBarTop, [](cairo_t* cr) {
+    Add(pictures::kRewardsLedgerPage, {At(0, 0, W, kBarTop, [](cairo_t* cr) {
             Panel(cr, 70, 10, 660, 540, 14, look::kWoodLight, look::kWood);
             cairo_rectangle(cr, 90, 30, 620, 500);
             look::VerticalGradient(cr, 30, 530, look::kDeepBlue, look::Mix(look::kDeepBlue, look::kInk, 0.4));
@@ -771,7 +777,7 @@ void CuckooClock() {
         look::SetColour(cr, look::kCream);
         cairo_fill(cr);
     };
-    Add(2600672, {At(0, 0, 64, 64, house)});
+    Add(pictures::kCuckooClockPicture, {At(0, 0, 64, 64, house)});
     std::vector<PlacedCel> overlay;
     overlay.push_back(At(0, 0, 64, 64, house));
     for (int door = 1; door <= 4; ++door)
@@ -812,12 +818,13 @@ void CuckooClock() {
             look::SetColour(cr, look::kGoldDark);
             cairo_fill(cr);
         }));
-    Add(2600609, overlay);
+    Add(pictures::kCuckooClockOverlay, overlay);
 }
 
 void DecorationPictures() {
     for (int i = 0; i < 4; ++i)
-        Decoration(2600800 + i, 8, [i](cairo_t* cr, int c) { Bobblehead(cr, c, Hue(i * 0.23 + 0.05)); });
+        Decoration(pictures::kDecorationPictures + i, 8,
+                   [i](cairo_t* cr, int c) { Bobblehead(cr, c, Hue(i * 0.23 + 0.05)); });
     auto fan = [](int blades, const Colour& c) {
         return [=](cairo_t* cr, int cel) {
             Base(cr, c);
@@ -865,7 +872,8 @@ void DecorationPictures() {
         });
     Decoration(2600810, 4, [](cairo_t* cr, int c) { Lamp(cr, c / 3.0, look::kDeepBlueLight); });
     for (int i = 11; i <= 12; ++i)
-        Decoration(2600800 + i, 1, [i](cairo_t* cr, int) { Figurine(cr, i, Hue(i * 0.17)); });
+        Decoration(pictures::kDecorationPictures + i, 1,
+                   [i](cairo_t* cr, int) { Figurine(cr, i, Hue(i * 0.17)); });
     Decoration(2600814, 100, [](cairo_t* cr, int c) {
         Ball(cr, 32, 34, 18, look::kWoodLight);
         const bool blink = (c >= 36 && c < 40) || (c >= 63 && c < 66);
@@ -932,7 +940,8 @@ void DecorationPictures() {
             Ball(cr, 32, 16 + 14 * l, 5, c == l + 1 ? lights[l] : look::Mix(lights[l], look::kInk, 0.7));
     });
     for (int i = 20; i < 28; ++i)
-        Decoration(2600800 + i, 1, [i](cairo_t* cr, int) { Figurine(cr, i, Hue(i * 0.13)); });
+        Decoration(pictures::kDecorationPictures + i, 1,
+                   [i](cairo_t* cr, int) { Figurine(cr, i, Hue(i * 0.13)); });
     for (int i = 0; i < 8; ++i)
         Decoration(2600828 + i, i < 6 ? 2 : 11, [i](cairo_t* cr, int c) {
             StringLights(cr, c, i < 6 ? Hue(i / 6.0, i == 0 ? 0.1 : 0.7, 1) : look::kGold, i >= 6);
@@ -974,19 +983,20 @@ void DecorationPictures() {
         Decoration(2600843 + i, 89,
                    [i](cairo_t* cr, int c) { LavaLamp(cr, c, Hue(i / 5.0 + 0.05, 0.8, 0.95)); });
     for (int i = 48; i < 52; ++i)
-        Decoration(2600800 + i, 1, [i](cairo_t* cr, int) { Figurine(cr, i, Hue(i * 0.11)); });
+        Decoration(pictures::kDecorationPictures + i, 1,
+                   [i](cairo_t* cr, int) { Figurine(cr, i, Hue(i * 0.11)); });
     Decoration(2600852, 5, [](cairo_t* cr, int c) { Plant(cr, c, 5, look::kGold); });
     Decoration(2600853, 4, [](cairo_t* cr, int c) { Plant(cr, c, 4, look::kGold); });
     Decoration(2600854, 6, [](cairo_t* cr, int c) { Plant(cr, c, 6, look::kBaizeLight); });
     for (int i = 55; i < 120; ++i)
         if (i != 13)
-            Decoration(2600800 + i, 1,
+            Decoration(pictures::kDecorationPictures + i, 1,
                        [i](cairo_t* cr, int) { Figurine(cr, i, Hue(i * 0.097, 0.55, 0.85)); });
     CuckooClock();
     // The clear glass specials.
     const int clearCels[12] = {2, 8, 6, 4, 1, 1, 1, 2, 1, 1, 1, 1};
     for (int i = 0; i < 12; ++i)
-        Decoration(2600920 + i, clearCels[i], [i](cairo_t* cr, int c) {
+        Decoration(pictures::kClearDecorationPictures + i, clearCels[i], [i](cairo_t* cr, int c) {
             const Colour glass = look::Mix(look::kCream, look::kDeepBlueLight, 0.25 + 0.1 * c);
             cairo_push_group(cr);
             Figurine(cr, i, glass);
@@ -1001,7 +1011,7 @@ void DecorationPictures() {
 // above and 31 to each side, and an animation of glints over it (2600717).
 constexpr int kPlaqueW = 116;
 constexpr int kPlaqueH = 58;
-constexpr int kLargePlaque = 2600716;
+constexpr int kLargePlaque = pictures::kLargePlaquePicture;
 constexpr int kCrestX = 31;
 constexpr int kCrestY = 40;
 constexpr int kLargeW = kPlaqueW + 2 * kCrestX;
@@ -1115,7 +1125,7 @@ void LargePlaque(cairo_t* cr) {
 
 void PlaquePictures() {
     for (int k = 0; k < 20; ++k) {
-        const int number = 2600700 + 2 * k;
+        const int number = pictures::kPlaquePictures + 2 * k;
         if (number == kLargePlaque) continue;
         const Colour c = Hue(k / 20.0, 0.5, 0.6);
         for (int lit = 0; lit < 2; ++lit)
@@ -1146,7 +1156,7 @@ void PlaquePictures() {
 void ItemPictures() {
     const char* names[4] = {"Gold Edges", "Felt Rail", "Chip Tray", "Card Shoe"};
     for (int i = 0; i < 4; ++i)
-        Add(2600470 + i, {At(60, 28, 120, 90, [&](cairo_t* cr) {
+        Add(pictures::kRewardItemPictures + i, {At(60, 28, 120, 90, [&](cairo_t* cr) {
                 look::RoundedRect(cr, 8, 8, 104, 74, 10);
                 look::SetColour(cr, look::kBaize);
                 cairo_fill_preserve(cr);
@@ -1156,7 +1166,7 @@ void ItemPictures() {
                 Text(cr, names[i], 60, 50, 12, look::kCream, true, true);
             })});
     for (int i = 0; i < 35; ++i)
-        Add(2600940 + i, {At(256, 40, 64, 64, [i](cairo_t* cr) {
+        Add(pictures::kFacePiecePictures + i, {At(256, 40, 64, 64, [i](cairo_t* cr) {
                 Ball(cr, 32, 36, 20, look::Mix(look::kCream, look::kWine, 0.15));
                 cairo_arc(cr, 25, 32, 2.5, 0, 2 * M_PI);
                 cairo_arc(cr, 39, 32, 2.5, 0, 2 * M_PI);
@@ -1167,10 +1177,34 @@ void ItemPictures() {
                 cairo_fill(cr);
             })});
     // Thumbnails of the backgrounds for sale: a little table of each colour.
-    const int backgrounds[28] = {2300120, 2300121, 2300163, 2300123, 2300124, 2300125, 2300126,
-                                 2300127, 2300128, 2300129, 2300130, 2300131, 2300132, 2300133,
-                                 2300134, 2300135, 2300136, 2300137, 2300138, 2300139, 2300150,
-                                 2300151, 2300152, 2300153, 2300154, 2300155, 2300156, 2300157};
+    const int backgrounds[28] = {pictures::kBackgroundSpaceDust,
+                                 pictures::kBackgroundLightLines,
+                                 pictures::kBackgroundDeck,
+                                 pictures::kBackgroundPurpleFelt,
+                                 pictures::kBackgroundGreenSunburst,
+                                 pictures::kBackgroundLeopard,
+                                 pictures::kBackgroundCheckeredBlue,
+                                 pictures::kBackgroundJazzCollage,
+                                 pictures::kBackgroundShadowBranches,
+                                 pictures::kBackgroundNorthwest,
+                                 pictures::kBackgroundEveningSky,
+                                 pictures::kBackgroundOcean,
+                                 pictures::kBackgroundShagCarpet,
+                                 pictures::kBackgroundCandy,
+                                 pictures::kBackgroundRipplesWarm,
+                                 pictures::kBackgroundRipplesCool,
+                                 pictures::kBackgroundStarryBlue,
+                                 pictures::kBackgroundStreetWise,
+                                 pictures::kBackgroundHorizontalStripes,
+                                 pictures::kBackgroundHorizontalStripes2,
+                                 pictures::kBackgroundShell,
+                                 pictures::kBackgroundFeltGold,
+                                 pictures::kBackgroundPolkaDotCandy,
+                                 pictures::kBackgroundStarryAntique,
+                                 pictures::kBackgroundStarryRose,
+                                 pictures::kBackgroundStarryIndigo,
+                                 pictures::kBackgroundStarryPink,
+                                 pictures::kBackgroundStripesWrinkled};
     for (int i = 0; i < 28; ++i)
         Add(backgrounds[i] + 400 + 299900, {At(0, 0, 80, 60, [i](cairo_t* cr) {
                 cairo_rectangle(cr, 0, 0, 80, 60);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "shell/look/picturenumbers.h"
 #include "tools/look/drawing.h"
 #include "tools/look/outputfolder.h"
 
@@ -419,7 +420,7 @@ std::vector<PlacedCel> DemoTable() {
 
 // Full-screen pictures keep to one palette of 256 colours.
 bool IsFullScreen(int number) {
-    return number == 2300700 || number == 3121000 || number == 3121001;
+    return number == pictures::kTutorialTable || number == 3121000 || number == 3121001;
 }
 
 }  // namespace
@@ -436,13 +437,19 @@ int main(int argc, char** argv) {
         std::vector<PlacedCel> cels;
     };
     std::vector<Sprite> sprites = {
-        {2300700, LessonTable()}, {2300701, TopicBar()},  {3400020, Pointer(1)},
-        {3400021, Pointer(2)},    {3400022, Pointer(3)},  {1227, TutorialPanel()},
-        {1092, CloseButton()},    {3121000, DemoTable()}, {3121001, DemoPictures()},
+        {pictures::kTutorialTable, LessonTable()},
+        {pictures::kTutorialTopicBar, TopicBar()},
+        {pictures::kTutorialPointer, Pointer(1)},
+        {3400021, Pointer(2)},
+        {3400022, Pointer(3)},
+        {1227, TutorialPanel()},
+        {1092, CloseButton()},
+        {3121000, DemoTable()},
+        {3121001, DemoPictures()},
     };
     for (int i = 0; i < 4; ++i) {
-        sprites.push_back({2300710 + i, ControlButton(i)});
-        sprites.push_back({2300720 + i, Flash(i)});
+        sprites.push_back({pictures::kTutorialControlButtonFirst + i, ControlButton(i)});
+        sprites.push_back({pictures::kTutorialFlashFirst + i, Flash(i)});
     }
     for (const Sprite& sprite : sprites)
         if (!look::WriteSprite(folder, sprite.number, sprite.cels, "tutorialart",

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/look/picturenumbers.h"
 #include "tools/look/drawing.h"
 #include "tools/look/outputfolder.h"
 
@@ -1070,49 +1071,50 @@ int main(int argc, char** argv) {
         std::function<std::vector<PlacedCel>()> draw;
     };
     std::vector<Sprite> sprites = {
-        {2400015, YouWin},
-        {2400010, Wreath},
-        {2400013, NameTrophy},
-        {2400003, ChampionBackdrop},
-        {2400004, Champion},
-        {2400098, ConfettiRain},
-        {2400099, VictoryDrop},
-        {2400032, Rocket},
-        {2400033, RocketBurst},
-        {2400042, StageFrame},
-        {2400043, ClosedCurtain},
-        {2400094, MedalFigure},
-        {2400048, Walker},
-        {2400100, WinnerLetters},
-        {2400101, Rays},
-        {2400102, [] { return ConfettiBurst(260, 61); }},
-        {2400103, [] { return ConfettiBurst(560, 62); }},
-        {2400104, [] { return Fireworks(80, 60, 12); }},
-        {2400054, PodiumStage},
-        {2400055, Podium},
-        {2400056, PodiumWalker},
-        {2400057, PodiumTrophy},
-        {2400058, Sunrise},
-        {2400059, [] { return Fireworks(80, 60, 9); }},
-        {2400060, StageBack},
-        {2400061, StageFloor},
-        {2400062, Sparkles},
-        {2400066, [] { return StageCurtains(false); }},
-        {2400067, [] { return StageCurtains(true); }},
-        {2400063, [] { return Bulbs(false); }},
-        {2400064, [] { return Bulbs(true); }},
-        {2400065, RisingCup},
-        {2400068, Spotlight},
-        {2400093, Streamer},
+        {pictures::kWinYouWin, YouWin},
+        {pictures::kWinWreath, Wreath},
+        {pictures::kWinNameTrophy, NameTrophy},
+        {pictures::kWinChampionBackdrop, ChampionBackdrop},
+        {pictures::kWinChampion, Champion},
+        {pictures::kWinConfettiRain, ConfettiRain},
+        {pictures::kWinVictoryDrop, VictoryDrop},
+        {pictures::kWinRocket, Rocket},
+        {pictures::kWinRocketBurst, RocketBurst},
+        {pictures::kWinStageFrame, StageFrame},
+        {pictures::kWinClosedCurtain, ClosedCurtain},
+        {pictures::kWinMedalFigure, MedalFigure},
+        {pictures::kWinWalker, Walker},
+        {pictures::kWinLetters, WinnerLetters},
+        {pictures::kWinRays, Rays},
+        {pictures::kWinConfettiLeft, [] { return ConfettiBurst(260, 61); }},
+        {pictures::kWinConfettiRight, [] { return ConfettiBurst(560, 62); }},
+        {pictures::kWinFireworks, [] { return Fireworks(80, 60, 12); }},
+        {pictures::kWinPodiumStage, PodiumStage},
+        {pictures::kWinPodium, Podium},
+        {pictures::kWinPodiumWalker, PodiumWalker},
+        {pictures::kWinPodiumTrophy, PodiumTrophy},
+        {pictures::kWinSunrise, Sunrise},
+        {pictures::kWinFireworksSmall, [] { return Fireworks(80, 60, 9); }},
+        {pictures::kWinStageBack, StageBack},
+        {pictures::kWinStageFloor, StageFloor},
+        {pictures::kWinSparkles, Sparkles},
+        {pictures::kWinCurtainLeft, [] { return StageCurtains(false); }},
+        {pictures::kWinCurtainRight, [] { return StageCurtains(true); }},
+        {pictures::kWinBulbs, [] { return Bulbs(false); }},
+        {pictures::kWinBulbsLit, [] { return Bulbs(true); }},
+        {pictures::kWinRisingCup, RisingCup},
+        {pictures::kWinSpotlight, Spotlight},
+        {pictures::kWinStreamer, Streamer},
     };
     for (int i = 0; i < 4; ++i) {
-        sprites.push_back({2400034 + i, [i] { return Panel(i); }});
-        sprites.push_back({2400105 + i, [i] { return Wipe(i); }});
+        sprites.push_back({pictures::kWinPanelFirst + i, [i] { return Panel(i); }});
+        sprites.push_back({pictures::kWinWipeFirst + i, [i] { return Wipe(i); }});
     }
-    for (int i = 0; i < 3; ++i) sprites.push_back({2400095 + i, [i] { return MedalPiece(i); }});
+    for (int i = 0; i < 3; ++i)
+        sprites.push_back({pictures::kWinMedalPieceFirst + i, [i] { return MedalPiece(i); }});
     for (int i = 0; i < 12; ++i) {
-        sprites.push_back({2400069 + i, [i] { return Balloon(i); }});
-        sprites.push_back({2400081 + i, [i] { return Spark(i); }});
+        sprites.push_back({pictures::kWinBalloonFirst + i, [i] { return Balloon(i); }});
+        sprites.push_back({pictures::kWinSparkFirst + i, [i] { return Spark(i); }});
     }
     for (const Sprite& sprite : sprites)
         if (!look::WriteSprite(folder, sprite.number, sprite.draw(), "winart", true)) return 1;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kivlib/platform/spriteimage.h"
+#include "shell/look/dialogmetrics.h"
 #include "tests/support/testplatform.h"
 
 namespace {
@@ -35,16 +36,18 @@ TEST(MenuArtTool, DrawsEveryMenuDialogAndControlPicture) {
         int cels;
         int width, height;  // of cel 0; 0 when any
     };
+    constexpr int kButton = dialoglook::kButtonHeight;
+    constexpr int kRuler = dialoglook::kSliderTicksBottom;
     // clang-format off
     const Case cases[] = {
-        {3300000, 4, 54, 45}, {3300005, 7, 140, 20}, {3300009, 3, 8, 10}, {3300229, 4, 84, 30},
-        {3300222, 4, 80, 26}, {3100224, 1, 400, 200}, {3100243, 1, 258, 168},
+        {3300000, 4, 54, 45}, {3300005, 7, 140, 20}, {3300009, 3, 8, 10}, {3300229, 4, 84, kButton},
+        {3300222, 4, 80, kButton}, {3100224, 1, 400, 200}, {3100243, 1, 258, 168},
         {3300201, 8, 16, 16}, {3300202, 8, 16, 16}, {3300203, 4, 16, 16}, {3300206, 4, 16, 16},
-        {3300207, 1, 16, 20}, {3300209, 4, 140, 22}, {3300211, 1, 214, 44}, {3300216, 1, 232, 130},
+        {3300207, 1, 16, 20}, {3300209, 4, 140, 22}, {3300211, 1, 214, kRuler}, {3300216, 1, 232, 130},
         {3300233, 1, 268, 46}, {3300256, 1, 232, 96}, {3300270, 1, 72, 34},
-        {3300223, 4, 124, 28}, {3300259, 4, 30, 24}, {3300260, 4, 30, 24},
+        {3300223, 4, 124, kButton}, {3300259, 4, 30, 24}, {3300260, 4, 30, 24},
         // Wide enough for the standings' "Review Tricks".
-        {3300239, 4, 136, 28},
+        {3300239, 4, 136, kButton},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -1,0 +1,155 @@
+// The dialogs' one look with the real pictures: every title centred in its title band, the
+// buttons of one row equally high, and a slider's caption clear of its ticks.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivdialogbox.h"
+#include "kivlib/kivslider.h"
+#include "kivlib/kivtext.h"
+#include "shell/backgroundsdialog.h"
+#include "shell/cardsdialog.h"
+#include "shell/environmentdialog.h"
+#include "shell/gameselectdialog.h"
+#include "shell/helpdialogs.h"
+#include "shell/look/dialoglook.h"
+#include "shell/saverestoredialog.h"
+#include "shell/setupwizarddialog.h"
+#include "shell/statisticsdialog.h"
+#include "tests/shell/shellscene.h"
+
+namespace {
+
+struct NamedDialog {
+    const char* name;
+    std::function<kivDialogBox*()> make;
+};
+
+// Each dialog built as its room builds it; the plane list of the shell owns it.
+std::vector<NamedDialog> Dialogs() {
+    return {
+        {"backgrounds",
+         [] {
+             auto* d = new BackgroundsDialog;
+             d->Init();
+             return d;
+         }},
+        {"cards",
+         [] {
+             auto* d = new CardsDialog;
+             d->Init();
+             return d;
+         }},
+        {"environment",
+         [] {
+             auto* d = new EnvironmentDialog;
+             d->Init();
+             return d;
+         }},
+        {"statistics",
+         [] {
+             auto* d = new StatisticsDialog;
+             d->Init();
+             return d;
+         }},
+        {"save",
+         [] {
+             auto* d = new SaveRestoreDialog;
+             d->Setup(true);
+             return d;
+         }},
+        {"about",
+         [] {
+             auto* d = new AboutDialog;
+             d->Init();
+             return d;
+         }},
+        {"game choice",
+         [] {
+             auto* d = new GameSelectDialog;
+             d->SetupTwoChoices("Which game?", "One", "Two");
+             return d;
+         }},
+        {"getting started",
+         [] {
+             auto* d = new GettingStartedDialog(true);
+             d->Init();
+             return d;
+         }},
+    };
+}
+
+template <class T>
+std::vector<T*> Controls(kivPlane& plane, kivPlane::ControlList which) {
+    std::vector<T*> out;
+    kivList& list = plane.GetControlList(which);
+    for (int i = 0; i < list.Size(); ++i)
+        if (auto* control = dynamic_cast<T*>(list.At(i))) out.push_back(control);
+    return out;
+}
+
+class DialogLookTest : public shellscene::ShellSceneTest {
+protected:
+    void SetUp() override {
+        ShellSceneTest::SetUp();
+        if (!UseBuiltPictures()) GTEST_SKIP() << "the main archive is not built";
+    }
+};
+
+TEST_F(DialogLookTest, EveryTitleIsCentredInItsBandAndEveryButtonRowIsOneHeight) {
+    for (const NamedDialog& named : Dialogs()) {
+        SCOPED_TRACE(named.name);
+        kivDialogBox* dialog = named.make();
+        ASSERT_GT(dialog->GetWidth(), 0);
+        int titles = 0;
+        for (kivText* text : Controls<kivText>(*dialog, kivPlane::kTexts)) {
+            if (text->GetFontNumber() != dialoglook::kTitleFont) continue;
+            ++titles;
+            EXPECT_TRUE(text->GetAlignment() & ALIGN_HCENTER);
+            EXPECT_EQ(2 * text->GetX() + text->GetBoxWidth(), dialog->GetWidth()) << "centred on the dialog";
+            EXPECT_LE(text->GetY() + text->GetBoxHeight(), dialoglook::kTitleBandHeight);
+        }
+        EXPECT_EQ(titles, 1);
+        std::vector<kivButton*> buttons = Controls<kivButton>(*dialog, kivPlane::kButtons);
+        for (kivButton* a : buttons)
+            for (kivButton* b : buttons) {
+                if (a == b || a->GetY() != b->GetY() || !a->GetLabel() || !b->GetLabel()) continue;
+                EXPECT_EQ(a->GetHeight(), b->GetHeight()) << a->GetText() << " beside " << b->GetText();
+            }
+        for (kivButton* button : buttons)
+            EXPECT_LE(button->GetY() + button->GetHeight(), dialog->GetHeight()) << "inside the frame";
+    }
+}
+
+TEST_F(DialogLookTest, PushButtonPicturesAreAllOneHeight) {
+    for (int32_t picture : {pictures::kOkButton, pictures::kPushButton, pictures::kMiddleButton,
+                            pictures::kMessageBoxButton, pictures::kBiographyOkButton,
+                            pictures::kStandingsButton, pictures::kWideButton, pictures::kPresetButton}) {
+        kivView view;
+        view.InitView(picture, 0, 0, 0, -1);
+        EXPECT_EQ(view.GetHeight(), dialoglook::kButtonHeight) << picture;
+    }
+}
+
+TEST_F(DialogLookTest, SliderCaptionsStayClearOfTheTicks) {
+    auto* dialog = new EnvironmentDialog;
+    dialog->Init();
+    std::vector<kivSlider*> sliders = Controls<kivSlider>(*dialog, kivPlane::kSliders);
+    ASSERT_FALSE(sliders.empty());
+    for (kivSlider* slider : sliders) {
+        const int32_t top = slider->GetY() + dialoglook::kSliderTicksTop;
+        const int32_t bottom = slider->GetY() + dialoglook::kSliderTicksBottom;
+        for (kivText* text : Controls<kivText>(*dialog, kivPlane::kTexts)) {
+            const bool acrossX = text->GetX() < slider->GetX() + slider->GetWidth() &&
+                                 slider->GetX() < text->GetX() + text->GetBoxWidth();
+            const bool acrossY = text->GetY() < bottom && top < text->GetY() + text->GetBoxHeight();
+            EXPECT_FALSE(acrossX && acrossY) << '"' << text->GetText() << "\" lies on a slider's ticks";
+        }
+    }
+}
+
+}  // namespace
