@@ -6,6 +6,7 @@
 #include "Card/cardroom.h"
 #include "Card/cardtabledescriptor.h"
 #include "Card/demoroom.h"
+#include "Shared/mainnavigation.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/application.h"
@@ -23,20 +24,6 @@ CardShell* pCardShell = nullptr;
 
 namespace {
 
-// The game table: game number (also its room number and profile block), and its room's
-// resource number. Look-ups go by game number, not by row.
-struct CardGame {
-    int nGame;
-    int nRoomId;
-    const char* pszNameKey;
-};
-constexpr CardGame kGames[] = {
-    {1, 3108000, "SID_CRAZY_CRAZYEIGHTS"},  // Crazy Eights
-    {2, 3114000, "SID_GOFISH_GOFISH"},      // Go Fish
-    {0, 3103000, "SID_HEARTS_HEARTS"},      // Hearts
-    {3, 3105000, "SID_OLDMAID_OLDMAID"},    // Old Maid
-};
-
 CardRoom* g_pCurrentCardRoom = nullptr;
 
 constexpr int kSolitaireChooserRoom = 30;
@@ -48,17 +35,25 @@ constexpr int kMusicTracks[] = {2405010, 2405510, 2405550, 2405500, 2405540, 240
 
 }  // namespace
 
-CardShell::CardShell(std::span<const CardGameRegistration> games) : Shell(800, 600) {
+CardShell::CardShell(CardGameList games) : Shell(800, 600) {
     m_bDemoRunning = false;
     m_bCardTutorialPanelOn = true;
     InstallOptionDialogs();
-    m_apDescriptors.resize(std::size(kGames));
-    for (CardGameRegistration registerGame : games)
-        if (registerGame) registerGame();
+    SetShellRoomBuilder(SHELL_ROOM_MAIN_MENU, []() -> Room* { return new MainNavigation; });
+    for (const CardGameModule* game : games)
+        if (game && FindRow(game->nGame) < 0) m_games.push_back(*game);
+    m_apDescriptors.resize(m_games.size());
+    // The profile blocks are this shell's games, and go with it.
+    ResetGameDataRegistry();
+    RegisterCardGameData(games);
 }
 
 CardShell::~CardShell() {
     if (pCardShell == this) pCardShell = nullptr;
+    SetShellRoomBuilder(SHELL_ROOM_MAIN_MENU, nullptr);
+    ResetGameDataRegistry();
+    // A demonstration still running goes with its shell.
+    GetDemoState() = DemoState();
 }
 
 const char* CardShell::GetShortAppName() {
@@ -122,16 +117,27 @@ int CardShell::GetNumberOfGames() {
     return ::GetNumberOfGames();
 }
 
+int CardShell::FindRow(int game) const {
+    for (size_t row = 0; row < m_games.size(); ++row)
+        if (m_games[row].nGame == game) return static_cast<int>(row);
+    return -1;
+}
+
+const CardGameModule* CardShell::FindGame(int game) const {
+    const int row = FindRow(game);
+    return row < 0 ? nullptr : &m_games[row];
+}
+
 RoomInterface* CardShell::GetRoomInterface(int game) {
-    for (size_t row = 0; row < std::size(kGames); ++row)
-        if (kGames[row].nGame == game) return m_apDescriptors[row].get();
-    Assert("false", "Card/cardshell", __LINE__);
+    const int row = FindRow(game);
+    if (row >= 0) return m_apDescriptors[row].get();
+    if (game < 0 || game >= GetNumRoomInterfaces()) Assert("false", "Card/cardshell", __LINE__);
     return nullptr;
 }
 
 void CardShell::SetRoomInterface(int game, RoomInterface* descriptor) {
-    for (size_t row = 0; row < std::size(kGames); ++row) {
-        if (kGames[row].nGame != game) continue;
+    const int row = FindRow(game);
+    if (row >= 0) {
         m_apDescriptors[row].reset(descriptor);
         return;
     }
@@ -139,11 +145,14 @@ void CardShell::SetRoomInterface(int game, RoomInterface* descriptor) {
     delete descriptor;
 }
 
-void CardShell::AddTableDescriptors() {
-    for (size_t row = 0; row < std::size(kGames); ++row)
-        if (!m_apDescriptors[row] && IsRegisteredGame(kGames[row].nGame))
-            m_apDescriptors[row] = std::make_unique<CardTableDescriptor>(
-                kGames[row].nGame, kGames[row].nRoomId, kGames[row].pszNameKey);
+void CardShell::InstallGameDescriptors() {
+    for (size_t row = 0; row < m_games.size(); ++row) {
+        const CardGameModule& game = m_games[row];
+        if (game.bRoomLanded && game.pfnCreateDescriptor)
+            m_apDescriptors[row].reset(game.pfnCreateDescriptor());
+        else
+            m_apDescriptors[row] = std::make_unique<CardTableDescriptor>(game);
+    }
 }
 
 void CardShell::DeleteRoomInterfaces() {
@@ -160,10 +169,8 @@ Room* CardShell::CreateRoom(int room) {
         g_pCurrentCardRoom = demo;
         return demo;
     }
-    RoomInterface* descriptor = nullptr;
-    if (room >= 0 && room < GetNumRoomInterfaces() && IsRegisteredGame(room))
-        for (size_t row = 0; row < std::size(kGames); ++row)
-            if (kGames[row].nGame == room) descriptor = m_apDescriptors[row].get();
+    const int row = IsRegisteredGame(room) ? FindRow(room) : -1;
+    RoomInterface* descriptor = row >= 0 ? m_apDescriptors[row].get() : nullptr;
     int size[2] = {800, 600};
     if (descriptor) descriptor->GetScreenSize(size);
     ResizeMainPlane(size[0], size[1]);
@@ -175,13 +182,10 @@ Room* CardShell::CreateRoom(int room) {
 }
 
 bool CardShell::HasPlayableGame(int game) {
-    if (!IsRegisteredGame(game)) return false;
-    for (size_t row = 0; row < std::size(kGames); ++row) {
-        if (kGames[row].nGame != game) continue;
-        RoomInterface* descriptor = m_apDescriptors[row].get();
-        return descriptor && !dynamic_cast<CardTableDescriptor*>(descriptor);
-    }
-    return false;
+    const int row = IsRegisteredGame(game) ? FindRow(game) : -1;
+    if (row < 0 || !m_games[row].bRoomLanded) return false;
+    RoomInterface* descriptor = m_apDescriptors[row].get();
+    return descriptor && !dynamic_cast<CardTableDescriptor*>(descriptor);
 }
 
 void CardShell::Doit() {
@@ -283,14 +287,16 @@ const char* const* CardShell::GetArchiveNameList() {
 }
 
 int CardShell::GetNumRoomInterfaces() {
-    return static_cast<int>(std::size(kGames));
+    int count = 0;
+    for (const CardGameModule& game : m_games)
+        if (game.nGame >= count) count = game.nGame + 1;
+    return count;
 }
 
 int CardShell::GetGameRoomId(int game) {
     if (game == -1) game = GetCurrentRoomNum();
-    for (const CardGame& entry : kGames)
-        if (entry.nGame == game) return entry.nRoomId;
-    return -1;
+    const CardGameModule* row = FindGame(game);
+    return row ? row->nRoomId : -1;
 }
 
 int CardShell::GetAICharacterId(int n) {
@@ -301,7 +307,7 @@ int CardShell::GetAICharacterId(int n) {
     return kCharacterIds[n];
 }
 
-Shell* CreateCardShell(std::span<const CardGameRegistration> games) {
+Shell* CreateCardShell(CardGameList games) {
     pCardShell = new CardShell(games);
     return pCardShell;
 }

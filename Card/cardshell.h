@@ -6,16 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "Card/cardgamemodule.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 
-// A game module's start-up routine: registers the game's profile block.
-using CardGameRegistration = void (*)();
-
 class CardShell : public Shell {
 public:
-    // Calls each game module's registration: the card shell's start.
-    explicit CardShell(std::span<const CardGameRegistration> games = {});
+    // The collection's games, one row each; their profile blocks are registered at once.
+    explicit CardShell(CardGameList games = {});
     ~CardShell() override;
 
     const char* GetShortAppName() override;
@@ -83,14 +81,15 @@ public:
     IntPair GetProductPairC() override { return {20, -257}; }
     int GetProductValueL() override { return 25347; }
 
-    // The game's descriptor from the table: null for a game whose module has not given one,
-    // null and an assertion for a number the table does not hold.
+    // The game's descriptor: null before InstallGameDescriptors and for a number below
+    // GetNumRoomInterfaces without a row, null and an assertion for any other number.
     RoomInterface* GetRoomInterface(int game) override;
-    // A game module hands the card shell its descriptor; the card shell owns it.
+    // Replaces a game's descriptor; the card shell owns it.
     void SetRoomInterface(int game, RoomInterface* descriptor);
-    // Every registered game whose module gave no descriptor gets the plain table's, so it has
-    // its place on the main menu.
-    void AddTableDescriptors();
+    // Every game gets its descriptor: its own once its room has landed, else the plain table's.
+    void InstallGameDescriptors();
+    // The game's row; null for a game number without one.
+    const CardGameModule* FindGame(int game) const;
     // Room 30 is the solitaire chooser and room 32 the demonstration; a game with a descriptor
     // gets its window size and room.
     Room* CreateRoom(int room) override;
@@ -145,8 +144,11 @@ protected:
 
 private:
     bool m_bCardTutorialPanelOn = true;
-    // One row per game of the table.
+    // The games' rows, and each row's descriptor.
+    std::vector<CardGameModule> m_games;
     std::vector<std::unique_ptr<RoomInterface>> m_apDescriptors;
+    // The slot of a game number's row; -1 when none.
+    int FindRow(int game) const;
 };
 
 extern CardShell* pCardShell;
@@ -168,8 +170,8 @@ constexpr int kTarotCardBack = 3117072;
 // The sibling card-game program's switches: background noise, music and its volume.
 std::string BuildSiblingCommandLine(const GameSettings& settings);
 
-// Creates the one CardShell with the given game modules; it becomes pShell and pCardShell.
-Shell* CreateCardShell(std::span<const CardGameRegistration> games = {});
+// Creates the one CardShell with the given games; it becomes pShell and pCardShell.
+Shell* CreateCardShell(CardGameList games = {});
 
 // Where the streamed music files "%d.ogg" are looked for, in order; ended by "".
 const char* const* GetMusicFolders();

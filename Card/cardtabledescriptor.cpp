@@ -22,11 +22,12 @@ void CardTableRoom::Init() {
     }
 }
 
-CardTableDescriptor::CardTableDescriptor(int game, int roomId, const char* nameKey)
-    : m_nGame(game),
-      m_nRoomId(roomId),
-      m_pszNameKey(nameKey),
-      m_aEntries{{roomId, nameKey, -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}} {}
+CardTableDescriptor::CardTableDescriptor(const CardGameModule& game)
+    : m_nGame(game.nGame),
+      m_nRoomId(game.nRoomId),
+      m_pszNameKey(game.pszNameKey),
+      m_bOffered(game.bRoomLanded),
+      m_aEntries{{game.nRoomId, game.pszNameKey, -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}} {}
 
 const char* CardTableDescriptor::GetName() {
     return GetString(m_pszNameKey);
@@ -54,7 +55,8 @@ int CardTableDescriptor::GetGameDataSize() {
 }
 
 bool CardTableDescriptor::HandleMenuCommand(int command, int menu) {
-    if (command != m_nRoomId || (menu != MENU_GAMES_MAIN && menu != MENU_GAMES_GAME)) return false;
+    if (!m_bOffered || command != m_nRoomId || (menu != MENU_GAMES_MAIN && menu != MENU_GAMES_GAME))
+        return false;
     if (Shell* shell = GetShell()) shell->GoToGame(m_nGame, -1, false);
     return true;
 }

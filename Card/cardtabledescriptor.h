@@ -1,10 +1,11 @@
-// The descriptor a registered game has until its module gives its own: the game's name, room
-// resource number and game-menu entry, seats for one human and up to three computer players,
-// and a room with the game menu bar and no game in it yet.
+// The descriptor a registered game has until its room lands: the game's name, room resource
+// number and game-menu entry (offered only once the row says the room has landed), seats for
+// one human and up to three computer players, and a room with the game menu bar and no game.
 #pragma once
 
 #include <cstdint>
 
+#include "Card/cardgamemodule.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
 #include "shell/roommenus.h"
@@ -20,7 +21,7 @@ public:
 
 class CardTableDescriptor : public RoomInterface {
 public:
-    CardTableDescriptor(int game, int roomId, const char* nameKey);
+    explicit CardTableDescriptor(const CardGameModule& game);
 
     Room* CreateRoom() override { return new CardTableRoom; }
     const char* GetName() override;
@@ -32,7 +33,8 @@ public:
     int GetGameDataSize() override;
     bool ChooseVariation() override { return false; }
     bool HasStatistics() override { return false; }
-    MenuItemDefinition* GetGameMenuEntries() override { return m_aEntries; }
+    // Empty while the game's room has not landed.
+    MenuItemDefinition* GetGameMenuEntries() override { return m_bOffered ? m_aEntries : m_aEntries + 1; }
     // The game's entry of the game menus starts the game.
     bool HandleMenuCommand(int command, int menu) override;
 
@@ -40,5 +42,6 @@ private:
     int m_nGame;
     int m_nRoomId;
     const char* m_pszNameKey;
+    bool m_bOffered;
     MenuItemDefinition m_aEntries[2];
 };

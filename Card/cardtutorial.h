@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Card/cardtutorialcontent.h"
 #include "kivlib/kivdialogbox.h"
 #include "kivlib/kivtext.h"
 
@@ -15,25 +16,6 @@ class CardTutorialDialog;
 class kivButton;
 class kivRect;
 class kivView;
-
-struct CardTutorialTopic {
-    char szCaption[256];  // caption key; empty: a topic without a caption
-    char szText[256];     // text key
-    int32_t nWidth;       // info box width
-    int32_t nHeight;      // info box height; -1 fits the text and pictures
-    int32_t nView1;       // first picture; 0 none
-    int32_t nView2;       // second picture; 0 none
-    int32_t nView2X;
-    int32_t nView2Y;
-};
-
-// What a game hands the panel: a header kept as given, its title key and its topics.
-struct CardTutorialContent {
-    int32_t nReserved = 0;
-    uint8_t bReserved = 0;
-    char szTitle[259] = {};
-    std::vector<CardTutorialTopic> topics;
-};
 
 constexpr int32_t CARD_TUTORIAL_PANEL_VIEW = 1227;
 constexpr int32_t CARD_TUTORIAL_CLOSE_VIEW = 1092;

@@ -240,7 +240,8 @@ void MainNavigation::Init() {
         m_apMainButtons[k] = nullptr;
         RoomInterface* game = shell->GetRoomInterface(k);
         MenuItemDefinition* entries = game ? game->GetGameMenuEntries() : nullptr;
-        if (!entries) continue;
+        // A game not offered yet has no entry and no place.
+        if (!entries || entries->m_nId == -1) continue;
         if (m_nMainIndex == -1) m_nMainIndex = k;
         for (const MenuItemDefinition* entry = entries; entry->m_nId != -1; ++entry) {
             if (entry->m_nId == -2) continue;

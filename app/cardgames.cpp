@@ -1,38 +1,27 @@
 #include "app/cardgames.h"
 
-#include "Card/crazyeights/crazyeightsgamedata.h"
-#include "Card/gofish/gofishgamedata.h"
-#include "Card/hearts/heartsgamedata.h"
-#include "Card/hearts/heartsroominterface.h"
-#include "Card/oldmaid/oldmaidgamedata.h"
+#include "Card/crazyeights/crazyeightsmodule.h"
+#include "Card/gofish/gofishmodule.h"
+#include "Card/hearts/heartsmodule.h"
+#include "Card/oldmaid/oldmaidmodule.h"
 
 namespace {
 
-constexpr CardGameRegistration kCardGames[] = {
-    RegisterHeartsGameData,
-    RegisterCrazyEightsGameData,
-    RegisterGoFishGameData,
-    RegisterOldMaidGameData,
+constexpr const CardGameModule* kCardGames[] = {
+    &kHeartsModule,
+    &kCrazyEightsModule,
+    &kGoFishModule,
+    &kOldMaidModule,
 };
 
 }  // namespace
 
-std::span<const CardGameRegistration> GetCardGames() {
+CardGameList GetCardGames() {
     return kCardGames;
-}
-
-void RegisterCardGameData() {
-    for (CardGameRegistration registerGame : kCardGames) registerGame();
-}
-
-void InstallCardGameDescriptors(CardShell& shell) {
-    shell.SetRoomInterface(HEARTS_GAME_NUMBER, CreateHeartsRoomInterface());
 }
 
 Shell* CreateCardGamesShell() {
     Shell* shell = CreateCardShell(kCardGames);
-    InstallCardGameDescriptors(*pCardShell);
-    // Games whose module has no descriptor yet still get their place on the main menu.
-    pCardShell->AddTableDescriptors();
+    pCardShell->InstallGameDescriptors();
     return shell;
 }

@@ -13,8 +13,8 @@
 #include "Card/hearts/heartscarddisplay.h"
 #include "Card/hearts/heartsdisplay.h"
 #include "Card/hearts/heartsgamedata.h"
+#include "Card/hearts/heartsmodule.h"
 #include "Card/hearts/heartsroom.h"
-#include "Card/hearts/heartsroominterface.h"
 #include "Card/hearts/heartsstate.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/application.h"
@@ -50,10 +50,10 @@ public:
         m_app.ScanArchives();
         SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
         ResetGameDataRegistry();
-        static const CardGameRegistration games[] = {RegisterHeartsGameData};
+        static const CardGameModule* const games[] = {&kHeartsModule};
         m_shell = new CardShell(games);
         pCardShell = m_shell;
-        m_shell->SetRoomInterface(HEARTS_GAME_NUMBER, CreateHeartsRoomInterface());
+        m_shell->InstallGameDescriptors();
         m_shell->LoadStringSets();
         m_shell->Init();
         Player* human = m_shell->GetPlayer(0);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when an include runs the wrong way between the layers: platform stand-ins and engine
-# (kivlib/) -> shell (shell/, Shared/) -> card framework (Card/*.h, Casino/) -> games
-# (Card/<game>/) -> program (app/). Tools and tests are held to the layers they build on.
+# (kivlib/) -> shell (shell/) -> main menu (Shared/) -> card framework (Card/*.h, Casino/) -> games
+# (Card/<game>/, and a game's variants in Card/<game>/<variant>/, which see their game's folder)
+# -> program (app/). Tools and tests are held to the layers they build on.
 # Usage: scripts/check-layers.sh [source folder]
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
@@ -17,9 +18,11 @@ function layer(path,   n, part) {
     if (path ~ /^kivlib\/platform\/sdl\//) return "sdl"
     if (path ~ /^kivlib\/platform\/headless\//) return "headless"
     if (part[1] == "kivlib") return "kivlib"
-    if (part[1] == "shell" || part[1] == "Shared") return "shell"
+    if (part[1] == "shell") return "shell"
+    if (part[1] == "Shared") return "mainmenu"
     if (part[1] == "Casino") return "cardcore"
-    if (part[1] == "Card") return n > 2 ? "game:" part[2] : "cardcore"
+    # A folder inside a game folder is a variant of that game.
+    if (part[1] == "Card") return n > 3 ? "game:" part[2] "/" part[3] : n > 2 ? "game:" part[2] : "cardcore"
     if (part[1] == "app" || part[1] == "tools" || part[1] == "bench") return part[1]
     # Test players and the starts of the program or its card shell in a real window.
     if (path ~ /^tests\/support\/program\//) return "tests/support/program"
@@ -37,16 +40,17 @@ BEGIN {
     allow("sdl", "kivlib sdl")
     allow("headless", "kivlib headless")
     allow("shell", "kivlib shell")
-    allow("cardcore", "kivlib shell cardcore")
+    allow("mainmenu", "kivlib shell mainmenu")
+    allow("cardcore", "kivlib shell mainmenu cardcore")
     allow("game", "kivlib shell cardcore")
-    allow("app", "kivlib sdl shell cardcore game app")
+    allow("app", "kivlib sdl shell mainmenu cardcore game app")
     # The card-art tool numbers its pictures as the shell does.
     allow("tools", "kivlib shell tools")
-    allow("bench", "kivlib headless shell cardcore game tests/support")
+    allow("bench", "kivlib headless shell mainmenu cardcore game tests/support")
     # The tests make their sounds with the synthesiser of the sound tool.
     allow("tests/support", "kivlib headless tests/support tools")
     allow("tests/support/shell", "kivlib headless shell tests/support tests/support/shell")
-    allow("tests/support/program", "kivlib headless sdl shell cardcore game app tests/support tests/support/shell tests/support/program")
+    allow("tests/support/program", "kivlib headless sdl shell mainmenu cardcore game app tests/support tests/support/shell tests/support/program")
     allow("tests/kivlib", "kivlib headless tests/support tests/kivlib")
     allow("tests/tools", "kivlib headless shell tests/support tests/tools tools")
     allow("tests/shell", "kivlib headless shell tests/support tests/support/shell tests/kivlib tests/shell")
@@ -55,12 +59,12 @@ BEGIN {
     allow("tests/scene_xvfb", "kivlib headless sdl tests/support tests/kivlib tests/scene_xvfb")
     allow("tests/shell_xvfb", "kivlib headless sdl shell tests/support tests/support/shell tests/support/program tests/shell tests/shell_xvfb")
     # Tests of the games and of the whole program may use every layer but the SDL stand-in.
-    allow("tests/Card", "kivlib headless shell cardcore game app tests/support tests/support/shell tests/support/program tests/kivlib tests/shell tests/Card")
+    allow("tests/Card", "kivlib headless shell mainmenu cardcore game app tests/support tests/support/shell tests/support/program tests/kivlib tests/shell tests/Card")
     # The fuzz harnesses each read through the layer that holds the reader.
-    allow("tests/fuzz", "kivlib headless shell cardcore game app tests/fuzz")
+    allow("tests/fuzz", "kivlib headless shell mainmenu cardcore game app tests/fuzz")
     # The whole program in a real window: the SDL stand-in too.
-    allow("tests/app_xvfb", "kivlib headless sdl shell cardcore game app tests/support tests/support/shell tests/support/program tests/app_xvfb")
-    allow("tests/card_xvfb", "kivlib headless sdl shell cardcore game app tests/support tests/support/shell tests/support/program tests/card_xvfb")
+    allow("tests/app_xvfb", "kivlib headless sdl shell mainmenu cardcore game app tests/support tests/support/shell tests/support/program tests/app_xvfb")
+    allow("tests/card_xvfb", "kivlib headless sdl shell mainmenu cardcore game app tests/support tests/support/shell tests/support/program tests/card_xvfb")
     bad = 0
 }
 {
@@ -69,7 +73,8 @@ BEGIN {
     header = line; sub(/^[^"]*"/, "", header); sub(/".*/, "", header)
     from = layer(file); to = layer(header)
     if (to == "") next  # a header beside the file
-    if (from ~ /^game:/ && to == from) next
+    # A game sees its own folder; a variant its own and that of its game.
+    if (from ~ /^game:/ && (to == from || index(from, to "/") == 1)) next
     fromKind = from ~ /^game:/ ? "game" : from
     toKind = to ~ /^game:/ ? "game" : to
     if ((fromKind, toKind) in allowed) next

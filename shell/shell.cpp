@@ -11,7 +11,6 @@
 #include <cstring>
 #include <map>
 
-#include "Shared/mainnavigation.h"
 #include "kivlib/kivmessagebox.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
@@ -417,7 +416,8 @@ Room* Shell::CreateRoom(int room) {
             if (room == SHELL_ROOM_INTRO_MOVIE) return new IntroMovieRoom;
             if (room == SHELL_ROOM_CREDITS) return new CreditsRoom;
             if (room == SHELL_ROOM_SYNC_VIEWER) return new SyncViewerRoom;
-            return room == SHELL_ROOM_MAIN_MENU ? new MainNavigation : nullptr;
+            // Without its builder the main menu is a blank room.
+            return room == SHELL_ROOM_MAIN_MENU ? new Room : nullptr;
         }
         case SHELL_ROOM_LEAVING:
             m_bQuit = true;

@@ -180,32 +180,32 @@ int CrazyAI::GetCardValue(CardCode card) {
     return value;
 }
 
-bool CrazyAI::ChooseLine(const CrazySeatView& table, const CrazyRemarkFacts& facts,
-                         CrazyLineRequest* request) {
+bool CrazyAI::ChooseLine(const CrazySeatView& table, const CrazyRemarkFacts& facts, LineRequest* request) {
     if (!request) return false;
-    CrazyLineRequest r;
-    r.speaker = facts.seat != -1 ? facts.seat : facts.fallbackSpeaker;
-    const bool speakerHuman = IsHuman(table, r.speaker);
+    LineRequest r;
+    r.m_dImportance = 1.0;
+    r.m_nSpeaker = facts.seat != -1 ? facts.seat : facts.fallbackSpeaker;
+    const bool speakerHuman = IsHuman(table, r.m_nSpeaker);
     const bool canDraw = table.GetDrawPileCount() > 0;
     switch (facts.event) {
         case CRAZY_EVENT_SUITNAMED: {
             static const int bySuit[SPADES + 1] = {-1, 1148, 1048, 1065, 1117};
             const int suit = table.GetSuitInForce();
-            if (suit >= CLUBS && suit <= SPADES) r.situation = bySuit[suit];
+            if (suit >= CLUBS && suit <= SPADES) r.m_nSituation = bySuit[suit];
             break;
         }
         case CRAZY_EVENT_DREWSTUCK:
             if (!canDraw) break;
-            r.generalSituation = speakerHuman ? 1047 : 1046;
-            r.generalChance = 1.0;
-            if (table.CountCards(r.speaker) > 2) r.importance = 0.25;
+            r.m_nGeneralSituation = speakerHuman ? 1047 : 1046;
+            r.m_dGeneralChance = 1.0;
+            if (table.CountCards(r.m_nSpeaker) > 2) r.m_dImportance = 0.25;
             break;
         case CRAZY_EVENT_DREWSTUCKLONG:
             if (!canDraw) break;
-            r.situation = speakerHuman ? 4034 : 4024;
-            r.generalSituation = speakerHuman ? 1047 : 1046;
-            r.generalChance = 0.5;
-            r.importance = 0.5;
+            r.m_nSituation = speakerHuman ? 4034 : 4024;
+            r.m_nGeneralSituation = speakerHuman ? 1047 : 1046;
+            r.m_dGeneralChance = 0.5;
+            r.m_dImportance = 0.5;
             break;
         case CRAZY_EVENT_DRAWTWO:
         case CRAZY_EVENT_DRAWFIVE: {
@@ -213,66 +213,67 @@ bool CrazyAI::ChooseLine(const CrazySeatView& table, const CrazyRemarkFacts& fac
             const int victim = table.GetCurrentSeat();
             const int penalty = std::abs(table.GetPenalty());
             if (!IsHuman(table, victim)) {
-                r.speaker = victim;
+                r.m_nSpeaker = victim;
                 if (penalty == 2)
-                    r.situation = 4025;
+                    r.m_nSituation = 4025;
                 else if (penalty == 4 || penalty == 6 || penalty == 8)
-                    r.situation = 4026;
+                    r.m_nSituation = 4026;
                 else if (penalty == 105)
-                    r.situation = 4032;
-                r.generalSituation = 1046;
-                r.generalChance = 0.5;
+                    r.m_nSituation = 4032;
+                r.m_nGeneralSituation = 1046;
+                r.m_dGeneralChance = 0.5;
             } else if (!speakerHuman) {
                 const bool drawFive = table.GetPenalty() >= 100;
-                if (!drawFive || RandomInt(2) != 0) r.situation = 4035;
+                if (!drawFive || RandomInt(2) != 0) r.m_nSituation = 4035;
             }
             break;
         }
         case CRAZY_EVENT_SKIP:
             if (speakerHuman) {
-                r.situation = 4029;
+                r.m_nSituation = 4029;
             } else {
-                r.situation = 4028;
-                r.generalSituation = 1046;
-                r.generalChance = 0.5;
+                r.m_nSituation = 4028;
+                r.m_nGeneralSituation = 1046;
+                r.m_dGeneralChance = 0.5;
             }
             break;
         case CRAZY_EVENT_REVERSE:
-            if (!speakerHuman) r.situation = 4027;
+            if (!speakerHuman) r.m_nSituation = 4027;
             break;
         case CRAZY_EVENT_PASS:
             if (speakerHuman) {
-                r.situation = 1160;
-                r.generalSituation = 1047;
-                r.generalChance = 0.2;
+                r.m_nSituation = 1160;
+                r.m_nGeneralSituation = 1047;
+                r.m_dGeneralChance = 0.2;
             } else {
-                r.situation = 1084;
+                r.m_nSituation = 1084;
             }
             break;
         case CRAZY_EVENT_HANDWON:
-            if (r.speaker < 0) break;
+            if (r.m_nSpeaker < 0) break;
             if (table.HasGameWinner()) {
                 bool close = true;
                 for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
-                    if (seat == r.speaker || table.IsSeatEmpty(seat)) continue;
-                    if (table.GetScoreTarget() == 0 ? table.CountCards(seat) != 1
-                                                    : table.GetScore(r.speaker) >= table.GetScore(seat) + 25)
+                    if (seat == r.m_nSpeaker || table.IsSeatEmpty(seat)) continue;
+                    if (table.GetScoreTarget() == 0
+                            ? table.CountCards(seat) != 1
+                            : table.GetScore(r.m_nSpeaker) >= table.GetScore(seat) + 25)
                         close = false;
                 }
                 if (speakerHuman)
-                    r.situation = close ? 1118 : 1167;
+                    r.m_nSituation = close ? 1118 : 1167;
                 else
-                    r.situation = close ? 1119 : 1091;
+                    r.m_nSituation = close ? 1119 : 1091;
             } else {
                 const int points = facts.handPoints;
-                r.situation = points > 100 ? 1089 : points < 25 ? 1090 : 1088;
-                if (speakerHuman) r.situation += 76;
+                r.m_nSituation = points > 100 ? 1089 : points < 25 ? 1090 : 1088;
+                if (speakerHuman) r.m_nSituation += 76;
             }
             break;
         default:
             break;
     }
-    if ((r.situation == -1 && r.generalSituation == -1) || r.speaker == -1) return false;
+    if ((r.m_nSituation == -1 && r.m_nGeneralSituation == -1) || r.m_nSpeaker == -1) return false;
     *request = r;
     return true;
 }

@@ -6,15 +6,7 @@
 #include "Card/crazyeights/crazyeightsseatview.h"
 #include "Card/crazyeights/crazyeightsstate.h"
 #include "kivlib/kivlib.h"
-
-// A character remark: who speaks and about what.
-struct CrazyLineRequest {
-    int speaker = -1;           // seat
-    int situation = -1;         // specific situation, or -1
-    int generalSituation = -1;  // fallback situation, or -1
-    double generalChance = 0.0;
-    double importance = 1.0;
-};
+#include "shell/linerequest.h"
 
 // The moment a remark is about, as the turn flow sees it once the cards are on the table.
 struct CrazyRemarkFacts {
@@ -36,7 +28,7 @@ public:
     // A suit 1 to 4.
     int ChooseSuit(const CrazySeatView& view, int skill);
     // True when a remark should be said; fills the request.
-    bool ChooseLine(const CrazySeatView& table, const CrazyRemarkFacts& facts, CrazyLineRequest* request);
+    bool ChooseLine(const CrazySeatView& table, const CrazyRemarkFacts& facts, LineRequest* request);
 
     // Points the beliefs and values below at a seat's view (which must outlive their use);
     // ChooseCard and ChooseSuit do it first.

@@ -20,7 +20,7 @@ CrazyGame* pCrazyGame = nullptr;
 
 namespace {
 
-const CrazyTutorialTopic kTutorialTopics[] = {
+const CardTutorialTopic kTutorialTopics[] = {
     {"SID_TUTORIAL_SUMMARY", "SID_CRAZYEIGHTS_TUTORIAL_SUMMARY", 600, -1},
     {"SID_TUTORIAL_HOWTOPLAY", "SID_CRAZYEIGHTS_TUTORIAL_HOWTOPLAY", 600, -1},
     {"SID_TUTORIAL_RULES", "SID_CRAZYEIGHTS_TUTORIAL_RULES", 600, -1},
@@ -59,12 +59,10 @@ CrazyGame::CrazyGame(CrazyState* state, CrazyAI* ai, CrazyRoomHooks* hooks)
     : m_state(*state), m_ai(*ai), m_hooks(*hooks) {}
 
 void CrazyGame::InitTutorialPanel() {
-    m_hooks.SetTutorialContent("SID_CRAZY_CRAZYEIGHTS", kTutorialTopics,
-                               static_cast<int>(std::size(kTutorialTopics)));
+    m_hooks.SetTutorialContent("SID_CRAZY_CRAZYEIGHTS", kTutorialTopics);
 }
 
 void CrazyGame::NewGame() {
-    m_hooks.NoOpHook(1);
     m_state.NewGame();
     Advance();
 }
@@ -96,12 +94,13 @@ bool CrazyGame::Remark() {
     facts.victimHasNoLegalPlay = m_state.HasNoLegalPlay();
     for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) facts.handPoints += m_state.GetHandPoints(seat);
     const CrazySeatView table(m_state, facts.seat);
-    CrazyLineRequest request;
+    LineRequest request;
     const bool speak = m_ai.ChooseLine(table, facts, &request);
     Live().m_nLastEvent = CRAZY_EVENT_NONE;
     if (!speak) return false;
     m_hooks.WaitForCue();
-    m_hooks.SayLine(request, GetPace());
+    // Without a line the flow goes on after the pause.
+    if (!m_hooks.SayLine(request, m_hooks.GetRoomScript(), GetPace())) m_hooks.CueAdvance(GetPace());
     return true;
 }
 

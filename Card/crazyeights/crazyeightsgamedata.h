@@ -4,6 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Card/cardblock.h"
+
+// The game number and its room's resource number.
+constexpr int CRAZY_ROOM_ID = 3108000;
 constexpr int CRAZY_GAME_NUMBER = 1;
 constexpr int CRAZY_GAME_DATA_SIZE = 24;
 
@@ -12,7 +16,7 @@ enum CrazyGameType { CRAZY_GAMETYPE_NORMAL = 0, CRAZY_GAMETYPE_VERYCRAZY = 1 };
 enum CrazySkill { CRAZY_SKILL_BEGINNER = 1, CRAZY_SKILL_INTERMEDIATE = 2, CRAZY_SKILL_EXPERT = 3 };
 
 // The block's fields in memory; Read and Write move them to and from the 24-byte layout.
-struct CrazyGameData {
+struct CrazyGameData : CardProfileBlock<CrazyGameData, CRAZY_GAME_DATA_SIZE> {
     int32_t m_nGameType = CRAZY_GAMETYPE_NORMAL;
     int8_t m_bAutoDraw = 0;
     int8_t m_bReshuffle = 0;
@@ -23,18 +27,18 @@ struct CrazyGameData {
 
     void InitOptions();
     void InitStatistics();
-
     // Every option and counter outside its range gets its default.
     void Validate();
-    // False when the block is null or shorter than CRAZY_GAME_DATA_SIZE; nothing changes then.
-    // The values read are validated.
-    bool Read(const uint8_t* block, size_t size);
-    bool Write(uint8_t* block, size_t size) const;
 
-    // The profile's hooks for a new block: option defaults, and statistics zeroed.
-    static bool InitGameDataBlock(uint8_t* block);
-    static bool InitStatisticsBlock(uint8_t* block);
+    template <class IO, class D>
+    static void Transfer(IO& io, D& d) {
+        io.Field(d.m_nGameType);
+        io.Field(d.m_bAutoDraw);
+        io.Field(d.m_bReshuffle);
+        io.Pad(2);
+        io.Field(d.m_nScoreTarget);
+        io.Field(d.m_nSkillLevel);
+        io.Field(d.m_nGamesPlayed);
+        io.Field(d.m_nGamesWon);
+    }
 };
-
-// Puts the Crazy Eights row (block size, fewest seats, the two hooks above) into the profile's table.
-void RegisterCrazyEightsGameData();

@@ -189,10 +189,11 @@ void CrazySelfPlay::ShowResults() {
     CueAdvance(0);
 }
 
-void CrazySelfPlay::SayLine(const CrazyLineRequest& request, int ticks) {
-    if (request.speaker < 0 || request.speaker >= m_setup.seats) Fail("a remark from an empty seat");
+bool CrazySelfPlay::SayLine(const LineRequest& request, kivScript*, int ticks) {
+    if (request.m_nSpeaker < 0 || request.m_nSpeaker >= m_setup.seats) Fail("a remark from an empty seat");
     m_result.remarks++;
     CueAdvance(ticks);
+    return true;
 }
 
 void CrazySelfPlay::PlayWinAnimation(int winner) {

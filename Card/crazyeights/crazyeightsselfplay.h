@@ -54,7 +54,7 @@ public:
     void RunPlayCardAnimation(int seat, CardCode card) override;
     void RunChooseSuitAnimation(int suit) override;
     void ShowResults() override;
-    void SayLine(const CrazyLineRequest& request, int ticks) override;
+    bool SayLine(const LineRequest& request, kivScript* cue, int ticks) override;
     void PlayWinAnimation(int winner) override;
     int GetPaceSetting(int kind) override { return kind == 2 ? 30 : 3; }
     uint8_t* GetSeatGameData(int seat) override;

@@ -1,6 +1,6 @@
 #include "Card/crazyeights/crazyeightsstate.h"
 
-#include "kivlib/platform/bytefields.h"
+#include "Card/cardblock.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
 #include "shell/card/logicaldeck.h"
@@ -158,20 +158,14 @@ int CrazyStateHost::GetRandomAIPlayer() {
 }
 
 bool CrazyStateBlock::Write(uint8_t* data, size_t size) const {
-    if (!data || size < CRAZY_STATE_BLOCK_SIZE) return false;
-    ByteWriter writer(data, size);
-    TransferBlock(writer, *this);
-    return writer.Ok();
+    return WriteCardBlock<CRAZY_STATE_BLOCK_SIZE>(*this, data, size,
+                                                  [](auto& io, auto& b) { TransferBlock(io, b); });
 }
 
 bool CrazyStateBlock::Read(const uint8_t* data, size_t size) {
-    if (!data || size < CRAZY_STATE_BLOCK_SIZE) return false;
-    CrazyStateBlock block;
-    ByteReader reader(data, size);
-    TransferBlock(reader, block);
-    if (!reader.Ok() || !IsUsableBlock(block) || !IsPlayableBlock(block)) return false;
-    *this = block;
-    return true;
+    return ReadCardBlock<CRAZY_STATE_BLOCK_SIZE>(
+        *this, data, size, [](auto& io, auto& b) { TransferBlock(io, b); },
+        [](const auto& b) { return IsUsableBlock(b) && IsPlayableBlock(b); });
 }
 
 CrazyState::CrazyState(CrazyStateHost* host) : m_pHost(host) {}

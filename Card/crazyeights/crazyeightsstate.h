@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Card/cardgamehost.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "kivlib/kivlib.h"
 #include "shell/card/cardcode.h"
@@ -133,19 +134,11 @@ struct CrazyStateBlock {
     bool Read(const uint8_t* data, size_t size);
 };
 
-// What the rules state asks of the shell. The room installs its own; the defaults seat four
-// players with South the only human and give the stored option defaults.
-class CrazyStateHost {
+// What the rules state asks of the room beyond every card game's host (whose game block is
+// the CRAZY_GAME_DATA_SIZE bytes of game 1). The room installs its own; the defaults seat four.
+class CrazyStateHost : public virtual CardGameHost {
 public:
-    virtual ~CrazyStateHost() = default;
-    // The signed-in player's block of game 1 (CRAZY_GAME_DATA_SIZE bytes); null when none.
-    virtual uint8_t* GetGameData() { return nullptr; }
     virtual bool IsPlayerEmpty(int seat) { return seat < 0 || seat >= CRAZY_NUM_PLAYERS; }
-    virtual bool IsPlayerHuman(int seat) { return seat == 0; }
-    virtual bool IsPlayerAI(int seat) { return seat > 0 && seat < CRAZY_NUM_PLAYERS; }
-    virtual const char* GetPlayerName(int) { return ""; }
-    // Clears the current room's flag that keeps rewards from being earned after a restore.
-    virtual void ClearRestartFlag() {}
     // A random computer seat (at most 1000 draws); -1 when none is found.
     virtual int GetRandomAIPlayer();
 };

@@ -183,75 +183,77 @@ void GoFishAI::SpeakLine(const GoFishSeatView& table, int event, int count, kivS
     const int cur = table.GetCurrentSeat();
     const int asked = table.GetChosenPlayer();
     const bool askedIsSeat = asked >= 0 && asked < GOFISH_NUM_PLAYERS;
-    GoFishLineRequest request;
-    request.speaker = cur;
+    LineRequest request;
+    request.m_nSpeaker = cur;
+    request.m_dImportance = 1.0;
     switch (event) {
         case GOFISH_LINE_ASKING:
             if (table.CanPlayerSpeak(cur) && askedIsSeat)
-                request.situation = table.IsPlayerHuman(asked) ? 1068 : m_pHooks->GetAskedSituation(asked);
+                request.m_nSituation = table.IsPlayerHuman(asked) ? 1068 : m_pHooks->GetAskedSituation(asked);
             break;
         case GOFISH_LINE_REQUEST: {
             const int rank = table.GetChosenRank();
-            if (table.CanPlayerSpeak(cur) && rank >= TWO && rank <= ACEHIGH) request.situation = 4058 + rank;
+            if (table.CanPlayerSpeak(cur) && rank >= TWO && rank <= ACEHIGH)
+                request.m_nSituation = 4058 + rank;
             break;
         }
         case GOFISH_LINE_GO_FISH:
-            request.speaker = asked;
+            request.m_nSpeaker = asked;
             if (askedIsSeat && table.CanPlayerSpeak(asked))
-                request.situation = table.IsStockAvailable() ? 4077 : 4078;
+                request.m_nSituation = table.IsStockAvailable() ? 4077 : 4078;
             break;
         case GOFISH_LINE_HAND_OVER:
             if (askedIsSeat && !table.IsPlayerHuman(asked)) {
-                request.speaker = asked;
-                request.situation = 4073 + count;
+                request.m_nSpeaker = asked;
+                request.m_nSituation = 4073 + count;
             }
             break;
         case GOFISH_LINE_FISHED_RANK:
             if (table.IsPlayerHuman(cur)) {
-                request.speaker = RandomOtherSeat();
-                request.generalSituation = 1064;
-                request.generalChance = 1.0f;
+                request.m_nSpeaker = RandomOtherSeat();
+                request.m_nGeneralSituation = 1064;
+                request.m_dGeneralChance = 1.0f;
             } else {
-                request.situation = 4073;
+                request.m_nSituation = 4073;
             }
             break;
         case GOFISH_LINE_BOOK: {
             if (table.IsGameOver()) break;
-            request.generalChance = 0.5f;
-            request.importance = 0.5f;
+            request.m_dGeneralChance = 0.5f;
+            request.m_dImportance = 0.5f;
             const bool human = table.IsPlayerHuman(cur);
             if (table.IsSoleLeader(cur)) {
-                if (human) request.speaker = RandomOtherSeat();
-                request.generalSituation = human ? 1150 : 1069;
+                if (human) request.m_nSpeaker = RandomOtherSeat();
+                request.m_nGeneralSituation = human ? 1150 : 1069;
             } else if (table.IsSoleLast(cur)) {
-                if (human) request.speaker = RandomOtherSeat();
-                request.generalSituation = human ? 1151 : 1070;
+                if (human) request.m_nSpeaker = RandomOtherSeat();
+                request.m_nGeneralSituation = human ? 1151 : 1070;
             }
             break;
         }
         case GOFISH_LINE_HAND_END:
-            request.generalChance = 1.0f;
-            request.generalSituation = table.DidHumanWin(false) ? 1167 : 1091;
-            request.speaker =
-                request.generalSituation == 1167 ? RandomOtherSeat() : table.GetLeadingSeat(false);
+            request.m_dGeneralChance = 1.0f;
+            request.m_nGeneralSituation = table.DidHumanWin(false) ? 1167 : 1091;
+            request.m_nSpeaker =
+                request.m_nGeneralSituation == 1167 ? RandomOtherSeat() : table.GetLeadingSeat(false);
             break;
         case GOFISH_LINE_GAME_OVER:
-            request.generalChance = 1.0f;
+            request.m_dGeneralChance = 1.0f;
             if (table.DidHumanWinGame(false)) {
-                request.speaker = RandomOtherSeat();
-                request.generalSituation = 1167;
+                request.m_nSpeaker = RandomOtherSeat();
+                request.m_nGeneralSituation = 1167;
             } else {
-                request.speaker = table.GetLeadingSeat(false);
+                request.m_nSpeaker = table.GetLeadingSeat(false);
                 // A human leads: nobody remarks.
-                if (request.speaker >= 0) request.generalSituation = table.IsTie() ? 1126 : 1091;
+                if (request.m_nSpeaker >= 0) request.m_nGeneralSituation = table.IsTie() ? 1126 : 1091;
             }
             break;
         default:
             AI_ASSERT("false");
             break;
     }
-    const bool hasLine = (request.situation != -1 || request.generalSituation != -1) &&
-                         request.speaker >= 0 && request.speaker < GOFISH_NUM_PLAYERS;
+    const bool hasLine = (request.m_nSituation != -1 || request.m_nGeneralSituation != -1) &&
+                         request.m_nSpeaker >= 0 && request.m_nSpeaker < GOFISH_NUM_PLAYERS;
     if (hasLine && m_pHooks->IsSpeechOn() && m_pHooks->SayLine(request, script, delay)) return;
     if (script) script->SetTimer(delay);
 }

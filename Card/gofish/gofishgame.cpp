@@ -21,7 +21,7 @@ GoFishGame* goFishGame = nullptr;
 
 namespace {
 
-const GoFishTutorialTopic kTutorialTopics[] = {
+const CardTutorialTopic kTutorialTopics[] = {
     {"SID_TUTORIAL_SUMMARY", "SID_GOFISH_TUTORIAL_SUMMARY", 600, -1},
     {"SID_TUTORIAL_HOWTOPLAY", "SID_GOFISH_TUTORIAL_HOWTOPLAY", 600, -1},
     {"SID_TUTORIAL_RULES", "SID_GOFISH_TUTORIAL_RULES", 600, -1},
@@ -42,12 +42,10 @@ GoFishGame::GoFishGame(GoFishState* state, GoFishAI* ai, GoFishRoomHooks* hooks)
 void GoFishGame::InitTutorialPanel() {
     m_bBusy = false;
     m_bWinShown = false;
-    m_hooks.SetTutorialContent("SID_GOFISH_GOFISH", kTutorialTopics,
-                               static_cast<int>(std::size(kTutorialTopics)));
+    m_hooks.SetTutorialContent("SID_GOFISH_GOFISH", kTutorialTopics);
 }
 
 void GoFishGame::NewGame() {
-    m_hooks.NoOpHook(1);
     m_hooks.ResetDisplay();
     m_bBusy = false;
     m_bWinShown = false;

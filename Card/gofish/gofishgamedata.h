@@ -4,26 +4,28 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Card/cardblock.h"
+
+// The game number and its room's resource number.
+constexpr int GOFISH_ROOM_ID = 3114000;
 constexpr int GOFISH_GAME_NUMBER = 2;
 constexpr int GOFISH_GAME_DATA_SIZE = 12;
 
 // The block's fields in memory; Read and Write move them to and from the 12-byte layout.
-struct GoFishGameData {
+struct GoFishGameData : CardProfileBlock<GoFishGameData, GOFISH_GAME_DATA_SIZE> {
     int32_t m_nSkill = 1;  // of the computer players, 1 to 3
     int32_t m_nGamesPlayed = 0;
     int32_t m_nGamesWon = 0;
 
+    void InitOptions();
+    void InitStatistics();
     // Every option and counter outside its range gets its default.
     void Validate();
-    // False when the block is null or shorter than GOFISH_GAME_DATA_SIZE; nothing changes then.
-    // The values read are validated.
-    bool Read(const uint8_t* block, size_t size);
-    bool Write(uint8_t* block, size_t size) const;
 
-    // The profile's hooks for a new block: option default, and statistics zeroed.
-    static bool InitGameDataBlock(uint8_t* block);
-    static bool InitStatisticsBlock(uint8_t* block);
+    template <class IO, class D>
+    static void Transfer(IO& io, D& d) {
+        io.Field(d.m_nSkill);
+        io.Field(d.m_nGamesPlayed);
+        io.Field(d.m_nGamesWon);
+    }
 };
-
-// Puts the Go Fish row (block size, seats, the two hooks above) into the profile's table.
-void RegisterGoFishGameData();

@@ -1,5 +1,6 @@
-// What the Go Fish turn flow and computer player ask of the room, the shell, the table, the pond
-// and the characters. The Go Fish room implements it; tests and self-play use stand-ins.
+// What the Go Fish turn flow and computer player ask of the room beyond every card game's host:
+// the animation scripts, the table, the pond and the characters' answers. The Go Fish room
+// implements it; tests and self-play use stand-ins.
 #pragma once
 
 #include "Card/gofish/gofishstate.h"
@@ -7,32 +8,13 @@
 class GoFishAI;
 class kivScript;
 
-// A character remark: who speaks and about what.
-struct GoFishLineRequest {
-    int speaker = -1;           // seat
-    int situation = -1;         // specific situation, or -1
-    int generalSituation = -1;  // or -1
-    float generalChance = 0.0f;
-    float importance = 1.0f;
-};
-
-// One topic of the card tutorial panel: caption and text keys, and the info box size
-// (height -1 fits the text).
-struct GoFishTutorialTopic {
-    const char* captionKey;
-    const char* textKey;
-    int width;
-    int height;
-};
-
 class GoFishRoomHooks : public GoFishStateHost {
 public:
     // The computer player whose memory every new hand clears; may be null.
     void SetAI(GoFishAI* ai) { m_pAI = ai; }
     void ClearAIMemory() override;
 
-    // The room script: its state 1 runs GoFishGame::Advance.
-    virtual kivScript* GetRoomScript() = 0;
+    // The room script (GetRoomScript) runs GoFishGame::Advance in its state 1.
     // The animation scripts, each the room script's child; when one ends the room script is
     // cued. Each applies its move through the moves of GoFishGame.
     virtual void StartDealScript() = 0;
@@ -45,7 +27,6 @@ public:
     virtual bool PlayWinAnimation() { return false; }
 
     // Table.
-    virtual void RefreshDisplay() {}
     // Stops everything running on the table before a new or restored game.
     virtual void ResetDisplay() {}
     virtual void StartPond() {}
@@ -54,8 +35,6 @@ public:
     virtual void StartBottleBlinking(int seat) {}
     // The standings dialog; its OK runs the flow's next step.
     virtual void ShowStandings(bool gameOver) = 0;
-    // Gives the card tutorial panel the game's content; nothing when the room has no panel.
-    virtual void SetTutorialContent(const char* titleKey, const GoFishTutorialTopic* topics, int count) {}
 
     // The pond's fish (0 to 4) as the computer player may see them.
     virtual bool IsFishCatchable(int fish) { return true; }
@@ -66,17 +45,6 @@ public:
     // of the character situation table), -1 when the seat has no character.
     virtual int GetAskedSituation(int seat) { return -1; }
     virtual bool IsSpeechOn() { return false; }
-    // Says the line and cues the script (when given) once it is over; false when nobody speaks.
-    virtual bool SayLine(const GoFishLineRequest& request, kivScript* script, int delay) { return false; }
-
-    // Shell and room.
-    virtual int GetPaceSetting(int kind) { return 0; }
-    virtual void NoOpHook(int n) {}
-    virtual bool AreRewardsEnabled() { return false; }
-    virtual bool IsTutorialRunning() { return false; }
-    virtual bool IsSaveBlocked() { return false; }
-    virtual void AwardReward(int seat, int id) {}
-    virtual void SaveCurrentPlayer() {}
 
 private:
     GoFishAI* m_pAI = nullptr;

@@ -239,8 +239,8 @@ int GoFishSelfPlay::GetFishX(int fish) {
     return fish >= 0 && fish < 5 ? x[fish] : 0;
 }
 
-bool GoFishSelfPlay::SayLine(const GoFishLineRequest& request, kivScript* script, int delay) {
-    if (request.speaker < 0 || request.speaker >= GOFISH_NUM_PLAYERS) Fail("a line without a speaker");
+bool GoFishSelfPlay::SayLine(const LineRequest& request, kivScript* script, int delay) {
+    if (request.m_nSpeaker < 0 || request.m_nSpeaker >= GOFISH_NUM_PLAYERS) Fail("a line without a speaker");
     if (script) script->SetTimer(delay);
     return true;
 }

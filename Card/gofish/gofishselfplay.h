@@ -76,7 +76,7 @@ public:
     bool IsFishCatchable(int fish) override { return fish >= 0 && fish < 5; }
     int GetFishX(int fish) override;
     bool IsSpeechOn() override { return m_options.speechOn; }
-    bool SayLine(const GoFishLineRequest& request, kivScript* script, int delay) override;
+    bool SayLine(const LineRequest& request, kivScript* script, int delay) override;
     int GetPaceSetting(int kind) override;
     bool AreRewardsEnabled() override { return true; }
     void AwardReward(int seat, int id) override;

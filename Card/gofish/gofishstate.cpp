@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kivlib/platform/bytefields.h"
+#include "Card/cardblock.h"
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/textformat.h"
@@ -126,20 +126,14 @@ bool IsPlayableBlock(const GoFishStateBlock& b) {
 }  // namespace
 
 bool GoFishStateBlock::Write(uint8_t* data, size_t size) const {
-    if (!data || size < GOFISH_STATE_BLOCK_SIZE) return false;
-    ByteWriter writer(data, size);
-    TransferBlock(writer, *this);
-    return writer.Ok();
+    return WriteCardBlock<GOFISH_STATE_BLOCK_SIZE>(*this, data, size,
+                                                   [](auto& io, auto& b) { TransferBlock(io, b); });
 }
 
 bool GoFishStateBlock::Read(const uint8_t* data, size_t size) {
-    if (!data || size < GOFISH_STATE_BLOCK_SIZE) return false;
-    GoFishStateBlock block;
-    ByteReader reader(data, size);
-    TransferBlock(reader, block);
-    if (!reader.Ok() || !IsUsableBlock(block) || !IsPlayableBlock(block)) return false;
-    *this = block;
-    return true;
+    return ReadCardBlock<GOFISH_STATE_BLOCK_SIZE>(
+        *this, data, size, [](auto& io, auto& b) { TransferBlock(io, b); },
+        [](const auto& b) { return IsUsableBlock(b) && IsPlayableBlock(b); });
 }
 
 GoFishState::GoFishState(GoFishStateHost* host) : m_pHost(host) {}

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Card/cardgamehost.h"
 #include "Card/gofish/gofishgamedata.h"
 #include "kivlib/kivlib.h"
 #include "shell/card/cardcode.h"
@@ -68,24 +69,14 @@ struct GoFishStateBlock {
     bool Read(const uint8_t* data, size_t size);
 };
 
-// What the rules state asks of the shell, the room and the computer player. The room installs
-// its own; the defaults make South the only human.
-class GoFishStateHost {
+// What the rules state asks of the room beyond every card game's host (whose game block is
+// the GOFISH_GAME_DATA_SIZE bytes of game 2). The room installs its own.
+class GoFishStateHost : public virtual CardGameHost {
 public:
-    virtual ~GoFishStateHost() = default;
-    // The signed-in player's block of game 2 (GOFISH_GAME_DATA_SIZE bytes); null when none.
-    virtual uint8_t* GetGameData() { return nullptr; }
-    // The shell's self-running demonstration plays every seat.
-    virtual bool IsDemoRunning() { return false; }
-    virtual bool IsPlayerHuman(int seat) { return seat == 0; }
-    virtual bool IsPlayerAI(int seat) { return seat != 0; }
     // Player slot 0 is a human (type 2 or 3).
     virtual bool IsFirstPlayerHuman() { return true; }
     // Whether the seat's character can talk.
     virtual bool CanCharacterTalk(int seat) { return false; }
-    virtual const char* GetPlayerName(int seat) { return ""; }
-    // Clears the current room's flag that keeps rewards from being earned after a restart.
-    virtual void ClearRestartFlag() {}
     // A new hand: the computer player forgets what the last one showed.
     virtual void ClearAIMemory() {}
 };

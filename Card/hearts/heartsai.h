@@ -12,7 +12,7 @@
 
 class HeartsRoomHooks;
 class HeartsSeatView;
-struct HeartsLineRequest;
+struct LineRequest;
 
 enum HeartsPlayType {
     HEARTS_AI_HIGHESTHEART = 0,
@@ -65,7 +65,7 @@ public:
     // Whether a computer character remarks on event 1 (a card was played), 2 (the trick is
     // complete, before the sweep) or 3 (the hand is scored); the request is filled only on true.
     // The speaker is always a computer seat.
-    bool ChooseLine(const HeartsState& state, HeartsRoomHooks& hooks, int event, HeartsLineRequest* request);
+    bool ChooseLine(const HeartsState& state, HeartsRoomHooks& hooks, int event, LineRequest* request);
 
     // How often ChooseCard had to fall back on the first legal card (its rules gave an
     // illegal or empty card); self-play checks it stays 0.

@@ -26,16 +26,16 @@ class RemarkChooser {
 public:
     RemarkChooser(const HeartsState& state, HeartsRoomHooks& hooks) : m_state(state), m_hooks(hooks) {}
 
-    bool AfterPlay(HeartsLineRequest* request);
-    bool AfterTrick(HeartsLineRequest* request);
-    bool AfterHand(HeartsLineRequest* request);
+    bool AfterPlay(LineRequest* request);
+    bool AfterTrick(LineRequest* request);
+    bool AfterHand(LineRequest* request);
 
 private:
     bool IsHuman(int seat) { return m_hooks.IsPlayerHuman(seat); }
     // A remark about `subject`: a random computer seat says the other player's situation when
     // the subject is human, else the subject says its own.
-    bool About(int subject, int humanSituation, int ownSituation, int general, HeartsLineRequest* out);
-    bool Fill(int speaker, int situation, int general, HeartsLineRequest* out);
+    bool About(int subject, int humanSituation, int ownSituation, int general, LineRequest* out);
+    bool Fill(int speaker, int situation, int general, LineRequest* out);
     int CountSeatsWithPoints() const;
     int GetPointsOnTable() const;
     bool ShowedOutWithHeart(int seat, int suit) const;
@@ -47,23 +47,18 @@ private:
     HeartsRoomHooks& m_hooks;
 };
 
-bool RemarkChooser::Fill(int speaker, int situation, int general, HeartsLineRequest* out) {
+bool RemarkChooser::Fill(int speaker, int situation, int general, LineRequest* out) {
     // A seat no computer holds cannot speak; the remark is dropped.
     if (speaker < 0 || speaker >= HEARTS_NUM_PLAYERS) return false;
     if (IsHuman(speaker)) {
         AI_ASSERT("!heartsState->IsPlayerHuman(characterToSpeak)");
         return false;
     }
-    out->speaker = speaker;
-    out->situation = situation;
-    out->generalSituation = general;
-    out->generalChance = 0.5f;
-    out->importance = 1.0f;
+    *out = LineRequest{speaker, situation, general, 0.5, 1.0};
     return true;
 }
 
-bool RemarkChooser::About(int subject, int humanSituation, int ownSituation, int general,
-                          HeartsLineRequest* out) {
+bool RemarkChooser::About(int subject, int humanSituation, int ownSituation, int general, LineRequest* out) {
     if (IsHuman(subject)) return Fill(m_hooks.GetRandomAIPlayer(), humanSituation, general, out);
     return Fill(subject, ownSituation, general, out);
 }
@@ -105,7 +100,7 @@ bool RemarkChooser::WinsForSure(bool human) {
     return voidToPlay == toPlay || m_state.CountCardsPlayed(suit, rank + 1, ACEHIGH) == ACEHIGH - rank;
 }
 
-bool RemarkChooser::AfterPlay(HeartsLineRequest* request) {
+bool RemarkChooser::AfterPlay(LineRequest* request) {
     const int subject = m_state.GetLastPlayerToPlay();
     if (subject < 0) {
         AI_ASSERT("false");
@@ -156,7 +151,7 @@ bool RemarkChooser::AfterPlay(HeartsLineRequest* request) {
     return chosen;
 }
 
-bool RemarkChooser::AfterTrick(HeartsLineRequest* request) {
+bool RemarkChooser::AfterTrick(LineRequest* request) {
     const int winner = m_state.GetCurrentTrickWinner();
     if (winner < 0) {
         AI_ASSERT("false");
@@ -199,7 +194,7 @@ bool RemarkChooser::AfterTrick(HeartsLineRequest* request) {
     return false;
 }
 
-bool RemarkChooser::AfterHand(HeartsLineRequest* request) {
+bool RemarkChooser::AfterHand(LineRequest* request) {
     if (!m_state.IsGameEndReached()) return false;
     if (m_state.IsTie()) {
         int speaker = -1;
@@ -215,11 +210,10 @@ bool RemarkChooser::AfterHand(HeartsLineRequest* request) {
 
 }  // namespace
 
-bool HeartsAI::ChooseLine(const HeartsState& state, HeartsRoomHooks& hooks, int event,
-                          HeartsLineRequest* request) {
+bool HeartsAI::ChooseLine(const HeartsState& state, HeartsRoomHooks& hooks, int event, LineRequest* request) {
     if (!request) return false;
     // Filled into a copy: a request comes back untouched when nothing is said.
-    HeartsLineRequest chosen;
+    LineRequest chosen;
     RemarkChooser chooser(state, hooks);
     bool said = false;
     switch (event) {

@@ -24,7 +24,7 @@ namespace {
 
 const int kClaimPauseTicks = 300;
 
-const HeartsTutorialTopic kTutorialTopics[] = {
+const CardTutorialTopic kTutorialTopics[] = {
     {"SID_TUTORIAL_SUMMARY", "SID_HEARTS_TUTORIAL_SUMMARY", 600, -1},
     {"SID_TUTORIAL_HOWTOPLAY", "SID_HEARTS_TUTORIAL_HOWTOPLAY", 600, -1},
     {"SID_TUTORIAL_RULES", "SID_HEARTS_TUTORIAL_RULES", 600, -1},
@@ -37,12 +37,10 @@ HeartsGame::HeartsGame(HeartsState* state, HeartsAI* ai, HeartsRoomHooks* hooks)
     : m_state(*state), m_ai(*ai), m_hooks(*hooks) {}
 
 void HeartsGame::InitTutorialPanel() {
-    m_hooks.SetTutorialContent("SID_HEARTS_HEARTS", kTutorialTopics,
-                               static_cast<int>(std::size(kTutorialTopics)));
+    m_hooks.SetTutorialContent("SID_HEARTS_HEARTS", kTutorialTopics);
 }
 
 void HeartsGame::NewGame() {
-    m_hooks.NoOpHook(1);
     m_hooks.SetSaveBlocked(false);
     m_state.NewGame();
     if (m_hooks.IsTutorialRunning())
@@ -199,14 +197,14 @@ bool HeartsGame::PlayCard(int seat, CardCode card) {
 }
 
 void HeartsGame::Remark(int event, int delay) {
-    HeartsLineRequest request;
+    LineRequest request;
     if (m_hooks.ChooseLine(m_state, event, &request)) {
-        const int speaker = request.speaker;
+        const int speaker = request.m_nSpeaker;
         // Only a computer seat speaks; a remark without one (a tie among humans) is dropped.
         const bool valid = speaker >= 0 && speaker < HEARTS_NUM_PLAYERS && !m_hooks.IsPlayerHuman(speaker);
         if (valid) {
             m_hooks.WaitForCue();
-            if (m_hooks.SayLine(request, GetPace())) return;
+            if (m_hooks.SayLine(request, m_hooks.GetRoomScript(), GetPace())) return;
         }
     }
     m_hooks.CueRoomScript(delay);

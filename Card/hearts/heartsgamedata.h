@@ -4,6 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Card/cardblock.h"
+
+// The game number and its room's resource number.
+constexpr int HEARTS_ROOM_ID = 3103000;
 constexpr int HEARTS_GAME_NUMBER = 0;
 constexpr int HEARTS_GAME_DATA_SIZE = 32;
 
@@ -14,7 +18,7 @@ enum HeartsPassingOption {
 };
 
 // The block's fields in memory; Read and Write move them to and from the 32-byte layout.
-struct HeartsGameData {
+struct HeartsGameData : CardProfileBlock<HeartsGameData, HEARTS_GAME_DATA_SIZE> {
     int8_t m_bQueenBreaksHearts = 1;
     int8_t m_bPointsOnFirstTrick = 0;
     int8_t m_bTwoOfClubsLeads = 1;  // 0: the seat left of the dealer leads
@@ -33,15 +37,21 @@ struct HeartsGameData {
     // Every option and counter outside its range gets its default.
     void Validate();
 
-    // False when the block is null or shorter than HEARTS_GAME_DATA_SIZE; nothing changes then.
-    // The values read are validated.
-    bool Read(const uint8_t* block, size_t size);
-    bool Write(uint8_t* block, size_t size) const;
-
-    // The profile's hooks for a new block: option defaults, and statistics zeroed.
-    static bool InitGameDataBlock(uint8_t* block);
-    static bool InitStatisticsBlock(uint8_t* block);
+    template <class IO, class D>
+    static void Transfer(IO& io, D& d) {
+        io.Field(d.m_bQueenBreaksHearts);
+        io.Field(d.m_bPointsOnFirstTrick);
+        io.Field(d.m_bTwoOfClubsLeads);
+        io.Pad(1);
+        io.Field(d.m_nPassing);
+        io.Field(d.m_bJackDiamondsIsBonus);
+        io.Field(d.m_bAllowFinishEarly);
+        io.Field(d.m_bSortAscending);
+        io.Pad(1);
+        io.Field(d.m_nSkillLevel);
+        io.Field(d.m_nGamesPlayed);
+        io.Field(d.m_nGamesWon);
+        io.Field(d.m_nLowestWinningScore);
+        io.Field(d.m_nMoonsShot);
+    }
 };
-
-// Puts the Hearts row (block size, fewest seats, the two hooks above) into the profile's table.
-void RegisterHeartsGameData();

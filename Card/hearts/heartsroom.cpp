@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Card/cardroomhost.h"
 #include "Card/cardtutorial.h"
 #include "Card/hearts/heartsai.h"
 #include "Card/hearts/heartsanimations.h"
@@ -15,7 +16,6 @@
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
 #include "shell/helpdialogs.h"
-#include "shell/linerequest.h"
 #include "shell/shell.h"
 #include "shell/tutorial.h"
 
@@ -31,35 +31,16 @@ namespace {
 
 constexpr int kRoomScriptState = 1;
 constexpr int kHeartsMenu = 3103002;
-constexpr int kHeartsGamesMenuItem = 3103000;
+constexpr int kHeartsGamesMenuItem = HEARTS_ROOM_ID;
 constexpr int kViewMenu = 100037;
 constexpr int kReviewLastTrick = 100055;
 constexpr int kEndReplay = 100057;
 
-// What the turn flow asks of the room, answered by the room, the shell and the display.
-class HeartsTableHooks : public HeartsRoomHooks {
+// What the turn flow asks of the room beyond every card game's host: the animations, the pass
+// panel and standings, and the shell's choice of a computer seat.
+class HeartsTableHooks final : public HeartsRoomHooks, public CardRoomHost {
 public:
-    explicit HeartsTableHooks(HeartsRoom& room) : m_room(room) {}
-
-    uint8_t* GetGameData() override {
-        Shell* shell = GetShell();
-        return shell ? shell->GetGameSpecificSettings(HEARTS_GAME_NUMBER) : nullptr;
-    }
-    bool IsPlayerHuman(int seat) override {
-        Shell* shell = GetShell();
-        return shell ? shell->IsPlayerHuman(seat) : seat == HEARTS_SOUTH;
-    }
-    bool IsPlayerAI(int seat) override {
-        Shell* shell = GetShell();
-        return shell ? shell->IsPlayerAI(seat) : seat != HEARTS_SOUTH;
-    }
-    const char* GetPlayerName(int seat) override {
-        Shell* shell = GetShell();
-        return shell ? shell->GetPlayerName(seat) : "";
-    }
-    bool IsTutorialRunning() override { return m_room.IsTutorialRunning(); }
-    bool IsSaveBlocked() override { return m_room.IsSaveBlocked(); }
-    void ClearRestartFlag() override { m_room.SetRestored(false); }
+    explicit HeartsTableHooks(HeartsRoom& room) : CardRoomHost(room, HEARTS_GAME_NUMBER), m_room(room) {}
 
     void CueRoomScript(int ticks) override { m_room.CueRoomScript(ticks); }
     void WaitForCue() override {
@@ -90,53 +71,6 @@ public:
     int GetRandomAIPlayer() override {
         Shell* shell = GetShell();
         return shell ? shell->GetRandomAIPlayer() : HeartsRoomHooks::GetRandomAIPlayer();
-    }
-    bool SayLine(const HeartsLineRequest& request, int delay) override {
-        Shell* shell = GetShell();
-        if (!shell) return false;
-        LineRequest line;
-        line.m_nSpeaker = request.speaker;
-        line.m_nSituation = request.situation;
-        line.m_nGeneralSituation = request.generalSituation;
-        line.m_dGeneralChance = request.generalChance;
-        line.m_dImportance = request.importance;
-        // The room script is cued when the line ends, or after the delay when nothing is said.
-        return shell->SayLine(line, m_room.GetScript(), delay, true);
-    }
-
-    int GetPaceSetting(int kind) override {
-        Shell* shell = GetShell();
-        return shell ? shell->GetPaceSetting(kind) : 0;
-    }
-    bool IsDemoRunning() override {
-        Shell* shell = GetShell();
-        return shell && shell->IsDemoRunning();
-    }
-    void SetSaveBlocked(bool blocked) override { m_room.SetSaveBlocked(blocked); }
-    bool AreRewardsEnabled() override {
-        Shell* shell = GetShell();
-        return shell && shell->AreRewardsEnabled();
-    }
-    void AwardReward(int seat, int id) override {
-        if (Shell* shell = GetShell()) shell->AwardReward(seat, id);
-    }
-    void SaveCurrentPlayer() override {
-        if (Shell* shell = GetShell()) shell->SaveCurrentPlayer();
-    }
-    void SetTutorialContent(const char* titleKey, const HeartsTutorialTopic* topics, int count) override {
-        CardTutorialDialog* panel = GetCardTutorialDialog();
-        if (!panel) return;
-        CardTutorialContent content;
-        std::snprintf(content.szTitle, sizeof(content.szTitle), "%s", titleKey ? titleKey : "");
-        for (int i = 0; i < count; ++i) {
-            CardTutorialTopic topic = {};
-            std::snprintf(topic.szCaption, sizeof(topic.szCaption), "%s", topics[i].captionKey);
-            std::snprintf(topic.szText, sizeof(topic.szText), "%s", topics[i].textKey);
-            topic.nWidth = topics[i].width;
-            topic.nHeight = topics[i].height;
-            content.topics.push_back(topic);
-        }
-        panel->SetContent(count, &content);
     }
 
 private:

@@ -2,7 +2,6 @@
 
 #include "Card/hearts/heartsai.h"
 #include "Card/hearts/heartsseatview.h"
-#include "kivlib/messagebox.h"
 #include "kivlib/platform/random.h"
 
 int HeartsRoomHooks::UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill) {
@@ -10,7 +9,7 @@ int HeartsRoomHooks::UpdateMoonTracking(const HeartsSeatView& watcher, int seat,
     return m_pAI->UpdateMoonTracking(watcher, seat, skill);
 }
 
-bool HeartsRoomHooks::ChooseLine(const HeartsState& state, int event, HeartsLineRequest* request) {
+bool HeartsRoomHooks::ChooseLine(const HeartsState& state, int event, LineRequest* request) {
     return m_pAI && m_pAI->ChooseLine(state, *this, event, request);
 }
 
@@ -20,8 +19,4 @@ int HeartsRoomHooks::GetRandomAIPlayer() {
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
         if (IsPlayerAI(seat)) computers[count++] = seat;
     return count ? computers[RandomInt(count)] : -1;
-}
-
-int HeartsRoomHooks::ShowMessageBox(const char* text, const char* caption, unsigned style) {
-    return ::ShowMessageBox(text, caption, style);
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kHeartsRoomId = 3103000;
+constexpr int kHeartsRoomId = HEARTS_ROOM_ID;
 constexpr int kHeartsTutorialCommand = 3103001;
 constexpr int kHeartsMenu = 3103002;
 constexpr int kTutorialsMenu = 100034;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "Card/hearts/heartsgamedata.h"
 #include "shell/roominterface.h"
 
 class HeartsRoomInterface : public RoomInterface {
@@ -11,7 +12,7 @@ public:
     Room* CreateRoom() override;
     const char* GetName() override;
     bool CopyName(char* buffer, size_t size);
-    int GetGameRoomId() override { return 3103000; }
+    int GetGameRoomId() override { return HEARTS_ROOM_ID; }
     const char* GetShortName() const { return "heart"; }
     const char* const* GetSourceResourceFolders() const;
     const char* const* GetResourceArchives() override;

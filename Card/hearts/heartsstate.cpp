@@ -6,8 +6,8 @@
 
 #include <cstring>
 
+#include "Card/cardblock.h"
 #include "Card/hearts/heartsseatview.h"
-#include "kivlib/platform/bytefields.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/textformat.h"
@@ -218,20 +218,14 @@ const char* GetIllegalReasonKey(int reason) {
 }
 
 bool HeartsStateBlock::Write(uint8_t* data, size_t size) const {
-    if (!data || size < HEARTS_STATE_BLOCK_SIZE) return false;
-    ByteWriter writer(data, size);
-    TransferBlock(writer, *this);
-    return writer.Ok();
+    return WriteCardBlock<HEARTS_STATE_BLOCK_SIZE>(*this, data, size,
+                                                   [](auto& io, auto& b) { TransferBlock(io, b); });
 }
 
 bool HeartsStateBlock::Read(const uint8_t* data, size_t size) {
-    if (!data || size < HEARTS_STATE_BLOCK_SIZE) return false;
-    HeartsStateBlock block;
-    ByteReader reader(data, size);
-    TransferBlock(reader, block);
-    if (!reader.Ok() || !IsUsableBlock(block) || !IsPlayableBlock(block)) return false;
-    *this = block;
-    return true;
+    return ReadCardBlock<HEARTS_STATE_BLOCK_SIZE>(
+        *this, data, size, [](auto& io, auto& b) { TransferBlock(io, b); },
+        [](const auto& b) { return IsUsableBlock(b) && IsPlayableBlock(b); });
 }
 
 int HeartsStateHost::UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill) {

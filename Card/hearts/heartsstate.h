@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Card/cardgamehost.h"
 #include "Card/hearts/heartsgamedata.h"
 #include "Card/hearts/heartsplayedcards.h"
 #include "kivlib/kivlib.h"
@@ -104,21 +105,10 @@ struct HeartsRules {
     bool allowFinishEarly = false;
 };
 
-// What the rules state asks of the shell, the room and the computer player. The room installs
-// its own; the defaults here make South the only human and give the stored option defaults.
-class HeartsStateHost {
+// What the rules state asks of the room beyond every card game's host (whose game block is
+// the HEARTS_GAME_DATA_SIZE bytes of game 0). The room installs its own.
+class HeartsStateHost : public virtual CardGameHost {
 public:
-    virtual ~HeartsStateHost() = default;
-    // The signed-in player's block of game 0 (HEARTS_GAME_DATA_SIZE bytes); null when none.
-    virtual uint8_t* GetGameData() { return nullptr; }
-    virtual bool IsPlayerHuman(int seat) { return seat == HEARTS_SOUTH; }
-    virtual bool IsPlayerAI(int seat) { return seat != HEARTS_SOUTH; }
-    virtual const char* GetPlayerName(int seat) { return ""; }
-    virtual bool IsTutorialRunning() { return false; }
-    // True while a finished hand is being replayed.
-    virtual bool IsSaveBlocked() { return false; }
-    // Clears the current room's flag that keeps rewards from being earned after a restart.
-    virtual void ClearRestartFlag() {}
     // The computer player's moon watch after `seat` played a card, seen from the watcher's seat;
     // returns the watcher's suspect, which the state keeps.
     virtual int UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill);

@@ -52,14 +52,15 @@ int OldMaidAI::ChooseResponder(const OldMaidSeatView& view) {
     return seats[RandomInt(count)];
 }
 
-bool OldMaidAI::ChooseLine(const OldMaidSeatView& view, int event, OldMaidLineRequest* request) {
+bool OldMaidAI::ChooseLine(const OldMaidSeatView& view, int event, LineRequest* request) {
     if (!request) return false;
     const int seat = view.GetSeat();
-    *request = OldMaidLineRequest();
-    request->speaker = seat;
+    *request = LineRequest();
+    request->m_dImportance = 0.25;
+    request->m_nSpeaker = seat;
     const bool human = !view.IsPlayerComputer(seat);
     if (event == OLDMAID_REMARK_FEWCARDS) {
-        request->importance = 0.5f;
+        request->m_dImportance = 0.5f;
         if (view.HasPickedThisTurn()) return false;
         const int giver = view.GetGiver();
         const int left = view.CountCards(giver);
@@ -69,10 +70,10 @@ bool OldMaidAI::ChooseLine(const OldMaidSeatView& view, int event, OldMaidLineRe
         if (human) {
             // The giver's character speaks; it must be a computer's.
             if (!view.IsPlayerComputer(giver)) return false;
-            request->speaker = giver;
-            request->situation = 4100;
+            request->m_nSpeaker = giver;
+            request->m_nSituation = 4100;
         } else {
-            request->situation = 4096;
+            request->m_nSituation = 4096;
         }
         return true;
     }
@@ -84,13 +85,13 @@ bool OldMaidAI::ChooseLine(const OldMaidSeatView& view, int event, OldMaidLineRe
     if (human) {
         // A human's event is commented on by a random computer character; with no computer at
         // the table nobody speaks.
-        request->speaker = ChooseResponder(view);
-        if (request->speaker < 0) return false;
+        request->m_nSpeaker = ChooseResponder(view);
+        if (request->m_nSpeaker < 0) return false;
     }
     const RemarkSide& side = human ? row.human : row.computer;
-    request->situation = side.situation;
-    request->generalSituation = side.general;
-    request->generalChance = side.chance;
-    request->importance = row.importance;
-    return request->situation != -1 || request->generalSituation != -1;
+    request->m_nSituation = side.situation;
+    request->m_nGeneralSituation = side.general;
+    request->m_dGeneralChance = side.chance;
+    request->m_dImportance = row.importance;
+    return request->m_nSituation != -1 || request->m_nGeneralSituation != -1;
 }

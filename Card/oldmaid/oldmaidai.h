@@ -25,7 +25,7 @@ public:
     // pick script; false, doing nothing, when that hand is empty.
     bool StartTakeCard(const OldMaidSeatView& view);
     // Fills the request for an event concerning the view's seat; true when it names a situation.
-    bool ChooseLine(const OldMaidSeatView& view, int event, OldMaidLineRequest* request);
+    bool ChooseLine(const OldMaidSeatView& view, int event, LineRequest* request);
 
 private:
     // A random computer seat to comment on a human's event; -1 when there is none.

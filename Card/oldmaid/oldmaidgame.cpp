@@ -19,7 +19,7 @@ OldMaidGame* pOldMaidGame = nullptr;
 
 namespace {
 
-const OldMaidTutorialTopic kTutorialTopics[] = {
+const CardTutorialTopic kTutorialTopics[] = {
     {"SID_TUTORIAL_SUMMARY", "SID_OLDMAID_TUTORIAL_SUMMARY", 600, -1},
     {"SID_TUTORIAL_HOWTOPLAY", "SID_OLDMAID_TUTORIAL_HOWTOPLAY", 600, -1},
     {"SID_TUTORIAL_RULES", "SID_OLDMAID_TUTORIAL_RULES", 600, -1},
@@ -48,8 +48,7 @@ void OldMaidGame::InitTutorialPanel() {
     m_bBusy = 0;
     m_nHintCounter = 0;
     m_bTurnEnded = 0;
-    m_hooks.SetTutorialContent("SID_OLDMAID_OLDMAID", kTutorialTopics,
-                               static_cast<int>(std::size(kTutorialTopics)));
+    m_hooks.SetTutorialContent("SID_OLDMAID_OLDMAID", kTutorialTopics);
 }
 
 void OldMaidGame::ResetTable() {
@@ -146,9 +145,9 @@ void OldMaidGame::AdvanceHuman(int seat, int giver) {
                 DebugLog("Player %d has only one card to choose from\n", giver);
             else
                 DebugLog("Player %d has only %d cards to choose from\n", giver, giverCards);
-            OldMaidLineRequest request;
+            LineRequest request;
             if (m_ai.ChooseLine(OldMaidSeatView(m_state, seat), OLDMAID_REMARK_FEWCARDS, &request))
-                m_hooks.SayLine(request, m_hooks.GetPaceSetting(OLDMAID_PACE_PAUSE));
+                m_hooks.SayLine(request, nullptr, m_hooks.GetPaceSetting(OLDMAID_PACE_PAUSE));
         }
         return;
     }

@@ -1,26 +1,9 @@
-// What the Old Maid turn flow and computer player ask of the room, the shell, the display, the
-// characters and the sounds. The Old Maid room implements it; tests and self-play use stand-ins.
+// What the Old Maid turn flow and computer player ask of the room beyond every card game's host:
+// the room script's cues, the animation scripts, the standings and the card highlights. The Old
+// Maid room implements it; tests and self-play use stand-ins.
 #pragma once
 
 #include "Card/oldmaid/oldmaidstate.h"
-
-// A character remark: who speaks and about what.
-struct OldMaidLineRequest {
-    int speaker = -1;           // seat
-    int situation = -1;         // specific situation, -1 none
-    int generalSituation = -1;  // -1 none
-    float generalChance = 0.0f;
-    float importance = 0.25f;
-};
-
-// One topic of the card tutorial panel: caption and text keys, and the info box size
-// (height -1 fits the text).
-struct OldMaidTutorialTopic {
-    const char* captionKey;
-    const char* textKey;
-    int width;
-    int height;
-};
 
 // Pace kinds of the shell's pace setting.
 enum OldMaidPaceKind {
@@ -30,7 +13,7 @@ enum OldMaidPaceKind {
     OLDMAID_PACE_VALUE = 4,    // the pace itself
 };
 
-class OldMaidRoomHooks : public OldMaidStateHost {
+class OldMaidRoomHooks : public virtual CardGameHost {
 public:
     // Room script: run the flow's next step after `ticks`.
     virtual void CueRoomScript(int ticks) = 0;
@@ -42,7 +25,6 @@ public:
     virtual void RunHandDoneScript() = 0;
 
     // Display.
-    virtual void RefreshDisplay() {}
     // Stops whatever runs on the table before a new or restored game.
     virtual void ResetDisplay() {}
     // The standings dialog; its OK button runs the flow's step again when at game over.
@@ -51,20 +33,4 @@ public:
     virtual bool IsCardHighlighted(int /*seat*/, int /*slot*/) { return false; }
     // The tutorial switch's cel; nothing when the room has no switch.
     virtual void ShowTutorialSwitchCel(int /*cel*/) {}
-    // Gives the card tutorial panel the game's content; nothing when the room has no panel.
-    virtual void SetTutorialContent(const char* /*titleKey*/, const OldMaidTutorialTopic* /*topics*/,
-                                    int /*count*/) {}
-
-    // Sounds and characters. SayLine speaks without cueing anything; false when nobody speaks.
-    virtual void PlaySound(int /*sound*/, int /*priority*/) {}
-    virtual bool SayLine(const OldMaidLineRequest& /*request*/, int /*delay*/) { return false; }
-
-    // Shell and room.
-    // Ticks or flags for a pace kind (OldMaidPaceKind).
-    virtual int GetPaceSetting(int /*kind*/) { return 0; }
-    virtual bool AreRewardsEnabled() { return false; }
-    virtual bool IsTutorialRunning() { return false; }
-    virtual bool IsSaveBlocked() { return false; }
-    virtual void AwardReward(int /*seat*/, int /*id*/) {}
-    virtual void SaveCurrentPlayer() {}
 };

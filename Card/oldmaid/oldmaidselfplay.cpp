@@ -182,8 +182,8 @@ void OldMaidSelfPlay::PlaySound(int sound, int) {
     if (sound == OLDMAID_SOUND_PAIR_HINT || sound == OLDMAID_SOUND_PICK_HINT) m_result.hintSounds++;
 }
 
-bool OldMaidSelfPlay::SayLine(const OldMaidLineRequest& request, int) {
-    if (!IsPlayerAI(request.speaker)) Fail("a remark was given to a seat that is not a computer's");
+bool OldMaidSelfPlay::SayLine(const LineRequest& request, kivScript*, int) {
+    if (!IsPlayerAI(request.m_nSpeaker)) Fail("a remark was given to a seat that is not a computer's");
     m_result.lines++;
     return true;
 }

@@ -52,7 +52,7 @@ public:
     void SetCardHighlight(int seat, int slot, bool on) override;
     bool IsCardHighlighted(int seat, int slot) override;
     void PlaySound(int sound, int priority) override;
-    bool SayLine(const OldMaidLineRequest& request, int delay) override;
+    bool SayLine(const LineRequest& request, kivScript* cue, int delay) override;
     int GetPaceSetting(int kind) override;
 
 private:

@@ -1,6 +1,6 @@
 #include "Card/oldmaid/oldmaidstate.h"
 
-#include "kivlib/platform/bytefields.h"
+#include "Card/cardblock.h"
 #include "kivlib/platform/kivassert.h"
 
 #define OLDMAID_ASSERT(text) Assert(text, "oldmaidstate", __LINE__)
@@ -110,20 +110,14 @@ bool OldMaidCardSet::Add(CardCode card) {
 }
 
 bool OldMaidStateBlock::Write(uint8_t* data, size_t size) const {
-    if (!data || size < OLDMAID_STATE_BLOCK_SIZE) return false;
-    ByteWriter writer(data, size);
-    TransferBlock(writer, *this);
-    return writer.Ok();
+    return WriteCardBlock<OLDMAID_STATE_BLOCK_SIZE>(*this, data, size,
+                                                    [](auto& io, auto& b) { TransferBlock(io, b); });
 }
 
 bool OldMaidStateBlock::Read(const uint8_t* data, size_t size) {
-    if (!data || size < OLDMAID_STATE_BLOCK_SIZE) return false;
-    OldMaidStateBlock block;
-    ByteReader reader(data, size);
-    TransferBlock(reader, block);
-    if (!reader.Ok() || !IsUsableBlock(block) || !IsPlayableBlock(block)) return false;
-    *this = block;
-    return true;
+    return ReadCardBlock<OLDMAID_STATE_BLOCK_SIZE>(
+        *this, data, size, [](auto& io, auto& b) { TransferBlock(io, b); },
+        [](const auto& b) { return IsUsableBlock(b) && IsPlayableBlock(b); });
 }
 
 OldMaidState::OldMaidState(OldMaidStateHost* host) : m_pHost(host) {}

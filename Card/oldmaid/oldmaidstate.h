@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Card/cardgamehost.h"
 #include "kivlib/kivlib.h"
 #include "shell/card/cardcode.h"
 
@@ -68,19 +69,9 @@ struct OldMaidStateBlock {
     bool Read(const uint8_t* data, size_t size);
 };
 
-// What the rules state asks of the shell and the room. The room installs its own; the defaults
-// make South the only human.
-class OldMaidStateHost {
-public:
-    virtual ~OldMaidStateHost() = default;
-    // The signed-in player's block of game 3 (OLDMAID_GAME_DATA_SIZE bytes); null when none.
-    virtual uint8_t* GetGameData() { return nullptr; }
-    virtual bool IsPlayerHuman(int seat) { return seat == OLDMAID_SOUTH; }
-    virtual bool IsPlayerAI(int seat) { return seat != OLDMAID_SOUTH; }
-    // Clears the current room's flag that keeps rewards from being earned after a restart.
-    virtual void ClearRestartFlag() {}
-    virtual void StopSound(int /*sound*/) {}
-};
+// The rules state asks only what every card game's host answers (its game block is the
+// OLDMAID_GAME_DATA_SIZE bytes of game 3). The room installs its own.
+using OldMaidStateHost = CardGameHost;
 
 class OldMaidState : public kivObject {
 public:

@@ -43,9 +43,10 @@ protected:
         Headless().m_display.Reset();
         Headless().m_system = plat::FakeSystemInfo();
         ResetDebugLogForTests();
-        // The run recorded this sandbox's folders process-wide.
+        // The run recorded this sandbox's folders and its switches process-wide.
         SetProgramFolder("");
         ResetUserDataFolderForTests();
+        ResetAppGlobals();
         SandboxTest::TearDown();
     }
     std::string DataDir() const { return (m_root.Path() / "appdata" / GetUserDataFolderName()).string(); }

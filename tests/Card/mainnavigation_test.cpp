@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Card/cardshell.h"
+#include "Card/cardtabledescriptor.h"
 #include "Shared/mainnavigation.h"
 #include "app/cardgames.h"
 #include "kivlib/kiveditbox.h"
@@ -51,10 +52,20 @@ protected:
         Headless().m_display.Reset();
         AppSandboxTest::TearDown();
     }
-    // games changes the game table before the start.
-    void Start(const std::string& settings = "", const std::function<void(CardShell&)>& games = nullptr) {
+    // The wheel turns through the four games: those whose room has not landed are offered here
+    // as if it had. `games` changes the game table further before the start.
+    void Start(const std::string& settings = "", const std::function<void(CardShell&)>& games = nullptr,
+               bool offerEveryGame = true) {
         if (!settings.empty()) WriteSettings(settings);
         m_shell = CreateCardGamesShell();
+        if (offerEveryGame) {
+            for (const CardGameModule* game : GetCardGames()) {
+                if (game->bRoomLanded) continue;
+                CardGameModule landed = *game;
+                landed.bRoomLanded = true;
+                pCardShell->SetRoomInterface(landed.nGame, new CardTableDescriptor(landed));
+            }
+        }
         if (games) games(*pCardShell);
         m_shell->Init();
         Send(WindowMessage::Activate);
@@ -95,7 +106,22 @@ protected:
 
 constexpr int kHearts = 3100916, kCrazy = 3100911, kGoFish = 3100915, kOldMaid = 3100919;
 
-TEST_F(MainMenuTest, EveryRegisteredGameHasItsPictureOnTheWheel) {
+TEST_F(MainMenuTest, AGameWhoseRoomHasNotLandedIsNeitherOnTheWheelNorInTheGamesMenu) {
+    Start("", nullptr, false);
+    MainNavigation* menu = Menu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->GetMainButton(0), nullptr);
+    EXPECT_EQ(menu->GetMainButton(0)->GetId(), 3103000);
+    for (int k = 1; k < 4; ++k) EXPECT_EQ(menu->GetMainButton(k), nullptr) << k;
+    EXPECT_EQ(menu->GetMainIndex(), 0);
+    // The Games menu takes each game's entries: only Hearts has one. Each game keeps its block
+    // in the profile.
+    for (int game = 1; game < 4; ++game)
+        EXPECT_EQ(m_shell->GetRoomInterface(game)->GetGameMenuEntries()->m_nId, -1) << game;
+    EXPECT_EQ(m_shell->GetNumberOfGames(), 4);
+}
+
+TEST_F(MainMenuTest, EveryOfferedGameHasItsPictureOnTheWheel) {
     Start();
     ASSERT_EQ(m_shell->GetCurrentRoomNum(), 1000);
     MainNavigation* menu = Menu();

@@ -14,8 +14,11 @@
 #include <string>
 
 #include "Card/crazyeights/crazyeightsgamedata.h"
+#include "Card/crazyeights/crazyeightsmodule.h"
 #include "Card/gofish/gofishgamedata.h"
+#include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsgamedata.h"
+#include "Card/hearts/heartsmodule.h"
 #include "app/cardgames.h"
 #include "kivlib/kivshell.h"
 #include "shell/gameregistry.h"
@@ -65,7 +68,7 @@ protected:
         AppSandboxTest::SetUp();
         ResetGameDataRegistry();
         // As at the card shell's start.
-        RegisterCardGameData();
+        RegisterCardGameData(GetCardGames());
     }
     void TearDown() override {
         ResetGameDataRegistry();
@@ -349,8 +352,8 @@ TEST_F(ProfileTest, GameRegisteredLaterGetsItsBlockAndNothingElseChanges) {
 TEST_F(ProfileTest, ProfileFromBeforeGoFishRegisteredItsOwnBlockLoadsUnchanged) {
     // The row the shell kept for Go Fish before the game registered itself.
     ResetGameDataRegistry();
-    RegisterHeartsGameData();
-    RegisterCrazyEightsGameData();
+    RegisterCardGameData(kHeartsModule);
+    RegisterCardGameData(kCrazyEightsModule);
     GameDataEntry shellRow;
     shellRow.nGame = 2;
     shellRow.nDataSize = 12;
@@ -365,7 +368,7 @@ TEST_F(ProfileTest, ProfileFromBeforeGoFishRegisteredItsOwnBlockLoadsUnchanged) 
     SetInt32At(saved, kGoFish + 8, 5);   // games won
     WriteFile("user0.log", saved);
 
-    RegisterGoFishGameData();
+    RegisterCardGameData(kGoFishModule);
     Player q;
     ASSERT_TRUE(q.Load("user0.log"));
     EXPECT_EQ(BlockInt32(q, 2, 0), 3);

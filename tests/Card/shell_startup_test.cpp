@@ -165,7 +165,7 @@ protected:
         AppSandboxTest::SetUp();
         dravo_test::UseTestSignIn();
         ClearLists();
-        m_shell = new CardShell;
+        m_shell = new CardShell(GetCardGames());
     }
     void TearDown() override {
         dravo_test::RemoveTestSignIn();

@@ -99,7 +99,7 @@ TEST(HeartsRewardsXvfb, TheTagListsRewardsEarnedAtTheTable) {
     ResetGameDataRegistry();
     CardShell* shell = new CardShell(GetCardGames());
     pCardShell = shell;
-    InstallCardGameDescriptors(*shell);
+    shell->InstallGameDescriptors();
     shell->LoadStringSets();
     shell->Init();
     ASSERT_TRUE(shell->AreRewardsEnabled());

@@ -109,7 +109,7 @@ TEST(HumanFaceXvfb, AStockFaceAtTheTableInTheSettingsAndInTheSignInList) {
     ResetGameDataRegistry();
     CardShell* shell = new CardShell(GetCardGames());
     pCardShell = shell;
-    InstallCardGameDescriptors(*shell);
+    shell->InstallGameDescriptors();
     shell->LoadStringSets();
     shell->Init();
     ASSERT_TRUE(SaveProfile(0, "Sam", 3));

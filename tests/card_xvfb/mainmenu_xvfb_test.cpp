@@ -49,8 +49,7 @@ TEST(MainMenuXvfb, ASubScreenAndItsDropDownInTheRealWindow) {
     CardShellWindow run;
     CardShellWindowOptions options;
     options.games = [](CardShell& shell) {
-        InstallCardGameDescriptors(shell);
-        shell.AddTableDescriptors();
+        shell.InstallGameDescriptors();
         shell.SetRoomInterface(3, new CollectionGame);
         shell.LoadStringSets();
     };

@@ -190,26 +190,26 @@ TEST(CrazyAI, RemarksFollowTheEventTable) {
         {"human wins a small hand", facts(CRAZY_EVENT_HANDWON, 0, false, 20), 0, 1166, -1},
     };
     for (const Case& c : cases) {
-        CrazyLineRequest r;
+        LineRequest r;
         const bool speak = ai.ChooseLine(CrazySeatView(t.state, c.facts.seat), c.facts, &r);
         EXPECT_EQ(speak, c.situation != -1 || c.general != -1) << c.what;
         if (!speak) continue;
-        EXPECT_EQ(r.speaker, c.speaker) << c.what;
-        EXPECT_EQ(r.situation, c.situation) << c.what;
-        EXPECT_EQ(r.generalSituation, c.general) << c.what;
+        EXPECT_EQ(r.m_nSpeaker, c.speaker) << c.what;
+        EXPECT_EQ(r.m_nSituation, c.situation) << c.what;
+        EXPECT_EQ(r.m_nGeneralSituation, c.general) << c.what;
     }
     // A human victim of a computer's two hears the computer; the game won by a computer by
     // a long way, with scoring, gets 1091.
     t.state.SetCurrentPlayer(0);
-    CrazyLineRequest r;
+    LineRequest r;
     ASSERT_TRUE(ai.ChooseLine(CrazySeatView(t.state, 3), facts(CRAZY_EVENT_DRAWTWO, 3, true), &r));
-    EXPECT_EQ(r.speaker, 3);
-    EXPECT_EQ(r.situation, 4035);
+    EXPECT_EQ(r.m_nSpeaker, 3);
+    EXPECT_EQ(r.m_nSituation, 4035);
     t.SetScoreTarget(100);
     t.state.Live().m_aSeats[3].m_nScore = 150;
     t.state.Live().m_aSeats[1].m_nScore = 20;
     ASSERT_TRUE(ai.ChooseLine(CrazySeatView(t.state, 3), facts(CRAZY_EVENT_HANDWON, 3), &r));
-    EXPECT_EQ(r.situation, 1091);
+    EXPECT_EQ(r.m_nSituation, 1091);
 }
 
 }  // namespace

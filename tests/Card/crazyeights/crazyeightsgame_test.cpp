@@ -7,25 +7,23 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/platform.h"
 #include "tests/Card/crazyeights/crazytesttable.h"
+#include "tests/Card/support/fakecardhost.h"
 
 using namespace crazy_test;
 
 namespace {
 
 // The room as the flow sees it: records cues, animations, dialogs and profile writes.
-class FakeRoom : public CrazyRoomHooks {
+class FakeRoom : public CrazyRoomHooks, public card_test::FakeCardHost<CRAZY_GAME_DATA_SIZE> {
 public:
     FakeRoom() {
         for (auto& block : m_blocks) CrazyGameData().Write(block, sizeof block);
+        m_pace = [](int kind) { return kind == 2 ? 30 : 3; };
     }
     uint8_t* GetGameData() override { return m_blocks[0]; }
     bool IsPlayerEmpty(int seat) override { return seat < 0 || seat >= m_nSeats; }
     bool IsPlayerHuman(int seat) override { return !IsPlayerEmpty(seat) && m_human[seat]; }
     bool IsPlayerAI(int seat) override { return !IsPlayerEmpty(seat) && !m_human[seat]; }
-    const char* GetPlayerName(int seat) override {
-        static const char* const names[] = {"Sam", "Wes", "Nia", "Eli"};
-        return seat >= 0 && seat < 4 ? names[seat] : "?";
-    }
     void CueAdvance(int ticks) override { m_cues.push_back(ticks); }
     void WaitForCue() override { m_nWaits++; }
     void RunDealAnimation() override { m_nDeals++; }
@@ -33,17 +31,12 @@ public:
     void RunChooseSuitAnimation(int suit) override { m_suits.push_back(suit); }
     void RefreshDisplay(bool hideHumanHands) override { m_refreshes.push_back(hideHumanHands); }
     void ShowResults() override { m_nResults++; }
-    void SayLine(const CrazyLineRequest& request, int) override { m_lines.push_back(request); }
     void PlayWinAnimation(int winner) override { m_wins.push_back(winner); }
-    int GetPaceSetting(int kind) override { return kind == 2 ? 30 : 3; }
-    bool AreRewardsEnabled() override { return m_bRewards; }
-    void AwardReward(int seat, int id) override { m_rewards.push_back({seat, id}); }
     uint8_t* GetSeatGameData(int seat) override { return m_blocks[seat]; }
     void SaveSeatPlayer(int seat) override { m_saves[seat]++; }
-    int ShowMessageBox(const char* text, const char*, unsigned) override {
-        m_boxes.push_back(text);
+    int ShowMessageBox(const char* text, const char* caption, unsigned style) override {
         m_refreshesBeforeBox = m_refreshes;
-        return plat::IDOK;
+        return FakeCardHost::ShowMessageBox(text, caption, style);
     }
 
     CrazyGameData Block(int seat) {
@@ -58,14 +51,9 @@ public:
     };
     uint8_t m_blocks[4][CRAZY_GAME_DATA_SIZE] = {};
     int m_nSeats = 4;
-    bool m_human[4] = {true, false, false, false};
-    bool m_bRewards = false;
     std::vector<int> m_cues, m_suits, m_wins;
     std::vector<bool> m_refreshes, m_refreshesBeforeBox;
     std::vector<Play> m_plays;
-    std::vector<CrazyLineRequest> m_lines;
-    std::vector<std::pair<int, int>> m_rewards;
-    std::vector<std::string> m_boxes;
     int m_nWaits = 0, m_nDeals = 0, m_nResults = 0;
     int m_saves[4] = {};
 };
@@ -227,8 +215,8 @@ TEST_F(CrazyGameTest, APendingEventIsSpokenBeforeAnythingElse) {
     state.Live().m_nEventSeat = 2;
     game.Advance();
     ASSERT_EQ(room.m_lines.size(), 1u);
-    EXPECT_EQ(room.m_lines[0].speaker, 2);
-    EXPECT_EQ(room.m_lines[0].situation, 1084);
+    EXPECT_EQ(room.m_lines[0].m_nSpeaker, 2);
+    EXPECT_EQ(room.m_lines[0].m_nSituation, 1084);
     EXPECT_EQ(room.m_nWaits, 1);
     EXPECT_EQ(state.Live().m_nLastEvent, CRAZY_EVENT_NONE);
     EXPECT_TRUE(room.m_refreshes.empty());

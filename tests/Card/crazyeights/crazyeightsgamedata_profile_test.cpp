@@ -7,6 +7,7 @@
 
 #include "Card/cardshell.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
+#include "Card/crazyeights/crazyeightsmodule.h"
 #include "app/cardgames.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
@@ -65,7 +66,7 @@ TEST_F(CrazyProfileTest, TheCardShellRegistersTheBlockAtItsStart) {
 
 TEST_F(CrazyProfileTest, AProfileWithTheFormerBlockLoadsUnchanged) {
     const std::string before = SaveWithRow({CRAZY_GAME_NUMBER, 24, 4, FormerInitGameData, nullptr});
-    RegisterCrazyEightsGameData();
+    RegisterCardGameData(kCrazyEightsModule);
     Player q;
     ASSERT_TRUE(q.Load("user0.log"));
     EXPECT_EQ(m_root.Read("user/user0.log"), before);  // nothing needed repair
@@ -77,7 +78,7 @@ TEST_F(CrazyProfileTest, AProfileWithTheFormerBlockLoadsUnchanged) {
 
 TEST_F(CrazyProfileTest, AProfileWithoutTheBlockGetsTheDefaultsAndNothingElseChanges) {
     const std::string before = SaveWithRow({CRAZY_GAME_NUMBER, 0, 4, nullptr, nullptr});
-    RegisterCrazyEightsGameData();
+    RegisterCardGameData(kCrazyEightsModule);
     Player q;
     ASSERT_TRUE(q.Load("user0.log"));
     const CrazyGameData d = Block(q);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Card/crazyeights/crazyeightsgamedata.h"
+#include "Card/crazyeights/crazyeightsmodule.h"
 #include "Card/crazyeights/crazyeightsstate.h"
 #include "shell/gameregistry.h"
 #include "tests/Card/crazyeights/crazytesttable.h"
@@ -222,7 +223,7 @@ TEST(CrazyGameData, BlockLayoutDefaultsAndRegistration) {
     EXPECT_FALSE(back.Read(once, CRAZY_GAME_DATA_SIZE - 1));
 
     // A new profile block: Normal, manual draw, no reshuffle, no scoring, intermediate.
-    RegisterCrazyEightsGameData();
+    RegisterCardGameData(kCrazyEightsModule);
     EXPECT_EQ(GetSizeOfGameSpecificSettings(CRAZY_GAME_NUMBER), CRAZY_GAME_DATA_SIZE);
     uint8_t fresh[CRAZY_GAME_DATA_SIZE] = {};
     SetGamePlayerData(CRAZY_GAME_NUMBER, fresh);

@@ -199,19 +199,19 @@ TEST_F(GoFishAITest, RemarksBySpeakerAndSituation) {
     t.game.SpeakLine(GOFISH_LINE_ASKING, 0, &script, 0);
     t.game.SpeakLine(GOFISH_LINE_HAND_OVER, 1, &script, 0);  // a human hands over in silence
     ASSERT_EQ(t.room.m_lines.size(), 3u);
-    EXPECT_EQ(t.room.m_lines[0].speaker, 1);
-    EXPECT_EQ(t.room.m_lines[0].situation, 4072);
-    EXPECT_EQ(t.room.m_lines[1].speaker, 2);
-    EXPECT_EQ(t.room.m_lines[1].situation, 4076);
-    EXPECT_EQ(t.room.m_lines[2].situation, 1068);
+    EXPECT_EQ(t.room.m_lines[0].m_nSpeaker, 1);
+    EXPECT_EQ(t.room.m_lines[0].m_nSituation, 4072);
+    EXPECT_EQ(t.room.m_lines[1].m_nSpeaker, 2);
+    EXPECT_EQ(t.room.m_lines[1].m_nSituation, 4076);
+    EXPECT_EQ(t.room.m_lines[2].m_nSituation, 1068);
     EXPECT_EQ(script.m_nCues, 1);  // only for the silent one: SayLine cues the others
 
     // The human fished the asked rank: a computer seat comments.
     state.SetCurrentPlayer(0);
     t.game.SpeakLine(GOFISH_LINE_FISHED_RANK, 0, nullptr, 0);
-    EXPECT_GE(t.room.m_lines.back().speaker, 1);
-    EXPECT_EQ(t.room.m_lines.back().generalSituation, 1064);
-    EXPECT_EQ(t.room.m_lines.back().generalChance, 1.0f);
+    EXPECT_GE(t.room.m_lines.back().m_nSpeaker, 1);
+    EXPECT_EQ(t.room.m_lines.back().m_nGeneralSituation, 1064);
+    EXPECT_EQ(t.room.m_lines.back().m_dGeneralChance, 1.0f);
 
     // Game over in a tie between two computers.
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) t.SetHand(seat, "");
@@ -219,8 +219,8 @@ TEST_F(GoFishAITest, RemarksBySpeakerAndSituation) {
     state.Live().m_aSeats[3].m_nBooks = 5;
     state.Live().m_aSeats[0].m_nBooks = 3;
     t.game.SpeakLine(GOFISH_LINE_GAME_OVER, 0, nullptr, 0);
-    EXPECT_EQ(t.room.m_lines.back().speaker, 2);
-    EXPECT_EQ(t.room.m_lines.back().generalSituation, 1126);
+    EXPECT_EQ(t.room.m_lines.back().m_nSpeaker, 2);
+    EXPECT_EQ(t.room.m_lines.back().m_nGeneralSituation, 1126);
     // A book at game over: no remark.
     const size_t lines = t.room.m_lines.size();
     t.game.SpeakLine(GOFISH_LINE_BOOK, 0, &script, 9);

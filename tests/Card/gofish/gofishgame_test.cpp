@@ -240,7 +240,7 @@ TEST_F(GoFishFlowTest, GameOverStatisticsCelebrationStandingsAndTheNextGame) {
     EXPECT_EQ(data.m_nGamesPlayed, 1);
     EXPECT_EQ(data.m_nGamesWon, 1);
     EXPECT_EQ(t.room.m_nSaves, 1);
-    EXPECT_EQ(t.room.m_rewards, std::vector<int>{88});
+    EXPECT_EQ(t.room.RewardIds(), std::vector<int>{88});
     EXPECT_EQ(Cues(), 1);  // by the remark's timer: no speech
     game.Advance();
     EXPECT_EQ(LastScript(), "win");
@@ -300,7 +300,7 @@ TEST_F(GoFishFlowTest, RewardsOfABook) {
         for (int o = 1; o < 4; o++) table.state.SetCardsTakenFrom(0, o, c.takenFrom[o]);
         table.state.SetTurnBookCount(0, c.turnBooks);
         table.game.LayDownBook(0, 1, 2, 3);
-        EXPECT_EQ(table.room.m_rewards, c.rewards) << c.what;
+        EXPECT_EQ(table.room.RewardIds(), c.rewards) << c.what;
     }
     // Computer seats earn nothing.
     Table table;
@@ -357,10 +357,10 @@ TEST_F(GoFishFlowTest, TheTutorialPanelGetsTheFourGoFishTopics) {
                                         {"SID_TUTORIAL_OPTIONS", "SID_GOFISH_TUTORIAL_OPTIONS"}};
     ASSERT_EQ(t.room.m_topics.size(), 4u);
     for (int i = 0; i < 4; i++) {
-        EXPECT_STREQ(t.room.m_topics[i].captionKey, expected[i][0]);
-        EXPECT_STREQ(t.room.m_topics[i].textKey, expected[i][1]);
-        EXPECT_EQ(t.room.m_topics[i].width, 600);
-        EXPECT_EQ(t.room.m_topics[i].height, -1);
+        EXPECT_STREQ(t.room.m_topics[i].szCaption, expected[i][0]);
+        EXPECT_STREQ(t.room.m_topics[i].szText, expected[i][1]);
+        EXPECT_EQ(t.room.m_topics[i].nWidth, 600);
+        EXPECT_EQ(t.room.m_topics[i].nHeight, -1);
     }
 }
 

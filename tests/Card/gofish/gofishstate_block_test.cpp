@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "Card/gofish/gofishmodule.h"
 #include "shell/gameregistry.h"
 #include "tests/Card/gofish/gofishtesttable.h"
 #include "tests/support/bytes.h"
@@ -161,7 +162,7 @@ TEST(GoFishGameData, BlockLayoutDefaultsAndRegistration) {
     ASSERT_TRUE(back.Read(block.data(), block.size()));
     EXPECT_EQ(back.m_nGamesPlayed, 70000);
 
-    RegisterGoFishGameData();
+    RegisterCardGameData(kGoFishModule);
     EXPECT_EQ(GetSizeOfGameSpecificSettings(GOFISH_GAME_NUMBER), GOFISH_GAME_DATA_SIZE);
     EXPECT_EQ(GetGameMinPlayers(GOFISH_GAME_NUMBER), 4);
     std::vector<uint8_t> fresh(GOFISH_GAME_DATA_SIZE, 0);

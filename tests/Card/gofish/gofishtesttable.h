@@ -11,37 +11,20 @@
 #include "Card/gofish/gofishroomhooks.h"
 #include "Card/gofish/gofishstate.h"
 #include "kivlib/kivscript.h"
+#include "tests/Card/support/fakecardhost.h"
 #include "tests/support/shell/cardtext.h"
 
 namespace gofish_test {
 
-// A script that notes its cues instead of waiting for the engine's clock.
-class NotedScript : public kivScript {
-public:
-    int32_t SetTimer(int32_t ticks) override {
-        m_nCues++;
-        m_nLastTicks = ticks;
-        return ticks;
-    }
-    int m_nCues = 0;
-    int m_nLastTicks = -1;
-};
+using card_test::NotedScript;
 
-class FakeRoom : public GoFishRoomHooks {
+class FakeRoom : public GoFishRoomHooks, public card_test::FakeCardHost<GOFISH_GAME_DATA_SIZE> {
 public:
     FakeRoom() {
         GoFishGameData defaults;
         defaults.Write(m_block, sizeof m_block);
+        m_pace = [](int kind) { return kind * 10; };
     }
-    uint8_t* GetGameData() override { return m_bHasBlock ? m_block : nullptr; }
-    bool IsPlayerHuman(int seat) override { return seat == m_nHumanSeat; }
-    bool IsPlayerAI(int seat) override { return seat != m_nHumanSeat; }
-    const char* GetPlayerName(int seat) override {
-        static const char* const names[] = {"Sam", "Wes", "Nia", "Eli"};
-        return seat >= 0 && seat < 4 ? names[seat] : "?";
-    }
-    void ClearRestartFlag() override { m_nRestartCleared++; }
-    kivScript* GetRoomScript() override { return &m_roomScript; }
     void StartDealScript() override { m_scripts.push_back("deal"); }
     void StartRemoveFourOfAKindScript(int i1, int i2, int i3, int i4) override {
         m_scripts.push_back("book " + std::to_string(i1) + " " + std::to_string(i2) + " " +
@@ -56,40 +39,17 @@ public:
         return m_bWinAnimation;
     }
     void StartBottleBlinking(int seat) override { m_scripts.push_back("blink " + std::to_string(seat)); }
-    void SetTutorialContent(const char* titleKey, const GoFishTutorialTopic* topics, int count) override {
-        m_title = titleKey;
-        m_topics.assign(topics, topics + count);
-    }
     bool IsFishCatchable(int fish) override { return m_fishCatchable[fish]; }
     bool IsFishHidden(int fish) override { return m_fishHidden[fish]; }
     int GetFishX(int fish) override { return m_fishX[fish]; }
     bool IsSpeechOn() override { return m_bSpeechOn; }
-    bool SayLine(const GoFishLineRequest& request, kivScript* script, int delay) override {
-        m_lines.push_back(request);
-        return true;
-    }
-    int GetPaceSetting(int kind) override { return kind * 10; }
-    bool AreRewardsEnabled() override { return m_bRewards; }
-    void AwardReward(int seat, int id) override { m_rewards.push_back(id); }
-    void SaveCurrentPlayer() override { m_nSaves++; }
 
-    uint8_t m_block[GOFISH_GAME_DATA_SIZE] = {};
-    bool m_bHasBlock = true;
-    int m_nHumanSeat = 0;
-    int m_nRestartCleared = 0;
-    int m_nSaves = 0;
     bool m_bSpeechOn = false;
-    bool m_bRewards = false;
     bool m_bWinAnimation = true;
     bool m_fishCatchable[5] = {true, true, true, true, true};
     bool m_fishHidden[5] = {};
     int m_fishX[5] = {50, 50, 50, 50, 50};
-    NotedScript m_roomScript;
     std::vector<std::string> m_scripts;
-    std::vector<GoFishLineRequest> m_lines;
-    std::vector<int> m_rewards;
-    std::string m_title;
-    std::vector<GoFishTutorialTopic> m_topics;
 };
 
 // "QS" -> the card code; "" -> EMPTY_CARD.

@@ -5,20 +5,18 @@
 #include "Card/hearts/heartsgame.h"
 #include "Card/hearts/heartsroomhooks.h"
 #include "tests/Card/hearts/heartstesttable.h"
+#include "tests/Card/support/fakecardhost.h"
 
 using namespace hearts_test;
 
 namespace {
 
-class RemarkHooks : public HeartsRoomHooks {
+class RemarkHooks : public HeartsRoomHooks, public card_test::FakeCardHost<HEARTS_GAME_DATA_SIZE> {
 public:
     RemarkHooks() {
         HeartsGameData defaults;
         defaults.Write(m_block, sizeof m_block);
     }
-    uint8_t* GetGameData() override { return m_block; }
-    bool IsPlayerHuman(int seat) override { return m_human[seat]; }
-    bool IsPlayerAI(int seat) override { return !m_human[seat]; }
     void CueRoomScript(int ticks) override { m_cues.push_back(ticks); }
     void WaitForCue() override { m_nWaits++; }
     void StartDealAnimation() override {}
@@ -26,15 +24,8 @@ public:
     void StartPlayCardAnimation(int, CardCode) override {}
     void StartSweepAnimation(int) override {}
     void ShowStandings() override {}
-    bool SayLine(const HeartsLineRequest& request, int) override {
-        m_said.push_back(request);
-        return true;
-    }
 
-    uint8_t m_block[HEARTS_GAME_DATA_SIZE] = {};
-    bool m_human[4] = {true, false, false, false};
     std::vector<int> m_cues;
-    std::vector<HeartsLineRequest> m_said;
     int m_nWaits = 0;
 };
 
@@ -46,9 +37,9 @@ struct RemarkTable : Table {
         SetTrick(1, 0, "AC 2C 3C 4C");  // South took a clean first trick
     }
     // The request, or speaker -2 when no remark was chosen.
-    HeartsLineRequest Ask(int event) {
-        HeartsLineRequest request;
-        request.speaker = -2;
+    LineRequest Ask(int event) {
+        LineRequest request;
+        request.m_nSpeaker = -2;
         ai.ChooseLine(state, hooks, event, &request);
         return request;
     }
@@ -79,19 +70,19 @@ TEST(HeartsRemarkTest, AfterACardIsPlayed) {
         RemarkTable t;
         t.SetLeader(c.leader);
         for (int seat = 0; seat < 4; seat++) t.SetPlayed(seat, c.table[seat]);
-        const HeartsLineRequest request = t.Ask(1);
+        const LineRequest request = t.Ask(1);
         if (c.situation == -1) {
-            EXPECT_EQ(request.speaker, -2) << c.name;
+            EXPECT_EQ(request.m_nSpeaker, -2) << c.name;
             continue;
         }
-        EXPECT_EQ(request.situation, c.situation) << c.name;
-        EXPECT_EQ(request.generalSituation, -1) << c.name;
-        EXPECT_FLOAT_EQ(request.generalChance, 0.5f) << c.name;
-        EXPECT_FLOAT_EQ(request.importance, 1.0f) << c.name;
+        EXPECT_EQ(request.m_nSituation, c.situation) << c.name;
+        EXPECT_EQ(request.m_nGeneralSituation, -1) << c.name;
+        EXPECT_FLOAT_EQ(request.m_dGeneralChance, 0.5f) << c.name;
+        EXPECT_FLOAT_EQ(request.m_dImportance, 1.0f) << c.name;
         if (c.speaker != -1) {
-            EXPECT_EQ(request.speaker, c.speaker) << c.name;
+            EXPECT_EQ(request.m_nSpeaker, c.speaker) << c.name;
         } else {
-            EXPECT_TRUE(request.speaker >= 1 && request.speaker <= 3) << c.name;
+            EXPECT_TRUE(request.m_nSpeaker >= 1 && request.m_nSpeaker <= 3) << c.name;
         }
     }
 }
@@ -101,9 +92,9 @@ TEST(HeartsRemarkTest, AKingOfSpadesDiscardedWhileTheQueenIsOutIsGoodForItsPlaye
     t.SetLeader(1);
     t.SetPlayed(1, "5D");
     t.SetPlayed(2, "KS");
-    const HeartsLineRequest request = t.Ask(1);
-    EXPECT_EQ(request.speaker, 2);
-    EXPECT_EQ(request.situation, 1063);
+    const LineRequest request = t.Ask(1);
+    EXPECT_EQ(request.m_nSpeaker, 2);
+    EXPECT_EQ(request.m_nSituation, 1063);
 
     // Once the queen is gone the discard says nothing.
     RemarkTable gone;
@@ -112,7 +103,7 @@ TEST(HeartsRemarkTest, AKingOfSpadesDiscardedWhileTheQueenIsOutIsGoodForItsPlaye
     gone.SetLeader(1);
     gone.SetPlayed(1, "5D");
     gone.SetPlayed(2, "KS");
-    EXPECT_EQ(gone.Ask(1).speaker, -2);
+    EXPECT_EQ(gone.Ask(1).m_nSpeaker, -2);
 }
 
 TEST(HeartsRemarkTest, WhenTheTrickIsComplete) {
@@ -137,14 +128,14 @@ TEST(HeartsRemarkTest, WhenTheTrickIsComplete) {
         t.SetLeader(1);
         const auto cards = Cards(c.table);
         for (int seat = 0; seat < 4; seat++) t.state.Live().m_aPlayers[seat].m_nCardPlayed = cards[seat];
-        const HeartsLineRequest request = t.Ask(2);
-        EXPECT_EQ(request.speaker == -2 ? -1 : request.situation, c.situation) << c.name;
+        const LineRequest request = t.Ask(2);
+        EXPECT_EQ(request.m_nSpeaker == -2 ? -1 : request.m_nSituation, c.situation) << c.name;
         if (c.situation == -1) continue;
-        EXPECT_EQ(request.generalSituation, c.general) << c.name;
+        EXPECT_EQ(request.m_nGeneralSituation, c.general) << c.name;
         if (c.speaker >= 0) {
-            EXPECT_EQ(request.speaker, c.speaker) << c.name;
+            EXPECT_EQ(request.m_nSpeaker, c.speaker) << c.name;
         } else {
-            EXPECT_TRUE(request.speaker >= 1 && request.speaker <= 3) << c.name;
+            EXPECT_TRUE(request.m_nSpeaker >= 1 && request.m_nSpeaker <= 3) << c.name;
         }
     }
 }
@@ -171,13 +162,13 @@ TEST(HeartsRemarkTest, AtTheEndOfTheGame) {
             t.state.Live().m_aPlayers[seat].m_nScore = c.scores[seat];
             t.hooks.m_human[seat] = c.human[seat];
         }
-        const HeartsLineRequest request = t.Ask(3);
-        EXPECT_EQ(request.speaker == -2 ? -1 : request.situation, c.situation) << c.name;
+        const LineRequest request = t.Ask(3);
+        EXPECT_EQ(request.m_nSpeaker == -2 ? -1 : request.m_nSituation, c.situation) << c.name;
         if (c.situation == -1) continue;
         if (c.speaker >= 0) {
-            EXPECT_EQ(request.speaker, c.speaker) << c.name;
+            EXPECT_EQ(request.m_nSpeaker, c.speaker) << c.name;
         } else {
-            EXPECT_FALSE(c.human[request.speaker]) << c.name;
+            EXPECT_FALSE(c.human[request.m_nSpeaker]) << c.name;
         }
     }
 }
@@ -189,7 +180,7 @@ TEST(HeartsRemarkTest, ATieAmongHumansOnlyEndsTheHandWithoutWaiting) {
     for (int seat = 0; seat < 4; seat++) t.state.Live().m_aPlayers[seat].m_nScore = scores[seat];
     t.hooks.m_human[3] = true;
     game.Remark(HEARTS_REMARK_HAND, 0);
-    EXPECT_TRUE(t.hooks.m_said.empty());
+    EXPECT_TRUE(t.hooks.m_lines.empty());
     EXPECT_EQ(t.hooks.m_nWaits, 0);
     EXPECT_EQ(t.hooks.m_cues, std::vector<int>{0});
 }
@@ -201,9 +192,9 @@ TEST(HeartsRemarkTest, AHumanBreakingHeartsMakesAComputerSpeakThroughTheFlow) {
     t.SetPlayed(3, "5D");
     t.SetPlayed(0, "2H");
     game.Remark(HEARTS_REMARK_PLAY, 0);
-    ASSERT_EQ(t.hooks.m_said.size(), 1u);
-    EXPECT_EQ(t.hooks.m_said[0].situation, 4082);
-    EXPECT_NE(t.hooks.m_said[0].speaker, 0);
+    ASSERT_EQ(t.hooks.m_lines.size(), 1u);
+    EXPECT_EQ(t.hooks.m_lines[0].m_nSituation, 4082);
+    EXPECT_NE(t.hooks.m_lines[0].m_nSpeaker, 0);
     EXPECT_EQ(t.hooks.m_nWaits, 1);
     EXPECT_TRUE(t.hooks.m_cues.empty());
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Card/hearts/heartsgamedata.h"
+#include "Card/hearts/heartsmodule.h"
 #include "Card/hearts/heartssettingspage.h"
 #include "Card/hearts/heartsstatisticspage.h"
 #include "kivlib/kivcheckbox.h"
@@ -20,7 +21,7 @@ class HeartsPagesTest : public dialogfix::DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        RegisterHeartsGameData();
+        RegisterCardGameData(kHeartsModule);
         m_shell->m_game.m_fill = HeartsFillStatistics;
         m_shell->m_game.m_zero = HeartsShowZeroStatistics;
         m_room->m_build = [this](SettingsDialog* d) { HeartsBuildSettingsPage(d, &m_table.state); };

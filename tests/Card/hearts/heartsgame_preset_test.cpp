@@ -8,33 +8,25 @@
 #include "Card/hearts/heartsai.h"
 #include "Card/hearts/heartsgame.h"
 #include "tests/Card/hearts/heartstesttable.h"
+#include "tests/Card/support/fakecardhost.h"
 #include "tests/support/apptestfixture.h"
 
 using namespace hearts_test;
 
 namespace {
 
-class QuietRoom : public HeartsRoomHooks {
+class QuietRoom : public HeartsRoomHooks, public card_test::FakeCardHost<HEARTS_GAME_DATA_SIZE> {
 public:
     QuietRoom() {
         HeartsGameData defaults;
         defaults.Write(m_block, sizeof m_block);
     }
-    uint8_t* GetGameData() override { return m_block; }
     void CueRoomScript(int) override {}
     void StartDealAnimation() override {}
     void StartPassAnimation() override {}
     void StartPlayCardAnimation(int, CardCode) override {}
     void StartSweepAnimation(int) override {}
     void ShowStandings() override {}
-    void SetTutorialContent(const char* titleKey, const HeartsTutorialTopic* topics, int count) override {
-        m_title = titleKey;
-        m_topics.assign(topics, topics + count);
-    }
-
-    uint8_t m_block[HEARTS_GAME_DATA_SIZE] = {};
-    std::string m_title;
-    std::vector<HeartsTutorialTopic> m_topics;
 };
 
 const char* const kClubs = "2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC AC";
@@ -187,10 +179,10 @@ TEST_F(HeartsPresetDealTest, TheTutorialPanelGetsTheFourHeartsTopics) {
                                         {"SID_TUTORIAL_OPTIONS", "SID_HEARTS_TUTORIAL_OPTIONS"}};
     ASSERT_EQ(room.m_topics.size(), 4u);
     for (int i = 0; i < 4; i++) {
-        EXPECT_STREQ(room.m_topics[i].captionKey, expected[i][0]);
-        EXPECT_STREQ(room.m_topics[i].textKey, expected[i][1]);
-        EXPECT_EQ(room.m_topics[i].width, 600);
-        EXPECT_EQ(room.m_topics[i].height, -1);
+        EXPECT_STREQ(room.m_topics[i].szCaption, expected[i][0]);
+        EXPECT_STREQ(room.m_topics[i].szText, expected[i][1]);
+        EXPECT_EQ(room.m_topics[i].nWidth, 600);
+        EXPECT_EQ(room.m_topics[i].nHeight, -1);
     }
 }
 

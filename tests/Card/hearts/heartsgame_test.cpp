@@ -10,22 +10,22 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/platform.h"
 #include "tests/Card/hearts/heartstesttable.h"
+#include "tests/Card/support/fakecardhost.h"
 
 using namespace hearts_test;
 
 namespace {
 
 // The room as the flow sees it: records cues, animations and dialogs, and answers from a script.
-class FakeRoom : public HeartsRoomHooks {
+class FakeRoom : public HeartsRoomHooks, public card_test::FakeCardHost<HEARTS_GAME_DATA_SIZE> {
 public:
     FakeRoom() {
         HeartsGameData defaults;
         defaults.Write(m_block, sizeof m_block);
+        m_nBoxAnswer = plat::IDNO;
+        m_pace = [](int) { return 12; };
+        m_bRewards = true;
     }
-    uint8_t* GetGameData() override { return m_block; }
-    bool IsPlayerHuman(int seat) override { return m_human[seat]; }
-    bool IsPlayerAI(int seat) override { return !m_human[seat]; }
-    bool IsSaveBlocked() override { return m_bSaveBlocked; }
     void CueRoomScript(int ticks) override { m_cues.push_back(ticks); }
     void StartDealAnimation() override { m_nDeals++; }
     void StartPassAnimation() override { m_nPassAnimations++; }
@@ -34,20 +34,11 @@ public:
     bool PlayWinAnimation() override { return ++m_nWinAnimations, true; }
     void ShowPassPanel() override { m_nPassPanels++; }
     void ShowStandings() override { m_nStandings++; }
-    bool ChooseLine(const HeartsState& state, int event, HeartsLineRequest* request) override {
+    bool ChooseLine(const HeartsState& state, int event, LineRequest* request) override {
         if (m_nRemarkSpeaker == -3) return HeartsRoomHooks::ChooseLine(state, event, request);
         if (m_nRemarkSpeaker == -2) return false;
-        request->speaker = m_nRemarkSpeaker;
+        request->m_nSpeaker = m_nRemarkSpeaker;
         return true;
-    }
-    bool SayLine(const HeartsLineRequest&, int) override { return ++m_nLines, true; }
-    int GetPaceSetting(int) override { return 12; }
-    bool AreRewardsEnabled() override { return true; }
-    void AwardReward(int seat, int id) override { m_rewards.push_back({seat, id}); }
-    void SaveCurrentPlayer() override { m_nSaves++; }
-    int ShowMessageBox(const char* text, const char*, unsigned) override {
-        m_lastBoxText = text;
-        return ++m_nBoxes, m_nAnswer;
     }
     const char* GetPlayerName(int seat) override { return seat == 0 ? "Sam" : "Wes"; }
 
@@ -61,17 +52,10 @@ public:
         int seat;
         CardCode card;
     };
-    uint8_t m_block[HEARTS_GAME_DATA_SIZE] = {};
-    bool m_human[4] = {true, false, false, false};
-    bool m_bSaveBlocked = false;
     int m_nRemarkSpeaker = -2;  // -2: no remark, -3: the computer player's choice
-    int m_nAnswer = plat::IDNO;
     std::vector<int> m_cues, m_sweeps;
     std::vector<Play> m_plays;
-    std::vector<std::pair<int, int>> m_rewards;
     int m_nDeals = 0, m_nPassAnimations = 0, m_nWinAnimations = 0, m_nPassPanels = 0, m_nStandings = 0;
-    int m_nLines = 0, m_nSaves = 0, m_nBoxes = 0;
-    std::string m_lastBoxText;
 };
 
 // A flow over a stand-in room, between hands: everyone has passed and the table is empty.
@@ -149,10 +133,10 @@ TEST_F(HeartsGameTest, AClaimIsOfferedOnceAHand) {
     SetHand(1, "2C 3C 4C 2S");
     SetHand(2, "5C 6C 7C 3S");
     SetHand(3, "8C 9C 10C 4S");
-    room.m_nAnswer = plat::IDNO;
+    room.m_nBoxAnswer = plat::IDNO;
     game.Advance();
     game.Advance();
-    EXPECT_EQ(room.m_nBoxes, 1);
+    EXPECT_EQ(static_cast<int>(room.m_boxes.size()), 1);
     EXPECT_EQ(state.GetTrickNumber(), 10);
 
     // A computer leader with every winner claims after telling the player.
@@ -160,7 +144,7 @@ TEST_F(HeartsGameTest, AClaimIsOfferedOnceAHand) {
     room.m_human[0] = false;
     room.m_cues.clear();
     game.Advance();
-    EXPECT_EQ(room.m_nBoxes, 2);
+    EXPECT_EQ(static_cast<int>(room.m_boxes.size()), 2);
     EXPECT_EQ(state.GetTrickNumber(), 14);
     EXPECT_EQ(room.m_cues, std::vector<int>{300});
 }
@@ -189,7 +173,7 @@ TEST_F(HeartsGameTest, TheClaimNoticeSurvivesADamagedTableLine) {
         flow.SetHand(2, "5C 6C 7C 3S");
         flow.SetHand(3, "8C 9C 10C 4S");
         flow.game.Advance();
-        EXPECT_EQ(flow.room.m_lastBoxText, c.expected) << c.format;
+        EXPECT_EQ(flow.room.m_boxes.back(), c.expected) << c.format;
         EXPECT_EQ(flow.state.GetTrickNumber(), 14) << c.format;
     }
 }
@@ -239,7 +223,7 @@ TEST_F(HeartsGameTest, ARemarkWithoutAComputerSpeakerDoesNotStallTheFlow) {
     FinishHand(false);
     room.m_cues.clear();
     game.Advance();
-    EXPECT_EQ(room.m_nLines, 0);
+    EXPECT_EQ(static_cast<int>(room.m_lines.size()), 0);
     EXPECT_EQ(room.m_cues, std::vector<int>{0});
 }
 
@@ -251,7 +235,7 @@ TEST_F(HeartsGameTest, ASeatWithNoLegalCardEndsTheHandWithAMessageAndANewDeal) {
     room.m_cues.clear();
     EXPECT_FALSE(game.Advance());
     EXPECT_TRUE(room.m_plays.empty());
-    EXPECT_EQ(room.m_nBoxes, 1);
+    EXPECT_EQ(static_cast<int>(room.m_boxes.size()), 1);
     // The flow goes on: the next step deals a fresh hand, and the scores stand.
     EXPECT_EQ(room.m_cues, std::vector<int>{0});
     EXPECT_EQ(state.GetTrickNumber(), 0);

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "Card/hearts/heartsmodule.h"
 #include "shell/gameregistry.h"
 #include "tests/Card/hearts/heartstesttable.h"
 #include "tests/support/bytes.h"
@@ -242,7 +243,7 @@ TEST(HeartsGameDataBlock, DefaultsLayoutAndRegistration) {
     EXPECT_FALSE(back.Read(once, HEARTS_GAME_DATA_SIZE - 1));
 
     // A new profile block gets these defaults through the registered hooks.
-    RegisterHeartsGameData();
+    RegisterCardGameData(kHeartsModule);
     EXPECT_EQ(GetSizeOfGameSpecificSettings(HEARTS_GAME_NUMBER), HEARTS_GAME_DATA_SIZE);
     uint8_t fresh[HEARTS_GAME_DATA_SIZE] = {};
     SetGamePlayerData(HEARTS_GAME_NUMBER, fresh);

@@ -101,19 +101,19 @@ TEST_P(OldMaidLineTest, FillsTheRequest) {
     t.SetTurn(c.seat, 5);
     t.SetHand(OldMaidState::PreviousSeat(c.seat), c.previous);
     if (c.picked) t.state.SetPickedThisTurn();
-    OldMaidLineRequest request;
+    LineRequest request;
     EXPECT_EQ(t.ai.ChooseLine(t.View(c.seat), c.event, &request), c.says);
     EXPECT_EQ(CountAsserts("false"), c.asserts);
     if (!c.says) return;
     if (c.speaker == -2) {
-        EXPECT_FALSE(c.humans[request.speaker]);
+        EXPECT_FALSE(c.humans[request.m_nSpeaker]);
     } else {
-        EXPECT_EQ(request.speaker, c.speaker);
+        EXPECT_EQ(request.m_nSpeaker, c.speaker);
     }
-    EXPECT_EQ(request.situation, c.situation);
-    EXPECT_EQ(request.generalSituation, c.general);
-    EXPECT_FLOAT_EQ(request.generalChance, c.chance);
-    EXPECT_FLOAT_EQ(request.importance, c.importance);
+    EXPECT_EQ(request.m_nSituation, c.situation);
+    EXPECT_EQ(request.m_nGeneralSituation, c.general);
+    EXPECT_FLOAT_EQ(request.m_dGeneralChance, c.chance);
+    EXPECT_FLOAT_EQ(request.m_dImportance, c.importance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, OldMaidLineTest, testing::ValuesIn(kLineCases));
@@ -122,9 +122,9 @@ TEST_F(OldMaidAITest, AHumansEventIsCommentedOnByTheComputersOnly) {
     room.m_human[OLDMAID_NORTH] = true;
     std::set<int> speakers;
     for (int n = 0; n < 200; n++) {
-        OldMaidLineRequest request;
+        LineRequest request;
         ASSERT_TRUE(ai.ChooseLine(View(OLDMAID_SOUTH), OLDMAID_REMARK_FOUNDPAIR, &request));
-        speakers.insert(request.speaker);
+        speakers.insert(request.m_nSpeaker);
     }
     EXPECT_EQ(speakers, (std::set<int>{OLDMAID_WEST, OLDMAID_EAST}));
 }

@@ -82,8 +82,8 @@ TEST_F(OldMaidGameTest, AWaitingHumanHearsAboutAPreviousSeatWithFewCards) {
     SetHand(OLDMAID_EAST, "Cow1");
     game.Advance();
     ASSERT_EQ(room.m_lines.size(), 1u);
-    EXPECT_EQ(room.m_lines[0].speaker, OLDMAID_EAST);
-    EXPECT_EQ(room.m_lines[0].situation, 4100);
+    EXPECT_EQ(room.m_lines[0].m_nSpeaker, OLDMAID_EAST);
+    EXPECT_EQ(room.m_lines[0].m_nSituation, 4100);
     EXPECT_EQ(CountInLog("Player 3 has only one card to choose from\n"), 1);
 
     SetHand(OLDMAID_EAST, "Cow1 Pig1 Goat1");
@@ -403,10 +403,10 @@ TEST_F(OldMaidGameTest, TheTutorialPanelGetsTheOldMaidTopics) {
     game.InitTutorialPanel();
     EXPECT_EQ(room.m_title, "SID_OLDMAID_OLDMAID");
     ASSERT_EQ(room.m_topics.size(), 4u);
-    EXPECT_STREQ(room.m_topics[0].captionKey, "SID_TUTORIAL_SUMMARY");
-    EXPECT_STREQ(room.m_topics[3].textKey, "SID_OLDMAID_TUTORIAL_OPTIONS");
-    EXPECT_EQ(room.m_topics[2].width, 600);
-    EXPECT_EQ(room.m_topics[2].height, -1);
+    EXPECT_STREQ(room.m_topics[0].szCaption, "SID_TUTORIAL_SUMMARY");
+    EXPECT_STREQ(room.m_topics[3].szText, "SID_OLDMAID_TUTORIAL_OPTIONS");
+    EXPECT_EQ(room.m_topics[2].nWidth, 600);
+    EXPECT_EQ(room.m_topics[2].nHeight, -1);
 }
 
 }  // namespace

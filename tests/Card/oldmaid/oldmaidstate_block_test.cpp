@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Card/cardshell.h"
+#include "Card/oldmaid/oldmaidmodule.h"
 #include "app/cardgames.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
@@ -152,7 +153,7 @@ protected:
     void SetUp() override {
         AppSandboxTest::SetUp();
         ResetGameDataRegistry();
-        RegisterOldMaidGameData();
+        RegisterCardGameData(kOldMaidModule);
     }
     void TearDown() override {
         ResetGameDataRegistry();
@@ -214,7 +215,7 @@ TEST_F(OldMaidGameDataTest, AProfileFromBeforeOldMaidRegisteredItsOwnBlockLoadsU
     ASSERT_TRUE(p.Save());
     const std::string file = m_root.Read("user/user0.log");
 
-    RegisterOldMaidGameData();
+    RegisterCardGameData(kOldMaidModule);
     Player q;
     ASSERT_TRUE(q.Load("user0.log"));
     OldMaidGameData d;

@@ -12,17 +12,16 @@
 #include "Card/oldmaid/oldmaidgamedata.h"
 #include "Card/oldmaid/oldmaidroomhooks.h"
 #include "Card/oldmaid/oldmaidstate.h"
+#include "tests/Card/support/fakecardhost.h"
 
 namespace oldmaid_test {
 
-class FakeRoom : public OldMaidRoomHooks {
+class FakeRoom : public OldMaidRoomHooks, public card_test::FakeCardHost<OLDMAID_GAME_DATA_SIZE> {
 public:
-    FakeRoom() { OldMaidGameData().Write(m_block, sizeof m_block); }
-    uint8_t* GetGameData() override { return m_bHasBlock ? m_block : nullptr; }
-    bool IsPlayerHuman(int seat) override { return m_human[seat]; }
-    bool IsPlayerAI(int seat) override { return !m_human[seat]; }
-    void ClearRestartFlag() override { m_nRestartCleared++; }
-    void StopSound(int sound) override { m_stopped.push_back(sound); }
+    FakeRoom() {
+        OldMaidGameData().Write(m_block, sizeof m_block);
+        m_pace = [](int kind) { return kind == OLDMAID_PACE_STEP ? 45 : kind * 10; };
+    }
     void CueRoomScript(int ticks) override { m_cues.push_back(ticks); }
     void RunDealScript() override { m_nDeals++; }
     void RunPickCardScript(int displaySlot, int cardSlot) override {
@@ -35,21 +34,6 @@ public:
     void SetCardHighlight(int seat, int slot, bool on) override { m_highlights[seat][slot] = on; }
     bool IsCardHighlighted(int seat, int slot) override { return m_highlights[seat][slot]; }
     void ShowTutorialSwitchCel(int cel) override { m_switchCels.push_back(cel); }
-    void SetTutorialContent(const char* titleKey, const OldMaidTutorialTopic* topics, int count) override {
-        m_title = titleKey;
-        m_topics.assign(topics, topics + count);
-    }
-    void PlaySound(int sound, int) override { m_sounds.push_back(sound); }
-    bool SayLine(const OldMaidLineRequest& request, int) override {
-        m_lines.push_back(request);
-        return true;
-    }
-    int GetPaceSetting(int kind) override { return kind == OLDMAID_PACE_STEP ? 45 : kind * 10; }
-    bool AreRewardsEnabled() override { return m_bRewards; }
-    bool IsTutorialRunning() override { return m_bTutorialRunning; }
-    bool IsSaveBlocked() override { return m_bSaveBlocked; }
-    void AwardReward(int seat, int id) override { m_rewards.push_back({seat, id}); }
-    void SaveCurrentPlayer() override { m_nSaves++; }
 
     OldMaidGameData Data() const {
         OldMaidGameData d;
@@ -62,20 +46,11 @@ public:
         d.Write(m_block, sizeof m_block);
     }
 
-    uint8_t m_block[OLDMAID_GAME_DATA_SIZE] = {};
-    bool m_bHasBlock = true;
-    bool m_human[OLDMAID_NUM_PLAYERS] = {true, false, false, false};
-    bool m_bRewards = false;
-    bool m_bTutorialRunning = false;
-    bool m_bSaveBlocked = false;
     bool m_highlights[OLDMAID_NUM_PLAYERS][OLDMAID_HAND_SLOTS] = {};
-    std::vector<int> m_cues, m_sounds, m_stopped, m_switchCels;
+    std::vector<int> m_cues, m_switchCels;
     std::vector<bool> m_standings;
-    std::vector<std::pair<int, int>> m_picks, m_pairs, m_rewards;
-    std::vector<OldMaidLineRequest> m_lines;
-    std::string m_title;
-    std::vector<OldMaidTutorialTopic> m_topics;
-    int m_nRestartCleared = 0, m_nDeals = 0, m_nHandDone = 0, m_nResets = 0, m_nSaves = 0;
+    std::vector<std::pair<int, int>> m_picks, m_pairs;
+    int m_nDeals = 0, m_nHandDone = 0, m_nResets = 0;
 };
 
 // "Cat1" -> the card code; "" -> EMPTY_CARD.

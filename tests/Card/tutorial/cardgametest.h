@@ -40,7 +40,7 @@ protected:
         ResetGameDataRegistry();
         m_shell = new CardShell(GetCardGames());
         pCardShell = m_shell;
-        InstallCardGameDescriptors(*m_shell);
+        m_shell->InstallGameDescriptors();
         m_shell->LoadStringSets();
         m_shell->Init();
         Step(3);

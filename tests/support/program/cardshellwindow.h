@@ -62,7 +62,7 @@ public:
         if (options.games) {
             options.games(*m_shell);
         } else {
-            InstallCardGameDescriptors(*m_shell);
+            m_shell->InstallGameDescriptors();
             m_shell->LoadStringSets();
         }
         m_shell->Init();

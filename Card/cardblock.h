@@ -1,0 +1,77 @@
+// A record kept as a fixed-size little-endian block: a game's block of the player profile, or
+// its saved-game state. The record lists its fields once in a transfer that runs with a reader
+// or a writer (see bytefields.h); these wrappers check the block and move the record whole.
+#pragma once
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+
+#include "kivlib/platform/bytefields.h"
+
+// A stored counter is never negative; adding to one stops at the int32 limit.
+constexpr int32_t kStoredCountLimit = INT32_MAX;
+
+// A value read from a file outside [low, high] takes its fallback.
+template <class T>
+void KeepInRange(T& value, int32_t low, int32_t high, T fallback) {
+    if (value < low || value > high) value = fallback;
+}
+
+// False when the block is null or shorter than Size.
+template <size_t Size, class Record, class Transfer>
+bool WriteCardBlock(const Record& record, uint8_t* block, size_t size, Transfer transfer) {
+    if (!block || size < Size) return false;
+    ByteWriter writer(block, size);
+    transfer(writer, record);
+    return writer.Ok();
+}
+
+// False, and the record unchanged, when the block is null, short, or holds a record `usable`
+// refuses.
+template <size_t Size, class Record, class Transfer, class Usable>
+bool ReadCardBlock(Record& record, const uint8_t* block, size_t size, Transfer transfer, Usable usable) {
+    if (!block || size < Size) return false;
+    Record read;
+    ByteReader reader(block, size);
+    transfer(reader, read);
+    if (!reader.Ok() || !usable(read)) return false;
+    record = read;
+    return true;
+}
+
+// A game's block of the player profile. Data derives from CardProfileBlock<Data, Size> and has
+// a static Transfer(io, data) listing its fields, InitOptions (the option defaults),
+// InitStatistics (zeroed statistics) and Validate (a value out of its range takes its default).
+template <class Data, size_t Size>
+struct CardProfileBlock {
+    static constexpr size_t kBlockSize = Size;
+
+    // False when the block is null or shorter than Size; nothing changes then. The values read
+    // are validated.
+    bool Read(const uint8_t* block, size_t size) {
+        Data read;
+        if (!ReadCardBlock<Size>(read, block, size, Move(), [](const Data&) { return true; })) return false;
+        read.Validate();
+        static_cast<Data&>(*this) = read;
+        return true;
+    }
+    bool Write(uint8_t* block, size_t size) const {
+        return WriteCardBlock<Size>(static_cast<const Data&>(*this), block, size, Move());
+    }
+
+    // The profile's hooks for a new block: the option defaults, and the statistics zeroed.
+    static bool InitGameDataBlock(uint8_t* block) { return Change(block, &Data::InitOptions); }
+    static bool InitStatisticsBlock(uint8_t* block) { return Change(block, &Data::InitStatistics); }
+
+private:
+    static auto Move() {
+        return [](auto& io, auto& data) { Data::Transfer(io, data); };
+    }
+    static bool Change(uint8_t* block, void (Data::*change)()) {
+        Data data;
+        if (!data.Read(block, Size)) return false;
+        (data.*change)();
+        return data.Write(block, Size);
+    }
+};

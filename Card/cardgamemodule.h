@@ -1,0 +1,42 @@
+// One row per game of the collection: all that is known of a game outside its own folder. The
+// program lists the rows; the card shell builds the profile blocks, the descriptors, the menu
+// entries and the wheel from them.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+class RoomInterface;
+
+// What one seeded game with computer players in every seat came to.
+struct CardSelfPlaySummary {
+    bool finished = false;
+    std::string error;        // the first broken rule, empty when none
+    uint64_t transcript = 0;  // hash of the game's moves, in order
+};
+
+struct CardGameModule {
+    int nGame = -1;               // game number: its profile block and its room number
+    int nRoomId = -1;             // the room's resource number, also its Games-menu command
+    const char* pszNameKey = "";  // the game's name on the menus and the wheel
+    // The profile block: its size, the game's fewest seats, and the routines that write the
+    // option defaults and zero the statistics of a zero-filled block.
+    int nDataSize = 0;
+    int nMinPlayers = 4;
+    bool (*pfnInitGameData)(uint8_t* block) = nullptr;
+    bool (*pfnInitStatistics)(uint8_t* block) = nullptr;
+    // The game's own descriptor; null, or a room not landed yet: the plain table's.
+    RoomInterface* (*pfnCreateDescriptor)() = nullptr;
+    // Until the game's room lands, the wheel and the Games menu leave the game out; its profile
+    // block is kept all the same.
+    bool bRoomLanded = false;
+    // One game from a seed, every seat a computer player; null when the game has none.
+    CardSelfPlaySummary (*pfnSelfPlay)(int32_t seed) = nullptr;
+};
+
+using CardGameList = std::span<const CardGameModule* const>;
+
+// Puts each game's profile-block row into the game-block table.
+void RegisterCardGameData(CardGameList games);
+void RegisterCardGameData(const CardGameModule& game);

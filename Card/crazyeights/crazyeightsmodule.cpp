@@ -1,0 +1,26 @@
+#include "Card/crazyeights/crazyeightsmodule.h"
+
+#include "Card/crazyeights/crazyeightsgamedata.h"
+#include "Card/crazyeights/crazyeightsselfplay.h"
+
+namespace {
+
+CardSelfPlaySummary PlaySelf(int32_t seed) {
+    const CrazySelfPlayResult result = CrazySelfPlay(CrazySelfPlaySetup()).PlayGame(seed);
+    return {result.finished, result.error, result.transcript};
+}
+
+}  // namespace
+
+const CardGameModule kCrazyEightsModule = {
+    .nGame = CRAZY_GAME_NUMBER,
+    .nRoomId = CRAZY_ROOM_ID,
+    .pszNameKey = "SID_CRAZY_CRAZYEIGHTS",
+    .nDataSize = CRAZY_GAME_DATA_SIZE,
+    .nMinPlayers = 4,
+    .pfnInitGameData = &CrazyGameData::InitGameDataBlock,
+    .pfnInitStatistics = &CrazyGameData::InitStatisticsBlock,
+    .pfnCreateDescriptor = nullptr,
+    .bRoomLanded = false,
+    .pfnSelfPlay = &PlaySelf,
+};

@@ -1,0 +1,6 @@
+// The Crazy Eights row of the collection.
+#pragma once
+
+#include "Card/cardgamemodule.h"
+
+extern const CardGameModule kCrazyEightsModule;
