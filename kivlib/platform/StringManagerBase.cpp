@@ -29,10 +29,16 @@ StringManagerBase::~StringManagerBase() {
     KIV_ASSERT(!m_Start);
     KIV_ASSERT(!m_ptr);
     delete[] m_pValueBuffer;
+    Clear();
+}
+
+void StringManagerBase::Clear() {
     for (StringPair& pair : m_pairs) {
         std::free(pair.key);
         std::free(pair.value);
     }
+    m_pairs.clear();
+    m_bSorted = true;
 }
 
 // Engine text is single-byte, so every byte is one character.

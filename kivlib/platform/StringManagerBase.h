@@ -50,6 +50,8 @@ public:
 
     // Parses one table text (up to a NUL or length bytes) into the table and sorts it.
     bool LoadStringsFromText(const char* text, int length);
+    // Forgets every loaded table.
+    void Clear();
     int GetCount() const { return static_cast<int>(m_pairs.size()); }
     bool IsSorted() const { return m_bSorted; }
 

@@ -90,6 +90,9 @@ bool VApplication::InitSettings(const char* iniFileName) {
 }
 
 void VApplication::Shutdown() {
+    // The string manager outlives the application; its tables go with it.
+    if (poStringManager) poStringManager->Clear();
+    poStringManager = nullptr;
     delete m_poSoundManager;
     m_poSoundManager = nullptr;
     delete m_poTimer;

@@ -131,8 +131,8 @@ public:
     bool RenumberLineFiles(const char* sourceFolder, const char* destinationPrefix, bool asWaz, bool convert);
 
 private:
-    // The table of a character and situation; null (after an assertion where the Part asks
-    // for one) when the character has no slot or no table exists.
+    // The table of a character and situation; null when the character has no slot or no table
+    // exists (with an assertion where the caller needs one).
     uint8_t* SituationBits(int iCID, int iSituation);
 
     uint8_t** m_ppTables = nullptr;

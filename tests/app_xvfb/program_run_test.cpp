@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -137,6 +138,30 @@ const auto kPatience = std::chrono::seconds(180);
 constexpr int kStepSeconds = 180;
 
 const std::vector<std::string> kFindWindow = {"search", "--name", "Dravo Card Games"};
+
+// The pixels that differ between two shots; all of them when their sizes differ.
+size_t ChangedPixels(const dravo_test::XwdImage& a, const dravo_test::XwdImage& b) {
+    if (a.rgb.size() != b.rgb.size()) return std::max(a.rgb.size(), b.rgb.size());
+    size_t changed = 0;
+    for (size_t i = 0; i < a.rgb.size(); ++i) changed += a.rgb[i] != b.rgb[i] ? 1 : 0;
+    return changed;
+}
+
+// How far the program has read the open file of that name (the descriptor's position); -1 while
+// it has no such file open.
+long long ReadPosition(pid_t pid, const std::string& name) {
+    const std::string proc = "/proc/" + std::to_string(pid);
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(proc + "/fd", ec)) {
+        std::error_code linkError;
+        const fs::path target = fs::read_symlink(entry.path(), linkError);
+        if (linkError || target.filename() != name) continue;
+        const std::string info = ReadProcFile(proc + "/fdinfo/" + entry.path().filename().string());
+        const size_t at = info.find("pos:");
+        return at == std::string::npos ? -1 : std::atoll(info.c_str() + at + 4);
+    }
+    return -1;
+}
 
 // The program below its own X server, with its own data folder; ended and waited for at the end.
 class RunningProgram {
@@ -341,8 +366,17 @@ TEST(ProgramRun, PlaysTheMainMenuMusic) {
         if (text.find("2405010.ogg") != std::string::npos) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    // Some seconds of play: the stream refills and nothing fails.
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    // The stream refills: the program reads on in the file after its first buffers.
+    long long first = -1, now = -1;
+    for (auto end = Clock::now() + kPatience; Clock::now() < end;
+         std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
+        now = ReadPosition(program.Pid(), "2405010.ogg");
+        if (first <= 0)
+            first = now;
+        else if (now > first)
+            break;
+    }
+    EXPECT_GT(now, first) << "the music file was not read on";
     text = ReadProcFile(log.string());
     EXPECT_NE(text.find(">>> playing song 2405010"), std::string::npos) << text;
     EXPECT_NE(text.find(">>> opening streamed file: "), std::string::npos) << text;
@@ -407,6 +441,19 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
         dravo_test::WriteTga((build / name).string(), image.width, image.height, image.rgb);
         return image.width == 800 && image.height == 600;
     };
+    // Shoots until two shots in a row differ in under 1 % of their pixels (a blinking eye may
+    // still move): the picture has settled.
+    auto settle = [&](const char* name, dravo_test::XwdImage& image) {
+        dravo_test::XwdImage last;
+        return until(
+            [&] {
+                if (!shoot(name, image)) return false;
+                const size_t changed = ChangedPixels(image, last);
+                last = image;
+                return changed < image.rgb.size() / 100;
+            },
+            kStepSeconds);
+    };
     // Lit pixels in the middle of the window: more than the black of an empty one.
     auto lit = [](const dravo_test::XwdImage& image) {
         int count = 0;
@@ -421,8 +468,7 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
     ASSERT_TRUE(
         until([&] { return shoot("signin_new_player_xvfb.tga", shot) && lit(shot) > 3000; }, kStepSeconds))
         << "the sign-in never appeared";
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    ASSERT_TRUE(shoot("signin_new_player_xvfb.tga", shot));
+    ASSERT_TRUE(settle("signin_new_player_xvfb.tga", shot));
     ASSERT_EQ(dravo_test::RunProgram({"xdotool", "mousemove", "--window", windowId, "400", "300", "sleep",
                                       "0.3", "type", "--delay", "60", "Tessa"}),
               0);
@@ -430,13 +476,22 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
     ASSERT_TRUE(until([&] { return fs::exists(folder / "user0.log"); }, kStepSeconds))
         << "no profile was made";
     // A player made outside a game goes through the setup wizard; Done brings the sign-in back.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    ASSERT_TRUE(shoot("signin_wizard_xvfb.tga", shot));
+    const dravo_test::XwdImage typed = shot;
+    ASSERT_TRUE(until(
+        [&] {
+            return settle("signin_wizard_xvfb.tga", shot) &&
+                   ChangedPixels(shot, typed) > shot.rgb.size() / 20;
+        },
+        kStepSeconds))
+        << "the setup wizard never appeared";
+    const dravo_test::XwdImage wizard = shot;
     ASSERT_EQ(dravo_test::RunProgram(
                   {"xdotool", "mousemove", "--window", windowId, "585", "485", "sleep", "0.3", "click", "1"}),
               0);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    ASSERT_TRUE(shoot("signin_xvfb.tga", shot));
+    ASSERT_TRUE(until(
+        [&] { return settle("signin_xvfb.tga", shot) && ChangedPixels(shot, wizard) > shot.rgb.size() / 20; },
+        kStepSeconds))
+        << "the sign-in did not come back";
     ASSERT_EQ(dravo_test::RunProgram({"xdotool", "key", "Return"}), 0);
     ASSERT_TRUE(until(
         [&] {
@@ -454,9 +509,7 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
         return lit(menu) > 3000;
     };
     ASSERT_TRUE(until(wheelShown, kStepSeconds)) << "the wheel never appeared";
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    ASSERT_TRUE(dravo_test::ReadWindow(title, (data.Path() / "menu.xwd").string(), menu));
-    dravo_test::WriteTga((build / "main_menu_xvfb.tga").string(), menu.width, menu.height, menu.rgb);
+    ASSERT_TRUE(settle("main_menu_xvfb.tga", menu));
     // Many colours across the screen: pictures, not flat fills.
     std::set<uint32_t> colours(menu.rgb.begin(), menu.rgb.end());
     EXPECT_GT(colours.size(), 2000u);
@@ -476,18 +529,14 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
     dravo_test::XwdImage room;
     auto menuGone = [&] {
         if (!dravo_test::ReadWindowWithId(windowId, (data.Path() / "room.xwd").string(), room)) return false;
-        if (room.rgb.size() != menu.rgb.size()) return false;
-        size_t changed = 0;
-        for (size_t i = 0; i < room.rgb.size(); ++i) changed += room.rgb[i] != menu.rgb[i] ? 1 : 0;
-        return changed > room.rgb.size() / 2;
+        return room.rgb.size() == menu.rgb.size() && ChangedPixels(room, menu) > room.rgb.size() / 2;
     };
     EXPECT_TRUE(until(menuGone, kStepSeconds)) << "the window still shows the menu";
-    std::this_thread::sleep_for(std::chrono::seconds(1));
 
     // A new player is greeted by Getting Started (440x388, centred). Its check box cleared and
     // Play pressed, the profile keeps the choice and the table is uncovered.
     dravo_test::XwdImage greeting;
-    ASSERT_TRUE(shoot("gettingstarted_xvfb.tga", greeting));
+    ASSERT_TRUE(settle("gettingstarted_xvfb.tga", greeting));
     const fs::path profile = folder / "user0.log";
     // The profile's settings follow a 4-byte size; the flag of game 0 (Hearts) is at 640.
     auto hearts = [&] {
@@ -501,17 +550,35 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
     };
     constexpr int kLeft = (800 - 440) / 2, kTop = (600 - 388) / 2;
     ASSERT_EQ(click(kLeft + 50 + 8, kTop + 307 + 8), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The box shows its tick before Play is pressed.
+    dravo_test::XwdImage ticked;
+    ASSERT_TRUE(until(
+        [&] {
+            return shoot("gettingstarted_cleared_xvfb.tga", ticked) && ChangedPixels(ticked, greeting) > 0;
+        },
+        kStepSeconds))
+        << "the check box did not change";
     ASSERT_EQ(click(kLeft + 176 + 42, kTop + 345 + 15), 0);
     EXPECT_TRUE(until([&] { return hearts() == 0; }, kStepSeconds)) << "the cleared box was not stored";
-    // The hand is dealt.
-    std::this_thread::sleep_for(std::chrono::seconds(4));
-    ASSERT_TRUE(shoot("hearts_room_xvfb.tga", room));
-    size_t uncovered = 0;
-    for (int y = kTop; y < kTop + 388; y += 4)
-        for (int x = kLeft; x < kLeft + 440; x += 4)
-            uncovered += room.rgb[size_t(y) * 800 + x] != greeting.rgb[size_t(y) * 800 + x] ? 1 : 0;
-    EXPECT_GT(uncovered, 440u * 388u / 16u / 2u) << "the dialog still covers the table";
+    // The dialog goes and the hand is dealt on the uncovered table.
+    auto uncovered = [&] {
+        size_t count = 0;
+        for (int y = kTop; y < kTop + 388; y += 4)
+            for (int x = kLeft; x < kLeft + 440; x += 4)
+                count += room.rgb[size_t(y) * 800 + x] != greeting.rgb[size_t(y) * 800 + x] ? 1 : 0;
+        return count;
+    };
+    // The felt has hardly a white pixel; a dealt hand of card faces has thousands.
+    auto dealt = [&] {
+        return std::count_if(room.rgb.begin(), room.rgb.end(),
+                             [](uint32_t c) { return (c & 0xE0E0E0) == 0xE0E0E0; }) > 10000;
+    };
+    EXPECT_TRUE(until(
+        [&] {
+            return settle("hearts_room_xvfb.tga", room) && uncovered() > 440u * 388u / 16u / 2u && dealt();
+        },
+        kStepSeconds))
+        << "the dialog still covers the table or no hand was dealt";
     EXPECT_EQ(kill(program, 0), 0) << "the program ended by itself";
 }
 

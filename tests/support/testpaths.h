@@ -7,7 +7,7 @@ namespace dravo_test {
 const char* SourceDir();
 const char* ProgramDir();
 const char* ToolsDir();
-} // namespace dravo_test
+}  // namespace dravo_test
 
 #define DRAVO_SOURCE_DIR (::dravo_test::SourceDir())
 #define DRAVO_PROGRAM_DIR (::dravo_test::ProgramDir())

@@ -80,14 +80,26 @@ TEST_F(ScriptTest, ChildScriptHoldsTheParentUntilItGoes) {
     EXPECT_EQ(m_log.back(), "1@111");
 }
 
-TEST_F(ScriptTest, DeletingAScriptWhoseCallerIsGoneCuesNobody) {
+TEST_F(ScriptTest, DeletingAScriptCuesItsCallerOnlyWhileTheCallerLives) {
     Tick(50);
-    auto* caller = new Steps(&m_log);
-    auto* waiting = new Steps(&m_log, caller);
-    delete caller;
+    Steps caller(&m_log);
+    caller.Init(nullptr);
+    Run(caller, 50, 50);
+    caller.SetNextStateTicks(4, -1);
+    Run(caller, 51, 60);
+    ASSERT_EQ(m_log, std::vector<std::string>{"0@50"}) << "no timer: the caller waits";
+    delete new Steps(&m_log, &caller);
+    Run(caller, 61, 61);
+    EXPECT_EQ(m_log, (std::vector<std::string>{"0@50", "4@61"}));
+
+    // A caller deleted first unlinks its waiting script, so deleting that script touches nothing
+    // (the sanitizer would report a write to the freed caller).
+    auto* gone = new Steps(&m_log);
+    auto* waiting = new Steps(&m_log, gone);
+    delete gone;
     EXPECT_EQ(waiting->GetCaller(), nullptr);
     delete waiting;
-    SUCCEED();
+    EXPECT_EQ(m_log.size(), 2u);
 }
 
 TEST_F(ScriptTest, PropRunsItsScriptEachTick) {
