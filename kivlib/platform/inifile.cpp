@@ -6,6 +6,8 @@
 #include <set>
 #include <string_view>
 
+#include <sys/stat.h>
+
 #include "kivlib/platform/atomicwrite.h"
 #include "kivlib/platform/files.h"
 #include "kivlib/platform/initext.h"
@@ -145,10 +147,24 @@ IniFile::IniFile(const char* fileName, const char* section) : VIniFile(fileName,
     OpenForReading();
 }
 
+std::string IniFile::FileStamp() const {
+    FILE* file = m_sFileName.empty() ? nullptr : OpenStream(m_sFileName.c_str(), "rb");
+    if (!file) return {};
+    struct stat info {};
+    std::string stamp;
+    if (fstat(fileno(file), &info) == 0)
+        stamp = std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) + ":" +
+                std::to_string(info.st_size) + ":" + std::to_string(info.st_mtim.tv_sec) + "." +
+                std::to_string(info.st_mtim.tv_nsec);
+    CloseStream(file);
+    return stamp;
+}
+
 void IniFile::OpenForReading() {
     m_bOpen = false;
     NormalizePath(m_sFileName);
     std::string text;
+    m_sStamp = FileStamp();
     if (!m_sFileName.empty()) {
         if (FILE* file = OpenStream(m_sFileName.c_str(), "rb")) {
             m_bOpen = ReadLimited(file, text);
@@ -194,6 +210,8 @@ void IniFile::SetCacheMode(bool on) {
 
 void IniFile::GetString(const char* key, const char* def, char* buffer, int size) {
     if (m_sSection.empty() || !key || !*key || !buffer || size <= 0) return;
+    // Read again only when the file changed on disk since it was read.
+    if (FileStamp() != m_sStamp) OpenForReading();
     auto section = m_values.find(Lower(m_sSection));
     if (section != m_values.end()) {
         auto value = section->second.find(Lower(key));
@@ -285,6 +303,7 @@ bool IniFile::SetStringChecked(const char* key, const char* value) {
     // Written beside the settings file, made durable, then renamed over it.
     if (!WriteFileAtomically(m_sFileName.c_str(), out.data(), out.size())) return false;
     m_bOpen = true;
+    m_sStamp = FileStamp();
     Parse(std::move(out));
     return true;
 }

@@ -66,10 +66,13 @@ public:
 
 private:
     void OpenForReading();
+    // The file's identity, size and change time; empty when it does not open.
+    std::string FileStamp() const;
     // Keeps the file's text and its first section of each name, key by key.
     void Parse(std::string text);
 
     bool m_bOpen = false;
+    std::string m_sStamp;  // FileStamp when the text was read
     std::string m_sText;
     // Lower-cased section name -> lower-cased key -> value; the first of each counts.
     std::map<std::string, std::map<std::string, std::string>> m_values;

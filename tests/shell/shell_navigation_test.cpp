@@ -449,6 +449,8 @@ TEST_F(ShellNavigationTest, ExitDuringAGameAsksOnce) {
     ASSERT_EQ(Headless().m_boxes.GetShown().size(), 1u);
     EXPECT_EQ(Headless().m_boxes.GetShown()[0].caption, GetString("SID_SHELL_LEAVING"));
     EXPECT_TRUE(m_shell->IsShuttingDown());
+    // The shell stays for the fixture to end as it ends every other run.
+    m_shell->SetNewRoom(-1);
     FakeRoom::s_bAskForReal = false;
 }
 
