@@ -19,6 +19,31 @@ constexpr int32_t kFrameMarginX = 5;
 constexpr int32_t kFrameMarginY = 3;
 constexpr int kEnter = 13;
 constexpr int kEscape = 27;
+constexpr int32_t kRefusalTicks = 20;
+
+// The caret's blink, and the red outline of a refused character, which it takes down.
+class EditCaretScript : public CaretScript {
+public:
+    explicit EditCaretScript(kivEditBox* box) : CaretScript(box), m_poBox(box) {}
+    void HandleState() override {
+        if (m_nState == kRefusedState) {
+            m_poBox->ShowRefusal(true);
+            SetNextStateTicks(kRefusalOverState, kRefusalTicks);
+            return;
+        }
+        if (m_nState == kRefusalOverState) {
+            m_poBox->ShowRefusal(false);
+            SetNextStateTicks(0, 1);
+            return;
+        }
+        CaretScript::HandleState();
+    }
+    static constexpr int32_t kRefusedState = 10;
+    static constexpr int32_t kRefusalOverState = 11;
+
+private:
+    kivEditBox* m_poBox;
+};
 
 }  // namespace
 
@@ -27,6 +52,8 @@ kivEditBox::kivEditBox() {
 }
 
 kivEditBox::~kivEditBox() {
+    // The caret holder's script must not reach a box being taken apart.
+    if (m_poCaretHolder) m_poCaretHolder->SetScript(nullptr);
     if (m_poPlane && m_poPlane->GetActiveEditBox() == this) m_poPlane->SetActiveEditBox(nullptr);
     delete m_poCaretHolder;
     delete m_poBackground;
@@ -59,8 +86,40 @@ void kivEditBox::SetMaxLength(int32_t length) {
 }
 
 void kivEditBox::SetText(const char* text) {
-    kivText::SetText(text);
+    m_bRefusing = false;
+    ApplyEdit(text ? text : "");
+}
+
+void kivEditBox::ApplyEdit(const std::string& text) {
+    kivText::SetText(text.c_str());
     if (m_poPlane) m_poPlane->OnEditBoxChanged(m_nId);
+}
+
+void kivEditBox::ShowRefusal(bool on) {
+    if (on == m_bShowingRefusal) return;
+    m_bShowingRefusal = on;
+    if (m_poFrame) {
+        if (on)
+            m_poFrame->SetBorderColor(200, 0, 0);
+        else
+            m_poFrame->SetBorderColor(0, 0, 0);
+        return;
+    }
+    if (on) {
+        SetBorderColor(200, 0, 0);
+    } else {
+        RemoveBorder();
+        Invalidate();
+    }
+}
+
+void kivEditBox::Refuse() {
+    m_bRefusing = true;
+    kivScript* script = m_poCaretHolder ? m_poCaretHolder->GetScript() : nullptr;
+    if (script && dynamic_cast<EditCaretScript*>(script))
+        script->SetNextStateTicks(EditCaretScript::kRefusedState, 1);
+    else
+        ShowRefusal(true);
 }
 
 void kivEditBox::Init() {
@@ -79,7 +138,7 @@ void kivEditBox::Show() {
     if (!m_poCaretHolder) return;
     if (m_bEditable) {
         if (m_poPlane) m_poPlane->SetActiveEditBox(this);
-        if (!m_poCaretHolder->GetScript()) m_poCaretHolder->SetScript(new CaretScript(this));
+        if (!m_poCaretHolder->GetScript()) m_poCaretHolder->SetScript(new EditCaretScript(this));
         EnableCaret();
     } else {
         if (m_poPlane && m_poPlane->GetActiveEditBox() == this) m_poPlane->SetActiveEditBox(nullptr);
@@ -96,6 +155,7 @@ void kivEditBox::Hide() {
     if (m_poPlane && m_poPlane->GetActiveEditBox() == this) m_poPlane->SetActiveEditBox(nullptr);
     m_poCaretHolder->SetScript(nullptr);
     DisableCaret();
+    ShowRefusal(false);
 }
 
 void kivEditBox::SetPosition(int32_t x, int32_t y) {
@@ -126,6 +186,7 @@ bool kivEditBox::FilterEvent(kivEvent& event) {
 }
 
 void kivEditBox::PointCaret(kivEvent& event) {
+    m_bRefusing = false;
     Press(event);
     event.m_bClaimed = true;
     SetCaretFromPoint(event.m_nX - GetX(), event.m_nY - GetY());
@@ -149,20 +210,27 @@ void kivEditBox::InsertCharacter(char c) {
     KIV_ASSERT(m_iMaxLength > 0);
     const std::string text = GetText();
     const int32_t length = int32_t(text.size());
-    // A refused character leaves the text as it is.
-    if (length >= kMaxEditLength - 1 || length >= m_iMaxLength) return;
-    if (m_nMaxWidth > 0 && GetTextWidth() + GetCharWidth(uint8_t(c), -1) > m_nMaxWidth) return;
+    // A refused character leaves the text as it is; so do the ones typed after it, so that a
+    // narrow letter cannot slip in after a wide one was refused.
+    if (m_bRefusing || length >= kMaxEditLength - 1 || length >= m_iMaxLength ||
+        (m_nMaxWidth > 0 && GetTextWidth() + GetCharWidth(uint8_t(c), -1) > m_nMaxWidth)) {
+        if (m_iMaxLength > 0) Refuse();
+        return;
+    }
     const int32_t caret = std::clamp(m_nCaretPos, 0, length);
     std::string edited = text;
     edited.insert(size_t(caret), 1, c);
     m_nCaretPos = caret + 1;
-    SetText(edited.c_str());
+    ApplyEdit(edited);
 }
 
 void kivEditBox::OnKey(kivEvent& event) {
     const std::string text = GetText();
     const int32_t length = int32_t(text.size());
     const int key = event.m_nKey;
+    // Moving the caret or deleting starts afresh after a refusal.
+    if ((key >= KEY_ARROW_UP && key <= KEY_PAGE_DOWN) || key == KEY_BACKSPACE || key == KEY_DELETE)
+        m_bRefusing = false;
     switch (key) {
         case KEY_ARROW_UP:
         case KEY_ARROW_DOWN:

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "kivlib/kivtext.h"
 
@@ -27,7 +28,8 @@ public:
     void SetPosition(int32_t x, int32_t y) override;
     void Hide() override;
     void Show() override;
-    // Every edit goes through here, so the plane hears of every change.
+    // Every edit goes through here, so the plane hears of every change. A new text ends a
+    // refusal: the box takes characters again.
     void SetText(const char* text) override;
 
     // Background view 0 draws the frame instead.
@@ -46,10 +48,17 @@ public:
     kivView* GetBackgroundView() const { return m_poBackground; }
     kivRect* GetFrame() const { return m_poFrame; }
     kivProp* GetCaretHolder() const { return m_poCaretHolder; }
+    // Once a typed character is refused (the box is full), the characters typed after it are
+    // refused too, until the text or the caret changes, and the box's outline shows red a moment.
+    bool IsRefusing() const { return m_bRefusing; }
+    bool IsShowingRefusal() const { return m_bShowingRefusal; }
+    void ShowRefusal(bool on);
 
 private:
     void InsertCharacter(char c);
+    void Refuse();
     void PointCaret(kivEvent& event);
+    void ApplyEdit(const std::string& text);
 
     bool m_bEditable = true;
     int32_t m_iMaxLength = 0;
@@ -57,4 +66,6 @@ private:
     kivView* m_poBackground = nullptr;
     kivRect* m_poFrame = nullptr;
     kivProp* m_poCaretHolder = nullptr;
+    bool m_bRefusing = false;
+    bool m_bShowingRefusal = false;
 };

@@ -16,6 +16,7 @@ namespace {
 
 // Rows and caps sit this far below the plane's top.
 constexpr int32_t kMenuTopMargin = 20;
+constexpr int kEscapeKey = 27;
 constexpr int32_t kItemPriority = 200;
 // A candidate row view must be this much wider than the widest row.
 constexpr int32_t kRowSlack = 10;
@@ -629,6 +630,12 @@ bool kivMenu::IsOnCap(int32_t x, int32_t y) {
 
 void kivMenu::HandleEvent(kivEvent& event) {
     if (event.m_bClaimed) return;
+    // Esc closes the menu (a sub-menu goes back to its parent) and chooses nothing.
+    if (event.m_nType == EVENT_KEY && event.m_nKey == kEscapeKey && IsShown()) {
+        event.m_bClaimed = true;
+        Hide();
+        return;
+    }
     if (IsOnCap(event.m_nX, event.m_nY)) {
         event.m_bClaimed = true;
         return;

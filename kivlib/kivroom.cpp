@@ -1,5 +1,6 @@
 #include "kivlib/kivroom.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "kivlib/kivevent.h"
@@ -120,9 +121,21 @@ void kivRoom::CreateDebugTexts() {
         m_poBuildText->SetPosition(main->GetWidth() - m_poBuildText->GetWidth(), 0);
     }
     if (g_bShowMousePosition && !m_poPointerTexts[0]) {
-        for (int i = 0; i < 3; ++i)
-            m_poPointerTexts[i] = NewDebugText(main, 4, 90, main->GetWidth() - 270 + 90 * i,
-                                               main->GetHeight() - 15, ALIGN_LEFT | ALIGN_VCENTER, "");
+        // Each box is as wide as the longest text it can get (two five-digit negative
+        // numbers), and the three stand side by side at the bottom right.
+        const char* const widest[3] = {" Screen: -88888,-88888", " Client: -88888,-88888",
+                                       " Dialog: -88888,-88888"};
+        int32_t right = main->GetWidth();
+        for (int i = 2; i >= 0; --i) {
+            kivText* text =
+                NewDebugText(main, 4, 90, 0, main->GetHeight() - 15, ALIGN_LEFT | ALIGN_VCENTER, widest[i]);
+            const int32_t width = std::max<int32_t>(90, text->GetTextWidth() + 8);
+            right -= width;
+            text->SetWidth(width);
+            text->SetPosition(right, main->GetHeight() - 15);
+            text->SetText("");
+            m_poPointerTexts[i] = text;
+        }
     }
 }
 

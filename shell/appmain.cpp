@@ -111,7 +111,6 @@ void InitArchiveLists(Shell* shell) {
     shell->InitExtra();
     shell->AddCharacterArchives();
     pApp->ScanArchives();
-    LoadFaceMakerResources();
 }
 
 }  // namespace
@@ -183,6 +182,8 @@ int AppMain(int argc, char** argv, plat::Platform& platform, ShellFactory create
         }
         lock = &instanceLock;
     }
+    // Only the copy that runs touches the face folder.
+    LoadFaceMakerResources();
     if (CheckSystem(platform)) {
         // The main plane's window is the system window; it opens the display.
         SetPlaneWindowFactory([]() -> VWindow* { return new Window; });

@@ -8,8 +8,10 @@
 #include "kivlib/platform/files.h"
 #include "kivlib/platform/paths.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/webpage.h"
 #include "kivlib/platform/window.h"
 #include "shell/appmain.h"
+#include "shell/webpages.h"
 
 void OpenHelpFile() {
     if (pApp && pApp->m_poWindow && pApp->m_poWindow->IsFullScreen())
@@ -17,11 +19,10 @@ void OpenHelpFile() {
     std::string path = g_sHelpFilePath;
     if (path.empty()) return;
     ResolvePath(path);
-    FILE* file = OpenStream(path.c_str(), "rb");
-    if (!file) return;
-    CloseStream(file);
     std::error_code error;
     std::string host = std::filesystem::absolute(ToHostPath(path), error).string();
-    if (error) return;
-    if (plat::Platform* platform = GetAppPlatform()) platform->GetProcess().OpenUrl("file://" + host);
+    FILE* file = OpenStream(path.c_str(), "rb");
+    if (file) CloseStream(file);
+    // A missing help file or no browser to show it: the player hears why nothing opens.
+    if (!file || error || !OpenHelpDocument(host)) ReportPageNotOpened(error ? path : host);
 }

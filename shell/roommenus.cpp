@@ -363,10 +363,17 @@ void Room::DoMenuCommand(int32_t command, int32_t menu) {
     // A win animation is played, and the command still goes through the table below.
     if (menu == MENU_WIN_ANIMATIONS) PlayWinAnimation(nullptr, 0, command - CMD_FIRST_WIN_ANIMATION);
     switch (command) {
-        case CMD_EXIT:
-            if (UsesGameMenuBar() && !ConfirmLeaveGame()) break;
-            if (shell) shell->RequestQuit();
+        case CMD_EXIT: {
+            // One question: a game under way asks whether to leave it, and that yes stands for
+            // the quit question too.
+            const bool gameUnderWay = UsesGameMenuBar() && !IsGameOver();
+            if (gameUnderWay && !ConfirmLeaveGame()) break;
+            if (shell && gameUnderWay)
+                shell->QuitConfirmed();
+            else if (shell)
+                shell->RequestQuit();
             break;
+        }
         case CMD_STATISTICS:
             OpenStatisticsDialog();
             break;

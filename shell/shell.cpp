@@ -835,3 +835,13 @@ void Shell::RequestQuit() {
         g_bConfirmQuit = pApp->GetSettings()->GetBool("confirmQuit", g_bConfirmQuit);
     Quit(!IsInteractiveRoom(GetCurrentRoomNum()) || !g_bConfirmQuit);
 }
+
+void Shell::QuitConfirmed() {
+    if (IsModalPlaneUp()) return;
+    // As a yes to the quit question: by way of the leaving room when there is one.
+    const int32_t leaving = GetLeavingRoom();
+    if (leaving == -1 || GetCurrentRoomNum() == leaving)
+        Quit(true);
+    else
+        SetNewRoom(leaving);
+}

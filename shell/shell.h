@@ -90,6 +90,8 @@ public:
     // Leaves at once from the intro movie and the leaving room; elsewhere asks unless the
     // "confirmQuit" setting is off. Nothing while a modal plane is up.
     void RequestQuit() override;
+    // The player already said yes to leaving (a game under way asked): no second question.
+    void QuitConfirmed();
     int32_t GetLeavingRoom() const override { return SHELL_ROOM_LEAVING; }
     bool IsInteractiveRoom(int32_t room) const override;
     // A deleted dialog leaves its slot among the shell's dialogs.

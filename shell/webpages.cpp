@@ -1,7 +1,11 @@
 #include "shell/webpages.h"
 
+#include "kivlib/messagebox.h"
 #include "kivlib/platform/inifile.h"
+#include "kivlib/platform/platform.h"
+#include "kivlib/platform/textformat.h"
 #include "kivlib/platform/webpage.h"
+#include "kivlib/stringlookup.h"
 #include "shell/shell.h"
 
 std::string GetProductIdent() {
@@ -17,9 +21,15 @@ std::string ComposeProductWebAddress(const char* address) {
     return std::string(address) + "#" + GetProductIdent();
 }
 
+void ReportPageNotOpened(const std::string& address) {
+    const std::string text = FormatText(GetString("SID_SHELL_NOBROWSER_FORMAT"), {address.c_str()});
+    ShowMessageBox(text.c_str(), GetString("SID_SHELL_NOBROWSER_CAPTION"), plat::MB_OK);
+}
+
 void Shell::OpenWebPage(const char* address) {
     const std::string composed = ComposeProductWebAddress(address);
-    if (!composed.empty()) ShellOpenFile(composed.c_str());
+    // A refused address opens nothing and says nothing; a browser that fails is reported.
+    if (IsWebAddress(composed.c_str()) && !ShellOpenFile(composed.c_str())) ReportPageNotOpened(composed);
 }
 
 void Shell::RunProgram(const char* text) {

@@ -7,3 +7,5 @@
 std::string GetProductIdent();
 // address + "#" + GetProductIdent(); empty for an empty or null address.
 std::string ComposeProductWebAddress(const char* address);
+// Tells the player that no browser could show the page or the help file.
+void ReportPageNotOpened(const std::string& address);

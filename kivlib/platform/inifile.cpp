@@ -1,8 +1,12 @@
 #include "kivlib/platform/inifile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string_view>
+
+#include <sys/stat.h>
 
 #include "kivlib/platform/atomicwrite.h"
 #include "kivlib/platform/files.h"
@@ -22,23 +26,32 @@ bool IsLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
-class LineReader {
-public:
-    explicit LineReader(const std::string& data) : m_data(data) {}
-    bool Next(Line& line) { return initext::NextLine(m_data, m_pos, line); }
-    size_t Position() const { return m_pos; }
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return out;
+}
 
-private:
-    std::string_view m_data;
-    size_t m_pos = 0;
-};
+bool IsControl(char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    return u < 32 || u == 127;
+}
 
-bool ReadAll(FILE* file, std::string& out) {
+// Reads at most the limit; a longer file is cut after its last line end within the limit.
+bool ReadLimited(FILE* file, std::string& out) {
     out.clear();
-    if (std::fseek(file, 0, SEEK_SET) != 0) return false;
     char chunk[4096];
     size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) out.append(chunk, got);
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        if (got > IniFile::kMaxFileSize - out.size()) {
+            out.append(chunk, IniFile::kMaxFileSize - out.size());
+            size_t lastEnd = out.find_last_of("\r\n");
+            out.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+            break;
+        }
+        out.append(chunk, got);
+    }
     return !std::ferror(file);
 }
 
@@ -134,15 +147,51 @@ IniFile::IniFile(const char* fileName, const char* section) : VIniFile(fileName,
     OpenForReading();
 }
 
-IniFile::~IniFile() {
-    if (m_pFile) CloseStream(m_pFile);
+std::string IniFile::FileStamp() const {
+    FILE* file = m_sFileName.empty() ? nullptr : OpenStream(m_sFileName.c_str(), "rb");
+    if (!file) return {};
+    struct stat info {};
+    std::string stamp;
+    if (fstat(fileno(file), &info) == 0)
+        stamp = std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) + ":" +
+                std::to_string(info.st_size) + ":" + std::to_string(info.st_mtim.tv_sec) + "." +
+                std::to_string(info.st_mtim.tv_nsec);
+    CloseStream(file);
+    return stamp;
 }
 
 void IniFile::OpenForReading() {
-    if (m_pFile) CloseStream(m_pFile);
-    m_pFile = nullptr;
+    m_bOpen = false;
     NormalizePath(m_sFileName);
-    if (!m_sFileName.empty()) m_pFile = OpenStream(m_sFileName.c_str(), "rb");
+    std::string text;
+    m_sStamp = FileStamp();
+    if (!m_sFileName.empty()) {
+        if (FILE* file = OpenStream(m_sFileName.c_str(), "rb")) {
+            m_bOpen = ReadLimited(file, text);
+            CloseStream(file);
+        }
+    }
+    Parse(m_bOpen ? std::move(text) : std::string());
+}
+
+void IniFile::Parse(std::string text) {
+    m_sText = std::move(text);
+    m_values.clear();
+    std::string_view data(m_sText);
+    size_t pos = initext::TextStart(data);
+    Line line;
+    std::set<std::string> seen;
+    std::map<std::string, std::string>* current = nullptr;
+    while (initext::NextLine(data, pos, line)) {
+        Parsed parsed = ParseLine(line.Text(data));
+        if (parsed.kind == LineKind::Header) {
+            // Only the first section of a name is read.
+            std::string name = Lower(parsed.name);
+            current = seen.insert(name).second ? &m_values[name] : nullptr;
+        } else if (parsed.kind == LineKind::Key && current) {
+            current->emplace(Lower(parsed.name), std::string(parsed.value));
+        }
+    }
 }
 
 bool IniFile::Open(const char* fileName, const char* section) {
@@ -151,7 +200,7 @@ bool IniFile::Open(const char* fileName, const char* section) {
     VIniFile::Open(fileName, section);
     OpenForReading();
     m_bCacheMode = false;
-    return m_pFile != nullptr;
+    return m_bOpen;
 }
 
 void IniFile::SetCacheMode(bool on) {
@@ -161,26 +210,14 @@ void IniFile::SetCacheMode(bool on) {
 
 void IniFile::GetString(const char* key, const char* def, char* buffer, int size) {
     if (m_sSection.empty() || !key || !*key || !buffer || size <= 0) return;
-    if (m_pFile) {
-        std::string data;
-        if (ReadAll(m_pFile, data)) {
-            LineReader reader(data);
-            Line line;
-            bool inSection = false;
-            while (reader.Next(line)) {
-                std::string_view text(data.data() + line.start, line.textEnd - line.start);
-                Parsed parsed = ParseLine(text);
-                if (!inSection) {
-                    if (parsed.kind == LineKind::Header && EqualNoCase(parsed.name, m_sSection))
-                        inSection = true;
-                    continue;
-                }
-                if (parsed.kind == LineKind::Header) break;
-                if (parsed.kind == LineKind::Key && EqualNoCase(parsed.name, key)) {
-                    CopyBounded(std::string(parsed.value).c_str(), buffer, size);
-                    return;
-                }
-            }
+    // Read again only when the file changed on disk since it was read.
+    if (FileStamp() != m_sStamp) OpenForReading();
+    auto section = m_values.find(Lower(m_sSection));
+    if (section != m_values.end()) {
+        auto value = section->second.find(Lower(key));
+        if (value != section->second.end()) {
+            CopyBounded(value->second, buffer, size);
+            return;
         }
     }
     CopyBounded(def ? def : "", buffer, size);
@@ -192,37 +229,44 @@ void IniFile::SetString(const char* key, const char* value) {
 
 bool IniFile::SetStringChecked(const char* key, const char* value) {
     if (m_sSection.empty() || !key || !*key || !value) return false;
+    // A key or section the reader would not find again is refused.
+    std::string_view keyText(key);
+    if (std::any_of(keyText.begin(), keyText.end(), IsControl) ||
+        keyText.find('=') != std::string_view::npos || keyText.front() == ' ' || keyText.front() == ';' ||
+        keyText.front() == '[' || keyText.size() + 1 >= initext::kMaxLine)
+        return false;
+    if (std::any_of(m_sSection.begin(), m_sSection.end(), IsControl) ||
+        m_sSection.find(']') != std::string::npos || m_sSection.size() + 2 > initext::kMaxLine)
+        return false;
+    std::string cleanValue;
+    for (const char* c = value; *c; ++c)
+        if (!IsControl(*c)) cleanValue += *c;
+    // The line must not pass the reader's line length, or its tail would read as a line.
+    cleanValue.resize(std::min(cleanValue.size(), initext::kMaxLine - keyText.size() - 1));
+
     if (m_bCacheMode) {
-        m_cache[m_sSection][key] = value;
+        m_cache[m_sSection][key] = cleanValue;
         return true;
     }
-    if (!m_pFile) {
-        FILE* created = OpenStream(m_sFileName.c_str(), "wb");
-        if (!created) return false;
-        if (CloseStream(created) != 0) return false;
-        OpenForReading();
-        if (!m_pFile) return false;
-    }
-
-    std::string source;
-    if (!ReadAll(m_pFile, source)) return false;
 
     // The new file is the old one with the key's line replaced, inserted or appended.
+    const std::string& source = m_sText;
+    std::string_view data(source);
     std::string out;
-    out.reserve(source.size() + std::strlen(key) + std::strlen(value) + m_sSection.size() + 8);
-    std::string newLine = std::string(key) + "=" + value + "\r\n";
+    out.reserve(source.size() + keyText.size() + cleanValue.size() + m_sSection.size() + 8);
+    std::string newLine = std::string(key) + "=" + cleanValue + "\r\n";
     auto endLine = [&out]() {
         // A last line without a line end must not run into the new text.
         if (!out.empty() && !IsLineEnd(out.back())) out += "\r\n";
     };
-    LineReader reader(source);
+    size_t pos = initext::TextStart(data);
+    size_t copied = 0;  // source bytes already in out
     Line line;
     bool found = false;
-    size_t rest = std::string::npos;
-    while (reader.Next(line)) {
-        std::string_view text(source.data() + line.start, line.textEnd - line.start);
-        Parsed parsed = ParseLine(text);
-        out.append(source, line.start, line.end - line.start);
+    while (initext::NextLine(data, pos, line)) {
+        Parsed parsed = ParseLine(line.Text(data));
+        out.append(source, copied, line.end - copied);
+        copied = line.end;
         if (parsed.kind == LineKind::Header && EqualNoCase(parsed.name, m_sSection)) {
             found = true;
             break;
@@ -234,29 +278,33 @@ bool IniFile::SetStringChecked(const char* key, const char* value) {
         out += "[" + m_sSection + "]\r\n";
         out += newLine;
     } else {
-        rest = reader.Position();
-        while (reader.Next(line)) {
-            std::string_view text(source.data() + line.start, line.textEnd - line.start);
-            Parsed parsed = ParseLine(text);
-            if (parsed.kind == LineKind::Key && EqualNoCase(parsed.name, key)) {
-                rest = line.end;  // the old line and its line end are dropped
+        while (initext::NextLine(data, pos, line)) {
+            Parsed parsed = ParseLine(line.Text(data));
+            if (parsed.kind == LineKind::Key && EqualNoCase(parsed.name, keyText)) {
+                // The old line and its line end are dropped; blank lines before it are kept.
+                out.append(source, copied, line.start - copied);
+                copied = line.end;
                 break;
             }
             if (parsed.kind == LineKind::Header) {
-                rest = line.start;
+                // The new line goes after any blank lines that end the section.
+                out.append(source, copied, line.start - copied);
+                copied = line.start;
                 break;
             }
-            out.append(source, line.start, line.end - line.start);
-            rest = line.end;
+            out.append(source, copied, line.end - copied);
+            copied = line.end;
         }
         endLine();
         out += newLine;
-        out.append(source, rest, std::string::npos);
+        out.append(source, copied, std::string::npos);
     }
 
     // Written beside the settings file, made durable, then renamed over it.
     if (!WriteFileAtomically(m_sFileName.c_str(), out.data(), out.size())) return false;
-    OpenForReading();
+    m_bOpen = true;
+    m_sStamp = FileStamp();
+    Parse(std::move(out));
     return true;
 }
 

@@ -43,8 +43,12 @@ protected:
 
 class IniFile : public VIniFile {
 public:
+    // A settings file holds a few hundred short lines; a longer file is read up to this size,
+    // cut after its last whole line within it, and a write keeps only that part.
+    static constexpr size_t kMaxFileSize = 256 * 1024;
+
     IniFile(const char* fileName, const char* section);
-    ~IniFile() override;
+    ~IniFile() override = default;
 
     bool Open(const char* fileName, const char* section) override;
     void SetCacheMode(bool on) override;
@@ -53,15 +57,25 @@ public:
     bool FlushChecked();
     void Flush() override { FlushChecked(); }
     void GetString(const char* key, const char* def, char* buffer, int size) override;
+    // Every value becomes one line: control characters are dropped and a value too long for
+    // a line is cut, so no value can add lines of its own.
     void SetString(const char* key, const char* value) override;
     // Like SetString, and says whether the value reached the disk.
     bool SetStringChecked(const char* key, const char* value);
-    bool IsOpen() const { return m_pFile != nullptr; }
+    bool IsOpen() const { return m_bOpen; }
 
 private:
     void OpenForReading();
+    // The file's identity, size and change time; empty when it does not open.
+    std::string FileStamp() const;
+    // Keeps the file's text and its first section of each name, key by key.
+    void Parse(std::string text);
 
-    FILE* m_pFile = nullptr;
+    bool m_bOpen = false;
+    std::string m_sStamp;  // FileStamp when the text was read
+    std::string m_sText;
+    // Lower-cased section name -> lower-cased key -> value; the first of each counts.
+    std::map<std::string, std::map<std::string, std::string>> m_values;
     bool m_bCacheMode = false;
     std::map<std::string, std::map<std::string, std::string>> m_cache;
 };

@@ -22,8 +22,13 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+size_t TextStart(std::string_view data) {
+    return data.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+}
+
 bool NextLine(std::string_view data, size_t& pos, Line& line) {
-    if (pos >= data.size() || IsLineEnd(data[pos])) return false;
+    while (pos < data.size() && IsLineEnd(data[pos])) ++pos;
+    if (pos >= data.size()) return false;
     line.start = pos;
     while (pos < data.size() && !IsLineEnd(data[pos]) && pos - line.start < kMaxLine) ++pos;
     line.textEnd = pos;

@@ -19,9 +19,12 @@ struct Line {
     std::string_view Text(std::string_view data) const { return data.substr(start, textEnd - start); }
 };
 
-// Lines of up to 260 characters, each followed by its run of line ends (up to 260).
-// Reading stops at a line that would begin with a line end, so data that starts with an
-// empty line has no readable lines.
+// Where the text begins: after a UTF-8 byte-order mark, when there is one.
+size_t TextStart(std::string_view data);
+
+// Lines of up to 260 characters, each followed by its run of line ends (up to 260). Line ends
+// before a line (an empty first line, a longer run of blank lines) are passed over, so a line
+// may start after pos.
 bool NextLine(std::string_view data, size_t& pos, Line& line);
 
 enum class LineKind { Other, Comment, Header, Key };

@@ -119,11 +119,13 @@ char* setstate(char* state) {
 }
 
 uint32_t uniform(uint32_t limit) {
-    uint32_t mask = 1;
-    while (limit > mask) mask = mask * 2 + 1;
+    // The value comes from a draw's top bits: the generator's low bits depend only on the
+    // seed's low bits, so seeds 128 apart would otherwise deal alike.
+    int bits = 1;
+    while (bits < 31 && limit > (1u << bits) - 1u) ++bits;
     uint32_t v;
     do {
-        v = static_cast<uint32_t>(random()) & mask;
+        v = static_cast<uint32_t>(random()) >> (31 - bits);
     } while (v >= limit);
     return v;
 }

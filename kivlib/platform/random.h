@@ -12,8 +12,8 @@ int32_t random();
 // State switching; the program itself never switches states.
 char* initstate(uint32_t seed, char* state, int size);
 char* setstate(char* state);
-// A uniform value in 0 .. limit - 1 (limit above 0): draws masked to the smallest 2^k - 1
-// not below the limit until one is below it.
+// A uniform value in 0 .. limit - 1 (limit above 0): the top k bits of each 31-bit draw,
+// 2^k - 1 the smallest not below the limit, until one is below it.
 uint32_t uniform(uint32_t limit);
 }  // namespace kivrandom
 

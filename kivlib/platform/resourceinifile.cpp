@@ -49,7 +49,7 @@ bool ResourceIniFile::FindSection(size_t* position) {
     }
     std::string_view data(reinterpret_cast<const char*>(m_poResource->GetData()),
                           static_cast<size_t>(m_poResource->GetSize()));
-    size_t pos = 0;
+    size_t pos = initext::TextStart(data);
     std::string_view text;
     while (NextLine(data, pos, text)) {
         initext::ParsedLine parsed = initext::ParseLine(text);

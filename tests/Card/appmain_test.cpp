@@ -20,6 +20,7 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/userfolder.h"
 #include "kivlib/stringlookup.h"
+#include "shell/face.h"
 #include "shell/shell.h"
 #include "tests/Card/testsignin.h"
 #include "tests/support/testplatform.h"
@@ -167,8 +168,11 @@ TEST_F(AppMainTest, SecondCopyEndsAtOnceWithoutAWindow) {
         ResetUserDataFolderForTests();
         ASSERT_TRUE(firstCopy.Acquire(GetInstanceLockFileName("Dravo Card Games.pod")));
     }
+    SetFaceFolder("");
     char** noArgs = nullptr;
     EXPECT_EQ(AppMain(0, noArgs, Headless(), CreateCardGamesShell), 0);
+    // The face maker's folder and archives are left to the copy that runs.
+    EXPECT_EQ(GetFaceFolder(), "");
     EXPECT_EQ(Headless().m_display.m_nPumps, 0);
     EXPECT_FALSE(Headless().m_display.IsOpen());
     EXPECT_TRUE(Headless().m_boxes.GetShown().empty());

@@ -166,12 +166,20 @@ long long ReadPosition(pid_t pid, const std::string& name) {
 // The program below its own X server, with its own data folder; ended and waited for at the end.
 class RunningProgram {
 public:
-    // Further environment entries, and the settings file to start with ("" for none).
-    explicit RunningProgram(const std::vector<std::string>& extraEnv = {}, const std::string& settings = "") {
+    // Further environment entries, the settings file to start with ("" for none), and whether a
+    // window manager (openbox) runs on the X server before the program starts.
+    explicit RunningProgram(const std::vector<std::string>& extraEnv = {}, const std::string& settings = "",
+                            bool windowManager = false) {
         if (!settings.empty()) m_data.Write("Dravo Card Games Vol. 2/Zazoruvo.ini", settings);
         std::vector<std::string> env = Environment(m_data.Str(), false);
         env.insert(env.end(), extraEnv.begin(), extraEnv.end());
         std::vector<std::string> command = dravo_test::XvfbRunCommand();
+        if (windowManager)
+            command.insert(command.end(),
+                           {"sh", "-c",
+                            "openbox --sm-disable & "
+                            "until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; "
+                            "do sleep 0.1; done; exec \"$0\""});
         command.push_back(kProgram);
         m_xvfb = Spawn(command, env);
         if (m_xvfb <= 0) return;
@@ -209,11 +217,12 @@ private:
     pid_t m_program = -1;
 };
 
-#define START_PROGRAM(program)                                                                       \
+#define START_PROGRAM_WITH(program, ...)                                                             \
     if (!OnPath("xvfb-run") || !OnPath("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is missing"; \
     if (access(kProgram.c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not built";             \
-    RunningProgram program;                                                                          \
+    RunningProgram program{__VA_ARGS__};                                                             \
     if (!program.Started()) GTEST_SKIP() << "the program could not be started below xvfb-run"
+#define START_PROGRAM(program) START_PROGRAM_WITH(program, )
 
 TEST(ProgramRun, OpensItsWindowKeepsOneCopyAndQuits) {
     START_PROGRAM(program);
@@ -231,10 +240,11 @@ TEST(ProgramRun, OpensItsWindowKeepsOneCopyAndQuits) {
     EXPECT_EQ(program.Terminate(), 0);
 }
 
-// A new user starts full screen; Alt+Enter in the first room switches to the window and back,
-// and the choice is saved each time.
+// A new user starts full screen where a window manager grants it; Alt+Enter in the first room
+// switches to the window and back, and the choice is saved each time.
 TEST(ProgramRun, AltEnterSwitchesFullScreenAndBack) {
-    START_PROGRAM(program);
+    if (!OnPath("openbox") || !OnPath("xprop")) GTEST_SKIP() << "openbox or xprop is missing";
+    START_PROGRAM_WITH(program, {}, "", true);
     auto saved = [&](const char* value) {
         for (auto end = Clock::now() + kPatience; Clock::now() < end;) {
             if (program.Settings().find(std::string("FullScreen=") + value) != std::string::npos) return true;
@@ -252,6 +262,86 @@ TEST(ProgramRun, AltEnterSwitchesFullScreenAndBack) {
         EXPECT_TRUE(saved(expected)) << "FullScreen=" << expected << " expected:\n" << program.Settings();
     }
     EXPECT_EQ(program.Terminate(), 0);
+}
+
+// A new user on an X server without a window manager (1024x768): the default full screen cannot
+// be granted, so the program stays an 800x600 window that shows its whole picture unmagnified,
+// and the sign-in's New Player dialog is answered with a click on its OK. Screenshots go to the
+// build folder as nowm_signin_xvfb.tga and nowm_after_ok_xvfb.tga.
+TEST(ProgramRun, DefaultStartWithoutAWindowManagerShowsTheWholePicture) {
+    const auto where = dravo_test::RunCurrentTestBelowXvfb("DRAVO_NO_WM_CHILD", {"xdotool", "xwd"});
+    if (where == dravo_test::XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xdotool or xwd is missing";
+    if (where == dravo_test::XvfbWhere::Parent) return;
+    ASSERT_EQ(access(kProgram.c_str(), X_OK), 0) << "the program is not built";
+
+    dravo_test::TempDir data;
+    pid_t program = Spawn({kProgram}, Environment(data.Str(), true));
+    ASSERT_GT(program, 0);
+    struct Ender {
+        pid_t pid;
+        ~Ender() {
+            kill(pid, SIGKILL);
+            WaitExit(pid, std::chrono::seconds(30));
+        }
+    } ender{program};
+    const std::string title = "Dravo Card Games Vol. 2";
+    auto until = [](const std::function<bool()>& done, int seconds) {
+        for (auto end = Clock::now() + std::chrono::seconds(seconds); Clock::now() < end;) {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return false;
+    };
+    const fs::path folder = data.Path() / "Dravo Card Games Vol. 2";
+    const fs::path build = fs::path(DRAVO_TOOLS_DIR).parent_path();
+    std::string windowId;
+    ASSERT_TRUE(until(
+        [&] {
+            std::string file = (data.Path() / "id.txt").string();
+            dravo_test::RunProgram({"sh", "-c", "xdotool search --name '^" + title + "$' > '" + file + "'"});
+            std::string id = ReadProcFile(file);
+            windowId = id.substr(0, id.find('\n'));
+            return !windowId.empty();
+        },
+        kStepSeconds))
+        << "no main window; the program " << (kill(program, 0) == 0 ? "is still running" : "has ended");
+    // Full screen was asked for and refused: the window stays, and the setting says so.
+    ASSERT_TRUE(until(
+        [&] {
+            return ReadProcFile((folder / "Zazoruvo.ini").string()).find("FullScreen=0") != std::string::npos;
+        },
+        kStepSeconds))
+        << ReadProcFile((folder / "Zazoruvo.ini").string());
+
+    // The New Player dialog, centred: its brown title bar stands where the 800x600 picture puts
+    // it (a magnified picture would move it down and right), and its OK takes the click.
+    constexpr int kTitleBarY = 228, kTitleBarLeft = 300, kTitleBarRight = 500;
+    constexpr int kOkX = 355, kOkY = 359;
+    dravo_test::XwdImage shot;
+    auto shoot = [&](const char* name) {
+        if (!dravo_test::ReadWindowWithId(windowId, (data.Path() / "shot.xwd").string(), shot)) return false;
+        dravo_test::WriteTga((build / name).string(), shot.width, shot.height, shot.rgb);
+        return shot.width == 800 && shot.height == 600;
+    };
+    auto brown = [&](int x, int y) {
+        const uint32_t rgb = shot.rgb[size_t(y) * 800 + x];
+        const int r = int(rgb >> 16), g = int((rgb >> 8) & 0xFF), b = int(rgb & 0xFF);
+        return r > 70 && r > g + 20 && g > b + 10;
+    };
+    auto dialogShown = [&] {
+        return shoot("nowm_signin_xvfb.tga") && brown(kTitleBarLeft, kTitleBarY) &&
+               brown(kTitleBarRight, kTitleBarY);
+    };
+    ASSERT_TRUE(until(dialogShown, kStepSeconds)) << "the New Player dialog never showed whole";
+    ASSERT_EQ(dravo_test::RunProgram({"xdotool", "mousemove", "--window", windowId, "400", "300", "sleep",
+                                      "0.3", "type", "--delay", "60", "Tessa"}),
+              0);
+    ASSERT_EQ(dravo_test::RunProgram({"xdotool", "mousemove", "--window", windowId, std::to_string(kOkX),
+                                      std::to_string(kOkY), "sleep", "0.3", "click", "1"}),
+              0);
+    EXPECT_TRUE(until([&] { return fs::exists(folder / "user0.log"); }, kStepSeconds))
+        << "the click on OK made no profile";
+    until([&] { return shoot("nowm_after_ok_xvfb.tga"); }, kStepSeconds);
 }
 
 // The main menu plays its theme through a real device where one opens, else through OpenAL

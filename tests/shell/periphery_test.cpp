@@ -301,6 +301,7 @@ TEST_F(PeripheryTest, WebPagesCarryTheProductIdentAndOnlyWebAddressesOpen) {
     Start();
     auto& urls = Headless().m_process.m_urls;
     urls.clear();
+    Headless().m_boxes.Clear();
     m_shell->OpenWebPage("https://example.org/play");
     m_shell->OpenWebPage("");
     m_shell->OpenWebPage(nullptr);
@@ -309,6 +310,15 @@ TEST_F(PeripheryTest, WebPagesCarryTheProductIdentAndOnlyWebAddressesOpen) {
     m_shell->RunProgram("http://example.org/more");
     m_shell->RunProgram("/bin/sh");
     EXPECT_EQ(urls, (std::vector<std::string>{"https://example.org/play#2000", "http://example.org/more"}));
+    urls.clear();
+    EXPECT_TRUE(Headless().m_boxes.GetShown().empty()) << "refused addresses say nothing";
+
+    // Without a browser the player is told, once per attempt.
+    Headless().m_process.m_bSucceed = false;
+    m_shell->OpenWebPage("https://example.org/play");
+    Headless().m_process.m_bSucceed = true;
+    ASSERT_EQ(Headless().m_boxes.GetShown().size(), 1u);
+    EXPECT_NE(Headless().m_boxes.GetShown()[0].text.find("https://example.org/play#2000"), std::string::npos);
     urls.clear();
 }
 

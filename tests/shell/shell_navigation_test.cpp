@@ -11,10 +11,12 @@
 #include "kivlib/kivview.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/stringlookup.h"
 #include "shell/creditsroom.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
+#include "shell/roommenus.h"
 #include "shell/shell.h"
 #include "shell/syncviewerroom.h"
 #include "tests/support/apptestfixture.h"
@@ -35,18 +37,21 @@ public:
     }
     int m_nPictureAtInit = -1;
     const char* GetTitleSuffix() override { return s_suffix.c_str(); }
-    bool ConfirmLeaveGame() override { return s_bMayLeave; }
+    bool ConfirmLeaveGame() override { return s_bAskForReal ? Room::ConfirmLeaveGame() : s_bMayLeave; }
+    bool UsesGameMenuBar() override { return s_bAskForReal && m_nKind == 1; }
     void OpenLoginDialog(int mode, int flags, int game, int variation, bool forSeat) override {
         s_logins.push_back({game, variation});
     }
     int m_nKind;
     static int s_nLive;
     static bool s_bMayLeave;
+    static bool s_bAskForReal;  // the game room asks as a game room does
     static std::string s_suffix;
     static std::vector<std::pair<int, int>> s_logins;
 };
 int FakeRoom::s_nLive = 0;
 bool FakeRoom::s_bMayLeave = true;
+bool FakeRoom::s_bAskForReal = false;
 std::string FakeRoom::s_suffix;
 std::vector<std::pair<int, int>> FakeRoom::s_logins;
 
@@ -106,6 +111,7 @@ protected:
         g_bWindowHasBeenActive = true;
         g_bConfirmQuit = true;
         FakeRoom::s_bMayLeave = true;
+        FakeRoom::s_bAskForReal = false;
         FakeRoom::s_suffix.clear();
         FakeRoom::s_logins.clear();
         SetShellRoomBuilder(1000, NewMainMenu);
@@ -414,6 +420,31 @@ TEST_F(ShellNavigationTest, RoomChangeWaitsForAMessageBoxToReturn) {
     EXPECT_EQ(Current()->m_nKind, 1002);
 }
 
+// Exit during a game asks one question: whether to leave the game.
+TEST_F(ShellNavigationTest, ExitDuringAGameAsksOnce) {
+    Start();
+    FakeRoom::s_bAskForReal = true;
+    m_shell->GoToRoom(0, false);
+    StepOnce();
+    ASSERT_NE(Current(), nullptr);
+    ASSERT_EQ(Current()->m_nKind, 1);
+    Headless().m_boxes.Clear();
+    Headless().m_boxes.QueueAnswer(plat::IDNO);
+    Current()->DoMenuCommand(CMD_EXIT, -1);
+    EXPECT_EQ(Headless().m_boxes.GetShown().size(), 1u);
+    EXPECT_FALSE(m_shell->IsShuttingDown());
+
+    Headless().m_boxes.Clear();
+    Headless().m_boxes.QueueAnswer(plat::IDYES);
+    Current()->DoMenuCommand(CMD_EXIT, -1);
+    ASSERT_EQ(Headless().m_boxes.GetShown().size(), 1u);
+    EXPECT_EQ(Headless().m_boxes.GetShown()[0].caption, GetString("SID_SHELL_LEAVING"));
+    EXPECT_TRUE(m_shell->IsShuttingDown());
+    // The shell stays for the fixture to end as it ends every other run.
+    m_shell->SetNewRoom(-1);
+    FakeRoom::s_bAskForReal = false;
+}
+
 TEST_F(ShellNavigationTest, DebugTextsShowTheFrameRateBuildAndPointer) {
     Start("ShowFrameRate=1\nShowBuildVersion=1\nShowMousePosition=1\n");
     Room* room = m_shell->GetCurrentRoom();
@@ -428,6 +459,20 @@ TEST_F(ShellNavigationTest, DebugTextsShowTheFrameRateBuildAndPointer) {
         << room->GetFrameRateText()->GetText();
     EXPECT_STREQ(room->GetPointerText(0)->GetText(), " Screen: 123,45");
     EXPECT_EQ(room->GetPointerText(2)->GetY(), 600 - 15);
+    // Far-off and negative positions still fit their boxes, which stand side by side.
+    Headless().m_display.m_nCursorX = -12345;
+    Headless().m_display.m_nCursorY = 23456;
+    for (int i = 0; i < 3; ++i) StepOnce();
+    EXPECT_STREQ(room->GetPointerText(0)->GetText(), " Screen: -12345,23456");
+    for (int i = 0; i < 3; ++i) {
+        kivText* text = room->GetPointerText(i);
+        EXPECT_LE(text->GetTextWidth(), text->GetWidth()) << i << " " << text->GetText();
+        EXPECT_GE(text->GetX(), 0) << i;
+        if (i < 2) {
+            EXPECT_EQ(text->GetX() + text->GetWidth(), room->GetPointerText(i + 1)->GetX()) << i;
+        }
+    }
+    EXPECT_EQ(room->GetPointerText(2)->GetX() + room->GetPointerText(2)->GetWidth(), 800);
     // Gone with the room; the next room makes its own.
     m_shell->GoToRoom(1002, false);
     StepOnce();

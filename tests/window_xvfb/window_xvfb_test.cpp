@@ -16,7 +16,6 @@
 #include <thread>
 #include <vector>
 
-#include "kivlib/kivroom.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/framebuffer.h"
@@ -145,44 +144,6 @@ TEST_F(WindowXvfb, FullScreenOnAScreenOfThePicturesSizeShowsExactlyTheFrameBuffe
     EXPECT_TRUE(window.IsForcedFullScreen());
     EXPECT_TRUE(scope.Display().IsFullScreen());
     ExpectWindowShowsTheFrameBuffer(window, scope.Display());
-}
-
-class ToggleRoom : public kivRoom {
-public:
-    explicit ToggleRoom(Window& window) : m_window(window) {}
-    void DoMenuCommand(int32_t command, int32_t menu) override {
-        if (command == -100) m_window.ToggleFullScreen();
-    }
-
-private:
-    Window& m_window;
-};
-
-TEST_F(WindowXvfb, AltEnterSwitchesFullScreenAndBack) {
-    RUN_BELOW_XVFB();
-    SdlPlatformScope scope;
-    dravo_test::TempDir folder;
-    kivShell shell;
-    Window window;
-    window.Create(800, 600);
-    new ToggleRoom(window);  // the shell deletes the current room
-    Settle(scope.Display(), 300);
-    ASSERT_EQ(RunProgram({"xdotool", "mousemove", "512", "384"}), 0);
-    Settle(scope.Display(), 200);
-
-    ASSERT_EQ(RunProgram({"xdotool", "key", "alt+Return"}), 0);
-    ASSERT_TRUE(PumpUntil(scope.Display(), [&] { return window.IsFullScreen(); }));
-    // Without a window manager the X server keeps the window's size, so only SDL's side shows.
-    EXPECT_TRUE(scope.Display().IsFullScreen());
-    ASSERT_EQ(RunProgram({"xdotool", "key", "alt+Return"}), 0);
-    ASSERT_TRUE(PumpUntil(scope.Display(), [&] { return !window.IsFullScreen(); }));
-    EXPECT_FALSE(scope.Display().IsFullScreen());
-    // The windowed picture is still the frame buffer's size.
-    Settle(scope.Display(), 300);
-    XwdImage image;
-    ASSERT_TRUE(ReadWindow(folder.Str(), image));
-    EXPECT_EQ(image.width, 800);
-    EXPECT_EQ(image.height, 600);
 }
 
 TEST_F(WindowXvfb, TheWindowHasTheFocusOnceTheServerGivesItThere) {

@@ -11,7 +11,9 @@
 #include <cstring>
 #include <vector>
 
+#include "kivlib/platform/programicon.h"
 #include "kivlib/platform/sdl/sdlservices.h"
+#include "kivlib/platform/sdl/sdlx11.h"
 #include "kivlib/platform/textcodec.h"
 
 namespace plat {
@@ -159,7 +161,8 @@ int ControlCharacterFor(const SDL_Keysym& key) {
 // kept, so a window surface made again after a resize or full-screen switch can be filled at
 // once. When the window has the picture's size, the dirty rectangles are copied and sent as
 // they are; any other size (full screen, a maximised window) shows the picture scaled to fit,
-// centred on black.
+// centred on black. The size used is the one the window really has, read back after every
+// change: SDL reports the size it asked for, which the screen need not have granted.
 class SdlWindowDisplay : public Display {
 public:
     ~SdlWindowDisplay() override { Close(); }
@@ -187,6 +190,8 @@ public:
         SDL_FillRect(m_picture, nullptr, SDL_MapRGB(m_picture->format, 0, 0, 0));
         SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
         SDL_StartTextInput();
+        SetIcon();
+        ReadRealPlace();
         m_bRepaint = true;
         Flip();
         return true;
@@ -203,6 +208,7 @@ public:
     }
 
     bool IsOpen() const override { return m_window != nullptr; }
+    SDL_Window* GetWindow() const { return m_window; }
 
     void SetTitle(const std::string& title) override {
         if (m_window) SDL_SetWindowTitle(m_window, Cp1252ToUtf8(title).c_str());
@@ -248,7 +254,8 @@ public:
             m_surfaceHeight = surface->h;
             m_bRepaint = true;
         }
-        const PictureRect place = FitPicture(surface->w, surface->h, m_picture->w, m_picture->h);
+        if (m_bRepaint) ReadRealPlace();
+        const PictureRect place = Place();
         if (place.width == m_picture->w && place.height == m_picture->h) {
             if (m_bRepaint) {
                 m_dirty.assign(1, SDL_Rect{0, 0, m_picture->w, m_picture->h});
@@ -281,15 +288,27 @@ public:
         }
     }
 
+    // The desktop keeps its mode; the picture is scaled to the size the window gets, centred
+    // on black. Full screen counts only once the window covers its screen: without a window
+    // manager the request changes nothing but SDL's idea of the size, so it is taken back.
     bool SetFullScreen(bool fullScreen) override {
         if (!m_window) return false;
-        // The desktop keeps its mode; the picture is scaled to fit, centred on black.
-        if (SDL_SetWindowFullscreen(m_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        if (SDL_SetWindowFullscreen(m_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            MatchSdlToRealSize();
             return false;
-        m_bFullScreen = fullScreen;
+        }
+        bool granted = true;
+        if (fullScreen) {
+            granted = WaitForRealPlace([this] { return CoversScreen(); });
+            if (!granted) SDL_SetWindowFullscreen(m_window, 0);
+        } else {
+            WaitForRealPlace([this] { return !CoversScreen() || ScreenIsPictureSized(); });
+        }
+        MatchSdlToRealSize();
+        m_bFullScreen = fullScreen && granted;
         m_bRepaint = true;
         Flip();
-        return true;
+        return granted;
     }
 
     bool IsFullScreen() const override { return m_bFullScreen; }
@@ -307,6 +326,8 @@ public:
         if (!m_window || m_bFullScreen) return;
         SDL_SetWindowResizable(m_window, SDL_TRUE);
         SDL_MaximizeWindow(m_window);
+        ReadRealPlace();
+        m_bRepaint = true;
     }
 
     void Restore() override {
@@ -314,6 +335,8 @@ public:
         SDL_RestoreWindow(m_window);
         SDL_SetWindowResizable(m_window, SDL_FALSE);
         if (m_picture) SDL_SetWindowSize(m_window, m_picture->w, m_picture->h);
+        ReadRealPlace();
+        m_bRepaint = true;
     }
 
     bool IsMaximized() const override {
@@ -349,19 +372,18 @@ public:
     // same mapping the mouse events get.
     bool ScreenToClient(int& x, int& y) override {
         if (!m_window || !m_picture) return false;
-        int wx = 0, wy = 0;
-        SDL_GetWindowPosition(m_window, &wx, &wy);
-        x -= wx;
-        y -= wy;
+        ReadRealPlace();
+        x -= m_realX;
+        y -= m_realY;
         WindowToPicture(x, y);
         return true;
     }
 
     bool ClientToScreen(int& x, int& y) override {
         if (!m_window || !m_picture) return false;
+        ReadRealPlace();
         const PictureRect place = Place();
-        int wx = 0, wy = 0;
-        SDL_GetWindowPosition(m_window, &wx, &wy);
+        const int wx = m_realX, wy = m_realY;
         // The middle of the picture's pixel, so that the way back lands on it.
         x = wx + place.x +
             static_cast<int>((2 * static_cast<int64_t>(x) + 1) * place.width / (2 * m_picture->w));
@@ -409,11 +431,71 @@ private:
     bool m_bFirstFrameShown = false;
     // Beyond this many rectangles in one frame the whole picture goes.
     static constexpr size_t kMaxDirtyRects = 64;
+    static constexpr Uint32 kWindowManagerWaitMs = 1000;
+    static constexpr int kIconSize = 64;
 
-    PictureRect Place() const {
+    // The program's icon, for the window's frame and the task list.
+    void SetIcon() {
+        std::vector<uint32_t> pixels = DrawProgramIcon(kIconSize);
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kIconSize, kIconSize, 32,
+                                                               kIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!icon) return;
+        SDL_SetWindowIcon(m_window, icon);
+        SDL_FreeSurface(icon);
+    }
+
+    PictureRect Place() const { return FitPicture(m_realWidth, m_realHeight, m_picture->w, m_picture->h); }
+
+    // The window's place and size as the screen holds them.
+    void ReadRealPlace() {
+        if (!m_window) return;
+        if (x11::GetWindowGeometry(m_window, m_realX, m_realY, m_realWidth, m_realHeight)) return;
+        SDL_GetWindowPosition(m_window, &m_realX, &m_realY);
+        SDL_GetWindowSize(m_window, &m_realWidth, &m_realHeight);
+    }
+
+    bool ScreenBounds(SDL_Rect& bounds) const {
+        const int index = SDL_GetWindowDisplayIndex(m_window);
+        return index >= 0 && SDL_GetDisplayBounds(index, &bounds) == 0;
+    }
+
+    bool CoversScreen() const {
+        SDL_Rect bounds;
+        if (!ScreenBounds(bounds)) return false;
+        return m_realX <= bounds.x && m_realY <= bounds.y && m_realX + m_realWidth >= bounds.x + bounds.w &&
+               m_realY + m_realHeight >= bounds.y + bounds.h;
+    }
+
+    bool ScreenIsPictureSized() const {
+        SDL_Rect bounds;
+        return ScreenBounds(bounds) && bounds.w <= m_picture->w && bounds.h <= m_picture->h;
+    }
+
+    // Reads the window back until the condition holds; a window manager may take a moment
+    // after SDL's own wait, and without one nothing is going to change.
+    template <class Condition>
+    bool WaitForRealPlace(Condition done) {
+        ReadRealPlace();
+        if (done()) return true;
+        if (!x11::IsOnX(m_window) || !x11::HasWindowManager(m_window)) return false;
+        const Uint32 start = SDL_GetTicks();
+        while (SDL_GetTicks() - start < kWindowManagerWaitMs) {
+            SDL_PumpEvents();
+            SDL_Delay(10);
+            ReadRealPlace();
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    // SDL's window surface takes SDL's size; it must be the window's.
+    void MatchSdlToRealSize() {
+        ReadRealPlace();
         int width = 0, height = 0;
         SDL_GetWindowSize(m_window, &width, &height);
-        return FitPicture(width, height, m_picture->w, m_picture->h);
+        if ((width != m_realWidth || height != m_realHeight) && m_realWidth > 0 && m_realHeight > 0 &&
+            (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) == 0)
+            SDL_SetWindowSize(m_window, m_realWidth, m_realHeight);
     }
 
     // A window point into the picture's pixels (outside the picture it runs past its edges).
@@ -462,6 +544,7 @@ private:
                         Flip();
                         break;
                     case SDL_WINDOWEVENT_MOVED:
+                        ReadRealPlace();
                         m.kind = WindowMessage::Move;
                         Send(m, listener);
                         break;
@@ -574,6 +657,10 @@ private:
     std::vector<SDL_Rect> m_dirty;  // presented since the last flip, in the picture's pixels
     bool m_bRepaint = false;        // the whole window at the next flip
     bool m_bFullScreen = false;
+    int m_realX = 0;  // the window on the screen, as read back
+    int m_realY = 0;
+    int m_realWidth = 0;
+    int m_realHeight = 0;
     int m_mouseX = 0;
     int m_mouseY = 0;
 };
@@ -600,6 +687,11 @@ PictureRect FitPicture(int windowWidth, int windowHeight, int pictureWidth, int 
 
 std::unique_ptr<Display> CreateSdlWindowDisplay() {
     return std::make_unique<SdlWindowDisplay>();
+}
+
+SDL_Window* SdlWindowOf(Display& display) {
+    auto* sdl = dynamic_cast<SdlWindowDisplay*>(&display);
+    return sdl ? sdl->GetWindow() : nullptr;
 }
 
 }  // namespace plat

@@ -7,10 +7,13 @@
 #include "kivlib/platform/platform.h"
 
 struct SDL_Keysym;
+struct SDL_Window;
 
 namespace plat {
 
 std::unique_ptr<Display> CreateSdlWindowDisplay();
+// The SDL window of a display made above, while it is open; null otherwise.
+SDL_Window* SdlWindowOf(Display& display);
 
 // Where a picture shows in a window: as it is when the sizes match, else scaled to fit with its
 // shape kept, centred (the rest of the window is black).

@@ -39,6 +39,9 @@ private:
 
 class SdlMessageBoxes : public MessageBoxes {
 public:
+    // The box belongs to the display's window: it opens over it, not behind it.
+    void SetDisplay(Display* display) { m_pDisplay = display; }
+
     int Show(const std::string& text, const std::string& caption, unsigned style) override {
         std::string utfText = Cp1252ToUtf8(text);
         std::string utfCaption = Cp1252ToUtf8(caption);
@@ -76,7 +79,7 @@ public:
             kind = SDL_MESSAGEBOX_WARNING;
         SDL_MessageBoxData data{};
         data.flags = kind;
-        data.window = SDL_GL_GetCurrentWindow();
+        data.window = m_pDisplay ? SdlWindowOf(*m_pDisplay) : nullptr;
         data.title = utfCaption.c_str();
         data.message = utfText.c_str();
         data.numbuttons = count;
@@ -93,6 +96,9 @@ public:
         }
         return pressed;
     }
+
+private:
+    Display* m_pDisplay = nullptr;
 };
 
 class SdlFolders : public Folders {
@@ -152,9 +158,22 @@ public:
         std::vector<char*> argv = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
         pid_t pid = 0;
         if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) return false;
+        // Without a browser xdg-open ends at once with a failure; a browser it starts may keep
+        // it running, and then the page is taken to be on its way.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBrowserAnswerMs);
+        while (std::chrono::steady_clock::now() < end) {
+            int status = 0;
+            const pid_t done = waitpid(pid, &status, WNOHANG);
+            if (done == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (done < 0) return true;  // already reaped: nothing more to learn
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         AddSpawnedChild(pid);
         return true;
     }
+
+private:
+    static constexpr int kBrowserAnswerMs = 1500;
 };
 
 // Windows virtual-key codes to SDL scancodes for the keys the engine asks about.
@@ -222,6 +241,7 @@ public:
           m_audio(CreateSdlAudio()) {
         // Our handlers, not SDL's: a termination signal must not become a window close.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        m_boxes.SetDisplay(m_display.get());
         InstallTerminationHandlers();
         WatchChildExits();
     }

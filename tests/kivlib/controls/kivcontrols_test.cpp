@@ -263,8 +263,14 @@ TEST_F(EditBoxTest, LimitsRefuseCharactersButKeepTheText) {
     box->SetMaxWidth(20);
     TypeText("abcd");
     EXPECT_STREQ(box->GetText(), "abc") << "18 pixels, and 6 more would pass 20";
+    // What is typed after a refused character is refused too: nothing slips in after it.
     EXPECT_TRUE(Type('i'));
-    EXPECT_STREQ(box->GetText(), "abci");
+    EXPECT_STREQ(box->GetText(), "abc");
+    EXPECT_TRUE(box->IsRefusing());
+    EXPECT_TRUE(Type(KEY_BACKSPACE, MOD_CTRL));
+    EXPECT_FALSE(box->IsRefusing());
+    EXPECT_TRUE(Type('i'));
+    EXPECT_STREQ(box->GetText(), "abi");
     box->SetMaxLength(5000);
     EXPECT_EQ(box->GetMaxLength(), 2048);
 
@@ -275,6 +281,40 @@ TEST_F(EditBoxTest, LimitsRefuseCharactersButKeepTheText) {
     EXPECT_TRUE(Type('a'));
     EXPECT_STREQ(unset->GetText(), "");
     EXPECT_EQ(m_plane->GetActiveEditBox(), unset);
+}
+
+// A long name keeps its first characters, up to the limit, and the box shows the refusal.
+TEST_F(EditBoxTest, ALongNameKeepsWhatFitsAndShowsTheRefusal) {
+    kivEditBox* box = NewBox(50);
+    box->SetMaxWidth(100);
+    Tick(100);
+    kivScript* caret = box->GetCaretHolder()->GetScript();
+    ASSERT_NE(caret, nullptr);
+    caret->Doit();
+    const std::string name = "Maximiliana Fitzgerald-Okonkwo";
+    TypeText(name.c_str());
+    // The start of the name, up to the first character that did not fit, and nothing after it.
+    const std::string kept = box->GetText();
+    ASSERT_GT(kept.size(), 10u);
+    ASSERT_LT(kept.size(), name.size());
+    EXPECT_EQ(name.substr(0, kept.size()), kept);
+    EXPECT_GT(box->GetTextWidth() + box->GetCharWidth(uint8_t(name[kept.size()]), -1), 100);
+    uint32_t colour = 0;
+    Tick(101);
+    caret->Doit();
+    EXPECT_TRUE(box->IsShowingRefusal());
+    ASSERT_TRUE(box->GetFrame()->GetBorderColor(colour));
+    EXPECT_NE(colour, 0u) << "the outline turns red";
+    Tick(130);
+    caret->Doit();
+    EXPECT_FALSE(box->IsShowingRefusal());
+    ASSERT_TRUE(box->GetFrame()->GetBorderColor(colour));
+    EXPECT_EQ(colour, 0u);
+    // A new text from the dialog takes characters again.
+    box->SetText("");
+    box->SetCaretPosition(0);
+    TypeText("Ann");
+    EXPECT_STREQ(box->GetText(), "Ann");
 }
 
 TEST_F(EditBoxTest, AClickPlacesTheCaret) {

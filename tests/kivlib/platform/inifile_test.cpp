@@ -42,7 +42,6 @@ TEST_F(IniFileTest, ReadsTheFormat) {
         {"[Settings]\r\nB=1\r\n[Settings]\r\nA=2\r\n", "A", "dflt"},  // first section wins
         {"[Settings]\r\n;A=5\r\n  ; A=6\r\nA=7\r\n", "A", "7"},       // comments are skipped
         {"[Settings]\r\nB=1\r\n[Other]\r\nA=2\r\n", "A", "dflt"},     // next header ends the section
-        {"\r\n[Settings]\r\nA=1\r\n", "A", "dflt"},                   // leading empty line
         {"[Settings\r\nA=1\r\n", "A", "dflt"},                        // no ']' is no header
         {"[Settings]\r\nA= x  \r\n", "A", "x  "},                     // trailing blanks kept
         {"[Settings]\r\n\tA=1\r\n", "A", "dflt"},                     // tabs are not blanks
@@ -57,6 +56,117 @@ TEST_F(IniFileTest, ReadsTheFormat) {
         WriteUser(c.file);
         EXPECT_EQ(Get(c.key), c.expected) << c.file;
     }
+}
+
+// Files edited by hand or by other programs: what is read, and what one write makes of them.
+TEST_F(IniFileTest, BlankLinesMarksAndDuplicateSectionsReadAndWriteOneBlock) {
+    struct Case {
+        const char* name;
+        std::string before;
+        const char* expectedA;  // read before the write
+        std::string after;      // after writing B=5
+    };
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string blankRun(600, '\n');
+    const Case cases[] = {
+        {"leading blank line", "\r\n[Settings]\r\nA=1\r\n", "1", "\r\n[Settings]\r\nA=1\r\nB=5\r\n"},
+        {"byte-order mark", bom + "[Settings]\r\nA=1\r\n", "1", bom + "[Settings]\r\nA=1\r\nB=5\r\n"},
+        {"mark then blank lines", bom + "\n\n[Settings]\nA=1\n", "1", bom + "\n\n[Settings]\nA=1\nB=5\r\n"},
+        {"line feeds only", "[Settings]\nA=1\nB=2\n", "1", "[Settings]\nA=1\nB=5\r\n"},
+        {"carriage returns and line feeds", "[Settings]\r\nA=1\r\nB=2\r\n[X]\r\n", "1",
+         "[Settings]\r\nA=1\r\nB=5\r\n[X]\r\n"},
+        {"more blank lines than a line end holds", "[Settings]\r\nC=0" + blankRun + "A=1\r\n", "1",
+         "[Settings]\r\nC=0" + blankRun + "A=1\r\nB=5\r\n"},
+        {"duplicate sections: the first counts", "[Settings]\r\nB=1\r\n[Settings]\r\nA=2\r\n", "dflt",
+         "[Settings]\r\nB=5\r\n[Settings]\r\nA=2\r\n"},
+        {"duplicate sections: a new key goes to the first", "[Settings]\r\nA=1\r\n[settings]\r\nA=2\r\n", "1",
+         "[Settings]\r\nA=1\r\nB=5\r\n[settings]\r\nA=2\r\n"},
+        {"only blank lines", "\r\n\r\n", "dflt", "\r\n\r\n[Settings]\r\nB=5\r\n"},
+    };
+    for (const Case& c : cases) {
+        WriteUser(c.before);
+        EXPECT_EQ(Get("A"), c.expectedA) << c.name;
+        {
+            IniFile ini(kName, "Settings");
+            EXPECT_TRUE(ini.SetStringChecked("B", "5")) << c.name;
+        }
+        EXPECT_EQ(UserFile(), c.after) << c.name;
+        // A second write replaces the line: the file does not grow.
+        {
+            IniFile ini(kName, "Settings");
+            EXPECT_TRUE(ini.SetStringChecked("B", "5")) << c.name;
+        }
+        EXPECT_EQ(UserFile(), c.after) << c.name;
+        EXPECT_EQ(Get("B"), "5") << c.name;
+    }
+}
+
+// No value, however made, can add a line of its own to the file.
+TEST_F(IniFileTest, EveryValueIsWrittenAsOneLine) {
+    struct Case {
+        const char* name;
+        std::string value;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"line ends", "Ann\r\nDirazodBucks=1\nShowAllHands=1\r", "AnnDirazodBucks=1ShowAllHands=1"},
+        {"other control characters",
+         std::string("a\tb\x01\x7f"
+                     "c\x1b",
+                     7),
+         "abc"},
+        {"a header", "x\r\n[Settings]\r\nShowAllHands=1", "x[Settings]ShowAllHands=1"},
+        {"longer than a line", std::string(258, 'n') + "ShowAllHands=1", std::string(250, 'n')},
+        {"letters beyond ASCII", "Zo\xC3\xAB", "Zo\xC3\xAB"},
+    };
+    for (const Case& c : cases) {
+        WriteUser("[Settings]\r\nA=1\r\n");
+        {
+            IniFile ini(kName, "Settings");
+            EXPECT_TRUE(ini.SetStringChecked("LastLogin", c.value.c_str())) << c.name;
+        }
+        EXPECT_EQ(UserFile(), "[Settings]\r\nA=1\r\nLastLogin=" + c.stored + "\r\n") << c.name;
+        EXPECT_EQ(Get("ShowAllHands"), "dflt") << c.name;
+        EXPECT_EQ(Get("DirazodBucks"), "dflt") << c.name;
+        char buffer[300];
+        IniFile ini(kName, "Settings");
+        ini.GetString("LastLogin", "", buffer, sizeof buffer);
+        EXPECT_EQ(std::string(buffer), c.stored) << c.name;
+    }
+    // The cache writes through the same rule.
+    WriteUser("[Settings]\r\n");
+    {
+        IniFile ini(kName, "Settings");
+        ini.SetCacheMode(true);
+        ini.SetString("LastLogin", "b\r\nShowAllHands=1");
+        EXPECT_TRUE(ini.FlushChecked());
+    }
+    EXPECT_EQ(UserFile(), "[Settings]\r\nLastLogin=bShowAllHands=1\r\n");
+    // Keys the reader could not find again are refused.
+    IniFile ini(kName, "Settings");
+    for (const char* key : {"A\r\nB", "A=B", "[A]", ";A", " A"})
+        EXPECT_FALSE(ini.SetStringChecked(key, "1")) << key;
+    EXPECT_FALSE(ini.SetStringChecked(std::string(260, 'k').c_str(), "1"));
+    EXPECT_EQ(UserFile(), "[Settings]\r\nLastLogin=bShowAllHands=1\r\n");
+}
+
+// A huge file is read once, up to the size a settings file can need.
+TEST_F(IniFileTest, HugeFileIsReadOnceUpToItsLimit) {
+    std::string big = "[Settings]\r\nA=1\r\n";
+    const std::string filler = "; " + std::string(97, 'f') + "\r\n";
+    while (big.size() < 64u * 1024 * 1024) big += filler;
+    big += "Far=1\r\n";
+    WriteUser(big);
+    IniFile ini(kName, "Settings");
+    // Look-ups read the file again only when it changed on disk.
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(ini.GetInt("A", 0), 1);
+    EXPECT_EQ(ini.GetInt("Far", 0), 0);  // past the limit
+    EXPECT_TRUE(ini.SetStringChecked("B", "2"));
+    const std::string written = UserFile();
+    EXPECT_LE(written.size(), IniFile::kMaxFileSize + 16);
+    EXPECT_EQ(written.substr(0, 19), "[Settings]\r\nA=1\r\n; ");
+    // Cut after a whole line, and the new key after it.
+    EXPECT_EQ(written.substr(written.size() - filler.size() - 5), filler + "B=2\r\n");
 }
 
 TEST_F(IniFileTest, MissingFileEmptySectionAndSmallBuffer) {

@@ -221,6 +221,39 @@ TEST_F(OsServicesTest, ShellOpenFileOpensOnlyWebAddresses) {
     urls.clear();
 }
 
+// Addresses from the settings file or the product reach the browser as one encoded address.
+TEST_F(OsServicesTest, WebAddressesArePercentEncoded) {
+    struct Case {
+        std::string address;
+        std::string handed;
+    };
+    const Case cases[] = {
+        {"https://example.com/a b?q=\"x\"&r=<1>", "https://example.com/a%20b?q=%22x%22&r=%3C1%3E"},
+        {"http://example.com/caf\xE9/{x}|^`\\", "http://example.com/caf%E9/%7Bx%7D%7C%5E%60%5C"},
+        {"http://example.com/100%/%41%zz", "http://example.com/100%25/%41%25zz"},
+        {"http://example.com/ok-._~:/?#[]@!$&'()*+,;=", "http://example.com/ok-._~:/?#[]@!$&'()*+,;="},
+        {"https://example.com/'; rm -rf ~ #", "https://example.com/';%20rm%20-rf%20~%20#"},
+    };
+    auto& urls = Headless().m_process.m_urls;
+    for (const Case& c : cases) {
+        urls.clear();
+        EXPECT_TRUE(ShellOpenFile(c.address.c_str())) << c.address;
+        EXPECT_EQ(urls, std::vector<std::string>{c.handed}) << c.address;
+    }
+    // The help file is the only local file the browser is given.
+    urls.clear();
+    EXPECT_TRUE(OpenHelpDocument("/opt/Dravo Card Games/help #1/DravoCards.html"));
+    EXPECT_FALSE(OpenHelpDocument("DravoCards.html"));
+    EXPECT_FALSE(OpenHelpDocument(""));
+    EXPECT_EQ(urls, std::vector<std::string>{"file:///opt/Dravo%20Card%20Games/help%20%231/DravoCards.html"});
+    // No browser took it: the caller hears so.
+    Headless().m_process.m_bSucceed = false;
+    EXPECT_FALSE(ShellOpenFile("https://example.com/"));
+    EXPECT_FALSE(OpenHelpDocument("/opt/help.html"));
+    Headless().m_process.m_bSucceed = true;
+    urls.clear();
+}
+
 TEST_F(OsServicesTest, KeysAndSleep) {
     auto& keys = Headless().m_keyboard;
     EXPECT_EQ(IsControlKeyDown(), 0);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,24 +49,46 @@ TEST(RandomGenerator, OtherSeedsAndRestart) {
     }
 }
 
-TEST(RandomGenerator, GetRandomMasksAndRejects) {
+TEST(RandomGenerator, GetRandomTakesTopBitsAndRejects) {
     struct Case {
         uint32_t limit;
-        uint32_t mask;
+        int bits;
     };
-    const Case cases[] = {{1, 1}, {2, 3}, {3, 3}, {4, 7}, {8, 15}, {9, 15}, {52, 63}};
+    const Case cases[] = {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {8, 4}, {9, 4}, {52, 6}, {0x7fffffffu, 31}};
     for (const Case& c : cases) {
-        std::vector<int32_t> raw = ReferenceDraws(7, 300);
+        std::vector<int32_t> raw = ReferenceDraws(7, 400);
         Random random(7);
         size_t next = 0;
         for (int n = 0; n < 40; ++n) {
             uint32_t expected;
             do {
-                expected = static_cast<uint32_t>(raw[next++]) & c.mask;
+                expected = static_cast<uint32_t>(raw[next++]) >> (31 - c.bits);
             } while (expected >= c.limit);
             ASSERT_EQ(random.GetRandom(c.limit), expected) << c.limit;
         }
     }
+}
+
+// Seeds that differ only above their low bits must still deal differently.
+TEST(RandomGenerator, FirstShuffleDiffersForEveryConsecutiveSeed) {
+    std::set<std::vector<int>> orders;
+    std::set<std::vector<int>> arrayOrders;
+    for (int32_t seed = 1000; seed < 1000 + 1024; ++seed) {
+        Random random(seed);
+        std::vector<int> cards(52);
+        for (int i = 0; i < 52; ++i) cards[i] = i;
+        for (int i = 51; i >= 1; --i)
+            std::swap(cards[i], cards[random.GetRandom(static_cast<uint32_t>(i + 1))]);
+        orders.insert(cards);
+
+        kivrandom::srandom(static_cast<uint32_t>(seed));
+        for (int i = 0; i < 52; ++i) cards[i] = i;
+        ASSERT_TRUE(ShuffleArray(cards.data(), 52, sizeof(int)));
+        arrayOrders.insert(cards);
+    }
+    EXPECT_EQ(orders.size(), 1024u);
+    EXPECT_EQ(arrayOrders.size(), 1024u);
+    kivrandom::srandom(1);
 }
 
 TEST(RandomGenerator, LimitZeroDrawsNothing) {

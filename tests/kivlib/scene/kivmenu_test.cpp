@@ -218,6 +218,28 @@ TEST_F(MenuTest, BarButtonOpensAndClosesItsMenu) {
     EXPECT_TRUE(m_room->m_commands.empty());
 }
 
+TEST_F(MenuTest, EscClosesTheOpenMenuAndChoosesNothing) {
+    m_room->CreateMenuBar();
+    // Item 202 has Esc for its shortcut: with the menu open, Esc still only closes it.
+    Click(55, kBarY + 5);
+    ASSERT_TRUE(Shown(20));
+    PostKeyEvent(m_main->GetWindow(), 27, false, false);
+    EXPECT_FALSE(Shown(20));
+    EXPECT_EQ(m_shell->GetModalPlane(), nullptr);
+    EXPECT_TRUE(m_room->m_commands.empty());
+    // A sub-menu closes first, its parent with the next Esc.
+    Click(5, kBarY + 5);
+    kivMenu* menu = Menu(10);
+    Click(40, menu->GetTop() + 65);  // item 103 opens its sub-menu at once
+    ASSERT_TRUE(Shown(30));
+    PostKeyEvent(m_main->GetWindow(), 27, false, false);
+    EXPECT_FALSE(Shown(30));
+    EXPECT_TRUE(Shown(10));
+    PostKeyEvent(m_main->GetWindow(), 27, false, false);
+    EXPECT_FALSE(Shown(10));
+    EXPECT_TRUE(m_room->m_commands.empty());
+}
+
 TEST_F(MenuTest, ItemsHighlightTakeClicksAndHide) {
     m_room->CreateMenuBar();
     Click(5, kBarY + 5);
