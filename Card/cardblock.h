@@ -47,6 +47,10 @@ template <class Data, size_t Size>
 struct CardProfileBlock {
     static constexpr size_t kBlockSize = Size;
 
+    // A block with no value of limited range keeps what it reads; a game's own Validate hides
+    // this one.
+    void Validate() {}
+
     // False when the block is null or shorter than Size; nothing changes then. The values read
     // are validated.
     bool Read(const uint8_t* block, size_t size) {

@@ -47,7 +47,7 @@ protected:
     void SetUp() override {
         AppSandboxTest::SetUp();
         ResetGameDataRegistry();
-        RegisterCardGameData();
+        RegisterCardGameData(GetCardGames());
     }
     void TearDown() override {
         ResetGameDataRegistry();
