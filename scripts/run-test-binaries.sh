@@ -2,10 +2,12 @@
 # Runs every test binary of a build whole, each in a shuffled order, several binaries at once.
 # A test that leaves state behind for a later test of its process fails here even where ctest,
 # which starts one process per test, passes. The long seeded runs ("Slow") are left out.
-# Usage: scripts/run-test-binaries.sh BUILD_FOLDER [JOBS]
+# Usage: scripts/run-test-binaries.sh BUILD_FOLDER [JOBS [BINARY_TO_LEAVE_OUT...]]
 set -euo pipefail
-build=$(cd "${1:?usage: $0 BUILD_FOLDER [JOBS]}" && pwd)
+build=$(cd "${1:?usage: $0 BUILD_FOLDER [JOBS [BINARY_TO_LEAVE_OUT...]]}" && pwd)
 jobs=${2:-$(nproc)}
+shift $(($# < 2 ? $# : 2))
+leave_out=" $* "
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
@@ -24,9 +26,14 @@ run_one() {
 }
 export -f run_one
 
-find "$build/bin" -maxdepth 1 -name 'tests_*' -type f -perm -u+x -print0 |
-    xargs -0 -P "$jobs" -I{} bash -c 'run_one "$1" "$2"' _ {} "$logs"
+binaries=()
+for binary in "$build"/bin/tests_*; do
+    [ -f "$binary" ] && [ -x "$binary" ] || continue
+    [[ "$leave_out" == *" $(basename "$binary") "* ]] && continue
+    binaries+=("$binary")
+done
+printf '%s\0' "${binaries[@]}" | xargs -0 -P "$jobs" -I{} bash -c 'run_one "$1" "$2"' _ {} "$logs"
 failed=$(find "$logs" -name '*.failed' | wc -l)
-total=$(find "$build/bin" -maxdepth 1 -name 'tests_*' -type f -perm -u+x | wc -l)
+total=${#binaries[@]}
 echo "$((total - failed)) passed, $failed failed"
 [ "$failed" -eq 0 ]
