@@ -179,6 +179,12 @@ void OldMaidRoom::BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, Set
 void OldMaidRoom::ApplySettings(SettingsDialog* dialog, int base) {
     if (!m_pGame || !m_pDisplay) return;
     OldMaidApplySettings(dialog, *m_pGame);
+    // Laid out again, the table loses the frames of a hint that tutorial mode no longer gives;
+    // while cards fly only the figures and the switch change.
+    if (!HasActiveScript()) {
+        m_pDisplay->Refresh();
+        return;
+    }
     m_pDisplay->RefreshCharacters();
     if (OldMaidTutorialSwitch* tutorialSwitch = m_pDisplay->GetTutorialSwitch()) tutorialSwitch->Show();
 }

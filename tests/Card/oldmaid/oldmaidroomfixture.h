@@ -28,6 +28,7 @@
 #include "kivlib/platform/window.h"
 #include "shell/card/carddisplay.h"
 #include "shell/character/character.h"
+#include "shell/character/plaque.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "tests/support/apptestfixture.h"
@@ -205,8 +206,28 @@ protected:
             if (x >= character->GetX() && x < character->GetX() + 108 && y >= character->GetY() &&
                 y < character->GetY() + 84)
                 return true;
+            const Plaque* plaque = character->GetPlaque();
+            if (plaque && plaque->IsVisible()) {
+                const Rect& p = plaque->GetRect();
+                if (x >= p.left && x <= p.right && y >= p.top && y <= p.bottom) return true;
+            }
         }
         return false;
+    }
+    // Runs the table, South laying down every pair it holds, until done.
+    bool PlayUntil(const std::function<bool()>& done, int frames = 20000) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            int first = -1, second = -1;
+            const bool mayLayDown = State().IsPairMatchingPhase() || State().HasPickedThisTurn();
+            if (SouthWaits() && mayLayDown && State().FindPair(&first, &second)) {
+                if (!State().IsSelected(first)) ClickCard(Card(OLDMAID_SOUTH, first));
+                ClickCard(Card(OLDMAID_SOUTH, second));
+                continue;
+            }
+            Step();
+        }
+        return done();
     }
     void ClickCard(OldMaidCardDisplay* card) {
         int x = 0, y = 0;

@@ -54,7 +54,6 @@ protected:
             Step();
         }
         EXPECT_EQ(ended, games) << "the games hung";
-        EXPECT_EQ(Statistics().m_nGamesPlayed, games);
         {
             const std::string log = LogText();
             const size_t at = log.find("Assert:");
@@ -64,14 +63,26 @@ protected:
     }
 };
 
-TEST_F(OldMaidRoomGamesTest, SlowGamesAtQuickPaceWithTutorialMode) {
-    StartOldMaid(0, true, 7);
-    PlayGames(4, 70);
-}
-
-TEST_F(OldMaidRoomGamesTest, SlowGamesAtSlowPaceWithoutTutorialMode) {
-    StartOldMaid(6, false, 8);
-    PlayGames(2, 80);
+TEST_F(OldMaidRoomGamesTest, SlowGamesAtEachPaceWithTutorialModeOnAndOff) {
+    struct Case {
+        int pace;
+        bool tutorial;
+        int games;
+        int32_t seed;
+    };
+    const Case cases[] = {{0, true, 3, 7}, {0, false, 3, 8}, {6, true, 1, 9}, {6, false, 1, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pace " << c.pace << " tutorial " << c.tutorial);
+        if (pOldMaidRoom) {
+            // Back to the main menu, so that the next room starts from a new game.
+            m_shell->GoToRoom(SHELL_ROOM_MAIN_MENU, false);
+            ASSERT_TRUE(RunUntil([] { return pOldMaidRoom == nullptr; }));
+        }
+        StartOldMaid(c.pace, c.tutorial, c.seed);
+        const int before = Statistics().m_nGamesPlayed;
+        PlayGames(c.games, c.seed * 10);
+        EXPECT_EQ(Statistics().m_nGamesPlayed, before + c.games);
+    }
 }
 
 }  // namespace
