@@ -455,13 +455,15 @@ Picture DrawAnimalCard(int rank) {
         CardBlank(cr);
         look::RoundedRect(cr, 4, 4, kCardW - 8, kCardH - 8, 4);
         Stroke(cr, band, 1.5, 0.8);
-        // A soft round of the animal's colour, and the rank's pips in the corners.
-        look::Glow(cr, kCardW / 2.0, 38, 30, look::Mix(band, {255, 255, 255}, 0.55), 0.9);
-        kAnimals[rank - 1](cr, kCardW / 2.0, 40);
-        for (int corner = 0; corner < 2; ++corner) {
-            Circle(cr, corner ? kCardW - 10 : 10, 10, 3);
-            Fill(cr, band);
-        }
+        // A soft round of the animal's colour behind the head, and a small head in the corner
+        // that a fanned hand still shows.
+        look::Glow(cr, kCardW / 2.0 + 3, 40, 28, look::Mix(band, {255, 255, 255}, 0.55), 0.9);
+        kAnimals[rank - 1](cr, kCardW / 2.0 + 3, 42);
+        cairo_save(cr);
+        cairo_translate(cr, 12.5, 17);
+        cairo_scale(cr, 0.36, 0.36);
+        kAnimals[rank - 1](cr, 0, 0);
+        cairo_restore(cr);
         NameBanner(cr, kAnimalNames[rank - 1], band);
     });
 }
@@ -479,7 +481,8 @@ Picture DrawTrollCard() {
             look::StarPath(cr, kCardW / 2.0 + 27 * std::cos(a), 40 + 27 * std::sin(a), 3.5, 1.5, a);
             Fill(cr, look::kGold);
         }
-        DrawTrollHead(cr, kCardW / 2.0, 42, 1.0, 1);
+        DrawTrollHead(cr, kCardW / 2.0 + 4, 44, 1.0, 1);
+        DrawTrollHead(cr, 12.5, 18, 0.38, 1);
         NameBanner(cr, "Troll", band);
     });
 }
