@@ -1,6 +1,6 @@
 // The main menu with the collection's games: the wheel, its previews and arrows, the middle
-// button starting its game, the sign-in at the start, the link buttons' setting, the layout
-// tables; and the room's own message box with its nested loop keeping the room until it returns.
+// button and the strip's pictures starting their games, the sign-in at the start, the link buttons' setting,
+// the layout tables; and the room's own message box with its nested loop keeping the room until it returns.
 #include <gtest/gtest.h>
 
 #include <functional>
