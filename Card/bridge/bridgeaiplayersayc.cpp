@@ -68,8 +68,11 @@ int BridgeAIPlayerSAYC::AssertCorrectCallCount(const BridgeAIPlayerSAYCAuctionSi
 
 void BridgeAIPlayerSAYC::MarkCalls(BridgeAIPlayerSAYCAuctionSituation& s) {
     const BridgeAIAuction& auction = *s.m_pbaAuction;
-    for (int code = 0; code < CALLCODE_COUNT; code++)
-        s.m_nCallPlausibilities[code] = auction.IsCallLegal(GetCallFromCode(code)) ? INCORRECT : ILLEGAL;
+    bool legal[CALLCODE_COUNT];
+    for (int code = 0; code < CALLCODE_COUNT; code++) {
+        legal[code] = auction.IsCallLegal(GetCallFromCode(code));
+        s.m_nCallPlausibilities[code] = legal[code] ? INCORRECT : ILLEGAL;
+    }
     s.m_bPartScoreHandled = false;
 
     if (s.m_nLineCode == LINE_OVERLONG) {
@@ -87,7 +90,7 @@ void BridgeAIPlayerSAYC::MarkCalls(BridgeAIPlayerSAYCAuctionSituation& s) {
 
     // A rule's mark on an illegal call is dropped; an illegal choice becomes Pass.
     for (int code = 0; code < CALLCODE_COUNT; code++) {
-        if (auction.IsCallLegal(GetCallFromCode(code)) || s.m_nCallPlausibilities[code] == ILLEGAL) continue;
+        if (legal[code] || s.m_nCallPlausibilities[code] == ILLEGAL) continue;
         if (s.m_nCallPlausibilities[code] == CORRECT) s.Mark(CALLCODE_PASS) = CORRECT;
         s.m_nCallPlausibilities[code] = ILLEGAL;
     }
