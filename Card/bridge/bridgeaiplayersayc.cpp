@@ -88,15 +88,19 @@ void BridgeAIPlayerSAYC::MarkCalls(BridgeAIPlayerSAYCAuctionSituation& s) {
         DispatchHigherOpeningLines(s);
     }
 
-    // A rule's mark on an illegal call is dropped; an illegal choice becomes Pass.
+    RepairMarks(s, legal);
+    if (!s.m_bPartScoreHandled && s.m_nLineCode != LINE_OPEN && s.m_bOwnSideBidLast) AdjustForPartScore(s);
+    if (s.m_nLineCode != LINE_OPEN && !s.m_bOwnSideBidLast) DoubleOpponentsSlam(s);
+    BRIDGE_CHECK(AssertCorrectCallCount(s) == 1, "AssertCorrectCallCount(bsaycpaias) == 1");
+}
+
+void BridgeAIPlayerSAYC::RepairMarks(BridgeAIPlayerSAYCAuctionSituation& s,
+                                     const bool legal[CALLCODE_COUNT]) {
     for (int code = 0; code < CALLCODE_COUNT; code++) {
         if (legal[code] || s.m_nCallPlausibilities[code] == ILLEGAL) continue;
         if (s.m_nCallPlausibilities[code] == CORRECT) s.Mark(CALLCODE_PASS) = CORRECT;
         s.m_nCallPlausibilities[code] = ILLEGAL;
     }
-    if (!s.m_bPartScoreHandled && s.m_nLineCode != LINE_OPEN && s.m_bOwnSideBidLast) AdjustForPartScore(s);
-    if (s.m_nLineCode != LINE_OPEN && !s.m_bOwnSideBidLast) DoubleOpponentsSlam(s);
-    BRIDGE_CHECK(AssertCorrectCallCount(s) == 1, "AssertCorrectCallCount(bsaycpaias) == 1");
 }
 
 void BridgeAIPlayerSAYC::AdjustForPartScore(BridgeAIPlayerSAYCAuctionSituation& s) {

@@ -63,6 +63,8 @@ public:
     // Marking.
     void MarkCalls(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
     static int AssertCorrectCallCount(const BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
+    // A rule's mark on an illegal call is dropped; an illegal choice becomes Pass.
+    static void RepairMarks(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias, const bool legal[CALLCODE_COUNT]);
     static void AdjustForPartScore(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
     static void DoubleOpponentsSlam(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
 

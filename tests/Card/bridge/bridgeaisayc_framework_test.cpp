@@ -159,6 +159,24 @@ TEST(BridgeSAYCCallChoice, PartScoreKeepsRaisesAtTheCheapestGame) {
     EXPECT_EQ(slam.Marked(CORRECT), "6H");
 }
 
+TEST(BridgeSAYCCallChoice, AnIllegalChoiceIsRepairedToPass) {
+    MarkedCall m("5432.K5432.K32.2", AuctionOf(S::North, "1H 2C"));
+    bool legal[CALLCODE_COUNT];
+    for (int code = 0; code < CALLCODE_COUNT; code++) {
+        legal[code] = m.auction.IsCallLegal(GetCallFromCode(code));
+        if (m.s.m_nCallPlausibilities[code] == CORRECT) m.s.m_nCallPlausibilities[code] = INCORRECT;
+    }
+    // A rule below the opponents' 2C: 2D stays, 1NT is repaired, 1S's grade is dropped.
+    m.s.Mark(CodeOf("1NT")) = CORRECT;
+    m.s.Mark(CodeOf("1S")) = PLAUSIBLE;
+    m.s.Mark(CodeOf("2D")) = UNLIKELY;
+    BridgeAIPlayerSAYC::RepairMarks(m.s, legal);
+    EXPECT_EQ(m.Marked(CORRECT), "P");
+    EXPECT_EQ(m.Mark("1NT"), ILLEGAL);
+    EXPECT_EQ(m.Mark("1S"), ILLEGAL);
+    EXPECT_EQ(m.Mark("2D"), UNLIKELY);
+}
+
 TEST(BridgeSAYCCallChoice, DoubleOfTheOpponentsSlam) {
     struct Case {
         const char* hand;
