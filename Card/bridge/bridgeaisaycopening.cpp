@@ -84,6 +84,8 @@ void OneOfASuit(BridgeAIRuleList& r) {
         .Mark(lowerOfSameLength(D), UNLIKELY)
         .Mark(lowerOfSameLength(C), UNLIKELY);
 
+    if (r.Ended()) return;
+
     // No five-card suit: the longer minor; three-three 1C, four-four 1D.
     const bool equalMinors = r.Len(C) == r.Len(D);
     if (equalMinors && r.Len(C) != 3)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/Card/bridge/bridgebiddingtable.h"
+#include "tests/support/apptestfixture.h"
 
 using namespace bridge_test;
 
@@ -221,7 +222,9 @@ TEST(BridgeSAYCCallChoice, StrengthsSetTheTrialCounts) {
 }
 
 // A random deal's hand for a seat, and a random legal auction prefix; often competitive.
-TEST(BridgeSAYCCallChoice, FuzzExactlyOneCorrectLegalCall) {
+class BridgeSAYCFuzz : public dravo_test::AppSandboxTest {};
+
+TEST_F(BridgeSAYCFuzz, ExactlyOneCorrectLegalCallAndNoAssertion) {
     std::mt19937 rng(65);
     BridgeAIPlayerSAYC player(BridgeAIPlayer::INTERMEDIATE), opponents(BridgeAIPlayer::ADVANCED);
     for (int round = 0; round < 1500; round++) {
@@ -259,6 +262,7 @@ TEST(BridgeSAYCCallChoice, FuzzExactlyOneCorrectLegalCall) {
         for (int code = 0; code < CALLCODE_COUNT; code++)
             ASSERT_EQ(s.m_nCallPlausibilities[code] == ILLEGAL, !auction.IsCallLegal(GetCallFromCode(code)));
     }
+    EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 2000);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Card/bridge/bridgeaiplay.h"
 #include "Card/bridge/bridgestate.h"
 #include "tests/Card/bridge/bridgetesttable.h"
+#include "tests/support/apptestfixture.h"
 
 using namespace bridge_test;
 
@@ -62,7 +63,9 @@ std::string CheckCards(const BridgeState& state) {
     return "";
 }
 
-TEST(BridgeSelfPlay, SeededDealsKeepEveryInvariant) {
+class BridgeSelfPlay : public dravo_test::AppSandboxTest {};
+
+TEST_F(BridgeSelfPlay, SeededDealsKeepEveryInvariant) {
     std::mt19937 rng(20261214);
     FakeBridgeHost host;
     host.m_human[0] = false;
@@ -174,6 +177,7 @@ TEST(BridgeSelfPlay, SeededDealsKeepEveryInvariant) {
         }
         EXPECT_GT(rubbers, 5) << type;  // both scorings finish rubbers and sets
     }
+    EXPECT_EQ(CountInLog("Assert:"), 0) << LogText();
 }
 
 }  // namespace
