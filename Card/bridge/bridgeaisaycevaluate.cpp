@@ -82,8 +82,9 @@ void BridgeAIPlayerSAYC::SetLineCodes(BridgeAIPlayerAuctionSituation& bpaias) {
 
 int BridgeAIPlayerSAYC::CountQuickTricks(const BridgeAIHand& hand) {
     int halves = 0;
+    const BridgeAICardBunch cards = hand.GetCards();
     for (int i = 0; i < 4; i++) {
-        const BridgeAIRankBunch ranks = hand.GetCardsInSuit(GetSuitFromIndex(i));
+        const BridgeAIRankBunch ranks = cards.GetRanksInSuit(GetSuitFromIndex(i));
         const bool ace = ranks.ContainsRank(BridgeAICard::AceRank);
         const bool king = ranks.ContainsRank(BridgeAICard::KingRank);
         const bool queen = ranks.ContainsRank(BridgeAICard::QueenRank);
@@ -111,8 +112,9 @@ void BridgeAIPlayerSAYC::EvaluateHand(BridgeAIPlayerSAYCAuctionSituation& s) {
     s.m_nTens = hand.CountCardsWithRank(BridgeAICard::TenRank);
     s.m_nNines = hand.CountCardsWithRank(BridgeAICard::NineRank);
     s.m_nHighCardPoints = 4 * s.m_nAces + 3 * s.m_nKings + 2 * s.m_nQueens + s.m_nJacks;
+    const BridgeAICardBunch cards = hand.GetCards();
     for (int i = 0; i < 4; i++) {
-        const BridgeAIRankBunch ranks = hand.GetCardsInSuit(GetSuitFromIndex(i));
+        const BridgeAIRankBunch ranks = cards.GetRanksInSuit(GetSuitFromIndex(i));
         s.m_nSuitHighCardPoints[i] = (ranks.ContainsRank(BridgeAICard::AceRank) ? 4 : 0) +
                                      (ranks.ContainsRank(BridgeAICard::KingRank) ? 3 : 0) +
                                      (ranks.ContainsRank(BridgeAICard::QueenRank) ? 2 : 0) +
