@@ -1,7 +1,7 @@
 // The computer player's Standard American Yellow Card bidding system.
 //
-// Names: the bidding rules of the competitive auctions know some of these under other names;
-// the name used here is the one of the part that specifies the thing, the other its alias:
+// Names: the competitive bidding rules know some of these by other names, given on the right
+// as aliases:
 //   MarkCalls                         MarkCallPlausibilities
 //   m_nCallPlausibilities             m_nCallMarks
 //   m_bPartScoreHandled               m_bFinal
