@@ -363,7 +363,9 @@ void GoFishBottle::Create(int seat, bool clickable, int priority) {
     m_nSeat = seat;
     m_bClickable = clickable;
     InitView(GOFISH_BOTTLE_VIEW + seat, 0, 0, priority, -1);
+    // The glass is see-through: a click on any part of the bottle counts.
     SetPixelHitTest(true);
+    SetHitAlphaThreshold(64);
     Rest();
 }
 

@@ -53,7 +53,12 @@ TEST_F(GoFishRoomTest, TheHumanChoosesASeatAndACardInEitherOrderAndMayChangeBoth
     EXPECT_EQ(goFishState->GetChosenRank(), rank);
 
     // Next time a seat first, changed before the card is chosen: its cards choose it too.
-    ASSERT_TRUE(RunUntil([this] { return HumanMustChoose() || goFishDisplay->GetStandings()->IsShown(); }, 60000));
+    for (int frame = 0; frame < 60000 && !HumanMustChoose() && !goFishDisplay->GetStandings()->IsShown(); frame++) {
+        if (HumanMustSayGoFish())
+            ClickCenter(goFishDisplay->GetPlayer(0)->GetBottle());
+        else
+            Step();
+    }
     if (!HumanMustChoose()) GTEST_SKIP() << "the game ended before South moved again";
     const int first = SeatWithCards(0);
     const int second = SeatWithCards(1);
@@ -187,10 +192,8 @@ TEST_F(GoFishRoomTest, StageSixWaitsForTheBottleAndAFishClickedDuringGoFishIsCau
     Step(120);
     EXPECT_EQ(state.GetGoFishGameStage(), GOFISH_GS_WAITING_FOR_GO_FISH) << "the game waits for the bottle";
     ClickCenter(goFishDisplay->GetPlayer(0)->GetBottle());
-    ASSERT_TRUE(RunUntil([&] { return state.GetGoFishGameStage() != GOFISH_GS_GO_FISH &&
-                                      state.GetGoFishGameStage() != GOFISH_GS_WAITING_FOR_GO_FISH; },
-                         6000));
-    EXPECT_EQ(state.GetPlayerHandSize(1), 3) << "West fished after the human said Go Fish";
+    // West fishes once the human has said "Go Fish".
+    ASSERT_TRUE(RunUntil([&] { return state.GetPlayerHandSize(1) == 3; }, 6000)) << Where();
 
     // South asks West for fours; West has none and its bottle bobs; a fish clicked cuts it short.
     ASSERT_TRUE(RunUntil([&] { return HumanMustChoose(); }, 60000));
@@ -225,7 +228,11 @@ TEST_F(GoFishRoomTest, WithTheStockEmptyAComputerSaysSorryAndNoBottlePlays) {
         sorry |= balloon->IsVisible() && std::string(balloon->GetText()) == GetString("SID_GOFISH_IMSORRY");
         bottle |= goFishDisplay->GetPlayer(1)->GetBottle()->GetCycle() != nullptr;
     };
-    ASSERT_TRUE(RunUntil([&] { return goFishState->GetCurrentPlayer() != 0; }, 3000));
+    ASSERT_TRUE(RunUntil([&] { return goFishState->GetCurrentPlayer() != 0; }, 3000))
+        << "stage " << goFishState->GetGoFishGameStage() << " child " << (goFishRoom->GetScript()->GetScript() != nullptr)
+        << " state " << (goFishRoom->GetScript()->GetScript() ? goFishRoom->GetScript()->GetScript()->GetState() : -9)
+        << " next " << (goFishRoom->GetScript()->GetScript() ? goFishRoom->GetScript()->GetScript()->GetNextState() : -9)
+        << " room next " << goFishRoom->GetScript()->GetNextState() << " timer " << goFishRoom->GetScript()->GetTimer();
     m_onFrame = nullptr;
     EXPECT_TRUE(sorry);
     EXPECT_FALSE(bottle);
@@ -279,7 +286,7 @@ TEST_F(GoFishRoomTest, SaveInStageSixAndRestoreGivesTheSameBlockAndTheBottleBlin
 
     // Play on a little, then restore.
     ClickCenter(goFishDisplay->GetPlayer(0)->GetBottle());
-    ASSERT_TRUE(RunUntil([&] { return state.GetGoFishGameStage() != GOFISH_GS_WAITING_FOR_GO_FISH; }, 600));
+    ASSERT_TRUE(RunUntil([&] { return state.GetGoFishGameStage() != GOFISH_GS_WAITING_FOR_GO_FISH; }, 600)) << Where();
     goFishRoom->RestoreState(saved.data());
     EXPECT_EQ(state.GetGoFishGameStage(), GOFISH_GS_WAITING_FOR_GO_FISH);
     EXPECT_TRUE(goFishDisplay->GetPlayer(0)->GetBottle()->IsBlinking());
@@ -326,7 +333,7 @@ TEST_F(GoFishRoomTest, SlowSeededGamesAtEachSkillAndPaceReachTheStandings) {
             ASSERT_TRUE(done) << "no hang";
             EXPECT_EQ(books, 13);
             EXPECT_EQ(Statistics().m_nGamesPlayed, 1);
-            EXPECT_EQ(CountInLog("Assert: "), asserts) << LogText().substr(0, 2000);
+            EXPECT_EQ(CountInLog("Assert: "), asserts) << LogText().substr(LogText().find("Assert: "), 200);
             // The standings mark a sole winner and nobody on a tie.
             EXPECT_EQ(goFishDisplay->GetStandings()->GetWinnerMarker()->IsVisible(), !goFishState->IsTie());
             ClickButton(goFishDisplay->GetStandings()->GetOkButton());

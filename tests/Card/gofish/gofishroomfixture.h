@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <typeinfo>
+
 #include "Card/gofish/gofishanimations.h"
 #include "Card/gofish/gofishcarddisplay.h"
 #include "Card/gofish/gofishdisplay.h"
@@ -35,8 +38,9 @@ protected:
     // and waits for the deal to end.
     void StartGoFish(int pace, int skill = 1) {
         ASSERT_EQ(m_shell->GetCurrentRoomNum(), SHELL_ROOM_MAIN_MENU);
-        Player* human = dravo_test::SignInTestHuman(*m_shell, "Sam");
+        Player* human = SignIn("Sam", "user0.log");
         human->GetGameSettings()->m_nPace = static_cast<int8_t>(pace);
+        human->GetGameSettings()->m_bSpeech = 0;
         GoFishGameData data;
         data.m_nSkill = skill;
         data.Write(human->GetGameData(GOFISH_GAME_NUMBER), GOFISH_GAME_DATA_SIZE);
@@ -124,6 +128,16 @@ protected:
             ClickCard(SouthCard(RandomInt(size)));
         }
         return true;
+    }
+
+    // Where the flow stands, for failure messages.
+    std::string Where() {
+        kivScript* child = goFishRoom->GetScript()->GetScript();
+        return "stage " + std::to_string(goFishState->GetGoFishGameStage()) + " current " +
+               std::to_string(goFishState->GetCurrentPlayer()) + " busy " + std::to_string(goFishGame->IsBusy()) +
+               " child " + (child ? typeid(*child).name() + std::string(" state ") + std::to_string(child->GetState()) : "none") +
+               " room next " + std::to_string(goFishRoom->GetScript()->GetNextState()) + " timer " +
+               std::to_string(goFishRoom->GetScript()->GetTimer());
     }
 
     int m_nStandings = 0;
