@@ -6,7 +6,6 @@
 #include "Card/gofish/gofishcarddisplay.h"
 #include "Card/gofish/gofishdisplay.h"
 #include "Card/gofish/gofishgame.h"
-#include "Card/gofish/gofishpictures.h"
 #include "Card/gofish/gofishroom.h"
 #include "Card/gofish/gofishstate.h"
 #include "kivlib/kivcycle.h"
@@ -16,6 +15,7 @@
 #include "kivlib/stringlookup.h"
 #include "shell/card/logicaldeck.h"
 #include "shell/character/character.h"
+#include "shell/look/gofishpictures.h"
 #include "shell/player.h"
 #include "shell/shell.h"
 
@@ -92,7 +92,8 @@ std::unique_ptr<GoFishCardDisplay> MakeFlyingCard() {
     return card;
 }
 
-void StartFlight(GoFishCardDisplay* card, int seat, GoFishPoint from, GoFishPoint to, int index, kivScript* cue) {
+void StartFlight(GoFishCardDisplay* card, int seat, GoFishPoint from, GoFishPoint to, int index,
+                 kivScript* cue) {
     GoFishPlayerDisplay* player = goFishDisplay ? goFishDisplay->GetPlayer(seat) : nullptr;
     card->m_nCard = FACE_DOWN_CARD;
     card->m_nOwnerSeat = seat;
@@ -140,12 +141,14 @@ void GoFishDealScript::HandleState() {
             goFishDisplay->PlaySound(GOFISH_SOUND_DEAL_START, this);
             break;
         case 2:
-            if (GoFishState::GetPositionOfSeat(m_nTarget) == 0) goFishDisplay->PlaySound(GOFISH_SOUND_CARD_DEALT);
+            if (GoFishState::GetPositionOfSeat(m_nTarget) == 0)
+                goFishDisplay->PlaySound(GOFISH_SOUND_CARD_DEALT);
             if (Pace(1)) {
                 const GoFishPoint to = goFishDisplay->GetPlayer(m_nTarget)->GetDealTarget(m_nDealt / 4);
                 m_pFlying->SetStepInterval(Pace(1));
                 SetNextStateTicks(3, -1);
-                StartFlight(m_pFlying.get(), m_nTarget, PlaqueAnchor(state.GetDealer()), to, m_nDealt / 4, this);
+                StartFlight(m_pFlying.get(), m_nTarget, PlaqueAnchor(state.GetDealer()), to, m_nDealt / 4,
+                            this);
                 m_nFlights++;
             } else {
                 SetNextStateTicks(3, 0);

@@ -2,11 +2,11 @@
 
 #include "Card/gofish/gofishdisplay.h"
 #include "Card/gofish/gofishgame.h"
-#include "Card/gofish/gofishpictures.h"
 #include "Card/gofish/gofishstate.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/kivassert.h"
+#include "shell/look/gofishpictures.h"
 
 namespace {
 

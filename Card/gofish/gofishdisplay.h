@@ -34,7 +34,9 @@ public:
 
     // The next free card display of the pool, advanced; null, reported, when none is left.
     GoFishCardDisplay* TakeCardDisplay();
-    GoFishCardDisplay* GetPoolCard(int i) const { return i >= 0 && i < GOFISH_CARD_POOL ? m_apPool[i] : nullptr; }
+    GoFishCardDisplay* GetPoolCard(int i) const {
+        return i >= 0 && i < GOFISH_CARD_POOL ? m_apPool[i] : nullptr;
+    }
     int GetNextFreeCard() const { return m_nNextFree; }
 
     GoFishPlayerDisplay* GetPlayer(int seat) const;

@@ -5,7 +5,6 @@
 #include "Card/gofish/gofishcarddisplay.h"
 #include "Card/gofish/gofishdisplay.h"
 #include "Card/gofish/gofishgame.h"
-#include "Card/gofish/gofishpictures.h"
 #include "Card/gofish/gofishpond.h"
 #include "Card/gofish/gofishroom.h"
 #include "kivlib/kivevent.h"
@@ -15,6 +14,7 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
+#include "shell/look/gofishpictures.h"
 #include "shell/player.h"
 #include "shell/shell.h"
 
@@ -36,10 +36,11 @@ constexpr int kSideBubbleCharacter = 29;
 struct BalloonPlace {
     int x, y, cel;
 };
-constexpr BalloonPlace kBalloonPlaces[GOFISH_NUM_PLAYERS] = {{0, 0, 0}, {120, 102, 3}, {460, -33, 4}, {450, 102, 2}};
+constexpr BalloonPlace kBalloonPlaces[GOFISH_NUM_PLAYERS] = {
+    {0, 0, 0}, {120, 102, 3}, {460, -33, 4}, {450, 102, 2}};
 // Where a balloon's text lies, by its cel.
 constexpr GoFishPoint kBalloonText[GOFISH_BALLOON_CELS] = {{54, 55}, {42, 49}, {55, 43}, {67, 42},
-                                                          {76, 48}, {67, 55}, {54, 42}};
+                                                           {76, 48}, {67, 55}, {54, 42}};
 // The plural names of the ranks, two to ace.
 constexpr const char* kPluralRanks[] = {
     "SID_GENERIC_PLURALRANKS2", "SID_GENERIC_PLURALRANKS3", "SID_GENERIC_PLURALRANKS4",
@@ -85,7 +86,8 @@ bool GoFishPlayerChooser::FilterEvent(kivEvent& event) {
 void GoFishPlayerChooser::Clicked(kivEvent& event) {
     event.m_bClaimed = true;
     if (!goFishState || !goFishGame || !goFishDisplay) return;
-    if (goFishState->GetGoFishGameStage() != GOFISH_GS_ASKING_FOR_CARDS || !goFishState->IsCurrentPlayerHuman())
+    if (goFishState->GetGoFishGameStage() != GOFISH_GS_ASKING_FOR_CARDS ||
+        !goFishState->IsCurrentPlayerHuman())
         return;
     goFishDisplay->PlaySound(GOFISH_SOUND_CHOICE);
     goFishGame->ChoosePlayerToAsk(m_nSeat);
@@ -159,10 +161,12 @@ GoFishPlayerDisplay::~GoFishPlayerDisplay() {
 }
 
 GoFishPoint GoFishPlayerDisplay::GetBubblePoint() const {
-    const GoFishPoint at = goFishDisplay ? goFishDisplay->GetSeatLayout(m_nSeat).character : GoFishPoint{0, 0};
+    const GoFishPoint at =
+        goFishDisplay ? goFishDisplay->GetSeatLayout(m_nSeat).character : GoFishPoint{0, 0};
     Character* character = SeatCharacter(m_nSeat);
     if (character && character->GetCharacterId() == kSideBubbleCharacter)
-        return character->IsOnLeftSide() ? GoFishPoint{at.x + 50, at.y + 20} : GoFishPoint{at.x + 20, at.y + 20};
+        return character->IsOnLeftSide() ? GoFishPoint{at.x + 50, at.y + 20}
+                                         : GoFishPoint{at.x + 20, at.y + 20};
     return {at.x + 30, at.y - 20};
 }
 

@@ -133,7 +133,8 @@ void GoFishFishScript::Swim(int delay, int xStep) {
             SetNextStateTicks(1, RandomInt(400) + 60);
             return;
         }
-        const bool atEdge = (m_nDirection > 0 && x > kTurnRightAfter) || (m_nDirection < 0 && x < kTurnLeftBefore);
+        const bool atEdge =
+            (m_nDirection > 0 && x > kTurnRightAfter) || (m_nDirection < 0 && x < kTurnLeftBefore);
         if (m_pFish->IsLeaving()) {
             next = 2;
         } else if (atEdge) {
@@ -208,8 +209,8 @@ void GoFishFishScript::HandleState() {
         const int hw = m_pFish->GetWidth() / 2, hh = m_pFish->GetHeight() / 2;
         m_bExcited = true;
         const bool turning = state == 3;
-        if (m_nDirection > 0 && !turning && mx >= x + hw && mx <= x + hw + kShyAhead && my >= y + hh - kCalmDistance &&
-            my <= y + hh + kCalmDistance) {
+        if (m_nDirection > 0 && !turning && mx >= x + hw && mx <= x + hw + kShyAhead &&
+            my >= y + hh - kCalmDistance && my <= y + hh + kCalmDistance) {
             m_pFish->SetCel(k.toLeft0 - 1);
             state = 3;
         } else if (m_nDirection < 0 && !turning && mx >= x - kShyAhead && mx <= x + hw &&

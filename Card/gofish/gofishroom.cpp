@@ -46,7 +46,8 @@ public:
     }
     void StartAskForCardsScript() override { m_room.StartScript(new GoFishAskForCardsScript); }
     void StartFishForCardsScript(int fish) override {
-        m_room.StartScript(new GoFishFishForCardsScript(goFishDisplay ? goFishDisplay->GetFish(fish) : nullptr));
+        m_room.StartScript(
+            new GoFishFishForCardsScript(goFishDisplay ? goFishDisplay->GetFish(fish) : nullptr));
     }
     void StartRefillEmptyHandScript() override { m_room.StartScript(new GoFishRefillEmptyHandScript); }
     bool PlayWinAnimation() override {
@@ -293,7 +294,8 @@ void GoFishRoom::EndScript(int ticks, bool toFlow) {
     room->RetireChild();
 }
 
-void GoFishRoom::BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog, int base) {
+void GoFishRoom::BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
+                                   int base) {
     GoFishBuildSettingsPage(dialog, goFishState);
 }
 

@@ -175,7 +175,8 @@ MenuItemDefinition* GoFishRoomInterface::GetMenuItemDefinitions() {
 
 bool GoFishRoomInterface::HandleMenuCommand(int command, int menu) {
     Shell* shell = GetShell();
-    if (!shell || command != GOFISH_ROOM_ID || (menu != kGamesMenuMain && menu != kGamesMenuGame)) return false;
+    if (!shell || command != GOFISH_ROOM_ID || (menu != kGamesMenuMain && menu != kGamesMenuGame))
+        return false;
     shell->GoToGame(GOFISH_GAME_NUMBER, -1, false);
     return true;
 }

@@ -22,14 +22,16 @@ const RolloverHelpEntry kSkillHelp[] = {
 }  // namespace
 
 void GoFishSettingsHelpText::HandleEvent(kivEvent& event) {
-    SettingsDialog::ShowRolloverHelp(this, event, nullptr, static_cast<int>(std::size(kSkillHelp)), kSkillHelp);
+    SettingsDialog::ShowRolloverHelp(this, event, nullptr, static_cast<int>(std::size(kSkillHelp)),
+                                     kSkillHelp);
 }
 
 void GoFishBuildSettingsPage(SettingsDialog* dialog, const GoFishState* state) {
     if (!dialog || !state) return;
     static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
                                          "SID_GENERIC_SKILLEXPERT"};
-    dialog->AddRadioGroupByKeys(kSkillOption, GetString("SID_GENERIC_SKILLLEVEL"), 12, 74, 243, 3, kSkill, -1);
+    dialog->AddRadioGroupByKeys(kSkillOption, GetString("SID_GENERIC_SKILLLEVEL"), 12, 74, 243, 3, kSkill,
+                                -1);
     dialog->AddHelpBox(kHelpOption, 266, 244, 243, 6, new GoFishSettingsHelpText);
     dialog->SetRadioSelection(kSkillOption, state->GetSkill() - 1);
 }

@@ -27,13 +27,14 @@ void GoFishStandingsDialog::Init() {
     SetPicture(pictures::kFaceDialogFrame, 0);
     Center(0, 0);
     dialoglook::AddTitle(*this, GOFISH_STANDINGS_RESULT, "", 1);
-    AddButton(nullptr, GOFISH_STANDINGS_OK, pictures::kOkButton, 127, 225, 3, GetString("SID_GENERIC_OK"), 72, 75,
-              74, -1, kEnterKey);
+    AddButton(nullptr, GOFISH_STANDINGS_OK, pictures::kOkButton, 127, 225, 3, GetString("SID_GENERIC_OK"), 72,
+              75, 74, -1, kEnterKey);
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) {
         const int y = kRowTop + kRowStep * seat;
-        AddText(nullptr, GOFISH_STANDINGS_NAME + seat, "", 31, 190, 15, 53, y, 4, ALIGN_LEFT | ALIGN_VCENTER, -1);
-        AddText(nullptr, GOFISH_STANDINGS_BOOKS + seat, "", 31, 30, 15, 250, y, 4, ALIGN_RIGHT | ALIGN_VCENTER,
+        AddText(nullptr, GOFISH_STANDINGS_NAME + seat, "", 31, 190, 15, 53, y, 4, ALIGN_LEFT | ALIGN_VCENTER,
                 -1);
+        AddText(nullptr, GOFISH_STANDINGS_BOOKS + seat, "", 31, 30, 15, 250, y, 4,
+                ALIGN_RIGHT | ALIGN_VCENTER, -1);
     }
     AddHorizontalRule(3, 218, 328);
     m_pMarker = AddView(nullptr, -1, pictures::kWinnerBadge, 0, 0, 15, 0, 255, false);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Card/gofish/gofishpictures.h"
+#include "shell/look/gofishpictures.h"
 #include "tools/cardart/svgdeck.h"
 #include "tools/look/drawing.h"
 #include "tools/look/outputfolder.h"
@@ -50,8 +50,10 @@ Picture DrawTable() {
     return look::Draw(kWidth, kHeight, [](cairo_t* cr) {
         // Grass banks in the baize greens under a soft light.
         cairo_pattern_t* grass = cairo_pattern_create_radial(400, 300, 60, 400, 300, 620);
-        cairo_pattern_add_color_stop_rgb(grass, 0, look::kBaizeLight.R(), look::kBaizeLight.G(), look::kBaizeLight.B());
-        cairo_pattern_add_color_stop_rgb(grass, 1, look::kBaize.R() * 0.6, look::kBaize.G() * 0.6, look::kBaize.B() * 0.6);
+        cairo_pattern_add_color_stop_rgb(grass, 0, look::kBaizeLight.R(), look::kBaizeLight.G(),
+                                         look::kBaizeLight.B());
+        cairo_pattern_add_color_stop_rgb(grass, 1, look::kBaize.R() * 0.6, look::kBaize.G() * 0.6,
+                                         look::kBaize.B() * 0.6);
         cairo_rectangle(cr, 0, 0, kWidth, kHeight);
         cairo_set_source(cr, grass);
         cairo_fill(cr);
@@ -120,7 +122,8 @@ Picture DrawTable() {
             const double bottom = 418 + 14 * std::sin(t * M_PI * 1.7);
             for (double y : {top, bottom}) {
                 Ellipse(cr, x + (i % 3) * 4, y + (i % 2) * 5, 9 + (i % 4) * 2, 6 + (i % 3));
-                look::VerticalGradient(cr, y - 8, y + 8, look::Mix(kSand, kWhite, 0.2), look::Mix(kSandDark, look::kInk, 0.3));
+                look::VerticalGradient(cr, y - 8, y + 8, look::Mix(kSand, kWhite, 0.2),
+                                       look::Mix(kSandDark, look::kInk, 0.3));
                 cairo_fill(cr);
             }
         }
@@ -243,7 +246,7 @@ std::vector<PlacedCel> DrawBalloons() {
     const int textX[GOFISH_BALLOON_CELS] = {54, 42, 55, 67, 76, 67, 54};
     const int textY[GOFISH_BALLOON_CELS] = {55, 49, 43, 42, 48, 55, 42};
     // Where each tail points, relative to the text box's middle.
-    const double tail[GOFISH_BALLOON_CELS][2] = {{-60, 70}, {0, 80}, {70, 70}, {-70, 70},
+    const double tail[GOFISH_BALLOON_CELS][2] = {{-60, 70}, {0, 80},  {70, 70}, {-70, 70},
                                                  {-100, 0}, {100, 0}, {0, -78}};
     std::vector<PlacedCel> cels;
     for (int c = 0; c < GOFISH_BALLOON_CELS; ++c) {
@@ -352,11 +355,10 @@ struct FishLook {
 };
 
 FishLook FishLookOf(int kind) {
-    static const Colour bodies[] = {{240, 140, 40},  {230, 80, 60},  {250, 210, 70},  {90, 190, 220},
-                                    {170, 110, 220}, {250, 120, 160}, {120, 170, 90}, {200, 200, 210},
-                                    {110, 130, 160}, {240, 170, 90}, {90, 120, 200}, {180, 90, 60},
-                                    {150, 160, 80}, {250, 240, 110}, {120, 230, 200}, {250, 150, 90},
-                                    {230, 100, 130}};
+    static const Colour bodies[] = {
+        {240, 140, 40}, {230, 80, 60},   {250, 210, 70},  {90, 190, 220}, {170, 110, 220}, {250, 120, 160},
+        {120, 170, 90}, {200, 200, 210}, {110, 130, 160}, {240, 170, 90}, {90, 120, 200},  {180, 90, 60},
+        {150, 160, 80}, {250, 240, 110}, {120, 230, 200}, {250, 150, 90}, {230, 100, 130}};
     const Colour body = bodies[kind % 17];
     const int speed = GOFISH_FISH_KIND_TABLE[kind].speed;
     // Slow fish are big, fast ones small and slim.
@@ -389,7 +391,8 @@ Picture DrawFish(int kind, double facing, int phase) {
         // Body.
         Ellipse(cr, 0, 0, L, H);
         cairo_pattern_t* shade = cairo_pattern_create_linear(0, -H, 0, H);
-        cairo_pattern_add_color_stop_rgb(shade, 0, look::Mix(f.body, kWhite, 0.3).R(), look::Mix(f.body, kWhite, 0.3).G(),
+        cairo_pattern_add_color_stop_rgb(shade, 0, look::Mix(f.body, kWhite, 0.3).R(),
+                                         look::Mix(f.body, kWhite, 0.3).G(),
                                          look::Mix(f.body, kWhite, 0.3).B());
         cairo_pattern_add_color_stop_rgb(shade, 1, f.fin.R(), f.fin.G(), f.fin.B());
         cairo_set_source(cr, shade);
@@ -504,11 +507,12 @@ std::vector<PlacedCel> DrawCrabPointing() {
     std::vector<PlacedCel> cels;
     for (int c = 0; c < GOFISH_CRAB_POINT_CELS; ++c) {
         const double raise = std::min(1.0, c / double(GOFISH_CRAB_POINT_LOOP_CEL));
-        const double wave = c >= GOFISH_CRAB_POINT_LOOP_CEL ? std::sin((c - GOFISH_CRAB_POINT_LOOP_CEL) * M_PI / 2) * 4 : 0;
-        cels.push_back({look::Draw(70, 44 + GOFISH_CRAB_RISE, [&](cairo_t* cr) {
-                            CrabBody(cr, 35, 24 + GOFISH_CRAB_RISE, c % 2, raise, wave);
-                        }),
-                        0, 0});
+        const double wave =
+            c >= GOFISH_CRAB_POINT_LOOP_CEL ? std::sin((c - GOFISH_CRAB_POINT_LOOP_CEL) * M_PI / 2) * 4 : 0;
+        cels.push_back(
+            {look::Draw(70, 44 + GOFISH_CRAB_RISE,
+                        [&](cairo_t* cr) { CrabBody(cr, 35, 24 + GOFISH_CRAB_RISE, c % 2, raise, wave); }),
+             0, 0});
     }
     return cels;
 }
@@ -518,19 +522,21 @@ std::vector<PlacedCel> DrawCrabPointing() {
 std::vector<PlacedCel> DrawBubbles(int variant) {
     std::vector<PlacedCel> cels;
     for (int c = 0; c < GOFISH_BUBBLE_CELS; ++c)
-        cels.push_back({look::Draw(40, 70, [&](cairo_t* cr) {
-                            for (int b = 0; b < 3; ++b) {
-                                const double y = 62 - c * 9 - b * 14, x = 20 + std::sin(c + b * 2 + variant) * 5;
-                                const double r = 2.5 + b + variant;
-                                if (y < 4) continue;
-                                cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-                                look::SetColour(cr, kWaterLight, 0.35);
-                                cairo_fill_preserve(cr);
-                                look::SetColour(cr, kWhite, 0.8);
-                                cairo_set_line_width(cr, 1);
-                                cairo_stroke(cr);
-                            }
-                        }),
+        cels.push_back({look::Draw(40, 70,
+                                   [&](cairo_t* cr) {
+                                       for (int b = 0; b < 3; ++b) {
+                                           const double y = 62 - c * 9 - b * 14,
+                                                        x = 20 + std::sin(c + b * 2 + variant) * 5;
+                                           const double r = 2.5 + b + variant;
+                                           if (y < 4) continue;
+                                           cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+                                           look::SetColour(cr, kWaterLight, 0.35);
+                                           cairo_fill_preserve(cr);
+                                           look::SetColour(cr, kWhite, 0.8);
+                                           cairo_set_line_width(cr, 1);
+                                           cairo_stroke(cr);
+                                       }
+                                   }),
                         0, 0});
     return cels;
 }
@@ -538,14 +544,15 @@ std::vector<PlacedCel> DrawBubbles(int variant) {
 std::vector<PlacedCel> DrawStarfish() {
     std::vector<PlacedCel> cels;
     for (int c = 0; c < GOFISH_STARFISH_CELS; ++c)
-        cels.push_back({look::Draw(40, 40, [&](cairo_t* cr) {
-                            look::StarPath(cr, 20, 20, 17, 7, std::sin(c * M_PI / 3) * 0.25);
-                            look::SetColour(cr, {236, 120, 80});
-                            cairo_fill_preserve(cr);
-                            look::SetColour(cr, {160, 60, 40});
-                            cairo_set_line_width(cr, 1);
-                            cairo_stroke(cr);
-                        }),
+        cels.push_back({look::Draw(40, 40,
+                                   [&](cairo_t* cr) {
+                                       look::StarPath(cr, 20, 20, 17, 7, std::sin(c * M_PI / 3) * 0.25);
+                                       look::SetColour(cr, {236, 120, 80});
+                                       cairo_fill_preserve(cr);
+                                       look::SetColour(cr, {160, 60, 40});
+                                       cairo_set_line_width(cr, 1);
+                                       cairo_stroke(cr);
+                                   }),
                         0, 0});
     return cels;
 }
@@ -554,16 +561,19 @@ std::vector<PlacedCel> DrawBookEffect() {
     std::vector<PlacedCel> cels;
     for (int c = 0; c < GOFISH_BOOK_EFFECT_CELS; ++c) {
         const double t = (c + 1) / double(GOFISH_BOOK_EFFECT_CELS);
-        cels.push_back({look::Draw(141, 150, [&](cairo_t* cr) {
-                            look::Glow(cr, 70, 75, 30 + 40 * t, look::kGold, 0.5 * (1 - t) + 0.1);
-                            for (int s = 0; s < 10; ++s) {
-                                const double a = s * M_PI / 5 + t;
-                                const double d = 20 + 50 * t;
-                                look::StarPath(cr, 70 + std::cos(a) * d, 75 + std::sin(a) * d, 7 * (1.2 - t), 2.5 * (1.2 - t));
-                                look::SetColour(cr, s % 2 ? look::kGold : look::kCream, 1 - t * 0.7);
-                                cairo_fill(cr);
-                            }
-                        }),
+        cels.push_back({look::Draw(141, 150,
+                                   [&](cairo_t* cr) {
+                                       look::Glow(cr, 70, 75, 30 + 40 * t, look::kGold, 0.5 * (1 - t) + 0.1);
+                                       for (int s = 0; s < 10; ++s) {
+                                           const double a = s * M_PI / 5 + t;
+                                           const double d = 20 + 50 * t;
+                                           look::StarPath(cr, 70 + std::cos(a) * d, 75 + std::sin(a) * d,
+                                                          7 * (1.2 - t), 2.5 * (1.2 - t));
+                                           look::SetColour(cr, s % 2 ? look::kGold : look::kCream,
+                                                           1 - t * 0.7);
+                                           cairo_fill(cr);
+                                       }
+                                   }),
                         0, 0});
     }
     return cels;
@@ -582,14 +592,16 @@ int main(int argc, char** argv) {
     ok = ok && Write(folder, GOFISH_BACK_VIEW, RotatedCels(DrawBack(GOFISH_CARD_WIDTH, GOFISH_CARD_HEIGHT)));
     ok = ok && Write(folder, GOFISH_COMPACT_BACK_VIEW,
                      RotatedCels(DrawBack(GOFISH_COMPACT_WIDTH, GOFISH_COMPACT_HEIGHT)));
-    for (auto [number, w, h] : {std::tuple{GOFISH_HIGHLIGHT_VIEW, GOFISH_CARD_WIDTH, GOFISH_CARD_HEIGHT},
-                                std::tuple{GOFISH_COMPACT_HIGHLIGHT_VIEW, GOFISH_COMPACT_WIDTH, GOFISH_COMPACT_HEIGHT}}) {
+    for (auto [number, w, h] :
+         {std::tuple{GOFISH_HIGHLIGHT_VIEW, GOFISH_CARD_WIDTH, GOFISH_CARD_HEIGHT},
+          std::tuple{GOFISH_COMPACT_HIGHLIGHT_VIEW, GOFISH_COMPACT_WIDTH, GOFISH_COMPACT_HEIGHT}}) {
         const Picture upright = DrawHighlight(w, h);
         ok = ok && Write(folder, number, {{upright, 0, 0}, {RotateQuarterTurns(upright, 1), 0, 0}});
     }
     ok = ok && WriteFaces(folder, argv[2]);
     ok = ok && Write(folder, GOFISH_BALLOON_VIEW, DrawBalloons());
-    for (int seat = 0; seat < 4 && ok; ++seat) ok = Write(folder, GOFISH_BOTTLE_VIEW + seat, DrawBottle(seat));
+    for (int seat = 0; seat < 4 && ok; ++seat)
+        ok = Write(folder, GOFISH_BOTTLE_VIEW + seat, DrawBottle(seat));
     for (int kind = 0; kind < GOFISH_FISH_KINDS && ok; ++kind)
         ok = Write(folder, GOFISH_FISH_VIEW + kind, DrawFishKind(kind));
     ok = ok && Write(folder, GOFISH_CRAB_VIEW, DrawCrabWalking());

@@ -16,8 +16,8 @@ TEST(GoFishPondPool, ANewPassTakesTheStrictlyRarestSpeedElseAnyKind) {
         GoFishFishPool pool;
     };
     const Case cases[] = {
-        {5, 0, 0, GOFISH_POOL_ANY},    {4, 0, 1, GOFISH_POOL_MEDIUM}, {4, 1, 0, GOFISH_POOL_FAST},
-        {3, 1, 1, GOFISH_POOL_ANY},    {1, 2, 2, GOFISH_POOL_SLOW},   {2, 2, 1, GOFISH_POOL_FAST},
+        {5, 0, 0, GOFISH_POOL_ANY}, {4, 0, 1, GOFISH_POOL_MEDIUM}, {4, 1, 0, GOFISH_POOL_FAST},
+        {3, 1, 1, GOFISH_POOL_ANY}, {1, 2, 2, GOFISH_POOL_SLOW},   {2, 2, 1, GOFISH_POOL_FAST},
         {0, 0, 0, GOFISH_POOL_ANY},
     };
     for (const Case& c : cases) {

@@ -23,7 +23,6 @@ namespace {
 using dravo_test::Headless;
 using gofish_test::GoFishRoomTest;
 
-
 TEST_F(GoFishRoomTest, TheHumanChoosesASeatAndACardInEitherOrderAndMayChangeBoth) {
     StartGoFish(0);
     ASSERT_TRUE(RunUntil([this] { return HumanMustChoose(); }, 60000));
@@ -53,7 +52,8 @@ TEST_F(GoFishRoomTest, TheHumanChoosesASeatAndACardInEitherOrderAndMayChangeBoth
     EXPECT_EQ(goFishState->GetChosenRank(), rank);
 
     // Next time a seat first, changed before the card is chosen: its cards choose it too.
-    for (int frame = 0; frame < 60000 && !HumanMustChoose() && !goFishDisplay->GetStandings()->IsShown(); frame++) {
+    for (int frame = 0; frame < 60000 && !HumanMustChoose() && !goFishDisplay->GetStandings()->IsShown();
+         frame++) {
         if (HumanMustSayGoFish())
             ClickCenter(goFishDisplay->GetPlayer(0)->GetBottle());
         else
@@ -128,9 +128,11 @@ void LayOut(const std::vector<std::vector<CardCode>>& hands, const std::vector<C
     GoFishState& state = *goFishState;
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
         for (int i = 0; i < GOFISH_MAX_HAND_SIZE; i++)
-            state.SetHandCard(seat, i, i < static_cast<int>(hands[seat].size()) ? hands[seat][i] : EMPTY_CARD);
+            state.SetHandCard(seat, i,
+                              i < static_cast<int>(hands[seat].size()) ? hands[seat][i] : EMPTY_CARD);
     const int start = GOFISH_STOCK_SIZE - static_cast<int>(stock.size());
-    for (int i = 0; i < GOFISH_STOCK_SIZE; i++) state.SetStockCard(i, i >= start ? stock[i - start] : EMPTY_CARD);
+    for (int i = 0; i < GOFISH_STOCK_SIZE; i++)
+        state.SetStockCard(i, i >= start ? stock[i - start] : EMPTY_CARD);
     state.SetStockPosition(start);
     goFishDisplay->Refresh();
 }
@@ -162,7 +164,8 @@ TEST_F(GoFishRoomTest, AThreeCardAnswerIsFannedAtTheGiverAndFliesCardByCard) {
         GoFishAskForCardsScript* running = AskScript();
         if (!running) return;
         int now = 0;
-        for (int j = 0; j < 3; j++) now += running->GetMovingCard(j) && running->GetMovingCard(j)->GetMotion();
+        for (int j = 0; j < 3; j++)
+            now += running->GetMovingCard(j) && running->GetMovingCard(j)->GetMotion();
         mostAtOnce = std::max(mostAtOnce, now);
         flying += now > 0;
     };
@@ -180,7 +183,9 @@ TEST_F(GoFishRoomTest, StageSixWaitsForTheBottleAndAFishClickedDuringGoFishIsCau
     // West asks South for nines, which South lacks.
     GoFishState& state = *goFishState;
     ASSERT_TRUE(RunUntil([&] { return HumanMustChoose(); }, 60000));
-    LayOut({{MakeCard(FOUR, CLUBS)}, {MakeCard(NINE, CLUBS), MakeCard(THREE, DIAMONDS)}, {MakeCard(SIX, CLUBS)},
+    LayOut({{MakeCard(FOUR, CLUBS)},
+            {MakeCard(NINE, CLUBS), MakeCard(THREE, DIAMONDS)},
+            {MakeCard(SIX, CLUBS)},
             {MakeCard(SEVEN, CLUBS)}},
            {MakeCard(KING, CLUBS), MakeCard(KING, HEARTS), MakeCard(ACEHIGH, HEARTS)});
     state.SetCurrentPlayer(1);
@@ -197,12 +202,13 @@ TEST_F(GoFishRoomTest, StageSixWaitsForTheBottleAndAFishClickedDuringGoFishIsCau
 
     // South asks West for fours; West has none and its bottle bobs; a fish clicked cuts it short.
     ASSERT_TRUE(RunUntil([&] { return HumanMustChoose(); }, 60000));
-    LayOut({{MakeCard(FOUR, CLUBS)}, {MakeCard(NINE, CLUBS)}, {MakeCard(SIX, CLUBS)}, {MakeCard(SEVEN, CLUBS)}},
-           {MakeCard(KING, CLUBS), MakeCard(KING, HEARTS), MakeCard(ACEHIGH, HEARTS)});
+    LayOut(
+        {{MakeCard(FOUR, CLUBS)}, {MakeCard(NINE, CLUBS)}, {MakeCard(SIX, CLUBS)}, {MakeCard(SEVEN, CLUBS)}},
+        {MakeCard(KING, CLUBS), MakeCard(KING, HEARTS), MakeCard(ACEHIGH, HEARTS)});
     ClickCard(SouthCard(0));
     ClickSeat(1);
-    ASSERT_TRUE(RunUntil([&] { return state.GetGoFishGameStage() == GOFISH_GS_GO_FISH && goFishGame->IsBusy(); },
-                         3000));
+    ASSERT_TRUE(RunUntil(
+        [&] { return state.GetGoFishGameStage() == GOFISH_GS_GO_FISH && goFishGame->IsBusy(); }, 3000));
     ASSERT_TRUE(RunUntil([&] { return CatchableFish() >= 0; }, 3000));
     const int f = CatchableFish();
     ClickCenter(goFishDisplay->GetFish(f));
@@ -218,8 +224,9 @@ TEST_F(GoFishRoomTest, StageSixWaitsForTheBottleAndAFishClickedDuringGoFishIsCau
 TEST_F(GoFishRoomTest, WithTheStockEmptyAComputerSaysSorryAndNoBottlePlays) {
     StartGoFish(1);
     ASSERT_TRUE(RunUntil([this] { return HumanMustChoose(); }, 60000));
-    LayOut({{MakeCard(FOUR, CLUBS)}, {MakeCard(NINE, CLUBS)}, {MakeCard(SIX, CLUBS)}, {MakeCard(SEVEN, CLUBS)}},
-           {});
+    LayOut(
+        {{MakeCard(FOUR, CLUBS)}, {MakeCard(NINE, CLUBS)}, {MakeCard(SIX, CLUBS)}, {MakeCard(SEVEN, CLUBS)}},
+        {});
     ClickCard(SouthCard(0));
     ClickSeat(1);
     GoFishPlayerChatBalloon* balloon = goFishDisplay->GetPlayer(1)->GetBalloon();
@@ -229,10 +236,13 @@ TEST_F(GoFishRoomTest, WithTheStockEmptyAComputerSaysSorryAndNoBottlePlays) {
         bottle |= goFishDisplay->GetPlayer(1)->GetBottle()->GetCycle() != nullptr;
     };
     ASSERT_TRUE(RunUntil([&] { return goFishState->GetCurrentPlayer() != 0; }, 3000))
-        << "stage " << goFishState->GetGoFishGameStage() << " child " << (goFishRoom->GetScript()->GetScript() != nullptr)
-        << " state " << (goFishRoom->GetScript()->GetScript() ? goFishRoom->GetScript()->GetScript()->GetState() : -9)
-        << " next " << (goFishRoom->GetScript()->GetScript() ? goFishRoom->GetScript()->GetScript()->GetNextState() : -9)
-        << " room next " << goFishRoom->GetScript()->GetNextState() << " timer " << goFishRoom->GetScript()->GetTimer();
+        << "stage " << goFishState->GetGoFishGameStage() << " child "
+        << (goFishRoom->GetScript()->GetScript() != nullptr) << " state "
+        << (goFishRoom->GetScript()->GetScript() ? goFishRoom->GetScript()->GetScript()->GetState() : -9)
+        << " next "
+        << (goFishRoom->GetScript()->GetScript() ? goFishRoom->GetScript()->GetScript()->GetNextState() : -9)
+        << " room next " << goFishRoom->GetScript()->GetNextState() << " timer "
+        << goFishRoom->GetScript()->GetTimer();
     m_onFrame = nullptr;
     EXPECT_TRUE(sorry);
     EXPECT_FALSE(bottle);
@@ -242,8 +252,9 @@ TEST_F(GoFishRoomTest, AFishedAskedRankShowsFaceUpEvenForAComputer) {
     StartGoFish(1);
     ASSERT_TRUE(RunUntil([this] { return HumanMustChoose(); }, 60000));
     GoFishState& state = *goFishState;
-    LayOut({{MakeCard(FOUR, CLUBS)}, {MakeCard(NINE, CLUBS)}, {MakeCard(SIX, CLUBS)}, {MakeCard(SEVEN, CLUBS)}},
-           {MakeCard(NINE, HEARTS), MakeCard(KING, HEARTS)});
+    LayOut(
+        {{MakeCard(FOUR, CLUBS)}, {MakeCard(NINE, CLUBS)}, {MakeCard(SIX, CLUBS)}, {MakeCard(SEVEN, CLUBS)}},
+        {MakeCard(NINE, HEARTS), MakeCard(KING, HEARTS)});
     state.SetCurrentPlayer(1);
     state.SetChosenCardIndex(0);
     state.SetChosenPlayer(2);
@@ -255,7 +266,8 @@ TEST_F(GoFishRoomTest, AFishedAskedRankShowsFaceUpEvenForAComputer) {
         if (!fishing) return;
         for (int i = 0; i < GOFISH_CARD_POOL; i++) {
             GoFishCardDisplay* card = goFishDisplay->GetPoolCard(i);
-            shownFaceUp |= card->IsVisible() && card->m_nCard == MakeCard(NINE, HEARTS) && card->m_nOwnerSeat < 0;
+            shownFaceUp |=
+                card->IsVisible() && card->m_nCard == MakeCard(NINE, HEARTS) && card->m_nOwnerSeat < 0;
         }
     };
     ASSERT_TRUE(RunUntil([&] { return state.GetPlayerHandSize(1) == 2; }, 6000));
@@ -286,7 +298,8 @@ TEST_F(GoFishRoomTest, SaveInStageSixAndRestoreGivesTheSameBlockAndTheBottleBlin
 
     // Play on a little, then restore.
     ClickCenter(goFishDisplay->GetPlayer(0)->GetBottle());
-    ASSERT_TRUE(RunUntil([&] { return state.GetGoFishGameStage() != GOFISH_GS_WAITING_FOR_GO_FISH; }, 600)) << Where();
+    ASSERT_TRUE(RunUntil([&] { return state.GetGoFishGameStage() != GOFISH_GS_WAITING_FOR_GO_FISH; }, 600))
+        << Where();
     goFishRoom->RestoreState(saved.data());
     EXPECT_EQ(state.GetGoFishGameStage(), GOFISH_GS_WAITING_FOR_GO_FISH);
     EXPECT_TRUE(goFishDisplay->GetPlayer(0)->GetBottle()->IsBlinking());
@@ -306,7 +319,8 @@ TEST_F(GoFishRoomTest, ASkillChangeMidGameReachesTheNextRequestAndPricesFollowTh
     goFishState->SetSkill(1);
     EXPECT_EQ(game->GetRewardValue(89), 400);
     EXPECT_EQ(game->GetRewardValue(12345), 0);
-    EXPECT_EQ(GoFishAI::GetMemoryWindow(goFishState->GetSkill()), 4) << "the computer reads the skill each time";
+    EXPECT_EQ(GoFishAI::GetMemoryWindow(goFishState->GetSkill()), 4)
+        << "the computer reads the skill each time";
     EXPECT_EQ(Statistics().m_nSkill, 1) << "stored in the player's block";
 }
 
@@ -324,7 +338,8 @@ TEST_F(GoFishRoomTest, SlowSeededGamesAtEachSkillAndPaceReachTheStandings) {
             for (int frame = 0; frame < 400000 && !done; frame++) {
                 if (goFishDisplay->GetStandings()->IsShown()) {
                     books = 0;
-                    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) books += goFishState->GetBookCount(seat);
+                    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
+                        books += goFishState->GetBookCount(seat);
                     done = true;
                     break;
                 }

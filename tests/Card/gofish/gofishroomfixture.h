@@ -47,9 +47,7 @@ protected:
         ASSERT_TRUE(m_shell->GoToGame(GOFISH_GAME_NUMBER, -1, false));
         ASSERT_TRUE(RunUntil([] { return goFishRoom != nullptr && goFishState != nullptr; }));
     }
-    bool Dealt() {
-        return goFishState->GetGoFishGameStage() >= GOFISH_GS_CHECKING_BOOKS;
-    }
+    bool Dealt() { return goFishState->GetGoFishGameStage() >= GOFISH_GS_CHECKING_BOOKS; }
     bool HumanMustChoose() {
         const GoFishState& s = *goFishState;
         return s.GetGoFishGameStage() == GOFISH_GS_ASKING_FOR_CARDS && s.IsCurrentPlayerHuman() &&
@@ -134,8 +132,10 @@ protected:
     std::string Where() {
         kivScript* child = goFishRoom->GetScript()->GetScript();
         return "stage " + std::to_string(goFishState->GetGoFishGameStage()) + " current " +
-               std::to_string(goFishState->GetCurrentPlayer()) + " busy " + std::to_string(goFishGame->IsBusy()) +
-               " child " + (child ? typeid(*child).name() + std::string(" state ") + std::to_string(child->GetState()) : "none") +
+               std::to_string(goFishState->GetCurrentPlayer()) + " busy " +
+               std::to_string(goFishGame->IsBusy()) + " child " +
+               (child ? typeid(*child).name() + std::string(" state ") + std::to_string(child->GetState())
+                      : "none") +
                " room next " + std::to_string(goFishRoom->GetScript()->GetNextState()) + " timer " +
                std::to_string(goFishRoom->GetScript()->GetTimer());
     }

@@ -4,14 +4,14 @@
 
 // Pictures.
 constexpr int GOFISH_TABLE_PICTURE = 3402000;
-constexpr int GOFISH_BACK_VIEW = 3402003;  // cel = rotation
-constexpr int GOFISH_BOTTLE_VIEW = 3402004;  // + seat; bob cels, then the idle and blink cels
+constexpr int GOFISH_BACK_VIEW = 3402003;     // cel = rotation
+constexpr int GOFISH_BOTTLE_VIEW = 3402004;   // + seat; bob cels, then the idle and blink cels
 constexpr int GOFISH_BALLOON_VIEW = 3402010;  // cels 0 to 6 by where the tail points
 constexpr int GOFISH_BALLOON_CELS = 7;
 constexpr int GOFISH_FISH_VIEW = 3402011;  // + kind
 constexpr int GOFISH_FISH_KINDS = 17;
 constexpr int GOFISH_COMPACT_BACK_VIEW = 3402028;  // cel = rotation
-constexpr int GOFISH_HIGHLIGHT_VIEW = 3402030;  // cel 1 lies on its side
+constexpr int GOFISH_HIGHLIGHT_VIEW = 3402030;     // cel 1 lies on its side
 constexpr int GOFISH_COMPACT_HIGHLIGHT_VIEW = 3402031;
 constexpr int GOFISH_BUBBLE_VIEW = 3402032;  // and the next one
 constexpr int GOFISH_STARFISH_VIEW = 3402034;
