@@ -110,14 +110,23 @@ TEST_F(MainMenuTest, AGameWhoseRoomHasNotLandedIsNeitherOnTheWheelNorInTheGamesM
     Start("", nullptr, false);
     MainNavigation* menu = Menu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_NE(menu->GetMainButton(0), nullptr);
+    // A game has its place on the wheel and its Games menu entry once its room has landed.
+    // Each game keeps its block in the profile.
+    for (const CardGameModule* game : GetCardGames()) {
+        SCOPED_TRACE(game->nGame);
+        const int entry = m_shell->GetRoomInterface(game->nGame)->GetGameMenuEntries()->m_nId;
+        kivButton* button = menu->GetMainButton(game->nGame);
+        if (!game->bRoomLanded) {
+            EXPECT_EQ(entry, -1);
+            EXPECT_EQ(button, nullptr);
+            continue;
+        }
+        EXPECT_EQ(entry, game->nRoomId);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetId(), game->nRoomId);
+    }
     EXPECT_EQ(menu->GetMainButton(0)->GetId(), 3103000);
-    for (int k = 1; k < 4; ++k) EXPECT_EQ(menu->GetMainButton(k), nullptr) << k;
     EXPECT_EQ(menu->GetMainIndex(), 0);
-    // The Games menu takes each game's entries: only Hearts has one. Each game keeps its block
-    // in the profile.
-    for (int game = 1; game < 4; ++game)
-        EXPECT_EQ(m_shell->GetRoomInterface(game)->GetGameMenuEntries()->m_nId, -1) << game;
     EXPECT_EQ(m_shell->GetNumberOfGames(), 4);
 }
 

@@ -12,6 +12,7 @@
 
 #include "Card/gofish/gofishai.h"
 #include "Card/gofish/gofishroominterface.h"
+#include "kivlib/platform/platform.h"
 #include "kivlib/platform/syswindow.h"
 #include "kivlib/stringlookup.h"
 #include "shell/gameregistry.h"
@@ -360,9 +361,13 @@ TEST_F(GoFishRoomTest, SlowSeededGamesAtEachSkillAndPaceReachTheStandings) {
 TEST_F(GoFishRoomTest, LeavingAsksOnlyAfterTheFirstCardClick) {
     StartGoFish(0);
     ASSERT_TRUE(RunUntil([this] { return HumanMustChoose(); }, 60000));
-    EXPECT_TRUE(goFishRoom->IsGameOver());
+    const size_t boxes = Headless().m_boxes.GetShown().size();
+    EXPECT_TRUE(goFishRoom->ConfirmLeaveGame());
+    EXPECT_EQ(Headless().m_boxes.GetShown().size(), boxes) << "nothing asked before the first card click";
     ClickCard(SouthCard(0));
-    EXPECT_FALSE(goFishRoom->IsGameOver());
+    Headless().m_boxes.QueueAnswer(plat::IDNO);
+    EXPECT_FALSE(goFishRoom->ConfirmLeaveGame());
+    EXPECT_EQ(Headless().m_boxes.GetShown().size(), boxes + 1);
 }
 
 }  // namespace
