@@ -8,6 +8,9 @@ constexpr int OLDMAID_TABLE_VIEW = 3108000;
 // the card ends before its last cel at the fastest cycle speed.
 constexpr int OLDMAID_PAIR_EFFECT_VIEW = 3108004;
 constexpr int OLDMAID_PAIR_EFFECT_MIN_CELS = 14;
+// Its anchor lies this far left of and above the card it carries away.
+constexpr int OLDMAID_PAIR_EFFECT_LEFT = 40;
+constexpr int OLDMAID_PAIR_EFFECT_ABOVE = 37;
 // The tutorial switch: cel 0 on, 1 off, 2 pressed, 3 the blink of the hint.
 constexpr int OLDMAID_SWITCH_VIEW = 3108005;
 constexpr int OLDMAID_SWITCH_CEL_ON = 0;

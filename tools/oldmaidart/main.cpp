@@ -554,12 +554,12 @@ void CardPictures() {
     Add(OLDMAID_HIGHLIGHT_VIEW, cels);
 }
 
-// The sparkle: stars burst from the middle of the card, grow, spin and fade. Its anchor lies
-// 40 left of and 37 above the card.
+// The sparkle: stars burst from the middle of the card, grow, spin and fade. Go Fish's books
+// use it too.
 void PairEffectPicture() {
     constexpr int kCels = 16;
     constexpr int kW = 151, kH = 170;
-    const double cx = 40 + kCardW / 2.0, cy = 37 + kCardH / 2.0;
+    const double cx = OLDMAID_PAIR_EFFECT_LEFT + kCardW / 2.0, cy = OLDMAID_PAIR_EFFECT_ABOVE + kCardH / 2.0;
     std::vector<PlacedCel> cels;
     for (int cel = 0; cel < kCels; ++cel) {
         const double t = (cel + 1.0) / kCels;
