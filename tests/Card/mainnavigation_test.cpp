@@ -52,15 +52,15 @@ protected:
         Headless().m_display.Reset();
         AppSandboxTest::TearDown();
     }
-    // The wheel turns through the four games: those whose room has not landed are offered here
-    // as if it had. `games` changes the game table further before the start.
+    // The wheel turns through the four games 0..3: those whose room has not landed are offered
+    // here as if it had. `games` changes the game table further before the start.
     void Start(const std::string& settings = "", const std::function<void(CardShell&)>& games = nullptr,
                bool offerEveryGame = true) {
         if (!settings.empty()) WriteSettings(settings);
         m_shell = CreateCardGamesShell();
         if (offerEveryGame) {
             for (const CardGameModule* game : GetCardGames()) {
-                if (game->bRoomLanded) continue;
+                if (game->bRoomLanded || game->nGame > 3) continue;
                 CardGameModule landed = *game;
                 landed.bRoomLanded = true;
                 pCardShell->SetRoomInterface(landed.nGame, new CardTableDescriptor(landed));
@@ -112,13 +112,13 @@ TEST_F(MainMenuTest, AGameWhoseRoomHasNotLandedIsNeitherOnTheWheelNorInTheGamesM
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(menu->GetMainButton(0), nullptr);
     EXPECT_EQ(menu->GetMainButton(0)->GetId(), 3103000);
-    for (int k = 1; k < 4; ++k) EXPECT_EQ(menu->GetMainButton(k), nullptr) << k;
+    for (int k = 1; k < m_shell->GetNumberOfGames(); ++k) EXPECT_EQ(menu->GetMainButton(k), nullptr) << k;
     EXPECT_EQ(menu->GetMainIndex(), 0);
     // The Games menu takes each game's entries: only Hearts has one. Each game keeps its block
     // in the profile.
     for (int game = 1; game < 4; ++game)
         EXPECT_EQ(m_shell->GetRoomInterface(game)->GetGameMenuEntries()->m_nId, -1) << game;
-    EXPECT_EQ(m_shell->GetNumberOfGames(), 4);
+    EXPECT_EQ(m_shell->GetNumberOfGames(), 14);
 }
 
 TEST_F(MainMenuTest, EveryOfferedGameHasItsPictureOnTheWheel) {

@@ -49,7 +49,8 @@ constexpr size_t kCrazyLength = 969;
 constexpr size_t kGoFishLength = 997;
 constexpr size_t kGoFish = 1001;
 constexpr size_t kOldMaidLength = 1013;
-constexpr size_t kProfileSize = 1029;
+// Then empty blocks 4..12 and the solitaire collection's 328 bytes (game 13).
+constexpr size_t kProfileSize = 1029 + 9 * 4 + 4 + 328;
 
 using dravo_test::Int32At;
 using dravo_test::SetInt32At;
@@ -321,7 +322,7 @@ TEST_F(ProfileTest, DamagedProfilesNeverCrashAndNeverLoseTheFile) {
 TEST_F(ProfileTest, GameRegisteredLaterGetsItsBlockAndNothingElseChanges) {
     std::string saved = SaveSample();
     GameDataEntry later;
-    later.nGame = 5;
+    later.nGame = 14;
     later.nDataSize = 8;
     later.nMinPlayers = 2;
     later.pfnInitGameData = [](uint8_t* b) {
@@ -330,13 +331,13 @@ TEST_F(ProfileTest, GameRegisteredLaterGetsItsBlockAndNothingElseChanges) {
         return true;
     };
     RegisterGameData(later);
-    EXPECT_EQ(GetNumberOfGames(), 6);
+    EXPECT_EQ(GetNumberOfGames(), 15);
 
     Player q;
     ASSERT_TRUE(q.Load("user0.log"));
-    EXPECT_EQ(q.GetGameData(5)[0], 42);
+    EXPECT_EQ(q.GetGameData(14)[0], 42);
     std::string rewritten = ReadFile("user0.log");
-    std::string added("\0\0\0\0\x08\0\0\0\x2a\0\0\0\0\0\0\0", 16);  // empty block 4, then block 5
+    std::string added("\x08\0\0\0\x2a\0\0\0\0\0\0\0", 12);  // block 14 after the solitaire block
     EXPECT_EQ(rewritten, saved + added);
     Player again;  // the empty block reads back and nothing needs repair
     ASSERT_TRUE(again.Load("user0.log"));
@@ -345,7 +346,7 @@ TEST_F(ProfileTest, GameRegisteredLaterGetsItsBlockAndNothingElseChanges) {
 
     Player fresh;
     fresh.Initialize(0, PLAYER_HUMAN);
-    EXPECT_EQ(fresh.GetGamePlayerCount(5), 2);
+    EXPECT_EQ(fresh.GetGamePlayerCount(14), 2);
     EXPECT_EQ(fresh.GetGamePlayerCount(4), 0);
 }
 
@@ -392,7 +393,7 @@ TEST_F(ProfileTest, GameDataOfTheCurrentGameAndStatisticsReset) {
     EXPECT_EQ(BlockInt32(p, 0, 24), 100);
     EXPECT_EQ(p.GetGameData(0)[0], 0);  // options are kept
     EXPECT_EQ(CountAsserts("false"), 0);
-    EXPECT_EQ(p.GetGameData(4), nullptr);
+    EXPECT_EQ(p.GetGameData(GetNumberOfGames()), nullptr);
     EXPECT_EQ(CountAsserts("false"), 1);
 }
 

@@ -259,7 +259,7 @@ TEST_F(ShellStartupStepsTest, CardShellCharactersAndGameTables) {
     EXPECT_STREQ(m_shell->GetCharacterName(43), "");
     EXPECT_STREQ(m_shell->GetCharacterName(44), "");
     EXPECT_STREQ(m_shell->GetCharacterName(-1), "");
-    EXPECT_EQ(m_shell->GetNumRoomInterfaces(), 4);
+    EXPECT_EQ(m_shell->GetNumRoomInterfaces(), 14);
     int ids[] = {3103000, 3108000, 3114000, 3105000};
     for (int game = 0; game < 4; ++game) EXPECT_EQ(m_shell->GetGameRoomId(game), ids[game]);
     EXPECT_EQ(m_shell->GetGameRoomId(4), -1);
