@@ -5,6 +5,7 @@
 
 #include "Card/cardtutorialcontent.h"
 #include "Card/solitaire/solitairecatalogue.h"
+#include "Card/solitaire/solplayerdisplay.h"
 #include "Card/solitaire/solstock.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivmotion.h"
@@ -70,6 +71,7 @@ Solitaire_Game::~Solitaire_Game() {
     delete m_pNewGameButton;
     delete m_pStock;
     m_pStock = nullptr;
+    delete m_pPlayerDisplay;
     m_pDeck.reset();
 }
 

@@ -14,6 +14,7 @@
 #include "Card/solitaire/solitairesettings.h"
 #include "kivlib/kivscript.h"
 
+class SolPlayerDisplay;
 class SolStock;
 class kivButton;
 class kivRect;
@@ -219,6 +220,8 @@ private:
     std::array<kivView*, kSolMaxCards> m_apHighlights{};
     std::array<kivRect*, kSolMaxPiles> m_apDropTargets{};
     bool m_bResultShown = false;
+    // The player's character and name beside the table; no game makes one.
+    SolPlayerDisplay* m_pPlayerDisplay = nullptr;
     // The face-down card a pick-up turned over, put back when the drop fails.
     SolCard* m_pTurnedByPickUp = nullptr;
 };
