@@ -401,6 +401,22 @@ TEST_F(SolUndoTest, UndoAtCounterOneDisablesTheItemAndButton) {
     EXPECT_FALSE(m_game->GetUndoButton()->IsEnabled());
 }
 
+TEST_F(SolUndoTest, CtrlZUndoesWhileTheUndoItemIsEnabled) {
+    DragTo(m_ace, 0, 10);
+    kivEvent key;
+    key.m_nType = EVENT_KEY;
+    key.m_nKey = 26;
+    m_host.m_bUndoItem = false;
+    m_ace->HandleEvent(key);
+    EXPECT_TRUE(key.m_bClaimed);
+    EXPECT_EQ(m_ace->GetPile(), m_left);
+    m_host.m_bUndoItem = true;
+    kivEvent again = key;
+    again.m_bClaimed = false;
+    m_ace->HandleEvent(again);
+    EXPECT_EQ(m_ace->GetPile(), m_column);
+}
+
 TEST_F(SolUndoTest, TheFirstUndoWaitsForTheRoomsAnswer) {
     DragTo(m_ace, 0, 10);
     m_host.m_bConfirmUndo = false;
