@@ -5,11 +5,12 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/solitaire/solitairemodule.h"
 
 namespace {
 
 constexpr const CardGameModule* kCardGames[] = {
-    &kHeartsModule, &kCrazyEightsModule, &kGoFishModule, &kOldMaidModule, &kBridgeModule,
+    &kHeartsModule, &kCrazyEightsModule, &kGoFishModule, &kOldMaidModule, &kSolitaireModule, &kBridgeModule,
 };
 
 }  // namespace

@@ -172,6 +172,7 @@ void FillDefaultSettings(GameSettings& s) {
     s.m_nAttitude = 5;
     int games = GetNumberOfGames();
     for (int n = 0; n < games && n < MAX_POSSIBLE_GAMES; n++) {
+        if (!IsRegisteredGame(n)) continue;  // a number without a game keeps zeros
         s.m_anGamePlayers[n] = static_cast<int8_t>(GetGameMinPlayers(n));
         s.m_abShowGettingStarted[n] = 1;
     }

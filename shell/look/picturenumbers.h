@@ -87,6 +87,15 @@ constexpr int32_t kSeatPlate = 3103010;
 constexpr int32_t kHeartsBrokenIndicator = 3103000;
 constexpr int32_t kWinnerBadge = 2300604;
 
+// The solitaire table: the empty piles' outlines by kind (cels by game) and the playable card's
+// highlight (cel 1).
+constexpr int32_t kSolFlipOutline = 3100064;
+constexpr int32_t kSolFoundationOutline = 3100065;
+constexpr int32_t kSolWasteOutline = 3100066;
+constexpr int32_t kSolReserveOutline = 3100067;
+constexpr int32_t kSolTableauOutline = 3100070;
+constexpr int32_t kSolPlayableHighlight = 3101004;
+
 // The setup wizard's page pictures and Getting Started's sections.
 constexpr int32_t kWizardPageFirst = 3100250;  // three pages
 constexpr int32_t kGettingStartedPlayers = 3100247;

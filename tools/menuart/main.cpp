@@ -427,6 +427,74 @@ std::vector<Cel> CardShade() {
     return cels;
 }
 
+// A solitaire pile's empty place, 81 x 106 around the card: a soft shade with a cream rim; the
+// cels mark what the place takes (1 a pin spot, 2 an ace, 3 a king, 4 the turn-back arrow,
+// 5 plain, 6 a star for a reserve cell).
+std::vector<Cel> PileOutline(const Colour& rim) {
+    std::vector<Cel> cels;
+    for (int cel = 0; cel <= 6; ++cel) {
+        cels.push_back({Draw(81, 106, [&](cairo_t* cr) {
+            RoundedRect(cr, 5.5, 5.5, 70, 95, 5);
+            cairo_set_source_rgba(cr, 0, 0.08, 0.02, 0.28);
+            cairo_fill_preserve(cr);
+            SetColour(cr, rim, 0.75);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            SetColour(cr, rim, 0.55);
+            switch (cel) {
+                case 1:
+                    cairo_arc(cr, 40.5, 53, 14, 0, 2 * M_PI);
+                    cairo_set_line_width(cr, 3);
+                    cairo_stroke(cr);
+                    break;
+                case 2:
+                    Text(cr, "A", 40.5, 53, 34, rim, true);
+                    break;
+                case 3:
+                    Text(cr, "K", 40.5, 53, 34, rim, true);
+                    break;
+                case 4:
+                    cairo_set_line_width(cr, 4);
+                    cairo_arc(cr, 40.5, 53, 15, -0.3, 1.5 * M_PI);
+                    cairo_stroke(cr);
+                    cairo_move_to(cr, 54, 42);
+                    cairo_line_to(cr, 60, 56);
+                    cairo_line_to(cr, 46, 54);
+                    cairo_close_path(cr);
+                    cairo_fill(cr);
+                    break;
+                case 6:
+                    for (int i = 0; i < 10; ++i) {
+                        const double r = i % 2 ? 7 : 16, a = -M_PI / 2 + i * M_PI / 5;
+                        cairo_line_to(cr, 40.5 + r * std::cos(a), 53 + r * std::sin(a));
+                    }
+                    cairo_close_path(cr);
+                    cairo_fill(cr);
+                    break;
+                default:
+                    break;
+            }
+        })});
+    }
+    return cels;
+}
+
+// The playable card's highlight: a warm gold rim over the card (cel 1), cel 0 a faint one.
+std::vector<Cel> PlayableHighlight() {
+    std::vector<Cel> cels;
+    for (double strength : {0.45, 1.0}) {
+        cels.push_back({Draw(71, 96, [&](cairo_t* cr) {
+            RoundedRect(cr, 1.5, 1.5, 68, 93, 4);
+            SetColour(cr, look::kGold, 0.16 * strength);
+            cairo_fill_preserve(cr);
+            SetColour(cr, look::kGold, strength);
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+        })});
+    }
+    return cels;
+}
+
 // The winner's laurel: a gold ring around the winning total, open in the middle.
 std::vector<Cel> WinnerBadge() {
     return {{Draw(52, 34, [&](cairo_t* cr) {
@@ -549,6 +617,13 @@ int main(int argc, char** argv) {
         {pictures::kReviewLeaderMarker, TrickMarker(false)},
         {pictures::kReviewWinnerMarker, TrickMarker(true)},
         {pictures::kReviewCardShade, CardShade()},
+        // The solitaire table's pile outlines and playable-card highlight.
+        {pictures::kSolFlipOutline, PileOutline(look::kCream)},
+        {pictures::kSolFoundationOutline, PileOutline(look::kGold)},
+        {pictures::kSolWasteOutline, PileOutline(look::kCream)},
+        {pictures::kSolReserveOutline, PileOutline(look::kTextSky)},
+        {pictures::kSolTableauOutline, PileOutline(look::kCream)},
+        {pictures::kSolPlayableHighlight, PlayableHighlight()},
         {pictures::kReviewNamePlate, SmallPlate(66, 20, look::kWoodLight, look::kWood)},
         {pictures::kReviewPointsPlate, SmallPlate(64, 20, look::kDeepBlueLight, look::kDeepBlue)},
         // The environment dialog shares the statistics frame; the setup wizard, the cards

@@ -48,6 +48,10 @@ TEST(MenuArtTool, DrawsEveryMenuDialogAndControlPicture) {
         {3300223, 4, 124, kButton}, {3300259, 4, 30, 24}, {3300260, 4, 30, 24},
         // Wide enough for the standings' "Review Tricks".
         {3300239, 4, 136, kButton},
+        // The solitaire piles' outlines around a card, every cel a kind of place, and the
+        // playable card's highlight.
+        {3100064, 7, 81, 106}, {3100065, 7, 81, 106}, {3100066, 7, 81, 106}, {3100067, 7, 81, 106},
+        {3100070, 7, 81, 106}, {3101004, 2, 71, 96},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -1,0 +1,242 @@
+// The base of every solitaire variant: the deck, the stock, the table of piles, the deal and
+// the deal script, drag and drop, automatic moves, undo by move numbers, the end-of-move test,
+// the playable-card display and the statistics. A variant fills in the virtual operations; the
+// room drives the game through its script (SolitaireHost).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "Card/solitaire/solcard.h"
+#include "Card/solitaire/solhand.h"
+#include "Card/solitaire/solitairehost.h"
+#include "Card/solitaire/solitairesettings.h"
+#include "kivlib/kivscript.h"
+
+class SolPlayerDisplay;
+class SolStock;
+class kivButton;
+class kivRect;
+class kivView;
+struct CardTutorialTopic;
+
+constexpr int kSolMaxPiles = 100;
+constexpr int kSolMaxCards = 104;
+
+// Pictures of the table.
+constexpr int kSolUndoButtonView = 1023;
+constexpr int kSolNewGameButtonView = 1021;
+constexpr int kSolArcadeNewGameButtonView = 1022;
+
+// Sounds.
+constexpr int kSolDealSound = 4002;
+constexpr int kSolFoundationSound = 4017;
+constexpr int kSolMoveSound = 4020;
+
+class Solitaire_Game : public kivObject {
+public:
+    Solitaire_Game(SolitaireHost& host, int type);
+    ~Solitaire_Game() override;
+    Solitaire_Game(const Solitaire_Game&) = delete;
+    Solitaire_Game& operator=(const Solitaire_Game&) = delete;
+
+    // Virtual operations with their base bodies.
+    virtual void NewGame(bool noSearch);
+    virtual void ReadOptions() {}
+    virtual void AfterDeal() {}
+    virtual void CreatePiles() {}
+    virtual void CreateExtras() {}
+    virtual bool GetRuleFlag(int index) { return false; }
+    virtual SolHand* GetWastePile() { return nullptr; }
+    virtual void PrepareDeck() {}
+    virtual bool DealFaceUp(SolHand* pile, SolCard* card);
+    virtual bool IsDealDone(SolHand* pile) { return false; }
+    virtual int FirstDealPile() { return 0; }
+    virtual int NextDealPile(int index) { return index + 1; }
+    virtual void StartPlay() {}
+    virtual bool IsBusy();
+    virtual int FindFoundationFor(SolCard* card);
+    virtual int FindTableauFor(SolCard* card);
+    virtual int FindReserveFor(SolCard* card);
+    virtual void PickUpCard(SolCard* card, int x, int y);
+    virtual void AutoMoveCard(SolCard* card, int x, int y);
+    virtual void DropCard(SolCard* card);
+    virtual void CheckGameOver();
+    virtual void FinishMove();
+    virtual int GetSaveRecordSize() { return 0; }
+    virtual bool IsOverOrUntouched();
+    virtual SolHand* GetHand(int index);
+    virtual bool FindDropTarget(SolCard* card);
+    virtual bool HasMovesLeft() { return true; }
+    virtual void Undo();
+    virtual void StopAnimations();
+    virtual void AfterMove();
+    virtual bool IsWon() { return false; }
+    virtual void OnStockUndo() {}
+    virtual void OnCardUndo(SolCard* card) {}
+    virtual bool CanDragCard(SolCard* card);
+    virtual bool StockHasPlay();
+    virtual bool CanAutoFinish() { return false; }
+    virtual void ShowPlayableCards();
+    virtual int GetScore() { return m_nScore; }
+    // The result: statistics once per outcome, the panel shown.
+    virtual void ShowGameOver(bool end, bool offerNewGame);
+    virtual void SaveButtonState() {}
+    virtual void RestoreButtonState() {}
+    virtual void OnStockEmpty() {}
+    virtual void Redeal() {}
+    virtual void ReshuffleRemaining() {}
+    virtual void ShiftCards(int a, int b) {}
+    virtual void ShowScoringSummary() {}
+    virtual void HandleTimedClick() {}
+    virtual void SetupPlayers() {}
+    virtual int GetLastFrameScore() { return 0; }
+    virtual void EndArcadeRound(bool force) {}
+    virtual void ShowVariantDialog(int kind) {}
+    virtual void ShowSuitIcons(int value) {}
+    virtual void PlayCardToTrick(int a, int b) {}
+    virtual int GetVariantValue() { return 0; }
+    virtual void RecycleWaste() {}
+    virtual void ClearSelection() {}
+    virtual int GetRoundScore() { return 0; }
+    virtual bool IsRedealButtonShown() { return false; }
+    virtual void HideRedealButton() {}
+    virtual bool GetOption(int bit);
+    virtual void SetScoringSummary(bool flag) {}
+    virtual bool WantsWinnableDeal() { return false; }
+    virtual int GetSearchDifficulty() { return 4; }
+    virtual void HideTable();
+
+    // The framework's own operations.
+    int GetType() const { return m_nType; }
+    int GetPileCount() const;
+    bool HasStock() const;
+    bool IsArcadeGame() const;
+    int GetRegisteredPileCount() const { return m_nRegisteredPiles; }
+    SolHand* GetRegisteredPile(int index) const;
+    // Called by each pile's constructor; false (and an assertion) when the table is full or
+    // the pile is in it already.
+    bool RegisterPile(SolHand* pile);
+    void ShuffleAndDeal(bool noSearch);
+    void CreateStock();
+    void PlaceButtons();
+    // Deals the deck's next card to a pile; true when the pile's deal is done.
+    bool DealCardTo(int pile, kivScript* script);
+    void ShowRedealText();
+    void RecordTime(bool start);
+    int GetPlayMinutes() const;
+    int GetPlaySeconds() const;
+    int GetBlackjackCount(int pile);
+    void CreateCardMarkers(SolCard* card);
+    bool HasPlayFor(SolCard* card);
+    bool StockCycleHasPlay();
+    void UpdateStatistics(int type, bool won, int score);
+    void CommitPendingStatistics();
+    // Whether a card below the top of a tableau pile moves with the cards on it.
+    bool IsRunMove(SolCard* card);
+
+    SolitaireHost& GetHost() const { return m_host; }
+    SolitaireProfile& GetProfile() { return m_profile; }
+    Solitaire_Deck* GetDeck() const { return m_pDeck.get(); }
+    SolStock* GetStock() const { return m_pStock; }
+    kivButton* GetUndoButton() const { return m_pUndoButton; }
+    kivButton* GetNewGameButton() const { return m_pNewGameButton; }
+    kivView* GetHighlight(int index) const { return m_apHighlights[index]; }
+    kivRect* GetDropTarget(int index) const { return m_apDropTargets[index]; }
+    bool IsResultShown() const { return m_bResultShown; }
+    void HideResult() { m_bResultShown = false; }
+    const uint8_t* GetDealOrder() const { return m_anDealOrder.data(); }
+    void PlaySound(int sound);
+    // The undo button's press (and Ctrl+Z): the first undo asks the room, then the move goes
+    // back; after a game over its statistics go back too and play continues.
+    void PressUndo();
+    void EnableUndoButton(bool enabled);
+    kivView* GetHighlightOf(SolCard* card) const;
+    void UnregisterPile(SolHand* pile);
+    // Plays the arcade clock's start; the clock itself is the arcade games'.
+    virtual void StartArcadeClock();
+
+    // The game's state, which cards, piles and the stock read and write.
+    bool m_bFreshDeal = true;
+    bool m_bMoveUnderWay = false;
+    bool m_bRecycling = false;
+    bool m_bGameOver = false;
+    bool m_bUndoing = false;
+    bool m_bLinkedMove = false;
+    bool m_bSuitRemoval = false;
+    bool m_bGroupMove = false;
+    bool m_bDealing = false;
+    bool m_bStockTurned = false;
+    bool m_bSameDeal = false;
+    bool m_bVariantFlag = false;
+    bool m_bSearchCancelled = false;
+    bool m_bWinRecorded = false;
+    bool m_bLossRecorded = false;
+    bool m_bUndoUsed = false;
+    bool m_bClaimOffered = false;
+    int32_t m_nScore = 0;
+    int32_t m_nStartTick = 0;
+    int32_t m_nEndTick = 0;
+    int32_t m_nCarriedTicks = 0;
+    bool m_bCanfieldOverCheck = false;
+    int32_t m_nCanfieldRedealMark = INT32_MAX;
+    int32_t m_nPendingPlayed = -1;
+    int32_t m_nPendingWon = -1;
+    int32_t m_nDrawCount = 0;
+    int32_t m_nStockCount = 0;
+    int32_t m_nRedeals = -1;
+    uint8_t m_nVariantByte = 0;
+    SolCard* m_pPendingCard = nullptr;
+    SolHand* m_pPendingPile = nullptr;
+    SolCard* m_pSelectedCard = nullptr;
+    kivView* m_pSelectionMarker = nullptr;
+    SolCard* m_pSecondSelectedCard = nullptr;
+    kivView* m_pSecondSelectionMarker = nullptr;
+    // Arcade rounds and clock.
+    int32_t m_nRound = 0;
+    int32_t m_nTotalScore = 0;
+    int32_t m_nSecondsLeft = 0;
+    bool m_bClockStarted = false;
+    int32_t m_nBustCount = 0;
+    int32_t m_nStockTurns = 0;
+    bool m_bRunStarted = false;
+
+protected:
+    SolitaireHost& m_host;
+    SolitaireProfile m_profile;
+
+private:
+    void HideDropTargets();
+
+    const int m_nType;
+    std::unique_ptr<Solitaire_Deck> m_pDeck;
+    std::array<uint8_t, kSolMaxCards> m_anDealOrder{};
+    SolStock* m_pStock = nullptr;
+    std::array<SolHand*, kSolMaxPiles> m_apPiles{};
+    int m_nRegisteredPiles = 0;
+    kivButton* m_pUndoButton = nullptr;
+    kivButton* m_pNewGameButton = nullptr;
+    std::array<kivView*, kSolMaxCards> m_apHighlights{};
+    std::array<kivRect*, kSolMaxPiles> m_apDropTargets{};
+    bool m_bResultShown = false;
+    // The player's character and name beside the table; no game makes one.
+    SolPlayerDisplay* m_pPlayerDisplay = nullptr;
+    // The face-down card a pick-up turned over, put back when the drop fails.
+    SolCard* m_pTurnedByPickUp = nullptr;
+};
+
+// The deal: lays the cards out pile by pile, then starts play.
+class SolDealScript : public kivScript {
+public:
+    explicit SolDealScript(Solitaire_Game& game) : m_game(game) {}
+    void ChangeState(int32_t state) override;
+    int GetDealPile() const { return m_nPile; }
+
+private:
+    Solitaire_Game& m_game;
+    int m_nPile = 0;
+};
+
+// The four tutorial topics of a type.
+std::array<CardTutorialTopic, 4> GetSolitaireTutorialTopics(int type);

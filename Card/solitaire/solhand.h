@@ -1,0 +1,99 @@
+// The solitaire pile: its rules held as data (kind, capacity, build rule, empty-pile rule, rank
+// step and wrap, run rule, lock), the acceptance test, adding and removing cards with their undo
+// bookkeeping, the fanned or stacked layout and the pile's outline. Each variant's pile class
+// fills the rules in Layout.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Card/oldcard.h"
+#include "shell/look/picturenumbers.h"
+
+class SolCard;
+class Solitaire_Game;
+class kivView;
+
+enum SolPileKind { SOL_TABLEAU = 0, SOL_FOUNDATION = 1, SOL_WASTE = 2, SOL_FLIP = 3, SOL_RESERVE = 4 };
+
+constexpr int kSolStackEdges = 1024;
+
+class SolHand : public Hand {
+public:
+    // Registers with the game; a full pile table asserts and leaves the pile outside it.
+    explicit SolHand(Solitaire_Game& game);
+    // Deletes the pile view, the outline and the stack edges.
+    ~SolHand() override;
+
+    virtual void Layout(int index) {}
+    virtual void Place(bool withPileView, bool withOutline);
+    virtual bool CanAccept(SolCard* card);
+    virtual void Relay(int fromIndex);
+    virtual void AddCard(SolCard* card);
+    virtual void RemoveCard(SolCard* card);
+    virtual void AdvanceFan() { AdvancePosition(); }
+    virtual void RetreatFan() { RetreatPosition(); }
+    // The priority of a card put on top: card count + 5.
+    virtual int GetTopPriority() { return Size() + 5; }
+    // The free spot and its priority for Pick 2's and Sum 11's grid; (-1, -1) and 0 here.
+    virtual void GetSelection(int& x, int& y) { x = y = -1; }
+    virtual void SetSelection(SolCard* card) {}
+    virtual int GetSelectedCard(SolCard* card) { return 0; }
+
+    SolCard* GetCard(int index) const;
+    SolCard* GetTopCard() const;
+    int IndexOfCard(const SolCard* card) const;
+
+    bool FollowsRule(SolCard* lower, SolCard* upper) const;
+    bool IsStepUp(SolCard* lower, SolCard* upper) const;
+    bool IsStepDown(SolCard* lower, SolCard* upper) const;
+    static bool IsSameSuit(SolCard* lower, SolCard* upper);
+    static bool IsOtherColour(SolCard* lower, SolCard* upper);
+    bool AcceptsOnEmpty(SolCard* card) const;
+    // By the lock of the card's pile: lock 0 or no pile lets it come, lock 1 only to a
+    // foundation, any other never.
+    bool IsSourceFree(SolCard* card) const;
+    bool CanMoveRunFrom(SolCard* card) const;
+    void SetFoundationBase(SolCard* card);
+    void RelayFanTable();
+    void ShowTopMarker();
+    void HideMarkers();
+    // The picture of a stack of n cards: 27631 up to 5, else 27629 above 10 cards, 27630.
+    int GetStackPicture(int n) const;
+
+    kivView* GetPileView() const { return m_pPileView; }
+    kivView* GetOutline() const { return m_pOutline; }
+    kivView* GetStackEdge(int index) const { return m_apStackEdges[index]; }
+    Solitaire_Game& GetGame() const { return m_game; }
+    bool IsRegistered() const { return m_bRegistered; }
+
+    int32_t m_nFaceDownQuota = 0;
+    int32_t m_nFaceUpQuota = 0;
+    int32_t m_nFaceDownDealt = 0;
+    bool m_bWrapRanks = false;
+    int32_t m_nMaxCards = 0;
+    int32_t m_nBuildRule = 0;
+    int32_t m_nRankStep = 1;
+    int32_t m_nEmptyRule = 0;
+    int32_t m_nBaseRank = 0;
+    int32_t m_nRunRule = 0;
+    int32_t m_nBaseX = 0;
+    int32_t m_nBaseY = 0;
+    int32_t m_nLock = 0;
+
+protected:
+    // Appends a card as the top: owner, pile link, priority; placed at the next position face
+    // up with the fan advanced when `place` holds.
+    void TakeCard(SolCard* card, bool place);
+    void AdvanceLayout();
+
+    Solitaire_Game& m_game;
+
+private:
+    void AddCardUndoing(SolCard* card);
+
+    kivView* m_pPileView = nullptr;
+    kivView* m_pOutline = nullptr;
+    std::array<kivView*, kSolStackEdges> m_apStackEdges{};
+    bool m_bRegistered = false;
+};

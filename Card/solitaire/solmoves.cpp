@@ -1,0 +1,413 @@
+// The moves of the solitaire base: picking up and dropping, the drop target, the automatic
+// move, undo, the end-of-move test, the stock tests, the playable cards and the statistics.
+#include <algorithm>
+#include <vector>
+
+#include "Card/solitaire/solgame.h"
+#include "Card/solitaire/solitairecatalogue.h"
+#include "Card/solitaire/solstock.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivmotion.h"
+#include "kivlib/kivrect.h"
+#include "kivlib/kivview.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/rect.h"
+#include "shell/card/cardpictures.h"
+#include "shell/look/picturenumbers.h"
+
+namespace {
+
+constexpr const char* kSource = "solgame";
+constexpr int kAutoMovePriority = 100;
+
+bool HasNoUndo(int type) {
+    return IsArcadeType(type) || type == 14 || type == 9;
+}
+
+bool UsesReserveForAutoMove(int type) {
+    return type == 12 || type == 17 || type == 24 || type == 28 || type == 37;
+}
+
+}  // namespace
+
+bool Solitaire_Game::IsRunMove(SolCard* card) {
+    SolHand* pile = card ? card->GetPile() : nullptr;
+    if (!pile || pile->GetKind() != SOL_TABLEAU || pile->GetTopCard() == card) return false;
+    if (m_nType == 34 || m_nType == 27) return true;
+    return pile->m_nRunRule != 0 && pile->CanMoveRunFrom(card);
+}
+
+void Solitaire_Game::PickUpCard(SolCard* card, int x, int y) {
+    SolHand* pile = card->GetPile();
+    const bool wasMoving = m_bMoveUnderWay;
+    if (!card->CanPickUp(x, y)) {
+        ShowPlayableCards();
+        return;
+    }
+    if (!wasMoving && pile) {
+        SolCard* below = pile->GetCard(pile->Size() - 2);
+        m_pTurnedByPickUp = below && !below->IsFaceUp() ? below : nullptr;
+        pile->Relay(pile->Size() - 1);
+    }
+    card->SetDragged(true);
+}
+
+void Solitaire_Game::DropCard(SolCard* card) {
+    card->SetDragged(false);
+    if (card->GetX() != card->GetDragX() || card->GetY() != card->GetDragY()) PlaySound(kSolMoveSound);
+    if (m_bMoveUnderWay) {
+        if (FindDropTarget(card)) {
+            if (SolHand* source = GetHand(card->GetNewestMove().nPile)) source->RemoveCard(card);
+        } else {
+            card->SetPosition(card->GetDragX(), card->GetDragY());
+            card->SetPriority(card->GetDragPriority());
+            if (kivList* run = card->GetCarriedRun())
+                for (int i = 0; i < run->Size(); ++i) {
+                    auto* carried = static_cast<SolCard*>(run->At(i));
+                    carried->SetPosition(carried->GetDragX(), carried->GetDragY());
+                    carried->SetPriority(carried->GetDragPriority());
+                }
+            card->DropCarriedRun();
+            // The card the pick-up turned over stays hidden when nothing moved.
+            if (m_pTurnedByPickUp && m_pTurnedByPickUp->GetPile() == card->GetPile())
+                m_pTurnedByPickUp->ShowBack();
+            if (SolHand* pile = card->GetPile(); pile && pile->GetPileView()) pile->Relay(-1);
+        }
+        m_pTurnedByPickUp = nullptr;
+        m_bMoveUnderWay = false;
+    }
+    m_host.SetRoomScriptState(SOL_STATE_PLAY, 5);
+}
+
+bool Solitaire_Game::FindDropTarget(SolCard* card) {
+    const Rect cardRect(card->GetX(), card->GetY(), card->GetX() + kCardWidth - 1,
+                        card->GetY() + kCardHeight - 1);
+    SolHand* winner = nullptr;
+    int best = 0;
+    for (int i = 0; i < GetPileCount(); ++i) {
+        SolHand* pile = GetHand(i);
+        if (!pile || pile->GetId() == card->GetOwner()) continue;
+        int x = pile->m_nBaseX, y = pile->m_nBaseY;
+        if (SolCard* top = pile->GetTopCard()) x = top->GetX(), y = top->GetY();
+        const Rect pileRect(x, y, x + kCardWidth - 1, y + kCardHeight - 1);
+        const int score = GetIntersectionArea(cardRect, pileRect);
+        if (score > best) best = score, winner = pile;
+    }
+    if (!winner || !winner->CanAccept(card)) return false;
+    winner->AddCard(card);
+    return true;
+}
+
+void Solitaire_Game::AutoMoveCard(SolCard* card, int x, int y) {
+    SolHand* source = card->GetPile();
+    const bool belowTop = source && source->GetKind() == SOL_TABLEAU && source->GetTopCard() != card;
+    const bool run = IsRunMove(card);
+    if (belowTop && !run) {
+        ShowPlayableCards();
+        return;
+    }
+    if (m_bMoveUnderWay) return;
+    int target = -1;
+    if (run) {
+        target = FindTableauFor(card);
+    } else {
+        target = FindFoundationFor(card);
+        if (target < 0) target = FindTableauFor(card);
+        if (target < 0 && UsesReserveForAutoMove(m_nType)) target = FindReserveFor(card);
+    }
+    SolHand* pile = target >= 0 ? GetHand(target) : nullptr;
+    if (!pile || !source) {
+        ShowPlayableCards();
+        return;
+    }
+    const int pace = m_host.GetPaceSetting(0);
+    m_bMoveUnderWay = true;
+    m_pPendingCard = card;
+    m_pPendingPile = pile;
+    m_host.EnableSaveMenu(false);
+    PlaySound(!run && pile->GetKind() == SOL_FOUNDATION ? kSolFoundationSound : kSolMoveSound);
+    if (!run) source->Relay(source->Size() - 1);
+    m_host.SetRoomScriptState(SOL_STATE_FINISH_MOVE, pace != 0 ? -1 : 0);
+    const int from = source->IndexOfCard(card);
+    for (int i = from; i < (run ? source->Size() : from + 1); ++i) {
+        SolCard* moving = source->GetCard(i);
+        moving->SetPriority(kAutoMovePriority + (run ? i : 0));
+        if (pace == 0) continue;
+        moving->SetStepInterval(pace);
+        kivScript* cue = i == from ? m_host.GetRoomScript() : nullptr;
+        moving->SetMotion(new kivMotionTo(cue, pile->GetNextX(), pile->GetNextY() + 17 * (i - from), false));
+    }
+    if (run) {
+        m_bMoveUnderWay = false;
+        if (card->CanPickUp(x, y)) source->Relay(source->Size() - 1);
+        m_bMoveUnderWay = true;
+    }
+    if (GetOption(kSolOptionShowPlayable)) HideDropTargets();
+}
+
+void Solitaire_Game::FinishMove() {
+    if (m_pPendingCard && m_pPendingPile) {
+        SolCard* card = m_pPendingCard;
+        m_pPendingPile->AddCard(card);
+        if (m_nType == 8 || m_nType == 21) m_bStockTurned = false;
+        if (SolHand* source = GetHand(card->GetNewestMove().nPile)) source->RemoveCard(card);
+    }
+    m_bMoveUnderWay = false;
+    m_pPendingCard = nullptr;
+    m_pPendingPile = nullptr;
+    m_host.SetRoomScriptState(SOL_STATE_PLAY, 0);
+}
+
+void Solitaire_Game::Undo() {
+    if (HasNoUndo(m_nType)) return;
+    m_bUndoing = true;
+    do {
+        m_bLinkedMove = false;
+        Solitaire_Deck& deck = *m_pDeck;
+        const int last = deck.m_nMoveCounter - 1;
+        if (deck.m_nMoveCounter != 0) {
+            std::vector<SolCard*> cards;
+            bool recycled = false;
+            for (int i = 0; i < deck.Size(); ++i) {
+                SolCard* card = deck.GetCard(i);
+                if (card->GetNewestMove().nMove != last) continue;
+                cards.push_back(card);
+                if (card->GetOwner() == -1 && card->GetNewestMove().nPile != kSolFromStock) recycled = true;
+            }
+            // A recycled waste comes back in the order it lay: highest deck index at the bottom.
+            if (recycled) std::reverse(cards.begin(), cards.end());
+            for (SolCard* card : cards) card->UndoMove();
+        }
+        if (m_pStock) m_pStock->Refresh();
+        deck.m_nMoveCounter--;
+        if (deck.m_nMoveCounter <= 0) {
+            deck.m_nMoveCounter = 0;
+            m_host.EnableUndoItem(false);
+            EnableUndoButton(false);
+        }
+    } while (m_bLinkedMove && m_pDeck->m_nMoveCounter > 0);
+    ShowPlayableCards();
+    m_bUndoing = false;
+    m_bResultShown = false;
+}
+
+void Solitaire_Game::PressUndo() {
+    if (!m_bUndoUsed && !m_host.ConfirmFirstUndo()) return;
+    m_bUndoUsed = true;
+    const bool wasOver = m_bGameOver;
+    Undo();
+    PlaySound(kSolMoveSound);
+    m_host.SetRoomScriptState(SOL_STATE_PLAY, 0);
+    if (wasOver) CommitPendingStatistics();
+    m_bGameOver = false;
+}
+
+void Solitaire_Game::CheckGameOver() {
+    const bool won = IsWon();
+    const bool moves = HasMovesLeft();
+    SolHand* waste = GetWastePile();
+    if (m_nType != 36) {
+        if (m_pStock && m_pStock->GetCount() == 0 && (!waste || waste->Size() == 0)) Redeal();
+    } else if (m_pStock && m_pStock->GetCount() == 0) {
+        SolHand* pile9 = GetHand(9);
+        if (m_nRedeals <= 1 && ((waste && waste->Size() > 0) || (pile9 && pile9->Size() > 0)))
+            OnStockEmpty();
+        else
+            Redeal();
+    }
+    if (m_nType != 5) m_host.EnableSaveMenu(true);
+    if (IsOverOrUntouched() || m_pDeck->m_nMoveCounter <= 0) {
+        m_host.EnableUndoItem(false);
+        EnableUndoButton(false);
+    } else if (!HasNoUndo(m_nType)) {
+        m_host.EnableUndoItem(true);
+        EnableUndoButton(true);
+    }
+    const bool over = won || (m_nType == 5 && m_bGameOver) ||
+                      (!moves && (!m_pStock || m_pStock->GetCount() == 0 || !StockHasPlay()));
+    if (over) {
+        if (m_nType == 8) {
+            if (m_bCanfieldOverCheck && m_nRedeals < m_nCanfieldRedealMark) {
+                m_bStockTurned = false;
+                m_bCanfieldOverCheck = false;
+                ShowPlayableCards();
+                return;
+            }
+            m_nCanfieldRedealMark = m_nRedeals;
+            m_bCanfieldOverCheck = true;
+        }
+        RecordTime(false);
+        m_bGameOver = true;
+        const int redeals = m_nRedeals;
+        Redeal();
+        HideRedealButton();
+        if (m_nType != 11 && m_nType != 41 && m_nRedeals == redeals + 1) m_nRedeals = redeals;
+        m_host.SetRoomScriptState(won && !m_bWinRecorded ? SOL_STATE_WON : SOL_STATE_RESULT, 0);
+    }
+    ShowPlayableCards();
+}
+
+bool Solitaire_Game::StockHasPlay() {
+    if (m_nType == 8) return StockCycleHasPlay() || !m_bStockTurned;
+    return true;
+}
+
+bool Solitaire_Game::HasPlayFor(SolCard* card) {
+    return FindFoundationFor(card) >= 0 || FindTableauFor(card) >= 0;
+}
+
+bool Solitaire_Game::StockCycleHasPlay() {
+    if (!m_pStock || !m_pStock->CanDraw() || m_pDeck->GetDealIndex() < 0) return false;
+    const int draw = m_pStock->GetDrawCount();
+    if (draw <= 0) return false;
+    if (m_pStock->GetCount() >= draw) {
+        int unplaced = 0;
+        for (int i = std::min(m_pDeck->GetDealIndex(), m_pDeck->Size() - 1); i >= 0; --i) {
+            SolCard* card = m_pDeck->GetCard(i);
+            if (card->IsPlaced()) continue;
+            if (++unplaced % draw == 0 && HasPlayFor(card)) return true;
+        }
+    }
+    if (m_pStock->GetCount() % draw == 0) return false;
+    for (int i = 0; i < m_pDeck->Size(); ++i) {
+        SolCard* card = m_pDeck->GetCard(i);
+        if (!card->IsPlaced()) return HasPlayFor(card);
+    }
+    Assert("lastCard", kSource, __LINE__);
+    return false;
+}
+
+bool Solitaire_Game::CanDragCard(SolCard* card) {
+    if (!card->IsFaceUp() && m_nType != 10) return false;
+    SolHand* pile = card->GetPile();
+    const bool belowTop = pile && pile->GetKind() == SOL_TABLEAU && pile->GetTopCard() != card;
+    const bool run = IsRunMove(card);
+    if (belowTop && !run) return false;
+    int target = run ? -1 : FindFoundationFor(card);
+    if (target < 0) target = FindTableauFor(card);
+    if (target < 0) return false;
+    return !run || GetHand(target)->GetKind() == SOL_TABLEAU;
+}
+
+void Solitaire_Game::ShowPlayableCards() {
+    for (kivView* view : m_apHighlights)
+        if (view) view->Hide();
+    if (!GetOption(kSolOptionShowPlayable)) return;
+    for (int i = 0; i < GetPileCount(); ++i) {
+        SolHand* pile = GetHand(i);
+        if (!pile) continue;
+        for (int c = pile->Size() - 1; c >= 0; --c) {
+            SolCard* card = pile->GetCard(c);
+            if (!CanDragCard(card)) continue;
+            if (kivView* view = GetHighlightOf(card)) {
+                view->SetPosition(card->GetX(), card->GetY());
+                view->SetPriority(card->GetPriority() + 1);
+                view->Show();
+            }
+        }
+    }
+}
+
+void Solitaire_Game::HideDropTargets() {
+    for (kivRect* rect : m_apDropTargets)
+        if (rect) rect->Hide();
+}
+
+void Solitaire_Game::CreateCardMarkers(SolCard* card) {
+    for (int i = 0; i < kSolMaxCards; ++i) {
+        if (m_apHighlights[i]) continue;
+        auto* view = new kivView;
+        view->InitView(pictures::kSolPlayableHighlight, 0, 0, 5, 1001100 + i);
+        view->SetCel(1);
+        view->SetAlpha(255);
+        view->Hide();
+        m_apHighlights[i] = view;
+    }
+    for (int i = 0; i < kSolMaxPiles; ++i) {
+        if (m_apDropTargets[i]) continue;
+        auto* rect = new kivRect;
+        rect->InitAtSized(100, 100, 0, 0, 0, 1001205 + i);
+        rect->SetFillColor(0, 255, 0);
+        rect->SetBorderColor(0, 0, 0);
+        rect->SetAlpha(128);
+        rect->Hide();
+        m_apDropTargets[i] = rect;
+    }
+    const bool show = card && GetOption(kSolOptionShowPlayable);
+    for (int i = 0; i < kSolMaxPiles; ++i) {
+        SolHand* pile = show && i < GetPileCount() ? GetHand(i) : nullptr;
+        const bool target = pile && pile->CanAccept(card) && CanDragCard(card) &&
+                            (pile != card->GetPile() || m_nType == 9) &&
+                            (!m_bMoveUnderWay || card->IsDragged());
+        if (!target) {
+            m_apDropTargets[i]->Hide();
+            continue;
+        }
+        int width = kCardWidth + 8, height = kCardHeight + 8;
+        if (pile->IsSpread() && pile->Size() > 1) {
+            const int x = pile->GetNextX(), y = pile->GetNextY();
+            pile->AdvanceFan();
+            const int stepX = pile->GetNextX() - x, stepY = pile->GetNextY() - y;
+            pile->SetNextX(x);
+            pile->SetNextY(y);
+            width += (pile->Size() - 1) * stepX;
+            height += (pile->Size() - 1) * stepY;
+        }
+        kivRect* rect = m_apDropTargets[i];
+        rect->SetPosition(pile->m_nBaseX - 4, pile->m_nBaseY - 4);
+        rect->SetPriority(0);
+        rect->SetSize(width, height);
+        rect->Show();
+    }
+}
+
+void Solitaire_Game::ShowGameOver(bool end, bool offerNewGame) {
+    (void)end;
+    (void)offerNewGame;
+    const bool won = IsWon();
+    if (won && !m_bWinRecorded) {
+        UpdateStatistics(m_nType, true, GetScore());
+        m_bWinRecorded = true;
+    } else if (!won && !m_bLossRecorded && !m_bWinRecorded) {
+        UpdateStatistics(m_nType, false, GetScore());
+        m_bLossRecorded = true;
+    }
+    m_bResultShown = true;
+}
+
+void Solitaire_Game::UpdateStatistics(int type, bool won, int score) {
+    const int played = m_profile.GetSolitaireGamesPlayed(type);
+    m_profile.SetSolitaireGamesPlayed(type, played + 1);
+    const int value = m_profile.GetSolitaireGamesWon(type);
+    if (IsArcadeType(type)) {
+        m_host.RecordHighScore(type, m_nTotalScore);
+        if (m_nTotalScore > m_profile.GetArcadeBest(type)) m_profile.SetArcadeBest(type, m_nTotalScore);
+    }
+    const int updated =
+        KeepsAverageScore(type) ? (score + played * value) / (played + 1) : value + (won ? 1 : 0);
+    m_profile.SetSolitaireGamesWon(type, updated);
+    m_nPendingWon = value;
+    m_nPendingPlayed = played;
+    m_profile.Save();
+}
+
+void Solitaire_Game::CommitPendingStatistics() {
+    bool wrote = false;
+    if (m_nPendingPlayed >= 0) {
+        m_profile.SetSolitaireGamesPlayed(m_nType, m_nPendingPlayed);
+        m_nPendingPlayed = -1;
+        m_bGameOver = false;
+        wrote = true;
+    }
+    if (m_nPendingWon >= 0) {
+        m_profile.SetSolitaireGamesWon(m_nType, m_nPendingWon);
+        m_nPendingWon = -1;
+        m_bGameOver = false;
+        wrote = true;
+    }
+    if (wrote) {
+        m_bWinRecorded = false;
+        m_bLossRecorded = false;
+        m_profile.Save();
+    }
+}

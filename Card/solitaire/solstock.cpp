@@ -1,0 +1,229 @@
+#include "Card/solitaire/solstock.h"
+
+#include <algorithm>
+
+#include "Card/solitaire/solcard.h"
+#include "Card/solitaire/solgame.h"
+#include "Card/solitaire/solhand.h"
+#include "Card/solitaire/solitairecatalogue.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/platform/kivassert.h"
+
+namespace {
+
+constexpr const char* kSource = "Card/solitaire/solstock";
+constexpr int kJitter[13][2] = {{0, 0},  {-1, -1}, {1, 0}, {0, -1},  {-1, 1}, {1, 0}, {0, -1},
+                                {-1, 0}, {0, -1},  {1, 1}, {-1, -1}, {1, 0},  {-1, 0}};
+
+}  // namespace
+
+int SolCardDisplay::GetCardCel() {
+    if (m_nCard == FACE_DOWN_CARD || m_bFaceDown) return 0;
+    const int suit = GetSuit(m_nCard);
+    int rank = GetRank(m_nCard);
+    if (rank == 14) rank = 1;
+    const int base = suit == 1 ? 13 : suit == 2 ? 26 : suit == 3 ? 39 : 0;
+    return base + rank - 1;
+}
+
+SolStock::SolStock(Solitaire_Game& game) : m_game(game) {}
+
+SolStock::~SolStock() {
+    for (SolCardDisplay*& image : m_apImages) {
+        delete image;
+        image = nullptr;
+    }
+    for (kivView*& edge : m_apEdges) {
+        delete edge;
+        edge = nullptr;
+    }
+}
+
+void SolStock::Init() {
+    kivProp::Init();
+    m_bPressed = false;
+    m_bBusy = false;
+}
+
+void SolStock::SetPosition(int32_t x, int32_t y) {
+    kivActor::SetPosition(x, y);
+    m_nX = x;
+    m_nY = y;
+}
+
+void SolStock::Hide() {
+    for (SolCardDisplay* image : m_apImages)
+        if (image) image->Hide();
+    for (kivView* edge : m_apEdges)
+        if (edge) edge->Hide();
+    kivView::Hide();
+}
+
+bool SolStock::CanDraw() {
+    const int type = m_game.GetType();
+    if (IsTwoDeckType(type)) {
+        if (m_nCount < 0 || m_nCount >= 105) Assert("size >= 0 && size < 105", kSource, __LINE__);
+    } else if (m_nCount < 0 || m_nCount >= 55) {
+        Assert("size >= 0 && size < 55", kSource, __LINE__);
+    }
+    if (type == 44) {
+        SolHand* foundation = m_game.GetHand(11);
+        if (foundation && foundation->m_nBaseRank == 0) return false;
+    }
+    return !m_bBusy && m_nCount != 0 && !m_game.m_bGameOver && !m_game.m_bMoveUnderWay && type != 10 &&
+           type != 9;
+}
+
+void SolStock::DrawCards() {
+    SolHand* waste = m_game.GetWastePile();
+    if (!waste || waste->Size() >= waste->m_nMaxCards) {
+        m_bBusy = false;
+        return;
+    }
+    if (m_nDrawCount <= 0 || m_nDrawCount >= 53)
+        Assert("numCardsToGet > 0 && numCardsToGet < 53", kSource, __LINE__);
+    m_nCount = std::max(0, m_nCount - m_nDrawCount);
+    Solitaire_Deck& deck = *m_game.GetDeck();
+    int moved = 0, inPlay = 0;
+    while (moved < m_nDrawCount && deck.GetDealIndex() >= 0) {
+        auto* card = static_cast<SolCard*>(deck.DealCard());
+        if (!card) break;
+        if (card->IsPlaced()) {
+            if (++inPlay >= deck.Size()) {
+                Assert("numCardsInPlay != solGame->deck->Size()", kSource, __LINE__);
+                m_bBusy = false;
+                return;
+            }
+            continue;
+        }
+        if (!waste) break;
+        waste->AddCard(card);
+        ++moved;
+        if (moved < m_nDrawCount) waste = m_game.GetWastePile();
+    }
+    if (!m_game.m_bDealing && !m_game.m_bGroupMove) deck.m_nMoveCounter++;
+    Refresh();
+    m_bBusy = false;
+    const int type = m_game.GetType();
+    if ((type == 45 || type == 48 || type == 49) && !m_game.m_bClockStarted) {
+        m_game.m_bClockStarted = true;
+        m_game.StartArcadeClock();
+    }
+    if (type == 45) {
+        m_game.m_bRunStarted = false;
+        m_game.CheckGameOver();
+    } else if (type == 49) {
+        m_game.CheckGameOver();
+    }
+    if (m_nCount == 0) {
+        if (m_nDrawCount == 1) Hide();
+        m_game.GetHost().SetRoomScriptState(SOL_STATE_PLAY, 0);
+    }
+    if (type != 49 && type != 48 && type != 10 && type != 25) m_game.PlaySound(kSolMoveSound);
+    m_game.ShowPlayableCards();
+}
+
+void SolStock::RecycleWaste() {
+    const int limit = IsTwoDeckType(m_game.GetType()) ? 103 : 51;
+    const int index = std::min(m_game.m_nStockCount, limit);
+    SolHand* waste = m_game.GetWastePile();
+    if (!waste) return;
+    m_game.m_bRecycling = true;
+    m_nCount = waste->Size();
+    Solitaire_Deck& deck = *m_game.GetDeck();
+    deck.SetDealIndex(index);
+    Refresh();
+    for (int i = 0; i < waste->Size(); ++i) {
+        SolCard* card = waste->GetCard(i);
+        card->SetPlaced(false);
+        card->SetPosition(m_nX, m_nY);
+        card->PushMove();
+        card->SetOwner(-1);
+        card->SetPile(nullptr);
+        card->Hide();
+    }
+    waste->RemoveAll();
+    waste->SetNextX(waste->m_nBaseX);
+    waste->SetNextY(waste->m_nBaseY);
+    waste->Relay(-1);
+    deck.m_nMoveCounter++;
+    m_game.m_bRecycling = false;
+    m_game.PlaySound(kSolMoveSound);
+}
+
+void SolStock::Redraw() {
+    int sx = 0, sy = 0;
+    const int count = std::min(m_nCount, kSolStockImages);
+    for (int i = 0; i < count; ++i) {
+        sx += kJitter[i % 13][0];
+        sy += kJitter[i % 13][1];
+        SolCardDisplay*& image = m_apImages[i];
+        if (!image) image = new SolCardDisplay;
+        image->m_nCard = FACE_DOWN_CARD;
+        image->m_nVariant = 0;
+        image->SetPriority(GetPriority() + i + 1);
+        image->SetPosition(m_nX + sx, m_nY + sy);
+        image->Show();
+        kivView*& edge = m_apEdges[i];
+        if (!edge) {
+            edge = new kivView;
+            edge->InitView(kCardEdgeView, 0, 0, GetPriority(), -1);
+        }
+        edge->SetPosition(m_nX + sx - 2, m_nY + sy - 1);
+        if (i == 0)
+            edge->Hide();
+        else
+            edge->Show();
+    }
+    for (int i = std::max(count, 0); i < kSolStockImages; ++i) {
+        if (m_apImages[i]) m_apImages[i]->Hide();
+        if (m_apEdges[i]) m_apEdges[i]->Hide();
+    }
+}
+
+void SolStock::Refresh() {
+    if (m_nCount <= 0) {
+        Hide();
+        m_game.OnStockEmpty();
+        return;
+    }
+    Redraw();
+    kivFeature::Show();
+}
+
+int SolStock::GetShownImages() const {
+    int shown = 0;
+    for (SolCardDisplay* image : m_apImages)
+        if (image && image->IsVisible()) ++shown;
+    return shown;
+}
+
+void SolStock::HandleEvent(kivEvent& event) {
+    if (!ContainsPoint(event.m_nX, event.m_nY) && !m_bPressed) return;
+    if (event.m_bClaimed) return;
+    if (event.m_nType == EVENT_MOUSE_DOWN) {
+        if (!ContainsPoint(event.m_nX, event.m_nY)) return;
+        if ((event.m_nModifiers & MOD_RIGHT_BUTTON) || !(event.m_nModifiers & MOD_DOUBLE_CLICK)) {
+            m_bPressed = true;
+            event.m_bClaimed = true;
+        }
+        return;
+    }
+    if (event.m_nType != EVENT_MOUSE_UP) return;
+    if (ContainsPoint(event.m_nX, event.m_nY) && m_bPressed && CanDraw()) {
+        const int type = m_game.GetType();
+        if (type == 45 || type == 49) m_game.m_nStockTurns++;
+        m_bBusy = true;
+        DrawCards();
+        m_game.GetHost().ShowStockHelp(m_nX, m_nY, m_nCount);
+        if (!IsArcadeType(type) && type != 14 && type != 9 && m_game.GetDeck()->m_nMoveCounter > 0) {
+            m_game.GetHost().EnableUndoItem(true);
+            m_game.EnableUndoButton(true);
+            m_game.ShowPlayableCards();
+        }
+        m_bPressed = false;
+        event.m_bClaimed = true;
+        return;
+    }
+    m_bPressed = false;
+}

@@ -1,0 +1,109 @@
+// The solitaire base's playable-card display on a full two-deck table: every one of the 104
+// cards face up in ten columns, the highlights of the playable cards and the drop targets of a
+// card. The target is well under a millisecond a call.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "Card/solitaire/solgame.h"
+#include "Card/solitaire/solhand.h"
+#include "Card/solitaire/solitairesettings.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/headless/headlessplatform.h"
+
+namespace {
+
+class BenchHost : public SolitaireHost {
+public:
+    BenchHost() {
+        SolitaireSettings settings;
+        settings.InitOptions();
+        settings.m_anOptions[kType] |= 1 << kSolOptionShowPlayable;
+        settings.Write(m_block, sizeof(m_block));
+    }
+    uint8_t* GetGameData() override { return m_block; }
+    static constexpr int kType = 39;  // Forty Thieves: ten columns, eight foundations, a waste
+    uint8_t m_block[SOLITAIRE_GAME_DATA_SIZE] = {};
+};
+
+// Ten columns holding the whole two-deck pack, eight foundations and a waste.
+class FullTable : public Solitaire_Game {
+public:
+    explicit FullTable(BenchHost& host) : Solitaire_Game(host, BenchHost::kType) {
+        for (int i = 0; i < 19; ++i) {
+            auto* pile = new SolHand(*this);
+            pile->SetId(i);
+            const bool column = i < 10, foundation = i >= 10 && i < 18;
+            pile->SetKind(column ? SOL_TABLEAU : foundation ? SOL_FOUNDATION : SOL_WASTE);
+            pile->SetHomeX(column ? 10 + 78 * i : 10 + 78 * (i - 10));
+            pile->SetHomeY(column ? 130 : 10);
+            pile->SetDirection(column ? 0 : -1);
+            pile->SetSpread(column);
+            pile->m_nMaxCards = 104;
+            pile->m_nBuildRule = column ? 5 : foundation ? 4 : 10;
+            pile->m_nEmptyRule = column ? 4 : 1;
+            pile->m_nRunRule = column ? 2 : 0;
+            pile->m_nLock = foundation ? 2 : 0;
+            pile->Place(true, false);
+            m_piles.push_back(pile);
+        }
+        m_bDealing = true;
+        for (int i = 0; i < GetDeck()->Size(); ++i) {
+            SolCard* card = GetDeck()->GetCard(i);
+            SolHand* pile = m_piles[i % 10];
+            pile->AddCard(card);
+            card->SetPosition(pile->GetNextX(), pile->GetNextY());
+            pile->AdvanceFan();
+            card->ShowFace();
+        }
+        m_bDealing = false;
+    }
+    ~FullTable() override {
+        for (SolHand* pile : m_piles) delete pile;
+    }
+    SolHand* GetHand(int index) override {
+        return index >= 0 && index < static_cast<int>(m_piles.size()) ? m_piles[index] : nullptr;
+    }
+    std::vector<SolHand*> m_piles;
+};
+
+struct Fixture {
+    Fixture() : m_app(m_platform) {
+        m_folder = std::filesystem::temp_directory_path() / "dravo-solitaire-bench";
+        std::filesystem::create_directories(m_folder);
+        std::filesystem::current_path(m_folder);
+        m_platform.m_folders.SetAppDataFolder((m_folder / "appdata").string());
+        m_app.Init();
+        m_table = std::make_unique<FullTable>(m_host);
+        m_table->CreateCardMarkers(nullptr);
+    }
+    ~Fixture() {
+        m_table.reset();
+        m_app.Shutdown();
+        std::error_code error;
+        std::filesystem::remove_all(m_folder, error);
+    }
+    plat::HeadlessPlatform m_platform;
+    VApplication m_app;
+    std::filesystem::path m_folder;
+    BenchHost m_host;
+    std::unique_ptr<FullTable> m_table;
+};
+
+void BM_ShowPlayableCardsFullTable(benchmark::State& state) {
+    Fixture fixture;
+    for (auto _ : state) fixture.m_table->ShowPlayableCards();
+}
+BENCHMARK(BM_ShowPlayableCardsFullTable)->Unit(benchmark::kMicrosecond);
+
+void BM_DropTargetsOfACardFullTable(benchmark::State& state) {
+    Fixture fixture;
+    SolCard* card = fixture.m_table->GetHand(3)->GetTopCard();
+    for (auto _ : state) fixture.m_table->CreateCardMarkers(card);
+}
+BENCHMARK(BM_DropTargetsOfACardFullTable)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
