@@ -157,6 +157,10 @@ void BridgeAIPlayer::PrepareTrials(BridgeAIPlayerPlaySituation& bpaips) {
     int nUsable = 0;
     for (int i = 0; bValid && i < nCount; ++i) nUsable += cache.m_nTrialPlausibilities[i] != ILLEGAL ? 1 : 0;
     const bool bRedeal = !bValid || nUsable < 4 * nToUse;
+    if (bValid) {
+        ++TrialStats().m_nKeptDecisions;
+        if (bRedeal) ++TrialStats().m_nRedeals;
+    }
 
     const int* hidden = kHiddenHands[nCache];
     for (int i = 0; i < nCount; ++i) {

@@ -10,6 +10,7 @@ namespace {
 std::unique_ptr<BridgeAITrialCache[]> s_caches;
 int s_nCurrentCache = -1;
 bool s_bCacheInUse = false;
+BridgeAITrialStats s_stats;
 
 constexpr double kWeightIncorrect = 0.1;
 constexpr double kWeightUnlikely = 0.3;
@@ -59,6 +60,10 @@ const BridgeAITrialCache* PeekTrialCache(int nCacheID) {
 
 size_t TrialCacheBytes() {
     return s_caches ? 3 * sizeof(BridgeAITrialCache) : 0;
+}
+
+BridgeAITrialStats& TrialStats() {
+    return s_stats;
 }
 
 double GetTrialWeight(int nPlausibility) {

@@ -39,6 +39,13 @@ const BridgeAITrialCache* PeekTrialCache(int nCacheID);
 // Bytes held by the three caches (0 while none are allocated).
 size_t TrialCacheBytes();
 
+// Decisions that brought kept trials up to date, and those of them that dealt again.
+struct BridgeAITrialStats {
+    int64_t m_nKeptDecisions = 0;
+    int64_t m_nRedeals = 0;
+};
+BridgeAITrialStats& TrialStats();
+
 // Trial weights by plausibility, and the scale that makes the best trial used weigh 0.6 ..
 // 1.0.
 double GetTrialWeight(int nPlausibility);

@@ -179,6 +179,16 @@ TEST_F(BridgePlayEngine, NotrumpHeuristics) {
     EXPECT_GT(scores["H4"], scores["H5"]);
 }
 
+TEST_F(BridgePlayEngine, RightHandOpponentLeadsTowardDummysVoid) {
+    // West leads at trick 4; dummy never held a spade, so a spade lead adds 14 x 0.015.
+    PlayTable table(kNorth, kEast, kSouth, kWest, k3NT, "HQ H6 H3 HA  C3 CK CA C7  C5 CQ C2 H9");
+    Situation west(table);
+    ASSERT_EQ(west.s.m_nOwnHand, DECLARER_RHO);
+    ASSERT_EQ(west.s.m_nPlaySeat, 0);
+    // (13 - 10)/100 + (13 - 0 - 0)/100 + 0.2 (dummy lacks the top two) + 0.21 + 11 x 0.002.
+    EXPECT_NEAR(west.Scores()["S4"], 0.03 + 0.13 + 0.2 + 0.21 + 0.022, 1e-5);
+}
+
 TEST_F(BridgePlayEngine, TrumpHeuristics) {
     // Ruffing partner's winner scores below ruffing dummy's.
     PlayTable overDummy(kTrumpNorth, kTrumpEast, kTrumpSouth, kTrumpWest, k4S, "D3 DQ");
@@ -321,7 +331,7 @@ TEST_F(BridgePlayEngine, HiddenSplitChangesNothing) {
 TEST_F(BridgePlayEngine, EngineDeclarerBeatsRandomPlay) {
     BridgeAIPlayerSAYC player(BridgeAIPlayer::BEGINNER), opponents(BridgeAIPlayer::BEGINNER);
     int tricks[2] = {};
-    for (int deal = 0; deal < 4; deal++) {
+    for (int deal = 0; deal < 8; deal++) {
         std::mt19937 dealer(900 + deal);
         std::vector<BridgeAICard> deck;
         for (int suit = BRIDGEAI_SPADES; suit <= BRIDGEAI_CLUBS; suit++)
@@ -355,7 +365,7 @@ TEST_F(BridgePlayEngine, EngineDeclarerBeatsRandomPlay) {
             tricks[engine] += play.CountTricksWon(S::North) + play.CountTricksWon(S::South);
         }
     }
-    EXPECT_GT(tricks[1], tricks[0] + 4) << tricks[1] << " against " << tricks[0];
+    EXPECT_GT(tricks[1], tricks[0] + 8) << tricks[1] << " against " << tricks[0];
     EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 2000);
 }
 
