@@ -16,8 +16,8 @@
 
 #include "Card/bridge/bridgeaiplayerplaysituation.h"
 #include "Card/bridge/bridgeaiplayersayc.h"
+#include "Card/bridge/bridgeaiseatview.h"
 #include "Card/bridge/bridgeaitrialcache.h"
-#include "tests/Card/bridge/bridgeplaytable.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -43,6 +43,21 @@ namespace {
 using S = BridgeAISeat;
 
 constexpr int kDeals = 3;
+
+// North opens and the others pass: 1S-4S or 1NT-3NT, the opening partner raising.
+BridgeAIAuction AuctionOf(int deal) {
+    BridgeAIAuction auction;
+    auction.Start(S::North);
+    const bool notrump = deal % 2 != 0;
+    const int calls[] = {notrump ? BidCode(1, 4) : BidCode(1, 3),
+                         CALLCODE_PASS,
+                         notrump ? BidCode(3, 4) : BidCode(4, 3),
+                         CALLCODE_PASS,
+                         CALLCODE_PASS,
+                         CALLCODE_PASS};
+    for (int code : calls) auction.MakeCall(GetCallFromCode(code));
+    return auction;
+}
 
 BridgeAIPlay DealOf(int deal) {
     std::mt19937 rng(7100 + deal);
@@ -76,8 +91,7 @@ void PlayCorpus(benchmark::State& state) {
         for (int deal = 0; deal < kDeals; deal++) {
             FreeTrialCaches();
             BridgeAIPlayerSAYC declaring(strength), expert(BridgeAIPlayer::ADVANCED);
-            const BridgeAIAuction auction =
-                bridge_test::AuctionOf(S::North, deal % 2 ? "1NT P 3NT P P P" : "1S P 4S P P P");
+            const BridgeAIAuction auction = AuctionOf(deal);
             BridgeAIPlay play = DealOf(deal);
             play.Initialize(S::East, auction.GetContract().GetBid().GetDenomination());
             const BridgeAIHand& leader = *play.GetHandPointer(S::East);
@@ -89,7 +103,7 @@ void PlayCorpus(benchmark::State& state) {
                 const int view = bDeclaring ? 0 : seat == S::East ? 1 : 2;
                 BridgeAIPlayerSAYC& player = bDeclaring ? declaring : expert;
                 BridgeAIPlayerSAYC& other = bDeclaring ? expert : declaring;
-                BridgeAIPlay seatView = bridge_test::SeatView(play, auction, seat);
+                BridgeAIPlay seatView = BuildSeatViewPlay(play, auction, seat);
                 const auto start = std::chrono::steady_clock::now();
                 const BridgeAICard card = player.ChoosePlay(seatView, auction, BridgeAIScore(), other);
                 const double ms =

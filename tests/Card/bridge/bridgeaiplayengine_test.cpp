@@ -245,7 +245,7 @@ void PlayRandomly(BridgeAIPlay& play, std::mt19937& rng, int untilPlayed) {
 TEST_F(BridgePlayEngine, LastCardLeavesTheCacheAlone) {
     BridgeAIPlayerSAYC player(BridgeAIPlayer::BEGINNER), opponents(BridgeAIPlayer::BEGINNER);
     PlayTable table(kTrumpNorth, kTrumpEast, kTrumpSouth, kTrumpWest, k4S, "D3 DQ S3 D2 C5");
-    BridgeAIPlay view = SeatView(table.play, table.auction, S::North);
+    BridgeAIPlay view = BuildSeatViewPlay(table.play, table.auction, S::North);
     const BridgeAICard card = player.ChoosePlay(view, table.auction, table.score, opponents);
     ASSERT_TRUE(card.IsSet());
     const std::vector<char> before(
@@ -266,12 +266,14 @@ TEST_F(BridgePlayEngine, TrialCountsAndShownOutSuits) {
         int count;
         int toUse;
     };
-    const Case cases[] = {{BridgeAIPlayer::BEGINNER, 75, 5}, {BridgeAIPlayer::INTERMEDIATE, 150, 10}};
+    const Case cases[] = {{BridgeAIPlayer::BEGINNER, 75, 5},
+                          {BridgeAIPlayer::INTERMEDIATE, 150, 10},
+                          {BridgeAIPlayer::ADVANCED, 450, 20}};
     for (const Case& c : cases) {
         FreeTrialCaches();
         BridgeAIPlayerSAYC player(c.strength), opponents(c.strength);
         PlayTable table(kTrumpNorth, kTrumpEast, kTrumpSouth, kTrumpWest, k4S, "D3 DQ S3 D2 C5");
-        BridgeAIPlay view = SeatView(table.play, table.auction, S::North);
+        BridgeAIPlay view = BuildSeatViewPlay(table.play, table.auction, S::North);
         const BridgeAICard card = player.ChoosePlay(view, table.auction, table.score, opponents);
         EXPECT_EQ(card.m_nSuit, BRIDGEAI_CLUBS) << "clubs must be followed";
         const BridgeAITrialCache* cache = PeekTrialCache(0);
@@ -313,11 +315,11 @@ TEST_F(BridgePlayEngine, HiddenSplitChangesNothing) {
         BridgeAIPlayerSAYC player(BridgeAIPlayer::BEGINNER), opponents(BridgeAIPlayer::BEGINNER);
         PlayTable table(kTrumpNorth, d == 0 ? kTrumpEast : eastB, kTrumpSouth, d == 0 ? kTrumpWest : westB,
                         k4S, "D3 DQ S3 D2 C5");
-        BridgeAIPlay view = SeatView(table.play, table.auction, S::North);
+        BridgeAIPlay view = BuildSeatViewPlay(table.play, table.auction, S::North);
         chosen[d][0] = player.ChoosePlay(view, table.auction, table.score, opponents);
         table.play.PlayCard(chosen[d][0]);
         table.Play("CJ");
-        view = SeatView(table.play, table.auction, S::South);
+        view = BuildSeatViewPlay(table.play, table.auction, S::South);
         chosen[d][1] = player.ChoosePlay(view, table.auction, table.score, opponents);
         const char* raw = reinterpret_cast<const char*>(PeekTrialCache(0));
         bytes[d].assign(raw, raw + sizeof(BridgeAITrialCache));
@@ -325,6 +327,36 @@ TEST_F(BridgePlayEngine, HiddenSplitChangesNothing) {
     EXPECT_EQ(chosen[0][0], chosen[1][0]);
     EXPECT_EQ(chosen[0][1], chosen[1][1]);
     EXPECT_TRUE(bytes[0] == bytes[1]);
+}
+
+// From a viewpoint's second decision, a kept trial plays the hidden seats' cards from its own
+// hands instead of taking the hidden seats' cards.
+TEST_F(BridgePlayEngine, KeptTrialsKeepTheirOwnLayout) {
+    BridgeAIPlayerSAYC player(BridgeAIPlayer::BEGINNER), opponents(BridgeAIPlayer::BEGINNER);
+    PlayTable table(kTrumpNorth, kTrumpEast, kTrumpSouth, kTrumpWest, k4S, "D3 DQ S3 D2 C5");
+    BridgeAIPlay view = BuildSeatViewPlay(table.play, table.auction, S::North);
+    table.play.PlayCard(player.ChoosePlay(view, table.auction, table.score, opponents));
+    std::vector<BridgeAICardBunch> firstLayouts;
+    for (int i = 0; i < PeekTrialCache(0)->m_nTrialCount; i++) {
+        firstLayouts.push_back(PeekTrialCache(0)->m_bthHiddenHands[0][i].GetCards());
+    }
+    table.Play("CJ");
+    view = BuildSeatViewPlay(table.play, table.auction, S::South);
+    player.ChoosePlay(view, table.auction, table.score, opponents);
+    const BridgeAITrialCache& cache = *PeekTrialCache(0);
+    const BridgeAIHand& east = *view.GetHandPointer(S::East);
+    int ownLayouts = 0;
+    for (int i = 0; i < cache.m_nTrialCount; i++) {
+        if (cache.m_nTrialPlausibilities[i] == ILLEGAL) continue;
+        const BridgeAITrialHand& trialEast = cache.m_bthHiddenHands[0][i];
+        EXPECT_EQ(trialEast.GetPlayedCards(), east.GetPlayedCards()) << i;
+        EXPECT_EQ(cache.m_bthHiddenHands[1][i].GetPlayedCards(),
+                  view.GetHandPointer(S::West)->GetPlayedCards())
+            << i;
+        ownLayouts += trialEast.GetCards() == firstLayouts[i] ? 1 : 0;
+    }
+    EXPECT_GT(ownLayouts, 0) << "kept trials keep the first decision's layout";
+    EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 2000);
 }
 
 // Engine declarer (declarer and dummy) against random defenders, and random declarer play.
@@ -353,7 +385,7 @@ TEST_F(BridgePlayEngine, EngineDeclarerBeatsRandomPlay) {
             while (!play.IsPlayFinished()) {
                 const BridgeAISeat seat = play.GetCurrentPlaySeat();
                 if (engine && (seat == S::North || seat == S::South)) {
-                    BridgeAIPlay view = SeatView(play, auction, seat);
+                    BridgeAIPlay view = BuildSeatViewPlay(play, auction, seat);
                     play.PlayCard(player.ChoosePlay(view, auction, BridgeAIScore(), opponents));
                 } else {
                     int played = 0;
