@@ -127,14 +127,16 @@ TEST_F(MainMenuTest, AGameWhoseRoomHasNotLandedIsNeitherOnTheWheelNorInTheGamesM
     Start("", nullptr, false);
     MainNavigation* menu = Menu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_NE(menu->GetMainButton(0), nullptr);
-    EXPECT_EQ(menu->GetMainButton(0)->GetId(), 3103000);
-    for (int k = 1; k < 4; ++k) EXPECT_EQ(menu->GetMainButton(k), nullptr) << k;
+    // Each landed game has its place on the wheel, at its game number, and its entry in the
+    // Games menu; the others have neither. Each game keeps its block in the profile.
+    for (const CardGameModule* game : GetCardGames()) {
+        const int expected = game->bRoomLanded ? game->nRoomId : -1;
+        EXPECT_EQ(m_shell->GetRoomInterface(game->nGame)->GetGameMenuEntries()->m_nId, expected)
+            << game->nGame;
+        kivButton* button = menu->GetMainButton(game->nGame);
+        EXPECT_EQ(button ? button->GetId() : -1, expected) << game->nGame;
+    }
     EXPECT_EQ(menu->GetMainIndex(), 0);
-    // The Games menu takes each game's entries: only Hearts has one. Each game keeps its block
-    // in the profile.
-    for (int game = 1; game < 4; ++game)
-        EXPECT_EQ(m_shell->GetRoomInterface(game)->GetGameMenuEntries()->m_nId, -1) << game;
     EXPECT_EQ(m_shell->GetNumberOfGames(), 4);
 }
 
