@@ -359,6 +359,33 @@ TEST_F(BridgePlayEngine, KeptTrialsKeepTheirOwnLayout) {
     EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 2000);
 }
 
+// A kept play-out that still agrees with the cards played since is not played out again: every
+// test play gets the same play and tricks from it.
+TEST_F(BridgePlayEngine, KeptPlayOutServesEveryTestPlay) {
+    BridgeAIPlayerSAYC player(BridgeAIPlayer::INTERMEDIATE), opponents(BridgeAIPlayer::INTERMEDIATE);
+    PlayTable table(kTrumpNorth, kTrumpEast, kTrumpSouth, kTrumpWest, k4S, "D3 DQ S3 D2 C5");
+    BridgeAIPlay view = BuildSeatViewPlay(table.play, table.auction, S::North);
+    table.play.PlayCard(player.ChoosePlay(view, table.auction, table.score, opponents));
+    table.Play("CJ");
+    view = BuildSeatViewPlay(table.play, table.auction, S::South);
+    player.ChoosePlay(view, table.auction, table.score, opponents);
+    const BridgeAITrialCache& cache = *PeekTrialCache(0);
+    int reused = 0;
+    for (int u = 0; u < cache.m_nTrialsToUse; u++) {
+        const int trial = cache.m_nTrialsInUse[u];
+        // A fresh play-out of another card differs byte for byte; a kept one is copied alike.
+        if (std::memcmp(&cache.m_bpCompletedTrialPlay[0][trial], &cache.m_bpCompletedTrialPlay[1][trial],
+                        sizeof(BridgeAIPlay)) != 0) {
+            continue;
+        }
+        reused++;
+        for (int t = 1; t < 3; t++) {
+            EXPECT_EQ(cache.m_nCompletedTrialTricksWon[t][trial], cache.m_nCompletedTrialTricksWon[0][trial]);
+        }
+    }
+    EXPECT_GT(reused, 0);
+}
+
 // Engine declarer (declarer and dummy) against random defenders, and random declarer play.
 TEST_F(BridgePlayEngine, EngineDeclarerBeatsRandomPlay) {
     BridgeAIPlayerSAYC player(BridgeAIPlayer::BEGINNER), opponents(BridgeAIPlayer::BEGINNER);
