@@ -1,11 +1,15 @@
-// The computer bridge player: the six operations of a bidding system. The card-play engine
-// built on top of them comes with the trial deals.
+// The computer bridge player: the six operations of a bidding system, and the card-play
+// engine written once on top of them.
 #pragma once
 
 #include "Card/bridge/bridgeaiauction.h"
 #include "Card/bridge/bridgeaihand.h"
+#include "Card/bridge/bridgeaiplay.h"
 #include "Card/bridge/bridgeaiscore.h"
 #include "Card/bridge/bridgeaistrength.h"
+
+struct BridgeAIPlayerPlaySituation;
+struct BridgeAITrialCache;
 
 class BridgeAIPlayer {
 public:
@@ -37,6 +41,33 @@ public:
     int GetTrialCount() const;
     // Trial deals played out per candidate card: 5, 10 or 20.
     int GetTrialsToUse() const;
+
+    // The card for the play's current seat, every card after the opening lead.
+    BridgeAICard ChoosePlay(BridgeAIPlay& play, const BridgeAIAuction& auction, const BridgeAIScore& score,
+                            BridgeAIPlayer& opponentUnderstanding);
+    // The engine's own card inside a trial play-out, by the heuristics alone.
+    BridgeAICard ChooseTrialPlay(BridgeAIPlay& trialPlay, const BridgeAIPlayerPlaySituation& decision);
+    // The mark the engine gives `card` for the play's current seat; ILLEGAL when not held.
+    int GetPlayPlausibility(const BridgeAICard& card, BridgeAIPlay& play, const BridgeAIAuction& auction,
+                            const BridgeAIScore& score, BridgeAIPlayer& opponentUnderstanding,
+                            const BridgeAIPlayerPlaySituation* enclosing = nullptr);
+    // Marks every test play; exactly one option ends CORRECT.
+    void RatePlayOptions(BridgeAIPlayerPlaySituation& bpaips, bool bInner);
+    static void MarkPlayOptions(BridgeAIPlayerPlaySituation& bpaips, bool bInner);
+
+    // Trial deals (the current cache must be taken).
+    void PrepareTrials(BridgeAIPlayerPlaySituation& bpaips);
+    void ScorePlayOptionsByTrials(BridgeAIPlayerPlaySituation& bpaips);
+    void RateNewTrial(const BridgeAIPlayerPlaySituation& bpaips, int nIndex);
+    // Brings a kept trial up to the real play on its own hands, lowering its plausibility by
+    // the hidden seats' plays since the last decision when bRate is set; a trial that cannot
+    // have held a card a hidden seat played becomes ILLEGAL.
+    void RerateKeptTrial(const BridgeAIPlayerPlaySituation& bpaips, int nIndex, bool bRate);
+    static bool IsCompletedTrialPlayCurrent(const BridgeAIPlayerPlaySituation& bpaips, int nIndex);
+    static void SetTrialVoids(const BridgeAIPlayerPlaySituation& bpaips, int nIndex);
+    static bool AssertCorrectVoidTrials(const BridgeAIPlayerPlaySituation& bpaips);
+    int PlayOutTrial(const BridgeAIPlayerPlaySituation& bpaips, BridgeAIPlay& trialPlay,
+                     const BridgeAICard& card);
 
 protected:
     // A player is destroyed as a plain object; no one deletes it through the base.

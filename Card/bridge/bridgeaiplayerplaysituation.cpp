@@ -1,0 +1,204 @@
+#include "Card/bridge/bridgeaiplayerplaysituation.h"
+
+#include "Card/bridge/bridgeaicheck.h"
+#include "Card/bridge/bridgeaiplayer.h"
+
+namespace {
+
+// The seat of each hand index, from the declarer.
+BridgeAISeat SeatFromDeclarer(const BridgeAISeat& declarer, int nHand) {
+    switch (nHand) {
+        case DECLARER_LHO:
+            return declarer.GetNext();
+        case DUMMY:
+            return declarer.GetPartner();
+        case DECLARER_RHO:
+            return declarer.GetPrevious();
+        default:
+            return declarer;
+    }
+}
+
+int CardValue(const BridgeAICard& card, const BridgeAICard& led, int nTrumpSuit) {
+    int value = card.m_nRank;
+    if (card.m_nSuit != led.m_nSuit) value += 13;
+    if (nTrumpSuit != -1 && GetSuitIndex(card.GetSuit()) == nTrumpSuit) value -= 26;
+    return value;
+}
+
+}  // namespace
+
+BridgeAISeat BridgeAIPlayerPlaySituation::SeatOfHand(int nHand) const {
+    return SeatFromDeclarer(m_pbaAuction->GetDeclarer(), nHand);
+}
+
+BridgeAICard BridgeAIPlayerPlaySituation::TestPlayCard(int i) const {
+    return m_pbhHands[m_nOwnHand]->GetUnplayedCard(m_nTestPlays[i] + 1);
+}
+
+void BuildPlaySituation(BridgeAIPlayerPlaySituation& bpaips) {
+    if (!BRIDGE_CHECK(bpaips.m_pbpPlay != nullptr, "bpaips.m_pbpPlay != 0")) return;
+    if (!BRIDGE_CHECK(bpaips.m_pbaAuction != nullptr, "bpaips.m_pbaAuction != 0")) return;
+    BridgeAIPlay& play = *bpaips.m_pbpPlay;
+    const BridgeAIAuction& auction = *bpaips.m_pbaAuction;
+
+    bpaips.m_nContractTricks = auction.GetContract().GetBid().GetOddTricks().GetNumber() + 6;
+    const BridgeAIDenomination trump = play.GetTrump();
+    bpaips.m_nTrumpSuit = trump == BridgeAIBid::NotrumpDenomination ? -1 : GetSuitIndex(trump.GetSuit());
+    bpaips.m_nRound = play.GetCurrentRound();
+    bpaips.m_pbsSeat = play.GetCurrentPlaySeat();
+
+    const BridgeAISeat declarer = auction.GetDeclarer();
+    const BridgeAISeat seat = bpaips.m_pbsSeat;
+    if (seat == declarer.GetNext()) {
+        bpaips.m_nOwnHand = DECLARER_LHO;
+    } else if (seat == declarer.GetPrevious()) {
+        bpaips.m_nOwnHand = DECLARER_RHO;
+    } else if (seat == declarer.GetPartner()) {
+        bpaips.m_nOwnHand = DUMMY;
+    } else {
+        bpaips.m_nOwnHand = DECLARER;
+    }
+
+    const int nRound = bpaips.m_nRound;
+    const BridgeAISeat leader = play.GetTrickLead(nRound);
+    bpaips.m_nPlaySeat = (seat.GetIndex() - leader.GetIndex() + 4) % 4;
+    bpaips.m_nWinningCard = -1;
+    for (int i = 0; i < 3; ++i) bpaips.m_bcTrickCards[i] = BridgeAICard();
+    for (int i = 0; i < bpaips.m_nPlaySeat; ++i) {
+        bpaips.m_bcTrickCards[i] = play.GetPlayedCard(nRound, BridgeAISeat::FromIndex(leader.GetIndex() + i));
+    }
+    const BridgeAICard* trick = bpaips.m_bcTrickCards;
+    if (bpaips.m_nPlaySeat == 1) {
+        bpaips.m_nWinningCard = 0;
+    } else if (bpaips.m_nPlaySeat >= 2) {
+        int test[3] = {};
+        for (int i = 0; i < bpaips.m_nPlaySeat; ++i)
+            test[i] = CardValue(trick[i], trick[0], bpaips.m_nTrumpSuit);
+        if (bpaips.m_nPlaySeat == 2) {
+            BRIDGE_CHECK(test[0] != test[1], "nTest[0] != nTest[1]");
+            bpaips.m_nWinningCard = test[0] >= test[1] ? 1 : 0;
+        } else if (test[0] < test[1] && test[0] < test[2]) {
+            bpaips.m_nWinningCard = 0;
+        } else {
+            bpaips.m_nWinningCard = test[1] < test[2] ? 1 : 2;
+        }
+    }
+    bpaips.m_nLedSuit = bpaips.m_nPlaySeat == 0 ? -1 : GetSuitIndex(trick[0].GetSuit());
+
+    for (int h = 0; h < 4; ++h) bpaips.m_pbhHands[h] = play.GetHandPointer(SeatFromDeclarer(declarer, h));
+
+    const int nWon = play.CountTricksWon(declarer) + play.CountTricksWon(declarer.GetPartner());
+    const int nLevel = bpaips.m_nContractTricks - 6;
+    bpaips.m_nDeclarerTricksNeeded = bpaips.m_nContractTricks - nWon;
+    bpaips.m_nDefenderTricksNeeded = nWon - nRound - nLevel + 9;
+
+    const BridgeAIHand& own = *bpaips.m_pbhHands[bpaips.m_nOwnHand];
+    bpaips.m_nTotalCount = own.CountUnplayedCards();
+    bpaips.m_bFollowingSuit =
+        bpaips.m_nPlaySeat > 0 && own.CountUnplayedCardsInSuit(trick[0].GetSuit()) > 0 ? 1 : 0;
+
+    for (auto& row : bpaips.m_bShownOut) {
+        for (auto& flag : row) flag = 0;
+    }
+    const int nLastRound = play.GetPlaysCurrentRound() > 0 ? nRound : nRound - 1;
+    for (int k = 1; k <= nLastRound && k <= 13; ++k) {
+        const BridgeAISeat kLeader = play.GetTrickLead(k);
+        const BridgeAICard led = play.GetPlayedCard(k, kLeader);
+        for (int h = 0; h < 4; ++h) {
+            const BridgeAIHand& hand = *bpaips.m_pbhHands[h];
+            if (k == nRound && hand.CountPlayedCards() != nRound) continue;
+            if (hand.CountPlayedCards() < k) continue;
+            const BridgeAICard card = hand.GetPlayedCard(k);
+            if (card.m_nSuit != led.m_nSuit) bpaips.m_bShownOut[h][GetSuitIndex(led.GetSuit())] = 1;
+        }
+    }
+    for (int s = 0; s < 4; ++s) {
+        if (bpaips.m_pbhHands[DUMMY]->CountUnplayedCardsInSuit(GetSuitFromIndex(s)) == 0) {
+            bpaips.m_bShownOut[DUMMY][s] = 1;
+        }
+    }
+
+    bpaips.m_bcbPlayedCards.Clear();
+    for (int h = 0; h < 4; ++h) bpaips.m_bcbPlayedCards += bpaips.m_pbhHands[h]->GetPlayedCards();
+    bpaips.m_bcbOwnCards = own.GetUnplayedCards();
+    bpaips.m_bcbDummyOrDeclarerCards =
+        bpaips.m_pbhHands[bpaips.m_nOwnHand == DUMMY ? DECLARER : DUMMY]->GetUnplayedCards();
+    BridgeAICardBunch seen =
+        bpaips.m_bcbPlayedCards + bpaips.m_bcbOwnCards + bpaips.m_bcbDummyOrDeclarerCards;
+    bpaips.m_bcbMissingCards = seen.GetComplement();
+    BRIDGE_CHECK(bpaips.m_bcbMissingCards.GetCount() + bpaips.m_bcbPlayedCards.GetCount() +
+                         bpaips.m_bcbOwnCards.GetCount() + bpaips.m_bcbDummyOrDeclarerCards.GetCount() ==
+                     52,
+                 "(bpaips.m_bcbMissingCards.GetCount() + bpaips.m_bcbPlayedCards.GetCount() + "
+                 "bpaips.m_bcbOwnCards.GetCount() + bpaips.m_bcbDummyOrDeclarerCards.GetCount()) == 52");
+}
+
+void InferSuitsShown(BridgeAIPlayerPlaySituation& bpaips, BridgeAIPlayer& decider) {
+    if (!BRIDGE_CHECK(bpaips.m_pbaAuction != nullptr, "bpaips.m_pbaAuction != 0")) return;
+    const bool bDefending = bpaips.m_nOwnHand == DECLARER_LHO || bpaips.m_nOwnHand == DECLARER_RHO;
+    for (int h = 0; h < 4; ++h) {
+        const bool bDeclaringSide = h == DECLARER || h == DUMMY;
+        BridgeAIPlayer* reader =
+            bDeclaringSide == bDefending ? bpaips.m_pbpaiOpponentUnderstanding : &decider;
+        if (reader == nullptr) reader = &decider;
+        for (int s = 0; s < 4; ++s) {
+            bpaips.m_bSuitShown[s][h] =
+                reader->HasShownSuit(*bpaips.m_pbaAuction, GetSuitFromIndex(s), bpaips.SeatOfHand(h)) ? 1 : 0;
+        }
+    }
+}
+
+void MarkLegalPlays(BridgeAIPlayerPlaySituation& bpaips) {
+    const BridgeAIHand& own = *bpaips.m_pbhHands[bpaips.m_nOwnHand];
+    for (int i = 0; i < bpaips.m_nTotalCount; ++i) {
+        bpaips.m_nPlayOptions[i] =
+            bpaips.m_pbpPlay->IsCardPlayLegal(own.GetUnplayedCard(i + 1)) ? CORRECT : ILLEGAL;
+    }
+}
+
+void ChooseTestPlays(BridgeAIPlayerPlaySituation& bpaips, bool bInner) {
+    int nLast = -1;
+    bpaips.m_nLegalCount = 0;
+    for (int i = 0; i < bpaips.m_nTotalCount; ++i) {
+        if (bpaips.m_nPlayOptions[i] == CORRECT) {
+            ++bpaips.m_nLegalCount;
+            nLast = i;
+        }
+    }
+    BRIDGE_CHECK(nLast != -1, "nLastLegalPlayIndex != -1");
+    bpaips.m_nTestPlaySize = 0;
+    if (bpaips.m_nOwnHand == DUMMY || bInner) {
+        for (int i = 0; i < bpaips.m_nTotalCount; ++i) {
+            if (bpaips.m_nPlayOptions[i] == CORRECT) bpaips.m_nTestPlays[bpaips.m_nTestPlaySize++] = i;
+        }
+    } else if (bpaips.m_bFollowingSuit) {
+        const int nSize = bpaips.m_nLegalCount > 2 ? bpaips.m_nLegalCount : 2;
+        int nExtra = nSize - bpaips.m_nLegalCount;
+        int nLastCorrect = nLast;
+        for (int i = 0; i < bpaips.m_nTotalCount && bpaips.m_nTestPlaySize < nSize; ++i) {
+            if (bpaips.m_nPlayOptions[i] == CORRECT) {
+                bpaips.m_nTestPlays[bpaips.m_nTestPlaySize++] = i;
+                nLastCorrect = i;
+            } else if (nExtra > 0) {
+                bpaips.m_nTestPlays[bpaips.m_nTestPlaySize++] = nLastCorrect;
+                --nExtra;
+            }
+        }
+        // A card met before any legal one is entered again once the walk has found it.
+        while (bpaips.m_nTestPlaySize < nSize) bpaips.m_nTestPlays[bpaips.m_nTestPlaySize++] = nLast;
+    } else {
+        BRIDGE_CHECK(bpaips.m_nTotalCount == bpaips.m_nLegalCount,
+                     "bpaips.m_nTotalCount == bpaips.m_nLegalCount");
+        for (int i = 0; i < bpaips.m_nTotalCount; ++i) {
+            BRIDGE_CHECK(bpaips.m_nPlayOptions[i] == CORRECT, "bpaips.m_nPlayOptions[nTemp] == CORRECT");
+            bpaips.m_nTestPlays[bpaips.m_nTestPlaySize++] = i;
+        }
+    }
+}
+
+int AssertCorrectPlayCount(const BridgeAIPlayerPlaySituation& bpaips) {
+    int count = 0;
+    for (int i = 0; i < bpaips.m_nTotalCount; ++i) count += bpaips.m_nPlayOptions[i] == CORRECT ? 1 : 0;
+    return count;
+}
