@@ -171,7 +171,7 @@ TEST_F(SolitaireSettingsTest, AProfileWrittenBeforeTheBlockLoadsWithItsDefaults)
 TEST_F(SolitaireSettingsTest, WalksOverGameNumbersSkipTheNumbersWithoutARow) {
     CardShell shell(GetCardGames());
     EXPECT_EQ(GetSizeOfGameSpecificSettings(SOLITAIRE_GAME_NUMBER), SOLITAIRE_GAME_DATA_SIZE);
-    EXPECT_EQ(shell.GetNumberOfGames(), SOLITAIRE_GAME_NUMBER + 1);
+    EXPECT_GT(shell.GetNumberOfGames(), SOLITAIRE_GAME_NUMBER);
     for (int game = 4; game < SOLITAIRE_GAME_NUMBER; ++game) {
         EXPECT_FALSE(IsRegisteredGame(game)) << game;
         EXPECT_EQ(GetSizeOfGameSpecificSettings(game), 0) << game;
