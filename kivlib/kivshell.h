@@ -179,8 +179,8 @@ public:
     int GetHeight() const { return m_nHeight; }
     // Steps run since the start (the frame-rate counter's source).
     int64_t GetStepCount() const { return m_nStepCount; }
-    // Longest sleep of a loop with nothing due, in ticks. One tick (a step every tick) while some
-    // timed work still looks at the clock each step instead of asking for its step.
+    // Longest sleep of a loop with nothing due, in ticks (a quarter of a second unless set):
+    // timed work asks for its own step, the heartbeat only keeps clocks of the time of day going.
     void SetIdleHeartbeatTicks(int32_t ticks) { m_nIdleHeartbeatTicks = ticks > 0 ? ticks : 1; }
 
 protected:
@@ -218,7 +218,7 @@ private:
     bool m_bSoundOutputOpened = false;
     // A frame has slept since the last step because nothing was due.
     bool m_bIdleSinceStep = false;
-    int32_t m_nIdleHeartbeatTicks = 1;
+    int32_t m_nIdleHeartbeatTicks = 15;
     // Steps since the frame-rate text was last written, and the tick it was written at.
     int64_t m_nRateSteps = 0;
     int32_t m_nLastRateTick = 0;

@@ -15,6 +15,7 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/textformat.h"
+#include "kivlib/platform/timer.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/analytics.h"
@@ -165,6 +166,13 @@ void Room::Doit() {
     request.m_dGeneralChance = 0.0;
     request.m_dImportance = 0.5;
     shell->SayLine(request, nullptr, 0, false);
+}
+
+void Room::SetRestored(bool restored) {
+    const int32_t value = restored ? 1 : 0;
+    if (value == m_nRestored) return;
+    m_nRestored = value;
+    stepwake::RequestStepSoon();
 }
 
 void Room::UpdateRewardTag() {

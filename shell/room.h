@@ -73,7 +73,7 @@ public:
     virtual bool IsGameOver() { return false; }
     virtual bool IsGameInProgress() { return !IsGameOver(); }
     // A new game: a restored game is one no longer.
-    virtual void NewGame(bool keepSettings) { m_nRestored = 0; }
+    virtual void NewGame(bool keepSettings) { SetRestored(false); }
     // Saved games: a room that saves gives the size of its state block and fills it.
     virtual bool CanRestore() { return true; }
     virtual int GetSaveStateSize();
@@ -316,7 +316,8 @@ public:
 
     // Set by a restore, cleared by a new game; a restored game earns no rewards.
     bool IsRestored() const { return m_nRestored != 0; }
-    void SetRestored(bool restored) { m_nRestored = restored ? 1 : 0; }
+    // A change asks for a step, where the reward tag follows it.
+    void SetRestored(bool restored);
     bool IsAttractMode() const { return m_bAttractMode != 0; }
     uint32_t GetLastActivity() const { return m_nLastActivity; }
     void SetLastActivity(uint32_t ms) { m_nLastActivity = ms; }

@@ -64,6 +64,14 @@ std::unordered_map<std::string, FolderIndex>& FolderIndexes() {
     return indexes;
 }
 
+// Folders looked at during the open batches of look-ups: true when found current and indexed,
+// false when they could not be read.
+int g_nBatchDepth = 0;
+std::unordered_map<std::string, bool>& CheckedInBatch() {
+    static std::unordered_map<std::string, bool> folders;
+    return folders;
+}
+
 std::string FoldCase(const std::string& name) {
     std::string folded = name;
     for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -109,14 +117,28 @@ const FolderIndex* ListFolder(const std::string& folder, fs::file_time_type modi
 std::optional<std::string> MatchInFolder(const std::string& folder, const std::string& name,
                                          HostEntry* entry) {
     *entry = HostEntry::Unknown;
-    std::error_code ec;
-    const fs::file_time_type modified = fs::last_write_time(FolderPath(folder), ec);
-    if (ec) return std::nullopt;
-    const FolderIndex* index = FindCurrentIndex(folder, modified);
+    const FolderIndex* index = nullptr;
+    if (g_nBatchDepth > 0) {
+        auto checked = CheckedInBatch().find(folder);
+        if (checked != CheckedInBatch().end()) {
+            if (!checked->second) return std::nullopt;
+            auto found = FolderIndexes().find(folder);
+            if (found != FolderIndexes().end()) index = &found->second;
+        }
+    }
     if (!index) {
-        // A folder that changed: an exact name needs no listing.
-        if (fs::exists(FolderPath(folder) / name, ec)) return name;
-        index = ListFolder(folder, modified);
+        std::error_code ec;
+        const fs::file_time_type modified = fs::last_write_time(FolderPath(folder), ec);
+        if (ec) {
+            if (g_nBatchDepth > 0) CheckedInBatch()[folder] = false;
+            return std::nullopt;
+        }
+        index = FindCurrentIndex(folder, modified);
+        // A folder that changed: an exact name needs no listing, except in a batch, where the
+        // listing answers the names to come.
+        if (!index && g_nBatchDepth == 0 && fs::exists(FolderPath(folder) / name, ec)) return name;
+        if (!index) index = ListFolder(folder, modified);
+        if (g_nBatchDepth > 0) CheckedInBatch()[folder] = index != nullptr;
         if (!index) return std::nullopt;
     }
     std::string found = name;
@@ -136,6 +158,15 @@ std::optional<std::string> MatchInFolder(const std::string& folder, const std::s
 
 void ForgetFolderIndexes() {
     FolderIndexes().clear();
+    CheckedInBatch().clear();
+}
+
+FolderLookupBatch::FolderLookupBatch() {
+    ++g_nBatchDepth;
+}
+
+FolderLookupBatch::~FolderLookupBatch() {
+    if (--g_nBatchDepth == 0) CheckedInBatch().clear();
 }
 
 std::string ToHostPath(const std::string& path) {

@@ -21,3 +21,14 @@ enum class HostEntry { Unknown, Missing, File, Folder };
 std::string ToHostPath(const std::string& path, HostEntry* entry);
 // Drops every folder's names, so the next look-ups read the folders again.
 void ForgetFolderIndexes();
+
+// While one lives, a folder whose names have been read or found unchanged is not asked again:
+// for a run of look-ups that changes nothing on disk (a scan of the archive folders for their
+// names), so each folder costs one reading of its time of change instead of one per name.
+class FolderLookupBatch {
+public:
+    FolderLookupBatch();
+    ~FolderLookupBatch();
+    FolderLookupBatch(const FolderLookupBatch&) = delete;
+    FolderLookupBatch& operator=(const FolderLookupBatch&) = delete;
+};

@@ -111,15 +111,17 @@ void ResourceManager::InsertArchive(const char* path) {
 
 bool ResourceManager::ScanArchives() {
     bool added = false;
+    // Nothing is written meanwhile: each folder's names are read once for every archive name.
+    FolderLookupBatch batch;
     for (int i = 0; const char* folder = GetArchiveDirectory(i); ++i) {
         std::string prefix = folder;
         AddTrailingBackslash(prefix);
         for (int j = 0; const char* name = GetArchiveName(j); ++j) {
             std::string path = prefix + name;
+            if (HasArchive(path.c_str())) continue;
             FILE* file = OpenStream(path.c_str(), "rb");
             if (!file) continue;
             CloseStream(file);
-            if (HasArchive(path.c_str())) continue;
             InsertArchive(path.c_str());
             added = true;
         }
@@ -129,6 +131,7 @@ bool ResourceManager::ScanArchives() {
 
 void ResourceManager::OpenNamedArchive(const char* name) {
     if (!name || !*name) return;
+    FolderLookupBatch batch;
     for (int i = 0; const char* folder = GetArchiveDirectory(i); ++i) {
         std::string path = folder;
         AddTrailingBackslash(path);

@@ -20,6 +20,7 @@
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/framestep.h"
 #include "tests/support/shell/stubgame.h"
 
 namespace {
@@ -103,11 +104,8 @@ protected:
         m_shell->Init();
         Step();
     }
-    // One frame of one tick.
-    void Step() {
-        Headless().m_clock.Advance(17);
-        m_shell->Doit();
-    }
+    // One step of the frame loop, at the tick it comes due.
+    void Step() { dravo_test::RunToNextStep(m_shell); }
     void Enter(int room) {
         m_shell->GoToRoom(room, false);
         Step();
@@ -154,9 +152,7 @@ TEST_F(PeripheryTest, CreditsScrollPastTheTopAndComeBackFromBelow) {
     EXPECT_EQ(ys[top], -400);
     EXPECT_EQ(ys[top + 1], 605);
     EXPECT_EQ(ys[top + 2], 604);
-    // Frames of two steps blur single gaps by a tick, never the pace.
-    for (size_t i = 1; i < ys.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], 5, 1) << i;
-    EXPECT_NEAR(times.back() - times.front(), 5 * int(ys.size() - 1), 1);
+    for (size_t i = 1; i < ys.size(); ++i) EXPECT_EQ(times[i] - times[i - 1], 5) << i;
     EXPECT_EQ(credits->GetX(), 0);
 
     // A press stays; a release or a key goes to the first room.
@@ -246,22 +242,18 @@ TEST_F(PeripheryTest, AttractModeShowsTheTableInStagesAndAgain) {
     CurrentRoom()->SetScript(new kivScript);
     CurrentRoom()->SetHighScoresAttractMode(true, 0);
     ASSERT_TRUE(CurrentRoom()->IsHighScoresAttractMode());
-    auto runUntil = [&](int time) {
-        while (m_shell->GetGameTime() < time) Step();
+    // Steps until the table is shown or gone; the game time it changed at.
+    auto runUntilShown = [&](bool shown) {
+        for (int step = 0; step < 2000 && (g_poHighScoresDialog != nullptr) != shown; ++step) Step();
+        return m_shell->GetGameTime();
     };
     const int begin = m_shell->GetGameTime();
-    runUntil(begin + 55);
-    EXPECT_EQ(g_poHighScoresDialog, nullptr);  // the first delay: 60 ticks
-    runUntil(begin + 65);
+    const int shown = runUntilShown(true);
+    EXPECT_NEAR(shown - begin, 60, 1);  // the first delay
+    // Stages 90 ticks apart, then held ten seconds; again five seconds later.
+    EXPECT_EQ(runUntilShown(false), shown + 3 * 90 + 600);
+    EXPECT_EQ(runUntilShown(true), shown + 3 * 90 + 600 + 300);
     ASSERT_NE(g_poHighScoresDialog, nullptr);
-    const int shown = m_shell->GetGameTime();
-    // Stages 90 ticks apart, then held ten seconds.
-    runUntil(shown + 3 * 90 + 600 - 5);
-    EXPECT_NE(g_poHighScoresDialog, nullptr);
-    runUntil(shown + 3 * 90 + 600 + 5);
-    EXPECT_EQ(g_poHighScoresDialog, nullptr);
-    runUntil(shown + 3 * 90 + 600 + 300 + 5);
-    EXPECT_NE(g_poHighScoresDialog, nullptr);  // and again five seconds later
     // A press ends the showing and the attract mode.
     Send(EVENT_MOUSE_DOWN);
     EXPECT_EQ(g_poHighScoresDialog, nullptr);

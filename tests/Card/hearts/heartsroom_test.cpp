@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -137,7 +138,8 @@ TEST_F(HeartsRoomTest, ThePlaquesCarryTheScoresTheDealersTagAndTheActiveSeatsFla
     Plaque* west = m_shell->GetPlayerCharacter(HEARTS_WEST)->GetPlaque();
     int changes = 0;
     int last = south->GetView();
-    for (int frame = 0; frame < 60; frame++) {  // about a second
+    const uint64_t start = dravo_test::Headless().m_clock.Milliseconds();
+    while (dravo_test::Headless().m_clock.Milliseconds() - start < 1200) {
         Step();
         if (south->GetView() != last) changes++;
         last = south->GetView();

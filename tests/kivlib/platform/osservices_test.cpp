@@ -123,6 +123,26 @@ TEST_F(OsServicesTest, CaseMatchFollowsChangesOfAFolderReadBefore) {
     EXPECT_EQ(ReadStream("saved\\GAME1.sav"), "<none>");
 }
 
+// A batch of look-ups reads each folder once and answers as the folder was then; once it ends,
+// later changes are followed again.
+TEST_F(OsServicesTest, ABatchOfLookUpsMatchesAsSingleLookUpsDo) {
+    m_root.Write("user/Archives/Main.POD", "main");
+    {
+        FolderLookupBatch batch;
+        EXPECT_EQ(ToHostPath("archives\\main.pod"), "Archives/Main.POD");
+        EXPECT_EQ(ToHostPath("archives\\other.pod"), "Archives/other.pod");
+        EXPECT_EQ(ToHostPath("missing\\main.pod"), "missing/main.pod");
+        EXPECT_EQ(ReadStream("ARCHIVES\\MAIN.pod"), "main");
+        EXPECT_EQ(ReadStream("archives\\other.pod"), "<none>");
+        EXPECT_EQ(ReadStream("missing\\main.pod"), "<none>");
+    }
+    m_root.Write("user/Archives/Other.Pod", "other");
+    EXPECT_EQ(ReadStream("archives\\other.pod"), "other");
+    m_root.Write("user/Missing/main.pod", "found");
+    FolderLookupBatch batch;
+    EXPECT_EQ(ReadStream("missing\\MAIN.POD"), "found");
+}
+
 TEST_F(OsServicesTest, WritesGoToTheWorkingFolder) {
     m_root.Write("program/data/x.hs", "program");
     fs::create_directories(UserDir() + "Data");

@@ -25,6 +25,7 @@
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/framestep.h"
 #include "tests/support/shell/stubgame.h"
 
 namespace {
@@ -98,11 +99,9 @@ protected:
         Headless().m_display.Reset();
         AppSandboxTest::TearDown();
     }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            Headless().m_clock.Advance(17);
-            m_shell->Doit();
-        }
+    // Steps of the frame loop, each at the tick it comes due.
+    void Step(int steps = 1) {
+        for (int i = 0; i < steps; ++i) dravo_test::RunToNextStep(m_shell);
     }
     void WithSoundDevice() {
         m_app.m_poSoundManager = new VSoundManager;
@@ -206,15 +205,18 @@ TEST_F(CharacterTest, ALineIsSpokenWithTheMouthFollowingItsCueList) {
 
     // Without a sound device the mouth follows the wall clock from the speech start.
     std::set<int> mouths;
-    int frames = 0, inStep = 0, talking = 0;
+    int steps = 0, inStep = 0, talking = 0;
     int64_t start = -1;
-    while (cue.m_cues.empty() && frames < 1000) {
+    int32_t firstTalking = -1, lastTalking = -1;
+    while (cue.m_cues.empty() && steps < 1000) {
         Step();
         cue.Doit();
-        ++frames;
+        ++steps;
         if (!Figure(2)->IsTalking()) continue;
         ++talking;
         if (start < 0) start = Figure(2)->m_nSpeechStart;
+        if (firstTalking < 0) firstTalking = GetEngineGameTime();
+        lastTalking = GetEngineGameTime();
         const int cel = Figure(2)->GetExpressionPart()->GetCel();
         mouths.insert(cel);
         const int ticks = ElapsedTicks(static_cast<int64_t>(RoomClockMs()) - start);
@@ -228,8 +230,9 @@ TEST_F(CharacterTest, ALineIsSpokenWithTheMouthFollowingItsCueList) {
     ASSERT_EQ(cue.m_cues.size(), 1u) << "the waiting script is cued when the line ends";
     EXPECT_EQ(Figure(2)->GetExpressionPart()->GetCel(), MOUTH_REST) << "the mouth closes";
     EXPECT_GE(mouths.size(), 3u) << "the mouth moves";
-    EXPECT_GE(talking, cues.TotalTicks() - 2);
-    EXPECT_LE(talking, cues.TotalTicks() + 6);
+    const int talkingTicks = lastTalking - firstTalking + 1;
+    EXPECT_GE(talkingTicks, cues.TotalTicks() - 2);
+    EXPECT_LE(talkingTicks, cues.TotalTicks() + 6);
     EXPECT_GE(inStep * 10, talking * 9) << "the mouth shows the cel the cue list has at that time";
     Step(2);
     EXPECT_FALSE(Figure(2)->IsAboutToTalk());

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
@@ -22,6 +24,7 @@
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/framestep.h"
 #include "tests/support/shell/stubgame.h"
 
 namespace {
@@ -202,14 +205,26 @@ TEST_F(PlaqueTest, TheActiveSeatsPlaqueFlipsEvery500Milliseconds) {
     Plaque* plaque = west->GetPlaque();
     ASSERT_EQ(plaque->GetView(), 2300620);
     Table()->m_pActive = west;
-    // The first frame flips at once; then every 500 ms of the clock, whatever the frame rate.
+    // The first step flips at once; then every 500 ms of the clock, however long each frame takes.
     std::vector<int> views;
-    for (int frame = 0; frame < 12; ++frame) {
-        Step(1, 125);
-        views.push_back(plaque->GetView());
+    std::vector<uint64_t> flips;
+    const uint64_t start = Headless().m_clock.Milliseconds();
+    for (int step = 0; step < 200 && flips.size() < 4; ++step) {
+        dravo_test::RunToNextStep(m_shell);
+        if (views.empty() || plaque->GetView() != views.back()) {
+            views.push_back(plaque->GetView());
+            flips.push_back(Headless().m_clock.Milliseconds() - start);
+        }
+        // A slow frame: its drawing takes 125 ms.
+        Headless().m_clock.Advance(125);
     }
-    EXPECT_EQ(views, (std::vector<int>{2300621, 2300621, 2300621, 2300621, 2300620, 2300620, 2300620, 2300620,
-                                       2300621, 2300621, 2300621, 2300621}));
+    EXPECT_EQ(views, (std::vector<int>{2300621, 2300620, 2300621, 2300620}));
+    ASSERT_EQ(flips.size(), 4u);
+    EXPECT_LT(flips[0], 20u);
+    for (size_t i = 1; i < flips.size(); ++i) {
+        EXPECT_GE(flips[i] - flips[i - 1], 500u) << i;
+        EXPECT_LT(flips[i] - flips[i - 1], 517u) << i;
+    }
     EXPECT_EQ(south->GetPlaque()->GetView(), 2300620) << "only the active seat flashes";
     // The turn passes: the plaque shows its normal picture again.
     Table()->m_pActive = south;
