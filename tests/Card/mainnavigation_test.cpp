@@ -110,14 +110,25 @@ TEST_F(MainMenuTest, AGameWhoseRoomHasNotLandedIsNeitherOnTheWheelNorInTheGamesM
     Start("", nullptr, false);
     MainNavigation* menu = Menu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_NE(menu->GetMainButton(0), nullptr);
-    EXPECT_EQ(menu->GetMainButton(0)->GetId(), 3103000);
-    for (int k = 1; k < 4; ++k) EXPECT_EQ(menu->GetMainButton(k), nullptr) << k;
+    // The wheel holds the landed games in table order, and the Games menu takes their entries
+    // only. Each game keeps its block in the profile.
+    std::vector<int> offered;
+    for (const CardGameModule* game : GetCardGames()) {
+        if (game->bRoomLanded) offered.push_back(game->nRoomId);
+        EXPECT_EQ(m_shell->GetRoomInterface(game->nGame)->GetGameMenuEntries()->m_nId,
+                  game->bRoomLanded ? game->nRoomId : -1)
+            << game->nGame;
+    }
+    ASSERT_LT(offered.size(), 4u) << "every game has landed: nothing is left to leave out";
+    for (size_t k = 0; k < 4; ++k) {
+        if (k >= offered.size()) {
+            EXPECT_EQ(menu->GetMainButton(int(k)), nullptr) << k;
+            continue;
+        }
+        ASSERT_NE(menu->GetMainButton(int(k)), nullptr) << k;
+        EXPECT_EQ(menu->GetMainButton(int(k))->GetId(), offered[k]);
+    }
     EXPECT_EQ(menu->GetMainIndex(), 0);
-    // The Games menu takes each game's entries: only Hearts has one. Each game keeps its block
-    // in the profile.
-    for (int game = 1; game < 4; ++game)
-        EXPECT_EQ(m_shell->GetRoomInterface(game)->GetGameMenuEntries()->m_nId, -1) << game;
     EXPECT_EQ(m_shell->GetNumberOfGames(), 4);
 }
 
