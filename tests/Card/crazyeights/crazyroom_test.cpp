@@ -400,6 +400,20 @@ TEST_F(CrazyRoomTest, RewardPricesFollowSkillTargetAndPlayers) {
     ASSERT_TRUE(descriptor->GetRewardTrigger(42, &trigger));
     EXPECT_EQ(trigger.m_nBaseValue, 700);
     EXPECT_STREQ(trigger.m_szNameKey, "SID_CRAZY_REWARDS_TRIGGERNAME7");
+    // The rest of the descriptor: seats, names, menus.
+    PlayerCountLimits limits;
+    ASSERT_TRUE(descriptor->GetPlayerCountLimits(&limits, -1));
+    EXPECT_EQ(limits.m_nMinPlayers, 2);
+    EXPECT_EQ(limits.m_nMaxHumans, 4);
+    EXPECT_EQ(limits.m_nMaxComputers, 3);
+    EXPECT_FALSE(descriptor->GetPlayerCountLimits(nullptr, -1));
+    EXPECT_STREQ(descriptor->GetShortName(), "crazy");
+    EXPECT_EQ(descriptor->GetGameRoomId(), 3108000);
+    EXPECT_EQ(descriptor->GetGameDataSize(), 24);
+    EXPECT_EQ(descriptor->GetGameMenuEntries()[0].m_nId, 3108000);
+    EXPECT_EQ(descriptor->GetGameMenuEntries()[1].m_nId, -1);
+    EXPECT_FALSE(descriptor->HandleMenuCommand(3108000, 100031));
+    EXPECT_FALSE(descriptor->HasBeenPlayed());
 }
 
 // Every seat a computer, as in the demonstration: whole games to a winner, the table showing
