@@ -47,7 +47,8 @@ protected:
         ASSERT_TRUE(m_run.EnterGame(
             CRAZY_GAME_NUMBER, [] { return pCrazyRoom != nullptr && pCrazyState != nullptr; }, kTitle,
             20000));
-        Xdotool({"search", "--name", kTitle, "windowfocus", "--sync", "%1"});
+        Xdotool({"search", "--name", m_shell->GetMainPlane()->GetWindow()->GetTitle(), "windowfocus",
+                 "--sync", "%1"});
         // The window sits in the middle of the screen.
         m_nLeft = (m_nScreenWidth - 800) / 2;
         m_nTop = (m_nScreenHeight - 600) / 2;
@@ -62,7 +63,9 @@ protected:
         Wait(250);
         TempDir folder;
         XwdImage image;
-        ASSERT_TRUE(ReadWindow(kTitle, folder.Str() + "/crazy.xwd", image));
+        // The table titles the window after the game type.
+        const std::string title = m_shell->GetMainPlane()->GetWindow()->GetTitle();
+        ASSERT_TRUE(ReadWindow(title, folder.Str() + "/crazy.xwd", image)) << title;
         EXPECT_EQ(image.width, 800);
         EXPECT_EQ(image.height, 600);
         WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / name).string(), image.width,
@@ -118,13 +121,16 @@ protected:
         } else {
             CrazyClickableCardDisplay* display = pCrazyDisplay->GetPlayer(0)->FindCard(card);
             ASSERT_NE(display, nullptr);
-            const int x = display->GetX() + 6, y = display->GetY() + 50;
+            // The top strip of a card is never under a card of the row below.
+            const int x = display->GetX() + 6, y = display->GetY() + 10;
             if (drag)
-                DragTo(x, y, 400 + 6, 250 + 50);
+                DragTo(x, y, 400 + 6, 250 + 10);
             else
                 ClickAt(x, y, turn % 2 ? 3 : 1);
         }
-        ASSERT_TRUE(Run([&] { return pCrazyState->CountCardsInHand(0) != held; }, 10000)) << "turn " << turn;
+        ASSERT_TRUE(Run([&] { return pCrazyState->CountCardsInHand(0) != held; }, 10000))
+            << "turn " << turn << " card " << card << " penalty " << pCrazyState->GetPenalty() << " suit "
+            << pCrazyState->GetChosenSuit() << " drag " << drag;
     }
 
     CardShellWindow m_run;

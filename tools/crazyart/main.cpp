@@ -54,10 +54,11 @@ std::vector<PlacedCel> Plain(const std::vector<Picture>& pictures) {
 
 enum class Mark { None, DrawTwo, Skip, DrawFive, Reverse };
 
-// The Very Crazy badge in the card's top right corner: a gold disc that tells what the card does.
+// The Very Crazy badge under the card's index: a gold disc that tells what the card does.
 Picture MarkFace(const Picture& face, Mark mark) {
     return look::DrawOver(face, [&](cairo_t* cr) {
-        const double cx = 55, cy = 16, r = 12;
+        // Below the index, in the strip a fanned card keeps in view.
+        const double cx = 11, cy = 44, r = 9.5;
         look::Glow(cr, cx, cy + 1, r + 4, look::kInk, 0.35);
         cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
         cairo_pattern_t* disc = cairo_pattern_create_radial(cx - 4, cy - 4, 1, cx, cy, r);
@@ -72,32 +73,32 @@ Picture MarkFace(const Picture& face, Mark mark) {
         look::SetColour(cr, look::kInk);
         switch (mark) {
             case Mark::DrawTwo:
-                look::CentredText(cr, "+2", cx, cy, 11, look::kInk, look::kInk, 0);
+                look::CentredText(cr, "+2", cx, cy, 10, look::kInk, look::kInk, 0);
                 break;
             case Mark::DrawFive:
-                look::CentredText(cr, "+5", cx, cy, 11, look::kWine, look::kWine, 0);
+                look::CentredText(cr, "+5", cx, cy, 10, look::kWine, look::kWine, 0);
                 break;
             case Mark::Skip:
                 cairo_set_line_width(cr, 2.2);
-                cairo_arc(cr, cx, cy, 6.5, 0, 2 * M_PI);
+                cairo_arc(cr, cx, cy, 5.3, 0, 2 * M_PI);
                 cairo_stroke(cr);
-                cairo_move_to(cr, cx - 4.6, cy + 4.6);
-                cairo_line_to(cr, cx + 4.6, cy - 4.6);
+                cairo_move_to(cr, cx - 3.7, cy + 3.7);
+                cairo_line_to(cr, cx + 3.7, cy - 3.7);
                 cairo_stroke(cr);
                 break;
             case Mark::Reverse:
                 cairo_set_line_width(cr, 2.0);
-                cairo_arc(cr, cx, cy, 6.5, M_PI * 0.15, M_PI * 0.95);
+                cairo_arc(cr, cx, cy, 5.3, M_PI * 0.15, M_PI * 0.95);
                 cairo_stroke(cr);
-                cairo_arc(cr, cx, cy, 6.5, M_PI * 1.15, M_PI * 1.95);
+                cairo_arc(cr, cx, cy, 5.3, M_PI * 1.15, M_PI * 1.95);
                 cairo_stroke(cr);
                 // Arrow heads at the ends of the two arcs.
                 for (double a : {M_PI * 0.95, M_PI * 1.95}) {
-                    const double x = cx + 6.5 * std::cos(a), y = cy + 6.5 * std::sin(a);
+                    const double x = cx + 5.3 * std::cos(a), y = cy + 5.3 * std::sin(a);
                     const double tx = -std::sin(a), ty = std::cos(a);
-                    cairo_move_to(cr, x + tx * 3.5, y + ty * 3.5);
-                    cairo_line_to(cr, x - ty * 2.8, y + tx * 2.8);
-                    cairo_line_to(cr, x + ty * 2.8, y - tx * 2.8);
+                    cairo_move_to(cr, x + tx * 3.0, y + ty * 3.0);
+                    cairo_line_to(cr, x - ty * 2.4, y + tx * 2.4);
+                    cairo_line_to(cr, x + ty * 2.4, y - tx * 2.4);
                     cairo_close_path(cr);
                     cairo_fill(cr);
                 }

@@ -49,14 +49,14 @@ TEST_F(CrazyRoomTest, CardsArePlayedByClickAndByDropAndRefusedWithTheReason) {
     CrazyClickableCardDisplay* nine = Seat(0)->FindCard(Card("9H"));
     ASSERT_NE(nine, nullptr);
     const int x = nine->GetX(), y = nine->GetY();
-    Drag(x + 5, y + 40, 200 + 5, 250 + 40);
+    Drag(x + 5, y + 10, 200 + 5, 250 + 10);
     EXPECT_EQ(nine->GetX(), x);
     EXPECT_EQ(nine->GetY(), y);
     EXPECT_EQ(State().GetUpcard(), Card("5H"));
     EXPECT_EQ(BoxesShown(), boxes + 1);
 
     // Dropped whole on the discard pile, it is played; at pace 0 at once.
-    Drag(x + 5, y + 40, 400 + 5, 250 + 40);
+    Drag(x + 5, y + 10, 400 + 5, 250 + 10);
     Step(2);
     EXPECT_EQ(State().GetDiscard(0) == Card("9H") || State().IsInDiscardPile(Card("9H")), true);
     EXPECT_EQ(FindCard(State().GetHand(0), CRAZY_PILE_SIZE, Card("9H")), -1);

@@ -82,10 +82,10 @@ protected:
             if (State().IsLegalPlay(hand[i]) == legal) return hand[i];
         return EMPTY_CARD;
     }
-    // A click on the card's own strip of the fan.
+    // A click on the card's own corner of the fan, which no card of a second row covers.
     void ClickCard(CrazyClickableCardDisplay* card) {
         ASSERT_NE(card, nullptr);
-        Click(card->GetX() + 5, card->GetY() + 40, true);
+        Click(card->GetX() + 5, card->GetY() + 10, true);
     }
     void Drag(int fromX, int fromY, int toX, int toY) {
         Send(plat::WindowMessage::MouseMove, fromX, fromY, false);
