@@ -11,6 +11,7 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
+#include "shell/analytics.h"
 #include "shell/helpdialogs.h"
 #include "shell/look/crazyeightspictures.h"
 #include "shell/player.h"
@@ -24,6 +25,7 @@ CrazyDisplay* pCrazyDisplay = nullptr;
 namespace {
 
 constexpr int kRoomScriptState = 1;
+constexpr const char* kFeature = "Games.CrazyEights";
 
 // What the turn flow asks of the room beyond every card game's host: the seats of the shell, the
 // animations, the table and the results.
@@ -93,6 +95,8 @@ CrazyRoom::CrazyRoom() : m_pHooks(std::make_unique<CrazyTableHooks>(*this)) {
     pCrazyGame = nullptr;
     pCrazyAI = nullptr;
     pCrazyDisplay = nullptr;
+    Analytics::BeginFeature(kFeature);
+    Analytics::StartFeatureTimer(kFeature);
 }
 
 CrazyRoom::~CrazyRoom() {
@@ -107,6 +111,7 @@ CrazyRoom::~CrazyRoom() {
     pCrazyAI = nullptr;
     delete pCrazyDisplay;
     pCrazyDisplay = nullptr;
+    Analytics::EndFeature(kFeature);
 }
 
 void CrazyRoom::Init() {
@@ -146,7 +151,8 @@ void CrazyRoom::UpdateGameMenuItems() {
 }
 
 void CrazyRoom::Refresh() {
-    if (pCrazyDisplay) pCrazyDisplay->Refresh(true);
+    // As the turn flow shows it: the current human's hand once the look-away prompt was needed.
+    if (pCrazyDisplay && pCrazyState) pCrazyDisplay->Refresh(!pCrazyState->Live().m_bHotSeatPromptNeeded);
 }
 
 void CrazyRoom::OnCardDesignChanged() {
