@@ -116,6 +116,8 @@ protected:
         const CardCode card = FirstLegal();
         const int held = pCrazyState->CountCardsInHand(0);
         if (card == EMPTY_CARD) {
+            // Apart in time, so two draws in a row make no double click.
+            Wait(600);
             CardDisplay* top = pCrazyDisplay->GetDrawPile()->GetTopCardDisplay();
             ClickAt(top->GetX() + 30, top->GetY() + 40, 1);
         } else {
