@@ -127,23 +127,14 @@ TEST_F(MainMenuTest, AGameWhoseRoomHasNotLandedIsNeitherOnTheWheelNorInTheGamesM
     Start("", nullptr, false);
     MainNavigation* menu = Menu();
     ASSERT_NE(menu, nullptr);
-    // The wheel holds the landed games in table order, and the Games menu takes their entries
-    // only. Each game keeps its block in the profile.
-    std::vector<int> offered;
+    // Each landed game has its place on the wheel, at its game number, and its entry in the
+    // Games menu; the others have neither. Each game keeps its block in the profile.
     for (const CardGameModule* game : GetCardGames()) {
-        if (game->bRoomLanded) offered.push_back(game->nRoomId);
-        EXPECT_EQ(m_shell->GetRoomInterface(game->nGame)->GetGameMenuEntries()->m_nId,
-                  game->bRoomLanded ? game->nRoomId : -1)
+        const int expected = game->bRoomLanded ? game->nRoomId : -1;
+        EXPECT_EQ(m_shell->GetRoomInterface(game->nGame)->GetGameMenuEntries()->m_nId, expected)
             << game->nGame;
-    }
-    ASSERT_LT(offered.size(), 4u) << "every game has landed: nothing is left to leave out";
-    for (size_t k = 0; k < 4; ++k) {
-        if (k >= offered.size()) {
-            EXPECT_EQ(menu->GetMainButton(int(k)), nullptr) << k;
-            continue;
-        }
-        ASSERT_NE(menu->GetMainButton(int(k)), nullptr) << k;
-        EXPECT_EQ(menu->GetMainButton(int(k))->GetId(), offered[k]);
+        kivButton* button = menu->GetMainButton(game->nGame);
+        EXPECT_EQ(button ? button->GetId() : -1, expected) << game->nGame;
     }
     EXPECT_EQ(menu->GetMainIndex(), 0);
     EXPECT_EQ(m_shell->GetNumberOfGames(), 4);
