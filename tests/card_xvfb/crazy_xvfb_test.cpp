@@ -119,7 +119,7 @@ protected:
             // Apart in time, so two draws in a row make no double click.
             Wait(600);
             CardDisplay* top = pCrazyDisplay->GetDrawPile()->GetTopCardDisplay();
-            ClickAt(top->GetX() + 30, top->GetY() + 40, 1);
+            ClickAt(top->GetX() + 30, top->GetY() + 40, turn % 2 ? 1 : 3);
         } else {
             CrazyClickableCardDisplay* display = pCrazyDisplay->GetPlayer(0)->FindCard(card);
             ASSERT_NE(display, nullptr);
