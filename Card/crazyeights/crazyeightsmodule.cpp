@@ -1,6 +1,7 @@
 #include "Card/crazyeights/crazyeightsmodule.h"
 
 #include "Card/crazyeights/crazyeightsgamedata.h"
+#include "Card/crazyeights/crazyeightsroominterface.h"
 #include "Card/crazyeights/crazyeightsselfplay.h"
 
 namespace {
@@ -20,7 +21,7 @@ const CardGameModule kCrazyEightsModule = {
     .nMinPlayers = 4,
     .pfnInitGameData = &CrazyGameData::InitGameDataBlock,
     .pfnInitStatistics = &CrazyGameData::InitStatisticsBlock,
-    .pfnCreateDescriptor = nullptr,
-    .bRoomLanded = false,
+    .pfnCreateDescriptor = &CreateCrazyEightsRoomInterface,
+    .bRoomLanded = true,
     .pfnSelfPlay = &PlaySelf,
 };

@@ -448,6 +448,22 @@ std::map<int, Recipe> BuildRecipes() {
                    f.Hit(Drum::Timpani, 0.9, 0.7);
                    f.Reverb(0.35, 0.7);
                }};
+    // Crazy Eights' announcements: a two makes the next player draw, a king turns the table round.
+    r[3069] = {"draw two", 1.0, 0.6, [](Fx& f) {
+                   f.Note(I::Brass, 67, 0.8, 0.18, 0.0);
+                   f.Note(I::Brass, 67, 0.9, 0.35, 0.2);
+                   f.Hit(Drum::Snare, 0.6, 0.2);
+                   CardFlick(f, 0.5, 0.7);
+                   CardFlick(f, 0.62, 0.7);
+                   f.Reverb(0.2);
+               }};
+    r[993406000] = {"direction reversed", 1.3, 0.6, [](Fx& f) {
+                        Whoosh(f, 0.0, 0.4, 800, 3600, 0.7);
+                        Whoosh(f, 0.45, 0.4, 3600, 800, 0.7);
+                        f.Run(I::Marimba, {79, 76, 72, 67}, 0.0, 0.08, 0.7, 0.15);
+                        f.Run(I::Marimba, {67, 72, 76, 79}, 0.5, 0.08, 0.7, 0.15);
+                        f.Reverb(0.25);
+                    }};
     r[4024] = {
         "game won", 2.2, 0.7, [](Fx& f) {
             Fanfare(f, 0.0, {{67, 1}, {72, 1}, {76, 1}, {79, 2}}, 0.16, I::Brass, {60, 64, 67, 72}, true);

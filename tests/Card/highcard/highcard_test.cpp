@@ -48,9 +48,12 @@ TEST_F(HighCardTest, ItsRowGivesEveryProfileItsBlockAndKeepsItOffTheMenusUntilIt
         EXPECT_EQ(descriptor->GetGameMenuEntries()->m_nId, -1) << "not offered before its room lands";
         EXPECT_FALSE(descriptor->HandleMenuCommand(HIGHCARD_ROOM_ID, MENU_GAMES_MAIN));
         EXPECT_FALSE(shell.HasPlayableGame(HIGHCARD_GAME_NUMBER));
-        // The program's own games without a room are left off the same way; Hearts is offered.
-        EXPECT_EQ(shell.GetRoomInterface(1)->GetGameMenuEntries()->m_nId, -1);
-        EXPECT_EQ(shell.GetRoomInterface(0)->GetGameMenuEntries()->m_nId, 3103000);
+        // The program's own games without a room are left off the same way; those with one are
+        // offered.
+        for (const CardGameModule* game : GetCardGames())
+            EXPECT_EQ(shell.GetRoomInterface(game->nGame)->GetGameMenuEntries()->m_nId,
+                      game->bRoomLanded ? game->nRoomId : -1)
+                << game->nGame;
     }
     EXPECT_FALSE(IsRegisteredGame(HIGHCARD_GAME_NUMBER)) << "the rows go with the shell";
 

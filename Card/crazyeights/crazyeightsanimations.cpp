@@ -1,0 +1,267 @@
+#include "Card/crazyeights/crazyeightsanimations.h"
+
+#include "Card/crazyeights/crazyeightscarddisplay.h"
+#include "Card/crazyeights/crazyeightsdeal.h"
+#include "Card/crazyeights/crazyeightsdisplay.h"
+#include "Card/crazyeights/crazyeightsroom.h"
+#include "Card/crazyeights/crazyeightsstate.h"
+#include "kivlib/kivcycle.h"
+#include "kivlib/kivmotion.h"
+#include "kivlib/kivview.h"
+#include "kivlib/platform/kivassert.h"
+#include "shell/character/character.h"
+#include "shell/look/crazyeightspictures.h"
+#include "shell/shell.h"
+
+#define ANIMATION_ASSERT(text) Assert(text, "crazyanimations", __LINE__)
+
+namespace {
+
+constexpr int kDealStartTicks = 60;
+constexpr int kFlyingPriority = 1050;
+constexpr int kAnnouncementTicks = 60;
+constexpr int kSuitSignTicksPerCel = 5;
+constexpr int kAfterSuitSignTicks = 30;
+// The draw flies in the seat's last display, which a hand of the pack never needs.
+constexpr int kDrawDisplay = CRAZY_PILE_SIZE - 1;
+
+int Pace(int kind) {
+    Shell* shell = GetShell();
+    return shell ? shell->GetPaceSetting(kind) : 0;
+}
+
+// The room script takes the next step at once, and the running animation (the caller) is gone.
+void EndAnimation(int ticks = 0) {
+    if (!pCrazyRoom) return;
+    pCrazyRoom->CueAdvance(ticks);
+    if (kivScript* script = pCrazyRoom->GetScript()) script->SetScript(nullptr);
+}
+
+void MoveCard(kivActor* card, int x, int y, int pace, kivScript* cue) {
+    card->SetStepInterval(pace);
+    card->SetMotion(new kivMotionTo(cue, x, y, false));
+}
+
+}  // namespace
+
+void PlayCrazySound(int number, kivScript* cue) {
+    Shell* shell = GetShell();
+    if (!shell) {
+        if (cue) cue->SetTimer(0);
+        return;
+    }
+    shell->PlayGameSound(number, cue, false, 5, false, 1.0f, 0.5f, nullptr);
+}
+
+// ---- CrazyDealScript
+
+CrazyDealScript::CrazyDealScript() : m_pDeal(std::make_unique<CrazyDeal>(pCrazyState)) {
+    m_pFlying = std::make_unique<CrazyCardDisplay>(0);
+    m_pFlying->m_nCard = FACE_DOWN_CARD;
+    m_pFlying->SetPriority(kFlyingPriority);
+    m_pFlying->SetStepInterval(Pace(1) ? 1 : 0);
+}
+
+CrazyDealScript::~CrazyDealScript() = default;
+
+void CrazyDealScript::HandleState() {
+    if (!pCrazyState || !pCrazyDisplay) return;
+    CrazyState& state = *pCrazyState;
+    switch (GetState()) {
+        case 0:
+            SetNextStateTicks(1, kDealStartTicks);
+            break;
+        case 1:
+            m_pDeal->Begin();
+            SetNextStateTicks(2, -1);
+            PlayCrazySound(crazy_sounds::kShuffle, this);
+            break;
+        case 2: {
+            const int seat = m_pDeal->GetReceivingSeat();
+            if (seat == 0) PlayCrazySound(crazy_sounds::kCard);
+            if (m_pFlying->GetStepInterval() == 0) {
+                ChangeState(3);
+                return;
+            }
+            const int dealer = state.GetDealer();
+            Shell* shell = GetShell();
+            Character* character = shell ? shell->GetPlayerCharacter(dealer) : nullptr;
+            const CrazySeatLayout layout =
+                CrazyDisplay::GetLayoutOfPosition(CrazyDisplay::GetPosition(dealer));
+            const int fromX = character ? character->GetPlaqueX() : layout.characterX;
+            const int fromY = character ? character->GetPlaqueY() : layout.characterY;
+            const CrazyPoint to =
+                pCrazyDisplay->GetPlayer(seat)->GetCardPosition(m_pDeal->GetCardNumber() - 1, false);
+            m_pFlying->SetPosition(fromX, fromY);
+            m_pFlying->Show();
+            SetNextStateTicks(3, -1);
+            m_pFlying->SetMotion(new kivMotionTo(this, to.x, to.y, false));
+            break;
+        }
+        case 3:
+            m_pFlying->SetMotion(nullptr);
+            m_pFlying->Hide();
+            m_pDeal->DealNextCard();
+            pCrazyDisplay->Refresh(true);
+            if (m_pDeal->IsDone()) {
+                EndAnimation();
+                return;
+            }
+            SetNextStateTicks(2, 0);
+            break;
+        default:
+            ANIMATION_ASSERT("false");
+            break;
+    }
+}
+
+// ---- CrazyPlayCardScript
+
+void CrazyPlayCardScript::HandleState() {
+    if (!pCrazyState || !pCrazyDisplay) return;
+    CrazyState& state = *pCrazyState;
+    switch (GetState()) {
+        case 0: {
+            const int pace = Pace(4);
+            CrazyPlayerDisplay* player = pCrazyDisplay->GetPlayer(m_nSeat);
+            if (m_nCard == EMPTY_CARD) PlayCrazySound(crazy_sounds::kCard);
+            if (pace == 0 || !player) {
+                ChangeState(10);
+                return;
+            }
+            SetNextStateTicks(10, -1);
+            if (m_nCard == EMPTY_CARD) {
+                CrazyStockDisplay* pile = pCrazyDisplay->GetDrawPile();
+                pile->ShowCards(state.GetDrawPileCount() - 1, FACE_DOWN_CARD);
+                m_pFlying = player->GetCard(kDrawDisplay);
+                m_pFlying->m_nCard = FACE_DOWN_CARD;
+                m_pFlying->m_bFaceDown = false;
+                m_pFlying->SetPosition(pile->GetNextCardX(), pile->GetNextCardY());
+                const CrazyPoint to = player->GetCardPosition(state.CountCardsInHand(m_nSeat), false);
+                m_pFlying->m_nVariant = 0;
+                m_pFlying->SetPriority(kFlyingPriority);
+                m_pFlying->Show();
+                MoveCard(m_pFlying, to.x, to.y, pace, this);
+                break;
+            }
+            m_pFlying = player->FindCard(m_nCard);
+            if (!m_pFlying) {
+                ANIMATION_ASSERT("false");
+                m_pFlying = player->GetCard(0);
+            }
+            m_pFlying->m_nCard = m_nCard;
+            m_pFlying->m_bFaceDown = false;
+            m_pFlying->m_nVariant = 0;
+            m_pFlying->SetPriority(kFlyingPriority);
+            m_pFlying->Show();
+            CrazyStockDisplay* discards = pCrazyDisplay->GetDiscardPile();
+            MoveCard(m_pFlying, discards->GetNextCardX(), discards->GetNextCardY(), pace, this);
+            break;
+        }
+        case 10: {
+            if (m_pFlying) m_pFlying->SetMotion(nullptr);
+            const int seat = state.GetCurrentPlayer();
+            if (m_nCard == EMPTY_CARD) {
+                state.DrawCard();
+            } else {
+                state.PlayCard(m_nCard);
+                PlayCrazySound(crazy_sounds::kCardLands);
+            }
+            m_bTurnPassed = state.GetCurrentPlayer() != seat;
+            ChangeState(15);
+            return;
+        }
+        case 15:
+            // A change of human seat hides the hands before the next prompt.
+            pCrazyDisplay->Refresh(m_bTurnPassed);
+            ChangeState(20);
+            return;
+        case 20:
+            ChangeState(30);
+            return;
+        case 30:
+            if (state.Live().m_bAnnounce) {
+                SetNextStateTicks(40, -1);
+                SetScript(new CrazyVeryCrazyCardScript(this));
+                break;
+            }
+            ChangeState(40);
+            return;
+        case 40:
+            if (state.ReshuffleDiscards()) {
+                CrazyStockDisplay* discards = pCrazyDisplay->GetDiscardPile();
+                discards->ShowCards(1, state.GetUpcard());
+                pCrazyDisplay->GetDrawPile()->ShowCards(state.GetDrawPileCount(), FACE_DOWN_CARD);
+                if (kivActor* sign = pCrazyDisplay->GetSuitSign())
+                    sign->SetPosition(discards->GetTopCardX(), discards->GetTopCardY());
+                SetNextStateTicks(50, -1);
+                PlayCrazySound(crazy_sounds::kShuffle, this);
+                break;
+            }
+            ChangeState(50);
+            return;
+        case 50:
+            EndAnimation();
+            return;
+        default:
+            ANIMATION_ASSERT("false");
+            break;
+    }
+}
+
+// ---- CrazyVeryCrazyCardScript
+
+void CrazyVeryCrazyCardScript::HandleState() {
+    auto* client = static_cast<kivScript*>(GetClient());
+    switch (GetState()) {
+        case 0:
+            if (pCrazyState && !pCrazyState->IsHandOver()) {
+                if (const int sound = CrazyDisplay::GetSpecialCardSound(*pCrazyState)) PlayCrazySound(sound);
+                if (pCrazyDisplay) pCrazyDisplay->SetAnnouncing(true);
+                SetNextStateTicks(1, kAnnouncementTicks);
+                return;
+            }
+            break;
+        case 1:
+            break;
+        default:
+            ANIMATION_ASSERT("false");
+            break;
+    }
+    if (pCrazyDisplay) pCrazyDisplay->SetAnnouncing(false);
+    // Deleting this cues the play animation.
+    if (client) client->SetScript(nullptr);
+}
+
+// ---- CrazyChooseSuitScript
+
+void CrazyChooseSuitScript::HandleState() {
+    if (!pCrazyDisplay) return;
+    switch (GetState()) {
+        case 0: {
+            SetNextStateTicks(1, -1);
+            kivActor* sign = pCrazyDisplay->GetSuitSign();
+            const int picture = CrazyDisplay::GetSuitSignPicture(m_nSuit);
+            if (!sign || !picture) {
+                ANIMATION_ASSERT("false");
+                SetTimer(0);
+                break;
+            }
+            sign->SetView(picture);
+            sign->SetCel(0);
+            PlayCrazySound(crazy_sounds::kSuitNamed);
+            CrazyStockDisplay* discards = pCrazyDisplay->GetDiscardPile();
+            sign->SetPosition(discards->GetTopCardX(), discards->GetTopCardY());
+            sign->Show();
+            sign->SetCycleSpeed(kSuitSignTicksPerCel);
+            sign->SetCycle(new kivCycleForwardToEnd(this));
+            break;
+        }
+        case 1:
+            EndAnimation(kAfterSuitSignTicks);
+            return;
+        default:
+            ANIMATION_ASSERT("false");
+            break;
+    }
+}

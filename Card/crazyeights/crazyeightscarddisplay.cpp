@@ -1,0 +1,192 @@
+#include "Card/crazyeights/crazyeightscarddisplay.h"
+
+#include "Card/crazyeights/crazyeightsdisplay.h"
+#include "Card/crazyeights/crazyeightsgame.h"
+#include "Card/crazyeights/crazyeightsroom.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/messagebox.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/platform.h"
+#include "kivlib/stringlookup.h"
+#include "shell/look/crazyeightspictures.h"
+
+namespace {
+
+constexpr int kSpaceKey = ' ';
+
+// The face cels' suit bases: spades, clubs, diamonds, hearts.
+int SuitBase(int suit) {
+    switch (suit) {
+        case SPADES:
+            return 0;
+        case CLUBS:
+            return 13;
+        case DIAMONDS:
+            return 26;
+        case HEARTS:
+            return 39;
+        default:
+            Assert("false", "crazydisplay", __LINE__);
+            return 0;
+    }
+}
+
+// Whether the human at the current seat may act on the table now.
+bool IsHumanTurnOpen() {
+    if (!pCrazyRoom || !pCrazyState || !pCrazyGame) return false;
+    const CrazyState& state = *pCrazyState;
+    if (state.HasGameWinner() || state.IsHandOver() || state.NeedsDeal()) return false;
+    if (pCrazyRoom->HasActiveScript()) return false;
+    const int seat = state.GetCurrentPlayer();
+    if (!pCrazyRoom->GetHooks().IsPlayerHuman(seat)) return false;
+    return state.Live().m_nLastEvent == CRAZY_EVENT_NONE && state.GetChosenSuit() != ANY_SUIT;
+}
+
+}  // namespace
+
+void ShowCrazyRefusal() {
+    if (!pCrazyState) return;
+    const int penalty = pCrazyState->GetPenalty();
+    const char* key = penalty < 0   ? "SID_CRAZY_MUSTPLAY2"
+                      : penalty > 0 ? "SID_CRAZY_MUSTDRAWPENALTY"
+                                    : "SID_CRAZY_MUSTMATCH";
+    ShowMessageBox(GetString(key), GetString("SID_CRAZY_CRAZYEIGHTS"), plat::MB_OK);
+}
+
+// ---- CrazyCardDisplay
+
+int CrazyCardDisplay::GetFaceCel(CardCode card, bool marked) {
+    const int suit = GetSuit(card);
+    int rank = GetRank(card);
+    // Aces are low; an ace high takes the same cel.
+    if (rank == ACEHIGH) rank = 1;
+    const int base = SuitBase(suit);
+    if (marked) {
+        switch (rank) {
+            case TWO:
+                return crazy_pictures::kMarkedTwoCel + base / 13;
+            case JACK:
+                return crazy_pictures::kMarkedJackCel + base / 13;
+            case QUEEN:
+                if (suit == SPADES) return crazy_pictures::kMarkedQueenOfSpadesCel;
+                break;
+            case KING:
+                return crazy_pictures::kMarkedKingCel + base / 13;
+            default:
+                break;
+        }
+    }
+    return base + rank - 1;
+}
+
+int CrazyCardDisplay::GetCardView() {
+    if (m_nCard == FACE_DOWN_CARD || m_bFaceDown) return crazy_pictures::kCardBack;
+    switch (m_nVariant) {
+        case 1:
+            return crazy_pictures::kFacesLeft;
+        case 3:
+            return crazy_pictures::kFacesRight;
+        default:
+            return crazy_pictures::kFacesUpright;
+    }
+}
+
+int CrazyCardDisplay::GetCardCel() {
+    if (m_nCard == FACE_DOWN_CARD || m_bFaceDown) return m_nVariant;
+    const bool veryCrazy = pCrazyState && pCrazyState->IsVeryCrazy();
+    return GetFaceCel(m_nCard, veryCrazy && IsMarked());
+}
+
+bool CrazyCardDisplay::IsMarked() {
+    return pCrazyState && pCrazyState->GetDiscardCount() > 1;
+}
+
+// ---- CrazyClickableCardDisplay
+
+bool CrazyClickableCardDisplay::IsMarked() {
+    return true;
+}
+
+bool CrazyClickableCardDisplay::IsSelectable() {
+    if (!IsHumanTurnOpen() || m_nOwner != pCrazyState->GetCurrentPlayer() || m_bFaceDown) return false;
+    // One card at a time: none of another seat's cards is held.
+    for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
+        if (pCrazyState->IsSeatEmpty(seat) || !pCrazyDisplay) continue;
+        const CrazyPlayerDisplay* player = pCrazyDisplay->GetPlayer(seat);
+        if (!player) continue;
+        for (int i = 0; i < CRAZY_PILE_SIZE; i++) {
+            CrazyClickableCardDisplay* card = player->GetCard(i);
+            if (card != this && card->IsPressed()) return false;
+        }
+    }
+    return true;
+}
+
+void CrazyClickableCardDisplay::OnClick() {
+    if (!pCrazyState || !pCrazyGame) return;
+    if (!pCrazyState->IsLegalPlay(m_nCard)) {
+        ShowCrazyRefusal();
+        return;
+    }
+    pCrazyGame->PlayCard(m_nOwner, m_nCard);
+}
+
+bool CrazyClickableCardDisplay::IsOverDiscards() {
+    return GetX() >= CRAZY_DROP_LEFT && GetY() >= CRAZY_DROP_TOP && GetX() + GetWidth() <= CRAZY_DROP_RIGHT &&
+           GetY() + GetHeight() <= CRAZY_DROP_BOTTOM;
+}
+
+void CrazyClickableCardDisplay::OnDrop() {
+    if (!pCrazyState || !pCrazyGame || !IsOverDiscards()) {
+        GoBack();
+        return;
+    }
+    if (!pCrazyState->IsLegalPlay(m_nCard)) {
+        GoBack();
+        ShowCrazyRefusal();
+        return;
+    }
+    // The card flies on from where it was dropped.
+    pCrazyGame->PlayCard(m_nOwner, m_nCard);
+}
+
+void CrazyClickableCardDisplay::GoBack() {
+    SetPriority(GetSavedPriority());
+    SetPosition(GetStartX(), GetStartY());
+}
+
+// ---- CrazyStockDisplay
+
+void CrazyStockDisplay::OnRightDown(kivEvent& event) {
+    if (event.m_bClaimed || !IsVisible() || !IsSelectable() || !IsHit(event)) return;
+    Press(event);
+    event.m_bClaimed = true;
+}
+
+void CrazyStockDisplay::OnRightUp(kivEvent& event) {
+    const bool pressed = m_bRightPressed;
+    Release(event);
+    if (pressed && IsHit(event) && IsSelectable()) {
+        event.m_bClaimed = true;
+        OnClick();
+    }
+}
+
+void CrazyStockDisplay::OnKey(kivEvent& event) {
+    if (event.m_nKey != kSpaceKey || !IsVisible() || !IsSelectable()) return;
+    event.m_bClaimed = true;
+    OnClick();
+}
+
+bool CrazyStockDisplay::IsSelectable() {
+    return m_bClickable && IsHumanTurnOpen() && pCrazyState->GetDrawPileCount() > 0 && pCrazyState->MayDraw();
+}
+
+void CrazyStockDisplay::OnClick() {
+    if (!pCrazyState || !pCrazyGame) return;
+    pCrazyGame->PlayCard(pCrazyState->GetCurrentPlayer(), EMPTY_CARD);
+}
+
+CardDisplay* CrazyStockDisplay::CreateCardDisplay(kivPlane* plane) {
+    return new CrazyCardDisplay(0, plane);
+}

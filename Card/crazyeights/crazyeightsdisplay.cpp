@@ -1,0 +1,332 @@
+#include "Card/crazyeights/crazyeightsdisplay.h"
+
+#include <cstdio>
+#include <string>
+
+#include "Card/crazyeights/crazyeightscarddisplay.h"
+#include "Card/crazyeights/crazyeightsgame.h"
+#include "Card/crazyeights/crazyeightsroom.h"
+#include "Card/crazyeights/crazyeightsstandingsdialog.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivcycle.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
+#include "kivlib/messagebox.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/platform.h"
+#include "kivlib/platform/textformat.h"
+#include "kivlib/stringlookup.h"
+#include "shell/look/crazyeightspictures.h"
+#include "shell/shell.h"
+
+#define DISPLAY_ASSERT(text) Assert(text, "crazydisplay", __LINE__)
+
+namespace {
+
+// clang-format off
+constexpr CrazySeatLayout kLayouts[CRAZY_NUM_PLAYERS] = {
+    {225, 420, 320, 430, 1},
+    {10,  190, 49,  165, 0},
+    {245, 20,  320, 15,  1},
+    {690, 190, 639, 165, 0},
+};
+// clang-format on
+
+constexpr int kStatusPanelX = 257;
+constexpr int kStatusPanelY = 173;
+constexpr int kStatusFont = 31;
+constexpr int kStatusWidth = 250;
+constexpr int kStatusHeight = 32;
+constexpr int kPilePriority = 10;
+constexpr int kSuitButtonPriority = 1000;
+constexpr int kSuitSignPriority = 1020;
+constexpr int kDirectionX = 80;
+constexpr int kDirectionY = 50;
+
+kivPlane* MainPlane() {
+    return KIVshell ? KIVshell->GetMainPlane() : nullptr;
+}
+
+void SetShown(kivFeature* feature, bool shown) {
+    if (!feature) return;
+    if (shown)
+        feature->Show();
+    else
+        feature->Hide();
+}
+
+}  // namespace
+
+CrazyDisplay::~CrazyDisplay() {
+    for (CrazyPlayerDisplay*& player : m_apPlayers) {
+        delete player;
+        player = nullptr;
+    }
+    delete m_pDrawPile;
+    delete m_pDiscardPile;
+    delete m_pStandings;
+}
+
+int CrazyDisplay::GetPosition(int seat) {
+    if (seat < 0 || seat >= CRAZY_NUM_PLAYERS) {
+        DISPLAY_ASSERT("false");
+        return CRAZY_BOTTOM;
+    }
+    if (seat == 1 && pCrazyState && pCrazyState->CountOccupiedSeats() == 2) return CRAZY_TOP;
+    return seat;
+}
+
+CrazySeatLayout CrazyDisplay::GetLayoutOfPosition(int position) {
+    if (position < 0 || position >= CRAZY_NUM_PLAYERS) {
+        DISPLAY_ASSERT("false");
+        position = CRAZY_BOTTOM;
+    }
+    return kLayouts[position];
+}
+
+bool CrazyDisplay::GetSeatLayout(int seat, CrazySeatLayout* layout) const {
+    if (!layout || seat < 0 || seat >= CRAZY_NUM_PLAYERS) return false;
+    *layout = GetLayoutOfPosition(GetPosition(seat));
+    return true;
+}
+
+int CrazyDisplay::GetSpecialCardSound(const CrazyState& state) {
+    const int penalty = state.GetPenalty();
+    const int rank = GetRank(state.GetUpcard());
+    if (penalty >= 100) return crazy_sounds::kDrawFive;
+    if (penalty == -2 || penalty == -4 || penalty == -6 || penalty == -8) return crazy_sounds::kDrawTwo;
+    if (rank == JACK) return crazy_sounds::kSkip;
+    if (rank == KING) return crazy_sounds::kReverse;
+    DISPLAY_ASSERT("false");
+    return 0;
+}
+
+int CrazyDisplay::GetSuitSignPicture(int suit) {
+    switch (suit) {
+        case CLUBS:
+            return crazy_pictures::kSuitSignClubs;
+        case DIAMONDS:
+            return crazy_pictures::kSuitSignDiamonds;
+        case HEARTS:
+            return crazy_pictures::kSuitSignHearts;
+        case SPADES:
+            return crazy_pictures::kSuitSignSpades;
+        default:
+            return 0;
+    }
+}
+
+int CrazyDisplay::GetButtonSuit(int id) {
+    static const int suits[CRAZY_SUIT_BUTTONS] = {SPADES, CLUBS, DIAMONDS, HEARTS};
+    const int i = id - CRAZY_SUIT_BUTTON_FIRST;
+    return i >= 0 && i < CRAZY_SUIT_BUTTONS ? suits[i] : ANY_SUIT;
+}
+
+CrazyPlayerDisplay* CrazyDisplay::GetPlayer(int seat) const {
+    return seat >= 0 && seat < CRAZY_NUM_PLAYERS ? m_apPlayers[seat] : nullptr;
+}
+
+void CrazyDisplay::Init() {
+    if (pCrazyRoom) pCrazyRoom->SetPicture(crazy_pictures::kTable);
+    if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_CRAZY_CRAZYEIGHTS"));
+    for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
+        m_apPlayers[seat] = new CrazyPlayerDisplay;
+        m_apPlayers[seat]->Init(seat);
+    }
+    kivPlane* plane = MainPlane();
+    if (plane) {
+        for (int i = 0; i < CRAZY_SUIT_BUTTONS; i++) {
+            kivButton* button =
+                plane->AddButton(nullptr, CRAZY_SUIT_BUTTON_FIRST + i, crazy_pictures::kSuitButtons, 0, 0,
+                                 kSuitButtonPriority, nullptr, -1, -1, -1, -1, 0);
+            button->SetStateCels(4 * i, 4 * i + 3, 4 * i + 2, 4 * i + 1);
+            button->Hide();
+            m_apSuitButtons[i] = button;
+        }
+        m_pSuitSign = plane->AddActor(nullptr, -1, crazy_pictures::kSuitSignBlank, 0, 0, kSuitSignPriority,
+                                      nullptr, nullptr, nullptr, 0, 255, false);
+        m_pSuitSign->Hide();
+    }
+    m_pDrawPile = new CrazyStockDisplay(true);
+    m_pDiscardPile = new CrazyStockDisplay(false);
+    for (CrazyStockDisplay* pile : {m_pDrawPile, m_pDiscardPile}) {
+        pile->SetPlane(plane);
+        pile->Init();
+        pile->SetPriority(kPilePriority);
+    }
+    m_pDrawPile->SetPosition(CRAZY_DRAW_PILE_X, CRAZY_PILES_Y);
+    m_pDiscardPile->SetPosition(CRAZY_DISCARD_PILE_X, CRAZY_PILES_Y);
+    if (plane) {
+        m_pStatusPanel = plane->AddView(nullptr, -1, crazy_pictures::kStatusPanel, kStatusPanelX,
+                                        kStatusPanelY, 0, 0, 255, false);
+        m_pStatusText =
+            plane->AddText(nullptr, -1, "", kStatusFont, kStatusWidth, kStatusHeight, kStatusPanelX + 12,
+                           kStatusPanelY + 3, 1, ALIGN_HCENTER | ALIGN_VCENTER, -1);
+        for (int i = 0; i < 2; i++) {
+            m_apMauMauButtons[i] = plane->AddButton(nullptr, 1100 + i, crazy_pictures::kMauMauButtonFirst + i,
+                                                    0, 0, kSuitButtonPriority, nullptr, -1, -1, -1, -1, 0);
+            m_apMauMauButtons[i]->Hide();
+        }
+        m_pDirectionPanel = plane->AddView(nullptr, -1, crazy_pictures::kDirectionPanel, kDirectionX,
+                                           kDirectionY, 400, 0, 255, true);
+        m_pDirectionPanel->SetHitAlphaThreshold(10);
+        m_pDirectionPanel->Hide();
+        m_pDirectionArrow = plane->AddActor(nullptr, -1, crazy_pictures::kDirectionForward, kDirectionX,
+                                            kDirectionY, 401, nullptr, nullptr, nullptr, 0, 255, false);
+        m_pDirectionArrow->Hide();
+        m_pChooseSuitPanel =
+            plane->AddView(nullptr, -1, crazy_pictures::kChooseSuitPanel, 400, 181, 0, 0, 255, false);
+        m_pChooseSuitPanel->Hide();
+    }
+    m_pStandings = new CrazyStandingsDialog;
+    m_pStandings->Init();
+    m_pStandings->HideStandings();
+}
+
+const char* CrazyDisplay::StatusText(const CrazyState& state) {
+    const int index = state.Live().m_nStatusMessage;
+    const char* key = CrazyState::GetStatusMessageKey(index);
+    if (!key) {
+        DISPLAY_ASSERT("false");
+        return "";
+    }
+    if (index == CRAZY_STATUS_WINS) {
+        if (!state.IsHandOver() || state.GetHandWinner() < 0 || !pCrazyRoom) {
+            DISPLAY_ASSERT("false");
+            return "";
+        }
+        const std::string text =
+            FormatText(GetString(key), {pCrazyRoom->GetHooks().GetPlayerName(state.GetHandWinner())});
+        std::snprintf(m_szStatus, sizeof m_szStatus, "%s", text.c_str());
+        return m_szStatus;
+    }
+    return *key ? GetString(key) : "";
+}
+
+void CrazyDisplay::Refresh(bool hideHumanHands) {
+    if (!pCrazyState) return;
+    const CrazyState& state = *pCrazyState;
+    if (KIVshell)
+        KIVshell->SetWindowTitle(GetString(state.IsVeryCrazy() ? "SID_CRAZY_VERY" : "SID_CRAZY_CRAZYEIGHTS"));
+    for (CrazyPlayerDisplay* player : m_apPlayers) player->Refresh(hideHumanHands);
+    for (kivButton* button : m_apMauMauButtons) SetShown(button, false);
+    if (pCrazyRoom) pCrazyRoom->ClearCurrentPlayerMark();
+    if (m_pStatusText) {
+        m_pStatusText->SetText(StatusText(state));
+        m_pStatusText->Show();
+    }
+    RefreshPiles();
+    const bool veryCrazy = state.IsVeryCrazy();
+    if (m_pDirectionPanel) {
+        if (veryCrazy) m_pDirectionPanel->SetPriority(5);
+        SetShown(m_pDirectionPanel, veryCrazy);
+    }
+    if (m_pDirectionArrow) {
+        if (veryCrazy) {
+            m_pDirectionArrow->SetView(state.GetDirection() == CRAZY_REVERSED
+                                           ? crazy_pictures::kDirectionReversed
+                                           : crazy_pictures::kDirectionForward);
+            m_pDirectionArrow->SetPosition(kDirectionX, kDirectionY);
+            m_pDirectionArrow->SetPriority(6);
+        }
+        SetShown(m_pDirectionArrow, veryCrazy);
+    }
+    RefreshSuitControls();
+}
+
+void CrazyDisplay::RefreshPiles() {
+    const CrazyState& state = *pCrazyState;
+    m_pDrawPile->SetPosition(CRAZY_DRAW_PILE_X, CRAZY_PILES_Y);
+    m_pDiscardPile->SetPosition(CRAZY_DISCARD_PILE_X, CRAZY_PILES_Y);
+    m_pDrawPile->ShowCards(state.GetDrawPileCount(), FACE_DOWN_CARD);
+    const int discards = state.GetDiscardCount();
+    m_pDiscardPile->ShowCards(discards, discards > 0 ? state.GetUpcard() : FACE_DOWN_CARD);
+}
+
+void CrazyDisplay::RefreshSuitControls() {
+    const CrazyState& state = *pCrazyState;
+    const bool owed = state.GetChosenSuit() == ANY_SUIT && !state.IsHandOver() && pCrazyRoom &&
+                      pCrazyRoom->GetHooks().IsPlayerHuman(state.GetCurrentPlayer());
+    const int topX = m_pDiscardPile->GetTopCardX();
+    const int topY = m_pDiscardPile->GetTopCardY();
+    for (kivButton* button : m_apSuitButtons) {
+        if (!button) continue;
+        if (owed) {
+            button->SetPosition(topX, topY);
+            button->SetState(BUTTON_NORMAL);
+        }
+        SetShown(button, owed);
+    }
+    if (!m_pSuitSign) return;
+    m_pSuitSign->Hide();
+    m_pSuitSign->SetAlpha(255);
+    m_pSuitSign->SetPosition(topX, topY);
+    const int picture = GetSuitSignPicture(state.GetChosenSuit());
+    if (picture && !m_bAnnouncing) {
+        m_pSuitSign->SetView(picture);
+        m_pSuitSign->SetCel(crazy_pictures::kSuitSignCels - 1);
+        m_pSuitSign->Show();
+    }
+}
+
+void CrazyDisplay::RefreshPlaques() {
+    for (CrazyPlayerDisplay* player : m_apPlayers) player->RefreshPlaque();
+}
+
+void CrazyDisplay::Reset() {
+    if (pCrazyRoom) {
+        if (kivScript* script = pCrazyRoom->GetScript()) {
+            if (script->GetScript()) script->SetScript(nullptr);
+            script->ClearTimer();
+        }
+    }
+    m_bAnnouncing = false;
+    if (m_pSuitSign) m_pSuitSign->SetCycle(nullptr);
+    if (Shell* shell = GetShell()) shell->ResetCharacterAnimations();
+    for (CrazyPlayerDisplay* player : m_apPlayers)
+        for (int i = 0; i < CRAZY_PILE_SIZE; i++) player->GetCard(i)->SetMotion(nullptr);
+    HideStandings();
+}
+
+void CrazyDisplay::ShowResults() {
+    if (!pCrazyState) return;
+    const CrazyState& state = *pCrazyState;
+    if (state.GetScoreTarget() > 0) {
+        m_pStandings->ShowStandings();
+        return;
+    }
+    std::string text;
+    if (state.GetHandWinner() < 0) {
+        text = GetString("SID_CRAZY_TIE");
+    } else {
+        const char* name = pCrazyRoom ? pCrazyRoom->GetHooks().GetPlayerName(state.GetHandWinner()) : "";
+        text = FormatText(GetString("SID_CRAZY_WINS_FORMAT"), {name});
+    }
+    if (pCrazyRoom)
+        pCrazyRoom->GetHooks().ShowMessageBox(text.c_str(), GetString("SID_CRAZY_CRAZYEIGHTS"), plat::MB_OK);
+    if (pCrazyRoom) pCrazyRoom->CueAdvance(0);
+}
+
+void CrazyDisplay::OnButtonClicked(int id) {
+    const int suit = GetButtonSuit(id);
+    if (suit == ANY_SUIT || !pCrazyState || !pCrazyGame) return;
+    if (pCrazyState->GetChosenSuit() != ANY_SUIT) return;
+    if (Shell* shell = GetShell())
+        shell->PlayGameSound(crazy_sounds::kSuitButton, nullptr, false, 5, false, 1.0f, 0.5f, nullptr);
+    for (kivButton* button : m_apSuitButtons) SetShown(button, false);
+    pCrazyGame->ChooseSuit(pCrazyState->GetCurrentPlayer(), suit);
+}
+
+void CrazyDisplay::HideAll() {
+    for (CrazyPlayerDisplay* player : m_apPlayers) player->HideAll();
+}
+
+void CrazyDisplay::HideStandings() {
+    if (m_pStandings) m_pStandings->HideStandings();
+}
+
+void CrazyDisplay::HideStatusText() {
+    SetShown(m_pStatusText, false);
+}

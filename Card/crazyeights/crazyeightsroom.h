@@ -1,0 +1,78 @@
+// The room Crazy Eights is played in: it creates the rules state, the turn flow, the computer
+// player and the table display, answers what the turn flow asks of a room, and drives the flow
+// from its room script's one state.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Card/cardroom.h"
+#include "Card/crazyeights/crazyeightsroomhooks.h"
+#include "kivlib/kivscript.h"
+
+class CrazyAI;
+class CrazyDisplay;
+class CrazyGame;
+class CrazyState;
+
+// The room script: state 1 runs the turn flow's next step. Animation scripts run as its child.
+class CrazyRoomScript : public kivScript {
+public:
+    void HandleState() override;
+};
+
+class CrazyRoom : public CardRoom {
+public:
+    CrazyRoom();
+    ~CrazyRoom() override;
+
+    void Init() override;
+    void OnButtonClicked(int32_t id) override;
+    void UpdateGameMenuItems() override;
+    bool HasMenuBar() override { return true; }
+    bool UsesGameMenuBar() override { return true; }
+    // The game is saved and restored whole, so Save is offered.
+    bool SupportsSaving() override { return true; }
+    bool IsGameOver() override;
+    void NewGame(bool keepSettings) override;
+    int GetSaveStateSize() override;
+    void SaveState(void* block) override;
+    void RestoreState(const void* block) override;
+    bool AcceptsSavedState(const void* block, int size) override;
+    void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
+                           int base) override;
+    bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
+    void ApplySettings(SettingsDialog* dialog, int base) override;
+    bool HasOwnBackground() override { return true; }
+    void OnCardDesignChanged() override;
+    bool HasOwnCards() override { return true; }
+    int GetCardFrontPicture() override;
+    void OnPlayersChanged(int restart, int character) override;
+    void BuildGettingStarted(GettingStartedDialog* dialog) override;
+    int GetPlaqueLayout() override;
+    int GetSeatX(int seat) override;
+    int GetSeatY(int seat) override;
+    int GetSeatBalloonX(int seat) override;
+    int GetSeatBalloonY(int seat) override { return GetSeatY(seat) + 78; }
+    bool IsQuietMoment() override { return false; }
+    Character* GetActiveCharacter() override;
+    int GetRoomCardBack() override { return 0; }
+    void StopAnimations() override;
+
+    // The table shows the state again.
+    void Refresh();
+    // The room script's next step after `ticks` (0: the next frame).
+    void CueAdvance(int ticks);
+    // Runs an animation as the room script's child; it cues the room script when it ends.
+    void RunAnimation(kivScript* script);
+
+    CrazyRoomHooks& GetHooks() { return *m_pHooks; }
+
+private:
+    std::unique_ptr<CrazyRoomHooks> m_pHooks;
+};
+
+// The Crazy Eights objects of the open room; null when there is none (the state's and the
+// flow's globals are declared beside them).
+extern CrazyRoom* pCrazyRoom;
+extern CrazyDisplay* pCrazyDisplay;

@@ -1,0 +1,52 @@
+// The Crazy Eights entry of the card shell's game table: names and numbers, the room, the
+// profile block's defaults, the statistics page, the menus and the reward triggers with their
+// prices.
+#pragma once
+
+#include <cstddef>
+
+#include "Card/crazyeights/crazyeightsgamedata.h"
+#include "shell/roominterface.h"
+
+class CrazyEightsRoomInterface : public RoomInterface {
+public:
+    Room* CreateRoom() override;
+    const char* GetName() override;
+    bool CopyName(char* buffer, size_t size);
+    int GetGameRoomId() override { return CRAZY_ROOM_ID; }
+    const char* GetShortName() const override { return "crazy"; }
+    const char* const* GetResourceArchives() override;
+    int GetMinPlayers() override { return 4; }
+    int GetMaxPlayers() override { return 4; }
+    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override;
+    int GetGameDataSize() override { return CRAZY_GAME_DATA_SIZE; }
+    bool InitGameData(void* block) override;
+    bool UpdateGameData(const void* block) override;
+    bool InitStatistics(void* block) override;
+    bool ChooseVariation() override { return false; }
+    bool FillStatistics(StatisticsDialog* dialog, Player* player) override;
+    bool ShowZeroStatistics(StatisticsDialog* dialog) override;
+    bool SelectStatisticsPage(int id) override;
+    MenuItemDefinition* GetGameMenuEntries() override;
+    MenuDefinition* GetMenuDefinitions() override;
+    MenuItemDefinition* GetMenuItemDefinitions() override;
+    bool HandleMenuCommand(int command, int menu) override;
+    int GetRewardValue(int trigger) override;
+    int GetRewardTriggerCount() override;
+    bool GetRewardTrigger(int trigger, RewardTrigger* out) override;
+    bool HasBeenPlayed() override;
+    int GetGameOrdinal() const { return 2; }
+};
+
+// The rule options a reward's price depends on.
+struct CrazyRewardOptions {
+    int skillLevel = CRAZY_SKILL_INTERMEDIATE;
+    int scoreTarget = 0;
+    int players = 4;
+};
+
+// The price of a trigger under the options: 0 for an id not in the table. Each step drops the
+// remainder.
+int PriceCrazyReward(int trigger, const CrazyRewardOptions& options);
+// The descriptor for the card shell's table.
+RoomInterface* CreateCrazyEightsRoomInterface();

@@ -1,0 +1,34 @@
+// The standings after a scored hand: every seat's points left in hand and its total, the hand
+// winner's total marked. Its OK lets the turn flow go on.
+#pragma once
+
+#include "kivlib/kivdialogbox.h"
+
+class kivButton;
+class kivText;
+class kivView;
+
+constexpr int CRAZY_STANDINGS_OK = 1;
+constexpr int CRAZY_STANDINGS_ROWS = 6;
+constexpr int CRAZY_STANDINGS_COLUMNS = 3;
+
+class CrazyStandingsDialog : public kivDialogBox {
+public:
+    CrazyStandingsDialog() : kivDialogBox(true, nullptr) {}
+
+    void Init() override;
+    void ShowStandings();
+    void HideStandings();
+    void OnButtonClicked(int32_t id) override;
+
+    kivText* GetCell(int row, int column) const { return m_apTexts[row][column]; }
+    kivText* GetTitleText() const { return m_pTitle; }
+    kivView* GetWinnerMark() const { return m_pWinnerMark; }
+    kivButton* GetOkButton() const { return m_pOk; }
+
+private:
+    kivText* m_apTexts[CRAZY_STANDINGS_ROWS][CRAZY_STANDINGS_COLUMNS] = {};
+    kivText* m_pTitle = nullptr;
+    kivView* m_pWinnerMark = nullptr;
+    kivButton* m_pOk = nullptr;
+};

@@ -1,0 +1,465 @@
+// The Crazy Eights room driven frame by frame with injected clicks on the headless platform:
+// plays by click and by drop, refusals, the suit buttons, the table's layout, the animations,
+// whole games with every seat a computer, two humans at one screen, and a saved game.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Card/crazyeights/crazyeightsanimations.h"
+#include "Card/crazyeights/crazyeightsroominterface.h"
+#include "Card/crazyeights/crazyeightsstandingsdialog.h"
+#include "Card/demoroom.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/stringlookup.h"
+#include "shell/look/crazyeightspictures.h"
+#include "tests/Card/crazyeights/crazyroomfixture.h"
+#include "tests/Card/crazyeights/crazytesttable.h"
+
+namespace {
+
+using crazy_test::Card;
+using crazy_test::CrazyRoomTest;
+using crazy_test::Headless;
+using crazy_test::RoomOptions;
+
+CrazyGameData Options(int type, int target, int skill, bool reshuffle = false) {
+    CrazyGameData data;
+    data.m_nGameType = type;
+    data.m_nScoreTarget = target;
+    data.m_nSkillLevel = skill;
+    data.m_bReshuffle = reshuffle ? 1 : 0;
+    return data;
+}
+
+TEST_F(CrazyRoomTest, CardsArePlayedByClickAndByDropAndRefusedWithTheReason) {
+    StartCrazy({});
+    EXPECT_TRUE(pCrazyRoom->SupportsSaving());
+    ASSERT_TRUE(RunToHumanTurn());
+    // An illegal click: the reason in a box, nothing played.
+    SetUpcard(Card("5H"));
+    GiveSeat0({Card("2C"), Card("9H"), Card("6H")});
+    const size_t boxes = BoxesShown();
+    ClickCard(Seat(0)->FindCard(Card("2C")));
+    ASSERT_EQ(BoxesShown(), boxes + 1);
+    EXPECT_EQ(Headless().m_boxes.GetShown().back().text, GetString("SID_CRAZY_MUSTMATCH"));
+    EXPECT_EQ(Headless().m_boxes.GetShown().back().caption, GetString("SID_CRAZY_CRAZYEIGHTS"));
+    EXPECT_EQ(State().GetUpcard(), Card("5H"));
+
+    // A legal card dropped away from the discard pile flies back.
+    CrazyClickableCardDisplay* nine = Seat(0)->FindCard(Card("9H"));
+    ASSERT_NE(nine, nullptr);
+    const int x = nine->GetX(), y = nine->GetY();
+    Drag(x + 5, y + 10, 200 + 5, 250 + 10);
+    EXPECT_EQ(nine->GetX(), x);
+    EXPECT_EQ(nine->GetY(), y);
+    EXPECT_EQ(State().GetUpcard(), Card("5H"));
+    EXPECT_EQ(BoxesShown(), boxes + 1);
+
+    // Dropped whole on the discard pile, it is played; at pace 0 at once.
+    Drag(x + 5, y + 10, 400 + 5, 250 + 10);
+    Step(2);
+    EXPECT_EQ(State().GetDiscard(0) == Card("9H") || State().IsInDiscardPile(Card("9H")), true);
+    EXPECT_EQ(FindCard(State().GetHand(0), CRAZY_PILE_SIZE, Card("9H")), -1);
+
+    // A click plays a legal card.
+    ASSERT_TRUE(RunToHumanTurn());
+    const CardCode legal = FirstCard(0, true);
+    if (legal == EMPTY_CARD) GiveSeat0({Card("8C")});
+    const CardCode card = legal == EMPTY_CARD ? Card("8C") : legal;
+    ClickCard(Seat(0)->FindCard(card));
+    Step(2);
+    EXPECT_TRUE(State().IsInDiscardPile(card));
+}
+
+TEST_F(CrazyRoomTest, AfterAnEightTheSuitButtonsNameASuitAndTheDrawPileWaits) {
+    StartCrazy({});
+    ASSERT_TRUE(RunToHumanTurn());
+    GiveSeat0({Card("8C")});
+    ClickCard(Seat(0)->FindCard(Card("8C")));
+    ASSERT_TRUE(RunUntil([&] { return SuitOwed(); }, 200));
+    for (int i = 0; i < CRAZY_SUIT_BUTTONS; i++) {
+        kivButton* button = pCrazyDisplay->GetSuitButton(i);
+        EXPECT_TRUE(button->IsVisible());
+        EXPECT_EQ(button->GetX(), pCrazyDisplay->GetDiscardPile()->GetTopCardX());
+        EXPECT_EQ(button->GetStateCel(BUTTON_NORMAL), 4 * i);
+    }
+    EXPECT_FALSE(Seat(0)->GetCard(0)->IsSelectable()) << "no card is played while a suit is owed";
+    // The draw pile refuses a click and the space bar.
+    const int drawCount = State().GetDrawPileCount();
+    ClickDrawPile();
+    TypeChar(' ');
+    Step(3);
+    EXPECT_EQ(State().GetDrawPileCount(), drawCount);
+    EXPECT_EQ(State().GetChosenSuit(), ANY_SUIT);
+
+    // Button 1003 names hearts; the sign grows in over the discard pile.
+    ClickSuitButton(3);
+    EXPECT_EQ(State().GetChosenSuit(), HEARTS);
+    EXPECT_FALSE(pCrazyDisplay->GetSuitButton(3)->IsVisible());
+    EXPECT_EQ(pCrazyDisplay->GetSuitSign()->GetView(), crazy_pictures::kSuitSignHearts);
+    EXPECT_TRUE(pCrazyDisplay->GetSuitSign()->IsVisible());
+    EXPECT_NE(State().GetCurrentPlayer(), 0);
+}
+
+TEST_F(CrazyRoomTest, TheHumanDrawsByClickRightClickAndSpaceBar) {
+    StartCrazy({});
+    for (int way = 0; way < 3; way++) {
+        ASSERT_TRUE(RunToHumanTurn()) << way;
+        const int held = State().CountCardsInHand(0);
+        if (way == 0) ClickDrawPile();
+        if (way == 1) {
+            CardDisplay* top = pCrazyDisplay->GetDrawPile()->GetTopCardDisplay();
+            Click(top->GetX() + 30, top->GetY() + 40, true);
+        }
+        if (way == 2) TypeChar(' ');
+        Step(2);
+        EXPECT_EQ(State().CountCardsInHand(0), held + 1) << way;
+    }
+}
+
+TEST_F(CrazyRoomTest, CardPositionsPackLongHandsAndTheSideSeatsStartSecondColumns) {
+    // Across: 20 apart, 15 for more than 12 backs; the 13th card starts a row 22 lower.
+    for (int n : {12, 13}) {
+        const CrazyPoint first = CrazyPlayerDisplay::GetCardPositionIn(CRAZY_TOP, n, 0, true);
+        const CrazyPoint second = CrazyPlayerDisplay::GetCardPositionIn(CRAZY_TOP, n, 1, true);
+        EXPECT_EQ(second.x - first.x, n > 12 ? 15 : 20) << n;
+        EXPECT_EQ(CrazyPlayerDisplay::GetCardPositionIn(CRAZY_TOP, n, 1, false).x -
+                      CrazyPlayerDisplay::GetCardPositionIn(CRAZY_TOP, n, 0, false).x,
+                  20);
+    }
+    const CrazyPoint row2 = CrazyPlayerDisplay::GetCardPositionIn(CRAZY_BOTTOM, 14, 12, false);
+    EXPECT_EQ(row2.x, 320 + 20 + 10);
+    EXPECT_EQ(row2.y, 430 + 22);
+    // Down the side: 22 apart, 17 for more than 9 backs, a tenth card 20 to the left.
+    const CrazyPoint a = CrazyPlayerDisplay::GetCardPositionIn(CRAZY_RIGHT, 10, 0, true);
+    const CrazyPoint b = CrazyPlayerDisplay::GetCardPositionIn(CRAZY_RIGHT, 10, 1, true);
+    const CrazyPoint tenth = CrazyPlayerDisplay::GetCardPositionIn(CRAZY_RIGHT, 10, 9, true);
+    EXPECT_EQ(b.y - a.y, 17);
+    EXPECT_EQ(a.x, 639);
+    EXPECT_EQ(tenth.x, 619);
+    EXPECT_EQ(tenth.y, 165 + 10);
+    // The left seat's first column moves right as its second one starts.
+    EXPECT_EQ(CrazyPlayerDisplay::GetCardPositionIn(CRAZY_LEFT, 10, 0, true).x, 69);
+    EXPECT_EQ(CrazyPlayerDisplay::GetCardPositionIn(CRAZY_LEFT, 10, 9, true).x, 49);
+    // Short side hands are centred; the right seat's face-up hand fans upward and stays on the
+    // table however long it is.
+    EXPECT_EQ(CrazyPlayerDisplay::GetCardPositionIn(CRAZY_LEFT, 5, 0, true).y, 165 + 20);
+    const CrazyPoint up0 = CrazyPlayerDisplay::GetCardPositionIn(CRAZY_RIGHT, 5, 0, false);
+    const CrazyPoint up1 = CrazyPlayerDisplay::GetCardPositionIn(CRAZY_RIGHT, 5, 1, false);
+    EXPECT_EQ(up1.y - up0.y, -22);
+    for (int i = 0; i < 30; i++)
+        EXPECT_LE(CrazyPlayerDisplay::GetCardPositionIn(CRAZY_RIGHT, 30, i, false).y + 71, 600) << i;
+    EXPECT_EQ(CrazyPlayerDisplay::GetCardVariantAt(CRAZY_LEFT, false), 1);
+    EXPECT_EQ(CrazyPlayerDisplay::GetCardVariantAt(CRAZY_LEFT, true), 3);
+    EXPECT_EQ(CrazyPlayerDisplay::GetCardVariantAt(CRAZY_RIGHT, false), 3);
+    EXPECT_EQ(CrazyPlayerDisplay::GetCardVariantAt(CRAZY_TOP, true), 0);
+}
+
+TEST_F(CrazyRoomTest, WithTwoPlayersTheOtherSitsAtTheTopAndHandsTurnUpAtTheEnd) {
+    StartCrazy({.players = 2});
+    ASSERT_TRUE(RunToHumanTurn());
+    EXPECT_EQ(State().CountOccupiedSeats(), 2);
+    EXPECT_EQ(CrazyDisplay::GetPosition(1), CRAZY_TOP);
+    EXPECT_EQ(pCrazyRoom->GetSeatY(1), 20);
+    CrazyPlayerDisplay* top = Seat(1);
+    const int n = State().CountCardsInHand(1);
+    ASSERT_GE(n, 1);
+    for (int i = 0; i < n; i++) {
+        CrazyClickableCardDisplay* card = top->GetCard(i);
+        EXPECT_TRUE(card->IsVisible());
+        EXPECT_TRUE(card->m_bFaceDown);
+        EXPECT_EQ(card->m_nVariant, 0) << "upright";
+        EXPECT_EQ(card->GetY(), 15);
+        EXPECT_EQ(card->GetView(), crazy_pictures::kCardBack);
+    }
+    // The hand is over: every hand turns face up, the computer's too.
+    CrazyStateBlock& b = State().Live();
+    for (CardCode& card : b.m_aSeats[0].m_aHand) {
+        if (card == EMPTY_CARD) continue;
+        b.m_aDrawPile[++b.m_nDrawTop] = card;
+        card = EMPTY_CARD;
+    }
+    ASSERT_TRUE(State().IsHandOver());
+    pCrazyDisplay->Refresh(true);
+    for (int i = 0; i < n; i++) EXPECT_FALSE(top->GetCard(i)->m_bFaceDown) << i;
+}
+
+TEST_F(CrazyRoomTest, VeryCrazyMarksSpecialCardsButNotTheFirstUpcard) {
+    StartCrazy({.options = Options(CRAZY_GAMETYPE_VERYCRAZY, 0, 2)});
+    ASSERT_TRUE(RunToHumanTurn());
+    EXPECT_TRUE(pCrazyDisplay->GetDirectionPanel()->IsVisible());
+    EXPECT_TRUE(pCrazyDisplay->GetDirectionArrow()->IsVisible());
+    // One card on the discard pile: a two shows plainly; in the hand it carries its mark.
+    CrazyStateBlock& b = State().Live();
+    while (b.m_nDiscardTop > 0) {
+        b.m_aDrawPile[++b.m_nDrawTop] = b.m_aDiscardPile[b.m_nDiscardTop - 1];
+        b.m_aDiscardPile[b.m_nDiscardTop - 1] = b.m_aDiscardPile[b.m_nDiscardTop];
+        b.m_aDiscardPile[b.m_nDiscardTop--] = EMPTY_CARD;
+    }
+    Swap(Card("2H"), &b.m_aDiscardPile[0]);
+    GiveSeat0({Card("2C")});
+    pCrazyDisplay->Refresh(false);
+    CardDisplay* pile = pCrazyDisplay->GetDiscardPile()->GetTopCardDisplay();
+    EXPECT_EQ(pile->GetCardCel(), 39 + 2 - 1);
+    EXPECT_EQ(Seat(0)->FindCard(Card("2C"))->GetCardCel(), crazy_pictures::kMarkedTwoCel + 1);
+    EXPECT_EQ(CrazyCardDisplay::GetFaceCel(Card("QS"), true), crazy_pictures::kMarkedQueenOfSpadesCel);
+    EXPECT_EQ(CrazyCardDisplay::GetFaceCel(Card("KD"), true), crazy_pictures::kMarkedKingCel + 2);
+    EXPECT_EQ(CrazyCardDisplay::GetFaceCel(Card("JS"), true), crazy_pictures::kMarkedJackCel);
+    EXPECT_EQ(CrazyCardDisplay::GetFaceCel(Card("QH"), true), 39 + 11);
+    EXPECT_EQ(CrazyCardDisplay::GetFaceCel(Card("AS"), false), 0);
+}
+
+TEST_F(CrazyRoomTest, TheDealSoundsForTheBottomSeatOnlyAndPaceZeroMovesNothing) {
+    StartCrazy({.pace = 6});
+    ASSERT_TRUE(RunUntil([&] { return !State().NeedsDeal() && Idle(); }));
+    EXPECT_EQ(SoundsLogged(4001), 1);
+    EXPECT_EQ(SoundsLogged(4002), State().GetDealHandSize()) << "one per card dealt to seat 0";
+}
+
+TEST_F(CrazyRoomTest, AtPaceZeroNothingMovesAndAPlayLandsInTheNextFrames) {
+    StartCrazy({});
+    bool moved = false;
+    m_onFrame = [&] {
+        for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++)
+            for (int i = 0; i < CRAZY_PILE_SIZE; i++) moved |= Seat(seat)->GetCard(i)->GetMotion() != nullptr;
+    };
+    for (int turn = 0; turn < 6; turn++) {
+        ASSERT_TRUE(RunToHumanTurn());
+        const int held = State().CountCardsInHand(0);
+        const CardCode card = FirstCard(0, true);
+        if (card == EMPTY_CARD)
+            ClickDrawPile();
+        else
+            ClickCard(Seat(0)->FindCard(card));
+        Step();
+        EXPECT_NE(State().CountCardsInHand(0), held) << turn;
+        if (State().IsHandOver()) break;
+    }
+    EXPECT_FALSE(moved);
+}
+
+TEST_F(CrazyRoomTest, AReshuffleShowsThePileReducedToTheUpcardWithTheShuffleSound) {
+    StartCrazy({.pace = 3, .options = Options(CRAZY_GAMETYPE_NORMAL, 0, 2, true)});
+    ASSERT_TRUE(RunToHumanTurn());
+    // All but one card of the draw pile go under the up-card.
+    CrazyStateBlock& b = State().Live();
+    const CardCode up = b.m_aDiscardPile[b.m_nDiscardTop];
+    b.m_nDiscardTop--;
+    while (b.m_nDrawTop > 0) {
+        b.m_aDiscardPile[++b.m_nDiscardTop] = b.m_aDrawPile[b.m_nDrawTop];
+        b.m_aDrawPile[b.m_nDrawTop--] = EMPTY_CARD;
+    }
+    b.m_aDiscardPile[++b.m_nDiscardTop] = up;
+    pCrazyDisplay->Refresh(false);
+    const int shuffles = SoundsLogged(4001);
+    const int held = State().CountCardsInHand(0);
+    ClickDrawPile();
+    ASSERT_TRUE(RunUntil([&] { return State().GetDiscardCount() == 1; }, 600));
+    EXPECT_EQ(State().CountCardsInHand(0), held + 1);
+    EXPECT_GT(State().GetDrawPileCount(), 20);
+    EXPECT_EQ(State().GetUpcard(), up);
+    EXPECT_EQ(pCrazyDisplay->GetDiscardPile()->GetVisibleCount(), 1);
+    EXPECT_EQ(SoundsLogged(4001), shuffles + 1);
+    EXPECT_TRUE(pCrazyRoom->HasActiveScript()) << "the flow waits for the shuffle sound";
+}
+
+TEST_F(CrazyRoomTest, AnAnnouncementWaitsASecondButNotAfterTheHandsLastCard) {
+    StartCrazy({.pace = 3, .options = Options(CRAZY_GAMETYPE_VERYCRAZY, 0, 2)});
+    ASSERT_TRUE(RunToHumanTurn());
+    SetUpcard(Card("5S"));
+    GiveSeat0({Card("JS")});
+    const int skips = SoundsLogged(4009);
+    ClickCard(Seat(0)->FindCard(Card("JS")));
+    auto announcing = [&] {
+        kivScript* room = pCrazyRoom->GetScript();
+        kivScript* play = room ? room->GetScript() : nullptr;
+        return play && dynamic_cast<CrazyVeryCrazyCardScript*>(play->GetScript()) != nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return announcing() && SoundsLogged(4009) > skips; }, 600));
+    kivScript* announcement = pCrazyRoom->GetScript()->GetScript()->GetScript();
+    EXPECT_EQ(announcement->GetNextState(), 1);
+    EXPECT_NEAR(announcement->GetTimer() - GetEngineGameTime(), 60, 2);
+    EXPECT_EQ(SoundsLogged(4009), skips + 1);
+    ASSERT_TRUE(RunUntil([&] { return !announcing(); }, 200));
+
+    // The last card of the hand is a king: no announcement.
+    ASSERT_TRUE(RunToHumanTurn());
+    SetUpcard(Card("5D"));
+    CrazyStateBlock& b = State().Live();
+    for (CardCode& card : b.m_aSeats[0].m_aHand) {
+        if (card == EMPTY_CARD) continue;
+        b.m_aDrawPile[++b.m_nDrawTop] = card;
+        card = EMPTY_CARD;
+    }
+    Swap(Card("KD"), &b.m_aSeats[0].m_aHand[0]);
+    pCrazyDisplay->Refresh(false);
+    const int kings = SoundsLogged(993406000);
+    bool announced = false;
+    m_onFrame = [&] { announced |= announcing(); };
+    ClickCard(Seat(0)->FindCard(Card("KD")));
+    ASSERT_TRUE(RunUntil([&] { return State().IsHandOver() && Idle(); }, 600));
+    EXPECT_FALSE(announced);
+    EXPECT_EQ(SoundsLogged(993406000), kings);
+}
+
+TEST_F(CrazyRoomTest, SavedMidHandTheSameBytesComeBackAndPlayGoesOn) {
+    StartCrazy({.pace = 3});
+    ASSERT_TRUE(RunToHumanTurn());
+    // Before the first play a restart or leaving asks nothing.
+    EXPECT_TRUE(pCrazyRoom->IsGameOver());
+    const size_t boxes = BoxesShown();
+    EXPECT_TRUE(pCrazyRoom->ConfirmLeaveGame());
+    EXPECT_EQ(BoxesShown(), boxes);
+
+    for (int guard = 0; guard < 20 && State().GetDiscardCount() < 3; guard++) {
+        ASSERT_TRUE(RunToHumanTurn());
+        const CardCode card = FirstCard(0, true);
+        if (card == EMPTY_CARD)
+            ClickDrawPile();
+        else
+            ClickCard(Seat(0)->FindCard(card));
+    }
+    ASSERT_TRUE(RunToHumanTurn());
+    ASSERT_FALSE(pCrazyRoom->IsGameOver());
+    ASSERT_EQ(pCrazyRoom->GetSaveStateSize(), 908);
+    std::vector<uint8_t> saved(908);
+    pCrazyRoom->SaveState(saved.data());
+    EXPECT_TRUE(pCrazyRoom->AcceptsSavedState(saved.data(), 908));
+    EXPECT_FALSE(pCrazyRoom->AcceptsSavedState(saved.data(), 907));
+    const int held = State().CountCardsInHand(0);
+
+    ClickDrawPile();
+    ASSERT_TRUE(RunUntil([&] { return State().CountCardsInHand(0) != held; }, 600));
+    pCrazyRoom->RestoreState(saved.data());
+    std::vector<uint8_t> again(908), live(908);
+    pCrazyRoom->SaveState(again.data());
+    EXPECT_EQ(again, saved);
+    State().Live().Write(live.data(), live.size());
+    EXPECT_EQ(live, saved) << "the live block equals the snapshot";
+    EXPECT_EQ(State().CountCardsInHand(0), held);
+    // Play goes on from the restored position.
+    ASSERT_TRUE(RunToHumanTurn());
+    const int discards = State().GetDiscardCount();
+    ClickDrawPile();
+    ASSERT_TRUE(RunUntil([&] { return State().GetDiscardCount() != discards || HumanToMove(); }, 5000));
+}
+
+TEST_F(CrazyRoomTest, TwoHumansLookAwayBeforeEachTurnAndSeeOnlyTheirOwnHand) {
+    StartCrazy({.players = 2, .humans = 2});
+    int turns = 0, changes = 0, lastSeat = -1;
+    size_t boxes = BoxesShown();
+    for (int guard = 0; guard < 40000 && changes < 6; guard++) {
+        const int seat = State().GetCurrentPlayer();
+        if (!HumanToMove(seat)) {
+            Step();
+            continue;
+        }
+        // At each change of player the look-away box came first, with this player's name; the
+        // other hand shows its back.
+        if (seat != lastSeat) {
+            ASSERT_GT(BoxesShown(), boxes) << turns;
+            const auto& box = Headless().m_boxes.GetShown().back();
+            EXPECT_EQ(box.caption, GetString("SID_CRAZY_LOOKAWAY"));
+            EXPECT_NE(box.text.find(seat == 0 ? "Sam" : "Tess"), std::string::npos) << box.text;
+            changes++;
+        }
+        lastSeat = seat;
+        EXPECT_FALSE(Seat(seat)->GetCard(0)->m_bFaceDown);
+        EXPECT_TRUE(Seat(1 - seat)->GetCard(0)->m_bFaceDown);
+        const CardCode card = FirstCard(seat, true);
+        boxes = BoxesShown();
+        if (card == EMPTY_CARD) {
+            ClickDrawPile();
+        } else {
+            ClickCard(Seat(seat)->FindCard(card));
+            if (GetRank(card) == EIGHT) {
+                ASSERT_TRUE(RunUntil([&] { return SuitOwed(); }, 200));
+                ClickSuitButton(0);
+            }
+        }
+        Step();
+        turns++;
+        if (State().IsHandOver()) break;
+    }
+    EXPECT_GE(changes, 2);
+}
+
+TEST_F(CrazyRoomTest, RewardPricesFollowSkillTargetAndPlayers) {
+    EXPECT_EQ(PriceCrazyReward(36, {.skillLevel = 3, .scoreTarget = 400, .players = 3}), 701);
+    EXPECT_EQ(PriceCrazyReward(36, {.skillLevel = 2, .scoreTarget = 100, .players = 4}), 150);
+    EXPECT_EQ(PriceCrazyReward(36, {.skillLevel = 2, .scoreTarget = 0, .players = 4}), 75);
+    EXPECT_EQ(PriceCrazyReward(37, {.skillLevel = 1, .scoreTarget = 200, .players = 2}),
+              300 * 75 / 100 * 3 * 150 / 100);
+    EXPECT_EQ(PriceCrazyReward(99, {}), 0);
+    StartCrazy({.players = 3, .options = Options(CRAZY_GAMETYPE_NORMAL, 400, 3)});
+    RoomInterface* descriptor = m_shell->GetRoomInterface(CRAZY_GAME_NUMBER);
+    ASSERT_NE(dynamic_cast<CrazyEightsRoomInterface*>(descriptor), nullptr);
+    EXPECT_EQ(descriptor->GetRewardValue(36), 701);
+    EXPECT_EQ(descriptor->GetRewardTriggerCount(), 7);
+    RewardTrigger trigger;
+    ASSERT_TRUE(descriptor->GetRewardTrigger(42, &trigger));
+    EXPECT_EQ(trigger.m_nBaseValue, 700);
+    EXPECT_STREQ(trigger.m_szNameKey, "SID_CRAZY_REWARDS_TRIGGERNAME7");
+    // The rest of the descriptor: seats, names, menus.
+    PlayerCountLimits limits;
+    ASSERT_TRUE(descriptor->GetPlayerCountLimits(&limits, -1));
+    EXPECT_EQ(limits.m_nMinPlayers, 2);
+    EXPECT_EQ(limits.m_nMaxHumans, 4);
+    EXPECT_EQ(limits.m_nMaxComputers, 3);
+    EXPECT_FALSE(descriptor->GetPlayerCountLimits(nullptr, -1));
+    EXPECT_STREQ(descriptor->GetShortName(), "crazy");
+    EXPECT_EQ(descriptor->GetGameRoomId(), 3108000);
+    EXPECT_EQ(descriptor->GetGameDataSize(), 24);
+    EXPECT_EQ(descriptor->GetGameMenuEntries()[0].m_nId, 3108000);
+    EXPECT_EQ(descriptor->GetGameMenuEntries()[1].m_nId, -1);
+    EXPECT_FALSE(descriptor->HandleMenuCommand(3108000, 100031));
+    EXPECT_FALSE(descriptor->HasBeenPlayed());
+}
+
+// Every seat a computer, as in the demonstration: whole games to a winner, the table showing
+// the state whenever the flow rests, no assertion.
+class CrazyDemoTest : public CrazyRoomTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CrazyDemoTest, ComputersPlayWholeGamesOfEveryKindToAWinner) {
+    const int pace = GetParam();
+    struct Kind {
+        int type, target, skill;
+    };
+    std::vector<Kind> kinds;
+    // Each skill with each game type; without flights the scored games go through every target.
+    for (int skill = 1; skill <= 3; skill++)
+        for (int type = 0; type <= 1; type++)
+            kinds.push_back({type, pace == 0 ? ((skill - 1) * 2 + type) % 5 * 100 : 0, skill});
+    StartCrazy({.pace = pace, .options = Options(kinds[0].type, kinds[0].target, kinds[0].skill, true)});
+    // Every seat plays itself as in the demonstration, whose driver stays on this game.
+    m_shell->SetDemoRunning(true);
+    GetDemoState().nextStepTime = 1 << 30;
+    bool shown = true;
+    m_onFrame = [&] {
+        if (!pCrazyState || pCrazyRoom->HasActiveScript() || State().NeedsDeal()) return;
+        shown &= pCrazyDisplay->GetDrawPile()->GetVisibleCount() == State().GetDrawPileCount();
+        shown &= pCrazyDisplay->GetDiscardPile()->GetVisibleCount() == State().GetDiscardCount();
+        for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
+            const int n = State().CountCardsInHand(seat);
+            shown &= n == 0 || Seat(seat)->GetCard(n - 1)->IsVisible();
+            shown &= !Seat(seat)->GetCard(n)->IsVisible();
+        }
+    };
+    for (size_t k = 0; k < kinds.size(); k++) {
+        SCOPED_TRACE(testing::Message() << "type " << kinds[k].type << " target " << kinds[k].target
+                                        << " skill " << kinds[k].skill);
+        State().SetGameType(kinds[k].type);
+        State().SetScoreTarget(kinds[k].target);
+        State().SetSkillLevel(kinds[k].skill);
+        if (k > 0) pCrazyRoom->NewGame(false);
+        ASSERT_TRUE(RunUntil([&] { return State().HasGameWinner(); }, 400000));
+        EXPECT_TRUE(shown);
+    }
+    m_shell->SetDemoRunning(false);
+    GetDemoState().nextStepTime = 0;
+    EXPECT_EQ(CountInLog("Assert: "), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, CrazyDemoTest, testing::Values(0, 6));
+
+}  // namespace
