@@ -436,6 +436,7 @@ void MainNavigation::UpdateWheel() {
         for (int32_t side = 0; side < 2; ++side) {
             kivView* preview = m_apSidePreviews[side * 5 + i];
             kivButton* button = ButtonAt(sides[side]);
+            m_anSidePositions[side * 5 + i] = -1;
             if (!preview) continue;
             const bool repeated = sides[side] < 0 || sides[side] >= kSubPositions || shown[sides[side]];
             if (!button || repeated) {
@@ -443,6 +444,7 @@ void MainNavigation::UpdateWheel() {
                 continue;
             }
             shown[sides[side]] = true;
+            m_anSidePositions[side * 5 + i] = sides[side];
             preview->SetView(button->GetView());
             preview->SetLoop(2);
             preview->SetCel(0);
@@ -542,8 +544,53 @@ void MainNavigation::CloseLevel() {
     // The menu keeps a single level of panes: nothing above it to close.
 }
 
+kivView* MainNavigation::PreviewAt(kivEvent& event) const {
+    if (!m_pPlane || !event.m_pPlane) return nullptr;
+    // In the main plane's coordinates, whichever plane the event last went to.
+    kivEvent at = event;
+    at.m_nX += event.m_pPlane->GetLeft() - m_pPlane->GetLeft();
+    at.m_nY += event.m_pPlane->GetTop() - m_pPlane->GetTop();
+    if (m_poCentrePreview && m_poCentrePreview->IsVisible() && m_poCentrePreview->IsHit(at))
+        return m_poCentrePreview;
+    for (kivView* preview : m_apSidePreviews)
+        if (preview && preview->IsVisible() && preview->IsHit(at)) return preview;
+    return nullptr;
+}
+
+int32_t MainNavigation::PreviewPosition(const kivView* preview) const {
+    if (!preview) return -1;
+    if (preview == m_poCentrePreview) return m_bSubScreen ? m_nSubIndex : m_nMainIndex;
+    for (int32_t i = 0; i < 10; ++i)
+        if (m_apSidePreviews[i] == preview) return m_anSidePositions[i];
+    return -1;
+}
+
+void MainNavigation::ClickPreview(kivView* preview) {
+    const int32_t position = PreviewPosition(preview);
+    if (position < 0 || !ButtonAt(position)) return;
+    if (ActiveIndex() != position) {
+        ActiveIndex() = position;
+        UpdateWheel();
+    }
+    // The middle button's own click: its game starts, its list drops down or its screen opens.
+    if (kivButton* button = ButtonAt(position); button && button->IsEnabled()) button->Click();
+}
+
 void MainNavigation::HandleEvent(kivEvent& event) {
     Room::HandleEvent(event);
+    // A plain left click on a picture of the strip: pressed on the main plane where no button
+    // took it, and released over the same picture.
+    const bool plain = !event.m_bClaimed && (event.m_nModifiers & MOD_RIGHT_BUTTON) == 0 && !IsModalPlaneUp();
+    if (event.m_nType == EVENT_MOUSE_DOWN) {
+        m_pPressedPreview = plain && event.m_pPlane == m_pPlane ? PreviewAt(event) : nullptr;
+        return;
+    }
+    if (event.m_nType == EVENT_MOUSE_UP) {
+        kivView* pressed = m_pPressedPreview;
+        m_pPressedPreview = nullptr;
+        if (pressed && plain && PreviewAt(event) == pressed) ClickPreview(pressed);
+        return;
+    }
     if (event.m_nType != EVENT_MOUSE_MOVE || IsModalPlaneUp() || !m_pPlane) return;
     kivButton* hovered = m_nHoveredId ? m_pPlane->GetButton(m_nHoveredId) : nullptr;
     if (hovered && hovered->IsVisible() && hovered->IsHit(event)) return;

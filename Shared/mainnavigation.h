@@ -134,6 +134,8 @@ public:
     kivText* GetCaption() const { return m_poCaption; }
     kivButton* GetLinkButton(int32_t i) const { return i >= 0 && i < 2 ? m_apLinkButtons[i] : nullptr; }
     int32_t GetHoveredId() const { return m_nHoveredId; }
+    // A plain click on a picture of the strip turns the wheel to that entry and clicks it.
+    void ClickPreview(kivView* preview);
 
     // The main wheel has a position per game of the shipped table and per game registered since.
     static constexpr int32_t kMainPositions = 40;
@@ -144,6 +146,9 @@ private:
     kivButton* ButtonAt(int32_t i) const;
     int32_t& ActiveIndex() { return m_bSubScreen ? m_nSubIndex : m_nMainIndex; }
     void OpenSubScreen(int32_t id);
+    kivView* PreviewAt(kivEvent& event) const;
+    // The wheel position each picture of the strip shows (-1 none).
+    int32_t PreviewPosition(const kivView* preview) const;
 
     int32_t m_nButtonCounter = 0;
     kivPlane* m_pPlane = nullptr;
@@ -159,6 +164,8 @@ private:
     uint8_t m_bSubScreen = 0;
     kivView* m_poCentrePreview = nullptr;
     kivView* m_apSidePreviews[10] = {};
+    int32_t m_anSidePositions[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    kivView* m_pPressedPreview = nullptr;
     kivText* m_poCaption = nullptr;
     kivView* m_apCaptionOrnaments[2] = {};
     kivButton* m_apLinkButtons[2] = {};

@@ -58,6 +58,13 @@ constexpr int kNumPatchArchives = 10;
 constexpr int kMaxLanguageCode = 15;
 constexpr int kMaxPlayUrl = 99;
 constexpr size_t kMaxExpansion = 2047;
+
+// No game is under way in the main menu, so leaving it asks nothing.
+class BlankMainMenu : public Room {
+public:
+    bool IsGameOver() override { return true; }
+};
+
 constexpr int kFirstCharacterCommand = 100081;
 constexpr int kNumCharacterCommands = 33;
 
@@ -417,7 +424,7 @@ Room* Shell::CreateRoom(int room) {
             if (room == SHELL_ROOM_CREDITS) return new CreditsRoom;
             if (room == SHELL_ROOM_SYNC_VIEWER) return new SyncViewerRoom;
             // Without its builder the main menu is a blank room.
-            return room == SHELL_ROOM_MAIN_MENU ? new Room : nullptr;
+            return room == SHELL_ROOM_MAIN_MENU ? new BlankMainMenu : nullptr;
         }
         case SHELL_ROOM_LEAVING:
             m_bQuit = true;

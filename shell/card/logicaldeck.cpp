@@ -130,15 +130,16 @@ void LogicalDeck::Shuffle(bool resetTop, Random* generator) {
 }
 
 bool LogicalDeck::MoveCardTo(CardCode card, int pos) {
-    return MoveCardFrom(card, pos, numCards);
+    return MoveCardFrom(card, pos, nullptr);
 }
 
-bool LogicalDeck::MoveCardFrom(CardCode card, int pos, int searchEnd) {
+bool LogicalDeck::MoveCardFrom(CardCode card, int pos, const bool* heldSlots) {
     if (pos < 0 || pos >= numCards) {
         Assert("(0<=pos) && (pos<numCards)", __FILE__, __LINE__);
         return false;
     }
-    for (int i = 0; i < searchEnd; i++) {
+    for (int i = 0; i < numCards; i++) {
+        if (heldSlots && heldSlots[i]) continue;
         if (cards[i] == card) {
             cards[i] = cards[pos];
             cards[pos] = card;
@@ -163,20 +164,21 @@ void LogicalDeck::ArrangeFromIni(int nHands, int cardsPerHand, const char* keyPr
         if (settings) settings->GetString(key, "", texts[h], sizeof(texts[h]));
     }
 
+    // A slot that has received its named card keeps it: a card named twice finds no free copy
+    // and leaves its second slot to the shuffle.
+    bool held[MAX_DECK_SIZE] = {};
     int pos = numCards - 1;
-    // A card is never taken from a slot the deal has already filled (those lie above pos),
-    // so a card named twice leaves the second slot to the shuffle.
-    auto MoveUnplacedCardTo = [this](CardCode card, int to) { return MoveCardFrom(card, to, to + 1); };
     auto visit = [&](int h) {
         int rank = 0;
         int suit = 0;
         ParseCardText(texts[h], counters[h], &rank, &suit);
         if ((rank != 0 && suit != 0) || rank == JOKER) {
-            bool success = MoveUnplacedCardTo(MakeCard(rank, suit), pos);
+            bool success = MoveCardFrom(MakeCard(rank, suit), pos, held);
             if (!success && roundRobin && (rank == ACEHIGH || rank == 1)) {
-                success = MoveUnplacedCardTo(MakeCard(rank == ACEHIGH ? 1 : ACEHIGH, suit), pos);
+                success = MoveCardFrom(MakeCard(rank == ACEHIGH ? 1 : ACEHIGH, suit), pos, held);
                 if (!success) Assert("success", __FILE__, __LINE__);
             }
+            if (success) held[pos] = true;
         }
         counters[h]++;
         pos--;

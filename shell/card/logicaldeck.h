@@ -31,6 +31,6 @@ public:
     int32_t numCards = 0;
 
 private:
-    // Swaps the card found in slots 0..searchEnd-1 into slot pos.
-    bool MoveCardFrom(CardCode card, int pos, int searchEnd);
+    // Swaps the first copy of card outside the held slots (none when null) into slot pos.
+    bool MoveCardFrom(CardCode card, int pos, const bool* heldSlots);
 };

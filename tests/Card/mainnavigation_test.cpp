@@ -1,6 +1,6 @@
 // The main menu with the collection's games: the wheel, its previews and arrows, the middle
-// button starting its game, the sign-in at the start, the link buttons' setting, the layout
-// tables; and the room's own message box with its nested loop keeping the room until it returns.
+// button and the strip's pictures starting their games, the sign-in at the start, the link buttons' setting,
+// the layout tables; and the room's own message box with its nested loop keeping the room until it returns.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -81,6 +81,23 @@ protected:
         message.key = key;
         Headless().m_display.QueueMessage(message);
         Headless().m_display.PumpEvents(nullptr);
+    }
+    // A press and a release of a mouse button at (x, y), released at (toX, toY) when given.
+    void ClickAt(int x, int y, bool right = false, int toX = -1, int toY = -1) {
+        for (auto kind : {WindowMessage::MouseDown, WindowMessage::MouseUp}) {
+            WindowMessage message;
+            message.kind = kind;
+            const bool up = kind == WindowMessage::MouseUp;
+            message.x = up && toX >= 0 ? toX : x;
+            message.y = up && toY >= 0 ? toY : y;
+            message.right = right;
+            Headless().m_display.QueueMessage(message);
+            Headless().m_display.PumpEvents(nullptr);
+        }
+    }
+    void ClickAt(kivView* view, bool right = false) {
+        ASSERT_NE(view, nullptr);
+        ClickAt(view->GetX() + view->GetWidth() / 2, view->GetY() + view->GetHeight() / 2, right);
     }
     MainNavigation* Menu() { return dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom()); }
     // The game pictures the wheel's positions hold, by view.
@@ -209,6 +226,47 @@ TEST_F(MainMenuTest, NobodySignedInSignsInANewPlayerAndTheMiddleButtonStartsItsG
     Menu()->GetMainButton(1)->Click();
     StepOnce();
     EXPECT_EQ(m_shell->GetCurrentRoomNum(), 1) << "Crazy Eights' room";
+}
+
+// A picture in the strip answers a plain click as its game's button does: the wheel turns to
+// it and the game starts.
+TEST_F(MainMenuTest, APlainClickOnAGamesPictureInTheStripStartsThatGame) {
+    Start();
+    MainNavigation* menu = Menu();
+    ASSERT_NE(menu, nullptr);
+    kivView* crazy = menu->GetSidePreview(5);
+    ASSERT_EQ(crazy->GetView(), kCrazy);
+    // A right click, a press carried off the picture and an empty place of the strip do nothing.
+    ClickAt(crazy, true);
+    ClickAt(crazy->GetX() + 2, crazy->GetY() + 2, false, 20, 20);
+    ASSERT_FALSE(menu->GetSidePreview(6)->IsVisible());
+    ClickAt(407 + 2 * 65, 490);  // where the second picture on the right would stand
+    StepOnce();
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), 1000);
+    EXPECT_EQ(menu->GetMainIndex(), 0);
+
+    ClickAt(crazy);
+    EXPECT_EQ(menu->GetMainIndex(), 1) << "the wheel turns to the picture's game";
+    StepOnce();
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), 1) << "Crazy Eights' room";
+
+    // Back on the menu, the middle game's own picture in the strip starts it too.
+    m_shell->GetCurrentRoom()->DoMenuCommand(100032, 100030);
+    StepOnce();
+    ASSERT_NE(Menu(), nullptr);
+    ClickAt(Menu()->GetCentrePreview());
+    StepOnce();
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), 0) << "Hearts' room";
+}
+
+// With a sign-in dialog over the menu the strip takes no click.
+TEST_F(MainMenuTest, TheStripTakesNoClickUnderADialog) {
+    dravo_test::RemoveTestSignIn();
+    Start();
+    ASSERT_NE(GetLoginDialog(), nullptr);
+    ClickAt(Menu()->GetCentrePreview());
+    StepOnce();
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), 1000);
 }
 
 TEST_F(MainMenuTest, TheSettingShowsTheLinkButtons) {

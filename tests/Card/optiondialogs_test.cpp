@@ -94,9 +94,11 @@ protected:
         AppSandboxTest::TearDown();
     }
     OptionsRoom* EnterGame() { return dynamic_cast<OptionsRoom*>(Enter(0)); }
+    // Changes room at once, so the main menu the shell's start queued never replaces the room
+    // under test in a later frame.
     Room* Enter(int room) {
-        m_shell->SetCurrentRoomNum(room);
-        m_shell->NewRoom(room);
+        m_shell->ChangeRoom(room);
+        EXPECT_EQ(m_shell->GetNewRoomNum(), -1);
         return m_shell->GetCurrentRoom();
     }
     // A small picture of that many frames held by the application's resources, so a background

@@ -212,8 +212,7 @@ TEST_F(ShellNavigationTest, DefaultsWithoutSettingsAndTheIntroMovieBranch) {
     EXPECT_EQ(m_shell->m_nSoundManagers, 1);
 }
 
-// Off until leaving the blank main menu asks nothing again.
-TEST_F(ShellNavigationTest, DISABLED_FactoryBuildsTheShellRoomsAndTheLeavingRoomQuits) {
+TEST_F(ShellNavigationTest, FactoryBuildsTheShellRoomsAndTheLeavingRoomQuits) {
     Start();
     for (int room : {1000, 1001, 1002, 1003, 0}) {
         m_shell->GoToRoom(room, false);

@@ -194,38 +194,55 @@ std::vector<std::vector<CardCode>> Deal(LogicalDeck& deck, int hands, int perHan
     return out;
 }
 
-// Off until the preset deals no longer depend on where the shuffle leaves a named card: with
-// the new draws a named card can lie in a slot already dealt.
-TEST_F(LogicalDeckTest, DISABLED_PresetDealRoundRobin) {
+// The named cards land where the deal takes them wherever the shuffle left them, also in a
+// slot the deal fills before theirs.
+TEST_F(LogicalDeckTest, PresetDealRoundRobin) {
     WriteSettings("HeartsHand0=AS KS\nHeartsHand1=2C\nHeartsHand3=QH 3D JH\n");
-    LogicalDeck deck;
-    deck.Build(0);
-    deck.Shuffle(true);
     LogicalDeck shuffled;
     shuffled.Build(0);
-    deck.ArrangeFromIni(4, 13, "Hearts", true);
-    EXPECT_EQ(Sorted(Contents(deck)), Sorted(Contents(shuffled)));
+    for (int seed = 0; seed < 200; seed++) {
+        m_app.GetRandom()->SetSeed(seed);
+        LogicalDeck deck;
+        deck.Build(0);
+        deck.Shuffle(true);
+        deck.ArrangeFromIni(4, 13, "Hearts", true);
+        EXPECT_EQ(Sorted(Contents(deck)), Sorted(Contents(shuffled))) << seed;
 
-    auto hands = Deal(deck, 4, 13, true);
-    EXPECT_EQ(hands[0][0], MakeCard(14, SPADES));
-    EXPECT_EQ(hands[0][1], MakeCard(13, SPADES));
-    EXPECT_EQ(hands[1][0], MakeCard(2, CLUBS));
-    EXPECT_EQ(hands[3][0], MakeCard(12, HEARTS));
-    EXPECT_EQ(hands[3][1], MakeCard(3, DIAMONDS));
-    EXPECT_EQ(hands[3][2], MakeCard(11, HEARTS));
+        auto hands = Deal(deck, 4, 13, true);
+        EXPECT_EQ(hands[0][0], MakeCard(14, SPADES)) << seed;
+        EXPECT_EQ(hands[0][1], MakeCard(13, SPADES)) << seed;
+        EXPECT_EQ(hands[1][0], MakeCard(2, CLUBS)) << seed;
+        EXPECT_EQ(hands[3][0], MakeCard(12, HEARTS)) << seed;
+        EXPECT_EQ(hands[3][1], MakeCard(3, DIAMONDS)) << seed;
+        EXPECT_EQ(hands[3][2], MakeCard(11, HEARTS)) << seed;
+    }
+    EXPECT_EQ(CountInLog("problem arranging deck"), 0);
+
+    // Unshuffled, the ace of spades lies in hand 0's first slot, which names nothing.
+    WriteSettings("TestHand1=AS\n");
+    LogicalDeck ordered;
+    ordered.Build(0);
+    ordered.ArrangeFromIni(4, 13, "Test", true);
+    auto hands = Deal(ordered, 4, 13, true);
+    EXPECT_EQ(hands[1][0], MakeCard(14, SPADES));
+    EXPECT_EQ(hands[0][0], MakeCard(13, SPADES));
     EXPECT_EQ(CountInLog("problem arranging deck"), 0);
 }
 
-TEST_F(LogicalDeckTest, DISABLED_PresetDealHandByHandWithJoker) {
+TEST_F(LogicalDeckTest, PresetDealHandByHandWithJoker) {
     WriteSettings("RummyHand0=9C\nRummyHand1=JoA 2D\n");
-    LogicalDeck deck;
-    deck.Build(7);
-    deck.Shuffle(true);
-    deck.ArrangeFromIni(2, 5, "Rummy", false);
-    auto hands = Deal(deck, 2, 5, false);
-    EXPECT_EQ(hands[0][0], MakeCard(9, CLUBS));
-    EXPECT_EQ(hands[1][0], MakeCard(JOKER, ANY_SUIT));
-    EXPECT_EQ(hands[1][1], MakeCard(2, DIAMONDS));
+    for (int seed = 0; seed < 200; seed++) {
+        m_app.GetRandom()->SetSeed(seed);
+        LogicalDeck deck;
+        deck.Build(7);
+        deck.Shuffle(true);
+        deck.ArrangeFromIni(2, 5, "Rummy", false);
+        auto hands = Deal(deck, 2, 5, false);
+        EXPECT_EQ(hands[0][0], MakeCard(9, CLUBS)) << seed;
+        EXPECT_EQ(hands[1][0], MakeCard(JOKER, ANY_SUIT)) << seed;
+        EXPECT_EQ(hands[1][1], MakeCard(2, DIAMONDS)) << seed;
+    }
+    EXPECT_EQ(CountInLog("problem arranging deck"), 0);
 }
 
 TEST_F(LogicalDeckTest, PresetAceRetriesTheOtherRankOnlyRoundRobin) {

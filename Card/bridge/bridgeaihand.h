@@ -1,0 +1,58 @@
+// One seat's cards as the computer player sees them: the played cards first, in the order
+// played, then the unplayed ones in no order.
+#pragma once
+
+#include <cstdint>
+
+#include "Card/bridge/bridgeaicard.h"
+#include "Card/bridge/bridgeaicardbunch.h"
+#include "Card/bridge/bridgeaihanddistribution.h"
+
+class BridgeAIHand {
+public:
+    BridgeAIHand() = default;
+
+    // Same counts and the same played and unplayed sets, in any order.
+    bool operator==(const BridgeAIHand& rhs) const;
+
+    void RemoveAllCards() { m_nPlayed = m_nUnplayed = 0; }
+    // Appends an unplayed card and answers the unplayed count; a full hand refuses the card.
+    int AddCard(const BridgeAICard& bcAdd);
+    // Removes an unplayed card; the last unplayed card takes its slot.
+    void RemoveCard(const BridgeAICard& card);
+    void PlayCard(const BridgeAICard& card);
+    // The newest played card becomes unplayed; nothing when none is played.
+    void UnplayLastCard();
+    void UnplayAllCards();
+
+    bool ContainsPlayedCard(const BridgeAICard& card) const;
+    bool ContainsUnplayedCard(const BridgeAICard& card) const;
+    bool ContainsCard(const BridgeAICard& card) const;
+    int CountPlayedCards() const { return m_nPlayed; }
+    int CountUnplayedCards() const { return m_nUnplayed; }
+    int CountCards() const { return m_nPlayed + m_nUnplayed; }
+    BridgeAIHandDistribution GetDistribution() const;
+    BridgeAIHandDistribution GetPlayedDistribution() const;
+    BridgeAIHandDistribution GetUnplayedDistribution() const;
+    BridgeAICardBunch GetCards() const;
+    BridgeAICardBunch GetPlayedCards() const;
+    BridgeAICardBunch GetUnplayedCards() const;
+    BridgeAIRankBunch GetCardsInSuit(const BridgeAISuit& suit) const;
+    BridgeAIRankBunch GetUnplayedCardsInSuit(const BridgeAISuit& suit) const;
+    int CountUnplayedCardsInSuit(const BridgeAISuit& suit) const;
+    int CountCardsWithRank(const BridgeAIRank& rank) const;
+    // The card of trick nRound (from 1).
+    BridgeAICard GetPlayedCard(int nRound) const;
+    // The nIndex-th unplayed card (from 1).
+    BridgeAICard GetUnplayedCard(int nIndex) const;
+
+    BridgeAICard m_bcCards[13];
+    int32_t m_nPlayed = 0;
+    int32_t m_nUnplayed = 0;
+
+protected:
+    // Slots first .. first + count - 1, within the 13 slots.
+    BridgeAIHandDistribution DistributionOf(int first, int count) const;
+    BridgeAICardBunch CardsOf(int first, int count) const;
+    int FindCard(const BridgeAICard& card, int first, int count) const;
+};

@@ -1,0 +1,112 @@
+// The computer player's Standard American Yellow Card bidding system.
+//
+// Names: the competitive bidding rules know some of these by other names, given on the right
+// as aliases:
+//   MarkCalls                         MarkCallPlausibilities
+//   m_nCallPlausibilities             m_nCallMarks
+//   m_bPartScoreHandled               m_bFinal
+//   m_nPartScore                      m_nOurPartScore
+//   m_bVulnerable                     m_bWeVulnerable
+//   m_bOpponentsVulnerable            m_bTheyVulnerable
+//   m_bOwnSideBidLast                 m_bOurContract
+//   m_nSuitHighCardPoints             m_nSuitPoints
+//   DispatchMinorOpeningLines         BidAfterMinorOpening
+//   AnswerFourNotrumpAceAsk           AnswerBlackwood
+//   AnswerFiveNotrumpKingAsk          AnswerKingAsk
+//   ContinueAfterFourNotrumpAnswer    ContinueAfterBlackwood
+//   ContinueAfterFiveNotrumpAnswer    ContinueAfterKingAsk
+//   AnswerFourClubAceAsk              AnswerGerber
+//   AnswerFiveClubKingAsk             AnswerGerberKingAsk
+//   ContinueAfterFourClubAnswer       ContinueAfterGerber
+//   ContinueAfterFiveClubAnswer       ContinueAfterGerberKingAsk
+//   ChooseCallOverOpening             OvercallOpening
+//   DispatchPassLines                 BidAfterOurPass
+//   DispatchCompetitiveLines          BidInCompetition
+//   DispatchMajorOpeningLines         BidAfterMajorOpening
+//   DispatchHigherOpeningLines        BidAfterNotrumpOrHigherOpening
+#pragma once
+
+#include "Card/bridge/bridgeaiplayer.h"
+#include "Card/bridge/bridgeaiplayersaycauctionsituation.h"
+#include "Card/bridge/bridgeaiplayersaycleadsituation.h"
+
+class BridgeAIPlayerSAYC final : public BridgeAIPlayer {
+public:
+    explicit BridgeAIPlayerSAYC(const BridgeAIStrength& strength) : BridgeAIPlayer(strength) {}
+    ~BridgeAIPlayerSAYC() = default;
+
+    BridgeAICall ChooseCall(const BridgeAIHand& hand, const BridgeAIAuction& auction,
+                            const BridgeAIScore& score, BridgeAIPlayer& opponentUnderstanding) override;
+    BridgeAICard ChooseOpeningLead(const BridgeAIHand& hand, const BridgeAIAuction& auction,
+                                   const BridgeAIScore& score,
+                                   BridgeAIPlayer& opponentUnderstanding) override;
+    bool HasShownSuit(const BridgeAIAuction& auction, const BridgeAISuit& suit,
+                      const BridgeAISeat& seat) override;
+    bool HasShownSuitForLead(const BridgeAIAuction& auction, const BridgeAISuit& suit,
+                             const BridgeAISeat& seat) override;
+    int IsCallPlausible(const BridgeAICall& call, const BridgeAIHand& hand, const BridgeAIAuction& auction,
+                        const BridgeAIScore& score, BridgeAIPlayer& opponentUnderstanding) override;
+    int IsLeadPlausible(const BridgeAICard& lead, const BridgeAIHand& hand, const BridgeAIAuction& auction,
+                        const BridgeAIScore& score, BridgeAIPlayer& opponentUnderstanding) override;
+
+    // The evaluated and marked situation of a call question (what ChooseCall and
+    // IsCallPlausible both build).
+    static void BuildSituation(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias, const BridgeAIHand& hand,
+                               const BridgeAIAuction& auction, const BridgeAIScore& score,
+                               BridgeAIPlayer& opponentUnderstanding);
+
+    // Evaluation and line codes.
+    static void EvaluateHand(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
+    static int CountQuickTricks(const BridgeAIHand& hand);
+    static void SetLineCodes(BridgeAIPlayerAuctionSituation& bpaias);
+
+    // Marking.
+    void MarkCalls(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
+    static int AssertCorrectCallCount(const BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
+    // A rule's mark on an illegal call is dropped; an illegal choice becomes Pass.
+    static void RepairMarks(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias, const bool legal[CALLCODE_COUNT]);
+    static void AdjustForPartScore(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
+    static void DoubleOpponentsSlam(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
+
+    // Dispatchers, in the order MarkCalls asks them; each answers whether it handled the line.
+    void ChooseCallOverOpening(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
+    void DispatchPassLines(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
+    bool DispatchCompetitiveLines(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
+    bool DispatchMajorOpeningLines(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
+    bool DispatchMinorOpeningLines(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
+    bool DispatchHigherOpeningLines(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
+
+    // The opening bid: the rule of LINE_OPEN.
+    void BidOpen(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
+
+    // Opening leads.
+    static void SetLeader(BridgeAIPlayerSAYCLeadSituation& bsaycpails);
+    void InferLeadSuits(BridgeAIPlayerSAYCLeadSituation& bsaycpails);
+    static void MarkOpeningLeads(BridgeAIPlayerSAYCLeadSituation& bsaycpails);
+    static int AssertCorrectLeadCount(const BridgeAIPlayerSAYCLeadSituation& bsaycpails);
+    void BuildLeadSituation(BridgeAIPlayerSAYCLeadSituation& bsaycpails, const BridgeAIHand& hand,
+                            const BridgeAIAuction& auction, const BridgeAIScore& score,
+                            BridgeAIPlayer& opponentUnderstanding);
+
+    // Suits shown: one walk of the seat's calls, all of them or only those in competition.
+    static bool CheckSuitShown(const BridgeAIAuction& auction, const BridgeAISuit& suit,
+                               const BridgeAISeat& seat, bool bCompetitionOnly);
+
+    // Answers to ace and king asks, and the asker's continuations.
+    static void AnswerFourNotrumpAceAsk(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
+    static void AnswerFiveNotrumpKingAsk(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
+    static void AnswerFourClubAceAsk(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
+    static void AnswerFiveClubKingAsk(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
+    static void ContinueAfterFourNotrumpAnswer(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias,
+                                               const BridgeAIDenomination& agreed,
+                                               const BridgeAIDenomination& answer);
+    static void ContinueAfterFiveNotrumpAnswer(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias,
+                                               const BridgeAIDenomination& agreed,
+                                               const BridgeAIDenomination& answer);
+    static void ContinueAfterFourClubAnswer(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias,
+                                            const BridgeAIDenomination& agreed,
+                                            const BridgeAIDenomination& answer);
+    static void ContinueAfterFiveClubAnswer(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias,
+                                            const BridgeAIDenomination& agreed,
+                                            const BridgeAIDenomination& answer);
+};

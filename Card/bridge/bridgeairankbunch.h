@@ -1,0 +1,36 @@
+// A set of ranks of one suit: 13 flags, index 0 the ace down to index 12 the two.
+#pragma once
+
+#include "Card/bridge/bridgeairank.h"
+
+class BridgeAIRankBunch {
+public:
+    BridgeAIRankBunch() = default;
+
+    bool operator==(const BridgeAIRankBunch& rhs) const;
+    BridgeAIRankBunch operator+(const BridgeAIRankBunch& rhs) const;
+    BridgeAIRankBunch& operator+=(const BridgeAIRankBunch& rhs);
+    BridgeAIRankBunch operator-(const BridgeAIRankBunch& rhs) const;
+    BridgeAIRankBunch& operator-=(const BridgeAIRankBunch& rhs);
+    BridgeAIRankBunch GetComplement() const;
+
+    void Clear();
+    void Fill();
+    void AddRank(const BridgeAIRank& bcrAdd);
+    void RemoveRank(const BridgeAIRank& bcrRemove);
+    bool ContainsRank(const BridgeAIRank& rank) const;
+    bool IsEmpty() const { return GetCount() == 0; }
+    bool IsFull() const { return GetCount() == 13; }
+    int GetCount() const;
+    int GetMissingCount() const { return 13 - GetCount(); }
+    BridgeAIRank GetHighestRank() const;
+    BridgeAIRank GetLowestRank() const;
+    BridgeAIRank GetHighestMissingRank() const;
+    BridgeAIRank GetLowestMissingRank() const;
+
+    bool m_bCardRankBag[13] = {};
+
+private:
+    // The flag index of a rank; -1 for a value that is no rank.
+    static int IndexOf(const BridgeAIRank& rank);
+};

@@ -1,0 +1,16 @@
+#include "Card/bridge/bridgemodule.h"
+
+#include "Card/bridge/bridgegamedata.h"
+
+// The room lands later: until then the game keeps its profile block only.
+const CardGameModule kBridgeModule = {
+    .nGame = BRIDGE_GAME_NUMBER,
+    .nRoomId = BRIDGE_ROOM_ID,
+    .pszNameKey = "SID_BRIDGE_BRIDGE",
+    .nDataSize = BRIDGE_GAME_DATA_SIZE,
+    .nMinPlayers = 4,
+    .pfnInitGameData = &BridgeGameData::InitGameDataBlock,
+    .pfnInitStatistics = &BridgeGameData::InitStatisticsBlock,
+    .pfnCreateDescriptor = nullptr,
+    .bRoomLanded = false,
+};

@@ -1,0 +1,6 @@
+// The Bridge row of the collection.
+#pragma once
+
+#include "Card/cardgamemodule.h"
+
+extern const CardGameModule kBridgeModule;
