@@ -1,5 +1,6 @@
 #include "app/cardgames.h"
 
+#include "Card/bridge/bridgemodule.h"
 #include "Card/crazyeights/crazyeightsmodule.h"
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
@@ -8,10 +9,7 @@
 namespace {
 
 constexpr const CardGameModule* kCardGames[] = {
-    &kHeartsModule,
-    &kCrazyEightsModule,
-    &kGoFishModule,
-    &kOldMaidModule,
+    &kHeartsModule, &kCrazyEightsModule, &kGoFishModule, &kOldMaidModule, &kBridgeModule,
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Card/gofish/gofishmodule.h"
 
 #include "Card/gofish/gofishgamedata.h"
+#include "Card/gofish/gofishroominterface.h"
 #include "Card/gofish/gofishselfplay.h"
 
 namespace {
@@ -20,7 +21,7 @@ const CardGameModule kGoFishModule = {
     .nMinPlayers = 4,
     .pfnInitGameData = &GoFishGameData::InitGameDataBlock,
     .pfnInitStatistics = &GoFishGameData::InitStatisticsBlock,
-    .pfnCreateDescriptor = nullptr,
-    .bRoomLanded = false,
+    .pfnCreateDescriptor = &CreateGoFishRoomInterface,
+    .bRoomLanded = true,
     .pfnSelfPlay = &PlaySelf,
 };

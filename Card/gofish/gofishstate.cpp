@@ -420,8 +420,11 @@ void GoFishState::SetBookCount(int seat, int n) {
     GoFishSeatRecord* record = Seat(seat);
     if (!record) return;
     record->m_nBooks = static_cast<int8_t>(n);
-    // A book on the table means the game is under way, human click or not, so it can end.
-    if (n > 0) m_live.m_bFreshGame = 0;
+    // The last book ends the game even when the human never clicked a card; before it, only
+    // the human's click says a game is under way (leaving asks nothing till then).
+    int books = 0;
+    for (const GoFishSeatRecord& seatRecord : m_live.m_aSeats) books += seatRecord.m_nBooks;
+    if (books >= GOFISH_NUM_RANKS) m_live.m_bFreshGame = 0;
 }
 
 int GoFishState::GetTurnBookCount(int seat) const {
@@ -498,9 +501,6 @@ CardCode GoFishState::DrawFromStock() {
 void GoFishState::SetGoFishGameStage(int stage, bool rememberPrevious) {
     if (rememberPrevious) m_live.m_nPreviousStage = m_live.m_nStage;
     m_live.m_nStage = stage;
-    // Past the deal and the first book check the game is under way, so a hand the human never
-    // touched can still end.
-    if (stage > GOFISH_GS_CHECKING_BOOKS) m_live.m_bFreshGame = 0;
 }
 
 bool GoFishState::DrewAskedRank() const {

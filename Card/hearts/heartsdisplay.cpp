@@ -100,11 +100,11 @@ HeartsPoint HeartsDisplay::GetPassCardPosition(int seat, int i) {
         case HEARTS_SOUTH:
             return {343 + 20 * i, 265};
         case HEARTS_WEST:
-            return {168, 202 + 20 * i};
+            return {158, 202 + 20 * i};
         case HEARTS_NORTH:
             return {383 - 20 * i, 68};
         case HEARTS_EAST:
-            return {536, 242 - 20 * i};
+            return {544, 242 - 20 * i};
         default:
             DISPLAY_ASSERT("false");
             return {343 + 20 * i, 265};

@@ -75,6 +75,14 @@ bool OldMaidGame::IsTutorialMode() const {
     return ReadGameData().m_nTutorialMode != 0;
 }
 
+void OldMaidGame::SetTutorialMode(bool on) {
+    uint8_t* block = m_hooks.GetGameData();
+    OldMaidGameData data;
+    if (!block || !data.Read(block, OLDMAID_GAME_DATA_SIZE)) return;
+    data.m_nTutorialMode = on ? 1 : 0;
+    data.Write(block, OLDMAID_GAME_DATA_SIZE);
+}
+
 // ---- The step ----
 
 void OldMaidGame::Advance() {

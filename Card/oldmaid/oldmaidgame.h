@@ -80,6 +80,8 @@ public:
     int GetHintCounter() const { return m_nHintCounter; }
     // The signed-in player's tutorial mode; on without a signed-in player.
     bool IsTutorialMode() const;
+    // Stores the mode in the signed-in player's block; nothing without one.
+    void SetTutorialMode(bool on);
 
 private:
     OldMaidGameData ReadGameData() const;

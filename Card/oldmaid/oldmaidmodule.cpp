@@ -1,6 +1,7 @@
 #include "Card/oldmaid/oldmaidmodule.h"
 
 #include "Card/oldmaid/oldmaidgamedata.h"
+#include "Card/oldmaid/oldmaidroominterface.h"
 #include "Card/oldmaid/oldmaidselfplay.h"
 
 namespace {
@@ -20,7 +21,7 @@ const CardGameModule kOldMaidModule = {
     .nMinPlayers = 4,
     .pfnInitGameData = &OldMaidGameData::InitGameDataBlock,
     .pfnInitStatistics = &OldMaidGameData::InitStatisticsBlock,
-    .pfnCreateDescriptor = nullptr,
-    .bRoomLanded = false,
+    .pfnCreateDescriptor = &CreateOldMaidRoomInterface,
+    .bRoomLanded = true,
     .pfnSelfPlay = &PlaySelf,
 };

@@ -135,7 +135,7 @@ TEST_F(CardRoomTest, GameTableLooksUpByGameNumberNotRow) {
     EXPECT_EQ(m_shell->GetGameRoomId(1), 3108000);
     m_shell->SetCurrentRoomNum(3);
     EXPECT_EQ(m_shell->GetGameRoomId(-1), 3105000);
-    EXPECT_EQ(m_shell->GetRoomInterface(4), nullptr);
+    EXPECT_EQ(m_shell->GetRoomInterface(m_shell->GetNumRoomInterfaces()), nullptr);
     EXPECT_EQ(CountAsserts("false"), 1);
 }
 

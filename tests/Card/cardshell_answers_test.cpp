@@ -62,7 +62,7 @@ TEST_F(CardShellAnswersTest, DescriptorsMakeTheirRoomsAtTheirSizeAndGoAtShutDown
     // A game of the table without a descriptor is quiet; a number outside it is reported.
     EXPECT_EQ(shell.GetRoomInterface(1), nullptr);
     EXPECT_EQ(CountAsserts("false"), 0);
-    EXPECT_EQ(shell.GetRoomInterface(9), nullptr);
+    EXPECT_EQ(shell.GetRoomInterface(shell.GetNumRoomInterfaces()), nullptr);
     EXPECT_EQ(CountAsserts("false"), 1);
 
     shell.SetRoomInterface(1, new WideGame(&deleted));

@@ -3,12 +3,17 @@
 // the layout tables; and the room's own message box with its nested loop keeping the room until it returns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Card/cardshell.h"
 #include "Card/cardtabledescriptor.h"
+#include "Card/crazyeights/crazyeightsmodule.h"
+#include "Card/gofish/gofishmodule.h"
+#include "Card/hearts/heartsmodule.h"
+#include "Card/oldmaid/oldmaidmodule.h"
 #include "Shared/mainnavigation.h"
 #include "app/cardgames.h"
 #include "kivlib/kiveditbox.h"
@@ -31,6 +36,9 @@ using namespace dravo_test::collection;
 using dravo_test::Headless;
 using plat::WindowMessage;
 
+constexpr const CardGameModule* kWheelGames[] = {&kHeartsModule, &kCrazyEightsModule, &kGoFishModule,
+                                                 &kOldMaidModule};
+
 VWindow* MakeWindow() {
     return new Window;
 }
@@ -52,19 +60,23 @@ protected:
         Headless().m_display.Reset();
         AppSandboxTest::TearDown();
     }
-    // The wheel turns through the four games: those whose room has not landed are offered here
-    // as if it had. `games` changes the game table further before the start.
+    // The wheel turns through the four games of the children's tables and Hearts, each offered
+    // here as if its room had landed; `offerEveryGame` false starts the program's own table.
+    // `games` changes the game table further before the start.
     void Start(const std::string& settings = "", const std::function<void(CardShell&)>& games = nullptr,
                bool offerEveryGame = true) {
         if (!settings.empty()) WriteSettings(settings);
-        m_shell = CreateCardGamesShell();
         if (offerEveryGame) {
-            for (const CardGameModule* game : GetCardGames()) {
+            m_shell = CreateCardShell(kWheelGames);
+            pCardShell->InstallGameDescriptors();
+            for (const CardGameModule* game : kWheelGames) {
                 if (game->bRoomLanded) continue;
                 CardGameModule landed = *game;
                 landed.bRoomLanded = true;
                 pCardShell->SetRoomInterface(landed.nGame, new CardTableDescriptor(landed));
             }
+        } else {
+            m_shell = CreateCardGamesShell();
         }
         if (games) games(*pCardShell);
         m_shell->Init();
@@ -127,15 +139,19 @@ TEST_F(MainMenuTest, AGameWhoseRoomHasNotLandedIsNeitherOnTheWheelNorInTheGamesM
     Start("", nullptr, false);
     MainNavigation* menu = Menu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_NE(menu->GetMainButton(0), nullptr);
-    EXPECT_EQ(menu->GetMainButton(0)->GetId(), 3103000);
-    for (int k = 1; k < 4; ++k) EXPECT_EQ(menu->GetMainButton(k), nullptr) << k;
+    // Each landed game has its place on the wheel, at its game number, and its entry in the
+    // Games menu; the others have neither. Each game keeps its block in the profile.
+    for (const CardGameModule* game : GetCardGames()) {
+        const int expected = game->bRoomLanded ? game->nRoomId : -1;
+        EXPECT_EQ(m_shell->GetRoomInterface(game->nGame)->GetGameMenuEntries()->m_nId, expected)
+            << game->nGame;
+        kivButton* button = menu->GetMainButton(game->nGame);
+        EXPECT_EQ(button ? button->GetId() : -1, expected) << game->nGame;
+    }
     EXPECT_EQ(menu->GetMainIndex(), 0);
-    // The Games menu takes each game's entries: only Hearts has one. Each game keeps its block
-    // in the profile.
-    for (int game = 1; game < 4; ++game)
-        EXPECT_EQ(m_shell->GetRoomInterface(game)->GetGameMenuEntries()->m_nId, -1) << game;
-    EXPECT_EQ(m_shell->GetNumberOfGames(), 4);
+    int highest = 0;
+    for (const CardGameModule* game : GetCardGames()) highest = std::max(highest, game->nGame);
+    EXPECT_EQ(m_shell->GetNumberOfGames(), highest + 1);
 }
 
 TEST_F(MainMenuTest, EveryOfferedGameHasItsPictureOnTheWheel) {

@@ -19,6 +19,7 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsgamedata.h"
 #include "Card/hearts/heartsmodule.h"
+#include "Card/oldmaid/oldmaidmodule.h"
 #include "app/cardgames.h"
 #include "kivlib/kivshell.h"
 #include "shell/gameregistry.h"
@@ -67,8 +68,10 @@ protected:
     void SetUp() override {
         AppSandboxTest::SetUp();
         ResetGameDataRegistry();
-        // As at the card shell's start.
-        RegisterCardGameData(GetCardGames());
+        // The four games whose blocks the offsets above describe, as at the card shell's start.
+        for (const CardGameModule* game :
+             {&kHeartsModule, &kCrazyEightsModule, &kGoFishModule, &kOldMaidModule})
+            RegisterCardGameData(*game);
     }
     void TearDown() override {
         ResetGameDataRegistry();

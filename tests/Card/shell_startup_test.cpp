@@ -1,6 +1,7 @@
 // The shell's start-up steps: search folders, archive names in order, the string tables from
 // the built language archive, the string look-up and its expansion, and the resource purge.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <cstdlib>
 #include <cstring>
@@ -259,7 +260,9 @@ TEST_F(ShellStartupStepsTest, CardShellCharactersAndGameTables) {
     EXPECT_STREQ(m_shell->GetCharacterName(43), "");
     EXPECT_STREQ(m_shell->GetCharacterName(44), "");
     EXPECT_STREQ(m_shell->GetCharacterName(-1), "");
-    EXPECT_EQ(m_shell->GetNumRoomInterfaces(), 4);
+    int highest = 0;
+    for (const CardGameModule* game : GetCardGames()) highest = std::max(highest, game->nGame);
+    EXPECT_EQ(m_shell->GetNumRoomInterfaces(), highest + 1);
     int ids[] = {3103000, 3108000, 3114000, 3105000};
     for (int game = 0; game < 4; ++game) EXPECT_EQ(m_shell->GetGameRoomId(game), ids[game]);
     EXPECT_EQ(m_shell->GetGameRoomId(4), -1);

@@ -161,13 +161,16 @@ TEST_F(GoFishHandTest, FreshGameFlagKeepsTheHandOpenUntilTheGameIsUnderWay) {
     state.SetGoFishGameStage(GOFISH_GS_DEALT, true);
     state.SetGoFishGameStage(GOFISH_GS_CHECKING_BOOKS, true);
     EXPECT_TRUE(state.IsFreshGame());
-    // A book laid down, or the first request, and the hand can end without a human click.
+    // Requests and books before the human's first click leave the game fresh...
+    state.SetGoFishGameStage(GOFISH_GS_ASKING_FOR_CARDS, true);
     state.SetBookCount(1, 1);
+    EXPECT_TRUE(state.IsFreshGame());
+    EXPECT_FALSE(state.IsHandOver());
+    // ...until the last of the thirteen books goes down, which ends the hand all the same.
+    state.SetBookCount(2, 6);
+    state.SetBookCount(3, 6);
     EXPECT_FALSE(state.IsFreshGame());
     EXPECT_TRUE(state.IsHandOver());
-    state.SetFreshGame(true);
-    state.SetGoFishGameStage(GOFISH_GS_ASKING_FOR_CARDS, true);
-    EXPECT_FALSE(state.IsFreshGame());
 }
 
 TEST_F(GoFishHandTest, StageRemembersThePreviousOneOnlyWhenAsked) {

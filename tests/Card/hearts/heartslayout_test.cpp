@@ -60,8 +60,10 @@ TEST(HeartsLayoutTest, WestAndEastHandsLieBesideTheirPlaques) {
 }
 
 TEST(HeartsLayoutTest, WestAndEastPassedCardsStayOffThePassPanel) {
-    // The pass panel (menu art: 268 x 206).
-    const Box panel{HEARTS_PASS_PANEL_X, HEARTS_PASS_PANEL_Y, 268, 206};
+    // The pass panel (menu art: 268 x 206) with a gap the eye sees: cards a few pixels off its
+    // edge read as lying on it.
+    constexpr int kGap = 8;
+    const Box panel{HEARTS_PASS_PANEL_X - kGap, HEARTS_PASS_PANEL_Y, 268 + 2 * kGap, 206};
     for (int seat : {HEARTS_WEST, HEARTS_EAST})
         for (int i = 0; i < 3; ++i) {
             const HeartsPoint card = HeartsDisplay::GetPassCardPosition(seat, i);

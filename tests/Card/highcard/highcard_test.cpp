@@ -32,7 +32,7 @@ TEST_F(HighCardTest, ItsRowGivesEveryProfileItsBlockAndKeepsItOffTheMenusUntilIt
         CardShell shell(games);
         shell.InstallGameDescriptors();
         ASSERT_TRUE(IsRegisteredGame(HIGHCARD_GAME_NUMBER));
-        EXPECT_EQ(GetNumberOfGames(), HIGHCARD_GAME_NUMBER + 1);
+        EXPECT_GT(GetNumberOfGames(), HIGHCARD_GAME_NUMBER);
         EXPECT_EQ(GetSizeOfGameSpecificSettings(HIGHCARD_GAME_NUMBER), HIGHCARD_GAME_DATA_SIZE);
         EXPECT_EQ(shell.GetGameRoomId(HIGHCARD_GAME_NUMBER), HIGHCARD_ROOM_ID);
 

@@ -54,6 +54,27 @@ TEST_F(SysWindowTest, StartsAsTheSettingSaysAndFallsBackToWindowedWhenRefused) {
     EXPECT_FALSE(SavedFullScreen());
 }
 
+// A display that refuses full screen (X without a window manager): the player starts and stays in
+// a window, the file says so, and the next start opens a window too.
+TEST_F(SysWindowTest, WhereFullScreenIsRefusedTheSavedModeIsTheWindowThePlayerHas) {
+    Headless().m_display.m_bRefuseFullScreen = true;
+    Window& window = Make("");
+    for (int press = 1; press <= 2; ++press) {
+        window.ToggleFullScreen();
+        EXPECT_FALSE(window.IsFullScreen()) << "press " << press;
+        EXPECT_TRUE(window.IsVisible()) << "press " << press;
+        EXPECT_FALSE(SavedFullScreen()) << "press " << press;
+    }
+    m_window.reset();
+    // The next run starts from the engine's default and the saved file.
+    g_bFullScreenSwitch = true;
+    m_window = std::make_unique<Window>();
+    m_window->Create(800, 600);
+    EXPECT_FALSE(m_window->IsFullScreen());
+    EXPECT_FALSE(g_bFullScreenSwitch);
+    EXPECT_FALSE(SavedFullScreen());
+}
+
 TEST_F(SysWindowTest, ToggleSwitchesAndSavesBothWays) {
     Window& window = Make("FullScreen=0\n");
     ASSERT_FALSE(window.IsFullScreen());

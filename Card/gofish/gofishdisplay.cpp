@@ -1,0 +1,212 @@
+#include "Card/gofish/gofishdisplay.h"
+
+#include "Card/gofish/gofishcarddisplay.h"
+#include "Card/gofish/gofishgame.h"
+#include "Card/gofish/gofishroom.h"
+#include "Card/gofish/gofishstandingsdialog.h"
+#include "kivlib/kivcycle.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/stringlookup.h"
+#include "shell/character/character.h"
+#include "shell/look/gofishpictures.h"
+#include "shell/shell.h"
+
+#define DISPLAY_ASSERT(text) Assert(text, "gofishdisplay", __LINE__)
+
+GoFishDisplay* goFishDisplay = nullptr;
+
+namespace {
+
+// clang-format off
+constexpr GoFishSeatLayout kLayouts[GOFISH_NUM_PLAYERS] = {
+    {{258, 401}, {368, 400}, false, false},
+    {{55, 199},  {140, 154}, true,  true},
+    {{392, 10},  {346, 25},  false, true},
+    {{645, 199}, {550, 217}, true,  true},
+};
+// clang-format on
+constexpr int kPoolPriority = 15;
+constexpr int kBookEffectPriority = 200;
+constexpr int kFishPriority = 3;
+constexpr int kStarfishX = 210;
+constexpr int kStarfishY = 520;
+constexpr int kStarfishPriority = 10;
+constexpr int kCrabX = 355;
+constexpr int kCrabY = 540;
+constexpr int kCrabAbove = 50;
+
+}  // namespace
+
+GoFishDisplay::~GoFishDisplay() {
+    for (GoFishPlayerDisplay*& player : m_apPlayers) {
+        delete player;
+        player = nullptr;
+    }
+    for (kivProp*& effect : m_apBookEffects) {
+        delete effect;
+        effect = nullptr;
+    }
+    delete m_pStandings;
+    for (GoFishCardDisplay*& card : m_apPool) {
+        delete card;
+        card = nullptr;
+    }
+    for (GoFishFish*& fish : m_apFish) {
+        delete fish;
+        fish = nullptr;
+    }
+    delete m_pStarfish;
+    delete m_pCrab;
+}
+
+GoFishSeatLayout GoFishDisplay::GetPositionLayout(int position, bool showAllHands) {
+    if (position < 0 || position >= GOFISH_NUM_PLAYERS) {
+        DISPLAY_ASSERT("false");
+        position = 0;
+    }
+    GoFishSeatLayout layout = kLayouts[position];
+    if (showAllHands) layout.compact = false;
+    return layout;
+}
+
+GoFishSeatLayout GoFishDisplay::GetSeatLayout(int seat) const {
+    return GetPositionLayout(GoFishState::GetPositionOfSeat(seat), m_bShowAllHands);
+}
+
+GoFishPlayerDisplay* GoFishDisplay::GetPlayer(int seat) const {
+    if (seat < 0 || seat >= GOFISH_NUM_PLAYERS) {
+        DISPLAY_ASSERT("false");
+        seat = 0;
+    }
+    return m_apPlayers[seat];
+}
+
+int GoFishDisplay::FindFish(const GoFishFish* fish) const {
+    for (int f = 0; f < GOFISH_POND_FISH; f++)
+        if (m_apFish[f] == fish) return f;
+    return -1;
+}
+
+int GoFishDisplay::CountSoundsPlayed(int sound) const {
+    const auto found = m_soundsPlayed.find(sound);
+    return found == m_soundsPlayed.end() ? 0 : found->second;
+}
+
+void GoFishDisplay::PlaySound(int sound, kivScript* cue) {
+    m_soundsPlayed[sound]++;
+    Shell* shell = GetShell();
+    if (!shell) {
+        if (cue) cue->SetTimer(0);
+        return;
+    }
+    shell->PlayGameSound(sound, cue, false, 5, false, 1.0f, 0.5f, nullptr);
+}
+
+void GoFishDisplay::Init() {
+    Shell* shell = GetShell();
+    if (shell) shell->SetWindowTitle(GetString("SID_GOFISH_GOFISH"));
+    if (goFishRoom) goFishRoom->SetPicture(GOFISH_TABLE_PICTURE);
+    m_bShowAllHands = shell && shell->IsShowAllHands();
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) {
+        m_apPlayers[seat] = new GoFishPlayerDisplay;
+        m_apPlayers[seat]->Init(seat);
+        m_apBookEffects[seat] = new kivProp;
+        m_apBookEffects[seat]->InitView(GOFISH_BOOK_EFFECT_VIEW, 0, 0, kBookEffectPriority, -1);
+        m_apBookEffects[seat]->Hide();
+    }
+    m_pStandings = new GoFishStandingsDialog;
+    m_pStandings->Init();
+    m_pStandings->Hide();
+    for (GoFishCardDisplay*& card : m_apPool) {
+        card = new GoFishCardDisplay;
+        card->SetPriority(kPoolPriority);
+        card->Hide();
+    }
+    for (int f = 0; f < GOFISH_POND_FISH; f++) {
+        m_apFish[f] = new GoFishFish;
+        m_apFish[f]->Create(f);
+    }
+    m_pStarfish = new GoFishStarfish;
+    m_pStarfish->Create(kStarfishX, kStarfishY, kStarfishPriority);
+    Character* south = shell ? shell->GetPlayerCharacter(0) : nullptr;
+    m_pCrab = new GoFishCrab;
+    m_pCrab->Create(kCrabX, kCrabY, (south ? south->GetPriority() : 100) + kCrabAbove);
+}
+
+GoFishCardDisplay* GoFishDisplay::TakeCardDisplay() {
+    if (m_nNextFree >= GOFISH_CARD_POOL) {
+        DISPLAY_ASSERT("card");
+        return nullptr;
+    }
+    return m_apPool[m_nNextFree++];
+}
+
+void GoFishDisplay::Refresh() {
+    m_nNextFree = 0;
+    for (GoFishPlayerDisplay* player : m_apPlayers) player->Refresh(false);
+    for (int i = m_nNextFree; i < GOFISH_CARD_POOL; i++) {
+        m_apPool[i]->SetHighlight(false);
+        m_apPool[i]->Hide();
+    }
+    // The starfish stays out of this game.
+    m_pStarfish->Hide();
+    m_pCrab->Show();
+}
+
+void GoFishDisplay::Reset() {
+    if (goFishRoom) {
+        if (GoFishRoomScript* script = goFishRoom->GetRoomScript()) {
+            script->RetireChild();
+            script->ClearTimer();
+        }
+    }
+    for (GoFishPlayerDisplay* player : m_apPlayers) {
+        player->GetBottle()->SetBlinking(false);
+        player->GetBottle()->Rest();
+    }
+    for (GoFishCardDisplay* card : m_apPool) {
+        card->SetMotion(nullptr);
+        card->SetCycle(nullptr);
+        card->SetAlpha(255);
+    }
+    if (Shell* shell = GetShell()) shell->ResetCharacterAnimations();
+    for (kivProp* effect : m_apBookEffects) {
+        effect->SetCycle(nullptr);
+        effect->Hide();
+    }
+    StopPond();
+    HideBalloons();
+    m_pCrab->Reset();
+    m_pStarfish->RestartScript();
+    if (goFishGame) goFishGame->SetBusy(false);
+}
+
+void GoFishDisplay::StartPond() {
+    for (GoFishFish* fish : m_apFish) {
+        fish->SetSwimming(true);
+        fish->SetAlpha(255);
+        if (kivScript* script = fish->GetScript()) script->SetNextStateTicks(1, 0);
+    }
+}
+
+void GoFishDisplay::StopPond() {
+    for (GoFishFish* fish : m_apFish) {
+        if (kivScript* script = fish->GetScript()) {
+            script->SetNextStateTicks(0, -1);
+            script->ClearTimer();
+        }
+        fish->SetCatchable(false);
+        fish->Hide();
+    }
+}
+
+void GoFishDisplay::ShowStandings(bool gameOver) {
+    m_pStandings->SetGameOver(gameOver);
+    m_pStandings->Fill();
+    StopPond();
+}
+
+void GoFishDisplay::HideBalloons() {
+    for (GoFishPlayerDisplay* player : m_apPlayers)
+        if (player) player->GetBalloon()->Hide();
+}

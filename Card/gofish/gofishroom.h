@@ -1,0 +1,79 @@
+// The room Go Fish is played in: it creates the rules state, the turn flow, the computer player
+// and the table, answers what they ask of a room, and drives the flow from its room script.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Card/cardroom.h"
+#include "Card/gofish/gofishroomhooks.h"
+#include "kivlib/kivscript.h"
+
+// The room script: state 0 shows Getting Started, state 1 runs the turn flow's next step. The
+// animation scripts run as its child. A child that ends (or is replaced) is only detached at
+// once and deleted at the room's next frame, so a script may end itself inside its own state.
+class GoFishRoomScript : public kivScript {
+public:
+    ~GoFishRoomScript() override;
+    void HandleState() override;
+
+    // Detaches the child, to be deleted later.
+    void RetireChild();
+    // The child becomes this one; the old child is retired.
+    void StartChild(kivScript* child);
+    void DeleteRetired();
+    bool HasRetired() const { return !m_retired.empty(); }
+
+private:
+    std::vector<kivScript*> m_retired;
+};
+
+class GoFishRoom : public CardRoom {
+public:
+    GoFishRoom();
+    ~GoFishRoom() override;
+
+    void Init() override;
+    void Doit() override;
+    void UpdateGameMenuItems() override;
+    bool SupportsSaving() override { return true; }
+    bool IsGameOver() override;
+    void NewGame(bool keepSettings) override;
+    int GetSaveStateSize() override;
+    void SaveState(void* block) override;
+    void RestoreState(const void* block) override;
+    bool AcceptsSavedState(const void* block, int size) override;
+    bool HasOwnBackground() override { return true; }
+    void OnPlayersChanged(int restart, int character) override;
+    void BuildGettingStarted(GettingStartedDialog* dialog) override;
+    int GetPlaqueLayout() override { return 2; }
+    int GetSeatX(int seat) override;
+    int GetSeatY(int seat) override;
+    int GetSeatBalloonX(int seat) override;
+    int GetSeatBalloonY(int seat) override;
+    Character* GetActiveCharacter() override;
+
+    void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
+                           int base) override;
+    bool SettingsNeedRestart(SettingsDialog* dialog, int base) override { return false; }
+    void ApplySettings(SettingsDialog* dialog, int base) override;
+
+    void Refresh();
+    // The room script's next step after `ticks`.
+    void CueRoomScript(int ticks);
+    // The script becomes the room script's child; when it ends, the flow takes its next step.
+    void StartScript(kivScript* script);
+    // Ends the running script: the room script goes on after `ticks` (as its timer, or with
+    // state 1 when `toFlow`), and the script is dropped.
+    void EndScript(int ticks, bool toFlow);
+    GoFishRoomScript* GetRoomScript() const;
+
+    GoFishRoomHooks& GetHooks() { return *m_pHooks; }
+
+private:
+    std::unique_ptr<GoFishRoomHooks> m_pHooks;
+};
+
+// The Go Fish room while it exists; null otherwise.
+extern GoFishRoom* goFishRoom;

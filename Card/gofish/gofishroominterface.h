@@ -1,0 +1,43 @@
+// The Go Fish entry of the card shell's game table: names and numbers, the room, the profile
+// block, the statistics page, the Games menu entry and the reward triggers with their prices.
+#pragma once
+
+#include <cstddef>
+
+#include "Card/gofish/gofishgamedata.h"
+#include "shell/roominterface.h"
+
+class GoFishRoomInterface : public RoomInterface {
+public:
+    Room* CreateRoom() override;
+    const char* GetName() override;
+    bool CopyName(char* buffer, size_t size);
+    int GetGameRoomId() override { return GOFISH_ROOM_ID; }
+    const char* GetShortName() const override { return "gfish"; }
+    const char* const* GetResourceArchives() override;
+    int GetMinPlayers() override { return 4; }
+    int GetMaxPlayers() override { return 4; }
+    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override;
+    int GetGameDataSize() override { return GOFISH_GAME_DATA_SIZE; }
+    bool InitGameData(void* block) override;
+    bool UpdateGameData(const void* block) override;
+    bool InitStatistics(void* block) override;
+    bool ChooseVariation() override { return false; }
+    bool FillStatistics(StatisticsDialog* dialog, Player* player) override;
+    bool ShowZeroStatistics(StatisticsDialog* dialog) override;
+    bool SelectStatisticsPage(int id) override;
+    MenuItemDefinition* GetGameMenuEntries() override;
+    MenuDefinition* GetMenuDefinitions() override;
+    MenuItemDefinition* GetMenuItemDefinitions() override;
+    bool HandleMenuCommand(int command, int menu) override;
+    // The trigger's base value, raised by its expert percent at skill 3; 0 for an unknown one.
+    int GetRewardValue(int trigger) override;
+    int GetRewardTriggerCount() override;
+    bool GetRewardTrigger(int trigger, RewardTrigger* out) override;
+    bool HasBeenPlayed() override;
+    int GetGameOrdinal() const { return 6; }
+};
+
+// The price of a trigger at a skill level; 0 for an id not in the table.
+int PriceGoFishReward(int trigger, int skill);
+RoomInterface* CreateGoFishRoomInterface();

@@ -1,0 +1,32 @@
+// The standings at the end of a game of Go Fish: the result, every seat's name and books, and
+// a marker on the winner's row (none on a tie). Its OK starts the next game.
+#pragma once
+
+#include "kivlib/kivdialogbox.h"
+
+class kivButton;
+class kivText;
+class kivView;
+
+constexpr int GOFISH_STANDINGS_OK = 100;
+constexpr int GOFISH_STANDINGS_RESULT = 101;
+constexpr int GOFISH_STANDINGS_NAME = 102;   // + seat
+constexpr int GOFISH_STANDINGS_BOOKS = 110;  // + seat
+
+class GoFishStandingsDialog : public kivDialogBox {
+public:
+    GoFishStandingsDialog();
+
+    void Init() override;
+    // Fills the rows from the live position and shows the dialog.
+    void Fill();
+    void OnButtonClicked(int32_t id) override;
+    void SetGameOver(bool gameOver) { m_bGameOver = gameOver; }
+
+    kivButton* GetOkButton();
+    kivView* GetWinnerMarker() const { return m_pMarker; }
+
+private:
+    bool m_bGameOver = false;
+    kivView* m_pMarker = nullptr;
+};

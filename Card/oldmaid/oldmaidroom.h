@@ -1,0 +1,92 @@
+// The room Old Maid is played in: it creates the rules state, the turn flow, the computer player
+// and the table display, answers what the turn flow asks of a room, runs the flow from its room
+// script and the tutorial hints every frame, and builds the game's page of the settings dialog.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Card/cardroom.h"
+#include "Card/oldmaid/oldmaidroomhooks.h"
+#include "kivlib/kivscript.h"
+
+class OldMaidAI;
+class OldMaidDisplay;
+class OldMaidGame;
+class OldMaidRoom;
+class OldMaidState;
+
+// State 0 offers Getting Started, state 1 runs the turn flow's next step. The animation scripts
+// run as its child.
+class OldMaidRoomScript : public kivScript {
+public:
+    explicit OldMaidRoomScript(OldMaidRoom& room) : m_room(room) {}
+    void HandleState() override;
+
+private:
+    OldMaidRoom& m_room;
+};
+
+class OldMaidRoom : public CardRoom {
+public:
+    OldMaidRoom();
+    ~OldMaidRoom() override;
+
+    void Init() override;
+    // The base's step, then the tutorial hints unless a turn has just ended.
+    void Doit() override;
+    void OnButtonClicked(int32_t id) override {}
+    bool HasMenuBar() override { return true; }
+    bool UsesGameMenuBar() override { return true; }
+    void UpdateGameMenuItems() override;
+    bool SupportsSaving() override { return true; }
+    // True from a new game until the first press on a card: nothing to lose before then.
+    bool IsGameOver() override;
+    void NewGame(bool force) override;
+    int GetSaveStateSize() override;
+    void SaveState(void* block) override;
+    void RestoreState(const void* block) override;
+    bool AcceptsSavedState(const void* block, int size) override;
+    bool HasNoGameSettings() override { return false; }
+    void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
+                           int base) override;
+    void ApplySettings(SettingsDialog* dialog, int base) override;
+    bool SettingsNeedRestart(SettingsDialog* dialog, int base) override { return false; }
+    bool HasOwnBackground() override { return true; }
+    void OnPlayersChanged(int restart, int character) override;
+    void BuildGettingStarted(GettingStartedDialog* dialog) override;
+    int GetSeatX(int seat) override;
+    int GetSeatY(int seat) override;
+    int GetSeatBalloonX(int seat) override;
+    int GetSeatBalloonY(int seat) override { return GetSeatY(seat) + 81; }
+    // No character answers a click while one turns into the troll.
+    bool CanClickCharacter(Character* character) override { return !m_bTrollChange; }
+    bool IsQuietMoment() override { return false; }
+    Character* GetActiveCharacter() override;
+    void Refresh();
+
+    // The room script runs the flow's next step after `ticks`.
+    void CueRoomScript(int ticks);
+    // Runs an animation as the room script's child; it cues the room script when it ends.
+    void RunAnimation(kivScript* script);
+
+    bool IsTrollChangeRunning() const { return m_bTrollChange; }
+    void SetTrollChangeRunning(bool running) { m_bTrollChange = running; }
+
+    OldMaidRoomHooks& GetHooks() { return *m_pHooks; }
+    OldMaidState* GetState() const { return m_pState; }
+    OldMaidGame* GetGame() const { return m_pGame; }
+    OldMaidAI* GetAI() const { return m_pAI; }
+    OldMaidDisplay* GetDisplay() const { return m_pDisplay; }
+
+private:
+    std::unique_ptr<OldMaidRoomHooks> m_pHooks;
+    OldMaidState* m_pState = nullptr;
+    OldMaidGame* m_pGame = nullptr;
+    OldMaidAI* m_pAI = nullptr;
+    OldMaidDisplay* m_pDisplay = nullptr;
+    bool m_bTrollChange = false;
+};
+
+// The open Old Maid room; null when there is none.
+extern OldMaidRoom* pOldMaidRoom;

@@ -1,0 +1,113 @@
+// The pond: the kind a new pass takes, fish that shy away from the pointer while the human
+// must fish, and a pond that empties when the stock does; and a book of the opening round.
+#include "Card/gofish/gofishpond.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/Card/gofish/gofishroomfixture.h"
+
+namespace {
+
+using gofish_test::GoFishRoomTest;
+
+TEST(GoFishPondPool, ANewPassTakesTheStrictlyRarestSpeedElseAnyKind) {
+    struct Case {
+        int slow, medium, fast;
+        GoFishFishPool pool;
+    };
+    const Case cases[] = {
+        {5, 0, 0, GOFISH_POOL_ANY}, {4, 0, 1, GOFISH_POOL_MEDIUM}, {4, 1, 0, GOFISH_POOL_FAST},
+        {3, 1, 1, GOFISH_POOL_ANY}, {1, 2, 2, GOFISH_POOL_SLOW},   {2, 2, 1, GOFISH_POOL_FAST},
+        {0, 0, 0, GOFISH_POOL_ANY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.slow) + " " + std::to_string(c.medium) + " " + std::to_string(c.fast));
+        EXPECT_EQ(PickFishPool(c.slow, c.medium, c.fast), c.pool);
+    }
+    for (int draw = 0; draw < 50; draw++) {
+        EXPECT_EQ(GetFishSpeedClass(PickFishKind(GOFISH_POOL_SLOW)), 0);
+        EXPECT_EQ(GetFishSpeedClass(PickFishKind(GOFISH_POOL_MEDIUM)), 1);
+        EXPECT_EQ(GetFishSpeedClass(PickFishKind(GOFISH_POOL_FAST)), 2);
+    }
+}
+
+class GoFishPondTest : public GoFishRoomTest {
+protected:
+    // The human must fish; the flow is held so that only the fish move.
+    GoFishFishScript* HoldFishing() {
+        StartGoFish(0);
+        EXPECT_TRUE(RunUntil([this] { return HumanMustChoose(); }, 60000));
+        goFishRoom->GetScript()->SetNextStateTicks(1, -1);
+        goFishRoom->GetScript()->ClearTimer();
+        goFishState->SetCurrentPlayer(0);
+        goFishState->SetGoFishGameStage(GOFISH_GS_GO_FISH, true);
+        GoFishFish* fish = goFishDisplay->GetFish(2);
+        GoFishFishScript* script = fish->GetFishScript();
+        script->StartPass(16, 1);
+        fish->SetPosition(300, fish->GetY());
+        return script;
+    }
+    void PointAt(int x, int y) { Send(plat::WindowMessage::MouseMove, x, y, false); }
+};
+
+TEST_F(GoFishPondTest, AFishHeadingAtThePointerTurnsWithin75PixelsAndCalmsPast100) {
+    GoFishFishScript* script = HoldFishing();
+    GoFishFish* fish = goFishDisplay->GetFish(2);
+    const int x = fish->GetX(), y = fish->GetY();
+    const int hw = fish->GetWidth() / 2, hh = fish->GetHeight() / 2;
+    ASSERT_GT(hw, 0);
+    // 80 pixels ahead: no turn.
+    PointAt(x + hw + 80, y + hh);
+    script->ChangeState(2);
+    EXPECT_NE(script->GetNextState(), 3);
+    // 60 pixels ahead: it is excited and turns away.
+    fish->SetPosition(x, y);
+    PointAt(x + hw + 60, y + hh);
+    script->ChangeState(2);
+    EXPECT_TRUE(script->IsExcited());
+    EXPECT_EQ(script->GetNextState(), 3);
+    // Far away, it calms down.
+    PointAt(x + 250, y + hh);
+    script->ChangeState(2);
+    EXPECT_FALSE(script->IsExcited());
+}
+
+TEST_F(GoFishPondTest, WithTheStockEmptyNoPassStartsAndTheFishLeaveAtTheEdge) {
+    GoFishFishScript* script = HoldFishing();
+    GoFishFish* fish = goFishDisplay->GetFish(2);
+    goFishState->SetStockPosition(GOFISH_STOCK_SIZE);
+    // At the right edge, at the eighth step, it leaves instead of turning.
+    fish->SetPosition(600, fish->GetY());
+    for (int step = 0; step < 8; step++) script->ChangeState(2);
+    EXPECT_TRUE(fish->IsLeaving());
+    EXPECT_EQ(script->GetDirection(), 1);
+    // A new pass starts nothing.
+    fish->SetPosition(900, fish->GetY());
+    script->SetNextStateTicks(1, -1);
+    script->ChangeState(1);
+    EXPECT_EQ(fish->GetX(), 900);
+    EXPECT_EQ(script->GetNextState(), 1);
+}
+
+TEST_F(GoFishRoomTest, ABookOfTheOpeningRoundLeavesTheStageAlone) {
+    StartGoFish(0);
+    ASSERT_TRUE(RunUntil([this] { return HumanMustChoose(); }, 60000));
+    GoFishState& state = *goFishState;
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) state.SetBookCount(seat, 0);
+    const CardCode hand1[] = {MakeCard(KING, CLUBS), MakeCard(KING, DIAMONDS), MakeCard(KING, HEARTS),
+                              MakeCard(KING, SPADES), MakeCard(TWO, CLUBS)};
+    for (int i = 0; i < GOFISH_MAX_HAND_SIZE; i++) state.SetHandCard(1, i, i < 5 ? hand1[i] : EMPTY_CARD);
+    state.SetTurnCount(2);
+    state.SetCurrentPlayer(1);
+    state.SetGoFishGameStage(GOFISH_GS_CHECKING_BOOKS, true);
+    goFishRoom->CueRoomScript(0);
+    int stageAfterBook = -1;
+    m_onFrame = [&] {
+        if (stageAfterBook < 0 && state.GetBookCount(1) == 1) stageAfterBook = state.GetGoFishGameStage();
+    };
+    ASSERT_TRUE(RunUntil([&] { return stageAfterBook >= 0; }, 3000)) << Where();
+    m_onFrame = nullptr;
+    EXPECT_EQ(stageAfterBook, GOFISH_GS_CHECKING_BOOKS);
+}
+
+}  // namespace
