@@ -12,6 +12,17 @@
 // A stored counter is never negative; adding to one stops at the int32 limit.
 constexpr int32_t kStoredCountLimit = INT32_MAX;
 
+// A counter or score read from a saved game stays far below the int32 limit, so that the +1
+// steps and score sums of play cannot overflow it.
+constexpr int32_t kSavedCountLimit = 1 << 30;
+
+inline bool InRange(int32_t value, int32_t low, int32_t high) {
+    return value >= low && value <= high;
+}
+inline bool IsSavedCount(int32_t value) {
+    return InRange(value, 0, kSavedCountLimit);
+}
+
 // A value read from a file outside [low, high] takes its fallback.
 template <class T>
 void KeepInRange(T& value, int32_t low, int32_t high, T fallback) {

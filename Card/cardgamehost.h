@@ -15,6 +15,13 @@ class kivScript;
 
 constexpr int kCardGameDefaultSeats = 4;
 
+// The host a rules state was given or, without one, a host that gives every default answer.
+template <class Host>
+Host& HostOrDefault(Host* host) {
+    static Host fallback;
+    return host ? *host : fallback;
+}
+
 class CardGameHost {
 public:
     virtual ~CardGameHost() = default;

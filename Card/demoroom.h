@@ -8,13 +8,14 @@
 
 #include "Card/cardroom.h"
 #include "kivlib/kivscript.h"
+#include "shell/look/picturenumbers.h"
 #include "shell/roominterface.h"
 #include "shell/roommenus.h"
 
 constexpr int DEMO_ROOM = 32;
 constexpr int DEMO_STEPS = 10;
-constexpr int32_t DEMO_ROOM_PICTURE = 3121000;
-constexpr int32_t DEMO_STEP_PICTURE = 3121001;
+constexpr int32_t DEMO_ROOM_PICTURE = pictures::kDemoTable;
+constexpr int32_t DEMO_STEP_PICTURE = pictures::kDemoStepPictures;
 constexpr int32_t DEMO_MENU_COMMAND = 3121000;
 constexpr const char* DEMO_GUEST_PROFILE = "guest.bin";
 

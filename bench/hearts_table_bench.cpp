@@ -16,6 +16,7 @@
 #include "Card/hearts/heartsmodule.h"
 #include "Card/hearts/heartsroom.h"
 #include "Card/hearts/heartsstate.h"
+#include "Card/hearts/heartstable.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/headless/headlessplatform.h"
@@ -77,8 +78,9 @@ public:
         std::filesystem::remove_all(m_folder, error);
     }
     bool AtPass() const {
-        return g_pHeartsState && g_pHeartsRoom && g_pHeartsState->GetPlayerToPass() == HEARTS_SOUTH &&
-               !g_pHeartsRoom->HasActiveScript();
+        const HeartsTable* hearts = FindOpenHeartsTable();
+        return hearts && hearts->GetState().GetPlayerToPass() == HEARTS_SOUTH &&
+               !hearts->GetRoom().HasActiveScript();
     }
     void Step() {
         m_platform.m_clock.Advance(17);
@@ -114,7 +116,7 @@ void BM_HeartsFrameOneCardMoving(benchmark::State& state) {
         state.SkipWithError("the table did not reach the pass");
         return;
     }
-    HeartsCardDisplay* card = g_pHeartsDisplay->GetPlayer(HEARTS_SOUTH)->GetHandCard(6);
+    HeartsCardDisplay* card = FindOpenHeartsTable()->GetDisplay().GetPlayer(HEARTS_SOUTH)->GetHandCard(6);
     VWindow* window = table.Plane()->GetWindow();
     const int x = card->GetX(), y = card->GetY();
     int step = 0;

@@ -68,8 +68,8 @@ const char* const kCardFrontKeys[kNumCardFrontDesigns] = {
     "SID_CARD_STANDARD", "SID_CARD_JUMBO_INDEX", "SID_CARD_HALLOWEEN", "SID_CARD_GENERIC",
 };
 
-// Display order of the table backgrounds.
-const int kBackgrounds[] = {
+// The backgrounds every player has, in display order; those for sale follow them.
+const int kOwnBackgrounds[] = {
     pictures::kBackgroundBeach,
     pictures::kBackgroundInspiration,
     pictures::kBackgroundBrushedMetal,
@@ -90,34 +90,6 @@ const int kBackgrounds[] = {
     pictures::kBackgroundTiki,
     pictures::kBackgroundTrojanHorse,
     pictures::kBackgroundFlowers,
-    pictures::kBackgroundSpaceDust,
-    pictures::kBackgroundLightLines,
-    pictures::kBackgroundDeck,
-    pictures::kBackgroundPurpleFelt,
-    pictures::kBackgroundGreenSunburst,
-    pictures::kBackgroundLeopard,
-    pictures::kBackgroundCheckeredBlue,
-    pictures::kBackgroundJazzCollage,
-    pictures::kBackgroundShadowBranches,
-    pictures::kBackgroundNorthwest,
-    pictures::kBackgroundEveningSky,
-    pictures::kBackgroundOcean,
-    pictures::kBackgroundShagCarpet,
-    pictures::kBackgroundCandy,
-    pictures::kBackgroundRipplesWarm,
-    pictures::kBackgroundRipplesCool,
-    pictures::kBackgroundStarryBlue,
-    pictures::kBackgroundStreetWise,
-    pictures::kBackgroundHorizontalStripes,
-    pictures::kBackgroundHorizontalStripes2,
-    pictures::kBackgroundShell,
-    pictures::kBackgroundFeltGold,
-    pictures::kBackgroundPolkaDotCandy,
-    pictures::kBackgroundStarryAntique,
-    pictures::kBackgroundStarryRose,
-    pictures::kBackgroundStarryIndigo,
-    pictures::kBackgroundStarryPink,
-    pictures::kBackgroundStripesWrinkled,
 };
 
 // Every background with a name, including three that are not offered.
@@ -176,7 +148,15 @@ const NamedNumber kBackgroundNames[] = {
 };
 // clang-format on
 
-constexpr int kNumBackgrounds = static_cast<int>(std::size(kBackgrounds));
+constexpr int kNumOwnBackgrounds = static_cast<int>(std::size(kOwnBackgrounds));
+constexpr int kNumBackgrounds =
+    kNumOwnBackgrounds + static_cast<int>(std::size(pictures::kBackgroundsForSale));
+
+// The background at a position of the display order, which lies in [0, kNumBackgrounds).
+int BackgroundAt(int position) {
+    return position < kNumOwnBackgrounds ? kOwnBackgrounds[position]
+                                         : pictures::kBackgroundsForSale[position - kNumOwnBackgrounds];
+}
 
 template <size_t N>
 const char* FindKey(const NamedNumber (&table)[N], int number) {
@@ -331,12 +311,12 @@ int Shell::GetNumBackgrounds() {
 }
 
 int Shell::GetBackgroundNumber(int position) {
-    return position >= 0 && position < kNumBackgrounds ? kBackgrounds[position] : -1;
+    return position >= 0 && position < kNumBackgrounds ? BackgroundAt(position) : -1;
 }
 
 int Shell::FindBackground(int number) {
     for (int position = 0; position < kNumBackgrounds; ++position)
-        if (kBackgrounds[position] == number) return position;
+        if (BackgroundAt(position) == number) return position;
     Assert("false", "shell/shell", __LINE__);
     return 0;
 }
@@ -346,8 +326,12 @@ int Shell::GetRandomBackground() {
     return position == -1 ? GetDefaultBackground() : GetBackgroundNumber(position);
 }
 
+const char* Shell::GetBackgroundNameKey(int number) {
+    return FindKey(kBackgroundNames, number);
+}
+
 const char* Shell::GetBackgroundName(int number) {
-    const char* key = FindKey(kBackgroundNames, number);
+    const char* key = GetBackgroundNameKey(number);
     if (!key) {
         Assert("false", "shell/shell", __LINE__);
         return nullptr;

@@ -12,42 +12,7 @@
 
 namespace {
 
-// The backgrounds for sale and their name keys, then the eight special ones.
 // clang-format off
-struct CatalogBackground {
-    int number;
-    const char* key;
-};
-const CatalogBackground kBackgroundItems[28] = {
-    {pictures::kBackgroundSpaceDust,          "SID_SHELL_BACKGROUNDNAME_SPACEDUST"},
-    {pictures::kBackgroundLightLines,         "SID_SHELL_BACKGROUNDNAME_LIGHTLINES"},
-    {pictures::kBackgroundDeck,               "SID_SHELL_BACKGROUNDNAME_DECK"},
-    {pictures::kBackgroundPurpleFelt,         "SID_SHELL_BACKGROUNDNAME_PURPLEFELT"},
-    {pictures::kBackgroundGreenSunburst,      "SID_SHELL_BACKGROUNDNAME_GREENSUNBURST"},
-    {pictures::kBackgroundLeopard,            "SID_SHELL_BACKGROUNDNAME_LEOPARD"},
-    {pictures::kBackgroundCheckeredBlue,      "SID_SHELL_BACKGROUNDNAME_CHECKEREDBLUE"},
-    {pictures::kBackgroundJazzCollage,        "SID_SHELL_BACKGROUNDNAME_JAZZCOLLAGE"},
-    {pictures::kBackgroundShadowBranches,     "SID_SHELL_BACKGROUNDNAME_SHADOWBRANCHES"},
-    {pictures::kBackgroundNorthwest,          "SID_SHELL_BACKGROUNDNAME_NORTHWEST"},
-    {pictures::kBackgroundEveningSky,         "SID_SHELL_BACKGROUNDNAME_EVENINGSKY"},
-    {pictures::kBackgroundOcean,              "SID_SHELL_BACKGROUNDNAME_OCEAN"},
-    {pictures::kBackgroundShagCarpet,         "SID_SHELL_BACKGROUNDNAME_SHAGCARPET"},
-    {pictures::kBackgroundCandy,              "SID_SHELL_BACKGROUNDNAME_CANDY"},
-    {pictures::kBackgroundRipplesWarm,        "SID_SHELL_BACKGROUNDNAME_RIPPLESWARM"},
-    {pictures::kBackgroundRipplesCool,        "SID_SHELL_BACKGROUNDNAME_RIPPLESCOOL"},
-    {pictures::kBackgroundStarryBlue,         "SID_SHELL_BACKGROUNDNAME_STARRYBLUE"},
-    {pictures::kBackgroundStreetWise,         "SID_SHELL_BACKGROUNDNAME_STREETWISE"},
-    {pictures::kBackgroundHorizontalStripes,  "SID_SHELL_BACKGROUNDNAME_STRIPES_HORZ"},
-    {pictures::kBackgroundHorizontalStripes2, "SID_SHELL_BACKGROUNDNAME_STRIPES_HORZ2"},
-    {pictures::kBackgroundShell,              "SID_SHELL_BACKGROUNDNAME_SHELL"},
-    {pictures::kBackgroundFeltGold,           "SID_SHELL_BACKGROUNDNAME_FELTGOLD"},
-    {pictures::kBackgroundPolkaDotCandy,      "SID_SHELL_BACKGROUNDNAME_POLKADOTCANDY"},
-    {pictures::kBackgroundStarryAntique,      "SID_SHELL_BACKGROUNDNAME_STARRY_ANTIQUE"},
-    {pictures::kBackgroundStarryRose,         "SID_SHELL_BACKGROUNDNAME_STARRY_ROSE"},
-    {pictures::kBackgroundStarryIndigo,       "SID_SHELL_BACKGROUNDNAME_STARRY_INDIGO"},
-    {pictures::kBackgroundStarryPink,         "SID_SHELL_BACKGROUNDNAME_STARRY_PINK"},
-    {pictures::kBackgroundStripesWrinkled,    "SID_SHELL_BACKGROUNDNAME_STRIPES_WRINKLED"},
-};
 const int kMusicTracks[4] = {2405015, 2405016, 2405017, 2405018};
 const int kItemPrices[4] = {1000, 1500, 2000, 2500};
 
@@ -109,10 +74,11 @@ CatalogRecord MakeRecord(int id) {
     };
     if ((id >= 10000 && id <= 10019) || (id >= 10203 && id <= 10210)) {
         const int n = id <= 10019 ? id - 10000 : 20 + id - 10203;
-        std::snprintf(r.szNameKey, sizeof r.szNameKey, "%s", kBackgroundItems[n].key);
+        r.nPicture = pictures::kBackgroundsForSale[n];
+        const char* name = Shell::GetBackgroundNameKey(r.nPicture);
+        std::snprintf(r.szNameKey, sizeof r.szNameKey, "%s", name ? name : "");
         std::snprintf(r.szDescriptionKey, sizeof r.szDescriptionKey, "SID_REWMER_BACKGROUND_DESC_%d", n + 1);
         r.nPrice = id <= 10019 ? 65 : 30;
-        r.nPicture = kBackgroundItems[n].number;
         return r;
     }
     if (id >= 10020 && id <= 10023) {

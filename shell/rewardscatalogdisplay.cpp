@@ -8,6 +8,7 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/picturenumbers.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
 #include "shell/rewardsdialog.h"
@@ -89,33 +90,41 @@ void SetCatalogPage(int page) {
 void RewardsCatalogDisplay::Build() {
     kivPlane* plane = m_pDialog;
     for (int i = 0; i < 2; ++i) {
-        m_apPageFrame[i] = plane->AddView(nullptr, -1, 2600202, 0, 0, 5, 0, 255, false);
-        m_apTurnButton[i] = plane->AddButton(nullptr, 2000 + i, 2600260 + i, 0, 0, 20, "", -1, -1, -1, -1,
-                                             char(i ? KEY_ARROW_RIGHT : KEY_ARROW_LEFT));
+        m_apPageFrame[i] =
+            plane->AddView(nullptr, -1, pictures::kRewardsCatalogFrames + 1, 0, 0, 5, 0, 255, false);
+        m_apTurnButton[i] =
+            plane->AddButton(nullptr, 2000 + i, pictures::kRewardsCatalogTurnButtons + i, 0, 0, 20, "", -1,
+                             -1, -1, -1, char(i ? KEY_ARROW_RIGHT : KEY_ARROW_LEFT));
         m_apTurnButton[i]->SetAutoRepeat(20, 5);
         m_apPageNumber[i] =
             plane->AddText(nullptr, -1, "", 158, 24, 18, 42 + 693 * i, 539, 40, i ? 18 : 17, -1);
-        m_apHeader[i] = plane->AddView(nullptr, -1, 2600215, 340 * i, 0, 20, 0, 255, false);
-        m_apSectionButton[i] =
-            plane->AddButton(nullptr, 2011, 2600265, 340 * i, 0, 20, "", -1, -1, -1, -1, 0);
+        m_apHeader[i] =
+            plane->AddView(nullptr, -1, pictures::kRewardsCatalogHeaders + 1, 340 * i, 0, 20, 0, 255, false);
+        m_apSectionButton[i] = plane->AddButton(nullptr, 2011, pictures::kRewardsCatalogGoToButtons + 2,
+                                                340 * i, 0, 20, "", -1, -1, -1, -1, 0);
     }
     for (int s = 0; s < 8; ++s) {
         RewardsCatalogItem& cell = m_apItem[s];
         cell.m_nSlot = s;
-        cell.m_pCell = plane->AddView(nullptr, -1, 2600201, 0, 0, 45, 0, 255, false);
+        cell.m_pCell = plane->AddView(nullptr, -1, pictures::kRewardsCatalogFrames, 0, 0, 45, 0, 255, false);
         cell.m_pName = plane->AddText(nullptr, -1, "", 161, 185, 21, 0, 0, 35, 17, -1);
         cell.m_pDescription = plane->AddText(nullptr, -1, "", 158, 175, 61, 0, 0, 35, 5, -1);
         cell.m_pCountText = plane->AddText(nullptr, -1, "", 160, 115, 15, 0, 0, 35, 17, -1);
-        cell.m_pBuyButton = plane->AddButton(nullptr, 2002 + s, 2600262, 0, 0, 35, "", -1, -1, -1, -1, 0);
-        cell.m_pKindBadge = plane->AddView(nullptr, -1, 2600210, 0, 0, 30, 0, 255, false);
-        cell.m_pPicture = plane->AddView(nullptr, -1, 2600280, 0, 0, 35, 0, 255, false);
+        cell.m_pBuyButton = plane->AddButton(nullptr, 2002 + s, pictures::kRewardsCatalogBuyButton, 0, 0, 35,
+                                             "", -1, -1, -1, -1, 0);
+        cell.m_pKindBadge =
+            plane->AddView(nullptr, -1, pictures::kRewardsCatalogKindBadges + 1, 0, 0, 30, 0, 255, false);
+        cell.m_pPicture =
+            plane->AddView(nullptr, -1, pictures::kRewardsCatalogNoPicture, 0, 0, 35, 0, 255, false);
         cell.m_pPriceText = plane->AddText(nullptr, -1, "", 159, 75, 20, 0, 0, 35, 17, -1);
         cell.Hide();
     }
     for (int j = 0; j < 6; ++j) {
         auto* tab = new RewardsBookTab(m_pDialog, j, false);
-        plane->AddButton(tab, 20001 + j, 2600220 + 2 * j, 0, 0, 10 + j, "", -1, -1, -1, -1, 0);
-        tab->m_pLabel = plane->AddView(nullptr, -1, 2600240 + 2 * j, 0, 0, 11 + j, 0, 255, false);
+        plane->AddButton(tab, 20001 + j, pictures::kRewardsCatalogTabs + 2 * j, 0, 0, 10 + j, "", -1, -1, -1,
+                         -1, 0);
+        tab->m_pLabel = plane->AddView(nullptr, -1, pictures::kRewardsCatalogTabLabels + 2 * j, 0, 0, 11 + j,
+                                       0, 255, false);
         m_apTab[j] = tab;
     }
     m_bBuilt = true;
@@ -140,11 +149,11 @@ void RewardsCatalogDisplay::Hide() {
 
 void RewardsCatalogDisplay::ShowHeader(int side, int kind, int subtype) {
     if (kind == REWARD_ITEM_SPECIAL && subtype == 3) {
-        m_apHeader[side]->SetView(2600270);
+        m_apHeader[side]->SetView(pictures::kRewardsCatalogUsedHeader);
         m_apSectionButton[side]->Hide();
     } else {
-        m_apHeader[side]->SetView(2600214 + kind);
-        m_apSectionButton[side]->SetView(2600263 + kind);
+        m_apHeader[side]->SetView(pictures::kRewardsCatalogHeaders + kind);
+        m_apSectionButton[side]->SetView(pictures::kRewardsCatalogGoToButtons + kind);
         m_apSectionButton[side]->SetId(2009 + kind);
         m_apSectionButton[side]->Show();
     }
@@ -168,7 +177,7 @@ void RewardsCatalogDisplay::Show() {
     const int kind = GetKindOfPage(page);
     char text[16];
     for (int i = 0; i < 2; ++i) {
-        m_apPageFrame[i]->SetView(2600201 + kind);
+        m_apPageFrame[i]->SetView(pictures::kRewardsCatalogFrames + kind);
         m_apPageFrame[i]->SetCel(i);
         m_apPageFrame[i]->Show();
         m_apTurnButton[i]->Show();
@@ -200,14 +209,14 @@ void RewardsCatalogDisplay::Show() {
         const int index = tab->m_nIndex;
         int priority;
         if (index < kind) {
-            tab->SetView(2600220 + 2 * index);
+            tab->SetView(pictures::kRewardsCatalogTabs + 2 * index);
             priority = 10 + 2 * index;
-            static_cast<kivView*>(tab->m_pLabel)->SetView(2600240 + 2 * index);
+            static_cast<kivView*>(tab->m_pLabel)->SetView(pictures::kRewardsCatalogTabLabels + 2 * index);
             tab->SetEnabled(!(index == kind - 1 && page == GetFirstPageOfKind(kind)));
         } else {
-            tab->SetView(2600221 + 2 * index);
+            tab->SetView(pictures::kRewardsCatalogTabs + 1 + 2 * index);
             priority = 2 * tabs - 2 * index + 10;
-            static_cast<kivView*>(tab->m_pLabel)->SetView(2600241 + 2 * index);
+            static_cast<kivView*>(tab->m_pLabel)->SetView(pictures::kRewardsCatalogTabLabels + 1 + 2 * index);
             tab->SetEnabled(true);
         }
         const int y = (535 / tabs) * index + 10;
@@ -229,7 +238,7 @@ void RewardsCatalogDisplay::ShowItem(RewardsCatalogItem& cell, int page) {
     const int c = cell.m_nSlot / 4, r = cell.m_nSlot % 4;
     if (cell.m_nItem == kEmptyCatalogCell) {
         cell.Hide();
-        cell.m_pCell->SetView(2600201);
+        cell.m_pCell->SetView(pictures::kRewardsCatalogFrames);
         cell.m_pCell->SetCel(cell.m_nSlot);
         cell.m_pCell->SetPosition(0, 0);
         cell.m_pCell->Show();
@@ -238,7 +247,7 @@ void RewardsCatalogDisplay::ShowItem(RewardsCatalogItem& cell, int page) {
     const int item = cell.m_nItem;
     const int count = rewards->GetChecklistCount(item);
     if (count != 0) {
-        cell.m_pCell->SetView(2600208 + c);
+        cell.m_pCell->SetView(pictures::kRewardsCatalogBought + c);
         cell.m_pCell->SetCel(0);
         cell.m_pCell->SetPosition(0, 130 * r);
         cell.m_pCell->Show();
@@ -272,7 +281,7 @@ void RewardsCatalogDisplay::ShowItem(RewardsCatalogItem& cell, int page) {
     cell.m_pBuyButton->SetEnabled(!(kind != REWARD_ITEM_DECORATION && count != 0));
     cell.m_pBuyButton->SetPosition(251 * c + 246, 130 * r + 86);
     cell.m_pBuyButton->Show();
-    cell.m_pKindBadge->SetView(2600209 + kind);
+    cell.m_pKindBadge->SetView(pictures::kRewardsCatalogKindBadges + kind);
     cell.m_pKindBadge->SetPosition((kind == 3 || kind == 4 ? 165 : 166) * c, 130 * r);
     cell.m_pKindBadge->Show();
     const int picture = shell->GetRewardItemValue(item);
@@ -290,7 +299,7 @@ void RewardsCatalogDisplay::ShowItem(RewardsCatalogItem& cell, int page) {
     cell.m_pKindBadge->SetCel(0);
     int x = 165 * c + 256, y = 130 * r + 25, view = picture;
     if (kind == REWARD_ITEM_BACKGROUND) {
-        view = shell->GetBackgroundThumbnail(picture) + 299900;
+        view = shell->GetBackgroundThumbnail(picture) + pictures::kRewardsCatalogThumbnailOffset;
         x = 166 * c + 250;
         y = 130 * r + 35;
     } else if (kind == REWARD_ITEM_FACE_PIECE) {

@@ -7,6 +7,7 @@
 #include "kivlib/kivevent.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/picturenumbers.h"
 #include "shell/player.h"
 #include "shell/rewardsdialog.h"
 #include "shell/roominterface.h"
@@ -88,8 +89,9 @@ void RewardsChecklistDisplay::Build() {
     }
     m_aPage = BuildChecklistPages(lengths);
     for (int i = 0; i < 2; ++i) {
-        m_apTurnButton[i] = plane->AddButton(nullptr, 3000 + i, 2600103 + i, 0, 0, 30, "", -1, -1, -1, -1,
-                                             char(i ? KEY_ARROW_RIGHT : KEY_ARROW_LEFT));
+        m_apTurnButton[i] =
+            plane->AddButton(nullptr, 3000 + i, pictures::kRewardsChecklistTurnButtons + i, 0, 0, 30, "", -1,
+                             -1, -1, -1, char(i ? KEY_ARROW_RIGHT : KEY_ARROW_LEFT));
         m_apTurnButton[i]->SetAutoRepeat(20, 5);
         m_apHeading[i] = plane->AddText(nullptr, -1, "", 166, 253, 26, 81 + 371 * i, 23, 8, 36, -1);
         m_apSubtitle[i] = plane->AddText(nullptr, -1, "", 164, 260, 19, 78 + 374 * i, 44, 8, 36, -1);
@@ -101,10 +103,12 @@ void RewardsChecklistDisplay::Build() {
         entry.m_pName = plane->AddText(nullptr, -1, "", 164, 225, 19, 0, 0, 8, 1, -1);
         entry.m_pDescription = plane->AddText(nullptr, -1, "", 163, 225, 80, 0, 0, 8, 1, -1);
         entry.m_pValueText = plane->AddText(nullptr, -1, "", 165, 100, 19, 0, 0, 8, 2, -1);
-        entry.m_pCheckMark = plane->AddView(nullptr, -1, 2600105, 0, 0, 6, 0, 255, false);
+        entry.m_pCheckMark =
+            plane->AddView(nullptr, -1, pictures::kRewardsChecklistCheckMark, 0, 0, 6, 0, 255, false);
         for (kivText*& digit : entry.m_apDigit)
             digit = plane->AddText(nullptr, -1, "", 166, 18, 26, 0, 0, 8, 5, -1);
-        entry.m_pCounterFrame = plane->AddView(nullptr, -1, 2600106, 0, 0, 7, 0, 255, false);
+        entry.m_pCounterFrame =
+            plane->AddView(nullptr, -1, pictures::kRewardsChecklistCounterFrame, 0, 0, 7, 0, 255, false);
     }
     // One tab per spread on which a game starts.
     for (int p = 1; p <= GetPageCount(); p += 2) {
@@ -117,7 +121,8 @@ void RewardsChecklistDisplay::Build() {
             break;
         }
         auto* tab = new RewardsBookTab(m_pDialog, int(m_apTab.size()), true);
-        plane->AddButton(tab, tab->m_nIndex, 2600101, 0, 0, 10 + tab->m_nIndex, "", -1, -1, -1, -1, 0);
+        plane->AddButton(tab, tab->m_nIndex, pictures::kRewardsChecklistTabs, 0, 0, 10 + tab->m_nIndex, "",
+                         -1, -1, -1, -1, 0);
         tab->m_nPage = p;
         tab->m_anGame[0] = games[0];
         tab->m_anGame[1] = games[1];
@@ -252,11 +257,11 @@ void RewardsChecklistDisplay::Show() {
         int priority;
         if (page < tab->m_nPage) {
             tab->SetEnabled(true);
-            tab->SetView(2600102);
+            tab->SetView(pictures::kRewardsChecklistTabs + 1);
             priority = tabs + 10 - index;
         } else {
             tab->SetEnabled(page != tab->m_nPage);
-            tab->SetView(2600101);
+            tab->SetView(pictures::kRewardsChecklistTabs);
             priority = 10 + index;
         }
         tab->SetPriority(priority);

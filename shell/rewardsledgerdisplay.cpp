@@ -7,6 +7,7 @@
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/picturenumbers.h"
 #include "shell/player.h"
 #include "shell/rewardsdialog.h"
 #include "shell/shell.h"
@@ -26,14 +27,15 @@ Player* LedgerPlayer() {
 void RewardsLedgerDisplay::Build() {
     kivPlane* plane = m_pDialog;
     for (int i = 0; i < 3; ++i)
-        m_apSortButton[i] = plane->AddButton(nullptr, i, 2600151 + i, 0, 0, 5, "", -1, -1, -1, -1, 0);
+        m_apSortButton[i] = plane->AddButton(nullptr, i, pictures::kRewardsLedgerSortButtons + i, 0, 0, 5, "",
+                                             -1, -1, -1, -1, 0);
     m_pBalanceText = plane->AddText(nullptr, -1, "", kLedgerFont, 100, 16, 589, 54, 10, 18, -1);
     m_pNameText = plane->AddText(nullptr, -1, "", kLedgerFont, 150, 16, 325, 41, 10, 17, -1);
     for (int i = 0; i < 4; ++i) {
         // The single steps take the arrow keys.
         const char key = i == 1 ? char(KEY_ARROW_LEFT) : i == 3 ? char(KEY_ARROW_RIGHT) : 0;
-        m_apPageButton[i] =
-            plane->AddButton(nullptr, 1000 + i, 2600154 + i, 0, 0, 5, "", -1, -1, -1, -1, key);
+        m_apPageButton[i] = plane->AddButton(nullptr, 1000 + i, pictures::kRewardsLedgerPageButtons + i, 0, 0,
+                                             5, "", -1, -1, -1, -1, key);
         if (i == 1 || i == 3) m_apPageButton[i]->SetAutoRepeat(20, 5);
     }
     m_pPageText = plane->AddText(nullptr, -1, "", kLedgerFont, 150, 16, 325, 525, 10, 48, -1);

@@ -12,6 +12,7 @@
 
 #include "kivlib/kivshell.h"
 #include "shell/character/characterlines.h"
+#include "shell/look/picturenumbers.h"
 
 class Character;
 class kivEvent;
@@ -389,8 +390,12 @@ public:
     int FindFirstListeningHuman();
     static LineRequest MakeLineRequest(int speaker, int situation, int generalSituation, double chance,
                                        double importance);
-    static int GetCommentButtonPicture(bool flag) { return flag ? 2300632 : 2300633; }
-    static int GetRevengeButtonPicture(bool flag) { return flag ? 2300630 : 2300631; }
+    static int GetCommentButtonPicture(bool flag) {
+        return flag ? pictures::kCommentButtonOn : pictures::kCommentButtonOff;
+    }
+    static int GetRevengeButtonPicture(bool flag) {
+        return flag ? pictures::kRevengeButtonOn : pictures::kRevengeButtonOff;
+    }
     int GetPremadeFaceNumber(int n, bool first);
     bool IsAnyCharacterTalking();
     bool IsAnotherCharacterTalking(int exceptSlot);
@@ -489,6 +494,8 @@ public:
     int FindBackground(int number);
     // A random available background; the default background when none is available.
     int GetRandomBackground();
+    // The background's name key; null for a number that is not a background.
+    static const char* GetBackgroundNameKey(int number);
     const char* GetBackgroundName(int number);
     int GetBackgroundThumbnail(int number);
     // Owned (when rewards are on) and its picture present.

@@ -194,7 +194,7 @@ const char* ItemName(int item) {
 }  // namespace
 
 SpacemakerDialog::SpacemakerDialog() : kivDialogBox(true, nullptr) {
-    SetPicture(3100257, 0);
+    SetPicture(pictures::kSpaceMakerDialog, 0);
     g_pOpenSpacemaker = this;
     SetSpacemakerPlane(this, SelectRowOfOpenDialog);
 }

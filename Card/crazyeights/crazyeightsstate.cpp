@@ -11,11 +11,6 @@ CrazyState* pCrazyState = nullptr;
 
 namespace {
 
-CrazyStateHost g_defaultHost;
-
-// Counters and scores read from a saved game stay far below the int32 limit, so the +1 steps
-// and score sums of play cannot overflow.
-constexpr int32_t kMaxStoredCount = 1 << 30;
 // The deck of the game: 52 cards, ace low.
 constexpr int kDeckTypeAceLow = 5;
 constexpr int kDrawFive = 100;  // a draw-five penalty is 100 + cards still to draw
@@ -77,14 +72,6 @@ void TransferBlock(IO& io, Block& b) {
     for (auto& seat : b.m_aSeats) TransferSeat(io, seat);
 }
 
-bool InRange(int32_t value, int32_t low, int32_t high) {
-    return value >= low && value <= high;
-}
-
-bool IsCount(int32_t value) {
-    return InRange(value, 0, kMaxStoredCount);
-}
-
 bool IsStoredPenalty(int32_t p) {
     return p == -2 || p == -4 || p == -6 || p == -8 || InRange(p, 0, 7) ||
            InRange(p, kDrawFive + 1, kDrawFive + 5);
@@ -113,15 +100,17 @@ bool IsUsableBlock(const CrazyStateBlock& b) {
     if (!InRange(b.m_nPasses, 0, CRAZY_PASSES_TO_BLOCK)) return false;
     if (!InRange(b.m_nLastEvent, CRAZY_EVENT_NONE, CRAZY_EVENT_HANDWON)) return false;
     if (!InRange(b.m_nStatusMessage, CRAZY_STATUS_NONE, CRAZY_STATUS_TIE)) return false;
-    if (!IsCount(b.m_nGamesStarted) || !IsCount(b.m_nHandNumber) || !IsCount(b.m_nDrawnThisTurn) ||
-        !IsCount(b.m_nTwosInARow))
+    if (!IsSavedCount(b.m_nGamesStarted) || !IsSavedCount(b.m_nHandNumber) ||
+        !IsSavedCount(b.m_nDrawnThisTurn) || !IsSavedCount(b.m_nTwosInARow))
         return false;
     if (b.m_nDrawnCard != EMPTY_CARD && !IsPackCard(b.m_nDrawnCard)) return false;
     bool seen[CRAZY_PILE_SIZE] = {};
     if (!IsUsablePile(b.m_aDrawPile, b.m_nDrawTop, seen)) return false;
     if (!IsUsablePile(b.m_aDiscardPile, b.m_nDiscardTop, seen)) return false;
     for (const CrazySeatRecord& s : b.m_aSeats) {
-        if (!IsCount(s.m_nScore) || !IsCount(s.m_nPreviousScore) || !IsCount(s.m_nPlayedInARow)) return false;
+        if (!IsSavedCount(s.m_nScore) || !IsSavedCount(s.m_nPreviousScore) ||
+            !IsSavedCount(s.m_nPlayedInARow))
+            return false;
         // A hand is packed: its cards, then empty slots only.
         bool ended = false;
         for (CardCode card : s.m_aHand) {
@@ -171,7 +160,7 @@ bool CrazyStateBlock::Read(const uint8_t* data, size_t size) {
 CrazyState::CrazyState(CrazyStateHost* host) : m_pHost(host) {}
 
 CrazyStateHost& CrazyState::Host() const {
-    return m_pHost ? *m_pHost : g_defaultHost;
+    return HostOrDefault(m_pHost);
 }
 
 bool CrazyState::WriteSavedGame(uint8_t* data, size_t size) const {

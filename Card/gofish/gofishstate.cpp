@@ -14,8 +14,6 @@ GoFishState* goFishState = nullptr;
 
 namespace {
 
-GoFishStateHost g_defaultHost;
-
 bool IsStoredCard(CardCode card) {
     if (card == EMPTY_CARD) return true;
     return GetSuit(card) >= CLUBS && GetSuit(card) <= SPADES && GetRank(card) >= TWO &&
@@ -56,16 +54,9 @@ void TransferBlock(IO& io, Block& b) {
     for (auto& seat : b.m_aSeats) TransferSeat(io, seat);
 }
 
-// Counters read from a saved game stay far below the int32 limit, so play's +1 steps cannot
-// overflow them.
-constexpr int32_t kMaxStoredCount = 1 << 30;
-
-bool IsCount(int32_t value) {
-    return value >= 0 && value <= kMaxStoredCount;
-}
-
 bool IsUsableBlock(const GoFishStateBlock& b) {
-    if (!IsCount(b.m_nGameCount) || !IsCount(b.m_nHandCount) || !IsCount(b.m_nTurnCount)) return false;
+    if (!IsSavedCount(b.m_nGameCount) || !IsSavedCount(b.m_nHandCount) || !IsSavedCount(b.m_nTurnCount))
+        return false;
     if (b.m_nDealer < 0 || b.m_nDealer >= GOFISH_NUM_PLAYERS) return false;
     if (b.m_nCurrentPlayer < 0 || b.m_nCurrentPlayer >= GOFISH_NUM_PLAYERS) return false;
     if (b.m_nChosenPlayer < -1 || b.m_nChosenPlayer >= GOFISH_NUM_PLAYERS) return false;
@@ -139,7 +130,7 @@ bool GoFishStateBlock::Read(const uint8_t* data, size_t size) {
 GoFishState::GoFishState(GoFishStateHost* host) : m_pHost(host) {}
 
 GoFishStateHost& GoFishState::Host() const {
-    return m_pHost ? *m_pHost : g_defaultHost;
+    return HostOrDefault(m_pHost);
 }
 
 GoFishSeatRecord* GoFishState::Seat(int seat) {

@@ -7,6 +7,7 @@
 #include "Card/hearts/heartsroom.h"
 #include "Card/hearts/heartssounds.h"
 #include "Card/hearts/heartsstate.h"
+#include "Card/hearts/heartstable.h"
 #include "Card/hearts/heartstutorial.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/platform/kivassert.h"
@@ -31,8 +32,8 @@ int Pace(int kind) {
     return shell ? shell->GetPaceSetting(kind) : 0;
 }
 
-bool IsHuman(int seat) {
-    return g_pHeartsRoom && g_pHeartsRoom->GetHooks().IsPlayerHuman(seat);
+bool IsHuman(const HeartsTable& table, int seat) {
+    return table.GetHooks().IsPlayerHuman(seat);
 }
 
 // Moves the card to the point at the pace, or puts it there at once with pace 0. The motion
@@ -50,19 +51,19 @@ void MoveCard(HeartsCardDisplay* card, HeartsPoint to, int pace, kivScript* cue)
 
 }  // namespace
 
-void EndHeartsAnimation() {
-    if (!g_pHeartsRoom) return;
-    g_pHeartsRoom->CueRoomScript(0);
+void EndHeartsAnimation(HeartsRoom& room) {
+    room.CueRoomScript(0);
     // Deletes the running animation: its caller touches nothing afterwards.
-    if (kivScript* script = g_pHeartsRoom->GetScript()) script->SetScript(nullptr);
+    if (kivScript* script = room.GetScript()) script->SetScript(nullptr);
 }
 
 // ---- HeartsDealScript
 
-HeartsDealScript::HeartsDealScript() : m_pDeck(std::make_unique<LogicalDeck>()) {
+HeartsDealScript::HeartsDealScript(HeartsTable& table)
+    : m_table(table), m_pDeck(std::make_unique<LogicalDeck>()) {
     m_pDeck->Build(0);
     m_pDeck->Shuffle(true);
-    m_pFlying = std::make_unique<HeartsCardDisplay>(0);
+    m_pFlying = std::make_unique<HeartsCardDisplay>(m_table, 0);
     m_pFlying->m_nCard = FACE_DOWN_CARD;
     m_pFlying->SetStepInterval(Pace(1));
     m_pFlying->SetPriority(kFlyingPriority);
@@ -71,8 +72,8 @@ HeartsDealScript::HeartsDealScript() : m_pDeck(std::make_unique<LogicalDeck>()) 
 HeartsDealScript::~HeartsDealScript() = default;
 
 void HeartsDealScript::HandleState() {
-    if (!g_pHeartsState || !g_pHeartsDisplay) return;
-    HeartsState& state = *g_pHeartsState;
+    HeartsState& state = m_table.GetState();
+    HeartsDisplay& display = m_table.GetDisplay();
     switch (GetState()) {
         case 0:
             SetNextStateTicks(1, kDealStartTicks);
@@ -91,7 +92,7 @@ void HeartsDealScript::HandleState() {
                 break;
             }
             const HeartsPoint from = HeartsDisplay::GetPlaquePosition(state.GetDealer());
-            const bool faceUp = g_pHeartsDisplay->IsShowAllHands() || IsHuman(m_nSeat);
+            const bool faceUp = display.IsShowAllHands() || IsHuman(m_table, m_nSeat);
             const bool flip = faceUp && m_nSeat == HEARTS_NORTH;
             const HeartsPoint to =
                 HeartsDisplay::GetHandCardPosition(m_nSeat, m_nCount - 1, m_nCount, faceUp, flip);
@@ -108,16 +109,16 @@ void HeartsDealScript::HandleState() {
             m_pFlying->Hide();
             CardCode* hand = state.GetHand(m_nSeat);
             AddCard(hand, HEARTS_HAND_SIZE, m_pDeck->DealCard());
-            const bool faceUp = g_pHeartsDisplay->IsShowAllHands() || IsHuman(m_nSeat);
+            const bool faceUp = display.IsShowAllHands() || IsHuman(m_table, m_nSeat);
             if (faceUp) SortCardsWithTrump(hand, HEARTS_HAND_SIZE, HEARTS);
-            if (faceUp || m_pFlying->GetStepInterval() != 0) g_pHeartsDisplay->Refresh();
+            if (faceUp || m_pFlying->GetStepInterval() != 0) display.Refresh();
             SetNextStateTicks(2, kDealStepTicks);
             if (m_nSeat == state.GetDealer() && ++m_nCount > HEARTS_HAND_SIZE) {
                 state.Live().m_nTrickNumber = 1;
                 for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
                     SortCardsWithTrump(state.GetHand(seat), HEARTS_HAND_SIZE, HEARTS);
-                g_pHeartsDisplay->Refresh();
-                EndHeartsAnimation();
+                display.Refresh();
+                EndHeartsAnimation(m_table.GetRoom());
                 return;
             }
             m_nSeat = HeartsState::GetNextPlayer(m_nSeat);
@@ -132,15 +133,15 @@ void HeartsDealScript::HandleState() {
 // ---- HeartsPassScript
 
 void HeartsPassScript::HandleState() {
-    if (!g_pHeartsState || !g_pHeartsDisplay) return;
-    HeartsState& state = *g_pHeartsState;
+    HeartsState& state = m_table.GetState();
+    HeartsDisplay& display = m_table.GetDisplay();
     switch (GetState()) {
         case 0: {
             const int pace = Pace(4);
             SetNextStateTicks(1, -1);
             for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
                 const HeartsPoint to = HeartsDisplay::GetSeatPosition(state.GetPassTarget(seat));
-                HeartsPlayerDisplay* player = g_pHeartsDisplay->GetPlayer(seat);
+                HeartsPlayerDisplay* player = display.GetPlayer(seat);
                 for (int i = 0; i < HEARTS_PASS_COUNT; i++) {
                     // Only the last card to leave cues this script.
                     const bool last = seat == HEARTS_NUM_PLAYERS - 1 && i == HEARTS_PASS_COUNT - 1;
@@ -153,8 +154,8 @@ void HeartsPassScript::HandleState() {
         case 1:
             state.ExchangePassedCards();
             state.Live().m_nLeader = static_cast<int8_t>(state.GetFirstLeader());
-            g_pHeartsDisplay->Refresh();
-            EndHeartsAnimation();
+            display.Refresh();
+            EndHeartsAnimation(m_table.GetRoom());
             break;
         default:
             ANIMATION_ASSERT("false");
@@ -165,8 +166,9 @@ void HeartsPassScript::HandleState() {
 // ---- HeartsPlayCardScript
 
 void HeartsPlayCardScript::HandleState() {
-    if (!g_pHeartsState || !g_pHeartsDisplay || !g_pHeartsRoom) return;
-    HeartsState& state = *g_pHeartsState;
+    HeartsState& state = m_table.GetState();
+    HeartsDisplay& display = m_table.GetDisplay();
+    HeartsRoom& room = m_table.GetRoom();
     switch (GetState()) {
         case 0: {
             if (GetSuit(m_nCard) == SPADES && GetRank(m_nCard) == QUEEN)
@@ -180,13 +182,13 @@ void HeartsPlayCardScript::HandleState() {
                 SetNextStateTicks(1, 0);
                 break;
             }
-            HeartsPlayerDisplay* player = g_pHeartsDisplay->GetPlayer(m_nSeat);
+            HeartsPlayerDisplay* player = display.GetPlayer(m_nSeat);
             if (!player) return;
             // A computer's card leaves its hidden hand; in the tutorial's first lessons the
             // hands lie face up and the card leaves its place in the hand.
-            const bool hidden = !g_pHeartsRoom->IsTutorialRunning() ||
-                                g_pHeartsRoom->GetTutorialStep() >= HEARTS_TUTORIAL_HIDDEN_FROM_STEP;
-            if (!IsHuman(m_nSeat) && hidden) {
+            const bool hidden =
+                !room.IsTutorialRunning() || room.GetTutorialStep() >= HEARTS_TUTORIAL_HIDDEN_FROM_STEP;
+            if (!IsHuman(m_table, m_nSeat) && hidden) {
                 // The card seems to leave the hidden hand from its first slot.
                 m_pMoving = player->GetHandCard(0);
                 m_pMoving->m_nCard = m_nCard;
@@ -207,26 +209,24 @@ void HeartsPlayCardScript::HandleState() {
         }
         case 1:
             if (m_pMoving) m_pMoving->SetMotion(nullptr);
-            if (g_pHeartsRoom->IsTutorialRunning()) {
-                if (m_nSeat == HEARTS_SOUTH) g_pHeartsRoom->OnTutorialMoveMade(false);
+            if (room.IsTutorialRunning()) {
+                if (m_nSeat == HEARTS_SOUTH) room.OnTutorialMoveMade(false);
                 // The lessons' cards come from their script.
                 state.PlayScriptedCard(m_nSeat, m_nCard);
-            } else if (g_pHeartsGame) {
+            } else {
                 // The turn flow's commit checks the card once more and tests the reward for
                 // leading a heart from a hand of hearts.
-                g_pHeartsGame->PlayCard(m_nSeat, m_nCard);
-            } else {
-                state.PlayCard(m_nSeat, m_nCard);
+                m_table.GetGame().PlayCard(m_nSeat, m_nCard);
             }
-            g_pHeartsDisplay->Refresh();
-            if (g_pHeartsGame && !g_pHeartsRoom->IsTutorialRunning()) {
+            display.Refresh();
+            if (!room.IsTutorialRunning()) {
                 // The remark (or, without one, the cue) goes to the room script; this script
                 // is deleted and touches nothing afterwards.
-                g_pHeartsGame->Remark(HEARTS_REMARK_PLAY, 0);
-                if (kivScript* room = g_pHeartsRoom->GetScript()) room->SetScript(nullptr);
+                m_table.GetGame().Remark(HEARTS_REMARK_PLAY, 0);
+                if (kivScript* script = room.GetScript()) script->SetScript(nullptr);
                 break;
             }
-            EndHeartsAnimation();
+            EndHeartsAnimation(m_table.GetRoom());
             break;
         default:
             ANIMATION_ASSERT("false");
@@ -237,10 +237,11 @@ void HeartsPlayCardScript::HandleState() {
 // ---- HeartsSweepCardsScript
 
 void HeartsSweepCardsScript::HandleState() {
-    if (!g_pHeartsState || !g_pHeartsDisplay || !g_pHeartsRoom) return;
+    HeartsRoom& room = m_table.GetRoom();
+    HeartsDisplay& display = m_table.GetDisplay();
     switch (GetState()) {
         case 0:
-            SetNextStateTicks(1, g_pHeartsRoom->IsTutorialRunning() ? kTutorialSweepTicks : 0);
+            SetNextStateTicks(1, room.IsTutorialRunning() ? kTutorialSweepTicks : 0);
             break;
         case 1: {
             PlayHeartsSound(HEARTS_SOUND_SWEEP);
@@ -249,7 +250,7 @@ void HeartsSweepCardsScript::HandleState() {
             const HeartsPoint to = HeartsDisplay::GetSeatPosition(m_nWinner);
             const int farthest = (m_nWinner + 2) % HEARTS_NUM_PLAYERS;
             for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
-                HeartsCardDisplay* card = g_pHeartsDisplay->GetPlayer(seat)->GetTrickCard();
+                HeartsCardDisplay* card = display.GetPlayer(seat)->GetTrickCard();
                 card->SetPriority(card->GetPriority() - kSweepPriorityDrop);
                 MoveCard(card, to, pace, seat == farthest ? this : nullptr);
             }
@@ -257,7 +258,7 @@ void HeartsSweepCardsScript::HandleState() {
             break;
         }
         case 2:
-            EndHeartsAnimation();
+            EndHeartsAnimation(m_table.GetRoom());
             break;
         default:
             ANIMATION_ASSERT("false");

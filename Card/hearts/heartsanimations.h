@@ -10,17 +10,20 @@
 #include "shell/card/cardcode.h"
 
 class HeartsCardDisplay;
+class HeartsRoom;
+class HeartsTable;
 class LogicalDeck;
 
 class HeartsDealScript : public kivScript {
 public:
-    HeartsDealScript();
+    explicit HeartsDealScript(HeartsTable& table);
     ~HeartsDealScript() override;
     void HandleState() override;
 
     HeartsCardDisplay* GetFlyingCard() const { return m_pFlying.get(); }
 
 private:
+    HeartsTable& m_table;
     int m_nSeat = 0;
     int m_nCount = 1;
     std::unique_ptr<LogicalDeck> m_pDeck;
@@ -29,15 +32,21 @@ private:
 
 class HeartsPassScript : public kivScript {
 public:
+    explicit HeartsPassScript(HeartsTable& table) : m_table(table) {}
     void HandleState() override;
+
+private:
+    HeartsTable& m_table;
 };
 
 class HeartsPlayCardScript : public kivScript {
 public:
-    HeartsPlayCardScript(int seat, CardCode card) : m_nSeat(seat), m_nCard(card) {}
+    HeartsPlayCardScript(HeartsTable& table, int seat, CardCode card)
+        : m_table(table), m_nSeat(seat), m_nCard(card) {}
     void HandleState() override;
 
 private:
+    HeartsTable& m_table;
     int m_nSeat;
     CardCode m_nCard;
     HeartsCardDisplay* m_pMoving = nullptr;
@@ -45,12 +54,13 @@ private:
 
 class HeartsSweepCardsScript : public kivScript {
 public:
-    explicit HeartsSweepCardsScript(int winner) : m_nWinner(winner) {}
+    HeartsSweepCardsScript(HeartsTable& table, int winner) : m_table(table), m_nWinner(winner) {}
     void HandleState() override;
 
 private:
+    HeartsTable& m_table;
     int m_nWinner;
 };
 
 // Ends an animation: the room script takes the next step, and the script (the caller) is gone.
-void EndHeartsAnimation();
+void EndHeartsAnimation(HeartsRoom& room);

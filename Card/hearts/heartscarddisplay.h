@@ -4,15 +4,20 @@
 
 #include "shell/card/carddisplay.h"
 
+class HeartsTable;
 class kivPlane;
 
 class HeartsCardDisplay : public CardDisplay {
 public:
-    explicit HeartsCardDisplay(int owner, kivPlane* plane = nullptr) : CardDisplay(owner, plane) {}
+    HeartsCardDisplay(HeartsTable& table, int owner, kivPlane* plane = nullptr)
+        : CardDisplay(owner, plane), m_table(table) {}
 
     bool IsSelectable() override;
     void OnClick() override;
     void OnDrop() override;
+
+protected:
+    HeartsTable& m_table;
 
 private:
     // Back to where the drag began.

@@ -8,6 +8,7 @@
 #include "Card/hearts/heartsroom.h"
 #include "Card/hearts/heartssounds.h"
 #include "Card/hearts/heartsstandingsdialog.h"
+#include "Card/hearts/heartstable.h"
 #include "Card/hearts/heartstutorial.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
@@ -150,30 +151,28 @@ void HeartsDisplay::Init() {
     if (shell) shell->SetWindowTitle(GetString("SID_HEARTS_HEARTS"));
     m_bShowAllHands = shell && shell->IsShowAllHands();
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
-        m_apPlayers[seat] = new HeartsPlayerDisplay;
+        m_apPlayers[seat] = new HeartsPlayerDisplay(m_table);
         m_apPlayers[seat]->Init(seat);
     }
-    m_pPass = new HeartsPassDisplay;
+    m_pPass = new HeartsPassDisplay(m_table);
     m_pPass->Init();
     m_pPass->Hide();
     m_pBroken = new kivView;
     m_pBroken->InitView(HEARTS_BROKEN_VIEW, kIndicatorX, kIndicatorY, 1, -1);
     m_pBroken->Hide();
-    m_pStandings = new HeartsStandingsDialog;
+    m_pStandings = new HeartsStandingsDialog(m_table);
     m_pStandings->Init();
     m_pStandings->Hide();
-    m_pReplayStandings = new HeartsStandingsDialog;
+    m_pReplayStandings = new HeartsStandingsDialog(m_table);
     m_pReplayStandings->Init();
     m_pReplayStandings->Hide();
-    m_pReview = new HeartsReviewTricksDialog;
+    m_pReview = new HeartsReviewTricksDialog(m_table);
     m_pReview->Init();
 
     kivPlane* plane = MainPlane();
     if (!plane) return;
-    const CardRoomPoint review =
-        g_pHeartsRoom ? g_pHeartsRoom->GetReviewTrickButtonPosition() : CardRoomPoint{650, 550};
-    const CardRoomPoint endReplay =
-        g_pHeartsRoom ? g_pHeartsRoom->GetEndReplayButtonPosition() : CardRoomPoint{650, 520};
+    const CardRoomPoint review = m_table.GetRoom().GetReviewTrickButtonPosition();
+    const CardRoomPoint endReplay = m_table.GetRoom().GetEndReplayButtonPosition();
     m_pReviewButton = plane->AddButton(nullptr, HEARTS_BUTTON_REVIEW, HEARTS_REVIEW_BUTTON_VIEW, review.x,
                                        review.y, 1, nullptr, -1, -1, -1, -1, 0);
     m_pEndReplayButton = plane->AddButton(nullptr, HEARTS_BUTTON_END_REPLAY, HEARTS_END_REPLAY_BUTTON_VIEW,
@@ -186,24 +185,22 @@ void HeartsDisplay::Init() {
 }
 
 void HeartsDisplay::Refresh() {
-    if (!g_pHeartsState) return;
-    const HeartsState& state = *g_pHeartsState;
+    const HeartsState& state = m_table.GetState();
+    HeartsRoom& room = m_table.GetRoom();
     for (HeartsPlayerDisplay* player : m_apPlayers) player->Refresh();
     // The dealer's plaque carries the tag.
-    if (g_pHeartsRoom) {
-        if (state.GetDealer() < 0)
-            g_pHeartsRoom->ClearCurrentPlayerMark();
-        else
-            g_pHeartsRoom->MarkCurrentPlayer(state.GetDealer());
-    }
+    if (state.GetDealer() < 0)
+        room.ClearCurrentPlayerMark();
+    else
+        room.MarkCurrentPlayer(state.GetDealer());
 
     if (state.GetPlayerToPass() == HEARTS_SOUTH && state.GetTrickNumber() > 0)
         m_pPass->Refresh();
     else
         m_pPass->Hide();
 
-    const bool replay = g_pHeartsRoom && g_pHeartsRoom->IsSaveBlocked();
-    const bool tutorial = g_pHeartsRoom && g_pHeartsRoom->IsTutorialRunning();
+    const bool replay = room.IsSaveBlocked();
+    const bool tutorial = room.IsTutorialRunning();
     const bool review = state.GetTrickNumber() > 1 && !tutorial;
     if (m_pReviewButton) {
         if (review)
@@ -211,7 +208,7 @@ void HeartsDisplay::Refresh() {
         else
             m_pReviewButton->Hide();
     }
-    if (g_pHeartsRoom) g_pHeartsRoom->SetMenuItemEnabled(HEARTS_CMD_REVIEW_LAST_TRICK, review);
+    room.SetMenuItemEnabled(HEARTS_CMD_REVIEW_LAST_TRICK, review);
     if (m_pEndReplayButton) {
         if (replay)
             m_pEndReplayButton->Show();
@@ -238,13 +235,12 @@ void HeartsDisplay::HidePassPanel() {
 }
 
 void HeartsDisplay::ShowStandings() {
-    HeartsStandingsDialog* standings =
-        g_pHeartsRoom && g_pHeartsRoom->IsSaveBlocked() ? m_pReplayStandings : m_pStandings;
-    if (g_pHeartsState && standings) {
+    HeartsStandingsDialog* standings = m_table.GetRoom().IsSaveBlocked() ? m_pReplayStandings : m_pStandings;
+    if (standings) {
         standings->ShowResults();
         return;
     }
-    if (g_pHeartsRoom) g_pHeartsRoom->CueRoomScript(0);
+    m_table.GetRoom().CueRoomScript(0);
 }
 
 void HeartsDisplay::HideStandings() {
@@ -253,11 +249,10 @@ void HeartsDisplay::HideStandings() {
 }
 
 void HeartsDisplay::Reset() {
-    if (g_pHeartsRoom) {
-        if (kivScript* script = g_pHeartsRoom->GetScript()) {
-            if (g_pHeartsRoom->HasActiveScript()) script->SetScript(nullptr);
-            script->ClearTimer();
-        }
+    HeartsRoom& room = m_table.GetRoom();
+    if (kivScript* script = room.GetScript()) {
+        if (room.HasActiveScript()) script->SetScript(nullptr);
+        script->ClearTimer();
     }
     if (Shell* shell = GetShell()) shell->ResetCharacterAnimations();
     HideStandings();
@@ -273,9 +268,9 @@ void HeartsDisplay::Reset() {
 }
 
 void HeartsDisplay::OnButtonClicked(int id) {
-    if (!g_pHeartsState || !g_pHeartsRoom) return;
-    HeartsState& state = *g_pHeartsState;
-    if (g_pHeartsRoom->IsTutorialRunning() && m_nTutorialExpectedStep == 0) return;
+    HeartsState& state = m_table.GetState();
+    HeartsRoom& room = m_table.GetRoom();
+    if (room.IsTutorialRunning() && m_nTutorialExpectedStep == 0) return;
     switch (id) {
         case HEARTS_BUTTON_REVIEW:
             if (state.GetTrickNumber() < 2) DISPLAY_ASSERT("heartsState->GetTrickNumber() >= 2");
@@ -289,8 +284,8 @@ void HeartsDisplay::OnButtonClicked(int id) {
             }
             state.Live().m_aPlayers[seat].m_bPassed = 1;
             PlayHeartsSound(HEARTS_SOUND_PASS_OK);
-            if (g_pHeartsRoom->IsTutorialRunning()) g_pHeartsRoom->OnTutorialMoveMade(true);
-            g_pHeartsRoom->CueRoomScript(0);
+            if (room.IsTutorialRunning()) room.OnTutorialMoveMade(true);
+            room.CueRoomScript(0);
             break;
         }
         case HEARTS_BUTTON_END_REPLAY: {
@@ -298,7 +293,7 @@ void HeartsDisplay::OnButtonClicked(int id) {
                                               GetString("SID_CARD_REPLAYHAND"), plat::MB_OKCANCEL);
             if (answer != plat::IDOK) return;
             Reset();
-            g_pHeartsRoom->SetSaveBlocked(false);
+            room.SetSaveBlocked(false);
             state.EndTrickReview();
             Refresh();
             // Back at the end of the hand as it was first played: its standings and the review.

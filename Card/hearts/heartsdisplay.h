@@ -10,6 +10,7 @@
 class HeartsPassDisplay;
 class HeartsReviewTricksDialog;
 class HeartsStandingsDialog;
+class HeartsTable;
 struct HeartsTutorialPlay;
 struct TutorialPointer;
 class kivButton;
@@ -29,7 +30,7 @@ constexpr int HEARTS_CMD_REVIEW_LAST_TRICK = 100055;
 
 class HeartsDisplay : public kivObject {
 public:
-    HeartsDisplay() = default;
+    explicit HeartsDisplay(HeartsTable& table) : m_table(table) {}
     ~HeartsDisplay() override;
 
     void Init();
@@ -87,6 +88,7 @@ public:
     kivRect* GetDropArea() const { return m_pDropArea; }
 
 private:
+    HeartsTable& m_table;
     HeartsPlayerDisplay* m_apPlayers[HEARTS_NUM_PLAYERS] = {};
     HeartsPassDisplay* m_pPass = nullptr;
     kivView* m_pBroken = nullptr;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Card/hearts/heartscarddisplay.h"
-#include "Card/hearts/heartsroom.h"
+#include "Card/hearts/heartstable.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
@@ -46,12 +46,12 @@ void HeartsPassDisplay::Init() {
     m_pOk = plane->AddButton(nullptr, HEARTS_BUTTON_PASS_OK, kOkButtonView, HEARTS_PASS_PANEL_X + 95,
                              HEARTS_PASS_PANEL_Y + 167, kPanelPriority + 1, GetString("SID_GENERIC_OK"), 72,
                              75, 74, 72, kEnterKey);
-    for (HeartsCardDisplay*& card : m_apCards) card = new HeartsCardDisplay(HEARTS_SOUTH);
+    for (HeartsCardDisplay*& card : m_apCards) card = new HeartsCardDisplay(m_table, HEARTS_SOUTH);
 }
 
 void HeartsPassDisplay::Refresh() {
-    if (!g_pHeartsState || !m_pPanel) return;
-    const HeartsState& state = *g_pHeartsState;
+    if (!m_pPanel) return;
+    const HeartsState& state = m_table.GetState();
     if (state.GetPlayerToPass() != HEARTS_SOUTH) {
         Assert("false", "heartsdisplay", __LINE__);
         Hide();
@@ -81,8 +81,8 @@ void HeartsPassDisplay::Refresh() {
 }
 
 void HeartsPassDisplay::UpdateTitle() {
-    if (!g_pHeartsState || !m_pTitle) return;
-    const int direction = g_pHeartsState->GetPassDirection();
+    if (!m_pTitle) return;
+    const int direction = m_table.GetState().GetPassDirection();
     const char* key = direction >= 0 && direction < 4 ? kDirectionKeys[direction] : kDirectionKeys[3];
     const std::string title = FormatText(GetString("SID_HEARTS_PASS_FORMAT"), {GetString(key)});
     m_pTitle->SetText(title.c_str());

@@ -5,6 +5,7 @@
 #include "kivlib/kivlib.h"
 
 class HeartsCardDisplay;
+class HeartsTable;
 class kivButton;
 class kivText;
 class kivView;
@@ -19,7 +20,7 @@ constexpr int HEARTS_BUTTON_END_REPLAY = 5;
 
 class HeartsPassDisplay : public kivObject {
 public:
-    HeartsPassDisplay() = default;
+    explicit HeartsPassDisplay(HeartsTable& table) : m_table(table) {}
     ~HeartsPassDisplay() override;
 
     void Init();
@@ -33,6 +34,7 @@ public:
     kivView* GetPanel() const { return m_pPanel; }
 
 private:
+    HeartsTable& m_table;
     kivView* m_pPanel = nullptr;
     kivText* m_pTitle = nullptr;
     kivButton* m_pOk = nullptr;

@@ -5,6 +5,7 @@
 #include "Card/hearts/heartscarddisplay.h"
 #include "Card/hearts/heartsdisplay.h"
 #include "Card/hearts/heartsroom.h"
+#include "Card/hearts/heartstable.h"
 #include "Card/hearts/heartstutorial.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
@@ -39,9 +40,9 @@ HeartsPlayerDisplay::~HeartsPlayerDisplay() {
 
 void HeartsPlayerDisplay::Init(int seat) {
     m_nSeat = seat;
-    for (HeartsCardDisplay*& card : m_apHand) card = new HeartsCardDisplay(seat);
-    for (HeartsCardDisplay*& card : m_apPassed) card = new HeartsCardDisplay(seat);
-    m_pTrickCard = new HeartsCardDisplay(seat);
+    for (HeartsCardDisplay*& card : m_apHand) card = new HeartsCardDisplay(m_table, seat);
+    for (HeartsCardDisplay*& card : m_apPassed) card = new HeartsCardDisplay(m_table, seat);
+    m_pTrickCard = new HeartsCardDisplay(m_table, seat);
     for (HeartsCardDisplay* card : m_apHand) card->m_nVariant = seat;
     for (HeartsCardDisplay* card : m_apPassed) card->m_nVariant = seat;
     m_pTrickCard->m_nVariant = seat;
@@ -78,8 +79,9 @@ void HeartsPlayerDisplay::RefreshCharacter(const HeartsState& state) {
 }
 
 void HeartsPlayerDisplay::Refresh() {
-    if (!g_pHeartsState || !g_pHeartsDisplay || !g_pHeartsRoom) return;
-    const HeartsState& state = *g_pHeartsState;
+    const HeartsState& state = m_table.GetState();
+    HeartsRoom& room = m_table.GetRoom();
+    const bool showAllHands = m_table.GetDisplay().IsShowAllHands();
     RefreshCharacter(state);
     HideCards();
 
@@ -93,10 +95,10 @@ void HeartsPlayerDisplay::Refresh() {
         m_pTrickCard->Show();
     }
 
-    const bool human = g_pHeartsRoom->GetHooks().IsPlayerHuman(m_nSeat);
-    bool faceUp = g_pHeartsDisplay->IsShowAllHands() || state.GetTrickNumber() >= 14;
-    const bool tutorial = g_pHeartsRoom->IsTutorialRunning();
-    const int tutorialStep = g_pHeartsRoom->GetTutorialStep();
+    const bool human = m_table.GetHooks().IsPlayerHuman(m_nSeat);
+    bool faceUp = showAllHands || state.GetTrickNumber() >= 14;
+    const bool tutorial = room.IsTutorialRunning();
+    const int tutorialStep = room.GetTutorialStep();
     if (tutorial) faceUp = tutorialStep < HEARTS_TUTORIAL_HIDDEN_FROM_STEP;
     // The player's own hand lies face up, except while the tutorial deals it.
     if (human && !(tutorial && tutorialStep == HEARTS_TUTORIAL_DEAL_STEP)) faceUp = true;
@@ -123,7 +125,7 @@ void HeartsPlayerDisplay::Refresh() {
     }
 
     if (record.m_bPassed) {
-        const bool hidden = tutorial || (!human && !g_pHeartsDisplay->IsShowAllHands());
+        const bool hidden = tutorial || (!human && !showAllHands);
         int shown = 0;
         for (CardCode card : record.m_aPassCards) {
             if (card == EMPTY_CARD) continue;

@@ -6,10 +6,11 @@
 #include "kivlib/kivlib.h"
 
 class HeartsCardDisplay;
+class HeartsTable;
 
 class HeartsPlayerDisplay : public kivObject {
 public:
-    HeartsPlayerDisplay() = default;
+    explicit HeartsPlayerDisplay(HeartsTable& table) : m_table(table) {}
     ~HeartsPlayerDisplay() override;
 
     void Init(int seat);
@@ -28,6 +29,7 @@ public:
 private:
     void RefreshCharacter(const HeartsState& state);
 
+    HeartsTable& m_table;
     int m_nSeat = 0;
     HeartsCardDisplay* m_apHand[HEARTS_HAND_SIZE] = {};
     HeartsCardDisplay* m_pTrickCard = nullptr;

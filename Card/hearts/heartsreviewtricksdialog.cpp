@@ -5,6 +5,7 @@
 #include "Card/hearts/heartsdisplay.h"
 #include "Card/hearts/heartsroom.h"
 #include "Card/hearts/heartsstandingsdialog.h"
+#include "Card/hearts/heartstable.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivrect.h"
 #include "kivlib/kivtext.h"
@@ -69,18 +70,19 @@ void ShowIf(kivFeature* feature, bool show) {
 // ---- HeartsShowPassButton
 
 void HeartsShowPassButton::OnLeftDown(kivEvent& event) {
-    if (g_pHeartsDisplay) g_pHeartsDisplay->GetReviewDialog()->ShowTrick(true);
+    m_dialog.ShowTrick(true);
     kivButton::OnLeftDown(event);
 }
 
 void HeartsShowPassButton::OnLeftUp(kivEvent& event) {
     kivButton::OnLeftUp(event);
-    if (g_pHeartsDisplay) g_pHeartsDisplay->GetReviewDialog()->ShowTrick(false);
+    m_dialog.ShowTrick(false);
 }
 
 // ---- HeartsReviewTricksDialog
 
-HeartsReviewTricksDialog::HeartsReviewTricksDialog() : kivDialogBox(true, nullptr) {}
+HeartsReviewTricksDialog::HeartsReviewTricksDialog(HeartsTable& table)
+    : kivDialogBox(true, nullptr), m_table(table) {}
 
 HeartsReviewTricksDialog::~HeartsReviewTricksDialog() {
     // Their card displays are features of this plane: they go before the plane comes apart.
@@ -111,14 +113,14 @@ void HeartsReviewTricksDialog::Init() {
     m_pLeaderMarker = AddView(nullptr, -1, kLeaderMarkerView, 0, 0, 100, 0, 255, false);
     m_pWinnerMarker = AddView(nullptr, -1, kWinnerMarkerView, 0, 0, 100, 0, 255, false);
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
-        m_apPlayers[seat] = new HeartsReviewTricksPlayer;
+        m_apPlayers[seat] = new HeartsReviewTricksPlayer(m_table);
         m_apPlayers[seat]->Init(this, seat);
     }
     // A banner between the passed cards, over them, so that the text stays readable.
     m_pPassText = AddText(nullptr, -1, "", 72, 150, 22, 213, 289, 100, ALIGN_HCENTER | ALIGN_VCENTER, -1);
     m_pPassText->SetBackColor(20, 38, 84);
     m_pPassText->SetBorderColor(226, 180, 74);
-    m_pShowPass = new HeartsShowPassButton;
+    m_pShowPass = new HeartsShowPassButton(*this);
     AddButton(m_pShowPass, -1, kShowPassView, 585, 284, 1, GetString("SID_HEARTS_SHOWPASS"), 72, 72, 72, -1,
               0);
     // Etched rules: a dark line and a second one a pixel below and right of it.
@@ -142,7 +144,6 @@ void HeartsReviewTricksDialog::ShowRule(kivRect* const rule[2], bool show) {
 }
 
 void HeartsReviewTricksDialog::Open(bool lastTrickOnly, bool keepTrick) {
-    if (!g_pHeartsState) return;
     m_bLastTrickOnly = lastTrickOnly;
     kivText* title = GetText(HEARTS_REVIEW_TITLE);
     if (lastTrickOnly) {
@@ -150,7 +151,7 @@ void HeartsReviewTricksDialog::Open(bool lastTrickOnly, bool keepTrick) {
         Center(0, 0);
         title->SetWidth(GetWidth() - 2 * dialoglook::kTitleInset);
         title->SetText(GetString("SID_CARD_REVIEWLASTTRICK"));
-        m_nLastTrick = g_pHeartsState->GetTrickNumber() - 1;
+        m_nLastTrick = m_table.GetState().GetTrickNumber() - 1;
         if (m_nLastTrick < 1) m_nLastTrick = 1;
     } else {
         SetPicture(kWholeHandPicture, 0);
@@ -181,8 +182,7 @@ void HeartsReviewTricksDialog::PlaceMarker(kivView* marker, int seat, bool winne
 }
 
 void HeartsReviewTricksDialog::ShowTrick(bool showPass) {
-    if (!g_pHeartsState) return;
-    const HeartsState& state = *g_pHeartsState;
+    const HeartsState& state = m_table.GetState();
     const int trick = GetShownTrick();
     kivButton* previous = GetButton(HEARTS_REVIEW_PREVIOUS);
     kivButton* next = GetButton(HEARTS_REVIEW_NEXT);
@@ -265,16 +265,17 @@ void HeartsReviewTricksDialog::OnButtonClicked(int32_t id) {
             }
             return;
         case HEARTS_REVIEW_REPLAY: {
-            if (!g_pHeartsRoom || !g_pHeartsState) return;
+            HeartsRoom& room = m_table.GetRoom();
+            HeartsState& state = m_table.GetState();
             Hide();
-            if (g_pHeartsDisplay) g_pHeartsDisplay->GetStandings()->Hide();
-            g_pHeartsRoom->SetSaveBlocked(true);
+            m_table.GetDisplay().GetStandings()->Hide();
+            room.SetSaveBlocked(true);
             bool repass = false;
-            if (m_nHandTrick == 1 && g_pHeartsState->GetPassDirection() != HEARTS_PASS_NONE)
+            if (m_nHandTrick == 1 && state.GetPassDirection() != HEARTS_PASS_NONE)
                 repass = ShowMessageBox(GetString("SID_CARD_ASKREPLAYREPASS"),
                                         GetString("SID_CARD_REPLAYHAND"), plat::MB_YESNO) == plat::IDYES;
-            g_pHeartsState->ShowTrickPosition(m_nHandTrick, repass);
-            g_pHeartsRoom->CueRoomScript(0);
+            state.ShowTrickPosition(m_nHandTrick, repass);
+            room.CueRoomScript(0);
             return;
         }
         default:

@@ -7,6 +7,8 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivdialogbox.h"
 
+class HeartsReviewTricksDialog;
+class HeartsTable;
 class kivRect;
 
 // The dialog's own controls.
@@ -19,13 +21,17 @@ constexpr int HEARTS_REVIEW_REPLAY = 4;
 // Shows the pass while it is held down.
 class HeartsShowPassButton : public kivButton {
 public:
+    explicit HeartsShowPassButton(HeartsReviewTricksDialog& dialog) : m_dialog(dialog) {}
     void OnLeftDown(kivEvent& event) override;
     void OnLeftUp(kivEvent& event) override;
+
+private:
+    HeartsReviewTricksDialog& m_dialog;
 };
 
 class HeartsReviewTricksDialog : public kivDialogBox {
 public:
-    HeartsReviewTricksDialog();
+    explicit HeartsReviewTricksDialog(HeartsTable& table);
     ~HeartsReviewTricksDialog() override;
 
     void Init() override;
@@ -52,6 +58,7 @@ private:
     void PlaceMarker(kivView* marker, int seat, bool winnerAlsoLed);
     void ShowRule(kivRect* const rule[2], bool show);
 
+    HeartsTable& m_table;
     HeartsReviewTricksPlayer* m_apPlayers[HEARTS_NUM_PLAYERS] = {};
     kivView* m_pTrickArea = nullptr;
     kivText* m_pTrickHeading = nullptr;

@@ -4,7 +4,7 @@
 
 #include "Card/hearts/heartsdisplay.h"
 #include "Card/hearts/heartsreviewtricksdialog.h"
-#include "Card/hearts/heartsroom.h"
+#include "Card/hearts/heartstable.h"
 #include "kivlib/kivdialogbox.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
@@ -57,16 +57,16 @@ const char* PlayerName(int seat) {
 
 }  // namespace
 
-HeartsReviewTricksCardDisplay::HeartsReviewTricksCardDisplay(int owner, kivPlane* plane)
-    : HeartsCardDisplay(owner, plane) {
+HeartsReviewTricksCardDisplay::HeartsReviewTricksCardDisplay(HeartsTable& table, int owner, kivPlane* plane)
+    : HeartsCardDisplay(table, owner, plane) {
     SetDraggable(false);
 }
 
 void HeartsReviewTricksCardDisplay::OnClick() {
-    if (m_nOwner == -1 || !g_pHeartsState || !g_pHeartsDisplay) return;
-    const int trick = g_pHeartsState->GetTrickOfCard(m_nCard);
+    if (m_nOwner == -1) return;
+    const int trick = m_table.GetState().GetTrickOfCard(m_nCard);
     if (trick < 1 || trick > HEARTS_NUM_TRICKS) return;
-    g_pHeartsDisplay->GetReviewDialog()->GoToTrick(trick);
+    m_table.GetDisplay().GetReviewDialog()->GoToTrick(trick);
 }
 
 HeartsReviewTricksPlayer::~HeartsReviewTricksPlayer() {
@@ -99,7 +99,7 @@ void HeartsReviewTricksPlayer::GetPointsPlatePosition(int seat, bool lastTrickOn
 void HeartsReviewTricksPlayer::Init(kivDialogBox* dialog, int seat) {
     m_nSeat = seat;
     auto makeCard = [&](int owner) {
-        auto* card = new HeartsReviewTricksCardDisplay(owner, dialog);
+        auto* card = new HeartsReviewTricksCardDisplay(m_table, owner, dialog);
         card->m_nVariant = seat;
         card->Hide();
         return card;
@@ -129,13 +129,13 @@ void HeartsReviewTricksPlayer::OrderForShow(CardCode* cards, int count) const {
     SortCardsWithTrump(cards, count, HEARTS);
     int shown = 0;
     while (shown < count && cards[shown] != EMPTY_CARD) shown++;
-    const bool descending = g_pHeartsState && !g_pHeartsState->GetSortAscending();
+    const bool descending = !m_table.GetState().GetSortAscending();
     if (descending != (m_nSeat == HEARTS_EAST)) std::reverse(cards, cards + shown);
 }
 
 void HeartsReviewTricksPlayer::ShowTrick(bool lastTrickOnly, int trick, bool showPass) {
-    if (!g_pHeartsState || trick < 1 || trick > HEARTS_NUM_TRICKS) return;
-    const HeartsState& state = *g_pHeartsState;
+    if (trick < 1 || trick > HEARTS_NUM_TRICKS) return;
+    const HeartsState& state = m_table.GetState();
     const HeartsTrick* entry = state.GetTrick(trick);
     if (!entry) return;
     const int seat = m_nSeat;
@@ -219,9 +219,9 @@ void HeartsReviewTricksPlayer::ShowTrick(bool lastTrickOnly, int trick, bool sho
 }
 
 void HeartsReviewTricksPlayer::ShowPassCards() {
-    if (!g_pHeartsState) return;
     CardCode cards[HEARTS_PASS_COUNT] = {};
-    for (int i = 0; i < HEARTS_PASS_COUNT; i++) cards[i] = g_pHeartsState->Live().m_aGivenCards[m_nSeat][i];
+    for (int i = 0; i < HEARTS_PASS_COUNT; i++)
+        cards[i] = m_table.GetState().Live().m_aGivenCards[m_nSeat][i];
     std::stable_partition(cards, cards + HEARTS_PASS_COUNT, [](CardCode c) { return c != EMPTY_CARD; });
     OrderForShow(cards, HEARTS_PASS_COUNT);
     m_pTrickCard->Hide();

@@ -7,6 +7,7 @@
 #include "Card/hearts/heartsstate.h"
 #include "kivlib/kivlib.h"
 
+class HeartsTable;
 class kivDialogBox;
 class kivText;
 class kivView;
@@ -15,7 +16,7 @@ class kivView;
 // trick in which it was played.
 class HeartsReviewTricksCardDisplay : public HeartsCardDisplay {
 public:
-    HeartsReviewTricksCardDisplay(int owner, kivPlane* plane);
+    HeartsReviewTricksCardDisplay(HeartsTable& table, int owner, kivPlane* plane);
 
     bool IsSelectable() override { return true; }
     void OnClick() override;
@@ -24,7 +25,7 @@ public:
 
 class HeartsReviewTricksPlayer : public kivObject {
 public:
-    HeartsReviewTricksPlayer() = default;
+    explicit HeartsReviewTricksPlayer(HeartsTable& table) : m_table(table) {}
     ~HeartsReviewTricksPlayer() override;
 
     // Builds the seat's cards, markers and plates on the dialog, hidden.
@@ -51,6 +52,7 @@ private:
     // other way round for East).
     void OrderForShow(CardCode* cards, int count) const;
 
+    HeartsTable& m_table;
     int m_nSeat = 0;
     HeartsReviewTricksCardDisplay* m_apPass[HEARTS_PASS_COUNT] = {};
     HeartsReviewTricksCardDisplay* m_apHand[HEARTS_HAND_SIZE] = {};

@@ -13,6 +13,7 @@
 #include "Card/hearts/heartspassdisplay.h"
 #include "Card/hearts/heartssettingspage.h"
 #include "Card/hearts/heartsstate.h"
+#include "Card/hearts/heartstable.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
 #include "shell/helpdialogs.h"
@@ -20,12 +21,6 @@
 #include "shell/tutorial.h"
 
 #define ROOM_ASSERT(text) Assert(text, "heartsroom", __LINE__)
-
-HeartsRoom* g_pHeartsRoom = nullptr;
-HeartsState* g_pHeartsState = nullptr;
-HeartsGame* g_pHeartsGame = nullptr;
-HeartsAI* g_pHeartsAI = nullptr;
-HeartsDisplay* g_pHeartsDisplay = nullptr;
 
 namespace {
 
@@ -46,24 +41,30 @@ public:
     void WaitForCue() override {
         if (kivScript* script = m_room.GetScript()) script->SetNextStateTicks(kRoomScriptState, -1);
     }
-    void StartDealAnimation() override { m_room.StartAnimation(new HeartsDealScript); }
-    void StartPassAnimation() override { m_room.StartAnimation(new HeartsPassScript); }
+    void StartDealAnimation() override {
+        if (HeartsTable* table = m_room.GetTable()) m_room.StartAnimation(new HeartsDealScript(*table));
+    }
+    void StartPassAnimation() override {
+        if (HeartsTable* table = m_room.GetTable()) m_room.StartAnimation(new HeartsPassScript(*table));
+    }
     void StartPlayCardAnimation(int seat, CardCode card) override {
-        m_room.StartAnimation(new HeartsPlayCardScript(seat, card));
+        if (HeartsTable* table = m_room.GetTable())
+            m_room.StartAnimation(new HeartsPlayCardScript(*table, seat, card));
     }
     void StartSweepAnimation(int winner) override {
-        m_room.StartAnimation(new HeartsSweepCardsScript(winner));
+        if (HeartsTable* table = m_room.GetTable())
+            m_room.StartAnimation(new HeartsSweepCardsScript(*table, winner));
     }
 
     void RefreshDisplay() override {
-        if (g_pHeartsDisplay) g_pHeartsDisplay->Refresh();
+        if (HeartsTable* table = m_room.GetTable()) table->GetDisplay().Refresh();
     }
     void ShowPassPanel() override {
-        if (g_pHeartsDisplay) g_pHeartsDisplay->ShowPassPanel();
+        if (HeartsTable* table = m_room.GetTable()) table->GetDisplay().ShowPassPanel();
     }
     void ShowStandings() override {
-        if (g_pHeartsDisplay)
-            g_pHeartsDisplay->ShowStandings();
+        if (HeartsTable* table = m_room.GetTable())
+            table->GetDisplay().ShowStandings();
         else
             m_room.CueRoomScript(0);
     }
@@ -84,58 +85,42 @@ void HeartsRoomScript::HandleState() {
         ROOM_ASSERT("false");
         return;
     }
-    if (!g_pHeartsRoom || !g_pHeartsGame) return;
+    HeartsTable* table = m_room.GetTable();
+    if (!table) return;
     // While the tutorial drives the table, every step shows its next item.
-    if (g_pHeartsRoom->IsTutorialRunning()) {
-        if (g_pHeartsRoom->GetTutorial()) g_pHeartsRoom->ShowTutorialItem();
+    if (m_room.IsTutorialRunning()) {
+        if (m_room.GetTutorial()) m_room.ShowTutorialItem();
         return;
     }
-    g_pHeartsGame->Advance();
+    table->GetGame().Advance();
 }
 
-HeartsRoom::HeartsRoom() : m_pHooks(std::make_unique<HeartsTableHooks>(*this)) {
-    g_pHeartsRoom = this;
-    g_pHeartsState = nullptr;
-    g_pHeartsGame = nullptr;
-    g_pHeartsAI = nullptr;
-    g_pHeartsDisplay = nullptr;
+HeartsTable* FindOpenHeartsTable() {
+    Shell* shell = GetShell();
+    auto* room = shell ? dynamic_cast<HeartsRoom*>(shell->GetCurrentRoom()) : nullptr;
+    return room ? room->GetTable() : nullptr;
 }
+
+HeartsRoom::HeartsRoom() : m_pHooks(std::make_unique<HeartsTableHooks>(*this)) {}
 
 HeartsRoom::~HeartsRoom() {
-    g_pHeartsRoom = nullptr;
-    // The animations reach the game objects: they go first.
+    // The animations reach the table: they go first.
     if (kivScript* script = GetScript()) script->SetScript(nullptr);
-    delete g_pHeartsState;
-    g_pHeartsState = nullptr;
-    delete g_pHeartsGame;
-    g_pHeartsGame = nullptr;
-    m_pHooks->SetAI(nullptr);
-    delete g_pHeartsAI;
-    g_pHeartsAI = nullptr;
-    delete g_pHeartsDisplay;
-    g_pHeartsDisplay = nullptr;
+    m_pTable.reset();
 }
 
 void HeartsRoom::Init() {
     CardRoom::Init();
-    g_pHeartsState = new HeartsState(m_pHooks.get());
-    g_pHeartsState->Init();
-    g_pHeartsAI = new HeartsAI;
-    g_pHeartsAI->Init();
-    m_pHooks->SetAI(g_pHeartsAI);
-    g_pHeartsGame = new HeartsGame(g_pHeartsState, g_pHeartsAI, m_pHooks.get());
-    g_pHeartsGame->InitTutorialPanel();
-    g_pHeartsDisplay = new HeartsDisplay;
-    g_pHeartsDisplay->Init();
+    m_pTable = std::make_unique<HeartsTable>(*this, *m_pHooks);
 
-    SetScript(new HeartsRoomScript);
+    SetScript(new HeartsRoomScript(*this));
     // Nothing runs until the turn flow cues the script.
     GetScript()->ClearTimer();
     // The player's chosen table (the default felt when it has no picture), not always the felt.
     ShowBackground();
     ShowGettingStarted(false, true);
-    g_pHeartsGame->NewGame();
-    g_pHeartsState->TakeSnapshot();
+    m_pTable->GetGame().NewGame();
+    m_pTable->GetState().TakeSnapshot();
 }
 
 void HeartsRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
@@ -146,7 +131,7 @@ void HeartsRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
 }
 
 void HeartsRoom::OnButtonClicked(int32_t id) {
-    if (g_pHeartsDisplay) g_pHeartsDisplay->OnButtonClicked(id);
+    if (m_pTable) m_pTable->GetDisplay().OnButtonClicked(id);
 }
 
 bool HeartsRoom::OnMenuBarCreated() {
@@ -158,10 +143,10 @@ bool HeartsRoom::OnMenuBarCreated() {
 void HeartsRoom::DoMenuCommand(int32_t command, int32_t menu) {
     switch (command) {
         case kReviewLastTrick:
-            if (g_pHeartsDisplay) g_pHeartsDisplay->OnButtonClicked(HEARTS_BUTTON_REVIEW);
+            if (m_pTable) m_pTable->GetDisplay().OnButtonClicked(HEARTS_BUTTON_REVIEW);
             return;
         case kEndReplay:
-            if (g_pHeartsDisplay) g_pHeartsDisplay->OnButtonClicked(HEARTS_BUTTON_END_REPLAY);
+            if (m_pTable) m_pTable->GetDisplay().OnButtonClicked(HEARTS_BUTTON_END_REPLAY);
             return;
         default:
             CardRoom::DoMenuCommand(command, menu);
@@ -173,7 +158,7 @@ void HeartsRoom::UpdateGameMenuItems() {
 }
 
 void HeartsRoom::Refresh() {
-    if (g_pHeartsDisplay) g_pHeartsDisplay->Refresh();
+    if (m_pTable) m_pTable->GetDisplay().Refresh();
 }
 
 void HeartsRoom::OnCardDesignChanged() {
@@ -181,13 +166,14 @@ void HeartsRoom::OnCardDesignChanged() {
 }
 
 bool HeartsRoom::IsGameOver() {
-    return !g_pHeartsState || g_pHeartsState->IsGameOver();
+    return !m_pTable || m_pTable->GetState().IsGameOver();
 }
 
 void HeartsRoom::NewGame(bool keepSettings) {
     CardRoom::NewGame(keepSettings);
-    if (g_pHeartsDisplay) g_pHeartsDisplay->Reset();
-    if (g_pHeartsGame) g_pHeartsGame->NewGame();
+    if (!m_pTable) return;
+    m_pTable->GetDisplay().Reset();
+    m_pTable->GetGame().NewGame();
 }
 
 int HeartsRoom::GetSaveStateSize() {
@@ -195,20 +181,20 @@ int HeartsRoom::GetSaveStateSize() {
 }
 
 void HeartsRoom::SaveState(void* block) {
-    if (!block || !g_pHeartsState) return;
-    g_pHeartsState->WriteSavedGame(static_cast<uint8_t*>(block), HEARTS_SAVED_GAME_SIZE);
+    if (!block || !m_pTable) return;
+    m_pTable->GetState().WriteSavedGame(static_cast<uint8_t*>(block), HEARTS_SAVED_GAME_SIZE);
 }
 
 void HeartsRoom::RestoreState(const void* block) {
-    if (!block || !g_pHeartsState) return;
-    if (g_pHeartsDisplay) g_pHeartsDisplay->Reset();
+    if (!block || !m_pTable) return;
+    HeartsState& state = m_pTable->GetState();
+    m_pTable->GetDisplay().Reset();
     // A damaged block leaves the game as it was; the flow goes on either way. A restored game
     // ends a replay that was running: the restored position is the game now.
-    if (g_pHeartsState->ReadSavedGame(static_cast<const uint8_t*>(block), HEARTS_SAVED_GAME_SIZE) &&
-        IsSaveBlocked())
+    if (state.ReadSavedGame(static_cast<const uint8_t*>(block), HEARTS_SAVED_GAME_SIZE) && IsSaveBlocked())
         SetSaveBlocked(false);
     // The table shows the restored position at once; the flow resumes in the next frame.
-    if (g_pHeartsDisplay) g_pHeartsDisplay->Refresh();
+    m_pTable->GetDisplay().Refresh();
     CueRoomScript(0);
 }
 
@@ -223,17 +209,17 @@ void HeartsRoom::OnPlayersChanged(int restart, int character) {
         NewGame(false);
         return;
     }
-    if (g_pHeartsDisplay) g_pHeartsDisplay->Refresh();
+    if (m_pTable) m_pTable->GetDisplay().Refresh();
     if (!HasActiveScript() && !IsTutorialRunning()) CueRoomScript(0);
 }
 
 int HeartsRoom::GetSeatX(int seat) {
-    if (!g_pHeartsDisplay || !g_pHeartsState || seat < 0 || seat >= HEARTS_NUM_PLAYERS) return 0;
+    if (!m_pTable || seat < 0 || seat >= HEARTS_NUM_PLAYERS) return 0;
     return HeartsDisplay::GetSeatPosition(HeartsState::GetPositionOfSeat(seat)).x;
 }
 
 int HeartsRoom::GetSeatY(int seat) {
-    if (!g_pHeartsDisplay || !g_pHeartsState || seat < 0 || seat >= HEARTS_NUM_PLAYERS) return 0;
+    if (!m_pTable || seat < 0 || seat >= HEARTS_NUM_PLAYERS) return 0;
     return HeartsDisplay::GetSeatPosition(HeartsState::GetPositionOfSeat(seat)).y;
 }
 
@@ -244,17 +230,17 @@ int HeartsRoom::GetSeatBalloonX(int seat) {
 }
 
 bool HeartsRoom::IsQuietMoment() {
-    if (!g_pHeartsState) return false;
-    const HeartsStateBlock& live = g_pHeartsState->Live();
+    if (!m_pTable) return false;
+    const HeartsState& state = m_pTable->GetState();
+    const HeartsStateBlock& live = state.Live();
     for (const HeartsPlayerRecord& player : live.m_aPlayers)
         if (!player.m_bPassed || player.m_nCardPlayed != EMPTY_CARD) return false;
-    return live.m_nTrickNumber == 1 && g_pHeartsState->GetCurrentPlayer() >= 0 &&
-           g_pHeartsState->IsCurrentPlayerHuman();
+    return live.m_nTrickNumber == 1 && state.GetCurrentPlayer() >= 0 && state.IsCurrentPlayerHuman();
 }
 
 Character* HeartsRoom::GetActiveCharacter() {
-    if (!g_pHeartsState || HasActiveScript()) return nullptr;
-    const int seat = g_pHeartsState->GetCurrentPlayer();
+    if (!m_pTable || HasActiveScript()) return nullptr;
+    const int seat = m_pTable->GetState().GetCurrentPlayer();
     Shell* shell = GetShell();
     return seat >= 0 && shell ? shell->GetPlayerCharacter(seat) : nullptr;
 }
@@ -277,11 +263,11 @@ void HeartsRoom::StartAnimation(kivScript* script) {
 
 void HeartsRoom::EndTutorial() {
     CardRoom::EndTutorial();
-    if (g_pHeartsDisplay) g_pHeartsDisplay->EndTutorial();
+    if (m_pTable) m_pTable->GetDisplay().EndTutorial();
 }
 
 void HeartsRoom::StopAnimations() {
-    if (g_pHeartsDisplay) g_pHeartsDisplay->Reset();
+    if (m_pTable) m_pTable->GetDisplay().Reset();
 }
 
 const char* HeartsRoom::GetTutorialTopics(int topic) {
@@ -296,15 +282,15 @@ const char* HeartsRoom::GetTutorialTopics(int topic) {
 }
 
 void HeartsRoom::SetUpTutorialItem(int lesson, int step) {
-    if (!g_pHeartsDisplay) return;
-    g_pHeartsDisplay->SetUpTutorialItem(lesson, step);
-    g_pHeartsDisplay->Refresh();
+    if (!m_pTable) return;
+    m_pTable->GetDisplay().SetUpTutorialItem(lesson, step);
+    m_pTable->GetDisplay().Refresh();
     // Whatever ends the step's speech or animation shows the next item.
     if (kivScript* script = GetScript()) script->SetNextState(kRoomScriptState);
 }
 
 void HeartsRoom::GetTutorialPointers(int lesson, int step, int nextStep, TutorialPointer* pointers) {
-    if (g_pHeartsDisplay) g_pHeartsDisplay->GetTutorialPointers(lesson, step, nextStep, pointers);
+    if (m_pTable) m_pTable->GetDisplay().GetTutorialPointers(lesson, step, nextStep, pointers);
 }
 
 Character* HeartsRoom::GetTutorialCharacter() {
@@ -313,11 +299,11 @@ Character* HeartsRoom::GetTutorialCharacter() {
 }
 
 void HeartsRoom::DoTutorialAction(int lesson, int nextStep) {
-    if (g_pHeartsDisplay) g_pHeartsDisplay->RunTutorialAction(lesson, nextStep);
+    if (m_pTable) m_pTable->GetDisplay().RunTutorialAction(lesson, nextStep);
 }
 
 void HeartsRoom::PrepareTutorialAction(int lesson, int nextStep) {
-    if (g_pHeartsDisplay) g_pHeartsDisplay->SetTutorialExpectedStep(lesson, nextStep);
+    if (m_pTable) m_pTable->GetDisplay().SetTutorialExpectedStep(lesson, nextStep);
 }
 
 int HeartsRoom::GetTutorialStep() {
@@ -340,15 +326,15 @@ void HeartsRoom::OnTutorialMoveMade(bool restartScript) {
 
 void HeartsRoom::BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
                                    int base) {
-    HeartsBuildSettingsPage(dialog, g_pHeartsState);
+    HeartsBuildSettingsPage(dialog, m_pTable ? &m_pTable->GetState() : nullptr);
 }
 
 bool HeartsRoom::SettingsNeedRestart(SettingsDialog* dialog, int base) {
-    return HeartsSettingsNeedRestart(dialog, g_pHeartsState, IsGameOver());
+    return HeartsSettingsNeedRestart(dialog, m_pTable ? &m_pTable->GetState() : nullptr, IsGameOver());
 }
 
 void HeartsRoom::ApplySettings(SettingsDialog* dialog, int base) {
-    if (!g_pHeartsState) return;
-    HeartsApplySettings(dialog, g_pHeartsState);
+    if (!m_pTable) return;
+    HeartsApplySettings(dialog, &m_pTable->GetState());
     if (!HasActiveScript()) Refresh();
 }

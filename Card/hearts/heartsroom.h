@@ -10,15 +10,17 @@
 #include "Card/hearts/heartsroomhooks.h"
 #include "kivlib/kivscript.h"
 
-class HeartsAI;
-class HeartsDisplay;
-class HeartsGame;
-class HeartsState;
+class HeartsRoom;
+class HeartsTable;
 
 // The room script: state 1 runs the turn flow's next step. Animation scripts run as its child.
 class HeartsRoomScript : public kivScript {
 public:
+    explicit HeartsRoomScript(HeartsRoom& room) : m_room(room) {}
     void HandleState() override;
+
+private:
+    HeartsRoom& m_room;
 };
 
 class HeartsRoom : public CardRoom {
@@ -83,14 +85,14 @@ public:
     void StartAnimation(kivScript* script);
 
     HeartsRoomHooks& GetHooks() { return *m_pHooks; }
+    // The room's table; null until the room is set up.
+    HeartsTable* GetTable() const { return m_pTable.get(); }
 
 private:
     std::unique_ptr<HeartsRoomHooks> m_pHooks;
+    std::unique_ptr<HeartsTable> m_pTable;
 };
 
-// The Hearts objects of the open room; null when there is none.
-extern HeartsRoom* g_pHeartsRoom;
-extern HeartsState* g_pHeartsState;
-extern HeartsGame* g_pHeartsGame;
-extern HeartsAI* g_pHeartsAI;
-extern HeartsDisplay* g_pHeartsDisplay;
+// The table of the shell's current room when that is a Hearts room that has been set up; null
+// otherwise. For what is asked from outside the room.
+HeartsTable* FindOpenHeartsTable();

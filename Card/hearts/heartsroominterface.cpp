@@ -8,6 +8,7 @@
 #include "Card/hearts/heartsroom.h"
 #include "Card/hearts/heartsstate.h"
 #include "Card/hearts/heartsstatisticspage.h"
+#include "Card/hearts/heartstable.h"
 #include "kivlib/stringlookup.h"
 #include "shell/player.h"
 #include "shell/roommenus.h"
@@ -81,11 +82,12 @@ const TriggerRow* FindTrigger(int trigger) {
 
 HeartsRewardOptions CurrentRewardOptions() {
     HeartsRewardOptions options;
-    if (g_pHeartsState) {
-        options.skillLevel = g_pHeartsState->GetSkillLevel();
-        options.passing = g_pHeartsState->GetPassingOption();
-        options.pointsOnFirstTrick = g_pHeartsState->GetPointsOnFirstTrick();
-        options.jackDiamondsIsBonus = g_pHeartsState->GetJackDiamondsIsBonus();
+    if (HeartsTable* table = FindOpenHeartsTable()) {
+        const HeartsState& open = table->GetState();
+        options.skillLevel = open.GetSkillLevel();
+        options.passing = open.GetPassingOption();
+        options.pointsOnFirstTrick = open.GetPointsOnFirstTrick();
+        options.jackDiamondsIsBonus = open.GetJackDiamondsIsBonus();
         return options;
     }
     // Outside the room the signed-in player's stored options count.

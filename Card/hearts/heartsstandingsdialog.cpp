@@ -4,6 +4,7 @@
 #include "Card/hearts/heartsreviewtricksdialog.h"
 #include "Card/hearts/heartsroom.h"
 #include "Card/hearts/heartsstate.h"
+#include "Card/hearts/heartstable.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
@@ -22,10 +23,6 @@ constexpr int kReplayBadgeView = pictures::kReplayBadge;
 constexpr int kEnterKey = 13;
 constexpr int kRowTop = 80;
 constexpr int kRowStep = 35;
-
-bool IsReplaying() {
-    return g_pHeartsRoom && g_pHeartsRoom->IsSaveBlocked();
-}
 
 }  // namespace
 
@@ -76,7 +73,8 @@ HeartsStandings MakeHeartsStandings(const HeartsState& state, const char* const 
     return out;
 }
 
-HeartsStandingsDialog::HeartsStandingsDialog() : kivDialogBox(true, nullptr) {}
+HeartsStandingsDialog::HeartsStandingsDialog(HeartsTable& table)
+    : kivDialogBox(true, nullptr), m_table(table) {}
 
 void HeartsStandingsDialog::Init() {
     SetPicture(HEARTS_STANDINGS_VIEW, 0);
@@ -116,15 +114,14 @@ kivText* HeartsStandingsDialog::GetTitleText() {
 }
 
 void HeartsStandingsDialog::ShowResults() {
-    if (!g_pHeartsState) return;
     Shell* shell = GetShell();
     const char* names[HEARTS_NUM_PLAYERS];
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
         const char* name = shell ? shell->GetPlayerName(seat) : nullptr;
         names[seat] = name ? name : "";
     }
-    const bool replay = IsReplaying();
-    const HeartsStandings standings = MakeHeartsStandings(*g_pHeartsState, names, replay);
+    const bool replay = m_table.GetRoom().IsSaveBlocked();
+    const HeartsStandings standings = MakeHeartsStandings(m_table.GetState(), names, replay);
     for (int i = 0; i < HEARTS_NUM_PLAYERS; i++) {
         const HeartsStandingsRow& row = standings.rows[i];
         m_apRows[i][0]->SetText(names[row.seat]);
@@ -155,24 +152,24 @@ void HeartsStandingsDialog::ShowResults() {
 
 void HeartsStandingsDialog::OnButtonClicked(int32_t id) {
     switch (id) {
-        case HEARTS_STANDINGS_OK:
+        case HEARTS_STANDINGS_OK: {
             Hide();
-            if (!g_pHeartsRoom) return;
-            if (g_pHeartsRoom->IsSaveBlocked()) {
+            HeartsRoom& room = m_table.GetRoom();
+            if (room.IsSaveBlocked()) {
                 // The end of a replay: the hand as it was first played comes back.
-                g_pHeartsRoom->SetSaveBlocked(false);
-                if (g_pHeartsState) g_pHeartsState->EndTrickReview();
-                if (g_pHeartsDisplay) {
-                    g_pHeartsDisplay->Refresh();
-                    g_pHeartsDisplay->GetStandings()->ShowResults();
-                    g_pHeartsDisplay->GetReviewDialog()->Open(false, true);
-                }
+                room.SetSaveBlocked(false);
+                m_table.GetState().EndTrickReview();
+                HeartsDisplay& display = m_table.GetDisplay();
+                display.Refresh();
+                display.GetStandings()->ShowResults();
+                display.GetReviewDialog()->Open(false, true);
                 return;
             }
-            g_pHeartsRoom->CueRoomScript(0);
+            room.CueRoomScript(0);
             return;
+        }
         case HEARTS_STANDINGS_REVIEW:
-            if (g_pHeartsDisplay) g_pHeartsDisplay->GetReviewDialog()->Open(false, false);
+            m_table.GetDisplay().GetReviewDialog()->Open(false, false);
             return;
         default:
             // The dialog's ids would mean other buttons to the room: nothing goes on to it.

@@ -9,6 +9,7 @@
 #include "kivlib/kivdialogbox.h"
 
 class HeartsState;
+class HeartsTable;
 class kivButton;
 
 struct HeartsStandingsRow {
@@ -34,7 +35,7 @@ constexpr int HEARTS_STANDINGS_TITLE = 0;
 
 class HeartsStandingsDialog : public kivDialogBox {
 public:
-    HeartsStandingsDialog();
+    explicit HeartsStandingsDialog(HeartsTable& table);
 
     void Init() override;
     // Fills the rows and the title from the live position and shows the dialog.
@@ -53,6 +54,7 @@ public:
     kivView* GetReplayBadge() const { return m_pReplayBadge; }
 
 private:
+    HeartsTable& m_table;
     kivText* m_apHeadings[2] = {};
     kivText* m_apRows[4][3] = {};
     kivView* m_pWinnerBadge = nullptr;

@@ -17,8 +17,6 @@
 
 namespace {
 
-HeartsStateHost g_defaultHost;
-
 const CardCode QUEEN_OF_SPADES = MakeCard(QUEEN, SPADES);
 const CardCode JACK_OF_DIAMONDS = MakeCard(JACK, DIAMONDS);
 const CardCode TWO_OF_CLUBS = MakeCard(TWO, CLUBS);
@@ -239,7 +237,7 @@ void HeartsState::SetHost(HeartsStateHost* host) {
 }
 
 HeartsStateHost& HeartsState::Host() const {
-    return m_pHost ? *m_pHost : g_defaultHost;
+    return HostOrDefault(m_pHost);
 }
 
 bool HeartsState::WriteSavedGame(uint8_t* data, size_t size) const {
@@ -476,6 +474,14 @@ void HeartsState::ExchangePassedCards() {
         SortCardsWithTrump(receiving, HEARTS_HAND_SIZE, HEARTS);
         p.m_bPassed = 1;
     }
+}
+
+int HeartsState::CountPassCardsChosen(int seat) const {
+    if (!IsValidSeat(seat)) return 0;
+    int chosen = 0;
+    for (CardCode card : m_live.m_aPlayers[seat].m_aPassCards)
+        if (card != EMPTY_CARD) chosen++;
+    return chosen;
 }
 
 int HeartsState::GetPlayerToPass() const {
@@ -1131,6 +1137,18 @@ void HeartsState::ShowTrickPosition(int trick, bool showBeforePass) {
     }
     m_reviewSave = m_live;
     m_live = m_handStart;
+    // The hand starts before any card is chosen to pass; a human leader may have chosen some
+    // when the start was taken, and they go back to the hand.
+    for (HeartsPlayerRecord& p : m_live.m_aPlayers) {
+        bool returned = false;
+        for (CardCode& card : p.m_aPassCards) {
+            if (card == EMPTY_CARD) continue;
+            AddCard(p.m_aHand, HEARTS_HAND_SIZE, card);
+            card = EMPTY_CARD;
+            returned = true;
+        }
+        if (returned) SortCardsWithTrump(p.m_aHand, HEARTS_HAND_SIZE, HEARTS);
+    }
     const HeartsStateBlock& saved = m_reviewSave;
     if (m_handStart.m_nPassDirection != HEARTS_PASS_NONE && !(trick <= 1 && showBeforePass)) {
         for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {

@@ -167,6 +167,8 @@ public:
     bool IsPassCardSelected(int seat, CardCode card) const;
     void SelectPassCard(int seat, CardCode card);
     void UnselectPassCard(int seat, CardCode card);
+    // How many cards the seat has chosen to pass so far.
+    int CountPassCardsChosen(int seat) const;
     void ExchangePassedCards();
     int GetPlayerToPass() const;
     bool IsPassingComplete() const { return GetPlayerToPass() == -1; }

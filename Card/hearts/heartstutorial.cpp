@@ -9,6 +9,7 @@
 #include "Card/hearts/heartsplayerdisplay.h"
 #include "Card/hearts/heartsroom.h"
 #include "Card/hearts/heartsstate.h"
+#include "Card/hearts/heartstable.h"
 #include "kivlib/platform/kivassert.h"
 #include "shell/linerequest.h"
 #include "shell/player.h"
@@ -88,7 +89,7 @@ void ReplayScript(HeartsState& state, int lesson, int step) {
 }
 
 // Puts the character into the seat unless it already sits there.
-void SeatOpponent(int seat, int character) {
+void SeatOpponent(HeartsRoom& room, int seat, int character) {
     Shell* shell = GetShell();
     Player* player = shell ? shell->GetPlayer(seat) : nullptr;
     if (!player) return;
@@ -100,7 +101,7 @@ void SeatOpponent(int seat, int character) {
     player->Initialize(seat, PLAYER_COMPUTER);
     player->SetAICharacter(character);
     shell->CreateSeatCharacter(seat, character);
-    if (g_pHeartsRoom) g_pHeartsRoom->OnPlayersChanged(0, character);
+    room.OnPlayersChanged(0, character);
 }
 
 }  // namespace
@@ -324,22 +325,22 @@ void HeartsDisplay::SetUpTutorialItem(int lesson, int step) {
     HidePassPanel();
     HideStandings();
     m_nTutorialExpectedStep = 0;
-    for (int seat = HEARTS_WEST; seat < HEARTS_NUM_PLAYERS; seat++) SeatOpponent(seat, kOpponents[seat]);
-    if (!g_pHeartsState) return;
-    BuildHeartsTutorialPosition(*g_pHeartsState, lesson, step);
+    for (int seat = HEARTS_WEST; seat < HEARTS_NUM_PLAYERS; seat++)
+        SeatOpponent(m_table.GetRoom(), seat, kOpponents[seat]);
+    BuildHeartsTutorialPosition(m_table.GetState(), lesson, step);
     // The scoring lesson shows the hand's standings; the tutorial's buttons lie above them.
     if (lesson == 5) ShowStandings();
 }
 
 void HeartsDisplay::RunTutorialAction(int lesson, int step) {
-    if (!g_pHeartsRoom || !g_pHeartsState) return;
+    HeartsRoom& room = m_table.GetRoom();
     if (lesson == 3) {
         if (step == HEARTS_TUTORIAL_DEAL_STEP) {
-            g_pHeartsRoom->StartAnimation(new HeartsDealScript);
+            room.StartAnimation(new HeartsDealScript(m_table));
         } else if (step == HEARTS_TUTORIAL_PASS_STEP) {
-            g_pHeartsRoom->AdvanceTutorial(true);
+            room.AdvanceTutorial(true);
         } else if (step == HEARTS_TUTORIAL_PASS_STEP + 1) {
-            g_pHeartsRoom->StartAnimation(new HeartsPassScript);
+            room.StartAnimation(new HeartsPassScript(m_table));
         }
         return;
     }
@@ -349,8 +350,8 @@ void HeartsDisplay::RunTutorialAction(int lesson, int step) {
         if (play->step == step) PlayTutorialCard(play->seat, play->rank, play->suit);
     for (const int32_t* sweep = heartsTutorialSweepSteps; *sweep; sweep++)
         if (*sweep == step)
-            g_pHeartsRoom->StartAnimation(
-                new HeartsSweepCardsScript(g_pHeartsState->GetCurrentTrickWinner()));
+            room.StartAnimation(
+                new HeartsSweepCardsScript(m_table, m_table.GetState().GetCurrentTrickWinner()));
 }
 
 void HeartsDisplay::SetTutorialExpectedStep(int lesson, int step) {
@@ -385,7 +386,7 @@ const HeartsTutorialPlay* HeartsDisplay::FindTutorialPlay(int step) {
 }
 
 void HeartsDisplay::PlayTutorialCard(int seat, int rank, int suit) {
-    if (g_pHeartsRoom) g_pHeartsRoom->StartAnimation(new HeartsPlayCardScript(seat, MakeCard(rank, suit)));
+    m_table.GetRoom().StartAnimation(new HeartsPlayCardScript(m_table, seat, MakeCard(rank, suit)));
 }
 
 void HeartsDisplay::PointAtSouthCard(int rank, int suit, TutorialPointer& pointer) {
@@ -414,7 +415,7 @@ void HeartsDisplay::GetTutorialPointers(int lesson, int step, int nextStep, Tuto
 
 void HeartsDisplay::SayTutorialLine(int seat, int situation) {
     Shell* shell = GetShell();
-    kivScript* script = g_pHeartsRoom ? g_pHeartsRoom->GetScript() : nullptr;
+    kivScript* script = m_table.GetRoom().GetScript();
     if (!shell || !script) return;
     const LineRequest request = Shell::MakeLineRequest(seat, situation, situation, 0.0, 1.0);
     script->SetNextStateTicks(1, -1);

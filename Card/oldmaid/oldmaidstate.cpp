@@ -9,8 +9,6 @@ OldMaidState* pOldMaidState = nullptr;
 
 namespace {
 
-OldMaidStateHost g_defaultHost;
-
 template <class IO, class Seat>
 void TransferSeat(IO& io, Seat& s) {
     for (auto& card : s.m_aCards) io.Field(card);
@@ -41,18 +39,11 @@ bool IsSlotOrNone(int32_t value) {
     return value >= -1 && value < OLDMAID_HAND_SLOTS;
 }
 
-// Counters read from a saved game stay far below the int32 limit, so play's +1 steps cannot
-// overflow them.
-constexpr int32_t kMaxStoredCount = 1 << 30;
-
-bool IsCount(int32_t value) {
-    return value >= 0 && value <= kMaxStoredCount;
-}
-
 bool IsUsableBlock(const OldMaidStateBlock& b) {
     if (b.m_nDealer < 0 || b.m_nDealer >= OLDMAID_NUM_PLAYERS) return false;
     if (b.m_nCurrentPlayer < 0 || b.m_nCurrentPlayer >= OLDMAID_NUM_PLAYERS) return false;
-    if (!IsCount(b.m_nGameCount) || !IsCount(b.m_nHandCount) || !IsCount(b.m_nTurnCount)) return false;
+    if (!IsSavedCount(b.m_nGameCount) || !IsSavedCount(b.m_nHandCount) || !IsSavedCount(b.m_nTurnCount))
+        return false;
     if (!IsSlotOrNone(b.m_nSelected1) || !IsSlotOrNone(b.m_nSelected2)) return false;
     OldMaidCardSet seen;
     for (const auto& seat : b.m_aSeats) {
@@ -123,7 +114,7 @@ bool OldMaidStateBlock::Read(const uint8_t* data, size_t size) {
 OldMaidState::OldMaidState(OldMaidStateHost* host) : m_pHost(host) {}
 
 OldMaidStateHost& OldMaidState::Host() const {
-    return m_pHost ? *m_pHost : g_defaultHost;
+    return HostOrDefault(m_pHost);
 }
 
 // ---- Life cycle and turns ----

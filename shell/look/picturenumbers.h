@@ -109,6 +109,11 @@ constexpr int32_t kPlaqueWidth = 116;
 constexpr int32_t kPlaqueHeight = 58;
 constexpr int32_t kTurnTag = 3100011;
 constexpr int32_t kRevengeButton = 2300607;
+// The plaque's revenge and comment buttons, each on and off.
+constexpr int32_t kRevengeButtonOn = 2300630;
+constexpr int32_t kRevengeButtonOff = 2300631;
+constexpr int32_t kCommentButtonOn = 2300632;
+constexpr int32_t kCommentButtonOff = 2300633;
 constexpr int32_t kSyncViewerList = 3300237;
 
 // The tutorial: its table, topic bar, control buttons and flashes (a picture each from the
@@ -118,6 +123,9 @@ constexpr int32_t kTutorialTopicBar = 2300701;
 constexpr int32_t kTutorialControlButtonFirst = 2300710;
 constexpr int32_t kTutorialFlashFirst = 2300720;
 constexpr int32_t kTutorialPointer = 3400020;
+// The demonstration: its table and its steps' pictures.
+constexpr int32_t kDemoTable = 3121000;
+constexpr int32_t kDemoStepPictures = 3121001;
 
 // The credits room: its background and the tall page of credits.
 constexpr int32_t kCreditsBackground = 3101100;
@@ -128,6 +136,11 @@ constexpr int32_t kCreditsPage = 3101101;
 constexpr int32_t kMainMenuBackground = 3100500;
 // The halo the main menu loads with its pictures.
 constexpr int32_t kMainMenuHalo = 3100503;
+// The wheel pictures of the games whose pictures are drawn.
+constexpr int32_t kWheelHearts = 3100916;
+constexpr int32_t kWheelCrazyEights = 3100911;
+constexpr int32_t kWheelGoFish = 3100915;
+constexpr int32_t kWheelOldMaid = 3100919;
 // The shell's background, shown while rooms change.
 constexpr int32_t kShellBackground = 3100400;
 // The About box's emblem.
@@ -235,6 +248,26 @@ constexpr int32_t kBackgroundRedVelvet = 2300161;
 constexpr int32_t kBackgroundOldShip = 2300162;
 constexpr int32_t kBackgroundDeck = 2300163;
 constexpr int32_t kBackgroundGarden = 2300164;
+// The 28 backgrounds the rewards catalogue sells, in its order; the table offers them after its
+// own, in the same order.
+// clang-format off
+inline constexpr int32_t kBackgroundsForSale[] = {
+    kBackgroundSpaceDust, kBackgroundLightLines,
+    kBackgroundDeck, kBackgroundPurpleFelt,
+    kBackgroundGreenSunburst, kBackgroundLeopard,
+    kBackgroundCheckeredBlue, kBackgroundJazzCollage,
+    kBackgroundShadowBranches, kBackgroundNorthwest,
+    kBackgroundEveningSky, kBackgroundOcean,
+    kBackgroundShagCarpet, kBackgroundCandy,
+    kBackgroundRipplesWarm, kBackgroundRipplesCool,
+    kBackgroundStarryBlue, kBackgroundStreetWise,
+    kBackgroundHorizontalStripes, kBackgroundHorizontalStripes2,
+    kBackgroundShell, kBackgroundFeltGold,
+    kBackgroundPolkaDotCandy, kBackgroundStarryAntique,
+    kBackgroundStarryRose, kBackgroundStarryIndigo,
+    kBackgroundStarryPink, kBackgroundStripesWrinkled,
+};
+// clang-format on
 // The random background's preview, and the table shown while a hand is replayed.
 constexpr int32_t kRandomBackgroundPreview = 2300598;
 constexpr int32_t kReplayTable = 3100110;
@@ -286,8 +319,29 @@ constexpr int32_t kRewardsDialog = 2600050;
 constexpr int32_t kRewardsBarButtonBase = 2580059;
 constexpr int32_t kRewardsHomeFirst = 2600070;
 constexpr int32_t kRewardsChecklistPage = 2600100;
+constexpr int32_t kRewardsChecklistTabs = 2600101;         // two: the left page's, the right page's
+constexpr int32_t kRewardsChecklistTurnButtons = 2600103;  // two
+constexpr int32_t kRewardsChecklistCheckMark = 2600105;
+constexpr int32_t kRewardsChecklistCounterFrame = 2600106;
 constexpr int32_t kRewardsLedgerPage = 2600150;
+constexpr int32_t kRewardsLedgerSortButtons = 2600151;  // three
+constexpr int32_t kRewardsLedgerPageButtons = 2600154;  // four
 constexpr int32_t kRewardsCatalogPage = 2600200;
+// The catalogue's empty cells, then (1 to 6) a kind's page frames.
+constexpr int32_t kRewardsCatalogFrames = 2600201;
+constexpr int32_t kRewardsCatalogBought = 2600208;       // two: the left page's, the right page's
+constexpr int32_t kRewardsCatalogKindBadges = 2600209;   // by kind, 1 to 6
+constexpr int32_t kRewardsCatalogHeaders = 2600214;      // by kind, 1 to 6
+constexpr int32_t kRewardsCatalogTabs = 2600220;         // two a tab: 2 x tab + side
+constexpr int32_t kRewardsCatalogTabLabels = 2600240;    // two a tab: 2 x tab + side
+constexpr int32_t kRewardsCatalogTurnButtons = 2600260;  // two
+constexpr int32_t kRewardsCatalogBuyButton = 2600262;
+constexpr int32_t kRewardsCatalogGoToButtons = 2600263;  // by kind, 1 to 5
+constexpr int32_t kRewardsCatalogUsedHeader = 2600270;
+constexpr int32_t kRewardsCatalogNoPicture = 2600280;
+// From a background's thumbnail to its picture in the catalogue.
+constexpr int32_t kRewardsCatalogThumbnailOffset = 299900;
+constexpr int32_t kSpaceMakerDialog = 3100257;
 constexpr int32_t kRewardItemPictures = 2600470;
 constexpr int32_t kCuckooClockOverlay = 2600609;
 constexpr int32_t kCuckooClockPicture = 2600672;

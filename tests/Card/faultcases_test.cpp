@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Card/crazyeights/crazyeightsdeal.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/crazyeights/crazyeightsstate.h"
 #include "Card/gofish/gofishgamedata.h"
@@ -326,12 +327,7 @@ CrazyStateBlock DealtCrazy() {
     state.Init();
     state.NewGame();
     state.NewHand();
-    LogicalDeck deck;
-    deck.Build(5);
-    deck.Shuffle(true);
-    for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++)
-        for (int i = 0; i < state.GetDealHandSize(); i++) state.GetHand(seat)[i] = deck.DealCard();
-    state.FinishDeal(deck);
+    CrazyDeal(&state).DealAll();
     return state.Live();
 }
 

@@ -217,6 +217,33 @@ private:
     pid_t m_program = -1;
 };
 
+// The program started on the X server this test runs below, with its own data folder; killed
+// and waited for when the test ends.
+class ChildProgram {
+public:
+    explicit ChildProgram(const std::string& dataHome)
+        : m_pid(Spawn({kProgram}, Environment(dataHome, true))) {}
+    ~ChildProgram() {
+        if (m_pid <= 0) return;
+        kill(m_pid, SIGKILL);
+        WaitExit(m_pid, std::chrono::seconds(30));
+    }
+    pid_t Pid() const { return m_pid; }
+    bool IsRunning() const { return m_pid > 0 && kill(m_pid, 0) == 0; }
+
+private:
+    pid_t m_pid;
+};
+
+// Asks every 200 ms until `done` holds or the seconds have passed.
+bool Until(const std::function<bool()>& done, int seconds) {
+    for (auto end = Clock::now() + std::chrono::seconds(seconds); Clock::now() < end;) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return false;
+}
+
 #define START_PROGRAM_WITH(program, ...)                                                             \
     if (!OnPath("xvfb-run") || !OnPath("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is missing"; \
     if (access(kProgram.c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not built";             \
@@ -275,27 +302,13 @@ TEST(ProgramRun, DefaultStartWithoutAWindowManagerShowsTheWholePicture) {
     ASSERT_EQ(access(kProgram.c_str(), X_OK), 0) << "the program is not built";
 
     dravo_test::TempDir data;
-    pid_t program = Spawn({kProgram}, Environment(data.Str(), true));
-    ASSERT_GT(program, 0);
-    struct Ender {
-        pid_t pid;
-        ~Ender() {
-            kill(pid, SIGKILL);
-            WaitExit(pid, std::chrono::seconds(30));
-        }
-    } ender{program};
+    ChildProgram program(data.Str());
+    ASSERT_GT(program.Pid(), 0);
     const std::string title = "Dravo Card Games Vol. 2";
-    auto until = [](const std::function<bool()>& done, int seconds) {
-        for (auto end = Clock::now() + std::chrono::seconds(seconds); Clock::now() < end;) {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-        return false;
-    };
     const fs::path folder = data.Path() / "Dravo Card Games Vol. 2";
     const fs::path build = fs::path(DRAVO_TOOLS_DIR).parent_path();
     std::string windowId;
-    ASSERT_TRUE(until(
+    ASSERT_TRUE(Until(
         [&] {
             std::string file = (data.Path() / "id.txt").string();
             dravo_test::RunProgram({"sh", "-c", "xdotool search --name '^" + title + "$' > '" + file + "'"});
@@ -304,9 +317,9 @@ TEST(ProgramRun, DefaultStartWithoutAWindowManagerShowsTheWholePicture) {
             return !windowId.empty();
         },
         kStepSeconds))
-        << "no main window; the program " << (kill(program, 0) == 0 ? "is still running" : "has ended");
+        << "no main window; the program " << (program.IsRunning() ? "is still running" : "has ended");
     // Full screen was asked for and refused: the window stays, and the setting says so.
-    ASSERT_TRUE(until(
+    ASSERT_TRUE(Until(
         [&] {
             return ReadProcFile((folder / "Zazoruvo.ini").string()).find("FullScreen=0") != std::string::npos;
         },
@@ -332,16 +345,16 @@ TEST(ProgramRun, DefaultStartWithoutAWindowManagerShowsTheWholePicture) {
         return shoot("nowm_signin_xvfb.tga") && brown(kTitleBarLeft, kTitleBarY) &&
                brown(kTitleBarRight, kTitleBarY);
     };
-    ASSERT_TRUE(until(dialogShown, kStepSeconds)) << "the New Player dialog never showed whole";
+    ASSERT_TRUE(Until(dialogShown, kStepSeconds)) << "the New Player dialog never showed whole";
     ASSERT_EQ(dravo_test::RunProgram({"xdotool", "mousemove", "--window", windowId, "400", "300", "sleep",
                                       "0.3", "type", "--delay", "60", "Tessa"}),
               0);
     ASSERT_EQ(dravo_test::RunProgram({"xdotool", "mousemove", "--window", windowId, std::to_string(kOkX),
                                       std::to_string(kOkY), "sleep", "0.3", "click", "1"}),
               0);
-    EXPECT_TRUE(until([&] { return fs::exists(folder / "user0.log"); }, kStepSeconds))
+    EXPECT_TRUE(Until([&] { return fs::exists(folder / "user0.log"); }, kStepSeconds))
         << "the click on OK made no profile";
-    until([&] { return shoot("nowm_after_ok_xvfb.tga"); }, kStepSeconds);
+    Until([&] { return shoot("nowm_after_ok_xvfb.tga"); }, kStepSeconds);
 }
 
 // The main menu plays its theme through a real device where one opens, else through OpenAL
@@ -400,29 +413,15 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
 
     dravo_test::TempDir data;
     data.Write("Dravo Card Games Vol. 2/Zazoruvo.ini", "[Settings]\nFullScreen=0\nDebugStringToFile=1\n");
-    pid_t program = Spawn({kProgram}, Environment(data.Str(), true));
-    ASSERT_GT(program, 0);
-    struct Ender {
-        pid_t pid;
-        ~Ender() {
-            kill(pid, SIGKILL);
-            WaitExit(pid, std::chrono::seconds(30));
-        }
-    } ender{program};
+    ChildProgram program(data.Str());
+    ASSERT_GT(program.Pid(), 0);
     const std::string title = "Dravo Card Games Vol. 2";
-    auto until = [](const std::function<bool()>& done, int seconds) {
-        for (auto end = Clock::now() + std::chrono::seconds(seconds); Clock::now() < end;) {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-        return false;
-    };
-    ASSERT_TRUE(until(
+    ASSERT_TRUE(Until(
         [&] {
             return dravo_test::RunProgram({"xdotool", "search", "--name", "^" + title + "$"}) == 0;
         },
         kStepSeconds))
-        << "no main window; the program " << (kill(program, 0) == 0 ? "is still running" : "has ended");
+        << "no main window; the program " << (program.IsRunning() ? "is still running" : "has ended");
     const fs::path build = fs::path(DRAVO_TOOLS_DIR).parent_path();
     const fs::path log = data.Path() / "Dravo Card Games Vol. 2" / "DEBUGLOG.TXT";
 
@@ -445,7 +444,7 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
     // still move): the picture has settled.
     auto settle = [&](const char* name, dravo_test::XwdImage& image) {
         dravo_test::XwdImage last;
-        return until(
+        return Until(
             [&] {
                 if (!shoot(name, image)) return false;
                 const size_t changed = ChangedPixels(image, last);
@@ -466,18 +465,18 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
     // name typed there makes the first profile; Enter then signs in with it.
     dravo_test::XwdImage shot;
     ASSERT_TRUE(
-        until([&] { return shoot("signin_new_player_xvfb.tga", shot) && lit(shot) > 3000; }, kStepSeconds))
+        Until([&] { return shoot("signin_new_player_xvfb.tga", shot) && lit(shot) > 3000; }, kStepSeconds))
         << "the sign-in never appeared";
     ASSERT_TRUE(settle("signin_new_player_xvfb.tga", shot));
     ASSERT_EQ(dravo_test::RunProgram({"xdotool", "mousemove", "--window", windowId, "400", "300", "sleep",
                                       "0.3", "type", "--delay", "60", "Tessa"}),
               0);
     ASSERT_EQ(dravo_test::RunProgram({"xdotool", "key", "Return"}), 0);
-    ASSERT_TRUE(until([&] { return fs::exists(folder / "user0.log"); }, kStepSeconds))
+    ASSERT_TRUE(Until([&] { return fs::exists(folder / "user0.log"); }, kStepSeconds))
         << "no profile was made";
     // A player made outside a game goes through the setup wizard; Done brings the sign-in back.
     const dravo_test::XwdImage typed = shot;
-    ASSERT_TRUE(until(
+    ASSERT_TRUE(Until(
         [&] {
             return settle("signin_wizard_xvfb.tga", shot) &&
                    ChangedPixels(shot, typed) > shot.rgb.size() / 20;
@@ -488,12 +487,12 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
     ASSERT_EQ(dravo_test::RunProgram(
                   {"xdotool", "mousemove", "--window", windowId, "585", "485", "sleep", "0.3", "click", "1"}),
               0);
-    ASSERT_TRUE(until(
+    ASSERT_TRUE(Until(
         [&] { return settle("signin_xvfb.tga", shot) && ChangedPixels(shot, wizard) > shot.rgb.size() / 20; },
         kStepSeconds))
         << "the sign-in did not come back";
     ASSERT_EQ(dravo_test::RunProgram({"xdotool", "key", "Return"}), 0);
-    ASSERT_TRUE(until(
+    ASSERT_TRUE(Until(
         [&] {
             return ReadProcFile((folder / "Zazoruvo.ini").string()).find("LastLogin=Tessa") !=
                    std::string::npos;
@@ -508,7 +507,7 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
         if (menu.width != 800 || menu.height != 600) return false;
         return lit(menu) > 3000;
     };
-    ASSERT_TRUE(until(wheelShown, kStepSeconds)) << "the wheel never appeared";
+    ASSERT_TRUE(Until(wheelShown, kStepSeconds)) << "the wheel never appeared";
     ASSERT_TRUE(settle("main_menu_xvfb.tga", menu));
     // Many colours across the screen: pictures, not flat fills.
     std::set<uint32_t> colours(menu.rgb.begin(), menu.rgb.end());
@@ -519,7 +518,7 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
     ASSERT_EQ(dravo_test::RunProgram(
                   {"xdotool", "mousemove", "--window", windowId, "399", "330", "sleep", "0.3", "click", "1"}),
               0);
-    EXPECT_TRUE(until(
+    EXPECT_TRUE(Until(
         [&] {
             return ReadProcFile(log.string()).find("In Shell::GoToGame(): gameNum = 0") != std::string::npos;
         },
@@ -531,7 +530,7 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
         if (!dravo_test::ReadWindowWithId(windowId, (data.Path() / "room.xwd").string(), room)) return false;
         return room.rgb.size() == menu.rgb.size() && ChangedPixels(room, menu) > room.rgb.size() / 2;
     };
-    EXPECT_TRUE(until(menuGone, kStepSeconds)) << "the window still shows the menu";
+    EXPECT_TRUE(Until(menuGone, kStepSeconds)) << "the window still shows the menu";
 
     // A new player is greeted by Getting Started (440x388, centred). Its check box cleared and
     // Play pressed, the profile keeps the choice and the table is uncovered.
@@ -552,14 +551,14 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
     ASSERT_EQ(click(kLeft + 50 + 8, kTop + 307 + 8), 0);
     // The box shows its tick before Play is pressed.
     dravo_test::XwdImage ticked;
-    ASSERT_TRUE(until(
+    ASSERT_TRUE(Until(
         [&] {
             return shoot("gettingstarted_cleared_xvfb.tga", ticked) && ChangedPixels(ticked, greeting) > 0;
         },
         kStepSeconds))
         << "the check box did not change";
     ASSERT_EQ(click(kLeft + 176 + 42, kTop + 345 + 15), 0);
-    EXPECT_TRUE(until([&] { return hearts() == 0; }, kStepSeconds)) << "the cleared box was not stored";
+    EXPECT_TRUE(Until([&] { return hearts() == 0; }, kStepSeconds)) << "the cleared box was not stored";
     // The dialog goes and the hand is dealt on the uncovered table.
     auto uncovered = [&] {
         size_t count = 0;
@@ -573,13 +572,13 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
         return std::count_if(room.rgb.begin(), room.rgb.end(),
                              [](uint32_t c) { return (c & 0xE0E0E0) == 0xE0E0E0; }) > 10000;
     };
-    EXPECT_TRUE(until(
+    EXPECT_TRUE(Until(
         [&] {
             return settle("hearts_room_xvfb.tga", room) && uncovered() > 440u * 388u / 16u / 2u && dealt();
         },
         kStepSeconds))
         << "the dialog still covers the table or no hand was dealt";
-    EXPECT_EQ(kill(program, 0), 0) << "the program ended by itself";
+    EXPECT_TRUE(program.IsRunning()) << "the program ended by itself";
     // Every picture, sound and text the run asked for was there.
     const std::string text = ReadProcFile(log.string());
     EXPECT_EQ(text.find("failed to load!"), std::string::npos) << text;

@@ -24,6 +24,7 @@
 #include "shell/player.h"
 #include "tests/support/bytes.h"
 #include "tests/support/program/cardshellwindow.h"
+#include "tests/support/program/openhearts.h"
 #include "tests/support/program/testplayer.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
@@ -93,10 +94,10 @@ TEST(FaceMakerXvfb, ARandomFaceMadeSavedAndWornAtTheTable) {
     CardShell* shell = run.GetShell();
     Player* human = SignInTestHuman(*shell, "Sam");
     ASSERT_TRUE(run.EnterGame(
-        0, [] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }, kTitle));
+        0, [] { return OpenHeartsRoom() != nullptr && OpenHeartsState() != nullptr; }, kTitle));
     Settle(*shell);
 
-    FMResourceManager* resources = g_pHeartsRoom->GetFaceResourceManager();
+    FMResourceManager* resources = OpenHeartsRoom()->GetFaceResourceManager();
     ASSERT_NE(resources, nullptr);
     ASSERT_TRUE(resources->HasResources());
     FaceCreatorDialog* dialog = OpenFaceCreatorDialog(resources, nullptr);

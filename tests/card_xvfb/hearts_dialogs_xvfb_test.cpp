@@ -28,6 +28,7 @@
 #include "shell/statisticsdialog.h"
 #include "tests/support/bytes.h"
 #include "tests/support/program/cardshellwindow.h"
+#include "tests/support/program/openhearts.h"
 #include "tests/support/program/testplayer.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
@@ -55,7 +56,7 @@ protected:
         options.m_bAllowFinishEarly = 0;
         ASSERT_TRUE(options.Write(human->GetGameData(0), HEARTS_GAME_DATA_SIZE));
         ASSERT_TRUE(m_run.EnterGame(
-            0, [] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }, kTitle, 20000));
+            0, [] { return OpenHeartsRoom() != nullptr && OpenHeartsState() != nullptr; }, kTitle, 20000));
     }
     void TearDown() override { m_run.Stop(); }
 
@@ -75,27 +76,27 @@ protected:
     }
 
     static bool SouthMustPass() {
-        return g_pHeartsState->GetPlayerToPass() == HEARTS_SOUTH && !g_pHeartsRoom->HasActiveScript() &&
-               g_pHeartsDisplay->GetPassDisplay()->GetOkButton()->IsVisible();
+        return OpenHeartsState()->GetPlayerToPass() == HEARTS_SOUTH && !OpenHeartsRoom()->HasActiveScript() &&
+               OpenHeartsDisplay()->GetPassDisplay()->GetOkButton()->IsVisible();
     }
     static bool SouthMustPlay() {
-        const HeartsState& s = *g_pHeartsState;
+        const HeartsState& s = *OpenHeartsState();
         return s.GetPlayerToPass() == -1 && s.Live().m_bPassStarted && s.GetPlayerToPlay() == HEARTS_SOUTH &&
-               s.GetTrickNumber() >= 1 && s.GetTrickNumber() <= 13 && !g_pHeartsRoom->HasActiveScript() &&
+               s.GetTrickNumber() >= 1 && s.GetTrickNumber() <= 13 && !OpenHeartsRoom()->HasActiveScript() &&
                s.Live().m_aPlayers[HEARTS_SOUTH].m_nCardPlayed == EMPTY_CARD;
     }
     // South's part, taken through the card displays: three cards passed, the first legal card.
     static void ActForSouth() {
-        HeartsPlayerDisplay* south = g_pHeartsDisplay->GetPlayer(HEARTS_SOUTH);
+        HeartsPlayerDisplay* south = OpenHeartsDisplay()->GetPlayer(HEARTS_SOUTH);
         if (SouthMustPass()) {
             for (int i = 0; i < 3; i++)
-                south->FindHandCard(g_pHeartsState->GetHand(HEARTS_SOUTH)[0])->OnClick();
-            g_pHeartsDisplay->OnButtonClicked(HEARTS_BUTTON_PASS_OK);
+                south->FindHandCard(OpenHeartsState()->GetHand(HEARTS_SOUTH)[0])->OnClick();
+            OpenHeartsDisplay()->OnButtonClicked(HEARTS_BUTTON_PASS_OK);
             return;
         }
-        const CardCode* hand = g_pHeartsState->GetHand(HEARTS_SOUTH);
+        const CardCode* hand = OpenHeartsState()->GetHand(HEARTS_SOUTH);
         for (int i = 0; i < HEARTS_HAND_SIZE && hand[i] != EMPTY_CARD; i++)
-            if (g_pHeartsState->IsLegalPlay(HEARTS_SOUTH, hand[i], nullptr)) {
+            if (OpenHeartsState()->IsLegalPlay(HEARTS_SOUTH, hand[i], nullptr)) {
                 south->FindHandCard(hand[i])->OnClick();
                 return;
             }
@@ -126,15 +127,15 @@ TEST_F(HeartsDialogsXvfb, StandingsReviewAndTheSettingsAndStatisticsDialogs) {
     StartHearts(false);
 
     // During play: the last trick.
-    ASSERT_TRUE(PlayUntil([] { return SouthMustPlay() && g_pHeartsState->GetTrickNumber() == 4; }));
-    HeartsReviewTricksDialog* review = g_pHeartsDisplay->GetReviewDialog();
-    g_pHeartsDisplay->OnButtonClicked(HEARTS_BUTTON_REVIEW);
+    ASSERT_TRUE(PlayUntil([] { return SouthMustPlay() && OpenHeartsState()->GetTrickNumber() == 4; }));
+    HeartsReviewTricksDialog* review = OpenHeartsDisplay()->GetReviewDialog();
+    OpenHeartsDisplay()->OnButtonClicked(HEARTS_BUTTON_REVIEW);
     ASSERT_TRUE(review->IsShown());
     Screenshot("hearts_last_trick_xvfb.tga");
     review->OnButtonClicked(HEARTS_REVIEW_DONE);
 
     // The end of the hand.
-    HeartsStandingsDialog* standings = g_pHeartsDisplay->GetStandings();
+    HeartsStandingsDialog* standings = OpenHeartsDisplay()->GetStandings();
     ASSERT_TRUE(PlayUntil([&] { return standings->IsShown(); }));
     Screenshot("hearts_standings_xvfb.tga");
     standings->OnButtonClicked(HEARTS_STANDINGS_REVIEW);
@@ -157,10 +158,10 @@ TEST_F(HeartsDialogsXvfb, StandingsReviewAndTheSettingsAndStatisticsDialogs) {
     review->OnButtonClicked(HEARTS_REVIEW_DONE);
     standings->Hide();
 
-    g_pHeartsRoom->DoMenuCommand(CMD_GAME_SETTINGS, MENU_VIEW_GAME);
+    OpenHeartsRoom()->DoMenuCommand(CMD_GAME_SETTINGS, MENU_VIEW_GAME);
     ASSERT_NE(GetSettingsDialog(), nullptr);
     Screenshot("hearts_settings_xvfb.tga");
-    g_pHeartsRoom->CloseSettingsDialog();
+    OpenHeartsRoom()->CloseSettingsDialog();
     Wait(100);
     // The dialog lists the profiles on disk: the player's, with a few games behind it, in a
     // folder of the test's own.
@@ -175,11 +176,11 @@ TEST_F(HeartsDialogsXvfb, StandingsReviewAndTheSettingsAndStatisticsDialogs) {
     ASSERT_TRUE(data.Write(human->GetGameData(0), HEARTS_GAME_DATA_SIZE));
     std::snprintf(human->m_szFileName, sizeof human->m_szFileName, "user0.log");
     ASSERT_TRUE(human->Save());
-    g_pHeartsRoom->DoMenuCommand(CMD_STATISTICS, MENU_FILE_GAME);
+    OpenHeartsRoom()->DoMenuCommand(CMD_STATISTICS, MENU_FILE_GAME);
     ASSERT_NE(GetStatisticsDialog(), nullptr);
     EXPECT_STREQ(GetStatisticsDialog()->GetText(4)->GetText(), "3 (42.86%)");
     Screenshot("hearts_statistics_xvfb.tga");
-    g_pHeartsRoom->CloseStatisticsDialog();
+    OpenHeartsRoom()->CloseStatisticsDialog();
     Wait(100);
     std::filesystem::current_path(home);
 }
@@ -197,8 +198,8 @@ TEST_F(HeartsDialogsXvfb, TheRoomFullScreen) {
     ASSERT_TRUE(PlayUntil([] {
         int onTable = 0;
         for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
-            onTable += g_pHeartsState->GetPlayerCardPlayed(seat) != EMPTY_CARD;
-        return SouthMustPlay() && g_pHeartsState->GetTrickNumber() >= 3 && onTable >= 2;
+            onTable += OpenHeartsState()->GetPlayerCardPlayed(seat) != EMPTY_CARD;
+        return SouthMustPlay() && OpenHeartsState()->GetTrickNumber() >= 3 && onTable >= 2;
     }));
     Screenshot("hearts_fullscreen_xvfb.tga");
 }

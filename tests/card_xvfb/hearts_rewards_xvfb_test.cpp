@@ -34,6 +34,7 @@
 #include "shell/room.h"
 #include "shell/shelldialogs.h"
 #include "tests/support/bytes.h"
+#include "tests/support/program/openhearts.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
@@ -112,7 +113,7 @@ TEST(HeartsRewardsXvfb, TheTagListsRewardsEarnedAtTheTable) {
     ASSERT_TRUE(shell->GoToGame(0, -1, false));
     g_bWindowHasBeenActive = true;
     ASSERT_TRUE(RunUntil(
-        *shell, [] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }, 8000));
+        *shell, [] { return OpenHeartsRoom() != nullptr && OpenHeartsState() != nullptr; }, 8000));
     VWindow* window = shell->GetMainPlane()->GetWindow();
     ASSERT_NE(window, nullptr);
     window->SetTitle(kTitle);
@@ -124,7 +125,7 @@ TEST(HeartsRewardsXvfb, TheTagListsRewardsEarnedAtTheTable) {
     ASSERT_TRUE(RunUntil(
         *shell, [] { return !IsShellDialogOpen(SHELL_DIALOG_GETTING_STARTED); }, 3000));
 
-    RewardTagDisplay* tag = g_pHeartsRoom->GetRewardTag();
+    RewardTagDisplay* tag = OpenHeartsRoom()->GetRewardTag();
     ASSERT_NE(tag, nullptr);
     EXPECT_TRUE(tag->IsVisible());
     // The table's own rewards: a trick led, then a clean hand.

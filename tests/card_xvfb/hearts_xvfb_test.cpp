@@ -25,6 +25,7 @@
 #include "shell/player.h"
 #include "tests/support/bytes.h"
 #include "tests/support/program/cardshellwindow.h"
+#include "tests/support/program/openhearts.h"
 #include "tests/support/program/testplayer.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
@@ -60,18 +61,18 @@ void Screenshot(const char* name) {
 }
 
 bool SouthMustPass() {
-    return g_pHeartsState->GetPlayerToPass() == HEARTS_SOUTH && !g_pHeartsRoom->HasActiveScript() &&
-           g_pHeartsDisplay->GetPassDisplay()->GetOkButton()->IsVisible();
+    return OpenHeartsState()->GetPlayerToPass() == HEARTS_SOUTH && !OpenHeartsRoom()->HasActiveScript() &&
+           OpenHeartsDisplay()->GetPassDisplay()->GetOkButton()->IsVisible();
 }
 
 bool SouthMustPlay() {
-    const HeartsState& s = *g_pHeartsState;
+    const HeartsState& s = *OpenHeartsState();
     return s.GetPlayerToPass() == -1 && s.Live().m_bPassStarted && s.GetPlayerToPlay() == HEARTS_SOUTH &&
-           s.GetTrickNumber() >= 1 && s.GetTrickNumber() <= 13 && !g_pHeartsRoom->HasActiveScript();
+           s.GetTrickNumber() >= 1 && s.GetTrickNumber() <= 13 && !OpenHeartsRoom()->HasActiveScript();
 }
 
 void ClickSouthCard(CardCode card, int button) {
-    HeartsCardDisplay* display = g_pHeartsDisplay->GetPlayer(HEARTS_SOUTH)->FindHandCard(card);
+    HeartsCardDisplay* display = OpenHeartsDisplay()->GetPlayer(HEARTS_SOUTH)->FindHandCard(card);
     ASSERT_NE(display, nullptr);
     ClickAt(display->GetX() + 6, display->GetY() + 50, button);
 }
@@ -101,17 +102,18 @@ TEST(HeartsXvfb, AHandPlayedWithClicksInTheRealWindow) {
     options.m_bAllowFinishEarly = 0;
     ASSERT_TRUE(options.Write(human->GetGameData(0), HEARTS_GAME_DATA_SIZE));
     ASSERT_TRUE(run.EnterGame(
-        0, [] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }, kTitle));
+        0, [] { return OpenHeartsRoom() != nullptr && OpenHeartsState() != nullptr; }, kTitle));
     Xdotool({"search", "--name", kTitle, "windowfocus", "--sync", "%1"});
 
     // The pass: three cards by clicks, the panel's OK enabled only with the third.
     ASSERT_TRUE(RunUntil(*shell, SouthMustPass, 20000));
-    kivButton* ok = g_pHeartsDisplay->GetPassDisplay()->GetOkButton();
+    kivButton* ok = OpenHeartsDisplay()->GetPassDisplay()->GetOkButton();
     for (int chosen = 1; chosen <= 3; chosen++) {
         EXPECT_FALSE(ok->IsEnabled());
-        const CardCode card = g_pHeartsState->GetHand(HEARTS_SOUTH)[HEARTS_HAND_SIZE - 1 - chosen];
+        const CardCode card = OpenHeartsState()->GetHand(HEARTS_SOUTH)[HEARTS_HAND_SIZE - 1 - chosen];
         ClickSouthCard(card, 1);
-        ASSERT_TRUE(RunUntil(*shell, [&] { return g_pHeartsState->IsPassCardSelected(HEARTS_SOUTH, card); }))
+        ASSERT_TRUE(
+            RunUntil(*shell, [&] { return OpenHeartsState()->IsPassCardSelected(HEARTS_SOUTH, card); }))
             << "card " << chosen;
     }
     EXPECT_TRUE(RunUntil(*shell, [&] { return ok->IsEnabled(); }));
@@ -120,20 +122,20 @@ TEST(HeartsXvfb, AHandPlayedWithClicksInTheRealWindow) {
     Screenshot("hearts_pass_xvfb.tga");
     ClickButton(ok);
     ASSERT_TRUE(
-        RunUntil(*shell, [] { return g_pHeartsState->Live().m_aPlayers[HEARTS_SOUTH].m_bPassed != 0; }));
+        RunUntil(*shell, [] { return OpenHeartsState()->Live().m_aPlayers[HEARTS_SOUTH].m_bPassed != 0; }));
 
     // Every trick: South's first legal card, clicked.
     bool trickShot = false;
-    HeartsStandingsDialog* standings = g_pHeartsDisplay->GetStandings();
+    HeartsStandingsDialog* standings = OpenHeartsDisplay()->GetStandings();
     while (!standings->IsShown()) {
         ASSERT_TRUE(RunUntil(
             *shell, [&] { return SouthMustPlay() || standings->IsShown(); }, 30000))
-            << "trick " << g_pHeartsState->GetTrickNumber();
+            << "trick " << OpenHeartsState()->GetTrickNumber();
         if (standings->IsShown()) break;
-        const int trick = g_pHeartsState->GetTrickNumber();
+        const int trick = OpenHeartsState()->GetTrickNumber();
         int onTable = 0;
         for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
-            onTable += g_pHeartsState->GetPlayerCardPlayed(seat) != EMPTY_CARD;
+            onTable += OpenHeartsState()->GetPlayerCardPlayed(seat) != EMPTY_CARD;
         if (!trickShot && trick >= 3 && onTable >= 2) {
             RunUntil(
                 *shell, [] { return false; }, 200);
@@ -141,20 +143,20 @@ TEST(HeartsXvfb, AHandPlayedWithClicksInTheRealWindow) {
             trickShot = true;
         }
         CardCode card = EMPTY_CARD;
-        const CardCode* hand = g_pHeartsState->GetHand(HEARTS_SOUTH);
+        const CardCode* hand = OpenHeartsState()->GetHand(HEARTS_SOUTH);
         for (int i = 0; i < HEARTS_HAND_SIZE && hand[i] != EMPTY_CARD && card == EMPTY_CARD; i++)
-            if (g_pHeartsState->IsLegalPlay(HEARTS_SOUTH, hand[i], nullptr)) card = hand[i];
+            if (OpenHeartsState()->IsLegalPlay(HEARTS_SOUTH, hand[i], nullptr)) card = hand[i];
         ASSERT_NE(card, EMPTY_CARD);
         ClickSouthCard(card, trick % 2 ? 1 : 3);
         ASSERT_TRUE(RunUntil(*shell,
                              [&] {
-                                 return g_pHeartsState->GetPlayerCardPlayed(HEARTS_SOUTH) == card ||
-                                        g_pHeartsState->GetTrickNumber() != trick;
+                                 return OpenHeartsState()->GetPlayerCardPlayed(HEARTS_SOUTH) == card ||
+                                        OpenHeartsState()->GetTrickNumber() != trick;
                              }))
             << "trick " << trick;
         // A deal in which South never follows two cards: the trick is shot with South's own card
         // on the table.
-        if (!trickShot && trick >= 6 && g_pHeartsState->GetPlayerCardPlayed(HEARTS_SOUTH) == card) {
+        if (!trickShot && trick >= 6 && OpenHeartsState()->GetPlayerCardPlayed(HEARTS_SOUTH) == card) {
             RunUntil(
                 *shell, [] { return false; }, 200);
             Screenshot("hearts_trick_xvfb.tga");
@@ -162,13 +164,13 @@ TEST(HeartsXvfb, AHandPlayedWithClicksInTheRealWindow) {
         }
     }
     EXPECT_TRUE(trickShot);
-    EXPECT_EQ(g_pHeartsState->GetTrickNumber(), 14);
+    EXPECT_EQ(OpenHeartsState()->GetTrickNumber(), 14);
     RunUntil(
         *shell, [] { return false; }, 300);
     Screenshot("hearts_hand_end_xvfb.tga");
     ClickButton(standings->GetOkButton());
     EXPECT_TRUE(
-        RunUntil(*shell, [&] { return !standings->IsShown() && g_pHeartsState->GetHandNumber() == 2; }));
+        RunUntil(*shell, [&] { return !standings->IsShown() && OpenHeartsState()->GetHandNumber() == 2; }));
 }
 
 }  // namespace

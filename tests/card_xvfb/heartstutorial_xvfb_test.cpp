@@ -19,6 +19,7 @@
 #include "shell/tutorial.h"
 #include "tests/support/bytes.h"
 #include "tests/support/program/cardshellwindow.h"
+#include "tests/support/program/openhearts.h"
 #include "tests/support/program/testplayer.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
@@ -66,7 +67,7 @@ TEST(HeartsTutorialXvfb, ThePanelAndTheFirstLessonClickedThrough) {
     CardShell* shell = run.GetShell();
     SignInTestHuman(*shell, "Sam");
     ASSERT_TRUE(run.EnterGame(
-        0, [] { return g_pHeartsRoom != nullptr && GetCardTutorialDialog() != nullptr; }, kTitle));
+        0, [] { return OpenHeartsRoom() != nullptr && GetCardTutorialDialog() != nullptr; }, kTitle));
     Xdotool({"search", "--name", kTitle, "windowfocus", "--sync", "%1"});
 
     // The panel opens under the pointer; a caption opens its topic beside it.
@@ -85,8 +86,8 @@ TEST(HeartsTutorialXvfb, ThePanelAndTheFirstLessonClickedThrough) {
     MoveTo(500, 300);
 
     // The first lesson: North speaks its three lines, then the lesson waits for Next.
-    ASSERT_TRUE(g_pHeartsRoom->StartTutorial());
-    Tutorial* tutorial = g_pHeartsRoom->GetTutorial();
+    ASSERT_TRUE(OpenHeartsRoom()->StartTutorial());
+    Tutorial* tutorial = OpenHeartsRoom()->GetTutorial();
     ASSERT_NE(tutorial, nullptr);
     EXPECT_FALSE(panel->IsShown()) << "the panel hides during the lesson";
     ASSERT_TRUE(RunUntil(
@@ -102,7 +103,7 @@ TEST(HeartsTutorialXvfb, ThePanelAndTheFirstLessonClickedThrough) {
         *shell, [&] { return tutorial->GetCurrentItemId() == 2; }, 5000));
     // The trick-taking lesson's table: seven cards each, face up.
     ASSERT_TRUE(RunUntil(
-        *shell, [&] { return g_pHeartsState->GetPlayerCardPlayed(HEARTS_EAST) != EMPTY_CARD; }, 60000));
+        *shell, [&] { return OpenHeartsState()->GetPlayerCardPlayed(HEARTS_EAST) != EMPTY_CARD; }, 60000));
     RunUntil(
         *shell, [] { return false; }, 300);
     Screenshot("heartstutorial_lesson2_xvfb.tga");

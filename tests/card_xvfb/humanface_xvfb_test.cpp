@@ -36,6 +36,7 @@
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
 #include "tests/support/bytes.h"
+#include "tests/support/program/openhearts.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
@@ -122,7 +123,7 @@ TEST(HumanFaceXvfb, AStockFaceAtTheTableInTheSettingsAndInTheSignInList) {
     ASSERT_TRUE(shell->GoToGame(0, -1, false));
     g_bWindowHasBeenActive = true;
     ASSERT_TRUE(dravo_test::RunUntil(
-        *shell, [] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }, 8000));
+        *shell, [] { return OpenHeartsRoom() != nullptr && OpenHeartsState() != nullptr; }, 8000));
     shell->GetMainPlane()->GetWindow()->SetTitle(kTitle);
     Settle(*shell, 600);
 
@@ -131,7 +132,7 @@ TEST(HumanFaceXvfb, AStockFaceAtTheTableInTheSettingsAndInTheSignInList) {
     Screenshot("humanface_table_xvfb.tga");
 
     // The Players tab shows the same face; Face opens the human settings dialog on it.
-    g_pHeartsRoom->OpenSettingsDialog(4, false);
+    OpenHeartsRoom()->OpenSettingsDialog(4, false);
     SettingsDialog* settings = GetSettingsDialog();
     ASSERT_NE(settings, nullptr);
     Settle(*shell);
@@ -150,11 +151,11 @@ TEST(HumanFaceXvfb, AStockFaceAtTheTableInTheSettingsAndInTheSignInList) {
     Settle(*shell);
     EXPECT_EQ(settings->GetSeatCopy(0)->GetStockFace(), 8);
     ExpectStockFace(settings->GetSeatCopy(0)->m_pCharacter, shell->GetPremadeFaceNumber(8, true));
-    g_pHeartsRoom->CloseSettingsDialog();
+    OpenHeartsRoom()->CloseSettingsDialog();
     Settle(*shell);
 
     // The sign-in list shows each profile's face in the face chooser.
-    g_pHeartsRoom->OpenLoginDialog(1, 0, -1, -1, false);
+    OpenHeartsRoom()->OpenLoginDialog(1, 0, -1, -1, false);
     LoginDialog* login = GetLoginDialog();
     ASSERT_NE(login, nullptr);
     ASSERT_EQ(login->GetNumProfiles(), 3);
@@ -170,7 +171,7 @@ TEST(HumanFaceXvfb, AStockFaceAtTheTableInTheSettingsAndInTheSignInList) {
     EXPECT_FALSE(deleteFace->IsEnabled());
     EXPECT_GT(deleteFace->GetLabel()->GetWidth(), deleteFace->GetWidth() / 2);
     EXPECT_GE(deleteFace->GetLabel()->GetX(), deleteFace->GetX());
-    g_pHeartsRoom->CloseLoginDialog();
+    OpenHeartsRoom()->CloseLoginDialog();
     Settle(*shell);
 
     SetPlaneWindowFactory(nullptr);

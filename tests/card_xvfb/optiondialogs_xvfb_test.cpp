@@ -23,6 +23,7 @@
 #include "shell/shelldialogs.h"
 #include "tests/support/bytes.h"
 #include "tests/support/program/cardshellwindow.h"
+#include "tests/support/program/openhearts.h"
 #include "tests/support/program/testplayer.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
@@ -98,11 +99,11 @@ TEST(OptionDialogsXvfb, DialogsOverAHeartsTableAndTheChosenLookAtTheNextTable) {
     human->GetGameSettings()->m_nPace = 0;
     ASSERT_TRUE(human->Save());
     ASSERT_TRUE(run.EnterGame(
-        0, [] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }, kTitle));
+        0, [] { return OpenHeartsRoom() != nullptr && OpenHeartsState() != nullptr; }, kTitle));
     Xdotool({"search", "--name", kTitle, "windowfocus", "--sync", "%1"});
 
     // The environment dialog.
-    g_pHeartsRoom->OpenEnvironmentDialog();
+    OpenHeartsRoom()->OpenEnvironmentDialog();
     auto* environment = dynamic_cast<EnvironmentDialog*>(GetShellDialog(SHELL_DIALOG_ENVIRONMENT));
     ASSERT_NE(environment, nullptr);
     Settle(*shell);
@@ -111,7 +112,7 @@ TEST(OptionDialogsXvfb, DialogsOverAHeartsTableAndTheChosenLookAtTheNextTable) {
     ASSERT_TRUE(RunUntil(*shell, [] { return !IsShellDialogOpen(SHELL_DIALOG_ENVIRONMENT); }));
 
     // The wizard, page by page with Next, then Done.
-    g_pHeartsRoom->OpenSetupWizard(nullptr);
+    OpenHeartsRoom()->OpenSetupWizard(nullptr);
     auto* wizard = dynamic_cast<SetupWizardDialog*>(GetShellDialog(SHELL_DIALOG_SETUP_WIZARD));
     ASSERT_NE(wizard, nullptr);
     const char* pages[] = {"options_wizard1_xvfb.tga", "options_wizard2_xvfb.tga",
@@ -126,7 +127,7 @@ TEST(OptionDialogsXvfb, DialogsOverAHeartsTableAndTheChosenLookAtTheNextTable) {
     ASSERT_TRUE(RunUntil(*shell, [] { return !IsShellDialogOpen(SHELL_DIALOG_SETUP_WIZARD); }));
 
     // A background: another visible row clicked, then OK.
-    g_pHeartsRoom->OpenBackgroundsDialog();
+    OpenHeartsRoom()->OpenBackgroundsDialog();
     auto* backgrounds = dynamic_cast<BackgroundsDialog*>(GetShellDialog(SHELL_DIALOG_BACKGROUNDS));
     ASSERT_NE(backgrounds, nullptr);
     kivListBox* list = backgrounds->GetListBox(BGD_LIST);
@@ -144,11 +145,11 @@ TEST(OptionDialogsXvfb, DialogsOverAHeartsTableAndTheChosenLookAtTheNextTable) {
     ASSERT_TRUE(RunUntil(*shell, [] { return !IsShellDialogOpen(SHELL_DIALOG_BACKGROUNDS); }));
     EXPECT_EQ(human->GetBackground(), background);
     if (background != -1) {
-        EXPECT_EQ(g_pHeartsRoom->GetPicture(), background);
+        EXPECT_EQ(OpenHeartsRoom()->GetPicture(), background);
     }
 
     // A card back: another visible row clicked, then OK.
-    g_pHeartsRoom->OpenCardsDialog();
+    OpenHeartsRoom()->OpenCardsDialog();
     auto* cards = dynamic_cast<CardsDialog*>(GetShellDialog(SHELL_DIALOG_CARDS));
     ASSERT_NE(cards, nullptr);
     kivListBox* backs = cards->GetListBox(CD_LIST_BACKS);
@@ -174,11 +175,11 @@ TEST(OptionDialogsXvfb, DialogsOverAHeartsTableAndTheChosenLookAtTheNextTable) {
     EXPECT_EQ(saved.GetCardBack(), back);
     EXPECT_EQ(saved.GetBackground(), background);
     shell->GoToRoom(shell->GetFirstRoom(), false);
-    ASSERT_TRUE(RunUntil(*shell, [] { return g_pHeartsRoom == nullptr; }));
+    ASSERT_TRUE(RunUntil(*shell, [] { return OpenHeartsRoom() == nullptr; }));
     ASSERT_TRUE(shell->GoToGame(0, -1, false));
-    ASSERT_TRUE(RunUntil(*shell, [] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }));
+    ASSERT_TRUE(RunUntil(*shell, [] { return OpenHeartsRoom() != nullptr && OpenHeartsState() != nullptr; }));
     if (background != -1) {
-        EXPECT_EQ(g_pHeartsRoom->GetPicture(), background);
+        EXPECT_EQ(OpenHeartsRoom()->GetPicture(), background);
     }
     EXPECT_EQ(GetCardPictureChoices().cardBack, back);
     shell->GetMainPlane()->GetWindow()->SetTitle(kTitle);

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dravo_fuzz::Setup();
     static bool registered = false;
     if (!registered) {
-        RegisterCardGameData();
+        RegisterCardGameData(GetCardGames());
         registered = true;
     }
     dravo_fuzz::WriteLocalFile("user1.log", data, size);

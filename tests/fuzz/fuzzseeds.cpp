@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Card/crazyeights/crazyeightsdeal.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/crazyeights/crazyeightsstate.h"
 #include "Card/gofish/gofishgamedata.h"
@@ -85,12 +86,7 @@ std::vector<uint8_t> CrazyBlock() {
     state.Init();
     state.NewGame();
     state.NewHand();
-    LogicalDeck deck;
-    deck.Build(5);
-    deck.Shuffle(true);
-    for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++)
-        for (int i = 0; i < state.GetDealHandSize(); i++) state.GetHand(seat)[i] = deck.DealCard();
-    state.FinishDeal(deck);
+    CrazyDeal(&state).DealAll();
     state.TakeSnapshot();
     std::vector<uint8_t> bytes(CRAZY_SAVED_GAME_SIZE);
     state.WriteSavedGame(bytes.data(), bytes.size());
@@ -231,7 +227,7 @@ int main(int argc, char** argv) {
     g_out = fs::absolute(argv[1]);
     const fs::path program = argc > 2 ? fs::absolute(argv[2]) : fs::path();
     dravo_fuzz::Setup();
-    RegisterCardGameData();
+    RegisterCardGameData(GetCardGames());
 
     Player player;
     player.Initialize(0, PLAYER_HUMAN);

@@ -24,25 +24,16 @@
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/shell/stubgame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // One game with one trigger worth a little.
-class OneTriggerGame : public RoomInterface {
+class OneTriggerGame : public dravo_test::StubGame {
 public:
-    Room* CreateRoom() override { return nullptr; }
-    const char* GetName() override { return "Trigger Game"; }
-    const char* const* GetResourceArchives() override {
-        static const char* const none[] = {""};
-        return none;
-    }
-    int GetMinPlayers() override { return 4; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits*, int) override { return false; }
-    int GetGameDataSize() override { return 4; }
-    bool ChooseVariation() override { return false; }
+    OneTriggerGame() : StubGame("Trigger Game") {}
     int GetRewardValue(int trigger) override { return trigger == 1 ? 300 : 0; }
     int GetRewardTriggerCount() override { return 1; }
     bool GetRewardTrigger(int trigger, RewardTrigger* out) override {
@@ -55,13 +46,9 @@ public:
     }
 };
 
-class SavingShell : public Shell {
+class SavingShell : public dravo_test::StubShell<OneTriggerGame> {
 public:
-    SavingShell() : Shell(800, 600) {}
     bool AreRewardsEnabled() override { return true; }
-    int GetNumberOfGames() override { return 1; }
-    RoomInterface* GetRoomInterface(int game) override { return game == 0 ? &m_game : nullptr; }
-    OneTriggerGame m_game;
 };
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {

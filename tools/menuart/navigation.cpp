@@ -211,45 +211,66 @@ std::vector<std::vector<Cel>> GamePicture(Scene scene, const char* title, int de
             {Preview(scene, design, kPreviewWidth, kPreviewHeight)}};
 }
 
+// How one of the menu's wooden frames round a lit baize is drawn: the baize from top to bottom,
+// lit from (400, lightY) to the radius, speckled from speckleTop to speckleBottom, and the
+// frame's grain lines, whose wave, curve order and shade step differ from frame to frame.
+struct FramedBaize {
+    double top, bottom;
+    double lightY, lightRadius;
+    int speckleTop, speckleBottom;
+    double grainWave;
+    bool grainCrossed;
+    int grainShadeStep;
+};
+
+// Draws the frame and baize over the whole 800 x 600 picture.
+void DrawFramedBaize(cairo_t* cr, const FramedBaize& f) {
+    constexpr int w = 800, h = 600;
+    cairo_rectangle(cr, 0, 0, w, h);
+    VerticalGradient(cr, 0, h, look::kWoodLight, look::kWood);
+    cairo_fill(cr);
+    // Wood grain.
+    for (int i = 0; i < 60; ++i) {
+        const double y = i * 10.0 + 3 * std::sin(i * f.grainWave);
+        const double rise = f.grainCrossed ? std::cos(i) : std::sin(i);
+        const double fall = f.grainCrossed ? std::sin(i) : std::cos(i);
+        cairo_move_to(cr, 0, y);
+        cairo_curve_to(cr, 260, y + 4 * rise, 540, y - 4 * fall, w, y + 2);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.06 + 0.04 * ((i * f.grainShadeStep) % 3));
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+    const double x0 = 18, x1 = w - 18;
+    RoundedRect(cr, x0 - 4, f.top - 4, x1 - x0 + 8, f.bottom - f.top + 8, 26);
+    SetColour(cr, look::kGoldDark);
+    cairo_fill(cr);
+    RoundedRect(cr, x0, f.top, x1 - x0, f.bottom - f.top, 22);
+    cairo_pattern_t* light =
+        cairo_pattern_create_radial(400, f.lightY, 20, 400, f.lightY + 30, f.lightRadius);
+    const Colour centre = Mix(look::kBaizeLight, look::kCream, 0.08);
+    const Colour edge = Mix(look::kBaize, look::kInk, 0.45);
+    cairo_pattern_add_color_stop_rgb(light, 0, centre.R(), centre.G(), centre.B());
+    cairo_pattern_add_color_stop_rgb(light, 0.55, look::kBaize.R(), look::kBaize.G(), look::kBaize.B());
+    cairo_pattern_add_color_stop_rgb(light, 1, edge.R(), edge.G(), edge.B());
+    cairo_set_source(cr, light);
+    cairo_fill(cr);
+    // Felt texture: a fine, even speckle.
+    for (int y = f.speckleTop; y < f.speckleBottom; y += 3)
+        for (int x = 24 + (y % 2); x < w - 24; x += 3) {
+            const unsigned hash = static_cast<unsigned>(x * 73856093u ^ y * 19349663u);
+            if (hash % 5 != 0) continue;
+            cairo_rectangle(cr, x, y, 1, 1);
+            cairo_set_source_rgba(cr, 0, 0, 0, 0.05);
+            cairo_fill(cr);
+        }
+}
+
 // The room: lit baize inside a dark wooden frame, the product's name carved at the top.
 Picture Background() {
     constexpr int w = 800, h = 600;
     return Draw(w, h, [&](cairo_t* cr) {
-        cairo_rectangle(cr, 0, 0, w, h);
-        VerticalGradient(cr, 0, h, look::kWoodLight, look::kWood);
-        cairo_fill(cr);
-        // Wood grain.
-        for (int i = 0; i < 60; ++i) {
-            const double y = i * 10.0 + 3 * std::sin(i * 1.7);
-            cairo_move_to(cr, 0, y);
-            cairo_curve_to(cr, 260, y + 4 * std::sin(i), 540, y - 4 * std::cos(i), w, y + 2);
-            cairo_set_source_rgba(cr, 0, 0, 0, 0.06 + 0.04 * ((i * 7) % 3));
-            cairo_set_line_width(cr, 1.2);
-            cairo_stroke(cr);
-        }
         // The baize, lit from above the wheel.
-        const double x0 = 18, y0 = 140, x1 = w - 18, y1 = 555;
-        RoundedRect(cr, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, 26);
-        SetColour(cr, look::kGoldDark);
-        cairo_fill(cr);
-        RoundedRect(cr, x0, y0, x1 - x0, y1 - y0, 22);
-        cairo_pattern_t* light = cairo_pattern_create_radial(400, 300, 20, 400, 330, 470);
-        const Colour centre = Mix(look::kBaizeLight, look::kCream, 0.08);
-        const Colour edge = Mix(look::kBaize, look::kInk, 0.45);
-        cairo_pattern_add_color_stop_rgb(light, 0, centre.R(), centre.G(), centre.B());
-        cairo_pattern_add_color_stop_rgb(light, 0.55, look::kBaize.R(), look::kBaize.G(), look::kBaize.B());
-        cairo_pattern_add_color_stop_rgb(light, 1, edge.R(), edge.G(), edge.B());
-        cairo_set_source(cr, light);
-        cairo_fill(cr);
-        // Felt texture: a fine, even speckle.
-        for (int y = 150; y < 550; y += 3)
-            for (int x = 24 + (y % 2); x < w - 24; x += 3) {
-                const unsigned hash = static_cast<unsigned>(x * 73856093u ^ y * 19349663u);
-                if (hash % 5 != 0) continue;
-                cairo_rectangle(cr, x, y, 1, 1);
-                cairo_set_source_rgba(cr, 0, 0, 0, 0.05);
-                cairo_fill(cr);
-            }
+        DrawFramedBaize(cr, {140, 555, 300, 470, 150, 550, 1.7, false, 7});
         // The name plate at the top.
         RoundedRect(cr, 190, 22, 420, 96, 18);
         VerticalGradient(cr, 22, 118, Mix(look::kDeepBlueLight, look::kDeepBlue, 0.3), look::kDeepBlue);
@@ -281,38 +302,7 @@ Picture Background() {
 Picture RoomBackground() {
     constexpr int w = 800, h = 600;
     return Draw(w, h, [&](cairo_t* cr) {
-        cairo_rectangle(cr, 0, 0, w, h);
-        VerticalGradient(cr, 0, h, look::kWoodLight, look::kWood);
-        cairo_fill(cr);
-        for (int i = 0; i < 60; ++i) {
-            const double y = i * 10.0 + 3 * std::sin(i * 1.3);
-            cairo_move_to(cr, 0, y);
-            cairo_curve_to(cr, 260, y + 4 * std::cos(i), 540, y - 4 * std::sin(i), w, y + 2);
-            cairo_set_source_rgba(cr, 0, 0, 0, 0.06 + 0.04 * ((i * 5) % 3));
-            cairo_set_line_width(cr, 1.2);
-            cairo_stroke(cr);
-        }
-        const double x0 = 18, y0 = 18, x1 = w - 18, y1 = h - 52;
-        RoundedRect(cr, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, 26);
-        SetColour(cr, look::kGoldDark);
-        cairo_fill(cr);
-        RoundedRect(cr, x0, y0, x1 - x0, y1 - y0, 22);
-        cairo_pattern_t* light = cairo_pattern_create_radial(400, 250, 20, 400, 280, 500);
-        const Colour centre = Mix(look::kBaizeLight, look::kCream, 0.08);
-        const Colour edge = Mix(look::kBaize, look::kInk, 0.45);
-        cairo_pattern_add_color_stop_rgb(light, 0, centre.R(), centre.G(), centre.B());
-        cairo_pattern_add_color_stop_rgb(light, 0.55, look::kBaize.R(), look::kBaize.G(), look::kBaize.B());
-        cairo_pattern_add_color_stop_rgb(light, 1, edge.R(), edge.G(), edge.B());
-        cairo_set_source(cr, light);
-        cairo_fill(cr);
-        for (int y = 24; y < y1 - 4; y += 3)
-            for (int x = 24 + (y % 2); x < w - 24; x += 3) {
-                const unsigned hash = static_cast<unsigned>(x * 73856093u ^ y * 19349663u);
-                if (hash % 5 != 0) continue;
-                cairo_rectangle(cr, x, y, 1, 1);
-                cairo_set_source_rgba(cr, 0, 0, 0, 0.05);
-                cairo_fill(cr);
-            }
+        DrawFramedBaize(cr, {18, h - 52, 250, 500, 24, h - 56, 1.3, true, 5});
         const char* suits[4] = {kSpade, kHeart, kClub, kDiamond};
         const double at[4][2] = {{400, 220}, {470, 290}, {400, 360}, {330, 290}};
         for (int i = 0; i < 4; ++i) {
@@ -454,10 +444,10 @@ bool WriteNavigationSprites(const std::filesystem::path& folder) {
     };
     // The wheel's pictures of the registered games, by their command's picture.
     const Game games[] = {
-        {3100916, Scene::Hearts, "Hearts"},
-        {3100911, Scene::CrazyEights, "Crazy Eights"},
-        {3100915, Scene::GoFish, "Go Fish"},
-        {3100919, Scene::OldMaid, "Old Maid"},
+        {pictures::kWheelHearts, Scene::Hearts, "Hearts"},
+        {pictures::kWheelCrazyEights, Scene::CrazyEights, "Crazy Eights"},
+        {pictures::kWheelGoFish, Scene::GoFish, "Go Fish"},
+        {pictures::kWheelOldMaid, Scene::OldMaid, "Old Maid"},
     };
     for (const Game& game : games)
         if (!WriteLoops(folder, game.view, GamePicture(game.scene, game.title, 0), true)) return false;

@@ -228,10 +228,10 @@ int main(int argc, char** argv) {
         {pictures::kPlaqueAlternate, Plaque(true)},
         {pictures::kTurnTag, Tag()},
         {pictures::kRevengeButton, RevengeButton()},
-        {2300630, CommentButton(false, true)},
-        {2300631, CommentButton(false, false)},
-        {2300632, CommentButton(true, true)},
-        {2300633, CommentButton(true, false)},
+        {pictures::kRevengeButtonOn, CommentButton(false, true)},
+        {pictures::kRevengeButtonOff, CommentButton(false, false)},
+        {pictures::kCommentButtonOn, CommentButton(true, true)},
+        {pictures::kCommentButtonOff, CommentButton(true, false)},
         {pictures::kSyncViewerList, ListPanel()},
     };
     for (const Sprite& sprite : sprites)

@@ -416,7 +416,7 @@ void CataloguePictures() {
                 cairo_set_line_width(cr, 2);
                 cairo_stroke(cr);
             }));
-        Add(2600201 + kind, cels);
+        Add(pictures::kRewardsCatalogFrames + kind, cels);
     }
     // Empty cells: a faint dashed box at each slot.
     std::vector<PlacedCel> empty;
@@ -431,10 +431,10 @@ void CataloguePictures() {
             cairo_stroke(cr);
         }));
     }
-    Add(2600201, empty);
+    Add(pictures::kRewardsCatalogFrames, empty);
     // Bought overlays, a cell's worth at row 0 of each page.
     for (int side = 0; side < 2; ++side)
-        Add(2600208 + side, {At(side ? 420 : 56, 24, 324, 118, [](cairo_t* cr) {
+        Add(pictures::kRewardsCatalogBought + side, {At(side ? 420 : 56, 24, 324, 118, [](cairo_t* cr) {
                 look::RoundedRect(cr, 2, 2, 320, 114, 8);
                 look::SetColour(cr, look::kBaize, 0.12);
                 cairo_fill(cr);
@@ -474,17 +474,18 @@ void CataloguePictures() {
                          true);
                 }
             }));
-        Add(2600209 + kind, cels);
+        Add(pictures::kRewardsCatalogKindBadges + kind, cels);
     }
-    Add(2600262, ButtonCels(0, 0, 64, 24, "Buy", false));
+    Add(pictures::kRewardsCatalogBuyButton, ButtonCels(0, 0, 64, 24, "Buy", false));
     for (int i = 0; i < 2; ++i)
-        Add(2600260 + i,
+        Add(pictures::kRewardsCatalogTurnButtons + i,
             ButtonCels(i ? 716 : 44, 514, 40, 30, nullptr, false, [i](cairo_t* cr, int w, int h) {
                 Arrow(cr, w / 2.0, h / 2.0, 8, i ? 1 : -1, look::kCream);
             }));
     // Section headers across the top of a page, and the link that opens where items are used.
     for (int kind = 1; kind <= 7; ++kind) {
-        const int number = kind == 7 ? 2600270 : 2600214 + kind;
+        const int number =
+            kind == 7 ? pictures::kRewardsCatalogUsedHeader : pictures::kRewardsCatalogHeaders + kind;
         const char* title = kind == 7 ? "Card Table Items" : kKindNames[kind - 1];
         Add(number, {At(60, 14, 300, 28, [&](cairo_t* cr) {
                 look::RoundedRect(cr, 1, 1, 298, 26, 6);
@@ -493,12 +494,13 @@ void CataloguePictures() {
                 Text(cr, title, 12, 19, 15, look::kCream);
             })});
     }
-    for (int kind = 1; kind <= 5; ++kind) Add(2600263 + kind, ButtonCels(282, 16, 74, 24, "Go to", false));
+    for (int kind = 1; kind <= 5; ++kind)
+        Add(pictures::kRewardsCatalogGoToButtons + kind, ButtonCels(282, 16, 74, 24, "Go to", false));
     // Tabs down the sides, with their labels turned on end.
     for (int j = 0; j < 6; ++j)
         for (int side = 0; side < 2; ++side) {
             const int x = side ? 772 : 2;
-            Add(2600220 + 2 * j + side, {At(x, 0, 26, 86, [&](cairo_t* cr) {
+            Add(pictures::kRewardsCatalogTabs + 2 * j + side, {At(x, 0, 26, 86, [&](cairo_t* cr) {
                     look::RoundedRect(cr, side ? -8 : 1, 1, 33, 84, 7);
                     look::VerticalGradient(cr, 0, 86, Hue(j / 6.5 + 1 / 6.5, 0.55, 0.8),
                                            Hue(j / 6.5 + 1 / 6.5, 0.6, 0.55));
@@ -506,7 +508,7 @@ void CataloguePictures() {
                     look::SetColour(cr, look::kInk, 0.6);
                     cairo_stroke(cr);
                 })});
-            Add(2600240 + 2 * j + side, {At(x, 0, 26, 86, [&](cairo_t* cr) {
+            Add(pictures::kRewardsCatalogTabLabels + 2 * j + side, {At(x, 0, 26, 86, [&](cairo_t* cr) {
                     cairo_save(cr);
                     cairo_translate(cr, 17, 80);
                     cairo_rotate(cr, -M_PI / 2);
@@ -514,13 +516,13 @@ void CataloguePictures() {
                     cairo_restore(cr);
                 })});
         }
-    Add(2600280, {At(0, 0, 1, 1, [](cairo_t*) {})});
+    Add(pictures::kRewardsCatalogNoPicture, {At(0, 0, 1, 1, [](cairo_t*) {})});
 }
 
 void ChecklistPictures() {
     Add(pictures::kRewardsChecklistPage, {At(0, 0, W, kBarTop, [](cairo_t* cr) { Book(cr, look::kBaize); })});
     for (int side = 0; side < 2; ++side)
-        Add(2600101 + side, {At(side ? 772 : 2, 4, 26, 60, [&](cairo_t* cr) {
+        Add(pictures::kRewardsChecklistTabs + side, {At(side ? 772 : 2, 4, 26, 60, [&](cairo_t* cr) {
                 look::RoundedRect(cr, side ? -8 : 1, 1, 33, 58, 7);
                 look::VerticalGradient(cr, 0, 60, look::kBaizeLight, look::kBaize);
                 cairo_fill_preserve(cr);
@@ -528,7 +530,7 @@ void ChecklistPictures() {
                 cairo_stroke(cr);
             })});
     for (int i = 0; i < 2; ++i)
-        Add(2600103 + i,
+        Add(pictures::kRewardsChecklistTurnButtons + i,
             ButtonCels(i ? 716 : 44, 514, 40, 30, nullptr, false, [i](cairo_t* cr, int w, int h) {
                 Arrow(cr, w / 2.0, h / 2.0, 8, i ? 1 : -1, look::kCream);
             }));
@@ -554,8 +556,8 @@ void ChecklistPictures() {
             cairo_fill(cr);
         }));
     }
-    Add(2600105, marks);
-    Add(2600106, frames);
+    Add(pictures::kRewardsChecklistCheckMark, marks);
+    Add(pictures::kRewardsChecklistCounterFrame, frames);
 }
 
 void LedgerPictures() {
@@ -583,10 +585,12 @@ void LedgerPictures() {
         })});
     const char* columns[3] = {"Date", "Description", "Amount"};
     const int xs[3] = {100, 236, 569}, ws[3] = {128, 325, 126};
-    for (int i = 0; i < 3; ++i) Add(2600151 + i, ButtonCels(xs[i], 90, ws[i], 22, columns[i], false));
+    for (int i = 0; i < 3; ++i)
+        Add(pictures::kRewardsLedgerSortButtons + i, ButtonCels(xs[i], 90, ws[i], 22, columns[i], false));
     const int px[4] = {190, 240, 540, 490};
     for (int i = 0; i < 4; ++i)
-        Add(2600154 + i, ButtonCels(px[i], 520, 44, 26, nullptr, false, [i](cairo_t* cr, int w, int h) {
+        Add(pictures::kRewardsLedgerPageButtons + i,
+            ButtonCels(px[i], 520, 44, 26, nullptr, false, [i](cairo_t* cr, int w, int h) {
                 const int d = i >= 2 ? 1 : -1;
                 Arrow(cr, w / 2.0 + (i % 2 ? 0 : -5), h / 2.0, 7, d, look::kCream);
                 if (i % 2 == 0) Arrow(cr, w / 2.0 + 6, h / 2.0, 7, d, look::kCream);
@@ -1177,36 +1181,9 @@ void ItemPictures() {
                 cairo_fill(cr);
             })});
     // Thumbnails of the backgrounds for sale: a little table of each colour.
-    const int backgrounds[28] = {pictures::kBackgroundSpaceDust,
-                                 pictures::kBackgroundLightLines,
-                                 pictures::kBackgroundDeck,
-                                 pictures::kBackgroundPurpleFelt,
-                                 pictures::kBackgroundGreenSunburst,
-                                 pictures::kBackgroundLeopard,
-                                 pictures::kBackgroundCheckeredBlue,
-                                 pictures::kBackgroundJazzCollage,
-                                 pictures::kBackgroundShadowBranches,
-                                 pictures::kBackgroundNorthwest,
-                                 pictures::kBackgroundEveningSky,
-                                 pictures::kBackgroundOcean,
-                                 pictures::kBackgroundShagCarpet,
-                                 pictures::kBackgroundCandy,
-                                 pictures::kBackgroundRipplesWarm,
-                                 pictures::kBackgroundRipplesCool,
-                                 pictures::kBackgroundStarryBlue,
-                                 pictures::kBackgroundStreetWise,
-                                 pictures::kBackgroundHorizontalStripes,
-                                 pictures::kBackgroundHorizontalStripes2,
-                                 pictures::kBackgroundShell,
-                                 pictures::kBackgroundFeltGold,
-                                 pictures::kBackgroundPolkaDotCandy,
-                                 pictures::kBackgroundStarryAntique,
-                                 pictures::kBackgroundStarryRose,
-                                 pictures::kBackgroundStarryIndigo,
-                                 pictures::kBackgroundStarryPink,
-                                 pictures::kBackgroundStripesWrinkled};
     for (int i = 0; i < 28; ++i)
-        Add(backgrounds[i] + 400 + 299900, {At(0, 0, 80, 60, [i](cairo_t* cr) {
+        Add(pictures::kBackgroundsForSale[i] + 400 + pictures::kRewardsCatalogThumbnailOffset,
+            {At(0, 0, 80, 60, [i](cairo_t* cr) {
                 cairo_rectangle(cr, 0, 0, 80, 60);
                 look::VerticalGradient(cr, 0, 60, Hue(i / 28.0, 0.5, 0.75), Hue(i / 28.0 + 0.05, 0.6, 0.45));
                 cairo_fill(cr);
@@ -1222,7 +1199,7 @@ void ItemPictures() {
 }
 
 void SpacemakerPictures() {
-    Add(3100257, {At(0, 0, 600, 432, [](cairo_t* cr) {
+    Add(pictures::kSpaceMakerDialog, {At(0, 0, 600, 432, [](cairo_t* cr) {
             Panel(cr, 1, 1, 598, 430, 10, look::kDeepBlueLight, look::kDeepBlue);
             cairo_rectangle(cr, 2, 2, 596, 30);
             look::VerticalGradient(cr, 2, 32, look::kWoodLight, look::kWood);

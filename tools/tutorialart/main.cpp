@@ -420,7 +420,8 @@ std::vector<PlacedCel> DemoTable() {
 
 // Full-screen pictures keep to one palette of 256 colours.
 bool IsFullScreen(int number) {
-    return number == pictures::kTutorialTable || number == 3121000 || number == 3121001;
+    return number == pictures::kTutorialTable || number == pictures::kDemoTable ||
+           number == pictures::kDemoStepPictures;
 }
 
 }  // namespace
@@ -444,8 +445,8 @@ int main(int argc, char** argv) {
         {3400022, Pointer(3)},
         {1227, TutorialPanel()},
         {1092, CloseButton()},
-        {3121000, DemoTable()},
-        {3121001, DemoPictures()},
+        {pictures::kDemoTable, DemoTable()},
+        {pictures::kDemoStepPictures, DemoPictures()},
     };
     for (int i = 0; i < 4; ++i) {
         sprites.push_back({pictures::kTutorialControlButtonFirst + i, ControlButton(i)});

@@ -19,6 +19,7 @@
 #include "shell/settingsdialog.h"
 #include "shell/shelldialogs.h"
 #include "tests/Card/hearts/heartsroomfixture.h"
+#include "tests/support/program/openhearts.h"
 
 namespace {
 
@@ -43,12 +44,12 @@ protected:
     }
     void EnterHearts() {
         ASSERT_TRUE(m_shell->GoToGame(0, -1, false));
-        ASSERT_TRUE(RunUntil([] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }));
+        ASSERT_TRUE(RunUntil([] { return OpenHeartsRoom() != nullptr && OpenHeartsState() != nullptr; }));
         Step(3);
     }
     void LeaveToMenu() {
         m_shell->GoToRoom(m_shell->GetFirstRoom(), false);
-        ASSERT_TRUE(RunUntil([] { return g_pHeartsRoom == nullptr; }));
+        ASSERT_TRUE(RunUntil([] { return OpenHeartsRoom() == nullptr; }));
         Step(3);
     }
     static GettingStartedDialog* Dialog() {
@@ -110,7 +111,7 @@ TEST_F(HeartsGettingStartedTest, AFreshPlayerSeesItAndPlayStoresTheClearedBox) {
     LeaveToMenu();
     EnterHearts();
     EXPECT_FALSE(IsShellDialogOpen(SHELL_DIALOG_GETTING_STARTED));
-    g_pHeartsRoom->DoMenuCommand(CMD_GETTING_STARTED, MENU_HELP_GAME);
+    OpenHeartsRoom()->DoMenuCommand(CMD_GETTING_STARTED, MENU_HELP_GAME);
     ASSERT_TRUE(IsUp());
     EXPECT_FALSE(Dialog()->GetCheckBox(6)->IsChecked());
     Type('\r');
@@ -124,7 +125,7 @@ TEST_F(HeartsGettingStartedTest, LeaveAndEscapeGoBackToTheMenuKeepingTheBox) {
     ASSERT_TRUE(IsUp());
     ClickFeature(Dialog(), Dialog()->GetButton(1));
     EXPECT_FALSE(IsShellDialogOpen(SHELL_DIALOG_GETTING_STARTED));
-    ASSERT_TRUE(RunUntil([] { return g_pHeartsRoom == nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return OpenHeartsRoom() == nullptr; }));
     Step(3);
     EXPECT_EQ(m_shell->GetCurrentRoomNum(), m_shell->GetFirstRoom());
     EXPECT_TRUE(StoredFlag());
@@ -132,7 +133,7 @@ TEST_F(HeartsGettingStartedTest, LeaveAndEscapeGoBackToTheMenuKeepingTheBox) {
     EnterHearts();
     ASSERT_TRUE(IsUp()) << "still wanted";
     Type(27);
-    ASSERT_TRUE(RunUntil([] { return g_pHeartsRoom == nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return OpenHeartsRoom() == nullptr; }));
     EXPECT_TRUE(StoredFlag());
 }
 
@@ -150,7 +151,7 @@ TEST_F(HeartsGettingStartedTest, PlayersSettingsRulesAndTutorialButtons) {
         kivTab* page = button == 3 ? settings->GetPlayersTab() : settings->GetSettingsTab();
         EXPECT_TRUE(page->IsChecked()) << button;
         EXPECT_FALSE(Dialog()->IsShown()) << button;
-        g_pHeartsRoom->CloseSettingsDialog();
+        OpenHeartsRoom()->CloseSettingsDialog();
         Step(2);
         EXPECT_TRUE(IsUp()) << button;
     }
@@ -167,7 +168,7 @@ TEST_F(HeartsGettingStartedTest, PlayersSettingsRulesAndTutorialButtons) {
     // Tutorial starts the first lesson, closes the dialog and stores the box.
     ClickFeature(Dialog(), Dialog()->GetCheckBox(6));
     ClickFeature(Dialog(), Dialog()->GetButton(2));
-    EXPECT_TRUE(g_pHeartsRoom->IsTutorialRunning());
+    EXPECT_TRUE(OpenHeartsRoom()->IsTutorialRunning());
     EXPECT_FALSE(IsShellDialogOpen(SHELL_DIALOG_GETTING_STARTED));
     EXPECT_FALSE(StoredFlag());
 }

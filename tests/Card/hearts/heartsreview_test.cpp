@@ -17,6 +17,7 @@
 #include "shell/settingsdialog.h"
 #include "shell/statisticsdialog.h"
 #include "tests/Card/hearts/heartsroomfixture.h"
+#include "tests/support/program/openhearts.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ protected:
         ASSERT_TRUE(options.Write(human->GetGameData(0), HEARTS_GAME_DATA_SIZE));
         StartHearts(0);
     }
-    HeartsStandingsDialog* Standings() { return g_pHeartsDisplay->GetStandings(); }
-    HeartsStandingsDialog* ReplayStandings() { return g_pHeartsDisplay->GetReplayStandings(); }
-    HeartsReviewTricksDialog* Review() { return g_pHeartsDisplay->GetReviewDialog(); }
+    HeartsStandingsDialog* Standings() { return OpenHeartsDisplay()->GetStandings(); }
+    HeartsStandingsDialog* ReplayStandings() { return OpenHeartsDisplay()->GetReplayStandings(); }
+    HeartsReviewTricksDialog* Review() { return OpenHeartsDisplay()->GetReviewDialog(); }
     // Plays South's part until the standings dialog in question is up.
     void PlayUntilStandings(HeartsStandingsDialog* standings) {
         for (int guard = 0; guard < 40000 && !standings->IsShown(); guard++) {
@@ -52,7 +53,7 @@ protected:
     }
     std::vector<uint8_t> Position() {
         std::vector<uint8_t> bytes(HEARTS_SAVED_GAME_SIZE);
-        g_pHeartsState->WriteSavedGame(bytes.data(), bytes.size());
+        OpenHeartsState()->WriteSavedGame(bytes.data(), bytes.size());
         return bytes;
     }
     void ClickReviewCard(kivFeature* card) {
@@ -65,7 +66,7 @@ protected:
 TEST_F(HeartsReviewTest, StandingsShowTheMoonRowTheTieAndTheReplayTitle) {
     Start();
     ASSERT_TRUE(RunUntil([&] { return SouthMustPass(); }));
-    HeartsStateBlock& live = g_pHeartsState->Live();
+    HeartsStateBlock& live = OpenHeartsState()->Live();
     // West wins every trick with a spade while the others throw the other suits: a moon shot.
     for (int t = 0; t < HEARTS_NUM_TRICKS; t++) {
         live.m_aTricks[t].m_nLeader = HEARTS_WEST;
@@ -81,7 +82,7 @@ TEST_F(HeartsReviewTest, StandingsShowTheMoonRowTheTieAndTheReplayTitle) {
     live.m_nTrickNumber = 14;
     const int totals[] = {40, 10, 40, 30};
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) live.m_aPlayers[seat].m_nScore = totals[seat];
-    ASSERT_TRUE(g_pHeartsState->HasShotTheMoon(HEARTS_WEST));
+    ASSERT_TRUE(OpenHeartsState()->HasShotTheMoon(HEARTS_WEST));
 
     HeartsStandingsDialog* standings = Standings();
     standings->ShowResults();
@@ -119,7 +120,7 @@ TEST_F(HeartsReviewTest, StandingsShowTheMoonRowTheTieAndTheReplayTitle) {
     };
     for (const Case& c : cases) {
         for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) live.m_aPlayers[seat].m_nScore = c.scores[seat];
-        g_pHeartsRoom->SetSaveBlocked(c.replay);
+        OpenHeartsRoom()->SetSaveBlocked(c.replay);
         standings->ShowResults();
         EXPECT_EQ(Text(standings->GetTitleText()), c.title);
         EXPECT_EQ(standings->GetWinnerBadge()->IsVisible(), c.winner) << c.title;
@@ -128,7 +129,7 @@ TEST_F(HeartsReviewTest, StandingsShowTheMoonRowTheTieAndTheReplayTitle) {
         EXPECT_STREQ(standings->GetOkButton()->GetLabel()->GetText(),
                      GetString(c.replay ? "SID_CARD_ENDREPLAY" : "SID_GENERIC_OK"));
     }
-    g_pHeartsRoom->SetSaveBlocked(false);
+    OpenHeartsRoom()->SetSaveBlocked(false);
     // During the hand: the current standings.
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) live.m_aPlayers[seat].m_nScore = totals[seat];
     live.m_nTrickNumber = 5;
@@ -159,7 +160,7 @@ TEST_F(HeartsReviewTest, WholeHandReviewStepsWithinItsLimitsJumpsToACardsTrickAn
 
     // Trick 12 shows every seat's card of trick 12; the cards of tricks 1 to 11 are marked.
     HeartsReviewTricksPlayer* south = review->GetPlayer(HEARTS_SOUTH);
-    EXPECT_EQ(south->GetTrickCard()->m_nCard, g_pHeartsState->GetTrick(12)->m_aCards[HEARTS_SOUTH]);
+    EXPECT_EQ(south->GetTrickCard()->m_nCard, OpenHeartsState()->GetTrick(12)->m_aCards[HEARTS_SOUTH]);
     int marked = 0;
     for (int i = 0; i < HEARTS_HAND_SIZE; i++) marked += south->GetMarker(i)->IsVisible();
     EXPECT_EQ(marked, 11);
@@ -168,10 +169,10 @@ TEST_F(HeartsReviewTest, WholeHandReviewStepsWithinItsLimitsJumpsToACardsTrickAn
     // A click on a card of the hand goes to the trick it was played in.
     const CardCode card = south->GetHandCard(4)->m_nCard;
     ClickReviewCard(south->GetHandCard(4));
-    EXPECT_EQ(review->GetShownTrick(), g_pHeartsState->GetTrickOfCard(card));
+    EXPECT_EQ(review->GetShownTrick(), OpenHeartsState()->GetTrickOfCard(card));
 
     // The first hand passes to the left: holding the button shows the pass.
-    ASSERT_NE(g_pHeartsState->GetPassDirection(), HEARTS_PASS_NONE);
+    ASSERT_NE(OpenHeartsState()->GetPassDirection(), HEARTS_PASS_NONE);
     kivButton* showPass = review->GetShowPassButton();
     ASSERT_TRUE(showPass->IsVisible());
     kivPlane* plane = review;
@@ -201,9 +202,7 @@ TEST_F(HeartsReviewTest, WholeHandReviewStepsWithinItsLimitsJumpsToACardsTrickAn
     EXPECT_TRUE(Standings()->IsShown());
 }
 
-// Off until the replayed pass takes plain clicks again (the pass OK is enabled with no card
-// chosen in a replay from trick one).
-TEST_F(HeartsReviewTest, DISABLED_ReplayFromTrickOneAsksAboutThePassAndTheTableButtonRestoresTheEndExactly) {
+TEST_F(HeartsReviewTest, ReplayFromTrickOneAsksAboutThePassAndTheTableButtonRestoresTheEndExactly) {
     Start();
     PlayUntilStandings(Standings());
     const std::vector<uint8_t> end = Position();
@@ -215,24 +214,24 @@ TEST_F(HeartsReviewTest, DISABLED_ReplayFromTrickOneAsksAboutThePassAndTheTableB
     ASSERT_EQ(Headless().m_boxes.GetShown().size(), boxes + 1);
     EXPECT_EQ(Headless().m_boxes.GetShown().back().text, GetString("SID_CARD_ASKREPLAYREPASS"));
     EXPECT_EQ(Headless().m_boxes.GetShown().back().caption, GetString("SID_CARD_REPLAYHAND"));
-    EXPECT_TRUE(g_pHeartsRoom->IsSaveBlocked());
+    EXPECT_TRUE(OpenHeartsRoom()->IsSaveBlocked());
     EXPECT_FALSE(Review()->IsShown());
     EXPECT_FALSE(Standings()->IsShown());
 
     // The pass comes again, then a trick is played.
     ASSERT_TRUE(RunUntil([&] { return SouthMustPass(); }));
-    EXPECT_EQ(g_pHeartsRoom->GetPicture(), kReplayTablePicture);
+    EXPECT_EQ(OpenHeartsRoom()->GetPicture(), kReplayTablePicture);
     PassThreeCards();
     ASSERT_TRUE(RunUntil([&] { return SouthMustPlay(); }));
     PlayLegalCard();
     Step(5);
-    kivButton* endReplay = g_pHeartsDisplay->GetEndReplayButton();
+    kivButton* endReplay = OpenHeartsDisplay()->GetEndReplayButton();
     ASSERT_TRUE(endReplay->IsVisible());
     Headless().m_boxes.QueueAnswer(plat::IDOK);
     ClickButton(endReplay);
     EXPECT_EQ(Headless().m_boxes.GetShown().back().text, GetString("SID_CARD_CONFIRMENDREPLAY"));
 
-    EXPECT_FALSE(g_pHeartsRoom->IsSaveBlocked());
+    EXPECT_FALSE(OpenHeartsRoom()->IsSaveBlocked());
     EXPECT_EQ(Position(), end);
     EXPECT_FALSE(endReplay->IsVisible());
     EXPECT_TRUE(Standings()->IsShown());
@@ -241,7 +240,7 @@ TEST_F(HeartsReviewTest, DISABLED_ReplayFromTrickOneAsksAboutThePassAndTheTableB
     // The standings' OK goes on to the next hand.
     ClickButton(Review()->GetButton(HEARTS_REVIEW_DONE));
     ClickButton(Standings()->GetOkButton());
-    EXPECT_TRUE(RunUntil([&] { return g_pHeartsState->GetHandNumber() == 2 && SouthMustPass(); }));
+    EXPECT_TRUE(RunUntil([&] { return OpenHeartsState()->GetHandNumber() == 2 && SouthMustPass(); }));
 }
 
 TEST_F(HeartsReviewTest, ReplayFromALaterTrickEndsAtItsOwnStandingsWithoutStatistics) {
@@ -255,9 +254,10 @@ TEST_F(HeartsReviewTest, ReplayFromALaterTrickEndsAtItsOwnStandingsWithoutStatis
     Review()->OnButtonClicked(HEARTS_REVIEW_REPLAY);
     // No question away from trick 1.
     EXPECT_EQ(Headless().m_boxes.GetShown().size(), boxes);
-    EXPECT_EQ(g_pHeartsState->GetTrickNumber(), 5);
+    EXPECT_EQ(OpenHeartsState()->GetTrickNumber(), 5);
     int cards = 0;
-    for (CardCode card : g_pHeartsState->Live().m_aPlayers[HEARTS_SOUTH].m_aHand) cards += card != EMPTY_CARD;
+    for (CardCode card : OpenHeartsState()->Live().m_aPlayers[HEARTS_SOUTH].m_aHand)
+        cards += card != EMPTY_CARD;
     EXPECT_EQ(cards, 9);
 
     PlayUntilStandings(ReplayStandings());
@@ -276,8 +276,8 @@ TEST_F(HeartsReviewTest, ReplayFromALaterTrickEndsAtItsOwnStandingsWithoutStatis
 TEST_F(HeartsReviewTest, LastTrickFromTheTableButtonAndTheMenu) {
     Start();
     ASSERT_TRUE(RunUntil([&] { return SouthMustPass(); }));
-    EXPECT_FALSE(g_pHeartsDisplay->GetReviewButton()->IsVisible());
-    for (int guard = 0; guard < 20000 && !(SouthMustPlay() && g_pHeartsState->GetTrickNumber() >= 3);
+    EXPECT_FALSE(OpenHeartsDisplay()->GetReviewButton()->IsVisible());
+    for (int guard = 0; guard < 20000 && !(SouthMustPlay() && OpenHeartsState()->GetTrickNumber() >= 3);
          guard++) {
         if (SouthMustPass())
             PassThreeCards();
@@ -287,9 +287,9 @@ TEST_F(HeartsReviewTest, LastTrickFromTheTableButtonAndTheMenu) {
             Step();
     }
     ASSERT_TRUE(SouthMustPlay());
-    const int trick = g_pHeartsState->GetTrickNumber();
-    ASSERT_TRUE(g_pHeartsDisplay->GetReviewButton()->IsVisible());
-    ClickButton(g_pHeartsDisplay->GetReviewButton());
+    const int trick = OpenHeartsState()->GetTrickNumber();
+    ASSERT_TRUE(OpenHeartsDisplay()->GetReviewButton()->IsVisible());
+    ClickButton(OpenHeartsDisplay()->GetReviewButton());
     HeartsReviewTricksDialog* review = Review();
     ASSERT_TRUE(review->IsShown());
     EXPECT_TRUE(review->IsLastTrickOnly());
@@ -297,55 +297,55 @@ TEST_F(HeartsReviewTest, LastTrickFromTheTableButtonAndTheMenu) {
     EXPECT_FALSE(review->GetButton(HEARTS_REVIEW_REPLAY)->IsVisible());
     EXPECT_FALSE(review->GetPlayer(HEARTS_SOUTH)->GetHandCard(0)->IsVisible());
     EXPECT_EQ(review->GetPlayer(HEARTS_WEST)->GetTrickCard()->m_nCard,
-              g_pHeartsState->GetTrick(trick - 1)->m_aCards[HEARTS_WEST]);
+              OpenHeartsState()->GetTrick(trick - 1)->m_aCards[HEARTS_WEST]);
     ClickButton(review->GetButton(HEARTS_REVIEW_DONE));
     EXPECT_FALSE(review->IsShown());
-    g_pHeartsRoom->DoMenuCommand(HEARTS_CMD_REVIEW_LAST_TRICK, 3103002);
+    OpenHeartsRoom()->DoMenuCommand(HEARTS_CMD_REVIEW_LAST_TRICK, 3103002);
     EXPECT_TRUE(review->IsShown());
     EXPECT_TRUE(review->IsLastTrickOnly());
 }
 
 TEST_F(HeartsReviewTest, SettingsAndStatisticsOpenFromTheRoomMenuWithTheHeartsPages) {
     Start();
-    ASSERT_TRUE(g_pHeartsState->Live().m_bNewGame);
-    g_pHeartsRoom->DoMenuCommand(CMD_GAME_SETTINGS, MENU_VIEW_GAME);
+    ASSERT_TRUE(OpenHeartsState()->Live().m_bNewGame);
+    OpenHeartsRoom()->DoMenuCommand(CMD_GAME_SETTINGS, MENU_VIEW_GAME);
     SettingsDialog* dialog = GetSettingsDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dialog->GetRadioButtonGroup(251), nullptr);
     EXPECT_EQ(dialog->GetRadioSelection(2), 0);
     // Before the first deal a new passing rule needs no restart.
     dialog->SetRadioSelection(2, 1);
-    EXPECT_FALSE(g_pHeartsRoom->SettingsNeedRestart(dialog, SETTINGS_ID_BASE));
+    EXPECT_FALSE(OpenHeartsRoom()->SettingsNeedRestart(dialog, SETTINGS_ID_BASE));
     const size_t boxes = Headless().m_boxes.GetShown().size();
     dialog->OnButtonClicked(SETTINGS_BUTTON_OK);
     EXPECT_EQ(Headless().m_boxes.GetShown().size(), boxes);
     EXPECT_EQ(GetSettingsDialog(), nullptr);
-    EXPECT_EQ(g_pHeartsState->GetPassingOption(), HEARTS_PASSING_ALWAYSLEFT);
+    EXPECT_EQ(OpenHeartsState()->GetPassingOption(), HEARTS_PASSING_ALWAYSLEFT);
 
     // Under way: passing asks for a restart, sorting never does and shows at once.
     ASSERT_TRUE(RunUntil([&] { return SouthMustPass(); }));
     PassThreeCards();
     ASSERT_TRUE(RunUntil([&] { return SouthMustPlay(); }));
-    g_pHeartsRoom->DoMenuCommand(CMD_GAME_SETTINGS, MENU_VIEW_GAME);
+    OpenHeartsRoom()->DoMenuCommand(CMD_GAME_SETTINGS, MENU_VIEW_GAME);
     dialog = GetSettingsDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->SetRadioSelection(2, 2);
-    EXPECT_TRUE(g_pHeartsRoom->SettingsNeedRestart(dialog, SETTINGS_ID_BASE));
+    EXPECT_TRUE(OpenHeartsRoom()->SettingsNeedRestart(dialog, SETTINGS_ID_BASE));
     dialog->SetRadioSelection(2, 1);
-    ASSERT_FALSE(g_pHeartsState->GetSortAscending());
+    ASSERT_FALSE(OpenHeartsState()->GetSortAscending());
     dialog->SetRadioSelection(1, 0);
-    EXPECT_FALSE(g_pHeartsRoom->SettingsNeedRestart(dialog, SETTINGS_ID_BASE));
+    EXPECT_FALSE(OpenHeartsRoom()->SettingsNeedRestart(dialog, SETTINGS_ID_BASE));
     dialog->OnButtonClicked(SETTINGS_BUTTON_OK);
     EXPECT_EQ(Headless().m_boxes.GetShown().size(), boxes);
-    EXPECT_TRUE(g_pHeartsState->GetSortAscending());
-    EXPECT_EQ(g_pHeartsDisplay->GetPlayer(HEARTS_SOUTH)->GetHandCard(0)->m_nCard,
-              g_pHeartsState->GetHand(HEARTS_SOUTH)[0]);
+    EXPECT_TRUE(OpenHeartsState()->GetSortAscending());
+    EXPECT_EQ(OpenHeartsDisplay()->GetPlayer(HEARTS_SOUTH)->GetHandCard(0)->m_nCard,
+              OpenHeartsState()->GetHand(HEARTS_SOUTH)[0]);
 
     // The dialog lists the profiles on disk: the signed-in player's is written first.
     Player* human = m_shell->GetPlayer(0);
     std::snprintf(human->m_szFileName, sizeof human->m_szFileName, "user0.log");
     ASSERT_TRUE(human->Save());
-    g_pHeartsRoom->DoMenuCommand(CMD_STATISTICS, MENU_FILE_GAME);
+    OpenHeartsRoom()->DoMenuCommand(CMD_STATISTICS, MENU_FILE_GAME);
     StatisticsDialog* statistics = GetStatisticsDialog();
     ASSERT_NE(statistics, nullptr);
     ASSERT_NE(statistics->GetText(1), nullptr);
@@ -353,7 +353,7 @@ TEST_F(HeartsReviewTest, SettingsAndStatisticsOpenFromTheRoomMenuWithTheHeartsPa
     EXPECT_STREQ(statistics->GetText(3)->GetText(), GetString("SID_GENERIC_GAMESWON_COLON"));
     EXPECT_TRUE(m_shell->GetRoomInterface(0)->SelectStatisticsPage(3103000));
     EXPECT_FALSE(m_shell->GetRoomInterface(0)->SelectStatisticsPage(3103001));
-    g_pHeartsRoom->CloseStatisticsDialog();
+    OpenHeartsRoom()->CloseStatisticsDialog();
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "shell/shelldialogs.h"
 #include "tests/Card/hearts/heartsroomfixture.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/program/openhearts.h"
 
 namespace {
 
@@ -36,12 +37,12 @@ using hearts_test::HeartsRoomTest;
 TEST_F(HeartsRoomTest, AWholeGameFromTheMainMenuAgainstThreeComputers) {
     StartHearts(0);
     EXPECT_TRUE(m_shell->IsPlayerAI(1) && m_shell->IsPlayerAI(2) && m_shell->IsPlayerAI(3));
-    EXPECT_TRUE(g_pHeartsRoom->IsGameOver()) << "no game counts as under way before the first pass";
+    EXPECT_TRUE(OpenHeartsRoom()->IsGameOver()) << "no game counts as under way before the first pass";
     // Pace 0: no card ever moves.
     bool moved = false;
     m_onFrame = [&] {
         for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
-            HeartsPlayerDisplay* player = g_pHeartsDisplay->GetPlayer(seat);
+            HeartsPlayerDisplay* player = OpenHeartsDisplay()->GetPlayer(seat);
             for (int n = 0; n < HEARTS_HAND_SIZE; n++)
                 moved |= player->GetHandCard(n)->GetMotion() != nullptr;
             moved |= player->GetTrickCard()->GetMotion() != nullptr;
@@ -51,7 +52,7 @@ TEST_F(HeartsRoomTest, AWholeGameFromTheMainMenuAgainstThreeComputers) {
     bool fanChecked = false, refusalChecked = false, gameOverShown = false;
     int passes = 0, plays = 0, hands = 0;
     for (int guard = 0; guard < 400000 && !gameOverShown; guard++) {
-        HeartsStandingsDialog* standings = g_pHeartsDisplay->GetStandings();
+        HeartsStandingsDialog* standings = OpenHeartsDisplay()->GetStandings();
         if (standings->IsShown()) {
             hands++;
             const std::string title = standings->GetTitleText()->GetText();
@@ -64,7 +65,7 @@ TEST_F(HeartsRoomTest, AWholeGameFromTheMainMenuAgainstThreeComputers) {
         if (SouthMustPass()) {
             if (!fanChecked) {
                 // Thirteen cards fanned face up, twenty pixels apart.
-                HeartsPlayerDisplay* south = g_pHeartsDisplay->GetPlayer(HEARTS_SOUTH);
+                HeartsPlayerDisplay* south = OpenHeartsDisplay()->GetPlayer(HEARTS_SOUTH);
                 for (int n = 0; n < HEARTS_HAND_SIZE; n++) {
                     EXPECT_TRUE(south->GetHandCard(n)->IsVisible());
                     EXPECT_NE(south->GetHandCard(n)->m_nCard, FACE_DOWN_CARD);
@@ -85,8 +86,8 @@ TEST_F(HeartsRoomTest, AWholeGameFromTheMainMenuAgainstThreeComputers) {
                 ASSERT_EQ(Headless().m_boxes.GetShown().size(), shown + 1);
                 EXPECT_EQ(Headless().m_boxes.GetShown().back().text, GetString(GetIllegalReasonKey(reason)));
                 EXPECT_EQ(Headless().m_boxes.GetShown().back().caption, GetString("SID_GENERIC_INVALIDPLAY"));
-                EXPECT_TRUE(g_pHeartsState->GetHand(HEARTS_SOUTH)[0] != EMPTY_CARD);
-                EXPECT_EQ(g_pHeartsState->GetPlayerCardPlayed(HEARTS_SOUTH), EMPTY_CARD);
+                EXPECT_TRUE(OpenHeartsState()->GetHand(HEARTS_SOUTH)[0] != EMPTY_CARD);
+                EXPECT_EQ(OpenHeartsState()->GetPlayerCardPlayed(HEARTS_SOUTH), EMPTY_CARD);
                 refusalChecked = true;
             }
             PlayLegalCard();
@@ -104,19 +105,19 @@ TEST_F(HeartsRoomTest, AWholeGameFromTheMainMenuAgainstThreeComputers) {
     ASSERT_TRUE(gameOverShown);
     ASSERT_EQ(Statistics().m_nGamesPlayed, 1);
     // The next game starts and deals; the statistics are not written again.
-    ASSERT_TRUE(RunUntil([&] { return g_pHeartsState->GetTrickNumber() == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return OpenHeartsState()->GetTrickNumber() == 1; }));
     EXPECT_EQ(Statistics().m_nGamesPlayed, 1);
 }
 
 TEST_F(HeartsRoomTest, ThePlaquesCarryTheScoresTheDealersTagAndTheActiveSeatsFlash) {
     StartHearts(3);
     ASSERT_TRUE(RunUntil([this] { return SouthMustPass(); }));
-    const int dealer = g_pHeartsState->GetDealer();
+    const int dealer = OpenHeartsState()->GetDealer();
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
         SCOPED_TRACE(seat);
-        g_pHeartsState->Live().m_aPlayers[seat].m_nScore = 10 * seat + 3;
+        OpenHeartsState()->Live().m_aPlayers[seat].m_nScore = 10 * seat + 3;
     }
-    g_pHeartsDisplay->Refresh();
+    OpenHeartsDisplay()->Refresh();
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
         SCOPED_TRACE(seat);
         Character* character = m_shell->GetPlayerCharacter(seat);
@@ -152,7 +153,7 @@ TEST_F(HeartsRoomTest, ThePlaquesCarryTheScoresTheDealersTagAndTheActiveSeatsFla
 TEST_F(HeartsRoomTest, ACardDroppedPartlyOverTheTableGoesBackAndAFourthPassCardChangesNothing) {
     StartHearts(0);
     ASSERT_TRUE(RunUntil([&] { return SouthMustPass(); }));
-    const CardCode first = g_pHeartsState->GetHand(HEARTS_SOUTH)[0];
+    const CardCode first = OpenHeartsState()->GetHand(HEARTS_SOUTH)[0];
     HeartsCardDisplay* card = SouthCard(first);
     const int x = card->GetX(), y = card->GetY();
     // Dropped with its lower part outside the drop area (its bottom edge is at 445).
@@ -163,23 +164,23 @@ TEST_F(HeartsRoomTest, ACardDroppedPartlyOverTheTableGoesBackAndAFourthPassCardC
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->GetX(), x);
     EXPECT_EQ(card->GetY(), y);
-    EXPECT_FALSE(g_pHeartsState->IsPassCardSelected(HEARTS_SOUTH, first));
+    EXPECT_FALSE(OpenHeartsState()->IsPassCardSelected(HEARTS_SOUTH, first));
     EXPECT_EQ(Headless().m_boxes.GetShown().size(), shown);
 
     // Three chosen; a fourth click plays the sound and changes nothing; a chosen one goes back.
-    for (int i = 0; i < 3; i++) ClickCard(SouthCard(g_pHeartsState->GetHand(HEARTS_SOUTH)[0]));
+    for (int i = 0; i < 3; i++) ClickCard(SouthCard(OpenHeartsState()->GetHand(HEARTS_SOUTH)[0]));
     Step();
-    const CardCode fourth = g_pHeartsState->GetHand(HEARTS_SOUTH)[0];
+    const CardCode fourth = OpenHeartsState()->GetHand(HEARTS_SOUTH)[0];
     ClickCard(SouthCard(fourth));
     Step();
-    EXPECT_FALSE(g_pHeartsState->IsPassCardSelected(HEARTS_SOUTH, fourth));
-    EXPECT_TRUE(g_pHeartsDisplay->GetPassDisplay()->GetOkButton()->IsEnabled());
-    HeartsCardDisplay* onPanel = g_pHeartsDisplay->GetPassDisplay()->GetCard(1);
+    EXPECT_FALSE(OpenHeartsState()->IsPassCardSelected(HEARTS_SOUTH, fourth));
+    EXPECT_TRUE(OpenHeartsDisplay()->GetPassDisplay()->GetOkButton()->IsEnabled());
+    HeartsCardDisplay* onPanel = OpenHeartsDisplay()->GetPassDisplay()->GetCard(1);
     const CardCode back = onPanel->m_nCard;
     RightClick(onPanel->GetX() + 30, onPanel->GetY() + 40);
     Step();
-    EXPECT_FALSE(g_pHeartsState->IsPassCardSelected(HEARTS_SOUTH, back));
-    EXPECT_FALSE(g_pHeartsDisplay->GetPassDisplay()->GetOkButton()->IsEnabled());
+    EXPECT_FALSE(OpenHeartsState()->IsPassCardSelected(HEARTS_SOUTH, back));
+    EXPECT_FALSE(OpenHeartsDisplay()->GetPassDisplay()->GetOkButton()->IsEnabled());
 }
 
 TEST_F(HeartsRoomTest, PlainLeftClicksChoosePassCardsTakeOneBackAndPlayALegalCard) {
@@ -192,20 +193,20 @@ TEST_F(HeartsRoomTest, PlainLeftClicksChoosePassCardsTakeOneBackAndPlayALegalCar
         Step(40);
     };
     for (int chosen = 0; chosen < 3; chosen++) {
-        const CardCode card = g_pHeartsState->GetHand(HEARTS_SOUTH)[0];
+        const CardCode card = OpenHeartsState()->GetHand(HEARTS_SOUTH)[0];
         leftClickCard(SouthCard(card));
-        EXPECT_TRUE(g_pHeartsState->IsPassCardSelected(HEARTS_SOUTH, card)) << chosen;
+        EXPECT_TRUE(OpenHeartsState()->IsPassCardSelected(HEARTS_SOUTH, card)) << chosen;
     }
-    kivButton* ok = g_pHeartsDisplay->GetPassDisplay()->GetOkButton();
+    kivButton* ok = OpenHeartsDisplay()->GetPassDisplay()->GetOkButton();
     EXPECT_TRUE(ok->IsEnabled());
     // A chosen card on the panel goes back with a click, and comes again with one from the hand.
-    HeartsCardDisplay* onPanel = g_pHeartsDisplay->GetPassDisplay()->GetCard(0);
+    HeartsCardDisplay* onPanel = OpenHeartsDisplay()->GetPassDisplay()->GetCard(0);
     const CardCode back = onPanel->m_nCard;
     LeftClick(onPanel->GetX() + 30, onPanel->GetY() + 40);
     Step(40);
-    EXPECT_FALSE(g_pHeartsState->IsPassCardSelected(HEARTS_SOUTH, back));
+    EXPECT_FALSE(OpenHeartsState()->IsPassCardSelected(HEARTS_SOUTH, back));
     leftClickCard(SouthCard(back));
-    EXPECT_TRUE(g_pHeartsState->IsPassCardSelected(HEARTS_SOUTH, back));
+    EXPECT_TRUE(OpenHeartsState()->IsPassCardSelected(HEARTS_SOUTH, back));
     ClickButton(ok);
 
     ASSERT_TRUE(RunUntil([&] { return SouthMustPlay(); }));
@@ -213,7 +214,7 @@ TEST_F(HeartsRoomTest, PlainLeftClicksChoosePassCardsTakeOneBackAndPlayALegalCar
     ASSERT_NE(legal, EMPTY_CARD);
     leftClickCard(SouthCard(legal));
     EXPECT_TRUE(RunUntil([&] {
-        const CardCode* hand = g_pHeartsState->GetHand(HEARTS_SOUTH);
+        const CardCode* hand = OpenHeartsState()->GetHand(HEARTS_SOUTH);
         return std::find(hand, hand + HEARTS_HAND_SIZE, legal) == hand + HEARTS_HAND_SIZE;
     }));
 }
@@ -221,8 +222,8 @@ TEST_F(HeartsRoomTest, PlainLeftClicksChoosePassCardsTakeOneBackAndPlayALegalCar
 TEST_F(HeartsRoomTest, TheCardFaceDesignChosenInTheCardsDialogShowsOnTheTable) {
     StartHearts(0);
     ASSERT_TRUE(RunUntil([&] { return SouthMustPass(); }));
-    const CardCode first = g_pHeartsState->GetHand(HEARTS_SOUTH)[0];
-    g_pHeartsRoom->OpenCardsDialog();
+    const CardCode first = OpenHeartsState()->GetHand(HEARTS_SOUTH)[0];
+    OpenHeartsRoom()->OpenCardsDialog();
     auto* dialog = dynamic_cast<CardsDialog*>(GetShellDialog(SHELL_DIALOG_CARDS));
     ASSERT_NE(dialog, nullptr);
     kivListBox* fronts = dialog->GetListBox(CD_LIST_FRONTS);
@@ -246,15 +247,16 @@ TEST_F(HeartsRoomTest, AGameSavedMidTrickResumesTheSameStepWithTheSameBytes) {
     bool flew = false;
     m_onFrame = [&] {
         for (int seat = 1; seat < HEARTS_NUM_PLAYERS; seat++)
-            flew |= g_pHeartsDisplay->GetPlayer(seat)->GetHandCard(0)->GetMotion() != nullptr;
+            flew |= OpenHeartsDisplay()->GetPlayer(seat)->GetHandCard(0)->GetMotion() != nullptr;
     };
     // Play until a trick is half on the table and the room is between steps.
     auto midTrick = [&] {
-        const HeartsState& s = *g_pHeartsState;
+        const HeartsState& s = *OpenHeartsState();
         int onTable = 0;
         for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
             onTable += s.GetPlayerCardPlayed(seat) != EMPTY_CARD;
-        return s.GetTrickNumber() >= 2 && onTable >= 1 && onTable <= 2 && !g_pHeartsRoom->HasActiveScript();
+        return s.GetTrickNumber() >= 2 && onTable >= 1 && onTable <= 2 &&
+               !OpenHeartsRoom()->HasActiveScript();
     };
     for (int guard = 0; guard < 100000 && !midTrick(); guard++) {
         if (SouthMustPass())
@@ -266,40 +268,40 @@ TEST_F(HeartsRoomTest, AGameSavedMidTrickResumesTheSameStepWithTheSameBytes) {
     }
     ASSERT_TRUE(midTrick());
     EXPECT_TRUE(flew);
-    EXPECT_FALSE(g_pHeartsRoom->IsGameOver());
-    ASSERT_EQ(g_pHeartsRoom->GetSaveStateSize(), 792);
+    EXPECT_FALSE(OpenHeartsRoom()->IsGameOver());
+    ASSERT_EQ(OpenHeartsRoom()->GetSaveStateSize(), 792);
     std::vector<uint8_t> saved(792);
-    g_pHeartsRoom->SaveState(saved.data());
+    OpenHeartsRoom()->SaveState(saved.data());
     // A restore asks first: the rules take this position, not a damaged or short one.
-    EXPECT_TRUE(g_pHeartsRoom->AcceptsSavedState(saved.data(), 792));
+    EXPECT_TRUE(OpenHeartsRoom()->AcceptsSavedState(saved.data(), 792));
     const std::vector<uint8_t> damaged(792, 0xFF);
-    EXPECT_FALSE(g_pHeartsRoom->AcceptsSavedState(damaged.data(), 792));
-    EXPECT_FALSE(g_pHeartsRoom->AcceptsSavedState(saved.data(), 791));
-    const int player = g_pHeartsState->GetCurrentPlayer();
-    const int trick = g_pHeartsState->GetTrickNumber();
+    EXPECT_FALSE(OpenHeartsRoom()->AcceptsSavedState(damaged.data(), 792));
+    EXPECT_FALSE(OpenHeartsRoom()->AcceptsSavedState(saved.data(), 791));
+    const int player = OpenHeartsState()->GetCurrentPlayer();
+    const int trick = OpenHeartsState()->GetTrickNumber();
 
     // The game goes on, then the saved one comes back exactly.
-    for (int guard = 0; guard < 3000 && g_pHeartsState->GetTrickNumber() == trick; guard++) {
+    for (int guard = 0; guard < 3000 && OpenHeartsState()->GetTrickNumber() == trick; guard++) {
         if (SouthMustPlay())
             PlayLegalCard();
         else
             Step();
     }
-    ASSERT_NE(g_pHeartsState->GetTrickNumber(), trick);
-    g_pHeartsRoom->RestoreState(saved.data());
+    ASSERT_NE(OpenHeartsState()->GetTrickNumber(), trick);
+    OpenHeartsRoom()->RestoreState(saved.data());
     std::vector<uint8_t> again(792);
-    g_pHeartsRoom->SaveState(again.data());
+    OpenHeartsRoom()->SaveState(again.data());
     EXPECT_EQ(again, saved);
-    EXPECT_EQ(g_pHeartsState->GetCurrentPlayer(), player);
-    EXPECT_EQ(g_pHeartsState->GetTrickNumber(), trick);
+    EXPECT_EQ(OpenHeartsState()->GetCurrentPlayer(), player);
+    EXPECT_EQ(OpenHeartsState()->GetTrickNumber(), trick);
     // The flow resumes from the restored step: the trick is finished.
-    for (int guard = 0; guard < 3000 && g_pHeartsState->GetTrickNumber() == trick; guard++) {
+    for (int guard = 0; guard < 3000 && OpenHeartsState()->GetTrickNumber() == trick; guard++) {
         if (SouthMustPlay())
             PlayLegalCard();
         else
             Step();
     }
-    EXPECT_EQ(g_pHeartsState->GetTrickNumber(), trick + 1);
+    EXPECT_EQ(OpenHeartsState()->GetTrickNumber(), trick + 1);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "shell/player.h"
 #include "tests/Card/testsignin.h"
 #include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/program/openhearts.h"
 #include "tests/support/program/testplayer.h"
 
 namespace hearts_test {
@@ -48,7 +49,7 @@ protected:
         Player* human = dravo_test::SignInTestHuman(*m_shell, "Sam");
         human->GetGameSettings()->m_nPace = static_cast<int8_t>(pace);
         ASSERT_TRUE(m_shell->GoToGame(0, -1, false));
-        ASSERT_TRUE(RunUntil([] { return g_pHeartsRoom != nullptr && g_pHeartsState != nullptr; }));
+        ASSERT_TRUE(RunUntil([] { return OpenHeartsRoom() != nullptr && OpenHeartsState() != nullptr; }));
     }
 
     // A right click: the card's click.
@@ -71,26 +72,26 @@ protected:
     }
     // South's hand display that shows the card.
     HeartsCardDisplay* SouthCard(CardCode card) {
-        return g_pHeartsDisplay->GetPlayer(HEARTS_SOUTH)->FindHandCard(card);
+        return OpenHeartsDisplay()->GetPlayer(HEARTS_SOUTH)->FindHandCard(card);
     }
     // Clicks the card's own strip of the fan.
     void ClickCard(HeartsCardDisplay* card) { RightClick(card->GetX() + 5, card->GetY() + 40); }
 
     bool SouthMustPass() {
-        return g_pHeartsState->GetPlayerToPass() == HEARTS_SOUTH && !g_pHeartsRoom->HasActiveScript() &&
-               g_pHeartsDisplay->GetPassDisplay()->GetOkButton()->IsVisible();
+        return OpenHeartsState()->GetPlayerToPass() == HEARTS_SOUTH && !OpenHeartsRoom()->HasActiveScript() &&
+               OpenHeartsDisplay()->GetPassDisplay()->GetOkButton()->IsVisible();
     }
     bool SouthMustPlay() {
-        const HeartsState& s = *g_pHeartsState;
+        const HeartsState& s = *OpenHeartsState();
         return s.GetPlayerToPass() == -1 && s.Live().m_bPassStarted && s.GetPlayerToPlay() == HEARTS_SOUTH &&
-               s.GetTrickNumber() >= 1 && s.GetTrickNumber() <= 13 && !g_pHeartsRoom->HasActiveScript() &&
+               s.GetTrickNumber() >= 1 && s.GetTrickNumber() <= 13 && !OpenHeartsRoom()->HasActiveScript() &&
                s.Live().m_aPlayers[HEARTS_SOUTH].m_nCardPlayed == EMPTY_CARD;
     }
     CardCode FirstCard(bool legal, int* reason = nullptr) {
-        const CardCode* hand = g_pHeartsState->GetHand(HEARTS_SOUTH);
+        const CardCode* hand = OpenHeartsState()->GetHand(HEARTS_SOUTH);
         for (int i = 0; i < HEARTS_HAND_SIZE && hand[i] != EMPTY_CARD; i++) {
             int why = 0;
-            if (g_pHeartsState->IsLegalPlay(HEARTS_SOUTH, hand[i], &why) == legal) {
+            if (OpenHeartsState()->IsLegalPlay(HEARTS_SOUTH, hand[i], &why) == legal) {
                 if (reason) *reason = why;
                 return hand[i];
             }
@@ -99,23 +100,23 @@ protected:
     }
     // Chooses three cards one by one; the OK button is enabled only with the third.
     void PassThreeCards() {
-        kivButton* ok = g_pHeartsDisplay->GetPassDisplay()->GetOkButton();
+        kivButton* ok = OpenHeartsDisplay()->GetPassDisplay()->GetOkButton();
         for (int chosen = 0; chosen < 3; chosen++) {
             EXPECT_FALSE(ok->IsEnabled()) << chosen << " cards chosen";
-            const CardCode card = g_pHeartsState->GetHand(HEARTS_SOUTH)[0];
+            const CardCode card = OpenHeartsState()->GetHand(HEARTS_SOUTH)[0];
             ClickCard(SouthCard(card));
             Step();
-            EXPECT_TRUE(g_pHeartsState->IsPassCardSelected(HEARTS_SOUTH, card));
+            EXPECT_TRUE(OpenHeartsState()->IsPassCardSelected(HEARTS_SOUTH, card));
         }
         EXPECT_TRUE(ok->IsEnabled());
         ClickButton(ok);
     }
     void PlayLegalCard() {
         const CardCode card = FirstCard(true);
-        ASSERT_NE(card, EMPTY_CARD) << "trick " << g_pHeartsState->GetTrickNumber() << " leader "
-                                    << g_pHeartsState->GetLeader() << " hand[0] "
-                                    << g_pHeartsState->GetHand(HEARTS_SOUTH)[0] << " toplay "
-                                    << g_pHeartsState->GetPlayerToPlay();
+        ASSERT_NE(card, EMPTY_CARD) << "trick " << OpenHeartsState()->GetTrickNumber() << " leader "
+                                    << OpenHeartsState()->GetLeader() << " hand[0] "
+                                    << OpenHeartsState()->GetHand(HEARTS_SOUTH)[0] << " toplay "
+                                    << OpenHeartsState()->GetPlayerToPlay();
         HeartsCardDisplay* display = SouthCard(card);
         ASSERT_NE(display, nullptr);
         ClickCard(display);

@@ -352,12 +352,13 @@ TEST(HeartsReplay, ShowTrickPositionRebuildsEarlierPositions) {
         SortCardsWithTrump(t.state.GetHand(s), HEARTS_HAND_SIZE, HEARTS);
     }
     t.SetTrickNumber(1);
-    t.state.SaveHandStart();
     const HeartsStateBlock dealt = t.state.Live();
     for (int s = 0; s < 4; s++) {
         const CardCode* hand = t.state.GetHand(s);
         const CardCode picks[3] = {hand[0], hand[5], hand[12]};
         for (CardCode c : picks) t.state.SelectPassCard(s, c);
+        // The turn flow takes the hand start again each time a human leader chooses a card.
+        if (s == 0) t.state.SaveHandStart();
     }
     t.state.Live().m_bPassStarted = 1;
     t.state.ExchangePassedCards();
@@ -386,11 +387,12 @@ TEST(HeartsReplay, ShowTrickPositionRebuildsEarlierPositions) {
         t.state.EndTrickReview();
         EXPECT_EQ(Bytes(t.state.Live()), finished);
     }
-    // Before the pass: the dealt hands, nobody has passed.
+    // Before the pass: the dealt hands, no card chosen, nobody has passed.
     t.state.ShowTrickPosition(1, true);
     for (int s = 0; s < 4; s++) {
         EXPECT_EQ(0, std::memcmp(t.state.GetHand(s), dealt.m_aPlayers[s].m_aHand,
                                  sizeof dealt.m_aPlayers[s].m_aHand));
+        for (CardCode c : t.state.Live().m_aPlayers[s].m_aPassCards) EXPECT_EQ(c, EMPTY_CARD) << "seat " << s;
         EXPECT_EQ(t.state.Live().m_aPlayers[s].m_bPassed, 0);
     }
     EXPECT_NE(t.state.GetPlayerToPass(), -1);

@@ -15,6 +15,7 @@
 #include "shell/shelldialogs.h"
 #include "shell/tutorial.h"
 #include "tests/Card/hearts/heartsroomfixture.h"
+#include "tests/support/program/openhearts.h"
 
 namespace {
 
@@ -86,18 +87,18 @@ TEST_F(PicturesTest, EveryPictureTheScreensAskForIsInTheArchives) {
         PlayLegalCard();
         plays++;
     }
-    ASSERT_TRUE(
-        RunUntil([&] { return g_pHeartsState->GetTrickNumber() >= 3 && !g_pHeartsRoom->HasActiveScript(); }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return OpenHeartsState()->GetTrickNumber() >= 3 && !OpenHeartsRoom()->HasActiveScript(); }));
 
     // The tutorial's first two lessons.
-    ASSERT_TRUE(g_pHeartsRoom->StartTutorial());
-    Tutorial* tutorial = g_pHeartsRoom->GetTutorial();
+    ASSERT_TRUE(OpenHeartsRoom()->StartTutorial());
+    Tutorial* tutorial = OpenHeartsRoom()->GetTutorial();
     ASSERT_NE(tutorial, nullptr);
     ASSERT_TRUE(RunUntil([&] { return tutorial->IsFlashing(TUTORIAL_NEXT); }, 60000));
     // The trick-taking lesson deals seven cards each and East leads.
     tutorial->GoToTopic(1);
     ASSERT_TRUE(
-        RunUntil([&] { return g_pHeartsState->GetPlayerCardPlayed(HEARTS_EAST) != EMPTY_CARD; }, 60000));
+        RunUntil([&] { return OpenHeartsState()->GetPlayerCardPlayed(HEARTS_EAST) != EMPTY_CARD; }, 60000));
     tutorial->Quit();
     Step(3);
 

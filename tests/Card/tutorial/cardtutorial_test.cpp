@@ -15,6 +15,7 @@
 #include "kivlib/platform/files.h"
 #include "kivlib/stringlookup.h"
 #include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/program/openhearts.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ protected:
         activate.kind = plat::WindowMessage::Activate;
         Headless().m_display.QueueMessage(activate);
         ASSERT_TRUE(m_shell->GoToGame(0, -1, false));
-        ASSERT_TRUE(RunUntil([] { return g_pHeartsRoom != nullptr && GetCardTutorialDialog() != nullptr; }));
+        ASSERT_TRUE(
+            RunUntil([] { return OpenHeartsRoom() != nullptr && GetCardTutorialDialog() != nullptr; }));
         m_panel = GetCardTutorialDialog();
     }
     // A point inside the panel, below its strip: the panel opens under it.
@@ -170,7 +172,7 @@ TEST_F(CardTutorialPanelTest, ClosingTurnsTheSettingOffAndSavesThePlayer) {
     Room* room = m_shell->GetCurrentRoom();
     // The options menu with the panel's item, marked as the room marks it.
     if (!room->GetMenuItem(CMD_CARD_TUTORIAL_PANEL, 0)) room->CreateMenu(100037, 0, false);
-    g_pHeartsRoom->ShowCardTutorialPanel();
+    OpenHeartsRoom()->ShowCardTutorialPanel();
     ASSERT_TRUE(Checked(room, CMD_CARD_TUTORIAL_PANEL));
     ASSERT_TRUE(FileExists("user0.log"));
     ASSERT_TRUE(DeleteLocalFile("user0.log"));

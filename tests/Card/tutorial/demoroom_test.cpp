@@ -10,6 +10,7 @@
 #include "Card/hearts/heartsroom.h"
 #include "kivlib/platform/files.h"
 #include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/program/openhearts.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_F(DemoTest, TheGuestPlaysAndAKeyBringsThePlayerBackUntouched) {
     ASSERT_TRUE(RunUntil([&] { return m_shell->GetCurrentRoomNum() == DEMO_ROOM; }));
     EXPECT_EQ(GetDemoState().step, -1);
     EXPECT_EQ(m_shell->GetMainBackground(), 0);
-    ASSERT_TRUE(RunUntil([&] { return g_pHeartsRoom != nullptr; }, 5000));
+    ASSERT_TRUE(RunUntil([&] { return OpenHeartsRoom() != nullptr; }, 5000));
     EXPECT_EQ(GetDemoState().step, 0);
     ASSERT_TRUE(FileExists(DEMO_GUEST_PROFILE));
     Player* player = m_shell->GetPlayer(0);
@@ -50,7 +51,7 @@ TEST_F(DemoTest, TheGuestPlaysAndAKeyBringsThePlayerBackUntouched) {
     // Every seat plays by itself.
     EXPECT_FALSE(m_shell->IsPlayerHuman(0));
     Step(200);
-    EXPECT_NE(g_pHeartsRoom, nullptr);
+    EXPECT_NE(OpenHeartsRoom(), nullptr);
 
     PressKey('A');
     ASSERT_TRUE(RunUntil([&] { return m_shell->GetCurrentRoomNum() == SHELL_ROOM_MAIN_MENU; }, 200));

@@ -22,6 +22,7 @@
 #include "shell/character/characterscript.h"
 #include "shell/tutorial.h"
 #include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/program/openhearts.h"
 #include "tests/support/shell/cardtext.h"
 
 namespace {
@@ -167,21 +168,21 @@ protected:
         if (IsSkipped()) return;
         SignIn("Sam", "user0.log");
         ASSERT_TRUE(m_shell->GoToGame(0, -1, false));
-        ASSERT_TRUE(RunUntil([] { return g_pHeartsRoom != nullptr && g_pHeartsDisplay != nullptr; }));
+        ASSERT_TRUE(RunUntil([] { return OpenHeartsRoom() != nullptr && OpenHeartsDisplay() != nullptr; }));
         Step(5);
-        ASSERT_TRUE(g_pHeartsRoom->StartTutorial());
-        m_tutorial = g_pHeartsRoom->GetTutorial();
+        ASSERT_TRUE(OpenHeartsRoom()->StartTutorial());
+        m_tutorial = OpenHeartsRoom()->GetTutorial();
         ASSERT_NE(m_tutorial, nullptr);
     }
-    bool Quiet() { return !g_pHeartsRoom->HasActiveScript() && !m_shell->IsAnyCharacterTalking(); }
+    bool Quiet() { return !OpenHeartsRoom()->HasActiveScript() && !m_shell->IsAnyCharacterTalking(); }
     // Goes to the lesson and waits until it expects South's move for the step.
     void WaitForExpected(int lesson, int step) {
         m_tutorial->GoToTopic(lesson - 1);
-        ASSERT_TRUE(
-            RunUntil([&] { return g_pHeartsDisplay->GetTutorialExpectedStep() == step && Quiet(); }, 60000));
+        ASSERT_TRUE(RunUntil(
+            [&] { return OpenHeartsDisplay()->GetTutorialExpectedStep() == step && Quiet(); }, 60000));
     }
     void ClickSouth(const char* text) {
-        HeartsCardDisplay* card = g_pHeartsDisplay->GetPlayer(HEARTS_SOUTH)->FindHandCard(Card(text));
+        HeartsCardDisplay* card = OpenHeartsDisplay()->GetPlayer(HEARTS_SOUTH)->FindHandCard(Card(text));
         ASSERT_NE(card, nullptr) << text;
         Click(card->GetX() + 5, card->GetY() + 40, true);
     }
@@ -201,27 +202,27 @@ TEST_F(HeartsTutorialRoomTest, ThePassTakesOnlyTheScriptedCards) {
     ASSERT_EQ(Boxes(), before + 1);
     EXPECT_EQ(Headless().m_boxes.GetShown().back().text, GetString("SID_HEARTS_TUTORIAL_BAD_PASS_CARD"));
     EXPECT_EQ(Headless().m_boxes.GetShown().back().caption, GetString("SID_TUTORIAL_TUTORIAL"));
-    EXPECT_FALSE(g_pHeartsState->IsPassCardSelected(HEARTS_SOUTH, Card("JH")));
+    EXPECT_FALSE(OpenHeartsState()->IsPassCardSelected(HEARTS_SOUTH, Card("JH")));
 
     for (const char* card : {"AS", "9D", "2C"}) {
         ClickSouth(card);
-        EXPECT_TRUE(g_pHeartsState->IsPassCardSelected(HEARTS_SOUTH, Card(card))) << card;
+        EXPECT_TRUE(OpenHeartsState()->IsPassCardSelected(HEARTS_SOUTH, Card(card))) << card;
     }
     EXPECT_EQ(Boxes(), before + 1);
-    kivButton* ok = g_pHeartsDisplay->GetPassDisplay()->GetOkButton();
+    kivButton* ok = OpenHeartsDisplay()->GetPassDisplay()->GetOkButton();
     ASSERT_TRUE(ok->IsEnabled());
     ClickButton(ok);
     // The runner goes on to the exchange and waits at the lesson's end.
     ASSERT_TRUE(RunUntil([&] { return m_tutorial->GetCurrentParam() == 14 && Quiet(); }, 60000));
     EXPECT_TRUE(RunUntil([&] { return m_tutorial->IsFlashing(TUTORIAL_NEXT); }, 100));
-    EXPECT_TRUE(HasCard(g_pHeartsState->GetHand(HEARTS_SOUTH), HEARTS_HAND_SIZE, Card("AD")));
-    EXPECT_FALSE(HasCard(g_pHeartsState->GetHand(HEARTS_SOUTH), HEARTS_HAND_SIZE, Card("AS")));
+    EXPECT_TRUE(HasCard(OpenHeartsState()->GetHand(HEARTS_SOUTH), HEARTS_HAND_SIZE, Card("AD")));
+    EXPECT_FALSE(HasCard(OpenHeartsState()->GetHand(HEARTS_SOUTH), HEARTS_HAND_SIZE, Card("AS")));
 }
 
 TEST_F(HeartsTutorialRoomTest, APlayStepTakesOnlyTheScriptedLegalCard) {
     WaitForExpected(2, 5);
     // The pointer shows the ten of diamonds.
-    HeartsCardDisplay* ten = g_pHeartsDisplay->GetPlayer(HEARTS_SOUTH)->FindHandCard(Card("10D"));
+    HeartsCardDisplay* ten = OpenHeartsDisplay()->GetPlayer(HEARTS_SOUTH)->FindHandCard(Card("10D"));
     ASSERT_NE(ten, nullptr);
     EXPECT_TRUE(m_tutorial->GetPointerProp(0)->IsVisible());
     EXPECT_EQ(m_tutorial->GetPointerProp(0)->GetX(), ten->GetX() + 10 - 50);
@@ -237,13 +238,13 @@ TEST_F(HeartsTutorialRoomTest, APlayStepTakesOnlyTheScriptedLegalCard) {
     ClickSouth("AS");
     ASSERT_EQ(Boxes(), before + 2);
     EXPECT_EQ(Headless().m_boxes.GetShown().back().text, GetString("SID_HEARTS_MUSTFOLLOWSUIT"));
-    EXPECT_EQ(g_pHeartsState->GetPlayerCardPlayed(HEARTS_SOUTH), EMPTY_CARD);
+    EXPECT_EQ(OpenHeartsState()->GetPlayerCardPlayed(HEARTS_SOUTH), EMPTY_CARD);
 
     ClickSouth("10D");
     // The lesson goes on from the play: West's king follows.
     ASSERT_TRUE(
-        RunUntil([] { return g_pHeartsState->GetPlayerCardPlayed(HEARTS_WEST) != EMPTY_CARD; }, 60000));
-    EXPECT_EQ(g_pHeartsState->GetPlayerCardPlayed(HEARTS_SOUTH), Card("10D"));
+        RunUntil([] { return OpenHeartsState()->GetPlayerCardPlayed(HEARTS_WEST) != EMPTY_CARD; }, 60000));
+    EXPECT_EQ(OpenHeartsState()->GetPlayerCardPlayed(HEARTS_SOUTH), Card("10D"));
     EXPECT_GE(m_tutorial->GetCurrentParam(), 5);
     EXPECT_EQ(Boxes(), before + 2);
 }
@@ -256,12 +257,12 @@ TEST_F(HeartsTutorialRoomTest, JumpingIntoThePlayingLessonRebuildsTheTable) {
     HeartsState reference(&host);
     for (int step : {15, 42, 36, 60}) {
         SCOPED_TRACE(step);
-        g_pHeartsRoom->SetUpTutorialItem(4, step);
+        OpenHeartsRoom()->SetUpTutorialItem(4, step);
         BuildHeartsTutorialPosition(reference, 4, step);
-        EXPECT_EQ(Bytes(*g_pHeartsState), Bytes(reference));
+        EXPECT_EQ(Bytes(*OpenHeartsState()), Bytes(reference));
         // The cards of the trick under way lie on the table.
         for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
-            HeartsCardDisplay* trick = g_pHeartsDisplay->GetPlayer(seat)->GetTrickCard();
+            HeartsCardDisplay* trick = OpenHeartsDisplay()->GetPlayer(seat)->GetTrickCard();
             const CardCode played = reference.GetPlayerCardPlayed(seat);
             EXPECT_EQ(trick->IsVisible(), played != EMPTY_CARD) << seat;
             if (played != EMPTY_CARD) {
@@ -269,7 +270,7 @@ TEST_F(HeartsTutorialRoomTest, JumpingIntoThePlayingLessonRebuildsTheTable) {
             }
         }
         // From step 9 on the computer hands lie face down.
-        EXPECT_EQ(g_pHeartsDisplay->GetPlayer(HEARTS_WEST)->GetHandCard(0)->m_nCard, FACE_DOWN_CARD);
+        EXPECT_EQ(OpenHeartsDisplay()->GetPlayer(HEARTS_WEST)->GetHandCard(0)->m_nCard, FACE_DOWN_CARD);
     }
 }
 
@@ -285,7 +286,7 @@ TEST_F(HeartsTutorialRoomTest, TheNarratorSpeaksEveryLineOfTheTable) {
         }
     }
     // The first lesson's lines come one after the other from North, then the lesson waits.
-    Character* narrator = g_pHeartsRoom->GetTutorialCharacter();
+    Character* narrator = OpenHeartsRoom()->GetTutorialCharacter();
     ASSERT_NE(narrator, nullptr);
     EXPECT_EQ(narrator, m_shell->GetPlayerCharacter(HEARTS_NORTH));
     std::vector<int> spoken;
