@@ -16,14 +16,11 @@
 #include "Card/oldmaid/oldmaidmodule.h"
 #include "Card/oldmaid/oldmaidroom.h"
 #include "Card/oldmaid/oldmaidstate.h"
+#include "benchcardroom.h"
 #include "kivlib/kivplane.h"
-#include "kivlib/platform/application.h"
-#include "kivlib/platform/headless/headlessplatform.h"
-#include "kivlib/platform/resman.h"
 #include "kivlib/platform/syswindow.h"
 #include "kivlib/platform/window.h"
 #include "ratioreporter.h"
-#include "shell/gameregistry.h"
 #include "shell/player.h"
 
 namespace {
@@ -33,48 +30,10 @@ constexpr int kHeight = 600;
 constexpr size_t kFrameBytes = size_t(kWidth) * kHeight * 4;
 
 // An Old Maid room dealt and waiting for South, in a sandbox folder.
-class Table {
+class Table : public BenchCardRoom {
 public:
-    Table() {
-        m_folder = std::filesystem::temp_directory_path() / "dravo-oldmaid-bench";
-        std::filesystem::create_directories(m_folder / "user");
-        std::filesystem::create_directories(m_folder / "program");
-        std::filesystem::current_path(m_folder / "user");
-        m_platform.m_folders.SetProgramFolder((m_folder / "program").string() + "/");
-        m_platform.m_folders.SetAppDataFolder((m_folder / "appdata").string());
-        m_platform.m_clock.SetMilliseconds(1000);
-        m_app.Init();
-        AddArchiveDirectory(DRAVO_PROGRAM_DIR);
-        AddArchiveName("l8n-en.pod");
-        AddArchiveName("Dravo Card Games.pod");
-        m_app.ScanArchives();
-        SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
-        ResetGameDataRegistry();
-        static const CardGameModule* const games[] = {&kOldMaidModule};
-        m_shell = new CardShell(games);
-        pCardShell = m_shell;
-        m_shell->InstallGameDescriptors();
-        m_shell->LoadStringSets();
-        m_shell->Init();
-        Player* human = m_shell->GetPlayer(0);
-        human->Initialize(0, PLAYER_HUMAN);
-        std::strcpy(human->GetGameSettings()->m_szName, "Sam");
-        human->GetGameSettings()->m_nPace = 0;
-        // Getting Started would hold the deal until the player closed it.
-        std::memset(human->GetGameSettings()->m_abShowGettingStarted, 0,
-                    sizeof(human->GetGameSettings()->m_abShowGettingStarted));
-        m_shell->GoToGame(OLDMAID_GAME_NUMBER, -1, false);
-        for (int i = 0; i < 5000 && !Waiting(); i++) Step();
-    }
-    ~Table() {
-        m_shell->Shutdown();
-        delete m_shell;
-        pCardShell = nullptr;
-        ResetGameDataRegistry();
-        SetPlaneWindowFactory(nullptr);
-        m_app.Shutdown();
-        std::error_code error;
-        std::filesystem::remove_all(m_folder, error);
+    Table() : BenchCardRoom("dravo-oldmaid-bench", kOldMaidModule) {
+        EnterAndStepUntil([this] { return Waiting(); }, 5000);
     }
     // Dealt, with nothing moving: the flow waits for South.
     bool Waiting() const {
@@ -82,17 +41,6 @@ public:
                pOldMaidState->GetCurrentPlayer() == OLDMAID_SOUTH && !pOldMaidRoom->HasActiveScript() &&
                pOldMaidRoom->GetScript() && pOldMaidRoom->GetScript()->GetTimer() == 0;
     }
-    void Step() {
-        m_platform.m_clock.Advance(17);
-        m_shell->Doit();
-    }
-    kivPlane* Plane() { return m_shell->GetMainPlane(); }
-
-private:
-    std::filesystem::path m_folder;
-    plat::HeadlessPlatform m_platform;
-    VApplication m_app{m_platform};
-    CardShell* m_shell = nullptr;
 };
 
 Table& GetTable() {
