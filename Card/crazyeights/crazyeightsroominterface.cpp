@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kGamesMenuMain = 100029;
-constexpr int kGamesMenuGame = 100030;
 // Percent modifiers: skill 1 to 3, no scoring, targets 200, 300, 400, two players, three.
 constexpr int kPercents = 9;
 
@@ -121,21 +119,6 @@ Room* CrazyEightsRoomInterface::CreateRoom() {
     return new CrazyRoom;
 }
 
-const char* CrazyEightsRoomInterface::GetName() {
-    return GetString("SID_CRAZY_CRAZYEIGHTS");
-}
-
-bool CrazyEightsRoomInterface::CopyName(char* buffer, size_t size) {
-    if (!buffer || size == 0) return false;
-    std::snprintf(buffer, size, "%s", GetName());
-    return true;
-}
-
-const char* const* CrazyEightsRoomInterface::GetResourceArchives() {
-    static const char* const none[] = {""};
-    return none;
-}
-
 bool CrazyEightsRoomInterface::GetPlayerCountLimits(PlayerCountLimits* limits, int variation) {
     if (!limits) return false;
     limits->m_nMinPlayers = 2;
@@ -146,14 +129,6 @@ bool CrazyEightsRoomInterface::GetPlayerCountLimits(PlayerCountLimits* limits, i
     limits->m_nMaxComputers = 3;
     if (limits->m_nPlayers == 0) limits->m_nPlayers = 4;
     return true;
-}
-
-bool CrazyEightsRoomInterface::InitGameData(void* block) {
-    return block && CrazyGameData::InitGameDataBlock(static_cast<uint8_t*>(block));
-}
-
-bool CrazyEightsRoomInterface::InitStatistics(void* block) {
-    return block && CrazyGameData::InitStatisticsBlock(static_cast<uint8_t*>(block));
 }
 
 bool CrazyEightsRoomInterface::UpdateGameData(const void* block) {
@@ -185,20 +160,6 @@ bool CrazyEightsRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* 
     return true;
 }
 
-bool CrazyEightsRoomInterface::ShowZeroStatistics(StatisticsDialog* dialog) {
-    if (!dialog) return false;
-    dialog->SetTextString(2, "0");
-    dialog->SetTextString(4, "0");
-    return true;
-}
-
-bool CrazyEightsRoomInterface::SelectStatisticsPage(int id) {
-    StatisticsDialog* dialog = GetStatisticsDialog();
-    if (id != CRAZY_ROOM_ID || !dialog) return false;
-    dialog->ShowGame(CRAZY_GAME_NUMBER);
-    return true;
-}
-
 MenuItemDefinition* CrazyEightsRoomInterface::GetGameMenuEntries() {
     return g_gameMenuEntries;
 }
@@ -209,14 +170,6 @@ MenuDefinition* CrazyEightsRoomInterface::GetMenuDefinitions() {
 
 MenuItemDefinition* CrazyEightsRoomInterface::GetMenuItemDefinitions() {
     return g_menuItemDefinitions;
-}
-
-bool CrazyEightsRoomInterface::HandleMenuCommand(int command, int menu) {
-    Shell* shell = GetShell();
-    if (!shell || command != CRAZY_ROOM_ID || (menu != kGamesMenuMain && menu != kGamesMenuGame))
-        return false;
-    shell->GoToGame(CRAZY_GAME_NUMBER, -1, false);
-    return true;
 }
 
 int CrazyEightsRoomInterface::GetRewardValue(int trigger) {

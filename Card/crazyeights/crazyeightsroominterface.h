@@ -5,32 +5,26 @@
 
 #include <cstddef>
 
+#include "Card/cardgamedescriptor.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
-#include "shell/roominterface.h"
+#include "Card/crazyeights/crazyeightsmodule.h"
 
-class CrazyEightsRoomInterface : public RoomInterface {
+class CrazyEightsRoomInterface : public CardGameDescriptor {
 public:
+    CrazyEightsRoomInterface() : CardGameDescriptor(kCrazyEightsModule) {}
     Room* CreateRoom() override;
-    const char* GetName() override;
-    bool CopyName(char* buffer, size_t size);
     int GetGameRoomId() override { return CRAZY_ROOM_ID; }
     const char* GetShortName() const override { return "crazy"; }
-    const char* const* GetResourceArchives() override;
     int GetMinPlayers() override { return 4; }
     int GetMaxPlayers() override { return 4; }
     bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override;
     int GetGameDataSize() override { return CRAZY_GAME_DATA_SIZE; }
-    bool InitGameData(void* block) override;
     bool UpdateGameData(const void* block) override;
-    bool InitStatistics(void* block) override;
     bool ChooseVariation() override { return false; }
     bool FillStatistics(StatisticsDialog* dialog, Player* player) override;
-    bool ShowZeroStatistics(StatisticsDialog* dialog) override;
-    bool SelectStatisticsPage(int id) override;
     MenuItemDefinition* GetGameMenuEntries() override;
     MenuDefinition* GetMenuDefinitions() override;
     MenuItemDefinition* GetMenuItemDefinitions() override;
-    bool HandleMenuCommand(int command, int menu) override;
     int GetRewardValue(int trigger) override;
     int GetRewardTriggerCount() override;
     bool GetRewardTrigger(int trigger, RewardTrigger* out) override;

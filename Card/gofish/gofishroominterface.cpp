@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int kGamesMenuMain = 100029;
-constexpr int kGamesMenuGame = 100030;
-
 struct TriggerRow {
     int id;
     const char* nameKey;
@@ -93,21 +90,6 @@ Room* GoFishRoomInterface::CreateRoom() {
     return new GoFishRoom;
 }
 
-const char* GoFishRoomInterface::GetName() {
-    return GetString("SID_GOFISH_GOFISH");
-}
-
-bool GoFishRoomInterface::CopyName(char* buffer, size_t size) {
-    if (!buffer || size == 0) return false;
-    std::snprintf(buffer, size, "%s", GetName());
-    return true;
-}
-
-const char* const* GoFishRoomInterface::GetResourceArchives() {
-    static const char* const none[] = {""};
-    return none;
-}
-
 bool GoFishRoomInterface::GetPlayerCountLimits(PlayerCountLimits* limits, int variation) {
     if (!limits) return false;
     limits->m_nMinPlayers = limits->m_nMaxPlayers = 4;
@@ -115,14 +97,6 @@ bool GoFishRoomInterface::GetPlayerCountLimits(PlayerCountLimits* limits, int va
     limits->m_nMinComputers = limits->m_nMaxComputers = 3;
     if (limits->m_nPlayers == 0) limits->m_nPlayers = 4;
     return true;
-}
-
-bool GoFishRoomInterface::InitGameData(void* block) {
-    return block && GoFishGameData::InitGameDataBlock(static_cast<uint8_t*>(block));
-}
-
-bool GoFishRoomInterface::InitStatistics(void* block) {
-    return block && GoFishGameData::InitStatisticsBlock(static_cast<uint8_t*>(block));
 }
 
 bool GoFishRoomInterface::UpdateGameData(const void* block) {
@@ -147,20 +121,6 @@ bool GoFishRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* playe
     return true;
 }
 
-bool GoFishRoomInterface::ShowZeroStatistics(StatisticsDialog* dialog) {
-    if (!dialog) return false;
-    dialog->SetTextString(2, "0");
-    dialog->SetTextString(4, "0");
-    return true;
-}
-
-bool GoFishRoomInterface::SelectStatisticsPage(int id) {
-    StatisticsDialog* dialog = GetStatisticsDialog();
-    if (id != GOFISH_ROOM_ID || !dialog) return false;
-    dialog->ShowGame(GOFISH_GAME_NUMBER);
-    return true;
-}
-
 MenuItemDefinition* GoFishRoomInterface::GetGameMenuEntries() {
     return g_gameMenuEntries;
 }
@@ -171,14 +131,6 @@ MenuDefinition* GoFishRoomInterface::GetMenuDefinitions() {
 
 MenuItemDefinition* GoFishRoomInterface::GetMenuItemDefinitions() {
     return g_noMenuItems;
-}
-
-bool GoFishRoomInterface::HandleMenuCommand(int command, int menu) {
-    Shell* shell = GetShell();
-    if (!shell || command != GOFISH_ROOM_ID || (menu != kGamesMenuMain && menu != kGamesMenuGame))
-        return false;
-    shell->GoToGame(GOFISH_GAME_NUMBER, -1, false);
-    return true;
 }
 
 int GoFishRoomInterface::GetRewardValue(int trigger) {

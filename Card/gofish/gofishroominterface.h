@@ -4,32 +4,26 @@
 
 #include <cstddef>
 
+#include "Card/cardgamedescriptor.h"
 #include "Card/gofish/gofishgamedata.h"
-#include "shell/roominterface.h"
+#include "Card/gofish/gofishmodule.h"
 
-class GoFishRoomInterface : public RoomInterface {
+class GoFishRoomInterface : public CardGameDescriptor {
 public:
+    GoFishRoomInterface() : CardGameDescriptor(kGoFishModule) {}
     Room* CreateRoom() override;
-    const char* GetName() override;
-    bool CopyName(char* buffer, size_t size);
     int GetGameRoomId() override { return GOFISH_ROOM_ID; }
     const char* GetShortName() const override { return "gfish"; }
-    const char* const* GetResourceArchives() override;
     int GetMinPlayers() override { return 4; }
     int GetMaxPlayers() override { return 4; }
     bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override;
     int GetGameDataSize() override { return GOFISH_GAME_DATA_SIZE; }
-    bool InitGameData(void* block) override;
     bool UpdateGameData(const void* block) override;
-    bool InitStatistics(void* block) override;
     bool ChooseVariation() override { return false; }
     bool FillStatistics(StatisticsDialog* dialog, Player* player) override;
-    bool ShowZeroStatistics(StatisticsDialog* dialog) override;
-    bool SelectStatisticsPage(int id) override;
     MenuItemDefinition* GetGameMenuEntries() override;
     MenuDefinition* GetMenuDefinitions() override;
     MenuItemDefinition* GetMenuItemDefinitions() override;
-    bool HandleMenuCommand(int command, int menu) override;
     // The trigger's base value, raised by its expert percent at skill 3; 0 for an unknown one.
     int GetRewardValue(int trigger) override;
     int GetRewardTriggerCount() override;

@@ -21,8 +21,6 @@ constexpr int kHeartsRoomId = HEARTS_ROOM_ID;
 constexpr int kHeartsTutorialCommand = 3103001;
 constexpr int kHeartsMenu = 3103002;
 constexpr int kTutorialsMenu = 100034;
-constexpr int kGamesMenuMain = 100029;
-constexpr int kGamesMenuGame = 100030;
 
 struct TriggerRow {
     int id;
@@ -124,24 +122,9 @@ Room* HeartsRoomInterface::CreateRoom() {
     return new HeartsRoom;
 }
 
-const char* HeartsRoomInterface::GetName() {
-    return GetString("SID_HEARTS_HEARTS");
-}
-
-bool HeartsRoomInterface::CopyName(char* buffer, size_t size) {
-    if (!buffer || size == 0) return false;
-    std::snprintf(buffer, size, "%s", GetName());
-    return true;
-}
-
 const char* const* HeartsRoomInterface::GetSourceResourceFolders() const {
     static const char* const folders[] = {"Card\\hearts\\art", "Card\\hearts\\sounds", ""};
     return folders;
-}
-
-const char* const* HeartsRoomInterface::GetResourceArchives() {
-    static const char* const none[] = {""};
-    return none;
 }
 
 bool HeartsRoomInterface::GetPlayerCountLimits(PlayerCountLimits* limits, int variation) {
@@ -155,14 +138,6 @@ bool HeartsRoomInterface::GetPlayerCountLimits(PlayerCountLimits* limits, int va
 
 int HeartsRoomInterface::GetGameDataSize() {
     return HEARTS_GAME_DATA_SIZE;
-}
-
-bool HeartsRoomInterface::InitGameData(void* block) {
-    return block && HeartsGameData::InitGameDataBlock(static_cast<uint8_t*>(block));
-}
-
-bool HeartsRoomInterface::InitStatistics(void* block) {
-    return block && HeartsGameData::InitStatisticsBlock(static_cast<uint8_t*>(block));
 }
 
 bool HeartsRoomInterface::UpdateGameData(const void* block) {
@@ -193,13 +168,6 @@ bool HeartsRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* playe
 
 bool HeartsRoomInterface::ShowZeroStatistics(StatisticsDialog* dialog) {
     return HeartsShowZeroStatistics(dialog);
-}
-
-bool HeartsRoomInterface::SelectStatisticsPage(int id) {
-    StatisticsDialog* dialog = GetStatisticsDialog();
-    if (id != kHeartsRoomId || !dialog) return false;
-    dialog->ShowGame(HEARTS_GAME_NUMBER);
-    return true;
 }
 
 MenuItemDefinition* HeartsRoomInterface::GetGameMenuEntries() {
@@ -238,11 +206,7 @@ bool HeartsRoomInterface::HandleMenuCommand(int command, int menu) {
         shell->GoToGame(HEARTS_GAME_NUMBER, -1, true);
         return true;
     }
-    if (command == kHeartsRoomId && (menu == kGamesMenuMain || menu == kGamesMenuGame)) {
-        shell->GoToGame(HEARTS_GAME_NUMBER, -1, false);
-        return true;
-    }
-    return false;
+    return CardGameDescriptor::HandleMenuCommand(command, menu);
 }
 
 int HeartsRoomInterface::GetRewardValue(int trigger) {

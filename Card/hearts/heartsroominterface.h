@@ -4,30 +4,26 @@
 
 #include <cstddef>
 
+#include "Card/cardgamedescriptor.h"
 #include "Card/hearts/heartsgamedata.h"
-#include "shell/roominterface.h"
+#include "Card/hearts/heartsmodule.h"
 
-class HeartsRoomInterface : public RoomInterface {
+class HeartsRoomInterface : public CardGameDescriptor {
 public:
+    HeartsRoomInterface() : CardGameDescriptor(kHeartsModule) {}
     Room* CreateRoom() override;
-    const char* GetName() override;
-    bool CopyName(char* buffer, size_t size);
     int GetGameRoomId() override { return HEARTS_ROOM_ID; }
     const char* GetShortName() const { return "heart"; }
     const char* const* GetSourceResourceFolders() const;
-    const char* const* GetResourceArchives() override;
     int GetMinPlayers() override { return 4; }
     int GetMaxPlayers() override { return 4; }
     bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override;
     int GetGameDataSize() override;
-    bool InitGameData(void* block) override;
     bool UpdateGameData(const void* block) override;
-    bool InitStatistics(void* block) override;
     bool ChooseVariation() override { return false; }
     // The statistics page: games played, and games won with their share.
     bool FillStatistics(StatisticsDialog* dialog, Player* player) override;
     bool ShowZeroStatistics(StatisticsDialog* dialog) override;
-    bool SelectStatisticsPage(int id) override;
 
     MenuItemDefinition* GetGameMenuEntries() override;
     MenuItemDefinition* GetTutorialMenuEntries() override;

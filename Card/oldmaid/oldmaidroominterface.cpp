@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int kGamesMenuMain = 100029;
-constexpr int kGamesMenuGame = 100030;
-
 struct TriggerRow {
     int id;
     const char* nameKey;
@@ -76,24 +73,9 @@ Room* OldMaidRoomInterface::CreateRoom() {
     return new OldMaidRoom;
 }
 
-const char* OldMaidRoomInterface::GetName() {
-    return GetString("SID_OLDMAID_OLDMAID");
-}
-
-bool OldMaidRoomInterface::CopyName(char* buffer, size_t size) {
-    if (!buffer || size == 0) return false;
-    std::snprintf(buffer, size, "%s", GetName());
-    return true;
-}
-
 const char* const* OldMaidRoomInterface::GetSourceResourceFolders() const {
     static const char* const folders[] = {"tools\\oldmaidart", "Card\\oldmaid", ""};
     return folders;
-}
-
-const char* const* OldMaidRoomInterface::GetResourceArchives() {
-    static const char* const none[] = {""};
-    return none;
 }
 
 bool OldMaidRoomInterface::GetPlayerCountLimits(PlayerCountLimits* limits, int variation) {
@@ -102,14 +84,6 @@ bool OldMaidRoomInterface::GetPlayerCountLimits(PlayerCountLimits* limits, int v
     limits->m_nMinHumans = limits->m_nMaxHumans = 1;
     limits->m_nMinComputers = limits->m_nMaxComputers = 3;
     return true;
-}
-
-bool OldMaidRoomInterface::InitGameData(void* block) {
-    return block && OldMaidGameData::InitGameDataBlock(static_cast<uint8_t*>(block));
-}
-
-bool OldMaidRoomInterface::InitStatistics(void* block) {
-    return block && OldMaidGameData::InitStatisticsBlock(static_cast<uint8_t*>(block));
 }
 
 bool OldMaidRoomInterface::UpdateGameData(const void* block) {
@@ -135,20 +109,6 @@ bool OldMaidRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* play
     return true;
 }
 
-bool OldMaidRoomInterface::ShowZeroStatistics(StatisticsDialog* dialog) {
-    if (!dialog) return false;
-    dialog->SetTextString(2, "0");
-    dialog->SetTextString(4, "0");
-    return true;
-}
-
-bool OldMaidRoomInterface::SelectStatisticsPage(int id) {
-    StatisticsDialog* dialog = GetStatisticsDialog();
-    if (id != OLDMAID_ROOM_ID || !dialog) return false;
-    dialog->ShowGame(OLDMAID_GAME_NUMBER);
-    return true;
-}
-
 MenuItemDefinition* OldMaidRoomInterface::GetGameMenuEntries() {
     return g_gameMenuEntries;
 }
@@ -159,14 +119,6 @@ MenuDefinition* OldMaidRoomInterface::GetMenuDefinitions() {
 
 MenuItemDefinition* OldMaidRoomInterface::GetMenuItemDefinitions() {
     return g_menuItemDefinitions;
-}
-
-bool OldMaidRoomInterface::HandleMenuCommand(int command, int menu) {
-    Shell* shell = GetShell();
-    if (!shell || command != OLDMAID_ROOM_ID || (menu != kGamesMenuMain && menu != kGamesMenuGame))
-        return false;
-    shell->GoToGame(OLDMAID_GAME_NUMBER, -1, false);
-    return true;
 }
 
 int OldMaidRoomInterface::GetRewardValue(int trigger) {
