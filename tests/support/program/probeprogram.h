@@ -8,6 +8,7 @@
 
 #include <signal.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -39,26 +40,33 @@ inline std::string ProbeBuildFolder() {
 }
 
 // Reads the window of that title, writes it as name.tga in the build folder and answers how
-// many of its 800x600 pixels differ from the frame buffer (-1 when there is no picture).
+// many of its 800x600 pixels differ from the frame buffer (-1 when there is no picture). The
+// window is read again for a while as long as it differs: the X server may lag behind.
 inline int ShootProbeWindow(const char* title, const char* name) {
     kivPlane* main = KIVshell->GetMainPlane();
     VWindow* window = main->GetWindow();
     main->Redraw();
     window->FlushDirtyRects();
+    FrameBuffer* fb = window->GetFrameBuffer();
+    TempDir folder;
     XwdImage image;
-    const std::string xwd = ProbeBuildFolder() + "/" + name + ".xwd";
-    if (!ReadWindow(title, xwd, image) || image.width < 800 || image.height < 600) {
+    int wrong = -1;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    do {
+        if (!ReadWindow(title, folder.Str() + "/shot.xwd", image) || image.width < 800 || image.height < 600)
+            continue;
+        wrong = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x)
+                if (image.rgb[size_t(y) * size_t(image.width) + size_t(x)] !=
+                    (fb->GetPixelRow(y)[x] & 0xFFFFFF))
+                    ++wrong;
+    } while (wrong != 0 && std::chrono::steady_clock::now() < end);
+    if (wrong < 0) {
         ADD_FAILURE() << "no picture of the window for " << name;
         return -1;
     }
-    std::filesystem::remove(xwd);
     WriteTga(ProbeBuildFolder() + "/" + name + ".tga", image.width, image.height, image.rgb);
-    FrameBuffer* fb = window->GetFrameBuffer();
-    int wrong = 0;
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x)
-            if (image.rgb[size_t(y) * size_t(image.width) + size_t(x)] != (fb->GetPixelRow(y)[x] & 0xFFFFFF))
-                ++wrong;
     return wrong;
 }
 
