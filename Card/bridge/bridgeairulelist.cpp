@@ -41,6 +41,19 @@ BridgeAIRuleList& BridgeAIRuleList::GoOn() {
     return *this;
 }
 
+BridgeAIRuleList& BridgeAIRuleList::Final() {
+    if (m_bHeld) m_s.m_bPartScoreHandled = true;
+    return *this;
+}
+
+int BridgeAIRuleList::ByPartScore(const std::string& call,
+                                  std::initializer_list<std::pair<int, const char*>> lower) const {
+    const char* chosen = call.c_str();
+    for (const auto& [limit, lowerCall] : lower)
+        if (PartScore() >= limit) chosen = lowerCall;
+    return Code(chosen);
+}
+
 int BridgeAIRuleList::GameCall(int denomination, int partScore) {
     switch (denomination) {
         case SUIT_NOTRUMP:

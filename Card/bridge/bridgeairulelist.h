@@ -9,11 +9,14 @@
 //
 // The first rule whose condition holds marks its call CORRECT, adds its marks on other calls
 // and ends the list; a rule followed by GoOn() marks and lets the list go on. A rule after the
-// end does nothing. GameCall gives the lowest contract that completes game with the own side's
-// part score.
+// end does nothing. Final() after a rule's call records that the rule already chose its level
+// with the part score in mind (m_bPartScoreHandled), so the part-score adjustment leaves the call
+// alone. GameCall gives the lowest contract that completes game with the own side's part score.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "Card/bridge/bridgeaiplayersaycauctionsituation.h"
 
@@ -36,6 +39,8 @@ public:
     BridgeAIRuleList& Mark(int code, int grade);
     // The rule that just held does not end the list.
     BridgeAIRuleList& GoOn();
+    // The rule that just held took the part score into account: no later adjustment.
+    BridgeAIRuleList& Final();
     bool Ended() const { return m_bEnded; }
 
     // The named terms.
@@ -55,11 +60,19 @@ public:
     int PartScore() const { return m_s.m_nPartScore; }
     int Aces() const { return m_s.m_nAces; }
     int Kings() const { return m_s.m_nKings; }
+    // A stopper: at least 3 HCP in the suit (so at least one card there).
+    bool Stop(int suit) const { return Len(suit) >= 1 && SuitHCP(suit) >= 3; }
+    // Suit `a` is preferred to `b`: longer, or stronger in HCP; with both equal, `b`.
+    bool Beats(int a, int b) const { return Len(a) > Len(b) || SuitHCP(a) > SuitHCP(b); }
 
     // The game call in a denomination (clubs 0 .. notrump 4) with the part score: 3NT, 2NT
     // with 30+, 1NT with 60+; 4 of a major, 3 with 10+, 2 with 40+; 5 of a minor, 4 with 20+,
     // 3 with 40+, 2 with 60+.
     static int GameCall(int denomination, int partScore);
+    // A call with the lower calls that replace it from a part score on, as the rules write
+    // them: ByPartScore("5C", {{20, "4C"}, {40, "3C"}}) is "5C (4C with part score 20-39, 3C
+    // with part score 40+)". The limits rise.
+    int ByPartScore(const std::string& call, std::initializer_list<std::pair<int, const char*>> lower) const;
     int GameCall(int denomination) const { return GameCall(denomination, PartScore()); }
 
 private:
