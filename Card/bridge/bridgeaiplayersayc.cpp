@@ -186,10 +186,6 @@ bool BridgeAIPlayerSAYC::DispatchMajorOpeningLines(BridgeAIPlayerSAYCAuctionSitu
     return false;
 }
 
-bool BridgeAIPlayerSAYC::DispatchMinorOpeningLines(BridgeAIPlayerSAYCAuctionSituation&) {
-    return false;
-}
-
 bool BridgeAIPlayerSAYC::DispatchHigherOpeningLines(BridgeAIPlayerSAYCAuctionSituation& s) {
     // No line of its own table yet: partner's 4NT or 5NT is answered, anything else passed.
     const int contract = ContractCode(*s.m_pbaAuction);

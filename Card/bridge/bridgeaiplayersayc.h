@@ -29,6 +29,7 @@
 #include "Card/bridge/bridgeaiplayer.h"
 #include "Card/bridge/bridgeaiplayersaycauctionsituation.h"
 #include "Card/bridge/bridgeaiplayersaycleadsituation.h"
+#include "Card/bridge/bridgeaisaycminorlines.h"
 
 class BridgeAIPlayerSAYC final : public BridgeAIPlayer {
 public:
@@ -78,6 +79,11 @@ public:
 
     // The opening bid: the rule of LINE_OPEN.
     void BidOpen(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
+
+    // The rules of the own lines that begin 1C or 1D: Bid1C1D1H for LINE_1C1D1H.
+#define BRIDGE_DECLARE_LINE_RULE(name) void Bid##name(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
+    BRIDGE_MINOR_OPENING_RULE_LINES(BRIDGE_DECLARE_LINE_RULE)
+#undef BRIDGE_DECLARE_LINE_RULE
 
     // Opening leads.
     static void SetLeader(BridgeAIPlayerSAYCLeadSituation& bsaycpails);

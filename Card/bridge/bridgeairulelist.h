@@ -34,6 +34,7 @@ public:
     BridgeAIRuleList& When(bool condition, int code);
     // The rule that holds whenever the list is still going.
     BridgeAIRuleList& Otherwise(const std::string& call) { return When(true, call); }
+    BridgeAIRuleList& Otherwise(int code) { return When(true, code); }
     // A grade on another call, from the rule that just held; a negative code marks nothing.
     BridgeAIRuleList& Mark(const std::string& call, int grade);
     BridgeAIRuleList& Mark(int code, int grade);
