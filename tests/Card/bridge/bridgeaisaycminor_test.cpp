@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -370,6 +372,8 @@ TEST_F(BridgeSAYCMinorDispatch, RulesOfTheLines) {
         {"1C-2H-2S", "AQ2.AKJ32..KJ432", "4C", "", 20},
         {"1D-2H-3H", "AK2.AJ432.AJ2.K2", "4NT"},
         {"1D-2H-3H", "AK2.A5432.AQ2.K2", "4H"},
+        {"1C-2H-3H", "AK2.AJ432.AJ2.K2", "4NT"},
+        {"1C-2H-3H", "AK2.A5432.AQ2.K2", "4H"},
         {"1C-2H-3D", "K2.AKQ32.Q432.A2", "P", "", 40},
         {"1C-2H-3D", "K32.AKQ432.32.A2", "3H"},
         {"1D-3C-3D", "K2.AQ2.32.AKJ432", "P", "", 40},
@@ -395,6 +399,59 @@ TEST_F(BridgeSAYCMinorDispatch, RulesOfTheLines) {
         EXPECT_EQ(m.Marked(PLAUSIBLE), "") << c.line << " " << c.hand;
         EXPECT_EQ(m.s.m_bPartScoreHandled, c.partScoreHandled) << c.line << " " << c.hand;
     }
+    EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 2000);
+}
+
+// Seeded deals that North opens 1C or 1D, East-West passing throughout: North and South bid
+// through the call choice until the auction ends. Answers the auctions, one line per deal.
+std::vector<std::string> SelfPlay(unsigned seed, int deals) {
+    std::mt19937 rng(seed);
+    BridgeAIPlayerSAYC player(BridgeAIPlayer::ADVANCED), opponents(BridgeAIPlayer::ADVANCED);
+    std::vector<std::string> auctions;
+    while (static_cast<int>(auctions.size()) < deals) {
+        BridgeAICardBunch deck;
+        deck.Fill();
+        std::vector<BridgeAICard> cards;
+        while (!deck.IsEmpty()) cards.push_back(deck.RemoveFirstCard());
+        std::shuffle(cards.begin(), cards.end(), rng);
+        BridgeAIHand hands[4];
+        for (int i = 0; i < 52; i++) hands[i % 4].AddCard(cards[i]);
+        BridgeAIScore score;
+        score.SetPartScore(BridgeAISide::NorthSouth, static_cast<int>(rng() % 4) * 20);
+        score.SetVulnerable(BridgeAISide::NorthSouth, rng() % 2 == 0);
+
+        BridgeAIAuction auction;
+        auction.Start(BridgeAISeat::North);
+        std::string text;
+        while (auction.IsAuctionInProgress()) {
+            const BridgeAISeat seat = auction.GetCurrentCallSeat();
+            BridgeAICall call(BridgeAICall::Pass);
+            if (seat.GetSide() == BridgeAISide::NorthSouth) {
+                const BridgeAIHand& hand = hands[seat.GetIndex()];
+                BridgeAIPlayerSAYCAuctionSituation s;
+                BridgeAIPlayerSAYC::BuildSituation(s, hand, auction, score, opponents);
+                player.MarkCalls(s);
+                EXPECT_EQ(BridgeAIPlayerSAYC::AssertCorrectCallCount(s), 1) << text;
+                call = player.ChooseCall(hand, auction, score, opponents);
+                EXPECT_TRUE(auction.IsCallLegal(call)) << text;
+            }
+            const std::string name = MarkedCall::Name(GetCodeFromCall(call));
+            if (text.empty() && name != "1C" && name != "1D") break;  // not a minor opening
+            text += (text.empty() ? "" : " ") + name;
+            auction.MakeCall(call);
+        }
+        if (!text.empty()) auctions.push_back(text);
+    }
+    return auctions;
+}
+
+TEST_F(BridgeSAYCMinorDispatch, SeededSelfPlayOfMinorOpeningsIsLegalAndRepeats) {
+    const std::vector<std::string> first = SelfPlay(70, 300);
+    EXPECT_EQ(SelfPlay(70, 300), first);
+    std::set<std::string> distinct(first.begin(), first.end());
+    EXPECT_GT(distinct.size(), 100u) << "the deals vary";
+    // Some auctions go on past the responder's first call.
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const std::string& a) { return a.size() > 20; }));
     EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 2000);
 }
 
