@@ -193,9 +193,22 @@ TEST_F(BridgeSAYCMinorDispatch, EveryKeyRoutesToItsRuleThePassOrTheSlamStep) {
                 if (s.m_nCallPlausibilities[code] == CORRECT) chosen = code;
             const std::string call = MarkedCall::Name(chosen);
             switch (line.m_nAction) {
-                case Line::RULE:
+                case Line::RULE: {
                     EXPECT_EQ(std::string(line.m_pszRule), RuleName(bids)) << calls;
+                    // The marks are the named rule's own, repaired as the call choice repairs.
+                    BridgeAIPlayerSAYCAuctionSituation direct;
+                    BridgeAIPlayerSAYC::BuildSituation(direct, hand, auction, score, opponents);
+                    bool legal[CALLCODE_COUNT];
+                    for (int code = 0; code < CALLCODE_COUNT; code++) {
+                        legal[code] = auction.IsCallLegal(GetCallFromCode(code));
+                        direct.m_nCallPlausibilities[code] = legal[code] ? INCORRECT : ILLEGAL;
+                    }
+                    (player.*line.m_pfnRule)(direct);
+                    BridgeAIPlayerSAYC::RepairMarks(direct, legal);
+                    for (int code = 0; code < CALLCODE_COUNT; code++)
+                        EXPECT_EQ(s.m_nCallPlausibilities[code], direct.m_nCallPlausibilities[code]) << calls;
                     break;
+                }
                 case Line::PASS:
                     EXPECT_EQ(call, "P") << calls;
                     for (int code = 1; code < CALLCODE_COUNT; code++)
