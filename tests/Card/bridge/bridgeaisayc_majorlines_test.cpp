@@ -2,6 +2,7 @@
 // line routed through the whole call choice, the rules of the lines and the slam sequences.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <set>
@@ -138,8 +139,12 @@ TEST_F(BridgeSAYCMajorLines, RoutesEveryLineOfItsUncontestedAuction) {
         EXPECT_EQ(q.step, row.step) << row.line;
         EXPECT_EQ(BridgeAIPlayerSAYC::AssertCorrectCallCount(q.s), 1) << row.line;
 
+        // The call decision takes the same step: without a part score only an illegal choice
+        // changes, to Pass.
         MarkedCall whole(hand, q.auction);
         EXPECT_EQ(BridgeAIPlayerSAYC::AssertCorrectCallCount(whole.s), 1) << row.line;
+        const std::string chosen = q.Marked(CORRECT);
+        EXPECT_EQ(whole.Marked(CORRECT), q.auction.IsCallLegal(AICallOf(chosen)) ? chosen : "P") << row.line;
         const BridgeAICall call = player.ChooseCall(q.bhHand, q.auction, BridgeAIScore(), whole.opponents);
         EXPECT_TRUE(q.auction.IsCallLegal(call)) << row.line;
     }
@@ -214,6 +219,19 @@ TEST_F(BridgeSAYCMajorLines, SlamSequencesAgreeTheirDenomination) {
         {"K32.KQ32.KQ2.K32", "1H-2NT-3S-4NT-5C", "5NT"},
         {"A32.KQ32.KQ2.K32", "1H-2NT-3S-4NT-5D", "6H"},
         {"K32.KQ32.KQ2.K32", "1H-2NT-3S-4NT-5C-5NT-6H", "P"},
+        // Three aces shown: 5NT with the fourth, else the slam in the agreed denomination.
+        {"A32.KQ32.KQ2.K32", "1H-2NT-3D-4NT-5S", "5NT"},
+        {"K32.KQ32.KQ2.K32", "1H-2NT-3H-4NT-5S", "6H"},
+        {"K32.KQ32.KQ2.K32", "1H-2NT-3NT-4NT-5S", "6H"},
+        {"K32.KQ32.KQ2.K32", "1S-2H-4H-4NT-5S", "6H"},
+        {"K32.KQ32.KQ2.K32", "1S-2H-4C-4NT-5S", "6C"},
+        // King answers and continuations.
+        {"K32.KQ32.Q32.K32", "1S-2D-3H-4NT-5C-5NT", "6S"},
+        {"K32.Q432.Q32.K32", "1S-2D-3H-4NT-5C-5NT-6D", "6H"},
+        {"K32.KQ32.Q32.Q32", "1S-2C-3H-4NT-5D-5NT", "6H"},
+        {"A32.KQ32.Q32.K32", "1S-2NT-3C-3S-4NT-5H-5NT-6D", "6S"},
+        {"K32.KQ32.Q32.K32", "1H-2H-3H-4H", "P"},
+        {"K32.KQ32.Q32.K32", "1H-2H-4H", "P"},
         // Hand-dependent agreements at the king step too.
         {"A32.KQ432.2.KQ32", "1S-3H-4NT-5C-5NT-6C", "6H"},
         {"A32.KQ2.32.KQ432", "1S-3H-4NT-5C-5NT-6C", "6NT"},
