@@ -131,23 +131,22 @@ constexpr SlamBase kSlamBases[] = {
 
 constexpr const char* kSuitLetters = "CDHS";
 
-// The bids of a line: "1H2N3C" as (level, denomination) pairs; false when it is no line.
-bool ReadLine(const std::string& line, std::vector<std::pair<int, int>>& bids) {
-    bids.clear();
-    if (line.size() % 2 != 0) return false;
-    for (size_t i = 0; i < line.size(); i += 2) {
-        const int level = line[i] - '0';
-        const char d = line[i + 1];
-        const int denomination = d == 'C'   ? C
-                                 : d == 'D' ? D
-                                 : d == 'H' ? H
-                                 : d == 'S' ? S
-                                 : d == 'N' ? NT
-                                            : -1;
-        if (level < 1 || level > 7 || denomination < 0) return false;
-        bids.emplace_back(level, denomination);
+// The denomination index of a bid's letter; -1 for none.
+int DenominationOf(char letter) {
+    switch (letter) {
+        case 'C':
+            return C;
+        case 'D':
+            return D;
+        case 'H':
+            return H;
+        case 'S':
+            return S;
+        case 'N':
+            return NT;
+        default:
+            return -1;
     }
-    return !bids.empty();
 }
 
 std::vector<BridgeAIMajorLine> BuildTable() {
@@ -206,8 +205,7 @@ BridgeAIDenomination Denomination(int index) {
 
 // The denomination of partner's last bid, the last two letters of the line.
 BridgeAIDenomination LastBidDenomination(const std::string& line) {
-    const char d = line.back();
-    return Denomination(d == 'C' ? C : d == 'D' ? D : d == 'H' ? H : d == 'S' ? S : NT);
+    return Denomination(DenominationOf(line.back()));
 }
 
 // The denomination the sequence agrees, read from the asker's hand where it depends on it.
@@ -218,24 +216,25 @@ BridgeAIDenomination Agreed(const BridgeAIMajorLine& row, const BridgeAIPlayerSA
 
 }  // namespace
 
-int32_t BridgeAIMajorLineCode(const std::string& line) {
-    std::vector<std::pair<int, int>> bids;
-    if (!ReadLine(line, bids)) return 0;
+int32_t BridgeAIMajorLineCode(std::string_view line) {
+    if (line.empty() || line.size() % 2 != 0) return 0;
     // The digits of one side's bids: the denomination number at the cheapest level, then one
     // D per level of jump beyond the first and the number + 5.
     uint32_t code = 0;
-    int lastLevel = 0, lastDenomination = NT;
     int digits = 0;
-    for (const auto& [level, denomination] : bids) {
+    int lastLevel = 0, lastDenomination = NT;
+    for (size_t i = 0; i < line.size(); i += 2) {
+        const int level = line[i] - '0';
+        const int denomination = DenominationOf(line[i + 1]);
+        if (level < 1 || level > 7 || denomination < 0) return 0;
+        if (level < lastLevel || (level == lastLevel && denomination <= lastDenomination)) return 0;
         int jump = 0;
         if (level != lastLevel)
             jump = denomination > lastDenomination ? level - lastLevel : level - lastLevel - 1;
-        if (jump < 0) return 0;  // not a rising auction
         const uint32_t number = static_cast<uint32_t>(denomination) + 1;
-        for (int i = 1; i < jump; i++, digits++) code = (code << 4) + 0xD;
+        for (int j = 1; j < jump; j++, digits++) code = (code << 4) + 0xD;
         code = (code << 4) + (jump == 0 ? number : number + 5);
         digits++;
-        if (jump == 0 && level == lastLevel && denomination <= lastDenomination) return 0;
         lastLevel = level;
         lastDenomination = denomination;
     }
@@ -255,8 +254,10 @@ const BridgeAIMajorLine* FindBridgeAIMajorLine(int32_t code) {
 
 void RunBridgeAIMajorLineHandler(const BridgeAIMajorLineHandler& handler,
                                  BridgeAIPlayerSAYCAuctionSituation& s) {
-    const std::string expected = std::string("bsaycpaias.m_nLineCode == LINE_") + handler.line;
-    BRIDGE_CHECK(s.m_nLineCode == BridgeAIMajorLineCode(handler.line), expected.c_str());
+    if (s.m_nLineCode != BridgeAIMajorLineCode(handler.line)) {
+        const std::string expected = std::string("bsaycpaias.m_nLineCode == LINE_") + handler.line;
+        BRIDGE_CHECK(false, expected.c_str());
+    }
     BridgeAIRuleList r(s);
     handler.rules(r, s, handler.a, handler.b);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "Card/bridge/bridgeaiplayersaycauctionsituation.h"
 
@@ -47,7 +48,7 @@ struct BridgeAIMajorLine {
 };
 
 // The line code of a line of own-side bids ("1H2N3C"); 0 when the text is no line.
-int32_t BridgeAIMajorLineCode(const std::string& line);
+int32_t BridgeAIMajorLineCode(std::string_view line);
 
 // The 220 line handlers.
 std::span<const BridgeAIMajorLineHandler> BridgeAIMajorLineHandlers();
