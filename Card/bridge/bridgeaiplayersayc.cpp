@@ -182,10 +182,6 @@ bool BridgeAIPlayerSAYC::DispatchCompetitiveLines(BridgeAIPlayerSAYCAuctionSitua
     return false;
 }
 
-bool BridgeAIPlayerSAYC::DispatchMajorOpeningLines(BridgeAIPlayerSAYCAuctionSituation&) {
-    return false;
-}
-
 bool BridgeAIPlayerSAYC::DispatchMinorOpeningLines(BridgeAIPlayerSAYCAuctionSituation&) {
     return false;
 }
