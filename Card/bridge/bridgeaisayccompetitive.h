@@ -8,6 +8,16 @@
 
 #include "Card/bridge/bridgeairulelist.h"
 
+using BridgeAISAYCRuleList = void (*)(BridgeAIPlayerSAYCAuctionSituation&);
+
+// The rule list a call question goes to, by name; no list when `list` is null.
+struct BridgeAISAYCRoute {
+    const char* name = nullptr;
+    BridgeAISAYCRuleList list = nullptr;
+};
+
+namespace bridge_competitive {
+
 // The line code of one side's calls written as in the rules: "1CPaPa", "Db2C3D", "PaDb"
 // (Pa, Db, Rd, 1C .. 7N). The rules' LINE_ names read as LineCode("...").
 constexpr int32_t LineCode(std::string_view calls) {
@@ -37,16 +47,6 @@ constexpr int32_t LineCode(std::string_view calls) {
     }
     return digits > 8 ? INT_MAX : static_cast<int32_t>(code);
 }
-
-using BridgeAISAYCRuleList = void (*)(BridgeAIPlayerSAYCAuctionSituation&);
-
-// The rule list a call question goes to, by name; no list when `list` is null.
-struct BridgeAISAYCRoute {
-    const char* name = nullptr;
-    BridgeAISAYCRuleList list = nullptr;
-};
-
-namespace bridge_competitive {
 
 constexpr int C = SUIT_CLUBS, D = SUIT_DIAMONDS, H = SUIT_HEARTS, S = SUIT_SPADES;
 
