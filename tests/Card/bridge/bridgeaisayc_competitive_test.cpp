@@ -62,21 +62,44 @@ MarkedCall Ask(const Question& q) {
 
 class BridgeSAYCCompetition : public dravo_test::AppSandboxTest {};
 
+// The entry on a real call question whose own line is Db, with the opposing line replaced.
+struct EntryAnswer {
+    bool handled;
+    int correct;
+};
+
+EntryAnswer AskEntry(int32_t opposing) {
+    BridgeAIPlayerSAYC player(BridgeAIPlayer::INTERMEDIATE);
+    const BridgeAIAuction auction = AuctionOf(Seat::North, "1C X P");
+    const BridgeAIHand hand = AIHandOf("AK432.KQ32.32.32");
+    BridgeAIScore score;
+    BridgeAIPlayerSAYCAuctionSituation s;
+    BridgeAIPlayerSAYC::BuildSituation(s, hand, auction, score, player);
+    s.m_nOpposingLineCode = opposing;
+    const bool handled = player.DispatchCompetitiveLines(s);
+    return {handled, BridgeAIPlayerSAYC::AssertCorrectCallCount(s)};
+}
+
 TEST(BridgeSAYCCompetitionEntry, SilentOpposingLinesAreNotTheEntrys) {
     std::vector<std::string> silent = {"PaPa"};
     for (size_t i = 0; i < silent.size(); i++)
         if (silent[i].size() < 14)
             for (const char* call : {"Pa", "Db"}) silent.push_back(silent[i] + call);
     ASSERT_EQ(silent.size(), 63u);
-    for (const std::string& line : silent) {
-        EXPECT_TRUE(IsSilentLine(LineCode(line))) << line;
-        EXPECT_EQ(RouteCompetition(LineCode("Db"), LineCode(line)).list, nullptr) << line;
+    std::vector<int32_t> codes = {LineCode("Pa"), INT_MAX};
+    for (const std::string& line : silent) codes.push_back(LineCode(line));
+    for (const int32_t code : codes) {
+        const EntryAnswer answer = AskEntry(code);
+        EXPECT_FALSE(answer.handled) << std::hex << code;
+        EXPECT_EQ(answer.correct, 0) << std::hex << code;
     }
-    EXPECT_TRUE(IsSilentLine(LineCode("Pa")));
-    EXPECT_TRUE(IsSilentLine(INT_MAX));
+    // A lone double, a pass then a double, and any line with a bid are the entry's.
     for (const char* line :
-         {"Db", "PaDb", "PaPa1C", "PaPaPaPaPaPaPaPa", "1CPa", "PaPaDbPa2C", "PaRd", "PaPaRd"})
-        EXPECT_FALSE(IsSilentLine(LineCode(line))) << line;
+         {"Db", "PaDb", "1CPa", "PaPa1C", "PaPaDbPa2C", "PaPaPaPaPaPaPaPa", "PaRd", "PaPaRd"}) {
+        const EntryAnswer answer = AskEntry(LineCode(line));
+        EXPECT_TRUE(answer.handled) << line;
+        EXPECT_EQ(answer.correct, 1) << line;
+    }
 }
 
 TEST(BridgeSAYCCompetitionEntry, WhatTheEntryDeclines) {
@@ -84,35 +107,17 @@ TEST(BridgeSAYCCompetitionEntry, WhatTheEntryDeclines) {
         const char* own;
         const char* opposing;
     } declined[] = {
-        {"Pa1D2H3S", "1CPaPaPaPa"},  // the rebid lines are decided only without a pass before
-        {"Db2C3D", "1C1HPaPa"},      // the responder bid over the double
-        {"PaDb2C3D", "1CPa1HPaPa"},
-        {"1C", "Db"},  // the one-bid lines belong to the opening's own
-                       // dispatchers
-        {"1C4H", "DbPa"},
-        {"PaPaDb", "1CPaPaPa"},
-        {"Rd", "1CDb"},
+        {"Pa1D2H3S", "1CPaPaPaPa"},                // the rebid lines are decided only without a pass before
+        {"Db2C3D", "1C1HPaPa"},                    // the responder bid over the double
+        {"PaDb2C3D", "1CPa1HPaPa"}, {"1C", "Db"},  // the one-bid lines belong to the opening's own
+                                                   // dispatchers
+        {"1C4H", "DbPa"},           {"PaPaDb", "1CPaPaPa"}, {"Rd", "1CDb"},
         {"Db3S", "1CPaPa"},  // the doubler's dispatcher after 3S decides nothing
         {"Db1D", "1CPa1H"},
     };
     for (const Case& c : declined)
         EXPECT_EQ(RouteCompetition(LineCode(c.own), LineCode(c.opposing)).list, nullptr)
             << c.own << " " << c.opposing;
-}
-
-TEST_F(BridgeSAYCCompetition, SilentOpponentsLeaveTheMarksToTheUncontestedLines) {
-    // We opened 1H, partner raised; the opponents passed and doubled late.
-    const BridgeAIAuction auction = AuctionOf(Seat::North, "1H P 2H X");
-    BridgeAIPlayerSAYC player(BridgeAIPlayer::INTERMEDIATE);
-    BridgeAIPlayerSAYCAuctionSituation s;
-    BridgeAIScore score;
-    const BridgeAIHand hand = AIHandOf("AK432.KQ32.32.32");
-    BridgeAIPlayerSAYC::BuildSituation(s, hand, auction, score, player);
-    ASSERT_EQ(s.m_nOpposingLineCode, LineCode("PaDb"));
-    s.m_nOpposingLineCode = LineCode("PaPaDb");
-    for (int& mark : s.m_nCallPlausibilities) mark = INCORRECT;
-    EXPECT_FALSE(player.DispatchCompetitiveLines(s));
-    EXPECT_EQ(BridgeAIPlayerSAYC::AssertCorrectCallCount(s), 0);
 }
 
 // Every row of the entries' tables and of the takeout-double advance: the auction builds, the
