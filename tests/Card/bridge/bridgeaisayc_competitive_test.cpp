@@ -107,12 +107,18 @@ TEST(BridgeSAYCCompetitionEntry, WhatTheEntryDeclines) {
         const char* own;
         const char* opposing;
     } declined[] = {
-        {"Pa1D2H3S", "1CPaPaPaPa"},                // the rebid lines are decided only without a pass before
-        {"Db2C3D", "1C1HPaPa"},                    // the responder bid over the double
-        {"PaDb2C3D", "1CPa1HPaPa"}, {"1C", "Db"},  // the one-bid lines belong to the opening's own
-                                                   // dispatchers
-        {"1C4H", "DbPa"},           {"PaPaDb", "1CPaPaPa"}, {"Rd", "1CDb"},
-        {"Db3S", "1CPaPa"},  // the doubler's dispatcher after 3S decides nothing
+        // The rebid lines are decided only without a pass before.
+        {"Pa1D2H3S", "1CPaPaPaPa"},
+        // The responder bid over the double.
+        {"Db2C3D", "1C1HPaPa"},
+        {"PaDb2C3D", "1CPa1HPaPa"},
+        // The one-bid lines belong to the opening's own dispatchers.
+        {"1C", "Db"},
+        {"1C4H", "DbPa"},
+        {"PaPaDb", "1CPaPaPa"},
+        {"Rd", "1CDb"},
+        // The doubler's dispatcher after 3S decides nothing.
+        {"Db3S", "1CPaPa"},
         {"Db1D", "1CPa1H"},
     };
     for (const Case& c : declined)
