@@ -166,22 +166,6 @@ void BridgeAIPlayerSAYC::DoubleOpponentsSlam(BridgeAIPlayerSAYCAuctionSituation&
 
 // ---- Dispatchers: the rule issues fill them in ----
 
-void BridgeAIPlayerSAYC::ChooseCallOverOpening(BridgeAIPlayerSAYCAuctionSituation& s) {
-    BRIDGE_CHECK(s.m_nLineCode == LINE_OPEN, "bsaycpaias.m_nLineCode == LINE_OPEN");
-    BRIDGE_CHECK(s.m_nOpposingLineCode != LINE_OPEN, "bsaycpaias.m_nOpposingLineCode != LINE_OPEN");
-    s.Mark(CALLCODE_PASS) = CORRECT;
-}
-
-void BridgeAIPlayerSAYC::DispatchPassLines(BridgeAIPlayerSAYCAuctionSituation& s) {
-    BRIDGE_CHECK(s.m_nLineCode == LINE_Pa, "bsaycpaias.m_nLineCode == LINE_Pa");
-    BRIDGE_CHECK(s.m_nOpposingLineCode != LINE_Pa, "bsaycpaias.m_nOpposingLineCode != LINE_Pa");
-    s.Mark(CALLCODE_PASS) = CORRECT;
-}
-
-bool BridgeAIPlayerSAYC::DispatchCompetitiveLines(BridgeAIPlayerSAYCAuctionSituation&) {
-    return false;
-}
-
 bool BridgeAIPlayerSAYC::DispatchMinorOpeningLines(BridgeAIPlayerSAYCAuctionSituation&) {
     return false;
 }
