@@ -25,8 +25,10 @@ void Bid1N(BridgeAIPlayerSAYCAuctionSituation& s) {
     r.When(r.HCP() >= 8 && (r.Len(H) >= 4 || r.Len(S) >= 4), Bid(2, C));
     r.When(r.HCP() <= 7 && r.PartScore() < 60 && (r.Len(D) >= 6 || r.Len(C) >= 6), Bid(2, S))
         .Mark(PASS, UNLIKELY);
-    r.When(r.Balanced() && r.HCP() == 8 && !r.Vulnerable(), NONE).Mark(Bid(2, N), PLAUSIBLE).GoOn();
-    r.When(r.Balanced() && r.HCP(8, 9), Bid(2, N)).Mark(If(r.HCP() == 8, PASS), PLAUSIBLE);
+    const bool invitesOnlyGraded = r.Balanced() && r.HCP() == 8 && !r.Vulnerable();
+    r.When(invitesOnlyGraded, NONE).Mark(Bid(2, N), PLAUSIBLE).GoOn();
+    r.When(r.Balanced() && r.HCP(8, 9) && !invitesOnlyGraded, Bid(2, N))
+        .Mark(If(r.HCP() == 8, PASS), PLAUSIBLE);
     r.When(r.HCP(9, 11) && r.PartScore() < 60 && r.Len(C) >= 6, Bid(3, C));
     r.When(r.HCP(9, 11) && r.PartScore() < 60 && r.Len(D) >= 6, Bid(3, D));
     r.When(r.HCP() <= 9 || r.Shortest() <= 1, PASS);
