@@ -74,9 +74,9 @@ struct Switched {
         BridgeAIPlayerSAYC::BuildSituation(s, bhHand, auction, score, opponents);
         for (int code = 0; code < CALLCODE_COUNT; code++)
             s.m_nCallPlausibilities[code] = auction.IsCallLegal(GetCallFromCode(code)) ? INCORRECT : ILLEGAL;
-        SetHigherTrace(&trace);
+        BridgeAIHigherTrace* previous = SetHigherTrace(&trace);
         player.DispatchHigherOpeningLines(s);
-        SetHigherTrace(nullptr);
+        SetHigherTrace(previous);
     }
     std::string Marked(int mark) const {
         std::string out;
@@ -190,7 +190,6 @@ TEST_F(BridgeSAYCHigherRouting, EveryLineRunsItsOwnRuleOrStep) {
 
 TEST_F(BridgeSAYCHigherRouting, ARuleReachedForAnotherLineReportsAndStillChooses) {
     Switched s("AK32.K32.Q32.J32", OurAuction("2C"));
-    s.s.m_nCallPlausibilities[CALLCODE_PASS] = INCORRECT;
     for (int code = 0; code < CALLCODE_COUNT; code++)
         if (s.s.m_nCallPlausibilities[code] == CORRECT) s.s.m_nCallPlausibilities[code] = INCORRECT;
     NotrumpOpeningLineHandlers()[0].m_pfnRule(s.s);
