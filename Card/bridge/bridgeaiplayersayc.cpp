@@ -2,6 +2,7 @@
 #include "Card/bridge/bridgeaiplayersayc.h"
 
 #include "Card/bridge/bridgeaicheck.h"
+#include "Card/bridge/bridgeaisaychigherlines.h"
 
 namespace {
 
@@ -186,4 +187,6 @@ bool BridgeAIPlayerSAYC::DispatchMinorOpeningLines(BridgeAIPlayerSAYCAuctionSitu
     return false;
 }
 
-// DispatchHigherOpeningLines: bridgeaisaychigherswitch.cpp.
+bool BridgeAIPlayerSAYC::DispatchHigherOpeningLines(BridgeAIPlayerSAYCAuctionSituation& s) {
+    return RunHigherOpeningSwitch(s);
+}

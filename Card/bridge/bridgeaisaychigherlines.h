@@ -253,6 +253,10 @@ int DecodeBidLine(int32_t line, int codes[8]);
 // The line with one more bid of the same side; LINE_OVERLONG past eight digits.
 int32_t AppendBid(int32_t line, int code);
 
+// The switch itself (the SAYC player's DispatchHigherOpeningLines): the line's rule, Pass, a slam
+// step, or the default branch. It always decides.
+bool RunHigherOpeningSwitch(BridgeAIPlayerSAYCAuctionSituation& s);
+
 // What the switch did on its last decisions, for a test that watches it; none by default.
 struct BridgeAIHigherTrace {
     int32_t m_nLine = 0;

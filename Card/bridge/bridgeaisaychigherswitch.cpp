@@ -427,7 +427,7 @@ BridgeAIHigherTrace* SetHigherTrace(BridgeAIHigherTrace* trace) {
     return previous;
 }
 
-bool BridgeAIPlayerSAYC::DispatchHigherOpeningLines(BridgeAIPlayerSAYCAuctionSituation& s) {
+bool RunHigherOpeningSwitch(BridgeAIPlayerSAYCAuctionSituation& s) {
     const BridgeAIHigherRoute* route = FindHigherOpeningRoute(s.m_nLineCode);
     const Action action = route != nullptr ? route->m_action : Action::Default;
     if (g_pTrace != nullptr) {
@@ -443,32 +443,32 @@ bool BridgeAIPlayerSAYC::DispatchHigherOpeningLines(BridgeAIPlayerSAYCAuctionSit
             s.Mark(PASS) = CORRECT;
             break;
         case Action::AnswerFourNotrumpAceAsk:
-            AnswerFourNotrumpAceAsk(s);
+            BridgeAIPlayerSAYC::AnswerFourNotrumpAceAsk(s);
             break;
         case Action::AnswerFiveNotrumpKingAsk:
-            AnswerFiveNotrumpKingAsk(s);
+            BridgeAIPlayerSAYC::AnswerFiveNotrumpKingAsk(s);
             break;
         case Action::AnswerFourClubAceAsk:
-            AnswerFourClubAceAsk(s);
+            BridgeAIPlayerSAYC::AnswerFourClubAceAsk(s);
             break;
         case Action::AnswerFiveClubKingAsk:
-            AnswerFiveClubKingAsk(s);
+            BridgeAIPlayerSAYC::AnswerFiveClubKingAsk(s);
             break;
         case Action::ContinueAfterFourNotrumpAnswer:
-            ContinueAfterFourNotrumpAnswer(s, DenominationOf(Agreed(s, *route)),
-                                           DenominationOf(LastDenomination(s.m_nLineCode)));
+            BridgeAIPlayerSAYC::ContinueAfterFourNotrumpAnswer(
+                s, DenominationOf(Agreed(s, *route)), DenominationOf(LastDenomination(s.m_nLineCode)));
             break;
         case Action::ContinueAfterFiveNotrumpAnswer:
-            ContinueAfterFiveNotrumpAnswer(s, DenominationOf(Agreed(s, *route)),
-                                           DenominationOf(LastDenomination(s.m_nLineCode)));
+            BridgeAIPlayerSAYC::ContinueAfterFiveNotrumpAnswer(
+                s, DenominationOf(Agreed(s, *route)), DenominationOf(LastDenomination(s.m_nLineCode)));
             break;
         case Action::ContinueAfterFourClubAnswer:
-            ContinueAfterFourClubAnswer(s, DenominationOf(Agreed(s, *route)),
-                                        DenominationOf(LastDenomination(s.m_nLineCode)));
+            BridgeAIPlayerSAYC::ContinueAfterFourClubAnswer(s, DenominationOf(Agreed(s, *route)),
+                                                            DenominationOf(LastDenomination(s.m_nLineCode)));
             break;
         case Action::ContinueAfterFiveClubAnswer:
-            ContinueAfterFiveClubAnswer(s, DenominationOf(Agreed(s, *route)),
-                                        DenominationOf(LastDenomination(s.m_nLineCode)));
+            BridgeAIPlayerSAYC::ContinueAfterFiveClubAnswer(s, DenominationOf(Agreed(s, *route)),
+                                                            DenominationOf(LastDenomination(s.m_nLineCode)));
             break;
         case Action::Default: {
             // Partner's ace or king ask on a line of no table: our side's 4NT or 5NT stands.
@@ -478,9 +478,9 @@ bool BridgeAIPlayerSAYC::DispatchHigherOpeningLines(BridgeAIPlayerSAYCAuctionSit
             const bool bid = contract.GetType() != BridgeAIContract::NoContract;
             const int code = bid ? GetCodeFromCall(BridgeAICall(contract.GetBid())) : PASS;
             if (code == Bid(4, N))
-                AnswerFourNotrumpAceAsk(s);
+                BridgeAIPlayerSAYC::AnswerFourNotrumpAceAsk(s);
             else if (code == Bid(5, N))
-                AnswerFiveNotrumpKingAsk(s);
+                BridgeAIPlayerSAYC::AnswerFiveNotrumpKingAsk(s);
             else
                 s.Mark(PASS) = CORRECT;
             break;
