@@ -2,12 +2,9 @@
 #include "Card/bridge/bridgeaiplayersayc.h"
 
 #include "Card/bridge/bridgeaicheck.h"
+#include "Card/bridge/bridgeaisaychigherlines.h"
 
 namespace {
-
-// 4NT and 5NT as call codes.
-constexpr int kFourNotrump = BidCode(4, SUIT_NOTRUMP);
-constexpr int kFiveNotrump = BidCode(5, SUIT_NOTRUMP);
 
 // The code of the auction's current contract bid; 0 without one.
 int ContractCode(const BridgeAIAuction& auction) {
@@ -171,13 +168,5 @@ bool BridgeAIPlayerSAYC::DispatchMinorOpeningLines(BridgeAIPlayerSAYCAuctionSitu
 }
 
 bool BridgeAIPlayerSAYC::DispatchHigherOpeningLines(BridgeAIPlayerSAYCAuctionSituation& s) {
-    // No line of its own table yet: partner's 4NT or 5NT is answered, anything else passed.
-    const int contract = ContractCode(*s.m_pbaAuction);
-    if (s.m_bOwnSideBidLast && contract == kFourNotrump)
-        AnswerFourNotrumpAceAsk(s);
-    else if (s.m_bOwnSideBidLast && contract == kFiveNotrump)
-        AnswerFiveNotrumpKingAsk(s);
-    else
-        s.Mark(CALLCODE_PASS) = CORRECT;
-    return true;
+    return RunHigherOpeningSwitch(s);
 }
