@@ -12,6 +12,8 @@ namespace bridge_competitive {
 class SuitRules : public BridgeAIRuleList {
 public:
     explicit SuitRules(BridgeAIPlayerSAYCAuctionSituation& s) : BridgeAIRuleList(s), m_situation(s) {}
+    using BridgeAIRuleList::Otherwise;
+    BridgeAIRuleList& Otherwise(int code) { return When(true, code); }
     void WhenFinal(bool condition, const std::string& call) { WhenFinal(condition, Code(call)); }
     void WhenFinal(bool condition, int code) {
         const bool going = !Ended();
@@ -59,6 +61,10 @@ BridgeAISAYCRoute RouteOneHeartLine(int32_t opposing);
 // Partner's one spade: the responder, and the advancer of an overcall of one club, one diamond
 // or one heart; always a route.
 BridgeAISAYCRoute RouteOneSpadeLine(int32_t opposing);
+
+// The opener's second call: our one-level suit opening and partner's call, with both opponents'
+// calls; null when the opposing line is not one the own line decides.
+BridgeAISAYCRoute RouteOpenerSecondCall(int32_t own, int32_t opposing);
 
 // The route of an own line that begins with a one-level suit bid, one call or two; null when
 // these lines do not decide it.

@@ -9,7 +9,7 @@ BridgeAISAYCRoute RouteOneLevelSuitLine(int32_t own, int32_t opposing) {
     if (own == LineCode("1D")) return RouteOneDiamondLine(opposing);
     if (own == LineCode("1H")) return RouteOneHeartLine(opposing);
     if (own == LineCode("1S")) return RouteOneSpadeLine(opposing);
-    return {};
+    return RouteOpenerSecondCall(own, opposing);
 }
 
 }  // namespace bridge_competitive
