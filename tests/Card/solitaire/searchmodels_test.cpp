@@ -1,0 +1,407 @@
+// The Canfield, Four Free, Eight Off and Seahaven Towers models: for every option mix the dealt
+// shape, the recorded deal, independent and repeatable tries and found deals that replay to a
+// win; then each model's own rules.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Card/solitaire/canfieldsearchstate.h"
+#include "Card/solitaire/eightsearchstate.h"
+#include "Card/solitaire/fourfreesearchstate.h"
+#include "Card/solitaire/seahavensearchstate.h"
+#include "tests/support/apptestfixture.h"
+
+namespace {
+
+class SearchModelsTest : public dravo_test::AppSandboxTest {
+protected:
+    static std::vector<CardCode> Pack() {
+        std::vector<CardCode> pack;
+        for (int suit = CLUBS; suit <= SPADES; ++suit)
+            for (int rank = 1; rank <= KING; ++rank) pack.push_back(MakeCard(rank, suit));
+        return pack;
+    }
+    static std::vector<CardCode> Sorted(const CardCode* deal) {
+        std::vector<CardCode> cards(deal, deal + kSolSearchDealSize);
+        std::sort(cards.begin(), cards.end());
+        return cards;
+    }
+
+    // The frame's promises for one model and option mix: `make` gives a fresh model with the
+    // options stored, `shape` checks a fresh deal.
+    template <class Model>
+    void CheckFrame(const std::string& name, const std::function<void(Model&)>& options,
+                    const std::function<void(Model&)>& shape) {
+        SCOPED_TRACE(name);
+        auto fresh = [&] {
+            auto model = std::make_unique<Model>();
+            options(*model);
+            return model;
+        };
+        auto model = fresh();
+        shape(*model);
+        model->RecordDeal();
+        std::vector<CardCode> pack = Pack();
+        std::sort(pack.begin(), pack.end());
+        EXPECT_EQ(Sorted(model->state.deal), pack);
+
+        struct Won {
+            std::vector<CardCode> deal;
+            std::vector<SolSearchMove> moves;
+        };
+        auto search = [&](std::vector<std::vector<CardCode>>& deals, std::vector<bool>& results,
+                          std::vector<Won>& wins) {
+            m_app.GetRandom()->SetSeed(4242);
+            SolSearchCoins coins(17);
+            auto searcher = fresh();
+            searcher->SetCoins(&coins);
+            for (int tries = 0; tries < 4000 && wins.size() < 3; ++tries) {
+                const bool result = searcher->Run();
+                results.push_back(result);
+                deals.emplace_back(searcher->state.deal, searcher->state.deal + kSolSearchDealSize);
+                if (result)
+                    wins.push_back({deals.back(), std::vector<SolSearchMove>(
+                                                      searcher->state.moves,
+                                                      searcher->state.moves + searcher->state.numMoves)});
+            }
+        };
+        std::vector<std::vector<CardCode>> first, second;
+        std::vector<bool> firstResults, secondResults;
+        std::vector<Won> wins, secondWins;
+        search(first, firstResults, wins);
+        search(second, secondResults, secondWins);
+        ASSERT_GE(first.size(), 2u);
+        EXPECT_NE(first[0], first[1]);
+        EXPECT_TRUE(first == second);
+        EXPECT_TRUE(firstResults == secondResults);
+        EXPECT_GT(wins.size(), 0u);
+        for (const Won& won : wins) {
+            auto again = fresh();
+            again->DealRecorded(won.deal.data());
+            for (const SolSearchMove& move : won.moves) again->ApplyMove(move);
+            EXPECT_TRUE(again->IsWon());
+        }
+        EXPECT_EQ(CountInLog("Assert:"), 0);
+    }
+};
+
+TEST_F(SearchModelsTest, EveryModelAndOptionMixKeepsTheFramesPromises) {
+    for (int reserve : {10, 13}) {
+        for (bool full : {false, true}) {
+            CheckFrame<CanfieldSearchState>(
+                "Canfield " + std::to_string(reserve) + (full ? " full" : ""),
+                [=](CanfieldSearchState& m) { m.NewDeal(reserve, full); },
+                [=](CanfieldSearchState& m) {
+                    for (const SolStack& hand : m.state.hands) EXPECT_EQ(hand.Size(), 1);
+                    EXPECT_EQ(m.state.foundations[0].Size(), 1);
+                    EXPECT_EQ(m.state.baseRank, GetRank(m.state.foundations[0].CardAt(0)));
+                    EXPECT_EQ(m.state.reserve.Size(), reserve);
+                    EXPECT_EQ(m.state.stock.Size(), 47 - reserve);
+                    EXPECT_EQ(m.state.flip.Size(), 0);
+                });
+        }
+    }
+    CheckFrame<FourFreeSearchState>(
+        "Four Free", [](FourFreeSearchState& m) { m.NewDeal(); },
+        [](FourFreeSearchState& m) {
+            for (int h = 0; h < 8; ++h) EXPECT_EQ(m.state.hands[h].Size(), h < 4 ? 7 : 6);
+            for (const SolStack& reserve : m.state.reserves) EXPECT_EQ(reserve.Size(), 0);
+        });
+    for (bool kings : {false, true}) {
+        for (bool four : {false, true}) {
+            CheckFrame<EightSearchState>(
+                std::string("Eight Off") + (kings ? " kings" : "") + (four ? " four" : ""),
+                [=](EightSearchState& m) { m.NewDeal(kings, four); },
+                [=](EightSearchState& m) {
+                    for (int h = 0; h < 8; ++h) EXPECT_EQ(m.state.hands[h].Size(), four ? 6 : h < 4 ? 7 : 6);
+                    for (int r = 0; r < 8; ++r) EXPECT_EQ(m.state.reserves[r].Size(), four && r < 4 ? 1 : 0);
+                });
+        }
+    }
+    CheckFrame<SeahavenSearchState>(
+        "Seahaven", [](SeahavenSearchState& m) { m.NewDeal(); },
+        [](SeahavenSearchState& m) {
+            for (const SolStack& hand : m.state.hands) EXPECT_EQ(hand.Size(), 5);
+            for (int r = 0; r < 4; ++r) EXPECT_EQ(m.state.reserves[r].Size(), r < 2 ? 1 : 0);
+        });
+}
+
+// Canfield.
+
+class CanfieldSearchTest : public SearchModelsTest {
+protected:
+    CanfieldPosition& Empty(bool fullBuilds, int baseRank = 1) {
+        m_model->NewDeal(10, fullBuilds);
+        CanfieldPosition& s = m_model->state;
+        for (SolStack* stack : {&s.stock, &s.reserve, &s.flip}) stack->Reset(stack->kind, true);
+        for (SolStack& hand : s.hands) hand.Reset(STACK_HAND, true);
+        for (SolStack& foundation : s.foundations) foundation.Reset(STACK_FOUNDATION, true);
+        s.baseRank = baseRank;
+        return s;
+    }
+    static void Put(SolStack& stack, std::initializer_list<CardCode> cards) {
+        for (CardCode card : cards) stack.Push(card);
+    }
+    SolSearchMove Choose() {
+        SolSearchMove move;
+        m_model->ChooseMove(move);
+        return move;
+    }
+    std::unique_ptr<CanfieldSearchState> m_model = std::make_unique<CanfieldSearchState>();
+    SolSearchCoins m_coins{3};
+};
+
+TEST_F(CanfieldSearchTest, TheRecordStartsWithTheHandsAndTheBaseCard) {
+    m_model->NewDeal(13, false);
+    m_model->RecordDeal();
+    const CanfieldPosition& s = m_model->state;
+    for (int h = 0; h < 4; ++h) EXPECT_EQ(s.deal[h], s.hands[h].CardAt(0));
+    EXPECT_EQ(s.deal[4], s.foundations[0].CardAt(0));
+    EXPECT_EQ(s.deal[5], s.reserve.CardAt(0));
+    EXPECT_EQ(s.deal[17], s.reserve.Top());
+    EXPECT_EQ(s.deal[18], s.stock.Top());
+    EXPECT_EQ(s.deal[51], s.stock.CardAt(0));
+}
+
+TEST_F(CanfieldSearchTest, RulesWrapKingOnAceAndAceOnKing) {
+    CanfieldPosition& s = Empty(false, 12);
+    EXPECT_TRUE(CanfieldSearchState::CanStack(MakeCard(KING, HEARTS), MakeCard(1, SPADES)));
+    EXPECT_FALSE(CanfieldSearchState::CanStack(MakeCard(KING, SPADES), MakeCard(1, CLUBS)));
+    EXPECT_TRUE(CanfieldSearchState::CanStack(MakeCard(5, HEARTS), EMPTY_CARD));
+    EXPECT_TRUE(m_model->CanPlayOnFoundation(MakeCard(12, CLUBS), 9));
+    EXPECT_FALSE(m_model->CanPlayOnFoundation(MakeCard(1, CLUBS), 9));
+    Put(s.foundations[1], {MakeCard(12, CLUBS), MakeCard(KING, CLUBS)});
+    EXPECT_TRUE(m_model->CanPlayOnFoundation(MakeCard(1, CLUBS), 9));
+    EXPECT_FALSE(m_model->CanPlayOnFoundation(MakeCard(1, HEARTS), 9));
+}
+
+TEST_F(CanfieldSearchTest, AnEmptyHandFillsFromTheReserveThenFromTheFlip) {
+    m_model->SetCoins(&m_coins);
+    CanfieldPosition& s = Empty(false);
+    Put(s.hands[0], {MakeCard(9, CLUBS)});
+    Put(s.hands[1], {MakeCard(9, SPADES)});
+    Put(s.hands[3], {MakeCard(4, SPADES)});
+    Put(s.reserve, {MakeCard(7, HEARTS), MakeCard(6, DIAMONDS)});
+    Put(s.flip, {MakeCard(11, HEARTS)});
+    Put(s.stock, {MakeCard(3, CLUBS)});
+    const SolSearchMove move = Choose();
+    EXPECT_EQ(move.from, CanfieldSearchState::kReserve);
+    EXPECT_EQ(move.to, 6);
+    m_model->ApplyMove(move);
+    EXPECT_EQ(s.hands[2].Top(), MakeCard(6, DIAMONDS));
+
+    s.reserve.Reset(STACK_RESERVE, true);
+    s.hands[2].Reset(STACK_HAND, true);
+    s.stock.Reset(STACK_STOCK, true);
+    // The flip's jack goes to the empty hand unless the coin turns the flip back first.
+    bool filled = false;
+    for (uint64_t seed = 1; seed <= 8 && !filled; ++seed) {
+        m_coins.SetSeed(seed);
+        const SolSearchMove m = Choose();
+        EXPECT_TRUE((m.from == CanfieldSearchState::kFlip && m.to == 6) ||
+                    (m.from == CanfieldSearchState::kFlip && m.to == CanfieldSearchState::kStock));
+        filled = m.to == 6;
+    }
+    EXPECT_TRUE(filled);
+}
+
+TEST_F(CanfieldSearchTest, FullBuildsSplitAHandOnlyAtItsTopAndBottom) {
+    for (bool full : {false, true}) {
+        CanfieldPosition& s = Empty(full);
+        Put(s.hands[0], {MakeCard(10, CLUBS), MakeCard(9, HEARTS), MakeCard(8, SPADES), MakeCard(7, DIAMONDS),
+                         MakeCard(6, CLUBS)});
+        // A middle split point: the 8 of spades onto the 9 of diamonds.
+        Put(s.hands[1], {MakeCard(9, DIAMONDS)});
+        EXPECT_EQ(m_model->FindMovableCard(4, 5), full ? EMPTY_CARD : MakeCard(8, SPADES)) << full;
+        // The bottom card onto a jack, and the top card onto a seven.
+        s.hands[1].Reset(STACK_HAND, true);
+        Put(s.hands[1], {MakeCard(11, HEARTS)});
+        EXPECT_EQ(m_model->FindMovableCard(4, 5), MakeCard(10, CLUBS)) << full;
+        s.hands[1].Reset(STACK_HAND, true);
+        Put(s.hands[1], {MakeCard(7, HEARTS)});
+        EXPECT_EQ(m_model->FindMovableCard(4, 5), MakeCard(6, CLUBS)) << full;
+        // A lone card may go to an empty hand: its pile empties.
+        s.hands[1].Reset(STACK_HAND, true);
+        s.hands[2].Reset(STACK_HAND, true);
+        Put(s.hands[2], {MakeCard(3, HEARTS)});
+        EXPECT_TRUE(m_model->IsUsefulHandMove(6, 5));
+    }
+}
+
+TEST_F(CanfieldSearchTest, WithCardsOnTheFlipATryGivesUpAtTheCapInsteadOfLosing) {
+    CanfieldPosition& s = Empty(false, 1);
+    Put(s.hands[0], {MakeCard(9, CLUBS)});
+    Put(s.hands[1], {MakeCard(9, SPADES)});
+    Put(s.hands[2], {MakeCard(4, SPADES)});
+    Put(s.hands[3], {MakeCard(4, CLUBS)});
+    Put(s.flip, {MakeCard(6, HEARTS), MakeCard(12, DIAMONDS), MakeCard(2, HEARTS)});
+    EXPECT_FALSE(m_model->IsLost());
+    s.flip.Reset(STACK_FLIP, true);
+    EXPECT_TRUE(m_model->IsLost());
+}
+
+// The free-cell models.
+
+class FreeCellSearchTest : public SearchModelsTest {
+protected:
+    template <class Model>
+    static void Clear(Model& model) {
+        for (SolStack& reserve : model.state.reserves) reserve.Reset(STACK_RESERVE, true);
+        for (SolStack& hand : model.state.hands) hand.Reset(STACK_HAND, true);
+        for (SolStack& foundation : model.state.foundations) foundation.Reset(STACK_FOUNDATION, true);
+        model.state.numMoves = 0;
+    }
+    static void Put(SolStack& stack, std::initializer_list<CardCode> cards) {
+        for (CardCode card : cards) stack.Push(card);
+    }
+};
+
+TEST_F(FreeCellSearchTest, FourFreeMovesSingleCardsByTheShallowestUncovering) {
+    auto model = std::make_unique<FourFreeSearchState>();
+    SolSearchCoins coins(1);
+    model->SetCoins(&coins);
+    model->NewDeal();
+    Clear(*model);
+    FourFreePosition& s = model->state;
+    Put(s.foundations[0], {MakeCard(1, CLUBS)});
+    Put(s.foundations[1], {MakeCard(1, DIAMONDS)});
+    // A run never moves as one: onto the 10 of spades only its 9 would fit.
+    Put(s.hands[0], {MakeCard(2, CLUBS), MakeCard(9, HEARTS), MakeCard(8, SPADES), MakeCard(7, HEARTS)});
+    Put(s.hands[1], {MakeCard(10, SPADES)});
+    EXPECT_EQ(model->FindMovableRun(5, 6), EMPTY_CARD);
+    // A hand's only card uncovers nothing.
+    int depth = 0;
+    EXPECT_FALSE(model->UncoverDepth(6, 7, depth));
+    EXPECT_FALSE(model->UncoverDepthToReserve(6, 1, depth));
+
+    // Hand 5: the 4 of hearts into a cell uncovers 9♥ and then the 2 of clubs (depth 2).
+    // Hand 7: the 5 of diamonds off uncovers the 2 of diamonds (depth 1), onto hand 8's 6 of
+    // spades or into a cell. The other hands hold lone cards that take none of these.
+    Clear(*model);
+    Put(s.foundations[0], {MakeCard(1, CLUBS)});
+    Put(s.foundations[1], {MakeCard(1, DIAMONDS)});
+    Put(s.hands[0], {MakeCard(2, CLUBS), MakeCard(9, HEARTS), MakeCard(4, HEARTS)});
+    Put(s.hands[2], {MakeCard(QUEEN, DIAMONDS), MakeCard(2, DIAMONDS), MakeCard(5, DIAMONDS)});
+    Put(s.hands[3], {MakeCard(6, SPADES)});
+    const CardCode fillers[] = {MakeCard(QUEEN, SPADES), MakeCard(QUEEN, HEARTS), MakeCard(KING, SPADES),
+                                MakeCard(KING, HEARTS), MakeCard(KING, CLUBS)};
+    const int fillerHands[] = {1, 4, 5, 6, 7};
+    for (int i = 0; i < 5; ++i) Put(s.hands[fillerHands[i]], {fillers[i]});
+    ASSERT_TRUE(model->UncoverDepthToReserve(5, 1, depth));
+    EXPECT_EQ(depth, 2);
+    SolSearchMove move;
+    model->ChooseMove(move);
+    EXPECT_EQ(move.from, 7);
+    EXPECT_EQ(move.to, 8);
+    // Without the six, the depth-1 move into a cell still beats hand 5's depth 2.
+    s.hands[3].Reset(STACK_HAND, true);
+    Put(s.hands[3], {MakeCard(JACK, CLUBS)});
+    model->ChooseMove(move);
+    EXPECT_EQ(move.from, 7);
+    EXPECT_EQ(move.to, 1);
+}
+
+TEST_F(FreeCellSearchTest, WithTheCellsFullDepthTwoNeedsAnotherHandForTheCardBetween) {
+    auto model = std::make_unique<FourFreeSearchState>();
+    model->NewDeal();
+    Clear(*model);
+    FourFreePosition& s = model->state;
+    for (int r = 0; r < 4; ++r) Put(s.reserves[r], {MakeCard(KING, r + 1)});
+    Put(s.foundations[0], {MakeCard(1, CLUBS)});
+    // Hand 5: 2♣ 9♥ 7♠; hand 6's 8 of hearts takes the 7 of spades; the 9 of hearts then
+    // needs another hand.
+    Put(s.hands[0], {MakeCard(2, CLUBS), MakeCard(9, HEARTS), MakeCard(7, SPADES)});
+    Put(s.hands[1], {MakeCard(8, HEARTS)});
+    Put(s.hands[2], {MakeCard(JACK, DIAMONDS)});
+    const CardCode fillers[] = {MakeCard(QUEEN, SPADES), MakeCard(QUEEN, HEARTS), MakeCard(QUEEN, CLUBS),
+                                MakeCard(QUEEN, DIAMONDS), MakeCard(JACK, SPADES)};
+    for (int i = 0; i < 5; ++i) Put(s.hands[3 + i], {fillers[i]});
+    int depth = 0;
+    EXPECT_FALSE(model->UncoverDepth(5, 6, depth));
+    // A 10 of spades takes the 9 of hearts.
+    s.hands[2].Reset(STACK_HAND, true);
+    Put(s.hands[2], {MakeCard(10, SPADES)});
+    ASSERT_TRUE(model->UncoverDepth(5, 6, depth));
+    EXPECT_EQ(depth, 2);
+}
+
+TEST_F(FreeCellSearchTest, EightOffAndSeahavenEmptyHandsAndOneEmptyCell) {
+    auto eight = std::make_unique<EightSearchState>();
+    for (bool kings : {false, true}) {
+        eight->NewDeal(kings, true);
+        Clear(*eight);
+        EightPosition& s = eight->state;
+        s.onlyKings = kings;
+        Put(s.reserves[0], {MakeCard(7, HEARTS)});
+        Put(s.hands[0], {MakeCard(9, CLUBS), MakeCard(3, SPADES)});
+        EXPECT_EQ(eight->CanMoveToHand(MakeCard(7, HEARTS), 10), !kings);
+        EXPECT_TRUE(eight->CanMoveToHand(MakeCard(KING, HEARTS), 10));
+        SolSearchMove move;
+        eight->ChooseMove(move);
+        if (kings) {
+            EXPECT_FALSE(move.from == 1 && move.to >= 9);
+        } else {
+            EXPECT_EQ(move.from, 1);
+            EXPECT_EQ(move.to, 10);
+        }
+    }
+
+    auto sea = std::make_unique<SeahavenSearchState>();
+    sea->NewDeal();
+    Clear(*sea);
+    SeahavenPosition& s = sea->state;
+    EXPECT_FALSE(sea->CanMoveToHand(MakeCard(QUEEN, SPADES), 6));
+    EXPECT_TRUE(sea->CanMoveToHand(MakeCard(KING, SPADES), 6));
+    Put(s.hands[0], {MakeCard(QUEEN, SPADES)});
+    Put(s.hands[1], {MakeCard(5, HEARTS), MakeCard(KING, DIAMONDS)});
+    EXPECT_EQ(sea->FindMovableRun(5, 7), EMPTY_CARD);
+    EXPECT_EQ(sea->FindMovableRun(6, 7), MakeCard(KING, DIAMONDS));
+    int depth = 0;
+    EXPECT_FALSE(sea->UncoverDepthToReserve(5, 1, depth));  // a lone card uncovers nothing
+
+    // One empty cell: depth 2 only when the first uncovered card has another hand to go to.
+    Clear(*sea);
+    for (int r = 1; r < 4; ++r) Put(s.reserves[r], {MakeCard(KING, r + 1)});
+    Put(s.foundations[0], {MakeCard(1, CLUBS)});
+    Put(s.hands[0], {MakeCard(2, CLUBS), MakeCard(6, HEARTS), MakeCard(9, DIAMONDS)});
+    EXPECT_FALSE(sea->UncoverDepthToReserve(5, 1, depth));
+    Put(s.hands[4], {MakeCard(7, HEARTS)});
+    ASSERT_TRUE(sea->UncoverDepthToReserve(5, 1, depth));
+    EXPECT_EQ(depth, 2);
+}
+
+TEST_F(FreeCellSearchTest, RecordedRowsAndTheMoveLimit) {
+    auto eight = std::make_unique<EightSearchState>();
+    eight->NewDeal(false, false);
+    eight->RecordDeal();
+    const EightPosition& e = eight->state;
+    EXPECT_EQ(e.deal[0], e.hands[0].CardAt(0));
+    EXPECT_EQ(e.deal[8], e.hands[0].CardAt(1));
+    for (int h = 0; h < 4; ++h) EXPECT_EQ(e.deal[48 + h], e.hands[h].CardAt(6));
+
+    auto four = std::make_unique<FourFreeSearchState>();
+    four->NewDeal();
+    four->RecordDeal();
+    for (int h = 0; h < 4; ++h) EXPECT_EQ(four->state.deal[48 + h], four->state.hands[h].CardAt(6));
+
+    auto sea = std::make_unique<SeahavenSearchState>();
+    sea->NewDeal();
+    sea->RecordDeal();
+    EXPECT_EQ(sea->state.deal[49], sea->state.hands[9].CardAt(4));
+    EXPECT_EQ(sea->state.deal[50], sea->state.reserves[0].CardAt(0));
+    EXPECT_EQ(sea->state.deal[51], sea->state.reserves[1].CardAt(0));
+
+    // A position still open at 200 moves is lost.
+    Clear(*four);
+    Put(four->state.hands[0], {MakeCard(1, CLUBS)});
+    EXPECT_FALSE(four->IsLost());
+    four->state.numMoves = 200;
+    EXPECT_TRUE(four->IsLost());
+}
+
+}  // namespace
