@@ -111,7 +111,7 @@ public:
         // The shallowest uncovering move; on a tie a move between hands before one into a
         // reserve, then the higher source and the lower destination.
         int best = 10;
-        SolSearchMove bestHand, bestReserve;
+        SolSearchMove bestHand{}, bestReserve{};
         int bestReserveDepth = 10;
         for (int s = kLastHand; s >= kFirstHand; --s) {
             for (int d = kFirstHand; d <= kLastHand; ++d) {

@@ -137,7 +137,7 @@ bool SolitaireSearchState::RunTry() {
     const int cap = GetStepCap();
     m_nSteps = 0;
     while (!IsOver() && (cap <= 0 || m_nSteps < cap)) {
-        SolSearchMove move;
+        SolSearchMove move{};
         ChooseMove(move);
         ApplyMove(move);
         ++m_nSteps;

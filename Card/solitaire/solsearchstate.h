@@ -62,15 +62,16 @@ public:
     // Appends the run's cards up to its first 0, face up; what does not fit is dropped.
     void PutRun(const CardCode* run);
 
-    int32_t kind = STACK_STOCK;
-    CardCode cards[kSolStackSlots] = {};
-    uint8_t faceUp[kSolStackSlots] = {};
+    // Left as they are by the constructor: the model sets them when it deals.
+    int32_t kind;
+    CardCode cards[kSolStackSlots];
+    uint8_t faceUp[kSolStackSlots];
 };
 
 // Pile numbers of the model's own game; from 0 is no move.
 struct SolSearchMove {
-    int32_t from = 0;
-    int32_t to = 0;
+    int32_t from;
+    int32_t to;
 };
 
 // The coin flips' generator: one stream for the whole run from a fixed seed, so one search
@@ -161,7 +162,8 @@ public:
     }
 
     Position state{};
-    Position undo[kSolSearchUndoCount]{};
+    // Filled only by PushUndo.
+    Position undo[kSolSearchUndoCount];
     int32_t numUndo = 0;
     int32_t wins = 0;
     int32_t losses = 0;
@@ -171,7 +173,7 @@ protected:
     void ResetCounts() { numUndo = wins = losses = 0; }
     // The common end of a deal: the move list cleared.
     void ClearMoves() {
-        std::fill(std::begin(state.moves), std::end(state.moves), SolSearchMove{});
+        std::memset(state.moves, 0, sizeof(state.moves));
         state.numMoves = 0;
     }
     // Appends the move; false when the list is full, and the move is then ignored.

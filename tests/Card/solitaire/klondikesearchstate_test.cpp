@@ -49,7 +49,7 @@ protected:
     std::vector<std::pair<int, int>> PlayOut(int cap = 200) {
         std::vector<std::pair<int, int>> made;
         for (int i = 0; i < cap && !m_model->IsLost() && !m_model->IsWon(); ++i) {
-            SolSearchMove move;
+            SolSearchMove move{};
             m_model->ChooseMove(move);
             m_model->ApplyMove(move);
             made.emplace_back(move.from, move.to);
@@ -61,7 +61,7 @@ protected:
         std::vector<std::pair<int, int>> choices;
         for (uint64_t seed = 1; seed <= 32; ++seed) {
             m_coins.SetSeed(seed);
-            SolSearchMove move;
+            SolSearchMove move{};
             m_model->ChooseMove(move);
             choices.emplace_back(move.from, move.to);
         }

@@ -148,7 +148,7 @@ protected:
         for (CardCode card : cards) stack.Push(card);
     }
     SolSearchMove Choose() {
-        SolSearchMove move;
+        SolSearchMove move{};
         m_model->ChooseMove(move);
         return move;
     }
@@ -294,7 +294,7 @@ TEST_F(FreeCellSearchTest, FourFreeMovesSingleCardsByTheShallowestUncovering) {
     for (int i = 0; i < 5; ++i) Put(s.hands[fillerHands[i]], {fillers[i]});
     ASSERT_TRUE(model->UncoverDepthToReserve(5, 1, depth));
     EXPECT_EQ(depth, 2);
-    SolSearchMove move;
+    SolSearchMove move{};
     model->ChooseMove(move);
     EXPECT_EQ(move.from, 7);
     EXPECT_EQ(move.to, 8);
@@ -341,7 +341,7 @@ TEST_F(FreeCellSearchTest, EightOffAndSeahavenEmptyHandsAndOneEmptyCell) {
         Put(s.hands[0], {MakeCard(9, CLUBS), MakeCard(3, SPADES)});
         EXPECT_EQ(eight->CanMoveToHand(MakeCard(7, HEARTS), 10), !kings);
         EXPECT_TRUE(eight->CanMoveToHand(MakeCard(KING, HEARTS), 10));
-        SolSearchMove move;
+        SolSearchMove move{};
         eight->ChooseMove(move);
         if (kings) {
             EXPECT_FALSE(move.from == 1 && move.to >= 9);
