@@ -15,6 +15,7 @@
 #include "Card/solitaire/eightsearchstate.h"
 #include "Card/solitaire/fourfreesearchstate.h"
 #include "Card/solitaire/klondikesearchstate.h"
+#include "Card/solitaire/penguinsearchstate.h"
 #include "Card/solitaire/seahavensearchstate.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/headless/headlessplatform.h"
@@ -162,6 +163,10 @@ BENCHMARK(BM_EightOffKings)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EightOffFour)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EightOffKingsFour)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Seahaven)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Penguin)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PenguinRestricted)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PenguinFourthFirst)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PenguinRestrictedFourthFirst)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DriverPerTryOverhead)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

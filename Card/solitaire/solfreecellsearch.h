@@ -42,7 +42,7 @@ public:
     bool CanMoveToHand(CardCode card, int hand) {
         return card != EMPTY_CARD && CanBuildOn(card, Hand(hand).Top());
     }
-    bool CanMoveToFoundation(CardCode card, int foundation) {
+    virtual bool CanMoveToFoundation(CardCode card, int foundation) {
         if (card == EMPTY_CARD) return false;
         const CardCode top = Foundation(foundation).Top();
         if (top == EMPTY_CARD) return GetRank(card) == 1;
@@ -53,8 +53,9 @@ public:
             if (CanMoveToFoundation(card, f)) return true;
         return false;
     }
-    // Only single cards move between hands: the source's top card, when it fits.
-    CardCode FindMovableRun(int from, int to) {
+    // The lowest card of what moves between two hands; here only the source's top card, when
+    // it fits.
+    virtual CardCode FindMovableRun(int from, int to) {
         const CardCode card = Hand(from).Top();
         if (card == EMPTY_CARD) return EMPTY_CARD;
         return CanBuildOn(card, Hand(to).Top()) ? card : EMPTY_CARD;
@@ -150,6 +151,7 @@ public:
                 }
             }
         }
+        ChooseLastMove(move);
     }
     void ApplyMove(const SolSearchMove& move) override {
         if (move.from == 0 || !this->RecordMove(move)) return;
@@ -199,10 +201,8 @@ public:
                 int depth = 0;
                 if (Reserve(r).IsEmpty() && UncoverDepthToReserve(s, r, depth)) return false;
             }
-            for (int d = kFirstHand; d <= kLastHand; ++d) {
-                int depth = 0;
-                if (d != s && FindMovableRun(s, d) != EMPTY_CARD && UncoverDepth(s, d, depth)) return false;
-            }
+            for (int d = kFirstHand; d <= kLastHand; ++d)
+                if (d != s && IsHandMoveLeft(s, d)) return false;
         }
         return true;
     }
@@ -217,7 +217,7 @@ public:
     }
 
     // The deal: each hand whole, bottom card first, then the reserves that get a card.
-    void Deal() {
+    virtual void Deal() {
         ResetStacks();
         SolSearchDeck deck;
         for (int h = 0; h < kHands; ++h)
@@ -243,7 +243,7 @@ public:
         if (n != kSolSearchDealSize) this->Fail("n == 52", __LINE__);
     }
     // Lays out a recorded deal as the variant deals it, keeping the stored options.
-    void DealRecorded(const CardCode* deal) {
+    virtual void DealRecorded(const CardCode* deal) {
         ResetStacks();
         int n = 0;
         for (int row = 0; n < kSolSearchDealSize && row < kSolStackSlots; ++row) {
@@ -268,13 +268,20 @@ protected:
     virtual int ReserveDealCount() const { return 0; }
     // The first scan of hands for foundation plays runs ascending when this holds.
     virtual bool ScansHandsAscendingFirst() { return false; }
-
-private:
+    // A move class after every other; none here.
+    virtual void ChooseLastMove(SolSearchMove& move) {}
+    // Whether the lost test sees a move between the two hands.
+    virtual bool IsHandMoveLeft(int from, int to) {
+        int depth = 0;
+        return FindMovableRun(from, to) != EMPTY_CARD && UncoverDepth(from, to, depth);
+    }
     void ResetStacks() {
         for (SolStack& reserve : state.reserves) reserve.Reset(STACK_RESERVE, true);
         for (SolStack& hand : state.hands) hand.Reset(STACK_HAND, true);
         for (SolStack& foundation : state.foundations) foundation.Reset(STACK_FOUNDATION, true);
     }
+
+private:
     bool HandToFoundation(bool ascending, SolSearchMove& move) {
         for (int i = 0; i < kHands; ++i) {
             const int h = ascending ? kFirstHand + i : kLastHand - i;

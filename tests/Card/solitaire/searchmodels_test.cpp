@@ -1,4 +1,4 @@
-// The Canfield, Four Free, Eight Off and Seahaven Towers models: for every option mix the dealt
+// The Canfield, Four Free, Eight Off, Seahaven Towers and Penguin models: for every option mix the dealt
 // shape, the recorded deal, independent and repeatable tries and found deals that replay to a
 // win; then each model's own rules.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "Card/solitaire/canfieldsearchstate.h"
 #include "Card/solitaire/eightsearchstate.h"
 #include "Card/solitaire/fourfreesearchstate.h"
+#include "Card/solitaire/penguinsearchstate.h"
 #include "Card/solitaire/seahavensearchstate.h"
 #include "tests/support/apptestfixture.h"
 
@@ -120,6 +121,22 @@ TEST_F(SearchModelsTest, EveryModelAndOptionMixKeepsTheFramesPromises) {
                 [=](EightSearchState& m) {
                     for (int h = 0; h < 8; ++h) EXPECT_EQ(m.state.hands[h].Size(), four ? 6 : h < 4 ? 7 : 6);
                     for (int r = 0; r < 8; ++r) EXPECT_EQ(m.state.reserves[r].Size(), four && r < 4 ? 1 : 0);
+                });
+        }
+    }
+    for (bool restricted : {false, true}) {
+        for (bool fourth : {false, true}) {
+            CheckFrame<PenguinSearchState>(
+                std::string("Penguin") + (restricted ? " restricted" : "") + (fourth ? " fourth" : ""),
+                [=](PenguinSearchState& m) { m.NewDeal(restricted, fourth); },
+                [=](PenguinSearchState& m) {
+                    const PenguinPosition& s = m.state;
+                    for (const SolStack& hand : s.hands) EXPECT_EQ(hand.Size(), 7);
+                    for (int f = 0; f < 4; ++f) EXPECT_EQ(s.foundations[f].Size(), f < 3 ? 1 : 0);
+                    for (int f = 0; f < 3; ++f) EXPECT_EQ(GetRank(s.foundations[f].CardAt(0)), s.baseRank);
+                    if (fourth) {
+                        EXPECT_EQ(GetRank(s.hands[0].CardAt(0)), s.baseRank);
+                    }
                 });
         }
     }
@@ -402,6 +419,79 @@ TEST_F(FreeCellSearchTest, RecordedRowsAndTheMoveLimit) {
     EXPECT_FALSE(four->IsLost());
     four->state.numMoves = 200;
     EXPECT_TRUE(four->IsLost());
+}
+
+// Penguin.
+
+TEST_F(FreeCellSearchTest, PenguinDealsItsBaseRankHomeAndTheFourthFirst) {
+    auto model = std::make_unique<PenguinSearchState>();
+    bool fourthSeenAway = false;
+    for (int deal = 0; deal < 40; ++deal) {
+        for (bool fourth : {false, true}) {
+            model->NewDeal(false, fourth);
+            const PenguinPosition& s = model->state;
+            EXPECT_EQ(GetRank(s.foundations[0].CardAt(0)), s.baseRank);
+            int inHands = 0;
+            for (const SolStack& hand : s.hands)
+                for (int i = 0; i < 7; ++i) inHands += GetRank(hand.CardAt(i)) == s.baseRank ? 1 : 0;
+            EXPECT_EQ(inHands, 1);
+            if (fourth) {
+                EXPECT_EQ(GetRank(s.hands[0].CardAt(0)), s.baseRank);
+            }
+            if (!fourth) fourthSeenAway |= GetRank(s.hands[0].CardAt(0)) != s.baseRank;
+        }
+    }
+    EXPECT_TRUE(fourthSeenAway);
+}
+
+TEST_F(FreeCellSearchTest, PenguinRulesWrapAndMoveRunsOfOneSuit) {
+    auto model = std::make_unique<PenguinSearchState>();
+    model->NewDeal(true, false);
+    Clear(*model);
+    PenguinPosition& s = model->state;
+    struct Case {
+        int base;
+        CardCode card;
+        bool enters;
+    };
+    for (const Case& c : {Case{5, MakeCard(4, HEARTS), true}, Case{5, MakeCard(4, SPADES), true},
+                          Case{5, MakeCard(6, HEARTS), false}, Case{1, MakeCard(KING, CLUBS), true},
+                          Case{1, MakeCard(QUEEN, CLUBS), false}}) {
+        s.baseRank = c.base;
+        EXPECT_EQ(model->CanMoveToHand(c.card, 8), c.enters) << c.base << " " << GetRank(c.card);
+    }
+    EXPECT_TRUE(model->CanBuildOn(MakeCard(KING, SPADES), MakeCard(1, SPADES)));
+    EXPECT_FALSE(model->CanBuildOn(MakeCard(KING, HEARTS), MakeCard(1, SPADES)));
+    s.baseRank = 7;
+    EXPECT_TRUE(model->CanMoveToFoundation(MakeCard(7, HEARTS), 16));
+    EXPECT_FALSE(model->CanMoveToFoundation(MakeCard(1, HEARTS), 16));
+    Put(s.foundations[1], {MakeCard(7, HEARTS)});
+    s.foundations[1].cards[0] = MakeCard(KING, HEARTS);
+    EXPECT_TRUE(model->CanMoveToFoundation(MakeCard(1, HEARTS), 16));
+
+    s.fillingRestricted = false;
+    Put(s.hands[0], {MakeCard(9, SPADES), MakeCard(8, SPADES), MakeCard(7, SPADES)});
+    EXPECT_EQ(model->FindMovableRun(8, 9), MakeCard(8, SPADES));
+    Put(s.hands[1], {MakeCard(8, HEARTS)});
+    EXPECT_EQ(model->FindMovableRun(8, 9), EMPTY_CARD);
+    s.hands[0].Reset(STACK_HAND, true);
+    Put(s.hands[0], {MakeCard(9, HEARTS), MakeCard(8, SPADES)});
+    s.hands[1].Reset(STACK_HAND, true);
+    EXPECT_EQ(model->FindMovableRun(8, 9), MakeCard(8, SPADES));
+    s.hands[0].Reset(STACK_HAND, true);
+    Put(s.hands[0], {MakeCard(5, SPADES), MakeCard(9, SPADES), MakeCard(8, SPADES)});
+    EXPECT_EQ(model->FindMovableRun(8, 9), MakeCard(9, SPADES));
+    model->ApplyMove({8, 9});
+    EXPECT_EQ(s.hands[0].Size(), 1);
+    EXPECT_EQ(s.hands[1].Size(), 2);
+    // The last move class never moves a hand's only card.
+    SolSearchCoins coins(9);
+    model->SetCoins(&coins);
+    for (int i = 0; i < 8; ++i) {
+        SolSearchMove move{};
+        model->ChooseMove(move);
+        EXPECT_NE(move.from, 8);
+    }
 }
 
 }  // namespace
