@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "Card/solitaire/canfieldsearchstate.h"
+#include "Card/solitaire/eaglesearchstate.h"
 #include "Card/solitaire/eightsearchstate.h"
 #include "Card/solitaire/fourfreesearchstate.h"
+#include "Card/solitaire/fourseasonssearchstate.h"
 #include "Card/solitaire/klondikesearchstate.h"
 #include "Card/solitaire/penguinsearchstate.h"
 #include "Card/solitaire/seahavensearchstate.h"
@@ -163,6 +165,9 @@ BENCHMARK(BM_EightOffKings)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EightOffFour)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EightOffKingsFour)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Seahaven)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EagleWing)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EagleWingSeventeen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FourSeasons)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Penguin)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PenguinRestricted)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PenguinFourthFirst)->Iterations(1)->Unit(benchmark::kMillisecond);

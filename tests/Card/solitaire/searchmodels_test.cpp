@@ -1,6 +1,6 @@
-// The Canfield, Four Free, Eight Off, Seahaven Towers and Penguin models: for every option mix the dealt
-// shape, the recorded deal, independent and repeatable tries and found deals that replay to a
-// win; then each model's own rules.
+// The Canfield, Four Free, Eight Off, Seahaven Towers, Penguin, Eagle Wing and Four Seasons models: for every
+// option mix the dealt shape, the recorded deal, independent and repeatable tries and found deals that replay
+// to a win; then each model's own rules.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "Card/solitaire/canfieldsearchstate.h"
+#include "Card/solitaire/eaglesearchstate.h"
 #include "Card/solitaire/eightsearchstate.h"
 #include "Card/solitaire/fourfreesearchstate.h"
+#include "Card/solitaire/fourseasonssearchstate.h"
 #include "Card/solitaire/penguinsearchstate.h"
 #include "Card/solitaire/seahavensearchstate.h"
 #include "tests/support/apptestfixture.h"
@@ -140,6 +142,28 @@ TEST_F(SearchModelsTest, EveryModelAndOptionMixKeepsTheFramesPromises) {
                 });
         }
     }
+    for (bool seventeen : {false, true}) {
+        CheckFrame<EagleSearchState>(
+            std::string("Eagle Wing") + (seventeen ? " seventeen" : ""),
+            [=](EagleSearchState& m) { m.NewDeal(seventeen); },
+            [=](EagleSearchState& m) {
+                for (const SolStack& hand : m.state.hands) EXPECT_EQ(hand.Size(), 1);
+                EXPECT_EQ(m.state.foundations[0].Size(), 1);
+                EXPECT_EQ(m.state.baseRank, GetRank(m.state.foundations[0].CardAt(0)));
+                EXPECT_EQ(m.state.reserve.Size(), seventeen ? 17 : 14);
+                EXPECT_EQ(m.state.stock.Size(), seventeen ? 26 : 29);
+            });
+    }
+    CheckFrame<FourSeasonsSearchState>(
+        "Four Seasons", [](FourSeasonsSearchState& m) { m.NewDeal(); },
+        [](FourSeasonsSearchState& m) {
+            for (const SolStack& hand : m.state.hands) EXPECT_EQ(hand.Size(), 1);
+            EXPECT_EQ(m.state.foundations[0].Size(), 1);
+            EXPECT_EQ(m.state.stock.Size(), 46);
+            m.RecordDeal();
+            EXPECT_EQ(m.state.deal[5], m.state.foundations[0].CardAt(0));
+            EXPECT_EQ(m.state.deal[6], m.state.stock.Top());
+        });
     CheckFrame<SeahavenSearchState>(
         "Seahaven", [](SeahavenSearchState& m) { m.NewDeal(); },
         [](SeahavenSearchState& m) {
@@ -492,6 +516,114 @@ TEST_F(FreeCellSearchTest, PenguinRulesWrapAndMoveRunsOfOneSuit) {
         model->ChooseMove(move);
         EXPECT_NE(move.from, 8);
     }
+}
+
+// Eagle Wing and Four Seasons.
+
+class StockGamesTest : public SearchModelsTest {
+protected:
+    template <class Model>
+    static void Clear(Model& model) {
+        model.state.stock.Reset(STACK_STOCK, true);
+        model.state.flip.Reset(STACK_FLIP, true);
+        for (SolStack& hand : model.state.hands) hand.Reset(STACK_HAND, true);
+        for (SolStack& foundation : model.state.foundations) foundation.Reset(STACK_FOUNDATION, true);
+        model.state.numMoves = 0;
+    }
+    static void Put(SolStack& stack, std::initializer_list<CardCode> cards) {
+        for (CardCode card : cards) stack.Push(card);
+    }
+};
+
+TEST_F(StockGamesTest, EagleWingsHoldThreeRefillFromTheTrunkAndRedealOnce) {
+    auto model = std::make_unique<EagleSearchState>();
+    SolSearchCoins coins(4);
+    model->SetCoins(&coins);
+    model->NewDeal(false);
+    Clear(*model);
+    EaglePosition& s = model->state;
+    s.reserve.Reset(STACK_RESERVE, true);
+    s.baseRank = 2;
+    // A two-card run does not go onto a wing of two.
+    Put(s.hands[0], {MakeCard(9, SPADES), MakeCard(8, SPADES)});
+    Put(s.hands[1], {MakeCard(JACK, SPADES), MakeCard(10, SPADES)});
+    EXPECT_EQ(model->FindMovableRun(4, 5), EMPTY_CARD);
+    // A single card makes a wing of three, and nothing goes on a fourth.
+    EXPECT_TRUE(model->CanMoveToHand(MakeCard(9, SPADES), 5));
+    Put(s.hands[2], {MakeCard(QUEEN, HEARTS), MakeCard(JACK, HEARTS), MakeCard(10, HEARTS)});
+    EXPECT_FALSE(model->CanMoveToHand(MakeCard(9, HEARTS), 6));
+    s.hands[2].Reset(STACK_HAND, true);
+    // One card fits: a whole wing moves onto cards, never onto an empty wing.
+    s.hands[1].Reset(STACK_HAND, true);
+    Put(s.hands[1], {MakeCard(10, SPADES)});
+    EXPECT_EQ(model->FindMovableRun(4, 5), MakeCard(9, SPADES));
+    EXPECT_TRUE(model->IsUsefulHandMove(4, 5));
+    EXPECT_EQ(model->FindMovableRun(4, 6), MakeCard(8, SPADES));
+    s.hands[0].Reset(STACK_HAND, true);
+    Put(s.hands[0], {MakeCard(9, HEARTS)});
+    EXPECT_FALSE(model->IsUsefulHandMove(4, 6));
+
+    // The trunk refills an empty wing before anything else.
+    Put(s.reserve, {MakeCard(5, CLUBS), MakeCard(3, DIAMONDS)});
+    Put(s.foundations[0], {MakeCard(2, DIAMONDS)});
+    SolSearchMove move{};
+    model->ChooseMove(move);
+    EXPECT_EQ(move.from, EagleSearchState::kReserve);
+    EXPECT_EQ(move.to, 6);
+
+    // After the one redeal the stock turns the same cards in the same order.
+    Clear(*model);
+    s.reserve.Reset(STACK_RESERVE, true);
+    s.numResets = 0;
+    const CardCode a = MakeCard(7, CLUBS), b = MakeCard(9, HEARTS), c = MakeCard(QUEEN, DIAMONDS);
+    for (int h = 0; h < 8; ++h) Put(s.hands[h], {MakeCard(KING, h % 4 + 1), MakeCard(QUEEN, h % 4 + 1)});
+    Put(s.stock, {a, b, c});
+    std::vector<CardCode> turned;
+    for (int i = 0; i < 20 && !model->IsLost(); ++i) {
+        model->ChooseMove(move);
+        model->ApplyMove(move);
+        if (move.from == EagleSearchState::kStock) turned.push_back(s.flip.Top());
+    }
+    EXPECT_EQ(turned, (std::vector<CardCode>{c, b, a, c, b, a}));
+    EXPECT_EQ(s.numResets, 1);
+    EXPECT_TRUE(model->IsLost());
+}
+
+TEST_F(StockGamesTest, FourSeasonsBuildsAnySuitAndMovesLoneCardsNever) {
+    auto model = std::make_unique<FourSeasonsSearchState>();
+    SolSearchCoins coins(6);
+    model->SetCoins(&coins);
+    EXPECT_TRUE(FourSeasonsSearchState::CanBuildOn(MakeCard(6, HEARTS), MakeCard(7, DIAMONDS)));
+    EXPECT_TRUE(FourSeasonsSearchState::CanBuildOn(MakeCard(6, HEARTS), MakeCard(7, SPADES)));
+    EXPECT_TRUE(FourSeasonsSearchState::CanBuildOn(MakeCard(KING, HEARTS), MakeCard(1, SPADES)));
+    EXPECT_FALSE(FourSeasonsSearchState::CanBuildOn(MakeCard(5, HEARTS), MakeCard(7, SPADES)));
+    model->NewDeal();
+    Clear(*model);
+    FourSeasonsPosition& s = model->state;
+    s.baseRank = 10;
+    EXPECT_TRUE(model->CanMoveToFoundation(MakeCard(10, CLUBS), 9));
+    EXPECT_FALSE(model->CanMoveToFoundation(MakeCard(1, CLUBS), 9));
+    Put(s.foundations[1], {MakeCard(KING, CLUBS)});
+    EXPECT_TRUE(model->CanMoveToFoundation(MakeCard(1, CLUBS), 9));
+
+    // A lone card never moves to another hand; the flip's card fills the empty hand.
+    Put(s.hands[0], {MakeCard(5, CLUBS)});
+    Put(s.hands[1], {MakeCard(6, HEARTS)});
+    EXPECT_FALSE(model->IsUsefulHandMove(3, 4));
+    Put(s.flip, {MakeCard(QUEEN, HEARTS)});
+    Put(s.stock, {MakeCard(3, DIAMONDS)});
+    SolSearchMove move{};
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        coins.SetSeed(seed);
+        model->ChooseMove(move);
+        EXPECT_EQ(move.from, FourSeasonsSearchState::kFlip);
+        EXPECT_EQ(move.to, 5);
+    }
+    // With the stock empty and nothing to move the try is lost at once.
+    s.stock.Reset(STACK_STOCK, true);
+    s.flip.Reset(STACK_FLIP, true);
+    for (int h = 2; h < 5; ++h) Put(s.hands[h], {MakeCard(2, h - 1)});
+    EXPECT_TRUE(model->IsLost());
 }
 
 }  // namespace
