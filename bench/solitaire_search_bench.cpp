@@ -133,6 +133,27 @@ void BM_EightOffKingsFour(benchmark::State& s) {
 void BM_Seahaven(benchmark::State& s) {
     RunSearches(s, Maker<SeahavenSearchState>());
 }
+void BM_EagleWing(benchmark::State& s) {
+    RunSearches(s, Maker<EagleSearchState>(false));
+}
+void BM_EagleWingSeventeen(benchmark::State& s) {
+    RunSearches(s, Maker<EagleSearchState>(true));
+}
+void BM_FourSeasons(benchmark::State& s) {
+    RunSearches(s, Maker<FourSeasonsSearchState>());
+}
+void BM_Penguin(benchmark::State& s) {
+    RunSearches(s, Maker<PenguinSearchState>(false, false));
+}
+void BM_PenguinRestricted(benchmark::State& s) {
+    RunSearches(s, Maker<PenguinSearchState>(true, false));
+}
+void BM_PenguinFourthFirst(benchmark::State& s) {
+    RunSearches(s, Maker<PenguinSearchState>(false, true));
+}
+void BM_PenguinRestrictedFourthFirst(benchmark::State& s) {
+    RunSearches(s, Maker<PenguinSearchState>(true, true));
+}
 
 // The driver's work between two tries: the event pump and the flush of the count's rectangle.
 void BM_DriverPerTryOverhead(benchmark::State& state) {
