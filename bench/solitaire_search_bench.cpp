@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Card/solitaire/canfieldsearchstate.h"
+#include "Card/solitaire/clocksearchstate.h"
 #include "Card/solitaire/eaglesearchstate.h"
 #include "Card/solitaire/eightsearchstate.h"
 #include "Card/solitaire/fourfreesearchstate.h"
@@ -133,6 +134,9 @@ void BM_EightOffKingsFour(benchmark::State& s) {
 void BM_Seahaven(benchmark::State& s) {
     RunSearches(s, Maker<SeahavenSearchState>());
 }
+void BM_Clock(benchmark::State& s) {
+    RunSearches(s, Maker<ClockSearchState>());
+}
 void BM_EagleWing(benchmark::State& s) {
     RunSearches(s, Maker<EagleSearchState>(false));
 }
@@ -186,6 +190,7 @@ BENCHMARK(BM_EightOffKings)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EightOffFour)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EightOffKingsFour)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Seahaven)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Clock)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EagleWing)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EagleWingSeventeen)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FourSeasons)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Card/solitaire/canfieldsearchstate.h"
+#include "Card/solitaire/clocksearchstate.h"
 #include "Card/solitaire/eaglesearchstate.h"
 #include "Card/solitaire/eightsearchstate.h"
 #include "Card/solitaire/fourfreesearchstate.h"
@@ -163,6 +164,12 @@ TEST_F(SearchModelsTest, EveryModelAndOptionMixKeepsTheFramesPromises) {
             m.RecordDeal();
             EXPECT_EQ(m.state.deal[5], m.state.foundations[0].CardAt(0));
             EXPECT_EQ(m.state.deal[6], m.state.stock.Top());
+        });
+    CheckFrame<ClockSearchState>(
+        "Clock", [](ClockSearchState& m) { m.NewDeal(); },
+        [](ClockSearchState& m) {
+            for (const SolStack& hand : m.state.hands) EXPECT_EQ(hand.Size(), 4);
+            EXPECT_EQ(m.state.stock.Size(), 4);
         });
     CheckFrame<SeahavenSearchState>(
         "Seahaven", [](SeahavenSearchState& m) { m.NewDeal(); },
