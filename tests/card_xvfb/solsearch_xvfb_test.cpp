@@ -8,11 +8,13 @@
 #include <string>
 #include <utility>
 
+#include "Card/solitaire/solgame.h"
+#include "Card/solitaire/solitairecatalogue.h"
+#include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solsearchdialog.h"
 #include "Card/solitaire/solsearchstate.h"
 #include "kivlib/kivtext.h"
 #include "shell/player.h"
-#include "tests/Card/solitaire/soltesttable.h"
 #include "tests/support/bytes.h"
 #include "tests/support/program/cardshellwindow.h"
 #include "tests/support/program/openhearts.h"
@@ -62,10 +64,24 @@ private:
     CardCode m_deal[kSolSearchDealSize];
 };
 
-class ShotVariant : public sol_test::TestVariant {
+// The room's side as a table that keeps nothing, with the player's default options.
+class ShotHost : public SolitaireHost {
 public:
-    ShotVariant(sol_test::SolTestHost& host, std::string prefix)
-        : TestVariant(host), m_prefix(std::move(prefix)) {}
+    ShotHost() {
+        SolitaireSettings defaults;
+        defaults.InitOptions();
+        defaults.InitStatistics();
+        defaults.Write(m_block, sizeof(m_block));
+    }
+    uint8_t* GetGameData() override { return m_block; }
+    uint8_t m_block[SOLITAIRE_GAME_DATA_SIZE] = {};
+};
+
+// Klondike's type with no piles of its own: only the search is looked at.
+class ShotVariant : public Solitaire_Game {
+public:
+    ShotVariant(ShotHost& host, std::string prefix)
+        : Solitaire_Game(host, kKlondikeType), m_prefix(std::move(prefix)) {}
     bool WantsWinnableDeal() override { return true; }
     SolitaireSearchState* NewSearchState() override { return new CountingSearch(m_prefix); }
     // The found message is still up while the deal goes into the deck.
@@ -92,7 +108,7 @@ void SearchOverATable(bool fullScreen, const char* prefix) {
         0, [] { return OpenHeartsRoom() != nullptr && OpenHeartsState() != nullptr; }, kTitle, 20000));
     EXPECT_EQ(run.GetShell()->GetMainPlane()->GetWindow()->IsFullScreen(), fullScreen);
     {
-        sol_test::SolTestHost host;
+        ShotHost host;
         ShotVariant game(host, prefix);
         game.NewGame(false);
         EXPECT_FALSE(game.m_bSearchCancelled);
