@@ -11,12 +11,14 @@
 #include <memory>
 #include <vector>
 
+#include "Card/solitaire/baronsearchstate.h"
 #include "Card/solitaire/canfieldsearchstate.h"
 #include "Card/solitaire/clocksearchstate.h"
 #include "Card/solitaire/eaglesearchstate.h"
 #include "Card/solitaire/eightsearchstate.h"
 #include "Card/solitaire/fourfreesearchstate.h"
 #include "Card/solitaire/fourseasonssearchstate.h"
+#include "Card/solitaire/golfsearchstate.h"
 #include "Card/solitaire/klondikesearchstate.h"
 #include "Card/solitaire/penguinsearchstate.h"
 #include "Card/solitaire/seahavensearchstate.h"
@@ -134,6 +136,21 @@ void BM_EightOffKingsFour(benchmark::State& s) {
 void BM_Seahaven(benchmark::State& s) {
     RunSearches(s, Maker<SeahavenSearchState>());
 }
+void BM_Golf(benchmark::State& s) {
+    RunSearches(s, Maker<GolfSearchState>(false, false));
+}
+void BM_GolfSix(benchmark::State& s) {
+    RunSearches(s, Maker<GolfSearchState>(true, false));
+}
+void BM_GolfNoKings(benchmark::State& s) {
+    RunSearches(s, Maker<GolfSearchState>(false, true));
+}
+void BM_GolfSixNoKings(benchmark::State& s) {
+    RunSearches(s, Maker<GolfSearchState>(true, true));
+}
+void BM_Baroness(benchmark::State& s) {
+    RunSearches(s, Maker<BaronSearchState>());
+}
 void BM_Clock(benchmark::State& s) {
     RunSearches(s, Maker<ClockSearchState>());
 }
@@ -190,6 +207,11 @@ BENCHMARK(BM_EightOffKings)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EightOffFour)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EightOffKingsFour)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Seahaven)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Golf)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GolfSix)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GolfNoKings)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GolfSixNoKings)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baroness)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Clock)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EagleWing)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EagleWingSeventeen)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,6 @@
-// The Canfield, Four Free, Eight Off, Seahaven Towers, Penguin, Eagle Wing and Four Seasons models: for every
-// option mix the dealt shape, the recorded deal, independent and repeatable tries and found deals that replay
-// to a win; then each model's own rules.
+// The Canfield, Four Free, Eight Off, Seahaven Towers, Penguin, Eagle Wing, Four Seasons, Clock, Golf and
+// Baroness models: for every option mix the dealt shape, the recorded deal, independent and repeatable tries
+// and found deals that replay to a win; then each model's own rules.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "Card/solitaire/baronsearchstate.h"
 #include "Card/solitaire/canfieldsearchstate.h"
 #include "Card/solitaire/clocksearchstate.h"
 #include "Card/solitaire/eaglesearchstate.h"
 #include "Card/solitaire/eightsearchstate.h"
 #include "Card/solitaire/fourfreesearchstate.h"
 #include "Card/solitaire/fourseasonssearchstate.h"
+#include "Card/solitaire/golfsearchstate.h"
 #include "Card/solitaire/penguinsearchstate.h"
 #include "Card/solitaire/seahavensearchstate.h"
 #include "tests/support/apptestfixture.h"
@@ -170,6 +172,27 @@ TEST_F(SearchModelsTest, EveryModelAndOptionMixKeepsTheFramesPromises) {
         [](ClockSearchState& m) {
             for (const SolStack& hand : m.state.hands) EXPECT_EQ(hand.Size(), 4);
             EXPECT_EQ(m.state.stock.Size(), 4);
+        });
+    for (bool six : {false, true}) {
+        for (bool noKings : {false, true}) {
+            CheckFrame<GolfSearchState>(
+                std::string("Golf") + (six ? " six" : "") + (noKings ? " no kings" : ""),
+                [=](GolfSearchState& m) { m.NewDeal(six, noKings); },
+                [=](GolfSearchState& m) {
+                    for (int h = 0; h < 7; ++h)
+                        EXPECT_EQ(m.state.hands[h].Size(), h < (six ? 6 : 7) ? (six ? 6 : 5) : 0);
+                    EXPECT_EQ(m.state.stock.Size(), six ? 16 : 17);
+                    m.RecordDeal();
+                    EXPECT_EQ(m.state.deal[six ? 35 : 34], m.state.hands[six ? 5 : 6].CardAt(six ? 5 : 4));
+                    EXPECT_EQ(m.state.deal[six ? 36 : 35], m.state.stock.Top());
+                });
+        }
+    }
+    CheckFrame<BaronSearchState>(
+        "Baroness", [](BaronSearchState& m) { m.NewDeal(); },
+        [](BaronSearchState& m) {
+            for (int h = 0; h < 7; ++h) EXPECT_EQ(m.state.hands[h].Size(), h < 5 ? 1 : 0);
+            EXPECT_EQ(m.state.stock.Size(), 47);
         });
     CheckFrame<SeahavenSearchState>(
         "Seahaven", [](SeahavenSearchState& m) { m.NewDeal(); },
