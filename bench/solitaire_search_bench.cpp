@@ -20,6 +20,7 @@
 #include "Card/solitaire/fourseasonssearchstate.h"
 #include "Card/solitaire/golfsearchstate.h"
 #include "Card/solitaire/klondikesearchstate.h"
+#include "Card/solitaire/nestorsearchstate.h"
 #include "Card/solitaire/penguinsearchstate.h"
 #include "Card/solitaire/seahavensearchstate.h"
 #include "kivlib/platform/application.h"
@@ -151,6 +152,12 @@ void BM_GolfSixNoKings(benchmark::State& s) {
 void BM_Baroness(benchmark::State& s) {
     RunSearches(s, Maker<BaronSearchState>());
 }
+void BM_Nestor(benchmark::State& s) {
+    RunSearches(s, Maker<NestorSearchState>(false));
+}
+void BM_NestorFour(benchmark::State& s) {
+    RunSearches(s, Maker<NestorSearchState>(true));
+}
 void BM_Clock(benchmark::State& s) {
     RunSearches(s, Maker<ClockSearchState>());
 }
@@ -212,6 +219,8 @@ BENCHMARK(BM_GolfSix)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GolfNoKings)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GolfSixNoKings)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baroness)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Nestor)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NestorFour)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Clock)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EagleWing)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EagleWingSeventeen)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,4 @@
-// The Golf and Baroness models: their play orders and piles, and their natural bounds.
+// The Golf, Baroness and Nestor models: their play orders and piles, and their natural bounds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 
 #include "Card/solitaire/baronsearchstate.h"
 #include "Card/solitaire/golfsearchstate.h"
+#include "Card/solitaire/nestorsearchstate.h"
 #include "tests/support/apptestfixture.h"
 
 namespace {
@@ -106,18 +107,77 @@ TEST_F(PairingSearchTest, BaronessKingsFirstPairsTogetherAndTheStocksLastTwo) {
 TEST_F(PairingSearchTest, TriesEndWithinTheirNaturalBounds) {
     auto golf = std::make_unique<GolfSearchState>();
     auto baron = std::make_unique<BaronSearchState>();
-    int golfMost = 0, baronMost = 0;
+    auto nestor = std::make_unique<NestorSearchState>();
+    int golfMost = 0, baronMost = 0, nestorMost = 0;
     for (int i = 0; i < 2000; ++i) {
         golf->NewDeal(i % 2 == 0, i % 4 < 2);
         golf->Run();
         golfMost = std::max(golfMost, golf->state.numMoves);
         baron->Run();
         baronMost = std::max(baronMost, baron->GetLastSteps());
+        nestor->NewDeal(i % 2 == 0);
+        nestor->Run();
+        nestorMost = std::max(nestorMost, nestor->GetLastSteps());
+        EXPECT_LE(nestor->state.numMoves, 52);
     }
+    EXPECT_LE(nestorMost, 26);
     EXPECT_LE(golfMost, 52);
     EXPECT_LE(baronMost, 37);
     EXPECT_EQ(CountInLog("Gave up search"), 0);
     EXPECT_EQ(CountInLog("Assert:"), 0);
+}
+
+TEST_F(PairingSearchTest, NestorPairsHandTopsFirstAndLooksBelowOnHeads) {
+    auto model = std::make_unique<NestorSearchState>();
+    model->SetCoins(&m_coins);
+    model->NewDeal(false);
+    NestorPosition& s = model->state;
+    for (SolStack& hand : s.hands) hand.Reset(STACK_HAND, true);
+    for (SolStack& reserve : s.reserves) reserve.Reset(STACK_RESERVE, true);
+    s.foundation.Reset(STACK_FOUNDATION, true);
+    // Hand 1 pairs with hand 4 and with reserve 7; the hands' pair comes first.
+    Put(s.hands[0], {MakeCard(2, CLUBS), MakeCard(9, CLUBS)});
+    Put(s.hands[3], {MakeCard(9, HEARTS)});
+    Put(s.reserves[0], {MakeCard(9, SPADES)});
+    SolSearchMove move{};
+    model->ChooseMove(move);
+    EXPECT_EQ(move.from, 1);
+    EXPECT_EQ(model->GetSecondMove().from, 4);
+    model->ApplyMove(move);
+    EXPECT_EQ(s.numMoves, 2);
+    EXPECT_EQ(s.foundation.Size(), 2);
+    // Hands 1 and 2 each pair with a reserve; only hand 2 uncovers a card that pairs further,
+    // so heads takes hand 2's pair and tails the first hand's.
+    Put(s.hands[0], {MakeCard(8, DIAMONDS)});
+    Put(s.hands[1], {MakeCard(5, DIAMONDS), MakeCard(7, CLUBS)});
+    s.reserves[0].Reset(STACK_RESERVE, true);
+    Put(s.reserves[1], {MakeCard(7, HEARTS)});
+    Put(s.reserves[2], {MakeCard(8, HEARTS)});
+    Put(s.reserves[3], {MakeCard(5, SPADES)});
+    EXPECT_TRUE(model->UncoversMatch(2));
+    EXPECT_FALSE(model->UncoversMatch(1));
+    bool below = false, first = false;
+    for (uint64_t seed = 1; seed <= 16; ++seed) {
+        m_coins.SetSeed(seed);
+        model->ChooseMove(move);
+        const int second = model->GetSecondMove().from;
+        EXPECT_TRUE((move.from == 2 && second == 8) || (move.from == 1 && second == 9)) << move.from;
+        below |= move.from == 2;
+        first |= move.from == 1;
+    }
+    EXPECT_TRUE(below);
+    EXPECT_TRUE(first);
+}
+
+TEST_F(PairingSearchTest, NestorWithFourReservesDealsEightRows) {
+    auto model = std::make_unique<NestorSearchState>();
+    model->NewDeal(true);
+    const NestorPosition& s = model->state;
+    for (const SolStack& hand : s.hands) EXPECT_EQ(hand.Size(), 8);
+    for (int r = 0; r < 10; ++r) EXPECT_EQ(s.reserves[r].Size(), r < 4 ? 1 : 0);
+    model->RecordDeal();
+    EXPECT_EQ(s.deal[47], s.hands[5].CardAt(7));
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(s.deal[48 + r], s.reserves[r].CardAt(0));
 }
 
 }  // namespace

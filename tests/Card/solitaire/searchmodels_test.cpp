@@ -18,6 +18,7 @@
 #include "Card/solitaire/fourfreesearchstate.h"
 #include "Card/solitaire/fourseasonssearchstate.h"
 #include "Card/solitaire/golfsearchstate.h"
+#include "Card/solitaire/nestorsearchstate.h"
 #include "Card/solitaire/penguinsearchstate.h"
 #include "Card/solitaire/seahavensearchstate.h"
 #include "tests/support/apptestfixture.h"
@@ -194,6 +195,15 @@ TEST_F(SearchModelsTest, EveryModelAndOptionMixKeepsTheFramesPromises) {
             for (int h = 0; h < 7; ++h) EXPECT_EQ(m.state.hands[h].Size(), h < 5 ? 1 : 0);
             EXPECT_EQ(m.state.stock.Size(), 47);
         });
+    for (bool four : {false, true}) {
+        CheckFrame<NestorSearchState>(
+            std::string("Nestor") + (four ? " four" : ""), [=](NestorSearchState& m) { m.NewDeal(four); },
+            [=](NestorSearchState& m) {
+                for (const SolStack& hand : m.state.hands) EXPECT_EQ(hand.Size(), four ? 8 : 7);
+                for (int r = 0; r < 10; ++r)
+                    EXPECT_EQ(m.state.reserves[r].Size(), r < (four ? 4 : 10) ? 1 : 0);
+            });
+    }
     CheckFrame<SeahavenSearchState>(
         "Seahaven", [](SeahavenSearchState& m) { m.NewDeal(); },
         [](SeahavenSearchState& m) {
