@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Card/solitaire/baronsearchstate.h"
+#include "Card/solitaire/bristolsearchstate.h"
 #include "Card/solitaire/canfieldsearchstate.h"
 #include "Card/solitaire/clocksearchstate.h"
 #include "Card/solitaire/eaglesearchstate.h"
@@ -158,6 +159,18 @@ void BM_Nestor(benchmark::State& s) {
 void BM_NestorFour(benchmark::State& s) {
     RunSearches(s, Maker<NestorSearchState>(true));
 }
+void BM_Bristol(benchmark::State& s) {
+    RunSearches(s, Maker<BristolSearchState>(false, false));
+}
+void BM_BristolInSuit(benchmark::State& s) {
+    RunSearches(s, Maker<BristolSearchState>(true, false));
+}
+void BM_BristolKingsFill(benchmark::State& s) {
+    RunSearches(s, Maker<BristolSearchState>(false, true));
+}
+void BM_BristolInSuitKingsFill(benchmark::State& s) {
+    RunSearches(s, Maker<BristolSearchState>(true, true));
+}
 void BM_Clock(benchmark::State& s) {
     RunSearches(s, Maker<ClockSearchState>());
 }
@@ -221,6 +234,10 @@ BENCHMARK(BM_GolfSixNoKings)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baroness)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Nestor)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NestorFour)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bristol)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BristolInSuit)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BristolKingsFill)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BristolInSuitKingsFill)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Clock)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EagleWing)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EagleWingSeventeen)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,4 @@
-// The Golf, Baroness and Nestor models: their play orders and piles, and their natural bounds.
+// The Golf, Baroness, Nestor and Bristol models: their play orders and piles, and their natural bounds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Card/solitaire/baronsearchstate.h"
+#include "Card/solitaire/bristolsearchstate.h"
 #include "Card/solitaire/golfsearchstate.h"
 #include "Card/solitaire/nestorsearchstate.h"
 #include "tests/support/apptestfixture.h"
@@ -178,6 +179,70 @@ TEST_F(PairingSearchTest, NestorWithFourReservesDealsEightRows) {
     model->RecordDeal();
     EXPECT_EQ(s.deal[47], s.hands[5].CardAt(7));
     for (int r = 0; r < 4; ++r) EXPECT_EQ(s.deal[48 + r], s.reserves[r].CardAt(0));
+}
+
+TEST_F(PairingSearchTest, BristolFoundationsColumnsAndTheStocksDeals) {
+    auto model = std::make_unique<BristolSearchState>();
+    model->SetCoins(&m_coins);
+    for (bool inSuit : {false, true}) {
+        for (bool kingsFill : {false, true}) {
+            model->NewDeal(inSuit, kingsFill);
+            BristolPosition& s = model->state;
+            for (SolStack& f : s.foundations) f.Reset(STACK_FOUNDATION, true);
+            for (SolStack& hand : s.hands) hand.Reset(STACK_HAND, true);
+            Put(s.foundations[0], {MakeCard(1, HEARTS)});
+            EXPECT_EQ(model->CanPlayOnFoundation(MakeCard(2, SPADES), 10), !inSuit);
+            EXPECT_TRUE(model->CanPlayOnFoundation(MakeCard(2, HEARTS), 10));
+            EXPECT_EQ(model->CanPlayOnHand(MakeCard(KING, SPADES), 2), kingsFill);
+            EXPECT_FALSE(model->CanPlayOnHand(MakeCard(QUEEN, SPADES), 2));
+        }
+    }
+    // Two aces with equal runs: the higher-numbered column plays first.
+    model->NewDeal(false, false);
+    BristolPosition& s = model->state;
+    for (SolStack& hand : s.hands) hand.Reset(STACK_HAND, true);
+    for (SolStack& f : s.foundations) f.Reset(STACK_FOUNDATION, true);
+    s.stock.Reset(STACK_STOCK, true);
+    Put(s.hands[0], {MakeCard(9, CLUBS), MakeCard(1, CLUBS)});
+    Put(s.hands[3], {MakeCard(7, CLUBS), MakeCard(1, HEARTS)});
+    SolSearchMove move{};
+    model->ChooseMove(move);
+    EXPECT_EQ(move.from, 5);
+    // A longer run wins over a higher column: 3 2 ace in column 2.
+    s.hands[0].Reset(STACK_HAND, true);
+    Put(s.hands[0], {MakeCard(3, DIAMONDS), MakeCard(2, SPADES), MakeCard(1, CLUBS)});
+    EXPECT_EQ(model->RunLength(2), 3);
+    model->ChooseMove(move);
+    EXPECT_EQ(move.from, 2);
+
+    // The stock goes to the flips early only while all three are empty; the last of 28 cards
+    // goes to flip 14 alone.
+    for (SolStack& hand : s.hands) hand.Reset(STACK_HAND, true);
+    Put(s.hands[0], {MakeCard(9, CLUBS), MakeCard(4, HEARTS)});
+    Put(s.hands[1], {MakeCard(5, SPADES)});
+    for (int i = 0; i < 28; ++i) s.stock.Push(MakeCard(KING, i % 4 + 1));
+    bool early = false, waited = false;
+    for (uint64_t seed = 1; seed <= 16; ++seed) {
+        m_coins.SetSeed(seed);
+        model->ChooseMove(move);
+        early |= move.from == BristolSearchState::kStock;
+        waited |= move.from == 2 && move.to == 3;
+    }
+    EXPECT_TRUE(early);
+    EXPECT_TRUE(waited);
+    Put(s.flips[2], {MakeCard(QUEEN, CLUBS)});
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        m_coins.SetSeed(seed);
+        model->ChooseMove(move);
+        EXPECT_EQ(move.from, 2);
+    }
+    s.flips[2].Reset(STACK_FLIP, true);
+    for (int deal = 0; deal < 10; ++deal)
+        model->ApplyMove({BristolSearchState::kStock, BristolSearchState::kFirstFlip});
+    EXPECT_EQ(s.flips[0].Size(), 10);
+    EXPECT_EQ(s.flips[1].Size(), 9);
+    EXPECT_EQ(s.flips[2].Size(), 9);
+    EXPECT_EQ(s.stock.Size(), 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Card/solitaire/baronsearchstate.h"
+#include "Card/solitaire/bristolsearchstate.h"
 #include "Card/solitaire/canfieldsearchstate.h"
 #include "Card/solitaire/clocksearchstate.h"
 #include "Card/solitaire/eaglesearchstate.h"
@@ -203,6 +204,18 @@ TEST_F(SearchModelsTest, EveryModelAndOptionMixKeepsTheFramesPromises) {
                 for (int r = 0; r < 10; ++r)
                     EXPECT_EQ(m.state.reserves[r].Size(), r < (four ? 4 : 10) ? 1 : 0);
             });
+    }
+    for (bool inSuit : {false, true}) {
+        for (bool kingsFill : {false, true}) {
+            CheckFrame<BristolSearchState>(
+                std::string("Bristol") + (inSuit ? " in suit" : "") + (kingsFill ? " kings fill" : ""),
+                [=](BristolSearchState& m) { m.NewDeal(inSuit, kingsFill); },
+                [](BristolSearchState& m) {
+                    for (const SolStack& hand : m.state.hands) EXPECT_EQ(hand.Size(), 3);
+                    EXPECT_EQ(m.state.stock.Size(), 28);
+                    for (const SolStack& flip : m.state.flips) EXPECT_EQ(flip.Size(), 0);
+                });
+        }
     }
     CheckFrame<SeahavenSearchState>(
         "Seahaven", [](SeahavenSearchState& m) { m.NewDeal(); },
