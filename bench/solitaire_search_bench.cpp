@@ -23,6 +23,7 @@
 #include "Card/solitaire/klondikesearchstate.h"
 #include "Card/solitaire/nestorsearchstate.h"
 #include "Card/solitaire/penguinsearchstate.h"
+#include "Card/solitaire/pyramidsearchstate.h"
 #include "Card/solitaire/seahavensearchstate.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/headless/headlessplatform.h"
@@ -171,6 +172,21 @@ void BM_BristolKingsFill(benchmark::State& s) {
 void BM_BristolInSuitKingsFill(benchmark::State& s) {
     RunSearches(s, Maker<BristolSearchState>(true, true));
 }
+void BM_Pyramid(benchmark::State& s) {
+    RunSearches(s, Maker<PyramidSearchState>(false, false, false));
+}
+void BM_PyramidAllToWin(benchmark::State& s) {
+    RunSearches(s, Maker<PyramidSearchState>(true, false, false));
+}
+void BM_PyramidNoReserve(benchmark::State& s) {
+    RunSearches(s, Maker<PyramidSearchState>(false, true, false));
+}
+void BM_PyramidNoWaste(benchmark::State& s) {
+    RunSearches(s, Maker<PyramidSearchState>(false, false, true));
+}
+void BM_PyramidAllToWinNoReserveNoWaste(benchmark::State& s) {
+    RunSearches(s, Maker<PyramidSearchState>(true, true, true));
+}
 void BM_Clock(benchmark::State& s) {
     RunSearches(s, Maker<ClockSearchState>());
 }
@@ -238,6 +254,11 @@ BENCHMARK(BM_Bristol)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BristolInSuit)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BristolKingsFill)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BristolInSuitKingsFill)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pyramid)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PyramidAllToWin)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PyramidNoReserve)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PyramidNoWaste)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PyramidAllToWinNoReserveNoWaste)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Clock)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EagleWing)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EagleWingSeventeen)->Iterations(1)->Unit(benchmark::kMillisecond);
