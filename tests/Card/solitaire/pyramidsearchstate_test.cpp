@@ -84,7 +84,9 @@ TEST_F(PyramidSearchTest, EveryOptionMixDealsRecordsRepeatsAndReplays) {
         EXPECT_NE(first[0], first[1]);
         EXPECT_TRUE(first == second);
         // All to win with one pass of the stock and no reserve is won too rarely to meet here.
-        if (mix != 7) EXPECT_GT(wins.size(), 0u);
+        if (mix != 7) {
+            EXPECT_GT(wins.size(), 0u);
+        }
         for (const auto& won : wins) {
             auto again = std::make_unique<PyramidSearchState>();
             again->NewDeal(all, noReserve, noWaste);
