@@ -31,15 +31,16 @@ std::string Describe(const BridgeSelfPlayResult& r) {
            std::to_string(r.cards);
 }
 
-TEST_F(BridgeGameSelfPlay, BeginnerDealsAcrossRubberAndFourDealWithClaimsOnAndOff) {
-    int deals = 0, claims = 0, rubbers = 0;
-    int seed = 1;
-    for (int gameType : {BRIDGE_GAMETYPE_RUBBER, BRIDGE_GAMETYPE_FOURDEAL}) {
+// Long runs: the slow label gives them more time.
+class BridgeGameSelfPlaySlow : public BridgeGameSelfPlay {
+protected:
+    // 250 deals with claims on and 250 with claims off.
+    void PlayBeginnerDeals(int gameType, int seed) {
+        int deals = 0, claims = 0, rubbers = 0;
         for (bool claimsOn : {true, false}) {
             BridgeSelfPlayOptions options = Options(1, gameType, claimsOn);
             options.deals = 250;
-            BridgeSelfPlay run(options);
-            const BridgeSelfPlayResult r = run.Play(seed++);
+            const BridgeSelfPlayResult r = BridgeSelfPlay(options).Play(seed++);
             EXPECT_TRUE(r.finished) << Describe(r);
             EXPECT_EQ(r.statistics.m_nRubbersPlayed, r.rubbers);
             if (!claimsOn) {
@@ -49,21 +50,29 @@ TEST_F(BridgeGameSelfPlay, BeginnerDealsAcrossRubberAndFourDealWithClaimsOnAndOf
             claims += r.claims;
             rubbers += r.rubbers;
         }
+        EXPECT_GE(deals, 500);
+        EXPECT_GT(claims, 0);
+        EXPECT_GT(rubbers, 10);
+        EXPECT_EQ(GameAsserts(), 0) << LogText().substr(0, 3000);
     }
-    EXPECT_GE(deals, 1000);
-    EXPECT_GT(claims, 0);
-    EXPECT_GT(rubbers, 20);
-    EXPECT_EQ(GameAsserts(), 0) << LogText().substr(0, 3000);
+};
+
+TEST_F(BridgeGameSelfPlaySlow, BeginnerRubberBridge) {
+    PlayBeginnerDeals(BRIDGE_GAMETYPE_RUBBER, 1);
 }
 
-TEST_F(BridgeGameSelfPlay, IntermediateAndExpertDeals) {
+TEST_F(BridgeGameSelfPlaySlow, BeginnerFourDealBridge) {
+    PlayBeginnerDeals(BRIDGE_GAMETYPE_FOURDEAL, 3);
+}
+
+TEST_F(BridgeGameSelfPlaySlow, IntermediateAndExpertDeals) {
     for (int skill : {2, 3}) {
-        BridgeSelfPlayOptions options =
-            Options(skill, skill == 2 ? BRIDGE_GAMETYPE_RUBBER : BRIDGE_GAMETYPE_FOURDEAL, true);
-        options.deals = skill == 2 ? 40 : 12;
-        BridgeSelfPlay run(options);
-        const BridgeSelfPlayResult r = run.Play(100 + skill);
-        EXPECT_TRUE(r.finished) << Describe(r);
+        for (int gameType : {BRIDGE_GAMETYPE_RUBBER, BRIDGE_GAMETYPE_FOURDEAL}) {
+            BridgeSelfPlayOptions options = Options(skill, gameType, gameType == BRIDGE_GAMETYPE_RUBBER);
+            options.deals = skill == 2 ? 75 : 25;
+            const BridgeSelfPlayResult r = BridgeSelfPlay(options).Play(100 + 10 * skill + gameType);
+            EXPECT_TRUE(r.finished) << skill << ": " << Describe(r);
+        }
     }
     EXPECT_EQ(GameAsserts(), 0) << LogText().substr(0, 3000);
 }
