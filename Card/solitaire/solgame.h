@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "Card/solitaire/solcard.h"
+#include "Card/solitaire/solcardrecord.h"
 #include "Card/solitaire/solhand.h"
 #include "Card/solitaire/solitairehost.h"
 #include "Card/solitaire/solitairesettings.h"
@@ -65,6 +67,11 @@ public:
     virtual void CheckGameOver();
     virtual void FinishMove();
     virtual int GetSaveRecordSize() { return 0; }
+    // The variant's whole record, with the common part (WriteCardRecord) where it places it.
+    virtual void WriteSaveRecord(uint8_t* record) {}
+    // Rebuilds an empty table to restore onto; a variant calls it first, then ReadCardRecord
+    // on its common part, then puts its cards back on its piles.
+    virtual void RestoreSaveRecord(const uint8_t* record);
     virtual bool IsOverOrUntouched();
     virtual SolHand* GetHand(int index);
     virtual bool FindDropTarget(SolCard* card);
@@ -133,6 +140,8 @@ public:
     bool StockCycleHasPlay();
     void UpdateStatistics(int type, bool won, int score);
     void CommitPendingStatistics();
+    void WriteCardRecord(std::span<uint8_t, kSolCardRecordSize> record);
+    void ReadCardRecord(std::span<const uint8_t, kSolCardRecordSize> record);
     // Whether a card below the top of a tableau pile moves with the cards on it.
     bool IsRunMove(SolCard* card);
 

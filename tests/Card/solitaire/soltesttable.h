@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,33 @@ public:
         m_nRedeals = 0;
     }
     bool IsWon() override { return m_nScore == 52; }
+
+    // The record: each pile's size and deck indices, then the common part at the end, where
+    // the variants place it.
+    static constexpr int kPileBytes = 12 * 53;
+    int GetSaveRecordSize() override { return kPileBytes + kSolCardRecordSize; }
+    void WriteSaveRecord(uint8_t* record) override {
+        for (int p = 0; p < 12; ++p) {
+            uint8_t* at = record + p * 53;
+            at[0] = static_cast<uint8_t>(m_apHands[p]->Size());
+            for (int c = 0; c < m_apHands[p]->Size(); ++c)
+                at[1 + c] = static_cast<uint8_t>(GetDeck()->IndexOf(m_apHands[p]->GetCard(c)));
+        }
+        WriteCardRecord(std::span<uint8_t, kSolCardRecordSize>(record + kPileBytes, kSolCardRecordSize));
+    }
+    void RestoreSaveRecord(const uint8_t* record) override {
+        Solitaire_Game::RestoreSaveRecord(record);
+        ReadCardRecord(std::span<const uint8_t, kSolCardRecordSize>(record + kPileBytes, kSolCardRecordSize));
+        m_bDealing = true;
+        for (int p = 0; p < 12; ++p) {
+            const uint8_t* at = record + p * 53;
+            for (int c = 0; c < at[0] && c < 52; ++c) m_apHands[p]->AddCard(GetDeck()->GetCard(at[1 + c]));
+        }
+        m_bDealing = false;
+        for (TestPile* pile : m_apHands) pile->Relay(-1);
+        RecordTime(true);
+        GetHost().SetRoomScriptState(SOL_STATE_PLAY, 0);
+    }
 
     TestPile* Pile(int index) { return m_apHands[index]; }
 
