@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Card/cardtutorialcontent.h"
+#include "Card/solitaire/solbuttons.h"
 #include "Card/solitaire/solitairecatalogue.h"
 #include "Card/solitaire/solplayerdisplay.h"
 #include "Card/solitaire/solstock.h"
@@ -233,7 +234,7 @@ void Solitaire_Game::CreateStock() {
 
 void Solitaire_Game::PlaceButtons() {
     if (!m_pUndoButton) {
-        m_pUndoButton = new kivButton;
+        m_pUndoButton = new SolUndoButton(*this);
         m_pUndoButton->InitView(kSolUndoButtonView, 17, 533, 1, -1);
     }
     if (IsOverOrUntouched()) {
@@ -245,7 +246,7 @@ void Solitaire_Game::PlaceButtons() {
     else
         m_pUndoButton->Hide();
     if (!m_pNewGameButton) {
-        m_pNewGameButton = new kivButton;
+        m_pNewGameButton = new SolNewGameButton(*this);
         if (IsArcadeGame()) {
             m_pNewGameButton->InitView(kSolArcadeNewGameButtonView, 120, 100, 3, -1);
             m_pNewGameButton->SetEnabled(false);

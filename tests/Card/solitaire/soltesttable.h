@@ -95,8 +95,8 @@ public:
 class TestVariant : public Solitaire_Game {
 public:
     static constexpr int kType = kKlondikeType;
-    explicit TestVariant(SolTestHost& host, int drawCount = 3)
-        : Solitaire_Game(host, kType), m_nDraw(drawCount) {}
+    explicit TestVariant(SolitaireHost& host, int drawCount = 3, int type = kType)
+        : Solitaire_Game(host, type), m_nDraw(drawCount) {}
     ~TestVariant() override {
         for (auto*& pile : m_apHands) {
             delete pile;
@@ -137,6 +137,12 @@ public:
         m_nRedeals = 0;
     }
     bool IsWon() override { return m_nScore == 52; }
+    void NewGame(bool noSearch) override {
+        m_deals.push_back(noSearch);
+        Solitaire_Game::NewGame(noSearch);
+    }
+    // Each deal's no-search flag, in order.
+    std::vector<bool> m_deals;
 
     // The record: each pile's size and deck indices, then the common part at the end, where
     // the variants place it.

@@ -1,0 +1,179 @@
+// The solitaire room in the card shell, headless: the room script's deals, the menu commands,
+// the rollover help and restoring a saved game, with the test variant registered under a type.
+#include "Card/solitaire/solroom.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Card/cardgamedescriptor.h"
+#include "Card/solitaire/solgame.h"
+#include "Card/solitaire/solitairemodule.h"
+#include "Card/solitaire/solitairesettings.h"
+#include "Card/solitaire/solstock.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/stringlookup.h"
+#include "tests/Card/solitaire/soltesttable.h"
+#include "tests/Card/testsignin.h"
+#include "tests/Card/tutorial/cardgametest.h"
+
+namespace {
+
+using sol_test::TestVariant;
+
+// The solitaire row with a descriptor that opens the room at once.
+class TestSolDescriptor : public CardGameDescriptor {
+public:
+    explicit TestSolDescriptor(const CardGameModule& row) : CardGameDescriptor(row) {}
+    Room* CreateRoom() override { return new RoomSol; }
+    int GetGameRoomId() override { return SOLITAIRE_ROOM_ID; }
+    int GetMinPlayers() override { return 1; }
+    int GetMaxPlayers() override { return 1; }
+    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override { return false; }
+    int GetGameDataSize() override { return SOLITAIRE_GAME_DATA_SIZE; }
+    bool ChooseVariation() override { return false; }
+};
+
+RoomInterface* CreateTestDescriptor();
+
+CardGameModule MakeRow() {
+    CardGameModule row = kSolitaireModule;
+    row.pfnCreateDescriptor = &CreateTestDescriptor;
+    row.bRoomLanded = true;
+    return row;
+}
+const CardGameModule kTestRow = MakeRow();
+RoomInterface* CreateTestDescriptor() {
+    return new TestSolDescriptor(kTestRow);
+}
+
+Solitaire_Game* NewKlondike(SolitaireHost& host) {
+    return new TestVariant(host, 3);
+}
+
+class SolRoomTest : public dravo_test::CardGameTest {
+protected:
+    CardGameList Games() override {
+        m_games.clear();
+        for (const CardGameModule* row : GetCardGames())
+            m_games.push_back(row->nGame == SOLITAIRE_GAME_NUMBER ? &kTestRow : row);
+        return m_games;
+    }
+    void SetUp() override {
+        dravo_test::UseTestSignIn();
+        SetSolitaireVariant(kKlondikeType, &NewKlondike);
+        CardGameTest::SetUp();
+    }
+    void TearDown() override {
+        CardGameTest::TearDown();
+        SetSolitaireVariant(kKlondikeType, nullptr);
+        dravo_test::RemoveTestSignIn();
+    }
+
+    // Signs a human in with the type stored, enters the room and waits for play.
+    void Enter(int type, bool waitForPlay = true) {
+        Player* human = SignIn("Sam", "sam.plr");
+        SolitaireSettings settings;
+        ASSERT_TRUE(settings.Read(human->GetGameData(SOLITAIRE_GAME_NUMBER), SOLITAIRE_GAME_DATA_SIZE));
+        settings.m_nCurrentType = type;
+        ASSERT_TRUE(settings.Write(human->GetGameData(SOLITAIRE_GAME_NUMBER), SOLITAIRE_GAME_DATA_SIZE));
+        ASSERT_TRUE(settings.Read(human->GetGameData(SOLITAIRE_GAME_NUMBER), SOLITAIRE_GAME_DATA_SIZE));
+        ASSERT_EQ(settings.m_nCurrentType, type);
+        ASSERT_TRUE(human->Save());
+        ASSERT_TRUE(m_shell->GoToGame(SOLITAIRE_GAME_NUMBER, -1, false));
+
+        ASSERT_TRUE(RunUntil([] { return FindOpenSolitaireRoom() && FindOpenSolitaireRoom()->GetGame(); }));
+        if (waitForPlay) {
+            ASSERT_TRUE(RunUntil([] { return Game().m_deals.size() == 2 && IsPlaying(); }));
+        }
+        Game().GetProfile().SetSolitaireOption(Game().GetType(), kSolOptionRolloverHelp, true);
+    }
+    static RoomSol& Room() { return *FindOpenSolitaireRoom(); }
+    static TestVariant& Game() { return *static_cast<TestVariant*>(Room().GetGame()); }
+    static bool IsPlaying() {
+        kivScript* script = Room().GetScript();
+        return script && script->GetState() == SOL_STATE_PLAY && !Game().m_bDealing;
+    }
+
+    std::vector<const CardGameModule*> m_games;
+};
+
+TEST_F(SolRoomTest, AnOrdinaryTypeDealsTwiceTheSecondTimeWithTheSearch) {
+    Enter(kKlondikeType);
+    EXPECT_EQ(Game().m_deals, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Game().GetStock()->GetCount(), 24);
+    EXPECT_TRUE(Room().m_bGettingStartedShown);
+}
+
+TEST_F(SolRoomTest, RolloverHelpNamesTheHigherPileAndCountsTheWaste) {
+    Enter(kKlondikeType);
+    kivText* help = Room().GetHelpText();
+    SolHand* column = Game().GetHand(3);
+    SolCard* top = column->GetTopCard();
+    MoveTo(top->GetX() + 10, top->GetY() + 40);
+    EXPECT_TRUE(help->IsVisible());
+    EXPECT_STREQ(help->GetText(), GetString("SID_SOLITAIRE_TABLEAU"));
+
+    // The waste outline shows its card count, not its name.
+    Game().GetStock()->DrawCards();
+    SolHand* waste = Game().GetWastePile();
+    ASSERT_NE(waste->GetOutline(), nullptr);
+    MoveTo(waste->GetOutline()->GetX() + 5, waste->GetOutline()->GetY() + 5);
+    EXPECT_TRUE(help->IsVisible());
+    EXPECT_STREQ(help->GetText(), "3 cards");
+
+    // Off the table nothing shows.
+    MoveTo(790, 590);
+    EXPECT_FALSE(help->IsVisible());
+}
+
+TEST_F(SolRoomTest, WithRolloverHelpOffNothingShowsButLeavingHidesTheRedealText) {
+    Enter(kKlondikeType);
+    Game().GetProfile().SetSolitaireOption(kKlondikeType, kSolOptionRolloverHelp, false);
+    SolCard* top = Game().GetHand(3)->GetTopCard();
+    MoveTo(top->GetX() + 10, top->GetY() + 40);
+    EXPECT_FALSE(Room().GetHelpText()->IsVisible());
+    Room().ShowRedealText("SID_SOLITAIRE_REDEALS_FORMAT", 2, 10, 10);
+    MoveTo(790, 590);
+    EXPECT_FALSE(Room().GetRedealText()->IsVisible());
+}
+
+TEST_F(SolRoomTest, UndoCommandIsIgnoredWhileAnUndoRuns) {
+    Enter(kKlondikeType);
+    Game().GetStock()->DrawCards();
+    ASSERT_EQ(Game().GetWastePile()->Size(), 3);
+    Game().m_bUndoing = true;
+    Room().DoMenuCommand(kSolUndoCommand, -1);
+    EXPECT_EQ(Game().GetWastePile()->Size(), 3);
+    Game().m_bUndoing = false;
+    Room().DoMenuCommand(kSolUndoCommand, -1);
+    EXPECT_EQ(Game().GetWastePile()->Size(), 0);
+}
+
+TEST_F(SolRoomTest, RestartClicksTheNewGameButtonOutsideArcadeGames) {
+    Enter(kKlondikeType);
+    SolCard* top = Game().GetHand(6)->GetTopCard();
+    ASSERT_NE(top, nullptr);
+    Game().GetStock()->DrawCards();
+    Room().DoMenuCommand(100010, -1);
+    // The button counts the deal as ended: a loss recorded, the result shown.
+    EXPECT_TRUE(Game().m_bLossRecorded);
+    EXPECT_TRUE(Game().IsResultShown());
+}
+
+TEST_F(SolRoomTest, RestoringASaveReplacesTheGameAndDisablesItsTypeItem) {
+    Enter(kKlondikeType);
+    for (int i = 0; i < 2; ++i) Game().GetStock()->DrawCards();
+    std::vector<uint8_t> block(Room().GetSaveStateSize());
+    Room().SaveState(block.data());
+    const Solitaire_Game* before = &Game();
+    Room().RestoreState(block.data());
+    ASSERT_NE(Room().GetGame(), nullptr);
+    EXPECT_NE(Room().GetGame(), before);
+    EXPECT_FALSE(Room().IsMenuItemEnabled(3101008 + kKlondikeType));
+    EXPECT_EQ(Game().GetWastePile()->Size(), 6);
+    EXPECT_EQ(Game().GetStock()->GetCount(), 18);
+    ASSERT_TRUE(RunUntil([] { return IsPlaying(); }));
+}
+
+}  // namespace
