@@ -235,7 +235,7 @@ void Solitaire_Game::CreateStock() {
 void Solitaire_Game::PlaceButtons() {
     if (!m_pUndoButton) {
         m_pUndoButton = new SolUndoButton(*this);
-        m_pUndoButton->InitView(kSolUndoButtonView, 17, 533, 1, -1);
+        m_pUndoButton->InitView(SOL_UNDO_BUTTON_VIEW, 17, 533, 1, -1);
     }
     if (IsOverOrUntouched()) {
         m_host.EnableUndoItem(false);
@@ -248,10 +248,10 @@ void Solitaire_Game::PlaceButtons() {
     if (!m_pNewGameButton) {
         m_pNewGameButton = new SolNewGameButton(*this);
         if (IsArcadeGame()) {
-            m_pNewGameButton->InitView(kSolArcadeNewGameButtonView, 120, 100, 3, -1);
+            m_pNewGameButton->InitView(SOL_ARCADE_NEW_GAME_BUTTON_VIEW, 120, 100, 3, -1);
             m_pNewGameButton->SetEnabled(false);
         } else {
-            m_pNewGameButton->InitView(kSolNewGameButtonView, 700, 533, 3, -1);
+            m_pNewGameButton->InitView(SOL_NEW_GAME_BUTTON_VIEW, 700, 533, 3, -1);
         }
     }
     m_pNewGameButton->Show();
@@ -453,6 +453,7 @@ void Solitaire_Game::StopAnimations() {
     m_host.DropRoomChildScript();
     for (int i = 0; i < m_pDeck->Size(); ++i) m_pDeck->GetCard(i)->SetMotion(nullptr);
     m_bResultShown = false;
+    m_host.HideResultPanel();
     m_host.SetRoomScriptState(SOL_STATE_NEW_DEAL, 0);
 }
 

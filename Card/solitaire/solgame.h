@@ -15,6 +15,7 @@
 #include "Card/solitaire/solitairehost.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "kivlib/kivscript.h"
+#include "shell/look/solitairepictures.h"
 
 class SolPlayerDisplay;
 class SolStock;
@@ -26,15 +27,12 @@ struct CardTutorialTopic;
 constexpr int kSolMaxPiles = 100;
 constexpr int kSolMaxCards = 104;
 
-// Pictures of the table.
-constexpr int kSolUndoButtonView = 1023;
-constexpr int kSolNewGameButtonView = 1021;
-constexpr int kSolArcadeNewGameButtonView = 1022;
-
 // Sounds.
 constexpr int kSolDealSound = 4002;
 constexpr int kSolFoundationSound = 4017;
 constexpr int kSolMoveSound = 4020;
+constexpr int kSolWinSound = 8302;
+constexpr int kSolLossSound = 3101013;
 
 class Solitaire_Game : public kivObject {
 public:
@@ -160,6 +158,10 @@ public:
     // The undo button's press (and Ctrl+Z): the first undo asks the room, then the move goes
     // back; after a game over its statistics go back too and play continues.
     void PressUndo();
+    // The New Game dialog's button: a new deal, the same deal, or back to the deal.
+    void OnNewGameChoice(int choice);
+    // The reward of a won deal, when rewards can be earned now.
+    void AwardWinReward(bool won);
     void EnableUndoButton(bool enabled);
     kivView* GetHighlightOf(SolCard* card) const;
     void UnregisterPile(SolHand* pile);

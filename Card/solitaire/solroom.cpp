@@ -1,13 +1,14 @@
 #include "Card/solitaire/solroom.h"
 
 #include <array>
-#include <cstdio>
 
 #include "Card/cardroomhost.h"
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solitairecatalogue.h"
 #include "Card/solitaire/solitairehost.h"
 #include "Card/solitaire/solitairesettings.h"
+#include "Card/solitaire/solnewgamedialog.h"
+#include "Card/solitaire/solscoredisplay.h"
 #include "Card/solitaire/solstock.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
@@ -16,6 +17,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
 #include "shell/roommenus.h"
 #include "shell/shell.h"
@@ -30,7 +32,6 @@ constexpr int kViewMenu = 100037;
 constexpr int kRestartCommand = 100010;
 constexpr int kStandingsCommand = 3100000;
 constexpr int kFirstTypeItem = 3101008;
-constexpr int kArcadeTablePicture = 3101080;
 constexpr uint32_t kHelpColour = 0x00C4EEFF;  // cream, as 0x00BBGGRR
 
 std::array<SolVariantFactory, 50> g_variants{};
@@ -71,6 +72,13 @@ public:
     void HideRedealText() override { m_room.HideRedealText(); }
     // The rewards warning's 2 keeps the move.
     bool ConfirmFirstUndo() override { return m_room.ShowRewardsWarning(false) != 2; }
+    void ShowResultPanel(const char* title, const char* scoreLine, const char* timeLine) override {
+        if (SolScoreDisplay* panel = m_room.GetScoreDisplay()) panel->ShowResult(title, scoreLine, timeLine);
+    }
+    void HideResultPanel() override {
+        if (SolScoreDisplay* panel = m_room.GetScoreDisplay()) panel->Hide();
+    }
+    void OfferNewGame() override { m_room.OfferNewGame(); }
 
 private:
     RoomSol& m_room;
@@ -201,8 +209,11 @@ RoomSol::RoomSol() : m_pHost(std::make_unique<SolRoomHost>(*this)) {
 RoomSol::~RoomSol() {
     // The deal script reaches the game: it goes first.
     if (kivScript* script = GetScript()) script->SetScript(nullptr);
+    delete m_pNewGameDialog;
+    m_pNewGameDialog = nullptr;
     delete m_pGame;
     m_pGame = nullptr;
+    delete m_pScoreDisplay;
     if (m_pHelpText) m_pHelpText->Hide();
     delete m_pRedealText;
 }
@@ -231,11 +242,14 @@ void RoomSol::Init() {
     CardRoom::Init();
     if (kivMenuItem* undo = GetMenuItem(kSolUndoCommand, 0)) undo->SetShortcutText("Ctrl+Z");
     const int type = SolitaireProfile(*m_pHost).GetSolitaireType();
+    m_pScoreDisplay = new SolScoreDisplay;
+    m_pScoreDisplay->Init();
+    m_pScoreDisplay->Hide();
     CreateSolitaireGame(type);
     DisableUndoWhereNone(type);
     if (IsArcadeType(type)) {
         DisableMenuItem(kStandingsCommand);
-        SetPicture(kArcadeTablePicture);
+        SetPicture(SOL_ARCADE_TABLE_PICTURE);
     }
     SetScript(new RoomSolScript(*this));
 }
@@ -260,6 +274,11 @@ void RoomSol::Doit() {
     if (m_bDropChild) {
         m_bDropChild = false;
         if (kivScript* script = GetScript()) script->SetScript(nullptr);
+    }
+    // A New Game dialog goes once its button has been handled.
+    if (m_pNewGameDialog && m_pNewGameDialog->IsDone()) {
+        delete m_pNewGameDialog;
+        m_pNewGameDialog = nullptr;
     }
     if (m_pGame && m_pGame->GetType() == 5) m_pGame->HandleTimedClick();
 }
@@ -332,6 +351,9 @@ void RoomSol::RestoreState(const void* block) {
     if (!block) return;
     if (m_pGame) m_pGame->CreateCardMarkers(nullptr);
     if (kivScript* script = GetScript()) script->SetScript(nullptr);
+    delete m_pNewGameDialog;
+    m_pNewGameDialog = nullptr;
+    if (m_pScoreDisplay) m_pScoreDisplay->Hide();
     delete m_pGame;
     m_pGame = nullptr;
     const int type = SolitaireProfile(*m_pHost).GetSolitaireType();
@@ -365,6 +387,13 @@ void RoomSol::OnCardDesignChanged() {
         if (back) stock->SetView(back);
         stock->Refresh();
     }
+}
+
+void RoomSol::OfferNewGame() {
+    if (!m_pGame || m_pNewGameDialog) return;
+    m_pNewGameDialog = new SolNewGameDialog(*m_pGame);
+    m_pNewGameDialog->Init();
+    m_pNewGameDialog->Show();
 }
 
 void RoomSol::EnableTypeMenuItems() {
@@ -482,9 +511,7 @@ void RoomSol::ShowCountHelp(int x, int y, int count) {
 }
 
 void RoomSol::PlaceHelp(int x, int y, int count) {
-    char line[64];
-    std::snprintf(line, sizeof line, GetString("SID_SOLITAIRE_CARDS_FORMAT"), count);
-    m_pHelpText->SetText(line);
+    m_pHelpText->SetText(FormatText(GetString("SID_SOLITAIRE_CARDS_FORMAT"), {count}).c_str());
     m_pHelpText->SetPosition(x, y);
     m_pHelpText->Show();
 }
@@ -495,9 +522,7 @@ void RoomSol::HideHelp() {
 
 void RoomSol::ShowRedealText(const char* formatKey, int value, int x, int y) {
     if (!m_pRedealText) return;
-    char line[64];
-    std::snprintf(line, sizeof line, GetString(formatKey), value);
-    m_pRedealText->SetText(line);
+    m_pRedealText->SetText(FormatText(GetString(formatKey), {value}).c_str());
     m_pRedealText->SetPosition(x, y);
     m_pRedealText->Show();
 }

@@ -9,6 +9,8 @@
 #include "kivlib/kivscript.h"
 
 class RoomSol;
+class SolNewGameDialog;
+class SolScoreDisplay;
 class SolitaireHost;
 class Solitaire_Game;
 class kivText;
@@ -74,6 +76,10 @@ public:
     void HideRedealText();
     kivText* GetRedealText() const { return m_pRedealText; }
     void EnableTypeMenuItems();
+    SolScoreDisplay* GetScoreDisplay() const { return m_pScoreDisplay; }
+    // The New Game dialog over the result; null when none is up.
+    SolNewGameDialog* GetNewGameDialog() const { return m_pNewGameDialog; }
+    void OfferNewGame();
 
     // The room script's state and its next state after `ticks` (negative: no timer).
     void SetScriptState(int state, int ticks);
@@ -95,6 +101,8 @@ private:
     Solitaire_Game* m_pGame = nullptr;
     kivText* m_pHelpText = nullptr;
     kivText* m_pRedealText = nullptr;
+    SolScoreDisplay* m_pScoreDisplay = nullptr;
+    SolNewGameDialog* m_pNewGameDialog = nullptr;
     bool m_bStepping = false;
     bool m_bDropChild = false;
 };

@@ -10,6 +10,8 @@
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solitairesettings.h"
+#include "Card/solitaire/solnewgamedialog.h"
+#include "Card/solitaire/solscoredisplay.h"
 #include "Card/solitaire/solstock.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
@@ -88,6 +90,13 @@ protected:
         }
         Game().GetProfile().SetSolitaireOption(Game().GetType(), kSolOptionRolloverHelp, true);
     }
+    // A dialog's button, clicked in its middle.
+    void ClickButton(kivPlane* plane, int id) {
+        kivButton* button = plane->GetButton(id);
+        ASSERT_NE(button, nullptr);
+        Click(plane->GetLeft() + button->GetX() + button->GetWidth() / 2,
+              plane->GetTop() + button->GetY() + button->GetHeight() / 2);
+    }
     static RoomSol& Room() { return *FindOpenSolitaireRoom(); }
     static TestVariant& Game() { return *static_cast<TestVariant*>(Room().GetGame()); }
     static bool IsPlaying() {
@@ -156,9 +165,25 @@ TEST_F(SolRoomTest, RestartClicksTheNewGameButtonOutsideArcadeGames) {
     ASSERT_NE(top, nullptr);
     Game().GetStock()->DrawCards();
     Room().DoMenuCommand(100010, -1);
-    // The button counts the deal as ended: a loss recorded, the result shown.
+    // The button counts the deal as ended: a loss recorded, the result and the dialog shown.
     EXPECT_TRUE(Game().m_bLossRecorded);
     EXPECT_TRUE(Game().IsResultShown());
+    EXPECT_TRUE(Room().GetScoreDisplay()->IsVisible());
+    SolNewGameDialog* dialog = Room().GetNewGameDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(m_shell->GetModalPlane(), dialog);
+    ClickButton(dialog, SOL_NEW_GAME_CANCEL);
+    ASSERT_TRUE(RunUntil([] { return Room().GetNewGameDialog() == nullptr; }));
+    EXPECT_FALSE(Game().m_bLossRecorded);
+    EXPECT_FALSE(Room().GetScoreDisplay()->IsVisible());
+    EXPECT_EQ(Game().GetProfile().GetSolitaireGamesPlayed(kKlondikeType), 0);
+
+    // New Deal deals again.
+    Room().DoMenuCommand(100010, -1);
+    ASSERT_NE(Room().GetNewGameDialog(), nullptr);
+    ClickButton(Room().GetNewGameDialog(), SOL_NEW_DEAL);
+    ASSERT_TRUE(RunUntil([] { return Game().m_deals.size() == 3 && IsPlaying(); }));
+    EXPECT_EQ(Game().GetProfile().GetSolitaireGamesPlayed(kKlondikeType), 1);
 }
 
 TEST_F(SolRoomTest, RestoringASaveReplacesTheGameAndDisablesItsTypeItem) {

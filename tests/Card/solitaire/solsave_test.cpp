@@ -155,6 +155,7 @@ TEST_F(SolSaveTest, ACountedWinIsNotCountedAgain) {
     TestVariant game(m_host);
     ASSERT_TRUE(NewDeal(game, m_host));
     game.m_nScore = 52;
+    game.m_bGameOver = true;
     game.ShowGameOver(false, false);
     const int played = game.GetProfile().GetSolitaireGamesPlayed(TestVariant::kType);
     const int won = game.GetProfile().GetSolitaireGamesWon(TestVariant::kType);
@@ -167,6 +168,7 @@ TEST_F(SolSaveTest, ACountedWinIsNotCountedAgain) {
     EXPECT_EQ(restored.m_nPendingPlayed, played);
     EXPECT_EQ(restored.m_nPendingWon, won);
     restored.m_nScore = 52;
+    restored.m_bGameOver = true;
     restored.ShowGameOver(false, false);
     EXPECT_EQ(restored.GetProfile().GetSolitaireGamesPlayed(TestVariant::kType), played);
     EXPECT_EQ(restored.GetProfile().GetSolitaireGamesWon(TestVariant::kType), won);

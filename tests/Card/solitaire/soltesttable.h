@@ -42,6 +42,12 @@ public:
     }
     void HideRedealText() override { m_redealKey.clear(); }
     bool ConfirmFirstUndo() override { return m_bConfirmUndo; }
+    void ShowResultPanel(const char* title, const char* score, const char* time) override {
+        m_result = {title, score, time};
+    }
+    void HideResultPanel() override { m_result.clear(); }
+    void OfferNewGame() override { m_nNewGameOffers++; }
+    void ShowArcadeStandings(bool end) override { m_standings.push_back(end); }
 
     // Takes the next state the game asked for.
     int TakeNextState() {
@@ -63,6 +69,9 @@ public:
     bool m_bConfirmUndo = true;
     int32_t m_nGameTime = 1000;
     std::string m_redealKey;
+    std::vector<std::string> m_result;  // title, score line, time line; empty when hidden
+    int m_nNewGameOffers = 0;
+    std::vector<bool> m_standings;
     int m_nRedealValue = -1;
 };
 
