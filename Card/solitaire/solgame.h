@@ -19,6 +19,8 @@
 
 class SolPlayerDisplay;
 class SolStock;
+class SolTimer;
+class kivProp;
 class kivButton;
 class kivRect;
 class kivView;
@@ -165,8 +167,27 @@ public:
     void EnableUndoButton(bool enabled);
     kivView* GetHighlightOf(SolCard* card) const;
     void UnregisterPile(SolHand* pile);
-    // Plays the arcade clock's start; the clock itself is the arcade games'.
+    // The arcade clock: its start sound and run, a new round's stopped count-down, and the
+    // clock shown at a deal.
     virtual void StartArcadeClock();
+    void StartArcadeRound();
+    void ShowArcadeClock();
+    SolTimer* GetClock() const { return m_pClock; }
+    // The arcade score digits, the round view and the clock's seconds.
+    void CreateArcadeDisplays();
+    // Six digits from the first non-zero one (the units always), the minus left of them.
+    void ShowScoreDigits(int value);
+    kivProp* GetScoreDigit(int index) const { return m_apScoreDigits[index]; }
+    // The value score digit `index` shows (0 the units).
+    int GetShownDigit(int index) const { return m_anShownDigits[index]; }
+    kivProp* GetMinusSign() const { return m_pMinusSign; }
+    kivProp* GetRoundView() const { return m_pRoundView; }
+    // Seconds of a round of the type.
+    static int GetRoundTime(int type);
+    // Points per second left; 0 once the clock has run out.
+    int GetTimeBonus() const;
+    // The round view's cel: round - 1, the third of three rounds cel 3.
+    int GetRoundCel() const;
 
     // The game's state, which cards, piles and the stock read and write.
     bool m_bFreshDeal = true;
@@ -231,6 +252,11 @@ private:
     std::array<kivView*, kSolMaxCards> m_apHighlights{};
     std::array<kivRect*, kSolMaxPiles> m_apDropTargets{};
     bool m_bResultShown = false;
+    SolTimer* m_pClock = nullptr;
+    std::array<kivProp*, 6> m_apScoreDigits{};
+    std::array<int, 6> m_anShownDigits{};
+    kivProp* m_pMinusSign = nullptr;
+    kivProp* m_pRoundView = nullptr;
     // The player's character and name beside the table; no game makes one.
     SolPlayerDisplay* m_pPlayerDisplay = nullptr;
     // The face-down card a pick-up turned over, put back when the drop fails.

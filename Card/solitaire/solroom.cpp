@@ -10,6 +10,7 @@
 #include "Card/solitaire/solnewgamedialog.h"
 #include "Card/solitaire/solscoredisplay.h"
 #include "Card/solitaire/solstock.h"
+#include "Card/solitaire/soltimer.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivmenu.h"
@@ -284,7 +285,9 @@ void RoomSol::Doit() {
 }
 
 void RoomSol::ModalDoit() {
-    // The arcade clock runs on under dialogs; the clock is the arcade games' own.
+    // The arcade clock runs on under dialogs.
+    if (m_pGame && m_pGame->IsArcadeGame())
+        if (SolTimer* clock = m_pGame->GetClock()) clock->Doit();
 }
 
 bool RoomSol::OnMenuBarCreated() {

@@ -31,6 +31,7 @@ void Solitaire_Game::WriteCardRecord(std::span<uint8_t, kSolCardRecordSize> out)
 void Solitaire_Game::RestoreSaveRecord(const uint8_t* record) {
     (void)record;  // the variant reads it once the table is rebuilt
     m_host.DropRoomChildScript();
+    if (IsArcadeGame()) ShowArcadeClock();
     ReadOptions();
     ShuffleAndDeal(true);
     CreateStock();
@@ -46,7 +47,10 @@ void Solitaire_Game::RestoreSaveRecord(const uint8_t* record) {
     m_pPendingCard = nullptr;
     m_pPendingPile = nullptr;
     m_pTurnedByPickUp = nullptr;
-    if (IsArcadeGame() && m_pNewGameButton) m_pNewGameButton->SetEnabled(true);
+    if (IsArcadeGame()) {
+        CreateArcadeDisplays();
+        if (m_pNewGameButton) m_pNewGameButton->SetEnabled(true);
+    }
     CreateCardMarkers(nullptr);
 }
 

@@ -5,11 +5,13 @@
 #include "Card/solitaire/solbuttons.h"
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solstock.h"
+#include "Card/solitaire/soltimer.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
 #include "tests/Card/solitaire/soltesttable.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/testplatform.h"
 
 namespace {
 
@@ -151,6 +153,91 @@ TEST_F(SolResultTest, TheStockResetButtonRecyclesAsOneMoveAndTheRedealButtonWait
     game.m_bDealing = false;
     redeal.Click();
     EXPECT_EQ(game.m_nReshuffles, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class SolArcadeTest : public dravo_test::AppSandboxTest {
+protected:
+    SolTestHost m_host;
+};
+
+TEST_F(SolArcadeTest, ScoreDigitsShowFromTheFirstNonZeroWithTheMinusLeftOfThem) {
+    BareGame game(m_host, 46);
+    game.CreateArcadeDisplays();
+    struct Case {
+        int value;
+        int shown;   // digits shown from the units
+        int minusX;  // -1: hidden
+    };
+    for (const Case& c : {Case{0, 1, -1}, Case{7, 1, -1}, Case{-7, 1, 662}, Case{1205, 4, -1},
+                          Case{-340, 3, 662 - 28}, Case{999999, 6, -1}}) {
+        game.ShowScoreDigits(c.value);
+        int shown = 0;
+        for (int i = 0; i < 6; ++i) shown += game.GetScoreDigit(i)->IsVisible();
+        EXPECT_EQ(shown, c.shown) << c.value;
+        EXPECT_EQ(game.GetShownDigit(0), (c.value < 0 ? -c.value : c.value) % 10) << c.value;
+        EXPECT_EQ(game.GetMinusSign()->IsVisible(), c.minusX >= 0) << c.value;
+        if (c.minusX >= 0) {
+            EXPECT_EQ(game.GetMinusSign()->GetX(), c.minusX) << c.value;
+        }
+    }
+    EXPECT_EQ(game.GetShownDigit(5), 9);
+    game.ShowScoreDigits(1205);
+    EXPECT_EQ(game.GetShownDigit(1), 0);
+    EXPECT_EQ(game.GetShownDigit(3), 1);
+}
+
+TEST_F(SolArcadeTest, TheTimeBonusPaysPerSecondLeftAndNothingAfterTimeOut) {
+    struct Case {
+        int type, seconds, bonus;
+    };
+    for (const Case& c : {Case{45, 12, 1200}, Case{46, 3, 300}, Case{47, 12, 120}, Case{48, 1, 100},
+                          Case{49, 0, 0}, Case{47, -1, 0}, Case{21, 30, 0}}) {
+        BareGame game(m_host, c.type);
+        game.m_nSecondsLeft = c.seconds;
+        EXPECT_EQ(game.GetTimeBonus(), c.bonus) << c.type << " " << c.seconds;
+    }
+    EXPECT_EQ(Solitaire_Game::GetRoundTime(46), 45);
+    EXPECT_EQ(Solitaire_Game::GetRoundTime(49), 90);
+    EXPECT_EQ(Solitaire_Game::GetRoundTime(45), 60);
+}
+
+TEST_F(SolArcadeTest, TheClockWarnsOncePerRoundAndEndsTheRoundAtZero) {
+    struct Clocked : BareGame {
+        using BareGame::BareGame;
+        void EndArcadeRound(bool force) override { ++m_nRoundEnds; }
+        int m_nRoundEnds = 0;
+    };
+    dravo_test::Headless().m_clock.SetMilliseconds(1000);
+    Clocked game(m_host, 46);
+    game.ShowArcadeClock();
+    SolTimer& clock = *game.GetClock();
+    clock.SetRunsWhileInactive(true);
+    game.StartArcadeRound();
+    game.StartArcadeClock();
+    auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            dravo_test::Headless().m_clock.Advance(17);
+            clock.Doit();
+        }
+    };
+    run(60 * 30);  // 30 s
+    EXPECT_FALSE(clock.HasWarned());
+    EXPECT_EQ(game.m_nSecondsLeft, 15);
+    run(60 * 6);
+    EXPECT_TRUE(clock.HasWarned());
+    EXPECT_EQ(game.m_nRoundEnds, 0);
+    // Resuming rearms the warning.
+    clock.Resume();
+    EXPECT_FALSE(clock.HasWarned());
+    run(60 * 20);
+    EXPECT_EQ(game.m_nRoundEnds, 1);
+    EXPECT_EQ(game.m_nSecondsLeft, 0);
+    EXPECT_EQ(game.GetTimeBonus(), 0);
+    EXPECT_FALSE(clock.IsEnabled());
 }
 
 }  // namespace
