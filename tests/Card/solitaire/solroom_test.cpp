@@ -31,7 +31,12 @@ public:
     int GetGameRoomId() override { return SOLITAIRE_ROOM_ID; }
     int GetMinPlayers() override { return 1; }
     int GetMaxPlayers() override { return 1; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override { return false; }
+    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override {
+        limits->m_nPlayers = limits->m_nMinPlayers = limits->m_nMaxPlayers = 1;
+        limits->m_nMinHumans = limits->m_nMaxHumans = 1;
+        limits->m_nMinComputers = limits->m_nMaxComputers = 0;
+        return true;
+    }
     int GetGameDataSize() override { return SOLITAIRE_GAME_DATA_SIZE; }
     bool ChooseVariation() override { return false; }
 };
@@ -52,6 +57,9 @@ RoomInterface* CreateTestDescriptor() {
 Solitaire_Game* NewKlondike(SolitaireHost& host) {
     return new TestVariant(host, 3);
 }
+Solitaire_Game* NewArcade(SolitaireHost& host) {
+    return new TestVariant(host, 3, 46);
+}
 
 class SolRoomTest : public dravo_test::CardGameTest {
 protected:
@@ -64,11 +72,13 @@ protected:
     void SetUp() override {
         dravo_test::UseTestSignIn();
         SetSolitaireVariant(kKlondikeType, &NewKlondike);
+        SetSolitaireVariant(46, &NewArcade);
         CardGameTest::SetUp();
     }
     void TearDown() override {
         CardGameTest::TearDown();
         SetSolitaireVariant(kKlondikeType, nullptr);
+        SetSolitaireVariant(46, nullptr);
         dravo_test::RemoveTestSignIn();
     }
 
@@ -112,6 +122,33 @@ TEST_F(SolRoomTest, AnOrdinaryTypeDealsTwiceTheSecondTimeWithTheSearch) {
     EXPECT_EQ(Game().m_deals, (std::vector<bool>{true, false}));
     EXPECT_EQ(Game().GetStock()->GetCount(), 24);
     EXPECT_TRUE(Room().m_bGettingStartedShown);
+}
+
+TEST_F(SolRoomTest, AnArcadeTypeGoesStraightToTheDealScript) {
+    Enter(46, false);
+    ASSERT_TRUE(RunUntil([] { return Game().m_deals.size() == 1; }));
+    EXPECT_EQ(Room().GetScript()->GetState(), SOL_STATE_SAME_DEAL);
+    EXPECT_EQ(Room().GetScript()->GetNextState(), SOL_STATE_START_DEAL);
+    EXPECT_FALSE(Room().IsMenuItemEnabled(kSolUndoCommand));
+    EXPECT_TRUE(Room().HasOwnBackground());
+    // The deal script starts without a second deal.
+    ASSERT_TRUE(RunUntil([] { return Room().GetScript()->GetState() == 3; }));
+    EXPECT_EQ(Game().m_deals.size(), 1u);
+}
+
+TEST_F(SolRoomTest, TypesWithoutAClassMakeNoGame) {
+    Player* human = SignIn("Sam", "sam.plr");
+    SolitaireSettings settings;
+    ASSERT_TRUE(settings.Read(human->GetGameData(SOLITAIRE_GAME_NUMBER), SOLITAIRE_GAME_DATA_SIZE));
+    settings.m_nCurrentType = 3;
+    ASSERT_TRUE(settings.Write(human->GetGameData(SOLITAIRE_GAME_NUMBER), SOLITAIRE_GAME_DATA_SIZE));
+    ASSERT_TRUE(m_shell->GoToGame(SOLITAIRE_GAME_NUMBER, -1, false));
+    ASSERT_TRUE(RunUntil([] { return FindOpenSolitaireRoom() != nullptr; }));
+    Step(30);
+    EXPECT_EQ(Room().GetGame(), nullptr);
+    MoveTo(300, 300);
+    Room().DoMenuCommand(100010, -1);
+    EXPECT_TRUE(Room().IsGameOver());
 }
 
 TEST_F(SolRoomTest, RolloverHelpNamesTheHigherPileAndCountsTheWaste) {
