@@ -413,6 +413,29 @@ bool RoomSol::IsWastePile(int type, int pile) {
 
 // ---- Rollover help
 
+SolRolloverHit FindSolRolloverHit(Solitaire_Game& game, int x, int y) {
+    SolRolloverHit found;
+    for (int i = 0; i < game.GetPileCount(); ++i) {
+        SolHand* pile = game.GetHand(i);
+        if (!pile) continue;
+        bool hit = (pile->GetOutline() && pile->GetOutline()->ContainsPoint(x, y)) ||
+                   (pile->GetPileView() && pile->GetPileView()->ContainsPoint(x, y));
+        for (int c = pile->Size() - 1; c >= 0; --c) {
+            SolCard* card = pile->GetCard(c);
+            if (card->IsVisible() && card->ContainsPoint(x, y)) {
+                hit = true;
+                found.pCard = card;
+                break;
+            }
+        }
+        if (hit) {
+            found.pPile = pile;
+            found.bPileHelp = !RoomSol::IsWastePile(game.GetType(), i);
+        }
+    }
+    return found;
+}
+
 bool RoomSol::IsRolloverHelpOn() {
     return m_pGame && m_pGame->GetOption(kSolOptionRolloverHelp);
 }
@@ -423,27 +446,10 @@ void RoomSol::HandleEvent(kivEvent& event) {
     if (event.m_nType == EVENT_MOUSE_MOVE && game && main && KIVshell && !KIVshell->GetModalPlane() &&
         event.m_pPlane == main) {
         const int x = event.m_nX, y = event.m_nY;
-        SolHand* hovered = nullptr;
-        SolCard* hoveredCard = nullptr;
-        bool pileHelp = false;
-        for (int i = 0; i < game->GetPileCount(); ++i) {
-            SolHand* pile = game->GetHand(i);
-            if (!pile) continue;
-            bool hit = (pile->GetOutline() && pile->GetOutline()->ContainsPoint(x, y)) ||
-                       (pile->GetPileView() && pile->GetPileView()->ContainsPoint(x, y));
-            for (int c = pile->Size() - 1; c >= 0; --c) {
-                SolCard* card = pile->GetCard(c);
-                if (card->IsVisible() && card->ContainsPoint(x, y)) {
-                    hit = true;
-                    hoveredCard = card;
-                    break;
-                }
-            }
-            if (hit) {
-                hovered = pile;
-                pileHelp = !IsWastePile(game->GetType(), i);
-            }
-        }
+        const SolRolloverHit hit = FindSolRolloverHit(*game, x, y);
+        SolHand* hovered = hit.pPile;
+        SolCard* hoveredCard = hit.pCard;
+        const bool pileHelp = hit.bPileHelp;
         SolStock* stock = game->GetStock();
         const bool stockHelp = !pileHelp && stock && stock->IsVisible() && stock->ContainsPoint(x, y);
         const bool countHelp =

@@ -12,6 +12,8 @@ class RoomSol;
 class SolNewGameDialog;
 class SolScoreDisplay;
 class SolitaireHost;
+class SolCard;
+class SolHand;
 class Solitaire_Game;
 class kivText;
 
@@ -106,6 +108,15 @@ private:
     bool m_bStepping = false;
     bool m_bDropChild = false;
 };
+
+// What lies under the pointer on a solitaire table: the hovered pile (the higher index where
+// two overlap) and whether its name is wanted, and the top-most card under the pointer.
+struct SolRolloverHit {
+    SolHand* pPile = nullptr;
+    SolCard* pCard = nullptr;
+    bool bPileHelp = false;
+};
+SolRolloverHit FindSolRolloverHit(Solitaire_Game& game, int x, int y);
 
 // The solitaire room while it is the shell's room; null otherwise.
 RoomSol* FindOpenSolitaireRoom();
