@@ -71,8 +71,10 @@ void Solitaire_Game::ReadCardRecord(std::span<const uint8_t, kSolCardRecordSize>
         card->SetPackedCard(record.anPacked[i]);
         card->SetPosition(record.anX[i], record.anY[i]);
         card->SetPlaced(record.anPlaced[i] != 0);
-        // A card hidden when saved (one still in the stock) stays hidden, its face untouched.
-        if (record.anVisible[i]) record.anFaceUp[i] ? card->ShowFace() : card->ShowBack();
+        // A card hidden when saved (one still in the stock) stays hidden with the face it had,
+        // so a save after the restore gives the same bytes.
+        record.anFaceUp[i] ? card->ShowFace() : card->ShowBack();
+        if (!record.anVisible[i]) card->Hide();
         card->ClearHistory();
         m_anDealOrder[i] = record.anDealOrder[i];
     }

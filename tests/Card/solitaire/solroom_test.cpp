@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "Card/cardgamedescriptor.h"
@@ -236,6 +237,47 @@ TEST_F(SolRoomTest, RestoringASaveReplacesTheGameAndDisablesItsTypeItem) {
     EXPECT_EQ(Game().GetWastePile()->Size(), 6);
     EXPECT_EQ(Game().GetStock()->GetCount(), 18);
     ASSERT_TRUE(RunUntil([] { return IsPlaying(); }));
+}
+
+TEST_F(SolRoomTest, SeededPlayThroughTheRoomSavesAndRestoresIdentically) {
+    Enter(kKlondikeType);
+    std::mt19937 random(2024);
+    for (int action = 0; action < 120; ++action) {
+        ASSERT_TRUE(RunUntil([] { return IsPlaying() || Game().m_bGameOver; })) << action;
+        if (Game().m_bGameOver) break;
+        const int kind = static_cast<int>(random() % 10);
+        if (kind < 4) {
+            SolStock* stock = Game().GetStock();
+            if (stock->GetCount() > 0 && stock->IsVisible()) {
+                Click(stock->GetX() + 20, stock->GetY() + 30);
+            } else if (Game().GetWastePile()->Size() > 0) {
+                Game().GetStock()->RecycleWaste();
+            }
+        } else if (kind < 7) {
+            // A right click on a random pile's top card plays it where it can go.
+            SolCard* top = Game().GetHand(static_cast<int>(random() % 12))->GetTopCard();
+            if (top && top->IsFaceUp()) Click(top->GetX() + 20, top->GetY() + 10, true);
+        } else if (kind < 8) {
+            Room().DoMenuCommand(kSolUndoCommand, -1);
+        } else {
+            std::vector<uint8_t> first(Room().GetSaveStateSize());
+            Room().SaveState(first.data());
+            Room().RestoreState(first.data());
+            ASSERT_TRUE(RunUntil([] { return IsPlaying() || Game().m_bGameOver; })) << action;
+            std::vector<uint8_t> second(Room().GetSaveStateSize());
+            Room().SaveState(second.data());
+            // The play time is the one field that moves on between the two saves.
+            const size_t time = TestVariant::kPileBytes + 1360;
+            for (size_t i = time; i < time + 4; ++i) first[i] = second[i] = 0;
+            for (size_t i = 0; i < first.size(); ++i)
+                ASSERT_EQ(second[i], first[i]) << action << " byte " << i;
+        }
+        Step();
+        // Every card lies in one place.
+        int placed = 0;
+        for (int p = 0; p < 12; ++p) placed += Game().GetHand(p)->Size();
+        ASSERT_EQ(placed + Game().GetStock()->GetCount(), 52) << action;
+    }
 }
 
 }  // namespace
