@@ -8,6 +8,7 @@
 #include "Card/solitaire/solbuttons.h"
 #include "Card/solitaire/solitairecatalogue.h"
 #include "Card/solitaire/solplayerdisplay.h"
+#include "Card/solitaire/solsearchstate.h"
 #include "Card/solitaire/solstock.h"
 #include "Card/solitaire/soltimer.h"
 #include "kivlib/kivbutton.h"
@@ -312,7 +313,6 @@ void Solitaire_Game::NewGame(bool noSearch) {
 }
 
 void Solitaire_Game::ShuffleAndDeal(bool noSearch) {
-    (void)noSearch;  // the searching variants deal their own winnable layouts
     for (int i = 0; i < m_pDeck->Size(); ++i) {
         SolCard* card = m_pDeck->GetCard(i);
         card->ResetState();
@@ -325,6 +325,7 @@ void Solitaire_Game::ShuffleAndDeal(bool noSearch) {
             m_pDeck->GetCard(i)->SetPackedCard(m_anDealOrder[i]);
     } else {
         m_pDeck->Shuffle();
+        if (!noSearch && IsSearchableType(m_nType)) RunWinnableSearch();
     }
     for (int i = 0; i < m_pDeck->Size() && i < kSolMaxCards; ++i)
         m_anDealOrder[i] = m_pDeck->GetCard(i)->GetPackedCard();
