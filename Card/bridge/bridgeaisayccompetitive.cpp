@@ -258,6 +258,8 @@ BridgeAISAYCRoute RouteCompetition(int32_t own, int32_t opposing) {
     for (const auto& row : kRebidLines)
         if (row.own == own) return row.route;
     const int32_t line = WithoutLeadingPass(own);
+    if (const BridgeAISAYCRoute notrump = RouteNotrumpLines(line, opposing); notrump.list != nullptr)
+        return notrump;
     if (line == kLineDb) {
         const BridgeAISAYCRoute route = RouteTakeoutAdvance(opposing);
         return route.list != nullptr ? route : BridgeAISAYCRoute{"AdvanceTakeoutDouble", PassList};

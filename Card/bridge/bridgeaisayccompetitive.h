@@ -74,6 +74,11 @@ BridgeAISAYCRoute RouteTakeoutAdvance(int32_t opposing);
 BridgeAISAYCRoute RouteDoublerSecondCall(int32_t own, int32_t opposing);
 // The cue-bid follow-ups and the redoubler's raises (own lines of three calls).
 BridgeAISAYCRoute RouteDirectRule(int32_t own, int32_t opposing);
+// Our side's 1NT under interference: own line 1N (a leading pass removed) goes to the
+// responder's or the advancer's list, Pass when no list names the opposing line; own lines 1N
+// and partner's answer go to the 1NT bidder's second call, null when that does not know the
+// opposing line.
+BridgeAISAYCRoute RouteNotrumpLines(int32_t own, int32_t opposing);
 // The whole route of a call question with an own line other than LINE_OPEN and Pa; the null
 // route when the competitive lines do not decide it.
 BridgeAISAYCRoute RouteCompetition(int32_t own, int32_t opposing);

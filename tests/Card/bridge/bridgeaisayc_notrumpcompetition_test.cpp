@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Card/bridge/bridgeaisayccompetitive.h"
+#include "tests/Card/bridge/bridgebiddingtable.h"
+#include "tests/support/apptestfixture.h"
+
+using namespace bridge_test;
+using namespace bridge_competitive;
+
+namespace {
+
+using Seat = BridgeAISeat;
+
+class BridgeSAYCNotrumpCompetition : public dravo_test::AppSandboxTest {};
+
+// The auction in which our side's line is `own` and the opponents' `opposing`, North dealing;
+// the side whose line holds one call more made the first call.
+std::string AuctionText(const std::string& own, const std::string& opposing) {
+    auto calls = [](const std::string& line) {
+        std::vector<std::string> out;
+        for (size_t i = 0; i + 1 < line.size(); i += 2) {
+            const std::string call = line.substr(i, 2);
+            out.push_back(call == "Pa" ? "P" : call == "Db" ? "X" : call == "Rd" ? "XX" : call);
+        }
+        return out;
+    };
+    const std::vector<std::string> ours = calls(own), theirs = calls(opposing);
+    const bool theyStart = theirs.size() == ours.size() + 1;
+    std::string text;
+    for (size_t i = 0; i < ours.size() + theirs.size(); i++) {
+        const std::vector<std::string>& side = (i % 2 == 0) == theyStart ? theirs : ours;
+        text += (text.empty() ? "" : " ") + side[i / 2];
+    }
+    return text;
+}
+
+struct RouteRow {
+    const char* own;
+    const char* opposing;
+    const char* list;  // null: the competitive lines leave the question to the uncontested ones
+};
+
+const RouteRow kRoutes[] = {
+    {"1N", "Db", "RespondTo1NAfterDb"},
+    {"1N", "2C", "RespondTo1NAfter2C"},
+    {"1N", "2D", "RespondTo1NAfter2D"},
+    {"1N", "2H", "RespondTo1NAfter2H"},
+    {"1N", "2S", "RespondTo1NAfter2S"},
+    {"1N", "2N", "RespondTo1NAfter2N"},
+    {"1N", "3C", "RespondTo1NAfter3C"},
+    {"1N", "3D", "RespondTo1NAfter3D"},
+    {"1N", "3H", "RespondTo1NAfter3H"},
+    {"1N", "3S", "RespondTo1NAfter3S"},
+    {"1N", "4H", "CompeteAfter1N"},
+    {"1N", "3N", "CompeteAfter1N"},
+    {"1N", "1HDb", "CompeteAfter1N"},
+    {"1N", "1H2C", "CompeteAfter1N"},
+    {"1N", "1CPa", "Advance1NOvercallAfter1CPa"},
+    {"1N", "1C2C", "Advance1NOvercallAfter1C2C"},
+    {"1N", "1C3C", "Advance1NOvercallAfter1C3C"},
+    {"1N", "1DPa", "Advance1NOvercallAfter1DPa"},
+    {"1N", "1D2D", "Advance1NOvercallAfter1D2D"},
+    {"1N", "1D3D", "Advance1NOvercallAfter1D3D"},
+    {"1N", "1HPa", "Advance1NOvercallAfter1HPa"},
+    {"1N", "1H2H", "Advance1NOvercallAfter1H2H"},
+    {"1N", "1H3H", "Advance1NOvercallAfter1H3H"},
+    {"1N", "1H4H", "Advance1NOvercallAfter1H4H"},
+    {"1N", "1SPa", "Advance1NOvercallAfter1SPa"},
+    {"1N", "1S2S", "Advance1NOvercallAfter1S2S"},
+    {"1N", "1S3S", "Advance1NOvercallAfter1S3S"},
+    {"1N", "1S4S", "Advance1NOvercallAfter1S4S"},
+    {"Pa1N", "1CPaPa", "Advance1NReopeningAfter1CPaPa"},
+    {"Pa1N", "1DPaPa", "Advance1NReopeningAfter1DPaPa"},
+    {"Pa1N", "1HPaPa", "Advance1NReopeningAfter1HPaPa"},
+    {"Pa1N", "1SPaPa", "Advance1NReopeningAfter1SPaPa"},
+    // The 1NT bidder's second call: every group of every row that knows lines.
+    {"1N2D", "2CPa", "CompeteAfter1N2D"},
+    {"1N2D", "2CDb", "CompeteAfter1N2D"},
+    {"1N2D", "1HPaPa", "CompeteAfter1N2D"},
+    {"1N2D", "1S2CPa", "CompeteAfter1N2D"},
+    {"Pa1N2D", "1CPa2CPa", "CompeteAfter1N2D"},
+    {"Pa1N2D", "1SPaPaPa", "CompeteAfter1N2D"},
+    {"1N2H", "2DDb", "CompeteAfter1N2H"},
+    {"1N2H", "1C2DPa", "CompeteAfter1N2H"},
+    {"Pa1N2H", "1DPaPaPa", "CompeteAfter1N2H"},
+    {"1N2S", "2HPa", "CompeteAfter1N2S"},
+    {"1N2S", "1S2HPa", "CompeteAfter1N2S"},
+    {"Pa1N2S", "1HPa2DPa", "CompeteAfter1N2S"},
+    {"1N3C", "2NDb", "CompeteAfter1N3C"},
+    {"1N3C", "1D2NPa", "CompeteAfter1N3C"},
+    {"Pa1N3C", "1SPa2SPa", "CompeteAfter1N3C"},
+    {"1N3C", "2CPa", "Answer1NCuebidOf2C"},
+    {"1N3C", "2CDb", "Answer1NCuebidOf2C"},
+    {"1N3D", "3CDb", "CompeteAfter1N3D"},
+    {"1N3D", "1H3CPa", "CompeteAfter1N3D"},
+    {"Pa1N3D", "1HPaPaPa", "CompeteAfter1N3D"},
+    {"1N3D", "2DPa", "Answer1NCuebidOf2D"},
+    {"1N3H", "3DPa", "CompeteAfter1N3H"},
+    {"1N3H", "1S2SPa", "CompeteAfter1N3H"},
+    {"1N3H", "1C3DPa", "CompeteAfter1N3H"},
+    {"1N3S", "3HPa", "CompeteAfter1N3S"},
+    {"1N3S", "1HPaPa", "CompeteAfter1N3S"},
+    {"1N3S", "1D2DPa", "CompeteAfter1N3S"},
+    // Lines a dispatcher lacks, and the dispatchers that know none.
+    {"1N2D", "2DPa", nullptr},
+    {"1N2D", "1DPaPa", nullptr},
+    {"1N2H", "1HPaPa", nullptr},
+    {"1N3H", "2HPa", nullptr},
+    {"1N3H", "3DDb", nullptr},
+    {"Pa1N3H", "1CPa2CPa", nullptr},
+    {"Pa1N3S", "1CPaPaPa", nullptr},
+    {"1NDb", "2CPa", nullptr},
+    {"1NRd", "DbPa", nullptr},
+    {"1N2C", "1DPaPa", nullptr},
+    {"1N2N", "2CPa", nullptr},
+};
+
+// Every row: when the auction can be built it codes as the row, the named list (or none)
+// decides, one call is CORRECT, the chosen call is legal, and nothing asserts.
+TEST_F(BridgeSAYCNotrumpCompetition, EveryRouteRunsItsNamedList) {
+    const char* const hands[] = {"AK432.KQ32.32.32", "32.AJ2.KQ432.A32", "Q2.32.KJ32.AQ432",
+                                 "KJ2.Q32.AJ2.K432", "2.KQJ5432.32.432"};
+    BridgeAIPlayerSAYC player(BridgeAIPlayer::INTERMEDIATE);
+    for (const RouteRow& row : kRoutes) {
+        const BridgeAISAYCRoute route = RouteCompetition(LineCode(row.own), LineCode(row.opposing));
+        if (row.list == nullptr) {
+            EXPECT_EQ(route.list, nullptr) << row.own << " " << row.opposing << ": " << route.name;
+            continue;
+        }
+        ASSERT_NE(route.name, nullptr) << row.own << " " << row.opposing;
+        EXPECT_STREQ(route.name, row.list) << row.own << " " << row.opposing;
+        const std::string calls = AuctionText(row.own, row.opposing);
+        const BridgeAIAuction auction = AuctionOf(Seat::North, calls);
+        for (const char* hand : hands) {
+            const MarkedCall m(hand, auction);
+            ASSERT_EQ(m.s.m_nLineCode, LineCode(row.own)) << calls;
+            ASSERT_EQ(m.s.m_nOpposingLineCode, LineCode(row.opposing)) << calls;
+            EXPECT_EQ(BridgeAIPlayerSAYC::AssertCorrectCallCount(m.s), 1) << calls;
+            const BridgeAICall call = player.ChooseCall(m.bhHand, auction, m.score, player);
+            EXPECT_TRUE(auction.IsCallLegal(call)) << calls << " " << hand;
+        }
+    }
+    EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 2000);
+}
+
+// A line the second-call dispatcher lacks reaches the uncontested switches: the entry reports
+// false and leaves the marks alone.
+TEST(BridgeSAYCNotrumpCompetitionEntry, UnknownSecondCallLinesAreLeftToTheUncontestedSwitches) {
+    BridgeAIPlayerSAYC player(BridgeAIPlayer::INTERMEDIATE);
+    const BridgeAIAuction auction = AuctionOf(Seat::North, "1NT 2C 2D P");
+    BridgeAIScore score;
+    BridgeAIPlayerSAYCAuctionSituation s;
+    BridgeAIPlayerSAYC::BuildSituation(s, AIHandOf("AK32.KQ2.K32.Q32"), auction, score, player);
+    ASSERT_EQ(s.m_nLineCode, LineCode("1N2D"));
+    EXPECT_TRUE(player.DispatchCompetitiveLines(s));
+    EXPECT_EQ(BridgeAIPlayerSAYC::AssertCorrectCallCount(s), 1);
+    BridgeAIPlayerSAYCAuctionSituation other;
+    BridgeAIPlayerSAYC::BuildSituation(other, AIHandOf("AK32.KQ2.K32.Q32"), auction, score, player);
+    other.m_nOpposingLineCode = LineCode("2DPa");
+    EXPECT_FALSE(player.DispatchCompetitiveLines(other));
+    EXPECT_EQ(BridgeAIPlayerSAYC::AssertCorrectCallCount(other), 0);
+}
+
+struct Question {
+    const char* hand;
+    const char* calls;  // from North
+    const char* correct;
+    const char* side = "";  // the calls graded beside it, "2H=2 P=1"
+    bool weVul = false;
+    int partScore = 0;
+};
+
+MarkedCall Ask(const Question& q) {
+    const BridgeAIAuction auction = AuctionOf(Seat::North, q.calls);
+    const BridgeAISide side = auction.GetCurrentCallSeat().GetSide();
+    BridgeAIScore score;
+    score.SetVulnerable(side, q.weVul);
+    score.SetPartScore(side, q.partScore);
+    return MarkedCall(q.hand, auction, score);
+}
+
+std::string SideMarks(const MarkedCall& m) {
+    std::string out;
+    for (int grade : {2, 1}) {
+        for (int code = 0; code < CALLCODE_COUNT; code++) {
+            if (m.s.m_nCallPlausibilities[code] != grade) continue;
+            if (!out.empty()) out += ' ';
+            out += MarkedCall::Name(code) + "=" + std::to_string(grade);
+        }
+    }
+    return out;
+}
+
+TEST_F(BridgeSAYCNotrumpCompetition, EdgeCases) {
+    const Question cases[] = {
+        // RHO doubled partner's 1NT.
+        {"KQ432.QJ432.2.32", "1NT X", "2D"},
+        {"KQ432.J32.J2.432", "1NT X", "P"},
+        {"32.432.AQ5432.32", "1NT X", "2S", "P=1"},
+        {"KQ32.Q32.J32.432", "1NT X", "2C"},
+        {"32.432.32.AKJ432", "1NT X", "XX"},
+        {"32.432.32.AKQ432", "1NT X", "3C"},
+        // RHO overcalled.
+        {"Q32.K32.Q432.K32", "1NT 2C", "3NT"},
+        {"Q32.K32.Q432.K32", "1NT 2C", "2NT", "", false, 30},
+        {"Q32.K32.KQ32.432", "1NT 2C", "3C"},
+        {"AQ5432.32.K32.J2", "1NT 2H", "4S"},
+        {"AQ5432.32.K32.J2", "1NT 2H", "3S", "", false, 10},
+        {"KQ5432.32.K32.Q2", "1NT 2H", "3S"},
+        {"32.AQ5432.K32.J2", "1NT 3S", "4H"},
+        {"32.AQ5432.K32.J2", "1NT 3S", "4H", "", false, 10},
+        {"AKQ2.KQ32.K32.32", "1NT 4H", "P"},
+        // Advancing partner's 1NT overcall of 1C after a pass.
+        {"432.KQ432.Q2.432", "1C 1NT P", "P", "2H=2"},
+        {"A32.KQ432.K2.432", "1C 1NT P", "P", "", false, 60},
+        {"KQ32.J5432.Q2.32", "1C 1NT P", "2C", "2H=2"},
+        {"KQ2.J5432.Q32.32", "1C 1NT P", "2H"},
+        {"K32.J32.K32.J432", "1C 1NT P", "2NT", "P=2", true},
+        {"K32.J32.K32.J432", "1C 1NT P", "P", "2NT=2"},
+        {"K32.J32.K5432.J2", "1C 1NT P", "2D", "2NT=2"},
+        {"K32.J32.K5432.J2", "1D 1NT P", "P", "2NT=2"},
+        {"K2.Q2.KJ432.J432", "1C 1NT P", "3NT", "2NT=2"},
+        {"K2.Q2.KJ432.J432", "1C 1NT P", "2NT", "", false, 30},
+        // After the opponents raised.
+        {"AQ2.KQ2.K432.432", "1C 1NT 2C", "2NT"},
+        {"32.KQ5432.32.J32", "1S 1NT 2S", "P"},
+        {"32.KQ5432.K2.432", "1S 1NT 2S", "3H"},
+        // Partner reopened with 1NT.
+        {"AK2.KQ2.K432.432", "1S P P 1NT P", "P"},
+        {"2.KQ432.KQ432.32", "1S P P 1NT P", "2D"},
+        {"2.KQ432.KQ432.32", "1C P P 1NT P", "2H"},
+        // The 1NT bidder's second call.
+        {"AK32.KQ2.K32.Q32", "1NT 2C 2D P", "P"},
+        {"AK32.KQ.K32.Q432", "1S 1NT 2S 3H P", "P"},
+        {"AK3.KQ2.K32.Q432", "1S 1NT 2S 3H P", "4H"},
+        {"KQ32.AQ432.K2.A2", "1NT 2C 3C P", "3H"},
+        {"KQ32.AQ32.K32.A2", "1NT 2C 3C P", "3S"},
+        {"K32.AQ2.KQ2.A432", "1NT 2C 3C P", "3D"},
+        {"K32.AQ2.KQ2.A432", "1NT 2D 3D P", "3NT"},
+        {"AK32.KQ2.K32.Q32", "1C P P 1NT 2C 2D P", "P"},
+    };
+    for (const Question& q : cases) {
+        const MarkedCall m = Ask(q);
+        EXPECT_EQ(m.Marked(CORRECT), q.correct) << q.hand << " after " << q.calls;
+        EXPECT_EQ(SideMarks(m), q.side) << q.hand << " after " << q.calls;
+    }
+    EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 2000);
+}
+
+}  // namespace
