@@ -260,6 +260,7 @@ BridgeAISAYCRoute RouteCompetition(int32_t own, int32_t opposing) {
     const int32_t line = WithoutLeadingPass(own);
     if (const BridgeAISAYCRoute notrump = RouteNotrumpLines(line, opposing); notrump.list != nullptr)
         return notrump;
+    if (const BridgeAISAYCRoute two = RouteTwoLevelLines(line, opposing); two.list != nullptr) return two;
     if (line == kLineDb) {
         const BridgeAISAYCRoute route = RouteTakeoutAdvance(opposing);
         return route.list != nullptr ? route : BridgeAISAYCRoute{"AdvanceTakeoutDouble", PassList};

@@ -79,6 +79,10 @@ BridgeAISAYCRoute RouteDirectRule(int32_t own, int32_t opposing);
 // and partner's answer go to the 1NT bidder's second call, null when that does not know the
 // opposing line.
 BridgeAISAYCRoute RouteNotrumpLines(int32_t own, int32_t opposing);
+// Our side's 2C, 2D, 2H or 2S under interference (a leading pass removed): the responder's
+// and the advancer's lists, Pass for an opposing line no list names; null for the advances
+// of a major not yet listed.
+BridgeAISAYCRoute RouteTwoLevelLines(int32_t own, int32_t opposing);
 // The whole route of a call question with an own line other than LINE_OPEN and Pa; the null
 // route when the competitive lines do not decide it.
 BridgeAISAYCRoute RouteCompetition(int32_t own, int32_t opposing);

@@ -146,6 +146,58 @@ TEST_F(BridgeSAYCNotrumpCompetition, EveryRouteRunsItsNamedList) {
     EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 2000);
 }
 
+// The two-level lines: every opposing line a dispatcher names runs the list named after it,
+// whose prefix the row gives; the lines it does not name pass.
+TEST_F(BridgeSAYCNotrumpCompetition, TwoLevelRoutesRunTheirNamedLists) {
+    const struct {
+        const char* own;
+        const char* prefix;
+        std::vector<std::string> opposing;
+    } rows[] = {
+        {"2C",
+         "Advance2COvercallAfter",
+         {"1CPa", "1CDb", "1C2D", "1C2S", "1C3C", "1DPa", "1DDb", "1D2D", "1D2H", "1D2S", "1D2N", "1D3C",
+          "1D3D", "1HPa", "1HDb", "1H2D", "1H2H", "1H2S", "1H2N", "1H3C", "1SPa", "1SDb", "1S2D", "1S2H",
+          "1S2S", "1S2N", "1S3C", "1NPa", "1N2D", "1N2H", "1N2S", "1N2N", "1N3C", "1N3N"}},
+        {"2D", "RespondTo2DAfter", {"Db", "2H", "2S", "2N", "3C", "4H", "4S"}},
+        {"2D", "Advance2DOvercallAfter", {"1CPa", "1CDb", "1C2H", "1C2S", "1C2N", "1C3C", "1DPa",
+                                          "1DDb", "1D2S", "1D3C", "1D3D", "1HPa", "1HDb", "1H2H",
+                                          "1H2S", "1H2N", "1SPa", "1SDb", "1S2H", "1S2S", "1S2N",
+                                          "1NPa", "1N2H", "1N2S", "1N2N", "1N3C"}},
+        {"2H", "RespondTo2HAfter", {"Db", "2S", "2N", "3C", "3D", "4S"}},
+        {"2S", "RespondTo2SAfter", {"Db", "2N", "3C", "3D", "3H", "4H"}},
+        {"Pa2H", "BalancingRaise2H", {"2DPaPa"}},
+        {"Pa2S", "BalancingRaise2S", {"2DPaPa"}},
+        {"2C", "CompeteAfter2C", {"2D", "Db", "2H"}},
+        {"2D", "CompeteAfter2D", {"3D", "3H", "3S", "3N"}},
+        {"2H", "CompeteAfter2H", {"3H", "4H"}},
+        {"Pa2S", "CompeteAfter2S", {"2HPaPa"}},
+    };
+    const char* const hands[] = {"AK432.KQ32.32.32", "32.AJ2.KQ432.A32", "Q2.32.KJ32.AQ432",
+                                 "AKJ2.AQ2.KQ2.K32", "K32.J2.AKJ432.32"};
+    BridgeAIPlayerSAYC player(BridgeAIPlayer::INTERMEDIATE);
+    for (const auto& row : rows) {
+        for (const std::string& opposing : row.opposing) {
+            const BridgeAISAYCRoute route = RouteCompetition(LineCode(row.own), LineCode(opposing));
+            ASSERT_NE(route.name, nullptr) << row.own << " " << opposing;
+            const std::string expected =
+                std::string(row.prefix) + (std::string(row.prefix).ends_with("After") ? opposing : "");
+            EXPECT_EQ(route.name, expected) << row.own << " " << opposing;
+            const std::string calls = AuctionText(row.own, opposing);
+            const BridgeAIAuction auction = AuctionOf(Seat::North, calls);
+            for (const char* hand : hands) {
+                const MarkedCall m(hand, auction);
+                ASSERT_EQ(m.s.m_nLineCode, LineCode(row.own)) << calls;
+                ASSERT_EQ(m.s.m_nOpposingLineCode, LineCode(opposing)) << calls;
+                EXPECT_EQ(BridgeAIPlayerSAYC::AssertCorrectCallCount(m.s), 1) << calls;
+                const BridgeAICall call = player.ChooseCall(m.bhHand, auction, m.score, player);
+                EXPECT_TRUE(auction.IsCallLegal(call)) << calls << " " << hand;
+            }
+        }
+    }
+    EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 2000);
+}
+
 // A line the second-call dispatcher lacks reaches the uncontested switches: the entry reports
 // false and leaves the marks alone.
 TEST(BridgeSAYCNotrumpCompetitionEntry, UnknownSecondCallLinesAreLeftToTheUncontestedSwitches) {
@@ -171,6 +223,7 @@ struct Question {
     const char* side = "";  // the calls graded beside it, "2H=2 P=1"
     bool weVul = false;
     int partScore = 0;
+    bool theyVul = false;
 };
 
 MarkedCall Ask(const Question& q) {
@@ -178,6 +231,7 @@ MarkedCall Ask(const Question& q) {
     const BridgeAISide side = auction.GetCurrentCallSeat().GetSide();
     BridgeAIScore score;
     score.SetVulnerable(side, q.weVul);
+    score.SetVulnerable(side.GetOpponents(), q.theyVul);
     score.SetPartScore(side, q.partScore);
     return MarkedCall(q.hand, auction, score);
 }
@@ -241,6 +295,58 @@ TEST_F(BridgeSAYCNotrumpCompetition, EdgeCases) {
         {"K32.AQ2.KQ2.A432", "1NT 2C 3C P", "3D"},
         {"K32.AQ2.KQ2.A432", "1NT 2D 3D P", "3NT"},
         {"AK32.KQ2.K32.Q32", "1C P P 1NT 2C 2D P", "P"},
+        // The raise test after RHO doubles partner's weak 2D or 2H: 9 HCP and three trumps.
+        {"KJ32.K32.432.Q32", "2D X", "P", "3D=1", true, 0, true},
+        {"KJ32.Q32.K32.432", "2D X", "P", "3D=2", true, 0, true},
+        {"KJ32.32.KQ2.5432", "2D X", "3D", "P=2", true, 0, true},
+        {"KJ32.432.Q32.K32", "2H X", "P", "3H=1", true, 0, true},
+        {"KJ32.K32.Q32.432", "2H X", "P", "3H=2", true, 0, true},
+        {"KJ32.KQ2.32.5432", "2H X", "3H", "P=2", true, 0, true},
+        {"KJ32.J32.Q32.K32", "2H X", "P", "3H=1", true},
+        {"KJ32.432.Q32.K32", "2H X", "P", "3H=2"},
+        {"KJ32.J32.Q32.K32", "2H X", "3H", "P=2"},
+        {"KJ32.432.Q32.K32", "2H X", "3H", "P=2", false, 0, true},
+        {"KJ2.32.432.Q5432", "2D X", "P"},
+        {"AJ2.Q2.432.KQ432", "2D X", "3D"},
+        // The responder's strong hands.
+        {"AQ2.KQ2.432.KJ32", "2D X", "3NT", "", false, 20},
+        {"AQ2.KQ2.432.KJ32", "2D X", "2NT", "", false, 30},
+        {"AQ2.KQ2.432.KJ32", "2D 2NT", "3NT", "", false, 30},
+        {"AKQ2.AK2.K432.A2", "2D 4H", "5D"},
+        {"K32.AKQ2.AK2.A32", "2S 4H", "4S"},
+        {"K32.AKQ2.AK2.A32", "2H 4S", "P"},
+        {"J32.AQ2.K432.A32", "2D P P 2H P", "4H"},
+        {"J32.Q32.K432.A32", "2D P P 2H P", "P"},
+        {"AKQ32.A32.K2.432", "2H P P 2S P", "P"},
+        // Advancing partner's 2C (the majors over 1C, natural otherwise).
+        {"KQ32.KQ32.432.32", "1C 2C P", "3S"},
+        {"KJ32.KQ32.432.32", "1C 2C P", "3H"},
+        {"KQ32.KQ32.A32.32", "1C 2C P", "4H"},
+        {"32.32.KQ5432.K32", "1C 2C P", "2D"},
+        {"32.32.AK43.KQ432", "1C 2C P", "2NT"},
+        {"32.32.5432.65432", "1C 2C X", "2NT"},
+        {"AQ2.AQ2.KQ32.432", "1D 2C P", "3NT"},
+        {"AQ2.AJ2.K432.432", "1D 2C P", "3C"},
+        {"AQ2.K32.KQ432.32", "1D 2C P", "2NT"},
+        {"K32.J2.AQJ432.32", "1H 2C P", "P"},
+        {"K32.J2.AKJ432.32", "1H 2C P", "2D"},
+        {"AQ5432.32.K32.Q2", "1H 2C P", "2S"},
+        {"AQ5432.2.K32.K32", "1NT 2C 2S", "3C"},
+        {"AK2.AQ32.K32.432", "1NT 2C 2S", "3C"},
+        {"AK32.AQ32.K32.32", "1NT 2C 2S", "P"},
+        {"AKQ2.AQ2.K32.432", "2C 2D", "P"},
+        // Advancing partner's 2D.
+        {"AK32.KQ32.K32.32", "1C 2D P", "P"},
+        {"AKQ32.AK2.K2.432", "1C 2D P", "2S"},
+        {"Q32.K32.Q32.5432", "1C 2D X", "3D", "P=2", false, 0, true},
+        {"Q32.K32.Q32.5432", "1C 2D X", "P", "", false, 60, true},
+        {"32.32.5432.AK432", "1D 2D P", "3C"},
+        {"32.32.65432.5432", "1D 2D X", "2NT"},
+        {"AQ2.AQ2.J32.Q432", "1H 2D P", "3NT"},
+        {"AQ2.J32.K32.K432", "1H 2D P", "3D"},
+        {"AQ5432.K2.32.Q32", "1H 2D P", "2S"},
+        {"AQ2.J32.K32.K432", "1NT 2D 3C", "3D"},
+        {"AQ2.J32.K2.K5432", "1NT 2D 3C", "P"},
     };
     for (const Question& q : cases) {
         const MarkedCall m = Ask(q);
