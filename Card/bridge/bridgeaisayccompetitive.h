@@ -80,8 +80,8 @@ BridgeAISAYCRoute RouteDirectRule(int32_t own, int32_t opposing);
 // opposing line.
 BridgeAISAYCRoute RouteNotrumpLines(int32_t own, int32_t opposing);
 // Our side's 2C, 2D, 2H or 2S under interference (a leading pass removed): the responder's
-// and the advancer's lists, Pass for an opposing line no list names; null for the advances
-// of a major not yet listed.
+// and the advancer's lists, Pass for an opposing line no list names; null for other own
+// lines.
 BridgeAISAYCRoute RouteTwoLevelLines(int32_t own, int32_t opposing);
 // The whole route of a call question with an own line other than LINE_OPEN and Pa; the null
 // route when the competitive lines do not decide it.

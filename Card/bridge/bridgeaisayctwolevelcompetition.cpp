@@ -197,6 +197,122 @@ void Advance2DOvercallOf1CInCompetition(BridgeAIPlayerSAYCAuctionSituation& s) {
     RaiseTest(r, D, true);
 }
 
+// ---- Advancing partner's 2H or 2S overcall ----
+
+// Partner's jump to two of `major` over a lower opening, RHO passed: game with 18 HCP and
+// three trumps, 3NT with 15 and the side stoppers, else a strong six-card suit (five for
+// spades over 2H) at the cheapest level.
+void AdvanceJumpOvercall(BridgeAIPlayerSAYCAuctionSituation& s, int major,
+                         std::initializer_list<NewSuit> newSuits) {
+    BridgeAIRuleList r(s);
+    r.When(r.HCP() >= 18 && r.Len(major) >= 3, BidCode(4, major));
+    bool stops = true;
+    for (int suit = C; suit <= S; suit++)
+        if (suit != major) stops = stops && Stop(r, suit);
+    r.When(r.HCP() >= 15 && stops, "3NT");
+    for (const NewSuit& bid : newSuits) {
+        const int suit = BidCodeDenomination(BridgeAIRuleList::Code(bid.call));
+        r.When(r.HCP() >= 12 && r.Len(suit) >= bid.length && r.SuitHCP(suit) >= 9, bid.call);
+    }
+    r.Otherwise("P");
+}
+
+// RHO doubled or bid over partner's jump: Pass or the raise.
+template <int major>
+void AdvanceJumpOvercallInCompetition(BridgeAIPlayerSAYCAuctionSituation& s) {
+    BridgeAIRuleList r(s);
+    r.When(r.Len(major) <= 2 || r.HCP() <= 6, "P");
+    RaiseTest(r, major);
+}
+
+// Partner's natural two of `major`: game with 13 HCP and three trumps, the raise with 10.
+template <int major>
+void AdvanceNaturalMajor(BridgeAIPlayerSAYCAuctionSituation& s) {
+    BridgeAIRuleList r(s);
+    r.When(r.HCP() >= 13 && r.Len(major) >= 3, BidCode(4, major));
+    r.When(r.HCP() >= 10 && r.Len(major) >= 3, BidCode(3, major));
+    r.Otherwise("P");
+}
+
+// Only game with 13 HCP and three trumps (18 when `strong`).
+template <int major, int hcp>
+void AdvanceToGameOnly(BridgeAIPlayerSAYCAuctionSituation& s) {
+    BridgeAIRuleList r(s);
+    r.When(r.HCP() >= hcp && r.Len(major) >= 3, BidCode(4, major));
+    r.Otherwise("P");
+}
+
+// Partner's cue bid shows the other major (`major`) and a minor: game with 13 HCP and five
+// cards, or four with honours; `invite` adds the three-level jump with 8 HCP and four cards.
+void CueBidGame(BridgeAIRuleList& r, int major, bool invite) {
+    r.When(r.HCP() >= 13 && r.Len(major) >= 5, BidCode(4, major));
+    r.When(r.HCP() >= 13 && r.Len(major) >= 4 && r.SuitHCP(major) >= 2, BidCode(4, major));
+    if (invite) r.When(r.HCP() >= 8 && r.Len(major) >= 4, BidCode(3, major));
+}
+
+// The cheap choice over partner's cue bid of 1H: spades with three, a six-card minor, 2NT
+// with both minors, a five-card minor, spades with two, else 2NT.
+void CueBidOf1HChoice(BridgeAIRuleList& r) {
+    r.When(r.Len(S) >= 3, "2S");
+    r.When(r.Len(C) >= 6, "3C");
+    r.When(r.Len(D) >= 6, "3D");
+    r.When(r.Len(C) >= 3 && r.Len(D) >= 3, "2NT");
+    r.When(r.Len(C) >= 5, "3C");
+    r.When(r.Len(D) >= 5, "3D");
+    r.When(r.Len(S) >= 2, "2S");
+    r.Otherwise("2NT");
+}
+
+void Advance2HOvercallAfter1HPa(BridgeAIPlayerSAYCAuctionSituation& s) {
+    BridgeAIRuleList r(s);
+    CueBidGame(r, S, true);
+    CueBidOf1HChoice(r);
+}
+
+void Advance2HOvercallAfter1HDb(BridgeAIPlayerSAYCAuctionSituation& s) {
+    BridgeAIRuleList r(s);
+    CueBidOf1HChoice(r);
+}
+
+template <bool invite>
+void AdvanceCueBidGameOrPass(BridgeAIPlayerSAYCAuctionSituation& s, int major) {
+    BridgeAIRuleList r(s);
+    CueBidGame(r, major, invite);
+    r.Otherwise("P");
+}
+
+// 1S, 2H, then a pass or 2S: notrump with the spade stopper around the raises.
+void Advance2HOvercallOf1S(BridgeAIPlayerSAYCAuctionSituation& s) {
+    BridgeAIRuleList r(s);
+    r.When(r.HCP() >= 13 && r.Len(H) >= 3, "4H");
+    r.When(r.HCP() >= 15 && r.Balanced() && Stop(r, S), "3NT");
+    r.When(r.HCP() >= 10 && r.Len(H) >= 3, "3H");
+    r.When(r.HCP() >= 11 && r.Balanced() && Stop(r, S), "2NT");
+    r.Otherwise("P");
+}
+
+// 1NT or 2D, 2H, pass: the raises, or six strong spades.
+void Advance2HOvercallAfterPassOverNatural(BridgeAIPlayerSAYCAuctionSituation& s) {
+    BridgeAIRuleList r(s);
+    r.When(r.HCP() >= 13 && r.Len(H) >= 3, "4H");
+    r.When(r.HCP() >= 10 && r.Len(H) >= 3, "3H");
+    r.When(r.HCP() >= 11 && r.Len(S) >= 6 && r.SuitHCP(S) >= 6, "2S");
+    r.Otherwise("P");
+}
+
+// 1S, 2S (hearts and a minor), pass or double.
+void Advance2SOvercallOf1S(BridgeAIPlayerSAYCAuctionSituation& s) {
+    BridgeAIRuleList r(s);
+    CueBidGame(r, H, false);
+    r.When(r.Len(C) >= 6, "3C");
+    r.When(r.Len(D) >= 6, "3D");
+    r.When(r.Len(H) >= 3, "3H");
+    r.When(r.Len(C) >= 3 && r.Len(D) >= 3, "2NT");
+    r.When(r.Len(C) >= 5, "3C");
+    r.When(r.Len(D) >= 5, "3D");
+    r.Otherwise("2NT");
+}
+
 struct Row {
     int32_t opposing;
     BridgeAISAYCRoute route;
@@ -283,8 +399,8 @@ const Row kAfter2D[] = {
     NATURAL("1N3C", D, nullptr, ""),
 };
 
-// The responder's lines over partner's weak two in a major; the advancer's lines of
-// partner's two-level major overcall are not listed here and go on to the later entries.
+// Partner's 2H or 2S: the responder's lines after an opening, the advancer's after an
+// overcall, and the raise of a reopening over 2D.
 const Row kAfter2H[] = {
     {LineCode("Db"), {"RespondTo2HAfterDb", RespondTo2HAfterDb}},
     {LineCode("2S"), {"RespondTo2HAfter2S", RespondTo2HAfter2S}},
@@ -293,6 +409,49 @@ const Row kAfter2H[] = {
     {LineCode("3D"), {"RespondTo2HAfter3D", RespondTo2HAfter3D}},
     {LineCode("4S"), {"RespondTo2HAfter4S", PassOnly}},
     {LineCode("2DPaPa"), {"BalancingRaise2H", BalancingRaise<H>}},
+    {LineCode("1CPa"),
+     {"Advance2HOvercallAfter1CPa",
+      [](BridgeAIPlayerSAYCAuctionSituation& s) {
+          AdvanceJumpOvercall(s, H, {{"2S", 5}, {"3D", 6}});
+      }}},
+    {LineCode("1DPa"),
+     {"Advance2HOvercallAfter1DPa",
+      [](BridgeAIPlayerSAYCAuctionSituation& s) {
+          AdvanceJumpOvercall(s, H, {{"2S", 5}, {"3C", 6}});
+      }}},
+    {LineCode("1CDb"), {"Advance2HOvercallAfter1CDb", AdvanceJumpOvercallInCompetition<H>}},
+    {LineCode("1C2S"), {"Advance2HOvercallAfter1C2S", AdvanceJumpOvercallInCompetition<H>}},
+    {LineCode("1C2N"), {"Advance2HOvercallAfter1C2N", AdvanceJumpOvercallInCompetition<H>}},
+    {LineCode("1C3C"), {"Advance2HOvercallAfter1C3C", AdvanceJumpOvercallInCompetition<H>}},
+    {LineCode("1DDb"), {"Advance2HOvercallAfter1DDb", AdvanceJumpOvercallInCompetition<H>}},
+    {LineCode("1D2S"), {"Advance2HOvercallAfter1D2S", AdvanceJumpOvercallInCompetition<H>}},
+    {LineCode("1D2N"), {"Advance2HOvercallAfter1D2N", AdvanceJumpOvercallInCompetition<H>}},
+    {LineCode("1D3D"), {"Advance2HOvercallAfter1D3D", AdvanceJumpOvercallInCompetition<H>}},
+    {LineCode("1HPa"), {"Advance2HOvercallAfter1HPa", Advance2HOvercallAfter1HPa}},
+    {LineCode("1HDb"), {"Advance2HOvercallAfter1HDb", Advance2HOvercallAfter1HDb}},
+    {LineCode("1H2S"),
+     {"Advance2HOvercallAfter1H2S",
+      [](BridgeAIPlayerSAYCAuctionSituation& s) { AdvanceCueBidGameOrPass<true>(s, S); }}},
+    {LineCode("1H3H"),
+     {"Advance2HOvercallAfter1H3H",
+      [](BridgeAIPlayerSAYCAuctionSituation& s) { AdvanceCueBidGameOrPass<true>(s, S); }}},
+    {LineCode("1H4H"),
+     {"Advance2HOvercallAfter1H4H",
+      [](BridgeAIPlayerSAYCAuctionSituation& s) { AdvanceCueBidGameOrPass<false>(s, S); }}},
+    {LineCode("1SPa"), {"Advance2HOvercallAfter1SPa", Advance2HOvercallOf1S}},
+    {LineCode("1S2S"), {"Advance2HOvercallAfter1S2S", Advance2HOvercallOf1S}},
+    {LineCode("1S2N"), {"Advance2HOvercallAfter1S2N", AdvanceNaturalMajor<H>}},
+    {LineCode("1S3S"), {"Advance2HOvercallAfter1S3S", AdvanceToGameOnly<H, 13>}},
+    {LineCode("1NPa"), {"Advance2HOvercallAfter1NPa", Advance2HOvercallAfterPassOverNatural}},
+    {LineCode("2DPa"), {"Advance2HOvercallAfter2DPa", Advance2HOvercallAfterPassOverNatural}},
+    {LineCode("1N2S"), {"Advance2HOvercallAfter1N2S", AdvanceNaturalMajor<H>}},
+    {LineCode("1N2N"), {"Advance2HOvercallAfter1N2N", AdvanceNaturalMajor<H>}},
+    {LineCode("1N3C"), {"Advance2HOvercallAfter1N3C", AdvanceNaturalMajor<H>}},
+    {LineCode("1N3D"), {"Advance2HOvercallAfter1N3D", AdvanceNaturalMajor<H>}},
+    {LineCode("2D2S"), {"Advance2HOvercallAfter2D2S", AdvanceNaturalMajor<H>}},
+    {LineCode("2D2N"), {"Advance2HOvercallAfter2D2N", AdvanceNaturalMajor<H>}},
+    {LineCode("2D3C"), {"Advance2HOvercallAfter2D3C", AdvanceNaturalMajor<H>}},
+    {LineCode("2D3D"), {"Advance2HOvercallAfter2D3D", AdvanceNaturalMajor<H>}},
 };
 
 const Row kAfter2S[] = {
@@ -303,6 +462,61 @@ const Row kAfter2S[] = {
     {LineCode("3H"), {"RespondTo2SAfter3H", RespondTo2SAfter3H}},
     {LineCode("4H"), {"RespondTo2SAfter4H", RespondTo2SAfter4H}},
     {LineCode("2DPaPa"), {"BalancingRaise2S", BalancingRaise<S>}},
+    {LineCode("1CPa"),
+     {"Advance2SOvercallAfter1CPa",
+      [](BridgeAIPlayerSAYCAuctionSituation& s) {
+          AdvanceJumpOvercall(s, S, {{"3H", 6}, {"3D", 6}});
+      }}},
+    {LineCode("1DPa"),
+     {"Advance2SOvercallAfter1DPa",
+      [](BridgeAIPlayerSAYCAuctionSituation& s) {
+          AdvanceJumpOvercall(s, S, {{"3H", 6}, {"3C", 6}});
+      }}},
+    {LineCode("1HPa"),
+     {"Advance2SOvercallAfter1HPa",
+      [](BridgeAIPlayerSAYCAuctionSituation& s) {
+          AdvanceJumpOvercall(s, S, {{"3D", 6}, {"3C", 6}});
+      }}},
+    {LineCode("1CDb"), {"Advance2SOvercallAfter1CDb", AdvanceJumpOvercallInCompetition<S>}},
+    {LineCode("1C2N"), {"Advance2SOvercallAfter1C2N", AdvanceJumpOvercallInCompetition<S>}},
+    {LineCode("1C3C"), {"Advance2SOvercallAfter1C3C", AdvanceJumpOvercallInCompetition<S>}},
+    {LineCode("1C3H"), {"Advance2SOvercallAfter1C3H", AdvanceJumpOvercallInCompetition<S>}},
+    {LineCode("1DDb"), {"Advance2SOvercallAfter1DDb", AdvanceJumpOvercallInCompetition<S>}},
+    {LineCode("1D2N"), {"Advance2SOvercallAfter1D2N", AdvanceJumpOvercallInCompetition<S>}},
+    {LineCode("1D3D"), {"Advance2SOvercallAfter1D3D", AdvanceJumpOvercallInCompetition<S>}},
+    {LineCode("1D3H"), {"Advance2SOvercallAfter1D3H", AdvanceJumpOvercallInCompetition<S>}},
+    {LineCode("1H2N"), {"Advance2SOvercallAfter1H2N", AdvanceJumpOvercallInCompetition<S>}},
+    {LineCode("1H3H"), {"Advance2SOvercallAfter1H3H", AdvanceJumpOvercallInCompetition<S>}},
+    {LineCode("1C3S"), {"Advance2SOvercallAfter1C3S", PassOnly}},
+    {LineCode("1D3S"), {"Advance2SOvercallAfter1D3S", PassOnly}},
+    {LineCode("1H3S"), {"Advance2SOvercallAfter1H3S", PassOnly}},
+    {LineCode("1H4H"), {"Advance2SOvercallAfter1H4H", AdvanceToGameOnly<S, 18>}},
+    {LineCode("1SPa"), {"Advance2SOvercallAfter1SPa", Advance2SOvercallOf1S}},
+    {LineCode("1SDb"), {"Advance2SOvercallAfter1SDb", Advance2SOvercallOf1S}},
+    {LineCode("1S3H"),
+     {"Advance2SOvercallAfter1S3H",
+      [](BridgeAIPlayerSAYCAuctionSituation& s) { AdvanceCueBidGameOrPass<false>(s, H); }}},
+    {LineCode("1S3S"),
+     {"Advance2SOvercallAfter1S3S",
+      [](BridgeAIPlayerSAYCAuctionSituation& s) { AdvanceCueBidGameOrPass<false>(s, H); }}},
+    {LineCode("1S4S"), {"Advance2SOvercallAfter1S4S", PassOnly}},
+    {LineCode("1NPa"), {"Advance2SOvercallAfter1NPa", AdvanceNaturalMajor<S>}},
+    {LineCode("1N2N"), {"Advance2SOvercallAfter1N2N", AdvanceNaturalMajor<S>}},
+    {LineCode("1N3C"), {"Advance2SOvercallAfter1N3C", AdvanceNaturalMajor<S>}},
+    {LineCode("1N3D"), {"Advance2SOvercallAfter1N3D", AdvanceNaturalMajor<S>}},
+    {LineCode("2DPa"), {"Advance2SOvercallAfter2DPa", AdvanceNaturalMajor<S>}},
+    {LineCode("2D2N"), {"Advance2SOvercallAfter2D2N", AdvanceNaturalMajor<S>}},
+    {LineCode("2D3C"), {"Advance2SOvercallAfter2D3C", AdvanceNaturalMajor<S>}},
+    {LineCode("2D3D"), {"Advance2SOvercallAfter2D3D", AdvanceNaturalMajor<S>}},
+    {LineCode("2D3H"), {"Advance2SOvercallAfter2D3H", AdvanceNaturalMajor<S>}},
+    {LineCode("2HPa"), {"Advance2SOvercallAfter2HPa", AdvanceNaturalMajor<S>}},
+    {LineCode("2H2N"), {"Advance2SOvercallAfter2H2N", AdvanceNaturalMajor<S>}},
+    {LineCode("2H3C"), {"Advance2SOvercallAfter2H3C", AdvanceNaturalMajor<S>}},
+    {LineCode("2H3D"), {"Advance2SOvercallAfter2H3D", AdvanceNaturalMajor<S>}},
+    {LineCode("2H3H"), {"Advance2SOvercallAfter2H3H", AdvanceNaturalMajor<S>}},
+    {LineCode("2D3N"), {"Advance2SOvercallAfter2D3N", AdvanceToGameOnly<S, 13>}},
+    {LineCode("2H3N"), {"Advance2SOvercallAfter2H3N", AdvanceToGameOnly<S, 13>}},
+    {LineCode("2H4H"), {"Advance2SOvercallAfter2H4H", AdvanceToGameOnly<S, 13>}},
 };
 
 template <size_t N>
@@ -310,13 +524,6 @@ BridgeAISAYCRoute Find(const Row (&rows)[N], int32_t opposing) {
     for (const Row& row : rows)
         if (row.opposing == opposing) return row.route;
     return {};
-}
-
-// The number of calls in a line (a jump's filler digits are no calls).
-int Calls(int32_t line) {
-    int count = 0;
-    for (uint32_t code = static_cast<uint32_t>(line); code != 0; code >>= 4) count += (code & 0xF) != 0xD;
-    return count;
 }
 
 }  // namespace
@@ -335,9 +542,9 @@ BridgeAISAYCRoute RouteTwoLevelLines(int32_t own, int32_t opposing) {
     }
     if (own == LineCode("2H") || own == LineCode("2S")) {
         route = own == LineCode("2H") ? Find(kAfter2H, opposing) : Find(kAfter2S, opposing);
-        if (route.list != nullptr) return route;
-        if (Calls(opposing) == 1 || opposing == LineCode("2HPaPa"))
-            return {own == LineCode("2H") ? "CompeteAfter2H" : "CompeteAfter2S", PassOnly};
+        return route.list != nullptr
+                   ? route
+                   : BridgeAISAYCRoute{own == LineCode("2H") ? "CompeteAfter2H" : "CompeteAfter2S", PassOnly};
     }
     return {};
 }
