@@ -263,6 +263,8 @@ BridgeAISAYCRoute RouteCompetition(int32_t own, int32_t opposing) {
     if (const BridgeAISAYCRoute two = RouteTwoLevelLines(line, opposing); two.list != nullptr) return two;
     if (const BridgeAISAYCRoute higher = RouteHigherLines(line, opposing); higher.list != nullptr)
         return higher;
+    if (const BridgeAISAYCRoute second = RouteOvercallerSecondCall(line, opposing); second.list != nullptr)
+        return second;
     if (line == kLineDb) {
         const BridgeAISAYCRoute route = RouteTakeoutAdvance(opposing);
         return route.list != nullptr ? route : BridgeAISAYCRoute{"AdvanceTakeoutDouble", PassList};

@@ -86,6 +86,9 @@ BridgeAISAYCRoute RouteTwoLevelLines(int32_t own, int32_t opposing);
 // Our side's 2NT, 3C, 3D, 3H or 3S under interference (a leading pass removed), Pass for an
 // opposing line no list names; null for other own lines.
 BridgeAISAYCRoute RouteHigherLines(int32_t own, int32_t opposing);
+// The second call of our 2C .. 3S bidder after partner's answer (a leading pass removed);
+// null when the own line does not know the opposing line.
+BridgeAISAYCRoute RouteOvercallerSecondCall(int32_t own, int32_t opposing);
 // The whole route of a call question with an own line other than LINE_OPEN and Pa; the null
 // route when the competitive lines do not decide it.
 BridgeAISAYCRoute RouteCompetition(int32_t own, int32_t opposing);
