@@ -6,6 +6,7 @@
 #include "Card/cardtutorialcontent.h"
 #include "Card/solitaire/solitairecatalogue.h"
 #include "Card/solitaire/solplayerdisplay.h"
+#include "Card/solitaire/solsearchstate.h"
 #include "Card/solitaire/solstock.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivmotion.h"
@@ -194,7 +195,6 @@ void Solitaire_Game::NewGame(bool noSearch) {
 }
 
 void Solitaire_Game::ShuffleAndDeal(bool noSearch) {
-    (void)noSearch;  // the searching variants deal their own winnable layouts
     for (int i = 0; i < m_pDeck->Size(); ++i) {
         SolCard* card = m_pDeck->GetCard(i);
         card->ResetState();
@@ -207,6 +207,7 @@ void Solitaire_Game::ShuffleAndDeal(bool noSearch) {
             m_pDeck->GetCard(i)->SetPackedCard(m_anDealOrder[i]);
     } else {
         m_pDeck->Shuffle();
+        if (!noSearch && IsSearchableType(m_nType)) RunWinnableSearch();
     }
     for (int i = 0; i < m_pDeck->Size() && i < kSolMaxCards; ++i)
         m_anDealOrder[i] = m_pDeck->GetCard(i)->GetPackedCard();

@@ -16,6 +16,7 @@
 
 class SolPlayerDisplay;
 class SolStock;
+class SolitaireSearchState;
 class kivButton;
 class kivRect;
 class kivView;
@@ -105,6 +106,10 @@ public:
     virtual bool GetOption(int bit);
     virtual void SetScoringSummary(bool flag) {}
     virtual bool WantsWinnableDeal() { return false; }
+    // The variant's winnable-deal model (the caller deletes it) and the copy of its found deal
+    // into the deck.
+    virtual SolitaireSearchState* NewSearchState() { return nullptr; }
+    virtual void ApplySearchDeal(SolitaireSearchState* state) {}
     virtual int GetSearchDifficulty() { return 4; }
     virtual void HideTable();
 
@@ -119,6 +124,8 @@ public:
     // the pile is in it already.
     bool RegisterPile(SolHand* pile);
     void ShuffleAndDeal(bool noSearch);
+    // Searches fresh shuffles until one can be won or the player cancels (solsearchdriver.cpp).
+    void RunWinnableSearch();
     void CreateStock();
     void PlaceButtons();
     // Deals the deck's next card to a pile; true when the pile's deal is done.
