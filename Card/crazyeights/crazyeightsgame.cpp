@@ -69,6 +69,11 @@ void CrazyGame::NewGame() {
 
 void CrazyGame::Advance() {
     if (Live().m_nLastEvent != CRAZY_EVENT_NONE && Remark()) return;
+    // The play animation shuffles the discards back after every move; a pile found empty here
+    // (a restored game, options changed with another player) is refilled before anyone decides,
+    // so a seat that the rules let draw finds a card to click.
+    if (!m_state.NeedsDeal() && !m_state.IsHandOver() && m_state.GetDrawPileCount() == 0)
+        m_state.ReshuffleDiscards();
     if (Live().m_bHotSeatPromptNeeded && !Live().m_bHotSeatPromptShown) ShowHotSeatPrompt();
     // Only the current human's own hand shows, once the prompt has cleared the screen.
     m_hooks.RefreshDisplay(!Live().m_bHotSeatPromptNeeded);

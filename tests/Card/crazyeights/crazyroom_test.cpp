@@ -263,6 +263,67 @@ TEST_F(CrazyRoomTest, AReshuffleShowsThePileReducedToTheUpcardWithTheShuffleSoun
     EXPECT_TRUE(pCrazyRoom->HasActiveScript()) << "the flow waits for the shuffle sound";
 }
 
+// A game restored with the draw pile empty and discards to shuffle back (the reshuffles of the
+// hand are not saved): the human without a legal card neither passes (the rules count the discards
+// as drawable) nor waits for ever on an empty pile: the flow shuffles them back first.
+TEST_F(CrazyRoomTest, ARestoredEmptyDrawPileIsRefilledBeforeTheHumanDraws) {
+    StartCrazy({.pace = 3, .options = Options(CRAZY_GAMETYPE_NORMAL, 0, 2, true)});
+    ASSERT_TRUE(RunToHumanTurn());
+    SetUpcard(Card("5H"));
+    GiveSeat0({Card("2C"), Card("3C"), Card("4C"), Card("6C"), Card("7C")});
+    ASSERT_EQ(State().CountCardsInHand(0), 5);
+    CrazyStateBlock& b = State().Live();
+    const CardCode up = b.m_aDiscardPile[b.m_nDiscardTop];
+    b.m_nDiscardTop--;
+    while (b.m_nDrawTop >= 0) {
+        b.m_aDiscardPile[++b.m_nDiscardTop] = b.m_aDrawPile[b.m_nDrawTop];
+        b.m_aDrawPile[b.m_nDrawTop--] = EMPTY_CARD;
+    }
+    b.m_aDiscardPile[++b.m_nDiscardTop] = up;
+    State().TakeSnapshot();
+    std::vector<uint8_t> saved(CRAZY_SAVED_GAME_SIZE);
+    pCrazyRoom->SaveState(saved.data());
+    pCrazyRoom->RestoreState(saved.data());
+    ASSERT_EQ(State().GetDrawPileCount(), 0);
+    ASSERT_FALSE(State().MustCurrentPlayerPass());
+
+    Step(2);
+    ASSERT_TRUE(RunToHumanTurn());
+    ASSERT_TRUE(State().HasNoLegalPlay());
+    int held = 0;
+    for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) held += State().CountCardsInHand(seat);
+    EXPECT_EQ(State().GetDrawPileCount() + 1 + held, 52) << "the discards went back";
+    EXPECT_EQ(State().GetDiscardCount(), 1);
+    EXPECT_EQ(State().GetUpcard(), up);
+    EXPECT_EQ(pCrazyDisplay->GetDrawPile()->GetVisibleCount(), State().GetDrawPileCount());
+    ClickDrawPile();
+    ASSERT_TRUE(RunUntil([&] { return State().CountCardsInHand(0) == 6; }, 600));
+    EXPECT_EQ(CountInLog("Assert: "), 0);
+}
+
+// With nothing left to draw, a human without a legal card passes by itself, whatever the table
+// shows meanwhile.
+TEST_F(CrazyRoomTest, WithNothingToDrawTheHumansTurnPassesByItself) {
+    StartCrazy({.pace = 3, .options = Options(CRAZY_GAMETYPE_NORMAL, 0, 2, false)});
+    ASSERT_TRUE(RunToHumanTurn());
+    SetUpcard(Card("5H"));
+    GiveSeat0({Card("2C"), Card("3C"), Card("4C"), Card("6C"), Card("7C")});
+    CrazyStateBlock& b = State().Live();
+    const CardCode up = b.m_aDiscardPile[b.m_nDiscardTop];
+    b.m_nDiscardTop--;
+    while (b.m_nDrawTop >= 0) {
+        b.m_aDiscardPile[++b.m_nDiscardTop] = b.m_aDrawPile[b.m_nDrawTop];
+        b.m_aDrawPile[b.m_nDrawTop--] = EMPTY_CARD;
+    }
+    b.m_aDiscardPile[++b.m_nDiscardTop] = up;
+    ASSERT_TRUE(State().MustCurrentPlayerPass());
+    EXPECT_FALSE(pCrazyDisplay->GetDrawPile()->IsSelectable());
+    pCrazyRoom->CueAdvance(0);
+    ASSERT_TRUE(RunUntil([&] { return State().GetCurrentPlayer() != 0; }, 600));
+    EXPECT_EQ(State().CountCardsInHand(0), 5);
+    EXPECT_EQ(State().Live().m_nPasses, 1);
+}
+
 TEST_F(CrazyRoomTest, AnAnnouncementWaitsASecondButNotAfterTheHandsLastCard) {
     StartCrazy({.pace = 3, .options = Options(CRAZY_GAMETYPE_VERYCRAZY, 0, 2)});
     ASSERT_TRUE(RunToHumanTurn());
