@@ -22,6 +22,7 @@ constexpr int kFlyingPriority = 1050;
 constexpr int kAnnouncementTicks = 60;
 constexpr int kSuitSignTicksPerCel = 5;
 constexpr int kAfterSuitSignTicks = 30;
+constexpr int kShowDrawnTicks = 60;
 // The draw flies in the seat's last display, which a hand of the pack never needs.
 constexpr int kDrawDisplay = CRAZY_PILE_SIZE - 1;
 
@@ -161,13 +162,24 @@ void CrazyPlayCardScript::HandleState() {
         case 10: {
             if (m_pFlying) m_pFlying->SetMotion(nullptr);
             const int seat = state.GetCurrentPlayer();
+            const bool human = state.IsCurrentSeatHuman();
+            CardCode drawn = EMPTY_CARD;
             if (m_nCard == EMPTY_CARD) {
-                state.DrawCard();
+                drawn = state.DrawCard();
             } else {
                 state.PlayCard(m_nCard);
                 PlayCrazySound(crazy_sounds::kCardLands);
             }
             m_bTurnPassed = state.GetCurrentPlayer() != seat;
+            // Mau-Mau: a human drawer at a shared screen sees the useless card before the hands
+            // turn away.
+            if (CrazyState::IsMauMauRules() && m_nCard == EMPTY_CARD && m_bTurnPassed && human &&
+                state.CountHumanSeats() > 1 && m_pFlying && drawn != EMPTY_CARD) {
+                m_pFlying->m_nCard = drawn;
+                m_pFlying->Show();
+                SetNextStateTicks(15, kShowDrawnTicks);
+                return;
+            }
             ChangeState(15);
             return;
         }

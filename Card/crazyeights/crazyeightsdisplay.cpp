@@ -7,6 +7,7 @@
 #include "Card/crazyeights/crazyeightsgame.h"
 #include "Card/crazyeights/crazyeightsroom.h"
 #include "Card/crazyeights/crazyeightsstandingsdialog.h"
+#include "Card/crazyeights/crazyeightsswitches.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivplane.h"
@@ -97,8 +98,8 @@ int CrazyDisplay::GetSpecialCardSound(const CrazyState& state) {
     const int rank = GetRank(state.GetUpcard());
     if (penalty >= 100) return crazy_sounds::kDrawFive;
     if (penalty == -2 || penalty == -4 || penalty == -6 || penalty == -8) return crazy_sounds::kDrawTwo;
-    if (rank == JACK) return crazy_sounds::kSkip;
-    if (rank == KING) return crazy_sounds::kReverse;
+    if (rank == CrazyState::GetSpecialValue(CRAZY_RANK_SKIP)) return crazy_sounds::kSkip;
+    if (rank == CrazyState::GetSpecialValue(CRAZY_RANK_REVERSE)) return crazy_sounds::kReverse;
     DISPLAY_ASSERT("false");
     return 0;
 }
@@ -208,17 +209,17 @@ const char* CrazyDisplay::StatusText(const CrazyState& state) {
 void CrazyDisplay::Refresh(bool hideHumanHands) {
     if (!pCrazyState) return;
     const CrazyState& state = *pCrazyState;
-    if (KIVshell)
-        KIVshell->SetWindowTitle(GetString(state.IsVeryCrazy() ? "SID_CRAZY_VERY" : "SID_CRAZY_CRAZYEIGHTS"));
+    if (KIVshell) KIVshell->SetWindowTitle(GetString(GetTitleKey(state)));
     for (CrazyPlayerDisplay* player : m_apPlayers) player->Refresh(hideHumanHands);
-    for (kivButton* button : m_apMauMauButtons) SetShown(button, false);
+    RefreshMauMauButtons();
     if (pCrazyRoom) pCrazyRoom->ClearCurrentPlayerMark();
     if (m_pStatusText) {
         m_pStatusText->SetText(StatusText(state));
         m_pStatusText->Show();
     }
     RefreshPiles();
-    const bool veryCrazy = state.IsVeryCrazy();
+    // Mau-Mau has no reverse card, so no direction to show.
+    const bool veryCrazy = state.IsVeryCrazy() && !CrazyState::IsMauMauRules();
     if (m_pDirectionPanel) {
         if (veryCrazy) m_pDirectionPanel->SetPriority(5);
         SetShown(m_pDirectionPanel, veryCrazy);
@@ -234,6 +235,40 @@ void CrazyDisplay::Refresh(bool hideHumanHands) {
         SetShown(m_pDirectionArrow, veryCrazy);
     }
     RefreshSuitControls();
+}
+
+bool CrazyDisplay::UsesOwnArtwork() {
+    return GetCrazySwitches().ownArtwork;
+}
+
+const char* CrazyDisplay::GetTitleKey(const CrazyState& state) {
+    return state.IsVeryCrazy() && !CrazyState::IsMauMauRules() ? "SID_CRAZY_VERY" : "SID_CRAZY_CRAZYEIGHTS";
+}
+
+void CrazyDisplay::RefreshMauMauButtons() {
+    for (kivButton* button : m_apMauMauButtons) SetShown(button, false);
+    if (!pCrazyState || pCrazyState->GetDrawnCard() == EMPTY_CARD) return;
+    CrazyClickableCardDisplay* card = FindHandCardDisplay(pCrazyState->GetDrawnCard());
+    if (!card) return;
+    for (kivButton* button : m_apMauMauButtons) {
+        if (!button) continue;
+        button->SetPosition(card->GetX() + 30, card->GetY() + 30);
+        button->SetState(BUTTON_NORMAL);
+        button->Show();
+    }
+}
+
+CrazyClickableCardDisplay* CrazyDisplay::FindHandCardDisplay(CardCode card) const {
+    if (!pCrazyState || !pCrazyRoom) return nullptr;
+    const int seat = pCrazyState->GetCurrentPlayer();
+    if (!pCrazyRoom->GetHooks().IsPlayerHuman(seat)) return nullptr;
+    const CrazyPlayerDisplay* player = GetPlayer(seat);
+    for (int i = 0; player && i < CRAZY_PILE_SIZE; i++) {
+        CrazyClickableCardDisplay* display = player->GetCard(i);
+        if (display->IsVisible() && display->m_nCard == card) return display;
+    }
+    DISPLAY_ASSERT("false");
+    return nullptr;
 }
 
 void CrazyDisplay::RefreshPiles() {
@@ -310,6 +345,10 @@ void CrazyDisplay::ShowResults() {
 }
 
 void CrazyDisplay::OnButtonClicked(int id) {
+    if (id == CRAZY_PLAY_DRAWN_BUTTON || id == CRAZY_PASS_DRAWN_BUTTON) {
+        OnDrawnCardButton(id);
+        return;
+    }
     const int suit = GetButtonSuit(id);
     if (suit == ANY_SUIT || !pCrazyState || !pCrazyGame) return;
     if (pCrazyState->GetChosenSuit() != ANY_SUIT) return;
@@ -317,6 +356,22 @@ void CrazyDisplay::OnButtonClicked(int id) {
         shell->PlayGameSound(crazy_sounds::kSuitButton, nullptr, false, 5, false, 1.0f, 0.5f, nullptr);
     for (kivButton* button : m_apSuitButtons) SetShown(button, false);
     pCrazyGame->ChooseSuit(pCrazyState->GetCurrentPlayer(), suit);
+}
+
+void CrazyDisplay::OnDrawnCardButton(int id) {
+    const CardCode drawn = pCrazyState ? pCrazyState->GetDrawnCard() : EMPTY_CARD;
+    if (drawn == EMPTY_CARD || !pCrazyGame) {
+        DISPLAY_ASSERT("false");
+        return;
+    }
+    if (id == CRAZY_PLAY_DRAWN_BUTTON) {
+        CrazyClickableCardDisplay* card = FindHandCardDisplay(drawn);
+        if (!card) return;
+        card->OnClick();
+    } else {
+        pCrazyGame->PassMauMau();
+    }
+    for (kivButton* button : m_apMauMauButtons) SetShown(button, false);
 }
 
 void CrazyDisplay::HideAll() {

@@ -209,6 +209,12 @@ void CrazyGame::PlayCard(int seat, CardCode card) {
         Live().m_nLastEvent = CRAZY_EVENT_PLAYABLEAFTERDRAWS;
         Live().m_nEventSeat = seat;
     }
+    // Mau-Mau: asked to draw again after a playable draw, the seat passes on that card.
+    if (card == EMPTY_CARD && m_state.GetDrawnCard() != EMPTY_CARD) {
+        m_state.PassMauMau();
+        m_hooks.CueAdvance(0);
+        return;
+    }
     m_hooks.RunPlayCardAnimation(seat, card);
 }
 
@@ -221,6 +227,12 @@ void CrazyGame::ChooseSuit(int seat, int suit) {
              CardText(MakeCard(CrazyState::GetSpecialValue(CRAZY_RANK_WILD), suit)).c_str());
     m_state.SetChosenSuit(suit);
     m_hooks.RunChooseSuitAnimation(suit);
+}
+
+void CrazyGame::PassMauMau() {
+    DebugLog("PASSMAUMAU: %s\n", DirectionName(m_state.GetCurrentPlayer()).c_str());
+    m_state.PassMauMau();
+    m_hooks.CueAdvance(GetPace());
 }
 
 void CrazyGame::Pass() {

@@ -28,6 +28,8 @@ public:
     // The seat names the suit after its wild card, through the suit animation.
     void ChooseSuit(int seat, int suit);
     void Pass();
+    // Mau-Mau: the current seat passes on its drawn card (the pass button).
+    void PassMauMau();
     // Records a finished game in the profile of every human seat.
     void UpdateStatistics();
     void CheckRewardTriggers(int kind, int seat);

@@ -273,9 +273,7 @@ bool CrazyRoom::SettingsNeedRestart(SettingsDialog* dialog, int base) {
 void CrazyRoom::ApplySettings(SettingsDialog* dialog, int base) {
     if (!pCrazyState) return;
     CrazyApplySettings(dialog, pCrazyState);
-    if (KIVshell)
-        KIVshell->SetWindowTitle(
-            GetString(pCrazyState->IsVeryCrazy() ? "SID_CRAZY_VERY" : "SID_CRAZY_CRAZYEIGHTS"));
+    if (KIVshell) KIVshell->SetWindowTitle(GetString(CrazyDisplay::GetTitleKey(*pCrazyState)));
     if (!HasActiveScript())
         CueAdvance(0);
     else if (pCrazyDisplay)
