@@ -10,3 +10,17 @@ struct CrazySwitches {
 const CrazySwitches& GetCrazySwitches();
 // Tests only; set them back before the test ends.
 void SetCrazySwitchesForTesting(const CrazySwitches& switches);
+
+// Sets the switches for a test's scope and puts them back at its end.
+class CrazySwitchesForTest {
+public:
+    explicit CrazySwitchesForTest(const CrazySwitches& switches) : m_saved(GetCrazySwitches()) {
+        SetCrazySwitchesForTesting(switches);
+    }
+    ~CrazySwitchesForTest() { SetCrazySwitchesForTesting(m_saved); }
+    CrazySwitchesForTest(const CrazySwitchesForTest&) = delete;
+    CrazySwitchesForTest& operator=(const CrazySwitchesForTest&) = delete;
+
+private:
+    CrazySwitches m_saved;
+};

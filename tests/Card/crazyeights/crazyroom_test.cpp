@@ -8,6 +8,7 @@
 #include "Card/crazyeights/crazyeightsanimations.h"
 #include "Card/crazyeights/crazyeightsroominterface.h"
 #include "Card/crazyeights/crazyeightsstandingsdialog.h"
+#include "Card/crazyeights/crazyeightsswitches.h"
 #include "Card/demoroom.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
@@ -445,6 +446,65 @@ TEST_F(CrazyRoomTest, TwoHumansLookAwayBeforeEachTurnAndSeeOnlyTheirOwnHand) {
     EXPECT_GE(changes, 2);
 }
 
+// The Mau-Mau rule set switched on: a playable drawn card brings its two buttons and nothing
+// else may be clicked; the draw pile refuses a player holding a legal card.
+TEST_F(CrazyRoomTest, UnderMauMauADrawnCardIsPlayedOrPassedWithItsButtons) {
+    const CrazySwitchesForTest mauMau({.mauMauRules = true, .ownArtwork = true});
+    StartCrazy({});
+    auto clickButton = [&](kivButton* button) {
+        Click(button->GetX() + button->GetCelOffsetX() + button->GetWidth() / 2,
+              button->GetY() + button->GetCelOffsetY() + button->GetHeight() / 2);
+    };
+    auto drawPlayable = [&] {
+        ASSERT_TRUE(RunToHumanTurn());
+        SetUpcard(Card("5H"));
+        GiveSeat0({Card("2C"), Card("3C"), Card("4C"), Card("6C"), Card("7C")});
+        CrazyStateBlock& b = State().Live();
+        Swap(Card("9H"), &b.m_aDrawPile[b.m_nDrawTop]);
+        ClickDrawPile();
+        ASSERT_TRUE(RunUntil([&] { return State().GetDrawnCard() == Card("9H") && Idle(); }, 600));
+        Step(2);
+    };
+
+    drawPlayable();
+    EXPECT_EQ(State().GetCurrentPlayer(), 0);
+    CrazyClickableCardDisplay* drawn = Seat(0)->FindCard(Card("9H"));
+    ASSERT_NE(drawn, nullptr);
+    for (int i = 0; i < 2; i++) {
+        kivButton* button = pCrazyDisplay->GetDrawnCardButton(i);
+        EXPECT_TRUE(button->IsVisible()) << i;
+        EXPECT_EQ(button->GetX(), drawn->GetX() + 30) << i;
+        EXPECT_EQ(button->GetY(), drawn->GetY() + 30) << i;
+    }
+    for (int i = 0; i < State().CountCardsInHand(0); i++)
+        EXPECT_FALSE(Seat(0)->GetCard(i)->IsSelectable()) << i;
+    EXPECT_FALSE(pCrazyDisplay->GetDrawPile()->IsSelectable());
+    clickButton(pCrazyDisplay->GetDrawnCardButton(0));
+    ASSERT_TRUE(RunUntil([&] { return State().GetUpcard() == Card("9H"); }, 600));
+    EXPECT_FALSE(pCrazyDisplay->GetDrawnCardButton(0)->IsVisible());
+
+    // Passed on with the other button: the next seat plays, the card stays in the hand.
+    drawPlayable();
+    const int held = State().CountCardsInHand(0);
+    clickButton(pCrazyDisplay->GetDrawnCardButton(1));
+    EXPECT_NE(State().GetCurrentPlayer(), 0);
+    EXPECT_EQ(State().CountCardsInHand(0), held);
+    EXPECT_EQ(State().GetDrawnCard(), EMPTY_CARD);
+
+    // Holding a legal card, the draw pile says so and draws nothing.
+    ASSERT_TRUE(RunToHumanTurn());
+    SetUpcard(Card("5H"));
+    GiveSeat0({Card("9D"), Card("5S")});
+    const int before = State().CountCardsInHand(0);
+    const size_t boxes = BoxesShown();
+    ClickDrawPile();
+    Step(2);
+    ASSERT_EQ(BoxesShown(), boxes + 1);
+    EXPECT_EQ(Headless().m_boxes.GetShown().back().text, GetString("SID_CRAZY_MUSTPLAYPLAYABLE"));
+    EXPECT_EQ(State().CountCardsInHand(0), before);
+    EXPECT_EQ(CountInLog("Assert: "), 0);
+}
+
 TEST_F(CrazyRoomTest, RewardPricesFollowSkillTargetAndPlayers) {
     EXPECT_EQ(PriceCrazyReward(36, {.skillLevel = 3, .scoreTarget = 400, .players = 3}), 701);
     EXPECT_EQ(PriceCrazyReward(36, {.skillLevel = 2, .scoreTarget = 100, .players = 4}), 150);
@@ -500,6 +560,11 @@ TEST_P(CrazyDemoTest, ComputersPlayWholeGamesOfEveryKindToAWinner) {
         if (!pCrazyState || pCrazyRoom->HasActiveScript() || State().NeedsDeal()) return;
         shown &= pCrazyDisplay->GetDrawPile()->GetVisibleCount() == State().GetDrawPileCount();
         shown &= pCrazyDisplay->GetDiscardPile()->GetVisibleCount() == State().GetDiscardCount();
+        // The switched-off Mau-Mau pieces never show.
+        shown &= !pCrazyDisplay->GetDrawnCardButton(0)->IsVisible() &&
+                 !pCrazyDisplay->GetDrawnCardButton(1)->IsVisible() &&
+                 !pCrazyDisplay->GetChooseSuitPanel()->IsVisible();
+        shown &= State().Live().m_nLastEvent != CRAZY_EVENT_MAUMAUPASS;
         for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
             const int n = State().CountCardsInHand(seat);
             shown &= n == 0 || Seat(seat)->GetCard(n - 1)->IsVisible();
