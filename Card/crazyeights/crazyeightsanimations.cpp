@@ -23,6 +23,7 @@ constexpr int kAnnouncementTicks = 60;
 constexpr int kSuitSignTicksPerCel = 5;
 constexpr int kAfterSuitSignTicks = 30;
 constexpr int kShowDrawnTicks = 60;
+constexpr int kSignFadeStep = 10;
 // The draw flies in the seat's last display, which a hand of the pack never needs.
 constexpr int kDrawDisplay = CRAZY_PILE_SIZE - 1;
 
@@ -253,10 +254,25 @@ void CrazyChooseSuitScript::HandleState() {
         case 0: {
             SetNextStateTicks(1, -1);
             kivActor* sign = pCrazyDisplay->GetSuitSign();
-            const int picture = CrazyDisplay::GetSuitSignPicture(m_nSuit);
+            const bool own = CrazyDisplay::UsesOwnArtwork();
+            const int picture = own ? CrazyDisplay::GetSuitSignPicture(m_nSuit)
+                                    : CrazyDisplay::GetPlainSuitSignPicture(m_nSuit);
             if (!sign || !picture) {
                 ANIMATION_ASSERT("false");
                 SetTimer(0);
+                break;
+            }
+            if (!own) {
+                // The player's own design fades the sign in.
+                PlayCrazySound(crazy_sounds::kSuitNamed);
+                sign->SetView(picture);
+                sign->SetCel(0);
+                CrazyStockDisplay* discards = pCrazyDisplay->GetDiscardPile();
+                sign->SetPosition(discards->GetTopCardX(), discards->GetTopCardY());
+                sign->SetAlpha(0);
+                sign->Show();
+                sign->SetCycleSpeed(1);
+                sign->SetCycle(new kivCycleFade(this, kSignFadeStep, false, 1));
                 break;
             }
             sign->SetView(picture);

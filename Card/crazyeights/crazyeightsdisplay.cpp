@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Card/crazyeights/crazyeightscarddisplay.h"
+#include "Card/crazyeights/crazyeightschoosesuitdisplay.h"
 #include "Card/crazyeights/crazyeightsgame.h"
 #include "Card/crazyeights/crazyeightsroom.h"
 #include "Card/crazyeights/crazyeightsstandingsdialog.h"
@@ -45,6 +46,8 @@ constexpr int kSuitButtonPriority = 1000;
 constexpr int kSuitSignPriority = 1020;
 constexpr int kDirectionX = 80;
 constexpr int kDirectionY = 50;
+constexpr int kChooseSuitPanelX = 400;
+constexpr int kChooseSuitPanelY = 181;
 
 kivPlane* MainPlane() {
     return KIVshell ? KIVshell->GetMainPlane() : nullptr;
@@ -119,6 +122,10 @@ int CrazyDisplay::GetSuitSignPicture(int suit) {
     }
 }
 
+int CrazyDisplay::GetPlainSuitSignPicture(int suit) {
+    return suit >= CLUBS && suit <= SPADES ? crazy_pictures::kPlainSuitSignBase + suit : 0;
+}
+
 int CrazyDisplay::GetButtonSuit(int id) {
     static const int suits[CRAZY_SUIT_BUTTONS] = {SPADES, CLUBS, DIAMONDS, HEARTS};
     const int i = id - CRAZY_SUIT_BUTTON_FIRST;
@@ -142,7 +149,7 @@ void CrazyDisplay::Init() {
             kivButton* button =
                 plane->AddButton(nullptr, CRAZY_SUIT_BUTTON_FIRST + i, crazy_pictures::kSuitButtons, 0, 0,
                                  kSuitButtonPriority, nullptr, -1, -1, -1, -1, 0);
-            button->SetStateCels(4 * i, 4 * i + 3, 4 * i + 2, 4 * i + 1);
+            if (UsesOwnArtwork()) button->SetStateCels(4 * i, 4 * i + 3, 4 * i + 2, 4 * i + 1);
             button->Hide();
             m_apSuitButtons[i] = button;
         }
@@ -177,8 +184,8 @@ void CrazyDisplay::Init() {
         m_pDirectionArrow = plane->AddActor(nullptr, -1, crazy_pictures::kDirectionForward, kDirectionX,
                                             kDirectionY, 401, nullptr, nullptr, nullptr, 0, 255, false);
         m_pDirectionArrow->Hide();
-        m_pChooseSuitPanel =
-            plane->AddView(nullptr, -1, crazy_pictures::kChooseSuitPanel, 400, 181, 0, 0, 255, false);
+        m_pChooseSuitPanel = plane->AddView(new CrazyChooseSuitDisplay, -1, crazy_pictures::kChooseSuitPanel,
+                                            kChooseSuitPanelX, kChooseSuitPanelY, 0, 0, 255, false);
         m_pChooseSuitPanel->Hide();
     }
     m_pStandings = new CrazyStandingsDialog;
@@ -286,22 +293,30 @@ void CrazyDisplay::RefreshSuitControls() {
                       pCrazyRoom->GetHooks().IsPlayerHuman(state.GetCurrentPlayer());
     const int topX = m_pDiscardPile->GetTopCardX();
     const int topY = m_pDiscardPile->GetTopCardY();
-    for (kivButton* button : m_apSuitButtons) {
-        if (!button) continue;
-        if (owed) {
-            button->SetPosition(topX, topY);
-            button->SetState(BUTTON_NORMAL);
+    if (!UsesOwnArtwork()) {
+        // The player's own design names the suit on the panel, above the table's cards.
+        if (m_pChooseSuitPanel) m_pChooseSuitPanel->SetPriority(kSuitButtonPriority);
+        SetShown(m_pChooseSuitPanel, owed);
+    } else {
+        for (kivButton* button : m_apSuitButtons) {
+            if (!button) continue;
+            if (owed) {
+                button->SetPosition(topX, topY);
+                button->SetState(BUTTON_NORMAL);
+            }
+            SetShown(button, owed);
         }
-        SetShown(button, owed);
     }
     if (!m_pSuitSign) return;
     m_pSuitSign->Hide();
     m_pSuitSign->SetAlpha(255);
     m_pSuitSign->SetPosition(topX, topY);
-    const int picture = GetSuitSignPicture(state.GetChosenSuit());
+    const bool own = UsesOwnArtwork();
+    const int suit = state.GetChosenSuit();
+    const int picture = own ? GetSuitSignPicture(suit) : GetPlainSuitSignPicture(suit);
     if (picture && !m_bAnnouncing) {
         m_pSuitSign->SetView(picture);
-        m_pSuitSign->SetCel(crazy_pictures::kSuitSignCels - 1);
+        m_pSuitSign->SetCel(own ? crazy_pictures::kSuitSignCels - 1 : 0);
         m_pSuitSign->Show();
     }
 }
@@ -355,6 +370,7 @@ void CrazyDisplay::OnButtonClicked(int id) {
     if (Shell* shell = GetShell())
         shell->PlayGameSound(crazy_sounds::kSuitButton, nullptr, false, 5, false, 1.0f, 0.5f, nullptr);
     for (kivButton* button : m_apSuitButtons) SetShown(button, false);
+    SetShown(m_pChooseSuitPanel, false);
     pCrazyGame->ChooseSuit(pCrazyState->GetCurrentPlayer(), suit);
 }
 

@@ -75,6 +75,8 @@ public:
     static int GetSpecialCardSound(const CrazyState& state);
     // The sign of a named suit; 0 for anything else.
     static int GetSuitSignPicture(int suit);
+    // The same in the player's own card design.
+    static int GetPlainSuitSignPicture(int suit);
     // The suit of a suit button.
     static int GetButtonSuit(int id);
 

@@ -159,6 +159,10 @@ void CrazyRoom::OnCardDesignChanged() {
     if (!HasActiveScript()) Refresh();
 }
 
+bool CrazyRoom::HasOwnBackground() {
+    return CrazyDisplay::UsesOwnArtwork();
+}
+
 int CrazyRoom::GetCardFrontPicture() {
     return crazy_pictures::kFacesUpright;
 }

@@ -43,7 +43,7 @@ public:
                            int base) override;
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void ApplySettings(SettingsDialog* dialog, int base) override;
-    bool HasOwnBackground() override { return true; }
+    bool HasOwnBackground() override;
     void OnCardDesignChanged() override;
     bool HasOwnCards() override { return true; }
     int GetCardFrontPicture() override;

@@ -505,6 +505,37 @@ TEST_F(CrazyRoomTest, UnderMauMauADrawnCardIsPlayedOrPassedWithItsButtons) {
     EXPECT_EQ(CountInLog("Assert: "), 0);
 }
 
+// The game's own artwork switched off: the cards take the player's deck, the suit owed is named
+// on the choose-suit panel, and the named suit's plain sign fades in over the discard pile.
+TEST_F(CrazyRoomTest, InThePlayersOwnDesignThePanelNamesTheSuitAndItsSignFadesIn) {
+    const CrazySwitchesForTest design({.mauMauRules = false, .ownArtwork = false});
+    StartCrazy({.pace = 3});
+    EXPECT_FALSE(pCrazyRoom->HasOwnBackground());
+    ASSERT_TRUE(RunToHumanTurn());
+    CrazyClickableCardDisplay* card = Seat(0)->GetCard(0);
+    EXPECT_EQ(card->GetCardView(), card->CardDisplay::GetCardView());
+    EXPECT_EQ(card->GetCardCel(), card->CardDisplay::GetCardCel());
+    EXPECT_NE(card->GetCardView(), crazy_pictures::kFacesUpright);
+
+    GiveSeat0({Card("8C")});
+    ClickCard(Seat(0)->FindCard(Card("8C")));
+    kivView* panel = pCrazyDisplay->GetChooseSuitPanel();
+    ASSERT_TRUE(RunUntil([&] { return Idle() && panel->IsVisible(); }, 600));
+    for (int i = 0; i < CRAZY_SUIT_BUTTONS; i++)
+        EXPECT_FALSE(pCrazyDisplay->GetSuitButton(i)->IsVisible()) << i;
+    // The fourth well names hearts.
+    Click(panel->GetX() + 25 + 3 * 42, panel->GetY() + 25);
+    EXPECT_EQ(State().GetChosenSuit(), HEARTS);
+    EXPECT_FALSE(panel->IsVisible());
+    kivActor* sign = pCrazyDisplay->GetSuitSign();
+    EXPECT_EQ(sign->GetView(), crazy_pictures::kPlainSuitSignBase + HEARTS);
+    EXPECT_TRUE(sign->IsVisible());
+    EXPECT_LT(sign->GetAlpha(), 60);
+    ASSERT_TRUE(RunUntil([&] { return sign->GetAlpha() >= 240; }, 120));
+    EXPECT_EQ(sign->GetX(), pCrazyDisplay->GetDiscardPile()->GetTopCardX());
+    EXPECT_EQ(CountInLog("Assert: "), 0);
+}
+
 TEST_F(CrazyRoomTest, RewardPricesFollowSkillTargetAndPlayers) {
     EXPECT_EQ(PriceCrazyReward(36, {.skillLevel = 3, .scoreTarget = 400, .players = 3}), 701);
     EXPECT_EQ(PriceCrazyReward(36, {.skillLevel = 2, .scoreTarget = 100, .players = 4}), 150);
