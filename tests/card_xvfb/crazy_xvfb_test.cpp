@@ -15,6 +15,7 @@
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/crazyeights/crazyeightsroom.h"
 #include "Card/crazyeights/crazyeightsstate.h"
+#include "Card/crazyeights/crazyeightsswitches.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/framebuffer.h"
@@ -35,7 +36,7 @@ const char* kTitle = "Crazy Eights table probe";
 
 class CrazyXvfb : public ::testing::Test {
 protected:
-    void StartCrazy(bool fullScreen, int pace) {
+    void StartCrazy(bool fullScreen, int pace, int type = CRAZY_GAMETYPE_VERYCRAZY) {
         CardShellWindowOptions window;
         window.fullScreen = fullScreen;
         ASSERT_TRUE(m_run.Start(window));
@@ -43,7 +44,7 @@ protected:
         Player* human = SignInTestHuman(*m_shell, "Sam");
         human->GetGameSettings()->m_nPace = static_cast<int8_t>(pace);
         CrazyGameData options;
-        options.m_nGameType = CRAZY_GAMETYPE_VERYCRAZY;
+        options.m_nGameType = type;
         options.m_nScoreTarget = 100;
         ASSERT_TRUE(options.Write(human->GetGameData(CRAZY_GAME_NUMBER), CRAZY_GAME_DATA_SIZE));
         ASSERT_TRUE(m_run.EnterGame(
@@ -189,6 +190,70 @@ TEST_F(CrazyXvfb, AHandOfVeryCrazyPlayedWithClicksAndADrag) {
     EXPECT_TRUE(dragged);
     ASSERT_TRUE(Run([] { return pCrazyState->IsHandOver() && !pCrazyRoom->HasActiveScript(); }, 120000));
     Screenshot("crazy_hand_end_xvfb.tga");
+}
+
+// The Mau-Mau rule set switched on in this process: a useless draw passes the turn, a playable
+// one brings its two buttons, and the play button plays it.
+TEST_F(CrazyXvfb, UnderMauMauAUselessDrawAndAPlayableDrawWithItsButtons) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    const CrazySwitchesForTest mauMau({.mauMauRules = true, .ownArtwork = true});
+    StartCrazy(false, 2, CRAZY_GAMETYPE_NORMAL);
+    // Seat 0 holds nothing to play on the five of hearts; the draw pile's top card is `top`.
+    auto arrange = [](const char* top) {
+        CrazyStateBlock& b = pCrazyState->Live();
+        auto swap = [&](CardCode card, CardCode* slot) {
+            auto in = [&](CardCode* at) {
+                if (*at != card) return false;
+                *at = *slot;
+                *slot = card;
+                return true;
+            };
+            for (int i = 0; i <= b.m_nDrawTop; i++)
+                if (in(&b.m_aDrawPile[i])) return;
+            for (int i = 0; i <= b.m_nDiscardTop; i++)
+                if (in(&b.m_aDiscardPile[i])) return;
+            for (CrazySeatRecord& seat : b.m_aSeats)
+                for (CardCode& at : seat.m_aHand)
+                    if (in(&at)) return;
+        };
+        swap(MakeCard(5, HEARTS), &b.m_aDiscardPile[b.m_nDiscardTop]);
+        b.m_nChosenSuit = -1;
+        const int clubs[] = {2, 3, 4, 6, 10};
+        for (int i = 0; i < 5; i++) swap(MakeCard(clubs[i], CLUBS), &b.m_aSeats[0].m_aHand[i]);
+        swap(std::string(top) == "9H" ? MakeCard(9, HEARTS) : MakeCard(4, SPADES),
+             &b.m_aDrawPile[b.m_nDrawTop]);
+        pCrazyDisplay->Refresh(false);
+    };
+    auto clickDrawPile = [&] {
+        CardDisplay* pile = pCrazyDisplay->GetDrawPile()->GetTopCardDisplay();
+        ClickAt(pile->GetX() + 30, pile->GetY() + 40, 1);
+    };
+
+    ASSERT_TRUE(Run([] { return HumanToMove(); }, 30000));
+    arrange("4S");
+    const int held = pCrazyState->CountCardsInHand(0);
+    clickDrawPile();
+    ASSERT_TRUE(Run([&] { return pCrazyState->CountCardsInHand(0) == held + 1; }));
+    ASSERT_TRUE(Run([] { return pCrazyState->GetCurrentPlayer() != 0; }));
+    EXPECT_EQ(pCrazyState->GetDrawnCard(), EMPTY_CARD);
+
+    ASSERT_TRUE(Run([] { return HumanToMove() || pCrazyState->IsHandOver(); }, 60000));
+    ASSERT_FALSE(pCrazyState->IsHandOver());
+    arrange("9H");
+    clickDrawPile();
+    kivButton* play = pCrazyDisplay->GetDrawnCardButton(0);
+    ASSERT_TRUE(Run([&] { return pCrazyState->GetDrawnCard() == MakeCard(9, HEARTS) && play->IsVisible(); }));
+    EXPECT_TRUE(pCrazyDisplay->GetDrawnCardButton(1)->IsVisible());
+    Screenshot("crazy_maumau_buttons_xvfb.tga");
+    ClickAt(play->GetX() + play->GetCelOffsetX() + play->GetWidth() / 2,
+            play->GetY() + play->GetCelOffsetY() + play->GetHeight() / 2, 1);
+    ASSERT_TRUE(Run([] { return pCrazyState->GetUpcard() == MakeCard(9, HEARTS); }));
+    EXPECT_FALSE(play->IsVisible());
 }
 
 // On a screen of the table's size the room runs full screen.
