@@ -1,11 +1,22 @@
 #include "Card/cardgamedescriptor.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <iterator>
 
 #include "kivlib/stringlookup.h"
-#include "shell/roommenus.h"
+#include "shell/player.h"
 #include "shell/shell.h"
 #include "shell/statisticsdialog.h"
+
+CardGameDescriptor::CardGameDescriptor(const CardGameModule& game, std::span<const CardRewardRow> rewards)
+    : m_game(game),
+      m_rewards(rewards),
+      m_gameMenuEntries{{game.nRoomId, game.pszNameKey, -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}} {
+    m_noMenus[0].m_nId = -1;
+    std::fill(std::begin(m_noMenus[0].m_aItems), std::end(m_noMenus[0].m_aItems), -1);
+}
 
 const char* CardGameDescriptor::GetName() {
     return GetString(m_game.pszNameKey);
@@ -44,4 +55,32 @@ bool CardGameDescriptor::HandleMenuCommand(int command, int menu) {
         return false;
     shell->GoToGame(m_game.nGame, -1, false);
     return true;
+}
+
+bool CardGameDescriptor::GetRewardTrigger(int trigger, RewardTrigger* out) {
+    const CardRewardRow* row = FindReward(trigger);
+    if (!row || !out) return false;
+    *out = RewardTrigger();
+    out->m_nId = row->id;
+    std::snprintf(out->m_szNameKey, sizeof out->m_szNameKey, "%s", row->nameKey);
+    std::snprintf(out->m_szDescKey, sizeof out->m_szDescKey, "%s", row->descKey);
+    out->m_nBaseValue = row->base;
+    out->m_nFlag = row->flag;
+    std::copy(row->percent.begin(), row->percent.end(), out->m_aPercent);
+    return true;
+}
+
+const CardRewardRow* CardGameDescriptor::FindReward(int trigger) const {
+    for (const CardRewardRow& row : m_rewards)
+        if (row.id == trigger) return &row;
+    return nullptr;
+}
+
+Player* CardGameDescriptor::SignedInPlayer() {
+    Shell* shell = GetShell();
+    return shell ? shell->GetCurrentPlayer() : nullptr;
+}
+
+uint8_t* CardGameDescriptor::BlockOf(Player* player) const {
+    return player && !player->IsEmpty() ? player->GetGameData(m_game.nGame) : nullptr;
 }

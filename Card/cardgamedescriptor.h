@@ -1,25 +1,93 @@
 // What every game's descriptor answers alike from the game's row of the game table: its name,
-// no archives of its own, its profile block's defaults, its statistics page and its entry of the
-// Games menus.
+// room and block size, no archives of its own, its profile block's defaults, its statistics
+// page, its one entry of the Games menus and its reward triggers.
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
 
 #include "Card/cardgamemodule.h"
 #include "shell/roominterface.h"
+#include "shell/roommenus.h"
+
+class Player;
+
+// One reward trigger of a game: its texts, its base value (also its rarity), its flag and its
+// percent modifiers, skill 1 to 3 first, then whatever the game's options add.
+struct CardRewardRow {
+    int id = 0;
+    const char* nameKey = "";
+    const char* descKey = "";
+    int base = 0;
+    int flag = 0;
+    std::array<int, 9> percent = {};
+};
 
 class CardGameDescriptor : public RoomInterface {
 public:
-    explicit CardGameDescriptor(const CardGameModule& game) : m_game(game) {}
+    explicit CardGameDescriptor(const CardGameModule& game, std::span<const CardRewardRow> rewards = {});
 
     const char* GetName() override;
+    int GetGameRoomId() override { return m_game.nRoomId; }
+    int GetGameDataSize() override { return m_game.nDataSize; }
     const char* const* GetResourceArchives() override;
     bool InitGameData(void* block) override;
     bool InitStatistics(void* block) override;
+    bool ChooseVariation() override { return false; }
     // The two statistics a game counts at least, games played and games won, both 0.
     bool ShowZeroStatistics(StatisticsDialog* dialog) override;
     bool SelectStatisticsPage(int id) override;
-    // The game's entry of the Games menus starts the game.
+    // The game's one entry of the Games menus, which starts the game; no menus of its own.
+    MenuItemDefinition* GetGameMenuEntries() override { return m_gameMenuEntries; }
+    MenuDefinition* GetMenuDefinitions() override { return m_noMenus; }
+    MenuItemDefinition* GetMenuItemDefinitions() override { return m_noMenuItems; }
     bool HandleMenuCommand(int command, int menu) override;
+    int GetRewardTriggerCount() override { return static_cast<int>(m_rewards.size()); }
+    bool GetRewardTrigger(int trigger, RewardTrigger* out) override;
 
 protected:
+    // The trigger's row; null when it is not the game's.
+    const CardRewardRow* FindReward(int trigger) const;
+    // The game's block in that player's profile, read into its fields.
+    template <class Data>
+    bool ReadBlock(Player* player, Data& data) const {
+        const uint8_t* block = BlockOf(player);
+        return block && data.Read(block, static_cast<size_t>(m_game.nDataSize));
+    }
+    // The same for the signed-in player.
+    template <class Data>
+    bool ReadSignedInBlock(Data& data) const {
+        return ReadBlock(SignedInPlayer(), data);
+    }
+    // The signed-in player has played the game at least once.
+    template <class Data>
+    bool PlayedBySignedInPlayer() const {
+        Data data;
+        return ReadSignedInBlock(data) && data.m_nGamesPlayed > 0;
+    }
+    // A settings page's block changes the signed-in player's options through copy(from, to);
+    // the statistics stay the player's.
+    template <class Data, class Copy>
+    bool UpdateOptions(const void* block, Copy copy) {
+        uint8_t* target = BlockOf(SignedInPlayer());
+        if (!block || !target) return false;
+        const auto size = static_cast<size_t>(m_game.nDataSize);
+        Data from;
+        Data to;
+        if (!from.Read(static_cast<const uint8_t*>(block), size) || !to.Read(target, size)) return false;
+        copy(from, to);
+        return to.Write(target, size);
+    }
+
     const CardGameModule& m_game;
+
+private:
+    static Player* SignedInPlayer();
+    uint8_t* BlockOf(Player* player) const;
+
+    std::span<const CardRewardRow> m_rewards;
+    MenuItemDefinition m_gameMenuEntries[2];
+    MenuItemDefinition m_noMenuItems[1] = {{-1, "SID_GENERIC_EMPTY", -1, 0}};
+    MenuDefinition m_noMenus[1] = {};
 };

@@ -2,12 +2,9 @@
 #include "Card/bridge/bridgeaiplayersayc.h"
 
 #include "Card/bridge/bridgeaicheck.h"
+#include "Card/bridge/bridgeaisaychigherlines.h"
 
 namespace {
-
-// 4NT and 5NT as call codes.
-constexpr int kFourNotrump = BidCode(4, SUIT_NOTRUMP);
-constexpr int kFiveNotrump = BidCode(5, SUIT_NOTRUMP);
 
 // The code of the auction's current contract bid; 0 without one.
 int ContractCode(const BridgeAIAuction& auction) {
@@ -166,38 +163,10 @@ void BridgeAIPlayerSAYC::DoubleOpponentsSlam(BridgeAIPlayerSAYCAuctionSituation&
 
 // ---- Dispatchers: the rule issues fill them in ----
 
-void BridgeAIPlayerSAYC::ChooseCallOverOpening(BridgeAIPlayerSAYCAuctionSituation& s) {
-    BRIDGE_CHECK(s.m_nLineCode == LINE_OPEN, "bsaycpaias.m_nLineCode == LINE_OPEN");
-    BRIDGE_CHECK(s.m_nOpposingLineCode != LINE_OPEN, "bsaycpaias.m_nOpposingLineCode != LINE_OPEN");
-    s.Mark(CALLCODE_PASS) = CORRECT;
-}
-
-void BridgeAIPlayerSAYC::DispatchPassLines(BridgeAIPlayerSAYCAuctionSituation& s) {
-    BRIDGE_CHECK(s.m_nLineCode == LINE_Pa, "bsaycpaias.m_nLineCode == LINE_Pa");
-    BRIDGE_CHECK(s.m_nOpposingLineCode != LINE_Pa, "bsaycpaias.m_nOpposingLineCode != LINE_Pa");
-    s.Mark(CALLCODE_PASS) = CORRECT;
-}
-
-bool BridgeAIPlayerSAYC::DispatchCompetitiveLines(BridgeAIPlayerSAYCAuctionSituation&) {
-    return false;
-}
-
-bool BridgeAIPlayerSAYC::DispatchMajorOpeningLines(BridgeAIPlayerSAYCAuctionSituation&) {
-    return false;
-}
-
 bool BridgeAIPlayerSAYC::DispatchMinorOpeningLines(BridgeAIPlayerSAYCAuctionSituation&) {
     return false;
 }
 
 bool BridgeAIPlayerSAYC::DispatchHigherOpeningLines(BridgeAIPlayerSAYCAuctionSituation& s) {
-    // No line of its own table yet: partner's 4NT or 5NT is answered, anything else passed.
-    const int contract = ContractCode(*s.m_pbaAuction);
-    if (s.m_bOwnSideBidLast && contract == kFourNotrump)
-        AnswerFourNotrumpAceAsk(s);
-    else if (s.m_bOwnSideBidLast && contract == kFiveNotrump)
-        AnswerFiveNotrumpKingAsk(s);
-    else
-        s.Mark(CALLCODE_PASS) = CORRECT;
-    return true;
+    return RunHigherOpeningSwitch(s);
 }

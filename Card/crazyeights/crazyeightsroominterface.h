@@ -11,23 +11,15 @@
 
 class CrazyEightsRoomInterface : public CardGameDescriptor {
 public:
-    CrazyEightsRoomInterface() : CardGameDescriptor(kCrazyEightsModule) {}
+    CrazyEightsRoomInterface();
     Room* CreateRoom() override;
-    int GetGameRoomId() override { return CRAZY_ROOM_ID; }
     const char* GetShortName() const override { return "crazy"; }
     int GetMinPlayers() override { return 4; }
     int GetMaxPlayers() override { return 4; }
     bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override;
-    int GetGameDataSize() override { return CRAZY_GAME_DATA_SIZE; }
     bool UpdateGameData(const void* block) override;
-    bool ChooseVariation() override { return false; }
     bool FillStatistics(StatisticsDialog* dialog, Player* player) override;
-    MenuItemDefinition* GetGameMenuEntries() override;
-    MenuDefinition* GetMenuDefinitions() override;
-    MenuItemDefinition* GetMenuItemDefinitions() override;
     int GetRewardValue(int trigger) override;
-    int GetRewardTriggerCount() override;
-    bool GetRewardTrigger(int trigger, RewardTrigger* out) override;
     bool HasBeenPlayed() override;
     int GetGameOrdinal() const { return 2; }
 };

@@ -10,24 +10,16 @@
 
 class GoFishRoomInterface : public CardGameDescriptor {
 public:
-    GoFishRoomInterface() : CardGameDescriptor(kGoFishModule) {}
+    GoFishRoomInterface();
     Room* CreateRoom() override;
-    int GetGameRoomId() override { return GOFISH_ROOM_ID; }
     const char* GetShortName() const override { return "gfish"; }
     int GetMinPlayers() override { return 4; }
     int GetMaxPlayers() override { return 4; }
     bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override;
-    int GetGameDataSize() override { return GOFISH_GAME_DATA_SIZE; }
     bool UpdateGameData(const void* block) override;
-    bool ChooseVariation() override { return false; }
     bool FillStatistics(StatisticsDialog* dialog, Player* player) override;
-    MenuItemDefinition* GetGameMenuEntries() override;
-    MenuDefinition* GetMenuDefinitions() override;
-    MenuItemDefinition* GetMenuItemDefinitions() override;
     // The trigger's base value, raised by its expert percent at skill 3; 0 for an unknown one.
     int GetRewardValue(int trigger) override;
-    int GetRewardTriggerCount() override;
-    bool GetRewardTrigger(int trigger, RewardTrigger* out) override;
     bool HasBeenPlayed() override;
     int GetGameOrdinal() const { return 6; }
 };

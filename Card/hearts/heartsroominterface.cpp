@@ -22,38 +22,24 @@ constexpr int kHeartsTutorialCommand = 3103001;
 constexpr int kHeartsMenu = 3103002;
 constexpr int kTutorialsMenu = 100034;
 
-struct TriggerRow {
-    int id;
-    const char* nameKey;
-    const char* descKey;
-    int base;
-    int percent[6];  // skill 1, 2, 3; passing never; first-trick points; jack of diamonds bonus
-};
-
 // clang-format off
-const TriggerRow kTriggers[] = {
-    {99,  "SID_HEARTS_REWARDS_TRIGGERNAME1",  "SID_HEARTS_REWARDS_TRIGGERDESC1",  300, {75, 100, 125, 100, 100, 100}},
-    {106, "SID_HEARTS_REWARDS_TRIGGERNAME2",  "SID_HEARTS_REWARDS_TRIGGERDESC2",  250, {75, 100, 125, 100, 100, 125}},
-    {101, "SID_HEARTS_REWARDS_TRIGGERNAME3",  "SID_HEARTS_REWARDS_TRIGGERDESC3",  700, {75, 100, 125, 150, 100, 50}},
-    {100, "SID_HEARTS_REWARDS_TRIGGERNAME4",  "SID_HEARTS_REWARDS_TRIGGERDESC4",  400, {75, 100, 125, 150, 100, 100}},
-    {103, "SID_HEARTS_REWARDS_TRIGGERNAME5",  "SID_HEARTS_REWARDS_TRIGGERDESC5",  400, {75, 100, 125, 100, 100, 100}},
-    {105, "SID_HEARTS_REWARDS_TRIGGERNAME6",  "SID_HEARTS_REWARDS_TRIGGERDESC6",  700, {75, 100, 125, 300, 50, 100}},
-    {107, "SID_HEARTS_REWARDS_TRIGGERNAME7",  "SID_HEARTS_REWARDS_TRIGGERDESC7",  350, {75, 100, 125, 100, 100, 100}},
-    {108, "SID_HEARTS_REWARDS_TRIGGERNAME8",  "SID_HEARTS_REWARDS_TRIGGERDESC8",  700, {75, 100, 125, 100, 100, 100}},
-    {109, "SID_HEARTS_REWARDS_TRIGGERNAME9",  "SID_HEARTS_REWARDS_TRIGGERDESC9",  500, {75, 100, 125, 100, 100, 100}},
-    {104, "SID_HEARTS_REWARDS_TRIGGERNAME10", "SID_HEARTS_REWARDS_TRIGGERDESC10", 500, {75, 100, 125, 100, 100, 100}},
-    {102, "SID_HEARTS_REWARDS_TRIGGERNAME11", "SID_HEARTS_REWARDS_TRIGGERDESC11", 150, {75, 100, 125, 100, 100, 100}},
+// Percent modifiers: skill 1 to 3, passing never, first-trick points, jack of diamonds bonus.
+constexpr CardRewardRow kTriggers[] = {
+    {99, "SID_HEARTS_REWARDS_TRIGGERNAME1", "SID_HEARTS_REWARDS_TRIGGERDESC1", 300, 0, {75, 100, 125, 100, 100, 100}},
+    {106, "SID_HEARTS_REWARDS_TRIGGERNAME2", "SID_HEARTS_REWARDS_TRIGGERDESC2", 250, 0, {75, 100, 125, 100, 100, 125}},
+    {101, "SID_HEARTS_REWARDS_TRIGGERNAME3", "SID_HEARTS_REWARDS_TRIGGERDESC3", 700, 0, {75, 100, 125, 150, 100, 50}},
+    {100, "SID_HEARTS_REWARDS_TRIGGERNAME4", "SID_HEARTS_REWARDS_TRIGGERDESC4", 400, 0, {75, 100, 125, 150, 100, 100}},
+    {103, "SID_HEARTS_REWARDS_TRIGGERNAME5", "SID_HEARTS_REWARDS_TRIGGERDESC5", 400, 0, {75, 100, 125, 100, 100, 100}},
+    {105, "SID_HEARTS_REWARDS_TRIGGERNAME6", "SID_HEARTS_REWARDS_TRIGGERDESC6", 700, 0, {75, 100, 125, 300, 50, 100}},
+    {107, "SID_HEARTS_REWARDS_TRIGGERNAME7", "SID_HEARTS_REWARDS_TRIGGERDESC7", 350, 0, {75, 100, 125, 100, 100, 100}},
+    {108, "SID_HEARTS_REWARDS_TRIGGERNAME8", "SID_HEARTS_REWARDS_TRIGGERDESC8", 700, 0, {75, 100, 125, 100, 100, 100}},
+    {109, "SID_HEARTS_REWARDS_TRIGGERNAME9", "SID_HEARTS_REWARDS_TRIGGERDESC9", 500, 0, {75, 100, 125, 100, 100, 100}},
+    {104, "SID_HEARTS_REWARDS_TRIGGERNAME10", "SID_HEARTS_REWARDS_TRIGGERDESC10", 500, 0, {75, 100, 125, 100, 100, 100}},
+    {102, "SID_HEARTS_REWARDS_TRIGGERNAME11", "SID_HEARTS_REWARDS_TRIGGERDESC11", 150, 0, {75, 100, 125, 100, 100, 100}},
 };
 
-MenuItemDefinition g_gameMenuEntries[] = {
-    {kHeartsRoomId, "SID_HEARTS_HEARTS", -1, 0},
-    {-1, "SID_GENERIC_EMPTY", -1, 0},
-};
 MenuItemDefinition g_tutorialMenuEntries[] = {
     {kHeartsTutorialCommand, "SID_HEARTS_TUTORIAL", -1, 0},
-    {-1, "SID_GENERIC_EMPTY", -1, 0},
-};
-MenuItemDefinition g_menuItemDefinitions[] = {
     {-1, "SID_GENERIC_EMPTY", -1, 0},
 };
 // clang-format on
@@ -72,8 +58,8 @@ MenuDefinition g_menuDefinitions[] = {
     MakeMenuDefinition(-1, {-1}),
 };
 
-const TriggerRow* FindTrigger(int trigger) {
-    for (const TriggerRow& row : kTriggers)
+const CardRewardRow* FindTrigger(int trigger) {
+    for (const CardRewardRow& row : kTriggers)
         if (row.id == trigger) return &row;
     return nullptr;
 }
@@ -108,7 +94,7 @@ HeartsRewardOptions CurrentRewardOptions() {
 }  // namespace
 
 int PriceHeartsReward(int trigger, const HeartsRewardOptions& options) {
-    const TriggerRow* row = FindTrigger(trigger);
+    const CardRewardRow* row = FindTrigger(trigger);
     if (!row) return 0;
     const int skill = options.skillLevel < 1 ? 1 : options.skillLevel > 3 ? 3 : options.skillLevel;
     int value = row->base * row->percent[skill - 1] / 100;
@@ -117,6 +103,8 @@ int PriceHeartsReward(int trigger, const HeartsRewardOptions& options) {
     if (options.jackDiamondsIsBonus) value = value * row->percent[5] / 100;
     return value;
 }
+
+HeartsRoomInterface::HeartsRoomInterface() : CardGameDescriptor(kHeartsModule, kTriggers) {}
 
 Room* HeartsRoomInterface::CreateRoom() {
     return new HeartsRoom;
@@ -136,30 +124,17 @@ bool HeartsRoomInterface::GetPlayerCountLimits(PlayerCountLimits* limits, int va
     return true;
 }
 
-int HeartsRoomInterface::GetGameDataSize() {
-    return HEARTS_GAME_DATA_SIZE;
-}
-
 bool HeartsRoomInterface::UpdateGameData(const void* block) {
-    Shell* shell = GetShell();
-    Player* player = shell ? shell->GetCurrentPlayer() : nullptr;
-    uint8_t* target = player ? player->GetGameData(-1) : nullptr;
-    if (!block || !target) return false;
-    HeartsGameData from;
-    HeartsGameData to;
-    if (!from.Read(static_cast<const uint8_t*>(block), HEARTS_GAME_DATA_SIZE) ||
-        !to.Read(target, HEARTS_GAME_DATA_SIZE))
-        return false;
-    // The options only; the statistics stay the player's.
-    to.m_bQueenBreaksHearts = from.m_bQueenBreaksHearts;
-    to.m_bPointsOnFirstTrick = from.m_bPointsOnFirstTrick;
-    to.m_bTwoOfClubsLeads = from.m_bTwoOfClubsLeads;
-    to.m_nPassing = from.m_nPassing;
-    to.m_bAllowFinishEarly = from.m_bAllowFinishEarly;
-    to.m_bJackDiamondsIsBonus = from.m_bJackDiamondsIsBonus;
-    to.m_bSortAscending = from.m_bSortAscending;
-    to.m_nSkillLevel = from.m_nSkillLevel;
-    return to.Write(target, HEARTS_GAME_DATA_SIZE);
+    return UpdateOptions<HeartsGameData>(block, [](const HeartsGameData& from, HeartsGameData& to) {
+        to.m_bQueenBreaksHearts = from.m_bQueenBreaksHearts;
+        to.m_bPointsOnFirstTrick = from.m_bPointsOnFirstTrick;
+        to.m_bTwoOfClubsLeads = from.m_bTwoOfClubsLeads;
+        to.m_nPassing = from.m_nPassing;
+        to.m_bAllowFinishEarly = from.m_bAllowFinishEarly;
+        to.m_bJackDiamondsIsBonus = from.m_bJackDiamondsIsBonus;
+        to.m_bSortAscending = from.m_bSortAscending;
+        to.m_nSkillLevel = from.m_nSkillLevel;
+    });
 }
 
 bool HeartsRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* player) {
@@ -168,10 +143,6 @@ bool HeartsRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* playe
 
 bool HeartsRoomInterface::ShowZeroStatistics(StatisticsDialog* dialog) {
     return HeartsShowZeroStatistics(dialog);
-}
-
-MenuItemDefinition* HeartsRoomInterface::GetGameMenuEntries() {
-    return g_gameMenuEntries;
 }
 
 MenuItemDefinition* HeartsRoomInterface::GetTutorialMenuEntries() {
@@ -195,10 +166,6 @@ MenuDefinition* HeartsRoomInterface::GetMenuDefinitions() {
     return g_menuDefinitions;
 }
 
-MenuItemDefinition* HeartsRoomInterface::GetMenuItemDefinitions() {
-    return g_menuItemDefinitions;
-}
-
 bool HeartsRoomInterface::HandleMenuCommand(int command, int menu) {
     Shell* shell = GetShell();
     if (!shell) return false;
@@ -212,23 +179,6 @@ bool HeartsRoomInterface::HandleMenuCommand(int command, int menu) {
 int HeartsRoomInterface::GetRewardValue(int trigger) {
     if (!FindTrigger(trigger)) return 0;
     return PriceHeartsReward(trigger, CurrentRewardOptions());
-}
-
-int HeartsRoomInterface::GetRewardTriggerCount() {
-    return static_cast<int>(std::size(kTriggers));
-}
-
-bool HeartsRoomInterface::GetRewardTrigger(int trigger, RewardTrigger* out) {
-    const TriggerRow* row = FindTrigger(trigger);
-    if (!row || !out) return false;
-    *out = RewardTrigger();
-    out->m_nId = row->id;
-    std::snprintf(out->m_szNameKey, sizeof out->m_szNameKey, "%s", row->nameKey);
-    std::snprintf(out->m_szDescKey, sizeof out->m_szDescKey, "%s", row->descKey);
-    out->m_nBaseValue = row->base;
-    out->m_nFlag = 0;
-    for (int i = 0; i < 6; i++) out->m_aPercent[i] = row->percent[i];
-    return true;
 }
 
 RoomInterface* CreateHeartsRoomInterface() {

@@ -10,32 +10,25 @@
 
 class HeartsRoomInterface : public CardGameDescriptor {
 public:
-    HeartsRoomInterface() : CardGameDescriptor(kHeartsModule) {}
+    HeartsRoomInterface();
     Room* CreateRoom() override;
-    int GetGameRoomId() override { return HEARTS_ROOM_ID; }
     const char* GetShortName() const { return "heart"; }
     const char* const* GetSourceResourceFolders() const;
     int GetMinPlayers() override { return 4; }
     int GetMaxPlayers() override { return 4; }
     bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override;
-    int GetGameDataSize() override;
     bool UpdateGameData(const void* block) override;
-    bool ChooseVariation() override { return false; }
     // The statistics page: games played, and games won with their share.
     bool FillStatistics(StatisticsDialog* dialog, Player* player) override;
     bool ShowZeroStatistics(StatisticsDialog* dialog) override;
 
-    MenuItemDefinition* GetGameMenuEntries() override;
     MenuItemDefinition* GetTutorialMenuEntries() override;
     const int* GetMenuButtonDefinition(int menuId) override;
     MenuDefinition* GetMenuDefinitions() override;
-    MenuItemDefinition* GetMenuItemDefinitions() override;
     bool HandleMenuCommand(int command, int menu) override;
     bool HasTutorial() override { return true; }
 
     int GetRewardValue(int trigger) override;
-    int GetRewardTriggerCount() override;
-    bool GetRewardTrigger(int trigger, RewardTrigger* out) override;
     int GetGameOrdinal() const { return 7; }
 };
 

@@ -14,16 +14,9 @@
 
 namespace {
 
-struct TriggerRow {
-    int id;
-    const char* nameKey;
-    const char* descKey;
-    int base;
-    int flag;
-};
-
 // clang-format off
-constexpr TriggerRow kTriggers[] = {
+// Flag last.
+constexpr CardRewardRow kTriggers[] = {
     // The last pick takes the animal, not the troll; the troll is taken from a human's last two.
     {126, "SID_OLDMAID_REWARDS_TRIGGERNAME1", "SID_OLDMAID_REWARDS_TRIGGERDESC1", 200, 0},
     {127, "SID_OLDMAID_REWARDS_TRIGGERNAME2", "SID_OLDMAID_REWARDS_TRIGGERDESC2", 200, 0},
@@ -38,36 +31,9 @@ constexpr TriggerRow kTriggers[] = {
 };
 // clang-format on
 
-MenuItemDefinition g_gameMenuEntries[] = {
-    {OLDMAID_ROOM_ID, "SID_OLDMAID_OLDMAID", -1, 0},
-    {-1, "SID_GENERIC_EMPTY", -1, 0},
-};
-MenuItemDefinition g_menuItemDefinitions[] = {
-    {-1, "SID_GENERIC_EMPTY", -1, 0},
-};
-
-MenuDefinition MakeEndOfMenus() {
-    MenuDefinition menu = {};
-    menu.m_nId = -1;
-    std::fill(std::begin(menu.m_aItems), std::end(menu.m_aItems), -1);
-    return menu;
-}
-
-MenuDefinition g_menuDefinitions[] = {MakeEndOfMenus()};
-
-// The row of the trigger; -1 when it is not the game's.
-int FindTrigger(int trigger) {
-    for (int row = 0; row < static_cast<int>(std::size(kTriggers)); row++)
-        if (kTriggers[row].id == trigger) return row;
-    return -1;
-}
-
-bool ReadBlock(Player* player, OldMaidGameData& data) {
-    const uint8_t* block = player ? player->GetGameData(OLDMAID_GAME_NUMBER) : nullptr;
-    return block && data.Read(block, static_cast<size_t>(GetSizeOfGameSpecificSettings(OLDMAID_GAME_NUMBER)));
-}
-
 }  // namespace
+
+OldMaidRoomInterface::OldMaidRoomInterface() : CardGameDescriptor(kOldMaidModule, kTriggers) {}
 
 Room* OldMaidRoomInterface::CreateRoom() {
     return new OldMaidRoom;
@@ -87,18 +53,9 @@ bool OldMaidRoomInterface::GetPlayerCountLimits(PlayerCountLimits* limits, int v
 }
 
 bool OldMaidRoomInterface::UpdateGameData(const void* block) {
-    Shell* shell = GetShell();
-    Player* player = shell ? shell->GetCurrentPlayer() : nullptr;
-    uint8_t* target = player ? player->GetGameData(-1) : nullptr;
-    if (!block || !target) return false;
-    OldMaidGameData from;
-    OldMaidGameData to;
-    if (!from.Read(static_cast<const uint8_t*>(block), OLDMAID_GAME_DATA_SIZE) ||
-        !to.Read(target, OLDMAID_GAME_DATA_SIZE))
-        return false;
-    // The option only; the statistics stay the player's.
-    to.m_nTutorialMode = from.m_nTutorialMode;
-    return to.Write(target, OLDMAID_GAME_DATA_SIZE);
+    return UpdateOptions<OldMaidGameData>(block, [](const OldMaidGameData& from, OldMaidGameData& to) {
+        to.m_nTutorialMode = from.m_nTutorialMode;
+    });
 }
 
 bool OldMaidRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* player) {
@@ -109,43 +66,13 @@ bool OldMaidRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* play
     return true;
 }
 
-MenuItemDefinition* OldMaidRoomInterface::GetGameMenuEntries() {
-    return g_gameMenuEntries;
-}
-
-MenuDefinition* OldMaidRoomInterface::GetMenuDefinitions() {
-    return g_menuDefinitions;
-}
-
-MenuItemDefinition* OldMaidRoomInterface::GetMenuItemDefinitions() {
-    return g_menuItemDefinitions;
-}
-
 int OldMaidRoomInterface::GetRewardValue(int trigger) {
-    const int row = FindTrigger(trigger);
-    return row < 0 ? 0 : kTriggers[row].base;
-}
-
-int OldMaidRoomInterface::GetRewardTriggerCount() {
-    return static_cast<int>(std::size(kTriggers));
-}
-
-bool OldMaidRoomInterface::GetRewardTrigger(int trigger, RewardTrigger* out) {
-    const int row = FindTrigger(trigger);
-    if (row < 0 || !out) return false;
-    *out = RewardTrigger();
-    out->m_nId = kTriggers[row].id;
-    std::snprintf(out->m_szNameKey, sizeof out->m_szNameKey, "%s", kTriggers[row].nameKey);
-    std::snprintf(out->m_szDescKey, sizeof out->m_szDescKey, "%s", kTriggers[row].descKey);
-    out->m_nBaseValue = kTriggers[row].base;
-    out->m_nFlag = kTriggers[row].flag;
-    return true;
+    const CardRewardRow* row = FindReward(trigger);
+    return row ? row->base : 0;
 }
 
 bool OldMaidRoomInterface::HasBeenPlayed() {
-    Shell* shell = GetShell();
-    OldMaidGameData data;
-    return shell && ReadBlock(shell->GetCurrentPlayer(), data) && data.m_nGamesPlayed > 0;
+    return PlayedBySignedInPlayer<OldMaidGameData>();
 }
 
 RoomInterface* CreateOldMaidRoomInterface() {

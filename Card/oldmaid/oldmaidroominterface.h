@@ -10,30 +10,22 @@
 
 class OldMaidRoomInterface : public CardGameDescriptor {
 public:
-    OldMaidRoomInterface() : CardGameDescriptor(kOldMaidModule) {}
+    OldMaidRoomInterface();
     Room* CreateRoom() override;
-    int GetGameRoomId() override { return OLDMAID_ROOM_ID; }
     const char* GetShortName() const override { return "oldmd"; }
     const char* const* GetSourceResourceFolders() const;
     int GetMinPlayers() override { return 4; }
     int GetMaxPlayers() override { return 4; }
     bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override;
-    int GetGameDataSize() override { return OLDMAID_GAME_DATA_SIZE; }
     bool UpdateGameData(const void* block) override;
-    bool ChooseVariation() override { return false; }
     // Games played, and games the player turned into the troll.
     bool FillStatistics(StatisticsDialog* dialog, Player* player) override;
     bool OnStatisticsCommand23(int id) override { return false; }
     bool OnStatisticsCommand24(int id) override { return false; }
 
-    MenuItemDefinition* GetGameMenuEntries() override;
     const int* GetMenuButtonDefinition(int menuId) override { return nullptr; }
-    MenuDefinition* GetMenuDefinitions() override;
-    MenuItemDefinition* GetMenuItemDefinitions() override;
 
     int GetRewardValue(int trigger) override;
-    int GetRewardTriggerCount() override;
-    bool GetRewardTrigger(int trigger, RewardTrigger* out) override;
     bool HasBeenPlayed() override;
     int GetGameOrdinal() const { return 9; }
 };

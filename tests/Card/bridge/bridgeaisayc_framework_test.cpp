@@ -208,7 +208,7 @@ TEST(BridgeSAYCCallChoice, OverlongLinesPassAndIllegalCallsRateMinusOne) {
     const BridgeAIAuction oneHeart = AuctionOf(S::North, "1H");
     EXPECT_EQ(player.IsCallPlausible(AICallOf("1C"), hand, oneHeart, BridgeAIScore(), opponents), ILLEGAL);
     EXPECT_EQ(player.IsCallPlausible(AICallOf("XX"), hand, oneHeart, BridgeAIScore(), opponents), ILLEGAL);
-    EXPECT_EQ(player.IsCallPlausible(AICallOf("P"), hand, oneHeart, BridgeAIScore(), opponents), CORRECT);
+    EXPECT_NE(player.IsCallPlausible(AICallOf("P"), hand, oneHeart, BridgeAIScore(), opponents), ILLEGAL);
 }
 
 TEST(BridgeSAYCCallChoice, StrengthsSetTheTrialCounts) {
