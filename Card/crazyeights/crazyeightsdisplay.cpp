@@ -49,6 +49,22 @@ constexpr int kDirectionY = 50;
 constexpr int kChooseSuitPanelX = 400;
 constexpr int kChooseSuitPanelY = 181;
 
+// Hover hint ids.
+constexpr int kHintDrawPile = 1000244;
+constexpr int kHintDiscards = 1000245;
+constexpr int kHintNameSuit = 1000246;
+constexpr int kHintDirection = 1000247;
+constexpr int kHintHumanCard = 1000508;
+
+// The pile itself or one of its cards.
+bool OwnsPileFeature(StockDisplay* pile, kivFeature* feature) {
+    if (!pile) return false;
+    if (feature == pile) return true;
+    for (int i = 0; i < CRAZY_PILE_SIZE; i++)
+        if (pile->GetCardDisplay(i) == feature) return true;
+    return false;
+}
+
 kivPlane* MainPlane() {
     return KIVshell ? KIVshell->GetMainPlane() : nullptr;
 }
@@ -250,6 +266,28 @@ bool CrazyDisplay::UsesOwnArtwork() {
 
 const char* CrazyDisplay::GetTitleKey(const CrazyState& state) {
     return state.IsVeryCrazy() && !CrazyState::IsMauMauRules() ? "SID_CRAZY_VERY" : "SID_CRAZY_CRAZYEIGHTS";
+}
+
+int CrazyDisplay::GetHoverHint(kivFeature* feature) const {
+    if (!pCrazyState || !pCrazyRoom || !feature) return 0;
+    const CrazyState& state = *pCrazyState;
+    const int seat = state.GetCurrentPlayer();
+    if (seat < 0 || !pCrazyRoom->GetHooks().IsPlayerHuman(seat)) return 0;
+    const bool owed = state.GetChosenSuit() == ANY_SUIT;
+    if (feature == m_pDirectionPanel) return kHintDirection;
+    if (OwnsPileFeature(m_pDrawPile, feature)) return kHintDrawPile;
+    // The suit is named on the discard pile's buttons, or on the panel of the player's design.
+    if (!UsesOwnArtwork() && feature == m_pChooseSuitPanel) return kHintNameSuit;
+    if (OwnsPileFeature(m_pDiscardPile, feature))
+        return owed && UsesOwnArtwork() ? kHintNameSuit : kHintDiscards;
+    for (int owner = 0; owner < CRAZY_NUM_PLAYERS; owner++) {
+        if (state.IsSeatEmpty(owner)) continue;
+        for (int i = 0; i < CRAZY_PILE_SIZE; i++)
+            if (m_apPlayers[owner]->GetCard(i) == feature)
+                return pCrazyRoom->GetHooks().IsPlayerHuman(owner) ? kHintHumanCard
+                                                                   : pCrazyRoom->GetSeatHint(owner);
+    }
+    return 0;
 }
 
 void CrazyDisplay::RefreshMauMauButtons() {

@@ -14,6 +14,7 @@ class CrazyStandingsDialog;
 class CrazyStockDisplay;
 class kivActor;
 class kivButton;
+class kivFeature;
 class kivText;
 class kivView;
 
@@ -64,6 +65,9 @@ public:
     static const char* GetTitleKey(const CrazyState& state);
     // Mau-Mau: the two buttons beside the drawn card of a human seat, else hidden.
     void RefreshMauMauButtons();
+    // The hint id for the feature under the pointer while a human is to act; 0 for none. Only
+    // reads the table.
+    int GetHoverHint(kivFeature* feature) const;
     // The current human seat's visible display of the card; null (with an assertion) when none.
     CrazyClickableCardDisplay* FindHandCardDisplay(CardCode card) const;
 

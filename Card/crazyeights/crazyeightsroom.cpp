@@ -159,6 +159,14 @@ void CrazyRoom::OnCardDesignChanged() {
     if (!HasActiveScript()) Refresh();
 }
 
+int CrazyRoom::GetHoverHint(kivFeature* feature, int, int) {
+    return pCrazyDisplay ? pCrazyDisplay->GetHoverHint(feature) : 0;
+}
+
+int CrazyRoom::GetGameWinner() const {
+    return pCrazyState && pCrazyState->HasGameWinner() ? pCrazyState->GetGameWinner() : -1;
+}
+
 bool CrazyRoom::HasOwnBackground() {
     return CrazyDisplay::UsesOwnArtwork();
 }

@@ -536,6 +536,37 @@ TEST_F(CrazyRoomTest, InThePlayersOwnDesignThePanelNamesTheSuitAndItsSignFadesIn
     EXPECT_EQ(CountInLog("Assert: "), 0);
 }
 
+// The hover hint ids of the table while the human is to act, and none on a computer's turn.
+TEST_F(CrazyRoomTest, HoverHintsNameTheTableElementUnderThePointer) {
+    StartCrazy({.options = Options(CRAZY_GAMETYPE_VERYCRAZY, 0, 2)});
+    ASSERT_TRUE(RunToHumanTurn());
+    CrazyStockDisplay* discards = pCrazyDisplay->GetDiscardPile();
+    struct Case {
+        const char* what;
+        kivFeature* feature;
+        int id;
+    };
+    const Case cases[] = {
+        {"the discard pile", discards->GetTopCardDisplay(), 1000245},
+        {"the draw pile", pCrazyDisplay->GetDrawPile()->GetTopCardDisplay(), 1000244},
+        {"the direction panel", pCrazyDisplay->GetDirectionPanel(), 1000247},
+        {"the human's card", Seat(0)->GetCard(0), 1000508},
+        {"a computer's card", Seat(1)->GetCard(0), 0},
+        {"the status line", pCrazyDisplay->GetStatusText(), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pCrazyRoom->GetHoverHint(c.feature, 0, 0), c.id) << c.what;
+
+    // While a suit is owed the discard pile names it.
+    GiveSeat0({Card("8C")});
+    ClickCard(Seat(0)->FindCard(Card("8C")));
+    ASSERT_TRUE(RunUntil([&] { return SuitOwed(); }, 200));
+    EXPECT_EQ(pCrazyRoom->GetHoverHint(discards->GetTopCardDisplay(), 0, 0), 1000246);
+    ClickSuitButton(0);
+    ASSERT_NE(State().GetCurrentPlayer(), 0);
+    EXPECT_EQ(pCrazyRoom->GetHoverHint(discards->GetTopCardDisplay(), 0, 0), 0) << "a computer's turn";
+    EXPECT_EQ(pCrazyRoom->GetGameWinner(), -1);
+}
+
 TEST_F(CrazyRoomTest, RewardPricesFollowSkillTargetAndPlayers) {
     EXPECT_EQ(PriceCrazyReward(36, {.skillLevel = 3, .scoreTarget = 400, .players = 3}), 701);
     EXPECT_EQ(PriceCrazyReward(36, {.skillLevel = 2, .scoreTarget = 100, .players = 4}), 150);
