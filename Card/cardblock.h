@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "kivlib/platform/bytefields.h"
+#include "kivlib/platform/kivassert.h"
 
 // A stored counter is never negative; adding to one stops at the int32 limit.
 constexpr int32_t kStoredCountLimit = INT32_MAX;
@@ -21,6 +22,33 @@ inline bool InRange(int32_t value, int32_t low, int32_t high) {
 }
 inline bool IsSavedCount(int32_t value) {
     return InRange(value, 0, kSavedCountLimit);
+}
+
+// Puts seat in a block's seat field; a seat outside 0 to count - 1 is asserted as `expression`
+// and the field keeps its value.
+inline void StoreSeat(int8_t& field, int seat, int count, const char* expression) {
+    if (InRange(seat, 0, count - 1))
+        field = static_cast<int8_t>(seat);
+    else
+        Assert(expression, "cardblock", __LINE__);
+}
+
+// The head a turn-based game's state block may start with: the games, hands and turns counted,
+// the fresh-game flag, the dealer and the seat to play, in this order.
+template <class IO, class Block>
+void TransferTurnHead(IO& io, Block& b) {
+    io.Field(b.m_nGameCount);
+    io.Field(b.m_nHandCount);
+    io.Field(b.m_nTurnCount);
+    io.Field(b.m_bFreshGame);
+    io.Field(b.m_nDealer);
+    io.Field(b.m_nCurrentPlayer);
+}
+// The counters within saved-count range, the dealer and the seat to play among the seats.
+template <class Block>
+bool IsUsableTurnHead(const Block& b, int seats) {
+    return IsSavedCount(b.m_nGameCount) && IsSavedCount(b.m_nHandCount) && IsSavedCount(b.m_nTurnCount) &&
+           InRange(b.m_nDealer, 0, seats - 1) && InRange(b.m_nCurrentPlayer, 0, seats - 1);
 }
 
 // A value read from a file outside [low, high] takes its fallback.
@@ -90,3 +118,29 @@ private:
         return data.Write(block, Size);
     }
 };
+
+// A game's saved-game state. Block derives from CardStateBlock<Block, Size> and has a static
+// Transfer(io, block) listing its fields and a static IsUsable(block), false for a record the
+// rules cannot play on from. The game's header declares the base `extern template` and its
+// source, where Transfer is defined, instantiates it.
+template <class Block, size_t Size>
+struct CardStateBlock {
+    // False when the data is null or shorter than Size.
+    bool Write(uint8_t* data, size_t size) const;
+    // False, and nothing changed, when the data is null or short or holds a record IsUsable
+    // refuses.
+    bool Read(const uint8_t* data, size_t size);
+};
+
+template <class Block, size_t Size>
+bool CardStateBlock<Block, Size>::Write(uint8_t* data, size_t size) const {
+    return WriteCardBlock<Size>(static_cast<const Block&>(*this), data, size,
+                                [](auto& io, auto& block) { Block::Transfer(io, block); });
+}
+
+template <class Block, size_t Size>
+bool CardStateBlock<Block, Size>::Read(const uint8_t* data, size_t size) {
+    return ReadCardBlock<Size>(
+        static_cast<Block&>(*this), data, size, [](auto& io, auto& block) { Block::Transfer(io, block); },
+        [](const Block& block) { return Block::IsUsable(block); });
+}

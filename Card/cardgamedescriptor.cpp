@@ -84,3 +84,12 @@ Player* CardGameDescriptor::SignedInPlayer() {
 uint8_t* CardGameDescriptor::BlockOf(Player* player) const {
     return player && !player->IsEmpty() ? player->GetGameData(m_game.nGame) : nullptr;
 }
+
+bool CardGameDescriptor::FillFourSeatLimits(PlayerCountLimits* limits, bool defaultCount) {
+    if (!limits) return false;
+    limits->m_nMinPlayers = limits->m_nMaxPlayers = 4;
+    limits->m_nMinHumans = limits->m_nMaxHumans = 1;
+    limits->m_nMinComputers = limits->m_nMaxComputers = 3;
+    if (defaultCount && limits->m_nPlayers == 0) limits->m_nPlayers = 4;
+    return true;
+}

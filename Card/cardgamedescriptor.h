@@ -35,6 +35,12 @@ public:
     bool InitGameData(void* block) override;
     bool InitStatistics(void* block) override;
     bool ChooseVariation() override { return false; }
+    // A table of four: the human and three computer players; a count not chosen yet becomes 4.
+    int GetMinPlayers() override { return 4; }
+    int GetMaxPlayers() override { return 4; }
+    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override {
+        return FillFourSeatLimits(limits, true);
+    }
     // The two statistics a game counts at least, games played and games won, both 0.
     bool ShowZeroStatistics(StatisticsDialog* dialog) override;
     bool SelectStatisticsPage(int id) override;
@@ -47,6 +53,9 @@ public:
     bool GetRewardTrigger(int trigger, RewardTrigger* out) override;
 
 protected:
+    // A table of four: the human and three computer players; with `defaultCount`, a count not
+    // chosen yet becomes 4.
+    static bool FillFourSeatLimits(PlayerCountLimits* limits, bool defaultCount);
     // The trigger's row; null when it is not the game's.
     const CardRewardRow* FindReward(int trigger) const;
     // The game's block in that player's profile, read into its fields.

@@ -107,3 +107,17 @@ CardDisplay* CardRoom::FindCardDisplay(CardDisplay** displays, int count, CardCo
 CardRoomPoint CardRoom::GetCardPointerPosition(CardDisplay* display) {
     return {display->GetX() + 10, display->GetY() + 12};
 }
+
+void CardRoom::CueScriptState(int state, int ticks) {
+    if (kivScript* script = GetScript()) script->SetNextStateTicks(state, ticks);
+}
+
+void CardRoom::RunChildScript(int state, kivScript* script) {
+    kivScript* room = GetScript();
+    if (!room) {
+        delete script;
+        return;
+    }
+    room->SetNextStateTicks(state, -1);
+    room->SetScript(script);
+}

@@ -63,6 +63,13 @@ public:
 
     int32_t GetNormalPicture() const { return m_nNormalPicture; }
 
+protected:
+    // The room script's step `state` after `ticks` (0: the next frame; -1: held).
+    void CueScriptState(int state, int ticks);
+    // Runs script as the room script's child, the room script held at step `state` until the
+    // child cues it; with no room script, script is deleted.
+    void RunChildScript(int state, kivScript* script);
+
 private:
     int32_t m_nNormalPicture = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "Card/bridge/bridgeaicheck.h"
 #include "Card/bridge/bridgeaiplayersayc.h"
+#include "Card/bridge/bridgeaisaycsuitcompetition.h"
 
 using namespace bridge_competitive;
 
@@ -262,6 +263,8 @@ BridgeAISAYCRoute RouteCompetition(int32_t own, int32_t opposing) {
         const BridgeAISAYCRoute route = RouteTakeoutAdvance(opposing);
         return route.list != nullptr ? route : BridgeAISAYCRoute{"AdvanceTakeoutDouble", PassList};
     }
+    const BridgeAISAYCRoute suit = RouteOneLevelSuitLine(line, opposing);
+    if (suit.list != nullptr) return suit;
     const BridgeAISAYCRoute route = RouteDoublerSecondCall(line, opposing);
     return route.list != nullptr ? route : RouteDirectRule(line, opposing);
 }

@@ -56,15 +56,6 @@ Room* GoFishRoomInterface::CreateRoom() {
     return new GoFishRoom;
 }
 
-bool GoFishRoomInterface::GetPlayerCountLimits(PlayerCountLimits* limits, int variation) {
-    if (!limits) return false;
-    limits->m_nMinPlayers = limits->m_nMaxPlayers = 4;
-    limits->m_nMinHumans = limits->m_nMaxHumans = 1;
-    limits->m_nMinComputers = limits->m_nMaxComputers = 3;
-    if (limits->m_nPlayers == 0) limits->m_nPlayers = 4;
-    return true;
-}
-
 bool GoFishRoomInterface::UpdateGameData(const void* block) {
     return UpdateOptions<GoFishGameData>(
         block, [](const GoFishGameData& from, GoFishGameData& to) { to.m_nSkill = from.m_nSkill; });

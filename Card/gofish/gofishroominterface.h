@@ -13,9 +13,6 @@ public:
     GoFishRoomInterface();
     Room* CreateRoom() override;
     const char* GetShortName() const override { return "gfish"; }
-    int GetMinPlayers() override { return 4; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override;
     bool UpdateGameData(const void* block) override;
     bool FillStatistics(StatisticsDialog* dialog, Player* player) override;
     // The trigger's base value, raised by its expert percent at skill 3; 0 for an unknown one.

@@ -33,14 +33,11 @@ void TransferSeat(IO& io, Record& seat) {
     for (auto& n : seat.m_aCardsTakenFrom) io.Field(n);
 }
 
+}  // namespace
+
 template <class IO, class Block>
-void TransferBlock(IO& io, Block& b) {
-    io.Field(b.m_nGameCount);
-    io.Field(b.m_nHandCount);
-    io.Field(b.m_nTurnCount);
-    io.Field(b.m_bFreshGame);
-    io.Field(b.m_nDealer);
-    io.Field(b.m_nCurrentPlayer);
+void GoFishStateBlock::Transfer(IO& io, Block& b) {
+    TransferTurnHead(io, b);
     io.Field(b.m_nChosenPlayer);
     io.Field(b.m_nChosenCardIndex);
     io.Pad(1);
@@ -54,11 +51,10 @@ void TransferBlock(IO& io, Block& b) {
     for (auto& seat : b.m_aSeats) TransferSeat(io, seat);
 }
 
+namespace {
+
 bool IsUsableBlock(const GoFishStateBlock& b) {
-    if (!IsSavedCount(b.m_nGameCount) || !IsSavedCount(b.m_nHandCount) || !IsSavedCount(b.m_nTurnCount))
-        return false;
-    if (b.m_nDealer < 0 || b.m_nDealer >= GOFISH_NUM_PLAYERS) return false;
-    if (b.m_nCurrentPlayer < 0 || b.m_nCurrentPlayer >= GOFISH_NUM_PLAYERS) return false;
+    if (!IsUsableTurnHead(b, GOFISH_NUM_PLAYERS)) return false;
     if (b.m_nChosenPlayer < -1 || b.m_nChosenPlayer >= GOFISH_NUM_PLAYERS) return false;
     if (b.m_nChosenCardIndex < -1 || b.m_nChosenCardIndex >= GOFISH_MAX_HAND_SIZE) return false;
     if (b.m_nStockPosition < 0 || b.m_nStockPosition > GOFISH_STOCK_SIZE) return false;
@@ -116,22 +112,11 @@ bool IsPlayableBlock(const GoFishStateBlock& b) {
 
 }  // namespace
 
-bool GoFishStateBlock::Write(uint8_t* data, size_t size) const {
-    return WriteCardBlock<GOFISH_STATE_BLOCK_SIZE>(*this, data, size,
-                                                   [](auto& io, auto& b) { TransferBlock(io, b); });
+bool GoFishStateBlock::IsUsable(const GoFishStateBlock& b) {
+    return IsUsableBlock(b) && IsPlayableBlock(b);
 }
 
-bool GoFishStateBlock::Read(const uint8_t* data, size_t size) {
-    return ReadCardBlock<GOFISH_STATE_BLOCK_SIZE>(
-        *this, data, size, [](auto& io, auto& b) { TransferBlock(io, b); },
-        [](const auto& b) { return IsUsableBlock(b) && IsPlayableBlock(b); });
-}
-
-GoFishState::GoFishState(GoFishStateHost* host) : m_pHost(host) {}
-
-GoFishStateHost& GoFishState::Host() const {
-    return HostOrDefault(m_pHost);
-}
+template struct CardStateBlock<GoFishStateBlock, GOFISH_STATE_BLOCK_SIZE>;
 
 GoFishSeatRecord* GoFishState::Seat(int seat) {
     return const_cast<GoFishSeatRecord*>(static_cast<const GoFishState*>(this)->Seat(seat));
@@ -215,19 +200,12 @@ int GoFishState::GetPositionOfSeat(int seat) {
 
 void GoFishState::SetCurrentPlayer(int newPlayer) {
     // The value indexes the seats: one out of range is reported and not stored.
-    if (!IsSeat(newPlayer)) {
-        GOFISH_ASSERT("newPlayer >= 0 && newPlayer < GOFISH_NUM_PLAYERS");
-        return;
-    }
-    m_live.m_nCurrentPlayer = static_cast<int8_t>(newPlayer);
+    StoreSeat(m_live.m_nCurrentPlayer, newPlayer, GOFISH_NUM_PLAYERS,
+              "newPlayer >= 0 && newPlayer < GOFISH_NUM_PLAYERS");
 }
 
 void GoFishState::SetDealer(int dealer) {
-    if (!IsSeat(dealer)) {
-        GOFISH_ASSERT("dealer >= 0 && dealer < GOFISH_NUM_PLAYERS");
-        return;
-    }
-    m_live.m_nDealer = static_cast<int8_t>(dealer);
+    StoreSeat(m_live.m_nDealer, dealer, GOFISH_NUM_PLAYERS, "dealer >= 0 && dealer < GOFISH_NUM_PLAYERS");
 }
 
 bool GoFishState::IsPlayerHuman(int seat) const {

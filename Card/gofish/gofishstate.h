@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Card/cardblock.h"
 #include "Card/cardgamehost.h"
 #include "Card/gofish/gofishgamedata.h"
 #include "kivlib/kivlib.h"
@@ -46,7 +47,7 @@ struct GoFishSeatRecord {
 };
 
 // The position. Its 512-byte little-endian layout is what saved games hold.
-struct GoFishStateBlock {
+struct GoFishStateBlock : CardStateBlock<GoFishStateBlock, GOFISH_STATE_BLOCK_SIZE> {
     int32_t m_nGameCount = 0;
     int32_t m_nHandCount = 0;
     int32_t m_nTurnCount = 0;
@@ -62,12 +63,14 @@ struct GoFishStateBlock {
     uint8_t m_bDrewAskedRank = 0;
     GoFishSeatRecord m_aSeats[GOFISH_NUM_PLAYERS];
 
-    bool Write(uint8_t* data, size_t size) const;
-    // False, and nothing changed, when the data is short or holds a value the state cannot use
+    template <class IO, class Block>
+    static void Transfer(IO& io, Block& b);
+    // False, and Read changes nothing, for a record that holds a value the state cannot use
     // (a seat, index, stock position, stage, counter or card out of range, a hand that is not
     // compact, a card twice, or an empty stock slot still to draw after the deal).
-    bool Read(const uint8_t* data, size_t size);
+    static bool IsUsable(const GoFishStateBlock& b);
 };
+extern template struct CardStateBlock<GoFishStateBlock, GOFISH_STATE_BLOCK_SIZE>;
 
 // What the rules state asks of the room beyond every card game's host (whose game block is
 // the GOFISH_GAME_DATA_SIZE bytes of game 2). The room installs its own.
@@ -83,7 +86,7 @@ public:
 
 class GoFishState : public kivObject {
 public:
-    explicit GoFishState(GoFishStateHost* host = nullptr);
+    explicit GoFishState(GoFishStateHost* host = nullptr) : m_pHost(host) {}
 
     // A null host goes back to the defaults of GoFishStateHost.
     void SetHost(GoFishStateHost* host) { m_pHost = host; }
@@ -194,7 +197,7 @@ public:
     void SetSkill(int newSkill);
 
 private:
-    GoFishStateHost& Host() const;
+    GoFishStateHost& Host() const { return HostOrDefault(m_pHost); }
     static bool IsSeat(int seat) { return seat >= 0 && seat < GOFISH_NUM_PLAYERS; }
     // The seat's record; null, reported, for a value that is not a seat.
     GoFishSeatRecord* Seat(int seat);

@@ -246,17 +246,11 @@ Character* HeartsRoom::GetActiveCharacter() {
 }
 
 void HeartsRoom::CueRoomScript(int ticks) {
-    if (kivScript* script = GetScript()) script->SetNextStateTicks(kRoomScriptState, ticks);
+    CueScriptState(kRoomScriptState, ticks);
 }
 
 void HeartsRoom::StartAnimation(kivScript* script) {
-    kivScript* room = GetScript();
-    if (!room) {
-        delete script;
-        return;
-    }
-    room->SetNextStateTicks(kRoomScriptState, -1);
-    room->SetScript(script);
+    RunChildScript(kRoomScriptState, script);
 }
 
 // ---- Tutorial

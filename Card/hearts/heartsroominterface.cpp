@@ -115,15 +115,6 @@ const char* const* HeartsRoomInterface::GetSourceResourceFolders() const {
     return folders;
 }
 
-bool HeartsRoomInterface::GetPlayerCountLimits(PlayerCountLimits* limits, int variation) {
-    if (!limits) return false;
-    limits->m_nMinPlayers = limits->m_nMaxPlayers = 4;
-    limits->m_nMinHumans = limits->m_nMaxHumans = 1;
-    limits->m_nMinComputers = limits->m_nMaxComputers = 3;
-    if (limits->m_nPlayers == 0) limits->m_nPlayers = 4;
-    return true;
-}
-
 bool HeartsRoomInterface::UpdateGameData(const void* block) {
     return UpdateOptions<HeartsGameData>(block, [](const HeartsGameData& from, HeartsGameData& to) {
         to.m_bQueenBreaksHearts = from.m_bQueenBreaksHearts;

@@ -14,9 +14,6 @@ public:
     Room* CreateRoom() override;
     const char* GetShortName() const { return "heart"; }
     const char* const* GetSourceResourceFolders() const;
-    int GetMinPlayers() override { return 4; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override;
     bool UpdateGameData(const void* block) override;
     // The statistics page: games played, and games won with their share.
     bool FillStatistics(StatisticsDialog* dialog, Player* player) override;

@@ -74,8 +74,10 @@ void TransferPlayer(IO& io, Record& p) {
     io.Field(p.m_nQueensTaken);
 }
 
+}  // namespace
+
 template <class IO, class Block>
-void TransferBlock(IO& io, Block& b) {
+void HeartsStateBlock::Transfer(IO& io, Block& b) {
     io.Field(b.m_nGamesStarted);
     io.Field(b.m_nHandNumber);
     io.Field(b.m_nTrickNumber);
@@ -98,6 +100,8 @@ void TransferBlock(IO& io, Block& b) {
     for (auto& trick : b.m_aTricks) TransferTrick(io, trick);
     for (auto& player : b.m_aPlayers) TransferPlayer(io, player);
 }
+
+namespace {
 
 // Every field against what a real game can reach.
 bool IsUsableBlock(const HeartsStateBlock& b) {
@@ -215,16 +219,11 @@ const char* GetIllegalReasonKey(int reason) {
     }
 }
 
-bool HeartsStateBlock::Write(uint8_t* data, size_t size) const {
-    return WriteCardBlock<HEARTS_STATE_BLOCK_SIZE>(*this, data, size,
-                                                   [](auto& io, auto& b) { TransferBlock(io, b); });
+bool HeartsStateBlock::IsUsable(const HeartsStateBlock& b) {
+    return IsUsableBlock(b) && IsPlayableBlock(b);
 }
 
-bool HeartsStateBlock::Read(const uint8_t* data, size_t size) {
-    return ReadCardBlock<HEARTS_STATE_BLOCK_SIZE>(
-        *this, data, size, [](auto& io, auto& b) { TransferBlock(io, b); },
-        [](const auto& b) { return IsUsableBlock(b) && IsPlayableBlock(b); });
-}
+template struct CardStateBlock<HeartsStateBlock, HEARTS_STATE_BLOCK_SIZE>;
 
 int HeartsStateHost::UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill) {
     return watcher.GetMoonSuspect(watcher.GetSeat());

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Card/cardblock.h"
 #include "Card/cardgamehost.h"
 #include "Card/hearts/heartsgamedata.h"
 #include "Card/hearts/heartsplayedcards.h"
@@ -63,7 +64,7 @@ struct HeartsPlayerRecord {
 };
 
 // The position. Its 396-byte little-endian layout is what saved games hold.
-struct HeartsStateBlock {
+struct HeartsStateBlock : CardStateBlock<HeartsStateBlock, HEARTS_STATE_BLOCK_SIZE> {
     int32_t m_nGamesStarted = 0;
     int32_t m_nHandNumber = 0;
     int8_t m_nTrickNumber = 0;  // 0 before the deal, 1..13 in play, 14 when the hand is over
@@ -85,14 +86,16 @@ struct HeartsStateBlock {
     HeartsTrick m_aTricks[HEARTS_NUM_TRICKS];                            // trick t at index t - 1
     HeartsPlayerRecord m_aPlayers[HEARTS_NUM_PLAYERS];
 
-    bool Write(uint8_t* data, size_t size) const;
-    // False, and nothing changed, when the data is short or holds anything a real game cannot
+    template <class IO, class Block>
+    static void Transfer(IO& io, Block& b);
+    // False, and Read changes nothing, for a record that holds anything a real game cannot
     // reach: a seat, trick number, pass direction, flag or card out of range, a card twice, a
     // score, hand number, game count or queens-taken count out of bounds, or cards the rules
     // cannot play on from (a hand of the wrong size for the trick, a trick not whole, cards
     // dealt before the deal).
-    bool Read(const uint8_t* data, size_t size);
+    static bool IsUsable(const HeartsStateBlock& b);
 };
+extern template struct CardStateBlock<HeartsStateBlock, HEARTS_STATE_BLOCK_SIZE>;
 
 // The rule options in force: the player's, or while the tutorial runs its fixed ones, which are
 // the values below.

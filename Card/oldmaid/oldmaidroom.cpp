@@ -227,15 +227,9 @@ Character* OldMaidRoom::GetActiveCharacter() {
 }
 
 void OldMaidRoom::CueRoomScript(int ticks) {
-    if (kivScript* script = GetScript()) script->SetNextStateTicks(kRoomScriptState, ticks);
+    CueScriptState(kRoomScriptState, ticks);
 }
 
 void OldMaidRoom::RunAnimation(kivScript* script) {
-    kivScript* room = GetScript();
-    if (!room) {
-        delete script;
-        return;
-    }
-    room->SetNextStateTicks(kRoomScriptState, -1);
-    room->SetScript(script);
+    RunChildScript(kRoomScriptState, script);
 }

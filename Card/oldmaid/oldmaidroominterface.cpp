@@ -45,11 +45,7 @@ const char* const* OldMaidRoomInterface::GetSourceResourceFolders() const {
 }
 
 bool OldMaidRoomInterface::GetPlayerCountLimits(PlayerCountLimits* limits, int variation) {
-    if (!limits) return false;
-    limits->m_nMinPlayers = limits->m_nMaxPlayers = 4;
-    limits->m_nMinHumans = limits->m_nMaxHumans = 1;
-    limits->m_nMinComputers = limits->m_nMaxComputers = 3;
-    return true;
+    return FillFourSeatLimits(limits, false);
 }
 
 bool OldMaidRoomInterface::UpdateGameData(const void* block) {

@@ -14,8 +14,7 @@ public:
     Room* CreateRoom() override;
     const char* GetShortName() const override { return "oldmd"; }
     const char* const* GetSourceResourceFolders() const;
-    int GetMinPlayers() override { return 4; }
-    int GetMaxPlayers() override { return 4; }
+    // The table of four, its player count left as it is.
     bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override;
     bool UpdateGameData(const void* block) override;
     // Games played, and games the player turned into the troll.

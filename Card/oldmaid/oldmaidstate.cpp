@@ -16,14 +16,11 @@ void TransferSeat(IO& io, Seat& s) {
     io.Pad(1);
 }
 
+}  // namespace
+
 template <class IO, class Block>
-void TransferBlock(IO& io, Block& b) {
-    io.Field(b.m_nGameCount);
-    io.Field(b.m_nHandCount);
-    io.Field(b.m_nTurnCount);
-    io.Field(b.m_bFreshGame);
-    io.Field(b.m_nDealer);
-    io.Field(b.m_nCurrentPlayer);
+void OldMaidStateBlock::Transfer(IO& io, Block& b) {
+    TransferTurnHead(io, b);
     io.Field(b.m_bDealPending);
     io.Field(b.m_bPickedThisTurn);
     io.Pad(3);
@@ -35,15 +32,14 @@ void TransferBlock(IO& io, Block& b) {
     io.Pad(2);
 }
 
+namespace {
+
 bool IsSlotOrNone(int32_t value) {
     return value >= -1 && value < OLDMAID_HAND_SLOTS;
 }
 
 bool IsUsableBlock(const OldMaidStateBlock& b) {
-    if (b.m_nDealer < 0 || b.m_nDealer >= OLDMAID_NUM_PLAYERS) return false;
-    if (b.m_nCurrentPlayer < 0 || b.m_nCurrentPlayer >= OLDMAID_NUM_PLAYERS) return false;
-    if (!IsSavedCount(b.m_nGameCount) || !IsSavedCount(b.m_nHandCount) || !IsSavedCount(b.m_nTurnCount))
-        return false;
+    if (!IsUsableTurnHead(b, OLDMAID_NUM_PLAYERS)) return false;
     if (!IsSlotOrNone(b.m_nSelected1) || !IsSlotOrNone(b.m_nSelected2)) return false;
     OldMaidCardSet seen;
     for (const auto& seat : b.m_aSeats) {
@@ -100,22 +96,11 @@ bool OldMaidCardSet::Add(CardCode card) {
     return true;
 }
 
-bool OldMaidStateBlock::Write(uint8_t* data, size_t size) const {
-    return WriteCardBlock<OLDMAID_STATE_BLOCK_SIZE>(*this, data, size,
-                                                    [](auto& io, auto& b) { TransferBlock(io, b); });
+bool OldMaidStateBlock::IsUsable(const OldMaidStateBlock& b) {
+    return IsUsableBlock(b) && IsPlayableBlock(b);
 }
 
-bool OldMaidStateBlock::Read(const uint8_t* data, size_t size) {
-    return ReadCardBlock<OLDMAID_STATE_BLOCK_SIZE>(
-        *this, data, size, [](auto& io, auto& b) { TransferBlock(io, b); },
-        [](const auto& b) { return IsUsableBlock(b) && IsPlayableBlock(b); });
-}
-
-OldMaidState::OldMaidState(OldMaidStateHost* host) : m_pHost(host) {}
-
-OldMaidStateHost& OldMaidState::Host() const {
-    return HostOrDefault(m_pHost);
-}
+template struct CardStateBlock<OldMaidStateBlock, OLDMAID_STATE_BLOCK_SIZE>;
 
 // ---- Life cycle and turns ----
 
@@ -175,20 +160,13 @@ int OldMaidState::GetTrollHolder() const {
 // ---- Plain reads and writes ----
 
 void OldMaidState::SetDealer(int seat) {
-    if (!IsValidSeat(seat)) {
-        OLDMAID_ASSERT("dealer >= 0 && dealer < OLDMAID_NUM_PLAYERS");
-        return;
-    }
-    m_live.m_nDealer = static_cast<int8_t>(seat);
+    StoreSeat(m_live.m_nDealer, seat, OLDMAID_NUM_PLAYERS, "dealer >= 0 && dealer < OLDMAID_NUM_PLAYERS");
 }
 
 void OldMaidState::SetCurrentPlayer(int newPlayer) {
     // The seat indexes the hands and goes into saved games: a bad one is refused.
-    if (!IsValidSeat(newPlayer)) {
-        OLDMAID_ASSERT("newPlayer >= 0 && newPlayer < OLDMAID_NUM_PLAYERS");
-        return;
-    }
-    m_live.m_nCurrentPlayer = static_cast<int8_t>(newPlayer);
+    StoreSeat(m_live.m_nCurrentPlayer, newPlayer, OLDMAID_NUM_PLAYERS,
+              "newPlayer >= 0 && newPlayer < OLDMAID_NUM_PLAYERS");
 }
 
 bool OldMaidState::HasHeldTroll(int seat) const {

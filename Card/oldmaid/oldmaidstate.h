@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Card/cardblock.h"
 #include "Card/cardgamehost.h"
 #include "kivlib/kivlib.h"
 #include "shell/card/cardcode.h"
@@ -47,7 +48,7 @@ struct OldMaidSeatCards {
 };
 
 // The position. Its 152-byte little-endian layout is what saved games hold.
-struct OldMaidStateBlock {
+struct OldMaidStateBlock : CardStateBlock<OldMaidStateBlock, OLDMAID_STATE_BLOCK_SIZE> {
     int32_t m_nGameCount = 0;  // games started since the room was opened
     int32_t m_nHandCount = 0;
     int32_t m_nTurnCount = 0;  // turns begun in this game
@@ -62,12 +63,14 @@ struct OldMaidStateBlock {
     int8_t m_bPickHintGiven = 0;
     OldMaidSeatCards m_aSeats[OLDMAID_NUM_PLAYERS];
 
-    bool Write(uint8_t* data, size_t size) const;
-    // False, and nothing changed, when the data is short or holds a value the state cannot use
+    template <class IO, class Block>
+    static void Transfer(IO& io, Block& b);
+    // False, and Read changes nothing, for a record that holds a value the state cannot use
     // (a seat, slot or counter out of range, a card outside the deck or twice, a gap in a hand,
     // or after the deal a rank held an odd number of times or the troll missing).
-    bool Read(const uint8_t* data, size_t size);
+    static bool IsUsable(const OldMaidStateBlock& b);
 };
+extern template struct CardStateBlock<OldMaidStateBlock, OLDMAID_STATE_BLOCK_SIZE>;
 
 // The rules state asks only what every card game's host answers (its game block is the
 // OLDMAID_GAME_DATA_SIZE bytes of game 3). The room installs its own.
@@ -75,11 +78,11 @@ using OldMaidStateHost = CardGameHost;
 
 class OldMaidState : public kivObject {
 public:
-    explicit OldMaidState(OldMaidStateHost* host = nullptr);
+    explicit OldMaidState(OldMaidStateHost* host = nullptr) : m_pHost(host) {}
 
     // A null host goes back to the defaults of OldMaidStateHost.
     void SetHost(OldMaidStateHost* host) { m_pHost = host; }
-    OldMaidStateHost& Host() const;
+    OldMaidStateHost& Host() const { return HostOrDefault(m_pHost); }
 
     // The live block every operation works on, and the snapshot taken at each step's start.
     OldMaidStateBlock& Live() { return m_live; }

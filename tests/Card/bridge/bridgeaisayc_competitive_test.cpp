@@ -113,7 +113,6 @@ TEST(BridgeSAYCCompetitionEntry, WhatTheEntryDeclines) {
         {"Db2C3D", "1C1HPaPa"},
         {"PaDb2C3D", "1CPa1HPaPa"},
         // The one-bid lines belong to the opening's own dispatchers.
-        {"1C", "Db"},
         {"1C4H", "DbPa"},
         {"PaPaDb", "1CPaPaPa"},
         {"Rd", "1CDb"},

@@ -1,0 +1,278 @@
+#include "Card/solitaire/pyramidsearchstate.h"
+
+#include <vector>
+
+namespace {
+
+bool PairsWith(CardCode a, CardCode b) {
+    return a != EMPTY_CARD && b != EMPTY_CARD && GetRank(a) + GetRank(b) == 13;
+}
+
+}  // namespace
+
+void PyramidSearchState::ReadOptionsAndDeal() {
+    if (m_pGame)
+        NewDeal(GetRuleFlag(1), GetRuleFlag(2), GetRuleFlag(3));
+    else
+        NewDeal(state.allToWin, state.noReserve, state.noWaste);
+}
+
+void PyramidSearchState::NewDeal(bool allToWin, bool noReserve, bool noWaste) {
+    ResetCounts();
+    state.allToWin = allToWin;
+    state.noReserve = noReserve;
+    state.noWaste = noWaste;
+    Deal();
+}
+
+void PyramidSearchState::ResetStacks() {
+    state.stock.Reset(STACK_STOCK, true);
+    state.pyramid.Reset(STACK_PYRAMID, true);
+    state.foundation.Reset(STACK_FOUNDATION, true);
+    state.flip.Reset(STACK_FLIP, true);
+    state.waste.Reset(STACK_WASTE, true);
+    state.reserve.Reset(STACK_ROW, true);
+    m_first = m_second = {};
+}
+
+void PyramidSearchState::Deal() {
+    ResetStacks();
+    SolSearchDeck deck;
+    if (!state.noReserve)
+        for (int slot = 0; slot < kReserveSlots; ++slot) state.reserve.cards[slot] = deck.Deal();
+    for (int slot = 0; slot < kSlots; ++slot) state.pyramid.cards[slot] = deck.Deal();
+    const int stock = state.noReserve ? 24 : 17;
+    for (int slot = 0; slot < stock; ++slot) state.stock.cards[slot] = deck.Deal();
+    deck.CheckEmpty();
+    ClearMoves();
+}
+
+void PyramidSearchState::RecordDeal() {
+    int k = 0;
+    if (!state.noReserve)
+        for (int slot = 0; slot < kReserveSlots; ++slot) state.deal[k++] = state.reserve.cards[slot];
+    for (int slot = 0; slot < kSlots; ++slot) state.deal[k++] = state.pyramid.cards[slot];
+    for (int slot = state.stock.Size() - 1; slot >= 0 && k < kSolSearchDealSize; --slot)
+        state.deal[k++] = state.stock.cards[slot];
+    if (k != kSolSearchDealSize) Fail("k == 52", __LINE__);
+}
+
+void PyramidSearchState::DealRecorded(const CardCode* deal) {
+    ResetStacks();
+    int k = 0;
+    if (!state.noReserve)
+        for (int slot = 0; slot < kReserveSlots; ++slot) state.reserve.cards[slot] = deal[k++];
+    for (int slot = 0; slot < kSlots; ++slot) state.pyramid.cards[slot] = deal[k++];
+    for (int slot = kSolSearchDealSize - k - 1; slot >= 0; --slot) state.stock.cards[slot] = deal[k++];
+    ClearMoves();
+    std::memcpy(state.deal, deal, sizeof(state.deal));
+}
+
+int PyramidSearchState::RowOf(int slot) {
+    int row = 0;
+    while ((row + 1) * (row + 2) / 2 <= slot) ++row;
+    return row;
+}
+
+bool PyramidSearchState::IsExposed(int slot) const {
+    if (slot >= 21) return true;
+    const int row = RowOf(slot);
+    return state.pyramid.cards[slot + row + 1] == EMPTY_CARD &&
+           state.pyramid.cards[slot + row + 2] == EMPTY_CARD;
+}
+
+int PyramidSearchState::CountParents(int slot) const {
+    if (slot == 0) return 0;
+    const int row = RowOf(slot);
+    const int first = row * (row + 1) / 2, last = first + row;
+    int parents = 0;
+    if (slot != first && state.pyramid.cards[slot - row - 1] != EMPTY_CARD) ++parents;
+    if (slot != last && state.pyramid.cards[slot - row] != EMPTY_CARD) ++parents;
+    if (state.pyramid.cards[slot] != EMPTY_CARD && parents != 1 && parents != 2)
+        Fail("numParents == 1 || numParents == 2", __LINE__);
+    return parents;
+}
+
+CardCode PyramidSearchState::CardOf(const PyramidSearchMove& move) const {
+    switch (move.from) {
+        case PS_PYRAMID:
+            return move.slot >= 0 && move.slot < kSlots ? state.pyramid.cards[move.slot] : EMPTY_CARD;
+        case PS_RESERVE:
+            return move.slot >= 0 && move.slot < kReserveSlots ? state.reserve.cards[move.slot] : EMPTY_CARD;
+        case PS_FLIP:
+            return state.flip.Top();
+        case PS_WASTE:
+            return state.waste.Top();
+        default:
+            return EMPTY_CARD;
+    }
+}
+
+bool PyramidSearchState::FindPartner(CardCode card, int fromPile, bool withWaste, bool withFlip,
+                                     PyramidSearchMove& partner) {
+    if (withWaste && fromPile != PS_WASTE && PairsWith(card, state.waste.Top())) {
+        partner = {PS_WASTE, PS_FOUNDATION, 0};
+        return true;
+    }
+    if (withFlip && fromPile != PS_FLIP && PairsWith(card, state.flip.Top())) {
+        partner = {PS_FLIP, PS_FOUNDATION, 0};
+        return true;
+    }
+    for (int slot = 0; slot < kReserveSlots; ++slot) {
+        if (PairsWith(card, state.reserve.cards[slot])) {
+            partner = {PS_RESERVE, PS_FOUNDATION, slot};
+            return true;
+        }
+    }
+    return false;
+}
+
+void PyramidSearchState::ChooseStep(PyramidSearchMove& first, PyramidSearchMove& second) {
+    first = second = {};
+    const bool stock = !state.stock.IsEmpty();
+    if (stock && state.waste.IsEmpty() && !state.noWaste && FlipCoin()) {
+        first = {PS_STOCK, PS_FLIP, 0};
+        return;
+    }
+    if (!state.pyramid.IsEmpty()) {
+        for (int slot = 0; slot < kSlots; ++slot) {
+            if (state.pyramid.cards[slot] != EMPTY_CARD && IsExposed(slot) &&
+                GetRank(state.pyramid.cards[slot]) == KING) {
+                first = {PS_PYRAMID, PS_FOUNDATION, slot};
+                return;
+            }
+        }
+        // Heads first tries only cards with both parents still there, then every card.
+        const bool heads = FlipCoin();
+        for (int pass = heads ? 0 : 1; pass < 2; ++pass) {
+            for (int i = 0; i < kSlots; ++i) {
+                const CardCode card = state.pyramid.cards[i];
+                if (card == EMPTY_CARD || !IsExposed(i) || (pass == 0 && CountParents(i) != 2)) continue;
+                first = {PS_PYRAMID, PS_FOUNDATION, i};
+                for (int j = 0; j < kSlots; ++j) {
+                    if (j != i && IsExposed(j) && PairsWith(card, state.pyramid.cards[j])) {
+                        second = {PS_PYRAMID, PS_FOUNDATION, j};
+                        return;
+                    }
+                }
+                if (FindPartner(card, PS_PYRAMID, true, true, second)) return;
+                first = {};
+            }
+        }
+    }
+    if (const CardCode card = state.waste.Top(); card != EMPTY_CARD) {
+        first = {PS_WASTE, PS_FOUNDATION, 0};
+        if (GetRank(card) == KING || FindPartner(card, PS_WASTE, false, true, second)) return;
+        first = {};
+    }
+    if (const CardCode card = state.flip.Top(); card != EMPTY_CARD) {
+        first = {PS_FLIP, PS_FOUNDATION, 0};
+        if (GetRank(card) == KING || FindPartner(card, PS_FLIP, false, false, second)) return;
+        first = {};
+    }
+    if (stock) {
+        first = {PS_STOCK, PS_FLIP, 0};
+        return;
+    }
+    for (int j = 0; j < kReserveSlots; ++j) {
+        const CardCode card = state.reserve.cards[j];
+        if (card == EMPTY_CARD) continue;
+        first = {PS_RESERVE, PS_FOUNDATION, j};
+        if (GetRank(card) == KING) return;
+        for (int k = 0; k < kReserveSlots; ++k) {
+            if (k != j && PairsWith(card, state.reserve.cards[k])) {
+                second = {PS_RESERVE, PS_FOUNDATION, k};
+                return;
+            }
+        }
+        first = {};
+    }
+}
+
+void PyramidSearchState::ChooseMove(SolSearchMove& move) {
+    ChooseStep(m_first, m_second);
+    move = {m_first.from, m_first.to};
+}
+
+void PyramidSearchState::ApplyMove(const SolSearchMove& move) {
+    const PyramidSearchMove first = m_first, second = m_second;
+    m_first = m_second = {};
+    if (move.from == 0 || first.from != move.from) return;
+    ApplyStep(first, second);
+}
+
+bool PyramidSearchState::Record(const PyramidSearchMove& move) {
+    if (state.numMoves >= kSolSearchMaxMoves) return false;
+    state.moves[state.numMoves++] = move;
+    return true;
+}
+
+void PyramidSearchState::Remove(const PyramidSearchMove& move, const char* targetText) {
+    CardCode card = EMPTY_CARD;
+    switch (move.from) {
+        case PS_PYRAMID:
+            card = state.pyramid.TakeAt(move.slot);
+            break;
+        case PS_RESERVE:
+            card = state.reserve.TakeAt(move.slot);
+            break;
+        case PS_FLIP:
+            card = state.flip.Pop();
+            break;
+        case PS_WASTE:
+            card = state.waste.Pop();
+            break;
+        default:
+            Fail("false", __LINE__);
+            return;
+    }
+    if (move.to != PS_FOUNDATION) Fail(targetText, __LINE__);
+    state.foundation.Push(card);
+}
+
+void PyramidSearchState::ApplyStep(const PyramidSearchMove& first, const PyramidSearchMove& second) {
+    if (first.from == 0 || !Record(first)) return;
+    const bool pair = second.from != 0 && Record(second);
+    if (first.from == PS_STOCK) {
+        if (first.to != PS_FLIP || second.from != 0) {
+            Fail("false", __LINE__);
+            return;
+        }
+        if (!state.flip.IsEmpty() && !state.noWaste) state.waste.Push(state.flip.Pop());
+        state.flip.Push(state.stock.Pop());
+        return;
+    }
+    const CardCode card1 = CardOf(first);
+    Remove(first, "move1->to == PS_FOUNDATION");
+    if (second.from == 0) {
+        if (GetRank(card1) != KING) Fail("GetRank(card1) == KING || move1->from == PS_STOCK", __LINE__);
+    } else if (pair) {
+        Remove(second, "move2->to == PS_FOUNDATION");
+    }
+}
+
+bool PyramidSearchState::IsLost() {
+    if (state.numMoves >= kMoveLimit) return true;
+    if (!state.stock.IsEmpty()) return false;
+    std::vector<CardCode> reachable;
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (state.pyramid.cards[slot] != EMPTY_CARD && IsExposed(slot))
+            reachable.push_back(state.pyramid.cards[slot]);
+    for (int slot = 0; slot < kReserveSlots; ++slot)
+        if (state.reserve.cards[slot] != EMPTY_CARD) reachable.push_back(state.reserve.cards[slot]);
+    if (!state.flip.IsEmpty()) reachable.push_back(state.flip.Top());
+    if (!state.waste.IsEmpty()) reachable.push_back(state.waste.Top());
+    for (size_t a = 0; a < reachable.size(); ++a) {
+        if (GetRank(reachable[a]) == KING) return false;
+        for (size_t b = a + 1; b < reachable.size(); ++b)
+            if (PairsWith(reachable[a], reachable[b])) return false;
+    }
+    return true;
+}
+
+bool PyramidSearchState::IsWon() {
+    // Emptiness looks at every slot: a row with holes is not empty.
+    if (!state.pyramid.IsEmpty()) return false;
+    if (!state.allToWin) return true;
+    return state.stock.IsEmpty() && state.flip.IsEmpty() && state.waste.IsEmpty() && state.reserve.IsEmpty();
+}

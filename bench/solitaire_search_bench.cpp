@@ -1,0 +1,272 @@
+// The winnable-deal search: for each model and option mix, 200 searches of fresh shuffles until
+// one is won, reporting the tries per second, the share of tries won and the median and 95th
+// percentile time to a found deal; and the driver's own cost per try (event pump and flush of
+// the count). Target: a found deal in under 50 ms at the median.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Card/solitaire/baronsearchstate.h"
+#include "Card/solitaire/bristolsearchstate.h"
+#include "Card/solitaire/canfieldsearchstate.h"
+#include "Card/solitaire/clocksearchstate.h"
+#include "Card/solitaire/eaglesearchstate.h"
+#include "Card/solitaire/eightsearchstate.h"
+#include "Card/solitaire/fourfreesearchstate.h"
+#include "Card/solitaire/fourseasonssearchstate.h"
+#include "Card/solitaire/golfsearchstate.h"
+#include "Card/solitaire/klondikesearchstate.h"
+#include "Card/solitaire/nestorsearchstate.h"
+#include "Card/solitaire/penguinsearchstate.h"
+#include "Card/solitaire/pyramidsearchstate.h"
+#include "Card/solitaire/seahavensearchstate.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/headless/headlessplatform.h"
+#include "kivlib/platform/random.h"
+#include "kivlib/platform/rect.h"
+#include "kivlib/platform/syswindow.h"
+
+namespace {
+
+constexpr int kSearches = 200;
+// A search that finds nothing in this many tries is counted at its cost and given up.
+constexpr int kTryLimit = 20000;
+
+struct Fixture {
+    Fixture() : m_app(m_platform) {
+        m_folder = std::filesystem::temp_directory_path() / "dravo-search-bench";
+        std::filesystem::create_directories(m_folder);
+        std::filesystem::current_path(m_folder);
+        m_platform.m_folders.SetAppDataFolder((m_folder / "appdata").string());
+        m_app.Init();
+        m_app.GetRandom()->SetSeed(2024);
+    }
+    plat::HeadlessPlatform m_platform;
+    VApplication m_app;
+    std::filesystem::path m_folder;
+};
+
+Fixture& GetFixture() {
+    static Fixture fixture;
+    return fixture;
+}
+
+using MakeModel = std::function<std::unique_ptr<SolitaireSearchState>()>;
+
+void RunSearches(benchmark::State& state, const MakeModel& make) {
+    GetFixture();
+    for (auto _ : state) {
+        std::vector<double> found;
+        long tries = 0, wins = 0;
+        double seconds = 0;
+        for (int s = 0; s < kSearches; ++s) {
+            // The model is made once per search, as the driver makes it.
+            const auto start = std::chrono::steady_clock::now();
+            std::unique_ptr<SolitaireSearchState> model = make();
+            for (int t = 0; t < kTryLimit; ++t) {
+                ++tries;
+                if (model->Run()) {
+                    ++wins;
+                    break;
+                }
+            }
+            const double elapsed =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            seconds += elapsed;
+            found.push_back(elapsed * 1000);
+        }
+        std::sort(found.begin(), found.end());
+        state.counters["median_ms"] = found[found.size() / 2];
+        state.counters["p95_ms"] = found[found.size() * 95 / 100];
+        state.counters["tries_per_s"] = tries / seconds;
+        state.counters["hit_rate"] = static_cast<double>(wins) / tries;
+    }
+}
+
+template <class Model, class... Options>
+MakeModel Maker(Options... options) {
+    return [=] {
+        auto model = std::make_unique<Model>();
+        model->NewDeal(options...);
+        return std::unique_ptr<SolitaireSearchState>(std::move(model));
+    };
+}
+
+void BM_KlondikeDrawThree(benchmark::State& s) {
+    RunSearches(s, Maker<KlondikeSearchState>(3, -1));
+}
+void BM_KlondikeDrawOne(benchmark::State& s) {
+    RunSearches(s, Maker<KlondikeSearchState>(1, 0));
+}
+void BM_KlondikeDrawOneOneRedeal(benchmark::State& s) {
+    RunSearches(s, Maker<KlondikeSearchState>(1, 1));
+}
+void BM_KlondikeMoney(benchmark::State& s) {
+    RunSearches(s, Maker<KlondikeSearchState>(3, 2));
+}
+void BM_Canfield10(benchmark::State& s) {
+    RunSearches(s, Maker<CanfieldSearchState>(10, false));
+}
+void BM_Canfield13(benchmark::State& s) {
+    RunSearches(s, Maker<CanfieldSearchState>(13, false));
+}
+void BM_Canfield10Full(benchmark::State& s) {
+    RunSearches(s, Maker<CanfieldSearchState>(10, true));
+}
+void BM_Canfield13Full(benchmark::State& s) {
+    RunSearches(s, Maker<CanfieldSearchState>(13, true));
+}
+void BM_FourFree(benchmark::State& s) {
+    RunSearches(s, Maker<FourFreeSearchState>());
+}
+void BM_EightOff(benchmark::State& s) {
+    RunSearches(s, Maker<EightSearchState>(false, false));
+}
+void BM_EightOffKings(benchmark::State& s) {
+    RunSearches(s, Maker<EightSearchState>(true, false));
+}
+void BM_EightOffFour(benchmark::State& s) {
+    RunSearches(s, Maker<EightSearchState>(false, true));
+}
+void BM_EightOffKingsFour(benchmark::State& s) {
+    RunSearches(s, Maker<EightSearchState>(true, true));
+}
+void BM_Seahaven(benchmark::State& s) {
+    RunSearches(s, Maker<SeahavenSearchState>());
+}
+void BM_Golf(benchmark::State& s) {
+    RunSearches(s, Maker<GolfSearchState>(false, false));
+}
+void BM_GolfSix(benchmark::State& s) {
+    RunSearches(s, Maker<GolfSearchState>(true, false));
+}
+void BM_GolfNoKings(benchmark::State& s) {
+    RunSearches(s, Maker<GolfSearchState>(false, true));
+}
+void BM_GolfSixNoKings(benchmark::State& s) {
+    RunSearches(s, Maker<GolfSearchState>(true, true));
+}
+void BM_Baroness(benchmark::State& s) {
+    RunSearches(s, Maker<BaronSearchState>());
+}
+void BM_Nestor(benchmark::State& s) {
+    RunSearches(s, Maker<NestorSearchState>(false));
+}
+void BM_NestorFour(benchmark::State& s) {
+    RunSearches(s, Maker<NestorSearchState>(true));
+}
+void BM_Bristol(benchmark::State& s) {
+    RunSearches(s, Maker<BristolSearchState>(false, false));
+}
+void BM_BristolInSuit(benchmark::State& s) {
+    RunSearches(s, Maker<BristolSearchState>(true, false));
+}
+void BM_BristolKingsFill(benchmark::State& s) {
+    RunSearches(s, Maker<BristolSearchState>(false, true));
+}
+void BM_BristolInSuitKingsFill(benchmark::State& s) {
+    RunSearches(s, Maker<BristolSearchState>(true, true));
+}
+void BM_Pyramid(benchmark::State& s) {
+    RunSearches(s, Maker<PyramidSearchState>(false, false, false));
+}
+void BM_PyramidAllToWin(benchmark::State& s) {
+    RunSearches(s, Maker<PyramidSearchState>(true, false, false));
+}
+void BM_PyramidNoReserve(benchmark::State& s) {
+    RunSearches(s, Maker<PyramidSearchState>(false, true, false));
+}
+void BM_PyramidNoWaste(benchmark::State& s) {
+    RunSearches(s, Maker<PyramidSearchState>(false, false, true));
+}
+void BM_PyramidAllToWinNoReserveNoWaste(benchmark::State& s) {
+    RunSearches(s, Maker<PyramidSearchState>(true, true, true));
+}
+void BM_Clock(benchmark::State& s) {
+    RunSearches(s, Maker<ClockSearchState>());
+}
+void BM_EagleWing(benchmark::State& s) {
+    RunSearches(s, Maker<EagleSearchState>(false));
+}
+void BM_EagleWingSeventeen(benchmark::State& s) {
+    RunSearches(s, Maker<EagleSearchState>(true));
+}
+void BM_FourSeasons(benchmark::State& s) {
+    RunSearches(s, Maker<FourSeasonsSearchState>());
+}
+void BM_Penguin(benchmark::State& s) {
+    RunSearches(s, Maker<PenguinSearchState>(false, false));
+}
+void BM_PenguinRestricted(benchmark::State& s) {
+    RunSearches(s, Maker<PenguinSearchState>(true, false));
+}
+void BM_PenguinFourthFirst(benchmark::State& s) {
+    RunSearches(s, Maker<PenguinSearchState>(false, true));
+}
+void BM_PenguinRestrictedFourthFirst(benchmark::State& s) {
+    RunSearches(s, Maker<PenguinSearchState>(true, true));
+}
+
+// The driver's work between two tries: the event pump and the flush of the count's rectangle.
+void BM_DriverPerTryOverhead(benchmark::State& state) {
+    Fixture& fixture = GetFixture();
+    fixture.m_platform.m_display.Open(800, 600, "bench");
+    Window window;
+    window.Create(800, 600);
+    fixture.m_app.m_poWindow = &window;
+    for (auto _ : state) {
+        window.AddDirtyRect(Rect(300, 240, 500, 256));
+        fixture.m_app.DoEvents();
+        window.FlushDirtyRects();
+    }
+    fixture.m_app.m_poWindow = nullptr;
+}
+
+}  // namespace
+
+BENCHMARK(BM_KlondikeDrawThree)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KlondikeDrawOne)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KlondikeDrawOneOneRedeal)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KlondikeMoney)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Canfield10)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Canfield13)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Canfield10Full)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Canfield13Full)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FourFree)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EightOff)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EightOffKings)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EightOffFour)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EightOffKingsFour)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Seahaven)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Golf)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GolfSix)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GolfNoKings)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GolfSixNoKings)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baroness)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Nestor)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NestorFour)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bristol)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BristolInSuit)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BristolKingsFill)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BristolInSuitKingsFill)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pyramid)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PyramidAllToWin)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PyramidNoReserve)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PyramidNoWaste)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PyramidAllToWinNoReserveNoWaste)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Clock)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EagleWing)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EagleWingSeventeen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FourSeasons)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Penguin)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PenguinRestricted)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PenguinFourthFirst)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PenguinRestrictedFourthFirst)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DriverPerTryOverhead)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
