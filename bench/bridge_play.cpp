@@ -1,7 +1,8 @@
 // The computer player's card play over a fixed corpus of deals: every seat played by the
 // engine, the declaring side at the strength measured and the defenders at expert. Reports
 // ChoosePlay times per strength (a viewpoint's first decision of a hand and the later ones
-// apart: median, p95, slowest, in ms), the trial caches' memory, allocations inside one trial
+// apart: median, p95, slowest, in ms of wall time, and the medians in ms of processor time, which
+// a loaded machine does not inflate), the trial caches' memory, allocations inside one trial
 // play-out, how often kept trials are dealt again, and the declaring side's tricks. Target: the
 // median expert decision under 100 ms, no allocation inside a play-out.
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 #include <random>
 #include <vector>
@@ -42,7 +44,7 @@ namespace {
 
 using S = BridgeAISeat;
 
-constexpr int kDeals = 3;
+constexpr int kDeals = 6;
 
 // North opens and the others pass: 1S-4S or 1NT-3NT, the opening partner raising.
 BridgeAIAuction AuctionOf(int deal) {
@@ -83,7 +85,7 @@ double Percentile(std::vector<double> v, double p) {
 
 void PlayCorpus(benchmark::State& state) {
     const BridgeAIStrength strength(static_cast<int>(state.range(0)));
-    std::vector<double> first, later;
+    std::vector<double> first, later, firstCpu, laterCpu;
     int tricks = 0;
     long playOutAllocations = -1;
     TrialStats() = BridgeAITrialStats();
@@ -105,12 +107,15 @@ void PlayCorpus(benchmark::State& state) {
                 BridgeAIPlayerSAYC& other = bDeclaring ? expert : declaring;
                 BridgeAIPlay seatView = BuildSeatViewPlay(play, auction, seat);
                 const auto start = std::chrono::steady_clock::now();
+                const std::clock_t cpuStart = std::clock();
                 const BridgeAICard card = player.ChoosePlay(seatView, auction, BridgeAIScore(), other);
+                const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
                 const double ms =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                         .count();
                 if (bDeclaring && play.GetHandPointer(seat)->CountUnplayedCards() > 1) {
                     (seen[view] ? later : first).push_back(ms);
+                    (seen[view] ? laterCpu : firstCpu).push_back(cpuMs);
                     seen[view] = true;
                 }
                 if (playOutAllocations < 0 && bDeclaring && play.GetCurrentRound() == 3 &&
@@ -137,7 +142,9 @@ void PlayCorpus(benchmark::State& state) {
     state.counters["first_median_ms"] = Percentile(first, 0.5);
     state.counters["first_p95_ms"] = Percentile(first, 0.95);
     state.counters["first_max_ms"] = Percentile(first, 1.0);
+    state.counters["first_cpu_median_ms"] = Percentile(firstCpu, 0.5);
     state.counters["later_median_ms"] = Percentile(later, 0.5);
+    state.counters["later_cpu_median_ms"] = Percentile(laterCpu, 0.5);
     state.counters["later_p95_ms"] = Percentile(later, 0.95);
     state.counters["later_max_ms"] = Percentile(later, 1.0);
     state.counters["cache_MB"] = static_cast<double>(TrialCacheBytes()) / (1024.0 * 1024.0);

@@ -109,7 +109,7 @@ BENCHMARK(BM_GoFishRefresh)->Apply(RepeatedRuns);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter("BM_FullFrameMemcpy", {});
+    RatioReporter reporter("BM_FullFrameMemcpy", {{"BM_GoFishPondFrame", 4.0}, {"BM_GoFishRefresh", 4.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,6 @@
 // The solitaire base's playable-card display on a full two-deck table: every one of the 104
 // cards face up in ten columns, the highlights of the playable cards and the drop targets of a
-// card. The target is well under a millisecond a call.
+// card, and one rollover move over it. The target is well under a millisecond a call.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solhand.h"
 #include "Card/solitaire/solitairesettings.h"
+#include "Card/solitaire/solroom.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/headless/headlessplatform.h"
 
@@ -103,6 +104,19 @@ void BM_DropTargetsOfACardFullTable(benchmark::State& state) {
     for (auto _ : state) fixture.m_table->CreateCardMarkers(card);
 }
 BENCHMARK(BM_DropTargetsOfACardFullTable)->Unit(benchmark::kMicrosecond);
+
+// One mouse move of the room's rollover help: the pile and card under the pointer, then the
+// hovered card's drop targets.
+void BM_RolloverMoveFullTable(benchmark::State& state) {
+    Fixture fixture;
+    SolCard* card = fixture.m_table->GetHand(6)->GetCard(5);
+    const int x = card->GetX() + 10, y = card->GetY() + 5;
+    for (auto _ : state) {
+        const SolRolloverHit hit = FindSolRolloverHit(*fixture.m_table, x, y);
+        fixture.m_table->CreateCardMarkers(hit.pCard);
+    }
+}
+BENCHMARK(BM_RolloverMoveFullTable)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

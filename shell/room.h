@@ -117,6 +117,10 @@ public:
     virtual void UpdatePlayersPage(kivTab* playersTab, SettingsDialog* dialog, int base) {}
     virtual void ShowPlayersPageHelp(kivEvent& event, kivText* help) {}
     virtual bool HasOwnBackground() { return false; }
+    // Table hints: the message id for the feature under the pointer, and for a card of a
+    // computer seat's hand. Nothing in the program asks; the base answers 0.
+    virtual int GetHoverHint(kivFeature* feature, int, int) { return 0; }
+    virtual int GetSeatHint(int seat) { return 0; }
     // Card faces: the signed-in player's design in this room.
     virtual int GetCardFrontPicture();
     virtual bool HasFixedCardDesign() { return true; }

@@ -395,7 +395,9 @@ bool BridgeAIPlayer::IsCompletedTrialPlayCurrent(const BridgeAIPlayerPlaySituati
     const BridgeAIPlay& realPlay = *bpaips.m_pbpPlay;
     const BridgeAIPlay& kept = cache.m_bpCompletedTrialPlay[BRIDGEAI_KEPT_ROW][nIndex];
     const int nTarget = PositionOf(realPlay);
-    for (int p = (nTestRound - 1) * 4 + nTestPlays + 1;; ++p) {
+    // The comparison starts with the card chosen at the stored position: a play-out kept
+    // through that decision for every test play alike may show another card there.
+    for (int p = (nTestRound - 1) * 4 + nTestPlays;; ++p) {
         if (p >= nTarget) return p == nTarget;
         const int nRound = p / 4 + 1;
         const BridgeAISeat lead = realPlay.GetTrickLead(nRound);

@@ -259,6 +259,13 @@ BridgeAISAYCRoute RouteCompetition(int32_t own, int32_t opposing) {
     for (const auto& row : kRebidLines)
         if (row.own == own) return row.route;
     const int32_t line = WithoutLeadingPass(own);
+    if (const BridgeAISAYCRoute notrump = RouteNotrumpLines(line, opposing); notrump.list != nullptr)
+        return notrump;
+    if (const BridgeAISAYCRoute two = RouteTwoLevelLines(line, opposing); two.list != nullptr) return two;
+    if (const BridgeAISAYCRoute higher = RouteHigherLines(line, opposing); higher.list != nullptr)
+        return higher;
+    if (const BridgeAISAYCRoute second = RouteOvercallerSecondCall(line, opposing); second.list != nullptr)
+        return second;
     if (line == kLineDb) {
         const BridgeAISAYCRoute route = RouteTakeoutAdvance(opposing);
         return route.list != nullptr ? route : BridgeAISAYCRoute{"AdvanceTakeoutDouble", PassList};

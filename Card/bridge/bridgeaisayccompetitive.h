@@ -74,6 +74,21 @@ BridgeAISAYCRoute RouteTakeoutAdvance(int32_t opposing);
 BridgeAISAYCRoute RouteDoublerSecondCall(int32_t own, int32_t opposing);
 // The cue-bid follow-ups and the redoubler's raises (own lines of three calls).
 BridgeAISAYCRoute RouteDirectRule(int32_t own, int32_t opposing);
+// Our side's 1NT under interference: own line 1N (a leading pass removed) goes to the
+// responder's or the advancer's list, Pass when no list names the opposing line; own lines 1N
+// and partner's answer go to the 1NT bidder's second call, null when that does not know the
+// opposing line.
+BridgeAISAYCRoute RouteNotrumpLines(int32_t own, int32_t opposing);
+// Our side's 2C, 2D, 2H or 2S under interference (a leading pass removed): the responder's
+// and the advancer's lists, Pass for an opposing line no list names; null for other own
+// lines.
+BridgeAISAYCRoute RouteTwoLevelLines(int32_t own, int32_t opposing);
+// Our side's 2NT, 3C, 3D, 3H or 3S under interference (a leading pass removed), Pass for an
+// opposing line no list names; null for other own lines.
+BridgeAISAYCRoute RouteHigherLines(int32_t own, int32_t opposing);
+// The second call of our 2C .. 3S bidder after partner's answer (a leading pass removed);
+// null when the own line does not know the opposing line.
+BridgeAISAYCRoute RouteOvercallerSecondCall(int32_t own, int32_t opposing);
 // The whole route of a call question with an own line other than LINE_OPEN and Pa; the null
 // route when the competitive lines do not decide it.
 BridgeAISAYCRoute RouteCompetition(int32_t own, int32_t opposing);

@@ -67,9 +67,10 @@ CardCode CrazyAI::ChooseWeighedCard() {
         if (m_pView->IsLegalPlay(hand[i])) legal[n++] = hand[i];
     if (n == 0) return EMPTY_CARD;
     SortByValue(legal, n);
-    // Rather draw than hand an opponent the game.
+    // Rather draw than hand an opponent the game, where the rules allow a draw; under Mau-Mau
+    // the answer passes on a drawn card.
     if (IsExpert() && GetCardValue(legal[0]) < -500 && m_pView->CountCards(m_nSeat) > 1 &&
-        m_pView->GetDrawPileCount() > 0)
+        m_pView->GetDrawPileCount() > 0 && (m_pView->MayDraw() || m_pView->GetDrawnCard() != EMPTY_CARD))
         return EMPTY_CARD;
     bool danger = false;
     if (m_pView->GetScoreTarget() > 0)
@@ -104,7 +105,8 @@ int CrazyAI::ChooseWeighedSuit() {
     CardCode aces[4] = {MakeCard(1, CLUBS), MakeCard(1, DIAMONDS), MakeCard(1, HEARTS), MakeCard(1, SPADES)};
     SortByValue(aces, 4);
     if (GetCardValue(aces[0]) > 250) return GetSuit(aces[0]);
-    if (IsExpert() && m_pView->CountCards(m_nSeat) == 1 && RandomInt(4) == 0) return RandomInt(4) + 1;
+    if (IsExpert() && m_pView->CountCards(m_nSeat) == 1 && !CrazyState::IsMauMauRules() && RandomInt(4) == 0)
+        return RandomInt(4) + 1;
     return ChooseSimpleSuit();
 }
 
@@ -176,7 +178,11 @@ int CrazyAI::GetCardValue(CardCode card) {
     if (IsExpert() && v.GetScoreTarget() > 0) value += 2 * v.GetCardPoints(card);
     const CardCode* hand = v.GetHand();
     for (int i = 0; hand && i < CRAZY_PILE_SIZE; i++)
-        if (hand[i] != EMPTY_CARD && hand[i] != card && GetSuit(hand[i]) == GetSuit(card)) value += 3;
+        if (hand[i] != EMPTY_CARD && hand[i] != card) {
+            if (GetSuit(hand[i]) == GetSuit(card)) value += 3;
+            // Mau-Mau also keeps a rank in hand to follow with.
+            if (CrazyState::IsMauMauRules() && GetRank(hand[i]) == rank) value += 1;
+        }
     return value;
 }
 

@@ -22,6 +22,8 @@ constexpr int kFlyingPriority = 1050;
 constexpr int kAnnouncementTicks = 60;
 constexpr int kSuitSignTicksPerCel = 5;
 constexpr int kAfterSuitSignTicks = 30;
+constexpr int kShowDrawnTicks = 60;
+constexpr int kSignFadeStep = 10;
 // The draw flies in the seat's last display, which a hand of the pack never needs.
 constexpr int kDrawDisplay = CRAZY_PILE_SIZE - 1;
 
@@ -161,13 +163,24 @@ void CrazyPlayCardScript::HandleState() {
         case 10: {
             if (m_pFlying) m_pFlying->SetMotion(nullptr);
             const int seat = state.GetCurrentPlayer();
+            const bool human = state.IsCurrentSeatHuman();
+            CardCode drawn = EMPTY_CARD;
             if (m_nCard == EMPTY_CARD) {
-                state.DrawCard();
+                drawn = state.DrawCard();
             } else {
                 state.PlayCard(m_nCard);
                 PlayCrazySound(crazy_sounds::kCardLands);
             }
             m_bTurnPassed = state.GetCurrentPlayer() != seat;
+            // Mau-Mau: a human drawer at a shared screen sees the useless card before the hands
+            // turn away.
+            if (CrazyState::IsMauMauRules() && m_nCard == EMPTY_CARD && m_bTurnPassed && human &&
+                state.CountHumanSeats() > 1 && m_pFlying && drawn != EMPTY_CARD) {
+                m_pFlying->m_nCard = drawn;
+                m_pFlying->Show();
+                SetNextStateTicks(15, kShowDrawnTicks);
+                return;
+            }
             ChangeState(15);
             return;
         }
@@ -241,10 +254,25 @@ void CrazyChooseSuitScript::HandleState() {
         case 0: {
             SetNextStateTicks(1, -1);
             kivActor* sign = pCrazyDisplay->GetSuitSign();
-            const int picture = CrazyDisplay::GetSuitSignPicture(m_nSuit);
+            const bool own = CrazyDisplay::UsesOwnArtwork();
+            const int picture = own ? CrazyDisplay::GetSuitSignPicture(m_nSuit)
+                                    : CrazyDisplay::GetPlainSuitSignPicture(m_nSuit);
             if (!sign || !picture) {
                 ANIMATION_ASSERT("false");
                 SetTimer(0);
+                break;
+            }
+            if (!own) {
+                // The player's own design fades the sign in.
+                PlayCrazySound(crazy_sounds::kSuitNamed);
+                sign->SetView(picture);
+                sign->SetCel(0);
+                CrazyStockDisplay* discards = pCrazyDisplay->GetDiscardPile();
+                sign->SetPosition(discards->GetTopCardX(), discards->GetTopCardY());
+                sign->SetAlpha(0);
+                sign->Show();
+                sign->SetCycleSpeed(1);
+                sign->SetCycle(new kivCycleFade(this, kSignFadeStep, false, 1));
                 break;
             }
             sign->SetView(picture);

@@ -80,6 +80,8 @@ int CrazyCardDisplay::GetFaceCel(CardCode card, bool marked) {
 }
 
 int CrazyCardDisplay::GetCardView() {
+    // The player's own card design.
+    if (!CrazyDisplay::UsesOwnArtwork()) return CardDisplay::GetCardView();
     if (m_nCard == FACE_DOWN_CARD || m_bFaceDown) return crazy_pictures::kCardBack;
     switch (m_nVariant) {
         case 1:
@@ -92,8 +94,10 @@ int CrazyCardDisplay::GetCardView() {
 }
 
 int CrazyCardDisplay::GetCardCel() {
+    if (!CrazyDisplay::UsesOwnArtwork()) return CardDisplay::GetCardCel();
     if (m_nCard == FACE_DOWN_CARD || m_bFaceDown) return m_nVariant;
-    const bool veryCrazy = pCrazyState && pCrazyState->IsVeryCrazy();
+    // The marks show Very Crazy's special cards, which Mau-Mau does not have.
+    const bool veryCrazy = pCrazyState && pCrazyState->IsVeryCrazy() && !CrazyState::IsMauMauRules();
     return GetFaceCel(m_nCard, veryCrazy && IsMarked());
 }
 
@@ -109,6 +113,8 @@ bool CrazyClickableCardDisplay::IsMarked() {
 
 bool CrazyClickableCardDisplay::IsSelectable() {
     if (!IsHumanTurnOpen() || m_nOwner != pCrazyState->GetCurrentPlayer() || m_bFaceDown) return false;
+    // Mau-Mau: a drawn card that may be played is played or passed on with its two buttons.
+    if (pCrazyState->GetDrawnCard() != EMPTY_CARD) return false;
     // One card at a time: none of another seat's cards is held.
     for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
         if (pCrazyState->IsSeatEmpty(seat) || !pCrazyDisplay) continue;
@@ -179,11 +185,19 @@ void CrazyStockDisplay::OnKey(kivEvent& event) {
 }
 
 bool CrazyStockDisplay::IsSelectable() {
-    return m_bClickable && IsHumanTurnOpen() && pCrazyState->GetDrawPileCount() > 0 && pCrazyState->MayDraw();
+    // A click the rules refuse (Mau-Mau, a legal card in hand) is answered in OnClick.
+    return m_bClickable && IsHumanTurnOpen() && pCrazyState->GetDrawPileCount() > 0 &&
+           pCrazyState->GetDrawnCard() == EMPTY_CARD;
 }
 
 void CrazyStockDisplay::OnClick() {
     if (!pCrazyState || !pCrazyGame) return;
+    if (!pCrazyState->MayDraw()) {
+        if (pCrazyState->GetChosenSuit() != ANY_SUIT)
+            ShowMessageBox(GetString("SID_CRAZY_MUSTPLAYPLAYABLE"), GetString("SID_CRAZY_CRAZYEIGHTS"),
+                           plat::MB_OK);
+        return;
+    }
     pCrazyGame->PlayCard(pCrazyState->GetCurrentPlayer(), EMPTY_CARD);
 }
 

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "Card/crazyeights/crazyeightscarddisplay.h"
+#include "Card/crazyeights/crazyeightschoosesuitdisplay.h"
 #include "Card/crazyeights/crazyeightsgame.h"
 #include "Card/crazyeights/crazyeightsroom.h"
 #include "Card/crazyeights/crazyeightsstandingsdialog.h"
+#include "Card/crazyeights/crazyeightsswitches.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivplane.h"
@@ -44,6 +46,24 @@ constexpr int kSuitButtonPriority = 1000;
 constexpr int kSuitSignPriority = 1020;
 constexpr int kDirectionX = 80;
 constexpr int kDirectionY = 50;
+constexpr int kChooseSuitPanelX = 400;
+constexpr int kChooseSuitPanelY = 181;
+
+// Hover hint ids.
+constexpr int kHintDrawPile = 1000244;
+constexpr int kHintDiscards = 1000245;
+constexpr int kHintNameSuit = 1000246;
+constexpr int kHintDirection = 1000247;
+constexpr int kHintHumanCard = 1000508;
+
+// The pile itself or one of its cards.
+bool OwnsPileFeature(StockDisplay* pile, kivFeature* feature) {
+    if (!pile) return false;
+    if (feature == pile) return true;
+    for (int i = 0; i < CRAZY_PILE_SIZE; i++)
+        if (pile->GetCardDisplay(i) == feature) return true;
+    return false;
+}
 
 kivPlane* MainPlane() {
     return KIVshell ? KIVshell->GetMainPlane() : nullptr;
@@ -97,8 +117,8 @@ int CrazyDisplay::GetSpecialCardSound(const CrazyState& state) {
     const int rank = GetRank(state.GetUpcard());
     if (penalty >= 100) return crazy_sounds::kDrawFive;
     if (penalty == -2 || penalty == -4 || penalty == -6 || penalty == -8) return crazy_sounds::kDrawTwo;
-    if (rank == JACK) return crazy_sounds::kSkip;
-    if (rank == KING) return crazy_sounds::kReverse;
+    if (rank == CrazyState::GetSpecialValue(CRAZY_RANK_SKIP)) return crazy_sounds::kSkip;
+    if (rank == CrazyState::GetSpecialValue(CRAZY_RANK_REVERSE)) return crazy_sounds::kReverse;
     DISPLAY_ASSERT("false");
     return 0;
 }
@@ -116,6 +136,10 @@ int CrazyDisplay::GetSuitSignPicture(int suit) {
         default:
             return 0;
     }
+}
+
+int CrazyDisplay::GetPlainSuitSignPicture(int suit) {
+    return suit >= CLUBS && suit <= SPADES ? crazy_pictures::kPlainSuitSignBase + suit : 0;
 }
 
 int CrazyDisplay::GetButtonSuit(int id) {
@@ -141,7 +165,7 @@ void CrazyDisplay::Init() {
             kivButton* button =
                 plane->AddButton(nullptr, CRAZY_SUIT_BUTTON_FIRST + i, crazy_pictures::kSuitButtons, 0, 0,
                                  kSuitButtonPriority, nullptr, -1, -1, -1, -1, 0);
-            button->SetStateCels(4 * i, 4 * i + 3, 4 * i + 2, 4 * i + 1);
+            if (UsesOwnArtwork()) button->SetStateCels(4 * i, 4 * i + 3, 4 * i + 2, 4 * i + 1);
             button->Hide();
             m_apSuitButtons[i] = button;
         }
@@ -176,8 +200,8 @@ void CrazyDisplay::Init() {
         m_pDirectionArrow = plane->AddActor(nullptr, -1, crazy_pictures::kDirectionForward, kDirectionX,
                                             kDirectionY, 401, nullptr, nullptr, nullptr, 0, 255, false);
         m_pDirectionArrow->Hide();
-        m_pChooseSuitPanel =
-            plane->AddView(nullptr, -1, crazy_pictures::kChooseSuitPanel, 400, 181, 0, 0, 255, false);
+        m_pChooseSuitPanel = plane->AddView(new CrazyChooseSuitDisplay, -1, crazy_pictures::kChooseSuitPanel,
+                                            kChooseSuitPanelX, kChooseSuitPanelY, 0, 0, 255, false);
         m_pChooseSuitPanel->Hide();
     }
     m_pStandings = new CrazyStandingsDialog;
@@ -208,17 +232,17 @@ const char* CrazyDisplay::StatusText(const CrazyState& state) {
 void CrazyDisplay::Refresh(bool hideHumanHands) {
     if (!pCrazyState) return;
     const CrazyState& state = *pCrazyState;
-    if (KIVshell)
-        KIVshell->SetWindowTitle(GetString(state.IsVeryCrazy() ? "SID_CRAZY_VERY" : "SID_CRAZY_CRAZYEIGHTS"));
+    if (KIVshell) KIVshell->SetWindowTitle(GetString(GetTitleKey(state)));
     for (CrazyPlayerDisplay* player : m_apPlayers) player->Refresh(hideHumanHands);
-    for (kivButton* button : m_apMauMauButtons) SetShown(button, false);
+    RefreshMauMauButtons();
     if (pCrazyRoom) pCrazyRoom->ClearCurrentPlayerMark();
     if (m_pStatusText) {
         m_pStatusText->SetText(StatusText(state));
         m_pStatusText->Show();
     }
     RefreshPiles();
-    const bool veryCrazy = state.IsVeryCrazy();
+    // Mau-Mau has no reverse card, so no direction to show.
+    const bool veryCrazy = state.IsVeryCrazy() && !CrazyState::IsMauMauRules();
     if (m_pDirectionPanel) {
         if (veryCrazy) m_pDirectionPanel->SetPriority(5);
         SetShown(m_pDirectionPanel, veryCrazy);
@@ -236,6 +260,62 @@ void CrazyDisplay::Refresh(bool hideHumanHands) {
     RefreshSuitControls();
 }
 
+bool CrazyDisplay::UsesOwnArtwork() {
+    return GetCrazySwitches().ownArtwork;
+}
+
+const char* CrazyDisplay::GetTitleKey(const CrazyState& state) {
+    return state.IsVeryCrazy() && !CrazyState::IsMauMauRules() ? "SID_CRAZY_VERY" : "SID_CRAZY_CRAZYEIGHTS";
+}
+
+int CrazyDisplay::GetHoverHint(kivFeature* feature) const {
+    if (!pCrazyState || !pCrazyRoom || !feature) return 0;
+    const CrazyState& state = *pCrazyState;
+    const int seat = state.GetCurrentPlayer();
+    if (seat < 0 || !pCrazyRoom->GetHooks().IsPlayerHuman(seat)) return 0;
+    const bool owed = state.GetChosenSuit() == ANY_SUIT;
+    if (feature == m_pDirectionPanel) return kHintDirection;
+    if (OwnsPileFeature(m_pDrawPile, feature)) return kHintDrawPile;
+    // The suit is named on the discard pile's buttons, or on the panel of the player's design.
+    if (!UsesOwnArtwork() && feature == m_pChooseSuitPanel) return kHintNameSuit;
+    if (OwnsPileFeature(m_pDiscardPile, feature))
+        return owed && UsesOwnArtwork() ? kHintNameSuit : kHintDiscards;
+    for (int owner = 0; owner < CRAZY_NUM_PLAYERS; owner++) {
+        if (state.IsSeatEmpty(owner)) continue;
+        for (int i = 0; i < CRAZY_PILE_SIZE; i++)
+            if (m_apPlayers[owner]->GetCard(i) == feature)
+                return pCrazyRoom->GetHooks().IsPlayerHuman(owner) ? kHintHumanCard
+                                                                   : pCrazyRoom->GetSeatHint(owner);
+    }
+    return 0;
+}
+
+void CrazyDisplay::RefreshMauMauButtons() {
+    for (kivButton* button : m_apMauMauButtons) SetShown(button, false);
+    if (!pCrazyState || pCrazyState->GetDrawnCard() == EMPTY_CARD) return;
+    CrazyClickableCardDisplay* card = FindHandCardDisplay(pCrazyState->GetDrawnCard());
+    if (!card) return;
+    for (kivButton* button : m_apMauMauButtons) {
+        if (!button) continue;
+        button->SetPosition(card->GetX() + 30, card->GetY() + 30);
+        button->SetState(BUTTON_NORMAL);
+        button->Show();
+    }
+}
+
+CrazyClickableCardDisplay* CrazyDisplay::FindHandCardDisplay(CardCode card) const {
+    if (!pCrazyState || !pCrazyRoom) return nullptr;
+    const int seat = pCrazyState->GetCurrentPlayer();
+    if (!pCrazyRoom->GetHooks().IsPlayerHuman(seat)) return nullptr;
+    const CrazyPlayerDisplay* player = GetPlayer(seat);
+    for (int i = 0; player && i < CRAZY_PILE_SIZE; i++) {
+        CrazyClickableCardDisplay* display = player->GetCard(i);
+        if (display->IsVisible() && display->m_nCard == card) return display;
+    }
+    DISPLAY_ASSERT("false");
+    return nullptr;
+}
+
 void CrazyDisplay::RefreshPiles() {
     const CrazyState& state = *pCrazyState;
     m_pDrawPile->SetPosition(CRAZY_DRAW_PILE_X, CRAZY_PILES_Y);
@@ -251,22 +331,30 @@ void CrazyDisplay::RefreshSuitControls() {
                       pCrazyRoom->GetHooks().IsPlayerHuman(state.GetCurrentPlayer());
     const int topX = m_pDiscardPile->GetTopCardX();
     const int topY = m_pDiscardPile->GetTopCardY();
-    for (kivButton* button : m_apSuitButtons) {
-        if (!button) continue;
-        if (owed) {
-            button->SetPosition(topX, topY);
-            button->SetState(BUTTON_NORMAL);
+    if (!UsesOwnArtwork()) {
+        // The player's own design names the suit on the panel, above the table's cards.
+        if (m_pChooseSuitPanel) m_pChooseSuitPanel->SetPriority(kSuitButtonPriority);
+        SetShown(m_pChooseSuitPanel, owed);
+    } else {
+        for (kivButton* button : m_apSuitButtons) {
+            if (!button) continue;
+            if (owed) {
+                button->SetPosition(topX, topY);
+                button->SetState(BUTTON_NORMAL);
+            }
+            SetShown(button, owed);
         }
-        SetShown(button, owed);
     }
     if (!m_pSuitSign) return;
     m_pSuitSign->Hide();
     m_pSuitSign->SetAlpha(255);
     m_pSuitSign->SetPosition(topX, topY);
-    const int picture = GetSuitSignPicture(state.GetChosenSuit());
+    const bool own = UsesOwnArtwork();
+    const int suit = state.GetChosenSuit();
+    const int picture = own ? GetSuitSignPicture(suit) : GetPlainSuitSignPicture(suit);
     if (picture && !m_bAnnouncing) {
         m_pSuitSign->SetView(picture);
-        m_pSuitSign->SetCel(crazy_pictures::kSuitSignCels - 1);
+        m_pSuitSign->SetCel(own ? crazy_pictures::kSuitSignCels - 1 : 0);
         m_pSuitSign->Show();
     }
 }
@@ -310,13 +398,34 @@ void CrazyDisplay::ShowResults() {
 }
 
 void CrazyDisplay::OnButtonClicked(int id) {
+    if (id == CRAZY_PLAY_DRAWN_BUTTON || id == CRAZY_PASS_DRAWN_BUTTON) {
+        OnDrawnCardButton(id);
+        return;
+    }
     const int suit = GetButtonSuit(id);
     if (suit == ANY_SUIT || !pCrazyState || !pCrazyGame) return;
     if (pCrazyState->GetChosenSuit() != ANY_SUIT) return;
     if (Shell* shell = GetShell())
         shell->PlayGameSound(crazy_sounds::kSuitButton, nullptr, false, 5, false, 1.0f, 0.5f, nullptr);
     for (kivButton* button : m_apSuitButtons) SetShown(button, false);
+    SetShown(m_pChooseSuitPanel, false);
     pCrazyGame->ChooseSuit(pCrazyState->GetCurrentPlayer(), suit);
+}
+
+void CrazyDisplay::OnDrawnCardButton(int id) {
+    const CardCode drawn = pCrazyState ? pCrazyState->GetDrawnCard() : EMPTY_CARD;
+    if (drawn == EMPTY_CARD || !pCrazyGame) {
+        DISPLAY_ASSERT("false");
+        return;
+    }
+    if (id == CRAZY_PLAY_DRAWN_BUTTON) {
+        CrazyClickableCardDisplay* card = FindHandCardDisplay(drawn);
+        if (!card) return;
+        card->OnClick();
+    } else {
+        pCrazyGame->PassMauMau();
+    }
+    for (kivButton* button : m_apMauMauButtons) SetShown(button, false);
 }
 
 void CrazyDisplay::HideAll() {

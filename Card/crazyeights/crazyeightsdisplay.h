@@ -14,6 +14,7 @@ class CrazyStandingsDialog;
 class CrazyStockDisplay;
 class kivActor;
 class kivButton;
+class kivFeature;
 class kivText;
 class kivView;
 
@@ -32,6 +33,9 @@ enum CrazyTablePosition { CRAZY_BOTTOM = 0, CRAZY_LEFT = 1, CRAZY_TOP = 2, CRAZY
 // The suit buttons' ids: spades, clubs, diamonds, hearts.
 constexpr int CRAZY_SUIT_BUTTON_FIRST = 1000;
 constexpr int CRAZY_SUIT_BUTTONS = 4;
+// Mau-Mau: the buttons beside a playable drawn card.
+constexpr int CRAZY_PLAY_DRAWN_BUTTON = 1100;
+constexpr int CRAZY_PASS_DRAWN_BUTTON = 1101;
 constexpr int CRAZY_DRAW_PILE_X = 325;
 constexpr int CRAZY_DISCARD_PILE_X = 411;
 constexpr int CRAZY_PILES_Y = 243;
@@ -54,8 +58,18 @@ public:
     void HideAll();
     void HideStandings();
     void HideStatusText();
-    // The table is drawn in the game's own pictures.
-    bool UsesOwnArtwork() const { return true; }
+    // The table is drawn in the game's own pictures, unless a test flips the switch to the
+    // player's own card design.
+    static bool UsesOwnArtwork();
+    // The window title: Very Crazy's, or the game's.
+    static const char* GetTitleKey(const CrazyState& state);
+    // Mau-Mau: the two buttons beside the drawn card of a human seat, else hidden.
+    void RefreshMauMauButtons();
+    // The hint id for the feature under the pointer while a human is to act; 0 for none. Only
+    // reads the table.
+    int GetHoverHint(kivFeature* feature) const;
+    // The current human seat's visible display of the card; null (with an assertion) when none.
+    CrazyClickableCardDisplay* FindHandCardDisplay(CardCode card) const;
 
     // A seat's table position: seat 1 sits at the top when exactly two seats are occupied.
     static int GetPosition(int seat);
@@ -65,6 +79,8 @@ public:
     static int GetSpecialCardSound(const CrazyState& state);
     // The sign of a named suit; 0 for anything else.
     static int GetSuitSignPicture(int suit);
+    // The same in the player's own card design.
+    static int GetPlainSuitSignPicture(int suit);
     // The suit of a suit button.
     static int GetButtonSuit(int id);
 
@@ -75,6 +91,8 @@ public:
     CrazyStockDisplay* GetDrawPile() const { return m_pDrawPile; }
     CrazyStockDisplay* GetDiscardPile() const { return m_pDiscardPile; }
     kivButton* GetSuitButton(int i) const { return m_apSuitButtons[i]; }
+    kivButton* GetDrawnCardButton(int i) const { return m_apMauMauButtons[i]; }
+    kivView* GetChooseSuitPanel() const { return m_pChooseSuitPanel; }
     kivActor* GetSuitSign() const { return m_pSuitSign; }
     kivView* GetDirectionPanel() const { return m_pDirectionPanel; }
     kivActor* GetDirectionArrow() const { return m_pDirectionArrow; }
@@ -84,6 +102,7 @@ public:
 private:
     void RefreshPiles();
     void RefreshSuitControls();
+    void OnDrawnCardButton(int id);
     const char* StatusText(const CrazyState& state);
 
     CrazyPlayerDisplay* m_apPlayers[CRAZY_NUM_PLAYERS] = {};

@@ -1,9 +1,11 @@
 #include "Card/crazyeights/crazyeightsgame.h"
 
+#include <algorithm>
 #include <climits>
 #include <iterator>
 #include <string>
 
+#include "Card/carddebugdeal.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/crazyeights/crazyeightsseatview.h"
 #include "kivlib/messagebox.h"
@@ -44,6 +46,13 @@ std::string CardText(CardCode card) {
     return text;
 }
 
+// The game's pack has its aces low.
+void ReadPresetCards(const std::string& text, CardCode* cards, int count, CardSet* named) {
+    CardDebugDeal::ReadCards(text, cards, count, named);
+    for (int i = 0; i < count; i++)
+        if (GetRank(cards[i]) == ACEHIGH) cards[i] = MakeCard(1, GetSuit(cards[i]));
+}
+
 std::string DirectionName(int seat) {
     char name[16] = {};
     return GetDirectionName(name, seat);
@@ -69,6 +78,11 @@ void CrazyGame::NewGame() {
 
 void CrazyGame::Advance() {
     if (Live().m_nLastEvent != CRAZY_EVENT_NONE && Remark()) return;
+    // The play animation shuffles the discards back after every move; a pile found empty here
+    // (a restored game, options changed with another player) is refilled before anyone decides,
+    // so a seat that the rules let draw finds a card to click.
+    if (!m_state.NeedsDeal() && !m_state.IsHandOver() && m_state.GetDrawPileCount() == 0)
+        m_state.ReshuffleDiscards();
     if (Live().m_bHotSeatPromptNeeded && !Live().m_bHotSeatPromptShown) ShowHotSeatPrompt();
     // Only the current human's own hand shows, once the prompt has cleared the screen.
     m_hooks.RefreshDisplay(!Live().m_bHotSeatPromptNeeded);
@@ -204,6 +218,12 @@ void CrazyGame::PlayCard(int seat, CardCode card) {
         Live().m_nLastEvent = CRAZY_EVENT_PLAYABLEAFTERDRAWS;
         Live().m_nEventSeat = seat;
     }
+    // Mau-Mau: asked to draw again after a playable draw, the seat passes on that card.
+    if (card == EMPTY_CARD && m_state.GetDrawnCard() != EMPTY_CARD) {
+        m_state.PassMauMau();
+        m_hooks.CueAdvance(0);
+        return;
+    }
     m_hooks.RunPlayCardAnimation(seat, card);
 }
 
@@ -218,10 +238,81 @@ void CrazyGame::ChooseSuit(int seat, int suit) {
     m_hooks.RunChooseSuitAnimation(suit);
 }
 
+void CrazyGame::PassMauMau() {
+    DebugLog("PASSMAUMAU: %s\n", DirectionName(m_state.GetCurrentPlayer()).c_str());
+    m_state.PassMauMau();
+    m_hooks.CueAdvance(GetPace());
+}
+
 void CrazyGame::Pass() {
     DebugLog("PASS: %s\n", DirectionName(m_state.GetCurrentPlayer()).c_str());
     m_state.Pass();
     m_hooks.CueAdvance(GetPace());
+}
+
+void CrazyGame::LoadPresetDeal() {
+    const int seats = m_state.CountOccupiedSeats();
+    const CardDebugDeal deal("Crazy");
+    if (deal.HasSettings()) {
+        CardSet named;
+        for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++)
+            if (!m_state.IsSeatEmpty(seat))
+                LoadPresetHand(deal.GetHandKey(m_state.GetSeatPosition(seat)), seat, &named);
+        LoadPresetDrawPile(&named);
+        Live().m_nDealer = deal.ReadDealer(m_state.GetDealer(), seats);
+    }
+    m_state.SetCurrentPlayer(m_state.GetNextSeatInDirection(m_state.GetDealer()));
+
+    DebugLog("SUMMARY: PLAYER SCORES:\n");
+    for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++)
+        if (!m_state.IsSeatEmpty(seat))
+            DebugLog("%s score = %d\n", deal.GetHandKey(m_state.GetSeatPosition(seat)).c_str(),
+                     m_state.GetScore(seat));
+    CardDebugDeal::LogTitle();
+    for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++)
+        if (!m_state.IsSeatEmpty(seat))
+            deal.LogHand(m_state.GetSeatPosition(seat), m_state.GetHand(seat), CRAZY_PILE_SIZE);
+    deal.LogCards(deal.GetKey("DrawPile"), Live().m_aDrawPile, CRAZY_PILE_SIZE);
+    deal.LogDealer(m_state.GetDealer());
+}
+
+void CrazyGame::LoadPresetHand(const std::string& key, int seat, CardSet* named) {
+    const std::string text = CardDebugDeal("Crazy").ReadText(key);
+    if (text.empty()) return;
+    const int size = m_state.GetDealHandSize();
+    CardCode cards[CRAZY_PILE_SIZE] = {};
+    ReadPresetCards(text, cards, size, named);
+    CardCode* hand = m_state.GetHand(seat);
+    for (int i = 0; i < size; i++) SwapInto(cards[i], &hand[i]);
+}
+
+void CrazyGame::LoadPresetDrawPile(CardSet* named) {
+    const std::string text = CardDebugDeal("Crazy").ReadText("CrazyDrawPile", 512);
+    if (text.empty()) return;
+    // The slots the deal leaves to the draw pile, as far as it reaches now.
+    const int slots = std::min(CRAZY_PILE_SIZE - m_state.CountOccupiedSeats() * m_state.GetDealHandSize(),
+                               m_state.GetDrawPileCount());
+    CardCode cards[CRAZY_PILE_SIZE] = {};
+    ReadPresetCards(text, cards, slots, named);
+    for (int i = 0; i < slots; i++) SwapInto(cards[i], &Live().m_aDrawPile[i]);
+}
+
+void CrazyGame::SwapInto(CardCode card, CardCode* slot) {
+    if (card == EMPTY_CARD || *slot == EMPTY_CARD || *slot == card) return;
+    CrazyStateBlock& b = Live();
+    auto swapFrom = [&](CardCode* at) {
+        if (*at != card) return false;
+        *at = *slot;
+        *slot = card;
+        return true;
+    };
+    for (int i = 0; i <= b.m_nDrawTop; i++)
+        if (swapFrom(&b.m_aDrawPile[i])) return;
+    for (int i = 0; i <= b.m_nDiscardTop; i++)
+        if (swapFrom(&b.m_aDiscardPile[i])) return;
+    for (CrazySeatRecord& seat : b.m_aSeats)
+        for (CardCode& at : seat.m_aHand)
+            if (swapFrom(&at)) return;
 }
 
 void CrazyGame::UpdateStatistics() {

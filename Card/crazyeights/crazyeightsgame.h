@@ -4,10 +4,13 @@
 // flags of the rules state, so a restored game resumes where it was.
 #pragma once
 
+#include <string>
+
 #include "Card/crazyeights/crazyeightsai.h"
 #include "Card/crazyeights/crazyeightsroomhooks.h"
 #include "Card/crazyeights/crazyeightsstate.h"
 #include "kivlib/kivlib.h"
+#include "shell/card/cardset.h"
 
 // When CheckRewardTriggers runs.
 enum CrazyRewardKind { CRAZY_REWARDS_PLAY = 0, CRAZY_REWARDS_HAND = 1, CRAZY_REWARDS_GAME = 2 };
@@ -28,9 +31,15 @@ public:
     // The seat names the suit after its wild card, through the suit animation.
     void ChooseSuit(int seat, int suit);
     void Pass();
+    // Mau-Mau: the current seat passes on its drawn card (the pass button).
+    void PassMauMau();
     // Records a finished game in the profile of every human seat.
     void UpdateStatistics();
     void CheckRewardTriggers(int kind, int seat);
+    // A debugging deal from the settings file, over a dealt hand before its up-card is turned:
+    // "CrazySouthHand" ... "CrazyEastHand" by table position, "CrazyDrawPile", "CrazyDealer";
+    // the deal is traced in the same form. Nothing in the program calls it.
+    void LoadPresetDeal();
 
 private:
     CrazyStateBlock& Live() { return m_state.Live(); }
@@ -40,6 +49,11 @@ private:
     void ShowHotSeatPrompt();
     void EndHand();
     void PlayTurn();
+    // The named cards are swapped into the seat's hand or the draw pile from wherever they lie,
+    // so the pack stays whole; a token that is no card, or a card named before, is skipped.
+    void LoadPresetHand(const std::string& key, int seat, CardSet* named);
+    void LoadPresetDrawPile(CardSet* named);
+    void SwapInto(CardCode card, CardCode* slot);
 
     CrazyState& m_state;
     CrazyAI& m_ai;

@@ -1,10 +1,13 @@
 #include "Card/crazyeights/crazyeightsgamedata.h"
 
+#include "Card/crazyeights/crazyeightsswitches.h"
+
 void CrazyGameData::InitOptions() {
     const CrazyGameData defaults;
     m_nGameType = defaults.m_nGameType;
     m_bAutoDraw = defaults.m_bAutoDraw;
-    m_bReshuffle = defaults.m_bReshuffle;
+    // Mau-Mau's single draw empties the pile quickly: the discards go back from the start.
+    m_bReshuffle = GetCrazySwitches().mauMauRules ? 1 : defaults.m_bReshuffle;
     m_nScoreTarget = defaults.m_nScoreTarget;
     m_nSkillLevel = defaults.m_nSkillLevel;
 }

@@ -159,6 +159,18 @@ void CrazyRoom::OnCardDesignChanged() {
     if (!HasActiveScript()) Refresh();
 }
 
+int CrazyRoom::GetHoverHint(kivFeature* feature, int, int) {
+    return pCrazyDisplay ? pCrazyDisplay->GetHoverHint(feature) : 0;
+}
+
+int CrazyRoom::GetGameWinner() const {
+    return pCrazyState && pCrazyState->HasGameWinner() ? pCrazyState->GetGameWinner() : -1;
+}
+
+bool CrazyRoom::HasOwnBackground() {
+    return CrazyDisplay::UsesOwnArtwork();
+}
+
 int CrazyRoom::GetCardFrontPicture() {
     return crazy_pictures::kFacesUpright;
 }
@@ -273,9 +285,7 @@ bool CrazyRoom::SettingsNeedRestart(SettingsDialog* dialog, int base) {
 void CrazyRoom::ApplySettings(SettingsDialog* dialog, int base) {
     if (!pCrazyState) return;
     CrazyApplySettings(dialog, pCrazyState);
-    if (KIVshell)
-        KIVshell->SetWindowTitle(
-            GetString(pCrazyState->IsVeryCrazy() ? "SID_CRAZY_VERY" : "SID_CRAZY_CRAZYEIGHTS"));
+    if (KIVshell) KIVshell->SetWindowTitle(GetString(CrazyDisplay::GetTitleKey(*pCrazyState)));
     if (!HasActiveScript())
         CueAdvance(0);
     else if (pCrazyDisplay)

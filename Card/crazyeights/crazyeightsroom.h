@@ -43,7 +43,10 @@ public:
                            int base) override;
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void ApplySettings(SettingsDialog* dialog, int base) override;
-    bool HasOwnBackground() override { return true; }
+    bool HasOwnBackground() override;
+    int GetHoverHint(kivFeature* feature, int, int) override;
+    // The game winner, -1 without a game or a winner.
+    int GetGameWinner() const;
     void OnCardDesignChanged() override;
     bool HasOwnCards() override { return true; }
     int GetCardFrontPicture() override;

@@ -25,6 +25,12 @@ public:
     int GetSuitInForce() const { return m_state.GetSuitInForce(); }
     int GetPenalty() const { return m_state.GetPenalty(); }
     int GetDrawPileCount() const { return m_state.GetDrawPileCount(); }
+    // Whether the rules let the current seat draw now; Mau-Mau: its drawn card, which only its
+    // own hand holds.
+    bool MayDraw() const { return m_state.MayDraw(); }
+    CardCode GetDrawnCard() const {
+        return m_nSeat == m_state.GetCurrentPlayer() ? m_state.GetDrawnCard() : EMPTY_CARD;
+    }
     int GetScore(int seat) const { return m_state.GetScore(seat); }
     bool HasGameWinner() const { return m_state.HasGameWinner(); }
     bool HasNamedSuit(int seat, int suit) const { return Flag(seat, suit, true); }

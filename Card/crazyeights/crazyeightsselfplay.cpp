@@ -12,6 +12,10 @@ const int kMaxSteps = 2000000;
 
 int PointsOf(CardCode card) {
     const int rank = GetRank(card);
+    if (CrazyState::IsMauMauRules()) {
+        if (rank == SEVEN || rank == EIGHT) return 25;
+        return rank == JACK ? 50 : 1;
+    }
     if (rank == EIGHT) return 50;
     if (rank >= JACK && rank <= KING) return 10;
     return rank;
@@ -63,13 +67,15 @@ void CrazySelfPlay::ActForHuman() {
     } else if (state.GetPenalty() > 0) {
         m_pGame->PlayCard(seat, EMPTY_CARD);
     } else {
-        // Uniform among the legal cards and, while the draw pile has cards, drawing.
+        // Uniform among the legal cards and, while the draw pile has cards and the rules allow it,
+        // drawing; under Mau-Mau after a playable draw, passing on it.
         CardCode moves[CRAZY_PILE_SIZE + 1] = {};
         int n = 0;
         const CardCode* hand = state.GetHand(seat);
         for (int i = 0; i < CRAZY_PILE_SIZE && hand[i] != EMPTY_CARD; i++)
             if (state.IsLegalPlay(hand[i])) moves[n++] = hand[i];
-        if (state.GetDrawPileCount() > 0) moves[n++] = EMPTY_CARD;
+        if (state.GetDrawnCard() != EMPTY_CARD || (state.GetDrawPileCount() > 0 && state.MayDraw()))
+            moves[n++] = EMPTY_CARD;
         if (n == 0) {
             Fail("a human is left without a move");
             return;
@@ -80,6 +86,8 @@ void CrazySelfPlay::ActForHuman() {
 }
 
 void CrazySelfPlay::CueAdvance(int) {
+    // The flow cues right after a Mau-Mau pass, and clears the event before anything else cues.
+    if (m_pState && m_pState->Live().m_nLastEvent == CRAZY_EVENT_MAUMAUPASS) m_result.drawnCardPasses++;
     Cue();
 }
 
@@ -128,6 +136,8 @@ void CrazySelfPlay::RunPlayCardAnimation(int seat, CardCode card) {
     if (seat != state.GetCurrentPlayer()) Fail("a seat moved out of turn");
     if (card == EMPTY_CARD) {
         if (state.GetDrawPileCount() == 0) Fail("a draw from an empty pile");
+        if (!state.MayDraw()) Fail("a draw the rules refuse");
+        if (state.GetDrawnCard() != EMPTY_CARD) Fail("a second draw in a Mau-Mau turn");
         m_result.draws++;
         Mix(static_cast<uint64_t>(seat) << 16 | state.PeekDrawPile() | 0x1000000);
     } else {

@@ -28,6 +28,7 @@ struct CrazySelfPlayResult : CardSelfPlayResult {
     int draws = 0;
     int suitsNamed = 0;
     int reshuffles = 0;
+    int drawnCardPasses = 0;  // Mau-Mau: passes on a playable drawn card
     int remarks = 0;
     int prompts = 0;  // hot-seat boxes
     int winAnimations = 0;

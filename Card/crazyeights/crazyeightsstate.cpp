@@ -1,6 +1,7 @@
 #include "Card/crazyeights/crazyeightsstate.h"
 
 #include "Card/cardblock.h"
+#include "Card/crazyeights/crazyeightsswitches.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
 #include "shell/card/logicaldeck.h"
@@ -176,7 +177,29 @@ bool CrazyState::ReadSavedGame(const uint8_t* data, size_t size) {
     return true;
 }
 
+bool CrazyState::IsMauMauRules() {
+    return GetCrazySwitches().mauMauRules;
+}
+
 int CrazyState::GetSpecialValue(int kind) {
+    if (IsMauMauRules()) {
+        switch (kind) {
+            case CRAZY_RANK_WILD:
+                return JACK;
+            case CRAZY_RANK_DRAWTWO:
+                return SEVEN;
+            case CRAZY_RANK_SKIP:
+                return EIGHT;
+            case CRAZY_RANK_DRAWFIVE:
+            case CRAZY_SUIT_DRAWFIVE:
+            case CRAZY_RANK_REVERSE:
+                // No card matches: no draw-five queen, no reverse king.
+                return -1;
+            default:
+                CRAZY_ASSERT("false");
+                return 0;
+        }
+    }
     switch (kind) {
         case CRAZY_RANK_WILD:
             return EIGHT;
@@ -411,6 +434,10 @@ bool CrazyState::IsGameWinnerHuman() const {
 int CrazyState::GetCardPoints(CardCode card) const {
     if (!IsRealCard(card)) return 0;
     const int rank = GetRank(card);
+    if (IsMauMauRules()) {
+        if (rank == SEVEN || rank == EIGHT) return 25;
+        return rank == JACK ? 50 : 1;
+    }
     if (rank == GetSpecialValue(CRAZY_RANK_WILD)) return 50;
     if (rank >= JACK && rank <= KING) return 10;
     return rank;
@@ -493,6 +520,25 @@ bool CrazyState::MustCurrentPlayerPass() const {
     return HasNoLegalPlay() && GetDrawableCount() == 0;
 }
 
+bool CrazyState::MayDraw() const {
+    return !IsMauMauRules() || HasNoLegalPlay();
+}
+
+int CrazyState::GetSeatPosition(int seat) const {
+    switch (seat) {
+        case 0:
+            return 0;
+        case 1:
+            return CountOccupiedSeats() == 2 ? 2 : 1;
+        case 2:
+            return 2;
+        case 3:
+            return 3;
+        default:
+            return -1;
+    }
+}
+
 // ---- Changes ----
 
 void CrazyState::SetEvent(int event, int seat) {
@@ -506,6 +552,7 @@ void CrazyState::SetHotSeatPrompt() {
 }
 
 CardCode CrazyState::DrawCard() {
+    m_live.m_nDrawnCard = EMPTY_CARD;
     m_live.m_nStatusMessage = CRAZY_STATUS_NONE;
     const int seat = m_live.m_nCurrentSeat;
     if (IsCurrentSeatHuman()) m_live.m_bHumanActed = 1;
@@ -521,9 +568,18 @@ CardCode CrazyState::DrawCard() {
     if (penalty == 0) {
         const int upSuit = GetSuit(GetUpcard());
         for (int suit = CLUBS; suit <= SPADES; suit++) s.m_abCouldNotFollow[suit] = suit == upSuit;
-        if (HasNoLegalPlay()) {
+        const bool stuck = HasNoLegalPlay();
+        if (stuck) {
             m_live.m_nDrawnThisTurn++;
             SetEvent(m_live.m_nDrawnThisTurn <= 2 ? CRAZY_EVENT_DREWSTUCK : CRAZY_EVENT_DREWSTUCKLONG, seat);
+        }
+        // Mau-Mau allows one draw: a useless card ends the turn, a playable one waits for the
+        // seat to play it or pass.
+        if (IsMauMauRules()) {
+            if (stuck)
+                AdvanceTurn();
+            else
+                m_live.m_nDrawnCard = card;
         }
     }
     m_live.m_bAnnounce = 0;
@@ -547,6 +603,7 @@ CardCode CrazyState::DrawCard() {
 }
 
 void CrazyState::PlayCard(CardCode card) {
+    m_live.m_nDrawnCard = EMPTY_CARD;
     m_live.m_nStatusMessage = CRAZY_STATUS_NONE;
     CrazySeatRecord& s = Current();
     if (!IsRealCard(card) || FindCard(s.m_aHand, CRAZY_PILE_SIZE, card) < 0) {
@@ -658,6 +715,13 @@ void CrazyState::Pass() {
     Current().m_nPlayedInARow = 0;
     AdvanceTurn();
     if (IsHandOver()) ScoreHand();
+}
+
+void CrazyState::PassMauMau() {
+    m_live.m_nDrawnCard = EMPTY_CARD;
+    m_live.m_nStatusMessage = CRAZY_STATUS_NONE;
+    SetEvent(CRAZY_EVENT_MAUMAUPASS, m_live.m_nCurrentSeat);
+    AdvanceTurn();
 }
 
 bool CrazyState::ApplyMove(CardCode card) {

@@ -106,7 +106,7 @@ struct CrazyStateBlock {
     int32_t m_nPasses = 0;
     int8_t m_bHumanActed = 0;
     int8_t m_nReserved33 = 0;
-    CardCode m_nDrawnCard = EMPTY_CARD;          // the Mau-Mau rule set's; always empty here
+    CardCode m_nDrawnCard = EMPTY_CARD;          // Mau-Mau: the drawn card the seat may play
     CardCode m_aDrawPile[CRAZY_PILE_SIZE] = {};  // index 0 at the bottom
     int32_t m_nDrawTop = -1;
     CardCode m_aDiscardPile[CRAZY_PILE_SIZE] = {};  // the top card is the up-card
@@ -161,6 +161,9 @@ public:
     // Restores the bytes into both blocks; false, and nothing changed, for a short or damaged blob.
     bool ReadSavedGame(const uint8_t* data, size_t size);
 
+    // The Mau-Mau rule set (jacks wild, sevens draw two, eights skip, one draw a turn); off
+    // unless a test flips the switch.
+    static bool IsMauMauRules();
     static int GetSpecialValue(int kind);
     static const char* GetIllegalReasonKey(int reason);
     // The string key of a status message index; "" for 0, null for an unknown index.
@@ -216,7 +219,12 @@ public:
     int GetDirection() const { return m_live.m_nDirection; }
     bool HasNoLegalPlay() const;
     bool MustCurrentPlayerPass() const;
-    bool MayDraw() const { return true; }
+    // A seat may draw instead of playing, except under Mau-Mau while it holds a legal card.
+    bool MayDraw() const;
+    // Mau-Mau: the card just drawn that the seat may play or pass on; EMPTY_CARD when none.
+    CardCode GetDrawnCard() const { return m_live.m_nDrawnCard; }
+    // The seat's table position: with two players seat 1 sits at the top (2).
+    int GetSeatPosition(int seat) const;
     // For the current seat; `reason` gets why a card is refused.
     bool IsLegalPlay(CardCode card, int* reason = nullptr) const;
 
@@ -225,6 +233,8 @@ public:
     void PlayCard(CardCode card);
     void SetChosenSuit(int suit);
     void Pass();
+    // Mau-Mau: the seat passes on its drawn card.
+    void PassMauMau();
     // What the play animation applies once the card has arrived: PlayCard, or DrawCard for
     // EMPTY_CARD. True when the turn passed to another seat.
     bool ApplyMove(CardCode card);

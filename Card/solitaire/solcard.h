@@ -44,6 +44,8 @@ public:
     void ResetState();
     // Records the move the card is about to make, before it leaves its pile.
     void PushMove();
+    // An empty history: nothing to undo.
+    void ClearHistory() { m_history.fill(SolMoveEntry()); }
     // Takes back the newest entry of the history.
     void UndoMove();
     // Whether the card may be picked up at the pointer; when it may, the drag starts.

@@ -1,13 +1,16 @@
 #include "Card/solitaire/solgame.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "Card/cardtutorialcontent.h"
+#include "Card/solitaire/solbuttons.h"
 #include "Card/solitaire/solitairecatalogue.h"
 #include "Card/solitaire/solplayerdisplay.h"
 #include "Card/solitaire/solsearchstate.h"
 #include "Card/solitaire/solstock.h"
+#include "Card/solitaire/soltimer.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/kivrect.h"
@@ -72,6 +75,14 @@ Solitaire_Game::~Solitaire_Game() {
     delete m_pNewGameButton;
     delete m_pStock;
     m_pStock = nullptr;
+    delete m_pClock;
+    m_pClock = nullptr;
+    for (kivProp*& digit : m_apScoreDigits) {
+        delete digit;
+        digit = nullptr;
+    }
+    delete m_pMinusSign;
+    delete m_pRoundView;
     delete m_pPlayerDisplay;
     m_pDeck.reset();
 }
@@ -148,6 +159,113 @@ void Solitaire_Game::PlaySound(int sound) {
 
 void Solitaire_Game::StartArcadeClock() {
     PlaySound(kArcadeClockStartSound);
+    if (m_pClock) m_pClock->Resume();
+}
+
+void Solitaire_Game::ShowArcadeClock() {
+    if (!m_pClock) m_pClock = new SolTimer(*this);
+    m_pClock->CreateDigits();
+}
+
+void Solitaire_Game::StartArcadeRound() {
+    if (!m_pClock) ShowArcadeClock();
+    m_pClock->RestartClock(GetRoundTime(m_nType));
+    if (m_pRoundView) m_pRoundView->SetCel(GetRoundCel());
+}
+
+int Solitaire_Game::GetRoundCel() const {
+    const bool threeRounds = m_nType == 45 || m_nType == 48 || m_nType == 49;
+    return threeRounds && m_nRound == 3 ? 3 : std::max(m_nRound - 1, 0);
+}
+
+int Solitaire_Game::GetRoundTime(int type) {
+    switch (type) {
+        case 47:
+        case 49:
+            return 90;
+        case 46:
+            return 45;
+        default:
+            return 60;
+    }
+}
+
+int Solitaire_Game::GetTimeBonus() const {
+    if (m_nSecondsLeft <= 0) return 0;
+    switch (m_nType) {
+        case 45:
+        case 46:
+        case 48:
+        case 49:
+            return 100 * m_nSecondsLeft;
+        case 47:
+            return 10 * m_nSecondsLeft;
+        default:
+            return 0;
+    }
+}
+
+void Solitaire_Game::CreateArcadeDisplays() {
+    for (int i = 0; i < 6; ++i) {
+        kivProp*& digit = m_apScoreDigits[i];
+        if (!digit) {
+            digit = new kivProp;
+            digit->Init();
+            digit->SetView(SOL_ARCADE_DIGITS_VIEW);
+            digit->SetPosition(676 - 14 * i, 132);
+            digit->SetPriority(10);
+        }
+        digit->SetCel(0);
+        i == 0 ? digit->Show() : digit->Hide();
+    }
+    if (!m_pMinusSign) {
+        m_pMinusSign = new kivProp;
+        m_pMinusSign->Init();
+        m_pMinusSign->SetView(SOL_ARCADE_DIGITS_VIEW);
+        m_pMinusSign->SetCel(kSolMinusCel);
+        m_pMinusSign->SetPriority(10);
+        m_pMinusSign->Hide();
+    }
+    ShowScoreDigits(m_nTotalScore);
+    if (!m_pRoundView) {
+        m_pRoundView = new kivProp;
+        m_pRoundView->Init();
+        m_pRoundView->SetView(SOL_ROUND_VIEW);
+        m_pRoundView->SetPriority(9);
+        m_pRoundView->SetPosition(80, 100);
+    }
+    m_pRoundView->SetCel(GetRoundCel());
+    m_pRoundView->Show();
+    m_nSecondsLeft = GetRoundTime(m_nType);
+    if (m_pClock) m_pClock->ShowDigits();
+}
+
+void Solitaire_Game::ShowScoreDigits(int value) {
+    if (!m_apScoreDigits[0]) return;
+    const int64_t magnitude = value < 0 ? -int64_t{value} : value;
+    int digits[6];
+    int highest = 0;
+    int64_t rest = magnitude;
+    for (int i = 0; i < 6; ++i, rest /= 10) {
+        digits[i] = static_cast<int>(rest % 10);
+        if (digits[i] != 0) highest = i;
+    }
+    for (int i = 0; i < 6; ++i) {
+        if (i > highest) {
+            m_apScoreDigits[i]->Hide();
+            m_anShownDigits[i] = 0;
+            continue;
+        }
+        m_apScoreDigits[i]->SetCel(digits[i]);
+        m_apScoreDigits[i]->Show();
+        m_anShownDigits[i] = digits[i];
+    }
+    if (value < 0) {
+        m_pMinusSign->SetPosition(662 - 14 * highest, 132);
+        m_pMinusSign->Show();
+    } else {
+        m_pMinusSign->Hide();
+    }
 }
 
 kivView* Solitaire_Game::GetHighlightOf(SolCard* card) const {
@@ -234,8 +352,8 @@ void Solitaire_Game::CreateStock() {
 
 void Solitaire_Game::PlaceButtons() {
     if (!m_pUndoButton) {
-        m_pUndoButton = new kivButton;
-        m_pUndoButton->InitView(kSolUndoButtonView, 17, 533, 1, -1);
+        m_pUndoButton = new SolUndoButton(*this);
+        m_pUndoButton->InitView(SOL_UNDO_BUTTON_VIEW, 17, 533, 1, -1);
     }
     if (IsOverOrUntouched()) {
         m_host.EnableUndoItem(false);
@@ -246,12 +364,12 @@ void Solitaire_Game::PlaceButtons() {
     else
         m_pUndoButton->Hide();
     if (!m_pNewGameButton) {
-        m_pNewGameButton = new kivButton;
+        m_pNewGameButton = new SolNewGameButton(*this);
         if (IsArcadeGame()) {
-            m_pNewGameButton->InitView(kSolArcadeNewGameButtonView, 120, 100, 3, -1);
+            m_pNewGameButton->InitView(SOL_ARCADE_NEW_GAME_BUTTON_VIEW, 120, 100, 3, -1);
             m_pNewGameButton->SetEnabled(false);
         } else {
-            m_pNewGameButton->InitView(kSolNewGameButtonView, 700, 533, 3, -1);
+            m_pNewGameButton->InitView(SOL_NEW_GAME_BUTTON_VIEW, 700, 533, 3, -1);
         }
     }
     m_pNewGameButton->Show();
@@ -453,6 +571,7 @@ void Solitaire_Game::StopAnimations() {
     m_host.DropRoomChildScript();
     for (int i = 0; i < m_pDeck->Size(); ++i) m_pDeck->GetCard(i)->SetMotion(nullptr);
     m_bResultShown = false;
+    m_host.HideResultPanel();
     m_host.SetRoomScriptState(SOL_STATE_NEW_DEAL, 0);
 }
 

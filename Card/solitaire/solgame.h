@@ -7,16 +7,21 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "Card/solitaire/solcard.h"
+#include "Card/solitaire/solcardrecord.h"
 #include "Card/solitaire/solhand.h"
 #include "Card/solitaire/solitairehost.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "kivlib/kivscript.h"
+#include "shell/look/solitairepictures.h"
 
 class SolPlayerDisplay;
 class SolStock;
+class SolTimer;
 class SolitaireSearchState;
+class kivProp;
 class kivButton;
 class kivRect;
 class kivView;
@@ -25,15 +30,12 @@ struct CardTutorialTopic;
 constexpr int kSolMaxPiles = 100;
 constexpr int kSolMaxCards = 104;
 
-// Pictures of the table.
-constexpr int kSolUndoButtonView = 1023;
-constexpr int kSolNewGameButtonView = 1021;
-constexpr int kSolArcadeNewGameButtonView = 1022;
-
 // Sounds.
 constexpr int kSolDealSound = 4002;
 constexpr int kSolFoundationSound = 4017;
 constexpr int kSolMoveSound = 4020;
+constexpr int kSolWinSound = 8302;
+constexpr int kSolLossSound = 3101013;
 
 class Solitaire_Game : public kivObject {
 public:
@@ -66,6 +68,11 @@ public:
     virtual void CheckGameOver();
     virtual void FinishMove();
     virtual int GetSaveRecordSize() { return 0; }
+    // The variant's whole record, with the common part (WriteCardRecord) where it places it.
+    virtual void WriteSaveRecord(uint8_t* record) {}
+    // Rebuilds an empty table to restore onto; a variant calls it first, then ReadCardRecord
+    // on its common part, then puts its cards back on its piles.
+    virtual void RestoreSaveRecord(const uint8_t* record);
     virtual bool IsOverOrUntouched();
     virtual SolHand* GetHand(int index);
     virtual bool FindDropTarget(SolCard* card);
@@ -140,6 +147,8 @@ public:
     bool StockCycleHasPlay();
     void UpdateStatistics(int type, bool won, int score);
     void CommitPendingStatistics();
+    void WriteCardRecord(std::span<uint8_t, kSolCardRecordSize> record);
+    void ReadCardRecord(std::span<const uint8_t, kSolCardRecordSize> record);
     // Whether a card below the top of a tableau pile moves with the cards on it.
     bool IsRunMove(SolCard* card);
 
@@ -158,11 +167,34 @@ public:
     // The undo button's press (and Ctrl+Z): the first undo asks the room, then the move goes
     // back; after a game over its statistics go back too and play continues.
     void PressUndo();
+    // The New Game dialog's button: a new deal, the same deal, or back to the deal.
+    void OnNewGameChoice(int choice);
+    // The reward of a won deal, when rewards can be earned now.
+    void AwardWinReward(bool won);
     void EnableUndoButton(bool enabled);
     kivView* GetHighlightOf(SolCard* card) const;
     void UnregisterPile(SolHand* pile);
-    // Plays the arcade clock's start; the clock itself is the arcade games'.
+    // The arcade clock: its start sound and run, a new round's stopped count-down, and the
+    // clock shown at a deal.
     virtual void StartArcadeClock();
+    void StartArcadeRound();
+    void ShowArcadeClock();
+    SolTimer* GetClock() const { return m_pClock; }
+    // The arcade score digits, the round view and the clock's seconds.
+    void CreateArcadeDisplays();
+    // Six digits from the first non-zero one (the units always), the minus left of them.
+    void ShowScoreDigits(int value);
+    kivProp* GetScoreDigit(int index) const { return m_apScoreDigits[index]; }
+    // The value score digit `index` shows (0 the units).
+    int GetShownDigit(int index) const { return m_anShownDigits[index]; }
+    kivProp* GetMinusSign() const { return m_pMinusSign; }
+    kivProp* GetRoundView() const { return m_pRoundView; }
+    // Seconds of a round of the type.
+    static int GetRoundTime(int type);
+    // Points per second left; 0 once the clock has run out.
+    int GetTimeBonus() const;
+    // The round view's cel: round - 1, the third of three rounds cel 3.
+    int GetRoundCel() const;
 
     // The game's state, which cards, piles and the stock read and write.
     bool m_bFreshDeal = true;
@@ -227,6 +259,11 @@ private:
     std::array<kivView*, kSolMaxCards> m_apHighlights{};
     std::array<kivRect*, kSolMaxPiles> m_apDropTargets{};
     bool m_bResultShown = false;
+    SolTimer* m_pClock = nullptr;
+    std::array<kivProp*, 6> m_apScoreDigits{};
+    std::array<int, 6> m_anShownDigits{};
+    kivProp* m_pMinusSign = nullptr;
+    kivProp* m_pRoundView = nullptr;
     // The player's character and name beside the table; no game makes one.
     SolPlayerDisplay* m_pPlayerDisplay = nullptr;
     // The face-down card a pick-up turned over, put back when the drop fails.

@@ -21,6 +21,9 @@ enum SolRoomState {
 
 constexpr int kSolUndoCommand = 100052;
 
+// The New Game dialog's buttons.
+enum SolNewGameChoice { SOL_NEW_DEAL = 1000, SOL_SAME_DEAL = 1001, SOL_NEW_GAME_CANCEL = 1002 };
+
 class SolitaireHost : public virtual CardGameHost {
 public:
     // The state the room script is in.
@@ -49,4 +52,12 @@ public:
     virtual void HideRedealText() {}
     // The rewards warning before the first undo of a deal; false keeps the move.
     virtual bool ConfirmFirstUndo() { return true; }
+    // The result panel on the table: its title, score line and time line.
+    virtual void ShowResultPanel(const char* title, const char* scoreLine, const char* timeLine) {}
+    virtual void HideResultPanel() {}
+    // The New Game dialog over the result; its choice comes back through
+    // Solitaire_Game::OnNewGameChoice.
+    virtual void OfferNewGame() {}
+    // The arcade standings after a round (end false) or the whole game.
+    virtual void ShowArcadeStandings(bool end) {}
 };

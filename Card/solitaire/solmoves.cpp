@@ -1,6 +1,7 @@
 // The moves of the solitaire base: picking up and dropping, the drop target, the automatic
 // move, undo, the end-of-move test, the stock tests, the playable cards and the statistics.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "Card/solitaire/solgame.h"
@@ -12,6 +13,8 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/rect.h"
+#include "kivlib/platform/textformat.h"
+#include "kivlib/stringlookup.h"
 #include "shell/card/cardpictures.h"
 #include "shell/look/picturenumbers.h"
 
@@ -189,6 +192,7 @@ void Solitaire_Game::Undo() {
     ShowPlayableCards();
     m_bUndoing = false;
     m_bResultShown = false;
+    m_host.HideResultPanel();
 }
 
 void Solitaire_Game::PressUndo() {
@@ -362,17 +366,66 @@ void Solitaire_Game::CreateCardMarkers(SolCard* card) {
 }
 
 void Solitaire_Game::ShowGameOver(bool end, bool offerNewGame) {
-    (void)end;
-    (void)offerNewGame;
-    const bool won = IsWon();
-    if (won && !m_bWinRecorded) {
-        UpdateStatistics(m_nType, true, GetScore());
-        m_bWinRecorded = true;
-    } else if (!won && !m_bLossRecorded && !m_bWinRecorded) {
-        UpdateStatistics(m_nType, false, GetScore());
-        m_bLossRecorded = true;
+    if (m_nType == 14 && end) m_bGameOver = true;
+    const bool arcade = IsArcadeGame();
+    if (!arcade && end && !m_bGameOver) RecordTime(false);
+    if (end || m_bGameOver) {
+        if (m_nType == 5) m_nScore = GetLastFrameScore();
+        const bool won = IsWon();
+        bool& recorded = won ? m_bWinRecorded : m_bLossRecorded;
+        if (!recorded) {
+            UpdateStatistics(m_nType, won, GetScore());
+            recorded = true;
+            AwardWinReward(won);
+        }
+        if (m_nType == 10) ShowScoringSummary();
+        if (!arcade) {
+            const std::string title = GetString(won ? "SID_SOLITAIRE_WINNER" : "SID_GENERIC_GAMEOVER");
+            const bool euchre = m_nType == 14;
+            const std::string score = FormatText(
+                GetString(euchre ? "SID_SOLITAIRE_YOU_FORMAT" : "SID_SOLITAIRE_SCORE_FORMAT"), {GetScore()});
+            const std::string time =
+                euchre ? FormatText(GetString("SID_SOLITAIRE_NORTH_FORMAT"), {GetVariantValue()})
+                       : FormatText(GetString("SID_SOLITAIRE_TIME_FORMAT"),
+                                    {GetPlayMinutes(), GetPlaySeconds()});
+            PlaySound(won ? kSolWinSound : kSolLossSound);
+            m_host.ShowResultPanel(title.c_str(), score.c_str(), time.c_str());
+            m_bResultShown = true;
+            if (offerNewGame) m_host.OfferNewGame();
+            return;
+        }
+    } else if (!arcade) {
+        // The standings of a deal still in play: an ordinary game has none to show.
+        return;
     }
-    m_bResultShown = true;
+    m_bGameOver = true;
+    m_host.ShowArcadeStandings(end);
+}
+
+void Solitaire_Game::OnNewGameChoice(int choice) {
+    switch (choice) {
+        case SOL_SAME_DEAL:
+            m_bSameDeal = true;
+            [[fallthrough]];
+        case SOL_NEW_DEAL:
+            StopAnimations();
+            break;
+        case SOL_NEW_GAME_CANCEL:
+            // Before a real game over the deal goes on and its recorded loss is taken back.
+            if (!m_bGameOver) {
+                CommitPendingStatistics();
+                m_bResultShown = false;
+                m_host.HideResultPanel();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void Solitaire_Game::AwardWinReward(bool won) {
+    if (!won || !m_host.AreRewardsEnabled() || m_host.IsTutorialRunning() || m_host.IsSaveBlocked()) return;
+    m_host.AwardReward(0, GetSolitaireRewardId(m_nType));
 }
 
 void Solitaire_Game::UpdateStatistics(int type, bool won, int score) {

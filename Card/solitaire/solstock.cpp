@@ -151,6 +151,10 @@ void SolStock::RecycleWaste() {
     m_game.PlaySound(kSolMoveSound);
 }
 
+SolCardDisplay* SolStock::NewCardImage() {
+    return new SolCardDisplay(GetPlane());
+}
+
 void SolStock::Redraw() {
     int sx = 0, sy = 0;
     const int count = std::min(m_nCount, kSolStockImages);
@@ -158,7 +162,7 @@ void SolStock::Redraw() {
         sx += kJitter[i % 13][0];
         sy += kJitter[i % 13][1];
         SolCardDisplay*& image = m_apImages[i];
-        if (!image) image = new SolCardDisplay;
+        if (!image) image = NewCardImage();
         image->m_nCard = FACE_DOWN_CARD;
         image->m_nVariant = 0;
         image->SetPriority(GetPriority() + i + 1);
@@ -167,6 +171,7 @@ void SolStock::Redraw() {
         kivView*& edge = m_apEdges[i];
         if (!edge) {
             edge = new kivView;
+            edge->SetPlane(GetPlane());
             edge->InitView(kCardEdgeView, 0, 0, GetPriority(), -1);
         }
         edge->SetPosition(m_nX + sx - 2, m_nY + sy - 1);

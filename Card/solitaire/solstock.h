@@ -11,13 +11,15 @@
 
 class Solitaire_Game;
 class kivEvent;
+class kivPlane;
 
 constexpr int kSolStockImages = 1024;
 
 // The card image the stock draws its backs with.
 class SolCardDisplay : public CardDisplay {
 public:
-    SolCardDisplay() : CardDisplay(-1, nullptr) {}
+    // Owned by no player; the shell's main plane when no plane is given.
+    explicit SolCardDisplay(kivPlane* plane = nullptr) : CardDisplay(-1, plane) {}
     int GetCardView() override { return CardDisplay::GetCardView(); }
     // 0 face down; else the suit's base (13 clubs, 26 diamonds, 39 hearts, 0 others) + rank - 1.
     int GetCardCel() override;
@@ -44,6 +46,8 @@ public:
     void DrawCards();
     // The waste back into the stock in deck order, one move.
     void RecycleWaste();
+    // A card image owned by no player, in the stock's plane.
+    SolCardDisplay* NewCardImage();
     void Redraw();
     // Hidden (and the game told) when empty; else the backs drawn and shown.
     void Refresh();

@@ -19,10 +19,17 @@ constexpr int32_t kSuitSignSpades = 3406013;
 constexpr int32_t kSuitSignClubs = 3406014;
 constexpr int32_t kSuitSignCels = 17;
 constexpr int32_t kSuitSignBlank = 27747;
+// The named suit's sign of the player's own card design: + the suit (1 clubs to 4 spades), one
+// cel that fades in; the clubs sign shares its number with the blank one.
+constexpr int32_t kPlainSuitSignBase = 27746;
 constexpr int32_t kDirectionPanel = 3406020;
 constexpr int32_t kDirectionForward = 3406021;
 constexpr int32_t kDirectionReversed = 3406022;
+// The buttons beside a drawn card that may be played: play it, pass. Cels: normal, pressed,
+// disabled, highlighted; their offsets set them side by side on the card.
 constexpr int32_t kMauMauButtonFirst = 3406030;
+constexpr int32_t kMauMauPlayButton = 3406030;
+constexpr int32_t kMauMauPassButton = 3406031;
 // The faces: upright, turned for the left seat, turned for the right seat.
 constexpr int32_t kFacesUpright = 3406032;
 constexpr int32_t kFacesLeft = 3406033;

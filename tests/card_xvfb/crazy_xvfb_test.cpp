@@ -15,8 +15,11 @@
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/crazyeights/crazyeightsroom.h"
 #include "Card/crazyeights/crazyeightsstate.h"
+#include "Card/crazyeights/crazyeightsswitches.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
+#include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/window.h"
 #include "shell/player.h"
 #include "tests/support/bytes.h"
 #include "tests/support/program/cardshellwindow.h"
@@ -33,7 +36,7 @@ const char* kTitle = "Crazy Eights table probe";
 
 class CrazyXvfb : public ::testing::Test {
 protected:
-    void StartCrazy(bool fullScreen, int pace) {
+    void StartCrazy(bool fullScreen, int pace, int type = CRAZY_GAMETYPE_VERYCRAZY) {
         CardShellWindowOptions window;
         window.fullScreen = fullScreen;
         ASSERT_TRUE(m_run.Start(window));
@@ -41,7 +44,7 @@ protected:
         Player* human = SignInTestHuman(*m_shell, "Sam");
         human->GetGameSettings()->m_nPace = static_cast<int8_t>(pace);
         CrazyGameData options;
-        options.m_nGameType = CRAZY_GAMETYPE_VERYCRAZY;
+        options.m_nGameType = type;
         options.m_nScoreTarget = 100;
         ASSERT_TRUE(options.Write(human->GetGameData(CRAZY_GAME_NUMBER), CRAZY_GAME_DATA_SIZE));
         ASSERT_TRUE(m_run.EnterGame(
@@ -56,18 +59,24 @@ protected:
     void TearDown() override { m_run.Stop(); }
 
     bool Run(const std::function<bool()>& done, int ms = 20000) { return RunUntil(*m_shell, done, ms); }
-    void Wait(int ms) {
-        Run([] { return false; }, ms);
-    }
+    // The window as the X server shows it, once it equals the frame buffer.
     void Screenshot(const char* name) {
-        Wait(250);
         TempDir folder;
         XwdImage image;
+        const FrameBuffer& fb = *m_shell->GetMainPlane()->GetWindow()->GetFrameBuffer();
         // The table titles the window after the game type.
         const std::string title = m_shell->GetMainPlane()->GetWindow()->GetTitle();
-        ASSERT_TRUE(ReadWindow(title, folder.Str() + "/crazy.xwd", image)) << title;
-        EXPECT_EQ(image.width, 800);
-        EXPECT_EQ(image.height, 600);
+        auto shown = [&] {
+            if (!ReadWindow(title, folder.Str() + "/crazy.xwd", image) || image.width != 800 ||
+                image.height != 600)
+                return false;
+            for (int y = 0; y < 600; y++)
+                for (int x = 0; x < 800; x++)
+                    if (image.rgb[size_t(y) * 800 + size_t(x)] != (fb.GetPixelRow(y)[x] & 0xFFFFFF))
+                        return false;
+            return true;
+        };
+        ASSERT_TRUE(Run(shown, 10000)) << title << " " << image.width << "x" << image.height;
         WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / name).string(), image.width,
                  image.height, image.rgb);
     }
@@ -76,15 +85,18 @@ protected:
         Xdotool({"mousemove", std::to_string(m_nLeft + x), std::to_string(m_nTop + y), "click",
                  std::to_string(button)});
     }
-    void DragTo(int fromX, int fromY, int toX, int toY) {
+    // Held where it was grabbed, the card follows the pointer in two steps and is let go.
+    void DragTo(CardDisplay* card, int grabX, int grabY, int toX, int toY) {
+        const int dx = grabX - card->GetX(), dy = grabY - card->GetY();
         Xdotool(
-            {"mousemove", std::to_string(m_nLeft + fromX), std::to_string(m_nTop + fromY), "mousedown", "1"});
-        Wait(60);
-        Xdotool({"mousemove", std::to_string(m_nLeft + (fromX + toX) / 2),
-                 std::to_string(m_nTop + (fromY + toY) / 2)});
-        Wait(60);
-        Xdotool({"mousemove", std::to_string(m_nLeft + toX), std::to_string(m_nTop + toY)});
-        Wait(60);
+            {"mousemove", std::to_string(m_nLeft + grabX), std::to_string(m_nTop + grabY), "mousedown", "1"});
+        ASSERT_TRUE(Run([&] { return card->IsPressed(); }, 5000));
+        for (int step = 1; step <= 2; step++) {
+            const int x = grabX + (toX - grabX) * step / 2, y = grabY + (toY - grabY) * step / 2;
+            Xdotool({"mousemove", std::to_string(m_nLeft + x), std::to_string(m_nTop + y)});
+            ASSERT_TRUE(Run([&] { return card->GetX() == x - dx && card->GetY() == y - dy; }, 5000))
+                << "step " << step << ": card at " << card->GetX() << "," << card->GetY();
+        }
         Xdotool({"mouseup", "1"});
     }
 
@@ -116,21 +128,25 @@ protected:
         const CardCode card = FirstLegal();
         const int held = pCrazyState->CountCardsInHand(0);
         if (card == EMPTY_CARD) {
-            // Apart in time, so two draws in a row make no double click. A click the table is not
-            // ready for yet is refused; the player clicks again, as a person would.
-            for (int attempt = 0; attempt < 3 && pCrazyState->CountCardsInHand(0) == held; attempt++) {
-                Wait(600);
-                CardDisplay* top = pCrazyDisplay->GetDrawPile()->GetTopCardDisplay();
-                ClickAt(top->GetX() + 30, top->GetY() + 40, (turn + attempt) % 2 ? 1 : 3);
-                Run([&] { return pCrazyState->CountCardsInHand(0) != held; }, 4000);
+            if (!pCrazyDisplay->GetDrawPile()->IsSelectable()) {
+                // Nothing left to draw: the turn passes by itself.
+                EXPECT_TRUE(pCrazyState->MustCurrentPlayerPass()) << "turn " << turn;
+                ASSERT_TRUE(Run([] {
+                    return pCrazyState->GetCurrentPlayer() != 0 || pCrazyState->IsHandOver();
+                })) << "turn "
+                    << turn;
+                return;
             }
+            // Two draws in a row land 20 pixels apart, so they make no double click.
+            CardDisplay* top = pCrazyDisplay->GetDrawPile()->GetTopCardDisplay();
+            ClickAt(top->GetX() + (turn % 2 ? 20 : 40), top->GetY() + 40, turn % 2 ? 1 : 3);
         } else {
             CrazyClickableCardDisplay* display = pCrazyDisplay->GetPlayer(0)->FindCard(card);
             ASSERT_NE(display, nullptr);
             // The top strip of a card is never under a card of the row below.
             const int x = display->GetX() + 6, y = display->GetY() + 10;
             if (drag)
-                DragTo(x, y, 400 + 6, 250 + 10);
+                DragTo(display, x, y, 400 + 6, 250 + 10);
             else
                 ClickAt(x, y, turn % 2 ? 3 : 1);
         }
@@ -147,9 +163,7 @@ protected:
     int m_nScreenWidth = 1024, m_nScreenHeight = 768;
 };
 
-// Off: when the draw pile has run out and the discards are to be shuffled back, a click on the
-// pile's place draws nothing in the real window, so the human's turn waits for ever.
-TEST_F(CrazyXvfb, DISABLED_AHandOfVeryCrazyPlayedWithClicksAndADrag) {
+TEST_F(CrazyXvfb, AHandOfVeryCrazyPlayedWithClicksAndADrag) {
     XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
     if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
     if (where == XvfbWhere::Parent) return;
@@ -176,6 +190,70 @@ TEST_F(CrazyXvfb, DISABLED_AHandOfVeryCrazyPlayedWithClicksAndADrag) {
     EXPECT_TRUE(dragged);
     ASSERT_TRUE(Run([] { return pCrazyState->IsHandOver() && !pCrazyRoom->HasActiveScript(); }, 120000));
     Screenshot("crazy_hand_end_xvfb.tga");
+}
+
+// The Mau-Mau rule set switched on in this process: a useless draw passes the turn, a playable
+// one brings its two buttons, and the play button plays it.
+TEST_F(CrazyXvfb, UnderMauMauAUselessDrawAndAPlayableDrawWithItsButtons) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    const CrazySwitchesForTest mauMau({.mauMauRules = true, .ownArtwork = true});
+    StartCrazy(false, 2, CRAZY_GAMETYPE_NORMAL);
+    // Seat 0 holds nothing to play on the five of hearts; the draw pile's top card is `top`.
+    auto arrange = [](const char* top) {
+        CrazyStateBlock& b = pCrazyState->Live();
+        auto swap = [&](CardCode card, CardCode* slot) {
+            auto in = [&](CardCode* at) {
+                if (*at != card) return false;
+                *at = *slot;
+                *slot = card;
+                return true;
+            };
+            for (int i = 0; i <= b.m_nDrawTop; i++)
+                if (in(&b.m_aDrawPile[i])) return;
+            for (int i = 0; i <= b.m_nDiscardTop; i++)
+                if (in(&b.m_aDiscardPile[i])) return;
+            for (CrazySeatRecord& seat : b.m_aSeats)
+                for (CardCode& at : seat.m_aHand)
+                    if (in(&at)) return;
+        };
+        swap(MakeCard(5, HEARTS), &b.m_aDiscardPile[b.m_nDiscardTop]);
+        b.m_nChosenSuit = -1;
+        const int clubs[] = {2, 3, 4, 6, 10};
+        for (int i = 0; i < 5; i++) swap(MakeCard(clubs[i], CLUBS), &b.m_aSeats[0].m_aHand[i]);
+        swap(std::string(top) == "9H" ? MakeCard(9, HEARTS) : MakeCard(4, SPADES),
+             &b.m_aDrawPile[b.m_nDrawTop]);
+        pCrazyDisplay->Refresh(false);
+    };
+    auto clickDrawPile = [&] {
+        CardDisplay* pile = pCrazyDisplay->GetDrawPile()->GetTopCardDisplay();
+        ClickAt(pile->GetX() + 30, pile->GetY() + 40, 1);
+    };
+
+    ASSERT_TRUE(Run([] { return HumanToMove(); }, 30000));
+    arrange("4S");
+    const int held = pCrazyState->CountCardsInHand(0);
+    clickDrawPile();
+    ASSERT_TRUE(Run([&] { return pCrazyState->CountCardsInHand(0) == held + 1; }));
+    ASSERT_TRUE(Run([] { return pCrazyState->GetCurrentPlayer() != 0; }));
+    EXPECT_EQ(pCrazyState->GetDrawnCard(), EMPTY_CARD);
+
+    ASSERT_TRUE(Run([] { return HumanToMove() || pCrazyState->IsHandOver(); }, 60000));
+    ASSERT_FALSE(pCrazyState->IsHandOver());
+    arrange("9H");
+    clickDrawPile();
+    kivButton* play = pCrazyDisplay->GetDrawnCardButton(0);
+    ASSERT_TRUE(Run([&] { return pCrazyState->GetDrawnCard() == MakeCard(9, HEARTS) && play->IsVisible(); }));
+    EXPECT_TRUE(pCrazyDisplay->GetDrawnCardButton(1)->IsVisible());
+    Screenshot("crazy_maumau_buttons_xvfb.tga");
+    ClickAt(play->GetX() + play->GetCelOffsetX() + play->GetWidth() / 2,
+            play->GetY() + play->GetCelOffsetY() + play->GetHeight() / 2, 1);
+    ASSERT_TRUE(Run([] { return pCrazyState->GetUpcard() == MakeCard(9, HEARTS); }));
+    EXPECT_FALSE(play->IsVisible());
 }
 
 // On a screen of the table's size the room runs full screen.

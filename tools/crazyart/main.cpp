@@ -262,13 +262,87 @@ std::vector<PlacedCel> DrawSuitSign(int suit) {
     return cels;
 }
 
-Picture DrawBlankSign() {
-    return look::Draw(44, 44, [](cairo_t* cr) {
-        cairo_arc(cr, 22, 22, 18, 0, 2 * M_PI);
-        look::SetColour(cr, look::kGold, 0.6);
-        cairo_set_line_width(cr, 2);
+// The choose-suit panel: a deep-blue plaque with the four suits in gold-rimmed wells.
+Picture DrawChooseSuitPanel() {
+    constexpr int kWidth = 176, kHeight = 52;
+    return look::Draw(kWidth, kHeight, [](cairo_t* cr) {
+        look::RoundedRect(cr, 1, 3, kWidth - 2, kHeight - 4, 10);
+        look::SetColour(cr, look::kInk, 0.45);
+        cairo_fill(cr);
+        look::RoundedRect(cr, 1, 1, kWidth - 2, kHeight - 4, 10);
+        look::VerticalGradient(cr, 1, kHeight - 3, look::kDeepBlueLight, look::kDeepBlue);
+        cairo_fill_preserve(cr);
+        look::SetColour(cr, look::kGold);
+        cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
+        for (int i = 0; i < 4; ++i) {
+            const double cx = 25 + i * 42, cy = (kHeight - 2) / 2.0;
+            cairo_arc(cr, cx, cy, 16, 0, 2 * M_PI);
+            look::VerticalGradient(cr, cy - 16, cy + 16, look::kCream, Colour{222, 208, 170});
+            cairo_fill_preserve(cr);
+            look::SetColour(cr, look::kGoldDark);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            const int suit = kCelSuits[i];
+            const Colour ink = IsRed(suit) ? kRed : kBlack;
+            look::CentredText(cr, kSuitGlyphs[suit], cx, cy + 1, 21, ink, ink, 0, false);
+        }
     });
+}
+
+// A round button on the drawn card: a gold disc with an arrow up to the pile (play) or a
+// sideways arrow past it (pass). state 0 normal, 1 pressed, 2 disabled, 3 highlighted.
+Picture DrawCardButton(bool play, int state) {
+    constexpr int kSize = 32;
+    return look::Draw(kSize, kSize, [&](cairo_t* cr) {
+        const double c = kSize / 2.0, r = 12.5, dy = state == 1 ? 1 : 0;
+        const double alpha = state == 2 ? 0.5 : 1;
+        look::Glow(cr, c, c + 2, r + 3, look::kInk, state == 2 ? 0.15 : 0.45);
+        cairo_arc(cr, c, c + dy, r, 0, 2 * M_PI);
+        const Colour face = play ? look::kBaizeLight : look::kWineLight;
+        const Colour top = state == 3   ? look::Mix(face, look::kCream, 0.3)
+                           : state == 1 ? look::Mix(face, look::kInk, 0.2)
+                                        : face;
+        const Colour bottom = look::Mix(top, look::kInk, 0.35);
+        look::VerticalGradient(cr, c - r, c + r, top, bottom, alpha);
+        cairo_fill_preserve(cr);
+        look::SetColour(cr, state == 3 ? look::kGold : look::kGoldDark, alpha);
+        cairo_set_line_width(cr, state == 3 ? 2.2 : 1.6);
+        cairo_stroke(cr);
+        look::SetColour(cr, state == 2 ? look::Mix(look::kCream, look::kInk, 0.4) : look::kCream);
+        cairo_set_line_width(cr, 2.6);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        const double y = c + dy;
+        if (play) {
+            cairo_move_to(cr, c, y + 6);
+            cairo_line_to(cr, c, y - 5);
+            cairo_stroke(cr);
+            cairo_move_to(cr, c - 5, y - 1);
+            cairo_line_to(cr, c, y - 6.5);
+            cairo_line_to(cr, c + 5, y - 1);
+            cairo_stroke(cr);
+        } else {
+            cairo_move_to(cr, c - 6, y);
+            cairo_line_to(cr, c + 4, y);
+            cairo_stroke(cr);
+            cairo_move_to(cr, c, y - 5);
+            cairo_line_to(cr, c + 5.5, y);
+            cairo_line_to(cr, c, y + 5);
+            cairo_stroke(cr);
+            cairo_move_to(cr, c + 7, y - 6);
+            cairo_line_to(cr, c + 7, y + 6);
+            cairo_stroke(cr);
+        }
+    });
+}
+
+// Placed at the drawn card's corner + 30: the play button on its left half, the pass button on
+// its right half.
+std::vector<PlacedCel> DrawCardButtons(bool play) {
+    std::vector<PlacedCel> cels;
+    for (int state : {0, 1, 2, 3}) cels.push_back({DrawCardButton(play, state), play ? -28 : 5, -6});
+    return cels;
 }
 
 // The round panel behind the direction arrow.
@@ -356,7 +430,16 @@ int main(int argc, char** argv) {
                              {cp::kSuitSignSpades, 4}};
     for (const auto& sign : signs)
         if (!Write(folder, sign[0], DrawSuitSign(sign[1]))) return 1;
-    if (!Write(folder, cp::kSuitSignBlank, {{DrawBlankSign(), 40, -20}})) return 1;
+    // The player's own design fades the named suit's sign in at once: the grown sign's last cel.
+    for (const auto& sign : signs) {
+        std::vector<PlacedCel> grown = DrawSuitSign(sign[1]);
+        if (!Write(folder, cp::kPlainSuitSignBase + sign[1], {grown.back()})) return 1;
+    }
+    static_assert(cp::kPlainSuitSignBase + 1 == cp::kSuitSignBlank,
+                  "the hidden sign's picture is the clubs one");
+    if (!Write(folder, cp::kChooseSuitPanel, {{DrawChooseSuitPanel(), 0, 0}})) return 1;
+    if (!Write(folder, cp::kMauMauPlayButton, DrawCardButtons(true))) return 1;
+    if (!Write(folder, cp::kMauMauPassButton, DrawCardButtons(false))) return 1;
     if (!Write(folder, cp::kDirectionPanel, {{DrawDirectionPanel(), 0, 0}})) return 1;
     if (!Write(folder, cp::kDirectionForward, {{DrawDirectionArrow(false), 0, 0}})) return 1;
     if (!Write(folder, cp::kDirectionReversed, {{DrawDirectionArrow(true), 0, 0}})) return 1;

@@ -22,6 +22,7 @@
 #include "tools/menuart/controlart.h"
 #include "tools/menuart/drawing.h"
 #include "tools/menuart/facemakerdialogart.h"
+#include "tools/menuart/solitaireart.h"
 #include "tools/menuart/wizardart.h"
 
 namespace fs = std::filesystem;
@@ -688,5 +689,7 @@ int main(int argc, char** argv) {
     }
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return 1;
-    return WriteNavigationSprites(folder) && WriteFaceMakerSprites(folder) ? 0 : 1;
+    return WriteNavigationSprites(folder) && WriteFaceMakerSprites(folder) && WriteSolitaireSprites(folder)
+               ? 0
+               : 1;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <random>
@@ -155,57 +156,85 @@ TEST(BridgePlayMarks, GapsAndTiesToTheLaterTestPlay) {
     }
 }
 
-TEST_F(BridgePlayEngine, NotrumpHeuristics) {
-    // The declarer leads from AKQJ with nothing in dummy: the ace scores highest of the four.
-    PlayTable lead(kNorth, kEast, kSouth, kWest, k3NT, "HQ H6 H3 HA");
-    std::map<std::string, double> scores = Situation(lead).Scores();
-    EXPECT_GT(scores["SA"], scores["SK"]);
-    EXPECT_GT(scores["SA"], scores["SQ"]);
-    EXPECT_GT(scores["SA"], scores["SJ"]);
+// A position for the heuristics: the deal in hand notation, the auction, the cards played, the
+// card that must score best (any of several when they tie), and one card's full score worked
+// out by hand from the rules.
+struct HeuristicCase {
+    const char* what;
+    const char* hands[4];  // North, East, South, West
+    const char* calls;
+    const char* played;
+    const char* best;  // alternatives separated by spaces
+    const char* card;
+    double score;
+};
 
-    // A defender on lead with the rest of a suit cashes it: 5.0 more than any other card.
-    PlayTable cash(kNorth, kEast, kSouth, kWest, k3NT,
-                   "HQ H6 H3 HA  SA S5 D5 S2  SK S6 D6 S3  SQ S7 D7 S4  SJ S8 D8 H4  D2 DQ D9 DT");
-    Situation east(cash);
-    ASSERT_EQ(east.s.m_nOwnHand, DECLARER_LHO);
-    scores = east.Scores();
-    EXPECT_GT(scores["ST"], scores["S9"]);
-    EXPECT_GT(scores["S9"], scores["HJ"] + 4.0);
-    EXPECT_GT(scores["S9"], scores["CK"] + 4.0);
+// Notrump: North declares 3NT, East leads, South is dummy (no spades).
+#define NT_DEAL {kNorth, kEast, kSouth, kWest}, k3NT
+// Spades: North declares 4S, East leads, South is dummy (no hearts), West has no diamonds.
+#define TRUMP_DEAL {kTrumpNorth, kTrumpEast, kTrumpSouth, kTrumpWest}, k4S
+// The same with the diamond ace and king in East's hand instead of North's.
+#define TRUMP_DEAL_B {"AKQJ.AK2.542.432", "T98.QJT9.AK3.KQJ", kTrumpSouth, kTrumpWest}, k4S
 
-    // Fourth hand under partner's winner: the lowest card of the suit.
-    PlayTable fourth(kNorth, kEast, kSouth, kWest, k3NT, "HQ H6 H3 HA  H2 HJ H7");
-    scores = Situation(fourth).Scores();
-    EXPECT_GT(scores["H4"], scores["H5"]);
-}
+// Four tricks of the spade deal put every role at every position of the trick.
+#define T1 "D3 DQ S3 D2 "
+#define T2 T1 "C5 C2 CJ CA "
+#define T3 T2 "D7 H3 DA D4 "
 
-TEST_F(BridgePlayEngine, RightHandOpponentLeadsTowardDummysVoid) {
-    // West leads at trick 4; dummy never held a spade, so a spade lead adds 14 x 0.015.
-    PlayTable table(kNorth, kEast, kSouth, kWest, k3NT, "HQ H6 H3 HA  C3 CK CA C7  C5 CQ C2 H9");
-    Situation west(table);
-    ASSERT_EQ(west.s.m_nOwnHand, DECLARER_RHO);
-    ASSERT_EQ(west.s.m_nPlaySeat, 0);
-    // (13 - 10)/100 + (13 - 0 - 0)/100 + 0.2 (dummy lacks the top two) + 0.21 + 11 x 0.002.
-    EXPECT_NEAR(west.Scores()["S4"], 0.03 + 0.13 + 0.2 + 0.21 + 0.022, 1e-5);
-}
+const HeuristicCase kHeuristicCases[] = {
+    // Notrump.
+    {"declarer leads from AKQJ, dummy void: the ace", NT_DEAL, "HQ H6 H3 HA", "SA", "SA", 0.2552},
+    {"defender holding the rest of a suit cashes it (5.0)", NT_DEAL,
+     "HQ H6 H3 HA  SA S5 D5 S2  SK S6 D6 S3  SQ S7 D7 S4  SJ S8 D8 H4  D2 DQ D9 DT", "ST", "ST", 5.586},
+    {"right-hand opponent: 0.21 for a suit dummy lacks", NT_DEAL, "HQ H6 H3 HA  C3 CK CA C7  C5 CQ C2 H9",
+     "H4", "S4", 0.592},
+    {"defender fourth: the lowest card under partner's winner", NT_DEAL, "HQ H6 H3 HA  H2 HJ H7", "H4", "H4",
+     0.91},
 
-TEST_F(BridgePlayEngine, TrumpHeuristics) {
-    // Ruffing partner's winner scores below ruffing dummy's.
-    PlayTable overDummy(kTrumpNorth, kTrumpEast, kTrumpSouth, kTrumpWest, k4S, "D3 DQ");
-    Situation west(overDummy);
-    ASSERT_EQ(west.s.m_nOwnHand, DECLARER_RHO);
-    const double ruffDummy = west.Scores()["S3"];
-    west.s.m_nWinningCard = 0;
-    const double ruffPartner = west.Scores()["S3"];
-    EXPECT_LT(ruffPartner + 0.15, ruffDummy);
+    // Trumps, the declaring side.
+    {"dummy second: lowest card when declarer holds the top", TRUMP_DEAL, "D3", "D6", "D6", 9.0 / 150 + 0.4},
+    {"declarer fourth after a ruff: the lowest card", TRUMP_DEAL, "D3 DQ S3", "D2", "D2", 0.31},
+    {"declarer second below the card led", TRUMP_DEAL, T1 "C5", "C2", "C2", 12.0 / 260 + 0.4},
+    {"dummy fourth: the ace wins", TRUMP_DEAL, T1 "C5 C2 CJ", "CA", "CA", 0.46},
+    {"dummy leads trumps while trumps are out", TRUMP_DEAL, T2 "", "S7 S6 S2", "S2", 0.602},
+    {"declarer third unblocks over partner's winner", TRUMP_DEAL, T2 "D7 H3", "DA", "DA", 12.0 / 65 + 0.75},
+    {"declarer leads: the ace of trumps", TRUMP_DEAL, T3 "", "SA", "SA", 0.654},
+    {"dummy third under partner's winning ace of trumps", TRUMP_DEAL, T3 "SA S8", "S2", "S2",
+     10.0 / 65 + 0.75},
 
-    // The declaring side draws trumps while the defenders hold them.
-    PlayTable draw(kTrumpNorth, kTrumpEast, kTrumpSouth, kTrumpWest, k4S, "D3 D6 C5 D2");
-    Situation north(draw);
-    ASSERT_EQ(north.s.m_nOwnHand, DUMMY);
-    ASSERT_EQ(north.s.m_nPlaySeat, 0);
-    std::map<std::string, double> scores = north.Scores();
-    EXPECT_GT(scores["S7"], scores["CA"]);
+    // Trumps, the declarer's left-hand opponent.
+    {"left-hand opponent leads dummy's suit", TRUMP_DEAL, "", "D3", "D3", 1.078},
+    {"left-hand opponent third under partner's card", TRUMP_DEAL, T1 "C5 C2", "CJ", "CJ", 4.0 / 260 + 0.45},
+    {"left-hand opponent fourth below the declarer's ace", TRUMP_DEAL, T2 "D7 H3 DA", "D4", "D4",
+     8.0 / 130 + 0.3},
+    {"left-hand opponent second under the ace of trumps", TRUMP_DEAL, T3 "SA", "S8", "S8", 6.0 / 260 + 0.25},
+    {"left-hand opponent second in a suit dummy ruffs: no try to win", TRUMP_DEAL, T3 "HA", "H9", "H9",
+     5.0 / 130 + 0.4},
+
+    // Trumps, the declarer's right-hand opponent.
+    {"right-hand opponent ruffs dummy's winner", TRUMP_DEAL, "D3 DQ", "S3", "S3", 0.92},
+    {"right-hand opponent ruffs partner's winner far lower", TRUMP_DEAL_B, "DA D6", "C5", "S3", 0.37},
+    {"right-hand opponent leads a suit both opponents hold", TRUMP_DEAL, T1 "", "C5", "C5", 0.935},
+    {"right-hand opponent second ruffs", TRUMP_DEAL, T2 "D7", "S4", "S4", 0.855},
+    {"right-hand opponent fourth under the ace of trumps", TRUMP_DEAL, T3 "SA S8 S2", "S4", "S4", 0.69},
+};
+
+TEST_F(BridgePlayEngine, HeuristicPositions) {
+    for (const HeuristicCase& c : kHeuristicCases) {
+        PlayTable table(c.hands[0], c.hands[1], c.hands[2], c.hands[3], c.calls, c.played);
+        std::map<std::string, double> scores = Situation(table).Scores();
+        std::string best;
+        for (const auto& [card, score] : scores)
+            if (best.empty() || score > scores[best]) best = card;
+        const std::vector<std::string> allowed = Tokens(c.best);
+        EXPECT_TRUE(std::find(allowed.begin(), allowed.end(), best) != allowed.end())
+            << c.what << ": " << best;
+        EXPECT_EQ(scores.count(c.card), 1u) << c.what;
+        if (scores.count(c.card) == 1) {
+            EXPECT_NEAR(scores[c.card], c.score, 1e-5) << c.what << ": " << c.card;
+        }
+    }
+    EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 2000);
 }
 
 TEST_F(BridgePlayEngine, PlayChoiceAndPlausibility) {

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "Card/crazyeights/crazyeightsselfplay.h"
+#include "Card/crazyeights/crazyeightsswitches.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void PlayGames(const CrazySelfPlaySetup& base, int skill, int games) {
             EXPECT_EQ(r.statistics[seat].m_nGamesWon, human && seat == r.winner ? 1 : 0) << "seed " << seed;
         }
         EXPECT_EQ(r.winAnimations, base.human[r.winner] ? 1 : 0) << "seed " << seed;
+        EXPECT_EQ(r.drawnCardPasses, 0) << "seed " << seed << ": no Mau-Mau pass as the program is";
         blocked += r.blockedHands;
         reshuffles += r.reshuffles;
     }
@@ -111,3 +113,21 @@ TEST(CrazySelfPlayRepeat, SameSeedSameGame) {
 }
 
 }  // namespace
+
+// The Mau-Mau rule set switched on: seeded games to a winner, with a stand-in human, every move
+// checked (no draw the rules refuse, no second draw in a turn).
+TEST(CrazySelfPlayMauMau, SeededGamesKeepEveryRule) {
+    const CrazySwitchesForTest mauMau({.mauMauRules = true, .ownArtwork = true});
+    int passes = 0;
+    for (int seats = 2; seats <= 4; seats++)
+        for (int32_t seed = 1; seed <= 60; seed++) {
+            CrazySelfPlaySetup setup = GameSetup(seats, seed % 3 + 1, seed);
+            setup.human[0] = seed % 4 == 0;
+            CrazySelfPlay play(setup);
+            const CrazySelfPlayResult r = play.PlayGame(seed);
+            ASSERT_TRUE(r.finished) << "seats " << seats << " seed " << seed << ": " << r.error;
+            ASSERT_NE(r.winner, -1) << "seats " << seats << " seed " << seed;
+            passes += r.drawnCardPasses;
+        }
+    EXPECT_GT(passes, 0) << "some drawn card was passed on";
+}

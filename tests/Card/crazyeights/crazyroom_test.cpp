@@ -8,6 +8,7 @@
 #include "Card/crazyeights/crazyeightsanimations.h"
 #include "Card/crazyeights/crazyeightsroominterface.h"
 #include "Card/crazyeights/crazyeightsstandingsdialog.h"
+#include "Card/crazyeights/crazyeightsswitches.h"
 #include "Card/demoroom.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
@@ -263,6 +264,67 @@ TEST_F(CrazyRoomTest, AReshuffleShowsThePileReducedToTheUpcardWithTheShuffleSoun
     EXPECT_TRUE(pCrazyRoom->HasActiveScript()) << "the flow waits for the shuffle sound";
 }
 
+// A game restored with the draw pile empty and discards to shuffle back (the reshuffles of the
+// hand are not saved): the human without a legal card neither passes (the rules count the discards
+// as drawable) nor waits for ever on an empty pile: the flow shuffles them back first.
+TEST_F(CrazyRoomTest, ARestoredEmptyDrawPileIsRefilledBeforeTheHumanDraws) {
+    StartCrazy({.pace = 3, .options = Options(CRAZY_GAMETYPE_NORMAL, 0, 2, true)});
+    ASSERT_TRUE(RunToHumanTurn());
+    SetUpcard(Card("5H"));
+    GiveSeat0({Card("2C"), Card("3C"), Card("4C"), Card("6C"), Card("7C")});
+    ASSERT_EQ(State().CountCardsInHand(0), 5);
+    CrazyStateBlock& b = State().Live();
+    const CardCode up = b.m_aDiscardPile[b.m_nDiscardTop];
+    b.m_nDiscardTop--;
+    while (b.m_nDrawTop >= 0) {
+        b.m_aDiscardPile[++b.m_nDiscardTop] = b.m_aDrawPile[b.m_nDrawTop];
+        b.m_aDrawPile[b.m_nDrawTop--] = EMPTY_CARD;
+    }
+    b.m_aDiscardPile[++b.m_nDiscardTop] = up;
+    State().TakeSnapshot();
+    std::vector<uint8_t> saved(CRAZY_SAVED_GAME_SIZE);
+    pCrazyRoom->SaveState(saved.data());
+    pCrazyRoom->RestoreState(saved.data());
+    ASSERT_EQ(State().GetDrawPileCount(), 0);
+    ASSERT_FALSE(State().MustCurrentPlayerPass());
+
+    Step(2);
+    ASSERT_TRUE(RunToHumanTurn());
+    ASSERT_TRUE(State().HasNoLegalPlay());
+    int held = 0;
+    for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) held += State().CountCardsInHand(seat);
+    EXPECT_EQ(State().GetDrawPileCount() + 1 + held, 52) << "the discards went back";
+    EXPECT_EQ(State().GetDiscardCount(), 1);
+    EXPECT_EQ(State().GetUpcard(), up);
+    EXPECT_EQ(pCrazyDisplay->GetDrawPile()->GetVisibleCount(), State().GetDrawPileCount());
+    ClickDrawPile();
+    ASSERT_TRUE(RunUntil([&] { return State().CountCardsInHand(0) == 6; }, 600));
+    EXPECT_EQ(CountInLog("Assert: "), 0);
+}
+
+// With nothing left to draw, a human without a legal card passes by itself, whatever the table
+// shows meanwhile.
+TEST_F(CrazyRoomTest, WithNothingToDrawTheHumansTurnPassesByItself) {
+    StartCrazy({.pace = 3, .options = Options(CRAZY_GAMETYPE_NORMAL, 0, 2, false)});
+    ASSERT_TRUE(RunToHumanTurn());
+    SetUpcard(Card("5H"));
+    GiveSeat0({Card("2C"), Card("3C"), Card("4C"), Card("6C"), Card("7C")});
+    CrazyStateBlock& b = State().Live();
+    const CardCode up = b.m_aDiscardPile[b.m_nDiscardTop];
+    b.m_nDiscardTop--;
+    while (b.m_nDrawTop >= 0) {
+        b.m_aDiscardPile[++b.m_nDiscardTop] = b.m_aDrawPile[b.m_nDrawTop];
+        b.m_aDrawPile[b.m_nDrawTop--] = EMPTY_CARD;
+    }
+    b.m_aDiscardPile[++b.m_nDiscardTop] = up;
+    ASSERT_TRUE(State().MustCurrentPlayerPass());
+    EXPECT_FALSE(pCrazyDisplay->GetDrawPile()->IsSelectable());
+    pCrazyRoom->CueAdvance(0);
+    ASSERT_TRUE(RunUntil([&] { return State().GetCurrentPlayer() != 0; }, 600));
+    EXPECT_EQ(State().CountCardsInHand(0), 5);
+    EXPECT_EQ(State().Live().m_nPasses, 1);
+}
+
 TEST_F(CrazyRoomTest, AnAnnouncementWaitsASecondButNotAfterTheHandsLastCard) {
     StartCrazy({.pace = 3, .options = Options(CRAZY_GAMETYPE_VERYCRAZY, 0, 2)});
     ASSERT_TRUE(RunToHumanTurn());
@@ -384,6 +446,127 @@ TEST_F(CrazyRoomTest, TwoHumansLookAwayBeforeEachTurnAndSeeOnlyTheirOwnHand) {
     EXPECT_GE(changes, 2);
 }
 
+// The Mau-Mau rule set switched on: a playable drawn card brings its two buttons and nothing
+// else may be clicked; the draw pile refuses a player holding a legal card.
+TEST_F(CrazyRoomTest, UnderMauMauADrawnCardIsPlayedOrPassedWithItsButtons) {
+    const CrazySwitchesForTest mauMau({.mauMauRules = true, .ownArtwork = true});
+    StartCrazy({});
+    auto clickButton = [&](kivButton* button) {
+        Click(button->GetX() + button->GetCelOffsetX() + button->GetWidth() / 2,
+              button->GetY() + button->GetCelOffsetY() + button->GetHeight() / 2);
+    };
+    auto drawPlayable = [&] {
+        ASSERT_TRUE(RunToHumanTurn());
+        SetUpcard(Card("5H"));
+        GiveSeat0({Card("2C"), Card("3C"), Card("4C"), Card("6C"), Card("7C")});
+        CrazyStateBlock& b = State().Live();
+        Swap(Card("9H"), &b.m_aDrawPile[b.m_nDrawTop]);
+        ClickDrawPile();
+        ASSERT_TRUE(RunUntil([&] { return State().GetDrawnCard() == Card("9H") && Idle(); }, 600));
+        Step(2);
+    };
+
+    drawPlayable();
+    EXPECT_EQ(State().GetCurrentPlayer(), 0);
+    CrazyClickableCardDisplay* drawn = Seat(0)->FindCard(Card("9H"));
+    ASSERT_NE(drawn, nullptr);
+    for (int i = 0; i < 2; i++) {
+        kivButton* button = pCrazyDisplay->GetDrawnCardButton(i);
+        EXPECT_TRUE(button->IsVisible()) << i;
+        EXPECT_EQ(button->GetX(), drawn->GetX() + 30) << i;
+        EXPECT_EQ(button->GetY(), drawn->GetY() + 30) << i;
+    }
+    for (int i = 0; i < State().CountCardsInHand(0); i++)
+        EXPECT_FALSE(Seat(0)->GetCard(i)->IsSelectable()) << i;
+    EXPECT_FALSE(pCrazyDisplay->GetDrawPile()->IsSelectable());
+    clickButton(pCrazyDisplay->GetDrawnCardButton(0));
+    ASSERT_TRUE(RunUntil([&] { return State().GetUpcard() == Card("9H"); }, 600));
+    EXPECT_FALSE(pCrazyDisplay->GetDrawnCardButton(0)->IsVisible());
+
+    // Passed on with the other button: the next seat plays, the card stays in the hand.
+    drawPlayable();
+    const int held = State().CountCardsInHand(0);
+    clickButton(pCrazyDisplay->GetDrawnCardButton(1));
+    EXPECT_NE(State().GetCurrentPlayer(), 0);
+    EXPECT_EQ(State().CountCardsInHand(0), held);
+    EXPECT_EQ(State().GetDrawnCard(), EMPTY_CARD);
+
+    // Holding a legal card, the draw pile says so and draws nothing.
+    ASSERT_TRUE(RunToHumanTurn());
+    SetUpcard(Card("5H"));
+    GiveSeat0({Card("9D"), Card("5S")});
+    const int before = State().CountCardsInHand(0);
+    const size_t boxes = BoxesShown();
+    ClickDrawPile();
+    Step(2);
+    ASSERT_EQ(BoxesShown(), boxes + 1);
+    EXPECT_EQ(Headless().m_boxes.GetShown().back().text, GetString("SID_CRAZY_MUSTPLAYPLAYABLE"));
+    EXPECT_EQ(State().CountCardsInHand(0), before);
+    EXPECT_EQ(CountInLog("Assert: "), 0);
+}
+
+// The game's own artwork switched off: the cards take the player's deck, the suit owed is named
+// on the choose-suit panel, and the named suit's plain sign fades in over the discard pile.
+TEST_F(CrazyRoomTest, InThePlayersOwnDesignThePanelNamesTheSuitAndItsSignFadesIn) {
+    const CrazySwitchesForTest design({.mauMauRules = false, .ownArtwork = false});
+    StartCrazy({.pace = 3});
+    EXPECT_FALSE(pCrazyRoom->HasOwnBackground());
+    ASSERT_TRUE(RunToHumanTurn());
+    CrazyClickableCardDisplay* card = Seat(0)->GetCard(0);
+    EXPECT_EQ(card->GetCardView(), card->CardDisplay::GetCardView());
+    EXPECT_EQ(card->GetCardCel(), card->CardDisplay::GetCardCel());
+    EXPECT_NE(card->GetCardView(), crazy_pictures::kFacesUpright);
+
+    GiveSeat0({Card("8C")});
+    ClickCard(Seat(0)->FindCard(Card("8C")));
+    kivView* panel = pCrazyDisplay->GetChooseSuitPanel();
+    ASSERT_TRUE(RunUntil([&] { return Idle() && panel->IsVisible(); }, 600));
+    for (int i = 0; i < CRAZY_SUIT_BUTTONS; i++)
+        EXPECT_FALSE(pCrazyDisplay->GetSuitButton(i)->IsVisible()) << i;
+    // The fourth well names hearts.
+    Click(panel->GetX() + 25 + 3 * 42, panel->GetY() + 25);
+    EXPECT_EQ(State().GetChosenSuit(), HEARTS);
+    EXPECT_FALSE(panel->IsVisible());
+    kivActor* sign = pCrazyDisplay->GetSuitSign();
+    EXPECT_EQ(sign->GetView(), crazy_pictures::kPlainSuitSignBase + HEARTS);
+    EXPECT_TRUE(sign->IsVisible());
+    EXPECT_LT(sign->GetAlpha(), 60);
+    ASSERT_TRUE(RunUntil([&] { return sign->GetAlpha() >= 240; }, 120));
+    EXPECT_EQ(sign->GetX(), pCrazyDisplay->GetDiscardPile()->GetTopCardX());
+    EXPECT_EQ(CountInLog("Assert: "), 0);
+}
+
+// The hover hint ids of the table while the human is to act, and none on a computer's turn.
+TEST_F(CrazyRoomTest, HoverHintsNameTheTableElementUnderThePointer) {
+    StartCrazy({.options = Options(CRAZY_GAMETYPE_VERYCRAZY, 0, 2)});
+    ASSERT_TRUE(RunToHumanTurn());
+    CrazyStockDisplay* discards = pCrazyDisplay->GetDiscardPile();
+    struct Case {
+        const char* what;
+        kivFeature* feature;
+        int id;
+    };
+    const Case cases[] = {
+        {"the discard pile", discards->GetTopCardDisplay(), 1000245},
+        {"the draw pile", pCrazyDisplay->GetDrawPile()->GetTopCardDisplay(), 1000244},
+        {"the direction panel", pCrazyDisplay->GetDirectionPanel(), 1000247},
+        {"the human's card", Seat(0)->GetCard(0), 1000508},
+        {"a computer's card", Seat(1)->GetCard(0), 0},
+        {"the status line", pCrazyDisplay->GetStatusText(), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pCrazyRoom->GetHoverHint(c.feature, 0, 0), c.id) << c.what;
+
+    // While a suit is owed the discard pile names it.
+    GiveSeat0({Card("8C")});
+    ClickCard(Seat(0)->FindCard(Card("8C")));
+    ASSERT_TRUE(RunUntil([&] { return SuitOwed(); }, 200));
+    EXPECT_EQ(pCrazyRoom->GetHoverHint(discards->GetTopCardDisplay(), 0, 0), 1000246);
+    ClickSuitButton(0);
+    ASSERT_NE(State().GetCurrentPlayer(), 0);
+    EXPECT_EQ(pCrazyRoom->GetHoverHint(discards->GetTopCardDisplay(), 0, 0), 0) << "a computer's turn";
+    EXPECT_EQ(pCrazyRoom->GetGameWinner(), -1);
+}
+
 TEST_F(CrazyRoomTest, RewardPricesFollowSkillTargetAndPlayers) {
     EXPECT_EQ(PriceCrazyReward(36, {.skillLevel = 3, .scoreTarget = 400, .players = 3}), 701);
     EXPECT_EQ(PriceCrazyReward(36, {.skillLevel = 2, .scoreTarget = 100, .players = 4}), 150);
@@ -439,6 +622,11 @@ TEST_P(CrazyDemoTest, ComputersPlayWholeGamesOfEveryKindToAWinner) {
         if (!pCrazyState || pCrazyRoom->HasActiveScript() || State().NeedsDeal()) return;
         shown &= pCrazyDisplay->GetDrawPile()->GetVisibleCount() == State().GetDrawPileCount();
         shown &= pCrazyDisplay->GetDiscardPile()->GetVisibleCount() == State().GetDiscardCount();
+        // The switched-off Mau-Mau pieces never show.
+        shown &= !pCrazyDisplay->GetDrawnCardButton(0)->IsVisible() &&
+                 !pCrazyDisplay->GetDrawnCardButton(1)->IsVisible() &&
+                 !pCrazyDisplay->GetChooseSuitPanel()->IsVisible();
+        shown &= State().Live().m_nLastEvent != CRAZY_EVENT_MAUMAUPASS;
         for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
             const int n = State().CountCardsInHand(seat);
             shown &= n == 0 || Seat(seat)->GetCard(n - 1)->IsVisible();

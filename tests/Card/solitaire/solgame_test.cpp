@@ -10,8 +10,10 @@
 #include "Card/solitaire/solstock.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
+#include "kivlib/kivplane.h"
 #include "kivlib/kivrect.h"
 #include "kivlib/kivview.h"
+#include "shell/card/cardpictures.h"
 #include "tests/Card/solitaire/soltesttable.h"
 #include "tests/support/apptestfixture.h"
 
@@ -382,6 +384,47 @@ TEST_F(SolStockTest, ClockAndCribbageSquareNeverDrawAndTerraceWaitsForItsBaseRan
             game.GetHand(11)->m_nBaseRank = 5;
             EXPECT_TRUE(game.GetStock()->CanDraw());
         }
+    }
+}
+
+TEST_F(SolStockTest, TheBacksAndEdgesJoinTheStocksPlane) {
+    auto* plane = new kivPlane(false, nullptr, 800, 600);
+    {
+        TestVariant game(m_host);
+        ASSERT_TRUE(NewDeal(game, m_host));
+        SolStock& stock = *game.GetStock();
+        stock.SetPlane(plane);
+        stock.Refresh();
+        ASSERT_EQ(stock.GetShownImages(), 24);
+        int inPlane = 0;
+        for (kivFeature* feature : {static_cast<kivFeature*>(stock.NewCardImage())}) {
+            inPlane += plane->HasFeature(feature);
+            delete feature;
+        }
+        EXPECT_EQ(inPlane, 1);
+    }
+    delete plane;
+}
+
+TEST_F(SolStockTest, StockCardImagesNumberTheirCelsBySuitAndRank) {
+    struct Case {
+        CardCode card;
+        bool faceDown;
+        int cel;
+    };
+    const Case cases[] = {
+        {FACE_DOWN_CARD, false, 0},         {MakeCard(5, HEARTS), true, 0},
+        {MakeCard(1, SPADES), false, 0},    {MakeCard(13, SPADES), false, 12},
+        {MakeCard(1, CLUBS), false, 13},    {MakeCard(14, CLUBS), false, 13},
+        {MakeCard(2, DIAMONDS), false, 27}, {MakeCard(13, HEARTS), false, 51},
+    };
+    SolCardDisplay image;
+    EXPECT_EQ(image.GetDragPriority(), 1060);
+    for (const Case& c : cases) {
+        image.m_nCard = c.card;
+        image.m_bFaceDown = c.faceDown;
+        EXPECT_EQ(image.GetCardCel(), c.cel) << c.card << " " << c.faceDown;
+        EXPECT_EQ(image.GetCardView(), GetCardViewNumber(c.card, c.faceDown, 0)) << c.card;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ public:
     }
     void HideRedealText() override { m_redealKey.clear(); }
     bool ConfirmFirstUndo() override { return m_bConfirmUndo; }
+    void ShowResultPanel(const char* title, const char* score, const char* time) override {
+        m_result = {title, score, time};
+    }
+    void HideResultPanel() override { m_result.clear(); }
+    void OfferNewGame() override { m_nNewGameOffers++; }
+    void ShowArcadeStandings(bool end) override { m_standings.push_back(end); }
 
     // Takes the next state the game asked for.
     int TakeNextState() {
@@ -62,6 +69,9 @@ public:
     bool m_bConfirmUndo = true;
     int32_t m_nGameTime = 1000;
     std::string m_redealKey;
+    std::vector<std::string> m_result;  // title, score line, time line; empty when hidden
+    int m_nNewGameOffers = 0;
+    std::vector<bool> m_standings;
     int m_nRedealValue = -1;
 };
 
@@ -94,8 +104,8 @@ public:
 class TestVariant : public Solitaire_Game {
 public:
     static constexpr int kType = kKlondikeType;
-    explicit TestVariant(SolTestHost& host, int drawCount = 3)
-        : Solitaire_Game(host, kType), m_nDraw(drawCount) {}
+    explicit TestVariant(SolitaireHost& host, int drawCount = 3, int type = kType)
+        : Solitaire_Game(host, type), m_nDraw(drawCount) {}
     ~TestVariant() override {
         for (auto*& pile : m_apHands) {
             delete pile;
@@ -136,6 +146,39 @@ public:
         m_nRedeals = 0;
     }
     bool IsWon() override { return m_nScore == 52; }
+    void NewGame(bool noSearch) override {
+        m_deals.push_back(noSearch);
+        Solitaire_Game::NewGame(noSearch);
+    }
+    // Each deal's no-search flag, in order.
+    std::vector<bool> m_deals;
+
+    // The record: each pile's size and deck indices, then the common part at the end, where
+    // the variants place it.
+    static constexpr int kPileBytes = 12 * 53;
+    int GetSaveRecordSize() override { return kPileBytes + kSolCardRecordSize; }
+    void WriteSaveRecord(uint8_t* record) override {
+        for (int p = 0; p < 12; ++p) {
+            uint8_t* at = record + p * 53;
+            at[0] = static_cast<uint8_t>(m_apHands[p]->Size());
+            for (int c = 0; c < m_apHands[p]->Size(); ++c)
+                at[1 + c] = static_cast<uint8_t>(GetDeck()->IndexOf(m_apHands[p]->GetCard(c)));
+        }
+        WriteCardRecord(std::span<uint8_t, kSolCardRecordSize>(record + kPileBytes, kSolCardRecordSize));
+    }
+    void RestoreSaveRecord(const uint8_t* record) override {
+        Solitaire_Game::RestoreSaveRecord(record);
+        ReadCardRecord(std::span<const uint8_t, kSolCardRecordSize>(record + kPileBytes, kSolCardRecordSize));
+        m_bDealing = true;
+        for (int p = 0; p < 12; ++p) {
+            const uint8_t* at = record + p * 53;
+            for (int c = 0; c < at[0] && c < 52; ++c) m_apHands[p]->AddCard(GetDeck()->GetCard(at[1 + c]));
+        }
+        m_bDealing = false;
+        for (TestPile* pile : m_apHands) pile->Relay(-1);
+        RecordTime(true);
+        GetHost().SetRoomScriptState(SOL_STATE_PLAY, 0);
+    }
 
     TestPile* Pile(int index) { return m_apHands[index]; }
 

@@ -38,13 +38,18 @@ protected:
         ASSERT_TRUE(m_app.ScanArchives());
         SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
         ResetGameDataRegistry();
-        m_shell = new CardShell(GetCardGames());
+        m_shell = new CardShell(Games());
         pCardShell = m_shell;
         m_shell->InstallGameDescriptors();
         m_shell->LoadStringSets();
         m_shell->Init();
         Step(3);
     }
+    // The game table the shell is built from.
+    virtual CardGameList Games() {
+        return GetCardGames();
+    }
+
     void TearDown() override {
         if (m_shell) {
             m_shell->Shutdown();

@@ -52,6 +52,11 @@ TEST(MenuArtTool, DrawsEveryMenuDialogAndControlPicture) {
         // playable card's highlight.
         {3100064, 7, 81, 106}, {3100065, 7, 81, 106}, {3100066, 7, 81, 106}, {3100067, 7, 81, 106},
         {3100070, 7, 81, 106}, {3101004, 2, 71, 96},
+        // The solitaire table's buttons above the menu bar, the arcade digits (0-9, blank,
+        // minus) and rounds, the result panel without and with its title strip, the New Game
+        // dialog.
+        {1023, 4, 88, 22}, {1021, 4, 88, 22}, {1022, 4, 88, 22}, {1012, 12, 14, 20}, {1013, 4, 96, 26},
+        {3101002, 1, 560, 470}, {3101003, 1, 560, 470}, {3100264, 1, 180, 172},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -1,0 +1,55 @@
+// The common part of every solitaire save record: each deck card's identity, place, face and
+// flags, the deal order, and the game's counters and flags. A variant places these 1364 bytes
+// in its own record beside its pile contents.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+constexpr int kSolRecordCards = 104;
+constexpr int kSolCardRecordSize = 1364;
+
+struct SolCardRecord {
+    std::array<uint8_t, kSolRecordCards> anPacked{};
+    std::array<uint8_t, kSolRecordCards> anDealOrder{};
+    std::array<uint8_t, kSolRecordCards> anVisible{};
+    std::array<uint8_t, kSolRecordCards> anFaceUp{};
+    std::array<int32_t, kSolRecordCards> anX{};
+    std::array<int32_t, kSolRecordCards> anY{};
+    std::array<uint8_t, kSolRecordCards> anPlaced{};
+    uint8_t nOverOrUntouched = 0;
+    int8_t nScore = 0;
+    int8_t nDealIndex = 0;
+    int8_t nStockCount = 0;
+    uint8_t nWinRecorded = 0;
+    uint8_t nLossRecorded = 0;
+    uint8_t nUndoUsed = 0;
+    int32_t nPlayTicks = 0;  // ticks
+};
+
+// The one field list of the record, for a ByteReader or a ByteWriter.
+template <class IO, class Record>
+void TransferSolCardRecord(IO& io, Record& r) {
+    io.Bytes(r.anPacked.data(), kSolRecordCards);
+    io.Bytes(r.anDealOrder.data(), kSolRecordCards);
+    io.Bytes(r.anVisible.data(), kSolRecordCards);
+    io.Bytes(r.anFaceUp.data(), kSolRecordCards);
+    for (int i = 0; i < kSolRecordCards; ++i) {
+        io.Field(r.anX[i]);
+        io.Field(r.anY[i]);
+    }
+    io.Bytes(r.anPlaced.data(), kSolRecordCards);
+    io.Field(r.nOverOrUntouched);
+    io.Field(r.nScore);
+    io.Field(r.nDealIndex);
+    io.Field(r.nStockCount);
+    io.Field(r.nWinRecorded);
+    io.Field(r.nLossRecorded);
+    io.Field(r.nUndoUsed);
+    io.Pad(1);
+    io.Field(r.nPlayTicks);
+}
+
+void WriteSolCardRecord(const SolCardRecord& record, std::span<uint8_t, kSolCardRecordSize> out);
+SolCardRecord ReadSolCardRecord(std::span<const uint8_t, kSolCardRecordSize> in);
