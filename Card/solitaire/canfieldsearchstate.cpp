@@ -70,11 +70,7 @@ bool CanfieldSearchState::CanPlayOnHand(CardCode card, int hand) {
 }
 
 bool CanfieldSearchState::CanPlayOnFoundation(CardCode card, int foundation) {
-    if (card == EMPTY_CARD) return false;
-    const CardCode top = Foundation(foundation).Top();
-    if (top == EMPTY_CARD) return GetRank(card) == state.baseRank;
-    if (GetSuit(card) != GetSuit(top)) return false;
-    return GetRank(card) == GetRank(top) + 1 || (GetRank(card) == 1 && GetRank(top) == KING);
+    return GoesOnWrappingFoundation(card, Foundation(foundation).Top(), state.baseRank);
 }
 
 int CanfieldSearchState::FoundationFor(CardCode card) {

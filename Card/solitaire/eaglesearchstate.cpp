@@ -71,11 +71,7 @@ bool EagleSearchState::CanMoveToHand(CardCode card, int hand) {
 }
 
 bool EagleSearchState::CanMoveToFoundation(CardCode card, int foundation) {
-    if (card == EMPTY_CARD) return false;
-    const CardCode top = Foundation(foundation).Top();
-    if (top == EMPTY_CARD) return GetRank(card) == state.baseRank;
-    if (GetSuit(card) != GetSuit(top)) return false;
-    return GetRank(card) == GetRank(top) + 1 || (GetRank(card) == 1 && GetRank(top) == KING);
+    return GoesOnWrappingFoundation(card, Foundation(foundation).Top(), state.baseRank);
 }
 
 int EagleSearchState::FoundationFor(CardCode card) {

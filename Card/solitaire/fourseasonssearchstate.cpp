@@ -52,11 +52,7 @@ bool FourSeasonsSearchState::CanMoveToHand(CardCode card, int hand) {
 }
 
 bool FourSeasonsSearchState::CanMoveToFoundation(CardCode card, int foundation) {
-    if (card == EMPTY_CARD) return false;
-    const CardCode top = Foundation(foundation).Top();
-    if (top == EMPTY_CARD) return GetRank(card) == state.baseRank;
-    if (GetSuit(card) != GetSuit(top)) return false;
-    return GetRank(card) == GetRank(top) + 1 || (GetRank(card) == 1 && GetRank(top) == KING);
+    return GoesOnWrappingFoundation(card, Foundation(foundation).Top(), state.baseRank);
 }
 
 int FourSeasonsSearchState::FoundationFor(CardCode card) {

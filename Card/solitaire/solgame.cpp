@@ -325,7 +325,7 @@ void Solitaire_Game::ShuffleAndDeal(bool noSearch) {
             m_pDeck->GetCard(i)->SetPackedCard(m_anDealOrder[i]);
     } else {
         m_pDeck->Shuffle();
-        if (!noSearch && IsSearchableType(m_nType)) RunWinnableSearch();
+        if (!noSearch && HasWinnableSearch(m_nType)) RunWinnableSearch();
     }
     for (int i = 0; i < m_pDeck->Size() && i < kSolMaxCards; ++i)
         m_anDealOrder[i] = m_pDeck->GetCard(i)->GetPackedCard();

@@ -189,24 +189,9 @@ void CopySearchDealToDeck(const CardCode* deal, Solitaire_Deck& deck) {
     }
 }
 
-bool IsSearchableType(int type) {
-    switch (type) {
-        case 2:
-        case 6:
-        case 8:
-        case 9:
-        case 11:
-        case 12:
-        case 17:
-        case 18:
-        case 20:
-        case 21:
-        case 23:
-        case 24:
-        case 26:
-        case 28:
-            return true;
-        default:
-            return false;
-    }
+bool GoesOnWrappingFoundation(CardCode card, CardCode top, int baseRank) {
+    if (card == EMPTY_CARD) return false;
+    if (top == EMPTY_CARD) return GetRank(card) == baseRank;
+    if (GetSuit(card) != GetSuit(top)) return false;
+    return GetRank(card) == GetRank(top) + 1 || (GetRank(card) == 1 && GetRank(top) == KING);
 }

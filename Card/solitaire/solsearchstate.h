@@ -199,8 +199,9 @@ private:
     class LogicalDeck* m_pDeck;
 };
 
-// The fourteen types that can deal only winnable games.
-bool IsSearchableType(int type);
+// A foundation built up in suit from the base rank, the king followed by the ace: whether card
+// goes on top (on an empty one, only a card of the base rank).
+bool GoesOnWrappingFoundation(CardCode card, CardCode top, int baseRank);
 
 // A variant's ApplySearchDeal: entry i of the deal to deck position 51 - i, so it is dealt
 // i-th, with the suits in the deck's numbering.

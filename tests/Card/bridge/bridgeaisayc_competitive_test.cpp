@@ -16,29 +16,6 @@ namespace {
 
 using Seat = BridgeAISeat;
 
-// The calls of a line as auction tokens: "1CPaDb" -> {"1C", "P", "X"}.
-std::vector<std::string> Calls(const std::string& line) {
-    std::vector<std::string> calls;
-    for (size_t i = 0; i + 1 < line.size(); i += 2) {
-        const std::string call = line.substr(i, 2);
-        calls.push_back(call == "Pa" ? "P" : call == "Db" ? "X" : call == "Rd" ? "XX" : call);
-    }
-    return calls;
-}
-
-// The auction in which our side's line is `own` and the opponents' `opposing`, North dealing.
-// The side whose line holds one call more made the first bid.
-std::string AuctionText(const std::string& own, const std::string& opposing) {
-    const std::vector<std::string> ours = Calls(own), theirs = Calls(opposing);
-    const bool theyStart = theirs.size() == ours.size() + 1;
-    std::string text;
-    for (size_t i = 0; i < ours.size() + theirs.size(); i++) {
-        const std::vector<std::string>& side = (i % 2 == 0) == theyStart ? theirs : ours;
-        text += (text.empty() ? "" : " ") + side[i / 2];
-    }
-    return text;
-}
-
 // A call question on `calls` from North, with the vulnerability and part score of the side to
 // call.
 struct Question {
@@ -827,7 +804,7 @@ TEST_F(BridgeSAYCCompetition, EveryRouteRunsItsNamedList) {
                                  "KJ2.Q32.AJ2.K432"};
     BridgeAIPlayerSAYC player(BridgeAIPlayer::INTERMEDIATE);
     for (const RouteRow& row : kRoutes) {
-        const std::string calls = AuctionText(row.own, row.opposing);
+        const std::string calls = AuctionTextOfLines(row.own, row.opposing);
         const BridgeAIAuction auction = AuctionOf(Seat::North, calls);
         for (const char* hand : hands) {
             const MarkedCall m(hand, auction);
@@ -1007,46 +984,23 @@ TEST(BridgeSAYCCompetitionAdvance, WeakAdvancesOfADoubleOfOneSpade) {
 // Seeded deals bid by four computer seats: every call legal and plausible, one CORRECT per
 // decision, the same seed the same auctions.
 std::vector<std::string> BidDeals(unsigned seed, int deals) {
-    std::mt19937 rng(seed);
-    BridgeAIPlayerSAYC player(BridgeAIPlayer::INTERMEDIATE);
-    std::vector<std::string> auctions;
-    for (int deal = 0; deal < deals; deal++) {
-        BridgeAICardBunch deck;
-        deck.Fill();
-        std::vector<BridgeAICard> cards;
-        while (!deck.IsEmpty()) cards.push_back(deck.RemoveFirstCard());
-        std::shuffle(cards.begin(), cards.end(), rng);
-        BridgeAIHand hands[4];
-        for (int i = 0; i < 52; i++) hands[i / 13].AddCard(cards[i]);
+    const auto scoreOf = [](std::mt19937& rng) {
         BridgeAIScore score;
         score.SetVulnerable(BridgeAISide::NorthSouth, rng() % 2 == 0);
         score.SetVulnerable(BridgeAISide::EastWest, rng() % 2 == 0);
         score.SetPartScore(BridgeAISide::NorthSouth, static_cast<int>(rng() % 3) * 30);
-        BridgeAIAuction auction;
-        auction.Start(Seat::FromIndex(deal % 4));
-        std::string text;
-        while (auction.IsAuctionInProgress()) {
-            const BridgeAIHand& hand = hands[auction.GetCurrentCallSeat().GetIndex()];
-            BridgeAIPlayerSAYCAuctionSituation s;
-            BridgeAIPlayerSAYC::BuildSituation(s, hand, auction, score, player);
-            player.MarkCalls(s);
-            EXPECT_EQ(BridgeAIPlayerSAYC::AssertCorrectCallCount(s), 1);
-            const BridgeAICall call = player.ChooseCall(hand, auction, score, player);
-            EXPECT_TRUE(auction.IsCallLegal(call)) << text;
-            const int code = GetCodeFromCall(call);
-            EXPECT_EQ(s.m_nCallPlausibilities[code], CORRECT) << text;
-            // The grades beside the CORRECT mark are part of the plausibility answer.
-            for (int other = 0; other < CALLCODE_COUNT; other++) {
-                const int mark = s.m_nCallPlausibilities[other];
-                if (mark != PLAUSIBLE && mark != UNLIKELY) continue;
-                EXPECT_EQ(player.IsCallPlausible(GetCallFromCode(other), hand, auction, score, player), mark);
-            }
-            text += MarkedCall::Name(code) + " ";
-            auction.MakeCall(call);
+        return score;
+    };
+    return BidSeededDeals(seed, deals, scoreOf, [](const SeededDecision& d) {
+        EXPECT_EQ(d.s.m_nCallPlausibilities[GetCodeFromCall(d.call)], CORRECT) << d.text;
+        // The grades beside the CORRECT mark are part of the plausibility answer.
+        for (int other = 0; other < CALLCODE_COUNT; other++) {
+            const int mark = d.s.m_nCallPlausibilities[other];
+            if (mark != PLAUSIBLE && mark != UNLIKELY) continue;
+            EXPECT_EQ(d.player.IsCallPlausible(GetCallFromCode(other), d.hand, d.auction, d.score, d.player),
+                      mark);
         }
-        auctions.push_back(text);
-    }
-    return auctions;
+    });
 }
 
 TEST_F(BridgeSAYCCompetition, SeededSelfPlayAuctions) {

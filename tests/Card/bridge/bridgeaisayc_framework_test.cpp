@@ -241,13 +241,9 @@ TEST_F(BridgeSAYCFuzz, ExactlyOneCorrectLegalCallAndNoAssertion) {
             auction.MakeCall(GetCallFromCode(pick));
         }
         if (!auction.IsAuctionInProgress()) continue;
-        BridgeAICardBunch deck;
-        deck.Fill();
-        std::vector<BridgeAICard> cards;
-        while (!deck.IsEmpty()) cards.push_back(deck.RemoveFirstCard());
-        std::shuffle(cards.begin(), cards.end(), rng);
-        BridgeAIHand hand;
-        for (int i = 0; i < 13; i++) hand.AddCard(cards[i]);
+        BridgeAIHand hands[4];
+        DealHands(rng, hands);
+        const BridgeAIHand& hand = hands[0];
         BridgeAIScore score;
         score.SetPartScore(BridgeAISide::NorthSouth, static_cast<int>(rng() % 4) * 20);
         score.SetVulnerable(BridgeAISide::EastWest, rng() % 2 == 0);

@@ -440,13 +440,8 @@ std::vector<std::string> SelfPlay(unsigned seed, int deals) {
     BridgeAIPlayerSAYC player(BridgeAIPlayer::INTERMEDIATE), opponents(BridgeAIPlayer::INTERMEDIATE);
     std::vector<std::string> auctions;
     while (static_cast<int>(auctions.size()) < deals) {
-        BridgeAICardBunch deck;
-        deck.Fill();
-        std::vector<BridgeAICard> cards;
-        while (!deck.IsEmpty()) cards.push_back(deck.RemoveFirstCard());
-        std::shuffle(cards.begin(), cards.end(), rng);
         BridgeAIHand hands[4];
-        for (int i = 0; i < 52; i++) hands[i / 13].AddCard(cards[i]);
+        DealHands(rng, hands);
         BridgeAIScore score;
         score.SetPartScore(BridgeAISide::NorthSouth, static_cast<int>(rng() % 5) * 20);
         score.SetVulnerable(BridgeAISide::NorthSouth, rng() % 2 == 0);

@@ -16,27 +16,6 @@ using Seat = BridgeAISeat;
 
 class BridgeSAYCNotrumpCompetition : public dravo_test::AppSandboxTest {};
 
-// The auction in which our side's line is `own` and the opponents' `opposing`, North dealing;
-// the side whose line holds one call more made the first call.
-std::string AuctionText(const std::string& own, const std::string& opposing) {
-    auto calls = [](const std::string& line) {
-        std::vector<std::string> out;
-        for (size_t i = 0; i + 1 < line.size(); i += 2) {
-            const std::string call = line.substr(i, 2);
-            out.push_back(call == "Pa" ? "P" : call == "Db" ? "X" : call == "Rd" ? "XX" : call);
-        }
-        return out;
-    };
-    const std::vector<std::string> ours = calls(own), theirs = calls(opposing);
-    const bool theyStart = theirs.size() == ours.size() + 1;
-    std::string text;
-    for (size_t i = 0; i < ours.size() + theirs.size(); i++) {
-        const std::vector<std::string>& side = (i % 2 == 0) == theyStart ? theirs : ours;
-        text += (text.empty() ? "" : " ") + side[i / 2];
-    }
-    return text;
-}
-
 struct RouteRow {
     const char* own;
     const char* opposing;
@@ -165,7 +144,7 @@ TEST_F(BridgeSAYCNotrumpCompetition, EveryRouteRunsItsNamedList) {
         }
         ASSERT_NE(route.name, nullptr) << row.own << " " << row.opposing;
         EXPECT_STREQ(route.name, row.list) << row.own << " " << row.opposing;
-        const std::string calls = AuctionText(row.own, row.opposing);
+        const std::string calls = AuctionTextOfLines(row.own, row.opposing);
         const BridgeAIAuction auction = AuctionOf(Seat::North, calls);
         for (const char* hand : hands) {
             const MarkedCall m(hand, auction);
@@ -248,7 +227,7 @@ TEST_F(BridgeSAYCNotrumpCompetition, TwoLevelRoutesRunTheirNamedLists) {
             const std::string expected =
                 std::string(row.prefix) + (std::string(row.prefix).ends_with("After") ? opposing : "");
             EXPECT_EQ(route.name, expected) << row.own << " " << opposing;
-            const std::string calls = AuctionText(row.own, opposing);
+            const std::string calls = AuctionTextOfLines(row.own, opposing);
             const BridgeAIAuction auction = AuctionOf(Seat::North, calls);
             for (const char* hand : hands) {
                 const MarkedCall m(hand, auction);

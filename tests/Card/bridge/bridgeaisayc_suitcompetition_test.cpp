@@ -16,10 +16,6 @@ namespace {
 
 using Seat = BridgeAISeat;
 
-std::string Token(const std::string& call) {
-    return call == "Pa" ? "P" : call == "Db" ? "X" : call == "Rd" ? "XX" : call;
-}
-
 // The auction, North dealing, in which our side's line is `own` and the opponents' `opposing`;
 // the side whose line holds one call more made the first bid. False when a call is illegal.
 bool BuildAuction(const std::string& own, const std::string& opposing, BridgeAIAuction& auction) {
@@ -28,7 +24,7 @@ bool BuildAuction(const std::string& own, const std::string& opposing, BridgeAIA
     auction.Start(Seat::North);
     for (size_t i = 0; i < ours + theirs; i++) {
         const std::string& side = (i % 2 == 0) == theyStart ? opposing : own;
-        const BridgeAICall call = AICallOf(Token(side.substr(i / 2 * 2, 2)));
+        const BridgeAICall call = AICallOf(LineToken(side.substr(i / 2 * 2, 2)));
         if (!auction.IsCallLegal(call)) return false;
         auction.MakeCall(call);
     }
@@ -300,46 +296,20 @@ TEST_F(BridgeSAYCSuitCompetition, EdgeLists) {
 // Seeded deals bid by four computer seats: every call legal, one CORRECT per decision, the same
 // seed the same auctions, and the one-level suit lines decide some of the calls.
 std::vector<std::string> BidDeals(unsigned seed, int deals, std::map<std::string, int>& tally) {
-    std::mt19937 rng(seed);
-    BridgeAIPlayerSAYC player(BridgeAIPlayer::INTERMEDIATE);
-    std::vector<std::string> auctions;
-    for (int deal = 0; deal < deals; deal++) {
-        BridgeAICardBunch deck;
-        deck.Fill();
-        std::vector<BridgeAICard> cards;
-        while (!deck.IsEmpty()) cards.push_back(deck.RemoveFirstCard());
-        std::shuffle(cards.begin(), cards.end(), rng);
-        BridgeAIHand hands[4];
-        for (int i = 0; i < 52; i++) hands[i / 13].AddCard(cards[i]);
+    const auto scoreOf = [](std::mt19937& rng) {
         BridgeAIScore score;
         score.SetVulnerable(BridgeAISide::NorthSouth, rng() % 2 == 0);
         score.SetVulnerable(BridgeAISide::EastWest, rng() % 2 == 0);
         score.SetPartScore(BridgeAISide::EastWest, static_cast<int>(rng() % 4) * 20);
-        BridgeAIAuction auction;
-        auction.Start(Seat::FromIndex(deal % 4));
-        std::string text;
-        while (auction.IsAuctionInProgress()) {
-            const BridgeAIHand& hand = hands[auction.GetCurrentCallSeat().GetIndex()];
-            BridgeAIPlayerSAYCAuctionSituation s;
-            BridgeAIPlayerSAYC::BuildSituation(s, hand, auction, score, player);
-            player.MarkCalls(s);
-            EXPECT_EQ(BridgeAIPlayerSAYC::AssertCorrectCallCount(s), 1) << text;
-            if (s.m_nLineCode != LINE_OPEN && s.m_nLineCode != LINE_Pa) {
-                const BridgeAISAYCRoute route = RouteOneLevelSuitLine(s.m_nLineCode, s.m_nOpposingLineCode);
-                if (route.name != nullptr && !IsSilentLine(s.m_nOpposingLineCode)) {
-                    const std::string name = route.name;
-                    tally[name.rfind("CompeteAfter", 0) == 0 ? "CompeteAfter1"
-                                                             : name.substr(0, name.find("After"))]++;
-                }
-            }
-            const BridgeAICall call = player.ChooseCall(hand, auction, score, player);
-            EXPECT_TRUE(auction.IsCallLegal(call)) << text;
-            text += MarkedCall::Name(GetCodeFromCall(call)) + " ";
-            auction.MakeCall(call);
-        }
-        auctions.push_back(text);
-    }
-    return auctions;
+        return score;
+    };
+    return BidSeededDeals(seed, deals, scoreOf, [&tally](const SeededDecision& d) {
+        if (d.s.m_nLineCode == LINE_OPEN || d.s.m_nLineCode == LINE_Pa) return;
+        const BridgeAISAYCRoute route = RouteOneLevelSuitLine(d.s.m_nLineCode, d.s.m_nOpposingLineCode);
+        if (route.name == nullptr || IsSilentLine(d.s.m_nOpposingLineCode)) return;
+        const std::string name = route.name;
+        tally[name.rfind("CompeteAfter", 0) == 0 ? "CompeteAfter1" : name.substr(0, name.find("After"))]++;
+    });
 }
 
 TEST_F(BridgeSAYCSuitCompetition, SeededSelfPlayUsesTheSuitLines) {

@@ -1,8 +1,14 @@
-// Bidding test helpers: auctions written as calls from the dealer ("1C P 1H X 2NT XX P"),
-// and the marked situation of a call question.
+// Bidding test helpers: auctions written as calls from the dealer ("1C P 1H X 2NT XX P") or as
+// the two sides' lines, the marked situation of a call question, and seeded auctions bid by four
+// computer seats.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "Card/bridge/bridgeaiplayersayc.h"
 #include "tests/Card/bridge/bridgetesttable.h"
@@ -36,6 +42,34 @@ inline BridgeAIAuction AuctionOf(const BridgeAISeat& dealer, const std::string& 
         start = end + 1;
     }
     return auction;
+}
+
+// One call of a line ("1C", "Pa", "Db", "Rd") as an auction token.
+inline std::string LineToken(const std::string& call) {
+    return call == "Pa" ? "P" : call == "Db" ? "X" : call == "Rd" ? "XX" : call;
+}
+
+// The auction, North dealing, in which our side's line is `own` and the opponents' `opposing`:
+// "1C P 1H X". The side whose line holds one call more made the first call.
+inline std::string AuctionTextOfLines(const std::string& own, const std::string& opposing) {
+    const size_t ours = own.size() / 2, theirs = opposing.size() / 2;
+    const bool theyStart = theirs == ours + 1;
+    std::string text;
+    for (size_t i = 0; i < ours + theirs; i++) {
+        const std::string& side = (i % 2 == 0) == theyStart ? opposing : own;
+        text += (text.empty() ? "" : " ") + LineToken(side.substr(i / 2 * 2, 2));
+    }
+    return text;
+}
+
+// Four hands of 13 from a pack shuffled by rng, in seat order.
+inline void DealHands(std::mt19937& rng, BridgeAIHand (&hands)[4]) {
+    BridgeAICardBunch deck;
+    deck.Fill();
+    std::vector<BridgeAICard> cards;
+    while (!deck.IsEmpty()) cards.push_back(deck.RemoveFirstCard());
+    std::shuffle(cards.begin(), cards.end(), rng);
+    for (int i = 0; i < 52; i++) hands[i / 13].AddCard(cards[i]);
 }
 
 // A call question asked and marked, with everything it refers to kept alive.
@@ -75,5 +109,48 @@ struct MarkedCall {
     BridgeAIScore score;
     BridgeAIPlayerSAYCAuctionSituation s;
 };
+
+// One decision of a seeded auction: the marked question, the call chosen and the calls before it.
+struct SeededDecision {
+    const BridgeAIPlayerSAYCAuctionSituation& s;
+    const BridgeAICall& call;
+    const BridgeAIHand& hand;
+    const BridgeAIAuction& auction;
+    const BridgeAIScore& score;
+    BridgeAIPlayerSAYC& player;
+    const std::string& text;
+};
+
+// Seeded deals bid by four computer seats, the dealer going round: scoreOf(rng) gives each deal's
+// score; at every decision exactly one call is CORRECT, the chosen call is legal, and check(d)
+// looks further. Each deal's auction comes back as its calls ("1C P 1H P ... ").
+template <class ScoreOf, class Check>
+std::vector<std::string> BidSeededDeals(unsigned seed, int deals, ScoreOf scoreOf, Check check) {
+    std::mt19937 rng(seed);
+    BridgeAIPlayerSAYC player(BridgeAIPlayer::INTERMEDIATE);
+    std::vector<std::string> auctions;
+    for (int deal = 0; deal < deals; deal++) {
+        BridgeAIHand hands[4];
+        DealHands(rng, hands);
+        const BridgeAIScore score = scoreOf(rng);
+        BridgeAIAuction auction;
+        auction.Start(BridgeAISeat::FromIndex(deal % 4));
+        std::string text;
+        while (auction.IsAuctionInProgress()) {
+            const BridgeAIHand& hand = hands[auction.GetCurrentCallSeat().GetIndex()];
+            BridgeAIPlayerSAYCAuctionSituation s;
+            BridgeAIPlayerSAYC::BuildSituation(s, hand, auction, score, player);
+            player.MarkCalls(s);
+            EXPECT_EQ(BridgeAIPlayerSAYC::AssertCorrectCallCount(s), 1) << text;
+            const BridgeAICall call = player.ChooseCall(hand, auction, score, player);
+            EXPECT_TRUE(auction.IsCallLegal(call)) << text;
+            check(SeededDecision{s, call, hand, auction, score, player, text});
+            text += MarkedCall::Name(GetCodeFromCall(call)) + " ";
+            auction.MakeCall(call);
+        }
+        auctions.push_back(text);
+    }
+    return auctions;
+}
 
 }  // namespace bridge_test

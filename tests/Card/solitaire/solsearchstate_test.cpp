@@ -1,5 +1,6 @@
 // The search's card stack, coin flips and the frame of one try.
 #include "Card/solitaire/solsearchstate.h"
+#include "Card/solitaire/solitairecatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -209,7 +210,7 @@ TEST_F(SolSearchFrameTest, UndoSnapshotsKeepTheNewestTwenty) {
 TEST_F(SolSearchFrameTest, SearchableTypes) {
     std::vector<int> types;
     for (int type = -1; type < 51; ++type)
-        if (IsSearchableType(type)) types.push_back(type);
+        if (HasWinnableSearch(type)) types.push_back(type);
     EXPECT_EQ(types, (std::vector<int>{2, 6, 8, 9, 11, 12, 17, 18, 20, 21, 23, 24, 26, 28}));
 }
 
