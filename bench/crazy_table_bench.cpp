@@ -25,10 +25,6 @@
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
-constexpr size_t kFrameBytes = size_t(kWidth) * kHeight * 4;
-
 // A Crazy Eights room at the human's first turn, in a sandbox folder.
 class Table : public BenchCardRoom {
 public:
@@ -49,13 +45,6 @@ Table& GetTable() {
     return table;
 }
 
-void BM_FullFrameMemcpy(benchmark::State& state) {
-    std::vector<uint8_t> target(kFrameBytes), source(kFrameBytes, 0x5A);
-    for (auto _ : state) {
-        std::memcpy(target.data(), source.data(), kFrameBytes);
-        benchmark::ClobberMemory();
-    }
-}
 BENCHMARK(BM_FullFrameMemcpy)->Apply(RepeatedRuns);
 
 // A card of the bottom hand flies towards the discard pile in the actor's 25-pixel steps.

@@ -26,10 +26,6 @@
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
-constexpr size_t kFrameBytes = size_t(kWidth) * kHeight * 4;
-
 // A Go Fish room where the human chooses, in a sandbox folder.
 class Table : public BenchCardRoom {
 public:
@@ -47,13 +43,6 @@ Table& GetTable() {
     return table;
 }
 
-void BM_FullFrameMemcpy(benchmark::State& state) {
-    std::vector<uint8_t> target(kFrameBytes), source(kFrameBytes, 0x5A);
-    for (auto _ : state) {
-        std::memcpy(target.data(), source.data(), kFrameBytes);
-        benchmark::ClobberMemory();
-    }
-}
 BENCHMARK(BM_FullFrameMemcpy)->Apply(RepeatedRuns);
 
 // One frame of the shell while the pond swims and a card flies across the table.

@@ -25,10 +25,6 @@
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
-constexpr size_t kFrameBytes = size_t(kWidth) * kHeight * 4;
-
 // An Old Maid room dealt and waiting for South, in a sandbox folder.
 class Table : public BenchCardRoom {
 public:
@@ -48,13 +44,6 @@ Table& GetTable() {
     return table;
 }
 
-void BM_FullFrameMemcpy(benchmark::State& state) {
-    std::vector<uint8_t> target(kFrameBytes), source(kFrameBytes, 0x5A);
-    for (auto _ : state) {
-        std::memcpy(target.data(), source.data(), kFrameBytes);
-        benchmark::ClobberMemory();
-    }
-}
 BENCHMARK(BM_FullFrameMemcpy)->Apply(RepeatedRuns);
 
 // A card of North's hand flies down towards South while a pair's sparkle turns in the middle.

@@ -5,8 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,4 +59,14 @@ inline void RepeatedRuns(benchmark::internal::Benchmark* b) {
         ->DisplayAggregatesOnly(true)
         ->ComputeStatistics(
             "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+}
+
+// The table benchmarks' yardstick: one plain memcpy of an 800x600 frame of 32-bit pixels.
+inline void BM_FullFrameMemcpy(benchmark::State& state) {
+    constexpr size_t kFrameBytes = size_t(800) * 600 * 4;
+    std::vector<uint8_t> target(kFrameBytes), source(kFrameBytes, 0x5A);
+    for (auto _ : state) {
+        std::memcpy(target.data(), source.data(), kFrameBytes);
+        benchmark::ClobberMemory();
+    }
 }

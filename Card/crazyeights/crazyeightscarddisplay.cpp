@@ -5,31 +5,14 @@
 #include "Card/crazyeights/crazyeightsroom.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/messagebox.h"
-#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
+#include "shell/card/cardpictures.h"
 #include "shell/look/crazyeightspictures.h"
 
 namespace {
 
 constexpr int kSpaceKey = ' ';
-
-// The face cels' suit bases: spades, clubs, diamonds, hearts.
-int SuitBase(int suit) {
-    switch (suit) {
-        case SPADES:
-            return 0;
-        case CLUBS:
-            return 13;
-        case DIAMONDS:
-            return 26;
-        case HEARTS:
-            return 39;
-        default:
-            Assert("false", "crazydisplay", __LINE__);
-            return 0;
-    }
-}
 
 // Whether the human at the current seat may act on the table now.
 bool IsHumanTurnOpen() {
@@ -60,7 +43,7 @@ int CrazyCardDisplay::GetFaceCel(CardCode card, bool marked) {
     int rank = GetRank(card);
     // Aces are low; an ace high takes the same cel.
     if (rank == ACEHIGH) rank = 1;
-    const int base = SuitBase(suit);
+    const int base = GetSuitPictureOffset(suit);
     if (marked) {
         switch (rank) {
             case TWO:

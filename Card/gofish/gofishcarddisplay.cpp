@@ -5,30 +5,8 @@
 #include "Card/gofish/gofishstate.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivview.h"
-#include "kivlib/platform/kivassert.h"
+#include "shell/card/cardpictures.h"
 #include "shell/look/gofishpictures.h"
-
-namespace {
-
-// The cel of a face: spades from 0, clubs from 13, diamonds from 26, hearts from 39, each
-// ace first.
-int SuitBase(int suit) {
-    switch (suit) {
-        case SPADES:
-            return 0;
-        case CLUBS:
-            return 13;
-        case DIAMONDS:
-            return 26;
-        case HEARTS:
-            return 39;
-        default:
-            Assert("false", "gofishdisplay", __LINE__);
-            return 0;
-    }
-}
-
-}  // namespace
 
 GoFishCardDisplay::GoFishCardDisplay() : CardDisplay(-1, nullptr) {
     SetDraggable(false);
@@ -47,7 +25,7 @@ int GoFishCardDisplay::GetCardView() {
 int GoFishCardDisplay::GetCardCel() {
     if (m_nCard == FACE_DOWN_CARD) return m_nRotation & 3;
     const int rank = GetRank(m_nCard);
-    const int base = SuitBase(GetSuit(m_nCard));
+    const int base = GetSuitPictureOffset(GetSuit(m_nCard));
     return rank == ACEHIGH ? base : base + rank - 1;
 }
 

@@ -41,6 +41,8 @@ int GetJokerPicture(int front, int base, int variant, bool suitTwo) {
     return base + offset + (suitTwo ? 0 : 1);
 }
 
+}  // namespace
+
 int GetSuitPictureOffset(int suit) {
     switch (suit) {
         case SPADES:
@@ -56,8 +58,6 @@ int GetSuitPictureOffset(int suit) {
             return 0;
     }
 }
-
-}  // namespace
 
 void SetCardPictureChoicesSource(CardPictureChoicesSource source) {
     g_pfnChoicesSource = source;

@@ -60,3 +60,6 @@ int GetCardCelNumber(CardCode card, int cel, bool faceDown, const CardPictureCho
 // The frame of a card in a whole set: clubs 0..12 from two to ace, diamonds 13..25, hearts
 // 26..38, spades 39..51; the joker of suit 2 is 52, of suit 1 is 53. -1 for anything else.
 int GetCardSetFrame(CardCode card);
+// The first of a suit's thirteen pictures or cels in the one-picture-per-card sets and the games'
+// own face sets: spades 0, clubs 13, diamonds 26, hearts 39, each ace first.
+int GetSuitPictureOffset(int suit);
