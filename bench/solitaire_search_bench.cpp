@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -34,6 +35,10 @@
 namespace {
 
 constexpr int kSearches = 200;
+// The smoke check (DRAVO_BENCH_SMOKE set) only shows each mix runs: two searches of it.
+int SearchCount() {
+    return std::getenv("DRAVO_BENCH_SMOKE") ? 2 : kSearches;
+}
 // A search that finds nothing in this many tries is counted at its cost and given up.
 constexpr int kTryLimit = 20000;
 
@@ -64,7 +69,7 @@ void RunSearches(benchmark::State& state, const MakeModel& make) {
         std::vector<double> found;
         long tries = 0, wins = 0;
         double seconds = 0;
-        for (int s = 0; s < kSearches; ++s) {
+        for (int s = 0; s < SearchCount(); ++s) {
             // The model is made once per search, as the driver makes it.
             const auto start = std::chrono::steady_clock::now();
             std::unique_ptr<SolitaireSearchState> model = make();
