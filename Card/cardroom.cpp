@@ -108,6 +108,20 @@ CardRoomPoint CardRoom::GetCardPointerPosition(CardDisplay* display) {
     return {display->GetX() + 10, display->GetY() + 12};
 }
 
+void CardRoom::ShowHintId(int id) {
+    if (id == 0) return;
+    if (id >= 1 && id <= 3)
+        ShowHintText(id);
+    else
+        ShowHintMessageOf(id);
+}
+
+void CardRoom::DemonstrateClick(int x, int y) {
+    ShowHint(CARD_HINT_MOVE, 0, x, y, nullptr, 0);
+    ShowHint(CARD_HINT_PRESS, 0, 0, 0, nullptr, 0);
+    ShowHint(CARD_HINT_RELEASE, 0, 0, 0, nullptr, 0);
+}
+
 void CardRoom::CueScriptState(int state, int ticks) {
     if (kivScript* script = GetScript()) script->SetNextStateTicks(state, ticks);
 }
