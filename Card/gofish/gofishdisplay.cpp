@@ -265,65 +265,68 @@ Character* GoFishDisplay::GetRandomAskableCharacter() const {
     return n > 0 && shell ? shell->GetPlayerCharacter(seats[RandomInt(n)]) : nullptr;
 }
 
-void GoFishDisplay::ShowHint(int hintId) {
-    if (!goFishState || !goFishRoom || hintId == 0) return;
-    GoFishRoom& room = *goFishRoom;
+namespace {
+
+// The message a hint of the id shows with its pointers, or in its demonstration.
+int HintMessageOf(int hintId, bool demonstration) {
     switch (hintId) {
         case kHintMustFish:
-            room.ShowHintMessageOf(kHintFish);
-            return;
+            return kHintFish;
         case kHintAskedHasNone:
-            // The asked human's bottle, the one a click takes.
-            if (GoFishPlayerDisplay* asked = GetPlayer(goFishState->GetChosenPlayer()))
-                room.ShowHintPointerAt(kHintBottlePointer, asked->GetBottle()->GetX() + kBottleOffset.x,
-                                       asked->GetBottle()->GetY() + kBottleOffset.y);
-            room.ShowHintMessageOf(kHintClickBottle);
-            return;
-        case kHintChooseCard:
-            if (GoFishCardDisplay* card = GetRandomHandCard())
-                room.ShowHintPointerAt(kHintCardPointer, card->GetX() - 24, card->GetY() - 19);
-            room.ShowHintMessageOf(hintId);
-            return;
-        case kHintChoosePlayer:
-            if (Character* character = GetRandomAskableCharacter())
-                room.ShowHintPointerAt(kHintPlacePointer, character->GetX() + kCharacterPointerOffset.x,
-                                       character->GetY() + kCharacterPointerOffset.y);
-            room.ShowHintMessageOf(hintId);
-            return;
+            return demonstration ? kHintShowBottle : kHintClickBottle;
         default:
-            room.ShowHintMessageOf(hintId);
-            return;
+            return hintId;
     }
+}
+
+}  // namespace
+
+bool GoFishDisplay::GetHintPlace(int hintId, bool demonstration, int* picture, GoFishPoint* at) const {
+    switch (hintId) {
+        case kHintAskedHasNone: {
+            // The asked human's bottle, the one a click takes.
+            GoFishPlayerDisplay* asked = GetPlayer(goFishState->GetChosenPlayer());
+            if (!asked) return false;
+            GoFishBottle* bottle = asked->GetBottle();
+            const int dx = demonstration ? bottle->GetWidth() / 2 : 0;
+            const int dy = demonstration ? bottle->GetHeight() / 2 : 0;
+            *picture = kHintBottlePointer;
+            *at = {bottle->GetX() + dx + kBottleOffset.x, bottle->GetY() + dy + kBottleOffset.y};
+            return true;
+        }
+        case kHintChooseCard: {
+            GoFishCardDisplay* card = GetRandomHandCard();
+            if (!card) return false;
+            *picture = kHintCardPointer;
+            *at = demonstration ? GoFishPoint{card->GetX() + 3, card->GetY() + 3}
+                                : GoFishPoint{card->GetX() - 24, card->GetY() - 19};
+            return true;
+        }
+        case kHintChoosePlayer: {
+            Character* character = GetRandomAskableCharacter();
+            if (!character) return false;
+            *picture = kHintPlacePointer;
+            *at = {character->GetX() + kCharacterPointerOffset.x,
+                   character->GetY() + kCharacterPointerOffset.y};
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void GoFishDisplay::ShowHint(int hintId) {
+    if (!goFishState || !goFishRoom || hintId == 0) return;
+    int picture = 0;
+    GoFishPoint at = {0, 0};
+    if (GetHintPlace(hintId, false, &picture, &at)) goFishRoom->ShowHintPointerAt(picture, at.x, at.y);
+    goFishRoom->ShowHintMessageOf(HintMessageOf(hintId, false));
 }
 
 void GoFishDisplay::ShowHintPointer(int hintId) {
     if (!goFishState || !goFishRoom || hintId == 0) return;
-    GoFishRoom& room = *goFishRoom;
-    switch (hintId) {
-        case kHintMustFish:
-            room.ShowHintMessageOf(kHintFish);
-            return;
-        case kHintAskedHasNone:
-            room.ShowHintMessageOf(kHintShowBottle);
-            if (GoFishPlayerDisplay* asked = GetPlayer(goFishState->GetChosenPlayer())) {
-                GoFishBottle* bottle = asked->GetBottle();
-                room.DemonstrateClick(bottle->GetX() + bottle->GetWidth() / 2 + kBottleOffset.x,
-                                      bottle->GetY() + bottle->GetHeight() / 2 + kBottleOffset.y);
-            }
-            return;
-        case kHintChooseCard:
-            room.ShowHintMessageOf(hintId);
-            if (GoFishCardDisplay* card = GetRandomHandCard())
-                room.DemonstrateClick(card->GetX() + 3, card->GetY() + 3);
-            return;
-        case kHintChoosePlayer:
-            room.ShowHintMessageOf(hintId);
-            if (Character* character = GetRandomAskableCharacter())
-                room.DemonstrateClick(character->GetX() + kCharacterPointerOffset.x,
-                                      character->GetY() + kCharacterPointerOffset.y);
-            return;
-        default:
-            room.ShowHintMessageOf(hintId);
-            return;
-    }
+    goFishRoom->ShowHintMessageOf(HintMessageOf(hintId, true));
+    int picture = 0;
+    GoFishPoint at = {0, 0};
+    if (GetHintPlace(hintId, true, &picture, &at)) goFishRoom->DemonstrateClick(at.x, at.y);
 }

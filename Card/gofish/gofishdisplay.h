@@ -68,6 +68,9 @@ private:
     GoFishCardDisplay* GetRandomHandCard() const;
     // The character of a random computer seat among 1 to 3 that holds cards; null when none.
     Character* GetRandomAskableCharacter() const;
+    // Where the hint of the id points (or, in a demonstration, clicks) and with which pointer;
+    // false for an id that shows only its message, or with nothing to point at.
+    bool GetHintPlace(int hintId, bool demonstration, int* picture, GoFishPoint* at) const;
 
     GoFishPlayerDisplay* m_apPlayers[GOFISH_NUM_PLAYERS] = {};
     GoFishCardDisplay* m_apPool[GOFISH_CARD_POOL] = {};
