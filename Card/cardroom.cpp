@@ -9,6 +9,11 @@
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 
+int GetShellPace(int kind) {
+    Shell* shell = GetShell();
+    return shell ? shell->GetPaceSetting(kind) : 0;
+}
+
 CardRoom::CardRoom() {
     Shell* shell = GetShell();
     int32_t picture = shell && shell->IsGameRoom(-1) ? shell->GetBackground() : kDefaultTablePicture;

@@ -51,6 +51,10 @@ constexpr int32_t kHintGameOver = 1000017;
 constexpr int32_t kHintNotYourTurn = 1000534;
 constexpr int32_t kHintHumanCard = 1000508;
 
+// The shell's pace setting of the kind (1 whether cards fly, 2 the pace x 10, 3 at least 45
+// ticks, 4 the pace itself); 0 without a shell.
+int GetShellPace(int kind);
+
 class CardRoom : public Room {
 public:
     // The table is the signed-in player's background in a game, else the default table.
