@@ -29,14 +29,18 @@ constexpr int kButtonSound = 8300;
 
 Room0Sol* g_pChooser = nullptr;
 
-// The signed-in player's block, saved by the caller once.
-class UnsavedHost : public SolitaireShellHost {
+// Another host's block, saved by the caller once.
+class UnsavedHost : public CardGameHost {
 public:
-    void SaveCurrentPlayer() override {}
+    explicit UnsavedHost(CardGameHost& host) : m_host(host) {}
+    uint8_t* GetGameData() override { return m_host.GetGameData(); }
+
+private:
+    CardGameHost& m_host;
 };
 
 void PlaySound(int number) {
-    if (Shell* shell = GetShell()) shell->PlayGameSound(number, nullptr, false, 5, false, 1.0f, 0.5f, nullptr);
+    if (g_pChooser) g_pChooser->PlaySound(number);
 }
 
 kivText* SetUpText(kivText*& text, const char* string, int width, int height, int x, int y, int priority,
@@ -131,7 +135,8 @@ void SolFavoriteButton::Click() {
         return;
     }
     Uncheck();
-    ShowMessageBox(GetString("SID_SOLITAIRE_MAX_FAVORITES"), GetString("SID_SOLITAIRE_SOLITAIRE"), plat::MB_OK);
+    ShowMessageBox(GetString("SID_SOLITAIRE_MAX_FAVORITES"), GetString("SID_SOLITAIRE_SOLITAIRE"),
+                   plat::MB_OK);
 }
 
 void SolFavoriteButton::HandleEvent(kivEvent& event) {
@@ -158,7 +163,8 @@ void SolGameInfo::Init() {
     m_pPicture = new kivView;
     m_pPicture->InitView(SOL_FIRST_PANEL_PICTURE, 517, 250, 1, -1);
     m_pPicture->Hide();
-    SetUpText(m_pFavorite, GetString("SID_SOLITAIRE_FAVORITE"), 280, 18, 498, 531, 30, ALIGN_RIGHT | ALIGN_VCENTER);
+    SetUpText(m_pFavorite, GetString("SID_SOLITAIRE_FAVORITE"), 280, 18, 498, 531, 30,
+              ALIGN_RIGHT | ALIGN_VCENTER);
     m_pFavorite->Hide();
     ShowGame(1);
 }
@@ -173,18 +179,21 @@ void SolGameInfo::ShowGame(int position) {
     const int decks = IsArcadeType(type) ? 1 : GetSolitaireGameDecks(type);
     const std::string deckLine = FormatText(GetString("SID_SOLITAIRE_DECKS_FORMAT"), {decks});
     SetUpText(m_pDecks, deckLine.c_str(), 280, 22, 498, 219, 1, ALIGN_LEFT | ALIGN_VCENTER)->Show();
-    SetUpText(m_pDifficulty, GetSolitaireGameDifficulty(type), 280, 22, 498, 219, 1, ALIGN_RIGHT | ALIGN_VCENTER)
+    SetUpText(m_pDifficulty, GetSolitaireGameDifficulty(type), 280, 22, 498, 219, 1,
+              ALIGN_RIGHT | ALIGN_VCENTER)
         ->Show();
-    SetUpText(m_pDescription, GetSolitaireGameDescription(type), 280, 100, 498, 447, 1, ALIGN_LEFT | ALIGN_TOP)
+    SetUpText(m_pDescription, GetSolitaireGameDescription(type), 280, 100, 498, 447, 1,
+              ALIGN_LEFT | ALIGN_TOP)
         ->Show();
     if (g_pChooser && g_pChooser->IsFavoriteChecked(type))
         m_pFavorite->Show();
     else
         m_pFavorite->Hide();
-    SolitaireShellHost host;
-    const SolitaireProfile profile(host);
-    const std::string wins = FormatText(GetString("SID_SOLITAIRE_WINATTEMPTS_FORMAT"),
-                                        {profile.GetSolitaireGamesWon(type), profile.GetSolitaireGamesPlayed(type)});
+    SolitaireShellHost shellHost;
+    const SolitaireProfile profile(g_pChooser ? g_pChooser->GetProfileHost() : shellHost);
+    const std::string wins =
+        FormatText(GetString("SID_SOLITAIRE_WINATTEMPTS_FORMAT"),
+                   {profile.GetSolitaireGamesWon(type), profile.GetSolitaireGamesPlayed(type)});
     SetUpText(m_pWins, wins.c_str(), 280, 18, 498, 531, 30, ALIGN_LEFT | ALIGN_VCENTER)->Show();
 }
 
@@ -240,19 +249,28 @@ int Room0Sol::CountFavorites() const {
     return count;
 }
 
+void Room0Sol::PlaySound(int number) {
+    if (m_playSound) {
+        m_playSound(number);
+        return;
+    }
+    if (Shell* shell = GetShell())
+        shell->PlayGameSound(number, nullptr, false, 5, false, 1.0f, 0.5f, nullptr);
+}
+
 void Room0Sol::StoreFavorites() {
-    UnsavedHost host;
+    // The fifty flags first, then one save.
+    UnsavedHost host(GetProfileHost());
     SolitaireProfile profile(host);
     for (int position = 1; position < kChooserPositions; ++position)
         if (m_apBoxes[position])
             profile.SetSolitaireFavorite(GetChooserType(position), m_apBoxes[position]->IsChecked());
     if (CountFavorites() == 0) profile.SetSolitaireFavorite(kKlondikeType, true);
-    if (Shell* shell = GetShell(); shell && host.GetGameData()) shell->SaveCurrentPlayer();
+    if (host.GetGameData()) GetProfileHost().SaveCurrentPlayer();
 }
 
 void Room0Sol::LoadFavorites() {
-    SolitaireShellHost host;
-    const SolitaireProfile profile(host);
+    const SolitaireProfile profile(GetProfileHost());
     for (int position = 1; position < kChooserPositions; ++position)
         if (m_apBoxes[position] && profile.IsSolitaireFavorite(GetChooserType(position)))
             m_apBoxes[position]->Check();

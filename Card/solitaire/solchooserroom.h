@@ -5,8 +5,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
+#include "Card/cardgamehost.h"
 #include "Card/cardroom.h"
+#include "Card/solitaire/solitaireroominterface.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
 
@@ -93,12 +96,20 @@ public:
     GameTypeButton* GetGameButton(int position) const { return m_apButtons[position]; }
     SolFavoriteButton* GetFavoriteBox(int position) const { return m_apBoxes[position]; }
     SolGameInfo* GetInfo() const { return m_pInfo; }
+    // The profile the favourites and statistics come from: the signed-in player's unless set.
+    CardGameHost& GetProfileHost() { return m_pProfileHost ? *m_pProfileHost : m_shellHost; }
+    void SetProfileHost(CardGameHost* host) { m_pProfileHost = host; }
+    void PlaySound(int number);
     int m_nLastHovered = -1;
+    // Plays the chooser's sounds; the shell's game sounds unless set.
+    std::function<void(int)> m_playSound;
 
 private:
     std::array<GameTypeButton*, kChooserPositions> m_apButtons{};
     std::array<SolFavoriteButton*, kChooserPositions> m_apBoxes{};
     SolGameInfo* m_pInfo = nullptr;
+    SolitaireShellHost m_shellHost;
+    CardGameHost* m_pProfileHost = nullptr;
 };
 
 // The chooser while it is the shell's room; null otherwise.

@@ -21,46 +21,47 @@ constexpr int kGaps = 19;
 
 // Help keys of the type-specific options 0..4 ("SID_SOLITAIRE_" + the word); null: none.
 constexpr const char* kHelpWords[35][5] = {
-    {"ROLLOVER1"},                                                                   // 0
-    {"ROLLOVER2"},                                                                   // 1
-    {"ROLLOVER29"},                                                                  // 2
-    {"ROLLOVER3"},                                                                   // 3
-    {},                                                                              // 4
-    {"ROLLOVER4"},                                                                   // 5
-    {"ROLLOVER5", "ROLLOVER1_1", "ROLLOVER29"},                                      // 6
-    {"ROLLOVER6"},                                                                   // 7
-    {"ROLLOVER7", "ROLLOVER1_2", "ROLLOVER29"},                                      // 8
-    {"ROLLOVER29"},                                                                  // 9
-    {"ROLLOVER8", "ROLLOVER1_12"},                                                   // 10
-    {"ROLLOVER9", "ROLLOVER29"},                                                     // 11
-    {"ROLLOVER10", "ROLLOVER1_3", "ROLLOVER29"},                                     // 12
-    {"ROLLOVER11", "ROLLOVER1_4"},                                                   // 13
-    {},                                                                              // 14
-    {"ROLLOVER12"},                                                                  // 15
-    {"ROLLOVER13", "ROLLOVER1_5"},                                                   // 16
-    {"ROLLOVER29"},                                                                  // 17
-    {"ROLLOVER29"},                                                                  // 18
-    {"ROLLOVER14", "ROLLOVER1_6"},                                                   // 19
-    {"ROLLOVER15", "ROLLOVER1_7", "ROLLOVER29"},                                     // 20
-    {"ROLLOVER16", "ROLLOVER1_8", "ROLLOVER2_1", "ROLLOVER3_1", "ROLLOVER29"},       // 21
-    {"ROLLOVER17"},                                                                  // 22
-    {"ROLLOVER18", "ROLLOVER29"},                                                    // 23
-    {"ROLLOVER19", "ROLLOVER1_9", "ROLLOVER29"},                                     // 24
-    {"ROLLOVER20"},                                                                  // 25
-    {"ROLLOVER21", "ROLLOVER1_10", "ROLLOVER2_2", "ROLLOVER3_2", "ROLLOVER29"},      // 26
-    {"ROLLOVER22", "ROLLOVER1_11"},                                                  // 27
-    {"ROLLOVER29"},                                                                  // 28
-    {"ROLLOVER23"},                                                                  // 29
-    {"ROLLOVER24"},                                                                  // 30
-    {"ROLLOVER25"},                                                                  // 31
-    {"ROLLOVER26"},                                                                  // 32
-    {"ROLLOVER27"},                                                                  // 33
-    {"ROLLOVER28"},                                                                  // 34
+    {"ROLLOVER1"},                                                               // 0
+    {"ROLLOVER2"},                                                               // 1
+    {"ROLLOVER29"},                                                              // 2
+    {"ROLLOVER3"},                                                               // 3
+    {},                                                                          // 4
+    {"ROLLOVER4"},                                                               // 5
+    {"ROLLOVER5", "ROLLOVER1_1", "ROLLOVER29"},                                  // 6
+    {"ROLLOVER6"},                                                               // 7
+    {"ROLLOVER7", "ROLLOVER1_2", "ROLLOVER29"},                                  // 8
+    {"ROLLOVER29"},                                                              // 9
+    {"ROLLOVER8", "ROLLOVER1_12"},                                               // 10
+    {"ROLLOVER9", "ROLLOVER29"},                                                 // 11
+    {"ROLLOVER10", "ROLLOVER1_3", "ROLLOVER29"},                                 // 12
+    {"ROLLOVER11", "ROLLOVER1_4"},                                               // 13
+    {},                                                                          // 14
+    {"ROLLOVER12"},                                                              // 15
+    {"ROLLOVER13", "ROLLOVER1_5"},                                               // 16
+    {"ROLLOVER29"},                                                              // 17
+    {"ROLLOVER29"},                                                              // 18
+    {"ROLLOVER14", "ROLLOVER1_6"},                                               // 19
+    {"ROLLOVER15", "ROLLOVER1_7", "ROLLOVER29"},                                 // 20
+    {"ROLLOVER16", "ROLLOVER1_8", "ROLLOVER2_1", "ROLLOVER3_1", "ROLLOVER29"},   // 21
+    {"ROLLOVER17"},                                                              // 22
+    {"ROLLOVER18", "ROLLOVER29"},                                                // 23
+    {"ROLLOVER19", "ROLLOVER1_9", "ROLLOVER29"},                                 // 24
+    {"ROLLOVER20"},                                                              // 25
+    {"ROLLOVER21", "ROLLOVER1_10", "ROLLOVER2_2", "ROLLOVER3_2", "ROLLOVER29"},  // 26
+    {"ROLLOVER22", "ROLLOVER1_11"},                                              // 27
+    {"ROLLOVER29"},                                                              // 28
+    {"ROLLOVER23"},                                                              // 29
+    {"ROLLOVER24"},                                                              // 30
+    {"ROLLOVER25"},                                                              // 31
+    {"ROLLOVER26"},                                                              // 32
+    {"ROLLOVER27"},                                                              // 33
+    {"ROLLOVER28"},                                                              // 34
 };
 
 const char* HelpKey(int type, int option) {
     static char keys[35][5][40];
-    const char* word = type >= 0 && type < 35 && option >= 0 && option < 5 ? kHelpWords[type][option] : nullptr;
+    const char* word =
+        type >= 0 && type < 35 && option >= 0 && option < 5 ? kHelpWords[type][option] : nullptr;
     if (!word) return "SID_GENERIC_EMPTY";
     char* key = keys[type][option];
     if (!key[0]) std::snprintf(key, sizeof(keys[0][0]), "SID_SOLITAIRE_%s", word);
@@ -147,8 +148,8 @@ void SolBuildSettingsPage(SettingsDialog& dialog, int type, const SolitaireProfi
         dialog.AddHelpBox(kSolHelpBoxOption, 12, 274, 497, 4, new SolitaireSettingsHelpText);
         static const char* const draws[] = {"SID_SOLITAIRE_FLIPTHREE", "SID_SOLITAIRE_FLIPONE",
                                             "SID_SOLITAIRE_FLIPONEONE", "SID_SOLITAIRE_MONEYKLONDIKE"};
-        dialog.AddRadioGroupByKeys(kSolKlondikeDrawOption, GetString("SID_SOLITAIRE_GAMETYPES"), 12, 78, 243, 4,
-                                   draws, -1);
+        dialog.AddRadioGroupByKeys(kSolKlondikeDrawOption, GetString("SID_SOLITAIRE_GAMETYPES"), 12, 78, 243,
+                                   4, draws, -1);
         dialog.AddGroupBox(kGameOptionsBox, options, 266, 78, 243, 93);
         dialog.AddCheckBox(4, GetString("SID_SOLITAIRE_WINNINGHAND"), 272, 93);
         dialog.AddCheckBox(kSolOptionShowPlayable, GetString("SID_SOLITAIRE_SHOWPLAYABLE"), 272, 118);
@@ -166,13 +167,15 @@ void SolBuildSettingsPage(SettingsDialog& dialog, int type, const SolitaireProfi
     for (int k = 0; k < count; ++k)
         dialog.AddCheckBox(k, GetString(GetSolitaireOptionLabelKey(type, k)), 24, d + k * 25 + 118);
     dialog.AddCheckBox(kSolOptionRolloverHelp, GetString("SID_SOLITAIRE_SHOWROLLOVERHELP"), 24, 93);
-    if (playable) dialog.AddCheckBox(kSolOptionShowPlayable, GetString("SID_SOLITAIRE_SHOWPLAYABLE"), 24, d + 93);
+    if (playable)
+        dialog.AddCheckBox(kSolOptionShowPlayable, GetString("SID_SOLITAIRE_SHOWPLAYABLE"), 24, d + 93);
     dialog.AddHelpBox(kSolHelpBoxOption, 12, 274, 497, 4, new SolitaireSettingsHelpText);
     for (int k = 0; k < count; ++k)
         if (profile.GetSolitaireOption(type, k)) dialog.CheckCheckBox(k);
     if (playable && profile.GetSolitaireOption(type, kSolOptionShowPlayable))
         dialog.CheckCheckBox(kSolOptionShowPlayable);
-    if (profile.GetSolitaireOption(type, kSolOptionRolloverHelp)) dialog.CheckCheckBox(kSolOptionRolloverHelp);
+    if (profile.GetSolitaireOption(type, kSolOptionRolloverHelp))
+        dialog.CheckCheckBox(kSolOptionRolloverHelp);
 }
 
 void SolStoreSettings(SettingsDialog& dialog, int type, SolitaireProfile& profile) {
@@ -204,8 +207,8 @@ bool SolChangeNeedsNewDeal(SettingsDialog& dialog, int type, const SolitaireProf
     return type == kGaps && Box(dialog, 1) != profile.GetSolitaireOption(type, 1);
 }
 
-bool SolSettingsNeedRestart(SettingsDialog& dialog, int type, const SolitaireProfile& profile, int scriptState,
-                            bool gameOver) {
+bool SolSettingsNeedRestart(SettingsDialog& dialog, int type, const SolitaireProfile& profile,
+                            int scriptState, bool gameOver) {
     if (scriptState == SOL_STATE_SAME_DEAL) return false;
     if (SolChangeNeedsNewDeal(dialog, type, profile)) return true;
     if (gameOver) return false;
@@ -255,7 +258,9 @@ void SolitaireSettingsHelpText::HandleEvent(kivEvent& event) {
 // ---- The room's settings hooks
 
 void RoomSol::BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int) {
-    if (dialog) SolBuildSettingsPage(*dialog, SolitaireProfile(*m_pHost).GetSolitaireType(), SolitaireProfile(*m_pHost));
+    if (dialog)
+        SolBuildSettingsPage(*dialog, SolitaireProfile(*m_pHost).GetSolitaireType(),
+                             SolitaireProfile(*m_pHost));
 }
 
 bool RoomSol::ChangeNeedsNewDeal() {

@@ -31,5 +31,5 @@ void SolBuildSettingsPage(SettingsDialog& dialog, int type, const SolitaireProfi
 // Stores the boxes in the option bits; nothing is saved.
 void SolStoreSettings(SettingsDialog& dialog, int type, SolitaireProfile& profile);
 bool SolChangeNeedsNewDeal(SettingsDialog& dialog, int type, const SolitaireProfile& profile);
-bool SolSettingsNeedRestart(SettingsDialog& dialog, int type, const SolitaireProfile& profile, int scriptState,
-                            bool gameOver);
+bool SolSettingsNeedRestart(SettingsDialog& dialog, int type, const SolitaireProfile& profile,
+                            int scriptState, bool gameOver);

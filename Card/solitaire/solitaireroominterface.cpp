@@ -120,7 +120,7 @@ void GoToChooser() {
 
 int GetChooserType(int position) {
     return position >= 0 && position < static_cast<int>(std::size(kChooserTypes)) ? kChooserTypes[position]
-                                                                                    : -1;
+                                                                                  : -1;
 }
 
 int GetChooserPosition(int type) {
@@ -155,7 +155,8 @@ void SolitaireShellHost::SaveCurrentPlayer() {
     if (Shell* shell = TheShell()) shell->SaveCurrentPlayer();
 }
 
-SolitaireRoomInterface::SolitaireRoomInterface() : CardGameDescriptor(kSolitaireModule, SolitaireRewardRows()) {}
+SolitaireRoomInterface::SolitaireRoomInterface()
+    : CardGameDescriptor(kSolitaireModule, SolitaireRewardRows()) {}
 
 Room* SolitaireRoomInterface::CreateRoom() {
     return new RoomSol;
@@ -184,7 +185,8 @@ bool SolitaireRoomInterface::UpdateGameData(const void* block) {
     const auto* from = static_cast<const uint8_t*>(block);
     SolitaireProfile profile(host);
     for (int type = 0; type < kSolitaireTypes; ++type)
-        for (int bit = 0; bit < 8; ++bit) profile.SetSolitaireOption(type, bit, GetOptionBit(from, type, bit));
+        for (int bit = 0; bit < 8; ++bit)
+            profile.SetSolitaireOption(type, bit, GetOptionBit(from, type, bit));
     profile.SetSolitaireType(LoadLE<int32_t>(from + kSolCurrentTypeOffset));
     return true;
 }
@@ -227,7 +229,8 @@ bool SolitaireRoomInterface::SelectStatisticsPage(int id) {
 MenuItemDefinition* SolitaireRoomInterface::GetGameMenuEntries() {
     SolitaireShellHost host;
     const uint8_t* block = host.GetGameData();
-    BuildFavoritesMenu(block ? block + kSolFavoritesOffset : nullptr, FavoritesMenu().m_aItems, kFavoritePlaces);
+    BuildFavoritesMenu(block ? block + kSolFavoritesOffset : nullptr, FavoritesMenu().m_aItems,
+                       kFavoritePlaces);
     return CardGameDescriptor::GetGameMenuEntries();
 }
 

@@ -1,8 +1,8 @@
 #include "Card/solitaire/solitairestatisticspage.h"
 
 #include "Card/solitaire/solitairecatalogue.h"
-#include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solitaireroominterface.h"
+#include "Card/solitaire/solitairesettings.h"
 #include "kivlib/kivdroplist.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/kivassert.h"
@@ -54,8 +54,8 @@ bool SolitaireFillStatistics(StatisticsDialog* dialog, Player* player) {
                     17, 167, 1, ALIGN_LEFT | ALIGN_TOP, -1);
     auto* groups = new kivDropListButton(SOL_MENU_STATISTICS_GROUPS, 2, true, 1);
     dialog->AddDropListButton(groups, kSolStatisticsGroupList, pictures::kDropListButton, 15, 190, 1,
-                              SOL_MENU_STATISTICS_GROUPS, true, "", kRowFont, kRowSelectedFont, kRowDisabledFont,
-                              -1);
+                              SOL_MENU_STATISTICS_GROUPS, true, "", kRowFont, kRowSelectedFont,
+                              kRowDisabledFont, -1);
     dialog->AddText(nullptr, kListHeading, GetString("SID_SOLITAIRE_SOLITAIREGAMES_COLON"), kHeadingFont, 200,
                     20, 21, 227, 1, ALIGN_LEFT | ALIGN_TOP, -1);
     dialog->AddListBox(new StatisticsSolitaireGamesListBox, kSolStatisticsTypeList, pictures::kListOfSix, 15,
@@ -64,11 +64,12 @@ bool SolitaireFillStatistics(StatisticsDialog* dialog, Player* player) {
                        kRowSelectedFont, kRowDisabledFont, 0, 0, 0, pictures::kListSelection);
     const int type = CurrentRoomType();
     int group = SOL_CMD_GROUP_SINGLE;
-    if (type >= 0) group = IsArcadeType(type) ? SOL_CMD_GROUP_ARCADE
-                           : IsTwoDeckType(type) ? SOL_CMD_GROUP_DOUBLE
-                                                 : SOL_CMD_GROUP_SINGLE;
+    if (type >= 0)
+        group = IsArcadeType(type)    ? SOL_CMD_GROUP_ARCADE
+                : IsTwoDeckType(type) ? SOL_CMD_GROUP_DOUBLE
+                                      : SOL_CMD_GROUP_SINGLE;
     // The choice comes back through the shell as a statistics page, which fills the list.
-    groups->OnMenuItemChosen(group, true);
+    groups->SelectIndex(group - SOL_CMD_GROUP_SINGLE, true);
     return true;
 }
 
@@ -110,6 +111,7 @@ void SolitaireFillTypeStatistics(int type, StatisticsDialog* dialog) {
     }
     if (IsArcadeType(type) && block) {
         const int best = LoadLE<int32_t>(block + kSolArcadeBestOffset + 4 * static_cast<size_t>(type - 45));
-        dialog->AddStatisticText(2, GetString("SID_SOLITAIRE_ARCADEBEST_COLON"), FormatText("%d", {best}).c_str());
+        dialog->AddStatisticText(2, GetString("SID_SOLITAIRE_ARCADEBEST_COLON"),
+                                 FormatText("%d", {best}).c_str());
     }
 }

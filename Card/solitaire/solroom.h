@@ -58,7 +58,8 @@ public:
     void OnCardDesignChanged() override;
     int GetPlaqueView(bool alternate) override { return 0; }
     // The options page, its restart test and its apply (solitaireoptionspage.cpp).
-    void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog, int base) override;
+    void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
+                           int base) override;
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void ApplySettings(SettingsDialog* dialog, int base) override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;

@@ -690,7 +690,8 @@ int main(int argc, char** argv) {
     }
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return 1;
-    return WriteNavigationSprites(folder) && WriteFaceMakerSprites(folder) && WriteSolitaireSprites(folder) && WriteSolitaireChooserSprites(folder)
+    return WriteNavigationSprites(folder) && WriteFaceMakerSprites(folder) && WriteSolitaireSprites(folder) &&
+                   WriteSolitaireChooserSprites(folder)
                ? 0
                : 1;
 }

@@ -118,8 +118,7 @@ void SceneArt(cairo_t* cr, Scene scene, double cx, double cy, double scale, int 
                 static const char* const ranks[4] = {"K", "Q", "J", "10"};
                 cairo_save(cr);
                 cairo_translate(cr, cx - 60 * scale, cy - 50 * scale + i * 16 * scale);
-                Card(cr, card * 0.85, card * 0.85 * 1.4, ranks[i],
-                     i % 2 ? kHeart : kSpade);
+                Card(cr, card * 0.85, card * 0.85 * 1.4, ranks[i], i % 2 ? kHeart : kSpade);
                 cairo_restore(cr);
             }
             cairo_save(cr);

@@ -15,17 +15,19 @@ namespace {
 
 // The buttons' names by chooser position (position 0 is the main menu).
 const char* const kNames[51] = {
-    "Main Menu",        "Aces and Kings", "Aces Up",       "Alhambra",       "Baker's Dozen",
-    "Baroness",         "Batsford",       "Beleaguered Castle", "Betsy Ross", "Bowling",
-    "Bristol",          "Calculation",    "Canfield",      "Clock",          "Colorado",
-    "Cribbage Square",  "Eagle Wing",     "Eight Off",     "Eliminator",     "Euchre",
-    "Flower Garden",    "Fortress",       "Forty Thieves", "Four Free",      "Four Seasons",
-    "Gaps",             "Golf",           "Klondike",      "La Belle Lucie", "Mount Olympus",
-    "Nestor",           "Penguin",        "Poker Square",  "Pyramid",        "Red and Black",
-    "Scorpion",         "Seahaven Towers", "Shamrocks",    "Slide",          "Spider",
-    "Spiderette",       "Strategy",       "Sultan",        "Terrace",        "Triplets",
-    "Yukon",            "3 Towers",       "Best 21",       "Fast 21",        "Pick 2",
-    "Sum 11",
+    "Main Menu",       "Aces and Kings", "Aces Up",       "Alhambra",
+    "Baker's Dozen",   "Baroness",       "Batsford",      "Beleaguered Castle",
+    "Betsy Ross",      "Bowling",        "Bristol",       "Calculation",
+    "Canfield",        "Clock",          "Colorado",      "Cribbage Square",
+    "Eagle Wing",      "Eight Off",      "Eliminator",    "Euchre",
+    "Flower Garden",   "Fortress",       "Forty Thieves", "Four Free",
+    "Four Seasons",    "Gaps",           "Golf",          "Klondike",
+    "La Belle Lucie",  "Mount Olympus",  "Nestor",        "Penguin",
+    "Poker Square",    "Pyramid",        "Red and Black", "Scorpion",
+    "Seahaven Towers", "Shamrocks",      "Slide",         "Spider",
+    "Spiderette",      "Strategy",       "Sultan",        "Terrace",
+    "Triplets",        "Yukon",          "3 Towers",      "Best 21",
+    "Fast 21",         "Pick 2",         "Sum 11",
 };
 
 // The favourite box left of each button; the button follows it.
@@ -56,7 +58,8 @@ void ButtonPlace(int position, int& x, int& y, int& w, int& h) {
 }
 
 // Text left-aligned in a box, made smaller (down to 11 pixels) until it fits the width.
-void FittedText(cairo_t* cr, const char* text, double x, double cy, double width, double size, const Colour& ink) {
+void FittedText(cairo_t* cr, const char* text, double x, double cy, double width, double size,
+                const Colour& ink) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_text_extents_t e;
     for (;; size -= 0.5) {
@@ -126,8 +129,10 @@ void Panel(cairo_t* cr, double x, double y, double w, double h, double r) {
 
 void Baize(cairo_t* cr, double w, double h, double cx, double cy) {
     cairo_pattern_t* light = cairo_pattern_create_radial(cx, cy, 20, cx, cy, std::max(w, h) * 0.8);
-    cairo_pattern_add_color_stop_rgb(light, 0, look::kBaizeLight.R(), look::kBaizeLight.G(), look::kBaizeLight.B());
-    cairo_pattern_add_color_stop_rgb(light, 1, look::kBaize.R() * 0.7, look::kBaize.G() * 0.7, look::kBaize.B() * 0.7);
+    cairo_pattern_add_color_stop_rgb(light, 0, look::kBaizeLight.R(), look::kBaizeLight.G(),
+                                     look::kBaizeLight.B());
+    cairo_pattern_add_color_stop_rgb(light, 1, look::kBaize.R() * 0.7, look::kBaize.G() * 0.7,
+                                     look::kBaize.B() * 0.7);
     cairo_set_source(cr, light);
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_fill(cr);
@@ -182,7 +187,8 @@ using Layout = std::vector<Pile>;
 void Row(Layout& l, std::initializer_list<double> xs, double y, int cards, int down, double dx, double dy) {
     for (double x : xs) l.push_back({x, y, cards, down, dx, dy});
 }
-void Column(Layout& l, double x, std::initializer_list<double> ys, int cards, int down, double dx, double dy) {
+void Column(Layout& l, double x, std::initializer_list<double> ys, int cards, int down, double dx,
+            double dy) {
     for (double y : ys) l.push_back({x, y, cards, down, dx, dy});
 }
 void Step(Layout& l, double x0, double step, int n, double y, int cards, int down, double dx, double dy) {
@@ -229,9 +235,16 @@ Scene SceneOf(int type) {
             stock(150, 224);
             break;
         case 5:  // Bowling
-            for (auto [x, y] : std::vector<std::pair<double, double>>{{362, 397}, {317, 271}, {407, 271}, {272, 145},
-                                                                       {362, 145}, {452, 145}, {227, 19}, {317, 19},
-                                                                       {407, 19}, {497, 19}})
+            for (auto [x, y] : std::vector<std::pair<double, double>>{{362, 397},
+                                                                      {317, 271},
+                                                                      {407, 271},
+                                                                      {272, 145},
+                                                                      {362, 145},
+                                                                      {452, 145},
+                                                                      {227, 19},
+                                                                      {317, 19},
+                                                                      {407, 19},
+                                                                      {497, 19}})
                 l.push_back({x, y, 1, 0, 0, 0});
             Row(l, {605}, 85, 0, 0, 0, 0);
             Column(l, 78, {120, 323}, 0, 0, 0, 0);
@@ -366,7 +379,8 @@ Scene SceneOf(int type) {
             break;
         case 26:  // Pyramid
             for (int r = 0; r < 7; ++r)
-                for (int c = 0; c <= r; ++c) l.push_back({363 - 40.0 * r + 80.0 * c, 26 + 40.0 * r, 1, 0, 0, 0});
+                for (int c = 0; c <= r; ++c)
+                    l.push_back({363 - 40.0 * r + 80.0 * c, 26 + 40.0 * r, 1, 0, 0, 0});
             Row(l, {116, 198, 280, 362, 444, 526, 608}, 390, 1, 0, 0, 0);
             Row(l, {627}, 19, 0, 0, 0, 0);
             Row(l, {720}, 155, 0, 0, 0, 0);
@@ -484,7 +498,8 @@ Scene SceneOf(int type) {
             for (int t = 0; t < 3; ++t)
                 for (int r = 0; r < 4; ++r)
                     for (int c = 0; c <= r; ++c)
-                        l.push_back({122 + 200.0 * t + 60 - 30.0 * r + 60.0 * c, 20 + 45.0 * r + 60, 1, r < 3 ? 1 : 0, 0, 0});
+                        l.push_back({122 + 200.0 * t + 60 - 30.0 * r + 60.0 * c, 20 + 45.0 * r + 60, 1,
+                                     r < 3 ? 1 : 0, 0, 0});
             Row(l, {410}, 450, 1, 0, 0, 0);
             stock(290, 445);
             s.arcade = true;
@@ -502,7 +517,8 @@ Scene SceneOf(int type) {
             break;
         case 48:  // Pick 2
             for (int r = 0; r < 3; ++r)
-                for (int c = 0; c < 11; ++c) l.push_back({62 + 62.0 * c, 40 + 80.0 * r + (c % 2) * 20, 1, 0, 0, 0});
+                for (int c = 0; c < 11; ++c)
+                    l.push_back({62 + 62.0 * c, 40 + 80.0 * r + (c % 2) * 20, 1, 0, 0, 0});
             Row(l, {412}, 432, 1, 0, 0, 0);
             stock(312, 432);
             s.arcade = true;
@@ -537,7 +553,8 @@ void MiniCard(cairo_t* cr, double x, double y, bool faceUp, int seed) {
         cairo_stroke(cr);
         static const char* const suits[4] = {"\u2660", "\u2665", "\u2663", "\u2666"};
         const int suit = seed % 4;
-        Text(cr, suits[suit], x + kCardW / 2, y + kCardH / 2, 11, suit % 2 ? Colour{178, 24, 36} : look::kInk, false);
+        Text(cr, suits[suit], x + kCardW / 2, y + kCardH / 2, 11, suit % 2 ? Colour{178, 24, 36} : look::kInk,
+             false);
     } else {
         VerticalGradient(cr, y, y + kCardH, look::kWineLight, look::kWine);
         cairo_fill_preserve(cr);
@@ -573,7 +590,8 @@ Picture Miniature(int type) {
             const double x = pile.x * kScale, y = pile.y * kScale;
             if (pile.cards == 0) EmptyPlace(cr, x, y);
             for (int c = 0; c < pile.cards; ++c)
-                MiniCard(cr, x + pile.dx * kScale * c, y + pile.dy * kScale * c, c >= pile.down, seed++ * 5 + c);
+                MiniCard(cr, x + pile.dx * kScale * c, y + pile.dy * kScale * c, c >= pile.down,
+                         seed++ * 5 + c);
         }
         if (scene.stockX >= 0) {
             MiniCard(cr, scene.stockX * kScale + 1, scene.stockY * kScale + 1, false, 0);
