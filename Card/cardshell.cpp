@@ -164,9 +164,8 @@ Room* CardShell::CreateRoom(int room) {
     // A game's own chooser room (the solitaire chooser, room 30) once the game's room is in.
     for (const CardGameModule& game : m_games)
         if (game.nChooserRoom == room && game.pfnCreateChooserRoom) {
-            if (!game.bRoomLanded) return nullptr;
-            ResizeMainPlane(800, 600);
-            return game.pfnCreateChooserRoom();
+            // It keeps the window as it is.
+            return game.bRoomLanded ? game.pfnCreateChooserRoom() : nullptr;
         }
     if (room == kSolitaireChooserRoom) return nullptr;
     if (room == DEMO_ROOM) {

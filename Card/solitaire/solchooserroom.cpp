@@ -45,9 +45,14 @@ void PlaySound(int number) {
 
 kivText* SetUpText(kivText*& text, const char* string, int width, int height, int x, int y, int priority,
                    int alignment) {
-    if (!text) text = new kivText;
-    text->Setup(string, kInfoFont, width, height, x, y, priority, alignment, -1);
-    text->SetFont(kInfoFont, -1, kInfoColour);
+    // Made once; later calls change the text in place.
+    if (!text) {
+        text = new kivText;
+        text->Setup(string, kInfoFont, width, height, x, y, priority, alignment, -1);
+        text->SetFont(kInfoFont, -1, kInfoColour);
+    }
+    text->SetText(string);
+    text->Invalidate();
     return text;
 }
 
@@ -173,8 +178,10 @@ void SolGameInfo::ShowGame(int position) {
     const int type = GetChooserType(position);
     if (type < 0) return;
     m_nShown = position;
+    m_pPicture->Invalidate();
     m_pPicture->SetView(GetSolitaireGamePicture(type));
     m_pPicture->Show();
+    m_pPicture->Invalidate();
     SetUpText(m_pName, GetSolitaireGameName(type), 280, 22, 498, 176, 1, ALIGN_RIGHT | ALIGN_VCENTER)->Show();
     const int decks = IsArcadeType(type) ? 1 : GetSolitaireGameDecks(type);
     const std::string deckLine = FormatText(GetString("SID_SOLITAIRE_DECKS_FORMAT"), {decks});

@@ -48,7 +48,8 @@ protected:
         window.fullScreen = fullScreen;
         ASSERT_TRUE(m_run.Start(window));
         m_shell = m_run.GetShell();
-        Player* human = SignInTestHuman(*m_shell, "Sam");
+        // A profile file the statistics dialog lists.
+        Player* human = SignInTestHuman(*m_shell, "Sam", "user0.log");
         human->GetGameSettings()->m_nPace = 0;
         // Twenty favourites: the card games of positions 1 to 20.
         uint8_t* block = human->GetGameData(SOLITAIRE_GAME_NUMBER);
@@ -56,6 +57,7 @@ protected:
             block[kSolFavoritesOffset + GetChooserType(position)] = position <= 20 ? 1 : 0;
         SetBlockGamesPlayed(block, 35, 5);
         SetBlockGamesWon(block, 35, 2);
+        ASSERT_TRUE(human->Save());
         g_bWindowHasBeenActive = true;
         ASSERT_TRUE(Run([&] { return Menu() != nullptr; }));
         Title();
