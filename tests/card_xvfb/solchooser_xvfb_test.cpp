@@ -22,7 +22,6 @@
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
 #include "shell/statisticsdialog.h"
-#include "tests/Card/solitaire/soltesttable.h"
 #include "tests/support/bytes.h"
 #include "tests/support/program/cardshellwindow.h"
 #include "tests/support/program/testplayer.h"
@@ -36,8 +35,14 @@ using namespace dravo_test;
 const char* kChildMarker = "DRAVO_SOLCHOOSER_XVFB_CHILD";
 const char* kTitle = "Solitaire chooser probe";
 
+// Klondike's type with the framework's defaults: the room and its options page are looked at.
+class ProbeKlondike : public Solitaire_Game {
+public:
+    explicit ProbeKlondike(SolitaireHost& host) : Solitaire_Game(host, kKlondikeType) {}
+};
+
 Solitaire_Game* NewKlondike(SolitaireHost& host) {
-    return new sol_test::TestVariant(host, 3);
+    return new ProbeKlondike(host);
 }
 
 class SolChooserXvfb : public ::testing::Test {
