@@ -16,6 +16,7 @@
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solroom.h"
 #include "Shared/mainnavigation.h"
+#include "kivlib/kivdroplist.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/window.h"
@@ -87,9 +88,11 @@ protected:
         x = button->GetX() + button->GetCelOffsetX() + button->GetWidth() / 2;
         y = button->GetY() + button->GetCelOffsetY() + button->GetHeight() / 2;
     }
-    // The window as the X server shows it, once it equals the frame buffer.
+    // The window as the X server shows it, once it equals the frame buffer; the frames after the
+    // last event draw first.
     void Screenshot(const char* name) {
         Title();
+        m_run.Settle(300);
         TempDir folder;
         XwdImage image;
         const FrameBuffer& fb = *m_shell->GetMainPlane()->GetWindow()->GetFrameBuffer();
@@ -182,7 +185,10 @@ TEST_F(SolChooserXvfb, FromTheMainMenuToTheChooserAndKlondike) {
     Menu()->OpenStatisticsDialog();
     StatisticsDialog* stats = GetStatisticsDialog();
     ASSERT_NE(stats, nullptr);
-    stats->ShowGame(SOLITAIRE_GAME_NUMBER);
+    // Solitaire chosen in the dialog's game list.
+    auto* games = dynamic_cast<kivDropListButton*>(stats->GetDropListButton(STATISTICS_GAME_LIST));
+    ASSERT_NE(games, nullptr);
+    games->OnMenuItemChosen(SOLITAIRE_ROOM_ID, true);
     ASSERT_NE(stats->GetListBox(1), nullptr);
     Screenshot("solchooser_statistics_xvfb.tga");
     stats->Close();
