@@ -169,7 +169,7 @@ private:
         MoveTo(seven->GetX() + 30, seven->GetY() + 30);
         Wait([] { return false; }, 60);
         Xdotool({"mousedown", "1"});
-        ASSERT_TRUE(Wait([&] { return seven->IsDragging(); }));
+        ASSERT_TRUE(Wait([] { return Game().m_bMoveUnderWay; }));
         const int endX = eight->GetX() + 30, endY = eight->GetY() + 47;
         for (int step = 1; step <= 6; ++step) {
             MoveTo(seven->GetSavedX() + 30 + (endX - seven->GetSavedX() - 30) * step / 6,
@@ -181,10 +181,13 @@ private:
         ASSERT_TRUE(Wait([&] { return from.Size() == 0 && onto.Size() == 5 && IsPlaying(); }));
 
         // Ctrl+Z takes the drag back.
+        ASSERT_TRUE(Wait([] { return OpenRoom()->IsMenuItemEnabled(kSolUndoCommand); }));
         Xdotool({"key", "ctrl+z"});
-        ASSERT_TRUE(Wait([&] { return from.Size() == 1 && onto.Size() == 4 && IsPlaying(); }));
+        ASSERT_TRUE(Wait([&] { return from.Size() == 1 && onto.Size() == 4 && IsPlaying(); }))
+            << Game().GetDeck()->m_nMoveCounter;
 
         // The rollover help names the column under the pointer.
+        Game().GetProfile().SetSolitaireOption(kKlondikeType, kSolOptionRolloverHelp, true);
         MoveTo(eight->GetX() + 20, eight->GetY() + 40);
         ASSERT_TRUE(Wait([] { return OpenRoom()->GetHelpText()->IsVisible(); }));
         Screenshot("rollover");
@@ -212,10 +215,13 @@ private:
         RoomSol* before = OpenRoom();
         ASSERT_TRUE(m_run.GetShell()->GoToGame(SOLITAIRE_GAME_NUMBER, -1, false));
         ASSERT_TRUE(Wait([&] { return OpenRoom() && OpenRoom() != before && IsPlaying(); }, 20000));
+        // The room names the window after its type; the tools find it by the test's title.
+        m_run.GetShell()->GetMainPlane()->GetWindow()->SetTitle(kTitle);
         ASSERT_EQ(Game().GetType(), kArcadeType);
         ASSERT_NE(Game().GetClock(), nullptr);
         // The clock counts down.
-        ASSERT_TRUE(Wait([] { return Game().m_nSecondsLeft <= 43; }, 10000));
+        ASSERT_TRUE(Wait(
+            [] { return Game().m_nSecondsLeft <= Solitaire_Game::GetRoundTime(kArcadeType) - 2; }, 10000));
         Screenshot("arcade");
 
         Game().EndArcadeRound(true);

@@ -12,6 +12,8 @@
 #include "Card/solitaire/solroom.h"
 #include "Card/solitaire/solstock.h"
 #include "app/cardgames.h"
+#include "shell/roommenus.h"
+#include "shell/shell.h"
 #include "tests/support/program/soltestvariant.h"
 
 namespace sol_test {
@@ -32,6 +34,19 @@ public:
     int GetGameDataSize() override { return SOLITAIRE_GAME_DATA_SIZE; }
     bool ChooseVariation() override { return false; }
     const char* GetShortName() const override { return "sol"; }
+    // The room's menu button and its menu with the undo item.
+    const int* GetMenuButtonDefinition(int menuId) override {
+        static int definition[3] = {3101001, 0, 0};
+        if (Shell* shell = GetShell()) {
+            definition[1] = shell->GetMenuButtonView();
+            definition[2] = shell->GetMenuButtonGap(definition[1]);
+        }
+        return menuId == 3101001 ? definition : nullptr;
+    }
+    MenuDefinition* GetMenuDefinitions() override {
+        static MenuDefinition menus[] = {{3101001, {kSolUndoCommand, -1}}, {-1, {-1}}};
+        return menus;
+    }
     bool HasHighScores() override { return s_bHighScores; }
     bool ShowsHighScoresTag() override { return s_bHighScores; }
     static inline bool s_bHighScores = false;
