@@ -172,7 +172,10 @@ public:
     // The save and restore dialog (saverestoredialog.cpp).
     virtual void OpenSaveDialog() { OpenSaveRestoreDialog(true); }
     virtual void OpenRestoreDialog() { OpenSaveRestoreDialog(false); }
+    // Opens nothing in a room that does not support saving.
     void OpenSaveRestoreDialog(bool saving);
+    // The dialog whatever SupportsSaving says: for a room whose game enables Save itself.
+    void ShowSaveRestoreDialog(bool saving);
     void CloseSaveRestoreDialog();
     virtual void OpenRewardsDialog();
     // Asked before an undo (hint false) or a hint that costs the game its rewards: IDOK at once

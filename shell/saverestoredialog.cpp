@@ -382,6 +382,10 @@ void SaveRestoreDialog::ShowAgain() {
 void Room::OpenSaveRestoreDialog(bool saving) {
     // A room without saved games has nothing to list or write.
     if (!SupportsSaving()) return;
+    ShowSaveRestoreDialog(saving);
+}
+
+void Room::ShowSaveRestoreDialog(bool saving) {
     if (g_pSaveRestoreDialog && g_pSaveRestoreDialog->IsSaving() != saving) CloseSaveRestoreDialog();
     if (!g_pSaveRestoreDialog) {
         g_pSaveRestoreDialog = new SaveRestoreDialog;

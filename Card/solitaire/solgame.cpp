@@ -241,6 +241,7 @@ void Solitaire_Game::CreateArcadeDisplays() {
 }
 
 void Solitaire_Game::ShowScoreDigits(int value) {
+    m_host.RefreshHighScoresTag();
     if (!m_apScoreDigits[0]) return;
     const int64_t magnitude = value < 0 ? -int64_t{value} : value;
     int digits[6];

@@ -60,4 +60,6 @@ public:
     virtual void OfferNewGame() {}
     // The arcade standings after a round (end false) or the whole game.
     virtual void ShowArcadeStandings(bool end) {}
+    // The room's high-score tag, brought up to date with the score.
+    virtual void RefreshHighScoresTag() {}
 };

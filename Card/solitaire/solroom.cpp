@@ -1,6 +1,8 @@
 #include "Card/solitaire/solroom.h"
 
 #include <array>
+#include <cstring>
+#include <vector>
 
 #include "Card/cardroomhost.h"
 #include "Card/solitaire/solgame.h"
@@ -9,6 +11,7 @@
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solnewgamedialog.h"
 #include "Card/solitaire/solscoredisplay.h"
+#include "Card/solitaire/solstandingsdialog.h"
 #include "Card/solitaire/solstock.h"
 #include "Card/solitaire/soltimer.h"
 #include "kivlib/kivbutton.h"
@@ -20,6 +23,7 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/roominterface.h"
 #include "shell/roommenus.h"
 #include "shell/shell.h"
 
@@ -33,6 +37,7 @@ constexpr int kViewMenu = 100037;
 constexpr int kRestartCommand = 100010;
 constexpr int kStandingsCommand = 3100000;
 constexpr int kFirstTypeItem = 3101008;
+constexpr int kAttractState = 7;
 constexpr uint32_t kHelpColour = 0x00C4EEFF;  // cream, as 0x00BBGGRR
 
 std::array<SolVariantFactory, 50> g_variants{};
@@ -80,6 +85,11 @@ public:
         if (SolScoreDisplay* panel = m_room.GetScoreDisplay()) panel->Hide();
     }
     void OfferNewGame() override { m_room.OfferNewGame(); }
+    void ShowArcadeStandings(bool end) override { m_room.ShowArcadeStandings(end); }
+    void RefreshHighScoresTag() override { m_room.ShowHighScoresTag(true); }
+    void RecordHighScore(int type, int score) override {
+        if (Shell* shell = GetShell()) shell->RecordHighScore();
+    }
 
 private:
     RoomSol& m_room;
@@ -136,6 +146,16 @@ SolVariantFactory GetSolitaireVariant(int type) {
     return type >= 0 && type < static_cast<int>(g_variants.size()) ? g_variants[type] : nullptr;
 }
 
+namespace {
+
+bool KeepsHighScores() {
+    Shell* shell = GetShell();
+    RoomInterface* descriptor = shell ? shell->GetCurrentRoomInterface() : nullptr;
+    return descriptor && descriptor->HasHighScores();
+}
+
+}  // namespace
+
 RoomSol* FindOpenSolitaireRoom() {
     Shell* shell = GetShell();
     return shell ? dynamic_cast<RoomSol*>(shell->GetCurrentRoom()) : nullptr;
@@ -164,8 +184,10 @@ void RoomSol::RunState(int state) {
             break;
         case SOL_STATE_NEW_DEAL:
             game->NewGame(false);
-            // The descriptor keeps no high scores, so the attract mode (state 7) never starts.
-            SetScriptState(SOL_STATE_START_DEAL, 10);
+            if (game->m_nRound == 1 && !m_bResigned && KeepsHighScores())
+                SetScriptState(kAttractState, 0);
+            else
+                SetScriptState(SOL_STATE_START_DEAL, 10);
             break;
         case SOL_STATE_START_DEAL:
             m_bResigned = false;
@@ -185,7 +207,9 @@ void RoomSol::RunState(int state) {
             script->SetNextStateTicks(SOL_STATE_RESULT, -1);
             PlayWinAnimation(script, 0, -1);
             break;
-        case 7:
+        case kAttractState:
+            SetHighScoresAttractMode(true, 0);
+            ShowHighScoresTag(false);
             SetScriptState(SOL_STATE_START_DEAL, 10);
             break;
         case SOL_STATE_RESULT:
@@ -210,8 +234,7 @@ RoomSol::RoomSol() : m_pHost(std::make_unique<SolRoomHost>(*this)) {
 RoomSol::~RoomSol() {
     // The deal script reaches the game: it goes first.
     if (kivScript* script = GetScript()) script->SetScript(nullptr);
-    delete m_pNewGameDialog;
-    m_pNewGameDialog = nullptr;
+    DropDialogs(false);
     delete m_pGame;
     m_pGame = nullptr;
     delete m_pScoreDisplay;
@@ -276,11 +299,8 @@ void RoomSol::Doit() {
         m_bDropChild = false;
         if (kivScript* script = GetScript()) script->SetScript(nullptr);
     }
-    // A New Game dialog goes once its button has been handled.
-    if (m_pNewGameDialog && m_pNewGameDialog->IsDone()) {
-        delete m_pNewGameDialog;
-        m_pNewGameDialog = nullptr;
-    }
+    // A dialog goes once its button has been handled.
+    DropDialogs(true);
     if (m_pGame && m_pGame->GetType() == 5) m_pGame->HandleTimedClick();
 }
 
@@ -351,11 +371,18 @@ void RoomSol::SaveState(void* block) {
 }
 
 void RoomSol::RestoreState(const void* block) {
+    RestoreRecord(block, -1);
+}
+
+void RoomSol::RestoreSavedState(const void* block, int size) {
+    RestoreRecord(block, size);
+}
+
+void RoomSol::RestoreRecord(const void* block, int size) {
     if (!block) return;
     if (m_pGame) m_pGame->CreateCardMarkers(nullptr);
     if (kivScript* script = GetScript()) script->SetScript(nullptr);
-    delete m_pNewGameDialog;
-    m_pNewGameDialog = nullptr;
+    DropDialogs(false);
     if (m_pScoreDisplay) m_pScoreDisplay->Hide();
     delete m_pGame;
     m_pGame = nullptr;
@@ -364,7 +391,20 @@ void RoomSol::RestoreState(const void* block) {
     EnableTypeMenuItems();
     DisableMenuItem(kFirstTypeItem + type);
     DisableUndoWhereNone(type);
-    if (m_pGame) m_pGame->RestoreSaveRecord(static_cast<const uint8_t*>(block));
+    if (!m_pGame) return;
+    const int need = m_pGame->GetSaveRecordSize();
+    if (size < 0 || size >= need) {
+        m_pGame->RestoreSaveRecord(static_cast<const uint8_t*>(block));
+        return;
+    }
+    // A short block never reads past its end.
+    std::vector<uint8_t> padded(static_cast<size_t>(need), 0);
+    std::memcpy(padded.data(), block, static_cast<size_t>(size));
+    m_pGame->RestoreSaveRecord(padded.data());
+}
+
+void RoomSol::OpenSaveDialog() {
+    if (IsMenuItemEnabled(CMD_SAVE)) ShowSaveRestoreDialog(true);
 }
 
 bool RoomSol::HasOwnBackground() {
@@ -397,6 +437,27 @@ void RoomSol::OfferNewGame() {
     m_pNewGameDialog = new SolNewGameDialog(*m_pGame);
     m_pNewGameDialog->Init();
     m_pNewGameDialog->Show();
+}
+
+void RoomSol::ShowArcadeStandings(bool end) {
+    if (!m_pGame) return;
+    delete m_pStandingsDialog;
+    m_pStandingsDialog = new SolArcadeStandingsDialog(*m_pGame);
+    m_pStandingsDialog->SetEnd(end);
+    m_pStandingsDialog->Init();
+    m_pStandingsDialog->Center(0, 0);
+    m_pStandingsDialog->ShowWithTexts();
+}
+
+void RoomSol::DropDialogs(bool doneOnly) {
+    if (m_pNewGameDialog && (!doneOnly || m_pNewGameDialog->IsDone())) {
+        delete m_pNewGameDialog;
+        m_pNewGameDialog = nullptr;
+    }
+    if (m_pStandingsDialog && (!doneOnly || m_pStandingsDialog->IsDone())) {
+        delete m_pStandingsDialog;
+        m_pStandingsDialog = nullptr;
+    }
 }
 
 void RoomSol::EnableTypeMenuItems() {

@@ -9,6 +9,7 @@
 #include "kivlib/kivscript.h"
 
 class RoomSol;
+class SolArcadeStandingsDialog;
 class SolNewGameDialog;
 class SolScoreDisplay;
 class SolitaireHost;
@@ -54,6 +55,11 @@ public:
     int GetSaveStateSize() override;
     void SaveState(void* block) override;
     void RestoreState(const void* block) override;
+    // A block shorter than the saved type's record is read as if zero-filled to its size.
+    void RestoreSavedState(const void* block, int size) override;
+    // The game enables and disables Save itself: the dialog opens while it is enabled.
+    void OpenSaveDialog() override;
+    void OpenRestoreDialog() override { ShowSaveRestoreDialog(false); }
     bool HasOwnBackground() override;
     void OnCardDesignChanged() override;
     int GetPlaqueView(bool alternate) override { return 0; }
@@ -90,6 +96,9 @@ public:
     // The New Game dialog over the result; null when none is up.
     SolNewGameDialog* GetNewGameDialog() const { return m_pNewGameDialog; }
     void OfferNewGame();
+    // The arcade standings over the table; null when none is up.
+    SolArcadeStandingsDialog* GetStandingsDialog() const { return m_pStandingsDialog; }
+    void ShowArcadeStandings(bool end);
 
     // The room script's state and its next state after `ticks` (negative: no timer).
     void SetScriptState(int state, int ticks);
@@ -106,6 +115,10 @@ private:
     // The card count at (x, y).
     void PlaceHelp(int x, int y, int count);
     void DisableUndoWhereNone(int type);
+    // Restores a record of `size` bytes (negative: as long as the record).
+    void RestoreRecord(const void* block, int size);
+    // Deletes the dialogs over the table.
+    void DropDialogs(bool doneOnly);
 
     std::unique_ptr<SolitaireHost> m_pHost;
     Solitaire_Game* m_pGame = nullptr;
@@ -113,6 +126,7 @@ private:
     kivText* m_pRedealText = nullptr;
     SolScoreDisplay* m_pScoreDisplay = nullptr;
     SolNewGameDialog* m_pNewGameDialog = nullptr;
+    SolArcadeStandingsDialog* m_pStandingsDialog = nullptr;
     bool m_bStepping = false;
     bool m_bDropChild = false;
 };

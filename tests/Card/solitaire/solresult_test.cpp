@@ -2,8 +2,11 @@
 // dialog's choices and the table buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Card/solitaire/solbuttons.h"
 #include "Card/solitaire/solgame.h"
+#include "Card/solitaire/solstandingsdialog.h"
 #include "Card/solitaire/solstock.h"
 #include "Card/solitaire/soltimer.h"
 #include "kivlib/kivbutton.h"
@@ -224,20 +227,54 @@ TEST_F(SolArcadeTest, TheClockWarnsOncePerRoundAndEndsTheRoundAtZero) {
             clock.Doit();
         }
     };
+    auto count = [&](int sound) { return std::count(m_host.m_sounds.begin(), m_host.m_sounds.end(), sound); };
     run(60 * 30);  // 30 s
     EXPECT_FALSE(clock.HasWarned());
     EXPECT_EQ(game.m_nSecondsLeft, 15);
     run(60 * 6);
     EXPECT_TRUE(clock.HasWarned());
+    run(60 * 2);
+    EXPECT_EQ(count(7001), 1);
     EXPECT_EQ(game.m_nRoundEnds, 0);
     // Resuming rearms the warning.
     clock.Resume();
     EXPECT_FALSE(clock.HasWarned());
     run(60 * 20);
+    EXPECT_EQ(count(7001), 2);
+    EXPECT_EQ(count(7002), 1);
     EXPECT_EQ(game.m_nRoundEnds, 1);
     EXPECT_EQ(game.m_nSecondsLeft, 0);
     EXPECT_EQ(game.GetTimeBonus(), 0);
     EXPECT_FALSE(clock.IsEnabled());
+}
+
+TEST_F(SolArcadeTest, TheStandingsTitleFollowsTheRoundTheScoreAndTheWin) {
+    struct Case {
+        int type, round, score;
+        bool end, won;
+        const char* key;
+    };
+    const Case cases[] = {
+        {46, 4, 500000, false, true, "SID_SOLITAIRE_ROUNDOVER"},  // a round, whatever else holds
+        {48, 2, 79999, true, true, "SID_GENERIC_GAMEOVER"},       // below the cut-off of round 2
+        {49, 2, 80000, true, false, "SID_SOLITAIRE_ROUNDOVER"},
+        {45, 2, 49999, true, true, "SID_GENERIC_GAMEOVER"},
+        {45, 2, 50000, true, true, "SID_SOLITAIRE_ROUNDOVER"},
+        {47, 3, 29999, true, true, "SID_GENERIC_GAMEOVER"},
+        {46, 3, 119999, true, true, "SID_GENERIC_GAMEOVER"},
+        {46, 3, 120000, true, true, "SID_SOLITAIRE_ROUNDOVER"},  // four rounds in Best 21
+        {45, 3, 90000, true, true, "SID_SOLITAIRE_WINNER"},
+        {45, 3, 90000, true, false, "SID_GENERIC_GAMEOVER"},
+        {47, 4, 30000, true, true, "SID_SOLITAIRE_WINNER"},
+    };
+    for (const Case& c : cases) {
+        BareGame game(m_host, c.type);
+        game.m_nRound = c.round;
+        game.m_nTotalScore = c.score;
+        game.m_bWon = c.won;
+        EXPECT_STREQ(SolArcadeStandingsDialog::GetTitleKey(game, c.end), c.key)
+            << c.type << " round " << c.round << " score " << c.score;
+    }
 }
 
 }  // namespace

@@ -13,47 +13,30 @@
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solnewgamedialog.h"
 #include "Card/solitaire/solscoredisplay.h"
+#include "Card/solitaire/solstandingsdialog.h"
 #include "Card/solitaire/solstock.h"
+#include "kivlib/kivevent.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/inifile.h"
 #include "kivlib/stringlookup.h"
+#include "shell/highscoreview.h"
+#include "shell/rewardsdialog.h"
+#include "shell/roommenus.h"
+#include "shell/saverestoredialog.h"
 #include "tests/Card/solitaire/soltesttable.h"
 #include "tests/Card/testsignin.h"
 #include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/program/soltestroom.h"
 
 namespace {
 
+using sol_test::Rig;
+using sol_test::RiggedVariant;
+using sol_test::TestSolDescriptor;
 using sol_test::TestVariant;
 
-// The solitaire row with a descriptor that opens the room at once.
-class TestSolDescriptor : public CardGameDescriptor {
-public:
-    explicit TestSolDescriptor(const CardGameModule& row) : CardGameDescriptor(row) {}
-    Room* CreateRoom() override { return new RoomSol; }
-    int GetGameRoomId() override { return SOLITAIRE_ROOM_ID; }
-    int GetMinPlayers() override { return 1; }
-    int GetMaxPlayers() override { return 1; }
-    bool GetPlayerCountLimits(PlayerCountLimits* limits, int variation) override {
-        limits->m_nPlayers = limits->m_nMinPlayers = limits->m_nMaxPlayers = 1;
-        limits->m_nMinHumans = limits->m_nMaxHumans = 1;
-        limits->m_nMinComputers = limits->m_nMaxComputers = 0;
-        return true;
-    }
-    int GetGameDataSize() override { return SOLITAIRE_GAME_DATA_SIZE; }
-    bool ChooseVariation() override { return false; }
-};
-
-RoomInterface* CreateTestDescriptor();
-
-CardGameModule MakeRow() {
-    CardGameModule row = kSolitaireModule;
-    row.pfnCreateDescriptor = &CreateTestDescriptor;
-    row.bRoomLanded = true;
-    return row;
-}
-const CardGameModule kTestRow = MakeRow();
-RoomInterface* CreateTestDescriptor() {
-    return new TestSolDescriptor(kTestRow);
-}
+constexpr int kTowers = 45;
 
 Solitaire_Game* NewKlondike(SolitaireHost& host) {
     return new TestVariant(host, 3);
@@ -61,25 +44,33 @@ Solitaire_Game* NewKlondike(SolitaireHost& host) {
 Solitaire_Game* NewArcade(SolitaireHost& host) {
     return new TestVariant(host, 3, 46);
 }
+// Three Towers: the deal lays its cards through the base.
+Solitaire_Game* NewTowers(SolitaireHost& host) {
+    return new TestVariant(host, 3, kTowers);
+}
 
 class SolRoomTest : public dravo_test::CardGameTest {
 protected:
     CardGameList Games() override {
-        m_games.clear();
-        for (const CardGameModule* row : GetCardGames())
-            m_games.push_back(row->nGame == SOLITAIRE_GAME_NUMBER ? &kTestRow : row);
+        m_games = sol_test::TestSolitaireTable();
         return m_games;
     }
     void SetUp() override {
         dravo_test::UseTestSignIn();
         SetSolitaireVariant(kKlondikeType, &NewKlondike);
         SetSolitaireVariant(46, &NewArcade);
+        SetSolitaireVariant(kTowers, &NewTowers);
         CardGameTest::SetUp();
     }
     void TearDown() override {
+        if (FindOpenSolitaireRoom()) Room().CloseSaveRestoreDialog();
+        TestSolDescriptor::s_bHighScores = false;
+        if (pApp && pApp->GetSettings()) pApp->GetSettings()->SetInt("EnableRewards", 0);
         CardGameTest::TearDown();
         SetSolitaireVariant(kKlondikeType, nullptr);
         SetSolitaireVariant(46, nullptr);
+        SetSolitaireVariant(kTowers, nullptr);
+        dravo_test::Headless().m_display.m_onPump = nullptr;
         dravo_test::RemoveTestSignIn();
     }
 
@@ -277,6 +268,302 @@ TEST_F(SolRoomTest, SeededPlayThroughTheRoomSavesAndRestoresIdentically) {
         int placed = 0;
         for (int p = 0; p < 12; ++p) placed += Game().GetHand(p)->Size();
         ASSERT_EQ(placed + Game().GetStock()->GetCount(), 52) << action;
+    }
+}
+
+TEST_F(SolRoomTest, TheArcadeStandingsShowTheBonusTheRoundAndTheTotalAndOkDealsAnew) {
+    Enter(kTowers, false);
+    ASSERT_TRUE(RunUntil([] { return Game().m_deals.size() == 1 && IsPlaying(); }));
+    Game().m_nRound = 1;
+    Game().m_nTotalScore = 1500;
+    Game().m_nSecondsLeft = 12;
+    // The test game ends its round through the standings, as the variants do.
+    Game().ShowGameOver(true, false);
+    SolArcadeStandingsDialog* dialog = Room().GetStandingsDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(m_shell->GetModalPlane(), dialog);
+    EXPECT_TRUE(dialog->IsEnd());
+    EXPECT_TRUE(Game().m_bGameOver);
+    EXPECT_STREQ(dialog->GetText(SOL_STANDINGS_TITLE)->GetText(), GetString("SID_SOLITAIRE_ROUNDOVER"));
+    EXPECT_STREQ(dialog->GetText(SOL_STANDINGS_TIME_BONUS)->GetText(), "1200");
+    EXPECT_STREQ(dialog->GetText(SOL_STANDINGS_ROUND_SCORE)->GetText(), "0");
+    EXPECT_STREQ(dialog->GetText(SOL_STANDINGS_TOTAL)->GetText(), "1500");
+    EXPECT_EQ(dialog->GetWidth(), 258);
+    ClickButton(dialog, SOL_STANDINGS_OK);
+    ASSERT_TRUE(RunUntil([] { return Room().GetStandingsDialog() == nullptr; }));
+    EXPECT_EQ(m_shell->GetModalPlane(), nullptr);
+    // A new deal follows the end.
+    ASSERT_TRUE(RunUntil([] { return Game().m_deals.size() == 2 && IsPlaying(); }));
+}
+
+TEST_F(SolRoomTest, ResignInAnArcadeGameAsksFirstAndNoChangesNothing) {
+    Enter(kTowers, false);
+    ASSERT_TRUE(RunUntil([] { return Game().m_deals.size() == 1 && IsPlaying(); }));
+    const size_t boxes = dravo_test::Headless().m_boxes.GetShown().size();
+    dravo_test::Headless().m_boxes.QueueAnswer(plat::IDNO);
+    Room().DoMenuCommand(100010, -1);
+    ASSERT_EQ(dravo_test::Headless().m_boxes.GetShown().size(), boxes + 1);
+    EXPECT_EQ(dravo_test::Headless().m_boxes.GetShown().back().caption, GetString("SID_SOLITAIRE_RESIGN"));
+    EXPECT_FALSE(Room().m_bResigned);
+    EXPECT_TRUE(IsPlaying());
+    Room().DoMenuCommand(100010, -1);
+    EXPECT_TRUE(Room().m_bResigned);
+    // The deal script is gone; the next deal clears the flag again.
+    EXPECT_EQ(Room().GetScript()->GetScript(), nullptr);
+}
+
+TEST_F(SolRoomTest, TheSaveDialogOpensOnlyWhileTheGameHasSaveEnabled) {
+    Enter(kKlondikeType);
+    EXPECT_FALSE(Room().SupportsSaving());
+    ASSERT_TRUE(Room().IsMenuItemEnabled(CMD_SAVE));
+    // The frame loop leaves Save as the game set it.
+    Room().SetMenuItemEnabled(CMD_SAVE, false);
+    Step(3);
+    EXPECT_FALSE(Room().IsMenuItemEnabled(CMD_SAVE));
+    Room().DoMenuCommand(CMD_SAVE, -1);
+    EXPECT_EQ(GetSaveRestoreDialog(), nullptr);
+
+    // A move enables it again: the dialog opens and saves the table.
+    SolStock* stock = Game().GetStock();
+    Click(stock->GetX() + 20, stock->GetY() + 30);
+    ASSERT_EQ(Game().GetWastePile()->Size(), 3);
+    Room().SetScriptState(SOL_STATE_PLAY, 0);  // the end of the move
+    ASSERT_TRUE(RunUntil([] { return Room().IsMenuItemEnabled(CMD_SAVE); }, 200));
+    Room().DoMenuCommand(CMD_SAVE, -1);
+    SaveRestoreDialog* dialog = GetSaveRestoreDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsSaving());
+    for (char c : std::string("Mine")) {
+        kivEvent key;
+        key.m_nType = EVENT_KEY;
+        key.m_nKey = c;
+        dialog->GetNameBox()->HandleEvent(key);
+    }
+    dialog->OnButtonClicked(SAVEDLG_OK);
+    ASSERT_EQ(GetSaveRestoreDialog(), nullptr);
+    std::vector<uint8_t> saved(Room().GetSaveStateSize());
+    Room().SaveState(saved.data());
+
+    // Two more draws, then the restore dialog brings the saved table back.
+    for (int draw = 0; draw < 2; ++draw) {
+        Step(40);
+        Click(stock->GetX() + 20, stock->GetY() + 30);
+    }
+    ASSERT_EQ(Game().GetWastePile()->Size(), 9);
+    Room().DoMenuCommand(CMD_RESTORE, -1);
+    dialog = GetSaveRestoreDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->IsSaving());
+    ASSERT_TRUE(dialog->SelectSavedGame("Mine"));
+    dialog->OnButtonClicked(SAVEDLG_OK);
+    ASSERT_TRUE(RunUntil([] { return IsPlaying(); }));
+    EXPECT_EQ(Game().GetWastePile()->Size(), 3);
+    EXPECT_EQ(Game().GetStock()->GetCount(), 21);
+    std::vector<uint8_t> again(Room().GetSaveStateSize());
+    Room().SaveState(again.data());
+    const size_t time = TestVariant::kPileBytes + 1360;
+    for (size_t i = time; i < time + 4; ++i) saved[i] = again[i] = 0;
+    EXPECT_EQ(again, saved);
+}
+
+TEST_F(SolRoomTest, AShortSavedBlockIsReadAsZeroFilled) {
+    Enter(kKlondikeType);
+    std::vector<uint8_t> block(Room().GetSaveStateSize());
+    Room().SaveState(block.data());
+    // The first column's bytes only.
+    block.resize(40);
+    Room().RestoreSavedState(block.data(), static_cast<int>(block.size()));
+    ASSERT_NE(Room().GetGame(), nullptr);
+    EXPECT_EQ(Game().GetHand(0)->Size(), 1);
+    EXPECT_EQ(Game().GetHand(1)->Size(), 0);
+}
+
+TEST_F(SolRoomTest, WithRewardsOnCancellingTheUndoWarningKeepsTheMoveAndAsksAgain) {
+    ASSERT_TRUE(pApp && pApp->GetSettings());
+    pApp->GetSettings()->SetInt("EnableRewards", 1);
+    Enter(kKlondikeType);
+    m_shell->GetCurrentPlayer()->GetGameSettings()->m_bRewardWarnings = 1;
+    Game().GetStock()->DrawCards();
+    ASSERT_TRUE(RunUntil([] { return IsPlaying(); }));
+    // The warning's button pressed while it waits: 1 cancels, 0 goes on.
+    int warnings = 0, button = 1;
+    dravo_test::Headless().m_display.m_onPump = [&](int) {
+        if (auto* dialog = dynamic_cast<RewardsWarningDialog*>(m_shell->GetModalPlane())) {
+            ++warnings;
+            dialog->OnButtonClicked(button);
+        }
+    };
+    Room().DoMenuCommand(kSolUndoCommand, -1);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(Game().GetWastePile()->Size(), 3);
+    // Asked again, and OK takes the draw back.
+    button = 0;
+    Room().DoMenuCommand(kSolUndoCommand, -1);
+    dravo_test::Headless().m_display.m_onPump = nullptr;
+    EXPECT_EQ(warnings, 2);
+    EXPECT_EQ(Game().GetWastePile()->Size(), 0);
+}
+
+TEST_F(SolRoomTest, TheScoreDigitsRefreshTheHighScoreTag) {
+    TestSolDescriptor::s_bHighScores = true;
+    Enter(kKlondikeType);
+    EXPECT_EQ(Room().GetHighScoresTag(), nullptr);
+    Game().CreateArcadeDisplays();
+    EXPECT_NE(Room().GetHighScoresTag(), nullptr);
+}
+
+Solitaire_Game* NewRigged(SolitaireHost& host) {
+    return new RiggedVariant(host);
+}
+
+class SolRoomPlayTest : public SolRoomTest {
+protected:
+    void SetUp() override {
+        SolRoomTest::SetUp();
+        SetSolitaireVariant(kKlondikeType, &NewRigged);
+    }
+    void TearDown() override {
+        RiggedVariant::s_rig = Rig::Shuffled;
+        SolRoomTest::TearDown();
+    }
+    static bool IsSettled() { return IsPlaying() || Game().IsResultShown(); }
+
+    // One seeded action through the room; foundationBias in percent.
+    void Act(std::mt19937& random, int foundationBias, int action) {
+        auto& game = static_cast<RiggedVariant&>(Game());
+        const int roll = static_cast<int>(random() % 100);
+        if (roll < foundationBias) {
+            // A right click on a card that goes up.
+            std::vector<SolCard*> up;
+            for (int p = 0; p < 12; ++p) {
+                SolCard* top = game.GetHand(p)->GetTopCard();
+                if (top && top->IsFaceUp() && game.GetHand(p)->GetKind() != SOL_FOUNDATION &&
+                    game.FindFoundationFor(top) >= 0)
+                    up.push_back(top);
+            }
+            if (!up.empty()) {
+                SolCard* card = up[random() % up.size()];
+                Click(card->GetX() + 20, card->GetY() + 10, true);
+                return;
+            }
+        }
+        const int kind = static_cast<int>(random() % 20);
+        SolStock* stock = game.GetStock();
+        if (kind < 9) {
+            if (stock->GetCount() > 0 && stock->IsVisible()) {
+                // Apart enough not to be taken for a double click, which the stock ignores.
+                Step(40);
+                Click(stock->GetX() + 20, stock->GetY() + 30);
+            } else if (game.m_bRecycles && game.GetWastePile()->Size() > 0)
+                stock->RecycleWaste();
+        } else if (kind < 13) {
+            SolCard* top = game.GetHand(static_cast<int>(random() % 12))->GetTopCard();
+            if (top && top->IsFaceUp()) Click(top->GetX() + 20, top->GetY() + 10, true);
+        } else if (kind < 15) {
+            // A drag of a top card onto another pile's place.
+            SolCard* top = game.GetHand(static_cast<int>(random() % 12))->GetTopCard();
+            SolHand* target = game.GetHand(static_cast<int>(random() % 12));
+            if (top && top->IsFaceUp()) {
+                SolCard* under = target->GetTopCard();
+                const int x = (under ? under->GetX() : target->m_nBaseX) + 20;
+                const int y = (under ? under->GetY() : target->m_nBaseY) + 30;
+                Send(plat::WindowMessage::MouseMove, top->GetX() + 20, top->GetY() + 10, false);
+                Send(plat::WindowMessage::MouseDown, top->GetX() + 20, top->GetY() + 10, false);
+                Step();
+                Send(plat::WindowMessage::MouseMove, x, y, false);
+                Step();
+                Send(plat::WindowMessage::MouseUp, x, y, false);
+                Step();
+            }
+        } else if (kind < 17) {
+            Room().DoMenuCommand(kSolUndoCommand, -1);
+        } else {
+            SaveAndRestore(action);
+        }
+    }
+    void SaveAndRestore(int action) {
+        std::vector<uint8_t> first(Room().GetSaveStateSize());
+        Room().SaveState(first.data());
+        Room().RestoreState(first.data());
+        ASSERT_TRUE(RunUntil([] { return IsSettled(); }, 2000)) << action;
+        std::vector<uint8_t> second(Room().GetSaveStateSize());
+        Room().SaveState(second.data());
+        // The play time is the one field that moves on between the two saves.
+        const size_t time = TestVariant::kPileBytes + 1360;
+        for (size_t i = time; i < time + 4; ++i) first[i] = second[i] = 0;
+        ASSERT_EQ(second, first) << action;
+        ++m_nRestores;
+    }
+    // Plays until the deal ends; false when it does not within the actions.
+    bool PlayToTheEnd(uint32_t seed, int foundationBias, int actions) {
+        std::mt19937 random(seed);
+        for (int action = 0; action < actions; ++action) {
+            if (!RunUntil([] { return IsSettled(); }, 2000)) {
+                ADD_FAILURE() << "the room hangs after action " << action;
+                return false;
+            }
+            if (Game().IsResultShown()) return true;
+            Act(random, foundationBias, action);
+            if (::testing::Test::HasFatalFailure()) return false;
+            Step();
+            int placed = 0;
+            for (int p = 0; p < 12; ++p) placed += Game().GetHand(p)->Size();
+            if (placed + Game().GetStock()->GetCount() != 52) {
+                ADD_FAILURE() << "cards lost after action " << action;
+                return false;
+            }
+        }
+        if (RunUntil([] { return Game().IsResultShown(); }, 2000)) return true;
+        std::string table = "stock " + std::to_string(Game().GetStock()->GetCount());
+        for (int p = 0; p < 12; ++p) {
+            table += " |";
+            for (int c = 0; c < Game().GetHand(p)->Size(); ++c) {
+                SolCard* card = Game().GetHand(p)->GetCard(c);
+                table += " " + std::to_string(card->GetRank()) + "/" + std::to_string(card->GetSuit()) +
+                         (card->IsFaceUp() ? (Game().CanDragCard(card) ? "!" : "") : "d");
+            }
+        }
+        ADD_FAILURE() << "no end: " << table;
+        return false;
+    }
+    int m_nRestores = 0;
+};
+
+TEST_F(SolRoomPlayTest, SeededPlayReachesAWinAndALossSavingAndRestoringOnTheWay) {
+    RiggedVariant::s_rig = Rig::Winnable;
+    Enter(kKlondikeType);
+    int played = Game().GetProfile().GetSolitaireGamesPlayed(kKlondikeType);
+    int won = Game().GetProfile().GetSolitaireGamesWon(kKlondikeType);
+    // The restart command offers the next deal after the result.
+    auto nextDeal = [this](Rig rig) {
+        RiggedVariant::s_rig = rig;
+        Room().DoMenuCommand(100010, -1);
+        ASSERT_NE(Room().GetNewGameDialog(), nullptr);
+        ClickButton(Room().GetNewGameDialog(), SOL_NEW_DEAL);
+        ASSERT_TRUE(RunUntil([] { return IsPlaying() && !Game().IsResultShown(); }));
+    };
+    for (uint32_t seed : {11u, 2024u}) {
+        SCOPED_TRACE(seed);
+        if (seed != 11u) nextDeal(Rig::Winnable);
+        m_nRestores = 0;
+        ASSERT_TRUE(PlayToTheEnd(seed, 60, 3000));
+        EXPECT_TRUE(Game().IsWon());
+        EXPECT_TRUE(Game().m_bWinRecorded);
+        EXPECT_STREQ(Room().GetScoreDisplay()->GetTitle()->GetText(), GetString("SID_SOLITAIRE_WINNER"));
+        EXPECT_EQ(Game().GetProfile().GetSolitaireGamesPlayed(kKlondikeType), ++played);
+        EXPECT_EQ(Game().GetProfile().GetSolitaireGamesWon(kKlondikeType), ++won);
+        EXPECT_GT(m_nRestores, 0);
+
+        nextDeal(Rig::Stuck);
+        m_nRestores = 0;
+        ASSERT_TRUE(PlayToTheEnd(seed + 1, 0, 3000));
+        EXPECT_FALSE(Game().IsWon());
+        EXPECT_TRUE(Game().m_bLossRecorded);
+        EXPECT_EQ(Game().GetStock()->GetCount(), 0);
+        EXPECT_STREQ(Room().GetScoreDisplay()->GetTitle()->GetText(), GetString("SID_GENERIC_GAMEOVER"));
+        EXPECT_EQ(Game().GetProfile().GetSolitaireGamesPlayed(kKlondikeType), ++played);
+        EXPECT_EQ(Game().GetProfile().GetSolitaireGamesWon(kKlondikeType), won);
+        EXPECT_GT(m_nRestores, 0);
     }
 }
 

@@ -34,6 +34,8 @@ struct CardShellWindowOptions {
     // Fills the game table in place of the program's games (whose string sets are then not
     // loaded either).
     std::function<void(CardShell&)> games;
+    // The game table the shell is built from; empty: the program's.
+    CardGameList table;
 };
 
 class CardShellWindow {
@@ -57,7 +59,7 @@ public:
         SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
 
         ResetGameDataRegistry();
-        m_shell = new CardShell(GetCardGames());
+        m_shell = new CardShell(options.table.empty() ? GetCardGames() : options.table);
         pCardShell = m_shell;
         if (options.games) {
             options.games(*m_shell);
