@@ -4,6 +4,7 @@
 
 #include "kivlib/kivlib.h"
 #include "shell/card/cardcode.h"
+#include "shell/look/picturenumbers.h"
 #include "shell/room.h"
 
 class CardDisplay;
@@ -24,8 +25,8 @@ enum : int32_t {
 };
 
 // The table shown outside games and while a dealt hand is replayed.
-constexpr int32_t kDefaultTablePicture = 2300107;
-constexpr int32_t kReplayTablePicture = 3100110;
+constexpr int32_t kDefaultTablePicture = pictures::kBackgroundGreenFelt;
+constexpr int32_t kReplayTablePicture = pictures::kReplayTable;
 
 class CardRoom : public Room {
 public:
