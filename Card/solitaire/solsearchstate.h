@@ -145,6 +145,7 @@ class SolSearchModel : public SolitaireSearchState {
 public:
     using SolitaireSearchState::SolitaireSearchState;
 
+    bool Run() override { return RunTry(); }
     const CardCode* GetDeal() const override { return state.deal; }
 
     // Keeps a copy of the position; with 20 held the oldest goes.
