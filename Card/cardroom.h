@@ -7,6 +7,7 @@
 
 #include "kivlib/kivlib.h"
 #include "shell/card/cardcode.h"
+#include "shell/look/picturenumbers.h"
 #include "shell/room.h"
 
 class CardDisplay;
@@ -28,8 +29,8 @@ enum : int32_t {
 };
 
 // The table shown outside games and while a dealt hand is replayed.
-constexpr int32_t kDefaultTablePicture = 2300107;
-constexpr int32_t kReplayTablePicture = 3100110;
+constexpr int32_t kDefaultTablePicture = pictures::kBackgroundGreenFelt;
+constexpr int32_t kReplayTablePicture = pictures::kReplayTable;
 
 // Kinds of a table hint (CardRoom::ShowHint); a kind leaves the arguments it does not use 0.
 enum CardHintKind : int32_t {

@@ -31,7 +31,8 @@ constexpr int kSolitaireChooserRoom = 30;
 constexpr int kCharacterIds[] = {3, 1, 4, 7, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
 
 // The background music the player can choose, in display order; the first is the card theme.
-constexpr int kMusicTracks[] = {2405010, 2405510, 2405550, 2405500, 2405540, 2405560};
+constexpr int kMusicTracks[] = {music::kCardTheme, music::kFloating,     music::kModernGroove,
+                                music::kPianoSolo, music::kElectroMusic, music::kStringQuartet};
 
 }  // namespace
 

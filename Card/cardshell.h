@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "Card/cardgamemodule.h"
+#include "kivlib/musicnumbers.h"
+#include "shell/card/cardpictures.h"
+#include "shell/look/picturenumbers.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 
@@ -111,13 +114,13 @@ public:
     int GetNumberOfGames() override;
     int GetNumMusicTracks() override;
     int GetMusicTrack(int position) override;
-    int GetDefaultMusic() override { return 2405010; }
-    int GetThemeMusic() override { return 2405010; }
+    int GetDefaultMusic() override { return music::kCardTheme; }
+    int GetThemeMusic() override { return music::kCardTheme; }
     // Music goes on across room changes.
     bool StopsMusicOnRoomChange() override { return false; }
-    int GetDefaultCardBack() override { return 3150654; }
-    int GetDefaultBackground() override { return 2300107; }
-    int GetCardPictureBase() override { return 27300; }
+    int GetDefaultCardBack() override { return kDefaultCardBack; }
+    int GetDefaultBackground() override { return pictures::kBackgroundGreenFelt; }
+    int GetCardPictureBase() override { return kCardPictureBase; }
     const char* const* GetMusicFolders() override;
     // Tarot (game 24) has fixed faces.
     bool HasCardChoices() override { return GetCurrentRoomNum() != 24; }
@@ -164,7 +167,7 @@ void ForgetCurrentCardRoom(CardRoom* room);
 // The games whose card backs are fixed.
 constexpr int kWarGame = 16;
 constexpr int kTarotGame = 24;
-constexpr int kWarCardBack = 3150643;
+constexpr int kWarCardBack = kFirstCardBack + 3;  // the camouflage design
 constexpr int kTarotCardBack = 3117072;
 
 // The sibling card-game program's switches: background noise, music and its volume.

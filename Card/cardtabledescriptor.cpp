@@ -4,11 +4,12 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/stringlookup.h"
 #include "shell/gameregistry.h"
+#include "shell/look/picturenumbers.h"
 #include "shell/shell.h"
 
 namespace {
 // The card table outside a game.
-constexpr int32_t kTablePicture = 2300107;
+constexpr int32_t kTablePicture = pictures::kBackgroundGreenFelt;
 }  // namespace
 
 void CardTableRoom::Init() {

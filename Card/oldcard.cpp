@@ -17,8 +17,6 @@ constexpr int kSolitaireRoom = 13;
 constexpr int kDragPriority = 100;
 constexpr int kFlightPriority = 1000;
 constexpr int kShufflePasses = 5;
-// Positions of the aces in a pack added suit by suit with the ace last.
-constexpr int kAcePositions[] = {12, 25, 38, 51};
 
 // The "ShowAllHands" debug switch: computer players' cards are shown face up.
 bool IsShowAllHands() {
@@ -277,31 +275,24 @@ void CardView::HandleEvent(kivEvent& event) {
     }
 }
 
-// ---- Deck
+// ---- The decks
 
-Deck::Deck() = default;
-
-Deck::~Deck() {
+DealingDeck::~DealingDeck() {
     DeleteAll();
 }
 
-void Deck::Shuffle() {
+void DealingDeck::Shuffle() {
     ShuffleList(*this);
 }
 
-void Deck::ShuffleWithGenerator(int count) {
+void DealingDeck::ShuffleWithGenerator(int count) {
     ShuffleListWith(*this, m_pGenerator, count);
 }
 
-Card* Deck::DealCard() {
-    Card* card = m_nDealIndex >= 0 && m_nDealIndex < Size() ? static_cast<Card*>(At(m_nDealIndex)) : nullptr;
+kivObject* DealingDeck::DealNext() {
+    kivObject* card = m_nDealIndex >= 0 && m_nDealIndex < Size() ? At(m_nDealIndex) : nullptr;
     --m_nDealIndex;
     return card;
-}
-
-void Deck::SetAceRank(int rank) {
-    for (int at : kAcePositions)
-        if (at < Size()) static_cast<Card*>(At(at))->SetRank(rank);
 }
 
 void Deck::AddCard(Card* card, int rank, int suit, bool aceHigh) {
@@ -338,34 +329,6 @@ void Deck::RemoveJokers() {
         delete joker;
     }
     m_nJokers = 0;
-}
-
-// ---- DravoDeck
-
-DravoDeck::DravoDeck() = default;
-
-DravoDeck::~DravoDeck() {
-    DeleteAll();
-}
-
-void DravoDeck::Shuffle() {
-    ShuffleList(*this);
-}
-
-void DravoDeck::ShuffleWithGenerator(int count) {
-    ShuffleListWith(*this, m_pGenerator, count);
-}
-
-DravoCard* DravoDeck::DealCard() {
-    DravoCard* card =
-        m_nDealIndex >= 0 && m_nDealIndex < Size() ? static_cast<DravoCard*>(At(m_nDealIndex)) : nullptr;
-    --m_nDealIndex;
-    return card;
-}
-
-void DravoDeck::SetAceRank(int rank) {
-    for (int at : kAcePositions)
-        if (at < Size()) static_cast<DravoCard*>(At(at))->SetRank(rank);
 }
 
 void DravoDeck::AddCard(DravoCard* card, int rank, int suit, bool aceHigh) {

@@ -194,11 +194,10 @@ private:
     int32_t m_nSpare = 0;
 };
 
-// A list of Card objects with a deal index; the deck owns its cards and deletes them.
-class Deck : public kivList {
+// A list with a deal index that owns its cards and deletes them: what both decks share.
+class DealingDeck : public kivList {
 public:
-    Deck();
-    ~Deck() override;
+    ~DealingDeck() override;
 
     // Five passes of swaps with the shell's random draws.
     virtual void Shuffle();
@@ -206,12 +205,29 @@ public:
     void ShuffleWithGenerator(int count);
     void SetGenerator(Random* generator) { m_pGenerator = generator; }
 
-    // The card at the deal index (null outside the list); the index goes down by one either way.
-    Card* DealCard();
     void SetDealIndex(int index) { m_nDealIndex = index; }
     int GetDealIndex() const { return m_nDealIndex; }
-    // The aces of a pack added suit by suit, ace last, lie at 12, 25, 38 and 51.
-    void SetAceRank(int rank);
+
+protected:
+    // The object at the deal index (null outside the list); the index goes down by one either way.
+    kivObject* DealNext();
+    // Each card where a pack added suit by suit, ace last, holds its aces (12, 25, 38 and 51).
+    template <class CardType>
+    void SetAceRankOf(int rank) {
+        for (int at : {12, 25, 38, 51})
+            if (at < Size()) static_cast<CardType*>(At(at))->SetRank(rank);
+    }
+
+private:
+    Random* m_pGenerator = nullptr;
+    int32_t m_nDealIndex = 0;
+};
+
+// A deck of Card objects.
+class Deck : public DealingDeck {
+public:
+    Card* DealCard() { return static_cast<Card*>(DealNext()); }
+    void SetAceRank(int rank) { SetAceRankOf<Card>(rank); }
     // Puts the card at the front of the list.
     void AddCard(Card* card, int rank, int suit, bool aceHigh);
     // Replaces the jokers at the front of the list by n new ones (rank 15).
@@ -221,34 +237,18 @@ public:
     void RemoveJokers();
 
 private:
-    Random* m_pGenerator = nullptr;
     int32_t m_nJokers = 0;
-    int32_t m_nDealIndex = 0;
 };
 
-// A list of DravoCards with a deal index; the deck owns its cards and deletes them.
-class DravoDeck : public kivList {
+// A deck of DravoCards.
+class DravoDeck : public DealingDeck {
 public:
-    DravoDeck();
-    ~DravoDeck() override;
-
-    virtual void Shuffle();
-    void ShuffleWithGenerator(int count);
-    void SetGenerator(Random* generator) { m_pGenerator = generator; }
-
-    DravoCard* DealCard();
-    void SetDealIndex(int index) { m_nDealIndex = index; }
-    int GetDealIndex() const { return m_nDealIndex; }
-    void SetAceRank(int rank);
+    DravoCard* DealCard() { return static_cast<DravoCard*>(DealNext()); }
+    void SetAceRank(int rank) { SetAceRankOf<DravoCard>(rank); }
     // Puts the card at the front of the list with its face and back views, and initialises it.
     void AddCard(DravoCard* card, int rank, int suit, bool aceHigh);
-
-private:
-    Random* m_pGenerator = nullptr;
-    int32_t m_nDealIndex = 0;
 };
 
-// A straight flight that lifts the actor to priority 1000 and puts its priority back on arrival.
 class CardMotion : public kivMotion {
 public:
     explicit CardMotion(kivScript* caller);

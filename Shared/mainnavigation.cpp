@@ -21,6 +21,7 @@
 #include "kivlib/platform/webpage.h"
 #include "kivlib/stringlookup.h"
 #include "shell/look/picturenumbers.h"
+#include "shell/look/soundnumbers.h"
 #include "shell/player.h"
 #include "shell/roominterface.h"
 #include "shell/roommenus.h"
@@ -323,19 +324,19 @@ kivButton* MainNavigation::CreateMenuButton(int32_t id, const MenuItemDefinition
     if (nested) {
         auto* rollover = new kivRolloverButton;
         m_pPlane->AddButton(rollover, id, view, x, y, priority, label, kLabelFont, -1, -1, -1, 0);
-        rollover->SetSounds(3200501 + 2 * n, 3200500 + 2 * n, 0);
+        rollover->SetSounds(sounds::kMenuRollover + 2 * n, sounds::kMenuPress + 2 * n, 0);
         button = rollover;
     } else if (def.m_nSubmenu >= 0) {
         auto* drop = new kivRolloverDropListButton(def.m_nSubmenu, 2, false, 2);
         m_pPlane->AddDropListButton(drop, -id, view, x, y, priority, def.m_nSubmenu, false, label, kLabelFont,
                                     -1, -1, -1);
         NoOpHook4(id, label, 0, 43);
-        drop->SetSounds(3200500 + 2 * n, 3200501 + 2 * n, 0);
+        drop->SetSounds(sounds::kMenuPress + 2 * n, sounds::kMenuRollover + 2 * n, 0);
         button = drop;
     } else {
         auto* nav = new NavButton;
         m_pPlane->AddButton(nav, id, view, x, y, priority, label, kLabelFont, -1, -1, -1, 0);
-        nav->SetSounds(3200501 + 2 * n, 3200500 + 2 * n, 0);
+        nav->SetSounds(sounds::kMenuRollover + 2 * n, sounds::kMenuPress + 2 * n, 0);
         button = nav;
     }
     if (pane) pane->AddPageView(button);

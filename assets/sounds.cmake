@@ -6,7 +6,8 @@ include(${PROJECT_SOURCE_DIR}/cmake/DravoPod.cmake)
 include(${PROJECT_SOURCE_DIR}/cmake/DravoCache.cmake)
 set(DRAVO_EFFECTS_DIR ${CMAKE_BINARY_DIR}/assets/effects)
 set(DRAVO_MUSIC_DIR ${DRAVO_PROGRAM_DIR}/music)
-file(GLOB soundsynth_inputs ${PROJECT_SOURCE_DIR}/tools/soundsynth/* ${PROJECT_SOURCE_DIR}/tools/look/*)
+file(GLOB soundsynth_inputs ${PROJECT_SOURCE_DIR}/tools/soundsynth/* ${PROJECT_SOURCE_DIR}/tools/look/*
+  ${PROJECT_SOURCE_DIR}/kivlib/musicnumbers.h ${PROJECT_SOURCE_DIR}/shell/look/soundnumbers.h)
 
 dravo_cached_command(NAME effects OUTPUT ${DRAVO_EFFECTS_DIR} STAMP ${CMAKE_BINARY_DIR}/assets/effects.stamp
   INPUTS ${soundsynth_inputs}

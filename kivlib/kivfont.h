@@ -31,6 +31,13 @@ struct kivFontInfo {
 };
 
 constexpr int kFontTableSize = 176;
+// A sprite font's "TEX " number is its font number past this base, unless the table names another.
+constexpr int32_t kSpriteFontBase = 2100000;
+// The "TTF " faces of the table's TrueType fonts.
+constexpr int32_t kSansFace = 2100080;
+constexpr int32_t kSansBoldFace = 2100081;
+constexpr int32_t kSerifBoldFace = 2100090;
+constexpr int32_t kSansCondensedBoldFace = 2100092;
 constexpr int kDefaultFont = 31;
 constexpr int kFallbackFont = 2;
 // (127, 127, 127) as 0x00BBGGRR: no colour given.

@@ -8,6 +8,15 @@ public:
     virtual ~kivObject() = default;
 };
 
+// Deletes what each pointer of the array or container holds, in order, and nulls the pointers.
+template <class Pointers>
+void DeleteEach(Pointers& pointers) {
+    for (auto*& pointer : pointers) {
+        delete pointer;
+        pointer = nullptr;
+    }
+}
+
 // A growable array of engine object pointers. It never owns what it holds unless
 // DeleteAll is called.
 class kivList : public kivObject {

@@ -135,19 +135,18 @@ void kivMotion::StepEllipse() {
                  static_cast<float>(m_nTargetY) + std::sin(angle) * r, true);
 }
 
-void kivMotion::StepHermitePath() {
-    if (!StepDue()) return;
-    int32_t segments = Segments();
+bool kivMotion::BeginHermiteStep(int32_t& segments) {
+    if (!StepDue()) return false;
+    segments = Segments();
     if (m_poClient->GetStepInterval() == 0) {
         m_nSegment = segments - 1;
         m_fT = 1 - m_fIncrement;
     }
     m_fT += m_fIncrement;
-    // Each segment is drawn one step past its end before the next one starts.
-    if (m_fT > 1 + m_fIncrement) {
-        ++m_nSegment;
-        m_fT = m_fIncrement;
-    }
+    return true;
+}
+
+void kivMotion::PlaceOnSegment(int32_t segments, bool testArrival) {
     // A path that runs out before the target ends the motion instead of reading past the table.
     if (m_nSegment < 0 || m_nSegment >= segments) {
         MoveDone();
@@ -155,17 +154,23 @@ void kivMotion::StepHermitePath() {
     }
     float x, y;
     HermitePoint(m_poPath + 4 * m_nSegment, m_fT, x, y);
-    PlaceOnCurve(x, y, true);
+    PlaceOnCurve(x, y, testArrival);
+}
+
+void kivMotion::StepHermitePath() {
+    int32_t segments = 0;
+    if (!BeginHermiteStep(segments)) return;
+    // Each segment is drawn one step past its end before the next one starts.
+    if (m_fT > 1 + m_fIncrement) {
+        ++m_nSegment;
+        m_fT = m_fIncrement;
+    }
+    PlaceOnSegment(segments, true);
 }
 
 void kivMotion::StepHermitePathToEnd() {
-    if (!StepDue()) return;
-    int32_t segments = Segments();
-    if (m_poClient->GetStepInterval() == 0) {
-        m_nSegment = segments - 1;
-        m_fT = 1 - m_fIncrement;
-    }
-    m_fT += m_fIncrement;
+    int32_t segments = 0;
+    if (!BeginHermiteStep(segments)) return;
     while (m_fT >= 1) {
         if (m_nSegment + 1 >= segments) {
             MoveDone();
@@ -174,11 +179,5 @@ void kivMotion::StepHermitePathToEnd() {
         ++m_nSegment;
         m_fT -= 1;
     }
-    if (m_nSegment < 0 || m_nSegment >= segments) {
-        MoveDone();
-        return;
-    }
-    float x, y;
-    HermitePoint(m_poPath + 4 * m_nSegment, m_fT, x, y);
-    PlaceOnCurve(x, y, false);
+    PlaceOnSegment(segments, false);
 }

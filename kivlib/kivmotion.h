@@ -72,6 +72,10 @@ private:
     // Places the actor on the exact position; true when it arrived (the motion is then gone).
     bool PlaceOnCurve(float x, float y, bool testArrival);
     int32_t Segments() const { return m_poPath ? m_nPathLength / 4 : 0; }
+    // A Hermite step's start: false when no step is due; else the segment count, and t moved on.
+    bool BeginHermiteStep(int32_t& segments);
+    // Places the actor at t on the current segment; past the path's end the motion is done.
+    void PlaceOnSegment(int32_t segments, bool testArrival);
 };
 
 class kivMotionTo : public kivMotion {

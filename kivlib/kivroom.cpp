@@ -144,10 +144,7 @@ void kivRoom::DeleteDebugTexts() {
     m_poFrameRateText = nullptr;
     delete m_poBuildText;
     m_poBuildText = nullptr;
-    for (kivText*& text : m_poPointerTexts) {
-        delete text;
-        text = nullptr;
-    }
+    DeleteEach(m_poPointerTexts);
 }
 
 void kivRoom::SetPicture(int32_t picture) {
@@ -424,28 +421,19 @@ bool kivRoom::RemoveMenuButton(int32_t menuId) {
     return true;
 }
 
-void kivRoom::HideMenuBar() {
+void kivRoom::SetMenuBarShown(bool show) {
     kivPlane* main = MainPlane();
     int32_t left = 0;
     int32_t right = 0;
     GetMenuBarViews(left, right);
     for (int32_t view : {left, right}) {
         kivView* end = main && view ? main->GetView(view) : nullptr;
-        if (end) end->Hide();
+        if (end) show ? end->Show() : end->Hide();
     }
-    for (int i = 0; i < m_menuButtons.Size(); ++i) ButtonAt(m_menuButtons, i)->Hide();
-}
-
-void kivRoom::ShowMenuBar() {
-    kivPlane* main = MainPlane();
-    int32_t left = 0;
-    int32_t right = 0;
-    GetMenuBarViews(left, right);
-    for (int32_t view : {left, right}) {
-        kivView* end = main && view ? main->GetView(view) : nullptr;
-        if (end) end->Show();
+    for (int i = 0; i < m_menuButtons.Size(); ++i) {
+        kivMenuButton* button = ButtonAt(m_menuButtons, i);
+        show ? button->Show() : button->Hide();
     }
-    for (int i = 0; i < m_menuButtons.Size(); ++i) ButtonAt(m_menuButtons, i)->Show();
 }
 
 void kivRoom::AddMenuDecoration(int32_t menuId) {

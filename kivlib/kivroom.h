@@ -96,8 +96,10 @@ public:
     // before it. False when that button or the room's definition is missing.
     bool InsertMenuButton(int32_t menuId, int32_t gap, int32_t where);
     bool RemoveMenuButton(int32_t menuId);
-    void HideMenuBar();
-    void ShowMenuBar();
+    void HideMenuBar() { SetMenuBarShown(false); }
+    void ShowMenuBar() { SetMenuBarShown(true); }
+    // The menu bar's end views and buttons shown or hidden.
+    void SetMenuBarShown(bool show);
     void AddMenuDecoration(int32_t menuId);
 
     // Items over all menus; an item id may repeat across menus.

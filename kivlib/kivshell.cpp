@@ -1,8 +1,10 @@
 #include "kivlib/kivshell.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "kivlib/kivevent.h"
 #include "kivlib/kivfeature.h"
@@ -11,6 +13,7 @@
 #include "kivlib/kivscript.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/messagebox.h"
+#include "kivlib/musicnumbers.h"
 #include "kivlib/platform/StringManager.h"
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
@@ -84,22 +87,20 @@ constexpr int32_t kStreamServiceTicks = 6;
 // Effects of this priority play even when the player has switched sounds off.
 constexpr int kAlwaysHeardPriority = 11;
 
-// Medleys: the medley's number, then its songs; -1 ends a row, a row starting with -1 the table.
-// clang-format off
-const int kMedleys[][20] = {
-    {2405500, 2405501, 2405502, 2405503, -1},
-    {2405510, 2405511, 2405512, 2405513, 2405514, 2405515, 2405516, 2405517, 2405518, 2405519, 2405520, -1},
-    {2405530, 2405531, 2405532, 2405533, 2405534, 2405535, 2405536, 2405536, -1},
-    {2405540, 2405541, 2405542, 2405543, -1},
-    {2405550, 2405551, 2405552, 2405553, -1},
-    {2405560, 2405561, 2405562, 2405563, 2405564, 2405565, -1},
-    {2405570, 2405571, 2405572, 2405573, 2405574, 2405575, -1},
-    {2405580, 2405581, 2405582, 2405583, 2405584, -1},
-    {2405590, 2405591, -1},
-    {2405595, 2405596, -1},
-    {-1},
-};
-// clang-format on
+// Each medley's play list, ended by -1; overrunning kMaxMedleyList fails to compile.
+using MedleyList = std::array<int, music::kMaxMedleyList + 1>;
+constexpr auto kMedleyLists = [] {
+    std::array<MedleyList, std::size(music::kMedleys)> lists{};
+    for (size_t m = 0; m < lists.size(); ++m) {
+        const music::Medley& medley = music::kMedleys[m];
+        size_t n = 0;
+        for (int segment = 0; segment < medley.segments; ++segment)
+            lists[m].at(n++) = medley.firstSegment + segment;
+        if (medley.lastListedTwice) lists[m].at(n++) = medley.firstSegment + medley.segments - 1;
+        lists[m].at(n) = -1;
+    }
+    return lists;
+}();
 
 VSoundManager* Sounds() {
     return pApp ? pApp->m_poSoundManager : nullptr;
@@ -107,10 +108,8 @@ VSoundManager* Sounds() {
 }  // namespace
 
 const int* FindMedley(int number) {
-    for (const auto& row : kMedleys) {
-        if (row[0] == -1) break;
-        if (row[0] == number) return row + 1;
-    }
+    for (size_t m = 0; m < kMedleyLists.size(); ++m)
+        if (music::kMedleys[m].number == number) return kMedleyLists[m].data();
     return nullptr;
 }
 

@@ -141,6 +141,8 @@ private:
     void DrawGlyph(int ch, int32_t x, int32_t y, const Rect& clip);
     void DrawCaret(const Rect& clip);
     const GlyphBox* FindGlyphBox(int32_t glyph) const;
+    // The glyph's box or cel size for the character; false for a font of no kind.
+    bool GetGlyphSize(int ch, int32_t& width, int32_t& height) const;
 
     // Font loading (kivtextfont.cpp).
     void ReleaseFont();

@@ -321,46 +321,37 @@ int32_t kivText::MapCharToGlyph(int ch) const {
     }
 }
 
-int32_t kivText::GetCharWidth(int ch, int nextCh) const {
+bool kivText::GetGlyphSize(int ch, int32_t& width, int32_t& height) const {
     const int32_t glyph = MapCharToGlyph(ch);
-    int32_t width = 0;
+    width = height = 0;
     switch (m_nFontKind) {
         case FONTKIND_BITMAP:
-            if (const GlyphBox* box = FindGlyphBox(glyph))
+            if (const GlyphBox* box = FindGlyphBox(glyph)) {
                 width = std::max(int32_t(box->right) - box->left + 1, 0);
-            break;
+                height = std::max(int32_t(box->bottom) - box->top + 1, 0);
+            }
+            return true;
         case FONTKIND_SPRITE:
         case FONTKIND_TRUETYPE: {
             const int cel = m_nFontKind == FONTKIND_SPRITE ? std::max(glyph - 32, 0) : glyph;
             if (m_poGlyphSprite && m_poGlyphSprite->GetLoopCount() > 0 &&
-                cel < m_poGlyphSprite->GetCelCount(0))
+                cel < m_poGlyphSprite->GetCelCount(0)) {
                 width = m_poGlyphSprite->GetWidth(0, cel);
-            break;
+                height = m_poGlyphSprite->GetHeight(0, cel);
+            }
+            return true;
         }
         default:
-            return 0;
+            return false;
     }
-    return width + GetExtraWidth();
+}
+
+int32_t kivText::GetCharWidth(int ch, int nextCh) const {
+    int32_t width, height;
+    return GetGlyphSize(ch, width, height) ? width + GetExtraWidth() : 0;
 }
 
 int32_t kivText::GetCharHeight(int ch) const {
-    const int32_t glyph = MapCharToGlyph(ch);
-    int32_t height = 0;
-    switch (m_nFontKind) {
-        case FONTKIND_BITMAP:
-            if (const GlyphBox* box = FindGlyphBox(glyph))
-                height = std::max(int32_t(box->bottom) - box->top + 1, 0);
-            break;
-        case FONTKIND_SPRITE:
-        case FONTKIND_TRUETYPE: {
-            const int cel = m_nFontKind == FONTKIND_SPRITE ? std::max(glyph - 32, 0) : glyph;
-            if (m_poGlyphSprite && m_poGlyphSprite->GetLoopCount() > 0 &&
-                cel < m_poGlyphSprite->GetCelCount(0))
-                height = m_poGlyphSprite->GetHeight(0, cel);
-            break;
-        }
-        default:
-            return 0;
-    }
-    return height + m_font.nExtraHeight;
+    int32_t width, height;
+    return GetGlyphSize(ch, width, height) ? height + m_font.nExtraHeight : 0;
 }

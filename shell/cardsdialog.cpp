@@ -14,10 +14,6 @@ namespace {
 
 using namespace dialoglook;
 
-Room* CurrentRoom() {
-    return GetShell() ? GetShell()->GetCurrentRoom() : nullptr;
-}
-
 // The room's own card back hides the player's choice of back.
 bool OffersCardBacks() {
     Room* room = CurrentRoom();
@@ -65,10 +61,7 @@ void CardsDialog::Init() {
     if (OffersCardBacks()) {
         AddText(nullptr, -1, GetString("SID_SHELL_CARDBACKS_COLON"), kHeadingFont, 200, 20, 12, 165, 3,
                 ALIGN_LEFT | ALIGN_TOP, -1);
-        kivListBox* backs = AddListBox(
-            nullptr, CD_LIST_BACKS, pictures::kListOfSix, 6, 163, 2, 0, pictures::kArrowDown, 211, 108,
-            pictures::kArrowUp, 211, 22, pictures::kThumbVertical, 210, 38, 88, 210, 39, 16, 67, 7, 24, 200,
-            16, 6, kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0, pictures::kListSelection);
+        kivListBox* backs = AddSixRowList(*this, nullptr, CD_LIST_BACKS, 6, 163, 2);
         backs->SetDisabledItemMessage(GetString("SID_SHELL_REWARDS_CARDBACKS_UNAVAILABLE"),
                                       GetString("SID_SHELL_REWARDS_WARNING"));
         AddView(nullptr, CD_PREVIEW_BACK, shell ? shell->GetCardBack() : 0, 260, 110, 1, 0, 255, false);
@@ -79,10 +72,7 @@ void CardsDialog::Init() {
         ShowFrontPreview(room ? room->GetCardFrontPicture() : 0);
         AddText(nullptr, -1, GetString("SID_SHELL_CARDFRONTS_COLON"), kHeadingFont, 200, 20, 12, 42, 3,
                 ALIGN_LEFT | ALIGN_TOP, -1);
-        kivListBox* fronts = AddListBox(
-            nullptr, CD_LIST_FRONTS, pictures::kListOfFour, 6, 40, 2, 0, pictures::kArrowDown, 211, 76,
-            pictures::kArrowUp, 211, 5, pictures::kThumbVertical, 210, 20, 58, 210, 21, 16, 62, 7, 24, 200,
-            16, 4, kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0, pictures::kListSelection);
+        kivListBox* fronts = AddFourRowList(*this, nullptr, CD_LIST_FRONTS, 6, 40, 2);
         fronts->SetDisabledItemMessage(GetString("SID_SHELL_REWARDS_CARDFRONTS_UNAVAILABLE"),
                                        GetString("SID_SHELL_REWARDS_WARNING"));
     }

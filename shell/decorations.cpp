@@ -1,5 +1,6 @@
 #include "shell/decorations.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "kivlib/kivplane.h"
@@ -9,6 +10,7 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
 #include "shell/character/character.h"
+#include "shell/look/soundnumbers.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
 
@@ -19,7 +21,7 @@ bool In(int id, int low, int high) {
 }
 
 int Chime() {
-    return 2600330 + RandomInt(6);
+    return sounds::kChime + RandomInt(sounds::kChimeCount);
 }
 
 void Toggle(SpaceMakerItem& item) {
@@ -76,16 +78,16 @@ bool PressDecoration(SpaceMakerItem& item, DecorationSounds& sounds) {
     const int id = item.m_nItem;
     if (In(id, 10028, 10031)) {
         if (item.state == 0) {
-            sounds.play.push_back(2600358);
+            sounds.play.push_back(sounds::kBobbing);
             item.state = 1;
             item.m_nFrame = 0;
         }
     } else if (id == 10032 || id == 10212 || id == 10213) {
         if (item.state == 0) {
-            sounds.play.push_back(2600356);
+            sounds.play.push_back(sounds::kMachineRunning);
         } else {
-            sounds.stop.push_back(2600356);
-            sounds.play.push_back(2600357);
+            sounds.stop.push_back(sounds::kMachineRunning);
+            sounds.play.push_back(sounds::kMachineStops);
         }
         Toggle(item);
         item.m_nFrame = 0;
@@ -99,12 +101,12 @@ bool PressDecoration(SpaceMakerItem& item, DecorationSounds& sounds) {
         sounds.play.push_back(Chime());
         item.m_nFrame = item.state == 0 ? 6 : -6;
     } else if (id == 10036 || id == 10037) {
-        sounds.play.push_back(2600362);
+        sounds.play.push_back(sounds::kDialTurned);
         item.state = item.state + 1 >= 7 ? 0 : item.state + 1;
         return true;
     } else if (id == 10038 || id == 10214) {
         item.state = item.state < 3 ? item.state + 1 : 0;
-        sounds.play.push_back(2600355);
+        sounds.play.push_back(sounds::kTurnedANotch);
         return true;
     } else if (id == 10045 || id == 10047 || id == 10062 || id == 10063) {
         sounds.play.push_back(Chime());
@@ -113,9 +115,9 @@ bool PressDecoration(SpaceMakerItem& item, DecorationSounds& sounds) {
         return true;
     } else if (id == 10046) {
         if (item.state == 0)
-            sounds.play.push_back(2600359);
+            sounds.play.push_back(sounds::kMusicBox);
         else
-            sounds.stop.push_back(2600359);
+            sounds.stop.push_back(sounds::kMusicBox);
         Toggle(item);
         item.m_nFrame = 0;
     } else if (In(id, 10056, 10061) || id == 10211) {
@@ -123,16 +125,16 @@ bool PressDecoration(SpaceMakerItem& item, DecorationSounds& sounds) {
         Toggle(item);
         return true;
     } else if (In(id, 10064, 10068) || id == 10218) {
-        sounds.play.push_back(item.state == 0 ? 2600350 : 2600351);
+        sounds.play.push_back(item.state == 0 ? sounds::kSwitchedOn : sounds::kSwitchedOff);
         Toggle(item);
         return true;
     } else if (id == 10069 || id == 10070) {
         if (item.state == 0) {
             item.state = 1;
-            sounds.play.push_back(2600360);
+            sounds.play.push_back(sounds::kLampLit);
         } else if (item.state <= 15) {
             item.state = 16;
-            sounds.play.push_back(2600361);
+            sounds.play.push_back(sounds::kLampGoingOut);
         }
         item.m_nFrame = 0;
     } else if (In(id, 10071, 10075)) {
@@ -146,20 +148,21 @@ bool PressDecoration(SpaceMakerItem& item, DecorationSounds& sounds) {
         item.m_nFrame = 0;
     } else if (id == 10080) {
         if (item.state < 4) {
-            sounds.play.push_back(item.state == 0 ? 2600300 : item.state == 1 ? 2600301 : 2600302);
+            sounds.play.push_back(sounds::kBuildingUp + std::min(item.state, sounds::kBuildingUpCount - 1));
             ++item.state;
             return true;
         }
     } else if (id == 10081) {
         if (item.state < 3) {
-            sounds.play.push_back(2600320 + item.state);
+            sounds.play.push_back(sounds::kGlass + item.state);
             ++item.state;
             return true;
         }
-        sounds.play.push_back(2600323);
+        sounds.play.push_back(sounds::kGlassFull);
     } else if (id == 10082) {
         if (item.state < 5) {
-            static const int kGrowth[5] = {2600310, 2600311, 2600312, 2600312, 2600313};
+            static const int kGrowth[5] = {sounds::kPlink, sounds::kPlink + 1, sounds::kPlink + 2,
+                                           sounds::kPlink + 2, sounds::kPlink + 3};
             sounds.play.push_back(kGrowth[item.state]);
             ++item.state;
             return true;
@@ -174,7 +177,7 @@ bool StepDecoration(SpaceMakerItem& item, DecorationSounds& sounds) {
         if (item.state == 1 && ++item.m_nFrame >= 4 * (id == 10046 ? 50 : 40)) {
             item.state = 0;
             item.m_nFrame = 0;
-            sounds.stop.push_back(2600356);
+            sounds.stop.push_back(sounds::kMachineRunning);
         }
         return true;
     }
@@ -188,7 +191,7 @@ bool StepDecoration(SpaceMakerItem& item, DecorationSounds& sounds) {
                 if (next == 36) next = 24;
                 item.state = next;
                 if (next == 1 || next == 6 || next == 13 || next == 18 || next == 24 || next == 30)
-                    sounds.play.push_back(2600365);
+                    sounds.play.push_back(sounds::kSplash);
             }
             if (item.m_nFrame <= 0) item.state = 0;
         }
@@ -216,7 +219,7 @@ bool StepDecoration(SpaceMakerItem& item, DecorationSounds& sounds) {
             const int r = RandomInt(10);
             item.state = r <= 6 ? 1 : r <= 8 ? 36 : 63;
         } else if (s == 80) {
-            sounds.play.push_back(2600340 + RandomInt(3));
+            sounds.play.push_back(sounds::kBird + RandomInt(sounds::kBirdCount));
             item.state = 81;
         } else if (s == 99) {
             item.state = 0;
@@ -295,7 +298,7 @@ void StepCuckooClock(SpaceMakerItem& item, int hour, int minute, int32_t* lastHo
         const int c = item.m_nFrame % 40;
         if (c >= 24) {
             ++item.state;
-            if (c == 32) sounds.play.push_back(2600366);
+            if (c == 32) sounds.play.push_back(sounds::kCuckoo);
         } else if (c > 8) {
             --item.state;
         } else {

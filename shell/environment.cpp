@@ -1,9 +1,11 @@
 // The table dressings the player chooses: background music, card backs, card-face designs and
 // table backgrounds, with their display names and whether the player may have them.
+#include <array>
 #include <cstddef>
 #include <iterator>
 
 #include "kivlib/kivview.h"
+#include "kivlib/musicnumbers.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/stringlookup.h"
@@ -26,29 +28,43 @@ struct NamedNumber {
 
 // clang-format off
 const NamedNumber kMusicNames[] = {
-    {2405000, "SID_SHELL_BACKGROUNDMUSIC_OUTDOORS"},      {2405001, "SID_SHELL_BACKGROUNDMUSIC_STORM"},
-    {2405002, "SID_SHELL_BACKGROUNDMUSIC_RIO"},           {2405003, "SID_SHELL_BACKGROUNDMUSIC_CRUISIN"},
-    {2405004, "SID_SHELL_BACKGROUNDMUSIC_ANTICIPATION"},  {2405005, "SID_SHELL_BACKGROUNDMUSIC_DETECTIVE"},
-    {2405006, "SID_SHELL_BACKGROUNDMUSIC_SNAKEYJAKE"},    {2405007, "SID_SHELL_BACKGROUNDMUSIC_EASTERN"},
-    {2405008, "SID_SHELL_BACKGROUNDMUSIC_ORBIT"},         {2405010, "SID_SHELL_BACKGROUNDMUSIC_CARDTHEME"},
-    {2405015, "SID_SHELL_BACKGROUNDMUSIC_NEWAGE"},        {2405016, "SID_SHELL_BACKGROUNDMUSIC_DIGITALDREAM"},
-    {2405017, "SID_SHELL_BACKGROUNDMUSIC_GROOVYMOOD"},    {2405018, "SID_SHELL_BACKGROUNDMUSIC_JAZZMAN"},
-    {2405019, "SID_SHELL_BACKGROUNDMUSIC_OCEAN"},         {2405500, "SID_SHELL_BACKGROUNDMUSIC_PIANOSOLO"},
-    {2405510, "SID_SHELL_BACKGROUNDMUSIC_FLOATING"},      {2405540, "SID_SHELL_BACKGROUNDMUSIC_ELECTROMUSIC"},
-    {2405550, "SID_SHELL_BACKGROUNDMUSIC_MODERNGROOVE"},  {2405560, "SID_SHELL_BACKGROUNDMUSIC_STRINGQUARTET"},
-    {2405570, "SID_SHELL_BACKGROUNDMUSIC_STEALTHMUSIC"},  {2405580, "SID_SHELL_BACKGROUNDMUSIC_SWINGTOWN"},
-    {2405590, "SID_SHELL_BACKGROUNDMUSIC_VEGASLOUNGE"},   {2405595, "SID_SHELL_BACKGROUNDMUSIC_SECRETAGENT"},
+    {music::kOutdoors, "SID_SHELL_BACKGROUNDMUSIC_OUTDOORS"},
+    {music::kStorm, "SID_SHELL_BACKGROUNDMUSIC_STORM"},
+    {music::kRio, "SID_SHELL_BACKGROUNDMUSIC_RIO"},
+    {music::kCruisin, "SID_SHELL_BACKGROUNDMUSIC_CRUISIN"},
+    {music::kAnticipation, "SID_SHELL_BACKGROUNDMUSIC_ANTICIPATION"},
+    {music::kDetective, "SID_SHELL_BACKGROUNDMUSIC_DETECTIVE"},
+    {music::kSnakeyJake, "SID_SHELL_BACKGROUNDMUSIC_SNAKEYJAKE"},
+    {music::kEastern, "SID_SHELL_BACKGROUNDMUSIC_EASTERN"},
+    {music::kOrbit, "SID_SHELL_BACKGROUNDMUSIC_ORBIT"},
+    {music::kCardTheme, "SID_SHELL_BACKGROUNDMUSIC_CARDTHEME"},
+    {music::kNewAge, "SID_SHELL_BACKGROUNDMUSIC_NEWAGE"},
+    {music::kDigitalDream, "SID_SHELL_BACKGROUNDMUSIC_DIGITALDREAM"},
+    {music::kGroovyMood, "SID_SHELL_BACKGROUNDMUSIC_GROOVYMOOD"},
+    {music::kJazzMan, "SID_SHELL_BACKGROUNDMUSIC_JAZZMAN"},
+    {music::kOcean, "SID_SHELL_BACKGROUNDMUSIC_OCEAN"},
+    {music::kPianoSolo, "SID_SHELL_BACKGROUNDMUSIC_PIANOSOLO"},
+    {music::kFloating, "SID_SHELL_BACKGROUNDMUSIC_FLOATING"},
+    {music::kElectroMusic, "SID_SHELL_BACKGROUNDMUSIC_ELECTROMUSIC"},
+    {music::kModernGroove, "SID_SHELL_BACKGROUNDMUSIC_MODERNGROOVE"},
+    {music::kStringQuartet, "SID_SHELL_BACKGROUNDMUSIC_STRINGQUARTET"},
+    {music::kStealthMusic, "SID_SHELL_BACKGROUNDMUSIC_STEALTHMUSIC"},
+    {music::kSwingTown, "SID_SHELL_BACKGROUNDMUSIC_SWINGTOWN"},
+    {music::kVegasLounge, "SID_SHELL_BACKGROUNDMUSIC_VEGASLOUNGE"},
+    {music::kSecretAgent, "SID_SHELL_BACKGROUNDMUSIC_SECRETAGENT"},
 };
 
-// Display order of the card backs.
-const int kCardBacks[kNumCardBacks] = {
-    3150640, 3150641, 3150642, 3150643, 3150644, 3150645, 3150646, 3150647, 3150648, 3150649,
-    3150650, 3150673, 3150651, 3150652, 3150653, 3150654, 3150655, 3150656, 3150674, 3150657,
-    3150658, 3150671, 3150659, 3150660, 3150661, 3150662, 3150663, 3150664, 3150665, 3150672,
-    3150666, 3150667, 3150668, 3150669, 3150670,
+// Display order of the card backs: design k is picture kFirstCardBack + k.
+constexpr int kCardBackOrder[kNumCardBacks] = {
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 33, 11, 12, 13, 14, 15, 16, 34, 17, 18, 31, 19, 20, 21, 22, 23, 24, 25, 32, 26, 27, 28, 29, 30
 };
+constexpr auto kCardBacks = [] {
+    std::array<int, kNumCardBacks> backs{};
+    for (size_t i = 0; i < backs.size(); ++i) backs[i] = kFirstCardBack + kCardBackOrder[i];
+    return backs;
+}();
 
-// Names of card-back design k, picture 3150640 + k.
+// Names of card-back design k.
 const char* const kCardBackKeys[kNumCardBacks] = {
     "SID_CARD_CARDBACK_ARGYLE_BLUE",   "SID_CARD_CARDBACK_ARGYLE_RED",    "SID_CARD_CARDBACK_AUTUMN_LEAVES",
     "SID_CARD_CARDBACK_CAMOFLAGE",     "SID_CARD_CARDBACK_COLLAGE",       "SID_CARD_CARDBACK_CUBIST_CAFE",

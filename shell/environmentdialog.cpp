@@ -105,12 +105,7 @@ void EnvironmentDialog::Init() {
 
     if (OffersCharacters()) {
         AddOptionCheckBox(ED_CHECKBOX_SPEECH, "SID_SHELL_CHARACTERSPEECH", 281, 50);
-        AddText(nullptr, -1, GetString("SID_SHELL_ATTITUDE"), kHeadingFont, 212, 20, 283, 73, 2,
-                ALIGN_HCENTER | ALIGN_VCENTER, -1);
-        AddText(nullptr, -1, GetString("SID_SHELL_SERIOUS"), kRowFont, 61, 15, 288, 114, 2,
-                ALIGN_LEFT | ALIGN_VCENTER, -1);
-        AddText(nullptr, -1, GetString("SID_SHELL_TALKATIVE"), kRowFont, 100, 15, 392, 114, 2,
-                ALIGN_RIGHT | ALIGN_VCENTER, -1);
+        AddSliderLabels("SID_SHELL_ATTITUDE", "SID_SHELL_SERIOUS", "SID_SHELL_TALKATIVE", 71);
         AddOptionSlider(ED_SLIDER_ATTITUDE, 281, 71);
         AddGroupFrame(*this, nullptr, 267, 44, 243, 100);
     }
@@ -125,21 +120,12 @@ void EnvironmentDialog::Init() {
     if (OffersMusic()) {
         if (HasMusicList()) {
             AddOptionCheckBox(ED_CHECKBOX_MUSIC, "SID_SHELL_BACKGROUNDMUSIC", 281, 244);
-            kivListBox* list =
-                AddListBox(nullptr, ED_LISTBOX_BACKGROUDMUSIC, pictures::kListOfSix, 272, 242, 2, 0,
-                           pictures::kArrowDown, 211, 108, pictures::kArrowUp, 211, 22,
-                           pictures::kThumbVertical, 210, 38, 88, 210, 39, 16, 67, 7, 24, 200, 16, 6,
-                           kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0, pictures::kListSelection);
+            kivListBox* list = AddSixRowList(*this, nullptr, ED_LISTBOX_BACKGROUDMUSIC, 272, 242, 2);
             list->SetDisabledItemMessage(GetString("SID_SHELL_REWARDS_MUSIC_UNAVAILABLE"),
                                          GetString("SID_SHELL_REWARDS_WARNING"));
         } else {
             AddOptionCheckBox(ED_CHECKBOX_MUSIC, "SID_SHELL_BACKGROUNDMUSIC", 281, 251);
-            AddText(nullptr, -1, GetString("SID_SHELL_VOLUME"), kHeadingFont, 212, 20, 283, 273, 2,
-                    ALIGN_HCENTER | ALIGN_VCENTER, -1);
-            AddText(nullptr, -1, GetString("SID_SHELL_LOW"), kRowFont, 61, 15, 288, 314, 2,
-                    ALIGN_LEFT | ALIGN_VCENTER, -1);
-            AddText(nullptr, -1, GetString("SID_SHELL_HIGH"), kRowFont, 100, 15, 392, 314, 2,
-                    ALIGN_RIGHT | ALIGN_VCENTER, -1);
+            AddSliderLabels("SID_SHELL_VOLUME", "SID_SHELL_LOW", "SID_SHELL_HIGH", 271);
             AddOptionSlider(ED_SLIDER_VOLUME, 281, 271);
             AddGroupFrame(*this, nullptr, 267, 244, 243, 100);
         }

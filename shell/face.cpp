@@ -322,15 +322,6 @@ FacialFeature::FacialFeature(Character* character) : m_poCharacter(character) {
     SetPixelHitTest(true);
 }
 
-namespace {
-
-Room* CurrentRoom() {
-    Shell* shell = GetShell();
-    return shell ? shell->GetCurrentRoom() : nullptr;
-}
-
-}  // namespace
-
 void FacialFeature::HandleEvent(kivEvent& event) {
     // A press on a speaking face ends the speech.
     if (m_poCharacter && event.m_nType == EVENT_MOUSE_DOWN && IsVisible() && m_poCharacter->IsTalking())
@@ -374,10 +365,7 @@ void FacialFeature::OnRightUp(kivEvent& event) {
 FaceCreatorFace::FaceCreatorFace() = default;
 
 FaceCreatorFace::~FaceCreatorFace() {
-    for (FacialFeature*& feature : m_apFeatures) {
-        delete feature;
-        feature = nullptr;
-    }
+    DeleteEach(m_apFeatures);
 }
 
 void FaceCreatorFace::Reset() {

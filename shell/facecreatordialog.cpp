@@ -71,10 +71,7 @@ int GetFaceCategoryTitleCel(int category) {
 PieceSelectButton::PieceSelectButton(FaceCreatorDialog* dialog) : m_poDialog(dialog) {}
 
 PieceSelectButton::~PieceSelectButton() {
-    for (kivView*& view : m_apViews) {
-        delete view;
-        view = nullptr;
-    }
+    DeleteEach(m_apViews);
 }
 
 void PieceSelectButton::Hide() {
@@ -229,10 +226,7 @@ FaceCreatorDialog::~FaceCreatorDialog() {
         delete m_poPieceGroup;
         m_poPieceGroup = nullptr;
     }
-    for (PieceSelectButton*& button : m_apPieceButtons) {
-        delete button;
-        button = nullptr;
-    }
+    DeleteEach(m_apPieceButtons);
     if (m_poPreviewPlayer) {
         m_poPreviewPlayer->DeleteCharacter();
         delete m_poPreviewPlayer;

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+#include "kivlib/musicnumbers.h"
+#include "shell/card/cardpictures.h"
+
 struct GameDataEntry {
     int nGame = -1;
     int nDataSize = 0;
@@ -35,8 +38,8 @@ void InitGameStatistics(int game, uint8_t* block);
 // Profile values the product decides.
 struct ProductProfileDefaults {
     int nProductSettingsSize = 1;
-    int nDefaultMusic = 2405010;
-    int nDefaultCardBack = 3150654;
+    int nDefaultMusic = music::kCardTheme;
+    int nDefaultCardBack = kDefaultCardBack;
     bool bBackgroundNoise = false;
 };
 const ProductProfileDefaults& GetProductProfileDefaults();

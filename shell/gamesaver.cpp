@@ -71,11 +71,6 @@ Shell* TheShell() {
     return GetShell();
 }
 
-Room* CurrentRoom() {
-    Shell* shell = TheShell();
-    return shell ? shell->GetCurrentRoom() : nullptr;
-}
-
 // The signed-in player; null when nobody is.
 Player* SignedInPlayer() {
     Shell* shell = TheShell();

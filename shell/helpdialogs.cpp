@@ -21,11 +21,6 @@ namespace {
 
 using namespace dialoglook;
 
-Room* CurrentRoom() {
-    Shell* shell = GetShell();
-    return shell ? shell->GetCurrentRoom() : nullptr;
-}
-
 }  // namespace
 
 GettingStartedDialog::GettingStartedDialog(bool afterTutorial, kivPlane* parent)

@@ -67,11 +67,6 @@ Shell* TheShell() {
     return GetShell();
 }
 
-Room* CurrentRoom() {
-    Shell* shell = TheShell();
-    return shell ? shell->GetCurrentRoom() : nullptr;
-}
-
 VIniFile* Settings() {
     return pApp ? pApp->GetSettings() : nullptr;
 }

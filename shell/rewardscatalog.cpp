@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "kivlib/musicnumbers.h"
 #include "shell/facemakerresource.h"
 #include "shell/look/picturenumbers.h"
 #include "shell/player.h"
@@ -13,7 +14,7 @@
 namespace {
 
 // clang-format off
-const int kMusicTracks[4] = {2405015, 2405016, 2405017, 2405018};
+const int kMusicTracks[4] = {music::kNewAge, music::kDigitalDream, music::kGroovyMood, music::kJazzMan};
 const int kItemPrices[4] = {1000, 1500, 2000, 2500};
 
 // Where a decoration may stand: its depth kind, five presets (-1000: none) and its bounds.

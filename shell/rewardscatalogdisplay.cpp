@@ -9,6 +9,7 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
 #include "shell/look/picturenumbers.h"
+#include "shell/look/soundnumbers.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
 #include "shell/rewardsdialog.h"
@@ -324,7 +325,7 @@ void RewardsCatalogDisplay::TurnToKind(int kind) {
         return;
     }
     SetCatalogPage(GetFirstPageOfKind(kind));
-    PlayRewardsSound(2600005);
+    PlayRewardsSound(sounds::kPageTurned);
     Show();
 }
 
@@ -335,14 +336,14 @@ void RewardsCatalogDisplay::DoCommand(int id) {
     if (id == 2000) {
         if (page >= REWCAT_NUMPAGES) {
             SetCatalogPage(page - 2);
-            PlayRewardsSound(2600005);
+            PlayRewardsSound(sounds::kPageTurned);
         } else {
             Assert("host->GetCurCatalogPage() >= REWCAT_NUMPAGES", "shell/rewardscatalogdisplay", __LINE__);
         }
     } else if (id == 2001) {
         if (page <= GetLastCatalogPage() - REWCAT_NUMPAGES) {
             SetCatalogPage(page + 2);
-            PlayRewardsSound(2600005);
+            PlayRewardsSound(sounds::kPageTurned);
         } else {
             Assert("host->GetCurCatalogPage() <= GetLastCatalogPage() - REWCAT_NUMPAGES",
                    "shell/rewardscatalogdisplay", __LINE__);

@@ -8,6 +8,7 @@
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
 #include "shell/look/picturenumbers.h"
+#include "shell/look/soundnumbers.h"
 #include "shell/player.h"
 #include "shell/rewardsdialog.h"
 #include "shell/roominterface.h"
@@ -311,6 +312,6 @@ void RewardsChecklistDisplay::DoCommand(int id) {
     } else {
         Assert("false", "shell/rewardschecklistdisplay", __LINE__);
     }
-    PlayRewardsSound(2600005);
+    PlayRewardsSound(sounds::kPageTurned);
     Show();
 }

@@ -6,6 +6,7 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
 #include "shell/helpfile.h"
+#include "shell/look/soundnumbers.h"
 #include "shell/player.h"
 #include "shell/rewardtagdisplay.h"
 #include "shell/room.h"
@@ -232,7 +233,7 @@ void RewardsBookTab::Click() {
         return;
     }
     player->GetGameSettings()->m_nChecklistPage = m_nPage;
-    PlayRewardsSound(2600005);
+    PlayRewardsSound(sounds::kPageTurned);
     m_pDialog->GetChecklist()->Show();
 }
 

@@ -18,6 +18,7 @@
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
 #include "shell/look/picturenumbers.h"
+#include "shell/look/soundnumbers.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
 #include "shell/roominterface.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr char kChecklistTag[5] = {'R', 'E', 'W', 'C', 0};
 constexpr char kLedgerTag[5] = {'R', 'E', 'W', 'L', 0};
 constexpr char kDecorationTag[5] = {'R', 'E', 'W', 'S', 0};
-constexpr int kPurchaseSound = 2600004;
+constexpr int kPurchaseSound = sounds::kItemBought;
 // A ledger longer than this is not read (about four million entries).
 constexpr size_t kLedgerReadLimit = size_t(96) << 20;
 

@@ -8,6 +8,7 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
 #include "shell/look/picturenumbers.h"
+#include "shell/look/soundnumbers.h"
 #include "shell/player.h"
 #include "shell/rewardsdialog.h"
 #include "shell/shell.h"
@@ -182,7 +183,7 @@ void RewardsLedgerDisplay::DoCommand(int id) {
     GameSettings* settings = player->GetGameSettings();
     if (id >= 1000 && id <= 1003) {
         static const int kSteps[4] = {-10, -1, 10, 1};
-        PlayRewardsSound(2600005);
+        PlayRewardsSound(sounds::kPageTurned);
         SetPage(m_nPage + kSteps[id - 1000]);
     } else if (id >= 0 && id <= 2) {
         if (id == settings->m_nLedgerSortKey) {

@@ -9,6 +9,7 @@
 #include "kivlib/platform/timer.h"
 #include "kivlib/stringlookup.h"
 #include "shell/look/picturenumbers.h"
+#include "shell/look/soundnumbers.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
 #include "shell/rewardsdialog.h"
@@ -30,10 +31,10 @@ constexpr int32_t kOpeningPicture = pictures::kRewardTagOpening;
 constexpr int32_t kClosingPicture = pictures::kRewardTagClosing;
 
 // Sounds share the pictures' numbers.
-constexpr int kRewardSound = 2600000;
-constexpr int kOpeningSound = 2600001;
-constexpr int kClosingSound = 2600002;
-constexpr int kBalanceClickSound = 2600003;
+constexpr int kRewardSound = sounds::kRewardEarned;
+constexpr int kOpeningSound = sounds::kTagOpening;
+constexpr int kClosingSound = sounds::kTagClosing;
+constexpr int kBalanceClickSound = sounds::kRewardsOpened;
 
 constexpr int32_t kBalanceX = 473;
 constexpr int32_t kBalanceY = 576;
@@ -51,11 +52,6 @@ RewardTagFactory g_pRewardTagFactory = nullptr;
 bool RewardsOn() {
     Shell* shell = GetShell();
     return shell && shell->AreRewardsEnabled();
-}
-
-Room* CurrentRoom() {
-    Shell* shell = GetShell();
-    return shell ? shell->GetCurrentRoom() : nullptr;
 }
 
 bool TutorialRunning() {

@@ -36,11 +36,6 @@ constexpr int32_t kMaxKeyedLabels = 255;
 constexpr int32_t kMaxRadioItems = 99;
 constexpr int32_t kMouseMoveEvent = 3;
 
-Room* CurrentRoom() {
-    Shell* shell = GetShell();
-    return shell ? shell->GetCurrentRoom() : nullptr;
-}
-
 }  // namespace
 
 SettingsDialog* GetSettingsDialog() {
@@ -324,10 +319,7 @@ kivCheckBox* SettingsDialog::AddCheckBox(int option, const char* label, int x, i
 }
 
 kivListBox* SettingsDialog::AddListBox(kivListBox* box, int option, int x, int y, int priority) {
-    box = kivPlane::AddListBox(
-        box, GetControlId(option, -1), pictures::kListOfFour, x, y, priority, 0, pictures::kArrowDown, 211,
-        76, pictures::kArrowUp, 211, 5, pictures::kThumbVertical, 210, 20, 58, 210, 21, 16, 62, 7, 24, 200,
-        16, 4, kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0, pictures::kListSelection);
+    box = AddFourRowList(*this, box, GetControlId(option, -1), x, y, priority);
     AddToPage(box);
     return box;
 }

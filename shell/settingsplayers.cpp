@@ -41,11 +41,6 @@ constexpr int kGreeting = 1079;
 constexpr int kRemark = 1074;
 constexpr int32_t kMouseMoveEvent = 3;
 
-Room* CurrentRoom() {
-    Shell* shell = GetShell();
-    return shell ? shell->GetCurrentRoom() : nullptr;
-}
-
 bool IsComputer(const Player* player) {
     return player && player->GetGameSettings()->m_nType == PLAYER_COMPUTER;
 }

@@ -187,6 +187,11 @@ Shell* GetShell() {
     return dynamic_cast<Shell*>(pShell);
 }
 
+Room* CurrentRoom() {
+    Shell* shell = GetShell();
+    return shell ? shell->GetCurrentRoom() : nullptr;
+}
+
 namespace {
 
 // The card pictures' answers: the signed-in player's back and face design in the current room.
@@ -441,10 +446,7 @@ void Shell::Shutdown() {
 }
 
 void Shell::DeletePlayers() {
-    for (Player*& player : m_apPlayers) {
-        delete player;
-        player = nullptr;
-    }
+    DeleteEach(m_apPlayers);
 }
 
 void Shell::InitProductStrings() {

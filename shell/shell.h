@@ -638,6 +638,8 @@ private:
 
 // The shell seen as a Shell; null when none exists.
 Shell* GetShell();
+// The shell's current room; null without a shell or a room.
+Room* CurrentRoom();
 
 // Quit confirmation switch: on at process start, replaced by "confirmQuit" at every request.
 extern bool g_bConfirmQuit;

@@ -29,11 +29,6 @@ constexpr int32_t kProfileCount = 100;
 // Texts 1 to 99 belong to the shown game's page.
 constexpr int32_t kLastPageText = 99;
 
-Room* CurrentRoom() {
-    Shell* shell = GetShell();
-    return shell ? shell->GetCurrentRoom() : nullptr;
-}
-
 RoomInterface* Descriptor(int game) {
     Shell* shell = GetShell();
     return shell && shell->IsValidGameIndex(game) ? shell->GetRoomInterface(game) : nullptr;
@@ -79,10 +74,7 @@ void StatisticsDialog::Init() {
     AddText(nullptr, -1, GetString("SID_SHELL_PLAYER_COLON"), kHeadingFont, 200, 25, 21, 34, 2,
             ALIGN_LEFT | ALIGN_TOP, -1);
     m_pProfileList = new StatisticsPlayersListBox(this);
-    AddListBox(m_pProfileList, STATISTICS_PROFILE_LIST, pictures::kListOfSix, 15, 32, 1, 0,
-               pictures::kArrowDown, 211, 108, pictures::kArrowUp, 211, 22, pictures::kThumbVertical, 210, 38,
-               88, 210, 39, 16, 67, 7, 24, 200, 16, 6, kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0,
-               pictures::kListSelection);
+    AddSixRowList(*this, m_pProfileList, STATISTICS_PROFILE_LIST, 15, 32, 1);
     kivText* gameHeading = AddText(nullptr, -1, GetString("SID_SHELL_GAME_COLON"), kHeadingFont, 136, 22, 318,
                                    33, 2, ALIGN_LEFT | ALIGN_TOP, -1);
     Shell* shell = GetShell();

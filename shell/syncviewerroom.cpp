@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kRoomPicture = 2300107;
+constexpr int kRoomPicture = pictures::kBackgroundGreenFelt;
 constexpr int kListPicture = pictures::kSyncViewerList;
 constexpr int kButtonPicture = pictures::kPushButton;
 constexpr int kCheckBoxPicture = pictures::kCheckBox;

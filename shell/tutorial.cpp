@@ -80,10 +80,7 @@ TutorialButton::TutorialButton(Tutorial* tutorial, int32_t id) : m_poTutorial(tu
 }
 
 TutorialButton::~TutorialButton() {
-    for (kivRect*& frame : m_apFrames) {
-        delete frame;
-        frame = nullptr;
-    }
+    DeleteEach(m_apFrames);
 }
 
 void TutorialButton::Init() {
@@ -299,18 +296,9 @@ Tutorial::~Tutorial() {
         delete plane;
         plane = nullptr;
     }
-    for (kivProp*& flash : m_apFlashProps) {
-        delete flash;
-        flash = nullptr;
-    }
-    for (TutorialButton*& button : m_apControlButtons) {
-        delete button;
-        button = nullptr;
-    }
-    for (TutorialButton*& button : m_apTopicButtons) {
-        delete button;
-        button = nullptr;
-    }
+    DeleteEach(m_apFlashProps);
+    DeleteEach(m_apControlButtons);
+    DeleteEach(m_apTopicButtons);
     delete m_poProgressBar;
     delete m_poTopicBar;
     if (m_bRoomGoing) return;

@@ -14,6 +14,7 @@
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/resman.h"
 #include "shell/look/picturenumbers.h"
+#include "shell/look/soundnumbers.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/shell.h"
@@ -22,20 +23,20 @@ namespace {
 
 // clang-format off
 constexpr WinAnimationVariant kVariants[kWinAnimationVariants] = {
-    {pictures::kWinYouWin,       8001, 200, 163, 15},
-    {pictures::kWinWreath,       8004, 224, 100,  8},
-    {pictures::kWinNameTrophy,   8004, 261,  87,  8},
-    {pictures::kWinChampion,     8007,  80,  60,  4},
-    {pictures::kWinConfettiRain, 8012,   0,   0,  8},
-    {pictures::kWinRocket,       8005,  80,  60,  8},
-    {pictures::kWinStageFrame,      0,  80,  60, 15},
-    {pictures::kWinMedalFigure,  8023,  80,  60,  8},
-    {pictures::kWinWalker,       8022,  80,  60,  8},
-    {pictures::kWinLetters,         0,  80,  60,  8},
-    {pictures::kWinPodiumStage,     0,  80,  60,  8},
-    {pictures::kWinSunrise,         0,  80,  60,  8},
-    {pictures::kWinStageBack,       0,  80,  60,  8},
-    {pictures::kWinBalloonFirst, 8041,  80,  60,  8},
+    {pictures::kWinYouWin,       sounds::kCelebration,         200, 163,  15},
+    {pictures::kWinWreath,       sounds::kCelebrationWithName, 224, 100,   8},
+    {pictures::kWinNameTrophy,   sounds::kCelebrationWithName, 261,  87,   8},
+    {pictures::kWinChampion,     sounds::kCelebrationDrumRoll,  80,  60,   4},
+    {pictures::kWinConfettiRain, sounds::kCelebrationShimmer,    0,   0,   8},
+    {pictures::kWinRocket,       8005,                          80,  60,   8},
+    {pictures::kWinStageFrame,   0,                             80,  60,  15},
+    {pictures::kWinMedalFigure,  sounds::kPiecesFlyTogether,    80,  60,   8},
+    {pictures::kWinWalker,       sounds::kJauntyWalk,           80,  60,   8},
+    {pictures::kWinLetters,      0,                             80,  60,   8},
+    {pictures::kWinPodiumStage,  0,                             80,  60,   8},
+    {pictures::kWinSunrise,      0,                             80,  60,   8},
+    {pictures::kWinStageBack,    0,                             80,  60,   8},
+    {pictures::kWinBalloonFirst, sounds::kConfetti,             80,  60,   8},
 };
 // clang-format on
 
@@ -76,7 +77,7 @@ enum Slot {
     kFaller = 24,
 };
 
-Room* CurrentRoom() {
+Room* ShownRoom() {
     return dynamic_cast<Room*>(KIVroom);
 }
 
@@ -195,12 +196,13 @@ void StandardScene(Scene& sc, int state) {
 
 void RocketScene(Scene& sc, int state) {
     WinAnimation& a = sc.a;
-    Preload({8019, 8020, 8021}, {pictures::kWinRocket, pictures::kWinRocketBurst});
+    Preload({sounds::kRocketRising, sounds::kTwinkling, sounds::kFireworkBurst},
+            {pictures::kWinRocket, pictures::kWinRocketBurst});
     switch (state) {
         case 0:
             a.m_nCount = 0;
             a.MakeActor(kRocket, pictures::kWinRocket, 80, 449, 59000);
-            Play(8019);
+            Play(sounds::kRocketRising);
             sc.Show(kRocket);
             sc.Pace(kRocket, 2, 10);
             sc.Next(1, 30);
@@ -211,14 +213,14 @@ void RocketScene(Scene& sc, int state) {
             break;
         case 2:
             a.MakeActor(kBurst, pictures::kWinRocketBurst, 80, 120, 60000);
-            Play(8020);
+            Play(sounds::kTwinkling);
             sc.Show(kBurst);
             sc.Cycle(kBurst, new kivCycleForwardWithCue(sc.Cue()));
             sc.NextWhenCued(3);
             break;
         case 3:
             sc.NoCycle(kBurst);
-            Play(8021);
+            Play(sounds::kFireworkBurst);
             sc.Cel(kBurst, 44);
             sc.Next(4, 30);
             break;
@@ -243,7 +245,8 @@ void RocketScene(Scene& sc, int state) {
 
 void PanelsScene(Scene& sc, int state) {
     WinAnimation& a = sc.a;
-    Preload({8014, 8015, 8016, 8017, 8018},
+    Preload({sounds::kPanelDrumRoll, sounds::kPanelCymbalSwell, sounds::kPanelRoll, sounds::kPanelHit,
+             sounds::kPanelFinale},
             {pictures::kWinPanelFirst, pictures::kWinPanelFirst + 1, pictures::kWinPanelFirst + 2,
              pictures::kWinPanelFirst + 3, pictures::kWinWipeFirst, pictures::kWinWipeFirst + 1,
              pictures::kWinWipeFirst + 2, pictures::kWinWipeFirst + 3, pictures::kWinStageFrame,
@@ -261,14 +264,14 @@ void PanelsScene(Scene& sc, int state) {
             sc.Next(1, 30);
             break;
         case 1:
-            Play(8014);
-            Play(8015);
+            Play(sounds::kPanelDrumRoll);
+            Play(sounds::kPanelCymbalSwell);
             sc.Show(kWipe);
             sc.Cycle(kWipe, new kivCycleForwardWithCue(sc.Cue()));
             sc.NextWhenCued(2);
             break;
         case 2:
-            if (KIVshell) KIVshell->StopSound(8014, true);
+            if (KIVshell) KIVshell->StopSound(sounds::kPanelDrumRoll, true);
             sc.Hide(kCover);
             sc.Hide(kWipe);
             sc.NoCycle(kWipe);
@@ -279,7 +282,7 @@ void PanelsScene(Scene& sc, int state) {
         case 5:
         case 7: {
             const int i = (state - 1) / 2;
-            Play(state == 7 ? 8018 : 8016);
+            Play(state == 7 ? sounds::kPanelFinale : sounds::kPanelRoll);
             sc.Show(kWipe + i);
             sc.Cycle(kWipe + i, new kivCycleForwardWithCue(sc.Cue()));
             sc.NextWhenCued(state + 1);
@@ -289,8 +292,8 @@ void PanelsScene(Scene& sc, int state) {
         case 6:
         case 8: {
             const int i = (state - 2) / 2;
-            if (state != 8 && KIVshell) KIVshell->StopSound(8016, true);
-            if (state == 4) Play(8017);
+            if (state != 8 && KIVshell) KIVshell->StopSound(sounds::kPanelRoll, true);
+            if (state == 4) Play(sounds::kPanelHit);
             sc.Hide(kPanel + i - 1);
             sc.Hide(kWipe + i);
             sc.NoCycle(kWipe + i);
@@ -305,7 +308,8 @@ void PanelsScene(Scene& sc, int state) {
 
 void PiecesScene(Scene& sc, int state) {
     WinAnimation& a = sc.a;
-    PreloadRange({8023, 8024}, pictures::kWinMedalFigure, pictures::kWinMedalPieceFirst + 2);
+    PreloadRange({sounds::kPiecesFlyTogether, sounds::kPiecesJoin}, pictures::kWinMedalFigure,
+                 pictures::kWinMedalPieceFirst + 2);
     switch (state) {
         case 0:
             a.m_nCount = 0;
@@ -327,7 +331,7 @@ void PiecesScene(Scene& sc, int state) {
             sc.Next(2, 90);
             break;
         case 2:
-            Play(8024);
+            Play(sounds::kPiecesJoin);
             sc.Cycle(kFigure, new kivCycleForwardTo(3, sc.Cue()));
             sc.NextWhenCued(30);
             break;
@@ -384,8 +388,8 @@ void PiecesScene(Scene& sc, int state) {
 
 void WalkerScene(Scene& sc, int state) {
     WinAnimation& a = sc.a;
-    Preload({8022}, {pictures::kWinWalker, pictures::kWinMedalPieceFirst, pictures::kWinMedalPieceFirst + 1,
-                     pictures::kWinMedalPieceFirst + 2});
+    Preload({sounds::kJauntyWalk}, {pictures::kWinWalker, pictures::kWinMedalPieceFirst,
+                                    pictures::kWinMedalPieceFirst + 1, pictures::kWinMedalPieceFirst + 2});
     switch (state) {
         case 0:
             for (int i = 0; i < 3; ++i) {
@@ -474,7 +478,8 @@ void WalkerScene(Scene& sc, int state) {
 
 void LayersScene(Scene& sc, int state) {
     WinAnimation& a = sc.a;
-    PreloadRange({8025, 8026, 8027, 8028}, pictures::kWinLetters, pictures::kWinFireworks);
+    PreloadRange({sounds::kLayersFirst, sounds::kLayersSecond, sounds::kLayersThird, sounds::kLayersAll},
+                 pictures::kWinLetters, pictures::kWinFireworks);
     switch (state) {
         case 0:
             a.MakeActor(kLayer, pictures::kWinLetters, 0, 0, 60000);
@@ -482,7 +487,7 @@ void LayersScene(Scene& sc, int state) {
             a.MakeActor(kLayer + 2, pictures::kWinConfettiLeft, 110, 60, 50000);
             a.MakeActor(kLayer + 3, pictures::kWinConfettiRight, 110, 60, 50000);
             a.MakeActor(kLayer + 4, pictures::kWinFireworks, 80, 60, 50000);
-            Play(8025);
+            Play(sounds::kLayersFirst);
             sc.Show(kLayer);
             sc.Show(kLayer + 1);
             sc.Cycle(kLayer, new kivCycleForwardTo(13, sc.Cue()));
@@ -491,14 +496,14 @@ void LayersScene(Scene& sc, int state) {
             break;
         case 1:
         case 2:
-            Play(state == 1 ? 8026 : 8027);
+            Play(state == 1 ? sounds::kLayersSecond : sounds::kLayersThird);
             sc.Cycle(kLayer, new kivCycleForwardTo(state == 1 ? 18 : 48, sc.Cue()));
             sc.Show(kLayer + 1 + state);
             sc.Cycle(kLayer + 1 + state, new kivCycleForwardToEnd());
             sc.NextWhenCued(state + 1);
             break;
         case 3:
-            Play(8028);
+            Play(sounds::kLayersAll);
             sc.Cycle(kLayer, new kivCycleForwardToEnd());
             sc.Show(kLayer + 4);
             sc.Cycle(kLayer + 4, new kivCycleForwardToEnd(sc.Cue()));
@@ -524,7 +529,8 @@ void LayersScene(Scene& sc, int state) {
 
 void FiguresScene(Scene& sc, int state) {
     WinAnimation& a = sc.a;
-    Preload({8029, 8030, 8031, 8032, 8033},
+    Preload({sounds::kTwoFiguresStart, sounds::kTwoFiguresBonk, sounds::kTwoFiguresBonkHigher,
+             sounds::kTwoFiguresBonkHighest, sounds::kTwoFiguresTaDa},
             {pictures::kWinMedalPieceFirst, pictures::kWinMedalPieceFirst + 1,
              pictures::kWinMedalPieceFirst + 2, pictures::kWinPodiumStage, pictures::kWinPodium,
              pictures::kWinPodiumWalker, pictures::kWinPodiumTrophy});
@@ -545,7 +551,7 @@ void FiguresScene(Scene& sc, int state) {
             sc.Show(kLeader);
             sc.Pace(kLeader, 6, 10);
             sc.Pace(kFollower, 6, 8);
-            Play(8029);
+            Play(sounds::kTwoFiguresStart);
             sc.Next(1, 60);
             break;
         case 1:
@@ -610,7 +616,9 @@ void FiguresScene(Scene& sc, int state) {
         case 14:
         case 16:
         case 18:
-            Play(state == 14 ? 8030 : state == 16 ? 8031 : 8032);
+            Play(state == 14   ? sounds::kTwoFiguresBonk
+                 : state == 16 ? sounds::kTwoFiguresBonkHigher
+                               : sounds::kTwoFiguresBonkHighest);
             cel(kLeader, 16);
             sc.Next(state + 1, 10);
             break;
@@ -639,7 +647,7 @@ void FiguresScene(Scene& sc, int state) {
             sc.Next(24, 6);
             break;
         case 24:
-            Play(8033);
+            Play(sounds::kTwoFiguresTaDa);
             cel(kLeader, 17);
             sc.Pace(kLeader, -1, 10);
             sc.Next(25, 6);
@@ -663,7 +671,8 @@ void FiguresScene(Scene& sc, int state) {
 
 void GlowScene(Scene& sc, int state) {
     WinAnimation& a = sc.a;
-    Preload({8037, 8038, 8039, 8040}, {pictures::kWinSunrise, pictures::kWinFireworksSmall});
+    Preload({sounds::kFadeIn, sounds::kHarpSweep, sounds::kMagicShimmer, sounds::kSceneEnds},
+            {pictures::kWinSunrise, pictures::kWinFireworksSmall});
     switch (state) {
         case 0:
             a.MakeActor(kGlow, pictures::kWinSunrise, 80, 60, 55000);
@@ -672,7 +681,7 @@ void GlowScene(Scene& sc, int state) {
             sc.Show(kGlow);
             if (sc.At(kGlow)) sc.At(kGlow)->SetCycleSpeed(6);
             if (sc.At(kPop)) sc.At(kPop)->SetCycleSpeed(8);
-            Play(8037);
+            Play(sounds::kFadeIn);
             sc.Next(1, 6);
             break;
         case 1:
@@ -687,7 +696,7 @@ void GlowScene(Scene& sc, int state) {
             sc.s.SetTimer(7);
             break;
         case 100:
-            Play(8038);
+            Play(sounds::kHarpSweep);
             sc.Alpha(kGlow, 255);
             sc.Cycle(kGlow, new kivCycleForwardToEnd(sc.Cue()));
             sc.NextWhenCued(2);
@@ -697,7 +706,7 @@ void GlowScene(Scene& sc, int state) {
             break;
         case 3:
         case 6:
-            if (state == 3) Play(8039);
+            if (state == 3) Play(sounds::kMagicShimmer);
             sc.Show(kPop);
             sc.Cycle(kPop, new kivCycleForwardToEnd(sc.Cue()));
             sc.NextWhenCued(state + 1);
@@ -715,7 +724,7 @@ void GlowScene(Scene& sc, int state) {
             break;
         case 9:
             sc.Hide(kPop);
-            Play(8040);
+            Play(sounds::kSceneEnds);
             sc.Next(10, 30);
             break;
         case 10:
@@ -739,7 +748,8 @@ void GlowScene(Scene& sc, int state) {
 
 void StageScene(Scene& sc, int state) {
     WinAnimation& a = sc.a;
-    PreloadRange({8034, 8035, 8036}, pictures::kWinStageBack, pictures::kWinSpotlight);
+    PreloadRange({sounds::kLayeredScene, sounds::kBlinking, sounds::kPop}, pictures::kWinStageBack,
+                 pictures::kWinSpotlight);
     // clang-format off
     static const int32_t kViews[9] = {pictures::kWinStageBack, pictures::kWinStageFloor, pictures::kWinSparkles, pictures::kWinCurtainLeft, pictures::kWinCurtainRight, pictures::kWinBulbs, pictures::kWinBulbsLit, pictures::kWinRisingCup, pictures::kWinSpotlight};
     static const int32_t kPriorities[9] = {50000, 51000, 52000, 53000, 53000, 54000, 55000, 56000, 60000};
@@ -748,7 +758,7 @@ void StageScene(Scene& sc, int state) {
         case 0:
             for (int i = 0; i < 9; ++i) a.MakeActor(kFrame + i, kViews[i], 80, 60, kPriorities[i]);
             for (int i : {0, 1, 3, 5, 7, 8}) sc.Show(kFrame + i);
-            Play(8034);
+            Play(sounds::kLayeredScene);
             sc.Next(1, 6);
             break;
         case 1:
@@ -759,7 +769,7 @@ void StageScene(Scene& sc, int state) {
         case 2:
             sc.Cycle(kFrame + 8, new kivCycleForwardTo(15, sc.Cue()));
             sc.Cycle(kFrame + 7, new kivCycleForwardTo(15, nullptr));
-            Play(8035);
+            Play(sounds::kBlinking);
             sc.NextWhenCued(3);
             break;
         case 3:
@@ -774,7 +784,7 @@ void StageScene(Scene& sc, int state) {
             }
             break;
         case 4:
-            Play(8036);
+            Play(sounds::kPop);
             sc.Hide(kFrame + 5);
             sc.Show(kFrame + 6);
             sc.Show(kFrame + 2);
@@ -814,7 +824,7 @@ void StageScene(Scene& sc, int state) {
 
 void BalloonsScene(Scene& sc, int state) {
     WinAnimation& a = sc.a;
-    PreloadRange({8041}, pictures::kWinBalloonFirst, pictures::kWinStreamer);
+    PreloadRange({sounds::kConfetti}, pictures::kWinBalloonFirst, pictures::kWinStreamer);
     kivPlane* plane = a.GetPlane();
     const int width = plane ? plane->GetWidth() : 800;
     const int height = plane ? plane->GetHeight() : 600;
@@ -945,10 +955,7 @@ kivActor* WinAnimation::MakeActor(int index, int32_t view, int32_t x, int32_t y,
 void WinAnimation::DeleteSceneParts() {
     delete m_poNameText;
     m_poNameText = nullptr;
-    for (kivActor*& actor : m_apActors) {
-        delete actor;
-        actor = nullptr;
-    }
+    DeleteEach(m_apActors);
 }
 
 void WinAnimation::Start(kivScript* caller, int seat, int variant) {
@@ -1037,7 +1044,7 @@ void WinAnimationScript::HandleState() {
     if (IsLastState(variant, state, silence)) {
         if (silence && KIVshell) KIVshell->StopAllSounds(false);
         // Stopping deletes this script: nothing may follow.
-        Room* room = CurrentRoom();
+        Room* room = ShownRoom();
         if (room && room->GetWinAnimation() == animation)
             room->StopWinAnimation(false);
         else

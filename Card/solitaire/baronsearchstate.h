@@ -24,8 +24,6 @@ public:
 
     using SolSearchModel::SolSearchModel;
 
-    bool Run() override { return RunTry(); }
-
     void NewDeal();
     void Deal();
     // Lays out a recorded deal as the variant deals it.

@@ -30,8 +30,6 @@ public:
 
     using SolSearchModel::SolSearchModel;
 
-    bool Run() override { return RunTry(); }
-
     void NewDeal(bool inSuit, bool kingsFill);
     void Deal();
     // Lays out a recorded deal as the variant deals it, keeping the stored options.

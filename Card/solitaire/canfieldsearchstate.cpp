@@ -18,16 +18,13 @@ void CanfieldSearchState::ResetStacks() {
     state.stock.Reset(STACK_STOCK, true);
     state.reserve.Reset(STACK_RESERVE, true);
     state.flip.Reset(STACK_FLIP, true);
-    for (SolStack& hand : state.hands) hand.Reset(STACK_HAND, true);
-    for (SolStack& foundation : state.foundations) foundation.Reset(STACK_FOUNDATION, true);
+    ResetPiles(true);
 }
 
 void CanfieldSearchState::Deal() {
     ResetStacks();
     SolSearchDeck deck;
-    for (SolStack& hand : state.hands) hand.Push(deck.Deal());
-    state.foundations[0].Push(deck.Deal());
-    state.baseRank = GetRank(state.foundations[0].CardAt(0));
+    DealHandsAndBase([&deck] { return deck.Deal(); });
     for (int i = 0; i < state.reserveSize; ++i) state.reserve.Push(deck.Deal());
     for (int i = state.reserveSize + 5; i < kSolSearchDealSize; ++i) state.stock.Push(deck.Deal());
     deck.CheckEmpty();
@@ -35,9 +32,7 @@ void CanfieldSearchState::Deal() {
 }
 
 void CanfieldSearchState::RecordDeal() {
-    int n = 0;
-    for (const SolStack& hand : state.hands) state.deal[n++] = hand.CardAt(0);
-    state.deal[n++] = state.foundations[0].CardAt(0);
+    int n = RecordHandsAndBase();
     for (int i = 0; i < state.reserveSize; ++i) state.deal[n++] = state.reserve.CardAt(i);
     for (int slot = state.stock.Size() - 1; slot >= 0 && n < kSolSearchDealSize; --slot)
         state.deal[n++] = state.stock.CardAt(slot);
@@ -47,9 +42,7 @@ void CanfieldSearchState::RecordDeal() {
 void CanfieldSearchState::DealRecorded(const CardCode* deal) {
     ResetStacks();
     int n = 0;
-    for (SolStack& hand : state.hands) hand.Push(deal[n++]);
-    state.foundations[0].Push(deal[n++]);
-    state.baseRank = GetRank(deal[4]);
+    DealHandsAndBase([deal, &n] { return deal[n++]; });
     for (int i = 0; i < state.reserveSize; ++i) state.reserve.Push(deal[n++]);
     const int stockSize = kSolSearchDealSize - n;
     for (int slot = stockSize - 1; slot >= 0; --slot) state.stock.cards[slot] = deal[n++];
@@ -71,12 +64,6 @@ bool CanfieldSearchState::CanPlayOnHand(CardCode card, int hand) {
 
 bool CanfieldSearchState::CanPlayOnFoundation(CardCode card, int foundation) {
     return GoesOnWrappingFoundation(card, Foundation(foundation).Top(), state.baseRank);
-}
-
-int CanfieldSearchState::FoundationFor(CardCode card) {
-    for (int f = kFirstFoundation; f <= kLastFoundation; ++f)
-        if (CanPlayOnFoundation(card, f)) return f;
-    return 0;
 }
 
 int CanfieldSearchState::HandFor(CardCode card) {
@@ -129,36 +116,11 @@ void CanfieldSearchState::ChooseMove(SolSearchMove& move) {
         move = {kFlip, kStock};
         return;
     }
-    if (reserve) {
-        if (const int f = FoundationFor(state.reserve.Top())) {
-            move = {kReserve, f};
-            return;
-        }
-    }
-    if (flip) {
-        if (const int f = FoundationFor(state.flip.Top())) {
-            move = {kFlip, f};
-            return;
-        }
-    }
-    for (int h = kLastHand; h >= kFirstHand; --h) {
-        if (const int f = FoundationFor(Hand(h).Top())) {
-            move = {h, f};
-            return;
-        }
-    }
-    if (reserve) {
-        if (const int h = HandFor(state.reserve.Top())) {
-            move = {kReserve, h};
-            return;
-        }
-    }
-    if (flip) {
-        if (const int h = HandFor(state.flip.Top())) {
-            move = {kFlip, h};
-            return;
-        }
-    }
+    if (reserve && Propose(move, kReserve, FoundationFor(state.reserve.Top()))) return;
+    if (flip && Propose(move, kFlip, FoundationFor(state.flip.Top()))) return;
+    if (ProposeHandToFoundation(move)) return;
+    if (reserve && Propose(move, kReserve, HandFor(state.reserve.Top()))) return;
+    if (flip && Propose(move, kFlip, HandFor(state.flip.Top()))) return;
     for (int s = kLastHand; s >= kFirstHand; --s) {
         for (int d = kFirstHand; d <= kLastHand; ++d) {
             if (d != s && FindMovableCard(s, d) != EMPTY_CARD && IsUsefulHandMove(s, d)) {
@@ -203,18 +165,7 @@ void CanfieldSearchState::ApplyMove(const SolSearchMove& move) {
         return;
     }
     if (IsHand(move.from) && IsHand(to)) {
-        if (move.from == to) {
-            Fail("move->from != move->to", __LINE__);
-            return;
-        }
-        const CardCode card = FindMovableCard(move.from, to);
-        if (card == EMPTY_CARD) {
-            Fail("false", __LINE__);
-            return;
-        }
-        CardCode run[kSolStackSlots];
-        source->TakeRun(card, run);
-        Hand(to).PutRun(run);
+        MoveRunBetweenHands(move.from, to, move.from == to ? EMPTY_CARD : FindMovableCard(move.from, to));
     } else if (IsHand(to)) {
         Hand(to).Push(source->Pop());
     } else if (IsFoundation(to)) {
@@ -241,12 +192,7 @@ bool CanfieldSearchState::IsLost() {
 }
 
 bool CanfieldSearchState::IsWon() {
-    for (const SolStack& foundation : state.foundations)
-        if (foundation.Size() < 13) return false;
-    if (!state.stock.IsEmpty()) Fail("state.stock.Size() == 0", __LINE__);
-    if (!state.flip.IsEmpty()) Fail("state.flip.Size() == 0", __LINE__);
-    if (!state.reserve.IsEmpty()) Fail("state.reserve.Size() == 0", __LINE__);
-    for (const SolStack& hand : state.hands)
-        if (!hand.IsEmpty()) Fail("state.hands[i].Size() == 0", __LINE__);
-    return true;
+    return AllFoundationsFull({{&state.stock, "state.stock.Size() == 0"},
+                               {&state.flip, "state.flip.Size() == 0"},
+                               {&state.reserve, "state.reserve.Size() == 0"}});
 }

@@ -20,19 +20,13 @@ struct CanfieldPosition {
     CardCode deal[kSolSearchDealSize];
 };
 
-class CanfieldSearchState : public SolSearchModel<CanfieldPosition> {
+class CanfieldSearchState : public SolPileModel<CanfieldPosition, 4, 7, 8, 11> {
 public:
     static constexpr int kStock = 1;
     static constexpr int kReserve = 2;
     static constexpr int kFlip = 3;
-    static constexpr int kFirstHand = 4;
-    static constexpr int kLastHand = 7;
-    static constexpr int kFirstFoundation = 8;
-    static constexpr int kLastFoundation = 11;
 
-    using SolSearchModel::SolSearchModel;
-
-    bool Run() override { return RunTry(); }
+    using SolPileModel::SolPileModel;
 
     void NewDeal(int reserveSize, bool fullBuilds);
     void Deal();
@@ -55,11 +49,6 @@ public:
 private:
     void ReadOptionsAndDeal() override;
     void ResetStacks();
-    SolStack& Hand(int pile) { return state.hands[pile - kFirstHand]; }
-    SolStack& Foundation(int pile) { return state.foundations[pile - kFirstFoundation]; }
-    bool IsHand(int pile) const { return pile >= kFirstHand && pile <= kLastHand; }
-    bool IsFoundation(int pile) const { return pile >= kFirstFoundation && pile <= kLastFoundation; }
     SolStack* Source(int pile);
-    int FoundationFor(CardCode card);
     int HandFor(CardCode card);
 };

@@ -14,16 +14,13 @@ void EagleSearchState::ResetStacks() {
     state.stock.Reset(STACK_STOCK, true);
     state.reserve.Reset(STACK_RESERVE, true);
     state.flip.Reset(STACK_FLIP, true);
-    for (SolStack& hand : state.hands) hand.Reset(STACK_HAND, true);
-    for (SolStack& foundation : state.foundations) foundation.Reset(STACK_FOUNDATION, true);
+    ResetPiles(true);
 }
 
 void EagleSearchState::Deal() {
     ResetStacks();
     SolSearchDeck deck;
-    for (SolStack& hand : state.hands) hand.Push(deck.Deal());
-    state.foundations[0].Push(deck.Deal());
-    state.baseRank = GetRank(state.foundations[0].CardAt(0));
+    DealHandsAndBase([&deck] { return deck.Deal(); });
     for (int i = 0; i < ReserveSize(); ++i) state.reserve.Push(deck.Deal());
     for (int i = 9 + ReserveSize(); i < kSolSearchDealSize; ++i) state.stock.Push(deck.Deal());
     deck.CheckEmpty();
@@ -32,9 +29,7 @@ void EagleSearchState::Deal() {
 }
 
 void EagleSearchState::RecordDeal() {
-    int n = 0;
-    for (const SolStack& hand : state.hands) state.deal[n++] = hand.CardAt(0);
-    state.deal[n++] = state.foundations[0].CardAt(0);
+    int n = RecordHandsAndBase();
     for (int i = 0; i < ReserveSize(); ++i) state.deal[n++] = state.reserve.CardAt(i);
     for (int slot = kSolSearchDealSize - 10 - ReserveSize(); slot >= 0; --slot)
         state.deal[n++] = state.stock.CardAt(slot);
@@ -44,9 +39,7 @@ void EagleSearchState::RecordDeal() {
 void EagleSearchState::DealRecorded(const CardCode* deal) {
     ResetStacks();
     int n = 0;
-    for (SolStack& hand : state.hands) hand.Push(deal[n++]);
-    state.foundations[0].Push(deal[n++]);
-    state.baseRank = GetRank(deal[8]);
+    DealHandsAndBase([deal, &n] { return deal[n++]; });
     for (int i = 0; i < ReserveSize(); ++i) state.reserve.Push(deal[n++]);
     for (int slot = kSolSearchDealSize - 10 - ReserveSize(); slot >= 0; --slot)
         state.stock.cards[slot] = deal[n++];
@@ -72,12 +65,6 @@ bool EagleSearchState::CanMoveToHand(CardCode card, int hand) {
 
 bool EagleSearchState::CanMoveToFoundation(CardCode card, int foundation) {
     return GoesOnWrappingFoundation(card, Foundation(foundation).Top(), state.baseRank);
-}
-
-int EagleSearchState::FoundationFor(CardCode card) {
-    for (int f = kFirstFoundation; f <= kLastFoundation; ++f)
-        if (CanMoveToFoundation(card, f)) return f;
-    return 0;
 }
 
 int EagleSearchState::HandFor(CardCode card) {
@@ -139,32 +126,11 @@ void EagleSearchState::ChooseMove(SolSearchMove& move) {
         move = {kStock, kFlip};
         return;
     }
-    if (const int f = FoundationFor(state.reserve.Top())) {
-        move = {kReserve, f};
-        return;
-    }
-    if (const int f = FoundationFor(state.flip.Top())) {
-        move = {kFlip, f};
-        return;
-    }
-    for (int h = kLastHand; h >= kFirstHand; --h) {
-        if (const int f = FoundationFor(Hand(h).Top())) {
-            move = {h, f};
-            return;
-        }
-    }
-    if (reserve) {
-        if (const int h = HandFor(state.reserve.Top())) {
-            move = {kReserve, h};
-            return;
-        }
-    }
-    if (!state.flip.IsEmpty()) {
-        if (const int h = HandFor(state.flip.Top())) {
-            move = {kFlip, h};
-            return;
-        }
-    }
+    if (Propose(move, kReserve, FoundationFor(state.reserve.Top()))) return;
+    if (Propose(move, kFlip, FoundationFor(state.flip.Top()))) return;
+    if (ProposeHandToFoundation(move)) return;
+    if (reserve && Propose(move, kReserve, HandFor(state.reserve.Top()))) return;
+    if (!state.flip.IsEmpty() && Propose(move, kFlip, HandFor(state.flip.Top()))) return;
     if (FlipCoin() && FindHandMove(true, move)) return;
     if (FindHandMove(false, move)) return;
     if (!state.stock.IsEmpty()) {
@@ -195,18 +161,7 @@ void EagleSearchState::ApplyMove(const SolSearchMove& move) {
         }
     } else if (IsHand(move.from)) {
         if (IsHand(to)) {
-            if (move.from == to) {
-                Fail("move->from != move->to", __LINE__);
-                return;
-            }
-            const CardCode card = FindMovableRun(move.from, to);
-            if (card == EMPTY_CARD) {
-                Fail("false", __LINE__);
-                return;
-            }
-            CardCode run[kSolStackSlots];
-            Hand(move.from).TakeRun(card, run);
-            Hand(to).PutRun(run);
+            MoveRunBetweenHands(move.from, to, move.from == to ? EMPTY_CARD : FindMovableRun(move.from, to));
         } else if (IsFoundation(to)) {
             Foundation(to).Push(Hand(move.from).Pop());
         }
@@ -231,12 +186,7 @@ bool EagleSearchState::IsLost() {
 }
 
 bool EagleSearchState::IsWon() {
-    for (const SolStack& foundation : state.foundations)
-        if (foundation.Size() < 13) return false;
-    if (!state.stock.IsEmpty()) Fail("state.stock.Size() == 0", __LINE__);
-    if (!state.flip.IsEmpty()) Fail("state.flip.Size() == 0", __LINE__);
-    if (!state.reserve.IsEmpty()) Fail("state.reserve.Size() == 0", __LINE__);
-    for (const SolStack& hand : state.hands)
-        if (!hand.IsEmpty()) Fail("state.hands[i].Size() == 0", __LINE__);
-    return true;
+    return AllFoundationsFull({{&state.stock, "state.stock.Size() == 0"},
+                               {&state.flip, "state.flip.Size() == 0"},
+                               {&state.reserve, "state.reserve.Size() == 0"}});
 }

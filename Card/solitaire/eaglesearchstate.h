@@ -20,22 +20,16 @@ struct EaglePosition {
     CardCode deal[kSolSearchDealSize];
 };
 
-class EagleSearchState : public SolSearchModel<EaglePosition> {
+class EagleSearchState : public SolPileModel<EaglePosition, 4, 11, 12, 15> {
 public:
     static constexpr int kStock = 1;
     static constexpr int kReserve = 2;
     static constexpr int kFlip = 3;
-    static constexpr int kFirstHand = 4;
-    static constexpr int kLastHand = 11;
-    static constexpr int kFirstFoundation = 12;
-    static constexpr int kLastFoundation = 15;
     static constexpr int kHandLimit = 3;
     // A try is lost once this many moves are recorded.
     static constexpr int kMoveLimit = 400;
 
-    using SolSearchModel::SolSearchModel;
-
-    bool Run() override { return RunTry(); }
+    using SolPileModel::SolPileModel;
 
     void NewDeal(bool seventeen);
     void Deal();
@@ -59,11 +53,6 @@ private:
     void ReadOptionsAndDeal() override;
     void ResetStacks();
     int ReserveSize() const { return state.seventeen ? 17 : 14; }
-    SolStack& Hand(int pile) { return state.hands[pile - kFirstHand]; }
-    SolStack& Foundation(int pile) { return state.foundations[pile - kFirstFoundation]; }
-    bool IsHand(int pile) const { return pile >= kFirstHand && pile <= kLastHand; }
-    bool IsFoundation(int pile) const { return pile >= kFirstFoundation && pile <= kLastFoundation; }
-    int FoundationFor(CardCode card);
     int HandFor(CardCode card);
     bool FindHandMove(bool ascendingSources, SolSearchMove& move);
 };

@@ -8,34 +8,27 @@ void FourSeasonsSearchState::NewDeal() {
 void FourSeasonsSearchState::ResetStacks() {
     state.stock.Reset(STACK_STOCK, true);
     state.flip.Reset(STACK_FLIP, true);
-    for (SolStack& hand : state.hands) hand.Reset(STACK_HAND, true);
-    for (SolStack& foundation : state.foundations) foundation.Reset(STACK_FOUNDATION, true);
+    ResetPiles(true);
 }
 
 void FourSeasonsSearchState::Deal() {
     ResetStacks();
     SolSearchDeck deck;
-    for (SolStack& hand : state.hands) hand.Push(deck.Deal());
-    state.foundations[0].Push(deck.Deal());
-    state.baseRank = GetRank(state.foundations[0].CardAt(0));
+    DealHandsAndBase([&deck] { return deck.Deal(); });
     for (int i = 6; i < kSolSearchDealSize; ++i) state.stock.Push(deck.Deal());
     deck.CheckEmpty();
     ClearMoves();
 }
 
 void FourSeasonsSearchState::RecordDeal() {
-    int n = 0;
-    for (const SolStack& hand : state.hands) state.deal[n++] = hand.CardAt(0);
-    state.deal[n++] = state.foundations[0].CardAt(0);
+    int n = RecordHandsAndBase();
     for (int slot = 45; slot >= 0; --slot) state.deal[n++] = state.stock.CardAt(slot);
 }
 
 void FourSeasonsSearchState::DealRecorded(const CardCode* deal) {
     ResetStacks();
     int n = 0;
-    for (SolStack& hand : state.hands) hand.Push(deal[n++]);
-    state.foundations[0].Push(deal[n++]);
-    state.baseRank = GetRank(deal[5]);
+    DealHandsAndBase([deal, &n] { return deal[n++]; });
     for (int slot = 45; slot >= 0; --slot) state.stock.cards[slot] = deal[n++];
     ClearMoves();
     std::memcpy(state.deal, deal, sizeof(state.deal));
@@ -53,12 +46,6 @@ bool FourSeasonsSearchState::CanMoveToHand(CardCode card, int hand) {
 
 bool FourSeasonsSearchState::CanMoveToFoundation(CardCode card, int foundation) {
     return GoesOnWrappingFoundation(card, Foundation(foundation).Top(), state.baseRank);
-}
-
-int FourSeasonsSearchState::FoundationFor(CardCode card) {
-    for (int f = kFirstFoundation; f <= kLastFoundation; ++f)
-        if (CanMoveToFoundation(card, f)) return f;
-    return 0;
 }
 
 CardCode FourSeasonsSearchState::FindMovableRun(int from, int to) {
@@ -87,16 +74,8 @@ void FourSeasonsSearchState::ChooseMove(SolSearchMove& move) {
         return;
     }
     const CardCode flipTop = state.flip.Top();
-    if (const int f = FoundationFor(flipTop)) {
-        move = {kFlip, f};
-        return;
-    }
-    for (int h = kLastHand; h >= kFirstHand; --h) {
-        if (const int f = FoundationFor(Hand(h).Top())) {
-            move = {h, f};
-            return;
-        }
-    }
+    if (Propose(move, kFlip, FoundationFor(flipTop))) return;
+    if (ProposeHandToFoundation(move)) return;
     for (int h = kFirstHand; flipTop != EMPTY_CARD && h <= kLastHand; ++h) {
         if (CanMoveToHand(flipTop, h)) {
             move = {kFlip, h};
@@ -131,18 +110,7 @@ void FourSeasonsSearchState::ApplyMove(const SolSearchMove& move) {
             Foundation(to).Push(state.flip.Pop());
     } else if (IsHand(move.from)) {
         if (IsHand(to)) {
-            if (move.from == to) {
-                Fail("move->from != move->to", __LINE__);
-                return;
-            }
-            const CardCode card = FindMovableRun(move.from, to);
-            if (card == EMPTY_CARD) {
-                Fail("false", __LINE__);
-                return;
-            }
-            CardCode run[kSolStackSlots];
-            Hand(move.from).TakeRun(card, run);
-            Hand(to).PutRun(run);
+            MoveRunBetweenHands(move.from, to, move.from == to ? EMPTY_CARD : FindMovableRun(move.from, to));
         } else if (IsFoundation(to)) {
             Foundation(to).Push(Hand(move.from).Pop());
         }
@@ -167,11 +135,6 @@ bool FourSeasonsSearchState::IsLost() {
 }
 
 bool FourSeasonsSearchState::IsWon() {
-    for (const SolStack& foundation : state.foundations)
-        if (foundation.Size() < 13) return false;
-    if (!state.stock.IsEmpty()) Fail("state.stock.Size() == 0", __LINE__);
-    if (!state.flip.IsEmpty()) Fail("state.flip.Size() == 0", __LINE__);
-    for (const SolStack& hand : state.hands)
-        if (!hand.IsEmpty()) Fail("state.hands[i].Size() == 0", __LINE__);
-    return true;
+    return AllFoundationsFull(
+        {{&state.stock, "state.stock.Size() == 0"}, {&state.flip, "state.flip.Size() == 0"}});
 }

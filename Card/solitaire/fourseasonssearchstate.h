@@ -17,20 +17,14 @@ struct FourSeasonsPosition {
     CardCode deal[kSolSearchDealSize];
 };
 
-class FourSeasonsSearchState : public SolSearchModel<FourSeasonsPosition> {
+class FourSeasonsSearchState : public SolPileModel<FourSeasonsPosition, 3, 7, 8, 11> {
 public:
     static constexpr int kStock = 1;
     static constexpr int kFlip = 2;
-    static constexpr int kFirstHand = 3;
-    static constexpr int kLastHand = 7;
-    static constexpr int kFirstFoundation = 8;
-    static constexpr int kLastFoundation = 11;
     // A try is lost once this many moves are recorded.
     static constexpr int kMoveLimit = 400;
 
-    using SolSearchModel::SolSearchModel;
-
-    bool Run() override { return RunTry(); }
+    using SolPileModel::SolPileModel;
 
     void NewDeal();
     void Deal();
@@ -53,9 +47,4 @@ public:
 private:
     void ReadOptionsAndDeal() override { NewDeal(); }
     void ResetStacks();
-    SolStack& Hand(int pile) { return state.hands[pile - kFirstHand]; }
-    SolStack& Foundation(int pile) { return state.foundations[pile - kFirstFoundation]; }
-    bool IsHand(int pile) const { return pile >= kFirstHand && pile <= kLastHand; }
-    bool IsFoundation(int pile) const { return pile >= kFirstFoundation && pile <= kLastFoundation; }
-    int FoundationFor(CardCode card);
 };

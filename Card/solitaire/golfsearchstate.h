@@ -25,8 +25,6 @@ public:
 
     using SolSearchModel::SolSearchModel;
 
-    bool Run() override { return RunTry(); }
-
     void NewDeal(bool sixColumns, bool noKings);
     void Deal();
     // Lays out a recorded deal as the variant deals it, keeping the stored options.

@@ -32,8 +32,7 @@ void KlondikeSearchState::NewDeal(int numDraw, int maxResets) {
 void KlondikeSearchState::ResetStacks() {
     state.stock.Reset(STACK_STOCK, true);
     state.waste.Reset(STACK_WASTE, true);
-    for (SolStack& hand : state.hands) hand.Reset(STACK_HAND, false);
-    for (SolStack& foundation : state.foundations) foundation.Reset(STACK_FOUNDATION, true);
+    ResetPiles(false);
 }
 
 void KlondikeSearchState::Deal() {
@@ -192,8 +191,8 @@ void KlondikeSearchState::ApplyMove(const SolSearchMove& move) {
     if (move.from == 0) return;
     if (!RecordMove(move)) return;
     const int to = move.to;
-    const bool toHand = to >= kFirstHand && to <= kLastHand;
-    const bool toFoundation = to >= kFirstFoundation && to <= kLastFoundation;
+    const bool toHand = IsHand(to);
+    const bool toFoundation = IsFoundation(to);
     if (move.from == kStock) {
         if (to != kWaste) {
             Fail("false", __LINE__);
@@ -212,20 +211,11 @@ void KlondikeSearchState::ApplyMove(const SolSearchMove& move) {
         } else {
             Fail("false", __LINE__);
         }
-    } else if (move.from >= kFirstHand && move.from <= kLastHand) {
+    } else if (IsHand(move.from)) {
         if (toHand) {
-            if (move.from == to) {
-                Fail("move->from != move->to", __LINE__);
+            if (!MoveRunBetweenHands(move.from, to,
+                                     move.from == to ? EMPTY_CARD : FindMovableCard(move.from, to)))
                 return;
-            }
-            const CardCode card = FindMovableCard(move.from, to);
-            if (card == EMPTY_CARD) {
-                Fail("false", __LINE__);
-                return;
-            }
-            CardCode run[kSolStackSlots];
-            Hand(move.from).TakeRun(card, run);
-            Hand(to).PutRun(run);
         } else if (toFoundation) {
             Foundation(to).Push(Hand(move.from).Pop());
         } else {
@@ -257,11 +247,6 @@ bool KlondikeSearchState::IsLost() {
 }
 
 bool KlondikeSearchState::IsWon() {
-    for (const SolStack& foundation : state.foundations)
-        if (foundation.Size() < 13) return false;
-    if (!state.stock.IsEmpty()) Fail("state.stock.Size() == 0", __LINE__);
-    if (!state.waste.IsEmpty()) Fail("state.waste.Size() == 0", __LINE__);
-    for (const SolStack& hand : state.hands)
-        if (!hand.IsEmpty()) Fail("state.hands[i].Size() == 0", __LINE__);
-    return true;
+    return AllFoundationsFull(
+        {{&state.stock, "state.stock.Size() == 0"}, {&state.waste, "state.waste.Size() == 0"}});
 }

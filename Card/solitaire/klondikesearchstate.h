@@ -18,18 +18,12 @@ struct KlondikePosition {
     CardCode deal[kSolSearchDealSize];
 };
 
-class KlondikeSearchState : public SolSearchModel<KlondikePosition> {
+class KlondikeSearchState : public SolPileModel<KlondikePosition, 3, 9, 10, 13> {
 public:
     static constexpr int kStock = 1;
     static constexpr int kWaste = 2;
-    static constexpr int kFirstHand = 3;
-    static constexpr int kLastHand = 9;
-    static constexpr int kFirstFoundation = 10;
-    static constexpr int kLastFoundation = 13;
 
-    using SolSearchModel::SolSearchModel;
-
-    bool Run() override { return RunTry(); }
+    using SolPileModel::SolPileModel;
 
     // The draw count and redeal limit of the game's draw-mode flags (0 draw three, 1 draw
     // one, 2 draw one with one redeal, 3 money Klondike, which allows two redeals).
@@ -58,8 +52,6 @@ public:
 private:
     void ReadOptionsAndDeal() override;
     void ResetStacks();
-    SolStack& Hand(int pile) { return state.hands[pile - kFirstHand]; }
-    SolStack& Foundation(int pile) { return state.foundations[pile - kFirstFoundation]; }
     void TurnUpTop(int pile);
     bool FoundationTakes(CardCode card);
 };

@@ -45,8 +45,6 @@ public:
 
     using SolSearchModel::SolSearchModel;
 
-    bool Run() override { return RunTry(); }
-
     void NewDeal(bool allToWin, bool noReserve, bool noWaste);
     void Deal();
     // Lays out a recorded deal as the variant deals it, keeping the stored options.

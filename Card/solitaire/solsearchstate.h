@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 
 #include "kivlib/kivlib.h"
@@ -144,6 +145,7 @@ class SolSearchModel : public SolitaireSearchState {
 public:
     using SolitaireSearchState::SolitaireSearchState;
 
+    bool Run() override { return RunTry(); }
     const CardCode* GetDeal() const override { return state.deal; }
 
     // Keeps a copy of the position; with 20 held the oldest goes.
@@ -184,6 +186,105 @@ protected:
     }
 };
 
+// A foundation built up in suit from the base rank, the king followed by the ace: whether card
+// goes on top (on an empty one, only a card of the base rank).
+bool GoesOnWrappingFoundation(CardCode card, CardCode top, int baseRank);
+
+// A model over hands and foundations numbered as two runs of piles: the pile numbers, the piles
+// by number and the moves and tests the hand models share. The position holds `hands` and
+// `foundations`; one built on the wrapping foundations also holds `baseRank`.
+template <class Position, int FirstHand, int LastHand, int FirstFoundation, int LastFoundation>
+class SolPileModel : public SolSearchModel<Position> {
+public:
+    static constexpr int kFirstHand = FirstHand;
+    static constexpr int kLastHand = LastHand;
+    static constexpr int kFirstFoundation = FirstFoundation;
+    static constexpr int kLastFoundation = LastFoundation;
+
+    using SolSearchModel<Position>::SolSearchModel;
+
+protected:
+    // A pile that must stand empty once every foundation is full, and the claim reported if not.
+    struct EmptiedPile {
+        const SolStack* pile;
+        const char* expression;
+    };
+
+    SolStack& Hand(int pile) { return this->state.hands[pile - kFirstHand]; }
+    SolStack& Foundation(int pile) { return this->state.foundations[pile - kFirstFoundation]; }
+    static bool IsHand(int pile) { return pile >= kFirstHand && pile <= kLastHand; }
+    static bool IsFoundation(int pile) { return pile >= kFirstFoundation && pile <= kLastFoundation; }
+
+    // Empties the hands, their face-up flags as given, and the foundations.
+    void ResetPiles(bool handsFaceUp) {
+        for (SolStack& hand : this->state.hands) hand.Reset(STACK_HAND, handsFaceUp);
+        for (SolStack& foundation : this->state.foundations) foundation.Reset(STACK_FOUNDATION, true);
+    }
+    // A card from next() to each hand, then one to the first foundation, whose rank becomes the
+    // base of the wrapping foundations.
+    template <class Next>
+    void DealHandsAndBase(Next&& next) {
+        for (SolStack& hand : this->state.hands) hand.Push(next());
+        this->state.foundations[0].Push(next());
+        this->state.baseRank = GetRank(this->state.foundations[0].CardAt(0));
+    }
+    // Records the cards DealHandsAndBase dealt; the count recorded.
+    int RecordHandsAndBase() {
+        int n = 0;
+        for (const SolStack& hand : this->state.hands) this->state.deal[n++] = hand.CardAt(0);
+        this->state.deal[n++] = this->state.foundations[0].CardAt(0);
+        return n;
+    }
+
+    // The wrapping foundation the card goes on; 0 for none.
+    int FoundationFor(CardCode card) {
+        for (int f = kFirstFoundation; f <= kLastFoundation; ++f)
+            if (GoesOnWrappingFoundation(card, Foundation(f).Top(), this->state.baseRank)) return f;
+        return 0;
+    }
+    // The move from `from` to `to` when `to` is a pile; false, the move left, for 0.
+    static bool Propose(SolSearchMove& move, int from, int to) {
+        if (to == 0) return false;
+        move = {from, to};
+        return true;
+    }
+    // The last hand whose top card goes on a wrapping foundation, as the move.
+    bool ProposeHandToFoundation(SolSearchMove& move) {
+        for (int h = kLastHand; h >= kFirstHand; --h)
+            if (Propose(move, h, FoundationFor(Hand(h).Top()))) return true;
+        return false;
+    }
+
+    // Moves card and the cards above it from one hand onto another. A move onto its own hand,
+    // or without a card, is reported and does nothing.
+    bool MoveRunBetweenHands(int from, int to, CardCode card) {
+        if (from == to) {
+            this->Fail("move->from != move->to", __LINE__);
+            return false;
+        }
+        if (card == EMPTY_CARD) {
+            this->Fail("false", __LINE__);
+            return false;
+        }
+        CardCode run[kSolStackSlots];
+        Hand(from).TakeRun(card, run);
+        Hand(to).PutRun(run);
+        return true;
+    }
+
+    // Won when every foundation holds 13 cards; then the piles named and every hand must be
+    // empty, and one that is not is reported.
+    bool AllFoundationsFull(std::initializer_list<EmptiedPile> emptied) {
+        for (const SolStack& foundation : this->state.foundations)
+            if (foundation.Size() < 13) return false;
+        for (const EmptiedPile& named : emptied)
+            if (!named.pile->IsEmpty()) this->Fail(named.expression, __LINE__);
+        for (const SolStack& hand : this->state.hands)
+            if (!hand.IsEmpty()) this->Fail("this->state.hands[i].Size() == 0", __LINE__);
+        return true;
+    }
+};
+
 // The search's shuffle: a 52-card deck, ace low, shuffled with the application's generator.
 // Deals from the top; asserts "deck->IsEmpty()" when cards are left at the end.
 class SolSearchDeck {
@@ -198,10 +299,6 @@ public:
 private:
     class LogicalDeck* m_pDeck;
 };
-
-// A foundation built up in suit from the base rank, the king followed by the ace: whether card
-// goes on top (on an empty one, only a card of the base rank).
-bool GoesOnWrappingFoundation(CardCode card, CardCode top, int baseRank);
 
 // A variant's ApplySearchDeal: entry i of the deal to deck position 51 - i, so it is dealt
 // i-th, with the suits in the deck's numbering.

@@ -2,6 +2,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// Moves each edge of r as far as clipping moved the same edge of from.
+void FollowClip(Rect& r, const Rect& clipped, const Rect& from) {
+    r.left += clipped.left - from.left;
+    r.top += clipped.top - from.top;
+    r.right += clipped.right - from.right;
+    r.bottom += clipped.bottom - from.bottom;
+}
+
+}  // namespace
+
 void UnionRect(Rect& out, const Rect& a, const Rect& b) {
     if (a.IsEmpty()) {
         out = b;
@@ -35,19 +47,13 @@ bool ClipBlitRects(Rect& dest, const Rect& destBounds, Rect& source, const Rect&
         dest = source = Rect();
         return false;
     }
-    dest.left += clipped.left - source.left;
-    dest.top += clipped.top - source.top;
-    dest.right += clipped.right - source.right;
-    dest.bottom += clipped.bottom - source.bottom;
+    FollowClip(dest, clipped, source);
     source = clipped;
     if (!IntersectRects(clipped, dest, destBounds)) {
         dest = source = Rect();
         return false;
     }
-    source.left += clipped.left - dest.left;
-    source.top += clipped.top - dest.top;
-    source.right += clipped.right - dest.right;
-    source.bottom += clipped.bottom - dest.bottom;
+    FollowClip(source, clipped, dest);
     dest = clipped;
     if (source.IsEmpty()) {
         dest = source = Rect();

@@ -176,14 +176,8 @@ void CardDisplay::OnRightDown(kivEvent& event) {
 StockDisplay::StockDisplay(int owner, int variant) : m_nVariant(variant) {}
 
 StockDisplay::~StockDisplay() {
-    for (CardDisplay*& card : m_apCards) {
-        delete card;
-        card = nullptr;
-    }
-    for (kivView*& edge : m_apEdges) {
-        delete edge;
-        edge = nullptr;
-    }
+    DeleteEach(m_apCards);
+    DeleteEach(m_apEdges);
 }
 
 void StockDisplay::Init() {

@@ -34,11 +34,6 @@ void Report(int line) {
     Assert("false", kSource, line);
 }
 
-Room* CurrentRoom() {
-    Shell* shell = GetShell();
-    return shell ? shell->GetCurrentRoom() : nullptr;
-}
-
 bool IsTutorialRunning() {
     Room* room = CurrentRoom();
     return room && room->IsTutorialRunning();
@@ -228,10 +223,7 @@ void Character::DeleteDecorations() {
         delete part;
         part = nullptr;
     }
-    for (RewardsCuckooClock*& clock : m_apClocks) {
-        delete clock;
-        clock = nullptr;
-    }
+    DeleteEach(m_apClocks);
 }
 
 void Character::HideDecorations() {

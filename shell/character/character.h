@@ -7,6 +7,7 @@
 
 #include "kivlib/kivview.h"
 #include "shell/linerequest.h"
+#include "shell/look/soundnumbers.h"
 
 class Character;
 class CharacterScript;
@@ -28,7 +29,7 @@ constexpr int kDecorationSlotCount = 100;
 // Five minutes of ticks: a comment series must reach its limit within this.
 constexpr int32_t kCommentSeriesTicks = 18000;
 // The reactions a negative comment can bring, and their impact sounds.
-constexpr int kReactionSoundBase = 2300608;
+constexpr int kReactionSoundBase = sounds::kPieInTheFace;
 constexpr int kMaxAnimationEntries = 20;
 
 // One picture of a figure: the portrait, the expression behind it, or a decoration.

@@ -36,11 +36,6 @@ constexpr int kTagColumns[kPlaqueTagSlots][kPlaqueTagSlots] = {
 };
 // clang-format on
 
-Room* CurrentRoom() {
-    Shell* shell = GetShell();
-    return shell ? shell->GetCurrentRoom() : nullptr;
-}
-
 bool InGameRoom() {
     Shell* shell = GetShell();
     return shell && shell->IsGameRoom(-1);

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "shell/look/soundnumbers.h"
+
 namespace crazy_pictures {
 
 constexpr int32_t kTable = 3406001;
@@ -51,14 +53,14 @@ constexpr int32_t kWinnerMark = 2300604;
 
 namespace crazy_sounds {
 
-constexpr int32_t kShuffle = 4001;
-constexpr int32_t kCard = 4002;  // a card dealt to the bottom seat, a card drawn
-constexpr int32_t kSkip = 4009;
-constexpr int32_t kSuitButton = 4014;
-constexpr int32_t kCardLands = 4017;
-constexpr int32_t kSuitNamed = 4021;
-constexpr int32_t kDrawFive = 4026;
-constexpr int32_t kDrawTwo = 3069;
-constexpr int32_t kReverse = 993406000;
+constexpr int32_t kShuffle = sounds::kShuffleBeforeDeal;
+constexpr int32_t kCard = sounds::kCardDealt;  // a card dealt to the bottom seat, a card drawn
+constexpr int32_t kSkip = sounds::kTableCleared;
+constexpr int32_t kSuitButton = sounds::kMoveMade;
+constexpr int32_t kCardLands = sounds::kCardLands;
+constexpr int32_t kSuitNamed = sounds::kBrightChoice;
+constexpr int32_t kDrawFive = sounds::kQueenOfSpades;
+constexpr int32_t kDrawTwo = sounds::kDrawTwo;
+constexpr int32_t kReverse = sounds::kDirectionReversed;
 
 }  // namespace crazy_sounds

@@ -66,6 +66,23 @@ bool OnOkCancelApply(int32_t id, Apply apply, Close close) {
     }
 }
 
+// The dialogs' scrolling lists in the row fonts: six rows on kListOfSix or four on kListOfFour,
+// each with its arrows, thumb and rows in the same places. box may be null for a plain list.
+inline kivListBox* AddSixRowList(kivPlane& dialog, kivListBox* box, int32_t id, int32_t x, int32_t y,
+                                 int32_t priority) {
+    return dialog.AddListBox(box, id, pictures::kListOfSix, x, y, priority, 0, pictures::kArrowDown, 211, 108,
+                             pictures::kArrowUp, 211, 22, pictures::kThumbVertical, 210, 38, 88, 210, 39, 16,
+                             67, 7, 24, 200, 16, 6, kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0,
+                             pictures::kListSelection);
+}
+inline kivListBox* AddFourRowList(kivPlane& dialog, kivListBox* box, int32_t id, int32_t x, int32_t y,
+                                  int32_t priority) {
+    return dialog.AddListBox(box, id, pictures::kListOfFour, x, y, priority, 0, pictures::kArrowDown, 211, 76,
+                             pictures::kArrowUp, 211, 5, pictures::kThumbVertical, 210, 20, 58, 210, 21, 16,
+                             62, 7, 24, 200, 16, 4, kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0,
+                             pictures::kListSelection);
+}
+
 // The framed help box whose text follows the pointer, with its text inset by the margin.
 inline void SetupHelpBox(HelpGroupBox& box, int32_t x, int32_t y, int32_t width, int32_t height) {
     box.Setup(x, y, 1, width, height, kRuleRed, kRuleGreen, kRuleBlue, kRuleRed, kRuleGreen, kRuleBlue,

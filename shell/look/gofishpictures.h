@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/look/oldmaidpictures.h"
+#include "shell/look/soundnumbers.h"
 
 // Pictures.
 constexpr int GOFISH_TABLE_PICTURE = 3402000;
@@ -70,14 +71,14 @@ constexpr GoFishFishKind GOFISH_FISH_KIND_TABLE[GOFISH_FISH_KINDS] = {
 
 // Sounds.
 enum GoFishSound {
-    GOFISH_SOUND_DEAL_START = 4001,
-    GOFISH_SOUND_CARD_DEALT = 4002,
-    GOFISH_SOUND_BOOK_SHOWN = 4016,
-    GOFISH_SOUND_BOOK_GATHERED = 4017,
-    GOFISH_SOUND_BOOK_DONE = 4021,
-    GOFISH_SOUND_OUT_OF_FISH = 5032,
-    GOFISH_SOUND_CARD_ARRIVES = 5033,
-    GOFISH_SOUND_BOTTLE_UNCORKED = 3402001,
-    GOFISH_SOUND_CHOICE = 3402002,
-    GOFISH_SOUND_BOTTLE_BUBBLING = 993402000,
+    GOFISH_SOUND_DEAL_START = sounds::kShuffleBeforeDeal,
+    GOFISH_SOUND_CARD_DEALT = sounds::kCardDealt,
+    GOFISH_SOUND_BOOK_SHOWN = sounds::kTrickSwept,
+    GOFISH_SOUND_BOOK_GATHERED = sounds::kCardLands,
+    GOFISH_SOUND_BOOK_DONE = sounds::kBrightChoice,
+    GOFISH_SOUND_OUT_OF_FISH = sounds::kCardOutOfFish,
+    GOFISH_SOUND_CARD_ARRIVES = sounds::kCardArrivesInHand,
+    GOFISH_SOUND_BOTTLE_UNCORKED = sounds::kBottleUncorked,
+    GOFISH_SOUND_CHOICE = sounds::kChoiceClicked,
+    GOFISH_SOUND_BOTTLE_BUBBLING = sounds::kBottleBubbling,
 };

@@ -157,10 +157,7 @@ private:
     std::map<std::string, std::unique_ptr<SvgDeck>> m_open;
 };
 
-bool WriteSprite(const fs::path& folder, int number, const std::vector<Picture>& cels) {
-    TEX tex;
-    for (const Picture& cel : cels)
-        tex.AddCel(cel.pixels.data(), cel.width, cel.height, TEX_KIND_DIRECT, false);
+bool WriteTex(const fs::path& folder, int number, const TEX& tex) {
     const std::vector<uint8_t> bytes = tex.ToBytes();
     const std::string path = (folder / (std::to_string(number) + ".tex")).string();
     if (!WriteFileAtomically(path.c_str(), bytes.data(), bytes.size())) {
@@ -168,6 +165,13 @@ bool WriteSprite(const fs::path& folder, int number, const std::vector<Picture>&
         return false;
     }
     return true;
+}
+
+bool WriteSprite(const fs::path& folder, int number, const std::vector<Picture>& cels) {
+    TEX tex;
+    for (const Picture& cel : cels)
+        tex.AddCel(cel.pixels.data(), cel.width, cel.height, TEX_KIND_DIRECT, false);
+    return WriteTex(folder, number, tex);
 }
 
 // A whole-window picture in 256 colours: the engine takes an indexed picture as opaque, so a
@@ -179,13 +183,7 @@ bool WriteIndexedPicture(const fs::path& folder, int number, const Picture& pict
     tex.AddColors(picture.pixels.data(), picture.width, picture.height);
     tex.BuildPalette();
     tex.AddCel(picture.pixels.data(), picture.width, picture.height, kIndexedKind, false);
-    const std::vector<uint8_t> bytes = tex.ToBytes();
-    const std::string path = (folder / (std::to_string(number) + ".tex")).string();
-    if (!WriteFileAtomically(path.c_str(), bytes.data(), bytes.size())) {
-        std::fprintf(stderr, "cardart: cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
+    return WriteTex(folder, number, tex);
 }
 
 // The 54 upright faces of a design in frame order.

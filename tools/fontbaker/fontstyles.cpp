@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "kivlib/kivfont.h"
+
 namespace {
 
 constexpr const char* kSans = "DejaVuSans.ttf";
@@ -94,10 +96,10 @@ const BitmapFontStyle kBitmapFonts[] = {
 };
 
 const TrueTypeFace kTrueTypeFaces[] = {
-    {2100080, kSans},
-    {2100081, kSansBold},
-    {2100090, kSerifBold},
-    {2100092, kSansCondensedBold},
+    {kSansFace, kSans},
+    {kSansBoldFace, kSansBold},
+    {kSerifBoldFace, kSerifBold},
+    {kSansCondensedBoldFace, kSansCondensedBold},
 };
 // clang-format on
 

@@ -180,4 +180,18 @@ inline bool WriteSprite(const std::filesystem::path& folder, int number, const s
     return true;
 }
 
+// A sprite's number and its cels, as a tool lists what it writes.
+struct NumberedSprite {
+    int number;
+    std::vector<PlacedCel> cels;
+};
+
+// WriteSprite for each of the list; false at the first that fails.
+inline bool WriteSprites(const std::filesystem::path& folder, const std::vector<NumberedSprite>& sprites,
+                         const char* tool, bool indexed) {
+    for (const NumberedSprite& sprite : sprites)
+        if (!WriteSprite(folder, sprite.number, sprite.cels, tool, indexed)) return false;
+    return true;
+}
+
 }  // namespace look

@@ -113,11 +113,10 @@ void Note(cairo_t* cr, double x, double y, double scale) {
     cairo_restore(cr);
 }
 
-void Panel(cairo_t* cr) {
-    RoundedRect(cr, kPanelX + 0.5, kPanelY + 0.5, kPanelW, kPanelH, 8);
-    cairo_pattern_t* felt =
-        cairo_pattern_create_radial(kPanelX + kPanelW / 2, kPanelY + kPanelH * 0.4, 10, kPanelX + kPanelW / 2,
-                                    kPanelY + kPanelH * 0.4, kPanelH * 0.7);
+// Fills the path with felt lit around (cx, cy), from the inner radius out to the outer, and rims
+// it in gold.
+void FeltPanel(cairo_t* cr, double cx, double cy, double inner, double outer) {
+    cairo_pattern_t* felt = cairo_pattern_create_radial(cx, cy, inner, cx, cy, outer);
     cairo_pattern_add_color_stop_rgb(felt, 0, look::kBaizeLight.R(), look::kBaizeLight.G(),
                                      look::kBaizeLight.B());
     cairo_pattern_add_color_stop_rgb(felt, 1, look::kBaize.R() * 0.7, look::kBaize.G() * 0.7,
@@ -128,6 +127,11 @@ void Panel(cairo_t* cr) {
     SetColour(cr, look::kGold);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
+}
+
+void Panel(cairo_t* cr) {
+    RoundedRect(cr, kPanelX + 0.5, kPanelY + 0.5, kPanelW, kPanelH, 8);
+    FeltPanel(cr, kPanelX + kPanelW / 2, kPanelY + kPanelH * 0.4, 10, kPanelH * 0.7);
 }
 
 }  // namespace
@@ -196,18 +200,7 @@ Picture DrawGettingStartedPicture(int section) {
     return look::Draw(kWidth, kHeight, [section](cairo_t* cr) {
         // A small felt panel inside the section's frame.
         RoundedRect(cr, 6.5, 6.5, kWidth - 12, kHeight - 13, 7);
-        cairo_pattern_t* felt = cairo_pattern_create_radial(kWidth / 2.0, kHeight * 0.4, 4, kWidth / 2.0,
-                                                            kHeight * 0.4, kHeight * 0.7);
-        cairo_pattern_add_color_stop_rgb(felt, 0, look::kBaizeLight.R(), look::kBaizeLight.G(),
-                                         look::kBaizeLight.B());
-        cairo_pattern_add_color_stop_rgb(felt, 1, look::kBaize.R() * 0.7, look::kBaize.G() * 0.7,
-                                         look::kBaize.B() * 0.7);
-        cairo_set_source(cr, felt);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(felt);
-        SetColour(cr, look::kGold);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        FeltPanel(cr, kWidth / 2.0, kHeight * 0.4, 4, kHeight * 0.7);
         RoundedRect(cr, 7, 7, kWidth - 13, kHeight - 14, 6);
         cairo_clip(cr);
         switch (section) {

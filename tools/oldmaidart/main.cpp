@@ -30,11 +30,7 @@ constexpr int kFigureW = 108;
 constexpr int kFigureH = 84;
 constexpr double kCardRadius = 6;
 
-struct Sprite {
-    int number;
-    std::vector<PlacedCel> cels;
-};
-std::vector<Sprite> g_sprites;
+std::vector<look::NumberedSprite> g_sprites;
 
 void Add(int number, std::vector<PlacedCel> cels) {
     g_sprites.push_back({number, std::move(cels)});
@@ -763,7 +759,5 @@ int main(int argc, char** argv) {
     PairEffectPicture();
     SwitchPicture();
     TrollChangePictures();
-    for (const Sprite& sprite : g_sprites)
-        if (!look::WriteSprite(folder, sprite.number, sprite.cels, "oldmaidart", false)) return 1;
-    return 0;
+    return look::WriteSprites(folder, g_sprites, "oldmaidart", false) ? 0 : 1;
 }

@@ -219,11 +219,7 @@ int main(int argc, char** argv) {
     }
     const fs::path folder = argv[1];
     if (!look::EmptyOutputFolder(folder, {"tex"}, "plaqueart")) return 1;
-    struct Sprite {
-        int number;
-        std::vector<PlacedCel> cels;
-    };
-    const std::vector<Sprite> sprites = {
+    const std::vector<look::NumberedSprite> sprites = {
         {pictures::kPlaque, Plaque(false)},
         {pictures::kPlaqueAlternate, Plaque(true)},
         {pictures::kTurnTag, Tag()},
@@ -234,7 +230,5 @@ int main(int argc, char** argv) {
         {pictures::kCommentButtonOff, CommentButton(true, false)},
         {pictures::kSyncViewerList, ListPanel()},
     };
-    for (const Sprite& sprite : sprites)
-        if (!look::WriteSprite(folder, sprite.number, sprite.cels, "plaqueart", false)) return 1;
-    return 0;
+    return look::WriteSprites(folder, sprites, "plaqueart", false) ? 0 : 1;
 }

@@ -26,11 +26,7 @@ constexpr int W = 800;
 constexpr int H = 600;
 constexpr int kBarTop = 560;
 
-struct Sprite {
-    int number;
-    std::vector<PlacedCel> cels;
-};
-std::vector<Sprite> g_sprites;
+std::vector<look::NumberedSprite> g_sprites;
 
 void Add(int number, std::vector<PlacedCel> cels) {
     g_sprites.push_back({number, std::move(cels)});
@@ -1225,7 +1221,5 @@ int main(int argc, char** argv) {
     PlaquePictures();
     ItemPictures();
     SpacemakerPictures();
-    for (const Sprite& sprite : g_sprites)
-        if (!look::WriteSprite(folder, sprite.number, sprite.cels, "rewardart", false)) return 1;
-    return 0;
+    return look::WriteSprites(folder, g_sprites, "rewardart", false) ? 0 : 1;
 }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "shell/look/soundnumbers.h"
+
 namespace synth {
 
 namespace {
@@ -337,584 +339,608 @@ std::map<int, Recipe> BuildRecipes() {
     using I = Instrument;
 
     // Cards and the table.
-    r[4001] = {"shuffle before the deal", 1.4, 0.7, [](Fx& f) { Riffle(f, 0.0, 1.1, 46); }};
-    r[4019] = {"cards shuffled", 1.6, 0.7, [](Fx& f) {
-                   Riffle(f, 0.0, 0.7, 28);
-                   Riffle(f, 0.75, 0.6, 22, 0.8);
-               }};
-    r[4002] = {"card dealt", 0.25, 0.6, [](Fx& f) { CardFlick(f, 0.0, 0.9); }};
-    r[4020] = {"card played", 0.3, 0.65, [](Fx& f) { CardSlap(f, 0.0, 0.8); }};
-    r[4016] = {"trick swept", 0.6, 0.6, [](Fx& f) { CardSlide(f, 0.0, 0.45); }};
-    r[4017] = {"card lands", 0.3, 0.55, [](Fx& f) {
-                   CardFlick(f, 0.0, 0.6, 0.6);
-                   CardSlap(f, 0.05, 0.5, 0.6);
-               }};
-    r[4011] = {"card turned up", 0.35, 0.6, [](Fx& f) {
-                   CardFlick(f, 0.0, 1.0);
-                   CardFlick(f, 0.09, 0.7, 0.7);
-               }};
-    r[5033] = {"card arrives in a hand", 0.2, 0.45, [](Fx& f) { CardSlap(f, 0.0, 0.4, 0.6); }};
-    r[3113007] = {"cards turn face down", 1.0, 0.6, [](Fx& f) {
-                      for (int i = 0; i < 9; ++i) CardFlick(f, i * 0.07 + f.rng.Range(0, 0.02), 0.8, 0.7);
-                  }};
-    r[3118003] = {"the skat pushed on", 0.8, 0.6, [](Fx& f) {
-                      CardSlide(f, 0.0, 0.4);
-                      Knock(f, 0.5, 0.6);
-                  }};
-    r[4022] = {"chips", 0.6, 0.55, [](Fx& f) { Chips(f, 0.0, 6); }};
+    r[sounds::kShuffleBeforeDeal] = {"shuffle before the deal", 1.4, 0.7,
+                                     [](Fx& f) { Riffle(f, 0.0, 1.1, 46); }};
+    r[sounds::kCardsShuffled] = {"cards shuffled", 1.6, 0.7, [](Fx& f) {
+                                     Riffle(f, 0.0, 0.7, 28);
+                                     Riffle(f, 0.75, 0.6, 22, 0.8);
+                                 }};
+    r[sounds::kCardDealt] = {"card dealt", 0.25, 0.6, [](Fx& f) { CardFlick(f, 0.0, 0.9); }};
+    r[sounds::kCardPlayed] = {"card played", 0.3, 0.65, [](Fx& f) { CardSlap(f, 0.0, 0.8); }};
+    r[sounds::kTrickSwept] = {"trick swept", 0.6, 0.6, [](Fx& f) { CardSlide(f, 0.0, 0.45); }};
+    r[sounds::kCardLands] = {"card lands", 0.3, 0.55, [](Fx& f) {
+                                 CardFlick(f, 0.0, 0.6, 0.6);
+                                 CardSlap(f, 0.05, 0.5, 0.6);
+                             }};
+    r[sounds::kCardTurnedUp] = {"card turned up", 0.35, 0.6, [](Fx& f) {
+                                    CardFlick(f, 0.0, 1.0);
+                                    CardFlick(f, 0.09, 0.7, 0.7);
+                                }};
+    r[sounds::kCardArrivesInHand] = {"card arrives in a hand", 0.2, 0.45,
+                                     [](Fx& f) { CardSlap(f, 0.0, 0.4, 0.6); }};
+    r[sounds::kCardsTurnFaceDown] = {"cards turn face down", 1.0, 0.6, [](Fx& f) {
+                                         for (int i = 0; i < 9; ++i)
+                                             CardFlick(f, i * 0.07 + f.rng.Range(0, 0.02), 0.8, 0.7);
+                                     }};
+    r[sounds::kSkatPushedOn] = {"the skat pushed on", 0.8, 0.6, [](Fx& f) {
+                                    CardSlide(f, 0.0, 0.4);
+                                    Knock(f, 0.5, 0.6);
+                                }};
+    r[sounds::kChips] = {"chips", 0.6, 0.55, [](Fx& f) { Chips(f, 0.0, 6); }};
 
     // Clicks and small answers.
-    r[10001] = {"a click that does nothing", 0.35, 0.45, [](Fx& f) {
-                    f.Note(I::Marimba, 55, 0.7, 0.1, 0.0);
-                    f.Note(I::Marimba, 51, 0.7, 0.15, 0.09);
-                }};
-    r[4014] = {"move made", 0.2, 0.45, [](Fx& f) {
-                   Click(f, 0.0, 900);
-                   f.Note(I::Marimba, 79, 0.5, 0.1, 0.005);
-               }};
-    r[4023] = {"move refused", 0.4, 0.35, [](Fx& f) {
-                   f.Tone(0.0, 0.12, 0.0, 0.5, Const(196), Swell(0.005, 0.08, 0.03), 0.5);
-                   f.Tone(0.14, 0.18, 0.0, 0.5, Const(185), Swell(0.005, 0.12, 0.05), 0.5);
-               }};
-    r[4013] = {"knock", 0.45, 0.65, [](Fx& f) {
-                   Knock(f, 0.0);
-                   Knock(f, 0.17, 0.85);
-               }};
-    r[8300] = {"button pressed", 0.15, 0.4, [](Fx& f) { Click(f, 0.0, 1200); }};
-    r[3402002] = {"a choice clicked", 0.2, 0.4, [](Fx& f) {
-                      Click(f, 0.0, 700);
-                      f.Note(I::Marimba, 72, 0.4, 0.08, 0.0);
-                  }};
-    r[2600005] = {"page turned", 0.5, 0.5, [](Fx& f) {
-                      f.NoiseBand(
-                          0.0, 0.4, 0.1, 1.0,
-                          [](double t) { return 2500 + 1500 * std::sin(kTwoPi * 12 * t); }, 1.5,
-                          Swell(0.06, 0.15, 0.2));
-                      CardSlap(f, 0.32, 0.2, 0.3);
-                  }};
-    r[2600001] = {"tag opening", 0.7, 0.5, [](Fx& f) {
-                      Whoosh(f, 0.0, 0.35, 600, 4000, 0.8);
-                      f.Run(I::Celesta, {72, 76, 79, 84}, 0.2, 0.06, 0.6, 0.3);
-                      f.Reverb(0.2);
-                  }};
-    r[2600002] = {"tag closing", 0.6, 0.5, [](Fx& f) {
-                      Whoosh(f, 0.0, 0.35, 4000, 600, 0.8);
-                      f.Run(I::Celesta, {84, 79, 76, 72}, 0.15, 0.06, 0.5, 0.3);
-                      f.Reverb(0.2);
-                  }};
-    r[2600003] = {"rewards opened", 0.9, 0.55, [](Fx& f) {
-                      Chips(f, 0.0, 4);
-                      f.Run(I::Bells, {84, 88}, 0.1, 0.1, 0.6, 0.5);
-                      f.Reverb(0.25);
-                  }};
-    r[2600000] = {"reward earned sparkle", 1.4, 0.55, [](Fx& f) {
-                      Sparkle(f, 0.0, 1.0, 14, 84);
-                      f.Reverb(0.35, 0.7);
-                  }};
-    r[2600004] = {"item bought", 1.1, 0.5, [](Fx& f) {
-                      Chips(f, 0.0, 6);
-                      f.Run(I::Bells, {79, 84, 91}, 0.18, 0.08, 0.6, 0.45);
-                      Sparkle(f, 0.4, 0.5, 6, 88);
-                      f.Reverb(0.3, 0.6);
-                  }};
+    r[sounds::kClickDoesNothing] = {"a click that does nothing", 0.35, 0.45, [](Fx& f) {
+                                        f.Note(I::Marimba, 55, 0.7, 0.1, 0.0);
+                                        f.Note(I::Marimba, 51, 0.7, 0.15, 0.09);
+                                    }};
+    r[sounds::kMoveMade] = {"move made", 0.2, 0.45, [](Fx& f) {
+                                Click(f, 0.0, 900);
+                                f.Note(I::Marimba, 79, 0.5, 0.1, 0.005);
+                            }};
+    r[sounds::kMoveRefused] = {"move refused", 0.4, 0.35, [](Fx& f) {
+                                   f.Tone(0.0, 0.12, 0.0, 0.5, Const(196), Swell(0.005, 0.08, 0.03), 0.5);
+                                   f.Tone(0.14, 0.18, 0.0, 0.5, Const(185), Swell(0.005, 0.12, 0.05), 0.5);
+                               }};
+    r[sounds::kKnock] = {"knock", 0.45, 0.65, [](Fx& f) {
+                             Knock(f, 0.0);
+                             Knock(f, 0.17, 0.85);
+                         }};
+    r[sounds::kButtonPressed] = {"button pressed", 0.15, 0.4, [](Fx& f) { Click(f, 0.0, 1200); }};
+    r[sounds::kChoiceClicked] = {"a choice clicked", 0.2, 0.4, [](Fx& f) {
+                                     Click(f, 0.0, 700);
+                                     f.Note(I::Marimba, 72, 0.4, 0.08, 0.0);
+                                 }};
+    r[sounds::kPageTurned] = {"page turned", 0.5, 0.5, [](Fx& f) {
+                                  f.NoiseBand(
+                                      0.0, 0.4, 0.1, 1.0,
+                                      [](double t) { return 2500 + 1500 * std::sin(kTwoPi * 12 * t); }, 1.5,
+                                      Swell(0.06, 0.15, 0.2));
+                                  CardSlap(f, 0.32, 0.2, 0.3);
+                              }};
+    r[sounds::kTagOpening] = {"tag opening", 0.7, 0.5, [](Fx& f) {
+                                  Whoosh(f, 0.0, 0.35, 600, 4000, 0.8);
+                                  f.Run(I::Celesta, {72, 76, 79, 84}, 0.2, 0.06, 0.6, 0.3);
+                                  f.Reverb(0.2);
+                              }};
+    r[sounds::kTagClosing] = {"tag closing", 0.6, 0.5, [](Fx& f) {
+                                  Whoosh(f, 0.0, 0.35, 4000, 600, 0.8);
+                                  f.Run(I::Celesta, {84, 79, 76, 72}, 0.15, 0.06, 0.5, 0.3);
+                                  f.Reverb(0.2);
+                              }};
+    r[sounds::kRewardsOpened] = {"rewards opened", 0.9, 0.55, [](Fx& f) {
+                                     Chips(f, 0.0, 4);
+                                     f.Run(I::Bells, {84, 88}, 0.1, 0.1, 0.6, 0.5);
+                                     f.Reverb(0.25);
+                                 }};
+    r[sounds::kRewardEarned] = {"reward earned sparkle", 1.4, 0.55, [](Fx& f) {
+                                    Sparkle(f, 0.0, 1.0, 14, 84);
+                                    f.Reverb(0.35, 0.7);
+                                }};
+    r[sounds::kItemBought] = {"item bought", 1.1, 0.5, [](Fx& f) {
+                                  Chips(f, 0.0, 6);
+                                  f.Run(I::Bells, {79, 84, 91}, 0.18, 0.08, 0.6, 0.45);
+                                  Sparkle(f, 0.4, 0.5, 6, 88);
+                                  f.Reverb(0.3, 0.6);
+                              }};
 
     // Chimes and small music.
-    r[4009] = {"table cleared", 1.2, 0.55, [](Fx& f) {
-                   f.Run(I::Celesta, {72, 76, 79, 84, 88}, 0.0, 0.07, 0.7, 0.4);
-                   Sparkle(f, 0.35, 0.5, 6, 91);
-                   f.Reverb(0.3);
-               }};
-    r[4021] = {"a bright choice", 0.9, 0.55, [](Fx& f) {
-                   f.Chord(I::Vibes, {76, 79, 84}, 0.0, 0.7, 0.6);
-                   f.Note(I::Bells, 88, 0.5, 0.5, 0.02);
-                   f.Reverb(0.25);
-               }};
+    r[sounds::kTableCleared] = {"table cleared", 1.2, 0.55, [](Fx& f) {
+                                    f.Run(I::Celesta, {72, 76, 79, 84, 88}, 0.0, 0.07, 0.7, 0.4);
+                                    Sparkle(f, 0.35, 0.5, 6, 91);
+                                    f.Reverb(0.3);
+                                }};
+    r[sounds::kBrightChoice] = {"a bright choice", 0.9, 0.55, [](Fx& f) {
+                                    f.Chord(I::Vibes, {76, 79, 84}, 0.0, 0.7, 0.6);
+                                    f.Note(I::Bells, 88, 0.5, 0.5, 0.02);
+                                    f.Reverb(0.25);
+                                }};
     // 4054 and 4055 are the Old Maid tutorial's spoken prompts: the speech tool makes them.
-    r[3100000] = {"hearts broken", 1.4, 0.55, [](Fx& f) {
-                      f.NoiseBand(0.0, 0.08, 0.0, 1.2, Const(4200), 1.2, Env(0.0005, 0.05));
-                      for (int i = 0; i < 16; ++i) {
-                          double hz = f.rng.Range(2500, 7000);
-                          double t = f.rng.Range(0.0, 0.5);
-                          f.Add(t, 0.4, f.rng.Range(-0.8, 0.8), 0.12,
-                                [hz](double x) { return std::sin(kTwoPi * hz * x) * Decay(x, 0.25); });
-                      }
-                      f.Run(I::Harp, {76, 72, 67, 64}, 0.1, 0.09, 0.6, 0.6);
-                      f.Reverb(0.3);
-                  }};
-    r[4026] = {"queen of spades", 2.0, 0.7, [](Fx& f) {
-                   f.Chord(I::Brass, {38, 45, 50, 53}, 0.0, 0.9, 0.6);
-                   f.Hit(Drum::Timpani, 1.0, 0.0);
-                   f.Chord(I::Brass, {37, 44, 49, 52}, 0.7, 0.9, 0.9);
-                   f.Hit(Drum::Timpani, 0.9, 0.7);
-                   f.Reverb(0.35, 0.7);
-               }};
+    r[sounds::kHeartsBroken] = {"hearts broken", 1.4, 0.55, [](Fx& f) {
+                                    f.NoiseBand(0.0, 0.08, 0.0, 1.2, Const(4200), 1.2, Env(0.0005, 0.05));
+                                    for (int i = 0; i < 16; ++i) {
+                                        double hz = f.rng.Range(2500, 7000);
+                                        double t = f.rng.Range(0.0, 0.5);
+                                        f.Add(t, 0.4, f.rng.Range(-0.8, 0.8), 0.12, [hz](double x) {
+                                            return std::sin(kTwoPi * hz * x) * Decay(x, 0.25);
+                                        });
+                                    }
+                                    f.Run(I::Harp, {76, 72, 67, 64}, 0.1, 0.09, 0.6, 0.6);
+                                    f.Reverb(0.3);
+                                }};
+    r[sounds::kQueenOfSpades] = {"queen of spades", 2.0, 0.7, [](Fx& f) {
+                                     f.Chord(I::Brass, {38, 45, 50, 53}, 0.0, 0.9, 0.6);
+                                     f.Hit(Drum::Timpani, 1.0, 0.0);
+                                     f.Chord(I::Brass, {37, 44, 49, 52}, 0.7, 0.9, 0.9);
+                                     f.Hit(Drum::Timpani, 0.9, 0.7);
+                                     f.Reverb(0.35, 0.7);
+                                 }};
     // Crazy Eights' announcements: a two makes the next player draw, a king turns the table round.
-    r[3069] = {"draw two", 1.0, 0.6, [](Fx& f) {
-                   f.Note(I::Brass, 67, 0.8, 0.18, 0.0);
-                   f.Note(I::Brass, 67, 0.9, 0.35, 0.2);
-                   f.Hit(Drum::Snare, 0.6, 0.2);
-                   CardFlick(f, 0.5, 0.7);
-                   CardFlick(f, 0.62, 0.7);
-                   f.Reverb(0.2);
-               }};
-    r[993406000] = {"direction reversed", 1.3, 0.6, [](Fx& f) {
-                        Whoosh(f, 0.0, 0.4, 800, 3600, 0.7);
-                        Whoosh(f, 0.45, 0.4, 3600, 800, 0.7);
-                        f.Run(I::Marimba, {79, 76, 72, 67}, 0.0, 0.08, 0.7, 0.15);
-                        f.Run(I::Marimba, {67, 72, 76, 79}, 0.5, 0.08, 0.7, 0.15);
-                        f.Reverb(0.25);
-                    }};
-    r[4024] = {
+    r[sounds::kDrawTwo] = {"draw two", 1.0, 0.6, [](Fx& f) {
+                               f.Note(I::Brass, 67, 0.8, 0.18, 0.0);
+                               f.Note(I::Brass, 67, 0.9, 0.35, 0.2);
+                               f.Hit(Drum::Snare, 0.6, 0.2);
+                               CardFlick(f, 0.5, 0.7);
+                               CardFlick(f, 0.62, 0.7);
+                               f.Reverb(0.2);
+                           }};
+    r[sounds::kDirectionReversed] = {"direction reversed", 1.3, 0.6, [](Fx& f) {
+                                         Whoosh(f, 0.0, 0.4, 800, 3600, 0.7);
+                                         Whoosh(f, 0.45, 0.4, 3600, 800, 0.7);
+                                         f.Run(I::Marimba, {79, 76, 72, 67}, 0.0, 0.08, 0.7, 0.15);
+                                         f.Run(I::Marimba, {67, 72, 76, 79}, 0.5, 0.08, 0.7, 0.15);
+                                         f.Reverb(0.25);
+                                     }};
+    r[sounds::kGameWon] = {
         "game won", 2.2, 0.7, [](Fx& f) {
             Fanfare(f, 0.0, {{67, 1}, {72, 1}, {76, 1}, {79, 2}}, 0.16, I::Brass, {60, 64, 67, 72}, true);
             f.Reverb(0.3);
         }};
-    r[4027] = {"a fine count", 1.1, 0.55, [](Fx& f) {
-                   f.Run(I::Vibes, {72, 76, 79, 84}, 0.0, 0.08, 0.7, 0.5);
-                   f.Note(I::Bells, 96, 0.4, 0.5, 0.32);
-                   f.Reverb(0.3);
-               }};
-    r[4029] = {"a special card", 1.0, 0.55, [](Fx& f) {
-                   f.Note(I::Bells, 79, 0.8, 0.6, 0.0);
-                   f.Note(I::Vibes, 67, 0.6, 0.6, 0.12);
-                   f.Reverb(0.3);
-               }};
-    r[4028] = {"march", 2.0, 0.7, [](Fx& f) {
-                   Fanfare(f, 0.0, {{72, 0.5}, {72, 0.5}, {72, 0.5}, {77, 1.5}}, 0.18, I::Brass,
-                           {65, 69, 72, 77}, true);
-                   f.Reverb(0.3);
-               }};
-    r[4031] = {"the other side marches", 1.8, 0.65, [](Fx& f) {
-                   f.Run(I::Brass, {55, 55, 55}, 0.0, 0.2, 0.8, 0.15, 0.0, 0.0);
-                   f.Note(I::Brass, 51, 0.8, 0.8, 0.6);
-                   f.Hit(Drum::TomLow, 0.8, 0.0);
-                   f.Hit(Drum::TomLow, 0.8, 0.2);
-                   f.Hit(Drum::TomLow, 0.8, 0.4);
-                   f.Hit(Drum::Timpani, 0.9, 0.6);
-                   f.Reverb(0.25);
-               }};
-    r[4018] = {"ta-dum", 0.9, 0.65, [](Fx& f) {
-                   for (int i = 0; i < 10; ++i) f.Hit(Drum::Snare, 0.25 + 0.05 * i, i * 0.035);
-                   f.Hit(Drum::TomMid, 0.9, 0.4);
-                   f.Hit(Drum::Crash, 0.5, 0.4);
-               }};
-    r[5034] = {"memory: ready", 1.2, 0.55, [](Fx& f) {
-                   f.Run(I::Marimba, {72, 74, 76, 79}, 0.0, 0.1, 0.8, 0.1);
-                   f.Chord(I::Vibes, {72, 76, 79, 84}, 0.45, 0.7, 0.6);
-                   f.Reverb(0.25);
-               }};
-    r[5032] = {"card out of a fish", 0.5, 0.55, [](Fx& f) {
-                   Bubble(f, 0.0, 300);
-                   Bubble(f, 0.08, 420, 0.7);
-                   CardFlick(f, 0.18, 0.8, 0.8);
-               }};
-    r[5030] = {"strike", 1.4, 0.7, [](Fx& f) {
-                   f.Tone(0.0, 0.3, 0.0, 0.8, Glide(120, 60, 0.2), Env(0.002, 0.2));
-                   for (int i = 0; i < 10; ++i) Knock(f, 0.05 + f.rng.Range(0, 0.35), f.rng.Range(0.3, 0.7));
-                   f.NoiseBand(0.05, 0.7, 0.0, 0.5, Glide(3000, 800, 0.6), 0.9, Env(0.005, 0.5));
-                   f.Reverb(0.2);
-               }};
-    r[6000] = {"shot", 0.4, 0.6, [](Fx& f) { Pew(f, 0.0, 1800, 260); }};
-    r[4073] = {"unit arrives", 1.0, 0.6, [](Fx& f) {
-                   Whoosh(f, 0.0, 0.7, 300, 1800, 0.7);
-                   f.Tone(0.0, 0.7, 0.0, 0.3, Glide(90, 140, 0.6), Swell(0.2, 0.3, 0.2), 0.6);
-                   Knock(f, 0.68, 0.8);
-               }};
-    r[4063] = {"unit destroyed", 1.5, 0.65, [](Fx& f) { Explosion(f, 0.0, 0.5); }};
-    r[4035] = {"unit destroyed and replaced", 1.4, 0.6, [](Fx& f) {
-                   Explosion(f, 0.0, 0.35);
-                   Knock(f, 0.9, 0.7);
-               }};
-    r[4040] = {"two units destroyed", 1.9, 0.65, [](Fx& f) {
-                   Explosion(f, 0.0, 0.45);
-                   Explosion(f, 0.35, 0.45, 0.8);
-               }};
-    r[4062] = {"many units destroyed", 2.4, 0.65, [](Fx& f) {
-                   Explosion(f, 0.0, 0.8);
-                   Explosion(f, 0.25, 0.5, 0.7);
-                   Explosion(f, 0.5, 0.4, 0.6);
-               }};
-    r[3409035] = {"explosion", 2.2, 0.65, [](Fx& f) { Explosion(f, 0.0, 1.0); }};
-    r[4032] = {"battle won", 2.4, 0.7, [](Fx& f) {
-                   Fanfare(f, 0.0, {{60, 1}, {64, 1}, {67, 1}, {72, 1}, {67, 0.5}, {72, 2}}, 0.15, I::Brass,
-                           {60, 64, 67, 72}, true);
-                   f.Reverb(0.3);
-               }};
-    r[4060] = {"battle lost", 2.4, 0.65, [](Fx& f) {
-                   double notes[4] = {55, 54, 53, 52};
-                   for (int i = 0; i < 4; ++i)
-                       f.Note(I::MutedBrass, notes[i], 0.8, i == 3 ? 1.2 : 0.35, i * 0.4);
-                   f.Reverb(0.2);
-               }};
+    r[sounds::kFineCount] = {"a fine count", 1.1, 0.55, [](Fx& f) {
+                                 f.Run(I::Vibes, {72, 76, 79, 84}, 0.0, 0.08, 0.7, 0.5);
+                                 f.Note(I::Bells, 96, 0.4, 0.5, 0.32);
+                                 f.Reverb(0.3);
+                             }};
+    r[sounds::kSpecialCard] = {"a special card", 1.0, 0.55, [](Fx& f) {
+                                   f.Note(I::Bells, 79, 0.8, 0.6, 0.0);
+                                   f.Note(I::Vibes, 67, 0.6, 0.6, 0.12);
+                                   f.Reverb(0.3);
+                               }};
+    r[sounds::kMarch] = {"march", 2.0, 0.7, [](Fx& f) {
+                             Fanfare(f, 0.0, {{72, 0.5}, {72, 0.5}, {72, 0.5}, {77, 1.5}}, 0.18, I::Brass,
+                                     {65, 69, 72, 77}, true);
+                             f.Reverb(0.3);
+                         }};
+    r[sounds::kOtherSideMarches] = {"the other side marches", 1.8, 0.65, [](Fx& f) {
+                                        f.Run(I::Brass, {55, 55, 55}, 0.0, 0.2, 0.8, 0.15, 0.0, 0.0);
+                                        f.Note(I::Brass, 51, 0.8, 0.8, 0.6);
+                                        f.Hit(Drum::TomLow, 0.8, 0.0);
+                                        f.Hit(Drum::TomLow, 0.8, 0.2);
+                                        f.Hit(Drum::TomLow, 0.8, 0.4);
+                                        f.Hit(Drum::Timpani, 0.9, 0.6);
+                                        f.Reverb(0.25);
+                                    }};
+    r[sounds::kTaDum] = {"ta-dum", 0.9, 0.65, [](Fx& f) {
+                             for (int i = 0; i < 10; ++i) f.Hit(Drum::Snare, 0.25 + 0.05 * i, i * 0.035);
+                             f.Hit(Drum::TomMid, 0.9, 0.4);
+                             f.Hit(Drum::Crash, 0.5, 0.4);
+                         }};
+    r[sounds::kMemoryReady] = {"memory: ready", 1.2, 0.55, [](Fx& f) {
+                                   f.Run(I::Marimba, {72, 74, 76, 79}, 0.0, 0.1, 0.8, 0.1);
+                                   f.Chord(I::Vibes, {72, 76, 79, 84}, 0.45, 0.7, 0.6);
+                                   f.Reverb(0.25);
+                               }};
+    r[sounds::kCardOutOfFish] = {"card out of a fish", 0.5, 0.55, [](Fx& f) {
+                                     Bubble(f, 0.0, 300);
+                                     Bubble(f, 0.08, 420, 0.7);
+                                     CardFlick(f, 0.18, 0.8, 0.8);
+                                 }};
+    r[sounds::kStrike] = {"strike", 1.4, 0.7, [](Fx& f) {
+                              f.Tone(0.0, 0.3, 0.0, 0.8, Glide(120, 60, 0.2), Env(0.002, 0.2));
+                              for (int i = 0; i < 10; ++i)
+                                  Knock(f, 0.05 + f.rng.Range(0, 0.35), f.rng.Range(0.3, 0.7));
+                              f.NoiseBand(0.05, 0.7, 0.0, 0.5, Glide(3000, 800, 0.6), 0.9, Env(0.005, 0.5));
+                              f.Reverb(0.2);
+                          }};
+    r[sounds::kShot] = {"shot", 0.4, 0.6, [](Fx& f) { Pew(f, 0.0, 1800, 260); }};
+    r[sounds::kUnitArrives] = {"unit arrives", 1.0, 0.6, [](Fx& f) {
+                                   Whoosh(f, 0.0, 0.7, 300, 1800, 0.7);
+                                   f.Tone(0.0, 0.7, 0.0, 0.3, Glide(90, 140, 0.6), Swell(0.2, 0.3, 0.2), 0.6);
+                                   Knock(f, 0.68, 0.8);
+                               }};
+    r[sounds::kUnitDestroyed] = {"unit destroyed", 1.5, 0.65, [](Fx& f) { Explosion(f, 0.0, 0.5); }};
+    r[sounds::kUnitDestroyedAndReplaced] = {"unit destroyed and replaced", 1.4, 0.6, [](Fx& f) {
+                                                Explosion(f, 0.0, 0.35);
+                                                Knock(f, 0.9, 0.7);
+                                            }};
+    r[sounds::kTwoUnitsDestroyed] = {"two units destroyed", 1.9, 0.65, [](Fx& f) {
+                                         Explosion(f, 0.0, 0.45);
+                                         Explosion(f, 0.35, 0.45, 0.8);
+                                     }};
+    r[sounds::kManyUnitsDestroyed] = {"many units destroyed", 2.4, 0.65, [](Fx& f) {
+                                          Explosion(f, 0.0, 0.8);
+                                          Explosion(f, 0.25, 0.5, 0.7);
+                                          Explosion(f, 0.5, 0.4, 0.6);
+                                      }};
+    r[sounds::kExplosion] = {"explosion", 2.2, 0.65, [](Fx& f) { Explosion(f, 0.0, 1.0); }};
+    r[sounds::kBattleWon] = {"battle won", 2.4, 0.7, [](Fx& f) {
+                                 Fanfare(f, 0.0, {{60, 1}, {64, 1}, {67, 1}, {72, 1}, {67, 0.5}, {72, 2}},
+                                         0.15, I::Brass, {60, 64, 67, 72}, true);
+                                 f.Reverb(0.3);
+                             }};
+    r[sounds::kBattleLost] = {"battle lost", 2.4, 0.65, [](Fx& f) {
+                                  double notes[4] = {55, 54, 53, 52};
+                                  for (int i = 0; i < 4; ++i)
+                                      f.Note(I::MutedBrass, notes[i], 0.8, i == 3 ? 1.2 : 0.35, i * 0.4);
+                                  f.Reverb(0.2);
+                              }};
 
     // Solitaire and its arcade games.
-    r[8302] = {"solitaire won", 3.0, 0.7, [](Fx& f) {
-                   Fanfare(f, 0.0, {{67, 1}, {72, 1}, {76, 1}, {79, 1}, {76, 0.5}, {79, 2}}, 0.14, I::Brass,
-                           {60, 64, 67, 72}, true);
-                   Sparkle(f, 1.0, 1.2, 10, 84, 0.7);
-                   f.Reverb(0.3);
-               }};
-    r[3101013] = {"solitaire lost", 1.6, 0.5, [](Fx& f) {
-                      f.Run(I::Vibes, {69, 65, 62, 57}, 0.0, 0.18, 0.6, 0.6);
-                      f.Reverb(0.3);
-                  }};
-    r[3101010] = {"chooser: single deck", 0.35, 0.35, [](Fx& f) { f.Note(I::Marimba, 79, 0.6, 0.1, 0.0); }};
-    r[3101011] = {"chooser: two decks", 0.35, 0.35, [](Fx& f) { f.Note(I::Marimba, 74, 0.6, 0.1, 0.0); }};
-    r[3101012] = {"chooser: arcade", 0.45, 0.35, [](Fx& f) {
-                      f.Note(I::Celesta, 84, 0.6, 0.1, 0.0);
-                      f.Note(I::Celesta, 91, 0.4, 0.1, 0.05);
-                  }};
-    r[7001] = {"time running out", 1.1, 0.5, [](Fx& f) {
-                   for (int i = 0; i < 4; ++i) {
-                       f.Hit(Drum::Woodblock, 0.8, i * 0.25);
-                       f.Note(I::Marimba, i % 2 ? 76 : 81, 0.5, 0.08, i * 0.25);
-                   }
-               }};
-    r[7002] = {"time up", 1.8, 0.6, [](Fx& f) {
-                   f.Note(I::Bells, 69, 0.9, 1.2, 0.0);
-                   f.Note(I::Bells, 62, 0.8, 1.2, 0.25);
-                   f.Hit(Drum::Timpani, 0.6, 0.25);
-                   f.Reverb(0.3, 0.7);
-               }};
-    r[7003] = {"five-card hand", 1.0, 0.55, [](Fx& f) {
-                   Chips(f, 0.0, 3);
-                   f.Note(I::Bells, 91, 0.8, 0.6, 0.12);
-                   f.Note(I::Bells, 96, 0.6, 0.6, 0.2);
-                   f.Reverb(0.2);
-               }};
-    r[7004] = {"twenty-one", 1.0, 0.55, [](Fx& f) {
-                   f.Run(I::Vibes, {72, 76, 79, 84, 88}, 0.0, 0.05, 0.8, 0.5);
-                   f.Reverb(0.25);
-               }};
-    r[7005] = {"eleven", 0.8, 0.5, [](Fx& f) {
-                   f.Run(I::Vibes, {79, 84}, 0.0, 0.1, 0.8, 0.4);
-                   f.Reverb(0.2);
-               }};
-    r[7006] = {"layout cleared", 2.0, 0.65, [](Fx& f) {
-                   Fanfare(f, 0.0, {{72, 0.5}, {76, 0.5}, {79, 0.5}, {84, 1.5}}, 0.14, I::Lead,
-                           {60, 67, 72, 76}, true);
-                   f.Reverb(0.3);
-               }};
-    r[7007] = {"clock starts", 1.0, 0.55, [](Fx& f) {
-                   f.Note(I::SoftLead, 72, 0.7, 0.12, 0.0);
-                   f.Note(I::SoftLead, 72, 0.7, 0.12, 0.25);
-                   f.Note(I::SoftLead, 84, 0.8, 0.35, 0.5);
-               }};
-    r[7008] = {"bust", 1.0, 0.6, [](Fx& f) {
-                   f.Hit(Drum::TomLow, 0.9, 0.0);
-                   f.Note(I::MutedBrass, 47, 0.8, 0.5, 0.05);
-                   f.Note(I::MutedBrass, 43, 0.8, 0.4, 0.35);
-               }};
-    r[7009] = {"first tower", 0.9, 0.5, [](Fx& f) {
-                   f.Note(I::Bells, 79, 0.8, 0.6, 0.0);
-                   f.Reverb(0.3);
-               }};
-    r[7010] = {"second tower", 1.0, 0.5, [](Fx& f) {
-                   f.Run(I::Bells, {79, 83}, 0.0, 0.1, 0.8, 0.6);
-                   f.Reverb(0.3);
-               }};
-    r[7011] = {"third tower", 1.2, 0.55, [](Fx& f) {
-                   f.Run(I::Bells, {79, 83, 86}, 0.0, 0.1, 0.8, 0.6);
-                   f.Reverb(0.3);
-               }};
-    r[7012] = {"pair", 0.7, 0.5, [](Fx& f) {
-                   f.Note(I::Vibes, 81, 0.8, 0.2, 0.0);
-                   f.Note(I::Vibes, 81, 0.7, 0.3, 0.12);
-                   f.Reverb(0.2);
-               }};
-    r[7013] = {"sequence", 0.7, 0.5, [](Fx& f) {
-                   f.Run(I::Vibes, {74, 76, 78}, 0.0, 0.06, 0.8, 0.3);
-                   f.Reverb(0.2);
-               }};
-    r[7014] = {"arcade bonus", 1.0, 0.5, [](Fx& f) {
-                   Whoosh(f, 0.0, 0.3, 800, 5000, 0.5);
-                   f.Chord(I::Celesta, {84, 88, 91}, 0.2, 0.7, 0.5);
-                   f.Reverb(0.3);
-               }};
+    r[sounds::kSolitaireWon] = {"solitaire won", 3.0, 0.7, [](Fx& f) {
+                                    Fanfare(f, 0.0, {{67, 1}, {72, 1}, {76, 1}, {79, 1}, {76, 0.5}, {79, 2}},
+                                            0.14, I::Brass, {60, 64, 67, 72}, true);
+                                    Sparkle(f, 1.0, 1.2, 10, 84, 0.7);
+                                    f.Reverb(0.3);
+                                }};
+    r[sounds::kSolitaireLost] = {"solitaire lost", 1.6, 0.5, [](Fx& f) {
+                                     f.Run(I::Vibes, {69, 65, 62, 57}, 0.0, 0.18, 0.6, 0.6);
+                                     f.Reverb(0.3);
+                                 }};
+    r[sounds::kChooserSingleDeck] = {"chooser: single deck", 0.35, 0.35,
+                                     [](Fx& f) { f.Note(I::Marimba, 79, 0.6, 0.1, 0.0); }};
+    r[sounds::kChooserTwoDecks] = {"chooser: two decks", 0.35, 0.35,
+                                   [](Fx& f) { f.Note(I::Marimba, 74, 0.6, 0.1, 0.0); }};
+    r[sounds::kChooserArcade] = {"chooser: arcade", 0.45, 0.35, [](Fx& f) {
+                                     f.Note(I::Celesta, 84, 0.6, 0.1, 0.0);
+                                     f.Note(I::Celesta, 91, 0.4, 0.1, 0.05);
+                                 }};
+    r[sounds::kTimeRunningOut] = {"time running out", 1.1, 0.5, [](Fx& f) {
+                                      for (int i = 0; i < 4; ++i) {
+                                          f.Hit(Drum::Woodblock, 0.8, i * 0.25);
+                                          f.Note(I::Marimba, i % 2 ? 76 : 81, 0.5, 0.08, i * 0.25);
+                                      }
+                                  }};
+    r[sounds::kTimeUp] = {"time up", 1.8, 0.6, [](Fx& f) {
+                              f.Note(I::Bells, 69, 0.9, 1.2, 0.0);
+                              f.Note(I::Bells, 62, 0.8, 1.2, 0.25);
+                              f.Hit(Drum::Timpani, 0.6, 0.25);
+                              f.Reverb(0.3, 0.7);
+                          }};
+    r[sounds::kFiveCardHand] = {"five-card hand", 1.0, 0.55, [](Fx& f) {
+                                    Chips(f, 0.0, 3);
+                                    f.Note(I::Bells, 91, 0.8, 0.6, 0.12);
+                                    f.Note(I::Bells, 96, 0.6, 0.6, 0.2);
+                                    f.Reverb(0.2);
+                                }};
+    r[sounds::kTwentyOne] = {"twenty-one", 1.0, 0.55, [](Fx& f) {
+                                 f.Run(I::Vibes, {72, 76, 79, 84, 88}, 0.0, 0.05, 0.8, 0.5);
+                                 f.Reverb(0.25);
+                             }};
+    r[sounds::kEleven] = {"eleven", 0.8, 0.5, [](Fx& f) {
+                              f.Run(I::Vibes, {79, 84}, 0.0, 0.1, 0.8, 0.4);
+                              f.Reverb(0.2);
+                          }};
+    r[sounds::kLayoutCleared] = {"layout cleared", 2.0, 0.65, [](Fx& f) {
+                                     Fanfare(f, 0.0, {{72, 0.5}, {76, 0.5}, {79, 0.5}, {84, 1.5}}, 0.14,
+                                             I::Lead, {60, 67, 72, 76}, true);
+                                     f.Reverb(0.3);
+                                 }};
+    r[sounds::kClockStarts] = {"clock starts", 1.0, 0.55, [](Fx& f) {
+                                   f.Note(I::SoftLead, 72, 0.7, 0.12, 0.0);
+                                   f.Note(I::SoftLead, 72, 0.7, 0.12, 0.25);
+                                   f.Note(I::SoftLead, 84, 0.8, 0.35, 0.5);
+                               }};
+    r[sounds::kBust] = {"bust", 1.0, 0.6, [](Fx& f) {
+                            f.Hit(Drum::TomLow, 0.9, 0.0);
+                            f.Note(I::MutedBrass, 47, 0.8, 0.5, 0.05);
+                            f.Note(I::MutedBrass, 43, 0.8, 0.4, 0.35);
+                        }};
+    r[sounds::kFirstTower] = {"first tower", 0.9, 0.5, [](Fx& f) {
+                                  f.Note(I::Bells, 79, 0.8, 0.6, 0.0);
+                                  f.Reverb(0.3);
+                              }};
+    r[sounds::kSecondTower] = {"second tower", 1.0, 0.5, [](Fx& f) {
+                                   f.Run(I::Bells, {79, 83}, 0.0, 0.1, 0.8, 0.6);
+                                   f.Reverb(0.3);
+                               }};
+    r[sounds::kThirdTower] = {"third tower", 1.2, 0.55, [](Fx& f) {
+                                  f.Run(I::Bells, {79, 83, 86}, 0.0, 0.1, 0.8, 0.6);
+                                  f.Reverb(0.3);
+                              }};
+    r[sounds::kPair] = {"pair", 0.7, 0.5, [](Fx& f) {
+                            f.Note(I::Vibes, 81, 0.8, 0.2, 0.0);
+                            f.Note(I::Vibes, 81, 0.7, 0.3, 0.12);
+                            f.Reverb(0.2);
+                        }};
+    r[sounds::kSequence] = {"sequence", 0.7, 0.5, [](Fx& f) {
+                                f.Run(I::Vibes, {74, 76, 78}, 0.0, 0.06, 0.8, 0.3);
+                                f.Reverb(0.2);
+                            }};
+    r[sounds::kArcadeBonus] = {"arcade bonus", 1.0, 0.5, [](Fx& f) {
+                                   Whoosh(f, 0.0, 0.3, 800, 5000, 0.5);
+                                   f.Chord(I::Celesta, {84, 88, 91}, 0.2, 0.7, 0.5);
+                                   f.Reverb(0.3);
+                               }};
 
     // The win celebrations.
-    r[8001] = {"celebration", 3.2, 0.7, [](Fx& f) {
-                   Fanfare(f, 0.0, {{67, 0.5}, {67, 0.5}, {67, 0.5}, {72, 1.5}, {76, 0.5}, {79, 2}}, 0.17,
-                           I::Brass, {60, 64, 67, 72}, true);
-                   f.Reverb(0.3, 0.6);
-               }};
-    r[8004] = {"celebration with a name", 3.2, 0.7, [](Fx& f) {
-                   f.Run(I::Marimba, {72, 74, 76, 77, 79, 81, 83, 84}, 0.0, 0.07, 0.8, 0.1);
-                   f.Chord(I::Brass, {60, 64, 67, 72}, 0.6, 0.8, 1.2);
-                   f.Hit(Drum::Crash, 0.6, 0.6);
-                   Sparkle(f, 0.7, 1.4, 12, 84, 0.6);
-                   f.Reverb(0.3);
-               }};
-    r[8007] = {"celebration with a drum roll", 3.6, 0.7, [](Fx& f) {
-                   for (int i = 0; i < 36; ++i) f.Hit(Drum::Snare, 0.15 + 0.6 * i / 36.0, i * 0.033, 0.1);
-                   Fanfare(f, 1.2, {{72, 1}, {76, 1}, {79, 2}}, 0.16, I::Brass, {60, 64, 67, 72}, true);
-                   f.Reverb(0.3);
-               }};
-    r[8012] = {"celebration shimmer", 2.8, 0.6, [](Fx& f) {
-                   Sparkle(f, 0.0, 1.8, 24, 79);
-                   f.Chord(I::Pad, {60, 64, 67, 72}, 0.0, 0.6, 1.6);
-                   f.Reverb(0.4, 0.7);
-               }};
-    r[8014] = {"panel drum roll", 4.0, 0.6, [](Fx& f) {
-                   for (int i = 0; i < 110; ++i) f.Hit(Drum::Snare, 0.2 + 0.3 * i / 110.0, i * 0.034, 0.1);
-               }};
-    r[8015] = {"panel cymbal swell", 3.0, 0.55, [](Fx& f) {
-                   f.NoiseBand(0.0, 2.6, 0.0, 0.8, Const(7000), 0.7, Swell(2.2, 0.0, 0.4));
-                   f.Hit(Drum::Crash, 0.7, 2.2);
-               }};
-    r[8016] = {"panel roll", 2.5, 0.55, [](Fx& f) {
-                   for (int i = 0; i < 60; ++i) f.Hit(Drum::Snare, 0.25 + 0.2 * i / 60.0, i * 0.035, -0.1);
-               }};
-    r[8017] = {"panel hit", 1.2, 0.65, [](Fx& f) {
-                   f.Chord(I::Brass, {60, 64, 67}, 0.0, 0.9, 0.3);
-                   f.Hit(Drum::Crash, 0.6, 0.0);
-                   f.Reverb(0.25);
-               }};
-    r[8018] = {"panel finale", 3.0, 0.7, [](Fx& f) {
-                   Fanfare(f, 0.0, {{72, 0.5}, {72, 0.5}, {76, 1}, {79, 2}}, 0.16, I::Brass,
-                           {60, 64, 67, 72, 76}, true);
-                   f.Reverb(0.3);
-               }};
-    r[8019] = {"rocket rising", 1.6, 0.6, [](Fx& f) {
-                   Whoosh(f, 0.0, 1.4, 300, 6000, 0.9);
-                   f.Tone(0.0, 1.4, 0.0, 0.2, Glide(200, 1600, 1.3), Swell(0.3, 0.8, 0.3), 0.3);
-               }};
-    r[8020] = {"twinkling", 1.4, 0.5, [](Fx& f) {
-                   Sparkle(f, 0.0, 1.0, 12, 91);
-                   f.Reverb(0.3, 0.6);
-               }};
-    r[8021] = {"firework burst", 2.4, 0.65, [](Fx& f) {
-                   Explosion(f, 0.0, 0.4);
-                   for (int i = 0; i < 40; ++i)
-                       f.NoiseBand(0.3 + f.rng.Range(0, 1.4), 0.02, f.rng.Range(-0.9, 0.9), 0.35,
-                                   Const(f.rng.Range(3000, 8000)), 3.0, Env(0.0005, 0.01));
-                   f.Reverb(0.3, 0.8);
-               }};
-    r[8022] = {"a jaunty walk", 3.4, 0.6, [](Fx& f) {
-                   double melody[12] = {72, 76, 79, 76, 77, 74, 71, 74, 72, 76, 79, 84};
-                   for (int i = 0; i < 12; ++i) {
-                       f.Note(I::Flute, melody[i], 0.7, 0.2, i * 0.24);
-                       f.Hit(i % 2 ? Drum::Woodblock : Drum::Claves, 0.4, i * 0.24, i % 2 ? 0.3 : -0.3);
-                   }
-                   for (int i = 0; i < 6; ++i) f.Note(I::Pizzicato, i % 2 ? 55 : 48, 0.8, 0.2, i * 0.48);
-                   f.Reverb(0.2);
-               }};
-    r[8023] = {"pieces fly together", 1.8, 0.6, [](Fx& f) {
-                   Whoosh(f, 0.0, 0.9, 400, 3500, 0.7, -0.6);
-                   Whoosh(f, 0.2, 0.9, 500, 3800, 0.7, 0.6);
-                   Whoosh(f, 0.4, 0.9, 350, 3000, 0.7, 0.0);
-               }};
-    r[8024] = {"pieces join", 1.6, 0.65, [](Fx& f) {
-                   Knock(f, 0.0);
-                   f.Chord(I::Bells, {72, 79, 84}, 0.05, 0.7, 0.8);
-                   Sparkle(f, 0.2, 0.8, 8, 88, 0.6);
-                   f.Reverb(0.35);
-               }};
-    r[8025] = {"layers: first", 1.2, 0.55, [](Fx& f) {
-                   Whoosh(f, 0.0, 0.5, 500, 2500, 0.5);
-                   f.Note(I::Bells, 67, 0.7, 0.6, 0.2);
-                   f.Reverb(0.3);
-               }};
-    r[8026] = {"layers: second", 1.2, 0.55, [](Fx& f) {
-                   Whoosh(f, 0.0, 0.5, 600, 3000, 0.5);
-                   f.Note(I::Bells, 72, 0.7, 0.6, 0.2);
-                   f.Reverb(0.3);
-               }};
-    r[8027] = {"layers: third", 1.2, 0.55, [](Fx& f) {
-                   Whoosh(f, 0.0, 0.5, 700, 3500, 0.5);
-                   f.Note(I::Bells, 76, 0.7, 0.6, 0.2);
-                   f.Reverb(0.3);
-               }};
-    r[8028] = {"layers: all", 2.6, 0.65, [](Fx& f) {
-                   f.Chord(I::Bells, {67, 72, 76, 79}, 0.0, 0.8, 1.2);
-                   f.Chord(I::Strings, {55, 60, 64, 67}, 0.0, 0.6, 1.6);
-                   Sparkle(f, 0.3, 1.2, 12, 84, 0.6);
-                   f.Reverb(0.35, 0.7);
-               }};
-    r[8029] = {"two figures: start", 1.6, 0.6, [](Fx& f) {
-                   f.Run(I::Clav, {60, 64, 67, 72, 67, 72}, 0.0, 0.12, 0.8, 0.1);
-                   f.Note(I::FingerBass, 36, 0.8, 0.5, 0.0);
-                   f.Note(I::FingerBass, 43, 0.8, 0.5, 0.36);
-               }};
-    r[8030] = {"two figures: bonk", 0.6, 0.55, [](Fx& f) {
-                   Knock(f, 0.0);
-                   Boing(f, 0.02, 300, 0.4, 0.6);
-               }};
-    r[8031] = {"two figures: bonk higher", 0.6, 0.55, [](Fx& f) {
-                   Knock(f, 0.0);
-                   Boing(f, 0.02, 400, 0.4, 0.6);
-               }};
-    r[8032] = {"two figures: bonk highest", 0.6, 0.55, [](Fx& f) {
-                   Knock(f, 0.0);
-                   Boing(f, 0.02, 530, 0.4, 0.6);
-               }};
-    r[8033] = {"two figures: ta-da", 1.8, 0.65, [](Fx& f) {
-                   f.Tone(0.0, 0.5, 0.0, 0.4, Glide(500, 1500, 0.45), Swell(0.05, 0.35, 0.1));
-                   f.Chord(I::Brass, {60, 64, 67, 72}, 0.5, 0.9, 0.9);
-                   f.Hit(Drum::Crash, 0.6, 0.5);
-                   f.Reverb(0.25);
-               }};
-    r[8034] = {"layered scene", 1.4, 0.6, [](Fx& f) {
-                   f.Chord(I::Brass, {62, 66, 69}, 0.0, 0.8, 0.25);
-                   f.Chord(I::Brass, {67, 71, 74}, 0.3, 0.9, 0.7);
-                   f.Reverb(0.25);
-               }};
-    r[8035] = {"blinking", 1.0, 0.5, [](Fx& f) {
-                   for (int i = 0; i < 4; ++i) f.Note(I::Celesta, i % 2 ? 91 : 88, 0.6, 0.1, i * 0.15);
-                   f.Reverb(0.3);
-               }};
-    r[8036] = {"pop", 0.5, 0.55, [](Fx& f) {
-                   Bubble(f, 0.0, 500);
-                   Click(f, 0.0, 1500, 0.6);
-               }};
-    r[8037] = {"fade in", 2.0, 0.5, [](Fx& f) {
-                   f.Chord(I::Pad, {60, 67, 72, 76}, 0.0, 0.7, 1.6);
-                   f.Reverb(0.4, 0.8);
-               }};
-    r[8038] = {
+    r[sounds::kCelebration] = {"celebration", 3.2, 0.7, [](Fx& f) {
+                                   Fanfare(f, 0.0,
+                                           {{67, 0.5}, {67, 0.5}, {67, 0.5}, {72, 1.5}, {76, 0.5}, {79, 2}},
+                                           0.17, I::Brass, {60, 64, 67, 72}, true);
+                                   f.Reverb(0.3, 0.6);
+                               }};
+    r[sounds::kCelebrationWithName] = {
+        "celebration with a name", 3.2, 0.7, [](Fx& f) {
+            f.Run(I::Marimba, {72, 74, 76, 77, 79, 81, 83, 84}, 0.0, 0.07, 0.8, 0.1);
+            f.Chord(I::Brass, {60, 64, 67, 72}, 0.6, 0.8, 1.2);
+            f.Hit(Drum::Crash, 0.6, 0.6);
+            Sparkle(f, 0.7, 1.4, 12, 84, 0.6);
+            f.Reverb(0.3);
+        }};
+    r[sounds::kCelebrationDrumRoll] = {
+        "celebration with a drum roll", 3.6, 0.7, [](Fx& f) {
+            for (int i = 0; i < 36; ++i) f.Hit(Drum::Snare, 0.15 + 0.6 * i / 36.0, i * 0.033, 0.1);
+            Fanfare(f, 1.2, {{72, 1}, {76, 1}, {79, 2}}, 0.16, I::Brass, {60, 64, 67, 72}, true);
+            f.Reverb(0.3);
+        }};
+    r[sounds::kCelebrationShimmer] = {"celebration shimmer", 2.8, 0.6, [](Fx& f) {
+                                          Sparkle(f, 0.0, 1.8, 24, 79);
+                                          f.Chord(I::Pad, {60, 64, 67, 72}, 0.0, 0.6, 1.6);
+                                          f.Reverb(0.4, 0.7);
+                                      }};
+    r[sounds::kPanelDrumRoll] = {"panel drum roll", 4.0, 0.6, [](Fx& f) {
+                                     for (int i = 0; i < 110; ++i)
+                                         f.Hit(Drum::Snare, 0.2 + 0.3 * i / 110.0, i * 0.034, 0.1);
+                                 }};
+    r[sounds::kPanelCymbalSwell] = {"panel cymbal swell", 3.0, 0.55, [](Fx& f) {
+                                        f.NoiseBand(0.0, 2.6, 0.0, 0.8, Const(7000), 0.7,
+                                                    Swell(2.2, 0.0, 0.4));
+                                        f.Hit(Drum::Crash, 0.7, 2.2);
+                                    }};
+    r[sounds::kPanelRoll] = {"panel roll", 2.5, 0.55, [](Fx& f) {
+                                 for (int i = 0; i < 60; ++i)
+                                     f.Hit(Drum::Snare, 0.25 + 0.2 * i / 60.0, i * 0.035, -0.1);
+                             }};
+    r[sounds::kPanelHit] = {"panel hit", 1.2, 0.65, [](Fx& f) {
+                                f.Chord(I::Brass, {60, 64, 67}, 0.0, 0.9, 0.3);
+                                f.Hit(Drum::Crash, 0.6, 0.0);
+                                f.Reverb(0.25);
+                            }};
+    r[sounds::kPanelFinale] = {"panel finale", 3.0, 0.7, [](Fx& f) {
+                                   Fanfare(f, 0.0, {{72, 0.5}, {72, 0.5}, {76, 1}, {79, 2}}, 0.16, I::Brass,
+                                           {60, 64, 67, 72, 76}, true);
+                                   f.Reverb(0.3);
+                               }};
+    r[sounds::kRocketRising] = {"rocket rising", 1.6, 0.6, [](Fx& f) {
+                                    Whoosh(f, 0.0, 1.4, 300, 6000, 0.9);
+                                    f.Tone(0.0, 1.4, 0.0, 0.2, Glide(200, 1600, 1.3), Swell(0.3, 0.8, 0.3),
+                                           0.3);
+                                }};
+    r[sounds::kTwinkling] = {"twinkling", 1.4, 0.5, [](Fx& f) {
+                                 Sparkle(f, 0.0, 1.0, 12, 91);
+                                 f.Reverb(0.3, 0.6);
+                             }};
+    r[sounds::kFireworkBurst] = {"firework burst", 2.4, 0.65, [](Fx& f) {
+                                     Explosion(f, 0.0, 0.4);
+                                     for (int i = 0; i < 40; ++i)
+                                         f.NoiseBand(0.3 + f.rng.Range(0, 1.4), 0.02, f.rng.Range(-0.9, 0.9),
+                                                     0.35, Const(f.rng.Range(3000, 8000)), 3.0,
+                                                     Env(0.0005, 0.01));
+                                     f.Reverb(0.3, 0.8);
+                                 }};
+    r[sounds::kJauntyWalk] = {"a jaunty walk", 3.4, 0.6, [](Fx& f) {
+                                  double melody[12] = {72, 76, 79, 76, 77, 74, 71, 74, 72, 76, 79, 84};
+                                  for (int i = 0; i < 12; ++i) {
+                                      f.Note(I::Flute, melody[i], 0.7, 0.2, i * 0.24);
+                                      f.Hit(i % 2 ? Drum::Woodblock : Drum::Claves, 0.4, i * 0.24,
+                                            i % 2 ? 0.3 : -0.3);
+                                  }
+                                  for (int i = 0; i < 6; ++i)
+                                      f.Note(I::Pizzicato, i % 2 ? 55 : 48, 0.8, 0.2, i * 0.48);
+                                  f.Reverb(0.2);
+                              }};
+    r[sounds::kPiecesFlyTogether] = {"pieces fly together", 1.8, 0.6, [](Fx& f) {
+                                         Whoosh(f, 0.0, 0.9, 400, 3500, 0.7, -0.6);
+                                         Whoosh(f, 0.2, 0.9, 500, 3800, 0.7, 0.6);
+                                         Whoosh(f, 0.4, 0.9, 350, 3000, 0.7, 0.0);
+                                     }};
+    r[sounds::kPiecesJoin] = {"pieces join", 1.6, 0.65, [](Fx& f) {
+                                  Knock(f, 0.0);
+                                  f.Chord(I::Bells, {72, 79, 84}, 0.05, 0.7, 0.8);
+                                  Sparkle(f, 0.2, 0.8, 8, 88, 0.6);
+                                  f.Reverb(0.35);
+                              }};
+    r[sounds::kLayersFirst] = {"layers: first", 1.2, 0.55, [](Fx& f) {
+                                   Whoosh(f, 0.0, 0.5, 500, 2500, 0.5);
+                                   f.Note(I::Bells, 67, 0.7, 0.6, 0.2);
+                                   f.Reverb(0.3);
+                               }};
+    r[sounds::kLayersSecond] = {"layers: second", 1.2, 0.55, [](Fx& f) {
+                                    Whoosh(f, 0.0, 0.5, 600, 3000, 0.5);
+                                    f.Note(I::Bells, 72, 0.7, 0.6, 0.2);
+                                    f.Reverb(0.3);
+                                }};
+    r[sounds::kLayersThird] = {"layers: third", 1.2, 0.55, [](Fx& f) {
+                                   Whoosh(f, 0.0, 0.5, 700, 3500, 0.5);
+                                   f.Note(I::Bells, 76, 0.7, 0.6, 0.2);
+                                   f.Reverb(0.3);
+                               }};
+    r[sounds::kLayersAll] = {"layers: all", 2.6, 0.65, [](Fx& f) {
+                                 f.Chord(I::Bells, {67, 72, 76, 79}, 0.0, 0.8, 1.2);
+                                 f.Chord(I::Strings, {55, 60, 64, 67}, 0.0, 0.6, 1.6);
+                                 Sparkle(f, 0.3, 1.2, 12, 84, 0.6);
+                                 f.Reverb(0.35, 0.7);
+                             }};
+    r[sounds::kTwoFiguresStart] = {"two figures: start", 1.6, 0.6, [](Fx& f) {
+                                       f.Run(I::Clav, {60, 64, 67, 72, 67, 72}, 0.0, 0.12, 0.8, 0.1);
+                                       f.Note(I::FingerBass, 36, 0.8, 0.5, 0.0);
+                                       f.Note(I::FingerBass, 43, 0.8, 0.5, 0.36);
+                                   }};
+    r[sounds::kTwoFiguresBonk] = {"two figures: bonk", 0.6, 0.55, [](Fx& f) {
+                                      Knock(f, 0.0);
+                                      Boing(f, 0.02, 300, 0.4, 0.6);
+                                  }};
+    r[sounds::kTwoFiguresBonkHigher] = {"two figures: bonk higher", 0.6, 0.55, [](Fx& f) {
+                                            Knock(f, 0.0);
+                                            Boing(f, 0.02, 400, 0.4, 0.6);
+                                        }};
+    r[sounds::kTwoFiguresBonkHighest] = {"two figures: bonk highest", 0.6, 0.55, [](Fx& f) {
+                                             Knock(f, 0.0);
+                                             Boing(f, 0.02, 530, 0.4, 0.6);
+                                         }};
+    r[sounds::kTwoFiguresTaDa] = {"two figures: ta-da", 1.8, 0.65, [](Fx& f) {
+                                      f.Tone(0.0, 0.5, 0.0, 0.4, Glide(500, 1500, 0.45),
+                                             Swell(0.05, 0.35, 0.1));
+                                      f.Chord(I::Brass, {60, 64, 67, 72}, 0.5, 0.9, 0.9);
+                                      f.Hit(Drum::Crash, 0.6, 0.5);
+                                      f.Reverb(0.25);
+                                  }};
+    r[sounds::kLayeredScene] = {"layered scene", 1.4, 0.6, [](Fx& f) {
+                                    f.Chord(I::Brass, {62, 66, 69}, 0.0, 0.8, 0.25);
+                                    f.Chord(I::Brass, {67, 71, 74}, 0.3, 0.9, 0.7);
+                                    f.Reverb(0.25);
+                                }};
+    r[sounds::kBlinking] = {"blinking", 1.0, 0.5, [](Fx& f) {
+                                for (int i = 0; i < 4; ++i)
+                                    f.Note(I::Celesta, i % 2 ? 91 : 88, 0.6, 0.1, i * 0.15);
+                                f.Reverb(0.3);
+                            }};
+    r[sounds::kPop] = {"pop", 0.5, 0.55, [](Fx& f) {
+                           Bubble(f, 0.0, 500);
+                           Click(f, 0.0, 1500, 0.6);
+                       }};
+    r[sounds::kFadeIn] = {"fade in", 2.0, 0.5, [](Fx& f) {
+                              f.Chord(I::Pad, {60, 67, 72, 76}, 0.0, 0.7, 1.6);
+                              f.Reverb(0.4, 0.8);
+                          }};
+    r[sounds::kHarpSweep] = {
         "harp sweep", 1.8, 0.6, [](Fx& f) {
             f.Run(I::Harp, {60, 62, 64, 67, 69, 72, 74, 76, 79, 81, 84}, 0.0, 0.045, 0.7, 0.8, -0.6, 0.6);
             f.Reverb(0.35);
         }};
-    r[8039] = {"magic shimmer", 1.8, 0.55, [](Fx& f) {
-                   f.NoiseBand(0.0, 1.2, 0.0, 0.4, Glide(3000, 9000, 1.0), 3.0, Swell(0.3, 0.5, 0.4));
-                   Sparkle(f, 0.1, 1.1, 16, 86);
-                   f.Reverb(0.4, 0.8);
-               }};
-    r[8040] = {"scene ends", 2.4, 0.6, [](Fx& f) {
-                   Sparkle(f, 0.0, 0.6, 8, 88, 0.6);
-                   f.Chord(I::Vibes, {65, 69, 72, 76}, 0.3, 0.7, 1.5);
-                   f.Reverb(0.4, 0.7);
-               }};
-    r[8041] = {"confetti", 3.0, 0.65, [](Fx& f) {
-                   f.Tone(
-                       0.0, 0.7, 0.0, 0.35, [](double t) { return 520 + 30 * std::sin(kTwoPi * 28 * t); },
-                       Swell(0.02, 0.5, 0.15), 0.8);
-                   for (int i = 0; i < 50; ++i)
-                       f.NoiseBand(0.3 + f.rng.Range(0, 2.0), 0.03, f.rng.Range(-0.9, 0.9), 0.25,
-                                   Const(f.rng.Range(2500, 7000)), 2.0, Env(0.001, 0.02));
-                   f.Run(I::Marimba, {72, 76, 79, 84, 79, 84, 88}, 0.6, 0.12, 0.7, 0.15);
-                   f.Reverb(0.25);
-               }};
+    r[sounds::kMagicShimmer] = {"magic shimmer", 1.8, 0.55, [](Fx& f) {
+                                    f.NoiseBand(0.0, 1.2, 0.0, 0.4, Glide(3000, 9000, 1.0), 3.0,
+                                                Swell(0.3, 0.5, 0.4));
+                                    Sparkle(f, 0.1, 1.1, 16, 86);
+                                    f.Reverb(0.4, 0.8);
+                                }};
+    r[sounds::kSceneEnds] = {"scene ends", 2.4, 0.6, [](Fx& f) {
+                                 Sparkle(f, 0.0, 0.6, 8, 88, 0.6);
+                                 f.Chord(I::Vibes, {65, 69, 72, 76}, 0.3, 0.7, 1.5);
+                                 f.Reverb(0.4, 0.7);
+                             }};
+    r[sounds::kConfetti] = {"confetti", 3.0, 0.65, [](Fx& f) {
+                                f.Tone(
+                                    0.0, 0.7, 0.0, 0.35,
+                                    [](double t) { return 520 + 30 * std::sin(kTwoPi * 28 * t); },
+                                    Swell(0.02, 0.5, 0.15), 0.8);
+                                for (int i = 0; i < 50; ++i)
+                                    f.NoiseBand(0.3 + f.rng.Range(0, 2.0), 0.03, f.rng.Range(-0.9, 0.9), 0.25,
+                                                Const(f.rng.Range(2500, 7000)), 2.0, Env(0.001, 0.02));
+                                f.Run(I::Marimba, {72, 76, 79, 84, 79, 84, 88}, 0.6, 0.12, 0.7, 0.15);
+                                f.Reverb(0.25);
+                            }};
 
     // Reactions to a character: pies, gloves and shocks.
-    for (int i = 0; i < 3; ++i)
-        r[2300608 + i] = {"pie in the face", 0.8, 0.65, [i](Fx& f) {
-                              f.Tone(0.0, 0.15, 0.0, 0.8, Glide(140, 70, 0.1), Env(0.002, 0.1));
-                              f.NoiseBand(0.0, 0.5, 0.0, 1.2, Glide(1800 + 300 * i, 300, 0.35), 1.2,
-                                          Env(0.003, 0.3));
-                              f.NoiseBand(0.15, 0.3, 0.2, 0.4, Glide(900, 2500, 0.2), 4.0, Env(0.02, 0.15));
-                          }};
-    for (int i = 0; i < 5; ++i)
-        r[2300611 + i] = {"boxing glove", 0.6, 0.7, [i](Fx& f) {
-                              f.Tone(0.0, 0.25, 0.0, 1.0, Glide(160 - 10 * i, 50, 0.12), Env(0.001, 0.15));
-                              f.NoiseBand(0.0, 0.12, 0.0, 1.0, Const(1200 + 250 * i), 1.0, Env(0.0005, 0.05));
-                              if (i % 2) Boing(f, 0.08, 250 + 40 * i, 0.3, 0.3);
-                          }};
-    for (int i = 0; i < 3; ++i)
-        r[2300616 + i] = {"electric shock", 1.2, 0.6, [i](Fx& f) {
-                              Osc buzz;
-                              Noise crackle(f.Seed());
-                              double base = 90.0 + 30.0 * i;
-                              f.Add(0.0, 1.0, 0.0, 0.5, [&](double t) {
-                                  double b = buzz.Saw(base * (1.0 + 0.05 * std::sin(kTwoPi * 30 * t)));
-                                  double c = crackle.White() * (crackle.rng.Chance(0.02) ? 1.0 : 0.1);
-                                  return (b * 0.6 + c) * Swell(0.01, 0.7, 0.25)(t);
-                              });
-                              f.Tone(
-                                  0.0, 0.9, 0.0, 0.15,
-                                  [](double t) { return 3000 + 400 * std::sin(kTwoPi * 7 * t); },
-                                  Swell(0.01, 0.6, 0.2));
-                          }};
+    for (int i = 0; i < sounds::kPieInTheFaceCount; ++i)
+        r[sounds::kPieInTheFace + i] = {
+            "pie in the face", 0.8, 0.65, [i](Fx& f) {
+                f.Tone(0.0, 0.15, 0.0, 0.8, Glide(140, 70, 0.1), Env(0.002, 0.1));
+                f.NoiseBand(0.0, 0.5, 0.0, 1.2, Glide(1800 + 300 * i, 300, 0.35), 1.2, Env(0.003, 0.3));
+                f.NoiseBand(0.15, 0.3, 0.2, 0.4, Glide(900, 2500, 0.2), 4.0, Env(0.02, 0.15));
+            }};
+    for (int i = 0; i < sounds::kBoxingGloveCount; ++i)
+        r[sounds::kBoxingGlove + i] = {
+            "boxing glove", 0.6, 0.7, [i](Fx& f) {
+                f.Tone(0.0, 0.25, 0.0, 1.0, Glide(160 - 10 * i, 50, 0.12), Env(0.001, 0.15));
+                f.NoiseBand(0.0, 0.12, 0.0, 1.0, Const(1200 + 250 * i), 1.0, Env(0.0005, 0.05));
+                if (i % 2) Boing(f, 0.08, 250 + 40 * i, 0.3, 0.3);
+            }};
+    for (int i = 0; i < sounds::kElectricShockCount; ++i)
+        r[sounds::kElectricShock + i] = {
+            "electric shock", 1.2, 0.6, [i](Fx& f) {
+                Osc buzz;
+                Noise crackle(f.Seed());
+                double base = 90.0 + 30.0 * i;
+                f.Add(0.0, 1.0, 0.0, 0.5, [&](double t) {
+                    double b = buzz.Saw(base * (1.0 + 0.05 * std::sin(kTwoPi * 30 * t)));
+                    double c = crackle.White() * (crackle.rng.Chance(0.02) ? 1.0 : 0.1);
+                    return (b * 0.6 + c) * Swell(0.01, 0.7, 0.25)(t);
+                });
+                f.Tone(
+                    0.0, 0.9, 0.0, 0.15, [](double t) { return 3000 + 400 * std::sin(kTwoPi * 7 * t); },
+                    Swell(0.01, 0.6, 0.2));
+            }};
 
     // Rewards decorations.
-    for (int i = 0; i < 6; ++i) {
-        static const double roots[6] = {84, 86, 88, 91, 93, 96};
-        r[2600330 + i] = {"chime", 2.2, 0.45, [i](Fx& f) {
-                              static const int steps[4] = {0, 4, 7, 12};
-                              for (int k = 0; k < 5; ++k)
-                                  f.Note(I::Bells, roots[i] - 12 + steps[f.rng.Below(4)],
-                                         f.rng.Range(0.4, 0.8), 1.0, k * f.rng.Range(0.08, 0.2),
-                                         f.rng.Range(-0.6, 0.6));
-                              f.Reverb(0.4, 0.7);
-                          }};
+    for (int i = 0; i < sounds::kChimeCount; ++i) {
+        static const double roots[sounds::kChimeCount] = {84, 86, 88, 91, 93, 96};
+        r[sounds::kChime + i] = {"chime", 2.2, 0.45, [i](Fx& f) {
+                                     static const int steps[4] = {0, 4, 7, 12};
+                                     for (int k = 0; k < 5; ++k)
+                                         f.Note(I::Bells, roots[i] - 12 + steps[f.rng.Below(4)],
+                                                f.rng.Range(0.4, 0.8), 1.0, k * f.rng.Range(0.08, 0.2),
+                                                f.rng.Range(-0.6, 0.6));
+                                     f.Reverb(0.4, 0.7);
+                                 }};
     }
-    for (int i = 0; i < 3; ++i)
-        r[2600340 + i] = {"bird", 0.9, 0.45, [i](Fx& f) {
-                              for (int k = 0; k < 2 + i; ++k)
-                                  f.Tone(k * 0.14, 0.1, 0.2 * i, 0.5,
-                                         Glide(2600 + 400 * i, 3800 + 300 * k, 0.08),
-                                         Swell(0.01, 0.06, 0.03));
+    for (int i = 0; i < sounds::kBirdCount; ++i)
+        r[sounds::kBird + i] = {"bird", 0.9, 0.45, [i](Fx& f) {
+                                    for (int k = 0; k < 2 + i; ++k)
+                                        f.Tone(k * 0.14, 0.1, 0.2 * i, 0.5,
+                                               Glide(2600 + 400 * i, 3800 + 300 * k, 0.08),
+                                               Swell(0.01, 0.06, 0.03));
+                                    f.Reverb(0.2);
+                                }};
+    r[sounds::kSwitchedOn] = {"switched on", 0.6, 0.45, [](Fx& f) {
+                                  Click(f, 0.0, 2000);
+                                  f.Tone(0.03, 0.5, 0.0, 0.15, Const(120), Swell(0.2, 0.1, 0.2), 0.4);
+                              }};
+    r[sounds::kSwitchedOff] = {"switched off", 0.4, 0.45, [](Fx& f) { Click(f, 0.0, 1600); }};
+    r[sounds::kTurnedANotch] = {"turned a notch", 0.3, 0.45, [](Fx& f) {
+                                    Click(f, 0.0, 1100);
+                                    Click(f, 0.06, 1400, 0.6);
+                                }};
+    r[sounds::kMachineRunning] = {"machine running", 3.0, 0.45, [](Fx& f) {
+                                      Osc motor;
+                                      f.Add(0.0, 2.9, 0.0, 0.35, [&](double t) {
+                                          double hz = 60 + 60 * std::min(1.0, t / 0.6);
+                                          return motor.Saw(hz) * Swell(0.3, 2.3, 0.3)(t) *
+                                                 (0.8 + 0.2 * std::sin(kTwoPi * 11 * t));
+                                      });
+                                      f.NoiseBand(0.0, 2.9, 0.0, 0.2, Const(900), 1.0, Swell(0.4, 2.1, 0.4));
+                                  }};
+    r[sounds::kMachineStops] = {"machine stops", 1.2, 0.45, [](Fx& f) {
+                                    Osc motor;
+                                    f.Add(0.0, 1.1, 0.0, 0.35, [&](double t) {
+                                        return motor.Saw(120 * std::pow(0.3, t)) * Decay(t, 1.0);
+                                    });
+                                    Click(f, 0.0, 1500, 0.6);
+                                }};
+    r[sounds::kBobbing] = {"bobbing", 1.2, 0.55, [](Fx& f) { Boing(f, 0.0, 220, 1.1); }};
+    r[sounds::kMusicBox] = {"music box", 3.4, 0.45, [](Fx& f) {
+                                double tune[12] = {79, 76, 72, 76, 79, 84, 83, 79, 81, 77, 74, 72};
+                                for (int i = 0; i < 12; ++i)
+                                    f.Note(I::Celesta, tune[i], 0.7, 0.25, i * 0.26, 0.1);
+                                f.Reverb(0.25);
+                            }};
+    r[sounds::kLampLit] = {"lamp lit", 1.0, 0.45, [](Fx& f) {
+                               Click(f, 0.0, 1800);
+                               f.Run(I::Celesta, {79, 86}, 0.05, 0.08, 0.5, 0.4);
+                               f.Reverb(0.25);
+                           }};
+    r[sounds::kLampGoingOut] = {"lamp going out", 1.0, 0.45, [](Fx& f) {
+                                    Click(f, 0.0, 1400);
+                                    f.Run(I::Celesta, {86, 79}, 0.05, 0.08, 0.5, 0.4);
+                                    f.Reverb(0.25);
+                                }};
+    r[sounds::kDialTurned] = {"dial turned", 0.3, 0.45, [](Fx& f) {
+                                  Click(f, 0.0, 800);
+                                  f.Note(I::Marimba, 88, 0.4, 0.06, 0.01);
+                              }};
+    r[sounds::kSplash] = {"splash", 0.7, 0.45, [](Fx& f) {
+                              f.NoiseBand(0.0, 0.4, 0.0, 0.7, Glide(3000, 700, 0.3), 1.0, Env(0.005, 0.3));
+                              for (int k = 0; k < 4; ++k) Bubble(f, 0.1 + k * 0.08, 350 + 80 * k, 0.5);
+                          }};
+    r[sounds::kCuckoo] = {"cuckoo", 0.8, 0.4, [](Fx& f) {
+                              f.Note(I::Flute, 76, 0.8, 0.2, 0.0);
+                              f.Note(I::Flute, 72, 0.8, 0.35, 0.26);
                               f.Reverb(0.2);
                           }};
-    r[2600350] = {"switched on", 0.6, 0.45, [](Fx& f) {
-                      Click(f, 0.0, 2000);
-                      f.Tone(0.03, 0.5, 0.0, 0.15, Const(120), Swell(0.2, 0.1, 0.2), 0.4);
-                  }};
-    r[2600351] = {"switched off", 0.4, 0.45, [](Fx& f) { Click(f, 0.0, 1600); }};
-    r[2600355] = {"turned a notch", 0.3, 0.45, [](Fx& f) {
-                      Click(f, 0.0, 1100);
-                      Click(f, 0.06, 1400, 0.6);
-                  }};
-    r[2600356] = {"machine running", 3.0, 0.45, [](Fx& f) {
-                      Osc motor;
-                      f.Add(0.0, 2.9, 0.0, 0.35, [&](double t) {
-                          double hz = 60 + 60 * std::min(1.0, t / 0.6);
-                          return motor.Saw(hz) * Swell(0.3, 2.3, 0.3)(t) *
-                                 (0.8 + 0.2 * std::sin(kTwoPi * 11 * t));
-                      });
-                      f.NoiseBand(0.0, 2.9, 0.0, 0.2, Const(900), 1.0, Swell(0.4, 2.1, 0.4));
-                  }};
-    r[2600357] = {"machine stops", 1.2, 0.45, [](Fx& f) {
-                      Osc motor;
-                      f.Add(0.0, 1.1, 0.0, 0.35,
-                            [&](double t) { return motor.Saw(120 * std::pow(0.3, t)) * Decay(t, 1.0); });
-                      Click(f, 0.0, 1500, 0.6);
-                  }};
-    r[2600358] = {"bobbing", 1.2, 0.55, [](Fx& f) { Boing(f, 0.0, 220, 1.1); }};
-    r[2600359] = {"music box", 3.4, 0.45, [](Fx& f) {
-                      double tune[12] = {79, 76, 72, 76, 79, 84, 83, 79, 81, 77, 74, 72};
-                      for (int i = 0; i < 12; ++i) f.Note(I::Celesta, tune[i], 0.7, 0.25, i * 0.26, 0.1);
-                      f.Reverb(0.25);
-                  }};
-    r[2600360] = {"lamp lit", 1.0, 0.45, [](Fx& f) {
-                      Click(f, 0.0, 1800);
-                      f.Run(I::Celesta, {79, 86}, 0.05, 0.08, 0.5, 0.4);
-                      f.Reverb(0.25);
-                  }};
-    r[2600361] = {"lamp going out", 1.0, 0.45, [](Fx& f) {
-                      Click(f, 0.0, 1400);
-                      f.Run(I::Celesta, {86, 79}, 0.05, 0.08, 0.5, 0.4);
-                      f.Reverb(0.25);
-                  }};
-    r[2600362] = {"dial turned", 0.3, 0.45, [](Fx& f) {
-                      Click(f, 0.0, 800);
-                      f.Note(I::Marimba, 88, 0.4, 0.06, 0.01);
-                  }};
-    r[2600365] = {"splash", 0.7, 0.45, [](Fx& f) {
-                      f.NoiseBand(0.0, 0.4, 0.0, 0.7, Glide(3000, 700, 0.3), 1.0, Env(0.005, 0.3));
-                      for (int k = 0; k < 4; ++k) Bubble(f, 0.1 + k * 0.08, 350 + 80 * k, 0.5);
-                  }};
-    r[2600366] = {"cuckoo", 0.8, 0.4, [](Fx& f) {
-                      f.Note(I::Flute, 76, 0.8, 0.2, 0.0);
-                      f.Note(I::Flute, 72, 0.8, 0.35, 0.26);
-                      f.Reverb(0.2);
-                  }};
-    for (int i = 0; i < 3; ++i)
-        r[2600300 + i] = {"building up", 0.8, 0.5, [i](Fx& f) {
-                              static const double notes[3] = {72, 76, 79};
-                              f.Note(I::Marimba, notes[i], 0.8, 0.2, 0.0);
-                              f.Note(I::Marimba, notes[i] + 12, 0.4, 0.2, 0.06);
-                              f.Reverb(0.2);
-                          }};
-    for (int i = 0; i < 4; ++i)
-        r[2600310 + i] = {"plink", 0.8, 0.5, [i](Fx& f) {
-                              static const double notes[4] = {74, 78, 81, 86};
-                              f.Note(I::Koto, notes[i], 0.8, 0.3, 0.0);
-                              f.Reverb(0.25);
-                          }};
-    for (int i = 0; i < 3; ++i)
-        r[2600320 + i] = {
+    for (int i = 0; i < sounds::kBuildingUpCount; ++i)
+        r[sounds::kBuildingUp + i] = {"building up", 0.8, 0.5, [i](Fx& f) {
+                                          static const double notes[3] = {72, 76, 79};
+                                          f.Note(I::Marimba, notes[i], 0.8, 0.2, 0.0);
+                                          f.Note(I::Marimba, notes[i] + 12, 0.4, 0.2, 0.06);
+                                          f.Reverb(0.2);
+                                      }};
+    for (int i = 0; i < sounds::kPlinkCount; ++i)
+        r[sounds::kPlink + i] = {"plink", 0.8, 0.5, [i](Fx& f) {
+                                     static const double notes[4] = {74, 78, 81, 86};
+                                     f.Note(I::Koto, notes[i], 0.8, 0.3, 0.0);
+                                     f.Reverb(0.25);
+                                 }};
+    for (int i = 0; i < sounds::kGlassCount; ++i)
+        r[sounds::kGlass + i] = {
             "glass", 0.9, 0.45, [i](Fx& f) {
                 double hz = 1400 * std::pow(1.26, i);
                 f.Add(0.0, 0.8, 0.0, 0.4, [hz](double t) {
@@ -923,111 +949,114 @@ std::map<int, Recipe> BuildRecipes() {
                 });
                 f.Reverb(0.2);
             }};
-    r[2600323] = {"full", 0.7, 0.5, [](Fx& f) {
-                      Bubble(f, 0.0, 250);
-                      Boing(f, 0.05, 330, 0.5, 0.4);
-                  }};
+    r[sounds::kGlassFull] = {"full", 0.7, 0.5, [](Fx& f) {
+                                 Bubble(f, 0.0, 250);
+                                 Boing(f, 0.05, 330, 0.5, 0.4);
+                             }};
 
     // Old Maid: the animals, the troll and the change into it.
     for (int rank = 1; rank <= 10; ++rank)
-        r[3108009 + rank] = {"animal", rank == 9 ? 2.0 : 1.5, 0.55, [rank](Fx& f) { Animal(f, rank); }};
-    r[3108000] = {"troll laughs", 1.6, 0.6, [](Fx& f) {
-                      for (int i = 0; i < 3; ++i)
-                          f.Voice(i * 0.3, 0.22, 0.0, 0.9, Glide(120 - 8 * i, 95 - 8 * i, 0.2),
-                                  Env(0.01, 0.18), kO, kO, 0.75, 0.25);
-                      f.Reverb(0.2);
-                  }};
-    r[3108001] = {"troll chuckles", 1.4, 0.6, [](Fx& f) {
-                      for (int i = 0; i < 4; ++i)
-                          f.Voice(i * 0.18, 0.14, 0.0, 0.9, Glide(150 + 10 * i, 120, 0.12), Env(0.005, 0.12),
-                                  kE, kA, 0.8, 0.35);
-                      f.Reverb(0.2);
-                  }};
-    r[3108002] = {"puff of smoke", 1.6, 0.6, [](Fx& f) {
-                      Whoosh(f, 0.0, 0.8, 200, 2500, 0.9);
-                      f.Tone(0.0, 1.0, 0.0, 0.4, Glide(60, 120, 0.8), Swell(0.1, 0.5, 0.4), 0.5);
-                      Sparkle(f, 0.4, 0.8, 8, 80, 0.5);
-                      f.Reverb(0.35, 0.7);
-                  }};
-    r[3108003] = {"troll appears", 1.2, 0.6, [](Fx& f) {
-                      Bubble(f, 0.0, 200);
-                      f.Note(I::Brass, 41, 0.8, 0.5, 0.05);
-                      f.Note(I::Brass, 36, 0.8, 0.6, 0.4);
-                      f.Reverb(0.2);
-                  }};
+        r[sounds::kAnimal + rank] = {"animal", rank == 9 ? 2.0 : 1.5, 0.55,
+                                     [rank](Fx& f) { Animal(f, rank); }};
+    r[sounds::kTrollLaughs] = {"troll laughs", 1.6, 0.6, [](Fx& f) {
+                                   for (int i = 0; i < 3; ++i)
+                                       f.Voice(i * 0.3, 0.22, 0.0, 0.9, Glide(120 - 8 * i, 95 - 8 * i, 0.2),
+                                               Env(0.01, 0.18), kO, kO, 0.75, 0.25);
+                                   f.Reverb(0.2);
+                               }};
+    r[sounds::kTrollChuckles] = {"troll chuckles", 1.4, 0.6, [](Fx& f) {
+                                     for (int i = 0; i < 4; ++i)
+                                         f.Voice(i * 0.18, 0.14, 0.0, 0.9, Glide(150 + 10 * i, 120, 0.12),
+                                                 Env(0.005, 0.12), kE, kA, 0.8, 0.35);
+                                     f.Reverb(0.2);
+                                 }};
+    r[sounds::kPuffOfSmoke] = {"puff of smoke", 1.6, 0.6, [](Fx& f) {
+                                   Whoosh(f, 0.0, 0.8, 200, 2500, 0.9);
+                                   f.Tone(0.0, 1.0, 0.0, 0.4, Glide(60, 120, 0.8), Swell(0.1, 0.5, 0.4), 0.5);
+                                   Sparkle(f, 0.4, 0.8, 8, 80, 0.5);
+                                   f.Reverb(0.35, 0.7);
+                               }};
+    r[sounds::kTrollAppears] = {"troll appears", 1.2, 0.6, [](Fx& f) {
+                                    Bubble(f, 0.0, 200);
+                                    f.Note(I::Brass, 41, 0.8, 0.5, 0.05);
+                                    f.Note(I::Brass, 36, 0.8, 0.6, 0.4);
+                                    f.Reverb(0.2);
+                                }};
 
     // Game moments.
-    r[3117000] = {"the excuse", 1.0, 0.4, [](Fx& f) {
-                      f.Tone(0.0, 0.5, 0.0, 0.5, Glide(600, 1600, 0.45), Swell(0.03, 0.35, 0.1));
-                      f.Tone(0.5, 0.4, 0.0, 0.5, Glide(1500, 700, 0.35), Swell(0.03, 0.25, 0.1));
-                  }};
-    r[3117001] = {"the petit", 0.8, 0.5, [](Fx& f) {
-                      f.Note(I::Bells, 91, 0.7, 0.5, 0.0);
-                      f.Reverb(0.25);
-                  }};
-    r[3117002] = {"trump 21", 2.6, 0.65, [](Fx& f) {
-                      f.Note(I::Bells, 48, 1.0, 2.0, 0.0);
-                      f.Note(I::Bells, 55, 0.6, 2.0, 0.01);
-                      f.Hit(Drum::Timpani, 0.7, 0.0);
-                      f.Reverb(0.4, 0.8);
-                  }};
-    r[3122002] = {"a king", 1.4, 0.6, [](Fx& f) {
-                      f.Run(I::Brass, {67, 72, 76}, 0.0, 0.12, 0.8, 0.1);
-                      f.Note(I::Brass, 79, 0.9, 0.6, 0.36);
-                      f.Reverb(0.25);
-                  }};
-    r[3122003] = {"payoff matched", 0.9, 0.5, [](Fx& f) {
-                      f.Run(I::Vibes, {76, 81, 84}, 0.0, 0.07, 0.8, 0.4);
-                      f.Reverb(0.25);
-                  }};
-    r[3124000] = {"three aces", 1.6, 0.6, [](Fx& f) {
-                      f.Run(I::Bells, {72, 76, 79}, 0.0, 0.22, 0.8, 0.8);
-                      f.Chord(I::Brass, {60, 64, 67, 72}, 0.66, 0.7, 0.6);
-                      f.Reverb(0.3);
-                  }};
-    r[3402001] = {"bottle uncorked", 1.0, 0.55, [](Fx& f) {
-                      f.Tone(0.0, 0.1, 0.0, 0.8, Glide(900, 350, 0.06), Env(0.001, 0.06));
-                      f.NoiseBand(0.05, 0.7, 0.0, 0.35, Const(6000), 0.8, Env(0.01, 0.6));
-                  }};
-    r[993402000] = {"bottle bubbling", 1.2, 0.55, [](Fx& f) {
-                        for (int k = 0; k < 9; ++k)
-                            Bubble(f, k * 0.11 + f.rng.Range(0, 0.03), f.rng.Range(180, 320), 0.7);
-                    }};
-    r[993113000] = {"match over", 2.0, 0.6, [](Fx& f) {
-                        f.Run(I::Marimba, {72, 76, 79, 84}, 0.0, 0.09, 0.8, 0.2);
-                        f.Chord(I::Vibes, {72, 76, 79, 84}, 0.36, 0.7, 1.0);
-                        Sparkle(f, 0.4, 0.8, 8, 88, 0.5);
-                        f.Reverb(0.3);
-                    }};
-    r[993118000] = {"an announcement", 1.4, 0.6, [](Fx& f) {
-                        f.Run(I::Brass, {67, 72}, 0.0, 0.15, 0.8, 0.12);
-                        f.Note(I::Brass, 79, 0.9, 0.6, 0.3);
-                        f.Hit(Drum::Snare, 0.5, 0.3);
-                        f.Reverb(0.25);
-                    }};
-    r[993118001] = {"conceded", 1.4, 0.55, [](Fx& f) {
-                        f.Note(I::MutedBrass, 58, 0.8, 0.35, 0.0);
-                        f.Note(I::MutedBrass, 53, 0.8, 0.7, 0.4);
-                    }};
-    r[993118002] = {"clean sweep", 2.2, 0.7, [](Fx& f) {
-                        for (int i = 0; i < 8; ++i) f.Hit(Drum::Snare, 0.3 + 0.05 * i, i * 0.06);
-                        Fanfare(f, 0.5, {{72, 1}, {77, 1}, {81, 2}}, 0.15, I::Brass, {65, 69, 72, 77}, true);
-                        f.Reverb(0.3);
-                    }};
+    r[sounds::kExcuse] = {"the excuse", 1.0, 0.4, [](Fx& f) {
+                              f.Tone(0.0, 0.5, 0.0, 0.5, Glide(600, 1600, 0.45), Swell(0.03, 0.35, 0.1));
+                              f.Tone(0.5, 0.4, 0.0, 0.5, Glide(1500, 700, 0.35), Swell(0.03, 0.25, 0.1));
+                          }};
+    r[sounds::kPetit] = {"the petit", 0.8, 0.5, [](Fx& f) {
+                             f.Note(I::Bells, 91, 0.7, 0.5, 0.0);
+                             f.Reverb(0.25);
+                         }};
+    r[sounds::kTrump21] = {"trump 21", 2.6, 0.65, [](Fx& f) {
+                               f.Note(I::Bells, 48, 1.0, 2.0, 0.0);
+                               f.Note(I::Bells, 55, 0.6, 2.0, 0.01);
+                               f.Hit(Drum::Timpani, 0.7, 0.0);
+                               f.Reverb(0.4, 0.8);
+                           }};
+    r[sounds::kKingShown] = {"a king", 1.4, 0.6, [](Fx& f) {
+                                 f.Run(I::Brass, {67, 72, 76}, 0.0, 0.12, 0.8, 0.1);
+                                 f.Note(I::Brass, 79, 0.9, 0.6, 0.36);
+                                 f.Reverb(0.25);
+                             }};
+    r[sounds::kPayoffMatched] = {"payoff matched", 0.9, 0.5, [](Fx& f) {
+                                     f.Run(I::Vibes, {76, 81, 84}, 0.0, 0.07, 0.8, 0.4);
+                                     f.Reverb(0.25);
+                                 }};
+    r[sounds::kThreeAces] = {"three aces", 1.6, 0.6, [](Fx& f) {
+                                 f.Run(I::Bells, {72, 76, 79}, 0.0, 0.22, 0.8, 0.8);
+                                 f.Chord(I::Brass, {60, 64, 67, 72}, 0.66, 0.7, 0.6);
+                                 f.Reverb(0.3);
+                             }};
+    r[sounds::kBottleUncorked] = {"bottle uncorked", 1.0, 0.55, [](Fx& f) {
+                                      f.Tone(0.0, 0.1, 0.0, 0.8, Glide(900, 350, 0.06), Env(0.001, 0.06));
+                                      f.NoiseBand(0.05, 0.7, 0.0, 0.35, Const(6000), 0.8, Env(0.01, 0.6));
+                                  }};
+    r[sounds::kBottleBubbling] = {"bottle bubbling", 1.2, 0.55, [](Fx& f) {
+                                      for (int k = 0; k < 9; ++k)
+                                          Bubble(f, k * 0.11 + f.rng.Range(0, 0.03), f.rng.Range(180, 320),
+                                                 0.7);
+                                  }};
+    r[sounds::kMatchOver] = {"match over", 2.0, 0.6, [](Fx& f) {
+                                 f.Run(I::Marimba, {72, 76, 79, 84}, 0.0, 0.09, 0.8, 0.2);
+                                 f.Chord(I::Vibes, {72, 76, 79, 84}, 0.36, 0.7, 1.0);
+                                 Sparkle(f, 0.4, 0.8, 8, 88, 0.5);
+                                 f.Reverb(0.3);
+                             }};
+    r[sounds::kAnnouncement] = {"an announcement", 1.4, 0.6, [](Fx& f) {
+                                    f.Run(I::Brass, {67, 72}, 0.0, 0.15, 0.8, 0.12);
+                                    f.Note(I::Brass, 79, 0.9, 0.6, 0.3);
+                                    f.Hit(Drum::Snare, 0.5, 0.3);
+                                    f.Reverb(0.25);
+                                }};
+    r[sounds::kConceded] = {"conceded", 1.4, 0.55, [](Fx& f) {
+                                f.Note(I::MutedBrass, 58, 0.8, 0.35, 0.0);
+                                f.Note(I::MutedBrass, 53, 0.8, 0.7, 0.4);
+                            }};
+    r[sounds::kCleanSweep] = {
+        "clean sweep", 2.2, 0.7, [](Fx& f) {
+            for (int i = 0; i < 8; ++i) f.Hit(Drum::Snare, 0.3 + 0.05 * i, i * 0.06);
+            Fanfare(f, 0.5, {{72, 1}, {77, 1}, {81, 2}}, 0.15, I::Brass, {65, 69, 72, 77}, true);
+            f.Reverb(0.3);
+        }};
 
     // The main menu's buttons: a press and a rollover sound for each design.
-    for (int n = 0; n < 8; ++n) {
-        static const double kDesignNotes[8] = {72, 74, 76, 79, 81, 84, 86, 88};
-        r[3200500 + 2 * n] = {"menu press", 0.3, 0.45, [n](Fx& f) {
-                                  Click(f, 0.0, 700 + 60 * n, 0.7);
-                                  f.Note(I::Marimba, kDesignNotes[n], 0.7, 0.1, 0.0);
-                                  f.Note(I::Marimba, kDesignNotes[n] + 7, 0.4, 0.1, 0.05);
-                              }};
-        r[3200501 + 2 * n] = {"menu rollover", 0.35, 0.3, [n](Fx& f) {
-                                  f.Note(I::Celesta, kDesignNotes[n] + 12, 0.5, 0.12, 0.0);
-                                  f.NoiseBand(0.0, 0.12, 0.0, 0.2, Glide(3000, 6000, 0.1), 2.0,
-                                              Env(0.01, 0.08));
-                              }};
+    for (int n = 0; n < sounds::kMenuDesigns; ++n) {
+        static const double kDesignNotes[sounds::kMenuDesigns] = {72, 74, 76, 79, 81, 84, 86, 88};
+        r[sounds::kMenuPress + 2 * n] = {"menu press", 0.3, 0.45, [n](Fx& f) {
+                                             Click(f, 0.0, 700 + 60 * n, 0.7);
+                                             f.Note(I::Marimba, kDesignNotes[n], 0.7, 0.1, 0.0);
+                                             f.Note(I::Marimba, kDesignNotes[n] + 7, 0.4, 0.1, 0.05);
+                                         }};
+        r[sounds::kMenuRollover + 2 * n] = {"menu rollover", 0.35, 0.3, [n](Fx& f) {
+                                                f.Note(I::Celesta, kDesignNotes[n] + 12, 0.5, 0.12, 0.0);
+                                                f.NoiseBand(0.0, 0.12, 0.0, 0.2, Glide(3000, 6000, 0.1), 2.0,
+                                                            Env(0.01, 0.08));
+                                            }};
     }
     return r;
 }

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "kivlib/musicnumbers.h"
+
 namespace synth {
 
 namespace {
@@ -922,7 +924,7 @@ Style CardTheme() {
 Style Named(int number, int variant) {
     Style s;
     switch (number) {
-        case 2405000:  // outdoors
+        case music::kOutdoors:
             s.tempo = 96;
             s.key = 67;
             s.a = {"I", "IV", "I", "V", "vi", "IV", "I|V", "I"};
@@ -937,7 +939,7 @@ Style Named(int number, int variant) {
             s.groove = Groove::Shaker;
             s.ambience = Ambience::Wind;
             break;
-        case 2405001:  // storm
+        case music::kStorm:
             s.tempo = 72;
             s.key = 62;
             s.minor = true;
@@ -957,7 +959,7 @@ Style Named(int number, int variant) {
             s.reverb = 0.35;
             s.room = 0.8;
             break;
-        case 2405002:  // rio
+        case music::kRio:
             s.tempo = 128;
             s.key = 62;
             s.a = {"Imaj7", "Imaj7", "II7", "II7", "ii7", "bII7", "Imaj7", "Imaj7"};
@@ -972,7 +974,7 @@ Style Named(int number, int variant) {
             s.bassLine = BassLine::Bossa;
             s.groove = Groove::Bossa;
             break;
-        case 2405003:  // cruisin'
+        case music::kCruisin:
             s.tempo = 112;
             s.key = 64;
             s.scale = {0, 2, 4, 5, 7, 9, 10};
@@ -987,7 +989,7 @@ Style Named(int number, int variant) {
             s.bassLine = BassLine::Octaves;
             s.groove = Groove::Rock;
             break;
-        case 2405004:  // anticipation
+        case music::kAnticipation:
             s.tempo = 118;
             s.key = 57;
             s.minor = true;
@@ -1005,7 +1007,7 @@ Style Named(int number, int variant) {
             s.groove = Groove::Tribal;
             s.drumGain = 0.4;
             break;
-        case 2405005:  // detective
+        case music::kDetective:
             s.tempo = 84;
             s.key = 55;
             s.minor = true;
@@ -1022,7 +1024,7 @@ Style Named(int number, int variant) {
             s.groove = Groove::Brush;
             s.reverb = 0.3;
             break;
-        case 2405006:  // snakey jake
+        case music::kSnakeyJake:
             s.tempo = 102;
             s.key = 57;
             s.swing = 0.33;
@@ -1038,7 +1040,7 @@ Style Named(int number, int variant) {
             s.bassLine = BassLine::Walking;
             s.groove = Groove::Shuffle;
             break;
-        case 2405007:  // eastern
+        case music::kEastern:
             s.tempo = 80;
             s.key = 62;
             s.scale = {0, 2, 3, 7, 8};
@@ -1055,7 +1057,7 @@ Style Named(int number, int variant) {
             s.groove = Groove::Shaker;
             s.reverb = 0.35;
             break;
-        case 2405008:  // orbit
+        case music::kOrbit:
             s.tempo = 116;
             s.key = 60;
             s.minor = true;
@@ -1075,9 +1077,9 @@ Style Named(int number, int variant) {
             s.ambience = Ambience::Space;
             s.drumGain = 0.4;
             break;
-        case 2405010:
+        case music::kCardTheme:
             return CardTheme();
-        case 2405015:  // new age
+        case music::kNewAge:
             s.tempo = 70;
             s.key = 65;
             s.a = {"Imaj7", "IVmaj7", "vi7", "IVmaj7", "Imaj7", "IVmaj7", "ii7", "Vsus4"};
@@ -1093,7 +1095,7 @@ Style Named(int number, int variant) {
             s.reverb = 0.4;
             s.room = 0.85;
             break;
-        case 2405016:  // digital dream
+        case music::kDigitalDream:
             s.tempo = 98;
             s.key = 62;
             s.a = {"Imaj7", "iii7", "vi7", "IVmaj7", "Imaj7", "iii7", "ii7", "V"};
@@ -1108,7 +1110,7 @@ Style Named(int number, int variant) {
             s.groove = Groove::HipHop;
             s.swing = 0.15;
             break;
-        case 2405017:  // groovy mood
+        case music::kGroovyMood:
             s.tempo = 104;
             s.key = 64;
             s.minor = true;
@@ -1124,7 +1126,7 @@ Style Named(int number, int variant) {
             s.bassLine = BassLine::Funk;
             s.groove = Groove::Funk;
             break;
-        case 2405018:  // jazz man
+        case music::kJazzMan:
             s.tempo = 144;
             s.key = 65;
             s.swing = 0.33;
@@ -1139,7 +1141,7 @@ Style Named(int number, int variant) {
             s.bassLine = BassLine::Walking;
             s.groove = Groove::Swing;
             break;
-        case 2405019:  // ocean
+        case music::kOcean:
             s.tempo = 66;
             s.key = 63;
             s.a = {"Imaj7", "IVmaj7", "Imaj7", "IVmaj7", "vi7", "IVmaj7", "ii7", "Vsus4"};
@@ -1156,7 +1158,7 @@ Style Named(int number, int variant) {
             s.reverb = 0.4;
             s.room = 0.85;
             break;
-        case 2405500: {  // piano solo: a waltz, a nocturne, a stroll
+        case music::kPianoSolo: {  // a waltz, a nocturne, a stroll
             static const int keys[3] = {65, 63, 60};
             s.key = keys[variant % 3];
             s.lead = I::Piano;
@@ -1192,7 +1194,7 @@ Style Named(int number, int variant) {
             s.bassGain = 0.55;
             break;
         }
-        case 2405510: {  // floating: ten drifting pieces
+        case music::kFloating: {  // ten drifting pieces
             static const int keys[5] = {60, 65, 62, 67, 64};
             static const Instrument leads[5] = {I::Bells, I::Flute, I::Harp, I::Celesta, I::SoftLead};
             s.tempo = 64 + (variant * 7) % 18;
@@ -1222,7 +1224,7 @@ Style Named(int number, int variant) {
             s.ambience = variant % 3 == 2 ? Ambience::Space : Ambience::None;
             break;
         }
-        case 2405530: {  // lounge guitar
+        case music::kLoungeGuitar: {
             static const int keys[3] = {62, 57, 65};
             s.tempo = 92 + 6 * (variant % 3);
             s.key = keys[variant % 3];
@@ -1239,7 +1241,7 @@ Style Named(int number, int variant) {
             s.groove = variant % 2 ? Groove::Brush : Groove::Bossa;
             break;
         }
-        case 2405540: {  // electro
+        case music::kElectroMusic: {
             static const int keys[3] = {57, 62, 60};
             s.tempo = 120 + 2 * variant;
             s.key = keys[variant % 3];
@@ -1258,7 +1260,7 @@ Style Named(int number, int variant) {
             s.groove = Groove::Electronic;
             break;
         }
-        case 2405550: {  // modern groove
+        case music::kModernGroove: {
             static const int keys[3] = {63, 58, 65};
             s.tempo = 86 + 3 * variant;
             s.key = keys[variant % 3];
@@ -1275,7 +1277,7 @@ Style Named(int number, int variant) {
             s.groove = Groove::HipHop;
             break;
         }
-        case 2405560: {  // string quartet
+        case music::kStringQuartet: {
             static const int keys[5] = {62, 67, 57, 65, 60};
             s.tempo = 76 + 8 * (variant % 3);
             s.key = keys[variant % 5];
@@ -1303,7 +1305,7 @@ Style Named(int number, int variant) {
             s.room = 0.7;
             break;
         }
-        case 2405570: {  // stealth
+        case music::kStealthMusic: {
             static const int keys[5] = {57, 52, 55, 50, 60};
             s.tempo = 92 + 4 * variant;
             s.key = keys[variant % 5];
@@ -1322,7 +1324,7 @@ Style Named(int number, int variant) {
             s.drumGain = 0.35;
             break;
         }
-        case 2405580: {  // swing town
+        case music::kSwingTown: {
             static const int keys[4] = {58, 63, 65, 60};
             s.tempo = 152 + 6 * variant;
             s.key = keys[variant % 4];
@@ -1341,7 +1343,7 @@ Style Named(int number, int variant) {
             s.groove = Groove::Swing;
             break;
         }
-        case 2405590:  // vegas lounge
+        case music::kVegasLounge:
             s.tempo = 112;
             s.key = 65;
             s.swing = 0.3;
@@ -1356,7 +1358,7 @@ Style Named(int number, int variant) {
             s.bassLine = BassLine::Walking;
             s.groove = Groove::Brush;
             break;
-        case 2405595:  // secret agent
+        case music::kSecretAgent:
             s.tempo = 132;
             s.key = 64;
             s.minor = true;
@@ -1388,29 +1390,39 @@ struct Piece {
 
 std::vector<Piece> Pieces() {
     std::vector<Piece> list = {
-        {2405000, "outdoors", 2405000, 0, true},     {2405001, "storm", 2405001, 0, true},
-        {2405002, "rio", 2405002, 0, true},          {2405003, "cruisin'", 2405003, 0, true},
-        {2405004, "anticipation", 2405004, 0, true}, {2405005, "detective", 2405005, 0, true},
-        {2405006, "snakey jake", 2405006, 0, true},  {2405007, "eastern", 2405007, 0, true},
-        {2405008, "orbit", 2405008, 0, true},        {2405010, "card theme", 2405010, 0, true},
-        {2405015, "new age", 2405015, 0, true},      {2405016, "digital dream", 2405016, 0, true},
-        {2405017, "groovy mood", 2405017, 0, true},  {2405018, "jazz man", 2405018, 0, true},
-        {2405019, "ocean", 2405019, 0, true},
+        {music::kOutdoors, "outdoors", music::kOutdoors, 0, true},
+        {music::kStorm, "storm", music::kStorm, 0, true},
+        {music::kRio, "rio", music::kRio, 0, true},
+        {music::kCruisin, "cruisin'", music::kCruisin, 0, true},
+        {music::kAnticipation, "anticipation", music::kAnticipation, 0, true},
+        {music::kDetective, "detective", music::kDetective, 0, true},
+        {music::kSnakeyJake, "snakey jake", music::kSnakeyJake, 0, true},
+        {music::kEastern, "eastern", music::kEastern, 0, true},
+        {music::kOrbit, "orbit", music::kOrbit, 0, true},
+        {music::kCardTheme, "card theme", music::kCardTheme, 0, true},
+        {music::kNewAge, "new age", music::kNewAge, 0, true},
+        {music::kDigitalDream, "digital dream", music::kDigitalDream, 0, true},
+        {music::kGroovyMood, "groovy mood", music::kGroovyMood, 0, true},
+        {music::kJazzMan, "jazz man", music::kJazzMan, 0, true},
+        {music::kOcean, "ocean", music::kOcean, 0, true},
     };
     // The medleys' segments play once each and end.
-    struct Medley {
+    struct MedleyName {
         int number;
         const char* name;
-        int first, count;
     };
-    static const Medley kMedleys[] = {
-        {2405500, "piano solo", 2405501, 3},    {2405510, "floating", 2405511, 10},
-        {2405530, "lounge guitar", 2405531, 6}, {2405540, "electro music", 2405541, 3},
-        {2405550, "modern groove", 2405551, 3}, {2405560, "string quartet", 2405561, 5},
-        {2405570, "stealth music", 2405571, 5}, {2405580, "swing town", 2405581, 4},
-        {2405590, "vegas lounge", 2405591, 1},  {2405595, "secret agent", 2405596, 1}};
-    for (const Medley& m : kMedleys)
-        for (int i = 0; i < m.count; ++i) list.push_back({m.first + i, m.name, m.number, i, false});
+    static const MedleyName kMedleyNames[] = {
+        {music::kPianoSolo, "piano solo"},       {music::kFloating, "floating"},
+        {music::kLoungeGuitar, "lounge guitar"}, {music::kElectroMusic, "electro music"},
+        {music::kModernGroove, "modern groove"}, {music::kStringQuartet, "string quartet"},
+        {music::kStealthMusic, "stealth music"}, {music::kSwingTown, "swing town"},
+        {music::kVegasLounge, "vegas lounge"},   {music::kSecretAgent, "secret agent"}};
+    for (const music::Medley& m : music::kMedleys) {
+        const char* name = "";
+        for (const MedleyName& n : kMedleyNames)
+            if (n.number == m.number) name = n.name;
+        for (int i = 0; i < m.segments; ++i) list.push_back({m.firstSegment + i, name, m.number, i, false});
+    }
     std::sort(list.begin(), list.end(), [](const Piece& a, const Piece& b) { return a.number < b.number; });
     return list;
 }

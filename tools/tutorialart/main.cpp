@@ -433,11 +433,7 @@ int main(int argc, char** argv) {
     }
     const fs::path folder = argv[1];
     if (!look::EmptyOutputFolder(folder, {"tex"}, "tutorialart")) return 1;
-    struct Sprite {
-        int number;
-        std::vector<PlacedCel> cels;
-    };
-    std::vector<Sprite> sprites = {
+    std::vector<look::NumberedSprite> sprites = {
         {pictures::kTutorialTable, LessonTable()},
         {pictures::kTutorialTopicBar, TopicBar()},
         {pictures::kTutorialPointer, Pointer(1)},
@@ -452,7 +448,7 @@ int main(int argc, char** argv) {
         sprites.push_back({pictures::kTutorialControlButtonFirst + i, ControlButton(i)});
         sprites.push_back({pictures::kTutorialFlashFirst + i, Flash(i)});
     }
-    for (const Sprite& sprite : sprites)
+    for (const look::NumberedSprite& sprite : sprites)
         if (!look::WriteSprite(folder, sprite.number, sprite.cels, "tutorialart",
                                IsFullScreen(sprite.number)))
             return 1;
