@@ -13,6 +13,9 @@ class kivView;
 
 constexpr int BRIDGE_CALL_COUNT = 38;
 
+// The text key of a notrump bid of the level, 1 to 7.
+const char* BridgeNotrumpKey(int level);
+
 class BridgeCallDialog : public kivDialogBox {
 public:
     explicit BridgeCallDialog(BridgeTable& table);

@@ -119,6 +119,8 @@ void BridgePlayerDisplay::Refresh() {
     const CardCode played = state.GetPlayerCardPlayed(m_nSeat);
     if (!live.trickSweepStarted && played != EMPTY_CARD) {
         const BridgePoint at = BridgeDisplay::GetTrickCardPosition(m_nSeat);
+        // A card still on its way to the last trick's winner starts afresh.
+        m_pTrickCard->SetMotion(nullptr);
         m_pTrickCard->m_nCard = played;
         m_pTrickCard->m_nVariant = m_nSeat;
         m_pTrickCard->SetPosition(at.x, at.y);

@@ -37,6 +37,9 @@ public:
     kivView* GetReplayMark() const { return m_pReplayMark; }
 
 private:
+    // The replay's title and, in the demonstration, the sheet's own OK.
+    void FinishUpdate(bool replay);
+
     BridgeTable& m_table;
     kivButton* m_pOkButton = nullptr;
     kivButton* m_pReviewButton = nullptr;

@@ -128,7 +128,7 @@ TEST_P(BridgeDummyPauseTest, TheDummyGoesDownAPauseAfterTheOpeningLead) {
         const bool led = s.IsAuctionOver() && s.GetTrickNumber() == 1 &&
                          s.GetDeclarer() < BRIDGE_NUM_PLAYERS &&
                          s.GetPlayerCardPlayed(BridgeState::GetNextSeat(s.GetDeclarer())) != EMPTY_CARD;
-        const int64_t now = Headless().m_clock.GetMilliseconds();
+        const int64_t now = static_cast<int64_t>(Headless().m_clock.Milliseconds());
         if (led && ledAt < 0) ledAt = now;
         if (ledAt >= 0 && exposedAt < 0 && s.Live().playStarted) exposedAt = now;
     };

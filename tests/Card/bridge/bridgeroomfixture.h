@@ -85,7 +85,7 @@ protected:
         BridgeState& s = State();
         return !Room().HasActiveScript() && s.GetTrickNumber() >= 1 && !s.IsAuctionOver() &&
                s.Live().activeSeat == SOUTH && !s.Live().callRemarkPending &&
-               Display().GetCallDialog()->IsVisible();
+               Display().GetCallDialog()->IsShown();
     }
     // The flow rests for a card of a seat South plays (South, or the dummy South declares for).
     static bool HumanMustPlay() {
