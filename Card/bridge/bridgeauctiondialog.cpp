@@ -68,25 +68,27 @@ void BridgeAuctionDialog::Init() {
     MoveTo(154, 123);
     const int left = m_bReview ? 39 : 11;
     const int top = m_bReview ? 48 : 51;
+    // The live grid's right edge lies under the bidding box: its title stays in the middle.
     AddText(nullptr, 0, GetString("SID_BRIDGE_AUCTION"), 73, m_bReview ? 350 : 294, 25, 3, 3, 1,
-            ALIGN_RIGHT | ALIGN_VCENTER, -1);
+            (m_bReview ? ALIGN_RIGHT : ALIGN_HCENTER) | ALIGN_VCENTER, -1);
     if (m_bReview)
-        m_pOkButton = AddButton(nullptr, kOkayButtonId, pictures::kOkButton, 137, 179, 3, GetString("SID_GENERIC_OK"),
-                                72, 75, 74, -1, kEnterKey);
+        m_pOkButton = AddButton(nullptr, kOkayButtonId, pictures::kOkButton, 137, 179, 3,
+                                GetString("SID_GENERIC_OK"), 72, 75, 74, -1, kEnterKey);
     static const char* const kHeaders[BRIDGE_AUCTION_COLUMNS] = {
         "SID_GENERIC_DIRECTION_WEST", "SID_GENERIC_DIRECTION_NORTH", "SID_GENERIC_DIRECTION_EAST",
         "SID_GENERIC_DIRECTION_SOUTH"};
     for (int column = 0; column < BRIDGE_AUCTION_COLUMNS; column++)
-        m_apHeaders[column] = AddText(nullptr, 0, GetString(kHeaders[column]), 31, 65, 17,
-                                      left + kColumnWidth * column, m_bReview ? 31 : 33, 3,
-                                      ALIGN_HCENTER | ALIGN_VCENTER, -1);
+        m_apHeaders[column] =
+            AddText(nullptr, 0, GetString(kHeaders[column]), 31, 65, 17, left + kColumnWidth * column,
+                    m_bReview ? 31 : 33, 3, ALIGN_HCENTER | ALIGN_VCENTER, -1);
     for (int row = 0; row < m_nRowCount; row++) {
         for (int column = 0; column < BRIDGE_AUCTION_COLUMNS; column++) {
             const int x = left + kColumnWidth * column;
-            m_apCallTexts[row][column] = AddText(nullptr, 0, "1    ", 31, kColumnWidth, kRowHeight, x,
-                                                 top + kRowHeight * row + 1, 3, ALIGN_HCENTER | ALIGN_VCENTER, -1);
-            m_apSuitViews[row][column] =
-                AddView(nullptr, -1, BRIDGE_SPADES_SYMBOL_VIEW, x + 30, top + kRowHeight * row - 1, 3, 0, 255, false);
+            m_apCallTexts[row][column] =
+                AddText(nullptr, 0, "1    ", 31, kColumnWidth, kRowHeight, x, top + kRowHeight * row + 1, 3,
+                        ALIGN_HCENTER | ALIGN_VCENTER, -1);
+            m_apSuitViews[row][column] = AddView(nullptr, -1, BRIDGE_SPADES_SYMBOL_VIEW, x + 30,
+                                                 top + kRowHeight * row - 1, 3, 0, 255, false);
         }
     }
     if (m_bReview) {
@@ -155,7 +157,8 @@ void BridgeAuctionDialog::FillCalls() {
                     m_apSuitViews[row][column]->Show();
                 }
             } else {
-                AUCTION_ASSERT(call < BRIDGE_CALL_1C ? "callIndex >= BRIDGE_CALL_1C" : "callIndex <= BRIDGE_CALL_7NT");
+                AUCTION_ASSERT(call < BRIDGE_CALL_1C ? "callIndex >= BRIDGE_CALL_1C"
+                                                     : "callIndex <= BRIDGE_CALL_7NT");
                 continue;
             }
             cell->Show();

@@ -23,6 +23,8 @@ namespace {
 constexpr int kLeft = 440;
 constexpr int kTop = 130;
 constexpr int kEnterKey = 13;
+// A bid that is not allowed keeps its place, its label faded.
+constexpr int kDisabledFont = 66;
 constexpr int kSuitSymbolViews[4] = {BRIDGE_CLUBS_SYMBOL_VIEW, BRIDGE_DIAMONDS_SYMBOL_VIEW,
                                      BRIDGE_HEARTS_SYMBOL_VIEW, BRIDGE_SPADES_SYMBOL_VIEW};
 constexpr int kColumnStep = 39;
@@ -31,16 +33,16 @@ constexpr int kRowStep = 21;
 // The label of a bid's button: the level and room for the suit symbol, or the notrump text.
 std::string BidLabel(int call) {
     const int level = BridgeBidLevel(call);
-    if (BridgeBidDenomination(call) == BRIDGE_DENOMINATION_NOTRUMP)
-        return GetString(BridgeNotrumpKey(level));
+    if (BridgeBidDenomination(call) == BRIDGE_DENOMINATION_NOTRUMP) return GetString(BridgeNotrumpKey(level));
     return std::to_string(level) + "    ";
 }
 
 }  // namespace
 
 const char* BridgeNotrumpKey(int level) {
-    static const char* const kKeys[] = {"SID_BRIDGE_1NT", "SID_BRIDGE_2NT", "SID_BRIDGE_3NT", "SID_BRIDGE_4NT",
-                                        "SID_BRIDGE_5NT", "SID_BRIDGE_6NT", "SID_BRIDGE_7NT"};
+    static const char* const kKeys[] = {"SID_BRIDGE_1NT", "SID_BRIDGE_2NT", "SID_BRIDGE_3NT",
+                                        "SID_BRIDGE_4NT", "SID_BRIDGE_5NT", "SID_BRIDGE_6NT",
+                                        "SID_BRIDGE_7NT"};
     return kKeys[level < 1 ? 0 : level > 7 ? 6 : level - 1];
 }
 
@@ -53,18 +55,22 @@ void BridgeCallDialog::Init() {
             -1);
     for (int suit = 0; suit < 4; suit++)
         for (int level = 1; level <= 7; level++)
-            m_apSuitSymbols[7 * suit + level - 1] = AddView(nullptr, -1, kSuitSymbolViews[suit], 20 + kColumnStep * suit,
-                                                            32 + kRowStep * (level - 1), 10, 0, 255, false);
-    m_apCallButtons[BRIDGE_CALL_PASS - 1] = AddButton(nullptr, BRIDGE_CALL_PASS, pictures::kOkButton, 105, 232, 3,
-                                                      GetString("SID_BRIDGE_PASS"), 72, 75, 74, -1, kEnterKey);
-    m_apCallButtons[BRIDGE_CALL_DOUBLE - 1] = AddButton(nullptr, BRIDGE_CALL_DOUBLE, pictures::kPushButton, 14, 232,
-                                                        3, GetString("SID_BRIDGE_DOUBLE"), 72, 75, 74, -1, 0);
-    m_apCallButtons[BRIDGE_CALL_REDOUBLE - 1] = AddButton(nullptr, BRIDGE_CALL_REDOUBLE, pictures::kPushButton, 14,
-                                                          232, 3, GetString("SID_BRIDGE_REDOUBLE"), 31, -1, -1, -1, 0);
+            m_apSuitSymbols[7 * suit + level - 1] =
+                AddView(nullptr, -1, kSuitSymbolViews[suit], 20 + kColumnStep * suit,
+                        32 + kRowStep * (level - 1), 10, 0, 255, false);
+    m_apCallButtons[BRIDGE_CALL_PASS - 1] =
+        AddButton(nullptr, BRIDGE_CALL_PASS, pictures::kOkButton, 105, 232, 3, GetString("SID_BRIDGE_PASS"),
+                  72, 75, 74, -1, kEnterKey);
+    m_apCallButtons[BRIDGE_CALL_DOUBLE - 1] =
+        AddButton(nullptr, BRIDGE_CALL_DOUBLE, pictures::kPushButton, 14, 232, 3,
+                  GetString("SID_BRIDGE_DOUBLE"), 72, 75, 74, -1, 0);
+    m_apCallButtons[BRIDGE_CALL_REDOUBLE - 1] =
+        AddButton(nullptr, BRIDGE_CALL_REDOUBLE, pictures::kPushButton, 14, 232, 3,
+                  GetString("SID_BRIDGE_REDOUBLE"), 31, -1, -1, -1, 0);
     for (int call = BRIDGE_CALL_1C; call <= BRIDGE_CALL_7NT; call++) {
         const std::string label = BidLabel(call);
-        kivButton* button =
-            AddButton(nullptr, call, BRIDGE_BID_BUTTON_VIEW, 0, 0, 3, label.c_str(), 31, -1, -1, -1, 0);
+        kivButton* button = AddButton(nullptr, call, BRIDGE_BID_BUTTON_VIEW, 0, 0, 3, label.c_str(), 31, -1,
+                                      kDisabledFont, -1, 0);
         button->SetPosition(6 + kColumnStep * ((call - BRIDGE_CALL_1C) % 5),
                             32 + kRowStep * ((call - BRIDGE_CALL_1C) / 5));
         m_apCallButtons[call - 1] = button;

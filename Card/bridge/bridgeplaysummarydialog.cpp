@@ -37,7 +37,8 @@ BridgePlaySummaryDialog::BridgePlaySummaryDialog(BridgeTable& table)
 void BridgePlaySummaryDialog::Init() {
     SetPicture(BRIDGE_PLAY_SUMMARY_VIEW, 0);
     MoveTo(3, 26);
-    AddText(nullptr, 0, GetString("SID_BRIDGE_CONTRACT"), 73, 132, 25, 3, 3, 1, ALIGN_RIGHT | ALIGN_VCENTER, -1);
+    AddText(nullptr, 0, GetString("SID_BRIDGE_CONTRACT"), 73, 132, 25, 3, 3, 1, ALIGN_RIGHT | ALIGN_VCENTER,
+            -1);
     m_pContractText = AddText(nullptr, 0, "", 31, 100, 15, 29, 42, 26, ALIGN_LEFT | ALIGN_VCENTER, -1);
     m_pDeclarerText = AddText(nullptr, 0, "", 31, 60, 15, 60, 42, 26, ALIGN_HCENTER | ALIGN_VCENTER, -1);
     m_pSuitSymbol = AddView(nullptr, -1, BRIDGE_CLUBS_SYMBOL_VIEW, 38, 39, 3, 0, 255, false);
@@ -51,10 +52,13 @@ void BridgePlaySummaryDialog::Init() {
     for (int shift = 0; shift <= 1; shift++) {
         const int priority = 2 - shift;
         for (int y : {38, 58, 98})
-            AddRect(nullptr, 0, 107, 1, 19 + shift, y + shift, priority, kLineRed, kLineGreen, kLineBlue, 0, 0, 0);
+            AddRect(nullptr, 0, 107, 1, 19 + shift, y + shift, priority, kLineRed, kLineGreen, kLineBlue, 0,
+                    0, 0);
         for (int x : {19, 125})
-            AddRect(nullptr, 0, 1, 60, x + shift, 38 + shift, priority, kLineRed, kLineGreen, kLineBlue, 0, 0, 0);
-        AddRect(nullptr, 0, 1, 38, 72 + shift, 60 + shift, priority, kLineRed, kLineGreen, kLineBlue, 0, 0, 0);
+            AddRect(nullptr, 0, 1, 60, x + shift, 38 + shift, priority, kLineRed, kLineGreen, kLineBlue, 0, 0,
+                    0);
+        AddRect(nullptr, 0, 1, 38, 72 + shift, 60 + shift, priority, kLineRed, kLineGreen, kLineBlue, 0, 0,
+                0);
     }
 }
 
@@ -71,7 +75,9 @@ void BridgePlaySummaryDialog::Update() {
     }
     m_pContractText->SetText(text.c_str());
     const int doubles = state.GetContractDoubles();
-    text = doubles == 2 ? GetString("SID_BRIDGE_REDBL_SPACE") : doubles == 1 ? GetString("SID_BRIDGE_DBL_SPACE") : "     ";
+    text = doubles == 2   ? GetString("SID_BRIDGE_REDBL_SPACE")
+           : doubles == 1 ? GetString("SID_BRIDGE_DBL_SPACE")
+                          : "     ";
     text += GetString(CompassKey(state.GetDeclarer()));
     m_pDeclarerText->SetText(text.c_str());
     const int northSouth = state.GetTricksWon(NORTH) + state.GetTricksWon(SOUTH);

@@ -63,6 +63,8 @@ public:
     int GetPartnerSeat(int seat) override { return (seat + 2) % 4; }
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     void StopAnimations() override;
+    // The card tutorial panel keeps clear of the play summary in the top-left corner.
+    CardRoomPoint GetCardTutorialPanelPosition() override { return {646, 4}; }
 
     // The Bridge page of the settings dialog.
     void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,

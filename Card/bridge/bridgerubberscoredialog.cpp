@@ -51,17 +51,24 @@ void BridgeRubberScoreDialog::Init() {
                           ALIGN_HCENTER | ALIGN_VCENTER, -1);
     m_pTheyHeader = AddText(nullptr, 0, GetString("SID_BRIDGE_THEY"), 31, 90, 16, 240, 28, 3,
                             ALIGN_HCENTER | ALIGN_VCENTER, -1);
-    static const char* const kLabels[BRIDGE_SCORE_SHEET_ROWS] = {
-        "SID_BRIDGE_RUBBERBONUS_COLON", "SID_BRIDGE_SLAMBONUS_COLON", "SID_BRIDGE_MADEDOUBLE_COLON",
-        "SID_BRIDGE_HONORS_COLON",      "SID_BRIDGE_OVERUNDER_COLON", "SID_BRIDGE_PREVOVER_COLON",
-        nullptr,                        nullptr,                      nullptr,
-        nullptr,                        "SID_BRIDGE_RUNNINGTOTAL_COLON"};
+    static const char* const kLabels[BRIDGE_SCORE_SHEET_ROWS] = {"SID_BRIDGE_RUBBERBONUS_COLON",
+                                                                 "SID_BRIDGE_SLAMBONUS_COLON",
+                                                                 "SID_BRIDGE_MADEDOUBLE_COLON",
+                                                                 "SID_BRIDGE_HONORS_COLON",
+                                                                 "SID_BRIDGE_OVERUNDER_COLON",
+                                                                 "SID_BRIDGE_PREVOVER_COLON",
+                                                                 nullptr,
+                                                                 nullptr,
+                                                                 nullptr,
+                                                                 nullptr,
+                                                                 "SID_BRIDGE_RUNNINGTOTAL_COLON"};
     for (int r = 0; r < BRIDGE_SCORE_SHEET_ROWS; r++) {
         const int y = kRowTop + kRowHeight * r;
         m_apRowLabels[r] = AddText(nullptr, 0, kLabels[r] ? GetString(kLabels[r]) : "", 31, 141, 16, 3, y, 3,
                                    ALIGN_RIGHT | ALIGN_VCENTER, -1);
         m_apWeValues[r] = AddText(nullptr, 0, "0", 31, 87, 16, 150, y, 3, ALIGN_HCENTER | ALIGN_VCENTER, -1);
-        m_apTheyValues[r] = AddText(nullptr, 0, "0", 31, 87, 16, 240, y, 3, ALIGN_HCENTER | ALIGN_VCENTER, -1);
+        m_apTheyValues[r] =
+            AddText(nullptr, 0, "0", 31, 87, 16, 240, y, 3, ALIGN_HCENTER | ALIGN_VCENTER, -1);
     }
     m_pWinnerMark = AddView(nullptr, -1, pictures::kWinnerBadge, 0, 0, 30, 0, 255, false);
     m_pReplayMark = AddView(nullptr, -1, pictures::kReplayBadge, 31, 28, 5, 0, 255, false);

@@ -58,8 +58,8 @@ protected:
         human->GetGameSettings()->m_nPace = static_cast<int8_t>(pace);
         ASSERT_TRUE(m_run.EnterGame(
             BRIDGE_GAME_NUMBER, [] { return FindOpenBridgeTable() != nullptr; }, kTitle, 20000));
-        Xdotool({"search", "--name", m_shell->GetMainPlane()->GetWindow()->GetTitle(), "windowfocus", "--sync",
-                 "%1"});
+        Xdotool({"search", "--name", m_shell->GetMainPlane()->GetWindow()->GetTitle(), "windowfocus",
+                 "--sync", "%1"});
         m_nLeft = (m_nScreenWidth - 800) / 2;
         m_nTop = (m_nScreenHeight - 600) / 2;
     }
@@ -117,7 +117,8 @@ protected:
     }
     static bool HumanMustPlay() {
         BridgeState& s = State();
-        if (Table().GetRoom().HasActiveScript() || !s.IsAuctionOver() || s.IsTrickComplete() || s.IsHandOver())
+        if (Table().GetRoom().HasActiveScript() || !s.IsAuctionOver() || s.IsTrickComplete() ||
+            s.IsHandOver())
             return false;
         const int seat = s.GetNextToPlay();
         return seat >= 0 && s.Live().activeSeat == seat && s.IsPlayedByHuman(seat) &&
@@ -134,7 +135,8 @@ protected:
     }
     static int CardsOnTable() {
         int n = 0;
-        for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; seat++) n += State().GetPlayerCardPlayed(seat) != EMPTY_CARD;
+        for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; seat++)
+            n += State().GetPlayerCardPlayed(seat) != EMPTY_CARD;
         return n;
     }
 
@@ -203,8 +205,12 @@ TEST_F(BridgeXvfb, AHandPlayedWithTheBiddingBoxClicksAndADrag) {
         } else {
             ClickAt(x, y, plays % 2 ? 3 : 1);
         }
-        ASSERT_TRUE(Run([&] { return State().GetPlayerCardPlayed(seat) == card || !State().IsAuctionOver() ||
-                                     State().GetTrickNumber() > 13 || CardsOnTable() == 0; }, 10000));
+        ASSERT_TRUE(Run(
+            [&] {
+                return State().GetPlayerCardPlayed(seat) == card || !State().IsAuctionOver() ||
+                       State().GetTrickNumber() > 13 || CardsOnTable() == 0;
+            },
+            10000));
         plays++;
     }
     EXPECT_GT(calls, 0);

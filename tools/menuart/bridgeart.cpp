@@ -39,16 +39,18 @@ std::vector<Cel> BidButton() {
         return Draw(kBidWidth, kBidHeight, [look](cairo_t* cr) {
             const double lift = look == kPressed ? 1 : 0;
             Colour top = look::kDeepBlueLight, bottom = Mix(look::kDeepBlue, look::kDeepBlueLight, 0.3);
-            if (look == kHighlighted) top = Mix(look::kDeepBlueLight, look::kCream, 0.25), bottom = look::kDeepBlueLight;
+            if (look == kHighlighted)
+                top = Mix(look::kDeepBlueLight, look::kCream, 0.25), bottom = look::kDeepBlueLight;
             if (look == kPressed) top = Mix(look::kDeepBlue, look::kInk, 0.3), bottom = look::kDeepBlue;
-            const double alpha = look == kDisabled ? 0.35 : 1;
+            const double alpha = look == kDisabled ? 0.3 : 1;
             RoundedRect(cr, 1, 1.5, kBidWidth - 1.5, kBidHeight - 1.5, 4);
             cairo_set_source_rgba(cr, 0, 0, 0, 0.35 * alpha);
             cairo_fill(cr);
             RoundedRect(cr, 0.5, 0.5 + lift, kBidWidth - 2, kBidHeight - 2, 4);
             VerticalGradient(cr, lift, kBidHeight - 1 + lift, top, bottom, alpha);
             cairo_fill_preserve(cr);
-            SetColour(cr, look == kHighlighted ? look::kGold : Mix(look::kCream, look::kDeepBlue, 0.55), alpha);
+            SetColour(cr, look == kHighlighted ? look::kGold : Mix(look::kCream, look::kDeepBlue, 0.55),
+                      alpha);
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
         });

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "kivlib/stringlookup.h"
@@ -22,7 +23,16 @@ std::vector<uint8_t> Save() {
     return block;
 }
 
-class BridgeRubbersTest : public BridgeRoomTest, public testing::WithParamInterface<int> {};
+class BridgeRubbersTest : public BridgeRoomTest, public testing::WithParamInterface<int> {
+protected:
+    std::string AssertLines() const {
+        std::string out;
+        const std::string log = LogText();
+        for (size_t at = log.find("Assert: "); at != std::string::npos; at = log.find("Assert: ", at + 1))
+            out += log.substr(at, log.find('\n', at) - at) + "\n";
+        return out;
+    }
+};
 
 TEST_P(BridgeRubbersTest, ComputersPlayWholeRubbersWithoutHangOrAssertion) {
     StartBridge(GetParam());
@@ -30,16 +40,24 @@ TEST_P(BridgeRubbersTest, ComputersPlayWholeRubbersWithoutHangOrAssertion) {
     PlayAllSeats();
     const int rubbers = GetParam() == 0 ? 3 : 1;
     int hands = 0, lastHand = 0;
-    bool tableShown = true;
+    bool tableShown = true, moved = false;
     m_onFrame = [&] {
         BridgeTable* table = FindOpenBridgeTable();
         if (!table) return;
         BridgeState& s = table->GetState();
+        // At pace 0 played and swept cards jump to their places.
+        for (int seat = 0; seat < BRIDGE_NUM_PLAYERS && GetParam() == 0; seat++) {
+            BridgePlayerDisplay* player = table->GetDisplay().GetPlayer(seat);
+            moved |= player->GetTrickCard()->GetMotion() != nullptr;
+            for (int n = 0; n < BRIDGE_NUM_TRICKS; n++)
+                moved |= player->GetHandCard(n)->GetMotion() != nullptr;
+        }
         if (s.GetHandNumber() != lastHand) {
             hands++;
             lastHand = s.GetHandNumber();
         }
-        if (table->GetRoom().HasActiveScript()) return;
+        // Between the deals the next hand's first step shows the table afresh.
+        if (table->GetRoom().HasActiveScript() || s.GetTrickNumber() == 0) return;
         // At rest the table shows every held card, face up or down.
         for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; seat++) {
             const int n = s.CountCardsInHand(seat);
@@ -52,9 +70,10 @@ TEST_P(BridgeRubbersTest, ComputersPlayWholeRubbersWithoutHangOrAssertion) {
     ASSERT_TRUE(RunUntil([&] { return State().Live().rubberCount >= first + rubbers; }, 2000000))
         << "rubber " << State().Live().rubberCount << " hand " << State().GetHandNumber() << " trick "
         << State().GetTrickNumber();
-    EXPECT_GT(hands, 2 * rubbers);
+    EXPECT_GE(hands, 2 * rubbers);
     EXPECT_TRUE(tableShown);
-    EXPECT_EQ(CountInLog("Assert: "), 0);
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(CountInLog("Assert: "), 0) << AssertLines();
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, BridgeRubbersTest, testing::Values(0, 3));

@@ -45,7 +45,7 @@ protected:
     // Signs a human in at seat 0 with the pace, then starts Bridge from the main menu.
     void StartBridge(int pace) {
         ASSERT_EQ(m_shell->GetCurrentRoomNum(), SHELL_ROOM_MAIN_MENU);
-        Player* human = dravo_test::SignInTestHuman(*m_shell, "Sam");
+        Player* human = dravo_test::SignInTestHuman(*m_shell, "Sam", "user0.log");
         human->GetGameSettings()->m_nPace = static_cast<int8_t>(pace);
         ASSERT_TRUE(m_shell->GoToGame(BRIDGE_GAME_NUMBER, -1, false));
         ASSERT_TRUE(RunUntil([] { return FindOpenBridgeTable() != nullptr; }));

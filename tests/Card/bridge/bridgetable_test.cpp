@@ -39,7 +39,8 @@ protected:
     }
     // Waits for the deal, then stops the flow so that the test sets the table itself.
     void DealAndHold() {
-        ASSERT_TRUE(RunUntil([] { return State().CountCardsInHand(SOUTH) == 13 && !Room().HasActiveScript(); }));
+        ASSERT_TRUE(
+            RunUntil([] { return State().CountCardsInHand(SOUTH) == 13 && !Room().HasActiveScript(); }));
         Room().CueRoomScript(-1);
         if (kivScript* script = Room().GetScript()) script->ClearTimer();
     }
@@ -138,7 +139,8 @@ TEST_F(BridgeTableTest, ThePlaySummaryShowsTheContractAndTheDeclaringSidesTricks
     live.declarer = EAST;
     BridgePlaySummaryDialog& summary = *Display().GetPlaySummary();
     summary.Update();
-    EXPECT_EQ(std::string(summary.GetContractText()->GetText()), std::string("3") + GetString("SID_BRIDGE_NT"));
+    EXPECT_EQ(std::string(summary.GetContractText()->GetText()),
+              std::string("3") + GetString("SID_BRIDGE_NT"));
     EXPECT_FALSE(summary.GetSuitSymbol()->IsVisible());
     EXPECT_EQ(std::string(summary.GetDeclarerText()->GetText()),
               std::string(GetString("SID_BRIDGE_DBL_SPACE")) + GetString("SID_GENERIC_DIRECTION_E"));
@@ -254,7 +256,8 @@ TEST_F(BridgeTableTest, AHumanCallsInTheBoxAndPlaysByClickAndByDrop) {
             }
             if (!dropped) {
                 Drag(x + 5, y + 40, 380, 260);
-                ASSERT_TRUE(RunUntil([&] { return State().GetPlayerCardPlayed(seat) == card || State().IsTrickComplete(); }));
+                ASSERT_TRUE(RunUntil(
+                    [&] { return State().GetPlayerCardPlayed(seat) == card || State().IsTrickComplete(); }));
                 dropped = true;
                 continue;
             }
