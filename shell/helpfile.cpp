@@ -13,7 +13,7 @@
 #include "shell/appmain.h"
 #include "shell/webpages.h"
 
-void OpenHelpFile() {
+void OpenHelpFile(int topic) {
     if (pApp && pApp->m_poWindow && pApp->m_poWindow->IsFullScreen())
         pApp->m_poWindow->LeaveFullScreen(false);
     std::string path = g_sHelpFilePath;
@@ -24,5 +24,5 @@ void OpenHelpFile() {
     FILE* file = OpenStream(path.c_str(), "rb");
     if (file) CloseStream(file);
     // A missing help file or no browser to show it: the player hears why nothing opens.
-    if (!file || error || !OpenHelpDocument(host)) ReportPageNotOpened(error ? path : host);
+    if (!file || error || !OpenHelpDocument(host, topic)) ReportPageNotOpened(error ? path : host);
 }

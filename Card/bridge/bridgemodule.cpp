@@ -1,8 +1,8 @@
 #include "Card/bridge/bridgemodule.h"
 
 #include "Card/bridge/bridgegamedata.h"
+#include "Card/bridge/bridgeroominterface.h"
 
-// The room lands later: until then the game keeps its profile block only.
 const CardGameModule kBridgeModule = {
     .nGame = BRIDGE_GAME_NUMBER,
     .nRoomId = BRIDGE_ROOM_ID,
@@ -11,6 +11,6 @@ const CardGameModule kBridgeModule = {
     .nMinPlayers = 4,
     .pfnInitGameData = &BridgeGameData::InitGameDataBlock,
     .pfnInitStatistics = &BridgeGameData::InitStatisticsBlock,
-    .pfnCreateDescriptor = nullptr,
-    .bRoomLanded = false,
+    .pfnCreateDescriptor = &CreateBridgeRoomInterface,
+    .bRoomLanded = true,
 };

@@ -83,7 +83,9 @@ bool ShellOpenFile(const char* address) {
     return IsWebAddress(address) && OpenInBrowser(EncodeWebAddress(address));
 }
 
-bool OpenHelpDocument(const std::string& hostPath) {
+bool OpenHelpDocument(const std::string& hostPath, int topic) {
     if (hostPath.empty() || hostPath[0] != '/') return false;
-    return OpenInBrowser(FileAddress(hostPath));
+    // A topic is a section of the document, named by its number.
+    const std::string section = topic > 0 ? "#" + std::to_string(topic) : "";
+    return OpenInBrowser(FileAddress(hostPath) + section);
 }

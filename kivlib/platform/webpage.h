@@ -18,4 +18,4 @@ bool IsWebAddress(const char* address);
 bool ShellOpenFile(const char* address);
 
 // Opens the program's own help file (an absolute host path) the same way.
-bool OpenHelpDocument(const std::string& hostPath);
+bool OpenHelpDocument(const std::string& hostPath, int topic = 0);

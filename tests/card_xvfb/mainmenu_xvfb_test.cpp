@@ -62,7 +62,9 @@ TEST(MainMenuXvfb, ASubScreenAndItsDropDownInTheRealWindow) {
     auto* menu = dynamic_cast<MainNavigation*>(shell->GetCurrentRoom());
     shell->GetMainPlane()->GetWindow()->SetTitle(kTitle);
 
-    menu->OnButtonClicked(NAV_BUTTON_LEFT);
+    // Left round the wheel to the collection game, past the games landed before it.
+    for (int turns = 0; turns < 30 && menu->GetMainIndex() != 3; turns++)
+        menu->OnButtonClicked(NAV_BUTTON_LEFT);
     ASSERT_EQ(menu->GetMainIndex(), 3);
     menu->GetMainButton(3)->Click();
     ASSERT_TRUE(menu->IsSubScreenOpen());

@@ -90,7 +90,7 @@ void Fish(cairo_t* cr, double cx, double cy, double size, const Colour& colour) 
 }
 
 // What each game's picture shows in its oval of baize.
-enum class Scene { Hearts, CrazyEights, GoFish, OldMaid, Solitaire, Design };
+enum class Scene { Hearts, CrazyEights, GoFish, OldMaid, Solitaire, Bridge, Design };
 
 void SceneArt(cairo_t* cr, Scene scene, double cx, double cy, double scale, int design) {
     const double card = 46 * scale;
@@ -125,6 +125,16 @@ void SceneArt(cairo_t* cr, Scene scene, double cx, double cy, double scale, int 
             cairo_translate(cr, cx + 25 * scale, cy - 40 * scale);
             Card(cr, card * 0.85, card * 0.85 * 1.4, "A", kDiamond);
             cairo_restore(cr);
+            break;
+        case Scene::Bridge:
+            // Four hands round a table, the dummy laid open at the top.
+            Fan(cr, cx - 70 * scale, cy + 2 * scale, card * 0.72,
+                {{"A", kSpade}, {"K", kSpade}, {"Q", kSpade}}, 0.2);
+            Fan(cr, cx + 70 * scale, cy + 2 * scale, card * 0.72,
+                {{"A", kHeart}, {"K", kHeart}, {"J", kHeart}}, 0.2);
+            Fan(cr, cx, cy + 20 * scale, card * 0.8,
+                {{"A", kDiamond}, {"K", kClub}, {"Q", kHeart}, {"J", kSpade}}, 0.22);
+            Text(cr, "1NT", cx, cy - 46 * scale, 22 * scale, look::kGold, true);
             break;
         case Scene::Design: {
             const char* suits[4] = {kSpade, kHeart, kClub, kDiamond};
@@ -463,6 +473,7 @@ bool WriteNavigationSprites(const std::filesystem::path& folder) {
         {pictures::kWheelGoFish, Scene::GoFish, "Go Fish"},
         {pictures::kWheelOldMaid, Scene::OldMaid, "Old Maid"},
         {pictures::kWheelSolitaire, Scene::Solitaire, "Solitaire"},
+        {pictures::kWheelBridge, Scene::Bridge, "Bridge"},
     };
     for (const Game& game : games)
         if (!WriteLoops(folder, game.view, GamePicture(game.scene, game.title, 0), true)) return false;

@@ -277,7 +277,8 @@ TEST(BridgeProfileBlock, NewBlockDefaultsAndOutOfRangeValues) {
     EXPECT_EQ(d.m_nRubbersPlayed, 0);
     EXPECT_EQ(kBridgeModule.nGame, 17);
     EXPECT_EQ(kBridgeModule.nDataSize, 28);
-    EXPECT_FALSE(kBridgeModule.bRoomLanded);
+    EXPECT_TRUE(kBridgeModule.bRoomLanded);
+    EXPECT_NE(kBridgeModule.pfnCreateDescriptor, nullptr);
 
     dravo_test::SetValueAt(b, 4, 2, 4);   // game type
     dravo_test::SetValueAt(b, 8, 3, 4);   // dummy option

@@ -63,12 +63,13 @@ TEST_F(DemoTest, TheGuestPlaysAndAKeyBringsThePlayerBackUntouched) {
 
 TEST_F(DemoTest, StepsOfGamesNotInTheBuildArePassedOver) {
     SignIn("Sam", "user3.log");
-    // Hearts, Solitaire and Go Fish are the games of the table this build plays; the rest are
-    // passed over.
+    // Hearts, Solitaire, Go Fish and Bridge are the games of the table this build plays; the rest
+    // are passed over.
     EXPECT_TRUE(IsDemoGameAvailable(0));
     EXPECT_TRUE(IsDemoGameAvailable(2));
     EXPECT_TRUE(IsDemoGameAvailable(13));
-    for (int game : {18, 7, 20, 17, 24}) EXPECT_FALSE(IsDemoGameAvailable(game)) << game;
+    EXPECT_TRUE(IsDemoGameAvailable(17));
+    for (int game : {18, 7, 20, 24}) EXPECT_FALSE(IsDemoGameAvailable(game)) << game;
     DemoState& demo = GetDemoState();
     EXPECT_EQ(AdvanceDemo(), 100) << "the first call starts the demonstration";
     EXPECT_TRUE(demo.setUp);
@@ -86,6 +87,9 @@ TEST_F(DemoTest, StepsOfGamesNotInTheBuildArePassedOver) {
     demo.stepReady = true;
     EXPECT_EQ(AdvanceDemo(), 2000);
     EXPECT_EQ(demo.step, 7) << "Go Fish, past the games this build lacks";
+    demo.stepReady = true;
+    EXPECT_EQ(AdvanceDemo(), 2000);
+    EXPECT_EQ(demo.step, 8) << "Bridge";
     demo.stepReady = true;
     EXPECT_EQ(AdvanceDemo(), 100);
     EXPECT_EQ(demo.step, -1);

@@ -266,6 +266,11 @@ TEST_F(OsServicesTest, WebAddressesArePercentEncoded) {
     EXPECT_FALSE(OpenHelpDocument("DravoCards.html"));
     EXPECT_FALSE(OpenHelpDocument(""));
     EXPECT_EQ(urls, std::vector<std::string>{"file:///opt/Dravo%20Card%20Games/help%20%231/DravoCards.html"});
+    // A topic opens the section of its number.
+    urls.clear();
+    EXPECT_TRUE(OpenHelpDocument("/opt/help.html", 3111001));
+    EXPECT_EQ(urls, std::vector<std::string>{"file:///opt/help.html#3111001"});
+    urls.clear();
     // No browser took it: the caller hears so.
     Headless().m_process.m_bSucceed = false;
     EXPECT_FALSE(ShellOpenFile("https://example.com/"));

@@ -30,7 +30,8 @@ TEST(ShippedHelp, TheCardShellsHelpFileIsBesideTheProgramWithItsSections) {
     const std::string path = std::string(DRAVO_PROGRAM_DIR) + "/" + name;
     ASSERT_TRUE(std::filesystem::is_regular_file(path)) << path;
     const std::string html = ReadFile(path);
-    for (const char* section : {"id=\"start\"", "id=\"hearts\"", "id=\"controls\"", "id=\"files\""})
+    for (const char* section :
+         {"id=\"start\"", "id=\"hearts\"", "id=\"3111001\"", "id=\"controls\"", "id=\"files\""})
         EXPECT_NE(html.find(section), std::string::npos) << section;
     // Every link inside the page has its target; none leaves it.
     int links = 0;

@@ -218,6 +218,17 @@ TEST_F(SpeechArchiveTest, TheGamesSituationsAreSpokenByEveryCharacter) {
                 << CharacterLines::GetCharacterIdName(character) << " "
                 << CharacterLines::GetSituationName(situation);
         }
+        // Bridge: the calls announced and commented, and the remarks at a hand's end.
+        if (!isHuman) {
+            std::vector<int> bridge = {1046, 1051, 1052, 1054, 1055, 1063, 1066,
+                                       1067, 1084, 1120, 1121, 1140, 1146};
+            for (int s = 1108; s <= 1114; ++s) bridge.push_back(s);
+            for (int s = 4004; s <= 4016; ++s) bridge.push_back(s);
+            for (int situation : bridge)
+                EXPECT_GE(pod.counts[CharacterLines::GetLineBase(character, situation)], 1)
+                    << CharacterLines::GetCharacterIdName(character) << " "
+                    << CharacterLines::GetSituationName(situation);
+        }
     }
 }
 

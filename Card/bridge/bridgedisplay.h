@@ -1,0 +1,97 @@
+// The Bridge table: each seat's figure, plaque and hand fan, the cards of the current trick,
+// the dummy, the dealer's tag, the two table buttons and the drop area. It owns the Bridge
+// dialogs (the bidding box, the live and review auctions, the play summary and the score sheet)
+// and opens and closes them for the turn flow. It keeps no game data: Refresh rebuilds the table
+// from the live hand.
+#pragma once
+
+#include "Card/bridge/bridgehandstate.h"
+#include "kivlib/kivlib.h"
+
+class BridgeAuctionDialog;
+class BridgeCallDialog;
+class BridgeCardDisplay;
+class BridgePlayerDisplay;
+class BridgePlaySummaryDialog;
+class BridgeRubberScoreDialog;
+class BridgeTable;
+class kivButton;
+class kivRect;
+
+struct BridgePoint {
+    int x;
+    int y;
+};
+
+// The table buttons.
+enum : int {
+    BRIDGE_BUTTON_REVIEW_TRICK = 2,
+    BRIDGE_BUTTON_END_REPLAY = 3,
+};
+
+// Menu items the table switches.
+constexpr int BRIDGE_CMD_REVIEW_LAST_TRICK = 100055;
+constexpr int BRIDGE_CMD_REVIEW_AUCTION = 3111003;
+
+class BridgeDisplay : public kivObject {
+public:
+    explicit BridgeDisplay(BridgeTable& table) : m_table(table) {}
+    ~BridgeDisplay() override;
+
+    void Init();
+    void Refresh();
+    void ShowCharacters();
+    // Stops everything that moves on the table.
+    void Reset();
+    void OnButtonClicked(int id);
+
+    void ShowPlaySummary();
+    void HidePlaySummary();
+    // Hides both auctions, shows the live one, then fills and shows the bidding box.
+    void ShowCallDialog();
+    void HideCallDialog();
+    void ShowAuction(bool review);
+    void HideAuction();
+    void RefreshAuction();
+    void ShowRubberScore();
+    void HideRubberScore();
+    // Every dialog of the table hidden.
+    void HideDialogs();
+    // The message for a refused play: 1 the follow-suit message; 0 nothing.
+    void ShowInvalidPlay(int reason);
+
+    // Layout. A position outside 0 to 3 is reported and taken as South.
+    static BridgePoint GetCharacterPosition(int position);
+    static BridgePoint GetTrickCardPosition(int position);
+    static BridgePoint GetHandCardPosition(int position, int n, int handSize, bool faceUp, bool facingTable);
+    static BridgePoint GetDummyCardPosition(int position, int n, int handSize, bool facingTable);
+    static int GetHandCardPriority(int position, int n, int handSize, bool inOrder, bool facingTable);
+
+    bool IsShowAllHands() const { return m_bShowAllHands; }
+    int GetTutorialStep() const { return m_nTutorialStep; }
+    void SetTutorialStep(int step) { m_nTutorialStep = step; }
+
+    BridgePlayerDisplay* GetPlayer(int seat) const;
+    BridgePlaySummaryDialog* GetPlaySummary() const { return m_pPlaySummary; }
+    BridgeCallDialog* GetCallDialog() const { return m_pCallDialog; }
+    BridgeAuctionDialog* GetAuctionDialog() const { return m_pAuction; }
+    BridgeAuctionDialog* GetAuctionReviewDialog() const { return m_pAuctionReview; }
+    BridgeRubberScoreDialog* GetRubberScoreDialog() const { return m_pRubberScore; }
+    kivRect* GetPlayArea() const { return m_pPlayArea; }
+    kivButton* GetReviewTrickButton() const { return m_pReviewTrickButton; }
+    kivButton* GetEndReplayButton() const { return m_pEndReplayButton; }
+
+private:
+    BridgeTable& m_table;
+    BridgePlayerDisplay* m_apPlayers[BRIDGE_NUM_PLAYERS] = {};
+    BridgePlaySummaryDialog* m_pPlaySummary = nullptr;
+    BridgeCallDialog* m_pCallDialog = nullptr;
+    BridgeAuctionDialog* m_pAuction = nullptr;
+    BridgeAuctionDialog* m_pAuctionReview = nullptr;
+    BridgeRubberScoreDialog* m_pRubberScore = nullptr;
+    kivRect* m_pPlayArea = nullptr;
+    kivButton* m_pReviewTrickButton = nullptr;
+    kivButton* m_pEndReplayButton = nullptr;
+    int m_nTutorialStep = 0;
+    bool m_bShowAllHands = false;
+};

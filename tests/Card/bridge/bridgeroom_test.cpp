@@ -1,0 +1,222 @@
+// The Bridge room driven frame by frame on the headless platform: computer seats playing whole
+// rubbers at two paces, the table's layout, the dummy's pause after the opening lead, saving
+// and restoring mid-auction and mid-trick, and a saved block the rules refuse.
+#include "Card/bridge/bridgeroom.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kivlib/stringlookup.h"
+#include "tests/Card/bridge/bridgeroomfixture.h"
+
+namespace {
+
+using bridge_test::BridgeRoomTest;
+using dravo_test::Headless;
+
+std::vector<uint8_t> Save() {
+    std::vector<uint8_t> block(BRIDGE_SAVED_GAME_SIZE);
+    FindOpenBridgeTable()->GetRoom().SaveState(block.data());
+    return block;
+}
+
+class BridgeRubbersTest : public BridgeRoomTest, public testing::WithParamInterface<int> {
+protected:
+    std::string AssertLines() const {
+        std::string out;
+        const std::string log = LogText();
+        for (size_t at = log.find("Assert: "); at != std::string::npos; at = log.find("Assert: ", at + 1))
+            out += log.substr(at, log.find('\n', at) - at) + "\n";
+        return out;
+    }
+};
+
+TEST_P(BridgeRubbersTest, ComputersPlayWholeRubbersWithoutHangOrAssertion) {
+    StartBridge(GetParam());
+    EXPECT_EQ(Room().GetSaveStateSize(), 3536);
+    PlayAllSeats();
+    const int rubbers = GetParam() == 0 ? 3 : 1;
+    int hands = 0, lastHand = 0;
+    bool tableShown = true, moved = false;
+    m_onFrame = [&] {
+        BridgeTable* table = FindOpenBridgeTable();
+        if (!table) return;
+        BridgeState& s = table->GetState();
+        // At pace 0 played and swept cards jump to their places.
+        for (int seat = 0; seat < BRIDGE_NUM_PLAYERS && GetParam() == 0; seat++) {
+            BridgePlayerDisplay* player = table->GetDisplay().GetPlayer(seat);
+            moved |= player->GetTrickCard()->GetMotion() != nullptr;
+            for (int n = 0; n < BRIDGE_NUM_TRICKS; n++)
+                moved |= player->GetHandCard(n)->GetMotion() != nullptr;
+        }
+        if (s.GetHandNumber() != lastHand) {
+            hands++;
+            lastHand = s.GetHandNumber();
+        }
+        // Between the deals the next hand's first step shows the table afresh.
+        if (table->GetRoom().HasActiveScript() || s.GetTrickNumber() == 0) return;
+        // At rest the table shows every held card, face up or down.
+        for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; seat++) {
+            const int n = s.CountCardsInHand(seat);
+            BridgePlayerDisplay* player = table->GetDisplay().GetPlayer(seat);
+            tableShown &= n == 0 || player->GetHandCard(n - 1)->IsVisible();
+            tableShown &= n == BRIDGE_NUM_TRICKS || !player->GetHandCard(n)->IsVisible();
+        }
+    };
+    const int first = State().Live().rubberCount;
+    ASSERT_TRUE(RunUntil([&] { return State().Live().rubberCount >= first + rubbers; }, 2000000))
+        << "rubber " << State().Live().rubberCount << " hand " << State().GetHandNumber() << " trick "
+        << State().GetTrickNumber();
+    EXPECT_GE(hands, 2 * rubbers);
+    EXPECT_TRUE(tableShown);
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(CountInLog("Assert: "), 0) << AssertLines();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, BridgeRubbersTest, testing::Values(0, 3));
+
+TEST(BridgeLayoutTest, FansLieWhereEachSeatSeesThem) {
+    struct Case {
+        const char* what;
+        int position, n, size;
+        bool faceUp, facing, dummy;
+        int x, y;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"South face up, first", SOUTH, 0, 13, true, false, false, 242, 395},
+        {"South face up, last", SOUTH, 12, 13, true, false, false, 482, 395},
+        {"South with five left", SOUTH, 0, 5, true, false, false, 322, 395},
+        {"South with five left, last", SOUTH, 4, 5, true, false, false, 402, 395},
+        {"West face down, first", WEST, 0, 13, false, true, false, 45, 234},
+        {"West face down, last", WEST, 12, 13, false, true, false, 45, 330},
+        {"North dummy, first", NORTH, 0, 13, true, true, true, 312, 3},
+        {"North dummy, last", NORTH, 12, 13, true, true, true, 552, 3},
+        {"North dummy with five left", NORTH, 4, 5, true, true, true, 392, 3},
+        {"East dummy, first", EAST, 0, 13, true, true, true, 573, 156},
+        {"East dummy, last", EAST, 12, 13, true, true, true, 573, 396},
+        {"West dummy reversed, first", WEST, 0, 13, true, true, true, 115, 396},
+        {"West dummy reversed, last", WEST, 12, 13, true, true, true, 115, 156},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BridgePoint at =
+            c.dummy ? BridgeDisplay::GetDummyCardPosition(c.position, c.n, c.size, c.facing)
+                    : BridgeDisplay::GetHandCardPosition(c.position, c.n, c.size, c.faceUp, c.facing);
+        EXPECT_EQ(at.x, c.x);
+        EXPECT_EQ(at.y, c.y);
+    }
+    // Face up in order from 10; face down the other way round.
+    EXPECT_EQ(BridgeDisplay::GetHandCardPriority(SOUTH, 3, 13, true, false), 3);
+    EXPECT_EQ(BridgeDisplay::GetHandCardPriority(WEST, 0, 13, false, true), 12);
+}
+
+TEST_F(BridgeRoomTest, SouthsHandFansFaceUpAndTheComputersFaceDown) {
+    StartBridge(0);
+    PlayAllSeats();
+    m_shell->SetDemoRunning(false);
+    ASSERT_TRUE(RunUntil([] { return State().CountCardsInHand(WEST) == 13 && !Room().HasActiveScript(); }));
+    BridgePlayerDisplay* south = Display().GetPlayer(SOUTH);
+    BridgePlayerDisplay* west = Display().GetPlayer(WEST);
+    for (int n = 0; n < BRIDGE_NUM_TRICKS; n++) {
+        EXPECT_NE(south->GetHandCard(n)->m_nCard, FACE_DOWN_CARD);
+        EXPECT_EQ(south->GetHandCard(n)->GetX(), 242 + 20 * n);
+        EXPECT_EQ(south->GetHandCard(n)->GetPriority(), 10 + n);
+        EXPECT_EQ(west->GetHandCard(n)->m_nCard, FACE_DOWN_CARD);
+        EXPECT_EQ(west->GetHandCard(n)->GetY(), 234 + 8 * n);
+        EXPECT_EQ(west->GetHandCard(n)->GetPriority(), 22 - n);
+    }
+}
+
+// The opening lead lands, and the dummy is laid out after pace kind 3 ticks: 45 at pace 3, 90
+// at pace 6.
+class BridgeDummyPauseTest : public BridgeRoomTest, public testing::WithParamInterface<int> {};
+
+TEST_P(BridgeDummyPauseTest, TheDummyGoesDownAPauseAfterTheOpeningLead) {
+    StartBridge(GetParam());
+    PlayAllSeats();
+    int64_t ledAt = -1, exposedAt = -1;
+    m_onFrame = [&] {
+        BridgeTable* table = FindOpenBridgeTable();
+        if (!table) return;
+        BridgeState& s = table->GetState();
+        const bool led = s.IsAuctionOver() && s.GetTrickNumber() == 1 &&
+                         s.GetDeclarer() < BRIDGE_NUM_PLAYERS &&
+                         s.GetPlayerCardPlayed(BridgeState::GetNextSeat(s.GetDeclarer())) != EMPTY_CARD;
+        const int64_t now = static_cast<int64_t>(Headless().m_clock.Milliseconds());
+        if (led && ledAt < 0) ledAt = now;
+        if (ledAt >= 0 && exposedAt < 0 && s.Live().playStarted) exposedAt = now;
+    };
+    ASSERT_TRUE(RunUntil([&] { return exposedAt >= 0; }, 400000));
+    const int64_t ticks = (exposedAt - ledAt) * 3 / 50;
+    const int expected = GetParam() == 3 ? 45 : 90;
+    EXPECT_GE(ticks, expected - 1);
+    EXPECT_LE(ticks, expected + 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, BridgeDummyPauseTest, testing::Values(3, 6));
+
+TEST_F(BridgeRoomTest, SavedMidAuctionAndMidTrickTheSameSeatActsAndPlayGoesOn) {
+    StartBridge(0);
+    PlayAllSeats();
+    // Mid-auction: a few calls made, the flow at rest.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return State().Live().callCount >= 2 && !State().IsAuctionOver() && !Room().HasActiveScript() &&
+                   !State().Live().callRemarkPending;
+        },
+        200000));
+    const std::vector<uint8_t> auction = Save();
+    const int caller = State().GetCurrentCaller();
+    const int calls = State().Live().callCount;
+    ASSERT_TRUE(RunUntil([&] { return State().Live().callCount > calls + 1 || State().IsAuctionOver(); }));
+    Room().RestoreState(auction.data());
+    EXPECT_EQ(Save(), auction) << "the restored game saves the same bytes";
+    EXPECT_EQ(State().GetCurrentCaller(), caller);
+    EXPECT_EQ(State().Live().callCount, calls);
+    ASSERT_TRUE(RunUntil([&] { return State().Live().callCount > calls; }));
+
+    // Mid-trick: one card on the table in the third trick.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            BridgeState& s = State();
+            int played = 0;
+            for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; seat++)
+                played += s.GetPlayerCardPlayed(seat) != EMPTY_CARD;
+            return s.GetTrickNumber() == 3 && played == 1 && !Room().HasActiveScript();
+        },
+        400000));
+    const std::vector<uint8_t> trick = Save();
+    const int next = State().GetNextToPlay();
+    ASSERT_TRUE(RunUntil([] { return State().GetTrickNumber() == 4; }, 200000));
+    Room().RestoreState(trick.data());
+    EXPECT_EQ(Save(), trick);
+    EXPECT_EQ(State().GetTrickNumber(), 3);
+    EXPECT_EQ(State().GetNextToPlay(), next);
+    EXPECT_NE(Display().GetPlayer(next)->GetHandCard(0)->IsVisible(), false);
+    ASSERT_TRUE(RunUntil([] { return State().GetTrickNumber() == 4; }, 200000));
+    EXPECT_EQ(CountInLog("Assert: "), 0);
+}
+
+TEST_F(BridgeRoomTest, ABlockTheRulesRefuseIsToldAndANewRubberBegins) {
+    StartBridge(0);
+    PlayAllSeats();
+    ASSERT_TRUE(RunUntil([] { return State().GetTrickNumber() >= 2; }, 400000));
+    const int rubber = State().Live().rubberCount;
+    std::vector<uint8_t> damaged = Save();
+    // A seat number no table has.
+    damaged[16] = 9;
+    const size_t shown = Headless().m_boxes.GetShown().size();
+    Room().RestoreState(damaged.data());
+    ASSERT_EQ(Headless().m_boxes.GetShown().size(), shown + 1);
+    EXPECT_EQ(Headless().m_boxes.GetShown().back().text, GetString("SID_BRIDGE_RESTOREREFUSED"));
+    EXPECT_EQ(State().Live().rubberCount, rubber + 1);
+    EXPECT_EQ(State().GetHandNumber(), 1);
+    ASSERT_TRUE(RunUntil([] { return State().CountCardsInHand(SOUTH) == 13; }, 200000));
+}
+
+}  // namespace
