@@ -5,7 +5,9 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/solitairemodule.h"
+#include "Card/solitaire/solroom.h"
 
 namespace {
 
@@ -13,13 +15,33 @@ constexpr const CardGameModule* kCardGames[] = {
     &kHeartsModule, &kCrazyEightsModule, &kGoFishModule, &kOldMaidModule, &kSolitaireModule, &kBridgeModule,
 };
 
+// The solitaire room's variant factory: the class of each type that has one.
+template <class Game>
+Solitaire_Game* NewVariant(SolitaireHost& host) {
+    return new Game(host);
+}
+
+struct SolitaireVariantRow {
+    int nType;
+    SolVariantFactory pfnCreate;
+};
+
+constexpr SolitaireVariantRow kSolitaireVariants[] = {
+    {21, &NewVariant<Klondike>},
+};
+
 }  // namespace
+
+void InstallSolitaireVariants() {
+    for (const SolitaireVariantRow& row : kSolitaireVariants) SetSolitaireVariant(row.nType, row.pfnCreate);
+}
 
 CardGameList GetCardGames() {
     return kCardGames;
 }
 
 Shell* CreateCardGamesShell() {
+    InstallSolitaireVariants();
     Shell* shell = CreateCardShell(kCardGames);
     pCardShell->InstallGameDescriptors();
     return shell;
