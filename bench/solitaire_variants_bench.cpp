@@ -89,3 +89,5 @@ void BM_KlondikeAfterMoveCrowded(benchmark::State& state) {
 BENCHMARK(BM_KlondikeAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
