@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solstock.h"
@@ -43,7 +44,7 @@ void Crowd(Solitaire_Game& game, const std::function<int(int)>& pileOf) {
         card->ShowFace();
     }
     game.m_bDealing = false;
-    game.GetStock()->SetCount(0);
+    if (game.GetStock()) game.GetStock()->SetCount(0);
     game.m_bClaimOffered = true;
 }
 
@@ -87,6 +88,14 @@ void BM_KlondikeAfterMoveCrowded(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_KlondikeAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Four Free with its cells full and the other 48 cards six deep in the columns.
+void BM_FourFreeAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(17, [](SolitaireHost& host) { return new FreeCell(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 4 ? 8 + i : (i - 4) % 8; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_FourFreeAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
