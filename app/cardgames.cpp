@@ -5,6 +5,7 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/solitairemodule.h"
@@ -28,6 +29,7 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
+    {12, &NewVariant<Eight>},
     {17, &NewVariant<FreeCell>},
     {21, &NewVariant<Klondike>},
 };

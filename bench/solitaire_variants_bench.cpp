@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/solitairesettings.h"
@@ -96,6 +97,14 @@ void BM_FourFreeAfterMoveCrowded(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_FourFreeAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Eight Off with its cells full and the other 44 cards in the columns.
+void BM_EightOffAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(12, [](SolitaireHost& host) { return new Eight(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 8 ? 8 + i : (i - 8) % 8; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_EightOffAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

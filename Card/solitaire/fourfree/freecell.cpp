@@ -5,6 +5,7 @@
 #include "Card/solitaire/fourfree/freecellhand.h"
 #include "Card/solitaire/fourfreesearchstate.h"
 #include "Card/solitaire/solcard.h"
+#include "Card/solitaire/solhand.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ bool GoesOnFoundation(const SolCard* card, const SolCard* top) {
 // One rank below and of the other colour.
 bool GoesOnto(const SolCard* card, const SolCard* onto) {
     return card && onto && card->GetRank() + 1 == onto->GetRank() && card->GetColour() != onto->GetColour();
+}
+
+bool IsFull(SolHand* column) {
+    return column->Size() >= column->m_nMaxCards;
 }
 
 }  // namespace
@@ -75,6 +80,8 @@ bool FreeCell::HasMovesLeft() {
         const SolCard* card = GetHand(c)->GetTopCard();
         if (!card) continue;
         for (int t = 0; t < kColumns; ++t) {
+            // A full column takes nothing, though its top would fit.
+            if (IsFull(GetHand(t))) continue;
             const SolCard* top = GetHand(t)->GetTopCard();
             if (!top || GoesOnto(card, top)) return true;
         }
@@ -90,7 +97,7 @@ bool FreeCell::HasMovesLeft() {
         for (int j = 0; j < kColumns; ++j) {
             const SolCard* top = GetHand(j)->GetTopCard();
             if (!top) return true;
-            if (j != i && GoesOnto(top, card)) return true;
+            if (j != i && GoesOnto(top, card) && !IsFull(GetHand(i))) return true;
         }
     }
     return false;

@@ -138,6 +138,30 @@ TEST_F(FourFreeTest, TheBlockedTestFindsAnySingleCardMove) {
     }
 }
 
+TEST_F(FourFreeTest, ACardThatFitsOnlyAFullColumnIsNoMove) {
+    const std::vector<uint8_t> kings = {Packed(13, S), Packed(13, C), Packed(13, D), Packed(6, H)};
+    const std::vector<uint8_t> tops = {Packed(5, S), Packed(5, C), Packed(5, D), Packed(5, H),
+                                       Packed(7, S), Packed(9, C), Packed(7, D), Packed(7, H)};
+    std::vector<uint8_t> used = kings;
+    used.insert(used.end(), tops.begin(), tops.end());
+    std::vector<uint8_t> full = cell_kit::AllBut(used);
+    full.resize(17);
+    full.push_back(Packed(7, S));
+    ASSERT_TRUE(m_table.Deal());
+    std::vector<LaidPile> table;
+    for (int i = 0; i < 4; ++i) table.push_back({8 + i, {kings[i]}});
+    for (int i = 0; i < 8; ++i)
+        if (i != 4) table.push_back({i, {tops[i]}});
+    table.push_back({4, full});
+    cell_kit::LayTable(Game(), table);
+    EXPECT_FALSE(Game().HasMovesLeft());
+    // With room on the column the six of hearts goes there.
+    full.erase(full.begin());
+    table.back() = {4, full};
+    cell_kit::LayTable(Game(), table);
+    EXPECT_TRUE(Game().HasMovesLeft());
+}
+
 TEST_F(FourFreeTest, AMoveIntoABlockedPositionEndsTheGameAsLost) {
     ASSERT_TRUE(m_table.Deal());
     // The last free cell takes the two of clubs; then nothing moves.
