@@ -8,6 +8,7 @@
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/seahaven/seahaven.h"
 #include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solroom.h"
 
@@ -32,6 +33,7 @@ constexpr SolitaireVariantRow kSolitaireVariants[] = {
     {12, &NewVariant<Eight>},
     {17, &NewVariant<FreeCell>},
     {21, &NewVariant<Klondike>},
+    {28, &NewVariant<SeaHaven>},
 };
 
 }  // namespace

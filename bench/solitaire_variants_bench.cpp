@@ -10,6 +10,7 @@
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/seahaven/seahaven.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solstock.h"
 #include "kivlib/platform/application.h"
@@ -105,6 +106,14 @@ void BM_EightOffAfterMoveCrowded(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_EightOffAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Seahaven Towers with its cells full and the other 48 cards in the columns.
+void BM_SeaHavenAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(28, [](SolitaireHost& host) { return new SeaHaven(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 4 ? 10 + i : (i - 4) % 10; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_SeaHavenAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
