@@ -65,20 +65,20 @@ std::vector<Cel> ReDealButton() {
     });
 }
 
-// The money plaque under the balance: a brass-edged wooden tag.
+// The money plaque under the balance: a brass-edged wooden tag, clear of the undo button below.
 Picture MoneyPlaque() {
-    return Draw(104, 30, [](cairo_t* cr) {
-        RoundedRect(cr, 0.5, 0.5, 103, 29, 7);
-        VerticalGradient(cr, 0, 30, look::kWoodLight, look::kWood);
+    return Draw(104, 18, [](cairo_t* cr) {
+        RoundedRect(cr, 0.5, 0.5, 103, 17, 5);
+        VerticalGradient(cr, 0, 18, look::kWoodLight, look::kWood);
         cairo_fill_preserve(cr);
         SetColour(cr, look::kGold);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
-        RoundedRect(cr, 4.5, 4.5, 95, 21, 5);
+        RoundedRect(cr, 12.5, 2.5, 79, 13, 4);
         SetColour(cr, look::kDeepBlue, 0.55);
         cairo_fill(cr);
-        for (double x : {9.0, 95.0}) {
-            cairo_arc(cr, x, 15, 1.6, 0, 2 * M_PI);
+        for (double x : {6.5, 97.5}) {
+            cairo_arc(cr, x, 9, 1.6, 0, 2 * M_PI);
             SetColour(cr, look::kGold);
             cairo_fill(cr);
         }

@@ -68,11 +68,13 @@ protected:
 
     void SetUp() override {
         dravo_test::UseTestSignIn();
+        for (int type = 0; type < 50; ++type) m_factories[type] = GetSolitaireVariant(type);
         InstallSolitaireVariants();
         CardGameTest::SetUp();
     }
     void TearDown() override {
         CardGameTest::TearDown();
+        for (int type = 0; type < 50; ++type) SetSolitaireVariant(type, m_factories[type]);
         dravo_test::RemoveTestSignIn();
     }
 
@@ -192,6 +194,7 @@ protected:
     }
 
     std::vector<const CardGameModule*> m_games;
+    SolVariantFactory m_factories[50] = {};
 };
 
 }  // namespace sol_kit
