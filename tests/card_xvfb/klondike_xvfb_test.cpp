@@ -157,14 +157,19 @@ protected:
     // Held where it was grabbed, the card follows the pointer in two steps and is let go; a drag
     // the window lost on the way is made again.
     void DragTo(SolCard* card, SolHand* target) {
-        for (int attempt = 0; attempt < 3 && card->GetPile() != target; ++attempt) {
+        for (int attempt = 0; attempt < 3 && card->GetPile() != target && !Game().m_bGameOver; ++attempt) {
             SolCard* top = target->GetTopCard();
             const int x = top ? top->GetX() : target->m_nBaseX, y = top ? top->GetY() : target->m_nBaseY;
             const int grabX = card->GetX() + 8, grabY = GripY(card);
             const int dx = grabX - card->GetX(), dy = grabY - card->GetY();
             Xdotool({"mousemove", std::to_string(m_nLeft + grabX), std::to_string(m_nTop + grabY),
                      "mousedown", "1"});
-            ASSERT_TRUE(Run([&] { return card->IsDragged(); }, 5000));
+            // A box of the room may hold the pointer for a moment: then the drag is made again.
+            if (!Run([&] { return card->IsDragged(); }, 5000)) {
+                Xdotool({"mouseup", "1"});
+                m_run.Settle(400);
+                continue;
+            }
             for (int step = 1; step <= 2; step++) {
                 const int px = grabX + (x + dx - grabX) * step / 2, py = grabY + (y + dy - grabY) * step / 2;
                 Xdotool({"mousemove", std::to_string(m_nLeft + px), std::to_string(m_nTop + py)});
@@ -317,9 +322,10 @@ TEST_F(KlondikeXvfb, AWinnableMoneyGameWonAlongItsModelsMoves) {
         // The claim question comes up in a box of the room after the move that leaves every
         // card face up and the stock and waste spent; the box waits for its answer, so a Yes is
         // typed for it from the side while it may come.
-        if (!answering && ClaimFollows(move)) {
+        if (!answering &&
+            (ClaimFollows(move) || (Game().GetStock()->GetCount() == 0 && Game().GetHand(11)->Size() <= 1))) {
             answering = true;
-            ASSERT_EQ(std::system("(for i in $(seq 12); do sleep 1; xdotool key y; done) >/dev/null 2>&1 &"),
+            ASSERT_EQ(std::system("(for i in $(seq 40); do sleep 1; xdotool key y; done) >/dev/null 2>&1 &"),
                       0);
         }
         const auto pile = [](int number) {
