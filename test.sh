@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs the
 # tests, then runs every benchmark once, briefly, as a smoke check (never as a timed test).
+# ctest runs each test binary whole and shuffled (label "unit") and each long seeded run in a
+# process of its own (label "slow"); arguments go to ctest (`./test.sh -LE slow`).
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh

@@ -26,9 +26,10 @@ inline bool IsSavedCount(int32_t value) {
 
 // Puts seat in a block's seat field; a seat outside 0 to count - 1 is asserted as `expression`
 // and the field keeps its value.
-inline void StoreSeat(int8_t& field, int seat, int count, const char* expression) {
+template <class Field>
+void StoreSeat(Field& field, int seat, int count, const char* expression) {
     if (InRange(seat, 0, count - 1))
-        field = static_cast<int8_t>(seat);
+        field = static_cast<Field>(seat);
     else
         Assert(expression, "cardblock", __LINE__);
 }
@@ -119,6 +120,40 @@ private:
     }
 };
 
+// An option of a profile block with its range; a value read outside it takes the default.
+template <class Data>
+struct CardOptionRange {
+    int32_t Data::*field;
+    int32_t low;
+    int32_t high;
+};
+
+// A profile block of 32-bit options and stored counters, its hooks written once: Data derives
+// from CardOptionsBlock<Data, Size> and lists static kOptions (CardOptionRange<Data>) and
+// kCounters (member pointers); the defaults are those of a new Data.
+template <class Data, size_t Size>
+struct CardOptionsBlock : CardProfileBlock<Data, Size> {
+    void InitOptions() {
+        const Data defaults;
+        for (const CardOptionRange<Data>& option : Data::kOptions)
+            Self().*option.field = defaults.*option.field;
+    }
+    void InitStatistics() {
+        for (int32_t Data::*counter : Data::kCounters) Self().*counter = 0;
+    }
+    // Every option and counter outside its range gets its default.
+    void Validate() {
+        const Data defaults;
+        for (const CardOptionRange<Data>& option : Data::kOptions)
+            KeepInRange(Self().*option.field, option.low, option.high, defaults.*option.field);
+        for (int32_t Data::*counter : Data::kCounters)
+            KeepInRange(Self().*counter, 0, kStoredCountLimit, defaults.*counter);
+    }
+
+private:
+    Data& Self() { return static_cast<Data&>(*this); }
+};
+
 // A game's saved-game state. Block derives from CardStateBlock<Block, Size> and has a static
 // Transfer(io, block) listing its fields and a static IsUsable(block), false for a record the
 // rules cannot play on from. The game's header declares the base `extern template` and its
@@ -130,6 +165,11 @@ struct CardStateBlock {
     // False, and nothing changed, when the data is null or short or holds a record IsUsable
     // refuses.
     bool Read(const uint8_t* data, size_t size);
+    // Whether Read takes the data.
+    static bool Accepts(const uint8_t* data, size_t size) {
+        Block probe;
+        return probe.Read(data, size);
+    }
 };
 
 template <class Block, size_t Size>

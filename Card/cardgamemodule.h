@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+class Room;
 class RoomInterface;
 
 // What one seeded game with computer players in every seat came to.
@@ -33,6 +34,13 @@ struct CardGameModule {
     bool bRoomLanded = false;
     // One game from a seed, every seat a computer player; null when the game has none.
     CardSelfPlaySummary (*pfnSelfPlay)(int32_t seed) = nullptr;
+    // A room of the game's own where a variation is chosen (the solitaire chooser): its number
+    // and its maker; -1 and null for none.
+    int nChooserRoom = -1;
+    Room* (*pfnCreateChooserRoom)() = nullptr;
+    // The resource number of the variation being played, which the shell reports in place of
+    // nRoomId while the game is the current room; null: nRoomId.
+    int (*pfnGetPlayedRoomId)() = nullptr;
 };
 
 using CardGameList = std::span<const CardGameModule* const>;

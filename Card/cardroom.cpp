@@ -9,6 +9,11 @@
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 
+int GetShellPace(int kind) {
+    Shell* shell = GetShell();
+    return shell ? shell->GetPaceSetting(kind) : 0;
+}
+
 CardRoom::CardRoom() {
     Shell* shell = GetShell();
     int32_t picture = shell && shell->IsGameRoom(-1) ? shell->GetBackground() : kDefaultTablePicture;
@@ -106,6 +111,20 @@ CardDisplay* CardRoom::FindCardDisplay(CardDisplay** displays, int count, CardCo
 
 CardRoomPoint CardRoom::GetCardPointerPosition(CardDisplay* display) {
     return {display->GetX() + 10, display->GetY() + 12};
+}
+
+void CardRoom::ShowHintId(int id) {
+    if (id == 0) return;
+    if (id >= 1 && id <= 3)
+        ShowHintText(id);
+    else
+        ShowHintMessageOf(id);
+}
+
+void CardRoom::DemonstrateClick(int x, int y) {
+    ShowHint(CARD_HINT_MOVE, 0, x, y, nullptr, 0);
+    ShowHint(CARD_HINT_PRESS, 0, 0, 0, nullptr, 0);
+    ShowHint(CARD_HINT_RELEASE, 0, 0, 0, nullptr, 0);
 }
 
 void CardRoom::CueScriptState(int state, int ticks) {

@@ -2,11 +2,15 @@
 // the card tutorial panel's menu mark, the name plaque's view and the fixed button places.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "kivlib/kivlib.h"
 #include "shell/card/cardcode.h"
 #include "shell/room.h"
 
 class CardDisplay;
+class kivFeature;
 
 // The tag on the plaque of the seat whose turn it is.
 constexpr int32_t kTurnTagPicture = 3100011;
@@ -26,6 +30,30 @@ enum : int32_t {
 // The table shown outside games and while a dealt hand is replayed.
 constexpr int32_t kDefaultTablePicture = 2300107;
 constexpr int32_t kReplayTablePicture = 3100110;
+
+// Kinds of a table hint (CardRoom::ShowHint); a kind leaves the arguments it does not use 0.
+enum CardHintKind : int32_t {
+    CARD_HINT_MESSAGE = 1,  // the message with id value
+    CARD_HINT_POINTER = 3,  // the pointer picture value with its anchor at (x, y)
+    CARD_HINT_PRESS = 4,    // the demonstration pointer presses where it is
+    CARD_HINT_MOVE = 5,     // it moves to (x, y), carrying feature when one is given
+    CARD_HINT_RELEASE = 6,  // it releases: the demonstrated step ends
+};
+
+// The hints' pointer pictures: at a card, at the Go Fish bottle, and at a pile, a button, a
+// panel or a character.
+constexpr int32_t kHintCardPointer = 3400020;
+constexpr int32_t kHintBottlePointer = 3400021;
+constexpr int32_t kHintPlacePointer = 3400022;
+// Hint messages every card game shares: the game is over, it is not the human's turn, a card
+// of a human's own hand.
+constexpr int32_t kHintGameOver = 1000017;
+constexpr int32_t kHintNotYourTurn = 1000534;
+constexpr int32_t kHintHumanCard = 1000508;
+
+// The shell's pace setting of the kind (1 whether cards fly, 2 the pace x 10, 3 at least 45
+// ticks, 4 the pace itself); 0 without a shell.
+int GetShellPace(int kind);
 
 class CardRoom : public Room {
 public:
@@ -63,6 +91,19 @@ public:
 
     int32_t GetNormalPicture() const { return m_nNormalPicture; }
 
+    // The table's hint output for a human whose turn it is (see CardHintKind), and a second
+    // message output for ids 1 to 3. This room shows nothing.
+    virtual void ShowHint(int kind, int value, int x, int y, kivFeature* feature, int extra) {}
+    virtual void ShowHintText(int id) {}
+    // A situation message: 0 shows nothing, 1 to 3 go to ShowHintText, any other to ShowHint.
+    void ShowHintId(int id);
+    void ShowHintMessageOf(int id) { ShowHint(CARD_HINT_MESSAGE, id, 0, 0, nullptr, 0); }
+    void ShowHintPointerAt(int picture, int x, int y) {
+        ShowHint(CARD_HINT_POINTER, picture, x, y, nullptr, 0);
+    }
+    // A demonstrated click: the pointer moves to (x, y), presses and releases.
+    void DemonstrateClick(int x, int y);
+
 protected:
     // The room script's step `state` after `ticks` (0: the next frame; -1: held).
     void CueScriptState(int state, int ticks);
@@ -72,4 +113,17 @@ protected:
 
 private:
     int32_t m_nNormalPicture = 0;
+};
+
+// A room whose game is saved whole in a block of Size bytes: Save is offered, and a saved game is
+// taken when Saved::Accepts (data, size) reads it. The room writes and reads the block itself.
+template <class Saved, size_t Size>
+class CardSavingRoom : public CardRoom {
+public:
+    bool SupportsSaving() override { return true; }
+    int GetSaveStateSize() override { return static_cast<int>(Size); }
+    bool AcceptsSavedState(const void* block, int size) override {
+        return block && size >= 0 &&
+               Saved::Accepts(static_cast<const uint8_t*>(block), static_cast<size_t>(size));
+    }
 };

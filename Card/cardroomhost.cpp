@@ -80,8 +80,7 @@ void CardRoomHost::StopSound(int sound) {
 }
 
 int CardRoomHost::GetPaceSetting(int kind) {
-    Shell* shell = GetShell();
-    return shell ? shell->GetPaceSetting(kind) : 0;
+    return GetShellPace(kind);
 }
 
 bool CardRoomHost::AreRewardsEnabled() {

@@ -161,7 +161,12 @@ void CardShell::DeleteRoomInterfaces() {
 
 Room* CardShell::CreateRoom(int room) {
     g_pCurrentCardRoom = nullptr;
-    // The solitaire chooser joins here with the solitaire games; it keeps the window as it is.
+    // A game's own chooser room (the solitaire chooser, room 30) once the game's room is in.
+    for (const CardGameModule& game : m_games)
+        if (game.nChooserRoom == room && game.pfnCreateChooserRoom) {
+            // It keeps the window as it is.
+            return game.bRoomLanded ? game.pfnCreateChooserRoom() : nullptr;
+        }
     if (room == kSolitaireChooserRoom) return nullptr;
     if (room == DEMO_ROOM) {
         ResizeMainPlane(800, 600);
@@ -296,7 +301,10 @@ int CardShell::GetNumRoomInterfaces() {
 int CardShell::GetGameRoomId(int game) {
     if (game == -1) game = GetCurrentRoomNum();
     const CardGameModule* row = FindGame(game);
-    return row ? row->nRoomId : -1;
+    if (!row) return -1;
+    // While the game is played, the variation's own number.
+    if (row->pfnGetPlayedRoomId && game == GetCurrentRoomNum()) return row->pfnGetPlayedRoomId();
+    return row->nRoomId;
 }
 
 int CardShell::GetAICharacterId(int n) {

@@ -52,7 +52,7 @@ struct Appearance {
 };
 // The picture of each entry the menu knows; loop and cel 0.
 constexpr Appearance kAppearances[] = {
-    {100032, 3100905}, {100043, 3100906}, {100057, 3100907}, {3101000, 3100918}, {3102000, 3100912},
+    {100032, 3100905}, {100043, 3100906}, {100057, 3100907}, {3101000, pictures::kWheelSolitaire}, {3102000, 3100912},
     {3103000, pictures::kWheelHearts}, {3104000, 3100926}, {3105000, pictures::kWheelOldMaid}, {3106000, 3100914}, {3107000, 3100913},
     {3108000, pictures::kWheelCrazyEights}, {3109000, 3100933}, {3110000, 3100922}, {3111000, 3100909}, {3112000, 3100920},
     {3113000, 3100917}, {3114000, pictures::kWheelGoFish}, {3115000, 3100910}, {3116000, 3100921}, {3117000, 3100928},

@@ -27,11 +27,6 @@ constexpr int kSignFadeStep = 10;
 // The draw flies in the seat's last display, which a hand of the pack never needs.
 constexpr int kDrawDisplay = CRAZY_PILE_SIZE - 1;
 
-int Pace(int kind) {
-    Shell* shell = GetShell();
-    return shell ? shell->GetPaceSetting(kind) : 0;
-}
-
 // The room script takes the next step at once, and the running animation (the caller) is gone.
 void EndAnimation(int ticks = 0) {
     if (!pCrazyRoom) return;
@@ -61,7 +56,7 @@ CrazyDealScript::CrazyDealScript() : m_pDeal(std::make_unique<CrazyDeal>(pCrazyS
     m_pFlying = std::make_unique<CrazyCardDisplay>(0);
     m_pFlying->m_nCard = FACE_DOWN_CARD;
     m_pFlying->SetPriority(kFlyingPriority);
-    m_pFlying->SetStepInterval(Pace(1) ? 1 : 0);
+    m_pFlying->SetStepInterval(GetShellPace(1) ? 1 : 0);
 }
 
 CrazyDealScript::~CrazyDealScript() = default;
@@ -124,7 +119,7 @@ void CrazyPlayCardScript::HandleState() {
     CrazyState& state = *pCrazyState;
     switch (GetState()) {
         case 0: {
-            const int pace = Pace(4);
+            const int pace = GetShellPace(4);
             CrazyPlayerDisplay* player = pCrazyDisplay->GetPlayer(m_nSeat);
             if (m_nCard == EMPTY_CARD) PlayCrazySound(crazy_sounds::kCard);
             if (pace == 0 || !player) {

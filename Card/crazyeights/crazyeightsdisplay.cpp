@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "Card/crazyeights/crazyeightsai.h"
 #include "Card/crazyeights/crazyeightscarddisplay.h"
 #include "Card/crazyeights/crazyeightschoosesuitdisplay.h"
 #include "Card/crazyeights/crazyeightsgame.h"
+#include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/crazyeights/crazyeightsroom.h"
 #include "Card/crazyeights/crazyeightsstandingsdialog.h"
 #include "Card/crazyeights/crazyeightsswitches.h"
@@ -54,7 +56,23 @@ constexpr int kHintDrawPile = 1000244;
 constexpr int kHintDiscards = 1000245;
 constexpr int kHintNameSuit = 1000246;
 constexpr int kHintDirection = 1000247;
-constexpr int kHintHumanCard = 1000508;
+// Situation messages: play a card, no card can be played, a suit must be named, a penalty must
+// be drawn, an ordinary turn.
+constexpr int kHintPlay = 1000234;
+constexpr int kHintNoPlay = 1000235;
+constexpr int kHintSuitOwed = 1000236;
+constexpr int kHintPenalty = 1000237;
+constexpr int kHintTurn = 1000248;
+// Pointer hints and demonstrations: pick a card or draw, draw, name a suit, play a card (also
+// the situation when no draw is left), the draw shown, the suit shown.
+constexpr int kHintPickCard = 1000238;
+constexpr int kHintDraw = 1000239;
+constexpr int kHintNameSuitHere = 1000240;
+constexpr int kHintPlayCard = 1000241;
+constexpr int kHintShowDraw = 1000242;
+constexpr int kHintShowSuit = 1000243;
+// The demonstration asks the expert.
+constexpr int kHintSkill = CRAZY_SKILL_EXPERT;
 
 // The pile itself or one of its cards.
 bool OwnsPileFeature(StockDisplay* pile, kivFeature* feature) {
@@ -288,6 +306,125 @@ int CrazyDisplay::GetHoverHint(kivFeature* feature) const {
                                                                    : pCrazyRoom->GetSeatHint(owner);
     }
     return 0;
+}
+
+int CrazyDisplay::GetHintSeat() const {
+    if (!pCrazyState || !pCrazyRoom) return -1;
+    const int seat = pCrazyState->GetCurrentPlayer();
+    return seat >= 0 && pCrazyRoom->GetHooks().IsPlayerHuman(seat) ? seat : -1;
+}
+
+void CrazyDisplay::ShowHintMessage() {
+    if (GetHintSeat() < 0) return;
+    const CrazyState& state = *pCrazyState;
+    if (state.MustCurrentPlayerPass()) return;
+    int id = kHintPlay;
+    if (state.GetPenalty() > 0) {
+        id = kHintPenalty;
+    } else if (state.GetChosenSuit() == ANY_SUIT) {
+        id = kHintSuitOwed;
+    } else if (CrazyState::IsMauMauRules() && state.GetDrawnCard() != EMPTY_CARD) {
+        ShowHint();
+        return;
+    } else if (state.HasNoLegalPlay()) {
+        id = kHintNoPlay;
+    } else if (state.GetDrawPileCount() == 0 || CrazyState::IsMauMauRules()) {
+        id = kHintPlayCard;
+    }
+    pCrazyRoom->ShowHintMessageOf(id);
+}
+
+void CrazyDisplay::ShowTurnHint() {
+    if (!pCrazyState || !pCrazyRoom) return;
+    const CrazyState& state = *pCrazyState;
+    const int penalty = state.GetPenalty();
+    const bool owed = state.GetChosenSuit() == ANY_SUIT;
+    const bool stuck = state.HasNoLegalPlay();
+    if (penalty == 0 && !owed && !stuck)
+        pCrazyRoom->ShowHintMessageOf(kHintTurn);
+    else if (penalty > 0 || owed || stuck)
+        ShowHintMessage();
+    // A draw-two to answer with a two in hand: nothing.
+}
+
+void CrazyDisplay::ShowHint() {
+    const int seat = GetHintSeat();
+    if (seat < 0) return;
+    const CrazyState& state = *pCrazyState;
+    CrazyRoom& room = *pCrazyRoom;
+    const int drawX = m_pDrawPile->GetTopCardX() + 24;
+    const int drawY = m_pDrawPile->GetTopCardY() + 35;
+    if (state.GetChosenSuit() == ANY_SUIT) {
+        if (UsesOwnArtwork() || !m_pChooseSuitPanel)
+            room.ShowHintPointerAt(kHintPlacePointer, m_pDiscardPile->GetTopCardX() + 24,
+                                   m_pDiscardPile->GetTopCardY() + 35);
+        else
+            room.ShowHintPointerAt(kHintPlacePointer,
+                                   m_pChooseSuitPanel->GetX() + m_pChooseSuitPanel->GetWidth() / 2 - 2,
+                                   m_pChooseSuitPanel->GetY() + m_pChooseSuitPanel->GetHeight() / 2 - 5);
+        room.ShowHintMessageOf(kHintNameSuitHere);
+        return;
+    }
+    if (state.GetPenalty() > 0 || state.HasNoLegalPlay()) {
+        room.ShowHintPointerAt(kHintPlacePointer, drawX, drawY);
+        room.ShowHintMessageOf(kHintDraw);
+        return;
+    }
+    for (int i = 0; i < CRAZY_PILE_SIZE; i++) {
+        CrazyClickableCardDisplay* card = m_apPlayers[seat]->GetCard(i);
+        if (card->IsVisible() && state.IsLegalPlay(card->m_nCard))
+            room.ShowHintPointerAt(kHintCardPointer, card->GetX() - 24, card->GetY() - 19);
+    }
+    // A draw is always allowed.
+    if (!CrazyState::IsMauMauRules() && m_pDrawPile->GetVisibleCount() > 0)
+        room.ShowHintPointerAt(kHintPlacePointer, drawX, drawY);
+    room.ShowHintMessageOf(kHintPickCard);
+}
+
+void CrazyDisplay::DemonstrateDraw() {
+    pCrazyRoom->ShowHintMessageOf(kHintShowDraw);
+    pCrazyRoom->DemonstrateClick(m_pDrawPile->GetTopCardX() + 30, m_pDrawPile->GetTopCardY() + 40);
+}
+
+void CrazyDisplay::ShowHintPointer() {
+    const int seat = GetHintSeat();
+    if (seat < 0 || !pCrazyAI) return;
+    const CrazyState& state = *pCrazyState;
+    CrazyRoom& room = *pCrazyRoom;
+    const CrazySeatView view(state, seat);
+    if (state.GetChosenSuit() == ANY_SUIT) {
+        room.ShowHintMessageOf(kHintShowSuit);
+        const int suit = pCrazyAI->ChooseSuit(view, kHintSkill);
+        for (int i = 0; i < CRAZY_SUIT_BUTTONS; i++) {
+            kivButton* button = m_apSuitButtons[i];
+            if (!button || GetButtonSuit(CRAZY_SUIT_BUTTON_FIRST + i) != suit) continue;
+            room.DemonstrateClick(button->GetX() + button->GetCelOffsetX() + button->GetWidth() / 2,
+                                  button->GetY() + button->GetCelOffsetY() + button->GetHeight() / 2);
+        }
+        return;
+    }
+    if (state.GetPenalty() > 0 || state.HasNoLegalPlay()) {
+        DemonstrateDraw();
+        return;
+    }
+    const CardCode card = pCrazyAI->ChooseCard(view, kHintSkill);
+    if (card == EMPTY_CARD) {
+        DemonstrateDraw();
+        return;
+    }
+    kivButton* play = m_apMauMauButtons[0];
+    if (CrazyState::IsMauMauRules() && play && play->IsVisible()) {
+        room.DemonstrateClick(play->GetX() + 8, play->GetY() + 5);
+        return;
+    }
+    CrazyClickableCardDisplay* display = FindHandCardDisplay(card);
+    if (!display) return;
+    room.ShowHintMessageOf(kHintPlayCard);
+    room.ShowHint(CARD_HINT_MOVE, 0, display->GetX() + 8, display->GetY() + 5, nullptr, 0);
+    room.ShowHint(CARD_HINT_PRESS, 0, 0, 0, nullptr, 0);
+    room.ShowHint(CARD_HINT_MOVE, 0, m_pDiscardPile->GetTopCardX() + 30, m_pDiscardPile->GetTopCardY() + 20,
+                  display, 0);
+    room.ShowHint(CARD_HINT_RELEASE, 0, 0, 0, nullptr, 0);
 }
 
 void CrazyDisplay::RefreshMauMauButtons() {

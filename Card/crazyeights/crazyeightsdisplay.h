@@ -68,6 +68,13 @@ public:
     // The hint id for the feature under the pointer while a human is to act; 0 for none. Only
     // reads the table.
     int GetHoverHint(kivFeature* feature) const;
+    // The hints for a human whose turn it is, written through the room's hint output: what to do
+    // now; the same for an ordinary turn, with a message of its own; pointers at what may be
+    // clicked; and the expert's move shown with the demonstration pointer.
+    void ShowHintMessage();
+    void ShowTurnHint();
+    void ShowHint();
+    void ShowHintPointer();
     // The current human seat's visible display of the card; null (with an assertion) when none.
     CrazyClickableCardDisplay* FindHandCardDisplay(CardCode card) const;
 
@@ -100,6 +107,10 @@ public:
     CrazyStandingsDialog* GetStandings() const { return m_pStandings; }
 
 private:
+    // The current seat when it is a human's; -1 otherwise.
+    int GetHintSeat() const;
+    // The demonstrated draw: a click on the draw pile.
+    void DemonstrateDraw();
     void RefreshPiles();
     void RefreshSuitControls();
     void OnDrawnCardButton(int id);

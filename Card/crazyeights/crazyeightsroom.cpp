@@ -44,9 +44,7 @@ public:
     }
 
     void CueAdvance(int ticks) override { m_room.CueAdvance(ticks); }
-    void WaitForCue() override {
-        if (kivScript* script = m_room.GetScript()) script->SetNextStateTicks(kRoomScriptState, -1);
-    }
+    void WaitForCue() override { m_room.CueAdvance(-1); }
     void RunDealAnimation() override { m_room.RunAnimation(new CrazyDealScript); }
     void RunPlayCardAnimation(int seat, CardCode card) override {
         m_room.RunAnimation(new CrazyPlayCardScript(seat, card));
@@ -163,6 +161,18 @@ int CrazyRoom::GetHoverHint(kivFeature* feature, int, int) {
     return pCrazyDisplay ? pCrazyDisplay->GetHoverHint(feature) : 0;
 }
 
+void CrazyRoom::ShowHintMessage() {
+    if (pCrazyDisplay) pCrazyDisplay->ShowHintMessage();
+}
+
+void CrazyRoom::ShowHint() {
+    if (pCrazyDisplay) pCrazyDisplay->ShowHint();
+}
+
+void CrazyRoom::ShowHintPointer() {
+    if (pCrazyDisplay) pCrazyDisplay->ShowHintPointer();
+}
+
 int CrazyRoom::GetGameWinner() const {
     return pCrazyState && pCrazyState->HasGameWinner() ? pCrazyState->GetGameWinner() : -1;
 }
@@ -185,10 +195,6 @@ void CrazyRoom::NewGame(bool keepSettings) {
     if (pCrazyGame) pCrazyGame->NewGame();
 }
 
-int CrazyRoom::GetSaveStateSize() {
-    return static_cast<int>(CRAZY_SAVED_GAME_SIZE);
-}
-
 void CrazyRoom::SaveState(void* block) {
     if (!block || !pCrazyState) return;
     pCrazyState->WriteSavedGame(static_cast<uint8_t*>(block), CRAZY_SAVED_GAME_SIZE);
@@ -201,12 +207,6 @@ void CrazyRoom::RestoreState(const void* block) {
     pCrazyState->ReadSavedGame(static_cast<const uint8_t*>(block), CRAZY_SAVED_GAME_SIZE);
     if (pCrazyDisplay) pCrazyDisplay->Refresh(true);
     CueAdvance(0);
-}
-
-bool CrazyRoom::AcceptsSavedState(const void* block, int size) {
-    CrazyState probe;
-    return block && size >= 0 &&
-           probe.ReadSavedGame(static_cast<const uint8_t*>(block), static_cast<size_t>(size));
 }
 
 void CrazyRoom::OnPlayersChanged(int restart, int character) {
@@ -259,17 +259,11 @@ void CrazyRoom::StopAnimations() {
 }
 
 void CrazyRoom::CueAdvance(int ticks) {
-    if (kivScript* script = GetScript()) script->SetNextStateTicks(kRoomScriptState, ticks);
+    CueScriptState(kRoomScriptState, ticks);
 }
 
 void CrazyRoom::RunAnimation(kivScript* script) {
-    kivScript* room = GetScript();
-    if (!room) {
-        delete script;
-        return;
-    }
-    room->SetNextStateTicks(kRoomScriptState, -1);
-    room->SetScript(script);
+    RunChildScript(kRoomScriptState, script);
 }
 
 // ---- Settings page

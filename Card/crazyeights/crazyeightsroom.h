@@ -21,7 +21,7 @@ public:
     void HandleState() override;
 };
 
-class CrazyRoom : public CardRoom {
+class CrazyRoom : public CardSavingRoom<CrazyStateBlock, CRAZY_SAVED_GAME_SIZE> {
 public:
     CrazyRoom();
     ~CrazyRoom() override;
@@ -31,20 +31,22 @@ public:
     void UpdateGameMenuItems() override;
     bool HasMenuBar() override { return true; }
     bool UsesGameMenuBar() override { return true; }
-    // The game is saved and restored whole, so Save is offered.
-    bool SupportsSaving() override { return true; }
     bool IsGameOver() override;
     void NewGame(bool keepSettings) override;
-    int GetSaveStateSize() override;
     void SaveState(void* block) override;
     void RestoreState(const void* block) override;
-    bool AcceptsSavedState(const void* block, int size) override;
     void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
                            int base) override;
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void ApplySettings(SettingsDialog* dialog, int base) override;
     bool HasOwnBackground() override;
     int GetHoverHint(kivFeature* feature, int, int) override;
+    // The table's hints, told by the display: what to do now, pointers at what may be clicked,
+    // the expert's move demonstrated.
+    using CardRoom::ShowHint;
+    void ShowHintMessage();
+    void ShowHint();
+    void ShowHintPointer();
     // The game winner, -1 without a game or a winner.
     int GetGameWinner() const;
     void OnCardDesignChanged() override;

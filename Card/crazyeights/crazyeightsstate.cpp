@@ -39,8 +39,10 @@ void TransferSeat(IO& io, Seat& s) {
     for (auto& value : s.m_anReserved) io.Field(value);
 }
 
+}  // namespace
+
 template <class IO, class Block>
-void TransferBlock(IO& io, Block& b) {
+void CrazyStateBlock::Transfer(IO& io, Block& b) {
     io.Field(b.m_nGamesStarted);
     io.Field(b.m_nHandNumber);
     io.Field(b.m_nDealer);
@@ -72,6 +74,10 @@ void TransferBlock(IO& io, Block& b) {
     io.Pad(1);
     for (auto& seat : b.m_aSeats) TransferSeat(io, seat);
 }
+
+template struct CardStateBlock<CrazyStateBlock, CRAZY_STATE_BLOCK_SIZE>;
+
+namespace {
 
 bool IsStoredPenalty(int32_t p) {
     return p == -2 || p == -4 || p == -6 || p == -8 || InRange(p, 0, 7) ||
@@ -147,15 +153,8 @@ int CrazyStateHost::GetRandomAIPlayer() {
     return -1;
 }
 
-bool CrazyStateBlock::Write(uint8_t* data, size_t size) const {
-    return WriteCardBlock<CRAZY_STATE_BLOCK_SIZE>(*this, data, size,
-                                                  [](auto& io, auto& b) { TransferBlock(io, b); });
-}
-
-bool CrazyStateBlock::Read(const uint8_t* data, size_t size) {
-    return ReadCardBlock<CRAZY_STATE_BLOCK_SIZE>(
-        *this, data, size, [](auto& io, auto& b) { TransferBlock(io, b); },
-        [](const auto& b) { return IsUsableBlock(b) && IsPlayableBlock(b); });
+bool CrazyStateBlock::IsUsable(const CrazyStateBlock& b) {
+    return IsUsableBlock(b) && IsPlayableBlock(b);
 }
 
 CrazyState::CrazyState(CrazyStateHost* host) : m_pHost(host) {}
@@ -352,11 +351,8 @@ bool CrazyState::IsCurrentSeatHuman() const {
 }
 
 void CrazyState::SetCurrentPlayer(int seat) {
-    if (!IsValidSeat(seat)) {
-        CRAZY_ASSERT("newPlayer >= 0 && newPlayer < CRAZY_NUM_PLAYERS");
-        return;
-    }
-    m_live.m_nCurrentSeat = seat;
+    StoreSeat(m_live.m_nCurrentSeat, seat, CRAZY_NUM_PLAYERS,
+              "newPlayer >= 0 && newPlayer < CRAZY_NUM_PLAYERS");
 }
 
 int CrazyState::GetNextSeat(int seat, bool reversed) const {

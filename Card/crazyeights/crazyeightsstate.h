@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Card/cardblock.h"
 #include "Card/cardgamehost.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "kivlib/kivlib.h"
@@ -94,7 +95,7 @@ struct CrazySeatRecord {
 };
 
 // The position. Its 908-byte little-endian layout is what saved games hold.
-struct CrazyStateBlock {
+struct CrazyStateBlock : CardStateBlock<CrazyStateBlock, CRAZY_STATE_BLOCK_SIZE> {
     int32_t m_nGamesStarted = 0;
     int32_t m_nHandNumber = 0;
     int32_t m_nDealer = 3;
@@ -127,12 +128,14 @@ struct CrazyStateBlock {
     int8_t m_bHotSeatPromptShown = 0;
     CrazySeatRecord m_aSeats[CRAZY_NUM_PLAYERS];
 
-    bool Write(uint8_t* data, size_t size) const;
-    // False, and nothing changed, when the data is short or holds a value the state cannot use
-    // (a seat, suit, index or card out of range, a card twice, cards in the hands before the
-    // deal, or after it a card missing or no up-card).
-    bool Read(const uint8_t* data, size_t size);
+    template <class IO, class Block>
+    static void Transfer(IO& io, Block& b);
+    // False, and Read changes nothing, for a record that holds a value the state cannot use (a
+    // seat, suit, index or card out of range, a card twice, cards in the hands before the deal,
+    // or after it a card missing or no up-card).
+    static bool IsUsable(const CrazyStateBlock& b);
 };
+extern template struct CardStateBlock<CrazyStateBlock, CRAZY_STATE_BLOCK_SIZE>;
 
 // What the rules state asks of the room beyond every card game's host (whose game block is
 // the CRAZY_GAME_DATA_SIZE bytes of game 1). The room installs its own; the defaults seat four.

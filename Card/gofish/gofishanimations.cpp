@@ -30,15 +30,9 @@ constexpr int kHandedOverPriority = 900;
 constexpr int kFanStep = 20;
 constexpr int kEndTicks = 30;
 
-// The pace by kind: 1 whether cards fly, 2 pace x 10, 3 at least 45 ticks, 4 the pace.
-int Pace(int kind) {
-    Shell* shell = GetShell();
-    return shell ? shell->GetPaceSetting(kind) : 0;
-}
-
 // The pace as a moving card's step interval.
 int StepPace() {
-    return std::max(1, Pace(4));
+    return std::max(1, GetShellPace(4));
 }
 
 bool AnimationsOn() {
@@ -87,7 +81,7 @@ std::unique_ptr<GoFishCardDisplay> MakeFlyingCard() {
     auto card = std::make_unique<GoFishCardDisplay>();
     card->m_nCard = FACE_DOWN_CARD;
     card->SetPriority(kFlyingPriority);
-    card->SetStepInterval(Pace(1));
+    card->SetStepInterval(GetShellPace(1));
     card->Hide();
     return card;
 }
@@ -132,7 +126,7 @@ void GoFishDealScript::HandleState() {
     GoFishState& state = *goFishState;
     switch (GetState()) {
         case 0:
-            SetNextStateTicks(1, Pace(2));
+            SetNextStateTicks(1, GetShellPace(2));
             break;
         case 1:
             m_nTarget = GoFishState::GetNextSeat(state.GetDealer());
@@ -143,9 +137,9 @@ void GoFishDealScript::HandleState() {
         case 2:
             if (GoFishState::GetPositionOfSeat(m_nTarget) == 0)
                 goFishDisplay->PlaySound(GOFISH_SOUND_CARD_DEALT);
-            if (Pace(1)) {
+            if (GetShellPace(1)) {
                 const GoFishPoint to = goFishDisplay->GetPlayer(m_nTarget)->GetDealTarget(m_nDealt / 4);
-                m_pFlying->SetStepInterval(Pace(1));
+                m_pFlying->SetStepInterval(GetShellPace(1));
                 SetNextStateTicks(3, -1);
                 StartFlight(m_pFlying.get(), m_nTarget, PlaqueAnchor(state.GetDealer()), to, m_nDealt / 4,
                             this);
@@ -188,7 +182,7 @@ void GoFishRefillEmptyHandScript::HandleState() {
     switch (GetState()) {
         case 0:
             SetBusy(true);
-            SetNextStateTicks(1, Pace(2));
+            SetNextStateTicks(1, GetShellPace(2));
             break;
         case 1:
             if (!state.IsStockAvailable()) {
@@ -196,9 +190,9 @@ void GoFishRefillEmptyHandScript::HandleState() {
                 break;
             }
             goFishDisplay->PlaySound(GOFISH_SOUND_CARD_DEALT);
-            if (Pace(1)) {
+            if (GetShellPace(1)) {
                 const GoFishPoint to = goFishDisplay->GetPlayer(m_nSeat)->GetDealTarget(m_nDrawn);
-                m_pFlying->SetStepInterval(Pace(1));
+                m_pFlying->SetStepInterval(GetShellPace(1));
                 SetNextStateTicks(2, -1);
                 StartFlight(m_pFlying.get(), m_nSeat, PlaqueAnchor(m_nSeat), to, -1, this);
             } else {
@@ -256,7 +250,7 @@ void GoFishRemoveFourOfAKindScript::HandleState() {
     switch (GetState()) {
         case 0:
             SetBusy(true);
-            SetNextStateTicks(1, Pace(2));
+            SetNextStateTicks(1, GetShellPace(2));
             for (GoFishCardDisplay* card : m_apCards)
                 if (card) card->Show();
             goFishDisplay->PlaySound(GOFISH_SOUND_BOOK_SHOWN);
@@ -324,7 +318,7 @@ void GoFishRemoveFourOfAKindScript::HandleState() {
             const int followUp = goFishGame->LayDownBook(m_aIndex[0], m_aIndex[1], m_aIndex[2], m_aIndex[3]);
             RefreshTable();
             if (followUp == GOFISH_BOOK_HAND_HOLDS_CARDS)
-                SpeakLine(GOFISH_LINE_BOOK, 0, this, Pace(3));
+                SpeakLine(GOFISH_LINE_BOOK, 0, this, GetShellPace(3));
             else if (followUp == GOFISH_BOOK_OPENING_EMPTY)
                 SetTimer(0);
             else
@@ -377,7 +371,7 @@ void GoFishAskForCardsScript::HandleState() {
             break;
         case 1:
             SetNextStateTicks(2, -1);
-            SpeakLine(GOFISH_LINE_REQUEST, 0, this, std::max(Pace(3), 180));
+            SpeakLine(GOFISH_LINE_REQUEST, 0, this, std::max(GetShellPace(3), 180));
             break;
         case 2: {
             goFishDisplay->HideBalloons();
@@ -405,7 +399,7 @@ void GoFishAskForCardsScript::HandleState() {
                 }
                 SetNextStateTicks(3, -1);
                 m_nMoved = 0;
-                SpeakLine(GOFISH_LINE_HAND_OVER, m_nCount, this, Pace(3));
+                SpeakLine(GOFISH_LINE_HAND_OVER, m_nCount, this, GetShellPace(3));
             } else if (askedValid && state.IsPlayerHuman(m_nAsked)) {
                 goFishGame->WaitForGoFish();
                 SetNextStateTicks(8, 0);
@@ -418,7 +412,7 @@ void GoFishAskForCardsScript::HandleState() {
             goFishDisplay->HideBalloons();
             if (m_nMoved > 0) goFishDisplay->PlaySound(GOFISH_SOUND_CARD_ARRIVES);
             if (m_nMoved >= m_nCount) {
-                SetNextStateTicks(4, Pace(2));
+                SetNextStateTicks(4, GetShellPace(2));
                 break;
             }
             SetNextStateTicks(3, -1);
@@ -451,7 +445,7 @@ void GoFishAskForCardsScript::HandleState() {
                 GoFishPlayerChatBalloon* balloon = goFishDisplay->GetPlayer(m_nAsked)->GetBalloon();
                 balloon->SetText(GetString("SID_GOFISH_IMSORRY"));
                 balloon->Show();
-                m_nPause = Pace(3);
+                m_nPause = GetShellPace(3);
             }
             m_bWait = true;
             if (state.IsStockAvailable()) {
@@ -485,7 +479,7 @@ void GoFishAskForCardsScript::HandleState() {
                 SetNextStateTicks(6, 15);
             } else if (m_bWait && !SpeechOn()) {
                 m_bWait = false;
-                SetNextStateTicks(6, std::max(0, Pace(3) - 10));
+                SetNextStateTicks(6, std::max(0, GetShellPace(3) - 10));
             } else {
                 SetNextStateTicks(AnimationsOn() ? 7 : 8, 60);
             }

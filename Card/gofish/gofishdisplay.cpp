@@ -1,11 +1,14 @@
 #include "Card/gofish/gofishdisplay.h"
 
+#include <algorithm>
+
 #include "Card/gofish/gofishcarddisplay.h"
 #include "Card/gofish/gofishgame.h"
 #include "Card/gofish/gofishroom.h"
 #include "Card/gofish/gofishstandingsdialog.h"
 #include "kivlib/kivcycle.h"
 #include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/random.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
 #include "shell/look/gofishpictures.h"
@@ -209,4 +212,121 @@ void GoFishDisplay::ShowStandings(bool gameOver) {
 void GoFishDisplay::HideBalloons() {
     for (GoFishPlayerDisplay* player : m_apPlayers)
         if (player) player->GetBalloon()->Hide();
+}
+
+// ---- Hints
+
+namespace {
+
+// Hint ids: a card of the hand, the bottle on hover; the hint ids of the state and what their
+// hints say.
+constexpr int kHintBottle = 1000265;
+constexpr int kHintChoosePlayer = 1000258;
+constexpr int kHintChooseCard = 1000259;
+constexpr int kHintAskedHasNone = 1000260;
+constexpr int kHintMustFish = 1000261;
+constexpr int kHintClickBottle = 1000262;
+constexpr int kHintFish = 1000263;
+constexpr int kHintShowBottle = 1000264;
+// The bottle's pictures are placed from the table's corner.
+constexpr GoFishPoint kBottleOffset = {165, 394};
+constexpr GoFishPoint kCharacterPointerOffset = {44, 35};
+
+}  // namespace
+
+int GoFishDisplay::GetHoverHint(kivFeature* feature) const {
+    if (!goFishState || !goFishRoom || !feature || !goFishState->IsCurrentPlayerHuman()) return 0;
+    const GoFishState& state = *goFishState;
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) {
+        const int cards = state.GetPlayerHandSize(seat);
+        for (int i = 0; i < cards; i++) {
+            if (m_apPlayers[seat]->GetHandCard(i) != feature) continue;
+            return state.IsPlayerHuman(seat) ? kHintHumanCard : goFishRoom->GetSeatHint(seat);
+        }
+    }
+    GoFishPlayerDisplay* current = GetPlayer(state.GetCurrentPlayer());
+    if (current && feature == current->GetBottle()) return kHintBottle;
+    return 0;
+}
+
+GoFishCardDisplay* GoFishDisplay::GetRandomHandCard() const {
+    GoFishPlayerDisplay* player = GetPlayer(goFishState->GetCurrentPlayer());
+    const int cards =
+        player ? std::min(player->GetHandCount(), goFishState->GetPlayerHandSize(player->GetSeat())) : 0;
+    return cards > 0 ? player->GetHandCard(RandomInt(cards)) : nullptr;
+}
+
+Character* GoFishDisplay::GetRandomAskableCharacter() const {
+    int seats[GOFISH_NUM_PLAYERS];
+    int n = 0;
+    for (int seat = 1; seat < GOFISH_NUM_PLAYERS; seat++)
+        if (goFishState->GetPlayerHandSize(seat) > 0) seats[n++] = seat;
+    Shell* shell = GetShell();
+    return n > 0 && shell ? shell->GetPlayerCharacter(seats[RandomInt(n)]) : nullptr;
+}
+
+namespace {
+
+// The message a hint of the id shows with its pointers, or in its demonstration.
+int HintMessageOf(int hintId, bool demonstration) {
+    switch (hintId) {
+        case kHintMustFish:
+            return kHintFish;
+        case kHintAskedHasNone:
+            return demonstration ? kHintShowBottle : kHintClickBottle;
+        default:
+            return hintId;
+    }
+}
+
+}  // namespace
+
+bool GoFishDisplay::GetHintPlace(int hintId, bool demonstration, int* picture, GoFishPoint* at) const {
+    switch (hintId) {
+        case kHintAskedHasNone: {
+            // The asked human's bottle, the one a click takes.
+            GoFishPlayerDisplay* asked = GetPlayer(goFishState->GetChosenPlayer());
+            if (!asked) return false;
+            GoFishBottle* bottle = asked->GetBottle();
+            const int dx = demonstration ? bottle->GetWidth() / 2 : 0;
+            const int dy = demonstration ? bottle->GetHeight() / 2 : 0;
+            *picture = kHintBottlePointer;
+            *at = {bottle->GetX() + dx + kBottleOffset.x, bottle->GetY() + dy + kBottleOffset.y};
+            return true;
+        }
+        case kHintChooseCard: {
+            GoFishCardDisplay* card = GetRandomHandCard();
+            if (!card) return false;
+            *picture = kHintCardPointer;
+            *at = demonstration ? GoFishPoint{card->GetX() + 3, card->GetY() + 3}
+                                : GoFishPoint{card->GetX() - 24, card->GetY() - 19};
+            return true;
+        }
+        case kHintChoosePlayer: {
+            Character* character = GetRandomAskableCharacter();
+            if (!character) return false;
+            *picture = kHintPlacePointer;
+            *at = {character->GetX() + kCharacterPointerOffset.x,
+                   character->GetY() + kCharacterPointerOffset.y};
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void GoFishDisplay::ShowHint(int hintId) {
+    if (!goFishState || !goFishRoom || hintId == 0) return;
+    int picture = 0;
+    GoFishPoint at = {0, 0};
+    if (GetHintPlace(hintId, false, &picture, &at)) goFishRoom->ShowHintPointerAt(picture, at.x, at.y);
+    goFishRoom->ShowHintMessageOf(HintMessageOf(hintId, false));
+}
+
+void GoFishDisplay::ShowHintPointer(int hintId) {
+    if (!goFishState || !goFishRoom || hintId == 0) return;
+    goFishRoom->ShowHintMessageOf(HintMessageOf(hintId, true));
+    int picture = 0;
+    GoFishPoint at = {0, 0};
+    if (GetHintPlace(hintId, true, &picture, &at)) goFishRoom->DemonstrateClick(at.x, at.y);
 }

@@ -10,8 +10,10 @@
 #include "Card/gofish/gofishstate.h"
 #include "kivlib/kivlib.h"
 
+class Character;
 class GoFishCardDisplay;
 class GoFishStandingsDialog;
+class kivFeature;
 class kivScript;
 
 constexpr int GOFISH_CARD_POOL = 52;
@@ -48,12 +50,28 @@ public:
     GoFishStandingsDialog* GetStandings() const { return m_pStandings; }
     bool IsShowAllHands() const { return m_bShowAllHands; }
 
+    // The hint id for the feature under the pointer while a human is to act; 0 for none. Only
+    // reads the table.
+    int GetHoverHint(kivFeature* feature) const;
+    // The hints of the hint id, written through the room's hint output: pointers at what to
+    // click, or a move demonstrated with the demonstration pointer.
+    void ShowHint(int hintId);
+    void ShowHintPointer(int hintId);
+
     // A sound of the table (Shell::PlayGameSound); `cue`, when given, is cued when it ends.
     void PlaySound(int sound, kivScript* cue = nullptr);
     // How often the table has played the sound since the display was made.
     int CountSoundsPlayed(int sound) const;
 
 private:
+    // A random card of the current player's hand; null when it holds none.
+    GoFishCardDisplay* GetRandomHandCard() const;
+    // The character of a random computer seat among 1 to 3 that holds cards; null when none.
+    Character* GetRandomAskableCharacter() const;
+    // Where the hint of the id points (or, in a demonstration, clicks) and with which pointer;
+    // false for an id that shows only its message, or with nothing to point at.
+    bool GetHintPlace(int hintId, bool demonstration, int* picture, GoFishPoint* at) const;
+
     GoFishPlayerDisplay* m_apPlayers[GOFISH_NUM_PLAYERS] = {};
     GoFishCardDisplay* m_apPool[GOFISH_CARD_POOL] = {};
     int m_nNextFree = 0;

@@ -216,10 +216,6 @@ void GoFishRoom::NewGame(bool keepSettings) {
     if (goFishGame) goFishGame->NewGame();
 }
 
-int GoFishRoom::GetSaveStateSize() {
-    return static_cast<int>(GOFISH_STATE_BLOCK_SIZE);
-}
-
 void GoFishRoom::SaveState(void* block) {
     if (block && goFishGame) goFishGame->SaveState(static_cast<uint8_t*>(block), GOFISH_STATE_BLOCK_SIZE);
 }
@@ -227,11 +223,6 @@ void GoFishRoom::SaveState(void* block) {
 void GoFishRoom::RestoreState(const void* block) {
     if (block && goFishGame)
         goFishGame->RestoreState(static_cast<const uint8_t*>(block), GOFISH_STATE_BLOCK_SIZE);
-}
-
-bool GoFishRoom::AcceptsSavedState(const void* block, int size) {
-    GoFishStateBlock probe;
-    return block && size >= 0 && probe.Read(static_cast<const uint8_t*>(block), static_cast<size_t>(size));
 }
 
 void GoFishRoom::OnPlayersChanged(int restart, int character) {
@@ -267,6 +258,36 @@ Character* GoFishRoom::GetActiveCharacter() {
     const int seat = goFishState->GetCurrentPlayer();
     Shell* shell = GetShell();
     return ValidSeat(seat) && shell ? shell->GetPlayerCharacter(seat) : nullptr;
+}
+
+int GoFishRoom::GetHoverHint(kivFeature* feature, int, int) {
+    return goFishDisplay ? goFishDisplay->GetHoverHint(feature) : 0;
+}
+
+int GoFishRoom::GetHintId() const {
+    return goFishState ? goFishState->GetHintId(goFishGame && goFishGame->IsBusy()) : 0;
+}
+
+void GoFishRoom::ShowHintMessage() {
+    ShowHintId(GetHintId());
+}
+
+void GoFishRoom::ShowHint() {
+    if (goFishDisplay) goFishDisplay->ShowHint(GetHintId());
+}
+
+void GoFishRoom::ShowHintPointer() {
+    if (goFishDisplay) goFishDisplay->ShowHintPointer(GetHintId());
+}
+
+bool GoFishRoom::IsGameFinished() const {
+    return goFishState && goFishState->IsGameOver();
+}
+
+int GoFishRoom::GetSoleWinner() const {
+    if (!IsGameFinished()) return -1;
+    const int leader = goFishState->GetLeadingSeat(true);
+    return ValidSeat(leader) && !goFishState->IsTie() ? leader : -1;
 }
 
 void GoFishRoom::CueRoomScript(int ticks) {

@@ -29,7 +29,7 @@ private:
     std::vector<kivScript*> m_retired;
 };
 
-class GoFishRoom : public CardRoom {
+class GoFishRoom : public CardSavingRoom<GoFishStateBlock, GOFISH_STATE_BLOCK_SIZE> {
 public:
     GoFishRoom();
     ~GoFishRoom() override;
@@ -37,13 +37,10 @@ public:
     void Init() override;
     void Doit() override;
     void UpdateGameMenuItems() override;
-    bool SupportsSaving() override { return true; }
     bool IsGameOver() override;
     void NewGame(bool keepSettings) override;
-    int GetSaveStateSize() override;
     void SaveState(void* block) override;
     void RestoreState(const void* block) override;
-    bool AcceptsSavedState(const void* block, int size) override;
     bool HasOwnBackground() override { return true; }
     void OnPlayersChanged(int restart, int character) override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
@@ -53,6 +50,19 @@ public:
     int GetSeatBalloonX(int seat) override;
     int GetSeatBalloonY(int seat) override;
     Character* GetActiveCharacter() override;
+    int GetHoverHint(kivFeature* feature, int, int) override;
+
+    // The hints for a human whose turn it is, by the state's hint id: the message, the pointer
+    // hint, the demonstration.
+    using CardRoom::ShowHint;
+    int GetHintId() const;
+    void ShowHintMessage();
+    void ShowHint();
+    void ShowHintPointer();
+    // The state exists and its game is over.
+    bool IsGameFinished() const;
+    // The seat with the most books at game over, -1 before it or on a tie.
+    int GetSoleWinner() const;
 
     void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
                            int base) override;

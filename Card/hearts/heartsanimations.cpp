@@ -27,11 +27,6 @@ constexpr int kSweepPriorityDrop = 19;
 constexpr int kFlyingPriority = 100;
 constexpr int kDealFlyingPriority = 23;
 
-int Pace(int kind) {
-    Shell* shell = GetShell();
-    return shell ? shell->GetPaceSetting(kind) : 0;
-}
-
 bool IsHuman(const HeartsTable& table, int seat) {
     return table.GetHooks().IsPlayerHuman(seat);
 }
@@ -65,7 +60,7 @@ HeartsDealScript::HeartsDealScript(HeartsTable& table)
     m_pDeck->Shuffle(true);
     m_pFlying = std::make_unique<HeartsCardDisplay>(m_table, 0);
     m_pFlying->m_nCard = FACE_DOWN_CARD;
-    m_pFlying->SetStepInterval(Pace(1));
+    m_pFlying->SetStepInterval(GetShellPace(1));
     m_pFlying->SetPriority(kFlyingPriority);
 }
 
@@ -137,7 +132,7 @@ void HeartsPassScript::HandleState() {
     HeartsDisplay& display = m_table.GetDisplay();
     switch (GetState()) {
         case 0: {
-            const int pace = Pace(4);
+            const int pace = GetShellPace(4);
             SetNextStateTicks(1, -1);
             for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
                 const HeartsPoint to = HeartsDisplay::GetSeatPosition(state.GetPassTarget(seat));
@@ -177,7 +172,7 @@ void HeartsPlayCardScript::HandleState() {
                 PlayHeartsSound(HEARTS_SOUND_HEARTS_BROKEN);
             else
                 PlayHeartsSound(HEARTS_SOUND_PLAY);
-            const int pace = Pace(4);
+            const int pace = GetShellPace(4);
             if (pace == 0) {
                 SetNextStateTicks(1, 0);
                 break;
@@ -246,7 +241,7 @@ void HeartsSweepCardsScript::HandleState() {
         case 1: {
             PlayHeartsSound(HEARTS_SOUND_SWEEP);
             SetNextStateTicks(2, -1);
-            const int pace = Pace(4);
+            const int pace = GetShellPace(4);
             const HeartsPoint to = HeartsDisplay::GetSeatPosition(m_nWinner);
             const int farthest = (m_nWinner + 2) % HEARTS_NUM_PLAYERS;
             for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {

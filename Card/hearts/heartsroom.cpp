@@ -176,10 +176,6 @@ void HeartsRoom::NewGame(bool keepSettings) {
     m_pTable->GetGame().NewGame();
 }
 
-int HeartsRoom::GetSaveStateSize() {
-    return static_cast<int>(HEARTS_SAVED_GAME_SIZE);
-}
-
 void HeartsRoom::SaveState(void* block) {
     if (!block || !m_pTable) return;
     m_pTable->GetState().WriteSavedGame(static_cast<uint8_t*>(block), HEARTS_SAVED_GAME_SIZE);
@@ -196,12 +192,6 @@ void HeartsRoom::RestoreState(const void* block) {
     // The table shows the restored position at once; the flow resumes in the next frame.
     m_pTable->GetDisplay().Refresh();
     CueRoomScript(0);
-}
-
-bool HeartsRoom::AcceptsSavedState(const void* block, int size) {
-    HeartsState probe;
-    return block && size >= 0 &&
-           probe.ReadSavedGame(static_cast<const uint8_t*>(block), static_cast<size_t>(size));
 }
 
 void HeartsRoom::OnPlayersChanged(int restart, int character) {

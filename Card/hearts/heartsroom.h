@@ -23,7 +23,7 @@ private:
     HeartsRoom& m_room;
 };
 
-class HeartsRoom : public CardRoom {
+class HeartsRoom : public CardSavingRoom<HeartsState, HEARTS_SAVED_GAME_SIZE> {
 public:
     HeartsRoom();
     ~HeartsRoom() override;
@@ -35,13 +35,10 @@ public:
     void UpdateGameMenuItems() override;
     bool HasMenuBar() override { return true; }
     bool UsesGameMenuBar() override { return true; }
-    bool SupportsSaving() override { return true; }
     bool IsGameOver() override;
     void NewGame(bool keepSettings) override;
-    int GetSaveStateSize() override;
     void SaveState(void* block) override;
     void RestoreState(const void* block) override;
-    bool AcceptsSavedState(const void* block, int size) override;
     void OnPlayersChanged(int restart, int character) override;
     int GetPlaqueLayout() override { return 2; }
     int GetSeatX(int seat) override;

@@ -139,6 +139,11 @@ public:
     // Restores both blocks and copies the live one into the snapshot; false, and nothing
     // changed, for a short or damaged blob.
     bool ReadSavedGame(const uint8_t* data, size_t size);
+    // Whether ReadSavedGame takes the data.
+    static bool Accepts(const uint8_t* data, size_t size) {
+        HeartsState probe;
+        return probe.ReadSavedGame(data, size);
+    }
 
     // Life cycle and hands.
     void Init();

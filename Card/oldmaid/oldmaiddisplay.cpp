@@ -483,3 +483,93 @@ void OldMaidDisplay::OnSwitchPressed() {
     else
         Refresh();
 }
+
+// ---- Hints
+
+namespace {
+
+// What the hints say: the troll of the human's hand on hover, the pair to choose, the pick, and
+// the two steps of a pair shown.
+constexpr int kHintTroll = 1000323;
+constexpr int kHintChoosePair = 1000319;
+constexpr int kHintShowFirstOfPair = 1000320;
+constexpr int kHintShowSecondOfPair = 1000321;
+constexpr int kHintShowPick = 1000322;
+
+}  // namespace
+
+int OldMaidDisplay::GetHoverHint(kivFeature* feature) const {
+    const OldMaidState* state = m_room.GetState();
+    if (!state || !feature || !state->IsCurrentPlayerHuman()) return 0;
+    for (int seat = 0; seat < OLDMAID_NUM_PLAYERS; seat++) {
+        const int cards = state->CountCards(seat);
+        for (int slot = 0; slot < cards; slot++) {
+            if (m_apPlayers[seat]->GetCard(slot) != feature) continue;
+            if (!state->IsPlayerHuman(seat)) return m_room.GetSeatHint(seat);
+            return GetRank(state->GetCard(seat, slot)) == OLDMAID_TROLL_RANK ? kHintTroll : kHintHumanCard;
+        }
+    }
+    return 0;
+}
+
+void OldMaidDisplay::ShowHint(int hintId) {
+    const OldMaidState* state = m_room.GetState();
+    if (!state || hintId == 0) return;
+    if (hintId == OLDMAID_HINT_PAIR) {
+        int first = -1;
+        int second = -1;
+        if (!state->FindPair(&first, &second)) {
+            DISPLAY_ASSERT("false");
+            m_room.ShowHintMessageOf(0);
+            return;
+        }
+        OldMaidPlayerDisplay* player = m_apPlayers[state->GetCurrentPlayer()];
+        for (int slot : {first, second}) {
+            OldMaidCardDisplay* card = player->GetCard(slot);
+            m_room.ShowHintPointerAt(kHintCardPointer, card->GetX() - 24, card->GetY() - 19);
+        }
+        m_room.ShowHintMessageOf(kHintChoosePair);
+        return;
+    }
+    const int giver = OldMaidState::PreviousSeat(state->GetCurrentPlayer());
+    const int cards = state->CountCards(giver);
+    if (OldMaidState::IsCharacterPickHint(hintId) && cards > 0) {
+        OldMaidCardDisplay* last = m_apPlayers[giver]->GetCard(cards - 1);
+        m_room.ShowHintPointerAt(kHintPlacePointer, last->GetX() + 24, last->GetY() + 35);
+    }
+    m_room.ShowHintMessageOf(hintId);
+}
+
+void OldMaidDisplay::ShowHintPointer() {
+    const OldMaidState* state = m_room.GetState();
+    if (!state) return;
+    if (!state->IsCurrentPlayerHuman()) {
+        m_room.ShowHintMessageOf(kHintNotYourTurn);
+        return;
+    }
+    if (state->IsGameOver()) {
+        m_room.ShowHintMessageOf(kHintGameOver);
+        return;
+    }
+    if (m_room.GetGame() && m_room.GetGame()->IsBusy()) return;
+    const int seat = state->GetCurrentPlayer();
+    int first = -1;
+    int second = -1;
+    if (state->FindPair(&first, &second)) {
+        const int messages[2] = {kHintShowFirstOfPair, kHintShowSecondOfPair};
+        const int slots[2] = {first, second};
+        for (int i = 0; i < 2; i++) {
+            OldMaidCardDisplay* card = m_apPlayers[seat]->GetCard(slots[i]);
+            m_room.ShowHintMessageOf(messages[i]);
+            m_room.DemonstrateClick(card->GetX() + 5, card->GetY() + card->GetHeight() / 4);
+        }
+        return;
+    }
+    if (state->HasPickedThisTurn()) return;
+    const int giver = OldMaidState::PreviousSeat(seat);
+    const int cards = state->CountCards(giver);
+    m_room.ShowHintMessageOf(kHintShowPick);
+    if (cards <= 0) return;
+    OldMaidCardDisplay* card = m_apPlayers[giver]->GetCard(RandomInt(cards));
+    m_room.DemonstrateClick(card->GetX() + card->GetWidth() / 2, card->GetY() + 3);
+}

@@ -16,6 +16,7 @@ class OldMaidRoom;
 class OldMaidRoomHooks;
 class kivButton;
 class kivEvent;
+class kivFeature;
 class kivScript;
 
 struct OldMaidPoint {
@@ -117,6 +118,14 @@ public:
     static OldMaidPoint GetFirstCardPosition(int seat, int n);
     // Where the next card of each seat lies; turned seats step 20 pixels with every hand shown.
     static OldMaidPoint GetCardStep(int seat, bool showAllHands);
+
+    // The hint id for the feature under the pointer while a human is to act; 0 for none. Only
+    // reads the table.
+    int GetHoverHint(kivFeature* feature) const;
+    // The hints of the hint id, written through the room's hint output: pointers at the pair or
+    // at the seat to pick from, or the move demonstrated with the demonstration pointer.
+    void ShowHint(int hintId);
+    void ShowHintPointer();
 
     // The human's presses: accepted only while no animation runs and no deal is under way.
     bool AcceptsCardPresses();

@@ -12,15 +12,15 @@ constexpr int OLDMAID_GAME_NUMBER = 3;
 constexpr int OLDMAID_GAME_DATA_SIZE = 12;
 
 // The block's fields in memory; Read and Write move them to and from the 12-byte layout.
-struct OldMaidGameData : CardProfileBlock<OldMaidGameData, OLDMAID_GAME_DATA_SIZE> {
+struct OldMaidGameData : CardOptionsBlock<OldMaidGameData, OLDMAID_GAME_DATA_SIZE> {
     int32_t m_nTutorialMode = 1;  // 1 on, 0 off
     int32_t m_nGamesPlayed = 0;
     int32_t m_nGamesLost = 0;  // games the signed-in player ended holding the troll
 
-    void InitOptions();
-    void InitStatistics();
-    // Every option and counter outside its range gets its default.
-    void Validate();
+    static constexpr CardOptionRange<OldMaidGameData> kOptions[] = {
+        {&OldMaidGameData::m_nTutorialMode, 0, 1}};
+    static constexpr int32_t OldMaidGameData::*kCounters[] = {&OldMaidGameData::m_nGamesPlayed,
+                                                              &OldMaidGameData::m_nGamesLost};
 
     template <class IO, class D>
     static void Transfer(IO& io, D& d) {

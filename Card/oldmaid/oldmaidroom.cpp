@@ -13,7 +13,9 @@
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
+#include "shell/character/characterlines.h"
 #include "shell/helpdialogs.h"
+#include "shell/player.h"
 #include "shell/shell.h"
 
 #define ROOM_ASSERT(text) Assert(text, "oldmaidroom", __LINE__)
@@ -153,10 +155,6 @@ void OldMaidRoom::NewGame(bool force) {
     if (m_pGame) m_pGame->NewGame();
 }
 
-int OldMaidRoom::GetSaveStateSize() {
-    return static_cast<int>(OLDMAID_STATE_BLOCK_SIZE);
-}
-
 void OldMaidRoom::SaveState(void* block) {
     if (block && m_pGame) m_pGame->SaveState(static_cast<uint8_t*>(block), OLDMAID_STATE_BLOCK_SIZE);
 }
@@ -164,11 +162,6 @@ void OldMaidRoom::SaveState(void* block) {
 void OldMaidRoom::RestoreState(const void* block) {
     // A damaged block leaves the game as it was.
     if (block && m_pGame) m_pGame->RestoreState(static_cast<const uint8_t*>(block), OLDMAID_STATE_BLOCK_SIZE);
-}
-
-bool OldMaidRoom::AcceptsSavedState(const void* block, int size) {
-    OldMaidStateBlock probe;
-    return block && size >= 0 && probe.Read(static_cast<const uint8_t*>(block), static_cast<size_t>(size));
 }
 
 void OldMaidRoom::BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
@@ -224,6 +217,34 @@ Character* OldMaidRoom::GetActiveCharacter() {
     if (seat < 0 || m_pState->IsDealPending() || m_pState->IsGameOver()) return nullptr;
     Shell* shell = GetShell();
     return shell ? shell->GetPlayerCharacter(seat) : nullptr;
+}
+
+int OldMaidRoom::GetHoverHint(kivFeature* feature, int, int) {
+    return m_pDisplay ? m_pDisplay->GetHoverHint(feature) : 0;
+}
+
+int OldMaidRoom::GetHintId() const {
+    if (!m_pState) return 0;
+    const int giver = OldMaidState::PreviousSeat(m_pState->GetCurrentPlayer());
+    Shell* shell = GetShell();
+    Player* player = shell ? shell->GetPlayer(giver) : nullptr;
+    return m_pState->GetHintId(m_pGame && m_pGame->IsBusy(), player ? player->GetCharacterId() : NOBODY);
+}
+
+void OldMaidRoom::ShowHintMessage() {
+    ShowHintId(GetHintId());
+}
+
+void OldMaidRoom::ShowHint() {
+    if (m_pDisplay) m_pDisplay->ShowHint(GetHintId());
+}
+
+void OldMaidRoom::ShowHintPointer() {
+    if (m_pDisplay) m_pDisplay->ShowHintPointer();
+}
+
+bool OldMaidRoom::IsGameFinished() const {
+    return m_pState && m_pState->IsGameOver();
 }
 
 void OldMaidRoom::CueRoomScript(int ticks) {

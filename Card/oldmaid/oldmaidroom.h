@@ -27,7 +27,7 @@ private:
     OldMaidRoom& m_room;
 };
 
-class OldMaidRoom : public CardRoom {
+class OldMaidRoom : public CardSavingRoom<OldMaidStateBlock, OLDMAID_STATE_BLOCK_SIZE> {
 public:
     OldMaidRoom();
     ~OldMaidRoom() override;
@@ -39,14 +39,11 @@ public:
     bool HasMenuBar() override { return true; }
     bool UsesGameMenuBar() override { return true; }
     void UpdateGameMenuItems() override;
-    bool SupportsSaving() override { return true; }
     // True from a new game until the first press on a card: nothing to lose before then.
     bool IsGameOver() override;
     void NewGame(bool force) override;
-    int GetSaveStateSize() override;
     void SaveState(void* block) override;
     void RestoreState(const void* block) override;
-    bool AcceptsSavedState(const void* block, int size) override;
     bool HasNoGameSettings() override { return false; }
     void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
                            int base) override;
@@ -63,7 +60,18 @@ public:
     bool CanClickCharacter(Character* character) override { return !m_bTrollChange; }
     bool IsQuietMoment() override { return false; }
     Character* GetActiveCharacter() override;
+    int GetHoverHint(kivFeature* feature, int, int) override;
     void Refresh();
+
+    // The hints for a human whose turn it is, by the state's hint id: the message, the pointer
+    // hint, the demonstration.
+    using CardRoom::ShowHint;
+    int GetHintId() const;
+    void ShowHintMessage();
+    void ShowHint();
+    void ShowHintPointer();
+    // The state exists and its game is over.
+    bool IsGameFinished() const;
 
     // The room script runs the flow's next step after `ticks`.
     void CueRoomScript(int ticks);

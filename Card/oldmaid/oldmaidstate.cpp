@@ -2,12 +2,23 @@
 
 #include "Card/cardblock.h"
 #include "kivlib/platform/kivassert.h"
+#include "shell/character/characterlines.h"
 
 #define OLDMAID_ASSERT(text) Assert(text, "oldmaidstate", __LINE__)
 
 OldMaidState* pOldMaidState = nullptr;
 
 namespace {
+
+// The hint a computer character gives before the human picks from its hand.
+struct PickHint {
+    int character;
+    int hint;
+};
+constexpr PickHint kPickHints[] = {
+    {HOLLIS, 1000311}, {JONAH, 1000317},    {EDNA, 1000316},    {OSWALD, 1000318},  {ZENITH, 1000315},
+    {TIBBS, 1000709},  {BARNACLE, 1000704}, {TRUFFLE, 1000312}, {BISCUIT, 1000313}, {HAZEL, 1000314},
+};
 
 template <class IO, class Seat>
 void TransferSeat(IO& io, Seat& s) {
@@ -140,6 +151,33 @@ void OldMaidState::NextTurn() {
     ToggleSelection(-1);
     Host().StopSound(OLDMAID_SOUND_PAIR_HINT);
     Host().StopSound(OLDMAID_SOUND_PICK_HINT);
+}
+
+bool OldMaidState::HasComputerLost() const {
+    return IsGameOver() && !IsPlayerHuman(GetLoser());
+}
+
+int OldMaidState::GetHintId(bool busy, int giverCharacter) const {
+    if (IsGameOver()) return OLDMAID_HINT_GAME_OVER;
+    if (!IsCurrentPlayerHuman()) return OLDMAID_HINT_NOT_YOUR_TURN;
+    if (busy) return 0;
+    int first = -1;
+    int second = -1;
+    if (FindPair(&first, &second)) return OLDMAID_HINT_PAIR;
+    if (HasPickedThisTurn() || !IsPlayerComputer(PreviousSeat(GetCurrentPlayer()))) return 0;
+    return GetCharacterPickHint(giverCharacter);
+}
+
+int OldMaidState::GetCharacterPickHint(int character) {
+    for (const PickHint& p : kPickHints)
+        if (p.character == character) return p.hint;
+    return 0;
+}
+
+bool OldMaidState::IsCharacterPickHint(int hint) {
+    for (const PickHint& p : kPickHints)
+        if (p.hint == hint) return true;
+    return false;
 }
 
 int OldMaidState::GetLoser() const {

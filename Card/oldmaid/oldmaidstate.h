@@ -26,6 +26,11 @@ constexpr int OLDMAID_PAIR_MATCHING_TURNS = 4;
 constexpr int OLDMAID_SOUND_PAIR_HINT = 4054;
 constexpr int OLDMAID_SOUND_PICK_HINT = 4055;
 
+// Hint ids of the state: the game is over, not the human's turn, a pair to lay down.
+constexpr int OLDMAID_HINT_GAME_OVER = 1000017;
+constexpr int OLDMAID_HINT_NOT_YOUR_TURN = 1000534;
+constexpr int OLDMAID_HINT_PAIR = 1000310;
+
 enum OldMaidSeat { OLDMAID_SOUTH = 0, OLDMAID_WEST = 1, OLDMAID_NORTH = 2, OLDMAID_EAST = 3 };
 
 inline CardCode OldMaidTroll() {
@@ -102,6 +107,16 @@ public:
     int GetLoser() const;
     // The first seat holding the troll; -1 (asserted) when nobody does.
     int GetTrollHolder() const;
+    // At game over, the loser is not a human seat.
+    bool HasComputerLost() const;
+
+    // The id of the hint for the human to act now: the game is over, not the human's turn, a
+    // pair to lay down, or the pick hint of the character at the seat to pick from
+    // (giverCharacter); 0 while the flow is busy and when there is nothing to say.
+    int GetHintId(bool busy, int giverCharacter) const;
+    // The pick hint of a computer character; 0 for a character without one.
+    static int GetCharacterPickHint(int character);
+    static bool IsCharacterPickHint(int hint);
 
     // Plain reads and writes.
     int GetGameCount() const { return m_live.m_nGameCount; }

@@ -1,6 +1,19 @@
 #include "Card/solitaire/solitairemodule.h"
 
+#include "Card/solitaire/solchooserroom.h"
+#include "Card/solitaire/solitairecatalogue.h"
+#include "Card/solitaire/solitaireroominterface.h"
 #include "Card/solitaire/solitairesettings.h"
+
+namespace {
+
+// The help room number of the signed-in player's type.
+int PlayedRoomId() {
+    SolitaireShellHost host;
+    return GetSolitaireRoomId(SolitaireProfile(host).GetSolitaireType());
+}
+
+}  // namespace
 
 const CardGameModule kSolitaireModule = {
     .nGame = SOLITAIRE_GAME_NUMBER,
@@ -10,7 +23,10 @@ const CardGameModule kSolitaireModule = {
     .nMinPlayers = 1,
     .pfnInitGameData = &SolitaireSettings::InitGameDataBlock,
     .pfnInitStatistics = &SolitaireSettings::InitStatisticsBlock,
-    .pfnCreateDescriptor = nullptr,
-    .bRoomLanded = false,
+    .pfnCreateDescriptor = &CreateSolitaireRoomInterface,
+    .bRoomLanded = true,
     .pfnSelfPlay = nullptr,
+    .nChooserRoom = SOLITAIRE_CHOOSER_ROOM,
+    .pfnCreateChooserRoom = &CreateSolitaireChooser,
+    .pfnGetPlayedRoomId = &PlayedRoomId,
 };

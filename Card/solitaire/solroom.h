@@ -57,6 +57,14 @@ public:
     bool HasOwnBackground() override;
     void OnCardDesignChanged() override;
     int GetPlaqueView(bool alternate) override { return 0; }
+    // The options page, its restart test and its apply (solitaireoptionspage.cpp).
+    void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
+                           int base) override;
+    bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
+    void ApplySettings(SettingsDialog* dialog, int base) override;
+    void BuildGettingStarted(GettingStartedDialog* dialog) override;
+    // A change on the open options page that deals a new game at once.
+    bool ChangeNeedsNewDeal();
     int GetRoomCardBack() override { return 0; }
 
     // Makes the type's game (none when the type has no class yet), names the window after it

@@ -141,6 +141,7 @@ constexpr int32_t kWheelHearts = 3100916;
 constexpr int32_t kWheelCrazyEights = 3100911;
 constexpr int32_t kWheelGoFish = 3100915;
 constexpr int32_t kWheelOldMaid = 3100919;
+constexpr int32_t kWheelSolitaire = 3100918;
 // The shell's background, shown while rooms change.
 constexpr int32_t kShellBackground = 3100400;
 // The About box's emblem.

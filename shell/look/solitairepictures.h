@@ -12,3 +12,17 @@ constexpr int SOL_ROUND_VIEW = 1013;  // cel = round - 1; cel 3 the third of thr
 constexpr int SOL_RESULT_PANEL_VIEW = 3101002;
 constexpr int SOL_ARCADE_TABLE_PICTURE = 3101080;
 constexpr int SOL_NEW_GAME_DIALOG_PICTURE = 3100264;
+// The chooser: its table, the game buttons of positions 0..50 (0 the main-menu button, each
+// picture placing its button), the favourite box and the panel's first miniature (one per type
+// from 3101500, as the catalogue names them).
+constexpr int SOL_CHOOSER_TABLE_PICTURE = 3101200;
+constexpr int SOL_CHOOSER_FIRST_BUTTON = 3101301;
+constexpr int SOL_FAVORITE_BOX_VIEW = 3101552;
+constexpr int SOL_FIRST_PANEL_PICTURE = 3101500;
+// The panel's miniature of each type, in type order.
+constexpr int kSolPanelPictures[50] = {
+    3101501, 3101503, 3101504, 3101506, 3101507, 3101508, 3101509, 3101510, 3101511, 3101512,
+    3101514, 3101515, 3101516, 3101517, 3101518, 3101519, 3101520, 3101522, 3101523, 3101524,
+    3101525, 3101526, 3101527, 3101529, 3101530, 3101531, 3101532, 3101534, 3101535, 3101536,
+    3101537, 3101539, 3101540, 3101543, 3101544, 3101500, 3101502, 3101505, 3101513, 3101521,
+    3101528, 3101533, 3101538, 3101541, 3101542, 3101545, 3101548, 3101546, 3101547, 3101549};

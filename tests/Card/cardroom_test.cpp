@@ -145,8 +145,9 @@ TEST_F(CardRoomTest, FactoryKeepsTheCurrentCardRoomAndResizesForEveryRoom) {
     EXPECT_EQ(GetCurrentCardRoom(), room);
     EXPECT_EQ(m_shell->GetMainPlane()->GetWidth(), 1024);
 
-    // The solitaire chooser leaves no current card room and keeps the window.
-    EXPECT_EQ(m_shell->CreateRoom(30), nullptr);
+    // The solitaire chooser is no current card room and keeps the window.
+    Enter(30);
+    EXPECT_NE(m_shell->GetCurrentRoom(), nullptr);
     EXPECT_EQ(GetCurrentCardRoom(), nullptr);
     EXPECT_EQ(m_shell->GetMainPlane()->GetWidth(), 1024);
 

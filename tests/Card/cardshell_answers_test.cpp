@@ -76,8 +76,9 @@ TEST_F(CardShellAnswersTest, DescriptorsMakeTheirRoomsAtTheirSizeAndGoAtShutDown
     EXPECT_EQ(CountingRoom::s_nMade, 1);
     EXPECT_EQ(shell.GetMainPlane()->GetWidth(), 1024);
     EXPECT_EQ(shell.GetMainPlane()->GetWindow()->GetClientWidth(), 1024);
-    // The chooser makes no room here and keeps the size; a game without a descriptor makes none.
-    EXPECT_EQ(shell.CreateRoom(30), nullptr);
+    // The chooser keeps the size; a game without a descriptor makes no room.
+    shell.NewRoom(30);
+    EXPECT_NE(shell.GetCurrentRoom(), nullptr);
     EXPECT_EQ(shell.GetMainPlane()->GetWidth(), 1024);
     EXPECT_EQ(shell.CreateRoom(2), nullptr);
     // The shell's own rooms are 800 by 600 again.

@@ -13,16 +13,8 @@
 
 namespace {
 
-class MainMenuBarTest : public dravo_test::CardGameTest {
+class MainMenuBarTest : public dravo_test::SignedInCardGameTest {
 protected:
-    void SetUp() override {
-        dravo_test::UseTestSignIn();
-        CardGameTest::SetUp();
-    }
-    void TearDown() override {
-        dravo_test::RemoveTestSignIn();
-        CardGameTest::TearDown();
-    }
     void ClickMiddle(kivFeature* feature) {
         ASSERT_NE(feature, nullptr);
         ASSERT_GT(feature->GetWidth(), 0);

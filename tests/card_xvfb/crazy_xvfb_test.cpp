@@ -18,6 +18,7 @@
 #include "Card/crazyeights/crazyeightsswitches.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
+#include "kivlib/kivview.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/window.h"
 #include "shell/player.h"
@@ -254,6 +255,52 @@ TEST_F(CrazyXvfb, UnderMauMauAUselessDrawAndAPlayableDrawWithItsButtons) {
             play->GetY() + play->GetCelOffsetY() + play->GetHeight() / 2, 1);
     ASSERT_TRUE(Run([] { return pCrazyState->GetUpcard() == MakeCard(9, HEARTS); }));
     EXPECT_FALSE(play->IsVisible());
+}
+
+// In the player's own card design: the player's deck and table, the choose-suit panel after an
+// eight, a suit named by a click on its well, and the plain sign of that suit fading in.
+TEST_F(CrazyXvfb, InThePlayersOwnDesignAnEightNamesItsSuitOnThePanel) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    const CrazySwitchesForTest design({.mauMauRules = false, .ownArtwork = false});
+    StartCrazy(false, 2, CRAZY_GAMETYPE_NORMAL);
+    ASSERT_TRUE(Run([] { return HumanToMove(); }, 30000));
+    // Seat 0's first card becomes the eight of clubs; the pack stays whole.
+    CrazyStateBlock& b = pCrazyState->Live();
+    const CardCode eight = MakeCard(8, CLUBS);
+    CardCode& first = b.m_aSeats[0].m_aHand[0];
+    auto swapIn = [&](CardCode* at) {
+        if (*at != eight) return false;
+        *at = first;
+        first = eight;
+        return true;
+    };
+    bool found = first == eight;
+    for (int i = 0; !found && i <= b.m_nDrawTop; i++) found = swapIn(&b.m_aDrawPile[i]);
+    for (int i = 0; !found && i < b.m_nDiscardTop; i++) found = swapIn(&b.m_aDiscardPile[i]);
+    for (int seat = 1; !found && seat < CRAZY_NUM_PLAYERS; seat++)
+        for (CardCode& at : b.m_aSeats[seat].m_aHand)
+            if (!found) found = swapIn(&at);
+    ASSERT_TRUE(found) << "the eight is not the up-card";
+    pCrazyDisplay->Refresh(false);
+    Screenshot("crazy_own_design_xvfb.tga");
+
+    CrazyClickableCardDisplay* card = pCrazyDisplay->GetPlayer(0)->FindCard(eight);
+    ASSERT_NE(card, nullptr);
+    ClickAt(card->GetX() + 6, card->GetY() + 10, 1);
+    kivView* panel = pCrazyDisplay->GetChooseSuitPanel();
+    ASSERT_TRUE(Run([&] { return !pCrazyRoom->HasActiveScript() && panel->IsVisible(); }));
+    Screenshot("crazy_own_panel_xvfb.tga");
+    // The fourth well names hearts.
+    ClickAt(panel->GetX() + 25 + 3 * 42, panel->GetY() + 25, 1);
+    ASSERT_TRUE(Run([] { return pCrazyState->GetChosenSuit() == HEARTS; }));
+    kivActor* sign = pCrazyDisplay->GetSuitSign();
+    ASSERT_TRUE(Run([&] { return sign->IsVisible() && sign->GetAlpha() >= 240; }));
+    Screenshot("crazy_own_sign_xvfb.tga");
 }
 
 // On a screen of the table's size the room runs full screen.

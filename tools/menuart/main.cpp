@@ -23,6 +23,7 @@
 #include "tools/menuart/drawing.h"
 #include "tools/menuart/facemakerdialogart.h"
 #include "tools/menuart/solitaireart.h"
+#include "tools/menuart/solitairechooserart.h"
 #include "tools/menuart/solvariantart.h"
 #include "tools/menuart/wizardart.h"
 
@@ -691,7 +692,7 @@ int main(int argc, char** argv) {
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return 1;
     return WriteNavigationSprites(folder) && WriteFaceMakerSprites(folder) && WriteSolitaireSprites(folder) &&
-                   WriteSolVariantSprites(folder)
+                   WriteSolVariantSprites(folder) && WriteSolitaireChooserSprites(folder)
                ? 0
                : 1;
 }

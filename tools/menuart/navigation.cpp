@@ -90,7 +90,7 @@ void Fish(cairo_t* cr, double cx, double cy, double size, const Colour& colour) 
 }
 
 // What each game's picture shows in its oval of baize.
-enum class Scene { Hearts, CrazyEights, GoFish, OldMaid, Design };
+enum class Scene { Hearts, CrazyEights, GoFish, OldMaid, Solitaire, Design };
 
 void SceneArt(cairo_t* cr, Scene scene, double cx, double cy, double scale, int design) {
     const double card = 46 * scale;
@@ -111,6 +111,20 @@ void SceneArt(cairo_t* cr, Scene scene, double cx, double cy, double scale, int 
         case Scene::OldMaid:
             Fan(cr, cx, cy, card,
                 {{"5", kDiamond}, {"5", kHeart}, {"Q", kSpade}, {"9", kClub}, {"9", kSpade}}, 0.24);
+            break;
+        case Scene::Solitaire:
+            // A column laid out down the table, an ace on its foundation beside it.
+            for (int i = 0; i < 4; ++i) {
+                static const char* const ranks[4] = {"K", "Q", "J", "10"};
+                cairo_save(cr);
+                cairo_translate(cr, cx - 60 * scale, cy - 50 * scale + i * 16 * scale);
+                Card(cr, card * 0.85, card * 0.85 * 1.4, ranks[i], i % 2 ? kHeart : kSpade);
+                cairo_restore(cr);
+            }
+            cairo_save(cr);
+            cairo_translate(cr, cx + 25 * scale, cy - 40 * scale);
+            Card(cr, card * 0.85, card * 0.85 * 1.4, "A", kDiamond);
+            cairo_restore(cr);
             break;
         case Scene::Design: {
             const char* suits[4] = {kSpade, kHeart, kClub, kDiamond};
@@ -448,6 +462,7 @@ bool WriteNavigationSprites(const std::filesystem::path& folder) {
         {pictures::kWheelCrazyEights, Scene::CrazyEights, "Crazy Eights"},
         {pictures::kWheelGoFish, Scene::GoFish, "Go Fish"},
         {pictures::kWheelOldMaid, Scene::OldMaid, "Old Maid"},
+        {pictures::kWheelSolitaire, Scene::Solitaire, "Solitaire"},
     };
     for (const Game& game : games)
         if (!WriteLoops(folder, game.view, GamePicture(game.scene, game.title, 0), true)) return false;

@@ -28,17 +28,15 @@ struct RoomOptions {
     CrazyGameData options;
 };
 
-class CrazyRoomTest : public dravo_test::CardGameTest {
+class CrazyRoomTest : public dravo_test::SignedInCardGameTest {
 protected:
     void SetUp() override {
-        dravo_test::UseTestSignIn();
-        CardGameTest::SetUp();
+        SignedInCardGameTest::SetUp();
         g_bLogSoundNumbers = true;
     }
     void TearDown() override {
         g_bLogSoundNumbers = false;
-        dravo_test::RemoveTestSignIn();
-        CardGameTest::TearDown();
+        SignedInCardGameTest::TearDown();
     }
 
     // Signs the humans in (seat 0 "Sam", then "Tess", ...), then starts Crazy Eights from the main

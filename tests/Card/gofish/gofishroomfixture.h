@@ -23,17 +23,8 @@
 
 namespace gofish_test {
 
-class GoFishRoomTest : public dravo_test::CardGameTest {
+class GoFishRoomTest : public dravo_test::SignedInCardGameTest {
 protected:
-    void SetUp() override {
-        dravo_test::UseTestSignIn();
-        CardGameTest::SetUp();
-    }
-    void TearDown() override {
-        dravo_test::RemoveTestSignIn();
-        CardGameTest::TearDown();
-    }
-
     // Signs a human in at seat 0 with the pace and skill, then starts Go Fish from the main menu
     // and waits for the deal to end.
     void StartGoFish(int pace, int skill = 1) {

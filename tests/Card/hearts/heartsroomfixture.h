@@ -32,17 +32,8 @@ namespace hearts_test {
 using dravo_test::Headless;
 using plat::WindowMessage;
 
-class HeartsRoomTest : public dravo_test::CardGameTest {
+class HeartsRoomTest : public dravo_test::SignedInCardGameTest {
 protected:
-    void SetUp() override {
-        dravo_test::UseTestSignIn();
-        CardGameTest::SetUp();
-    }
-    void TearDown() override {
-        dravo_test::RemoveTestSignIn();
-        CardGameTest::TearDown();
-    }
-
     // Signs a human in at seat 0 with the pace, then starts Hearts from the main menu.
     void StartHearts(int pace) {
         ASSERT_EQ(m_shell->GetCurrentRoomNum(), SHELL_ROOM_MAIN_MENU);

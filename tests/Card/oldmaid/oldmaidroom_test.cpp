@@ -202,16 +202,16 @@ TEST_F(OldMaidTableTest, ALoneCardIsCentredAndTheLosersTrollLiesOffsetFaceUpTheO
     EXPECT_EQ(Card(OLDMAID_WEST, 0)->m_nCard, FACE_DOWN_CARD);
     EXPECT_EQ(Card(OLDMAID_WEST, 0)->m_nOrientation, 1) << "a lone troll lies the other way";
     ASSERT_TRUE(PlayUntil([this] { return SouthPicks(); }));
-    m_shell->m_lines.clear();
+    Lines().m_lines.clear();
     ClickCard(Card(OLDMAID_EAST, 0));
     ASSERT_TRUE(RunUntil([this] { return SouthWaits() && State().CountCards(OLDMAID_SOUTH) == 2; }));
     ClickCard(Card(OLDMAID_SOUTH, 0));
     ClickCard(Card(OLDMAID_SOUTH, 1));
     ASSERT_TRUE(RunUntil([this] { return Game().IsStatisticsRecorded(); }));
     // South's last two cards: a computer says South is out; the last pair says nothing more.
-    EXPECT_EQ(m_shell->CountSituation(4097), 1);
-    EXPECT_EQ(m_shell->CountSituation(4099), 0);
-    for (const LineRequest& line : m_shell->m_lines) EXPECT_NE(line.m_nSpeaker, OLDMAID_SOUTH);
+    EXPECT_EQ(Lines().CountSituation(4097), 1);
+    EXPECT_EQ(Lines().CountSituation(4099), 0);
+    for (const LineRequest& line : Lines().m_lines) EXPECT_NE(line.m_nSpeaker, OLDMAID_SOUTH);
     ASSERT_TRUE(RunUntil([this] {
         auto* done = Running<OldMaidHandDoneScript>();
         return !m_room->HasActiveScript() || (done && done->GetState() >= 1);
@@ -227,7 +227,7 @@ TEST_F(OldMaidTableTest, ALoneCardIsCentredAndTheLosersTrollLiesOffsetFaceUpTheO
 TEST_F(OldMaidTableTest, AComputersLastPairIsShownFaceUpAndDrawsNoRemark) {
     StartOldMaid(0, false);
     ASSERT_TRUE(PlayUntil([this] { return SouthPicks(); }));
-    m_shell->m_lines.clear();
+    Lines().m_lines.clear();
     bool pairSeen = false, fromHumanFaceUp = false;
     m_onFrame = [&] {
         if (auto* pair = Running<OldMaidRemoveSinglePairScript>(); pair && pair->GetState() >= 1) {
@@ -244,8 +244,8 @@ TEST_F(OldMaidTableTest, AComputersLastPairIsShownFaceUpAndDrawsNoRemark) {
     m_onFrame = nullptr;
     EXPECT_TRUE(pairSeen);
     EXPECT_TRUE(fromHumanFaceUp) << "a card taken from the human flies face up";
-    EXPECT_EQ(m_shell->CountSituation(4095), 0);
-    EXPECT_EQ(m_shell->CountSituation(4093), 0);
+    EXPECT_EQ(Lines().CountSituation(4095), 0);
+    EXPECT_EQ(Lines().CountSituation(4093), 0);
 }
 
 TEST_F(OldMaidTableTest, CardsBetweenComputersFlyFaceDownAndTheQuickDealFliesNothing) {

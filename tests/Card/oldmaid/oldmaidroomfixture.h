@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,21 +16,11 @@
 #include "Card/oldmaid/oldmaidgamedata.h"
 #include "Card/oldmaid/oldmaidroom.h"
 #include "Card/oldmaid/oldmaidstate.h"
-#include "app/cardgames.h"
-#include "kivlib/kivbutton.h"
-#include "kivlib/kivplane.h"
 #include "kivlib/platform/application.h"
-#include "kivlib/platform/random.h"
-#include "kivlib/platform/resman.h"
-#include "kivlib/platform/syswindow.h"
-#include "kivlib/platform/window.h"
-#include "shell/card/carddisplay.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
-#include "shell/gameregistry.h"
 #include "shell/player.h"
-#include "tests/support/apptestfixture.h"
-#include "tests/support/program/testplayer.h"
+#include "tests/Card/tutorial/cardgametest.h"
 
 namespace oldmaid_test {
 
@@ -55,44 +43,12 @@ public:
     std::vector<LineRequest> m_lines;
 };
 
-class OldMaidRoomTest : public dravo_test::AppSandboxTest {
+class OldMaidRoomTest : public dravo_test::CardGameTest {
 protected:
-    void SetUp() override {
-        AppSandboxTest::SetUp();
-#ifndef DRAVO_ASSETS_BUILT
-        GTEST_SKIP() << "the archives are not built";
-#endif
+    CardShell* CreateShell(CardGameList games) override {
         WriteSettings("LogSoundNumbers=1\n");
-        Headless().m_display.Reset();
-        Headless().m_boxes.Clear();
-        Headless().m_clock.SetMilliseconds(1000);
-        AddArchiveDirectory(DRAVO_PROGRAM_DIR);
-        AddArchiveName("l8n-en.pod");
-        AddArchiveName("Dravo Card Games.pod");
-        ASSERT_TRUE(m_app.ScanArchives());
-        SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
-        ResetGameDataRegistry();
-        m_shell = new RecordingShell(GetCardGames());
-        pCardShell = m_shell;
-        m_shell->InstallGameDescriptors();
-        m_shell->LoadStringSets();
-        m_shell->Init();
-        Step(3);
-    }
-    void TearDown() override {
-        if (m_shell) {
-            m_shell->Shutdown();
-            delete m_shell;
-        }
-        pCardShell = nullptr;
-        ResetGameDataRegistry();
-        ClearCardDragging();
-        SetPlaneWindowFactory(nullptr);
-        ClearArchiveDirectories();
-        ClearArchiveNames();
-        Headless().m_display.Reset();
-        Headless().m_boxes.Clear();
-        AppSandboxTest::TearDown();
+        m_recording = new RecordingShell(games);
+        return m_recording;
     }
 
     // Signs a human in at seat 0 with the pace and tutorial mode, then starts Old Maid from the
@@ -110,54 +66,10 @@ protected:
         m_room = pOldMaidRoom;
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            Headless().m_clock.Advance(17);
-            m_shell->Doit();
-            if (m_onFrame) m_onFrame();
-        }
-    }
-    bool RunUntil(const std::function<bool()>& done, int frames = 20000) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
-    }
-    void Send(plat::WindowMessage::Kind kind, int x, int y, bool right) {
-        plat::WindowMessage message;
-        message.kind = kind;
-        message.x = x;
-        message.y = y;
-        message.right = right;
-        Headless().m_display.QueueMessage(message);
-        Headless().m_display.PumpEvents(nullptr);
-    }
-    void Click(int x, int y, bool right = false) {
-        Send(plat::WindowMessage::MouseMove, x, y, false);
-        Send(plat::WindowMessage::MouseDown, x, y, right);
-        Send(plat::WindowMessage::MouseUp, x, y, right);
-        Step();
-    }
-    void ClickButton(kivButton* button) {
-        ASSERT_NE(button, nullptr);
-        kivPlane* plane = button->GetPlane();
-        Click(plane->GetLeft() + button->GetX() + button->GetWidth() / 2,
-              plane->GetTop() + button->GetY() + button->GetHeight() / 2);
-    }
-
-    OldMaidState& State() {
-        return *pOldMaidState;
-    }
-    OldMaidGame& Game() {
-        return *pOldMaidGame;
-    }
-    OldMaidDisplay& Display() {
-        return *pOldMaidDisplay;
-    }
-    OldMaidCardDisplay* Card(int seat, int slot) {
-        return Display().GetPlayer(seat)->GetCard(slot);
-    }
+    OldMaidState& State() { return *pOldMaidState; }
+    OldMaidGame& Game() { return *pOldMaidGame; }
+    OldMaidDisplay& Display() { return *pOldMaidDisplay; }
+    OldMaidCardDisplay* Card(int seat, int slot) { return Display().GetPlayer(seat)->GetCard(slot); }
 
     // Nothing moves and nothing is scheduled: the flow waits for South's click.
     bool SouthWaits() {
@@ -242,9 +154,7 @@ protected:
         while (slot < OLDMAID_HAND_SLOTS) State().SetCard(seat, slot++, EMPTY_CARD);
         Display().Refresh();
     }
-    int SoundsPlayed(int sound) {
-        return CountInLog("resourceID = " + std::to_string(sound) + ",");
-    }
+    int SoundsPlayed(int sound) { return CountInLog("resourceID = " + std::to_string(sound) + ","); }
 
     OldMaidGameData Statistics() {
         OldMaidGameData data;
@@ -252,9 +162,11 @@ protected:
         return data;
     }
 
-    RecordingShell* m_shell = nullptr;
+    // The lines the characters were asked to say.
+    RecordingShell& Lines() { return *m_recording; }
+
+    RecordingShell* m_recording = nullptr;
     OldMaidRoom* m_room = nullptr;
-    std::function<void()> m_onFrame;
 };
 
 inline CardCode Animal(int rank, int suit = 1) {

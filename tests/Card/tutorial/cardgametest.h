@@ -17,6 +17,7 @@
 #include "shell/card/carddisplay.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
+#include "tests/Card/testsignin.h"
 #include "tests/support/apptestfixture.h"
 #include "tests/support/program/testplayer.h"
 
@@ -38,7 +39,7 @@ protected:
         ASSERT_TRUE(m_app.ScanArchives());
         SetPlaneWindowFactory([]() -> VWindow* { return new Window; });
         ResetGameDataRegistry();
-        m_shell = new CardShell(Games());
+        m_shell = CreateShell(Games());
         pCardShell = m_shell;
         m_shell->InstallGameDescriptors();
         m_shell->LoadStringSets();
@@ -48,6 +49,10 @@ protected:
     // The game table the shell is built from.
     virtual CardGameList Games() {
         return GetCardGames();
+    }
+    // The shell the test drives; the settings file is read when it is built.
+    virtual CardShell* CreateShell(CardGameList games) {
+        return new CardShell(games);
     }
 
     void TearDown() override {
@@ -107,9 +112,13 @@ protected:
         Send(plat::WindowMessage::MouseUp, x, y, right);
         Step();
     }
+    // The button's middle on its plane.
     void ClickButton(kivButton* button) {
         ASSERT_NE(button, nullptr);
-        Click(button->GetX() + button->GetWidth() / 2, button->GetY() + button->GetHeight() / 2);
+        kivPlane* plane = button->GetPlane();
+        const int left = plane ? plane->GetLeft() : 0;
+        const int top = plane ? plane->GetTop() : 0;
+        Click(left + button->GetX() + button->GetWidth() / 2, top + button->GetY() + button->GetHeight() / 2);
     }
     void PressKey(int key) {
         plat::WindowMessage message;
@@ -124,6 +133,19 @@ protected:
 
     CardShell* m_shell = nullptr;
     std::function<void()> m_onFrame;  // called after every frame when set
+};
+
+// The same, started past its sign-in.
+class SignedInCardGameTest : public CardGameTest {
+protected:
+    void SetUp() override {
+        UseTestSignIn();
+        CardGameTest::SetUp();
+    }
+    void TearDown() override {
+        RemoveTestSignIn();
+        CardGameTest::TearDown();
+    }
 };
 
 }  // namespace dravo_test

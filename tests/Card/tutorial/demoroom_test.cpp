@@ -63,10 +63,12 @@ TEST_F(DemoTest, TheGuestPlaysAndAKeyBringsThePlayerBackUntouched) {
 
 TEST_F(DemoTest, StepsOfGamesNotInTheBuildArePassedOver) {
     SignIn("Sam", "user3.log");
-    // Hearts and Go Fish are the games of the table this build plays; the rest are passed over.
+    // Hearts, Solitaire and Go Fish are the games of the table this build plays; the rest are
+    // passed over.
     EXPECT_TRUE(IsDemoGameAvailable(0));
     EXPECT_TRUE(IsDemoGameAvailable(2));
-    for (int game : {13, 18, 7, 20, 17, 24}) EXPECT_FALSE(IsDemoGameAvailable(game)) << game;
+    EXPECT_TRUE(IsDemoGameAvailable(13));
+    for (int game : {18, 7, 20, 17, 24}) EXPECT_FALSE(IsDemoGameAvailable(game)) << game;
     DemoState& demo = GetDemoState();
     EXPECT_EQ(AdvanceDemo(), 100) << "the first call starts the demonstration";
     EXPECT_TRUE(demo.setUp);
@@ -75,6 +77,12 @@ TEST_F(DemoTest, StepsOfGamesNotInTheBuildArePassedOver) {
     // Not ready yet: nothing moves.
     EXPECT_EQ(AdvanceDemo(), 0);
     EXPECT_EQ(demo.step, 0);
+    // The three solitaire steps, then Go Fish past the games this build lacks.
+    for (int step : {1, 2, 3}) {
+        demo.stepReady = true;
+        EXPECT_EQ(AdvanceDemo(), 300);
+        EXPECT_EQ(demo.step, step);
+    }
     demo.stepReady = true;
     EXPECT_EQ(AdvanceDemo(), 2000);
     EXPECT_EQ(demo.step, 7) << "Go Fish, past the games this build lacks";
