@@ -5,7 +5,12 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/solitaire/eightoff/eight.h"
+#include "Card/solitaire/fourfree/freecell.h"
+#include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/seahaven/seahaven.h"
 #include "Card/solitaire/solitairemodule.h"
+#include "Card/solitaire/solroom.h"
 
 namespace {
 
@@ -13,13 +18,36 @@ constexpr const CardGameModule* kCardGames[] = {
     &kHeartsModule, &kCrazyEightsModule, &kGoFishModule, &kOldMaidModule, &kSolitaireModule, &kBridgeModule,
 };
 
+// The solitaire room's variant factory: the class of each type that has one.
+template <class Game>
+Solitaire_Game* NewVariant(SolitaireHost& host) {
+    return new Game(host);
+}
+
+struct SolitaireVariantRow {
+    int nType;
+    SolVariantFactory pfnCreate;
+};
+
+constexpr SolitaireVariantRow kSolitaireVariants[] = {
+    {12, &NewVariant<Eight>},
+    {17, &NewVariant<FreeCell>},
+    {21, &NewVariant<Klondike>},
+    {28, &NewVariant<SeaHaven>},
+};
+
 }  // namespace
+
+void InstallSolitaireVariants() {
+    for (const SolitaireVariantRow& row : kSolitaireVariants) SetSolitaireVariant(row.nType, row.pfnCreate);
+}
 
 CardGameList GetCardGames() {
     return kCardGames;
 }
 
 Shell* CreateCardGamesShell() {
+    InstallSolitaireVariants();
     Shell* shell = CreateCardShell(kCardGames);
     pCardShell->InstallGameDescriptors();
     return shell;

@@ -333,6 +333,16 @@ void Solitaire_Game::ShuffleAndDeal(bool noSearch) {
     m_bSameDeal = false;
 }
 
+void Solitaire_Game::SetDealOrder(std::span<const uint8_t> order) {
+    for (size_t i = 0; i < order.size() && i < m_anDealOrder.size(); ++i) m_anDealOrder[i] = order[i];
+    m_bSameDeal = true;
+}
+
+void Solitaire_Game::ApplyOptions() {
+    for (int i = 0; i < m_nRegisteredPiles; ++i) m_apPiles[i]->Relay(-1);
+    if (IsOverOrUntouched() && !IsArcadeGame()) ReadOptions();
+}
+
 void Solitaire_Game::CreateStock() {
     if (!HasStock()) return;
     int x = 0, y = 0;

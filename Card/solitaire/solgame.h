@@ -119,6 +119,9 @@ public:
     virtual void ApplySearchDeal(SolitaireSearchState* state) {}
     virtual int GetSearchDifficulty() { return 4; }
     virtual void HideTable();
+    // The options page was confirmed: every pile re-laid and, while the game is over or
+    // untouched (not in the arcade types), the options read again.
+    virtual void ApplyOptions();
 
     // The framework's own operations.
     int GetType() const { return m_nType; }
@@ -131,6 +134,11 @@ public:
     // the pile is in it already.
     bool RegisterPile(SolHand* pile);
     void ShuffleAndDeal(bool noSearch);
+    // The room deals a new game with a fresh shuffle at its next tick.
+    void StartNewDeal() { StopAnimations(); }
+    // The next deal lays the deck out in this order (deck index to packed card), as a same
+    // deal does.
+    void SetDealOrder(std::span<const uint8_t> order);
     // Searches fresh shuffles until one can be won or the player cancels (solsearchdriver.cpp).
     void RunWinnableSearch();
     void CreateStock();

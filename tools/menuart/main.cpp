@@ -25,6 +25,7 @@
 #include "tools/menuart/facemakerdialogart.h"
 #include "tools/menuart/solitaireart.h"
 #include "tools/menuart/solitairechooserart.h"
+#include "tools/menuart/solvariantart.h"
 #include "tools/menuart/wizardart.h"
 
 namespace fs = std::filesystem;
@@ -692,7 +693,8 @@ int main(int argc, char** argv) {
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return 1;
     return WriteNavigationSprites(folder) && WriteFaceMakerSprites(folder) && WriteSolitaireSprites(folder) &&
-                   WriteSolitaireChooserSprites(folder) && WriteBridgeSprites(folder)
+                   WriteSolVariantSprites(folder) && WriteSolitaireChooserSprites(folder) &&
+                   WriteBridgeSprites(folder)
                ? 0
                : 1;
 }

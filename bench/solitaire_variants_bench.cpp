@@ -1,0 +1,120 @@
+// The solitaire variants' work after every move on a crowded table: the end-of-move test (win,
+// blocked test, stock) and the playable-card highlights, each variant on its own table. The
+// target is well under a millisecond a move.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "Card/solitaire/eightoff/eight.h"
+#include "Card/solitaire/fourfree/freecell.h"
+#include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/seahaven/seahaven.h"
+#include "Card/solitaire/solitairesettings.h"
+#include "Card/solitaire/solstock.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/headless/headlessplatform.h"
+#include "kivlib/platform/platform.h"
+
+namespace {
+
+class BenchHost : public SolitaireHost {
+public:
+    explicit BenchHost(int type) {
+        SolitaireSettings settings;
+        settings.InitOptions();
+        settings.m_anOptions[type] |= 1 << kSolOptionShowPlayable;
+        settings.Write(m_block, sizeof(m_block));
+    }
+    uint8_t* GetGameData() override { return m_block; }
+    int ShowMessageBox(const char*, const char*, unsigned) override { return plat::IDNO; }
+    uint8_t m_block[SOLITAIRE_GAME_DATA_SIZE] = {};
+};
+
+// The game's whole deck laid out face up over its piles by `pileOf` (deck index to pile).
+void Crowd(Solitaire_Game& game, const std::function<int(int)>& pileOf) {
+    game.NewGame(true);
+    for (int p = 0; p < game.GetPileCount(); ++p) game.GetHand(p)->RemoveAll();
+    game.m_bDealing = true;
+    for (int i = 0; i < game.GetDeck()->Size(); ++i) {
+        SolCard* card = game.GetDeck()->GetCard(i);
+        SolHand* pile = game.GetHand(pileOf(i));
+        pile->AddCard(card);
+        card->SetPosition(pile->GetNextX(), pile->GetNextY());
+        if (pile->IsSpread()) pile->AdvanceFan();
+        card->ShowFace();
+    }
+    game.m_bDealing = false;
+    if (game.GetStock()) game.GetStock()->SetCount(0);
+    game.m_bClaimOffered = true;
+}
+
+struct Fixture {
+    Fixture(int type, const std::function<Solitaire_Game*(SolitaireHost&)>& create)
+        : m_app(m_platform), m_host(type) {
+        m_folder = std::filesystem::temp_directory_path() / "dravo-solitaire-variants-bench";
+        std::filesystem::create_directories(m_folder);
+        std::filesystem::current_path(m_folder);
+        m_platform.m_folders.SetAppDataFolder((m_folder / "appdata").string());
+        m_app.Init();
+        m_game.reset(create(m_host));
+    }
+    ~Fixture() {
+        m_game.reset();
+        m_app.Shutdown();
+        std::error_code error;
+        std::filesystem::remove_all(m_folder, error);
+    }
+    // The work the room does after a move.
+    void AfterMove() {
+        m_game->CheckGameOver();
+        m_game->ShowPlayableCards();
+    }
+    plat::HeadlessPlatform m_platform;
+    VApplication m_app;
+    std::filesystem::path m_folder;
+    BenchHost m_host;
+    std::unique_ptr<Solitaire_Game> m_game;
+};
+
+// Klondike with all 52 cards face up in the seven columns (10, 9, 8, 7, 7, 6 and 5 deep).
+void BM_KlondikeAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(21, [](SolitaireHost& host) { return new Klondike(host); });
+    static const int kEnds[7] = {10, 19, 27, 34, 41, 47, 52};
+    Crowd(*fixture.m_game, [](int i) {
+        int column = 0;
+        while (i >= kEnds[column]) ++column;
+        return column;
+    });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_KlondikeAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Four Free with its cells full and the other 48 cards six deep in the columns.
+void BM_FourFreeAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(17, [](SolitaireHost& host) { return new FreeCell(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 4 ? 8 + i : (i - 4) % 8; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_FourFreeAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Eight Off with its cells full and the other 44 cards in the columns.
+void BM_EightOffAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(12, [](SolitaireHost& host) { return new Eight(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 8 ? 8 + i : (i - 8) % 8; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_EightOffAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Seahaven Towers with its cells full and the other 48 cards in the columns.
+void BM_SeaHavenAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(28, [](SolitaireHost& host) { return new SeaHaven(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 4 ? 10 + i : (i - 4) % 10; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_SeaHavenAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

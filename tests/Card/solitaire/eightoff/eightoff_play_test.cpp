@@ -1,0 +1,58 @@
+// Eight Off played by the kit: the seeded random player over the option mixes, and deals found
+// winnable won along their model's moves with each mix the model reads.
+#include <gtest/gtest.h>
+
+#include "Card/solitaire/eightsearchstate.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/random.h"
+#include "tests/Card/solitaire/eightoff/eightoffkit.h"
+#include "tests/support/apptestfixture.h"
+
+namespace {
+
+using namespace eightoff_test;
+using sol_kit::SolKitOutcome;
+using sol_kit::SolKitPlayer;
+using sol_kit::SolKitTable;
+
+constexpr int kMixes[] = {0, kOnlyKings, kFourToReserves, kOnlyKings | kFourToReserves};
+// A deal with a free cell never ends by itself; the cap stays below a card's 500-move undo
+// history, so the player can still undo a capped deal back to its start.
+constexpr int kActionCap = 400;
+
+class EightOffPlayTest : public dravo_test::AppSandboxTest {
+protected:
+    void PlaySeeds(uint32_t first, uint32_t seeds) {
+        for (uint32_t seed = first; seed < first + seeds; ++seed) {
+            const int mix = kMixes[seed % 4];
+            SolKitTable table(Variant());
+            table.SetOptions(mix | (seed & 4 ? kShowPlayable : 0) | (seed & 8 ? kRolloverHelp : 0));
+            ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
+            SolKitPlayer(table, seed).Play(kActionCap);
+            ASSERT_FALSE(HasFailure()) << "options " << mix << " seed " << seed;
+        }
+    }
+};
+
+TEST_F(EightOffPlayTest, RandomPlayKeepsTheKitsInvariantsInEveryOptionMix) {
+    PlaySeeds(1, 100);
+}
+
+TEST_F(EightOffPlayTest, SlowAThousandDealsAcrossTheOptionMixes) {
+    PlaySeeds(1000, 1000);
+}
+
+TEST_F(EightOffPlayTest, FoundDealsAreDealtAsTheModelDealtThemAndWonAlongItsMoves) {
+    for (int mix : kMixes) {
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            SCOPED_TRACE("options " + std::to_string(mix) + " seed " + std::to_string(seed));
+            SolKitTable table(Variant());
+            table.SetOptions(mix | kWinnable);
+            m_app.GetRandom()->SetSeed(static_cast<int32_t>(seed));
+            cell_kit::WinAlongTheModel<EightSearchState>(table, seed, {kFirstCell, kFirstFoundation});
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+}  // namespace

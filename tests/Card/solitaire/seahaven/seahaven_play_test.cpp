@@ -1,0 +1,53 @@
+// Seahaven Towers played by the kit: the seeded random player with the display options mixed
+// in, and deals found winnable won along their model's moves.
+#include <gtest/gtest.h>
+
+#include "Card/solitaire/seahavensearchstate.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/random.h"
+#include "tests/Card/solitaire/seahaven/seahavenkit.h"
+#include "tests/support/apptestfixture.h"
+
+namespace {
+
+using namespace seahaven_test;
+using sol_kit::SolKitPlayer;
+using sol_kit::SolKitTable;
+
+// A deal with a free cell never ends by itself; the cap stays below a card's 500-move undo
+// history, so the player can still undo a capped deal back to its start.
+constexpr int kActionCap = 400;
+
+class SeaHavenPlayTest : public dravo_test::AppSandboxTest {
+protected:
+    void PlaySeeds(uint32_t first, uint32_t seeds) {
+        for (uint32_t seed = first; seed < first + seeds; ++seed) {
+            SolKitTable table(Variant());
+            table.SetOptions((seed & 1 ? kShowPlayable : 0) | (seed & 2 ? kRolloverHelp : 0));
+            ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
+            SolKitPlayer(table, seed).Play(kActionCap);
+            ASSERT_FALSE(HasFailure()) << "seed " << seed;
+        }
+    }
+};
+
+TEST_F(SeaHavenPlayTest, RandomPlayKeepsTheKitsInvariants) {
+    PlaySeeds(1, 100);
+}
+
+TEST_F(SeaHavenPlayTest, SlowAThousandDeals) {
+    PlaySeeds(1000, 1000);
+}
+
+TEST_F(SeaHavenPlayTest, FoundDealsAreDealtAsTheModelDealtThemAndWonAlongItsMoves) {
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        SolKitTable table(Variant());
+        table.SetOptions(kWinnable);
+        m_app.GetRandom()->SetSeed(static_cast<int32_t>(seed));
+        cell_kit::WinAlongTheModel<SeahavenSearchState>(table, seed, {kFirstCell, kFirstFoundation});
+        if (HasFatalFailure()) return;
+    }
+}
+
+}  // namespace
