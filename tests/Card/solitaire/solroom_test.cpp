@@ -230,6 +230,21 @@ TEST_F(SolRoomTest, RestoringASaveReplacesTheGameAndDisablesItsTypeItem) {
     ASSERT_TRUE(RunUntil([] { return IsPlaying(); }));
 }
 
+TEST_F(SolRoomTest, RestoringASaveOfAnotherTypeMakesThatTypesGame) {
+    // The test variant keeps one record for every type, so a 3 Towers block restores as Klondike.
+    Enter(kTowers, false);
+    std::vector<uint8_t> block(Room().GetSaveStateSize());
+    Room().SaveState(block.data());
+
+    // The shell restores the profile, which names the saved type, before the room's record.
+    Game().GetProfile().SetSolitaireType(kKlondikeType);
+    Room().RestoreState(block.data());
+    ASSERT_NE(Room().GetGame(), nullptr);
+    EXPECT_EQ(Game().GetType(), kKlondikeType);
+    EXPECT_FALSE(Room().IsMenuItemEnabled(3101008 + kKlondikeType));
+    EXPECT_TRUE(Room().IsMenuItemEnabled(3101008 + kTowers));
+}
+
 TEST_F(SolRoomTest, SeededPlayThroughTheRoomSavesAndRestoresIdentically) {
     Enter(kKlondikeType);
     std::mt19937 random(2024);
