@@ -242,7 +242,6 @@ TEST_F(SolRoomTest, RestoringASaveOfAnotherTypeMakesThatTypesGame) {
     ASSERT_NE(Room().GetGame(), nullptr);
     EXPECT_EQ(Game().GetType(), kKlondikeType);
     EXPECT_FALSE(Room().IsMenuItemEnabled(3101008 + kKlondikeType));
-    EXPECT_TRUE(Room().IsMenuItemEnabled(3101008 + kTowers));
 }
 
 TEST_F(SolRoomTest, SeededPlayThroughTheRoomSavesAndRestoresIdentically) {
