@@ -52,6 +52,10 @@ std::vector<std::string> XvfbChildEnvironment() {
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
         if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("LSAN_OPTIONS=", 0) == 0) continue;
+        // The child runs the one test it is given, whatever shard its parent ran.
+        if (entry.rfind("GTEST_TOTAL_SHARDS=", 0) == 0 || entry.rfind("GTEST_SHARD_INDEX=", 0) == 0 ||
+            entry.rfind("GTEST_SHARD_STATUS_FILE=", 0) == 0)
+            continue;
         env.push_back(entry);
     }
     env.push_back("LSAN_OPTIONS=suppressions=" + std::string(DRAVO_SOURCE_DIR) +
