@@ -269,9 +269,10 @@ TEST_F(CrazyXvfb, InThePlayersOwnDesignAnEightNamesItsSuitOnThePanel) {
     const CrazySwitchesForTest design({.mauMauRules = false, .ownArtwork = false});
     StartCrazy(false, 2, CRAZY_GAMETYPE_NORMAL);
     ASSERT_TRUE(Run([] { return HumanToMove(); }, 30000));
-    // Seat 0's first card becomes the eight of clubs; the pack stays whole.
+    // Seat 0's first card becomes an eight other than the up-card; the pack stays whole.
     CrazyStateBlock& b = pCrazyState->Live();
-    const CardCode eight = MakeCard(8, CLUBS);
+    const CardCode eight =
+        pCrazyState->GetUpcard() == MakeCard(8, CLUBS) ? MakeCard(8, DIAMONDS) : MakeCard(8, CLUBS);
     CardCode& first = b.m_aSeats[0].m_aHand[0];
     auto swapIn = [&](CardCode* at) {
         if (*at != eight) return false;
