@@ -5,9 +5,12 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/solitaire/canfield/canfield.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
+#include "Card/solitaire/fourseasons/fourseasons.h"
 #include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/penguin/penguin.h"
 #include "Card/solitaire/seahaven/seahaven.h"
 #include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solroom.h"
@@ -30,9 +33,8 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
-    {12, &NewVariant<Eight>},
-    {17, &NewVariant<FreeCell>},
-    {21, &NewVariant<Klondike>},
+    {8, &NewVariant<Canfield>},     {12, &NewVariant<Eight>},    {17, &NewVariant<FreeCell>},
+    {18, &NewVariant<FourSeasons>}, {21, &NewVariant<Klondike>}, {24, &NewVariant<Penguin>},
     {28, &NewVariant<SeaHaven>},
 };
 

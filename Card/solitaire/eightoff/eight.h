@@ -5,39 +5,29 @@
 
 #include <cstdint>
 
-#include "Card/solitaire/eightoff/eightrecord.h"
-#include "Card/solitaire/solvariant.h"
+#include "Card/solitaire/solcellgame.h"
 
-class Eight : public SolVariant {
+class Eight : public SolCellGame {
 public:
     explicit Eight(SolitaireHost& host);
 
     void ReadOptions() override;
-    void AfterDeal() override;
+    void AfterDeal() override { PlaceButtonsLow(); }
     void CreatePiles() override;
     bool IsDealDone(SolHand* pile) override;
     int NextDealPile(int index) override;
-    void StartPlay() override;
-    int GetSaveRecordSize() override { return kEightRecordSize; }
-    void WriteSaveRecord(uint8_t* record) override;
-    void RestoreSaveRecord(const uint8_t* record) override;
-    bool HasMovesLeft() override;
-    void ApplyOptions() override;
-    bool IsWon() override { return m_nScore == 52; }
     bool GetRuleFlag(int index) override;
-    bool WantsWinnableDeal() override { return m_bWinnableOnly != 0; }
     SolitaireSearchState* NewSearchState() override;
     void ApplySearchDeal(SolitaireSearchState* state) override;
     int GetSearchDifficulty() override { return 0; }
 
     uint8_t m_bOnlyKings = 0;
     uint8_t m_bFourToReserves = 0;
-    uint8_t m_bWinnableOnly = 0;
 
 protected:
     SolHand* NewPile() override;
-
-private:
+    const SolRecordShape& GetRecordShape() const override;
+    int GetDealOptions() const override { return m_bFourToReserves | m_bWinnableOnly << 1; }
     // Every column's empty rule from the kings-only option.
-    void SetEmptyRule();
+    void ApplyRuleOptions() override;
 };

@@ -2,50 +2,73 @@
 
 #include <array>
 
-#include "Card/solitaire/fourfree/freecellhand.h"
 #include "Card/solitaire/fourfreesearchstate.h"
-#include "Card/solitaire/solcard.h"
-#include "Card/solitaire/solhand.h"
 
 namespace {
 
 constexpr int kType = 17;
 constexpr int kColumns = 8;
-constexpr int kFirstCell = 8;
-constexpr int kCells = 4;
-constexpr int kFirstFoundation = 12;
 
-// The record's card slots in restore order: columns, foundations, cells.
-std::array<SolSlotRun, 16> SlotRuns(FreeCellRecord& record) {
-    std::array<SolSlotRun, 16> runs{};
-    for (int c = 0; c < kColumns; ++c) runs[c] = {c, record.anColumns[c]};
-    for (int f = 0; f < 4; ++f) runs[kColumns + f] = {kFirstFoundation + f, record.anFoundations[f]};
-    for (int c = 0; c < kCells; ++c) runs[kColumns + 4 + c] = {kFirstCell + c, record.anCells[c]};
-    return runs;
-}
+constexpr int kColumnXs[8] = {85, 163, 241, 319, 398, 476, 555, 633};
+constexpr int kFoundationXs[4] = {398, 476, 555, 633};
 
-// The next card of the foundation's suit, or an ace on an empty one.
-bool GoesOnFoundation(const SolCard* card, const SolCard* top) {
-    if (!card) return false;
-    if (!top) return card->GetRank() == 1;
-    return card->GetSuit() == top->GetSuit() && card->GetRank() == top->GetRank() + 1;
-}
+constexpr std::array<SolPileLayout, 3> kLayout = {{
+    {.nFirst = 0,
+     .nLast = 7,
+     .nKind = SOL_TABLEAU,
+     .nHomeY = 115,
+     .pHomeXs = kColumnXs,
+     .nDirection = 0,
+     .bSpread = true,
+     .nMaxCards = 18,
+     .nBuildRule = 7,
+     .nEmptyRule = 4,
+     .bPileView = false,
+     .bOutline = true},
+    {.nFirst = 8,
+     .nLast = 11,
+     .nKind = SOL_RESERVE,
+     .nHomeY = 3,
+     .pHomeXs = kColumnXs,
+     .nDirection = 0,
+     .bSpread = true,
+     .nMaxCards = 1,
+     .nBuildRule = 10,
+     .nEmptyRule = 4,
+     .bPileView = false,
+     .bOutline = true},
+    {.nFirst = 12,
+     .nLast = 15,
+     .nKind = SOL_FOUNDATION,
+     .nHomeY = 3,
+     .pHomeXs = kFoundationXs,
+     .nDirection = -1,
+     .bSpread = false,
+     .nMaxCards = 13,
+     .nBuildRule = 4,
+     .nEmptyRule = 1,
+     .nLock = 2,
+     .bPileView = true,
+     .bOutline = true},
+}};
 
-// One rank below and of the other colour.
-bool GoesOnto(const SolCard* card, const SolCard* onto) {
-    return card && onto && card->GetRank() + 1 == onto->GetRank() && card->GetColour() != onto->GetColour();
-}
-
-bool IsFull(SolHand* column) {
-    return column->Size() >= column->m_nMaxCards;
-}
+// Restore order: columns, foundations, cells.
+constexpr SolSlotBlock kSlots[] = {{0, 8, 18, 0}, {12, 4, 13, 148}, {8, 4, 1, 144}};
+constexpr SolRecordShape kRecord = {
+    .nSize = 1692, .blocks = kSlots, .nNextXAt = 200, .nNextYAt = 264, .nCommonAt = 328};
 
 }  // namespace
 
-FreeCell::FreeCell(SolitaireHost& host) : SolVariant(host, kType) {}
+FreeCell::FreeCell(SolitaireHost& host)
+    : SolCellGame(host, kType, {.nColumns = kColumns, .nFirstCell = 8, .nCells = 4, .nFirstFoundation = 12}) {
+}
 
 SolHand* FreeCell::NewPile() {
-    return new FreeCellHand(*this);
+    return new SolTableHand(*this, kLayout, 18, 20);
+}
+
+const SolRecordShape& FreeCell::GetRecordShape() const {
+    return kRecord;
 }
 
 void FreeCell::ReadOptions() {
@@ -60,85 +83,10 @@ int FreeCell::NextDealPile(int index) {
     return (index + 1) % kColumns;
 }
 
-void FreeCell::StartPlay() {
-    RecordTime(true);
-}
-
-bool FreeCell::HasMovesLeft() {
-    const auto goesHome = [this](const SolCard* card) {
-        for (int f = kFirstFoundation; f < kFirstFoundation + 4; ++f)
-            if (GoesOnFoundation(card, GetHand(f)->GetTopCard())) return true;
-        return false;
-    };
-    bool cellEmpty = false;
-    for (int c = kFirstCell; c < kFirstCell + kCells; ++c) {
-        const SolCard* card = GetHand(c)->GetTopCard();
-        cellEmpty = cellEmpty || !card;
-        if (goesHome(card)) return true;
-    }
-    for (int c = kFirstCell; c < kFirstCell + kCells; ++c) {
-        const SolCard* card = GetHand(c)->GetTopCard();
-        if (!card) continue;
-        for (int t = 0; t < kColumns; ++t) {
-            // A full column takes nothing, though its top would fit.
-            if (IsFull(GetHand(t))) continue;
-            const SolCard* top = GetHand(t)->GetTopCard();
-            if (!top || GoesOnto(card, top)) return true;
-        }
-    }
-    bool columnHeld = false;
-    for (int t = 0; t < kColumns; ++t) columnHeld = columnHeld || GetHand(t)->Size() > 0;
-    if (columnHeld && cellEmpty) return true;
-    for (int t = 0; t < kColumns; ++t)
-        if (goesHome(GetHand(t)->GetTopCard())) return true;
-    for (int i = 0; i < kColumns; ++i) {
-        const SolCard* card = GetHand(i)->GetTopCard();
-        if (!card) continue;
-        for (int j = 0; j < kColumns; ++j) {
-            const SolCard* top = GetHand(j)->GetTopCard();
-            if (!top) return true;
-            if (j != i && GoesOnto(top, card) && !IsFull(GetHand(i))) return true;
-        }
-    }
-    return false;
-}
-
-void FreeCell::ApplyOptions() {
-    const uint8_t winnable = m_bWinnableOnly;
-    Solitaire_Game::ApplyOptions();
-    if (IsOverOrUntouched() && m_bWinnableOnly != winnable) StartNewDeal();
-}
-
 SolitaireSearchState* FreeCell::NewSearchState() {
     return new FourFreeSearchState(this);
 }
 
 void FreeCell::ApplySearchDeal(SolitaireSearchState* state) {
-    auto* model = dynamic_cast<FourFreeSearchState*>(state);
-    if (!model) return;
-    GetDeck()->Shuffle();
-    CopySearchDealToDeck(model->state.deal, *GetDeck());
-}
-
-// ---- The record
-
-void FreeCell::WriteSaveRecord(uint8_t* bytes) {
-    FreeCellRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 16> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    WriteFreeCellRecord(record, std::span<uint8_t, kFreeCellRecordSize>(bytes, kFreeCellRecordSize));
-}
-
-void FreeCell::RestoreSaveRecord(const uint8_t* bytes) {
-    FreeCellRecord record =
-        ReadFreeCellRecord(std::span<const uint8_t, kFreeCellRecordSize>(bytes, kFreeCellRecordSize));
-    const std::array<SolSlotRun, 16> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
-    FinishRestore();
+    LayModelDeal<FourFreeSearchState>(state);
 }
