@@ -29,7 +29,8 @@ constexpr std::array<SolPileLayout, 4> kLayout = {{
      .nMaxCards = 18,
      .nBuildRule = 5,
      .nEmptyRule = 4,
-     .nRunRule = 1,
+     // Any part of a run in suit moves, as the winnable-deal model moves it.
+     .nRunRule = 2,
      .bWrapRanks = true,
      .nFaceUp = 7,
      .bPileView = false,

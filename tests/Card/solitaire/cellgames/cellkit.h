@@ -138,11 +138,13 @@ inline bool SameCard(SolCard* card, CardCode code) {
     return card && card->GetRank() == GetRank(code) && card->GetSuit() == CardSuitToOldSuit(GetSuit(code));
 }
 
-// The table's columns and cells as the model holds them.
+// The table's columns, cells and foundations as the model holds them.
 template <class Model>
 bool SameLayout(Solitaire_Game& game, Model& model, const CellPiles& piles) {
-    for (int p = Model::kFirstReserve; p <= Model::kLastHand; ++p) {
-        const SolStack& stack = model.IsHand(p) ? model.Hand(p) : model.Reserve(p);
+    for (int p = Model::kFirstReserve; p <= Model::kLastFoundation; ++p) {
+        const SolStack& stack = model.IsHand(p)      ? model.Hand(p)
+                                : model.IsReserve(p) ? model.Reserve(p)
+                                                     : model.Foundation(p);
         SolHand* hand = game.GetHand(TablePile<Model>(p, piles));
         if (hand->Size() != stack.Size()) return false;
         for (int i = 0; i < hand->Size(); ++i)
@@ -190,7 +192,8 @@ void WinAlongTheModel(sol_kit::SolKitTable& table, uint32_t seed, const CellPile
     replay.DealRecorded(found.deal);
     ASSERT_TRUE(SameLayout(table.Game(), replay, piles));
     for (int i = 0; i < found.numMoves; ++i) {
-        ASSERT_TRUE(ReplayMove(table, replay, found.moves[i], piles)) << "move " << i;
+        ASSERT_TRUE(ReplayMove(table, replay, found.moves[i], piles))
+            << "move " << i << " from " << found.moves[i].from << " to " << found.moves[i].to;
         replay.ApplyMove(found.moves[i]);
         ASSERT_EQ(table.Check(), "") << "move " << i;
     }

@@ -1,0 +1,45 @@
+// Penguin played by the kit: the seeded random player over the option mixes, and deals found
+// winnable laid out as the model laid them (fourth first too) and won along its moves.
+#include <gtest/gtest.h>
+
+#include "Card/solitaire/penguinsearchstate.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/random.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
+#include "tests/Card/solitaire/penguin/penguinkit.h"
+
+namespace {
+
+using namespace penguin_test;
+
+constexpr int kMixes[] = {0, kFillingRestricted, kFourthFirst, kFillingRestricted | kFourthFirst};
+// A deal with a free cell never ends by itself; the cap stays below a card's undo history.
+constexpr int kActionCap = 400;
+
+class PenguinPlayTest : public cell_kit::CellGameTest<Penguin> {
+protected:
+    PenguinPlayTest() : CellGameTest(Variant()) {}
+};
+
+TEST_F(PenguinPlayTest, RandomPlayKeepsTheKitsInvariantsInEveryOptionMix) {
+    PlaySeeds(1, 100, kMixes, kActionCap);
+}
+
+TEST_F(PenguinPlayTest, SlowAThousandDealsAcrossTheOptionMixes) {
+    PlaySeeds(1000, 1000, kMixes, kActionCap);
+}
+
+TEST_F(PenguinPlayTest, FoundDealsAreDealtAsTheModelDealtThemAndWonAlongItsMoves) {
+    for (int mix : kMixes) {
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            SCOPED_TRACE("options " + std::to_string(mix) + " seed " + std::to_string(seed));
+            sol_kit::SolKitTable table(Variant());
+            table.SetOptions(mix | kWinnable);
+            m_app.GetRandom()->SetSeed(static_cast<int32_t>(seed));
+            cell_kit::WinAlongTheModel<PenguinSearchState>(table, seed, {kFirstCell, kFirstFoundation});
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+}  // namespace
