@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "Card/solitaire/solbuttons.h"
 #include "Card/solitaire/solcard.h"
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solhand.h"
 #include "Card/solitaire/solsearchstate.h"
 #include "Card/solitaire/solstock.h"
+#include "Card/solitaire/solvariant.h"
 #include "tests/Card/solitaire/kit/solkit.h"
 
 namespace cell_kit {
@@ -199,6 +201,86 @@ void WinAlongTheModel(sol_kit::SolKitTable& table, uint32_t seed, const CellPile
     }
     EXPECT_TRUE(table.Game().IsWon());
     EXPECT_TRUE(table.Game().m_bGameOver);
+}
+
+// The game's pile holds the model's stack, face up.
+inline bool SameStack(SolHand* hand, const SolStack& stack) {
+    if (hand->Size() != stack.Size()) return false;
+    for (int i = 0; i < hand->Size(); ++i)
+        if (!SameCard(hand->GetCard(i), stack.cards[i])) return false;
+    return hand->GetTopCard() == nullptr || hand->GetTopCard()->IsFaceUp();
+}
+
+// Finds a winnable deal with a stock game's model as the game's search would, deals it through
+// the game's ApplySearchDeal, checks the layout is the model's and wins along the model's moves:
+// a stock turn is a click on the stock, a turn of the waste back a press of the reset button,
+// and a reserve card the game has already moved into an emptied column is not moved again.
+// `pileOf` gives the table pile of a model's pile.
+template <class Model, class PileOf>
+void WinAlongTheStockModel(sol_kit::SolKitTable& table, uint32_t seed, PileOf pileOf) {
+    Solitaire_Game& game = table.Game();
+    game.ReadOptions();
+    SolSearchCoins coins(seed);
+    Model model(&game);
+    model.SetCoins(&coins);
+    bool won = false;
+    for (int tries = 0; tries < 20000 && !won; ++tries) won = model.Run();
+    ASSERT_TRUE(won);
+    game.ApplySearchDeal(&model);
+    std::vector<uint8_t> order;
+    for (int i = 0; i < 52; ++i) order.push_back(game.GetDeck()->GetCard(i)->GetPackedCard());
+    ASSERT_TRUE(table.Deal(order));
+    const auto found = model.state;
+    Model replay(&game);
+    replay.SetCoins(&coins);
+    replay.state = found;
+    replay.DealRecorded(found.deal);
+    for (int h = 0; h < Model::kLastHand - Model::kFirstHand + 1; ++h)
+        ASSERT_TRUE(SameStack(game.GetHand(pileOf(Model::kFirstHand + h)), replay.state.hands[h]))
+            << "hand " << h;
+    ASSERT_TRUE(SameStack(game.GetHand(pileOf(Model::kFirstFoundation)), replay.state.foundations[0]));
+    ASSERT_EQ(game.GetStock()->GetCount(), replay.state.stock.Size());
+    for (int i = 0; i < found.numMoves; ++i) {
+        const SolSearchMove& move = found.moves[i];
+        SCOPED_TRACE("move " + std::to_string(i) + " from " + std::to_string(move.from) + " to " +
+                     std::to_string(move.to));
+        bool done = true;
+        if (move.from == Model::kStock) {
+            done = table.ClickStock();
+        } else if (move.from == Model::kFlip && move.to == Model::kStock) {
+            auto* variant = dynamic_cast<SolVariant*>(&game);
+            kivButton* reset = variant ? variant->GetStockResetButton() : nullptr;
+            done = reset && reset->IsVisible();
+            if (done) table.Press(reset);
+        } else {
+            SolHand* from = game.GetHand(pileOf(move.from));
+            SolHand* to = game.GetHand(pileOf(move.to));
+            SolCard* card = from->GetTopCard();
+            if (Model::kFirstHand <= move.from && move.from <= Model::kLastHand &&
+                Model::kFirstHand <= move.to && move.to <= Model::kLastHand) {
+                CardCode code = EMPTY_CARD;
+                if constexpr (requires { replay.FindMovableCard(move.from, move.to); })
+                    code = replay.FindMovableCard(move.from, move.to);
+                else
+                    code = replay.FindMovableRun(move.from, move.to);
+                card = nullptr;
+                for (int c = 0; c < from->Size() && !card; ++c)
+                    if (SameCard(from->GetCard(c), code)) card = from->GetCard(c);
+            }
+            // The game fills an emptied column from the reserve by itself.
+            if constexpr (requires { replay.state.reserve; }) {
+                if (from->GetKind() == SOL_RESERVE && to->Size() == 1 &&
+                    SameCard(to->GetTopCard(), replay.state.reserve.Top()))
+                    card = nullptr;
+            }
+            if (card) done = table.Drag(card, to);
+        }
+        ASSERT_TRUE(done);
+        replay.ApplyMove(move);
+        ASSERT_EQ(table.Check(), "");
+    }
+    EXPECT_TRUE(game.IsWon());
+    EXPECT_TRUE(game.m_bGameOver);
 }
 
 }  // namespace cell_kit
