@@ -146,15 +146,7 @@ void Canfield::StartPlay() {
         reserve->AddCard(card);
     }
     m_bDealing = false;
-    for (int i = 0; i < reserve->Size(); ++i) {
-        SolCard* card = reserve->GetCard(i);
-        if (i + 1 == reserve->Size()) {
-            card->Show();
-            card->ShowFace();
-        } else {
-            card->Hide();
-        }
-    }
+    ShowReserveTop();
     reserve->Relay(-1);
     m_nScore = 1;
     if (SolCard* base = GetHand(kFirstFoundation)->GetTopCard())
@@ -162,6 +154,25 @@ void Canfield::StartPlay() {
     if (GetStock()) GetStock()->Refresh();
     m_nRedeals = 0;
     RecordTime(true);
+}
+
+void Canfield::ShowReserveTop() {
+    SolHand* reserve = GetHand(kReserve);
+    for (int i = 0; i < reserve->Size(); ++i) {
+        SolCard* card = reserve->GetCard(i);
+        if (i + 1 == reserve->Size()) {
+            card->Show();
+            card->ShowFace();
+        } else {
+            card->ShowBack();
+            card->Hide();
+        }
+    }
+}
+
+void Canfield::RestoreSaveRecord(const uint8_t* record) {
+    SolSlotGame::RestoreSaveRecord(record);
+    ShowReserveTop();
 }
 
 void Canfield::RefillFromReserve(SolHand* column) {
@@ -198,8 +209,9 @@ bool Canfield::IsWorthTaking(SolHand* column, int index) {
 bool Canfield::HasMovesLeft() {
     SolStock* stock = GetStock();
     if (stock && stock->GetCount() > 0 && StockCycleHasPlay()) return true;
+    // With turns unlimited, two cards in the stock and the waste can always be turned anew.
     SolHand* waste = GetHand(kWaste);
-    if (waste->Size() >= 2) return true;
+    if (waste->Size() + (stock ? stock->GetCount() : 0) >= 2) return true;
     for (int c = 0; c < kColumns; ++c)
         if (GoesHome(GetHand(c)->GetTopCard())) return true;
     for (int i = 0; i < kColumns; ++i) {
@@ -246,6 +258,7 @@ void Canfield::Undo() {
     }
     if (turn) --m_nRedeals;
     Solitaire_Game::Undo();
+    ShowReserveTop();
 }
 
 void Canfield::OnCardUndo(SolCard* card) {
@@ -260,7 +273,8 @@ void Canfield::OnStockEmpty() {
 
 void Canfield::Redeal() {
     ShowStockResetButton(false);
-    if (!m_bUndoing) ++m_nRedeals;
+    // Only a real turn counts: one that put cards back in the stock.
+    if (!m_bUndoing && GetStock() && GetStock()->GetCount() > 0) ++m_nRedeals;
 }
 
 void Canfield::ApplyOptions() {

@@ -22,6 +22,7 @@ public:
     bool IsDealDone(SolHand* pile) override { return pile->GetKind() == SOL_FOUNDATION; }
     void StartPlay() override;
     bool HasMovesLeft() override;
+    void RestoreSaveRecord(const uint8_t* record) override;
     void Undo() override;
     void ApplyOptions() override;
     void OnCardUndo(SolCard* card) override;
@@ -58,6 +59,8 @@ private:
     bool GoesOnColumn(SolCard* card, SolHand* column);
     // Whether taking the card at the index off the column gains anything.
     bool IsWorthTaking(SolHand* column, int index);
+    // Only the reserve's top card shows, face up.
+    void ShowReserveTop();
     // Every column's run rule from the full-builds option.
     void SetRunRule();
 };

@@ -275,7 +275,8 @@ void WinAlongTheStockModel(sol_kit::SolKitTable& table, uint32_t seed, PileOf pi
             }
             if (card) done = table.Drag(card, to);
         }
-        ASSERT_TRUE(done);
+        ASSERT_TRUE(done) << "stock " << game.GetStock()->GetCount() << " model " << replay.state.stock.Size()
+                          << " over " << game.m_bGameOver << " waste " << game.GetWastePile()->Size();
         replay.ApplyMove(move);
         ASSERT_EQ(table.Check(), "");
     }
