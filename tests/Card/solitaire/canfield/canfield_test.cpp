@@ -21,7 +21,7 @@ protected:
     // Crafted tables play with base rank five and an empty stock.
     void AfterLayOut() override {
         for (int f = kFirstFoundation; f < kFirstFoundation + 4; ++f) Pile(f)->m_nBaseRank = 5;
-        TheGame().GetStock()->SetCount(0);
+        Game().GetStock()->SetCount(0);
     }
     std::vector<uint8_t> PackDealt() {
         std::vector<uint8_t> dealt;
@@ -52,10 +52,10 @@ TEST_F(CanfieldTest, TheDealGivesFourColumnsAFoundationCardAndAReserveShowingIts
         }
         EXPECT_TRUE(Pile(kReserve)->GetTopCard()->IsFaceUp());
         EXPECT_EQ(Pile(kWaste)->Size(), 0);
-        EXPECT_EQ(TheGame().GetStock()->GetCount(), thirteen ? 34 : 37);
-        EXPECT_EQ(TheGame().GetSearchDifficulty(), thirteen ? 1 : 0);
-        EXPECT_EQ(TheGame().m_nScore, 1);
-        EXPECT_EQ(TheGame().GetNewGameButton()->GetX(), 700);
+        EXPECT_EQ(Game().GetStock()->GetCount(), thirteen ? 34 : 37);
+        EXPECT_EQ(Game().GetSearchDifficulty(), thirteen ? 1 : 0);
+        EXPECT_EQ(Game().m_nScore, 1);
+        EXPECT_EQ(Game().GetNewGameButton()->GetX(), 700);
         EXPECT_EQ(m_table.Check(), "");
     }
 }
@@ -134,7 +134,7 @@ TEST_F(CanfieldTest, AnEmptiedColumnTakesTheReserveTopAndOneUndoTakesBothBack) {
                {kReserve, {Packed(2, C), Packed(3, D)}}});
     auto piles = [this] {
         std::vector<std::vector<uint8_t>> cards;
-        for (int p = 0; p < 10; ++p) cards.push_back(Cards(TheGame(), p));
+        for (int p = 0; p < 10; ++p) cards.push_back(Cards(Game(), p));
         return cards;
     };
     const auto before = piles();
@@ -157,18 +157,18 @@ TEST_F(CanfieldTest, AnEmptiedColumnTakesTheReserveTopAndOneUndoTakesBothBack) {
 TEST_F(CanfieldTest, AStockTurnCountsAndItsUndoGivesTheTurnAndTheWasteBack) {
     m_table.SetOptions(kThirteen);
     ASSERT_TRUE(m_table.Deal(OrderDealing(PackDealt())));
-    while (TheGame().GetStock()->GetCount() > 0) ASSERT_TRUE(m_table.ClickStock());
-    std::vector<uint8_t> waste = Cards(TheGame(), kWaste);
-    kivButton* reset = TheGame().GetStockResetButton();
+    while (Game().GetStock()->GetCount() > 0) ASSERT_TRUE(m_table.ClickStock());
+    std::vector<uint8_t> waste = Cards(Game(), kWaste);
+    kivButton* reset = Game().GetStockResetButton();
     ASSERT_TRUE(reset->IsVisible());
     m_table.Press(reset);
-    EXPECT_EQ(TheGame().m_nRedeals, 1);
-    EXPECT_EQ(TheGame().GetStock()->GetCount(), 34);
+    EXPECT_EQ(Game().m_nRedeals, 1);
+    EXPECT_EQ(Game().GetStock()->GetCount(), 34);
     EXPECT_EQ(m_table.Check(), "");
     m_table.Undo();
-    EXPECT_EQ(TheGame().m_nRedeals, 0);
-    EXPECT_EQ(Cards(TheGame(), kWaste), waste);
-    EXPECT_EQ(TheGame().GetStock()->GetCount(), 0);
+    EXPECT_EQ(Game().m_nRedeals, 0);
+    EXPECT_EQ(Cards(Game(), kWaste), waste);
+    EXPECT_EQ(Game().GetStock()->GetCount(), 0);
     EXPECT_EQ(m_table.Check(), "");
 }
 
@@ -207,8 +207,8 @@ TEST_F(CanfieldTest, TheBlockedTestCountsOnlyMovesTheColumnsHaveRoomFor) {
     RunBlockedCases(cases);
     // A card in the stock beside one on the waste can be turned anew, for ever.
     LayOut(0, table(tops, queen, jack));
-    TheGame().GetStock()->SetCount(1);
-    EXPECT_TRUE(TheGame().HasMovesLeft());
+    Game().GetStock()->SetCount(1);
+    EXPECT_TRUE(Game().HasMovesLeft());
 }
 
 struct OptionCase {
@@ -237,7 +237,7 @@ TEST_F(CanfieldTest, OptionsBeforePlayChangeTheBuildsAtOnceOrDealAnew) {
         }
         m_table.SetOptions(c.to);
         m_table.Host().m_nNextState = -1;
-        TheGame().ApplyOptions();
+        Game().ApplyOptions();
         EXPECT_EQ(m_table.Host().m_nNextState == SOL_STATE_NEW_DEAL, c.redeals);
         for (int col = 0; col < 4; ++col) EXPECT_EQ(Pile(col)->m_nRunRule, c.runRule) << col;
     }
@@ -247,10 +247,10 @@ TEST_F(CanfieldTest, TheRecordPutsEachPartAtItsOffsetAndKeepsBaseAndTurns) {
     m_table.SetOptions(kThirteen);
     ASSERT_TRUE(m_table.Deal(OrderDealing(PackDealt())));
     ASSERT_TRUE(m_table.ClickStock());
-    TheGame().m_nRedeals = 3;
+    Game().m_nRedeals = 3;
     const std::vector<uint8_t> record = m_table.Save();
     ASSERT_EQ(record.size(), 1628u);
-    const Solitaire_Deck& deck = *TheGame().GetDeck();
+    const Solitaire_Deck& deck = *Game().GetDeck();
     auto slot = [&](int pile, int s) {
         SolCard* card = Pile(pile)->GetCard(s);
         return card ? deck.IndexOf(card) : 0xFF;

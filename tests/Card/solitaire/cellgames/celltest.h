@@ -27,6 +27,16 @@ struct DragCase {
     bool taken;
 };
 
+// Whether the game sees a move left on a table of single cards: cells from the first cell on,
+// columns from 0 on.
+struct CellBlockCase {
+    const char* name;
+    int options;
+    std::vector<uint8_t> cells;
+    std::vector<uint8_t> columns;
+    bool movesLeft;
+};
+
 // Whether the game sees a move left on a crafted table.
 struct BlockedCase {
     const char* name;
@@ -39,12 +49,12 @@ inline int32_t At32(const std::vector<uint8_t>& record, size_t offset) {
     return LoadLE<int32_t>(record.data() + offset);
 }
 
-template <class Game>
+template <class Variant>
 class CellGameTest : public dravo_test::AppSandboxTest {
 protected:
     explicit CellGameTest(const sol_kit::SolKitVariant& variant) : m_table(variant) {}
 
-    Game& TheGame() { return static_cast<Game&>(m_table.Game()); }
+    Variant& Game() { return static_cast<Variant&>(m_table.Game()); }
     SolHand* Pile(int index) { return m_table.Game().GetHand(index); }
     SolCard* Find(uint8_t packed) {
         Solitaire_Deck& deck = *m_table.Game().GetDeck();
@@ -89,15 +99,32 @@ protected:
         }
     }
 
-    // Random play over the seeds, the mixes taken in turn, the display options mixed in.
+    void RunCellBlockCases(int firstCell, std::span<const CellBlockCase> cases) {
+        for (const CellBlockCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            std::vector<LaidPile> table;
+            for (size_t i = 0; i < c.cells.size(); ++i)
+                table.push_back({firstCell + static_cast<int>(i), {c.cells[i]}});
+            for (size_t i = 0; i < c.columns.size(); ++i)
+                table.push_back({static_cast<int>(i), {c.columns[i]}});
+            LayOut(c.options, table);
+            if (HasFatalFailure()) return;
+            EXPECT_EQ(m_table.Game().HasMovesLeft(), c.movesLeft);
+        }
+    }
+
+    // Random play over the seeds, the option mixes taken in turn, the display options mixed in
+    // each round of the mixes.
     void PlaySeeds(uint32_t first, uint32_t seeds, std::span<const int> mixes, int actionCap) {
         for (uint32_t seed = first; seed < first + seeds; ++seed) {
             const int mix = mixes[seed % mixes.size()];
+            const uint32_t round = seed / static_cast<uint32_t>(mixes.size());
             sol_kit::SolKitTable table(m_table.Variant());
-            table.SetOptions(mix | (seed & 4 ? 1 << 5 : 0) | (seed & 8 ? 1 << 6 : 0));
+            table.SetOptions(mix | (round & 1 ? 1 << 5 : 0) | (round & 2 ? 1 << 6 : 0));
             ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
-            sol_kit::SolKitPlayer(table, seed).Play(actionCap);
+            const sol_kit::SolKitOutcome outcome = sol_kit::SolKitPlayer(table, seed).Play(actionCap);
             ASSERT_FALSE(HasFailure()) << "options " << mix << " seed " << seed;
+            EXPECT_TRUE(outcome.bWon || outcome.bLost || outcome.bCapped) << "seed " << seed;
         }
     }
 

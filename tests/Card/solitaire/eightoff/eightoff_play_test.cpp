@@ -5,14 +5,12 @@
 #include "Card/solitaire/eightsearchstate.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/eightoff/eightoffkit.h"
-#include "tests/support/apptestfixture.h"
 
 namespace {
 
 using namespace eightoff_test;
-using sol_kit::SolKitOutcome;
-using sol_kit::SolKitPlayer;
 using sol_kit::SolKitTable;
 
 constexpr int kMixes[] = {0, kOnlyKings, kFourToReserves, kOnlyKings | kFourToReserves};
@@ -20,26 +18,17 @@ constexpr int kMixes[] = {0, kOnlyKings, kFourToReserves, kOnlyKings | kFourToRe
 // history, so the player can still undo a capped deal back to its start.
 constexpr int kActionCap = 400;
 
-class EightOffPlayTest : public dravo_test::AppSandboxTest {
+class EightOffPlayTest : public cell_kit::CellGameTest<Eight> {
 protected:
-    void PlaySeeds(uint32_t first, uint32_t seeds) {
-        for (uint32_t seed = first; seed < first + seeds; ++seed) {
-            const int mix = kMixes[seed % 4];
-            SolKitTable table(Variant());
-            table.SetOptions(mix | (seed & 4 ? kShowPlayable : 0) | (seed & 8 ? kRolloverHelp : 0));
-            ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
-            SolKitPlayer(table, seed).Play(kActionCap);
-            ASSERT_FALSE(HasFailure()) << "options " << mix << " seed " << seed;
-        }
-    }
+    EightOffPlayTest() : CellGameTest(Variant()) {}
 };
 
 TEST_F(EightOffPlayTest, RandomPlayKeepsTheKitsInvariantsInEveryOptionMix) {
-    PlaySeeds(1, 100);
+    PlaySeeds(1, 100, kMixes, kActionCap);
 }
 
 TEST_F(EightOffPlayTest, SlowAThousandDealsAcrossTheOptionMixes) {
-    PlaySeeds(1000, 1000);
+    PlaySeeds(1000, 1000, kMixes, kActionCap);
 }
 
 TEST_F(EightOffPlayTest, FoundDealsAreDealtAsTheModelDealtThemAndWonAlongItsMoves) {

@@ -5,31 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "kivlib/kivbutton.h"
-#include "kivlib/platform/bytefields.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/eightoff/eightoffkit.h"
-#include "tests/support/apptestfixture.h"
 
 namespace {
 
 using namespace eightoff_test;
-using cell_kit::LaidPile;
-using cell_kit::Packed;
+using namespace cell_kit;
 using sol_kit::SolKitTable;
 
-constexpr int S = 0, C = 1, D = 2, H = 3;
-
-class EightOffTest : public dravo_test::AppSandboxTest {
+class EightOffTest : public CellGameTest<Eight> {
 protected:
-    EightOffTest() : m_table(Variant()) {}
-    Eight& Game() { return AsEight(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
-    SolCard* Find(uint8_t packed) {
-        for (int i = 0; i < Game().GetDeck()->Size(); ++i)
-            if (Game().GetDeck()->GetCard(i)->GetPackedCard() == packed) return Game().GetDeck()->GetCard(i);
-        return nullptr;
-    }
-
-    SolKitTable m_table;
+    EightOffTest() : CellGameTest(Variant()) {}
 };
 
 TEST_F(EightOffTest, TheDealFillsTheColumnsAndWithTheOptionFourCells) {
@@ -62,21 +49,12 @@ TEST_F(EightOffTest, TheDealFillsTheColumnsAndWithTheOptionFourCells) {
     }
 }
 
-struct RuleCase {
-    const char* name;
-    int options;
-    std::vector<LaidPile> table;
-    uint8_t card;
-    int target;
-    bool taken;
-};
-
 TEST_F(EightOffTest, OnlySingleCardsMoveDownInSuit) {
     const uint8_t nineS = Packed(9, S), eightS = Packed(8, S);
     std::vector<uint8_t> eleven = cell_kit::AllBut({nineS, eightS});
     eleven.resize(10);
     eleven.push_back(nineS);
-    const RuleCase cases[] = {
+    const DragCase cases[] = {
         {"a column takes one rank lower in suit", 0, {{0, {nineS}}, {8, {eightS}}}, eightS, 0, true},
         {"but not of another suit", 0, {{0, {nineS}}, {8, {Packed(8, C)}}}, Packed(8, C), 0, false},
         {"a column of 11 cards takes nothing", 0, {{0, eleven}, {8, {eightS}}}, eightS, 0, false},
@@ -100,27 +78,8 @@ TEST_F(EightOffTest, OnlySingleCardsMoveDownInSuit) {
          false},
         {"a foundation card never leaves", 0, {{16, {Packed(1, H)}}, {0, {nineS}}}, Packed(1, H), 1, false},
     };
-    for (const RuleCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        m_table.SetOptions(c.options);
-        ASSERT_TRUE(m_table.Deal());
-        cell_kit::LayTable(Game(), c.table);
-        SolCard* card = Find(c.card);
-        SolHand* from = card->GetPile();
-        const int before = from->Size();
-        EXPECT_EQ(m_table.Drag(card, Pile(c.target)), c.taken);
-        EXPECT_EQ(card->GetPile(), c.taken ? Pile(c.target) : from);
-        EXPECT_EQ(from->Size(), c.taken ? before - 1 : before);
-    }
+    RunDragCases(cases);
 }
-
-struct BlockCase {
-    const char* name;
-    int options;
-    std::vector<uint8_t> cells;    // cells 8 on
-    std::vector<uint8_t> columns;  // one card each, columns 0 on
-    bool movesLeft;
-};
 
 TEST_F(EightOffTest, TheBlockedTestFindsAnySingleCardMove) {
     // Eight cells of cards that fit nowhere; column tops that take nothing from each other.
@@ -136,7 +95,7 @@ TEST_F(EightOffTest, TheBlockedTestFindsAnySingleCardMove) {
         cards[at] = card;
         return cards;
     };
-    const BlockCase cases[] = {
+    const CellBlockCase cases[] = {
         {"full cells, nothing fits", 0, cells, tops, false},
         {"an empty cell with a card in a column", 0, {cells.begin(), cells.end() - 1}, tops, true},
         {"an empty column takes a cell's card", 0, noKings, {tops.begin(), tops.end() - 1}, true},
@@ -144,16 +103,7 @@ TEST_F(EightOffTest, TheBlockedTestFindsAnySingleCardMove) {
         {"a cell's card goes on a column in suit", 0, with(cells, 4, Packed(8, S)), tops, true},
         {"a column's top goes on another in suit", 0, cells, with(tops, 0, Packed(8, S)), true},
     };
-    for (const BlockCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        m_table.SetOptions(c.options);
-        ASSERT_TRUE(m_table.Deal());
-        std::vector<LaidPile> table;
-        for (size_t i = 0; i < c.cells.size(); ++i) table.push_back({8 + static_cast<int>(i), {c.cells[i]}});
-        for (size_t i = 0; i < c.columns.size(); ++i) table.push_back({static_cast<int>(i), {c.columns[i]}});
-        cell_kit::LayTable(Game(), table);
-        EXPECT_EQ(Game().HasMovesLeft(), c.movesLeft);
-    }
+    RunCellBlockCases(kFirstCell, cases);
     // A card that fits a column of 11 cards is no move: the column takes nothing more.
     std::vector<uint8_t> used = cells;
     used.insert(used.end(), tops.begin(), tops.end());
@@ -176,27 +126,12 @@ TEST_F(EightOffTest, TheBlockedTestFindsAnySingleCardMove) {
         EXPECT_FALSE(Game().HasMovesLeft());
     }
     // Kings only: an empty column counts only for a king, from a cell or a column.
-    struct KingsCase {
-        const char* name;
-        std::vector<uint8_t> cells;
-        std::vector<uint8_t> columns;
-        bool movesLeft;
+    const CellBlockCase kings[] = {
+        {"no king to fill the empty column", kOnlyKings, noKings, {tops.begin(), tops.end() - 1}, false},
+        {"a cell's king fills it", kOnlyKings, cells, {tops.begin(), tops.end() - 1}, true},
+        {"a column's king fills it", kOnlyKings, noKings, with(queenAtop, 0, Packed(13, S)), true},
     };
-    const KingsCase kings[] = {
-        {"no king to fill the empty column", noKings, {tops.begin(), tops.end() - 1}, false},
-        {"a cell's king fills it", cells, {tops.begin(), tops.end() - 1}, true},
-        {"a column's king fills it", noKings, with(queenAtop, 0, Packed(13, S)), true},
-    };
-    for (const KingsCase& c : kings) {
-        SCOPED_TRACE(c.name);
-        m_table.SetOptions(kOnlyKings);
-        ASSERT_TRUE(m_table.Deal());
-        std::vector<LaidPile> table;
-        for (size_t i = 0; i < c.cells.size(); ++i) table.push_back({8 + static_cast<int>(i), {c.cells[i]}});
-        for (size_t i = 0; i < c.columns.size(); ++i) table.push_back({static_cast<int>(i), {c.columns[i]}});
-        cell_kit::LayTable(Game(), table);
-        EXPECT_EQ(Game().HasMovesLeft(), c.movesLeft);
-    }
+    RunCellBlockCases(kFirstCell, kings);
 }
 
 struct OptionCase {
@@ -232,10 +167,6 @@ TEST_F(EightOffTest, OptionsChangedBeforePlayTakeEffectAtOnce) {
         for (int col = 0; col < 8; ++col) EXPECT_EQ(Pile(col)->m_nEmptyRule, c.emptyRule) << col;
         EXPECT_EQ(Game().GetRuleFlag(0), c.emptyRule == 2);
     }
-}
-
-int32_t At32(const std::vector<uint8_t>& record, size_t offset) {
-    return LoadLE<int32_t>(record.data() + offset);
 }
 
 TEST_F(EightOffTest, TheRecordPutsEachPartAtItsOffsetAndRestoresTheTable) {

@@ -5,42 +5,30 @@
 #include "Card/solitaire/fourfreesearchstate.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/fourfree/fourfreekit.h"
-#include "tests/support/apptestfixture.h"
 
 namespace {
 
 using namespace fourfree_test;
-using sol_kit::SolKitOutcome;
-using sol_kit::SolKitPlayer;
 using sol_kit::SolKitTable;
 
+constexpr int kMixes[] = {0};
 // A deal with a free cell never ends by itself; the cap stays below a card's 500-move undo
 // history, so the player can still undo a capped deal back to its start.
 constexpr int kActionCap = 400;
 
-class FourFreePlayTest : public dravo_test::AppSandboxTest {
+class FourFreePlayTest : public cell_kit::CellGameTest<FreeCell> {
 protected:
-    void PlaySeeds(uint32_t first, uint32_t seeds) {
-        int won = 0, lost = 0, capped = 0;
-        for (uint32_t seed = first; seed < first + seeds; ++seed) {
-            SolKitTable table(Variant());
-            table.SetOptions((seed & 1 ? kShowPlayable : 0) | (seed & 2 ? kRolloverHelp : 0));
-            ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
-            const SolKitOutcome outcome = SolKitPlayer(table, seed).Play(kActionCap);
-            ASSERT_FALSE(HasFailure()) << "seed " << seed;
-            won += outcome.bWon, lost += outcome.bLost, capped += outcome.bCapped;
-        }
-        EXPECT_EQ(won + lost + capped, static_cast<int>(seeds));
-    }
+    FourFreePlayTest() : CellGameTest(Variant()) {}
 };
 
 TEST_F(FourFreePlayTest, RandomPlayKeepsTheKitsInvariants) {
-    PlaySeeds(1, 100);
+    PlaySeeds(1, 100, kMixes, kActionCap);
 }
 
 TEST_F(FourFreePlayTest, SlowAThousandDeals) {
-    PlaySeeds(1000, 1000);
+    PlaySeeds(1000, 1000, kMixes, kActionCap);
 }
 
 TEST_F(FourFreePlayTest, FoundDealsAreDealtAsTheModelDealtThemAndWonAlongItsMoves) {

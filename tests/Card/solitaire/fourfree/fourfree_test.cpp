@@ -4,31 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include "kivlib/platform/bytefields.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/fourfree/fourfreekit.h"
-#include "tests/support/apptestfixture.h"
 
 namespace {
 
 using namespace fourfree_test;
-using cell_kit::LaidPile;
-using cell_kit::Packed;
+using namespace cell_kit;
 using sol_kit::SolKitTable;
 
-constexpr int S = 0, C = 1, D = 2, H = 3;
-
-class FourFreeTest : public dravo_test::AppSandboxTest {
+class FourFreeTest : public CellGameTest<FreeCell> {
 protected:
-    FourFreeTest() : m_table(Variant()) {}
-    FreeCell& Game() { return AsFreeCell(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
-    SolCard* Find(uint8_t packed) {
-        for (int i = 0; i < Game().GetDeck()->Size(); ++i)
-            if (Game().GetDeck()->GetCard(i)->GetPackedCard() == packed) return Game().GetDeck()->GetCard(i);
-        return nullptr;
-    }
-
-    SolKitTable m_table;
+    FourFreeTest() : CellGameTest(Variant()) {}
 };
 
 TEST_F(FourFreeTest, TheDealGoesRoundTheEightColumnsFaceUp) {
@@ -51,14 +38,6 @@ TEST_F(FourFreeTest, TheDealGoesRoundTheEightColumnsFaceUp) {
     EXPECT_EQ(m_table.Check(), "");
 }
 
-struct RuleCase {
-    const char* name;
-    std::vector<LaidPile> table;
-    uint8_t card;
-    int target;
-    bool taken;
-};
-
 std::vector<uint8_t> EighteenUnder(uint8_t top) {
     std::vector<uint8_t> column = cell_kit::AllBut({top, Packed(8, H)});
     column.resize(17);
@@ -68,47 +47,42 @@ std::vector<uint8_t> EighteenUnder(uint8_t top) {
 
 TEST_F(FourFreeTest, OnlySingleCardsMoveAndEachPileTakesWhatItsRuleAllows) {
     const uint8_t nineS = Packed(9, S), eightH = Packed(8, H);
-    const RuleCase cases[] = {
-        {"a column takes one rank lower of the other colour", {{0, {nineS}}, {8, {eightH}}}, eightH, 0, true},
-        {"but not of the same colour", {{0, {nineS}}, {8, {Packed(8, C)}}}, Packed(8, C), 0, false},
-        {"a column of 18 cards takes nothing", {{0, EighteenUnder(nineS)}, {8, {eightH}}}, eightH, 0, false},
-        {"an empty column takes any card", {{0, {nineS}}, {8, {eightH}}}, eightH, 1, true},
-        {"an empty cell takes any card", {{0, {nineS, Packed(13, D)}}}, Packed(13, D), 9, true},
+    const DragCase cases[] = {
+        {"a column takes one rank lower of the other colour",
+         0,
+         {{0, {nineS}}, {8, {eightH}}},
+         eightH,
+         0,
+         true},
+        {"but not of the same colour", 0, {{0, {nineS}}, {8, {Packed(8, C)}}}, Packed(8, C), 0, false},
+        {"a column of 18 cards takes nothing",
+         0,
+         {{0, EighteenUnder(nineS)}, {8, {eightH}}},
+         eightH,
+         0,
+         false},
+        {"an empty column takes any card", 0, {{0, {nineS}}, {8, {eightH}}}, eightH, 1, true},
+        {"an empty cell takes any card", 0, {{0, {nineS, Packed(13, D)}}}, Packed(13, D), 9, true},
         {"a cell never takes a second card",
+         0,
          {{0, {nineS, Packed(2, C)}}, {8, {eightH}}},
          Packed(2, C),
          8,
          false},
-        {"an empty foundation takes an ace", {{0, {nineS, Packed(1, H)}}}, Packed(1, H), 12, true},
-        {"and nothing else", {{0, {nineS, Packed(2, H)}}}, Packed(2, H), 12, false},
-        {"then the next of its suit", {{12, {Packed(1, H)}}, {0, {Packed(2, H)}}}, Packed(2, H), 12, true},
-        {"not another suit's", {{12, {Packed(1, H)}}, {0, {Packed(2, D)}}}, Packed(2, D), 12, false},
+        {"an empty foundation takes an ace", 0, {{0, {nineS, Packed(1, H)}}}, Packed(1, H), 12, true},
+        {"and nothing else", 0, {{0, {nineS, Packed(2, H)}}}, Packed(2, H), 12, false},
+        {"then the next of its suit", 0, {{12, {Packed(1, H)}}, {0, {Packed(2, H)}}}, Packed(2, H), 12, true},
+        {"not another suit's", 0, {{12, {Packed(1, H)}}, {0, {Packed(2, D)}}}, Packed(2, D), 12, false},
         {"a card under an alternating run stays",
+         0,
          {{0, {Packed(10, S), Packed(9, H), Packed(8, S)}}, {1, {Packed(10, C)}}},
          Packed(9, H),
          1,
          false},
-        {"a foundation card never leaves", {{12, {Packed(1, H)}}, {0, {nineS}}}, Packed(1, H), 1, false},
+        {"a foundation card never leaves", 0, {{12, {Packed(1, H)}}, {0, {nineS}}}, Packed(1, H), 1, false},
     };
-    for (const RuleCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(m_table.Deal());
-        cell_kit::LayTable(Game(), c.table);
-        SolCard* card = Find(c.card);
-        SolHand* from = card->GetPile();
-        const int before = from->Size();
-        EXPECT_EQ(m_table.Drag(card, Pile(c.target)), c.taken);
-        EXPECT_EQ(card->GetPile(), c.taken ? Pile(c.target) : from);
-        EXPECT_EQ(from->Size(), c.taken ? before - 1 : before);
-    }
+    RunDragCases(cases);
 }
-
-struct BlockCase {
-    const char* name;
-    std::vector<uint8_t> cells;    // cells 8 on
-    std::vector<uint8_t> columns;  // one card each, columns 0 on
-    bool movesLeft;
-};
 
 TEST_F(FourFreeTest, TheBlockedTestFindsAnySingleCardMove) {
     const std::vector<uint8_t> kings = {Packed(13, S), Packed(13, C), Packed(13, D), Packed(13, H)};
@@ -118,24 +92,16 @@ TEST_F(FourFreeTest, TheBlockedTestFindsAnySingleCardMove) {
         cards[at] = card;
         return cards;
     };
-    const BlockCase cases[] = {
-        {"full cells, nothing fits", kings, tops, false},
-        {"an empty cell with a card in a column", {kings[0], kings[1], kings[2]}, tops, true},
-        {"an empty column takes a cell's card", kings, {tops.begin(), tops.end() - 1}, true},
-        {"a column's top goes home", kings, with(tops, 0, Packed(1, S)), true},
-        {"a cell's card goes home", with(kings, 3, Packed(1, H)), tops, true},
-        {"a cell's card goes on a column", with(kings, 3, Packed(6, H)), tops, true},
-        {"a column's top goes on another", kings, with(tops, 0, Packed(6, H)), true},
+    const CellBlockCase cases[] = {
+        {"full cells, nothing fits", 0, kings, tops, false},
+        {"an empty cell with a card in a column", 0, {kings[0], kings[1], kings[2]}, tops, true},
+        {"an empty column takes a cell's card", 0, kings, {tops.begin(), tops.end() - 1}, true},
+        {"a column's top goes home", 0, kings, with(tops, 0, Packed(1, S)), true},
+        {"a cell's card goes home", 0, with(kings, 3, Packed(1, H)), tops, true},
+        {"a cell's card goes on a column", 0, with(kings, 3, Packed(6, H)), tops, true},
+        {"a column's top goes on another", 0, kings, with(tops, 0, Packed(6, H)), true},
     };
-    for (const BlockCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(m_table.Deal());
-        std::vector<LaidPile> table;
-        for (size_t i = 0; i < c.cells.size(); ++i) table.push_back({8 + static_cast<int>(i), {c.cells[i]}});
-        for (size_t i = 0; i < c.columns.size(); ++i) table.push_back({static_cast<int>(i), {c.columns[i]}});
-        cell_kit::LayTable(Game(), table);
-        EXPECT_EQ(Game().HasMovesLeft(), c.movesLeft);
-    }
+    RunCellBlockCases(kFirstCell, cases);
 }
 
 TEST_F(FourFreeTest, ACardThatFitsOnlyAFullColumnIsNoMove) {
@@ -197,10 +163,6 @@ TEST_F(FourFreeTest, TheWinnableOptionRedealsOnlyBeforeTheFirstMove) {
         EXPECT_EQ(m_table.Host().m_nNextState == SOL_STATE_NEW_DEAL, !moved);
         EXPECT_EQ(Game().WantsWinnableDeal(), !moved);
     }
-}
-
-int32_t At32(const std::vector<uint8_t>& record, size_t offset) {
-    return LoadLE<int32_t>(record.data() + offset);
 }
 
 TEST_F(FourFreeTest, TheRecordPutsEachPartAtItsOffsetAndRestoresTheTable) {

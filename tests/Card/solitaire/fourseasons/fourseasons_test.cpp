@@ -19,7 +19,7 @@ protected:
     // Crafted tables play with base rank seven and an empty stock.
     void AfterLayOut() override {
         for (int f = kFirstFoundation; f < kFirstFoundation + 4; ++f) Pile(f)->m_nBaseRank = 7;
-        TheGame().GetStock()->SetCount(0);
+        Game().GetStock()->SetCount(0);
     }
 };
 
@@ -36,8 +36,8 @@ TEST_F(FourSeasonsTest, TheDealLaysTheCrossAndTheFirstFoundation) {
     EXPECT_EQ(Pile(6)->GetTopCard()->GetPackedCard(), dealt[5]);
     for (int p : {5, 7, 8, 9}) EXPECT_EQ(Pile(p)->Size(), 0) << p;
     for (int f = 6; f < 10; ++f) EXPECT_EQ(Pile(f)->m_nBaseRank, dealt[5] & 0x0F) << f;
-    EXPECT_EQ(TheGame().GetStock()->GetCount(), 46);
-    EXPECT_EQ(TheGame().m_nScore, 1);
+    EXPECT_EQ(Game().GetStock()->GetCount(), 46);
+    EXPECT_EQ(Game().m_nScore, 1);
     EXPECT_EQ(m_table.Check(), "");
 }
 
@@ -106,8 +106,8 @@ TEST_F(FourSeasonsTest, TheBlockedTestLooksAtTheCrossTheWasteAndTheStock) {
     RunBlockedCases(cases);
     // Cards in the stock are always a move.
     LayOut(0, table(tops, Packed(2, H)));
-    TheGame().GetStock()->SetCount(1);
-    EXPECT_TRUE(TheGame().HasMovesLeft());
+    Game().GetStock()->SetCount(1);
+    EXPECT_TRUE(Game().HasMovesLeft());
 }
 
 TEST_F(FourSeasonsTest, TheWinnableOptionRedealsOnlyBeforeTheFirstMove) {
@@ -120,9 +120,9 @@ TEST_F(FourSeasonsTest, TheWinnableOptionRedealsOnlyBeforeTheFirstMove) {
         }
         m_table.SetOptions(kWinnable);
         m_table.Host().m_nNextState = -1;
-        TheGame().ApplyOptions();
+        Game().ApplyOptions();
         EXPECT_EQ(m_table.Host().m_nNextState == SOL_STATE_NEW_DEAL, !moved);
-        EXPECT_EQ(TheGame().WantsWinnableDeal(), !moved);
+        EXPECT_EQ(Game().WantsWinnableDeal(), !moved);
     }
 }
 
@@ -134,7 +134,7 @@ TEST_F(FourSeasonsTest, TheRecordPutsEachPartAtItsOffsetAndKeepsTheBaseRank) {
     ASSERT_TRUE(m_table.ClickStock());
     const std::vector<uint8_t> record = m_table.Save();
     ASSERT_EQ(record.size(), 1688u);
-    const Solitaire_Deck& deck = *TheGame().GetDeck();
+    const Solitaire_Deck& deck = *Game().GetDeck();
     auto slot = [&](int pile, int s) {
         SolCard* card = Pile(pile)->GetCard(s);
         return card ? deck.IndexOf(card) : 0xFF;

@@ -22,7 +22,7 @@ protected:
     // Crafted tables play with this base rank.
     void AfterLayOut() override {
         for (int f = kFirstFoundation; f < kFirstFoundation + 4; ++f) Pile(f)->m_nBaseRank = m_nBase;
-        TheGame().m_nDealBaseRank = static_cast<uint8_t>(m_nBase);
+        Game().m_nDealBaseRank = static_cast<uint8_t>(m_nBase);
     }
 
     int m_nBase = 8;
@@ -34,7 +34,7 @@ TEST_F(PenguinTest, TheDealStartsThreeFoundationsWithTheBaseRankAndFillsSevenCol
     for (bool fourth : {false, true}) {
         SCOPED_TRACE(fourth ? "fourth first" : "three to the foundations");
         m_table.SetOptions(fourth ? kFourthFirst : 0);
-        TheGame().m_nDealBaseRank = 8;
+        Game().m_nDealBaseRank = 8;
         // A replay keeps the deal's base rank.
         ASSERT_TRUE(m_table.Deal(OrderDealing(dealt)));
         // The base-rank cards last in dealing order go first: to 14, 15, 16, then column 0.
@@ -63,8 +63,8 @@ TEST_F(PenguinTest, TheDealStartsThreeFoundationsWithTheBaseRankAndFillsSevenCol
         }
         for (int c = 0; c < 7; ++c) EXPECT_EQ(Pile(c)->Size(), 7) << c;
         for (int c = kFirstCell; c < kFirstCell + 7; ++c) EXPECT_EQ(Pile(c)->Size(), 0);
-        EXPECT_EQ(TheGame().m_nScore, 3);
-        EXPECT_EQ(TheGame().GetUndoButton()->GetY(), 547);
+        EXPECT_EQ(Game().m_nScore, 3);
+        EXPECT_EQ(Game().GetUndoButton()->GetY(), 547);
         EXPECT_EQ(m_table.Check(), "");
     }
 }
@@ -73,13 +73,13 @@ TEST_F(PenguinTest, AFreshDealDrawsItsOwnBaseRankAndAReplayKeepsIt) {
     std::vector<int> ranks;
     for (int deal = 0; deal < 12; ++deal) {
         ASSERT_TRUE(m_table.Deal());
-        const int base = TheGame().GetBaseRank();
-        ASSERT_EQ(base, TheGame().m_nDealBaseRank);
+        const int base = Game().GetBaseRank();
+        ASSERT_EQ(base, Game().m_nDealBaseRank);
         ranks.push_back(base);
-        const std::vector<uint8_t> order(TheGame().GetDealOrder(), TheGame().GetDealOrder() + 52);
+        const std::vector<uint8_t> order(Game().GetDealOrder(), Game().GetDealOrder() + 52);
         const sol_kit::SolKitLayout layout = m_table.Layout();
         ASSERT_TRUE(m_table.Deal(order));
-        EXPECT_EQ(TheGame().GetBaseRank(), base);
+        EXPECT_EQ(Game().GetBaseRank(), base);
         EXPECT_EQ(m_table.Layout(), layout);
     }
     std::sort(ranks.begin(), ranks.end());
@@ -228,21 +228,21 @@ TEST_F(PenguinTest, OptionsBeforePlayRestrictAtOnceOrDealAnew) {
         }
         m_table.SetOptions(c.to);
         m_table.Host().m_nNextState = -1;
-        TheGame().ApplyOptions();
+        Game().ApplyOptions();
         EXPECT_EQ(m_table.Host().m_nNextState == SOL_STATE_NEW_DEAL, c.redeals);
-        EXPECT_EQ(TheGame().GetRuleFlag(0), !c.moved && (c.to & kFillingRestricted) != 0);
+        EXPECT_EQ(Game().GetRuleFlag(0), !c.moved && (c.to & kFillingRestricted) != 0);
     }
 }
 
 TEST_F(PenguinTest, TheRecordPutsEachPartAtItsOffsetAndKeepsTheBaseRanks) {
     std::vector<uint8_t> dealt;
     for (int i = 0; i < 52; ++i) dealt.push_back(Packed(i % 13 + 1, i / 13));
-    TheGame().m_nDealBaseRank = 5;
+    Game().m_nDealBaseRank = 5;
     ASSERT_TRUE(m_table.Deal(OrderDealing(dealt)));
     ASSERT_TRUE(m_table.Drag(Pile(2)->GetTopCard(), Pile(kFirstCell + 1)));
     const std::vector<uint8_t> record = m_table.Save();
     ASSERT_EQ(record.size(), 1700u);
-    const Solitaire_Deck& deck = *TheGame().GetDeck();
+    const Solitaire_Deck& deck = *Game().GetDeck();
     for (int f = 0; f < 4; ++f)
         for (int s = 0; s < 13; ++s) {
             SolCard* card = Pile(kFirstFoundation + f)->GetCard(s);

@@ -5,8 +5,8 @@
 #include "Card/solitaire/seahavensearchstate.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/seahaven/seahavenkit.h"
-#include "tests/support/apptestfixture.h"
 
 namespace {
 
@@ -14,29 +14,22 @@ using namespace seahaven_test;
 using sol_kit::SolKitPlayer;
 using sol_kit::SolKitTable;
 
+constexpr int kMixes[] = {0};
 // A deal with a free cell never ends by itself; the cap stays below a card's 500-move undo
 // history, so the player can still undo a capped deal back to its start.
 constexpr int kActionCap = 400;
 
-class SeaHavenPlayTest : public dravo_test::AppSandboxTest {
+class SeaHavenPlayTest : public cell_kit::CellGameTest<SeaHaven> {
 protected:
-    void PlaySeeds(uint32_t first, uint32_t seeds) {
-        for (uint32_t seed = first; seed < first + seeds; ++seed) {
-            SolKitTable table(Variant());
-            table.SetOptions((seed & 1 ? kShowPlayable : 0) | (seed & 2 ? kRolloverHelp : 0));
-            ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
-            SolKitPlayer(table, seed).Play(kActionCap);
-            ASSERT_FALSE(HasFailure()) << "seed " << seed;
-        }
-    }
+    SeaHavenPlayTest() : CellGameTest(Variant()) {}
 };
 
 TEST_F(SeaHavenPlayTest, RandomPlayKeepsTheKitsInvariants) {
-    PlaySeeds(1, 100);
+    PlaySeeds(1, 100, kMixes, kActionCap);
 }
 
 TEST_F(SeaHavenPlayTest, SlowAThousandDeals) {
-    PlaySeeds(1000, 1000);
+    PlaySeeds(1000, 1000, kMixes, kActionCap);
 }
 
 TEST_F(SeaHavenPlayTest, FoundDealsAreDealtAsTheModelDealtThemAndWonAlongItsMoves) {

@@ -4,31 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include "kivlib/platform/bytefields.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/seahaven/seahavenkit.h"
-#include "tests/support/apptestfixture.h"
 
 namespace {
 
 using namespace seahaven_test;
-using cell_kit::LaidPile;
-using cell_kit::Packed;
+using namespace cell_kit;
 using sol_kit::SolKitTable;
 
-constexpr int S = 0, C = 1, D = 2, H = 3;
-
-class SeaHavenTest : public dravo_test::AppSandboxTest {
+class SeaHavenTest : public CellGameTest<SeaHaven> {
 protected:
-    SeaHavenTest() : m_table(Variant()) {}
-    SeaHaven& Game() { return AsSeaHaven(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
-    SolCard* Find(uint8_t packed) {
-        for (int i = 0; i < Game().GetDeck()->Size(); ++i)
-            if (Game().GetDeck()->GetCard(i)->GetPackedCard() == packed) return Game().GetDeck()->GetCard(i);
-        return nullptr;
-    }
-
-    SolKitTable m_table;
+    SeaHavenTest() : CellGameTest(Variant()) {}
 };
 
 TEST_F(SeaHavenTest, TheDealGivesTenColumnsOfFiveAndTwoCells) {
@@ -51,63 +38,41 @@ TEST_F(SeaHavenTest, TheDealGivesTenColumnsOfFiveAndTwoCells) {
     EXPECT_EQ(m_table.Check(), "");
 }
 
-struct RuleCase {
-    const char* name;
-    std::vector<LaidPile> table;
-    uint8_t card;
-    int target;
-    bool taken;
-};
-
 TEST_F(SeaHavenTest, OnlySingleCardsMoveDownInSuitAndOnlyKingsFillColumns) {
     const uint8_t nineS = Packed(9, S), eightS = Packed(8, S);
     std::vector<uint8_t> eighteen = cell_kit::AllBut({nineS, eightS});
     eighteen.resize(17);
     eighteen.push_back(nineS);
-    const RuleCase cases[] = {
-        {"a column takes one rank lower in suit", {{0, {nineS}}, {10, {eightS}}}, eightS, 0, true},
-        {"but not of another suit", {{0, {nineS}}, {10, {Packed(8, C)}}}, Packed(8, C), 0, false},
-        {"a column of 18 cards takes nothing", {{0, eighteen}, {10, {eightS}}}, eightS, 0, false},
-        {"an empty column refuses an eight", {{0, {nineS}}, {10, {eightS}}}, eightS, 1, false},
-        {"but takes a king", {{0, {nineS}}, {10, {Packed(13, D)}}}, Packed(13, D), 1, true},
-        {"an empty cell takes any card", {{0, {nineS, Packed(2, D)}}}, Packed(2, D), 13, true},
+    const DragCase cases[] = {
+        {"a column takes one rank lower in suit", 0, {{0, {nineS}}, {10, {eightS}}}, eightS, 0, true},
+        {"but not of another suit", 0, {{0, {nineS}}, {10, {Packed(8, C)}}}, Packed(8, C), 0, false},
+        {"a column of 18 cards takes nothing", 0, {{0, eighteen}, {10, {eightS}}}, eightS, 0, false},
+        {"an empty column refuses an eight", 0, {{0, {nineS}}, {10, {eightS}}}, eightS, 1, false},
+        {"but takes a king", 0, {{0, {nineS}}, {10, {Packed(13, D)}}}, Packed(13, D), 1, true},
+        {"an empty cell takes any card", 0, {{0, {nineS, Packed(2, D)}}}, Packed(2, D), 13, true},
         {"a cell never takes a second card",
+         0,
          {{0, {nineS, Packed(2, D)}}, {10, {eightS}}},
          Packed(2, D),
          10,
          false},
-        {"an empty foundation takes an ace", {{0, {nineS, Packed(1, H)}}}, Packed(1, H), 14, true},
-        {"and nothing else", {{0, {nineS, Packed(2, H)}}}, Packed(2, H), 17, false},
+        {"an empty foundation takes an ace", 0, {{0, {nineS, Packed(1, H)}}}, Packed(1, H), 14, true},
+        {"and nothing else", 0, {{0, {nineS, Packed(2, H)}}}, Packed(2, H), 17, false},
         {"a card under a run in suit stays",
+         0,
          {{0, {Packed(13, H), nineS, eightS}}, {2, {Packed(10, S)}}},
          nineS,
          2,
          false},
         {"a foundation card never leaves",
+         0,
          {{14, {Packed(1, H)}}, {0, {Packed(2, S)}}},
          Packed(1, H),
          12,
          false},
     };
-    for (const RuleCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(m_table.Deal());
-        cell_kit::LayTable(Game(), c.table);
-        SolCard* card = Find(c.card);
-        SolHand* from = card->GetPile();
-        const int before = from->Size();
-        EXPECT_EQ(m_table.Drag(card, Pile(c.target)), c.taken);
-        EXPECT_EQ(card->GetPile(), c.taken ? Pile(c.target) : from);
-        EXPECT_EQ(from->Size(), c.taken ? before - 1 : before);
-    }
+    RunDragCases(cases);
 }
-
-struct BlockCase {
-    const char* name;
-    std::vector<uint8_t> cells;    // cells 10 on
-    std::vector<uint8_t> columns;  // one card each, columns 0 on
-    bool movesLeft;
-};
 
 TEST_F(SeaHavenTest, TheBlockedTestCountsAnEmptyColumnOnlyForAKing) {
     const std::vector<uint8_t> cells = {Packed(3, S), Packed(3, C), Packed(3, D), Packed(3, H)};
@@ -119,25 +84,17 @@ TEST_F(SeaHavenTest, TheBlockedTestCountsAnEmptyColumnOnlyForAKing) {
         return cards;
     };
     const std::vector<uint8_t> nine(tops.begin(), tops.end() - 1);
-    const BlockCase cases[] = {
-        {"full cells, nothing fits", cells, tops, false},
-        {"an empty cell with a card in a column", {cells.begin(), cells.end() - 1}, tops, true},
-        {"an empty column and no king", cells, nine, false},
-        {"a cell's king fills it", with(cells, 0, Packed(13, S)), nine, true},
-        {"a column's king fills it", cells, with(nine, 0, Packed(13, D)), true},
-        {"a column's top goes home", cells, with(tops, 0, Packed(1, S)), true},
-        {"a cell's card goes on a column in suit", with(cells, 0, Packed(8, S)), tops, true},
-        {"a column's top goes on another in suit", cells, with(tops, 0, Packed(11, S)), true},
+    const CellBlockCase cases[] = {
+        {"full cells, nothing fits", 0, cells, tops, false},
+        {"an empty cell with a card in a column", 0, {cells.begin(), cells.end() - 1}, tops, true},
+        {"an empty column and no king", 0, cells, nine, false},
+        {"a cell's king fills it", 0, with(cells, 0, Packed(13, S)), nine, true},
+        {"a column's king fills it", 0, cells, with(nine, 0, Packed(13, D)), true},
+        {"a column's top goes home", 0, cells, with(tops, 0, Packed(1, S)), true},
+        {"a cell's card goes on a column in suit", 0, with(cells, 0, Packed(8, S)), tops, true},
+        {"a column's top goes on another in suit", 0, cells, with(tops, 0, Packed(11, S)), true},
     };
-    for (const BlockCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(m_table.Deal());
-        std::vector<LaidPile> table;
-        for (size_t i = 0; i < c.cells.size(); ++i) table.push_back({10 + static_cast<int>(i), {c.cells[i]}});
-        for (size_t i = 0; i < c.columns.size(); ++i) table.push_back({static_cast<int>(i), {c.columns[i]}});
-        cell_kit::LayTable(Game(), table);
-        EXPECT_EQ(Game().HasMovesLeft(), c.movesLeft);
-    }
+    RunCellBlockCases(kFirstCell, cases);
 }
 
 TEST_F(SeaHavenTest, TheWinnableOptionRedealsOnlyBeforeTheFirstMove) {
@@ -153,10 +110,6 @@ TEST_F(SeaHavenTest, TheWinnableOptionRedealsOnlyBeforeTheFirstMove) {
         Game().ApplyOptions();
         EXPECT_EQ(m_table.Host().m_nNextState == SOL_STATE_NEW_DEAL, !moved);
     }
-}
-
-int32_t At32(const std::vector<uint8_t>& record, size_t offset) {
-    return LoadLE<int32_t>(record.data() + offset);
 }
 
 TEST_F(SeaHavenTest, TheRecordPutsEachPartAtItsOffsetAndRestoresTheTable) {
