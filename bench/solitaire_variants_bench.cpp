@@ -6,10 +6,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "Card/solitaire/canfield/canfield.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
+#include "Card/solitaire/fourseasons/fourseasons.h"
 #include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/penguin/penguin.h"
 #include "Card/solitaire/seahaven/seahaven.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solstock.h"
@@ -114,6 +118,61 @@ void BM_SeaHavenAfterMoveCrowded(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_SeaHavenAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// The deck's cards given the packed values in order (deck index to card).
+void Arrange(Solitaire_Game& game, const std::vector<uint8_t>& packed) {
+    for (size_t i = 0; i < packed.size(); ++i)
+        game.GetDeck()->GetCard(static_cast<int>(i))->SetPackedCard(packed[i]);
+}
+
+// A long run of one suit from `top` down, wrapping past the ace.
+std::vector<uint8_t> WrappedRun(int top, int suit, int length) {
+    std::vector<uint8_t> run;
+    for (int i = 0; i < length; ++i)
+        run.push_back(static_cast<uint8_t>(((top - 1 - i + 26) % 13 + 1) | suit << 4));
+    return run;
+}
+
+// Penguin with its cells full and four columns of long wrapped runs in suit, the blocked test
+// walking every run.
+void BM_PenguinAfterMoveLongRuns(benchmark::State& state) {
+    Fixture fixture(24, [](SolitaireHost& host) { return new Penguin(host); });
+    std::vector<uint8_t> cards;
+    for (int suit = 0; suit < 4; ++suit) {
+        const std::vector<uint8_t> run = WrappedRun(3 + suit, suit, 13);
+        cards.insert(cards.end(), run.begin(), run.end());
+    }
+    Crowd(*fixture.m_game, [](int i) { return i < 7 ? 7 + i : (i - 7) / 12 % 4; });
+    Arrange(*fixture.m_game, cards);
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_PenguinAfterMoveLongRuns)->Unit(benchmark::kMicrosecond);
+
+// Four Seasons with the stock gone and the cross and waste crowded.
+void BM_FourSeasonsAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(18, [](SolitaireHost& host) { return new FourSeasons(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 40 ? i % 5 : i < 48 ? 5 : 6 + i % 4; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_FourSeasonsAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Canfield with four columns of long wrapped builds in alternating colours, every card of
+// every column tried against every other column by the blocked test.
+void BM_CanfieldAfterMoveLongBuilds(benchmark::State& state) {
+    Fixture fixture(8, [](SolitaireHost& host) { return new Canfield(host); });
+    // Each column 5, 4, 3, 2, A, K ... 6, its colours alternating; each rank once in each suit.
+    std::vector<uint8_t> cards;
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i < 13; ++i) {
+            const bool black = (i + c) % 2 == 0;
+            const int suit = black ? c / 2 : 2 + c / 2;
+            cards.push_back(static_cast<uint8_t>(((4 - i + 26) % 13 + 1) | suit << 4));
+        }
+    Crowd(*fixture.m_game, [](int i) { return i / 13; });
+    Arrange(*fixture.m_game, cards);
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_CanfieldAfterMoveLongBuilds)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
