@@ -5,10 +5,13 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/solitaire/cribsquare/cribsquare.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/pokersquare/pokrsquare.h"
 #include "Card/solitaire/seahaven/seahaven.h"
+#include "Card/solitaire/slide/slide.h"
 #include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solroom.h"
 
@@ -30,10 +33,13 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
+    {10, &NewVariant<CribSquare>},
     {12, &NewVariant<Eight>},
     {17, &NewVariant<FreeCell>},
     {21, &NewVariant<Klondike>},
+    {25, &NewVariant<PokrSquare>},
     {28, &NewVariant<SeaHaven>},
+    {30, &NewVariant<Slide>},
 };
 
 }  // namespace
