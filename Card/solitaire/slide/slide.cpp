@@ -119,18 +119,24 @@ void Slide::MoveCard(int from, int to) {
 }
 
 void Slide::PushOff(SolCard* card, bool partner) {
-    SolHand* exit = card->GetPile();
-    if (m_bAllSlides || !partner) {
+    SolHand* turnUp = GetHand(kTurnUp);
+    SolStock* stock = GetStock();
+    if (m_bAllSlides || !partner || !stock) {
         GetHand(kSlidOff)->AddCard(card);
-        exit->RemoveCard(card);
         card->ShowFace();
         card->Show();
         return;
     }
-    // Back under the stock: dealt again after every other stock card.
+    // Back under the stock, to be turned after every other stock card; with the stock and the
+    // turn-up pile empty it is turned at once: one recorded move from the row to the turn-up
+    // pile, so one undo puts it back.
+    if (turnUp->Size() == 0 && stock->GetCount() == 0) {
+        turnUp->AddCard(card);
+        card->ShowFace();
+        card->Show();
+        return;
+    }
     card->PushMove();
-    exit->RemoveCard(card);
-    card->Hide();
     card->SetOwner(-1);
     card->SetPile(nullptr);
     card->SetPlaced(false);
@@ -138,11 +144,8 @@ void Slide::PushOff(SolCard* card, bool partner) {
     deck.Delete(card);
     deck.AddToFront(card);
     deck.SetDealIndex(deck.Size() - 1);
-    SolStock* stock = GetStock();
-    if (!stock) return;
     stock->SetCount(stock->GetCount() + 1);
     stock->Refresh();
-    if (GetHand(kTurnUp)->Size() == 0 && stock->GetCount() == 1) stock->DrawCards();
 }
 
 void Slide::ShiftCards(int direction, int row) {
@@ -156,24 +159,37 @@ void Slide::ShiftCards(int direction, int row) {
     int gap = -1;
     for (int k = 0; k < kRowLength - 1 && gap < 0; ++k)
         if (GetHand(entry + step * k)->Size() == 0) gap = entry + step * k;
+    SolCard* pushed = nullptr;
+    bool partner = false;
     if (gap >= 0) {
         for (int cell = gap - step; cell != entry - step; cell -= step) MoveCard(cell, cell + step);
-    } else if (SolCard* pushed = GetHand(exit)->GetTopCard()) {
-        bool partner = pushed->GetRank() == turned->GetRank();
-        for (int k = 0; k < kRowLength - 1; ++k)
-            if (const SolCard* card = GetHand(entry + step * k)->GetTopCard())
-                partner = partner || card->GetRank() == pushed->GetRank();
-        PushOff(pushed, partner);
+    } else {
+        // A full row pushes its far card off (the card keeps the cell as its owner until it
+        // lands); a row whose only gap is the far cell moves into it.
+        pushed = GetHand(exit)->GetTopCard();
+        if (pushed) {
+            partner = pushed->GetRank() == turned->GetRank();
+            for (int k = 0; k < kRowLength - 1; ++k)
+                if (const SolCard* card = GetHand(entry + step * k)->GetTopCard())
+                    partner = partner || card->GetRank() == pushed->GetRank();
+            GetHand(exit)->RemoveCard(pushed);
+            pushed->Hide();
+        }
         for (int cell = exit - step; cell != entry - step; cell -= step) MoveCard(cell, cell + step);
     }
     GetHand(entry)->AddCard(turned);
     turnUp->RemoveCard(turned);
+    if (pushed) PushOff(pushed, partner);
     m_host.EnableUndoItem(true);
     EnableUndoButton(true);
     GetDeck()->m_nMoveCounter++;
     CheckMatches();
     m_bGroupMove = false;
     m_host.SetRoomScriptState(SOL_STATE_PLAY, 0);
+}
+
+void Slide::OnCardUndo(SolCard* card) {
+    card->Show();
 }
 
 bool Slide::CheckMatches() {

@@ -52,6 +52,8 @@ public:
     void RestoreSaveRecord(const uint8_t* record) override;
     bool HasMovesLeft() override;
     bool IsWon() override;
+    // A card pushed off and sent back under the stock shows again on its cell.
+    void OnCardUndo(SolCard* card) override;
     int GetScore() override;
 
     // Moves every set of three of a rank in a column to the match piles; true when one left.
