@@ -5,6 +5,7 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/solitaire/bowling/bowling.h"
 #include "Card/solitaire/cribsquare/cribsquare.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
@@ -33,6 +34,7 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
+    {5, &NewVariant<Bowling>},
     {10, &NewVariant<CribSquare>},
     {12, &NewVariant<Eight>},
     {17, &NewVariant<FreeCell>},
