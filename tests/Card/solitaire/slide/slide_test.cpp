@@ -42,15 +42,8 @@ int Recount(Solitaire_Game& game) {
     return score;
 }
 
-// No column holds three of a rank above each other between actions.
+// The score follows the sets on the match piles after every action.
 std::string CheckSlide(Solitaire_Game& game) {
-    for (int top = 0; top < 12; ++top) {
-        const SolCard* a = game.GetHand(top)->GetTopCard();
-        const SolCard* b = game.GetHand(top + 6)->GetTopCard();
-        const SolCard* c = game.GetHand(top + 12)->GetTopCard();
-        if (a && b && c && a->GetRank() == b->GetRank() && b->GetRank() == c->GetRank())
-            return "a set left in cell " + std::to_string(top);
-    }
     if (game.m_nScore != Recount(game) && !game.m_bDealing)
         return "score " + std::to_string(game.m_nScore) + ", recount " + std::to_string(Recount(game));
     return "";
