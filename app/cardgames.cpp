@@ -34,14 +34,9 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
-    {5, &NewVariant<Bowling>},
-    {10, &NewVariant<CribSquare>},
-    {12, &NewVariant<Eight>},
-    {17, &NewVariant<FreeCell>},
-    {21, &NewVariant<Klondike>},
-    {25, &NewVariant<PokrSquare>},
-    {28, &NewVariant<SeaHaven>},
-    {30, &NewVariant<Slide>},
+    {5, &NewVariant<Bowling>},   {10, &NewVariant<CribSquare>}, {12, &NewVariant<Eight>},
+    {17, &NewVariant<FreeCell>}, {21, &NewVariant<Klondike>},   {25, &NewVariant<PokrSquare>},
+    {28, &NewVariant<SeaHaven>}, {30, &NewVariant<Slide>},
 };
 
 }  // namespace

@@ -81,7 +81,8 @@ void BowlingScoreSheet::ShowThrowMark(int frame, int throwIndex, int pins) {
     const int second = m_bowler.GetThrowPins(1, frame);
     const int previous = throwIndex > 0 ? m_bowler.GetThrowPins(throwIndex - 1, frame) : 0;
     std::string text;
-    const bool fresh = throwIndex == 0 || (frame == 9 && previous == 10) || (throwIndex == 2 && first + second == 10);
+    const bool fresh =
+        throwIndex == 0 || (frame == 9 && previous == 10) || (throwIndex == 2 && first + second == 10);
     if (fresh)
         text = pins == 10 ? "X" : std::to_string(pins);
     else if (frame == 9 && throwIndex == 2 && first == 10 && second + pins == 10)
@@ -110,8 +111,11 @@ void BowlingScoreSheet::ShowFrameScores() {
         if (m_apMarks[slot]) continue;
         const std::string text = std::to_string(score);
         const int digits = static_cast<int>(text.size());
-        const int x = GetX() + 19 + 25 * i + 12 + (digits == 1 ? 6 : digits == 2 ? 4 : 0) + 38 -
-                      (digits == 3 ? 4 : 0);
+        const int x = GetX() + 19 + 25 * i + 12 +
+                      (digits == 1   ? 6
+                       : digits == 2 ? 4
+                                     : 0) +
+                      38 - (digits == 3 ? 4 : 0);
         MakeText(slot, text, x, GetY() + 33, 11 * digits);
     }
 }

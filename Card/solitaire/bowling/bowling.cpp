@@ -139,8 +139,8 @@ int Bowling::CountPinsThisThrow(const Bowler& bowler) {
     const int t = bowler.m_nThrow;
     const int first = bowler.GetThrowPins(0), second = bowler.GetThrowPins(1);
     const bool tenth = bowler.m_nFrame == 9;
-    const bool freshRack =
-        t == 0 || (tenth && t == 1 && first == 10) || (tenth && t == 2 && (first + second == 10 || first + second == 20));
+    const bool freshRack = t == 0 || (tenth && t == 1 && first == 10) ||
+                           (tenth && t == 2 && (first + second == 10 || first + second == 20));
     if (freshRack) return down;
     if (tenth && t == 2 && first == 10) return down - second;
     return down - first;
@@ -156,7 +156,8 @@ void Bowling::CheckGameOver() {
         } else if (bowler->m_nFrame == 9) {
             const int first = bowler->GetThrowPins(0), second = bowler->GetThrowPins(1);
             if (bowler->m_nThrow == 1 && first == 10) ResetPins();
-            if (bowler->m_nThrow == 2 && (first + second == 20 || (first < 10 && first + second == 10))) ResetPins();
+            if (bowler->m_nThrow == 2 && (first + second == 20 || (first < 10 && first + second == 10)))
+                ResetPins();
         }
     }
     if (m_bGameOver)
@@ -191,7 +192,8 @@ void Bowling::EndFrame() {
     m_nLastBlinkTick = m_clock ? m_clock() : 0;
     const Bowler* last = m_apBowlers[GetBowlerSeat(m_nBowlerCount - 1)].get();
     const BowlingFrame& tenth = last->GetFrame(9);
-    if (last->GetFrameScore(9) != 0 || (tenth.m_abThrown[0] && tenth.m_abThrown[1] && tenth.GetPinTotal() == 0))
+    if (last->GetFrameScore(9) != 0 ||
+        (tenth.m_abThrown[0] && tenth.m_abThrown[1] && tenth.GetPinTotal() == 0))
         m_bGameOver = true;
 }
 
@@ -282,7 +284,8 @@ void Bowling::WriteSaveRecord(uint8_t* bytes) {
 }
 
 void Bowling::RestoreSaveRecord(const uint8_t* bytes) {
-    BowlingRecord record = ReadBowlingRecord(std::span<const uint8_t, kBowlingRecordSize>(bytes, kBowlingRecordSize));
+    BowlingRecord record =
+        ReadBowlingRecord(std::span<const uint8_t, kBowlingRecordSize>(bytes, kBowlingRecordSize));
     const std::array<SolSlotRun, 13> runs = SlotRuns(record);
     if (!AreSlotsSound(runs, record.anCommon) || record.nBowlerCount < 1 || record.nBowlerCount > kSeats) {
         RefuseRecord();
@@ -303,12 +306,39 @@ constexpr int kPinYs[10] = {397, 271, 271, 145, 145, 145, 19, 19, 19, 19};
 constexpr int kGutterYs[2] = {120, 323};
 
 constexpr std::array<SolPileLayout, 3> kLayout = {{
-    {.nFirst = 0, .nLast = 9, .nKind = SOL_TABLEAU, .pHomeXs = kPinXs, .pHomeYs = kPinYs, .nDirection = 0,
-     .bSpread = false, .nMaxCards = 4, .nBuildRule = 0, .nEmptyRule = 4, .nLock = 2, .bOutline = true},
-    {.nFirst = Bowling::kBall, .nLast = Bowling::kBall, .nKind = SOL_FLIP, .nHomeX = 605, .nHomeY = 85,
-     .nDirection = 0, .bSpread = false, .nMaxCards = 1, .nBuildRule = 0, .nEmptyRule = 4, .bOutline = true},
-    {.nFirst = Bowling::kFirstGutter, .nLast = Bowling::kSecondGutter, .nKind = SOL_FOUNDATION, .nHomeX = 78,
-     .pHomeYs = kGutterYs, .nDirection = 0, .nMaxCards = 3, .nBuildRule = 10, .nEmptyRule = 4, .nLock = 2,
+    {.nFirst = 0,
+     .nLast = 9,
+     .nKind = SOL_TABLEAU,
+     .pHomeXs = kPinXs,
+     .pHomeYs = kPinYs,
+     .nDirection = 0,
+     .bSpread = false,
+     .nMaxCards = 4,
+     .nBuildRule = 0,
+     .nEmptyRule = 4,
+     .nLock = 2,
+     .bOutline = true},
+    {.nFirst = Bowling::kBall,
+     .nLast = Bowling::kBall,
+     .nKind = SOL_FLIP,
+     .nHomeX = 605,
+     .nHomeY = 85,
+     .nDirection = 0,
+     .bSpread = false,
+     .nMaxCards = 1,
+     .nBuildRule = 0,
+     .nEmptyRule = 4,
+     .bOutline = true},
+    {.nFirst = Bowling::kFirstGutter,
+     .nLast = Bowling::kSecondGutter,
+     .nKind = SOL_FOUNDATION,
+     .nHomeX = 78,
+     .pHomeYs = kGutterYs,
+     .nDirection = 0,
+     .nMaxCards = 3,
+     .nBuildRule = 10,
+     .nEmptyRule = 4,
+     .nLock = 2,
      .bOutline = true},
 }};
 
@@ -327,7 +357,8 @@ bool BowlingHand::CanAccept(SolCard* card) {
         return GetId() == Bowling::kFirstGutter || (first && first->Size() >= first->m_nMaxCards);
     }
     if (kind != SOL_TABLEAU) return false;
-    if (const SolCard* bottom = GetCard(0)) return bottom->GetRank() == card->GetRank() && Size() < m_nMaxCards;
+    if (const SolCard* bottom = GetCard(0))
+        return bottom->GetRank() == card->GetRank() && Size() < m_nMaxCards;
     // An empty pin: the pins' ranks rise with their index.
     for (int p = 0; p < Bowling::kPins; ++p) {
         const SolCard* pin = p == GetId() ? nullptr : m_game.GetHand(p)->GetCard(0);

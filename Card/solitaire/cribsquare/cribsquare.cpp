@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Card/solitaire/solcard.h"
-#include "Card/solitaire/solstock.h"
 #include "Card/solitaire/sollayout.h"
+#include "Card/solitaire/solstock.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/kivassert.h"
@@ -206,7 +206,8 @@ void ShowText(kivText* text, const std::string& string) {
 }  // namespace
 
 CribSquare::CribSquare(SolitaireHost& host) : SolSquare(host, kType, kCells, kDiscards) {
-    for (int c = 0; c < 4; ++c) m_apColumnTexts[c] = MakeSummaryText(kCribSummaryColumnId + c, 122 + 84 * c, 0);
+    for (int c = 0; c < 4; ++c)
+        m_apColumnTexts[c] = MakeSummaryText(kCribSummaryColumnId + c, 122 + 84 * c, 0);
     for (int r = 0; r < 4; ++r) m_apRowTexts[r] = MakeSummaryText(kCribSummaryRowId + r, 54, 97 + 118 * r);
     m_pHeelsText = MakeSummaryText(kCribHeelsTextId, 458, 0);
 }
@@ -264,7 +265,8 @@ int CribSquare::GetScore() {
 
 bool CribSquare::IsWon() {
     if (!m_bGameOver) return false;
-    if (SolStock* stock = GetStock(); stock && GetHand(kTurnUp) && GetHand(kTurnUp)->Size() == 0) stock->DrawCards();
+    if (SolStock* stock = GetStock(); stock && GetHand(kTurnUp) && GetHand(kTurnUp)->Size() == 0)
+        stock->DrawCards();
     m_nScore = GetScore();
     return m_nScore >= kWinningScore;
 }
@@ -311,7 +313,8 @@ void CribSquare::ShowScoringSummary() {
         return;
     }
     const int n = m_bGameOver ? 5 : 4;
-    for (int line = 0; line < 8; ++line) ShowText(texts[line], DescribeCribLine(GetLine(line), n, m_bGameOver));
+    for (int line = 0; line < 8; ++line)
+        ShowText(texts[line], DescribeCribLine(GetLine(line), n, m_bGameOver));
     ShowText(m_pHeelsText, IsHeels() ? GetString("SID_SOLITAIRE_HEELS_2POINTS") : "");
 }
 
@@ -322,18 +325,72 @@ namespace {
 constexpr int kColumnXs[4] = {110, 194, 278, 362};
 
 constexpr std::array<SolPileLayout, 6> kLayout = {{
-    {.nFirst = 0, .nLast = 3, .nKind = SOL_TABLEAU, .nHomeY = 78, .pHomeXs = kColumnXs, .nDirection = 0,
-     .nMaxCards = 1, .nBuildRule = 10, .nEmptyRule = 4, .nLock = 2, .bOutline = true},
-    {.nFirst = 4, .nLast = 7, .nKind = SOL_TABLEAU, .nHomeY = 196, .pHomeXs = kColumnXs, .nDirection = 0,
-     .nMaxCards = 1, .nBuildRule = 10, .nEmptyRule = 4, .nLock = 2, .bOutline = true},
-    {.nFirst = 8, .nLast = 11, .nKind = SOL_TABLEAU, .nHomeY = 314, .pHomeXs = kColumnXs, .nDirection = 0,
-     .nMaxCards = 1, .nBuildRule = 10, .nEmptyRule = 4, .nLock = 2, .bOutline = true},
-    {.nFirst = 12, .nLast = 15, .nKind = SOL_TABLEAU, .nHomeY = 432, .pHomeXs = kColumnXs, .nDirection = 0,
-     .nMaxCards = 1, .nBuildRule = 10, .nEmptyRule = 4, .nLock = 2, .bOutline = true},
-    {.nFirst = 16, .nLast = 16, .nKind = SOL_FLIP, .nHomeX = 532, .nHomeY = 140, .nDirection = 0, .bSpread = false,
-     .nMaxCards = 1, .nBuildRule = 10, .nEmptyRule = 4, .bOutline = true},
-    {.nFirst = 17, .nLast = 17, .nKind = SOL_WASTE, .nHomeX = 577, .nHomeY = 269, .nDirection = 0,
-     .nMaxCards = 4, .nBuildRule = 10, .nEmptyRule = 4, .nLock = 2, .bOutline = true},
+    {.nFirst = 0,
+     .nLast = 3,
+     .nKind = SOL_TABLEAU,
+     .nHomeY = 78,
+     .pHomeXs = kColumnXs,
+     .nDirection = 0,
+     .nMaxCards = 1,
+     .nBuildRule = 10,
+     .nEmptyRule = 4,
+     .nLock = 2,
+     .bOutline = true},
+    {.nFirst = 4,
+     .nLast = 7,
+     .nKind = SOL_TABLEAU,
+     .nHomeY = 196,
+     .pHomeXs = kColumnXs,
+     .nDirection = 0,
+     .nMaxCards = 1,
+     .nBuildRule = 10,
+     .nEmptyRule = 4,
+     .nLock = 2,
+     .bOutline = true},
+    {.nFirst = 8,
+     .nLast = 11,
+     .nKind = SOL_TABLEAU,
+     .nHomeY = 314,
+     .pHomeXs = kColumnXs,
+     .nDirection = 0,
+     .nMaxCards = 1,
+     .nBuildRule = 10,
+     .nEmptyRule = 4,
+     .nLock = 2,
+     .bOutline = true},
+    {.nFirst = 12,
+     .nLast = 15,
+     .nKind = SOL_TABLEAU,
+     .nHomeY = 432,
+     .pHomeXs = kColumnXs,
+     .nDirection = 0,
+     .nMaxCards = 1,
+     .nBuildRule = 10,
+     .nEmptyRule = 4,
+     .nLock = 2,
+     .bOutline = true},
+    {.nFirst = 16,
+     .nLast = 16,
+     .nKind = SOL_FLIP,
+     .nHomeX = 532,
+     .nHomeY = 140,
+     .nDirection = 0,
+     .bSpread = false,
+     .nMaxCards = 1,
+     .nBuildRule = 10,
+     .nEmptyRule = 4,
+     .bOutline = true},
+    {.nFirst = 17,
+     .nLast = 17,
+     .nKind = SOL_WASTE,
+     .nHomeX = 577,
+     .nHomeY = 269,
+     .nDirection = 0,
+     .nMaxCards = 4,
+     .nBuildRule = 10,
+     .nEmptyRule = 4,
+     .nLock = 2,
+     .bOutline = true},
 }};
 
 }  // namespace

@@ -106,8 +106,16 @@ TEST_F(BowlerTest, TenPinScoresAndMarks) {
     nineSpares.push_back(9);
     alternating.push_back(10);
     const Case cases[] = {
-        {"perfect", twelveStrikes, {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}, {{27, "X"}, {28, "X"}, {29, "X"}}, true},
-        {"nine spares", nineSpares, {19, 38, 57, 76, 95, 114, 133, 152, 171, 190}, {{1, "/"}, {29, "9"}}, true},
+        {"perfect",
+         twelveStrikes,
+         {30, 60, 90, 120, 150, 180, 210, 240, 270, 300},
+         {{27, "X"}, {28, "X"}, {29, "X"}},
+         true},
+        {"nine spares",
+         nineSpares,
+         {19, 38, 57, 76, 95, 114, 133, 152, 171, 190},
+         {{1, "/"}, {29, "9"}},
+         true},
         {"alternating", alternating, {20, 40, 60, 80, 100, 120, 140, 160, 180, 200}, {}, true},
         {"nines", nines, {9, 18, 27, 36, 45, 54, 63, 72, 81, 90}, {{0, "9"}, {1, "0"}}, true},
         {"no pins", zeros, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {{2, "0"}, {30, "0"}}, true},
@@ -115,10 +123,16 @@ TEST_F(BowlerTest, TenPinScoresAndMarks) {
         {"strike 3 4", {10, 3, 4}, {17, 24}, {{0, "X"}, {2, "17"}, {5, "24"}}, false},
         {"two strikes then 5", {10, 10, 5}, {25}, {{2, "25"}}, false},
         {"after a scoreless frame", {0, 0, 10, 10, 5}, {0, 25}, {{2, "0"}, {5, "25"}}, false},
-        {"tenth X 6 4", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 6, 4},
-         {0, 0, 0, 0, 0, 0, 0, 0, 0, 20}, {{27, "X"}, {28, "6"}, {29, "/"}, {30, "20"}}, true},
-        {"open tenth", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 4},
-         {0, 0, 0, 0, 0, 0, 0, 0, 0, 7}, {{27, "3"}, {28, "4"}, {29, "-"}}, true},
+        {"tenth X 6 4",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 6, 4},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 20},
+         {{27, "X"}, {28, "6"}, {29, "/"}, {30, "20"}},
+         true},
+        {"open tenth",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 4},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 7},
+         {{27, "3"}, {28, "4"}, {29, "-"}},
+         true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -249,7 +263,8 @@ TEST_F(BowlingTest, BowlerZerosLastScoreDecides) {
         Game().NewGame(true);
         Bowler& first = *Game().GetBowler(0);
         std::vector<int> throws(8, 10);
-        const std::vector<int> tail = target == 230 ? std::vector<int>{5, 0, 5, 0} : std::vector<int>{4, 1, 4, 1};
+        const std::vector<int> tail =
+            target == 230 ? std::vector<int>{5, 0, 5, 0} : std::vector<int>{4, 1, 4, 1};
         throws.insert(throws.end(), tail.begin(), tail.end());
         Bowl(first, throws);
         Game().m_bGameOver = true;
@@ -305,8 +320,10 @@ TEST_F(BowlingTest, TheRecordHoldsThePinsGuttersBallAndBowlerCountAtTheirOffsets
     ASSERT_EQ(record.size(), 1520u);
     Solitaire_Deck& deck = *game.GetDeck();
     for (int p = 0; p < 10; ++p)
-        EXPECT_EQ(record[4 * p], game.GetHand(p)->Size() ? deck.IndexOf(game.GetHand(p)->GetCard(0)) : 0xFF) << p;
-    EXPECT_EQ(record[40], game.GetHand(kGutter1)->Size() ? deck.IndexOf(game.GetHand(kGutter1)->GetCard(0)) : 0xFF);
+        EXPECT_EQ(record[4 * p], game.GetHand(p)->Size() ? deck.IndexOf(game.GetHand(p)->GetCard(0)) : 0xFF)
+            << p;
+    EXPECT_EQ(record[40],
+              game.GetHand(kGutter1)->Size() ? deck.IndexOf(game.GetHand(kGutter1)->GetCard(0)) : 0xFF);
     EXPECT_EQ(record[46], deck.IndexOf(game.GetHand(kBall)->GetCard(0)));
     EXPECT_EQ(LoadLE<int32_t>(&record[48 + 4 * kGutter1]), game.GetHand(kGutter1)->GetNextX());
     EXPECT_EQ(LoadLE<int32_t>(&record[100 + 4 * kGutter1]), game.GetHand(kGutter1)->GetNextY());
@@ -358,7 +375,8 @@ void PlayWholeGames(int games, uint32_t firstSeed) {
                     EXPECT_EQ(bowler.m_nFrame, 10) << seed << " bowler " << b;
                     const std::vector<int> expected = Rescore(bowler);
                     for (int f = 0; f < 10; ++f)
-                        ASSERT_EQ(bowler.GetFrameScore(f), expected[f]) << seed << " bowler " << b << " frame " << f;
+                        ASSERT_EQ(bowler.GetFrameScore(f), expected[f])
+                            << seed << " bowler " << b << " frame " << f;
                 }
                 EXPECT_EQ(bowling.m_nScore, bowling.GetBowler(0)->GetFrameScore(9));
                 EXPECT_EQ(bowling.IsWon(), bowling.m_nScore >= 230);

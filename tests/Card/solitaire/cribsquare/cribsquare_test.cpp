@@ -54,7 +54,8 @@ int Recount(const CribLine& line) {
             low = std::min(low, rank), high = std::max(high, rank);
         }
         if (size >= 2 && total == 15) points += 2;
-        if (size == 2 && line[std::countr_zero(mask)].nRank == line[31 - std::countl_zero(mask)].nRank) points += 2;
+        if (size == 2 && line[std::countr_zero(mask)].nRank == line[31 - std::countl_zero(mask)].nRank)
+            points += 2;
         if (size >= 3 && distinct && high - low == size - 1) {
             if (size > runLength) runLength = size, runs = 0;
             if (size == runLength) ++runs;
@@ -84,8 +85,9 @@ sol_kit::SolKitVariant Variant() {
     variant.check = [](Solitaire_Game& game) -> std::string {
         if (!game.m_bGameOver) return "";
         const int recount = RecountSquare(game);
-        return game.m_nScore == recount ? "" : "score " + std::to_string(game.m_nScore) + ", recount " +
-                                                   std::to_string(recount);
+        return game.m_nScore == recount
+                   ? ""
+                   : "score " + std::to_string(game.m_nScore) + ", recount " + std::to_string(recount);
     };
     return variant;
 }
@@ -114,7 +116,8 @@ TEST(CribSquareLines, EveryHandWithEveryStarterCountsAsTheGameSays) {
                         if (s == a || s == b || s == c || s == d) continue;
                         line[4] = {s % 13 + 1, s / 13};
                         int& part = rankPart[key * 13 + s % 13];
-                        if (part < 0) part = ScoreFifteens(line, 5) + ScorePairs(line, 5) + ScoreRuns(line, 5);
+                        if (part < 0)
+                            part = ScoreFifteens(line, 5) + ScorePairs(line, 5) + ScoreRuns(line, 5);
                         ++counts[part + ScoreFlush(line, 5) + ScoreNobs(line)];
                         ++lines;
                     }
@@ -198,7 +201,8 @@ TEST_F(CribSquareTest, TheRowScoresDuringPlayAndTheJackStarterAddsHisHeelsOnce) 
     std::vector<uint8_t> turned = row;
     for (int suit = 0; suit < 4 && turned.size() < 16; ++suit)
         for (int rank = 4; rank <= 13 && turned.size() < 16; ++rank)
-            if (Packed(rank, suit) != Packed(11, 2) && std::find(row.begin(), row.end(), Packed(rank, suit)) == row.end())
+            if (Packed(rank, suit) != Packed(11, 2) &&
+                std::find(row.begin(), row.end(), Packed(rank, suit)) == row.end())
                 turned.push_back(Packed(rank, suit));
     turned.push_back(Packed(11, 2));
     ASSERT_TRUE(m_table.Deal(OrderTurning(turned)));
@@ -206,8 +210,8 @@ TEST_F(CribSquareTest, TheRowScoresDuringPlayAndTheJackStarterAddsHisHeelsOnce) 
     EXPECT_TRUE(Game().GetRowText(0)->IsVisible());
     for (int c = 0; c < 4; ++c) ASSERT_TRUE(PlaceTurned(m_table, c));
     EXPECT_EQ(Game().GetScore(), 8);
-    EXPECT_EQ(Game().GetRowText(0)->GetText(),
-              std::string(GetString("SID_SOLITAIRE_PAIR_TWO")) + FormatText(GetString("SID_SOLITAIRE_RUN_FORMAT"), {6}));
+    EXPECT_EQ(Game().GetRowText(0)->GetText(), std::string(GetString("SID_SOLITAIRE_PAIR_TWO")) +
+                                                   FormatText(GetString("SID_SOLITAIRE_RUN_FORMAT"), {6}));
     // Fill the rest; the last card turned, the jack of diamonds, is the starter.
     for (int c = 4; c < 16; ++c) ASSERT_TRUE(PlaceTurned(m_table, c));
     ASSERT_TRUE(Game().m_bGameOver);

@@ -65,7 +65,8 @@ inline std::vector<uint8_t> FindSquare(int cells, int target, uint32_t seed,
         for (int step = 0; step < 4000 && distance > 0; ++step) {
             const size_t a = random() % static_cast<size_t>(cells + 1), b = random() % pack.size();
             std::swap(pack[a], pack[b]);
-            const int next = std::abs(score(std::vector<uint8_t>(pack.begin(), pack.begin() + cells + 1)) - target);
+            const int next =
+                std::abs(score(std::vector<uint8_t>(pack.begin(), pack.begin() + cells + 1)) - target);
             if (next <= distance || random() % 20 == 0)
                 distance = next;
             else

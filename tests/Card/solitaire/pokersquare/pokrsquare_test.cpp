@@ -44,7 +44,8 @@ int Recount(const PokerLine& line) {
     for (int count : counts)
         if (count > 0) groups.push_back(count);
     std::sort(groups.rbegin(), groups.rend());
-    if (flush && straight) return mask == (1u << 10 | 1u << 11 | 1u << 12 | 1u << 13 | 2u | 1u << 14) ? 100 : 60;
+    if (flush && straight)
+        return mask == (1u << 10 | 1u << 11 | 1u << 12 | 1u << 13 | 2u | 1u << 14) ? 100 : 60;
     if (groups[0] == 4) return 30;
     if (groups[0] == 3 && groups[1] == 2) return 20;
     if (flush) return 10;
@@ -76,8 +77,9 @@ sol_kit::SolKitVariant Variant() {
     variant.check = [](Solitaire_Game& game) -> std::string {
         if (!game.m_bGameOver) return "";
         const int recount = RecountSquare(game);
-        return game.m_nScore == recount ? "" : "score " + std::to_string(game.m_nScore) + ", recount " +
-                                                   std::to_string(recount);
+        return game.m_nScore == recount
+                   ? ""
+                   : "score " + std::to_string(game.m_nScore) + ", recount " + std::to_string(recount);
     };
     return variant;
 }
@@ -166,9 +168,8 @@ int ScoreCards(const std::vector<uint8_t>& cards) {
 
 TEST_F(PokerSquareTest, NinetyNineLosesAndOneHundredWins) {
     for (int target : {99, 100}) {
-        const std::vector<uint8_t> found = FindSquare(25, target, 7, [](const std::vector<uint8_t>& cards) {
-            return ScoreCards(cards);
-        });
+        const std::vector<uint8_t> found =
+            FindSquare(25, target, 7, [](const std::vector<uint8_t>& cards) { return ScoreCards(cards); });
         ASSERT_FALSE(found.empty()) << target;
         FillSquare(m_table, std::vector<uint8_t>(found.begin(), found.begin() + 25), found[25]);
         ASSERT_TRUE(Game().m_bGameOver) << target;

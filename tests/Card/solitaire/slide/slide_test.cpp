@@ -15,9 +15,9 @@
 
 namespace {
 
+using sol_kit::SolKitTable;
 using square_test::OrderTurning;
 using square_test::Packed;
-using sol_kit::SolKitTable;
 
 constexpr int kType = 30;
 constexpr int kTurnUp = 24;
@@ -149,7 +149,8 @@ TEST_F(SlideTest, AFullRowPushesItsFarCardOff) {
     m_table.Press(Game().GetSlideButton(0));
     SolCard* pushed = nullptr;
     for (int i = 0; i < Game().GetDeck()->Size(); ++i)
-        if (Game().GetDeck()->GetCard(i)->GetPackedCard() == Packed(6, 0)) pushed = Game().GetDeck()->GetCard(i);
+        if (Game().GetDeck()->GetCard(i)->GetPackedCard() == Packed(6, 0))
+            pushed = Game().GetDeck()->GetCard(i);
     ASSERT_TRUE(pushed);
     EXPECT_EQ(Game().GetDeck()->IndexOf(pushed), 0);
     EXPECT_FALSE(pushed->IsVisible());
