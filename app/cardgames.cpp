@@ -5,10 +5,14 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/solitaire/bowling/bowling.h"
+#include "Card/solitaire/cribsquare/cribsquare.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/pokersquare/pokrsquare.h"
 #include "Card/solitaire/seahaven/seahaven.h"
+#include "Card/solitaire/slide/slide.h"
 #include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solroom.h"
 
@@ -30,10 +34,9 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
-    {12, &NewVariant<Eight>},
-    {17, &NewVariant<FreeCell>},
-    {21, &NewVariant<Klondike>},
-    {28, &NewVariant<SeaHaven>},
+    {5, &NewVariant<Bowling>},   {10, &NewVariant<CribSquare>}, {12, &NewVariant<Eight>},
+    {17, &NewVariant<FreeCell>}, {21, &NewVariant<Klondike>},   {25, &NewVariant<PokrSquare>},
+    {28, &NewVariant<SeaHaven>}, {30, &NewVariant<Slide>},
 };
 
 }  // namespace
