@@ -94,7 +94,8 @@ void BridgeRubberScoreDialog::Update() {
     }
     const bool replay = room.IsSaveBlocked();
     const bool handOver = state.IsHandOver();
-    if (replay || !handOver) {
+    // The tutorial's sheet only shows the lesson's score.
+    if (replay || !handOver || room.IsTutorialRunning()) {
         m_pReviewButton->Hide();
         m_pOkButton->SetLabelText(GetString(replay && handOver ? "SID_CARD_ENDREPLAY" : "SID_GENERIC_OK"));
         m_pOkButton->SetPosition(110, 230);
@@ -223,5 +224,5 @@ void BridgeRubberScoreDialog::OnButtonClicked(int32_t id) {
         m_table.GetDisplay().ShowReview(false, true);
         return;
     }
-    if (state.IsHandOver()) room.CueRoomScript(0);
+    if (state.IsHandOver() && !room.IsTutorialRunning()) room.CueRoomScript(0);
 }

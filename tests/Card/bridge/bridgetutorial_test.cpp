@@ -350,6 +350,36 @@ TEST_F(BridgeTutorialRoomTest, APlayStepTakesOnlyTheScriptedCardAndTheDummyIsPla
     EXPECT_EQ(CountInLog("Assert: "), 0);
 }
 
+TEST_F(BridgeTutorialRoomTest, TheCardLessonsRunToTheirEndsWithTheHumansClicks) {
+    struct Lesson {
+        int lesson, lastStep, tricks;
+    };
+    // Each runs until its last row waits, or the next lesson begins.
+    for (const Lesson& l : {Lesson{2, 16, 8}, Lesson{4, 113, 14}}) {
+        SCOPED_TRACE(l.lesson);
+        m_tutorial->GoToTopic(l.lesson - 1);
+        int clicks = 0;
+        ASSERT_TRUE(RunTutorialUntil([&] {
+            if (m_tutorial->GetCurrentParam() == l.lastStep && Quiet() &&
+                (l.lastStep == 113 || m_tutorial->IsFlashing(TUTORIAL_NEXT)))
+                return true;
+            const BridgeTutorialPlay* play = FindBridgeTutorialPlay(Display().GetTutorialStep());
+            if (play && Quiet() && State().GetNextToPlay() == play->seat) {
+                BridgeCardDisplay* card = HandCard(play->seat, MakeCard(play->rank, play->suit));
+                if (card && card->IsVisible()) {
+                    card->OnClick();
+                    clicks++;
+                }
+            }
+            return false;
+        })) << "at step "
+            << m_tutorial->GetCurrentParam();
+        EXPECT_EQ(State().GetTrickNumber(), l.tricks);
+        EXPECT_GT(clicks, 0);
+    }
+    EXPECT_EQ(CountInLog("Assert: "), 0);
+}
+
 TEST_F(BridgeTutorialRoomTest, TheScoringLessonOpensTheScoreSheet) {
     m_tutorial->GoToTopic(4);
     ASSERT_EQ(m_tutorial->GetCurrentParam(), 113);
