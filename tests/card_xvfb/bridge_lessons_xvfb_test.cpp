@@ -190,7 +190,8 @@ TEST_F(BridgeLessonsXvfb, TheBiddingLessonFullScreen) {
     StartTutorial();
     EXPECT_TRUE(m_shell->GetMainPlane()->GetWindow()->IsFullScreen());
     m_tutorial->GoToTopic(2);
-    ASSERT_TRUE(RunLessonUntil([&] { return m_tutorial->GetCurrentParam() == 25 && Quiet(); }));
+    // Naomi counts South's points, pointing at its honours.
+    ASSERT_TRUE(RunLessonUntil([&] { return m_tutorial->GetPointerProp(5)->IsVisible(); }));
     Screenshot("bridge_lessons_fullscreen_xvfb.tga");
 }
 

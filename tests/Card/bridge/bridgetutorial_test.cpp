@@ -250,10 +250,17 @@ TEST_F(BridgeTutorialRoomTest, TheBiddingLessonTakesOnlyTheScriptedCalls) {
          "SID_BRIDGE_TUTORIAL_MUST_BID_4H",
          {BRIDGE_CALL_PASS, BridgeBidCode(3, BRIDGE_DENOMINATION_NOTRUMP)}},
     };
+    // The guide points at South's six honours while counting the points.
+    m_tutorial->GoToTopic(2);
+    ASSERT_TRUE(RunTutorialUntil([&] { return m_tutorial->GetPointerProp(5)->IsVisible(); }));
+    EXPECT_EQ(m_tutorial->GetCurrentParam(), 26) << "the line of step 25 is spoken";
+    int pointers = 0;
+    for (int i = 0; i < kTutorialPointers; i++) pointers += m_tutorial->GetPointerProp(i)->IsVisible();
+    EXPECT_EQ(pointers, 6);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         if (c.step == BRIDGE_TUTORIAL_1H_STEP)
-            WaitForExpected(3, c.step);
+            ASSERT_TRUE(RunTutorialUntil([&] { return Display().GetTutorialStep() == c.step && Quiet(); }));
         else
             ASSERT_TRUE(RunTutorialUntil([&] { return Display().GetTutorialStep() == c.step && Quiet(); }));
         ASSERT_TRUE(Box().IsShown());
