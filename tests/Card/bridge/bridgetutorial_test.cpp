@@ -312,6 +312,17 @@ TEST_F(BridgeTutorialRoomTest, TheDealGivesEverySeatItsLessonHand) {
     EXPECT_GE(most, 51);
 }
 
+TEST_F(BridgeTutorialRoomTest, TheSpadeContractOfTheTricksLessonLiesFaceUp) {
+    m_tutorial->GoToTopic(1);
+    Room().SetUpTutorialItem(2, 5);
+    EXPECT_TRUE(Display().IsTutorialSpadeContract());
+    for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; seat++)
+        EXPECT_NE(Display().GetPlayer(seat)->GetHandCard(0)->m_nCard, FACE_DOWN_CARD) << seat;
+    Room().SetUpTutorialItem(4, 50);
+    EXPECT_FALSE(Display().IsTutorialSpadeContract());
+    EXPECT_EQ(Display().GetPlayer(WEST)->GetHandCard(0)->m_nCard, FACE_DOWN_CARD);
+}
+
 TEST_F(BridgeTutorialRoomTest, JumpingIntoThePlayingLessonRebuildsTheTable) {
     m_tutorial->GoToTopic(3);
     ASSERT_EQ(m_tutorial->GetCurrentParam(), 47);
