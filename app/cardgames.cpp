@@ -5,13 +5,17 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/solitaire/bowling/bowling.h"
 #include "Card/solitaire/canfield/canfield.h"
+#include "Card/solitaire/cribsquare/cribsquare.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/fourseasons/fourseasons.h"
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/penguin/penguin.h"
+#include "Card/solitaire/pokersquare/pokrsquare.h"
 #include "Card/solitaire/seahaven/seahaven.h"
+#include "Card/solitaire/slide/slide.h"
 #include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solroom.h"
 
@@ -33,9 +37,10 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
-    {8, &NewVariant<Canfield>},     {12, &NewVariant<Eight>},    {17, &NewVariant<FreeCell>},
-    {18, &NewVariant<FourSeasons>}, {21, &NewVariant<Klondike>}, {24, &NewVariant<Penguin>},
-    {28, &NewVariant<SeaHaven>},
+    {5, &NewVariant<Bowling>},   {8, &NewVariant<Canfield>},  {10, &NewVariant<CribSquare>},
+    {12, &NewVariant<Eight>},    {17, &NewVariant<FreeCell>}, {18, &NewVariant<FourSeasons>},
+    {21, &NewVariant<Klondike>}, {24, &NewVariant<Penguin>},  {25, &NewVariant<PokrSquare>},
+    {28, &NewVariant<SeaHaven>}, {30, &NewVariant<Slide>},
 };
 
 }  // namespace
