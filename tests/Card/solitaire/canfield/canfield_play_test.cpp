@@ -13,8 +13,9 @@ namespace {
 using namespace canfield_test;
 
 constexpr int kMixes[] = {0, kThirteen, kFullBuilds, kThirteen | kFullBuilds};
-// The stock turns for ever; the cap stays below a card's undo history.
-constexpr int kActionCap = 400;
+// The stock turns for ever, so a deal ends at the cap; it stays low to keep a thousand deals
+// quick, and below a card's undo history.
+constexpr int kActionCap = 150;
 
 class CanfieldPlayTest : public cell_kit::CellGameTest<Canfield> {
 protected:

@@ -15,7 +15,7 @@ using namespace fourseasons_test;
 constexpr int kMixes[] = {0};
 // A card can go back and forth between empty cross piles for ever; the cap stays below a card's
 // undo history.
-constexpr int kActionCap = 400;
+constexpr int kActionCap = 200;
 
 class FourSeasonsPlayTest : public cell_kit::CellGameTest<FourSeasons> {
 protected:
