@@ -5,12 +5,17 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/solitaire/alhambra/alhambra.h"
+#include "Card/solitaire/betsyross/betsy.h"
+#include "Card/solitaire/calculation/calculation.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/redandblack/redblack.h"
 #include "Card/solitaire/seahaven/seahaven.h"
 #include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solroom.h"
+#include "Card/solitaire/sultan/sultan.h"
 
 namespace {
 
@@ -30,10 +35,9 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
-    {12, &NewVariant<Eight>},
-    {17, &NewVariant<FreeCell>},
-    {21, &NewVariant<Klondike>},
-    {28, &NewVariant<SeaHaven>},
+    {4, &NewVariant<Betsy>},     {7, &NewVariant<Calculation>}, {12, &NewVariant<Eight>},
+    {17, &NewVariant<FreeCell>}, {21, &NewVariant<Klondike>},   {28, &NewVariant<SeaHaven>},
+    {36, &NewVariant<Alhambra>}, {41, &NewVariant<RedBlack>},   {43, &NewVariant<Sultan>},
 };
 
 }  // namespace

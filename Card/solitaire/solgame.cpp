@@ -436,7 +436,8 @@ void SolDealScript::ChangeState(int32_t state) {
             const int type = m_game.GetType();
             const bool laysOwnCards =
                 type == 4 || type == 5 || type == 7 || type == 10 || type == 25 || type == 46 || type == 47;
-            if (!laysOwnCards) SetNextState(1);
+            // The types that lay their own cards skip the card-by-card deal.
+            SetNextState(laysOwnCards ? 3 : 1);
             SetTimer(0);
             break;
         }
