@@ -8,6 +8,7 @@
 #include "Card/solitaire/alhambra/alhambra.h"
 #include "Card/solitaire/betsyross/betsy.h"
 #include "Card/solitaire/calculation/calculation.h"
+#include "Card/solitaire/eaglewing/eagle.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
