@@ -213,8 +213,13 @@ TEST_F(AlhambraTest, RandomPlayKeepsTheKitsInvariants) {
     PlaySeeds(Variant(), 1, 10, 800);
 }
 
-TEST_F(AlhambraTest, SlowAThousandDeals) {
-    PlaySeeds(Variant(), 1000, 1000, 400);
+// A thousand deals in ten processes.
+class AlhambraSlowPlayTest : public AlhambraTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AlhambraSlowPlayTest, DealsKeepTheKitsInvariants) {
+    PlaySeeds(Variant(), 1000 + 100 * GetParam(), 100, 400);
 }
+
+INSTANTIATE_TEST_SUITE_P(Thousand, AlhambraSlowPlayTest, ::testing::Range(0, 10));
 
 }  // namespace

@@ -156,8 +156,13 @@ TEST_F(BetsyPlayTest, RandomPlayKeepsTheKitsInvariants) {
     PlaySeeds(1, 12);
 }
 
-TEST_F(BetsyPlayTest, SlowAThousandDeals) {
-    PlaySeeds(1000, 1000);
+// A thousand deals in four processes.
+class BetsySlowPlayTest : public BetsyPlayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BetsySlowPlayTest, DealsKeepTheKitsInvariants) {
+    PlaySeeds(1000 + 250 * GetParam(), 250);
 }
+
+INSTANTIATE_TEST_SUITE_P(Thousand, BetsySlowPlayTest, ::testing::Range(0, 4));
 
 }  // namespace

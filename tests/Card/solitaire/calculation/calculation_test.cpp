@@ -159,8 +159,13 @@ TEST_F(CalculationPlayTest, RandomPlayKeepsTheKitsInvariants) {
     PlaySeeds(1, 12);
 }
 
-TEST_F(CalculationPlayTest, SlowAThousandDeals) {
-    PlaySeeds(1000, 1000);
+// A thousand deals in four processes.
+class CalculationSlowPlayTest : public CalculationPlayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CalculationSlowPlayTest, DealsKeepTheKitsInvariants) {
+    PlaySeeds(1000 + 250 * GetParam(), 250);
 }
+
+INSTANTIATE_TEST_SUITE_P(Thousand, CalculationSlowPlayTest, ::testing::Range(0, 4));
 
 }  // namespace

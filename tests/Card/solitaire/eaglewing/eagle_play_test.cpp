@@ -39,9 +39,14 @@ TEST_F(EaglePlayTest, RandomPlayKeepsTheKitsInvariantsWithEitherTrunk) {
     PlaySeeds(1, 10);
 }
 
-TEST_F(EaglePlayTest, SlowAThousandDealsWithEitherTrunk) {
-    PlaySeeds(1000, 1000);
+// A thousand deals of each trunk in eight processes.
+class EagleSlowPlayTest : public EaglePlayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EagleSlowPlayTest, DealsKeepTheKitsInvariantsWithEitherTrunk) {
+    PlaySeeds(1000 + 125 * GetParam(), 125);
 }
+
+INSTANTIATE_TEST_SUITE_P(Thousand, EagleSlowPlayTest, ::testing::Range(0, 8));
 
 class EagleWinnableTest : public dravo_test::AppSandboxTest {
 protected:

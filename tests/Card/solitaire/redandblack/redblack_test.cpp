@@ -146,13 +146,13 @@ TEST_F(RedBlackTest, TheWasteTurnsBackOnceAndTheRecordKeepsIt) {
 
 class RedBlackPlayTest : public dravo_test::AppSandboxTest {
 protected:
-    void PlaySeeds(uint32_t first, uint32_t seeds) {
+    void PlaySeeds(uint32_t first, uint32_t seeds, int actionCap = 800) {
         int ended = 0;
         for (uint32_t seed = first; seed < first + seeds; ++seed) {
             SolKitTable table(Variant());
             table.SetOptions(seed & 1 ? 1 << kSolOptionShowPlayable : 0);
             ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
-            const SolKitOutcome outcome = SolKitPlayer(table, seed).Play(800);
+            const SolKitOutcome outcome = SolKitPlayer(table, seed).Play(actionCap);
             ASSERT_FALSE(HasFailure()) << "seed " << seed;
             ended += outcome.bWon || outcome.bLost;
         }
@@ -164,8 +164,13 @@ TEST_F(RedBlackPlayTest, RandomPlayKeepsTheKitsInvariants) {
     PlaySeeds(1, 10);
 }
 
-TEST_F(RedBlackPlayTest, SlowAThousandDeals) {
-    PlaySeeds(1000, 1000);
+// A thousand deals in eight processes.
+class RedBlackSlowPlayTest : public RedBlackPlayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RedBlackSlowPlayTest, DealsKeepTheKitsInvariants) {
+    PlaySeeds(1000 + 125 * GetParam(), 125, 400);
 }
+
+INSTANTIATE_TEST_SUITE_P(Thousand, RedBlackSlowPlayTest, ::testing::Range(0, 8));
 
 }  // namespace

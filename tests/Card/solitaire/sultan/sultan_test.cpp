@@ -140,8 +140,13 @@ TEST_F(SultanTest, RandomPlayKeepsTheKitsInvariants) {
     PlaySeeds(Variant(), 1, 10, 800);
 }
 
-TEST_F(SultanTest, SlowAThousandDeals) {
-    PlaySeeds(Variant(), 1000, 1000, 400);
+// A thousand deals in ten processes.
+class SultanSlowPlayTest : public SultanTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SultanSlowPlayTest, DealsKeepTheKitsInvariants) {
+    PlaySeeds(Variant(), 1000 + 100 * GetParam(), 100, 400);
 }
+
+INSTANTIATE_TEST_SUITE_P(Thousand, SultanSlowPlayTest, ::testing::Range(0, 10));
 
 }  // namespace
