@@ -36,9 +36,10 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
-    {4, &NewVariant<Betsy>},     {7, &NewVariant<Calculation>}, {12, &NewVariant<Eight>},
-    {17, &NewVariant<FreeCell>}, {21, &NewVariant<Klondike>},   {28, &NewVariant<SeaHaven>},
-    {36, &NewVariant<Alhambra>}, {41, &NewVariant<RedBlack>},   {43, &NewVariant<Sultan>},
+    {4, &NewVariant<Betsy>},     {7, &NewVariant<Calculation>}, {11, &NewVariant<Eagle>},
+    {12, &NewVariant<Eight>},    {17, &NewVariant<FreeCell>},   {21, &NewVariant<Klondike>},
+    {28, &NewVariant<SeaHaven>}, {36, &NewVariant<Alhambra>},   {41, &NewVariant<RedBlack>},
+    {43, &NewVariant<Sultan>},
 };
 
 }  // namespace
