@@ -3,7 +3,12 @@
 // and the record.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+
 #include "Card/solitaire/solbuttons.h"
+#include "Card/solitaire/solroom.h"
+#include "app/cardgames.h"
 #include "kivlib/platform/platform.h"
 #include "tests/Card/solitaire/eaglewing/eaglekit.h"
 #include "tests/Card/solitaire/sultan/twopackkit.h"
@@ -169,6 +174,22 @@ TEST_F(EagleTest, TheRecordRoundTripsWithTheTurnAndTheBaseRank) {
     EXPECT_EQ(AsEagle(twin.Game()).m_bRedealUsed, 1);
     EXPECT_FALSE(AsEagle(twin.Game()).GetStockResetButton()->IsVisible());
     EXPECT_EQ(twin.Layout(), table.Layout());
+}
+
+// Each game of the stock-turn and refill family is in the room's variant factory.
+TEST_F(EagleTest, TheSixGamesAreInTheVariantFactory) {
+    std::array<SolVariantFactory, 50> before{};
+    for (int type = 0; type < 50; ++type) before[type] = GetSolitaireVariant(type);
+    InstallSolitaireVariants();
+    sol_test::SolTestHost host;
+    for (const int type : {4, 7, 11, 36, 41, 43}) {
+        const SolVariantFactory factory = GetSolitaireVariant(type);
+        EXPECT_NE(factory, nullptr) << "type " << type;
+        if (!factory) continue;
+        std::unique_ptr<Solitaire_Game> game(factory(host));
+        EXPECT_EQ(game->GetType(), type);
+    }
+    for (int type = 0; type < 50; ++type) SetSolitaireVariant(type, before[type]);
 }
 
 }  // namespace
