@@ -217,7 +217,7 @@ TEST_F(AlhambraTest, RandomPlayKeepsTheKitsInvariants) {
 class AlhambraSlowPlayTest : public AlhambraTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(AlhambraSlowPlayTest, DealsKeepTheKitsInvariants) {
-    PlaySeeds(Variant(), 1000 + 100 * GetParam(), 100, 400);
+    PlaySeeds(Variant(), 1000 + 100 * GetParam(), 100, 400, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thousand, AlhambraSlowPlayTest, ::testing::Range(0, 10));

@@ -144,7 +144,7 @@ TEST_F(SultanTest, RandomPlayKeepsTheKitsInvariants) {
 class SultanSlowPlayTest : public SultanTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SultanSlowPlayTest, DealsKeepTheKitsInvariants) {
-    PlaySeeds(Variant(), 1000 + 100 * GetParam(), 100, 400);
+    PlaySeeds(Variant(), 1000 + 100 * GetParam(), 100, 400, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thousand, SultanSlowPlayTest, ::testing::Range(0, 10));

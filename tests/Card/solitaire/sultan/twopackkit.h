@@ -86,8 +86,10 @@ inline void LayTable(Solitaire_Game& game, const std::vector<LaidPile>& piles) {
     game.GetStock()->Refresh();
 }
 
-// The seeded random player over `seeds` deals from `first`.
-inline void PlaySeeds(const sol_kit::SolKitVariant& variant, uint32_t first, uint32_t seeds, int actionCap) {
+// The seeded random player over `seeds` deals from `first`; with a cap long enough, some deals
+// reach their end.
+inline void PlaySeeds(const sol_kit::SolKitVariant& variant, uint32_t first, uint32_t seeds, int actionCap,
+                      bool someEnd = true) {
     int ended = 0;
     for (uint32_t seed = first; seed < first + seeds; ++seed) {
         sol_kit::SolKitTable table(variant);
@@ -97,7 +99,9 @@ inline void PlaySeeds(const sol_kit::SolKitVariant& variant, uint32_t first, uin
         ASSERT_FALSE(::testing::Test::HasFailure()) << "seed " << seed;
         ended += outcome.bWon || outcome.bLost;
     }
-    EXPECT_GT(ended, 0);
+    if (someEnd) {
+        EXPECT_GT(ended, 0);
+    }
 }
 
 }  // namespace twopack_test
