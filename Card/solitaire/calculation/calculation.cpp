@@ -116,6 +116,9 @@ void Calculation::CreatePiles() {
     SolHand* closable = GetHand(kClosable);
     closable->m_nEmptyRule = m_bFourColumns ? 0 : 4;
     if (kivView* outline = closable->GetOutline()) m_bFourColumns ? outline->Hide() : outline->Show();
+    // The foundations start from a two, four, six or eight: plain outlines.
+    for (int f = kFirstFoundation; f < kFirstFoundation + 4; ++f)
+        if (kivView* outline = GetHand(f)->GetOutline()) outline->SetCel(0);
 }
 
 void Calculation::PrepareDeck() {

@@ -6,6 +6,7 @@
 #include "Card/solitaire/solcard.h"
 #include "Card/solitaire/sollayout.h"
 #include "Card/solitaire/solstock.h"
+#include "kivlib/kivview.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
 
@@ -125,6 +126,9 @@ void Eagle::ReadOptions() {
 
 void Eagle::CreatePiles() {
     SolVariant::CreatePiles();
+    // The foundations start from the deal's rank, not the ace: plain outlines.
+    for (int f = kFirstFoundation; f < kFirstFoundation + 4; ++f)
+        if (kivView* outline = GetHand(f)->GetOutline()) outline->SetCel(0);
     m_bRedealUsed = 0;
     MakeStockResetButton(-3, 45);
 }
