@@ -101,7 +101,8 @@ protected:
             return true;
         }
         // A card or run that does not lie on a card it builds on, onto another pile: it never
-        // comes back, so the player cannot go round in circles.
+        // comes back, so the player cannot go round in circles (nor moves a bottom card to an
+        // empty pile).
         for (int p = 0; p < game.GetPileCount(); ++p) {
             SolHand* pile = game.GetHand(p);
             if (pile->GetKind() != SOL_TABLEAU) continue;
@@ -113,7 +114,8 @@ protected:
                 if (card != pile->GetTopCard() && (pile->m_nRunRule == 0 || !pile->CanMoveRunFrom(card)))
                     continue;
                 const int target = game.FindTableauFor(card);
-                if (target < 0 || target == p) continue;
+                // A pile's bottom card does not go round the empty piles.
+                if (target < 0 || target == p || (i == 0 && game.GetHand(target)->Size() == 0)) continue;
                 DragTo(card, game.GetHand(target));
                 ++drags;
                 return true;
