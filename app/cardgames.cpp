@@ -7,13 +7,17 @@
 #include "Card/oldmaid/oldmaidmodule.h"
 #include "Card/solitaire/alhambra/alhambra.h"
 #include "Card/solitaire/betsyross/betsy.h"
+#include "Card/solitaire/bowling/bowling.h"
 #include "Card/solitaire/calculation/calculation.h"
+#include "Card/solitaire/cribsquare/cribsquare.h"
 #include "Card/solitaire/eaglewing/eagle.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/pokersquare/pokrsquare.h"
 #include "Card/solitaire/redandblack/redblack.h"
 #include "Card/solitaire/seahaven/seahaven.h"
+#include "Card/solitaire/slide/slide.h"
 #include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solroom.h"
 #include "Card/solitaire/sultan/sultan.h"
@@ -36,10 +40,11 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
-    {4, &NewVariant<Betsy>},     {7, &NewVariant<Calculation>}, {11, &NewVariant<Eagle>},
-    {12, &NewVariant<Eight>},    {17, &NewVariant<FreeCell>},   {21, &NewVariant<Klondike>},
-    {28, &NewVariant<SeaHaven>}, {36, &NewVariant<Alhambra>},   {41, &NewVariant<RedBlack>},
-    {43, &NewVariant<Sultan>},
+    {4, &NewVariant<Betsy>},       {5, &NewVariant<Bowling>},   {7, &NewVariant<Calculation>},
+    {10, &NewVariant<CribSquare>}, {11, &NewVariant<Eagle>},    {12, &NewVariant<Eight>},
+    {17, &NewVariant<FreeCell>},   {21, &NewVariant<Klondike>}, {25, &NewVariant<PokrSquare>},
+    {28, &NewVariant<SeaHaven>},   {30, &NewVariant<Slide>},    {36, &NewVariant<Alhambra>},
+    {41, &NewVariant<RedBlack>},   {43, &NewVariant<Sultan>},
 };
 
 }  // namespace

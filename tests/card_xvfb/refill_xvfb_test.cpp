@@ -182,7 +182,8 @@ TEST_F(RefillXvfb, CalculationPlayedToItsEnd) {
 TEST_F(RefillXvfb, RedAndBlackPlayedToItsEnd) {
     DRAVO_SOLITAIRE_XVFB_CHILD(kChildMarker);
     Start(41, kShowPlayable);
-    PlayWholeDeal("redandblack", true);
+    // The refills may spend the waste with the stock: the turn is not always offered.
+    PlayWholeDeal("redandblack", false);
 }
 
 TEST_F(RefillXvfb, AlhambraPlayedToItsEnd) {
