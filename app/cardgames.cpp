@@ -5,19 +5,25 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/solitaire/alhambra/alhambra.h"
+#include "Card/solitaire/betsyross/betsy.h"
 #include "Card/solitaire/bowling/bowling.h"
+#include "Card/solitaire/calculation/calculation.h"
 #include "Card/solitaire/canfield/canfield.h"
 #include "Card/solitaire/cribsquare/cribsquare.h"
+#include "Card/solitaire/eaglewing/eagle.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/fourseasons/fourseasons.h"
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/penguin/penguin.h"
 #include "Card/solitaire/pokersquare/pokrsquare.h"
+#include "Card/solitaire/redandblack/redblack.h"
 #include "Card/solitaire/seahaven/seahaven.h"
 #include "Card/solitaire/slide/slide.h"
 #include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solroom.h"
+#include "Card/solitaire/sultan/sultan.h"
 
 namespace {
 
@@ -37,10 +43,12 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
-    {5, &NewVariant<Bowling>},   {8, &NewVariant<Canfield>},  {10, &NewVariant<CribSquare>},
-    {12, &NewVariant<Eight>},    {17, &NewVariant<FreeCell>}, {18, &NewVariant<FourSeasons>},
-    {21, &NewVariant<Klondike>}, {24, &NewVariant<Penguin>},  {25, &NewVariant<PokrSquare>},
-    {28, &NewVariant<SeaHaven>}, {30, &NewVariant<Slide>},
+    {4, &NewVariant<Betsy>},     {5, &NewVariant<Bowling>},     {7, &NewVariant<Calculation>},
+    {8, &NewVariant<Canfield>},  {10, &NewVariant<CribSquare>}, {11, &NewVariant<Eagle>},
+    {12, &NewVariant<Eight>},    {17, &NewVariant<FreeCell>},   {18, &NewVariant<FourSeasons>},
+    {21, &NewVariant<Klondike>}, {24, &NewVariant<Penguin>},    {25, &NewVariant<PokrSquare>},
+    {28, &NewVariant<SeaHaven>}, {30, &NewVariant<Slide>},      {36, &NewVariant<Alhambra>},
+    {41, &NewVariant<RedBlack>}, {43, &NewVariant<Sultan>},
 };
 
 }  // namespace

@@ -3,24 +3,31 @@
 // Cribbage Square's end scoring. The target is well under a millisecond a move.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "Card/solitaire/alhambra/alhambra.h"
+#include "Card/solitaire/betsyross/betsy.h"
 #include "Card/solitaire/bowling/bowling.h"
+#include "Card/solitaire/calculation/calculation.h"
 #include "Card/solitaire/canfield/canfield.h"
 #include "Card/solitaire/cribsquare/cribsquare.h"
+#include "Card/solitaire/eaglewing/eagle.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/fourseasons/fourseasons.h"
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/penguin/penguin.h"
 #include "Card/solitaire/pokersquare/pokrsquare.h"
+#include "Card/solitaire/redandblack/redblack.h"
 #include "Card/solitaire/seahaven/seahaven.h"
 #include "Card/solitaire/slide/slide.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solstock.h"
+#include "Card/solitaire/sultan/sultan.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/headless/headlessplatform.h"
 #include "kivlib/platform/platform.h"
@@ -196,6 +203,95 @@ void BM_CanfieldAfterMoveLongBuilds(benchmark::State& state) {
 }
 BENCHMARK(BM_CanfieldAfterMoveLongBuilds)->Unit(benchmark::kMicrosecond);
 
+// Betsy Ross with the whole deck on the waste.
+void BM_BetsyRossAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(4, [](SolitaireHost& host) { return new Betsy(host); });
+    Crowd(*fixture.m_game, [](int) { return 0; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_BetsyRossAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Calculation with the deck spread over its five waste piles.
+void BM_CalculationAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(7, [](SolitaireHost& host) { return new Calculation(host); });
+    Crowd(*fixture.m_game, [](int i) { return i % 5; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_CalculationAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Eagle Wing with 24 cards in the wings and the rest home: the claim's whole play-out, which
+// must fit in one frame.
+void BM_EagleWingPlayOut(benchmark::State& state) {
+    Fixture fixture(11, [](SolitaireHost& host) { return new Eagle(host); });
+    Solitaire_Game& game = *fixture.m_game;
+    // Ace to seven of each suit home; the wings hold eight to ten (top first) and the jack to
+    // the king above them, two wings a suit.
+    const auto pileOf = [&game](int i) {
+        const SolCard* card = game.GetDeck()->GetCard(i);
+        const int suit = card->GetSuit(), rank = card->GetRank();
+        if (rank <= 7) return 10 + suit;
+        return 2 * suit + (rank <= 10 ? 1 : 0);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        Crowd(game, pileOf);
+        // Each wing's cards from the highest rank up, so that its top is needed first.
+        game.m_bDealing = true;
+        for (int w = 0; w < 8; ++w) {
+            SolHand* wing = game.GetHand(w);
+            std::vector<SolCard*> cards;
+            for (int c = 0; c < wing->Size(); ++c) cards.push_back(wing->GetCard(c));
+            std::sort(cards.begin(), cards.end(),
+                      [](SolCard* a, SolCard* b) { return a->GetRank() > b->GetRank(); });
+            wing->RemoveAll();
+            wing->SetNextX(wing->m_nBaseX);
+            wing->SetNextY(wing->m_nBaseY);
+            for (SolCard* card : cards) {
+                wing->AddCard(card);
+                card->SetPosition(wing->GetNextX(), wing->GetNextY());
+                wing->AdvanceFan();
+            }
+        }
+        game.m_bDealing = false;
+        for (int f = 10; f <= 13; ++f) game.GetHand(f)->m_nBaseRank = 1;
+        game.m_nScore = 28;
+        state.ResumeTiming();
+        static_cast<Eagle&>(game).AutoFinish();
+    }
+}
+BENCHMARK(BM_EagleWingPlayOut)->Unit(benchmark::kMicrosecond);
+
+// Red and Black: a tableau pile's only card goes home, the waste refills the pile, the room's
+// after-move work runs, and one undo takes the refill and the move back.
+void BM_RedAndBlackMoveRefillAndUndo(benchmark::State& state) {
+    Fixture fixture(41, [](SolitaireHost& host) { return new RedBlack(host); });
+    Solitaire_Game& game = *fixture.m_game;
+    Crowd(game, [](int i) { return i == 0 ? 0 : i < 41 ? 8 : 1 + i % 7; });
+    for (auto _ : state) {
+        SolCard* card = game.GetHand(0)->GetTopCard();
+        game.GetHand(9)->AddCard(card);
+        game.GetHand(0)->RemoveCard(card);
+        fixture.AfterMove();
+        game.Undo();
+    }
+}
+BENCHMARK(BM_RedAndBlackMoveRefillAndUndo)->Unit(benchmark::kMicrosecond);
+
+// Sultan with one card on each side pile and the rest on the waste.
+void BM_SultanAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(43, [](SolitaireHost& host) { return new Sultan(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 8 ? i : 8; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_SultanAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Alhambra with its reserves full and the rest on the waste.
+void BM_AlhambraAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(36, [](SolitaireHost& host) { return new Alhambra(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 32 ? i / 4 : 9; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_AlhambraAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
 // Bowling with nine pins down, two cards in the first gutter and the ball turned.
 void BM_BowlingAfterMoveCrowded(benchmark::State& state) {
     Fixture fixture(5, [](SolitaireHost& host) { return new Bowling(host); });

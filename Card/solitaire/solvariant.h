@@ -42,6 +42,8 @@ protected:
     virtual SolHand* NewPile() = 0;
     // Counters a deal runs on (its row, its turns): they start again at every deal and restore.
     virtual void ResetDealCounters() {}
+    // A card laid beside the piles for good, which no restore puts on a pile.
+    virtual bool IsFixedCard(const SolCard* card) { return false; }
 
     // The stock reset button (view 1030), made on first use at the stock's position plus the
     // offset, priority 1, hidden.

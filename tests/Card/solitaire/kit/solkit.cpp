@@ -282,6 +282,7 @@ std::string SolKitTable::Check() {
                 return "card " + std::to_string(i) + " is out of play but lies in a pile";
             continue;
         }
+        if (holders == 0 && m_variant.fixed && m_variant.fixed(card)) continue;
         if (holders != 1)
             return "card " + std::to_string(i) + " lies in " + std::to_string(holders) + " piles";
         if (card->GetPile() != holder || card->GetOwner() != holder->GetId())

@@ -32,6 +32,8 @@ struct SolKitVariant {
     std::function<std::string(Solitaire_Game&)> check;
     // Whether every pile's top card lies face up between actions.
     bool bTopsFaceUp = true;
+    // Cards in play laid beside the piles for good (no pile holds them).
+    std::function<bool(SolCard*)> fixed;
 };
 
 struct SolKitAction {

@@ -1,0 +1,42 @@
+// Alhambra's save record: the card slots of its reserves, flip pile, waste and foundations,
+// every pile's next-card position, the turns of the waste made, the cards the last turn put in
+// the stock, and the common part.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "Card/solitaire/solcardrecord.h"
+
+constexpr int kAlhambraRecordSize = 1760;
+
+struct AlhambraRecord {
+    std::array<std::array<int8_t, 4>, 8> anReserves{};
+    std::array<int8_t, 1> anFlip{};
+    std::array<int8_t, 104> anWaste{};
+    std::array<std::array<int8_t, 13>, 8> anFoundations{};
+    std::array<int32_t, 18> anNextX{};
+    std::array<int32_t, 18> anNextY{};
+    int8_t nRedeals = 0;
+    int32_t nStockCount = 0;
+    std::array<uint8_t, kSolCardRecordSize> anCommon{};
+};
+
+template <class IO, class Record>
+void TransferAlhambraRecord(IO& io, Record& r) {
+    for (auto& pile : r.anReserves) io.Bytes(pile.data(), pile.size());
+    io.Bytes(r.anFlip.data(), r.anFlip.size());
+    io.Bytes(r.anWaste.data(), r.anWaste.size());
+    for (auto& pile : r.anFoundations) io.Bytes(pile.data(), pile.size());
+    io.Pad(3);
+    for (auto& x : r.anNextX) io.Field(x);
+    for (auto& y : r.anNextY) io.Field(y);
+    io.Field(r.nRedeals);
+    io.Pad(3);
+    io.Field(r.nStockCount);
+    io.Bytes(r.anCommon.data(), r.anCommon.size());
+}
+
+void WriteAlhambraRecord(const AlhambraRecord& record, std::span<uint8_t, kAlhambraRecordSize> out);
+AlhambraRecord ReadAlhambraRecord(std::span<const uint8_t, kAlhambraRecordSize> in);

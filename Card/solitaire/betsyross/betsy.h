@@ -1,0 +1,47 @@
+// Betsy Ross: four foundations built by ones, twos, threes and fours from their start cards
+// (two, four, six and eight), each with its key card beside it; the other 44 cards are turned
+// one at a time onto the waste, whose top card alone plays, to a foundation. The waste may be
+// turned back into the stock twice.
+#pragma once
+
+#include "Card/solitaire/betsyross/betsyrecord.h"
+#include "Card/solitaire/solhand.h"
+#include "Card/solitaire/solvariant.h"
+
+class BetsyHand : public SolHand {
+public:
+    using SolHand::SolHand;
+
+    void Layout(int index) override;
+    bool CanAccept(SolCard* card) override;
+    void AdvanceFan() override;
+    void RetreatFan() override;
+};
+
+class Betsy : public SolVariant {
+public:
+    explicit Betsy(SolitaireHost& host);
+
+    void ReadOptions() override;
+    void CreatePiles() override;
+    SolHand* GetWastePile() override { return GetHand(0); }
+    void PrepareDeck() override;
+    void StartPlay() override;
+    void PickUpCard(SolCard* card, int x, int y) override;
+    void AutoMoveCard(SolCard* card, int x, int y) override;
+    int GetSaveRecordSize() override { return kBetsyRecordSize; }
+    void WriteSaveRecord(uint8_t* record) override;
+    void RestoreSaveRecord(const uint8_t* record) override;
+    bool HasMovesLeft() override;
+    void Undo() override;
+    bool IsWon() override { return m_nScore == 44; }
+    int GetScore() override { return m_nScore + 8; }
+    void OnStockEmpty() override;
+    void Redeal() override;
+
+    // The fixed cards: the key cards beside the foundations and the start cards under them.
+    bool IsFixedCard(const SolCard* card) override;
+
+protected:
+    SolHand* NewPile() override;
+};
