@@ -7,10 +7,12 @@
 #include "Card/oldmaid/oldmaidmodule.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
+#include "Card/solitaire/gaps/gaps.h"
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/seahaven/seahaven.h"
 #include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solroom.h"
+#include "Card/solitaire/triplets/triplets.h"
 
 namespace {
 
@@ -30,10 +32,8 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
-    {12, &NewVariant<Eight>},
-    {17, &NewVariant<FreeCell>},
-    {21, &NewVariant<Klondike>},
-    {28, &NewVariant<SeaHaven>},
+    {12, &NewVariant<Eight>},    {17, &NewVariant<FreeCell>}, {19, &NewVariant<Gaps>},
+    {21, &NewVariant<Klondike>}, {28, &NewVariant<SeaHaven>}, {33, &NewVariant<Triplets>},
 };
 
 }  // namespace

@@ -9,10 +9,12 @@
 
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
+#include "Card/solitaire/gaps/gaps.h"
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/seahaven/seahaven.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solstock.h"
+#include "Card/solitaire/triplets/triplets.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/headless/headlessplatform.h"
 #include "kivlib/platform/platform.h"
@@ -114,6 +116,22 @@ void BM_SeaHavenAfterMoveCrowded(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_SeaHavenAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Gaps dealt: the playable cards test every card against every gap.
+void BM_GapsAfterMove(benchmark::State& state) {
+    Fixture fixture(19, [](SolitaireHost& host) { return new Gaps(host); });
+    Crowd(*fixture.m_game, [](int i) { return i / 13; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_GapsAfterMove)->Unit(benchmark::kMicrosecond);
+
+// Triplets crowded: the blocked test over every three fans' top cards.
+void BM_TripletsAfterMove(benchmark::State& state) {
+    Fixture fixture(33, [](SolitaireHost& host) { return new Triplets(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 51 ? i % 17 : 17; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_TripletsAfterMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
