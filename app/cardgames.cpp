@@ -6,6 +6,7 @@
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
 #include "Card/solitaire/eightoff/eight.h"
+#include "Card/solitaire/euchre/euchresol.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/gaps/gaps.h"
 #include "Card/solitaire/klondike/klondike.h"
