@@ -20,7 +20,7 @@ constexpr int kHighlightedLabelFont = 4;
 constexpr int kDragStrip = 20;
 constexpr char kEnterKey = 13;
 
-// The pick-trump buttons' places, by suit.
+// The pick-trump buttons' places, by suit: spades and hearts above, diamonds and clubs below.
 constexpr int kSuitX[4] = {28, 88, 28, 88};
 constexpr int kSuitY[4] = {30, 99, 99, 30};
 
@@ -108,9 +108,8 @@ void SolPickTrumpDialog::ShowSuits() {
 }
 
 int SolSuitTrumpButton::GetSuit() {
-    const int x = GetX() - m_dialog.GetLeft(), y = GetY() - m_dialog.GetTop();
-    if (x == 28) return y == 30 ? 0 : 2;
-    if (x == 88) return y == 30 ? 3 : 1;
+    for (int suit = 0; suit < 4; ++suit)
+        if (m_dialog.m_apSuitButtons[suit] == this) return suit;
     return 0;
 }
 

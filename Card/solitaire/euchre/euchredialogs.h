@@ -71,7 +71,7 @@ class SolSuitTrumpButton : public kivButton {
 public:
     explicit SolSuitTrumpButton(SolPickTrumpDialog& dialog) : m_dialog(dialog) {}
     void Click() override;
-    // The suit by the button's place in the dialog.
+    // The suit the button names.
     int GetSuit();
 
 private:

@@ -375,8 +375,11 @@ void EuchreSol::DealNextHand() {
 
 void EuchreSol::ApplyOptions() {
     // Unlike the other games, an untouched hand keeps its trump, stakes and dialog.
+    SolCard* turnUp = GetHand(kTurnUp) ? GetHand(kTurnUp)->GetTopCard() : nullptr;
+    const bool passed = turnUp && !turnUp->IsVisible();
     for (SolHand* pile : m_pHands)
         if (pile) pile->Relay(-1);
+    if (passed) turnUp->Hide();
 }
 
 void EuchreSol::AfterMove() {
@@ -414,7 +417,6 @@ void EuchreSol::RestoreSaveRecord(const uint8_t* bytes) {
         return;
     }
     RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
-    if (SolCard* turnUp = GetHand(kTurnUp)->GetTopCard()) turnUp->Hide();
     m_nTrumpSuit = record.nTrumpSuit;
     m_nTricksWon = record.nTricksWon;
     m_nPlayerPoints = record.nPlayerPoints;
@@ -430,4 +432,5 @@ void EuchreSol::RestoreSaveRecord(const uint8_t* bytes) {
         ShowVariantDialog(EUCHRE_PASS_OR_ORDER);
     }
     FinishRestore();
+    if (SolCard* turnUp = GetHand(kTurnUp)->GetTopCard()) turnUp->Hide();
 }

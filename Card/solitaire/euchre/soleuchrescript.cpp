@@ -32,6 +32,8 @@ void SolEuchreScript::ChangeState(int32_t state) {
             break;
         }
         case 2:
+            // The card has arrived: North's pile lies as a restore would lay it.
+            m_game.GetHand(EuchreSol::kNorthTrick)->Relay(-1);
             if (m_game.m_bDealing) {
                 SetNextState(1);
                 SetTimer(kNextWait);
