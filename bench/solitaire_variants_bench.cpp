@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Card/solitaire/eightoff/eight.h"
+#include "Card/solitaire/euchre/euchresol.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/gaps/gaps.h"
 #include "Card/solitaire/klondike/klondike.h"
@@ -132,6 +133,16 @@ void BM_TripletsAfterMove(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_TripletsAfterMove)->Unit(benchmark::kMicrosecond);
+
+// Euchre Solitaire dealt, hearts trump: the trick engine's test and the playable hand cards.
+void BM_EuchreAfterMove(benchmark::State& state) {
+    Fixture fixture(14, [](SolitaireHost& host) { return new EuchreSol(host); });
+    fixture.m_game->NewGame(true);
+    auto& game = static_cast<EuchreSol&>(*fixture.m_game);
+    game.m_nTrumpSuit = 3;
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_EuchreAfterMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

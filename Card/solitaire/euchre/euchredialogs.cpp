@@ -37,12 +37,12 @@ void SolPassTakeOrAloneDialog::Init() {
         m_pTitle = AddText(nullptr, 0, GetString("SID_SOLITAIRE_CHOOSETRUMP"), kTitleFont, 132, 25, 3, 3, 1,
                            kTitleAlignment, -1);
     if (!m_pDoubleStakesBox)
-        m_pDoubleStakesBox = AddCheckBox(nullptr, -1, pictures::kCheckBox, 15, 34, 6,
-                                         GetString("SID_SOLITAIRE_DOUBLESTAKES"), kLabelFont, kLabelFont,
-                                         kDisabledLabelFont, kHighlightedLabelFont, 20, 0);
+        m_pDoubleStakesBox =
+            AddCheckBox(nullptr, -1, pictures::kCheckBox, 15, 34, 6, GetString("SID_SOLITAIRE_DOUBLESTAKES"),
+                        kLabelFont, kLabelFont, kDisabledLabelFont, kHighlightedLabelFont, 20, 0);
     if (!m_pOrderItUpButton)
-        m_pOrderItUpButton = AddButton(new SolEuchreTakeItUpButton(*this), -1, pictures::kMiddleButton, 17, 58, 3,
-                                       GetString("SID_SOLITAIRE_ORDERITUP"), kButtonFont, kPressedFont,
+        m_pOrderItUpButton = AddButton(new SolEuchreTakeItUpButton(*this), -1, pictures::kMiddleButton, 17,
+                                       58, 3, GetString("SID_SOLITAIRE_ORDERITUP"), kButtonFont, kPressedFont,
                                        kDisabledFont, kPressedFont, 0);
     if (!m_pPassButton)
         m_pPassButton = AddButton(new SolEuchrePassButton(*this), -1, pictures::kStandingsButton, 17, 88, 3,
@@ -52,7 +52,8 @@ void SolPassTakeOrAloneDialog::Init() {
 
 void SolPassTakeOrAloneDialog::ShowControls() {
     Show();
-    for (kivButton* control : {static_cast<kivButton*>(m_pDoubleStakesBox), m_pPassButton, m_pOrderItUpButton}) {
+    for (kivButton* control :
+         {static_cast<kivButton*>(m_pDoubleStakesBox), m_pPassButton, m_pOrderItUpButton}) {
         if (!control) continue;
         control->Show();
         control->SetCel(0);
@@ -90,8 +91,8 @@ void SolPickTrumpDialog::Init() {
     for (int suit = 0; suit < 4; ++suit) {
         if (m_apSuitButtons[suit]) continue;
         auto* button = new SolSuitTrumpButton(*this);
-        AddButton(button, -1, GetEuchreSuitPicture(suit), kSuitX[suit], kSuitY[suit], 3, nullptr, -1, -1, -1, -1,
-                  0);
+        AddButton(button, -1, GetEuchreSuitPicture(suit), kSuitX[suit], kSuitY[suit], 3, nullptr, -1, -1, -1,
+                  -1, 0);
         m_apSuitButtons[suit] = button;
     }
 }
@@ -126,28 +127,28 @@ SolEuchreStandingsDialog::SolEuchreStandingsDialog(EuchreSol& game)
 void SolEuchreStandingsDialog::ShowStandings(int16_t tricks, int16_t playerTotal, int16_t northTotal) {
     const EuchreHandPoints points = ScoreEuchreHand(tricks, m_game.m_bDoubleStakes != 0);
     if (!m_pTitle)
-        m_pTitle = AddText(nullptr, 0, GetString("SID_SOLITAIRE_CURRENTSTANDINGS"), kTitleFont, 244, 25, 3, 3, 1,
-                           kTitleAlignment, -1);
+        m_pTitle = AddText(nullptr, 0, GetString("SID_SOLITAIRE_CURRENTSTANDINGS"), kTitleFont, 244, 25, 3, 3,
+                           1, kTitleAlignment, -1);
     if (!m_pOkayButton)
         m_pOkayButton = AddButton(new SolEuchreDialogOkayButton(*this), -1, pictures::kOkButton, 87, 132, 3,
-                                  GetString("SID_GENERIC_OK"), kButtonFont, kButtonFont, kButtonFont, kButtonFont,
-                                  kEnterKey);
+                                  GetString("SID_GENERIC_OK"), kButtonFont, kButtonFont, kButtonFont,
+                                  kButtonFont, kEnterKey);
     static const char* const kColumns[3] = {"SID_SOLITAIRE_TRICKSWON", "SID_SOLITAIRE_POINTSWON",
                                             "SID_SOLITAIRE_TOTALPOINTS"};
     for (int c = 0; c < 3; ++c)
         if (!m_apColumnTitles[c])
-            m_apColumnTitles[c] = AddText(nullptr, -1, GetString(kColumns[c]), kLabelFont, 60, 30, 80 + 60 * c, 38,
-                                          10, ALIGN_LEFT | ALIGN_TOP, -1);
+            m_apColumnTitles[c] = AddText(nullptr, -1, GetString(kColumns[c]), kLabelFont, 60, 30,
+                                          80 + 60 * c, 38, 10, ALIGN_LEFT | ALIGN_TOP, -1);
     static const char* const kRows[2] = {"SID_SOLITAIRE_YOU", "SID_SOLITAIRE_NORTH"};
     for (int r = 0; r < 2; ++r)
         if (!m_apRowTitles[r])
-            m_apRowTitles[r] = AddText(nullptr, -1, GetString(kRows[r]), kLabelFont, 80, 15, 15, 73 + 27 * r, 10,
-                                       ALIGN_LEFT | ALIGN_TOP, -1);
+            m_apRowTitles[r] = AddText(nullptr, -1, GetString(kRows[r]), kLabelFont, 80, 15, 15, 73 + 27 * r,
+                                       10, ALIGN_LEFT | ALIGN_TOP, -1);
     const int values[6] = {tricks, 5 - tricks, points.nPlayer, points.nNorth, playerTotal, northTotal};
     for (int v = 0; v < 6; ++v) {
         if (!m_apValues[v])
-            m_apValues[v] = AddText(nullptr, -1, "", kLabelFont, 75, 15, 91 + 60 * (v / 2), 73 + 27 * (v % 2), 10,
-                                    ALIGN_LEFT | ALIGN_TOP, -1);
+            m_apValues[v] = AddText(nullptr, -1, "", kLabelFont, 75, 15, 91 + 60 * (v / 2), 73 + 27 * (v % 2),
+                                    10, ALIGN_LEFT | ALIGN_TOP, -1);
         m_apValues[v]->SetNumber(values[v]);
     }
 }

@@ -38,7 +38,8 @@ int GetEffectiveSuit(int rank, int suit, int trump) {
     return IsLeftBower(rank, suit, trump) ? trump : suit;
 }
 
-bool PlayerTakesTrick(int playerRank, int playerSuit, int northRank, int northSuit, int trump, bool playerLed) {
+bool PlayerTakesTrick(int playerRank, int playerSuit, int northRank, int northSuit, int trump,
+                      bool playerLed) {
     int d = Counted(playerRank), e = Counted(northRank);
     int f = playerSuit, g = northSuit;
     // Only the first of these applies.

@@ -10,7 +10,8 @@ bool IsLeftBower(int rank, int suit, int trump);
 // The suit a card plays as: the trump for the left bower, its printed suit otherwise.
 int GetEffectiveSuit(int rank, int suit, int trump);
 // Whether the player's card takes the trick from North's.
-bool PlayerTakesTrick(int playerRank, int playerSuit, int northRank, int northSuit, int trump, bool playerLed);
+bool PlayerTakesTrick(int playerRank, int playerSuit, int northRank, int northSuit, int trump,
+                      bool playerLed);
 
 struct EuchreHandPoints {
     int nPlayer = 0;

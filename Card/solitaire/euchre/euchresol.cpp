@@ -82,7 +82,8 @@ kivView* EuchreSol::FindTrumpCaption() {
     if (!main) return nullptr;
     kivView* caption = main->GetView(kEuchreTrumpCaptionId);
     if (!caption)
-        caption = main->AddView(nullptr, kEuchreTrumpCaptionId, kEuchreTrumpCaption, kCaptionX, 0, 1, 0, 255, false);
+        caption = main->AddView(nullptr, kEuchreTrumpCaptionId, kEuchreTrumpCaption, kCaptionX, 0, 1, 0, 255,
+                                false);
     return caption;
 }
 
@@ -168,6 +169,17 @@ bool EuchreSol::PlayTurnUpTo(int pileIndex, kivScript* script) {
     return done;
 }
 
+void EuchreSol::TurnStockCard(kivScript* script) {
+    // The passed turn-up card, last in the stock, still lies on pile 5: it leaves it now.
+    SolCard* next = GetDeck()->GetCard(GetDeck()->GetDealIndex());
+    if (next && next->GetPile() == GetHand(kTurnUp)) GetHand(kTurnUp)->RemoveCard(next);
+    DealCardTo(kNorthTrick, script);
+    if (SolStock* stock = GetStock()) {
+        stock->SetCount(stock->GetCount() - 1);
+        stock->Refresh();
+    }
+}
+
 void EuchreSol::PlayCardToTrick(int pile, int) {
     PlayTurnUpTo(pile, nullptr);
 }
@@ -181,17 +193,14 @@ void EuchreSol::CheckGameOver() {
     const int player = GetHand(kPlayerTrick)->Size();
     // North's answer is complete once it follows suit or trumps (a restored turn may not be).
     const bool answered = north > 0 && (!m_bPlayerLeads || IsDealDone(GetHand(kNorthTrick)));
-    if (player > 0 && answered && !m_bNorthTurn) {
-        if (!m_bTrickShown) {
-            // The trick stays in view for a moment, no card playable and no save taken.
-            DecideTrick();
-            m_bTrickShown = true;
-            m_bMoveUnderWay = true;
-            m_host.EnableSaveMenu(false);
-            m_host.SetRoomScriptState(SOL_STATE_PLAY, kTrickPause);
-            ShowPlayableCards();
-            return;
-        }
+    if (player > 0 && answered && !m_bNorthTurn && !m_bTrickShown) {
+        // The trick stays in view for a moment, no card playable and no save taken.
+        DecideTrick();
+        m_bTrickShown = true;
+        m_bMoveUnderWay = true;
+        m_host.EnableSaveMenu(false);
+        m_host.SetRoomScriptState(SOL_STATE_PLAY, kTrickPause);
+    } else if (m_bTrickShown) {
         m_bTrickShown = false;
         ClearPile(kNorthTrick);
         ClearPile(kPlayerTrick);
@@ -250,8 +259,8 @@ void EuchreSol::DecideTrick() {
         m_bPlayerLeads = 0;
         return;
     }
-    if (PlayerTakesTrick(player->GetRank(), player->GetSuit(), north->GetRank(), north->GetSuit(), m_nTrumpSuit,
-                         m_bPlayerLeads != 0)) {
+    if (PlayerTakesTrick(player->GetRank(), player->GetSuit(), north->GetRank(), north->GetSuit(),
+                         m_nTrumpSuit, m_bPlayerLeads != 0)) {
         ++m_nTricksWon;
         m_bPlayerLeads = 1;
     } else {
@@ -432,5 +441,7 @@ void EuchreSol::RestoreSaveRecord(const uint8_t* bytes) {
         ShowVariantDialog(EUCHRE_PASS_OR_ORDER);
     }
     FinishRestore();
-    if (SolCard* turnUp = GetHand(kTurnUp)->GetTopCard()) turnUp->Hide();
+    // A passed turn-up card stays out of view; one ordered up stays in view until North plays it.
+    SolCard* turnUp = GetHand(kTurnUp)->GetTopCard();
+    if (turnUp && m_nTrumpSuit != -1 && turnUp->GetSuit() != m_nTrumpSuit) turnUp->Hide();
 }

@@ -52,6 +52,8 @@ public:
     // The turn-up card to the pile, cueing the script; true when North's turn is over.
     bool PlayTurnUpTo(int pile, kivScript* script);
     int GetEffectiveSuit(SolCard* card) const;
+    // North turns the stock's next card onto its trick pile, cueing the script.
+    void TurnStockCard(kivScript* script);
     // Whether the stock holds a card North can turn.
     bool HasStockCard() const;
     // Whether North has a card to play: the ordered-up turn-up card or a stock card.

@@ -17,13 +17,10 @@ void SolEuchreScript::ChangeState(int32_t state) {
             SetNextState(2);
             SolHand* turnUp = m_game.GetHand(EuchreSol::kTurnUp);
             SolCard* card = turnUp->GetTopCard();
-            SolStock* stock = m_game.GetStock();
             if (card && card->GetSuit() == m_game.m_nTrumpSuit) {
                 m_game.PlayTurnUpTo(EuchreSol::kNorthTrick, this);
             } else if (m_game.HasStockCard()) {
-                m_game.DealCardTo(EuchreSol::kNorthTrick, this);
-                stock->SetCount(stock->GetCount() - 1);
-                stock->Refresh();
+                m_game.TurnStockCard(this);
             } else {
                 // Neither a trump turn-up nor a stock card: the hand ends as if the stock were spent.
                 m_game.m_bDealing = false;

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "Card/solitaire/euchre/euchrerules.h"
+#include "kivlib/platform/random.h"
 #include "tests/Card/solitaire/euchre/euchrekit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -29,6 +30,8 @@ class EuchrePlayTest : public dravo_test::AppSandboxTest {
 protected:
     GameResult PlayGame(uint32_t seed) {
         GameResult result;
+        // Later hands shuffle with the program's generator.
+        m_app.GetRandom()->SetSeed(static_cast<int32_t>(seed));
         SolKitTable table(Variant());
         EuchreDriver driver(table);
         std::mt19937 random(seed);
@@ -60,7 +63,8 @@ protected:
                 driver.Settle();
                 continue;
             }
-            if (SolEuchreStandingsDialog* standings = game.GetStandingsDialog(); standings && standings->IsShown()) {
+            if (SolEuchreStandingsDialog* standings = game.GetStandingsDialog();
+                standings && standings->IsShown()) {
                 standings->m_pOkayButton->Click();
                 driver.Settle();
                 ++result.nHands;
@@ -71,7 +75,12 @@ protected:
                 const std::vector<uint8_t> saved = table.Save();
                 SolKitTable twin(Variant());
                 twin.Game().RestoreSaveRecord(saved.data());
-                EXPECT_EQ(twin.Save(), saved);
+                const std::vector<uint8_t> again = twin.Save();
+                for (size_t i = 0; i < saved.size(); ++i)
+                    if (again[i] != saved[i]) {
+                        ADD_FAILURE() << "byte " << i << ": " << int(saved[i]) << " then " << int(again[i]);
+                        break;
+                    }
                 EXPECT_EQ(twin.Layout(), table.Layout());
                 if (HasFailure()) return result;
             }
@@ -94,15 +103,20 @@ protected:
                 table.Drag(card, trick);
             else
                 table.DoubleClick(card);
-            EXPECT_EQ(card->GetPile(), playerLeads ? trick : nullptr);
+            EXPECT_EQ(card->GetPile(), playerLeads ? trick : nullptr)
+                << "leads " << playerLeads << " north " << north->Size() << " stock "
+                << game.GetStock()->GetCount() << " pile "
+                << (card->GetPile() ? card->GetPile()->GetId() : -1) << " trump " << trump << " card "
+                << int(card->GetPackedCard()) << " shown " << game.IsTrickShown() << " move "
+                << game.m_bMoveUnderWay;
             if (playerLeads) {
                 driver.RunNorthTurn();
                 northCard = north->GetTopCard();
             }
             EXPECT_NE(northCard, nullptr);
             if (!northCard) return result;
-            const bool expected = ExpectPlayerTakes(rank, suit, northCard->GetRank(), northCard->GetSuit(), trump,
-                                                    playerLeads);
+            const bool expected =
+                ExpectPlayerTakes(rank, suit, northCard->GetRank(), northCard->GetSuit(), trump, playerLeads);
             Mix(result.nHash, northCard->GetPackedCard());
             int handLeft = 0;
             for (int p = 0; p < EuchreSol::kHandPlaces; ++p) handLeft += game.GetHand(p)->Size();

@@ -41,10 +41,12 @@ TEST(EuchreRulesTest, WhoTakesATrick) {
     };
     for (const TrickCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(PlayerTakesTrick(c.playerRank, c.playerSuit, c.northRank, c.northSuit, c.trump, c.playerLed),
-                  c.playerTakes);
-        EXPECT_EQ(ExpectPlayerTakes(c.playerRank, c.playerSuit, c.northRank, c.northSuit, c.trump, c.playerLed),
-                  c.playerTakes);
+        EXPECT_EQ(
+            PlayerTakesTrick(c.playerRank, c.playerSuit, c.northRank, c.northSuit, c.trump, c.playerLed),
+            c.playerTakes);
+        EXPECT_EQ(
+            ExpectPlayerTakes(c.playerRank, c.playerSuit, c.northRank, c.northSuit, c.trump, c.playerLed),
+            c.playerTakes);
     }
     EXPECT_EQ(GetLeftBowerSuit(S), C);
     EXPECT_EQ(GetLeftBowerSuit(D), H);
@@ -56,7 +58,7 @@ TEST(EuchreRulesTest, HandPoints) {
         bool doubleStakes;
         int player, north;
     };
-    const Case cases[] = {{5, true, 4, 0}, {4, true, 0, 2}, {0, true, 0, 2}, {5, false, 2, 0},
+    const Case cases[] = {{5, true, 4, 0},  {4, true, 0, 2},  {0, true, 0, 2},  {5, false, 2, 0},
                           {4, false, 1, 0}, {3, false, 1, 0}, {2, false, 0, 2}, {0, false, 0, 2}};
     for (const Case& c : cases) {
         const EuchreHandPoints points = ScoreEuchreHand(c.tricks, c.doubleStakes);
@@ -67,7 +69,8 @@ TEST(EuchreRulesTest, HandPoints) {
 
 class EuchreTest : public dravo_test::AppSandboxTest {
 protected:
-    EuchreTest() : m_pTable(std::make_unique<SolKitTable>(Variant())), m_table(*m_pTable), m_driver(m_table) {}
+    EuchreTest()
+        : m_pTable(std::make_unique<SolKitTable>(Variant())), m_table(*m_pTable), m_driver(m_table) {}
     // The dialogs go before the application shuts down.
     void TearDown() override {
         m_pTable.reset();
@@ -83,17 +86,16 @@ protected:
     // The crafted deal: the player holds AS 9C 10C QD KD, the turn-up is 9D; North turns QC KC
     // 10D AD JD first (after a pass; an order up plays the turn-up first).
     void DealCrafted() {
-        Deal(EuchreOrder({Packed(A, S), Packed(9, C), Packed(10, C), Packed(Q, D), Packed(K, D)}, Packed(9, D),
-                         {Packed(9, S), Packed(Q, C), Packed(K, C), Packed(10, D), Packed(A, D), Packed(J, D)}));
+        Deal(EuchreOrder(
+            {Packed(A, S), Packed(9, C), Packed(10, C), Packed(Q, D), Packed(K, D)}, Packed(9, D),
+            {Packed(9, S), Packed(Q, C), Packed(K, C), Packed(10, D), Packed(A, D), Packed(J, D)}));
     }
     void PassAndPick(int suit) {
         Game().GetPassDialog()->m_pPassButton->Click();
         Game().GetPickTrumpDialog()->m_apSuitButtons[suit]->Click();
         m_driver.Settle();
     }
-    void Play(SolCard* card) {
-        ASSERT_TRUE(m_table.Drag(card, Pile(EuchreSol::kPlayerTrick)));
-    }
+    void Play(SolCard* card) { ASSERT_TRUE(m_table.Drag(card, Pile(EuchreSol::kPlayerTrick))); }
 
     std::unique_ptr<SolKitTable> m_pTable;
     SolKitTable& m_table;
@@ -141,7 +143,8 @@ TEST_F(EuchreTest, APassHidesTheTurnUpAndDisablesItsSuit) {
     SolPickTrumpDialog* pick = Game().GetPickTrumpDialog();
     ASSERT_NE(pick, nullptr);
     EXPECT_TRUE(pick->IsShown());
-    for (int suit = 0; suit < 4; ++suit) EXPECT_EQ(pick->m_apSuitButtons[suit]->IsEnabled(), suit != D) << suit;
+    for (int suit = 0; suit < 4; ++suit)
+        EXPECT_EQ(pick->m_apSuitButtons[suit]->IsEnabled(), suit != D) << suit;
     pick->m_apSuitButtons[H]->Click();
     EXPECT_EQ(Game().m_nTrumpSuit, H);
     EXPECT_FALSE(pick->IsShown());
@@ -168,6 +171,23 @@ TEST_F(EuchreTest, NorthTurnsUntilItFollowsOrTrumpsAndOnlyItsLastCardCounts) {
     // North leads next: its card arrives, then the player may follow.
     EXPECT_EQ(Pile(EuchreSol::kNorthTrick)->Size(), 1);
     EXPECT_FALSE(Game().m_bMoveUnderWay);
+}
+
+TEST_F(EuchreTest, ThePassedTurnUpIsNorthsLastCardAndLeavesItsPile) {
+    DealCrafted();
+    PassAndPick(H);
+    // Only the passed card is left to turn.
+    Game().GetDeck()->SetDealIndex(0);
+    Game().GetStock()->SetCount(1);
+    Play(Card(A, S));
+    m_driver.RunNorthTurn();
+    EXPECT_EQ(Pile(EuchreSol::kNorthTrick)->GetTopCard(), Card(9, D));
+    EXPECT_EQ(Pile(EuchreSol::kTurnUp)->Size(), 0);
+    EXPECT_EQ(Card(9, D)->GetPile(), Pile(EuchreSol::kNorthTrick));
+    m_driver.Settle();
+    // The stock is spent: the hand ends, the four cards left counting as tricks.
+    EXPECT_EQ(Game().m_nTricksWon, 5);
+    EXPECT_TRUE(Game().GetStandingsDialog()->IsShown());
 }
 
 TEST_F(EuchreTest, TheTrickStaysInViewForAPauseOnTheRoomsTimer) {
@@ -235,7 +255,10 @@ TEST_F(EuchreTest, AnEmptiedStockEndsTheHandAndTheCardsLeftAreTricks) {
     PassAndPick(H);
     EuchreSol& game = Game();
     // The last trick of the stock: the player's AS against North's last card, the 9C and KD left.
-    LayPiles(game, {{1, {Packed(9, C)}}, {4, {Packed(K, D)}}, {EuchreSol::kPlayerTrick, {Packed(A, S)}}, {EuchreSol::kNorthTrick, {Packed(9, S)}}});
+    LayPiles(game, {{1, {Packed(9, C)}},
+                    {4, {Packed(K, D)}},
+                    {EuchreSol::kPlayerTrick, {Packed(A, S)}},
+                    {EuchreSol::kNorthTrick, {Packed(9, S)}}});
     game.GetStock()->SetCount(0);
     game.m_nTricksWon = 1;
     game.m_nPlayerPoints = 3;
@@ -339,8 +362,8 @@ TEST_F(EuchreTest, TheRecordHoldsTheHandAndNorthsTurnedCards) {
     std::vector<uint8_t> northCards;
     for (int c = 0; c < restored.GetHand(EuchreSol::kNorthTrick)->Size(); ++c)
         northCards.push_back(restored.GetHand(EuchreSol::kNorthTrick)->GetCard(c)->GetPackedCard());
-    EXPECT_EQ(northCards, (std::vector<uint8_t>{Packed(Q, C), Packed(K, C), Packed(10, D), Packed(A, D),
-                                                 Packed(J, D)}));
+    EXPECT_EQ(northCards,
+              (std::vector<uint8_t>{Packed(Q, C), Packed(K, C), Packed(10, D), Packed(A, D), Packed(J, D)}));
     EXPECT_EQ(restored.m_nTrumpSuit, H);
     EXPECT_EQ(restored.m_nPlayerPoints, 7);
     EXPECT_TRUE(restored.GetTrumpIcon()->IsVisible());
@@ -358,17 +381,23 @@ TEST_F(EuchreTest, TheRecordHoldsTheHandAndNorthsTurnedCards) {
     EXPECT_EQ(m_table.Host().m_boxes.size(), boxes + 1);
 }
 
-TEST_F(EuchreTest, ARestoredOrderedUpHandHidesItsTurnUp) {
-    DealCrafted();
-    Game().GetPassDialog()->m_pOrderItUpButton->Click();
-    ASSERT_TRUE(Card(9, D)->IsVisible());
-    SolKitTable twin(Variant());
-    twin.Restore(m_table.Save());
-    EuchreSol& restored = AsEuchre(twin.Game());
-    EXPECT_EQ(restored.m_nTrumpSuit, D);
-    EXPECT_TRUE(restored.GetTrumpIcon()->IsVisible());
-    EXPECT_EQ(restored.GetHand(EuchreSol::kTurnUp)->Size(), 1);
-    EXPECT_FALSE(restored.GetHand(EuchreSol::kTurnUp)->GetTopCard()->IsVisible());
+TEST_F(EuchreTest, ARestoredHandHidesAPassedTurnUpAndShowsOneOrderedUp) {
+    for (bool orderUp : {false, true}) {
+        SCOPED_TRACE(orderUp ? "ordered up" : "passed");
+        DealCrafted();
+        if (orderUp)
+            Game().GetPassDialog()->m_pOrderItUpButton->Click();
+        else
+            PassAndPick(S);
+        SolKitTable twin(Variant());
+        twin.Restore(m_table.Save());
+        EuchreSol& restored = AsEuchre(twin.Game());
+        EXPECT_EQ(restored.m_nTrumpSuit, orderUp ? D : S);
+        EXPECT_TRUE(restored.GetTrumpIcon()->IsVisible());
+        ASSERT_EQ(restored.GetHand(EuchreSol::kTurnUp)->Size(), 1);
+        EXPECT_EQ(restored.GetHand(EuchreSol::kTurnUp)->GetTopCard()->IsVisible(), orderUp);
+        EXPECT_TRUE(!restored.GetPassDialog() || !restored.GetPassDialog()->IsShown());
+    }
 }
 
 }  // namespace
