@@ -33,8 +33,9 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
-    {12, &NewVariant<Eight>},    {17, &NewVariant<FreeCell>}, {19, &NewVariant<Gaps>},
-    {21, &NewVariant<Klondike>}, {28, &NewVariant<SeaHaven>}, {33, &NewVariant<Triplets>},
+    {12, &NewVariant<Eight>},    {14, &NewVariant<EuchreSol>}, {17, &NewVariant<FreeCell>},
+    {19, &NewVariant<Gaps>},     {21, &NewVariant<Klondike>},  {28, &NewVariant<SeaHaven>},
+    {33, &NewVariant<Triplets>},
 };
 
 }  // namespace
