@@ -124,8 +124,8 @@ TEST_F(SpecialsXvfb, TripletsThroughADealByClicks) {
                 }
         ASSERT_NE(chosen[0], nullptr) << "no triplet, yet the deal goes on";
         for (SolCard* card : chosen) {
-            // Its lower half: the tutorial's face lies over the top of the first fan.
-            ClickAt(card->GetX() + 30, card->GetY() + 85);
+            // Its bottom right corner: the tutorial's face and buttons lie over the first fan.
+            ClickAt(card->GetX() + 50, card->GetY() + 92);
             m_run.Settle(300);
         }
         ASSERT_EQ(chosen[2]->GetPile(), game.GetHand(Triplets::kFoundation));
