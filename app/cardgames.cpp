@@ -5,12 +5,16 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/solitaire/bowling/bowling.h"
+#include "Card/solitaire/cribsquare/cribsquare.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/euchre/euchresol.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/gaps/gaps.h"
 #include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/pokersquare/pokrsquare.h"
 #include "Card/solitaire/seahaven/seahaven.h"
+#include "Card/solitaire/slide/slide.h"
 #include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solroom.h"
 #include "Card/solitaire/triplets/triplets.h"
@@ -33,9 +37,10 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
-    {12, &NewVariant<Eight>},    {14, &NewVariant<EuchreSol>}, {17, &NewVariant<FreeCell>},
-    {19, &NewVariant<Gaps>},     {21, &NewVariant<Klondike>},  {28, &NewVariant<SeaHaven>},
-    {33, &NewVariant<Triplets>},
+    {5, &NewVariant<Bowling>},    {10, &NewVariant<CribSquare>}, {12, &NewVariant<Eight>},
+    {14, &NewVariant<EuchreSol>}, {17, &NewVariant<FreeCell>},   {19, &NewVariant<Gaps>},
+    {21, &NewVariant<Klondike>},  {25, &NewVariant<PokrSquare>}, {28, &NewVariant<SeaHaven>},
+    {30, &NewVariant<Slide>},     {33, &NewVariant<Triplets>},
 };
 
 }  // namespace
