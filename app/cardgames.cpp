@@ -13,8 +13,10 @@
 #include "Card/solitaire/cribsquare/cribsquare.h"
 #include "Card/solitaire/eaglewing/eagle.h"
 #include "Card/solitaire/eightoff/eight.h"
+#include "Card/solitaire/euchre/euchresol.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/fourseasons/fourseasons.h"
+#include "Card/solitaire/gaps/gaps.h"
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/penguin/penguin.h"
 #include "Card/solitaire/pokersquare/pokrsquare.h"
@@ -24,6 +26,7 @@
 #include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solroom.h"
 #include "Card/solitaire/sultan/sultan.h"
+#include "Card/solitaire/triplets/triplets.h"
 
 namespace {
 
@@ -43,12 +46,13 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
-    {4, &NewVariant<Betsy>},     {5, &NewVariant<Bowling>},     {7, &NewVariant<Calculation>},
-    {8, &NewVariant<Canfield>},  {10, &NewVariant<CribSquare>}, {11, &NewVariant<Eagle>},
-    {12, &NewVariant<Eight>},    {17, &NewVariant<FreeCell>},   {18, &NewVariant<FourSeasons>},
-    {21, &NewVariant<Klondike>}, {24, &NewVariant<Penguin>},    {25, &NewVariant<PokrSquare>},
-    {28, &NewVariant<SeaHaven>}, {30, &NewVariant<Slide>},      {36, &NewVariant<Alhambra>},
-    {41, &NewVariant<RedBlack>}, {43, &NewVariant<Sultan>},
+    {4, &NewVariant<Betsy>},        {5, &NewVariant<Bowling>},     {7, &NewVariant<Calculation>},
+    {8, &NewVariant<Canfield>},     {10, &NewVariant<CribSquare>}, {11, &NewVariant<Eagle>},
+    {12, &NewVariant<Eight>},       {14, &NewVariant<EuchreSol>},  {17, &NewVariant<FreeCell>},
+    {18, &NewVariant<FourSeasons>}, {19, &NewVariant<Gaps>},       {21, &NewVariant<Klondike>},
+    {24, &NewVariant<Penguin>},     {25, &NewVariant<PokrSquare>}, {28, &NewVariant<SeaHaven>},
+    {30, &NewVariant<Slide>},       {33, &NewVariant<Triplets>},   {36, &NewVariant<Alhambra>},
+    {41, &NewVariant<RedBlack>},    {43, &NewVariant<Sultan>},
 };
 
 }  // namespace

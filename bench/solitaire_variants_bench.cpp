@@ -17,8 +17,10 @@
 #include "Card/solitaire/cribsquare/cribsquare.h"
 #include "Card/solitaire/eaglewing/eagle.h"
 #include "Card/solitaire/eightoff/eight.h"
+#include "Card/solitaire/euchre/euchresol.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/fourseasons/fourseasons.h"
+#include "Card/solitaire/gaps/gaps.h"
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/penguin/penguin.h"
 #include "Card/solitaire/pokersquare/pokrsquare.h"
@@ -28,6 +30,7 @@
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solstock.h"
 #include "Card/solitaire/sultan/sultan.h"
+#include "Card/solitaire/triplets/triplets.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/headless/headlessplatform.h"
 #include "kivlib/platform/platform.h"
@@ -338,6 +341,32 @@ void BM_SlideAfterMoveCrowded(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_SlideAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Gaps dealt: the playable cards test every card against every gap.
+void BM_GapsAfterMove(benchmark::State& state) {
+    Fixture fixture(19, [](SolitaireHost& host) { return new Gaps(host); });
+    Crowd(*fixture.m_game, [](int i) { return i / 13; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_GapsAfterMove)->Unit(benchmark::kMicrosecond);
+
+// Triplets crowded: the blocked test over every three fans' top cards.
+void BM_TripletsAfterMove(benchmark::State& state) {
+    Fixture fixture(33, [](SolitaireHost& host) { return new Triplets(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 51 ? i % 17 : 17; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_TripletsAfterMove)->Unit(benchmark::kMicrosecond);
+
+// Euchre Solitaire dealt, hearts trump: the trick engine's test and the playable hand cards.
+void BM_EuchreAfterMove(benchmark::State& state) {
+    Fixture fixture(14, [](SolitaireHost& host) { return new EuchreSol(host); });
+    fixture.m_game->NewGame(true);
+    auto& game = static_cast<EuchreSol&>(*fixture.m_game);
+    game.m_nTrumpSuit = 3;
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_EuchreAfterMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -13,6 +13,14 @@ namespace {
 constexpr int kStockResetView = 1030;
 constexpr int kReDealView = 1032;
 constexpr int kMoneyPlaque = 3101000;
+// The suits' pictures by picture number: clubs, diamonds, hearts, spades.
+constexpr int kFirstSuitPicture = 3100000;
+constexpr int kTrumpCaption = 3100004;
+constexpr int kBlankCard = 27760;
+constexpr int kSuitWidth = 56;
+constexpr int kSuitHeight = 62;
+constexpr int kCaptionWidth = 576;
+constexpr int kCaptionHeight = 24;
 constexpr int kBowlingScoreSheet = 2478;
 constexpr int kSlideRowButton = 2520;
 constexpr int kBowlerMarker = 2526;
@@ -171,6 +179,54 @@ Picture SlideRowButton(bool right) {
     });
 }
 
+// A suit on a cream card-like tile: the trump icon and the pick-trump buttons (the disabled cel
+// greyed, the pressed one a pixel lower).
+std::vector<Cel> SuitTile(const char* glyph, bool red) {
+    return StateCels([&](Look look) {
+        return Draw(kSuitWidth, kSuitHeight, [&](cairo_t* cr) {
+            const double lift = look == kPressed ? 1 : 0;
+            RoundedRect(cr, 1.5, 1.5 + lift, kSuitWidth - 3, kSuitHeight - 4, 6);
+            const Colour paper = look == kDisabled      ? Mix(look::kCream, look::kDeepBlue, 0.45)
+                                 : look == kHighlighted ? look::kCream
+                                                        : Mix(look::kCream, look::kTextCreamShade, 0.35);
+            SetColour(cr, paper);
+            cairo_fill_preserve(cr);
+            SetColour(cr, look == kHighlighted ? look::kGold : look::kGoldDark);
+            cairo_set_line_width(cr, look == kHighlighted ? 2.5 : 1.5);
+            cairo_stroke(cr);
+            Colour ink = red ? look::kWineLight : look::kInk;
+            if (look == kDisabled) ink = Mix(ink, paper, 0.6);
+            Text(cr, glyph, kSuitWidth / 2.0, kSuitHeight / 2.0 + lift, 38, ink, false);
+        });
+    });
+}
+
+// "Trump" on a wooden tag at the strip's right end, beside the trump icon.
+Picture TrumpCaption() {
+    return Draw(kCaptionWidth, kCaptionHeight, [](cairo_t* cr) {
+        const double width = 74, left = kCaptionWidth - width - 2;
+        RoundedRect(cr, left + 0.5, 2.5, width, kCaptionHeight - 5, 5);
+        VerticalGradient(cr, 0, kCaptionHeight, look::kWoodLight, look::kWood);
+        cairo_fill_preserve(cr);
+        SetColour(cr, look::kGold);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        Text(cr, "Trump", left + width / 2, kCaptionHeight / 2.0, 13, look::kTextGold, true);
+    });
+}
+
+// The place of a card taken out of play: a faint outline on the table.
+Picture BlankCard() {
+    return Draw(71, 96, [](cairo_t* cr) {
+        RoundedRect(cr, 1.5, 1.5, 68, 93, 6);
+        SetColour(cr, look::kInk, 0.18);
+        cairo_fill_preserve(cr);
+        SetColour(cr, look::kCream, 0.35);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    });
+}
+
 }  // namespace
 
 bool WriteSolVariantSprites(const std::filesystem::path& folder) {
@@ -178,6 +234,12 @@ bool WriteSolVariantSprites(const std::filesystem::path& folder) {
         {kStockResetView, StockResetButton()},
         {kReDealView, ReDealButton()},
         {kMoneyPlaque, {{MoneyPlaque(), 0, 0}}},
+        {kFirstSuitPicture, SuitTile("\u2663", false)},
+        {kFirstSuitPicture + 1, SuitTile("\u2666", true)},
+        {kFirstSuitPicture + 2, SuitTile("\u2665", true)},
+        {kFirstSuitPicture + 3, SuitTile("\u2660", false)},
+        {kTrumpCaption, {{TrumpCaption(), 0, 0}}},
+        {kBlankCard, {{BlankCard(), 0, 0}}},
         {kBowlingScoreSheet, {{BowlingScoreSheet(), 0, 0}}},
         {kBowlerMarker, {{BowlerMarker(), 0, 0}}},
         {kSlideRowButton, {{SlideRowButton(false), 0, 0}, {SlideRowButton(true), 0, 0}}},
