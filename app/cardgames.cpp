@@ -5,9 +5,14 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/solitaire/baroness/baroness.h"
+#include "Card/solitaire/bristol/bristol.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
+#include "Card/solitaire/golf/golf.h"
 #include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/nestor/nestor.h"
+#include "Card/solitaire/pyramid/pyramid.h"
 #include "Card/solitaire/seahaven/seahaven.h"
 #include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solroom.h"
@@ -30,9 +35,14 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
+    {2, &NewVariant<Baroness>},
+    {6, &NewVariant<Bristol>},
     {12, &NewVariant<Eight>},
     {17, &NewVariant<FreeCell>},
+    {20, &NewVariant<Golf>},
     {21, &NewVariant<Klondike>},
+    {23, &NewVariant<Nestor>},
+    {26, &NewVariant<Pyramid>},
     {28, &NewVariant<SeaHaven>},
 };
 

@@ -7,9 +7,14 @@
 #include <functional>
 #include <memory>
 
+#include "Card/solitaire/baroness/baroness.h"
+#include "Card/solitaire/bristol/bristol.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
+#include "Card/solitaire/golf/golf.h"
 #include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/nestor/nestor.h"
+#include "Card/solitaire/pyramid/pyramid.h"
 #include "Card/solitaire/seahaven/seahaven.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solstock.h"
@@ -114,6 +119,46 @@ void BM_SeaHavenAfterMoveCrowded(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_SeaHavenAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Pyramid dealt and untouched, every card face up: the pair candidates of each card.
+void BM_PyramidAfterMove(benchmark::State& state) {
+    Fixture fixture(26, [](SolitaireHost& host) { return new Pyramid(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 28 ? 0 : i < 35 ? 1 + (i - 28) : i < 47 ? 9 : 8; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_PyramidAfterMove)->Unit(benchmark::kMicrosecond);
+
+// Nestor with every card on its columns and reserves.
+void BM_NestorAfterMove(benchmark::State& state) {
+    Fixture fixture(23, [](SolitaireHost& host) { return new Nestor(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 42 ? i % 6 : 6 + (i - 42); });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_NestorAfterMove)->Unit(benchmark::kMicrosecond);
+
+// Baroness with the whole stock dealt onto its columns and extra piles.
+void BM_BaronessAfterMove(benchmark::State& state) {
+    Fixture fixture(2, [](SolitaireHost& host) { return new Baroness(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 50 ? i % 5 : 6 + (i - 50); });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_BaronessAfterMove)->Unit(benchmark::kMicrosecond);
+
+// Golf with the stock spent: 35 cards in the columns, the rest home.
+void BM_GolfAfterMove(benchmark::State& state) {
+    Fixture fixture(20, [](SolitaireHost& host) { return new Golf(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 35 ? i % 7 : 7; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_GolfAfterMove)->Unit(benchmark::kMicrosecond);
+
+// Bristol with the stock dealt onto its reserves and the columns deep.
+void BM_BristolAfterMove(benchmark::State& state) {
+    Fixture fixture(6, [](SolitaireHost& host) { return new Bristol(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 40 ? i % 8 : 8 + i % 3; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_BristolAfterMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
