@@ -7,6 +7,7 @@
 #include "Card/oldmaid/oldmaidmodule.h"
 #include "Card/solitaire/baroness/baroness.h"
 #include "Card/solitaire/bristol/bristol.h"
+#include "Card/solitaire/clock/clock.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/golf/golf.h"
@@ -37,6 +38,7 @@ struct SolitaireVariantRow {
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
     {2, &NewVariant<Baroness>},
     {6, &NewVariant<Bristol>},
+    {9, &NewVariant<Clock>},
     {12, &NewVariant<Eight>},
     {17, &NewVariant<FreeCell>},
     {20, &NewVariant<Golf>},

@@ -9,6 +9,7 @@
 
 #include "Card/solitaire/baroness/baroness.h"
 #include "Card/solitaire/bristol/bristol.h"
+#include "Card/solitaire/clock/clock.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/golf/golf.h"
@@ -159,6 +160,14 @@ void BM_BristolAfterMove(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_BristolAfterMove)->Unit(benchmark::kMicrosecond);
+
+// Clock with four cards on every hour pile and the kings' pile.
+void BM_ClockAfterMove(benchmark::State& state) {
+    Fixture fixture(9, [](SolitaireHost& host) { return new Clock(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 48 ? i % 12 : 12; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_ClockAfterMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
