@@ -35,6 +35,8 @@ struct SolitaireVariantRow {
     SolVariantFactory pfnCreate;
 };
 
+// One row per type, sorted by type.
+// clang-format off
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
     {2, &NewVariant<Baroness>},
     {6, &NewVariant<Bristol>},
@@ -47,6 +49,7 @@ constexpr SolitaireVariantRow kSolitaireVariants[] = {
     {26, &NewVariant<Pyramid>},
     {28, &NewVariant<SeaHaven>},
 };
+// clang-format on
 
 }  // namespace
 

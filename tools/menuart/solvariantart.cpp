@@ -93,9 +93,11 @@ Picture ClockFace() {
     constexpr double kCentreX = 265, kCentreY = 264, kRing = 258;
     return Draw(530, 530, [&](cairo_t* cr) {
         cairo_arc(cr, kCentreX, kCentreY, kRing, 0, 2 * M_PI);
-        cairo_pattern_t* wood = cairo_pattern_create_radial(kCentreX, kCentreY, kRing - 16, kCentreX, kCentreY, kRing);
+        cairo_pattern_t* wood =
+            cairo_pattern_create_radial(kCentreX, kCentreY, kRing - 16, kCentreX, kCentreY, kRing);
         cairo_pattern_add_color_stop_rgb(wood, 0, look::kWood.R(), look::kWood.G(), look::kWood.B());
-        cairo_pattern_add_color_stop_rgb(wood, 0.5, look::kWoodLight.R(), look::kWoodLight.G(), look::kWoodLight.B());
+        cairo_pattern_add_color_stop_rgb(wood, 0.5, look::kWoodLight.R(), look::kWoodLight.G(),
+                                         look::kWoodLight.B());
         cairo_pattern_add_color_stop_rgb(wood, 1, look::kWood.R(), look::kWood.G(), look::kWood.B());
         cairo_set_source(cr, wood);
         cairo_fill(cr);
@@ -108,8 +110,10 @@ Picture ClockFace() {
         cairo_stroke(cr);
         // The face inside the ring.
         cairo_arc(cr, kCentreX, kCentreY, kRing - 16, 0, 2 * M_PI);
-        cairo_pattern_t* face = cairo_pattern_create_radial(kCentreX, kCentreY, 20, kCentreX, kCentreY, kRing - 16);
-        const Colour light = Mix(look::kBaize, look::kBaizeLight, 0.5), dark = Mix(look::kBaize, look::kInk, 0.45);
+        cairo_pattern_t* face =
+            cairo_pattern_create_radial(kCentreX, kCentreY, 20, kCentreX, kCentreY, kRing - 16);
+        const Colour light = Mix(look::kBaize, look::kBaizeLight, 0.5),
+                     dark = Mix(look::kBaize, look::kInk, 0.45);
         cairo_pattern_add_color_stop_rgb(face, 0, light.R(), light.G(), light.B());
         cairo_pattern_add_color_stop_rgb(face, 1, dark.R(), dark.G(), dark.B());
         cairo_set_source(cr, face);
@@ -125,15 +129,16 @@ Picture ClockFace() {
             cairo_line_to(cr, kCentreX + (kRing - 3) * c, kCentreY + (kRing - 3) * s);
             cairo_stroke(cr);
             std::snprintf(label, sizeof(label), "%d", hour);
-            look::CentredText(cr, label, kCentreX + 140 * c, kCentreY + 140 * s, 20, look::kTextGold, look::kInk, 3);
+            look::CentredText(cr, label, kCentreX + 140 * c, kCentreY + 140 * s, 20, look::kTextGold,
+                              look::kInk, 3);
         }
         // Minute dots between the hours.
         SetColour(cr, look::kGoldDark);
         for (int minute = 0; minute < 60; ++minute) {
             if (minute % 5 == 0) continue;
             const double angle = minute * M_PI / 30;
-            cairo_arc(cr, kCentreX + (kRing - 8) * std::cos(angle), kCentreY + (kRing - 8) * std::sin(angle), 1.4, 0,
-                      2 * M_PI);
+            cairo_arc(cr, kCentreX + (kRing - 8) * std::cos(angle), kCentreY + (kRing - 8) * std::sin(angle),
+                      1.4, 0, 2 * M_PI);
             cairo_fill(cr);
         }
     });

@@ -38,8 +38,8 @@ void Nestor::ReadOptions() {
 }
 
 void Nestor::AfterDeal() {
+    // The undo button keeps its place: lower down the menu bar would cover it.
     if (GetNewGameButton()) GetNewGameButton()->SetPosition(700, 547);
-    if (GetUndoButton()) GetUndoButton()->SetPosition(17, 547);
 }
 
 bool Nestor::IsDealDone(SolHand* pile) {
@@ -133,7 +133,8 @@ void Nestor::WriteSaveRecord(uint8_t* bytes) {
 }
 
 void Nestor::RestoreSaveRecord(const uint8_t* bytes) {
-    NestorRecord record = ReadNestorRecord(std::span<const uint8_t, kNestorRecordSize>(bytes, kNestorRecordSize));
+    NestorRecord record =
+        ReadNestorRecord(std::span<const uint8_t, kNestorRecordSize>(bytes, kNestorRecordSize));
     const std::array<SolSlotRun, 17> runs = SlotRuns(record);
     if (!AreSlotsSound(runs, record.anCommon)) {
         RefuseRecord();

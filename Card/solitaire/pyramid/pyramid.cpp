@@ -166,6 +166,7 @@ void Pyramid::CheckGameOver() {
 
 std::vector<SolCard*> Pyramid::GetCandidates() {
     std::vector<SolCard*> cards;
+    cards.reserve(kPyramidCards + kPyramidWaste);
     SolHand* pyramid = GetHand(kPyramidPile);
     for (int i = 0; i < pyramid->Size(); ++i) {
         SolCard* card = pyramid->GetCard(i);
@@ -188,7 +189,15 @@ bool Pyramid::CanDragCard(SolCard* card) {
     SolHand* pile = card->GetPile();
     if (!IsClickable(card)) return false;
     if (pile->GetId() == kPyramidFlip && pile->GetTopCard() != card) return false;
+    if (m_bShowingPlayable) return m_pairing.HasPartner(card, m_shownCandidates);
     return m_pairing.HasPartner(card, GetCandidates());
+}
+
+void Pyramid::ShowPlayableCards() {
+    if (GetHand(kPyramidPile)) m_shownCandidates = GetCandidates();
+    m_bShowingPlayable = GetHand(kPyramidPile) != nullptr;
+    Solitaire_Game::ShowPlayableCards();
+    m_bShowingPlayable = false;
 }
 
 bool Pyramid::IsWon() {
@@ -256,7 +265,9 @@ void Pyramid::WriteSaveRecord(uint8_t* bytes) {
     PyramidRecord record;
     WriteCardRecord(record.anCommon);
     Solitaire_Deck& deck = *GetDeck();
-    auto id = [&deck](const SolCard* card) { return card ? static_cast<uint8_t>(deck.IndexOf(card)) : kNoLink; };
+    auto id = [&deck](const SolCard* card) {
+        return card ? static_cast<uint8_t>(deck.IndexOf(card)) : kNoLink;
+    };
     for (int i = 0; i < 52 && i < deck.Size(); ++i) {
         const SolCard* card = deck.GetCard(i);
         record.anLeft[i] = id(card->m_pLeftCover);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Card/solitaire/pyramid/pyramidrecord.h"
 #include "Card/solitaire/solpairing.h"
@@ -38,6 +39,8 @@ public:
     void OnStockUndo() override;
     void OnCardUndo(SolCard* card) override;
     bool CanDragCard(SolCard* card) override;
+    // The candidates are gathered once for all the cards marked.
+    void ShowPlayableCards() override;
     void ClearSelection() override { m_pairing.ClearSelection(); }
     void ApplyOptions() override;
     bool WantsWinnableDeal() override { return m_bWinnableOnly != 0; }
@@ -73,4 +76,6 @@ private:
     void RestorePyramidPriorities();
 
     SolPairing m_pairing;
+    std::vector<SolCard*> m_shownCandidates;
+    bool m_bShowingPlayable = false;
 };

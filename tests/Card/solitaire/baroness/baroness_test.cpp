@@ -173,7 +173,9 @@ TEST_F(BaronessTest, TheGameEndsWhenTheStockIsSpentWonEmptyOrLostBlocked) {
     std::vector<uint8_t> some = cell_kit::AllBut({Packed(13, S), Packed(2, C), Packed(3, C)});
     const Case cases[] = {
         {"every card discarded", {{kBaronessDiscards, home}, {0, {Packed(13, S)}}}, true},
-        {"no pair left", {{kBaronessDiscards, some}, {0, {Packed(2, C), Packed(13, S)}}, {6, {Packed(3, C)}}}, false},
+        {"no pair left",
+         {{kBaronessDiscards, some}, {0, {Packed(2, C), Packed(13, S)}}, {6, {Packed(3, C)}}},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -36,7 +36,8 @@ std::string CheckBristol(Solitaire_Game& game) {
         SolHand* pile = game.GetHand(f);
         home += pile->Size();
         for (int i = 0; i < pile->Size(); ++i)
-            if (pile->GetCard(i)->GetRank() != i + 1 || (inSuit && pile->GetCard(i)->GetSuit() != pile->GetCard(0)->GetSuit()))
+            if (pile->GetCard(i)->GetRank() != i + 1 ||
+                (inSuit && pile->GetCard(i)->GetSuit() != pile->GetCard(0)->GetSuit()))
                 return "foundation " + std::to_string(f) + " is out of order";
     }
     if (game.m_nScore != home) return "the score is not the cards home";
@@ -110,13 +111,30 @@ TEST_F(BristolTest, EachPileTakesWhatItsRuleAndTheOptionsAllow) {
         {"an empty column takes nothing", 0, {{1, {Packed(13, S)}}}, Packed(13, S), 0, false},
         {"with kings fill it takes a king", kKingsFill, {{1, {Packed(13, S)}}}, Packed(13, S), 0, true},
         {"but only a king", kKingsFill, {{1, {Packed(12, S)}}}, Packed(12, S), 0, false},
-        {"a red four on a black three home", 0, {{11, {Packed(1, S), Packed(2, S), Packed(3, C)}}, {1, {Packed(4, H)}}},
-         Packed(4, H), 11, true},
-        {"not in suit with in-suit", kInSuit, {{11, {Packed(1, S), Packed(2, S), Packed(3, S)}}, {1, {Packed(4, H)}}},
-         Packed(4, H), 11, false},
-        {"a reserve's top goes", 0, {{0, {Packed(9, S)}}, {8, {Packed(2, D), Packed(8, D)}}}, Packed(8, D), 0, true},
-        {"a card under a reserve's top never", 0, {{0, {Packed(3, S)}}, {8, {Packed(2, D), Packed(8, D)}}},
-         Packed(2, D), 0, false},
+        {"a red four on a black three home",
+         0,
+         {{11, {Packed(1, S), Packed(2, S), Packed(3, C)}}, {1, {Packed(4, H)}}},
+         Packed(4, H),
+         11,
+         true},
+        {"not in suit with in-suit",
+         kInSuit,
+         {{11, {Packed(1, S), Packed(2, S), Packed(3, S)}}, {1, {Packed(4, H)}}},
+         Packed(4, H),
+         11,
+         false},
+        {"a reserve's top goes",
+         0,
+         {{0, {Packed(9, S)}}, {8, {Packed(2, D), Packed(8, D)}}},
+         Packed(8, D),
+         0,
+         true},
+        {"a card under a reserve's top never",
+         0,
+         {{0, {Packed(3, S)}}, {8, {Packed(2, D), Packed(8, D)}}},
+         Packed(2, D),
+         0,
+         false},
         {"a reserve takes nothing", 0, {{0, {Packed(9, S)}}}, Packed(9, S), 8, false},
     };
     for (const Case& c : cases) {
@@ -146,7 +164,8 @@ TEST_F(BristolTest, KingsFillAndInSuitApplyAtOnceAndWinnableRedeals) {
 TEST_F(BristolTest, WithTheStockSpentAndNoMoveTheGameIsLost) {
     m_table.SetOptions(0);
     ASSERT_TRUE(m_table.Deal());
-    cell_kit::LayTable(Game(), {{0, {Packed(5, S), Packed(9, H)}}, {1, {Packed(10, D)}}, {8, {Packed(3, C)}}});
+    cell_kit::LayTable(Game(),
+                       {{0, {Packed(5, S), Packed(9, H)}}, {1, {Packed(10, D)}}, {8, {Packed(3, C)}}});
     Game().GetStock()->SetCount(0);
     EXPECT_TRUE(Game().HasMovesLeft());
     ASSERT_TRUE(m_table.Drag(Find(Packed(9, H)), Pile(1)));
@@ -206,9 +225,11 @@ void WinAlongTheModel(int options, uint32_t seed) {
     ASSERT_TRUE(table.Deal(order));
     Solitaire_Game& game = table.Game();
     const BristolPosition found = model.state;
-    for (int i = 0; i < 24; ++i) ASSERT_TRUE(SameCard(game.GetHand(i % 8)->GetCard(i / 8), found.deal[i])) << i;
+    for (int i = 0; i < 24; ++i)
+        ASSERT_TRUE(SameCard(game.GetHand(i % 8)->GetCard(i / 8), found.deal[i])) << i;
     auto tablePile = [](int number) {
-        if (number >= BristolSearchState::kFirstFlip) return kBristolFirstReserve + number - BristolSearchState::kFirstFlip;
+        if (number >= BristolSearchState::kFirstFlip)
+            return kBristolFirstReserve + number - BristolSearchState::kFirstFlip;
         if (number >= BristolSearchState::kFirstFoundation)
             return kBristolFirstFoundation + number - BristolSearchState::kFirstFoundation;
         return number - BristolSearchState::kFirstHand;

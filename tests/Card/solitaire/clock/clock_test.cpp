@@ -60,7 +60,8 @@ std::string CheckClock(Solitaire_Game& game) {
     for (int i = 0; i < deck.Size(); ++i) {
         SolCard* card = deck.GetCard(i);
         int holders = 0;
-        for (int p = 0; p < game.GetPileCount(); ++p) holders += game.GetHand(p)->IndexOfCard(card) >= 0 ? 1 : 0;
+        for (int p = 0; p < game.GetPileCount(); ++p)
+            holders += game.GetHand(p)->IndexOfCard(card) >= 0 ? 1 : 0;
         if (!card->IsPlaced()) {
             if (holders) return "a stock card lies in a pile";
             continue;
@@ -75,7 +76,8 @@ std::string CheckClock(Solitaire_Game& game) {
     if (game.m_nScore != out) return "the score is not the cards out of play";
     int faces = 0;
     for (int p = 0; p < kClockHours; ++p)
-        for (int c = 0; c < game.GetHand(p)->Size(); ++c) faces += game.GetHand(p)->GetCard(c)->IsFaceUp() ? 1 : 0;
+        for (int c = 0; c < game.GetHand(p)->Size(); ++c)
+            faces += game.GetHand(p)->GetCard(c)->IsFaceUp() ? 1 : 0;
     faces += game.GetHand(kClockCurrent)->Size();
     if (faces > 1) return "more than one card in play";
     return "";
@@ -179,7 +181,8 @@ TEST_F(ClockTest, FinishedCardsLeaveAtOnceEvenOneTurnedUpOnItsOwnPile) {
 
 TEST_F(ClockTest, AKingBringsTheNextCentreCardAndTheFourthEndsTheGame) {
     m_table.SetOptions(0);
-    std::vector<uint8_t> hours = cell_kit::AllBut({Packed(13, S), Packed(13, H), Packed(13, D), Packed(13, C)});
+    std::vector<uint8_t> hours =
+        cell_kit::AllBut({Packed(13, S), Packed(13, H), Packed(13, D), Packed(13, C)});
     hours.resize(48);
     ASSERT_TRUE(m_table.Deal(DealOf(hours, {Packed(13, S), Packed(13, H), Packed(13, D), Packed(13, C)})));
     for (int king = 1; king <= 4; ++king) {

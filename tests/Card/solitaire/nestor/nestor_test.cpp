@@ -56,8 +56,8 @@ TEST_F(NestorTest, TheDealFillsTheColumnsRowByRowThenTheReserves) {
                 EXPECT_EQ(reserve->GetCard(0)->GetPackedCard(), dealt[6 * c.rows + r]);
             }
         }
-        EXPECT_EQ(Game().GetNewGameButton()->GetX(), 700);
-        EXPECT_EQ(Game().GetUndoButton()->GetX(), 17);
+        EXPECT_EQ(Game().GetNewGameButton()->GetY(), 547);
+        EXPECT_EQ(Game().GetUndoButton()->GetY(), 533);
         EXPECT_EQ(m_table.Check(), "");
     }
 }
@@ -69,12 +69,18 @@ std::vector<uint8_t> ClickDeal() {
     std::vector<uint8_t> rest = cell_kit::AllBut(fixed);
     size_t next = 0;
     for (int i = 0; i < 52; ++i) {
-        if (i == 36) dealt[i] = Packed(7, S);
-        else if (i == 37) dealt[i] = Packed(7, H);
-        else if (i == 38) dealt[i] = Packed(8, C);
-        else if (i == 30) dealt[i] = Packed(7, C);
-        else if (i < 42) dealt[i] = rest[next++];
-        else dealt.push_back(rest[next++]);
+        if (i == 36)
+            dealt[i] = Packed(7, S);
+        else if (i == 37)
+            dealt[i] = Packed(7, H);
+        else if (i == 38)
+            dealt[i] = Packed(8, C);
+        else if (i == 30)
+            dealt[i] = Packed(7, C);
+        else if (i < 42)
+            dealt[i] = rest[next++];
+        else
+            dealt.push_back(rest[next++]);
     }
     return dealt;
 }
@@ -133,7 +139,10 @@ TEST_F(NestorTest, TheLastPairWinsAndABlockedTableLoses) {
     rest.resize(46);
     const Case cases[] = {
         {"the last pair", {{kNestorFoundation, home}, {0, {a}}, {kNestorFirstReserve, {b}}}, true, true},
-        {"no pair left", {{kNestorFoundation, rest}, {0, {Packed(9, C), a}}, {1, {Packed(10, C), b}}}, false, true},
+        {"no pair left",
+         {{kNestorFoundation, rest}, {0, {Packed(9, C), a}}, {1, {Packed(10, C), b}}},
+         false,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -38,7 +38,8 @@ inline std::string CheckNestor(Solitaire_Game& game) {
     if (game.m_nScore != home->Size()) return "the score is not the foundation's count";
     if (home->Size() % 2 != 0) return "half a pair is home";
     for (int i = 0; i + 1 < home->Size(); i += 2)
-        if (home->GetCard(i)->GetRank() != home->GetCard(i + 1)->GetRank()) return "a pair of two ranks is home";
+        if (home->GetCard(i)->GetRank() != home->GetCard(i + 1)->GetRank())
+            return "a pair of two ranks is home";
     return "";
 }
 

@@ -121,7 +121,8 @@ TEST_F(PyramidPlayTest, FoundDealsAreLaidOutAsTheModelsAndWonByClicks) {
 TEST_F(PyramidPlayTest, SlowFoundDealsOfEveryOptionMix) {
     for (int mix = 0; mix < 8; ++mix)
         for (uint32_t seed = 1; seed <= 20; ++seed) {
-            const int options = (mix & 1 ? kAllToWin : 0) | (mix & 2 ? kNoReserve : 0) | (mix & 4 ? kNoWaste : 0);
+            const int options =
+                (mix & 1 ? kAllToWin : 0) | (mix & 2 ? kNoReserve : 0) | (mix & 4 ? kNoWaste : 0);
             SCOPED_TRACE("options " + std::to_string(options) + " seed " + std::to_string(seed));
             WinAlongTheModel(options, seed);
             if (HasFatalFailure()) return;

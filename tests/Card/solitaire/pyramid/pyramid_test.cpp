@@ -19,7 +19,7 @@ constexpr int S = 0, C = 1, D = 2, H = 3;
 const std::vector<uint8_t> kReserves = {Packed(1, C), Packed(2, C), Packed(3, C), Packed(4, C),
                                         Packed(5, C), Packed(8, C), Packed(9, C)};
 const std::vector<uint8_t> kRowSeven = {Packed(13, S), Packed(6, S), Packed(7, S), Packed(12, S),
-                                        Packed(5, H), Packed(2, S), Packed(3, D)};
+                                        Packed(5, H),  Packed(2, S), Packed(3, D)};
 const std::vector<uint8_t> kStock = {Packed(10, C), Packed(11, C), Packed(12, C)};
 
 std::vector<uint8_t> PyramidCards() {
@@ -195,9 +195,10 @@ TEST_F(PyramidTest, WithTheStockSpentAndNoPairLeftTheGameIsLost) {
     m_table.SetOptions(0);
     ASSERT_TRUE(m_table.Deal());
     // After the king, a two and a queen are all that is left.
-    cell_kit::LayTable(Game(), {{kPyramidPile, {Packed(2, S), Packed(12, H)}},
-                                {kPyramidFirstReserve, {Packed(13, D)}},
-                                {kPyramidFoundation, cell_kit::AllBut({Packed(2, S), Packed(12, H), Packed(13, D)})}});
+    cell_kit::LayTable(
+        Game(), {{kPyramidPile, {Packed(2, S), Packed(12, H)}},
+                 {kPyramidFirstReserve, {Packed(13, D)}},
+                 {kPyramidFoundation, cell_kit::AllBut({Packed(2, S), Packed(12, H), Packed(13, D)})}});
     Game().GetStock()->SetCount(0);
     EXPECT_TRUE(Game().HasMovesLeft());
     Click(Packed(13, D));
@@ -213,12 +214,9 @@ TEST_F(PyramidTest, OptionsChangedBeforePlayRedealOrSwitchTheWaste) {
         bool redeal;
     };
     const Case cases[] = {
-        {"no waste on", 0, kNoWaste, false},
-        {"no waste off", kNoWaste, 0, false},
-        {"all to win", 0, kAllToWin, false},
-        {"covered down", 0, kCoveredDown, true},
-        {"no reserve", 0, kNoReserve, true},
-        {"winnable only", 0, kWinnable, true},
+        {"no waste on", 0, kNoWaste, false}, {"no waste off", kNoWaste, 0, false},
+        {"all to win", 0, kAllToWin, false}, {"covered down", 0, kCoveredDown, true},
+        {"no reserve", 0, kNoReserve, true}, {"winnable only", 0, kWinnable, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

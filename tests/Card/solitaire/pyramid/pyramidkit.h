@@ -49,7 +49,8 @@ inline std::vector<std::array<SolCard*, 2>> Removals(Solitaire_Game& game) {
     for (size_t i = 0; i < cards.size(); ++i) {
         if (cards[i]->GetRank() == 13) removals.push_back({cards[i], nullptr});
         for (size_t j = 0; j < cards.size(); ++j)
-            if (j != i && cards[i]->GetRank() + cards[j]->GetRank() == 13) removals.push_back({cards[i], cards[j]});
+            if (j != i && cards[i]->GetRank() + cards[j]->GetRank() == 13)
+                removals.push_back({cards[i], cards[j]});
     }
     return removals;
 }
@@ -77,7 +78,8 @@ inline std::string CheckPyramid(Solitaire_Game& game) {
             return "card " + std::to_string(i) + " left the pyramid while covered";
         }
     }
-    if (game.m_nScore != game.GetHand(kPyramidFoundation)->Size()) return "the score is not the foundation's count";
+    if (game.m_nScore != game.GetHand(kPyramidFoundation)->Size())
+        return "the score is not the foundation's count";
     return "";
 }
 
@@ -93,7 +95,8 @@ inline sol_kit::SolKitVariant Variant() {
 
 // The deck order dealing the reserve row (unless empty), the pyramid by index, then the stock in
 // turning order; the pack's other cards follow.
-inline std::vector<uint8_t> OrderDealing(const std::vector<uint8_t>& reserves, const std::vector<uint8_t>& pyramid,
+inline std::vector<uint8_t> OrderDealing(const std::vector<uint8_t>& reserves,
+                                         const std::vector<uint8_t>& pyramid,
                                          const std::vector<uint8_t>& stock = {}) {
     std::vector<uint8_t> dealt = reserves;
     dealt.insert(dealt.end(), pyramid.begin(), pyramid.end());
