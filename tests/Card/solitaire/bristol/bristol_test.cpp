@@ -205,8 +205,12 @@ TEST_F(BristolPlayTest, RandomPlayKeepsTheKitsInvariants) {
     PlaySeeds(1, 48);
 }
 
-TEST_F(BristolPlayTest, SlowAThousandDeals) {
-    PlaySeeds(1000, 1000);
+TEST_F(BristolPlayTest, SlowTheFirstFiveHundredDeals) {
+    PlaySeeds(1000, 500);
+}
+
+TEST_F(BristolPlayTest, SlowTheNextFiveHundredDeals) {
+    PlaySeeds(1500, 500);
 }
 
 void WinAlongTheModel(int options, uint32_t seed) {

@@ -294,8 +294,21 @@ TEST_F(ClockPlayTest, TheForcedPlayWinsExactlyWhenEveryPileLeadsToTheKings) {
     PlaySeeds(1, 200, true);
 }
 
-TEST_F(ClockPlayTest, SlowTenThousandDeals) {
-    PlaySeeds(1000, 10000, false);
+// Ten thousand deals, in four runs short enough for one process each.
+TEST_F(ClockPlayTest, SlowDealsOfTheFirstQuarter) {
+    PlaySeeds(1000, 2500, false);
+}
+
+TEST_F(ClockPlayTest, SlowDealsOfTheSecondQuarter) {
+    PlaySeeds(3500, 2500, false);
+}
+
+TEST_F(ClockPlayTest, SlowDealsOfTheThirdQuarter) {
+    PlaySeeds(6000, 2500, false);
+}
+
+TEST_F(ClockPlayTest, SlowDealsOfTheFourthQuarter) {
+    PlaySeeds(8500, 2500, false);
 }
 
 }  // namespace

@@ -252,7 +252,16 @@ TEST_F(NestorPlayTest, SlowAThousandDeals) {
 
 TEST_F(NestorPlayTest, FoundDealsAreLaidOutAsTheModelsAndWonByClicks) {
     for (int options : {0, kFourReserve})
-        for (uint32_t seed = 1; seed <= 20; ++seed) {
+        for (uint32_t seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE("options " + std::to_string(options) + " seed " + std::to_string(seed));
+            WinAlongTheModel(options, seed);
+            if (HasFatalFailure()) return;
+        }
+}
+
+TEST_F(NestorPlayTest, SlowTwentyFoundDealsOfEachMix) {
+    for (int options : {0, kFourReserve})
+        for (uint32_t seed = 4; seed <= 23; ++seed) {
             SCOPED_TRACE("options " + std::to_string(options) + " seed " + std::to_string(seed));
             WinAlongTheModel(options, seed);
             if (HasFatalFailure()) return;
