@@ -74,6 +74,8 @@ protected:
         else
             StartAtMenu(kTitle, false, WithOptions(type, options));
         StartFromChooser(type);
+        // The tutorial panel's close button: the panel lies over the first column.
+        ClickAt(133, 12);
     }
     SolCard* FindCard(CardCode code) {
         for (int i = 0; i < Game().GetDeck()->Size(); ++i)
@@ -111,12 +113,43 @@ protected:
         }
         return text + "\nstock " + std::to_string(Game().GetStock() ? Game().GetStock()->GetCount() : -1);
     }
+    // The player's picture at the top left lies over the top of a card there: such a card is
+    // taken by its lower part (a top card shows all of it).
+    static bool UnderPicture(SolCard* card) { return card->GetX() < 100 && card->GetY() < 90; }
+    static int LowX(SolCard* card) { return card->GetX() + 20; }
+    static int LowY(SolCard* card) { return card->GetY() + 88; }
     // A double click; on a loaded machine the two presses may come too far apart to make one,
     // and then the right click that a double click stands for is given.
     void MoveByDoubleClick(SolCard* card) {
         SolHand* from = card->GetPile();
-        DoubleClick(card);
-        if (card->GetPile() == from && !Game().m_bGameOver) RightClick(card);
+        if (UnderPicture(card))
+            DoubleClickAt(LowX(card), LowY(card));
+        else
+            DoubleClick(card);
+        if (card->GetPile() != from || Game().m_bGameOver) return;
+        if (UnderPicture(card))
+            ClickAt(LowX(card), LowY(card), 3);
+        else
+            RightClick(card);
+    }
+    // A drag of a top card; one under the picture is held by its lower part.
+    void MoveByDrag(SolCard* card, SolHand* target) {
+        if (!UnderPicture(card)) return DragTo(card, target);
+        SolCard* top = target->GetTopCard();
+        const int x = top ? top->GetX() : target->m_nBaseX, y = top ? top->GetY() : target->m_nBaseY;
+        const int grabX = LowX(card), grabY = LowY(card), dx = grabX - card->GetX(),
+                  dy = grabY - card->GetY();
+        Xdotool(
+            {"mousemove", std::to_string(m_nLeft + grabX), std::to_string(m_nTop + grabY), "mousedown", "1"});
+        ASSERT_TRUE(Run([&] { return card->IsDragged(); }, 5000));
+        for (int step = 1; step <= 2; step++) {
+            const int px = grabX + (x + dx - grabX) * step / 2, py = grabY + (y + dy - grabY) * step / 2;
+            Xdotool({"mousemove", std::to_string(m_nLeft + px), std::to_string(m_nTop + py)});
+            Run([&] { return card->GetX() == px - dx && card->GetY() == py - dy; }, 3000);
+        }
+        Xdotool({"mouseup", "1"});
+        m_run.Settle(400);
+        Settle();
     }
     std::vector<SolCard*> Tops(int first, int last, int skip = -1) {
         std::vector<SolCard*> tops;
@@ -226,7 +259,7 @@ TEST_F(PairingXvfb, AWinnableGolfWonByDragsDoubleClicksAndStockClicks) {
         if (i % 2)
             MoveByDoubleClick(card);
         else
-            DragTo(card, Game().GetHand(kGolfFoundation));
+            MoveByDrag(card, Game().GetHand(kGolfFoundation));
         ASSERT_EQ(card->GetPile(), Game().GetHand(kGolfFoundation)) << "move " << i;
         if (i == 10) Screenshot("pairing_golf_play_xvfb.tga");
     }
@@ -260,7 +293,7 @@ TEST_F(PairingXvfb, AWinnableBristolWonByDragsDoubleClicksAndStockClicks) {
         if (target->GetKind() == SOL_FOUNDATION && Game().FindFoundationFor(card) == target->GetId())
             MoveByDoubleClick(card);
         else
-            DragTo(card, target);
+            MoveByDrag(card, target);
         ASSERT_EQ(card->GetPile(), target)
             << "move " << i << " from " << move.from << " to " << move.to << ": " << Describe();
         if (i == 30) Screenshot("pairing_bristol_play_xvfb.tga");
@@ -282,10 +315,14 @@ TEST_F(PairingXvfb, ClockPlayedThroughByDragsAndDoubleClicks) {
         SolHand* from = card->GetPile();
         // A card that lands on its own pile leaves play at once, so only kings are dragged.
         if (target->GetId() == kClockKings)
-            DragTo(card, target);
+            MoveByDrag(card, target);
         else
             MoveByDoubleClick(card);
-        ASSERT_NE(card->GetPile(), from) << "move " << move;
+        if (card->GetPile() == from) Screenshot("pairing_clock_stuck_xvfb.tga");
+        ASSERT_NE(card->GetPile(), from)
+            << "move " << move << " of " << card->GetRank() << "/" << card->GetSuit() << " busy "
+            << Game().IsBusy() << " moving " << Game().m_bMoveUnderWay << " dragged " << card->IsDragged()
+            << Describe();
         if (move == 8) Screenshot("pairing_clock_play_xvfb.tga");
     }
     EXPECT_TRUE(Game().m_bGameOver);

@@ -94,6 +94,14 @@ void ClockHand::RemoveCard(SolCard* card) {
     Relay(-1);
 }
 
+void ClockHand::Relay(int fromIndex) {
+    // Only the card in play lies face up on an hour pile.
+    SolCard* single = Size() == 1 ? GetCard(0) : nullptr;
+    const bool inPlay = single && single->IsFaceUp();
+    SolHand::Relay(fromIndex);
+    if (inPlay && !single->IsFaceUp()) single->ShowFace();
+}
+
 void ClockHand::AdvanceFan() {
     if (GetDirection() == 0) SetNextY(GetNextY() + kFanStepDown);
     if (GetDirection() == 1) SetNextX(GetNextX() + kFanStepRight);

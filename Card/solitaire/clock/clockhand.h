@@ -19,6 +19,9 @@ public:
     void AddCard(SolCard* card) override;
     // A card leaving a pile it turned up on leaves the pile's next card face down.
     void RemoveCard(SolCard* card) override;
+    // The card in play stays face up when it goes back alone on its pile (a drop refused, the
+    // first click of a double click).
+    void Relay(int fromIndex) override;
     void AdvanceFan() override;
     void RetreatFan() override;
 };

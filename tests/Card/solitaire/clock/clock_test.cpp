@@ -179,6 +179,18 @@ TEST_F(ClockTest, FinishedCardsLeaveAtOnceEvenOneTurnedUpOnItsOwnPile) {
     EXPECT_EQ(CheckClock(Game()), "");
 }
 
+TEST_F(ClockTest, ACardInPlayPutBackAloneOnItsPileStaysFaceUp) {
+    m_table.SetOptions(0);
+    ASSERT_TRUE(m_table.Deal());
+    cell_kit::LayTable(Game(), {{4, {Packed(11, D)}}, {3, {Packed(2, C)}}});
+    SolCard* jack = Find(Packed(11, D));
+    // A drop nowhere, as the first click of a double click makes.
+    EXPECT_FALSE(m_table.Drag(jack, Pile(3)));
+    EXPECT_TRUE(jack->IsFaceUp());
+    m_table.DoubleClick(jack);
+    EXPECT_EQ(jack->GetPile(), nullptr);
+}
+
 TEST_F(ClockTest, AKingBringsTheNextCentreCardAndTheFourthEndsTheGame) {
     m_table.SetOptions(0);
     std::vector<uint8_t> hours =
