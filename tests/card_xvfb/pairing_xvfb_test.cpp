@@ -87,13 +87,13 @@ protected:
                        const std::function<bool(SolCard*, SolCard*)>& pairs, bool kingsAlone) {
         for (SolCard* a : cards) {
             if (kingsAlone && a->GetRank() == 13 && CanGrip(a)) {
-                Click(a);
+                ClickTop(a);
                 return true;
             }
             for (SolCard* b : cards)
                 if (a != b && pairs(a, b) && CanGrip(a) && CanGrip(b)) {
-                    Click(a);
-                    Click(b);
+                    ClickTop(a);
+                    ClickTop(b);
                     return true;
                 }
         }
@@ -118,6 +118,13 @@ protected:
     static bool UnderPicture(SolCard* card) { return card->GetX() < 100 && card->GetY() < 90; }
     static int LowX(SolCard* card) { return card->GetX() + 20; }
     static int LowY(SolCard* card) { return card->GetY() + 88; }
+    // A click on a pile's top card.
+    void ClickTop(SolCard* card) {
+        if (UnderPicture(card))
+            ClickAt(LowX(card), LowY(card));
+        else
+            Click(card);
+    }
     // A double click; on a loaded machine the two presses may come too far apart to make one,
     // and then the right click that a double click stands for is given.
     void MoveByDoubleClick(SolCard* card) {
@@ -329,7 +336,7 @@ TEST_F(PairingXvfb, ClockPlayedThroughByDragsAndDoubleClicks) {
     Screenshot("pairing_clock_over_xvfb.tga");
 }
 
-TEST_F(PairingXvfb, TheTablesFullScreen) {
+TEST_F(PairingXvfb, AClockFullScreen) {
     DRAVO_SOLITAIRE_XVFB_CHILD(kChildMarker, "800x600");
     Start(kClock, 0, true);
     EXPECT_TRUE(m_shell->GetMainPlane()->GetWindow()->IsFullScreen());
