@@ -6,15 +6,19 @@
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
 #include "Card/solitaire/baroness/baroness.h"
+#include "Card/solitaire/bowling/bowling.h"
 #include "Card/solitaire/bristol/bristol.h"
 #include "Card/solitaire/clock/clock.h"
+#include "Card/solitaire/cribsquare/cribsquare.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/golf/golf.h"
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/nestor/nestor.h"
+#include "Card/solitaire/pokersquare/pokrsquare.h"
 #include "Card/solitaire/pyramid/pyramid.h"
 #include "Card/solitaire/seahaven/seahaven.h"
+#include "Card/solitaire/slide/slide.h"
 #include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solroom.h"
 
@@ -39,15 +43,19 @@ struct SolitaireVariantRow {
 // clang-format off
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
     {2, &NewVariant<Baroness>},
+    {5, &NewVariant<Bowling>},
     {6, &NewVariant<Bristol>},
     {9, &NewVariant<Clock>},
+    {10, &NewVariant<CribSquare>},
     {12, &NewVariant<Eight>},
     {17, &NewVariant<FreeCell>},
     {20, &NewVariant<Golf>},
     {21, &NewVariant<Klondike>},
     {23, &NewVariant<Nestor>},
+    {25, &NewVariant<PokrSquare>},
     {26, &NewVariant<Pyramid>},
     {28, &NewVariant<SeaHaven>},
+    {30, &NewVariant<Slide>},
 };
 // clang-format on
 
