@@ -6,10 +6,13 @@
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
 #include "Card/solitaire/alhambra/alhambra.h"
+#include "Card/solitaire/baroness/baroness.h"
 #include "Card/solitaire/betsyross/betsy.h"
 #include "Card/solitaire/bowling/bowling.h"
+#include "Card/solitaire/bristol/bristol.h"
 #include "Card/solitaire/calculation/calculation.h"
 #include "Card/solitaire/canfield/canfield.h"
+#include "Card/solitaire/clock/clock.h"
 #include "Card/solitaire/cribsquare/cribsquare.h"
 #include "Card/solitaire/eaglewing/eagle.h"
 #include "Card/solitaire/eightoff/eight.h"
@@ -17,9 +20,12 @@
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/fourseasons/fourseasons.h"
 #include "Card/solitaire/gaps/gaps.h"
+#include "Card/solitaire/golf/golf.h"
 #include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/nestor/nestor.h"
 #include "Card/solitaire/penguin/penguin.h"
 #include "Card/solitaire/pokersquare/pokrsquare.h"
+#include "Card/solitaire/pyramid/pyramid.h"
 #include "Card/solitaire/redandblack/redblack.h"
 #include "Card/solitaire/seahaven/seahaven.h"
 #include "Card/solitaire/slide/slide.h"
@@ -45,15 +51,37 @@ struct SolitaireVariantRow {
     SolVariantFactory pfnCreate;
 };
 
+// One row per type, sorted by type.
+// clang-format off
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
-    {4, &NewVariant<Betsy>},        {5, &NewVariant<Bowling>},     {7, &NewVariant<Calculation>},
-    {8, &NewVariant<Canfield>},     {10, &NewVariant<CribSquare>}, {11, &NewVariant<Eagle>},
-    {12, &NewVariant<Eight>},       {14, &NewVariant<EuchreSol>},  {17, &NewVariant<FreeCell>},
-    {18, &NewVariant<FourSeasons>}, {19, &NewVariant<Gaps>},       {21, &NewVariant<Klondike>},
-    {24, &NewVariant<Penguin>},     {25, &NewVariant<PokrSquare>}, {28, &NewVariant<SeaHaven>},
-    {30, &NewVariant<Slide>},       {33, &NewVariant<Triplets>},   {36, &NewVariant<Alhambra>},
-    {41, &NewVariant<RedBlack>},    {43, &NewVariant<Sultan>},
+    {2, &NewVariant<Baroness>},
+    {4, &NewVariant<Betsy>},
+    {5, &NewVariant<Bowling>},
+    {6, &NewVariant<Bristol>},
+    {7, &NewVariant<Calculation>},
+    {8, &NewVariant<Canfield>},
+    {9, &NewVariant<Clock>},
+    {10, &NewVariant<CribSquare>},
+    {11, &NewVariant<Eagle>},
+    {12, &NewVariant<Eight>},
+    {14, &NewVariant<EuchreSol>},
+    {17, &NewVariant<FreeCell>},
+    {18, &NewVariant<FourSeasons>},
+    {19, &NewVariant<Gaps>},
+    {20, &NewVariant<Golf>},
+    {21, &NewVariant<Klondike>},
+    {23, &NewVariant<Nestor>},
+    {24, &NewVariant<Penguin>},
+    {25, &NewVariant<PokrSquare>},
+    {26, &NewVariant<Pyramid>},
+    {28, &NewVariant<SeaHaven>},
+    {30, &NewVariant<Slide>},
+    {33, &NewVariant<Triplets>},
+    {36, &NewVariant<Alhambra>},
+    {41, &NewVariant<RedBlack>},
+    {43, &NewVariant<Sultan>},
 };
+// clang-format on
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "tools/look/palette.h"
 
@@ -21,6 +22,7 @@ constexpr int kSuitWidth = 56;
 constexpr int kSuitHeight = 62;
 constexpr int kCaptionWidth = 576;
 constexpr int kCaptionHeight = 24;
+constexpr int kClockFace = 3101086;
 constexpr int kBowlingScoreSheet = 2478;
 constexpr int kSlideRowButton = 2520;
 constexpr int kBowlerMarker = 2526;
@@ -227,6 +229,63 @@ Picture BlankCard() {
     });
 }
 
+// The dial behind Clock's hour piles: a wooden ring with gold rims round a darker baize face,
+// the hours marked just inside the ring of piles and a tick under each pile.
+Picture ClockFace() {
+    constexpr double kCentreX = 265, kCentreY = 264, kRing = 258;
+    return Draw(530, 530, [&](cairo_t* cr) {
+        cairo_arc(cr, kCentreX, kCentreY, kRing, 0, 2 * M_PI);
+        cairo_pattern_t* wood =
+            cairo_pattern_create_radial(kCentreX, kCentreY, kRing - 16, kCentreX, kCentreY, kRing);
+        cairo_pattern_add_color_stop_rgb(wood, 0, look::kWood.R(), look::kWood.G(), look::kWood.B());
+        cairo_pattern_add_color_stop_rgb(wood, 0.5, look::kWoodLight.R(), look::kWoodLight.G(),
+                                         look::kWoodLight.B());
+        cairo_pattern_add_color_stop_rgb(wood, 1, look::kWood.R(), look::kWood.G(), look::kWood.B());
+        cairo_set_source(cr, wood);
+        cairo_fill(cr);
+        cairo_pattern_destroy(wood);
+        SetColour(cr, look::kGold);
+        cairo_set_line_width(cr, 2);
+        cairo_arc(cr, kCentreX, kCentreY, kRing - 1, 0, 2 * M_PI);
+        cairo_stroke(cr);
+        cairo_arc(cr, kCentreX, kCentreY, kRing - 15, 0, 2 * M_PI);
+        cairo_stroke(cr);
+        // The face inside the ring.
+        cairo_arc(cr, kCentreX, kCentreY, kRing - 16, 0, 2 * M_PI);
+        cairo_pattern_t* face =
+            cairo_pattern_create_radial(kCentreX, kCentreY, 20, kCentreX, kCentreY, kRing - 16);
+        const Colour light = Mix(look::kBaize, look::kBaizeLight, 0.5),
+                     dark = Mix(look::kBaize, look::kInk, 0.45);
+        cairo_pattern_add_color_stop_rgb(face, 0, light.R(), light.G(), light.B());
+        cairo_pattern_add_color_stop_rgb(face, 1, dark.R(), dark.G(), dark.B());
+        cairo_set_source(cr, face);
+        cairo_fill(cr);
+        cairo_pattern_destroy(face);
+        char label[4];
+        for (int hour = 1; hour <= 12; ++hour) {
+            const double angle = hour * M_PI / 6 - M_PI / 2;
+            const double c = std::cos(angle), s = std::sin(angle);
+            SetColour(cr, look::kGold);
+            cairo_set_line_width(cr, 3);
+            cairo_move_to(cr, kCentreX + (kRing - 13) * c, kCentreY + (kRing - 13) * s);
+            cairo_line_to(cr, kCentreX + (kRing - 3) * c, kCentreY + (kRing - 3) * s);
+            cairo_stroke(cr);
+            std::snprintf(label, sizeof(label), "%d", hour);
+            look::CentredText(cr, label, kCentreX + 140 * c, kCentreY + 140 * s, 20, look::kTextGold,
+                              look::kInk, 3);
+        }
+        // Minute dots between the hours.
+        SetColour(cr, look::kGoldDark);
+        for (int minute = 0; minute < 60; ++minute) {
+            if (minute % 5 == 0) continue;
+            const double angle = minute * M_PI / 30;
+            cairo_arc(cr, kCentreX + (kRing - 8) * std::cos(angle), kCentreY + (kRing - 8) * std::sin(angle),
+                      1.4, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+    });
+}
+
 }  // namespace
 
 bool WriteSolVariantSprites(const std::filesystem::path& folder) {
@@ -240,6 +299,7 @@ bool WriteSolVariantSprites(const std::filesystem::path& folder) {
         {kFirstSuitPicture + 3, SuitTile("\u2660", false)},
         {kTrumpCaption, {{TrumpCaption(), 0, 0}}},
         {kBlankCard, {{BlankCard(), 0, 0}}},
+        {kClockFace, {{ClockFace(), 0, 0}}},
         {kBowlingScoreSheet, {{BowlingScoreSheet(), 0, 0}}},
         {kBowlerMarker, {{BowlerMarker(), 0, 0}}},
         {kSlideRowButton, {{SlideRowButton(false), 0, 0}, {SlideRowButton(true), 0, 0}}},

@@ -130,7 +130,10 @@ std::vector<SolKitAction> SolKitTable::LegalActions() {
     std::vector<SolKitAction> actions;
     Solitaire_Game& game = Game();
     if (game.m_bGameOver) return actions;
-    for (int p = 0; p < game.GetPileCount(); ++p) {
+    if (m_variant.removals)
+        for (const std::array<SolCard*, 2>& removal : m_variant.removals(game))
+            actions.push_back({SolKitAction::CLICK, removal[0], nullptr, nullptr, removal[1]});
+    for (int p = 0; p < game.GetPileCount() && !m_variant.removals; ++p) {
         SolHand* pile = game.GetHand(p);
         if (!pile) continue;
         for (int c = 0; c < pile->Size(); ++c) {
@@ -168,7 +171,17 @@ void SolKitTable::Act(const SolKitAction& action) {
         case SolKitAction::UNDO:
             Undo();
             break;
+        case SolKitAction::CLICK:
+            Click(action.pCard);
+            if (action.pSecond) Click(action.pSecond);
+            break;
     }
+}
+
+void SolKitTable::Click(SolCard* card) {
+    Game().PickUpCard(card, card->GetX() + 4, card->GetY() + 4);
+    if (card->IsDragged()) Game().DropCard(card);
+    Settle();
 }
 
 bool SolKitTable::Drag(SolCard* card, SolHand* target) {
@@ -316,7 +329,7 @@ SolKitLayout SolKitTable::Layout() {
 // ---- The player
 
 std::string SolKitPlayer::Describe(const SolKitAction& action) {
-    static const char* const kKinds[] = {"drag", "double click", "stock", "button", "undo"};
+    static const char* const kKinds[] = {"drag", "double click", "stock", "button", "undo", "click"};
     std::string text = kKinds[action.eKind];
     if (action.pCard)
         text += " of card " + std::to_string(action.pCard->GetPackedCard()) + " at " +
@@ -325,6 +338,7 @@ std::string SolKitPlayer::Describe(const SolKitAction& action) {
                 std::to_string(action.pCard->GetPile()->Size()) + " on pile " +
                 std::to_string(action.pCard->GetPile()->GetId());
     if (action.pTarget) text += " onto pile " + std::to_string(action.pTarget->GetId());
+    if (action.pSecond) text += " and card " + std::to_string(action.pSecond->GetPackedCard());
     return text;
 }
 

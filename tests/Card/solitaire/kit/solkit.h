@@ -6,6 +6,7 @@
 // end; the invariants it keeps are in SolKitPlayer.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,14 +35,18 @@ struct SolKitVariant {
     bool bTopsFaceUp = true;
     // Cards in play laid beside the piles for good (no pile holds them).
     std::function<bool(SolCard*)> fixed;
+    // A game played by clicks: the removals a player may make now, each one card clicked or
+    // two clicked one after the other. Such a game is offered no drags or double clicks.
+    std::function<std::vector<std::array<SolCard*, 2>>(Solitaire_Game&)> removals;
 };
 
 struct SolKitAction {
-    enum Kind { DRAG, DOUBLE_CLICK, STOCK, BUTTON, UNDO };
+    enum Kind { DRAG, DOUBLE_CLICK, STOCK, BUTTON, UNDO, CLICK };
     Kind eKind = DRAG;
     SolCard* pCard = nullptr;
     SolHand* pTarget = nullptr;
     kivButton* pButton = nullptr;
+    SolCard* pSecond = nullptr;  // a click's second card
 };
 
 // Every card as a number by pile, face included, and the stock's count.
@@ -93,6 +98,8 @@ public:
     // A drag onto a pile: picked up, dropped on the pile's top; false when it was not taken.
     bool Drag(SolCard* card, SolHand* target);
     void DoubleClick(SolCard* card);
+    // A click on a card (pressed and released where it lies).
+    void Click(SolCard* card);
     bool ClickStock();
     void Press(kivButton* button);
     void Undo();

@@ -1,0 +1,172 @@
+#include "Card/solitaire/baroness/baroness.h"
+
+#include <array>
+
+#include "Card/solitaire/baroness/baronesshand.h"
+#include "Card/solitaire/baronsearchstate.h"
+#include "Card/solitaire/solstock.h"
+
+namespace {
+
+constexpr int kType = 2;
+constexpr int kStockCards = 47;
+
+// The record's card slots in restore order: columns, discard pile, extras.
+std::array<SolSlotRun, 8> SlotRuns(BaronessRecord& record) {
+    std::array<SolSlotRun, 8> runs{};
+    for (int c = 0; c < kBaronessColumns; ++c) runs[c] = {c, record.anColumns[c]};
+    runs[5] = {kBaronessDiscards, record.anDiscards};
+    runs[6] = {kBaronessFirstExtra, record.anExtras[0]};
+    runs[7] = {kBaronessLastExtra, record.anExtras[1]};
+    return runs;
+}
+
+}  // namespace
+
+Baroness::Baroness(SolitaireHost& host) : SolVariant(host, kType), m_pairing(*this, kSolThirteenRules) {}
+
+Baroness::~Baroness() {
+    m_pairing.DeleteMarker();
+}
+
+SolHand* Baroness::NewPile() {
+    return new BaronessHand(*this);
+}
+
+void Baroness::ReadOptions() {
+    m_bWinnableOnly = GetOption(0) ? 1 : 0;
+    m_nDrawCount = 5;
+    m_nStockCount = kStockCards;
+}
+
+int Baroness::GetStockCardsLeft() {
+    int unturned = 0;
+    for (int i = 0; i < GetDeck()->Size(); ++i) unturned += GetDeck()->GetCard(i)->IsPlaced() ? 0 : 1;
+    return unturned + 1;
+}
+
+SolHand* Baroness::GetWastePile() {
+    // Worked out from the cards turned so far, so asking changes nothing.
+    const int turned = kStockCards + 1 - GetStockCardsLeft();
+    if (turned == kStockCards - 2) return GetHand(kBaronessFirstExtra);
+    if (turned == kStockCards - 1) return GetHand(kBaronessLastExtra);
+    return GetHand(turned % kBaronessColumns);
+}
+
+bool Baroness::IsDealDone(SolHand* pile) {
+    return pile->GetId() == kBaronessColumns - 1 || (GetStock() && GetStock()->GetCount() == 0);
+}
+
+int Baroness::NextDealPile(int index) {
+    return (index + 1) % kBaronessColumns;
+}
+
+void Baroness::StartPlay() {
+    if (GetStock()) GetStock()->Refresh();
+    RecordTime(true);
+}
+
+void Baroness::PickUpCard(SolCard* card, int x, int y) {
+    SolPairing::Press(card);
+}
+
+void Baroness::DropCard(SolCard* card) {
+    card->SetDragged(false);
+    SelectCard(card);
+    ShowPlayableCards();
+}
+
+void Baroness::SelectCard(SolCard* card) {
+    SolHand* pile = card->GetPile();
+    if (!pile || pile->GetId() == kBaronessDiscards || pile->GetTopCard() != card) return;
+    const std::vector<SolCard*> removed = m_pairing.Click(card);
+    if (removed.empty()) return;
+    m_pairing.Remove(GetHand(kBaronessDiscards), removed);
+    m_host.EnableUndoItem(true);
+    EnableUndoButton(true);
+    if (GetStock() && GetStock()->GetCount() == 0) m_host.SetRoomScriptState(SOL_STATE_PLAY, 0);
+}
+
+std::vector<SolCard*> Baroness::GetExposed() {
+    std::vector<SolCard*> cards;
+    for (int p = 0; p <= kBaronessLastExtra; ++p)
+        if (p != kBaronessDiscards)
+            if (SolCard* top = GetHand(p)->GetTopCard()) cards.push_back(top);
+    return cards;
+}
+
+bool Baroness::HasMovesLeft() {
+    if (GetStock() && GetStock()->GetCount() > 0) return true;
+    return !m_pairing.FindGroups(GetExposed()).empty();
+}
+
+bool Baroness::IsWon() {
+    if (GetStock() && GetStock()->GetCount() > 0) return false;
+    return GetExposed().empty();
+}
+
+int Baroness::GetScore() {
+    return IsOverOrUntouched() && !m_bGameOver ? 0 : m_nScore;
+}
+
+bool Baroness::CanDragCard(SolCard* card) {
+    SolHand* pile = card->GetPile();
+    if (!pile || pile->GetId() == kBaronessDiscards || pile->GetTopCard() != card) return false;
+    return m_pairing.HasPartner(card, GetExposed());
+}
+
+void Baroness::Undo() {
+    m_pairing.Undo();
+    ShowPlayableCards();
+}
+
+void Baroness::OnCardUndo(SolCard* card) {
+    m_pairing.LinkPartner(card, kBaronessDiscards);
+}
+
+void Baroness::ApplyOptions() {
+    const uint8_t winnable = m_bWinnableOnly;
+    Solitaire_Game::ApplyOptions();
+    if (IsOverOrUntouched() && winnable != m_bWinnableOnly) StartNewDeal();
+}
+
+void Baroness::HideTable() {
+    m_pairing.ClearSelection();
+    Solitaire_Game::HideTable();
+}
+
+SolitaireSearchState* Baroness::NewSearchState() {
+    return new BaronSearchState(this);
+}
+
+void Baroness::ApplySearchDeal(SolitaireSearchState* state) {
+    auto* model = dynamic_cast<BaronSearchState*>(state);
+    if (!model) return;
+    GetDeck()->Shuffle();
+    CopySearchDealToDeck(model->state.deal, *GetDeck());
+}
+
+// ---- The record
+
+void Baroness::WriteSaveRecord(uint8_t* bytes) {
+    BaronessRecord record;
+    WriteCardRecord(record.anCommon);
+    const std::array<SolSlotRun, 8> runs = SlotRuns(record);
+    FillSlots(runs);
+    FillNextPositions(record.anNextX, record.anNextY);
+    record.nStockCardsLeft = static_cast<int8_t>(GetStockCardsLeft());
+    WriteBaronessRecord(record, std::span<uint8_t, kBaronessRecordSize>(bytes, kBaronessRecordSize));
+}
+
+void Baroness::RestoreSaveRecord(const uint8_t* bytes) {
+    BaronessRecord record =
+        ReadBaronessRecord(std::span<const uint8_t, kBaronessRecordSize>(bytes, kBaronessRecordSize));
+    const std::array<SolSlotRun, 8> runs = SlotRuns(record);
+    if (!AreSlotsSound(runs, record.anCommon)) {
+        RefuseRecord();
+        return;
+    }
+    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    m_pairing.ClearSelection();
+    FinishRestore();
+}

@@ -1,0 +1,57 @@
+// Baroness: five columns dealt one card each, the stock dealing five more at a click, one onto
+// each column, its last two onto two extra piles. Kings leave alone and exposed pairs adding up
+// to 13 together, by clicks, onto the discard pile; won when every card is discarded.
+#pragma once
+
+#include <cstdint>
+
+#include "Card/solitaire/baroness/baronessrecord.h"
+#include "Card/solitaire/solpairing.h"
+#include "Card/solitaire/solvariant.h"
+
+class Baroness : public SolVariant {
+public:
+    explicit Baroness(SolitaireHost& host);
+    ~Baroness() override;
+
+    void ReadOptions() override;
+    void CreateExtras() override { m_pairing.CreateMarker(); }
+    // The pile for the stock's next card: the columns in turn, the last two cards the extras.
+    SolHand* GetWastePile() override;
+    bool IsDealDone(SolHand* pile) override;
+    int NextDealPile(int index) override;
+    void StartPlay() override;
+    void PickUpCard(SolCard* card, int x, int y) override;
+    void AutoMoveCard(SolCard* card, int x, int y) override { ShowPlayableCards(); }
+    void DropCard(SolCard* card) override;
+    int GetSaveRecordSize() override { return kBaronessRecordSize; }
+    void WriteSaveRecord(uint8_t* record) override;
+    void RestoreSaveRecord(const uint8_t* record) override;
+    bool HasMovesLeft() override;
+    bool IsWon() override;
+    int GetScore() override;
+    void Undo() override;
+    void OnCardUndo(SolCard* card) override;
+    bool CanDragCard(SolCard* card) override;
+    void ClearSelection() override { m_pairing.ClearSelection(); }
+    void ApplyOptions() override;
+    void HideTable() override;
+    bool WantsWinnableDeal() override { return m_bWinnableOnly != 0; }
+    SolitaireSearchState* NewSearchState() override;
+    void ApplySearchDeal(SolitaireSearchState* state) override;
+    int GetSearchDifficulty() override { return 2; }
+
+    void SelectCard(SolCard* card);
+    // The top card of each column and extra pile.
+    std::vector<SolCard*> GetExposed();
+    // Stock cards not yet turned, plus one.
+    int GetStockCardsLeft();
+
+    uint8_t m_bWinnableOnly = 0;
+
+protected:
+    SolHand* NewPile() override;
+
+private:
+    SolPairing m_pairing;
+};

@@ -1,0 +1,146 @@
+#include "Card/solitaire/nestor/nestor.h"
+
+#include <array>
+
+#include "Card/solitaire/nestor/nestorhand.h"
+#include "Card/solitaire/nestorsearchstate.h"
+#include "kivlib/kivbutton.h"
+
+namespace {
+
+constexpr int kType = 23;
+
+// The record's card slots in restore order: columns, foundation, reserves.
+std::array<SolSlotRun, 17> SlotRuns(NestorRecord& record) {
+    std::array<SolSlotRun, 17> runs{};
+    for (int c = 0; c < kNestorColumns; ++c) runs[c] = {c, record.anColumns[c]};
+    runs[6] = {kNestorFoundation, record.anFoundation};
+    for (int r = 0; r < 10; ++r)
+        runs[7 + r] = {kNestorFirstReserve + r, std::span<int8_t>(record.anReserves.data() + r, 1)};
+    return runs;
+}
+
+}  // namespace
+
+Nestor::Nestor(SolitaireHost& host) : SolVariant(host, kType), m_pairing(*this, kSolEqualRankRules) {}
+
+Nestor::~Nestor() {
+    m_pairing.DeleteMarker();
+}
+
+SolHand* Nestor::NewPile() {
+    return new NestorHand(*this);
+}
+
+void Nestor::ReadOptions() {
+    m_bFourReserve = GetOption(0) ? 1 : 0;
+    m_bWinnableOnly = GetOption(1) ? 1 : 0;
+}
+
+void Nestor::AfterDeal() {
+    // The undo button keeps its place: lower down the menu bar would cover it.
+    if (GetNewGameButton()) GetNewGameButton()->SetPosition(700, 547);
+}
+
+bool Nestor::IsDealDone(SolHand* pile) {
+    return pile->GetId() == (m_bFourReserve ? 9 : kNestorLastReserve) && pile->Size() > 0;
+}
+
+int Nestor::NextDealPile(int index) {
+    // Round the columns until the last is full, then the reserves one by one.
+    if (index == kNestorColumns - 1 && GetHand(index)->Size() < (m_bFourReserve ? 8 : 7)) return 0;
+    return index + 1;
+}
+
+void Nestor::PickUpCard(SolCard* card, int x, int y) {
+    SolHand* pile = card->GetPile();
+    if (!pile || pile->GetId() == kNestorFoundation || pile->GetTopCard() != card) return;
+    SolPairing::Press(card);
+}
+
+void Nestor::DropCard(SolCard* card) {
+    card->SetDragged(false);
+    SelectCard(card);
+    ShowPlayableCards();
+}
+
+void Nestor::SelectCard(SolCard* card) {
+    if (!card->GetPile()) return;
+    const std::vector<SolCard*> removed = m_pairing.Click(card);
+    if (!removed.empty()) m_pairing.Remove(GetHand(kNestorFoundation), removed);
+}
+
+std::vector<SolCard*> Nestor::GetExposed() {
+    std::vector<SolCard*> cards;
+    for (int p = 0; p <= kNestorLastReserve; ++p)
+        if (SolCard* top = GetHand(p)->GetTopCard()) cards.push_back(top);
+    return cards;
+}
+
+bool Nestor::HasMovesLeft() {
+    const std::vector<SolCard*> cards = GetExposed();
+    return !m_pairing.FindGroups(cards).empty();
+}
+
+bool Nestor::CanDragCard(SolCard* card) {
+    SolHand* pile = card->GetPile();
+    if (!pile || pile->GetId() == kNestorFoundation || pile->GetTopCard() != card) return false;
+    return m_pairing.HasPartner(card, GetExposed());
+}
+
+void Nestor::Undo() {
+    m_pairing.Undo();
+    ShowPlayableCards();
+}
+
+void Nestor::OnCardUndo(SolCard* card) {
+    m_pairing.LinkPartner(card, kNestorFoundation);
+}
+
+void Nestor::ApplyOptions() {
+    const uint8_t fourReserve = m_bFourReserve, winnable = m_bWinnableOnly;
+    Solitaire_Game::ApplyOptions();
+    if (IsOverOrUntouched() && (fourReserve != m_bFourReserve || winnable != m_bWinnableOnly)) StartNewDeal();
+}
+
+void Nestor::HideTable() {
+    m_pairing.ClearSelection();
+    for (SolHand* pile : m_pHands)
+        if (pile) pile->HideMarkers();
+    Solitaire_Game::HideTable();
+}
+
+SolitaireSearchState* Nestor::NewSearchState() {
+    return new NestorSearchState(this);
+}
+
+void Nestor::ApplySearchDeal(SolitaireSearchState* state) {
+    auto* model = dynamic_cast<NestorSearchState*>(state);
+    if (!model) return;
+    GetDeck()->Shuffle();
+    CopySearchDealToDeck(model->state.deal, *GetDeck());
+}
+
+// ---- The record
+
+void Nestor::WriteSaveRecord(uint8_t* bytes) {
+    NestorRecord record;
+    WriteCardRecord(record.anCommon);
+    const std::array<SolSlotRun, 17> runs = SlotRuns(record);
+    FillSlots(runs);
+    FillNextPositions(record.anNextX, record.anNextY);
+    WriteNestorRecord(record, std::span<uint8_t, kNestorRecordSize>(bytes, kNestorRecordSize));
+}
+
+void Nestor::RestoreSaveRecord(const uint8_t* bytes) {
+    NestorRecord record =
+        ReadNestorRecord(std::span<const uint8_t, kNestorRecordSize>(bytes, kNestorRecordSize));
+    const std::array<SolSlotRun, 17> runs = SlotRuns(record);
+    if (!AreSlotsSound(runs, record.anCommon)) {
+        RefuseRecord();
+        return;
+    }
+    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    m_pairing.ClearSelection();
+    FinishRestore();
+}
