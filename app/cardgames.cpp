@@ -6,11 +6,17 @@
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
 #include "Card/solitaire/eightoff/eight.h"
+#include "Card/solitaire/fortress/fortress.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/scorpion/scorpion.h"
 #include "Card/solitaire/seahaven/seahaven.h"
+#include "Card/solitaire/shamrocks/shamrock.h"
 #include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solroom.h"
+#include "Card/solitaire/spider/twopkspider.h"
+#include "Card/solitaire/spiderette/spider.h"
+#include "Card/solitaire/yukon/yukon.h"
 
 namespace {
 
@@ -30,10 +36,10 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
-    {12, &NewVariant<Eight>},
-    {17, &NewVariant<FreeCell>},
-    {21, &NewVariant<Klondike>},
-    {28, &NewVariant<SeaHaven>},
+    {12, &NewVariant<Eight>},       {16, &NewVariant<Fortress>}, {17, &NewVariant<FreeCell>},
+    {21, &NewVariant<Klondike>},    {27, &NewVariant<Scorpion>}, {28, &NewVariant<SeaHaven>},
+    {29, &NewVariant<Shamrock>},    {31, &NewVariant<Spider>},   {34, &NewVariant<Yukon>},
+    {42, &NewVariant<TwoPkSpider>},
 };
 
 }  // namespace

@@ -6,13 +6,20 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Card/solitaire/eightoff/eight.h"
+#include "Card/solitaire/fortress/fortress.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/scorpion/scorpion.h"
 #include "Card/solitaire/seahaven/seahaven.h"
+#include "Card/solitaire/shamrocks/shamrock.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solstock.h"
+#include "Card/solitaire/spider/twopkspider.h"
+#include "Card/solitaire/spiderette/spider.h"
+#include "Card/solitaire/yukon/yukon.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/headless/headlessplatform.h"
 #include "kivlib/platform/platform.h"
@@ -114,6 +121,61 @@ void BM_SeaHavenAfterMoveCrowded(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_SeaHavenAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Fortress with the pack face up in its ten rows, none on the foundations.
+void BM_FortressAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(16, [](SolitaireHost& host) { return new Fortress(host); });
+    Crowd(*fixture.m_game, [](int i) { return i % 10; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_FortressAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Scorpion with the whole pack face up in its seven columns.
+void BM_ScorpionAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(27, [](SolitaireHost& host) { return new Scorpion(host); });
+    Crowd(*fixture.m_game, [](int i) { return i % 7; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_ScorpionAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Shamrocks with the pack face up in its eighteen fans.
+void BM_ShamrocksAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(29, [](SolitaireHost& host) { return new Shamrock(host); });
+    Crowd(*fixture.m_game, [](int i) { return i % 18; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_ShamrocksAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Spiderette with the whole pack face up in its seven columns.
+void BM_SpideretteAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(31, [](SolitaireHost& host) { return new Spider(host); });
+    Crowd(*fixture.m_game, [](int i) { return i % 7; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_SpideretteAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Spider with both packs face up: eight columns of king-to-two runs and the eight aces on the
+// other two.
+void BM_SpiderAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(42, [](SolitaireHost& host) { return new TwoPkSpider(host); });
+    std::vector<uint8_t> order;
+    for (int column = 0; column < 8; ++column)
+        for (int rank = 13; rank >= 2; --rank)
+            order.push_back(static_cast<uint8_t>(rank | (column % 4) << 4));
+    for (int ace = 0; ace < 8; ++ace) order.push_back(static_cast<uint8_t>(1 | (ace % 4) << 4));
+    fixture.m_game->SetDealOrder(order);
+    Crowd(*fixture.m_game, [](int i) { return i < 96 ? i / 12 : 8 + (i - 96) / 4; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_SpiderAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Yukon with the whole pack face up in its seven columns.
+void BM_YukonAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(34, [](SolitaireHost& host) { return new Yukon(host); });
+    Crowd(*fixture.m_game, [](int i) { return i % 7; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_YukonAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

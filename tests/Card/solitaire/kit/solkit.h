@@ -32,6 +32,8 @@ struct SolKitVariant {
     std::function<std::string(Solitaire_Game&)> check;
     // Whether every pile's top card lies face up between actions.
     bool bTopsFaceUp = true;
+    // Whether cards in play may leave the table: hidden and on no pile (a cleared suit).
+    bool bCardsLeaveTable = false;
 };
 
 struct SolKitAction {
