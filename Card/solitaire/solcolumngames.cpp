@@ -23,6 +23,12 @@ bool NewestMoveClears(Solitaire_Game& game) {
 
 }  // namespace
 
+void SolColumnHand::AddCard(SolCard* card) {
+    const bool fromStock = card && !card->GetPile() && !m_game.m_bDealing && !m_game.m_bUndoing;
+    SolHand::AddCard(card);
+    if (fromStock) m_game.GetHost().SetRoomScriptState(SOL_STATE_PLAY, 0);
+}
+
 void SolColumnHand::AdvanceFan() {
     if (GetDirection() == 0) SetNextY(GetNextY() + kFanStepDown);
     if (GetDirection() == 1) SetNextX(GetNextX() + kFanStepRight);

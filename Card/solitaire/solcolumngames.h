@@ -11,10 +11,14 @@
 class SolCard;
 class Solitaire_Game;
 
-// A pile that fans 17 pixels down or 20 right a card, two priority steps a card.
+// A pile that fans 17 pixels down or 20 right a card, two priority steps a card. A card the
+// stock deals onto it makes the room run the end-of-move test after the click, as after any
+// other move.
 class SolColumnHand : public SolHand {
 public:
     using SolHand::SolHand;
+
+    void AddCard(SolCard* card) override;
 
     void AdvanceFan() override;
     void RetreatFan() override;

@@ -78,8 +78,8 @@ inline std::vector<SolCard*> ClearedCards(Solitaire_Game& game) {
 }
 
 // The cleared cards are whole king-to-ace groups, 13 points each, and the score adds the runs.
+// (The stock may deal a column past its most cards.)
 inline std::string CheckSpiderGame(Solitaire_Game& game, int columns) {
-    if (std::string broken = TooLong(game, columns, 26); !broken.empty()) return broken;
     const std::vector<SolCard*> cleared = ClearedCards(game);
     if (cleared.size() % 13 != 0) return std::to_string(cleared.size()) + " cards cleared";
     for (int rank = 1; rank <= 13; ++rank)
@@ -126,6 +126,10 @@ inline sol_kit::SolKitVariant ScorpionVariant() {
     sol_kit::SolKitVariant variant;
     variant.nType = 27;
     variant.create = [](SolitaireHost& host) -> Solitaire_Game* { return new Scorpion(host); };
+    // The stock deals nothing while column 0 is full.
+    variant.stockDeals = [](Solitaire_Game& game) {
+        return game.GetWastePile()->Size() < game.GetWastePile()->m_nMaxCards;
+    };
     variant.check = [](Solitaire_Game& game) -> std::string {
         if (std::string broken = TooLong(game, 7, 25); !broken.empty()) return broken;
         const int expected =

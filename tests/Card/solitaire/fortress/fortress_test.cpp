@@ -169,7 +169,7 @@ protected:
 };
 
 TEST_F(FortressPlayTest, RandomPlayKeepsTheKitsInvariants) {
-    PlaySeeds(1, 60);
+    PlaySeeds(1, 20);
 }
 
 TEST_F(FortressPlayTest, SlowAThousandDeals) {

@@ -142,7 +142,8 @@ std::vector<SolKitAction> SolKitTable::LegalActions() {
                 actions.push_back({SolKitAction::DOUBLE_CLICK, card, nullptr, nullptr});
         }
     }
-    if (SolStock* stock = game.GetStock(); stock && stock->IsVisible() && stock->CanDraw())
+    if (SolStock* stock = game.GetStock(); stock && stock->IsVisible() && stock->CanDraw() &&
+                                           (!m_variant.stockDeals || m_variant.stockDeals(game)))
         actions.push_back({SolKitAction::STOCK, nullptr, nullptr, nullptr});
     for (kivButton* button : Buttons()) actions.push_back({SolKitAction::BUTTON, nullptr, nullptr, button});
     if (kivButton* undo = game.GetUndoButton();

@@ -34,6 +34,8 @@ struct SolKitVariant {
     bool bTopsFaceUp = true;
     // Whether cards in play may leave the table: hidden and on no pile (a cleared suit).
     bool bCardsLeaveTable = false;
+    // Whether a stock click deals now, beyond the stock's own test (none: whenever it can draw).
+    std::function<bool(Solitaire_Game&)> stockDeals;
 };
 
 struct SolKitAction {

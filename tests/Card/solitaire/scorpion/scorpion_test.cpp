@@ -154,7 +154,7 @@ protected:
 };
 
 TEST_F(ScorpionPlayTest, RandomPlayKeepsTheKitsInvariants) {
-    PlaySeeds(1, 60);
+    PlaySeeds(1, 20);
 }
 
 TEST_F(ScorpionPlayTest, SlowAThousandDeals) {

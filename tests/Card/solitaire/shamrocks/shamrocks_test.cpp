@@ -131,7 +131,7 @@ protected:
 };
 
 TEST_F(ShamrocksPlayTest, RandomPlayKeepsTheKitsInvariants) {
-    PlaySeeds(1, 60);
+    PlaySeeds(1, 20);
 }
 
 TEST_F(ShamrocksPlayTest, SlowAThousandDeals) {

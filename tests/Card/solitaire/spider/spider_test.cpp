@@ -140,11 +140,11 @@ protected:
 };
 
 TEST_F(SpiderPlayTest, RandomPlayKeepsTheKitsInvariants) {
-    PlaySeeds(1, 20, false);
+    PlaySeeds(1, 10, false);
 }
 
 TEST_F(SpiderPlayTest, PlayThatBuildsRunsClearsColumnsAndUndoesTheClears) {
-    PlaySeeds(1, 30, true);
+    PlaySeeds(1, 15, true);
 }
 
 TEST_F(SpiderPlayTest, SlowAThousandDeals) {

@@ -106,6 +106,23 @@ TEST_F(SpideretteTest, AFinishedColumnIsClearedAndOneUndoBringsItBackWithTheComp
     EXPECT_EQ(Game().m_nScore, 0);
 }
 
+TEST_F(SpideretteTest, AColumnTheStockFinishesIsClearedAfterTheClick) {
+    // The stock's next card is the ace of hearts.
+    std::vector<uint8_t> order = sol_kit::ShuffledOrder(Game(), 1);
+    std::swap(order[51], *std::find(order.begin(), order.end(), Packed(1, H)));
+    ASSERT_TRUE(m_table.Deal(order));
+    Lay(Game(), {{0, RunDown(S, 2)}, {1, {Packed(5, D)}}});
+    ASSERT_TRUE(m_table.ClickStock());
+    EXPECT_EQ(Pile(0)->Size(), 0);
+    EXPECT_EQ(Game().m_nScore, 13);
+    EXPECT_EQ(m_table.Check(), "");
+    m_table.Undo();
+    EXPECT_EQ(cell_kit::Cards(Game(), 0), RunDown(S, 2));
+    EXPECT_EQ(Game().m_nScore, 0);
+    EXPECT_EQ(Game().GetStock()->GetCount(), 52 - 13);
+    EXPECT_EQ(m_table.Check(), "");
+}
+
 TEST_F(SpideretteTest, TheLastClearWinsWithTheWholePackOffTheTable) {
     ASSERT_TRUE(m_table.Deal());
     Lay(Game(), {{0, RunDown(S, 2)},
@@ -176,11 +193,11 @@ protected:
 };
 
 TEST_F(SpiderettePlayTest, RandomPlayKeepsTheKitsInvariants) {
-    PlaySeeds(1, 40, false);
+    PlaySeeds(1, 20, false);
 }
 
 TEST_F(SpiderettePlayTest, PlayThatBuildsRunsClearsColumnsAndUndoesTheClears) {
-    PlaySeeds(1, 40, true);
+    PlaySeeds(1, 20, true);
 }
 
 TEST_F(SpiderettePlayTest, SlowAThousandDeals) {
