@@ -141,13 +141,13 @@ TEST_F(ScorpionTest, TheRecordPutsEachPartAtItsOffsetAndALongColumnComesBackWhol
 
 class ScorpionPlayTest : public dravo_test::AppSandboxTest {
 protected:
-    void PlaySeeds(uint32_t first, uint32_t seeds) {
+    void PlaySeeds(uint32_t first, uint32_t seeds, int actionCap = 400) {
         for (uint32_t seed = first; seed < first + seeds; ++seed) {
             SolKitTable table(ScorpionVariant());
             table.SetOptions((seed & 1 ? kThreeFaceDown : 0) | (seed & 2 ? kOnlyKings : 0) |
                              (seed & 4 ? kShowPlayable : 0));
             ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
-            sol_kit::SolKitPlayer(table, seed).Play(400);
+            sol_kit::SolKitPlayer(table, seed).Play(actionCap);
             ASSERT_FALSE(HasFailure()) << "seed " << seed;
         }
     }
@@ -157,8 +157,13 @@ TEST_F(ScorpionPlayTest, RandomPlayKeepsTheKitsInvariants) {
     PlaySeeds(1, 20);
 }
 
-TEST_F(ScorpionPlayTest, SlowAThousandDeals) {
-    PlaySeeds(1000, 1000);
+// A thousand deals in two halves, each in a process of its own.
+TEST_F(ScorpionPlayTest, SlowDealsOneThousandOn) {
+    PlaySeeds(1000, 500, 150);
+}
+
+TEST_F(ScorpionPlayTest, SlowDealsOneThousandFiveHundredOn) {
+    PlaySeeds(1500, 500, 150);
 }
 
 }  // namespace

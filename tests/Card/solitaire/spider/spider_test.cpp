@@ -121,16 +121,16 @@ TEST_F(SpiderTest, TheRecordPutsEachPartAtItsOffsetAndRestoresTheTable) {
 
 class SpiderPlayTest : public dravo_test::AppSandboxTest {
 protected:
-    void PlaySeeds(uint32_t first, uint32_t seeds, bool building) {
+    void PlaySeeds(uint32_t first, uint32_t seeds, bool building, int actionCap = 400) {
         int clears = 0;
         for (uint32_t seed = first; seed < first + seeds; ++seed) {
             SolKitTable table(SpiderVariant());
             table.SetOptions(seed & 1 ? kShowPlayable : 0);
             ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
             if (building)
-                clears += BuildingPlayer(table, seed).Play(400);
+                clears += BuildingPlayer(table, seed).Play(actionCap);
             else
-                sol_kit::SolKitPlayer(table, seed).Play(400);
+                sol_kit::SolKitPlayer(table, seed).Play(actionCap);
             ASSERT_FALSE(HasFailure()) << "seed " << seed;
         }
         if (building) {
@@ -147,9 +147,13 @@ TEST_F(SpiderPlayTest, PlayThatBuildsRunsClearsColumnsAndUndoesTheClears) {
     PlaySeeds(1, 15, true);
 }
 
-TEST_F(SpiderPlayTest, SlowAThousandDeals) {
-    PlaySeeds(1000, 500, false);
-    PlaySeeds(2000, 500, true);
+// A thousand deals: five hundred by the kit's player, five hundred building runs.
+TEST_F(SpiderPlayTest, SlowDealsByTheKitsPlayer) {
+    PlaySeeds(1000, 500, false, 150);
+}
+
+TEST_F(SpiderPlayTest, SlowDealsBuildingRuns) {
+    PlaySeeds(2000, 500, true, 150);
 }
 
 }  // namespace

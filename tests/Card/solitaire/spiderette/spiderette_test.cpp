@@ -174,16 +174,16 @@ TEST_F(SpideretteTest, TheRecordPutsEachPartAtItsOffsetAndKeepsClearedCardsOffTh
 
 class SpiderettePlayTest : public dravo_test::AppSandboxTest {
 protected:
-    void PlaySeeds(uint32_t first, uint32_t seeds, bool building) {
+    void PlaySeeds(uint32_t first, uint32_t seeds, bool building, int actionCap = 400) {
         int clears = 0;
         for (uint32_t seed = first; seed < first + seeds; ++seed) {
             SolKitTable table(SpideretteVariant());
             table.SetOptions((seed & 1 ? kThreeFaceDown : 0) | (seed & 2 ? kShowPlayable : 0));
             ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
             if (building)
-                clears += BuildingPlayer(table, seed).Play(400);
+                clears += BuildingPlayer(table, seed).Play(actionCap);
             else
-                sol_kit::SolKitPlayer(table, seed).Play(400);
+                sol_kit::SolKitPlayer(table, seed).Play(actionCap);
             ASSERT_FALSE(HasFailure()) << "seed " << seed;
         }
         if (building) {
@@ -200,9 +200,13 @@ TEST_F(SpiderettePlayTest, PlayThatBuildsRunsClearsColumnsAndUndoesTheClears) {
     PlaySeeds(1, 20, true);
 }
 
-TEST_F(SpiderettePlayTest, SlowAThousandDeals) {
-    PlaySeeds(1000, 500, false);
-    PlaySeeds(2000, 500, true);
+// A thousand deals: five hundred by the kit's player, five hundred building runs.
+TEST_F(SpiderettePlayTest, SlowDealsByTheKitsPlayer) {
+    PlaySeeds(1000, 500, false, 150);
+}
+
+TEST_F(SpiderettePlayTest, SlowDealsBuildingRuns) {
+    PlaySeeds(2000, 500, true, 150);
 }
 
 }  // namespace

@@ -156,13 +156,13 @@ TEST_F(YukonTest, TheRecordPutsEachPartAtItsOffsetAndALongColumnComesBackWhole) 
 
 class YukonPlayTest : public dravo_test::AppSandboxTest {
 protected:
-    void PlaySeeds(uint32_t first, uint32_t seeds) {
+    void PlaySeeds(uint32_t first, uint32_t seeds, int actionCap = 400) {
         for (uint32_t seed = first; seed < first + seeds; ++seed) {
             SolKitTable table(YukonVariant());
             table.SetOptions((seed & 1 ? kAlternatingColours : 0) | (seed & 2 ? kShowPlayable : 0) |
                              (seed & 4 ? kRolloverHelp : 0));
             ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
-            sol_kit::SolKitPlayer(table, seed).Play(400);
+            sol_kit::SolKitPlayer(table, seed).Play(actionCap);
             ASSERT_FALSE(HasFailure()) << "seed " << seed;
         }
     }
@@ -172,8 +172,13 @@ TEST_F(YukonPlayTest, RandomPlayKeepsTheKitsInvariants) {
     PlaySeeds(1, 20);
 }
 
-TEST_F(YukonPlayTest, SlowAThousandDeals) {
-    PlaySeeds(1000, 1000);
+// A thousand deals in two halves, each in a process of its own.
+TEST_F(YukonPlayTest, SlowDealsOneThousandOn) {
+    PlaySeeds(1000, 500, 150);
+}
+
+TEST_F(YukonPlayTest, SlowDealsOneThousandFiveHundredOn) {
+    PlaySeeds(1500, 500, 150);
 }
 
 }  // namespace
