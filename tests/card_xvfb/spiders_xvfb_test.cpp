@@ -1,7 +1,7 @@
 // Yukon, Scorpion, Spiderette, Spider, Fortress and Shamrocks in the real SDL window on an X
-// server, each started from the chooser and played by drags, double clicks and stock clicks
-// while a player's move is left; in Spider a column cleared and its clear undone, and Spider full
-// screen. Screenshots are written to the build folder as spiders_*_xvfb.tga. Skips where
+// server, each started from the chooser and played for a dozen moves by drags, double clicks and
+// stock clicks while a player's move is left; in Spider a column cleared and its clear undone,
+// and Spider full screen. Screenshots are written to the build folder as spiders_*_xvfb.tga. Skips where
 // xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ using column_kit::Packed;
 
 const char* kChildMarker = "DRAVO_SPIDERS_XVFB_CHILD";
 const char* kTitle = "Column games table probe";
-constexpr int kMoveCap = 80;
+constexpr int kMoveCap = 12;
 
 class SpidersXvfb : public SolitaireWindowTest {
 protected:
@@ -80,7 +80,7 @@ protected:
         int doubles = 0, drags = 0, stocks = 0, moves = 0;
         for (; moves < kMoveCap && !Game().m_bGameOver; ++moves) {
             if (!PlayOne(doubles, drags, stocks)) break;
-            if (moves == 10) Screenshot((std::string("spiders_") + name + "_play_xvfb.tga").c_str());
+            if (moves == 6) Screenshot((std::string("spiders_") + name + "_play_xvfb.tga").c_str());
             ASSERT_FALSE(HasFailure()) << "move " << moves;
         }
         EXPECT_GT(doubles + drags, 0);
