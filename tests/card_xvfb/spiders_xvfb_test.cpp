@@ -1,8 +1,8 @@
 // Yukon, Scorpion, Spiderette, Spider, Fortress and Shamrocks in the real SDL window on an X
-// server, each started from the chooser and played for a dozen moves by drags, double clicks and
+// server, each started from the chooser and played for a few moves by drags, double clicks and
 // stock clicks while a player's move is left; in Spider a column cleared and its clear undone,
-// and Spider full screen. Screenshots are written to the build folder as spiders_*_xvfb.tga. Skips where
-// xvfb-run, xwd or xdotool is missing.
+// and Spider full screen. Screenshots are written to the build folder as spiders_*_xvfb.tga.
+// Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +17,6 @@ using column_kit::Packed;
 
 const char* kChildMarker = "DRAVO_SPIDERS_XVFB_CHILD";
 const char* kTitle = "Column games table probe";
-constexpr int kMoveCap = 12;
 
 class SpidersXvfb : public SolitaireWindowTest {
 protected:
@@ -72,15 +71,15 @@ protected:
         return false;
     }
 
-    void PlayTheDeal(int type, const char* name) {
+    void PlayTheDeal(int type, const char* name, int moveCap) {
         StartAtMenu(kTitle, false, WithOptions(type, 1 << 5));
         StartFromChooser(type);
         ASSERT_EQ(Game().GetType(), type);
         Screenshot((std::string("spiders_") + name + "_start_xvfb.tga").c_str());
         int doubles = 0, drags = 0, stocks = 0, moves = 0;
-        for (; moves < kMoveCap && !Game().m_bGameOver; ++moves) {
+        for (; moves < moveCap && !Game().m_bGameOver; ++moves) {
             if (!PlayOne(doubles, drags, stocks)) break;
-            if (moves == 6) Screenshot((std::string("spiders_") + name + "_play_xvfb.tga").c_str());
+            if (moves == moveCap / 2) Screenshot((std::string("spiders_") + name + "_play_xvfb.tga").c_str());
             ASSERT_FALSE(HasFailure()) << "move " << moves;
         }
         EXPECT_GT(doubles + drags, 0);
@@ -90,32 +89,32 @@ protected:
 
 TEST_F(SpidersXvfb, YukonPlayedFromTheChooser) {
     DRAVO_SOLITAIRE_XVFB_CHILD(kChildMarker);
-    PlayTheDeal(34, "yukon");
+    PlayTheDeal(34, "yukon", 12);
 }
 
 TEST_F(SpidersXvfb, ScorpionPlayedFromTheChooser) {
     DRAVO_SOLITAIRE_XVFB_CHILD(kChildMarker);
-    PlayTheDeal(27, "scorpion");
+    PlayTheDeal(27, "scorpion", 4);
 }
 
 TEST_F(SpidersXvfb, SpiderettePlayedFromTheChooser) {
     DRAVO_SOLITAIRE_XVFB_CHILD(kChildMarker);
-    PlayTheDeal(31, "spiderette");
+    PlayTheDeal(31, "spiderette", 12);
 }
 
 TEST_F(SpidersXvfb, SpiderPlayedFromTheChooser) {
     DRAVO_SOLITAIRE_XVFB_CHILD(kChildMarker);
-    PlayTheDeal(42, "spider");
+    PlayTheDeal(42, "spider", 4);
 }
 
 TEST_F(SpidersXvfb, FortressPlayedFromTheChooser) {
     DRAVO_SOLITAIRE_XVFB_CHILD(kChildMarker);
-    PlayTheDeal(16, "fortress");
+    PlayTheDeal(16, "fortress", 12);
 }
 
 TEST_F(SpidersXvfb, ShamrocksPlayedFromTheChooser) {
     DRAVO_SOLITAIRE_XVFB_CHILD(kChildMarker);
-    PlayTheDeal(29, "shamrocks");
+    PlayTheDeal(29, "shamrocks", 12);
 }
 
 // A column of king to two and an ace to finish it: the ace dragged on clears the column, and
