@@ -5,13 +5,17 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/solitaire/bowling/bowling.h"
+#include "Card/solitaire/cribsquare/cribsquare.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fortress/fortress.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/pokersquare/pokrsquare.h"
 #include "Card/solitaire/scorpion/scorpion.h"
 #include "Card/solitaire/seahaven/seahaven.h"
 #include "Card/solitaire/shamrocks/shamrock.h"
+#include "Card/solitaire/slide/slide.h"
 #include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solroom.h"
 #include "Card/solitaire/spider/twopkspider.h"
@@ -36,10 +40,11 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
-    {12, &NewVariant<Eight>},       {16, &NewVariant<Fortress>}, {17, &NewVariant<FreeCell>},
-    {21, &NewVariant<Klondike>},    {27, &NewVariant<Scorpion>}, {28, &NewVariant<SeaHaven>},
-    {29, &NewVariant<Shamrock>},    {31, &NewVariant<Spider>},   {34, &NewVariant<Yukon>},
-    {42, &NewVariant<TwoPkSpider>},
+    {5, &NewVariant<Bowling>},     {10, &NewVariant<CribSquare>},  {12, &NewVariant<Eight>},
+    {16, &NewVariant<Fortress>},   {17, &NewVariant<FreeCell>},    {21, &NewVariant<Klondike>},
+    {25, &NewVariant<PokrSquare>}, {27, &NewVariant<Scorpion>},    {28, &NewVariant<SeaHaven>},
+    {29, &NewVariant<Shamrock>},   {30, &NewVariant<Slide>},       {31, &NewVariant<Spider>},
+    {34, &NewVariant<Yukon>},      {42, &NewVariant<TwoPkSpider>},
 };
 
 }  // namespace
