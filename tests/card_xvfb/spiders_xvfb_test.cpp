@@ -6,17 +6,54 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "tests/Card/solitaire/columngames/columnkit.h"
 #include "tests/support/program/solitairewindow.h"
 
 namespace {
 
 using namespace dravo_test;
-using column_kit::Packed;
 
 const char* kChildMarker = "DRAVO_SPIDERS_XVFB_CHILD";
 const char* kTitle = "Column games table probe";
+
+uint8_t Packed(int rank, int suit) {
+    return static_cast<uint8_t>(rank | suit << 4);
+}
+
+// Empties the columns and lays them out anew, face up, as a deal would (nothing recorded); the
+// cards left out go to the stock.
+void LayColumns(Solitaire_Game& game, const std::vector<std::pair<int, std::vector<uint8_t>>>& columns) {
+    Solitaire_Deck& deck = *game.GetDeck();
+    for (int p = 0; p < game.GetPileCount(); ++p) {
+        SolHand* pile = game.GetHand(p);
+        pile->RemoveAll();
+        pile->SetNextX(pile->m_nBaseX);
+        pile->SetNextY(pile->m_nBaseY);
+    }
+    for (int i = 0; i < deck.Size(); ++i) deck.GetCard(i)->ResetState();
+    int placed = 0;
+    game.m_bDealing = true;
+    for (const auto& [index, cards] : columns) {
+        SolHand* pile = game.GetHand(index);
+        for (uint8_t packed : cards) {
+            SolCard* card = nullptr;
+            for (int i = 0; i < deck.Size() && !card; ++i)
+                if (deck.GetCard(i)->GetPackedCard() == packed && !deck.GetCard(i)->IsPlaced())
+                    card = deck.GetCard(i);
+            pile->AddCard(card);
+            card->SetPosition(pile->GetNextX(), pile->GetNextY());
+            pile->AdvanceFan();
+            card->ShowFace();
+            ++placed;
+        }
+    }
+    game.m_bDealing = false;
+    deck.SetDealIndex(deck.Size() - 1);
+    game.GetStock()->SetCount(deck.Size() - placed);
+    game.GetStock()->Refresh();
+}
 
 class SpidersXvfb : public SolitaireWindowTest {
 protected:
@@ -124,8 +161,9 @@ TEST_F(SpidersXvfb, SpiderClearsAColumnAndItsUndoBringsItBack) {
     StartAtMenu(kTitle, false);
     StartFromChooser(42);
     Solitaire_Game& game = Game();
-    column_kit::Lay(game, {{1, column_kit::RunDown(column_kit::S, 2)},
-                           {3, {Packed(7, column_kit::D), Packed(1, column_kit::H)}}});
+    std::vector<uint8_t> kingToTwo;
+    for (int rank = 13; rank >= 2; --rank) kingToTwo.push_back(Packed(rank, 0));
+    LayColumns(game, {{1, kingToTwo}, {3, {Packed(7, 2), Packed(1, 3)}}});
     m_run.Settle(300);
     SolCard* ace = game.GetHand(3)->GetTopCard();
     DragTo(ace, game.GetHand(1));
