@@ -17,6 +17,7 @@
 #include "Card/solitaire/eaglewing/eagle.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/euchre/euchresol.h"
+#include "Card/solitaire/fortress/fortress.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/fourseasons/fourseasons.h"
 #include "Card/solitaire/gaps/gaps.h"
@@ -27,12 +28,17 @@
 #include "Card/solitaire/pokersquare/pokrsquare.h"
 #include "Card/solitaire/pyramid/pyramid.h"
 #include "Card/solitaire/redandblack/redblack.h"
+#include "Card/solitaire/scorpion/scorpion.h"
 #include "Card/solitaire/seahaven/seahaven.h"
+#include "Card/solitaire/shamrocks/shamrock.h"
 #include "Card/solitaire/slide/slide.h"
 #include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solroom.h"
+#include "Card/solitaire/spider/twopkspider.h"
+#include "Card/solitaire/spiderette/spider.h"
 #include "Card/solitaire/sultan/sultan.h"
 #include "Card/solitaire/triplets/triplets.h"
+#include "Card/solitaire/yukon/yukon.h"
 
 namespace {
 
@@ -65,6 +71,7 @@ constexpr SolitaireVariantRow kSolitaireVariants[] = {
     {11, &NewVariant<Eagle>},
     {12, &NewVariant<Eight>},
     {14, &NewVariant<EuchreSol>},
+    {16, &NewVariant<Fortress>},
     {17, &NewVariant<FreeCell>},
     {18, &NewVariant<FourSeasons>},
     {19, &NewVariant<Gaps>},
@@ -74,11 +81,16 @@ constexpr SolitaireVariantRow kSolitaireVariants[] = {
     {24, &NewVariant<Penguin>},
     {25, &NewVariant<PokrSquare>},
     {26, &NewVariant<Pyramid>},
+    {27, &NewVariant<Scorpion>},
     {28, &NewVariant<SeaHaven>},
+    {29, &NewVariant<Shamrock>},
     {30, &NewVariant<Slide>},
+    {31, &NewVariant<Spider>},
     {33, &NewVariant<Triplets>},
+    {34, &NewVariant<Yukon>},
     {36, &NewVariant<Alhambra>},
     {41, &NewVariant<RedBlack>},
+    {42, &NewVariant<TwoPkSpider>},
     {43, &NewVariant<Sultan>},
 };
 // clang-format on

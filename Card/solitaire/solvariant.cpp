@@ -168,7 +168,9 @@ void SolVariant::PlaceUnslottedCards() {
     Solitaire_Deck& deck = *GetDeck();
     for (int i = 0; i < deck.Size(); ++i) {
         SolCard* card = deck.GetCard(i);
-        if (!card->IsPlaced() || card->GetPile() || IsFixedCard(card)) continue;
+        // A fixed card lies beside the piles; a hidden card in play has left the table (a
+        // cleared suit).
+        if (!card->IsPlaced() || card->GetPile() || IsFixedCard(card) || !card->IsVisible()) continue;
         int bestPile = -1, bestOrder = 0;
         long bestDistance = LONG_MAX;
         for (int p = 0; p < static_cast<int>(m_pHands.size()); ++p) {

@@ -63,7 +63,8 @@ protected:
     void RestoreTable(std::span<const uint8_t, kSolCardRecordSize> common, std::span<const SolSlotRun> runs,
                       std::span<const int32_t> xs, std::span<const int32_t> ys);
     // Cards in play that no slot placed (a pile holding more cards than its slots) go back on
-    // the pile whose fan their saved position lies on, in fan order.
+    // the pile whose fan their saved position lies on, in fan order; hidden ones stay off the
+    // table.
     void PlaceUnslottedCards();
     // The last steps: the clock runs on from the saved time and the room plays.
     void FinishRestore();

@@ -145,7 +145,8 @@ std::vector<SolKitAction> SolKitTable::LegalActions() {
                 actions.push_back({SolKitAction::DOUBLE_CLICK, card, nullptr, nullptr});
         }
     }
-    if (SolStock* stock = game.GetStock(); stock && stock->IsVisible() && stock->CanDraw())
+    if (SolStock* stock = game.GetStock(); stock && stock->IsVisible() && stock->CanDraw() &&
+                                           (!m_variant.stockDeals || m_variant.stockDeals(game)))
         actions.push_back({SolKitAction::STOCK, nullptr, nullptr, nullptr});
     for (kivButton* button : Buttons()) actions.push_back({SolKitAction::BUTTON, nullptr, nullptr, button});
     if (kivButton* undo = game.GetUndoButton();
@@ -296,6 +297,7 @@ std::string SolKitTable::Check() {
             continue;
         }
         if (holders == 0 && m_variant.fixed && m_variant.fixed(card)) continue;
+        if (holders == 0 && m_variant.bCardsLeaveTable && !card->GetPile() && !card->IsVisible()) continue;
         if (holders != 1)
             return "card " + std::to_string(i) + " lies in " + std::to_string(holders) + " piles";
         if (card->GetPile() != holder || card->GetOwner() != holder->GetId())
@@ -406,9 +408,11 @@ SolKitOutcome SolKitPlayer::Play(int actionCap, int saveEvery) {
                       static_cast<uint64_t>(action.pTarget ? action.pTarget->GetId() + 1 : 0));
         const SolKitLayout after = m_table.Layout();
         if (after == before) return Fail("a legal action changed nothing: " + Describe(action)), outcome;
-        // (Unless the game then finished itself: the card went on home.)
+        // (Unless the game then finished itself: the card went on home, or left the table.)
+        const bool leftTable = m_table.Variant().bCardsLeaveTable && action.pCard &&
+                               !action.pCard->GetPile() && !action.pCard->IsVisible();
         if (action.eKind == SolKitAction::DRAG && action.pCard->GetPile() != action.pTarget &&
-            !game.m_bGameOver)
+            !game.m_bGameOver && !leftTable)
             return Fail("a drag onto a pile that takes the card did not land"), outcome;
         for (int value : after) Mix(hash, static_cast<uint64_t>(value));
         if (std::string broken = m_table.Check(); !broken.empty()) return Fail(broken), outcome;

@@ -38,6 +38,10 @@ struct SolKitVariant {
     // A game played by clicks: the removals a player may make now, each one card clicked or
     // two clicked one after the other. Such a game is offered no drags or double clicks.
     std::function<std::vector<std::array<SolCard*, 2>>(Solitaire_Game&)> removals;
+    // Whether cards in play may leave the table: hidden and on no pile (a cleared suit).
+    bool bCardsLeaveTable = false;
+    // Whether a stock click deals now, beyond the stock's own test (none: whenever it can draw).
+    std::function<bool(Solitaire_Game&)> stockDeals;
 };
 
 struct SolKitAction {

@@ -1,0 +1,35 @@
+// Shamrocks' save record: the card places of its fans and foundations, every pile's next-card
+// position, the foundations' base rank, and the common part.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "Card/solitaire/solcardrecord.h"
+
+constexpr int kShamrockRecordSize = 1652;
+
+struct ShamrockRecord {
+    std::array<std::array<int8_t, 3>, 18> anFans{};
+    std::array<std::array<int8_t, 13>, 4> anFoundations{};
+    std::array<int32_t, 22> anNextX{};
+    std::array<int32_t, 22> anNextY{};
+    int8_t nBaseRank = 0;
+    std::array<uint8_t, kSolCardRecordSize> anCommon{};
+};
+
+template <class IO, class Record>
+void TransferShamrockRecord(IO& io, Record& r) {
+    for (auto& pile : r.anFans) io.Bytes(pile.data(), pile.size());
+    for (auto& pile : r.anFoundations) io.Bytes(pile.data(), pile.size());
+    io.Pad(2);
+    for (auto& x : r.anNextX) io.Field(x);
+    for (auto& y : r.anNextY) io.Field(y);
+    io.Field(r.nBaseRank);
+    io.Pad(3);
+    io.Bytes(r.anCommon.data(), r.anCommon.size());
+}
+
+void WriteShamrockRecord(const ShamrockRecord& record, std::span<uint8_t, kShamrockRecordSize> out);
+ShamrockRecord ReadShamrockRecord(std::span<const uint8_t, kShamrockRecordSize> in);

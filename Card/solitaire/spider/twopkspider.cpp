@@ -1,0 +1,94 @@
+#include "Card/solitaire/spider/twopkspider.h"
+
+#include <array>
+
+#include "Card/solitaire/solstock.h"
+#include "Card/solitaire/spider/twopkspiderhand.h"
+#include "kivlib/kivbutton.h"
+
+namespace {
+
+constexpr int kType = 42;
+constexpr int kColumns = 10;
+
+std::array<SolSlotRun, kColumns> SlotRuns(TwoPkSpiderRecord& record) {
+    std::array<SolSlotRun, kColumns> runs{};
+    for (int c = 0; c < kColumns; ++c) runs[c] = {c, record.anColumns[c]};
+    return runs;
+}
+
+}  // namespace
+
+TwoPkSpider::TwoPkSpider(SolitaireHost& host) : SolVariant(host, kType) {}
+
+SolHand* TwoPkSpider::NewPile() {
+    return new TwoPkSpiderHand(*this);
+}
+
+void TwoPkSpider::ReadOptions() {
+    m_nDrawCount = kColumns;
+    m_nStockCount = 50;
+}
+
+void TwoPkSpider::AfterDeal() {
+    if (kivButton* undo = GetUndoButton()) undo->SetPosition(700, 517);
+}
+
+SolHand* TwoPkSpider::GetWastePile() {
+    return NextStockColumn(*this, m_nNextStockColumn, kColumns);
+}
+
+bool TwoPkSpider::IsDealDone(SolHand*) {
+    return GetHand(3)->Size() == 6 && GetHand(4)->Size() == 5;
+}
+
+int TwoPkSpider::NextDealPile(int index) {
+    return (index + 1) % kColumns;
+}
+
+void TwoPkSpider::StartPlay() {
+    if (GetStock()) GetStock()->Refresh();
+    RecordTime(true);
+}
+
+void TwoPkSpider::Undo() {
+    m_clearing.Undo(*this);
+}
+
+bool TwoPkSpider::IsWon() {
+    m_clearing.ClearFinished(*this, Columns());
+    for (SolHand* column : Columns())
+        if (column->Size() > 0) return false;
+    return true;
+}
+
+int TwoPkSpider::GetScore() {
+    return GetSpiderScore(*this, Columns());
+}
+
+bool TwoPkSpider::HasMovesLeft() {
+    return HasSpiderMove(*this, Columns(), kTwoPkSpiderColumnSlots);
+}
+
+// ---- The record
+
+void TwoPkSpider::WriteSaveRecord(uint8_t* bytes) {
+    TwoPkSpiderRecord record;
+    WriteCardRecord(record.anCommon);
+    const std::array<SolSlotRun, kColumns> runs = SlotRuns(record);
+    FillSlots(runs);
+    FillNextPositions(record.anNextX, record.anNextY);
+    WriteTwoPkSpiderRecord(record, std::span<uint8_t, kTwoPkSpiderRecordSize>(bytes, kTwoPkSpiderRecordSize));
+}
+
+void TwoPkSpider::RestoreSaveRecord(const uint8_t* bytes) {
+    TwoPkSpiderRecord record = ReadTwoPkSpiderRecord(
+        std::span<const uint8_t, kTwoPkSpiderRecordSize>(bytes, kTwoPkSpiderRecordSize));
+    const std::array<SolSlotRun, kColumns> runs = SlotRuns(record);
+    if (!AreSlotsSound(runs, record.anCommon)) {
+        RefuseRecord();
+        return;
+    }
+    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    FinishRestore();
+}

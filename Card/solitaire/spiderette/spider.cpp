@@ -1,0 +1,101 @@
+#include "Card/solitaire/spiderette/spider.h"
+
+#include <array>
+
+#include "Card/solitaire/solstock.h"
+#include "Card/solitaire/spiderette/spiderhand.h"
+
+namespace {
+
+constexpr int kType = 31;
+constexpr int kColumns = 7;
+
+std::array<SolSlotRun, kColumns> SlotRuns(SpiderRecord& record) {
+    std::array<SolSlotRun, kColumns> runs{};
+    for (int c = 0; c < kColumns; ++c) runs[c] = {c, record.anColumns[c]};
+    return runs;
+}
+
+}  // namespace
+
+Spider::Spider(SolitaireHost& host) : SolVariant(host, kType) {}
+
+SolHand* Spider::NewPile() {
+    return new SpiderHand(*this);
+}
+
+void Spider::ReadOptions() {
+    m_bThreeFaceDown = GetOption(0) ? 1 : 0;
+    m_nStockCount = m_bThreeFaceDown ? 24 : 31;
+    m_nDrawCount = kColumns;
+}
+
+void Spider::CreatePiles() {
+    SolVariant::CreatePiles();
+    for (int c = 0; c < kColumns; ++c) GetHand(c)->m_nFaceDownQuota = m_bThreeFaceDown ? 3 : 2;
+}
+
+SolHand* Spider::GetWastePile() {
+    return NextStockColumn(*this, m_nNextStockColumn, kColumns);
+}
+
+bool Spider::IsDealDone(SolHand*) {
+    return GetHand(kColumns - 1)->Size() == (m_bThreeFaceDown ? 4 : 3);
+}
+
+int Spider::NextDealPile(int index) {
+    return (index + 1) % kColumns;
+}
+
+void Spider::StartPlay() {
+    if (GetStock()) GetStock()->Refresh();
+    RecordTime(true);
+}
+
+void Spider::Undo() {
+    m_clearing.Undo(*this);
+}
+
+void Spider::ApplyOptions() {
+    const uint8_t threeDown = m_bThreeFaceDown;
+    Solitaire_Game::ApplyOptions();
+    if (IsOverOrUntouched() && m_bThreeFaceDown != threeDown) StartNewDeal();
+}
+
+bool Spider::IsWon() {
+    m_clearing.ClearFinished(*this, Columns());
+    for (SolHand* column : Columns())
+        if (column->Size() > 0) return false;
+    return true;
+}
+
+int Spider::GetScore() {
+    return GetSpiderScore(*this, Columns());
+}
+
+bool Spider::HasMovesLeft() {
+    return HasSpiderMove(*this, Columns(), kSpiderColumnSlots);
+}
+
+// ---- The record
+
+void Spider::WriteSaveRecord(uint8_t* bytes) {
+    SpiderRecord record;
+    WriteCardRecord(record.anCommon);
+    const std::array<SolSlotRun, kColumns> runs = SlotRuns(record);
+    FillSlots(runs);
+    FillNextPositions(record.anNextX, record.anNextY);
+    WriteSpiderRecord(record, std::span<uint8_t, kSpiderRecordSize>(bytes, kSpiderRecordSize));
+}
+
+void Spider::RestoreSaveRecord(const uint8_t* bytes) {
+    SpiderRecord record =
+        ReadSpiderRecord(std::span<const uint8_t, kSpiderRecordSize>(bytes, kSpiderRecordSize));
+    const std::array<SolSlotRun, kColumns> runs = SlotRuns(record);
+    if (!AreSlotsSound(runs, record.anCommon)) {
+        RefuseRecord();
+        return;
+    }
+    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    FinishRestore();
+}

@@ -1,0 +1,31 @@
+// Spiderette's save record: the card slots of its columns, their next-card positions, and the
+// common part, which keeps the cleared cards hidden and counts their points.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "Card/solitaire/solcardrecord.h"
+
+constexpr int kSpiderRecordSize = 1596;
+constexpr int kSpiderColumnSlots = 25;
+
+struct SpiderRecord {
+    std::array<std::array<int8_t, kSpiderColumnSlots>, 7> anColumns{};
+    std::array<int32_t, 7> anNextX{};
+    std::array<int32_t, 7> anNextY{};
+    std::array<uint8_t, kSolCardRecordSize> anCommon{};
+};
+
+template <class IO, class Record>
+void TransferSpiderRecord(IO& io, Record& r) {
+    for (auto& pile : r.anColumns) io.Bytes(pile.data(), pile.size());
+    io.Pad(1);
+    for (auto& x : r.anNextX) io.Field(x);
+    for (auto& y : r.anNextY) io.Field(y);
+    io.Bytes(r.anCommon.data(), r.anCommon.size());
+}
+
+void WriteSpiderRecord(const SpiderRecord& record, std::span<uint8_t, kSpiderRecordSize> out);
+SpiderRecord ReadSpiderRecord(std::span<const uint8_t, kSpiderRecordSize> in);
