@@ -5,6 +5,8 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/solitaire/bakersdozen/bakersdozen.h"
+#include "Card/solitaire/beleaguered/belcastle.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
@@ -30,10 +32,8 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
-    {12, &NewVariant<Eight>},
-    {17, &NewVariant<FreeCell>},
-    {21, &NewVariant<Klondike>},
-    {28, &NewVariant<SeaHaven>},
+    {1, &NewVariant<BakersDozen>}, {12, &NewVariant<Eight>},    {17, &NewVariant<FreeCell>},
+    {21, &NewVariant<Klondike>},   {28, &NewVariant<SeaHaven>},
 };
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "Card/solitaire/bakersdozen/bakersdozen.h"
+#include "Card/solitaire/beleaguered/belcastle.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
@@ -114,6 +116,22 @@ void BM_SeaHavenAfterMoveCrowded(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_SeaHavenAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Baker's Dozen with every card in the thirteen columns, four each.
+void BM_BakersDozenAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(1, [](SolitaireHost& host) { return new BakersDozen(host); });
+    Crowd(*fixture.m_game, [](int i) { return i % 13; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_BakersDozenAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Beleaguered Castle with every card in the eight rows, six or seven each.
+void BM_BelCastleAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(3, [](SolitaireHost& host) { return new BelCastle(host); });
+    Crowd(*fixture.m_game, [](int i) { return i % 8; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_BelCastleAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
