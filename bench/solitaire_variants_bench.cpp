@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Card/solitaire/bakersdozen/bakersdozen.h"
 #include "Card/solitaire/beleaguered/belcastle.h"
 #include "Card/solitaire/eightoff/eight.h"
+#include "Card/solitaire/flowergarden/flower.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/seahaven/seahaven.h"
@@ -132,6 +134,39 @@ void BM_BelCastleAfterMoveCrowded(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_BelCastleAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Flower Garden blocked with a full bouquet, so the blocked test tries every bouquet card on
+// every bed: the beds show four sevens and the black twos, with the sixes and aces under them.
+void BM_FlowerBlockedTest(benchmark::State& state) {
+    Fixture fixture(15, [](SolitaireHost& host) { return new Flower(host); });
+    Solitaire_Game& game = *fixture.m_game;
+    Crowd(game, [](int i) { return i % 6; });
+    std::vector<std::vector<SolCard*>> beds(6);
+    std::vector<SolCard*> bouquet, tops(6);
+    int buried = 0;
+    for (int i = 0; i < 52; ++i) {
+        SolCard* card = game.GetDeck()->GetCard(i);
+        const int rank = card->GetRank(), suit = card->GetSuit();
+        if (rank == 7)
+            tops[suit] = card;
+        else if (rank == 2 && suit < 2)
+            tops[4 + suit] = card;
+        else if (rank == 1 || rank == 6 || rank == 2 || bouquet.size() == 22)
+            beds[buried++ % 6].push_back(card);
+        else
+            bouquet.push_back(card);
+    }
+    for (int b = 0; b < 6; ++b) beds[b].push_back(tops[b]);
+    beds.push_back(bouquet);
+    for (int p = 0; p < game.GetPileCount(); ++p) game.GetHand(p)->RemoveAll();
+    game.m_bDealing = true;
+    for (int p = 0; p < 7; ++p)
+        for (SolCard* card : beds[p]) game.GetHand(p)->AddCard(card);
+    game.m_bDealing = false;
+    if (game.HasMovesLeft()) state.SkipWithError("the table is not blocked");
+    for (auto _ : state) benchmark::DoNotOptimize(game.HasMovesLeft());
+}
+BENCHMARK(BM_FlowerBlockedTest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

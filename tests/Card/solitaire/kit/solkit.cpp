@@ -20,6 +20,11 @@ void Mix(uint64_t& hash, uint64_t value) {
     hash = (hash ^ value) * 1099511628211ull;
 }
 
+// Flower Garden's bouquet: any of its cards is picked up alone.
+bool PicksAnyCardAlone(Solitaire_Game& game, const SolHand* pile) {
+    return game.GetType() == 15 && pile->GetKind() == SOL_RESERVE;
+}
+
 }  // namespace
 
 std::vector<uint8_t> ShuffledOrder(Solitaire_Game& game, uint32_t seed) {
@@ -106,7 +111,7 @@ bool SolKitTable::CanPickUp(SolCard* card) {
     SolHand* pile = card->GetPile();
     if (!pile || !card->IsFaceUp() || Game().m_bMoveUnderWay) return false;
     if (pile->m_nLock != 0 && pile->m_nLock != 1) return false;
-    if (pile->GetTopCard() == card) return true;
+    if (pile->GetTopCard() == card || PicksAnyCardAlone(Game(), pile)) return true;
     const int rule = pile->m_nRunRule;
     return rule == 3 || ((rule == 1 || rule == 2) && pile->CanMoveRunFrom(card));
 }
@@ -117,7 +122,8 @@ std::vector<SolHand*> SolKitTable::Targets(SolCard* card) {
     if (!pile) return targets;
     // Tested as dropped: with the cards it would carry.
     kivList& run = card->CarriedRun();
-    for (int i = pile->IndexOfCard(card) + 1; i < pile->Size(); ++i) run.AddToEnd(pile->GetCard(i));
+    if (!PicksAnyCardAlone(Game(), pile))
+        for (int i = pile->IndexOfCard(card) + 1; i < pile->Size(); ++i) run.AddToEnd(pile->GetCard(i));
     for (int p = 0; p < Game().GetPileCount(); ++p) {
         SolHand* target = Game().GetHand(p);
         if (target && target != pile && target->CanAccept(card)) targets.push_back(target);
