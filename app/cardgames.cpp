@@ -11,6 +11,7 @@
 #include "Card/solitaire/flowergarden/flower.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/labellelucie/labellelucie.h"
 #include "Card/solitaire/seahaven/seahaven.h"
 #include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solroom.h"

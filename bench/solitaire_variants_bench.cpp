@@ -14,6 +14,7 @@
 #include "Card/solitaire/flowergarden/flower.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/labellelucie/labellelucie.h"
 #include "Card/solitaire/seahaven/seahaven.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solstock.h"
@@ -167,6 +168,21 @@ void BM_FlowerBlockedTest(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(game.HasMovesLeft());
 }
 BENCHMARK(BM_FlowerBlockedTest)->Unit(benchmark::kMicrosecond);
+
+// A La Belle Lucie redeal of the 48 cards off the foundations into sixteen fans.
+void BM_LaBelleLucieRedeal(benchmark::State& state) {
+    Fixture fixture(22, [](SolitaireHost& host) { return new LaBelleLucie(host); });
+    Solitaire_Game& game = *fixture.m_game;
+    Crowd(game, [&game](int i) {
+        const SolCard* card = game.GetDeck()->GetCard(i);
+        return card->GetRank() == 1 ? 16 + card->GetSuit() : i % 16;
+    });
+    for (auto _ : state) {
+        game.m_nRedeals = 0;
+        game.ReshuffleRemaining();
+    }
+}
+BENCHMARK(BM_LaBelleLucieRedeal)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -345,7 +345,7 @@ SolKitOutcome SolKitPlayer::Play(int actionCap, int saveEvery) {
     uint64_t hash = 1469598103934665603ull;
     // The claim and other questions: yes or no by the seed.
     m_table.Host().m_nBoxAnswer = m_random() % 2 ? plat::IDYES : plat::IDNO;
-    const SolKitLayout dealt = m_table.Layout();
+    SolKitLayout dealt = m_table.Layout();
     if (std::string broken = m_table.Check(); !broken.empty()) {
         Fail("dealt: " + broken);
         return outcome;
@@ -402,6 +402,8 @@ SolKitOutcome SolKitPlayer::Play(int actionCap, int saveEvery) {
             !game.m_bGameOver)
             return Fail("a drag onto a pile that takes the card did not land"), outcome;
         for (int value : after) Mix(hash, static_cast<uint64_t>(value));
+        // An action that leaves nothing to undo (a redeal) is where undoing stops from now on.
+        if (action.eKind != SolKitAction::UNDO && game.GetDeck()->m_nMoveCounter == 0) dealt = after;
         if (std::string broken = m_table.Check(); !broken.empty()) return Fail(broken), outcome;
         if (saveEvery > 0 && m_nAction % saveEvery == saveEvery - 1)
             if (std::string broken = m_table.SaveAndRestore(); !broken.empty())
