@@ -8,6 +8,7 @@
 #include "Card/solitaire/bakersdozen/bakersdozen.h"
 #include "Card/solitaire/beleaguered/belcastle.h"
 #include "Card/solitaire/eightoff/eight.h"
+#include "Card/solitaire/eliminator/eliminator.h"
 #include "Card/solitaire/flowergarden/flower.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
@@ -34,8 +35,9 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
-    {1, &NewVariant<BakersDozen>}, {12, &NewVariant<Eight>},    {15, &NewVariant<Flower>},
-    {17, &NewVariant<FreeCell>},   {21, &NewVariant<Klondike>}, {28, &NewVariant<SeaHaven>},
+    {1, &NewVariant<BakersDozen>}, {12, &NewVariant<Eight>},    {13, &NewVariant<Eliminator>},
+    {15, &NewVariant<Flower>},     {17, &NewVariant<FreeCell>}, {21, &NewVariant<Klondike>},
+    {28, &NewVariant<SeaHaven>},
 };
 
 }  // namespace

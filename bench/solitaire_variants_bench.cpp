@@ -11,6 +11,7 @@
 #include "Card/solitaire/bakersdozen/bakersdozen.h"
 #include "Card/solitaire/beleaguered/belcastle.h"
 #include "Card/solitaire/eightoff/eight.h"
+#include "Card/solitaire/eliminator/eliminator.h"
 #include "Card/solitaire/flowergarden/flower.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
@@ -183,6 +184,14 @@ void BM_LaBelleLucieRedeal(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LaBelleLucieRedeal)->Unit(benchmark::kMicrosecond);
+
+// Eliminator with every card in its four columns, thirteen each.
+void BM_EliminatorAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(13, [](SolitaireHost& host) { return new Eliminator(host); });
+    Crowd(*fixture.m_game, [](int i) { return i % 4; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_EliminatorAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
