@@ -5,6 +5,7 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/solitaire/acesup/acesup.h"
 #include "Card/solitaire/bakersdozen/bakersdozen.h"
 #include "Card/solitaire/beleaguered/belcastle.h"
 #include "Card/solitaire/eightoff/eight.h"
@@ -35,9 +36,9 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
-    {1, &NewVariant<BakersDozen>}, {12, &NewVariant<Eight>},    {13, &NewVariant<Eliminator>},
-    {15, &NewVariant<Flower>},     {17, &NewVariant<FreeCell>}, {21, &NewVariant<Klondike>},
-    {28, &NewVariant<SeaHaven>},
+    {0, &NewVariant<AcesUp>},      {1, &NewVariant<BakersDozen>}, {12, &NewVariant<Eight>},
+    {13, &NewVariant<Eliminator>}, {15, &NewVariant<Flower>},     {17, &NewVariant<FreeCell>},
+    {21, &NewVariant<Klondike>},   {28, &NewVariant<SeaHaven>},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "Card/solitaire/acesup/acesup.h"
 #include "Card/solitaire/bakersdozen/bakersdozen.h"
 #include "Card/solitaire/beleaguered/belcastle.h"
 #include "Card/solitaire/eightoff/eight.h"
@@ -192,6 +193,14 @@ void BM_EliminatorAfterMoveCrowded(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_EliminatorAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Aces Up with the stock spent: every card on its four piles, thirteen each.
+void BM_AcesUpAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(0, [](SolitaireHost& host) { return new AcesUp(host); });
+    Crowd(*fixture.m_game, [](int i) { return i % 4; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_AcesUpAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
