@@ -17,6 +17,7 @@
 #include "Card/solitaire/seahaven/seahaven.h"
 #include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solroom.h"
+#include "Card/solitaire/strategy/strategy.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "Card/solitaire/seahaven/seahaven.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solstock.h"
+#include "Card/solitaire/strategy/strategy.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/headless/headlessplatform.h"
 #include "kivlib/platform/platform.h"
@@ -201,6 +202,18 @@ void BM_AcesUpAfterMoveCrowded(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_AcesUpAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Strategy with the stock spent: the aces home, the other cards in the eight columns.
+void BM_StrategyAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(32, [](SolitaireHost& host) { return new Strategy(host); });
+    Solitaire_Game& game = *fixture.m_game;
+    Crowd(game, [&game](int i) {
+        const SolCard* card = game.GetDeck()->GetCard(i);
+        return card->GetRank() == 1 ? 9 + card->GetSuit() : i % 8;
+    });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_StrategyAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

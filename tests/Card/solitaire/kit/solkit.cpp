@@ -148,7 +148,9 @@ std::vector<SolKitAction> SolKitTable::LegalActions() {
                 actions.push_back({SolKitAction::DOUBLE_CLICK, card, nullptr, nullptr});
         }
     }
-    if (SolStock* stock = game.GetStock(); stock && stock->IsVisible() && stock->CanDraw())
+    // Strategy's stock turns nothing while its one-card flip pile holds a card.
+    const bool flipFull = game.GetType() == 32 && game.GetHand(8)->Size() > 0;
+    if (SolStock* stock = game.GetStock(); stock && stock->IsVisible() && stock->CanDraw() && !flipFull)
         actions.push_back({SolKitAction::STOCK, nullptr, nullptr, nullptr});
     for (kivButton* button : Buttons()) actions.push_back({SolKitAction::BUTTON, nullptr, nullptr, button});
     if (kivButton* undo = game.GetUndoButton();
