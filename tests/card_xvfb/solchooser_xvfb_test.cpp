@@ -5,29 +5,16 @@
 // solchooser_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
+#include <cstdio>
 #include <string>
 
-#include "Card/cardshell.h"
 #include "Card/solitaire/solchooserroom.h"
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solitaireroominterface.h"
-#include "Card/solitaire/solitairesettings.h"
-#include "Card/solitaire/solroom.h"
-#include "Shared/mainnavigation.h"
 #include "kivlib/kivdroplist.h"
-#include "kivlib/kivplane.h"
-#include "kivlib/platform/framebuffer.h"
-#include "kivlib/platform/window.h"
-#include "shell/player.h"
 #include "shell/settingsdialog.h"
 #include "shell/statisticsdialog.h"
-#include "tests/support/bytes.h"
-#include "tests/support/program/cardshellwindow.h"
-#include "tests/support/program/testplayer.h"
-#include "tests/support/testplatform.h"
-#include "tests/support/xvfb.h"
+#include "tests/support/program/solitairewindow.h"
 
 namespace {
 
@@ -46,104 +33,44 @@ Solitaire_Game* NewKlondike(SolitaireHost& host) {
     return new ProbeKlondike(host);
 }
 
-class SolChooserXvfb : public ::testing::Test {
+class SolChooserXvfb : public SolitaireWindowTest {
 protected:
     void Start(bool fullScreen) {
+        if (fullScreen)
+            StartFullScreenAtMenu(kTitle);
+        else
+            StartAtMenu(kTitle, false);
         SetSolitaireVariant(kKlondikeType, &NewKlondike);
-        CardShellWindowOptions window;
-        window.fullScreen = fullScreen;
-        ASSERT_TRUE(m_run.Start(window));
-        m_shell = m_run.GetShell();
-        // A profile file the statistics dialog lists.
-        Player* human = SignInTestHuman(*m_shell, "Sam", "user0.log");
-        human->GetGameSettings()->m_nPace = 0;
-        // Twenty favourites: the card games of positions 1 to 20.
+    }
+    // A profile file the statistics dialog lists, and twenty favourites: the card games of
+    // positions 1 to 20.
+    void PrepareHuman(Player* human) override {
+        std::snprintf(human->m_szFileName, sizeof(human->m_szFileName), "%s", "user0.log");
         uint8_t* block = human->GetGameData(SOLITAIRE_GAME_NUMBER);
         for (int position = 1; position <= 50; ++position)
             block[kSolFavoritesOffset + GetChooserType(position)] = position <= 20 ? 1 : 0;
         SetBlockGamesPlayed(block, 35, 5);
         SetBlockGamesWon(block, 35, 2);
         ASSERT_TRUE(human->Save());
-        g_bWindowHasBeenActive = true;
-        ASSERT_TRUE(Run([&] { return Menu() != nullptr; }));
-        Title();
-        Xdotool({"search", "--name", kTitle, "windowfocus", "--sync", "%1"});
-        m_nLeft = (m_nScreenWidth - 800) / 2;
-        m_nTop = (m_nScreenHeight - 600) / 2;
     }
     void TearDown() override {
-        m_run.Stop();
-        SetSolitaireVariant(kKlondikeType, nullptr);
+        SolitaireWindowTest::TearDown();
+        InstallSolitaireVariants();
     }
-    MainNavigation* Menu() { return dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom()); }
-    void Title() { m_shell->GetMainPlane()->GetWindow()->SetTitle(kTitle); }
-    bool Run(const std::function<bool()>& done, int ms = 20000) { return RunUntil(*m_shell, done, ms); }
     void MoveTo(int x, int y) {
         Xdotool({"mousemove", std::to_string(m_nLeft + x), std::to_string(m_nTop + y)});
-    }
-    void ClickAt(int x, int y) {
-        Xdotool({"mousemove", std::to_string(m_nLeft + x), std::to_string(m_nTop + y), "click", "1"});
     }
     static void Centre(kivButton* button, int& x, int& y) {
         x = button->GetX() + button->GetCelOffsetX() + button->GetWidth() / 2;
         y = button->GetY() + button->GetCelOffsetY() + button->GetHeight() / 2;
     }
-    // The window as the X server shows it, once it equals the frame buffer; the frames after the
-    // last event draw first.
-    void Screenshot(const char* name) {
-        Title();
-        m_run.Settle(300);
-        TempDir folder;
-        XwdImage image;
-        const FrameBuffer& fb = *m_shell->GetMainPlane()->GetWindow()->GetFrameBuffer();
-        auto shown = [&] {
-            if (!ReadWindow(kTitle, folder.Str() + "/sol.xwd", image) || image.width != 800 ||
-                image.height != 600)
-                return false;
-            for (int y = 0; y < 600; y++)
-                for (int x = 0; x < 800; x++)
-                    if (image.rgb[size_t(y) * 800 + size_t(x)] != (fb.GetPixelRow(y)[x] & 0xFFFFFF))
-                        return false;
-            return true;
-        };
-        ASSERT_TRUE(Run(shown, 10000)) << name;
-        WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / name).string(), image.width,
-                 image.height, image.rgb);
+    void ClickAt(int x, int y) {
+        Xdotool({"mousemove", std::to_string(m_nLeft + x), std::to_string(m_nTop + y), "click", "1"});
     }
-    // Turns the wheel with its arrow until Solitaire is in the middle, then clicks it.
-    void OpenChooserFromTheMenu() {
-        MainNavigation* menu = Menu();
-        ASSERT_NE(menu, nullptr);
-        for (int turn = 0; turn < 20 && menu->GetMainIndex() != SOLITAIRE_GAME_NUMBER; ++turn) {
-            const int before = menu->GetMainIndex();
-            int x = 0, y = 0;
-            Centre(m_shell->GetMainPlane()->GetButton(NAV_BUTTON_RIGHT), x, y);
-            ClickAt(x, y);
-            ASSERT_TRUE(Run([&] { return menu->GetMainIndex() != before; }));
-            Run([] { return false; }, 400);
-        }
-        ASSERT_EQ(menu->GetMainIndex(), SOLITAIRE_GAME_NUMBER);
-        Screenshot(m_bFull ? "solchooser_fullscreen_menu_xvfb.tga" : "solchooser_menu_xvfb.tga");
-        int x = 0, y = 0;
-        Centre(menu->GetMainButton(SOLITAIRE_GAME_NUMBER), x, y);
-        ClickAt(x, y);
-        ASSERT_TRUE(Run([] { return GetSolitaireChooser() != nullptr; }));
-    }
-
-    CardShellWindow m_run;
-    CardShell* m_shell = nullptr;
-    bool m_bFull = false;
-    int m_nLeft = 0, m_nTop = 0;
-    int m_nScreenWidth = 1024, m_nScreenHeight = 768;
 };
 
 TEST_F(SolChooserXvfb, FromTheMainMenuToTheChooserAndKlondike) {
-    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
-    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
-    if (where == XvfbWhere::Parent) return;
-#ifndef DRAVO_ASSETS_BUILT
-    GTEST_SKIP() << "the archives are not built";
-#endif
+    DRAVO_SOLITAIRE_XVFB_CHILD(kChildMarker);
     Start(false);
     OpenChooserFromTheMenu();
     Room0Sol* chooser = GetSolitaireChooser();
@@ -217,15 +144,7 @@ TEST_F(SolChooserXvfb, FromTheMainMenuToTheChooserAndKlondike) {
 }
 
 TEST_F(SolChooserXvfb, TheChooserFullScreen) {
-    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"}, "800x600");
-    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
-    if (where == XvfbWhere::Parent) return;
-#ifndef DRAVO_ASSETS_BUILT
-    GTEST_SKIP() << "the archives are not built";
-#endif
-    m_nScreenWidth = 800;
-    m_nScreenHeight = 600;
-    m_bFull = true;
+    DRAVO_SOLITAIRE_XVFB_CHILD(kChildMarker, "800x600");
     Start(true);
     EXPECT_TRUE(m_shell->GetMainPlane()->GetWindow()->IsFullScreen());
     OpenChooserFromTheMenu();
