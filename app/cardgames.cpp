@@ -37,9 +37,10 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
-    {0, &NewVariant<AcesUp>},      {1, &NewVariant<BakersDozen>}, {12, &NewVariant<Eight>},
-    {13, &NewVariant<Eliminator>}, {15, &NewVariant<Flower>},     {17, &NewVariant<FreeCell>},
-    {21, &NewVariant<Klondike>},   {28, &NewVariant<SeaHaven>},
+    {0, &NewVariant<AcesUp>},    {1, &NewVariant<BakersDozen>}, {3, &NewVariant<BelCastle>},
+    {12, &NewVariant<Eight>},    {13, &NewVariant<Eliminator>}, {15, &NewVariant<Flower>},
+    {17, &NewVariant<FreeCell>}, {21, &NewVariant<Klondike>},   {22, &NewVariant<LaBelleLucie>},
+    {28, &NewVariant<SeaHaven>}, {32, &NewVariant<Strategy>},
 };
 
 }  // namespace

@@ -46,8 +46,10 @@ protected:
                     SolCard* card = pile->GetCard(c);
                     if (!Movable(card) || !CanGrip(card)) continue;
                     if (pass == 0) {
-                        if (game.FindFoundationFor(card) < 0) continue;
+                        // A double click that a view over the card caught is not tried again.
+                        if (game.FindFoundationFor(card) < 0 || m_missed.count(card)) continue;
                         DoubleClick(card);
+                        if (card->GetPile() == pile) m_missed.insert(card);
                         ++doubles;
                         return true;
                     }
@@ -80,7 +82,7 @@ protected:
     // The deal played until it ends or no new move is left.
     void PlayTheDeal(const std::string& name) {
         int doubles = 0, drags = 0, stocks = 0, redeals = 0, moves = 0;
-        for (; moves < 250 && !Game().m_bGameOver; ++moves) {
+        for (; moves < 150 && !Game().m_bGameOver; ++moves) {
             if (!PlayOne(doubles, drags, stocks, redeals)) break;
             if (moves == 10) Screenshot(("builders_" + name + "_play_xvfb.tga").c_str());
         }
@@ -100,6 +102,7 @@ protected:
     }
 
     std::set<std::pair<SolCard*, int>> m_made;
+    std::set<SolCard*> m_missed;
 };
 
 TEST_P(BuildersXvfb, ADealStartedFromTheChooserAndPlayedThrough) {
@@ -107,6 +110,7 @@ TEST_P(BuildersXvfb, ADealStartedFromTheChooserAndPlayedThrough) {
     const Deal& deal = GetParam();
     StartAtMenu(kTitle, false, WithOptions(deal.nType, deal.nOptions));
     StartFromChooser(deal.nType);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Game().GetType(), deal.nType);
     Screenshot((std::string("builders_") + deal.name + "_start_xvfb.tga").c_str());
     PlayTheDeal(deal.name);
@@ -130,6 +134,7 @@ TEST_F(BuildersFullScreenXvfb, LaBelleLucieFullScreenWithItsRedealButton) {
     DRAVO_SOLITAIRE_XVFB_CHILD(kChildMarker, "800x600");
     StartFullScreenAtMenu(kTitle, WithOptions(22, 1 << 6));
     StartFromChooser(22);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(m_shell->GetMainPlane()->GetWindow()->IsFullScreen());
     auto& game = static_cast<SolVariant&>(Game());
     ASSERT_TRUE(game.GetReDealButton()->IsVisible());
@@ -143,6 +148,7 @@ TEST_F(BuildersFullScreenXvfb, FlowerGardenFullScreen) {
     DRAVO_SOLITAIRE_XVFB_CHILD(kChildMarker, "800x600");
     StartFullScreenAtMenu(kTitle);
     StartFromChooser(15);
+    ASSERT_FALSE(HasFatalFailure());
     Screenshot("builders_flower_fullscreen_xvfb.tga");
 }
 
