@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "Card/cardtutorial.h"
 #include "Card/solitaire/solbuttons.h"
 #include "Card/solitaire/solvariant.h"
 #include "tests/support/program/solitairewindow.h"
@@ -55,8 +56,10 @@ protected:
                     }
                     for (int t = 0; t < game.GetPileCount(); ++t) {
                         SolHand* target = game.GetHand(t);
-                        // A lone card moved to an empty pile gains nothing.
-                        if (target == pile || (target->Size() == 0 && pile->Size() == 1)) continue;
+                        // A column's lone card moved to an empty pile gains nothing.
+                        const bool lone =
+                            pile->GetKind() == SOL_TABLEAU && pile->Size() == 1 && target->Size() == 0;
+                        if (target == pile || lone) continue;
                         if (!target->CanAccept(card) || !m_made.insert({card, t}).second) continue;
                         DragTo(card, target);
                         ++drags;
@@ -73,6 +76,9 @@ protected:
         }
         if (game.IsRedealButtonShown()) {
             Press(static_cast<SolVariant&>(game).GetReDealButton());
+            // A new table: every move may be tried again.
+            m_made.clear();
+            m_missed.clear();
             ++redeals;
             return true;
         }
@@ -112,6 +118,11 @@ TEST_P(BuildersXvfb, ADealStartedFromTheChooserAndPlayedThrough) {
     StartFromChooser(deal.nType);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Game().GetType(), deal.nType);
+    // The tutorial panel over the first piles is closed, as a player would.
+    if (CardTutorialDialog* panel = GetCardTutorialDialog(); panel && panel->IsShown()) {
+        Press(panel->GetCloseButton());
+        EXPECT_TRUE(Run([&] { return !panel->IsShown(); }, 5000));
+    }
     Screenshot((std::string("builders_") + deal.name + "_start_xvfb.tga").c_str());
     PlayTheDeal(deal.name);
 }

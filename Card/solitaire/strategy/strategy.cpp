@@ -50,8 +50,8 @@ void Strategy::CreatePiles() {
 }
 
 void Strategy::AfterDeal() {
+    // The undo button keeps its place: lower down the menu bar would cover it.
     if (kivButton* button = GetNewGameButton()) button->SetPosition(700, 547);
-    if (kivButton* button = GetUndoButton()) button->SetPosition(17, 547);
 }
 
 void Strategy::PrepareDeck() {
