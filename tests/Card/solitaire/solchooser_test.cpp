@@ -302,9 +302,15 @@ TEST_F(SolitaireShellTest, TwentyFavouritesAtMostAndEscapeStoresThemOnce) {
 
 TEST_F(SolitaireShellTest, AGameButtonStartsItsTypeOnlyWhenItsGameExists) {
     OpenChooser();
-    ClickGameButton(GetChooserPosition(3));
-    Step(10);
-    EXPECT_EQ(m_shell->GetCurrentRoomNum(), SOLITAIRE_CHOOSER_ROOM);
+    // A type no variant is built for yet, while there is one.
+    int missing = -1;
+    for (int type = 0; type < kSolitaireTypes && missing < 0; ++type)
+        if (!GetSolitaireVariant(type)) missing = type;
+    if (missing >= 0) {
+        ClickGameButton(GetChooserPosition(missing));
+        Step(10);
+        EXPECT_EQ(m_shell->GetCurrentRoomNum(), SOLITAIRE_CHOOSER_ROOM);
+    }
     ClickGameButton(GetChooserPosition(kKlondikeType));
     ASSERT_TRUE(RunUntil([] { return FindOpenSolitaireRoom() && FindOpenSolitaireRoom()->GetGame(); }, 600));
     EXPECT_EQ(FindOpenSolitaireRoom()->GetGame()->GetType(), kKlondikeType);
