@@ -266,6 +266,8 @@ TEST_F(SolitaireShellTest, ChooserOpensOnAcesAndKingsAndSoundsOncePerButton) {
 
     std::vector<int> sounds;
     chooser.m_playSound = [&](int sound) { sounds.push_back(sound); };
+    // A button an earlier test left the pointer on sounds again.
+    chooser.m_nLastHovered = -1;
     HoverButton(27);  // Klondike
     HoverButton(27);
     HoverButton(39);  // Spider
