@@ -28,7 +28,7 @@ constexpr WinAnimationVariant kVariants[kWinAnimationVariants] = {
     {pictures::kWinNameTrophy,   sounds::kCelebrationWithName, 261,  87,   8},
     {pictures::kWinChampion,     sounds::kCelebrationDrumRoll,  80,  60,   4},
     {pictures::kWinConfettiRain, sounds::kCelebrationShimmer,    0,   0,   8},
-    {pictures::kWinRocket,       8005,                          80,  60,   8},
+    {pictures::kWinRocket,       sounds::kRocketLaunch,         80,  60,   8},
     {pictures::kWinStageFrame,   0,                             80,  60,  15},
     {pictures::kWinMedalFigure,  sounds::kPiecesFlyTogether,    80,  60,   8},
     {pictures::kWinWalker,       sounds::kJauntyWalk,           80,  60,   8},

@@ -15,6 +15,7 @@
 #include "kivlib/stringlookup.h"
 #include "shell/analytics.h"
 #include "shell/look/solitairepictures.h"
+#include "shell/look/soundnumbers.h"
 #include "shell/shell.h"
 
 namespace {
@@ -22,10 +23,10 @@ namespace {
 constexpr const char* kFeature = "Games.Solitaire";
 constexpr int kInfoFont = 169;
 constexpr uint32_t kInfoColour = 0x00C4EEFF;  // cream, as 0x00BBGGRR
-constexpr int kArcadeSound = 3101012;
-constexpr int kSingleDeckSound = 3101010;
-constexpr int kTwoDeckSound = 3101011;
-constexpr int kButtonSound = 8300;
+constexpr int kArcadeSound = sounds::kChooserArcade;
+constexpr int kSingleDeckSound = sounds::kChooserSingleDeck;
+constexpr int kTwoDeckSound = sounds::kChooserTwoDecks;
+constexpr int kButtonSound = sounds::kButtonPressed;
 
 Room0Sol* g_pChooser = nullptr;
 

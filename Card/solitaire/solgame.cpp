@@ -18,11 +18,12 @@
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/rect.h"
 #include "shell/card/cardpictures.h"
+#include "shell/look/soundnumbers.h"
 
 namespace {
 
 constexpr const char* kSource = "Card/solitaire/solgame";
-constexpr int kArcadeClockStartSound = 7007;
+constexpr int kArcadeClockStartSound = sounds::kClockStarts;
 
 // Where each type's stock lies ({x, y}; the stock goes to y + 100).
 struct StockPlace {

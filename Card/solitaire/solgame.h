@@ -16,6 +16,7 @@
 #include "Card/solitaire/solitairesettings.h"
 #include "kivlib/kivscript.h"
 #include "shell/look/solitairepictures.h"
+#include "shell/look/soundnumbers.h"
 
 class SolPlayerDisplay;
 class SolStock;
@@ -31,11 +32,11 @@ constexpr int kSolMaxPiles = 100;
 constexpr int kSolMaxCards = 104;
 
 // Sounds.
-constexpr int kSolDealSound = 4002;
-constexpr int kSolFoundationSound = 4017;
-constexpr int kSolMoveSound = 4020;
-constexpr int kSolWinSound = 8302;
-constexpr int kSolLossSound = 3101013;
+constexpr int kSolDealSound = sounds::kCardDealt;
+constexpr int kSolFoundationSound = sounds::kCardLands;
+constexpr int kSolMoveSound = sounds::kCardPlayed;
+constexpr int kSolWinSound = sounds::kSolitaireWon;
+constexpr int kSolLossSound = sounds::kSolitaireLost;
 
 class Solitaire_Game : public kivObject {
 public:

@@ -2,13 +2,14 @@
 
 #include "Card/solitaire/solgame.h"
 #include "shell/look/solitairepictures.h"
+#include "shell/look/soundnumbers.h"
 
 namespace {
 
 constexpr int kDigitX[3] = {201, 215, 234};
 constexpr int kDigitY = 489;
-constexpr int kWarningSound = 7001;
-constexpr int kTimeUpSound = 7002;
+constexpr int kWarningSound = sounds::kTimeRunningOut;
+constexpr int kTimeUpSound = sounds::kTimeUp;
 
 }  // namespace
 

@@ -103,6 +103,7 @@ constexpr int32_t kArcadeBonus = 7014;
 // The win celebrations.
 constexpr int32_t kCelebration = 8001;
 constexpr int32_t kCelebrationWithName = 8004;
+constexpr int32_t kRocketLaunch = 8005;
 constexpr int32_t kCelebrationDrumRoll = 8007;
 constexpr int32_t kCelebrationShimmer = 8012;
 constexpr int32_t kPanelDrumRoll = 8014;

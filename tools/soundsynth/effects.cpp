@@ -656,6 +656,12 @@ std::map<int, Recipe> BuildRecipes() {
             Sparkle(f, 0.7, 1.4, 12, 84, 0.6);
             f.Reverb(0.3);
         }};
+    r[sounds::kRocketLaunch] = {"rocket launch", 2.6, 0.65, [](Fx& f) {
+                                    Whoosh(f, 0.0, 0.9, 400, 5200, 0.8, -0.3);
+                                    Explosion(f, 0.85, 0.3, 0.7);
+                                    Sparkle(f, 0.95, 1.2, 20, 84, 0.8);
+                                    f.Reverb(0.35, 0.6);
+                                }};
     r[sounds::kCelebrationDrumRoll] = {
         "celebration with a drum roll", 3.6, 0.7, [](Fx& f) {
             for (int i = 0; i < 36; ++i) f.Hit(Drum::Snare, 0.15 + 0.6 * i / 36.0, i * 0.033, 0.1);
