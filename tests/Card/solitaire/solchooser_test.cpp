@@ -266,7 +266,9 @@ TEST_F(SolitaireShellTest, ChooserOpensOnAcesAndKingsAndSoundsOncePerButton) {
 
     std::vector<int> sounds;
     chooser.m_playSound = [&](int sound) { sounds.push_back(sound); };
-    // A button an earlier test left the pointer on sounds again.
+    // The pointer may rest on Klondike's button from an earlier test: it leaves it first, over
+    // the picture.
+    MoveTo(info->GetPicture()->GetX() + 5, info->GetPicture()->GetY() + 5);
     chooser.m_nLastHovered = -1;
     HoverButton(27);  // Klondike
     HoverButton(27);
