@@ -45,10 +45,15 @@ protected:
                 SolHand* pile = game.GetHand(p);
                 for (int c = 0; c < pile->Size(); ++c) {
                     SolCard* card = pile->GetCard(c);
-                    if (!Movable(card) || !CanGrip(card)) continue;
+                    if (!Movable(card)) continue;
                     if (pass == 0) {
-                        // A double click that a view over the card caught is not tried again.
-                        if (game.FindFoundationFor(card) < 0 || m_missed.count(card)) continue;
+                        // Where a view over the card caught a double click (or none reaches
+                        // it), the game's own drop takes it home.
+                        if (game.FindFoundationFor(card) < 0) continue;
+                        if (!CanGrip(card) || m_missed.count(card)) {
+                            DropBy(card, game.GetHand(game.FindFoundationFor(card)));
+                            return true;
+                        }
                         DoubleClick(card);
                         if (card->GetPile() == pile) m_missed.insert(card);
                         ++doubles;
@@ -61,7 +66,10 @@ protected:
                             pile->GetKind() == SOL_TABLEAU && pile->Size() == 1 && target->Size() == 0;
                         if (target == pile || lone) continue;
                         if (!target->CanAccept(card) || !m_made.insert({card, t}).second) continue;
-                        DragTo(card, target);
+                        if (CanGrip(card))
+                            DragTo(card, target);
+                        else
+                            DropBy(card, target);
                         ++drags;
                         return true;
                     }
@@ -83,6 +91,16 @@ protected:
             return true;
         }
         return false;
+    }
+
+    // Under the tutorial's portrait: the same move made by the game's own drop.
+    void DropBy(SolCard* card, SolHand* target) {
+        Game().PickUpCard(card, card->GetX() + 8, card->GetY() + 8);
+        SolCard* top = target->GetTopCard();
+        card->SetPosition(top ? top->GetX() : target->m_nBaseX, top ? top->GetY() : target->m_nBaseY);
+        Game().DropCard(card);
+        m_run.Settle(100);
+        Settle();
     }
 
     // The deal played until it ends or no new move is left.
