@@ -8,13 +8,17 @@
 #include "Card/solitaire/acesup/acesup.h"
 #include "Card/solitaire/bakersdozen/bakersdozen.h"
 #include "Card/solitaire/beleaguered/belcastle.h"
+#include "Card/solitaire/bowling/bowling.h"
+#include "Card/solitaire/cribsquare/cribsquare.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/eliminator/eliminator.h"
 #include "Card/solitaire/flowergarden/flower.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/labellelucie/labellelucie.h"
+#include "Card/solitaire/pokersquare/pokrsquare.h"
 #include "Card/solitaire/seahaven/seahaven.h"
+#include "Card/solitaire/slide/slide.h"
 #include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solroom.h"
 #include "Card/solitaire/strategy/strategy.h"
@@ -37,10 +41,11 @@ struct SolitaireVariantRow {
 };
 
 constexpr SolitaireVariantRow kSolitaireVariants[] = {
-    {0, &NewVariant<AcesUp>},    {1, &NewVariant<BakersDozen>}, {3, &NewVariant<BelCastle>},
-    {12, &NewVariant<Eight>},    {13, &NewVariant<Eliminator>}, {15, &NewVariant<Flower>},
-    {17, &NewVariant<FreeCell>}, {21, &NewVariant<Klondike>},   {22, &NewVariant<LaBelleLucie>},
-    {28, &NewVariant<SeaHaven>}, {32, &NewVariant<Strategy>},
+    {0, &NewVariant<AcesUp>},      {1, &NewVariant<BakersDozen>},   {3, &NewVariant<BelCastle>},
+    {5, &NewVariant<Bowling>},     {10, &NewVariant<CribSquare>},   {12, &NewVariant<Eight>},
+    {13, &NewVariant<Eliminator>}, {15, &NewVariant<Flower>},       {17, &NewVariant<FreeCell>},
+    {21, &NewVariant<Klondike>},   {22, &NewVariant<LaBelleLucie>}, {25, &NewVariant<PokrSquare>},
+    {28, &NewVariant<SeaHaven>},   {30, &NewVariant<Slide>},        {32, &NewVariant<Strategy>},
 };
 
 }  // namespace

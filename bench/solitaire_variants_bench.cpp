@@ -1,6 +1,6 @@
 // The solitaire variants' work after every move on a crowded table: the end-of-move test (win,
-// blocked test, stock) and the playable-card highlights, each variant on its own table. The
-// target is well under a millisecond a move.
+// blocked test, stock) and the playable-card highlights, each variant on its own table; and
+// Cribbage Square's end scoring. The target is well under a millisecond a move.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,13 +11,17 @@
 #include "Card/solitaire/acesup/acesup.h"
 #include "Card/solitaire/bakersdozen/bakersdozen.h"
 #include "Card/solitaire/beleaguered/belcastle.h"
+#include "Card/solitaire/bowling/bowling.h"
+#include "Card/solitaire/cribsquare/cribsquare.h"
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/eliminator/eliminator.h"
 #include "Card/solitaire/flowergarden/flower.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/labellelucie/labellelucie.h"
+#include "Card/solitaire/pokersquare/pokrsquare.h"
 #include "Card/solitaire/seahaven/seahaven.h"
+#include "Card/solitaire/slide/slide.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solstock.h"
 #include "Card/solitaire/strategy/strategy.h"
@@ -56,6 +60,24 @@ void Crowd(Solitaire_Game& game, const std::function<int(int)>& pileOf) {
     game.m_bDealing = false;
     if (game.GetStock()) game.GetStock()->SetCount(0);
     game.m_bClaimOffered = true;
+}
+
+// The game's first `count` deck cards laid face up over its piles by `pileOf`; the rest stay in
+// the stock.
+void Lay(Solitaire_Game& game, int count, const std::function<int(int)>& pileOf) {
+    game.NewGame(true);
+    for (int p = 0; p < game.GetPileCount(); ++p) game.GetHand(p)->RemoveAll();
+    game.m_bDealing = true;
+    for (int i = 0; i < count; ++i) {
+        SolCard* card = game.GetDeck()->GetCard(i);
+        SolHand* pile = game.GetHand(pileOf(i));
+        pile->AddCard(card);
+        card->SetPosition(pile->GetNextX(), pile->GetNextY());
+        if (pile->IsSpread()) pile->AdvanceFan();
+        card->ShowFace();
+    }
+    game.m_bDealing = false;
+    if (game.GetStock()) game.GetStock()->SetCount(52 - count);
 }
 
 struct Fixture {
@@ -214,6 +236,52 @@ void BM_StrategyAfterMoveCrowded(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_StrategyAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+// Bowling with nine pins down, two cards in the first gutter and the ball turned.
+void BM_BowlingAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(5, [](SolitaireHost& host) { return new Bowling(host); });
+    Lay(*fixture.m_game, 12, [](int i) { return i < 9 ? i : i < 11 ? 11 : 10; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_BowlingAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Cribbage Square with fifteen cells, the discards full and a card turned.
+void BM_CribSquareAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(10, [](SolitaireHost& host) { return new CribSquare(host); });
+    Lay(*fixture.m_game, 20, [](int i) { return i < 15 ? i : i < 19 ? 17 : 16; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_CribSquareAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Cribbage Square's end: the full count of the eight lines with the starter and the summary
+// texts built. The target is under a millisecond.
+void BM_CribSquareEndScoringWithSummary(benchmark::State& state) {
+    Fixture fixture(10, [](SolitaireHost& host) { return new CribSquare(host); });
+    auto& game = static_cast<CribSquare&>(*fixture.m_game);
+    Lay(game, 17, [](int i) { return i; });
+    game.m_bGameOver = true;
+    game.SetScoringSummary(true);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(game.GetScore());
+        game.ShowScoringSummary();
+    }
+}
+BENCHMARK(BM_CribSquareEndScoringWithSummary)->Unit(benchmark::kMicrosecond);
+
+// Poker Square with twenty-four cells, the discards full and a card turned.
+void BM_PokerSquareAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(25, [](SolitaireHost& host) { return new PokrSquare(host); });
+    Lay(*fixture.m_game, 30, [](int i) { return i < 24 ? i : i < 29 ? 26 : 25; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_PokerSquareAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Slide with its grid full, a card turned and twenty cards slid off.
+void BM_SlideAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(30, [](SolitaireHost& host) { return new Slide(host); });
+    Lay(*fixture.m_game, 45, [](int i) { return i < 24 ? i : i == 24 ? 24 : 25; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_SlideAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

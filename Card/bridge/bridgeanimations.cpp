@@ -7,6 +7,7 @@
 #include "Card/bridge/bridgeroom.h"
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/bridgetable.h"
+#include "Card/bridge/bridgetutorial.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/platform/kivassert.h"
 #include "shell/card/logicaldeck.h"
@@ -102,7 +103,13 @@ void BridgeDealScript::HandleState() {
         case 3: {
             m_pFlyingCard->SetMotion(nullptr);
             m_pFlyingCard->Hide();
-            AddCard(state.Live().players[m_nReceiver].hand, BRIDGE_NUM_TRICKS, m_pDeck->DealCard());
+            if (m_table.GetRoom().IsTutorialRunning()) {
+                // Every seat receives its hand of the lessons' deal.
+                CardCode* hand = state.Live().players[m_nReceiver].hand;
+                AddCard(hand, BRIDGE_NUM_TRICKS, GetBridgeTutorialCard(3, m_nReceiver, m_nDealRound - 1));
+            } else {
+                AddCard(state.Live().players[m_nReceiver].hand, BRIDGE_NUM_TRICKS, m_pDeck->DealCard());
+            }
             display.Refresh();
             SetNextStateTicks(2, kDealStepTicks);
             if (m_nReceiver == state.GetDealer() && ++m_nDealRound > BRIDGE_NUM_TRICKS) {
@@ -135,8 +142,9 @@ void BridgePlayCardScript::HandleState() {
                 break;
             }
             BridgePlayerDisplay* player = display.GetPlayer(m_nSeat);
-            const bool shown =
-                state.IsPlayedByHuman(m_nSeat) || m_nSeat == BridgeState::GetPartner(state.GetDeclarer());
+            const bool shown = state.IsPlayedByHuman(m_nSeat) ||
+                               m_nSeat == BridgeState::GetPartner(state.GetDeclarer()) ||
+                               display.IsTutorialSpadeContract();
             m_pMovingCard = shown ? player->FindHandCard(m_nCard) : nullptr;
             if (shown && !m_pMovingCard) ANIMATION_ASSERT("false");
             if (!m_pMovingCard) {
@@ -155,6 +163,9 @@ void BridgePlayCardScript::HandleState() {
         }
         case 1:
             if (m_pMovingCard) m_pMovingCard->SetMotion(nullptr);
+            if (m_table.GetRoom().IsTutorialRunning() &&
+                (m_nSeat == SOUTH || (m_nSeat == NORTH && state.Live().playStarted)))
+                m_table.GetRoom().OnTutorialMoveMade(false);
             if (m_table.GetGame().RecordPlay(m_nSeat, m_nCard)) {
                 display.Refresh();
                 // The opening lead: the dummy goes down after a pause.

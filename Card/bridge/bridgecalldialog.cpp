@@ -8,6 +8,7 @@
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/bridgetable.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivevent.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/kivassert.h"
@@ -15,6 +16,7 @@
 #include "kivlib/stringlookup.h"
 #include "shell/look/bridgepictures.h"
 #include "shell/look/picturenumbers.h"
+#include "shell/tutorial.h"
 
 #define CALLDIALOG_ASSERT(text) Assert(text, "bridgedisplay", __LINE__)
 
@@ -29,6 +31,8 @@ constexpr int kSuitSymbolViews[4] = {BRIDGE_CLUBS_SYMBOL_VIEW, BRIDGE_DIAMONDS_S
                                      BRIDGE_HEARTS_SYMBOL_VIEW, BRIDGE_SPADES_SYMBOL_VIEW};
 constexpr int kColumnStep = 39;
 constexpr int kRowStep = 21;
+constexpr int kMouseDown = 1;
+constexpr int kMouseUp = 2;
 
 // The label of a bid's button: the level and room for the suit symbol, or the notrump text.
 std::string BidLabel(int call) {
@@ -148,6 +152,20 @@ void BridgeCallDialog::OnButtonClicked(int32_t id) {
     const int seat = state.GetCurrentPlayer();
     // Enter presses Pass whatever shows; a call that is no longer legal is ignored.
     if (!IsShown() || seat < 0 || !state.ValidCall(seat, id)) return;
+    BridgeRoom& room = m_table.GetRoom();
+    BridgeDisplay& display = m_table.GetDisplay();
+    if (room.IsTutorialRunning()) {
+        Tutorial* tutorial = room.GetTutorial();
+        if (display.GetTutorialStep() == 0 || !display.IsExpectedTutorialAction(seat, id)) {
+            display.Refresh();
+            if (tutorial) tutorial->UpdatePointers();
+            if (display.GetTutorialStep() != 0) display.ShowInvalidPlay(2);
+            return;
+        }
+        // The next step's table holds the call: the tutorial moves on and rebuilds it.
+        room.OnTutorialMoveMade(true);
+        return;
+    }
     Hide();
     BridgeGame& game = m_table.GetGame();
     game.MakeCall(seat, id, false);
@@ -158,4 +176,8 @@ void BridgeCallDialog::OnButtonClicked(int32_t id) {
 
 void BridgeCallDialog::HandleEvent(kivEvent& event) {
     kivDialogBox::HandleEvent(event);
+    BridgeRoom& room = m_table.GetRoom();
+    if (!room.IsTutorialRunning() || (event.m_nType != kMouseDown && event.m_nType != kMouseUp)) return;
+    m_table.GetDisplay().Refresh();
+    if (Tutorial* tutorial = room.GetTutorial()) tutorial->UpdatePointers();
 }

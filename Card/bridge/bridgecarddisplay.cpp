@@ -24,6 +24,11 @@ bool BridgeCardDisplay::Play() {
         m_table.GetDisplay().ShowInvalidPlay(mustFollow ? 1 : 0);
         return false;
     }
+    BridgeDisplay& display = m_table.GetDisplay();
+    if (m_table.GetRoom().IsTutorialRunning() && !display.IsExpectedTutorialAction(m_nOwner, m_nCard)) {
+        display.ShowInvalidPlay(2);
+        return false;
+    }
     m_table.GetGame().PlayCard(m_nOwner, m_nCard);
     return true;
 }

@@ -5,10 +5,12 @@
 #include "Card/bridge/bridgecarddisplay.h"
 #include "Card/bridge/bridgeplayerdisplay.h"
 #include "Card/bridge/bridgeplaysummarydialog.h"
+#include "Card/bridge/bridgereviewtricksdialog.h"
 #include "Card/bridge/bridgeroom.h"
 #include "Card/bridge/bridgerubberscoredialog.h"
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/bridgetable.h"
+#include "Card/bridge/bridgetutorial.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivrect.h"
@@ -82,6 +84,7 @@ BridgeDisplay::~BridgeDisplay() {
     delete m_pAuction;
     delete m_pAuctionReview;
     delete m_pRubberScore;
+    delete m_pReviewTricks;
 }
 
 BridgePoint BridgeDisplay::GetCharacterPosition(int position) {
@@ -150,6 +153,9 @@ void BridgeDisplay::Init() {
     m_pRubberScore = new BridgeRubberScoreDialog(m_table);
     m_pRubberScore->Init();
     m_pRubberScore->Hide();
+    m_pReviewTricks = new BridgeReviewTricksDialog(m_table);
+    m_pReviewTricks->Init();
+    m_pReviewTricks->Hide();
 
     kivPlane* plane = MainPlane();
     if (!plane) return;
@@ -179,9 +185,17 @@ void BridgeDisplay::Refresh() {
     else
         room.MarkCurrentPlayer(state.GetDealer());
 
-    // The review of tricks is not part of this table: its button and command stay off.
-    HideIf(m_pReviewTrickButton);
-    room.DisableMenuItem(BRIDGE_CMD_REVIEW_LAST_TRICK);
+    const bool review = state.GetTrickNumber() > 1 && !room.IsTutorialRunning();
+    if (m_pReviewTrickButton) {
+        if (review)
+            m_pReviewTrickButton->Show();
+        else
+            m_pReviewTrickButton->Hide();
+    }
+    if (review)
+        room.SetMenuItemEnabled(BRIDGE_CMD_REVIEW_LAST_TRICK, true);
+    else
+        room.DisableMenuItem(BRIDGE_CMD_REVIEW_LAST_TRICK);
     room.SetMenuItemEnabled(BRIDGE_CMD_REVIEW_AUCTION, state.IsAuctionOver());
     if (m_pEndReplayButton) {
         if (room.IsSaveBlocked())
@@ -211,6 +225,7 @@ void BridgeDisplay::OnButtonClicked(int id) {
     switch (id) {
         case BRIDGE_BUTTON_REVIEW_TRICK:
             if (state.GetTrickNumber() < 2) DISPLAY_ASSERT("bridgeState->GetTrickNumber() >= 2");
+            ShowReview(true, false);
             break;
         case BRIDGE_BUTTON_END_REPLAY: {
             const int answer = ShowMessageBox(GetString("SID_CARD_CONFIRMENDREPLAY"),
@@ -222,6 +237,7 @@ void BridgeDisplay::OnButtonClicked(int id) {
             state.EndReplay();
             Refresh();
             ShowRubberScore();
+            ShowReview(false, true);
             return;
         }
         default:
@@ -272,7 +288,12 @@ void BridgeDisplay::HideRubberScore() {
     HideIf(m_pRubberScore);
 }
 
+void BridgeDisplay::ShowReview(bool lastTrickOnly, bool keepSelection) {
+    if (m_pReviewTricks) m_pReviewTricks->ShowReview(lastTrickOnly, keepSelection);
+}
+
 void BridgeDisplay::HideDialogs() {
+    HideIf(m_pReviewTricks);
     HideCallDialog();
     HideAuction();
     HidePlaySummary();
@@ -280,6 +301,9 @@ void BridgeDisplay::HideDialogs() {
 }
 
 void BridgeDisplay::ShowInvalidPlay(int reason) {
-    if (reason != 1) return;
-    ShowMessageBox(GetString("SID_BRIDGE_MUSTFOLLOWSUIT"), GetString("SID_GENERIC_INVALIDPLAY"), plat::MB_OK);
+    if (reason == 1)
+        ShowMessageBox(GetString("SID_BRIDGE_MUSTFOLLOWSUIT"), GetString("SID_GENERIC_INVALIDPLAY"),
+                       plat::MB_OK);
+    else if (reason == 2)
+        ShowBridgeTutorialRefusal(m_nTutorialStep);
 }

@@ -13,10 +13,12 @@ class BridgeCallDialog;
 class BridgeCardDisplay;
 class BridgePlayerDisplay;
 class BridgePlaySummaryDialog;
+class BridgeReviewTricksDialog;
 class BridgeRubberScoreDialog;
 class BridgeTable;
 class kivButton;
 class kivRect;
+struct TutorialPointer;
 
 struct BridgePoint {
     int x;
@@ -55,9 +57,12 @@ public:
     void RefreshAuction();
     void ShowRubberScore();
     void HideRubberScore();
+    // The review of tricks: the last trick, or the whole hand (keeping its trick or from trick 1).
+    void ShowReview(bool lastTrickOnly, bool keepSelection);
     // Every dialog of the table hidden.
     void HideDialogs();
-    // The message for a refused play: 1 the follow-suit message; 0 nothing.
+    // The message for a refused play: 1 the follow-suit message; 2 what the tutorial's step asks
+    // for; 0 nothing.
     void ShowInvalidPlay(int reason);
 
     // Layout. A position outside 0 to 3 is reported and taken as South.
@@ -68,8 +73,21 @@ public:
     static int GetHandCardPriority(int position, int n, int handSize, bool inOrder, bool facingTable);
 
     bool IsShowAllHands() const { return m_bShowAllHands; }
+
+    // The tutorial. Each row sets the table up as the lesson stands at its step; a scripted
+    // transition animates the move into the next step; the step the human must complete is
+    // remembered (0 when none).
+    void SetUpTutorialItem(int lesson, int step);
+    void RunTutorialStep(int lesson, int step);
     int GetTutorialStep() const { return m_nTutorialStep; }
     void SetTutorialStep(int step) { m_nTutorialStep = step; }
+    void GetTutorialPointers(int lesson, int step, int nextStep, TutorialPointer* pointers);
+    // Whether the human's call or card is the one the remembered step asks for.
+    bool IsExpectedTutorialAction(int seat, int value);
+    // The lesson's spade contract: every hand lies face up.
+    bool IsTutorialSpadeContract();
+    void PlaceDialogsForTutorial();
+    void RestoreDialogsAfterTutorial();
 
     BridgePlayerDisplay* GetPlayer(int seat) const;
     BridgePlaySummaryDialog* GetPlaySummary() const { return m_pPlaySummary; }
@@ -77,11 +95,19 @@ public:
     BridgeAuctionDialog* GetAuctionDialog() const { return m_pAuction; }
     BridgeAuctionDialog* GetAuctionReviewDialog() const { return m_pAuctionReview; }
     BridgeRubberScoreDialog* GetRubberScoreDialog() const { return m_pRubberScore; }
+    BridgeReviewTricksDialog* GetReviewTricksDialog() const { return m_pReviewTricks; }
     kivRect* GetPlayArea() const { return m_pPlayArea; }
     kivButton* GetReviewTrickButton() const { return m_pReviewTrickButton; }
     kivButton* GetEndReplayButton() const { return m_pEndReplayButton; }
 
 private:
+    void TutorialCall(int seat, int call);
+    void TutorialRemark(int kind, int seat);
+    void TutorialSay(int seat, int line);
+    void TutorialPlay(int seat, int rank, int suit);
+    // The card's place on the table, kind 1; nothing when the seat does not show it.
+    void GetCardPointer(int seat, int rank, int suit, TutorialPointer& pointer);
+
     BridgeTable& m_table;
     BridgePlayerDisplay* m_apPlayers[BRIDGE_NUM_PLAYERS] = {};
     BridgePlaySummaryDialog* m_pPlaySummary = nullptr;
@@ -89,6 +115,7 @@ private:
     BridgeAuctionDialog* m_pAuction = nullptr;
     BridgeAuctionDialog* m_pAuctionReview = nullptr;
     BridgeRubberScoreDialog* m_pRubberScore = nullptr;
+    BridgeReviewTricksDialog* m_pReviewTricks = nullptr;
     kivRect* m_pPlayArea = nullptr;
     kivButton* m_pReviewTrickButton = nullptr;
     kivButton* m_pEndReplayButton = nullptr;

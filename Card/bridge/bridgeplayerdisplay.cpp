@@ -83,7 +83,8 @@ void BridgePlayerDisplay::Refresh() {
     }
     const bool isDummy = live.playStarted && m_nSeat == BridgeState::GetPartner(state.GetDeclarer()) &&
                          (!tutorial || m_nSeat == NORTH);
-    const bool faceUp = m_table.GetDisplay().IsShowAllHands() || (live.doubleDummy && !tutorial) ||
+    const bool faceUp = m_table.GetDisplay().IsShowAllHands() ||
+                        m_table.GetDisplay().IsTutorialSpadeContract() || (live.doubleDummy && !tutorial) ||
                         m_table.GetHooks().IsPlayerHuman(m_nSeat) || isDummy || state.GetTrickNumber() > 13 ||
                         (live.humanPlaysDeclarerSide && m_nSeat == state.GetDeclarer());
     const bool descending = !state.GetSortAscending();

@@ -7,6 +7,7 @@
 #include "Card/bridge/bridgesettingspage.h"
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/bridgetable.h"
+#include "Card/bridge/bridgetutorial.h"
 #include "Card/cardroomhost.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/messagebox.h"
@@ -17,6 +18,7 @@
 #include "shell/helpdialogs.h"
 #include "shell/helpfile.h"
 #include "shell/shell.h"
+#include "shell/tutorial.h"
 
 #define ROOM_ASSERT(text) Assert(text, "bridgeroom", __LINE__)
 
@@ -169,6 +171,9 @@ void BridgeRoom::DoMenuCommand(int32_t command, int32_t menu) {
         case BRIDGE_CMD_REVIEW_AUCTION:
             if (m_pTable) m_pTable->GetDisplay().ShowAuction(true);
             return;
+        case BRIDGE_CMD_REVIEW_LAST_TRICK:
+            if (m_pTable) m_pTable->GetDisplay().OnButtonClicked(BRIDGE_BUTTON_REVIEW_TRICK);
+            return;
         case kEndReplay:
             if (m_pTable) m_pTable->GetDisplay().OnButtonClicked(BRIDGE_BUTTON_END_REPLAY);
             return;
@@ -292,6 +297,74 @@ void BridgeRoom::EndAnimation() {
     CueRoomScript(0);
     // Deletes the running animation: its caller touches nothing afterwards.
     if (kivScript* script = GetScript()) script->SetScript(nullptr);
+}
+
+// ---- Tutorial
+
+bool BridgeRoom::StartTutorial() {
+    if (m_pTable) m_pTable->GetDisplay().PlaceDialogsForTutorial();
+    if (CardRoom::StartTutorial()) return true;
+    if (m_pTable) m_pTable->GetDisplay().RestoreDialogsAfterTutorial();
+    return false;
+}
+
+void BridgeRoom::EndTutorial() {
+    if (m_pTable) {
+        m_pTable->GetDisplay().SetTutorialStep(0);
+        m_pTable->GetDisplay().RestoreDialogsAfterTutorial();
+    }
+    CardRoom::EndTutorial();
+}
+
+const int32_t* BridgeRoom::GetTutorialTable() {
+    return &bridgeTutorialItems[0][0];
+}
+
+const char* BridgeRoom::GetTutorialTopics(int topic) {
+    static const char* const keys[] = {"SID_TUTORIAL_INTRODUCTION", "SID_TUTORIAL_TRICKS_AND_TRUMPS",
+                                       "SID_TUTORIAL_BIDDING", "SID_TUTORIAL_PLAYING",
+                                       "SID_TUTORIAL_SCORING"};
+    if (topic < 1 || topic > 5) {
+        ROOM_ASSERT("false");
+        return nullptr;
+    }
+    return GetString(keys[topic - 1]);
+}
+
+void BridgeRoom::SetUpTutorialItem(int lesson, int step) {
+    if (!m_pTable) return;
+    m_pTable->GetDisplay().SetUpTutorialItem(lesson, step);
+    // Whatever ends the step's speech or animation shows the next item.
+    if (kivScript* script = GetScript()) script->SetNextState(kRoomScriptState);
+}
+
+void BridgeRoom::GetTutorialPointers(int lesson, int step, int nextStep, TutorialPointer* pointers) {
+    if (m_pTable) m_pTable->GetDisplay().GetTutorialPointers(lesson, step, nextStep, pointers);
+}
+
+Character* BridgeRoom::GetTutorialCharacter() {
+    Shell* shell = GetShell();
+    return shell ? shell->GetPlayerCharacter(NORTH) : nullptr;
+}
+
+void BridgeRoom::DoTutorialAction(int lesson, int nextStep) {
+    if (m_pTable) m_pTable->GetDisplay().RunTutorialStep(lesson, nextStep);
+}
+
+void BridgeRoom::PrepareTutorialAction(int lesson, int nextStep) {
+    if (m_pTable) m_pTable->GetDisplay().SetTutorialStep(nextStep);
+}
+
+void BridgeRoom::OnTutorialMoveMade(bool restartScript) {
+    Tutorial* tutorial = GetTutorial();
+    if (!tutorial) return;
+    // A move made by the player leaves the row that waited for it; one the Next button had the
+    // game make has been passed already.
+    if (tutorial->GetCurrentRow() < tutorial->GetRowCount() &&
+        tutorial->GetCurrentItem()[TUTORIAL_ACTION] == TUTORIAL_ACTION_PREPARE)
+        GetTutorialState();
+    if (m_pTable) m_pTable->GetDisplay().SetTutorialStep(0);
+    AdvanceTutorial(restartScript);
 }
 
 // ---- Settings page

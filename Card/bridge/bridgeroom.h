@@ -63,6 +63,21 @@ public:
     int GetPartnerSeat(int seat) override { return (seat + 2) % 4; }
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     void StopAnimations() override;
+    // The tutorial.
+    bool HasTutorial() override { return true; }
+    bool StartTutorial() override;
+    void EndTutorial() override;
+    const int32_t* GetTutorialTable() override;
+    const char* GetTutorialTopics(int topic) override;
+    void SetUpTutorialItem(int lesson, int step) override;
+    void GetTutorialPointers(int lesson, int step, int nextStep, TutorialPointer* pointers) override;
+    Character* GetTutorialCharacter() override;
+    void DoTutorialAction(int lesson, int nextStep) override;
+    void PrepareTutorialAction(int lesson, int nextStep) override;
+    // The human made the step's move: the row that waited for it is passed, and the tutorial goes
+    // on (at once, with restart).
+    void OnTutorialMoveMade(bool restartScript);
+
     // The card tutorial panel keeps clear of the play summary in the top-left corner.
     CardRoomPoint GetCardTutorialPanelPosition() override { return {646, 4}; }
 

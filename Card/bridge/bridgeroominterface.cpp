@@ -18,6 +18,8 @@ namespace {
 constexpr int kReviewAuction = 3111003;
 constexpr int kReviewLastTrick = 100055;
 constexpr int kEndReplay = 100057;
+constexpr int kBridgeTutorialCommand = 3111001;
+constexpr int kTutorialsMenu = 100034;
 
 // clang-format off
 constexpr CardRewardRow kTriggers[] = {
@@ -41,6 +43,11 @@ constexpr CardRewardRow kTriggers[] = {
 MenuItemDefinition g_menuItems[] = {
     {kReviewAuction, "SID_BRIDGE_REVIEWAUCTION", -1, 0},
     {BRIDGE_CMD_BIDDING_HELP, "SID_BRIDGE_BIDDING_CONVENTIONS", -1, 0},
+    {-1, "SID_GENERIC_EMPTY", -1, 0},
+};
+
+MenuItemDefinition g_tutorialMenuEntries[] = {
+    {kBridgeTutorialCommand, "SID_BRIDGE_TUTORIAL", -1, 0},
     {-1, "SID_GENERIC_EMPTY", -1, 0},
 };
 // clang-format on
@@ -141,6 +148,20 @@ MenuDefinition* BridgeRoomInterface::GetMenuDefinitions() {
 
 MenuItemDefinition* BridgeRoomInterface::GetMenuItemDefinitions() {
     return g_menuItems;
+}
+
+MenuItemDefinition* BridgeRoomInterface::GetTutorialMenuEntries() {
+    return g_tutorialMenuEntries;
+}
+
+bool BridgeRoomInterface::HandleMenuCommand(int command, int menu) {
+    Shell* shell = GetShell();
+    if (!shell) return false;
+    if (command == kBridgeTutorialCommand && menu == kTutorialsMenu) {
+        shell->GoToGame(BRIDGE_GAME_NUMBER, -1, true);
+        return true;
+    }
+    return CardGameDescriptor::HandleMenuCommand(command, menu);
 }
 
 int BridgeRoomInterface::GetRewardValue(int trigger) {

@@ -94,12 +94,15 @@ void BridgeRubberScoreDialog::Update() {
     }
     const bool replay = room.IsSaveBlocked();
     const bool handOver = state.IsHandOver();
-    // The review of tricks is not part of this table: its button stays hidden.
-    m_pReviewButton->Hide();
-    if (replay || !handOver) {
+    // The tutorial's sheet only shows the lesson's score.
+    if (replay || !handOver || room.IsTutorialRunning()) {
+        m_pReviewButton->Hide();
         m_pOkButton->SetLabelText(GetString(replay && handOver ? "SID_CARD_ENDREPLAY" : "SID_GENERIC_OK"));
         m_pOkButton->SetPosition(110, 230);
     } else {
+        m_pReviewButton->SetLabelText(
+            GetString(live.passedOut ? "SID_BRIDGE_REVIEWHAND" : "SID_CARD_REVIEWTRICKS"));
+        m_pReviewButton->Show();
         m_pOkButton->SetLabelText(GetString("SID_GENERIC_OK"));
         m_pOkButton->SetPosition(218, 230);
     }
@@ -205,8 +208,12 @@ void BridgeRubberScoreDialog::FinishUpdate(bool replay) {
 }
 
 void BridgeRubberScoreDialog::OnButtonClicked(int32_t id) {
-    if (id != BRIDGE_SCORE_SHEET_OK) return;
     BridgeState& state = m_table.GetState();
+    if (id == BRIDGE_SCORE_SHEET_REVIEW) {
+        m_table.GetDisplay().ShowReview(false, state.Live().passedOut != 0);
+        return;
+    }
+    if (id != BRIDGE_SCORE_SHEET_OK) return;
     BridgeRoom& room = m_table.GetRoom();
     Hide();
     if (room.IsSaveBlocked() && state.IsHandOver()) {
@@ -214,7 +221,8 @@ void BridgeRubberScoreDialog::OnButtonClicked(int32_t id) {
         state.EndReplay();
         m_table.GetDisplay().Refresh();
         Update();
+        m_table.GetDisplay().ShowReview(false, true);
         return;
     }
-    if (state.IsHandOver()) room.CueRoomScript(0);
+    if (state.IsHandOver() && !room.IsTutorialRunning()) room.CueRoomScript(0);
 }

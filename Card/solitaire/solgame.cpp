@@ -432,11 +432,14 @@ void SolDealScript::ChangeState(int32_t state) {
     switch (state) {
         case 0: {
             m_game.m_bDealing = true;
-            m_game.PrepareDeck();
-            m_nPile = m_game.FirstDealPile();
             const int type = m_game.GetType();
             const bool laysOwnCards =
                 type == 4 || type == 5 || type == 7 || type == 10 || type == 25 || type == 46 || type == 47;
+            // A type that lays its own cards deals none here: straight to the start of play,
+            // unless its deck preparation says otherwise.
+            if (laysOwnCards) SetNextState(3);
+            m_game.PrepareDeck();
+            m_nPile = m_game.FirstDealPile();
             if (!laysOwnCards) SetNextState(1);
             SetTimer(0);
             break;

@@ -16,6 +16,7 @@ namespace {
 constexpr int kHelpFont = 35;
 constexpr int kHelpNoteFont = 65;
 constexpr int kGameOptionsBox = -1;
+constexpr int kBowling = 5;
 constexpr int kCribbageSquare = 10;
 constexpr int kGaps = 19;
 
@@ -285,6 +286,8 @@ void RoomSol::ApplySettings(SettingsDialog* dialog, int) {
     Solitaire_Game* game = m_pGame;
     if (game) {
         game->ShowPlayableCards();
+        // The bowlers are the seats now taken by human players.
+        if (type == kBowling) game->SetupPlayers();
         if (type == kCribbageSquare) game->SetScoringSummary(profile.GetSolitaireOption(type, 1));
     }
     profile.Save();

@@ -70,8 +70,9 @@ bool SolStock::CanDraw() {
         SolHand* foundation = m_game.GetHand(11);
         if (foundation && foundation->m_nBaseRank == 0) return false;
     }
+    // The square games and Slide turn their cards themselves.
     return !m_bBusy && m_nCount != 0 && !m_game.m_bGameOver && !m_game.m_bMoveUnderWay && type != 10 &&
-           type != 9;
+           type != 9 && type != 25 && type != 30;
 }
 
 void SolStock::DrawCards() {

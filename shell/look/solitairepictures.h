@@ -12,6 +12,8 @@ constexpr int SOL_ROUND_VIEW = 1013;  // cel = round - 1; cel 3 the third of thr
 constexpr int SOL_RESULT_PANEL_VIEW = 3101002;
 constexpr int SOL_ARCADE_TABLE_PICTURE = 3101080;
 constexpr int SOL_NEW_GAME_DIALOG_PICTURE = 3100264;
+// The search viewer's mark under a stack's place.
+constexpr int SOL_SEARCH_MARKER_VIEW = 27759;
 // The chooser: its table, the game buttons of positions 0..50 (0 the main-menu button, each
 // picture placing its button), the favourite box and the panel's first miniature (one per type
 // from 3101500, as the catalogue names them).

@@ -283,7 +283,8 @@ TEST_F(CrazyXvfb, InThePlayersOwnDesignAnEightNamesItsSuitOnThePanel) {
     bool found = first == eight;
     for (int i = 0; !found && i <= b.m_nDrawTop; i++) found = swapIn(&b.m_aDrawPile[i]);
     for (int i = 0; !found && i < b.m_nDiscardTop; i++) found = swapIn(&b.m_aDiscardPile[i]);
-    for (int seat = 1; !found && seat < CRAZY_NUM_PLAYERS; seat++)
+    // Seat 0's own hand too: the eight may already be one of its later cards.
+    for (int seat = 0; !found && seat < CRAZY_NUM_PLAYERS; seat++)
         for (CardCode& at : b.m_aSeats[seat].m_aHand)
             if (!found) found = swapIn(&at);
     ASSERT_TRUE(found) << "the eight is not the up-card";

@@ -132,6 +132,22 @@ Picture ResultPanel(bool titled) {
     });
 }
 
+// The search viewer's mark of a stack's place: a card-sized dashed outline with a dot in its
+// corner.
+Picture SearchMarker() {
+    return Draw(71, 96, [](cairo_t* cr) {
+        RoundedRect(cr, 1.5, 1.5, 68, 93, 6);
+        SetColour(cr, look::kCream, 0.7);
+        cairo_set_line_width(cr, 1.5);
+        const double dash[] = {5, 4};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_stroke(cr);
+        cairo_arc(cr, 9, 9, 3, 0, 2 * M_PI);
+        SetColour(cr, look::kGold);
+        cairo_fill(cr);
+    });
+}
+
 }  // namespace
 
 bool WriteSolitaireSprites(const std::filesystem::path& folder) {
@@ -143,6 +159,7 @@ bool WriteSolitaireSprites(const std::filesystem::path& folder) {
         {SOL_ROUND_VIEW, RoundView()},
         {SOL_RESULT_PANEL_VIEW, {{ResultPanel(false), 0, 0}}},
         {SOL_RESULT_PANEL_VIEW + 1, {{ResultPanel(true), 0, 0}}},
+        {SOL_SEARCH_MARKER_VIEW, {{SearchMarker(), 0, 0}}},
         {SOL_NEW_GAME_DIALOG_PICTURE, {{Draw(180, 172, [](cairo_t* cr) { DrawDialogFrame(cr, 180, 172); })}}},
     };
     for (const Sprite& sprite : sprites)

@@ -13,6 +13,19 @@ namespace {
 constexpr int kStockResetView = 1030;
 constexpr int kReDealView = 1032;
 constexpr int kMoneyPlaque = 3101000;
+constexpr int kBowlingScoreSheet = 2478;
+constexpr int kSlideRowButton = 2520;
+constexpr int kBowlerMarker = 2526;
+
+// The score sheet's measures: the name box, nine frames of two throw boxes and the tenth of
+// three, the throws' row over the scores' row.
+constexpr int kSheetWidth = 329;
+constexpr int kSheetHeight = 50;
+constexpr int kFirstFrameX = 58;
+constexpr int kFrameWidth = 25;
+constexpr int kTenthFrameX = 283;
+constexpr int kThrowRowY = 15;
+constexpr int kScoreRowY = 31;
 
 Colour InkOf(Look look) {
     return look == kDisabled ? Mix(look::kCream, look::kWood, 0.55) : look::kCream;
@@ -85,6 +98,79 @@ Picture MoneyPlaque() {
     });
 }
 
+// A bowler's score sheet on cream card: the name box at the left, then ten frames, each with
+// its throw boxes above the running score.
+Picture BowlingScoreSheet() {
+    return Draw(kSheetWidth, kSheetHeight, [](cairo_t* cr) {
+        RoundedRect(cr, 0.5, 0.5, kSheetWidth - 1, kSheetHeight - 1, 4);
+        VerticalGradient(cr, 0, kSheetHeight, look::kCream, Mix(look::kCream, look::kTextCreamShade, 0.6));
+        cairo_fill_preserve(cr);
+        SetColour(cr, look::kWood);
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+        // The name box.
+        RoundedRect(cr, 5.5, 4.5, 49, 41, 3);
+        SetColour(cr, look::kDeepBlue, 0.12);
+        cairo_fill_preserve(cr);
+        SetColour(cr, look::kDeepBlue, 0.5);
+        cairo_stroke(cr);
+        SetColour(cr, look::kInk, 0.55);
+        cairo_set_line_width(cr, 1.0);
+        for (int f = 0; f < 10; ++f) {
+            const double left = kFirstFrameX + kFrameWidth * f + 0.5;
+            const double right = f < 9 ? left + kFrameWidth : kSheetWidth - 3.5;
+            cairo_rectangle(cr, left, kThrowRowY - 11.5, right - left, kSheetHeight - kThrowRowY + 6);
+            cairo_stroke(cr);
+            // The throw boxes along the frame's top right.
+            const int boxes = f < 9 ? 1 : 2;
+            for (int b = 0; b < boxes; ++b) {
+                const double x = f < 9 ? left + 12 : left + 6 + 13 * b;
+                cairo_move_to(cr, x, kThrowRowY - 11.5);
+                cairo_line_to(cr, x, kScoreRowY - 1.5);
+                cairo_stroke(cr);
+            }
+            cairo_move_to(cr, f < 9 ? left + 12 : left + 6, kScoreRowY - 1.5);
+            cairo_line_to(cr, right, kScoreRowY - 1.5);
+            cairo_stroke(cr);
+        }
+        Text(cr, "10", kTenthFrameX + 23, kSheetHeight - 3.5, 6, look::kInk, false);
+    });
+}
+
+// The current bowler's mark: a gold frame round the score sheet.
+Picture BowlerMarker() {
+    return Draw(kSheetWidth, kSheetHeight, [](cairo_t* cr) {
+        RoundedRect(cr, 1.5, 1.5, kSheetWidth - 3, kSheetHeight - 3, 4);
+        SetColour(cr, look::kGold);
+        cairo_set_line_width(cr, 3.0);
+        cairo_stroke(cr);
+        // A small ball by the name box.
+        cairo_arc(cr, 5.5, kSheetHeight / 2.0, 4, 0, 2 * M_PI);
+        SetColour(cr, look::kWine);
+        cairo_fill(cr);
+    });
+}
+
+// A row button of Slide, the height of a card: an arrow into the row, left end (cel 0) or
+// right end (cel 1).
+Picture SlideRowButton(bool right) {
+    return Draw(22, 100, [right](cairo_t* cr) {
+        RoundedRect(cr, 0.5, 0.5, 21, 99, 6);
+        VerticalGradient(cr, 0, 100, look::kWoodLight, look::kWood);
+        cairo_fill_preserve(cr);
+        SetColour(cr, look::kGoldDark);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        const double tip = right ? 4.5 : 17.5, back = right ? 17.5 : 4.5;
+        cairo_move_to(cr, back, 36);
+        cairo_line_to(cr, tip, 50);
+        cairo_line_to(cr, back, 64);
+        cairo_close_path(cr);
+        SetColour(cr, look::kCream);
+        cairo_fill(cr);
+    });
+}
+
 }  // namespace
 
 bool WriteSolVariantSprites(const std::filesystem::path& folder) {
@@ -92,6 +178,9 @@ bool WriteSolVariantSprites(const std::filesystem::path& folder) {
         {kStockResetView, StockResetButton()},
         {kReDealView, ReDealButton()},
         {kMoneyPlaque, {{MoneyPlaque(), 0, 0}}},
+        {kBowlingScoreSheet, {{BowlingScoreSheet(), 0, 0}}},
+        {kBowlerMarker, {{BowlerMarker(), 0, 0}}},
+        {kSlideRowButton, {{SlideRowButton(false), 0, 0}, {SlideRowButton(true), 0, 0}}},
     };
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return false;

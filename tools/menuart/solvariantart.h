@@ -1,5 +1,5 @@
 // The solitaire variants' own pictures of the menu-art tool: the stock reset and redeal
-// buttons and the money plaque.
+// buttons, the money plaque, the bowling score sheet and bowler marker, and the slide row buttons.
 #pragma once
 
 #include <filesystem>
