@@ -9,8 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "Card/solitaire/acesup/acesup.h"
 #include "Card/solitaire/alhambra/alhambra.h"
+#include "Card/solitaire/bakersdozen/bakersdozen.h"
 #include "Card/solitaire/baroness/baroness.h"
+#include "Card/solitaire/beleaguered/belcastle.h"
 #include "Card/solitaire/betsyross/betsy.h"
 #include "Card/solitaire/bowling/bowling.h"
 #include "Card/solitaire/bristol/bristol.h"
@@ -20,13 +23,16 @@
 #include "Card/solitaire/cribsquare/cribsquare.h"
 #include "Card/solitaire/eaglewing/eagle.h"
 #include "Card/solitaire/eightoff/eight.h"
+#include "Card/solitaire/eliminator/eliminator.h"
 #include "Card/solitaire/euchre/euchresol.h"
+#include "Card/solitaire/flowergarden/flower.h"
 #include "Card/solitaire/fortress/fortress.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/fourseasons/fourseasons.h"
 #include "Card/solitaire/gaps/gaps.h"
 #include "Card/solitaire/golf/golf.h"
 #include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/labellelucie/labellelucie.h"
 #include "Card/solitaire/nestor/nestor.h"
 #include "Card/solitaire/penguin/penguin.h"
 #include "Card/solitaire/pokersquare/pokrsquare.h"
@@ -40,6 +46,7 @@
 #include "Card/solitaire/solstock.h"
 #include "Card/solitaire/spider/twopkspider.h"
 #include "Card/solitaire/spiderette/spider.h"
+#include "Card/solitaire/strategy/strategy.h"
 #include "Card/solitaire/sultan/sultan.h"
 #include "Card/solitaire/triplets/triplets.h"
 #include "Card/solitaire/yukon/yukon.h"
@@ -409,6 +416,97 @@ void BM_YukonAfterMoveCrowded(benchmark::State& state) {
 }
 BENCHMARK(BM_YukonAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
 
+// Baker's Dozen with every card in the thirteen columns, four each.
+void BM_BakersDozenAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(1, [](SolitaireHost& host) { return new BakersDozen(host); });
+    Crowd(*fixture.m_game, [](int i) { return i % 13; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_BakersDozenAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Beleaguered Castle with every card in the eight rows, six or seven each.
+void BM_BelCastleAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(3, [](SolitaireHost& host) { return new BelCastle(host); });
+    Crowd(*fixture.m_game, [](int i) { return i % 8; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_BelCastleAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Flower Garden blocked with a full bouquet, so the blocked test tries every bouquet card on
+// every bed: the beds show four sevens and the black twos, with the sixes and aces under them.
+void BM_FlowerBlockedTest(benchmark::State& state) {
+    Fixture fixture(15, [](SolitaireHost& host) { return new Flower(host); });
+    Solitaire_Game& game = *fixture.m_game;
+    Crowd(game, [](int i) { return i % 6; });
+    std::vector<std::vector<SolCard*>> beds(6);
+    std::vector<SolCard*> bouquet, tops(6);
+    int buried = 0;
+    for (int i = 0; i < 52; ++i) {
+        SolCard* card = game.GetDeck()->GetCard(i);
+        const int rank = card->GetRank(), suit = card->GetSuit();
+        if (rank == 7)
+            tops[suit] = card;
+        else if (rank == 2 && suit < 2)
+            tops[4 + suit] = card;
+        else if (rank == 1 || rank == 6 || rank == 2 || bouquet.size() == 22)
+            beds[buried++ % 6].push_back(card);
+        else
+            bouquet.push_back(card);
+    }
+    for (int b = 0; b < 6; ++b) beds[b].push_back(tops[b]);
+    beds.push_back(bouquet);
+    for (int p = 0; p < game.GetPileCount(); ++p) game.GetHand(p)->RemoveAll();
+    game.m_bDealing = true;
+    for (int p = 0; p < 7; ++p)
+        for (SolCard* card : beds[p]) game.GetHand(p)->AddCard(card);
+    game.m_bDealing = false;
+    if (game.HasMovesLeft()) state.SkipWithError("the table is not blocked");
+    for (auto _ : state) benchmark::DoNotOptimize(game.HasMovesLeft());
+}
+BENCHMARK(BM_FlowerBlockedTest)->Unit(benchmark::kMicrosecond);
+
+// A La Belle Lucie redeal of the 48 cards off the foundations into sixteen fans.
+void BM_LaBelleLucieRedeal(benchmark::State& state) {
+    Fixture fixture(22, [](SolitaireHost& host) { return new LaBelleLucie(host); });
+    Solitaire_Game& game = *fixture.m_game;
+    Crowd(game, [&game](int i) {
+        const SolCard* card = game.GetDeck()->GetCard(i);
+        return card->GetRank() == 1 ? 16 + card->GetSuit() : i % 16;
+    });
+    for (auto _ : state) {
+        game.m_nRedeals = 0;
+        game.ReshuffleRemaining();
+    }
+}
+BENCHMARK(BM_LaBelleLucieRedeal)->Unit(benchmark::kMicrosecond);
+
+// Eliminator with every card in its four columns, thirteen each.
+void BM_EliminatorAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(13, [](SolitaireHost& host) { return new Eliminator(host); });
+    Crowd(*fixture.m_game, [](int i) { return i % 4; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_EliminatorAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Aces Up with the stock spent: every card on its four piles, thirteen each.
+void BM_AcesUpAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(0, [](SolitaireHost& host) { return new AcesUp(host); });
+    Crowd(*fixture.m_game, [](int i) { return i % 4; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_AcesUpAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Strategy with the stock spent: the aces home, the other cards in the eight columns.
+void BM_StrategyAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(32, [](SolitaireHost& host) { return new Strategy(host); });
+    Solitaire_Game& game = *fixture.m_game;
+    Crowd(game, [&game](int i) {
+        const SolCard* card = game.GetDeck()->GetCard(i);
+        return card->GetRank() == 1 ? 9 + card->GetSuit() : i % 8;
+    });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_StrategyAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
 // Bowling with nine pins down, two cards in the first gutter and the ball turned.
 void BM_BowlingAfterMoveCrowded(benchmark::State& state) {
     Fixture fixture(5, [](SolitaireHost& host) { return new Bowling(host); });

@@ -246,6 +246,14 @@ void SolHand::AddCardUndoing(SolCard* card) {
     if (m_game.GetType() == 15 && GetId() == 6) {
         card->SetPosition(card->GetDealtX(), card->GetDealtY());
         card->SetPriority(card->GetDealtPriority());
+        // Back in its dealt place among the bouquet's cards too, not on the end.
+        Delete(card);
+        int at = 0;
+        while (at < Size() && GetCard(at)->GetDealtPriority() < card->GetDealtPriority()) ++at;
+        if (at == 0)
+            AddToFront(card);
+        else
+            AddAfter(GetCard(at - 1), card);
     } else {
         card->SetPosition(GetNextX(), GetNextY());
         card->SetPriority(GetTopPriority());

@@ -266,6 +266,10 @@ TEST_F(SolitaireShellTest, ChooserOpensOnAcesAndKingsAndSoundsOncePerButton) {
 
     std::vector<int> sounds;
     chooser.m_playSound = [&](int sound) { sounds.push_back(sound); };
+    // The pointer may rest on Klondike's button from an earlier test: it leaves it first, over
+    // the picture.
+    MoveTo(info->GetPicture()->GetX() + 5, info->GetPicture()->GetY() + 5);
+    chooser.m_nLastHovered = -1;
     HoverButton(27);  // Klondike
     HoverButton(27);
     HoverButton(39);  // Spider
@@ -302,9 +306,15 @@ TEST_F(SolitaireShellTest, TwentyFavouritesAtMostAndEscapeStoresThemOnce) {
 
 TEST_F(SolitaireShellTest, AGameButtonStartsItsTypeOnlyWhenItsGameExists) {
     OpenChooser();
-    ClickGameButton(GetChooserPosition(3));
-    Step(10);
-    EXPECT_EQ(m_shell->GetCurrentRoomNum(), SOLITAIRE_CHOOSER_ROOM);
+    // A type no variant is built for yet, while there is one.
+    int missing = -1;
+    for (int type = 0; type < kSolitaireTypes && missing < 0; ++type)
+        if (!GetSolitaireVariant(type)) missing = type;
+    if (missing >= 0) {
+        ClickGameButton(GetChooserPosition(missing));
+        Step(10);
+        EXPECT_EQ(m_shell->GetCurrentRoomNum(), SOLITAIRE_CHOOSER_ROOM);
+    }
     ClickGameButton(GetChooserPosition(kKlondikeType));
     ASSERT_TRUE(RunUntil([] { return FindOpenSolitaireRoom() && FindOpenSolitaireRoom()->GetGame(); }, 600));
     EXPECT_EQ(FindOpenSolitaireRoom()->GetGame()->GetType(), kKlondikeType);

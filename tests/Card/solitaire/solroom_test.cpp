@@ -129,10 +129,15 @@ TEST_F(SolRoomTest, AnArcadeTypeGoesStraightToTheDealScript) {
 }
 
 TEST_F(SolRoomTest, TypesWithoutAClassMakeNoGame) {
+    // A type no variant is built for yet, while there is one.
+    int missing = -1;
+    for (int type = 0; type < 50 && missing < 0; ++type)
+        if (!GetSolitaireVariant(type)) missing = type;
+    if (missing < 0) GTEST_SKIP() << "every type has its game";
     Player* human = SignIn("Sam", "sam.plr");
     SolitaireSettings settings;
     ASSERT_TRUE(settings.Read(human->GetGameData(SOLITAIRE_GAME_NUMBER), SOLITAIRE_GAME_DATA_SIZE));
-    settings.m_nCurrentType = 3;
+    settings.m_nCurrentType = missing;
     ASSERT_TRUE(settings.Write(human->GetGameData(SOLITAIRE_GAME_NUMBER), SOLITAIRE_GAME_DATA_SIZE));
     ASSERT_TRUE(m_shell->GoToGame(SOLITAIRE_GAME_NUMBER, -1, false));
     ASSERT_TRUE(RunUntil([] { return FindOpenSolitaireRoom() != nullptr; }));

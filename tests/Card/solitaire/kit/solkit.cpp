@@ -20,6 +20,11 @@ void Mix(uint64_t& hash, uint64_t value) {
     hash = (hash ^ value) * 1099511628211ull;
 }
 
+// Flower Garden's bouquet: any of its cards is picked up alone.
+bool PicksAnyCardAlone(Solitaire_Game& game, const SolHand* pile) {
+    return game.GetType() == 15 && pile->GetKind() == SOL_RESERVE;
+}
+
 }  // namespace
 
 std::vector<uint8_t> ShuffledOrder(Solitaire_Game& game, uint32_t seed) {
@@ -106,7 +111,7 @@ bool SolKitTable::CanPickUp(SolCard* card) {
     SolHand* pile = card->GetPile();
     if (!pile || !card->IsFaceUp() || Game().m_bMoveUnderWay) return false;
     if (pile->m_nLock != 0 && pile->m_nLock != 1) return false;
-    if (pile->GetTopCard() == card) return true;
+    if (pile->GetTopCard() == card || PicksAnyCardAlone(Game(), pile)) return true;
     const int rule = pile->m_nRunRule;
     return rule == 3 || ((rule == 1 || rule == 2) && pile->CanMoveRunFrom(card));
 }
@@ -117,7 +122,8 @@ std::vector<SolHand*> SolKitTable::Targets(SolCard* card) {
     if (!pile) return targets;
     // Tested as dropped: with the cards it would carry.
     kivList& run = card->CarriedRun();
-    for (int i = pile->IndexOfCard(card) + 1; i < pile->Size(); ++i) run.AddToEnd(pile->GetCard(i));
+    if (!PicksAnyCardAlone(Game(), pile))
+        for (int i = pile->IndexOfCard(card) + 1; i < pile->Size(); ++i) run.AddToEnd(pile->GetCard(i));
     for (int p = 0; p < Game().GetPileCount(); ++p) {
         SolHand* target = Game().GetHand(p);
         if (target && target != pile && target->CanAccept(card)) targets.push_back(target);
@@ -145,7 +151,9 @@ std::vector<SolKitAction> SolKitTable::LegalActions() {
                 actions.push_back({SolKitAction::DOUBLE_CLICK, card, nullptr, nullptr});
         }
     }
-    if (SolStock* stock = game.GetStock(); stock && stock->IsVisible() && stock->CanDraw() &&
+    // Strategy's stock turns nothing while its one-card flip pile holds a card.
+    const bool flipFull = game.GetType() == 32 && game.GetHand(8)->Size() > 0;
+    if (SolStock* stock = game.GetStock(); stock && stock->IsVisible() && stock->CanDraw() && !flipFull &&
                                            (!m_variant.stockDeals || m_variant.stockDeals(game)))
         actions.push_back({SolKitAction::STOCK, nullptr, nullptr, nullptr});
     for (kivButton* button : Buttons()) actions.push_back({SolKitAction::BUTTON, nullptr, nullptr, button});
@@ -356,7 +364,7 @@ SolKitOutcome SolKitPlayer::Play(int actionCap, int saveEvery) {
     uint64_t hash = 1469598103934665603ull;
     // The claim and other questions: yes or no by the seed.
     m_table.Host().m_nBoxAnswer = m_random() % 2 ? plat::IDYES : plat::IDNO;
-    const SolKitLayout dealt = m_table.Layout();
+    SolKitLayout dealt = m_table.Layout();
     if (std::string broken = m_table.Check(); !broken.empty()) {
         Fail("dealt: " + broken);
         return outcome;
@@ -415,6 +423,8 @@ SolKitOutcome SolKitPlayer::Play(int actionCap, int saveEvery) {
             !game.m_bGameOver && !leftTable)
             return Fail("a drag onto a pile that takes the card did not land"), outcome;
         for (int value : after) Mix(hash, static_cast<uint64_t>(value));
+        // An action that leaves nothing to undo (a redeal) is where undoing stops from now on.
+        if (action.eKind != SolKitAction::UNDO && game.GetDeck()->m_nMoveCounter == 0) dealt = after;
         if (std::string broken = m_table.Check(); !broken.empty()) return Fail(broken), outcome;
         if (saveEvery > 0 && m_nAction % saveEvery == saveEvery - 1)
             if (std::string broken = m_table.SaveAndRestore(); !broken.empty())
