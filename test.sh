@@ -2,7 +2,7 @@
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs the
 # tests, then runs every benchmark once, briefly, as a smoke check (never as a timed test).
 # ctest runs each test binary whole and shuffled (label "unit") and each long seeded run in a
-# process of its own (label "slow"); arguments go to ctest (`./test.sh -LE slow`).
+# process of its own (label "slow"); arguments go to both ctest runs (`./test.sh -LE slow`).
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
@@ -10,5 +10,15 @@ dravo_install_packages
 dravo_build build-test RelWithDebInfo -DDRAVO_SANITIZE=ON -DDRAVO_BENCH=ON -DDRAVO_WERROR=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd build-test && ctest --output-on-failure --parallel "$(nproc)" --timeout 900 "$@")
+# The real-window tests (label "window") mostly wait on their windows, so they run beside the
+# others, twice as many at once as there are cores.
+cores=$(nproc)
+(cd build-test && ctest --output-on-failure --parallel "$cores" --timeout 900 -LE window "$@") &
+others=$!
+(cd build-test && ctest --output-on-failure --parallel "$((cores * 2))" --timeout 900 -L window "$@") &
+windows=$!
+status=0
+wait "$others" || status=1
+wait "$windows" || status=1
+[ "$status" -eq 0 ]
 bench/smoke.sh build-test

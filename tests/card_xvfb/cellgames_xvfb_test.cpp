@@ -85,9 +85,16 @@ protected:
         const std::string shot = std::string("cellgames_") + name;
         Screenshot((shot + "_start_xvfb.tga").c_str());
         int drags = 0, clicks = 0, stocks = 0, moves = 0;
-        for (; moves < 80 && !Game().m_bGameOver; ++moves) {
-            if (!PlayOne(drags, clicks, stocks)) break;
-            if (moves == 8) Screenshot((shot + "_play_xvfb.tga").c_str());
+        // A deal with no sensible first move is dealt anew, as a player would.
+        for (int deal = 0; deal < 5 && drags + clicks + stocks == 0; ++deal) {
+            if (deal > 0) {
+                Game().OnNewGameChoice(SOL_NEW_DEAL);
+                ASSERT_TRUE(Run([] { return IsSettled() && !Game().m_bGameOver; }, 30000));
+            }
+            for (moves = 0; moves < 80 && !Game().m_bGameOver; ++moves) {
+                if (!PlayOne(drags, clicks, stocks)) break;
+                if (moves == 8) Screenshot((shot + "_play_xvfb.tga").c_str());
+            }
         }
         EXPECT_GT(drags + clicks + stocks, 0) << name;
         if (stock) {
