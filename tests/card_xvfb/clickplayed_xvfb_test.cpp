@@ -1,7 +1,7 @@
-// The special solitaires in the real SDL window on an X server: Gaps with both reshuffles and
+// The click-played solitaires in the real SDL window on an X server: Gaps with both reshuffles and
 // Triplets through a whole deal by clicks, and Euchre Solitaire through a whole game to 10 by
 // dialog clicks, card drags and double clicks; then Euchre's dialogs full screen. Screenshots go
-// to the build folder as specials_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
+// to the build folder as clickplayed_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,13 +18,13 @@ namespace {
 
 using namespace dravo_test;
 
-const char* kChildMarker = "DRAVO_SPECIALS_XVFB_CHILD";
-const char* kTitle = "Special solitaires probe";
+const char* kChildMarker = "DRAVO_CLICKPLAYED_XVFB_CHILD";
+const char* kTitle = "Click-played solitaires probe";
 constexpr int kEuchre = 14;
 constexpr int kGaps = 19;
 constexpr int kTriplets = 33;
 
-class SpecialsXvfb : public SolitaireWindowTest {
+class ClickPlayedXvfb : public SolitaireWindowTest {
 protected:
     void Start(int type, bool fullScreen, int options = 0) {
         if (fullScreen)
@@ -54,12 +54,12 @@ protected:
     }
 };
 
-TEST_F(SpecialsXvfb, GapsWithBothReshufflesByClicks) {
+TEST_F(ClickPlayedXvfb, GapsWithBothReshufflesByClicks) {
     DRAVO_SOLITAIRE_XVFB_CHILD(kChildMarker);
     // Play-higher and two redeals: a gap after a king or a gap stays empty, so a deal ends soon.
     Start(kGaps, false, 1 << 0 | 1 << 1);
     auto& game = static_cast<Gaps&>(Game());
-    Screenshot("specials_gaps_xvfb.tga");
+    Screenshot("clickplayed_gaps_xvfb.tga");
     int moves = 0, phase = 0;
     for (int step = 0; step < 80 && !game.m_bGameOver; ++step) {
         // The fill that leaves the most dead gaps behind: its card's old place follows a king.
@@ -103,14 +103,14 @@ TEST_F(SpecialsXvfb, GapsWithBothReshufflesByClicks) {
     EXPECT_GT(moves, 0);
     Settle();
     EXPECT_TRUE(game.m_bGameOver);
-    Screenshot("specials_gaps_over_xvfb.tga");
+    Screenshot("clickplayed_gaps_over_xvfb.tga");
 }
 
-TEST_F(SpecialsXvfb, TripletsThroughADealByClicks) {
+TEST_F(ClickPlayedXvfb, TripletsThroughADealByClicks) {
     DRAVO_SOLITAIRE_XVFB_CHILD(kChildMarker);
     Start(kTriplets, false);
     auto& game = static_cast<Triplets&>(Game());
-    Screenshot("specials_triplets_xvfb.tga");
+    Screenshot("clickplayed_triplets_xvfb.tga");
     int triplets = 0;
     for (int step = 0; step < 20 && !game.m_bGameOver; ++step) {
         std::array<SolCard*, 3> chosen{};
@@ -129,15 +129,15 @@ TEST_F(SpecialsXvfb, TripletsThroughADealByClicks) {
             m_run.Settle(300);
         }
         ASSERT_EQ(chosen[2]->GetPile(), game.GetHand(Triplets::kFoundation));
-        if (++triplets == 2) Screenshot("specials_triplets_play_xvfb.tga");
+        if (++triplets == 2) Screenshot("clickplayed_triplets_play_xvfb.tga");
     }
     Settle();
     EXPECT_TRUE(game.m_bGameOver);
     EXPECT_EQ(game.GetHand(Triplets::kFoundation)->Size(), 3 * triplets);
-    Screenshot("specials_triplets_over_xvfb.tga");
+    Screenshot("clickplayed_triplets_over_xvfb.tga");
 }
 
-TEST_F(SpecialsXvfb, EuchreThroughAGameToTen) {
+TEST_F(ClickPlayedXvfb, EuchreThroughAGameToTen) {
     DRAVO_SOLITAIRE_XVFB_CHILD(kChildMarker);
     Start(kEuchre, false);
     EuchreSol& game = Euchre();
@@ -149,7 +149,7 @@ TEST_F(SpecialsXvfb, EuchreThroughAGameToTen) {
         if (game.m_nTrumpSuit == -1) {
             SolPassTakeOrAloneDialog* pass = game.GetPassDialog();
             ASSERT_TRUE(pass && pass->IsShown());
-            if (!passShot) Screenshot("specials_euchre_pass_xvfb.tga");
+            if (!passShot) Screenshot("clickplayed_euchre_pass_xvfb.tga");
             passShot = true;
             if (hands % 2 == 0) {
                 PressIn(pass, pass->m_pOrderItUpButton);
@@ -157,7 +157,7 @@ TEST_F(SpecialsXvfb, EuchreThroughAGameToTen) {
                 PressIn(pass, pass->m_pPassButton);
                 SolPickTrumpDialog* pick = game.GetPickTrumpDialog();
                 ASSERT_TRUE(pick && pick->IsShown());
-                if (!pickShot) Screenshot("specials_euchre_pick_xvfb.tga");
+                if (!pickShot) Screenshot("clickplayed_euchre_pick_xvfb.tga");
                 pickShot = true;
                 for (SolSuitTrumpButton* button : pick->m_apSuitButtons)
                     if (button->IsEnabled()) {
@@ -170,7 +170,7 @@ TEST_F(SpecialsXvfb, EuchreThroughAGameToTen) {
         }
         if (SolEuchreStandingsDialog* standings = game.GetStandingsDialog();
             standings && standings->IsShown()) {
-            if (!standingsShot) Screenshot("specials_euchre_standings_xvfb.tga");
+            if (!standingsShot) Screenshot("clickplayed_euchre_standings_xvfb.tga");
             standingsShot = true;
             Xdotool({"key", "Return"});
             ASSERT_TRUE(Run([&] { return game.m_nTrumpSuit == -1 && !standings->IsShown(); }));
@@ -193,7 +193,7 @@ TEST_F(SpecialsXvfb, EuchreThroughAGameToTen) {
         }
         m_run.Settle(300);
         if (!trickShot && game.IsTrickShown()) {
-            Screenshot("specials_euchre_trick_xvfb.tga");
+            Screenshot("clickplayed_euchre_trick_xvfb.tga");
             trickShot = true;
         }
     }
@@ -203,11 +203,11 @@ TEST_F(SpecialsXvfb, EuchreThroughAGameToTen) {
     EXPECT_GT(drags, 0);
     EXPECT_GT(doubles, 0);
     EXPECT_TRUE(passShot && pickShot && standingsShot);
-    Screenshot("specials_euchre_over_xvfb.tga");
+    Screenshot("clickplayed_euchre_over_xvfb.tga");
 }
 
 // On a screen of the table's size the room runs full screen: Euchre's dialogs there.
-TEST_F(SpecialsXvfb, EuchreDialogsFullScreen) {
+TEST_F(ClickPlayedXvfb, EuchreDialogsFullScreen) {
     DRAVO_SOLITAIRE_XVFB_CHILD(kChildMarker, "800x600");
     Start(kEuchre, true);
     EXPECT_TRUE(m_shell->GetMainPlane()->GetWindow()->IsFullScreen());
@@ -215,10 +215,10 @@ TEST_F(SpecialsXvfb, EuchreDialogsFullScreen) {
     WaitForPlayer();
     SolPassTakeOrAloneDialog* pass = game.GetPassDialog();
     ASSERT_TRUE(pass && pass->IsShown());
-    Screenshot("specials_euchre_fullscreen_xvfb.tga");
+    Screenshot("clickplayed_euchre_fullscreen_xvfb.tga");
     PressIn(pass, pass->m_pPassButton);
     ASSERT_TRUE(game.GetPickTrumpDialog()->IsShown());
-    Screenshot("specials_euchre_pick_fullscreen_xvfb.tga");
+    Screenshot("clickplayed_euchre_pick_fullscreen_xvfb.tga");
 }
 
 }  // namespace
