@@ -10,7 +10,23 @@
 #include <vector>
 
 #include "Card/solitaire/solhand.h"
+#include "Card/solitaire/sollayout.h"
 #include "Card/solitaire/solvariant.h"
+
+// A row of the square: one card a cell, taken on an empty cell only, never moved on.
+constexpr SolPileLayout SquareRow(int first, int last, int y, const int* xs) {
+    return {.nFirst = first,
+            .nLast = last,
+            .nKind = SOL_TABLEAU,
+            .nHomeY = y,
+            .pHomeXs = xs,
+            .nDirection = 0,
+            .nMaxCards = 1,
+            .nBuildRule = 10,
+            .nEmptyRule = 4,
+            .nLock = 2,
+            .bOutline = true};
+}
 
 class SolSquare : public SolVariant {
 public:
