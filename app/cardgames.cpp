@@ -44,6 +44,8 @@
 #include "Card/solitaire/spiderette/spider.h"
 #include "Card/solitaire/strategy/strategy.h"
 #include "Card/solitaire/sultan/sultan.h"
+#include "Card/solitaire/sum11/elevenup.h"
+#include "Card/solitaire/threetowers/tritowers.h"
 #include "Card/solitaire/triplets/triplets.h"
 #include "Card/solitaire/yukon/yukon.h"
 
@@ -106,6 +108,8 @@ constexpr SolitaireVariantRow kSolitaireVariants[] = {
     {41, &NewVariant<RedBlack>},
     {42, &NewVariant<TwoPkSpider>},
     {43, &NewVariant<Sultan>},
+    {45, &NewVariant<Tritowers>},
+    {49, &NewVariant<ElevenUp>},
 };
 // clang-format on
 
