@@ -1,13 +1,12 @@
 #include "Card/solitaire/sum11/elevenup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Card/solitaire/solstock.h"
-#include "Card/solitaire/soltimer.h"
 #include "Card/solitaire/sum11/elevenuphand.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivview.h"
-#include "shell/look/solitairepictures.h"
 #include "shell/look/soundnumbers.h"
 
 namespace {
@@ -15,18 +14,13 @@ namespace {
 constexpr int kType = 49;
 constexpr uint8_t kNoLink = 0xFF;
 constexpr int kBackgroundView = 3101085;
-constexpr int kDigitXs[] = {545, 531};
+constexpr int kElevensUnitsX = 545;
+constexpr int kElevensTensX = 531;
 constexpr int kReadOutY = 132;
 constexpr int kTopRowY = 185;
 constexpr int kRowStep = 30;
 constexpr int kRowPoints[6] = {600, 500, 400, 300, 200, 100};
 constexpr int kMostPartners = 4;
-
-// The rounds: two regular ones, the bonus round from 80,000, won at 120,000 in it.
-constexpr int kLastRegularRound = 2;
-constexpr int kBonusRound = 3;
-constexpr int kBonusThreshold = 80000;
-constexpr int kWinningTotal = 120000;
 
 std::array<SolSlotRun, 2> SlotRuns(ElevenUpRecord& record) {
     return {{{kElevenFlip, record.anFlip}, {kElevenLayout, record.anLayout}}};
@@ -47,64 +41,30 @@ bool FindEleven(const int* ranks, int count, int from, int sum, int depth, int f
 
 }  // namespace
 
-ElevenUp::ElevenUp(SolitaireHost& host) : SolVariant(host, kType) {}
+ElevenUp::ElevenUp(SolitaireHost& host) : SolArcadeGame(host, kType) {}
 
-ElevenUp::~ElevenUp() {
-    for (kivProp*& digit : m_apDigits) {
-        delete digit;
-        digit = nullptr;
-    }
-    delete m_pBackground;
-    m_pBackground = nullptr;
-}
+ElevenUp::~ElevenUp() = default;
 
 SolHand* ElevenUp::NewPile() {
     return new ElevenUpHand(*this);
 }
 
-void ElevenUp::AdvanceRound() {
-    ++m_nRound;
-    if (m_nRound == kBonusRound && m_nTotalScore < kBonusThreshold) m_nRound = 1;
-    if (m_nRound > kBonusRound) m_nRound = 1;
-    if (m_nRound == 1) m_nTotalScore = 0;
+void ElevenUp::ReadOptions() {
+    ClearSelection();
+    SolArcadeGame::ReadOptions();
 }
 
-void ElevenUp::ReadOptions() {
-    m_nDrawCount = 1;
-    m_nStockCount = 29;
-    ClearSelection();
-    if (kivButton* undo = GetUndoButton()) undo->Hide();
-    AdvanceRound();
+void ElevenUp::ResetRoundCounters() {
     m_nElevens = 0;
     m_nStockTurns = 0;
     m_anRowClears.fill(0);
-    StartArcadeRound();
 }
 
 void ElevenUp::CreateExtras() {
-    if (!m_pBackground) {
-        m_pBackground = new kivView;
-        m_pBackground->InitView(kBackgroundView, 0, 0, 2, -1);
-    }
-    m_pBackground->Show();
-    for (int i = 0; i < 2; ++i) {
-        if (m_apDigits[i]) continue;
-        m_apDigits[i] = new kivProp;
-        m_apDigits[i]->Init();
-        m_apDigits[i]->SetView(SOL_ARCADE_DIGITS_VIEW);
-        m_apDigits[i]->SetPosition(kDigitXs[i], kReadOutY);
-        m_apDigits[i]->SetPriority(10);
-    }
-    ShowElevens();
+    ShowBackground(kBackgroundView);
+    m_elevensReadout.Create(kElevensUnitsX, kElevensTensX, kReadOutY);
+    m_elevensReadout.Show(0);
     if (kivButton* button = GetNewGameButton()) button->SetEnabled(false);
-}
-
-void ElevenUp::ShowElevens() {
-    if (!m_apDigits[0]) return;
-    m_apDigits[0]->SetCel(m_nElevens % 10);
-    m_apDigits[0]->Show();
-    m_apDigits[1]->SetCel(m_nElevens / 10 % 10);
-    m_nElevens >= 10 ? m_apDigits[1]->Show() : m_apDigits[1]->Hide();
 }
 
 SolHand* ElevenUp::GetWastePile() {
@@ -122,7 +82,7 @@ int ElevenUp::NextDealPile(int index) {
 void ElevenUp::StartPlay() {
     if (GetStock()) GetStock()->Refresh();
     BuildCoverLinks();
-    if (kivButton* button = GetNewGameButton()) button->SetEnabled(true);
+    SolArcadeGame::StartPlay();
 }
 
 void ElevenUp::BuildCoverLinks() {
@@ -163,10 +123,7 @@ int ElevenUp::GetSelectionSum() const {
 void ElevenUp::ClickCard(SolCard* card) {
     SolHand* pile = card ? card->GetPile() : nullptr;
     if (!pile || (pile->GetId() == kElevenLayout && !IsFree(card))) return;
-    if (!m_bClockStarted) {
-        m_bClockStarted = true;
-        StartArcadeClock();
-    }
+    StartClockOnce();
     const auto selected = std::find(m_selected.begin(), m_selected.end(), card);
     if (selected == m_selected.end() && GetSelectionSum() + card->GetRank() <= 11) {
         m_selected.insert(m_selected.begin(), card);
@@ -212,10 +169,9 @@ void ElevenUp::ClickCard(SolCard* card) {
 }
 
 void ElevenUp::CheckGameOver() {
-    m_host.EnableSaveMenu(true);
     ShowPlayableCards();
-    ShowScoreDigits(GetRoundScore() + m_nTotalScore);
-    ShowElevens();
+    ShowArcadeScore();
+    m_elevensReadout.Show(m_nElevens);
 }
 
 int ElevenUp::GetRoundScore() {
@@ -223,22 +179,6 @@ int ElevenUp::GetRoundScore() {
     for (int row = 0; row < 6; ++row) score += kRowPoints[row] * m_anRowClears[row];
     if (SolHand* layout = GetHand(kElevenLayout); layout && layout->Size() == 0) score += 10000;
     return score;
-}
-
-bool ElevenUp::IsWon() {
-    return m_nTotalScore >= kWinningTotal && m_nRound == kBonusRound;
-}
-
-void ElevenUp::EndArcadeRound(bool force) {
-    m_host.StopSound(sounds::kTimeRunningOut);
-    m_nTotalScore += GetRoundScore();
-    m_nTotalScore += GetTimeBonus();
-    if ((m_nRound == kLastRegularRound && m_nTotalScore < kBonusThreshold) || m_nRound == kBonusRound || force) {
-        m_nRound = kBonusRound;
-        m_bGameOver = true;
-    }
-    if (SolTimer* clock = GetClock()) clock->SetEnabled(false);
-    m_host.SetRoomScriptState(IsWon() ? SOL_STATE_WON : SOL_STATE_RESULT, 0);
 }
 
 bool ElevenUp::CanDragCard(SolCard* card) {
@@ -288,7 +228,7 @@ void ElevenUp::RestoreSaveRecord(const uint8_t* bytes) {
     ElevenUpRecord record =
         ReadElevenUpRecord(std::span<const uint8_t, kElevenUpRecordSize>(bytes, kElevenUpRecordSize));
     const std::array<SolSlotRun, 2> runs = SlotRuns(record);
-    bool sound = AreSlotsSound(runs, record.anCommon) && record.nRound >= 1 && record.nRound <= kBonusRound;
+    bool sound = AreSlotsSound(runs, record.anCommon) && IsRoundSound(record.nRound);
     for (const auto* table : {&record.anLeft, &record.anRight, &record.anDealtLeft, &record.anDealtRight})
         for (uint8_t link : *table) sound = sound && (link == kNoLink || link < GetDeck()->Size());
     if (!sound) {
@@ -313,12 +253,6 @@ void ElevenUp::RestoreSaveRecord(const uint8_t* bytes) {
     m_nElevens = record.nElevens;
     m_nStockTurns = record.nStockTurns;
     m_anRowClears = record.anRowClears;
-    m_nSecondsLeft = std::clamp(record.nSecondsLeft + 1, 0, GetRoundTime(kType));
-    m_nRound = record.nRound;
-    m_nTotalScore = record.nTotalScore;
-    if (kivProp* round = GetRoundView()) round->SetCel(GetRoundCel());
-    if (SolTimer* clock = GetClock()) clock->SetTicks(m_nSecondsLeft * 60);
-    m_bClockStarted = record.nClockStarted != 0;
-    if (m_bClockStarted) StartArcadeClock();
+    RestoreArcadeRound(record.nSecondsLeft, record.nRound, record.nTotalScore, record.nClockStarted != 0);
     FinishRestore();
 }

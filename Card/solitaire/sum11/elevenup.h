@@ -9,13 +9,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "Card/solitaire/solvariant.h"
+#include "Card/solitaire/solarcade.h"
 #include "Card/solitaire/sum11/elevenuprecord.h"
 
-class kivProp;
-class kivView;
-
-class ElevenUp : public SolVariant {
+class ElevenUp : public SolArcadeGame {
 public:
     explicit ElevenUp(SolitaireHost& host);
     ~ElevenUp() override;
@@ -33,8 +30,6 @@ public:
     int GetSaveRecordSize() override { return kElevenUpRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
-    bool IsWon() override;
-    void EndArcadeRound(bool force) override;
     int GetRoundScore() override;
     // The hint: a free card that can make 11 with the flip card and up to four free cards.
     bool CanDragCard(SolCard* card) override;
@@ -44,21 +39,19 @@ public:
     // The selected cards, newest first.
     const std::vector<SolCard*>& GetSelection() const { return m_selected; }
     int GetSelectionSum() const;
-    kivProp* GetElevensDigit(int index) const { return m_apDigits[index]; }
+    const SolArcadeReadout& GetElevensReadout() const { return m_elevensReadout; }
 
     int32_t m_nElevens = 0;
     std::array<int32_t, 6> m_anRowClears{};
 
 protected:
     SolHand* NewPile() override;
+    void ResetRoundCounters() override;
 
 private:
     void BuildCoverLinks();
-    void ShowElevens();
-    void AdvanceRound();
     bool IsFree(const SolCard* card) const;
 
     std::vector<SolCard*> m_selected;
-    kivView* m_pBackground = nullptr;
-    std::array<kivProp*, 2> m_apDigits{};  // units, tens
+    SolArcadeReadout m_elevensReadout;
 };

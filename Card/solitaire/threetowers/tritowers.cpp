@@ -1,13 +1,9 @@
 #include "Card/solitaire/threetowers/tritowers.h"
 
-#include <algorithm>
-
 #include "Card/solitaire/solstock.h"
-#include "Card/solitaire/soltimer.h"
 #include "Card/solitaire/threetowers/tritowerhand.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivview.h"
-#include "shell/look/solitairepictures.h"
 #include "shell/look/soundnumbers.h"
 
 namespace {
@@ -19,14 +15,9 @@ constexpr int kBadgeView = 1011;
 constexpr int kBadgeXs[] = {80, 260, 440};
 constexpr int kBadgeY = 100;
 constexpr int kTowerSounds[] = {sounds::kFirstTower, sounds::kSecondTower, sounds::kThirdTower};
-constexpr int kRunDigitXs[] = {515, 501};
+constexpr int kRunUnitsX = 515;
+constexpr int kRunTensX = 501;
 constexpr int kReadOutY = 132;
-
-// The rounds: two regular ones, the bonus round from 50,000, won at 75,000 in it.
-constexpr int kLastRegularRound = 2;
-constexpr int kBonusRound = 3;
-constexpr int kBonusThreshold = 50000;
-constexpr int kWinningTotal = 75000;
 
 // The tower cards covering card i (left, right); -1 for none.
 void GetCovers(int i, int& left, int& right) {
@@ -51,49 +42,28 @@ std::array<SolSlotRun, 2> SlotRuns(TritowersRecord& record) {
 
 }  // namespace
 
-Tritowers::Tritowers(SolitaireHost& host) : SolVariant(host, kType) {}
+Tritowers::Tritowers(SolitaireHost& host) : SolArcadeGame(host, kType) {}
 
 Tritowers::~Tritowers() {
     for (kivView*& badge : m_apBadges) {
+        if (badge) badge->Hide();
         delete badge;
         badge = nullptr;
     }
-    for (kivProp*& digit : m_apRunDigits) {
-        delete digit;
-        digit = nullptr;
-    }
-    delete m_pBackground;
-    m_pBackground = nullptr;
 }
 
 SolHand* Tritowers::NewPile() {
     return new TritowerHand(*this);
 }
 
-void Tritowers::AdvanceRound() {
-    ++m_nRound;
-    if (m_nRound == kBonusRound && m_nTotalScore < kBonusThreshold) m_nRound = 1;
-    if (m_nRound > kBonusRound) m_nRound = 1;
-    if (m_nRound == 1) m_nTotalScore = 0;
-}
-
-void Tritowers::ReadOptions() {
-    m_nDrawCount = 1;
-    m_nStockCount = 23;
-    if (kivButton* undo = GetUndoButton()) undo->Hide();
-    AdvanceRound();
+void Tritowers::ResetRoundCounters() {
     m_anRunLengths.fill(0);
     m_bRunStarted = false;
     m_nStockTurns = 0;
-    StartArcadeRound();
 }
 
 void Tritowers::CreateExtras() {
-    if (!m_pBackground) {
-        m_pBackground = new kivView;
-        m_pBackground->InitView(kBackgroundView, 0, 0, 2, -1);
-    }
-    m_pBackground->Show();
+    ShowBackground(kBackgroundView);
     for (int cel = 0; cel < 3; ++cel) {
         if (!m_apBadges[cel]) {
             m_apBadges[cel] = new kivView;
@@ -102,25 +72,9 @@ void Tritowers::CreateExtras() {
         }
         m_apBadges[cel]->Hide();
     }
-    for (int i = 0; i < 2; ++i) {
-        if (!m_apRunDigits[i]) {
-            m_apRunDigits[i] = new kivProp;
-            m_apRunDigits[i]->Init();
-            m_apRunDigits[i]->SetView(SOL_ARCADE_DIGITS_VIEW);
-            m_apRunDigits[i]->SetPosition(kRunDigitXs[i], kReadOutY);
-            m_apRunDigits[i]->SetPriority(10);
-        }
-    }
-    ShowRunLength(0);
+    m_runReadout.Create(kRunUnitsX, kRunTensX, kReadOutY);
+    m_runReadout.Show(0);
     if (kivButton* button = GetNewGameButton()) button->SetEnabled(false);
-}
-
-void Tritowers::ShowRunLength(int length) {
-    if (!m_apRunDigits[0]) return;
-    m_apRunDigits[0]->SetCel(length % 10);
-    m_apRunDigits[0]->Show();
-    m_apRunDigits[1]->SetCel(length / 10 % 10);
-    length >= 10 ? m_apRunDigits[1]->Show() : m_apRunDigits[1]->Hide();
 }
 
 SolHand* Tritowers::GetWastePile() {
@@ -143,7 +97,7 @@ int Tritowers::NextDealPile(int index) {
 void Tritowers::StartPlay() {
     if (GetStock()) GetStock()->Refresh();
     BuildCoverLinks();
-    if (kivButton* button = GetNewGameButton()) button->SetEnabled(true);
+    SolArcadeGame::StartPlay();
 }
 
 void Tritowers::BuildCoverLinks() {
@@ -201,10 +155,7 @@ bool Tritowers::PlayTowerCard(SolCard* card) {
     SolHand* pile = card->GetPile();
     if (!pile || pile->GetKind() == SOL_FLIP) return false;
     if (pile->GetId() == kTowersPile && (card->m_pLeftCover || card->m_pRightCover)) return false;
-    if (!m_bClockStarted) {
-        m_bClockStarted = true;
-        StartArcadeClock();
-    }
+    StartClockOnce();
     if (!AreNeighbours(card->GetRank(), top->GetRank())) return false;
     MarkTowerCleared(card);
     ClearCoverLinksTo(card);
@@ -248,10 +199,9 @@ int Tritowers::GetCurrentRun() const {
 }
 
 void Tritowers::AfterPlay() {
-    m_host.EnableSaveMenu(true);
-    ShowScoreDigits(GetRoundScore() + m_nTotalScore);
+    ShowArcadeScore();
     const int run = GetCurrentRun();
-    ShowRunLength(run >= 0 ? m_anRunLengths[run] : 0);
+    m_runReadout.Show(run >= 0 ? m_anRunLengths[run] : 0);
     if (GetHand(kTowersPile)->Size() == 0) EndArcadeRound(false);
 }
 
@@ -266,22 +216,6 @@ int Tritowers::GetRoundScore() {
     const int cleared = CountClearedTowers();
     score += 5000 * cleared * (cleared + 1) / 2;
     return score - 100 * m_nStockTurns;
-}
-
-bool Tritowers::IsWon() {
-    return m_nTotalScore >= kWinningTotal && m_nRound == kBonusRound;
-}
-
-void Tritowers::EndArcadeRound(bool force) {
-    m_host.StopSound(sounds::kTimeRunningOut);
-    m_nTotalScore += GetRoundScore();
-    m_nTotalScore += GetTimeBonus();
-    if ((m_nRound == kLastRegularRound && m_nTotalScore < kBonusThreshold) || m_nRound == kBonusRound || force) {
-        m_nRound = kBonusRound;
-        m_bGameOver = true;
-    }
-    if (SolTimer* clock = GetClock()) clock->SetEnabled(false);
-    m_host.SetRoomScriptState(IsWon() ? SOL_STATE_WON : SOL_STATE_RESULT, 0);
 }
 
 bool Tritowers::CanDragCard(SolCard* card) {
@@ -322,7 +256,7 @@ void Tritowers::RestoreSaveRecord(const uint8_t* bytes) {
     TritowersRecord record =
         ReadTritowersRecord(std::span<const uint8_t, kTritowersRecordSize>(bytes, kTritowersRecordSize));
     const std::array<SolSlotRun, 2> runs = SlotRuns(record);
-    bool sound = AreSlotsSound(runs, record.anCommon) && record.nRound >= 1 && record.nRound <= kBonusRound;
+    bool sound = AreSlotsSound(runs, record.anCommon) && IsRoundSound(record.nRound);
     for (const auto* table : {&record.anLeft, &record.anRight, &record.anDealtLeft, &record.anDealtRight})
         for (uint8_t link : *table) sound = sound && (link == kNoLink || link < GetDeck()->Size());
     for (int32_t length : record.anRunLengths) sound = sound && length >= 0 && length <= 52;
@@ -342,12 +276,6 @@ void Tritowers::RestoreSaveRecord(const uint8_t* bytes) {
     }
     m_nStockTurns = record.nStockTurns;
     m_anRunLengths = record.anRunLengths;
-    m_nSecondsLeft = std::clamp(record.nSecondsLeft + 1, 0, GetRoundTime(kType));
-    m_nRound = record.nRound;
-    m_nTotalScore = record.nTotalScore;
-    if (kivProp* round = GetRoundView()) round->SetCel(GetRoundCel());
-    if (SolTimer* clock = GetClock()) clock->SetTicks(m_nSecondsLeft * 60);
-    m_bClockStarted = record.nClockStarted != 0;
-    if (m_bClockStarted) StartArcadeClock();
+    RestoreArcadeRound(record.nSecondsLeft, record.nRound, record.nTotalScore, record.nClockStarted != 0);
     FinishRestore();
 }

@@ -8,18 +8,16 @@
 #include <array>
 #include <cstdint>
 
-#include "Card/solitaire/solvariant.h"
+#include "Card/solitaire/solarcade.h"
 #include "Card/solitaire/threetowers/tritowersrecord.h"
 
-class kivProp;
 class kivView;
 
-class Tritowers : public SolVariant {
+class Tritowers : public SolArcadeGame {
 public:
     explicit Tritowers(SolitaireHost& host);
     ~Tritowers() override;
 
-    void ReadOptions() override;
     void CreateExtras() override;
     SolHand* GetWastePile() override;
     bool DealFaceUp(SolHand* pile, SolCard* card) override;
@@ -32,8 +30,6 @@ public:
     int GetSaveRecordSize() override { return kTritowersRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
-    bool IsWon() override;
-    void EndArcadeRound(bool force) override;
     int GetRoundScore() override;
     // The hint: a free card next in rank to the waste's top.
     bool CanDragCard(SolCard* card) override;
@@ -48,22 +44,20 @@ public:
     // the towers are empty.
     void AfterPlay();
     kivView* GetBadge(int cel) const { return m_apBadges[cel]; }
-    kivProp* GetRunDigit(int index) const { return m_apRunDigits[index]; }
+    const SolArcadeReadout& GetRunReadout() const { return m_runReadout; }
 
     std::array<int32_t, 26> m_anRunLengths{};
 
 protected:
     SolHand* NewPile() override;
+    void ResetRoundCounters() override;
 
 private:
     void BuildCoverLinks();
     void MarkTowerCleared(SolCard* card);
     void ClearCoverLinksTo(const SolCard* card);
     void RefreshCoveredFaces();
-    void ShowRunLength(int length);
-    void AdvanceRound();
 
-    kivView* m_pBackground = nullptr;
     std::array<kivView*, 3> m_apBadges{};
-    std::array<kivProp*, 2> m_apRunDigits{};  // units, tens
+    SolArcadeReadout m_runReadout;
 };

@@ -171,8 +171,9 @@ TEST_F(TritowersTest, RunsBetweenStockTurnsScoreByTheirLength) {
     EXPECT_EQ(Game().m_anRunLengths[1], 2);
     EXPECT_EQ(Game().m_anRunLengths[2], 0);
     EXPECT_EQ(Game().GetRoundScore(), 600 + 300 - 100);
-    EXPECT_TRUE(Game().GetRunDigit(0)->IsVisible());
-    EXPECT_FALSE(Game().GetRunDigit(1)->IsVisible());
+    EXPECT_EQ(Game().GetShownDigit(2), 8);
+    EXPECT_TRUE(Game().GetRunReadout().GetUnits()->IsVisible());
+    EXPECT_FALSE(Game().GetRunReadout().GetTens()->IsVisible());
     EXPECT_TRUE(m_table.Host().m_bSaveMenu);
     EXPECT_EQ(m_table.Check(), "");
 }
