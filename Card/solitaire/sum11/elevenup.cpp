@@ -150,6 +150,8 @@ void ElevenUp::ClickCard(SolCard* card) {
         m_selected.clear();
         for (SolCard* gone : removed) {
             gone->GetPile()->RemoveCard(gone);
+            gone->SetPile(nullptr);
+            gone->SetOwner(-1);
             gone->Hide();
             gone->HideMarker();
         }
@@ -203,7 +205,9 @@ void ElevenUp::WriteSaveRecord(uint8_t* bytes) {
     ElevenUpRecord record;
     WriteCardRecord(record.anCommon);
     Solitaire_Deck& deck = *GetDeck();
-    auto id = [&deck](const SolCard* card) { return card ? static_cast<uint8_t>(deck.IndexOf(card)) : kNoLink; };
+    auto id = [&deck](const SolCard* card) {
+        return card ? static_cast<uint8_t>(deck.IndexOf(card)) : kNoLink;
+    };
     for (int i = 0; i < 52 && i < deck.Size(); ++i) {
         const SolCard* card = deck.GetCard(i);
         record.anLeft[i] = id(card->m_pLeftCover);
@@ -248,7 +252,8 @@ void ElevenUp::RestoreSaveRecord(const uint8_t* bytes) {
     // Each layout card at its slot's priority.
     SolHand* layout = GetHand(kElevenLayout);
     for (int i = 0; i < layout->Size(); ++i)
-        if (const int slot = FindElevenSlot(layout->GetCard(i)->GetX(), layout->GetCard(i)->GetY()); slot >= 0)
+        if (const int slot = FindElevenSlot(layout->GetCard(i)->GetX(), layout->GetCard(i)->GetY());
+            slot >= 0)
             layout->GetCard(i)->SetPriority(slot + 6);
     m_nElevens = record.nElevens;
     m_nStockTurns = record.nStockTurns;

@@ -232,7 +232,9 @@ void Tritowers::WriteSaveRecord(uint8_t* bytes) {
     TritowersRecord record;
     WriteCardRecord(record.anCommon);
     Solitaire_Deck& deck = *GetDeck();
-    auto id = [&deck](const SolCard* card) { return card ? static_cast<uint8_t>(deck.IndexOf(card)) : kNoLink; };
+    auto id = [&deck](const SolCard* card) {
+        return card ? static_cast<uint8_t>(deck.IndexOf(card)) : kNoLink;
+    };
     for (int i = 0; i < 52 && i < deck.Size(); ++i) {
         const SolCard* card = deck.GetCard(i);
         record.anLeft[i] = id(card->m_pLeftCover);

@@ -114,9 +114,9 @@ TEST_F(TritowersTest, AFreeCardOneRankFromTheWasteTopPlays) {
         int waste, card;
         bool plays;
     };
-    for (const Case& c : {Case{7, 6, true}, Case{7, 8, true}, Case{13, 1, true}, Case{13, 12, true},
-                          Case{1, 13, true}, Case{1, 2, true}, Case{7, 9, false}, Case{7, 7, false},
-                          Case{1, 12, false}, Case{13, 2, false}}) {
+    for (const Case& c :
+         {Case{7, 6, true}, Case{7, 8, true}, Case{13, 1, true}, Case{13, 12, true}, Case{1, 13, true},
+          Case{1, 2, true}, Case{7, 9, false}, Case{7, 7, false}, Case{1, 12, false}, Case{13, 2, false}}) {
         SCOPED_TRACE(std::to_string(c.waste) + " then " + std::to_string(c.card));
         Deal({Packed(c.card, S)}, Packed(c.waste, H));
         const bool played = Game().PlayTowerCard(Find(Packed(c.card, S)));
@@ -160,7 +160,8 @@ TEST_F(TritowersTest, RemovingBothCoversTurnsACardFaceUp) {
 }
 
 TEST_F(TritowersTest, RunsBetweenStockTurnsScoreByTheirLength) {
-    Deal({Packed(6, S), Packed(5, S), Packed(4, S), Packed(9, S), Packed(8, S)}, Packed(7, H), {Packed(10, H)});
+    Deal({Packed(6, S), Packed(5, S), Packed(4, S), Packed(9, S), Packed(8, S)}, Packed(7, H),
+         {Packed(10, H)});
     for (int rank : {6, 5, 4}) Click(Packed(rank, S));
     EXPECT_EQ(Game().GetCurrentRun(), 0);
     EXPECT_TRUE(m_table.ClickStock());
@@ -186,7 +187,8 @@ TEST_F(TritowersTest, ClearedTowerTopsShowBadgesAndTheLastEndsTheRound) {
         int firstBadgeX;
     };
     // Tops: 5 on tower 0, 6 on tower 1, 7 on tower 2.
-    for (const Case& c : {Case{"left to right", {0, 1, 2}, 4, 80}, Case{"right to left", {2, 1, 0}, 8, 440}}) {
+    for (const Case& c :
+         {Case{"left to right", {0, 1, 2}, 4, 80}, Case{"right to left", {2, 1, 0}, 8, 440}}) {
         SCOPED_TRACE(c.name);
         // The tops are the first three cards dealt.
         std::vector<uint8_t> tops = {Packed(5, S), Packed(6, S), Packed(7, S)};
@@ -229,11 +231,10 @@ TEST_F(TritowersTest, TheRoundsFollowTheTotals) {
         int nextRound, nextTotal;
         int state;
     };
-    for (const Case& c : {Case{1, 0, false, 2, 6000, SOL_STATE_RESULT},
-                          Case{2, 43999, true, 1, 0, SOL_STATE_RESULT},
-                          Case{2, 44000, false, 3, 50000, SOL_STATE_RESULT},
-                          Case{3, 68999, true, 1, 0, SOL_STATE_RESULT},
-                          Case{3, 69000, true, 1, 0, SOL_STATE_WON}}) {
+    for (const Case& c :
+         {Case{1, 0, false, 2, 6000, SOL_STATE_RESULT}, Case{2, 43999, true, 1, 0, SOL_STATE_RESULT},
+          Case{2, 44000, false, 3, 50000, SOL_STATE_RESULT}, Case{3, 68999, true, 1, 0, SOL_STATE_RESULT},
+          Case{3, 69000, true, 1, 0, SOL_STATE_WON}}) {
         SCOPED_TRACE(std::to_string(c.round) + ", " + std::to_string(c.total));
         Deal({}, Packed(7, H));
         Game().m_nRound = c.round;
@@ -264,7 +265,7 @@ TEST_F(TritowersTest, TheRecordKeepsLinksRunsTurnsAndTheClock) {
     ASSERT_EQ(record.size(), 1792u);
     Solitaire_Deck& deck = *Game().GetDeck();
     const int covered = deck.IndexOf(Towers()->GetCard(9));
-    EXPECT_EQ(record[0 + covered], 0xFF);                                          // left link gone
+    EXPECT_EQ(record[0 + covered], 0xFF);  // left link gone
     EXPECT_EQ(record[104 + covered], deck.IndexOf(Towers()->GetCard(9)->m_pDealtLeftCover));
     EXPECT_EQ(static_cast<int8_t>(record[224]), deck.IndexOf(Towers()->GetCard(0)));
     EXPECT_EQ(static_cast<int8_t>(record[224 + 25]), -1);  // 25 cards left in the towers
