@@ -31,6 +31,7 @@
 #include "Card/solitaire/labellelucie/labellelucie.h"
 #include "Card/solitaire/nestor/nestor.h"
 #include "Card/solitaire/penguin/penguin.h"
+#include "Card/solitaire/pick2/taketwo.h"
 #include "Card/solitaire/pokersquare/pokrsquare.h"
 #include "Card/solitaire/pyramid/pyramid.h"
 #include "Card/solitaire/redandblack/redblack.h"
@@ -109,6 +110,7 @@ constexpr SolitaireVariantRow kSolitaireVariants[] = {
     {42, &NewVariant<TwoPkSpider>},
     {43, &NewVariant<Sultan>},
     {45, &NewVariant<Tritowers>},
+    {48, &NewVariant<TakeTwo>},
     {49, &NewVariant<ElevenUp>},
 };
 // clang-format on
