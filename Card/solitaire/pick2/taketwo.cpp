@@ -3,13 +3,14 @@
 #include "Card/solitaire/pick2/taketwohand.h"
 #include "Card/solitaire/solstock.h"
 #include "kivlib/kivbutton.h"
+#include "shell/look/solitairepictures.h"
 #include "shell/look/soundnumbers.h"
 
 namespace {
 
 constexpr int kType = 48;
 constexpr uint8_t kNoLink = 0xFF;
-constexpr int kBackgroundView = 3101084;
+constexpr int kBackgroundView = SOL_ARCADE_FIRST_TABLE_VIEW + 3;
 constexpr int kReadOutY = 132;
 
 bool AreNeighbours(int a, int b) {

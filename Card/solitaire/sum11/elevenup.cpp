@@ -7,13 +7,14 @@
 #include "Card/solitaire/sum11/elevenuphand.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivview.h"
+#include "shell/look/solitairepictures.h"
 #include "shell/look/soundnumbers.h"
 
 namespace {
 
 constexpr int kType = 49;
 constexpr uint8_t kNoLink = 0xFF;
-constexpr int kBackgroundView = 3101085;
+constexpr int kBackgroundView = SOL_ARCADE_FIRST_TABLE_VIEW + 4;
 constexpr int kElevensUnitsX = 545;
 constexpr int kElevensTensX = 531;
 constexpr int kReadOutY = 132;

@@ -4,14 +4,15 @@
 #include "Card/solitaire/threetowers/tritowerhand.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivview.h"
+#include "shell/look/solitairepictures.h"
 #include "shell/look/soundnumbers.h"
 
 namespace {
 
 constexpr int kType = 45;
 constexpr uint8_t kNoLink = 0xFF;
-constexpr int kBackgroundView = 3101081;
-constexpr int kBadgeView = 1011;
+constexpr int kBackgroundView = SOL_ARCADE_FIRST_TABLE_VIEW;
+constexpr int kBadgeView = SOL_TOWER_BADGE_VIEW;
 constexpr int kBadgeXs[] = {80, 260, 440};
 constexpr int kBadgeY = 100;
 constexpr int kTowerSounds[] = {sounds::kFirstTower, sounds::kSecondTower, sounds::kThirdTower};

@@ -2,6 +2,7 @@
 // invariants, a brute-force hint to hold the game's against, and deals written as dealt.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,9 +47,24 @@ inline std::vector<SolCard*> Clickable(Solitaire_Game& game) {
     return cards;
 }
 
+// The clicks a player sees to make: a card that joins or leaves the selection, and two cards that
+// finish a sum of 11 with it.
 inline std::vector<std::array<SolCard*, 2>> Clicks(Solitaire_Game& game) {
     std::vector<std::array<SolCard*, 2>> clicks;
-    for (SolCard* card : Clickable(game)) clicks.push_back({card, nullptr});
+    const ElevenUp& eleven = AsEleven(game);
+    const int sum = eleven.GetSelectionSum();
+    auto selected = [&](const SolCard* card) {
+        return std::find(eleven.GetSelection().begin(), eleven.GetSelection().end(), card) !=
+               eleven.GetSelection().end();
+    };
+    const std::vector<SolCard*> cards = Clickable(game);
+    for (SolCard* card : cards)
+        if (selected(card) || sum + card->GetRank() <= 11) clicks.push_back({card, nullptr});
+    for (size_t i = 0; i < cards.size(); ++i)
+        for (size_t j = i + 1; j < cards.size(); ++j)
+            if (!selected(cards[i]) && !selected(cards[j]) &&
+                sum + cards[i]->GetRank() + cards[j]->GetRank() == 11)
+                clicks.push_back({cards[i], cards[j]});
     return clicks;
 }
 
