@@ -21,7 +21,7 @@
 #include "tests/Card/solitaire/kit/solkit.h"
 #include "tests/support/testplatform.h"
 
-namespace arcade_kit {
+namespace arcade_clicks {
 
 // The table of rounds the player holds the game to.
 struct ArcadeRounds {
@@ -229,4 +229,4 @@ private:
     uint32_t m_nSeed;
 };
 
-}  // namespace arcade_kit
+}  // namespace arcade_clicks

@@ -11,7 +11,7 @@ namespace {
 using namespace pick2_test;
 using sol_kit::SolKitAction;
 
-constexpr arcade_kit::ArcadeRounds kRounds = {60, 100, 2, 80000, 120000, true};
+constexpr arcade_clicks::ArcadeRounds kRounds = {60, 100, 2, 80000, 120000, true};
 
 std::vector<SolCard*> OnTable(Solitaire_Game& game) {
     std::vector<SolCard*> cards;
@@ -21,7 +21,7 @@ std::vector<SolCard*> OnTable(Solitaire_Game& game) {
 }
 
 // Pairs and sequences, from the cards that left the table.
-class TakeTwoRecount : public arcade_kit::ArcadeRecount {
+class TakeTwoRecount : public arcade_clicks::ArcadeRecount {
 public:
     void StartRound(Solitaire_Game&) override { m_nPairs = m_nSequences = 0; }
     void BeforeAction(Solitaire_Game& game, const SolKitAction&) override { m_before = OnTable(game); }
@@ -50,16 +50,16 @@ protected:
         AppSandboxTest::SetUp();
         dravo_test::Headless().m_clock.SetMilliseconds(1000);
     }
-    arcade_kit::ArcadeOutcome Play(uint32_t seed, int games) {
+    arcade_clicks::ArcadeOutcome Play(uint32_t seed, int games) {
         sol_kit::SolKitTable table(Variant());
         TakeTwoRecount recount;
-        arcade_kit::ArcadePlayer player(table, kRounds, recount, &OnTable, seed);
+        arcade_clicks::ArcadePlayer player(table, kRounds, recount, &OnTable, seed);
         return player.Play(games);
     }
 };
 
 TEST_F(TakeTwoKitTest, WholeGamesAddUpAndFollowTheRounds) {
-    const arcade_kit::ArcadeOutcome outcome = Play(7, 12);
+    const arcade_clicks::ArcadeOutcome outcome = Play(7, 12);
     EXPECT_EQ(outcome.nGames, 12);
     EXPECT_GT(outcome.nTimeOuts, 0);
     EXPECT_EQ(Play(7, 3).nHash, Play(7, 3).nHash);
@@ -69,7 +69,7 @@ TEST_F(TakeTwoKitTest, WholeGamesAddUpAndFollowTheRounds) {
 TEST_F(TakeTwoKitTest, FiveHundredGamesSlow) {
     int won = 0, rounds = 0, timeOuts = 0, cleared = 0;
     for (uint32_t seed = 1; seed <= 50 && !HasFailure(); ++seed) {
-        const arcade_kit::ArcadeOutcome outcome = Play(seed * 7919, 10);
+        const arcade_clicks::ArcadeOutcome outcome = Play(seed * 7919, 10);
         ASSERT_EQ(outcome.nGames, 10) << seed;
         won += outcome.nWon, rounds += outcome.nRounds, timeOuts += outcome.nTimeOuts,
             cleared += outcome.nCleared;

@@ -12,7 +12,7 @@ namespace {
 using namespace sum11_test;
 using sol_kit::SolKitAction;
 
-constexpr arcade_kit::ArcadeRounds kRounds = {90, 100, 2, 80000, 120000, false};
+constexpr arcade_clicks::ArcadeRounds kRounds = {90, 100, 2, 80000, 120000, false};
 constexpr int kRowPoints[6] = {600, 500, 400, 300, 200, 100};
 
 std::vector<SolCard*> OnTable(Solitaire_Game& game) {
@@ -23,7 +23,7 @@ std::vector<SolCard*> OnTable(Solitaire_Game& game) {
 }
 
 // Sums of 11, the rows the layout's cards left and the stock turns.
-class ElevenRecount : public arcade_kit::ArcadeRecount {
+class ElevenRecount : public arcade_clicks::ArcadeRecount {
 public:
     void StartRound(Solitaire_Game&) override { m_nElevens = m_nRows = m_nTurns = 0; }
     void BeforeAction(Solitaire_Game& game, const SolKitAction&) override {
@@ -71,16 +71,16 @@ protected:
         AppSandboxTest::SetUp();
         dravo_test::Headless().m_clock.SetMilliseconds(1000);
     }
-    arcade_kit::ArcadeOutcome Play(uint32_t seed, int games) {
+    arcade_clicks::ArcadeOutcome Play(uint32_t seed, int games) {
         sol_kit::SolKitTable table(Variant());
         ElevenRecount recount;
-        arcade_kit::ArcadePlayer player(table, kRounds, recount, &OnTable, seed);
+        arcade_clicks::ArcadePlayer player(table, kRounds, recount, &OnTable, seed);
         return player.Play(games);
     }
 };
 
 TEST_F(ElevenUpKitTest, WholeGamesAddUpAndFollowTheRounds) {
-    const arcade_kit::ArcadeOutcome outcome = Play(7, 12);
+    const arcade_clicks::ArcadeOutcome outcome = Play(7, 12);
     EXPECT_EQ(outcome.nGames, 12);
     EXPECT_GT(outcome.nTimeOuts, 0);
     EXPECT_EQ(Play(7, 3).nHash, Play(7, 3).nHash);
@@ -90,7 +90,7 @@ TEST_F(ElevenUpKitTest, WholeGamesAddUpAndFollowTheRounds) {
 TEST_F(ElevenUpKitTest, FiveHundredGamesSlow) {
     int won = 0, rounds = 0, timeOuts = 0, cleared = 0;
     for (uint32_t seed = 1; seed <= 50 && !HasFailure(); ++seed) {
-        const arcade_kit::ArcadeOutcome outcome = Play(seed * 7919, 10);
+        const arcade_clicks::ArcadeOutcome outcome = Play(seed * 7919, 10);
         ASSERT_EQ(outcome.nGames, 10) << seed;
         won += outcome.nWon, rounds += outcome.nRounds, timeOuts += outcome.nTimeOuts,
             cleared += outcome.nCleared;

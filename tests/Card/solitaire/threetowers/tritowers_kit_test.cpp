@@ -11,10 +11,10 @@ namespace {
 using namespace tritowers_test;
 using sol_kit::SolKitAction;
 
-constexpr arcade_kit::ArcadeRounds kRounds = {60, 100, 2, 50000, 75000, false};
+constexpr arcade_clicks::ArcadeRounds kRounds = {60, 100, 2, 50000, 75000, false};
 
 // Runs between stock turns and tower tops cleared, as the player saw them go.
-class TowersRecount : public arcade_kit::ArcadeRecount {
+class TowersRecount : public arcade_clicks::ArcadeRecount {
 public:
     void StartRound(Solitaire_Game&) override {
         m_runs.clear();
@@ -72,16 +72,16 @@ protected:
         AppSandboxTest::SetUp();
         dravo_test::Headless().m_clock.SetMilliseconds(1000);
     }
-    arcade_kit::ArcadeOutcome Play(uint32_t seed, int games) {
+    arcade_clicks::ArcadeOutcome Play(uint32_t seed, int games) {
         sol_kit::SolKitTable table(Variant());
         TowersRecount recount;
-        arcade_kit::ArcadePlayer player(table, kRounds, recount, &AnyCards, seed);
+        arcade_clicks::ArcadePlayer player(table, kRounds, recount, &AnyCards, seed);
         return player.Play(games);
     }
 };
 
 TEST_F(TritowersKitTest, WholeGamesAddUpAndFollowTheRounds) {
-    const arcade_kit::ArcadeOutcome outcome = Play(7, 12);
+    const arcade_clicks::ArcadeOutcome outcome = Play(7, 12);
     EXPECT_EQ(outcome.nGames, 12);
     EXPECT_GT(outcome.nTimeOuts, 0);
     EXPECT_EQ(Play(7, 3).nHash, Play(7, 3).nHash);
@@ -91,7 +91,7 @@ TEST_F(TritowersKitTest, WholeGamesAddUpAndFollowTheRounds) {
 TEST_F(TritowersKitTest, FiveHundredGamesSlow) {
     int won = 0, rounds = 0, timeOuts = 0, cleared = 0;
     for (uint32_t seed = 1; seed <= 50 && !HasFailure(); ++seed) {
-        const arcade_kit::ArcadeOutcome outcome = Play(seed * 7919, 10);
+        const arcade_clicks::ArcadeOutcome outcome = Play(seed * 7919, 10);
         ASSERT_EQ(outcome.nGames, 10) << seed;
         won += outcome.nWon, rounds += outcome.nRounds, timeOuts += outcome.nTimeOuts,
             cleared += outcome.nCleared;
