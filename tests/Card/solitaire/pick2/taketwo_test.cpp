@@ -134,6 +134,18 @@ TEST_F(TakeTwoTest, ClicksMatchSelectAndRefuse) {
     }
 }
 
+TEST_F(TakeTwoTest, TheHintMarksFreeCardsThatHaveAMatch) {
+    Deal({Packed(7, S), Packed(9, C), Packed(12, S), Packed(2, D), Packed(4, H)}, Packed(3, C));
+    for (int s = 0; s < 28; ++s) EXPECT_FALSE(Game().CanDragCard(Layout()->GetCard(s))) << s;
+    struct Case {
+        uint8_t card;
+        bool hinted;
+    };
+    for (const Case& c : {Case{Packed(7, S), false}, Case{Packed(9, C), false}, Case{Packed(12, S), false},
+                          Case{Packed(2, D), true}, Case{Packed(4, H), true}, Case{Packed(3, C), true}})
+        EXPECT_EQ(Game().CanDragCard(Find(c.card)), c.hinted) << int(c.card);
+}
+
 TEST_F(TakeTwoTest, ACardStaysBlockedUntilItsLastCoverGoes) {
     Deal({Packed(7, S), Packed(7, C), Packed(9, S), Packed(9, C), Packed(2, D)}, Packed(13, H));
     SolCard* edge = Layout()->GetCard(22);    // covered by slot 28 alone

@@ -119,6 +119,10 @@ TEST_F(TritowersTest, AFreeCardOneRankFromTheWasteTopPlays) {
           Case{1, 2, true}, Case{7, 9, false}, Case{7, 7, false}, Case{1, 12, false}, Case{13, 2, false}}) {
         SCOPED_TRACE(std::to_string(c.waste) + " then " + std::to_string(c.card));
         Deal({Packed(c.card, S)}, Packed(c.waste, H));
+        // The hint marks what a click would play; never a covered card or the waste.
+        EXPECT_EQ(Game().CanDragCard(Find(Packed(c.card, S))), c.plays);
+        EXPECT_FALSE(Game().CanDragCard(Towers()->GetCard(0)));
+        EXPECT_FALSE(Game().CanDragCard(Waste()->GetTopCard()));
         const bool played = Game().PlayTowerCard(Find(Packed(c.card, S)));
         EXPECT_EQ(played, c.plays);
         EXPECT_EQ(Waste()->GetTopCard()->GetPackedCard(), c.plays ? Packed(c.card, S) : Packed(c.waste, H));
