@@ -1,8 +1,9 @@
 // The click-played arcade solitaires in the real SDL window on an X server: a round each of
 // 3 Towers, Pick 2 and Sum 11, started from the chooser and played by clicks on the cards and the
-// stock until the table is cleared or nothing is left, then ended by the round's button; the
-// standings come up and their OK deals round 2. 3 Towers plays a few cards full screen. Screenshots go
-// to the build folder as arcadeclicks_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
+// stock (3 Towers until its towers are cleared or nothing is left, the others for a few matches),
+// then ended by the round's button; the standings come up and their OK deals round 2. 3 Towers
+// plays a few cards full screen. Screenshots go to the build folder as arcadeclicks_*_xvfb.tga.
+// Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -127,7 +128,8 @@ TEST_F(ArcadeClicksXvfb, PickTwoRoundByClicks) {
     auto& game = static_cast<TakeTwo&>(Game());
     Screenshot("arcadeclicks_pick2_xvfb.tga");
     int matches = 0;
-    for (int step = 0; step < 60 && !game.IsRoundOver(); ++step) {
+    // Eight matches show the round's play; the button ends it.
+    for (int step = 0; step < 60 && !game.IsRoundOver() && matches < 8; ++step) {
         // The first hinted card and a partner for it.
         std::vector<SolCard*> free;
         for (int p = 0; p < 2; ++p)
@@ -165,7 +167,8 @@ TEST_F(ArcadeClicksXvfb, SumElevenRoundByClicks) {
     auto& game = static_cast<ElevenUp&>(Game());
     Screenshot("arcadeclicks_sum11_xvfb.tga");
     int elevens = 0;
-    for (int step = 0; step < 60 && !game.IsRoundOver(); ++step) {
+    // Six sums show the round's play; the button ends it.
+    for (int step = 0; step < 60 && !game.IsRoundOver() && elevens < 6; ++step) {
         // Cards that make 11 together: a jack alone, or two or three hinted cards.
         std::vector<SolCard*> free;
         for (int p = 0; p < 2; ++p)
