@@ -231,6 +231,10 @@ struct FunCounter {
             EXPECT_TRUE(static_cast<SolArcadeGame&>(game).IsRoundOver());
         }
         EXPECT_EQ(table.Check(), "");
+        // Now and then the round is saved and restored into a second game.
+        if (random() % 16 == 0 && !static_cast<SolArcadeGame&>(game).IsRoundOver()) {
+            EXPECT_EQ(arcade_kit::RoundTrip(table, Variant(), 124, 45), "");
+        }
         return true;
     }
 };
