@@ -75,13 +75,13 @@ void PilePlace(cairo_t* cr, int x, int y, const char* caption) {
     RoundedRect(cr, x - 2.5, y - 2.5, kCardWidth + 5, kCardHeight + 5, 7);
     SetColour(cr, look::kInk, 0.18);
     cairo_fill(cr);
-    Caption(cr, caption, x + kCardWidth / 2.0, y - 14);
+    Caption(cr, caption, x + kCardWidth / 2.0, y - 20);
 }
 
 // What every arcade table shows: the round caption, the score's and the clock's plates and the
 // game's name with a line of its aim.
 void CommonParts(cairo_t* cr, const char* title, const char* aim) {
-    look::CentredText(cr, "ROUND", kRoundX - 34, kRoundY + 13, 11, look::kTextGold, look::kInk, 2.5);
+    look::CentredText(cr, "ROUND", kRoundX - 30, kRoundY + 11, 11, look::kTextGold, look::kInk, 2.5);
     Plate(cr, kScoreLeft - 6, kReadoutY - 5, kScoreRight + kDigitWidth + 6 - (kScoreLeft - 6),
           kDigitHeight + 10);
     Caption(cr, "SCORE", (kScoreLeft + kScoreRight + kDigitWidth) / 2.0, kReadoutY - 13);
@@ -139,9 +139,8 @@ Picture TwentyOneTable(const int* columns, int count, int discards) {
 Picture BestTwentyOneTable() {
     static const int kColumns[] = {342, 422, 502, 582, 662};
     Picture table = TwentyOneTable(kColumns, 5, 1);
-    return look::DrawOver(table, [](cairo_t* cr) {
-        CommonParts(cr, "Best 21", "Five hands at once: 21 pays, a bust ends the round");
-    });
+    return look::DrawOver(
+        table, [](cairo_t* cr) { CommonParts(cr, "Best 21", "Five hands to 21; a bust ends the round"); });
 }
 
 Picture FastTwentyOneTable() {

@@ -100,6 +100,9 @@ TEST_F(Best21Test, ColumnsCountAsBlackjackHandsAndABustEndsTheRound) {
         for (size_t i = 0; i < c.cards.size(); ++i) ASSERT_TRUE(Place(3)) << i;
         EXPECT_EQ(Pile(3)->Size(), static_cast<int>(c.cards.size()));
         EXPECT_EQ(Game().GetBlackjackCount(3), c.count);
+        // The column's read-out shows its tens from 10 up.
+        EXPECT_TRUE(Game().GetColumnReadout(3).GetUnits()->IsVisible());
+        EXPECT_EQ(Game().GetColumnReadout(3).GetTens()->IsVisible(), c.count >= 10);
         EXPECT_EQ(Game().IsRoundOver(), c.over);
         EXPECT_EQ(Sounds(7004), sounds + c.twentyOneSounds);
         EXPECT_EQ(Game().GetRoundScore(), c.score);
@@ -228,6 +231,10 @@ struct FunCounter {
             EXPECT_TRUE(static_cast<SolArcadeGame&>(game).IsRoundOver());
         }
         EXPECT_EQ(table.Check(), "");
+        // Now and then the round is saved and restored into a second game.
+        if (random() % 16 == 0 && !static_cast<SolArcadeGame&>(game).IsRoundOver()) {
+            EXPECT_EQ(arcade_kit::RoundTrip(table, Variant(), 124, 45), "");
+        }
         return true;
     }
 };

@@ -336,6 +336,10 @@ struct ZipCounter {
         for (int c = 0; c < kZipColumns; ++c)
             EXPECT_EQ(game.GetHand(c)->Size(), static_cast<int>(columns[c].size())) << "column " << c;
         EXPECT_EQ(table.Check(), "");
+        // Now and then the round is saved and restored into a second game.
+        if (played % 23 == 11 && !static_cast<SolArcadeGame&>(game).IsRoundOver()) {
+            EXPECT_EQ(arcade_kit::RoundTrip(table, Variant(), 108, 90), "");
+        }
         return true;
     }
 };
