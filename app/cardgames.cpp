@@ -5,6 +5,7 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/solitaire/acesandkings/aceskings.h"
 #include "Card/solitaire/acesup/acesup.h"
 #include "Card/solitaire/alhambra/alhambra.h"
 #include "Card/solitaire/bakersdozen/bakersdozen.h"
@@ -23,6 +24,7 @@
 #include "Card/solitaire/euchre/euchresol.h"
 #include "Card/solitaire/flowergarden/flower.h"
 #include "Card/solitaire/fortress/fortress.h"
+#include "Card/solitaire/fortythieves/fortythieves.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/fourseasons/fourseasons.h"
 #include "Card/solitaire/gaps/gaps.h"
@@ -102,7 +104,9 @@ constexpr SolitaireVariantRow kSolitaireVariants[] = {
     {32, &NewVariant<Strategy>},
     {33, &NewVariant<Triplets>},
     {34, &NewVariant<Yukon>},
+    {35, &NewVariant<AcesKings>},
     {36, &NewVariant<Alhambra>},
+    {39, &NewVariant<FortyThieves>},
     {41, &NewVariant<RedBlack>},
     {42, &NewVariant<TwoPkSpider>},
     {43, &NewVariant<Sultan>},

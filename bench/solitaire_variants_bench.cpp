@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "Card/solitaire/acesandkings/aceskings.h"
 #include "Card/solitaire/acesup/acesup.h"
 #include "Card/solitaire/alhambra/alhambra.h"
 #include "Card/solitaire/bakersdozen/bakersdozen.h"
@@ -27,6 +28,7 @@
 #include "Card/solitaire/euchre/euchresol.h"
 #include "Card/solitaire/flowergarden/flower.h"
 #include "Card/solitaire/fortress/fortress.h"
+#include "Card/solitaire/fortythieves/fortythieves.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/fourseasons/fourseasons.h"
 #include "Card/solitaire/gaps/gaps.h"
@@ -314,6 +316,22 @@ void BM_AlhambraAfterMoveCrowded(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_AlhambraAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Aces and Kings with its reserves full, a card on each pile and the rest on the waste.
+void BM_AcesKingsAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(35, [](SolitaireHost& host) { return new AcesKings(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 26 ? 5 + i / 13 : i < 30 ? i - 26 : 4; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_AcesKingsAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Forty Thieves with ten columns of ten and the rest on the waste.
+void BM_FortyThievesAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(39, [](SolitaireHost& host) { return new FortyThieves(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 100 ? i / 10 : 10; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_FortyThievesAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
 // Pyramid dealt and untouched, every card face up: the pair candidates of each card.
 void BM_PyramidAfterMove(benchmark::State& state) {
     Fixture fixture(26, [](SolitaireHost& host) { return new Pyramid(host); });
