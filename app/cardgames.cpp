@@ -10,6 +10,7 @@
 #include "Card/solitaire/alhambra/alhambra.h"
 #include "Card/solitaire/bakersdozen/bakersdozen.h"
 #include "Card/solitaire/baroness/baroness.h"
+#include "Card/solitaire/batsford/batsford.h"
 #include "Card/solitaire/beleaguered/belcastle.h"
 #include "Card/solitaire/betsyross/betsy.h"
 #include "Card/solitaire/bowling/bowling.h"
@@ -106,6 +107,7 @@ constexpr SolitaireVariantRow kSolitaireVariants[] = {
     {34, &NewVariant<Yukon>},
     {35, &NewVariant<AcesKings>},
     {36, &NewVariant<Alhambra>},
+    {37, &NewVariant<Batsford>},
     {39, &NewVariant<FortyThieves>},
     {41, &NewVariant<RedBlack>},
     {42, &NewVariant<TwoPkSpider>},

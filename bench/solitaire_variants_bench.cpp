@@ -14,6 +14,7 @@
 #include "Card/solitaire/alhambra/alhambra.h"
 #include "Card/solitaire/bakersdozen/bakersdozen.h"
 #include "Card/solitaire/baroness/baroness.h"
+#include "Card/solitaire/batsford/batsford.h"
 #include "Card/solitaire/beleaguered/belcastle.h"
 #include "Card/solitaire/betsyross/betsy.h"
 #include "Card/solitaire/bowling/bowling.h"
@@ -332,6 +333,14 @@ void BM_FortyThievesAfterMoveCrowded(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_FortyThievesAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Batsford with ten columns of ten and the rest on the waste.
+void BM_BatsfordAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(37, [](SolitaireHost& host) { return new Batsford(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 100 ? i / 10 : 10; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_BatsfordAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
 // Pyramid dealt and untouched, every card face up: the pair candidates of each card.
 void BM_PyramidAfterMove(benchmark::State& state) {
     Fixture fixture(26, [](SolitaireHost& host) { return new Pyramid(host); });
