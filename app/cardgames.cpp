@@ -18,6 +18,7 @@
 #include "Card/solitaire/calculation/calculation.h"
 #include "Card/solitaire/canfield/canfield.h"
 #include "Card/solitaire/clock/clock.h"
+#include "Card/solitaire/colorado/colorado.h"
 #include "Card/solitaire/cribsquare/cribsquare.h"
 #include "Card/solitaire/eaglewing/eagle.h"
 #include "Card/solitaire/eightoff/eight.h"
@@ -108,6 +109,7 @@ constexpr SolitaireVariantRow kSolitaireVariants[] = {
     {35, &NewVariant<AcesKings>},
     {36, &NewVariant<Alhambra>},
     {37, &NewVariant<Batsford>},
+    {38, &NewVariant<Colorado>},
     {39, &NewVariant<FortyThieves>},
     {41, &NewVariant<RedBlack>},
     {42, &NewVariant<TwoPkSpider>},

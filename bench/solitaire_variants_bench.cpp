@@ -22,6 +22,7 @@
 #include "Card/solitaire/calculation/calculation.h"
 #include "Card/solitaire/canfield/canfield.h"
 #include "Card/solitaire/clock/clock.h"
+#include "Card/solitaire/colorado/colorado.h"
 #include "Card/solitaire/cribsquare/cribsquare.h"
 #include "Card/solitaire/eaglewing/eagle.h"
 #include "Card/solitaire/eightoff/eight.h"
@@ -341,6 +342,14 @@ void BM_BatsfordAfterMoveCrowded(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_BatsfordAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Colorado with its piles squared five deep and a card held.
+void BM_ColoradoAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(38, [](SolitaireHost& host) { return new Colorado(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 100 ? i / 5 : i == 100 ? 20 : i % 20; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_ColoradoAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
 // Pyramid dealt and untouched, every card face up: the pair candidates of each card.
 void BM_PyramidAfterMove(benchmark::State& state) {
     Fixture fixture(26, [](SolitaireHost& host) { return new Pyramid(host); });
