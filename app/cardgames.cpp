@@ -33,6 +33,7 @@
 #include "Card/solitaire/golf/golf.h"
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/labellelucie/labellelucie.h"
+#include "Card/solitaire/mountolympus/mtolympus.h"
 #include "Card/solitaire/nestor/nestor.h"
 #include "Card/solitaire/penguin/penguin.h"
 #include "Card/solitaire/pokersquare/pokrsquare.h"
@@ -111,6 +112,7 @@ constexpr SolitaireVariantRow kSolitaireVariants[] = {
     {37, &NewVariant<Batsford>},
     {38, &NewVariant<Colorado>},
     {39, &NewVariant<FortyThieves>},
+    {40, &NewVariant<MtOlympus>},
     {41, &NewVariant<RedBlack>},
     {42, &NewVariant<TwoPkSpider>},
     {43, &NewVariant<Sultan>},

@@ -37,6 +37,7 @@
 #include "Card/solitaire/golf/golf.h"
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/labellelucie/labellelucie.h"
+#include "Card/solitaire/mountolympus/mtolympus.h"
 #include "Card/solitaire/nestor/nestor.h"
 #include "Card/solitaire/penguin/penguin.h"
 #include "Card/solitaire/pokersquare/pokrsquare.h"
@@ -350,6 +351,14 @@ void BM_ColoradoAfterMoveCrowded(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_ColoradoAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Mount Olympus with its foundations dealt and the other 88 cards in nine long columns.
+void BM_MtOlympusAfterMoveLongColumns(benchmark::State& state) {
+    Fixture fixture(40, [](SolitaireHost& host) { return new MtOlympus(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 16 ? 9 + i : (i - 16) % 9; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_MtOlympusAfterMoveLongColumns)->Unit(benchmark::kMicrosecond);
 // Pyramid dealt and untouched, every card face up: the pair candidates of each card.
 void BM_PyramidAfterMove(benchmark::State& state) {
     Fixture fixture(26, [](SolitaireHost& host) { return new Pyramid(host); });

@@ -199,13 +199,13 @@ TEST_F(BatsfordTest, RandomPlayKeepsTheKitsInvariants) {
     PlaySeeds(Variant(), 1, 6, 400, false);
 }
 
-// Five hundred deals in two processes.
+// Five hundred deals in four processes.
 class BatsfordSlowPlayTest : public dravo_test::AppSandboxTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BatsfordSlowPlayTest, DealsKeepTheKitsInvariants) {
-    PlaySeeds(Variant(), 1000 + 250 * GetParam(), 250, 300, false);
+    PlaySeeds(Variant(), 1000 + 125 * GetParam(), 125, 300, false);
 }
 
-INSTANTIATE_TEST_SUITE_P(FiveHundred, BatsfordSlowPlayTest, ::testing::Range(0, 2));
+INSTANTIATE_TEST_SUITE_P(FiveHundred, BatsfordSlowPlayTest, ::testing::Range(0, 4));
 
 }  // namespace

@@ -237,13 +237,13 @@ TEST_F(ColoradoTest, RandomPlayKeepsTheKitsInvariants) {
     PlaySeeds(Variant(), 1, 10, 600);
 }
 
-// Five hundred deals in two processes.
+// Five hundred deals in four processes.
 class ColoradoSlowPlayTest : public dravo_test::AppSandboxTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ColoradoSlowPlayTest, DealsKeepTheKitsInvariants) {
-    PlaySeeds(Variant(), 1000 + 250 * GetParam(), 250, 300, false);
+    PlaySeeds(Variant(), 1000 + 125 * GetParam(), 125, 300, false);
 }
 
-INSTANTIATE_TEST_SUITE_P(FiveHundred, ColoradoSlowPlayTest, ::testing::Range(0, 2));
+INSTANTIATE_TEST_SUITE_P(FiveHundred, ColoradoSlowPlayTest, ::testing::Range(0, 4));
 
 }  // namespace
