@@ -49,6 +49,7 @@
 #include "Card/solitaire/spiderette/spider.h"
 #include "Card/solitaire/strategy/strategy.h"
 #include "Card/solitaire/sultan/sultan.h"
+#include "Card/solitaire/terrace/terrace.h"
 #include "Card/solitaire/triplets/triplets.h"
 #include "Card/solitaire/yukon/yukon.h"
 
@@ -116,6 +117,7 @@ constexpr SolitaireVariantRow kSolitaireVariants[] = {
     {41, &NewVariant<RedBlack>},
     {42, &NewVariant<TwoPkSpider>},
     {43, &NewVariant<Sultan>},
+    {44, &NewVariant<Terrace>},
 };
 // clang-format on
 

@@ -53,6 +53,7 @@
 #include "Card/solitaire/spiderette/spider.h"
 #include "Card/solitaire/strategy/strategy.h"
 #include "Card/solitaire/sultan/sultan.h"
+#include "Card/solitaire/terrace/terrace.h"
 #include "Card/solitaire/triplets/triplets.h"
 #include "Card/solitaire/yukon/yukon.h"
 #include "kivlib/platform/application.h"
@@ -359,6 +360,23 @@ void BM_MtOlympusAfterMoveLongColumns(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_MtOlympusAfterMoveLongColumns)->Unit(benchmark::kMicrosecond);
+
+// Terrace with a foundation started and a pile emptied: the chain that refills every empty pile
+// from the waste and the stock, and its undo.
+void BM_TerraceRefillChainAndUndo(benchmark::State& state) {
+    Fixture fixture(44, [](SolitaireHost& host) { return new Terrace(host); });
+    Solitaire_Game& game = *fixture.m_game;
+    Lay(game, 14, [](int i) { return i < 11 ? 10 : i == 11 ? 0 : i == 12 ? 1 : 9; });
+    game.GetStock()->SetCount(90);
+    for (auto _ : state) {
+        SolCard* card = game.GetHand(0)->GetTopCard();
+        game.GetHand(11)->AddCard(card);
+        game.GetHand(0)->RemoveCard(card);
+        fixture.AfterMove();
+        game.Undo();
+    }
+}
+BENCHMARK(BM_TerraceRefillChainAndUndo)->Unit(benchmark::kMicrosecond);
 // Pyramid dealt and untouched, every card face up: the pair candidates of each card.
 void BM_PyramidAfterMove(benchmark::State& state) {
     Fixture fixture(26, [](SolitaireHost& host) { return new Pyramid(host); });
