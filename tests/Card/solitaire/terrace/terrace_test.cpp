@@ -253,7 +253,7 @@ TEST_F(TerraceTest, TheRecordKeepsTheBaseRank) {
 }
 
 TEST_F(TerraceTest, RandomPlayKeepsTheKitsInvariants) {
-    PlaySeeds(Variant(), 1, 6, 400);
+    PlaySeeds(Variant(), 1, 10, 500);
 }
 
 // Five hundred deals in four processes.
