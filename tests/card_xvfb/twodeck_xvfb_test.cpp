@@ -26,21 +26,20 @@ protected:
         else
             StartAtMenu(kTitle, false, WithOptions(type, kShowPlayable));
         StartFromChooser(type);
-        // The tutorial panel's close button: the panel lies over the top left of the table.
-        ClickAt(133, 12);
     }
 
     // A right click on the stock turns it whatever came just before; it waits for the turn.
     void TurnStock() {
         SolStock* stock = Game().GetStock();
         const int before = stock->GetCount();
-        // Points across the stock: at the table's top left the tutorial's figure may take a
-        // click meant for it.
-        const int points[][2] = {{30, 40}, {12, 80}, {12, 30}, {40, 90}};
-        for (int tried = 0; tried < 4; ++tried, m_nStockPoint = (m_nStockPoint + 1) % 4) {
-            Xdotool({"mousemove", std::to_string(m_nLeft + stock->GetX() + points[m_nStockPoint][0]),
-                     std::to_string(m_nTop + stock->GetY() + points[m_nStockPoint][1]), "click", "3"});
-            if (Run([&] { return stock->GetCount() != before && IsSettled(); }, 2000)) return;
+        // Points of the stock from its foot up that no panel lies over (at the table's top left
+        // the tutorial panel covers most of it), each tried in turn.
+        kivPlane* plane = m_shell->GetMainPlane();
+        for (int dy = 90; dy >= 10; dy -= 10) {
+            const int x = stock->GetX() + 36, y = stock->GetY() + dy;
+            if (m_shell->FindPlaneAt(x, y, plane->GetWindow()) != plane) continue;
+            Xdotool({"mousemove", std::to_string(m_nLeft + x), std::to_string(m_nTop + y), "click", "3"});
+            if (Run([&] { return stock->GetCount() != before && IsSettled(); }, 3000)) return;
         }
         ADD_FAILURE() << "the stock at " << stock->GetX() << "," << stock->GetY() << " turns nothing";
     }
@@ -137,8 +136,6 @@ protected:
     int m_nDrags = 0;
     int m_nStocks = 0;
     int m_nShotAt = 30;
-    // The stock point that took the last click.
-    int m_nStockPoint = 0;
     bool m_bShot = false;
 };
 
