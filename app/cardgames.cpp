@@ -12,6 +12,7 @@
 #include "Card/solitaire/baroness/baroness.h"
 #include "Card/solitaire/batsford/batsford.h"
 #include "Card/solitaire/beleaguered/belcastle.h"
+#include "Card/solitaire/best21/fun.h"
 #include "Card/solitaire/betsyross/betsy.h"
 #include "Card/solitaire/bowling/bowling.h"
 #include "Card/solitaire/bristol/bristol.h"
@@ -24,6 +25,7 @@
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/eliminator/eliminator.h"
 #include "Card/solitaire/euchre/euchresol.h"
+#include "Card/solitaire/fast21/zip.h"
 #include "Card/solitaire/flowergarden/flower.h"
 #include "Card/solitaire/fortress/fortress.h"
 #include "Card/solitaire/fortythieves/fortythieves.h"
@@ -118,6 +120,8 @@ constexpr SolitaireVariantRow kSolitaireVariants[] = {
     {42, &NewVariant<TwoPkSpider>},
     {43, &NewVariant<Sultan>},
     {44, &NewVariant<Terrace>},
+    {46, &NewVariant<Fun>},
+    {47, &NewVariant<Zip>},
 };
 // clang-format on
 
