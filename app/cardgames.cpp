@@ -5,10 +5,12 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/solitaire/acesandkings/aceskings.h"
 #include "Card/solitaire/acesup/acesup.h"
 #include "Card/solitaire/alhambra/alhambra.h"
 #include "Card/solitaire/bakersdozen/bakersdozen.h"
 #include "Card/solitaire/baroness/baroness.h"
+#include "Card/solitaire/batsford/batsford.h"
 #include "Card/solitaire/beleaguered/belcastle.h"
 #include "Card/solitaire/best21/fun.h"
 #include "Card/solitaire/betsyross/betsy.h"
@@ -17,6 +19,7 @@
 #include "Card/solitaire/calculation/calculation.h"
 #include "Card/solitaire/canfield/canfield.h"
 #include "Card/solitaire/clock/clock.h"
+#include "Card/solitaire/colorado/colorado.h"
 #include "Card/solitaire/cribsquare/cribsquare.h"
 #include "Card/solitaire/eaglewing/eagle.h"
 #include "Card/solitaire/eightoff/eight.h"
@@ -25,12 +28,14 @@
 #include "Card/solitaire/fast21/zip.h"
 #include "Card/solitaire/flowergarden/flower.h"
 #include "Card/solitaire/fortress/fortress.h"
+#include "Card/solitaire/fortythieves/fortythieves.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/fourseasons/fourseasons.h"
 #include "Card/solitaire/gaps/gaps.h"
 #include "Card/solitaire/golf/golf.h"
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/labellelucie/labellelucie.h"
+#include "Card/solitaire/mountolympus/mtolympus.h"
 #include "Card/solitaire/nestor/nestor.h"
 #include "Card/solitaire/penguin/penguin.h"
 #include "Card/solitaire/pick2/taketwo.h"
@@ -48,6 +53,7 @@
 #include "Card/solitaire/strategy/strategy.h"
 #include "Card/solitaire/sultan/sultan.h"
 #include "Card/solitaire/sum11/elevenup.h"
+#include "Card/solitaire/terrace/terrace.h"
 #include "Card/solitaire/threetowers/tritowers.h"
 #include "Card/solitaire/triplets/triplets.h"
 #include "Card/solitaire/yukon/yukon.h"
@@ -107,10 +113,16 @@ constexpr SolitaireVariantRow kSolitaireVariants[] = {
     {32, &NewVariant<Strategy>},
     {33, &NewVariant<Triplets>},
     {34, &NewVariant<Yukon>},
+    {35, &NewVariant<AcesKings>},
     {36, &NewVariant<Alhambra>},
+    {37, &NewVariant<Batsford>},
+    {38, &NewVariant<Colorado>},
+    {39, &NewVariant<FortyThieves>},
+    {40, &NewVariant<MtOlympus>},
     {41, &NewVariant<RedBlack>},
     {42, &NewVariant<TwoPkSpider>},
     {43, &NewVariant<Sultan>},
+    {44, &NewVariant<Terrace>},
     {45, &NewVariant<Tritowers>},
     {46, &NewVariant<Fun>},
     {47, &NewVariant<Zip>},

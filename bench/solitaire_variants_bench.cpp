@@ -9,10 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "Card/solitaire/acesandkings/aceskings.h"
 #include "Card/solitaire/acesup/acesup.h"
 #include "Card/solitaire/alhambra/alhambra.h"
 #include "Card/solitaire/bakersdozen/bakersdozen.h"
 #include "Card/solitaire/baroness/baroness.h"
+#include "Card/solitaire/batsford/batsford.h"
 #include "Card/solitaire/beleaguered/belcastle.h"
 #include "Card/solitaire/best21/fun.h"
 #include "Card/solitaire/betsyross/betsy.h"
@@ -21,6 +23,7 @@
 #include "Card/solitaire/calculation/calculation.h"
 #include "Card/solitaire/canfield/canfield.h"
 #include "Card/solitaire/clock/clock.h"
+#include "Card/solitaire/colorado/colorado.h"
 #include "Card/solitaire/cribsquare/cribsquare.h"
 #include "Card/solitaire/eaglewing/eagle.h"
 #include "Card/solitaire/eightoff/eight.h"
@@ -29,12 +32,14 @@
 #include "Card/solitaire/fast21/zip.h"
 #include "Card/solitaire/flowergarden/flower.h"
 #include "Card/solitaire/fortress/fortress.h"
+#include "Card/solitaire/fortythieves/fortythieves.h"
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/fourseasons/fourseasons.h"
 #include "Card/solitaire/gaps/gaps.h"
 #include "Card/solitaire/golf/golf.h"
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/labellelucie/labellelucie.h"
+#include "Card/solitaire/mountolympus/mtolympus.h"
 #include "Card/solitaire/nestor/nestor.h"
 #include "Card/solitaire/penguin/penguin.h"
 #include "Card/solitaire/pick2/taketwo.h"
@@ -52,6 +57,7 @@
 #include "Card/solitaire/strategy/strategy.h"
 #include "Card/solitaire/sultan/sultan.h"
 #include "Card/solitaire/sum11/elevenup.h"
+#include "Card/solitaire/terrace/terrace.h"
 #include "Card/solitaire/threetowers/tritowers.h"
 #include "Card/solitaire/triplets/triplets.h"
 #include "Card/solitaire/yukon/yukon.h"
@@ -319,6 +325,63 @@ void BM_AlhambraAfterMoveCrowded(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_AlhambraAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Aces and Kings with its reserves full, a card on each pile and the rest on the waste.
+void BM_AcesKingsAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(35, [](SolitaireHost& host) { return new AcesKings(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 26 ? 5 + i / 13 : i < 30 ? i - 26 : 4; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_AcesKingsAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Forty Thieves with ten columns of ten and the rest on the waste.
+void BM_FortyThievesAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(39, [](SolitaireHost& host) { return new FortyThieves(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 100 ? i / 10 : 10; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_FortyThievesAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Batsford with ten columns of ten and the rest on the waste.
+void BM_BatsfordAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(37, [](SolitaireHost& host) { return new Batsford(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 100 ? i / 10 : 10; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_BatsfordAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Colorado with its piles squared five deep and a card held.
+void BM_ColoradoAfterMoveCrowded(benchmark::State& state) {
+    Fixture fixture(38, [](SolitaireHost& host) { return new Colorado(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 100 ? i / 5 : i == 100 ? 20 : i % 20; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_ColoradoAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+
+// Mount Olympus with its foundations dealt and the other 88 cards in nine long columns.
+void BM_MtOlympusAfterMoveLongColumns(benchmark::State& state) {
+    Fixture fixture(40, [](SolitaireHost& host) { return new MtOlympus(host); });
+    Crowd(*fixture.m_game, [](int i) { return i < 16 ? 9 + i : (i - 16) % 9; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_MtOlympusAfterMoveLongColumns)->Unit(benchmark::kMicrosecond);
+
+// Terrace with a foundation started and a pile emptied: the chain that refills every empty pile
+// from the waste and the stock, and its undo.
+void BM_TerraceRefillChainAndUndo(benchmark::State& state) {
+    Fixture fixture(44, [](SolitaireHost& host) { return new Terrace(host); });
+    Solitaire_Game& game = *fixture.m_game;
+    Lay(game, 14, [](int i) { return i < 11 ? 10 : i == 11 ? 0 : i == 12 ? 1 : 9; });
+    game.GetStock()->SetCount(90);
+    for (auto _ : state) {
+        SolCard* card = game.GetHand(0)->GetTopCard();
+        game.GetHand(11)->AddCard(card);
+        game.GetHand(0)->RemoveCard(card);
+        fixture.AfterMove();
+        game.Undo();
+    }
+}
+BENCHMARK(BM_TerraceRefillChainAndUndo)->Unit(benchmark::kMicrosecond);
 // Pyramid dealt and untouched, every card face up: the pair candidates of each card.
 void BM_PyramidAfterMove(benchmark::State& state) {
     Fixture fixture(26, [](SolitaireHost& host) { return new Pyramid(host); });
