@@ -5,7 +5,7 @@ DRAVO_PACKAGES="g++ cmake ninja-build pkg-config ccache libsdl2-dev libopenal-de
 libvorbis-dev libogg-dev libfreetype-dev zlib1g-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth x11-utils x11-apps xdotool xdg-utils openbox \
 libgtest-dev libgmock-dev libbenchmark-dev \
 gnome-cards-data kdegames-card-data-kf5 librsvg2-dev clang-format \
-espeak-ng libespeak-ng-dev strace"
+espeak-ng libespeak-ng-dev strace lld"
 
 dravo_install_packages() {
     local missing=()
