@@ -340,13 +340,22 @@ private:
         Run(
             [ticks] {
                 const int32_t now = Timer::TicksFromMilliseconds(ProgramMs());
+                RoomSol* room = FindOpenSolitaireRoom();
+                if (room && room->GetGame() && room->GetGame()->m_bMoveUnderWay) return false;
                 return int64_t{stepwake::GetDueTick()} - now > ticks;
             },
             ms);
     }
     // The releases the window has handled so far; the counter is put back in front of the
     // window when the window has been made anew.
+    // A card takes a press only while no move is under way: waits for that as well.
     int BeforeClick() {
+        Run(
+            [] {
+                RoomSol* room = FindOpenSolitaireRoom();
+                return !room || !room->GetGame() || !room->GetGame()->m_bMoveUnderWay;
+            },
+            5000);
         m_clicks.Install(*m_shell);
         return m_clicks.GetReleases();
     }
