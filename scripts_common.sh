@@ -5,7 +5,7 @@ DRAVO_PACKAGES="g++ cmake ninja-build pkg-config ccache libsdl2-dev libopenal-de
 libvorbis-dev libogg-dev libfreetype-dev zlib1g-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth x11-utils x11-apps xdotool xdg-utils openbox \
 libgtest-dev libgmock-dev libbenchmark-dev \
 gnome-cards-data kdegames-card-data-kf5 librsvg2-dev clang-format \
-espeak-ng libespeak-ng-dev strace"
+espeak-ng libespeak-ng-dev strace lld"
 
 dravo_install_packages() {
     local missing=()
@@ -29,6 +29,12 @@ dravo_install_packages() {
 # clone or a second work tree of the same commit hits the cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export CCACHE_NOHASHDIR=1
+# The build's date (the debug build text) is the commit's, so that a file that shows it compiles
+# the same in every clone and comes from the cache too.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || true)
+    [ -n "$SOURCE_DATE_EPOCH" ] && export SOURCE_DATE_EPOCH || unset SOURCE_DATE_EPOCH
+fi
 
 # dravo_build DIR BUILD_TYPE [extra cmake args...]
 dravo_build() {

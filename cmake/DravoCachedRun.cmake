@@ -83,7 +83,9 @@ if(NOT renamed EQUAL 0)
   file(REMOVE_RECURSE "${staging}")
 endif()
 
-# Entries of this name unused for two weeks go.
+# Entries of this name unused for two weeks go (counted from now, not from a build date the
+# environment sets for reproducible builds).
+unset(ENV{SOURCE_DATE_EPOCH})
 file(GLOB old_entries LIST_DIRECTORIES true "${CACHE}/${NAME}-*")
 string(TIMESTAMP now "%s" UTC)
 foreach(old IN LISTS old_entries)

@@ -3,8 +3,8 @@
 //   podwriter OUTPUT INPUT...
 //
 // Each INPUT is a file or a folder whose files (not sub-folders, not hidden files) are taken.
-// Members are deflated unless that does not make them smaller (already compressed data is
-// stored). The output is written beside itself and renamed, so it is never half-written.
+// Members are deflated unless that does not make them smaller; Ogg streams, compressed already,
+// are stored without trying. The output is written beside itself and renamed, so it is never half-written.
 #include <zlib.h>
 
 #include <algorithm>
@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -37,7 +36,7 @@ struct Member {
 
 bool Deflate(const std::vector<uint8_t>& in, std::vector<uint8_t>& out) {
     z_stream s{};
-    if (deflateInit2(&s, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return false;
     out.resize(deflateBound(&s, static_cast<uLong>(in.size())));
     s.next_in = const_cast<Bytef*>(in.data());
@@ -65,10 +64,17 @@ bool MemberKey(const std::string& name, std::pair<long, std::string>* key) {
 }
 
 bool ReadFile(const fs::path& path, std::vector<uint8_t>& data) {
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(path, ec);
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    if (ec || !in) return false;
+    data.resize(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    return in.gcount() == static_cast<std::streamsize>(data.size()) && in.peek() == EOF;
+}
+
+bool IsOgg(const std::vector<uint8_t>& data) {
+    return data.size() >= 4 && data[0] == 'O' && data[1] == 'g' && data[2] == 'g' && data[3] == 'S';
 }
 
 // Fixed date and time (1980-01-01 00:00) so the same inputs give the same archive.
@@ -169,7 +175,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         m.crc = static_cast<uint32_t>(crc32(0L, m.data.data(), static_cast<uInt>(m.data.size())));
-        if (Deflate(m.data, m.packed) && m.packed.size() < m.data.size()) {
+        if (!IsOgg(m.data) && Deflate(m.data, m.packed) && m.packed.size() < m.data.size()) {
             m.method = Z_DEFLATED;
         } else {
             m.packed = m.data;
@@ -183,6 +189,9 @@ int main(int argc, char** argv) {
     }
 
     std::vector<uint8_t> out;
+    size_t total = 0;
+    for (const Member& m : members) total += m.packed.size() + 2 * m.name.size() + 80;
+    out.reserve(total + 22);
     for (Member& m : members) {
         m.offset = static_cast<uint32_t>(out.size());
         LocalHeader(out, m);

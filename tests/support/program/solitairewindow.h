@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -24,7 +25,12 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivscript.h"
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/keystate.h"
+#include "kivlib/platform/platform.h"
+#include "kivlib/platform/syswindow.h"
+#include "kivlib/platform/timer.h"
 #include "kivlib/platform/window.h"
 #include "shell/player.h"
 #include "tests/support/bytes.h"
@@ -51,6 +57,50 @@
 
 namespace dravo_test {
 
+// Stands between the display and the program's window while a test clicks: counts the button
+// releases the window has handled, so that a click is known to have arrived.
+class ClickCounter : public plat::WindowMessageSink {
+public:
+    // Goes in front of the program's window unless it is there already; not in front of anything
+    // else (a search's guard puts itself back when it ends).
+    void Install(CardShell& shell) {
+        m_pShell = &shell;
+        plat::Display* display = Display();
+        if (!display || display->GetMessageSink() == this) return;
+        if (!dynamic_cast<Window*>(display->GetMessageSink())) return;
+        display->SetMessageSink(this);
+    }
+    void Remove() {
+        plat::Display* display = Display();
+        if (display && display->GetMessageSink() == this) display->SetMessageSink(ProgramWindow());
+        m_pShell = nullptr;
+    }
+    bool IsInstalled() {
+        plat::Display* display = Display();
+        return display && display->GetMessageSink() == this;
+    }
+    int GetReleases() const { return m_nReleases; }
+
+    void OnWindowMessage(const plat::WindowMessage& message) override {
+        // The window the display would deliver to, looked up each time: it may have been made anew.
+        if (plat::WindowMessageSink* window = ProgramWindow()) window->OnWindowMessage(message);
+        if (message.kind == plat::WindowMessage::MouseUp) ++m_nReleases;
+    }
+
+private:
+    static plat::Display* Display() {
+        plat::Platform* platform = GetAppPlatform();
+        return platform ? &platform->GetDisplay() : nullptr;
+    }
+    Window* ProgramWindow() {
+        kivPlane* plane = m_pShell ? m_pShell->GetMainPlane() : nullptr;
+        return plane ? dynamic_cast<Window*>(plane->GetWindow()) : nullptr;
+    }
+
+    CardShell* m_pShell = nullptr;
+    int m_nReleases = 0;
+};
+
 class SolitaireWindowTest : public ::testing::Test {
 protected:
     // The program at its main menu, in a window of that title; the human's solitaire block may
@@ -74,6 +124,7 @@ protected:
         }
         g_bWindowHasBeenActive = true;
         ASSERT_TRUE(Run([&] { return Menu() != nullptr; }));
+        m_clicks.Install(*m_shell);
         Title();
         Xdotool({"search", "--name", m_szTitle, "windowfocus", "--sync", "%1"});
         m_nLeft = (m_nScreenWidth - 800) / 2;
@@ -92,7 +143,10 @@ protected:
             settings.m_anOptions[type] = static_cast<uint8_t>(options);
         };
     }
-    void TearDown() override { m_run.Stop(); }
+    void TearDown() override {
+        m_clicks.Remove();
+        m_run.Stop();
+    }
     // The signed-in human before the menu comes up.
     virtual void PrepareHuman(Player* human) {}
 
@@ -104,12 +158,12 @@ protected:
             const int before = menu->GetMainIndex();
             ClickCentre(m_shell->GetMainPlane()->GetButton(NAV_BUTTON_RIGHT));
             ASSERT_TRUE(Run([&] { return menu->GetMainIndex() != before; }));
-            m_run.Settle(400);
+            Rest(400);
         }
         ASSERT_EQ(menu->GetMainIndex(), SOLITAIRE_GAME_NUMBER);
         ClickCentre(menu->GetMainButton(SOLITAIRE_GAME_NUMBER));
         ASSERT_TRUE(Run([] { return GetSolitaireChooser() != nullptr; }));
-        m_run.Settle(300);
+        Rest(300);
     }
     // From the main menu through the chooser to the type's table, dealt and waiting for play.
     void StartFromChooser(int type) {
@@ -125,7 +179,7 @@ protected:
             60000))
             << "type " << type;
         Title();
-        m_run.Settle(300);
+        Rest(300);
         Settle();
     }
 
@@ -164,18 +218,24 @@ protected:
         int x = 0, y = 0;
         return Grip(card, x, y);
     }
-    // A click of that button at a table point; pauses after it so that no two make a double
-    // click, and waits for the table to settle.
+    // A click of that button at a table point, made once no left click could pair with the last
+    // into a double click; waits until the window has it and the table settles.
     void ClickAt(int x, int y, int button = 1) {
+        if (button == 1) AwaitNoDoubleClick(m_nLeft + x, m_nTop + y);
+        const int releases = BeforeClick();
         Xdotool({"mousemove", std::to_string(m_nLeft + x), std::to_string(m_nTop + y), "click",
                  std::to_string(button)});
-        m_run.Settle(400);
+        AfterClick(releases + 1);
+        if (button == 1) LeftPressed(m_nLeft + x, m_nTop + y);
         Settle();
     }
     void DoubleClickAt(int x, int y) {
+        AwaitNoDoubleClick(m_nLeft + x, m_nTop + y);
+        const int releases = BeforeClick();
         Xdotool({"mousemove", std::to_string(m_nLeft + x), std::to_string(m_nTop + y), "click", "--repeat",
                  "2", "--delay", "80", "1"});
-        m_run.Settle(400);
+        AfterClick(releases + 2);
+        LeftPressed(m_nLeft + x, m_nTop + y);
         Settle();
     }
     void Click(SolCard* card, int button = 1) {
@@ -205,12 +265,16 @@ protected:
             int grabX = 0, grabY = 0;
             ASSERT_TRUE(Grip(card, grabX, grabY)) << "the card is out of reach";
             const int dx = grabX - card->GetX(), dy = grabY - card->GetY();
+            AwaitNoDoubleClick(m_nLeft + grabX, m_nTop + grabY);
+            const int releases = BeforeClick();
             Xdotool({"mousemove", std::to_string(m_nLeft + grabX), std::to_string(m_nTop + grabY),
                      "mousedown", "1"});
             // A box of the room may hold the pointer for a moment: then the drag is made again.
-            if (!Run([&] { return card->IsDragged(); }, 5000)) {
+            const bool dragged = Run([&] { return card->IsDragged(); }, 5000);
+            LeftPressed(m_nLeft + grabX, m_nTop + grabY);
+            if (!dragged) {
                 Xdotool({"mouseup", "1"});
-                m_run.Settle(400);
+                AfterClick(releases + 1);
                 continue;
             }
             for (int step = 1; step <= 2; step++) {
@@ -219,7 +283,7 @@ protected:
                 Run([&] { return card->GetX() == px - dx && card->GetY() == py - dy; }, 3000);
             }
             Xdotool({"mouseup", "1"});
-            m_run.Settle(400);
+            AfterClick(releases + 1);
             Settle();
         }
     }
@@ -228,7 +292,7 @@ protected:
     // build folder under that name.
     void Screenshot(const char* name) {
         Title();
-        m_run.Settle(300);
+        Rest(300);
         TempDir folder;
         XwdImage image;
         const FrameBuffer& fb = *m_shell->GetMainPlane()->GetWindow()->GetFrameBuffer();
@@ -260,10 +324,66 @@ private:
                       button->GetY() + button->GetCelOffsetY() + button->GetHeight() / 2);
     }
     void ClickAtScreen(int x, int y) {
+        AwaitNoDoubleClick(m_nLeft + x, m_nTop + y);
+        const int releases = BeforeClick();
         Xdotool({"mousemove", std::to_string(m_nLeft + x), std::to_string(m_nTop + y), "click", "1"});
+        // The caller waits for what the click does.
+        AfterClick(releases + 1, 0);
+        LeftPressed(m_nLeft + x, m_nTop + y);
     }
 
+    static uint64_t ProgramMs() { return GetAppPlatform()->GetClock().Milliseconds(); }
+    // Steps until nothing the program waits for (a motion, a timer, a script's next step) is due
+    // within ms, or until ms have gone by.
+    void Rest(int ms) {
+        const int32_t ticks = Timer::TicksFromMilliseconds(uint64_t(ms));
+        Run(
+            [ticks] {
+                const int32_t now = Timer::TicksFromMilliseconds(ProgramMs());
+                RoomSol* room = FindOpenSolitaireRoom();
+                if (room && room->GetGame() && room->GetGame()->m_bMoveUnderWay) return false;
+                return int64_t{stepwake::GetDueTick()} - now > ticks;
+            },
+            ms);
+    }
+    // The releases the window has handled so far; the counter is put back in front of the
+    // window when the window has been made anew.
+    // A card takes a press only while no move is under way: waits for that as well.
+    int BeforeClick() {
+        Run(
+            [] {
+                RoomSol* room = FindOpenSolitaireRoom();
+                return !room || !room->GetGame() || !room->GetGame()->m_bMoveUnderWay;
+            },
+            5000);
+        m_clicks.Install(*m_shell);
+        return m_clicks.GetReleases();
+    }
+    // Steps until the window has handled that many releases (never longer than a few seconds,
+    // where the counter could not stand in front of the window), then rests.
+    void AfterClick(int releases, int restMs = 400) {
+        const bool counted = m_clicks.IsInstalled();
+        Run([&] { return !counted || m_clicks.GetReleases() >= releases; }, counted ? 5000 : 400);
+        if (restMs > 0) Rest(restMs);
+    }
+    // A left press at this screen point after one within the double-click slop waits until the
+    // double-click time has passed since that one.
+    void AwaitNoDoubleClick(int x, int y) {
+        if (std::abs(x - m_nLastPressX) > kDoubleClickSlop || std::abs(y - m_nLastPressY) > kDoubleClickSlop)
+            return;
+        const uint64_t after = m_nLastPressMs + GetDoubleClickTimeMs();
+        Run([after] { return ProgramMs() > after; }, static_cast<int>(GetDoubleClickTimeMs()) + 100);
+    }
+    void LeftPressed(int x, int y) {
+        m_nLastPressX = x, m_nLastPressY = y;
+        m_nLastPressMs = ProgramMs();
+    }
+
+    static constexpr int kDoubleClickSlop = 5;
     std::string m_szTitle;
+    ClickCounter m_clicks;
+    int m_nLastPressX = -1000, m_nLastPressY = -1000;
+    uint64_t m_nLastPressMs = 0;
 };
 
 }  // namespace dravo_test
