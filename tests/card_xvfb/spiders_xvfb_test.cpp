@@ -139,6 +139,7 @@ protected:
         return best;
     }
 
+    // The move in words, for a failure's message.
     static std::string Describe(const Move& move) {
         Solitaire_Game& game = Game();
         auto index = [&game](SolHand* pile) {
@@ -230,13 +231,13 @@ TEST_P(SpidersXvfb, ADealStartedFromTheChooserAndPlayedToItsEnd) {
     PlayTheDeal(deal.name);
 }
 
-// Each game with show-playable and one of its own options.
+// Each game with one of its own options, most with show-playable, and the seed of its deal.
 const Deal kDeals[] = {
     {16, "fortress", kShowPlayable | 1 << 1, 1},
     {27, "scorpion", kShowPlayable | 1 << 0, 1},
     {29, "shamrocks", 1 << 0, 1},
     {31, "spiderette", kShowPlayable | 1 << 0, 1},
-    {34, "yukon", kShowPlayable | 1 << 0, 1},
+    {34, "yukon", kShowPlayable | 1 << 0, 2},
     {42, "spider", kShowPlayable, 1},
 };
 
