@@ -160,11 +160,21 @@ protected:
         return pile >= 0 ? game.GetHand(pile) : nullptr;
     }
 
+    // Whether the move finishes a king-to-ace column, which then leaves the table.
+    static bool Finishes(const Move& move) {
+        SolHand* from = move.card->GetPile();
+        const int carried = from->Size() - from->IndexOfCard(move.card);
+        SolCard* bottom = move.target->GetCard(0);
+        return move.target->Size() + carried == 13 && bottom && bottom->IsFaceUp() &&
+               bottom->GetRank() == 13 && from->GetTopCard()->GetRank() == 1;
+    }
+
     // Makes the move by a double click or a right click where that sends the card there (every
-    // third move a drag all the same), else by a drag; the card lands there, or leaves the table
+    // third move a drag all the same, unless the move clears a column: a drag is made again while
+    // its card is not on the target), else by a drag; the card lands there, or leaves the table
     // with a cleared column.
     void Make(const Move& move) {
-        const bool automatic = AutoTarget(move.card) == move.target && m_nMoves % 3 != 2;
+        const bool automatic = AutoTarget(move.card) == move.target && (m_nMoves % 3 != 2 || Finishes(move));
         if (automatic && m_nMoves % 2 == 0) {
             DoubleClick(move.card);
             ++m_nDoubles;
