@@ -131,3 +131,35 @@ void SolSuitClearing::Undo(Solitaire_Game& game) {
     game.m_nScore -= m_nPending;
     m_nPending = 0;
 }
+
+SolHand* SolSpiderGame::GetWastePile() {
+    return NextStockColumn(*this, m_nNextStockColumn, m_nColumns);
+}
+
+int SolSpiderGame::NextDealPile(int index) {
+    return (index + 1) % m_nColumns;
+}
+
+void SolSpiderGame::StartPlay() {
+    if (GetStock()) GetStock()->Refresh();
+    RecordTime(true);
+}
+
+void SolSpiderGame::Undo() {
+    m_clearing.Undo(*this);
+}
+
+bool SolSpiderGame::IsWon() {
+    m_clearing.ClearFinished(*this, Columns());
+    for (SolHand* column : Columns())
+        if (column->Size() > 0) return false;
+    return true;
+}
+
+int SolSpiderGame::GetScore() {
+    return GetSpiderScore(*this, Columns());
+}
+
+bool SolSpiderGame::HasMovesLeft() {
+    return HasSpiderMove(*this, Columns(), m_nSlotLimit);
+}

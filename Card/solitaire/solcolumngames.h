@@ -7,6 +7,7 @@
 #include <span>
 
 #include "Card/solitaire/solhand.h"
+#include "Card/solitaire/solvariant.h"
 
 class SolCard;
 class Solitaire_Game;
@@ -64,4 +65,33 @@ public:
 private:
     // Cleared cards the current undo has brought back.
     int m_nPending = 0;
+};
+
+// What Spiderette and Spider share: columns that are the whole table, the stock dealing one card
+// onto every column in turn, finished columns cleared with their undo, the score and the blocked
+// test (no move counted onto a column that would pass `slotLimit` cards).
+class SolSpiderGame : public SolVariant {
+public:
+    SolSpiderGame(SolitaireHost& host, int type, int columns, int slotLimit)
+        : SolVariant(host, type), m_nColumns(columns), m_nSlotLimit(slotLimit) {}
+
+    SolHand* GetWastePile() override;
+    int NextDealPile(int index) override;
+    void StartPlay() override;
+    void Undo() override;
+    // Clears the finished columns first.
+    bool IsWon() override;
+    int GetScore() override;
+    bool HasMovesLeft() override;
+
+protected:
+    void ResetDealCounters() override { m_nNextStockColumn = 0; }
+    std::span<SolHand* const> Columns() const { return m_pHands; }
+
+private:
+    const int m_nColumns;
+    const int m_nSlotLimit;
+    SolSuitClearing m_clearing;
+    // The column the stock's next card goes to, in turn.
+    int m_nNextStockColumn = 0;
 };

@@ -13,9 +13,7 @@ constexpr int kRows = 10;
 constexpr int kFirstFoundation = 10;
 constexpr int kFoundations = 4;
 constexpr int kLongRowCards = 6;
-constexpr int kEmptyTakesAce = 1;
 constexpr int kEmptyTakesKing = 2;
-constexpr int kEmptyTakesBase = 3;
 constexpr int kEmptyTakesAny = 4;
 
 // The record's card slots in restore order: rows, then foundations.
@@ -26,15 +24,9 @@ std::array<SolSlotRun, 14> SlotRuns(FortressRecord& record) {
     return runs;
 }
 
-// One rank apart either way, the king next to the ace.
-bool AreAdjacent(const SolCard* a, const SolCard* b) {
-    const int step = (a->GetRank() - b->GetRank() + 13) % 13;
-    return step == 1 || step == 12;
-}
-
 }  // namespace
 
-Fortress::Fortress(SolitaireHost& host) : SolVariant(host, kType) {}
+Fortress::Fortress(SolitaireHost& host) : SolBasedFoundationGame(host, kType, kRows, kFirstFoundation) {}
 
 SolHand* Fortress::NewPile() {
     return new FortressHand(*this);
@@ -51,7 +43,7 @@ void Fortress::AfterDeal() {
 }
 
 void Fortress::CreatePiles() {
-    SolVariant::CreatePiles();
+    SolBasedFoundationGame::CreatePiles();
     SetBaseRank(0);
     SetEmptyRules();
 }
@@ -59,18 +51,7 @@ void Fortress::CreatePiles() {
 void Fortress::SetEmptyRules() {
     for (int r = 0; r < kRows; ++r)
         GetHand(r)->m_nEmptyRule = m_bOnlyKings ? kEmptyTakesKing : kEmptyTakesAny;
-    for (int f = kFirstFoundation; f < kFirstFoundation + kFoundations; ++f)
-        GetHand(f)->m_nEmptyRule = m_bOnlyAces ? kEmptyTakesAce : kEmptyTakesBase;
-}
-
-void Fortress::SetBaseRank(int rank) {
-    for (int f = kFirstFoundation; f < kFirstFoundation + kFoundations; ++f) GetHand(f)->m_nBaseRank = rank;
-}
-
-int Fortress::GetBaseRank() {
-    for (int f = kFirstFoundation; f < kFirstFoundation + kFoundations; ++f)
-        if (GetHand(f)->m_nBaseRank > 0) return GetHand(f)->m_nBaseRank;
-    return 0;
+    SetFoundationEmptyRule();
 }
 
 bool Fortress::IsDealDone(SolHand*) {
@@ -82,26 +63,8 @@ int Fortress::NextDealPile(int index) {
     return (index + 1) % kRows;
 }
 
-void Fortress::StartPlay() {
-    RecordTime(true);
-}
-
 bool Fortress::HasMovesLeft() {
-    for (int r = 0; r < kRows; ++r) {
-        const SolCard* card = GetHand(r)->GetTopCard();
-        if (!card) continue;
-        for (int f = kFirstFoundation; f < kFirstFoundation + kFoundations; ++f) {
-            SolHand* foundation = GetHand(f);
-            if (const SolCard* top = foundation->GetTopCard()) {
-                if (card->GetSuit() == top->GetSuit() && card->GetRank() == top->GetRank() % 13 + 1)
-                    return true;
-            } else if (m_bOnlyAces
-                           ? card->GetRank() == 1
-                           : foundation->m_nBaseRank == 0 || card->GetRank() == foundation->m_nBaseRank) {
-                return true;
-            }
-        }
-    }
+    if (HasFoundationMove()) return true;
     for (int i = 0; i < kRows; ++i) {
         // A full row takes nothing.
         if (GetHand(i)->Size() >= GetHand(i)->m_nMaxCards) continue;
@@ -113,13 +76,6 @@ bool Fortress::HasMovesLeft() {
         }
     }
     return false;
-}
-
-void Fortress::Undo() {
-    Solitaire_Game::Undo();
-    for (int f = kFirstFoundation; f < kFirstFoundation + kFoundations; ++f)
-        if (GetHand(f)->Size() > 0) return;
-    SetBaseRank(0);
 }
 
 void Fortress::ApplyOptions() {
@@ -143,7 +99,7 @@ void Fortress::RestoreSaveRecord(const uint8_t* bytes) {
     FortressRecord record =
         ReadFortressRecord(std::span<const uint8_t, kFortressRecordSize>(bytes, kFortressRecordSize));
     const std::array<SolSlotRun, 14> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon) || record.nBaseRank < 0 || record.nBaseRank > 13) {
+    if (!AreSlotsSound(runs, record.anCommon) || !IsBaseRankSound(record.nBaseRank)) {
         RefuseRecord();
         return;
     }

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "Card/solitaire/fortress/fortressrecord.h"
-#include "Card/solitaire/solvariant.h"
+#include "Card/solitaire/solbasedfoundations.h"
 
-class Fortress : public SolVariant {
+class Fortress : public SolBasedFoundationGame {
 public:
     explicit Fortress(SolitaireHost& host);
 
@@ -18,19 +18,12 @@ public:
     void CreatePiles() override;
     bool IsDealDone(SolHand* pile) override;
     int NextDealPile(int index) override;
-    void StartPlay() override;
     int GetSaveRecordSize() override { return kFortressRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
     bool HasMovesLeft() override;
-    // An undo that empties every foundation frees the base rank.
-    void Undo() override;
     void ApplyOptions() override;
-    bool IsWon() override { return m_nScore == 52; }
-    // The foundations' base rank, 0 while none is set.
-    int GetBaseRank();
 
-    uint8_t m_bOnlyAces = 0;
     uint8_t m_bOnlyKings = 0;
 
 protected:
@@ -38,5 +31,4 @@ protected:
 
 private:
     void SetEmptyRules();
-    void SetBaseRank(int rank);
 };

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "Card/solitaire/solgame.h"
 #include "Card/solitaire/sollayout.h"
 
 namespace {
@@ -58,12 +57,6 @@ constexpr std::array<SolPileLayout, 3> kLayout = {{
 
 void FortressHand::Layout(int index) {
     ApplyPileLayout(*this, index, kLayout);
-}
-
-void FortressHand::AddCard(SolCard* card) {
-    if (card && !m_game.m_bUndoing && GetKind() == SOL_FOUNDATION && m_nBaseRank == 0)
-        SetFoundationBase(card);
-    SolHand::AddCard(card);
 }
 
 void FortressHand::AdvanceFan() {

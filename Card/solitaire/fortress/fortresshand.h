@@ -3,15 +3,13 @@
 // all four.
 #pragma once
 
-#include "Card/solitaire/solhand.h"
+#include "Card/solitaire/solbasedfoundations.h"
 
-class FortressHand : public SolHand {
+class FortressHand : public SolBaseSettingHand {
 public:
-    using SolHand::SolHand;
+    using SolBaseSettingHand::SolBaseSettingHand;
 
     void Layout(int index) override;
-    // The first card to reach a foundation while no base rank is set sets it on all four.
-    void AddCard(SolCard* card) override;
     void AdvanceFan() override;
     void RetreatFan() override;
 };

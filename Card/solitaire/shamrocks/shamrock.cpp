@@ -14,8 +14,6 @@ constexpr int kLastFan = 17;
 constexpr int kFanCards = 3;
 constexpr int kFirstFoundation = 18;
 constexpr int kFoundations = 4;
-constexpr int kEmptyTakesAce = 1;
-constexpr int kEmptyTakesBase = 3;
 
 // The record's card places in restore order: fans, then foundations.
 std::array<SolSlotRun, 22> SlotRuns(ShamrockRecord& record) {
@@ -25,15 +23,9 @@ std::array<SolSlotRun, 22> SlotRuns(ShamrockRecord& record) {
     return runs;
 }
 
-// One rank apart either way, the king next to the ace.
-bool AreAdjacent(const SolCard* a, const SolCard* b) {
-    const int step = (a->GetRank() - b->GetRank() + 13) % 13;
-    return step == 1 || step == 12;
-}
-
 }  // namespace
 
-Shamrock::Shamrock(SolitaireHost& host) : SolVariant(host, kType) {}
+Shamrock::Shamrock(SolitaireHost& host) : SolBasedFoundationGame(host, kType, kFans, kFirstFoundation) {}
 
 SolHand* Shamrock::NewPile() {
     return new ShamrockHand(*this);
@@ -44,24 +36,9 @@ void Shamrock::ReadOptions() {
 }
 
 void Shamrock::CreatePiles() {
-    SolVariant::CreatePiles();
+    SolBasedFoundationGame::CreatePiles();
     SetBaseRank(0);
-    SetEmptyRule();
-}
-
-void Shamrock::SetEmptyRule() {
-    for (int f = kFirstFoundation; f < kFirstFoundation + kFoundations; ++f)
-        GetHand(f)->m_nEmptyRule = m_bOnlyAces ? kEmptyTakesAce : kEmptyTakesBase;
-}
-
-void Shamrock::SetBaseRank(int rank) {
-    for (int f = kFirstFoundation; f < kFirstFoundation + kFoundations; ++f) GetHand(f)->m_nBaseRank = rank;
-}
-
-int Shamrock::GetBaseRank() {
-    for (int f = kFirstFoundation; f < kFirstFoundation + kFoundations; ++f)
-        if (GetHand(f)->m_nBaseRank > 0) return GetHand(f)->m_nBaseRank;
-    return 0;
+    SetFoundationEmptyRule();
 }
 
 bool Shamrock::IsDealDone(SolHand*) {
@@ -73,26 +50,8 @@ int Shamrock::NextDealPile(int index) {
     return next == kSingleFan && GetHand(kSingleFan)->Size() > 0 ? next + 1 : next;
 }
 
-void Shamrock::StartPlay() {
-    RecordTime(true);
-}
-
 bool Shamrock::HasMovesLeft() {
-    for (int i = 0; i < kFans; ++i) {
-        const SolCard* card = GetHand(i)->GetTopCard();
-        if (!card) continue;
-        for (int f = kFirstFoundation; f < kFirstFoundation + kFoundations; ++f) {
-            SolHand* foundation = GetHand(f);
-            if (const SolCard* top = foundation->GetTopCard()) {
-                if (card->GetSuit() == top->GetSuit() && card->GetRank() == top->GetRank() % 13 + 1)
-                    return true;
-            } else if (m_bOnlyAces
-                           ? card->GetRank() == 1
-                           : foundation->m_nBaseRank == 0 || card->GetRank() == foundation->m_nBaseRank) {
-                return true;
-            }
-        }
-    }
+    if (HasFoundationMove()) return true;
     for (int i = 0; i < kFans; ++i) {
         const SolCard* card = GetHand(i)->GetTopCard();
         if (!card) continue;
@@ -106,16 +65,9 @@ bool Shamrock::HasMovesLeft() {
     return false;
 }
 
-void Shamrock::Undo() {
-    Solitaire_Game::Undo();
-    for (int f = kFirstFoundation; f < kFirstFoundation + kFoundations; ++f)
-        if (GetHand(f)->Size() > 0) return;
-    SetBaseRank(0);
-}
-
 void Shamrock::ApplyOptions() {
     Solitaire_Game::ApplyOptions();
-    if (IsOverOrUntouched()) SetEmptyRule();
+    if (IsOverOrUntouched()) SetFoundationEmptyRule();
 }
 
 // ---- The record
@@ -134,7 +86,7 @@ void Shamrock::RestoreSaveRecord(const uint8_t* bytes) {
     ShamrockRecord record =
         ReadShamrockRecord(std::span<const uint8_t, kShamrockRecordSize>(bytes, kShamrockRecordSize));
     const std::array<SolSlotRun, 22> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon) || record.nBaseRank < 0 || record.nBaseRank > 13) {
+    if (!AreSlotsSound(runs, record.anCommon) || !IsBaseRankSound(record.nBaseRank)) {
         RefuseRecord();
         return;
     }

@@ -8,9 +8,9 @@
 #include <cstdint>
 
 #include "Card/solitaire/shamrocks/shamrockrecord.h"
-#include "Card/solitaire/solvariant.h"
+#include "Card/solitaire/solbasedfoundations.h"
 
-class Shamrock : public SolVariant {
+class Shamrock : public SolBasedFoundationGame {
 public:
     explicit Shamrock(SolitaireHost& host);
 
@@ -18,24 +18,12 @@ public:
     void CreatePiles() override;
     bool IsDealDone(SolHand* pile) override;
     int NextDealPile(int index) override;
-    void StartPlay() override;
     int GetSaveRecordSize() override { return kShamrockRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
     bool HasMovesLeft() override;
-    // An undo that empties every foundation frees the base rank.
-    void Undo() override;
     void ApplyOptions() override;
-    bool IsWon() override { return m_nScore == 52; }
-    // The foundations' base rank, 0 while none is set.
-    int GetBaseRank();
-
-    uint8_t m_bOnlyAces = 0;
 
 protected:
     SolHand* NewPile() override;
-
-private:
-    void SetEmptyRule();
-    void SetBaseRank(int rank);
 };

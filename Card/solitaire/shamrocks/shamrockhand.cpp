@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "Card/solitaire/solgame.h"
 #include "Card/solitaire/sollayout.h"
 
 namespace {
@@ -55,12 +54,6 @@ const std::array<SolPileLayout, 4> kLayout = {{
 
 void ShamrockHand::Layout(int index) {
     ApplyPileLayout(*this, index, kLayout);
-}
-
-void ShamrockHand::AddCard(SolCard* card) {
-    if (card && !m_game.m_bUndoing && GetKind() == SOL_FOUNDATION && m_nBaseRank == 0)
-        SetFoundationBase(card);
-    SolHand::AddCard(card);
 }
 
 void ShamrockHand::AdvanceFan() {

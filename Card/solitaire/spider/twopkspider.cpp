@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "Card/solitaire/solstock.h"
 #include "Card/solitaire/spider/twopkspiderhand.h"
 #include "kivlib/kivbutton.h"
 
@@ -19,7 +18,8 @@ std::array<SolSlotRun, kColumns> SlotRuns(TwoPkSpiderRecord& record) {
 
 }  // namespace
 
-TwoPkSpider::TwoPkSpider(SolitaireHost& host) : SolVariant(host, kType) {}
+TwoPkSpider::TwoPkSpider(SolitaireHost& host)
+    : SolSpiderGame(host, kType, kColumns, kTwoPkSpiderColumnSlots) {}
 
 SolHand* TwoPkSpider::NewPile() {
     return new TwoPkSpiderHand(*this);
@@ -34,40 +34,8 @@ void TwoPkSpider::AfterDeal() {
     if (kivButton* undo = GetUndoButton()) undo->SetPosition(700, 517);
 }
 
-SolHand* TwoPkSpider::GetWastePile() {
-    return NextStockColumn(*this, m_nNextStockColumn, kColumns);
-}
-
 bool TwoPkSpider::IsDealDone(SolHand*) {
     return GetHand(3)->Size() == 6 && GetHand(4)->Size() == 5;
-}
-
-int TwoPkSpider::NextDealPile(int index) {
-    return (index + 1) % kColumns;
-}
-
-void TwoPkSpider::StartPlay() {
-    if (GetStock()) GetStock()->Refresh();
-    RecordTime(true);
-}
-
-void TwoPkSpider::Undo() {
-    m_clearing.Undo(*this);
-}
-
-bool TwoPkSpider::IsWon() {
-    m_clearing.ClearFinished(*this, Columns());
-    for (SolHand* column : Columns())
-        if (column->Size() > 0) return false;
-    return true;
-}
-
-int TwoPkSpider::GetScore() {
-    return GetSpiderScore(*this, Columns());
-}
-
-bool TwoPkSpider::HasMovesLeft() {
-    return HasSpiderMove(*this, Columns(), kTwoPkSpiderColumnSlots);
 }
 
 // ---- The record

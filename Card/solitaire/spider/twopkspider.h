@@ -7,36 +7,19 @@
 #include <cstdint>
 
 #include "Card/solitaire/solcolumngames.h"
-#include "Card/solitaire/solvariant.h"
 #include "Card/solitaire/spider/twopkspiderrecord.h"
 
-class TwoPkSpider : public SolVariant {
+class TwoPkSpider : public SolSpiderGame {
 public:
     explicit TwoPkSpider(SolitaireHost& host);
 
     void ReadOptions() override;
     void AfterDeal() override;
-    SolHand* GetWastePile() override;
     bool IsDealDone(SolHand* pile) override;
-    int NextDealPile(int index) override;
-    void StartPlay() override;
     int GetSaveRecordSize() override { return kTwoPkSpiderRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
-    void Undo() override;
-    // Clears the finished columns first.
-    bool IsWon() override;
-    int GetScore() override;
-    bool HasMovesLeft() override;
 
 protected:
     SolHand* NewPile() override;
-    void ResetDealCounters() override { m_nNextStockColumn = 0; }
-
-private:
-    std::span<SolHand* const> Columns() const { return m_pHands; }
-
-    SolSuitClearing m_clearing;
-    // The column the stock's next card goes to, in turn.
-    int m_nNextStockColumn = 0;
 };

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "Card/solitaire/solstock.h"
 #include "Card/solitaire/spiderette/spiderhand.h"
 
 namespace {
@@ -18,7 +17,7 @@ std::array<SolSlotRun, kColumns> SlotRuns(SpiderRecord& record) {
 
 }  // namespace
 
-Spider::Spider(SolitaireHost& host) : SolVariant(host, kType) {}
+Spider::Spider(SolitaireHost& host) : SolSpiderGame(host, kType, kColumns, kSpiderColumnSlots) {}
 
 SolHand* Spider::NewPile() {
     return new SpiderHand(*this);
@@ -31,50 +30,18 @@ void Spider::ReadOptions() {
 }
 
 void Spider::CreatePiles() {
-    SolVariant::CreatePiles();
+    SolSpiderGame::CreatePiles();
     for (int c = 0; c < kColumns; ++c) GetHand(c)->m_nFaceDownQuota = m_bThreeFaceDown ? 3 : 2;
-}
-
-SolHand* Spider::GetWastePile() {
-    return NextStockColumn(*this, m_nNextStockColumn, kColumns);
 }
 
 bool Spider::IsDealDone(SolHand*) {
     return GetHand(kColumns - 1)->Size() == (m_bThreeFaceDown ? 4 : 3);
 }
 
-int Spider::NextDealPile(int index) {
-    return (index + 1) % kColumns;
-}
-
-void Spider::StartPlay() {
-    if (GetStock()) GetStock()->Refresh();
-    RecordTime(true);
-}
-
-void Spider::Undo() {
-    m_clearing.Undo(*this);
-}
-
 void Spider::ApplyOptions() {
     const uint8_t threeDown = m_bThreeFaceDown;
     Solitaire_Game::ApplyOptions();
     if (IsOverOrUntouched() && m_bThreeFaceDown != threeDown) StartNewDeal();
-}
-
-bool Spider::IsWon() {
-    m_clearing.ClearFinished(*this, Columns());
-    for (SolHand* column : Columns())
-        if (column->Size() > 0) return false;
-    return true;
-}
-
-int Spider::GetScore() {
-    return GetSpiderScore(*this, Columns());
-}
-
-bool Spider::HasMovesLeft() {
-    return HasSpiderMove(*this, Columns(), kSpiderColumnSlots);
 }
 
 // ---- The record

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "Card/solitaire/spiderette/spider.h"
 #include "Card/solitaire/yukon/yukon.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/platform/bytefields.h"
 #include "tests/Card/solitaire/cellgames/cellkit.h"
 
 namespace column_kit {
@@ -237,6 +239,10 @@ inline void Lay(Solitaire_Game& game, const std::vector<LaidPile>& piles,
     }
 }
 
+inline int32_t At32(const std::vector<uint8_t>& record, size_t offset) {
+    return LoadLE<int32_t>(record.data() + offset);
+}
+
 inline SolCard* Find(Solitaire_Game& game, uint8_t packed, int skip = 0) {
     for (int i = 0; i < game.GetDeck()->Size(); ++i)
         if (game.GetDeck()->GetCard(i)->GetPackedCard() == packed && skip-- == 0)
@@ -328,5 +334,31 @@ private:
     sol_kit::SolKitTable& m_table;
     std::mt19937 m_random;
 };
+
+// The deals of the seeds from first on, each played to its end or the cap by the kit's player or
+// the one that builds runs, seed bit i turning on optionBits[i]; the clears seen.
+inline int PlaySeeds(const sol_kit::SolKitVariant& variant, uint32_t first, uint32_t seeds,
+                     std::initializer_list<int> optionBits, bool building, int actionCap) {
+    int clears = 0;
+    for (uint32_t seed = first; seed < first + seeds; ++seed) {
+        sol_kit::SolKitTable table(variant);
+        int options = 0, bit = 0;
+        for (int option : optionBits) options |= (seed >> bit++ & 1) ? option : 0;
+        table.SetOptions(options);
+        if (!table.Deal(sol_kit::ShuffledOrder(table.Game(), seed))) {
+            ADD_FAILURE() << "no deal, seed " << seed;
+            return clears;
+        }
+        if (building)
+            clears += BuildingPlayer(table, seed).Play(actionCap);
+        else
+            sol_kit::SolKitPlayer(table, seed).Play(actionCap);
+        if (::testing::Test::HasFailure()) {
+            ADD_FAILURE() << "seed " << seed;
+            return clears;
+        }
+    }
+    return clears;
+}
 
 }  // namespace column_kit

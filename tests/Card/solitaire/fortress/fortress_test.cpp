@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "kivlib/platform/bytefields.h"
 #include "tests/Card/solitaire/columngames/columnkit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -123,10 +122,6 @@ TEST_F(FortressTest, TheBlockedTestCountsAnEmptyRowWithKingsOnlyWhenAKingShows) 
     }
 }
 
-int32_t At32(const std::vector<uint8_t>& record, size_t offset) {
-    return LoadLE<int32_t>(record.data() + offset);
-}
-
 TEST_F(FortressTest, TheRecordPutsEachPartAtItsOffsetAndARestoreKeepsTheBase) {
     ASSERT_TRUE(m_table.Deal());
     Lay(Game(), {{0, {Packed(2, D), Packed(7, S)}}, {5, {Packed(9, H)}}});
@@ -157,14 +152,8 @@ TEST_F(FortressTest, TheRecordPutsEachPartAtItsOffsetAndARestoreKeepsTheBase) {
 class FortressPlayTest : public dravo_test::AppSandboxTest {
 protected:
     void PlaySeeds(uint32_t first, uint32_t seeds, int actionCap = 400) {
-        for (uint32_t seed = first; seed < first + seeds; ++seed) {
-            SolKitTable table(FortressVariant());
-            table.SetOptions((seed & 1 ? kOnlyAces : 0) | (seed & 2 ? kOnlyKings : 0) |
-                             (seed & 4 ? kShowPlayable : 0));
-            ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
-            sol_kit::SolKitPlayer(table, seed).Play(actionCap);
-            ASSERT_FALSE(HasFailure()) << "seed " << seed;
-        }
+        column_kit::PlaySeeds(FortressVariant(), first, seeds, {kOnlyAces, kOnlyKings, kShowPlayable}, false,
+                              actionCap);
     }
 };
 

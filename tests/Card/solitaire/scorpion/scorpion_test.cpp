@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "kivlib/platform/bytefields.h"
 #include "tests/Card/solitaire/columngames/columnkit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -110,10 +109,6 @@ TEST_F(ScorpionTest, TheScoreCountsTheCardsInSuitSequences) {
     EXPECT_EQ(Game().GetScore(), 5);
 }
 
-int32_t At32(const std::vector<uint8_t>& record, size_t offset) {
-    return LoadLE<int32_t>(record.data() + offset);
-}
-
 TEST_F(ScorpionTest, TheRecordPutsEachPartAtItsOffsetAndALongColumnComesBackWhole) {
     ASSERT_TRUE(m_table.Deal());
     std::vector<uint8_t> longColumn = RunDown(S, 2);
@@ -142,14 +137,8 @@ TEST_F(ScorpionTest, TheRecordPutsEachPartAtItsOffsetAndALongColumnComesBackWhol
 class ScorpionPlayTest : public dravo_test::AppSandboxTest {
 protected:
     void PlaySeeds(uint32_t first, uint32_t seeds, int actionCap = 400) {
-        for (uint32_t seed = first; seed < first + seeds; ++seed) {
-            SolKitTable table(ScorpionVariant());
-            table.SetOptions((seed & 1 ? kThreeFaceDown : 0) | (seed & 2 ? kOnlyKings : 0) |
-                             (seed & 4 ? kShowPlayable : 0));
-            ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
-            sol_kit::SolKitPlayer(table, seed).Play(actionCap);
-            ASSERT_FALSE(HasFailure()) << "seed " << seed;
-        }
+        column_kit::PlaySeeds(ScorpionVariant(), first, seeds, {kThreeFaceDown, kOnlyKings, kShowPlayable},
+                              false, actionCap);
     }
 };
 

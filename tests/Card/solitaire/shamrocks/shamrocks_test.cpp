@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "kivlib/platform/bytefields.h"
 #include "tests/Card/solitaire/columngames/columnkit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -88,10 +87,6 @@ TEST_F(ShamrocksTest, AFirstSevenSetsTheBaseAndUndoneTheBaseIsFreeAgain) {
     EXPECT_EQ(m_table.Check(), "");
 }
 
-int32_t At32(const std::vector<uint8_t>& record, size_t offset) {
-    return LoadLE<int32_t>(record.data() + offset);
-}
-
 TEST_F(ShamrocksTest, TheRecordPutsEachPartAtItsOffsetAndARestoreKeepsTheBase) {
     ASSERT_TRUE(m_table.Deal());
     Lay(Game(), {{0, {Packed(2, D), Packed(7, S)}}, {17, {Packed(9, H), Packed(4, C), Packed(3, C)}}});
@@ -120,13 +115,7 @@ TEST_F(ShamrocksTest, TheRecordPutsEachPartAtItsOffsetAndARestoreKeepsTheBase) {
 class ShamrocksPlayTest : public dravo_test::AppSandboxTest {
 protected:
     void PlaySeeds(uint32_t first, uint32_t seeds, int actionCap = 400) {
-        for (uint32_t seed = first; seed < first + seeds; ++seed) {
-            SolKitTable table(ShamrocksVariant());
-            table.SetOptions((seed & 1 ? kOnlyAces : 0) | (seed & 2 ? kShowPlayable : 0));
-            ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
-            sol_kit::SolKitPlayer(table, seed).Play(actionCap);
-            ASSERT_FALSE(HasFailure()) << "seed " << seed;
-        }
+        column_kit::PlaySeeds(ShamrocksVariant(), first, seeds, {kOnlyAces, kShowPlayable}, false, actionCap);
     }
 };
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "kivlib/kivbutton.h"
-#include "kivlib/platform/bytefields.h"
 #include "tests/Card/solitaire/columngames/columnkit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -94,10 +93,6 @@ TEST_F(SpiderTest, EightClearsWinAndEachClearsUndoBringsItBack) {
     EXPECT_EQ(ClearedCards(Game()).size(), 104u);
 }
 
-int32_t At32(const std::vector<uint8_t>& record, size_t offset) {
-    return LoadLE<int32_t>(record.data() + offset);
-}
-
 TEST_F(SpiderTest, TheRecordPutsEachPartAtItsOffsetAndRestoresTheTable) {
     ASSERT_TRUE(m_table.Deal());
     ASSERT_TRUE(m_table.ClickStock());
@@ -122,18 +117,9 @@ TEST_F(SpiderTest, TheRecordPutsEachPartAtItsOffsetAndRestoresTheTable) {
 class SpiderPlayTest : public dravo_test::AppSandboxTest {
 protected:
     void PlaySeeds(uint32_t first, uint32_t seeds, bool building, int actionCap = 400) {
-        int clears = 0;
-        for (uint32_t seed = first; seed < first + seeds; ++seed) {
-            SolKitTable table(SpiderVariant());
-            table.SetOptions(seed & 1 ? kShowPlayable : 0);
-            ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
-            if (building)
-                clears += BuildingPlayer(table, seed).Play(actionCap);
-            else
-                sol_kit::SolKitPlayer(table, seed).Play(actionCap);
-            ASSERT_FALSE(HasFailure()) << "seed " << seed;
-        }
-        if (building) {
+        const int clears =
+            column_kit::PlaySeeds(SpiderVariant(), first, seeds, {kShowPlayable}, building, actionCap);
+        if (building && !HasFailure()) {
             EXPECT_GT(clears, 0);
         }
     }

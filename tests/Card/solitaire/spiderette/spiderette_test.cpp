@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "kivlib/platform/bytefields.h"
 #include "tests/Card/solitaire/columngames/columnkit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -141,10 +140,6 @@ TEST_F(SpideretteTest, TheLastClearWinsWithTheWholePackOffTheTable) {
     EXPECT_EQ(Game().GetScore(), 52);
 }
 
-int32_t At32(const std::vector<uint8_t>& record, size_t offset) {
-    return LoadLE<int32_t>(record.data() + offset);
-}
-
 TEST_F(SpideretteTest, TheRecordPutsEachPartAtItsOffsetAndKeepsClearedCardsOffTheTable) {
     ASSERT_TRUE(m_table.Deal());
     Lay(Game(), {{0, RunDown(S, 2)}, {1, {Packed(5, D), Packed(1, H)}}, {6, {Packed(7, C), Packed(6, C)}}},
@@ -175,18 +170,9 @@ TEST_F(SpideretteTest, TheRecordPutsEachPartAtItsOffsetAndKeepsClearedCardsOffTh
 class SpiderettePlayTest : public dravo_test::AppSandboxTest {
 protected:
     void PlaySeeds(uint32_t first, uint32_t seeds, bool building, int actionCap = 400) {
-        int clears = 0;
-        for (uint32_t seed = first; seed < first + seeds; ++seed) {
-            SolKitTable table(SpideretteVariant());
-            table.SetOptions((seed & 1 ? kThreeFaceDown : 0) | (seed & 2 ? kShowPlayable : 0));
-            ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
-            if (building)
-                clears += BuildingPlayer(table, seed).Play(actionCap);
-            else
-                sol_kit::SolKitPlayer(table, seed).Play(actionCap);
-            ASSERT_FALSE(HasFailure()) << "seed " << seed;
-        }
-        if (building) {
+        const int clears = column_kit::PlaySeeds(SpideretteVariant(), first, seeds,
+                                                 {kThreeFaceDown, kShowPlayable}, building, actionCap);
+        if (building && !HasFailure()) {
             EXPECT_GT(clears, 0);
         }
     }

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "kivlib/platform/bytefields.h"
 #include "tests/Card/solitaire/columngames/columnkit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -120,10 +119,6 @@ TEST_F(YukonTest, TheBlockedTestIgnoresAMoveThatWouldPassTwentyTwoCards) {
     }
 }
 
-int32_t At32(const std::vector<uint8_t>& record, size_t offset) {
-    return LoadLE<int32_t>(record.data() + offset);
-}
-
 TEST_F(YukonTest, TheRecordPutsEachPartAtItsOffsetAndALongColumnComesBackWhole) {
     ASSERT_TRUE(m_table.Deal());
     std::vector<uint8_t> longColumn = RunDown(S, 2);
@@ -157,14 +152,8 @@ TEST_F(YukonTest, TheRecordPutsEachPartAtItsOffsetAndALongColumnComesBackWhole) 
 class YukonPlayTest : public dravo_test::AppSandboxTest {
 protected:
     void PlaySeeds(uint32_t first, uint32_t seeds, int actionCap = 400) {
-        for (uint32_t seed = first; seed < first + seeds; ++seed) {
-            SolKitTable table(YukonVariant());
-            table.SetOptions((seed & 1 ? kAlternatingColours : 0) | (seed & 2 ? kShowPlayable : 0) |
-                             (seed & 4 ? kRolloverHelp : 0));
-            ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
-            sol_kit::SolKitPlayer(table, seed).Play(actionCap);
-            ASSERT_FALSE(HasFailure()) << "seed " << seed;
-        }
+        column_kit::PlaySeeds(YukonVariant(), first, seeds,
+                              {kAlternatingColours, kShowPlayable, kRolloverHelp}, false, actionCap);
     }
 };
 
