@@ -257,9 +257,10 @@ protected:
         ClickAt(button->GetX() + button->GetWidth() / 2, button->GetY() + button->GetHeight() / 2);
     }
     // Held where it was grabbed, the card follows the pointer in two steps and is let go; a drag
-    // the window lost on the way is made again.
+    // the window lost on the way is made again. A card that left the table (a cleared run) has no pile.
     void DragTo(SolCard* card, SolHand* target) {
-        for (int attempt = 0; attempt < 3 && card->GetPile() != target && !Game().m_bGameOver; ++attempt) {
+        for (int attempt = 0;
+             attempt < 3 && card->GetPile() != target && card->GetPile() && !Game().m_bGameOver; ++attempt) {
             SolCard* top = target->GetTopCard();
             const int x = top ? top->GetX() : target->m_nBaseX, y = top ? top->GetY() : target->m_nBaseY;
             int grabX = 0, grabY = 0;
