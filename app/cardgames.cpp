@@ -10,6 +10,7 @@
 #include "Card/solitaire/bakersdozen/bakersdozen.h"
 #include "Card/solitaire/baroness/baroness.h"
 #include "Card/solitaire/beleaguered/belcastle.h"
+#include "Card/solitaire/best21/fun.h"
 #include "Card/solitaire/betsyross/betsy.h"
 #include "Card/solitaire/bowling/bowling.h"
 #include "Card/solitaire/bristol/bristol.h"
@@ -21,6 +22,7 @@
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/eliminator/eliminator.h"
 #include "Card/solitaire/euchre/euchresol.h"
+#include "Card/solitaire/fast21/zip.h"
 #include "Card/solitaire/flowergarden/flower.h"
 #include "Card/solitaire/fortress/fortress.h"
 #include "Card/solitaire/fourfree/freecell.h"
@@ -31,6 +33,7 @@
 #include "Card/solitaire/labellelucie/labellelucie.h"
 #include "Card/solitaire/nestor/nestor.h"
 #include "Card/solitaire/penguin/penguin.h"
+#include "Card/solitaire/pick2/taketwo.h"
 #include "Card/solitaire/pokersquare/pokrsquare.h"
 #include "Card/solitaire/pyramid/pyramid.h"
 #include "Card/solitaire/redandblack/redblack.h"
@@ -44,6 +47,8 @@
 #include "Card/solitaire/spiderette/spider.h"
 #include "Card/solitaire/strategy/strategy.h"
 #include "Card/solitaire/sultan/sultan.h"
+#include "Card/solitaire/sum11/elevenup.h"
+#include "Card/solitaire/threetowers/tritowers.h"
 #include "Card/solitaire/triplets/triplets.h"
 #include "Card/solitaire/yukon/yukon.h"
 
@@ -106,6 +111,11 @@ constexpr SolitaireVariantRow kSolitaireVariants[] = {
     {41, &NewVariant<RedBlack>},
     {42, &NewVariant<TwoPkSpider>},
     {43, &NewVariant<Sultan>},
+    {45, &NewVariant<Tritowers>},
+    {46, &NewVariant<Fun>},
+    {47, &NewVariant<Zip>},
+    {48, &NewVariant<TakeTwo>},
+    {49, &NewVariant<ElevenUp>},
 };
 // clang-format on
 

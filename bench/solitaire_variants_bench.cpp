@@ -14,6 +14,7 @@
 #include "Card/solitaire/bakersdozen/bakersdozen.h"
 #include "Card/solitaire/baroness/baroness.h"
 #include "Card/solitaire/beleaguered/belcastle.h"
+#include "Card/solitaire/best21/fun.h"
 #include "Card/solitaire/betsyross/betsy.h"
 #include "Card/solitaire/bowling/bowling.h"
 #include "Card/solitaire/bristol/bristol.h"
@@ -25,6 +26,7 @@
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/eliminator/eliminator.h"
 #include "Card/solitaire/euchre/euchresol.h"
+#include "Card/solitaire/fast21/zip.h"
 #include "Card/solitaire/flowergarden/flower.h"
 #include "Card/solitaire/fortress/fortress.h"
 #include "Card/solitaire/fourfree/freecell.h"
@@ -35,6 +37,7 @@
 #include "Card/solitaire/labellelucie/labellelucie.h"
 #include "Card/solitaire/nestor/nestor.h"
 #include "Card/solitaire/penguin/penguin.h"
+#include "Card/solitaire/pick2/taketwo.h"
 #include "Card/solitaire/pokersquare/pokrsquare.h"
 #include "Card/solitaire/pyramid/pyramid.h"
 #include "Card/solitaire/redandblack/redblack.h"
@@ -48,6 +51,8 @@
 #include "Card/solitaire/spiderette/spider.h"
 #include "Card/solitaire/strategy/strategy.h"
 #include "Card/solitaire/sultan/sultan.h"
+#include "Card/solitaire/sum11/elevenup.h"
+#include "Card/solitaire/threetowers/tritowers.h"
 #include "Card/solitaire/triplets/triplets.h"
 #include "Card/solitaire/yukon/yukon.h"
 #include "kivlib/platform/application.h"
@@ -579,6 +584,67 @@ void BM_EuchreAfterMove(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_EuchreAfterMove)->Unit(benchmark::kMicrosecond);
+
+// 3 Towers dealt: the hint over every tower card against the waste.
+void BM_ThreeTowersAfterMove(benchmark::State& state) {
+    Fixture fixture(45, [](SolitaireHost& host) { return new Tritowers(host); });
+    Lay(*fixture.m_game, 29, [](int i) { return i < 28 ? 0 : 1; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_ThreeTowersAfterMove)->Unit(benchmark::kMicrosecond);
+
+// Pick 2 dealt: every free card matched against the others and the flip card.
+void BM_PickTwoAfterMove(benchmark::State& state) {
+    Fixture fixture(48, [](SolitaireHost& host) { return new TakeTwo(host); });
+    Lay(*fixture.m_game, 34, [](int i) { return i < 33 ? 0 : 1; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_PickTwoAfterMove)->Unit(benchmark::kMicrosecond);
+
+// Sum 11 with a full layout, every card free and the lowest ranks dealt: the hint's search for
+// every card (ShowPlayableCards). The target is under a millisecond.
+void BM_SumElevenShowPlayableCards(benchmark::State& state) {
+    Fixture fixture(49, [](SolitaireHost& host) { return new ElevenUp(host); });
+    Solitaire_Game& game = *fixture.m_game;
+    game.NewGame(true);
+    SolHand* layout = game.GetHand(0);
+    SolHand* flip = game.GetHand(1);
+    layout->RemoveAll();
+    game.m_bDealing = true;
+    int dealt = 0;
+    for (int rank = 1; rank <= 13 && dealt < 23; ++rank)
+        for (int i = 0; i < game.GetDeck()->Size() && dealt < 23; ++i) {
+            SolCard* card = game.GetDeck()->GetCard(i);
+            if (card->GetRank() != rank) continue;
+            SolHand* pile = dealt < 22 ? layout : flip;
+            pile->AddCard(card);
+            card->SetPosition(pile->GetNextX(), pile->GetNextY());
+            if (pile->IsSpread()) pile->AdvanceFan();
+            card->ShowFace();
+            card->m_pLeftCover = card->m_pRightCover = nullptr;
+            ++dealt;
+        }
+    game.m_bDealing = false;
+    for (auto _ : state) game.ShowPlayableCards();
+}
+BENCHMARK(BM_SumElevenShowPlayableCards)->Unit(benchmark::kMicrosecond);
+
+// Best 21 with two cards on each column and one on the flip pile: the counts, the bust test and
+// the round score.
+void BM_Best21AfterMove(benchmark::State& state) {
+    Fixture fixture(46, [](SolitaireHost& host) { return new Fun(host); });
+    Lay(*fixture.m_game, 11, [](int i) { return i < 10 ? i % 5 : 5; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_Best21AfterMove)->Unit(benchmark::kMicrosecond);
+
+// Fast 21 with two cards on each column, one on the flip pile and two discards.
+void BM_Fast21AfterMove(benchmark::State& state) {
+    Fixture fixture(47, [](SolitaireHost& host) { return new Zip(host); });
+    Lay(*fixture.m_game, 11, [](int i) { return i < 8 ? i % 4 : i == 8 ? 4 : 5; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_Fast21AfterMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -267,7 +267,7 @@ Solitaire_Deck::Solitaire_Deck(Solitaire_Game& game, int type) {
                 for (int rank : {9, 10, 11, 12, 13, 1}) add(rank, suit);
                 continue;
             }
-            for (int rank = 1; rank <= 13; ++rank) add(type == 49 && rank > 10 ? 1 : rank, suit);
+            for (int rank = 1; rank <= 13; ++rank) add(rank, suit);
         }
     }
     SetDealIndex(GetFullDealIndex(type));

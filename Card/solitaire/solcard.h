@@ -121,8 +121,8 @@ private:
 
 class Solitaire_Deck : public DravoDeck {
 public:
-    // The cards of a type: one pack (aces high in Aces Up, Euchre's 24 cards, Sum 11's picture
-    // cards made rank 1) or two packs in the two-deck types.
+    // The cards of a type: one pack (aces high in Aces Up, Euchre's 24 cards) or two packs in
+    // the two-deck types.
     Solitaire_Deck(Solitaire_Game& game, int type);
     ~Solitaire_Deck() override;
 

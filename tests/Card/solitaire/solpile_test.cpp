@@ -44,7 +44,9 @@ TEST_F(SolPileTest, DecksByType) {
             EXPECT_EQ(ranks[1], 0);
         }
         if (c.type == 49) {
-            EXPECT_EQ(ranks[1], 16);
+            // Sum 11 counts jacks as 11: a whole pack.
+            EXPECT_EQ(ranks[1], 4);
+            EXPECT_EQ(ranks[11], 4);
         }
         if (c.type == 14) {
             // Built suit by suit with the ace last, each card added at the front: the first

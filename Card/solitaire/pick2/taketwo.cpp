@@ -1,0 +1,227 @@
+#include "Card/solitaire/pick2/taketwo.h"
+
+#include "Card/solitaire/pick2/taketwohand.h"
+#include "Card/solitaire/solstock.h"
+#include "kivlib/kivbutton.h"
+#include "shell/look/solitairepictures.h"
+#include "shell/look/soundnumbers.h"
+
+namespace {
+
+constexpr int kType = 48;
+constexpr uint8_t kNoLink = 0xFF;
+constexpr int kBackgroundView = SOL_ARCADE_FIRST_TABLE_VIEW + 3;
+constexpr int kReadOutY = 132;
+
+bool AreNeighbours(int a, int b) {
+    return a == b + 1 || b == a + 1 || (a == 13 && b == 1) || (a == 1 && b == 13);
+}
+
+bool Match(const SolCard* a, const SolCard* b) {
+    return a->GetRank() == b->GetRank() || AreNeighbours(a->GetRank(), b->GetRank());
+}
+
+const SolPairRules kMatchRules = {&Match, nullptr};
+
+std::array<SolSlotRun, 2> SlotRuns(TakeTwoRecord& record) {
+    return {{{kTakeTwoFlip, record.anFlip}, {kTakeTwoLayout, record.anLayout}}};
+}
+
+}  // namespace
+
+TakeTwo::TakeTwo(SolitaireHost& host) : SolArcadeGame(host, kType), m_pairing(*this, kMatchRules) {}
+
+TakeTwo::~TakeTwo() {
+    m_pairing.DeleteMarker();
+}
+
+SolHand* TakeTwo::NewPile() {
+    return new TakeTwoHand(*this);
+}
+
+void TakeTwo::ResetRoundCounters() {
+    m_nPairs = 0;
+    m_nSequences = 0;
+}
+
+void TakeTwo::CreateExtras() {
+    m_pairing.CreateMarker();
+    ShowBackground(kBackgroundView);
+    m_sequencesReadout.Create(432, 418, kReadOutY);
+    m_pairsReadout.Create(545, 531, kReadOutY);
+    m_sequencesReadout.Show(0);
+    m_pairsReadout.Show(0);
+    if (kivButton* button = GetNewGameButton()) button->SetEnabled(false);
+}
+
+SolHand* TakeTwo::GetWastePile() {
+    return GetHand(kTakeTwoFlip);
+}
+
+bool TakeTwo::IsDealDone(SolHand* pile) {
+    return pile->GetId() == kTakeTwoFlip && pile->Size() > 0;
+}
+
+int TakeTwo::NextDealPile(int index) {
+    return GetHand(kTakeTwoLayout)->Size() == kTakeTwoSlots ? kTakeTwoFlip : kTakeTwoLayout;
+}
+
+void TakeTwo::StartPlay() {
+    if (GetStock()) GetStock()->Refresh();
+    BuildCoverLinks();
+    SolArcadeGame::StartPlay();
+}
+
+void TakeTwo::BuildCoverLinks() {
+    SolHand* layout = GetHand(kTakeTwoLayout);
+    for (int s = 0; s < layout->Size(); ++s) {
+        SolCard* card = layout->GetCard(s);
+        int left = -1, right = -1;
+        GetTakeTwoCovers(s, left, right);
+        card->m_pLeftCover = card->m_pDealtLeftCover = left >= 0 ? layout->GetCard(left) : nullptr;
+        card->m_pRightCover = card->m_pDealtRightCover = right >= 0 ? layout->GetCard(right) : nullptr;
+    }
+}
+
+void TakeTwo::PickUpCard(SolCard* card, int x, int y) {
+    SolPairing::Press(card);
+}
+
+void TakeTwo::DropCard(SolCard* card) {
+    card->SetDragged(false);
+    ClickCard(card);
+}
+
+bool TakeTwo::MatchCards(const SolCard* first, const SolCard* second) {
+    if (first->GetRank() == second->GetRank()) {
+        m_nPairs++;
+        PlaySound(sounds::kPair);
+        return true;
+    }
+    if (AreNeighbours(first->GetRank(), second->GetRank())) {
+        m_nSequences++;
+        PlaySound(sounds::kSequence);
+        return true;
+    }
+    return false;
+}
+
+void TakeTwo::ClickCard(SolCard* card) {
+    SolHand* pile = card ? card->GetPile() : nullptr;
+    SolHand* layout = GetHand(kTakeTwoLayout);
+    if (!pile || (pile == layout && !IsFree(card))) return;
+    StartClockOnce();
+    SolCard* selected = m_pSelectedCard;
+    const std::vector<SolCard*> removed = m_pairing.Click(card);
+    if (removed.size() == 2 && MatchCards(selected, card)) {
+        for (int i = 0; i < layout->Size(); ++i) {
+            SolCard* other = layout->GetCard(i);
+            for (SolCard* gone : removed) {
+                if (gone->GetPile() != layout) continue;
+                if (other->m_pLeftCover == gone) other->m_pLeftCover = nullptr;
+                if (other->m_pRightCover == gone) other->m_pRightCover = nullptr;
+            }
+        }
+        for (SolCard* gone : removed) {
+            gone->GetPile()->RemoveCard(gone);
+            gone->SetPile(nullptr);
+            gone->SetOwner(-1);
+            gone->Hide();
+        }
+    }
+    SolStock* stock = GetStock();
+    if (GetHand(kTakeTwoFlip)->Size() == 0 && stock && stock->GetCount() > 0) {
+        stock->DrawCards();
+        stock->Refresh();
+    }
+    CheckGameOver();
+}
+
+void TakeTwo::CheckGameOver() {
+    ShowArcadeScore();
+    m_pairsReadout.Show(m_nPairs);
+    m_sequencesReadout.Show(m_nSequences);
+    if (GetHand(kTakeTwoLayout)->Size() == 0 && !IsRoundOver()) {
+        PlaySound(sounds::kLayoutCleared);
+        EndArcadeRound(false);
+    }
+    ShowPlayableCards();
+}
+
+int TakeTwo::GetRoundScore() {
+    SolHand* layout = GetHand(kTakeTwoLayout);
+    return 3000 * m_nPairs + 500 * m_nSequences + (layout && layout->Size() == 0 ? 10000 : 0);
+}
+
+bool TakeTwo::CanDragCard(SolCard* card) {
+    SolHand* pile = card ? card->GetPile() : nullptr;
+    SolHand* layout = GetHand(kTakeTwoLayout);
+    if (!pile || !layout || (pile == layout && !IsFree(card))) return false;
+    for (int i = 0; i < layout->Size(); ++i) {
+        SolCard* other = layout->GetCard(i);
+        if (other != card && IsFree(other) && Match(card, other)) return true;
+    }
+    SolCard* flip = GetHand(kTakeTwoFlip)->GetTopCard();
+    return flip && flip != card && Match(card, flip);
+}
+
+// ---- The record
+
+void TakeTwo::WriteSaveRecord(uint8_t* bytes) {
+    TakeTwoRecord record;
+    WriteCardRecord(record.anCommon);
+    Solitaire_Deck& deck = *GetDeck();
+    auto id = [&deck](const SolCard* card) {
+        return card ? static_cast<uint8_t>(deck.IndexOf(card)) : kNoLink;
+    };
+    for (int i = 0; i < 52 && i < deck.Size(); ++i) {
+        const SolCard* card = deck.GetCard(i);
+        record.anLeft[i] = id(card->m_pLeftCover);
+        record.anRight[i] = id(card->m_pRightCover);
+        record.anDealtLeft[i] = id(card->m_pDealtLeftCover);
+        record.anDealtRight[i] = id(card->m_pDealtRightCover);
+    }
+    const std::array<SolSlotRun, 2> runs = SlotRuns(record);
+    FillSlots(runs);
+    FillNextPositions(record.anNextX, record.anNextY);
+    record.nSecondsLeft = m_nSecondsLeft;
+    record.nRound = m_nRound;
+    record.nPairs = m_nPairs;
+    record.nSequences = m_nSequences;
+    record.nTotalScore = m_nTotalScore;
+    record.nClockStarted = m_bClockStarted ? 1 : 0;
+    WriteTakeTwoRecord(record, std::span<uint8_t, kTakeTwoRecordSize>(bytes, kTakeTwoRecordSize));
+}
+
+void TakeTwo::RestoreSaveRecord(const uint8_t* bytes) {
+    TakeTwoRecord record =
+        ReadTakeTwoRecord(std::span<const uint8_t, kTakeTwoRecordSize>(bytes, kTakeTwoRecordSize));
+    const std::array<SolSlotRun, 2> runs = SlotRuns(record);
+    bool sound = AreSlotsSound(runs, record.anCommon) && IsRoundSound(record.nRound);
+    for (const auto* table : {&record.anLeft, &record.anRight, &record.anDealtLeft, &record.anDealtRight})
+        for (uint8_t link : *table) sound = sound && (link == kNoLink || link < GetDeck()->Size());
+    if (!sound) {
+        RefuseRecord();
+        return;
+    }
+    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    Solitaire_Deck& deck = *GetDeck();
+    auto card = [&deck](uint8_t link) { return link == kNoLink ? nullptr : deck.GetCard(link); };
+    for (int i = 0; i < 52 && i < deck.Size(); ++i) {
+        SolCard* owner = deck.GetCard(i);
+        owner->m_pLeftCover = card(record.anLeft[i]);
+        owner->m_pRightCover = card(record.anRight[i]);
+        owner->m_pDealtLeftCover = card(record.anDealtLeft[i]);
+        owner->m_pDealtRightCover = card(record.anDealtRight[i]);
+    }
+    // Each layout card at its slot's priority.
+    SolHand* layout = GetHand(kTakeTwoLayout);
+    for (int i = 0; i < layout->Size(); ++i)
+        if (const int slot = FindTakeTwoSlot(layout->GetCard(i)->GetX(), layout->GetCard(i)->GetY());
+            slot >= 0)
+            layout->GetCard(i)->SetPriority(slot + 6);
+    m_nPairs = record.nPairs;
+    m_nSequences = record.nSequences;
+    RestoreArcadeRound(record.nSecondsLeft, record.nRound, record.nTotalScore, record.nClockStarted != 0);
+    FinishRestore();
+}

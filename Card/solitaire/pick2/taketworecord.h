@@ -1,0 +1,52 @@
+// Pick 2's save record: the four cover-link tables (per deck card, the card each link names),
+// both piles' next-card positions, the layout's and the flip pile's card slots, the round's
+// clock, pairs and sequences, and the common part.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "Card/solitaire/solcardrecord.h"
+
+constexpr int kTakeTwoRecordSize = 1700;
+
+struct TakeTwoRecord {
+    std::array<uint8_t, 52> anLeft{};
+    std::array<uint8_t, 52> anRight{};
+    std::array<uint8_t, 52> anDealtLeft{};
+    std::array<uint8_t, 52> anDealtRight{};
+    std::array<int32_t, 2> anNextX{};
+    std::array<int32_t, 2> anNextY{};
+    std::array<int8_t, 33> anLayout{};
+    std::array<int8_t, 52> anFlip{};
+    int32_t nSecondsLeft = 0;
+    int32_t nRound = 0;
+    int32_t nPairs = 0;
+    int32_t nSequences = 0;
+    int32_t nTotalScore = 0;
+    uint8_t nClockStarted = 0;
+    std::array<uint8_t, kSolCardRecordSize> anCommon{};
+};
+
+template <class IO, class Record>
+void TransferTakeTwoRecord(IO& io, Record& r) {
+    for (auto* table : {&r.anLeft, &r.anRight, &r.anDealtLeft, &r.anDealtRight})
+        io.Bytes(table->data(), table->size());
+    for (auto& x : r.anNextX) io.Field(x);
+    for (auto& y : r.anNextY) io.Field(y);
+    io.Bytes(r.anLayout.data(), r.anLayout.size());
+    io.Bytes(r.anFlip.data(), r.anFlip.size());
+    io.Pad(3);
+    io.Field(r.nSecondsLeft);
+    io.Field(r.nRound);
+    io.Field(r.nPairs);
+    io.Field(r.nSequences);
+    io.Field(r.nTotalScore);
+    io.Field(r.nClockStarted);
+    io.Pad(3);
+    io.Bytes(r.anCommon.data(), r.anCommon.size());
+}
+
+void WriteTakeTwoRecord(const TakeTwoRecord& record, std::span<uint8_t, kTakeTwoRecordSize> out);
+TakeTwoRecord ReadTakeTwoRecord(std::span<const uint8_t, kTakeTwoRecordSize> in);

@@ -1,0 +1,264 @@
+#include "Card/solitaire/sum11/elevenup.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Card/solitaire/solstock.h"
+#include "Card/solitaire/sum11/elevenuphand.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivview.h"
+#include "shell/look/solitairepictures.h"
+#include "shell/look/soundnumbers.h"
+
+namespace {
+
+constexpr int kType = 49;
+constexpr uint8_t kNoLink = 0xFF;
+constexpr int kBackgroundView = SOL_ARCADE_FIRST_TABLE_VIEW + 4;
+constexpr int kElevensUnitsX = 545;
+constexpr int kElevensTensX = 531;
+constexpr int kReadOutY = 132;
+constexpr int kTopRowY = 185;
+constexpr int kRowStep = 30;
+constexpr int kRowPoints[6] = {600, 500, 400, 300, 200, 100};
+constexpr int kMostPartners = 4;
+
+std::array<SolSlotRun, 2> SlotRuns(ElevenUpRecord& record) {
+    return {{{kElevenFlip, record.anFlip}, {kElevenLayout, record.anLayout}}};
+}
+
+// Whether the partners from `from` on, at most `depth` more, bring `sum` to 11, alone or with
+// the flip card's rank (0 for none).
+bool FindEleven(const int* ranks, int count, int from, int sum, int depth, int flipRank) {
+    if (depth == 0) return false;
+    for (int i = from; i < count; ++i) {
+        const int total = sum + ranks[i];
+        if (total > 11) continue;
+        if (total == 11 || (flipRank > 0 && total + flipRank == 11)) return true;
+        if (FindEleven(ranks, count, i + 1, total, depth - 1, flipRank)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+ElevenUp::ElevenUp(SolitaireHost& host) : SolArcadeGame(host, kType) {}
+
+ElevenUp::~ElevenUp() = default;
+
+SolHand* ElevenUp::NewPile() {
+    return new ElevenUpHand(*this);
+}
+
+void ElevenUp::ReadOptions() {
+    ClearSelection();
+    SolArcadeGame::ReadOptions();
+}
+
+void ElevenUp::ResetRoundCounters() {
+    m_nElevens = 0;
+    m_nStockTurns = 0;
+    m_anRowClears.fill(0);
+}
+
+void ElevenUp::CreateExtras() {
+    ShowBackground(kBackgroundView);
+    m_elevensReadout.Create(kElevensUnitsX, kElevensTensX, kReadOutY);
+    m_elevensReadout.Show(0);
+    if (kivButton* button = GetNewGameButton()) button->SetEnabled(false);
+}
+
+SolHand* ElevenUp::GetWastePile() {
+    return GetHand(kElevenFlip);
+}
+
+bool ElevenUp::IsDealDone(SolHand* pile) {
+    return pile->GetId() == kElevenFlip && pile->Size() > 0;
+}
+
+int ElevenUp::NextDealPile(int index) {
+    return GetHand(kElevenLayout)->Size() == kElevenSlots ? kElevenFlip : kElevenLayout;
+}
+
+void ElevenUp::StartPlay() {
+    if (GetStock()) GetStock()->Refresh();
+    BuildCoverLinks();
+    SolArcadeGame::StartPlay();
+}
+
+void ElevenUp::BuildCoverLinks() {
+    SolHand* layout = GetHand(kElevenLayout);
+    for (int s = 0; s < layout->Size(); ++s) {
+        SolCard* card = layout->GetCard(s);
+        int left = -1, right = -1;
+        GetElevenCovers(s, left, right);
+        card->m_pLeftCover = card->m_pDealtLeftCover = left >= 0 ? layout->GetCard(left) : nullptr;
+        card->m_pRightCover = card->m_pDealtRightCover = right >= 0 ? layout->GetCard(right) : nullptr;
+    }
+}
+
+bool ElevenUp::IsFree(const SolCard* card) const {
+    return !card->m_pLeftCover && !card->m_pRightCover;
+}
+
+void ElevenUp::PickUpCard(SolCard* card, int x, int y) {
+    card->SetDragged(true);
+}
+
+void ElevenUp::DropCard(SolCard* card) {
+    card->SetDragged(false);
+    ClickCard(card);
+}
+
+void ElevenUp::ClearSelection() {
+    for (SolCard* card : m_selected) card->HideMarker();
+    m_selected.clear();
+}
+
+int ElevenUp::GetSelectionSum() const {
+    int sum = 0;
+    for (const SolCard* card : m_selected) sum += card->GetRank();
+    return sum;
+}
+
+void ElevenUp::ClickCard(SolCard* card) {
+    SolHand* pile = card ? card->GetPile() : nullptr;
+    if (!pile || (pile->GetId() == kElevenLayout && !IsFree(card))) return;
+    StartClockOnce();
+    const auto selected = std::find(m_selected.begin(), m_selected.end(), card);
+    if (selected == m_selected.end() && GetSelectionSum() + card->GetRank() <= 11) {
+        m_selected.insert(m_selected.begin(), card);
+        card->ShowMarker();
+    } else if (selected != m_selected.end()) {
+        m_selected.erase(selected);
+        card->HideMarker();
+    }
+    if (!m_selected.empty() && GetSelectionSum() == 11) {
+        SolHand* layout = GetHand(kElevenLayout);
+        for (SolCard* gone : m_selected) {
+            if (gone->GetPile() != layout) continue;
+            const int row = (gone->GetY() - kTopRowY) / kRowStep;
+            if (row >= 0 && row < 6) m_anRowClears[row]++;
+        }
+        for (int i = 0; i < layout->Size(); ++i) {
+            SolCard* other = layout->GetCard(i);
+            for (SolCard* gone : m_selected) {
+                if (other->m_pLeftCover == gone) other->m_pLeftCover = nullptr;
+                if (other->m_pRightCover == gone) other->m_pRightCover = nullptr;
+            }
+        }
+        const std::vector<SolCard*> removed = std::move(m_selected);
+        m_selected.clear();
+        for (SolCard* gone : removed) {
+            gone->GetPile()->RemoveCard(gone);
+            gone->SetPile(nullptr);
+            gone->SetOwner(-1);
+            gone->Hide();
+            gone->HideMarker();
+        }
+        SolStock* stock = GetStock();
+        if (GetHand(kElevenFlip)->Size() == 0 && stock && stock->GetCount() > 0) {
+            stock->DrawCards();
+            stock->Refresh();
+        }
+        PlaySound(sounds::kEleven);
+        m_nElevens++;
+        if (layout->Size() == 0) {
+            PlaySound(sounds::kLayoutCleared);
+            EndArcadeRound(false);
+        }
+    }
+    CheckGameOver();
+}
+
+void ElevenUp::CheckGameOver() {
+    ShowPlayableCards();
+    ShowArcadeScore();
+    m_elevensReadout.Show(m_nElevens);
+}
+
+int ElevenUp::GetRoundScore() {
+    int score = 1500 * m_nElevens - 200 * m_nStockTurns;
+    for (int row = 0; row < 6; ++row) score += kRowPoints[row] * m_anRowClears[row];
+    if (SolHand* layout = GetHand(kElevenLayout); layout && layout->Size() == 0) score += 10000;
+    return score;
+}
+
+bool ElevenUp::CanDragCard(SolCard* card) {
+    SolHand* pile = card ? card->GetPile() : nullptr;
+    SolHand* layout = GetHand(kElevenLayout);
+    if (!pile || !layout || (pile == layout && !IsFree(card))) return false;
+    SolCard* flip = GetHand(kElevenFlip)->GetTopCard();
+    if (flip == card) flip = nullptr;
+    if (flip && card->GetRank() + flip->GetRank() == 11) return true;
+    std::array<int, kElevenSlots> ranks{};
+    int count = 0;
+    for (int i = 0; i < layout->Size(); ++i) {
+        SolCard* other = layout->GetCard(i);
+        if (other != card && IsFree(other)) ranks[count++] = other->GetRank();
+    }
+    return FindEleven(ranks.data(), count, 0, card->GetRank(), kMostPartners, flip ? flip->GetRank() : 0);
+}
+
+// ---- The record
+
+void ElevenUp::WriteSaveRecord(uint8_t* bytes) {
+    ElevenUpRecord record;
+    WriteCardRecord(record.anCommon);
+    Solitaire_Deck& deck = *GetDeck();
+    auto id = [&deck](const SolCard* card) {
+        return card ? static_cast<uint8_t>(deck.IndexOf(card)) : kNoLink;
+    };
+    for (int i = 0; i < 52 && i < deck.Size(); ++i) {
+        const SolCard* card = deck.GetCard(i);
+        record.anLeft[i] = id(card->m_pLeftCover);
+        record.anRight[i] = id(card->m_pRightCover);
+        record.anDealtLeft[i] = id(card->m_pDealtLeftCover);
+        record.anDealtRight[i] = id(card->m_pDealtRightCover);
+    }
+    const std::array<SolSlotRun, 2> runs = SlotRuns(record);
+    FillSlots(runs);
+    FillNextPositions(record.anNextX, record.anNextY);
+    record.nSecondsLeft = m_nSecondsLeft;
+    record.nRound = m_nRound;
+    record.nElevens = m_nElevens;
+    record.nTotalScore = m_nTotalScore;
+    record.nStockTurns = m_nStockTurns;
+    record.anRowClears = m_anRowClears;
+    record.nClockStarted = m_bClockStarted ? 1 : 0;
+    WriteElevenUpRecord(record, std::span<uint8_t, kElevenUpRecordSize>(bytes, kElevenUpRecordSize));
+}
+
+void ElevenUp::RestoreSaveRecord(const uint8_t* bytes) {
+    ElevenUpRecord record =
+        ReadElevenUpRecord(std::span<const uint8_t, kElevenUpRecordSize>(bytes, kElevenUpRecordSize));
+    const std::array<SolSlotRun, 2> runs = SlotRuns(record);
+    bool sound = AreSlotsSound(runs, record.anCommon) && IsRoundSound(record.nRound);
+    for (const auto* table : {&record.anLeft, &record.anRight, &record.anDealtLeft, &record.anDealtRight})
+        for (uint8_t link : *table) sound = sound && (link == kNoLink || link < GetDeck()->Size());
+    if (!sound) {
+        RefuseRecord();
+        return;
+    }
+    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    Solitaire_Deck& deck = *GetDeck();
+    auto card = [&deck](uint8_t link) { return link == kNoLink ? nullptr : deck.GetCard(link); };
+    for (int i = 0; i < 52 && i < deck.Size(); ++i) {
+        SolCard* owner = deck.GetCard(i);
+        owner->m_pLeftCover = card(record.anLeft[i]);
+        owner->m_pRightCover = card(record.anRight[i]);
+        owner->m_pDealtLeftCover = card(record.anDealtLeft[i]);
+        owner->m_pDealtRightCover = card(record.anDealtRight[i]);
+    }
+    // Each layout card at its slot's priority.
+    SolHand* layout = GetHand(kElevenLayout);
+    for (int i = 0; i < layout->Size(); ++i)
+        if (const int slot = FindElevenSlot(layout->GetCard(i)->GetX(), layout->GetCard(i)->GetY());
+            slot >= 0)
+            layout->GetCard(i)->SetPriority(slot + 6);
+    m_nElevens = record.nElevens;
+    m_nStockTurns = record.nStockTurns;
+    m_anRowClears = record.anRowClears;
+    RestoreArcadeRound(record.nSecondsLeft, record.nRound, record.nTotalScore, record.nClockStarted != 0);
+    FinishRestore();
+}

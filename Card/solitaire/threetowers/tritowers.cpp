@@ -1,0 +1,284 @@
+#include "Card/solitaire/threetowers/tritowers.h"
+
+#include "Card/solitaire/solstock.h"
+#include "Card/solitaire/threetowers/tritowerhand.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivview.h"
+#include "shell/look/solitairepictures.h"
+#include "shell/look/soundnumbers.h"
+
+namespace {
+
+constexpr int kType = 45;
+constexpr uint8_t kNoLink = 0xFF;
+constexpr int kBackgroundView = SOL_ARCADE_FIRST_TABLE_VIEW;
+constexpr int kBadgeView = SOL_TOWER_BADGE_VIEW;
+constexpr int kBadgeXs[] = {80, 260, 440};
+constexpr int kBadgeY = 100;
+constexpr int kTowerSounds[] = {sounds::kFirstTower, sounds::kSecondTower, sounds::kThirdTower};
+constexpr int kRunUnitsX = 515;
+constexpr int kRunTensX = 501;
+constexpr int kReadOutY = 132;
+
+// The tower cards covering card i (left, right); -1 for none.
+void GetCovers(int i, int& left, int& right) {
+    static constexpr int kUpper[9][2] = {{3, 4},   {5, 6},   {7, 8},   {9, 10}, {10, 11},
+                                         {12, 13}, {13, 14}, {15, 16}, {16, 17}};
+    if (i < 9) {
+        left = kUpper[i][0], right = kUpper[i][1];
+    } else if (i < 18) {
+        left = i + 9, right = i + 10;
+    } else {
+        left = right = -1;
+    }
+}
+
+bool AreNeighbours(int a, int b) {
+    return a == b + 1 || b == a + 1 || (a == 13 && b == 1) || (a == 1 && b == 13);
+}
+
+std::array<SolSlotRun, 2> SlotRuns(TritowersRecord& record) {
+    return {{{kTowersWaste, record.anWaste}, {kTowersPile, record.anTowers}}};
+}
+
+}  // namespace
+
+Tritowers::Tritowers(SolitaireHost& host) : SolArcadeGame(host, kType) {}
+
+Tritowers::~Tritowers() {
+    for (kivView*& badge : m_apBadges) {
+        if (badge) badge->Hide();
+        delete badge;
+        badge = nullptr;
+    }
+}
+
+SolHand* Tritowers::NewPile() {
+    return new TritowerHand(*this);
+}
+
+void Tritowers::ResetRoundCounters() {
+    m_anRunLengths.fill(0);
+    m_bRunStarted = false;
+    m_nStockTurns = 0;
+}
+
+void Tritowers::CreateExtras() {
+    ShowBackground(kBackgroundView);
+    for (int cel = 0; cel < 3; ++cel) {
+        if (!m_apBadges[cel]) {
+            m_apBadges[cel] = new kivView;
+            m_apBadges[cel]->InitView(kBadgeView, kBadgeXs[cel], kBadgeY, 3, -1);
+            m_apBadges[cel]->SetCel(cel);
+        }
+        m_apBadges[cel]->Hide();
+    }
+    m_runReadout.Create(kRunUnitsX, kRunTensX, kReadOutY);
+    m_runReadout.Show(0);
+    if (kivButton* button = GetNewGameButton()) button->SetEnabled(false);
+}
+
+SolHand* Tritowers::GetWastePile() {
+    return GetHand(kTowersWaste);
+}
+
+bool Tritowers::DealFaceUp(SolHand* pile, SolCard* card) {
+    if (!Solitaire_Game::DealFaceUp(pile, card)) return false;
+    return !(pile->GetId() == kTowersPile && pile->Size() < 19);
+}
+
+bool Tritowers::IsDealDone(SolHand* pile) {
+    return pile->GetId() == kTowersWaste && pile->Size() > 0;
+}
+
+int Tritowers::NextDealPile(int index) {
+    return GetHand(kTowersPile)->Size() == kTowerCards ? kTowersWaste : kTowersPile;
+}
+
+void Tritowers::StartPlay() {
+    if (GetStock()) GetStock()->Refresh();
+    BuildCoverLinks();
+    SolArcadeGame::StartPlay();
+}
+
+void Tritowers::BuildCoverLinks() {
+    SolHand* towers = GetHand(kTowersPile);
+    for (int i = 0; i < towers->Size(); ++i) {
+        SolCard* card = towers->GetCard(i);
+        int left = -1, right = -1;
+        GetCovers(i, left, right);
+        card->m_pLeftCover = card->m_pDealtLeftCover = left >= 0 ? towers->GetCard(left) : nullptr;
+        card->m_pRightCover = card->m_pDealtRightCover = right >= 0 ? towers->GetCard(right) : nullptr;
+    }
+}
+
+void Tritowers::ClearCoverLinksTo(const SolCard* card) {
+    SolHand* towers = GetHand(kTowersPile);
+    for (int i = 0; i < towers->Size(); ++i) {
+        SolCard* other = towers->GetCard(i);
+        if (other->m_pLeftCover == card) other->m_pLeftCover = nullptr;
+        if (other->m_pRightCover == card) other->m_pRightCover = nullptr;
+    }
+}
+
+void Tritowers::RefreshCoveredFaces() {
+    SolHand* towers = GetHand(kTowersPile);
+    for (int i = 0; i < towers->Size(); ++i) {
+        SolCard* card = towers->GetCard(i);
+        if (card->m_pLeftCover || card->m_pRightCover)
+            card->ShowBack();
+        else
+            card->ShowFace();
+    }
+}
+
+void Tritowers::PickUpCard(SolCard* card, int x, int y) {
+    card->SetDragged(true);
+}
+
+void Tritowers::DropCard(SolCard* card) {
+    card->SetDragged(false);
+    PlayTowerCard(card);
+}
+
+int Tritowers::CountClearedTowers() {
+    SolHand* towers = GetHand(kTowersPile);
+    int tops = 0;
+    for (int i = 0; towers && i < towers->Size(); ++i)
+        if (FindTowerTop(towers->GetCard(i)->GetX(), towers->GetCard(i)->GetY()) >= 0) ++tops;
+    return 3 - tops;
+}
+
+bool Tritowers::PlayTowerCard(SolCard* card) {
+    SolHand* waste = GetHand(kTowersWaste);
+    SolCard* top = waste ? waste->GetTopCard() : nullptr;
+    if (!top || !card) return false;
+    SolHand* pile = card->GetPile();
+    if (!pile || pile->GetKind() == SOL_FLIP) return false;
+    if (pile->GetId() == kTowersPile && (card->m_pLeftCover || card->m_pRightCover)) return false;
+    StartClockOnce();
+    if (!AreNeighbours(card->GetRank(), top->GetRank())) return false;
+    MarkTowerCleared(card);
+    ClearCoverLinksTo(card);
+    pile->RemoveCard(card);
+    RefreshCoveredFaces();
+    waste->AddCard(card);
+    if (m_bRunStarted) {
+        if (const int run = GetCurrentRun(); run >= 0) m_anRunLengths[run]++;
+    } else {
+        m_bRunStarted = true;
+        int next = 0;
+        while (next < 25 && m_anRunLengths[next] > 0) ++next;
+        m_anRunLengths[next] = 1;
+    }
+    AfterPlay();
+    ShowPlayableCards();
+    return true;
+}
+
+void Tritowers::MarkTowerCleared(SolCard* card) {
+    const int tower = FindTowerTop(card->GetX(), card->GetY());
+    if (tower < 0) {
+        PlaySound(sounds::kArcadeBonus);
+        return;
+    }
+    const int cleared = CountClearedTowers();
+    if (kivView* badge = m_apBadges[cleared]) {
+        badge->SetPosition(kBadgeXs[tower], kBadgeY);
+        badge->Show();
+    }
+    PlaySound(kTowerSounds[cleared]);
+}
+
+int Tritowers::GetCurrentRun() const {
+    if (!m_bRunStarted) return -1;
+    if (m_anRunLengths[0] == 0) return 0;
+    int current = 0;
+    for (int i = 0; i < 25; ++i)
+        if (m_anRunLengths[i] > 0 && m_anRunLengths[i + 1] == 0) current = i;
+    return current;
+}
+
+void Tritowers::AfterPlay() {
+    ShowArcadeScore();
+    const int run = GetCurrentRun();
+    m_runReadout.Show(run >= 0 ? m_anRunLengths[run] : 0);
+    if (GetHand(kTowersPile)->Size() == 0) EndArcadeRound(false);
+}
+
+void Tritowers::CheckGameOver() {
+    AfterPlay();
+    ShowPlayableCards();
+}
+
+int Tritowers::GetRoundScore() {
+    int score = 0;
+    for (int32_t length : m_anRunLengths) score += 50 * length * (length + 1);
+    const int cleared = CountClearedTowers();
+    score += 5000 * cleared * (cleared + 1) / 2;
+    return score - 100 * m_nStockTurns;
+}
+
+bool Tritowers::CanDragCard(SolCard* card) {
+    SolCard* top = GetHand(kTowersWaste) ? GetHand(kTowersWaste)->GetTopCard() : nullptr;
+    SolHand* pile = card ? card->GetPile() : nullptr;
+    if (!top || !pile || pile->GetId() == kTowersWaste) return false;
+    if (pile->GetId() == kTowersPile && (card->m_pLeftCover || card->m_pRightCover)) return false;
+    return AreNeighbours(card->GetRank(), top->GetRank());
+}
+
+// ---- The record
+
+void Tritowers::WriteSaveRecord(uint8_t* bytes) {
+    TritowersRecord record;
+    WriteCardRecord(record.anCommon);
+    Solitaire_Deck& deck = *GetDeck();
+    auto id = [&deck](const SolCard* card) {
+        return card ? static_cast<uint8_t>(deck.IndexOf(card)) : kNoLink;
+    };
+    for (int i = 0; i < 52 && i < deck.Size(); ++i) {
+        const SolCard* card = deck.GetCard(i);
+        record.anLeft[i] = id(card->m_pLeftCover);
+        record.anRight[i] = id(card->m_pRightCover);
+        record.anDealtLeft[i] = id(card->m_pDealtLeftCover);
+        record.anDealtRight[i] = id(card->m_pDealtRightCover);
+    }
+    const std::array<SolSlotRun, 2> runs = SlotRuns(record);
+    FillSlots(runs);
+    FillNextPositions(record.anNextX, record.anNextY);
+    record.nSecondsLeft = m_nSecondsLeft;
+    record.nRound = m_nRound;
+    record.anRunLengths = m_anRunLengths;
+    record.nTotalScore = m_nTotalScore;
+    record.nStockTurns = m_nStockTurns;
+    record.nClockStarted = m_bClockStarted ? 1 : 0;
+    WriteTritowersRecord(record, std::span<uint8_t, kTritowersRecordSize>(bytes, kTritowersRecordSize));
+}
+
+void Tritowers::RestoreSaveRecord(const uint8_t* bytes) {
+    TritowersRecord record =
+        ReadTritowersRecord(std::span<const uint8_t, kTritowersRecordSize>(bytes, kTritowersRecordSize));
+    const std::array<SolSlotRun, 2> runs = SlotRuns(record);
+    bool sound = AreSlotsSound(runs, record.anCommon) && IsRoundSound(record.nRound);
+    for (const auto* table : {&record.anLeft, &record.anRight, &record.anDealtLeft, &record.anDealtRight})
+        for (uint8_t link : *table) sound = sound && (link == kNoLink || link < GetDeck()->Size());
+    for (int32_t length : record.anRunLengths) sound = sound && length >= 0 && length <= 52;
+    if (!sound) {
+        RefuseRecord();
+        return;
+    }
+    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    Solitaire_Deck& deck = *GetDeck();
+    auto card = [&deck](uint8_t link) { return link == kNoLink ? nullptr : deck.GetCard(link); };
+    for (int i = 0; i < 52 && i < deck.Size(); ++i) {
+        SolCard* owner = deck.GetCard(i);
+        owner->m_pLeftCover = card(record.anLeft[i]);
+        owner->m_pRightCover = card(record.anRight[i]);
+        owner->m_pDealtLeftCover = card(record.anDealtLeft[i]);
+        owner->m_pDealtRightCover = card(record.anDealtRight[i]);
+    }
+    m_nStockTurns = record.nStockTurns;
+    m_anRunLengths = record.anRunLengths;
+    RestoreArcadeRound(record.nSecondsLeft, record.nRound, record.nTotalScore, record.nClockStarted != 0);
+    FinishRestore();
+}

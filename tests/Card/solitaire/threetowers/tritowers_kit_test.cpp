@@ -1,0 +1,106 @@
+// 3 Towers played whole by the seeded arcade player: every round's score recounted from the plays
+// and turns it made, the rounds held to their thresholds, and the same seed the same game.
+#include <gtest/gtest.h>
+
+#include "tests/Card/solitaire/arcade/arcadeplayer.h"
+#include "tests/Card/solitaire/threetowers/tritowerskit.h"
+#include "tests/support/apptestfixture.h"
+
+namespace {
+
+using namespace tritowers_test;
+using sol_kit::SolKitAction;
+
+constexpr arcade_clicks::ArcadeRounds kRounds = {60, 100, 2, 50000, 75000, false};
+
+// Runs between stock turns and tower tops cleared, as the player saw them go.
+class TowersRecount : public arcade_clicks::ArcadeRecount {
+public:
+    void StartRound(Solitaire_Game&) override {
+        m_runs.clear();
+        m_bRunOpen = false;
+        m_nTurns = m_nTops = 0;
+    }
+    void BeforeAction(Solitaire_Game& game, const SolKitAction& action) override {
+        m_pFrom = action.pCard ? action.pCard->GetPile() : nullptr;
+        m_bFromTop = action.pCard && FindTowerTop(action.pCard->GetX(), action.pCard->GetY()) >= 0;
+        m_nStock = game.GetStock()->GetCount();
+    }
+    void AfterAction(Solitaire_Game& game, const SolKitAction& action) override {
+        if (action.eKind == SolKitAction::STOCK && m_nStock > 0) {
+            ++m_nTurns;
+            m_bRunOpen = false;
+        }
+        if (action.eKind != SolKitAction::CLICK || m_pFrom != game.GetHand(kTowersPile) ||
+            action.pCard->GetPile() != game.GetHand(kTowersWaste))
+            return;
+        if (m_bRunOpen)
+            ++m_runs.back();
+        else
+            m_runs.push_back(1);
+        m_bRunOpen = true;
+        m_nTops += m_bFromTop ? 1 : 0;
+    }
+    int RoundScore(Solitaire_Game&) override {
+        int score = 0;
+        for (int length : m_runs) score += 100 * length * (length + 1) / 2;
+        for (int t = 1; t <= m_nTops; ++t) score += 5000 * t;
+        return score - 100 * m_nTurns;
+    }
+
+private:
+    std::vector<int> m_runs;
+    bool m_bRunOpen = false;
+    int m_nTurns = 0;
+    int m_nTops = 0;
+    SolHand* m_pFrom = nullptr;
+    bool m_bFromTop = false;
+    int m_nStock = 0;
+};
+
+std::vector<SolCard*> AnyCards(Solitaire_Game& game) {
+    std::vector<SolCard*> cards;
+    SolHand* towers = game.GetHand(kTowersPile);
+    for (int i = 0; i < towers->Size(); ++i) cards.push_back(towers->GetCard(i));
+    if (SolCard* top = game.GetHand(kTowersWaste)->GetTopCard()) cards.push_back(top);
+    return cards;
+}
+
+class TritowersKitTest : public dravo_test::AppSandboxTest {
+protected:
+    void SetUp() override {
+        AppSandboxTest::SetUp();
+        dravo_test::Headless().m_clock.SetMilliseconds(1000);
+    }
+    arcade_clicks::ArcadeOutcome Play(uint32_t seed, int games) {
+        sol_kit::SolKitTable table(Variant());
+        TowersRecount recount;
+        arcade_clicks::ArcadePlayer player(table, kRounds, recount, &AnyCards, seed);
+        return player.Play(games);
+    }
+};
+
+TEST_F(TritowersKitTest, WholeGamesAddUpAndFollowTheRounds) {
+    const arcade_clicks::ArcadeOutcome outcome = Play(7, 12);
+    EXPECT_EQ(outcome.nGames, 12);
+    EXPECT_GT(outcome.nTimeOuts, 0);
+    EXPECT_EQ(Play(7, 3).nHash, Play(7, 3).nHash);
+    EXPECT_NE(Play(7, 3).nHash, Play(8, 3).nHash);
+}
+
+TEST_F(TritowersKitTest, FiveHundredGamesSlow) {
+    int won = 0, rounds = 0, timeOuts = 0, cleared = 0;
+    for (uint32_t seed = 1; seed <= 50 && !HasFailure(); ++seed) {
+        const arcade_clicks::ArcadeOutcome outcome = Play(seed * 7919, 10);
+        ASSERT_EQ(outcome.nGames, 10) << seed;
+        won += outcome.nWon, rounds += outcome.nRounds, timeOuts += outcome.nTimeOuts,
+            cleared += outcome.nCleared;
+    }
+    EXPECT_GT(rounds, 1100);
+    EXPECT_GT(won, 0);
+    EXPECT_GT(timeOuts, 0);
+    std::printf("500 games: %d rounds, %d won, %d timed out, %d ended by the game\n", rounds, won, timeOuts,
+                cleared);
+}
+
+}  // namespace
