@@ -1,7 +1,9 @@
 // The winnable-deal search: for each model and option mix, 200 searches of fresh shuffles until
 // one is won, reporting the tries per second, the share of tries won and the median and 95th
-// percentile time to a found deal; and the driver's own cost per try (event pump and flush of
-// the count). Target: a found deal in under 50 ms at the median.
+// percentile time to a found deal; per type, the time to a certified deal (the search, the
+// game's ApplySearchDeal and the deal laid out by its deal script, headless); and the driver's
+// own cost per try (event pump and flush of the count). Target: a found deal in under 50 ms at
+// the median.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,22 +14,40 @@
 #include <memory>
 #include <vector>
 
+#include "Card/solitaire/baroness/baroness.h"
 #include "Card/solitaire/baronsearchstate.h"
+#include "Card/solitaire/bristol/bristol.h"
 #include "Card/solitaire/bristolsearchstate.h"
+#include "Card/solitaire/canfield/canfield.h"
 #include "Card/solitaire/canfieldsearchstate.h"
+#include "Card/solitaire/clock/clock.h"
 #include "Card/solitaire/clocksearchstate.h"
 #include "Card/solitaire/eaglesearchstate.h"
+#include "Card/solitaire/eaglewing/eagle.h"
+#include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/eightsearchstate.h"
+#include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/fourfreesearchstate.h"
+#include "Card/solitaire/fourseasons/fourseasons.h"
 #include "Card/solitaire/fourseasonssearchstate.h"
+#include "Card/solitaire/golf/golf.h"
 #include "Card/solitaire/golfsearchstate.h"
+#include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/klondikesearchstate.h"
+#include "Card/solitaire/nestor/nestor.h"
 #include "Card/solitaire/nestorsearchstate.h"
+#include "Card/solitaire/penguin/penguin.h"
 #include "Card/solitaire/penguinsearchstate.h"
+#include "Card/solitaire/pyramid/pyramid.h"
 #include "Card/solitaire/pyramidsearchstate.h"
+#include "Card/solitaire/seahaven/seahaven.h"
 #include "Card/solitaire/seahavensearchstate.h"
+#include "Card/solitaire/solgame.h"
+#include "Card/solitaire/solitairehost.h"
+#include "Card/solitaire/solitairesettings.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/headless/headlessplatform.h"
+#include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/rect.h"
 #include "kivlib/platform/syswindow.h"
@@ -217,6 +237,115 @@ void BM_PenguinRestrictedFourthFirst(benchmark::State& s) {
     RunSearches(s, Maker<PenguinSearchState>(true, true));
 }
 
+// The room's side of a headless table: the player's default options, message boxes answered
+// No, and the deal script's end noted.
+class DealHost : public SolitaireHost {
+public:
+    DealHost() {
+        SolitaireSettings defaults;
+        defaults.InitOptions();
+        defaults.InitStatistics();
+        defaults.Write(m_block, sizeof(m_block));
+    }
+    uint8_t* GetGameData() override { return m_block; }
+    int ShowMessageBox(const char*, const char*, unsigned) override { return plat::IDNO; }
+    void DropRoomChildScript() override { m_bDealt = true; }
+    uint8_t m_block[SOLITAIRE_GAME_DATA_SIZE] = {};
+    bool m_bDealt = false;
+};
+
+using MakeGame = std::function<Solitaire_Game*(SolitaireHost&)>;
+
+// The time to a certified deal: the game's own model searched until a try is won, the found
+// deal put into the deck by the game's ApplySearchDeal, then dealt by the deal script to its end.
+void RunCertifiedDeals(benchmark::State& state, const MakeGame& make) {
+    GetFixture();
+    DealHost host;
+    std::unique_ptr<Solitaire_Game> game(make(host));
+    game->NewGame(true);
+    for (auto _ : state) {
+        std::vector<double> times;
+        for (int s = 0; s < SearchCount(); ++s) {
+            const auto start = std::chrono::steady_clock::now();
+            game->ReadOptions();
+            std::unique_ptr<SolitaireSearchState> model(game->NewSearchState());
+            bool won = false;
+            for (int t = 0; t < kTryLimit && !won; ++t) won = model->Run();
+            if (!won) {
+                state.SkipWithError("no deal found");
+                return;
+            }
+            game->ApplySearchDeal(model.get());
+            std::vector<uint8_t> order;
+            for (int i = 0; i < game->GetDeck()->Size(); ++i)
+                order.push_back(game->GetDeck()->GetCard(i)->GetPackedCard());
+            game->SetDealOrder(order);
+            game->NewGame(true);
+            host.m_bDealt = false;
+            SolDealScript script(*game);
+            script.Init(nullptr);
+            for (int step = 0; step < 1000 && !host.m_bDealt; ++step) script.Cue();
+            if (!host.m_bDealt) {
+                state.SkipWithError("the deal did not end");
+                return;
+            }
+            times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() *
+                            1000);
+        }
+        std::sort(times.begin(), times.end());
+        state.counters["median_ms"] = times[times.size() / 2];
+        state.counters["p95_ms"] = times[times.size() * 95 / 100];
+    }
+}
+
+template <class Game>
+MakeGame Making() {
+    return [](SolitaireHost& host) -> Solitaire_Game* { return new Game(host); };
+}
+
+void BM_CertifiedBaroness(benchmark::State& s) {
+    RunCertifiedDeals(s, Making<Baroness>());
+}
+void BM_CertifiedBristol(benchmark::State& s) {
+    RunCertifiedDeals(s, Making<Bristol>());
+}
+void BM_CertifiedCanfield(benchmark::State& s) {
+    RunCertifiedDeals(s, Making<Canfield>());
+}
+void BM_CertifiedClock(benchmark::State& s) {
+    RunCertifiedDeals(s, Making<Clock>());
+}
+void BM_CertifiedEagleWing(benchmark::State& s) {
+    RunCertifiedDeals(s, Making<Eagle>());
+}
+void BM_CertifiedEightOff(benchmark::State& s) {
+    RunCertifiedDeals(s, Making<Eight>());
+}
+void BM_CertifiedFourFree(benchmark::State& s) {
+    RunCertifiedDeals(s, Making<FreeCell>());
+}
+void BM_CertifiedFourSeasons(benchmark::State& s) {
+    RunCertifiedDeals(s, Making<FourSeasons>());
+}
+void BM_CertifiedGolf(benchmark::State& s) {
+    RunCertifiedDeals(s, Making<Golf>());
+}
+void BM_CertifiedKlondike(benchmark::State& s) {
+    RunCertifiedDeals(s, Making<Klondike>());
+}
+void BM_CertifiedNestor(benchmark::State& s) {
+    RunCertifiedDeals(s, Making<Nestor>());
+}
+void BM_CertifiedPenguin(benchmark::State& s) {
+    RunCertifiedDeals(s, Making<Penguin>());
+}
+void BM_CertifiedPyramid(benchmark::State& s) {
+    RunCertifiedDeals(s, Making<Pyramid>());
+}
+void BM_CertifiedSeahavenTowers(benchmark::State& s) {
+    RunCertifiedDeals(s, Making<SeaHaven>());
+}
+
 // The driver's work between two tries: the event pump and the flush of the count's rectangle.
 void BM_DriverPerTryOverhead(benchmark::State& state) {
     Fixture& fixture = GetFixture();
@@ -272,6 +401,20 @@ BENCHMARK(BM_Penguin)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PenguinRestricted)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PenguinFourthFirst)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PenguinRestrictedFourthFirst)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CertifiedBaroness)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CertifiedBristol)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CertifiedCanfield)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CertifiedClock)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CertifiedEagleWing)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CertifiedEightOff)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CertifiedFourFree)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CertifiedFourSeasons)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CertifiedGolf)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CertifiedKlondike)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CertifiedNestor)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CertifiedPenguin)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CertifiedPyramid)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CertifiedSeahavenTowers)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DriverPerTryOverhead)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -173,10 +173,10 @@ void EagleSearchState::ApplyMove(const SolSearchMove& move) {
 bool EagleSearchState::IsLost() {
     if (state.numMoves >= kMoveLimit) return true;
     if (!state.stock.IsEmpty()) return false;
-    for (const SolStack* pile : {&state.flip, &state.reserve}) {
-        const CardCode card = pile->Top();
-        if (card != EMPTY_CARD && (HandFor(card) || FoundationFor(card))) return false;
-    }
+    // As the game ends a deal: the trunk's top card counts only for a foundation.
+    if (const CardCode card = state.flip.Top(); card != EMPTY_CARD && (HandFor(card) || FoundationFor(card)))
+        return false;
+    if (FoundationFor(state.reserve.Top())) return false;
     for (int s = kFirstHand; s <= kLastHand; ++s) {
         if (FoundationFor(Hand(s).Top())) return false;
         for (int d = kFirstHand; d <= kLastHand; ++d)

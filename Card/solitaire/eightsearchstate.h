@@ -26,6 +26,8 @@ public:
 protected:
     int HandDealSize(int hand) const override;
     int ReserveDealCount() const override { return state.fourToReserves ? 4 : 0; }
+    // The game's columns hold eleven cards.
+    int HandLimit() const override { return 11; }
 
 private:
     void ReadOptionsAndDeal() override;

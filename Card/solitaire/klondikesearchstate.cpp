@@ -228,9 +228,26 @@ void KlondikeSearchState::ApplyMove(const SolSearchMove& move) {
     }
 }
 
+bool KlondikeSearchState::StockPassHasPlay() {
+    const auto hasPlay = [this](CardCode card) {
+        if (FoundationTakes(card)) return true;
+        for (int t = kFirstHand; t <= kLastHand; ++t)
+            if (CanPlayOnHand(card, t)) return true;
+        return false;
+    };
+    const int count = state.stock.Size();
+    for (int k = state.numDraw; k <= count; k += state.numDraw)
+        if (hasPlay(state.stock.cards[count - k])) return true;
+    return count % state.numDraw != 0 && hasPlay(state.stock.cards[0]);
+}
+
 bool KlondikeSearchState::IsLost() {
     if (state.numMoves >= kSolSearchMaxMoves) return true;
-    if (!state.stock.IsEmpty()) return false;
+    // Draw three ends a deal as the game does: once the waste has been turned back, a pass of
+    // the stock with nothing to play and at most one card on the waste leaves no move.
+    const bool drawThree = state.numDraw == 3 && state.maxResets == -1;
+    const bool deadPass = drawThree && state.numResets > 0 && state.waste.Size() <= 1 && !StockPassHasPlay();
+    if (!state.stock.IsEmpty() && !deadPass) return false;
     if (const CardCode card = state.waste.Top(); card != EMPTY_CARD) {
         for (int t = kFirstHand; t <= kLastHand; ++t)
             if (CanPlayOnHand(card, t)) return false;
@@ -241,7 +258,8 @@ bool KlondikeSearchState::IsLost() {
         for (int d = kFirstHand; d <= kLastHand; ++d)
             if (d != s && FindMovableCard(s, d) != EMPTY_CARD && IsUsefulHandMove(s, d)) return false;
     }
-    if (state.waste.IsEmpty()) return true;
+    if (!state.stock.IsEmpty() || state.waste.IsEmpty()) return true;
+    if (drawThree && state.waste.Size() == 1) return true;
     if (state.numResets > 100) return true;
     return !(state.maxResets == -1 || state.maxResets > state.numResets);
 }

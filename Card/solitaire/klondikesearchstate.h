@@ -54,4 +54,7 @@ private:
     void ResetStacks();
     void TurnUpTop(int pile);
     bool FoundationTakes(CardCode card);
+    // Whether a card the stock turns up in this pass can be played, as the game's end test sees
+    // the pass: every draw's last card, and the stock's bottom card when the pass ends short.
+    bool StockPassHasPlay();
 };

@@ -126,5 +126,8 @@ void PenguinSearchState::ChooseLastMove(SolSearchMove& move) {
 }
 
 bool PenguinSearchState::IsHandMoveLeft(int from, int to) {
+    // As the game ends a deal: a restricted empty hand counts only the source's top card.
+    if (state.fillingRestricted && Hand(to).IsEmpty())
+        return Hand(from).Size() > 1 && CanBuildOn(Hand(from).Top(), EMPTY_CARD);
     return Hand(from).Size() > 1 && FindMovableRun(from, to) != EMPTY_CARD;
 }

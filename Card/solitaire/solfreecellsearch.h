@@ -40,7 +40,7 @@ public:
     SolStack& Foundation(int pile) { return state.foundations[pile - kFirstFoundation]; }
 
     bool CanMoveToHand(CardCode card, int hand) {
-        return card != EMPTY_CARD && CanBuildOn(card, Hand(hand).Top());
+        return card != EMPTY_CARD && Hand(hand).Size() < HandLimit() && CanBuildOn(card, Hand(hand).Top());
     }
     virtual bool CanMoveToFoundation(CardCode card, int foundation) {
         if (card == EMPTY_CARD) return false;
@@ -57,7 +57,7 @@ public:
     // it fits.
     virtual CardCode FindMovableRun(int from, int to) {
         const CardCode card = Hand(from).Top();
-        if (card == EMPTY_CARD) return EMPTY_CARD;
+        if (card == EMPTY_CARD || Hand(to).Size() >= HandLimit()) return EMPTY_CARD;
         return CanBuildOn(card, Hand(to).Top()) ? card : EMPTY_CARD;
     }
     int CountEmptyReserves() {
@@ -263,6 +263,8 @@ public:
     }
 
 protected:
+    // The most cards a hand holds.
+    virtual int HandLimit() const { return kSolStackSlots; }
     // Cards dealt to hand h (from 0) and reserves that get one card.
     virtual int HandDealSize(int hand) const = 0;
     virtual int ReserveDealCount() const { return 0; }

@@ -1,6 +1,8 @@
 // Klondike in the real SDL window on an X server, played with xdotool from the main menu
 // through the chooser: a draw-one deal by drags, right clicks and stock clicks to its end, a
-// money game found winnable played along its model's moves, and the table full screen.
+// money game found winnable played along its model's moves, winnable deals turned on in the
+// options page and the deal the search found won along its moves with the win in the
+// statistics, and the table full screen.
 // Screenshots are written to the build folder as klondike_*_xvfb.tga. Skips where xvfb-run,
 // xwd or xdotool is missing.
 #include <gtest/gtest.h>
@@ -10,10 +12,26 @@
 #include <string>
 #include <vector>
 
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/klondikesearchstate.h"
 #include "Card/solitaire/solbuttons.h"
+#include "Card/solitaire/solitairestatisticspage.h"
+#include "Card/solitaire/solscoredisplay.h"
+#include "Card/solitaire/solsearchdialog.h"
+#include "app/cardgames.h"
+#include "kivlib/kivcheckbox.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/platform/textformat.h"
+#include "kivlib/stringlookup.h"
+#include "shell/player.h"
+#include "shell/settingsdialog.h"
+#include "shell/statisticsdialog.h"
+#include "tests/support/bytes.h"
 #include "tests/support/program/solitairewindow.h"
 
 namespace {
@@ -24,15 +42,150 @@ const char* kChildMarker = "DRAVO_KLONDIKE_XVFB_CHILD";
 const char* kTitle = "Klondike table probe";
 constexpr int kKlondike = 21;
 
+// What the room's winnable-deal search showed: the count at each try, the found message, and the
+// position the model won.
+struct SearchSeen {
+    int nTries = 0;
+    bool bCounted = true;
+    std::string foundText;
+    std::unique_ptr<KlondikePosition> found;
+};
+SearchSeen g_seen;
+
+void Photograph(const char* name) {
+    TempDir folder;
+    XwdImage image;
+    if (!ReadWindow(kTitle, folder.Str() + "/search.xwd", image)) return;
+    WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / name).string(), image.width,
+             image.height, image.rgb);
+}
+
+// Klondike's own model, watched: the dialog counts each try.
+class WatchedModel : public KlondikeSearchState {
+public:
+    using KlondikeSearchState::KlondikeSearchState;
+    bool Run() override {
+        ++g_seen.nTries;
+        SolSearchDialog* dialog = SolSearchDialog::GetCurrent();
+        g_seen.bCounted = g_seen.bCounted && dialog &&
+                          std::string(dialog->GetCountText()->GetText()) == std::to_string(g_seen.nTries);
+        if (g_seen.nTries == 1) Photograph("klondike_road_counting_xvfb.tga");
+        return KlondikeSearchState::Run();
+    }
+};
+
+// The real Klondike with its search watched; the found message is still up while the deal goes
+// into the deck.
+class WatchedKlondike : public Klondike {
+public:
+    using Klondike::Klondike;
+    SolitaireSearchState* NewSearchState() override { return new WatchedModel(this); }
+    void ApplySearchDeal(SolitaireSearchState* state) override {
+        if (SolSearchDialog* dialog = SolSearchDialog::GetCurrent())
+            g_seen.foundText = dialog->GetCountText()->GetText();
+        Photograph("klondike_road_found_xvfb.tga");
+        if (auto* model = dynamic_cast<KlondikeSearchState*>(state))
+            g_seen.found = std::make_unique<KlondikePosition>(model->state);
+        Klondike::ApplySearchDeal(state);
+    }
+};
+
+Solitaire_Game* NewWatchedKlondike(SolitaireHost& host) {
+    return new WatchedKlondike(host);
+}
+
 class KlondikeXvfb : public SolitaireWindowTest {
 protected:
     static Klondike& Game() { return static_cast<Klondike&>(SolitaireWindowTest::Game()); }
-    void Start(bool fullScreen, int options) {
+    void Start(bool fullScreen, int options, bool watched = false) {
         if (fullScreen)
             StartFullScreenAtMenu(kTitle, WithOptions(kKlondike, options));
         else
             StartAtMenu(kTitle, false, WithOptions(kKlondike, options));
+        if (watched) SetSolitaireVariant(kKlondike, &NewWatchedKlondike);
         StartFromChooser(kKlondike);
+    }
+    void TearDown() override {
+        SolitaireWindowTest::TearDown();
+        InstallSolitaireVariants();
+        g_seen = SearchSeen();
+    }
+
+    // A claim question may come up in a box of the room once every card lies face up with the
+    // stock and waste spent, maybe while the next move is being made; the box waits for its
+    // answer, so a Yes is typed from the side for as long as the file exists.
+    static void AnswerYesWhile(const std::string& file) {
+        std::fclose(std::fopen(file.c_str(), "w"));
+        ASSERT_EQ(
+            std::system(("(while [ -e '" + file + "' ]; do xdotool key y; sleep 0.5; done) >/dev/null 2>&1 &")
+                            .c_str()),
+            0);
+    }
+
+    // The model's moves made on the table: stock clicks, the reset button, cards home by right
+    // clicks and cards onto columns by drags, until the game is over or offers its claim.
+    void PlayAlong(const KlondikePosition& found, const char* resetShot, const char* halfShot) {
+        auto replay = std::make_unique<KlondikeSearchState>(&Game());
+        replay->state.numDraw = found.numDraw;
+        replay->state.maxResets = found.maxResets;
+        replay->DealRecorded(found.deal);
+        bool shotReset = false;
+        const auto pile = [](int number) {
+            if (number == KlondikeSearchState::kWaste) return 11;
+            if (number >= KlondikeSearchState::kFirstFoundation)
+                return 7 + number - KlondikeSearchState::kFirstFoundation;
+            return number - KlondikeSearchState::kFirstHand;
+        };
+        for (int i = 0; i < found.numMoves && !Game().m_bGameOver && !Game().m_bClaimOffered; ++i) {
+            const SolSearchMove& move = found.moves[i];
+            if (move.from == KlondikeSearchState::kStock) {
+                ClickStock();
+            } else if (move.to == KlondikeSearchState::kStock) {
+                ASSERT_TRUE(Game().GetStockResetButton()->IsVisible()) << "move " << i;
+                if (!shotReset && resetShot) Screenshot(resetShot);
+                shotReset = true;
+                Press(Game().GetStockResetButton());
+            } else {
+                SolHand* from = Game().GetHand(pile(move.from));
+                SolCard* card = from->GetTopCard();
+                if (move.from <= KlondikeSearchState::kLastHand &&
+                    move.from >= KlondikeSearchState::kFirstHand &&
+                    move.to <= KlondikeSearchState::kLastHand) {
+                    const CardCode code = replay->FindMovableCard(move.from, move.to);
+                    for (int c = 0; c < from->Size(); ++c)
+                        if (from->GetCard(c)->GetRank() == GetRank(code) &&
+                            from->GetCard(c)->GetSuit() == CardSuitToOldSuit(GetSuit(code)))
+                            card = from->GetCard(c);
+                }
+                ASSERT_NE(card, nullptr);
+                SolHand* to = Game().GetHand(pile(move.to));
+                const bool home = move.to >= KlondikeSearchState::kFirstFoundation;
+                if (!CanGrip(card)) {
+                    // Under the menu bar: the same move made by the game's own drop.
+                    Game().PickUpCard(card, card->GetX() + 8, card->GetY() + 8);
+                    card->SetPosition(to->GetTopCard() ? to->GetTopCard()->GetX() : to->m_nBaseX,
+                                      to->GetTopCard() ? to->GetTopCard()->GetY() : to->m_nBaseY);
+                    Game().DropCard(card);
+                    m_run.Settle(100);
+                    Settle();
+                } else if (home) {
+                    RightClick(card);
+                } else {
+                    DragTo(card, to);
+                }
+                // A claim answered on the way finishes the game by itself.
+                if (Game().m_bClaimOffered) break;
+                // A right click sends the card to the foundation of its suit, whichever the model used.
+                const bool landed = home ? card->GetPile() && card->GetPile()->GetKind() == SOL_FOUNDATION
+                                         : card->GetPile() == to;
+                ASSERT_TRUE(landed) << "move " << i << " from " << move.from << " to " << move.to << " card "
+                                    << card->GetRank() << "/" << card->GetSuit() << " now on pile "
+                                    << (card->GetPile() ? card->GetPile()->GetId() : -1) << " at "
+                                    << card->GetX() << "," << card->GetY() << " target size " << to->Size();
+            }
+            replay->ApplyMove(move);
+            if (i == found.numMoves / 2 && halfShot) Screenshot(halfShot);
+        }
     }
 
     static bool GoesHome(SolCard* card) {
@@ -127,73 +280,13 @@ TEST_F(KlondikeXvfb, AWinnableMoneyGameWonAlongItsModelsMoves) {
     m_run.Settle(300);
     Settle();
     const KlondikePosition found = model.state;
-    KlondikeSearchState replay(&Game());
-    replay.SetCoins(&coins);
-    replay.state.numDraw = found.numDraw;
-    replay.state.maxResets = found.maxResets;
-    replay.DealRecorded(found.deal);
     Screenshot("klondike_money_start_xvfb.tga");
-    // The claim question comes up in a box of the room once every card lies face up with the
-    // stock and waste spent, maybe while the next move is being made; the box waits for its
-    // answer, so a Yes is typed from the side for as long as the replay runs.
     TempDir folder;
     const std::string answering = folder.Str() + "/answering";
-    std::fclose(std::fopen(answering.c_str(), "w"));
-    ASSERT_EQ(std::system(
-                  ("(while [ -e '" + answering + "' ]; do xdotool key y; sleep 0.5; done) >/dev/null 2>&1 &")
-                      .c_str()),
-              0);
-    bool resetShot = false;
-    for (int i = 0; i < found.numMoves && !Game().m_bGameOver && !Game().m_bClaimOffered; ++i) {
-        const SolSearchMove& move = found.moves[i];
-        const auto pile = [](int number) {
-            if (number == KlondikeSearchState::kWaste) return 11;
-            if (number >= KlondikeSearchState::kFirstFoundation)
-                return 7 + number - KlondikeSearchState::kFirstFoundation;
-            return number - KlondikeSearchState::kFirstHand;
-        };
-        if (move.from == KlondikeSearchState::kStock) {
-            ClickStock();
-        } else if (move.to == KlondikeSearchState::kStock) {
-            ASSERT_TRUE(Game().GetStockResetButton()->IsVisible()) << "move " << i;
-            if (!resetShot) Screenshot("klondike_money_reset_xvfb.tga");
-            resetShot = true;
-            Press(Game().GetStockResetButton());
-        } else {
-            SolHand* from = Game().GetHand(pile(move.from));
-            SolCard* card = from->GetTopCard();
-            if (move.from <= KlondikeSearchState::kLastHand && move.from >= KlondikeSearchState::kFirstHand &&
-                move.to <= KlondikeSearchState::kLastHand) {
-                const CardCode code = replay.FindMovableCard(move.from, move.to);
-                for (int c = 0; c < from->Size(); ++c)
-                    if (from->GetCard(c)->GetRank() == GetRank(code) &&
-                        from->GetCard(c)->GetSuit() == CardSuitToOldSuit(GetSuit(code)))
-                        card = from->GetCard(c);
-            }
-            ASSERT_NE(card, nullptr);
-            SolHand* to = Game().GetHand(pile(move.to));
-            if (!CanGrip(card)) {
-                // Under the menu bar: the same move made by the game's own drop.
-                Game().PickUpCard(card, card->GetX() + 8, card->GetY() + 8);
-                card->SetPosition(to->GetTopCard() ? to->GetTopCard()->GetX() : to->m_nBaseX,
-                                  to->GetTopCard() ? to->GetTopCard()->GetY() : to->m_nBaseY);
-                Game().DropCard(card);
-                m_run.Settle(100);
-                Settle();
-            } else {
-                DragTo(card, to);
-            }
-            // A claim answered on the way finishes the game by itself.
-            if (Game().m_bClaimOffered) break;
-            ASSERT_EQ(card->GetPile(), to)
-                << "move " << i << " from " << move.from << " to " << move.to << " card " << card->GetRank()
-                << "/" << card->GetSuit() << " now on pile "
-                << (card->GetPile() ? card->GetPile()->GetId() : -1) << " at " << card->GetX() << ","
-                << card->GetY() << " target size " << to->Size() << " claim " << Game().m_bClaimOffered;
-        }
-        replay.ApplyMove(move);
-        if (i == found.numMoves / 2) Screenshot("klondike_money_play_xvfb.tga");
-    }
+    AnswerYesWhile(answering);
+    PlayAlong(found, "klondike_money_reset_xvfb.tga", "klondike_money_play_xvfb.tga");
+    if (HasFatalFailure()) std::remove(answering.c_str());
+    ASSERT_FALSE(HasFatalFailure());
     // The claim question came up once every card lay face up, and Yes finished the game.
     ASSERT_TRUE(Run([] { return Game().m_bGameOver && IsSettled(); }, 60000));
     std::remove(answering.c_str());
@@ -201,6 +294,85 @@ TEST_F(KlondikeXvfb, AWinnableMoneyGameWonAlongItsModelsMoves) {
     EXPECT_TRUE(Game().IsWon());
     EXPECT_EQ(Game().GetMoney(), 208);
     Screenshot("klondike_money_won_xvfb.tga");
+}
+
+// The road a new player takes: the main menu, Solitaire, the chooser, Klondike; the options page
+// turns on winnable deals, so the untouched game deals again with the search dialog counting and
+// then showing its found message; the found deal is won along the model's moves, the result says
+// so and the statistics page counts the win.
+TEST_F(KlondikeXvfb, WinnableDealsTurnedOnFoundAndWonAlongTheModelsMoves) {
+    DRAVO_SOLITAIRE_XVFB_CHILD(kChildMarker);
+    Start(false, 1 << 1, true);
+    ASSERT_EQ(g_seen.nTries, 0);
+    FindOpenSolitaireRoom()->OpenSettingsDialog(3, false);
+    SettingsDialog* settings = GetSettingsDialog();
+    ASSERT_NE(settings, nullptr);
+    kivCheckBox* box = settings->GetCheckBox(SettingsDialog::GetControlId(4, -1));
+    ASSERT_NE(box, nullptr);
+    ClickAt(settings->GetLeft() + box->GetX() + 8, settings->GetTop() + box->GetY() + 8);
+    ASSERT_TRUE(Run([&] { return settings->IsCheckBoxChecked(4); }));
+    Screenshot("klondike_road_options_xvfb.tga");
+    kivButton* ok = settings->GetButton(SETTINGS_BUTTON_OK);
+    ASSERT_NE(ok, nullptr);
+    // A question about starting a new game may come up in a box; Yes answers it.
+    TempDir folder;
+    const std::string answering = folder.Str() + "/answering";
+    AnswerYesWhile(answering);
+    ClickAt(settings->GetLeft() + ok->GetX() + ok->GetWidth() / 2,
+            settings->GetTop() + ok->GetY() + ok->GetHeight() / 2);
+    const bool searched =
+        Run([] { return GetSettingsDialog() == nullptr && g_seen.found && IsSettled(); }, 60000);
+    if (!searched) std::remove(answering.c_str());
+    ASSERT_TRUE(searched);
+    EXPECT_GT(g_seen.nTries, 0);
+    EXPECT_TRUE(g_seen.bCounted);
+    const std::string tries = std::to_string(g_seen.nTries);
+    EXPECT_EQ(g_seen.foundText, FormatText(GetString("SID_SOLITIARE_FOUND_FORMAT"), {tries.c_str()}));
+    // The table holds the found deal as the model dealt it.
+    auto dealt = std::make_unique<KlondikeSearchState>(&Game());
+    dealt->state.numDraw = g_seen.found->numDraw;
+    dealt->state.maxResets = g_seen.found->maxResets;
+    dealt->DealRecorded(g_seen.found->deal);
+    for (int c = 0; c < 7; ++c) {
+        ASSERT_EQ(Game().GetHand(c)->Size(), dealt->state.hands[c].Size());
+        SolCard* top = Game().GetHand(c)->GetTopCard();
+        const CardCode code = dealt->state.hands[c].Top();
+        EXPECT_TRUE(top->GetRank() == GetRank(code) && top->GetSuit() == CardSuitToOldSuit(GetSuit(code)))
+            << c;
+    }
+    Screenshot("klondike_road_start_xvfb.tga");
+    PlayAlong(*g_seen.found, nullptr, "klondike_road_play_xvfb.tga");
+    if (HasFatalFailure()) std::remove(answering.c_str());
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Run([] { return Game().m_bGameOver && IsSettled(); }, 60000));
+    std::remove(answering.c_str());
+    EXPECT_TRUE(Game().IsWon());
+    SolScoreDisplay* result = FindOpenSolitaireRoom()->GetScoreDisplay();
+    ASSERT_TRUE(Run([&] { return result->IsVisible(); }));
+    EXPECT_STREQ(result->GetTitle()->GetText(), GetString("SID_SOLITAIRE_WINNER"));
+    Screenshot("klondike_road_won_xvfb.tga");
+    // The statistics page of the room's type counts the win.
+    const uint8_t* block = m_shell->GetCurrentPlayer()->GetGameData(SOLITAIRE_GAME_NUMBER);
+    EXPECT_EQ(GetBlockGamesWon(block, kKlondike), 1);
+    // The dialog lists the profiles on disk: the player's, in a folder of the test's own.
+    TempDir profiles;
+    const std::filesystem::path home = std::filesystem::current_path();
+    std::filesystem::current_path(profiles.Path());
+    Player* human = m_shell->GetCurrentPlayer();
+    std::snprintf(human->m_szFileName, sizeof human->m_szFileName, "user0.log");
+    ASSERT_TRUE(human->Save());
+    FindOpenSolitaireRoom()->OpenStatisticsDialog();
+    StatisticsDialog* stats = GetStatisticsDialog();
+    ASSERT_NE(stats, nullptr);
+    const std::string won = FormatSolitaireWonText(1, GetBlockGamesPlayed(block, kKlondike));
+    bool shown = false;
+    for (int id = 0; id < 40 && !shown; ++id)
+        shown = stats->GetText(id) && won == stats->GetText(id)->GetText();
+    EXPECT_TRUE(shown) << won;
+    Screenshot("klondike_road_statistics_xvfb.tga");
+    stats->Close();
+    Run([] { return GetStatisticsDialog() == nullptr; }, 2000);
+    std::filesystem::current_path(home);
 }
 
 // On a screen of the table's size the room runs full screen.

@@ -1,11 +1,12 @@
 // Baroness on the kit's table: the deal and the stock, the clicks, undo, the end of the game and
-// the save record; the random player and deals won along their model's moves.
+// the save record; the random player.
 #include <gtest/gtest.h>
 
 #include "Card/solitaire/baroness/baroness.h"
 #include "Card/solitaire/baroness/baronesshand.h"
 #include "Card/solitaire/baronsearchstate.h"
 #include "Card/solitaire/solstock.h"
+#include "tests/Card/solitaire/baroness/baronesskit.h"
 #include "tests/Card/solitaire/cellgames/cellkit.h"
 #include "tests/Card/solitaire/kit/solkit.h"
 #include "tests/support/apptestfixture.h"
@@ -16,55 +17,7 @@ using cell_kit::Packed;
 using cell_kit::SameCard;
 using sol_kit::SolKitTable;
 
-constexpr int kType = 2;
-constexpr int kWinnable = 1 << 0;
-constexpr int kShowPlayable = 1 << 5;
-constexpr int S = 0, C = 1, D = 2, H = 3;
-
-Baroness& AsBaroness(Solitaire_Game& game) {
-    return static_cast<Baroness&>(game);
-}
-
-std::vector<std::array<SolCard*, 2>> Removals(Solitaire_Game& game) {
-    std::vector<SolCard*> tops;
-    for (int p = 0; p <= kBaronessLastExtra; ++p)
-        if (p != kBaronessDiscards)
-            if (SolCard* top = game.GetHand(p)->GetTopCard()) tops.push_back(top);
-    std::vector<std::array<SolCard*, 2>> removals;
-    for (SolCard* a : tops) {
-        if (a->GetRank() == 13) removals.push_back({a, nullptr});
-        for (SolCard* b : tops)
-            if (a != b && a->GetRank() + b->GetRank() == 13) removals.push_back({a, b});
-    }
-    return removals;
-}
-
-std::string CheckBaroness(Solitaire_Game& game) {
-    SolHand* discards = game.GetHand(kBaronessDiscards);
-    if (game.m_nScore != discards->Size()) return "the score is not the discard pile's count";
-    int open = 0;
-    for (int i = 0; i < discards->Size(); ++i) {
-        const int rank = discards->GetCard(i)->GetRank();
-        if (rank == 13) continue;
-        if (open == 0) {
-            open = rank;
-        } else {
-            if (open + rank != 13) return "a pair not adding up to 13 was discarded";
-            open = 0;
-        }
-    }
-    if (open != 0) return "half a pair was discarded";
-    return "";
-}
-
-sol_kit::SolKitVariant Variant() {
-    sol_kit::SolKitVariant variant;
-    variant.nType = kType;
-    variant.create = [](SolitaireHost& host) -> Solitaire_Game* { return new Baroness(host); };
-    variant.check = &CheckBaroness;
-    variant.removals = &Removals;
-    return variant;
-}
+using namespace baroness_test;
 
 class BaronessTest : public dravo_test::AppSandboxTest {
 protected:
@@ -230,49 +183,6 @@ TEST_F(BaronessPlayTest, RandomPlayKeepsTheKitsInvariants) {
 
 TEST_F(BaronessPlayTest, SlowAThousandDeals) {
     PlaySeeds(1000, 1000);
-}
-
-TEST_F(BaronessPlayTest, FoundDealsAreLaidOutAsTheModelsAndWonByClicks) {
-    for (uint32_t seed = 1; seed <= 20; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        SolKitTable table(Variant());
-        table.SetOptions(kWinnable);
-        SolSearchCoins coins(seed);
-        BaronSearchState model(&table.Game());
-        model.SetCoins(&coins);
-        bool won = false;
-        for (int tries = 0; tries < 50000 && !won; ++tries) won = model.Run();
-        ASSERT_TRUE(won);
-        table.Game().ApplySearchDeal(&model);
-        std::vector<uint8_t> order;
-        for (int i = 0; i < 52; ++i) order.push_back(table.Game().GetDeck()->GetCard(i)->GetPackedCard());
-        ASSERT_TRUE(table.Deal(order));
-        Solitaire_Game& game = table.Game();
-        const BaronPosition found = model.state;
-        for (int c = 0; c < 5; ++c) ASSERT_TRUE(SameCard(game.GetHand(c)->GetCard(0), found.deal[c]));
-        BaronSearchState replay(nullptr);
-        replay.DealRecorded(found.deal);
-        for (int i = 0; i < found.numMoves; ++i) {
-            const SolSearchMove move = found.moves[i];
-            if (move.from == BaronSearchState::kStock) {
-                ASSERT_TRUE(table.ClickStock());
-                // The model lays the last two cards with the ninth click; here they take a tenth.
-                if (replay.state.stock.Size() == 7) {
-                    ASSERT_TRUE(table.ClickStock());
-                }
-            } else {
-                const CardCode code = replay.state.hands[move.from - BaronSearchState::kFirstHand].Top();
-                SolCard* card = nullptr;
-                for (int d = 0; d < game.GetDeck()->Size() && !card; ++d)
-                    if (SameCard(game.GetDeck()->GetCard(d), code)) card = game.GetDeck()->GetCard(d);
-                table.Click(card);
-            }
-            replay.ApplyMove(move);
-            ASSERT_EQ(table.Check(), "") << "move " << i;
-        }
-        EXPECT_TRUE(game.IsWon());
-        EXPECT_TRUE(game.m_bGameOver);
-    }
 }
 
 }  // namespace

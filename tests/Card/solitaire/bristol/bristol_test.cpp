@@ -1,12 +1,12 @@
 // Bristol on the kit's table: the deal, the stock's turns onto the reserves, the rules and the
-// options that change them at once, the blocked test and the save record; the random player
-// and deals won along their model's moves.
+// options that change them at once, the blocked test and the save record; the random player.
 #include <gtest/gtest.h>
 
 #include "Card/solitaire/bristol/bristol.h"
 #include "Card/solitaire/bristol/bristolhand.h"
 #include "Card/solitaire/bristolsearchstate.h"
 #include "Card/solitaire/solstock.h"
+#include "tests/Card/solitaire/bristol/bristolkit.h"
 #include "tests/Card/solitaire/cellgames/cellkit.h"
 #include "tests/Card/solitaire/kit/solkit.h"
 #include "tests/support/apptestfixture.h"
@@ -18,39 +18,7 @@ using cell_kit::Packed;
 using cell_kit::SameCard;
 using sol_kit::SolKitTable;
 
-constexpr int kType = 6;
-constexpr int kKingsFill = 1 << 0;
-constexpr int kInSuit = 1 << 1;
-constexpr int kWinnable = 1 << 2;
-constexpr int kShowPlayable = 1 << 5;
-constexpr int S = 0, C = 1, D = 2, H = 3;
-
-Bristol& AsBristol(Solitaire_Game& game) {
-    return static_cast<Bristol&>(game);
-}
-
-std::string CheckBristol(Solitaire_Game& game) {
-    const bool inSuit = AsBristol(game).m_bInSuit != 0;
-    int home = 0;
-    for (int f = kBristolFirstFoundation; f <= kBristolLastFoundation; ++f) {
-        SolHand* pile = game.GetHand(f);
-        home += pile->Size();
-        for (int i = 0; i < pile->Size(); ++i)
-            if (pile->GetCard(i)->GetRank() != i + 1 ||
-                (inSuit && pile->GetCard(i)->GetSuit() != pile->GetCard(0)->GetSuit()))
-                return "foundation " + std::to_string(f) + " is out of order";
-    }
-    if (game.m_nScore != home) return "the score is not the cards home";
-    return "";
-}
-
-sol_kit::SolKitVariant Variant() {
-    sol_kit::SolKitVariant variant;
-    variant.nType = kType;
-    variant.create = [](SolitaireHost& host) -> Solitaire_Game* { return new Bristol(host); };
-    variant.check = &CheckBristol;
-    return variant;
-}
+using namespace bristol_test;
 
 class BristolTest : public dravo_test::AppSandboxTest {
 protected:
@@ -211,54 +179,6 @@ TEST_F(BristolPlayTest, SlowTheFirstFiveHundredDeals) {
 
 TEST_F(BristolPlayTest, SlowTheNextFiveHundredDeals) {
     PlaySeeds(1500, 500);
-}
-
-void WinAlongTheModel(int options, uint32_t seed) {
-    SolKitTable table(Variant());
-    table.SetOptions(options | kWinnable);
-    table.Game().ReadOptions();
-    SolSearchCoins coins(seed);
-    BristolSearchState model(&table.Game());
-    model.SetCoins(&coins);
-    bool won = false;
-    for (int tries = 0; tries < 50000 && !won; ++tries) won = model.Run();
-    ASSERT_TRUE(won);
-    table.Game().ApplySearchDeal(&model);
-    std::vector<uint8_t> order;
-    for (int i = 0; i < 52; ++i) order.push_back(table.Game().GetDeck()->GetCard(i)->GetPackedCard());
-    ASSERT_TRUE(table.Deal(order));
-    Solitaire_Game& game = table.Game();
-    const BristolPosition found = model.state;
-    for (int i = 0; i < 24; ++i)
-        ASSERT_TRUE(SameCard(game.GetHand(i % 8)->GetCard(i / 8), found.deal[i])) << i;
-    auto tablePile = [](int number) {
-        if (number >= BristolSearchState::kFirstFlip)
-            return kBristolFirstReserve + number - BristolSearchState::kFirstFlip;
-        if (number >= BristolSearchState::kFirstFoundation)
-            return kBristolFirstFoundation + number - BristolSearchState::kFirstFoundation;
-        return number - BristolSearchState::kFirstHand;
-    };
-    for (int i = 0; i < found.numMoves; ++i) {
-        const SolSearchMove move = found.moves[i];
-        if (move.from == BristolSearchState::kStock) {
-            ASSERT_TRUE(table.ClickStock()) << "move " << i;
-        } else {
-            SolCard* card = game.GetHand(tablePile(move.from))->GetTopCard();
-            ASSERT_TRUE(table.Drag(card, game.GetHand(tablePile(move.to)))) << "move " << i;
-        }
-        ASSERT_EQ(table.Check(), "") << "move " << i;
-    }
-    EXPECT_TRUE(game.IsWon());
-    EXPECT_TRUE(game.m_bGameOver);
-}
-
-TEST_F(BristolPlayTest, FoundDealsOfEveryOptionMixAreWonAlongTheModelsMoves) {
-    for (int options = 0; options < 4; ++options)
-        for (uint32_t seed = 1; seed <= 20; ++seed) {
-            SCOPED_TRACE("options " + std::to_string(options) + " seed " + std::to_string(seed));
-            WinAlongTheModel(options, seed);
-            if (HasFatalFailure()) return;
-        }
 }
 
 }  // namespace

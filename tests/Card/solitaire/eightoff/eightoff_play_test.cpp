@@ -1,5 +1,4 @@
-// Eight Off played by the kit: the seeded random player over the option mixes, and deals found
-// winnable won along their model's moves with each mix the model reads.
+// Eight Off played by the kit: the seeded random player over the option mixes.
 #include <gtest/gtest.h>
 
 #include "Card/solitaire/eightsearchstate.h"
@@ -29,19 +28,6 @@ TEST_F(EightOffPlayTest, RandomPlayKeepsTheKitsInvariantsInEveryOptionMix) {
 
 TEST_F(EightOffPlayTest, SlowAThousandDealsAcrossTheOptionMixes) {
     PlaySeeds(1000, 1000, kMixes, kActionCap);
-}
-
-TEST_F(EightOffPlayTest, FoundDealsAreDealtAsTheModelDealtThemAndWonAlongItsMoves) {
-    for (int mix : kMixes) {
-        for (uint32_t seed = 1; seed <= 20; ++seed) {
-            SCOPED_TRACE("options " + std::to_string(mix) + " seed " + std::to_string(seed));
-            SolKitTable table(Variant());
-            table.SetOptions(mix | kWinnable);
-            m_app.GetRandom()->SetSeed(static_cast<int32_t>(seed));
-            cell_kit::WinAlongTheModel<EightSearchState>(table, seed, {kFirstCell, kFirstFoundation});
-            if (HasFatalFailure()) return;
-        }
-    }
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// Four Free played by the kit: the seeded random player with the display options mixed in,
-// and deals found winnable won along their model's moves.
+// Four Free played by the kit: the seeded random player with the display options mixed in.
 #include <gtest/gtest.h>
 
 #include "Card/solitaire/fourfreesearchstate.h"
@@ -29,17 +28,6 @@ TEST_F(FourFreePlayTest, RandomPlayKeepsTheKitsInvariants) {
 
 TEST_F(FourFreePlayTest, SlowAThousandDeals) {
     PlaySeeds(1000, 1000, kMixes, kActionCap);
-}
-
-TEST_F(FourFreePlayTest, FoundDealsAreDealtAsTheModelDealtThemAndWonAlongItsMoves) {
-    for (uint32_t seed = 1; seed <= 20; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        SolKitTable table(Variant());
-        table.SetOptions(kWinnable);
-        m_app.GetRandom()->SetSeed(static_cast<int32_t>(seed));
-        cell_kit::WinAlongTheModel<FourFreeSearchState>(table, seed, {8, 12});
-        if (HasFatalFailure()) return;
-    }
 }
 
 }  // namespace

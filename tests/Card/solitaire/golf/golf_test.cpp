@@ -1,6 +1,5 @@
 // Golf on the kit's table: the deal, the foundation's rule, the blocked and won game, the score,
-// the options before play and the save record; the random player and deals won along their
-// model's moves.
+// the options before play and the save record; the random player.
 #include <gtest/gtest.h>
 
 #include "Card/solitaire/golf/golf.h"
@@ -9,6 +8,7 @@
 #include "Card/solitaire/solstock.h"
 #include "kivlib/kivview.h"
 #include "tests/Card/solitaire/cellgames/cellkit.h"
+#include "tests/Card/solitaire/golf/golfkit.h"
 #include "tests/Card/solitaire/kit/solkit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -19,31 +19,7 @@ using cell_kit::Packed;
 using cell_kit::SameCard;
 using sol_kit::SolKitTable;
 
-constexpr int kType = 20;
-constexpr int kSixColumns = 1 << 0;
-constexpr int kNoKings = 1 << 1;
-constexpr int kWinnable = 1 << 2;
-constexpr int kShowPlayable = 1 << 5;
-constexpr int S = 0, C = 1, D = 2, H = 3;
-
-Golf& AsGolf(Solitaire_Game& game) {
-    return static_cast<Golf&>(game);
-}
-
-// Each foundation card that came from a column lies a rank from the card below it.
-std::string CheckGolf(Solitaire_Game& game) {
-    Golf& golf = AsGolf(game);
-    if (golf.m_bGameOver && golf.GetScore() != golf.CardsLeft()) return "the score is not the cards left";
-    return "";
-}
-
-sol_kit::SolKitVariant Variant() {
-    sol_kit::SolKitVariant variant;
-    variant.nType = kType;
-    variant.create = [](SolitaireHost& host) -> Solitaire_Game* { return new Golf(host); };
-    variant.check = &CheckGolf;
-    return variant;
-}
+using namespace golf_test;
 
 class GolfTest : public dravo_test::AppSandboxTest {
 protected:
@@ -219,54 +195,6 @@ TEST_F(GolfPlayTest, RandomPlayKeepsTheKitsInvariants) {
 
 TEST_F(GolfPlayTest, SlowAThousandDeals) {
     PlaySeeds(1000, 1000);
-}
-
-void WinAlongTheModel(int options, uint32_t seed) {
-    SolKitTable table(Variant());
-    table.SetOptions(options | kWinnable);
-    table.Game().ReadOptions();
-    SolSearchCoins coins(seed);
-    GolfSearchState model(&table.Game());
-    model.SetCoins(&coins);
-    bool won = false;
-    for (int tries = 0; tries < 50000 && !won; ++tries) won = model.Run();
-    ASSERT_TRUE(won);
-    table.Game().ApplySearchDeal(&model);
-    std::vector<uint8_t> order;
-    for (int i = 0; i < 52; ++i) order.push_back(table.Game().GetDeck()->GetCard(i)->GetPackedCard());
-    ASSERT_TRUE(table.Deal(order));
-    Solitaire_Game& game = table.Game();
-    const GolfPosition found = model.state;
-    const int columns = found.sixColumns ? 6 : 7;
-    for (int i = 0; i < (found.sixColumns ? 36 : 35); ++i)
-        ASSERT_TRUE(SameCard(game.GetHand(i % columns)->GetCard(i / columns), found.deal[i])) << i;
-    // The model turns the rest of the stock after the columns are empty; the game is won then.
-    for (int i = 0; i < found.numMoves && !game.m_bGameOver; ++i) {
-        const SolSearchMove move = found.moves[i];
-        if (move.from == GolfSearchState::kStock) {
-            ASSERT_TRUE(table.ClickStock()) << "move " << i;
-        } else {
-            SolCard* card = game.GetHand(move.from - GolfSearchState::kFirstHand)->GetTopCard();
-            // Drags and double clicks in turn.
-            if (i % 2)
-                table.DoubleClick(card);
-            else
-                table.Drag(card, game.GetHand(kGolfFoundation));
-            ASSERT_EQ(card->GetPile(), game.GetHand(kGolfFoundation)) << "move " << i;
-        }
-        ASSERT_EQ(table.Check(), "") << "move " << i;
-    }
-    EXPECT_TRUE(game.IsWon());
-    EXPECT_TRUE(game.m_bGameOver);
-}
-
-TEST_F(GolfPlayTest, FoundDealsOfEveryOptionMixAreWonAlongTheModelsMoves) {
-    for (int options = 0; options < 4; ++options)
-        for (uint32_t seed = 1; seed <= 20; ++seed) {
-            SCOPED_TRACE("options " + std::to_string(options) + " seed " + std::to_string(seed));
-            WinAlongTheModel(options, seed);
-            if (HasFatalFailure()) return;
-        }
 }
 
 }  // namespace

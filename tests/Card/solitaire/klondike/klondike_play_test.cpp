@@ -1,6 +1,5 @@
 // Klondike played by the kit: the seeded random player over every game type with the playable
-// highlight and the rollover help mixed in, and deals found winnable won along their model's
-// moves.
+// highlight and the rollover help mixed in.
 #include <gtest/gtest.h>
 
 #include "Card/solitaire/klondike/klondike.h"
@@ -60,97 +59,6 @@ TEST_F(KlondikePlayTest, TheSameSeedPlaysTheSameGame) {
     };
     EXPECT_EQ(play(31), play(31));
     EXPECT_NE(play(31), play(32));
-}
-
-// A won model's deal dealt by the game, then its moves played through the game's operations.
-class KlondikeWinnableTest : public dravo_test::AppSandboxTest {
-protected:
-    // The table's column cards as the model's codes hold them.
-    static bool SameLayout(Solitaire_Game& game, KlondikeSearchState& model) {
-        for (int c = 0; c < 7; ++c) {
-            const SolStack& stack = model.state.hands[c];
-            SolHand* column = game.GetHand(c);
-            if (column->Size() != stack.Size()) return false;
-            for (int i = 0; i < column->Size(); ++i) {
-                const CardCode code = stack.cards[i];
-                SolCard* card = column->GetCard(i);
-                if (card->GetRank() != GetRank(code) || card->GetSuit() != CardSuitToOldSuit(GetSuit(code)))
-                    return false;
-                if (card->IsFaceUp() != (stack.faceUp[i] != 0)) return false;
-            }
-        }
-        return true;
-    }
-
-    // The model's move made on the table; false when the game refused it.
-    static bool Replay(SolKitTable& table, KlondikeSearchState& model, const SolSearchMove& move) {
-        Solitaire_Game& game = table.Game();
-        const auto pile = [](int number) {
-            if (number == KlondikeSearchState::kWaste) return 11;
-            if (number >= KlondikeSearchState::kFirstFoundation)
-                return 7 + number - KlondikeSearchState::kFirstFoundation;
-            return number - KlondikeSearchState::kFirstHand;
-        };
-        if (move.from == KlondikeSearchState::kStock) return table.ClickStock();
-        if (move.to == KlondikeSearchState::kStock) {
-            kivButton* reset = AsKlondike(game).GetStockResetButton();
-            if (!reset->IsVisible()) return false;
-            table.Press(reset);
-            return true;
-        }
-        SolHand* from = game.GetHand(pile(move.from));
-        SolHand* to = game.GetHand(pile(move.to));
-        SolCard* card = from->GetTopCard();
-        if (move.from >= KlondikeSearchState::kFirstHand && move.from <= KlondikeSearchState::kLastHand &&
-            move.to <= KlondikeSearchState::kLastHand) {
-            // The lowest face-up card that goes on the target column.
-            const CardCode code = model.FindMovableCard(move.from, move.to);
-            card = nullptr;
-            for (int i = 0; i < from->Size() && !card; ++i)
-                if (from->GetCard(i)->GetRank() == GetRank(code) &&
-                    from->GetCard(i)->GetSuit() == CardSuitToOldSuit(GetSuit(code)))
-                    card = from->GetCard(i);
-        }
-        return card && table.Drag(card, to);
-    }
-};
-
-TEST_F(KlondikeWinnableTest, FoundDealsAreDealtAsTheModelDealtThemAndWonAlongItsMoves) {
-    for (int type : kGameTypes) {
-        for (uint32_t seed = 1; seed <= 20; ++seed) {
-            SCOPED_TRACE("game type " + std::to_string(type) + " seed " + std::to_string(seed));
-            SolKitTable table(Variant());
-            table.SetOptions(type | kWinnable);
-            table.Game().ReadOptions();
-            m_app.GetRandom()->SetSeed(static_cast<int32_t>(seed));
-            SolSearchCoins coins(seed);
-            KlondikeSearchState model(&table.Game());
-            model.SetCoins(&coins);
-            bool won = false;
-            for (int tries = 0; tries < 20000 && !won; ++tries) won = model.Run();
-            ASSERT_TRUE(won);
-            // The game copies the found deal into its deck and deals it.
-            table.Game().ApplySearchDeal(&model);
-            std::vector<uint8_t> order;
-            for (int i = 0; i < 52; ++i) order.push_back(table.Game().GetDeck()->GetCard(i)->GetPackedCard());
-            ASSERT_TRUE(table.Deal(order));
-            const KlondikePosition found = model.state;
-            KlondikeSearchState replay(&table.Game());
-            replay.SetCoins(&coins);
-            replay.state.numDraw = found.numDraw;
-            replay.state.maxResets = found.maxResets;
-            replay.DealRecorded(found.deal);
-            ASSERT_TRUE(SameLayout(table.Game(), replay));
-            table.Host().m_nBoxAnswer = plat::IDNO;
-            for (int i = 0; i < found.numMoves; ++i) {
-                ASSERT_TRUE(Replay(table, replay, found.moves[i])) << "move " << i;
-                replay.ApplyMove(found.moves[i]);
-                ASSERT_EQ(table.Check(), "") << "move " << i;
-            }
-            EXPECT_TRUE(table.Game().IsWon());
-            EXPECT_TRUE(table.Game().m_bGameOver);
-        }
-    }
 }
 
 }  // namespace

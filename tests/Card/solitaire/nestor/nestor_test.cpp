@@ -1,5 +1,5 @@
 // Nestor on the kit's table: the deal, the clicks, undo, the end of the game, the options before
-// play and the save record; the random player and deals won along their model's moves.
+// play and the save record; the random player.
 #include <gtest/gtest.h>
 
 #include "Card/solitaire/nestorsearchstate.h"
@@ -196,50 +196,6 @@ protected:
             EXPECT_TRUE(outcome.bWon || outcome.bLost) << "seed " << seed;
         }
     }
-
-    void WinAlongTheModel(int options, uint32_t seed) {
-        SolKitTable table(Variant());
-        table.SetOptions(options | kWinnable);
-        table.Game().ReadOptions();
-        SolSearchCoins coins(seed);
-        NestorSearchState model(&table.Game());
-        model.SetCoins(&coins);
-        bool won = false;
-        for (int tries = 0; tries < 50000 && !won; ++tries) won = model.Run();
-        ASSERT_TRUE(won);
-        table.Game().ApplySearchDeal(&model);
-        std::vector<uint8_t> order;
-        for (int i = 0; i < 52; ++i) order.push_back(table.Game().GetDeck()->GetCard(i)->GetPackedCard());
-        ASSERT_TRUE(table.Deal(order));
-        Solitaire_Game& game = table.Game();
-        const NestorPosition found = model.state;
-        for (int c = 0; c < 6; ++c) {
-            ASSERT_EQ(game.GetHand(c)->Size(), found.fourReserves ? 8 : 7);
-            for (int i = 0; i < game.GetHand(c)->Size(); ++i)
-                ASSERT_TRUE(SameCard(game.GetHand(c)->GetCard(i), found.deal[i * 6 + c]));
-        }
-        // Each model pile's top card, clicked.
-        NestorSearchState replay(nullptr);
-        replay.state = found;
-        replay.DealRecorded(found.deal);
-        auto topOf = [&](int pile) {
-            const SolStack& stack = pile <= NestorSearchState::kLastHand
-                                        ? replay.state.hands[pile - NestorSearchState::kFirstHand]
-                                        : replay.state.reserves[pile - NestorSearchState::kFirstReserve];
-            const CardCode code = stack.Top();
-            for (int i = 0; i < game.GetDeck()->Size(); ++i)
-                if (SameCard(game.GetDeck()->GetCard(i), code)) return game.GetDeck()->GetCard(i);
-            return static_cast<SolCard*>(nullptr);
-        };
-        for (int i = 0; i < found.numMoves; ++i) {
-            const SolSearchMove move = found.moves[i];
-            table.Click(topOf(move.from));
-            replay.ApplyMove(move);
-        }
-        EXPECT_TRUE(game.IsWon());
-        EXPECT_TRUE(game.m_bGameOver);
-        EXPECT_EQ(table.Check(), "");
-    }
 };
 
 TEST_F(NestorPlayTest, RandomPlayKeepsTheKitsInvariants) {
@@ -248,24 +204,6 @@ TEST_F(NestorPlayTest, RandomPlayKeepsTheKitsInvariants) {
 
 TEST_F(NestorPlayTest, SlowAThousandDeals) {
     PlaySeeds(1000, 1000);
-}
-
-TEST_F(NestorPlayTest, FoundDealsAreLaidOutAsTheModelsAndWonByClicks) {
-    for (int options : {0, kFourReserve})
-        for (uint32_t seed = 1; seed <= 3; ++seed) {
-            SCOPED_TRACE("options " + std::to_string(options) + " seed " + std::to_string(seed));
-            WinAlongTheModel(options, seed);
-            if (HasFatalFailure()) return;
-        }
-}
-
-TEST_F(NestorPlayTest, SlowTwentyFoundDealsOfEachMix) {
-    for (int options : {0, kFourReserve})
-        for (uint32_t seed = 4; seed <= 23; ++seed) {
-            SCOPED_TRACE("options " + std::to_string(options) + " seed " + std::to_string(seed));
-            WinAlongTheModel(options, seed);
-            if (HasFatalFailure()) return;
-        }
 }
 
 }  // namespace

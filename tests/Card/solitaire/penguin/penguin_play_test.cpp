@@ -1,5 +1,4 @@
-// Penguin played by the kit: the seeded random player over the option mixes, and deals found
-// winnable laid out as the model laid them (fourth first too) and won along its moves.
+// Penguin played by the kit: the seeded random player over the option mixes.
 #include <gtest/gtest.h>
 
 #include "Card/solitaire/penguinsearchstate.h"
@@ -27,19 +26,6 @@ TEST_F(PenguinPlayTest, RandomPlayKeepsTheKitsInvariantsInEveryOptionMix) {
 
 TEST_F(PenguinPlayTest, SlowAThousandDealsAcrossTheOptionMixes) {
     PlaySeeds(1000, 1000, kMixes, kActionCap);
-}
-
-TEST_F(PenguinPlayTest, FoundDealsAreDealtAsTheModelDealtThemAndWonAlongItsMoves) {
-    for (int mix : kMixes) {
-        for (uint32_t seed = 1; seed <= 20; ++seed) {
-            SCOPED_TRACE("options " + std::to_string(mix) + " seed " + std::to_string(seed));
-            sol_kit::SolKitTable table(Variant());
-            table.SetOptions(mix | kWinnable);
-            m_app.GetRandom()->SetSeed(static_cast<int32_t>(seed));
-            cell_kit::WinAlongTheModel<PenguinSearchState>(table, seed, {kFirstCell, kFirstFoundation});
-            if (HasFatalFailure()) return;
-        }
-    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Seahaven Towers played by the kit: the seeded random player with the display options mixed
-// in, and deals found winnable won along their model's moves.
+// in.
 #include <gtest/gtest.h>
 
 #include "Card/solitaire/seahavensearchstate.h"
@@ -30,17 +30,6 @@ TEST_F(SeaHavenPlayTest, RandomPlayKeepsTheKitsInvariants) {
 
 TEST_F(SeaHavenPlayTest, SlowAThousandDeals) {
     PlaySeeds(1000, 1000, kMixes, kActionCap);
-}
-
-TEST_F(SeaHavenPlayTest, FoundDealsAreDealtAsTheModelDealtThemAndWonAlongItsMoves) {
-    for (uint32_t seed = 1; seed <= 20; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        SolKitTable table(Variant());
-        table.SetOptions(kWinnable);
-        m_app.GetRandom()->SetSeed(static_cast<int32_t>(seed));
-        cell_kit::WinAlongTheModel<SeahavenSearchState>(table, seed, {kFirstCell, kFirstFoundation});
-        if (HasFatalFailure()) return;
-    }
 }
 
 }  // namespace
