@@ -7,6 +7,7 @@
 #include "Card/solitaire/baronsearchstate.h"
 #include "Card/solitaire/solstock.h"
 #include "tests/Card/solitaire/cellgames/cellkit.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/kit/solkit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -20,10 +21,6 @@ constexpr int kType = 2;
 constexpr int kWinnable = 1 << 0;
 constexpr int kShowPlayable = 1 << 5;
 constexpr int S = 0, C = 1, D = 2, H = 3;
-
-Baroness& AsBaroness(Solitaire_Game& game) {
-    return static_cast<Baroness&>(game);
-}
 
 std::vector<std::array<SolCard*, 2>> Removals(Solitaire_Game& game) {
     std::vector<SolCard*> tops;
@@ -66,23 +63,14 @@ sol_kit::SolKitVariant Variant() {
     return variant;
 }
 
-class BaronessTest : public dravo_test::AppSandboxTest {
+class BaronessTest : public cell_kit::CellGameTest<Baroness> {
 protected:
-    BaronessTest() : m_table(Variant()) {}
-    Baroness& Game() { return AsBaroness(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
-    SolCard* Find(uint8_t packed) {
-        for (int i = 0; i < Game().GetDeck()->Size(); ++i)
-            if (Game().GetDeck()->GetCard(i)->GetPackedCard() == packed) return Game().GetDeck()->GetCard(i);
-        return nullptr;
-    }
+    BaronessTest() : CellGameTest(Variant()) {}
     void Deal(std::vector<uint8_t> dealt) {
         m_table.SetOptions(0);
         ASSERT_TRUE(m_table.Deal(cell_kit::OrderDealing(dealt)));
     }
     void Click(uint8_t packed) { m_table.Click(Find(packed)); }
-
-    SolKitTable m_table;
 };
 
 TEST_F(BaronessTest, EachStockClickDealsFiveAndTheTenthPutsTheLastTwoOnTheExtras) {

@@ -13,6 +13,7 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivview.h"
 #include "tests/Card/solitaire/cellgames/cellkit.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/kit/solkit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -30,10 +31,6 @@ sol_kit::SolKitVariant Variant() {
     variant.nType = kType;
     variant.create = [](SolitaireHost& host) -> Solitaire_Game* { return new Clock(host); };
     return variant;
-}
-
-Clock& AsClock(Solitaire_Game& game) {
-    return static_cast<Clock&>(game);
 }
 
 // The deal as dealt: hour cards pass by pass over piles 0..11, then the centre cards, the first
@@ -83,16 +80,9 @@ std::string CheckClock(Solitaire_Game& game) {
     return "";
 }
 
-class ClockTest : public dravo_test::AppSandboxTest {
+class ClockTest : public cell_kit::CellGameTest<Clock> {
 protected:
-    ClockTest() : m_table(Variant()) {}
-    Clock& Game() { return AsClock(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
-    SolCard* Find(uint8_t packed) {
-        for (int i = 0; i < Game().GetDeck()->Size(); ++i)
-            if (Game().GetDeck()->GetCard(i)->GetPackedCard() == packed) return Game().GetDeck()->GetCard(i);
-        return nullptr;
-    }
+    ClockTest() : CellGameTest(Variant()) {}
     // Moves the current card to the pile its rank names; false when it stayed.
     bool Play() {
         SolCard* card = CurrentCard(Game());
@@ -101,8 +91,6 @@ protected:
         m_table.Drag(card, Pile(card->GetRank() == 13 ? kClockKings : card->GetRank() - 1));
         return card->GetPile() != from;
     }
-
-    SolKitTable m_table;
 };
 
 // Pass 3 (the top cards): pile 4 (the fives) has a five on top, pile 6 a three.
