@@ -28,11 +28,5 @@ void SeatTutorialCharacter(Room& room, int seat, int character) {
     if (!player) return;
     if (player->GetGameSettings()->m_nType == PLAYER_COMPUTER && player->GetCharacterId() == character)
         return;
-    player->m_szFileName[0] = 0;
-    shell->DeleteSeatCharacter(seat);
-    player->Initialize(seat, PLAYER_EMPTY);
-    player->Initialize(seat, PLAYER_COMPUTER);
-    player->SetAICharacter(character);
-    shell->CreateSeatCharacter(seat, character);
-    room.OnPlayersChanged(0, character);
+    room.SeatComputerCharacter(seat, character);
 }
