@@ -6,21 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "Card/cardshell.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
-#include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/window.h"
 #include "shell/card/carddisplay.h"
 #include "shell/player.h"
-#include "tests/support/bytes.h"
 #include "tests/support/program/cardshellwindow.h"
 #include "tests/support/program/testplayer.h"
-#include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
 namespace dravo_test {
@@ -53,24 +49,8 @@ protected:
     bool Run(const std::function<bool()>& done, int ms = 20000) { return RunUntil(*m_shell, done, ms); }
     // The window as the X server shows it, once it equals the frame buffer.
     void Screenshot(const char* name) {
-        TempDir folder;
-        XwdImage image;
-        const FrameBuffer& fb = *m_shell->GetMainPlane()->GetWindow()->GetFrameBuffer();
         // A table may title the window after its game type.
-        const std::string title = m_shell->GetMainPlane()->GetWindow()->GetTitle();
-        auto shown = [&] {
-            if (!ReadWindow(title, folder.Str() + "/table.xwd", image) || image.width != 800 ||
-                image.height != 600)
-                return false;
-            for (int y = 0; y < 600; y++)
-                for (int x = 0; x < 800; x++)
-                    if (image.rgb[size_t(y) * 800 + size_t(x)] != (fb.GetPixelRow(y)[x] & 0xFFFFFF))
-                        return false;
-            return true;
-        };
-        ASSERT_TRUE(Run(shown, 10000)) << title << " " << image.width << "x" << image.height;
-        WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / name).string(), image.width,
-                 image.height, image.rgb);
+        ASSERT_TRUE(m_run.Screenshot(m_shell->GetMainPlane()->GetWindow()->GetTitle(), name));
     }
     // button 1 left, 3 right.
     void ClickAt(int x, int y, int button) {
