@@ -460,20 +460,14 @@ BENCHMARK(BM_EuchreAfterMove)->Unit(benchmark::kMicrosecond);
 
 // Best 21 with two cards on each column and one on the flip pile: the counts, the bust test and
 // the round score.
-void BM_Best21AfterMove(benchmark::State& state) {
-    Fixture fixture(46, [](SolitaireHost& host) { return new Fun(host); });
-    Lay(*fixture.m_game, 11, [](int i) { return i < 10 ? i % 5 : 5; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_Best21AfterMove)->Unit(benchmark::kMicrosecond);
+const bool kBest21AfterMove = AfterMoveRow<Fun>(
+    "BM_Best21AfterMove", 46, [](int i) { return i < 10 ? i % 5 : 5; }, 11);
 
 // Fast 21 with two cards on each column, one on the flip pile and two discards.
-void BM_Fast21AfterMove(benchmark::State& state) {
-    Fixture fixture(47, [](SolitaireHost& host) { return new Zip(host); });
-    Lay(*fixture.m_game, 11, [](int i) { return i < 8 ? i % 4 : i == 8 ? 4 : 5; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_Fast21AfterMove)->Unit(benchmark::kMicrosecond);
+const bool kFast21AfterMove = AfterMoveRow<Zip>(
+    "BM_Fast21AfterMove", 47, [](int i) { return i < 8    ? i % 4
+                                                 : i == 8 ? 4
+                                                          : 5; }, 11);
 
 }  // namespace
 
