@@ -10,6 +10,21 @@
 #include "shell/shell.h"
 #include "shell/statisticsdialog.h"
 
+const CardRewardRow* FindRewardRow(std::span<const CardRewardRow> rows, int trigger) {
+    for (const CardRewardRow& row : rows)
+        if (row.id == trigger) return &row;
+    return nullptr;
+}
+
+MenuDefinition MakeMenuDefinition(int id, std::initializer_list<int32_t> items) {
+    MenuDefinition menu = {};
+    menu.m_nId = id;
+    std::fill(std::begin(menu.m_aItems), std::end(menu.m_aItems), -1);
+    int n = 0;
+    for (int32_t item : items) menu.m_aItems[n++] = item;
+    return menu;
+}
+
 CardGameDescriptor::CardGameDescriptor(const CardGameModule& game, std::span<const CardRewardRow> rewards)
     : m_game(game),
       m_rewards(rewards),
@@ -51,10 +66,33 @@ bool CardGameDescriptor::SelectStatisticsPage(int id) {
 
 bool CardGameDescriptor::HandleMenuCommand(int command, int menu) {
     Shell* shell = GetShell();
-    if (!shell || command != m_game.nRoomId || (menu != MENU_GAMES_MAIN && menu != MENU_GAMES_GAME))
-        return false;
+    if (!shell) return false;
+    if (m_tutorialEntries[0].m_nId != -1 && command == m_tutorialEntries[0].m_nId && menu == MENU_TUTORIALS) {
+        shell->GoToGame(m_game.nGame, -1, true);
+        return true;
+    }
+    if (command != m_game.nRoomId || (menu != MENU_GAMES_MAIN && menu != MENU_GAMES_GAME)) return false;
     shell->GoToGame(m_game.nGame, -1, false);
     return true;
+}
+
+MenuItemDefinition* CardGameDescriptor::GetTutorialMenuEntries() {
+    return m_tutorialEntries[0].m_nId != -1 ? m_tutorialEntries : nullptr;
+}
+
+void CardGameDescriptor::SetTutorialEntry(int command, const char* key) {
+    m_tutorialEntries[0] = {command, key, -1, 0};
+}
+
+const int* CardGameDescriptor::RoomMenuButton(int menuId, int roomMenu) {
+    if (menuId != roomMenu) return nullptr;
+    m_menuButton[0] = roomMenu;
+    if (m_menuButton[1] == 0)
+        if (Shell* shell = GetShell()) {
+            m_menuButton[1] = shell->GetMenuButtonView();
+            m_menuButton[2] = shell->GetMenuButtonGap(m_menuButton[1]);
+        }
+    return m_menuButton;
 }
 
 bool CardGameDescriptor::GetRewardTrigger(int trigger, RewardTrigger* out) {
@@ -71,9 +109,7 @@ bool CardGameDescriptor::GetRewardTrigger(int trigger, RewardTrigger* out) {
 }
 
 const CardRewardRow* CardGameDescriptor::FindReward(int trigger) const {
-    for (const CardRewardRow& row : m_rewards)
-        if (row.id == trigger) return &row;
-    return nullptr;
+    return FindRewardRow(m_rewards, trigger);
 }
 
 Player* CardGameDescriptor::SignedInPlayer() {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 #include "Card/cardgamemodule.h"
@@ -23,6 +24,12 @@ struct CardRewardRow {
     int flag = 0;
     std::array<int, 9> percent = {};
 };
+
+// The trigger's row of a game's table; null when the table has none.
+const CardRewardRow* FindRewardRow(std::span<const CardRewardRow> rows, int trigger);
+
+// A menu of a game's own: its id and its items (-2 a separator), -1 after the last.
+MenuDefinition MakeMenuDefinition(int id, std::initializer_list<int32_t> items);
 
 class CardGameDescriptor : public RoomInterface {
 public:
@@ -48,7 +55,10 @@ public:
     MenuItemDefinition* GetGameMenuEntries() override { return m_gameMenuEntries; }
     MenuDefinition* GetMenuDefinitions() override { return m_noMenus; }
     MenuItemDefinition* GetMenuItemDefinitions() override { return m_noMenuItems; }
+    // The game's command of the Games menus, and its tutorial's of the Tutorials menu.
     bool HandleMenuCommand(int command, int menu) override;
+    // The tutorial's entry of the Tutorials menu; null for a game without one.
+    MenuItemDefinition* GetTutorialMenuEntries() override;
     int GetRewardTriggerCount() override { return static_cast<int>(m_rewards.size()); }
     bool GetRewardTrigger(int trigger, RewardTrigger* out) override;
 
@@ -56,6 +66,11 @@ protected:
     // A table of four: the human and three computer players; with `defaultCount`, a count not
     // chosen yet becomes 4.
     static bool FillFourSeatLimits(PlayerCountLimits* limits, bool defaultCount);
+    // The game's tutorial: its Tutorials-menu command and the entry's text.
+    void SetTutorialEntry(int command, const char* key);
+    // The menu-bar button of the room's own menu `roomMenu`: {menu, view, gap}, the view and gap
+    // the shell's once there is a shell; null for any other menu.
+    const int* RoomMenuButton(int menuId, int roomMenu);
     // The trigger's row; null when it is not the game's.
     const CardRewardRow* FindReward(int trigger) const;
     // The game's block in that player's profile, read into its fields.
@@ -99,4 +114,7 @@ private:
     MenuItemDefinition m_gameMenuEntries[2];
     MenuItemDefinition m_noMenuItems[1] = {{-1, "SID_GENERIC_EMPTY", -1, 0}};
     MenuDefinition m_noMenus[1] = {};
+    MenuItemDefinition m_tutorialEntries[2] = {{-1, "SID_GENERIC_EMPTY", -1, 0},
+                                               {-1, "SID_GENERIC_EMPTY", -1, 0}};
+    int m_menuButton[3] = {};
 };

@@ -3,6 +3,8 @@
 // Started off. The benchmark enters its game and steps to the position it times.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -73,6 +75,33 @@ public:
         m_shell->Doit();
     }
     kivPlane* Plane() { return m_shell->GetMainPlane(); }
+
+    // Times `frame` followed by the drawing of what it changed into the frame buffer; nothing
+    // is presented.
+    template <class Frame>
+    void TimeFrames(benchmark::State& state, Frame frame) {
+        VWindow* window = Plane()->GetWindow();
+        window->DisablePresent();
+        for (auto _ : state) {
+            frame();
+            window->FlushDirtyRects();
+            benchmark::ClobberMemory();
+        }
+        window->EnablePresent();
+    }
+    // Times frames in which the card moves by (dx, dy) a step, `steps` steps out from where it
+    // lies and back; the card is put back after.
+    template <class Card>
+    void TimeCardSteps(benchmark::State& state, Card* card, int steps, int dx, int dy) {
+        const int x = card->GetX(), y = card->GetY();
+        int step = 0;
+        TimeFrames(state, [&] {
+            step = (step + 1) % steps;
+            card->SetPosition(x + dx * step, y + dy * step);
+        });
+        card->SetPosition(x, y);
+        Plane()->GetWindow()->FlushDirtyRects();
+    }
 
 private:
     const CardGameModule* m_game;

@@ -50,19 +50,7 @@ void BM_BridgeFrameOneCardFlying(benchmark::State& state) {
         return;
     }
     BridgeCardDisplay* card = FindOpenBridgeTable()->GetDisplay().GetPlayer(SOUTH)->GetHandCard(0);
-    VWindow* window = table.Plane()->GetWindow();
-    const int x = card->GetX(), y = card->GetY();
-    int step = 0;
-    window->DisablePresent();
-    for (auto _ : state) {
-        step = (step + 1) % 20;
-        card->SetPosition(x + 4 * step, y - 8 * step);
-        window->FlushDirtyRects();
-        benchmark::ClobberMemory();
-    }
-    card->SetPosition(x, y);
-    window->FlushDirtyRects();
-    window->EnablePresent();
+    table.TimeCardSteps(state, card, 20, 4, -8);
 }
 BENCHMARK(BM_BridgeFrameOneCardFlying)->Apply(RepeatedRuns);
 
@@ -74,14 +62,7 @@ void BM_BridgeRefreshAfterPlay(benchmark::State& state) {
         return;
     }
     BridgeDisplay& display = FindOpenBridgeTable()->GetDisplay();
-    VWindow* window = table.Plane()->GetWindow();
-    window->DisablePresent();
-    for (auto _ : state) {
-        display.Refresh();
-        window->FlushDirtyRects();
-        benchmark::ClobberMemory();
-    }
-    window->EnablePresent();
+    table.TimeFrames(state, [&] { display.Refresh(); });
 }
 BENCHMARK(BM_BridgeRefreshAfterPlay)->Apply(RepeatedRuns);
 

@@ -55,22 +55,11 @@ void BM_CrazyFrameOneCardFlying(benchmark::State& state) {
         return;
     }
     CrazyClickableCardDisplay* card = pCrazyDisplay->GetPlayer(0)->GetCard(0);
-    VWindow* window = table.Plane()->GetWindow();
-    const int x = card->GetX(), y = card->GetY();
     const int priority = card->GetPriority();
     card->SetPriority(1050);
-    int step = 0;
-    window->DisablePresent();
-    for (auto _ : state) {
-        step = (step + 1) % 8;
-        card->SetPosition(x + 12 * step, y - 22 * step);
-        window->FlushDirtyRects();
-        benchmark::ClobberMemory();
-    }
+    table.TimeCardSteps(state, card, 8, 12, -22);
     card->SetPriority(priority);
-    card->SetPosition(x, y);
-    window->FlushDirtyRects();
-    window->EnablePresent();
+    table.Plane()->GetWindow()->FlushDirtyRects();
 }
 BENCHMARK(BM_CrazyFrameOneCardFlying)->Apply(RepeatedRuns);
 

@@ -82,14 +82,7 @@ void BM_GoFishRefresh(benchmark::State& state) {
         state.SkipWithError("the table did not reach the human's turn");
         return;
     }
-    VWindow* window = table.Plane()->GetWindow();
-    window->DisablePresent();
-    for (auto _ : state) {
-        goFishDisplay->Refresh();
-        window->FlushDirtyRects();
-        benchmark::ClobberMemory();
-    }
-    window->EnablePresent();
+    table.TimeFrames(state, [] { goFishDisplay->Refresh(); });
 }
 BENCHMARK(BM_GoFishRefresh)->Apply(RepeatedRuns);
 

@@ -54,19 +54,7 @@ void BM_HeartsFrameOneCardMoving(benchmark::State& state) {
         return;
     }
     HeartsCardDisplay* card = FindOpenHeartsTable()->GetDisplay().GetPlayer(HEARTS_SOUTH)->GetHandCard(6);
-    VWindow* window = table.Plane()->GetWindow();
-    const int x = card->GetX(), y = card->GetY();
-    int step = 0;
-    window->DisablePresent();
-    for (auto _ : state) {
-        step = (step + 1) % 20;
-        card->SetPosition(x, y - 8 * step);
-        window->FlushDirtyRects();
-        benchmark::ClobberMemory();
-    }
-    card->SetPosition(x, y);
-    window->FlushDirtyRects();
-    window->EnablePresent();
+    table.TimeCardSteps(state, card, 20, 0, -8);
 }
 BENCHMARK(BM_HeartsFrameOneCardMoving)->Apply(RepeatedRuns);
 
@@ -76,14 +64,7 @@ void BM_HeartsFullRedraw(benchmark::State& state) {
         state.SkipWithError("the table did not reach the pass");
         return;
     }
-    VWindow* window = table.Plane()->GetWindow();
-    window->DisablePresent();
-    for (auto _ : state) {
-        table.Plane()->Redraw();
-        window->FlushDirtyRects();
-        benchmark::ClobberMemory();
-    }
-    window->EnablePresent();
+    table.TimeFrames(state, [&] { table.Plane()->Redraw(); });
 }
 BENCHMARK(BM_HeartsFullRedraw)->Apply(RepeatedRuns);
 

@@ -3,35 +3,23 @@
 // card, and one rollover move over it. The target is well under a millisecond a call.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solhand.h"
-#include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solroom.h"
-#include "kivlib/platform/application.h"
-#include "kivlib/platform/headless/headlessplatform.h"
+#include "benchsolitaire.h"
 
 namespace {
 
-class BenchHost : public SolitaireHost {
-public:
-    BenchHost() {
-        SolitaireSettings settings;
-        settings.InitOptions();
-        settings.m_anOptions[kType] |= 1 << kSolOptionShowPlayable;
-        settings.Write(m_block, sizeof(m_block));
-    }
-    uint8_t* GetGameData() override { return m_block; }
-    static constexpr int kType = 39;  // Forty Thieves: ten columns, eight foundations, a waste
-    uint8_t m_block[SOLITAIRE_GAME_DATA_SIZE] = {};
-};
+// Forty Thieves: ten columns, eight foundations, a waste.
+constexpr int kType = 39;
 
 // Ten columns holding the whole two-deck pack, eight foundations and a waste.
 class FullTable : public Solitaire_Game {
 public:
-    explicit FullTable(BenchHost& host) : Solitaire_Game(host, BenchHost::kType) {
+    explicit FullTable(SolitaireHost& host) : Solitaire_Game(host, kType) {
         for (int i = 0; i < 19; ++i) {
             auto* pile = new SolHand(*this);
             pile->SetId(i);
@@ -70,25 +58,12 @@ public:
 };
 
 struct Fixture {
-    Fixture() : m_app(m_platform) {
-        m_folder = std::filesystem::temp_directory_path() / "dravo-solitaire-bench";
-        std::filesystem::create_directories(m_folder);
-        std::filesystem::current_path(m_folder);
-        m_platform.m_folders.SetAppDataFolder((m_folder / "appdata").string());
-        m_app.Init();
+    Fixture() : m_sandbox("dravo-solitaire-bench"), m_host(kType) {
         m_table = std::make_unique<FullTable>(m_host);
         m_table->CreateCardMarkers(nullptr);
     }
-    ~Fixture() {
-        m_table.reset();
-        m_app.Shutdown();
-        std::error_code error;
-        std::filesystem::remove_all(m_folder, error);
-    }
-    plat::HeadlessPlatform m_platform;
-    VApplication m_app;
-    std::filesystem::path m_folder;
-    BenchHost m_host;
+    SolBenchSandbox m_sandbox;
+    SolBenchHost m_host;
     std::unique_ptr<FullTable> m_table;
 };
 

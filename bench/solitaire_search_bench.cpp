@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -45,6 +44,7 @@
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solitairehost.h"
 #include "Card/solitaire/solitairesettings.h"
+#include "benchsolitaire.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/headless/headlessplatform.h"
 #include "kivlib/platform/platform.h"
@@ -63,17 +63,8 @@ int SearchCount() {
 constexpr int kTryLimit = 20000;
 
 struct Fixture {
-    Fixture() : m_app(m_platform) {
-        m_folder = std::filesystem::temp_directory_path() / "dravo-search-bench";
-        std::filesystem::create_directories(m_folder);
-        std::filesystem::current_path(m_folder);
-        m_platform.m_folders.SetAppDataFolder((m_folder / "appdata").string());
-        m_app.Init();
-        m_app.GetRandom()->SetSeed(2024);
-    }
-    plat::HeadlessPlatform m_platform;
-    VApplication m_app;
-    std::filesystem::path m_folder;
+    Fixture() : m_sandbox("dravo-search-bench") { m_sandbox.GetApp().GetRandom()->SetSeed(2024); }
+    SolBenchSandbox m_sandbox;
 };
 
 Fixture& GetFixture() {
@@ -349,16 +340,16 @@ void BM_CertifiedSeahavenTowers(benchmark::State& s) {
 // The driver's work between two tries: the event pump and the flush of the count's rectangle.
 void BM_DriverPerTryOverhead(benchmark::State& state) {
     Fixture& fixture = GetFixture();
-    fixture.m_platform.m_display.Open(800, 600, "bench");
+    fixture.m_sandbox.GetPlatform().m_display.Open(800, 600, "bench");
     Window window;
     window.Create(800, 600);
-    fixture.m_app.m_poWindow = &window;
+    fixture.m_sandbox.GetApp().m_poWindow = &window;
     for (auto _ : state) {
         window.AddDirtyRect(Rect(300, 240, 500, 256));
-        fixture.m_app.DoEvents();
+        fixture.m_sandbox.GetApp().DoEvents();
         window.FlushDirtyRects();
     }
-    fixture.m_app.m_poWindow = nullptr;
+    fixture.m_sandbox.GetApp().m_poWindow = nullptr;
 }
 
 }  // namespace

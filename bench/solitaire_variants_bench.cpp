@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -50,7 +49,6 @@
 #include "Card/solitaire/seahaven/seahaven.h"
 #include "Card/solitaire/shamrocks/shamrock.h"
 #include "Card/solitaire/slide/slide.h"
-#include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solstock.h"
 #include "Card/solitaire/spider/twopkspider.h"
 #include "Card/solitaire/spiderette/spider.h"
@@ -61,24 +59,9 @@
 #include "Card/solitaire/threetowers/tritowers.h"
 #include "Card/solitaire/triplets/triplets.h"
 #include "Card/solitaire/yukon/yukon.h"
-#include "kivlib/platform/application.h"
-#include "kivlib/platform/headless/headlessplatform.h"
-#include "kivlib/platform/platform.h"
+#include "benchsolitaire.h"
 
 namespace {
-
-class BenchHost : public SolitaireHost {
-public:
-    explicit BenchHost(int type) {
-        SolitaireSettings settings;
-        settings.InitOptions();
-        settings.m_anOptions[type] |= 1 << kSolOptionShowPlayable;
-        settings.Write(m_block, sizeof(m_block));
-    }
-    uint8_t* GetGameData() override { return m_block; }
-    int ShowMessageBox(const char*, const char*, unsigned) override { return plat::IDNO; }
-    uint8_t m_block[SOLITAIRE_GAME_DATA_SIZE] = {};
-};
 
 // The game's whole deck laid out face up over its piles by `pileOf` (deck index to pile).
 void Crowd(Solitaire_Game& game, const std::function<int(int)>& pileOf) {
@@ -118,31 +101,30 @@ void Lay(Solitaire_Game& game, int count, const std::function<int(int)>& pileOf)
 
 struct Fixture {
     Fixture(int type, const std::function<Solitaire_Game*(SolitaireHost&)>& create)
-        : m_app(m_platform), m_host(type) {
-        m_folder = std::filesystem::temp_directory_path() / "dravo-solitaire-variants-bench";
-        std::filesystem::create_directories(m_folder);
-        std::filesystem::current_path(m_folder);
-        m_platform.m_folders.SetAppDataFolder((m_folder / "appdata").string());
-        m_app.Init();
+        : m_sandbox("dravo-solitaire-variants-bench"), m_host(type) {
         m_game.reset(create(m_host));
-    }
-    ~Fixture() {
-        m_game.reset();
-        m_app.Shutdown();
-        std::error_code error;
-        std::filesystem::remove_all(m_folder, error);
     }
     // The work the room does after a move.
     void AfterMove() {
         m_game->CheckGameOver();
         m_game->ShowPlayableCards();
     }
-    plat::HeadlessPlatform m_platform;
-    VApplication m_app;
-    std::filesystem::path m_folder;
-    BenchHost m_host;
+    SolBenchSandbox m_sandbox;
+    SolBenchHost m_host;
     std::unique_ptr<Solitaire_Game> m_game;
 };
+
+// A row: the variant's after-move work on its table with the whole deck laid out face up by
+// `pileOf`, or with the first `laid` deck cards laid out and the rest in the stock.
+template <class Game>
+bool AfterMoveRow(const char* name, int type, int (*pileOf)(int), int laid = 0) {
+    benchmark::RegisterBenchmark(name, [=](benchmark::State& state) {
+        Fixture fixture(type, [](SolitaireHost& host) { return new Game(host); });
+        laid ? Lay(*fixture.m_game, laid, pileOf) : Crowd(*fixture.m_game, pileOf);
+        for (auto _ : state) fixture.AfterMove();
+    })->Unit(benchmark::kMicrosecond);
+    return true;
+}
 
 // Klondike with all 52 cards face up in the seven columns (10, 9, 8, 7, 7, 6 and 5 deep).
 void BM_KlondikeAfterMoveCrowded(benchmark::State& state) {
@@ -158,28 +140,16 @@ void BM_KlondikeAfterMoveCrowded(benchmark::State& state) {
 BENCHMARK(BM_KlondikeAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
 
 // Four Free with its cells full and the other 48 cards six deep in the columns.
-void BM_FourFreeAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(17, [](SolitaireHost& host) { return new FreeCell(host); });
-    Crowd(*fixture.m_game, [](int i) { return i < 4 ? 8 + i : (i - 4) % 8; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_FourFreeAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kFourFreeAfterMoveCrowded = AfterMoveRow<FreeCell>(
+    "BM_FourFreeAfterMoveCrowded", 17, [](int i) { return i < 4 ? 8 + i : (i - 4) % 8; });
 
 // Eight Off with its cells full and the other 44 cards in the columns.
-void BM_EightOffAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(12, [](SolitaireHost& host) { return new Eight(host); });
-    Crowd(*fixture.m_game, [](int i) { return i < 8 ? 8 + i : (i - 8) % 8; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_EightOffAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kEightOffAfterMoveCrowded =
+    AfterMoveRow<Eight>("BM_EightOffAfterMoveCrowded", 12, [](int i) { return i < 8 ? 8 + i : (i - 8) % 8; });
 
 // Seahaven Towers with its cells full and the other 48 cards in the columns.
-void BM_SeaHavenAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(28, [](SolitaireHost& host) { return new SeaHaven(host); });
-    Crowd(*fixture.m_game, [](int i) { return i < 4 ? 10 + i : (i - 4) % 10; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_SeaHavenAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kSeaHavenAfterMoveCrowded = AfterMoveRow<SeaHaven>(
+    "BM_SeaHavenAfterMoveCrowded", 28, [](int i) { return i < 4 ? 10 + i : (i - 4) % 10; });
 
 // The deck's cards given the packed values in order (deck index to card).
 void Arrange(Solitaire_Game& game, const std::vector<uint8_t>& packed) {
@@ -211,12 +181,10 @@ void BM_PenguinAfterMoveLongRuns(benchmark::State& state) {
 BENCHMARK(BM_PenguinAfterMoveLongRuns)->Unit(benchmark::kMicrosecond);
 
 // Four Seasons with the stock gone and the cross and waste crowded.
-void BM_FourSeasonsAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(18, [](SolitaireHost& host) { return new FourSeasons(host); });
-    Crowd(*fixture.m_game, [](int i) { return i < 40 ? i % 5 : i < 48 ? 5 : 6 + i % 4; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_FourSeasonsAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kFourSeasonsAfterMoveCrowded =
+    AfterMoveRow<FourSeasons>("BM_FourSeasonsAfterMoveCrowded", 18, [](int i) {
+        return i < 40 ? i % 5 : i < 48 ? 5 : 6 + i % 4;
+    });
 
 // Canfield with four columns of long wrapped builds in alternating colours, every card of
 // every column tried against every other column by the blocked test.
@@ -237,20 +205,12 @@ void BM_CanfieldAfterMoveLongBuilds(benchmark::State& state) {
 BENCHMARK(BM_CanfieldAfterMoveLongBuilds)->Unit(benchmark::kMicrosecond);
 
 // Betsy Ross with the whole deck on the waste.
-void BM_BetsyRossAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(4, [](SolitaireHost& host) { return new Betsy(host); });
-    Crowd(*fixture.m_game, [](int) { return 0; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_BetsyRossAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kBetsyRossAfterMoveCrowded =
+    AfterMoveRow<Betsy>("BM_BetsyRossAfterMoveCrowded", 4, [](int) { return 0; });
 
 // Calculation with the deck spread over its five waste piles.
-void BM_CalculationAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(7, [](SolitaireHost& host) { return new Calculation(host); });
-    Crowd(*fixture.m_game, [](int i) { return i % 5; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_CalculationAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kCalculationAfterMoveCrowded =
+    AfterMoveRow<Calculation>("BM_CalculationAfterMoveCrowded", 7, [](int i) { return i % 5; });
 
 // Eagle Wing with 24 cards in the wings and the rest home: the claim's whole play-out, which
 // must fit in one frame.
@@ -311,20 +271,12 @@ void BM_RedAndBlackMoveRefillAndUndo(benchmark::State& state) {
 BENCHMARK(BM_RedAndBlackMoveRefillAndUndo)->Unit(benchmark::kMicrosecond);
 
 // Sultan with one card on each side pile and the rest on the waste.
-void BM_SultanAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(43, [](SolitaireHost& host) { return new Sultan(host); });
-    Crowd(*fixture.m_game, [](int i) { return i < 8 ? i : 8; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_SultanAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kSultanAfterMoveCrowded =
+    AfterMoveRow<Sultan>("BM_SultanAfterMoveCrowded", 43, [](int i) { return i < 8 ? i : 8; });
 
 // Alhambra with its reserves full and the rest on the waste.
-void BM_AlhambraAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(36, [](SolitaireHost& host) { return new Alhambra(host); });
-    Crowd(*fixture.m_game, [](int i) { return i < 32 ? i / 4 : 9; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_AlhambraAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kAlhambraAfterMoveCrowded =
+    AfterMoveRow<Alhambra>("BM_AlhambraAfterMoveCrowded", 36, [](int i) { return i < 32 ? i / 4 : 9; });
 
 // Aces and Kings with its reserves full, a card on each pile and the rest on the waste.
 void BM_AcesKingsAfterMoveCrowded(benchmark::State& state) {
@@ -383,83 +335,44 @@ void BM_TerraceRefillChainAndUndo(benchmark::State& state) {
 }
 BENCHMARK(BM_TerraceRefillChainAndUndo)->Unit(benchmark::kMicrosecond);
 // Pyramid dealt and untouched, every card face up: the pair candidates of each card.
-void BM_PyramidAfterMove(benchmark::State& state) {
-    Fixture fixture(26, [](SolitaireHost& host) { return new Pyramid(host); });
-    Crowd(*fixture.m_game, [](int i) { return i < 28 ? 0 : i < 35 ? 1 + (i - 28) : i < 47 ? 9 : 8; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_PyramidAfterMove)->Unit(benchmark::kMicrosecond);
+const bool kPyramidAfterMove = AfterMoveRow<Pyramid>("BM_PyramidAfterMove", 26, [](int i) {
+    return i < 28 ? 0 : i < 35 ? 1 + (i - 28) : i < 47 ? 9 : 8;
+});
 
 // Nestor with every card on its columns and reserves.
-void BM_NestorAfterMove(benchmark::State& state) {
-    Fixture fixture(23, [](SolitaireHost& host) { return new Nestor(host); });
-    Crowd(*fixture.m_game, [](int i) { return i < 42 ? i % 6 : 6 + (i - 42); });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_NestorAfterMove)->Unit(benchmark::kMicrosecond);
+const bool kNestorAfterMove =
+    AfterMoveRow<Nestor>("BM_NestorAfterMove", 23, [](int i) { return i < 42 ? i % 6 : 6 + (i - 42); });
 
 // Baroness with the whole stock dealt onto its columns and extra piles.
-void BM_BaronessAfterMove(benchmark::State& state) {
-    Fixture fixture(2, [](SolitaireHost& host) { return new Baroness(host); });
-    Crowd(*fixture.m_game, [](int i) { return i < 50 ? i % 5 : 6 + (i - 50); });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_BaronessAfterMove)->Unit(benchmark::kMicrosecond);
+const bool kBaronessAfterMove =
+    AfterMoveRow<Baroness>("BM_BaronessAfterMove", 2, [](int i) { return i < 50 ? i % 5 : 6 + (i - 50); });
 
 // Golf with the stock spent: 35 cards in the columns, the rest home.
-void BM_GolfAfterMove(benchmark::State& state) {
-    Fixture fixture(20, [](SolitaireHost& host) { return new Golf(host); });
-    Crowd(*fixture.m_game, [](int i) { return i < 35 ? i % 7 : 7; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_GolfAfterMove)->Unit(benchmark::kMicrosecond);
+const bool kGolfAfterMove =
+    AfterMoveRow<Golf>("BM_GolfAfterMove", 20, [](int i) { return i < 35 ? i % 7 : 7; });
 
 // Bristol with the stock dealt onto its reserves and the columns deep.
-void BM_BristolAfterMove(benchmark::State& state) {
-    Fixture fixture(6, [](SolitaireHost& host) { return new Bristol(host); });
-    Crowd(*fixture.m_game, [](int i) { return i < 40 ? i % 8 : 8 + i % 3; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_BristolAfterMove)->Unit(benchmark::kMicrosecond);
+const bool kBristolAfterMove =
+    AfterMoveRow<Bristol>("BM_BristolAfterMove", 6, [](int i) { return i < 40 ? i % 8 : 8 + i % 3; });
 
 // Clock with four cards on every hour pile and the kings' pile.
-void BM_ClockAfterMove(benchmark::State& state) {
-    Fixture fixture(9, [](SolitaireHost& host) { return new Clock(host); });
-    Crowd(*fixture.m_game, [](int i) { return i < 48 ? i % 12 : 12; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_ClockAfterMove)->Unit(benchmark::kMicrosecond);
+const bool kClockAfterMove =
+    AfterMoveRow<Clock>("BM_ClockAfterMove", 9, [](int i) { return i < 48 ? i % 12 : 12; });
 // Fortress with the pack face up in its ten rows, none on the foundations.
-void BM_FortressAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(16, [](SolitaireHost& host) { return new Fortress(host); });
-    Crowd(*fixture.m_game, [](int i) { return i % 10; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_FortressAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kFortressAfterMoveCrowded =
+    AfterMoveRow<Fortress>("BM_FortressAfterMoveCrowded", 16, [](int i) { return i % 10; });
 
 // Scorpion with the whole pack face up in its seven columns.
-void BM_ScorpionAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(27, [](SolitaireHost& host) { return new Scorpion(host); });
-    Crowd(*fixture.m_game, [](int i) { return i % 7; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_ScorpionAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kScorpionAfterMoveCrowded =
+    AfterMoveRow<Scorpion>("BM_ScorpionAfterMoveCrowded", 27, [](int i) { return i % 7; });
 
 // Shamrocks with the pack face up in its eighteen fans.
-void BM_ShamrocksAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(29, [](SolitaireHost& host) { return new Shamrock(host); });
-    Crowd(*fixture.m_game, [](int i) { return i % 18; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_ShamrocksAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kShamrocksAfterMoveCrowded =
+    AfterMoveRow<Shamrock>("BM_ShamrocksAfterMoveCrowded", 29, [](int i) { return i % 18; });
 
 // Spiderette with the whole pack face up in its seven columns.
-void BM_SpideretteAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(31, [](SolitaireHost& host) { return new Spider(host); });
-    Crowd(*fixture.m_game, [](int i) { return i % 7; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_SpideretteAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kSpideretteAfterMoveCrowded =
+    AfterMoveRow<Spider>("BM_SpideretteAfterMoveCrowded", 31, [](int i) { return i % 7; });
 
 // Spider with both packs face up: eight columns of king-to-two runs and the eight aces on the
 // other two.
@@ -477,28 +390,16 @@ void BM_SpiderAfterMoveCrowded(benchmark::State& state) {
 BENCHMARK(BM_SpiderAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
 
 // Yukon with the whole pack face up in its seven columns.
-void BM_YukonAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(34, [](SolitaireHost& host) { return new Yukon(host); });
-    Crowd(*fixture.m_game, [](int i) { return i % 7; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_YukonAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kYukonAfterMoveCrowded =
+    AfterMoveRow<Yukon>("BM_YukonAfterMoveCrowded", 34, [](int i) { return i % 7; });
 
 // Baker's Dozen with every card in the thirteen columns, four each.
-void BM_BakersDozenAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(1, [](SolitaireHost& host) { return new BakersDozen(host); });
-    Crowd(*fixture.m_game, [](int i) { return i % 13; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_BakersDozenAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kBakersDozenAfterMoveCrowded =
+    AfterMoveRow<BakersDozen>("BM_BakersDozenAfterMoveCrowded", 1, [](int i) { return i % 13; });
 
 // Beleaguered Castle with every card in the eight rows, six or seven each.
-void BM_BelCastleAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(3, [](SolitaireHost& host) { return new BelCastle(host); });
-    Crowd(*fixture.m_game, [](int i) { return i % 8; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_BelCastleAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kBelCastleAfterMoveCrowded =
+    AfterMoveRow<BelCastle>("BM_BelCastleAfterMoveCrowded", 3, [](int i) { return i % 8; });
 
 // Flower Garden blocked with a full bouquet, so the blocked test tries every bouquet card on
 // every bed: the beds show four sevens and the black twos, with the sixes and aces under them.
@@ -549,20 +450,12 @@ void BM_LaBelleLucieRedeal(benchmark::State& state) {
 BENCHMARK(BM_LaBelleLucieRedeal)->Unit(benchmark::kMicrosecond);
 
 // Eliminator with every card in its four columns, thirteen each.
-void BM_EliminatorAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(13, [](SolitaireHost& host) { return new Eliminator(host); });
-    Crowd(*fixture.m_game, [](int i) { return i % 4; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_EliminatorAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kEliminatorAfterMoveCrowded =
+    AfterMoveRow<Eliminator>("BM_EliminatorAfterMoveCrowded", 13, [](int i) { return i % 4; });
 
 // Aces Up with the stock spent: every card on its four piles, thirteen each.
-void BM_AcesUpAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(0, [](SolitaireHost& host) { return new AcesUp(host); });
-    Crowd(*fixture.m_game, [](int i) { return i % 4; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_AcesUpAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kAcesUpAfterMoveCrowded =
+    AfterMoveRow<AcesUp>("BM_AcesUpAfterMoveCrowded", 0, [](int i) { return i % 4; });
 
 // Strategy with the stock spent: the aces home, the other cards in the eight columns.
 void BM_StrategyAfterMoveCrowded(benchmark::State& state) {
@@ -576,20 +469,16 @@ void BM_StrategyAfterMoveCrowded(benchmark::State& state) {
 }
 BENCHMARK(BM_StrategyAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
 // Bowling with nine pins down, two cards in the first gutter and the ball turned.
-void BM_BowlingAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(5, [](SolitaireHost& host) { return new Bowling(host); });
-    Lay(*fixture.m_game, 12, [](int i) { return i < 9 ? i : i < 11 ? 11 : 10; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_BowlingAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kBowlingAfterMoveCrowded = AfterMoveRow<Bowling>(
+    "BM_BowlingAfterMoveCrowded", 5, [](int i) { return i < 9    ? i
+                                                        : i < 11 ? 11
+                                                                 : 10; }, 12);
 
 // Cribbage Square with fifteen cells, the discards full and a card turned.
-void BM_CribSquareAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(10, [](SolitaireHost& host) { return new CribSquare(host); });
-    Lay(*fixture.m_game, 20, [](int i) { return i < 15 ? i : i < 19 ? 17 : 16; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_CribSquareAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kCribSquareAfterMoveCrowded = AfterMoveRow<CribSquare>(
+    "BM_CribSquareAfterMoveCrowded", 10, [](int i) { return i < 15   ? i
+                                                            : i < 19 ? 17
+                                                                     : 16; }, 20);
 
 // Cribbage Square's end: the full count of the eight lines with the starter and the summary
 // texts built. The target is under a millisecond.
@@ -607,36 +496,23 @@ void BM_CribSquareEndScoringWithSummary(benchmark::State& state) {
 BENCHMARK(BM_CribSquareEndScoringWithSummary)->Unit(benchmark::kMicrosecond);
 
 // Poker Square with twenty-four cells, the discards full and a card turned.
-void BM_PokerSquareAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(25, [](SolitaireHost& host) { return new PokrSquare(host); });
-    Lay(*fixture.m_game, 30, [](int i) { return i < 24 ? i : i < 29 ? 26 : 25; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_PokerSquareAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kPokerSquareAfterMoveCrowded = AfterMoveRow<PokrSquare>(
+    "BM_PokerSquareAfterMoveCrowded", 25, [](int i) { return i < 24   ? i
+                                                             : i < 29 ? 26
+                                                                      : 25; }, 30);
 
 // Slide with its grid full, a card turned and twenty cards slid off.
-void BM_SlideAfterMoveCrowded(benchmark::State& state) {
-    Fixture fixture(30, [](SolitaireHost& host) { return new Slide(host); });
-    Lay(*fixture.m_game, 45, [](int i) { return i < 24 ? i : i == 24 ? 24 : 25; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_SlideAfterMoveCrowded)->Unit(benchmark::kMicrosecond);
+const bool kSlideAfterMoveCrowded = AfterMoveRow<Slide>(
+    "BM_SlideAfterMoveCrowded", 30, [](int i) { return i < 24    ? i
+                                                       : i == 24 ? 24
+                                                                 : 25; }, 45);
 
 // Gaps dealt: the playable cards test every card against every gap.
-void BM_GapsAfterMove(benchmark::State& state) {
-    Fixture fixture(19, [](SolitaireHost& host) { return new Gaps(host); });
-    Crowd(*fixture.m_game, [](int i) { return i / 13; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_GapsAfterMove)->Unit(benchmark::kMicrosecond);
+const bool kGapsAfterMove = AfterMoveRow<Gaps>("BM_GapsAfterMove", 19, [](int i) { return i / 13; });
 
 // Triplets crowded: the blocked test over every three fans' top cards.
-void BM_TripletsAfterMove(benchmark::State& state) {
-    Fixture fixture(33, [](SolitaireHost& host) { return new Triplets(host); });
-    Crowd(*fixture.m_game, [](int i) { return i < 51 ? i % 17 : 17; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_TripletsAfterMove)->Unit(benchmark::kMicrosecond);
+const bool kTripletsAfterMove =
+    AfterMoveRow<Triplets>("BM_TripletsAfterMove", 33, [](int i) { return i < 51 ? i % 17 : 17; });
 
 // Euchre Solitaire dealt, hearts trump: the trick engine's test and the playable hand cards.
 void BM_EuchreAfterMove(benchmark::State& state) {
@@ -694,20 +570,14 @@ BENCHMARK(BM_SumElevenShowPlayableCards)->Unit(benchmark::kMicrosecond);
 
 // Best 21 with two cards on each column and one on the flip pile: the counts, the bust test and
 // the round score.
-void BM_Best21AfterMove(benchmark::State& state) {
-    Fixture fixture(46, [](SolitaireHost& host) { return new Fun(host); });
-    Lay(*fixture.m_game, 11, [](int i) { return i < 10 ? i % 5 : 5; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_Best21AfterMove)->Unit(benchmark::kMicrosecond);
+const bool kBest21AfterMove = AfterMoveRow<Fun>(
+    "BM_Best21AfterMove", 46, [](int i) { return i < 10 ? i % 5 : 5; }, 11);
 
 // Fast 21 with two cards on each column, one on the flip pile and two discards.
-void BM_Fast21AfterMove(benchmark::State& state) {
-    Fixture fixture(47, [](SolitaireHost& host) { return new Zip(host); });
-    Lay(*fixture.m_game, 11, [](int i) { return i < 8 ? i % 4 : i == 8 ? 4 : 5; });
-    for (auto _ : state) fixture.AfterMove();
-}
-BENCHMARK(BM_Fast21AfterMove)->Unit(benchmark::kMicrosecond);
+const bool kFast21AfterMove = AfterMoveRow<Zip>(
+    "BM_Fast21AfterMove", 47, [](int i) { return i < 8    ? i % 4
+                                                 : i == 8 ? 4
+                                                          : 5; }, 11);
 
 }  // namespace
 

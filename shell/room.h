@@ -225,6 +225,9 @@ public:
     // The remembered seat given a computer character; a character seated elsewhere is refused.
     virtual void ChooseCharacter(int character, bool ask);
     void SelectSeatPlayer(int seat, int character, bool ask);
+    // The seat's player becomes the computer character, its profile let go, and the room is
+    // told; no question is asked.
+    void SeatComputerCharacter(int seat, int character);
     // The seat takes a copy of the source player, or becomes empty without one.
     virtual void SetSeatPlayer(int seat, Player* source);
     virtual void CopyPlayer(Player* target, const Player* source);

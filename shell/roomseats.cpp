@@ -73,6 +73,14 @@ void Room::ChooseCharacter(int character, bool ask) {
     }
     if (!CanChangePlayer(seat, nullptr, true)) return;
     // The profile is let go only now: a refused change keeps a human tied to their file.
+    SeatComputerCharacter(seat, character);
+    m_pSeatPlayer = nullptr;
+}
+
+void Room::SeatComputerCharacter(int seat, int character) {
+    Shell* shell = GetShell();
+    Player* player = shell ? shell->GetPlayer(seat) : nullptr;
+    if (!player) return;
     player->m_szFileName[0] = 0;
     shell->DeleteSeatCharacter(seat);
     player->Initialize(seat, PLAYER_EMPTY);
@@ -80,7 +88,6 @@ void Room::ChooseCharacter(int character, bool ask) {
     player->SetAICharacter(character);
     shell->CreateSeatCharacter(seat, character);
     OnPlayersChanged(0, character);
-    m_pSeatPlayer = nullptr;
 }
 
 void Room::SelectSeatPlayer(int seat, int character, bool ask) {

@@ -7,6 +7,7 @@
 
 #include "kivlib/kivscript.h"
 #include "shell/card/cardcode.h"
+#include "shell/look/soundnumbers.h"
 
 class BridgeCardDisplay;
 class BridgeTable;
@@ -14,10 +15,10 @@ class LogicalDeck;
 
 // Sounds of the table.
 enum BridgeSound {
-    BRIDGE_SOUND_DEAL = 4001,
-    BRIDGE_SOUND_CARD_TO_SOUTH = 4002,
-    BRIDGE_SOUND_SWEEP = 4016,
-    BRIDGE_SOUND_PLAY = 4020,
+    BRIDGE_SOUND_DEAL = sounds::kShuffleBeforeDeal,
+    BRIDGE_SOUND_CARD_TO_SOUTH = sounds::kCardDealt,
+    BRIDGE_SOUND_SWEEP = sounds::kTrickSwept,
+    BRIDGE_SOUND_PLAY = sounds::kCardPlayed,
 };
 
 // Plays the sound once; `cue` (may be null) is cued when it ends, at once when nothing plays.

@@ -19,7 +19,6 @@ constexpr int kReviewAuction = 3111003;
 constexpr int kReviewLastTrick = 100055;
 constexpr int kEndReplay = 100057;
 constexpr int kBridgeTutorialCommand = 3111001;
-constexpr int kTutorialsMenu = 100034;
 
 // clang-format off
 constexpr CardRewardRow kTriggers[] = {
@@ -45,33 +44,13 @@ MenuItemDefinition g_menuItems[] = {
     {BRIDGE_CMD_BIDDING_HELP, "SID_BRIDGE_BIDDING_CONVENTIONS", -1, 0},
     {-1, "SID_GENERIC_EMPTY", -1, 0},
 };
-
-MenuItemDefinition g_tutorialMenuEntries[] = {
-    {kBridgeTutorialCommand, "SID_BRIDGE_TUTORIAL", -1, 0},
-    {-1, "SID_GENERIC_EMPTY", -1, 0},
-};
 // clang-format on
-
-MenuDefinition MakeMenuDefinition(int id, std::initializer_list<int32_t> items) {
-    MenuDefinition menu = {};
-    menu.m_nId = id;
-    std::fill(std::begin(menu.m_aItems), std::end(menu.m_aItems), -1);
-    int n = 0;
-    for (int32_t item : items) menu.m_aItems[n++] = item;
-    return menu;
-}
 
 MenuDefinition g_menuDefinitions[] = {
     MakeMenuDefinition(BRIDGE_MENU,
                        {BRIDGE_CMD_RUBBER_SCORE, -2, kReviewAuction, kReviewLastTrick, -2, kEndReplay, -1}),
     MakeMenuDefinition(-1, {-1}),
 };
-
-const CardRewardRow* FindTrigger(int trigger) {
-    for (const CardRewardRow& row : kTriggers)
-        if (row.id == trigger) return &row;
-    return nullptr;
-}
 
 // The signed-in player's stored Bridge options.
 BridgeGameData StoredOptions() {
@@ -91,13 +70,15 @@ std::string FormatRubbersWonText(int won, int played) {
 }
 
 int PriceBridgeReward(int trigger, int skill) {
-    const CardRewardRow* row = FindTrigger(trigger);
+    const CardRewardRow* row = FindRewardRow(kTriggers, trigger);
     if (!row) return 0;
     skill = std::clamp(skill, 1, 3);
     return row->base * row->percent[skill - 1] / 100;
 }
 
-BridgeRoomInterface::BridgeRoomInterface() : CardGameDescriptor(kBridgeModule, kTriggers) {}
+BridgeRoomInterface::BridgeRoomInterface() : CardGameDescriptor(kBridgeModule, kTriggers) {
+    SetTutorialEntry(kBridgeTutorialCommand, "SID_BRIDGE_TUTORIAL");
+}
 
 Room* BridgeRoomInterface::CreateRoom() {
     return new BridgeRoom;
@@ -130,16 +111,7 @@ bool BridgeRoomInterface::ShowZeroStatistics(StatisticsDialog* dialog) {
 }
 
 const int* BridgeRoomInterface::GetMenuButtonDefinition(int menuId) {
-    static int definition[4] = {BRIDGE_MENU, 0, 0, 1};
-    static bool filled = false;
-    if (!filled) {
-        if (Shell* shell = GetShell()) {
-            definition[1] = shell->GetMenuButtonView();
-            definition[2] = shell->GetMenuButtonGap(definition[1]);
-            filled = true;
-        }
-    }
-    return menuId == BRIDGE_MENU ? definition : nullptr;
+    return RoomMenuButton(menuId, BRIDGE_MENU);
 }
 
 MenuDefinition* BridgeRoomInterface::GetMenuDefinitions() {
@@ -150,22 +122,8 @@ MenuItemDefinition* BridgeRoomInterface::GetMenuItemDefinitions() {
     return g_menuItems;
 }
 
-MenuItemDefinition* BridgeRoomInterface::GetTutorialMenuEntries() {
-    return g_tutorialMenuEntries;
-}
-
-bool BridgeRoomInterface::HandleMenuCommand(int command, int menu) {
-    Shell* shell = GetShell();
-    if (!shell) return false;
-    if (command == kBridgeTutorialCommand && menu == kTutorialsMenu) {
-        shell->GoToGame(BRIDGE_GAME_NUMBER, -1, true);
-        return true;
-    }
-    return CardGameDescriptor::HandleMenuCommand(command, menu);
-}
-
 int BridgeRoomInterface::GetRewardValue(int trigger) {
-    if (!FindTrigger(trigger)) return 0;
+    if (!FindReward(trigger)) return 0;
     if (BridgeTable* table = FindOpenBridgeTable())
         return PriceBridgeReward(trigger, table->GetState().GetSkill());
     return PriceBridgeReward(trigger, StoredOptions().m_nSkill);

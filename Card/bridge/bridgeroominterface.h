@@ -22,8 +22,6 @@ public:
     const int* GetMenuButtonDefinition(int menuId) override;
     MenuDefinition* GetMenuDefinitions() override;
     MenuItemDefinition* GetMenuItemDefinitions() override;
-    MenuItemDefinition* GetTutorialMenuEntries() override;
-    bool HandleMenuCommand(int command, int menu) override;
 
     int GetRewardValue(int trigger) override;
     // Never under double dummy: neither in the running rubber nor once it is chosen.

@@ -1,30 +1,17 @@
 #include "Card/bridge/bridgesettingspage.h"
 
-#include <string>
-
 #include "Card/bridge/bridgegamedata.h"
 #include "Card/bridge/bridgeroomhooks.h"
 #include "Card/bridge/bridgestate.h"
-#include "kivlib/kivfont.h"
+#include "Card/cardsettingshelp.h"
 #include "kivlib/stringlookup.h"
-#include "shell/room.h"
-#include "shell/shell.h"
 
 namespace {
-
-constexpr int kHelpFont = 35;
-constexpr int kHelpNoteFont = 65;
 
 // Help entries by the control they describe.
 constexpr int kGameTypeEntries[] = {0, 1};
 constexpr int kDoubleDummyEntry = 6;
 constexpr int kDummyEntries[] = {4, 5};
-
-bool RoomGameOver() {
-    Shell* shell = GetShell();
-    Room* room = shell ? shell->GetCurrentRoom() : nullptr;
-    return !room || room->IsGameOver();
-}
 
 // Deal 1 of the rubber before the opening lead: who may be the dummy is still free.
 bool DummyStillFree(const BridgeState& state) {
@@ -54,7 +41,7 @@ const RolloverHelpEntry BridgeRoomOptionHelp[BRIDGE_OPTION_HELP_COUNT] = {
 // clang-format on
 
 bool BridgeSettingsHelpText::NeedsRestartNote(int entry) const {
-    if (entry < 0 || RoomGameOver()) return false;
+    if (entry < 0 || IsShownRoomGameOver()) return false;
     for (int game : kGameTypeEntries)
         if (entry == game) return true;
     if (entry == kDoubleDummyEntry) return true;
@@ -66,13 +53,7 @@ bool BridgeSettingsHelpText::NeedsRestartNote(int entry) const {
 void BridgeSettingsHelpText::HandleEvent(kivEvent& event) {
     const int entry = SettingsDialog::ShowRolloverHelp(this, event, nullptr, BRIDGE_OPTION_HELP_COUNT,
                                                        BridgeRoomOptionHelp);
-    if (NeedsRestartNote(entry)) {
-        const std::string joined = std::string(GetText()) + GetString("SID_GENERIC_OPTIONWILLRESTART");
-        SetText(joined.c_str());
-        SetFont(kHelpNoteFont, -1, kDefaultFontColor);
-    } else {
-        SetFont(kHelpFont, -1, kDefaultFontColor);
-    }
+    ShowSettingsRestartNote(*this, NeedsRestartNote(entry));
 }
 
 void BridgeBuildSettingsPage(SettingsDialog* dialog, const BridgeState* state) {

@@ -51,12 +51,6 @@ constexpr ScriptedCall kAuction[] = {
 };
 constexpr int kLessonTwoCalls[] = {kPass, kPass, k1S, kPass, kPass, kPass};
 
-CardCode CardOf(const char* text, int n) {
-    int rank = 0, suit = 0;
-    ParseCardText(text, n, &rank, &suit);
-    return rank ? MakeCard(rank, suit) : EMPTY_CARD;
-}
-
 // A row belongs to the lesson the table gives its step; lesson 5 replays lesson 4's rows.
 bool StepInLesson(int step, int lesson) {
     const int of = GetBridgeTutorialLesson(step);
@@ -345,21 +339,15 @@ const char* GetBridgeTutorialHand(int lesson, int seat) {
 }
 
 CardCode GetBridgeTutorialCard(int lesson, int seat, int n) {
-    return CardOf(GetBridgeTutorialHand(lesson, seat), n);
+    return TutorialCardOf(GetBridgeTutorialHand(lesson, seat), n);
 }
 
 int GetBridgeTutorialLesson(int step) {
-    for (const auto& row : bridgeTutorialItems) {
-        if (row[0] == 0) break;
-        if (row[1] == step) return row[0];
-    }
-    return 0;
+    return FindTutorialLesson(bridgeTutorialItems, step);
 }
 
 const BridgeTutorialPlay* FindBridgeTutorialPlay(int step) {
-    for (const BridgeTutorialPlay* play = bridgeTutorialPlayCardStates; play->step; play++)
-        if (play->step == step) return play;
-    return nullptr;
+    return FindTutorialPlay(bridgeTutorialPlayCardStates, step);
 }
 
 int GetBridgeTutorialExpectedCall(int step) {
@@ -388,7 +376,7 @@ void BuildBridgeTutorialPosition(BridgeState& state, int lesson, int step) {
         if (!state.IsAuctionOver()) TUTORIAL_ASSERT("bridgeState->IsAuctionOver()");
         for (const char* trick : kLessonTwoTricks) {
             for (int i = 0; i < BRIDGE_NUM_PLAYERS; i++) {
-                state.PlayCard((NORTH + i) % BRIDGE_NUM_PLAYERS, CardOf(trick, i));
+                state.PlayCard((NORTH + i) % BRIDGE_NUM_PLAYERS, TutorialCardOf(trick, i));
                 live.playStarted = 1;
             }
             FinishTrick(state);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "Card/cardtutorialscript.h"
 #include "shell/card/cardcode.h"
 
 class BridgeState;
@@ -23,13 +24,7 @@ constexpr int BRIDGE_TUTORIAL_SCORE_STEP = 114;
 // Rows of {lesson, step, action, argument, 0}, then a row of zeros.
 extern const int32_t bridgeTutorialItems[BRIDGE_TUTORIAL_ROWS + 1][5];
 
-// A scripted play: the card the seat plays at the step.
-struct BridgeTutorialPlay {
-    int32_t step;
-    int32_t seat;
-    int32_t rank;
-    int32_t suit;
-};
+using BridgeTutorialPlay = CardTutorialPlay;
 // The plays, then a row of zeros.
 extern const BridgeTutorialPlay bridgeTutorialPlayCardStates[BRIDGE_TUTORIAL_PLAYS + 1];
 // The steps at which the trick on the table goes to its winner, then 0.

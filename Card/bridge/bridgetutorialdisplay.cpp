@@ -72,22 +72,6 @@ bool BoxOpensAt(int step) {
            (step >= 31 && step <= 36) || step == 41;
 }
 
-// Puts the character into the seat unless it already sits there.
-void SeatCharacter(BridgeRoom& room, int seat, int character) {
-    Shell* shell = GetShell();
-    Player* player = shell ? shell->GetPlayer(seat) : nullptr;
-    if (!player) return;
-    if (player->GetGameSettings()->m_nType == PLAYER_COMPUTER && player->GetCharacterId() == character)
-        return;
-    player->m_szFileName[0] = 0;
-    shell->DeleteSeatCharacter(seat);
-    player->Initialize(seat, PLAYER_EMPTY);
-    player->Initialize(seat, PLAYER_COMPUTER);
-    player->SetAICharacter(character);
-    shell->CreateSeatCharacter(seat, character);
-    room.OnPlayersChanged(0, character);
-}
-
 }  // namespace
 
 void ShowBridgeTutorialRefusal(int step) {
@@ -110,7 +94,7 @@ void BridgeDisplay::SetUpTutorialItem(int lesson, int step) {
     Reset();
     HideDialogs();
     m_nTutorialStep = 0;
-    for (int seat = WEST; seat < BRIDGE_NUM_PLAYERS; seat++) SeatCharacter(room, seat, kCast[seat]);
+    for (int seat = WEST; seat < BRIDGE_NUM_PLAYERS; seat++) SeatTutorialCharacter(room, seat, kCast[seat]);
     Refresh();
     BuildBridgeTutorialPosition(state, lesson, step);
     if (lesson == 3) {

@@ -1,24 +1,8 @@
 #include "Card/crazyeights/crazyeightssettingspage.h"
 
-#include <string>
-
+#include "Card/cardsettingshelp.h"
 #include "Card/crazyeights/crazyeightsstate.h"
 #include "kivlib/stringlookup.h"
-#include "shell/room.h"
-#include "shell/shell.h"
-
-namespace {
-
-constexpr int kHelpFont = 35;
-constexpr int kHelpNoteFont = 65;
-
-bool IsGameInProgress() {
-    Shell* shell = GetShell();
-    Room* room = shell ? shell->GetCurrentRoom() : nullptr;
-    return room && !room->IsGameOver();
-}
-
-}  // namespace
 
 // clang-format off
 const RolloverHelpEntry CrazyRoomOptionHelp[CRAZY_OPTION_HELP_COUNT] = {
@@ -46,13 +30,7 @@ bool CrazySettingsHelpText::NeedsRestartNote(int entry, bool gameInProgress) {
 void CrazySettingsHelpText::HandleEvent(kivEvent& event) {
     const int entry =
         SettingsDialog::ShowRolloverHelp(this, event, nullptr, CRAZY_OPTION_HELP_COUNT, CrazyRoomOptionHelp);
-    if (entry != -1 && NeedsRestartNote(entry, IsGameInProgress())) {
-        const std::string joined = std::string(GetText()) + GetString("SID_GENERIC_OPTIONWILLRESTART");
-        SetText(joined.c_str());
-        SetFont(kHelpNoteFont, -1, kDefaultFontColor);
-    } else {
-        SetFont(kHelpFont, -1, kDefaultFontColor);
-    }
+    ShowSettingsRestartNote(*this, entry != -1 && NeedsRestartNote(entry, !IsShownRoomGameOver()));
 }
 
 int CrazyScoringItem(int scoreTarget) {

@@ -11,7 +11,7 @@ class HeartsPassDisplay;
 class HeartsReviewTricksDialog;
 class HeartsStandingsDialog;
 class HeartsTable;
-struct HeartsTutorialPlay;
+struct CardTutorialPlay;
 struct TutorialPointer;
 class kivButton;
 class kivRect;
@@ -68,7 +68,7 @@ public:
     // Whether the card is the one South must now play or pass; only South asks.
     bool IsTutorialPlay(int seat, CardCode card) const;
     // The scripted play of a step; null when the step has none.
-    static const HeartsTutorialPlay* FindTutorialPlay(int step);
+    static const CardTutorialPlay* FindTutorialPlay(int step);
     void PlayTutorialCard(int seat, int rank, int suit);
     // Points at the card in South's hand; the pointer is left alone when the hand lacks it.
     void PointAtSouthCard(int rank, int suit, TutorialPointer& pointer);

@@ -20,7 +20,6 @@ namespace {
 constexpr int kHeartsRoomId = HEARTS_ROOM_ID;
 constexpr int kHeartsTutorialCommand = 3103001;
 constexpr int kHeartsMenu = 3103002;
-constexpr int kTutorialsMenu = 100034;
 
 // clang-format off
 // Percent modifiers: skill 1 to 3, passing never, first-trick points, jack of diamonds bonus.
@@ -37,32 +36,12 @@ constexpr CardRewardRow kTriggers[] = {
     {104, "SID_HEARTS_REWARDS_TRIGGERNAME10", "SID_HEARTS_REWARDS_TRIGGERDESC10", 500, 0, {75, 100, 125, 100, 100, 100}},
     {102, "SID_HEARTS_REWARDS_TRIGGERNAME11", "SID_HEARTS_REWARDS_TRIGGERDESC11", 150, 0, {75, 100, 125, 100, 100, 100}},
 };
-
-MenuItemDefinition g_tutorialMenuEntries[] = {
-    {kHeartsTutorialCommand, "SID_HEARTS_TUTORIAL", -1, 0},
-    {-1, "SID_GENERIC_EMPTY", -1, 0},
-};
 // clang-format on
-
-MenuDefinition MakeMenuDefinition(int id, std::initializer_list<int32_t> items) {
-    MenuDefinition menu = {};
-    menu.m_nId = id;
-    std::fill(std::begin(menu.m_aItems), std::end(menu.m_aItems), -1);
-    int n = 0;
-    for (int32_t item : items) menu.m_aItems[n++] = item;
-    return menu;
-}
 
 MenuDefinition g_menuDefinitions[] = {
     MakeMenuDefinition(kHeartsMenu, {100055, -2, 100057, -1}),
     MakeMenuDefinition(-1, {-1}),
 };
-
-const CardRewardRow* FindTrigger(int trigger) {
-    for (const CardRewardRow& row : kTriggers)
-        if (row.id == trigger) return &row;
-    return nullptr;
-}
 
 HeartsRewardOptions CurrentRewardOptions() {
     HeartsRewardOptions options;
@@ -94,7 +73,7 @@ HeartsRewardOptions CurrentRewardOptions() {
 }  // namespace
 
 int PriceHeartsReward(int trigger, const HeartsRewardOptions& options) {
-    const CardRewardRow* row = FindTrigger(trigger);
+    const CardRewardRow* row = FindRewardRow(kTriggers, trigger);
     if (!row) return 0;
     const int skill = options.skillLevel < 1 ? 1 : options.skillLevel > 3 ? 3 : options.skillLevel;
     int value = row->base * row->percent[skill - 1] / 100;
@@ -104,7 +83,9 @@ int PriceHeartsReward(int trigger, const HeartsRewardOptions& options) {
     return value;
 }
 
-HeartsRoomInterface::HeartsRoomInterface() : CardGameDescriptor(kHeartsModule, kTriggers) {}
+HeartsRoomInterface::HeartsRoomInterface() : CardGameDescriptor(kHeartsModule, kTriggers) {
+    SetTutorialEntry(kHeartsTutorialCommand, "SID_HEARTS_TUTORIAL");
+}
 
 Room* HeartsRoomInterface::CreateRoom() {
     return new HeartsRoom;
@@ -136,39 +117,16 @@ bool HeartsRoomInterface::ShowZeroStatistics(StatisticsDialog* dialog) {
     return HeartsShowZeroStatistics(dialog);
 }
 
-MenuItemDefinition* HeartsRoomInterface::GetTutorialMenuEntries() {
-    return g_tutorialMenuEntries;
-}
-
 const int* HeartsRoomInterface::GetMenuButtonDefinition(int menuId) {
-    static int definition[4] = {kHeartsMenu, 0, 0, 99};
-    static bool filled = false;
-    if (!filled) {
-        if (Shell* shell = GetShell()) {
-            definition[1] = shell->GetMenuButtonView();
-            definition[2] = shell->GetMenuButtonGap(definition[1]);
-            filled = true;
-        }
-    }
-    return menuId == kHeartsMenu ? definition : nullptr;
+    return RoomMenuButton(menuId, kHeartsMenu);
 }
 
 MenuDefinition* HeartsRoomInterface::GetMenuDefinitions() {
     return g_menuDefinitions;
 }
 
-bool HeartsRoomInterface::HandleMenuCommand(int command, int menu) {
-    Shell* shell = GetShell();
-    if (!shell) return false;
-    if (command == kHeartsTutorialCommand && menu == kTutorialsMenu) {
-        shell->GoToGame(HEARTS_GAME_NUMBER, -1, true);
-        return true;
-    }
-    return CardGameDescriptor::HandleMenuCommand(command, menu);
-}
-
 int HeartsRoomInterface::GetRewardValue(int trigger) {
-    if (!FindTrigger(trigger)) return 0;
+    if (!FindReward(trigger)) return 0;
     return PriceHeartsReward(trigger, CurrentRewardOptions());
 }
 

@@ -19,10 +19,8 @@ public:
     bool FillStatistics(StatisticsDialog* dialog, Player* player) override;
     bool ShowZeroStatistics(StatisticsDialog* dialog) override;
 
-    MenuItemDefinition* GetTutorialMenuEntries() override;
     const int* GetMenuButtonDefinition(int menuId) override;
     MenuDefinition* GetMenuDefinitions() override;
-    bool HandleMenuCommand(int command, int menu) override;
     bool HasTutorial() override { return true; }
 
     int GetRewardValue(int trigger) override;

@@ -1,13 +1,10 @@
 #include "Card/hearts/heartssettingspage.h"
 
-#include <string>
-
+#include "Card/cardsettingshelp.h"
 #include "Card/hearts/heartsgamedata.h"
 #include "Card/hearts/heartsstate.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
-#include "shell/room.h"
-#include "shell/shell.h"
 
 namespace {
 
@@ -25,9 +22,6 @@ enum : int {
     kJackBonusOption = 15,
     kHelpOption = 100,
 };
-
-constexpr int kHelpFont = 35;
-constexpr int kHelpNoteFont = 65;
 
 void ReportFalse(int line) {
     Assert("false", "heartsroom", line);
@@ -47,12 +41,6 @@ int PassingItem(int option) {
             ReportFalse(__LINE__);
             return 0;
     }
-}
-
-bool RoomGameOver() {
-    Shell* shell = GetShell();
-    Room* room = shell ? shell->GetCurrentRoom() : nullptr;
-    return !room || room->IsGameOver();
 }
 
 }  // namespace
@@ -80,7 +68,7 @@ bool HeartsSettingsHelpText::NeedsRestartNote(int entry) const {
     if (entry == -1) return false;
     // Passing matters from the moment the first deal of the game has begun.
     if (entry >= 4 && entry <= 6) return m_pState && !m_pState->Live().m_bNewGame;
-    if (RoomGameOver()) return false;
+    if (IsShownRoomGameOver()) return false;
     // Leading card, the breaking rules and the jack of diamonds.
     return entry == 0 || entry == 1 || (entry >= 8 && entry <= 10);
 }
@@ -88,14 +76,7 @@ bool HeartsSettingsHelpText::NeedsRestartNote(int entry) const {
 void HeartsSettingsHelpText::HandleEvent(kivEvent& event) {
     const int entry = SettingsDialog::ShowRolloverHelp(this, event, nullptr, HEARTS_OPTION_HELP_COUNT,
                                                        HeartsRoomOptionHelp);
-    if (NeedsRestartNote(entry)) {
-        // Joined in a string of its own, so no length of either text can overrun.
-        const std::string joined = std::string(GetText()) + GetString("SID_GENERIC_OPTIONWILLRESTART");
-        SetText(joined.c_str());
-        SetFont(kHelpNoteFont, -1, kDefaultFontColor);
-    } else {
-        SetFont(kHelpFont, -1, kDefaultFontColor);
-    }
+    ShowSettingsRestartNote(*this, NeedsRestartNote(entry));
 }
 
 void HeartsBuildSettingsPage(SettingsDialog* dialog, const HeartsState* state) {

@@ -1,16 +1,18 @@
 // The sounds of the Hearts table.
 #pragma once
 
+#include "shell/look/soundnumbers.h"
+
 class kivScript;
 
 enum HeartsSound {
-    HEARTS_SOUND_DEAL = 4001,
-    HEARTS_SOUND_CARD_CHOSEN = 4002,  // also a card dealt to South
-    HEARTS_SOUND_PASS_OK = 4014,
-    HEARTS_SOUND_SWEEP = 4016,
-    HEARTS_SOUND_PLAY = 4020,
-    HEARTS_SOUND_QUEEN_OF_SPADES = 4026,
-    HEARTS_SOUND_HEARTS_BROKEN = 3100000,
+    HEARTS_SOUND_DEAL = sounds::kShuffleBeforeDeal,
+    HEARTS_SOUND_CARD_CHOSEN = sounds::kCardDealt,  // also a card dealt to South
+    HEARTS_SOUND_PASS_OK = sounds::kMoveMade,
+    HEARTS_SOUND_SWEEP = sounds::kTrickSwept,
+    HEARTS_SOUND_PLAY = sounds::kCardPlayed,
+    HEARTS_SOUND_QUEEN_OF_SPADES = sounds::kQueenOfSpades,
+    HEARTS_SOUND_HEARTS_BROKEN = sounds::kHeartsBroken,
 };
 
 // Plays the sound once; `cue` (may be null) is cued when it ends, at once when nothing plays.

@@ -52,16 +52,10 @@ constexpr int kEastRemarkSituation = 1046;
 constexpr int kPassPointerStep = 12;
 constexpr int kStandingsPointerStep = 83;
 
-CardCode CardOf(const char* text, int n) {
-    int rank = 0, suit = 0;
-    ParseCardText(text, n, &rank, &suit);
-    return rank ? MakeCard(rank, suit) : EMPTY_CARD;
-}
-
 void FillHand(HeartsState& state, int seat, const char* text, int count) {
     CardCode* hand = state.GetHand(seat);
     ClearCards(hand, HEARTS_HAND_SIZE);
-    for (int i = 0; i < count; i++) hand[i] = CardOf(text, i);
+    for (int i = 0; i < count; i++) hand[i] = TutorialCardOf(text, i);
 }
 
 bool StepInLesson(int step, int lesson) {
@@ -86,22 +80,6 @@ void ReplayScript(HeartsState& state, int lesson, int step) {
             return;
         }
     }
-}
-
-// Puts the character into the seat unless it already sits there.
-void SeatOpponent(HeartsRoom& room, int seat, int character) {
-    Shell* shell = GetShell();
-    Player* player = shell ? shell->GetPlayer(seat) : nullptr;
-    if (!player) return;
-    if (player->GetGameSettings()->m_nType == PLAYER_COMPUTER && player->GetCharacterId() == character)
-        return;
-    player->m_szFileName[0] = 0;
-    shell->DeleteSeatCharacter(seat);
-    player->Initialize(seat, PLAYER_EMPTY);
-    player->Initialize(seat, PLAYER_COMPUTER);
-    player->SetAICharacter(character);
-    shell->CreateSeatCharacter(seat, character);
-    room.OnPlayersChanged(0, character);
 }
 
 }  // namespace
@@ -264,16 +242,12 @@ const int32_t heartsTutorialSweepSteps[] = {8, 20, 25, 30, 36, 41, 46, 51, 56, 6
 // clang-format on
 
 int GetHeartsTutorialLesson(int step) {
-    for (const auto& row : heartsTutorialTable) {
-        if (row[0] == 0) break;
-        if (row[1] == step) return row[0];
-    }
-    return 0;
+    return FindTutorialLesson(heartsTutorialTable, step);
 }
 
 void GetHeartsTutorialPassCards(int seat, CardCode cards[3]) {
     for (int i = 0; i < HEARTS_PASS_COUNT; i++)
-        cards[i] = seat >= 0 && seat < HEARTS_NUM_PLAYERS ? CardOf(kPassCards[seat], i) : EMPTY_CARD;
+        cards[i] = seat >= 0 && seat < HEARTS_NUM_PLAYERS ? TutorialCardOf(kPassCards[seat], i) : EMPTY_CARD;
 }
 
 void BuildHeartsTutorialPosition(HeartsState& state, int lesson, int step) {
@@ -326,7 +300,7 @@ void HeartsDisplay::SetUpTutorialItem(int lesson, int step) {
     HideStandings();
     m_nTutorialExpectedStep = 0;
     for (int seat = HEARTS_WEST; seat < HEARTS_NUM_PLAYERS; seat++)
-        SeatOpponent(m_table.GetRoom(), seat, kOpponents[seat]);
+        SeatTutorialCharacter(m_table.GetRoom(), seat, kOpponents[seat]);
     BuildHeartsTutorialPosition(m_table.GetState(), lesson, step);
     // The scoring lesson shows the hand's standings; the tutorial's buttons lie above them.
     if (lesson == 5) ShowStandings();
@@ -380,9 +354,7 @@ bool HeartsDisplay::IsTutorialPlay(int seat, CardCode card) const {
 }
 
 const HeartsTutorialPlay* HeartsDisplay::FindTutorialPlay(int step) {
-    for (const HeartsTutorialPlay* play = heartsTutorialPlayCardStates; play->step; play++)
-        if (play->step == step) return play;
-    return nullptr;
+    return ::FindTutorialPlay(heartsTutorialPlayCardStates, step);
 }
 
 void HeartsDisplay::PlayTutorialCard(int seat, int rank, int suit) {

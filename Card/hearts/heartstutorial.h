@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "Card/cardtutorialscript.h"
 #include "shell/card/cardcode.h"
 
 class HeartsState;
@@ -22,13 +23,7 @@ constexpr int HEARTS_TUTORIAL_LINE_BASE = 1003103800;
 // Rows of {lesson, step, action, argument, scratch}, then a row of zeros.
 extern const int32_t heartsTutorialTable[HEARTS_TUTORIAL_ROWS + 1][5];
 
-// A scripted play: the card the seat plays at the step.
-struct HeartsTutorialPlay {
-    int32_t step;
-    int32_t seat;
-    int32_t rank;
-    int32_t suit;
-};
+using HeartsTutorialPlay = CardTutorialPlay;
 // The plays, then a row of zeros.
 extern const HeartsTutorialPlay heartsTutorialPlayCardStates[HEARTS_TUTORIAL_PLAYS + 1];
 // The steps at which the trick on the table goes to its winner, then 0.

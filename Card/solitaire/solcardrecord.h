@@ -51,5 +51,26 @@ void TransferSolCardRecord(IO& io, Record& r) {
     io.Field(r.nPlayTicks);
 }
 
+// The part of the two-deck waste games' records that follows their own piles: the eight
+// foundations, the next-card positions of their eighteen piles and the turns of the waste made.
+struct SolTwoDeckFoundations {
+    std::array<std::array<int8_t, 13>, 8> anFoundations{};
+    std::array<int32_t, 18> anNextX{};
+    std::array<int32_t, 18> anNextY{};
+    int8_t nRedeals = 0;
+};
+
+// Their own piles end one byte past a multiple of four, so the foundations end aligned but for
+// three bytes.
+template <class IO>
+void TransferTwoDeckFoundations(IO& io, SolTwoDeckFoundations& r) {
+    for (auto& pile : r.anFoundations) io.Bytes(pile.data(), pile.size());
+    io.Pad(3);
+    for (auto& x : r.anNextX) io.Field(x);
+    for (auto& y : r.anNextY) io.Field(y);
+    io.Field(r.nRedeals);
+    io.Pad(3);
+}
+
 void WriteSolCardRecord(const SolCardRecord& record, std::span<uint8_t, kSolCardRecordSize> out);
 SolCardRecord ReadSolCardRecord(std::span<const uint8_t, kSolCardRecordSize> in);

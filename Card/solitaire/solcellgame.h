@@ -42,11 +42,5 @@ protected:
     bool GoesHome(SolCard* card);
     static bool IsFull(SolHand* pile) { return pile->Size() >= pile->m_nMaxCards; }
 
-    // The found deal of the game's model laid into the deck as it deals.
-    template <class Model>
-    void LayModelDeal(SolitaireSearchState* state) {
-        if (auto* model = dynamic_cast<Model*>(state)) LayFoundDeal(model->state.deal);
-    }
-
     const SolCellShape m_shape;
 };

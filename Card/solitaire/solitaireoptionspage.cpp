@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Card/cardsettingshelp.h"
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solitairecatalogue.h"
 #include "Card/solitaire/solitairehost.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int kHelpFont = 35;
-constexpr int kHelpNoteFont = 65;
 constexpr int kGameOptionsBox = -1;
 constexpr int kBowling = 5;
 constexpr int kCribbageSquare = 10;
@@ -247,13 +246,7 @@ void SolitaireSettingsHelpText::HandleEvent(kivEvent& event) {
     RolloverHelpEntry table[kSolOptionHelpCount];
     BuildSolRolloverHelp(type, table);
     const int entry = SettingsDialog::ShowRolloverHelp(this, event, nullptr, kSolOptionHelpCount, table);
-    if (NeedsRestartNote(entry)) {
-        const std::string joined = std::string(GetText()) + GetString("SID_GENERIC_OPTIONWILLRESTART");
-        SetText(joined.c_str());
-        SetFont(kHelpNoteFont, -1, kDefaultFontColor);
-    } else {
-        SetFont(kHelpFont, -1, kDefaultFontColor);
-    }
+    ShowSettingsRestartNote(*this, NeedsRestartNote(entry));
 }
 
 // ---- The room's settings hooks

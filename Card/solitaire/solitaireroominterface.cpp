@@ -57,15 +57,6 @@ MenuDefinition MakeMenu(int id, int first, int last) {
     return menu;
 }
 
-MenuDefinition MakeMenu(int id, std::initializer_list<int32_t> items) {
-    MenuDefinition menu = {};
-    menu.m_nId = id;
-    std::fill(std::begin(menu.m_aItems), std::end(menu.m_aItems), -1);
-    int n = 0;
-    for (int32_t item : items) menu.m_aItems[n++] = item;
-    return menu;
-}
-
 // The group menus hold the type commands; no visible menu opens them. The room's menu holds
 // undo, the favourites and the chooser.
 MenuDefinition g_menus[] = {
@@ -73,10 +64,11 @@ MenuDefinition g_menus[] = {
     MakeMenu(SOL_MENU_SINGLE_GZ, SOL_CMD_FIRST_TYPE + 19, SOL_CMD_FIRST_TYPE + 34),
     MakeMenu(SOL_MENU_TWO_DECK, SOL_CMD_FIRST_TYPE + 35, SOL_CMD_FIRST_TYPE + 44),
     MakeMenu(SOL_MENU_ARCADE, SOL_CMD_FIRST_TYPE + 45, SOL_CMD_FIRST_TYPE + 49),
-    MakeMenu(SOL_MENU_FAVORITES, {-1}),
-    MakeMenu(SOL_MENU_ROOM, {kSolUndoCommand, S, SOL_MENU_FAVORITES, SOL_CMD_ALL_VARIATIONS}),
-    MakeMenu(SOL_MENU_STATISTICS_GROUPS, {SOL_CMD_GROUP_SINGLE, SOL_CMD_GROUP_DOUBLE, SOL_CMD_GROUP_ARCADE}),
-    MakeMenu(-1, {-1}),
+    MakeMenuDefinition(SOL_MENU_FAVORITES, {-1}),
+    MakeMenuDefinition(SOL_MENU_ROOM, {kSolUndoCommand, S, SOL_MENU_FAVORITES, SOL_CMD_ALL_VARIATIONS}),
+    MakeMenuDefinition(SOL_MENU_STATISTICS_GROUPS,
+                       {SOL_CMD_GROUP_SINGLE, SOL_CMD_GROUP_DOUBLE, SOL_CMD_GROUP_ARCADE}),
+    MakeMenuDefinition(-1, {-1}),
 };
 
 MenuDefinition& FavoritesMenu() {
@@ -235,13 +227,7 @@ MenuItemDefinition* SolitaireRoomInterface::GetGameMenuEntries() {
 }
 
 const int* SolitaireRoomInterface::GetMenuButtonDefinition(int menuId) {
-    static int definition[3] = {SOL_MENU_ROOM, 0, 0};
-    if (definition[1] == 0)
-        if (Shell* shell = TheShell()) {
-            definition[1] = shell->GetMenuButtonView();
-            definition[2] = shell->GetMenuButtonGap(definition[1]);
-        }
-    return menuId == SOL_MENU_ROOM ? definition : nullptr;
+    return RoomMenuButton(menuId, SOL_MENU_ROOM);
 }
 
 MenuDefinition* SolitaireRoomInterface::GetMenuDefinitions() {

@@ -148,3 +148,40 @@ void SolPairing::LinkPartner(const SolCard* card, int foundation) {
 void SolPairing::Press(SolCard* card) {
     card->SetDragged(true);
 }
+
+SolPairingGame::SolPairingGame(SolitaireHost& host, int type, const SolPairRules& rules, int discards)
+    : SolVariant(host, type), m_pairing(*this, rules), m_nDiscards(discards) {}
+
+SolPairingGame::~SolPairingGame() {
+    m_pairing.DeleteMarker();
+}
+
+void SolPairingGame::DropCard(SolCard* card) {
+    card->SetDragged(false);
+    SelectCard(card);
+    ShowPlayableCards();
+}
+
+bool SolPairingGame::HasMovesLeft() {
+    return !m_pairing.FindGroups(GetExposed()).empty();
+}
+
+bool SolPairingGame::CanDragCard(SolCard* card) {
+    SolHand* pile = card->GetPile();
+    if (!pile || pile->GetId() == m_nDiscards || pile->GetTopCard() != card) return false;
+    return m_pairing.HasPartner(card, GetExposed());
+}
+
+void SolPairingGame::Undo() {
+    m_pairing.Undo();
+    ShowPlayableCards();
+}
+
+void SolPairingGame::OnCardUndo(SolCard* card) {
+    m_pairing.LinkPartner(card, m_nDiscards);
+}
+
+void SolPairingGame::HideTable() {
+    m_pairing.ClearSelection();
+    Solitaire_Game::HideTable();
+}

@@ -8,9 +8,10 @@
 #include <span>
 #include <vector>
 
+#include "Card/solitaire/solvariant.h"
+
 class SolCard;
 class SolHand;
-class Solitaire_Game;
 
 struct SolPairRules {
     // Whether two cards leave together.
@@ -68,4 +69,36 @@ private:
 
     Solitaire_Game& m_game;
     SolPairRules m_rules;
+};
+
+// A variant whose exposed cards leave by clicks onto one pile, in pairs or alone: the marker,
+// the clicks, the undo and the end of play the pairing games share.
+class SolPairingGame : public SolVariant {
+public:
+    // `discards` is the pile the cards leave onto.
+    SolPairingGame(SolitaireHost& host, int type, const SolPairRules& rules, int discards);
+    ~SolPairingGame() override;
+
+    void CreateExtras() override { m_pairing.CreateMarker(); }
+    void PickUpCard(SolCard* card, int x, int y) override { SolPairing::Press(card); }
+    void AutoMoveCard(SolCard* card, int x, int y) override { ShowPlayableCards(); }
+    // The released card is clicked.
+    void DropCard(SolCard* card) override;
+    // Some exposed cards can leave.
+    bool HasMovesLeft() override;
+    // An exposed card that can leave, with a partner or alone.
+    bool CanDragCard(SolCard* card) override;
+    void Undo() override;
+    void OnCardUndo(SolCard* card) override;
+    void ClearSelection() override { m_pairing.ClearSelection(); }
+    void HideTable() override;
+
+    // A click on a card: the selection changes or cards leave.
+    virtual void SelectCard(SolCard* card) = 0;
+    // The top card of every pile the cards leave from.
+    virtual std::vector<SolCard*> GetExposed() = 0;
+
+protected:
+    SolPairing m_pairing;
+    const int m_nDiscards;
 };

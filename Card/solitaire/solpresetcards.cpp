@@ -4,6 +4,7 @@
 
 #include "Card/solitaire/solcard.h"
 #include "Card/solitaire/solhand.h"
+#include "Card/solitaire/solstock.h"
 
 int GetStepTarget(const SolHand& foundation, int step) {
     const SolCard* top = foundation.GetTopCard();
@@ -54,4 +55,43 @@ void MoveToDeckEnd(Solitaire_Deck& deck, std::span<const SolDeckCard> cards) {
         if (!taken[i]) rest.push_back(deck.GetCard(i)->GetPackedCard());
     rest.insert(rest.end(), moved.begin(), moved.end());
     for (int i = 0; i < deck.Size(); ++i) deck.GetCard(i)->SetPackedCard(rest[i]);
+}
+
+bool SolStepHand::CanAccept(SolCard* card) {
+    SolHand* source = card ? card->GetPile() : nullptr;
+    if (!card || !source || source->GetTopCard() != card) return false;
+    if (source->GetKind() == SOL_FOUNDATION) return false;
+    if (Size() >= m_nMaxCards) return false;
+    if (GetKind() == SOL_TABLEAU) return m_nEmptyRule != 0 && source->GetKind() != SOL_TABLEAU;
+    return GetKind() == SOL_FOUNDATION && StepFoundationTakes(*this, GetStep(), card);
+}
+
+void SolStepGame::StartPlay() {
+    m_bDealing = false;
+    if (GetStock()) GetStock()->Refresh();
+    RecordTime(true);
+}
+
+void SolStepGame::PickUpCard(SolCard* card, int x, int y) {
+    if (IsFixedCard(card)) return;
+    SolVariant::PickUpCard(card, x, y);
+}
+
+void SolStepGame::AutoMoveCard(SolCard* card, int x, int y) {
+    if (IsFixedCard(card)) return;
+    SolVariant::AutoMoveCard(card, x, y);
+}
+
+bool SolStepGame::AnyFoundationTakes(const SolCard* card) {
+    for (int f = m_nFirstFoundation; card && f < m_nFirstFoundation + kSolStepCount; ++f) {
+        SolHand* foundation = GetHand(f);
+        if (foundation->Size() < 13 && StepFoundationTakes(*foundation, f - m_nFirstFoundation + 1, card))
+            return true;
+    }
+    return false;
+}
+
+void SolStepGame::RaiseKeyCards() {
+    for (int i = 0; i < GetDeck()->Size(); ++i)
+        if (SolCard* card = GetDeck()->GetCard(i); IsStepKeyCard(card)) card->SetPriority(1);
 }

@@ -6,6 +6,9 @@
 
 #include <span>
 
+#include "Card/solitaire/solslotgame.h"
+#include "Card/solitaire/solvariant.h"
+
 class SolCard;
 class SolHand;
 class Solitaire_Deck;
@@ -31,6 +34,43 @@ SolCard* FindDeckCard(const Solitaire_Deck& deck, int rank, int suit);
 // A card laid beside the piles for good: in play (the stock skips it), face up at (x, y) with
 // priority 1.
 void LayFixedCard(SolCard* card, int x, int y);
+// A pile of the step games, laid out from its variant's table: the foundations (the first of
+// the four at `firstFoundation`) take the next rank of their step, a waste column takes a turned
+// card while it may be filled; nothing takes a card from a foundation or one under the top.
+class SolStepHand : public SolTableHand {
+public:
+    SolStepHand(Solitaire_Game& game, std::span<const SolPileLayout> layout, int stepDown, int stepRight,
+                int firstFoundation)
+        : SolTableHand(game, layout, stepDown, stepRight), m_nFirstFoundation(firstFoundation) {}
+
+    bool CanAccept(SolCard* card) override;
+    // The step (1..4) of a foundation.
+    int GetStep() const { return GetId() - m_nFirstFoundation + 1; }
+
+private:
+    int m_nFirstFoundation;
+};
+
+// A step game: four step foundations from `firstFoundation` on, with cards set out beside them
+// for good that the player cannot move.
+class SolStepGame : public SolVariant {
+public:
+    SolStepGame(SolitaireHost& host, int type, int firstFoundation)
+        : SolVariant(host, type), m_nFirstFoundation(firstFoundation) {}
+
+    void StartPlay() override;
+    void PickUpCard(SolCard* card, int x, int y) override;
+    void AutoMoveCard(SolCard* card, int x, int y) override;
+
+protected:
+    // Whether a foundation takes the card.
+    bool AnyFoundationTakes(const SolCard* card);
+    // After a restore: the key cards lie above the table's outlines again.
+    void RaiseKeyCards();
+
+    const int m_nFirstFoundation;
+};
+
 // Moves the cards to the deck's end in the order given (the last one is dealt first); the other
 // cards keep their order.
 void MoveToDeckEnd(Solitaire_Deck& deck, std::span<const SolDeckCard> cards);

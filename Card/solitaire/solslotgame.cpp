@@ -76,11 +76,6 @@ void SolSlotGame::PlaceButtonsLow() {
     if (kivButton* newGame = GetNewGameButton()) newGame->SetPosition(700, kButtonY);
 }
 
-void SolSlotGame::LayFoundDeal(const CardCode* deal) {
-    GetDeck()->Shuffle();
-    CopySearchDealToDeck(deal, *GetDeck());
-}
-
 void SolTableHand::Layout(int index) {
     ApplyPileLayout(*this, index, m_layout);
 }

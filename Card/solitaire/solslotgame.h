@@ -48,8 +48,6 @@ protected:
     void SetFoundationBase(int rank);
     // Undo bottom left, New Game bottom right.
     void PlaceButtonsLow();
-    // The deck shuffled, then card i of a found deal (dealing order) on deck card 51 - i.
-    void LayFoundDeal(const CardCode* deal);
 };
 
 // A pile laid out by its variant's table, fanned `nStepDown` pixels down or `nStepRight` right.

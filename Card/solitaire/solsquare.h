@@ -5,10 +5,13 @@
 // piles' next-card positions and the common part.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "Card/solitaire/solcard.h"
 #include "Card/solitaire/solhand.h"
 #include "Card/solitaire/sollayout.h"
 #include "Card/solitaire/solvariant.h"
@@ -55,6 +58,23 @@ public:
     int GetDiscardLimit() const { return m_nDiscards; }
     // Whether the turned card turns the next one when it is taken.
     virtual bool TurnsNextCard() { return true; }
+    // The card a cell (or the turn-up pile) holds; null when empty.
+    const SolCard* GetCellCard(int cell) {
+        SolHand* pile = GetHand(cell);
+        return pile ? pile->GetTopCard() : nullptr;
+    }
+    // A line's cards as {rank, suit}, cell by cell (an empty cell leaves its entry as it is);
+    // how many of the cells hold a card.
+    template <class Card, std::size_t N>
+    int ReadLine(const std::array<int, N>& cells, std::array<Card, N>& cards) {
+        int held = 0;
+        for (std::size_t i = 0; i < N; ++i)
+            if (const SolCard* card = GetCellCard(cells[i])) {
+                cards[i] = {card->GetRank(), card->GetSuit()};
+                ++held;
+            }
+        return held;
+    }
 
     uint8_t m_bNoDiscardPile = 0;
 

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "Card/solitaire/solbuttons.h"
+#include "Card/solitaire/solsearchstate.h"
 #include "Card/solitaire/solstock.h"
 #include "Card/solitaire/solvarianttable.h"
 #include "kivlib/platform/platform.h"
@@ -214,4 +215,9 @@ void SolVariant::RefuseRecord() {
                           plat::MB_OK);
     m_host.DropRoomChildScript();
     m_host.SetRoomScriptState(SOL_STATE_NEW_DEAL, 0);
+}
+
+void SolVariant::LayFoundDeal(const CardCode* deal) {
+    GetDeck()->Shuffle();
+    CopySearchDealToDeck(deal, *GetDeck());
 }

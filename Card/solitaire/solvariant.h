@@ -52,6 +52,14 @@ protected:
     ReDealButton* MakeReDealButton(int x, int y);
     void ShowStockResetButton(bool shown);
 
+    // The deck shuffled, then card i of a found deal (dealing order) on deck card 51 - i.
+    void LayFoundDeal(const CardCode* deal);
+    // The found deal of the game's model laid into the deck as it deals.
+    template <class Model>
+    void LayModelDeal(SolitaireSearchState* state) {
+        if (auto* model = dynamic_cast<Model*>(state)) LayFoundDeal(model->state.deal);
+    }
+
     // Writing a record: the piles' cards into their slots, the next-card positions.
     void FillSlots(std::span<const SolSlotRun> runs);
     void FillNextPositions(std::span<int32_t> xs, std::span<int32_t> ys);

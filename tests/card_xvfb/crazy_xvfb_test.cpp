@@ -5,11 +5,8 @@
 // Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
 #include <string>
 
-#include "Card/cardshell.h"
 #include "Card/crazyeights/crazyeightscarddisplay.h"
 #include "Card/crazyeights/crazyeightsdisplay.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
@@ -17,15 +14,9 @@
 #include "Card/crazyeights/crazyeightsstate.h"
 #include "Card/crazyeights/crazyeightsswitches.h"
 #include "kivlib/kivbutton.h"
-#include "kivlib/kivplane.h"
 #include "kivlib/kivview.h"
-#include "kivlib/platform/framebuffer.h"
-#include "kivlib/platform/window.h"
 #include "shell/player.h"
-#include "tests/support/bytes.h"
-#include "tests/support/program/cardshellwindow.h"
-#include "tests/support/program/testplayer.h"
-#include "tests/support/testplatform.h"
+#include "tests/support/program/cardtablewindow.h"
 #include "tests/support/xvfb.h"
 
 namespace {
@@ -35,70 +26,18 @@ using namespace dravo_test;
 const char* kChildMarker = "DRAVO_CRAZY_XVFB_CHILD";
 const char* kTitle = "Crazy Eights table probe";
 
-class CrazyXvfb : public ::testing::Test {
+class CrazyXvfb : public CardTableWindowTest {
 protected:
     void StartCrazy(bool fullScreen, int pace, int type = CRAZY_GAMETYPE_VERYCRAZY) {
-        CardShellWindowOptions window;
-        window.fullScreen = fullScreen;
-        ASSERT_TRUE(m_run.Start(window));
-        m_shell = m_run.GetShell();
-        Player* human = SignInTestHuman(*m_shell, "Sam");
-        human->GetGameSettings()->m_nPace = static_cast<int8_t>(pace);
-        CrazyGameData options;
-        options.m_nGameType = type;
-        options.m_nScoreTarget = 100;
-        ASSERT_TRUE(options.Write(human->GetGameData(CRAZY_GAME_NUMBER), CRAZY_GAME_DATA_SIZE));
-        ASSERT_TRUE(m_run.EnterGame(
-            CRAZY_GAME_NUMBER, [] { return pCrazyRoom != nullptr && pCrazyState != nullptr; }, kTitle,
-            20000));
-        Xdotool({"search", "--name", m_shell->GetMainPlane()->GetWindow()->GetTitle(), "windowfocus",
-                 "--sync", "%1"});
-        // The window sits in the middle of the screen.
-        m_nLeft = (m_nScreenWidth - 800) / 2;
-        m_nTop = (m_nScreenHeight - 600) / 2;
-    }
-    void TearDown() override { m_run.Stop(); }
-
-    bool Run(const std::function<bool()>& done, int ms = 20000) { return RunUntil(*m_shell, done, ms); }
-    // The window as the X server shows it, once it equals the frame buffer.
-    void Screenshot(const char* name) {
-        TempDir folder;
-        XwdImage image;
-        const FrameBuffer& fb = *m_shell->GetMainPlane()->GetWindow()->GetFrameBuffer();
-        // The table titles the window after the game type.
-        const std::string title = m_shell->GetMainPlane()->GetWindow()->GetTitle();
-        auto shown = [&] {
-            if (!ReadWindow(title, folder.Str() + "/crazy.xwd", image) || image.width != 800 ||
-                image.height != 600)
-                return false;
-            for (int y = 0; y < 600; y++)
-                for (int x = 0; x < 800; x++)
-                    if (image.rgb[size_t(y) * 800 + size_t(x)] != (fb.GetPixelRow(y)[x] & 0xFFFFFF))
-                        return false;
-            return true;
-        };
-        ASSERT_TRUE(Run(shown, 10000)) << title << " " << image.width << "x" << image.height;
-        WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / name).string(), image.width,
-                 image.height, image.rgb);
-    }
-    // button 1 left, 3 right.
-    void ClickAt(int x, int y, int button) {
-        Xdotool({"mousemove", std::to_string(m_nLeft + x), std::to_string(m_nTop + y), "click",
-                 std::to_string(button)});
-    }
-    // Held where it was grabbed, the card follows the pointer in two steps and is let go.
-    void DragTo(CardDisplay* card, int grabX, int grabY, int toX, int toY) {
-        const int dx = grabX - card->GetX(), dy = grabY - card->GetY();
-        Xdotool(
-            {"mousemove", std::to_string(m_nLeft + grabX), std::to_string(m_nTop + grabY), "mousedown", "1"});
-        ASSERT_TRUE(Run([&] { return card->IsPressed(); }, 5000));
-        for (int step = 1; step <= 2; step++) {
-            const int x = grabX + (toX - grabX) * step / 2, y = grabY + (toY - grabY) * step / 2;
-            Xdotool({"mousemove", std::to_string(m_nLeft + x), std::to_string(m_nTop + y)});
-            ASSERT_TRUE(Run([&] { return card->GetX() == x - dx && card->GetY() == y - dy; }, 5000))
-                << "step " << step << ": card at " << card->GetX() << "," << card->GetY();
-        }
-        Xdotool({"mouseup", "1"});
+        StartTable(
+            fullScreen, pace, CRAZY_GAME_NUMBER,
+            [] { return pCrazyRoom != nullptr && pCrazyState != nullptr; }, kTitle,
+            [type](Player& human) {
+                CrazyGameData options;
+                options.m_nGameType = type;
+                options.m_nScoreTarget = 100;
+                ASSERT_TRUE(options.Write(human.GetGameData(CRAZY_GAME_NUMBER), CRAZY_GAME_DATA_SIZE));
+            });
     }
 
     static bool HumanToMove() {
@@ -157,11 +96,6 @@ protected:
             << " player " << pCrazyState->GetCurrentPlayer() << " held " << held << " over "
             << pCrazyState->IsHandOver();
     }
-
-    CardShellWindow m_run;
-    CardShell* m_shell = nullptr;
-    int m_nLeft = 0, m_nTop = 0;
-    int m_nScreenWidth = 1024, m_nScreenHeight = 768;
 };
 
 TEST_F(CrazyXvfb, AHandOfVeryCrazyPlayedWithClicksAndADrag) {

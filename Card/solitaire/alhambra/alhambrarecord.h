@@ -11,14 +11,10 @@
 
 constexpr int kAlhambraRecordSize = 1760;
 
-struct AlhambraRecord {
+struct AlhambraRecord : SolTwoDeckFoundations {
     std::array<std::array<int8_t, 4>, 8> anReserves{};
     std::array<int8_t, 1> anFlip{};
     std::array<int8_t, 104> anWaste{};
-    std::array<std::array<int8_t, 13>, 8> anFoundations{};
-    std::array<int32_t, 18> anNextX{};
-    std::array<int32_t, 18> anNextY{};
-    int8_t nRedeals = 0;
     int32_t nStockCount = 0;
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
@@ -28,12 +24,7 @@ void TransferAlhambraRecord(IO& io, Record& r) {
     for (auto& pile : r.anReserves) io.Bytes(pile.data(), pile.size());
     io.Bytes(r.anFlip.data(), r.anFlip.size());
     io.Bytes(r.anWaste.data(), r.anWaste.size());
-    for (auto& pile : r.anFoundations) io.Bytes(pile.data(), pile.size());
-    io.Pad(3);
-    for (auto& x : r.anNextX) io.Field(x);
-    for (auto& y : r.anNextY) io.Field(y);
-    io.Field(r.nRedeals);
-    io.Pad(3);
+    TransferTwoDeckFoundations(io, r);
     io.Field(r.nStockCount);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }

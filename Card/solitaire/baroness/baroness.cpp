@@ -23,11 +23,7 @@ std::array<SolSlotRun, 8> SlotRuns(BaronessRecord& record) {
 
 }  // namespace
 
-Baroness::Baroness(SolitaireHost& host) : SolVariant(host, kType), m_pairing(*this, kSolThirteenRules) {}
-
-Baroness::~Baroness() {
-    m_pairing.DeleteMarker();
-}
+Baroness::Baroness(SolitaireHost& host) : SolPairingGame(host, kType, kSolThirteenRules, kBaronessDiscards) {}
 
 SolHand* Baroness::NewPile() {
     return new BaronessHand(*this);
@@ -66,16 +62,6 @@ void Baroness::StartPlay() {
     RecordTime(true);
 }
 
-void Baroness::PickUpCard(SolCard* card, int x, int y) {
-    SolPairing::Press(card);
-}
-
-void Baroness::DropCard(SolCard* card) {
-    card->SetDragged(false);
-    SelectCard(card);
-    ShowPlayableCards();
-}
-
 void Baroness::SelectCard(SolCard* card) {
     SolHand* pile = card->GetPile();
     if (!pile || pile->GetId() == kBaronessDiscards || pile->GetTopCard() != card) return;
@@ -97,7 +83,7 @@ std::vector<SolCard*> Baroness::GetExposed() {
 
 bool Baroness::HasMovesLeft() {
     if (GetStock() && GetStock()->GetCount() > 0) return true;
-    return !m_pairing.FindGroups(GetExposed()).empty();
+    return SolPairingGame::HasMovesLeft();
 }
 
 bool Baroness::IsWon() {
@@ -109,30 +95,10 @@ int Baroness::GetScore() {
     return IsOverOrUntouched() && !m_bGameOver ? 0 : m_nScore;
 }
 
-bool Baroness::CanDragCard(SolCard* card) {
-    SolHand* pile = card->GetPile();
-    if (!pile || pile->GetId() == kBaronessDiscards || pile->GetTopCard() != card) return false;
-    return m_pairing.HasPartner(card, GetExposed());
-}
-
-void Baroness::Undo() {
-    m_pairing.Undo();
-    ShowPlayableCards();
-}
-
-void Baroness::OnCardUndo(SolCard* card) {
-    m_pairing.LinkPartner(card, kBaronessDiscards);
-}
-
 void Baroness::ApplyOptions() {
     const uint8_t winnable = m_bWinnableOnly;
     Solitaire_Game::ApplyOptions();
     if (IsOverOrUntouched() && winnable != m_bWinnableOnly) StartNewDeal();
-}
-
-void Baroness::HideTable() {
-    m_pairing.ClearSelection();
-    Solitaire_Game::HideTable();
 }
 
 SolitaireSearchState* Baroness::NewSearchState() {
@@ -140,10 +106,7 @@ SolitaireSearchState* Baroness::NewSearchState() {
 }
 
 void Baroness::ApplySearchDeal(SolitaireSearchState* state) {
-    auto* model = dynamic_cast<BaronSearchState*>(state);
-    if (!model) return;
-    GetDeck()->Shuffle();
-    CopySearchDealToDeck(model->state.deal, *GetDeck());
+    LayModelDeal<BaronSearchState>(state);
 }
 
 // ---- The record

@@ -7,43 +7,32 @@
 
 #include "Card/solitaire/baroness/baronessrecord.h"
 #include "Card/solitaire/solpairing.h"
-#include "Card/solitaire/solvariant.h"
 
-class Baroness : public SolVariant {
+class Baroness : public SolPairingGame {
 public:
     explicit Baroness(SolitaireHost& host);
-    ~Baroness() override;
 
     void ReadOptions() override;
-    void CreateExtras() override { m_pairing.CreateMarker(); }
     // The pile for the stock's next card: the columns in turn, the last two cards the extras.
     SolHand* GetWastePile() override;
     bool IsDealDone(SolHand* pile) override;
     int NextDealPile(int index) override;
     void StartPlay() override;
-    void PickUpCard(SolCard* card, int x, int y) override;
-    void AutoMoveCard(SolCard* card, int x, int y) override { ShowPlayableCards(); }
-    void DropCard(SolCard* card) override;
     int GetSaveRecordSize() override { return kBaronessRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
     bool HasMovesLeft() override;
     bool IsWon() override;
     int GetScore() override;
-    void Undo() override;
-    void OnCardUndo(SolCard* card) override;
-    bool CanDragCard(SolCard* card) override;
-    void ClearSelection() override { m_pairing.ClearSelection(); }
     void ApplyOptions() override;
-    void HideTable() override;
     bool WantsWinnableDeal() override { return m_bWinnableOnly != 0; }
     SolitaireSearchState* NewSearchState() override;
     void ApplySearchDeal(SolitaireSearchState* state) override;
     int GetSearchDifficulty() override { return 2; }
 
-    void SelectCard(SolCard* card);
+    void SelectCard(SolCard* card) override;
     // The top card of each column and extra pile.
-    std::vector<SolCard*> GetExposed();
+    std::vector<SolCard*> GetExposed() override;
     // Stock cards not yet turned, plus one.
     int GetStockCardsLeft();
 
@@ -51,7 +40,4 @@ public:
 
 protected:
     SolHand* NewPile() override;
-
-private:
-    SolPairing m_pairing;
 };

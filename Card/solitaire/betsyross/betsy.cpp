@@ -54,10 +54,6 @@ bool IsStartCard(const SolCard* card, int step) {
     return card && card->GetRank() == 2 * step && card->GetSuit() == 4 - step;
 }
 
-int StepOf(const SolHand& pile) {
-    return pile.GetId() - kFirstFoundation + 1;
-}
-
 // The record's card slots in restore order: the waste, then the foundations.
 std::array<SolSlotRun, 5> SlotRuns(BetsyRecord& record) {
     std::array<SolSlotRun, 5> runs{};
@@ -68,33 +64,10 @@ std::array<SolSlotRun, 5> SlotRuns(BetsyRecord& record) {
 
 }  // namespace
 
-void BetsyHand::Layout(int index) {
-    ApplyPileLayout(*this, index, kLayout);
-}
-
-bool BetsyHand::CanAccept(SolCard* card) {
-    SolHand* source = card ? card->GetPile() : nullptr;
-    if (!card || !source) return false;
-    if (source->GetId() == kWaste && source->GetTopCard() != card) return false;
-    if (source->GetKind() == SOL_FOUNDATION) return false;
-    if (Size() >= m_nMaxCards) return false;
-    return GetKind() == SOL_FOUNDATION && StepFoundationTakes(*this, StepOf(*this), card);
-}
-
-void BetsyHand::AdvanceFan() {
-    if (GetDirection() == 0) SetNextY(GetNextY() + kFanStepDown);
-    if (GetDirection() == 1) SetNextX(GetNextX() + kFanStepRight);
-}
-
-void BetsyHand::RetreatFan() {
-    if (GetDirection() == 0) SetNextY(GetNextY() - kFanStepDown);
-    if (GetDirection() == 1) SetNextX(GetNextX() - kFanStepRight);
-}
-
-Betsy::Betsy(SolitaireHost& host) : SolVariant(host, kType) {}
+Betsy::Betsy(SolitaireHost& host) : SolStepGame(host, kType, kFirstFoundation) {}
 
 SolHand* Betsy::NewPile() {
-    return new BetsyHand(*this);
+    return new SolStepHand(*this, kLayout, kFanStepDown, kFanStepRight, kFirstFoundation);
 }
 
 void Betsy::ReadOptions() {
@@ -120,10 +93,8 @@ void Betsy::PrepareDeck() {
 }
 
 void Betsy::StartPlay() {
-    m_bDealing = false;
-    if (GetStock()) GetStock()->Refresh();
     m_nRedeals = 0;
-    RecordTime(true);
+    SolStepGame::StartPlay();
 }
 
 bool Betsy::IsFixedCard(const SolCard* card) {
@@ -133,25 +104,11 @@ bool Betsy::IsFixedCard(const SolCard* card) {
     return false;
 }
 
-void Betsy::PickUpCard(SolCard* card, int x, int y) {
-    if (IsFixedCard(card)) return;
-    SolVariant::PickUpCard(card, x, y);
-}
-
-void Betsy::AutoMoveCard(SolCard* card, int x, int y) {
-    if (IsFixedCard(card)) return;
-    SolVariant::AutoMoveCard(card, x, y);
-}
-
 bool Betsy::HasMovesLeft() {
     if (GetStock() && GetStock()->GetCount() > 0) return true;
     SolHand* waste = GetHand(kWaste);
     if (waste->Size() >= 2 && m_nRedeals <= 1) return true;
-    SolCard* top = waste->GetTopCard();
-    for (int f = kFirstFoundation; f < kFirstFoundation + 4; ++f)
-        if (top && GetHand(f)->Size() < 13 && StepFoundationTakes(*GetHand(f), StepOf(*GetHand(f)), top))
-            return true;
-    return false;
+    return AnyFoundationTakes(waste->GetTopCard());
 }
 
 void Betsy::Undo() {
@@ -199,8 +156,7 @@ void Betsy::RestoreSaveRecord(const uint8_t* bytes) {
         return;
     }
     RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
-    for (int i = 0; i < GetDeck()->Size(); ++i)
-        if (SolCard* card = GetDeck()->GetCard(i); IsStepKeyCard(card)) card->SetPriority(1);
+    RaiseKeyCards();
     m_nRedeals = record.nRedeals;
     if (GetStock() && GetStock()->GetCount() == 0)
         OnStockEmpty();

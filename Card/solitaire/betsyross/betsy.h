@@ -5,20 +5,9 @@
 #pragma once
 
 #include "Card/solitaire/betsyross/betsyrecord.h"
-#include "Card/solitaire/solhand.h"
-#include "Card/solitaire/solvariant.h"
+#include "Card/solitaire/solpresetcards.h"
 
-class BetsyHand : public SolHand {
-public:
-    using SolHand::SolHand;
-
-    void Layout(int index) override;
-    bool CanAccept(SolCard* card) override;
-    void AdvanceFan() override;
-    void RetreatFan() override;
-};
-
-class Betsy : public SolVariant {
+class Betsy : public SolStepGame {
 public:
     explicit Betsy(SolitaireHost& host);
 
@@ -27,8 +16,6 @@ public:
     SolHand* GetWastePile() override { return GetHand(0); }
     void PrepareDeck() override;
     void StartPlay() override;
-    void PickUpCard(SolCard* card, int x, int y) override;
-    void AutoMoveCard(SolCard* card, int x, int y) override;
     int GetSaveRecordSize() override { return kBetsyRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;

@@ -61,10 +61,6 @@ constexpr std::array<SolPileLayout, 3> kLayout = {{
      .bOutline = true},
 }};
 
-int StepOf(const SolHand& pile) {
-    return pile.GetId() - kFirstFoundation + 1;
-}
-
 // The record's card slots in restore order: the waste piles, the foundations, the turned card.
 std::array<SolSlotRun, 10> SlotRuns(CalculationRecord& record) {
     std::array<SolSlotRun, 10> runs{};
@@ -76,33 +72,10 @@ std::array<SolSlotRun, 10> SlotRuns(CalculationRecord& record) {
 
 }  // namespace
 
-void CalcHand::Layout(int index) {
-    ApplyPileLayout(*this, index, kLayout);
-}
-
-bool CalcHand::CanAccept(SolCard* card) {
-    SolHand* source = card ? card->GetPile() : nullptr;
-    if (!card || !source || source->GetTopCard() != card) return false;
-    if (source->GetKind() == SOL_FOUNDATION) return false;
-    if (Size() >= m_nMaxCards) return false;
-    if (GetKind() == SOL_TABLEAU) return m_nEmptyRule != 0 && source->GetKind() != SOL_TABLEAU;
-    return GetKind() == SOL_FOUNDATION && StepFoundationTakes(*this, StepOf(*this), card);
-}
-
-void CalcHand::AdvanceFan() {
-    if (GetDirection() == 0) SetNextY(GetNextY() + kFanStepDown);
-    if (GetDirection() == 1) SetNextX(GetNextX() + kFanStepRight);
-}
-
-void CalcHand::RetreatFan() {
-    if (GetDirection() == 0) SetNextY(GetNextY() - kFanStepDown);
-    if (GetDirection() == 1) SetNextX(GetNextX() - kFanStepRight);
-}
-
-Calculation::Calculation(SolitaireHost& host) : SolVariant(host, kType) {}
+Calculation::Calculation(SolitaireHost& host) : SolStepGame(host, kType, kFirstFoundation) {}
 
 SolHand* Calculation::NewPile() {
-    return new CalcHand(*this);
+    return new SolStepHand(*this, kLayout, kFanStepDown, kFanStepRight, kFirstFoundation);
 }
 
 void Calculation::ReadOptions() {
@@ -126,32 +99,14 @@ void Calculation::PrepareDeck() {
         LayFixedCard(FindDeckCard(*GetDeck(), step, step - 1), kBaseX, kRowYs[step - 1]);
 }
 
-void Calculation::StartPlay() {
-    m_bDealing = false;
-    if (GetStock()) GetStock()->Refresh();
-    RecordTime(true);
-}
-
 bool Calculation::IsFixedCard(const SolCard* card) {
     return IsStepKeyCard(card);
-}
-
-void Calculation::PickUpCard(SolCard* card, int x, int y) {
-    if (IsFixedCard(card)) return;
-    SolVariant::PickUpCard(card, x, y);
-}
-
-void Calculation::AutoMoveCard(SolCard* card, int x, int y) {
-    if (IsFixedCard(card)) return;
-    SolVariant::AutoMoveCard(card, x, y);
 }
 
 bool Calculation::HasMovesLeft() {
     if (GetStock() && GetStock()->GetCount() > 0) return true;
     for (int p = 0; p <= kTurned; ++p) {
-        SolCard* top = GetHand(p)->GetTopCard();
-        for (int f = kFirstFoundation; top && f < kFirstFoundation + 4; ++f)
-            if (StepFoundationTakes(*GetHand(f), StepOf(*GetHand(f)), top)) return true;
+        if (AnyFoundationTakes(GetHand(p)->GetTopCard())) return true;
     }
     return false;
 }
@@ -182,7 +137,6 @@ void Calculation::RestoreSaveRecord(const uint8_t* bytes) {
         return;
     }
     RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
-    for (int i = 0; i < GetDeck()->Size(); ++i)
-        if (SolCard* card = GetDeck()->GetCard(i); IsFixedCard(card)) card->SetPriority(1);
+    RaiseKeyCards();
     FinishRestore();
 }

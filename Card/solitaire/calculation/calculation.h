@@ -7,20 +7,9 @@
 #include <cstdint>
 
 #include "Card/solitaire/calculation/calculationrecord.h"
-#include "Card/solitaire/solhand.h"
-#include "Card/solitaire/solvariant.h"
+#include "Card/solitaire/solpresetcards.h"
 
-class CalcHand : public SolHand {
-public:
-    using SolHand::SolHand;
-
-    void Layout(int index) override;
-    bool CanAccept(SolCard* card) override;
-    void AdvanceFan() override;
-    void RetreatFan() override;
-};
-
-class Calculation : public SolVariant {
+class Calculation : public SolStepGame {
 public:
     explicit Calculation(SolitaireHost& host);
 
@@ -28,9 +17,6 @@ public:
     void CreatePiles() override;
     SolHand* GetWastePile() override { return GetHand(5); }
     void PrepareDeck() override;
-    void StartPlay() override;
-    void PickUpCard(SolCard* card, int x, int y) override;
-    void AutoMoveCard(SolCard* card, int x, int y) override;
     int GetSaveRecordSize() override { return kCalculationRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;

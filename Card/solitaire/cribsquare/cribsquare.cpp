@@ -234,13 +234,10 @@ void CribSquare::AfterDeal() {
 }
 
 CribLine CribSquare::GetLine(int line) {
+    std::array<int, 5> cells{};
+    for (int p = 0; p < 5; ++p) cells[p] = p == 4 ? kTurnUp : line < 4 ? 4 * line + p : line - 4 + 4 * p;
     CribLine cards{};
-    for (int p = 0; p < 5; ++p) {
-        const int pile = p == 4 ? kTurnUp : line < 4 ? 4 * line + p : line - 4 + 4 * p;
-        SolHand* hand = GetHand(pile);
-        const SolCard* card = hand && hand->Size() > 0 ? hand->GetCard(0) : nullptr;
-        if (card) cards[p] = {card->GetRank(), card->GetSuit()};
-    }
+    ReadLine(cells, cards);
     return cards;
 }
 

@@ -22,11 +22,7 @@ std::array<SolSlotRun, 17> SlotRuns(NestorRecord& record) {
 
 }  // namespace
 
-Nestor::Nestor(SolitaireHost& host) : SolVariant(host, kType), m_pairing(*this, kSolEqualRankRules) {}
-
-Nestor::~Nestor() {
-    m_pairing.DeleteMarker();
-}
+Nestor::Nestor(SolitaireHost& host) : SolPairingGame(host, kType, kSolEqualRankRules, kNestorFoundation) {}
 
 SolHand* Nestor::NewPile() {
     return new NestorHand(*this);
@@ -58,12 +54,6 @@ void Nestor::PickUpCard(SolCard* card, int x, int y) {
     SolPairing::Press(card);
 }
 
-void Nestor::DropCard(SolCard* card) {
-    card->SetDragged(false);
-    SelectCard(card);
-    ShowPlayableCards();
-}
-
 void Nestor::SelectCard(SolCard* card) {
     if (!card->GetPile()) return;
     const std::vector<SolCard*> removed = m_pairing.Click(card);
@@ -77,26 +67,6 @@ std::vector<SolCard*> Nestor::GetExposed() {
     return cards;
 }
 
-bool Nestor::HasMovesLeft() {
-    const std::vector<SolCard*> cards = GetExposed();
-    return !m_pairing.FindGroups(cards).empty();
-}
-
-bool Nestor::CanDragCard(SolCard* card) {
-    SolHand* pile = card->GetPile();
-    if (!pile || pile->GetId() == kNestorFoundation || pile->GetTopCard() != card) return false;
-    return m_pairing.HasPartner(card, GetExposed());
-}
-
-void Nestor::Undo() {
-    m_pairing.Undo();
-    ShowPlayableCards();
-}
-
-void Nestor::OnCardUndo(SolCard* card) {
-    m_pairing.LinkPartner(card, kNestorFoundation);
-}
-
 void Nestor::ApplyOptions() {
     const uint8_t fourReserve = m_bFourReserve, winnable = m_bWinnableOnly;
     Solitaire_Game::ApplyOptions();
@@ -104,10 +74,9 @@ void Nestor::ApplyOptions() {
 }
 
 void Nestor::HideTable() {
-    m_pairing.ClearSelection();
     for (SolHand* pile : m_pHands)
         if (pile) pile->HideMarkers();
-    Solitaire_Game::HideTable();
+    SolPairingGame::HideTable();
 }
 
 SolitaireSearchState* Nestor::NewSearchState() {
@@ -115,10 +84,7 @@ SolitaireSearchState* Nestor::NewSearchState() {
 }
 
 void Nestor::ApplySearchDeal(SolitaireSearchState* state) {
-    auto* model = dynamic_cast<NestorSearchState*>(state);
-    if (!model) return;
-    GetDeck()->Shuffle();
-    CopySearchDealToDeck(model->state.deal, *GetDeck());
+    LayModelDeal<NestorSearchState>(state);
 }
 
 // ---- The record

@@ -116,14 +116,7 @@ int PokrSquare::GetScore() {
     int score = 0;
     for (int line = 0; line < 10; ++line) {
         PokerLine cards{};
-        bool full = true;
-        const std::array<int, 5> cells = GetLineCells(line);
-        for (int i = 0; i < 5 && full; ++i) {
-            const SolCard* card = GetHand(cells[i])->GetTopCard();
-            full = card != nullptr;
-            if (card) cards[i] = {card->GetRank(), card->GetSuit()};
-        }
-        if (full) score += ScorePokerLine(cards);
+        if (ReadLine(GetLineCells(line), cards) == 5) score += ScorePokerLine(cards);
     }
     return score;
 }

@@ -10,14 +10,10 @@
 
 constexpr int kSultanRecordSize = 1732;
 
-struct SultanRecord {
+struct SultanRecord : SolTwoDeckFoundations {
     std::array<std::array<int8_t, 1>, 8> anSides{};
     std::array<int8_t, 104> anWaste{};
     std::array<int8_t, 1> anCentre{};
-    std::array<std::array<int8_t, 13>, 8> anFoundations{};
-    std::array<int32_t, 18> anNextX{};
-    std::array<int32_t, 18> anNextY{};
-    int8_t nRedeals = 0;
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
@@ -26,12 +22,7 @@ void TransferSultanRecord(IO& io, Record& r) {
     for (auto& pile : r.anSides) io.Bytes(pile.data(), pile.size());
     io.Bytes(r.anWaste.data(), r.anWaste.size());
     io.Bytes(r.anCentre.data(), r.anCentre.size());
-    for (auto& pile : r.anFoundations) io.Bytes(pile.data(), pile.size());
-    io.Pad(3);
-    for (auto& x : r.anNextX) io.Field(x);
-    for (auto& y : r.anNextY) io.Field(y);
-    io.Field(r.nRedeals);
-    io.Pad(3);
+    TransferTwoDeckFoundations(io, r);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
 

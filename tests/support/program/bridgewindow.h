@@ -1,14 +1,6 @@
-// The real Bridge room in an SDL window on an X server, driven with xdotool: the fixture of the
-// Bridge real-window tests. It signs a human in, enters Bridge, clicks and drags at table
-// positions, tells when the human must call or play, and writes screenshots of the window as
-// the X server shows it to the build folder.
+// The real Bridge room in an SDL window on an X server: the fixture of the Bridge real-window
+// tests. It enters Bridge and tells when the human must call or play.
 #pragma once
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <functional>
-#include <string>
 
 #include "Card/bridge/bridgecalldialog.h"
 #include "Card/bridge/bridgecarddisplay.h"
@@ -18,17 +10,7 @@
 #include "Card/bridge/bridgerubberscoredialog.h"
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/bridgetable.h"
-#include "Card/cardshell.h"
-#include "kivlib/kivbutton.h"
-#include "kivlib/kivplane.h"
-#include "kivlib/platform/framebuffer.h"
-#include "kivlib/platform/window.h"
-#include "shell/player.h"
-#include "tests/support/bytes.h"
-#include "tests/support/program/cardshellwindow.h"
-#include "tests/support/program/testplayer.h"
-#include "tests/support/testplatform.h"
-#include "tests/support/xvfb.h"
+#include "tests/support/program/cardtablewindow.h"
 
 namespace dravo_test {
 
@@ -42,68 +24,12 @@ inline BridgeDisplay& Display() {
     return Table().GetDisplay();
 }
 
-class BridgeWindowTest : public ::testing::Test {
+class BridgeWindowTest : public CardTableWindowTest {
 protected:
     void StartBridge(bool fullScreen, int pace) {
-        CardShellWindowOptions window;
-        window.fullScreen = fullScreen;
-        ASSERT_TRUE(m_run.Start(window));
-        m_shell = m_run.GetShell();
-        Player* human = SignInTestHuman(*m_shell, "Sam");
-        human->GetGameSettings()->m_nPace = static_cast<int8_t>(pace);
-        ASSERT_TRUE(m_run.EnterGame(
-            BRIDGE_GAME_NUMBER, [] { return FindOpenBridgeTable() != nullptr; }, "Bridge table probe",
-            20000));
-        Xdotool({"search", "--name", m_shell->GetMainPlane()->GetWindow()->GetTitle(), "windowfocus",
-                 "--sync", "%1"});
-        m_nLeft = (m_nScreenWidth - 800) / 2;
-        m_nTop = (m_nScreenHeight - 600) / 2;
-    }
-    void TearDown() override { m_run.Stop(); }
-
-    bool Run(const std::function<bool()>& done, int ms = 20000) { return RunUntil(*m_shell, done, ms); }
-    // The window as the X server shows it, once it equals the frame buffer.
-    void Screenshot(const char* name) {
-        TempDir folder;
-        XwdImage image;
-        const FrameBuffer& fb = *m_shell->GetMainPlane()->GetWindow()->GetFrameBuffer();
-        const std::string title = m_shell->GetMainPlane()->GetWindow()->GetTitle();
-        auto shown = [&] {
-            if (!ReadWindow(title, folder.Str() + "/bridge.xwd", image) || image.width != 800 ||
-                image.height != 600)
-                return false;
-            for (int y = 0; y < 600; y++)
-                for (int x = 0; x < 800; x++)
-                    if (image.rgb[size_t(y) * 800 + size_t(x)] != (fb.GetPixelRow(y)[x] & 0xFFFFFF))
-                        return false;
-            return true;
-        };
-        ASSERT_TRUE(Run(shown, 10000)) << title << " " << image.width << "x" << image.height;
-        WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / name).string(), image.width,
-                 image.height, image.rgb);
-    }
-    // button 1 left, 3 right.
-    void ClickAt(int x, int y, int button) {
-        Xdotool({"mousemove", std::to_string(m_nLeft + x), std::to_string(m_nTop + y), "click",
-                 std::to_string(button)});
-    }
-    void ClickButton(kivButton* button) {
-        kivPlane* plane = button->GetPlane();
-        ClickAt(plane->GetLeft() + button->GetX() + button->GetWidth() / 2,
-                plane->GetTop() + button->GetY() + button->GetHeight() / 2, 1);
-    }
-    // Held where it was grabbed, the card follows the pointer in two steps and is let go.
-    void DragTo(CardDisplay* card, int grabX, int grabY, int toX, int toY) {
-        const int dx = grabX - card->GetX(), dy = grabY - card->GetY();
-        Xdotool(
-            {"mousemove", std::to_string(m_nLeft + grabX), std::to_string(m_nTop + grabY), "mousedown", "1"});
-        ASSERT_TRUE(Run([&] { return card->IsPressed(); }, 5000));
-        for (int step = 1; step <= 2; step++) {
-            const int x = grabX + (toX - grabX) * step / 2, y = grabY + (toY - grabY) * step / 2;
-            Xdotool({"mousemove", std::to_string(m_nLeft + x), std::to_string(m_nTop + y)});
-            ASSERT_TRUE(Run([&] { return card->GetX() == x - dx && card->GetY() == y - dy; }, 5000));
-        }
-        Xdotool({"mouseup", "1"});
+        StartTable(
+            fullScreen, pace, BRIDGE_GAME_NUMBER, [] { return FindOpenBridgeTable() != nullptr; },
+            "Bridge table probe");
     }
 
     static bool SouthMustCall() {
@@ -135,11 +61,6 @@ protected:
             n += State().GetPlayerCardPlayed(seat) != EMPTY_CARD;
         return n;
     }
-
-    CardShellWindow m_run;
-    CardShell* m_shell = nullptr;
-    int m_nLeft = 0, m_nTop = 0;
-    int m_nScreenWidth = 1024, m_nScreenHeight = 768;
 };
 
 }  // namespace dravo_test

@@ -7,6 +7,7 @@
 
 #include <signal.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,11 +17,14 @@
 #include "app/cardgames.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/sdl/sdlplatform.h"
 #include "kivlib/platform/syswindow.h"
 #include "kivlib/platform/window.h"
 #include "shell/gameregistry.h"
+#include "tests/support/bytes.h"
+#include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
 namespace dravo_test {
@@ -104,6 +108,29 @@ public:
     }
     void Settle(int ms = 300) {
         RunUntil([] { return false; }, ms);
+    }
+
+    // Waits until the X server shows the 800x600 window titled `title` as the frame buffer holds
+    // it, then writes that picture to the build folder as `name`.
+    testing::AssertionResult Screenshot(const std::string& title, const char* name) {
+        TempDir folder;
+        XwdImage image;
+        const FrameBuffer& fb = *m_shell->GetMainPlane()->GetWindow()->GetFrameBuffer();
+        auto shown = [&] {
+            if (!ReadWindow(title, folder.Str() + "/window.xwd", image) || image.width != 800 ||
+                image.height != 600)
+                return false;
+            for (int y = 0; y < 600; y++)
+                for (int x = 0; x < 800; x++)
+                    if (image.rgb[size_t(y) * 800 + size_t(x)] != (fb.GetPixelRow(y)[x] & 0xFFFFFF))
+                        return false;
+            return true;
+        };
+        if (!RunUntil(shown, 10000))
+            return testing::AssertionFailure() << title << " " << image.width << "x" << image.height;
+        WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / name).string(), image.width,
+                 image.height, image.rgb);
+        return testing::AssertionSuccess();
     }
 
     CardShell* GetShell() { return m_shell; }

@@ -7,6 +7,7 @@
 #include "Card/solitaire/solstock.h"
 #include "kivlib/kivview.h"
 #include "tests/Card/solitaire/acesup/acesupkit.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/support/apptestfixture.h"
 
 namespace {
@@ -17,14 +18,10 @@ using cell_kit::LaidPile;
 using cell_kit::Packed;
 using sol_kit::SolKitTable;
 
-class AcesUpTest : public dravo_test::AppSandboxTest {
+class AcesUpTest : public cell_kit::CellGameTest<AcesUp> {
 protected:
-    AcesUpTest() : m_table(Variant()) {}
-    AcesUp& Game() { return AsAcesUp(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
-    SolCard* Card(uint8_t packed) { return Find(Game(), packed); }
-
-    SolKitTable m_table;
+    AcesUpTest() : CellGameTest(Variant()) {}
+    SolCard* Card(uint8_t packed) { return Find(packed); }
 };
 
 TEST_F(AcesUpTest, EveryStockClickGivesEachPileOneCard) {

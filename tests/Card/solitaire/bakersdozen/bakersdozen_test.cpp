@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/Card/solitaire/bakersdozen/bakersdozenkit.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/support/apptestfixture.h"
 
 namespace {
@@ -16,14 +17,10 @@ using cell_kit::LaidPile;
 using cell_kit::Packed;
 using sol_kit::SolKitTable;
 
-class BakersDozenTest : public dravo_test::AppSandboxTest {
+class BakersDozenTest : public cell_kit::CellGameTest<BakersDozen> {
 protected:
-    BakersDozenTest() : m_table(Variant()) {}
-    BakersDozen& Game() { return AsBakersDozen(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
-    SolCard* Card(uint8_t packed) { return Find(Game(), packed); }
-
-    SolKitTable m_table;
+    BakersDozenTest() : CellGameTest(Variant()) {}
+    SolCard* Card(uint8_t packed) { return Find(packed); }
 };
 
 TEST_F(BakersDozenTest, EveryColumnGetsFourCardsTheBottomOnesFaceDown) {

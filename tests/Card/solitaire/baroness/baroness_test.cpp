@@ -8,6 +8,7 @@
 #include "Card/solitaire/solstock.h"
 #include "tests/Card/solitaire/baroness/baronesskit.h"
 #include "tests/Card/solitaire/cellgames/cellkit.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/kit/solkit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -19,23 +20,14 @@ using sol_kit::SolKitTable;
 
 using namespace baroness_test;
 
-class BaronessTest : public dravo_test::AppSandboxTest {
+class BaronessTest : public cell_kit::CellGameTest<Baroness> {
 protected:
-    BaronessTest() : m_table(Variant()) {}
-    Baroness& Game() { return AsBaroness(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
-    SolCard* Find(uint8_t packed) {
-        for (int i = 0; i < Game().GetDeck()->Size(); ++i)
-            if (Game().GetDeck()->GetCard(i)->GetPackedCard() == packed) return Game().GetDeck()->GetCard(i);
-        return nullptr;
-    }
+    BaronessTest() : CellGameTest(Variant()) {}
     void Deal(std::vector<uint8_t> dealt) {
         m_table.SetOptions(0);
         ASSERT_TRUE(m_table.Deal(cell_kit::OrderDealing(dealt)));
     }
     void Click(uint8_t packed) { m_table.Click(Find(packed)); }
-
-    SolKitTable m_table;
 };
 
 TEST_F(BaronessTest, EachStockClickDealsFiveAndTheTenthPutsTheLastTwoOnTheExtras) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/Card/solitaire/beleaguered/belcastlekit.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/support/apptestfixture.h"
 
 namespace {
@@ -15,14 +16,10 @@ using cell_kit::LaidPile;
 using cell_kit::Packed;
 using sol_kit::SolKitTable;
 
-class BelCastleTest : public dravo_test::AppSandboxTest {
+class BelCastleTest : public cell_kit::CellGameTest<BelCastle> {
 protected:
-    BelCastleTest() : m_table(Variant()) {}
-    BelCastle& Game() { return AsBelCastle(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
-    SolCard* Card(uint8_t packed) { return Find(Game(), packed); }
-
-    SolKitTable m_table;
+    BelCastleTest() : CellGameTest(Variant()) {}
+    SolCard* Card(uint8_t packed) { return Find(packed); }
 };
 
 TEST_F(BelCastleTest, TheAcesGoHomeFirstAndEveryRowGetsSixFaceUpCards) {

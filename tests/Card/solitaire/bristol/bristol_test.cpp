@@ -8,6 +8,7 @@
 #include "Card/solitaire/solstock.h"
 #include "tests/Card/solitaire/bristol/bristolkit.h"
 #include "tests/Card/solitaire/cellgames/cellkit.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/kit/solkit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -20,18 +21,9 @@ using sol_kit::SolKitTable;
 
 using namespace bristol_test;
 
-class BristolTest : public dravo_test::AppSandboxTest {
+class BristolTest : public cell_kit::CellGameTest<Bristol> {
 protected:
-    BristolTest() : m_table(Variant()) {}
-    Bristol& Game() { return AsBristol(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
-    SolCard* Find(uint8_t packed) {
-        for (int i = 0; i < Game().GetDeck()->Size(); ++i)
-            if (Game().GetDeck()->GetCard(i)->GetPackedCard() == packed) return Game().GetDeck()->GetCard(i);
-        return nullptr;
-    }
-
-    SolKitTable m_table;
+    BristolTest() : CellGameTest(Variant()) {}
 };
 
 TEST_F(BristolTest, TheDealIsEightColumnsOfThreeAndEachTurnPutsOneCardOnEachReserve) {

@@ -14,6 +14,7 @@
 #include "kivlib/kivview.h"
 #include "tests/Card/solitaire/cellgames/cellkit.h"
 #include "tests/Card/solitaire/clock/clockkit.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/kit/solkit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -24,16 +25,9 @@ using sol_kit::SolKitTable;
 
 using namespace clock_test;
 
-class ClockTest : public dravo_test::AppSandboxTest {
+class ClockTest : public cell_kit::CellGameTest<Clock> {
 protected:
-    ClockTest() : m_table(Variant()) {}
-    Clock& Game() { return AsClock(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
-    SolCard* Find(uint8_t packed) {
-        for (int i = 0; i < Game().GetDeck()->Size(); ++i)
-            if (Game().GetDeck()->GetCard(i)->GetPackedCard() == packed) return Game().GetDeck()->GetCard(i);
-        return nullptr;
-    }
+    ClockTest() : CellGameTest(Variant()) {}
     // Moves the current card to the pile its rank names; false when it stayed.
     bool Play() {
         SolCard* card = CurrentCard(Game());
@@ -42,8 +36,6 @@ protected:
         m_table.Drag(card, Pile(card->GetRank() == 13 ? kClockKings : card->GetRank() - 1));
         return card->GetPile() != from;
     }
-
-    SolKitTable m_table;
 };
 
 // Pass 3 (the top cards): pile 4 (the fives) has a five on top, pile 6 a three.

@@ -1,7 +1,9 @@
 // The square games for the solitaire test kit: deals written in the order the cards are
-// turned, placing the turned card, laying out a finished square, and a search for a square
-// of a given score.
+// turned, placing the turned card, laying out a finished square, a search for a square of a
+// given score, and seeded random play.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
@@ -75,6 +77,21 @@ inline std::vector<uint8_t> FindSquare(int cells, int target, uint32_t seed,
         if (distance == 0) return std::vector<uint8_t>(pack.begin(), pack.begin() + cells + 1);
     }
     return {};
+}
+
+// Random play of the deals of seeds `first` to `last`, each with options(seed), up to
+// `actionCap` actions a deal and a save and restore every `saveEvery`: every deal ends won or
+// lost with the kit's invariants kept.
+inline void PlaySquareSeeds(const sol_kit::SolKitVariant& variant, uint32_t first, uint32_t last,
+                            int (*options)(uint32_t), int actionCap, int saveEvery = 97) {
+    for (uint32_t seed = first; seed <= last; ++seed) {
+        sol_kit::SolKitTable table(variant);
+        table.SetOptions(options(seed));
+        ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
+        const sol_kit::SolKitOutcome outcome = sol_kit::SolKitPlayer(table, seed).Play(actionCap, saveEvery);
+        ASSERT_FALSE(testing::Test::HasFailure()) << seed;
+        ASSERT_TRUE(outcome.bWon || outcome.bLost) << seed;
+    }
 }
 
 }  // namespace square_test

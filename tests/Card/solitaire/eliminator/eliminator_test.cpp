@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "kivlib/kivview.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/eliminator/eliminatorkit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -16,14 +17,10 @@ using cell_kit::LaidPile;
 using cell_kit::Packed;
 using sol_kit::SolKitTable;
 
-class EliminatorTest : public dravo_test::AppSandboxTest {
+class EliminatorTest : public cell_kit::CellGameTest<Eliminator> {
 protected:
-    EliminatorTest() : m_table(Variant()) {}
-    Eliminator& Game() { return AsEliminator(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
-    SolCard* Card(uint8_t packed) { return Find(Game(), packed); }
-
-    SolKitTable m_table;
+    EliminatorTest() : CellGameTest(Variant()) {}
+    SolCard* Card(uint8_t packed) { return Find(packed); }
 };
 
 TEST_F(EliminatorTest, TheDealGivesFourColumnsOfThirteenAndTheCellItsOutlineByTheOption) {

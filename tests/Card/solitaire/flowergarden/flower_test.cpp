@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/flowergarden/flowerkit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -16,14 +17,10 @@ using cell_kit::LaidPile;
 using cell_kit::Packed;
 using sol_kit::SolKitTable;
 
-class FlowerTest : public dravo_test::AppSandboxTest {
+class FlowerTest : public cell_kit::CellGameTest<Flower> {
 protected:
-    FlowerTest() : m_table(Variant()) {}
-    Flower& Game() { return AsFlower(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
-    SolCard* Card(uint8_t packed) { return Find(Game(), packed); }
-
-    SolKitTable m_table;
+    FlowerTest() : CellGameTest(Variant()) {}
+    SolCard* Card(uint8_t packed) { return Find(packed); }
 };
 
 TEST_F(FlowerTest, TheOptionSetsTheBedsAndTheBouquetAndRedealsBeforePlay) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Card/solitaire/gaps/gapsrecord.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/gaps/gapskit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -32,24 +33,16 @@ std::vector<std::vector<uint8_t>> CraftedRows() {
     return rows;
 }
 
-class GapsTest : public dravo_test::AppSandboxTest {
+class GapsTest : public cell_kit::CellGameTest<Gaps> {
 protected:
-    GapsTest() : m_table(Variant()) {}
-    Gaps& Game() { return AsGaps(m_table.Game()); }
+    GapsTest() : CellGameTest(Variant()) {}
     SolCard* At(int row, int place) { return Game().GetHand(row)->GetCard(place); }
-    SolCard* Find(uint8_t packed) {
-        for (int i = 0; i < Game().GetDeck()->Size(); ++i)
-            if (Game().GetDeck()->GetCard(i)->GetPackedCard() == packed) return Game().GetDeck()->GetCard(i);
-        return nullptr;
-    }
     void DealCrafted(int options) {
         m_table.SetOptions(options);
         ASSERT_TRUE(m_table.Deal());
         LayRows(Game(), CraftedRows());
         Game().ReadOptions();
     }
-
-    SolKitTable m_table;
 };
 
 TEST_F(GapsTest, TheDealOpensEachRowWithA2AndBlanksTheAces) {

@@ -9,6 +9,7 @@
 #include "kivlib/kivview.h"
 #include "tests/Card/solitaire/cellgames/cellkit.h"
 #include "tests/Card/solitaire/golf/golfkit.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/kit/solkit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -21,18 +22,9 @@ using sol_kit::SolKitTable;
 
 using namespace golf_test;
 
-class GolfTest : public dravo_test::AppSandboxTest {
+class GolfTest : public cell_kit::CellGameTest<Golf> {
 protected:
-    GolfTest() : m_table(Variant()) {}
-    Golf& Game() { return AsGolf(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
-    SolCard* Find(uint8_t packed) {
-        for (int i = 0; i < Game().GetDeck()->Size(); ++i)
-            if (Game().GetDeck()->GetCard(i)->GetPackedCard() == packed) return Game().GetDeck()->GetCard(i);
-        return nullptr;
-    }
-
-    SolKitTable m_table;
+    GolfTest() : CellGameTest(Variant()) {}
 };
 
 TEST_F(GolfTest, TheDealIsSevenColumnsOfFiveOrSixOfSix) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Card/solitaire/solbuttons.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/labellelucie/labellekit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -16,12 +17,10 @@ using cell_kit::LaidPile;
 using cell_kit::Packed;
 using sol_kit::SolKitTable;
 
-class LaBelleLucieTest : public dravo_test::AppSandboxTest {
+class LaBelleLucieTest : public cell_kit::CellGameTest<LaBelleLucie> {
 protected:
-    LaBelleLucieTest() : m_table(Variant()) {}
-    LaBelleLucie& Game() { return AsLaBelle(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
-    SolCard* Card(uint8_t packed) { return Find(Game(), packed); }
+    LaBelleLucieTest() : CellGameTest(Variant()) {}
+    SolCard* Card(uint8_t packed) { return Find(packed); }
     kivButton* Button() { return Game().GetReDealButton(); }
 
     // The foundations built to `heights` (spades first) and the other cards dealt round the fans,
@@ -40,8 +39,6 @@ protected:
                  std::vector<uint8_t>(rest.begin() + i, rest.begin() + std::min(i + 3, rest.size()))});
         cell_kit::LayTable(Game(), table);
     }
-
-    SolKitTable m_table;
 };
 
 TEST_F(LaBelleLucieTest, TheAcesGoHomeFirstAndSixteenFansGetThreeCards) {

@@ -4,6 +4,7 @@
 
 #include "Card/solitaire/nestorsearchstate.h"
 #include "kivlib/kivbutton.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/nestor/nestorkit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -16,19 +17,10 @@ using sol_kit::SolKitTable;
 
 constexpr int S = 0, C = 1, D = 2, H = 3;
 
-class NestorTest : public dravo_test::AppSandboxTest {
+class NestorTest : public cell_kit::CellGameTest<Nestor> {
 protected:
-    NestorTest() : m_table(Variant()) {}
-    Nestor& Game() { return AsNestor(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
-    SolCard* Find(uint8_t packed) {
-        for (int i = 0; i < Game().GetDeck()->Size(); ++i)
-            if (Game().GetDeck()->GetCard(i)->GetPackedCard() == packed) return Game().GetDeck()->GetCard(i);
-        return nullptr;
-    }
+    NestorTest() : CellGameTest(Variant()) {}
     void Click(uint8_t packed) { m_table.Click(Find(packed)); }
-
-    SolKitTable m_table;
 };
 
 TEST_F(NestorTest, TheDealFillsTheColumnsRowByRowThenTheReserves) {

@@ -239,25 +239,14 @@ TEST_F(PokerSquareTest, TheRecordHoldsTheCellsTurnedCardAndDiscardsAtTheirOffset
 }
 
 TEST_F(PokerSquareTest, RandomPlayKeepsTheKitsInvariants) {
-    for (uint32_t seed = 1; seed <= 20; ++seed) {
-        SolKitTable table(Variant());
-        table.SetOptions(seed % 4);
-        ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
-        const sol_kit::SolKitOutcome outcome = sol_kit::SolKitPlayer(table, seed).Play(200);
-        ASSERT_FALSE(HasFailure()) << seed;
-        EXPECT_TRUE(outcome.bWon || outcome.bLost) << seed;
-    }
+    PlaySquareSeeds(
+        Variant(), 1, 20, [](uint32_t seed) { return static_cast<int>(seed % 4); }, 200);
 }
 
 TEST_F(PokerSquareTest, SlowAThousandDealsEndWithTheRecountedScore) {
-    for (uint32_t seed = 1000; seed < 2000; ++seed) {
-        SolKitTable table(Variant());
-        table.SetOptions(seed % 4 | (seed & 4 ? 1 << 5 : 0));
-        ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
-        const sol_kit::SolKitOutcome outcome = sol_kit::SolKitPlayer(table, seed).Play(200, 1000);
-        ASSERT_FALSE(HasFailure()) << seed;
-        ASSERT_TRUE(outcome.bWon || outcome.bLost) << seed;
-    }
+    PlaySquareSeeds(
+        Variant(), 1000, 1999,
+        [](uint32_t seed) { return static_cast<int>(seed % 4 | (seed & 4 ? 1 << 5 : 0)); }, 200, 1000);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Card/solitaire/solstock.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/pyramid/pyramidkit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -32,16 +33,9 @@ std::vector<uint8_t> PyramidCards() {
     return cards;
 }
 
-class PyramidTest : public dravo_test::AppSandboxTest {
+class PyramidTest : public cell_kit::CellGameTest<Pyramid> {
 protected:
-    PyramidTest() : m_table(Variant()) {}
-    Pyramid& Game() { return AsPyramid(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
-    SolCard* Find(uint8_t packed) {
-        for (int i = 0; i < Game().GetDeck()->Size(); ++i)
-            if (Game().GetDeck()->GetCard(i)->GetPackedCard() == packed) return Game().GetDeck()->GetCard(i);
-        return nullptr;
-    }
+    PyramidTest() : CellGameTest(Variant()) {}
     SolCard* At(int k) { return Pile(kPyramidPile)->GetCard(k); }
     void Deal(int options) {
         m_table.SetOptions(options);
@@ -49,8 +43,6 @@ protected:
         ASSERT_TRUE(m_table.Deal(OrderDealing(reserves, PyramidCards(), kStock)));
     }
     void Click(uint8_t packed) { m_table.Click(Find(packed)); }
-
-    SolKitTable m_table;
 };
 
 TEST_F(PyramidTest, TheDealLaysTheReserveRowThePyramidAndTheStock) {

@@ -18,6 +18,7 @@ namespace {
 using sol_kit::SolKitTable;
 using square_test::OrderTurning;
 using square_test::Packed;
+using square_test::PlaySquareSeeds;
 
 constexpr int kType = 30;
 constexpr int kTurnUp = 24;
@@ -253,25 +254,14 @@ TEST_F(SlideTest, TheRecordHoldsEveryPileAtItsOffset) {
 }
 
 TEST_F(SlideTest, RandomPlayByDropsAndButtonsKeepsTheKitsInvariants) {
-    for (uint32_t seed = 1; seed <= 12; ++seed) {
-        SolKitTable table(Variant());
-        table.SetOptions(seed % 2);
-        ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
-        const sol_kit::SolKitOutcome outcome = sol_kit::SolKitPlayer(table, seed).Play(400);
-        ASSERT_FALSE(HasFailure()) << seed;
-        EXPECT_TRUE(outcome.bWon || outcome.bLost) << seed;
-    }
+    PlaySquareSeeds(
+        Variant(), 1, 12, [](uint32_t seed) { return static_cast<int>(seed % 2); }, 400);
 }
 
 TEST_F(SlideTest, SlowAThousandDealsEndWithTheRecountedScore) {
-    for (uint32_t seed = 1000; seed < 2000; ++seed) {
-        SolKitTable table(Variant());
-        table.SetOptions(seed % 2 | (seed & 2 ? 1 << 5 : 0));
-        ASSERT_TRUE(table.Deal(sol_kit::ShuffledOrder(table.Game(), seed)));
-        const sol_kit::SolKitOutcome outcome = sol_kit::SolKitPlayer(table, seed).Play(400, 1000);
-        ASSERT_FALSE(HasFailure()) << seed;
-        ASSERT_TRUE(outcome.bWon || outcome.bLost) << seed;
-    }
+    PlaySquareSeeds(
+        Variant(), 1000, 1999,
+        [](uint32_t seed) { return static_cast<int>(seed % 2 | (seed & 2 ? 1 << 5 : 0)); }, 400, 1000);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivview.h"
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/strategy/strategykit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -18,12 +19,10 @@ using cell_kit::LaidPile;
 using cell_kit::Packed;
 using sol_kit::SolKitTable;
 
-class StrategyTest : public dravo_test::AppSandboxTest {
+class StrategyTest : public cell_kit::CellGameTest<Strategy> {
 protected:
-    StrategyTest() : m_table(Variant()) {}
-    Strategy& Game() { return AsStrategy(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
-    SolCard* Card(uint8_t packed) { return Find(Game(), packed); }
+    StrategyTest() : CellGameTest(Variant()) {}
+    SolCard* Card(uint8_t packed) { return Find(packed); }
 
     // The aces home and the given piles laid; the stock keeps `stock` cards.
     void Lay(std::vector<LaidPile> piles, int stock) {
@@ -31,8 +30,6 @@ protected:
         cell_kit::LayTable(Game(), piles);
         Game().GetStock()->SetCount(stock);
     }
-
-    SolKitTable m_table;
 };
 
 TEST_F(StrategyTest, TheAcesGoHomeAndTheFirstStockCardIsTurned) {

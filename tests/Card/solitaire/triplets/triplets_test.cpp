@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/triplets/tripletskit.h"
 #include "tests/support/apptestfixture.h"
 
@@ -15,17 +16,10 @@ using sol_kit::SolKitTable;
 
 constexpr int S = 0, C = 1, D = 2, H = 3;
 
-class TripletsTest : public dravo_test::AppSandboxTest {
+class TripletsTest : public cell_kit::CellGameTest<Triplets> {
 protected:
-    TripletsTest() : m_table(Variant()) {}
-    Triplets& Game() { return AsTriplets(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
+    TripletsTest() : CellGameTest(Variant()) {}
     SolCard* Top(int fan) { return Pile(fan)->GetTopCard(); }
-    SolCard* Find(uint8_t packed) {
-        for (int i = 0; i < Game().GetDeck()->Size(); ++i)
-            if (Game().GetDeck()->GetCard(i)->GetPackedCard() == packed) return Game().GetDeck()->GetCard(i);
-        return nullptr;
-    }
     // Fans 0..n-1 hold one card each, the foundation every other card.
     void LayEndgame(const std::vector<uint8_t>& tops) {
         ASSERT_TRUE(m_table.Deal());
@@ -34,8 +28,6 @@ protected:
         piles.push_back({Triplets::kFoundation, cell_kit::AllBut(tops)});
         cell_kit::LayTable(Game(), piles);
     }
-
-    SolKitTable m_table;
 };
 
 TEST_F(TripletsTest, TheDealGivesFans11And17TwoCardsAndTheOthersThree) {
