@@ -123,15 +123,15 @@ public:
         ASSERT_TRUE(Run(laidOut, 60000)) << "the table is not the model's deal";
         Screenshot((shot + "_start_xvfb.tga").c_str());
 
-        int dropped = 0, homed = 0;
+        // A box of the room that comes up with the win waits for its answer: keys are typed
+        // from the side for as long as the replay runs.
+        StartAnswering();
+        Counts moves;
         for (int i = 0; i < found->numMoves; ++i) {
             const SolSearchMove& move = found->moves[i];
             SCOPED_TRACE("move " + std::to_string(i) + " of " + std::to_string(found->numMoves) + " from " +
                          std::to_string(move.from) + " to " + std::to_string(move.to));
-            // A box of the room that comes up with the win waits for its answer: from the last
-            // move on keys are typed from the side.
-            if (i == found->numMoves - 1) StartAnswering();
-            MakeMove(*replay, c, move, dropped, homed);
+            MakeMove(*replay, c, move, moves);
             if (HasFatalFailure()) break;
             replay->ApplyMove(move);
             if (const SolStack* to = ModelStack(*replay, move.to)) {
@@ -145,12 +145,22 @@ public:
         StopAnswering();
         ASSERT_TRUE(over);
         EXPECT_TRUE(Game().IsWon());
-        EXPECT_GT(homed, 0);
-        EXPECT_LE(dropped, found->numMoves / 10);
+        EXPECT_GT(moves.homed, 0);
+        EXPECT_LE(moves.lost, found->numMoves / 10);
+        // Most moves are made by the pointer.
+        EXPECT_LE(moves.hidden, found->numMoves / 5);
         Screenshot((shot + "_won_xvfb.tga").c_str());
     }
 
 protected:
+    // Cards sent home by clicks; moves the face hid from the pointer and drags the window lost,
+    // both then made by the game's own drop.
+    struct Counts {
+        int homed = 0;
+        int hidden = 0;
+        int lost = 0;
+    };
+
     void TearDown() override {
         StopAnswering();
         SolitaireWindowTest::TearDown();
@@ -173,10 +183,11 @@ protected:
 
     // The model's move made on the table: a stock turn by a click on the stock, the waste
     // turned back by the reset button, a card home by a double click or a right click, any
-    // other move by a drag of the card (a run's lowest card) onto the pile. A reserve card the
-    // game has already moved into an emptied column is not moved again.
+    // other move by a drag of the card (a run's lowest card) onto the pile; where the face
+    // covers the card's grip, by the game's own drop. A reserve card the game has already moved
+    // into an emptied column is not moved again.
     template <class Model>
-    void MakeMove(Model& replay, const GameCase& c, const SolSearchMove& move, int& dropped, int& homed) {
+    void MakeMove(Model& replay, const GameCase& c, const SolSearchMove& move, Counts& moves) {
         if constexpr (requires { Model::kStock; }) {
             if (move.from == Model::kStock) {
                 const int before = Game().GetStock()->GetCount();
@@ -211,18 +222,22 @@ protected:
         }
         ASSERT_NE(card, nullptr);
         const int target = c.pileOf(move.to);
+        int x = 0, y = 0;
         if (to->GetKind() == SOL_FOUNDATION && card == from->GetTopCard() &&
-            Game().FindFoundationFor(card) == target && CanGrip(card)) {
-            if (homed++ % 2 == 0)
-                DoubleClick(card);
+            Game().FindFoundationFor(card) == target && ClickPoint(card, x, y)) {
+            if (moves.homed++ % 2 == 0)
+                DoubleClickAt(x, y);
             else
-                RightClick(card);
-        } else {
+                ClickAt(x, y, 3);
+        } else if (Grip(card, x, y) && !UnderTheFace(x, y)) {
             DragTo(card, to);
+            // A drag the window lost.
+            if (card->GetPile() != to && !Game().m_bGameOver) ++moves.lost;
+        } else {
+            ++moves.hidden;
         }
         if (card->GetPile() != to && !Game().m_bGameOver) {
-            // A move the window lost: the same move made by the game's own drop.
-            ++dropped;
+            // The same move made by the game's own drop.
             Game().PickUpCard(card, card->GetX() + 8, card->GetY() + 8);
             card->SetPosition(to->GetTopCard() ? to->GetTopCard()->GetX() : to->m_nBaseX,
                               to->GetTopCard() ? to->GetTopCard()->GetY() : to->m_nBaseY);
@@ -230,6 +245,19 @@ protected:
             Settle();
         }
         ASSERT_EQ(card->GetPile(), to);
+    }
+
+    // The face at the top left and its comment buttons below it take the clicks meant for the
+    // cards under them.
+    static bool UnderTheFace(int x, int y) { return x < 110 && y < 135; }
+    // A point of the card's lower right where a click reaches it; false where there is none.
+    bool ClickPoint(SolCard* card, int& x, int& y) {
+        kivPlane* plane = m_shell->GetMainPlane();
+        for (y = card->GetY() + 88; y > card->GetY() + 4; y -= 4)
+            for (x = card->GetX() + 62; x > card->GetX() + 8; x -= 8)
+                if (!UnderTheFace(x, y) && m_shell->FindPlaneAt(x, y, plane->GetWindow()) == plane)
+                    return true;
+        return false;
     }
 
     // Keys typed from the side, twice a second, until StopAnswering.
