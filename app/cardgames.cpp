@@ -10,6 +10,7 @@
 #include "Card/solitaire/bakersdozen/bakersdozen.h"
 #include "Card/solitaire/baroness/baroness.h"
 #include "Card/solitaire/beleaguered/belcastle.h"
+#include "Card/solitaire/best21/fun.h"
 #include "Card/solitaire/betsyross/betsy.h"
 #include "Card/solitaire/bowling/bowling.h"
 #include "Card/solitaire/bristol/bristol.h"
@@ -21,6 +22,7 @@
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/eliminator/eliminator.h"
 #include "Card/solitaire/euchre/euchresol.h"
+#include "Card/solitaire/fast21/zip.h"
 #include "Card/solitaire/flowergarden/flower.h"
 #include "Card/solitaire/fortress/fortress.h"
 #include "Card/solitaire/fourfree/freecell.h"
@@ -106,6 +108,8 @@ constexpr SolitaireVariantRow kSolitaireVariants[] = {
     {41, &NewVariant<RedBlack>},
     {42, &NewVariant<TwoPkSpider>},
     {43, &NewVariant<Sultan>},
+    {46, &NewVariant<Fun>},
+    {47, &NewVariant<Zip>},
 };
 // clang-format on
 

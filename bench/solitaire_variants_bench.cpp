@@ -14,6 +14,7 @@
 #include "Card/solitaire/bakersdozen/bakersdozen.h"
 #include "Card/solitaire/baroness/baroness.h"
 #include "Card/solitaire/beleaguered/belcastle.h"
+#include "Card/solitaire/best21/fun.h"
 #include "Card/solitaire/betsyross/betsy.h"
 #include "Card/solitaire/bowling/bowling.h"
 #include "Card/solitaire/bristol/bristol.h"
@@ -25,6 +26,7 @@
 #include "Card/solitaire/eightoff/eight.h"
 #include "Card/solitaire/eliminator/eliminator.h"
 #include "Card/solitaire/euchre/euchresol.h"
+#include "Card/solitaire/fast21/zip.h"
 #include "Card/solitaire/flowergarden/flower.h"
 #include "Card/solitaire/fortress/fortress.h"
 #include "Card/solitaire/fourfree/freecell.h"
@@ -579,6 +581,23 @@ void BM_EuchreAfterMove(benchmark::State& state) {
     for (auto _ : state) fixture.AfterMove();
 }
 BENCHMARK(BM_EuchreAfterMove)->Unit(benchmark::kMicrosecond);
+
+// Best 21 with two cards on each column and one on the flip pile: the counts, the bust test and
+// the round score.
+void BM_Best21AfterMove(benchmark::State& state) {
+    Fixture fixture(46, [](SolitaireHost& host) { return new Fun(host); });
+    Lay(*fixture.m_game, 11, [](int i) { return i < 10 ? i % 5 : 5; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_Best21AfterMove)->Unit(benchmark::kMicrosecond);
+
+// Fast 21 with two cards on each column, one on the flip pile and two discards.
+void BM_Fast21AfterMove(benchmark::State& state) {
+    Fixture fixture(47, [](SolitaireHost& host) { return new Zip(host); });
+    Lay(*fixture.m_game, 11, [](int i) { return i < 8 ? i % 4 : i == 8 ? 4 : 5; });
+    for (auto _ : state) fixture.AfterMove();
+}
+BENCHMARK(BM_Fast21AfterMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -399,6 +399,7 @@ void Solitaire_Game::ShowGameOver(bool end, bool offerNewGame) {
         return;
     }
     m_bGameOver = true;
+    ShowScoreDigits(m_nTotalScore);
     m_host.ShowArcadeStandings(end);
 }
 

@@ -11,6 +11,10 @@ constexpr int SOL_ROUND_VIEW = 1013;  // cel = round - 1; cel 3 the third of thr
 // The result panel; the next picture when it carries a title.
 constexpr int SOL_RESULT_PANEL_VIEW = 3101002;
 constexpr int SOL_ARCADE_TABLE_PICTURE = 3101080;
+// Each arcade game's own table over it, types 45..49 in order, and the three-towers game's
+// badges (cel 0..2: first, second, third tower cleared).
+constexpr int SOL_ARCADE_FIRST_TABLE_VIEW = 3101081;
+constexpr int SOL_TOWER_BADGE_VIEW = 1011;
 constexpr int SOL_NEW_GAME_DIALOG_PICTURE = 3100264;
 // The search viewer's mark under a stack's place.
 constexpr int SOL_SEARCH_MARKER_VIEW = 27759;

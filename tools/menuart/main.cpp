@@ -19,6 +19,7 @@
 #include "tools/look/outputfolder.h"
 #include "tools/look/palette.h"
 #include "tools/look/picture.h"
+#include "tools/menuart/arcadeart.h"
 #include "tools/menuart/bridgeart.h"
 #include "tools/menuart/controlart.h"
 #include "tools/menuart/drawing.h"
@@ -695,8 +696,8 @@ int main(int argc, char** argv) {
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return 1;
     return WriteNavigationSprites(folder) && WriteFaceMakerSprites(folder) && WriteSolitaireSprites(folder) &&
-                   WriteSolVariantSprites(folder) && WriteSolitaireChooserSprites(folder) &&
-                   WriteBridgeSprites(folder)
+                   WriteSolVariantSprites(folder) && WriteArcadeSprites(folder) &&
+                   WriteSolitaireChooserSprites(folder) && WriteBridgeSprites(folder)
                ? 0
                : 1;
 }

@@ -91,19 +91,26 @@ std::vector<Cel> ArcadeDigits() {
     return cels;
 }
 
-// "Round 1" .. "Round 3", and the final round.
+// The round's number on a small plate beside the table's "ROUND" caption, clear of the End
+// Round button to its right: 1 to 3, and a star for the bonus round.
 std::vector<Cel> RoundView() {
     std::vector<Cel> cels;
     for (int cel = 0; cel < 4; ++cel) {
-        cels.push_back({Draw(96, 26, [&](cairo_t* cr) {
-            RoundedRect(cr, 0.5, 0.5, 95, 25, 6);
-            VerticalGradient(cr, 0, 26, look::kWoodLight, look::kWood);
+        cels.push_back({Draw(38, 22, [&](cairo_t* cr) {
+            RoundedRect(cr, 0.5, 0.5, 37, 21, 6);
+            VerticalGradient(cr, 0, 22, look::kWoodLight, look::kWood);
             cairo_fill_preserve(cr);
             SetColour(cr, look::kGold);
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
-            const std::string text = cel == 3 ? "Final Round" : "Round " + std::to_string(cel + 1);
-            Text(cr, text.c_str(), 48, 13, 13, look::kCream, true);
+            if (cel == 3) {
+                look::StarPath(cr, 19, 11.5, 8, 3.4);
+                SetColour(cr, look::kGold);
+                cairo_fill(cr);
+                return;
+            }
+            const std::string text = std::to_string(cel + 1);
+            Text(cr, text.c_str(), 19, 11, 15, look::kCream, true);
         })});
     }
     return cels;

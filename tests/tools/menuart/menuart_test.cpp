@@ -55,8 +55,11 @@ TEST(MenuArtTool, DrawsEveryMenuDialogAndControlPicture) {
         // The solitaire table's buttons above the menu bar, the arcade digits (0-9, blank,
         // minus) and rounds, the result panel without and with its title strip, the New Game
         // dialog.
-        {1023, 4, 88, 22}, {1021, 4, 88, 22}, {1022, 4, 88, 22}, {1012, 12, 14, 20}, {1013, 4, 96, 26},
+        {1023, 4, 88, 22}, {1021, 4, 88, 22}, {1022, 4, 88, 22}, {1012, 12, 14, 20}, {1013, 4, 38, 22},
         {3101002, 1, 560, 470}, {3101003, 1, 560, 470}, {3100264, 1, 180, 172},
+        // The arcade games' tables and the three tower badges (each in the strip below its place).
+        {3101081, 1, 800, 600}, {3101082, 1, 800, 600}, {3101083, 1, 800, 600}, {3101084, 1, 800, 600},
+        {3101085, 1, 800, 600}, {1011, 3, 168, 82},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -1,0 +1,38 @@
+// Best 21: the stock turns one card at a time onto the flip pile and the player builds five
+// blackjack hands at once, with one discard a round. Each hand pays 100 a point and 10,000 more
+// at exactly 21; a hand past 21 ends the round and pays nothing. Timed rounds of 45 seconds.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Card/solitaire/best21/funrecord.h"
+#include "Card/solitaire/solarcade.h"
+
+class Fun : public SolArcadeGame {
+public:
+    explicit Fun(SolitaireHost& host) : SolArcadeGame(host, 46) {}
+
+    void CreateExtras() override;
+    SolHand* GetWastePile() override;
+    void StartPlay() override;
+    int FindFoundationFor(SolCard* card) override;
+    int FindTableauFor(SolCard* card) override;
+    void CheckGameOver() override;
+    // False at a bust, or once the stock and the flip pile are both spent.
+    bool HasMovesLeft() override;
+    int GetSaveRecordSize() override { return kFunRecordSize; }
+    void WriteSaveRecord(uint8_t* record) override;
+    void RestoreSaveRecord(const uint8_t* record) override;
+    int GetRoundScore() override;
+
+    const SolArcadeReadout& GetColumnReadout(int column) const { return m_aColumnReadouts[column]; }
+
+protected:
+    SolHand* NewPile() override;
+
+private:
+    void ShowReadouts();
+
+    std::array<SolArcadeReadout, 5> m_aColumnReadouts;
+};

@@ -1,0 +1,162 @@
+#include "Card/solitaire/fast21/zip.h"
+
+#include "Card/solitaire/fast21/ziphand.h"
+#include "Card/solitaire/solstock.h"
+#include "shell/look/solitairepictures.h"
+#include "shell/look/soundnumbers.h"
+
+namespace {
+
+constexpr int kReadoutY = 132;
+constexpr int kColumnReadoutY = 201;
+
+// The record's card slots in restore order: columns, flip pile, discard pile.
+std::array<SolSlotRun, 6> SlotRuns(ZipRecord& record) {
+    std::array<SolSlotRun, 6> runs{};
+    for (int c = 0; c < kZipColumns; ++c) runs[c] = {c, record.anColumns[c]};
+    runs[4] = {kZipFlip, record.anFlip};
+    runs[5] = {kZipDiscard, record.anDiscard};
+    return runs;
+}
+
+}  // namespace
+
+SolHand* Zip::NewPile() {
+    return new ZipHand(*this);
+}
+
+void Zip::ResetRoundCounters() {
+    m_nTwentyOnes = 0;
+    m_nFiveCardHands = 0;
+}
+
+void Zip::CreateExtras() {
+    ShowBackground(SOL_ARCADE_FIRST_TABLE_VIEW + 2);
+    m_twentyOnesReadout.Create(432, 418, kReadoutY);
+    m_fiveCardReadout.Create(545, 531, kReadoutY);
+    for (int c = 0; c < kZipColumns; ++c) {
+        const int x = GetHand(c) ? GetHand(c)->m_nBaseX : 0;
+        m_aColumnReadouts[c].Create(x + 35, x + 21, kColumnReadoutY);
+    }
+    ShowReadouts();
+}
+
+SolHand* Zip::GetWastePile() {
+    return GetHand(kZipFlip);
+}
+
+void Zip::StartPlay() {
+    SolStock* stock = GetStock();
+    if (stock) stock->DrawCards();
+    SolHand* flip = GetHand(kZipFlip);
+    if (SolCard* card = flip->GetTopCard()) {
+        card->SetPosition(flip->GetNextX(), flip->GetNextY());
+        card->ShowFace();
+    }
+    m_bDealing = false;
+    if (stock) stock->Refresh();
+    SolArcadeGame::StartPlay();
+}
+
+int Zip::FindFoundationFor(SolCard* card) {
+    SolHand* source = card ? card->GetPile() : nullptr;
+    SolHand* discard = GetHand(kZipDiscard);
+    return source && source->GetKind() == SOL_FLIP && discard->Size() < discard->m_nMaxCards ? kZipDiscard
+                                                                                             : -1;
+}
+
+int Zip::FindTableauFor(SolCard* card) {
+    return FindFoundationFor(card);
+}
+
+void Zip::ClearColumn(int column) {
+    SolHand* pile = GetHand(column);
+    while (SolCard* card = pile->GetTopCard()) {
+        card->PushMove();
+        pile->RemoveCard(card);
+        card->Hide();
+        card->SetPile(nullptr);
+    }
+    pile->SetNextX(pile->m_nBaseX);
+    pile->SetNextY(pile->m_nBaseY);
+}
+
+void Zip::CheckGameOver() {
+    m_host.EnableSaveMenu(true);
+    for (int c = 0; c < kZipColumns; ++c) {
+        if (GetHand(c)->Size() == 0) continue;
+        StartClockOnce();
+        const int count = GetBlackjackCount(c);
+        if (count == 21) {
+            PlaySound(sounds::kTwentyOne);
+            ClearColumn(c);
+            ++m_nTwentyOnes;
+        } else if (count <= 20 && GetHand(c)->Size() == 5) {
+            PlaySound(sounds::kFiveCardHand);
+            ClearColumn(c);
+            ++m_nFiveCardHands;
+        }
+    }
+    ShowScoreDigits(GetRoundScore() + m_nTotalScore);
+    ShowReadouts();
+    SolStock* stock = GetStock();
+    if (stock && stock->GetCount() == 0 && GetHand(kZipFlip)->Size() == 0 && !IsRoundOver())
+        EndArcadeRound(false);
+}
+
+void Zip::ShowReadouts() {
+    for (int c = 0; c < kZipColumns; ++c) m_aColumnReadouts[c].Show(GetHand(c) ? GetBlackjackCount(c) : 0);
+    m_twentyOnesReadout.Show(m_nTwentyOnes);
+    m_fiveCardReadout.Show(m_nFiveCardHands);
+}
+
+int Zip::GetCardsPlayed() {
+    SolStock* stock = GetStock();
+    if (!stock) return 0;
+    return 52 - stock->GetCount() - GetHand(kZipFlip)->Size() - GetHand(kZipDiscard)->Size();
+}
+
+int Zip::GetRoundScore() {
+    if (!m_bGameOver && IsOverOrUntouched()) return 0;
+    int score = 0;
+    for (int c = 0; c < kZipColumns; ++c)
+        if (GetHand(c)->Size() > 0) score += GetBlackjackCount(c);
+    const int played = GetCardsPlayed();
+    score += 100 * played;
+    if (played == 52) score += 10000;
+    score += 1000 * m_nTwentyOnes + 750 * m_nFiveCardHands - 100 * m_nBustCount;
+    return score;
+}
+
+// ---- The record
+
+void Zip::WriteSaveRecord(uint8_t* bytes) {
+    ZipRecord record;
+    WriteCardRecord(record.anCommon);
+    const std::array<SolSlotRun, 6> runs = SlotRuns(record);
+    FillSlots(runs);
+    FillNextPositions(record.anNextX, record.anNextY);
+    record.nTwentyOnes = static_cast<uint8_t>(m_nTwentyOnes);
+    record.nFiveCardHands = static_cast<uint8_t>(m_nFiveCardHands);
+    record.nSecondsLeft = m_nSecondsLeft;
+    record.nRound = m_nRound;
+    record.nBustCount = m_nBustCount;
+    record.nTotalScore = m_nTotalScore;
+    WriteZipRecord(record, std::span<uint8_t, kZipRecordSize>(bytes, kZipRecordSize));
+}
+
+void Zip::RestoreSaveRecord(const uint8_t* bytes) {
+    ZipRecord record = ReadZipRecord(std::span<const uint8_t, kZipRecordSize>(bytes, kZipRecordSize));
+    const std::array<SolSlotRun, 6> runs = SlotRuns(record);
+    if (!AreSlotsSound(runs, record.anCommon) || !IsRoundSound(record.nRound)) {
+        RefuseRecord();
+        return;
+    }
+    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    m_nTwentyOnes = record.nTwentyOnes;
+    m_nFiveCardHands = record.nFiveCardHands;
+    m_nBustCount = record.nBustCount;
+    RestoreArcadeRound(record.nSecondsLeft, record.nRound, record.nTotalScore, false);
+    ShowReadouts();
+    FinishRestore();
+}
