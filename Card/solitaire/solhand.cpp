@@ -352,12 +352,21 @@ void SolHand::Place(bool withPileView, bool withOutline) {
         m_pOutline->SetCel(cel);
         m_pOutline->Show();
     }
+    ShowBaseRankOutline();
 }
 
 void SolHand::SetFoundationBase(SolCard* card) {
     for (int i = 0; i < m_game.GetRegisteredPileCount(); ++i)
-        if (SolHand* pile = m_game.GetRegisteredPile(i); pile && pile->GetKind() == SOL_FOUNDATION)
+        if (SolHand* pile = m_game.GetRegisteredPile(i); pile && pile->GetKind() == SOL_FOUNDATION) {
             pile->m_nBaseRank = card->GetRank();
+            pile->ShowBaseRankOutline();
+        }
+}
+
+void SolHand::ShowBaseRankOutline() {
+    if (!m_pOutline || GetKind() != SOL_FOUNDATION || m_nEmptyRule != 3) return;
+    const bool ranked = m_nBaseRank >= 1 && m_nBaseRank <= 13;
+    m_pOutline->SetCel(ranked ? kSolOutlineRankCel + m_nBaseRank : kSolOutlinePlainCel);
 }
 
 void SolHand::RelayFanTable() {

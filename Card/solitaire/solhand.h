@@ -17,6 +17,9 @@ class kivView;
 enum SolPileKind { SOL_TABLEAU = 0, SOL_FOUNDATION = 1, SOL_WASTE = 2, SOL_FLIP = 3, SOL_RESERVE = 4 };
 
 constexpr int kSolStackEdges = 1024;
+// The foundation outline's plain cel, and its cel of rank r at kSolOutlineRankCel + r.
+constexpr int kSolOutlinePlainCel = 5;
+constexpr int kSolOutlineRankCel = 6;
 
 class SolHand : public Hand {
 public:
@@ -54,7 +57,11 @@ public:
     // foundation, any other never.
     bool IsSourceFree(SolCard* card) const;
     bool CanMoveRunFrom(SolCard* card) const;
+    // Every foundation of the game takes the card's rank as its base rank and shows it.
     void SetFoundationBase(SolCard* card);
+    // A foundation that starts from the base rank shows that rank on its outline, a plain
+    // outline while the rank is open; every other outline keeps its cel.
+    void ShowBaseRankOutline();
     void RelayFanTable();
     void ShowTopMarker();
     void HideMarkers();

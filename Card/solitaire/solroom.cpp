@@ -95,12 +95,13 @@ private:
     RoomSol& m_room;
 };
 
-kivText* MakeText(kivPlane* plane, int id) {
+// A hidden text of the plane, one line of `width` pixels, centred; found by its id or made.
+kivText* MakeText(kivPlane* plane, int id, int width) {
     kivText* text = plane && id >= 0 ? plane->GetText(id) : nullptr;
     if (!text) {
         text = new kivText;
         text->SetFont(4, -1, kHelpColour);
-        text->Setup("", 4, 57, 14, -1, -1, 1000, 5, id);
+        text->Setup("", 4, width, 14, -1, -1, 1000, 5, id);
     }
     text->SetFont(4, -1, kHelpColour);
     text->SetAlignment(48);
@@ -198,6 +199,9 @@ void RoomSol::RunState(int state) {
             script->SetScript(new SolDealScript(*game));
             break;
         case SOL_STATE_PLAY:
+            // A deal, a move or an undo may have set or cleared the foundations' base rank.
+            for (int i = 0; i < game->GetRegisteredPileCount(); ++i)
+                if (SolHand* pile = game->GetRegisteredPile(i)) pile->ShowBaseRankOutline();
             game->CheckGameOver();
             break;
         case SOL_STATE_FINISH_MOVE:
@@ -225,8 +229,8 @@ void RoomSol::RunState(int state) {
 
 RoomSol::RoomSol() : m_pHost(std::make_unique<SolRoomHost>(*this)) {
     kivPlane* main = KIVshell ? KIVshell->GetMainPlane() : nullptr;
-    m_pHelpText = MakeText(main, kHelpTextId);
-    m_pRedealText = MakeText(main, -1);
+    m_pHelpText = MakeText(main, kHelpTextId, 57);
+    m_pRedealText = MakeText(main, -1, 118);
     SolitaireProfile profile(*m_pHost);
     if (KIVshell) KIVshell->SetWindowTitle(GetString(GetSolitaireNameKey(profile.GetSolitaireType())));
 }

@@ -68,7 +68,10 @@ int SolSlotGame::GetFoundationBase() {
 
 void SolSlotGame::SetFoundationBase(int rank) {
     for (SolHand* pile : m_pHands)
-        if (pile && pile->GetKind() == SOL_FOUNDATION) pile->m_nBaseRank = rank;
+        if (pile && pile->GetKind() == SOL_FOUNDATION) {
+            pile->m_nBaseRank = rank;
+            pile->ShowBaseRankOutline();
+        }
 }
 
 void SolSlotGame::PlaceButtonsLow() {

@@ -434,10 +434,11 @@ std::vector<Cel> CardShade() {
 
 // A solitaire pile's empty place, 81 x 106 around the card: a soft shade with a cream rim; the
 // cels mark what the place takes (1 a pin spot, 2 an ace, 3 a king, 4 the turn-back arrow,
-// 5 plain, 6 a star for a reserve cell).
-std::vector<Cel> PileOutline(const Colour& rim) {
+// 5 plain, 6 a star for a reserve cell; with `ranks`, 7 to 19 the ranks ace to king).
+std::vector<Cel> PileOutline(const Colour& rim, bool ranks = false) {
+    static const char* const kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
     std::vector<Cel> cels;
-    for (int cel = 0; cel <= 6; ++cel) {
+    for (int cel = 0; cel <= (ranks ? 19 : 6); ++cel) {
         cels.push_back({Draw(81, 106, [&](cairo_t* cr) {
             RoundedRect(cr, 5.5, 5.5, 70, 95, 5);
             cairo_set_source_rgba(cr, 0, 0.08, 0.02, 0.28);
@@ -477,6 +478,7 @@ std::vector<Cel> PileOutline(const Colour& rim) {
                     cairo_fill(cr);
                     break;
                 default:
+                    if (cel >= 7) Text(cr, kRanks[cel - 7], 40.5, 53, 34, rim, true);
                     break;
             }
         })});
@@ -624,7 +626,7 @@ int main(int argc, char** argv) {
         {pictures::kReviewCardShade, CardShade()},
         // The solitaire table's pile outlines and playable-card highlight.
         {pictures::kSolFlipOutline, PileOutline(look::kCream)},
-        {pictures::kSolFoundationOutline, PileOutline(look::kGold)},
+        {pictures::kSolFoundationOutline, PileOutline(look::kGold, true)},
         {pictures::kSolWasteOutline, PileOutline(look::kCream)},
         {pictures::kSolReserveOutline, PileOutline(look::kTextSky)},
         {pictures::kSolTableauOutline, PileOutline(look::kCream)},

@@ -48,9 +48,9 @@ TEST(MenuArtTool, DrawsEveryMenuDialogAndControlPicture) {
         {3300223, 4, 124, kButton}, {3300259, 4, 30, 24}, {3300260, 4, 30, 24},
         // Wide enough for the standings' "Review Tricks".
         {3300239, 4, 136, kButton},
-        // The solitaire piles' outlines around a card, every cel a kind of place, and the
-        // playable card's highlight.
-        {3100064, 7, 81, 106}, {3100065, 7, 81, 106}, {3100066, 7, 81, 106}, {3100067, 7, 81, 106},
+        // The solitaire piles' outlines around a card, every cel a kind of place (the
+        // foundation's also every rank it may start from), and the playable card's highlight.
+        {3100064, 7, 81, 106}, {3100065, 20, 81, 106}, {3100066, 7, 81, 106}, {3100067, 7, 81, 106},
         {3100070, 7, 81, 106}, {3101004, 2, 71, 96},
         // The solitaire table's buttons above the menu bar, the arcade digits (0-9, blank,
         // minus) and rounds, the result panel without and with its title strip, the New Game
@@ -70,6 +70,12 @@ TEST(MenuArtTool, DrawsEveryMenuDialogAndControlPicture) {
         EXPECT_EQ(sprite.GetCelCount(0), c.cels) << c.number;
         EXPECT_EQ(sprite.GetWidth(0, 0), c.width) << c.number;
         EXPECT_EQ(sprite.GetHeight(0, 0), c.height) << c.number;
+        // The foundation's rank cels, ace to king, each show their own rank.
+        if (c.number == 3100065) {
+            for (int a = 7; a < c.cels; ++a)
+                for (int b = a + 1; b < c.cels; ++b)
+                    EXPECT_FALSE(SameCel(sprite, a, b)) << "foundation outline cels " << a << " and " << b;
+        }
         // Every state looks different: normal, pressed, disabled, highlighted (and checked).
         if (c.cels != 4 && c.cels != 8) continue;
         for (int a = 0; a < c.cels; ++a)
