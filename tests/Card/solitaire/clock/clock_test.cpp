@@ -13,8 +13,8 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivview.h"
 #include "tests/Card/solitaire/cellgames/cellkit.h"
-#include "tests/Card/solitaire/clock/clockkit.h"
 #include "tests/Card/solitaire/cellgames/celltest.h"
+#include "tests/Card/solitaire/clock/clockkit.h"
 #include "tests/Card/solitaire/kit/solkit.h"
 #include "tests/support/apptestfixture.h"
 

@@ -8,8 +8,8 @@
 #include "Card/solitaire/solstock.h"
 #include "kivlib/kivview.h"
 #include "tests/Card/solitaire/cellgames/cellkit.h"
-#include "tests/Card/solitaire/golf/golfkit.h"
 #include "tests/Card/solitaire/cellgames/celltest.h"
+#include "tests/Card/solitaire/golf/golfkit.h"
 #include "tests/Card/solitaire/kit/solkit.h"
 #include "tests/support/apptestfixture.h"
 
