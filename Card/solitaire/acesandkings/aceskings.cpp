@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Card/solitaire/solrefilldraw.h"
 #include "Card/solitaire/solstock.h"
 
 namespace {
@@ -112,28 +113,6 @@ private:
     AcesKings& m_aces;
 };
 
-// Marks the cards the last stock turn drew, so that its undo runs on into the move before.
-void MarkLastDraw(Solitaire_Deck& deck) {
-    const int last = deck.m_nMoveCounter - 1;
-    for (int i = 0; i < deck.Size(); ++i) {
-        SolCard* card = deck.GetCard(i);
-        if (card->IsPlaced() && card->GetNewestMove().nMove == last &&
-            card->GetNewestMove().nPile == kSolFromStock)
-            card->MarkNewestMove();
-    }
-}
-
-// Whether the stock card an undo is taking back was drawn by a refill.
-bool IsRefillDrawUndone(Solitaire_Deck& deck) {
-    const int last = deck.m_nMoveCounter - 1;
-    for (int i = 0; i < deck.Size(); ++i) {
-        const SolCard* card = deck.GetCard(i);
-        const SolMoveEntry& move = card->GetNewestMove();
-        if (!card->IsPlaced() && move.nMove == last && move.nPile == kSolFromStock) return move.bVariantMark;
-    }
-    return false;
-}
-
 }  // namespace
 
 AcesKings::AcesKings(SolitaireHost& host) : SolSlotGame(host, kType) {}
@@ -177,7 +156,7 @@ void AcesKings::Refill(SolHand* pile) {
     if (!stock || stock->GetCount() <= 0) return;
     stock->DrawCards();
     stock->Refresh();
-    MarkLastDraw(*GetDeck());
+    SolMarkLastDraw(*GetDeck());
     SolCard* card = waste->GetTopCard();
     if (!card) return;
     pile->AddCard(card);
@@ -190,7 +169,7 @@ void AcesKings::OnCardUndo(SolCard* card) {
 }
 
 void AcesKings::OnStockUndo() {
-    if (IsRefillDrawUndone(*GetDeck())) m_bLinkedMove = true;
+    if (SolIsRefillDrawUndone(*GetDeck())) m_bLinkedMove = true;
 }
 
 bool AcesKings::HasMovesLeft() {

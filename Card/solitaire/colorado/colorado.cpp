@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Card/solitaire/sollayout.h"
+#include "Card/solitaire/solrefilldraw.h"
 #include "Card/solitaire/solslotgame.h"
 #include "Card/solitaire/solstock.h"
 
@@ -81,28 +82,6 @@ private:
     Colorado& m_colorado;
 };
 
-// Marks the cards the last stock turn drew, so that its undo runs on into the move before.
-void MarkLastDraw(Solitaire_Deck& deck) {
-    const int last = deck.m_nMoveCounter - 1;
-    for (int i = 0; i < deck.Size(); ++i) {
-        SolCard* card = deck.GetCard(i);
-        if (card->IsPlaced() && card->GetNewestMove().nMove == last &&
-            card->GetNewestMove().nPile == kSolFromStock)
-            card->MarkNewestMove();
-    }
-}
-
-// Whether the stock card an undo is taking back was drawn by a refill.
-bool IsRefillDrawUndone(Solitaire_Deck& deck) {
-    const int last = deck.m_nMoveCounter - 1;
-    for (int i = 0; i < deck.Size(); ++i) {
-        const SolCard* card = deck.GetCard(i);
-        const SolMoveEntry& move = card->GetNewestMove();
-        if (!card->IsPlaced() && move.nMove == last && move.nPile == kSolFromStock) return move.bVariantMark;
-    }
-    return false;
-}
-
 }  // namespace
 
 Colorado::Colorado(SolitaireHost& host) : SolVariant(host, kType) {}
@@ -141,7 +120,7 @@ void Colorado::Refill() {
     if (!stock || stock->GetCount() <= 0) return;
     stock->DrawCards();
     stock->Refresh();
-    MarkLastDraw(*GetDeck());
+    SolMarkLastDraw(*GetDeck());
 }
 
 void Colorado::OnCardUndo(SolCard* card) {
@@ -149,7 +128,7 @@ void Colorado::OnCardUndo(SolCard* card) {
 }
 
 void Colorado::OnStockUndo() {
-    if (IsRefillDrawUndone(*GetDeck())) m_bLinkedMove = true;
+    if (SolIsRefillDrawUndone(*GetDeck())) m_bLinkedMove = true;
 }
 
 bool Colorado::HasMovesLeft() {

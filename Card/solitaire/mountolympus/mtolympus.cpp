@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Card/solitaire/solpresetcards.h"
+#include "Card/solitaire/solrefilldraw.h"
 #include "Card/solitaire/solstock.h"
 #include "kivlib/kivbutton.h"
 
@@ -134,28 +135,6 @@ private:
     MtOlympus& m_olympus;
 };
 
-// Marks the cards the last stock turn drew, so that its undo runs on into the move before.
-void MarkLastDraw(Solitaire_Deck& deck) {
-    const int last = deck.m_nMoveCounter - 1;
-    for (int i = 0; i < deck.Size(); ++i) {
-        SolCard* card = deck.GetCard(i);
-        if (card->IsPlaced() && card->GetNewestMove().nMove == last &&
-            card->GetNewestMove().nPile == kSolFromStock)
-            card->MarkNewestMove();
-    }
-}
-
-// Whether the stock card an undo is taking back was drawn by a refill.
-bool IsRefillDrawUndone(Solitaire_Deck& deck) {
-    const int last = deck.m_nMoveCounter - 1;
-    for (int i = 0; i < deck.Size(); ++i) {
-        const SolCard* card = deck.GetCard(i);
-        const SolMoveEntry& move = card->GetNewestMove();
-        if (!card->IsPlaced() && move.nMove == last && move.nPile == kSolFromStock) return move.bVariantMark;
-    }
-    return false;
-}
-
 // Two ranks below, same suit.
 bool GoesOn(const SolCard* card, const SolCard* onto) {
     return onto->GetRank() - 2 >= 1 && card->GetRank() == onto->GetRank() - 2 &&
@@ -217,7 +196,7 @@ void MtOlympus::Refill() {
     stock->Refresh();
     m_nDrawCount = kDealtByClick;
     stock->SetDrawCount(kDealtByClick);
-    MarkLastDraw(*GetDeck());
+    SolMarkLastDraw(*GetDeck());
 }
 
 void MtOlympus::OnCardUndo(SolCard* card) {
@@ -225,7 +204,7 @@ void MtOlympus::OnCardUndo(SolCard* card) {
 }
 
 void MtOlympus::OnStockUndo() {
-    if (IsRefillDrawUndone(*GetDeck())) m_bLinkedMove = true;
+    if (SolIsRefillDrawUndone(*GetDeck())) m_bLinkedMove = true;
 }
 
 bool MtOlympus::HasMovesLeft() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Card/solitaire/solrefilldraw.h"
 #include "Card/solitaire/solstock.h"
 #include "kivlib/kivbutton.h"
 
@@ -117,28 +118,6 @@ private:
     Terrace& m_terrace;
 };
 
-// Marks the cards the last stock turn drew, so that its undo runs on into the move before.
-void MarkLastDraw(Solitaire_Deck& deck) {
-    const int last = deck.m_nMoveCounter - 1;
-    for (int i = 0; i < deck.Size(); ++i) {
-        SolCard* card = deck.GetCard(i);
-        if (card->IsPlaced() && card->GetNewestMove().nMove == last &&
-            card->GetNewestMove().nPile == kSolFromStock)
-            card->MarkNewestMove();
-    }
-}
-
-// Whether the stock card an undo is taking back was drawn by a refill.
-bool IsRefillDrawUndone(Solitaire_Deck& deck) {
-    const int last = deck.m_nMoveCounter - 1;
-    for (int i = 0; i < deck.Size(); ++i) {
-        const SolCard* card = deck.GetCard(i);
-        const SolMoveEntry& move = card->GetNewestMove();
-        if (!card->IsPlaced() && move.nMove == last && move.nPile == kSolFromStock) return move.bVariantMark;
-    }
-    return false;
-}
-
 // One rank below (a king below an ace), of the other colour.
 bool IsBelow(SolCard* lower, SolCard* upper) {
     return lower->GetRank() % 13 + 1 == upper->GetRank() && SolHand::IsOtherColour(lower, upper);
@@ -198,7 +177,7 @@ void Terrace::RefillPiles() {
         } else {
             stock->DrawCards();
             stock->Refresh();
-            MarkLastDraw(*GetDeck());
+            SolMarkLastDraw(*GetDeck());
         }
         SolCard* card = waste->GetTopCard();
         if (!card) continue;
@@ -213,7 +192,7 @@ void Terrace::OnCardUndo(SolCard* card) {
 }
 
 void Terrace::OnStockUndo() {
-    if (IsRefillDrawUndone(*GetDeck())) m_bLinkedMove = true;
+    if (SolIsRefillDrawUndone(*GetDeck())) m_bLinkedMove = true;
 }
 
 bool Terrace::HasMovesLeft() {
