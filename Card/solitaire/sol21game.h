@@ -83,6 +83,8 @@ protected:
     // A count readout above each column.
     void CreateColumnReadouts();
     void ShowColumnReadouts();
+    // The game's readouts: the columns' by default.
+    virtual void ShowReadouts() { ShowColumnReadouts(); }
 
     // The record's card slots in restore order: columns, flip pile, discard pile.
     template <class Record>
@@ -94,12 +96,16 @@ protected:
         runs[kColumns + 1] = {GetDiscardIndex(), record.anDiscard};
         return runs;
     }
-    // The table into the record: the common part, the card slots, the next-card positions.
+    // The table into the record: the common part, the card slots, the next-card positions, the
+    // clock, round and total.
     template <class Record>
     void WriteTable(Record& record) {
         WriteCardRecord(record.anCommon);
         FillSlots(SlotRuns(record));
         FillNextPositions(record.anNextX, record.anNextY);
+        record.nSecondsLeft = m_nSecondsLeft;
+        record.nRound = m_nRound;
+        record.nTotalScore = m_nTotalScore;
     }
     // The table from the record; false (the record refused) when it is damaged.
     template <class Record>
@@ -111,6 +117,14 @@ protected:
         }
         RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
         return true;
+    }
+    // The last steps of a restore, once the game's own counters are back: the clock, round and
+    // total, the readouts, and play.
+    template <class Record>
+    void FinishRoundRestore(const Record& record) {
+        RestoreArcadeRound(record.nSecondsLeft, record.nRound, record.nTotalScore, false);
+        ShowReadouts();
+        FinishRestore();
     }
 
 private:

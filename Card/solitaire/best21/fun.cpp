@@ -50,16 +50,11 @@ int Fun::GetRoundScore() {
 void Fun::WriteSaveRecord(uint8_t* bytes) {
     FunRecord record;
     WriteTable(record);
-    record.nSecondsLeft = m_nSecondsLeft;
-    record.nRound = m_nRound;
-    record.nTotalScore = m_nTotalScore;
     WriteFunRecord(record, std::span<uint8_t, kFunRecordSize>(bytes, kFunRecordSize));
 }
 
 void Fun::RestoreSaveRecord(const uint8_t* bytes) {
     FunRecord record = ReadFunRecord(std::span<const uint8_t, kFunRecordSize>(bytes, kFunRecordSize));
     if (!RestoreTableFrom(record)) return;
-    RestoreArcadeRound(record.nSecondsLeft, record.nRound, record.nTotalScore, false);
-    ShowColumnReadouts();
-    FinishRestore();
+    FinishRoundRestore(record);
 }

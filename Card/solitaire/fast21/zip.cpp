@@ -94,10 +94,7 @@ void Zip::WriteSaveRecord(uint8_t* bytes) {
     WriteTable(record);
     record.nTwentyOnes = static_cast<uint8_t>(m_nTwentyOnes);
     record.nFiveCardHands = static_cast<uint8_t>(m_nFiveCardHands);
-    record.nSecondsLeft = m_nSecondsLeft;
-    record.nRound = m_nRound;
     record.nBustCount = m_nBustCount;
-    record.nTotalScore = m_nTotalScore;
     WriteZipRecord(record, std::span<uint8_t, kZipRecordSize>(bytes, kZipRecordSize));
 }
 
@@ -107,7 +104,5 @@ void Zip::RestoreSaveRecord(const uint8_t* bytes) {
     m_nTwentyOnes = record.nTwentyOnes;
     m_nFiveCardHands = record.nFiveCardHands;
     m_nBustCount = record.nBustCount;
-    RestoreArcadeRound(record.nSecondsLeft, record.nRound, record.nTotalScore, false);
-    ShowReadouts();
-    FinishRestore();
+    FinishRoundRestore(record);
 }

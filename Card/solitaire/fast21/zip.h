@@ -32,11 +32,11 @@ public:
 protected:
     SolHand* NewPile() override;
     void ResetRoundCounters() override;
+    void ShowReadouts() override;
 
 private:
     // The column's cards leave the table, each recorded as a move.
     void ClearColumn(int column);
-    void ShowReadouts();
 
     SolArcadeReadout m_twentyOnesReadout;
     SolArcadeReadout m_fiveCardReadout;
