@@ -7,6 +7,8 @@
 constexpr int kFunColumns = 5;
 constexpr int kFunFlip = 5;
 constexpr int kFunDiscard = 6;
+// The shared base puts the flip and discard piles right after the columns.
+static_assert(kFunFlip == kFunColumns && kFunDiscard == kFunColumns + 1);
 
 class FunHand : public Sol21Hand {
 public:

@@ -8,6 +8,8 @@
 constexpr int kZipColumns = 4;
 constexpr int kZipFlip = 4;
 constexpr int kZipDiscard = 5;
+// The shared base puts the flip and discard piles right after the columns.
+static_assert(kZipFlip == kZipColumns && kZipDiscard == kZipColumns + 1);
 
 class ZipHand : public Sol21Hand {
 public:
