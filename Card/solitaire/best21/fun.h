@@ -3,21 +3,17 @@
 // at exactly 21; a hand past 21 ends the round and pays nothing. Timed rounds of 45 seconds.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
+#include "Card/solitaire/best21/funhand.h"
 #include "Card/solitaire/best21/funrecord.h"
-#include "Card/solitaire/solarcade.h"
+#include "Card/solitaire/sol21game.h"
 
-class Fun : public SolArcadeGame {
+class Fun : public Sol21Game {
 public:
-    explicit Fun(SolitaireHost& host) : SolArcadeGame(host, 46) {}
+    explicit Fun(SolitaireHost& host) : Sol21Game(host, 46, kFunColumns) {}
 
     void CreateExtras() override;
-    SolHand* GetWastePile() override;
-    void StartPlay() override;
-    int FindFoundationFor(SolCard* card) override;
-    int FindTableauFor(SolCard* card) override;
     void CheckGameOver() override;
     // False at a bust, or once the stock and the flip pile are both spent.
     bool HasMovesLeft() override;
@@ -26,13 +22,6 @@ public:
     void RestoreSaveRecord(const uint8_t* record) override;
     int GetRoundScore() override;
 
-    const SolArcadeReadout& GetColumnReadout(int column) const { return m_aColumnReadouts[column]; }
-
 protected:
     SolHand* NewPile() override;
-
-private:
-    void ShowReadouts();
-
-    std::array<SolArcadeReadout, 5> m_aColumnReadouts;
 };

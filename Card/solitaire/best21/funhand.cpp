@@ -4,8 +4,6 @@
 
 #include "Card/solitaire/solcard.h"
 #include "Card/solitaire/solgame.h"
-#include "Card/solitaire/sollayout.h"
-#include "Card/solitaire/solstock.h"
 #include "shell/look/soundnumbers.h"
 
 namespace {
@@ -13,43 +11,7 @@ namespace {
 constexpr int kFanStepDown = 25;
 constexpr int kFanStepRight = 20;
 
-constexpr std::array<SolPileLayout, 3> kLayout = {{
-    {.nFirst = 0,
-     .nLast = kFunColumns - 1,
-     .nKind = SOL_TABLEAU,
-     .nHomeX = 342,
-     .nHomeY = 221,
-     .nStepX = 80,
-     .nDirection = 0,
-     .nMaxCards = 13,
-     .nBuildRule = 10,
-     .nEmptyRule = 4,
-     .nLock = 2,
-     .nFaceUp = 1,
-     .bOutline = true},
-    {.nFirst = kFunFlip,
-     .nLast = kFunFlip,
-     .nKind = SOL_FLIP,
-     .nHomeX = 162,
-     .nHomeY = 268,
-     .nDirection = 0,
-     .bSpread = false,
-     .nMaxCards = 1,
-     .nBuildRule = 10,
-     .nEmptyRule = 4,
-     .bOutline = true},
-    {.nFirst = kFunDiscard,
-     .nLast = kFunDiscard,
-     .nKind = SOL_WASTE,
-     .nHomeX = 242,
-     .nHomeY = 268,
-     .nDirection = 0,
-     .nMaxCards = 1,
-     .nBuildRule = 10,
-     .nEmptyRule = 4,
-     .nLock = 2,
-     .bOutline = true},
-}};
+constexpr std::array<SolPileLayout, 3> kLayout = MakeSol21Layout(kFunColumns, 342, 1);
 
 }  // namespace
 
@@ -61,12 +23,6 @@ void FunHand::AddCard(SolCard* card) {
     SolHand::AddCard(card);
     if (GetKind() == SOL_TABLEAU && !m_game.m_bDealing && m_game.GetBlackjackCount(GetId()) == 21)
         m_game.PlaySound(sounds::kTwentyOne);
-}
-
-void FunHand::RemoveCard(SolCard* card) {
-    SolHand::RemoveCard(card);
-    if (m_game.m_bUndoing || GetKind() != SOL_FLIP || !m_game.HasMovesLeft()) return;
-    if (SolStock* stock = m_game.GetStock(); stock && stock->GetCount() > 0) stock->DrawCards();
 }
 
 void FunHand::AdvanceFan() {

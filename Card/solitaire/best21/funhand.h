@@ -2,21 +2,21 @@
 // the stock turns onto, and the discard pile of one card a round.
 #pragma once
 
-#include "Card/solitaire/solhand.h"
+#include "Card/solitaire/sol21game.h"
 
 constexpr int kFunColumns = 5;
 constexpr int kFunFlip = 5;
 constexpr int kFunDiscard = 6;
+// The shared base puts the flip and discard piles right after the columns.
+static_assert(kFunFlip == kFunColumns && kFunDiscard == kFunColumns + 1);
 
-class FunHand : public SolHand {
+class FunHand : public Sol21Hand {
 public:
-    using SolHand::SolHand;
+    using Sol21Hand::Sol21Hand;
 
     void Layout(int index) override;
     // A column reaching 21 in play sounds.
     void AddCard(SolCard* card) override;
-    // The flip card gone, the next one is turned from the stock while the round goes on.
-    void RemoveCard(SolCard* card) override;
     void AdvanceFan() override;
     void RetreatFan() override;
 };

@@ -8,16 +8,6 @@
 namespace {
 
 constexpr int kReadoutY = 132;
-constexpr int kColumnReadoutY = 201;
-
-// The record's card slots in restore order: columns, flip pile, discard pile.
-std::array<SolSlotRun, 6> SlotRuns(ZipRecord& record) {
-    std::array<SolSlotRun, 6> runs{};
-    for (int c = 0; c < kZipColumns; ++c) runs[c] = {c, record.anColumns[c]};
-    runs[4] = {kZipFlip, record.anFlip};
-    runs[5] = {kZipDiscard, record.anDiscard};
-    return runs;
-}
 
 }  // namespace
 
@@ -34,39 +24,8 @@ void Zip::CreateExtras() {
     ShowBackground(SOL_ARCADE_FIRST_TABLE_VIEW + 2);
     m_twentyOnesReadout.Create(432, 418, kReadoutY);
     m_fiveCardReadout.Create(545, 531, kReadoutY);
-    for (int c = 0; c < kZipColumns; ++c) {
-        const int x = GetHand(c) ? GetHand(c)->m_nBaseX : 0;
-        m_aColumnReadouts[c].Create(x + 35, x + 21, kColumnReadoutY);
-    }
+    CreateColumnReadouts();
     ShowReadouts();
-}
-
-SolHand* Zip::GetWastePile() {
-    return GetHand(kZipFlip);
-}
-
-void Zip::StartPlay() {
-    SolStock* stock = GetStock();
-    if (stock) stock->DrawCards();
-    SolHand* flip = GetHand(kZipFlip);
-    if (SolCard* card = flip->GetTopCard()) {
-        card->SetPosition(flip->GetNextX(), flip->GetNextY());
-        card->ShowFace();
-    }
-    m_bDealing = false;
-    if (stock) stock->Refresh();
-    SolArcadeGame::StartPlay();
-}
-
-int Zip::FindFoundationFor(SolCard* card) {
-    SolHand* source = card ? card->GetPile() : nullptr;
-    SolHand* discard = GetHand(kZipDiscard);
-    return source && source->GetKind() == SOL_FLIP && discard->Size() < discard->m_nMaxCards ? kZipDiscard
-                                                                                             : -1;
-}
-
-int Zip::FindTableauFor(SolCard* card) {
-    return FindFoundationFor(card);
 }
 
 void Zip::ClearColumn(int column) {
@@ -105,7 +64,7 @@ void Zip::CheckGameOver() {
 }
 
 void Zip::ShowReadouts() {
-    for (int c = 0; c < kZipColumns; ++c) m_aColumnReadouts[c].Show(GetHand(c) ? GetBlackjackCount(c) : 0);
+    ShowColumnReadouts();
     m_twentyOnesReadout.Show(m_nTwentyOnes);
     m_fiveCardReadout.Show(m_nFiveCardHands);
 }
@@ -132,31 +91,18 @@ int Zip::GetRoundScore() {
 
 void Zip::WriteSaveRecord(uint8_t* bytes) {
     ZipRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 6> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
+    WriteTable(record);
     record.nTwentyOnes = static_cast<uint8_t>(m_nTwentyOnes);
     record.nFiveCardHands = static_cast<uint8_t>(m_nFiveCardHands);
-    record.nSecondsLeft = m_nSecondsLeft;
-    record.nRound = m_nRound;
     record.nBustCount = m_nBustCount;
-    record.nTotalScore = m_nTotalScore;
     WriteZipRecord(record, std::span<uint8_t, kZipRecordSize>(bytes, kZipRecordSize));
 }
 
 void Zip::RestoreSaveRecord(const uint8_t* bytes) {
     ZipRecord record = ReadZipRecord(std::span<const uint8_t, kZipRecordSize>(bytes, kZipRecordSize));
-    const std::array<SolSlotRun, 6> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon) || !IsRoundSound(record.nRound)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    if (!RestoreTableFrom(record)) return;
     m_nTwentyOnes = record.nTwentyOnes;
     m_nFiveCardHands = record.nFiveCardHands;
     m_nBustCount = record.nBustCount;
-    RestoreArcadeRound(record.nSecondsLeft, record.nRound, record.nTotalScore, false);
-    ShowReadouts();
-    FinishRestore();
+    FinishRoundRestore(record);
 }

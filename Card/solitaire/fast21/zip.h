@@ -4,21 +4,17 @@
 // rounds of 90 seconds.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
+#include "Card/solitaire/fast21/ziphand.h"
 #include "Card/solitaire/fast21/ziprecord.h"
-#include "Card/solitaire/solarcade.h"
+#include "Card/solitaire/sol21game.h"
 
-class Zip : public SolArcadeGame {
+class Zip : public Sol21Game {
 public:
-    explicit Zip(SolitaireHost& host) : SolArcadeGame(host, 47) {}
+    explicit Zip(SolitaireHost& host) : Sol21Game(host, 47, kZipColumns) {}
 
     void CreateExtras() override;
-    SolHand* GetWastePile() override;
-    void StartPlay() override;
-    int FindFoundationFor(SolCard* card) override;
-    int FindTableauFor(SolCard* card) override;
     void CheckGameOver() override;
     int GetSaveRecordSize() override { return kZipRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
@@ -27,7 +23,6 @@ public:
 
     // The cards placed on the columns this round: 52 less the stock, flip and discard piles.
     int GetCardsPlayed();
-    const SolArcadeReadout& GetColumnReadout(int column) const { return m_aColumnReadouts[column]; }
     const SolArcadeReadout& GetTwentyOnesReadout() const { return m_twentyOnesReadout; }
     const SolArcadeReadout& GetFiveCardReadout() const { return m_fiveCardReadout; }
 
@@ -37,13 +32,12 @@ public:
 protected:
     SolHand* NewPile() override;
     void ResetRoundCounters() override;
+    void ShowReadouts() override;
 
 private:
     // The column's cards leave the table, each recorded as a move.
     void ClearColumn(int column);
-    void ShowReadouts();
 
-    std::array<SolArcadeReadout, 4> m_aColumnReadouts;
     SolArcadeReadout m_twentyOnesReadout;
     SolArcadeReadout m_fiveCardReadout;
 };

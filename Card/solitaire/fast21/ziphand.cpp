@@ -4,49 +4,11 @@
 
 #include "Card/solitaire/solcard.h"
 #include "Card/solitaire/solgame.h"
-#include "Card/solitaire/sollayout.h"
-#include "Card/solitaire/solstock.h"
 #include "shell/look/soundnumbers.h"
 
 namespace {
 
-constexpr std::array<SolPileLayout, 3> kLayout = {{
-    {.nFirst = 0,
-     .nLast = kZipColumns - 1,
-     .nKind = SOL_TABLEAU,
-     .nHomeX = 392,
-     .nHomeY = 221,
-     .nStepX = 80,
-     .nDirection = 0,
-     .nMaxCards = 13,
-     .nBuildRule = 10,
-     .nEmptyRule = 4,
-     .nLock = 2,
-     .nFaceUp = 1,
-     .bOutline = true},
-    {.nFirst = kZipFlip,
-     .nLast = kZipFlip,
-     .nKind = SOL_FLIP,
-     .nHomeX = 162,
-     .nHomeY = 268,
-     .nDirection = 0,
-     .bSpread = false,
-     .nMaxCards = 1,
-     .nBuildRule = 10,
-     .nEmptyRule = 4,
-     .bOutline = true},
-    {.nFirst = kZipDiscard,
-     .nLast = kZipDiscard,
-     .nKind = SOL_WASTE,
-     .nHomeX = 242,
-     .nHomeY = 268,
-     .nDirection = 0,
-     .nMaxCards = 3,
-     .nBuildRule = 10,
-     .nEmptyRule = 4,
-     .nLock = 2,
-     .bOutline = true},
-}};
+constexpr std::array<SolPileLayout, 3> kLayout = MakeSol21Layout(kZipColumns, 392, 3);
 
 }  // namespace
 
@@ -71,10 +33,4 @@ bool ZipHand::CanAccept(SolCard* card) {
         }
     }
     return SolHand::CanAccept(card);
-}
-
-void ZipHand::RemoveCard(SolCard* card) {
-    SolHand::RemoveCard(card);
-    if (m_game.m_bUndoing || GetKind() != SOL_FLIP || !m_game.HasMovesLeft()) return;
-    if (SolStock* stock = m_game.GetStock(); stock && stock->GetCount() > 0) stock->DrawCards();
 }

@@ -3,20 +3,20 @@
 // 21 (aces counted 1) is refused and counted against the round.
 #pragma once
 
-#include "Card/solitaire/solhand.h"
+#include "Card/solitaire/sol21game.h"
 
 constexpr int kZipColumns = 4;
 constexpr int kZipFlip = 4;
 constexpr int kZipDiscard = 5;
+// The shared base puts the flip and discard piles right after the columns.
+static_assert(kZipFlip == kZipColumns && kZipDiscard == kZipColumns + 1);
 
-class ZipHand : public SolHand {
+class ZipHand : public Sol21Hand {
 public:
-    using SolHand::SolHand;
+    using Sol21Hand::Sol21Hand;
 
     void Layout(int index) override;
     bool CanAccept(SolCard* card) override;
-    // The flip card gone, the next one is turned from the stock.
-    void RemoveCard(SolCard* card) override;
 };
 
 // A card's value with every ace 1 and faces 10.

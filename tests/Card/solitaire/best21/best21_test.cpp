@@ -14,6 +14,7 @@
 #include "tests/Card/solitaire/arcade/arcadekit.h"
 #include "tests/Card/solitaire/cellgames/cellkit.h"
 #include "tests/Card/solitaire/kit/solkit.h"
+#include "tests/Card/solitaire/sol21kit.h"
 #include "tests/support/apptestfixture.h"
 
 namespace {
@@ -31,44 +32,16 @@ sol_kit::SolKitVariant Variant() {
     return variant;
 }
 
-// A column's count: faces 10, the first ace from the top 11 and any other 1, 10 off past 21
-// with an ace at 11; still past 21 it is a bust and counts 0.
+// A column's count; past 21 it is a bust and counts 0.
 int BlackjackCount(const std::vector<int>& ranks) {
-    int sum = 0;
-    bool eleven = false;
-    for (auto it = ranks.rbegin(); it != ranks.rend(); ++it) {
-        if (*it == 1) {
-            sum += eleven ? 1 : 11;
-            eleven = true;
-        } else {
-            sum += std::min(*it, 10);
-        }
-    }
-    if (sum > 21 && eleven) sum -= 10;
+    const int sum = sol21_kit::BlackjackSum(ranks);
     return sum > 21 ? 0 : sum;
 }
 
-class Best21Test : public dravo_test::AppSandboxTest {
+class Best21Test : public sol21_kit::Sol21Test<Fun, kFunFlip> {
 protected:
-    Best21Test() : m_table(Variant()) {}
-    void SetUp() override {
-        AppSandboxTest::SetUp();
-        dravo_test::Headless().m_clock.SetMilliseconds(1000);
-    }
-    Fun& Game() { return static_cast<Fun&>(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
-    SolCard* Flip() { return Pile(kFunFlip)->GetTopCard(); }
-    void DealTurning(const std::vector<uint8_t>& turns) {
-        ASSERT_TRUE(m_table.Deal(cell_kit::OrderDealing(turns)));
-        Game().GetClock()->SetRunsWhileInactive(true);
-    }
+    Best21Test() : Sol21Test(Variant()) {}
     bool Place(int column) { return m_table.Drag(Flip(), Pile(column)); }
-    int Sounds(int sound) {
-        return static_cast<int>(
-            std::count(m_table.Host().m_sounds.begin(), m_table.Host().m_sounds.end(), sound));
-    }
-
-    SolKitTable m_table;
 };
 
 TEST_F(Best21Test, ColumnsCountAsBlackjackHandsAndABustEndsTheRound) {
@@ -240,22 +213,11 @@ struct FunCounter {
 };
 
 arcade_kit::ArcadeGameResult PlayGame(uint32_t seed) {
-    SolKitTable table(Variant());
-    FunCounter counter;
-    arcade_kit::ArcadePlayer player;
-    player.startRound = [&](SolArcadeGame&) { counter.Reset(); };
-    player.play = [&](SolKitTable& t, std::mt19937& random) { return counter.Play(t, random); };
-    player.roundScore = [&] { return counter.Score(); };
-    player.clockStarted = [&] { return counter.started; };
-    return arcade_kit::PlayWholeGame(table, player, seed, 100, 6000);
+    return sol21_kit::PlayCountedGame<FunCounter>(Variant(), seed, 100, 6000);
 }
 
-class Best21PlayTest : public dravo_test::AppSandboxTest {
+class Best21PlayTest : public sol21_kit::Sol21PlayTest {
 protected:
-    void SetUp() override {
-        AppSandboxTest::SetUp();
-        dravo_test::Headless().m_clock.SetMilliseconds(1000);
-    }
     void PlaySeeds(uint32_t first, uint32_t count) {
         int timeOuts = 0;
         for (uint32_t seed = first; seed < first + count; ++seed) {

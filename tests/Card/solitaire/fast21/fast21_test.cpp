@@ -15,6 +15,7 @@
 #include "tests/Card/solitaire/arcade/arcadekit.h"
 #include "tests/Card/solitaire/cellgames/cellkit.h"
 #include "tests/Card/solitaire/kit/solkit.h"
+#include "tests/Card/solitaire/sol21kit.h"
 #include "tests/support/apptestfixture.h"
 
 namespace {
@@ -33,21 +34,7 @@ sol_kit::SolKitVariant Variant() {
     return variant;
 }
 
-// A column's count as the rules give it: faces 10, the first ace from the top 11 and any other
-// 1, and 10 off when that passes 21 with an ace at 11.
-int BlackjackCount(const std::vector<int>& ranks) {
-    int sum = 0;
-    bool eleven = false;
-    for (auto it = ranks.rbegin(); it != ranks.rend(); ++it) {
-        if (*it == 1) {
-            sum += eleven ? 1 : 11;
-            eleven = true;
-        } else {
-            sum += std::min(*it, 10);
-        }
-    }
-    return sum > 21 && eleven ? sum - 10 : sum;
-}
+using sol21_kit::BlackjackSum;
 
 int SimpleCount(const std::vector<int>& ranks) {
     int sum = 0;
@@ -55,32 +42,14 @@ int SimpleCount(const std::vector<int>& ranks) {
     return sum;
 }
 
-class Fast21Test : public dravo_test::AppSandboxTest {
+class Fast21Test : public sol21_kit::Sol21Test<Zip, kZipFlip> {
 protected:
-    Fast21Test() : m_table(Variant()) {}
-    void SetUp() override {
-        AppSandboxTest::SetUp();
-        dravo_test::Headless().m_clock.SetMilliseconds(1000);
-    }
-    Zip& Game() { return static_cast<Zip&>(m_table.Game()); }
-    SolHand* Pile(int index) { return Game().GetHand(index); }
-    SolCard* Flip() { return Pile(kZipFlip)->GetTopCard(); }
-    // Deals with the stock turning these cards first.
-    void DealTurning(const std::vector<uint8_t>& turns) {
-        ASSERT_TRUE(m_table.Deal(cell_kit::OrderDealing(turns)));
-        Game().GetClock()->SetRunsWhileInactive(true);
-    }
+    Fast21Test() : Sol21Test(Variant()) {}
     // The flip card dragged onto a column; true when it landed (or cleared the column with it).
     bool Place(int column) {
         SolCard* card = Flip();
         return m_table.Drag(card, Pile(column)) || (!card->GetPile() && !card->IsVisible());
     }
-    int Sounds(int sound) {
-        return static_cast<int>(
-            std::count(m_table.Host().m_sounds.begin(), m_table.Host().m_sounds.end(), sound));
-    }
-
-    SolKitTable m_table;
 };
 
 TEST_F(Fast21Test, TheStockTurnsOneCardOntoTheFlipPileAndNothingRunsBeforeThePlay) {
@@ -276,7 +245,7 @@ struct ZipCounter {
     int Score() const {
         int score = 0;
         for (const std::vector<int>& column : columns)
-            if (!column.empty()) score += BlackjackCount(column);
+            if (!column.empty()) score += BlackjackSum(column);
         return score + 100 * played + (played == 52 ? 10000 : 0) + 1000 * twentyOnes + 750 * fives -
                100 * busts;
     }
@@ -292,7 +261,7 @@ struct ZipCounter {
             if (!fitsOn(c)) continue;
             std::vector<int> ranks = columns[c];
             ranks.push_back(rank);
-            if (BlackjackCount(ranks) == 21) {
+            if (BlackjackSum(ranks) == 21) {
                 column = c;
                 break;
             }
@@ -326,7 +295,7 @@ struct ZipCounter {
         ranks.push_back(rank);
         ++played;
         started = true;
-        if (BlackjackCount(ranks) == 21) {
+        if (BlackjackSum(ranks) == 21) {
             ++twentyOnes;
             ranks.clear();
         } else if (ranks.size() == 5) {
@@ -345,22 +314,11 @@ struct ZipCounter {
 };
 
 arcade_kit::ArcadeGameResult PlayGame(uint32_t seed) {
-    SolKitTable table(Variant());
-    ZipCounter counter;
-    arcade_kit::ArcadePlayer player;
-    player.startRound = [&](SolArcadeGame&) { counter.Reset(); };
-    player.play = [&](SolKitTable& t, std::mt19937& random) { return counter.Play(t, random); };
-    player.roundScore = [&] { return counter.Score(); };
-    player.clockStarted = [&] { return counter.started; };
-    return arcade_kit::PlayWholeGame(table, player, seed, 10, 3600);
+    return sol21_kit::PlayCountedGame<ZipCounter>(Variant(), seed, 10, 3600);
 }
 
-class Fast21PlayTest : public dravo_test::AppSandboxTest {
+class Fast21PlayTest : public sol21_kit::Sol21PlayTest {
 protected:
-    void SetUp() override {
-        AppSandboxTest::SetUp();
-        dravo_test::Headless().m_clock.SetMilliseconds(1000);
-    }
     void PlaySeeds(uint32_t first, uint32_t count) {
         int bonusRounds = 0, timeOuts = 0, won = 0;
         for (uint32_t seed = first; seed < first + count; ++seed) {
