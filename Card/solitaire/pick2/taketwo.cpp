@@ -1,6 +1,7 @@
 #include "Card/solitaire/pick2/taketwo.h"
 
 #include "Card/solitaire/pick2/taketwohand.h"
+#include "Card/solitaire/solcoverlinks.h"
 #include "Card/solitaire/solstock.h"
 #include "kivlib/kivbutton.h"
 #include "shell/look/solitairepictures.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr int kType = 48;
-constexpr uint8_t kNoLink = 0xFF;
 constexpr int kBackgroundView = SOL_ARCADE_FIRST_TABLE_VIEW + 3;
 constexpr int kReadOutY = 132;
 
@@ -170,17 +170,7 @@ bool TakeTwo::CanDragCard(SolCard* card) {
 void TakeTwo::WriteSaveRecord(uint8_t* bytes) {
     TakeTwoRecord record;
     WriteCardRecord(record.anCommon);
-    Solitaire_Deck& deck = *GetDeck();
-    auto id = [&deck](const SolCard* card) {
-        return card ? static_cast<uint8_t>(deck.IndexOf(card)) : kNoLink;
-    };
-    for (int i = 0; i < 52 && i < deck.Size(); ++i) {
-        const SolCard* card = deck.GetCard(i);
-        record.anLeft[i] = id(card->m_pLeftCover);
-        record.anRight[i] = id(card->m_pRightCover);
-        record.anDealtLeft[i] = id(card->m_pDealtLeftCover);
-        record.anDealtRight[i] = id(card->m_pDealtRightCover);
-    }
+    FillCoverLinks(*GetDeck(), CoverLinksOf(record));
     const std::array<SolSlotRun, 2> runs = SlotRuns(record);
     FillSlots(runs);
     FillNextPositions(record.anNextX, record.anNextY);
@@ -197,23 +187,14 @@ void TakeTwo::RestoreSaveRecord(const uint8_t* bytes) {
     TakeTwoRecord record =
         ReadTakeTwoRecord(std::span<const uint8_t, kTakeTwoRecordSize>(bytes, kTakeTwoRecordSize));
     const std::array<SolSlotRun, 2> runs = SlotRuns(record);
-    bool sound = AreSlotsSound(runs, record.anCommon) && IsRoundSound(record.nRound);
-    for (const auto* table : {&record.anLeft, &record.anRight, &record.anDealtLeft, &record.anDealtRight})
-        for (uint8_t link : *table) sound = sound && (link == kNoLink || link < GetDeck()->Size());
+    bool sound = AreSlotsSound(runs, record.anCommon) && IsRoundSound(record.nRound) &&
+                 AreCoverLinksSound(*GetDeck(), CoverLinksOf(record));
     if (!sound) {
         RefuseRecord();
         return;
     }
     RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
-    Solitaire_Deck& deck = *GetDeck();
-    auto card = [&deck](uint8_t link) { return link == kNoLink ? nullptr : deck.GetCard(link); };
-    for (int i = 0; i < 52 && i < deck.Size(); ++i) {
-        SolCard* owner = deck.GetCard(i);
-        owner->m_pLeftCover = card(record.anLeft[i]);
-        owner->m_pRightCover = card(record.anRight[i]);
-        owner->m_pDealtLeftCover = card(record.anDealtLeft[i]);
-        owner->m_pDealtRightCover = card(record.anDealtRight[i]);
-    }
+    RestoreCoverLinks(*GetDeck(), CoverLinksOf(record));
     // Each layout card at its slot's priority.
     SolHand* layout = GetHand(kTakeTwoLayout);
     for (int i = 0; i < layout->Size(); ++i)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Card/solitaire/solcoverlinks.h"
 #include "Card/solitaire/solstock.h"
 #include "Card/solitaire/sum11/elevenuphand.h"
 #include "kivlib/kivbutton.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int kType = 49;
-constexpr uint8_t kNoLink = 0xFF;
 constexpr int kBackgroundView = SOL_ARCADE_FIRST_TABLE_VIEW + 4;
 constexpr int kElevensUnitsX = 545;
 constexpr int kElevensTensX = 531;
@@ -205,17 +205,7 @@ bool ElevenUp::CanDragCard(SolCard* card) {
 void ElevenUp::WriteSaveRecord(uint8_t* bytes) {
     ElevenUpRecord record;
     WriteCardRecord(record.anCommon);
-    Solitaire_Deck& deck = *GetDeck();
-    auto id = [&deck](const SolCard* card) {
-        return card ? static_cast<uint8_t>(deck.IndexOf(card)) : kNoLink;
-    };
-    for (int i = 0; i < 52 && i < deck.Size(); ++i) {
-        const SolCard* card = deck.GetCard(i);
-        record.anLeft[i] = id(card->m_pLeftCover);
-        record.anRight[i] = id(card->m_pRightCover);
-        record.anDealtLeft[i] = id(card->m_pDealtLeftCover);
-        record.anDealtRight[i] = id(card->m_pDealtRightCover);
-    }
+    FillCoverLinks(*GetDeck(), CoverLinksOf(record));
     const std::array<SolSlotRun, 2> runs = SlotRuns(record);
     FillSlots(runs);
     FillNextPositions(record.anNextX, record.anNextY);
@@ -233,23 +223,14 @@ void ElevenUp::RestoreSaveRecord(const uint8_t* bytes) {
     ElevenUpRecord record =
         ReadElevenUpRecord(std::span<const uint8_t, kElevenUpRecordSize>(bytes, kElevenUpRecordSize));
     const std::array<SolSlotRun, 2> runs = SlotRuns(record);
-    bool sound = AreSlotsSound(runs, record.anCommon) && IsRoundSound(record.nRound);
-    for (const auto* table : {&record.anLeft, &record.anRight, &record.anDealtLeft, &record.anDealtRight})
-        for (uint8_t link : *table) sound = sound && (link == kNoLink || link < GetDeck()->Size());
+    bool sound = AreSlotsSound(runs, record.anCommon) && IsRoundSound(record.nRound) &&
+                 AreCoverLinksSound(*GetDeck(), CoverLinksOf(record));
     if (!sound) {
         RefuseRecord();
         return;
     }
     RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
-    Solitaire_Deck& deck = *GetDeck();
-    auto card = [&deck](uint8_t link) { return link == kNoLink ? nullptr : deck.GetCard(link); };
-    for (int i = 0; i < 52 && i < deck.Size(); ++i) {
-        SolCard* owner = deck.GetCard(i);
-        owner->m_pLeftCover = card(record.anLeft[i]);
-        owner->m_pRightCover = card(record.anRight[i]);
-        owner->m_pDealtLeftCover = card(record.anDealtLeft[i]);
-        owner->m_pDealtRightCover = card(record.anDealtRight[i]);
-    }
+    RestoreCoverLinks(*GetDeck(), CoverLinksOf(record));
     // Each layout card at its slot's priority.
     SolHand* layout = GetHand(kElevenLayout);
     for (int i = 0; i < layout->Size(); ++i)
