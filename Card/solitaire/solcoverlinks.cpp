@@ -2,7 +2,7 @@
 
 #include "Card/solitaire/solcard.h"
 
-void FillCoverLinks(const Solitaire_Deck& deck, SolCoverLinks links) {
+void FillCoverLinks(const Solitaire_Deck& deck, SolCoverRecord& links) {
     auto id = [&deck](const SolCard* card) {
         return card ? static_cast<uint8_t>(deck.IndexOf(card)) : kSolNoLink;
     };
@@ -15,14 +15,14 @@ void FillCoverLinks(const Solitaire_Deck& deck, SolCoverLinks links) {
     }
 }
 
-bool AreCoverLinksSound(const Solitaire_Deck& deck, SolCoverLinks links) {
+bool AreCoverLinksSound(const Solitaire_Deck& deck, const SolCoverRecord& links) {
     for (const SolLinkTable* table : {&links.anLeft, &links.anRight, &links.anDealtLeft, &links.anDealtRight})
         for (uint8_t link : *table)
             if (link != kSolNoLink && link >= deck.Size()) return false;
     return true;
 }
 
-void RestoreCoverLinks(const Solitaire_Deck& deck, SolCoverLinks links) {
+void RestoreCoverLinks(const Solitaire_Deck& deck, const SolCoverRecord& links) {
     auto card = [&deck](uint8_t link) { return link == kSolNoLink ? nullptr : deck.GetCard(link); };
     for (int i = 0; i < 52 && i < deck.Size(); ++i) {
         SolCard* owner = deck.GetCard(i);

@@ -170,7 +170,7 @@ bool TakeTwo::CanDragCard(SolCard* card) {
 void TakeTwo::WriteSaveRecord(uint8_t* bytes) {
     TakeTwoRecord record;
     WriteCardRecord(record.anCommon);
-    FillCoverLinks(*GetDeck(), CoverLinksOf(record));
+    FillCoverLinks(*GetDeck(), record);
     const std::array<SolSlotRun, 2> runs = SlotRuns(record);
     FillSlots(runs);
     FillNextPositions(record.anNextX, record.anNextY);
@@ -188,13 +188,13 @@ void TakeTwo::RestoreSaveRecord(const uint8_t* bytes) {
         ReadTakeTwoRecord(std::span<const uint8_t, kTakeTwoRecordSize>(bytes, kTakeTwoRecordSize));
     const std::array<SolSlotRun, 2> runs = SlotRuns(record);
     bool sound = AreSlotsSound(runs, record.anCommon) && IsRoundSound(record.nRound) &&
-                 AreCoverLinksSound(*GetDeck(), CoverLinksOf(record));
+                 AreCoverLinksSound(*GetDeck(), record);
     if (!sound) {
         RefuseRecord();
         return;
     }
     RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
-    RestoreCoverLinks(*GetDeck(), CoverLinksOf(record));
+    RestoreCoverLinks(*GetDeck(), record);
     // Each layout card at its slot's priority.
     SolHand* layout = GetHand(kTakeTwoLayout);
     for (int i = 0; i < layout->Size(); ++i)

@@ -205,7 +205,7 @@ bool ElevenUp::CanDragCard(SolCard* card) {
 void ElevenUp::WriteSaveRecord(uint8_t* bytes) {
     ElevenUpRecord record;
     WriteCardRecord(record.anCommon);
-    FillCoverLinks(*GetDeck(), CoverLinksOf(record));
+    FillCoverLinks(*GetDeck(), record);
     const std::array<SolSlotRun, 2> runs = SlotRuns(record);
     FillSlots(runs);
     FillNextPositions(record.anNextX, record.anNextY);
@@ -224,13 +224,13 @@ void ElevenUp::RestoreSaveRecord(const uint8_t* bytes) {
         ReadElevenUpRecord(std::span<const uint8_t, kElevenUpRecordSize>(bytes, kElevenUpRecordSize));
     const std::array<SolSlotRun, 2> runs = SlotRuns(record);
     bool sound = AreSlotsSound(runs, record.anCommon) && IsRoundSound(record.nRound) &&
-                 AreCoverLinksSound(*GetDeck(), CoverLinksOf(record));
+                 AreCoverLinksSound(*GetDeck(), record);
     if (!sound) {
         RefuseRecord();
         return;
     }
     RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
-    RestoreCoverLinks(*GetDeck(), CoverLinksOf(record));
+    RestoreCoverLinks(*GetDeck(), record);
     // Each layout card at its slot's priority.
     SolHand* layout = GetHand(kElevenLayout);
     for (int i = 0; i < layout->Size(); ++i)

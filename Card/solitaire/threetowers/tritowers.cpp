@@ -232,7 +232,7 @@ bool Tritowers::CanDragCard(SolCard* card) {
 void Tritowers::WriteSaveRecord(uint8_t* bytes) {
     TritowersRecord record;
     WriteCardRecord(record.anCommon);
-    FillCoverLinks(*GetDeck(), CoverLinksOf(record));
+    FillCoverLinks(*GetDeck(), record);
     const std::array<SolSlotRun, 2> runs = SlotRuns(record);
     FillSlots(runs);
     FillNextPositions(record.anNextX, record.anNextY);
@@ -250,14 +250,14 @@ void Tritowers::RestoreSaveRecord(const uint8_t* bytes) {
         ReadTritowersRecord(std::span<const uint8_t, kTritowersRecordSize>(bytes, kTritowersRecordSize));
     const std::array<SolSlotRun, 2> runs = SlotRuns(record);
     bool sound = AreSlotsSound(runs, record.anCommon) && IsRoundSound(record.nRound) &&
-                 AreCoverLinksSound(*GetDeck(), CoverLinksOf(record));
+                 AreCoverLinksSound(*GetDeck(), record);
     for (int32_t length : record.anRunLengths) sound = sound && length >= 0 && length <= 52;
     if (!sound) {
         RefuseRecord();
         return;
     }
     RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
-    RestoreCoverLinks(*GetDeck(), CoverLinksOf(record));
+    RestoreCoverLinks(*GetDeck(), record);
     m_nStockTurns = record.nStockTurns;
     m_anRunLengths = record.anRunLengths;
     RestoreArcadeRound(record.nSecondsLeft, record.nRound, record.nTotalScore, record.nClockStarted != 0);

@@ -17,9 +17,9 @@ namespace arcade_clicks {
 template <class Recount>
 class ArcadeKitFixture : public dravo_test::AppSandboxTest {
 protected:
-    using AnyCards = std::function<std::vector<SolCard*>(Solitaire_Game&)>;
+    using TableCards = std::function<std::vector<SolCard*>(Solitaire_Game&)>;
 
-    ArcadeKitFixture(sol_kit::SolKitVariant (*variant)(), const ArcadeRounds& rounds, AnyCards anyCards)
+    ArcadeKitFixture(sol_kit::SolKitVariant (*variant)(), const ArcadeRounds& rounds, TableCards anyCards)
         : m_variant(variant), m_rounds(rounds), m_anyCards(std::move(anyCards)) {}
 
     void SetUp() override {
@@ -62,7 +62,7 @@ protected:
 private:
     sol_kit::SolKitVariant (*m_variant)();
     const ArcadeRounds& m_rounds;
-    AnyCards m_anyCards;
+    TableCards m_anyCards;
 };
 
 }  // namespace arcade_clicks
