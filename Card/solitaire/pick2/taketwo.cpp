@@ -29,7 +29,7 @@ std::array<SolSlotRun, 2> SlotRuns(TakeTwoRecord& record) {
 
 }  // namespace
 
-TakeTwo::TakeTwo(SolitaireHost& host) : SolArcadeGame(host, kType), m_pairing(*this, kMatchRules) {}
+TakeTwo::TakeTwo(SolitaireHost& host) : SolCoverArcadeGame(host, kType), m_pairing(*this, kMatchRules) {}
 
 TakeTwo::~TakeTwo() {
     m_pairing.DeleteMarker();
@@ -169,17 +169,9 @@ bool TakeTwo::CanDragCard(SolCard* card) {
 
 void TakeTwo::WriteSaveRecord(uint8_t* bytes) {
     TakeTwoRecord record;
-    WriteCardRecord(record.anCommon);
-    FillCoverLinks(*GetDeck(), record);
-    const std::array<SolSlotRun, 2> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    record.nSecondsLeft = m_nSecondsLeft;
-    record.nRound = m_nRound;
+    FillCoverRecord(record, SlotRuns(record));
     record.nPairs = m_nPairs;
     record.nSequences = m_nSequences;
-    record.nTotalScore = m_nTotalScore;
-    record.nClockStarted = m_bClockStarted ? 1 : 0;
     WriteTakeTwoRecord(record, std::span<uint8_t, kTakeTwoRecordSize>(bytes, kTakeTwoRecordSize));
 }
 
@@ -187,14 +179,7 @@ void TakeTwo::RestoreSaveRecord(const uint8_t* bytes) {
     TakeTwoRecord record =
         ReadTakeTwoRecord(std::span<const uint8_t, kTakeTwoRecordSize>(bytes, kTakeTwoRecordSize));
     const std::array<SolSlotRun, 2> runs = SlotRuns(record);
-    bool sound = AreSlotsSound(runs, record.anCommon) && IsRoundSound(record.nRound) &&
-                 AreCoverLinksSound(*GetDeck(), record);
-    if (!sound) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
-    RestoreCoverLinks(*GetDeck(), record);
+    if (!RestoreCoverTable(record, runs, true)) return;
     // Each layout card at its slot's priority.
     SolHand* layout = GetHand(kTakeTwoLayout);
     for (int i = 0; i < layout->Size(); ++i)
@@ -203,6 +188,5 @@ void TakeTwo::RestoreSaveRecord(const uint8_t* bytes) {
             layout->GetCard(i)->SetPriority(slot + 6);
     m_nPairs = record.nPairs;
     m_nSequences = record.nSequences;
-    RestoreArcadeRound(record.nSecondsLeft, record.nRound, record.nTotalScore, record.nClockStarted != 0);
-    FinishRestore();
+    FinishCoverRestore(record);
 }

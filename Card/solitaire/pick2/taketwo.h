@@ -8,10 +8,10 @@
 #include <cstdint>
 
 #include "Card/solitaire/pick2/taketworecord.h"
-#include "Card/solitaire/solarcade.h"
+#include "Card/solitaire/solcoverarcade.h"
 #include "Card/solitaire/solpairing.h"
 
-class TakeTwo : public SolArcadeGame {
+class TakeTwo : public SolCoverArcadeGame {
 public:
     explicit TakeTwo(SolitaireHost& host);
     ~TakeTwo() override;

@@ -42,7 +42,7 @@ bool FindEleven(const int* ranks, int count, int from, int sum, int depth, int f
 
 }  // namespace
 
-ElevenUp::ElevenUp(SolitaireHost& host) : SolArcadeGame(host, kType) {}
+ElevenUp::ElevenUp(SolitaireHost& host) : SolCoverArcadeGame(host, kType) {}
 
 ElevenUp::~ElevenUp() = default;
 
@@ -204,18 +204,10 @@ bool ElevenUp::CanDragCard(SolCard* card) {
 
 void ElevenUp::WriteSaveRecord(uint8_t* bytes) {
     ElevenUpRecord record;
-    WriteCardRecord(record.anCommon);
-    FillCoverLinks(*GetDeck(), record);
-    const std::array<SolSlotRun, 2> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    record.nSecondsLeft = m_nSecondsLeft;
-    record.nRound = m_nRound;
+    FillCoverRecord(record, SlotRuns(record));
     record.nElevens = m_nElevens;
-    record.nTotalScore = m_nTotalScore;
     record.nStockTurns = m_nStockTurns;
     record.anRowClears = m_anRowClears;
-    record.nClockStarted = m_bClockStarted ? 1 : 0;
     WriteElevenUpRecord(record, std::span<uint8_t, kElevenUpRecordSize>(bytes, kElevenUpRecordSize));
 }
 
@@ -223,14 +215,7 @@ void ElevenUp::RestoreSaveRecord(const uint8_t* bytes) {
     ElevenUpRecord record =
         ReadElevenUpRecord(std::span<const uint8_t, kElevenUpRecordSize>(bytes, kElevenUpRecordSize));
     const std::array<SolSlotRun, 2> runs = SlotRuns(record);
-    bool sound = AreSlotsSound(runs, record.anCommon) && IsRoundSound(record.nRound) &&
-                 AreCoverLinksSound(*GetDeck(), record);
-    if (!sound) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
-    RestoreCoverLinks(*GetDeck(), record);
+    if (!RestoreCoverTable(record, runs, true)) return;
     // Each layout card at its slot's priority.
     SolHand* layout = GetHand(kElevenLayout);
     for (int i = 0; i < layout->Size(); ++i)
@@ -240,6 +225,5 @@ void ElevenUp::RestoreSaveRecord(const uint8_t* bytes) {
     m_nElevens = record.nElevens;
     m_nStockTurns = record.nStockTurns;
     m_anRowClears = record.anRowClears;
-    RestoreArcadeRound(record.nSecondsLeft, record.nRound, record.nTotalScore, record.nClockStarted != 0);
-    FinishRestore();
+    FinishCoverRestore(record);
 }

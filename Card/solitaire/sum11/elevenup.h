@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "Card/solitaire/solarcade.h"
+#include "Card/solitaire/solcoverarcade.h"
 #include "Card/solitaire/sum11/elevenuprecord.h"
 
-class ElevenUp : public SolArcadeGame {
+class ElevenUp : public SolCoverArcadeGame {
 public:
     explicit ElevenUp(SolitaireHost& host);
     ~ElevenUp() override;

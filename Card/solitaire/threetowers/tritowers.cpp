@@ -43,7 +43,7 @@ std::array<SolSlotRun, 2> SlotRuns(TritowersRecord& record) {
 
 }  // namespace
 
-Tritowers::Tritowers(SolitaireHost& host) : SolArcadeGame(host, kType) {}
+Tritowers::Tritowers(SolitaireHost& host) : SolCoverArcadeGame(host, kType) {}
 
 Tritowers::~Tritowers() {
     for (kivView*& badge : m_apBadges) {
@@ -231,17 +231,9 @@ bool Tritowers::CanDragCard(SolCard* card) {
 
 void Tritowers::WriteSaveRecord(uint8_t* bytes) {
     TritowersRecord record;
-    WriteCardRecord(record.anCommon);
-    FillCoverLinks(*GetDeck(), record);
-    const std::array<SolSlotRun, 2> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    record.nSecondsLeft = m_nSecondsLeft;
-    record.nRound = m_nRound;
+    FillCoverRecord(record, SlotRuns(record));
     record.anRunLengths = m_anRunLengths;
-    record.nTotalScore = m_nTotalScore;
     record.nStockTurns = m_nStockTurns;
-    record.nClockStarted = m_bClockStarted ? 1 : 0;
     WriteTritowersRecord(record, std::span<uint8_t, kTritowersRecordSize>(bytes, kTritowersRecordSize));
 }
 
@@ -249,17 +241,10 @@ void Tritowers::RestoreSaveRecord(const uint8_t* bytes) {
     TritowersRecord record =
         ReadTritowersRecord(std::span<const uint8_t, kTritowersRecordSize>(bytes, kTritowersRecordSize));
     const std::array<SolSlotRun, 2> runs = SlotRuns(record);
-    bool sound = AreSlotsSound(runs, record.anCommon) && IsRoundSound(record.nRound) &&
-                 AreCoverLinksSound(*GetDeck(), record);
-    for (int32_t length : record.anRunLengths) sound = sound && length >= 0 && length <= 52;
-    if (!sound) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
-    RestoreCoverLinks(*GetDeck(), record);
+    bool lengthsSound = true;
+    for (int32_t length : record.anRunLengths) lengthsSound = lengthsSound && length >= 0 && length <= 52;
+    if (!RestoreCoverTable(record, runs, lengthsSound)) return;
     m_nStockTurns = record.nStockTurns;
     m_anRunLengths = record.anRunLengths;
-    RestoreArcadeRound(record.nSecondsLeft, record.nRound, record.nTotalScore, record.nClockStarted != 0);
-    FinishRestore();
+    FinishCoverRestore(record);
 }

@@ -8,12 +8,12 @@
 #include <array>
 #include <cstdint>
 
-#include "Card/solitaire/solarcade.h"
+#include "Card/solitaire/solcoverarcade.h"
 #include "Card/solitaire/threetowers/tritowersrecord.h"
 
 class kivView;
 
-class Tritowers : public SolArcadeGame {
+class Tritowers : public SolCoverArcadeGame {
 public:
     explicit Tritowers(SolitaireHost& host);
     ~Tritowers() override;
