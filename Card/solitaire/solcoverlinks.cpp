@@ -1,6 +1,7 @@
 #include "Card/solitaire/solcoverlinks.h"
 
 #include "Card/solitaire/solcard.h"
+#include "Card/solitaire/solhand.h"
 
 void FillCoverLinks(const Solitaire_Deck& deck, SolCoverRecord& links) {
     auto id = [&deck](const SolCard* card) {
@@ -30,5 +31,15 @@ void RestoreCoverLinks(const Solitaire_Deck& deck, const SolCoverRecord& links) 
         owner->m_pRightCover = card(links.anRight[i]);
         owner->m_pDealtLeftCover = card(links.anDealtLeft[i]);
         owner->m_pDealtRightCover = card(links.anDealtRight[i]);
+    }
+}
+
+void LinkDealtCovers(SolHand& pile, void (*getCovers)(int index, int& left, int& right)) {
+    for (int i = 0; i < pile.Size(); ++i) {
+        SolCard* card = pile.GetCard(i);
+        int left = -1, right = -1;
+        getCovers(i, left, right);
+        card->m_pLeftCover = card->m_pDealtLeftCover = left >= 0 ? pile.GetCard(left) : nullptr;
+        card->m_pRightCover = card->m_pDealtRightCover = right >= 0 ? pile.GetCard(right) : nullptr;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "Card/solitaire/solcardrecord.h"
 
+class SolHand;
 class Solitaire_Deck;
 
 constexpr uint8_t kSolNoLink = 0xFF;
@@ -45,3 +46,6 @@ void FillCoverLinks(const Solitaire_Deck& deck, SolCoverRecord& links);
 bool AreCoverLinksSound(const Solitaire_Deck& deck, const SolCoverRecord& links);
 // Each deck card's four links from the tables.
 void RestoreCoverLinks(const Solitaire_Deck& deck, const SolCoverRecord& links);
+// The dealt pile's cards linked (live and dealt) to the cards of the pile at the indexes
+// getCovers gives for each card's index (-1 for none).
+void LinkDealtCovers(SolHand& pile, void (*getCovers)(int index, int& left, int& right));

@@ -68,19 +68,8 @@ int TakeTwo::NextDealPile(int index) {
 
 void TakeTwo::StartPlay() {
     if (GetStock()) GetStock()->Refresh();
-    BuildCoverLinks();
+    LinkDealtCovers(*GetHand(kTakeTwoLayout), GetTakeTwoCovers);
     SolArcadeGame::StartPlay();
-}
-
-void TakeTwo::BuildCoverLinks() {
-    SolHand* layout = GetHand(kTakeTwoLayout);
-    for (int s = 0; s < layout->Size(); ++s) {
-        SolCard* card = layout->GetCard(s);
-        int left = -1, right = -1;
-        GetTakeTwoCovers(s, left, right);
-        card->m_pLeftCover = card->m_pDealtLeftCover = left >= 0 ? layout->GetCard(left) : nullptr;
-        card->m_pRightCover = card->m_pDealtRightCover = right >= 0 ? layout->GetCard(right) : nullptr;
-    }
 }
 
 void TakeTwo::PickUpCard(SolCard* card, int x, int y) {

@@ -47,7 +47,6 @@ protected:
     void ResetRoundCounters() override;
 
 private:
-    void BuildCoverLinks();
     bool IsFree(const SolCard* card) const { return !card->m_pLeftCover && !card->m_pRightCover; }
 
     SolPairing m_pairing;

@@ -82,19 +82,8 @@ int ElevenUp::NextDealPile(int index) {
 
 void ElevenUp::StartPlay() {
     if (GetStock()) GetStock()->Refresh();
-    BuildCoverLinks();
+    LinkDealtCovers(*GetHand(kElevenLayout), GetElevenCovers);
     SolArcadeGame::StartPlay();
-}
-
-void ElevenUp::BuildCoverLinks() {
-    SolHand* layout = GetHand(kElevenLayout);
-    for (int s = 0; s < layout->Size(); ++s) {
-        SolCard* card = layout->GetCard(s);
-        int left = -1, right = -1;
-        GetElevenCovers(s, left, right);
-        card->m_pLeftCover = card->m_pDealtLeftCover = left >= 0 ? layout->GetCard(left) : nullptr;
-        card->m_pRightCover = card->m_pDealtRightCover = right >= 0 ? layout->GetCard(right) : nullptr;
-    }
 }
 
 bool ElevenUp::IsFree(const SolCard* card) const {

@@ -49,7 +49,6 @@ protected:
     void ResetRoundCounters() override;
 
 private:
-    void BuildCoverLinks();
     bool IsFree(const SolCard* card) const;
 
     std::vector<SolCard*> m_selected;

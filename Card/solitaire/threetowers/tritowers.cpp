@@ -97,19 +97,8 @@ int Tritowers::NextDealPile(int index) {
 
 void Tritowers::StartPlay() {
     if (GetStock()) GetStock()->Refresh();
-    BuildCoverLinks();
+    LinkDealtCovers(*GetHand(kTowersPile), GetCovers);
     SolArcadeGame::StartPlay();
-}
-
-void Tritowers::BuildCoverLinks() {
-    SolHand* towers = GetHand(kTowersPile);
-    for (int i = 0; i < towers->Size(); ++i) {
-        SolCard* card = towers->GetCard(i);
-        int left = -1, right = -1;
-        GetCovers(i, left, right);
-        card->m_pLeftCover = card->m_pDealtLeftCover = left >= 0 ? towers->GetCard(left) : nullptr;
-        card->m_pRightCover = card->m_pDealtRightCover = right >= 0 ? towers->GetCard(right) : nullptr;
-    }
 }
 
 void Tritowers::ClearCoverLinksTo(const SolCard* card) {

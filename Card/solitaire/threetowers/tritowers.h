@@ -53,7 +53,6 @@ protected:
     void ResetRoundCounters() override;
 
 private:
-    void BuildCoverLinks();
     void MarkTowerCleared(SolCard* card);
     void ClearCoverLinksTo(const SolCard* card);
     void RefreshCoveredFaces();
