@@ -1,6 +1,7 @@
 #include "Card/solitaire/pick2/taketwo.h"
 
 #include "Card/solitaire/pick2/taketwohand.h"
+#include "Card/solitaire/solcoverlinks.h"
 #include "Card/solitaire/solstock.h"
 #include "kivlib/kivbutton.h"
 #include "shell/look/solitairepictures.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr int kType = 48;
-constexpr uint8_t kNoLink = 0xFF;
 constexpr int kBackgroundView = SOL_ARCADE_FIRST_TABLE_VIEW + 3;
 constexpr int kReadOutY = 132;
 
@@ -29,7 +29,7 @@ std::array<SolSlotRun, 2> SlotRuns(TakeTwoRecord& record) {
 
 }  // namespace
 
-TakeTwo::TakeTwo(SolitaireHost& host) : SolArcadeGame(host, kType), m_pairing(*this, kMatchRules) {}
+TakeTwo::TakeTwo(SolitaireHost& host) : SolCoverArcadeGame(host, kType), m_pairing(*this, kMatchRules) {}
 
 TakeTwo::~TakeTwo() {
     m_pairing.DeleteMarker();
@@ -68,19 +68,8 @@ int TakeTwo::NextDealPile(int index) {
 
 void TakeTwo::StartPlay() {
     if (GetStock()) GetStock()->Refresh();
-    BuildCoverLinks();
+    LinkDealtCovers(*GetHand(kTakeTwoLayout), GetTakeTwoCovers);
     SolArcadeGame::StartPlay();
-}
-
-void TakeTwo::BuildCoverLinks() {
-    SolHand* layout = GetHand(kTakeTwoLayout);
-    for (int s = 0; s < layout->Size(); ++s) {
-        SolCard* card = layout->GetCard(s);
-        int left = -1, right = -1;
-        GetTakeTwoCovers(s, left, right);
-        card->m_pLeftCover = card->m_pDealtLeftCover = left >= 0 ? layout->GetCard(left) : nullptr;
-        card->m_pRightCover = card->m_pDealtRightCover = right >= 0 ? layout->GetCard(right) : nullptr;
-    }
 }
 
 void TakeTwo::PickUpCard(SolCard* card, int x, int y) {
@@ -169,27 +158,9 @@ bool TakeTwo::CanDragCard(SolCard* card) {
 
 void TakeTwo::WriteSaveRecord(uint8_t* bytes) {
     TakeTwoRecord record;
-    WriteCardRecord(record.anCommon);
-    Solitaire_Deck& deck = *GetDeck();
-    auto id = [&deck](const SolCard* card) {
-        return card ? static_cast<uint8_t>(deck.IndexOf(card)) : kNoLink;
-    };
-    for (int i = 0; i < 52 && i < deck.Size(); ++i) {
-        const SolCard* card = deck.GetCard(i);
-        record.anLeft[i] = id(card->m_pLeftCover);
-        record.anRight[i] = id(card->m_pRightCover);
-        record.anDealtLeft[i] = id(card->m_pDealtLeftCover);
-        record.anDealtRight[i] = id(card->m_pDealtRightCover);
-    }
-    const std::array<SolSlotRun, 2> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    record.nSecondsLeft = m_nSecondsLeft;
-    record.nRound = m_nRound;
+    FillCoverRecord(record, SlotRuns(record));
     record.nPairs = m_nPairs;
     record.nSequences = m_nSequences;
-    record.nTotalScore = m_nTotalScore;
-    record.nClockStarted = m_bClockStarted ? 1 : 0;
     WriteTakeTwoRecord(record, std::span<uint8_t, kTakeTwoRecordSize>(bytes, kTakeTwoRecordSize));
 }
 
@@ -197,23 +168,7 @@ void TakeTwo::RestoreSaveRecord(const uint8_t* bytes) {
     TakeTwoRecord record =
         ReadTakeTwoRecord(std::span<const uint8_t, kTakeTwoRecordSize>(bytes, kTakeTwoRecordSize));
     const std::array<SolSlotRun, 2> runs = SlotRuns(record);
-    bool sound = AreSlotsSound(runs, record.anCommon) && IsRoundSound(record.nRound);
-    for (const auto* table : {&record.anLeft, &record.anRight, &record.anDealtLeft, &record.anDealtRight})
-        for (uint8_t link : *table) sound = sound && (link == kNoLink || link < GetDeck()->Size());
-    if (!sound) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
-    Solitaire_Deck& deck = *GetDeck();
-    auto card = [&deck](uint8_t link) { return link == kNoLink ? nullptr : deck.GetCard(link); };
-    for (int i = 0; i < 52 && i < deck.Size(); ++i) {
-        SolCard* owner = deck.GetCard(i);
-        owner->m_pLeftCover = card(record.anLeft[i]);
-        owner->m_pRightCover = card(record.anRight[i]);
-        owner->m_pDealtLeftCover = card(record.anDealtLeft[i]);
-        owner->m_pDealtRightCover = card(record.anDealtRight[i]);
-    }
+    if (!RestoreCoverTable(record, runs, true)) return;
     // Each layout card at its slot's priority.
     SolHand* layout = GetHand(kTakeTwoLayout);
     for (int i = 0; i < layout->Size(); ++i)
@@ -222,6 +177,5 @@ void TakeTwo::RestoreSaveRecord(const uint8_t* bytes) {
             layout->GetCard(i)->SetPriority(slot + 6);
     m_nPairs = record.nPairs;
     m_nSequences = record.nSequences;
-    RestoreArcadeRound(record.nSecondsLeft, record.nRound, record.nTotalScore, record.nClockStarted != 0);
-    FinishRestore();
+    FinishCoverRestore(record);
 }

@@ -8,10 +8,10 @@
 #include <cstdint>
 
 #include "Card/solitaire/pick2/taketworecord.h"
-#include "Card/solitaire/solarcade.h"
+#include "Card/solitaire/solcoverarcade.h"
 #include "Card/solitaire/solpairing.h"
 
-class TakeTwo : public SolArcadeGame {
+class TakeTwo : public SolCoverArcadeGame {
 public:
     explicit TakeTwo(SolitaireHost& host);
     ~TakeTwo() override;
@@ -47,7 +47,6 @@ protected:
     void ResetRoundCounters() override;
 
 private:
-    void BuildCoverLinks();
     bool IsFree(const SolCard* card) const { return !card->m_pLeftCover && !card->m_pRightCover; }
 
     SolPairing m_pairing;

@@ -5,9 +5,6 @@
 #include "Card/solitaire/solcard.h"
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/sollayout.h"
-#include "Card/solitaire/solstock.h"
-#include "kivlib/platform/kivassert.h"
-#include "shell/look/soundnumbers.h"
 
 namespace {
 
@@ -72,39 +69,13 @@ void GetTakeTwoCovers(int s, int& left, int& right) {
     if (!wide || s != kRowStarts[row + 1] - 1) right = s + 6;
 }
 
+constexpr SolSlotPiles kPiles = {kTakeTwoLayout, kTakeTwoFlip,    kTakeTwoSlots,
+                                 GetTakeTwoSlot, FindTakeTwoSlot, "taketwohand"};
+
+TakeTwoHand::TakeTwoHand(Solitaire_Game& game) : SolSlotHand(game, kPiles) {}
+
 void TakeTwoHand::Layout(int index) {
     ApplyPileLayout(*this, index, kLayout);
-}
-
-void TakeTwoHand::AdvanceFan() {
-    if (!IsSpread()) return;
-    if (GetKind() != SOL_TABLEAU) {
-        AdvancePosition();
-        return;
-    }
-    int x = 0, y = 0;
-    GetTakeTwoSlot(Size(), x, y);
-    SetNextX(x);
-    SetNextY(y);
-}
-
-void TakeTwoHand::RetreatFan() {
-    if (!IsSpread()) return;
-    if (GetKind() != SOL_TABLEAU) {
-        RetreatPosition();
-        return;
-    }
-    AdvanceFan();
-}
-
-void TakeTwoHand::GetSelection(int& x, int& y) {
-    for (int s = 0; s < kTakeTwoSlots; ++s) {
-        GetTakeTwoSlot(s, x, y);
-        bool taken = false;
-        for (int i = 0; i < Size() && !taken; ++i) taken = GetCard(i)->GetX() == x && GetCard(i)->GetY() == y;
-        if (!taken) return;
-    }
-    x = y = -1;
 }
 
 void TakeTwoHand::SetSelection(SolCard* card) {
@@ -115,42 +86,4 @@ void TakeTwoHand::SetSelection(SolCard* card) {
         if (other->GetX() == card->GetX() - 40) other->m_pRightCover = other->m_pDealtRightCover = card;
         if (other->GetX() == card->GetX() + 40) other->m_pLeftCover = other->m_pDealtLeftCover = card;
     }
-}
-
-int TakeTwoHand::GetSelectedCard(SolCard* card) {
-    const int slot = FindTakeTwoSlot(card->GetX(), card->GetY());
-    if (slot < 0) {
-        Assert("false", "taketwohand", __LINE__);
-        return 0;
-    }
-    return slot + 6;
-}
-
-void TakeTwoHand::AddCard(SolCard* card) {
-    Solitaire_Game& game = GetGame();
-    if (card && GetId() == kTakeTwoFlip && !game.m_bUndoing && !game.m_bDealing && Size() > 0) {
-        game.ClearSelection();
-        SolCard* pushed = GetTopCard();
-        RemoveCard(pushed);
-        game.PlaySound(sounds::kCardPlayed);
-        SolHand* layout = game.GetHand(kTakeTwoLayout);
-        if (layout->Size() < kTakeTwoSlots) {
-            layout->AddCard(pushed);
-        } else {
-            // Back under the stock: the last card it turns.
-            Solitaire_Deck& deck = *game.GetDeck();
-            pushed->Hide();
-            pushed->SetPile(nullptr);
-            pushed->SetOwner(-1);
-            pushed->SetPlaced(false);
-            deck.Delete(pushed);
-            deck.AddToFront(pushed);
-            deck.SetDealIndex(deck.GetDealIndex() + 1);
-            if (SolStock* stock = game.GetStock()) {
-                stock->SetCount(stock->GetCount() + 1);
-                stock->Refresh();
-            }
-        }
-    }
-    SolHand::AddCard(card);
 }

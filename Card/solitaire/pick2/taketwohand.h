@@ -3,7 +3,7 @@
 // flip pile the stock turns onto, which pushes its card on before it takes the next.
 #pragma once
 
-#include "Card/solitaire/solhand.h"
+#include "Card/solitaire/solslothand.h"
 
 constexpr int kTakeTwoLayout = 0;
 constexpr int kTakeTwoFlip = 1;
@@ -16,18 +16,11 @@ int FindTakeTwoSlot(int x, int y);
 // The slots covering slot s (left, right); -1 for none.
 void GetTakeTwoCovers(int s, int& left, int& right);
 
-class TakeTwoHand : public SolHand {
+class TakeTwoHand : public SolSlotHand {
 public:
-    using SolHand::SolHand;
+    explicit TakeTwoHand(Solitaire_Game& game);
 
     void Layout(int index) override;
-    void AddCard(SolCard* card) override;
-    void AdvanceFan() override;
-    void RetreatFan() override;
-    // The lowest empty slot of the layout.
-    void GetSelection(int& x, int& y) override;
     // The card just placed covers the cards it overlaps.
     void SetSelection(SolCard* card) override;
-    // A slot's drawing priority: slot + 6.
-    int GetSelectedCard(SolCard* card) override;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Card/solitaire/solcoverlinks.h"
 #include "Card/solitaire/solstock.h"
 #include "Card/solitaire/sum11/elevenuphand.h"
 #include "kivlib/kivbutton.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int kType = 49;
-constexpr uint8_t kNoLink = 0xFF;
 constexpr int kBackgroundView = SOL_ARCADE_FIRST_TABLE_VIEW + 4;
 constexpr int kElevensUnitsX = 545;
 constexpr int kElevensTensX = 531;
@@ -42,7 +42,7 @@ bool FindEleven(const int* ranks, int count, int from, int sum, int depth, int f
 
 }  // namespace
 
-ElevenUp::ElevenUp(SolitaireHost& host) : SolArcadeGame(host, kType) {}
+ElevenUp::ElevenUp(SolitaireHost& host) : SolCoverArcadeGame(host, kType) {}
 
 ElevenUp::~ElevenUp() = default;
 
@@ -82,19 +82,8 @@ int ElevenUp::NextDealPile(int index) {
 
 void ElevenUp::StartPlay() {
     if (GetStock()) GetStock()->Refresh();
-    BuildCoverLinks();
+    LinkDealtCovers(*GetHand(kElevenLayout), GetElevenCovers);
     SolArcadeGame::StartPlay();
-}
-
-void ElevenUp::BuildCoverLinks() {
-    SolHand* layout = GetHand(kElevenLayout);
-    for (int s = 0; s < layout->Size(); ++s) {
-        SolCard* card = layout->GetCard(s);
-        int left = -1, right = -1;
-        GetElevenCovers(s, left, right);
-        card->m_pLeftCover = card->m_pDealtLeftCover = left >= 0 ? layout->GetCard(left) : nullptr;
-        card->m_pRightCover = card->m_pDealtRightCover = right >= 0 ? layout->GetCard(right) : nullptr;
-    }
 }
 
 bool ElevenUp::IsFree(const SolCard* card) const {
@@ -204,28 +193,10 @@ bool ElevenUp::CanDragCard(SolCard* card) {
 
 void ElevenUp::WriteSaveRecord(uint8_t* bytes) {
     ElevenUpRecord record;
-    WriteCardRecord(record.anCommon);
-    Solitaire_Deck& deck = *GetDeck();
-    auto id = [&deck](const SolCard* card) {
-        return card ? static_cast<uint8_t>(deck.IndexOf(card)) : kNoLink;
-    };
-    for (int i = 0; i < 52 && i < deck.Size(); ++i) {
-        const SolCard* card = deck.GetCard(i);
-        record.anLeft[i] = id(card->m_pLeftCover);
-        record.anRight[i] = id(card->m_pRightCover);
-        record.anDealtLeft[i] = id(card->m_pDealtLeftCover);
-        record.anDealtRight[i] = id(card->m_pDealtRightCover);
-    }
-    const std::array<SolSlotRun, 2> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    record.nSecondsLeft = m_nSecondsLeft;
-    record.nRound = m_nRound;
+    FillCoverRecord(record, SlotRuns(record));
     record.nElevens = m_nElevens;
-    record.nTotalScore = m_nTotalScore;
     record.nStockTurns = m_nStockTurns;
     record.anRowClears = m_anRowClears;
-    record.nClockStarted = m_bClockStarted ? 1 : 0;
     WriteElevenUpRecord(record, std::span<uint8_t, kElevenUpRecordSize>(bytes, kElevenUpRecordSize));
 }
 
@@ -233,23 +204,7 @@ void ElevenUp::RestoreSaveRecord(const uint8_t* bytes) {
     ElevenUpRecord record =
         ReadElevenUpRecord(std::span<const uint8_t, kElevenUpRecordSize>(bytes, kElevenUpRecordSize));
     const std::array<SolSlotRun, 2> runs = SlotRuns(record);
-    bool sound = AreSlotsSound(runs, record.anCommon) && IsRoundSound(record.nRound);
-    for (const auto* table : {&record.anLeft, &record.anRight, &record.anDealtLeft, &record.anDealtRight})
-        for (uint8_t link : *table) sound = sound && (link == kNoLink || link < GetDeck()->Size());
-    if (!sound) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
-    Solitaire_Deck& deck = *GetDeck();
-    auto card = [&deck](uint8_t link) { return link == kNoLink ? nullptr : deck.GetCard(link); };
-    for (int i = 0; i < 52 && i < deck.Size(); ++i) {
-        SolCard* owner = deck.GetCard(i);
-        owner->m_pLeftCover = card(record.anLeft[i]);
-        owner->m_pRightCover = card(record.anRight[i]);
-        owner->m_pDealtLeftCover = card(record.anDealtLeft[i]);
-        owner->m_pDealtRightCover = card(record.anDealtRight[i]);
-    }
+    if (!RestoreCoverTable(record, runs, true)) return;
     // Each layout card at its slot's priority.
     SolHand* layout = GetHand(kElevenLayout);
     for (int i = 0; i < layout->Size(); ++i)
@@ -259,6 +214,5 @@ void ElevenUp::RestoreSaveRecord(const uint8_t* bytes) {
     m_nElevens = record.nElevens;
     m_nStockTurns = record.nStockTurns;
     m_anRowClears = record.anRowClears;
-    RestoreArcadeRound(record.nSecondsLeft, record.nRound, record.nTotalScore, record.nClockStarted != 0);
-    FinishRestore();
+    FinishCoverRestore(record);
 }

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "Card/solitaire/solarcade.h"
+#include "Card/solitaire/solcoverarcade.h"
 #include "Card/solitaire/sum11/elevenuprecord.h"
 
-class ElevenUp : public SolArcadeGame {
+class ElevenUp : public SolCoverArcadeGame {
 public:
     explicit ElevenUp(SolitaireHost& host);
     ~ElevenUp() override;
@@ -49,7 +49,6 @@ protected:
     void ResetRoundCounters() override;
 
 private:
-    void BuildCoverLinks();
     bool IsFree(const SolCard* card) const;
 
     std::vector<SolCard*> m_selected;

@@ -5,9 +5,6 @@
 #include "Card/solitaire/solcard.h"
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/sollayout.h"
-#include "Card/solitaire/solstock.h"
-#include "kivlib/platform/kivassert.h"
-#include "shell/look/soundnumbers.h"
 
 namespace {
 
@@ -64,42 +61,13 @@ void GetElevenCovers(int s, int& left, int& right) {
     right = s >= 0 && s < kElevenSlots ? kSlots[s].right : -1;
 }
 
+constexpr SolSlotPiles kPiles = {kElevenLayout, kElevenFlip,    kElevenSlots,
+                                 GetElevenSlot, FindElevenSlot, "elevenuphand"};
+
+ElevenUpHand::ElevenUpHand(Solitaire_Game& game) : SolSlotHand(game, kPiles) {}
+
 void ElevenUpHand::Layout(int index) {
     ApplyPileLayout(*this, index, kLayout);
-}
-
-void ElevenUpHand::AdvanceFan() {
-    if (!IsSpread()) return;
-    if (GetKind() != SOL_TABLEAU) {
-        AdvancePosition();
-        return;
-    }
-    int x = 0, y = 0;
-    GetElevenSlot(Size(), x, y);
-    SetNextX(x);
-    SetNextY(y);
-}
-
-void ElevenUpHand::RetreatFan() {
-    if (!IsSpread()) return;
-    if (GetKind() != SOL_TABLEAU) {
-        RetreatPosition();
-        return;
-    }
-    AdvanceFan();
-}
-
-void ElevenUpHand::GetSelection(int& x, int& y) {
-    for (int s = 0; s < kElevenSlots; ++s) {
-        bool taken = false;
-        for (int i = 0; i < Size() && !taken; ++i)
-            taken = GetCard(i)->GetX() == kSlots[s].x && GetCard(i)->GetY() == kSlots[s].y;
-        if (!taken) {
-            x = kSlots[s].x, y = kSlots[s].y;
-            return;
-        }
-    }
-    x = y = -1;
 }
 
 void ElevenUpHand::SetSelection(SolCard* card) {
@@ -112,42 +80,4 @@ void ElevenUpHand::SetSelection(SolCard* card) {
         if (kSlots[at].left == slot) other->m_pLeftCover = other->m_pDealtLeftCover = card;
         if (kSlots[at].right == slot) other->m_pRightCover = other->m_pDealtRightCover = card;
     }
-}
-
-int ElevenUpHand::GetSelectedCard(SolCard* card) {
-    const int slot = FindElevenSlot(card->GetX(), card->GetY());
-    if (slot < 0) {
-        Assert("false", "elevenuphand", __LINE__);
-        return 0;
-    }
-    return slot + 6;
-}
-
-void ElevenUpHand::AddCard(SolCard* card) {
-    Solitaire_Game& game = GetGame();
-    if (card && GetId() == kElevenFlip && !game.m_bUndoing && !game.m_bDealing && Size() > 0) {
-        game.ClearSelection();
-        SolCard* pushed = GetTopCard();
-        RemoveCard(pushed);
-        game.PlaySound(sounds::kCardPlayed);
-        SolHand* layout = game.GetHand(kElevenLayout);
-        if (layout->Size() < kElevenSlots) {
-            layout->AddCard(pushed);
-        } else {
-            // Back under the stock: the last card it turns.
-            Solitaire_Deck& deck = *game.GetDeck();
-            pushed->Hide();
-            pushed->SetPile(nullptr);
-            pushed->SetOwner(-1);
-            pushed->SetPlaced(false);
-            deck.Delete(pushed);
-            deck.AddToFront(pushed);
-            deck.SetDealIndex(deck.GetDealIndex() + 1);
-            if (SolStock* stock = game.GetStock()) {
-                stock->SetCount(stock->GetCount() + 1);
-                stock->Refresh();
-            }
-        }
-    }
-    SolHand::AddCard(card);
 }

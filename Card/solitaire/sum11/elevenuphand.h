@@ -3,7 +3,7 @@
 // stock turns onto, which pushes its card on before it takes the next.
 #pragma once
 
-#include "Card/solitaire/solhand.h"
+#include "Card/solitaire/solslothand.h"
 
 constexpr int kElevenLayout = 0;
 constexpr int kElevenFlip = 1;
@@ -16,18 +16,11 @@ int FindElevenSlot(int x, int y);
 // The slots covering slot s (left, right); -1 for none.
 void GetElevenCovers(int s, int& left, int& right);
 
-class ElevenUpHand : public SolHand {
+class ElevenUpHand : public SolSlotHand {
 public:
-    using SolHand::SolHand;
+    explicit ElevenUpHand(Solitaire_Game& game);
 
     void Layout(int index) override;
-    void AddCard(SolCard* card) override;
-    void AdvanceFan() override;
-    void RetreatFan() override;
-    // The lowest empty slot of the layout.
-    void GetSelection(int& x, int& y) override;
     // The card just placed covers the cards it overlaps.
     void SetSelection(SolCard* card) override;
-    // A slot's drawing priority: slot + 6.
-    int GetSelectedCard(SolCard* card) override;
 };

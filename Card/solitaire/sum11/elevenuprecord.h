@@ -7,35 +7,21 @@
 #include <cstdint>
 #include <span>
 
-#include "Card/solitaire/solcardrecord.h"
+#include "Card/solitaire/solcoverlinks.h"
 
 constexpr int kElevenUpRecordSize = 1712;
 
-struct ElevenUpRecord {
-    std::array<uint8_t, 52> anLeft{};
-    std::array<uint8_t, 52> anRight{};
-    std::array<uint8_t, 52> anDealtLeft{};
-    std::array<uint8_t, 52> anDealtRight{};
-    std::array<int32_t, 2> anNextX{};
-    std::array<int32_t, 2> anNextY{};
+struct ElevenUpRecord : SolCoverRecord {
     std::array<int8_t, 22> anLayout{};
     std::array<int8_t, 52> anFlip{};
-    int32_t nSecondsLeft = 0;
-    int32_t nRound = 0;
     int32_t nElevens = 0;
-    int32_t nTotalScore = 0;
     int32_t nStockTurns = 0;
     std::array<int32_t, 6> anRowClears{};
-    uint8_t nClockStarted = 0;
-    std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
 template <class IO, class Record>
 void TransferElevenUpRecord(IO& io, Record& r) {
-    for (auto* table : {&r.anLeft, &r.anRight, &r.anDealtLeft, &r.anDealtRight})
-        io.Bytes(table->data(), table->size());
-    for (auto& x : r.anNextX) io.Field(x);
-    for (auto& y : r.anNextY) io.Field(y);
+    TransferCoverLinkTables(io, r);
     io.Bytes(r.anLayout.data(), r.anLayout.size());
     io.Bytes(r.anFlip.data(), r.anFlip.size());
     io.Pad(2);

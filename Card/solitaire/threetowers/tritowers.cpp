@@ -1,5 +1,6 @@
 #include "Card/solitaire/threetowers/tritowers.h"
 
+#include "Card/solitaire/solcoverlinks.h"
 #include "Card/solitaire/solstock.h"
 #include "Card/solitaire/threetowers/tritowerhand.h"
 #include "kivlib/kivbutton.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr int kType = 45;
-constexpr uint8_t kNoLink = 0xFF;
 constexpr int kBackgroundView = SOL_ARCADE_FIRST_TABLE_VIEW;
 constexpr int kBadgeView = SOL_TOWER_BADGE_VIEW;
 constexpr int kBadgeXs[] = {80, 260, 440};
@@ -43,7 +43,7 @@ std::array<SolSlotRun, 2> SlotRuns(TritowersRecord& record) {
 
 }  // namespace
 
-Tritowers::Tritowers(SolitaireHost& host) : SolArcadeGame(host, kType) {}
+Tritowers::Tritowers(SolitaireHost& host) : SolCoverArcadeGame(host, kType) {}
 
 Tritowers::~Tritowers() {
     for (kivView*& badge : m_apBadges) {
@@ -97,19 +97,8 @@ int Tritowers::NextDealPile(int index) {
 
 void Tritowers::StartPlay() {
     if (GetStock()) GetStock()->Refresh();
-    BuildCoverLinks();
+    LinkDealtCovers(*GetHand(kTowersPile), GetCovers);
     SolArcadeGame::StartPlay();
-}
-
-void Tritowers::BuildCoverLinks() {
-    SolHand* towers = GetHand(kTowersPile);
-    for (int i = 0; i < towers->Size(); ++i) {
-        SolCard* card = towers->GetCard(i);
-        int left = -1, right = -1;
-        GetCovers(i, left, right);
-        card->m_pLeftCover = card->m_pDealtLeftCover = left >= 0 ? towers->GetCard(left) : nullptr;
-        card->m_pRightCover = card->m_pDealtRightCover = right >= 0 ? towers->GetCard(right) : nullptr;
-    }
 }
 
 void Tritowers::ClearCoverLinksTo(const SolCard* card) {
@@ -231,27 +220,9 @@ bool Tritowers::CanDragCard(SolCard* card) {
 
 void Tritowers::WriteSaveRecord(uint8_t* bytes) {
     TritowersRecord record;
-    WriteCardRecord(record.anCommon);
-    Solitaire_Deck& deck = *GetDeck();
-    auto id = [&deck](const SolCard* card) {
-        return card ? static_cast<uint8_t>(deck.IndexOf(card)) : kNoLink;
-    };
-    for (int i = 0; i < 52 && i < deck.Size(); ++i) {
-        const SolCard* card = deck.GetCard(i);
-        record.anLeft[i] = id(card->m_pLeftCover);
-        record.anRight[i] = id(card->m_pRightCover);
-        record.anDealtLeft[i] = id(card->m_pDealtLeftCover);
-        record.anDealtRight[i] = id(card->m_pDealtRightCover);
-    }
-    const std::array<SolSlotRun, 2> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    record.nSecondsLeft = m_nSecondsLeft;
-    record.nRound = m_nRound;
+    FillCoverRecord(record, SlotRuns(record));
     record.anRunLengths = m_anRunLengths;
-    record.nTotalScore = m_nTotalScore;
     record.nStockTurns = m_nStockTurns;
-    record.nClockStarted = m_bClockStarted ? 1 : 0;
     WriteTritowersRecord(record, std::span<uint8_t, kTritowersRecordSize>(bytes, kTritowersRecordSize));
 }
 
@@ -259,26 +230,10 @@ void Tritowers::RestoreSaveRecord(const uint8_t* bytes) {
     TritowersRecord record =
         ReadTritowersRecord(std::span<const uint8_t, kTritowersRecordSize>(bytes, kTritowersRecordSize));
     const std::array<SolSlotRun, 2> runs = SlotRuns(record);
-    bool sound = AreSlotsSound(runs, record.anCommon) && IsRoundSound(record.nRound);
-    for (const auto* table : {&record.anLeft, &record.anRight, &record.anDealtLeft, &record.anDealtRight})
-        for (uint8_t link : *table) sound = sound && (link == kNoLink || link < GetDeck()->Size());
-    for (int32_t length : record.anRunLengths) sound = sound && length >= 0 && length <= 52;
-    if (!sound) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
-    Solitaire_Deck& deck = *GetDeck();
-    auto card = [&deck](uint8_t link) { return link == kNoLink ? nullptr : deck.GetCard(link); };
-    for (int i = 0; i < 52 && i < deck.Size(); ++i) {
-        SolCard* owner = deck.GetCard(i);
-        owner->m_pLeftCover = card(record.anLeft[i]);
-        owner->m_pRightCover = card(record.anRight[i]);
-        owner->m_pDealtLeftCover = card(record.anDealtLeft[i]);
-        owner->m_pDealtRightCover = card(record.anDealtRight[i]);
-    }
+    bool lengthsSound = true;
+    for (int32_t length : record.anRunLengths) lengthsSound = lengthsSound && length >= 0 && length <= 52;
+    if (!RestoreCoverTable(record, runs, lengthsSound)) return;
     m_nStockTurns = record.nStockTurns;
     m_anRunLengths = record.anRunLengths;
-    RestoreArcadeRound(record.nSecondsLeft, record.nRound, record.nTotalScore, record.nClockStarted != 0);
-    FinishRestore();
+    FinishCoverRestore(record);
 }

@@ -8,12 +8,12 @@
 #include <array>
 #include <cstdint>
 
-#include "Card/solitaire/solarcade.h"
+#include "Card/solitaire/solcoverarcade.h"
 #include "Card/solitaire/threetowers/tritowersrecord.h"
 
 class kivView;
 
-class Tritowers : public SolArcadeGame {
+class Tritowers : public SolCoverArcadeGame {
 public:
     explicit Tritowers(SolitaireHost& host);
     ~Tritowers() override;
@@ -53,7 +53,6 @@ protected:
     void ResetRoundCounters() override;
 
 private:
-    void BuildCoverLinks();
     void MarkTowerCleared(SolCard* card);
     void ClearCoverLinksTo(const SolCard* card);
     void RefreshCoveredFaces();

@@ -8,7 +8,7 @@
 
 #include "Card/solitaire/sum11/elevenup.h"
 #include "Card/solitaire/sum11/elevenuphand.h"
-#include "tests/Card/solitaire/cellgames/cellkit.h"
+#include "tests/Card/solitaire/kit/slotkit.h"
 #include "tests/Card/solitaire/kit/solkit.h"
 
 namespace sum11_test {
@@ -19,32 +19,21 @@ inline ElevenUp& AsEleven(Solitaire_Game& game) {
     return static_cast<ElevenUp&>(game);
 }
 
+constexpr slot_kit::SlotGame kSlotGame = {kElevenLayout, kElevenFlip,    kElevenSlots,
+                                          GetElevenSlot, FindElevenSlot, GetElevenCovers};
+
 // The layout card lying in slot s; none when the slot is empty.
 inline SolCard* InSlot(Solitaire_Game& game, int s) {
-    int x = 0, y = 0;
-    GetElevenSlot(s, x, y);
-    SolHand* layout = game.GetHand(kElevenLayout);
-    for (int i = 0; i < layout->Size(); ++i)
-        if (layout->GetCard(i)->GetX() == x && layout->GetCard(i)->GetY() == y) return layout->GetCard(i);
-    return nullptr;
+    return slot_kit::InSlot(kSlotGame, game, s);
 }
 
 // Whether a card is uncovered by the slots alone: no card lies in a slot covering its own.
 inline bool IsUncovered(Solitaire_Game& game, SolCard* card) {
-    const int s = FindElevenSlot(card->GetX(), card->GetY());
-    int left = -1, right = -1;
-    GetElevenCovers(s, left, right);
-    return (left < 0 || !InSlot(game, left)) && (right < 0 || !InSlot(game, right));
+    return slot_kit::IsUncovered(kSlotGame, game, card);
 }
 
-// The cards a click may take: uncovered layout cards and the flip pile's card.
 inline std::vector<SolCard*> Clickable(Solitaire_Game& game) {
-    std::vector<SolCard*> cards;
-    SolHand* layout = game.GetHand(kElevenLayout);
-    for (int i = 0; i < layout->Size(); ++i)
-        if (IsUncovered(game, layout->GetCard(i))) cards.push_back(layout->GetCard(i));
-    if (SolCard* flip = game.GetHand(kElevenFlip)->GetTopCard()) cards.push_back(flip);
-    return cards;
+    return slot_kit::Clickable(kSlotGame, game);
 }
 
 // The clicks a player sees to make: a card that joins or leaves the selection, and two cards that
@@ -68,25 +57,8 @@ inline std::vector<std::array<SolCard*, 2>> Clicks(Solitaire_Game& game) {
     return clicks;
 }
 
-// Every layout card in a slot of its own, face up, with the live links the slots give it; the
-// flip pile holds one card at most.
 inline std::string CheckEleven(Solitaire_Game& game) {
-    SolHand* layout = game.GetHand(kElevenLayout);
-    std::vector<bool> taken(kElevenSlots, false);
-    for (int i = 0; i < layout->Size(); ++i) {
-        SolCard* card = layout->GetCard(i);
-        const int s = FindElevenSlot(card->GetX(), card->GetY());
-        if (s < 0 || taken[s]) return "layout card " + std::to_string(i) + " lies in no slot of its own";
-        taken[s] = true;
-        if (!card->IsFaceUp()) return "layout card " + std::to_string(i) + " lies face down";
-        int left = -1, right = -1;
-        GetElevenCovers(s, left, right);
-        if (card->m_pLeftCover != (left >= 0 ? InSlot(game, left) : nullptr) ||
-            card->m_pRightCover != (right >= 0 ? InSlot(game, right) : nullptr))
-            return "slot " + std::to_string(s) + " has links other than its slots give";
-    }
-    if (game.GetHand(kElevenFlip)->Size() > 1) return "the flip pile holds more than one card";
-    return "";
+    return slot_kit::CheckSlots(kSlotGame, game);
 }
 
 inline sol_kit::SolKitVariant Variant() {
@@ -123,10 +95,7 @@ inline bool BruteForceHint(Solitaire_Game& game, SolCard* card) {
 // The deck order dealing the layout by slot, the flip card, then the stock in turning order.
 inline std::vector<uint8_t> OrderDealing(const std::vector<uint8_t>& layout, uint8_t flip,
                                          const std::vector<uint8_t>& stock = {}) {
-    std::vector<uint8_t> dealt = layout;
-    dealt.push_back(flip);
-    dealt.insert(dealt.end(), stock.begin(), stock.end());
-    return cell_kit::OrderDealing(dealt);
+    return slot_kit::OrderDealing(layout, flip, stock);
 }
 
 }  // namespace sum11_test

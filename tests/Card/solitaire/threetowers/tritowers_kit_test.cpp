@@ -2,9 +2,8 @@
 // and turns it made, the rounds held to their thresholds, and the same seed the same game.
 #include <gtest/gtest.h>
 
-#include "tests/Card/solitaire/arcade/arcadeplayer.h"
+#include "tests/Card/solitaire/arcade/arcadekitfixture.h"
 #include "tests/Card/solitaire/threetowers/tritowerskit.h"
-#include "tests/support/apptestfixture.h"
 
 namespace {
 
@@ -66,41 +65,17 @@ std::vector<SolCard*> AnyCards(Solitaire_Game& game) {
     return cards;
 }
 
-class TritowersKitTest : public dravo_test::AppSandboxTest {
+class TritowersKitTest : public arcade_clicks::ArcadeKitFixture<TowersRecount> {
 protected:
-    void SetUp() override {
-        AppSandboxTest::SetUp();
-        dravo_test::Headless().m_clock.SetMilliseconds(1000);
-    }
-    arcade_clicks::ArcadeOutcome Play(uint32_t seed, int games) {
-        sol_kit::SolKitTable table(Variant());
-        TowersRecount recount;
-        arcade_clicks::ArcadePlayer player(table, kRounds, recount, &AnyCards, seed);
-        return player.Play(games);
-    }
+    TritowersKitTest() : ArcadeKitFixture(&Variant, kRounds, &AnyCards) {}
 };
 
 TEST_F(TritowersKitTest, WholeGamesAddUpAndFollowTheRounds) {
-    const arcade_clicks::ArcadeOutcome outcome = Play(7, 12);
-    EXPECT_EQ(outcome.nGames, 12);
-    EXPECT_GT(outcome.nTimeOuts, 0);
-    EXPECT_EQ(Play(7, 3).nHash, Play(7, 3).nHash);
-    EXPECT_NE(Play(7, 3).nHash, Play(8, 3).nHash);
+    PlayWholeGames();
 }
 
 TEST_F(TritowersKitTest, FiveHundredGamesSlow) {
-    int won = 0, rounds = 0, timeOuts = 0, cleared = 0;
-    for (uint32_t seed = 1; seed <= 50 && !HasFailure(); ++seed) {
-        const arcade_clicks::ArcadeOutcome outcome = Play(seed * 7919, 10);
-        ASSERT_EQ(outcome.nGames, 10) << seed;
-        won += outcome.nWon, rounds += outcome.nRounds, timeOuts += outcome.nTimeOuts,
-            cleared += outcome.nCleared;
-    }
-    EXPECT_GT(rounds, 1100);
-    EXPECT_GT(won, 0);
-    EXPECT_GT(timeOuts, 0);
-    std::printf("500 games: %d rounds, %d won, %d timed out, %d ended by the game\n", rounds, won, timeOuts,
-                cleared);
+    PlayFiveHundredGames();
 }
 
 }  // namespace

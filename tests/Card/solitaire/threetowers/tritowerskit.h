@@ -7,7 +7,7 @@
 
 #include "Card/solitaire/threetowers/tritowerhand.h"
 #include "Card/solitaire/threetowers/tritowers.h"
-#include "tests/Card/solitaire/cellgames/cellkit.h"
+#include "tests/Card/solitaire/kit/slotkit.h"
 #include "tests/Card/solitaire/kit/solkit.h"
 
 namespace tritowers_test {
@@ -65,10 +65,7 @@ inline sol_kit::SolKitVariant Variant() {
 // The deck order dealing the towers by index, the waste's card, then the stock in turning order.
 inline std::vector<uint8_t> OrderDealing(const std::vector<uint8_t>& towers, uint8_t waste,
                                          const std::vector<uint8_t>& stock = {}) {
-    std::vector<uint8_t> dealt = towers;
-    dealt.push_back(waste);
-    dealt.insert(dealt.end(), stock.begin(), stock.end());
-    return cell_kit::OrderDealing(dealt);
+    return slot_kit::OrderDealing(towers, waste, stock);
 }
 
 }  // namespace tritowers_test
