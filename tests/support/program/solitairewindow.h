@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Card/cardshell.h"
 #include "Card/solitaire/solchooserroom.h"
@@ -23,6 +24,7 @@
 #include "Shared/mainnavigation.h"
 #include "app/cardgames.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivfeature.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/application.h"
@@ -32,6 +34,7 @@
 #include "kivlib/platform/syswindow.h"
 #include "kivlib/platform/timer.h"
 #include "kivlib/platform/window.h"
+#include "shell/character/character.h"
 #include "shell/player.h"
 #include "tests/support/bytes.h"
 #include "tests/support/program/cardshellwindow.h"
@@ -209,9 +212,25 @@ protected:
         const int right = fannedRight ? next->GetX() : card->GetX() + 60;
         const int bottom = fannedDown ? next->GetY() : card->GetY() + 80;
         kivPlane* plane = m_shell->GetMainPlane();
+        // What lies above the card on its own plane and takes a press there: another card, a
+        // button, a character's figure (its comment buttons open a box that holds the window).
+        std::vector<kivFeature*> above;
+        kivList& cast = plane->GetCast();
+        for (int i = 0; i < cast.Size(); ++i) {
+            auto* feature = static_cast<kivFeature*>(cast.At(i));
+            const bool takesPresses = dynamic_cast<SolCard*>(feature) || dynamic_cast<kivButton*>(feature) ||
+                                      dynamic_cast<CharacterPart*>(feature);
+            if (takesPresses && feature != card && feature->GetPriority() > card->GetPriority())
+                above.push_back(feature);
+        }
+        const auto free = [&](int px, int py) {
+            for (kivFeature* feature : above)
+                if (feature->ContainsPoint(px, py)) return false;
+            return true;
+        };
         for (x = card->GetX() + 8; x < right; x += 8)
             for (y = card->GetY() + 4; y < bottom; y += 2)
-                if (m_shell->FindPlaneAt(x, y, plane->GetWindow()) == plane) return true;
+                if (m_shell->FindPlaneAt(x, y, plane->GetWindow()) == plane && free(x, y)) return true;
         return false;
     }
     bool CanGrip(SolCard* card) {
