@@ -41,7 +41,8 @@ inline std::string ProbeBuildFolder() {
 
 // Reads the window of that title, writes it as name.tga in the build folder and answers how
 // many of its 800x600 pixels differ from the frame buffer (-1 when there is no picture). The
-// window is read again for a while as long as it differs: the X server may lag behind.
+// window is read again for a while as long as it differs: the X server may lag behind, and on a
+// busy machine one read alone may take seconds, so a few reads are made whatever the clock says.
 inline int ShootProbeWindow(const char* title, const char* name) {
     kivPlane* main = KIVshell->GetMainPlane();
     VWindow* window = main->GetWindow();
@@ -51,8 +52,9 @@ inline int ShootProbeWindow(const char* title, const char* name) {
     TempDir folder;
     XwdImage image;
     int wrong = -1;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    do {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (int reads = 0; reads < 3 || std::chrono::steady_clock::now() < end; ++reads) {
+        if (wrong == 0) break;
         if (!ReadWindow(title, folder.Str() + "/shot.xwd", image) || image.width < 800 || image.height < 600)
             continue;
         wrong = 0;
@@ -61,7 +63,7 @@ inline int ShootProbeWindow(const char* title, const char* name) {
                 if (image.rgb[size_t(y) * size_t(image.width) + size_t(x)] !=
                     (fb->GetPixelRow(y)[x] & 0xFFFFFF))
                     ++wrong;
-    } while (wrong != 0 && std::chrono::steady_clock::now() < end);
+    }
     if (wrong < 0) {
         ADD_FAILURE() << "no picture of the window for " << name;
         return -1;
