@@ -2,7 +2,7 @@
 
 #include "Card/bridge/bridgeaicheck.h"
 
-BridgeAISuit BridgeAICard::GetSuit() const {
+BridgeAISuit BridgeAICard::ReportedSuit() const {
     BRIDGE_CHECK(m_nSuit != 0, "m_nSuit != 0");
     BRIDGE_CHECK(m_nRank != 0, "m_nRank != 0");
     if (m_nSuit >= BRIDGEAI_SPADES && m_nSuit <= BRIDGEAI_CLUBS) return BridgeAISuit(m_nSuit);
@@ -10,7 +10,7 @@ BridgeAISuit BridgeAICard::GetSuit() const {
     return SpadesSuit;
 }
 
-BridgeAIRank BridgeAICard::GetRank() const {
+BridgeAIRank BridgeAICard::ReportedRank() const {
     BRIDGE_CHECK(m_nSuit != 0, "m_nSuit != 0");
     BRIDGE_CHECK(m_nRank != 0, "m_nRank != 0");
     if (m_nRank >= BRIDGEAI_ACE && m_nRank <= BRIDGEAI_TWO) return BridgeAIRank(m_nRank);
@@ -18,7 +18,7 @@ BridgeAIRank BridgeAICard::GetRank() const {
     return AceRank;
 }
 
-bool BridgeAICard::operator==(const BridgeAICard& bcRHS) const {
+bool BridgeAICard::ReportedEquals(const BridgeAICard& bcRHS) const {
     BRIDGE_CHECK(m_nSuit != 0, "m_nSuit != 0");
     BRIDGE_CHECK(m_nRank != 0, "m_nRank != 0");
     BRIDGE_CHECK(bcRHS.m_nSuit != 0, "bcRHS.m_nSuit != 0");

@@ -39,13 +39,29 @@ public:
     void SetSuit(const BridgeAISuit& suit) { m_nSuit = suit.m_nValue; }
     void SetRank(const BridgeAIRank& rank) { m_nRank = rank.m_nValue; }
     // The named constant of the field; spades or the ace (reported) for a value that is none.
-    BridgeAISuit GetSuit() const;
-    BridgeAIRank GetRank() const;
+    BridgeAISuit GetSuit() const {
+        if (m_nSuit >= BRIDGEAI_SPADES && m_nSuit <= BRIDGEAI_CLUBS && m_nRank != 0)
+            return BridgeAISuit(m_nSuit);
+        return ReportedSuit();
+    }
+    BridgeAIRank GetRank() const {
+        if (m_nRank >= BRIDGEAI_ACE && m_nRank <= BRIDGEAI_TWO && m_nSuit != 0) return BridgeAIRank(m_nRank);
+        return ReportedRank();
+    }
     bool IsSet() const { return m_nSuit != 0 && m_nRank != 0; }
 
     // Both cards must be set; unset fields are reported, then compared as they are.
-    bool operator==(const BridgeAICard& bcRHS) const;
+    bool operator==(const BridgeAICard& bcRHS) const {
+        if (!IsSet() || !bcRHS.IsSet()) return ReportedEquals(bcRHS);
+        return m_nSuit == bcRHS.m_nSuit && m_nRank == bcRHS.m_nRank;
+    }
 
     int32_t m_nSuit = BRIDGEAI_UNSET;
     int32_t m_nRank = BRIDGEAI_UNSET;
+
+private:
+    // The checked forms, for a card with a field that is unset or no value.
+    BridgeAISuit ReportedSuit() const;
+    BridgeAIRank ReportedRank() const;
+    bool ReportedEquals(const BridgeAICard& bcRHS) const;
 };

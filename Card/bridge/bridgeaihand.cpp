@@ -107,7 +107,17 @@ BridgeAICardBunch BridgeAIHand::CardsOf(int first, int count) const {
     BridgeAICardBunch cards;
     first = Clamp13(first);
     const int end = Clamp13(first + count);
-    for (int i = first; i < end; i++) cards.AddCard(m_bcCards[i]);
+    for (int i = first; i < end; i++) {
+        const BridgeAICard& card = m_bcCards[i];
+        const int suit = card.m_nSuit - BRIDGEAI_SPADES;
+        const int rank = card.m_nRank - BRIDGEAI_ACE;
+        // A sound card not yet in the bunch is set at once; anything else takes the checked way.
+        if (suit >= 0 && suit < 4 && rank >= 0 && rank < 13 && !cards.m_brbSuits[suit].m_bCardRankBag[rank]) {
+            cards.m_brbSuits[suit].m_bCardRankBag[rank] = true;
+        } else {
+            cards.AddCard(card);
+        }
+    }
     return cards;
 }
 

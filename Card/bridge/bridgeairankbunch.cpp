@@ -3,11 +3,6 @@
 #include "Card/bridge/bridgeaicard.h"
 #include "Card/bridge/bridgeaicheck.h"
 
-int BridgeAIRankBunch::IndexOf(const BridgeAIRank& rank) {
-    const int index = rank.GetValue() - BridgeAICard::AceRank.GetValue();
-    return index >= 0 && index < 13 ? index : -1;
-}
-
 bool BridgeAIRankBunch::operator==(const BridgeAIRankBunch& rhs) const {
     for (int i = 0; i < 13; i++)
         if (m_bCardRankBag[i] != rhs.m_bCardRankBag[i]) return false;
@@ -17,11 +12,6 @@ bool BridgeAIRankBunch::operator==(const BridgeAIRankBunch& rhs) const {
 BridgeAIRankBunch BridgeAIRankBunch::operator+(const BridgeAIRankBunch& rhs) const {
     BridgeAIRankBunch result = *this;
     return result += rhs;
-}
-
-BridgeAIRankBunch& BridgeAIRankBunch::operator+=(const BridgeAIRankBunch& rhs) {
-    for (int i = 0; i < 13; i++) m_bCardRankBag[i] = m_bCardRankBag[i] || rhs.m_bCardRankBag[i];
-    return *this;
 }
 
 BridgeAIRankBunch BridgeAIRankBunch::operator-(const BridgeAIRankBunch& rhs) const {
@@ -58,17 +48,6 @@ void BridgeAIRankBunch::RemoveRank(const BridgeAIRank& bcrRemove) {
     BRIDGE_CHECK(ContainsRank(bcrRemove), "ContainsRank(bcrRemove)");
     const int index = IndexOf(bcrRemove);
     if (index >= 0) m_bCardRankBag[index] = false;
-}
-
-bool BridgeAIRankBunch::ContainsRank(const BridgeAIRank& rank) const {
-    const int index = IndexOf(rank);
-    return index >= 0 && m_bCardRankBag[index];
-}
-
-int BridgeAIRankBunch::GetCount() const {
-    int n = 0;
-    for (bool flag : m_bCardRankBag) n += flag ? 1 : 0;
-    return n;
 }
 
 BridgeAIRank BridgeAIRankBunch::GetHighestRank() const {

@@ -47,6 +47,15 @@ void ReleaseCurrentCache() {
     s_bCacheInUse = false;
 }
 
+void ForgetTrialCaches() {
+    // A cache that is not valid is dealt afresh before any of it is read.
+    if (s_caches) {
+        for (int i = 0; i < 3; i++) s_caches[i].m_bValid = false;
+    }
+    s_nCurrentCache = -1;
+    s_bCacheInUse = false;
+}
+
 void FreeTrialCaches() {
     s_caches.reset();
     s_nCurrentCache = -1;

@@ -32,7 +32,10 @@ BridgeAITrialCache& GetCache(int nCacheID, int nTrialCount, int nTrialsToUse);
 BridgeAITrialCache& GetCache();
 bool IsTrialCacheInUse();
 void ReleaseCurrentCache();
-// Frees the three caches; the game calls it whenever the hand is replaced.
+// Forgets what the three caches hold and keeps their storage for the next hand; the game calls
+// it whenever the hand is replaced.
+void ForgetTrialCaches();
+// Frees the three caches; the table calls it as it closes.
 void FreeTrialCaches();
 // A cache for inspection, or null while none are allocated.
 const BridgeAITrialCache* PeekTrialCache(int nCacheID);

@@ -43,7 +43,7 @@ void BridgeGame::NewGame() {
 }
 
 void BridgeGame::ReleaseTrialCaches() {
-    FreeTrialCaches();
+    ForgetTrialCaches();
 }
 
 void BridgeGame::Advance() {

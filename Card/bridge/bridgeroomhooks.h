@@ -9,7 +9,7 @@
 
 class BridgeRoomHooks : public BridgeStateHost {
 public:
-    void ReleaseTrialCaches() override { FreeTrialCaches(); }
+    void ReleaseTrialCaches() override { ForgetTrialCaches(); }
 
     // Room script: run the flow's next step after `ticks`, or wait for a cue with no timer.
     virtual void CueRoomScript(int ticks) = 0;

@@ -102,14 +102,14 @@ private:
         BridgeState other(state);
         if (!SwapUnseenCard(other, hidden)) return;
         const int32_t seed = static_cast<int32_t>(m_owner.m_rng() & 0x7fffffff);
-        FreeTrialCaches();
+        ForgetTrialCaches();
         SeedSelfPlayRandom(seed);
         BridgeAI otherAI(&other, &m_owner);
         const int resplit = decide(otherAI);
-        FreeTrialCaches();
+        ForgetTrialCaches();
         SeedSelfPlayRandom(seed);
         const int real = decide(*this);
-        FreeTrialCaches();
+        ForgetTrialCaches();
         m_owner.m_result.honestyChecks++;
         if (resplit != real) m_owner.Fail("a re-split of the unseen cards changed a decision");
     }
@@ -153,7 +153,7 @@ BridgeSelfPlayResult BridgeSelfPlay::Play(int32_t seed) {
     m_aTotals[0] = m_aTotals[1] = 0;
     m_pState = std::make_unique<BridgeState>(this);
     Attach();
-    FreeTrialCaches();
+    ForgetTrialCaches();
     m_pState->Init();
     m_pGame->NewGame();
     const auto advance = [&] {

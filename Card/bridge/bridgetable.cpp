@@ -1,6 +1,7 @@
 #include "Card/bridge/bridgetable.h"
 
 #include "Card/bridge/bridgeai.h"
+#include "Card/bridge/bridgeaitrialcache.h"
 #include "Card/bridge/bridgedisplay.h"
 #include "Card/bridge/bridgegame.h"
 #include "Card/bridge/bridgeroomhooks.h"
@@ -22,5 +23,5 @@ BridgeTable::~BridgeTable() {
     m_pGame.reset();
     m_pAI.reset();
     m_pState.reset();
-    m_hooks.ReleaseTrialCaches();
+    FreeTrialCaches();
 }
