@@ -1,5 +1,8 @@
 #include "kivlib/platform/headless/headlessplatform.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <set>
 
 #include "kivlib/platform/bytefields.h"
@@ -98,15 +101,19 @@ void HeadlessDisplay::Present(const uint8_t* pixels, int pitch, int x, int y, in
     if (!m_bOpen || !pixels || width <= 0 || height <= 0) return;
     if (m_screen.size() != static_cast<size_t>(m_nWidth) * static_cast<size_t>(m_nHeight))
         m_screen.assign(static_cast<size_t>(m_nWidth) * static_cast<size_t>(m_nHeight), 0);
+    // The part of each row that lands on the screen.
+    const int firstCol = std::max(0, -x);
+    const int endCol = std::min(width, m_nWidth - x);
+    if (firstCol >= endCol) return;
     for (int row = 0; row < height; ++row) {
         int sy = y + row;
         if (sy < 0 || sy >= m_nHeight) continue;
-        const uint8_t* src = pixels + static_cast<intptr_t>(row) * pitch;
-        for (int col = 0; col < width; ++col) {
-            int sx = x + col;
-            if (sx < 0 || sx >= m_nWidth) continue;
-            const uint8_t* p = src + 4 * col;
-            m_screen[static_cast<size_t>(sy) * m_nWidth + sx] = LoadLE<uint32_t>(p);
+        const uint8_t* src = pixels + static_cast<intptr_t>(row) * pitch + 4 * firstCol;
+        uint32_t* dest = &m_screen[static_cast<size_t>(sy) * m_nWidth + x + firstCol];
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(dest, src, 4 * static_cast<size_t>(endCol - firstCol));
+        } else {
+            for (int col = firstCol; col < endCol; ++col, src += 4) *dest++ = LoadLE<uint32_t>(src);
         }
     }
 }
