@@ -2,37 +2,10 @@
 
 #include "Card/bridge/bridgeaicheck.h"
 
-namespace {
-
-// Spades 0, hearts 1, diamonds 2, clubs 3; -1 for a value that is no suit.
-int SuitIndex(const BridgeAISuit& suit) {
-    return suit.IsSuit() ? suit.m_nValue - BRIDGEAI_SPADES : -1;
-}
-
-}  // namespace
-
-BridgeAIRankBunch& BridgeAICardBunch::BunchOf(const BridgeAICard& card) {
-    return m_brbSuits[SuitIndex(card.GetSuit())];
-}
-
-const BridgeAIRankBunch& BridgeAICardBunch::BunchOf(const BridgeAICard& card) const {
-    return m_brbSuits[SuitIndex(card.GetSuit())];
-}
-
 bool BridgeAICardBunch::operator==(const BridgeAICardBunch& rhs) const {
     for (int s = 0; s < 4; s++)
         if (!(m_brbSuits[s] == rhs.m_brbSuits[s])) return false;
     return true;
-}
-
-BridgeAICardBunch BridgeAICardBunch::operator+(const BridgeAICardBunch& rhs) const {
-    BridgeAICardBunch result = *this;
-    return result += rhs;
-}
-
-BridgeAICardBunch& BridgeAICardBunch::operator+=(const BridgeAICardBunch& rhs) {
-    for (int s = 0; s < 4; s++) m_brbSuits[s] += rhs.m_brbSuits[s];
-    return *this;
 }
 
 BridgeAICardBunch BridgeAICardBunch::operator-(const BridgeAICardBunch& rhs) const {
@@ -87,27 +60,12 @@ void BridgeAICardBunch::RemoveRanks(const BridgeAISuit& suit, const BridgeAIRank
     }
 }
 
-bool BridgeAICardBunch::ContainsCard(const BridgeAICard& card) const {
-    return BunchOf(card).ContainsRank(card.GetRank());
-}
-
 bool BridgeAICardBunch::IsEmpty() const {
     return GetCount() == 0;
 }
 
 bool BridgeAICardBunch::IsFull() const {
     return GetCount() == 52;
-}
-
-int BridgeAICardBunch::GetCount() const {
-    int n = 0;
-    for (const auto& bunch : m_brbSuits) n += bunch.GetCount();
-    return n;
-}
-
-BridgeAIRankBunch BridgeAICardBunch::GetRanksInSuit(const BridgeAISuit& suit) const {
-    const int index = SuitIndex(suit);
-    return m_brbSuits[index >= 0 ? index : 3];
 }
 
 BridgeAICard BridgeAICardBunch::RemoveFirstCard() {

@@ -7,24 +7,12 @@
 
 namespace {
 
-bool SameCard(const BridgeAICard& a, const BridgeAICard& b) {
-    return a.m_nSuit == b.m_nSuit && a.m_nRank == b.m_nRank;
-}
-
 // The slots of a count that may have been damaged stay within the hand.
 int Clamp13(int n) {
     return std::clamp(n, 0, 13);
 }
 
 }  // namespace
-
-int BridgeAIHand::FindCard(const BridgeAICard& card, int first, int count) const {
-    first = Clamp13(first);
-    const int end = Clamp13(first + count);
-    for (int i = first; i < end; i++)
-        if (SameCard(m_bcCards[i], card)) return i;
-    return -1;
-}
 
 bool BridgeAIHand::operator==(const BridgeAIHand& rhs) const {
     return m_nPlayed == rhs.m_nPlayed && m_nUnplayed == rhs.m_nUnplayed &&
@@ -167,7 +155,7 @@ int BridgeAIHand::CountCardsWithRank(const BridgeAIRank& rank) const {
     return n;
 }
 
-BridgeAICard BridgeAIHand::GetPlayedCard(int nRound) const {
+BridgeAICard BridgeAIHand::ReportedPlayedCard(int nRound) const {
     BRIDGE_CHECK(nRound >= 1, "nRound >= 1");
     BRIDGE_CHECK(m_nPlayed >= nRound, "m_nPlayed >= nRound");
     return m_bcCards[std::clamp(nRound - 1, 0, 12)];

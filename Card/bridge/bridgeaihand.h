@@ -42,7 +42,10 @@ public:
     int CountUnplayedCardsInSuit(const BridgeAISuit& suit) const;
     int CountCardsWithRank(const BridgeAIRank& rank) const;
     // The card of trick nRound (from 1).
-    BridgeAICard GetPlayedCard(int nRound) const;
+    BridgeAICard GetPlayedCard(int nRound) const {
+        if (nRound >= 1 && nRound <= m_nPlayed && nRound <= 13) return m_bcCards[nRound - 1];
+        return ReportedPlayedCard(nRound);
+    }
     // The nIndex-th unplayed card (from 1).
     BridgeAICard GetUnplayedCard(int nIndex) const;
 
@@ -54,5 +57,16 @@ protected:
     // Slots first .. first + count - 1, within the 13 slots.
     BridgeAIHandDistribution DistributionOf(int first, int count) const;
     BridgeAICardBunch CardsOf(int first, int count) const;
-    int FindCard(const BridgeAICard& card, int first, int count) const;
+    int FindCard(const BridgeAICard& card, int first, int count) const {
+        first = first < 0 ? 0 : first > 13 ? 13 : first;
+        const int last = first + count;
+        const int end = last < 0 ? 0 : last > 13 ? 13 : last;
+        for (int i = first; i < end; i++)
+            if (m_bcCards[i].m_nSuit == card.m_nSuit && m_bcCards[i].m_nRank == card.m_nRank) return i;
+        return -1;
+    }
+
+private:
+    // The checked form, for a trick the hand has not played.
+    BridgeAICard ReportedPlayedCard(int nRound) const;
 };

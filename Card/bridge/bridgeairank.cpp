@@ -13,10 +13,10 @@ BridgeAIRank BridgeAIRank::GetNextLower() const {
 
 int BridgeAIRank::GetEffectiveRank(const BridgeAIRankBunch& played) const {
     int n = m_nValue;
-    for (BridgeAIRank r = *this;
-         r.m_nValue != BRIDGEAI_ACE && r.m_nValue >= BRIDGEAI_ACE && r.m_nValue <= BRIDGEAI_TWO;) {
-        r = r.GetNextHigher();
-        if (played.ContainsRank(r)) n--;
+    // Each higher rank already played moves this one up.
+    if (m_nValue >= BRIDGEAI_ACE && m_nValue <= BRIDGEAI_TWO) {
+        for (int higher = BRIDGEAI_ACE; higher < m_nValue; higher++)
+            n -= played.m_bCardRankBag[higher - BRIDGEAI_ACE] ? 1 : 0;
     }
     BRIDGE_CHECK(n >= 1, "nReturn >= 1");
     BRIDGE_CHECK(n <= 13 - played.GetCount(), "nReturn <= (13 - brbPlayedCards.GetCount())");
