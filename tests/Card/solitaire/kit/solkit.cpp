@@ -290,14 +290,32 @@ std::string SolKitTable::SaveAndRestore() {
 std::string SolKitTable::Check() {
     Solitaire_Game& game = Game();
     Solitaire_Deck& deck = *game.GetDeck();
+    // The piles holding each card, from one pass over the piles: a pile counts once however
+    // often it holds the card, and the last pile holding it is its holder.
+    std::vector<std::pair<const SolCard*, int>> byAddress;
+    for (int i = 0; i < deck.Size(); ++i) byAddress.emplace_back(deck.GetCard(i), i);
+    std::sort(byAddress.begin(), byAddress.end());
+    std::vector<int> holdersOf(byAddress.size(), 0), lastPileOf(byAddress.size(), -1);
+    std::vector<SolHand*> holderOf(byAddress.size(), nullptr);
+    for (int p = 0; p < game.GetPileCount(); ++p) {
+        SolHand* pile = game.GetHand(p);
+        if (!pile) continue;
+        for (int c = 0; c < pile->Size(); ++c) {
+            const SolCard* card = pile->GetCard(c);
+            auto found = std::lower_bound(byAddress.begin(), byAddress.end(), std::make_pair(card, -1));
+            if (found == byAddress.end() || found->first != card) continue;
+            const size_t i = static_cast<size_t>(found->second);
+            if (lastPileOf[i] == p) continue;
+            lastPileOf[i] = p;
+            ++holdersOf[i];
+            holderOf[i] = pile;
+        }
+    }
     int unplaced = 0;
     for (int i = 0; i < deck.Size(); ++i) {
         SolCard* card = deck.GetCard(i);
-        int holders = 0;
-        SolHand* holder = nullptr;
-        for (int p = 0; p < game.GetPileCount(); ++p)
-            if (SolHand* pile = game.GetHand(p); pile && pile->IndexOfCard(card) >= 0)
-                ++holders, holder = pile;
+        const int holders = holdersOf[static_cast<size_t>(i)];
+        SolHand* holder = holderOf[static_cast<size_t>(i)];
         if (!card->IsPlaced()) {
             ++unplaced;
             if (holders != 0 || card->GetPile() || card->GetOwner() != -1)
