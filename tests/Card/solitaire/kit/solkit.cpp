@@ -134,6 +134,7 @@ std::vector<SolHand*> SolKitTable::Targets(SolCard* card) {
 
 std::vector<SolKitAction> SolKitTable::LegalActions() {
     std::vector<SolKitAction> actions;
+    actions.reserve(32);
     Solitaire_Game& game = Game();
     if (game.m_bGameOver) return actions;
     if (m_variant.removals)
@@ -293,6 +294,7 @@ std::string SolKitTable::Check() {
     // The piles holding each card, from one pass over the piles: a pile counts once however
     // often it holds the card, and the last pile holding it is its holder.
     std::vector<std::pair<const SolCard*, int>> byAddress;
+    byAddress.reserve(static_cast<size_t>(deck.Size()));
     for (int i = 0; i < deck.Size(); ++i) byAddress.emplace_back(deck.GetCard(i), i);
     std::sort(byAddress.begin(), byAddress.end());
     std::vector<int> holdersOf(byAddress.size(), 0), lastPileOf(byAddress.size(), -1);
@@ -343,6 +345,7 @@ std::string SolKitTable::Check() {
 SolKitLayout SolKitTable::Layout() {
     SolKitLayout layout;
     Solitaire_Game& game = Game();
+    layout.reserve(static_cast<size_t>(game.GetPileCount() + game.GetDeck()->Size() + 1));
     for (int p = 0; p < game.GetPileCount(); ++p) {
         layout.push_back(-1 - p);
         if (SolHand* pile = game.GetHand(p))
@@ -421,6 +424,7 @@ SolKitOutcome SolKitPlayer::Play(int actionCap, int saveEvery) {
         }
         // Undo now and then; otherwise any other legal action.
         std::vector<SolKitAction> plays;
+        plays.reserve(actions.size());
         for (const SolKitAction& a : actions)
             if (a.eKind != SolKitAction::UNDO) plays.push_back(a);
         const bool undo = plays.size() < actions.size() && m_random() % 16 == 0;
