@@ -49,25 +49,28 @@ void SolCard::ResetState() {
     m_pLeftCover = m_pRightCover = m_pDealtLeftCover = m_pDealtRightCover = nullptr;
     m_bPlaced = false;
     m_bDragged = false;
-    m_history.fill(SolMoveEntry());
+    m_history.clear();
 }
 
 kivList& SolCard::CarriedRun() {
-    if (!m_pCarriedRun) m_pCarriedRun = new kivList;
+    if (!m_pCarriedRun) m_pCarriedRun = m_pSpareRun ? m_pSpareRun.release() : new kivList;
     return *m_pCarriedRun;
 }
 
 void SolCard::DropCarriedRun() {
     if (!m_pCarriedRun) return;
     m_pCarriedRun->RemoveAll();
-    delete m_pCarriedRun;
+    // Kept for the next run rather than made again.
+    if (!m_pSpareRun)
+        m_pSpareRun.reset(m_pCarriedRun);
+    else
+        delete m_pCarriedRun;
     m_pCarriedRun = nullptr;
 }
 
 void SolCard::PushMove() {
-    for (int i = kSolHistorySize - 1; i > 0; --i) m_history[i] = m_history[i - 1];
-    SolMoveEntry& entry = m_history[0];
-    entry = SolMoveEntry();
+    if (m_history.size() >= static_cast<size_t>(kSolHistorySize)) m_history.erase(m_history.begin());
+    SolMoveEntry& entry = m_history.emplace_back();
     Solitaire_Deck& deck = *m_game.GetDeck();
     entry.nMove = deck.m_nMoveCounter;
     entry.nPile = GetOwner();
@@ -97,11 +100,17 @@ void SolCard::PushMove() {
 }
 
 void SolCard::DropNewestMove() {
-    for (int i = 0; i < kSolHistorySize - 1; ++i) m_history[i] = m_history[i + 1];
+    if (m_history.empty()) return;
+    // A full history keeps its oldest entry in the last place as well.
+    if (m_history.size() == static_cast<size_t>(kSolHistorySize)) {
+        const SolMoveEntry oldest = m_history.front();
+        m_history.insert(m_history.begin(), oldest);
+    }
+    m_history.pop_back();
 }
 
 void SolCard::UndoMove() {
-    const SolMoveEntry entry = m_history[0];
+    const SolMoveEntry entry = GetNewestMove();
     SolStock* stock = m_game.GetStock();
     Solitaire_Deck& deck = *m_game.GetDeck();
     if (entry.nPile == kSolFromStock) {

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "Card/oldcard.h"
 
@@ -45,7 +47,7 @@ public:
     // Records the move the card is about to make, before it leaves its pile.
     void PushMove();
     // An empty history: nothing to undo.
-    void ClearHistory() { m_history.fill(SolMoveEntry()); }
+    void ClearHistory() { m_history.clear(); }
     // Takes back the newest entry of the history.
     void UndoMove();
     // Whether the card may be picked up at the pointer; when it may, the drag starts.
@@ -81,9 +83,16 @@ public:
         m_nGrabX = x;
         m_nGrabY = y;
     }
-    const SolMoveEntry& GetNewestMove() const { return m_history[0]; }
-    void MarkNewestMove() { m_history[0].bVariantMark = true; }
-    const SolMoveEntry& GetMove(int index) const { return m_history[index]; }
+    const SolMoveEntry& GetNewestMove() const { return GetMove(0); }
+    void MarkNewestMove() {
+        if (m_history.empty()) m_history.emplace_back();
+        m_history.back().bVariantMark = true;
+    }
+    // Newest first; an index past the moves kept is an empty entry.
+    const SolMoveEntry& GetMove(int index) const {
+        const size_t kept = m_history.size();
+        return static_cast<size_t>(index) < kept ? m_history[kept - 1 - index] : kNoMove;
+    }
     kivView* GetMarker() const { return m_pMarker; }
 
     // Flower Garden's place of a card dealt to its pile 6.
@@ -105,6 +114,7 @@ private:
     Solitaire_Game& m_game;
     SolHand* m_pPile = nullptr;
     kivList* m_pCarriedRun = nullptr;
+    std::unique_ptr<kivList> m_pSpareRun;  // an empty list the next run takes
     kivView* m_pMarker = nullptr;
     int m_nDragX = 0;
     int m_nDragY = 0;
@@ -113,7 +123,9 @@ private:
     int m_nGrabY = 0;
     bool m_bPlaced = false;
     bool m_bDragged = false;
-    std::array<SolMoveEntry, kSolHistorySize> m_history{};
+    static inline const SolMoveEntry kNoMove{};
+    // The newest kSolHistorySize moves, oldest first; the entries past them are empty.
+    std::vector<SolMoveEntry> m_history;
     int m_nDealtX = 0;
     int m_nDealtY = 0;
     int m_nDealtPriority = 0;

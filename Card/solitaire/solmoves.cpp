@@ -297,7 +297,7 @@ void Solitaire_Game::ShowPlayableCards() {
     for (kivView* view : m_apHighlights)
         if (view) view->Hide();
     if (!GetOption(kSolOptionShowPlayable)) return;
-    for (int i = 0; i < GetPileCount(); ++i) {
+    for (int i = 0, piles = GetPileCount(); i < piles; ++i) {
         SolHand* pile = GetHand(i);
         if (!pile) continue;
         for (int c = pile->Size() - 1; c >= 0; --c) {

@@ -147,17 +147,56 @@ IniFile::IniFile(const char* fileName, const char* section) : VIniFile(fileName,
     OpenForReading();
 }
 
-std::string IniFile::FileStamp() const {
+namespace {
+
+template <typename Seen, typename Info>
+Seen StatusOf(const Info& info) {
+    Seen seen;
+    seen.nDevice = info.st_dev;
+    seen.nInode = info.st_ino;
+    seen.nMode = info.st_mode;
+    seen.nSize = info.st_size;
+    seen.nModified = info.st_mtim.tv_sec;
+    seen.nModifiedNs = info.st_mtim.tv_nsec;
+    seen.nChanged = info.st_ctim.tv_sec;
+    seen.nChangedNs = info.st_ctim.tv_nsec;
+    return seen;
+}
+
+}  // namespace
+
+std::string IniFile::FileStamp() {
+    m_sStampPath.clear();
     FILE* file = m_sFileName.empty() ? nullptr : OpenStream(m_sFileName.c_str(), "rb");
     if (!file) return {};
     struct stat info {};
     std::string stamp;
-    if (fstat(fileno(file), &info) == 0)
+    if (fstat(fileno(file), &info) == 0) {
         stamp = std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) + ":" +
                 std::to_string(info.st_size) + ":" + std::to_string(info.st_mtim.tv_sec) + "." +
                 std::to_string(info.st_mtim.tv_nsec);
+        // A name found as written stays the one opened while that file is there: its own
+        // status then tells whether anything changed.
+        HostEntry entry;
+        std::string host = ToHostPath(m_sFileName, &entry);
+        std::string written = m_sFileName;
+        std::replace(written.begin(), written.end(), '\\', '/');
+        struct stat named {};
+        if (entry != HostEntry::Missing && entry != HostEntry::Folder && host == written &&
+            ::stat(host.c_str(), &named) == 0 && named.st_dev == info.st_dev && named.st_ino == info.st_ino) {
+            m_sStampPath = std::move(host);
+            m_statusSeen = StatusOf<StatusSeen>(info);
+        }
+    }
     CloseStream(file);
     return stamp;
+}
+
+bool IniFile::IsUnchangedSinceStamp() const {
+    if (m_sStampPath.empty()) return false;
+    struct stat info {};
+    return ::stat(m_sStampPath.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           StatusOf<StatusSeen>(info) == m_statusSeen;
 }
 
 void IniFile::OpenForReading() {
@@ -211,7 +250,7 @@ void IniFile::SetCacheMode(bool on) {
 void IniFile::GetString(const char* key, const char* def, char* buffer, int size) {
     if (m_sSection.empty() || !key || !*key || !buffer || size <= 0) return;
     // Read again only when the file changed on disk since it was read.
-    if (FileStamp() != m_sStamp) OpenForReading();
+    if (!IsUnchangedSinceStamp() && FileStamp() != m_sStamp) OpenForReading();
     auto section = m_values.find(Lower(m_sSection));
     if (section != m_values.end()) {
         auto value = section->second.find(Lower(key));

@@ -66,13 +66,26 @@ public:
 
 private:
     void OpenForReading();
-    // The file's identity, size and change time; empty when it does not open.
-    std::string FileStamp() const;
+    // The file's identity, size and change time; empty when it does not open. Notes where a
+    // later look can find the same file quickly.
+    std::string FileStamp();
+    // Whether the file read is surely still the same: found under its own name and its status
+    // unchanged. False whenever it cannot tell.
+    bool IsUnchangedSinceStamp() const;
     // Keeps the file's text and its first section of each name, key by key.
     void Parse(std::string text);
 
     bool m_bOpen = false;
     std::string m_sStamp;  // FileStamp when the text was read
+    // The host path FileStamp opened when it was the name as written, with the file's status
+    // then; empty when the quick look does not apply.
+    std::string m_sStampPath;
+    struct StatusSeen {
+        unsigned long long nDevice = 0, nInode = 0, nMode = 0;
+        long long nSize = 0, nModified = 0, nModifiedNs = 0, nChanged = 0, nChangedNs = 0;
+        bool operator==(const StatusSeen&) const = default;
+    };
+    StatusSeen m_statusSeen;
     std::string m_sText;
     // Lower-cased section name -> lower-cased key -> value; the first of each counts.
     std::map<std::string, std::map<std::string, std::string>> m_values;

@@ -151,10 +151,23 @@ bool Gaps::CanFillGap(SolCard* card, SolCard* gap) {
 }
 
 bool Gaps::CanDragCard(SolCard* card) {
+    if (!card || IsGap(card) || card->GetRank() == 2) return false;
     for (int r = 0; r < kRows; ++r) {
         SolHand* row = GetHand(r);
-        for (int p = 0; p < row->Size(); ++p)
-            if (CanFillGap(card, row->GetCard(p))) return true;
+        const int size = row->Size();
+        for (int p = 0; p < size; ++p) {
+            SolCard* gap = row->GetCard(p);
+            if (!IsGap(gap)) continue;
+            if (gap->GetPile() != row || row->IndexOfCard(gap) != p) {
+                if (CanFillGap(card, gap)) return true;
+                continue;
+            }
+            // CanFillGap's test, with the gap's place known.
+            SolCard* left = p > 0 ? row->GetCard(p - 1) : nullptr;
+            if (!IsGap(left) && Follows(card, left)) return true;
+            SolCard* right = p < kPlaces - 1 ? row->GetCard(p + 1) : nullptr;
+            if (!m_bPlayHigherOnly && !IsGap(right) && Follows(right, card)) return true;
+        }
     }
     return false;
 }

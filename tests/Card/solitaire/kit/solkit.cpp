@@ -134,6 +134,7 @@ std::vector<SolHand*> SolKitTable::Targets(SolCard* card) {
 
 std::vector<SolKitAction> SolKitTable::LegalActions() {
     std::vector<SolKitAction> actions;
+    actions.reserve(32);
     Solitaire_Game& game = Game();
     if (game.m_bGameOver) return actions;
     if (m_variant.removals)
@@ -290,14 +291,33 @@ std::string SolKitTable::SaveAndRestore() {
 std::string SolKitTable::Check() {
     Solitaire_Game& game = Game();
     Solitaire_Deck& deck = *game.GetDeck();
+    // The piles holding each card, from one pass over the piles: a pile counts once however
+    // often it holds the card, and the last pile holding it is its holder.
+    std::vector<std::pair<const SolCard*, int>> byAddress;
+    byAddress.reserve(static_cast<size_t>(deck.Size()));
+    for (int i = 0; i < deck.Size(); ++i) byAddress.emplace_back(deck.GetCard(i), i);
+    std::sort(byAddress.begin(), byAddress.end());
+    std::vector<int> holdersOf(byAddress.size(), 0), lastPileOf(byAddress.size(), -1);
+    std::vector<SolHand*> holderOf(byAddress.size(), nullptr);
+    for (int p = 0; p < game.GetPileCount(); ++p) {
+        SolHand* pile = game.GetHand(p);
+        if (!pile) continue;
+        for (int c = 0; c < pile->Size(); ++c) {
+            const SolCard* card = pile->GetCard(c);
+            auto found = std::lower_bound(byAddress.begin(), byAddress.end(), std::make_pair(card, -1));
+            if (found == byAddress.end() || found->first != card) continue;
+            const size_t i = static_cast<size_t>(found->second);
+            if (lastPileOf[i] == p) continue;
+            lastPileOf[i] = p;
+            ++holdersOf[i];
+            holderOf[i] = pile;
+        }
+    }
     int unplaced = 0;
     for (int i = 0; i < deck.Size(); ++i) {
         SolCard* card = deck.GetCard(i);
-        int holders = 0;
-        SolHand* holder = nullptr;
-        for (int p = 0; p < game.GetPileCount(); ++p)
-            if (SolHand* pile = game.GetHand(p); pile && pile->IndexOfCard(card) >= 0)
-                ++holders, holder = pile;
+        const int holders = holdersOf[static_cast<size_t>(i)];
+        SolHand* holder = holderOf[static_cast<size_t>(i)];
         if (!card->IsPlaced()) {
             ++unplaced;
             if (holders != 0 || card->GetPile() || card->GetOwner() != -1)
@@ -325,6 +345,7 @@ std::string SolKitTable::Check() {
 SolKitLayout SolKitTable::Layout() {
     SolKitLayout layout;
     Solitaire_Game& game = Game();
+    layout.reserve(static_cast<size_t>(game.GetPileCount() + game.GetDeck()->Size() + 1));
     for (int p = 0; p < game.GetPileCount(); ++p) {
         layout.push_back(-1 - p);
         if (SolHand* pile = game.GetHand(p))
@@ -403,6 +424,7 @@ SolKitOutcome SolKitPlayer::Play(int actionCap, int saveEvery) {
         }
         // Undo now and then; otherwise any other legal action.
         std::vector<SolKitAction> plays;
+        plays.reserve(actions.size());
         for (const SolKitAction& a : actions)
             if (a.eKind != SolKitAction::UNDO) plays.push_back(a);
         const bool undo = plays.size() < actions.size() && m_random() % 16 == 0;
