@@ -1,5 +1,6 @@
 #include "Card/solitaire/solroom.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -32,6 +33,7 @@
 namespace {
 
 constexpr int kHelpTextId = 1001002;
+constexpr int kHelpWidth = 57;
 constexpr int kSolitaireMenu = 3101001;
 constexpr int kViewMenu = 100037;
 constexpr int kRestartCommand = 100010;
@@ -229,7 +231,7 @@ void RoomSol::RunState(int state) {
 
 RoomSol::RoomSol() : m_pHost(std::make_unique<SolRoomHost>(*this)) {
     kivPlane* main = KIVshell ? KIVshell->GetMainPlane() : nullptr;
-    m_pHelpText = MakeText(main, kHelpTextId, 57);
+    m_pHelpText = MakeText(main, kHelpTextId, kHelpWidth);
     m_pRedealText = MakeText(main, -1, 118);
     SolitaireProfile profile(*m_pHost);
     if (KIVshell) KIVshell->SetWindowTitle(GetString(GetSolitaireNameKey(profile.GetSolitaireType())));
@@ -549,8 +551,7 @@ void RoomSol::ShowPileHelp(int x, int y, int kind) {
     if (type == kKlondikeType && kind == SOL_WASTE) return;
     m_pHelpText->SetText(GetString(keys[kind]));
     const int drop = GetPileHelpDrop(type, kind);
-    m_pHelpText->SetPosition(x - 2, drop ? y + drop : y - 15);
-    m_pHelpText->Show();
+    ShowHelpAt(x - 2, drop ? y + drop : y - 15);
 }
 
 void RoomSol::ShowStockHelp(int x, int y, int count) {
@@ -586,7 +587,16 @@ void RoomSol::ShowCountHelp(int x, int y, int count) {
 
 void RoomSol::PlaceHelp(int x, int y, int count) {
     m_pHelpText->SetText(FormatText(GetString("SID_SOLITAIRE_CARDS_FORMAT"), {count}).c_str());
-    m_pHelpText->SetPosition(x, y);
+    ShowHelpAt(x, y);
+}
+
+void RoomSol::ShowHelpAt(int x, int y) {
+    // A word wider than the box widens it about the same centre, within the table.
+    const int width = std::max(kHelpWidth, m_pHelpText->GetTextWidth() + 2);
+    x -= (width - kHelpWidth) / 2;
+    if (kivPlane* plane = m_pHelpText->GetPlane()) x = std::min(x, plane->GetWidth() - width);
+    m_pHelpText->SetWidth(width);
+    m_pHelpText->SetPosition(std::max(x, 0), y);
     m_pHelpText->Show();
 }
 

@@ -48,6 +48,8 @@ public:
     void DoMenuCommand(int32_t command, int32_t menu) override;
     void UpdateGameMenuItems() override;
     bool HasMenuBar() override { return true; }
+    // The table has no seat: the player's figure is never shown over the cards.
+    bool ShowsCharacters() override { return false; }
     bool UsesGameMenuBar() override { return true; }
     bool IsGameOver() override;
     void NewGame(bool keepSettings) override;
@@ -114,6 +116,8 @@ private:
     bool IsRolloverHelpOn();
     // The card count at (x, y).
     void PlaceHelp(int x, int y, int count);
+    // The help text in a box of its usual width at (x, y), wider where its text needs it.
+    void ShowHelpAt(int x, int y);
     void DisableUndoWhereNone(int type);
     // Restores a record of `size` bytes (negative: as long as the record).
     void RestoreRecord(const void* block, int size);

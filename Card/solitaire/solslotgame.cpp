@@ -75,7 +75,7 @@ void SolSlotGame::SetFoundationBase(int rank) {
 }
 
 void SolSlotGame::PlaceButtonsLow() {
-    if (kivButton* undo = GetUndoButton()) undo->SetPosition(17, kButtonY);
+    // The undo button keeps its place: lower down the menu bar would cover it.
     if (kivButton* newGame = GetNewGameButton()) newGame->SetPosition(700, kButtonY);
 }
 

@@ -46,7 +46,7 @@ protected:
     // The base rank of the first foundation that has one, else 0.
     int GetFoundationBase();
     void SetFoundationBase(int rank);
-    // Undo bottom left, New Game bottom right.
+    // New Game lower down at the bottom right.
     void PlaceButtonsLow();
 };
 

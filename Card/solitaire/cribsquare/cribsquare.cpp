@@ -229,8 +229,8 @@ void CribSquare::ReadOptions() {
 }
 
 void CribSquare::AfterDeal() {
+    // The undo button keeps its place: lower down the menu bar would cover it.
     if (kivButton* button = GetNewGameButton()) button->SetPosition(700, 547);
-    if (kivButton* button = GetUndoButton()) button->SetPosition(17, 547);
 }
 
 CribLine CribSquare::GetLine(int line) {

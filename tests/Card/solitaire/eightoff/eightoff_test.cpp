@@ -42,7 +42,7 @@ TEST_F(EightOffTest, TheDealFillsTheColumnsAndWithTheOptionFourCells) {
             }
         }
         for (int f = kFirstFoundation; f < kFirstFoundation + 4; ++f) EXPECT_EQ(Pile(f)->Size(), 0);
-        EXPECT_EQ(Game().GetUndoButton()->GetY(), 547);
+        EXPECT_EQ(Game().GetUndoButton()->GetY(), 533);
         EXPECT_EQ(Game().GetNewGameButton()->GetY(), 547);
         EXPECT_EQ(Game().GetNewGameButton()->GetX(), 700);
         EXPECT_EQ(m_table.Check(), "");
@@ -206,7 +206,7 @@ TEST_F(EightOffTest, TheRecordPutsEachPartAtItsOffsetAndRestoresTheTable) {
     restored.Restore(record);
     EXPECT_EQ(restored.Layout(), m_table.Layout());
     EXPECT_EQ(restored.Game().m_nScore, 1);
-    EXPECT_EQ(restored.Game().GetUndoButton()->GetY(), 547);
+    EXPECT_EQ(restored.Game().GetUndoButton()->GetY(), 533);
     EXPECT_EQ(restored.Check(), "");
     EXPECT_EQ(restored.Save(), record);
 }

@@ -64,7 +64,7 @@ TEST_F(PenguinTest, TheDealStartsThreeFoundationsWithTheBaseRankAndFillsSevenCol
         for (int c = 0; c < 7; ++c) EXPECT_EQ(Pile(c)->Size(), 7) << c;
         for (int c = kFirstCell; c < kFirstCell + 7; ++c) EXPECT_EQ(Pile(c)->Size(), 0);
         EXPECT_EQ(Game().m_nScore, 3);
-        EXPECT_EQ(Game().GetUndoButton()->GetY(), 547);
+        EXPECT_EQ(Game().GetUndoButton()->GetY(), 533);
         EXPECT_EQ(m_table.Check(), "");
     }
 }
