@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Card/cardshell.h"
+#include "Card/solitaire/solcard.h"
 #include "Card/solitaire/solchooserroom.h"
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solhand.h"
@@ -27,6 +28,7 @@
 #include "kivlib/kivfeature.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivscript.h"
+#include "kivlib/kivview.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/keystate.h"
@@ -354,17 +356,35 @@ private:
 
     static uint64_t ProgramMs() { return GetAppPlatform()->GetClock().Milliseconds(); }
     // Steps until nothing the program waits for (a motion, a timer, a script's next step) is due
-    // within ms, or until ms have gone by.
+    // within ms, or the table has been at rest for a few steps (a hint or a clock may go on
+    // moving), or until ms have gone by.
     void Rest(int ms) {
         const int32_t ticks = Timer::TicksFromMilliseconds(uint64_t(ms));
+        int64_t restingSince = -1;
         Run(
-            [ticks] {
+            [&] {
                 const int32_t now = Timer::TicksFromMilliseconds(ProgramMs());
                 RoomSol* room = FindOpenSolitaireRoom();
                 if (room && room->GetGame() && room->GetGame()->m_bMoveUnderWay) return false;
-                return int64_t{stepwake::GetDueTick()} - now > ticks;
+                if (int64_t{stepwake::GetDueTick()} - now > ticks) return true;
+                if (!IsTableAtRest()) {
+                    restingSince = -1;
+                    return false;
+                }
+                const int64_t step = m_shell->GetStepCount();
+                if (restingSince < 0) restingSince = step;
+                return step - restingSince >= kRestSteps;
             },
             ms);
+    }
+    // Settled, and no card of the table moving or held.
+    bool IsTableAtRest() {
+        if (!IsSettled()) return false;
+        kivList& cast = m_shell->GetMainPlane()->GetCast();
+        for (int i = 0; i < cast.Size(); ++i)
+            if (auto* card = dynamic_cast<SolCard*>(static_cast<kivFeature*>(cast.At(i))))
+                if (card->GetMotion() || card->IsDragged()) return false;
+        return true;
     }
     // The releases the window has handled so far; the counter is put back in front of the
     // window when the window has been made anew.
@@ -400,6 +420,8 @@ private:
     }
 
     static constexpr int kDoubleClickSlop = 5;
+    // Steps the table stays at rest before a rest ends early.
+    static constexpr int64_t kRestSteps = 3;
     std::string m_szTitle;
     ClickCounter m_clicks;
     int m_nLastPressX = -1000, m_nLastPressY = -1000;
