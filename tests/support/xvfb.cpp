@@ -16,8 +16,10 @@
 #include <sstream>
 #include <thread>
 
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/timer.h"
 #include "tests/support/bytes.h"
 #include "tests/support/testplatform.h"
 
@@ -48,6 +50,13 @@ int RunProgram(const std::vector<std::string>& args, const std::vector<std::stri
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool IsQuietFor(int ms) {
+    plat::Platform* platform = GetAppPlatform();
+    if (!platform) return true;
+    const int32_t now = Timer::TicksFromMilliseconds(platform->GetClock().Milliseconds());
+    return int64_t{stepwake::GetDueTick()} - now > Timer::TicksFromMilliseconds(uint64_t(ms));
 }
 
 std::vector<std::string> XvfbChildEnvironment() {
@@ -136,7 +145,23 @@ public:
         return input;
     }
 
-    void Move(int x, int y) { m_move(m_display, -1, x, y, 0); }
+    void Move(int x, int y) {
+        m_move(m_display, -1, x, y, 0);
+        m_nX = x, m_nY = y;
+    }
+    // Before a left press of its own: one near the last left press waits until the program's
+    // double-click time (with a margin for its lag) has passed since that one, so that no
+    // double click comes of two commands.
+    void AwaitNoDoubleClick() {
+        constexpr int kSlop = 5;
+        constexpr auto kApart = std::chrono::milliseconds(500 + 150);
+        if (std::abs(m_nX - m_nPressX) > kSlop || std::abs(m_nY - m_nPressY) > kSlop) return;
+        std::this_thread::sleep_until(m_lastPress + kApart);
+    }
+    void NoteLeftPress() {
+        m_nPressX = m_nX, m_nPressY = m_nY;
+        m_lastPress = std::chrono::steady_clock::now();
+    }
     void Button(int button, bool press) { m_button(m_display, static_cast<unsigned>(button), press, 0); }
     // A key's keycode, 0 where the server's map has none for the name.
     unsigned KeyCode(const std::string& name) {
@@ -173,6 +198,9 @@ private:
     }
 
     Display* m_display = nullptr;
+    int m_nX = -1000, m_nY = -1000;
+    int m_nPressX = -1000, m_nPressY = -1000;
+    std::chrono::steady_clock::time_point m_lastPress;
     int (*m_sync)(Display*, int) = nullptr;
     unsigned long (*m_stringToKeysym)(const char*) = nullptr;
     unsigned char (*m_keysymToKeycode)(Display*, unsigned long) = nullptr;
@@ -223,7 +251,11 @@ bool SendFakeInput(const std::vector<std::string>& args) {
             if (!number(button)) return false;
             for (int n = 0; n < repeat; ++n) {
                 if (n > 0) steps.push_back(pause(std::chrono::milliseconds(delay)));
-                steps.push_back([input, button] { input->Button(button, true); });
+                if (button == 1 && n == 0) steps.push_back([input] { input->AwaitNoDoubleClick(); });
+                steps.push_back([input, button] {
+                    input->Button(button, true);
+                    if (button == 1) input->NoteLeftPress();
+                });
                 steps.push_back([input] { input->Sync(); });
                 steps.push_back(pause(kInputDelay));
                 steps.push_back([input, button] { input->Button(button, false); });
@@ -232,7 +264,11 @@ bool SendFakeInput(const std::vector<std::string>& args) {
             int button = 0;
             if (!number(button)) return false;
             const bool press = command == "mousedown";
-            steps.push_back([input, button, press] { input->Button(button, press); });
+            if (button == 1 && press) steps.push_back([input] { input->AwaitNoDoubleClick(); });
+            steps.push_back([input, button, press] {
+                input->Button(button, press);
+                if (button == 1 && press) input->NoteLeftPress();
+            });
         } else if (command == "key") {
             // Chords such as ctrl+z up to the next command.
             for (; i < args.size() && args[i] != "mousemove" && args[i] != "click" && args[i] != "sleep";

@@ -40,6 +40,7 @@
 #include "shell/player.h"
 #include "tests/support/bytes.h"
 #include "tests/support/program/cardshellwindow.h"
+#include "tests/support/program/clickcounter.h"
 #include "tests/support/program/testplayer.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
@@ -61,50 +62,6 @@
     } while (false)
 
 namespace dravo_test {
-
-// Stands between the display and the program's window while a test clicks: counts the button
-// releases the window has handled, so that a click is known to have arrived.
-class ClickCounter : public plat::WindowMessageSink {
-public:
-    // Goes in front of the program's window unless it is there already; not in front of anything
-    // else (a search's guard puts itself back when it ends).
-    void Install(CardShell& shell) {
-        m_pShell = &shell;
-        plat::Display* display = Display();
-        if (!display || display->GetMessageSink() == this) return;
-        if (!dynamic_cast<Window*>(display->GetMessageSink())) return;
-        display->SetMessageSink(this);
-    }
-    void Remove() {
-        plat::Display* display = Display();
-        if (display && display->GetMessageSink() == this) display->SetMessageSink(ProgramWindow());
-        m_pShell = nullptr;
-    }
-    bool IsInstalled() {
-        plat::Display* display = Display();
-        return display && display->GetMessageSink() == this;
-    }
-    int GetReleases() const { return m_nReleases; }
-
-    void OnWindowMessage(const plat::WindowMessage& message) override {
-        // The window the display would deliver to, looked up each time: it may have been made anew.
-        if (plat::WindowMessageSink* window = ProgramWindow()) window->OnWindowMessage(message);
-        if (message.kind == plat::WindowMessage::MouseUp) ++m_nReleases;
-    }
-
-private:
-    static plat::Display* Display() {
-        plat::Platform* platform = GetAppPlatform();
-        return platform ? &platform->GetDisplay() : nullptr;
-    }
-    Window* ProgramWindow() {
-        kivPlane* plane = m_pShell ? m_pShell->GetMainPlane() : nullptr;
-        return plane ? dynamic_cast<Window*>(plane->GetWindow()) : nullptr;
-    }
-
-    CardShell* m_pShell = nullptr;
-    int m_nReleases = 0;
-};
 
 class SolitaireWindowTest : public ::testing::Test {
 protected:
@@ -201,6 +158,16 @@ protected:
     bool Run(const std::function<bool()>& done, int ms = 20000) { return RunUntil(*m_shell, done, ms); }
     void Settle() {
         ASSERT_TRUE(Run([] { return IsSettled(); }));
+    }
+    // After a change the test made to the table itself: a few steps of the program, then the
+    // table settled and at rest.
+    void SettleAfterChange() {
+        const int64_t start = m_shell->GetStepCount();
+        ASSERT_TRUE(Run([&] {
+            if (m_shell->GetStepCount() - start >= kRestSteps) return IsTableAtRest();
+            stepwake::RequestStepSoon();
+            return false;
+        }));
     }
 
     // A point where the pointer reaches the card on the table (the menu bar and the tutorial
