@@ -65,7 +65,6 @@ protected:
             RoomSol* room = FindOpenSolitaireRoom();
             return !Standings() && IsSettled() && room->GetScript()->GetState() == SOL_STATE_PLAY;
         }));
-        m_run.Settle(300);
     }
 };
 

@@ -22,7 +22,7 @@ TEST_F(BridgeXvfb, AHandPlayedWithTheBiddingBoxClicksAndADrag) {
 #ifndef DRAVO_ASSETS_BUILT
     GTEST_SKIP() << "the archives are not built";
 #endif
-    StartBridge(false, 2);
+    StartBridge(false, 0);
     int calls = 0, plays = 0, hands = 0;
     bool dragged = false, auctionShot = false, trickShot = false;
     // Until a hand with a contract has been played out and its sheet closed.

@@ -99,8 +99,7 @@ protected:
         SolCard* top = target->GetTopCard();
         card->SetPosition(top ? top->GetX() : target->m_nBaseX, top ? top->GetY() : target->m_nBaseY);
         Game().DropCard(card);
-        m_run.Settle(100);
-        Settle();
+        SettleAfterChange();
     }
 
     // The deal played until it ends or no new move is left.

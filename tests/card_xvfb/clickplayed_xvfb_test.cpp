@@ -91,11 +91,8 @@ TEST_F(ClickPlayedXvfb, GapsWithBothReshufflesByClicks) {
         const int place = row->IndexOfCard(gap);
         Click(from);
         ASSERT_EQ(game.m_pSelectedCard, from);
-        // Apart enough that the two clicks make no double click.
-        m_run.Settle(300);
         Click(gap);
         ASSERT_EQ(row->GetCard(place), from);
-        m_run.Settle(300);
         ++moves, ++phase;
     }
     EXPECT_EQ(game.m_nRedeals, 2);
@@ -126,7 +123,6 @@ TEST_F(ClickPlayedXvfb, TripletsThroughADealByClicks) {
         for (SolCard* card : chosen) {
             // Its bottom right corner: the tutorial's face and buttons lie over the first fan.
             ClickAt(card->GetX() + 50, card->GetY() + 92);
-            m_run.Settle(300);
         }
         ASSERT_EQ(chosen[2]->GetPile(), game.GetHand(Triplets::kFoundation));
         if (++triplets == 2) Screenshot("clickplayed_triplets_play_xvfb.tga");
@@ -191,7 +187,8 @@ TEST_F(ClickPlayedXvfb, EuchreThroughAGameToTen) {
             DoubleClick(card);
             ++doubles;
         }
-        m_run.Settle(300);
+        // North answers the card: the trick comes up.
+        if (!trickShot) Run([&] { return game.IsTrickShown() || game.m_bGameOver; }, 10000);
         if (!trickShot && game.IsTrickShown()) {
             Screenshot("clickplayed_euchre_trick_xvfb.tga");
             trickShot = true;

@@ -105,7 +105,7 @@ TEST_F(CrazyXvfb, AHandOfVeryCrazyPlayedWithClicksAndADrag) {
 #ifndef DRAVO_ASSETS_BUILT
     GTEST_SKIP() << "the archives are not built";
 #endif
-    StartCrazy(false, 2);
+    StartCrazy(false, 0);
     ASSERT_TRUE(Run([] { return HumanToMove(); }, 30000));
     Screenshot("crazy_start_xvfb.tga");
     bool dragged = false, suitShot = false;
@@ -137,7 +137,7 @@ TEST_F(CrazyXvfb, UnderMauMauAUselessDrawAndAPlayableDrawWithItsButtons) {
     GTEST_SKIP() << "the archives are not built";
 #endif
     const CrazySwitchesForTest mauMau({.mauMauRules = true, .ownArtwork = true});
-    StartCrazy(false, 2, CRAZY_GAMETYPE_NORMAL);
+    StartCrazy(false, 0, CRAZY_GAMETYPE_NORMAL);
     // Seat 0 holds nothing to play on the five of hearts; the draw pile's top card is `top`.
     auto arrange = [](const char* top) {
         CrazyStateBlock& b = pCrazyState->Live();
@@ -201,7 +201,7 @@ TEST_F(CrazyXvfb, InThePlayersOwnDesignAnEightNamesItsSuitOnThePanel) {
     GTEST_SKIP() << "the archives are not built";
 #endif
     const CrazySwitchesForTest design({.mauMauRules = false, .ownArtwork = false});
-    StartCrazy(false, 2, CRAZY_GAMETYPE_NORMAL);
+    StartCrazy(false, 0, CRAZY_GAMETYPE_NORMAL);
     ASSERT_TRUE(Run([] { return HumanToMove(); }, 30000));
     // Seat 0's first card becomes an eight other than the up-card; the pack stays whole.
     CrazyStateBlock& b = pCrazyState->Live();

@@ -37,13 +37,8 @@ namespace fs = std::filesystem;
 const char* kChildMarker = "DRAVO_FACEMAKER_XVFB_CHILD";
 const char* kTitle = "Face maker probe";
 
-bool RunUntil(Shell& shell, const std::function<bool()>& done, int ms = 8000) {
-    return dravo_test::RunUntil(shell, done, ms);
-}
-
 void Settle(Shell& shell, int ms = 300) {
-    RunUntil(
-        shell, [] { return false; }, ms);
+    RunUntilQuiet(shell, ms);
 }
 
 // A face chooser with every control, as the sign-in and player dialogs place theirs.

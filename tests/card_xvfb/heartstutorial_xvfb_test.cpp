@@ -80,8 +80,7 @@ TEST(HeartsTutorialXvfb, ThePanelAndTheFirstLessonClickedThrough) {
     ASSERT_TRUE(RunUntil(
         *shell, [&] { return panel->GetInfoBox()->GetTopic() == 1; }, 5000));
     EXPECT_TRUE(panel->GetInfoBox()->IsShown());
-    RunUntil(
-        *shell, [] { return false; }, 300);
+    RunUntilQuiet(*shell, 300);
     Screenshot("cardtutorial_panel_xvfb.tga");
     MoveTo(500, 300);
 
@@ -94,8 +93,7 @@ TEST(HeartsTutorialXvfb, ThePanelAndTheFirstLessonClickedThrough) {
         *shell, [&] { return tutorial->IsFlashing(TUTORIAL_NEXT); }, 60000));
     EXPECT_EQ(tutorial->GetCurrentItemId(), 1);
     EXPECT_EQ(tutorial->GetCurrentRow(), 3);
-    RunUntil(
-        *shell, [] { return false; }, 300);
+    RunUntilQuiet(*shell, 300);
     Screenshot("heartstutorial_lesson1_xvfb.tga");
 
     ClickAt(kNextX, kNextY);
@@ -104,8 +102,7 @@ TEST(HeartsTutorialXvfb, ThePanelAndTheFirstLessonClickedThrough) {
     // The trick-taking lesson's table: seven cards each, face up.
     ASSERT_TRUE(RunUntil(
         *shell, [&] { return OpenHeartsState()->GetPlayerCardPlayed(HEARTS_EAST) != EMPTY_CARD; }, 60000));
-    RunUntil(
-        *shell, [] { return false; }, 300);
+    RunUntilQuiet(*shell, 300);
     Screenshot("heartstutorial_lesson2_xvfb.tga");
 }
 

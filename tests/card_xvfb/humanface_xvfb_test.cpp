@@ -49,8 +49,7 @@ const char* kChildMarker = "DRAVO_HUMANFACE_XVFB_CHILD";
 const char* kTitle = "Human face probe";
 
 void Settle(Shell& shell, int ms = 300) {
-    dravo_test::RunUntil(
-        shell, [] { return false; }, ms);
+    dravo_test::RunUntilQuiet(shell, ms);
 }
 
 void Screenshot(const char* name) {

@@ -166,8 +166,7 @@ protected:
                     card->SetPosition(to->GetTopCard() ? to->GetTopCard()->GetX() : to->m_nBaseX,
                                       to->GetTopCard() ? to->GetTopCard()->GetY() : to->m_nBaseY);
                     Game().DropCard(card);
-                    m_run.Settle(100);
-                    Settle();
+                    SettleAfterChange();
                 } else if (home) {
                     RightClick(card);
                 } else {
@@ -277,8 +276,7 @@ TEST_F(KlondikeXvfb, AWinnableMoneyGameWonAlongItsModelsMoves) {
     for (int i = 0; i < 52; ++i) order.push_back(Game().GetDeck()->GetCard(i)->GetPackedCard());
     Game().SetDealOrder(order);
     Game().OnNewGameChoice(SOL_SAME_DEAL);
-    m_run.Settle(300);
-    Settle();
+    SettleAfterChange();
     const KlondikePosition found = model.state;
     Screenshot("klondike_money_start_xvfb.tga");
     TempDir folder;

@@ -68,7 +68,7 @@ TEST(MainMenuXvfb, ASubScreenAndItsDropDownInTheRealWindow) {
     ASSERT_EQ(menu->GetMainIndex(), 3);
     menu->GetMainButton(3)->Click();
     ASSERT_TRUE(menu->IsSubScreenOpen());
-    run.Settle(500);
+    RunUntilQuiet(*shell, 500);
     Screenshot("main_menu_subscreen_xvfb.tga");
 
     auto* drop = dynamic_cast<kivRolloverDropListButton*>(menu->GetSubButton(0));
@@ -79,7 +79,7 @@ TEST(MainMenuXvfb, ASubScreenAndItsDropDownInTheRealWindow) {
     kivMenu* list = menu->GetMenu(kVariantsMenu);
     EXPECT_EQ(list->ItemCount(), 2);
     EXPECT_EQ(list->GetWidth(), 200);
-    run.Settle(500);
+    RunUntilQuiet(*shell, 500);
     Screenshot("main_menu_dropdown_xvfb.tga");
     drop->Click();
     EXPECT_FALSE(menu->IsMenuShown(kVariantsMenu));

@@ -43,8 +43,7 @@ bool RunUntil(Shell& shell, const std::function<bool()>& done, int ms = 8000) {
 }
 
 void Settle(Shell& shell) {
-    RunUntil(
-        shell, [] { return false; }, 300);
+    RunUntilQuiet(shell, 300);
 }
 
 void ClickAt(int x, int y) {
@@ -183,8 +182,7 @@ TEST(OptionDialogsXvfb, DialogsOverAHeartsTableAndTheChosenLookAtTheNextTable) {
     }
     EXPECT_EQ(GetCardPictureChoices().cardBack, back);
     shell->GetMainPlane()->GetWindow()->SetTitle(kTitle);
-    RunUntil(
-        *shell, [] { return false; }, 1500);
+    RunUntilQuiet(*shell, 1500);
     Screenshot("options_next_table_xvfb.tga");
 
     run.Stop();

@@ -155,8 +155,8 @@ protected:
             Run([&] { return card->GetX() == px - dx && card->GetY() == py - dy; }, 3000);
         }
         Xdotool({"mouseup", "1"});
-        m_run.Settle(400);
-        Settle();
+        ASSERT_TRUE(Run([&] { return !card->IsDragged(); }, 5000));
+        SettleAfterChange();
     }
     std::vector<SolCard*> Tops(int first, int last, int skip = -1) {
         std::vector<SolCard*> tops;

@@ -64,8 +64,7 @@ protected:
         card->SetPosition(to->GetTopCard() ? to->GetTopCard()->GetX() : to->m_nBaseX,
                           to->GetTopCard() ? to->GetTopCard()->GetY() : to->m_nBaseY);
         Game().DropCard(card);
-        m_run.Settle(100);
-        Settle();
+        SettleAfterChange();
     }
 
     // A move a simple player makes: a top card home by a double click (or, mostly, the quicker
@@ -224,8 +223,7 @@ TEST_F(RefillXvfb, AWinnableEagleWingDealWonAlongItsModelsMovesWithTheClaim) {
     for (int i = 0; i < 52; ++i) order.push_back(game.GetDeck()->GetCard(i)->GetPackedCard());
     game.SetDealOrder(order);
     game.OnNewGameChoice(SOL_SAME_DEAL);
-    m_run.Settle(300);
-    Settle();
+    SettleAfterChange();
     const EaglePosition found = model.state;
     EagleSearchState replay(&Game());
     replay.SetCoins(&coins);

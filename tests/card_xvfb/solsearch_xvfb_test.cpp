@@ -114,7 +114,7 @@ void SearchOverATable(bool fullScreen, const char* prefix) {
         EXPECT_FALSE(game.m_bSearchCancelled);
         EXPECT_NE(game.m_found.find("60"), std::string::npos) << game.m_found;
     }
-    run.Settle();
+    RunUntilQuiet(*run.GetShell(), 300);
 }
 
 TEST(SolSearchXvfb, TheDialogCountsThenShowsTheFoundMessage) {

@@ -41,13 +41,13 @@ TEST(SolSearchViewerXvfb, TheFourSeasonsViewerSteppedWithNext) {
     ASSERT_NE(all, nullptr);
     FourSeasonsSearchState& model = *FourSeasonsDisplay::s_pViewed;
     ASSERT_EQ(model.state.numMoves, 0);
-    run.Settle();
+    RunUntilQuiet(*run.GetShell(), 300);
     const int left = (1024 - 800) / 2, top = (768 - 600) / 2;
     Xdotool({"mousemove",
              std::to_string(left + all->GetX() - 100 + all->GetCelOffsetX() + all->GetWidth() / 2),
              std::to_string(top + all->GetY() + all->GetCelOffsetY() + all->GetHeight() / 2), "click", "1"});
     ASSERT_TRUE(run.RunUntil([&] { return model.state.numMoves == 1; }));
-    run.Settle();
+    RunUntilQuiet(*run.GetShell(), 300);
     TempDir folder;
     XwdImage image;
     ASSERT_TRUE(ReadWindow(kTitle, folder.Str() + "/viewer.xwd", image));
@@ -56,7 +56,7 @@ TEST(SolSearchViewerXvfb, TheFourSeasonsViewerSteppedWithNext) {
         (std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / "solsearchviewer_next_xvfb.tga").string(),
         image.width, image.height, image.rgb);
     CloseFourSeasonsViewer();
-    run.Settle();
+    RunUntilQuiet(*run.GetShell(), 300);
 }
 
 }  // namespace

@@ -270,7 +270,7 @@ TEST_F(SpiderXvfb, SpiderClearsAColumnAndItsUndoBringsItBack) {
     for (int rank = 13; rank >= 2; --rank) kingToTwo.push_back(Packed(rank, 0));
     // Column 0 takes no ace: the double click sends it to column 1.
     LayColumns(game, {{0, {Packed(13, 1)}}, {1, kingToTwo}, {3, {Packed(7, 2), Packed(1, 3)}}});
-    m_run.Settle(300);
+    SettleAfterChange();
     SolCard* ace = game.GetHand(3)->GetTopCard();
     DoubleClick(ace);
     ASSERT_TRUE(Run([&] { return game.GetHand(1)->Size() == 0; }));

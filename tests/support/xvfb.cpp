@@ -1,5 +1,6 @@
 #include "tests/support/xvfb.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -7,14 +8,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/timer.h"
 #include "tests/support/bytes.h"
 #include "tests/support/testplatform.h"
 
@@ -45,6 +50,13 @@ int RunProgram(const std::vector<std::string>& args, const std::vector<std::stri
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool IsQuietFor(int ms) {
+    plat::Platform* platform = GetAppPlatform();
+    if (!platform) return true;
+    const int32_t now = Timer::TicksFromMilliseconds(platform->GetClock().Milliseconds());
+    return int64_t{stepwake::GetDueTick()} - now > Timer::TicksFromMilliseconds(uint64_t(ms));
 }
 
 std::vector<std::string> XvfbChildEnvironment() {
@@ -116,7 +128,195 @@ uint32_t BigEndian32(const std::string& bytes, size_t at) {
 }
 }  // namespace
 
+namespace {
+
+// The XTest extension on a connection of this process to the X server: the pointer and key
+// events xdotool would make, without starting a process for each. Null where the libraries,
+// the server or the extension are missing.
+class FakeInput {
+public:
+    static FakeInput* Get() {
+        static FakeInput* input = [] {
+            auto* made = new FakeInput;
+            if (made->Open()) return made;
+            delete made;
+            return static_cast<FakeInput*>(nullptr);
+        }();
+        return input;
+    }
+
+    void Move(int x, int y) {
+        m_move(m_display, -1, x, y, 0);
+        m_nX = x, m_nY = y;
+    }
+    // Before a left press of its own: one near the last left press waits until the program's
+    // double-click time (with a margin for its lag) has passed since that one, so that no
+    // double click comes of two commands.
+    void AwaitNoDoubleClick() {
+        constexpr int kSlop = 5;
+        constexpr auto kApart = std::chrono::milliseconds(500 + 150);
+        if (std::abs(m_nX - m_nPressX) > kSlop || std::abs(m_nY - m_nPressY) > kSlop) return;
+        std::this_thread::sleep_until(m_lastPress + kApart);
+    }
+    void NoteLeftPress() {
+        m_nPressX = m_nX, m_nPressY = m_nY;
+        m_lastPress = std::chrono::steady_clock::now();
+    }
+    void Button(int button, bool press) { m_button(m_display, static_cast<unsigned>(button), press, 0); }
+    // A key's keycode, 0 where the server's map has none for the name.
+    unsigned KeyCode(const std::string& name) {
+        const unsigned long sym = m_stringToKeysym(name.c_str());
+        return sym ? m_keysymToKeycode(m_display, sym) : 0;
+    }
+    void Key(unsigned code, bool press) { m_key(m_display, code, press, 0); }
+    // Returns once the server has handled every event sent so far.
+    void Sync() { m_sync(m_display, 0); }
+
+private:
+    using Display = void;
+    template <class F>
+    static bool Find(void* library, const char* name, F& fn) {
+        fn = reinterpret_cast<F>(dlsym(library, name));
+        return fn != nullptr;
+    }
+    bool Open() {
+        const char* where = std::getenv("DISPLAY");
+        if (!where || !*where) return false;
+        void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
+        void* xtst = x11 ? dlopen("libXtst.so.6", RTLD_NOW | RTLD_GLOBAL) : nullptr;
+        Display* (*open)(const char*) = nullptr;
+        int (*query)(Display*, int*, int*, int*, int*) = nullptr;
+        if (!xtst || !Find(x11, "XOpenDisplay", open) || !Find(x11, "XSync", m_sync) ||
+            !Find(x11, "XStringToKeysym", m_stringToKeysym) ||
+            !Find(x11, "XKeysymToKeycode", m_keysymToKeycode) || !Find(xtst, "XTestQueryExtension", query) ||
+            !Find(xtst, "XTestFakeMotionEvent", m_move) || !Find(xtst, "XTestFakeButtonEvent", m_button) ||
+            !Find(xtst, "XTestFakeKeyEvent", m_key))
+            return false;
+        m_display = open(where);
+        int event = 0, error = 0, major = 0, minor = 0;
+        return m_display && query(m_display, &event, &error, &major, &minor);
+    }
+
+    Display* m_display = nullptr;
+    int m_nX = -1000, m_nY = -1000;
+    int m_nPressX = -1000, m_nPressY = -1000;
+    std::chrono::steady_clock::time_point m_lastPress;
+    int (*m_sync)(Display*, int) = nullptr;
+    unsigned long (*m_stringToKeysym)(const char*) = nullptr;
+    unsigned char (*m_keysymToKeycode)(Display*, unsigned long) = nullptr;
+    int (*m_move)(Display*, int, int, int, unsigned long) = nullptr;
+    int (*m_button)(Display*, unsigned, int, unsigned long) = nullptr;
+    int (*m_key)(Display*, unsigned, int, unsigned long) = nullptr;
+};
+
+// xdotool's pause between a press and its release, and between keys.
+constexpr auto kInputDelay = std::chrono::milliseconds(12);
+
+bool ParseNumber(const std::string& text, int& value) {
+    char* end = nullptr;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0') return false;
+    value = static_cast<int>(n);
+    return true;
+}
+
+// Sends the pointer and key commands of an xdotool command line (mousemove X Y, click with
+// --repeat and --delay, mousedown, mouseup, key, sleep) through XTest; false, with nothing sent,
+// for any other command or option.
+bool SendFakeInput(const std::vector<std::string>& args) {
+    FakeInput* input = FakeInput::Get();
+    if (!input) return false;
+    std::vector<std::function<void()>> steps;
+    const auto pause = [](std::chrono::milliseconds ms) { return [ms] { std::this_thread::sleep_for(ms); }; };
+    for (size_t i = 0; i < args.size();) {
+        const std::string& command = args[i++];
+        const auto number = [&](int& value) { return i < args.size() && ParseNumber(args[i++], value); };
+        if (command == "mousemove") {
+            int x = 0, y = 0;
+            if (!number(x) || !number(y)) return false;
+            steps.push_back([input, x, y] { input->Move(x, y); });
+        } else if (command == "click") {
+            int repeat = 1, delay = 100, button = 0;
+            for (;;) {
+                if (i < args.size() && args[i] == "--repeat") {
+                    ++i;
+                    if (!number(repeat)) return false;
+                } else if (i < args.size() && args[i] == "--delay") {
+                    ++i;
+                    if (!number(delay)) return false;
+                } else {
+                    break;
+                }
+            }
+            if (!number(button)) return false;
+            for (int n = 0; n < repeat; ++n) {
+                if (n > 0) steps.push_back(pause(std::chrono::milliseconds(delay)));
+                if (button == 1 && n == 0) steps.push_back([input] { input->AwaitNoDoubleClick(); });
+                steps.push_back([input, button] {
+                    input->Button(button, true);
+                    if (button == 1) input->NoteLeftPress();
+                });
+                steps.push_back([input] { input->Sync(); });
+                steps.push_back(pause(kInputDelay));
+                steps.push_back([input, button] { input->Button(button, false); });
+            }
+        } else if (command == "mousedown" || command == "mouseup") {
+            int button = 0;
+            if (!number(button)) return false;
+            const bool press = command == "mousedown";
+            if (button == 1 && press) steps.push_back([input] { input->AwaitNoDoubleClick(); });
+            steps.push_back([input, button, press] {
+                input->Button(button, press);
+                if (button == 1 && press) input->NoteLeftPress();
+            });
+        } else if (command == "key") {
+            // Chords such as ctrl+z up to the next command.
+            for (; i < args.size() && args[i] != "mousemove" && args[i] != "click" && args[i] != "sleep";
+                 ++i) {
+                std::vector<unsigned> codes;
+                std::stringstream chord(args[i]);
+                std::string name;
+                while (std::getline(chord, name, '+')) {
+                    if (name == "ctrl")
+                        name = "Control_L";
+                    else if (name == "shift")
+                        name = "Shift_L";
+                    else if (name == "alt")
+                        name = "Alt_L";
+                    // A capital or a sign needs a shift that xdotool works out itself.
+                    else if (name.size() == 1 && !std::islower(static_cast<unsigned char>(name[0])) &&
+                             !std::isdigit(static_cast<unsigned char>(name[0])))
+                        return false;
+                    const unsigned code = input->KeyCode(name);
+                    if (code == 0) return false;
+                    codes.push_back(code);
+                }
+                if (codes.empty()) return false;
+                steps.push_back([input, codes] {
+                    for (unsigned code : codes) input->Key(code, true);
+                    input->Sync();
+                    std::this_thread::sleep_for(kInputDelay);
+                    for (auto code = codes.rbegin(); code != codes.rend(); ++code) input->Key(*code, false);
+                });
+            }
+        } else if (command == "sleep") {
+            char* end = nullptr;
+            const double seconds = i < args.size() ? std::strtod(args[i++].c_str(), &end) : -1;
+            if (seconds < 0 || !end || *end != '\0') return false;
+            steps.push_back(pause(std::chrono::milliseconds(static_cast<int>(seconds * 1000))));
+        } else {
+            return false;
+        }
+    }
+    for (const auto& step : steps) step();
+    input->Sync();
+    return true;
+}
+
+}  // namespace
+
 void Xdotool(const std::vector<std::string>& args) {
+    if (SendFakeInput(args)) return;
     std::vector<std::string> command = {"xdotool"};
     command.insert(command.end(), args.begin(), args.end());
     ASSERT_EQ(RunProgram(command), 0);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "kivlib/platform/timer.h"
+
 class FrameBuffer;
 
 namespace plat {
@@ -22,7 +24,9 @@ bool OnPath(const std::string& name);
 // killed, -1 when it could not run). Without env the current environment is passed.
 int RunProgram(const std::vector<std::string>& args, const std::vector<std::string>* env = nullptr);
 
-// Runs xdotool with the arguments; a failure fails the test.
+// Runs an xdotool command line; a failure fails the test. Pointer and key commands go through
+// the XTest extension on a connection of this process, as xdotool would send them, without
+// starting it for each.
 void Xdotool(const std::vector<std::string>& args);
 
 // Steps the shell's frames until the condition holds or the time is up.
@@ -34,6 +38,25 @@ bool RunUntil(FrameLoop& shell, const std::function<bool()>& done, int ms) {
         if (done()) return true;
     }
     return done();
+}
+
+// True when nothing the program waits for (an animation, a timer, a script's next step) is due
+// within ms.
+bool IsQuietFor(int ms);
+
+// Steps the shell a few times, then until nothing is due within ms, or until ms have gone by: a
+// pause that ends as soon as the program has nothing left to do in it.
+template <class FrameLoop>
+void RunUntilQuiet(FrameLoop& shell, int ms) {
+    const int64_t start = shell.GetStepCount();
+    RunUntil(
+        shell,
+        [&] {
+            if (shell.GetStepCount() - start >= 2) return IsQuietFor(ms);
+            stepwake::RequestStepSoon();
+            return false;
+        },
+        ms);
 }
 
 // The current environment without DISPLAY and LSAN_OPTIONS, set up for a child below

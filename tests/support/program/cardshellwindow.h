@@ -99,7 +99,7 @@ public:
         VWindow* window = m_shell->GetMainPlane()->GetWindow();
         if (!window) return testing::AssertionFailure() << "no window";
         window->SetTitle(title);
-        Settle();
+        dravo_test::RunUntilQuiet(*m_shell, 300);
         return testing::AssertionSuccess();
     }
 

@@ -6,16 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "Card/cardshell.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/keystate.h"
+#include "kivlib/platform/platform.h"
 #include "kivlib/platform/window.h"
 #include "shell/card/carddisplay.h"
 #include "shell/player.h"
 #include "tests/support/program/cardshellwindow.h"
+#include "tests/support/program/clickcounter.h"
 #include "tests/support/program/testplayer.h"
 #include "tests/support/xvfb.h"
 
@@ -38,13 +43,17 @@ protected:
             if (::testing::Test::HasFatalFailure()) return;
         }
         ASSERT_TRUE(m_run.EnterGame(game, entered, title, 20000));
+        m_clicks.Install(*m_shell);
         Xdotool({"search", "--name", m_shell->GetMainPlane()->GetWindow()->GetTitle(), "windowfocus",
                  "--sync", "%1"});
         // The window sits in the middle of the screen.
         m_nLeft = (m_nScreenWidth - 800) / 2;
         m_nTop = (m_nScreenHeight - 600) / 2;
     }
-    void TearDown() override { m_run.Stop(); }
+    void TearDown() override {
+        m_clicks.Remove();
+        m_run.Stop();
+    }
 
     bool Run(const std::function<bool()>& done, int ms = 20000) { return RunUntil(*m_shell, done, ms); }
     // The window as the X server shows it, once it equals the frame buffer.
@@ -52,10 +61,15 @@ protected:
         // A table may title the window after its game type.
         ASSERT_TRUE(m_run.Screenshot(m_shell->GetMainPlane()->GetWindow()->GetTitle(), name));
     }
-    // button 1 left, 3 right.
+    // button 1 left, 3 right. Waits until the window has the click; a left click near the last
+    // is made once the two cannot pair into a double click.
     void ClickAt(int x, int y, int button) {
+        if (button == 1) AwaitNoDoubleClick(x, y);
+        const int releases = BeforeClick();
         Xdotool({"mousemove", std::to_string(m_nLeft + x), std::to_string(m_nTop + y), "click",
                  std::to_string(button)});
+        AfterClick(releases + 1);
+        if (button == 1) LeftPressed(x, y);
     }
     void ClickButton(kivButton* button) {
         kivPlane* plane = button->GetPlane();
@@ -65,9 +79,12 @@ protected:
     // Held where it was grabbed, the card follows the pointer in two steps and is let go.
     void DragTo(CardDisplay* card, int grabX, int grabY, int toX, int toY) {
         const int dx = grabX - card->GetX(), dy = grabY - card->GetY();
+        AwaitNoDoubleClick(grabX, grabY);
+        const int releases = BeforeClick();
         Xdotool(
             {"mousemove", std::to_string(m_nLeft + grabX), std::to_string(m_nTop + grabY), "mousedown", "1"});
         ASSERT_TRUE(Run([&] { return card->IsPressed(); }, 5000));
+        LeftPressed(grabX, grabY);
         for (int step = 1; step <= 2; step++) {
             const int x = grabX + (toX - grabX) * step / 2, y = grabY + (toY - grabY) * step / 2;
             Xdotool({"mousemove", std::to_string(m_nLeft + x), std::to_string(m_nTop + y)});
@@ -75,12 +92,43 @@ protected:
                 << "step " << step << ": card at " << card->GetX() << "," << card->GetY();
         }
         Xdotool({"mouseup", "1"});
+        AfterClick(releases + 1);
     }
 
     CardShellWindow m_run;
     CardShell* m_shell = nullptr;
     int m_nLeft = 0, m_nTop = 0;
     int m_nScreenWidth = 1024, m_nScreenHeight = 768;
+
+private:
+    static uint64_t ProgramMs() { return GetAppPlatform()->GetClock().Milliseconds(); }
+    // The releases the window has handled so far (the counter goes back in front of a window
+    // made anew).
+    int BeforeClick() {
+        m_clicks.Install(*m_shell);
+        return m_clicks.GetReleases();
+    }
+    // Steps until the window has handled that many releases (a few seconds at most; briefly where
+    // the counter could not stand in front of the window).
+    void AfterClick(int releases) {
+        const bool counted = m_clicks.IsInstalled();
+        Run([&] { return !counted || m_clicks.GetReleases() >= releases; }, counted ? 5000 : 400);
+    }
+    void AwaitNoDoubleClick(int x, int y) {
+        if (std::abs(x - m_nLastPressX) > kDoubleClickSlop || std::abs(y - m_nLastPressY) > kDoubleClickSlop)
+            return;
+        const uint64_t after = m_nLastPressMs + GetDoubleClickTimeMs();
+        Run([after] { return ProgramMs() > after; }, static_cast<int>(GetDoubleClickTimeMs()) + 100);
+    }
+    void LeftPressed(int x, int y) {
+        m_nLastPressX = x, m_nLastPressY = y;
+        m_nLastPressMs = ProgramMs();
+    }
+
+    static constexpr int kDoubleClickSlop = 5;
+    ClickCounter m_clicks;
+    int m_nLastPressX = -1000, m_nLastPressY = -1000;
+    uint64_t m_nLastPressMs = 0;
 };
 
 }  // namespace dravo_test

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Card/cardshell.h"
+#include "Card/solitaire/solcard.h"
 #include "Card/solitaire/solchooserroom.h"
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solhand.h"
@@ -27,6 +28,7 @@
 #include "kivlib/kivfeature.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivscript.h"
+#include "kivlib/kivview.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/keystate.h"
@@ -38,6 +40,7 @@
 #include "shell/player.h"
 #include "tests/support/bytes.h"
 #include "tests/support/program/cardshellwindow.h"
+#include "tests/support/program/clickcounter.h"
 #include "tests/support/program/testplayer.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
@@ -59,50 +62,6 @@
     } while (false)
 
 namespace dravo_test {
-
-// Stands between the display and the program's window while a test clicks: counts the button
-// releases the window has handled, so that a click is known to have arrived.
-class ClickCounter : public plat::WindowMessageSink {
-public:
-    // Goes in front of the program's window unless it is there already; not in front of anything
-    // else (a search's guard puts itself back when it ends).
-    void Install(CardShell& shell) {
-        m_pShell = &shell;
-        plat::Display* display = Display();
-        if (!display || display->GetMessageSink() == this) return;
-        if (!dynamic_cast<Window*>(display->GetMessageSink())) return;
-        display->SetMessageSink(this);
-    }
-    void Remove() {
-        plat::Display* display = Display();
-        if (display && display->GetMessageSink() == this) display->SetMessageSink(ProgramWindow());
-        m_pShell = nullptr;
-    }
-    bool IsInstalled() {
-        plat::Display* display = Display();
-        return display && display->GetMessageSink() == this;
-    }
-    int GetReleases() const { return m_nReleases; }
-
-    void OnWindowMessage(const plat::WindowMessage& message) override {
-        // The window the display would deliver to, looked up each time: it may have been made anew.
-        if (plat::WindowMessageSink* window = ProgramWindow()) window->OnWindowMessage(message);
-        if (message.kind == plat::WindowMessage::MouseUp) ++m_nReleases;
-    }
-
-private:
-    static plat::Display* Display() {
-        plat::Platform* platform = GetAppPlatform();
-        return platform ? &platform->GetDisplay() : nullptr;
-    }
-    Window* ProgramWindow() {
-        kivPlane* plane = m_pShell ? m_pShell->GetMainPlane() : nullptr;
-        return plane ? dynamic_cast<Window*>(plane->GetWindow()) : nullptr;
-    }
-
-    CardShell* m_pShell = nullptr;
-    int m_nReleases = 0;
-};
 
 class SolitaireWindowTest : public ::testing::Test {
 protected:
@@ -199,6 +158,16 @@ protected:
     bool Run(const std::function<bool()>& done, int ms = 20000) { return RunUntil(*m_shell, done, ms); }
     void Settle() {
         ASSERT_TRUE(Run([] { return IsSettled(); }));
+    }
+    // After a change the test made to the table itself: a few steps of the program, then the
+    // table settled and at rest.
+    void SettleAfterChange() {
+        const int64_t start = m_shell->GetStepCount();
+        ASSERT_TRUE(Run([&] {
+            if (m_shell->GetStepCount() - start >= kRestSteps) return IsTableAtRest();
+            stepwake::RequestStepSoon();
+            return false;
+        }));
     }
 
     // A point where the pointer reaches the card on the table (the menu bar and the tutorial
@@ -354,17 +323,35 @@ private:
 
     static uint64_t ProgramMs() { return GetAppPlatform()->GetClock().Milliseconds(); }
     // Steps until nothing the program waits for (a motion, a timer, a script's next step) is due
-    // within ms, or until ms have gone by.
+    // within ms, or the table has been at rest for a few steps (a hint or a clock may go on
+    // moving), or until ms have gone by.
     void Rest(int ms) {
         const int32_t ticks = Timer::TicksFromMilliseconds(uint64_t(ms));
+        int64_t restingSince = -1;
         Run(
-            [ticks] {
+            [&] {
                 const int32_t now = Timer::TicksFromMilliseconds(ProgramMs());
                 RoomSol* room = FindOpenSolitaireRoom();
                 if (room && room->GetGame() && room->GetGame()->m_bMoveUnderWay) return false;
-                return int64_t{stepwake::GetDueTick()} - now > ticks;
+                if (int64_t{stepwake::GetDueTick()} - now > ticks) return true;
+                if (!IsTableAtRest()) {
+                    restingSince = -1;
+                    return false;
+                }
+                const int64_t step = m_shell->GetStepCount();
+                if (restingSince < 0) restingSince = step;
+                return step - restingSince >= kRestSteps;
             },
             ms);
+    }
+    // Settled, and no card of the table moving or held.
+    bool IsTableAtRest() {
+        if (!IsSettled()) return false;
+        kivList& cast = m_shell->GetMainPlane()->GetCast();
+        for (int i = 0; i < cast.Size(); ++i)
+            if (auto* card = dynamic_cast<SolCard*>(static_cast<kivFeature*>(cast.At(i))))
+                if (card->GetMotion() || card->IsDragged()) return false;
+        return true;
     }
     // The releases the window has handled so far; the counter is put back in front of the
     // window when the window has been made anew.
@@ -400,6 +387,8 @@ private:
     }
 
     static constexpr int kDoubleClickSlop = 5;
+    // Steps the table stays at rest before a rest ends early.
+    static constexpr int64_t kRestSteps = 3;
     std::string m_szTitle;
     ClickCounter m_clicks;
     int m_nLastPressX = -1000, m_nLastPressY = -1000;
