@@ -101,7 +101,6 @@ protected:
     int m_nScreenWidth = 1024, m_nScreenHeight = 768;
 
 private:
-    static uint64_t ProgramMs() { return GetAppPlatform()->GetClock().Milliseconds(); }
     // The releases the window has handled so far (the counter goes back in front of a window
     // made anew).
     int BeforeClick() {
@@ -115,20 +114,12 @@ private:
         Run([&] { return !counted || m_clicks.GetReleases() >= releases; }, counted ? 5000 : 400);
     }
     void AwaitNoDoubleClick(int x, int y) {
-        if (std::abs(x - m_nLastPressX) > kDoubleClickSlop || std::abs(y - m_nLastPressY) > kDoubleClickSlop)
-            return;
-        const uint64_t after = m_nLastPressMs + GetDoubleClickTimeMs();
-        Run([after] { return ProgramMs() > after; }, static_cast<int>(GetDoubleClickTimeMs()) + 100);
+        m_spacer.Await(x, y, [this](auto done, int ms) { Run(done, ms); });
     }
-    void LeftPressed(int x, int y) {
-        m_nLastPressX = x, m_nLastPressY = y;
-        m_nLastPressMs = ProgramMs();
-    }
+    void LeftPressed(int x, int y) { m_spacer.Pressed(x, y); }
 
-    static constexpr int kDoubleClickSlop = 5;
     ClickCounter m_clicks;
-    int m_nLastPressX = -1000, m_nLastPressY = -1000;
-    uint64_t m_nLastPressMs = 0;
+    DoubleClickSpacer m_spacer;
 };
 
 }  // namespace dravo_test

@@ -373,26 +373,16 @@ private:
         Run([&] { return !counted || m_clicks.GetReleases() >= releases; }, counted ? 5000 : 400);
         if (restMs > 0) Rest(restMs);
     }
-    // A left press at this screen point after one within the double-click slop waits until the
-    // double-click time has passed since that one.
     void AwaitNoDoubleClick(int x, int y) {
-        if (std::abs(x - m_nLastPressX) > kDoubleClickSlop || std::abs(y - m_nLastPressY) > kDoubleClickSlop)
-            return;
-        const uint64_t after = m_nLastPressMs + GetDoubleClickTimeMs();
-        Run([after] { return ProgramMs() > after; }, static_cast<int>(GetDoubleClickTimeMs()) + 100);
+        m_spacer.Await(x, y, [this](auto done, int ms) { Run(done, ms); });
     }
-    void LeftPressed(int x, int y) {
-        m_nLastPressX = x, m_nLastPressY = y;
-        m_nLastPressMs = ProgramMs();
-    }
+    void LeftPressed(int x, int y) { m_spacer.Pressed(x, y); }
 
-    static constexpr int kDoubleClickSlop = 5;
     // Steps the table stays at rest before a rest ends early.
     static constexpr int64_t kRestSteps = 3;
     std::string m_szTitle;
     ClickCounter m_clicks;
-    int m_nLastPressX = -1000, m_nLastPressY = -1000;
-    uint64_t m_nLastPressMs = 0;
+    DoubleClickSpacer m_spacer;
 };
 
 }  // namespace dravo_test
