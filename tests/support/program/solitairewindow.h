@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Card/cardshell.h"
+#include "Card/solitaire/solarcade.h"
 #include "Card/solitaire/solcard.h"
 #include "Card/solitaire/solchooserroom.h"
 #include "Card/solitaire/solgame.h"
@@ -323,7 +324,7 @@ private:
 
     static uint64_t ProgramMs() { return GetAppPlatform()->GetClock().Milliseconds(); }
     // Steps until nothing the program waits for (a motion, a timer, a script's next step) is due
-    // within ms, or the table has been at rest for a few steps (a hint or a clock may go on
+    // within ms, or an arcade table has been at rest for a few steps (its clock and hint go on
     // moving), or until ms have gone by.
     void Rest(int ms) {
         const int32_t ticks = Timer::TicksFromMilliseconds(uint64_t(ms));
@@ -334,7 +335,7 @@ private:
                 RoomSol* room = FindOpenSolitaireRoom();
                 if (room && room->GetGame() && room->GetGame()->m_bMoveUnderWay) return false;
                 if (int64_t{stepwake::GetDueTick()} - now > ticks) return true;
-                if (!IsTableAtRest()) {
+                if (!dynamic_cast<SolArcadeGame*>(room ? room->GetGame() : nullptr) || !IsTableAtRest()) {
                     restingSince = -1;
                     return false;
                 }
