@@ -161,7 +161,7 @@ protected:
         ASSERT_TRUE(Run([] { return IsSettled(); }));
     }
     // After a change the test made to the table itself: a few steps of the program, then the
-    // table settled and at rest.
+    // table settled and at rest, and a rest for what the change may still have due.
     void SettleAfterChange() {
         const int64_t start = m_shell->GetStepCount();
         ASSERT_TRUE(Run([&] {
@@ -169,6 +169,8 @@ protected:
             stepwake::RequestStepSoon();
             return false;
         }));
+        Rest(300);
+        Settle();
     }
 
     // A point where the pointer reaches the card on the table (the menu bar and the tutorial
