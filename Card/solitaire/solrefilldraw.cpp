@@ -1,6 +1,7 @@
 #include "Card/solitaire/solrefilldraw.h"
 
 #include "Card/solitaire/solcard.h"
+#include "Card/solitaire/solhand.h"
 
 void SolMarkLastDraw(Solitaire_Deck& deck) {
     const int last = deck.m_nMoveCounter - 1;
@@ -20,4 +21,13 @@ bool SolIsRefillDrawUndone(Solitaire_Deck& deck) {
         if (!card->IsPlaced() && move.nMove == last && move.nPile == kSolFromStock) return move.bVariantMark;
     }
     return false;
+}
+
+bool SolLayWasteTop(SolHand& waste, SolHand& pile) {
+    SolCard* card = waste.GetTopCard();
+    if (!card) return false;
+    pile.AddCard(card);
+    card->MarkNewestMove();
+    waste.RemoveCard(card);
+    return true;
 }

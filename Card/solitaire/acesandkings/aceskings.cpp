@@ -157,11 +157,7 @@ void AcesKings::Refill(SolHand* pile) {
     stock->DrawCards();
     stock->Refresh();
     SolMarkLastDraw(*GetDeck());
-    SolCard* card = waste->GetTopCard();
-    if (!card) return;
-    pile->AddCard(card);
-    card->MarkNewestMove();
-    waste->RemoveCard(card);
+    SolLayWasteTop(*waste, *pile);
 }
 
 void AcesKings::OnCardUndo(SolCard* card) {

@@ -179,11 +179,7 @@ void Terrace::RefillPiles() {
             stock->Refresh();
             SolMarkLastDraw(*GetDeck());
         }
-        SolCard* card = waste->GetTopCard();
-        if (!card) continue;
-        pile->AddCard(card);
-        card->MarkNewestMove();
-        waste->RemoveCard(card);
+        SolLayWasteTop(*waste, *pile);
     }
 }
 
