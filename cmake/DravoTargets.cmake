@@ -7,6 +7,15 @@ function(dravo_warnings target)
   endif()
 endfunction()
 
+# In the sanitizer build, leaves the target's own files uninstrumented: the tests, benchmarks
+# and build-time tools call into the instrumented libraries, whose code is what the sanitizers
+# check, and compile two to three times faster without instrumentation of their own.
+function(dravo_uninstrumented target)
+  if(DRAVO_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=all)
+  endif()
+endfunction()
+
 # dravo_include_root(<target> <prefix>=<source>...)
 # Gives the target one include folder of its own in the build tree, holding only links named
 # by the layer's include prefixes: "kivlib=<dir>" links the folder, "Card/=<dir>" makes a

@@ -210,16 +210,10 @@ TEST_F(CrashReportTest, ReportFileThatCannotBeOpenedIsSaidOnStandardError) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error creating exception report\n");
 }
 
-bool UnderAddressSanitizer() {
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#endif
-#endif
-    return false;
-}
+// The test files themselves are not instrumented; the sanitizer's runtime is linked or not.
+extern "C" void __asan_init() __attribute__((weak));
+
+bool UnderAddressSanitizer() { return __asan_init != nullptr; }
 
 // Without a sanitizer the child ends by the fault's own signal; with one, the sanitizer's
 // handler runs after the report and ends it (an abort or its exit code).

@@ -866,7 +866,7 @@ void DecorationPictures() {
             cairo_rectangle(cr, 14, 14, 36, 10);
             look::SetColour(cr, k ? Hue(c / 7.0) : look::kWine);
             cairo_fill(cr);
-            char day[8];
+            char day[12];
             std::snprintf(day, sizeof day, "%d", k ? c + 1 : 12 + c);
             Text(cr, day, 32, 46, 16, look::kInk, true, true);
         });

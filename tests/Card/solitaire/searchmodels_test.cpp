@@ -65,9 +65,9 @@ protected:
         auto search = [&](std::vector<std::vector<CardCode>>& deals, std::vector<bool>& results,
                           std::vector<Won>& wins) {
             m_app.GetRandom()->SetSeed(4242);
-            SolSearchCoins coins(17);
+            auto coins = std::make_unique<SolSearchCoins>(17);
             auto searcher = fresh();
-            searcher->SetCoins(&coins);
+            searcher->SetCoins(coins.get());
             for (int tries = 0; tries < 4000 && wins.size() < 3; ++tries) {
                 const bool result = searcher->Run();
                 results.push_back(result);
@@ -562,13 +562,14 @@ TEST_F(FreeCellSearchTest, PenguinRulesWrapAndMoveRunsOfOneSuit) {
     EXPECT_EQ(s.hands[0].Size(), 1);
     EXPECT_EQ(s.hands[1].Size(), 2);
     // The last move class never moves a hand's only card.
-    SolSearchCoins coins(9);
-    model->SetCoins(&coins);
+    auto coins = std::make_unique<SolSearchCoins>(9);
+    model->SetCoins(coins.get());
     for (int i = 0; i < 8; ++i) {
         SolSearchMove move{};
         model->ChooseMove(move);
         EXPECT_NE(move.from, 8);
     }
+    model->SetCoins(nullptr);
 }
 
 // Eagle Wing and Four Seasons.
