@@ -213,7 +213,9 @@ TEST_F(CrashReportTest, ReportFileThatCannotBeOpenedIsSaidOnStandardError) {
 // The test files themselves are not instrumented; the sanitizer's runtime is linked or not.
 extern "C" void __asan_init() __attribute__((weak));
 
-bool UnderAddressSanitizer() { return __asan_init != nullptr; }
+bool UnderAddressSanitizer() {
+    return __asan_init != nullptr;
+}
 
 // Without a sanitizer the child ends by the fault's own signal; with one, the sanitizer's
 // handler runs after the report and ends it (an abort or its exit code).
