@@ -110,6 +110,8 @@ TEST(HeartsXvfb, AHandPlayedWithClicksInTheRealWindow) {
     kivButton* ok = OpenHeartsDisplay()->GetPassDisplay()->GetOkButton();
     for (int chosen = 1; chosen <= 3; chosen++) {
         EXPECT_FALSE(ok->IsEnabled());
+        // The room lays the hand out again after each choice: the next card is clicked where it rests.
+        RunUntilQuiet(*shell, 300);
         const CardCode card = OpenHeartsState()->GetHand(HEARTS_SOUTH)[HEARTS_HAND_SIZE - 1 - chosen];
         ClickSouthCard(card, 1);
         ASSERT_TRUE(
