@@ -139,7 +139,8 @@ public:
     explicit Rewards(Player* owner);
     ~Rewards() override = default;
 
-    // Reads the checklist and decoration files, making missing ones; false when a file is
+    // Reads the checklist and decoration files, making missing reward files, and drops a last
+    // ledger entry the checklist never took; false when the checklist or decoration file is
     // unusable (what was read so far stays).
     bool Load(Player* owner);
     // Makes the reward folder, a fresh checklist file and an empty ledger.

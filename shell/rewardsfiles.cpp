@@ -1,7 +1,8 @@
 // The rewards economy of one profile and its three files. Every file is replaced whole through
 // a temporary file; a transaction writes the ledger, then the checklist, and only then changes
 // the object. The ledger's entry count is its length; the checklist's counter 0 is no reward's
-// and stays as the file has it.
+// and stays as the file has it. A ledger entry whose checklist write never happened is dropped
+// by the next load or transaction.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -67,6 +68,29 @@ void LedgerFields(IO& io, Entry& entry) {
 
 bool HasTag(const std::vector<uint8_t>& data, const char (&tag)[5]) {
     return data.size() >= 5 && std::memcmp(data.data(), tag, 5) == 0;
+}
+
+// A writer stopped between its ledger and checklist writes leaves the ledger one entry the
+// checklist never took: the ledger then adds up to the balance and total earned only without
+// its last entry. That entry is dropped; any other ledger is left as it is. True when dropped.
+bool DropUntakenEntry(std::vector<uint8_t>& ledger, int32_t balance, int32_t earned) {
+    if (ledger.size() < kLedgerTagSize + kLedgerEntrySize ||
+        (ledger.size() - kLedgerTagSize) % kLedgerEntrySize)
+        return false;
+    const size_t count = (ledger.size() - kLedgerTagSize) / kLedgerEntrySize;
+    ByteReader r(ledger.data() + kLedgerTagSize, count * kLedgerEntrySize);
+    RewardsLedgerEntry entry;
+    int64_t sum = 0, total = 0;
+    for (size_t i = 0; i + 1 < count; ++i) {
+        LedgerFields(r, entry);
+        sum += entry.m_nAmount;
+        if (entry.m_nAmount > 0) total += entry.m_nAmount;
+    }
+    LedgerFields(r, entry);
+    if (!r.Ok() || sum != balance || total != earned) return false;
+    if (entry.m_nAmount == 0) return false;  // agrees with it too
+    ledger.resize(ledger.size() - kLedgerEntrySize);
+    return true;
 }
 
 }  // namespace
@@ -237,6 +261,12 @@ bool Rewards::Load(Player* owner) {
         ReportFailure(__LINE__);
         return false;
     }
+    // A transaction stopped between its two writes is taken back.
+    std::vector<uint8_t> ledger;
+    char ledgerPath[600];
+    if (ReadLedgerBytes(ledger) && DropUntakenEntry(ledger, rewBalance, m_nTotalEarned) &&
+        GetLedgerPath(ledgerPath, sizeof ledgerPath))
+        WriteFileAtomically(ledgerPath, ledger.data(), ledger.size());
     if (!ReadDecorationFile()) {
         ReportFailure(__LINE__);
         return false;
@@ -292,6 +322,8 @@ bool Rewards::AddTransaction(int item, int, bool purchase) {
         ReportFailure(__LINE__);
         return false;
     }
+    // An entry a stopped or failed transaction left is not built on.
+    DropUntakenEntry(ledger, rewBalance, m_nTotalEarned);
     const size_t oldSize = ledger.size();
     RewardsLedgerEntry entry;
     entry.m_nItem = item;

@@ -143,8 +143,8 @@ protected:
         EXPECT_TRUE(std::memcmp(&face, &m_faces[0], sizeof face) == 0 ||
                     std::memcmp(&face, &m_faces[1], sizeof face) == 0);
 
-        // The checklist counts every ledger entry but the one a kill between the two writes left
-        // uncounted; each kill adds at most one such entry.
+        // The checklist counts every ledger entry: the load takes back the one a kill between the
+        // two writes left uncounted.
         Player owner;
         owner.Initialize(0, PLAYER_HUMAN);
         std::snprintf(owner.m_szFileName, sizeof owner.m_szFileName, "user3.log");
@@ -154,11 +154,7 @@ protected:
         EXPECT_EQ((ReadBytes("user3/rled3.log").size() - kLedgerTagSize) % kLedgerEntrySize, 0u);
         const std::vector<RewardsLedgerEntry> ledger = rewards.ReadLedger(1000000);
         const size_t earned = size_t(rewards.GetChecklistCount(1));
-        ASSERT_GE(ledger.size(), earned);
-        const size_t uncounted = ledger.size() - earned;
-        EXPECT_TRUE(uncounted == m_uncounted || uncounted == m_uncounted + 1)
-            << earned << " counted, " << ledger.size() << " in the ledger";
-        m_uncounted = uncounted;
+        EXPECT_EQ(ledger.size(), earned);
         for (const RewardsLedgerEntry& entry : ledger) EXPECT_EQ(entry.m_nItem, 1);
         if (!ledger.empty()) {
             EXPECT_EQ(rewards.GetBalance(), int64_t(earned) * ledger[0].m_nAmount);
@@ -173,7 +169,6 @@ protected:
     std::vector<uint8_t> m_profiles[2];
     std::vector<uint8_t> m_games[2];
     FaceRecord m_faces[2] = {};
-    size_t m_uncounted = 0;
 };
 
 TEST_F(KillWhileSavingTest, EveryFileIsOneWholeVersionAfterAKill) {

@@ -300,28 +300,67 @@ TEST_F(RewardsFilesTest, AFailedWriteChangesNothing) {
     EXPECT_EQ(Bytes("rled3.log"), ledger);
 }
 
-// The files agree when the ledger's amounts add up to the balance and its items to the counters;
-// a writer stopped between its two writes leaves one ledger entry the checklist does not count.
-void ExpectConsistent(Player& owner, RewardsShell& shell) {
+TEST_F(RewardsFilesTest, ALedgerEntryTheChecklistNeverTookIsDropped) {
+    ASSERT_TRUE(R().AddTransaction(99, 1, false));
+    const int32_t value = R().GetBalance();
+    auto withEntries = [](std::string ledger, std::initializer_list<std::pair<int, int>> entries) {
+        std::vector<uint8_t> bytes;
+        for (const auto& [item, amount] : entries) {
+            RewardsLedgerEntry entry;
+            entry.m_nItem = item;
+            entry.m_nAmount = amount;
+            Rewards::EncodeLedgerEntry(bytes, entry);
+        }
+        return ledger.append(bytes.begin(), bytes.end());
+    };
+    const std::string agreed = Bytes("rled3.log");
+    const std::string untaken = withEntries(agreed, {{99, value}});
+
+    // The next transaction does not build on an entry a stopped writer left.
+    m_root.Write("user/user3/rled3.log", untaken);
+    ASSERT_TRUE(R().AddTransaction(99, 1, false));
+    const std::string two = Bytes("rled3.log");
+    EXPECT_EQ(two.size(), agreed.size() + 24);
+    EXPECT_EQ(R().GetBalance(), 2 * value);
+
+    // The next load drops it; a ledger that agrees, or disagrees otherwise, is left as it is.
+    struct Case {
+        std::string written, loaded;
+    };
+    const Case cases[] = {
+        {withEntries(two, {{99, value}}), two},
+        {withEntries(two, {{10040, -95}}), two},
+        {withEntries(two, {{99, value}, {99, value}}), withEntries(two, {{99, value}, {99, value}})},
+        {withEntries(two, {{10080, 0}}), withEntries(two, {{10080, 0}})},
+        {untaken, untaken},
+    };
+    for (const Case& c : cases) {
+        m_root.Write("user/user3/rled3.log", c.written);
+        Rewards again(&m_player);
+        ASSERT_TRUE(again.Load(&m_player));
+        EXPECT_EQ(Bytes("rled3.log"), c.loaded) << c.written.size();
+        EXPECT_EQ(again.GetBalance(), 2 * value);
+    }
+}
+
+// The files agree when the ledger's amounts add up to the balance and its items to the counters.
+// A writer stopped between its two writes leaves one ledger entry the checklist does not count,
+// which the next load takes back.
+void ExpectConsistent(Player& owner) {
     Rewards loaded(&owner);
     ASSERT_TRUE(loaded.Load(&owner));
     const std::vector<RewardsLedgerEntry> ledger = loaded.ReadLedger(1000000);
-    for (size_t counted : {ledger.size(), ledger.size() - 1}) {
-        if (counted > ledger.size()) continue;
-        int64_t sum = 0, earned = 0;
-        std::map<int, int> counts;
-        for (size_t i = 0; i < counted; ++i) {
-            sum += ledger[i].m_nAmount;
-            if (ledger[i].m_nAmount > 0) earned += ledger[i].m_nAmount;
-            counts[ledger[i].m_nItem]++;
-        }
-        if (sum == loaded.GetBalance() && earned == loaded.GetTotalEarned() &&
-            counts[99] == loaded.GetChecklistCount(99) && counts[10040] == loaded.GetChecklistCount(10040))
-            return;
+    int64_t sum = 0, earned = 0;
+    std::map<int, int> counts;
+    for (const RewardsLedgerEntry& entry : ledger) {
+        sum += entry.m_nAmount;
+        if (entry.m_nAmount > 0) earned += entry.m_nAmount;
+        counts[entry.m_nItem]++;
     }
-    ADD_FAILURE() << "balance " << loaded.GetBalance() << " does not follow the " << ledger.size()
-                  << " ledger entries";
-    (void)shell;
+    EXPECT_TRUE(sum == loaded.GetBalance() && earned == loaded.GetTotalEarned() &&
+                counts[99] == loaded.GetChecklistCount(99) &&
+                counts[10040] == loaded.GetChecklistCount(10040))
+        << "balance " << loaded.GetBalance() << " does not follow the " << ledger.size() << " ledger entries";
 }
 
 TEST_F(RewardsFilesTest, AWriterStoppedAtAnyMomentLeavesTheFilesAgreeing) {
@@ -341,7 +380,7 @@ TEST_F(RewardsFilesTest, AWriterStoppedAtAnyMomentLeavesTheFilesAgreeing) {
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        ExpectConsistent(m_player, *m_shell);
+        ExpectConsistent(m_player);
         if (HasFailure()) return;
         ASSERT_TRUE(R().Load(&m_player));
     }
