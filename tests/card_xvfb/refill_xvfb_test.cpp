@@ -57,9 +57,14 @@ protected:
         ASSERT_TRUE(Run([&] { return card->GetPile() != before && IsSettled(); }));
     }
 
-    // The card moved by the game's own drop where the pointer cannot reach it.
+    // The card dragged, or moved by the game's own drop where the pointer cannot reach it; then
+    // the room has ended the move and checked the table (where a claim comes up) before the next.
     void Move(SolCard* card, SolHand* to) {
-        if (CanGrip(card)) return DragTo(card, to);
+        if (CanGrip(card)) {
+            DragTo(card, to);
+            SettleAfterChange();
+            return;
+        }
         Game().PickUpCard(card, card->GetX() + 8, card->GetY() + 8);
         card->SetPosition(to->GetTopCard() ? to->GetTopCard()->GetX() : to->m_nBaseX,
                           to->GetTopCard() ? to->GetTopCard()->GetY() : to->m_nBaseY);
