@@ -71,11 +71,6 @@ void kivList::RemoveAll() {
     m_nCount = 0;
 }
 
-kivObject* kivList::At(int index) const {
-    if (index < 0 || index >= m_nCount) return nullptr;
-    return m_ppItems[index];
-}
-
 void kivList::SetAt(int index, kivObject* item) {
     if (index < 0) return;
     while (m_nCapacity <= index) Grow();

@@ -36,7 +36,7 @@ public:
     void RemoveAll();
     int Size() const { return m_nCount; }
     bool IsEmpty() const { return m_nCount == 0; }
-    kivObject* At(int index) const;
+    kivObject* At(int index) const { return index >= 0 && index < m_nCount ? m_ppItems[index] : nullptr; }
     void SetAt(int index, kivObject* item);
     int IndexOf(const kivObject* item) const;
     bool Contains(const kivObject* item) const { return IndexOf(item) != -1; }

@@ -55,7 +55,10 @@ bool IsAce(const SolCard* card) {
 }  // namespace
 
 Solitaire_Game::Solitaire_Game(SolitaireHost& host, int type)
-    : m_host(host), m_profile(host), m_nType(IsSolitaireType(type) ? type : 0) {
+    : m_host(host),
+      m_profile(host),
+      m_nType(IsSolitaireType(type) ? type : 0),
+      m_nPileCount(GetSolitairePileCount(m_nType)) {
     if (!IsSolitaireType(type)) Assert("false", kSource, __LINE__);
     m_pDeck = std::make_unique<Solitaire_Deck>(*this, m_nType);
 }
@@ -86,10 +89,6 @@ Solitaire_Game::~Solitaire_Game() {
     delete m_pRoundView;
     delete m_pPlayerDisplay;
     m_pDeck.reset();
-}
-
-int Solitaire_Game::GetPileCount() const {
-    return GetSolitairePileCount(m_nType);
 }
 
 bool Solitaire_Game::HasStock() const {

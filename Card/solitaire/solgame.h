@@ -126,7 +126,7 @@ public:
 
     // The framework's own operations.
     int GetType() const { return m_nType; }
-    int GetPileCount() const;
+    int GetPileCount() const { return m_nPileCount; }
     bool HasStock() const;
     bool IsArcadeGame() const;
     int GetRegisteredPileCount() const { return m_nRegisteredPiles; }
@@ -258,6 +258,8 @@ private:
     void HideDropTargets();
 
     const int m_nType;
+    // The type's pile count, read from the catalogue once.
+    const int m_nPileCount;
     std::unique_ptr<Solitaire_Deck> m_pDeck;
     std::array<uint8_t, kSolMaxCards> m_anDealOrder{};
     SolStock* m_pStock = nullptr;

@@ -57,81 +57,6 @@ SolHand::~SolHand() {
     RemoveAll();
 }
 
-int SolHand::IndexOfCard(const SolCard* card) const {
-    return IndexOf(card);
-}
-
-SolCard* SolHand::GetCard(int index) const {
-    return index >= 0 && index < Size() ? static_cast<SolCard*>(At(index)) : nullptr;
-}
-
-SolCard* SolHand::GetTopCard() const {
-    return GetCard(Size() - 1);
-}
-
-bool SolHand::IsStepUp(SolCard* lower, SolCard* upper) const {
-    const int low = lower->GetRank(), up = upper->GetRank();
-    return low + m_nRankStep == up || (m_bWrapRanks && low + m_nRankStep == up + 13);
-}
-
-bool SolHand::IsStepDown(SolCard* lower, SolCard* upper) const {
-    const int low = lower->GetRank(), up = upper->GetRank();
-    return low - m_nRankStep == up || (m_bWrapRanks && low - m_nRankStep + 13 == up);
-}
-
-bool SolHand::IsSameSuit(SolCard* lower, SolCard* upper) {
-    return lower->GetSuit() == upper->GetSuit();
-}
-
-bool SolHand::IsOtherColour(SolCard* lower, SolCard* upper) {
-    return lower->GetColour() != upper->GetColour();
-}
-
-bool SolHand::FollowsRule(SolCard* lower, SolCard* upper) const {
-    if (!lower || !upper) return false;
-    switch (m_nBuildRule) {
-        case 1:
-            return IsStepUp(lower, upper);
-        case 2:
-            return IsStepDown(lower, upper);
-        case 3:
-            return IsStepUp(lower, upper) || IsStepDown(lower, upper);
-        case 4:
-            return IsStepUp(lower, upper) && IsSameSuit(lower, upper);
-        case 5:
-            return IsStepDown(lower, upper) && IsSameSuit(lower, upper);
-        case 6:
-            return IsStepUp(lower, upper) && IsOtherColour(lower, upper);
-        case 7:
-            return IsStepDown(lower, upper) && IsOtherColour(lower, upper);
-        case 8:
-            return IsStepDown(lower, upper) && !IsSameSuit(lower, upper);
-        case 9:
-            return (IsStepUp(lower, upper) || IsStepDown(lower, upper)) && IsOtherColour(lower, upper);
-        case 10:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool SolHand::AcceptsOnEmpty(SolCard* card) const {
-    if (Size() > 0 || !card) return false;
-    const int rank = card->GetRank();
-    switch (m_nEmptyRule) {
-        case 1:
-            return rank == 1 || rank == 14;
-        case 2:
-            return rank == 13;
-        case 3:
-            return m_nBaseRank == 0 || rank == m_nBaseRank;
-        case 4:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool SolHand::IsSourceFree(SolCard* card) const {
     const SolHand* source = card->GetPile();
     if (!source || source->m_nLock == 0) return true;
@@ -152,22 +77,25 @@ bool SolHand::CanMoveRunFrom(SolCard* card) const {
 }
 
 bool SolHand::CanAccept(SolCard* card) {
-    if (!card) return false;
+    if (!card || m_nBuildRule == 0) return false;
+    // The rank test first: it turns most cards away.
+    if (!AcceptsOnEmpty(card) && !FollowsRule(GetTopCard(), card)) return false;
+    const int kind = GetKind();
     SolHand* source = card->GetPile();
-    const bool flowerReserve = m_game.GetType() == 15 && source && source->GetKind() == SOL_RESERVE;
-    if (GetKind() == SOL_FOUNDATION) {
-        if (card->GetCarriedRun() && card->GetCarriedRun()->Size() > 0) return false;
+    const kivList* carriedRun = card->GetCarriedRun();
+    const int carried = carriedRun ? carriedRun->Size() : 0;
+    if (kind == SOL_FOUNDATION) {
+        if (carried > 0) return false;
+        const bool flowerReserve = m_game.GetType() == 15 && source && source->GetKind() == SOL_RESERVE;
         if (!flowerReserve && source && source->GetTopCard() != card) return false;
     }
-    int moving = 1 + (card->GetCarriedRun() ? card->GetCarriedRun()->Size() : 0);
+    int moving = 1 + carried;
     if (moving == 1 && source && source->GetKind() == SOL_TABLEAU && source->GetTopCard() != card &&
         MovesWholeRun(m_game.GetType()))
         moving = source->Size() - source->IndexOfCard(card);
-    if (m_nBuildRule == 0) return false;
     if (Size() + moving > m_nMaxCards) return false;
     if (!IsSourceFree(card)) return false;
-    if (!AcceptsOnEmpty(card) && !FollowsRule(GetTopCard(), card)) return false;
-    if (GetKind() == SOL_WASTE && source && source->GetKind() == SOL_TABLEAU) return false;
+    if (kind == SOL_WASTE && source && source->GetKind() == SOL_TABLEAU) return false;
     return true;
 }
 

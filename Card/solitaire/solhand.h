@@ -8,9 +8,9 @@
 #include <cstdint>
 
 #include "Card/oldcard.h"
+#include "Card/solitaire/solcard.h"
 #include "shell/look/picturenumbers.h"
 
-class SolCard;
 class Solitaire_Game;
 class kivView;
 
@@ -43,16 +43,66 @@ public:
     virtual void SetSelection(SolCard* card) {}
     virtual int GetSelectedCard(SolCard* card) { return 0; }
 
-    SolCard* GetCard(int index) const;
-    SolCard* GetTopCard() const;
-    int IndexOfCard(const SolCard* card) const;
+    // The accessors and rank tests below run for every card of every pile at each move: they
+    // stay in the header.
+    SolCard* GetCard(int index) const { return static_cast<SolCard*>(At(index)); }
+    SolCard* GetTopCard() const { return static_cast<SolCard*>(At(Size() - 1)); }
+    int IndexOfCard(const SolCard* card) const { return IndexOf(card); }
 
-    bool FollowsRule(SolCard* lower, SolCard* upper) const;
-    bool IsStepUp(SolCard* lower, SolCard* upper) const;
-    bool IsStepDown(SolCard* lower, SolCard* upper) const;
-    static bool IsSameSuit(SolCard* lower, SolCard* upper);
-    static bool IsOtherColour(SolCard* lower, SolCard* upper);
-    bool AcceptsOnEmpty(SolCard* card) const;
+    bool FollowsRule(SolCard* lower, SolCard* upper) const {
+        if (!lower || !upper) return false;
+        const int low = lower->GetRank(), up = upper->GetRank();
+        switch (m_nBuildRule) {
+            case 1:
+                return StepsUp(low, up);
+            case 2:
+                return StepsDown(low, up);
+            case 3:
+                return StepsUp(low, up) || StepsDown(low, up);
+            case 4:
+                return StepsUp(low, up) && IsSameSuit(lower, upper);
+            case 5:
+                return StepsDown(low, up) && IsSameSuit(lower, upper);
+            case 6:
+                return StepsUp(low, up) && IsOtherColour(lower, upper);
+            case 7:
+                return StepsDown(low, up) && IsOtherColour(lower, upper);
+            case 8:
+                return StepsDown(low, up) && !IsSameSuit(lower, upper);
+            case 9:
+                return (StepsUp(low, up) || StepsDown(low, up)) && IsOtherColour(lower, upper);
+            case 10:
+                return true;
+            default:
+                return false;
+        }
+    }
+    bool IsStepUp(SolCard* lower, SolCard* upper) const {
+        return StepsUp(lower->GetRank(), upper->GetRank());
+    }
+    bool IsStepDown(SolCard* lower, SolCard* upper) const {
+        return StepsDown(lower->GetRank(), upper->GetRank());
+    }
+    static bool IsSameSuit(SolCard* lower, SolCard* upper) { return lower->GetSuit() == upper->GetSuit(); }
+    static bool IsOtherColour(SolCard* lower, SolCard* upper) {
+        return lower->GetColour() != upper->GetColour();
+    }
+    bool AcceptsOnEmpty(SolCard* card) const {
+        if (Size() > 0 || !card) return false;
+        const int rank = card->GetRank();
+        switch (m_nEmptyRule) {
+            case 1:
+                return rank == 1 || rank == 14;
+            case 2:
+                return rank == 13;
+            case 3:
+                return m_nBaseRank == 0 || rank == m_nBaseRank;
+            case 4:
+                return true;
+            default:
+                return false;
+        }
+    }
     // By the lock of the card's pile: lock 0 or no pile lets it come, lock 1 only to a
     // foundation, any other never.
     bool IsSourceFree(SolCard* card) const;
@@ -97,6 +147,13 @@ protected:
     Solitaire_Game& m_game;
 
 private:
+    // The rank steps by the pile's step, with or without the wrap past the king.
+    bool StepsUp(int low, int up) const {
+        return low + m_nRankStep == up || (m_bWrapRanks && low + m_nRankStep == up + 13);
+    }
+    bool StepsDown(int low, int up) const {
+        return low - m_nRankStep == up || (m_bWrapRanks && low - m_nRankStep + 13 == up);
+    }
     void AddCardUndoing(SolCard* card);
 
     kivView* m_pPileView = nullptr;

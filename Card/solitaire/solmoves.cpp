@@ -285,7 +285,8 @@ bool Solitaire_Game::CanDragCard(SolCard* card) {
     if (!card->IsFaceUp() && m_nType != 10) return false;
     SolHand* pile = card->GetPile();
     const bool belowTop = pile && pile->GetKind() == SOL_TABLEAU && pile->GetTopCard() != card;
-    const bool run = IsRunMove(card);
+    // Only a card below a tableau pile's top can lead a run.
+    const bool run = belowTop && IsRunMove(card);
     if (belowTop && !run) return false;
     int target = run ? -1 : FindFoundationFor(card);
     if (target < 0) target = FindTableauFor(card);
