@@ -2,6 +2,7 @@
 // played, then the unplayed ones in no order.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "Card/bridge/bridgeaicard.h"
@@ -58,9 +59,8 @@ protected:
     BridgeAIHandDistribution DistributionOf(int first, int count) const;
     BridgeAICardBunch CardsOf(int first, int count) const;
     int FindCard(const BridgeAICard& card, int first, int count) const {
-        first = first < 0 ? 0 : first > 13 ? 13 : first;
-        const int last = first + count;
-        const int end = last < 0 ? 0 : last > 13 ? 13 : last;
+        first = std::clamp(first, 0, 13);
+        const int end = std::clamp(first + count, 0, 13);
         for (int i = first; i < end; i++)
             if (m_bcCards[i].m_nSuit == card.m_nSuit && m_bcCards[i].m_nRank == card.m_nRank) return i;
         return -1;

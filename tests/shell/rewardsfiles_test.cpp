@@ -320,7 +320,7 @@ TEST_F(RewardsFilesTest, ALedgerEntryTheChecklistNeverTookIsDropped) {
     m_root.Write("user/user3/rled3.log", untaken);
     ASSERT_TRUE(R().AddTransaction(99, 1, false));
     const std::string two = Bytes("rled3.log");
-    EXPECT_EQ(two.size(), agreed.size() + 24);
+    EXPECT_EQ(two.size(), agreed.size() + kLedgerEntrySize);
     EXPECT_EQ(R().GetBalance(), 2 * value);
 
     // The next load drops it; a ledger that agrees, or disagrees otherwise, is left as it is.

@@ -324,19 +324,16 @@ private:
         LeftPressed(m_nLeft + x, m_nTop + y);
     }
 
-    static uint64_t ProgramMs() { return GetAppPlatform()->GetClock().Milliseconds(); }
     // Steps until nothing the program waits for (a motion, a timer, a script's next step) is due
     // within ms, or an arcade table has been at rest for a few steps (its clock and hint go on
     // moving), or until ms have gone by.
     void Rest(int ms) {
-        const int32_t ticks = Timer::TicksFromMilliseconds(uint64_t(ms));
         int64_t restingSince = -1;
         Run(
             [&] {
-                const int32_t now = Timer::TicksFromMilliseconds(ProgramMs());
                 RoomSol* room = FindOpenSolitaireRoom();
                 if (room && room->GetGame() && room->GetGame()->m_bMoveUnderWay) return false;
-                if (int64_t{stepwake::GetDueTick()} - now > ticks) return true;
+                if (IsQuietFor(ms)) return true;
                 if (!dynamic_cast<SolArcadeGame*>(room ? room->GetGame() : nullptr) || !IsTableAtRest()) {
                     restingSince = -1;
                     return false;
