@@ -1,5 +1,6 @@
 #include "kivlib/platform/window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -93,26 +94,29 @@ void VWindow::AddDirtyRect(const Rect& rect) {
     Rect cut = rect;
     if (m_pFrameBuffer && !IntersectRects(cut, rect, m_rcClientArea)) return;
     m_dirtyRects.Add(new VWindowRECT(cut));
-    // Merge pairs whose union wastes less than an eighth of their area; restart after each merge.
-    bool merged = true;
-    while (merged) {
-        merged = false;
+    // A pair merges when its union wastes less than an eighth of their area. No queued pair
+    // merges before the add, so every merge takes in the rectangle that changed last: its first
+    // partner by index merges into the earlier of the two, which is then tried again.
+    int changed = m_dirtyRects.GetCount() - 1;
+    for (;;) {
+        const Rect c = static_cast<VWindowRECT*>(m_dirtyRects.At(changed))->GetRect();
         const int count = m_dirtyRects.GetCount();
-        for (int i = 0; i < count - 1 && !merged; ++i) {
-            auto* a = static_cast<VWindowRECT*>(m_dirtyRects.At(i));
-            for (int j = i + 1; j < count && !merged; ++j) {
-                auto* b = static_cast<VWindowRECT*>(m_dirtyRects.At(j));
-                int64_t sum = Area(a->GetRect()) + Area(b->GetRect());
-                Rect u;
-                UnionRect(u, a->GetRect(), b->GetRect());
-                if (Area(u) < sum + (sum >> 3)) {
-                    a->SetRect(u);
-                    m_dirtyRects.RemoveAt(j);
-                    delete b;
-                    merged = true;
-                }
-            }
+        int partner = -1;
+        Rect u;
+        for (int i = 0; i < count && partner < 0; ++i) {
+            if (i == changed) continue;
+            const Rect r = static_cast<VWindowRECT*>(m_dirtyRects.At(i))->GetRect();
+            const int64_t sum = Area(r) + Area(c);
+            UnionRect(u, r, c);
+            if (Area(u) < sum + (sum >> 3)) partner = i;
         }
+        if (partner < 0) break;
+        const int kept = std::min(partner, changed), dropped = std::max(partner, changed);
+        static_cast<VWindowRECT*>(m_dirtyRects.At(kept))->SetRect(u);
+        auto* gone = static_cast<VWindowRECT*>(m_dirtyRects.At(dropped));
+        m_dirtyRects.RemoveAt(dropped);
+        delete gone;
+        changed = kept;
     }
     if (m_dirtyRects.GetCount() > 30) {
         m_dirtyRects.DeleteAll();
