@@ -284,10 +284,6 @@ Solitaire_Deck::Solitaire_Deck(Solitaire_Game& game, int type) {
 
 Solitaire_Deck::~Solitaire_Deck() = default;
 
-SolCard* Solitaire_Deck::GetCard(int index) const {
-    return index >= 0 && index < Size() ? static_cast<SolCard*>(At(index)) : nullptr;
-}
-
 int Solitaire_Deck::GetFullDealIndex(int type) {
     if (IsTwoDeckType(type)) return 103;
     return type == 14 ? 23 : 51;

@@ -138,7 +138,9 @@ public:
     Solitaire_Deck(Solitaire_Game& game, int type);
     ~Solitaire_Deck() override;
 
-    SolCard* GetCard(int index) const;
+    SolCard* GetCard(int index) const {
+        return index >= 0 && index < Size() ? static_cast<SolCard*>(At(index)) : nullptr;
+    }
     // The deal index of a full deck of the type: 103, 23 or 51.
     static int GetFullDealIndex(int type);
     int32_t m_nMoveCounter = 0;

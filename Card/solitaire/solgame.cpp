@@ -554,14 +554,14 @@ bool Solitaire_Game::IsBusy() {
 
 int Solitaire_Game::FindFoundationFor(SolCard* card) {
     for (int i = 0, piles = GetPileCount(); i < piles; ++i)
-        if (SolHand* pile = GetHand(i); pile && pile->GetKind() == SOL_FOUNDATION && pile->CanAccept(card))
+        if (SolHand* pile = PileAt(i); pile && pile->GetKind() == SOL_FOUNDATION && pile->CanAccept(card))
             return i;
     return -1;
 }
 
 int Solitaire_Game::FindTableauFor(SolCard* card) {
     for (int i = 0, piles = GetPileCount(); i < piles; ++i)
-        if (SolHand* pile = GetHand(i); pile && pile->GetKind() == SOL_TABLEAU && pile->CanAccept(card))
+        if (SolHand* pile = PileAt(i); pile && pile->GetKind() == SOL_TABLEAU && pile->CanAccept(card))
             return i;
     return -1;
 }
@@ -569,7 +569,7 @@ int Solitaire_Game::FindTableauFor(SolCard* card) {
 int Solitaire_Game::FindReserveFor(SolCard* card) {
     if (m_nType == 37 && card->GetPile() && card->GetPile()->GetKind() == SOL_RESERVE) return -1;
     for (int i = 0, piles = GetPileCount(); i < piles; ++i)
-        if (SolHand* pile = GetHand(i); pile && pile->GetKind() == SOL_RESERVE && pile->CanAccept(card))
+        if (SolHand* pile = PileAt(i); pile && pile->GetKind() == SOL_RESERVE && pile->CanAccept(card))
             return i;
     return -1;
 }

@@ -251,6 +251,15 @@ public:
     bool m_bRunStarted = false;
 
 protected:
+    // A variant that keeps its piles in a fixed table names it here, GetHand answering from
+    // the same table; the framework's searches then read it without asking GetHand.
+    void SetPileTable(std::span<SolHand* const> piles) { m_pileTable = piles; }
+    // GetHand(index), read from the pile table when there is one.
+    SolHand* PileAt(int index) {
+        if (m_pileTable.empty()) return GetHand(index);
+        return index >= 0 && index < static_cast<int>(m_pileTable.size()) ? m_pileTable[index] : nullptr;
+    }
+
     SolitaireHost& m_host;
     SolitaireProfile m_profile;
 
@@ -264,6 +273,7 @@ private:
     std::array<uint8_t, kSolMaxCards> m_anDealOrder{};
     SolStock* m_pStock = nullptr;
     std::array<SolHand*, kSolMaxPiles> m_apPiles{};
+    std::span<SolHand* const> m_pileTable;
     int m_nRegisteredPiles = 0;
     kivButton* m_pUndoButton = nullptr;
     kivButton* m_pNewGameButton = nullptr;

@@ -1,5 +1,7 @@
 #include "Card/solitaire/solhand.h"
 
+#include <algorithm>
+
 #include "Card/solitaire/solcard.h"
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solitairecatalogue.h"
@@ -52,7 +54,7 @@ SolHand::SolHand(Solitaire_Game& game) : m_game(game) {
 SolHand::~SolHand() {
     DeleteView(m_pPileView);
     DeleteView(m_pOutline);
-    for (kivView*& edge : m_apStackEdges) DeleteView(edge);
+    for (int i = 0; i < m_nEdgeEnd; ++i) DeleteView(m_apStackEdges[i]);
     m_game.UnregisterPile(this);
     RemoveAll();
 }
@@ -232,7 +234,7 @@ void SolHand::Relay(int fromIndex) {
                 else
                     card->ShowFace();
             }
-        for (int i = n + 1; i < kSolStackEdges; ++i)
+        for (int i = n + 1; i < m_nEdgeEnd; ++i)
             if (m_apStackEdges[i]) m_apStackEdges[i]->Hide();
     } else if (n == 1) {
         SolCard* card = GetCard(0);
@@ -314,14 +316,15 @@ void SolHand::ShowTopMarker() {
     if (!edge) {
         edge = new kivView;
         edge->InitView(kCardEdgeView, GetNextX(), GetNextY(), -1000, -1);
+        m_nEdgeEnd = std::max(m_nEdgeEnd, count + 1);
     }
     edge->SetPosition(GetNextX(), GetNextY());
     edge->Show();
 }
 
 void SolHand::HideMarkers() {
-    for (kivView* edge : m_apStackEdges)
-        if (edge) edge->Hide();
+    for (int i = 0; i < m_nEdgeEnd; ++i)
+        if (kivView* edge = m_apStackEdges[i]) edge->Hide();
 }
 
 int SolHand::GetStackPicture(int n) const {

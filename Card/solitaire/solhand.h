@@ -159,5 +159,7 @@ private:
     kivView* m_pPileView = nullptr;
     kivView* m_pOutline = nullptr;
     std::array<kivView*, kSolStackEdges> m_apStackEdges{};
+    // No stack edge lies at or past this index.
+    int m_nEdgeEnd = 0;
     bool m_bRegistered = false;
 };

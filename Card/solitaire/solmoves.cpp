@@ -88,7 +88,7 @@ bool Solitaire_Game::FindDropTarget(SolCard* card) {
     SolHand* winner = nullptr;
     int best = 0;
     for (int i = 0; i < GetPileCount(); ++i) {
-        SolHand* pile = GetHand(i);
+        SolHand* pile = PileAt(i);
         if (!pile || pile->GetId() == card->GetOwner()) continue;
         int x = pile->m_nBaseX, y = pile->m_nBaseY;
         if (SolCard* top = pile->GetTopCard()) x = top->GetX(), y = top->GetY();
@@ -291,15 +291,16 @@ bool Solitaire_Game::CanDragCard(SolCard* card) {
     int target = run ? -1 : FindFoundationFor(card);
     if (target < 0) target = FindTableauFor(card);
     if (target < 0) return false;
-    return !run || GetHand(target)->GetKind() == SOL_TABLEAU;
+    return !run || PileAt(target)->GetKind() == SOL_TABLEAU;
 }
 
 void Solitaire_Game::ShowPlayableCards() {
+    // Hiding a hidden highlight does nothing.
     for (kivView* view : m_apHighlights)
-        if (view) view->Hide();
+        if (view && view->IsVisible()) view->Hide();
     if (!GetOption(kSolOptionShowPlayable)) return;
     for (int i = 0, piles = GetPileCount(); i < piles; ++i) {
-        SolHand* pile = GetHand(i);
+        SolHand* pile = PileAt(i);
         if (!pile) continue;
         for (int c = pile->Size() - 1; c >= 0; --c) {
             SolCard* card = pile->GetCard(c);
@@ -339,9 +340,12 @@ void Solitaire_Game::CreateCardMarkers(SolCard* card) {
         m_apDropTargets[i] = rect;
     }
     const bool show = card && GetOption(kSolOptionShowPlayable);
+    // Whether the card can be dragged at all: asked once, at the first pile that takes it.
+    int draggable = -1;
     for (int i = 0; i < kSolMaxPiles; ++i) {
-        SolHand* pile = show && i < GetPileCount() ? GetHand(i) : nullptr;
-        const bool target = pile && pile->CanAccept(card) && CanDragCard(card) &&
+        SolHand* pile = show && i < GetPileCount() ? PileAt(i) : nullptr;
+        const bool target = pile && pile->CanAccept(card) &&
+                            (draggable < 0 ? (draggable = CanDragCard(card) ? 1 : 0) : draggable) != 0 &&
                             (pile != card->GetPile() || m_nType == 9) &&
                             (!m_bMoveUnderWay || card->IsDragged());
         if (!target) {

@@ -52,10 +52,10 @@ void SolStock::SetPosition(int32_t x, int32_t y) {
 }
 
 void SolStock::Hide() {
-    for (SolCardDisplay* image : m_apImages)
-        if (image) image->Hide();
-    for (kivView* edge : m_apEdges)
-        if (edge) edge->Hide();
+    for (int i = 0; i < m_nImagesMade; ++i) {
+        m_apImages[i]->Hide();
+        m_apEdges[i]->Hide();
+    }
     kivView::Hide();
 }
 
@@ -183,9 +183,10 @@ void SolStock::Redraw() {
         else
             edge->Show();
     }
-    for (int i = std::max(count, 0); i < kSolStockImages; ++i) {
-        if (m_apImages[i]) m_apImages[i]->Hide();
-        if (m_apEdges[i]) m_apEdges[i]->Hide();
+    m_nImagesMade = std::max(m_nImagesMade, count);
+    for (int i = std::max(count, 0); i < m_nImagesMade; ++i) {
+        m_apImages[i]->Hide();
+        m_apEdges[i]->Hide();
     }
 }
 
@@ -201,8 +202,8 @@ void SolStock::Refresh() {
 
 int SolStock::GetShownImages() const {
     int shown = 0;
-    for (SolCardDisplay* image : m_apImages)
-        if (image && image->IsVisible()) ++shown;
+    for (int i = 0; i < m_nImagesMade; ++i)
+        if (m_apImages[i]->IsVisible()) ++shown;
     return shown;
 }
 

@@ -57,6 +57,8 @@ private:
     Solitaire_Game& m_game;
     std::array<SolCardDisplay*, kSolStockImages> m_apImages{};
     std::array<kivView*, kSolStockImages> m_apEdges{};
+    // Images and edges 0..m_nImagesMade-1 exist; none beyond.
+    int m_nImagesMade = 0;
     int32_t m_nX = 0;
     int32_t m_nY = 0;
     bool m_bBusy = false;

@@ -24,6 +24,7 @@ bool KeepsPileViews(int type) {
 
 SolVariant::SolVariant(SolitaireHost& host, int type) : Solitaire_Game(host, type) {
     m_pHands.assign(static_cast<size_t>(GetPileCount()), nullptr);
+    SetPileTable(m_pHands);
 }
 
 SolVariant::~SolVariant() {
@@ -56,10 +57,6 @@ void SolVariant::CreatePiles() {
         if (kivView* view = pile->GetPileView()) view->Hide();
     }
     ResetDealCounters();
-}
-
-SolHand* SolVariant::GetHand(int index) {
-    return index >= 0 && index < static_cast<int>(m_pHands.size()) ? m_pHands[index] : nullptr;
 }
 
 bool SolVariant::IsRedealButtonShown() {

@@ -30,7 +30,10 @@ public:
     // hidden; the piles are made (and laid out) on the first call only. The deal's counters
     // start again (ResetDealCounters).
     void CreatePiles() override;
-    SolHand* GetHand(int index) override;
+    // Final and inline: the variants' own rules ask it for piles at every move.
+    SolHand* GetHand(int index) final {
+        return index >= 0 && index < static_cast<int>(m_pHands.size()) ? m_pHands[index] : nullptr;
+    }
     bool IsRedealButtonShown() override;
     void HideRedealButton() override;
 

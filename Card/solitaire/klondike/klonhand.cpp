@@ -69,9 +69,10 @@ void KlonHand::Layout(int index) {
 }
 
 bool KlonHand::CanAccept(SolCard* card) {
-    SolHand* source = card ? card->GetPile() : nullptr;
-    if (source && source->GetKind() == SOL_WASTE && source->GetTopCard() != card) return false;
-    return SolHand::CanAccept(card);
+    // The pile's own test first: it turns most cards away.
+    if (!SolHand::CanAccept(card)) return false;
+    SolHand* source = card->GetPile();
+    return !source || source->GetKind() != SOL_WASTE || source->GetTopCard() == card;
 }
 
 void KlonHand::AdvanceFan() {

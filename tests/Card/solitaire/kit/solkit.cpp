@@ -25,6 +25,21 @@ bool PicksAnyCardAlone(Solitaire_Game& game, const SolHand* pile) {
     return game.GetType() == 15 && pile->GetKind() == SOL_RESERVE;
 }
 
+// Appends the piles that would take the card if it were picked up now.
+void AddTargets(Solitaire_Game& game, SolCard* card, std::vector<SolHand*>& targets) {
+    SolHand* pile = card->GetPile();
+    if (!pile) return;
+    // Tested as dropped: with the cards it would carry.
+    kivList& run = card->CarriedRun();
+    if (!PicksAnyCardAlone(game, pile))
+        for (int i = pile->IndexOfCard(card) + 1; i < pile->Size(); ++i) run.AddToEnd(pile->GetCard(i));
+    for (int p = 0; p < game.GetPileCount(); ++p) {
+        SolHand* target = game.GetHand(p);
+        if (target && target != pile && target->CanAccept(card)) targets.push_back(target);
+    }
+    card->DropCarriedRun();
+}
+
 }  // namespace
 
 std::vector<uint8_t> ShuffledOrder(Solitaire_Game& game, uint32_t seed) {
@@ -118,17 +133,7 @@ bool SolKitTable::CanPickUp(SolCard* card) {
 
 std::vector<SolHand*> SolKitTable::Targets(SolCard* card) {
     std::vector<SolHand*> targets;
-    SolHand* pile = card->GetPile();
-    if (!pile) return targets;
-    // Tested as dropped: with the cards it would carry.
-    kivList& run = card->CarriedRun();
-    if (!PicksAnyCardAlone(Game(), pile))
-        for (int i = pile->IndexOfCard(card) + 1; i < pile->Size(); ++i) run.AddToEnd(pile->GetCard(i));
-    for (int p = 0; p < Game().GetPileCount(); ++p) {
-        SolHand* target = Game().GetHand(p);
-        if (target && target != pile && target->CanAccept(card)) targets.push_back(target);
-    }
-    card->DropCarriedRun();
+    AddTargets(Game(), card, targets);
     return targets;
 }
 
@@ -140,14 +145,16 @@ std::vector<SolKitAction> SolKitTable::LegalActions() {
     if (m_variant.removals)
         for (const std::array<SolCard*, 2>& removal : m_variant.removals(game))
             actions.push_back({SolKitAction::CLICK, removal[0], nullptr, nullptr, removal[1]});
+    std::vector<SolHand*> targets;
     for (int p = 0; p < game.GetPileCount() && !m_variant.removals; ++p) {
         SolHand* pile = game.GetHand(p);
         if (!pile) continue;
         for (int c = 0; c < pile->Size(); ++c) {
             SolCard* card = pile->GetCard(c);
             if (!CanPickUp(card)) continue;
-            for (SolHand* target : Targets(card))
-                actions.push_back({SolKitAction::DRAG, card, target, nullptr});
+            targets.clear();
+            AddTargets(game, card, targets);
+            for (SolHand* target : targets) actions.push_back({SolKitAction::DRAG, card, target, nullptr});
             if (game.CanDragCard(card))
                 actions.push_back({SolKitAction::DOUBLE_CLICK, card, nullptr, nullptr});
         }
