@@ -102,7 +102,7 @@ BridgeAICard BridgeAIPlayer::ChooseTrialPlay(BridgeAIPlay& trialPlay,
                                              const BridgeAIPlayerPlaySituation& decision) {
     BridgeAIPlayerPlaySituation bpaips = decision;
     bpaips.m_pbpPlay = &trialPlay;
-    BuildPlaySituation(bpaips);
+    AdvancePlaySituation(bpaips);
     const BridgeAIHand& own = *bpaips.m_pbhHands[bpaips.m_nOwnHand];
     if (bpaips.m_nTotalCount == 1) return own.GetUnplayedCard(1);
     MarkLegalPlays(bpaips);

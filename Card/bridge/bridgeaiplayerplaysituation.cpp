@@ -1,5 +1,7 @@
 #include "Card/bridge/bridgeaiplayerplaysituation.h"
 
+#include <algorithm>
+
 #include "Card/bridge/bridgeaicheck.h"
 #include "Card/bridge/bridgeaiplayer.h"
 
@@ -29,26 +31,59 @@ int CardValue(const BridgeAICard& card, const BridgeAICard& led, int nTrumpSuit)
 }  // namespace
 
 BridgeAISeat BridgeAIPlayerPlaySituation::SeatOfHand(int nHand) const {
-    return SeatFromDeclarer(m_pbaAuction->GetDeclarer(), nHand);
+    return SeatFromDeclarer(m_bsDeclarer.IsSeat() ? m_bsDeclarer : m_pbaAuction->GetDeclarer(), nHand);
 }
 
 BridgeAICard BridgeAIPlayerPlaySituation::TestPlayCard(int i) const {
     return m_pbhHands[m_nOwnHand]->GetUnplayedCard(m_nTestPlays[i] + 1);
 }
 
-void BuildPlaySituation(BridgeAIPlayerPlaySituation& bpaips) {
-    if (!BRIDGE_CHECK(bpaips.m_pbpPlay != nullptr, "bpaips.m_pbpPlay != 0")) return;
-    if (!BRIDGE_CHECK(bpaips.m_pbaAuction != nullptr, "bpaips.m_pbaAuction != 0")) return;
-    BridgeAIPlay& play = *bpaips.m_pbpPlay;
-    const BridgeAIAuction& auction = *bpaips.m_pbaAuction;
+namespace {
 
-    bpaips.m_nContractTricks = auction.GetContract().GetBid().GetOddTricks().GetNumber() + 6;
-    const BridgeAIDenomination trump = play.GetTrump();
-    bpaips.m_nTrumpSuit = trump == BridgeAIBid::NotrumpDenomination ? -1 : GetSuitIndex(trump.GetSuit());
+// Fills card sets from hands' slots while taking each card out of the full deck, which ends
+// as the set of cards in none of them.
+class CardSorter {
+public:
+    explicit CardSorter(BridgeAICardBunch& rest) : m_rest(rest) { m_rest.Fill(); }
+
+    // The cards of slots first .. first + count - 1 join `bunch`; a card that is none takes
+    // the set's checked way.
+    void Add(BridgeAICardBunch& bunch, const BridgeAIHand& hand, int first, int count) {
+        first = std::clamp(first, 0, 13);
+        const int end = std::clamp(first + count, 0, 13);
+        for (int i = first; i < end; i++) {
+            const BridgeAICard& card = hand.m_bcCards[i];
+            const int suit = card.m_nSuit - BRIDGEAI_SPADES;
+            const int rank = card.m_nRank - BRIDGEAI_ACE;
+            if (suit < 0 || suit >= 4 || rank < 0 || rank >= 13) {
+                bunch.AddCard(card);
+                continue;
+            }
+            bool& flag = bunch.m_brbSuits[suit].m_bCardRankBag[rank];
+            m_nAdded += flag ? 0 : 1;
+            flag = true;
+            bool& rest = m_rest.m_brbSuits[suit].m_bCardRankBag[rank];
+            m_nTaken += rest ? 1 : 0;
+            rest = false;
+        }
+    }
+    // No card went to two sets.
+    bool IsPartition() const { return m_nAdded == m_nTaken; }
+
+private:
+    BridgeAICardBunch& m_rest;
+    int m_nAdded = 0;
+    int m_nTaken = 0;
+};
+
+// Every field that follows from the play's position; the shown-out marks from nFirstRound on
+// are added to those already there.
+void UpdatePlayFields(BridgeAIPlayerPlaySituation& bpaips, int nFirstRound) {
+    BridgeAIPlay& play = *bpaips.m_pbpPlay;
+    const BridgeAISeat declarer = bpaips.m_bsDeclarer;
+
     bpaips.m_nRound = play.GetCurrentRound();
     bpaips.m_pbsSeat = play.GetCurrentPlaySeat();
-
-    const BridgeAISeat declarer = auction.GetDeclarer();
     const BridgeAISeat seat = bpaips.m_pbsSeat;
     if (seat == declarer.GetNext()) {
         bpaips.m_nOwnHand = DECLARER_LHO;
@@ -98,11 +133,9 @@ void BuildPlaySituation(BridgeAIPlayerPlaySituation& bpaips) {
     bpaips.m_bFollowingSuit =
         bpaips.m_nPlaySeat > 0 && own.CountUnplayedCardsInSuit(trick[0].GetSuit()) > 0 ? 1 : 0;
 
-    for (auto& row : bpaips.m_bShownOut) {
-        for (auto& flag : row) flag = 0;
-    }
+    // A hand that once failed to follow stays shown out, so earlier tricks need no new look.
     const int nLastRound = play.GetPlaysCurrentRound() > 0 ? nRound : nRound - 1;
-    for (int k = 1; k <= nLastRound && k <= 13; ++k) {
+    for (int k = std::max(nFirstRound, 1); k <= nLastRound && k <= 13; ++k) {
         const BridgeAISeat kLeader = play.GetTrickLead(k);
         const BridgeAICard led = play.GetPlayedCard(k, kLeader);
         for (int h = 0; h < 4; ++h) {
@@ -119,19 +152,44 @@ void BuildPlaySituation(BridgeAIPlayerPlaySituation& bpaips) {
         }
     }
 
+    // The missing cards are those in none of the other three sets.
+    CardSorter sorter(bpaips.m_bcbMissingCards);
     bpaips.m_bcbPlayedCards.Clear();
-    for (int h = 0; h < 4; ++h) bpaips.m_bcbPlayedCards += bpaips.m_pbhHands[h]->GetPlayedCards();
-    bpaips.m_bcbOwnCards = own.GetUnplayedCards();
-    bpaips.m_bcbDummyOrDeclarerCards =
-        bpaips.m_pbhHands[bpaips.m_nOwnHand == DUMMY ? DECLARER : DUMMY]->GetUnplayedCards();
-    BridgeAICardBunch seen =
-        bpaips.m_bcbPlayedCards + bpaips.m_bcbOwnCards + bpaips.m_bcbDummyOrDeclarerCards;
-    bpaips.m_bcbMissingCards = seen.GetComplement();
-    BRIDGE_CHECK(bpaips.m_bcbMissingCards.GetCount() + bpaips.m_bcbPlayedCards.GetCount() +
-                         bpaips.m_bcbOwnCards.GetCount() + bpaips.m_bcbDummyOrDeclarerCards.GetCount() ==
-                     52,
+    for (int h = 0; h < 4; ++h) {
+        const BridgeAIHand& hand = *bpaips.m_pbhHands[h];
+        sorter.Add(bpaips.m_bcbPlayedCards, hand, 0, hand.m_nPlayed);
+    }
+    const BridgeAIHand& visible = *bpaips.m_pbhHands[bpaips.m_nOwnHand == DUMMY ? DECLARER : DUMMY];
+    bpaips.m_bcbOwnCards.Clear();
+    sorter.Add(bpaips.m_bcbOwnCards, own, own.m_nPlayed, own.m_nUnplayed);
+    bpaips.m_bcbDummyOrDeclarerCards.Clear();
+    sorter.Add(bpaips.m_bcbDummyOrDeclarerCards, visible, visible.m_nPlayed, visible.m_nUnplayed);
+    BRIDGE_CHECK(sorter.IsPartition(),
                  "(bpaips.m_bcbMissingCards.GetCount() + bpaips.m_bcbPlayedCards.GetCount() + "
                  "bpaips.m_bcbOwnCards.GetCount() + bpaips.m_bcbDummyOrDeclarerCards.GetCount()) == 52");
+}
+
+}  // namespace
+
+void BuildPlaySituation(BridgeAIPlayerPlaySituation& bpaips) {
+    if (!BRIDGE_CHECK(bpaips.m_pbpPlay != nullptr, "bpaips.m_pbpPlay != 0")) return;
+    if (!BRIDGE_CHECK(bpaips.m_pbaAuction != nullptr, "bpaips.m_pbaAuction != 0")) return;
+    const BridgeAIPlay& play = *bpaips.m_pbpPlay;
+    const BridgeAIAuction& auction = *bpaips.m_pbaAuction;
+
+    bpaips.m_nContractTricks = auction.GetContract().GetBid().GetOddTricks().GetNumber() + 6;
+    const BridgeAIDenomination trump = play.GetTrump();
+    bpaips.m_nTrumpSuit = trump == BridgeAIBid::NotrumpDenomination ? -1 : GetSuitIndex(trump.GetSuit());
+    bpaips.m_bsDeclarer = auction.GetDeclarer();
+    for (auto& row : bpaips.m_bShownOut) {
+        for (auto& flag : row) flag = 0;
+    }
+    UpdatePlayFields(bpaips, 1);
+}
+
+void AdvancePlaySituation(BridgeAIPlayerPlaySituation& bpaips) {
+    if (!BRIDGE_CHECK(bpaips.m_pbpPlay != nullptr, "bpaips.m_pbpPlay != 0")) return;
+    UpdatePlayFields(bpaips, bpaips.m_nRound);
 }
 
 void InferSuitsShown(BridgeAIPlayerPlaySituation& bpaips, BridgeAIPlayer& decider) {
@@ -151,9 +209,11 @@ void InferSuitsShown(BridgeAIPlayerPlaySituation& bpaips, BridgeAIPlayer& decide
 
 void MarkLegalPlays(BridgeAIPlayerPlaySituation& bpaips) {
     const BridgeAIHand& own = *bpaips.m_pbhHands[bpaips.m_nOwnHand];
+    // The play's rule, read from the built fields: a hand that holds the led suit follows.
+    const int32_t nLed = bpaips.m_bcTrickCards[0].m_nSuit;
     for (int i = 0; i < bpaips.m_nTotalCount; ++i) {
-        bpaips.m_nPlayOptions[i] =
-            bpaips.m_pbpPlay->IsCardPlayLegal(own.GetUnplayedCard(i + 1)) ? CORRECT : ILLEGAL;
+        const bool bLegal = !bpaips.m_bFollowingSuit || own.GetUnplayedCard(i + 1).m_nSuit == nLed;
+        bpaips.m_nPlayOptions[i] = bLegal ? CORRECT : ILLEGAL;
     }
 }
 
