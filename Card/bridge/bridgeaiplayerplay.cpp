@@ -100,6 +100,9 @@ void BridgeAIPlayer::MarkPlayOptions(BridgeAIPlayerPlaySituation& bpaips, bool b
 
 BridgeAICard BridgeAIPlayer::ChooseTrialPlay(BridgeAIPlay& trialPlay,
                                              const BridgeAIPlayerPlaySituation& decision) {
+    // A last card needs no situation.
+    const BridgeAIHand& hand = *trialPlay.GetHandPointer(trialPlay.GetCurrentPlaySeat());
+    if (hand.CountUnplayedCards() == 1) return hand.GetUnplayedCard(1);
     BridgeAIPlayerPlaySituation bpaips = decision;
     bpaips.m_pbpPlay = &trialPlay;
     AdvancePlaySituation(bpaips);

@@ -669,6 +669,8 @@ double DeclarerRhoTrump(const Terms& t) {
 
 void ApplyPlayHeuristics(BridgeAIPlayerPlaySituation& bpaips) {
     for (int i = 0; i < bpaips.m_nTestPlaySize; ++i) bpaips.m_dTestPlayScores[i] = RandomInt(100) * -1e-7;
+    // A lone candidate is chosen whatever its score.
+    if (bpaips.m_nTestPlaySize == 1) return;
     const Facts facts(bpaips);
     for (int i = 0; i < bpaips.m_nTestPlaySize; ++i) {
         const Terms t(bpaips, facts, bpaips.TestPlayCard(i));
