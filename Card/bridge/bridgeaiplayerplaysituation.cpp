@@ -1,6 +1,7 @@
 #include "Card/bridge/bridgeaiplayerplaysituation.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "Card/bridge/bridgeaicheck.h"
 #include "Card/bridge/bridgeaiplayer.h"
@@ -40,15 +41,13 @@ BridgeAICard BridgeAIPlayerPlaySituation::TestPlayCard(int i) const {
 
 namespace {
 
-// Fills card sets from hands' slots while taking each card out of the full deck, which ends
-// as the set of cards in none of them.
+// Fills card sets from hands' slots, keeping each set's cards and all of them as bits, and
+// ends by writing the set of cards in none of them.
 class CardSorter {
 public:
-    explicit CardSorter(BridgeAICardBunch& rest) : m_rest(rest) { m_rest.Fill(); }
-
-    // The cards of slots first .. first + count - 1 join `bunch`; a card that is none takes
-    // the set's checked way.
-    void Add(BridgeAICardBunch& bunch, const BridgeAIHand& hand, int first, int count) {
+    // The cards of slots first .. first + count - 1 join `bunch`, whose bits are `mask`; a card
+    // that is none takes the set's checked way.
+    void Add(BridgeAICardBunch& bunch, uint64_t& mask, const BridgeAIHand& hand, int first, int count) {
         first = std::clamp(first, 0, 13);
         const int end = std::clamp(first + count, 0, 13);
         for (int i = first; i < end; i++) {
@@ -59,19 +58,25 @@ public:
                 bunch.AddCard(card);
                 continue;
             }
-            bool& flag = bunch.m_brbSuits[suit].m_bCardRankBag[rank];
-            m_nAdded += flag ? 0 : 1;
-            flag = true;
-            bool& rest = m_rest.m_brbSuits[suit].m_bCardRankBag[rank];
-            m_nTaken += rest ? 1 : 0;
-            rest = false;
+            bunch.m_brbSuits[suit].m_bCardRankBag[rank] = true;
+            const uint64_t bit = uint64_t{1} << (suit * 13 + rank);
+            m_nAdded += (mask & bit) == 0 ? 1 : 0;
+            mask |= bit;
+            m_nTaken += (m_nAll & bit) == 0 ? 1 : 0;
+            m_nAll |= bit;
         }
     }
-    // No card went to two sets.
-    bool IsPartition() const { return m_nAdded == m_nTaken; }
+    // The cards in no set; answers whether no card went to two sets.
+    bool WriteRest(BridgeAICardBunch& rest) const {
+        for (int suit = 0; suit < 4; suit++) {
+            for (int rank = 0; rank < 13; rank++)
+                rest.m_brbSuits[suit].m_bCardRankBag[rank] = (m_nAll >> (suit * 13 + rank) & 1) == 0;
+        }
+        return m_nAdded == m_nTaken;
+    }
 
 private:
-    BridgeAICardBunch& m_rest;
+    uint64_t m_nAll = 0;
     int m_nAdded = 0;
     int m_nTaken = 0;
 };
@@ -153,18 +158,20 @@ void UpdatePlayFields(BridgeAIPlayerPlaySituation& bpaips, int nFirstRound) {
     }
 
     // The missing cards are those in none of the other three sets.
-    CardSorter sorter(bpaips.m_bcbMissingCards);
+    CardSorter sorter;
+    uint64_t masks[3] = {};
     bpaips.m_bcbPlayedCards.Clear();
     for (int h = 0; h < 4; ++h) {
         const BridgeAIHand& hand = *bpaips.m_pbhHands[h];
-        sorter.Add(bpaips.m_bcbPlayedCards, hand, 0, hand.m_nPlayed);
+        sorter.Add(bpaips.m_bcbPlayedCards, masks[0], hand, 0, hand.m_nPlayed);
     }
     const BridgeAIHand& visible = *bpaips.m_pbhHands[bpaips.m_nOwnHand == DUMMY ? DECLARER : DUMMY];
     bpaips.m_bcbOwnCards.Clear();
-    sorter.Add(bpaips.m_bcbOwnCards, own, own.m_nPlayed, own.m_nUnplayed);
+    sorter.Add(bpaips.m_bcbOwnCards, masks[1], own, own.m_nPlayed, own.m_nUnplayed);
     bpaips.m_bcbDummyOrDeclarerCards.Clear();
-    sorter.Add(bpaips.m_bcbDummyOrDeclarerCards, visible, visible.m_nPlayed, visible.m_nUnplayed);
-    BRIDGE_CHECK(sorter.IsPartition(),
+    sorter.Add(bpaips.m_bcbDummyOrDeclarerCards, masks[2], visible, visible.m_nPlayed, visible.m_nUnplayed);
+    const bool bPartition = sorter.WriteRest(bpaips.m_bcbMissingCards);
+    BRIDGE_CHECK(bPartition,
                  "(bpaips.m_bcbMissingCards.GetCount() + bpaips.m_bcbPlayedCards.GetCount() + "
                  "bpaips.m_bcbOwnCards.GetCount() + bpaips.m_bcbDummyOrDeclarerCards.GetCount()) == 52");
 }
