@@ -29,18 +29,6 @@ int CardValue(const BridgeAICard& card, const BridgeAICard& led, int nTrumpSuit)
     return value;
 }
 
-}  // namespace
-
-BridgeAISeat BridgeAIPlayerPlaySituation::SeatOfHand(int nHand) const {
-    return SeatFromDeclarer(m_bsDeclarer.IsSeat() ? m_bsDeclarer : m_pbaAuction->GetDeclarer(), nHand);
-}
-
-BridgeAICard BridgeAIPlayerPlaySituation::TestPlayCard(int i) const {
-    return m_pbhHands[m_nOwnHand]->GetUnplayedCard(m_nTestPlays[i] + 1);
-}
-
-namespace {
-
 // Fills card sets from hands' slots, keeping each set's cards and all of them as bits, and
 // ends by writing the set of cards in none of them.
 class CardSorter {
@@ -177,6 +165,14 @@ void UpdatePlayFields(BridgeAIPlayerPlaySituation& bpaips, int nFirstRound) {
 }
 
 }  // namespace
+
+BridgeAISeat BridgeAIPlayerPlaySituation::SeatOfHand(int nHand) const {
+    return SeatFromDeclarer(m_bsDeclarer.IsSeat() ? m_bsDeclarer : m_pbaAuction->GetDeclarer(), nHand);
+}
+
+BridgeAICard BridgeAIPlayerPlaySituation::TestPlayCard(int i) const {
+    return m_pbhHands[m_nOwnHand]->GetUnplayedCard(m_nTestPlays[i] + 1);
+}
 
 void BuildPlaySituation(BridgeAIPlayerPlaySituation& bpaips) {
     if (!BRIDGE_CHECK(bpaips.m_pbpPlay != nullptr, "bpaips.m_pbpPlay != 0")) return;
