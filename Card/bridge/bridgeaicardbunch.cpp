@@ -24,14 +24,6 @@ BridgeAICardBunch BridgeAICardBunch::GetComplement() const {
     return result;
 }
 
-void BridgeAICardBunch::Clear() {
-    for (auto& bunch : m_brbSuits) bunch.Clear();
-}
-
-void BridgeAICardBunch::Fill() {
-    for (auto& bunch : m_brbSuits) bunch.Fill();
-}
-
 void BridgeAICardBunch::AddCard(const BridgeAICard& bcAdd) {
     BRIDGE_CHECK(!ContainsCard(bcAdd), "!ContainsCard(bcAdd)");
     BridgeAIRankBunch& bunch = BunchOf(bcAdd);

@@ -21,8 +21,12 @@ public:
     BridgeAICardBunch& operator-=(const BridgeAICardBunch& rhs);
     BridgeAICardBunch GetComplement() const;
 
-    void Clear();
-    void Fill();
+    void Clear() {
+        for (auto& bunch : m_brbSuits) bunch.Clear();
+    }
+    void Fill() {
+        for (auto& bunch : m_brbSuits) bunch.Fill();
+    }
     void AddCard(const BridgeAICard& bcAdd);
     void RemoveCard(const BridgeAICard& bcRemove);
     // Every rank of `ranks` in that suit, highest first; a value that is no suit changes nothing.

@@ -54,18 +54,6 @@ void BridgeAIHand::UnplayAllCards() {
     m_nPlayed = 0;
 }
 
-bool BridgeAIHand::ContainsPlayedCard(const BridgeAICard& card) const {
-    return FindCard(card, 0, m_nPlayed) >= 0;
-}
-
-bool BridgeAIHand::ContainsUnplayedCard(const BridgeAICard& card) const {
-    return FindCard(card, m_nPlayed, m_nUnplayed) >= 0;
-}
-
-bool BridgeAIHand::ContainsCard(const BridgeAICard& card) const {
-    return FindCard(card, 0, m_nPlayed + m_nUnplayed) >= 0;
-}
-
 BridgeAIHandDistribution BridgeAIHand::DistributionOf(int first, int count) const {
     BridgeAIHandDistribution d;
     d.m_nClubs = d.m_nDiamonds = d.m_nHearts = d.m_nSpades = 0;
@@ -141,13 +129,6 @@ BridgeAIRankBunch BridgeAIHand::GetUnplayedCardsInSuit(const BridgeAISuit& suit)
     return GetUnplayedCards().GetRanksInSuit(suit);
 }
 
-int BridgeAIHand::CountUnplayedCardsInSuit(const BridgeAISuit& suit) const {
-    int n = 0;
-    const int end = Clamp13(m_nPlayed + m_nUnplayed);
-    for (int i = Clamp13(m_nPlayed); i < end; i++) n += m_bcCards[i].m_nSuit == suit.m_nValue ? 1 : 0;
-    return n;
-}
-
 int BridgeAIHand::CountCardsWithRank(const BridgeAIRank& rank) const {
     int n = 0;
     const int end = Clamp13(m_nPlayed + m_nUnplayed);
@@ -161,7 +142,7 @@ BridgeAICard BridgeAIHand::ReportedPlayedCard(int nRound) const {
     return m_bcCards[std::clamp(nRound - 1, 0, 12)];
 }
 
-BridgeAICard BridgeAIHand::GetUnplayedCard(int nIndex) const {
+BridgeAICard BridgeAIHand::ReportedUnplayedCard(int nIndex) const {
     BRIDGE_CHECK(nIndex >= 1, "nIndex >= 1");
     BRIDGE_CHECK(m_nUnplayed >= nIndex, "m_nUnplayed >= nIndex");
     return m_bcCards[std::clamp(m_nPlayed + nIndex - 1, 0, 12)];

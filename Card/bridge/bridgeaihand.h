@@ -26,9 +26,13 @@ public:
     void UnplayLastCard();
     void UnplayAllCards();
 
-    bool ContainsPlayedCard(const BridgeAICard& card) const;
-    bool ContainsUnplayedCard(const BridgeAICard& card) const;
-    bool ContainsCard(const BridgeAICard& card) const;
+    bool ContainsPlayedCard(const BridgeAICard& card) const { return FindCard(card, 0, m_nPlayed) >= 0; }
+    bool ContainsUnplayedCard(const BridgeAICard& card) const {
+        return FindCard(card, m_nPlayed, m_nUnplayed) >= 0;
+    }
+    bool ContainsCard(const BridgeAICard& card) const {
+        return FindCard(card, 0, m_nPlayed + m_nUnplayed) >= 0;
+    }
     int CountPlayedCards() const { return m_nPlayed; }
     int CountUnplayedCards() const { return m_nUnplayed; }
     int CountCards() const { return m_nPlayed + m_nUnplayed; }
@@ -40,7 +44,13 @@ public:
     BridgeAICardBunch GetUnplayedCards() const;
     BridgeAIRankBunch GetCardsInSuit(const BridgeAISuit& suit) const;
     BridgeAIRankBunch GetUnplayedCardsInSuit(const BridgeAISuit& suit) const;
-    int CountUnplayedCardsInSuit(const BridgeAISuit& suit) const;
+    int CountUnplayedCardsInSuit(const BridgeAISuit& suit) const {
+        int n = 0;
+        const int end = std::clamp(m_nPlayed + m_nUnplayed, 0, 13);
+        for (int i = std::clamp(m_nPlayed, 0, 13); i < end; i++)
+            n += m_bcCards[i].m_nSuit == suit.m_nValue ? 1 : 0;
+        return n;
+    }
     int CountCardsWithRank(const BridgeAIRank& rank) const;
     // The card of trick nRound (from 1).
     BridgeAICard GetPlayedCard(int nRound) const {
@@ -48,7 +58,11 @@ public:
         return ReportedPlayedCard(nRound);
     }
     // The nIndex-th unplayed card (from 1).
-    BridgeAICard GetUnplayedCard(int nIndex) const;
+    BridgeAICard GetUnplayedCard(int nIndex) const {
+        if (nIndex >= 1 && nIndex <= m_nUnplayed && m_nPlayed >= 0 && m_nPlayed + nIndex <= 13)
+            return m_bcCards[m_nPlayed + nIndex - 1];
+        return ReportedUnplayedCard(nIndex);
+    }
 
     BridgeAICard m_bcCards[13];
     int32_t m_nPlayed = 0;
@@ -69,4 +83,5 @@ protected:
 private:
     // The checked form, for a trick the hand has not played.
     BridgeAICard ReportedPlayedCard(int nRound) const;
+    BridgeAICard ReportedUnplayedCard(int nIndex) const;
 };

@@ -13,16 +13,9 @@ int TrumpNumber(const BridgeAIDenomination& d) {
 
 }  // namespace
 
-BridgeAISeat BridgeAIPlay::StoredSeat(int index, const char* text) {
-    if (index >= 0 && index <= 3) return BridgeAISeat::FromIndex(index);
+BridgeAISeat BridgeAIPlay::ReportedSeat(const char* text) {
     BRIDGE_CHECK(false, text);
     return BridgeAISeat::West;
-}
-
-int BridgeAIPlay::RoundIndex(int nRound) {
-    BRIDGE_CHECK(nRound >= 1, "nRound>=1");
-    BRIDGE_CHECK(nRound <= 13, "nRound<=13");
-    return std::clamp(nRound, 1, 13) - 1;
 }
 
 bool BridgeAIPlay::operator==(const BridgeAIPlay& rhs) const {
@@ -156,33 +149,6 @@ void BridgeAIPlay::ReplaceHands(const BridgeAISeat& seat, const BridgeAIHand& ha
     if (BRIDGE_CHECK(otherSeat.IsSeat(), "false")) m_bhHands[otherSeat.GetIndex()] = otherHand;
 }
 
-int BridgeAIPlay::GetCurrentRound() const {
-    BRIDGE_CHECK(GetStatus() >= INITIALIZED, "GetStatus() >= INITIALIZED");
-    return m_nCurrentRound;
-}
-
-int BridgeAIPlay::GetPlaysCurrentRound() const {
-    BRIDGE_CHECK(GetStatus() >= INITIALIZED, "GetStatus() >= INITIALIZED");
-    return m_nPlaysCurrentRound;
-}
-
-BridgeAISeat BridgeAIPlay::GetCurrentPlaySeat() const {
-    BRIDGE_CHECK(GetStatus() >= INITIALIZED, "GetStatus() >= INITIALIZED");
-    const BridgeAISeat leader = GetTrickLead(std::clamp(m_nCurrentRound, 1, 13));
-    return BridgeAISeat::FromIndex(leader.GetIndex() + std::clamp(m_nPlaysCurrentRound, 0, 3));
-}
-
-BridgeAISeat BridgeAIPlay::GetTrickLead(int nRound) const {
-    const int i = RoundIndex(nRound);
-    BRIDGE_CHECK(GetStatus() != INITIALIZING, "GetStatus() != INITIALIZING");
-    BRIDGE_CHECK(
-        GetStatus() == FINISHED || (GetStatus() == INITIALIZED && nRound == 1) || GetCurrentRound() >= nRound,
-        "(GetStatus() == FINISHED) || ((GetStatus() == INITIALIZED) && (nRound == 1)) || "
-        "(GetCurrentRound() >= nRound)");
-    if (i == 0) return StoredSeat(m_nOpeningLead, "m_nOpeningLead == 3");
-    return StoredSeat(m_nTrickWinner[i - 1], "nWinner == 3");
-}
-
 BridgeAISeat BridgeAIPlay::GetTrickWinner(int nRound) const {
     const int i = RoundIndex(nRound);
     BRIDGE_CHECK(GetStatus() != INITIALIZING, "GetStatus() != INITIALIZING");
@@ -191,28 +157,12 @@ BridgeAISeat BridgeAIPlay::GetTrickWinner(int nRound) const {
     return StoredSeat(m_nTrickWinner[i], "nWinner == 3");
 }
 
-BridgeAICard BridgeAIPlay::GetPlayedCard(int nRound, const BridgeAISeat& seat) const {
-    RoundIndex(nRound);
-    BRIDGE_CHECK(GetStatus() != INITIALIZING, "GetStatus() != INITIALIZING");
-    BRIDGE_CHECK(GetStatus() == FINISHED || m_nCurrentRound >= nRound,
-                 "(GetStatus() == FINISHED) || (GetCurrentRound() >= nRound)");
-    return GetHandPointer(seat)->GetPlayedCard(nRound);
-}
-
 int BridgeAIPlay::CountTricksWon(const BridgeAISeat& seat) const {
     BRIDGE_CHECK(GetStatus() != INITIALIZING, "GetStatus() != INITIALIZING");
     const int finished = m_nStatus == FINISHED ? 13 : std::clamp(m_nCurrentRound - 1, 0, 12);
     int n = 0;
     for (int i = 0; i < finished; i++) n += m_nTrickWinner[i] == seat.GetIndex() ? 1 : 0;
     return n;
-}
-
-BridgeAIHand* BridgeAIPlay::GetHandPointer(const BridgeAISeat& seat) {
-    return &m_bhHands[seat.IsSeat() ? seat.GetIndex() : 3];
-}
-
-const BridgeAIHand* BridgeAIPlay::GetHandPointer(const BridgeAISeat& seat) const {
-    return &m_bhHands[seat.IsSeat() ? seat.GetIndex() : 3];
 }
 
 BridgeAIDenomination BridgeAIPlay::GetTrump() const {

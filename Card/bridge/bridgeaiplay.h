@@ -4,7 +4,10 @@
 
 #include <cstdint>
 
+#include <algorithm>
+
 #include "Card/bridge/bridgeaibid.h"
+#include "Card/bridge/bridgeaicheck.h"
 #include "Card/bridge/bridgeaihand.h"
 #include "Card/bridge/bridgeaiseat.h"
 
@@ -27,16 +30,45 @@ public:
                       const BridgeAIHand& otherHand);
     bool IsPlayFinished() const { return m_nStatus == FINISHED; }
     int GetStatus() const { return m_nStatus; }
-    int GetCurrentRound() const;
-    int GetPlaysCurrentRound() const;
-    BridgeAISeat GetCurrentPlaySeat() const;
-    BridgeAISeat GetTrickLead(int nRound) const;
+    int GetCurrentRound() const {
+        BRIDGE_CHECK(GetStatus() >= INITIALIZED, "GetStatus() >= INITIALIZED");
+        return m_nCurrentRound;
+    }
+    int GetPlaysCurrentRound() const {
+        BRIDGE_CHECK(GetStatus() >= INITIALIZED, "GetStatus() >= INITIALIZED");
+        return m_nPlaysCurrentRound;
+    }
+    BridgeAISeat GetCurrentPlaySeat() const {
+        BRIDGE_CHECK(GetStatus() >= INITIALIZED, "GetStatus() >= INITIALIZED");
+        const BridgeAISeat leader = GetTrickLead(std::clamp(m_nCurrentRound, 1, 13));
+        return BridgeAISeat::FromIndex(leader.GetIndex() + std::clamp(m_nPlaysCurrentRound, 0, 3));
+    }
+    BridgeAISeat GetTrickLead(int nRound) const {
+        const int i = RoundIndex(nRound);
+        BRIDGE_CHECK(GetStatus() != INITIALIZING, "GetStatus() != INITIALIZING");
+        BRIDGE_CHECK(GetStatus() == FINISHED || (GetStatus() == INITIALIZED && nRound == 1) ||
+                         GetCurrentRound() >= nRound,
+                     "(GetStatus() == FINISHED) || ((GetStatus() == INITIALIZED) && (nRound == 1)) || "
+                     "(GetCurrentRound() >= nRound)");
+        if (i == 0) return StoredSeat(m_nOpeningLead, "m_nOpeningLead == 3");
+        return StoredSeat(m_nTrickWinner[i - 1], "nWinner == 3");
+    }
     BridgeAISeat GetTrickWinner(int nRound) const;
-    BridgeAICard GetPlayedCard(int nRound, const BridgeAISeat& seat) const;
+    BridgeAICard GetPlayedCard(int nRound, const BridgeAISeat& seat) const {
+        RoundIndex(nRound);
+        BRIDGE_CHECK(GetStatus() != INITIALIZING, "GetStatus() != INITIALIZING");
+        BRIDGE_CHECK(GetStatus() == FINISHED || m_nCurrentRound >= nRound,
+                     "(GetStatus() == FINISHED) || (GetCurrentRound() >= nRound)");
+        return GetHandPointer(seat)->GetPlayedCard(nRound);
+    }
     int CountTricksWon(const BridgeAISeat& seat) const;
     // West's hand for a value that is no seat.
-    BridgeAIHand* GetHandPointer(const BridgeAISeat& seat);
-    const BridgeAIHand* GetHandPointer(const BridgeAISeat& seat) const;
+    BridgeAIHand* GetHandPointer(const BridgeAISeat& seat) {
+        return &m_bhHands[seat.IsSeat() ? seat.GetIndex() : 3];
+    }
+    const BridgeAIHand* GetHandPointer(const BridgeAISeat& seat) const {
+        return &m_bhHands[seat.IsSeat() ? seat.GetIndex() : 3];
+    }
     BridgeAIDenomination GetTrump() const;
 
     void SetStatus(int nStatus);
@@ -56,6 +88,14 @@ public:
 
 private:
     // A stored seat index as a seat; West (reported with `text`) when it is none.
-    static BridgeAISeat StoredSeat(int index, const char* text);
-    static int RoundIndex(int nRound);
+    static BridgeAISeat StoredSeat(int index, const char* text) {
+        if (index >= 0 && index <= 3) return BridgeAISeat::FromIndex(index);
+        return ReportedSeat(text);
+    }
+    static BridgeAISeat ReportedSeat(const char* text);
+    static int RoundIndex(int nRound) {
+        BRIDGE_CHECK(nRound >= 1, "nRound>=1");
+        BRIDGE_CHECK(nRound <= 13, "nRound<=13");
+        return std::clamp(nRound, 1, 13) - 1;
+    }
 };

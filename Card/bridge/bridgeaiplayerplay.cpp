@@ -100,9 +100,12 @@ void BridgeAIPlayer::MarkPlayOptions(BridgeAIPlayerPlaySituation& bpaips, bool b
 
 BridgeAICard BridgeAIPlayer::ChooseTrialPlay(BridgeAIPlay& trialPlay,
                                              const BridgeAIPlayerPlaySituation& decision) {
+    // A last card needs no situation.
+    const BridgeAIHand& hand = *trialPlay.GetHandPointer(trialPlay.GetCurrentPlaySeat());
+    if (hand.CountUnplayedCards() == 1) return hand.GetUnplayedCard(1);
     BridgeAIPlayerPlaySituation bpaips = decision;
     bpaips.m_pbpPlay = &trialPlay;
-    BuildPlaySituation(bpaips);
+    AdvancePlaySituation(bpaips);
     const BridgeAIHand& own = *bpaips.m_pbhHands[bpaips.m_nOwnHand];
     if (bpaips.m_nTotalCount == 1) return own.GetUnplayedCard(1);
     MarkLegalPlays(bpaips);

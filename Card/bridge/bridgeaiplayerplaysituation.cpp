@@ -1,5 +1,8 @@
 #include "Card/bridge/bridgeaiplayerplaysituation.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "Card/bridge/bridgeaicheck.h"
 #include "Card/bridge/bridgeaiplayer.h"
 
@@ -26,29 +29,54 @@ int CardValue(const BridgeAICard& card, const BridgeAICard& led, int nTrumpSuit)
     return value;
 }
 
-}  // namespace
+// Fills card sets from hands' slots, keeping each set's cards and all of them as bits, and
+// ends by writing the set of cards in none of them.
+class CardSorter {
+public:
+    // The cards of slots first .. first + count - 1 join `bunch`, whose bits are `mask`; a card
+    // that is none takes the set's checked way.
+    void Add(BridgeAICardBunch& bunch, uint64_t& mask, const BridgeAIHand& hand, int first, int count) {
+        first = std::clamp(first, 0, 13);
+        const int end = std::clamp(first + count, 0, 13);
+        for (int i = first; i < end; i++) {
+            const BridgeAICard& card = hand.m_bcCards[i];
+            const int suit = card.m_nSuit - BRIDGEAI_SPADES;
+            const int rank = card.m_nRank - BRIDGEAI_ACE;
+            if (suit < 0 || suit >= 4 || rank < 0 || rank >= 13) {
+                bunch.AddCard(card);
+                continue;
+            }
+            bunch.m_brbSuits[suit].m_bCardRankBag[rank] = true;
+            const uint64_t bit = uint64_t{1} << (suit * 13 + rank);
+            m_nAdded += (mask & bit) == 0 ? 1 : 0;
+            mask |= bit;
+            m_nTaken += (m_nAll & bit) == 0 ? 1 : 0;
+            m_nAll |= bit;
+        }
+    }
+    // The cards in no set; answers whether no card went to two sets.
+    bool WriteRest(BridgeAICardBunch& rest) const {
+        for (int suit = 0; suit < 4; suit++) {
+            for (int rank = 0; rank < 13; rank++)
+                rest.m_brbSuits[suit].m_bCardRankBag[rank] = (m_nAll >> (suit * 13 + rank) & 1) == 0;
+        }
+        return m_nAdded == m_nTaken;
+    }
 
-BridgeAISeat BridgeAIPlayerPlaySituation::SeatOfHand(int nHand) const {
-    return SeatFromDeclarer(m_pbaAuction->GetDeclarer(), nHand);
-}
+private:
+    uint64_t m_nAll = 0;
+    int m_nAdded = 0;
+    int m_nTaken = 0;
+};
 
-BridgeAICard BridgeAIPlayerPlaySituation::TestPlayCard(int i) const {
-    return m_pbhHands[m_nOwnHand]->GetUnplayedCard(m_nTestPlays[i] + 1);
-}
-
-void BuildPlaySituation(BridgeAIPlayerPlaySituation& bpaips) {
-    if (!BRIDGE_CHECK(bpaips.m_pbpPlay != nullptr, "bpaips.m_pbpPlay != 0")) return;
-    if (!BRIDGE_CHECK(bpaips.m_pbaAuction != nullptr, "bpaips.m_pbaAuction != 0")) return;
+// Every field that follows from the play's position; the shown-out marks from nFirstRound on
+// are added to those already there.
+void UpdatePlayFields(BridgeAIPlayerPlaySituation& bpaips, int nFirstRound) {
     BridgeAIPlay& play = *bpaips.m_pbpPlay;
-    const BridgeAIAuction& auction = *bpaips.m_pbaAuction;
+    const BridgeAISeat declarer = bpaips.m_bsDeclarer;
 
-    bpaips.m_nContractTricks = auction.GetContract().GetBid().GetOddTricks().GetNumber() + 6;
-    const BridgeAIDenomination trump = play.GetTrump();
-    bpaips.m_nTrumpSuit = trump == BridgeAIBid::NotrumpDenomination ? -1 : GetSuitIndex(trump.GetSuit());
     bpaips.m_nRound = play.GetCurrentRound();
     bpaips.m_pbsSeat = play.GetCurrentPlaySeat();
-
-    const BridgeAISeat declarer = auction.GetDeclarer();
     const BridgeAISeat seat = bpaips.m_pbsSeat;
     if (seat == declarer.GetNext()) {
         bpaips.m_nOwnHand = DECLARER_LHO;
@@ -98,11 +126,9 @@ void BuildPlaySituation(BridgeAIPlayerPlaySituation& bpaips) {
     bpaips.m_bFollowingSuit =
         bpaips.m_nPlaySeat > 0 && own.CountUnplayedCardsInSuit(trick[0].GetSuit()) > 0 ? 1 : 0;
 
-    for (auto& row : bpaips.m_bShownOut) {
-        for (auto& flag : row) flag = 0;
-    }
+    // A hand that once failed to follow stays shown out, so earlier tricks need no new look.
     const int nLastRound = play.GetPlaysCurrentRound() > 0 ? nRound : nRound - 1;
-    for (int k = 1; k <= nLastRound && k <= 13; ++k) {
+    for (int k = std::max(nFirstRound, 1); k <= nLastRound && k <= 13; ++k) {
         const BridgeAISeat kLeader = play.GetTrickLead(k);
         const BridgeAICard led = play.GetPlayedCard(k, kLeader);
         for (int h = 0; h < 4; ++h) {
@@ -119,19 +145,54 @@ void BuildPlaySituation(BridgeAIPlayerPlaySituation& bpaips) {
         }
     }
 
+    // The missing cards are those in none of the other three sets.
+    CardSorter sorter;
+    uint64_t masks[3] = {};
     bpaips.m_bcbPlayedCards.Clear();
-    for (int h = 0; h < 4; ++h) bpaips.m_bcbPlayedCards += bpaips.m_pbhHands[h]->GetPlayedCards();
-    bpaips.m_bcbOwnCards = own.GetUnplayedCards();
-    bpaips.m_bcbDummyOrDeclarerCards =
-        bpaips.m_pbhHands[bpaips.m_nOwnHand == DUMMY ? DECLARER : DUMMY]->GetUnplayedCards();
-    BridgeAICardBunch seen =
-        bpaips.m_bcbPlayedCards + bpaips.m_bcbOwnCards + bpaips.m_bcbDummyOrDeclarerCards;
-    bpaips.m_bcbMissingCards = seen.GetComplement();
-    BRIDGE_CHECK(bpaips.m_bcbMissingCards.GetCount() + bpaips.m_bcbPlayedCards.GetCount() +
-                         bpaips.m_bcbOwnCards.GetCount() + bpaips.m_bcbDummyOrDeclarerCards.GetCount() ==
-                     52,
+    for (int h = 0; h < 4; ++h) {
+        const BridgeAIHand& hand = *bpaips.m_pbhHands[h];
+        sorter.Add(bpaips.m_bcbPlayedCards, masks[0], hand, 0, hand.m_nPlayed);
+    }
+    const BridgeAIHand& visible = *bpaips.m_pbhHands[bpaips.m_nOwnHand == DUMMY ? DECLARER : DUMMY];
+    bpaips.m_bcbOwnCards.Clear();
+    sorter.Add(bpaips.m_bcbOwnCards, masks[1], own, own.m_nPlayed, own.m_nUnplayed);
+    bpaips.m_bcbDummyOrDeclarerCards.Clear();
+    sorter.Add(bpaips.m_bcbDummyOrDeclarerCards, masks[2], visible, visible.m_nPlayed, visible.m_nUnplayed);
+    const bool bPartition = sorter.WriteRest(bpaips.m_bcbMissingCards);
+    BRIDGE_CHECK(bPartition,
                  "(bpaips.m_bcbMissingCards.GetCount() + bpaips.m_bcbPlayedCards.GetCount() + "
                  "bpaips.m_bcbOwnCards.GetCount() + bpaips.m_bcbDummyOrDeclarerCards.GetCount()) == 52");
+}
+
+}  // namespace
+
+BridgeAISeat BridgeAIPlayerPlaySituation::SeatOfHand(int nHand) const {
+    return SeatFromDeclarer(m_bsDeclarer.IsSeat() ? m_bsDeclarer : m_pbaAuction->GetDeclarer(), nHand);
+}
+
+BridgeAICard BridgeAIPlayerPlaySituation::TestPlayCard(int i) const {
+    return m_pbhHands[m_nOwnHand]->GetUnplayedCard(m_nTestPlays[i] + 1);
+}
+
+void BuildPlaySituation(BridgeAIPlayerPlaySituation& bpaips) {
+    if (!BRIDGE_CHECK(bpaips.m_pbpPlay != nullptr, "bpaips.m_pbpPlay != 0")) return;
+    if (!BRIDGE_CHECK(bpaips.m_pbaAuction != nullptr, "bpaips.m_pbaAuction != 0")) return;
+    const BridgeAIPlay& play = *bpaips.m_pbpPlay;
+    const BridgeAIAuction& auction = *bpaips.m_pbaAuction;
+
+    bpaips.m_nContractTricks = auction.GetContract().GetBid().GetOddTricks().GetNumber() + 6;
+    const BridgeAIDenomination trump = play.GetTrump();
+    bpaips.m_nTrumpSuit = trump == BridgeAIBid::NotrumpDenomination ? -1 : GetSuitIndex(trump.GetSuit());
+    bpaips.m_bsDeclarer = auction.GetDeclarer();
+    for (auto& row : bpaips.m_bShownOut) {
+        for (auto& flag : row) flag = 0;
+    }
+    UpdatePlayFields(bpaips, 1);
+}
+
+void AdvancePlaySituation(BridgeAIPlayerPlaySituation& bpaips) {
+    if (!BRIDGE_CHECK(bpaips.m_pbpPlay != nullptr, "bpaips.m_pbpPlay != 0")) return;
+    UpdatePlayFields(bpaips, bpaips.m_nRound);
 }
 
 void InferSuitsShown(BridgeAIPlayerPlaySituation& bpaips, BridgeAIPlayer& decider) {
@@ -151,9 +212,11 @@ void InferSuitsShown(BridgeAIPlayerPlaySituation& bpaips, BridgeAIPlayer& decide
 
 void MarkLegalPlays(BridgeAIPlayerPlaySituation& bpaips) {
     const BridgeAIHand& own = *bpaips.m_pbhHands[bpaips.m_nOwnHand];
+    // The play's rule, read from the built fields: a hand that holds the led suit follows.
+    const int32_t nLed = bpaips.m_bcTrickCards[0].m_nSuit;
     for (int i = 0; i < bpaips.m_nTotalCount; ++i) {
-        bpaips.m_nPlayOptions[i] =
-            bpaips.m_pbpPlay->IsCardPlayLegal(own.GetUnplayedCard(i + 1)) ? CORRECT : ILLEGAL;
+        const bool bLegal = !bpaips.m_bFollowingSuit || own.GetUnplayedCard(i + 1).m_nSuit == nLed;
+        bpaips.m_nPlayOptions[i] = bLegal ? CORRECT : ILLEGAL;
     }
 }
 

@@ -46,8 +46,9 @@ struct BridgeAIPlayerPlaySituation : BridgeAIPlayerSituation {
     BridgeAICardBunch m_bcbMissingCards;
     BridgeAICard m_bcTrickCards[3];
     int32_t m_nWinningCard = -1;
+    BridgeAISeat m_bsDeclarer;  // the auction's, once the situation is built
 
-    // The seat of a hand index, read from the auction's declarer.
+    // The seat of a hand index, from the auction's declarer.
     BridgeAISeat SeatOfHand(int nHand) const;
     // The card of test play i.
     BridgeAICard TestPlayCard(int i) const;
@@ -60,6 +61,10 @@ inline int GetSuitIndex(const BridgeAISuit& suit) {
 
 // Every play field but the marks and test plays, from m_pbpPlay and m_pbaAuction.
 void BuildPlaySituation(BridgeAIPlayerPlaySituation& bpaips);
+// The same for a later position of a play that shares the built situation's auction, trump
+// and plays up to its position: the contract's fields are kept, and the shown-out marks are
+// brought up to date from the situation's round on.
+void AdvancePlaySituation(BridgeAIPlayerPlaySituation& bpaips);
 // The suits each seat showed, read by the deciding player for its own side and by the
 // opponents' understanding for the other.
 void InferSuitsShown(BridgeAIPlayerPlaySituation& bpaips, BridgeAIPlayer& decider);

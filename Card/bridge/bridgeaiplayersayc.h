@@ -97,6 +97,9 @@ public:
     // Suits shown: one walk of the seat's calls, all of them or only those in competition.
     static bool CheckSuitShown(const BridgeAIAuction& auction, const BridgeAISuit& suit,
                                const BridgeAISeat& seat, bool bCompetitionOnly);
+    // Every suit the walk finds, as bits by suit index.
+    static unsigned ShownSuits(const BridgeAIAuction& auction, const BridgeAISeat& seat,
+                               bool bCompetitionOnly);
 
     // Answers to ace and king asks, and the asker's continuations.
     static void AnswerFourNotrumpAceAsk(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias);
@@ -115,4 +118,11 @@ public:
     static void ContinueAfterFiveClubAnswer(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias,
                                             const BridgeAIDenomination& agreed,
                                             const BridgeAIDenomination& answer);
+
+private:
+    // ShownSuits, kept for the calls of the last auction asked about.
+    unsigned ShownSuitsOf(const BridgeAIAuction& auction, const BridgeAISeat& seat, bool bCompetitionOnly);
+
+    BridgeAIAuction m_baShownAuction;
+    int m_nShownSuits[2][4] = {{-1, -1, -1, -1}, {-1, -1, -1, -1}};  // [in competition only][seat index]
 };

@@ -10,17 +10,66 @@ namespace {
 
 constexpr int NONE = 14;
 
-// The n-th highest rank number (from 1) of a bunch; 14 when there are fewer.
-int NthRank(const BridgeAIRankBunch& ranks, int n) {
-    for (int i = 0; i < 13; ++i) {
-        if (ranks.m_bCardRankBag[i] && --n == 0) return i + 1;
+// The ranks of one suit the rules read, gathered once per rating: the nth highest rank
+// (from 1; NONE past the count) of each group, and the standing of every rank against the
+// cards played.
+struct SuitFacts {
+    BridgeAIRankBunch own;
+    int nOwn = 0, nDD = 0, nMiss = 0, nPlayed = 0;
+    int ownRank[14] = {}, ddRank[14] = {}, missRank[14] = {};
+    int standing[14] = {};
+
+    void Read(const BridgeAIPlayerPlaySituation& sit, int x) {
+        const BridgeAISuit suit = GetSuitFromIndex(x);
+        own = sit.m_bcbOwnCards.GetRanksInSuit(suit);
+        const BridgeAIRankBunch dd = sit.m_bcbDummyOrDeclarerCards.GetRanksInSuit(suit);
+        const BridgeAIRankBunch miss = sit.m_bcbMissingCards.GetRanksInSuit(suit);
+        const BridgeAIRankBunch played = sit.m_bcbPlayedCards.GetRanksInSuit(suit);
+        for (int& r : ownRank) r = NONE;
+        for (int& r : ddRank) r = NONE;
+        for (int& r : missRank) r = NONE;
+        for (int i = 0; i < 13; ++i) {
+            const int rank = i + 1;
+            // A rank's standing: 1 plus the higher ranks not yet played.
+            standing[rank] = rank - nPlayed;
+            if (own.m_bCardRankBag[i]) ownRank[++nOwn] = rank;
+            if (dd.m_bCardRankBag[i]) ddRank[++nDD] = rank;
+            if (miss.m_bCardRankBag[i]) missRank[++nMiss] = rank;
+            if (played.m_bCardRankBag[i]) ++nPlayed;
+        }
     }
-    return NONE;
+};
+
+// Every suit's facts for one rating, each read when first asked for.
+class Facts {
+public:
+    explicit Facts(const BridgeAIPlayerPlaySituation& sit) : m_sit(sit) {}
+
+    // A suit index that is none reads as clubs (reported).
+    const SuitFacts& Of(int x) const {
+        if (x < 0 || x >= 4) x = GetIndexFromSuit(GetSuitFromIndex(x));
+        if (!m_bRead[x]) {
+            m_suits[x].Read(m_sit, x);
+            m_bRead[x] = true;
+        }
+        return m_suits[x];
+    }
+
+private:
+    const BridgeAIPlayerPlaySituation& m_sit;
+    mutable SuitFacts m_suits[4];
+    mutable bool m_bRead[4] = {};
+};
+
+// The n-th entry (from 1) of a rank list; NONE past 13.
+int Nth(const int ranks[14], int n) {
+    return n >= 1 && n <= 13 ? ranks[n] : NONE;
 }
 
 // What the rules read for one candidate card c.
 struct Terms {
     const BridgeAIPlayerPlaySituation& sit;
+    const Facts& facts;
     BridgeAICard c;
     int S = 0;   // suit index of c
     int L = -1;  // led suit
@@ -32,7 +81,8 @@ struct Terms {
     int winner = -1;
     bool lowest = false;
 
-    explicit Terms(const BridgeAIPlayerPlaySituation& s, const BridgeAICard& card) : sit(s), c(card) {
+    Terms(const BridgeAIPlayerPlaySituation& s, const Facts& f, const BridgeAICard& card)
+        : sit(s), facts(f), c(card) {
         S = GetSuitIndex(c.GetSuit());
         L = sit.m_nLedSuit;
         T = sit.m_nTrumpSuit;
@@ -44,38 +94,29 @@ struct Terms {
             rW = w.m_nRank;
             bWTrump = T != -1 && GetSuitIndex(w.GetSuit()) == T;
         }
-        lowest = rc == OwnRanks(S).GetLowestRank().GetValue();
+        lowest = rc == facts.Of(S).own.GetLowestRank().GetValue();
     }
 
-    BridgeAIRankBunch OwnRanks(int x) const { return sit.m_bcbOwnCards.GetRanksInSuit(GetSuitFromIndex(x)); }
-    BridgeAIRankBunch DDRanks(int x) const {
-        return sit.m_bcbDummyOrDeclarerCards.GetRanksInSuit(GetSuitFromIndex(x));
-    }
-    BridgeAIRankBunch MissRanks(int x) const {
-        return sit.m_bcbMissingCards.GetRanksInSuit(GetSuitFromIndex(x));
-    }
-    BridgeAIRankBunch PlayedRanks(int x) const {
-        return sit.m_bcbPlayedCards.GetRanksInSuit(GetSuitFromIndex(x));
-    }
     int Standing(int x, int rank) const {
         if (rank == NONE) return NONE;
-        return BridgeAIRank(rank).GetEffectiveRank(PlayedRanks(x));
+        return rank >= 1 && rank <= 13 ? facts.Of(x).standing[rank] : rank;
     }
 
-    int nOwn(int x) const { return OwnRanks(x).GetCount(); }
-    int nDD(int x) const { return DDRanks(x).GetCount(); }
-    int nMiss(int x) const { return MissRanks(x).GetCount(); }
-    int nPlayed(int x) const { return PlayedRanks(x).GetCount(); }
+    int nOwn(int x) const { return facts.Of(x).nOwn; }
+    int nDD(int x) const { return facts.Of(x).nDD; }
+    int nMiss(int x) const { return facts.Of(x).nMiss; }
+    int nPlayed(int x) const { return facts.Of(x).nPlayed; }
     int nOwn() const { return nOwn(S); }
     int nDD() const { return nDD(S); }
     int nMiss() const { return nMiss(S); }
     int nPlayed() const { return nPlayed(S); }
-    int sOwn(int n) const { return Standing(S, NthRank(OwnRanks(S), n)); }
-    int sDD(int n) const { return Standing(S, NthRank(DDRanks(S), n)); }
-    int sMiss(int n) const { return Standing(S, NthRank(MissRanks(S), n)); }
-    int rMiss(int n) const { return NthRank(MissRanks(S), n); }
-    int rMissOf(int x, int n) const { return x < 0 ? NONE : NthRank(MissRanks(x), n); }
-    int rDD(int x, int n) const { return x < 0 ? NONE : NthRank(DDRanks(x), n); }
+    int rOwn(int x, int n) const { return Nth(facts.Of(x).ownRank, n); }
+    int sOwn(int n) const { return Standing(S, rOwn(S, n)); }
+    int sDD(int n) const { return Standing(S, rDD(S, n)); }
+    int sMiss(int n) const { return Standing(S, rMiss(n)); }
+    int rMiss(int n) const { return Nth(facts.Of(S).missRank, n); }
+    int rMissOf(int x, int n) const { return x < 0 ? NONE : Nth(facts.Of(x).missRank, n); }
+    int rDD(int x, int n) const { return x < 0 ? NONE : Nth(facts.Of(x).ddRank, n); }
     bool OfL() const { return S == L; }
     bool IsTrump() const { return T != -1 && S == T; }
     bool LIsTrumps() const { return T != -1 && L == T; }
@@ -297,9 +338,8 @@ double DeclaringSideNotrump(const Terms& t) {
         }
         case 1: {
             if (!t.OfL()) return NotrumpDiscardDeclaring(t);
-            const BridgeAIRankBunch dd = t.DDRanks(t.WinnerSuit());
-            const int rDDW = NthRank(dd, 1);
-            const bool bSingleton = dd.GetCount() == 1;
+            const int rDDW = t.rDD(t.WinnerSuit(), 1);
+            const bool bSingleton = t.nDD(t.WinnerSuit()) == 1;
             const int rMiss1 = t.rMiss(1);
             if (bSingleton && rDDW < rMiss1 && rDDW < t.rW) return D(t.rc) / 130 + 0.25;
             if (sit.m_nOwnHand != DUMMY) {
@@ -429,8 +469,7 @@ double DeclaringSideTrump(const Terms& t) {
     switch (sit.m_nPlaySeat) {
         case 0: {
             double add = 0;
-            const int sTop = std::min(t.Standing(t.T, NthRank(t.OwnRanks(t.T), 1)),
-                                      t.Standing(t.T, NthRank(t.DDRanks(t.T), 1)));
+            const int sTop = std::min(t.Standing(t.T, t.rOwn(t.T, 1)), t.Standing(t.T, t.rDD(t.T, 1)));
             const int nMissT = t.nMiss(t.T);
             const int sMiss1 = t.sMiss(1);
             if (t.IsTrump() && nMissT >= sTop) {
@@ -455,9 +494,8 @@ double DeclaringSideTrump(const Terms& t) {
         }
         case 1: {
             const int L = t.L;
-            const BridgeAIRankBunch dd = t.DDRanks(L);
-            const int rL = NthRank(dd, 1);
-            const bool bSingleton = dd.GetCount() == 1;
+            const int rL = t.rDD(L, 1);
+            const bool bSingleton = t.nDD(L) == 1;
             if (t.OfL()) {
                 const int rMiss1 = t.rMiss(1);
                 if (bSingleton && rL < rMiss1 && rL < t.rW) return D(t.rc) / 130 + 0.25;
@@ -631,8 +669,11 @@ double DeclarerRhoTrump(const Terms& t) {
 
 void ApplyPlayHeuristics(BridgeAIPlayerPlaySituation& bpaips) {
     for (int i = 0; i < bpaips.m_nTestPlaySize; ++i) bpaips.m_dTestPlayScores[i] = RandomInt(100) * -1e-7;
+    // A lone candidate is chosen whatever its score.
+    if (bpaips.m_nTestPlaySize == 1) return;
+    const Facts facts(bpaips);
     for (int i = 0; i < bpaips.m_nTestPlaySize; ++i) {
-        const Terms t(bpaips, bpaips.TestPlayCard(i));
+        const Terms t(bpaips, facts, bpaips.TestPlayCard(i));
         double add = 0;
         const bool bDeclaring = bpaips.m_nOwnHand == DECLARER || bpaips.m_nOwnHand == DUMMY;
         if (bpaips.m_nTrumpSuit == -1) {

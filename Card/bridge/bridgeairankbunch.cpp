@@ -30,14 +30,6 @@ BridgeAIRankBunch BridgeAIRankBunch::GetComplement() const {
     return result;
 }
 
-void BridgeAIRankBunch::Clear() {
-    for (bool& flag : m_bCardRankBag) flag = false;
-}
-
-void BridgeAIRankBunch::Fill() {
-    for (bool& flag : m_bCardRankBag) flag = true;
-}
-
 void BridgeAIRankBunch::AddRank(const BridgeAIRank& bcrAdd) {
     BRIDGE_CHECK(!ContainsRank(bcrAdd), "!ContainsRank(bcrAdd)");
     const int index = IndexOf(bcrAdd);

@@ -1,6 +1,8 @@
 // A set of ranks of one suit: 13 flags, index 0 the ace down to index 12 the two.
 #pragma once
 
+#include <cstring>
+
 #include "Card/bridge/bridgeairank.h"
 
 class BridgeAIRankBunch {
@@ -17,8 +19,10 @@ public:
     BridgeAIRankBunch& operator-=(const BridgeAIRankBunch& rhs);
     BridgeAIRankBunch GetComplement() const;
 
-    void Clear();
-    void Fill();
+    void Clear() { std::memset(m_bCardRankBag, 0, sizeof m_bCardRankBag); }
+    void Fill() {
+        for (bool& flag : m_bCardRankBag) flag = true;
+    }
     void AddRank(const BridgeAIRank& bcrAdd);
     void RemoveRank(const BridgeAIRank& bcrRemove);
     bool ContainsRank(const BridgeAIRank& rank) const {

@@ -1,5 +1,7 @@
 // Which suits a seat showed by its calls: natural bids show their suit, conventional ones do
 // not, and some calls show other suits.
+#include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <set>
 
@@ -7,21 +9,35 @@
 
 namespace {
 
-// A call as the walk reads it: its call code, Pass outside the auction.
+// A call as the walk reads it: its call code, Pass outside the auction. The codes are read
+// once.
 class CallReader {
 public:
-    explicit CallReader(const BridgeAIAuction& auction) : m_auction(auction) {}
+    explicit CallReader(const BridgeAIAuction& auction)
+        : m_nCount(std::clamp(auction.GetCallCount(), 0, BRIDGEAI_MAX_CALLS)) {
+        for (int n = 1; n <= m_nCount; n++) m_nCodes[n - 1] = GetCodeFromCall(auction.GetCall(n));
+    }
     int Code(int n) const {
-        if (n < 1 || n > m_auction.GetCallCount()) return CALLCODE_PASS;
-        return GetCodeFromCall(m_auction.GetCall(n));
+        if (n < 1 || n > m_nCount) return CALLCODE_PASS;
+        return m_nCodes[n - 1];
     }
     bool IsPass(int n) const { return Code(n) == CALLCODE_PASS; }
     bool IsBid(int n) const { return IsBidCode(Code(n)); }
     bool IsDouble(int n) const { return Code(n) == CALLCODE_DOUBLE; }
 
 private:
-    const BridgeAIAuction& m_auction;
+    int m_nCount;
+    int m_nCodes[BRIDGEAI_MAX_CALLS];
 };
+
+// Same dealer and the same calls: what the walk reads of an auction.
+bool SameCalls(const BridgeAIAuction& a, const BridgeAIAuction& b) {
+    if (!(a.m_pbsDealer == b.m_pbsDealer) || a.m_nCallCount != b.m_nCallCount) return false;
+    // A call is three integers and nothing between them.
+    static_assert(sizeof(BridgeAICall) == 3 * sizeof(int32_t));
+    const size_t count = static_cast<size_t>(std::clamp(a.m_nCallCount, 0, BRIDGEAI_MAX_CALLS));
+    return std::memcmp(a.m_bcCalls, b.m_bcCalls, count * sizeof(BridgeAICall)) == 0;
+}
 
 int Bid(int level, int denomination) {
     return BidCode(level, denomination);
@@ -45,10 +61,15 @@ Suits OwnSuit(int code) {
 
 bool BridgeAIPlayerSAYC::CheckSuitShown(const BridgeAIAuction& auction, const BridgeAISuit& suit,
                                         const BridgeAISeat& seat, bool bCompetitionOnly) {
+    return (ShownSuits(auction, seat, bCompetitionOnly) & Of(GetIndexFromSuit(suit))) != 0;
+}
+
+unsigned BridgeAIPlayerSAYC::ShownSuits(const BridgeAIAuction& auction, const BridgeAISeat& seat,
+                                        bool bCompetitionOnly) {
     const CallReader calls(auction);
     const int position = (seat.GetIndex() - auction.GetDealer().GetIndex() + 4) % 4 + 1;
     const int turns = auction.GetCallCountMadeBySeat(seat);
-    const Suits asked = Of(GetIndexFromSuit(suit));
+    Suits all = kNone;
     std::set<int> skipped;
     for (int turn = 1; turn <= turns; turn++) {
         if (skipped.count(turn)) continue;
@@ -230,17 +251,31 @@ bool BridgeAIPlayerSAYC::CheckSuitShown(const BridgeAIAuction& auction, const Br
         }
         // f. A natural bid.
         if (!decided) shown = OwnSuit(x);
-        if (shown & asked) return true;
+        all |= shown;
     }
-    return false;
+    return all;
+}
+
+unsigned BridgeAIPlayerSAYC::ShownSuitsOf(const BridgeAIAuction& auction, const BridgeAISeat& seat,
+                                          bool bCompetitionOnly) {
+    if (!seat.IsSeat()) return ShownSuits(auction, seat, bCompetitionOnly);
+    if (!SameCalls(auction, m_baShownAuction)) {
+        m_baShownAuction = auction;
+        for (auto& row : m_nShownSuits) {
+            for (int& bits : row) bits = -1;
+        }
+    }
+    int& bits = m_nShownSuits[bCompetitionOnly ? 1 : 0][seat.GetIndex()];
+    if (bits < 0) bits = static_cast<int>(ShownSuits(auction, seat, bCompetitionOnly));
+    return static_cast<unsigned>(bits);
 }
 
 bool BridgeAIPlayerSAYC::HasShownSuit(const BridgeAIAuction& auction, const BridgeAISuit& suit,
                                       const BridgeAISeat& seat) {
-    return CheckSuitShown(auction, suit, seat, false);
+    return (ShownSuitsOf(auction, seat, false) & Of(GetIndexFromSuit(suit))) != 0;
 }
 
 bool BridgeAIPlayerSAYC::HasShownSuitForLead(const BridgeAIAuction& auction, const BridgeAISuit& suit,
                                              const BridgeAISeat& seat) {
-    return CheckSuitShown(auction, suit, seat, true);
+    return (ShownSuitsOf(auction, seat, true) & Of(GetIndexFromSuit(suit))) != 0;
 }
