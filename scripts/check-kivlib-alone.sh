@@ -8,7 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/src/tests" "$work/src/tools"
 cp -r CMakeLists.txt cmake kivlib scripts "$work/src/"
-cp -r tests/CMakeLists.txt tests/support tests/kivlib "$work/src/tests/"
+cp -r tests/CMakeLists.txt tests/testcosts.cmake tests/support tests/kivlib "$work/src/tests/"
 cp -r tools/soundsynth "$work/src/tools/"
 export CCACHE_BASEDIR="$work" CCACHE_NOHASHDIR=1
 cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDRAVO_BENCH=OFF "$@" >/dev/null

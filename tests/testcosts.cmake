@@ -3,16 +3,13 @@
 # build folder has no timings of its own to go by. The unit shards count 60, the other seeded
 # runs 30.
 set(dravo_long_runs
-  KlondikePlayTest.SlowTwoThousandDealsOfEachGameType 360
-  BridgeGameSelfPlaySlow.IntermediateAndExpertDeals 300
-  BridgeGameSelfPlaySlow.BeginnerRubberBridge 280
-  BridgeGameSelfPlaySlow.BeginnerFourDealBridge 280
-  BakersDozenTest.SlowAThousandDeals 90
-  GapsPlayTest.SlowAThousandDeals 90
-  BelCastleTest.SlowAThousandDeals 90
-  GoFishRoomTest.SlowSeededGamesAtEachSkillAndPaceReachTheStandings 85
-  FlowerTest.SlowAThousandDeals 75
-  CanfieldPlayTest.SlowAThousandDealsAcrossTheOptionMixes 65)
+  KlondikePlayTest.SlowTwoThousandDealsOfEachGameType 265
+  BridgeGameSelfPlaySlow.IntermediateAndExpertDeals 170
+  BridgeGameSelfPlaySlow.BeginnerRubberBridge 140
+  BridgeGameSelfPlaySlow.BeginnerFourDealBridge 140
+  GapsPlayTest.SlowAThousandDeals 50
+  BakersDozenTest.SlowAThousandDeals 40
+  GoFishRoomTest.SlowSeededGamesAtEachSkillAndPaceReachTheStandings 40)
 list(LENGTH dravo_long_runs dravo_long_count)
 math(EXPR dravo_long_last "${dravo_long_count} - 1")
 foreach(i RANGE 0 ${dravo_long_last} 2)
