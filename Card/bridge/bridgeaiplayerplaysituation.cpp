@@ -29,13 +29,13 @@ int CardValue(const BridgeAICard& card, const BridgeAICard& led, int nTrumpSuit)
     return value;
 }
 
-// Fills card sets from hands' slots, keeping each set's cards and all of them as bits, and
-// ends by writing the set of cards in none of them.
+// Fills emptied card sets from hands' slots, keeping all their cards as bits, and ends by
+// writing the set of cards in none of them.
 class CardSorter {
 public:
-    // The cards of slots first .. first + count - 1 join `bunch`, whose bits are `mask`; a card
-    // that is none takes the set's checked way.
-    void Add(BridgeAICardBunch& bunch, uint64_t& mask, const BridgeAIHand& hand, int first, int count) {
+    // The cards of slots first .. first + count - 1 join `bunch`; a card that is none takes the
+    // set's checked way.
+    void Add(BridgeAICardBunch& bunch, const BridgeAIHand& hand, int first, int count) {
         first = std::clamp(first, 0, 13);
         const int end = std::clamp(first + count, 0, 13);
         for (int i = first; i < end; i++) {
@@ -46,10 +46,10 @@ public:
                 bunch.AddCard(card);
                 continue;
             }
-            bunch.m_brbSuits[suit].m_bCardRankBag[rank] = true;
+            bool& held = bunch.m_brbSuits[suit].m_bCardRankBag[rank];
+            m_nAdded += held ? 0 : 1;
+            held = true;
             const uint64_t bit = uint64_t{1} << (suit * 13 + rank);
-            m_nAdded += (mask & bit) == 0 ? 1 : 0;
-            mask |= bit;
             m_nTaken += (m_nAll & bit) == 0 ? 1 : 0;
             m_nAll |= bit;
         }
@@ -147,17 +147,16 @@ void UpdatePlayFields(BridgeAIPlayerPlaySituation& bpaips, int nFirstRound) {
 
     // The missing cards are those in none of the other three sets.
     CardSorter sorter;
-    uint64_t masks[3] = {};
     bpaips.m_bcbPlayedCards.Clear();
     for (int h = 0; h < 4; ++h) {
         const BridgeAIHand& hand = *bpaips.m_pbhHands[h];
-        sorter.Add(bpaips.m_bcbPlayedCards, masks[0], hand, 0, hand.m_nPlayed);
+        sorter.Add(bpaips.m_bcbPlayedCards, hand, 0, hand.m_nPlayed);
     }
     const BridgeAIHand& visible = *bpaips.m_pbhHands[bpaips.m_nOwnHand == DUMMY ? DECLARER : DUMMY];
     bpaips.m_bcbOwnCards.Clear();
-    sorter.Add(bpaips.m_bcbOwnCards, masks[1], own, own.m_nPlayed, own.m_nUnplayed);
+    sorter.Add(bpaips.m_bcbOwnCards, own, own.m_nPlayed, own.m_nUnplayed);
     bpaips.m_bcbDummyOrDeclarerCards.Clear();
-    sorter.Add(bpaips.m_bcbDummyOrDeclarerCards, masks[2], visible, visible.m_nPlayed, visible.m_nUnplayed);
+    sorter.Add(bpaips.m_bcbDummyOrDeclarerCards, visible, visible.m_nPlayed, visible.m_nUnplayed);
     const bool bPartition = sorter.WriteRest(bpaips.m_bcbMissingCards);
     BRIDGE_CHECK(bPartition,
                  "(bpaips.m_bcbMissingCards.GetCount() + bpaips.m_bcbPlayedCards.GetCount() + "
