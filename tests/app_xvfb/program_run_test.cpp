@@ -178,7 +178,7 @@ public:
             command.insert(command.end(),
                            {"sh", "-c",
                             "openbox --sm-disable & "
-                            "until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; "
+                            "until xprop -root _NET_CLIENT_LIST | grep -q 'window id'; "
                             "do sleep 0.1; done; exec \"$0\""});
         command.push_back(kProgram);
         m_xvfb = Spawn(command, env);

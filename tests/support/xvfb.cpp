@@ -97,9 +97,11 @@ int ReservedDisplayBand() {
 }  // namespace
 
 std::vector<std::string> XvfbRunCommand(const std::string& screen) {
-    // -n before -a: xvfb-run searches for a free number from the one given.
+    // -n before -a: xvfb-run searches for a free number from the one given. -noreset: a server that
+    // resets whenever its last client leaves (a polling xprop, say) can turn away a client that
+    // connects during the reset.
     return {"xvfb-run", "-n", std::to_string(ReservedDisplayBand()),
-            "-a",       "-s", "-screen 0 " + screen + "x24"};
+            "-a",       "-s", "-screen 0 " + screen + "x24 -noreset"};
 }
 
 XvfbWhere RunCurrentTestBelowXvfb(const char* childMarker, const std::vector<std::string>& tools,

@@ -75,14 +75,15 @@ bool WaitFor(const std::function<bool()>& done, plat::Display* display = nullptr
     return done();
 }
 
-// A window manager for the length of a test: openbox, up once it says so on the root window.
+// A window manager for the length of a test: openbox, up once it lists its clients on the root
+// window, the last step of its start. Its earlier check window comes before it handles map requests.
 class WindowManager {
 public:
     WindowManager() {
         std::vector<char*> argv = {const_cast<char*>("openbox"), const_cast<char*>("--sm-disable"), nullptr};
         if (posix_spawnp(&m_pid, "openbox", nullptr, nullptr, argv.data(), environ) != 0) m_pid = -1;
         m_bUp = m_pid > 0 && WaitFor([] {
-                    return Output("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=
+                    return Output("xprop -root _NET_CLIENT_LIST 2>/dev/null").find("window id") !=
                            std::string::npos;
                 });
     }
