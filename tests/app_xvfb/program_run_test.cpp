@@ -175,11 +175,10 @@ public:
         env.insert(env.end(), extraEnv.begin(), extraEnv.end());
         std::vector<std::string> command = dravo_test::XvfbRunCommand();
         if (windowManager)
-            command.insert(command.end(),
-                           {"sh", "-c",
-                            "openbox --sm-disable & "
-                            "until xprop -root _NET_CLIENT_LIST | grep -q 'window id'; "
-                            "do sleep 0.1; done; exec \"$0\""});
+            command.insert(command.end(), {"sh", "-c",
+                                           "openbox --sm-disable & "
+                                           "until xprop -root _NET_CLIENT_LIST | grep -q 'window id'; "
+                                           "do sleep 0.1; done; exec \"$0\""});
         command.push_back(kProgram);
         m_xvfb = Spawn(command, env);
         if (m_xvfb <= 0) return;
