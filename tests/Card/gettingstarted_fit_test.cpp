@@ -1,0 +1,79 @@
+// Every game's Getting Started column: each paragraph's text, wrapped in the dialog's font and
+// width, takes no more lines than its game gives it, so no sentence is cut off or runs into the
+// next paragraph.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Card/bridge/bridgegamedata.h"
+#include "Card/crazyeights/crazyeightsgamedata.h"
+#include "Card/gofish/gofishgamedata.h"
+#include "Card/hearts/heartsgamedata.h"
+#include "Card/oldmaid/oldmaidgamedata.h"
+#include "Card/solitaire/solitairesettings.h"
+#include "kivlib/kivtext.h"
+#include "shell/helpdialogs.h"
+#include "shell/player.h"
+#include "shell/room.h"
+#include "tests/Card/tutorial/cardgametest.h"
+
+namespace {
+
+class GettingStartedFitTest : public dravo_test::CardGameTest {
+protected:
+    void SetUp() override {
+        dravo_test::UseTestSignIn();
+        CardGameTest::SetUp();
+    }
+    void TearDown() override {
+        CardGameTest::TearDown();
+        dravo_test::RemoveTestSignIn();
+    }
+
+    // Enters the game from the main menu, checks the paragraphs its room gives a dialog of their
+    // own and goes back; the number of paragraphs checked.
+    int CheckParagraphs(int game, const std::string& name) {
+        if (!m_shell->GoToGame(game, -1, false)) return -1;
+        if (!RunUntil([&] { return m_shell->GetCurrentRoomNum() == game && m_shell->GetCurrentRoom(); }))
+            return -1;
+        Step(3);
+        int checked = 0;
+        {
+            GettingStartedDialog dialog(false);
+            m_shell->GetCurrentRoom()->BuildGettingStarted(&dialog);
+            for (int n = 0; n < GettingStartedDialog::kParagraphs; ++n) {
+                kivText* text = dialog.GetText(n);
+                if (!text) continue;
+                ++checked;
+                EXPECT_LE(text->CountWrappedLines() * 16, text->GetHeight())
+                    << name << ", paragraph " << n << ": " << text->GetText();
+            }
+        }
+        m_shell->GoToRoom(m_shell->GetFirstRoom(), false);
+        if (!RunUntil([&] { return m_shell->GetCurrentRoomNum() != game; })) return -1;
+        Step(3);
+        return checked;
+    }
+    void SetSolitaireType(Player* human, int type) {
+        SolitaireSettings settings;
+        ASSERT_TRUE(settings.Read(human->GetGameData(SOLITAIRE_GAME_NUMBER), SOLITAIRE_GAME_DATA_SIZE));
+        settings.m_nCurrentType = type;
+        ASSERT_TRUE(settings.Write(human->GetGameData(SOLITAIRE_GAME_NUMBER), SOLITAIRE_GAME_DATA_SIZE));
+        human->Save();
+    }
+};
+
+TEST_F(GettingStartedFitTest, EveryParagraphFitsItsLines) {
+    Player* human = SignIn("Sam", "sam.plr");
+    EXPECT_EQ(CheckParagraphs(HEARTS_GAME_NUMBER, "Hearts"), 3);
+    EXPECT_EQ(CheckParagraphs(CRAZY_GAME_NUMBER, "Crazy Eights"), 3);
+    EXPECT_EQ(CheckParagraphs(GOFISH_GAME_NUMBER, "Go Fish"), 3);
+    EXPECT_EQ(CheckParagraphs(OLDMAID_GAME_NUMBER, "Old Maid"), 4);
+    EXPECT_EQ(CheckParagraphs(BRIDGE_GAME_NUMBER, "Bridge"), 2);
+    SetSolitaireType(human, 45);
+    EXPECT_EQ(CheckParagraphs(SOLITAIRE_GAME_NUMBER, "an arcade solitaire"), 4);
+    SetSolitaireType(human, 0);
+    EXPECT_EQ(CheckParagraphs(SOLITAIRE_GAME_NUMBER, "a solitaire"), 3);
+}
+
+}  // namespace
