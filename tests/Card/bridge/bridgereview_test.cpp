@@ -58,6 +58,18 @@ protected:
     }
     kivButton* Button(int id) { return Review().GetButton(id); }
     void Press(int id) { ClickOnPlane(Button(id)); }
+    // The pointer over the replay button: the hint under it, which must show whole.
+    kivText* HoverReplay() {
+        kivButton* replay = Button(BRIDGE_REVIEW_REPLAY);
+        Send(plat::WindowMessage::MouseMove, Review().GetLeft() + replay->GetX() + 5,
+             Review().GetTop() + replay->GetY() + 5, false);
+        Step();
+        kivText* hint = Review().GetHintBox();
+        EXPECT_TRUE(hint->IsVisible());
+        EXPECT_LE(hint->CountWrappedLines() * hint->GetLineHeight(), hint->GetHeight())
+            << "the hint is cut off: " << hint->GetText();
+        return hint;
+    }
 };
 
 TEST_F(BridgeReviewTest, TheWholeHandStepsThroughItsTricksWithMarksAndShades) {
@@ -203,6 +215,8 @@ TEST_F(BridgeReviewTest, AReplayFromTheFirstTrickAsksWhetherToBidAgain) {
         PlayToSheet();
         const int calls = State().Live().callCount;
         ClickOnPlane(Sheet().GetReviewButton());
+        // From the first trick the hint offers the auction too, its longest form.
+        EXPECT_NE(std::string(HoverReplay()->GetText()).find("trick 1,"), std::string::npos);
         Headless().m_boxes.QueueAnswer(c.answer);
         const size_t boxes = Headless().m_boxes.GetShown().size();
         Press(BRIDGE_REVIEW_REPLAY);
@@ -251,11 +265,7 @@ TEST_F(BridgeReviewTest, APassedOutHandShowsItsFourHandsAndReplaysTheAuction) {
     EXPECT_EQ(replay->GetX(), 631);
     EXPECT_EQ(replay->GetY(), 226);
     // The hint under the replay button is the rebid text.
-    const int x = Review().GetLeft() + replay->GetX() + 5, y = Review().GetTop() + replay->GetY() + 5;
-    Send(plat::WindowMessage::MouseMove, x, y, false);
-    Step();
-    ASSERT_TRUE(Review().GetHintBox()->IsVisible());
-    EXPECT_STREQ(Review().GetHintBox()->GetText(), GetString("SID_BRIDGE_REBIDINSTRUCTIONS"));
+    EXPECT_STREQ(HoverReplay()->GetText(), GetString("SID_BRIDGE_REBIDINSTRUCTIONS"));
     // A click on a card of a hand lies in no trick: the review stays as it is.
     Review().GetPlayer(EAST)->GetHandCard(0)->OnClick();
     EXPECT_EQ(Review().GetSelectedTrick(), 0);
