@@ -196,7 +196,10 @@ TEST_F(HeartsReviewTest, WholeHandReviewStepsWithinItsLimitsJumpsToACardsTrickAn
     Send(WindowMessage::MouseMove, plane->GetLeft() + replay->GetX() + 5,
          plane->GetTop() + replay->GetY() + 5, false);
     Step();
-    EXPECT_TRUE(review->GetReplayHelp()->IsVisible());
+    kivText* help = review->GetReplayHelp();
+    EXPECT_TRUE(help->IsVisible());
+    EXPECT_LE(help->CountWrappedLines() * help->GetLineHeight(), help->GetHeight())
+        << "the help is cut off: " << help->GetText();
     ClickButton(review->GetButton(HEARTS_REVIEW_DONE));
     EXPECT_FALSE(review->IsShown());
     EXPECT_TRUE(Standings()->IsShown());
