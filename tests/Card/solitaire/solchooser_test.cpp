@@ -329,4 +329,18 @@ TEST(SolitairePictures, ThePanelMiniaturesAreTheCataloguesPictures) {
     EXPECT_EQ(GetChooserType(51), -1);
 }
 
+// Every game's panel shows its name, decks, difficulty and description whole.
+TEST_F(SolitaireShellTest, EveryGamesPanelTextsFitTheirBoxes) {
+    OpenChooser();
+    SolGameInfo* info = Chooser().GetInfo();
+    ASSERT_NE(info, nullptr);
+    for (int position = 1; position <= 50; ++position) {
+        info->ShowGame(position);
+        for (kivText* text : {info->GetNameText(), info->GetDeckText(), info->GetDifficultyText(),
+                              info->GetDescriptionText()})
+            EXPECT_LE(text->CountWrappedLines() * text->GetLineHeight(), text->GetHeight())
+                << "position " << position << ": " << text->GetText();
+    }
+}
+
 }  // namespace
