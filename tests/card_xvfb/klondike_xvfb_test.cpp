@@ -247,12 +247,18 @@ TEST_F(KlondikeXvfb, ADrawOneDealPlayedToItsEnd) {
     Start(false, 1 << 1 | 1 << 5 | 1 << 6);
     ASSERT_EQ(Game().GetStock()->GetDrawCount(), 1);
     Screenshot("klondike_start_xvfb.tga");
+    // A lucky deal may turn every card face up: its claim question is answered Yes.
+    TempDir folder;
+    const std::string answering = folder.Str() + "/answering";
+    AnswerYesWhile(answering);
     int drags = 0, rights = 0, stocks = 0, moves = 0;
     for (; moves < 300 && !Game().m_bGameOver; ++moves) {
         if (!PlayOne(drags, rights, stocks)) break;
         if (moves == 12) Screenshot("klondike_play_xvfb.tga");
     }
-    EXPECT_TRUE(Game().m_bGameOver) << "after " << moves << " moves";
+    const bool over = Run([] { return Game().m_bGameOver && IsSettled(); }, 20000);
+    std::remove(answering.c_str());
+    EXPECT_TRUE(over) << "after " << moves << " moves";
     EXPECT_GT(drags + rights, 0);
     EXPECT_GT(stocks, 0);
     // Draw one never turns the stock.
