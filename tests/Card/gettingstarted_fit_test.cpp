@@ -16,6 +16,7 @@
 #include "shell/player.h"
 #include "shell/room.h"
 #include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/textfit.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ protected:
                 kivText* text = dialog.GetText(n);
                 if (!text) continue;
                 ++checked;
-                EXPECT_LE(text->CountWrappedLines() * 16, text->GetHeight())
-                    << name << ", paragraph " << n << ": " << text->GetText();
+                EXPECT_TRUE(dravo_test::ShowsWhole(text)) << name << ", paragraph " << n;
             }
         }
         m_shell->GoToRoom(m_shell->GetFirstRoom(), false);

@@ -174,11 +174,12 @@ public:
         std::vector<std::string> env = Environment(m_data.Str(), false);
         env.insert(env.end(), extraEnv.begin(), extraEnv.end());
         std::vector<std::string> command = dravo_test::XvfbRunCommand();
-        if (windowManager)
-            command.insert(command.end(), {"sh", "-c",
-                                           "openbox --sm-disable & "
-                                           "until xprop -root _NET_CLIENT_LIST | grep -q 'window id'; "
-                                           "do sleep 0.1; done; exec \"$0\""});
+        if (windowManager) {
+            const std::string script = std::string("openbox --sm-disable & until xprop -root ") +
+                                       dravo_test::kWindowManagerUpProperty +
+                                       " | grep -q 'window id'; do sleep 0.1; done; exec \"$0\"";
+            command.insert(command.end(), {"sh", "-c", script});
+        }
         command.push_back(kProgram);
         m_xvfb = Spawn(command, env);
         if (m_xvfb <= 0) return;

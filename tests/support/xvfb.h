@@ -69,6 +69,11 @@ std::vector<std::string> XvfbChildEnvironment();
 // started together with a plain -a could pick one number and end up on each other's server.
 std::vector<std::string> XvfbRunCommand(const std::string& screen = "1024x768");
 
+// The root-window property openbox sets once it has taken over the windows already there, late
+// in its start. Its earlier check window comes before it handles map requests: a window mapped
+// then may never be mapped at all.
+inline constexpr char kWindowManagerUpProperty[] = "_NET_CLIENT_LIST";
+
 enum class XvfbWhere { Child, Parent, Skip };
 
 // In the parent: runs the current test again, in this binary, below a fresh X server with a

@@ -76,15 +76,16 @@ bool WaitFor(const std::function<bool()>& done, plat::Display* display = nullptr
 }
 
 // A window manager for the length of a test: openbox, up once it lists its clients on the root
-// window, the last step of its start. Its earlier check window comes before it handles map requests.
+// window.
 class WindowManager {
 public:
     WindowManager() {
         std::vector<char*> argv = {const_cast<char*>("openbox"), const_cast<char*>("--sm-disable"), nullptr};
         if (posix_spawnp(&m_pid, "openbox", nullptr, nullptr, argv.data(), environ) != 0) m_pid = -1;
         m_bUp = m_pid > 0 && WaitFor([] {
-                    return Output("xprop -root _NET_CLIENT_LIST 2>/dev/null").find("window id") !=
-                           std::string::npos;
+                    return Output(std::string("xprop -root ") + dravo_test::kWindowManagerUpProperty +
+                                  " 2>/dev/null")
+                               .find("window id") != std::string::npos;
                 });
     }
     ~WindowManager() {

@@ -12,6 +12,7 @@
 #include "kivlib/kivview.h"
 #include "kivlib/stringlookup.h"
 #include "tests/Card/bridge/bridgeroomfixture.h"
+#include "tests/support/textfit.h"
 
 namespace {
 
@@ -66,8 +67,7 @@ protected:
         Step();
         kivText* hint = Review().GetHintBox();
         EXPECT_TRUE(hint->IsVisible());
-        EXPECT_LE(hint->CountWrappedLines() * hint->GetLineHeight(), hint->GetHeight())
-            << "the hint is cut off: " << hint->GetText();
+        EXPECT_TRUE(dravo_test::ShowsWhole(hint));
         return hint;
     }
 };

@@ -18,6 +18,7 @@
 #include "shell/statisticsdialog.h"
 #include "tests/Card/hearts/heartsroomfixture.h"
 #include "tests/support/program/openhearts.h"
+#include "tests/support/textfit.h"
 
 namespace {
 
@@ -198,8 +199,7 @@ TEST_F(HeartsReviewTest, WholeHandReviewStepsWithinItsLimitsJumpsToACardsTrickAn
     Step();
     kivText* help = review->GetReplayHelp();
     EXPECT_TRUE(help->IsVisible());
-    EXPECT_LE(help->CountWrappedLines() * help->GetLineHeight(), help->GetHeight())
-        << "the help is cut off: " << help->GetText();
+    EXPECT_TRUE(dravo_test::ShowsWhole(help));
     ClickButton(review->GetButton(HEARTS_REVIEW_DONE));
     EXPECT_FALSE(review->IsShown());
     EXPECT_TRUE(Standings()->IsShown());

@@ -22,6 +22,7 @@
 #include "tests/Card/solitaire/soltesttable.h"
 #include "tests/Card/testsignin.h"
 #include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/textfit.h"
 
 namespace {
 
@@ -338,8 +339,7 @@ TEST_F(SolitaireShellTest, EveryGamesPanelTextsFitTheirBoxes) {
         info->ShowGame(position);
         for (kivText* text : {info->GetNameText(), info->GetDeckText(), info->GetDifficultyText(),
                               info->GetDescriptionText()})
-            EXPECT_LE(text->CountWrappedLines() * text->GetLineHeight(), text->GetHeight())
-                << "position " << position << ": " << text->GetText();
+            EXPECT_TRUE(dravo_test::ShowsWhole(text)) << "position " << position;
     }
 }
 
