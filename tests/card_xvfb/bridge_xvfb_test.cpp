@@ -24,7 +24,7 @@ TEST_F(BridgeXvfb, AHandPlayedWithTheBiddingBoxClicksAndADrag) {
 #endif
     StartBridge(false, 0);
     int calls = 0, plays = 0, hands = 0;
-    bool dragged = false, auctionShot = false, trickShot = false;
+    bool dragged = false, auctionShot = false, auctionShotWithCalls = false, trickShot = false;
     // Until a hand with a contract has been played out and its sheet closed.
     for (int moves = 0; moves < 200 && hands == 0; moves++) {
         ASSERT_TRUE(Run([] { return SouthMustCall() || HumanMustPlay() || SheetShown(); }, 120000))
@@ -40,9 +40,13 @@ TEST_F(BridgeXvfb, AHandPlayedWithTheBiddingBoxClicksAndADrag) {
         }
         if (SouthMustCall()) {
             BridgeCallDialog& box = *Display().GetCallDialog();
-            if (!auctionShot && State().Live().callCount >= 2) {
+            // The auction at South's first turn, and again at a later one once two calls stand: a
+            // deal whose auction ends after South's first call gives no later turn.
+            const bool twoCalls = State().Live().callCount >= 2;
+            if (!auctionShot || (twoCalls && !auctionShotWithCalls)) {
                 Screenshot("bridge_auction_xvfb.tga");
                 auctionShot = true;
+                auctionShotWithCalls = twoCalls;
             }
             // One low bid the first time it is allowed, then passes.
             int call = BRIDGE_CALL_PASS;
