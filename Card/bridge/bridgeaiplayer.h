@@ -45,8 +45,9 @@ public:
     // The card for the play's current seat, every card after the opening lead.
     BridgeAICard ChoosePlay(BridgeAIPlay& play, const BridgeAIAuction& auction, const BridgeAIScore& score,
                             BridgeAIPlayer& opponentUnderstanding);
-    // The engine's own card inside a trial play-out, by the heuristics alone.
-    BridgeAICard ChooseTrialPlay(BridgeAIPlay& trialPlay, const BridgeAIPlayerPlaySituation& decision);
+    // The engine's own card inside a trial play-out, by the heuristics alone: the situation
+    // follows the trial play (m_pbpPlay) and is brought up to date in place.
+    BridgeAICard ChooseTrialPlay(BridgeAIPlayerPlaySituation& bpaips);
     // The mark the engine gives `card` for the play's current seat; ILLEGAL when not held.
     int GetPlayPlausibility(const BridgeAICard& card, BridgeAIPlay& play, const BridgeAIAuction& auction,
                             const BridgeAIScore& score, BridgeAIPlayer& opponentUnderstanding,

@@ -98,13 +98,11 @@ void BridgeAIPlayer::MarkPlayOptions(BridgeAIPlayerPlaySituation& bpaips, bool b
     }
 }
 
-BridgeAICard BridgeAIPlayer::ChooseTrialPlay(BridgeAIPlay& trialPlay,
-                                             const BridgeAIPlayerPlaySituation& decision) {
+BridgeAICard BridgeAIPlayer::ChooseTrialPlay(BridgeAIPlayerPlaySituation& bpaips) {
     // A last card needs no situation.
+    const BridgeAIPlay& trialPlay = *bpaips.m_pbpPlay;
     const BridgeAIHand& hand = *trialPlay.GetHandPointer(trialPlay.GetCurrentPlaySeat());
     if (hand.CountUnplayedCards() == 1) return hand.GetUnplayedCard(1);
-    BridgeAIPlayerPlaySituation bpaips = decision;
-    bpaips.m_pbpPlay = &trialPlay;
     AdvancePlaySituation(bpaips);
     const BridgeAIHand& own = *bpaips.m_pbhHands[bpaips.m_nOwnHand];
     if (bpaips.m_nTotalCount == 1) return own.GetUnplayedCard(1);
@@ -415,8 +413,11 @@ bool BridgeAIPlayer::IsCompletedTrialPlayCurrent(const BridgeAIPlayerPlaySituati
 int BridgeAIPlayer::PlayOutTrial(const BridgeAIPlayerPlaySituation& bpaips, BridgeAIPlay& trialPlay,
                                  const BridgeAICard& card) {
     trialPlay.PlayCard(card);
+    // One situation follows the play-out, so each card only reads the tricks since the last.
+    BridgeAIPlayerPlaySituation trial = bpaips;
+    trial.m_pbpPlay = &trialPlay;
     while (!trialPlay.IsPlayFinished()) {
-        const BridgeAICard next = ChooseTrialPlay(trialPlay, bpaips);
+        const BridgeAICard next = ChooseTrialPlay(trial);
         if (!next.IsSet()) break;
         trialPlay.PlayCard(next);
     }

@@ -1,6 +1,7 @@
 #include "Card/bridge/bridgeaiplayerplaysituation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "Card/bridge/bridgeaicheck.h"
@@ -29,48 +30,26 @@ int CardValue(const BridgeAICard& card, const BridgeAICard& led, int nTrumpSuit)
     return value;
 }
 
-// Fills emptied card sets from hands' slots, keeping all their cards as bits, and ends by
-// writing the set of cards in none of them.
-class CardSorter {
-public:
-    // The cards of slots first .. first + count - 1 join `bunch`; a card that is none takes the
-    // set's checked way.
-    void Add(BridgeAICardBunch& bunch, const BridgeAIHand& hand, int first, int count) {
-        first = std::clamp(first, 0, 13);
-        const int end = std::clamp(first + count, 0, 13);
-        for (int i = first; i < end; i++) {
-            const BridgeAICard& card = hand.m_bcCards[i];
-            const int suit = card.m_nSuit - BRIDGEAI_SPADES;
-            const int rank = card.m_nRank - BRIDGEAI_ACE;
-            if (suit < 0 || suit >= 4 || rank < 0 || rank >= 13) {
-                bunch.AddCard(card);
-                continue;
-            }
-            bool& held = bunch.m_brbSuits[suit].m_bCardRankBag[rank];
-            m_nAdded += held ? 0 : 1;
-            held = true;
-            const uint64_t bit = uint64_t{1} << (suit * 13 + rank);
-            m_nTaken += (m_nAll & bit) == 0 ? 1 : 0;
-            m_nAll |= bit;
+// Adds the cards of a hand's slots first .. first + count - 1 to `bunch` and to `bits` (13 a
+// suit, from spades and the ace); a card that is none takes the set's checked way.
+void AddSlots(BridgeAICardBunch& bunch, uint64_t& bits, const BridgeAIHand& hand, int first, int count) {
+    first = std::clamp(first, 0, 13);
+    const int end = std::clamp(first + count, 0, 13);
+    for (int i = first; i < end; i++) {
+        const BridgeAICard& card = hand.m_bcCards[i];
+        const int suit = card.m_nSuit - BRIDGEAI_SPADES;
+        const int rank = card.m_nRank - BRIDGEAI_ACE;
+        if (suit < 0 || suit >= 4 || rank < 0 || rank >= 13) {
+            bunch.AddCard(card);
+            continue;
         }
+        bunch.m_brbSuits[suit].m_bCardRankBag[rank] = true;
+        bits |= uint64_t{1} << (suit * 13 + rank);
     }
-    // The cards in no set; answers whether no card went to two sets.
-    bool WriteRest(BridgeAICardBunch& rest) const {
-        for (int suit = 0; suit < 4; suit++) {
-            for (int rank = 0; rank < 13; rank++)
-                rest.m_brbSuits[suit].m_bCardRankBag[rank] = (m_nAll >> (suit * 13 + rank) & 1) == 0;
-        }
-        return m_nAdded == m_nTaken;
-    }
-
-private:
-    uint64_t m_nAll = 0;
-    int m_nAdded = 0;
-    int m_nTaken = 0;
-};
+}
 
 // Every field that follows from the play's position; the shown-out marks from nFirstRound on
-// are added to those already there.
+// and the cards played since the last update are added to those already there.
 void UpdatePlayFields(BridgeAIPlayerPlaySituation& bpaips, int nFirstRound) {
     BridgeAIPlay& play = *bpaips.m_pbpPlay;
     const BridgeAISeat declarer = bpaips.m_bsDeclarer;
@@ -139,25 +118,36 @@ void UpdatePlayFields(BridgeAIPlayerPlaySituation& bpaips, int nFirstRound) {
             if (card.m_nSuit != led.m_nSuit) bpaips.m_bShownOut[h][GetSuitIndex(led.GetSuit())] = 1;
         }
     }
-    for (int s = 0; s < 4; ++s) {
-        if (bpaips.m_pbhHands[DUMMY]->CountUnplayedCardsInSuit(GetSuitFromIndex(s)) == 0) {
-            bpaips.m_bShownOut[DUMMY][s] = 1;
-        }
-    }
 
-    // The missing cards are those in none of the other three sets.
-    CardSorter sorter;
-    bpaips.m_bcbPlayedCards.Clear();
+    // The played cards only grow along one play, so those already read stay.
     for (int h = 0; h < 4; ++h) {
         const BridgeAIHand& hand = *bpaips.m_pbhHands[h];
-        sorter.Add(bpaips.m_bcbPlayedCards, hand, 0, hand.m_nPlayed);
+        int32_t& nRead = bpaips.m_nPlayedRead[h];
+        AddSlots(bpaips.m_bcbPlayedCards, bpaips.m_nPlayedBits, hand, nRead, hand.m_nPlayed - nRead);
+        nRead = std::max(nRead, hand.m_nPlayed);
     }
     const BridgeAIHand& visible = *bpaips.m_pbhHands[bpaips.m_nOwnHand == DUMMY ? DECLARER : DUMMY];
+    uint64_t nOwnBits = 0;
     bpaips.m_bcbOwnCards.Clear();
-    sorter.Add(bpaips.m_bcbOwnCards, own, own.m_nPlayed, own.m_nUnplayed);
+    AddSlots(bpaips.m_bcbOwnCards, nOwnBits, own, own.m_nPlayed, own.m_nUnplayed);
+    uint64_t nVisibleBits = 0;
     bpaips.m_bcbDummyOrDeclarerCards.Clear();
-    sorter.Add(bpaips.m_bcbDummyOrDeclarerCards, visible, visible.m_nPlayed, visible.m_nUnplayed);
-    const bool bPartition = sorter.WriteRest(bpaips.m_bcbMissingCards);
+    AddSlots(bpaips.m_bcbDummyOrDeclarerCards, nVisibleBits, visible, visible.m_nPlayed, visible.m_nUnplayed);
+    // The missing cards are those in none of the other three sets.
+    const uint64_t nAll = bpaips.m_nPlayedBits | nOwnBits | nVisibleBits;
+    for (int suit = 0; suit < 4; suit++) {
+        for (int rank = 0; rank < 13; rank++)
+            bpaips.m_bcbMissingCards.m_brbSuits[suit].m_bCardRankBag[rank] =
+                (nAll >> (suit * 13 + rank) & 1) == 0;
+    }
+    const uint64_t nDummyBits = bpaips.m_nOwnHand == DUMMY ? nOwnBits : nVisibleBits;
+    for (int s = 0; s < 4; ++s) {
+        const int nShift = (GetSuitFromIndex(s).m_nValue - BRIDGEAI_SPADES) * 13;
+        if ((nDummyBits >> nShift & 0x1FFF) == 0) bpaips.m_bShownOut[DUMMY][s] = 1;
+    }
+    const bool bPartition =
+        std::popcount(bpaips.m_nPlayedBits) + std::popcount(nOwnBits) + std::popcount(nVisibleBits) ==
+        std::popcount(nAll);
     BRIDGE_CHECK(bPartition,
                  "(bpaips.m_bcbMissingCards.GetCount() + bpaips.m_bcbPlayedCards.GetCount() + "
                  "bpaips.m_bcbOwnCards.GetCount() + bpaips.m_bcbDummyOrDeclarerCards.GetCount()) == 52");
@@ -186,6 +176,9 @@ void BuildPlaySituation(BridgeAIPlayerPlaySituation& bpaips) {
     for (auto& row : bpaips.m_bShownOut) {
         for (auto& flag : row) flag = 0;
     }
+    bpaips.m_bcbPlayedCards.Clear();
+    bpaips.m_nPlayedBits = 0;
+    for (int32_t& n : bpaips.m_nPlayedRead) n = 0;
     UpdatePlayFields(bpaips, 1);
 }
 

@@ -44,6 +44,8 @@ struct BridgeAIPlayerPlaySituation : BridgeAIPlayerSituation {
     BridgeAICardBunch m_bcbOwnCards;
     BridgeAICardBunch m_bcbDummyOrDeclarerCards;
     BridgeAICardBunch m_bcbMissingCards;
+    uint64_t m_nPlayedBits = 0;     // m_bcbPlayedCards, 13 bits a suit from spades and the ace
+    int32_t m_nPlayedRead[4] = {};  // by hand index: the played cards m_bcbPlayedCards holds
     BridgeAICard m_bcTrickCards[3];
     int32_t m_nWinningCard = -1;
     BridgeAISeat m_bsDeclarer;  // the auction's, once the situation is built
@@ -62,8 +64,8 @@ inline int GetSuitIndex(const BridgeAISuit& suit) {
 // Every play field but the marks and test plays, from m_pbpPlay and m_pbaAuction.
 void BuildPlaySituation(BridgeAIPlayerPlaySituation& bpaips);
 // The same for a later position of a play that shares the built situation's auction, trump
-// and plays up to its position: the contract's fields are kept, and the shown-out marks are
-// brought up to date from the situation's round on.
+// and plays up to its position: the contract's fields are kept, and the shown-out marks and
+// the played cards are brought up to date from the situation's round on.
 void AdvancePlaySituation(BridgeAIPlayerPlaySituation& bpaips);
 // The suits each seat showed, read by the deciding player for its own side and by the
 // opponents' understanding for the other.

@@ -65,9 +65,11 @@ int BridgeAIPlayerSAYC::AssertCorrectCallCount(const BridgeAIPlayerSAYCAuctionSi
 
 void BridgeAIPlayerSAYC::MarkCalls(BridgeAIPlayerSAYCAuctionSituation& s) {
     const BridgeAIAuction& auction = *s.m_pbaAuction;
+    // Bid codes rank as the bids: those above the contract's are legal.
+    const int contractCode = ContractCode(auction);
     bool legal[CALLCODE_COUNT];
     for (int code = 0; code < CALLCODE_COUNT; code++) {
-        legal[code] = auction.IsCallLegal(GetCallFromCode(code));
+        legal[code] = IsBidCode(code) ? code > contractCode : auction.IsCallLegal(GetCallFromCode(code));
         s.m_nCallPlausibilities[code] = legal[code] ? INCORRECT : ILLEGAL;
     }
     s.m_bPartScoreHandled = false;

@@ -20,11 +20,12 @@ struct SuitFacts {
     int standing[14] = {};
 
     void Read(const BridgeAIPlayerPlaySituation& sit, int x) {
-        const BridgeAISuit suit = GetSuitFromIndex(x);
-        own = sit.m_bcbOwnCards.GetRanksInSuit(suit);
-        const BridgeAIRankBunch dd = sit.m_bcbDummyOrDeclarerCards.GetRanksInSuit(suit);
-        const BridgeAIRankBunch miss = sit.m_bcbMissingCards.GetRanksInSuit(suit);
-        const BridgeAIRankBunch played = sit.m_bcbPlayedCards.GetRanksInSuit(suit);
+        // The sets keep their suits from spades.
+        const int nSet = GetSuitFromIndex(x).m_nValue - BRIDGEAI_SPADES;
+        own = sit.m_bcbOwnCards.m_brbSuits[nSet];
+        const BridgeAIRankBunch& dd = sit.m_bcbDummyOrDeclarerCards.m_brbSuits[nSet];
+        const BridgeAIRankBunch& miss = sit.m_bcbMissingCards.m_brbSuits[nSet];
+        const BridgeAIRankBunch& played = sit.m_bcbPlayedCards.m_brbSuits[nSet];
         for (int& r : ownRank) r = NONE;
         for (int& r : ddRank) r = NONE;
         for (int& r : missRank) r = NONE;
@@ -94,7 +95,8 @@ struct Terms {
             rW = w.m_nRank;
             bWTrump = T != -1 && GetSuitIndex(w.GetSuit()) == T;
         }
-        lowest = rc == facts.Of(S).own.GetLowestRank().GetValue();
+        const SuitFacts& suit = facts.Of(S);
+        lowest = rc == (suit.nOwn > 0 ? suit.ownRank[suit.nOwn] : suit.own.GetLowestRank().GetValue());
     }
 
     int Standing(int x, int rank) const {

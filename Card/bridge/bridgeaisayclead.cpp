@@ -1,7 +1,6 @@
 // The opening lead: a suit chosen by scores from the holding and the auction, then one card
 // of each suit still in question by fixed holding rules.
 #include <initializer_list>
-#include <vector>
 
 #include "Card/bridge/bridgeaicheck.h"
 #include "Card/bridge/bridgeaiplayersayc.h"
@@ -12,22 +11,23 @@ using Lead = BridgeAIPlayerSAYCLeadSituation;
 
 // A suit's holding, highest rank first.
 struct Holding {
-    std::vector<BridgeAIRank> ranks;
+    BridgeAIRank ranks[13];
+    int count = 0;
     BridgeAIRankBunch bunch;
 
     explicit Holding(const BridgeAIRankBunch& held) : bunch(held) {
         for (int v = BRIDGEAI_ACE; v <= BRIDGEAI_TWO; v++)
-            if (held.ContainsRank(BridgeAIRank(v))) ranks.push_back(BridgeAIRank(v));
+            if (held.ContainsRank(BridgeAIRank(v))) ranks[count++] = BridgeAIRank(v);
     }
-    int Count() const { return static_cast<int>(ranks.size()); }
+    int Count() const { return count; }
     bool Has(const BridgeAIRank& r) const { return bunch.ContainsRank(r); }
     bool Has(std::initializer_list<BridgeAIRank> all) const {
         for (const BridgeAIRank& r : all)
             if (!Has(r)) return false;
         return true;
     }
-    BridgeAIRank Highest() const { return ranks.front(); }
-    BridgeAIRank Lowest() const { return ranks.back(); }
+    BridgeAIRank Highest() const { return ranks[0]; }
+    BridgeAIRank Lowest() const { return ranks[count - 1]; }
     BridgeAIRank FourthHighest() const { return ranks[3]; }
     int Points(int k, int q, int j, int t) const {
         return (Has(BridgeAICard::KingRank) ? k : 0) + (Has(BridgeAICard::QueenRank) ? q : 0) +

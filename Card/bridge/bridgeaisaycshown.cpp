@@ -1,7 +1,6 @@
 // Which suits a seat showed by its calls: natural bids show their suit, conventional ones do
 // not, and some calls show other suits.
 #include <algorithm>
-#include <cstring>
 #include <initializer_list>
 #include <set>
 
@@ -33,10 +32,15 @@ private:
 // Same dealer and the same calls: what the walk reads of an auction.
 bool SameCalls(const BridgeAIAuction& a, const BridgeAIAuction& b) {
     if (!(a.m_pbsDealer == b.m_pbsDealer) || a.m_nCallCount != b.m_nCallCount) return false;
-    // A call is three integers and nothing between them.
-    static_assert(sizeof(BridgeAICall) == 3 * sizeof(int32_t));
-    const size_t count = static_cast<size_t>(std::clamp(a.m_nCallCount, 0, BRIDGEAI_MAX_CALLS));
-    return std::memcmp(a.m_bcCalls, b.m_bcCalls, count * sizeof(BridgeAICall)) == 0;
+    const int count = std::clamp(a.m_nCallCount, 0, BRIDGEAI_MAX_CALLS);
+    for (int i = 0; i < count; i++) {
+        const BridgeAICall& x = a.m_bcCalls[i];
+        const BridgeAICall& y = b.m_bcCalls[i];
+        if (x.m_nType != y.m_nType || x.m_nBidOddTricks != y.m_nBidOddTricks ||
+            x.m_nBidDenomination != y.m_nBidDenomination)
+            return false;
+    }
+    return true;
 }
 
 int Bid(int level, int denomination) {
