@@ -552,26 +552,34 @@ bool Solitaire_Game::IsBusy() {
     return m_host.GetRoomScriptState() != SOL_STATE_PLAY || m_bResultShown;
 }
 
-int Solitaire_Game::FindFoundationFor(SolCard* card) {
-    for (int i = 0, piles = GetPileCount(); i < piles; ++i)
-        if (SolHand* pile = PileAt(i); pile && pile->GetKind() == SOL_FOUNDATION && pile->CanAccept(card))
-            return i;
+int Solitaire_Game::FindPileFor(SolCard* card, int kind) {
+    const int piles = GetPileCount();
+    if (m_pileTable.empty()) {
+        for (int i = 0; i < piles; ++i)
+            if (SolHand* pile = GetHand(i); pile && pile->GetKind() == kind && pile->CanAccept(card))
+                return i;
+        return -1;
+    }
+    // The table read once: this runs for every card of every pile at each move.
+    const std::span<SolHand* const> table =
+        m_pileTable.first(std::min(static_cast<size_t>(std::max(piles, 0)), m_pileTable.size()));
+    for (size_t i = 0; i < table.size(); ++i)
+        if (SolHand* pile = table[i]; pile && pile->GetKind() == kind && pile->CanAccept(card))
+            return static_cast<int>(i);
     return -1;
 }
 
+int Solitaire_Game::FindFoundationFor(SolCard* card) {
+    return FindPileFor(card, SOL_FOUNDATION);
+}
+
 int Solitaire_Game::FindTableauFor(SolCard* card) {
-    for (int i = 0, piles = GetPileCount(); i < piles; ++i)
-        if (SolHand* pile = PileAt(i); pile && pile->GetKind() == SOL_TABLEAU && pile->CanAccept(card))
-            return i;
-    return -1;
+    return FindPileFor(card, SOL_TABLEAU);
 }
 
 int Solitaire_Game::FindReserveFor(SolCard* card) {
     if (m_nType == 37 && card->GetPile() && card->GetPile()->GetKind() == SOL_RESERVE) return -1;
-    for (int i = 0, piles = GetPileCount(); i < piles; ++i)
-        if (SolHand* pile = PileAt(i); pile && pile->GetKind() == SOL_RESERVE && pile->CanAccept(card))
-            return i;
-    return -1;
+    return FindPileFor(card, SOL_RESERVE);
 }
 
 bool Solitaire_Game::IsOverOrUntouched() {

@@ -251,6 +251,9 @@ public:
     bool m_bRunStarted = false;
 
 protected:
+    // Whether the card lies under another on a pile that is no tableau. A variant whose piles
+    // take no such card answers CanDragCard at once for it.
+    static bool IsCoveredOffTableau(const SolCard* card);
     // A variant that keeps its piles in a fixed table names it here, GetHand answering from
     // the same table; the framework's searches then read it without asking GetHand.
     void SetPileTable(std::span<SolHand* const> piles) { m_pileTable = piles; }
@@ -265,6 +268,8 @@ protected:
 
 private:
     void HideDropTargets();
+    // The first pile of the kind, in table order, that takes the card; -1 when none does.
+    int FindPileFor(SolCard* card, int kind);
 
     const int m_nType;
     // The type's pile count, read from the catalogue once.

@@ -1,8 +1,8 @@
 // The moves of the solitaire base: picking up and dropping, the drop target, the automatic
 // move, undo, the end-of-move test, the stock tests, the playable cards and the statistics.
 #include <algorithm>
+#include <array>
 #include <string>
-#include <vector>
 
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solitairecatalogue.h"
@@ -169,17 +169,18 @@ void Solitaire_Game::Undo() {
         Solitaire_Deck& deck = *m_pDeck;
         const int last = deck.m_nMoveCounter - 1;
         if (deck.m_nMoveCounter != 0) {
-            std::vector<SolCard*> cards;
+            std::array<SolCard*, kSolMaxCards> cards;
+            size_t count = 0;
             bool recycled = false;
-            for (int i = 0; i < deck.Size(); ++i) {
+            for (int i = 0; i < deck.Size() && count < cards.size(); ++i) {
                 SolCard* card = deck.GetCard(i);
                 if (card->GetNewestMove().nMove != last) continue;
-                cards.push_back(card);
+                cards[count++] = card;
                 if (card->GetOwner() == -1 && card->GetNewestMove().nPile != kSolFromStock) recycled = true;
             }
             // A recycled waste comes back in the order it lay: highest deck index at the bottom.
-            if (recycled) std::reverse(cards.begin(), cards.end());
-            for (SolCard* card : cards) card->UndoMove();
+            if (recycled) std::reverse(cards.begin(), cards.begin() + count);
+            for (size_t i = 0; i < count; ++i) cards[i]->UndoMove();
         }
         if (m_pStock) m_pStock->Refresh();
         deck.m_nMoveCounter--;
@@ -292,6 +293,11 @@ bool Solitaire_Game::CanDragCard(SolCard* card) {
     if (target < 0) target = FindTableauFor(card);
     if (target < 0) return false;
     return !run || PileAt(target)->GetKind() == SOL_TABLEAU;
+}
+
+bool Solitaire_Game::IsCoveredOffTableau(const SolCard* card) {
+    const SolHand* pile = card->GetPile();
+    return pile && pile->GetKind() != SOL_TABLEAU && pile->GetTopCard() != card;
 }
 
 void Solitaire_Game::ShowPlayableCards() {

@@ -77,11 +77,11 @@ bool SolStock::CanDraw() {
            type != 9 && type != 25 && type != 30;
 }
 
-void SolStock::DrawCards() {
+bool SolStock::DrawCards() {
     SolHand* waste = m_game.GetWastePile();
     if (!waste || waste->Size() >= waste->m_nMaxCards) {
         m_bBusy = false;
-        return;
+        return false;
     }
     if (m_nDrawCount <= 0 || m_nDrawCount >= 53)
         Assert("numCardsToGet > 0 && numCardsToGet < 53", kSource, __LINE__);
@@ -95,7 +95,7 @@ void SolStock::DrawCards() {
             if (++inPlay >= deck.Size()) {
                 Assert("numCardsInPlay != solGame->deck->Size()", kSource, __LINE__);
                 m_bBusy = false;
-                return;
+                return false;
             }
             continue;
         }
@@ -124,6 +124,7 @@ void SolStock::DrawCards() {
     }
     if (type != 49 && type != 48 && type != 10 && type != 25) m_game.PlaySound(kSolMoveSound);
     m_game.ShowPlayableCards();
+    return true;
 }
 
 void SolStock::RecycleWaste() {
@@ -223,12 +224,13 @@ void SolStock::HandleEvent(kivEvent& event) {
         const int type = m_game.GetType();
         if (type == 45 || type == 49) m_game.m_nStockTurns++;
         m_bBusy = true;
-        DrawCards();
+        const bool shown = DrawCards();
         m_game.GetHost().ShowStockHelp(m_nX, m_nY, m_nCount);
         if (!IsArcadeType(type) && type != 14 && type != 9 && m_game.GetDeck()->m_nMoveCounter > 0) {
             m_game.GetHost().EnableUndoItem(true);
             m_game.EnableUndoButton(true);
-            m_game.ShowPlayableCards();
+            // The table has not changed since a finished turn showed them.
+            if (!shown) m_game.ShowPlayableCards();
         }
         m_bPressed = false;
         event.m_bClaimed = true;

@@ -43,7 +43,9 @@ public:
     bool IsBusy() const { return m_bBusy; }
 
     bool CanDraw();
-    void DrawCards();
+    // Turns the draw count onto the waste; true when it got to the end, where it shows the
+    // playable cards.
+    bool DrawCards();
     // The waste back into the stock in deck order, one move.
     void RecycleWaste();
     // A card image owned by no player, in the stock's plane.

@@ -68,6 +68,11 @@ void BakersDozen::StartPlay() {
     RecordTime(true);
 }
 
+bool BakersDozen::CanDragCard(SolCard* card) {
+    // A covered card of a foundation goes nowhere: no card leaves a foundation.
+    return !IsCoveredOffTableau(card) && Solitaire_Game::CanDragCard(card);
+}
+
 bool BakersDozen::HasMovesLeft() {
     for (int c = 0; c < kColumns; ++c) {
         SolCard* top = GetHand(c)->GetTopCard();

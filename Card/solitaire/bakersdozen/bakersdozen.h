@@ -22,6 +22,7 @@ public:
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
     bool HasMovesLeft() override;
+    bool CanDragCard(SolCard* card) override;
     void ApplyOptions() override;
     bool IsWon() override { return m_nScore == 52; }
 

@@ -150,26 +150,40 @@ bool Gaps::CanFillGap(SolCard* card, SolCard* gap) {
     return !m_bPlayHigherOnly && !IsGap(right) && Follows(right, card);
 }
 
-bool Gaps::CanDragCard(SolCard* card) {
-    if (!card || IsGap(card) || card->GetRank() == 2) return false;
+void Gaps::ListGaps() {
+    m_gaps.clear();
     for (int r = 0; r < kRows; ++r) {
         SolHand* row = GetHand(r);
         const int size = row->Size();
-        for (int p = 0; p < size; ++p) {
-            SolCard* gap = row->GetCard(p);
-            if (!IsGap(gap)) continue;
-            if (gap->GetPile() != row || row->IndexOfCard(gap) != p) {
-                if (CanFillGap(card, gap)) return true;
-                continue;
-            }
-            // CanFillGap's test, with the gap's place known.
-            SolCard* left = p > 0 ? row->GetCard(p - 1) : nullptr;
-            if (!IsGap(left) && Follows(card, left)) return true;
-            SolCard* right = p < kPlaces - 1 ? row->GetCard(p + 1) : nullptr;
-            if (!m_bPlayHigherOnly && !IsGap(right) && Follows(right, card)) return true;
+        for (int p = 0; p < size; ++p)
+            if (SolCard* gap = row->GetCard(p); IsGap(gap))
+                m_gaps.push_back({row, p, gap, gap->GetPile() == row && row->IndexOfCard(gap) == p});
+    }
+}
+
+bool Gaps::CanDragCard(SolCard* card) {
+    if (!card || IsGap(card) || card->GetRank() == 2) return false;
+    if (!m_bGapsListed) ListGaps();
+    for (const GapPlace& gap : m_gaps) {
+        if (!gap.bInPlace) {
+            if (CanFillGap(card, gap.pGap)) return true;
+            continue;
         }
+        // CanFillGap's test, with the gap's place known.
+        const int p = gap.nPlace;
+        SolCard* left = p > 0 ? gap.pRow->GetCard(p - 1) : nullptr;
+        if (!IsGap(left) && Follows(card, left)) return true;
+        SolCard* right = p < kPlaces - 1 ? gap.pRow->GetCard(p + 1) : nullptr;
+        if (!m_bPlayHigherOnly && !IsGap(right) && Follows(right, card)) return true;
     }
     return false;
+}
+
+void Gaps::ShowPlayableCards() {
+    ListGaps();
+    m_bGapsListed = true;
+    Solitaire_Game::ShowPlayableCards();
+    m_bGapsListed = false;
 }
 
 void Gaps::EnableUndo() {
@@ -311,12 +325,16 @@ void Gaps::ReshuffleRemaining() {
 
 bool Gaps::HasMovesLeft() {
     if (m_bTwoRedeals && m_nRedeals < kMostRedeals) return true;
-    for (int r = 0; r < kRows; ++r) {
+    ListGaps();
+    m_bGapsListed = true;
+    bool moves = false;
+    for (int r = 0; r < kRows && !moves; ++r) {
         SolHand* row = GetHand(r);
-        for (int p = 0; p < row->Size(); ++p)
-            if (!IsGap(row->GetCard(p)) && CanDragCard(row->GetCard(p))) return true;
+        for (int p = 0; p < row->Size() && !moves; ++p)
+            moves = !IsGap(row->GetCard(p)) && CanDragCard(row->GetCard(p));
     }
-    return false;
+    m_bGapsListed = false;
+    return moves;
 }
 
 bool Gaps::IsWon() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Card/solitaire/gaps/gapsrecord.h"
 #include "Card/solitaire/solvariant.h"
@@ -41,6 +42,7 @@ public:
     void HideRedealButton() override;
     // Whether the card may fill some gap of the table.
     bool CanDragCard(SolCard* card) override;
+    void ShowPlayableCards() override;
 
     // The click rule; whether the click was used.
     bool HandleClick(SolCard* card);
@@ -60,10 +62,24 @@ protected:
     SolHand* NewPile() override;
 
 private:
+    // A gap of the table, and whether it lies where its row says (else its own links place it).
+    struct GapPlace {
+        SolHand* pRow;
+        int nPlace;
+        SolCard* pGap;
+        bool bInPlace;
+    };
+
     void EnableUndo();
+    // The gaps in row order, into m_gaps.
+    void ListGaps();
     // The length of the row's run in place: its 2 and the cards continuing it in suit.
     int InPlaceRun(int row);
 
     static constexpr int kRows = 4;
     static constexpr int kPlaces = 13;
+
+    std::vector<GapPlace> m_gaps;
+    // While a pass over every card asks CanDragCard, the gaps are listed once for the pass.
+    bool m_bGapsListed = false;
 };

@@ -254,6 +254,12 @@ bool Klondike::StockHasPlay() {
            !m_bStockTurned;
 }
 
+bool Klondike::CanDragCard(SolCard* card) {
+    // A covered card of a foundation or the waste goes nowhere: a foundation takes only a top
+    // card, a column none from under the waste's top nor any off a foundation.
+    return !IsCoveredOffTableau(card) && Solitaire_Game::CanDragCard(card);
+}
+
 bool Klondike::CanAutoFinish() {
     for (int t = 0; t < kColumns; ++t) {
         SolCard* bottom = GetHand(t)->GetCard(0);

@@ -45,6 +45,7 @@ public:
     bool IsWon() override { return m_nScore == 52; }
     bool StockHasPlay() override;
     bool CanAutoFinish() override;
+    bool CanDragCard(SolCard* card) override;
     void OnStockEmpty() override;
     void OnStockUndo() override;
     void Redeal() override;

@@ -161,6 +161,12 @@ void Sultan::Undo() {
     ShowRedealText();
 }
 
+bool Sultan::CanDragCard(SolCard* card) {
+    // A covered card of the waste or a foundation goes nowhere: the waste gives only its top,
+    // a foundation no card.
+    return !IsCoveredOffTableau(card) && Solitaire_Game::CanDragCard(card);
+}
+
 bool Sultan::HasMovesLeft() {
     SolHand* waste = GetHand(kWaste);
     if (GetStock() && GetStock()->GetCount() > 0) return true;

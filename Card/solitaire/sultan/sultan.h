@@ -37,6 +37,7 @@ public:
     void Redeal() override;
     void Undo() override;
     bool HasMovesLeft() override;
+    bool CanDragCard(SolCard* card) override;
 
 protected:
     SolHand* NewPile() override;

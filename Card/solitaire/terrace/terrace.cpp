@@ -191,6 +191,12 @@ void Terrace::OnStockUndo() {
     if (SolIsRefillDrawUndone(*GetDeck())) m_bLinkedMove = true;
 }
 
+bool Terrace::CanDragCard(SolCard* card) {
+    // A covered card of the waste, the reserve or a foundation goes nowhere: the waste and the
+    // reserve give only their tops, a foundation no card.
+    return !IsCoveredOffTableau(card) && Solitaire_Game::CanDragCard(card);
+}
+
 bool Terrace::HasMovesLeft() {
     if (GetStock() && GetStock()->GetCount() > 0) return true;
     auto goesHome = [this](SolCard* c) {

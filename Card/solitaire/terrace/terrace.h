@@ -24,6 +24,7 @@ public:
     void OnCardUndo(SolCard* card) override;
     void OnStockUndo() override;
     bool HasMovesLeft() override;
+    bool CanDragCard(SolCard* card) override;
 
     // Fills every empty pile in order from the waste, turning the stock when the waste is empty,
     // as moves the undo of the move that set them off takes back too.
