@@ -553,19 +553,8 @@ bool Solitaire_Game::IsBusy() {
 }
 
 int Solitaire_Game::FindPileFor(SolCard* card, int kind) {
-    const int piles = GetPileCount();
-    if (m_pileTable.empty()) {
-        for (int i = 0; i < piles; ++i)
-            if (SolHand* pile = GetHand(i); pile && pile->GetKind() == kind && pile->CanAccept(card))
-                return i;
-        return -1;
-    }
-    // The table read once: this runs for every card of every pile at each move.
-    const std::span<SolHand* const> table =
-        m_pileTable.first(std::min(static_cast<size_t>(std::max(piles, 0)), m_pileTable.size()));
-    for (size_t i = 0; i < table.size(); ++i)
-        if (SolHand* pile = table[i]; pile && pile->GetKind() == kind && pile->CanAccept(card))
-            return static_cast<int>(i);
+    for (int i = 0, piles = GetPileCount(); i < piles; ++i)
+        if (SolHand* pile = PileAt(i); pile && pile->GetKind() == kind && pile->CanAccept(card)) return i;
     return -1;
 }
 
