@@ -15,6 +15,8 @@
 #include "Card/solitaire/eaglewing/eagle.h"
 #include "Card/solitaire/solbuttons.h"
 #include "Card/solitaire/solvariant.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/random.h"
 #include "tests/support/program/solitairewindow.h"
 
 namespace {
@@ -216,6 +218,10 @@ TEST_F(RefillXvfb, AWinnableEagleWingDealWonAlongItsModelsMovesWithTheClaim) {
     Start(kEagleWing, 1 << 0);
     auto& game = static_cast<Eagle&>(Game());
     ASSERT_EQ(game.GetHand(9)->Size(), 17);
+    // A fixed deal: in some won deals the last trunk card goes home with the last move, and the
+    // claim never comes up.
+    ASSERT_NE(pApp->GetRandom(), nullptr);
+    pApp->GetRandom()->SetSeed(1);
     // The model finds a won deal with the trunk of 17; the room deals it as the same deal.
     SolSearchCoins coins(3);
     EagleSearchState model(&game);
