@@ -13,10 +13,10 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The real-window tests (label "window") mostly wait on their windows, so they run beside the
 # others, up to 16 at once; the others yield the processor to them whenever they wake.
 cores=$(nproc)
-windows=$((cores * 8 < 16 ? cores * 8 : 16))
+at_once=$((cores * 8 < 16 ? cores * 8 : 16))
 (cd build-test && nice -n 5 ctest --output-on-failure --parallel "$cores" --timeout 900 -LE window "$@") &
 others=$!
-(cd build-test && ctest --output-on-failure --parallel "$windows" --timeout 900 -L window "$@") &
+(cd build-test && ctest --output-on-failure --parallel "$at_once" --timeout 900 -L window "$@") &
 windows=$!
 status=0
 wait "$others" || status=1
