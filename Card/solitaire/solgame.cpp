@@ -552,7 +552,22 @@ bool Solitaire_Game::IsBusy() {
     return m_host.GetRoomScriptState() != SOL_STATE_PLAY || m_bResultShown;
 }
 
+void Solitaire_Game::IndexPilesByKind() {
+    for (std::vector<int>& piles : m_kindPiles) piles.clear();
+    for (int i = 0; i < static_cast<int>(m_pileTable.size()); ++i) {
+        const SolHand* pile = m_pileTable[i];
+        if (pile && pile->GetKind() >= 0 && pile->GetKind() < static_cast<int>(m_kindPiles.size()))
+            m_kindPiles[pile->GetKind()].push_back(i);
+    }
+    m_bPilesIndexed = !m_pileTable.empty();
+}
+
 int Solitaire_Game::FindPileFor(SolCard* card, int kind) {
+    if (m_bPilesIndexed && kind >= 0 && kind < static_cast<int>(m_kindPiles.size())) {
+        for (const int i : m_kindPiles[kind])
+            if (m_pileTable[i]->CanAccept(card)) return i;
+        return -1;
+    }
     for (int i = 0, piles = GetPileCount(); i < piles; ++i)
         if (SolHand* pile = PileAt(i); pile && pile->GetKind() == kind && pile->CanAccept(card)) return i;
     return -1;

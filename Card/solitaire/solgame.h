@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "Card/solitaire/solcard.h"
 #include "Card/solitaire/solcardrecord.h"
@@ -262,6 +263,10 @@ protected:
         if (m_pileTable.empty()) return GetHand(index);
         return index >= 0 && index < static_cast<int>(m_pileTable.size()) ? m_pileTable[index] : nullptr;
     }
+    // Lists the pile table's piles by kind, in table order, for the searches for a pile that
+    // takes a card. A variant calls it once its piles are made: a pile's kind is set as it is
+    // laid out and kept.
+    void IndexPilesByKind();
 
     SolitaireHost& m_host;
     SolitaireProfile m_profile;
@@ -279,6 +284,9 @@ private:
     SolStock* m_pStock = nullptr;
     std::array<SolHand*, kSolMaxPiles> m_apPiles{};
     std::span<SolHand* const> m_pileTable;
+    // The pile table's indexes of each kind (IndexPilesByKind); empty until it is made.
+    std::array<std::vector<int>, SOL_RESERVE + 1> m_kindPiles;
+    bool m_bPilesIndexed = false;
     int m_nRegisteredPiles = 0;
     kivButton* m_pUndoButton = nullptr;
     kivButton* m_pNewGameButton = nullptr;

@@ -52,6 +52,7 @@ void SolStock::SetPosition(int32_t x, int32_t y) {
 }
 
 void SolStock::Hide() {
+    m_nLaidCount = -1;
     for (int i = 0; i < m_nImagesMade; ++i) {
         m_apImages[i]->Hide();
         m_apEdges[i]->Hide();
@@ -162,21 +163,30 @@ SolCardDisplay* SolStock::NewCardImage() {
 void SolStock::Redraw() {
     int sx = 0, sy = 0;
     const int count = std::min(m_nCount, kSolStockImages);
-    for (int i = 0; i < count; ++i) {
+    const int priority = GetPriority();
+    // The backs the last redraw laid at the same place and priority are left as they are.
+    int kept = 0;
+    if (m_nLaidCount >= 0 && m_nLaidX == m_nX && m_nLaidY == m_nY && m_nLaidPriority == priority)
+        kept = std::min(count, m_nLaidCount);
+    for (int i = 0; i < kept; ++i) {
+        sx += kJitter[i % 13][0];
+        sy += kJitter[i % 13][1];
+    }
+    for (int i = kept; i < count; ++i) {
         sx += kJitter[i % 13][0];
         sy += kJitter[i % 13][1];
         SolCardDisplay*& image = m_apImages[i];
         if (!image) image = NewCardImage();
         image->m_nCard = FACE_DOWN_CARD;
         image->m_nVariant = 0;
-        image->SetPriority(GetPriority() + i + 1);
+        image->SetPriority(priority + i + 1);
         image->SetPosition(m_nX + sx, m_nY + sy);
         image->Show();
         kivView*& edge = m_apEdges[i];
         if (!edge) {
             edge = new kivView;
             edge->SetPlane(GetPlane());
-            edge->InitView(kCardEdgeView, 0, 0, GetPriority(), -1);
+            edge->InitView(kCardEdgeView, 0, 0, priority, -1);
         }
         edge->SetPosition(m_nX + sx - 2, m_nY + sy - 1);
         if (i == 0)
@@ -185,10 +195,16 @@ void SolStock::Redraw() {
             edge->Show();
     }
     m_nImagesMade = std::max(m_nImagesMade, count);
-    for (int i = std::max(count, 0); i < m_nImagesMade; ++i) {
+    // Beyond the backs laid last time every image is hidden already.
+    const int hideEnd = m_nLaidCount >= 0 ? std::min(m_nLaidCount, m_nImagesMade) : m_nImagesMade;
+    for (int i = std::max(count, 0); i < hideEnd; ++i) {
         m_apImages[i]->Hide();
         m_apEdges[i]->Hide();
     }
+    m_nLaidCount = std::max(count, 0);
+    m_nLaidX = m_nX;
+    m_nLaidY = m_nY;
+    m_nLaidPriority = priority;
 }
 
 void SolStock::Refresh() {

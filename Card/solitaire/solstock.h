@@ -61,6 +61,12 @@ private:
     std::array<kivView*, kSolStockImages> m_apEdges{};
     // Images and edges 0..m_nImagesMade-1 exist; none beyond.
     int m_nImagesMade = 0;
+    // The backs the last Redraw laid, and the place and priority it laid them at; -1 once
+    // Hide has hidden them.
+    int m_nLaidCount = -1;
+    int32_t m_nLaidX = 0;
+    int32_t m_nLaidY = 0;
+    int m_nLaidPriority = 0;
     int32_t m_nX = 0;
     int32_t m_nY = 0;
     bool m_bBusy = false;

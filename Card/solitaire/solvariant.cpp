@@ -56,6 +56,7 @@ void SolVariant::CreatePiles() {
         pile->HideMarkers();
         if (kivView* view = pile->GetPileView()) view->Hide();
     }
+    IndexPilesByKind();
     ResetDealCounters();
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "Card/solitaire/solitairecatalogue.h"
@@ -402,6 +404,50 @@ TEST_F(SolStockTest, TheBacksAndEdgesJoinTheStocksPlane) {
             delete feature;
         }
         EXPECT_EQ(inPlane, 1);
+    }
+    delete plane;
+}
+
+// Every view of the plane: whether it shows, where, at what priority.
+std::vector<std::array<int, 4>> PlaneViews(kivPlane& plane) {
+    std::vector<std::array<int, 4>> views;
+    kivList& cast = plane.GetCast();
+    for (int i = 0; i < cast.Size(); ++i) {
+        auto* feature = static_cast<kivFeature*>(cast.At(i));
+        views.push_back(
+            {feature->IsVisible() ? 1 : 0, feature->GetX(), feature->GetY(), feature->GetPriority()});
+    }
+    std::sort(views.begin(), views.end());
+    return views;
+}
+
+TEST_F(SolStockTest, ARedrawAfterAChangeLaysTheBacksAsAFreshLayoutDoes) {
+    auto* plane = new kivPlane(false, nullptr, 800, 600);
+    {
+        TestVariant game(m_host);
+        SolStock stock(game);
+        stock.Init();
+        stock.SetPlane(plane);
+        stock.SetPosition(40, 300);
+        stock.SetPriority(50);
+        struct Step {
+            int count, dx, priority;
+        };
+        // Fewer backs, more, the same, a move and a new priority, each from a whole layout.
+        for (const Step step : {Step{9, 0, 0}, Step{24, 0, 0}, Step{24, 0, 0}, Step{1, 0, 0}, Step{17, 7, 0},
+                                Step{12, 7, 3}, Step{30, 7, 0}}) {
+            stock.Hide();
+            stock.Refresh();
+            stock.SetCount(step.count);
+            stock.SetPosition(40 + step.dx, 300);
+            stock.SetPriority(stock.GetPriority() + step.priority);
+            stock.Refresh();
+            const std::vector<std::array<int, 4>> redrawn = PlaneViews(*plane);
+            stock.Hide();
+            stock.Refresh();
+            EXPECT_EQ(PlaneViews(*plane), redrawn) << step.count << " " << step.dx << " " << step.priority;
+            EXPECT_EQ(stock.GetShownImages(), step.count);
+        }
     }
     delete plane;
 }
