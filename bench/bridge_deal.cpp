@@ -4,15 +4,21 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Card/bridge/bridgeselfplay.h"
+
+// The smoke check (DRAVO_BENCH_SMOKE set) only shows each strength plays: one deal of it.
+static bool IsSmokeRun() {
+    return std::getenv("DRAVO_BENCH_SMOKE") != nullptr;
+}
 
 static void BM_BridgeDeal(benchmark::State& state) {
     BridgeSelfPlayOptions options;
     options.options.m_nSkill = static_cast<int32_t>(state.range(0));
     options.options.m_nGameType = BRIDGE_GAMETYPE_FOURDEAL;
     options.options.m_bFinishEarly = 1;
-    options.deals = 4;
+    options.deals = IsSmokeRun() ? 1 : 4;
     int32_t seed = 1;
     int64_t callNs = 0, cardNs = 0, slowest = 0, deals = 0;
     for (auto _ : state) {
@@ -31,6 +37,11 @@ static void BM_BridgeDeal(benchmark::State& state) {
     state.counters["deal_ms"] = static_cast<double>(callNs + cardNs) / perDeal;
     state.counters["slowest_decision_ms"] = static_cast<double>(slowest) / 1e6;
 }
-BENCHMARK(BM_BridgeDeal)->Arg(1)->Arg(2)->Arg(3)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BridgeDeal)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Iterations(IsSmokeRun() ? 1 : 3)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -45,6 +45,10 @@ namespace {
 using S = BridgeAISeat;
 
 constexpr int kDeals = 6;
+// The smoke check (DRAVO_BENCH_SMOKE set) only shows each strength plays: the first deal.
+int DealCount() {
+    return std::getenv("DRAVO_BENCH_SMOKE") ? 1 : kDeals;
+}
 
 // North opens and the others pass: 1S-4S or 1NT-3NT, the opening partner raising.
 BridgeAIAuction AuctionOf(int deal) {
@@ -90,7 +94,7 @@ void PlayCorpus(benchmark::State& state) {
     long playOutAllocations = -1;
     TrialStats() = BridgeAITrialStats();
     for (auto _ : state) {
-        for (int deal = 0; deal < kDeals; deal++) {
+        for (int deal = 0; deal < DealCount(); deal++) {
             FreeTrialCaches();
             BridgeAIPlayerSAYC declaring(strength), expert(BridgeAIPlayer::ADVANCED);
             const BridgeAIAuction auction = AuctionOf(deal);
@@ -153,7 +157,7 @@ void PlayCorpus(benchmark::State& state) {
     state.counters["redeal_rate"] = stats.m_nKeptDecisions ? static_cast<double>(stats.m_nRedeals) /
                                                                  static_cast<double>(stats.m_nKeptDecisions)
                                                            : 0;
-    state.counters["tricks_per_deal"] = static_cast<double>(tricks) / kDeals;
+    state.counters["tricks_per_deal"] = static_cast<double>(tricks) / DealCount();
     FreeTrialCaches();
 }
 

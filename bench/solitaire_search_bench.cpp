@@ -55,9 +55,9 @@
 namespace {
 
 constexpr int kSearches = 200;
-// The smoke check (DRAVO_BENCH_SMOKE set) only shows each mix runs: two searches of it.
+// The smoke check (DRAVO_BENCH_SMOKE set) only shows each mix runs: one search of it.
 int SearchCount() {
-    return std::getenv("DRAVO_BENCH_SMOKE") ? 2 : kSearches;
+    return std::getenv("DRAVO_BENCH_SMOKE") ? 1 : kSearches;
 }
 // A search that finds nothing in this many tries is counted at its cost and given up.
 constexpr int kTryLimit = 20000;
