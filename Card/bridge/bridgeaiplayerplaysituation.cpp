@@ -195,10 +195,8 @@ void InferSuitsShown(BridgeAIPlayerPlaySituation& bpaips, BridgeAIPlayer& decide
         BridgeAIPlayer* reader =
             bDeclaringSide == bDefending ? bpaips.m_pbpaiOpponentUnderstanding : &decider;
         if (reader == nullptr) reader = &decider;
-        for (int s = 0; s < 4; ++s) {
-            bpaips.m_bSuitShown[s][h] =
-                reader->HasShownSuit(*bpaips.m_pbaAuction, GetSuitFromIndex(s), bpaips.SeatOfHand(h)) ? 1 : 0;
-        }
+        const unsigned shown = reader->ShownSuitBits(*bpaips.m_pbaAuction, bpaips.SeatOfHand(h));
+        for (int s = 0; s < 4; ++s) bpaips.m_bSuitShown[s][h] = shown >> s & 1u;
     }
 }
 

@@ -45,6 +45,7 @@ public:
                       const BridgeAISeat& seat) override;
     bool HasShownSuitForLead(const BridgeAIAuction& auction, const BridgeAISuit& suit,
                              const BridgeAISeat& seat) override;
+    unsigned ShownSuitBits(const BridgeAIAuction& auction, const BridgeAISeat& seat) override;
     int IsCallPlausible(const BridgeAICall& call, const BridgeAIHand& hand, const BridgeAIAuction& auction,
                         const BridgeAIScore& score, BridgeAIPlayer& opponentUnderstanding) override;
     int IsLeadPlausible(const BridgeAICard& lead, const BridgeAIHand& hand, const BridgeAIAuction& auction,

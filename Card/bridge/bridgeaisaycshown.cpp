@@ -279,6 +279,11 @@ bool BridgeAIPlayerSAYC::HasShownSuit(const BridgeAIAuction& auction, const Brid
     return (ShownSuitsOf(auction, seat, false) & Of(GetIndexFromSuit(suit))) != 0;
 }
 
+unsigned BridgeAIPlayerSAYC::ShownSuitBits(const BridgeAIAuction& auction, const BridgeAISeat& seat) {
+    // The walk's bits are by suit index already.
+    return ShownSuitsOf(auction, seat, false) & 0xFu;
+}
+
 bool BridgeAIPlayerSAYC::HasShownSuitForLead(const BridgeAIAuction& auction, const BridgeAISuit& suit,
                                              const BridgeAISeat& seat) {
     return (ShownSuitsOf(auction, seat, true) & Of(GetIndexFromSuit(suit))) != 0;
