@@ -8,7 +8,7 @@
 
 #include "Card/bridge/bridgeselfplay.h"
 
-// The smoke check (DRAVO_BENCH_SMOKE set) only shows each strength plays: one deal of it.
+// The smoke check (DRAVO_BENCH_SMOKE set) only shows each strength plays: one four-deal game.
 static bool IsSmokeRun() {
     return std::getenv("DRAVO_BENCH_SMOKE") != nullptr;
 }
