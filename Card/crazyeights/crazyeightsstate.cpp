@@ -1,5 +1,7 @@
 #include "Card/crazyeights/crazyeightsstate.h"
 
+#include <cstring>
+
 #include "Card/cardblock.h"
 #include "Card/crazyeights/crazyeightsswitches.h"
 #include "kivlib/platform/kivassert.h"
@@ -812,8 +814,16 @@ void CrazyState::PushDiscard(CardCode card) {
 // ---- Options ----
 
 CrazyGameData CrazyState::ReadOptions() const {
+    const uint8_t* block = Host().GetGameData();
+    if (block && m_bOptionsRead && std::memcmp(block, m_aOptionBytes, CRAZY_GAME_DATA_SIZE) == 0)
+        return m_readOptions;
     CrazyGameData data;
-    data.Read(Host().GetGameData(), CRAZY_GAME_DATA_SIZE);
+    data.Read(block, CRAZY_GAME_DATA_SIZE);
+    if (block) {
+        std::memcpy(m_aOptionBytes, block, CRAZY_GAME_DATA_SIZE);
+        m_readOptions = data;
+        m_bOptionsRead = true;
+    }
     return data;
 }
 

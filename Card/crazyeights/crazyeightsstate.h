@@ -282,6 +282,11 @@ private:
     CrazyStateBlock m_snapshot;
     // Reshuffles in this hand; not saved, so a restored hand starts counting again.
     int m_nReshuffles = 0;
+    // The options block as last read, and what it read as: the rules ask for options at every
+    // card, and the block changes only when the player changes an option.
+    mutable uint8_t m_aOptionBytes[CRAZY_GAME_DATA_SIZE] = {};
+    mutable CrazyGameData m_readOptions;
+    mutable bool m_bOptionsRead = false;
 };
 
 // The one rules state of the Crazy Eights room; null while no Crazy Eights room exists.

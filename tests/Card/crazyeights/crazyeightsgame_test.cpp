@@ -325,3 +325,19 @@ TEST_F(CrazyGameTest, RewardTriggersForHumanSeats) {
 }
 
 }  // namespace
+
+TEST_F(CrazyGameTest, TheRulesReadAnOptionChangedInTheProfileBlockAtOnce) {
+    SetOptions(false, 100);
+    ASSERT_FALSE(state.IsAutoDraw());
+    ASSERT_EQ(state.GetScoreTarget(), 100);
+    // As the settings page writes it: straight into the block, past the state.
+    CrazyGameData data = room.Block(0);
+    data.m_bAutoDraw = 1;
+    data.m_nScoreTarget = 200;
+    ASSERT_TRUE(data.Write(room.m_blocks[0], CRAZY_GAME_DATA_SIZE));
+    EXPECT_TRUE(state.IsAutoDraw());
+    EXPECT_EQ(state.GetScoreTarget(), 200);
+    state.SetAutoDraw(false);
+    EXPECT_FALSE(state.IsAutoDraw());
+    EXPECT_FALSE(room.Block(0).m_bAutoDraw);
+}
