@@ -1,6 +1,5 @@
 #include "Card/bridge/bridgeaiplayer.h"
 
-#include "Card/bridge/bridgeaicallcodes.h"
 #include "Card/bridge/bridgeaicheck.h"
 
 int BridgeAIPlayer::StrengthIndex() const {
@@ -19,11 +18,4 @@ int BridgeAIPlayer::GetTrialCount() const {
 int BridgeAIPlayer::GetTrialsToUse() const {
     static const int counts[] = {5, 10, 20};
     return counts[StrengthIndex()];
-}
-
-unsigned BridgeAIPlayer::ShownSuitBits(const BridgeAIAuction& auction, const BridgeAISeat& seat) {
-    unsigned bits = 0;
-    for (int s = 0; s < 4; ++s)
-        if (HasShownSuit(auction, GetSuitFromIndex(s), seat)) bits |= 1u << s;
-    return bits;
 }

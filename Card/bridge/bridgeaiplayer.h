@@ -30,7 +30,7 @@ public:
                                      const BridgeAISeat& seat) = 0;
     // The suits the seat has shown, a bit per suit index (GetSuitFromIndex): HasShownSuit's
     // answers for all four at once.
-    virtual unsigned ShownSuitBits(const BridgeAIAuction& auction, const BridgeAISeat& seat);
+    virtual unsigned ShownSuitBits(const BridgeAIAuction& auction, const BridgeAISeat& seat) = 0;
     // The mark of `call` for `hand` on the auction before it: ILLEGAL .. CORRECT.
     virtual int IsCallPlausible(const BridgeAICall& call, const BridgeAIHand& hand,
                                 const BridgeAIAuction& auction, const BridgeAIScore& score,

@@ -168,13 +168,10 @@ void SolStock::Redraw() {
     int kept = 0;
     if (m_nLaidCount >= 0 && m_nLaidX == m_nX && m_nLaidY == m_nY && m_nLaidPriority == priority)
         kept = std::min(count, m_nLaidCount);
-    for (int i = 0; i < kept; ++i) {
+    for (int i = 0; i < count; ++i) {
         sx += kJitter[i % 13][0];
         sy += kJitter[i % 13][1];
-    }
-    for (int i = kept; i < count; ++i) {
-        sx += kJitter[i % 13][0];
-        sy += kJitter[i % 13][1];
+        if (i < kept) continue;
         SolCardDisplay*& image = m_apImages[i];
         if (!image) image = NewCardImage();
         image->m_nCard = FACE_DOWN_CARD;

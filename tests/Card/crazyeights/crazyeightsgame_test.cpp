@@ -324,8 +324,6 @@ TEST_F(CrazyGameTest, RewardTriggersForHumanSeats) {
     EXPECT_EQ(room.m_rewards, (std::vector<std::pair<int, int>>{{0, 38}, {0, 40}, {0, 36}, {0, 37}}));
 }
 
-}  // namespace
-
 TEST_F(CrazyGameTest, TheRulesReadAnOptionChangedInTheProfileBlockAtOnce) {
     SetOptions(false, 100);
     ASSERT_FALSE(state.IsAutoDraw());
@@ -341,3 +339,5 @@ TEST_F(CrazyGameTest, TheRulesReadAnOptionChangedInTheProfileBlockAtOnce) {
     EXPECT_FALSE(state.IsAutoDraw());
     EXPECT_FALSE(room.Block(0).m_bAutoDraw);
 }
+
+}  // namespace
