@@ -4,6 +4,8 @@
 # the test sounds) and runs those tests. Tests that need the built archives are skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The build date is the commit's, as in the main build, so that every file comes from the cache.
+. ./scripts_common.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/src/tests" "$work/src/tools"
