@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Fails when an include runs the wrong way between the layers: platform stand-ins and engine
 # (kivlib/) -> shell (shell/) -> main menu (Shared/) -> card framework (Card/*.h, Casino/) -> games
-# (Card/<game>/, and a game's variants in Card/<game>/<variant>/, which see their game's folder)
-# -> program (app/). Tools and tests are held to the layers they build on.
+# (Card/<game>/ with the folders inside it) -> program (app/). Tools and tests are held to the layers
+# they build on. Families are named as in Card/CMakeLists.txt: a shared family (Card/trick/) stands
+# between the framework and the games; in a member family (Card/solitaire/) each folder inside is a
+# member that sees its own folder and its family's, and the member "collection" sees them all.
 # Usage: scripts/check-layers.sh [source folder]
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
@@ -21,8 +23,12 @@ function layer(path,   n, part) {
     if (part[1] == "shell") return "shell"
     if (part[1] == "Shared") return "mainmenu"
     if (part[1] == "Casino") return "cardcore"
-    # A folder inside a game folder is a variant of that game.
-    if (part[1] == "Card") return n > 3 ? "game:" part[2] "/" part[3] : n > 2 ? "game:" part[2] : "cardcore"
+    if (part[1] == "Card") {
+        if (n <= 2) return "cardcore"
+        if (part[2] in sharedFamily) return "cardfamily"
+        if (part[2] in memberFamily && n > 3) return "game:" part[2] "/" part[3]
+        return "game:" part[2]
+    }
     if (part[1] == "app" || part[1] == "tools" || part[1] == "bench") return part[1]
     # Test players and the starts of the program or its card shell in a real window.
     if (path ~ /^tests\/support\/program\//) return "tests/support/program"
@@ -36,21 +42,24 @@ function allow(from, list,   i, n, item) {
     for (i = 1; i <= n; i++) allowed[from, item[i]] = 1
 }
 BEGIN {
+    sharedFamily["trick"] = 1
+    memberFamily["solitaire"] = 1
     allow("kivlib", "kivlib")
     allow("sdl", "kivlib sdl")
     allow("headless", "kivlib headless")
     allow("shell", "kivlib shell")
     allow("mainmenu", "kivlib shell mainmenu")
     allow("cardcore", "kivlib shell mainmenu cardcore")
-    allow("game", "kivlib shell cardcore")
-    allow("app", "kivlib sdl shell mainmenu cardcore game app")
+    allow("cardfamily", "kivlib shell cardcore cardfamily")
+    allow("game", "kivlib shell cardcore cardfamily")
+    allow("app", "kivlib sdl shell mainmenu cardcore cardfamily game app")
     # The card-art tool numbers its pictures as the shell does.
     allow("tools", "kivlib shell tools")
-    allow("bench", "kivlib headless shell mainmenu cardcore game tests/support")
+    allow("bench", "kivlib headless shell mainmenu cardcore cardfamily game tests/support")
     # The tests make their sounds with the synthesiser of the sound tool.
     allow("tests/support", "kivlib headless tests/support tools")
     allow("tests/support/shell", "kivlib headless shell tests/support tests/support/shell")
-    allow("tests/support/program", "kivlib headless sdl shell mainmenu cardcore game app tests/support tests/support/shell tests/support/program")
+    allow("tests/support/program", "kivlib headless sdl shell mainmenu cardcore cardfamily game app tests/support tests/support/shell tests/support/program")
     allow("tests/kivlib", "kivlib headless tests/support tests/kivlib")
     allow("tests/tools", "kivlib headless shell tests/support tests/tools tools")
     allow("tests/shell", "kivlib headless shell tests/support tests/support/shell tests/kivlib tests/shell")
@@ -59,12 +68,12 @@ BEGIN {
     allow("tests/scene_xvfb", "kivlib headless sdl tests/support tests/kivlib tests/scene_xvfb")
     allow("tests/shell_xvfb", "kivlib headless sdl shell tests/support tests/support/shell tests/support/program tests/shell tests/shell_xvfb")
     # Tests of the games and of the whole program may use every layer but the SDL stand-in.
-    allow("tests/Card", "kivlib headless shell mainmenu cardcore game app tests/support tests/support/shell tests/support/program tests/kivlib tests/shell tests/Card")
+    allow("tests/Card", "kivlib headless shell mainmenu cardcore cardfamily game app tests/support tests/support/shell tests/support/program tests/kivlib tests/shell tests/Card")
     # The fuzz harnesses each read through the layer that holds the reader.
-    allow("tests/fuzz", "kivlib headless shell mainmenu cardcore game app tests/fuzz")
+    allow("tests/fuzz", "kivlib headless shell mainmenu cardcore cardfamily game app tests/fuzz")
     # The whole program in a real window: the SDL stand-in too.
-    allow("tests/app_xvfb", "kivlib headless sdl shell mainmenu cardcore game app tests/support tests/support/shell tests/support/program tests/app_xvfb")
-    allow("tests/card_xvfb", "kivlib headless sdl shell mainmenu cardcore game app tests/support tests/support/shell tests/support/program tests/card_xvfb")
+    allow("tests/app_xvfb", "kivlib headless sdl shell mainmenu cardcore cardfamily game app tests/support tests/support/shell tests/support/program tests/app_xvfb")
+    allow("tests/card_xvfb", "kivlib headless sdl shell mainmenu cardcore cardfamily game app tests/support tests/support/shell tests/support/program tests/card_xvfb")
     bad = 0
 }
 {
@@ -73,8 +82,10 @@ BEGIN {
     header = line; sub(/^[^"]*"/, "", header); sub(/".*/, "", header)
     from = layer(file); to = layer(header)
     if (to == "") next  # a header beside the file
-    # A game sees its own folder; a variant its own and that of its game.
+    # A game sees its own folder; a member its own and that of its family; the collection every
+    # member of its family.
     if (from ~ /^game:/ && (to == from || index(from, to "/") == 1)) next
+    if (from ~ /\/collection$/ && index(to, substr(from, 1, length(from) - length("collection"))) == 1) next
     fromKind = from ~ /^game:/ ? "game" : from
     toKind = to ~ /^game:/ ? "game" : to
     if ((fromKind, toKind) in allowed) next

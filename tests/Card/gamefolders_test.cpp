@@ -1,7 +1,7 @@
-// The folder rule of the games: a game sees the card framework and its own folder; a variant
-// folder inside a game (the solitaire games under the solitaire framework) sees its game's
-// folder too, while the game does not see its variants, nor one variant another, nor one game
-// another. The layer check holds the sources to it.
+// The folder rule of the games: a game sees the card framework, the shared trick family and its
+// own folder, with the folders inside it; a member of the solitaire family sees its family's
+// folder too, while the family does not see its members, nor one member another (but the
+// collection sees them all), nor one game another. The layer check holds the sources to it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,27 +24,50 @@ std::string CheckLayers(const dravo_test::TempDir& tree, bool* passed) {
     return report;
 }
 
-TEST(GameFolders, AVariantSeesItsGameAndTheFrameworkAndNothingElseSeesIt) {
+TEST(GameFolders, AMemberSeesItsFamilyAndTheFrameworkAndNothingElseSeesIt) {
     dravo_test::TempDir tree;
     tree.Write("Card/cardroom.h", "");
-    tree.Write("Card/family/family.h", "");
-    tree.Write("Card/family/first/first.h", "");
-    tree.Write("Card/family/first/first.cpp",
-               "#include \"Card/family/first/first.h\"\n#include \"Card/family/family.h\"\n"
+    tree.Write("Card/solitaire/family.h", "");
+    tree.Write("Card/solitaire/first/first.h", "");
+    tree.Write("Card/solitaire/first/first.cpp",
+               "#include \"Card/solitaire/first/first.h\"\n#include \"Card/solitaire/family.h\"\n"
                "#include \"Card/cardroom.h\"\n");
+    tree.Write("Card/solitaire/collection/list.cpp", "#include \"Card/solitaire/first/first.h\"\n");
     bool passed = false;
     std::string report = CheckLayers(tree, &passed);
     EXPECT_TRUE(passed) << report;
 
-    tree.Write("Card/family/family.cpp", "#include \"Card/family/first/first.h\"\n");
-    tree.Write("Card/family/second/second.cpp", "#include \"Card/family/first/first.h\"\n");
-    tree.Write("Card/other/other.cpp", "#include \"Card/family/family.h\"\n");
+    tree.Write("Card/solitaire/family.cpp", "#include \"Card/solitaire/first/first.h\"\n");
+    tree.Write("Card/solitaire/second/second.cpp", "#include \"Card/solitaire/first/first.h\"\n");
+    tree.Write("Card/other/other.cpp", "#include \"Card/solitaire/family.h\"\n");
     report = CheckLayers(tree, &passed);
     EXPECT_FALSE(passed);
-    EXPECT_NE(report.find("Card/family/family.cpp:1:"), std::string::npos) << report;
-    EXPECT_NE(report.find("Card/family/second/second.cpp:1:"), std::string::npos) << report;
+    EXPECT_NE(report.find("Card/solitaire/family.cpp:1:"), std::string::npos) << report;
+    EXPECT_NE(report.find("Card/solitaire/second/second.cpp:1:"), std::string::npos) << report;
     EXPECT_NE(report.find("Card/other/other.cpp:1:"), std::string::npos) << report;
-    EXPECT_EQ(report.find("Card/family/first/first.cpp"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Card/solitaire/first/first.cpp"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Card/solitaire/collection/"), std::string::npos) << report;
+}
+
+TEST(GameFolders, AGamesInnerFoldersAreItsOwnAndTheTrickFamilyServesEveryGame) {
+    dravo_test::TempDir tree;
+    tree.Write("Card/cardroom.h", "");
+    tree.Write("Card/trick/trickreview.h", "#include \"Card/cardroom.h\"\n");
+    tree.Write("Card/bridge/bridgeroom.h", "");
+    tree.Write("Card/bridge/ai/bridgeai.cpp",
+               "#include \"Card/bridge/bridgeroom.h\"\n#include \"Card/trick/trickreview.h\"\n");
+    tree.Write("Card/bridge/bridgeroom.cpp", "#include \"Card/bridge/ai/bridgeai.h\"\n");
+    bool passed = false;
+    std::string report = CheckLayers(tree, &passed);
+    EXPECT_TRUE(passed) << report;
+
+    tree.Write("Card/trick/trickreview.cpp", "#include \"Card/bridge/bridgeroom.h\"\n");
+    tree.Write("Card/hearts/ai/heartsai.cpp", "#include \"Card/bridge/ai/bridgeai.h\"\n");
+    report = CheckLayers(tree, &passed);
+    EXPECT_FALSE(passed);
+    EXPECT_NE(report.find("Card/trick/trickreview.cpp:1:"), std::string::npos) << report;
+    EXPECT_NE(report.find("Card/hearts/ai/heartsai.cpp:1:"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Card/bridge/"), std::string::npos) << report;
 }
 
 }  // namespace
