@@ -18,8 +18,6 @@
 
 #define GAME_ASSERT(text) Assert(text, "crazygame", __LINE__)
 
-CrazyGame* pCrazyGame = nullptr;
-
 namespace {
 
 const CardTutorialTopic kTutorialTopics[] = {

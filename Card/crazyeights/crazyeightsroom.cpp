@@ -8,6 +8,7 @@
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/crazyeights/crazyeightssettingspage.h"
 #include "Card/crazyeights/crazyeightsstate.h"
+#include "Card/crazyeights/crazyeightstable.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
@@ -18,9 +19,6 @@
 #include "shell/shell.h"
 
 #define ROOM_ASSERT(text) Assert(text, "crazyroom", __LINE__)
-
-CrazyRoom* pCrazyRoom = nullptr;
-CrazyDisplay* pCrazyDisplay = nullptr;
 
 namespace {
 
@@ -45,18 +43,24 @@ public:
 
     void CueAdvance(int ticks) override { m_room.CueAdvance(ticks); }
     void WaitForCue() override { m_room.CueAdvance(-1); }
-    void RunDealAnimation() override { m_room.RunAnimation(new CrazyDealScript); }
-    void RunPlayCardAnimation(int seat, CardCode card) override {
-        m_room.RunAnimation(new CrazyPlayCardScript(seat, card));
+    void RunDealAnimation() override {
+        if (CrazyTable* table = m_room.GetTable()) m_room.RunAnimation(new CrazyDealScript(*table));
     }
-    void RunChooseSuitAnimation(int suit) override { m_room.RunAnimation(new CrazyChooseSuitScript(suit)); }
+    void RunPlayCardAnimation(int seat, CardCode card) override {
+        if (CrazyTable* table = m_room.GetTable())
+            m_room.RunAnimation(new CrazyPlayCardScript(*table, seat, card));
+    }
+    void RunChooseSuitAnimation(int suit) override {
+        if (CrazyTable* table = m_room.GetTable())
+            m_room.RunAnimation(new CrazyChooseSuitScript(*table, suit));
+    }
 
     void RefreshDisplay(bool hideHumanHands) override {
-        if (pCrazyDisplay) pCrazyDisplay->Refresh(hideHumanHands);
+        if (CrazyTable* table = m_room.GetTable()) table->GetDisplay().Refresh(hideHumanHands);
     }
     void ShowResults() override {
-        if (pCrazyDisplay)
-            pCrazyDisplay->ShowResults();
+        if (CrazyTable* table = m_room.GetTable())
+            table->GetDisplay().ShowResults();
         else
             m_room.CueAdvance(0);
     }
@@ -84,52 +88,38 @@ void CrazyRoomScript::HandleState() {
         ROOM_ASSERT("false");
         return;
     }
-    if (pCrazyGame) pCrazyGame->Advance();
+    if (CrazyTable* table = m_room.GetTable()) table->GetGame().Advance();
+}
+
+CrazyTable* FindOpenCrazyTable() {
+    Shell* shell = GetShell();
+    auto* room = shell ? dynamic_cast<CrazyRoom*>(shell->GetCurrentRoom()) : nullptr;
+    return room ? room->GetTable() : nullptr;
 }
 
 CrazyRoom::CrazyRoom() : m_pHooks(std::make_unique<CrazyTableHooks>(*this)) {
-    pCrazyRoom = this;
-    pCrazyState = nullptr;
-    pCrazyGame = nullptr;
-    pCrazyAI = nullptr;
-    pCrazyDisplay = nullptr;
     Analytics::BeginFeature(kFeature);
     Analytics::StartFeatureTimer(kFeature);
 }
 
 CrazyRoom::~CrazyRoom() {
-    pCrazyRoom = nullptr;
-    // The animations reach the game objects: they go first.
+    // The animations reach the table: they go first.
     if (kivScript* script = GetScript()) script->SetScript(nullptr);
-    delete pCrazyState;
-    pCrazyState = nullptr;
-    delete pCrazyGame;
-    pCrazyGame = nullptr;
-    delete pCrazyAI;
-    pCrazyAI = nullptr;
-    delete pCrazyDisplay;
-    pCrazyDisplay = nullptr;
+    m_pTable.reset();
     Analytics::EndFeature(kFeature);
 }
 
 void CrazyRoom::Init() {
     CardRoom::Init();
-    pCrazyState = new CrazyState(m_pHooks.get());
-    pCrazyState->Init();
-    pCrazyAI = new CrazyAI;
-    pCrazyAI->Init();
-    pCrazyGame = new CrazyGame(pCrazyState, pCrazyAI, m_pHooks.get());
-    pCrazyGame->InitTutorialPanel();
-    pCrazyDisplay = new CrazyDisplay;
-    pCrazyDisplay->Init();
+    m_pTable = std::make_unique<CrazyTable>(*this, *m_pHooks);
 
-    SetScript(new CrazyRoomScript);
+    SetScript(new CrazyRoomScript(*this));
     // Nothing runs until the turn flow cues the script.
     GetScript()->ClearTimer();
     ShowGettingStarted(false, true);
-    pCrazyGame->NewGame();
-    pCrazyState->TakeSnapshot();
-    pCrazyDisplay->Refresh(true);
+    m_pTable->GetGame().NewGame();
+    m_pTable->GetState().TakeSnapshot();
+    m_pTable->GetDisplay().Refresh(true);
 }
 
 void CrazyRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
@@ -141,7 +131,7 @@ void CrazyRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
 }
 
 void CrazyRoom::OnButtonClicked(int32_t id) {
-    if (pCrazyDisplay) pCrazyDisplay->OnButtonClicked(id);
+    if (m_pTable) m_pTable->GetDisplay().OnButtonClicked(id);
 }
 
 void CrazyRoom::UpdateGameMenuItems() {
@@ -150,7 +140,7 @@ void CrazyRoom::UpdateGameMenuItems() {
 
 void CrazyRoom::Refresh() {
     // As the turn flow shows it: the current human's hand once the look-away prompt was needed.
-    if (pCrazyDisplay && pCrazyState) pCrazyDisplay->Refresh(!pCrazyState->Live().m_bHotSeatPromptNeeded);
+    if (m_pTable) m_pTable->GetDisplay().Refresh(!m_pTable->GetState().Live().m_bHotSeatPromptNeeded);
 }
 
 void CrazyRoom::OnCardDesignChanged() {
@@ -158,23 +148,23 @@ void CrazyRoom::OnCardDesignChanged() {
 }
 
 int CrazyRoom::GetHoverHint(kivFeature* feature, int, int) {
-    return pCrazyDisplay ? pCrazyDisplay->GetHoverHint(feature) : 0;
+    return m_pTable ? m_pTable->GetDisplay().GetHoverHint(feature) : 0;
 }
 
 void CrazyRoom::ShowHintMessage() {
-    if (pCrazyDisplay) pCrazyDisplay->ShowHintMessage();
+    if (m_pTable) m_pTable->GetDisplay().ShowHintMessage();
 }
 
 void CrazyRoom::ShowHint() {
-    if (pCrazyDisplay) pCrazyDisplay->ShowHint();
+    if (m_pTable) m_pTable->GetDisplay().ShowHint();
 }
 
 void CrazyRoom::ShowHintPointer() {
-    if (pCrazyDisplay) pCrazyDisplay->ShowHintPointer();
+    if (m_pTable) m_pTable->GetDisplay().ShowHintPointer();
 }
 
 int CrazyRoom::GetGameWinner() const {
-    return pCrazyState && pCrazyState->HasGameWinner() ? pCrazyState->GetGameWinner() : -1;
+    return m_pTable && m_pTable->GetState().HasGameWinner() ? m_pTable->GetState().GetGameWinner() : -1;
 }
 
 bool CrazyRoom::HasOwnBackground() {
@@ -186,26 +176,27 @@ int CrazyRoom::GetCardFrontPicture() {
 }
 
 bool CrazyRoom::IsGameOver() {
-    return !pCrazyState || pCrazyState->IsGameOver();
+    return !m_pTable || m_pTable->GetState().IsGameOver();
 }
 
 void CrazyRoom::NewGame(bool keepSettings) {
     CardRoom::NewGame(keepSettings);
-    if (pCrazyDisplay) pCrazyDisplay->Reset();
-    if (pCrazyGame) pCrazyGame->NewGame();
+    if (!m_pTable) return;
+    m_pTable->GetDisplay().Reset();
+    m_pTable->GetGame().NewGame();
 }
 
 void CrazyRoom::SaveState(void* block) {
-    if (!block || !pCrazyState) return;
-    pCrazyState->WriteSavedGame(static_cast<uint8_t*>(block), CRAZY_SAVED_GAME_SIZE);
+    if (!block || !m_pTable) return;
+    m_pTable->GetState().WriteSavedGame(static_cast<uint8_t*>(block), CRAZY_SAVED_GAME_SIZE);
 }
 
 void CrazyRoom::RestoreState(const void* block) {
-    if (!block || !pCrazyState) return;
-    if (pCrazyDisplay) pCrazyDisplay->Reset();
+    if (!block || !m_pTable) return;
+    m_pTable->GetDisplay().Reset();
     // A damaged block leaves the game as it was; the flow goes on either way.
-    pCrazyState->ReadSavedGame(static_cast<const uint8_t*>(block), CRAZY_SAVED_GAME_SIZE);
-    if (pCrazyDisplay) pCrazyDisplay->Refresh(true);
+    m_pTable->GetState().ReadSavedGame(static_cast<const uint8_t*>(block), CRAZY_SAVED_GAME_SIZE);
+    m_pTable->GetDisplay().Refresh(true);
     CueAdvance(0);
 }
 
@@ -214,10 +205,12 @@ void CrazyRoom::OnPlayersChanged(int restart, int character) {
         NewGame(false);
         return;
     }
-    if (pCrazyDisplay) pCrazyDisplay->RefreshPlaques();
-    if (HasActiveScript() || !pCrazyState) return;
-    CrazyStateBlock& live = pCrazyState->Live();
-    if (pCrazyState->IsCurrentSeatHuman() && pCrazyState->CountHumanSeats() > 1) {
+    if (!m_pTable) return;
+    m_pTable->GetDisplay().RefreshPlaques();
+    if (HasActiveScript()) return;
+    CrazyState& state = m_pTable->GetState();
+    CrazyStateBlock& live = state.Live();
+    if (state.IsCurrentSeatHuman() && state.CountHumanSeats() > 1) {
         live.m_bHotSeatPromptNeeded = 1;
         live.m_bHotSeatPromptShown = 0;
     }
@@ -225,37 +218,39 @@ void CrazyRoom::OnPlayersChanged(int restart, int character) {
 }
 
 int CrazyRoom::GetPlaqueLayout() {
-    return pCrazyState && pCrazyState->GetScoreTarget() > 0 ? 2 : 1;
+    return m_pTable && m_pTable->GetState().GetScoreTarget() > 0 ? 2 : 1;
 }
 
 int CrazyRoom::GetSeatX(int seat) {
     CrazySeatLayout layout;
-    if (!pCrazyDisplay || !pCrazyDisplay->GetSeatLayout(seat, &layout)) return 0;
+    if (!m_pTable || !m_pTable->GetDisplay().GetSeatLayout(seat, &layout)) return 0;
     return layout.characterX;
 }
 
 int CrazyRoom::GetSeatY(int seat) {
     CrazySeatLayout layout;
-    if (!pCrazyDisplay || !pCrazyDisplay->GetSeatLayout(seat, &layout)) return 0;
+    if (!m_pTable || !m_pTable->GetDisplay().GetSeatLayout(seat, &layout)) return 0;
     return layout.characterY;
 }
 
 int CrazyRoom::GetSeatBalloonX(int seat) {
     if (seat < 0 || seat >= CRAZY_NUM_PLAYERS) return 0;
     static const int offsets[CRAZY_NUM_PLAYERS] = {76, 91, 91, -29};
-    return GetSeatX(seat) + offsets[CrazyDisplay::GetPosition(seat)];
+    const int position = m_pTable ? m_pTable->GetDisplay().GetPosition(seat) : seat;
+    return GetSeatX(seat) + offsets[position];
 }
 
 Character* CrazyRoom::GetActiveCharacter() {
-    if (!pCrazyState) return nullptr;
-    const int seat = pCrazyState->Live().m_nActiveSeat;
+    if (!m_pTable) return nullptr;
+    const CrazyState& state = m_pTable->GetState();
+    const int seat = state.Live().m_nActiveSeat;
     Shell* shell = GetShell();
-    if (seat < 0 || pCrazyState->HasGameWinner() || !shell) return nullptr;
+    if (seat < 0 || state.HasGameWinner() || !shell) return nullptr;
     return shell->GetPlayerCharacter(seat);
 }
 
 void CrazyRoom::StopAnimations() {
-    if (pCrazyDisplay) pCrazyDisplay->Reset();
+    if (m_pTable) m_pTable->GetDisplay().Reset();
 }
 
 void CrazyRoom::CueAdvance(int ticks) {
@@ -269,19 +264,19 @@ void CrazyRoom::RunAnimation(kivScript* script) {
 // ---- Settings page
 
 void CrazyRoom::BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog, int base) {
-    CrazyBuildSettingsPage(dialog, pCrazyState);
+    CrazyBuildSettingsPage(dialog, m_pTable ? &m_pTable->GetState() : nullptr);
 }
 
 bool CrazyRoom::SettingsNeedRestart(SettingsDialog* dialog, int base) {
-    return CrazySettingsNeedRestart(dialog, pCrazyState, IsGameOver());
+    return CrazySettingsNeedRestart(dialog, m_pTable ? &m_pTable->GetState() : nullptr, IsGameOver());
 }
 
 void CrazyRoom::ApplySettings(SettingsDialog* dialog, int base) {
-    if (!pCrazyState) return;
-    CrazyApplySettings(dialog, pCrazyState);
-    if (KIVshell) KIVshell->SetWindowTitle(GetString(CrazyDisplay::GetTitleKey(*pCrazyState)));
+    if (!m_pTable) return;
+    CrazyApplySettings(dialog, &m_pTable->GetState());
+    if (KIVshell) KIVshell->SetWindowTitle(GetString(CrazyDisplay::GetTitleKey(m_pTable->GetState())));
     if (!HasActiveScript())
         CueAdvance(0);
-    else if (pCrazyDisplay)
-        pCrazyDisplay->RefreshPlaques();
+    else
+        m_pTable->GetDisplay().RefreshPlaques();
 }

@@ -10,15 +10,17 @@
 #include "Card/crazyeights/crazyeightsroomhooks.h"
 #include "kivlib/kivscript.h"
 
-class CrazyAI;
-class CrazyDisplay;
-class CrazyGame;
-class CrazyState;
+class CrazyRoom;
+class CrazyTable;
 
 // The room script: state 1 runs the turn flow's next step. Animation scripts run as its child.
 class CrazyRoomScript : public kivScript {
 public:
+    explicit CrazyRoomScript(CrazyRoom& room) : m_room(room) {}
     void HandleState() override;
+
+private:
+    CrazyRoom& m_room;
 };
 
 class CrazyRoom : public CardSavingRoom<CrazyStateBlock, CRAZY_SAVED_GAME_SIZE> {
@@ -72,12 +74,14 @@ public:
     void RunAnimation(kivScript* script);
 
     CrazyRoomHooks& GetHooks() { return *m_pHooks; }
+    // The room's table; null until the room is set up.
+    CrazyTable* GetTable() const { return m_pTable.get(); }
 
 private:
     std::unique_ptr<CrazyRoomHooks> m_pHooks;
+    std::unique_ptr<CrazyTable> m_pTable;
 };
 
-// The Crazy Eights objects of the open room; null when there is none (the state's and the
-// flow's globals are declared beside them).
-extern CrazyRoom* pCrazyRoom;
-extern CrazyDisplay* pCrazyDisplay;
+// The table of the shell's current room when that is a Crazy Eights room that has been set up;
+// null otherwise. For what is asked from outside the room.
+CrazyTable* FindOpenCrazyTable();

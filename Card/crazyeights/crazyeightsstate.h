@@ -288,6 +288,3 @@ private:
     mutable CrazyGameData m_readOptions;
     mutable bool m_bOptionsRead = false;
 };
-
-// The one rules state of the Crazy Eights room; null while no Crazy Eights room exists.
-extern CrazyState* pCrazyState;

@@ -1,0 +1,26 @@
+#include "Card/crazyeights/crazyeightstable.h"
+
+#include "Card/crazyeights/crazyeightsai.h"
+#include "Card/crazyeights/crazyeightsdisplay.h"
+#include "Card/crazyeights/crazyeightsgame.h"
+#include "Card/crazyeights/crazyeightsroomhooks.h"
+#include "Card/crazyeights/crazyeightsstate.h"
+
+CrazyTable::CrazyTable(CrazyRoom& room, CrazyRoomHooks& hooks) : m_room(room), m_hooks(hooks) {
+    m_pState = std::make_unique<CrazyState>(&m_hooks);
+    m_pState->Init();
+    m_pAI = std::make_unique<CrazyAI>();
+    m_pAI->Init();
+    m_pGame = std::make_unique<CrazyGame>(m_pState.get(), m_pAI.get(), &m_hooks);
+    m_pGame->InitTutorialPanel();
+    m_pDisplay = std::make_unique<CrazyDisplay>(*this);
+    m_pDisplay->Init();
+}
+
+CrazyTable::~CrazyTable() {
+    // The display reaches the others: it goes first, the state last.
+    m_pDisplay.reset();
+    m_pGame.reset();
+    m_pAI.reset();
+    m_pState.reset();
+}
