@@ -30,7 +30,7 @@ constexpr int kDrawDisplay = CRAZY_PILE_SIZE - 1;
 
 // The room script takes the next step at once, and the running animation (the caller) is gone.
 void EndCrazyAnimation(CrazyRoom& room, int ticks = 0) {
-    room.CueAdvance(ticks);
+    room.CueRoomScript(ticks);
     if (kivScript* script = room.GetScript()) script->SetScript(nullptr);
 }
 

@@ -529,7 +529,7 @@ void CrazyDisplay::ShowResults() {
         text = FormatText(GetString("SID_CRAZY_WINS_FORMAT"), {name});
     }
     m_table.GetHooks().ShowMessageBox(text.c_str(), GetString("SID_CRAZY_CRAZYEIGHTS"), plat::MB_OK);
-    m_table.GetRoom().CueAdvance(0);
+    m_table.GetRoom().CueRoomScript(0);
 }
 
 void CrazyDisplay::OnButtonClicked(int id) {

@@ -93,5 +93,5 @@ void CrazyStandingsDialog::HideStandings() {
 void CrazyStandingsDialog::OnButtonClicked(int32_t id) {
     if (!IsShown()) return;
     HideStandings();
-    m_table.GetRoom().CueAdvance(0);
+    m_table.GetRoom().CueRoomScript(0);
 }

@@ -24,3 +24,31 @@ CrazyTable::~CrazyTable() {
     m_pAI.reset();
     m_pState.reset();
 }
+
+void CrazyTable::Advance() {
+    m_pGame->Advance();
+}
+
+void CrazyTable::NewGame() {
+    m_pGame->NewGame();
+}
+
+bool CrazyTable::IsGameOver() const {
+    return m_pState->IsGameOver();
+}
+
+void CrazyTable::Refresh() {
+    m_pDisplay->Refresh(!m_pState->Live().m_bHotSeatPromptNeeded);
+}
+
+void CrazyTable::OnButtonClicked(int32_t id) {
+    m_pDisplay->OnButtonClicked(id);
+}
+
+bool CrazyTable::WriteSavedGame(uint8_t* data, size_t size) const {
+    return m_pState->WriteSavedGame(data, size);
+}
+
+bool CrazyTable::ReadSavedGame(const uint8_t* data, size_t size) {
+    return m_pState->ReadSavedGame(data, size);
+}

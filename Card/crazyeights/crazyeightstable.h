@@ -4,6 +4,8 @@
 // it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 class CrazyAI;
@@ -28,6 +30,16 @@ public:
     CrazyAI& GetAI() const { return *m_pAI; }
     CrazyGame& GetGame() const { return *m_pGame; }
     CrazyDisplay& GetDisplay() const { return *m_pDisplay; }
+
+    // What the room asks of its table. Refresh shows the table as the turn flow does: the
+    // current human's hand once the look-away prompt was needed.
+    void Advance();
+    void NewGame();
+    bool IsGameOver() const;
+    void Refresh();
+    void OnButtonClicked(int32_t id);
+    bool WriteSavedGame(uint8_t* data, size_t size) const;
+    bool ReadSavedGame(const uint8_t* data, size_t size);
 
 private:
     CrazyRoom& m_room;

@@ -319,7 +319,7 @@ TEST_F(CrazyRoomTest, WithNothingToDrawTheHumansTurnPassesByItself) {
     b.m_aDiscardPile[++b.m_nDiscardTop] = up;
     ASSERT_TRUE(State().MustCurrentPlayerPass());
     EXPECT_FALSE(OpenCrazyDisplay()->GetDrawPile()->IsSelectable());
-    OpenCrazyRoom()->CueAdvance(0);
+    OpenCrazyRoom()->CueRoomScript(0);
     ASSERT_TRUE(RunUntil([&] { return State().GetCurrentPlayer() != 0; }, 600));
     EXPECT_EQ(State().CountCardsInHand(0), 5);
     EXPECT_EQ(State().Live().m_nPasses, 1);
