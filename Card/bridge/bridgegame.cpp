@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Card/bridge/bridgeaitrialcache.h"
+#include "Card/bridge/ai/bridgeaitrialcache.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
