@@ -17,8 +17,6 @@
 
 #define GAME_ASSERT(text) Assert(text, "gofishgame", __LINE__)
 
-GoFishGame* goFishGame = nullptr;
-
 namespace {
 
 const CardTutorialTopic kTutorialTopics[] = {
@@ -191,9 +189,9 @@ void GoFishGame::Advance() {
 
 void GoFishGame::ChoosePlayerToAsk(int seat) {
     if (m_state.GetGoFishGameStage() != GOFISH_GS_ASKING_FOR_CARDS)
-        GAME_ASSERT("goFishState->GetGoFishGameStage() == GOFISH_GS_ASKING_FOR_CARDS");
+        GAME_ASSERT("m_state.GetGoFishGameStage() == GOFISH_GS_ASKING_FOR_CARDS");
     if (seat < 0 || seat >= GOFISH_NUM_PLAYERS || seat == m_state.GetCurrentPlayer()) {
-        GAME_ASSERT("seat != goFishState->GetCurrentPlayer()");
+        GAME_ASSERT("seat != m_state.GetCurrentPlayer()");
         return;
     }
     m_state.SetChosenPlayer(seat);
@@ -203,7 +201,7 @@ void GoFishGame::ChoosePlayerToAsk(int seat) {
 
 void GoFishGame::ChooseCardToAsk(int index) {
     if (m_state.GetGoFishGameStage() != GOFISH_GS_ASKING_FOR_CARDS)
-        GAME_ASSERT("goFishState->GetGoFishGameStage() == GOFISH_GS_ASKING_FOR_CARDS");
+        GAME_ASSERT("m_state.GetGoFishGameStage() == GOFISH_GS_ASKING_FOR_CARDS");
     if (index < 0 || index >= m_state.GetPlayerHandSize(m_state.GetCurrentPlayer())) {
         GAME_ASSERT("index >= 0 && index < GetPlayerHandSize(p)");
         return;
@@ -214,7 +212,7 @@ void GoFishGame::ChooseCardToAsk(int index) {
 }
 
 void GoFishGame::UpdateStatistics() {
-    if (!m_state.IsGameOver()) GAME_ASSERT("goFishState->IsGameOver()");
+    if (!m_state.IsGameOver()) GAME_ASSERT("m_state.IsGameOver()");
     uint8_t* block = m_hooks.GetGameData();
     GoFishGameData data;
     if (!data.Read(block, GOFISH_GAME_DATA_SIZE)) return;

@@ -99,6 +99,3 @@ private:
     bool m_bBusy = false;
     bool m_bWinShown = false;
 };
-
-// The one turn flow of the Go Fish room; null while no Go Fish room exists.
-extern GoFishGame* goFishGame;

@@ -8,6 +8,7 @@
 #include "Card/gofish/gofishgamedata.h"
 #include "Card/gofish/gofishsettingspage.h"
 #include "Card/gofish/gofishstate.h"
+#include "Card/gofish/gofishtable.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
@@ -18,8 +19,6 @@
 #include "shell/shell.h"
 
 #define ROOM_ASSERT(text) Assert(text, "gofishroom", __LINE__)
-
-GoFishRoom* goFishRoom = nullptr;
 
 namespace {
 
@@ -40,53 +39,62 @@ class GoFishTableHooks final : public GoFishRoomHooks, public CardRoomHost {
 public:
     explicit GoFishTableHooks(GoFishRoom& room) : CardRoomHost(room, GOFISH_GAME_NUMBER), m_room(room) {}
 
-    void StartDealScript() override { m_room.StartScript(new GoFishDealScript); }
+    void StartDealScript() override {
+        if (GoFishTable* table = m_room.GetTable()) m_room.StartScript(new GoFishDealScript(*table));
+    }
     void StartRemoveFourOfAKindScript(int i1, int i2, int i3, int i4) override {
-        m_room.StartScript(new GoFishRemoveFourOfAKindScript(i1, i2, i3, i4));
+        if (GoFishTable* table = m_room.GetTable())
+            m_room.StartScript(new GoFishRemoveFourOfAKindScript(*table, i1, i2, i3, i4));
     }
-    void StartAskForCardsScript() override { m_room.StartScript(new GoFishAskForCardsScript); }
+    void StartAskForCardsScript() override {
+        if (GoFishTable* table = m_room.GetTable()) m_room.StartScript(new GoFishAskForCardsScript(*table));
+    }
     void StartFishForCardsScript(int fish) override {
-        m_room.StartScript(
-            new GoFishFishForCardsScript(goFishDisplay ? goFishDisplay->GetFish(fish) : nullptr));
+        if (GoFishTable* table = m_room.GetTable())
+            m_room.StartScript(new GoFishFishForCardsScript(*table, table->GetDisplay().GetFish(fish)));
     }
-    void StartRefillEmptyHandScript() override { m_room.StartScript(new GoFishRefillEmptyHandScript); }
+    void StartRefillEmptyHandScript() override {
+        if (GoFishTable* table = m_room.GetTable())
+            m_room.StartScript(new GoFishRefillEmptyHandScript(*table));
+    }
     bool PlayWinAnimation() override {
         m_room.PlayWinAnimation(m_room.GetScript(), 0, -1);
         return true;
     }
 
     void RefreshDisplay() override {
-        if (goFishDisplay) goFishDisplay->Refresh();
+        if (GoFishDisplay* display = Display()) display->Refresh();
     }
     void ResetDisplay() override {
-        if (goFishDisplay) goFishDisplay->Reset();
+        if (GoFishDisplay* display = Display()) display->Reset();
     }
     void StartPond() override {
-        if (goFishDisplay) goFishDisplay->StartPond();
+        if (GoFishDisplay* display = Display()) display->StartPond();
     }
     void HideBalloons() override {
-        if (goFishDisplay) goFishDisplay->HideBalloons();
+        if (GoFishDisplay* display = Display()) display->HideBalloons();
     }
     void StartBottleBlinking(int seat) override {
-        if (goFishDisplay && ValidSeat(seat)) goFishDisplay->GetPlayer(seat)->GetBottle()->SetBlinking(true);
+        GoFishDisplay* display = Display();
+        if (display && ValidSeat(seat)) display->GetPlayer(seat)->GetBottle()->SetBlinking(true);
     }
     void ShowStandings(bool gameOver) override {
-        if (goFishDisplay)
-            goFishDisplay->ShowStandings(gameOver);
+        if (GoFishDisplay* display = Display())
+            display->ShowStandings(gameOver);
         else
             m_room.CueRoomScript(0);
     }
 
     bool IsFishCatchable(int fish) override {
-        GoFishFish* f = goFishDisplay ? goFishDisplay->GetFish(fish) : nullptr;
+        GoFishFish* f = Fish(fish);
         return f && f->IsCatchable();
     }
     bool IsFishHidden(int fish) override {
-        GoFishFish* f = goFishDisplay ? goFishDisplay->GetFish(fish) : nullptr;
+        GoFishFish* f = Fish(fish);
         return !f || f->IsHidden();
     }
     int GetFishX(int fish) override {
-        GoFishFish* f = goFishDisplay ? goFishDisplay->GetFish(fish) : nullptr;
+        GoFishFish* f = Fish(fish);
         return f ? f->GetX() : 0;
     }
     bool IsSpeechOn() override {
@@ -105,6 +113,15 @@ public:
     }
 
 private:
+    GoFishDisplay* Display() const {
+        GoFishTable* table = m_room.GetTable();
+        return table ? &table->GetDisplay() : nullptr;
+    }
+    GoFishFish* Fish(int fish) const {
+        GoFishDisplay* display = Display();
+        return display ? display->GetFish(fish) : nullptr;
+    }
+
     GoFishRoom& m_room;
 };
 
@@ -119,11 +136,11 @@ GoFishRoomScript::~GoFishRoomScript() {
 void GoFishRoomScript::HandleState() {
     switch (GetState()) {
         case 0:
-            if (goFishRoom) goFishRoom->ShowGettingStarted(false, true);
+            m_room.ShowGettingStarted(false, true);
             SetNextStateTicks(kFlowState, kGettingStartedTicks);
             break;
         case kFlowState:
-            if (goFishGame) goFishGame->Advance();
+            if (GoFishTable* table = m_room.GetTable()) table->GetGame().Advance();
             break;
         default:
             ROOM_ASSERT("false");
@@ -151,23 +168,18 @@ void GoFishRoomScript::DeleteRetired() {
 
 // ---- GoFishRoom
 
-GoFishRoom::GoFishRoom() : m_pHooks(std::make_unique<GoFishTableHooks>(*this)) {
-    goFishRoom = this;
+GoFishTable* FindOpenGoFishTable() {
+    Shell* shell = GetShell();
+    auto* room = shell ? dynamic_cast<GoFishRoom*>(shell->GetCurrentRoom()) : nullptr;
+    return room ? room->GetTable() : nullptr;
 }
 
+GoFishRoom::GoFishRoom() : m_pHooks(std::make_unique<GoFishTableHooks>(*this)) {}
+
 GoFishRoom::~GoFishRoom() {
-    goFishRoom = nullptr;
-    // The scripts reach the game objects: they go first.
+    // The scripts reach the table: they go first.
     SetScript(nullptr);
-    delete goFishState;
-    goFishState = nullptr;
-    delete goFishGame;
-    goFishGame = nullptr;
-    m_pHooks->SetAI(nullptr);
-    delete goFishAI;
-    goFishAI = nullptr;
-    delete goFishDisplay;
-    goFishDisplay = nullptr;
+    m_pTable.reset();
 }
 
 GoFishRoomScript* GoFishRoom::GetRoomScript() const {
@@ -176,19 +188,11 @@ GoFishRoomScript* GoFishRoom::GetRoomScript() const {
 
 void GoFishRoom::Init() {
     CardRoom::Init();
-    goFishState = new GoFishState(m_pHooks.get());
-    goFishState->Init();
-    goFishAI = new GoFishAI(m_pHooks.get());
-    goFishAI->Init();
-    m_pHooks->SetAI(goFishAI);
-    goFishGame = new GoFishGame(goFishState, goFishAI, m_pHooks.get());
-    goFishGame->InitTutorialPanel();
-    goFishDisplay = new GoFishDisplay;
-    goFishDisplay->Init();
+    m_pTable = std::make_unique<GoFishTable>(*this, *m_pHooks);
 
-    SetScript(new GoFishRoomScript);
+    SetScript(new GoFishRoomScript(*this));
     GetScript()->ClearTimer();
-    goFishGame->NewGame();
+    m_pTable->GetGame().NewGame();
     // Getting Started first; the deal follows it.
     GetScript()->SetNextStateTicks(0, 0);
 }
@@ -203,31 +207,33 @@ void GoFishRoom::UpdateGameMenuItems() {
 }
 
 void GoFishRoom::Refresh() {
-    if (goFishDisplay) goFishDisplay->Refresh();
+    if (m_pTable) m_pTable->GetDisplay().Refresh();
 }
 
 bool GoFishRoom::IsGameOver() {
     // No confirmation is needed before the human has clicked a card.
-    return !goFishState || goFishState->IsFreshGame();
+    return !m_pTable || m_pTable->GetState().IsFreshGame();
 }
 
 void GoFishRoom::NewGame(bool keepSettings) {
     CardRoom::NewGame(keepSettings);
-    if (goFishGame) goFishGame->NewGame();
+    if (m_pTable) m_pTable->GetGame().NewGame();
 }
 
 void GoFishRoom::SaveState(void* block) {
-    if (block && goFishGame) goFishGame->SaveState(static_cast<uint8_t*>(block), GOFISH_STATE_BLOCK_SIZE);
+    if (block && m_pTable)
+        m_pTable->GetGame().SaveState(static_cast<uint8_t*>(block), GOFISH_STATE_BLOCK_SIZE);
 }
 
 void GoFishRoom::RestoreState(const void* block) {
-    if (block && goFishGame)
-        goFishGame->RestoreState(static_cast<const uint8_t*>(block), GOFISH_STATE_BLOCK_SIZE);
+    if (block && m_pTable)
+        m_pTable->GetGame().RestoreState(static_cast<const uint8_t*>(block), GOFISH_STATE_BLOCK_SIZE);
 }
 
 void GoFishRoom::OnPlayersChanged(int restart, int character) {
-    if (!goFishDisplay) return;
-    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) goFishDisplay->GetPlayer(seat)->Refresh(true);
+    if (!m_pTable) return;
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
+        m_pTable->GetDisplay().GetPlayer(seat)->Refresh(true);
 }
 
 void GoFishRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
@@ -254,18 +260,18 @@ int GoFishRoom::GetSeatBalloonY(int seat) {
 }
 
 Character* GoFishRoom::GetActiveCharacter() {
-    if (!goFishState || goFishState->IsGameOver()) return nullptr;
-    const int seat = goFishState->GetCurrentPlayer();
+    if (!m_pTable || m_pTable->GetState().IsGameOver()) return nullptr;
+    const int seat = m_pTable->GetState().GetCurrentPlayer();
     Shell* shell = GetShell();
     return ValidSeat(seat) && shell ? shell->GetPlayerCharacter(seat) : nullptr;
 }
 
 int GoFishRoom::GetHoverHint(kivFeature* feature, int, int) {
-    return goFishDisplay ? goFishDisplay->GetHoverHint(feature) : 0;
+    return m_pTable ? m_pTable->GetDisplay().GetHoverHint(feature) : 0;
 }
 
 int GoFishRoom::GetHintId() const {
-    return goFishState ? goFishState->GetHintId(goFishGame && goFishGame->IsBusy()) : 0;
+    return m_pTable ? m_pTable->GetState().GetHintId(m_pTable->GetGame().IsBusy()) : 0;
 }
 
 void GoFishRoom::ShowHintMessage() {
@@ -273,21 +279,22 @@ void GoFishRoom::ShowHintMessage() {
 }
 
 void GoFishRoom::ShowHint() {
-    if (goFishDisplay) goFishDisplay->ShowHint(GetHintId());
+    if (m_pTable) m_pTable->GetDisplay().ShowHint(GetHintId());
 }
 
 void GoFishRoom::ShowHintPointer() {
-    if (goFishDisplay) goFishDisplay->ShowHintPointer(GetHintId());
+    if (m_pTable) m_pTable->GetDisplay().ShowHintPointer(GetHintId());
 }
 
 bool GoFishRoom::IsGameFinished() const {
-    return goFishState && goFishState->IsGameOver();
+    return m_pTable && m_pTable->GetState().IsGameOver();
 }
 
 int GoFishRoom::GetSoleWinner() const {
     if (!IsGameFinished()) return -1;
-    const int leader = goFishState->GetLeadingSeat(true);
-    return ValidSeat(leader) && !goFishState->IsTie() ? leader : -1;
+    const GoFishState& state = m_pTable->GetState();
+    const int leader = state.GetLeadingSeat(true);
+    return ValidSeat(leader) && !state.IsTie() ? leader : -1;
 }
 
 void GoFishRoom::CueRoomScript(int ticks) {
@@ -317,14 +324,14 @@ void GoFishRoom::EndScript(int ticks, bool toFlow) {
 
 void GoFishRoom::BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
                                    int base) {
-    GoFishBuildSettingsPage(dialog, goFishState);
+    GoFishBuildSettingsPage(dialog, m_pTable ? &m_pTable->GetState() : nullptr);
 }
 
 void GoFishRoom::ApplySettings(SettingsDialog* dialog, int base) {
-    if (!goFishState) return;
-    GoFishApplySettings(dialog, goFishState);
+    if (!m_pTable) return;
+    GoFishApplySettings(dialog, &m_pTable->GetState());
     // The next computer request uses the new skill; the game goes on.
-    if (goFishGame && goFishGame->IsBusy())
+    if (m_pTable->GetGame().IsBusy())
         OnPlayersChanged(0, 0);
     else
         Refresh();

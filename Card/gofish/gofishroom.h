@@ -10,11 +10,15 @@
 #include "Card/gofish/gofishroomhooks.h"
 #include "kivlib/kivscript.h"
 
+class GoFishRoom;
+class GoFishTable;
+
 // The room script: state 0 shows Getting Started, state 1 runs the turn flow's next step. The
 // animation scripts run as its child. A child that ends (or is replaced) is only detached at
 // once and deleted at the room's next frame, so a script may end itself inside its own state.
 class GoFishRoomScript : public kivScript {
 public:
+    explicit GoFishRoomScript(GoFishRoom& room) : m_room(room) {}
     ~GoFishRoomScript() override;
     void HandleState() override;
 
@@ -26,6 +30,7 @@ public:
     bool HasRetired() const { return !m_retired.empty(); }
 
 private:
+    GoFishRoom& m_room;
     std::vector<kivScript*> m_retired;
 };
 
@@ -80,10 +85,14 @@ public:
     GoFishRoomScript* GetRoomScript() const;
 
     GoFishRoomHooks& GetHooks() { return *m_pHooks; }
+    // The room's table; null until the room is set up.
+    GoFishTable* GetTable() const { return m_pTable.get(); }
 
 private:
     std::unique_ptr<GoFishRoomHooks> m_pHooks;
+    std::unique_ptr<GoFishTable> m_pTable;
 };
 
-// The Go Fish room while it exists; null otherwise.
-extern GoFishRoom* goFishRoom;
+// The table of the shell's current room when that is a Go Fish room that has been set up; null
+// otherwise. For what is asked from outside the room.
+GoFishTable* FindOpenGoFishTable();

@@ -207,6 +207,3 @@ private:
     GoFishStateBlock m_live;
     GoFishStateBlock m_snapshot;
 };
-
-// The one rules state of the Go Fish room; null while no Go Fish room exists.
-extern GoFishState* goFishState;
