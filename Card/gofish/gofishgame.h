@@ -89,8 +89,6 @@ public:
 
 private:
     void CueRoomScript(int ticks);
-    // The room script runs the next step when something cues it.
-    void WaitForCue();
     bool OtherSeatHoldsCards(int seat) const;
 
     GoFishState& m_state;

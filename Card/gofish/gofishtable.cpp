@@ -26,3 +26,27 @@ GoFishTable::~GoFishTable() {
     m_pAI.reset();
     m_pState.reset();
 }
+
+void GoFishTable::Advance() {
+    m_pGame->Advance();
+}
+
+void GoFishTable::NewGame() {
+    m_pGame->NewGame();
+}
+
+bool GoFishTable::IsGameOver() const {
+    return m_pState->IsGameOver();
+}
+
+void GoFishTable::Refresh() {
+    m_pDisplay->Refresh();
+}
+
+bool GoFishTable::WriteSavedGame(uint8_t* data, size_t size) const {
+    return m_pGame->SaveState(data, size);
+}
+
+bool GoFishTable::ReadSavedGame(const uint8_t* data, size_t size) {
+    return m_pGame->RestoreState(data, size);
+}

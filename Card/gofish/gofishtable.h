@@ -4,6 +4,8 @@
 // through it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 class GoFishAI;
@@ -28,6 +30,17 @@ public:
     GoFishAI& GetAI() const { return *m_pAI; }
     GoFishGame& GetGame() const { return *m_pGame; }
     GoFishDisplay& GetDisplay() const { return *m_pDisplay; }
+
+    // What the room asks of its table.
+    void Advance();
+    void NewGame();
+    bool IsGameOver() const;
+    void Refresh();
+    // The table has no buttons of its own.
+    void OnButtonClicked(int32_t id) {}
+    bool WriteSavedGame(uint8_t* data, size_t size) const;
+    // False, and nothing changed, for a short or damaged block.
+    bool ReadSavedGame(const uint8_t* data, size_t size);
 
 private:
     GoFishRoom& m_room;
