@@ -16,6 +16,7 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/gofish/gofishroom.h"
 #include "Card/gofish/gofishstate.h"
+#include "Card/gofish/gofishtable.h"
 #include "benchcardroom.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/kivplane.h"
@@ -33,8 +34,9 @@ public:
         EnterAndStepUntil([this] { return Ready(); }, 20000);
     }
     bool Ready() const {
-        return goFishState && goFishRoom && goFishState->GetGoFishGameStage() == GOFISH_GS_ASKING_FOR_CARDS &&
-               goFishState->IsCurrentPlayerHuman() && !goFishRoom->HasActiveScript();
+        const GoFishTable* table = FindOpenGoFishTable();
+        return table && table->GetState().GetGoFishGameStage() == GOFISH_GS_ASKING_FOR_CARDS &&
+               table->GetState().IsCurrentPlayerHuman() && !table->GetRoom().HasActiveScript();
     }
 };
 
@@ -52,7 +54,7 @@ void BM_GoFishPondFrame(benchmark::State& state) {
         state.SkipWithError("the table did not reach the human's turn");
         return;
     }
-    GoFishCardDisplay* card = goFishDisplay->GetPoolCard(GOFISH_CARD_POOL - 1);
+    GoFishCardDisplay* card = FindOpenGoFishTable()->GetDisplay().GetPoolCard(GOFISH_CARD_POOL - 1);
     card->m_nCard = MakeCard(QUEEN, HEARTS);
     card->SetPosition(100, 250);
     card->SetStepInterval(1);
@@ -82,7 +84,8 @@ void BM_GoFishRefresh(benchmark::State& state) {
         state.SkipWithError("the table did not reach the human's turn");
         return;
     }
-    table.TimeFrames(state, [] { goFishDisplay->Refresh(); });
+    GoFishDisplay& display = FindOpenGoFishTable()->GetDisplay();
+    table.TimeFrames(state, [&display] { display.Refresh(); });
 }
 BENCHMARK(BM_GoFishRefresh)->Apply(RepeatedRuns);
 

@@ -10,8 +10,6 @@
 
 #define AI_ASSERT(text) Assert(text, "gofishai", __LINE__)
 
-GoFishAI* goFishAI = nullptr;
-
 namespace {
 
 const int kPondFish = 5;
@@ -86,9 +84,7 @@ GoFishRequest GoFishAI::ChooseRequest(const GoFishSeatView& view) {
     const int skill = view.GetSkill();
     const int size = view.GetHandSize(cur);
     if (cur != view.GetCurrentSeat() || view.IsPlayerHuman(cur) || size <= 0) {
-        AI_ASSERT(
-            "!goFishState->IsCurrentPlayerHuman() && "
-            "goFishState->GetPlayerHandSize(goFishState->GetCurrentPlayer()) > 0");
+        AI_ASSERT("cur == view.GetCurrentSeat() && !view.IsPlayerHuman(cur) && size > 0");
         if (size <= 0) return {};
     }
     const int window = GetMemoryWindow(skill);

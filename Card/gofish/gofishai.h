@@ -66,6 +66,3 @@ private:
     GoFishRoomHooks* m_pHooks;
     int8_t m_aMemory[GOFISH_NUM_PLAYERS][GOFISH_NUM_RANKS] = {};
 };
-
-// The one computer player of the Go Fish room; null while no Go Fish room exists.
-extern GoFishAI* goFishAI;

@@ -8,6 +8,7 @@
 #include "Card/gofish/gofishgame.h"
 #include "Card/gofish/gofishroom.h"
 #include "Card/gofish/gofishstate.h"
+#include "Card/gofish/gofishtable.h"
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/platform/debuglog.h"
@@ -45,17 +46,6 @@ bool SpeechOn() {
     return shell && shell->IsSpeechOn(false);
 }
 
-void EndScript(int ticks, bool toFlow) {
-    if (goFishRoom) goFishRoom->EndScript(ticks, toFlow);
-}
-
-void SpeakLine(int event, int count, kivScript* script, int delay) {
-    if (goFishGame)
-        goFishGame->SpeakLine(event, count, script, delay);
-    else if (script)
-        script->SetTimer(delay);
-}
-
 // A point moved along a seat's hand: x for South and North, y for West and East.
 GoFishPoint Along(int seat, GoFishPoint at, int by) {
     const int position = GoFishState::GetPositionOfSeat(seat);
@@ -64,12 +54,11 @@ GoFishPoint Along(int seat, GoFishPoint at, int by) {
 }
 
 // Where the dealer's cards and a refill's cards come from: the seat's name plaque.
-GoFishPoint PlaqueAnchor(int seat) {
+GoFishPoint PlaqueAnchor(const GoFishDisplay& display, int seat) {
     Shell* shell = GetShell();
     Character* character = shell ? shell->GetPlayerCharacter(seat) : nullptr;
     if (character) return {character->GetPlaqueX(), character->GetPlaqueY()};
-    if (goFishDisplay) return goFishDisplay->GetSeatLayout(seat).character;
-    return {0, 0};
+    return display.GetSeatLayout(seat).character;
 }
 
 void Fly(GoFishCardDisplay* card, GoFishPoint to, kivScript* cue) {
@@ -77,8 +66,8 @@ void Fly(GoFishCardDisplay* card, GoFishPoint to, kivScript* cue) {
 }
 
 // A flying card of its own, face down.
-std::unique_ptr<GoFishCardDisplay> MakeFlyingCard() {
-    auto card = std::make_unique<GoFishCardDisplay>();
+std::unique_ptr<GoFishCardDisplay> MakeFlyingCard(GoFishTable& table) {
+    auto card = std::make_unique<GoFishCardDisplay>(table);
     card->m_nCard = FACE_DOWN_CARD;
     card->SetPriority(kFlyingPriority);
     card->SetStepInterval(GetShellPace(1));
@@ -86,35 +75,24 @@ std::unique_ptr<GoFishCardDisplay> MakeFlyingCard() {
     return card;
 }
 
-void StartFlight(GoFishCardDisplay* card, int seat, GoFishPoint from, GoFishPoint to, int index,
-                 kivScript* cue) {
-    GoFishPlayerDisplay* player = goFishDisplay ? goFishDisplay->GetPlayer(seat) : nullptr;
+void StartFlight(const GoFishDisplay& display, GoFishCardDisplay* card, int seat, GoFishPoint from,
+                 GoFishPoint to, int index, kivScript* cue) {
     card->m_nCard = FACE_DOWN_CARD;
     card->m_nOwnerSeat = seat;
     card->m_nIndex = index;
-    card->m_bCompact = goFishDisplay && goFishDisplay->GetSeatLayout(seat).compact;
-    card->m_nRotation = player ? player->GetCardRotation(true) : 0;
+    card->m_bCompact = display.GetSeatLayout(seat).compact;
+    card->m_nRotation = display.GetPlayer(seat)->GetCardRotation(true);
     card->SetPosition(from.x, from.y);
     card->Show();
     Fly(card, to, cue);
 }
 
-void SetBusy(bool busy) {
-    if (goFishGame) goFishGame->SetBusy(busy);
-}
-
-void RefreshTable() {
-    if (goFishDisplay) goFishDisplay->Refresh();
-}
-
-// The shared fade level of the fished card: 0 to 255.
-int g_nFishFade = 0;
-
 }  // namespace
 
 // ---- GoFishDealScript
 
-GoFishDealScript::GoFishDealScript() : m_pDeck(std::make_unique<LogicalDeck>()), m_pFlying(MakeFlyingCard()) {
+GoFishDealScript::GoFishDealScript(GoFishTable& table)
+    : m_table(table), m_pDeck(std::make_unique<LogicalDeck>()), m_pFlying(MakeFlyingCard(table)) {
     m_pDeck->Build(0);
     m_pDeck->Shuffle(true);
 }
@@ -122,8 +100,9 @@ GoFishDealScript::GoFishDealScript() : m_pDeck(std::make_unique<LogicalDeck>()),
 GoFishDealScript::~GoFishDealScript() = default;
 
 void GoFishDealScript::HandleState() {
-    if (!goFishState || !goFishGame || !goFishDisplay) return;
-    GoFishState& state = *goFishState;
+    GoFishState& state = m_table.GetState();
+    GoFishGame& game = m_table.GetGame();
+    GoFishDisplay& display = m_table.GetDisplay();
     switch (GetState()) {
         case 0:
             SetNextStateTicks(1, GetShellPace(2));
@@ -132,17 +111,16 @@ void GoFishDealScript::HandleState() {
             m_nTarget = GoFishState::GetNextSeat(state.GetDealer());
             m_nDealt = 0;
             SetNextStateTicks(2, -1);
-            goFishDisplay->PlaySound(GOFISH_SOUND_DEAL_START, this);
+            display.PlaySound(GOFISH_SOUND_DEAL_START, this);
             break;
         case 2:
-            if (GoFishState::GetPositionOfSeat(m_nTarget) == 0)
-                goFishDisplay->PlaySound(GOFISH_SOUND_CARD_DEALT);
+            if (GoFishState::GetPositionOfSeat(m_nTarget) == 0) display.PlaySound(GOFISH_SOUND_CARD_DEALT);
             if (GetShellPace(1)) {
-                const GoFishPoint to = goFishDisplay->GetPlayer(m_nTarget)->GetDealTarget(m_nDealt / 4);
+                const GoFishPoint to = display.GetPlayer(m_nTarget)->GetDealTarget(m_nDealt / 4);
                 m_pFlying->SetStepInterval(GetShellPace(1));
                 SetNextStateTicks(3, -1);
-                StartFlight(m_pFlying.get(), m_nTarget, PlaqueAnchor(state.GetDealer()), to, m_nDealt / 4,
-                            this);
+                StartFlight(display, m_pFlying.get(), m_nTarget, PlaqueAnchor(display, state.GetDealer()), to,
+                            m_nDealt / 4, this);
                 m_nFlights++;
             } else {
                 SetNextStateTicks(3, 0);
@@ -151,13 +129,13 @@ void GoFishDealScript::HandleState() {
         case 3:
             m_pFlying->SetMotion(nullptr);
             m_pFlying->Hide();
-            goFishGame->DealCard(*m_pDeck, m_nDealt);
+            game.DealCard(*m_pDeck, m_nDealt);
             m_nDealt++;
-            RefreshTable();
+            display.Refresh();
             if (m_nDealt == GOFISH_NUM_PLAYERS * GOFISH_DEAL_SIZE) {
-                goFishGame->FinishDeal(*m_pDeck);
-                RefreshTable();
-                EndScript(0, true);
+                game.FinishDeal(*m_pDeck);
+                display.Refresh();
+                m_table.GetRoom().EndScript(0, true);
                 return;
             }
             m_nTarget = GoFishState::GetNextSeat(m_nTarget);
@@ -171,17 +149,18 @@ void GoFishDealScript::HandleState() {
 
 // ---- GoFishRefillEmptyHandScript
 
-GoFishRefillEmptyHandScript::GoFishRefillEmptyHandScript()
-    : m_nSeat(goFishState ? goFishState->GetCurrentPlayer() : 0), m_pFlying(MakeFlyingCard()) {}
+GoFishRefillEmptyHandScript::GoFishRefillEmptyHandScript(GoFishTable& table)
+    : m_table(table), m_nSeat(table.GetState().GetCurrentPlayer()), m_pFlying(MakeFlyingCard(table)) {}
 
 GoFishRefillEmptyHandScript::~GoFishRefillEmptyHandScript() = default;
 
 void GoFishRefillEmptyHandScript::HandleState() {
-    if (!goFishState || !goFishGame || !goFishDisplay) return;
-    GoFishState& state = *goFishState;
+    GoFishState& state = m_table.GetState();
+    GoFishGame& game = m_table.GetGame();
+    GoFishDisplay& display = m_table.GetDisplay();
     switch (GetState()) {
         case 0:
-            SetBusy(true);
+            game.SetBusy(true);
             SetNextStateTicks(1, GetShellPace(2));
             break;
         case 1:
@@ -189,12 +168,12 @@ void GoFishRefillEmptyHandScript::HandleState() {
                 SetNextStateTicks(3, 0);
                 break;
             }
-            goFishDisplay->PlaySound(GOFISH_SOUND_CARD_DEALT);
+            display.PlaySound(GOFISH_SOUND_CARD_DEALT);
             if (GetShellPace(1)) {
-                const GoFishPoint to = goFishDisplay->GetPlayer(m_nSeat)->GetDealTarget(m_nDrawn);
+                const GoFishPoint to = display.GetPlayer(m_nSeat)->GetDealTarget(m_nDrawn);
                 m_pFlying->SetStepInterval(GetShellPace(1));
                 SetNextStateTicks(2, -1);
-                StartFlight(m_pFlying.get(), m_nSeat, PlaqueAnchor(m_nSeat), to, -1, this);
+                StartFlight(display, m_pFlying.get(), m_nSeat, PlaqueAnchor(display, m_nSeat), to, -1, this);
             } else {
                 SetNextStateTicks(2, 0);
             }
@@ -202,17 +181,17 @@ void GoFishRefillEmptyHandScript::HandleState() {
         case 2:
             m_pFlying->SetMotion(nullptr);
             m_pFlying->Hide();
-            goFishGame->RefillCard(m_nSeat);
+            game.RefillCard(m_nSeat);
             m_nDrawn++;
-            RefreshTable();
+            display.Refresh();
             SetNextStateTicks(m_nDrawn >= GOFISH_DEAL_SIZE ? 3 : 1, 0);
             break;
         case 3:
-            RefreshTable();
+            display.Refresh();
             // Deferred: the script stays whole until its state returns.
-            EndScript(0, true);
-            goFishGame->FinishRefill(m_nSeat);
-            SetBusy(false);
+            m_table.GetRoom().EndScript(0, true);
+            game.FinishRefill(m_nSeat);
+            game.SetBusy(false);
             break;
         default:
             SCRIPT_ASSERT("false");
@@ -222,12 +201,12 @@ void GoFishRefillEmptyHandScript::HandleState() {
 
 // ---- GoFishRemoveFourOfAKindScript
 
-GoFishRemoveFourOfAKindScript::GoFishRemoveFourOfAKindScript(int i1, int i2, int i3, int i4)
-    : m_aIndex{i1, i2, i3, i4} {
-    if (!goFishState || !goFishDisplay) return;
-    const GoFishState& state = *goFishState;
+GoFishRemoveFourOfAKindScript::GoFishRemoveFourOfAKindScript(GoFishTable& table, int i1, int i2, int i3,
+                                                             int i4)
+    : m_table(table), m_aIndex{i1, i2, i3, i4} {
+    const GoFishState& state = table.GetState();
     const int cur = state.GetCurrentPlayer();
-    GoFishPlayerDisplay* player = goFishDisplay->GetPlayer(cur);
+    GoFishPlayerDisplay* player = table.GetDisplay().GetPlayer(cur);
     const bool human = state.IsPlayerHuman(cur);
     for (int j = 0; j < 4; j++) {
         GoFishCardDisplay* card = player->GetHandCard(human ? m_aIndex[j] : j);
@@ -245,15 +224,16 @@ GoFishRemoveFourOfAKindScript::GoFishRemoveFourOfAKindScript(int i1, int i2, int
 }
 
 void GoFishRemoveFourOfAKindScript::HandleState() {
-    if (!goFishState || !goFishGame || !goFishDisplay) return;
+    GoFishGame& game = m_table.GetGame();
+    GoFishDisplay& display = m_table.GetDisplay();
     const int pace = StepPace();
     switch (GetState()) {
         case 0:
-            SetBusy(true);
+            game.SetBusy(true);
             SetNextStateTicks(1, GetShellPace(2));
             for (GoFishCardDisplay* card : m_apCards)
                 if (card) card->Show();
-            goFishDisplay->PlaySound(GOFISH_SOUND_BOOK_SHOWN);
+            display.PlaySound(GOFISH_SOUND_BOOK_SHOWN);
             break;
         case 1:
             SetNextStateTicks(2, -1);
@@ -274,7 +254,7 @@ void GoFishRemoveFourOfAKindScript::HandleState() {
                 break;
             }
             SetNextStateTicks(3, -1);
-            goFishDisplay->PlaySound(GOFISH_SOUND_BOOK_GATHERED, this);
+            display.PlaySound(GOFISH_SOUND_BOOK_GATHERED, this);
             break;
         }
         case 3:
@@ -282,7 +262,7 @@ void GoFishRemoveFourOfAKindScript::HandleState() {
             if (AnimationsOn()) {
                 bool cued = false;
                 for (int j = 0; j < 4; j++) {
-                    kivProp* effect = goFishDisplay->GetBookEffect(j);
+                    kivProp* effect = display.GetBookEffect(j);
                     GoFishCardDisplay* card = m_apCards[j];
                     if (!effect || !card) continue;
                     effect->SetPosition(card->GetX() - GOFISH_BOOK_EFFECT_LEFT,
@@ -296,7 +276,7 @@ void GoFishRemoveFourOfAKindScript::HandleState() {
                     card->FadeOut(nullptr);
                 }
                 if (!cued) SetTimer(0);
-                goFishDisplay->PlaySound(GOFISH_SOUND_BOOK_DONE);
+                display.PlaySound(GOFISH_SOUND_BOOK_DONE);
             } else {
                 for (GoFishCardDisplay* card : m_apCards)
                     if (card) card->Hide();
@@ -306,7 +286,7 @@ void GoFishRemoveFourOfAKindScript::HandleState() {
         case 4: {
             SetNextStateTicks(5, -1);
             for (int j = 0; j < 4; j++)
-                if (kivProp* effect = goFishDisplay->GetBookEffect(j)) {
+                if (kivProp* effect = display.GetBookEffect(j)) {
                     effect->SetCycle(nullptr);
                     effect->Hide();
                 }
@@ -315,20 +295,20 @@ void GoFishRemoveFourOfAKindScript::HandleState() {
                     card->SetCycle(nullptr);
                     card->SetAlpha(255);
                 }
-            const int followUp = goFishGame->LayDownBook(m_aIndex[0], m_aIndex[1], m_aIndex[2], m_aIndex[3]);
-            RefreshTable();
+            const int followUp = game.LayDownBook(m_aIndex[0], m_aIndex[1], m_aIndex[2], m_aIndex[3]);
+            display.Refresh();
             if (followUp == GOFISH_BOOK_HAND_HOLDS_CARDS)
-                SpeakLine(GOFISH_LINE_BOOK, 0, this, GetShellPace(3));
+                game.SpeakLine(GOFISH_LINE_BOOK, 0, this, GetShellPace(3));
             else if (followUp == GOFISH_BOOK_OPENING_EMPTY)
                 SetTimer(0);
             else
                 // The refill carries on; its end ends this script too.
-                SetScript(new GoFishRefillEmptyHandScript);
+                SetScript(new GoFishRefillEmptyHandScript(m_table));
             break;
         }
         case 5:
-            SetBusy(false);
-            EndScript(kEndTicks, false);
+            game.SetBusy(false);
+            m_table.GetRoom().EndScript(kEndTicks, false);
             break;
         default:
             SCRIPT_ASSERT("false");
@@ -338,23 +318,25 @@ void GoFishRemoveFourOfAKindScript::HandleState() {
 
 // ---- GoFishAskForCardsScript
 
-GoFishAskForCardsScript::GoFishAskForCardsScript()
-    : m_nAsked(goFishState ? goFishState->GetChosenPlayer() : -1),
-      m_nRank(goFishState ? goFishState->GetChosenRank() : 0) {}
+GoFishAskForCardsScript::GoFishAskForCardsScript(GoFishTable& table)
+    : m_table(table),
+      m_nAsked(table.GetState().GetChosenPlayer()),
+      m_nRank(table.GetState().GetChosenRank()) {}
 
 void GoFishAskForCardsScript::HandleState() {
-    if (!goFishState || !goFishGame || !goFishDisplay) return;
-    GoFishState& state = *goFishState;
+    GoFishState& state = m_table.GetState();
+    GoFishGame& game = m_table.GetGame();
+    GoFishDisplay& display = m_table.GetDisplay();
     const int cur = state.GetCurrentPlayer();
     const int pace = StepPace();
     const bool askedValid = m_nAsked >= 0 && m_nAsked < GOFISH_NUM_PLAYERS;
     switch (GetState()) {
         case 0:
-            SetBusy(true);
-            RefreshTable();
+            game.SetBusy(true);
+            display.Refresh();
             SetNextStateTicks(1, -1);
             if (state.GetPlayerHandSize(cur) == 0) {
-                if (goFishRoom) goFishRoom->StartScript(new GoFishRefillEmptyHandScript);
+                m_table.GetRoom().StartScript(new GoFishRefillEmptyHandScript(m_table));
                 break;
             }
             if (!state.CanPlayerSpeak(cur)) {
@@ -365,24 +347,24 @@ void GoFishAskForCardsScript::HandleState() {
                 if (state.IsCurrentPlayerHuman())
                     SetNextStateTicks(2, -1);
                 else if (state.GetChosenCardIndex() >= 0)
-                    goFishDisplay->GetPlayer(cur)->GetBalloon()->ShowRequest();
+                    display.GetPlayer(cur)->GetBalloon()->ShowRequest();
             }
-            SpeakLine(GOFISH_LINE_ASKING, 0, this, 0);
+            game.SpeakLine(GOFISH_LINE_ASKING, 0, this, 0);
             break;
         case 1:
             SetNextStateTicks(2, -1);
-            SpeakLine(GOFISH_LINE_REQUEST, 0, this, std::max(GetShellPace(3), 180));
+            game.SpeakLine(GOFISH_LINE_REQUEST, 0, this, std::max(GetShellPace(3), 180));
             break;
         case 2: {
-            goFishDisplay->HideBalloons();
-            m_nCount = goFishGame->TakeAskedCards(m_aCards);
+            display.HideBalloons();
+            m_nCount = game.TakeAskedCards(m_aCards);
             if (m_nCount > 0 && askedValid) {
-                RefreshTable();
+                display.Refresh();
                 const int position = GoFishState::GetPositionOfSeat(m_nAsked);
                 const int rotation = position == 1 ? 3 : position == 3 ? 1 : 0;
-                const GoFishPoint at = goFishDisplay->GetPlayer(m_nAsked)->GetArrivalPoint(m_nCount);
+                const GoFishPoint at = display.GetPlayer(m_nAsked)->GetArrivalPoint(m_nCount);
                 for (int j = 0; j < m_nCount; j++) {
-                    GoFishCardDisplay* card = goFishDisplay->TakeCardDisplay();
+                    GoFishCardDisplay* card = display.TakeCardDisplay();
                     m_apCards[j] = card;
                     if (!card) continue;
                     const GoFishPoint p = Along(m_nAsked, at, kFanStep * j);
@@ -399,9 +381,9 @@ void GoFishAskForCardsScript::HandleState() {
                 }
                 SetNextStateTicks(3, -1);
                 m_nMoved = 0;
-                SpeakLine(GOFISH_LINE_HAND_OVER, m_nCount, this, GetShellPace(3));
+                game.SpeakLine(GOFISH_LINE_HAND_OVER, m_nCount, this, GetShellPace(3));
             } else if (askedValid && state.IsPlayerHuman(m_nAsked)) {
-                goFishGame->WaitForGoFish();
+                game.WaitForGoFish();
                 SetNextStateTicks(8, 0);
             } else {
                 SetNextStateTicks(5, 0);
@@ -409,14 +391,14 @@ void GoFishAskForCardsScript::HandleState() {
             break;
         }
         case 3: {
-            goFishDisplay->HideBalloons();
-            if (m_nMoved > 0) goFishDisplay->PlaySound(GOFISH_SOUND_CARD_ARRIVES);
+            display.HideBalloons();
+            if (m_nMoved > 0) display.PlaySound(GOFISH_SOUND_CARD_ARRIVES);
             if (m_nMoved >= m_nCount) {
                 SetNextStateTicks(4, GetShellPace(2));
                 break;
             }
             SetNextStateTicks(3, -1);
-            GoFishPlayerDisplay* player = goFishDisplay->GetPlayer(cur);
+            GoFishPlayerDisplay* player = display.GetPlayer(cur);
             GoFishCardDisplay* card = m_apCards[m_nMoved];
             const GoFishPoint to = Along(cur, player->GetArrivalPoint(m_nCount), kFanStep * m_nMoved);
             m_nMoved++;
@@ -430,31 +412,31 @@ void GoFishAskForCardsScript::HandleState() {
             break;
         }
         case 4:
-            goFishGame->ReceiveAskedCards(m_aCards);
-            RefreshTable();
-            SetBusy(false);
-            EndScript(kEndTicks, false);
+            game.ReceiveAskedCards(m_aCards);
+            display.Refresh();
+            game.SetBusy(false);
+            m_table.GetRoom().EndScript(kEndTicks, false);
             break;
         case 5: {
             SetNextStateTicks(6, -1);
-            goFishGame->SayGoFish();
-            RefreshTable();
+            game.SayGoFish();
+            display.Refresh();
             m_nPause = 0;
             const bool computerAsked = askedValid && !state.IsPlayerHuman(m_nAsked);
             if (computerAsked && !SpeechOn() && !state.IsStockAvailable()) {
-                GoFishPlayerChatBalloon* balloon = goFishDisplay->GetPlayer(m_nAsked)->GetBalloon();
+                GoFishPlayerChatBalloon* balloon = display.GetPlayer(m_nAsked)->GetBalloon();
                 balloon->SetText(GetString("SID_GOFISH_IMSORRY"));
                 balloon->Show();
                 m_nPause = GetShellPace(3);
             }
             m_bWait = true;
             if (state.IsStockAvailable()) {
-                GoFishBottle* bottle = askedValid ? goFishDisplay->GetPlayer(m_nAsked)->GetBottle() : nullptr;
+                GoFishBottle* bottle = askedValid ? display.GetPlayer(m_nAsked)->GetBottle() : nullptr;
                 if (bottle && AnimationsOn()) {
                     bottle->SetBlinking(false);
                     bottle->SetCycleSpeed(pace);
                     bottle->SetCycle(new kivCycleReverseTo(0, this));
-                    goFishDisplay->PlaySound(GOFISH_SOUND_BOTTLE_BUBBLING);
+                    display.PlaySound(GOFISH_SOUND_BOTTLE_BUBBLING);
                 } else {
                     if (bottle) {
                         bottle->SetCel(0);
@@ -463,10 +445,10 @@ void GoFishAskForCardsScript::HandleState() {
                     m_bWait = false;
                     SetTimer(60);
                 }
-                SpeakLine(GOFISH_LINE_GO_FISH, m_nCount, nullptr, 0);
+                game.SpeakLine(GOFISH_LINE_GO_FISH, m_nCount, nullptr, 0);
             } else {
                 SetNextStateTicks(8, -1);
-                SpeakLine(GOFISH_LINE_GO_FISH, m_nCount, this, m_nPause);
+                game.SpeakLine(GOFISH_LINE_GO_FISH, m_nCount, this, m_nPause);
             }
             break;
         }
@@ -487,8 +469,8 @@ void GoFishAskForCardsScript::HandleState() {
         }
         case 7: {
             SetNextStateTicks(8, -1);
-            goFishDisplay->PlaySound(GOFISH_SOUND_BOTTLE_UNCORKED);
-            GoFishBottle* bottle = askedValid ? goFishDisplay->GetPlayer(m_nAsked)->GetBottle() : nullptr;
+            display.PlaySound(GOFISH_SOUND_BOTTLE_UNCORKED);
+            GoFishBottle* bottle = askedValid ? display.GetPlayer(m_nAsked)->GetBottle() : nullptr;
             if (bottle)
                 bottle->SetCycle(new kivCycleForwardTo(bottle->GetLastCel(), this));
             else
@@ -497,8 +479,8 @@ void GoFishAskForCardsScript::HandleState() {
         }
         case 8:
             // The bottle and the fish take clicks again; the flow goes on without them.
-            SetBusy(false);
-            EndScript(kEndTicks, false);
+            game.SetBusy(false);
+            m_table.GetRoom().EndScript(kEndTicks, false);
             break;
         default:
             SCRIPT_ASSERT("false");
@@ -508,27 +490,29 @@ void GoFishAskForCardsScript::HandleState() {
 
 // ---- GoFishFishForCardsScript
 
-GoFishFishForCardsScript::GoFishFishForCardsScript(GoFishFish* fish) : m_pFish(fish) {}
+GoFishFishForCardsScript::GoFishFishForCardsScript(GoFishTable& table, GoFishFish* fish)
+    : m_table(table), m_pFish(fish) {}
 
 void GoFishFishForCardsScript::HandleState() {
-    if (!goFishState || !goFishGame || !goFishDisplay) return;
-    GoFishState& state = *goFishState;
+    GoFishState& state = m_table.GetState();
+    GoFishGame& game = m_table.GetGame();
+    GoFishDisplay& display = m_table.GetDisplay();
     const int cur = state.GetCurrentPlayer();
     const int pace = StepPace();
-    GoFishPlayerDisplay* player = goFishDisplay->GetPlayer(cur);
+    GoFishPlayerDisplay* player = display.GetPlayer(cur);
     switch (GetState()) {
         case 0: {
             SetNextStateTicks(1, 0);
-            goFishDisplay->HideBalloons();
-            m_pCard = goFishDisplay->TakeCardDisplay();
-            m_nCard = goFishGame->DrawFishCard();
+            display.HideBalloons();
+            m_pCard = display.TakeCardDisplay();
+            m_nCard = game.DrawFishCard();
             if (!m_pCard) break;
             const bool faceUp = state.IsCurrentPlayerHuman();
             m_pCard->SetMotion(nullptr);
             m_pCard->SetCycle(nullptr);
             m_pCard->SetPosition(m_pFish ? m_pFish->GetX() : 360, m_pFish ? m_pFish->GetY() : 250);
             m_pCard->SetPriority(kFishCardPriority);
-            g_nFishFade = 0;
+            m_nFade = 0;
             m_pCard->SetAlpha(0);
             m_pCard->m_nCard = faceUp ? m_nCard : FACE_DOWN_CARD;
             m_pCard->m_nOwnerSeat = -1;
@@ -540,20 +524,20 @@ void GoFishFishForCardsScript::HandleState() {
                 m_pFish->SetSwimming(false);
                 m_pFish->SetCatchable(false);
             }
-            goFishDisplay->PlaySound(GOFISH_SOUND_OUT_OF_FISH);
+            display.PlaySound(GOFISH_SOUND_OUT_OF_FISH);
             break;
         }
         case 1:
-            g_nFishFade = std::min(255, g_nFishFade + 20);
+            m_nFade = std::min(255, m_nFade + 20);
             if (m_pCard) {
-                m_pCard->SetAlpha(g_nFishFade);
+                m_pCard->SetAlpha(m_nFade);
                 m_pCard->Show();
             }
             if (m_pFish) {
-                m_pFish->SetAlpha(255 - g_nFishFade);
+                m_pFish->SetAlpha(255 - m_nFade);
                 m_pFish->Show();
             }
-            SetNextStateTicks(g_nFishFade >= 255 ? 2 : 1, pace);
+            SetNextStateTicks(m_nFade >= 255 ? 2 : 1, pace);
             break;
         case 2:
             if (m_pFish) {
@@ -570,28 +554,28 @@ void GoFishFishForCardsScript::HandleState() {
             break;
         case 3:
             SetNextStateTicks(4, -1);
-            goFishDisplay->PlaySound(GOFISH_SOUND_CARD_ARRIVES);
-            if (goFishGame->CheckFishedCard(m_nCard)) {
+            display.PlaySound(GOFISH_SOUND_CARD_ARRIVES);
+            if (game.CheckFishedCard(m_nCard)) {
                 // The asked rank shows, whoever fished it.
                 if (m_pCard) {
                     m_pCard->m_nCard = m_nCard;
                     m_pCard->m_nRotation = player->GetCardRotation(false);
                     m_pCard->Show();
                 }
-                SpeakLine(GOFISH_LINE_FISHED_RANK, 0, this, 120);
+                game.SpeakLine(GOFISH_LINE_FISHED_RANK, 0, this, 120);
             } else {
                 SetTimer(0);
             }
             break;
         case 4:
-            goFishGame->ReceiveFishedCard(m_nCard);
-            RefreshTable();
+            game.ReceiveFishedCard(m_nCard);
+            display.Refresh();
             if (m_pFish) {
                 if (kivScript* swim = m_pFish->GetScript()) swim->SetNextStateTicks(1, 15);
                 m_pFish->SetSwimming(true);
             }
-            SetBusy(false);
-            EndScript(kEndTicks, false);
+            game.SetBusy(false);
+            m_table.GetRoom().EndScript(kEndTicks, false);
             break;
         default:
             SCRIPT_ASSERT("false");

@@ -11,11 +11,12 @@
 
 class GoFishCardDisplay;
 class GoFishFish;
+class GoFishTable;
 class LogicalDeck;
 
 class GoFishDealScript : public kivScript {
 public:
-    GoFishDealScript();
+    explicit GoFishDealScript(GoFishTable& table);
     ~GoFishDealScript() override;
     void HandleState() override;
     GoFishCardDisplay* GetFlyingCard() const { return m_pFlying.get(); }
@@ -24,6 +25,7 @@ public:
     int GetFlights() const { return m_nFlights; }
 
 private:
+    GoFishTable& m_table;
     std::unique_ptr<LogicalDeck> m_pDeck;
     std::unique_ptr<GoFishCardDisplay> m_pFlying;
     int m_nTarget = 0;
@@ -33,11 +35,12 @@ private:
 
 class GoFishRefillEmptyHandScript : public kivScript {
 public:
-    GoFishRefillEmptyHandScript();
+    explicit GoFishRefillEmptyHandScript(GoFishTable& table);
     ~GoFishRefillEmptyHandScript() override;
     void HandleState() override;
 
 private:
+    GoFishTable& m_table;
     int m_nSeat;
     int m_nDrawn = 0;
     std::unique_ptr<GoFishCardDisplay> m_pFlying;
@@ -45,10 +48,11 @@ private:
 
 class GoFishRemoveFourOfAKindScript : public kivScript {
 public:
-    GoFishRemoveFourOfAKindScript(int i1, int i2, int i3, int i4);
+    GoFishRemoveFourOfAKindScript(GoFishTable& table, int i1, int i2, int i3, int i4);
     void HandleState() override;
 
 private:
+    GoFishTable& m_table;
     int m_aIndex[4];
     int m_nRank = 0;
     GoFishCardDisplay* m_apCards[4] = {};
@@ -56,7 +60,7 @@ private:
 
 class GoFishAskForCardsScript : public kivScript {
 public:
-    GoFishAskForCardsScript();
+    explicit GoFishAskForCardsScript(GoFishTable& table);
     void HandleState() override;
 
     int GetAskedSeat() const { return m_nAsked; }
@@ -64,6 +68,7 @@ public:
     GoFishCardDisplay* GetMovingCard(int j) const { return j >= 0 && j < 3 ? m_apCards[j] : nullptr; }
 
 private:
+    GoFishTable& m_table;
     int m_nAsked;
     int m_nRank;
     int m_nMoved = 0;
@@ -76,12 +81,15 @@ private:
 
 class GoFishFishForCardsScript : public kivScript {
 public:
-    explicit GoFishFishForCardsScript(GoFishFish* fish);
+    GoFishFishForCardsScript(GoFishTable& table, GoFishFish* fish);
     void HandleState() override;
     GoFishFish* GetFish() const { return m_pFish; }
 
 private:
+    GoFishTable& m_table;
     GoFishFish* m_pFish;
     CardCode m_nCard = EMPTY_CARD;
     GoFishCardDisplay* m_pCard = nullptr;
+    // The fished card's fade level: 0 to 255.
+    int m_nFade = 0;
 };

@@ -3,12 +3,13 @@
 #include "Card/gofish/gofishdisplay.h"
 #include "Card/gofish/gofishgame.h"
 #include "Card/gofish/gofishstate.h"
+#include "Card/gofish/gofishtable.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivview.h"
 #include "shell/card/cardpictures.h"
 #include "shell/look/gofishpictures.h"
 
-GoFishCardDisplay::GoFishCardDisplay() : CardDisplay(-1, nullptr) {
+GoFishCardDisplay::GoFishCardDisplay(GoFishTable& table) : CardDisplay(-1, nullptr), m_table(table) {
     SetDraggable(false);
     m_nCard = EMPTY_CARD;
 }
@@ -80,26 +81,25 @@ void GoFishCardDisplay::FadeOut(kivScript* caller) {
 
 bool GoFishCardDisplay::FilterEvent(kivEvent& event) {
     if (IsHidden() || event.m_nType != EVENT_MOUSE_DOWN) return false;
-    if (event.m_bClaimed || (goFishGame && goFishGame->IsBusy())) return false;
+    if (event.m_bClaimed || m_table.GetGame().IsBusy()) return false;
     return IsHit(event);
 }
 
 void GoFishCardDisplay::Clicked(kivEvent& event) {
     event.m_bClaimed = true;
-    if (!goFishState || !goFishGame || !goFishDisplay) return;
-    GoFishState& state = *goFishState;
+    GoFishState& state = m_table.GetState();
     state.SetFreshGame(false);
     if (state.GetGoFishGameStage() != GOFISH_GS_ASKING_FOR_CARDS || !state.IsCurrentPlayerHuman()) return;
     if (m_nOwnerSeat < 0 || m_nOwnerSeat >= GOFISH_NUM_PLAYERS) return;
     const int owner = m_nOwnerSeat;
     const int index = m_nIndex;
-    goFishDisplay->PlaySound(GOFISH_SOUND_CHOICE);
+    m_table.GetDisplay().PlaySound(GOFISH_SOUND_CHOICE);
     // Either choice may start the request, whose script takes the table over.
     if (owner == state.GetCurrentPlayer())
-        goFishGame->ChooseCardToAsk(index);
+        m_table.GetGame().ChooseCardToAsk(index);
     else
-        goFishGame->ChoosePlayerToAsk(owner);
-    goFishDisplay->Refresh();
+        m_table.GetGame().ChoosePlayerToAsk(owner);
+    m_table.GetDisplay().Refresh();
 }
 
 void GoFishFadeCycle::Init(kivProp* prop, bool hideWhenDone) {

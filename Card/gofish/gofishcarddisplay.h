@@ -6,11 +6,12 @@
 #include "kivlib/kivcycle.h"
 #include "shell/card/carddisplay.h"
 
+class GoFishTable;
 class kivView;
 
 class GoFishCardDisplay : public CardDisplay {
 public:
-    GoFishCardDisplay();
+    explicit GoFishCardDisplay(GoFishTable& table);
     ~GoFishCardDisplay() override;
 
     bool FilterEvent(kivEvent& event) override;
@@ -41,6 +42,7 @@ private:
     void Clicked(kivEvent& event);
     void PlaceHighlight();
 
+    GoFishTable& m_table;
     kivView* m_pHighlight = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "Card/gofish/gofishgame.h"
 #include "Card/gofish/gofishroom.h"
 #include "Card/gofish/gofishstandingsdialog.h"
+#include "Card/gofish/gofishtable.h"
 #include "kivlib/kivcycle.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
@@ -15,8 +16,6 @@
 #include "shell/shell.h"
 
 #define DISPLAY_ASSERT(text) Assert(text, "gofishdisplay", __LINE__)
-
-GoFishDisplay* goFishDisplay = nullptr;
 
 namespace {
 
@@ -108,31 +107,31 @@ void GoFishDisplay::PlaySound(int sound, kivScript* cue) {
 void GoFishDisplay::Init() {
     Shell* shell = GetShell();
     if (shell) shell->SetWindowTitle(GetString("SID_GOFISH_GOFISH"));
-    if (goFishRoom) goFishRoom->SetPicture(GOFISH_TABLE_PICTURE);
+    m_table.GetRoom().SetPicture(GOFISH_TABLE_PICTURE);
     m_bShowAllHands = shell && shell->IsShowAllHands();
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) {
-        m_apPlayers[seat] = new GoFishPlayerDisplay;
+        m_apPlayers[seat] = new GoFishPlayerDisplay(m_table);
         m_apPlayers[seat]->Init(seat);
         m_apBookEffects[seat] = new kivProp;
         m_apBookEffects[seat]->InitView(GOFISH_BOOK_EFFECT_VIEW, 0, 0, kBookEffectPriority, -1);
         m_apBookEffects[seat]->Hide();
     }
-    m_pStandings = new GoFishStandingsDialog;
+    m_pStandings = new GoFishStandingsDialog(m_table);
     m_pStandings->Init();
     m_pStandings->Hide();
     for (GoFishCardDisplay*& card : m_apPool) {
-        card = new GoFishCardDisplay;
+        card = new GoFishCardDisplay(m_table);
         card->SetPriority(kPoolPriority);
         card->Hide();
     }
     for (int f = 0; f < GOFISH_POND_FISH; f++) {
-        m_apFish[f] = new GoFishFish;
+        m_apFish[f] = new GoFishFish(m_table);
         m_apFish[f]->Create(f);
     }
     m_pStarfish = new GoFishStarfish;
     m_pStarfish->Create(kStarfishX, kStarfishY, kStarfishPriority);
     Character* south = shell ? shell->GetPlayerCharacter(0) : nullptr;
-    m_pCrab = new GoFishCrab;
+    m_pCrab = new GoFishCrab(m_table.GetState());
     m_pCrab->Create(kCrabX, kCrabY, (south ? south->GetPriority() : 100) + kCrabAbove);
 }
 
@@ -157,11 +156,9 @@ void GoFishDisplay::Refresh() {
 }
 
 void GoFishDisplay::Reset() {
-    if (goFishRoom) {
-        if (GoFishRoomScript* script = goFishRoom->GetRoomScript()) {
-            script->RetireChild();
-            script->ClearTimer();
-        }
+    if (GoFishRoomScript* script = m_table.GetRoom().GetRoomScript()) {
+        script->RetireChild();
+        script->ClearTimer();
     }
     for (GoFishPlayerDisplay* player : m_apPlayers) {
         player->GetBottle()->SetBlinking(false);
@@ -181,7 +178,7 @@ void GoFishDisplay::Reset() {
     HideBalloons();
     m_pCrab->Reset();
     m_pStarfish->RestartScript();
-    if (goFishGame) goFishGame->SetBusy(false);
+    m_table.GetGame().SetBusy(false);
 }
 
 void GoFishDisplay::StartPond() {
@@ -235,13 +232,13 @@ constexpr GoFishPoint kCharacterPointerOffset = {44, 35};
 }  // namespace
 
 int GoFishDisplay::GetHoverHint(kivFeature* feature) const {
-    if (!goFishState || !goFishRoom || !feature || !goFishState->IsCurrentPlayerHuman()) return 0;
-    const GoFishState& state = *goFishState;
+    const GoFishState& state = m_table.GetState();
+    if (!feature || !state.IsCurrentPlayerHuman()) return 0;
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) {
         const int cards = state.GetPlayerHandSize(seat);
         for (int i = 0; i < cards; i++) {
             if (m_apPlayers[seat]->GetHandCard(i) != feature) continue;
-            return state.IsPlayerHuman(seat) ? kHintHumanCard : goFishRoom->GetSeatHint(seat);
+            return state.IsPlayerHuman(seat) ? kHintHumanCard : m_table.GetRoom().GetSeatHint(seat);
         }
     }
     GoFishPlayerDisplay* current = GetPlayer(state.GetCurrentPlayer());
@@ -250,9 +247,10 @@ int GoFishDisplay::GetHoverHint(kivFeature* feature) const {
 }
 
 GoFishCardDisplay* GoFishDisplay::GetRandomHandCard() const {
-    GoFishPlayerDisplay* player = GetPlayer(goFishState->GetCurrentPlayer());
+    const GoFishState& state = m_table.GetState();
+    GoFishPlayerDisplay* player = GetPlayer(state.GetCurrentPlayer());
     const int cards =
-        player ? std::min(player->GetHandCount(), goFishState->GetPlayerHandSize(player->GetSeat())) : 0;
+        player ? std::min(player->GetHandCount(), state.GetPlayerHandSize(player->GetSeat())) : 0;
     return cards > 0 ? player->GetHandCard(RandomInt(cards)) : nullptr;
 }
 
@@ -260,7 +258,7 @@ Character* GoFishDisplay::GetRandomAskableCharacter() const {
     int seats[GOFISH_NUM_PLAYERS];
     int n = 0;
     for (int seat = 1; seat < GOFISH_NUM_PLAYERS; seat++)
-        if (goFishState->GetPlayerHandSize(seat) > 0) seats[n++] = seat;
+        if (m_table.GetState().GetPlayerHandSize(seat) > 0) seats[n++] = seat;
     Shell* shell = GetShell();
     return n > 0 && shell ? shell->GetPlayerCharacter(seats[RandomInt(n)]) : nullptr;
 }
@@ -285,7 +283,7 @@ bool GoFishDisplay::GetHintPlace(int hintId, bool demonstration, int* picture, G
     switch (hintId) {
         case kHintAskedHasNone: {
             // The asked human's bottle, the one a click takes.
-            GoFishPlayerDisplay* asked = GetPlayer(goFishState->GetChosenPlayer());
+            GoFishPlayerDisplay* asked = GetPlayer(m_table.GetState().GetChosenPlayer());
             if (!asked) return false;
             GoFishBottle* bottle = asked->GetBottle();
             const int dx = demonstration ? bottle->GetWidth() / 2 : 0;
@@ -316,17 +314,19 @@ bool GoFishDisplay::GetHintPlace(int hintId, bool demonstration, int* picture, G
 }
 
 void GoFishDisplay::ShowHint(int hintId) {
-    if (!goFishState || !goFishRoom || hintId == 0) return;
+    if (hintId == 0) return;
+    GoFishRoom& room = m_table.GetRoom();
     int picture = 0;
     GoFishPoint at = {0, 0};
-    if (GetHintPlace(hintId, false, &picture, &at)) goFishRoom->ShowHintPointerAt(picture, at.x, at.y);
-    goFishRoom->ShowHintMessageOf(HintMessageOf(hintId, false));
+    if (GetHintPlace(hintId, false, &picture, &at)) room.ShowHintPointerAt(picture, at.x, at.y);
+    room.ShowHintMessageOf(HintMessageOf(hintId, false));
 }
 
 void GoFishDisplay::ShowHintPointer(int hintId) {
-    if (!goFishState || !goFishRoom || hintId == 0) return;
-    goFishRoom->ShowHintMessageOf(HintMessageOf(hintId, true));
+    if (hintId == 0) return;
+    GoFishRoom& room = m_table.GetRoom();
+    room.ShowHintMessageOf(HintMessageOf(hintId, true));
     int picture = 0;
     GoFishPoint at = {0, 0};
-    if (GetHintPlace(hintId, true, &picture, &at)) goFishRoom->DemonstrateClick(at.x, at.y);
+    if (GetHintPlace(hintId, true, &picture, &at)) room.DemonstrateClick(at.x, at.y);
 }

@@ -13,6 +13,7 @@
 class Character;
 class GoFishCardDisplay;
 class GoFishStandingsDialog;
+class GoFishTable;
 class kivFeature;
 class kivScript;
 
@@ -20,7 +21,7 @@ constexpr int GOFISH_CARD_POOL = 52;
 
 class GoFishDisplay : public kivObject {
 public:
-    GoFishDisplay() = default;
+    explicit GoFishDisplay(GoFishTable& table) : m_table(table) {}
     ~GoFishDisplay() override;
 
     void Init();
@@ -72,6 +73,7 @@ private:
     // false for an id that shows only its message, or with nothing to point at.
     bool GetHintPlace(int hintId, bool demonstration, int* picture, GoFishPoint* at) const;
 
+    GoFishTable& m_table;
     GoFishPlayerDisplay* m_apPlayers[GOFISH_NUM_PLAYERS] = {};
     GoFishCardDisplay* m_apPool[GOFISH_CARD_POOL] = {};
     int m_nNextFree = 0;
@@ -83,6 +85,3 @@ private:
     bool m_bShowAllHands = false;
     std::map<int, int> m_soundsPlayed;
 };
-
-// The one table of the Go Fish room; null while no Go Fish room exists.
-extern GoFishDisplay* goFishDisplay;

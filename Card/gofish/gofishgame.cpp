@@ -17,8 +17,6 @@
 
 #define GAME_ASSERT(text) Assert(text, "gofishgame", __LINE__)
 
-GoFishGame* goFishGame = nullptr;
-
 namespace {
 
 const CardTutorialTopic kTutorialTopics[] = {
@@ -55,11 +53,7 @@ void GoFishGame::NewGame() {
 }
 
 void GoFishGame::CueRoomScript(int ticks) {
-    if (kivScript* script = m_hooks.GetRoomScript()) script->SetNextStateTicks(1, ticks < 0 ? 0 : ticks);
-}
-
-void GoFishGame::WaitForCue() {
-    if (kivScript* script = m_hooks.GetRoomScript()) script->SetNextStateTicks(1, -1);
+    m_hooks.CueRoomScript(ticks < 0 ? 0 : ticks);
 }
 
 bool GoFishGame::OtherSeatHoldsCards(int seat) const {
@@ -88,14 +82,14 @@ void GoFishGame::Advance() {
     m_hooks.RefreshDisplay();
     const int stage = m_state.GetGoFishGameStage();
     if (stage == GOFISH_GS_DEALING) {
-        m_hooks.StartDealScript();
+        m_hooks.StartDealAnimation();
         return;
     }
 
     if (m_state.IsHandOver()) {
         if (stage < GOFISH_GS_GAME_OVER) {
             m_state.SetGoFishGameStage(GOFISH_GS_GAME_OVER, true);
-            WaitForCue();
+            m_hooks.WaitForCue();
             UpdateStatistics();
             for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
                 CheckRewardTriggers(GOFISH_REWARD_GAME_OVER, seat);
@@ -107,8 +101,8 @@ void GoFishGame::Advance() {
             m_bWinShown = true;
             // The celebration cues the room script; without one the standings follow at once.
             if (m_state.DidHumanWinGame(false)) {
-                WaitForCue();
-                if (m_hooks.PlayWinAnimation()) return;
+                m_hooks.WaitForCue();
+                if (m_hooks.PlayWinAnimation(0)) return;
             }
         }
         if (stage == GOFISH_GS_GAME_OVER) {
@@ -133,7 +127,7 @@ void GoFishGame::Advance() {
         case GOFISH_GS_CHECKING_BOOKS: {
             int i1 = -1, i2 = -1, i3 = -1, i4 = -1;
             if (m_state.FindFourOfAKind(&i1, &i2, &i3, &i4))
-                m_hooks.StartRemoveFourOfAKindScript(i1, i2, i3, i4);
+                m_hooks.StartRemoveFourOfAKindAnimation(i1, i2, i3, i4);
             else if (m_state.IsOpeningRound() || m_state.GetPreviousStage() == GOFISH_GS_REFILLED)
                 StartTurn(true);
             else if (m_state.GetPreviousStage() == GOFISH_GS_FISHING && !m_state.DrewAskedRank())
@@ -164,7 +158,7 @@ void GoFishGame::Advance() {
                     m_state.SetChosenCardIndex(request.cardIndex);
                     m_state.SetChosenPlayer(request.seat);
                 }
-                m_hooks.StartAskForCardsScript();
+                m_hooks.StartAskForCardsAnimation();
             }
             // A human chooses through ChoosePlayerToAsk and ChooseCardToAsk.
             break;
@@ -174,14 +168,14 @@ void GoFishGame::Advance() {
             } else {
                 const int fish = m_ai.ChooseFish();
                 m_state.SetGoFishGameStage(GOFISH_GS_FISHING, true);
-                m_hooks.StartFishForCardsScript(fish);
+                m_hooks.StartFishForCardsAnimation(fish);
             }
             break;
         case GOFISH_GS_REFILLED:
             GAME_ASSERT("false");
             break;
         case GOFISH_GS_REFILLING_HAND:
-            m_hooks.StartRefillEmptyHandScript();
+            m_hooks.StartRefillEmptyHandAnimation();
             break;
         default:
             // A script or a click moves the game on.
@@ -191,30 +185,30 @@ void GoFishGame::Advance() {
 
 void GoFishGame::ChoosePlayerToAsk(int seat) {
     if (m_state.GetGoFishGameStage() != GOFISH_GS_ASKING_FOR_CARDS)
-        GAME_ASSERT("goFishState->GetGoFishGameStage() == GOFISH_GS_ASKING_FOR_CARDS");
+        GAME_ASSERT("m_state.GetGoFishGameStage() == GOFISH_GS_ASKING_FOR_CARDS");
     if (seat < 0 || seat >= GOFISH_NUM_PLAYERS || seat == m_state.GetCurrentPlayer()) {
-        GAME_ASSERT("seat != goFishState->GetCurrentPlayer()");
+        GAME_ASSERT("seat != m_state.GetCurrentPlayer()");
         return;
     }
     m_state.SetChosenPlayer(seat);
     m_hooks.RefreshDisplay();
-    if (m_state.GetChosenCardIndex() >= 0) m_hooks.StartAskForCardsScript();
+    if (m_state.GetChosenCardIndex() >= 0) m_hooks.StartAskForCardsAnimation();
 }
 
 void GoFishGame::ChooseCardToAsk(int index) {
     if (m_state.GetGoFishGameStage() != GOFISH_GS_ASKING_FOR_CARDS)
-        GAME_ASSERT("goFishState->GetGoFishGameStage() == GOFISH_GS_ASKING_FOR_CARDS");
+        GAME_ASSERT("m_state.GetGoFishGameStage() == GOFISH_GS_ASKING_FOR_CARDS");
     if (index < 0 || index >= m_state.GetPlayerHandSize(m_state.GetCurrentPlayer())) {
         GAME_ASSERT("index >= 0 && index < GetPlayerHandSize(p)");
         return;
     }
     m_state.SetChosenCardIndex(index);
     m_hooks.RefreshDisplay();
-    if (m_state.GetChosenPlayer() >= 0) m_hooks.StartAskForCardsScript();
+    if (m_state.GetChosenPlayer() >= 0) m_hooks.StartAskForCardsAnimation();
 }
 
 void GoFishGame::UpdateStatistics() {
-    if (!m_state.IsGameOver()) GAME_ASSERT("goFishState->IsGameOver()");
+    if (!m_state.IsGameOver()) GAME_ASSERT("m_state.IsGameOver()");
     uint8_t* block = m_hooks.GetGameData();
     GoFishGameData data;
     if (!data.Read(block, GOFISH_GAME_DATA_SIZE)) return;

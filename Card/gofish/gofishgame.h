@@ -89,8 +89,6 @@ public:
 
 private:
     void CueRoomScript(int ticks);
-    // The room script runs the next step when something cues it.
-    void WaitForCue();
     bool OtherSeatHoldsCards(int seat) const;
 
     GoFishState& m_state;
@@ -99,6 +97,3 @@ private:
     bool m_bBusy = false;
     bool m_bWinShown = false;
 };
-
-// The one turn flow of the Go Fish room; null while no Go Fish room exists.
-extern GoFishGame* goFishGame;

@@ -7,6 +7,7 @@
 #include "Card/gofish/gofishgame.h"
 #include "Card/gofish/gofishpond.h"
 #include "Card/gofish/gofishroom.h"
+#include "Card/gofish/gofishtable.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
@@ -60,10 +61,6 @@ int CharacterPriority(int seat) {
     return character ? character->GetPriority() : kCharacterPriority;
 }
 
-bool IsHuman(int seat) {
-    return goFishState && goFishState->IsPlayerHuman(seat);
-}
-
 bool IsDemoRunning() {
     return KIVshell && KIVshell->IsDemoRunning();
 }
@@ -79,19 +76,18 @@ bool GoFishPlayerChooser::FilterEvent(kivEvent& event) {
     // Presses over the character are the chooser's, whether it takes them or not.
     const bool claimedBefore = event.m_bClaimed;
     event.m_bClaimed = true;
-    if (IsHuman(m_nSeat) || (goFishGame && goFishGame->IsBusy()) || claimedBefore) return false;
-    return event.m_nType == EVENT_MOUSE_DOWN && goFishState && goFishState->GetPlayerHandSize(m_nSeat) > 0;
+    const GoFishState& state = m_table.GetState();
+    if (state.IsPlayerHuman(m_nSeat) || m_table.GetGame().IsBusy() || claimedBefore) return false;
+    return event.m_nType == EVENT_MOUSE_DOWN && state.GetPlayerHandSize(m_nSeat) > 0;
 }
 
 void GoFishPlayerChooser::Clicked(kivEvent& event) {
     event.m_bClaimed = true;
-    if (!goFishState || !goFishGame || !goFishDisplay) return;
-    if (goFishState->GetGoFishGameStage() != GOFISH_GS_ASKING_FOR_CARDS ||
-        !goFishState->IsCurrentPlayerHuman())
-        return;
-    goFishDisplay->PlaySound(GOFISH_SOUND_CHOICE);
-    goFishGame->ChoosePlayerToAsk(m_nSeat);
-    goFishDisplay->Refresh();
+    const GoFishState& state = m_table.GetState();
+    if (state.GetGoFishGameStage() != GOFISH_GS_ASKING_FOR_CARDS || !state.IsCurrentPlayerHuman()) return;
+    m_table.GetDisplay().PlaySound(GOFISH_SOUND_CHOICE);
+    m_table.GetGame().ChoosePlayerToAsk(m_nSeat);
+    m_table.GetDisplay().Refresh();
 }
 
 // ---- GoFishPlayerChatBalloon
@@ -126,13 +122,13 @@ const char* GoFishPlayerChatBalloon::GetText() const {
 }
 
 void GoFishPlayerChatBalloon::ShowRequest() {
-    if (!goFishState) return;
-    if (goFishState->GetChosenCardIndex() < 0) {
-        PLAYER_ASSERT("goFishState->GetChosenCardIndex() >= 0");
+    const GoFishState& state = m_table.GetState();
+    if (state.GetChosenCardIndex() < 0) {
+        PLAYER_ASSERT("state.GetChosenCardIndex() >= 0");
         return;
     }
-    const int rank = goFishState->GetChosenRank();
-    const int asked = goFishState->GetChosenPlayer();
+    const int rank = state.GetChosenRank();
+    const int asked = state.GetChosenPlayer();
     Shell* shell = GetShell();
     const char* name = shell && asked >= 0 ? shell->GetPlayerName(asked) : "";
     const char* ranks = rank >= TWO && rank <= ACEHIGH ? GetString(kPluralRanks[rank - TWO]) : "";
@@ -141,7 +137,7 @@ void GoFishPlayerChatBalloon::ShowRequest() {
 }
 
 void GoFishPlayerChatBalloon::Show() {
-    if (goFishDisplay) goFishDisplay->HideBalloons();
+    m_table.GetDisplay().HideBalloons();
     kivView::Show();
     if (m_pText) m_pText->Show();
 }
@@ -160,9 +156,12 @@ GoFishPlayerDisplay::~GoFishPlayerDisplay() {
     delete m_pBubble;
 }
 
+bool GoFishPlayerDisplay::IsHuman() const {
+    return m_table.GetState().IsPlayerHuman(m_nSeat);
+}
+
 GoFishPoint GoFishPlayerDisplay::GetBubblePoint() const {
-    const GoFishPoint at =
-        goFishDisplay ? goFishDisplay->GetSeatLayout(m_nSeat).character : GoFishPoint{0, 0};
+    const GoFishPoint at = m_table.GetDisplay().GetSeatLayout(m_nSeat).character;
     Character* character = SeatCharacter(m_nSeat);
     if (character && character->GetCharacterId() == kSideBubbleCharacter)
         return character->IsOnLeftSide() ? GoFishPoint{at.x + 50, at.y + 20}
@@ -172,38 +171,38 @@ GoFishPoint GoFishPlayerDisplay::GetBubblePoint() const {
 
 void GoFishPlayerDisplay::Init(int seat) {
     m_nSeat = seat;
-    const GoFishSeatLayout layout = goFishDisplay->GetSeatLayout(seat);
+    const GoFishSeatLayout layout = m_table.GetDisplay().GetSeatLayout(seat);
     if (Character* character = SeatCharacter(seat)) {
         character->SetPriority(kCharacterPriority);
         character->SetPosition(layout.character.x, layout.character.y);
         character->Show(false, 0);
     }
     const int priority = CharacterPriority(seat);
-    m_pChooser = new GoFishPlayerChooser(seat);
+    m_pChooser = new GoFishPlayerChooser(m_table, seat);
     m_pChooser->InitAtSized(GoFishPlayerChooser::kWidth, GoFishPlayerChooser::kHeight, layout.character.x,
                             layout.character.y, priority + kChooserAbove, -1);
     m_pChooser->Show();
-    if (IsHuman(seat)) m_pChooser->Hide();
-    m_pBalloon = new GoFishPlayerChatBalloon;
+    if (IsHuman()) m_pChooser->Hide();
+    m_pBalloon = new GoFishPlayerChatBalloon(m_table);
     m_pBalloon->Create(seat);
-    m_pBottle = new GoFishBottle;
-    m_pBottle->Create(seat, IsHuman(seat), priority + kBottleAbove);
+    m_pBottle = new GoFishBottle(m_table);
+    m_pBottle->Create(seat, IsHuman(), priority + kBottleAbove);
     m_pBubble = new kivActor;
     const GoFishPoint bubble = GetBubblePoint();
     m_pBubble->InitView(GOFISH_BUBBLE_VIEW, bubble.x, bubble.y, kBubblePriority, -1);
     m_pBubble->Hide();
-    m_pBubble->SetScript(new GoFishBubbleScript(seat));
+    m_pBubble->SetScript(new GoFishBubbleScript(*this));
 }
 
 GoFishPoint GoFishPlayerDisplay::GetDealTarget(int n) const {
-    const GoFishSeatLayout layout = goFishDisplay->GetSeatLayout(m_nSeat);
+    const GoFishSeatLayout layout = m_table.GetDisplay().GetSeatLayout(m_nSeat);
     const int step = layout.compact ? 5 : layout.vertical ? 15 : 20;
     if (layout.vertical) return {layout.firstCard.x, layout.firstCard.y + n * step};
     return {layout.firstCard.x + n * step, layout.firstCard.y};
 }
 
 GoFishPoint GoFishPlayerDisplay::GetArrivalPoint(int n) const {
-    const GoFishSeatLayout layout = goFishDisplay->GetSeatLayout(m_nSeat);
+    const GoFishSeatLayout layout = m_table.GetDisplay().GetSeatLayout(m_nSeat);
     const int k = 10 * n - 10;
     switch (GoFishState::GetPositionOfSeat(m_nSeat)) {
         case 0:
@@ -240,9 +239,9 @@ void GoFishPlayerDisplay::HideAll() {
 }
 
 void GoFishPlayerDisplay::Refresh(bool namesOnly) {
-    if (!goFishState || !goFishDisplay) return;
-    GoFishState& state = *goFishState;
-    const GoFishSeatLayout layout = goFishDisplay->GetSeatLayout(m_nSeat);
+    GoFishState& state = m_table.GetState();
+    GoFishDisplay& display = m_table.GetDisplay();
+    const GoFishSeatLayout layout = display.GetSeatLayout(m_nSeat);
     Shell* shell = GetShell();
     if (Character* character = SeatCharacter(m_nSeat)) {
         character->SetPriority(kCharacterPriority);
@@ -265,13 +264,13 @@ void GoFishPlayerDisplay::Refresh(bool namesOnly) {
     const bool west = position == 1;
     int priority = west ? 124 : 20;
     const bool human = state.IsPlayerHuman(m_nSeat);
-    const bool faceUp = human || goFishDisplay->IsShowAllHands() || (m_nSeat == 0 && IsDemoRunning());
+    const bool faceUp = human || display.IsShowAllHands() || (m_nSeat == 0 && IsDemoRunning());
     const bool lift = human && state.IsCurrentPlayerHuman() && m_nSeat == state.GetCurrentPlayer();
     const bool chosen = state.GetChosenPlayer() == m_nSeat;
     GoFishPoint at = start;
     m_nCards = 0;
     for (int i = 0; i < size; i++) {
-        GoFishCardDisplay* card = goFishDisplay->TakeCardDisplay();
+        GoFishCardDisplay* card = display.TakeCardDisplay();
         if (!card) break;
         m_apCards[m_nCards++] = card;
         card->SetMotion(nullptr);

@@ -10,6 +10,7 @@
 
 class GoFishBottle;
 class GoFishCardDisplay;
+class GoFishTable;
 class kivText;
 
 struct GoFishPoint {
@@ -28,7 +29,7 @@ struct GoFishSeatLayout {
 // Over a computer seat's character: a click chooses that seat as the one to ask.
 class GoFishPlayerChooser : public kivFeature {
 public:
-    explicit GoFishPlayerChooser(int seat) : m_nSeat(seat) {}
+    GoFishPlayerChooser(GoFishTable& table, int seat) : m_table(table), m_nSeat(seat) {}
     bool FilterEvent(kivEvent& event) override;
     void OnLeftDown(kivEvent& event) override { Clicked(event); }
     void OnRightDown(kivEvent& event) override { Clicked(event); }
@@ -40,12 +41,14 @@ public:
 
 private:
     void Clicked(kivEvent& event);
+    GoFishTable& m_table;
     int m_nSeat;
 };
 
 // A seat's speech balloon with the text of a request.
 class GoFishPlayerChatBalloon : public kivView {
 public:
+    explicit GoFishPlayerChatBalloon(GoFishTable& table) : m_table(table) {}
     ~GoFishPlayerChatBalloon() override;
     void Create(int seat);
     void PlaceAt(int x, int y, int cel);
@@ -58,11 +61,13 @@ public:
     void Hide() override;
 
 private:
+    GoFishTable& m_table;
     kivText* m_pText = nullptr;
 };
 
 class GoFishPlayerDisplay : public kivObject {
 public:
+    explicit GoFishPlayerDisplay(GoFishTable& table) : m_table(table) {}
     ~GoFishPlayerDisplay() override;
 
     void Init(int seat);
@@ -84,6 +89,9 @@ public:
     GoFishPoint GetBubblePoint() const;
 
 private:
+    bool IsHuman() const;
+
+    GoFishTable& m_table;
     int m_nSeat = 0;
     int m_nCards = 0;
     GoFishCardDisplay* m_apCards[GOFISH_MAX_HAND_SIZE] = {};

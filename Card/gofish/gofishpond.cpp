@@ -7,6 +7,7 @@
 #include "Card/gofish/gofishgame.h"
 #include "Card/gofish/gofishroom.h"
 #include "Card/gofish/gofishstate.h"
+#include "Card/gofish/gofishtable.h"
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
@@ -38,18 +39,9 @@ const GoFishFishKind& Kind(int kind) {
     return GOFISH_FISH_KIND_TABLE[std::clamp(kind, 0, GOFISH_FISH_KINDS - 1)];
 }
 
-bool StockAvailable() {
-    return goFishState && goFishState->IsStockAvailable();
-}
-
 // The human must fish now: the fish watch the pointer and the crab points.
-bool HumanMustFish() {
-    return goFishState && goFishState->GetGoFishGameStage() == GOFISH_GS_GO_FISH &&
-           goFishState->IsCurrentPlayerHuman();
-}
-
-bool Busy() {
-    return goFishGame && goFishGame->IsBusy();
+bool HumanMustFish(const GoFishState& state) {
+    return state.GetGoFishGameStage() == GOFISH_GS_GO_FISH && state.IsCurrentPlayerHuman();
 }
 
 }  // namespace
@@ -103,14 +95,14 @@ void GoFishFishScript::StartPass(int kind, int direction) {
 }
 
 void GoFishFishScript::NewPass() {
-    if (!StockAvailable()) return;
+    GoFishTable& table = m_pFish->GetTable();
+    if (!table.GetState().IsStockAvailable()) return;
     int counts[3] = {};
-    if (goFishDisplay)
-        for (int f = 0; f < GOFISH_POND_FISH; f++) {
-            GoFishFish* fish = goFishDisplay->GetFish(f);
-            GoFishFishScript* script = fish ? fish->GetFishScript() : nullptr;
-            if (script && fish->IsSwimming()) counts[GetFishSpeedClass(script->GetKind())]++;
-        }
+    for (int f = 0; f < GOFISH_POND_FISH; f++) {
+        GoFishFish* fish = table.GetDisplay().GetFish(f);
+        GoFishFishScript* script = fish ? fish->GetFishScript() : nullptr;
+        if (script && fish->IsSwimming()) counts[GetFishSpeedClass(script->GetKind())]++;
+    }
     const int kind = PickFishKind(PickFishPool(counts[0], counts[1], counts[2]));
     StartPass(kind, RandomInt(2) == 0 ? -1 : 1);
 }
@@ -138,7 +130,7 @@ void GoFishFishScript::Swim(int delay, int xStep) {
         if (m_pFish->IsLeaving()) {
             next = 2;
         } else if (atEdge) {
-            if (RandomInt(50) < 7 || !StockAvailable()) {
+            if (RandomInt(50) < 7 || !m_pFish->GetTable().GetState().IsStockAvailable()) {
                 m_pFish->SetLeaving(true);
             } else {
                 next = 3;
@@ -200,8 +192,9 @@ void GoFishFishScript::HandleState() {
         return;
     }
     const GoFishFishKind& k = Kind(m_nKind);
+    const GoFishState& rules = m_pFish->GetTable().GetState();
     const bool catchable = m_pFish->IsCatchable();
-    if (catchable && HumanMustFish()) {
+    if (catchable && HumanMustFish(rules)) {
         kivPlane* plane = KIVshell ? KIVshell->GetMainPlane() : nullptr;
         const int mx = plane ? plane->GetMouseX() : -1000;
         const int my = plane ? plane->GetMouseY() : -1000;
@@ -223,7 +216,7 @@ void GoFishFishScript::HandleState() {
         }
     }
     int delay, xStep, every;
-    if (catchable && (m_bExcited || !StockAvailable())) {
+    if (catchable && (m_bExcited || !rules.IsStockAvailable())) {
         delay = k.speed / 2;
         xStep = m_nKind >= 13 && m_nKind <= 15 ? m_nKind - 7 : 5;
         every = 1;
@@ -270,27 +263,28 @@ GoFishFishScript* GoFishFish::GetFishScript() const {
 
 bool GoFishFish::FilterEvent(kivEvent& event) {
     if (IsHidden() || event.m_nType != EVENT_MOUSE_DOWN || event.m_bClaimed) return false;
-    return StockAvailable() && IsHit(event);
+    return m_table.GetState().IsStockAvailable() && IsHit(event);
 }
 
 void GoFishFish::Clicked(kivEvent& event) {
     event.m_bClaimed = true;
-    if (!goFishState || !goFishGame || !goFishDisplay || !goFishRoom) return;
-    if (!HumanMustFish() || !m_bCatchable) return;
-    if (goFishGame->IsBusy()) {
+    if (!HumanMustFish(m_table.GetState()) || !m_bCatchable) return;
+    GoFishGame& game = m_table.GetGame();
+    GoFishRoom& room = m_table.GetRoom();
+    if (game.IsBusy()) {
         // The "Go Fish" animation is cut short.
         for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) {
-            GoFishBottle* bottle = goFishDisplay->GetPlayer(seat)->GetBottle();
+            GoFishBottle* bottle = m_table.GetDisplay().GetPlayer(seat)->GetBottle();
             bottle->SetBlinking(false);
             bottle->Rest();
         }
-        goFishGame->SetBusy(false);
-        goFishRoom->GetHooks().StopSound(GOFISH_SOUND_BOTTLE_UNCORKED);
-        goFishRoom->GetHooks().StopSound(GOFISH_SOUND_BOTTLE_BUBBLING);
+        game.SetBusy(false);
+        room.GetHooks().StopSound(GOFISH_SOUND_BOTTLE_UNCORKED);
+        room.GetHooks().StopSound(GOFISH_SOUND_BOTTLE_BUBBLING);
     }
-    goFishGame->SetBusy(true);
-    goFishRoom->StartScript(new GoFishFishForCardsScript(this));
-    goFishState->SetGoFishGameStage(GOFISH_GS_FISHING, true);
+    game.SetBusy(true);
+    room.StartScript(new GoFishFishForCardsScript(m_table, this));
+    m_table.GetState().SetGoFishGameStage(GOFISH_GS_FISHING, true);
 }
 
 // ---- GoFishCrab
@@ -314,11 +308,10 @@ void GoFishCrab::Reset() {
 
 void GoFishCrab::Doit() {
     kivActor::Doit();
-    if (!goFishState) return;
-    const int stage = goFishState->GetGoFishGameStage();
+    const int stage = m_state.GetGoFishGameStage();
     if (stage < GOFISH_GS_CHECKING_BOOKS || stage > GOFISH_GS_REFILLED) return;
     const bool pointing = GetView() == GOFISH_CRAB_POINTING_VIEW;
-    if (HumanMustFish() && StockAvailable()) {
+    if (HumanMustFish(m_state) && m_state.IsStockAvailable()) {
         if (!pointing && GetCel() == 0) {
             SetView(GOFISH_CRAB_POINTING_VIEW);
             SetPosition(GetX(), GetY() - GOFISH_CRAB_RISE);
@@ -392,19 +385,19 @@ void GoFishBottle::Doit() {
 }
 
 bool GoFishBottle::FilterEvent(kivEvent& event) {
-    if (IsHidden() || !m_bClickable || Busy() || event.m_nType != EVENT_MOUSE_DOWN || event.m_bClaimed)
+    if (IsHidden() || !m_bClickable || m_table.GetGame().IsBusy() || event.m_nType != EVENT_MOUSE_DOWN ||
+        event.m_bClaimed)
         return false;
     return IsHit(event);
 }
 
 void GoFishBottle::Clicked(kivEvent& event) {
     event.m_bClaimed = true;
-    if (!goFishState || !goFishRoom || !goFishDisplay) return;
-    if (goFishState->GetGoFishGameStage() != GOFISH_GS_WAITING_FOR_GO_FISH) return;
-    auto* script = new GoFishAskForCardsScript;
-    goFishRoom->StartScript(script);
+    if (m_table.GetState().GetGoFishGameStage() != GOFISH_GS_WAITING_FOR_GO_FISH) return;
+    auto* script = new GoFishAskForCardsScript(m_table);
+    m_table.GetRoom().StartScript(script);
     script->SetNextStateTicks(5, 0);
-    goFishDisplay->HideBalloons();
+    m_table.GetDisplay().HideBalloons();
     SetBlinking(false);
     Rest();
 }
@@ -444,10 +437,10 @@ void GoFishStarfishScript::HandleState() {
 
 void GoFishBubbleScript::HandleState() {
     auto* bubble = dynamic_cast<kivActor*>(GetClient());
-    if (!bubble || !goFishDisplay) return;
+    if (!bubble) return;
     switch (GetState()) {
         case 0: {
-            const GoFishPoint at = goFishDisplay->GetPlayer(m_nSeat)->GetBubblePoint();
+            const GoFishPoint at = m_player.GetBubblePoint();
             bubble->SetView(GOFISH_BUBBLE_VIEW + RandomInt(2));
             bubble->SetPosition(at.x, at.y);
             bubble->SetPriority(5000);

@@ -20,6 +20,9 @@ int PickFishKind(GoFishFishPool pool);
 int GetFishSpeedClass(int kind);
 
 class GoFishFish;
+class GoFishPlayerDisplay;
+class GoFishState;
+class GoFishTable;
 
 class GoFishFishScript : public kivScript {
 public:
@@ -49,6 +52,7 @@ private:
 
 class GoFishFish : public kivActor {
 public:
+    explicit GoFishFish(GoFishTable& table) : m_table(table) {}
     // Swims in lane `lane` (0 to 4).
     void Create(int lane);
     bool FilterEvent(kivEvent& event) override;
@@ -62,10 +66,12 @@ public:
     void SetLeaving(bool leaving) { m_bLeaving = leaving; }
     bool IsLeaving() const { return m_bLeaving; }
     GoFishFishScript* GetFishScript() const;
+    GoFishTable& GetTable() const { return m_table; }
 
 private:
     void Clicked(kivEvent& event);
 
+    GoFishTable& m_table;
     bool m_bSwimming = false;
     bool m_bCatchable = false;
     bool m_bLeaving = false;
@@ -73,12 +79,14 @@ private:
 
 class GoFishCrab : public kivActor {
 public:
+    explicit GoFishCrab(const GoFishState& state) : m_state(state) {}
     void Create(int x, int y, int priority);
     void Doit() override;
     // Back to walking at cel 0 (down again from the pointing picture), shown.
     void Reset();
 
 private:
+    const GoFishState& m_state;
     int m_nDirection = 1;
     int m_nFrames = 0;
     int m_nPause = 0;
@@ -88,6 +96,7 @@ private:
 
 class GoFishBottle : public kivProp {
 public:
+    explicit GoFishBottle(GoFishTable& table) : m_table(table) {}
     void Create(int seat, bool clickable, int priority);
     bool FilterEvent(kivEvent& event) override;
     void OnLeftDown(kivEvent& event) override { Clicked(event); }
@@ -103,6 +112,7 @@ public:
 private:
     void Clicked(kivEvent& event);
 
+    GoFishTable& m_table;
     int m_nSeat = 0;
     bool m_bClickable = false;
     bool m_bBlinking = false;
@@ -126,9 +136,9 @@ public:
 // Bubbles rising from a seat's character now and then.
 class GoFishBubbleScript : public kivScript {
 public:
-    explicit GoFishBubbleScript(int seat) : m_nSeat(seat) {}
+    explicit GoFishBubbleScript(const GoFishPlayerDisplay& player) : m_player(player) {}
     void HandleState() override;
 
 private:
-    int m_nSeat;
+    const GoFishPlayerDisplay& m_player;
 };

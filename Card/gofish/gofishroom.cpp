@@ -8,18 +8,14 @@
 #include "Card/gofish/gofishgamedata.h"
 #include "Card/gofish/gofishsettingspage.h"
 #include "Card/gofish/gofishstate.h"
+#include "Card/gofish/gofishtable.h"
 #include "kivlib/messagebox.h"
-#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
 #include "shell/helpdialogs.h"
 #include "shell/player.h"
 #include "shell/shell.h"
-
-#define ROOM_ASSERT(text) Assert(text, "gofishroom", __LINE__)
-
-GoFishRoom* goFishRoom = nullptr;
 
 namespace {
 
@@ -34,101 +30,110 @@ bool ValidSeat(int seat) {
     return seat >= 0 && seat < GOFISH_NUM_PLAYERS;
 }
 
-// What the turn flow asks of the room: the animation scripts, the table, the pond and the
-// characters.
-class GoFishTableHooks final : public GoFishRoomHooks, public CardRoomHost {
-public:
-    explicit GoFishTableHooks(GoFishRoom& room) : CardRoomHost(room, GOFISH_GAME_NUMBER), m_room(room) {}
-
-    void StartDealScript() override { m_room.StartScript(new GoFishDealScript); }
-    void StartRemoveFourOfAKindScript(int i1, int i2, int i3, int i4) override {
-        m_room.StartScript(new GoFishRemoveFourOfAKindScript(i1, i2, i3, i4));
-    }
-    void StartAskForCardsScript() override { m_room.StartScript(new GoFishAskForCardsScript); }
-    void StartFishForCardsScript(int fish) override {
-        m_room.StartScript(
-            new GoFishFishForCardsScript(goFishDisplay ? goFishDisplay->GetFish(fish) : nullptr));
-    }
-    void StartRefillEmptyHandScript() override { m_room.StartScript(new GoFishRefillEmptyHandScript); }
-    bool PlayWinAnimation() override {
-        m_room.PlayWinAnimation(m_room.GetScript(), 0, -1);
-        return true;
-    }
-
-    void RefreshDisplay() override {
-        if (goFishDisplay) goFishDisplay->Refresh();
-    }
-    void ResetDisplay() override {
-        if (goFishDisplay) goFishDisplay->Reset();
-    }
-    void StartPond() override {
-        if (goFishDisplay) goFishDisplay->StartPond();
-    }
-    void HideBalloons() override {
-        if (goFishDisplay) goFishDisplay->HideBalloons();
-    }
-    void StartBottleBlinking(int seat) override {
-        if (goFishDisplay && ValidSeat(seat)) goFishDisplay->GetPlayer(seat)->GetBottle()->SetBlinking(true);
-    }
-    void ShowStandings(bool gameOver) override {
-        if (goFishDisplay)
-            goFishDisplay->ShowStandings(gameOver);
-        else
-            m_room.CueRoomScript(0);
-    }
-
-    bool IsFishCatchable(int fish) override {
-        GoFishFish* f = goFishDisplay ? goFishDisplay->GetFish(fish) : nullptr;
-        return f && f->IsCatchable();
-    }
-    bool IsFishHidden(int fish) override {
-        GoFishFish* f = goFishDisplay ? goFishDisplay->GetFish(fish) : nullptr;
-        return !f || f->IsHidden();
-    }
-    int GetFishX(int fish) override {
-        GoFishFish* f = goFishDisplay ? goFishDisplay->GetFish(fish) : nullptr;
-        return f ? f->GetX() : 0;
-    }
-    bool IsSpeechOn() override {
-        Shell* shell = GetShell();
-        return shell && shell->IsSpeechOn(false);
-    }
-    bool IsFirstPlayerHuman() override {
-        Shell* shell = GetShell();
-        Player* player = shell ? shell->GetPlayer(0) : nullptr;
-        return player && player->IsHuman();
-    }
-    bool CanCharacterTalk(int seat) override {
-        Shell* shell = GetShell();
-        Character* character = shell && ValidSeat(seat) ? shell->GetPlayerCharacter(seat) : nullptr;
-        return character && character->CanTalk();
-    }
-
-private:
-    GoFishRoom& m_room;
-};
-
 }  // namespace
 
+// ---- GoFishTableHooks
+
+void GoFishTableHooks::StartAnimation(kivScript* script) {
+    static_cast<GoFishRoom&>(TableRoom()).StartScript(script);
+}
+
+void GoFishTableHooks::StartDealAnimation() {
+    if (GoFishTable* table = GetTable()) StartAnimation(new GoFishDealScript(*table));
+}
+
+void GoFishTableHooks::StartRemoveFourOfAKindAnimation(int i1, int i2, int i3, int i4) {
+    if (GoFishTable* table = GetTable())
+        StartAnimation(new GoFishRemoveFourOfAKindScript(*table, i1, i2, i3, i4));
+}
+
+void GoFishTableHooks::StartAskForCardsAnimation() {
+    if (GoFishTable* table = GetTable()) StartAnimation(new GoFishAskForCardsScript(*table));
+}
+
+void GoFishTableHooks::StartFishForCardsAnimation(int fish) {
+    if (GoFishTable* table = GetTable())
+        StartAnimation(new GoFishFishForCardsScript(*table, table->GetDisplay().GetFish(fish)));
+}
+
+void GoFishTableHooks::StartRefillEmptyHandAnimation() {
+    if (GoFishTable* table = GetTable()) StartAnimation(new GoFishRefillEmptyHandScript(*table));
+}
+
+void GoFishTableHooks::RefreshDisplay() {
+    if (GoFishTable* table = GetTable()) table->GetDisplay().Refresh();
+}
+
+void GoFishTableHooks::ResetDisplay() {
+    if (GoFishTable* table = GetTable()) table->GetDisplay().Reset();
+}
+
+void GoFishTableHooks::StartPond() {
+    if (GoFishTable* table = GetTable()) table->GetDisplay().StartPond();
+}
+
+void GoFishTableHooks::HideBalloons() {
+    if (GoFishTable* table = GetTable()) table->GetDisplay().HideBalloons();
+}
+
+void GoFishTableHooks::StartBottleBlinking(int seat) {
+    GoFishTable* table = GetTable();
+    if (table && ValidSeat(seat)) table->GetDisplay().GetPlayer(seat)->GetBottle()->SetBlinking(true);
+}
+
+void GoFishTableHooks::ShowStandings(bool gameOver) {
+    if (GoFishTable* table = GetTable())
+        table->GetDisplay().ShowStandings(gameOver);
+    else
+        CueRoomScript(0);
+}
+
+GoFishFish* GoFishTableHooks::Fish(int fish) const {
+    GoFishTable* table = GetTable();
+    return table ? table->GetDisplay().GetFish(fish) : nullptr;
+}
+
+bool GoFishTableHooks::IsFishCatchable(int fish) {
+    GoFishFish* f = Fish(fish);
+    return f && f->IsCatchable();
+}
+
+bool GoFishTableHooks::IsFishHidden(int fish) {
+    GoFishFish* f = Fish(fish);
+    return !f || f->IsHidden();
+}
+
+int GoFishTableHooks::GetFishX(int fish) {
+    GoFishFish* f = Fish(fish);
+    return f ? f->GetX() : 0;
+}
+
+bool GoFishTableHooks::IsSpeechOn() {
+    Shell* shell = GetShell();
+    return shell && shell->IsSpeechOn(false);
+}
+
+bool GoFishTableHooks::IsFirstPlayerHuman() {
+    Shell* shell = GetShell();
+    Player* player = shell ? shell->GetPlayer(0) : nullptr;
+    return player && player->IsHuman();
+}
+
 // ---- GoFishRoomScript
+
+GoFishRoomScript::GoFishRoomScript(GoFishRoom& room) : CardTableRoomScript(room), m_room(room) {}
 
 GoFishRoomScript::~GoFishRoomScript() {
     DeleteRetired();
 }
 
 void GoFishRoomScript::HandleState() {
-    switch (GetState()) {
-        case 0:
-            if (goFishRoom) goFishRoom->ShowGettingStarted(false, true);
-            SetNextStateTicks(kFlowState, kGettingStartedTicks);
-            break;
-        case kFlowState:
-            if (goFishGame) goFishGame->Advance();
-            break;
-        default:
-            ROOM_ASSERT("false");
-            break;
+    if (GetState() != 0) {
+        CardTableRoomScript::HandleState();
+        return;
     }
+    m_room.ShowGettingStarted(false, true);
+    SetNextStateTicks(kFlowState, kGettingStartedTicks);
 }
 
 void GoFishRoomScript::RetireChild() {
@@ -151,23 +156,15 @@ void GoFishRoomScript::DeleteRetired() {
 
 // ---- GoFishRoom
 
-GoFishRoom::GoFishRoom() : m_pHooks(std::make_unique<GoFishTableHooks>(*this)) {
-    goFishRoom = this;
+GoFishTable* FindOpenGoFishTable() {
+    return GoFishRoom::FindOpenTable();
 }
 
+GoFishRoom::GoFishRoom() : CardTableRoom(GOFISH_GAME_NUMBER) {}
+
 GoFishRoom::~GoFishRoom() {
-    goFishRoom = nullptr;
-    // The scripts reach the game objects: they go first.
+    // The room script's retired animations reach the table too: the whole script goes first.
     SetScript(nullptr);
-    delete goFishState;
-    goFishState = nullptr;
-    delete goFishGame;
-    goFishGame = nullptr;
-    m_pHooks->SetAI(nullptr);
-    delete goFishAI;
-    goFishAI = nullptr;
-    delete goFishDisplay;
-    goFishDisplay = nullptr;
 }
 
 GoFishRoomScript* GoFishRoom::GetRoomScript() const {
@@ -176,58 +173,36 @@ GoFishRoomScript* GoFishRoom::GetRoomScript() const {
 
 void GoFishRoom::Init() {
     CardRoom::Init();
-    goFishState = new GoFishState(m_pHooks.get());
-    goFishState->Init();
-    goFishAI = new GoFishAI(m_pHooks.get());
-    goFishAI->Init();
-    m_pHooks->SetAI(goFishAI);
-    goFishGame = new GoFishGame(goFishState, goFishAI, m_pHooks.get());
-    goFishGame->InitTutorialPanel();
-    goFishDisplay = new GoFishDisplay;
-    goFishDisplay->Init();
-
-    SetScript(new GoFishRoomScript);
+    OpenTable(std::make_unique<GoFishTable>(*this, GetHooks()));
+    SetScript(new GoFishRoomScript(*this));
     GetScript()->ClearTimer();
-    goFishGame->NewGame();
+    GetTable()->GetGame().NewGame();
     // Getting Started first; the deal follows it.
     GetScript()->SetNextStateTicks(0, 0);
 }
 
 void GoFishRoom::Doit() {
     if (GoFishRoomScript* script = GetRoomScript()) script->DeleteRetired();
-    CardRoom::Doit();
+    CardTableRoom::Doit();
 }
 
 void GoFishRoom::UpdateGameMenuItems() {
     DisableMenuItem(GOFISH_ROOM_ID);
 }
 
-void GoFishRoom::Refresh() {
-    if (goFishDisplay) goFishDisplay->Refresh();
-}
-
 bool GoFishRoom::IsGameOver() {
-    // No confirmation is needed before the human has clicked a card.
-    return !goFishState || goFishState->IsFreshGame();
-}
-
-void GoFishRoom::NewGame(bool keepSettings) {
-    CardRoom::NewGame(keepSettings);
-    if (goFishGame) goFishGame->NewGame();
-}
-
-void GoFishRoom::SaveState(void* block) {
-    if (block && goFishGame) goFishGame->SaveState(static_cast<uint8_t*>(block), GOFISH_STATE_BLOCK_SIZE);
+    return !GetTable() || GetTable()->GetState().IsFreshGame();
 }
 
 void GoFishRoom::RestoreState(const void* block) {
-    if (block && goFishGame)
-        goFishGame->RestoreState(static_cast<const uint8_t*>(block), GOFISH_STATE_BLOCK_SIZE);
+    if (block && GetTable())
+        GetTable()->GetGame().RestoreState(static_cast<const uint8_t*>(block), GOFISH_STATE_BLOCK_SIZE);
 }
 
 void GoFishRoom::OnPlayersChanged(int restart, int character) {
-    if (!goFishDisplay) return;
-    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) goFishDisplay->GetPlayer(seat)->Refresh(true);
+    if (!GetTable()) return;
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
+        GetTable()->GetDisplay().GetPlayer(seat)->Refresh(true);
 }
 
 void GoFishRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
@@ -254,18 +229,18 @@ int GoFishRoom::GetSeatBalloonY(int seat) {
 }
 
 Character* GoFishRoom::GetActiveCharacter() {
-    if (!goFishState || goFishState->IsGameOver()) return nullptr;
-    const int seat = goFishState->GetCurrentPlayer();
+    if (!GetTable() || GetTable()->GetState().IsGameOver()) return nullptr;
+    const int seat = GetTable()->GetState().GetCurrentPlayer();
     Shell* shell = GetShell();
     return ValidSeat(seat) && shell ? shell->GetPlayerCharacter(seat) : nullptr;
 }
 
 int GoFishRoom::GetHoverHint(kivFeature* feature, int, int) {
-    return goFishDisplay ? goFishDisplay->GetHoverHint(feature) : 0;
+    return GetTable() ? GetTable()->GetDisplay().GetHoverHint(feature) : 0;
 }
 
 int GoFishRoom::GetHintId() const {
-    return goFishState ? goFishState->GetHintId(goFishGame && goFishGame->IsBusy()) : 0;
+    return GetTable() ? GetTable()->GetState().GetHintId(GetTable()->GetGame().IsBusy()) : 0;
 }
 
 void GoFishRoom::ShowHintMessage() {
@@ -273,25 +248,22 @@ void GoFishRoom::ShowHintMessage() {
 }
 
 void GoFishRoom::ShowHint() {
-    if (goFishDisplay) goFishDisplay->ShowHint(GetHintId());
+    if (GetTable()) GetTable()->GetDisplay().ShowHint(GetHintId());
 }
 
 void GoFishRoom::ShowHintPointer() {
-    if (goFishDisplay) goFishDisplay->ShowHintPointer(GetHintId());
+    if (GetTable()) GetTable()->GetDisplay().ShowHintPointer(GetHintId());
 }
 
 bool GoFishRoom::IsGameFinished() const {
-    return goFishState && goFishState->IsGameOver();
+    return GetTable() && GetTable()->GetState().IsGameOver();
 }
 
 int GoFishRoom::GetSoleWinner() const {
     if (!IsGameFinished()) return -1;
-    const int leader = goFishState->GetLeadingSeat(true);
-    return ValidSeat(leader) && !goFishState->IsTie() ? leader : -1;
-}
-
-void GoFishRoom::CueRoomScript(int ticks) {
-    if (kivScript* script = GetScript()) script->SetNextStateTicks(kFlowState, ticks);
+    const GoFishState& state = GetTable()->GetState();
+    const int leader = state.GetLeadingSeat(true);
+    return ValidSeat(leader) && !state.IsTie() ? leader : -1;
 }
 
 void GoFishRoom::StartScript(kivScript* script) {
@@ -317,14 +289,14 @@ void GoFishRoom::EndScript(int ticks, bool toFlow) {
 
 void GoFishRoom::BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
                                    int base) {
-    GoFishBuildSettingsPage(dialog, goFishState);
+    GoFishBuildSettingsPage(dialog, GetTable() ? &GetTable()->GetState() : nullptr);
 }
 
 void GoFishRoom::ApplySettings(SettingsDialog* dialog, int base) {
-    if (!goFishState) return;
-    GoFishApplySettings(dialog, goFishState);
+    if (!GetTable()) return;
+    GoFishApplySettings(dialog, &GetTable()->GetState());
     // The next computer request uses the new skill; the game goes on.
-    if (goFishGame && goFishGame->IsBusy())
+    if (GetTable()->GetGame().IsBusy())
         OnPlayersChanged(0, 0);
     else
         Refresh();

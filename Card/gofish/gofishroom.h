@@ -1,20 +1,24 @@
-// The room Go Fish is played in: it creates the rules state, the turn flow, the computer player
-// and the table, answers what they ask of a room, and drives the flow from its room script.
+// The room Go Fish is played in: it builds the table (the rules state, the turn flow, the
+// computer player and the display), answers what they ask of a room, and drives the flow from
+// its room script.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "Card/cardroom.h"
+#include "Card/cardtableroom.h"
 #include "Card/gofish/gofishroomhooks.h"
-#include "kivlib/kivscript.h"
+#include "Card/gofish/gofishtable.h"
 
-// The room script: state 0 shows Getting Started, state 1 runs the turn flow's next step. The
+class GoFishFish;
+class GoFishRoom;
+
+// The room script: state 0 shows Getting Started, then state 1 runs the turn flow's steps. The
 // animation scripts run as its child. A child that ends (or is replaced) is only detached at
 // once and deleted at the room's next frame, so a script may end itself inside its own state.
-class GoFishRoomScript : public kivScript {
+class GoFishRoomScript : public CardTableRoomScript {
 public:
+    explicit GoFishRoomScript(GoFishRoom& room);
     ~GoFishRoomScript() override;
     void HandleState() override;
 
@@ -26,10 +30,43 @@ public:
     bool HasRetired() const { return !m_retired.empty(); }
 
 private:
+    GoFishRoom& m_room;
     std::vector<kivScript*> m_retired;
 };
 
-class GoFishRoom : public CardSavingRoom<GoFishStateBlock, GOFISH_STATE_BLOCK_SIZE> {
+// The room's answers to the Go Fish turn flow and computer player: the animations, the pond,
+// the bottles and balloons, and the standings.
+class GoFishTableHooks final : public CardTableRoomHooks<GoFishRoomHooks, GoFishTable> {
+public:
+    using CardTableRoomHooks::CardTableRoomHooks;
+
+    // An animation replaces (and retires) the one running.
+    void StartAnimation(kivScript* script) override;
+    void StartDealAnimation() override;
+    void StartRemoveFourOfAKindAnimation(int i1, int i2, int i3, int i4) override;
+    void StartAskForCardsAnimation() override;
+    void StartFishForCardsAnimation(int fish) override;
+    void StartRefillEmptyHandAnimation() override;
+
+    void RefreshDisplay() override;
+    void ResetDisplay() override;
+    void StartPond() override;
+    void HideBalloons() override;
+    void StartBottleBlinking(int seat) override;
+    void ShowStandings(bool gameOver) override;
+
+    bool IsFishCatchable(int fish) override;
+    bool IsFishHidden(int fish) override;
+    int GetFishX(int fish) override;
+    bool IsSpeechOn() override;
+    bool IsFirstPlayerHuman() override;
+
+private:
+    GoFishFish* Fish(int fish) const;
+};
+
+class GoFishRoom
+    : public CardTableRoom<GoFishTable, GoFishTableHooks, GoFishStateBlock, GOFISH_STATE_BLOCK_SIZE> {
 public:
     GoFishRoom();
     ~GoFishRoom() override;
@@ -37,12 +74,18 @@ public:
     void Init() override;
     void Doit() override;
     void UpdateGameMenuItems() override;
+    // No confirmation is needed before the human has clicked a card.
     bool IsGameOver() override;
-    void NewGame(bool keepSettings) override;
-    void SaveState(void* block) override;
+    // A damaged block is refused with the game left as it was; a good one restores the table,
+    // its pond and a waiting bottle.
     void RestoreState(const void* block) override;
     bool HasOwnBackground() override { return true; }
+    // The seats' names and books again; the game goes on as it was.
     void OnPlayersChanged(int restart, int character) override;
+    // The table's own cards and its animations do not follow the card design or the animation
+    // switch while they run.
+    void OnCardDesignChanged() override {}
+    void StopAnimations() override {}
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     int GetPlaqueLayout() override { return 2; }
     int GetSeatX(int seat) override;
@@ -69,21 +112,14 @@ public:
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override { return false; }
     void ApplySettings(SettingsDialog* dialog, int base) override;
 
-    void Refresh();
-    // The room script's next step after `ticks`.
-    void CueRoomScript(int ticks);
     // The script becomes the room script's child; when it ends, the flow takes its next step.
     void StartScript(kivScript* script);
     // Ends the running script: the room script goes on after `ticks` (as its timer, or with
     // state 1 when `toFlow`), and the script is dropped.
     void EndScript(int ticks, bool toFlow);
     GoFishRoomScript* GetRoomScript() const;
-
-    GoFishRoomHooks& GetHooks() { return *m_pHooks; }
-
-private:
-    std::unique_ptr<GoFishRoomHooks> m_pHooks;
 };
 
-// The Go Fish room while it exists; null otherwise.
-extern GoFishRoom* goFishRoom;
+// The table of the shell's current room when that is a Go Fish room that has been set up; null
+// otherwise. For what is asked from outside the room.
+GoFishTable* FindOpenGoFishTable();

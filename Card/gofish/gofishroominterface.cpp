@@ -6,6 +6,7 @@
 
 #include "Card/gofish/gofishroom.h"
 #include "Card/gofish/gofishstate.h"
+#include "Card/gofish/gofishtable.h"
 #include "kivlib/stringlookup.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
@@ -34,7 +35,7 @@ constexpr CardRewardRow kTriggers[] = {
 
 // The signed-in player's skill, or the room's while it is open.
 int CurrentSkill() {
-    if (goFishState) return goFishState->GetSkill();
+    if (GoFishTable* table = FindOpenGoFishTable()) return table->GetState().GetSkill();
     Shell* shell = GetShell();
     const uint8_t* block = shell ? shell->GetGameSpecificSettings(GOFISH_GAME_NUMBER) : nullptr;
     GoFishGameData data;

@@ -130,7 +130,7 @@ void GoFishSelfPlay::RefreshDisplay() {
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) m_pState->SortHand(seat);
 }
 
-void GoFishSelfPlay::StartDealScript() {
+void GoFishSelfPlay::StartDealAnimation() {
     LogicalDeck deck;
     deck.Build(0);
     deck.Shuffle(true);
@@ -141,7 +141,7 @@ void GoFishSelfPlay::StartDealScript() {
     CueRoom(0);
 }
 
-void GoFishSelfPlay::StartRemoveFourOfAKindScript(int i1, int i2, int i3, int i4) {
+void GoFishSelfPlay::StartRemoveFourOfAKindAnimation(int i1, int i2, int i3, int i4) {
     GoFishState& state = *m_pState;
     const int cur = state.GetCurrentPlayer();
     const int rank = GetRank(state.GetHandCard(cur, i1));
@@ -169,7 +169,7 @@ void GoFishSelfPlay::RunRefill() {
     CueRoom(0);
 }
 
-void GoFishSelfPlay::StartAskForCardsScript() {
+void GoFishSelfPlay::StartAskForCardsAnimation() {
     GoFishState& state = *m_pState;
     const int cur = state.GetCurrentPlayer();
     const int asked = state.GetChosenPlayer();
@@ -216,7 +216,7 @@ void GoFishSelfPlay::RunGoFish() {
     CueRoom(30);
 }
 
-void GoFishSelfPlay::StartFishForCardsScript(int fish) {
+void GoFishSelfPlay::StartFishForCardsAnimation(int fish) {
     if (fish < 0 || fish >= 5) Fail("no fish to catch");
     const CardCode card = m_pGame->DrawFishCard();
     if (card == EMPTY_CARD) Fail("fished from an empty stock");
@@ -230,7 +230,7 @@ void GoFishSelfPlay::StartFishForCardsScript(int fish) {
     CueRoom(30);
 }
 
-void GoFishSelfPlay::StartRefillEmptyHandScript() {
+void GoFishSelfPlay::StartRefillEmptyHandAnimation() {
     RunRefill();
 }
 

@@ -66,11 +66,13 @@ public:
     bool IsPlayerHuman(int seat) override { return m_options.humanSouth && seat == 0; }
     bool IsPlayerAI(int seat) override { return !IsPlayerHuman(seat); }
     kivScript* GetRoomScript() override { return &m_roomScript; }
-    void StartDealScript() override;
-    void StartRemoveFourOfAKindScript(int i1, int i2, int i3, int i4) override;
-    void StartAskForCardsScript() override;
-    void StartFishForCardsScript(int fish) override;
-    void StartRefillEmptyHandScript() override;
+    void CueRoomScript(int ticks) override { CueRoom(ticks); }
+    void WaitForCue() override { m_roomScript.SetNextStateTicks(1, -1); }
+    void StartDealAnimation() override;
+    void StartRemoveFourOfAKindAnimation(int i1, int i2, int i3, int i4) override;
+    void StartAskForCardsAnimation() override;
+    void StartFishForCardsAnimation(int fish) override;
+    void StartRefillEmptyHandAnimation() override;
     void RefreshDisplay() override;
     void ShowStandings(bool gameOver) override;
     bool IsFishCatchable(int fish) override { return fish >= 0 && fish < 5; }

@@ -4,6 +4,7 @@
 
 #include "Card/gofish/gofishgame.h"
 #include "Card/gofish/gofishstate.h"
+#include "Card/gofish/gofishtable.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
@@ -21,7 +22,8 @@ constexpr int kRowStep = 30;
 
 }  // namespace
 
-GoFishStandingsDialog::GoFishStandingsDialog() : kivDialogBox(true, nullptr) {}
+GoFishStandingsDialog::GoFishStandingsDialog(GoFishTable& table)
+    : kivDialogBox(true, nullptr), m_table(table) {}
 
 void GoFishStandingsDialog::Init() {
     SetPicture(pictures::kFaceDialogFrame, 0);
@@ -46,8 +48,7 @@ kivButton* GoFishStandingsDialog::GetOkButton() {
 }
 
 void GoFishStandingsDialog::Fill() {
-    if (!goFishState) return;
-    const GoFishState& state = *goFishState;
+    const GoFishState& state = m_table.GetState();
     Show();
     const char* result = state.GetResultText();
     SetTextString(GOFISH_STANDINGS_RESULT, result ? result : "");
@@ -69,5 +70,5 @@ void GoFishStandingsDialog::Fill() {
 void GoFishStandingsDialog::OnButtonClicked(int32_t id) {
     if (id != GOFISH_STANDINGS_OK) return;
     Hide();
-    if (m_bGameOver && goFishGame) goFishGame->Advance();
+    if (m_bGameOver) m_table.GetGame().Advance();
 }

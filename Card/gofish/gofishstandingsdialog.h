@@ -4,6 +4,7 @@
 
 #include "kivlib/kivdialogbox.h"
 
+class GoFishTable;
 class kivButton;
 class kivText;
 class kivView;
@@ -15,7 +16,7 @@ constexpr int GOFISH_STANDINGS_BOOKS = 110;  // + seat
 
 class GoFishStandingsDialog : public kivDialogBox {
 public:
-    GoFishStandingsDialog();
+    explicit GoFishStandingsDialog(GoFishTable& table);
 
     void Init() override;
     // Fills the rows from the live position and shows the dialog.
@@ -27,6 +28,7 @@ public:
     kivView* GetWinnerMarker() const { return m_pMarker; }
 
 private:
+    GoFishTable& m_table;
     bool m_bGameOver = false;
     kivView* m_pMarker = nullptr;
 };

@@ -10,8 +10,6 @@
 
 #define GOFISH_ASSERT(text) Assert(text, "gofishstate", __LINE__)
 
-GoFishState* goFishState = nullptr;
-
 namespace {
 
 bool IsStoredCard(CardCode card) {

@@ -78,8 +78,8 @@ class GoFishStateHost : public virtual CardGameHost {
 public:
     // Player slot 0 is a human (type 2 or 3).
     virtual bool IsFirstPlayerHuman() { return true; }
-    // Whether the seat's character can talk.
-    virtual bool CanCharacterTalk(int seat) { return false; }
+    // Whether the seat's character can talk; no host lets one.
+    bool CanCharacterTalk(int seat) override { return false; }
     // A new hand: the computer player forgets what the last one showed.
     virtual void ClearAIMemory() {}
 };
@@ -207,6 +207,3 @@ private:
     GoFishStateBlock m_live;
     GoFishStateBlock m_snapshot;
 };
-
-// The one rules state of the Go Fish room; null while no Go Fish room exists.
-extern GoFishState* goFishState;

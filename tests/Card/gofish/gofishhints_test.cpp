@@ -31,10 +31,10 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return HumanMustChoose(); }, 40000));
         Recorder()->TakeCalls();
     }
-    RecordingGoFishRoom* Recorder() { return dynamic_cast<RecordingGoFishRoom*>(goFishRoom); }
+    RecordingGoFishRoom* Recorder() { return dynamic_cast<RecordingGoFishRoom*>(OpenGoFishRoom()); }
     bool IsHandCard(int seat, int x, int y, int dx, int dy) {
-        for (int i = 0; i < goFishState->GetPlayerHandSize(seat); i++) {
-            GoFishCardDisplay* card = goFishDisplay->GetPlayer(seat)->GetHandCard(i);
+        for (int i = 0; i < OpenGoFishState()->GetPlayerHandSize(seat); i++) {
+            GoFishCardDisplay* card = OpenGoFishDisplay()->GetPlayer(seat)->GetHandCard(i);
             if (card && card->GetX() + dx == x && card->GetY() + dy == y) return true;
         }
         return false;
@@ -42,7 +42,8 @@ protected:
     bool IsAskableCharacter(int x, int y) {
         for (int seat = 1; seat < GOFISH_NUM_PLAYERS; seat++) {
             Character* c = m_shell->GetPlayerCharacter(seat);
-            if (c && goFishState->GetPlayerHandSize(seat) > 0 && c->GetX() + 44 == x && c->GetY() + 35 == y)
+            if (c && OpenGoFishState()->GetPlayerHandSize(seat) > 0 && c->GetX() + 44 == x &&
+                c->GetY() + 35 == y)
                 return true;
         }
         return false;
@@ -53,19 +54,19 @@ protected:
 // before anything else; and what each id's message, pointer hint and demonstration show.
 TEST_F(GoFishHintsTest, TheHintIdAndWhatEachIdShows) {
     StartAtHumanTurn();
-    GoFishStateBlock& live = goFishState->Live();
+    GoFishStateBlock& live = OpenGoFishState()->Live();
     const GoFishStateBlock asking = live;
 
-    goFishGame->SetBusy(true);
+    OpenGoFishGame()->SetBusy(true);
     for (int stage = GOFISH_GS_DEALING; stage <= GOFISH_GS_STANDINGS; stage++) {
         live.m_nStage = stage;
-        EXPECT_EQ(goFishRoom->GetHintId(), 0) << "stage " << stage;
-        goFishRoom->ShowHintMessage();
-        goFishRoom->ShowHint();
-        goFishRoom->ShowHintPointer();
+        EXPECT_EQ(OpenGoFishRoom()->GetHintId(), 0) << "stage " << stage;
+        OpenGoFishRoom()->ShowHintMessage();
+        OpenGoFishRoom()->ShowHint();
+        OpenGoFishRoom()->ShowHintPointer();
         EXPECT_TRUE(Recorder()->TakeCalls().empty()) << "stage " << stage;
     }
-    goFishGame->SetBusy(false);
+    OpenGoFishGame()->SetBusy(false);
     live = asking;
 
     const int chooseCard = 1000259;
@@ -86,10 +87,10 @@ TEST_F(GoFishHintsTest, TheHintIdAndWhatEachIdShows) {
         live.m_nStage = c.stage;
         live.m_nChosenPlayer = static_cast<int8_t>(c.chosenPlayer);
         live.m_nChosenCardIndex = -1;
-        ASSERT_EQ(goFishRoom->GetHintId(), c.hintId) << c.what;
-        goFishRoom->ShowHintMessage();
+        ASSERT_EQ(OpenGoFishRoom()->GetHintId(), c.hintId) << c.what;
+        OpenGoFishRoom()->ShowHintMessage();
         EXPECT_EQ(Recorder()->TakeCalls(), (std::vector<HintCall>{{CARD_HINT_MESSAGE, c.hintId}})) << c.what;
-        goFishRoom->ShowHint();
+        OpenGoFishRoom()->ShowHint();
         std::vector<HintCall> calls = Recorder()->TakeCalls();
         ASSERT_FALSE(calls.empty()) << c.what;
         EXPECT_EQ(calls.back(), (HintCall{CARD_HINT_MESSAGE, c.message})) << c.what;
@@ -105,7 +106,7 @@ TEST_F(GoFishHintsTest, TheHintIdAndWhatEachIdShows) {
         } else {
             EXPECT_TRUE(pointers.empty()) << c.what;
         }
-        goFishRoom->ShowHintPointer();
+        OpenGoFishRoom()->ShowHintPointer();
         calls = Recorder()->TakeCalls();
         ASSERT_FALSE(calls.empty()) << c.what;
         EXPECT_EQ(calls.front(), (HintCall{CARD_HINT_MESSAGE, c.message})) << c.what;
@@ -126,36 +127,36 @@ TEST_F(GoFishHintsTest, TheHintIdAndWhatEachIdShows) {
     live.m_nCurrentPlayer = 1;
     live.m_nChosenPlayer = 0;
     live.m_nStage = GOFISH_GS_WAITING_FOR_GO_FISH;
-    ASSERT_EQ(goFishRoom->GetHintId(), 1000260);
-    goFishRoom->ShowHint();
-    GoFishBottle* bottle = goFishDisplay->GetPlayer(0)->GetBottle();
+    ASSERT_EQ(OpenGoFishRoom()->GetHintId(), 1000260);
+    OpenGoFishRoom()->ShowHint();
+    GoFishBottle* bottle = OpenGoFishDisplay()->GetPlayer(0)->GetBottle();
     EXPECT_EQ(Recorder()->TakeCalls(), (std::vector<HintCall>{{CARD_HINT_POINTER, kHintBottlePointer,
                                                                bottle->GetX() + 165, bottle->GetY() + 394},
                                                               {CARD_HINT_MESSAGE, 1000262}}));
-    goFishRoom->ShowHintPointer();
+    OpenGoFishRoom()->ShowHintPointer();
     EXPECT_EQ(Messages(Recorder()->TakeCalls()), std::vector<int>{1000264});
 
     // Any other stage of a computer's turn: only the message.
     live.m_nStage = GOFISH_GS_ASKING_FOR_CARDS;
-    ASSERT_EQ(goFishRoom->GetHintId(), kHintNotYourTurn);
-    goFishRoom->ShowHint();
+    ASSERT_EQ(OpenGoFishRoom()->GetHintId(), kHintNotYourTurn);
+    OpenGoFishRoom()->ShowHint();
     EXPECT_EQ(Recorder()->TakeCalls(), (std::vector<HintCall>{{CARD_HINT_MESSAGE, kHintNotYourTurn}}));
 
     // The game over, even while busy: every hand and the stock empty.
-    EXPECT_FALSE(goFishRoom->IsGameFinished());
-    EXPECT_EQ(goFishRoom->GetSoleWinner(), -1);
+    EXPECT_FALSE(OpenGoFishRoom()->IsGameFinished());
+    EXPECT_EQ(OpenGoFishRoom()->GetSoleWinner(), -1);
     for (GoFishSeatRecord& seat : live.m_aSeats)
         std::fill(std::begin(seat.m_aHand), std::end(seat.m_aHand), EMPTY_CARD);
     live.m_bFreshGame = 0;
-    goFishGame->SetBusy(true);
-    EXPECT_EQ(goFishRoom->GetHintId(), kHintGameOver);
-    goFishGame->SetBusy(false);
-    EXPECT_TRUE(goFishRoom->IsGameFinished());
+    OpenGoFishGame()->SetBusy(true);
+    EXPECT_EQ(OpenGoFishRoom()->GetHintId(), kHintGameOver);
+    OpenGoFishGame()->SetBusy(false);
+    EXPECT_TRUE(OpenGoFishRoom()->IsGameFinished());
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
         live.m_aSeats[seat].m_nBooks = static_cast<int8_t>(seat == 2 ? 5 : 2);
-    EXPECT_EQ(goFishRoom->GetSoleWinner(), 2);
+    EXPECT_EQ(OpenGoFishRoom()->GetSoleWinner(), 2);
     live.m_aSeats[3].m_nBooks = 5;
-    EXPECT_EQ(goFishRoom->GetSoleWinner(), -1) << "a tie";
+    EXPECT_EQ(OpenGoFishRoom()->GetSoleWinner(), -1) << "a tie";
     live = asking;
 }
 
@@ -163,9 +164,9 @@ TEST_F(GoFishHintsTest, TheHintIdAndWhatEachIdShows) {
 // room's seat hint), the human's own bottle, the pond.
 TEST_F(GoFishHintsTest, HoverAnswersByTableElement) {
     StartAtHumanTurn();
-    GoFishPlayerDisplay* south = goFishDisplay->GetPlayer(0);
-    GoFishPlayerDisplay* west = goFishDisplay->GetPlayer(1);
-    ASSERT_GT(goFishState->GetPlayerHandSize(1), 0);
+    GoFishPlayerDisplay* south = OpenGoFishDisplay()->GetPlayer(0);
+    GoFishPlayerDisplay* west = OpenGoFishDisplay()->GetPlayer(1);
+    ASSERT_GT(OpenGoFishState()->GetPlayerHandSize(1), 0);
     struct Case {
         const char* what;
         kivFeature* feature;
@@ -176,12 +177,12 @@ TEST_F(GoFishHintsTest, HoverAnswersByTableElement) {
         {"a computer's card", west->GetHandCard(0), 0},
         {"the human's bottle", south->GetBottle(), 1000265},
         {"a computer's bottle", west->GetBottle(), 0},
-        {"a fish", goFishDisplay->GetFish(0), 0},
+        {"a fish", OpenGoFishDisplay()->GetFish(0), 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(goFishRoom->GetHoverHint(c.feature, 0, 0), c.id) << c.what;
-    goFishState->Live().m_nCurrentPlayer = 1;
-    EXPECT_EQ(goFishRoom->GetHoverHint(south->GetHandCard(0), 0, 0), 0) << "a computer's turn";
-    goFishState->Live().m_nCurrentPlayer = 0;
+    for (const Case& c : cases) EXPECT_EQ(OpenGoFishRoom()->GetHoverHint(c.feature, 0, 0), c.id) << c.what;
+    OpenGoFishState()->Live().m_nCurrentPlayer = 1;
+    EXPECT_EQ(OpenGoFishRoom()->GetHoverHint(south->GetHandCard(0), 0, 0), 0) << "a computer's turn";
+    OpenGoFishState()->Live().m_nCurrentPlayer = 0;
 }
 
 // The hover hint of the hands, bottles and a fish and the hint message asked every frame of a
@@ -191,26 +192,26 @@ TEST_F(GoFishHintsTest, HoverAndHintQuestionsEveryFrameLeaveTheGameAsItWas) {
     card_test::WatchedGenerator generator(777);
     const auto live = [&] {
         std::vector<uint8_t> bytes(GOFISH_STATE_BLOCK_SIZE);
-        goFishState->Live().Write(bytes.data(), bytes.size());
+        OpenGoFishState()->Live().Write(bytes.data(), bytes.size());
         return bytes;
     };
     const auto ask = [&] {
         for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) {
-            GoFishPlayerDisplay* player = goFishDisplay->GetPlayer(seat);
-            goFishRoom->GetHoverHint(player->GetBottle(), 0, 0);
+            GoFishPlayerDisplay* player = OpenGoFishDisplay()->GetPlayer(seat);
+            OpenGoFishRoom()->GetHoverHint(player->GetBottle(), 0, 0);
             for (int i = 0; i < player->GetHandCount(); i++)
-                goFishRoom->GetHoverHint(player->GetHandCard(i), 0, 0);
+                OpenGoFishRoom()->GetHoverHint(player->GetHandCard(i), 0, 0);
         }
-        goFishRoom->GetHoverHint(goFishDisplay->GetFish(0), 0, 0);
-        goFishRoom->ShowHintMessage();
+        OpenGoFishRoom()->GetHoverHint(OpenGoFishDisplay()->GetFish(0), 0, 0);
+        OpenGoFishRoom()->ShowHintMessage();
     };
     int frames = 0, changed = 0;
-    for (; frames < 60000 && !goFishState->IsGameOver(); frames++) {
-        if (!card_test::AsksOnly(*goFishRoom, generator, live, ask)) changed++;
+    for (; frames < 60000 && !OpenGoFishState()->IsGameOver(); frames++) {
+        if (!card_test::AsksOnly(*OpenGoFishRoom(), generator, live, ask)) changed++;
         if (PlayHuman(true)) continue;
         Step();
     }
-    EXPECT_TRUE(goFishState->IsGameOver());
+    EXPECT_TRUE(OpenGoFishState()->IsGameOver());
     EXPECT_EQ(changed, 0) << "of " << frames << " frames";
 }
 }  // namespace

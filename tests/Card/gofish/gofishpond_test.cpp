@@ -37,11 +37,11 @@ protected:
     GoFishFishScript* HoldFishing() {
         StartGoFish(0);
         EXPECT_TRUE(RunUntil([this] { return HumanMustChoose(); }, 60000));
-        goFishRoom->GetScript()->SetNextStateTicks(1, -1);
-        goFishRoom->GetScript()->ClearTimer();
-        goFishState->SetCurrentPlayer(0);
-        goFishState->SetGoFishGameStage(GOFISH_GS_GO_FISH, true);
-        GoFishFish* fish = goFishDisplay->GetFish(2);
+        OpenGoFishRoom()->GetScript()->SetNextStateTicks(1, -1);
+        OpenGoFishRoom()->GetScript()->ClearTimer();
+        OpenGoFishState()->SetCurrentPlayer(0);
+        OpenGoFishState()->SetGoFishGameStage(GOFISH_GS_GO_FISH, true);
+        GoFishFish* fish = OpenGoFishDisplay()->GetFish(2);
         GoFishFishScript* script = fish->GetFishScript();
         script->StartPass(16, 1);
         fish->SetPosition(300, fish->GetY());
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(GoFishPondTest, AFishHeadingAtThePointerTurnsWithin75PixelsAndCalmsPast100) {
     GoFishFishScript* script = HoldFishing();
-    GoFishFish* fish = goFishDisplay->GetFish(2);
+    GoFishFish* fish = OpenGoFishDisplay()->GetFish(2);
     const int x = fish->GetX(), y = fish->GetY();
     const int hw = fish->GetWidth() / 2, hh = fish->GetHeight() / 2;
     ASSERT_GT(hw, 0);
@@ -74,8 +74,8 @@ TEST_F(GoFishPondTest, AFishHeadingAtThePointerTurnsWithin75PixelsAndCalmsPast10
 
 TEST_F(GoFishPondTest, WithTheStockEmptyNoPassStartsAndTheFishLeaveAtTheEdge) {
     GoFishFishScript* script = HoldFishing();
-    GoFishFish* fish = goFishDisplay->GetFish(2);
-    goFishState->SetStockPosition(GOFISH_STOCK_SIZE);
+    GoFishFish* fish = OpenGoFishDisplay()->GetFish(2);
+    OpenGoFishState()->SetStockPosition(GOFISH_STOCK_SIZE);
     // At the right edge, at the eighth step, it leaves instead of turning.
     fish->SetPosition(600, fish->GetY());
     for (int step = 0; step < 8; step++) script->ChangeState(2);
@@ -92,7 +92,7 @@ TEST_F(GoFishPondTest, WithTheStockEmptyNoPassStartsAndTheFishLeaveAtTheEdge) {
 TEST_F(GoFishRoomTest, ABookOfTheOpeningRoundLeavesTheStageAlone) {
     StartGoFish(0);
     ASSERT_TRUE(RunUntil([this] { return HumanMustChoose(); }, 60000));
-    GoFishState& state = *goFishState;
+    GoFishState& state = *OpenGoFishState();
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) state.SetBookCount(seat, 0);
     const CardCode hand1[] = {MakeCard(KING, CLUBS), MakeCard(KING, DIAMONDS), MakeCard(KING, HEARTS),
                               MakeCard(KING, SPADES), MakeCard(TWO, CLUBS)};
@@ -100,7 +100,7 @@ TEST_F(GoFishRoomTest, ABookOfTheOpeningRoundLeavesTheStageAlone) {
     state.SetTurnCount(2);
     state.SetCurrentPlayer(1);
     state.SetGoFishGameStage(GOFISH_GS_CHECKING_BOOKS, true);
-    goFishRoom->CueRoomScript(0);
+    OpenGoFishRoom()->CueRoomScript(0);
     int stageAfterBook = -1;
     m_onFrame = [&] {
         if (stageAfterBook < 0 && state.GetBookCount(1) == 1) stageAfterBook = state.GetGoFishGameStage();

@@ -27,18 +27,18 @@ using gofish_test::GoFishRoomTest;
 TEST_F(GoFishRoomTest, TheHumanChoosesASeatAndACardInEitherOrderAndMayChangeBoth) {
     StartGoFish(0);
     ASSERT_TRUE(RunUntil([this] { return HumanMustChoose(); }, 60000));
-    EXPECT_TRUE(goFishRoom->IsGameOver()) << "no card clicked yet: leaving needs no confirmation";
-    const int size = goFishState->GetPlayerHandSize(0);
+    EXPECT_TRUE(OpenGoFishRoom()->IsGameOver()) << "no card clicked yet: leaving needs no confirmation";
+    const int size = OpenGoFishState()->GetPlayerHandSize(0);
     ASSERT_GE(size, 2);
     const int firstY = SouthCard(0)->GetY();
 
     // A card first: it lifts 10 pixels; another card moves the lift.
     ClickCard(SouthCard(0));
-    EXPECT_FALSE(goFishRoom->IsGameOver()) << "a card was clicked";
-    EXPECT_EQ(goFishState->GetChosenCardIndex(), 0);
+    EXPECT_FALSE(OpenGoFishRoom()->IsGameOver()) << "a card was clicked";
+    EXPECT_EQ(OpenGoFishState()->GetChosenCardIndex(), 0);
     EXPECT_EQ(SouthCard(0)->GetY(), firstY - 10);
     ClickCard(SouthCard(1));
-    EXPECT_EQ(goFishState->GetChosenCardIndex(), 1);
+    EXPECT_EQ(OpenGoFishState()->GetChosenCardIndex(), 1);
     EXPECT_EQ(SouthCard(0)->GetY(), firstY);
     EXPECT_EQ(SouthCard(1)->GetY(), firstY - 10);
     EXPECT_EQ(AskScript(), nullptr) << "no seat chosen yet";
@@ -46,17 +46,17 @@ TEST_F(GoFishRoomTest, TheHumanChoosesASeatAndACardInEitherOrderAndMayChangeBoth
     // Then a seat: the request starts.
     const int seat = SeatWithCards();
     ASSERT_GE(seat, 1);
-    const int rank = GetRank(goFishState->GetHandCard(0, 1));
+    const int rank = GetRank(OpenGoFishState()->GetHandCard(0, 1));
     ClickSeat(seat);
     ASSERT_NE(AskScript(), nullptr);
     EXPECT_EQ(AskScript()->GetAskedSeat(), seat);
-    EXPECT_EQ(goFishState->GetChosenRank(), rank);
+    EXPECT_EQ(OpenGoFishState()->GetChosenRank(), rank);
 
     // Next time a seat first, changed before the card is chosen: its cards choose it too.
-    for (int frame = 0; frame < 60000 && !HumanMustChoose() && !goFishDisplay->GetStandings()->IsShown();
-         frame++) {
+    for (int frame = 0;
+         frame < 60000 && !HumanMustChoose() && !OpenGoFishDisplay()->GetStandings()->IsShown(); frame++) {
         if (HumanMustSayGoFish())
-            ClickCenter(goFishDisplay->GetPlayer(0)->GetBottle());
+            ClickCenter(OpenGoFishDisplay()->GetPlayer(0)->GetBottle());
         else
             Step();
     }
@@ -65,10 +65,10 @@ TEST_F(GoFishRoomTest, TheHumanChoosesASeatAndACardInEitherOrderAndMayChangeBoth
     const int second = SeatWithCards(1);
     if (second < 0) GTEST_SKIP() << "only one seat to ask";
     ClickSeat(first);
-    EXPECT_EQ(goFishState->GetChosenPlayer(), first);
-    EXPECT_TRUE(goFishDisplay->GetPlayer(first)->GetHandCard(0)->IsHighlightShown());
-    ClickCard(goFishDisplay->GetPlayer(second)->GetHandCard(0));
-    EXPECT_EQ(goFishState->GetChosenPlayer(), second);
+    EXPECT_EQ(OpenGoFishState()->GetChosenPlayer(), first);
+    EXPECT_TRUE(OpenGoFishDisplay()->GetPlayer(first)->GetHandCard(0)->IsHighlightShown());
+    ClickCard(OpenGoFishDisplay()->GetPlayer(second)->GetHandCard(0));
+    EXPECT_EQ(OpenGoFishState()->GetChosenPlayer(), second);
     EXPECT_EQ(AskScript(), nullptr);
     ClickCard(SouthCard(0));
     ASSERT_NE(AskScript(), nullptr);
@@ -78,21 +78,21 @@ TEST_F(GoFishRoomTest, TheHumanChoosesASeatAndACardInEitherOrderAndMayChangeBoth
 TEST_F(GoFishRoomTest, ALayoutOfFiveWestCardsStartsLowerAndANorthHandOfFourteenWraps) {
     StartGoFish(0);
     ASSERT_TRUE(RunUntil([this] { return Dealt(); }, 60000));
-    GoFishState& state = *goFishState;
+    GoFishState& state = *OpenGoFishState();
     auto setHand = [&](int seat, int count) {
         for (int i = 0; i < GOFISH_MAX_HAND_SIZE; i++)
             state.SetHandCard(seat, i, i < count ? MakeCard(TWO + i % 13, CLUBS + i / 13) : EMPTY_CARD);
     };
     setHand(1, 13);
-    goFishDisplay->Refresh();
-    const int westThirteen = goFishDisplay->GetPlayer(1)->GetHandCard(0)->GetY();
+    OpenGoFishDisplay()->Refresh();
+    const int westThirteen = OpenGoFishDisplay()->GetPlayer(1)->GetHandCard(0)->GetY();
     setHand(1, 5);
-    goFishDisplay->Refresh();
-    EXPECT_EQ(goFishDisplay->GetPlayer(1)->GetHandCard(0)->GetY(), westThirteen + 32);
+    OpenGoFishDisplay()->Refresh();
+    EXPECT_EQ(OpenGoFishDisplay()->GetPlayer(1)->GetHandCard(0)->GetY(), westThirteen + 32);
 
     setHand(2, 14);
-    goFishDisplay->Refresh();
-    GoFishPlayerDisplay* north = goFishDisplay->GetPlayer(2);
+    OpenGoFishDisplay()->Refresh();
+    GoFishPlayerDisplay* north = OpenGoFishDisplay()->GetPlayer(2);
     EXPECT_EQ(north->GetHandCard(0)->GetX(), 346 - 78);
     EXPECT_EQ(north->GetHandCard(13)->GetX(), 346 - 78) << "the 14th card starts a second row";
     EXPECT_GT(north->GetHandCard(13)->GetY(), north->GetHandCard(0)->GetY());
@@ -109,7 +109,7 @@ TEST_F(GoFishRoomTest, ASlowDealFliesTwentyCardsAndAFastOneNone) {
         int flights = 0;
         GoFishDealScript* seen = nullptr;
         m_onFrame = [&] {
-            auto* deal = dynamic_cast<GoFishDealScript*>(goFishRoom->GetScript()->GetScript());
+            auto* deal = dynamic_cast<GoFishDealScript*>(OpenGoFishRoom()->GetScript()->GetScript());
             if (deal) {
                 seen = deal;
                 flights = deal->GetFlights();
@@ -120,13 +120,15 @@ TEST_F(GoFishRoomTest, ASlowDealFliesTwentyCardsAndAFastOneNone) {
         EXPECT_NE(seen, nullptr);
         EXPECT_EQ(flights, pace > 4 ? 20 : 0);
         for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
-            EXPECT_EQ(goFishState->GetPlayerHandSize(seat) + 4 * goFishState->GetBookCount(seat) >= 5, true);
+            EXPECT_EQ(
+                OpenGoFishState()->GetPlayerHandSize(seat) + 4 * OpenGoFishState()->GetBookCount(seat) >= 5,
+                true);
     }
 }
 
 // A position after the opening round with South to move, the hands given by card text.
 void LayOut(const std::vector<std::vector<CardCode>>& hands, const std::vector<CardCode>& stock) {
-    GoFishState& state = *goFishState;
+    GoFishState& state = *OpenGoFishState();
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
         for (int i = 0; i < GOFISH_MAX_HAND_SIZE; i++)
             state.SetHandCard(seat, i,
@@ -135,7 +137,7 @@ void LayOut(const std::vector<std::vector<CardCode>>& hands, const std::vector<C
     for (int i = 0; i < GOFISH_STOCK_SIZE; i++)
         state.SetStockCard(i, i >= start ? stock[i - start] : EMPTY_CARD);
     state.SetStockPosition(start);
-    goFishDisplay->Refresh();
+    OpenGoFishDisplay()->Refresh();
 }
 
 TEST_F(GoFishRoomTest, AThreeCardAnswerIsFannedAtTheGiverAndFliesCardByCard) {
@@ -147,7 +149,7 @@ TEST_F(GoFishRoomTest, AThreeCardAnswerIsFannedAtTheGiverAndFliesCardByCard) {
             {MakeCard(SIX, CLUBS)},
             {MakeCard(SEVEN, CLUBS)}},
            {MakeCard(KING, CLUBS), MakeCard(KING, HEARTS)});
-    const int arrivals = goFishDisplay->CountSoundsPlayed(5033);
+    const int arrivals = OpenGoFishDisplay()->CountSoundsPlayed(5033);
     ClickCard(SouthCard(0));
     ClickSeat(1);
     ASSERT_TRUE(RunUntil([this] { return AskScript() && AskScript()->GetCardCount() == 3; }, 3000));
@@ -170,19 +172,19 @@ TEST_F(GoFishRoomTest, AThreeCardAnswerIsFannedAtTheGiverAndFliesCardByCard) {
         mostAtOnce = std::max(mostAtOnce, now);
         flying += now > 0;
     };
-    ASSERT_TRUE(RunUntil([this] { return goFishState->GetPlayerHandSize(0) == 5; }, 3000));
+    ASSERT_TRUE(RunUntil([this] { return OpenGoFishState()->GetPlayerHandSize(0) == 5; }, 3000));
     m_onFrame = nullptr;
     EXPECT_GT(flying, 0);
     EXPECT_EQ(mostAtOnce, 1) << "one card flies at a time";
-    EXPECT_EQ(goFishDisplay->CountSoundsPlayed(5033) - arrivals, 3);
-    EXPECT_EQ(goFishState->GetPlayerHandSize(1), 1);
+    EXPECT_EQ(OpenGoFishDisplay()->CountSoundsPlayed(5033) - arrivals, 3);
+    EXPECT_EQ(OpenGoFishState()->GetPlayerHandSize(1), 1);
 }
 
 TEST_F(GoFishRoomTest, StageSixWaitsForTheBottleAndAFishClickedDuringGoFishIsCaught) {
     StartGoFish(2);
-    ASSERT_TRUE(RunUntil([this] { return Dealt() && !goFishState->IsOpeningRound(); }, 60000));
+    ASSERT_TRUE(RunUntil([this] { return Dealt() && !OpenGoFishState()->IsOpeningRound(); }, 60000));
     // West asks South for nines, which South lacks.
-    GoFishState& state = *goFishState;
+    GoFishState& state = *OpenGoFishState();
     ASSERT_TRUE(RunUntil([&] { return HumanMustChoose(); }, 60000));
     LayOut({{MakeCard(FOUR, CLUBS)},
             {MakeCard(NINE, CLUBS), MakeCard(THREE, DIAMONDS)},
@@ -192,12 +194,12 @@ TEST_F(GoFishRoomTest, StageSixWaitsForTheBottleAndAFishClickedDuringGoFishIsCau
     state.SetCurrentPlayer(1);
     state.SetChosenCardIndex(0);
     state.SetChosenPlayer(0);
-    goFishRoom->StartScript(new GoFishAskForCardsScript);
+    OpenGoFishRoom()->StartScript(new GoFishAskForCardsScript(*FindOpenGoFishTable()));
     ASSERT_TRUE(RunUntil([this] { return HumanMustSayGoFish(); }, 3000));
     EXPECT_EQ(state.GetGoFishGameStage(), GOFISH_GS_WAITING_FOR_GO_FISH);
     Step(120);
     EXPECT_EQ(state.GetGoFishGameStage(), GOFISH_GS_WAITING_FOR_GO_FISH) << "the game waits for the bottle";
-    ClickCenter(goFishDisplay->GetPlayer(0)->GetBottle());
+    ClickCenter(OpenGoFishDisplay()->GetPlayer(0)->GetBottle());
     // West fishes once the human has said "Go Fish".
     ASSERT_TRUE(RunUntil([&] { return state.GetPlayerHandSize(1) == 3; }, 6000)) << Where();
 
@@ -209,16 +211,16 @@ TEST_F(GoFishRoomTest, StageSixWaitsForTheBottleAndAFishClickedDuringGoFishIsCau
     ClickCard(SouthCard(0));
     ClickSeat(1);
     ASSERT_TRUE(RunUntil(
-        [&] { return state.GetGoFishGameStage() == GOFISH_GS_GO_FISH && goFishGame->IsBusy(); }, 3000));
+        [&] { return state.GetGoFishGameStage() == GOFISH_GS_GO_FISH && OpenGoFishGame()->IsBusy(); }, 3000));
     ASSERT_TRUE(RunUntil([&] { return CatchableFish() >= 0; }, 3000));
     const int f = CatchableFish();
-    ClickCenter(goFishDisplay->GetFish(f));
+    ClickCenter(OpenGoFishDisplay()->GetFish(f));
     EXPECT_EQ(state.GetGoFishGameStage(), GOFISH_GS_FISHING);
-    auto* fishing = dynamic_cast<GoFishFishForCardsScript*>(goFishRoom->GetScript()->GetScript());
+    auto* fishing = dynamic_cast<GoFishFishForCardsScript*>(OpenGoFishRoom()->GetScript()->GetScript());
     ASSERT_NE(fishing, nullptr);
-    EXPECT_EQ(fishing->GetFish(), goFishDisplay->GetFish(f));
+    EXPECT_EQ(fishing->GetFish(), OpenGoFishDisplay()->GetFish(f));
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
-        EXPECT_EQ(goFishDisplay->GetPlayer(seat)->GetBottle()->GetCycle(), nullptr);
+        EXPECT_EQ(OpenGoFishDisplay()->GetPlayer(seat)->GetBottle()->GetCycle(), nullptr);
     ASSERT_TRUE(RunUntil([&] { return state.GetPlayerHandSize(0) == 2; }, 3000));
 }
 
@@ -230,20 +232,24 @@ TEST_F(GoFishRoomTest, WithTheStockEmptyAComputerSaysSorryAndNoBottlePlays) {
         {});
     ClickCard(SouthCard(0));
     ClickSeat(1);
-    GoFishPlayerChatBalloon* balloon = goFishDisplay->GetPlayer(1)->GetBalloon();
+    GoFishPlayerChatBalloon* balloon = OpenGoFishDisplay()->GetPlayer(1)->GetBalloon();
     bool sorry = false, bottle = false;
     m_onFrame = [&] {
         sorry |= balloon->IsVisible() && std::string(balloon->GetText()) == GetString("SID_GOFISH_IMSORRY");
-        bottle |= goFishDisplay->GetPlayer(1)->GetBottle()->GetCycle() != nullptr;
+        bottle |= OpenGoFishDisplay()->GetPlayer(1)->GetBottle()->GetCycle() != nullptr;
     };
-    ASSERT_TRUE(RunUntil([&] { return goFishState->GetCurrentPlayer() != 0; }, 3000))
-        << "stage " << goFishState->GetGoFishGameStage() << " child "
-        << (goFishRoom->GetScript()->GetScript() != nullptr) << " state "
-        << (goFishRoom->GetScript()->GetScript() ? goFishRoom->GetScript()->GetScript()->GetState() : -9)
+    ASSERT_TRUE(RunUntil([&] { return OpenGoFishState()->GetCurrentPlayer() != 0; }, 3000))
+        << "stage " << OpenGoFishState()->GetGoFishGameStage() << " child "
+        << (OpenGoFishRoom()->GetScript()->GetScript() != nullptr) << " state "
+        << (OpenGoFishRoom()->GetScript()->GetScript()
+                ? OpenGoFishRoom()->GetScript()->GetScript()->GetState()
+                : -9)
         << " next "
-        << (goFishRoom->GetScript()->GetScript() ? goFishRoom->GetScript()->GetScript()->GetNextState() : -9)
-        << " room next " << goFishRoom->GetScript()->GetNextState() << " timer "
-        << goFishRoom->GetScript()->GetTimer();
+        << (OpenGoFishRoom()->GetScript()->GetScript()
+                ? OpenGoFishRoom()->GetScript()->GetScript()->GetNextState()
+                : -9)
+        << " room next " << OpenGoFishRoom()->GetScript()->GetNextState() << " timer "
+        << OpenGoFishRoom()->GetScript()->GetTimer();
     m_onFrame = nullptr;
     EXPECT_TRUE(sorry);
     EXPECT_FALSE(bottle);
@@ -252,7 +258,7 @@ TEST_F(GoFishRoomTest, WithTheStockEmptyAComputerSaysSorryAndNoBottlePlays) {
 TEST_F(GoFishRoomTest, AFishedAskedRankShowsFaceUpEvenForAComputer) {
     StartGoFish(1);
     ASSERT_TRUE(RunUntil([this] { return HumanMustChoose(); }, 60000));
-    GoFishState& state = *goFishState;
+    GoFishState& state = *OpenGoFishState();
     LayOut(
         {{MakeCard(FOUR, CLUBS)}, {MakeCard(NINE, CLUBS)}, {MakeCard(SIX, CLUBS)}, {MakeCard(SEVEN, CLUBS)}},
         {MakeCard(NINE, HEARTS), MakeCard(KING, HEARTS)});
@@ -260,13 +266,13 @@ TEST_F(GoFishRoomTest, AFishedAskedRankShowsFaceUpEvenForAComputer) {
     state.SetChosenCardIndex(0);
     state.SetChosenPlayer(2);
     state.SetGoFishGameStage(GOFISH_GS_ASKING_FOR_CARDS, true);
-    goFishRoom->StartScript(new GoFishAskForCardsScript);
+    OpenGoFishRoom()->StartScript(new GoFishAskForCardsScript(*FindOpenGoFishTable()));
     bool shownFaceUp = false;
     m_onFrame = [&] {
-        auto* fishing = dynamic_cast<GoFishFishForCardsScript*>(goFishRoom->GetScript()->GetScript());
+        auto* fishing = dynamic_cast<GoFishFishForCardsScript*>(OpenGoFishRoom()->GetScript()->GetScript());
         if (!fishing) return;
         for (int i = 0; i < GOFISH_CARD_POOL; i++) {
-            GoFishCardDisplay* card = goFishDisplay->GetPoolCard(i);
+            GoFishCardDisplay* card = OpenGoFishDisplay()->GetPoolCard(i);
             shownFaceUp |=
                 card->IsVisible() && card->m_nCard == MakeCard(NINE, HEARTS) && card->m_nOwnerSeat < 0;
         }
@@ -280,7 +286,7 @@ TEST_F(GoFishRoomTest, AFishedAskedRankShowsFaceUpEvenForAComputer) {
 TEST_F(GoFishRoomTest, SaveInStageSixAndRestoreGivesTheSameBlockAndTheBottleBlinksAgain) {
     StartGoFish(1);
     ASSERT_TRUE(RunUntil([this] { return HumanMustChoose(); }, 60000));
-    GoFishState& state = *goFishState;
+    GoFishState& state = *OpenGoFishState();
     LayOut({{MakeCard(FOUR, CLUBS), MakeCard(FIVE, CLUBS)},
             {MakeCard(NINE, CLUBS), MakeCard(THREE, DIAMONDS)},
             {MakeCard(SIX, CLUBS)},
@@ -290,25 +296,25 @@ TEST_F(GoFishRoomTest, SaveInStageSixAndRestoreGivesTheSameBlockAndTheBottleBlin
     state.SetCurrentPlayer(1);
     state.SetChosenCardIndex(0);
     state.SetChosenPlayer(0);
-    goFishRoom->StartScript(new GoFishAskForCardsScript);
+    OpenGoFishRoom()->StartScript(new GoFishAskForCardsScript(*FindOpenGoFishTable()));
     ASSERT_TRUE(RunUntil([this] { return HumanMustSayGoFish(); }, 3000));
-    goFishGame->Advance();  // a step of the flow takes the snapshot the save stores
-    ASSERT_EQ(goFishRoom->GetSaveStateSize(), 512);
+    OpenGoFishGame()->Advance();  // a step of the flow takes the snapshot the save stores
+    ASSERT_EQ(OpenGoFishRoom()->GetSaveStateSize(), 512);
     std::vector<uint8_t> saved(512), again(512);
-    goFishRoom->SaveState(saved.data());
+    OpenGoFishRoom()->SaveState(saved.data());
 
     // Play on a little, then restore.
-    ClickCenter(goFishDisplay->GetPlayer(0)->GetBottle());
+    ClickCenter(OpenGoFishDisplay()->GetPlayer(0)->GetBottle());
     ASSERT_TRUE(RunUntil([&] { return state.GetGoFishGameStage() != GOFISH_GS_WAITING_FOR_GO_FISH; }, 600))
         << Where();
-    goFishRoom->RestoreState(saved.data());
+    OpenGoFishRoom()->RestoreState(saved.data());
     EXPECT_EQ(state.GetGoFishGameStage(), GOFISH_GS_WAITING_FOR_GO_FISH);
-    EXPECT_TRUE(goFishDisplay->GetPlayer(0)->GetBottle()->IsBlinking());
+    EXPECT_TRUE(OpenGoFishDisplay()->GetPlayer(0)->GetBottle()->IsBlinking());
     Step(2);
-    goFishRoom->SaveState(again.data());
+    OpenGoFishRoom()->SaveState(again.data());
     EXPECT_EQ(saved, again);
     ASSERT_TRUE(RunUntil([this] { return HumanMustSayGoFish(); }, 600));
-    ClickCenter(goFishDisplay->GetPlayer(0)->GetBottle());
+    ClickCenter(OpenGoFishDisplay()->GetPlayer(0)->GetBottle());
     ASSERT_TRUE(RunUntil([&] { return state.GetPlayerHandSize(1) == 3; }, 6000)) << "play goes on";
 }
 
@@ -317,10 +323,10 @@ TEST_F(GoFishRoomTest, ASkillChangeMidGameReachesTheNextRequestAndPricesFollowTh
     RoomInterface* game = m_shell->GetRoomInterface(GOFISH_GAME_NUMBER);
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->GetRewardValue(89), 600);
-    goFishState->SetSkill(1);
+    OpenGoFishState()->SetSkill(1);
     EXPECT_EQ(game->GetRewardValue(89), 400);
     EXPECT_EQ(game->GetRewardValue(12345), 0);
-    EXPECT_EQ(GoFishAI::GetMemoryWindow(goFishState->GetSkill()), 4)
+    EXPECT_EQ(GoFishAI::GetMemoryWindow(OpenGoFishState()->GetSkill()), 4)
         << "the computer reads the skill each time";
     EXPECT_EQ(Statistics().m_nSkill, 1) << "stored in the player's block";
 }
@@ -337,10 +343,10 @@ TEST_F(GoFishRoomTest, SlowSeededGamesAtEachSkillAndPaceReachTheStandings) {
             bool done = false;
             int books = -1;
             for (int frame = 0; frame < 400000 && !done; frame++) {
-                if (goFishDisplay->GetStandings()->IsShown()) {
+                if (OpenGoFishDisplay()->GetStandings()->IsShown()) {
                     books = 0;
                     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
-                        books += goFishState->GetBookCount(seat);
+                        books += OpenGoFishState()->GetBookCount(seat);
                     done = true;
                     break;
                 }
@@ -351,8 +357,9 @@ TEST_F(GoFishRoomTest, SlowSeededGamesAtEachSkillAndPaceReachTheStandings) {
             EXPECT_EQ(Statistics().m_nGamesPlayed, 1);
             EXPECT_EQ(CountInLog("Assert: "), asserts) << LogText().substr(LogText().find("Assert: "), 200);
             // The standings mark a sole winner and nobody on a tie.
-            EXPECT_EQ(goFishDisplay->GetStandings()->GetWinnerMarker()->IsVisible(), !goFishState->IsTie());
-            ClickButton(goFishDisplay->GetStandings()->GetOkButton());
+            EXPECT_EQ(OpenGoFishDisplay()->GetStandings()->GetWinnerMarker()->IsVisible(),
+                      !OpenGoFishState()->IsTie());
+            ClickButton(OpenGoFishDisplay()->GetStandings()->GetOkButton());
             ASSERT_TRUE(RunUntil([this] { return Dealt(); }, 60000)) << "the next game deals";
         }
     }
@@ -362,11 +369,11 @@ TEST_F(GoFishRoomTest, LeavingAsksOnlyAfterTheFirstCardClick) {
     StartGoFish(0);
     ASSERT_TRUE(RunUntil([this] { return HumanMustChoose(); }, 60000));
     const size_t boxes = Headless().m_boxes.GetShown().size();
-    EXPECT_TRUE(goFishRoom->ConfirmLeaveGame());
+    EXPECT_TRUE(OpenGoFishRoom()->ConfirmLeaveGame());
     EXPECT_EQ(Headless().m_boxes.GetShown().size(), boxes) << "nothing asked before the first card click";
     ClickCard(SouthCard(0));
     Headless().m_boxes.QueueAnswer(plat::IDNO);
-    EXPECT_FALSE(goFishRoom->ConfirmLeaveGame());
+    EXPECT_FALSE(OpenGoFishRoom()->ConfirmLeaveGame());
     EXPECT_EQ(Headless().m_boxes.GetShown().size(), boxes + 1);
 }
 

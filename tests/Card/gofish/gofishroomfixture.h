@@ -18,6 +18,7 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/platform/random.h"
 #include "shell/player.h"
+#include "tests/Card/gofish/opengofish.h"
 #include "tests/Card/testsignin.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
@@ -36,20 +37,20 @@ protected:
         data.m_nSkill = skill;
         data.Write(human->GetGameData(GOFISH_GAME_NUMBER), GOFISH_GAME_DATA_SIZE);
         ASSERT_TRUE(m_shell->GoToGame(GOFISH_GAME_NUMBER, -1, false));
-        ASSERT_TRUE(RunUntil([] { return goFishRoom != nullptr && goFishState != nullptr; }));
+        ASSERT_TRUE(RunUntil([] { return FindOpenGoFishTable() != nullptr; }));
     }
-    bool Dealt() { return goFishState->GetGoFishGameStage() >= GOFISH_GS_CHECKING_BOOKS; }
+    bool Dealt() { return OpenGoFishState()->GetGoFishGameStage() >= GOFISH_GS_CHECKING_BOOKS; }
     bool HumanMustChoose() {
-        const GoFishState& s = *goFishState;
+        const GoFishState& s = *OpenGoFishState();
         return s.GetGoFishGameStage() == GOFISH_GS_ASKING_FOR_CARDS && s.IsCurrentPlayerHuman() &&
-               !goFishGame->IsBusy() && !goFishRoom->HasActiveScript() && !s.IsOpeningRound();
+               !OpenGoFishGame()->IsBusy() && !OpenGoFishRoom()->HasActiveScript() && !s.IsOpeningRound();
     }
     bool HumanMustSayGoFish() {
-        return goFishState->GetGoFishGameStage() == GOFISH_GS_WAITING_FOR_GO_FISH && !goFishGame->IsBusy() &&
-               goFishDisplay->GetPlayer(0)->GetBottle()->IsBlinking();
+        return OpenGoFishState()->GetGoFishGameStage() == GOFISH_GS_WAITING_FOR_GO_FISH &&
+               !OpenGoFishGame()->IsBusy() && OpenGoFishDisplay()->GetPlayer(0)->GetBottle()->IsBlinking();
     }
     GoFishAskForCardsScript* AskScript() {
-        return dynamic_cast<GoFishAskForCardsScript*>(goFishRoom->GetScript()->GetScript());
+        return dynamic_cast<GoFishAskForCardsScript*>(OpenGoFishRoom()->GetScript()->GetScript());
     }
     // Clicks the visible strip of a card.
     void ClickCard(GoFishCardDisplay* card) {
@@ -61,17 +62,17 @@ protected:
         const Rect& r = feature->GetRect();
         Click((r.left + r.right) / 2, (r.top + r.bottom) / 2, right);
     }
-    void ClickSeat(int seat) { ClickCenter(goFishDisplay->GetPlayer(seat)->GetChooser()); }
-    GoFishCardDisplay* SouthCard(int i) { return goFishDisplay->GetPlayer(0)->GetHandCard(i); }
+    void ClickSeat(int seat) { ClickCenter(OpenGoFishDisplay()->GetPlayer(seat)->GetChooser()); }
+    GoFishCardDisplay* SouthCard(int i) { return OpenGoFishDisplay()->GetPlayer(0)->GetHandCard(i); }
     // A seat other than South that holds cards; -1 for none.
     int SeatWithCards(int nth = 0) {
         for (int seat = 1; seat < GOFISH_NUM_PLAYERS; seat++)
-            if (goFishState->GetPlayerHandSize(seat) > 0 && nth-- == 0) return seat;
+            if (OpenGoFishState()->GetPlayerHandSize(seat) > 0 && nth-- == 0) return seat;
         return -1;
     }
     int CatchableFish() {
         for (int f = 0; f < GOFISH_POND_FISH; f++) {
-            GoFishFish* fish = goFishDisplay->GetFish(f);
+            GoFishFish* fish = OpenGoFishDisplay()->GetFish(f);
             const Rect& r = fish->GetRect();
             if (fish->IsCatchable() && fish->IsVisible() && r.left > 10 && r.right < 790) return f;
         }
@@ -85,26 +86,26 @@ protected:
     // One move of the human when one is due (a request, "Go Fish", a fish, the standings' OK);
     // false when nothing was due.
     bool PlayHuman(bool clickFish) {
-        GoFishStandingsDialog* standings = goFishDisplay->GetStandings();
+        GoFishStandingsDialog* standings = OpenGoFishDisplay()->GetStandings();
         if (standings->IsShown()) {
             ClickButton(standings->GetOkButton());
             m_nStandings++;
             return true;
         }
         if (HumanMustSayGoFish()) {
-            ClickCenter(goFishDisplay->GetPlayer(0)->GetBottle());
+            ClickCenter(OpenGoFishDisplay()->GetPlayer(0)->GetBottle());
             return true;
         }
-        if (clickFish && goFishState->GetGoFishGameStage() == GOFISH_GS_GO_FISH &&
-            goFishState->IsCurrentPlayerHuman()) {
+        if (clickFish && OpenGoFishState()->GetGoFishGameStage() == GOFISH_GS_GO_FISH &&
+            OpenGoFishState()->IsCurrentPlayerHuman()) {
             const int f = CatchableFish();
             if (f >= 0) {
-                ClickCenter(goFishDisplay->GetFish(f));
+                ClickCenter(OpenGoFishDisplay()->GetFish(f));
                 return true;
             }
         }
         if (!HumanMustChoose()) return false;
-        const int size = goFishState->GetPlayerHandSize(0);
+        const int size = OpenGoFishState()->GetPlayerHandSize(0);
         int n = 0;
         while (SeatWithCards(n) >= 0) n++;
         if (size == 0 || n == 0) return false;
@@ -121,14 +122,14 @@ protected:
 
     // Where the flow stands, for failure messages.
     std::string Where() {
-        kivScript* child = goFishRoom->GetScript()->GetScript();
-        return "stage " + std::to_string(goFishState->GetGoFishGameStage()) + " current " +
-               std::to_string(goFishState->GetCurrentPlayer()) + " busy " +
-               std::to_string(goFishGame->IsBusy()) + " child " +
+        kivScript* child = OpenGoFishRoom()->GetScript()->GetScript();
+        return "stage " + std::to_string(OpenGoFishState()->GetGoFishGameStage()) + " current " +
+               std::to_string(OpenGoFishState()->GetCurrentPlayer()) + " busy " +
+               std::to_string(OpenGoFishGame()->IsBusy()) + " child " +
                (child ? typeid(*child).name() + std::string(" state ") + std::to_string(child->GetState())
                       : "none") +
-               " room next " + std::to_string(goFishRoom->GetScript()->GetNextState()) + " timer " +
-               std::to_string(goFishRoom->GetScript()->GetTimer());
+               " room next " + std::to_string(OpenGoFishRoom()->GetScript()->GetNextState()) + " timer " +
+               std::to_string(OpenGoFishRoom()->GetScript()->GetTimer());
     }
 
     int m_nStandings = 0;

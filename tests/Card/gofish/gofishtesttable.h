@@ -25,16 +25,20 @@ public:
         defaults.Write(m_block, sizeof m_block);
         m_pace = [](int kind) { return kind * 10; };
     }
-    void StartDealScript() override { m_scripts.push_back("deal"); }
-    void StartRemoveFourOfAKindScript(int i1, int i2, int i3, int i4) override {
+    void StartDealAnimation() override { m_scripts.push_back("deal"); }
+    void StartRemoveFourOfAKindAnimation(int i1, int i2, int i3, int i4) override {
         m_scripts.push_back("book " + std::to_string(i1) + " " + std::to_string(i2) + " " +
                             std::to_string(i3) + " " + std::to_string(i4));
     }
-    void StartAskForCardsScript() override { m_scripts.push_back("ask"); }
-    void StartFishForCardsScript(int fish) override { m_scripts.push_back("fish " + std::to_string(fish)); }
-    void StartRefillEmptyHandScript() override { m_scripts.push_back("refill"); }
+    void StartAskForCardsAnimation() override { m_scripts.push_back("ask"); }
+    void StartFishForCardsAnimation(int fish) override {
+        m_scripts.push_back("fish " + std::to_string(fish));
+    }
+    void StartRefillEmptyHandAnimation() override { m_scripts.push_back("refill"); }
     void ShowStandings(bool) override { m_scripts.push_back("standings"); }
-    bool PlayWinAnimation() override {
+    void CueRoomScript(int ticks) override { m_roomScript.SetNextStateTicks(1, ticks); }
+    void WaitForCue() override { m_roomScript.SetNextStateTicks(1, -1); }
+    bool PlayWinAnimation(int) override {
         m_scripts.push_back("win");
         return m_bWinAnimation;
     }
