@@ -5,8 +5,6 @@
 
 #define AI_ASSERT(text) Assert(text, "oldmaidai", __LINE__)
 
-OldMaidAI* pOldMaidAI = nullptr;
-
 namespace {
 
 struct RemarkSide {

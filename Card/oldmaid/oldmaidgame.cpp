@@ -15,8 +15,6 @@
 
 #define GAME_ASSERT(text) Assert(text, "oldmaidgame", __LINE__)
 
-OldMaidGame* pOldMaidGame = nullptr;
-
 namespace {
 
 const CardTutorialTopic kTutorialTopics[] = {

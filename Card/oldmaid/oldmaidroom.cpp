@@ -1,7 +1,6 @@
 #include "Card/oldmaid/oldmaidroom.h"
 
 #include "Card/cardroomhost.h"
-#include "Card/oldmaid/oldmaidai.h"
 #include "Card/oldmaid/oldmaidanimations.h"
 #include "Card/oldmaid/oldmaidcarddisplay.h"
 #include "Card/oldmaid/oldmaiddisplay.h"
@@ -9,6 +8,7 @@
 #include "Card/oldmaid/oldmaidgamedata.h"
 #include "Card/oldmaid/oldmaidsettingspage.h"
 #include "Card/oldmaid/oldmaidstate.h"
+#include "Card/oldmaid/oldmaidtable.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
@@ -19,8 +19,6 @@
 #include "shell/shell.h"
 
 #define ROOM_ASSERT(text) Assert(text, "oldmaidroom", __LINE__)
-
-OldMaidRoom* pOldMaidRoom = nullptr;
 
 namespace {
 
@@ -35,23 +33,29 @@ public:
     explicit OldMaidTableHooks(OldMaidRoom& room) : CardRoomHost(room, OLDMAID_GAME_NUMBER), m_room(room) {}
 
     void CueRoomScript(int ticks) override { m_room.CueRoomScript(ticks); }
-    void RunDealScript() override { m_room.RunAnimation(new OldMaidDealScript(m_room)); }
+    void RunDealScript() override {
+        if (OldMaidTable* table = m_room.GetTable()) m_room.RunAnimation(new OldMaidDealScript(*table));
+    }
     void RunPickCardScript(int displaySlot, int cardSlot) override {
-        m_room.RunAnimation(new OldMaidPickCardScript(m_room, displaySlot, cardSlot));
+        if (OldMaidTable* table = m_room.GetTable())
+            m_room.RunAnimation(new OldMaidPickCardScript(*table, displaySlot, cardSlot));
     }
     void RunRemoveSinglePairScript(int first, int second) override {
-        m_room.RunAnimation(new OldMaidRemoveSinglePairScript(m_room, first, second));
+        if (OldMaidTable* table = m_room.GetTable())
+            m_room.RunAnimation(new OldMaidRemoveSinglePairScript(*table, first, second));
     }
-    void RunHandDoneScript() override { m_room.RunAnimation(new OldMaidHandDoneScript(m_room)); }
+    void RunHandDoneScript() override {
+        if (OldMaidTable* table = m_room.GetTable()) m_room.RunAnimation(new OldMaidHandDoneScript(*table));
+    }
 
     void RefreshDisplay() override {
-        if (OldMaidDisplay* display = m_room.GetDisplay()) display->Refresh();
+        if (OldMaidDisplay* display = Display()) display->Refresh();
     }
     void ResetDisplay() override {
-        if (OldMaidDisplay* display = m_room.GetDisplay()) display->Reset();
+        if (OldMaidDisplay* display = Display()) display->Reset();
     }
     void ShowStandings(bool atGameOver) override {
-        if (OldMaidDisplay* display = m_room.GetDisplay()) display->ShowStandings(atGameOver);
+        if (OldMaidDisplay* display = Display()) display->ShowStandings(atGameOver);
     }
     void SetCardHighlight(int seat, int slot, bool on) override {
         if (OldMaidCardDisplay* card = Card(seat, slot)) card->SetHighlight(on);
@@ -61,12 +65,16 @@ public:
         return card && card->IsHighlighted();
     }
     void ShowTutorialSwitchCel(int cel) override {
-        if (OldMaidDisplay* display = m_room.GetDisplay()) display->ShowSwitchCel(cel);
+        if (OldMaidDisplay* display = Display()) display->ShowSwitchCel(cel);
     }
 
 private:
+    OldMaidDisplay* Display() const {
+        OldMaidTable* table = m_room.GetTable();
+        return table ? &table->GetDisplay() : nullptr;
+    }
     OldMaidCardDisplay* Card(int seat, int slot) {
-        OldMaidDisplay* display = m_room.GetDisplay();
+        OldMaidDisplay* display = Display();
         if (!display || seat < 0 || seat >= OLDMAID_NUM_PLAYERS) return nullptr;
         return display->GetPlayer(seat)->GetCard(slot);
     }
@@ -83,10 +91,7 @@ void OldMaidRoomScript::HandleState() {
             SetNextStateTicks(kRoomScriptState, kGettingStartedTicks);
             break;
         case kRoomScriptState:
-            if (OldMaidGame* game = m_room.GetGame()) {
-                game->Advance();
-                game->ClearTurnEnded();
-            }
+            if (OldMaidTable* table = m_room.GetTable()) table->Advance();
             break;
         default:
             ROOM_ASSERT("false");
@@ -94,45 +99,34 @@ void OldMaidRoomScript::HandleState() {
     }
 }
 
-OldMaidRoom::OldMaidRoom() : m_pHooks(std::make_unique<OldMaidTableHooks>(*this)) {
-    pOldMaidRoom = this;
+OldMaidTable* FindOpenOldMaidTable() {
+    Shell* shell = GetShell();
+    auto* room = shell ? dynamic_cast<OldMaidRoom*>(shell->GetCurrentRoom()) : nullptr;
+    return room ? room->GetTable() : nullptr;
 }
 
+OldMaidRoom::OldMaidRoom() : m_pHooks(std::make_unique<OldMaidTableHooks>(*this)) {}
+
 OldMaidRoom::~OldMaidRoom() {
-    pOldMaidRoom = nullptr;
-    // The animations reach the game objects: they go first.
+    // The animations reach the table: they go first.
     if (kivScript* script = GetScript()) script->SetScript(nullptr);
-    delete m_pState;
-    m_pState = pOldMaidState = nullptr;
-    delete m_pGame;
-    m_pGame = pOldMaidGame = nullptr;
-    delete m_pAI;
-    m_pAI = pOldMaidAI = nullptr;
-    delete m_pDisplay;
-    m_pDisplay = pOldMaidDisplay = nullptr;
+    m_pTable.reset();
 }
 
 void OldMaidRoom::Init() {
     CardRoom::Init();
-    m_pState = pOldMaidState = new OldMaidState(m_pHooks.get());
-    m_pState->Init();
-    m_pAI = pOldMaidAI = new OldMaidAI(m_pHooks.get());
-    m_pAI->Init();
-    m_pGame = pOldMaidGame = new OldMaidGame(m_pState, m_pAI, m_pHooks.get());
-    m_pGame->InitTutorialPanel();
-    m_pDisplay = pOldMaidDisplay = new OldMaidDisplay(*this);
-    m_pDisplay->Init();
+    m_pTable = std::make_unique<OldMaidTable>(*this, *m_pHooks);
 
     SetScript(new OldMaidRoomScript(*this));
     GetScript()->ClearTimer();
-    m_pGame->NewGame();
+    m_pTable->GetGame().NewGame();
     // Getting Started first; the new game's first step follows it.
     GetScript()->SetNextStateTicks(kGettingStartedState, 0);
 }
 
 void OldMaidRoom::Doit() {
     CardRoom::Doit();
-    if (m_pGame && !m_pGame->IsTurnEnded()) m_pGame->ShowPairHint();
+    if (m_pTable && !m_pTable->GetGame().IsTurnEnded()) m_pTable->GetGame().ShowPairHint();
 }
 
 void OldMaidRoom::UpdateGameMenuItems() {
@@ -140,11 +134,11 @@ void OldMaidRoom::UpdateGameMenuItems() {
 }
 
 void OldMaidRoom::Refresh() {
-    if (m_pDisplay) m_pDisplay->Refresh();
+    if (m_pTable) m_pTable->GetDisplay().Refresh();
 }
 
 bool OldMaidRoom::IsGameOver() {
-    return !m_pState || m_pState->IsFreshGame();
+    return !m_pTable || m_pTable->GetState().IsFreshGame();
 }
 
 void OldMaidRoom::NewGame(bool force) {
@@ -152,38 +146,41 @@ void OldMaidRoom::NewGame(bool force) {
                                  plat::MB_YESNO) != plat::IDYES)
         return;
     CardRoom::NewGame(force);
-    if (m_pGame) m_pGame->NewGame();
+    if (m_pTable) m_pTable->GetGame().NewGame();
 }
 
 void OldMaidRoom::SaveState(void* block) {
-    if (block && m_pGame) m_pGame->SaveState(static_cast<uint8_t*>(block), OLDMAID_STATE_BLOCK_SIZE);
+    if (block && m_pTable)
+        m_pTable->GetGame().SaveState(static_cast<uint8_t*>(block), OLDMAID_STATE_BLOCK_SIZE);
 }
 
 void OldMaidRoom::RestoreState(const void* block) {
     // A damaged block leaves the game as it was.
-    if (block && m_pGame) m_pGame->RestoreState(static_cast<const uint8_t*>(block), OLDMAID_STATE_BLOCK_SIZE);
+    if (block && m_pTable)
+        m_pTable->GetGame().RestoreState(static_cast<const uint8_t*>(block), OLDMAID_STATE_BLOCK_SIZE);
 }
 
 void OldMaidRoom::BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
                                     int base) {
-    if (m_pGame) OldMaidBuildSettingsPage(dialog, *m_pGame);
+    if (m_pTable) OldMaidBuildSettingsPage(dialog, m_pTable->GetGame());
 }
 
 void OldMaidRoom::ApplySettings(SettingsDialog* dialog, int base) {
-    if (!m_pGame || !m_pDisplay) return;
-    OldMaidApplySettings(dialog, *m_pGame);
+    if (!m_pTable) return;
+    OldMaidApplySettings(dialog, m_pTable->GetGame());
+    OldMaidDisplay& display = m_pTable->GetDisplay();
     // Laid out again, the table loses the frames of a hint that tutorial mode no longer gives;
     // while cards fly only the figures and the switch change.
     if (!HasActiveScript()) {
-        m_pDisplay->Refresh();
+        display.Refresh();
         return;
     }
-    m_pDisplay->RefreshCharacters();
-    if (OldMaidTutorialSwitch* tutorialSwitch = m_pDisplay->GetTutorialSwitch()) tutorialSwitch->Show();
+    display.RefreshCharacters();
+    if (OldMaidTutorialSwitch* tutorialSwitch = display.GetTutorialSwitch()) tutorialSwitch->Show();
 }
 
 void OldMaidRoom::OnPlayersChanged(int restart, int character) {
-    if (m_pDisplay) m_pDisplay->RefreshCharacters();
+    if (m_pTable) m_pTable->GetDisplay().RefreshCharacters();
 }
 
 void OldMaidRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
@@ -212,23 +209,25 @@ int OldMaidRoom::GetSeatBalloonX(int seat) {
 }
 
 Character* OldMaidRoom::GetActiveCharacter() {
-    if (!m_pState || !m_pGame) return nullptr;
-    const int seat = m_pState->GetCurrentPlayer();
-    if (seat < 0 || m_pState->IsDealPending() || m_pState->IsGameOver()) return nullptr;
+    if (!m_pTable) return nullptr;
+    const OldMaidState& state = m_pTable->GetState();
+    const int seat = state.GetCurrentPlayer();
+    if (seat < 0 || state.IsDealPending() || state.IsGameOver()) return nullptr;
     Shell* shell = GetShell();
     return shell ? shell->GetPlayerCharacter(seat) : nullptr;
 }
 
 int OldMaidRoom::GetHoverHint(kivFeature* feature, int, int) {
-    return m_pDisplay ? m_pDisplay->GetHoverHint(feature) : 0;
+    return m_pTable ? m_pTable->GetDisplay().GetHoverHint(feature) : 0;
 }
 
 int OldMaidRoom::GetHintId() const {
-    if (!m_pState) return 0;
-    const int giver = OldMaidState::PreviousSeat(m_pState->GetCurrentPlayer());
+    if (!m_pTable) return 0;
+    const OldMaidState& state = m_pTable->GetState();
+    const int giver = OldMaidState::PreviousSeat(state.GetCurrentPlayer());
     Shell* shell = GetShell();
     Player* player = shell ? shell->GetPlayer(giver) : nullptr;
-    return m_pState->GetHintId(m_pGame && m_pGame->IsBusy(), player ? player->GetCharacterId() : NOBODY);
+    return state.GetHintId(m_pTable->GetGame().IsBusy(), player ? player->GetCharacterId() : NOBODY);
 }
 
 void OldMaidRoom::ShowHintMessage() {
@@ -236,15 +235,15 @@ void OldMaidRoom::ShowHintMessage() {
 }
 
 void OldMaidRoom::ShowHint() {
-    if (m_pDisplay) m_pDisplay->ShowHint(GetHintId());
+    if (m_pTable) m_pTable->GetDisplay().ShowHint(GetHintId());
 }
 
 void OldMaidRoom::ShowHintPointer() {
-    if (m_pDisplay) m_pDisplay->ShowHintPointer();
+    if (m_pTable) m_pTable->GetDisplay().ShowHintPointer();
 }
 
 bool OldMaidRoom::IsGameFinished() const {
-    return m_pState && m_pState->IsGameOver();
+    return m_pTable && m_pTable->GetState().IsGameOver();
 }
 
 void OldMaidRoom::CueRoomScript(int ticks) {

@@ -1,6 +1,6 @@
-// The room Old Maid is played in: it creates the rules state, the turn flow, the computer player
-// and the table display, answers what the turn flow asks of a room, runs the flow from its room
-// script and the tutorial hints every frame, and builds the game's page of the settings dialog.
+// The room Old Maid is played in: it owns the table (rules state, turn flow, computer player and
+// display), answers what the turn flow asks of a room, runs the flow from its room script and
+// the tutorial hints every frame, and builds the game's page of the settings dialog.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +10,8 @@
 #include "Card/oldmaid/oldmaidroomhooks.h"
 #include "kivlib/kivscript.h"
 
-class OldMaidAI;
-class OldMaidDisplay;
-class OldMaidGame;
 class OldMaidRoom;
-class OldMaidState;
+class OldMaidTable;
 
 // State 0 offers Getting Started, state 1 runs the turn flow's next step. The animation scripts
 // run as its child.
@@ -82,19 +79,15 @@ public:
     void SetTrollChangeRunning(bool running) { m_bTrollChange = running; }
 
     OldMaidRoomHooks& GetHooks() { return *m_pHooks; }
-    OldMaidState* GetState() const { return m_pState; }
-    OldMaidGame* GetGame() const { return m_pGame; }
-    OldMaidAI* GetAI() const { return m_pAI; }
-    OldMaidDisplay* GetDisplay() const { return m_pDisplay; }
+    // The room's table; null until the room is set up.
+    OldMaidTable* GetTable() const { return m_pTable.get(); }
 
 private:
     std::unique_ptr<OldMaidRoomHooks> m_pHooks;
-    OldMaidState* m_pState = nullptr;
-    OldMaidGame* m_pGame = nullptr;
-    OldMaidAI* m_pAI = nullptr;
-    OldMaidDisplay* m_pDisplay = nullptr;
+    std::unique_ptr<OldMaidTable> m_pTable;
     bool m_bTrollChange = false;
 };
 
-// The open Old Maid room; null when there is none.
-extern OldMaidRoom* pOldMaidRoom;
+// The table of the shell's current room when that is an Old Maid room that has been set up; null
+// otherwise. For what is asked from outside the room.
+OldMaidTable* FindOpenOldMaidTable();
