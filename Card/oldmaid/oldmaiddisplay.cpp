@@ -420,7 +420,7 @@ void OldMaidDisplay::OnCardPressed(OldMaidCardDisplay* card, kivEvent& event) {
         hooks.PlaySound(OLDMAID_SOUND_REFUSED, kSoundPriority);
         return;
     }
-    Room().RunAnimation(new OldMaidPickCardScript(m_table, slot, RandomInt(count)));
+    Room().StartAnimation(new OldMaidPickCardScript(m_table, slot, RandomInt(count)));
 }
 
 void OldMaidDisplay::OnPairCardPressed(OldMaidCardDisplay* card, int seat) {
@@ -456,7 +456,7 @@ void OldMaidDisplay::OnPairCardPressed(OldMaidCardDisplay* card, int seat) {
     if (GetRank(state.GetCard(seat, selected)) == GetRank(state.GetCard(seat, slot))) {
         state.ToggleSelection(selected);
         card->SetHighlight(true);
-        Room().RunAnimation(
+        Room().StartAnimation(
             new OldMaidRemoveSinglePairScript(m_table, std::min(selected, slot), std::max(selected, slot)));
         return;
     }

@@ -1,6 +1,7 @@
 #include "Card/oldmaid/oldmaidroom.h"
 
-#include "Card/cardroomhost.h"
+#include <memory>
+
 #include "Card/oldmaid/oldmaidanimations.h"
 #include "Card/oldmaid/oldmaidcarddisplay.h"
 #include "Card/oldmaid/oldmaiddisplay.h"
@@ -10,7 +11,6 @@
 #include "Card/oldmaid/oldmaidstate.h"
 #include "Card/oldmaid/oldmaidtable.h"
 #include "kivlib/messagebox.h"
-#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/characterlines.h"
@@ -18,157 +18,127 @@
 #include "shell/player.h"
 #include "shell/shell.h"
 
-#define ROOM_ASSERT(text) Assert(text, "oldmaidroom", __LINE__)
-
 namespace {
 
-constexpr int kRoomScriptState = 1;
 constexpr int kGettingStartedState = 0;
 constexpr int kGettingStartedTicks = 10;
 
-// What the turn flow asks of the room beyond every card game's host: the room script, the
-// animations, the standings and the table's highlights.
-class OldMaidTableHooks final : public OldMaidRoomHooks, public CardRoomHost {
+// The room script with a state before the table's: Getting Started, then the flow's first step.
+class OldMaidRoomScript final : public CardTableRoomScript {
 public:
-    explicit OldMaidTableHooks(OldMaidRoom& room) : CardRoomHost(room, OLDMAID_GAME_NUMBER), m_room(room) {}
-
-    void CueRoomScript(int ticks) override { m_room.CueRoomScript(ticks); }
-    void RunDealScript() override {
-        if (OldMaidTable* table = m_room.GetTable()) m_room.RunAnimation(new OldMaidDealScript(*table));
-    }
-    void RunPickCardScript(int displaySlot, int cardSlot) override {
-        if (OldMaidTable* table = m_room.GetTable())
-            m_room.RunAnimation(new OldMaidPickCardScript(*table, displaySlot, cardSlot));
-    }
-    void RunRemoveSinglePairScript(int first, int second) override {
-        if (OldMaidTable* table = m_room.GetTable())
-            m_room.RunAnimation(new OldMaidRemoveSinglePairScript(*table, first, second));
-    }
-    void RunHandDoneScript() override {
-        if (OldMaidTable* table = m_room.GetTable()) m_room.RunAnimation(new OldMaidHandDoneScript(*table));
-    }
-
-    void RefreshDisplay() override {
-        if (OldMaidDisplay* display = Display()) display->Refresh();
-    }
-    void ResetDisplay() override {
-        if (OldMaidDisplay* display = Display()) display->Reset();
-    }
-    void ShowStandings(bool atGameOver) override {
-        if (OldMaidDisplay* display = Display()) display->ShowStandings(atGameOver);
-    }
-    void SetCardHighlight(int seat, int slot, bool on) override {
-        if (OldMaidCardDisplay* card = Card(seat, slot)) card->SetHighlight(on);
-    }
-    bool IsCardHighlighted(int seat, int slot) override {
-        OldMaidCardDisplay* card = Card(seat, slot);
-        return card && card->IsHighlighted();
-    }
-    void ShowTutorialSwitchCel(int cel) override {
-        if (OldMaidDisplay* display = Display()) display->ShowSwitchCel(cel);
+    explicit OldMaidRoomScript(OldMaidRoom& room) : CardTableRoomScript(room), m_room(room) {}
+    void HandleState() override {
+        if (GetState() != kGettingStartedState) {
+            CardTableRoomScript::HandleState();
+            return;
+        }
+        m_room.ShowGettingStarted(false, true);
+        m_room.CueRoomScript(kGettingStartedTicks);
     }
 
 private:
-    OldMaidDisplay* Display() const {
-        OldMaidTable* table = m_room.GetTable();
-        return table ? &table->GetDisplay() : nullptr;
-    }
-    OldMaidCardDisplay* Card(int seat, int slot) {
-        OldMaidDisplay* display = Display();
-        if (!display || seat < 0 || seat >= OLDMAID_NUM_PLAYERS) return nullptr;
-        return display->GetPlayer(seat)->GetCard(slot);
-    }
-
     OldMaidRoom& m_room;
 };
 
 }  // namespace
 
-void OldMaidRoomScript::HandleState() {
-    switch (GetState()) {
-        case kGettingStartedState:
-            m_room.ShowGettingStarted(false, true);
-            SetNextStateTicks(kRoomScriptState, kGettingStartedTicks);
-            break;
-        case kRoomScriptState:
-            if (OldMaidTable* table = m_room.GetTable()) table->Advance();
-            break;
-        default:
-            ROOM_ASSERT("false");
-            break;
-    }
+void OldMaidTableHooks::StartDealAnimation() {
+    if (OldMaidTable* table = GetTable()) StartAnimation(new OldMaidDealScript(*table));
+}
+
+void OldMaidTableHooks::StartPickCardAnimation(int displaySlot, int cardSlot) {
+    if (OldMaidTable* table = GetTable())
+        StartAnimation(new OldMaidPickCardScript(*table, displaySlot, cardSlot));
+}
+
+void OldMaidTableHooks::StartRemovePairAnimation(int first, int second) {
+    if (OldMaidTable* table = GetTable())
+        StartAnimation(new OldMaidRemoveSinglePairScript(*table, first, second));
+}
+
+void OldMaidTableHooks::StartHandDoneAnimation() {
+    if (OldMaidTable* table = GetTable()) StartAnimation(new OldMaidHandDoneScript(*table));
+}
+
+void OldMaidTableHooks::RefreshDisplay() {
+    if (OldMaidTable* table = GetTable()) table->GetDisplay().Refresh();
+}
+
+void OldMaidTableHooks::ResetDisplay() {
+    if (OldMaidTable* table = GetTable()) table->GetDisplay().Reset();
+}
+
+void OldMaidTableHooks::ShowStandings(bool gameOver) {
+    if (OldMaidTable* table = GetTable()) table->GetDisplay().ShowStandings(gameOver);
+}
+
+void OldMaidTableHooks::SetCardHighlight(int seat, int slot, bool on) {
+    if (OldMaidCardDisplay* card = Card(seat, slot)) card->SetHighlight(on);
+}
+
+bool OldMaidTableHooks::IsCardHighlighted(int seat, int slot) {
+    OldMaidCardDisplay* card = Card(seat, slot);
+    return card && card->IsHighlighted();
+}
+
+void OldMaidTableHooks::ShowTutorialSwitchCel(int cel) {
+    if (OldMaidTable* table = GetTable()) table->GetDisplay().ShowSwitchCel(cel);
+}
+
+OldMaidCardDisplay* OldMaidTableHooks::Card(int seat, int slot) const {
+    OldMaidTable* table = GetTable();
+    if (!table || seat < 0 || seat >= OLDMAID_NUM_PLAYERS) return nullptr;
+    return table->GetDisplay().GetPlayer(seat)->GetCard(slot);
 }
 
 OldMaidTable* FindOpenOldMaidTable() {
-    Shell* shell = GetShell();
-    auto* room = shell ? dynamic_cast<OldMaidRoom*>(shell->GetCurrentRoom()) : nullptr;
-    return room ? room->GetTable() : nullptr;
+    return OldMaidRoom::FindOpenTable();
 }
 
-OldMaidRoom::OldMaidRoom() : m_pHooks(std::make_unique<OldMaidTableHooks>(*this)) {}
-
-OldMaidRoom::~OldMaidRoom() {
-    // The animations reach the table: they go first.
-    if (kivScript* script = GetScript()) script->SetScript(nullptr);
-    m_pTable.reset();
-}
+OldMaidRoom::OldMaidRoom() : CardTableRoom(OLDMAID_GAME_NUMBER) {}
 
 void OldMaidRoom::Init() {
     CardRoom::Init();
-    m_pTable = std::make_unique<OldMaidTable>(*this, *m_pHooks);
-
+    OpenTable(std::make_unique<OldMaidTable>(*this, GetHooks()));
+    // The table's script with Getting Started before the first step.
     SetScript(new OldMaidRoomScript(*this));
     GetScript()->ClearTimer();
-    m_pTable->GetGame().NewGame();
-    // Getting Started first; the new game's first step follows it.
-    GetScript()->SetNextStateTicks(kGettingStartedState, 0);
+    GetTable()->NewGame();
+    CueScriptState(kGettingStartedState, 0);
 }
 
 void OldMaidRoom::Doit() {
     CardRoom::Doit();
-    if (m_pTable && !m_pTable->GetGame().IsTurnEnded()) m_pTable->GetGame().ShowPairHint();
+    OldMaidTable* table = GetTable();
+    if (table && !table->GetGame().IsTurnEnded()) table->GetGame().ShowPairHint();
 }
 
 void OldMaidRoom::UpdateGameMenuItems() {
     DisableMenuItem(OLDMAID_ROOM_ID);
 }
 
-void OldMaidRoom::Refresh() {
-    if (m_pTable) m_pTable->GetDisplay().Refresh();
-}
-
-bool OldMaidRoom::IsGameOver() {
-    return !m_pTable || m_pTable->GetState().IsFreshGame();
-}
-
 void OldMaidRoom::NewGame(bool force) {
     if (!force && ShowMessageBox(GetString("SID_GENERIC_CONFIRMRESTART"), GetString("SID_OLDMAID_OLDMAID"),
                                  plat::MB_YESNO) != plat::IDYES)
         return;
-    CardRoom::NewGame(force);
-    if (m_pTable) m_pTable->GetGame().NewGame();
-}
-
-void OldMaidRoom::SaveState(void* block) {
-    if (block && m_pTable)
-        m_pTable->GetGame().SaveState(static_cast<uint8_t*>(block), OLDMAID_STATE_BLOCK_SIZE);
+    // The table's reset comes first, as the flow's own new game would make it anyway.
+    CardTableRoom::NewGame(force);
 }
 
 void OldMaidRoom::RestoreState(const void* block) {
-    // A damaged block leaves the game as it was.
-    if (block && m_pTable)
-        m_pTable->GetGame().RestoreState(static_cast<const uint8_t*>(block), OLDMAID_STATE_BLOCK_SIZE);
+    if (block && GetTable())
+        GetTable()->ReadSavedGame(static_cast<const uint8_t*>(block), OLDMAID_STATE_BLOCK_SIZE);
 }
 
 void OldMaidRoom::BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
                                     int base) {
-    if (m_pTable) OldMaidBuildSettingsPage(dialog, m_pTable->GetGame());
+    if (GetTable()) OldMaidBuildSettingsPage(dialog, GetTable()->GetGame());
 }
 
 void OldMaidRoom::ApplySettings(SettingsDialog* dialog, int base) {
-    if (!m_pTable) return;
-    OldMaidApplySettings(dialog, m_pTable->GetGame());
-    OldMaidDisplay& display = m_pTable->GetDisplay();
+    if (!GetTable()) return;
+    OldMaidApplySettings(dialog, GetTable()->GetGame());
+    OldMaidDisplay& display = GetTable()->GetDisplay();
     // Laid out again, the table loses the frames of a hint that tutorial mode no longer gives;
     // while cards fly only the figures and the switch change.
     if (!HasActiveScript()) {
@@ -180,7 +150,7 @@ void OldMaidRoom::ApplySettings(SettingsDialog* dialog, int base) {
 }
 
 void OldMaidRoom::OnPlayersChanged(int restart, int character) {
-    if (m_pTable) m_pTable->GetDisplay().RefreshCharacters();
+    if (GetTable()) GetTable()->GetDisplay().RefreshCharacters();
 }
 
 void OldMaidRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
@@ -209,8 +179,8 @@ int OldMaidRoom::GetSeatBalloonX(int seat) {
 }
 
 Character* OldMaidRoom::GetActiveCharacter() {
-    if (!m_pTable) return nullptr;
-    const OldMaidState& state = m_pTable->GetState();
+    if (!GetTable()) return nullptr;
+    const OldMaidState& state = GetTable()->GetState();
     const int seat = state.GetCurrentPlayer();
     if (seat < 0 || state.IsDealPending() || state.IsGameOver()) return nullptr;
     Shell* shell = GetShell();
@@ -218,16 +188,16 @@ Character* OldMaidRoom::GetActiveCharacter() {
 }
 
 int OldMaidRoom::GetHoverHint(kivFeature* feature, int, int) {
-    return m_pTable ? m_pTable->GetDisplay().GetHoverHint(feature) : 0;
+    return GetTable() ? GetTable()->GetDisplay().GetHoverHint(feature) : 0;
 }
 
 int OldMaidRoom::GetHintId() const {
-    if (!m_pTable) return 0;
-    const OldMaidState& state = m_pTable->GetState();
+    if (!GetTable()) return 0;
+    const OldMaidState& state = GetTable()->GetState();
     const int giver = OldMaidState::PreviousSeat(state.GetCurrentPlayer());
     Shell* shell = GetShell();
     Player* player = shell ? shell->GetPlayer(giver) : nullptr;
-    return state.GetHintId(m_pTable->GetGame().IsBusy(), player ? player->GetCharacterId() : NOBODY);
+    return state.GetHintId(GetTable()->GetGame().IsBusy(), player ? player->GetCharacterId() : NOBODY);
 }
 
 void OldMaidRoom::ShowHintMessage() {
@@ -235,21 +205,13 @@ void OldMaidRoom::ShowHintMessage() {
 }
 
 void OldMaidRoom::ShowHint() {
-    if (m_pTable) m_pTable->GetDisplay().ShowHint(GetHintId());
+    if (GetTable()) GetTable()->GetDisplay().ShowHint(GetHintId());
 }
 
 void OldMaidRoom::ShowHintPointer() {
-    if (m_pTable) m_pTable->GetDisplay().ShowHintPointer();
+    if (GetTable()) GetTable()->GetDisplay().ShowHintPointer();
 }
 
 bool OldMaidRoom::IsGameFinished() const {
-    return m_pTable && m_pTable->GetState().IsGameOver();
-}
-
-void OldMaidRoom::CueRoomScript(int ticks) {
-    CueScriptState(kRoomScriptState, ticks);
-}
-
-void OldMaidRoom::RunAnimation(kivScript* script) {
-    RunChildScript(kRoomScriptState, script);
+    return GetTable() && GetTable()->GetState().IsGameOver();
 }

@@ -28,3 +28,23 @@ void OldMaidTable::Advance() {
     m_pGame->Advance();
     m_pGame->ClearTurnEnded();
 }
+
+void OldMaidTable::NewGame() {
+    m_pGame->NewGame();
+}
+
+bool OldMaidTable::IsGameOver() const {
+    return m_pState->IsFreshGame();
+}
+
+void OldMaidTable::Refresh() {
+    m_pDisplay->Refresh();
+}
+
+bool OldMaidTable::WriteSavedGame(uint8_t* data, size_t size) const {
+    return m_pGame->SaveState(data, size);
+}
+
+bool OldMaidTable::ReadSavedGame(const uint8_t* data, size_t size) {
+    return m_pGame->RestoreState(data, size);
+}

@@ -3,6 +3,8 @@
 // display, its seats and dialog, the animations), which reach each other through it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 class OldMaidAI;
@@ -21,15 +23,24 @@ public:
     OldMaidTable(const OldMaidTable&) = delete;
     OldMaidTable& operator=(const OldMaidTable&) = delete;
 
-    // One step of the turn flow, run by the room script.
-    void Advance();
-
     OldMaidRoom& GetRoom() const { return m_room; }
     OldMaidRoomHooks& GetHooks() const { return m_hooks; }
     OldMaidState& GetState() const { return *m_pState; }
     OldMaidAI& GetAI() const { return *m_pAI; }
     OldMaidGame& GetGame() const { return *m_pGame; }
     OldMaidDisplay& GetDisplay() const { return *m_pDisplay; }
+
+    // What the room asks of its table.
+    void Advance();
+    void NewGame();
+    // From a new game until the first press on a card: nothing to lose before then.
+    bool IsGameOver() const;
+    void Refresh();
+    // The table has no buttons of its own.
+    void OnButtonClicked(int32_t /*id*/) {}
+    bool WriteSavedGame(uint8_t* data, size_t size) const;
+    // False, and the game left as it was, for a short or damaged block.
+    bool ReadSavedGame(const uint8_t* data, size_t size);
 
 private:
     OldMaidRoom& m_room;
