@@ -16,6 +16,7 @@
 #include "Card/oldmaid/oldmaidmodule.h"
 #include "Card/oldmaid/oldmaidroom.h"
 #include "Card/oldmaid/oldmaidstate.h"
+#include "Card/oldmaid/oldmaidtable.h"
 #include "benchcardroom.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/syswindow.h"
@@ -33,9 +34,12 @@ public:
     }
     // Dealt, with nothing moving: the flow waits for South.
     bool Waiting() const {
-        return pOldMaidState && pOldMaidRoom && !pOldMaidState->IsDealPending() &&
-               pOldMaidState->GetCurrentPlayer() == OLDMAID_SOUTH && !pOldMaidRoom->HasActiveScript() &&
-               pOldMaidRoom->GetScript() && pOldMaidRoom->GetScript()->GetTimer() == 0;
+        const OldMaidTable* table = FindOpenOldMaidTable();
+        if (!table) return false;
+        const OldMaidState& state = table->GetState();
+        OldMaidRoom& room = table->GetRoom();
+        return !state.IsDealPending() && state.GetCurrentPlayer() == OLDMAID_SOUTH &&
+               !room.HasActiveScript() && room.GetScript() && room.GetScript()->GetTimer() == 0;
     }
 };
 
@@ -53,8 +57,9 @@ void BM_OldMaidFrameCardFlyingAndSparkle(benchmark::State& state) {
         state.SkipWithError("the table was not dealt");
         return;
     }
-    OldMaidCardDisplay* card = pOldMaidDisplay->GetPlayer(OLDMAID_NORTH)->GetCard(0);
-    kivProp* sparkle = pOldMaidDisplay->GetPairEffect(0);
+    OldMaidDisplay& display = FindOpenOldMaidTable()->GetDisplay();
+    OldMaidCardDisplay* card = display.GetPlayer(OLDMAID_NORTH)->GetCard(0);
+    kivProp* sparkle = display.GetPairEffect(0);
     VWindow* window = table.Plane()->GetWindow();
     const int x = card->GetX(), y = card->GetY();
     const int priority = card->GetPriority();
@@ -86,8 +91,9 @@ void BM_OldMaidDisplayRefresh(benchmark::State& state) {
         state.SkipWithError("the table was not dealt");
         return;
     }
+    OldMaidDisplay& display = FindOpenOldMaidTable()->GetDisplay();
     for (auto _ : state) {
-        pOldMaidDisplay->Refresh();
+        display.Refresh();
         benchmark::ClobberMemory();
     }
     table.Plane()->GetWindow()->FlushDirtyRects();

@@ -5,8 +5,6 @@
 
 #define AI_ASSERT(text) Assert(text, "oldmaidai", __LINE__)
 
-OldMaidAI* pOldMaidAI = nullptr;
-
 namespace {
 
 struct RemarkSide {
@@ -39,7 +37,7 @@ bool OldMaidAI::StartTakeCard(const OldMaidSeatView& view) {
     const int count = view.CountCards(view.GetGiver());
     if (count <= 0) return false;
     const int slot = RandomInt(count);
-    m_hooks.RunPickCardScript(slot, slot);
+    m_hooks.StartPickCardAnimation(slot, slot);
     return true;
 }
 

@@ -33,6 +33,3 @@ private:
 
     OldMaidRoomHooks& m_hooks;
 };
-
-// The one computer player of the Old Maid room; null while no Old Maid room exists.
-extern OldMaidAI* pOldMaidAI;

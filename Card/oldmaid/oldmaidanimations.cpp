@@ -10,6 +10,7 @@
 #include "Card/oldmaid/oldmaidroom.h"
 #include "Card/oldmaid/oldmaidseatview.h"
 #include "Card/oldmaid/oldmaidstate.h"
+#include "Card/oldmaid/oldmaidtable.h"
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/kivview.h"
@@ -43,8 +44,8 @@ constexpr int kPairTargets[OLDMAID_NUM_PLAYERS][4] = {
     {493, 292, 493, 156},
 };
 
-int Pace(OldMaidRoom& room, int kind) {
-    return room.GetHooks().GetPaceSetting(kind);
+int Pace(const OldMaidTable& table, int kind) {
+    return table.GetHooks().GetPaceSetting(kind);
 }
 
 // A game sound; the cue, when given, goes on when it ends (at once when nothing plays).
@@ -59,16 +60,17 @@ void PlaySound(int number, kivScript* cue) {
 
 // The seat's remark for the event; the script is cued when it ends, or after the pause when
 // nobody speaks. False, and nothing asked of the script, when the event brings no remark.
-bool Remark(OldMaidRoom& room, int seat, int event, kivScript* cue) {
+bool Remark(const OldMaidTable& table, int seat, int event, kivScript* cue) {
     LineRequest request;
-    if (!room.GetAI()->ChooseLine(OldMaidSeatView(*room.GetState(), seat), event, &request)) return false;
-    room.GetHooks().SayLine(request, cue, Pace(room, OLDMAID_PACE_PAUSE));
+    if (!table.GetAI().ChooseLine(OldMaidSeatView(table.GetState(), seat), event, &request)) return false;
+    table.GetHooks().SayLine(request, cue, Pace(table, OLDMAID_PACE_PAUSE));
     return true;
 }
 
 // The room script takes the next step after `ticks`; the running animation is deleted, so its
 // caller touches nothing afterwards.
-void EndAnimation(OldMaidRoom& room, int ticks) {
+void EndAnimation(const OldMaidTable& table, int ticks) {
+    OldMaidRoom& room = table.GetRoom();
     room.CueRoomScript(ticks);
     if (kivScript* script = room.GetScript()) script->SetScript(nullptr);
 }
@@ -82,26 +84,25 @@ Character* SeatCharacter(int seat) {
 
 // ---- OldMaidDealScript
 
-OldMaidDealScript::OldMaidDealScript(OldMaidRoom& room) : m_room(room) {
+OldMaidDealScript::OldMaidDealScript(OldMaidTable& table) : m_table(table) {
     OldMaidGame::BuildDeck(m_deck);
     m_pFlying = std::make_unique<OldMaidCardDisplay>(0, nullptr);
     m_pFlying->m_nCard = FACE_DOWN_CARD;
-    m_pFlying->SetStepInterval(Pace(room, OLDMAID_PACE_ANIMATE));
+    m_pFlying->SetStepInterval(Pace(table, OLDMAID_PACE_ANIMATE));
     m_pFlying->SetPriority(kDealFlyingPriority);
 }
 
 OldMaidDealScript::~OldMaidDealScript() = default;
 
 void OldMaidDealScript::HandleState() {
-    OldMaidState* state = m_room.GetState();
-    OldMaidDisplay* display = m_room.GetDisplay();
-    if (!state || !display || !m_room.GetGame()) return;
+    OldMaidState& state = m_table.GetState();
+    OldMaidDisplay& display = m_table.GetDisplay();
     switch (GetState()) {
         case 0:
-            SetNextStateTicks(1, Pace(m_room, OLDMAID_PACE_PAUSE));
+            SetNextStateTicks(1, Pace(m_table, OLDMAID_PACE_PAUSE));
             break;
         case 1:
-            m_nSeat = OldMaidState::NextSeat(state->GetDealer());
+            m_nSeat = OldMaidState::NextSeat(state.GetDealer());
             m_nCount = 0;
             SetNextState(2);
             PlaySound(OLDMAID_SOUND_SHUFFLE, this);
@@ -113,11 +114,11 @@ void OldMaidDealScript::HandleState() {
                 SetNextStateTicks(3, 0);
                 break;
             }
-            const int dealer = state->GetDealer();
+            const int dealer = state.GetDealer();
             OldMaidPoint from = OldMaidDisplay::GetSeatLayout(dealer).character;
             if (Character* character = SeatCharacter(dealer))
                 from = {character->GetPlaqueX(), character->GetPlaqueY()};
-            OldMaidPlayerDisplay* receiver = display->GetPlayer(m_nSeat);
+            OldMaidPlayerDisplay* receiver = display.GetPlayer(m_nSeat);
             const OldMaidPoint to = receiver->GetDealTarget(m_nCount / OLDMAID_NUM_PLAYERS);
             m_pFlying->m_nOrientation = receiver->GetCardOrientation(false);
             m_pFlying->SetPosition(from.x, from.y);
@@ -129,16 +130,16 @@ void OldMaidDealScript::HandleState() {
         case 3: {
             m_pFlying->SetMotion(nullptr);
             m_pFlying->Hide();
-            m_room.GetGame()->ApplyDealtCard(m_nSeat, m_deck.DealCard());
-            display->Refresh();
+            m_table.GetGame().ApplyDealtCard(m_nSeat, m_deck.DealCard());
+            display.Refresh();
             SetNextStateTicks(2, 0);
             if (++m_nCount < OLDMAID_DECK_SIZE) {
                 m_nSeat = OldMaidState::NextSeat(m_nSeat);
                 break;
             }
-            m_room.GetGame()->FinishDeal();
-            display->Refresh();
-            EndAnimation(m_room, 0);
+            m_table.GetGame().FinishDeal();
+            display.Refresh();
+            EndAnimation(m_table, 0);
             return;
         }
         default:
@@ -149,10 +150,10 @@ void OldMaidDealScript::HandleState() {
 
 // ---- OldMaidPickCardScript
 
-OldMaidPickCardScript::OldMaidPickCardScript(OldMaidRoom& room, int displaySlot, int cardSlot)
-    : m_room(room), m_nDisplaySlot(displaySlot), m_nCardSlot(cardSlot) {
-    OldMaidState& state = *room.GetState();
-    OldMaidDisplay& display = *room.GetDisplay();
+OldMaidPickCardScript::OldMaidPickCardScript(OldMaidTable& table, int displaySlot, int cardSlot)
+    : m_table(table), m_nDisplaySlot(displaySlot), m_nCardSlot(cardSlot) {
+    OldMaidState& state = table.GetState();
+    OldMaidDisplay& display = table.GetDisplay();
     display.Refresh();
     const int picker = state.GetCurrentPlayer();
     m_nGiver = OldMaidState::PreviousSeat(picker);
@@ -166,22 +167,22 @@ OldMaidPickCardScript::OldMaidPickCardScript(OldMaidRoom& room, int displaySlot,
 
 void OldMaidPickCardScript::ChangeState(int32_t newState) {
     kivScript::ChangeState(newState);
-    OldMaidState* state = m_room.GetState();
-    OldMaidGame* game = m_room.GetGame();
-    OldMaidDisplay* display = m_room.GetDisplay();
-    if (!state || !game || !display || !m_pFlying) return;
-    const int picker = state->GetCurrentPlayer();
+    if (!m_pFlying) return;
+    OldMaidState& state = m_table.GetState();
+    OldMaidGame& game = m_table.GetGame();
+    OldMaidDisplay& display = m_table.GetDisplay();
+    const int picker = state.GetCurrentPlayer();
     switch (newState) {
         case 0: {
             SetNextState(1);
-            game->SetBusy(true);
-            const int left = state->CountCards(m_nGiver);
+            game.SetBusy(true);
+            const int left = state.CountCards(m_nGiver);
             if (left < kFewCards) {
                 if (left == 1)
                     DebugLog("Player %d has only one card to choose from\n", m_nGiver);
                 else
                     DebugLog("Player %d has only %d cards to choose from\n", m_nGiver, left);
-                if (state->IsPlayerComputer(picker) && Remark(m_room, picker, OLDMAID_REMARK_FEWCARDS, this))
+                if (state.IsPlayerComputer(picker) && Remark(m_table, picker, OLDMAID_REMARK_FEWCARDS, this))
                     break;
             }
             SetTimer(0);
@@ -191,10 +192,10 @@ void OldMaidPickCardScript::ChangeState(int32_t newState) {
             SetNextState(2);
             m_pFlying->SetHighlight(false);
             PlaySound(OLDMAID_SOUND_PICK, nullptr);
-            m_pFlying->SetStepInterval(Pace(m_room, OLDMAID_PACE_VALUE));
-            const int n = state->CountCards(picker);
+            m_pFlying->SetStepInterval(Pace(m_table, OLDMAID_PACE_VALUE));
+            const int n = state.CountCards(picker);
             OldMaidPoint to = OldMaidDisplay::GetFirstCardPosition(picker, n);
-            const OldMaidPoint step = OldMaidDisplay::GetCardStep(picker, display->IsShowAllHands());
+            const OldMaidPoint step = OldMaidDisplay::GetCardStep(picker, display.IsShowAllHands());
             if (OldMaidDisplay::GetSeatLayout(picker).horizontal)
                 to.x += 20 * n;
             else
@@ -206,19 +207,19 @@ void OldMaidPickCardScript::ChangeState(int32_t newState) {
             break;
         }
         case 2: {
-            const CardCode card = state->GetCard(m_nGiver, m_nCardSlot);
-            game->ApplyPick(m_nCardSlot);
-            display->Refresh();
+            const CardCode card = state.GetCard(m_nGiver, m_nCardSlot);
+            game.ApplyPick(m_nCardSlot);
+            display.Refresh();
             SetNextState(3);
-            if (state->IsPlayerHuman(picker))
-                display->PlayCardSound(card, this);
+            if (state.IsPlayerHuman(picker))
+                display.PlayCardSound(card, this);
             else
                 SetTimer(0);
             break;
         }
         case 3:
-            game->SetBusy(false);
-            EndAnimation(m_room, OLDMAID_AFTER_MOVE_TICKS);
+            game.SetBusy(false);
+            EndAnimation(m_table, OLDMAID_AFTER_MOVE_TICKS);
             return;
         default:
             ANIMATION_ASSERT("false");
@@ -228,11 +229,11 @@ void OldMaidPickCardScript::ChangeState(int32_t newState) {
 
 // ---- OldMaidRemoveSinglePairScript
 
-OldMaidRemoveSinglePairScript::OldMaidRemoveSinglePairScript(OldMaidRoom& room, int first, int second)
-    : m_room(room), m_nFirst(first), m_nSecond(second) {
-    OldMaidState& state = *room.GetState();
+OldMaidRemoveSinglePairScript::OldMaidRemoveSinglePairScript(OldMaidTable& table, int first, int second)
+    : m_table(table), m_nFirst(first), m_nSecond(second) {
+    OldMaidState& state = table.GetState();
     const int seat = state.GetCurrentPlayer();
-    OldMaidPlayerDisplay* player = room.GetDisplay()->GetPlayer(seat);
+    OldMaidPlayerDisplay* player = table.GetDisplay().GetPlayer(seat);
     const int slots[2] = {first, second};
     for (int i = 0; i < 2; i++) {
         m_apCards[i] = player->GetCard(slots[i]);
@@ -244,28 +245,28 @@ OldMaidRemoveSinglePairScript::OldMaidRemoveSinglePairScript(OldMaidRoom& room, 
 
 void OldMaidRemoveSinglePairScript::ChangeState(int32_t newState) {
     kivScript::ChangeState(newState);
-    OldMaidState* state = m_room.GetState();
-    OldMaidGame* game = m_room.GetGame();
-    OldMaidDisplay* display = m_room.GetDisplay();
-    if (!state || !game || !display || !m_apCards[0] || !m_apCards[1]) return;
-    const int seat = state->GetCurrentPlayer();
+    if (!m_apCards[0] || !m_apCards[1]) return;
+    OldMaidState& state = m_table.GetState();
+    OldMaidGame& game = m_table.GetGame();
+    OldMaidDisplay& display = m_table.GetDisplay();
+    const int seat = state.GetCurrentPlayer();
     switch (newState) {
         case 0:
-            game->SetBusy(true);
+            game.SetBusy(true);
             SetNextState(1);
             for (OldMaidCardDisplay* card : m_apCards) {
                 card->m_nOrientation = 0;
                 card->Show();
             }
             PlaySound(OLDMAID_SOUND_PAIR_OUT, nullptr);
-            SetTimer(Pace(m_room, OLDMAID_PACE_PAUSE));
+            SetTimer(Pace(m_table, OLDMAID_PACE_PAUSE));
             break;
         case 1: {
             SetNextState(2);
             const int* target = kPairTargets[OldMaidState::ToScreenSeat(seat)];
             for (int i = 0; i < 2; i++) {
                 m_apCards[i]->SetHighlight(false);
-                m_apCards[i]->SetStepInterval(Pace(m_room, OLDMAID_PACE_VALUE));
+                m_apCards[i]->SetStepInterval(Pace(m_table, OLDMAID_PACE_VALUE));
                 m_apCards[i]->SetMotion(
                     new kivMotionTo(i == 0 ? this : nullptr, target[2 * i], target[2 * i + 1], false));
             }
@@ -277,15 +278,15 @@ void OldMaidRemoveSinglePairScript::ChangeState(int32_t newState) {
             break;
         case 3: {
             SetNextState(4);
-            const int left = state->CountAllCards();
-            if (!state->IsPairMatchingPhase() && left > 1) {
-                if (state->CountCards(seat) == 2) {
+            const int left = state.CountAllCards();
+            if (!state.IsPairMatchingPhase() && left > 1) {
+                if (state.CountCards(seat) == 2) {
                     DebugLog("Player %d out of cards\n", seat);
-                    if (Remark(m_room, seat, OLDMAID_REMARK_OUTOFCARDS, this)) break;
+                    if (Remark(m_table, seat, OLDMAID_REMARK_OUTOFCARDS, this)) break;
                 } else {
                     DebugLog("Player %d found a pair\n", seat);
                     // The last pair of the game goes without a word.
-                    if (left != 3 && Remark(m_room, seat, OLDMAID_REMARK_FOUNDPAIR, this)) break;
+                    if (left != 3 && Remark(m_table, seat, OLDMAID_REMARK_FOUNDPAIR, this)) break;
                 }
             }
             SetTimer(0);
@@ -299,9 +300,9 @@ void OldMaidRemoveSinglePairScript::ChangeState(int32_t newState) {
                 SetTimer(0);
                 break;
             }
-            const int speed = std::max(Pace(m_room, OLDMAID_PACE_VALUE), kSlowestEffectSpeed);
+            const int speed = std::max(Pace(m_table, OLDMAID_PACE_VALUE), kSlowestEffectSpeed);
             for (int i = 0; i < 2; i++) {
-                kivProp* effect = display->GetPairEffect(i);
+                kivProp* effect = display.GetPairEffect(i);
                 effect->SetPosition(m_apCards[i]->GetX() + kEffectDx, m_apCards[i]->GetY() + kEffectDy);
                 effect->SetAlpha(255);
                 effect->SetCel(0);
@@ -314,11 +315,11 @@ void OldMaidRemoveSinglePairScript::ChangeState(int32_t newState) {
             break;
         }
         case 5:
-            for (int i = 0; i < 2; i++) display->GetPairEffect(i)->Hide();
-            game->ApplyPairRemoval(m_nFirst, m_nSecond);
-            display->Refresh();
-            game->SetBusy(false);
-            EndAnimation(m_room, OLDMAID_AFTER_MOVE_TICKS);
+            for (int i = 0; i < 2; i++) display.GetPairEffect(i)->Hide();
+            game.ApplyPairRemoval(m_nFirst, m_nSecond);
+            display.Refresh();
+            game.SetBusy(false);
+            EndAnimation(m_table, OLDMAID_AFTER_MOVE_TICKS);
             return;
         default:
             ANIMATION_ASSERT("false");
@@ -329,33 +330,32 @@ void OldMaidRemoveSinglePairScript::ChangeState(int32_t newState) {
 // ---- OldMaidHandDoneScript
 
 void OldMaidHandDoneScript::HandleState() {
-    OldMaidState* state = m_room.GetState();
-    OldMaidDisplay* display = m_room.GetDisplay();
-    if (!state || !display) return;
+    OldMaidState& state = m_table.GetState();
+    OldMaidDisplay& display = m_table.GetDisplay();
     switch (GetState()) {
         case 0: {
             // The computers' cards now lie face up.
-            display->Refresh();
+            display.Refresh();
             SetNextState(1);
-            const int holder = state->GetTrollHolder();
-            if (holder >= 0 && Remark(m_room, holder, OLDMAID_REMARK_HOLDSTROLL, this)) break;
+            const int holder = state.GetTrollHolder();
+            if (holder >= 0 && Remark(m_table, holder, OLDMAID_REMARK_HOLDSTROLL, this)) break;
             SetTimer(0);
             break;
         }
         case 1:
-            SetNextStateTicks(2, Pace(m_room, OLDMAID_PACE_PAUSE));
+            SetNextStateTicks(2, Pace(m_table, OLDMAID_PACE_PAUSE));
             break;
         case 2: {
             SetNextState(3);
-            const int holder = state->GetTrollHolder();
+            const int holder = state.GetTrollHolder();
             if (holder >= 0)
-                display->GetPlayer(holder)->StartTrollChange(this);
+                display.GetPlayer(holder)->StartTrollChange(this);
             else
                 SetTimer(0);
             break;
         }
         case 3:
-            EndAnimation(m_room, 0);
+            EndAnimation(m_table, 0);
             return;
         default:
             ANIMATION_ASSERT("false");
@@ -365,21 +365,21 @@ void OldMaidHandDoneScript::HandleState() {
 
 // ---- OldMaidChangeToTrollScript
 
-OldMaidChangeToTrollScript::OldMaidChangeToTrollScript(OldMaidRoom& room, int seat, kivScript* caller)
-    : kivScript(caller), m_room(room), m_nSeat(seat) {
+OldMaidChangeToTrollScript::OldMaidChangeToTrollScript(OldMaidTable& table, int seat, kivScript* caller)
+    : kivScript(caller), m_table(table), m_nSeat(seat) {
     Character* character = SeatCharacter(seat);
     m_nPicture =
         character && character->IsOnRightSide() ? OLDMAID_TROLL_CHANGE_RIGHT_VIEW : OLDMAID_TROLL_CHANGE_VIEW;
     m_pCloud = new kivView;
     m_pFigure = new kivView;
     if (Shell* shell = GetShell()) shell->ResetCharacterAnimations();
-    room.SetTrollChangeRunning(true);
+    table.GetRoom().SetTrollChangeRunning(true);
 }
 
 OldMaidChangeToTrollScript::~OldMaidChangeToTrollScript() {
     delete m_pCloud;
     delete m_pFigure;
-    m_room.SetTrollChangeRunning(false);
+    m_table.GetRoom().SetTrollChangeRunning(false);
 }
 
 void OldMaidChangeToTrollScript::ChangeState(int32_t newState) {

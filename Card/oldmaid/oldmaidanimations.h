@@ -12,7 +12,7 @@
 #include "shell/card/logicaldeck.h"
 
 class OldMaidCardDisplay;
-class OldMaidRoom;
+class OldMaidTable;
 class kivView;
 
 // The pause before a pick or pair script hands back to the room script.
@@ -20,14 +20,14 @@ constexpr int OLDMAID_AFTER_MOVE_TICKS = 30;
 
 class OldMaidDealScript : public kivScript {
 public:
-    explicit OldMaidDealScript(OldMaidRoom& room);
+    explicit OldMaidDealScript(OldMaidTable& table);
     ~OldMaidDealScript() override;
     void HandleState() override;
 
     OldMaidCardDisplay* GetFlyingCard() const { return m_pFlying.get(); }
 
 private:
-    OldMaidRoom& m_room;
+    OldMaidTable& m_table;
     int m_nSeat = 0;
     int m_nCount = 0;
     LogicalDeck m_deck;
@@ -38,13 +38,13 @@ private:
 // `displaySlot` is the one seen to fly.
 class OldMaidPickCardScript : public kivScript {
 public:
-    OldMaidPickCardScript(OldMaidRoom& room, int displaySlot, int cardSlot);
+    OldMaidPickCardScript(OldMaidTable& table, int displaySlot, int cardSlot);
     void ChangeState(int32_t state) override;
 
     OldMaidCardDisplay* GetFlyingCard() const { return m_pFlying; }
 
 private:
-    OldMaidRoom& m_room;
+    OldMaidTable& m_table;
     int m_nDisplaySlot;
     int m_nCardSlot;
     int m_nGiver;
@@ -54,13 +54,13 @@ private:
 // The current seat lays down the pair in its slots first < second.
 class OldMaidRemoveSinglePairScript : public kivScript {
 public:
-    OldMaidRemoveSinglePairScript(OldMaidRoom& room, int first, int second);
+    OldMaidRemoveSinglePairScript(OldMaidTable& table, int first, int second);
     void ChangeState(int32_t state) override;
 
     OldMaidCardDisplay* GetCard(int i) const { return m_apCards[i]; }
 
 private:
-    OldMaidRoom& m_room;
+    OldMaidTable& m_table;
     int m_nFirst;
     int m_nSecond;
     OldMaidCardDisplay* m_apCards[2] = {};
@@ -69,11 +69,11 @@ private:
 // The loser's remark and change into the troll.
 class OldMaidHandDoneScript : public kivScript {
 public:
-    explicit OldMaidHandDoneScript(OldMaidRoom& room) : m_room(room) {}
+    explicit OldMaidHandDoneScript(OldMaidTable& table) : m_table(table) {}
     void HandleState() override;
 
 private:
-    OldMaidRoom& m_room;
+    OldMaidTable& m_table;
 };
 
 // A cloud hides the seat's character, the troll stands in its place for a while, and a second
@@ -82,7 +82,7 @@ class OldMaidChangeToTrollScript : public kivScript {
 public:
     static constexpr int kTicks = 255;
 
-    OldMaidChangeToTrollScript(OldMaidRoom& room, int seat, kivScript* caller);
+    OldMaidChangeToTrollScript(OldMaidTable& table, int seat, kivScript* caller);
     ~OldMaidChangeToTrollScript() override;
     void ChangeState(int32_t state) override;
 
@@ -90,7 +90,7 @@ public:
     kivView* GetFigure() const { return m_pFigure; }
 
 private:
-    OldMaidRoom& m_room;
+    OldMaidTable& m_table;
     int m_nSeat;
     int m_nPicture;
     int16_t m_nCounter = 0;

@@ -8,6 +8,7 @@
 #include "Card/oldmaid/oldmaidgame.h"
 #include "Card/oldmaid/oldmaidpictures.h"
 #include "Card/oldmaid/oldmaidroom.h"
+#include "Card/oldmaid/oldmaidtable.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
@@ -23,8 +24,6 @@
 #include "shell/shell.h"
 
 #define DISPLAY_ASSERT(text) Assert(text, "oldmaiddisplay", __LINE__)
-
-OldMaidDisplay* pOldMaidDisplay = nullptr;
 
 namespace {
 
@@ -121,7 +120,7 @@ void OldMaidPlayerDisplay::HideAll() {
 
 void OldMaidPlayerDisplay::StartTrollChange(kivScript* script) {
     if (!script) return;
-    script->SetScript(new OldMaidChangeToTrollScript(m_display.Room(), m_nSeat, script));
+    script->SetScript(new OldMaidChangeToTrollScript(m_display.Table(), m_nSeat, script));
     script->SetTimer(0);
 }
 
@@ -236,16 +235,20 @@ OldMaidDisplay::~OldMaidDisplay() {
     delete m_pSwitch;
 }
 
+OldMaidRoom& OldMaidDisplay::Room() const {
+    return m_table.GetRoom();
+}
+
 OldMaidState& OldMaidDisplay::State() const {
-    return *m_room.GetState();
+    return m_table.GetState();
 }
 
 OldMaidGame& OldMaidDisplay::Game() const {
-    return *m_room.GetGame();
+    return m_table.GetGame();
 }
 
 OldMaidRoomHooks& OldMaidDisplay::Hooks() const {
-    return m_room.GetHooks();
+    return m_table.GetHooks();
 }
 
 OldMaidSeatLayout OldMaidDisplay::GetSeatLayout(int seat) {
@@ -293,7 +296,7 @@ OldMaidPlayerDisplay* OldMaidDisplay::GetPlayer(int seat) const {
 void OldMaidDisplay::Init() {
     Shell* shell = GetShell();
     if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_OLDMAID_OLDMAID"));
-    m_room.SetPicture(OLDMAID_TABLE_VIEW);
+    Room().SetPicture(OLDMAID_TABLE_VIEW);
     m_bShowAllHands = shell && shell->IsShowAllHands();
     for (int seat = 0; seat < OLDMAID_NUM_PLAYERS; seat++) {
         m_apPlayers[seat] = new OldMaidPlayerDisplay(*this);
@@ -317,9 +320,9 @@ void OldMaidDisplay::Refresh() {
         if (player) player->Refresh(false);
     const int dealer = State().GetDealer();
     if (dealer < 0)
-        m_room.ClearCurrentPlayerMark();
+        Room().ClearCurrentPlayerMark();
     else
-        m_room.MarkCurrentPlayer(dealer);
+        Room().MarkCurrentPlayer(dealer);
     if (m_pSwitch) m_pSwitch->Show();
 }
 
@@ -329,7 +332,7 @@ void OldMaidDisplay::RefreshCharacters() {
 }
 
 void OldMaidDisplay::Reset() {
-    if (kivScript* script = m_room.GetScript()) {
+    if (kivScript* script = Room().GetScript()) {
         if (script->GetScript()) script->SetScript(nullptr);
         script->ClearTimer();
     }
@@ -388,8 +391,7 @@ void OldMaidDisplay::ShowSwitchCel(int cel) {
 bool OldMaidDisplay::AcceptsCardPresses() {
     // The deal and the end of a game run as the room's animations too: a move then would
     // replace them half done.
-    return m_room.GetState() && m_room.GetGame() && !Game().IsBusy() && !State().IsDealPending() &&
-           !m_room.HasActiveScript();
+    return !Game().IsBusy() && !State().IsDealPending() && !Room().HasActiveScript();
 }
 
 void OldMaidDisplay::OnCardPressed(OldMaidCardDisplay* card, kivEvent& event) {
@@ -418,7 +420,7 @@ void OldMaidDisplay::OnCardPressed(OldMaidCardDisplay* card, kivEvent& event) {
         hooks.PlaySound(OLDMAID_SOUND_REFUSED, kSoundPriority);
         return;
     }
-    m_room.RunAnimation(new OldMaidPickCardScript(m_room, slot, RandomInt(count)));
+    Room().StartAnimation(new OldMaidPickCardScript(m_table, slot, RandomInt(count)));
 }
 
 void OldMaidDisplay::OnPairCardPressed(OldMaidCardDisplay* card, int seat) {
@@ -454,8 +456,8 @@ void OldMaidDisplay::OnPairCardPressed(OldMaidCardDisplay* card, int seat) {
     if (GetRank(state.GetCard(seat, selected)) == GetRank(state.GetCard(seat, slot))) {
         state.ToggleSelection(selected);
         card->SetHighlight(true);
-        m_room.RunAnimation(
-            new OldMaidRemoveSinglePairScript(m_room, std::min(selected, slot), std::max(selected, slot)));
+        Room().StartAnimation(
+            new OldMaidRemoveSinglePairScript(m_table, std::min(selected, slot), std::max(selected, slot)));
         return;
     }
     // Another animal: the selection moves to this card.
@@ -499,77 +501,78 @@ constexpr int kHintShowPick = 1000322;
 }  // namespace
 
 int OldMaidDisplay::GetHoverHint(kivFeature* feature) const {
-    const OldMaidState* state = m_room.GetState();
-    if (!state || !feature || !state->IsCurrentPlayerHuman()) return 0;
+    const OldMaidState& state = State();
+    if (!feature || !state.IsCurrentPlayerHuman()) return 0;
     for (int seat = 0; seat < OLDMAID_NUM_PLAYERS; seat++) {
-        const int cards = state->CountCards(seat);
+        const int cards = state.CountCards(seat);
         for (int slot = 0; slot < cards; slot++) {
             if (m_apPlayers[seat]->GetCard(slot) != feature) continue;
-            if (!state->IsPlayerHuman(seat)) return m_room.GetSeatHint(seat);
-            return GetRank(state->GetCard(seat, slot)) == OLDMAID_TROLL_RANK ? kHintTroll : kHintHumanCard;
+            if (!state.IsPlayerHuman(seat)) return Room().GetSeatHint(seat);
+            return GetRank(state.GetCard(seat, slot)) == OLDMAID_TROLL_RANK ? kHintTroll : kHintHumanCard;
         }
     }
     return 0;
 }
 
 void OldMaidDisplay::ShowHint(int hintId) {
-    const OldMaidState* state = m_room.GetState();
-    if (!state || hintId == 0) return;
+    const OldMaidState& state = State();
+    OldMaidRoom& room = Room();
+    if (hintId == 0) return;
     if (hintId == OLDMAID_HINT_PAIR) {
         int first = -1;
         int second = -1;
-        if (!state->FindPair(&first, &second)) {
+        if (!state.FindPair(&first, &second)) {
             DISPLAY_ASSERT("false");
-            m_room.ShowHintMessageOf(0);
+            room.ShowHintMessageOf(0);
             return;
         }
-        OldMaidPlayerDisplay* player = m_apPlayers[state->GetCurrentPlayer()];
+        OldMaidPlayerDisplay* player = m_apPlayers[state.GetCurrentPlayer()];
         for (int slot : {first, second}) {
             OldMaidCardDisplay* card = player->GetCard(slot);
-            m_room.ShowHintPointerAt(kHintCardPointer, card->GetX() - 24, card->GetY() - 19);
+            room.ShowHintPointerAt(kHintCardPointer, card->GetX() - 24, card->GetY() - 19);
         }
-        m_room.ShowHintMessageOf(kHintChoosePair);
+        room.ShowHintMessageOf(kHintChoosePair);
         return;
     }
-    const int giver = OldMaidState::PreviousSeat(state->GetCurrentPlayer());
-    const int cards = state->CountCards(giver);
+    const int giver = OldMaidState::PreviousSeat(state.GetCurrentPlayer());
+    const int cards = state.CountCards(giver);
     if (OldMaidState::IsCharacterPickHint(hintId) && cards > 0) {
         OldMaidCardDisplay* last = m_apPlayers[giver]->GetCard(cards - 1);
-        m_room.ShowHintPointerAt(kHintPlacePointer, last->GetX() + 24, last->GetY() + 35);
+        room.ShowHintPointerAt(kHintPlacePointer, last->GetX() + 24, last->GetY() + 35);
     }
-    m_room.ShowHintMessageOf(hintId);
+    room.ShowHintMessageOf(hintId);
 }
 
 void OldMaidDisplay::ShowHintPointer() {
-    const OldMaidState* state = m_room.GetState();
-    if (!state) return;
-    if (!state->IsCurrentPlayerHuman()) {
-        m_room.ShowHintMessageOf(kHintNotYourTurn);
+    const OldMaidState& state = State();
+    OldMaidRoom& room = Room();
+    if (!state.IsCurrentPlayerHuman()) {
+        room.ShowHintMessageOf(kHintNotYourTurn);
         return;
     }
-    if (state->IsGameOver()) {
-        m_room.ShowHintMessageOf(kHintGameOver);
+    if (state.IsGameOver()) {
+        room.ShowHintMessageOf(kHintGameOver);
         return;
     }
-    if (m_room.GetGame() && m_room.GetGame()->IsBusy()) return;
-    const int seat = state->GetCurrentPlayer();
+    if (Game().IsBusy()) return;
+    const int seat = state.GetCurrentPlayer();
     int first = -1;
     int second = -1;
-    if (state->FindPair(&first, &second)) {
+    if (state.FindPair(&first, &second)) {
         const int messages[2] = {kHintShowFirstOfPair, kHintShowSecondOfPair};
         const int slots[2] = {first, second};
         for (int i = 0; i < 2; i++) {
             OldMaidCardDisplay* card = m_apPlayers[seat]->GetCard(slots[i]);
-            m_room.ShowHintMessageOf(messages[i]);
-            m_room.DemonstrateClick(card->GetX() + 5, card->GetY() + card->GetHeight() / 4);
+            room.ShowHintMessageOf(messages[i]);
+            room.DemonstrateClick(card->GetX() + 5, card->GetY() + card->GetHeight() / 4);
         }
         return;
     }
-    if (state->HasPickedThisTurn()) return;
+    if (state.HasPickedThisTurn()) return;
     const int giver = OldMaidState::PreviousSeat(seat);
-    const int cards = state->CountCards(giver);
-    m_room.ShowHintMessageOf(kHintShowPick);
+    const int cards = state.CountCards(giver);
+    room.ShowHintMessageOf(kHintShowPick);
     if (cards <= 0) return;
     OldMaidCardDisplay* card = m_apPlayers[giver]->GetCard(RandomInt(cards));
-    m_room.DemonstrateClick(card->GetX() + card->GetWidth() / 2, card->GetY() + 3);
+    room.DemonstrateClick(card->GetX() + card->GetWidth() / 2, card->GetY() + 3);
 }

@@ -14,6 +14,7 @@ class OldMaidDisplay;
 class OldMaidGame;
 class OldMaidRoom;
 class OldMaidRoomHooks;
+class OldMaidTable;
 class kivButton;
 class kivEvent;
 class kivFeature;
@@ -95,7 +96,7 @@ private:
 
 class OldMaidDisplay : public kivObject {
 public:
-    explicit OldMaidDisplay(OldMaidRoom& room) : m_room(room) {}
+    explicit OldMaidDisplay(OldMaidTable& table) : m_table(table) {}
     ~OldMaidDisplay() override;
 
     // The window title, the table, the seats, the dialog, the sparkles and the switch.
@@ -132,7 +133,8 @@ public:
     void OnCardPressed(OldMaidCardDisplay* card, kivEvent& event);
     void OnSwitchPressed();
 
-    OldMaidRoom& Room() const { return m_room; }
+    OldMaidTable& Table() const { return m_table; }
+    OldMaidRoom& Room() const;
     OldMaidState& State() const;
     OldMaidGame& Game() const;
     OldMaidRoomHooks& Hooks() const;
@@ -146,13 +148,10 @@ private:
     // The pair round, or after the pick: the human chooses the cards of a pair.
     void OnPairCardPressed(OldMaidCardDisplay* card, int seat);
 
-    OldMaidRoom& m_room;
+    OldMaidTable& m_table;
     OldMaidPlayerDisplay* m_apPlayers[OLDMAID_NUM_PLAYERS] = {};
     OldMaidStandingsDialog* m_pStandings = nullptr;
     kivProp* m_apPairEffects[2] = {};
     OldMaidTutorialSwitch* m_pSwitch = nullptr;
     bool m_bShowAllHands = false;
 };
-
-// The one display of the Old Maid room; null while no Old Maid room exists.
-extern OldMaidDisplay* pOldMaidDisplay;

@@ -15,8 +15,6 @@
 
 #define GAME_ASSERT(text) Assert(text, "oldmaidgame", __LINE__)
 
-OldMaidGame* pOldMaidGame = nullptr;
-
 namespace {
 
 const CardTutorialTopic kTutorialTopics[] = {
@@ -89,7 +87,7 @@ void OldMaidGame::Advance() {
     m_state.TakeSnapshot();
     m_hooks.RefreshDisplay();
     if (m_state.IsDealPending()) {
-        m_hooks.RunDealScript();
+        m_hooks.StartDealAnimation();
         return;
     }
     if (m_state.IsGameOver()) {
@@ -110,7 +108,7 @@ void OldMaidGame::AdvanceGameOver() {
     if (!m_bStatisticsRecorded) {
         UpdateStatistics();
         m_bStatisticsRecorded = 1;
-        m_hooks.RunHandDoneScript();
+        m_hooks.StartHandDoneAnimation();
         return;
     }
     if (!m_bStandingsShown) {
@@ -170,7 +168,7 @@ void OldMaidGame::AdvanceComputer() {
     if (m_state.IsPairMatchingPhase() || m_state.HasPickedThisTurn()) {
         int first = -1, second = -1;
         if (m_state.FindPair(&first, &second)) {
-            m_hooks.RunRemoveSinglePairScript(first, second);
+            m_hooks.StartRemovePairAnimation(first, second);
         } else {
             m_state.NextTurn();
             Cue(OLDMAID_PACE_STEP);

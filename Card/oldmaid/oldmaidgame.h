@@ -103,6 +103,3 @@ private:
     int32_t m_nHintCounter = 0;
     int8_t m_bTurnEnded = 0;
 };
-
-// The one turn flow of the Old Maid room; null while no Old Maid room exists.
-extern OldMaidGame* pOldMaidGame;

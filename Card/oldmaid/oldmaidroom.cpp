@@ -1,7 +1,7 @@
 #include "Card/oldmaid/oldmaidroom.h"
 
-#include "Card/cardroomhost.h"
-#include "Card/oldmaid/oldmaidai.h"
+#include <memory>
+
 #include "Card/oldmaid/oldmaidanimations.h"
 #include "Card/oldmaid/oldmaidcarddisplay.h"
 #include "Card/oldmaid/oldmaiddisplay.h"
@@ -9,8 +9,8 @@
 #include "Card/oldmaid/oldmaidgamedata.h"
 #include "Card/oldmaid/oldmaidsettingspage.h"
 #include "Card/oldmaid/oldmaidstate.h"
+#include "Card/oldmaid/oldmaidtable.h"
 #include "kivlib/messagebox.h"
-#include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/characterlines.h"
@@ -18,172 +18,139 @@
 #include "shell/player.h"
 #include "shell/shell.h"
 
-#define ROOM_ASSERT(text) Assert(text, "oldmaidroom", __LINE__)
-
-OldMaidRoom* pOldMaidRoom = nullptr;
-
 namespace {
 
-constexpr int kRoomScriptState = 1;
 constexpr int kGettingStartedState = 0;
 constexpr int kGettingStartedTicks = 10;
 
-// What the turn flow asks of the room beyond every card game's host: the room script, the
-// animations, the standings and the table's highlights.
-class OldMaidTableHooks final : public OldMaidRoomHooks, public CardRoomHost {
+// The room script with a state before the table's: Getting Started, then the flow's first step.
+class OldMaidRoomScript final : public CardTableRoomScript {
 public:
-    explicit OldMaidTableHooks(OldMaidRoom& room) : CardRoomHost(room, OLDMAID_GAME_NUMBER), m_room(room) {}
-
-    void CueRoomScript(int ticks) override { m_room.CueRoomScript(ticks); }
-    void RunDealScript() override { m_room.RunAnimation(new OldMaidDealScript(m_room)); }
-    void RunPickCardScript(int displaySlot, int cardSlot) override {
-        m_room.RunAnimation(new OldMaidPickCardScript(m_room, displaySlot, cardSlot));
-    }
-    void RunRemoveSinglePairScript(int first, int second) override {
-        m_room.RunAnimation(new OldMaidRemoveSinglePairScript(m_room, first, second));
-    }
-    void RunHandDoneScript() override { m_room.RunAnimation(new OldMaidHandDoneScript(m_room)); }
-
-    void RefreshDisplay() override {
-        if (OldMaidDisplay* display = m_room.GetDisplay()) display->Refresh();
-    }
-    void ResetDisplay() override {
-        if (OldMaidDisplay* display = m_room.GetDisplay()) display->Reset();
-    }
-    void ShowStandings(bool atGameOver) override {
-        if (OldMaidDisplay* display = m_room.GetDisplay()) display->ShowStandings(atGameOver);
-    }
-    void SetCardHighlight(int seat, int slot, bool on) override {
-        if (OldMaidCardDisplay* card = Card(seat, slot)) card->SetHighlight(on);
-    }
-    bool IsCardHighlighted(int seat, int slot) override {
-        OldMaidCardDisplay* card = Card(seat, slot);
-        return card && card->IsHighlighted();
-    }
-    void ShowTutorialSwitchCel(int cel) override {
-        if (OldMaidDisplay* display = m_room.GetDisplay()) display->ShowSwitchCel(cel);
+    explicit OldMaidRoomScript(OldMaidRoom& room) : CardTableRoomScript(room), m_room(room) {}
+    void HandleState() override {
+        if (GetState() != kGettingStartedState) {
+            CardTableRoomScript::HandleState();
+            return;
+        }
+        m_room.ShowGettingStarted(false, true);
+        m_room.CueRoomScript(kGettingStartedTicks);
     }
 
 private:
-    OldMaidCardDisplay* Card(int seat, int slot) {
-        OldMaidDisplay* display = m_room.GetDisplay();
-        if (!display || seat < 0 || seat >= OLDMAID_NUM_PLAYERS) return nullptr;
-        return display->GetPlayer(seat)->GetCard(slot);
-    }
-
     OldMaidRoom& m_room;
 };
 
 }  // namespace
 
-void OldMaidRoomScript::HandleState() {
-    switch (GetState()) {
-        case kGettingStartedState:
-            m_room.ShowGettingStarted(false, true);
-            SetNextStateTicks(kRoomScriptState, kGettingStartedTicks);
-            break;
-        case kRoomScriptState:
-            if (OldMaidGame* game = m_room.GetGame()) {
-                game->Advance();
-                game->ClearTurnEnded();
-            }
-            break;
-        default:
-            ROOM_ASSERT("false");
-            break;
-    }
+void OldMaidTableHooks::StartDealAnimation() {
+    if (OldMaidTable* table = GetTable()) StartAnimation(new OldMaidDealScript(*table));
 }
 
-OldMaidRoom::OldMaidRoom() : m_pHooks(std::make_unique<OldMaidTableHooks>(*this)) {
-    pOldMaidRoom = this;
+void OldMaidTableHooks::StartPickCardAnimation(int displaySlot, int cardSlot) {
+    if (OldMaidTable* table = GetTable())
+        StartAnimation(new OldMaidPickCardScript(*table, displaySlot, cardSlot));
 }
 
-OldMaidRoom::~OldMaidRoom() {
-    pOldMaidRoom = nullptr;
-    // The animations reach the game objects: they go first.
-    if (kivScript* script = GetScript()) script->SetScript(nullptr);
-    delete m_pState;
-    m_pState = pOldMaidState = nullptr;
-    delete m_pGame;
-    m_pGame = pOldMaidGame = nullptr;
-    delete m_pAI;
-    m_pAI = pOldMaidAI = nullptr;
-    delete m_pDisplay;
-    m_pDisplay = pOldMaidDisplay = nullptr;
+void OldMaidTableHooks::StartRemovePairAnimation(int first, int second) {
+    if (OldMaidTable* table = GetTable())
+        StartAnimation(new OldMaidRemoveSinglePairScript(*table, first, second));
 }
+
+void OldMaidTableHooks::StartHandDoneAnimation() {
+    if (OldMaidTable* table = GetTable()) StartAnimation(new OldMaidHandDoneScript(*table));
+}
+
+void OldMaidTableHooks::RefreshDisplay() {
+    if (OldMaidTable* table = GetTable()) table->GetDisplay().Refresh();
+}
+
+void OldMaidTableHooks::ResetDisplay() {
+    if (OldMaidTable* table = GetTable()) table->GetDisplay().Reset();
+}
+
+void OldMaidTableHooks::ShowStandings(bool gameOver) {
+    if (OldMaidTable* table = GetTable()) table->GetDisplay().ShowStandings(gameOver);
+}
+
+void OldMaidTableHooks::SetCardHighlight(int seat, int slot, bool on) {
+    if (OldMaidCardDisplay* card = Card(seat, slot)) card->SetHighlight(on);
+}
+
+bool OldMaidTableHooks::IsCardHighlighted(int seat, int slot) {
+    OldMaidCardDisplay* card = Card(seat, slot);
+    return card && card->IsHighlighted();
+}
+
+void OldMaidTableHooks::ShowTutorialSwitchCel(int cel) {
+    if (OldMaidTable* table = GetTable()) table->GetDisplay().ShowSwitchCel(cel);
+}
+
+OldMaidCardDisplay* OldMaidTableHooks::Card(int seat, int slot) const {
+    OldMaidTable* table = GetTable();
+    if (!table || seat < 0 || seat >= OLDMAID_NUM_PLAYERS) return nullptr;
+    return table->GetDisplay().GetPlayer(seat)->GetCard(slot);
+}
+
+OldMaidTable* FindOpenOldMaidTable() {
+    return OldMaidRoom::FindOpenTable();
+}
+
+OldMaidRoom::OldMaidRoom() : CardTableRoom(OLDMAID_GAME_NUMBER) {}
 
 void OldMaidRoom::Init() {
     CardRoom::Init();
-    m_pState = pOldMaidState = new OldMaidState(m_pHooks.get());
-    m_pState->Init();
-    m_pAI = pOldMaidAI = new OldMaidAI(m_pHooks.get());
-    m_pAI->Init();
-    m_pGame = pOldMaidGame = new OldMaidGame(m_pState, m_pAI, m_pHooks.get());
-    m_pGame->InitTutorialPanel();
-    m_pDisplay = pOldMaidDisplay = new OldMaidDisplay(*this);
-    m_pDisplay->Init();
-
+    OpenTable(std::make_unique<OldMaidTable>(*this, GetHooks()));
+    // The table's script with Getting Started before the first step.
     SetScript(new OldMaidRoomScript(*this));
     GetScript()->ClearTimer();
-    m_pGame->NewGame();
-    // Getting Started first; the new game's first step follows it.
-    GetScript()->SetNextStateTicks(kGettingStartedState, 0);
+    GetTable()->NewGame();
+    CueScriptState(kGettingStartedState, 0);
 }
 
 void OldMaidRoom::Doit() {
     CardRoom::Doit();
-    if (m_pGame && !m_pGame->IsTurnEnded()) m_pGame->ShowPairHint();
+    OldMaidTable* table = GetTable();
+    if (table && !table->GetGame().IsTurnEnded()) table->GetGame().ShowPairHint();
 }
 
 void OldMaidRoom::UpdateGameMenuItems() {
     DisableMenuItem(OLDMAID_ROOM_ID);
 }
 
-void OldMaidRoom::Refresh() {
-    if (m_pDisplay) m_pDisplay->Refresh();
-}
-
-bool OldMaidRoom::IsGameOver() {
-    return !m_pState || m_pState->IsFreshGame();
-}
-
 void OldMaidRoom::NewGame(bool force) {
     if (!force && ShowMessageBox(GetString("SID_GENERIC_CONFIRMRESTART"), GetString("SID_OLDMAID_OLDMAID"),
                                  plat::MB_YESNO) != plat::IDYES)
         return;
-    CardRoom::NewGame(force);
-    if (m_pGame) m_pGame->NewGame();
-}
-
-void OldMaidRoom::SaveState(void* block) {
-    if (block && m_pGame) m_pGame->SaveState(static_cast<uint8_t*>(block), OLDMAID_STATE_BLOCK_SIZE);
+    // The table's reset comes first, as the flow's own new game would make it anyway.
+    CardTableRoom::NewGame(force);
 }
 
 void OldMaidRoom::RestoreState(const void* block) {
-    // A damaged block leaves the game as it was.
-    if (block && m_pGame) m_pGame->RestoreState(static_cast<const uint8_t*>(block), OLDMAID_STATE_BLOCK_SIZE);
+    if (block && GetTable())
+        GetTable()->ReadSavedGame(static_cast<const uint8_t*>(block), OLDMAID_STATE_BLOCK_SIZE);
 }
 
 void OldMaidRoom::BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
                                     int base) {
-    if (m_pGame) OldMaidBuildSettingsPage(dialog, *m_pGame);
+    if (GetTable()) OldMaidBuildSettingsPage(dialog, GetTable()->GetGame());
 }
 
 void OldMaidRoom::ApplySettings(SettingsDialog* dialog, int base) {
-    if (!m_pGame || !m_pDisplay) return;
-    OldMaidApplySettings(dialog, *m_pGame);
+    if (!GetTable()) return;
+    OldMaidApplySettings(dialog, GetTable()->GetGame());
+    OldMaidDisplay& display = GetTable()->GetDisplay();
     // Laid out again, the table loses the frames of a hint that tutorial mode no longer gives;
     // while cards fly only the figures and the switch change.
     if (!HasActiveScript()) {
-        m_pDisplay->Refresh();
+        display.Refresh();
         return;
     }
-    m_pDisplay->RefreshCharacters();
-    if (OldMaidTutorialSwitch* tutorialSwitch = m_pDisplay->GetTutorialSwitch()) tutorialSwitch->Show();
+    display.RefreshCharacters();
+    if (OldMaidTutorialSwitch* tutorialSwitch = display.GetTutorialSwitch()) tutorialSwitch->Show();
 }
 
 void OldMaidRoom::OnPlayersChanged(int restart, int character) {
-    if (m_pDisplay) m_pDisplay->RefreshCharacters();
+    if (GetTable()) GetTable()->GetDisplay().RefreshCharacters();
 }
 
 void OldMaidRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
@@ -212,23 +179,25 @@ int OldMaidRoom::GetSeatBalloonX(int seat) {
 }
 
 Character* OldMaidRoom::GetActiveCharacter() {
-    if (!m_pState || !m_pGame) return nullptr;
-    const int seat = m_pState->GetCurrentPlayer();
-    if (seat < 0 || m_pState->IsDealPending() || m_pState->IsGameOver()) return nullptr;
+    if (!GetTable()) return nullptr;
+    const OldMaidState& state = GetTable()->GetState();
+    const int seat = state.GetCurrentPlayer();
+    if (seat < 0 || state.IsDealPending() || state.IsGameOver()) return nullptr;
     Shell* shell = GetShell();
     return shell ? shell->GetPlayerCharacter(seat) : nullptr;
 }
 
 int OldMaidRoom::GetHoverHint(kivFeature* feature, int, int) {
-    return m_pDisplay ? m_pDisplay->GetHoverHint(feature) : 0;
+    return GetTable() ? GetTable()->GetDisplay().GetHoverHint(feature) : 0;
 }
 
 int OldMaidRoom::GetHintId() const {
-    if (!m_pState) return 0;
-    const int giver = OldMaidState::PreviousSeat(m_pState->GetCurrentPlayer());
+    if (!GetTable()) return 0;
+    const OldMaidState& state = GetTable()->GetState();
+    const int giver = OldMaidState::PreviousSeat(state.GetCurrentPlayer());
     Shell* shell = GetShell();
     Player* player = shell ? shell->GetPlayer(giver) : nullptr;
-    return m_pState->GetHintId(m_pGame && m_pGame->IsBusy(), player ? player->GetCharacterId() : NOBODY);
+    return state.GetHintId(GetTable()->GetGame().IsBusy(), player ? player->GetCharacterId() : NOBODY);
 }
 
 void OldMaidRoom::ShowHintMessage() {
@@ -236,21 +205,13 @@ void OldMaidRoom::ShowHintMessage() {
 }
 
 void OldMaidRoom::ShowHint() {
-    if (m_pDisplay) m_pDisplay->ShowHint(GetHintId());
+    if (GetTable()) GetTable()->GetDisplay().ShowHint(GetHintId());
 }
 
 void OldMaidRoom::ShowHintPointer() {
-    if (m_pDisplay) m_pDisplay->ShowHintPointer();
+    if (GetTable()) GetTable()->GetDisplay().ShowHintPointer();
 }
 
 bool OldMaidRoom::IsGameFinished() const {
-    return m_pState && m_pState->IsGameOver();
-}
-
-void OldMaidRoom::CueRoomScript(int ticks) {
-    CueScriptState(kRoomScriptState, ticks);
-}
-
-void OldMaidRoom::RunAnimation(kivScript* script) {
-    RunChildScript(kRoomScriptState, script);
+    return GetTable() && GetTable()->GetState().IsGameOver();
 }

@@ -1,56 +1,61 @@
-// The room Old Maid is played in: it creates the rules state, the turn flow, the computer player
-// and the table display, answers what the turn flow asks of a room, runs the flow from its room
-// script and the tutorial hints every frame, and builds the game's page of the settings dialog.
+// The room Old Maid is played in: it owns the table (rules state, turn flow, computer player and
+// display), answers what the turn flow asks of a room, runs the flow from its room script and
+// the tutorial hints every frame, and builds the game's page of the settings dialog.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "Card/cardroom.h"
+#include "Card/cardtableroom.h"
 #include "Card/oldmaid/oldmaidroomhooks.h"
-#include "kivlib/kivscript.h"
+#include "Card/oldmaid/oldmaidtable.h"
 
-class OldMaidAI;
-class OldMaidDisplay;
-class OldMaidGame;
-class OldMaidRoom;
-class OldMaidState;
+class OldMaidCardDisplay;
 
-// State 0 offers Getting Started, state 1 runs the turn flow's next step. The animation scripts
-// run as its child.
-class OldMaidRoomScript : public kivScript {
+// The room's answers to the Old Maid turn flow: the table's animations, standings, highlights
+// and tutorial switch.
+class OldMaidTableHooks final : public CardTableRoomHooks<OldMaidRoomHooks, OldMaidTable> {
 public:
-    explicit OldMaidRoomScript(OldMaidRoom& room) : m_room(room) {}
-    void HandleState() override;
+    using CardTableRoomHooks::CardTableRoomHooks;
+
+    void StartDealAnimation() override;
+    void StartPickCardAnimation(int displaySlot, int cardSlot) override;
+    void StartRemovePairAnimation(int first, int second) override;
+    void StartHandDoneAnimation() override;
+    void RefreshDisplay() override;
+    void ResetDisplay() override;
+    void ShowStandings(bool gameOver) override;
+    void SetCardHighlight(int seat, int slot, bool on) override;
+    bool IsCardHighlighted(int seat, int slot) override;
+    void ShowTutorialSwitchCel(int cel) override;
 
 private:
-    OldMaidRoom& m_room;
+    OldMaidCardDisplay* Card(int seat, int slot) const;
 };
 
-class OldMaidRoom : public CardSavingRoom<OldMaidStateBlock, OLDMAID_STATE_BLOCK_SIZE> {
+class OldMaidRoom
+    : public CardTableRoom<OldMaidTable, OldMaidTableHooks, OldMaidStateBlock, OLDMAID_STATE_BLOCK_SIZE> {
 public:
     OldMaidRoom();
-    ~OldMaidRoom() override;
 
+    // Getting Started first; the new game's first step follows it.
     void Init() override;
     // The base's step, then the tutorial hints unless a turn has just ended.
     void Doit() override;
-    void OnButtonClicked(int32_t id) override {}
-    bool HasMenuBar() override { return true; }
-    bool UsesGameMenuBar() override { return true; }
     void UpdateGameMenuItems() override;
-    // True from a new game until the first press on a card: nothing to lose before then.
-    bool IsGameOver() override;
+    // Asks first unless forced.
     void NewGame(bool force) override;
-    void SaveState(void* block) override;
+    // A damaged block leaves the game as it was, running on.
     void RestoreState(const void* block) override;
+    // Only the characters change; the game goes on.
+    void OnPlayersChanged(int restart, int character) override;
+    // The cards are the game's own pictures: a card design changes nothing.
+    void OnCardDesignChanged() override {}
     bool HasNoGameSettings() override { return false; }
     void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
                            int base) override;
     void ApplySettings(SettingsDialog* dialog, int base) override;
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override { return false; }
     bool HasOwnBackground() override { return true; }
-    void OnPlayersChanged(int restart, int character) override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     int GetSeatX(int seat) override;
     int GetSeatY(int seat) override;
@@ -61,7 +66,6 @@ public:
     bool IsQuietMoment() override { return false; }
     Character* GetActiveCharacter() override;
     int GetHoverHint(kivFeature* feature, int, int) override;
-    void Refresh();
 
     // The hints for a human whose turn it is, by the state's hint id: the message, the pointer
     // hint, the demonstration.
@@ -70,31 +74,16 @@ public:
     void ShowHintMessage();
     void ShowHint();
     void ShowHintPointer();
-    // The state exists and its game is over.
+    // The table is open and its game is over.
     bool IsGameFinished() const;
-
-    // The room script runs the flow's next step after `ticks`.
-    void CueRoomScript(int ticks);
-    // Runs an animation as the room script's child; it cues the room script when it ends.
-    void RunAnimation(kivScript* script);
 
     bool IsTrollChangeRunning() const { return m_bTrollChange; }
     void SetTrollChangeRunning(bool running) { m_bTrollChange = running; }
 
-    OldMaidRoomHooks& GetHooks() { return *m_pHooks; }
-    OldMaidState* GetState() const { return m_pState; }
-    OldMaidGame* GetGame() const { return m_pGame; }
-    OldMaidAI* GetAI() const { return m_pAI; }
-    OldMaidDisplay* GetDisplay() const { return m_pDisplay; }
-
 private:
-    std::unique_ptr<OldMaidRoomHooks> m_pHooks;
-    OldMaidState* m_pState = nullptr;
-    OldMaidGame* m_pGame = nullptr;
-    OldMaidAI* m_pAI = nullptr;
-    OldMaidDisplay* m_pDisplay = nullptr;
     bool m_bTrollChange = false;
 };
 
-// The open Old Maid room; null when there is none.
-extern OldMaidRoom* pOldMaidRoom;
+// The table of the shell's current room when that is an Old Maid room that has been set up; null
+// otherwise. For what is asked from outside the room.
+OldMaidTable* FindOpenOldMaidTable();

@@ -70,7 +70,7 @@ void OldMaidSelfPlay::PlayHuman() {
         state.ToggleSelection(second);
         if (state.FindMatch(second) != first) Fail("the selected card's match is not the pair found");
         state.ToggleSelection(second);
-        RunRemoveSinglePairScript(first, second);
+        StartRemovePairAnimation(first, second);
         return;
     }
     const int giver = OldMaidState::PreviousSeat(seat);
@@ -80,10 +80,10 @@ void OldMaidSelfPlay::PlayHuman() {
         return;
     }
     // The clicked card flies; the card taken is a random one.
-    RunPickCardScript(count - 1, RandomInt(count));
+    StartPickCardAnimation(count - 1, RandomInt(count));
 }
 
-void OldMaidSelfPlay::RunDealScript() {
+void OldMaidSelfPlay::StartDealAnimation() {
     OldMaidState& state = *m_pState;
     if (state.CountAllCards() != 0) Fail("a deal started with cards in the hands");
     LogicalDeck deck;
@@ -106,7 +106,7 @@ void OldMaidSelfPlay::RunDealScript() {
     CueRoomScript(0);
 }
 
-void OldMaidSelfPlay::RunPickCardScript(int displaySlot, int cardSlot) {
+void OldMaidSelfPlay::StartPickCardAnimation(int displaySlot, int cardSlot) {
     OldMaidState& state = *m_pState;
     const int picker = state.GetCurrentPlayer();
     const int giver = OldMaidState::PreviousSeat(picker);
@@ -130,7 +130,7 @@ void OldMaidSelfPlay::RunPickCardScript(int displaySlot, int cardSlot) {
     CueRoomScript(30);
 }
 
-void OldMaidSelfPlay::RunRemoveSinglePairScript(int first, int second) {
+void OldMaidSelfPlay::StartRemovePairAnimation(int first, int second) {
     OldMaidState& state = *m_pState;
     const int seat = state.GetCurrentPlayer();
     const CardCode a = state.GetCard(seat, first);
@@ -151,7 +151,7 @@ void OldMaidSelfPlay::RunRemoveSinglePairScript(int first, int second) {
     CueRoomScript(30);
 }
 
-void OldMaidSelfPlay::RunHandDoneScript() {
+void OldMaidSelfPlay::StartHandDoneAnimation() {
     OldMaidState& state = *m_pState;
     const int loser = state.GetLoser();
     if (state.CountAllCards() != 1 || loser < 0) Fail("the game ended with more than one card left");

@@ -44,10 +44,10 @@ public:
     bool IsPlayerHuman(int seat) override { return m_options.humanSouth && seat == OLDMAID_SOUTH; }
     bool IsPlayerAI(int seat) override { return !IsPlayerHuman(seat); }
     void CueRoomScript(int ticks) override;
-    void RunDealScript() override;
-    void RunPickCardScript(int displaySlot, int cardSlot) override;
-    void RunRemoveSinglePairScript(int first, int second) override;
-    void RunHandDoneScript() override;
+    void StartDealAnimation() override;
+    void StartPickCardAnimation(int displaySlot, int cardSlot) override;
+    void StartRemovePairAnimation(int first, int second) override;
+    void StartHandDoneAnimation() override;
     void ShowStandings(bool atGameOver) override;
     void SetCardHighlight(int seat, int slot, bool on) override;
     bool IsCardHighlighted(int seat, int slot) override;

@@ -6,8 +6,6 @@
 
 #define OLDMAID_ASSERT(text) Assert(text, "oldmaidstate", __LINE__)
 
-OldMaidState* pOldMaidState = nullptr;
-
 namespace {
 
 // The hint a computer character gives before the human picks from its hand.

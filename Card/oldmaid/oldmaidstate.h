@@ -180,6 +180,3 @@ private:
     OldMaidStateBlock m_live;
     OldMaidStateBlock m_snapshot;
 };
-
-// The one rules state of the Old Maid room; null while no Old Maid room exists.
-extern OldMaidState* pOldMaidState;

@@ -263,7 +263,6 @@ TEST_F(OldMaidTableTest, CardsBetweenComputersFlyFaceDownAndTheQuickDealFliesNot
         betweenComputersFaceUp |= pick->GetFlyingCard()->m_nCard != FACE_DOWN_CARD;
     };
     StartOldMaid(4, false);
-    m_room = pOldMaidRoom;
     ASSERT_TRUE(PlayUntil([this] { return SouthPicks(); }));
     m_onFrame = nullptr;
     EXPECT_FALSE(dealFlew) << "at pace 4 the deal flies nothing";
@@ -274,13 +273,12 @@ TEST_F(OldMaidTableTest, CardsBetweenComputersFlyFaceDownAndTheQuickDealFliesNot
 TEST_F(OldMaidTableTest, AtASlowPaceTheDealFliesAndAPairSparklesAway) {
     bool dealFlew = false, sparkled = false;
     m_onFrame = [&] {
-        if (!pOldMaidRoom || !m_room) return;
+        if (!FindOpenOldMaidTable() || !m_room) return;
         if (auto* deal = Running<OldMaidDealScript>())
             dealFlew |= deal->GetFlyingCard()->GetMotion() != nullptr;
         sparkled |= Display().GetPairEffect(0)->IsVisible() && Display().GetPairEffect(1)->IsVisible();
     };
     StartOldMaid(5, false);
-    m_room = pOldMaidRoom;
     ASSERT_TRUE(RunUntil([this] { return SouthWaits(); }));
     m_onFrame = nullptr;
     EXPECT_TRUE(dealFlew);
@@ -291,7 +289,7 @@ TEST_F(OldMaidTableTest, WithAnimationsOffAPairVanishesWithoutSparkleOrFade) {
     int pairs = 0;
     bool sparkled = false, faded = false;
     m_onFrame = [&] {
-        if (!pOldMaidRoom || !m_room) return;
+        if (!FindOpenOldMaidTable() || !m_room) return;
         if (auto* pair = Running<OldMaidRemoveSinglePairScript>()) {
             pairs++;
             faded |= pair->GetCard(0)->GetCycle() != nullptr || pair->GetCard(1)->GetCycle() != nullptr;
@@ -303,8 +301,8 @@ TEST_F(OldMaidTableTest, WithAnimationsOffAPairVanishesWithoutSparkleOrFade) {
     human->GetGameSettings()->m_bAnimations = 0;
     human->GetGameSettings()->m_nPace = 5;
     ASSERT_TRUE(m_shell->GoToGame(OLDMAID_GAME_NUMBER, -1, false));
-    ASSERT_TRUE(RunUntil([this] { return pOldMaidRoom && pOldMaidState; }));
-    m_room = pOldMaidRoom;
+    ASSERT_TRUE(RunUntil([] { return FindOpenOldMaidTable() != nullptr; }));
+    m_room = &Table().GetRoom();
     ASSERT_TRUE(RunUntil([this] { return SouthWaits(); }));
     m_onFrame = nullptr;
     EXPECT_GT(pairs, 0);

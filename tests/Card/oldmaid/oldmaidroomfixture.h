@@ -16,6 +16,7 @@
 #include "Card/oldmaid/oldmaidgamedata.h"
 #include "Card/oldmaid/oldmaidroom.h"
 #include "Card/oldmaid/oldmaidstate.h"
+#include "Card/oldmaid/oldmaidtable.h"
 #include "kivlib/platform/application.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
@@ -62,18 +63,20 @@ protected:
         data.m_nTutorialMode = tutorial ? 1 : 0;
         data.Write(human->GetGameData(OLDMAID_GAME_NUMBER), OLDMAID_GAME_DATA_SIZE);
         ASSERT_TRUE(m_shell->GoToGame(OLDMAID_GAME_NUMBER, -1, false));
-        ASSERT_TRUE(RunUntil([] { return pOldMaidRoom && pOldMaidState && pOldMaidDisplay; }));
-        m_room = pOldMaidRoom;
+        ASSERT_TRUE(RunUntil([] { return FindOpenOldMaidTable() != nullptr; }));
+        m_room = &FindOpenOldMaidTable()->GetRoom();
     }
 
-    OldMaidState& State() { return *pOldMaidState; }
-    OldMaidGame& Game() { return *pOldMaidGame; }
-    OldMaidDisplay& Display() { return *pOldMaidDisplay; }
+    // The open room's table and its parts.
+    static OldMaidTable& Table() { return *FindOpenOldMaidTable(); }
+    OldMaidState& State() { return Table().GetState(); }
+    OldMaidGame& Game() { return Table().GetGame(); }
+    OldMaidDisplay& Display() { return Table().GetDisplay(); }
     OldMaidCardDisplay* Card(int seat, int slot) { return Display().GetPlayer(seat)->GetCard(slot); }
 
     // Nothing moves and nothing is scheduled: the flow waits for South's click.
     bool SouthWaits() {
-        return pOldMaidState && !State().IsDealPending() && !State().IsGameOver() &&
+        return FindOpenOldMaidTable() && !State().IsDealPending() && !State().IsGameOver() &&
                State().GetCurrentPlayer() == OLDMAID_SOUTH && !Game().IsBusy() &&
                !m_room->HasActiveScript() && m_room->GetScript() && m_room->GetScript()->GetTimer() == 0 &&
                !Display().GetStandings()->IsShown();

@@ -73,10 +73,10 @@ TEST_F(OldMaidRoomGamesTest, SlowGamesAtEachPaceWithTutorialModeOnAndOff) {
     const Case cases[] = {{0, true, 3, 7}, {0, false, 3, 8}, {6, true, 1, 9}, {6, false, 1, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "pace " << c.pace << " tutorial " << c.tutorial);
-        if (pOldMaidRoom) {
+        if (FindOpenOldMaidTable()) {
             // Back to the main menu, so that the next room starts from a new game.
             m_shell->GoToRoom(SHELL_ROOM_MAIN_MENU, false);
-            ASSERT_TRUE(RunUntil([] { return pOldMaidRoom == nullptr; }));
+            ASSERT_TRUE(RunUntil([] { return FindOpenOldMaidTable() == nullptr; }));
         }
         StartOldMaid(c.pace, c.tutorial, c.seed);
         const int before = Statistics().m_nGamesPlayed;

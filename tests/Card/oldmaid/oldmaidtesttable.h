@@ -23,12 +23,12 @@ public:
         m_pace = [](int kind) { return kind == OLDMAID_PACE_STEP ? 45 : kind * 10; };
     }
     void CueRoomScript(int ticks) override { m_cues.push_back(ticks); }
-    void RunDealScript() override { m_nDeals++; }
-    void RunPickCardScript(int displaySlot, int cardSlot) override {
+    void StartDealAnimation() override { m_nDeals++; }
+    void StartPickCardAnimation(int displaySlot, int cardSlot) override {
         m_picks.push_back({displaySlot, cardSlot});
     }
-    void RunRemoveSinglePairScript(int first, int second) override { m_pairs.push_back({first, second}); }
-    void RunHandDoneScript() override { m_nHandDone++; }
+    void StartRemovePairAnimation(int first, int second) override { m_pairs.push_back({first, second}); }
+    void StartHandDoneAnimation() override { m_nHandDone++; }
     void ResetDisplay() override { m_nResets++; }
     void ShowStandings(bool atGameOver) override { m_standings.push_back(atGameOver); }
     void SetCardHighlight(int seat, int slot, bool on) override { m_highlights[seat][slot] = on; }
