@@ -316,6 +316,8 @@ int main(int argc, char** argv) {
         SeedFromArchive(main, kResWAV, "wavefont", 4, 4096, 0);
         SeedFromArchive(main, kResFNTS, "wavefont", 4, 4096, 1);
         SeedFromArchive(main, kResFONT, "wavefont", 4, 4096, 1);
+        SeedFromArchive(main, kResTTF, "truetype", 2, 1048576, 0);
+        SeedFromArchive(main, kResOGG, "ogg", 4, 65536, 0);
         SeedFromArchive(program / "l8n-en.pod", kResTXT, "strings", 6, 4096);
         SeedFromArchive(program / "Claire.pod", kResCDS, "lines", 6, 4096);
         for (const char* name : {"1020000.prf", "l8n-en.pod"})
