@@ -126,13 +126,13 @@ void BridgeGame::EndHand() {
                 UpdateStatistics(BRIDGE_STAT_RUBBERSWON);
                 // The celebration cues the room script; without one the flow goes straight on.
                 if ((m_state.IsFourDealScoring() || m_state.IsRubberWonBy(SOUTH)) &&
-                    m_hooks.PlayWinAnimation())
+                    m_hooks.PlayWinAnimation(SOUTH))
                     return;
             }
         }
         if (!Live().rubberScoreShown) {
             Live().rubberScoreShown = 1;
-            m_hooks.OpenRubberScore();
+            m_hooks.ShowStandings(true);
             return;
         }
         m_hooks.HidePlaySummary();
@@ -146,7 +146,7 @@ void BridgeGame::EndHand() {
     }
     if (!Live().rubberScoreShown) {
         Live().rubberScoreShown = 1;
-        m_hooks.OpenRubberScore();
+        m_hooks.ShowStandings(false);
         return;
     }
     m_hooks.HidePlaySummary();

@@ -5,23 +5,32 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "Card/bridge/bridgeroomhooks.h"
-#include "Card/cardroom.h"
-#include "kivlib/kivscript.h"
+#include "Card/bridge/bridgetable.h"
+#include "Card/cardtableroom.h"
 
-class BridgeRoom;
-class BridgeTable;
-
-// The room script: state 1 runs the turn flow's next step. Animations run as its child.
-class BridgeRoomScript : public kivScript {
+// The room's answers to the Bridge turn flow: the table's animations, bidding box, auction
+// displays, play summary and rubber score.
+class BridgeTableHooks final : public CardTableRoomHooks<BridgeRoomHooks, BridgeTable> {
 public:
-    explicit BridgeRoomScript(BridgeRoom& room) : m_room(room) {}
-    void HandleState() override;
+    using CardTableRoomHooks::CardTableRoomHooks;
 
-private:
-    BridgeRoom& m_room;
+    void StartDealAnimation() override;
+    void StartPlayCardAnimation(int seat, CardCode card) override;
+    void StartSweepAnimation(int winner) override;
+    // The room script waits, with no timer, for the celebration's end.
+    bool PlayWinAnimation(int winner) override;
+    void RefreshDisplay() override;
+    void ResetDisplay() override;
+    void OpenBiddingBox() override;
+    void UpdateAuctionDisplays() override;
+    void ShowTableAuction() override;
+    void CloseAuctionDisplays() override;
+    void ShowPlaySummary() override;
+    void HidePlaySummary() override;
+    void ShowStandings(bool gameOver) override;
+    void CloseDialogs() override;
 };
 
 // Menu items and commands of the Bridge room.
@@ -32,25 +41,15 @@ enum : int32_t {
     BRIDGE_CMD_RUBBER_SCORE = 3100000,
 };
 
-class BridgeRoom : public CardSavingRoom<BridgeState, BRIDGE_SAVED_GAME_SIZE> {
+class BridgeRoom : public CardTableRoom<BridgeTable, BridgeTableHooks, BridgeState, BRIDGE_SAVED_GAME_SIZE> {
 public:
     BridgeRoom();
-    ~BridgeRoom() override;
 
     void Init() override;
-    void OnButtonClicked(int32_t id) override;
     bool OnMenuBarCreated() override;
     bool PrepareMenu(kivMenu* menu, int32_t menuId) override;
     void DoMenuCommand(int32_t command, int32_t menu) override;
     void UpdateGameMenuItems() override;
-    bool HasMenuBar() override { return true; }
-    bool UsesGameMenuBar() override { return true; }
-    bool IsGameOver() override;
-    void NewGame(bool keepSettings) override;
-    void SaveState(void* block) override;
-    // A block the rules refuse leaves the game as it was (the shell asks first and refuses it).
-    void RestoreState(const void* block) override;
-    void OnPlayersChanged(int restart, int character) override;
     int GetPlaqueLayout() override { return 2; }
     int GetSeatX(int seat) override;
     int GetSeatY(int seat) override;
@@ -60,7 +59,6 @@ public:
     Character* GetActiveCharacter() override;
     int GetPartnerSeat(int seat) override { return (seat + 2) % 4; }
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
-    void StopAnimations() override;
     // The tutorial.
     bool HasTutorial() override { return true; }
     bool StartTutorial() override;
@@ -85,24 +83,8 @@ public:
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void ApplySettings(SettingsDialog* dialog, int base) override;
 
-    // The table shows the state again.
-    void Refresh();
-    void OnCardDesignChanged() override;
-
-    // The room script's next step after `ticks` (0: the next frame; -1: held for a cue).
-    void CueRoomScript(int ticks);
-    // Runs an animation as the room script's child; it cues the room script when it ends.
-    void StartAnimation(kivScript* script);
     // Ends the running animation: the room script takes the next step and the child is gone.
     void EndAnimation();
-
-    BridgeRoomHooks& GetHooks() { return *m_pHooks; }
-    // The room's table; null until the room is set up.
-    BridgeTable* GetTable() const { return m_pTable.get(); }
-
-private:
-    std::unique_ptr<BridgeRoomHooks> m_pHooks;
-    std::unique_ptr<BridgeTable> m_pTable;
 };
 
 // The table of the shell's current room when that is a Bridge room that has been set up; null

@@ -314,7 +314,7 @@ void BridgeSelfPlay::CheckScoredHand() {
     m_aTotals[1] = totals[1];
 }
 
-void BridgeSelfPlay::OpenRubberScore() {
+void BridgeSelfPlay::ShowStandings(bool gameOver) {
     BridgeState& state = *m_pState;
     if (!m_bScored) {
         m_bScored = true;

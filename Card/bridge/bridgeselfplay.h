@@ -59,7 +59,7 @@ public:
     void StartDealAnimation() override;
     void StartPlayCardAnimation(int seat, CardCode card) override;
     void StartSweepAnimation(int winner) override;
-    void OpenRubberScore() override;
+    void ShowStandings(bool gameOver) override;
     int ShowMessageBox(const char* text, const char* caption, unsigned style) override;
 
 private:

@@ -25,3 +25,35 @@ BridgeTable::~BridgeTable() {
     m_pState.reset();
     FreeTrialCaches();
 }
+
+void BridgeTable::Advance() {
+    m_pGame->Advance();
+}
+
+void BridgeTable::NewGame() {
+    m_pGame->NewGame();
+}
+
+bool BridgeTable::IsGameOver() const {
+    return m_pState->IsGameOver();
+}
+
+void BridgeTable::Refresh() {
+    m_pDisplay->Refresh();
+}
+
+void BridgeTable::OnButtonClicked(int32_t id) {
+    m_pDisplay->OnButtonClicked(id);
+}
+
+bool BridgeTable::WriteSavedGame(uint8_t* data, size_t size) const {
+    return m_pState->WriteSavedGame(data, size);
+}
+
+bool BridgeTable::ReadSavedGame(const uint8_t* data, size_t size) {
+    if (!m_pState->ReadSavedGame(data, size)) return false;
+    m_pDisplay->HideCallDialog();
+    m_hooks.ReleaseTrialCaches();
+    m_pDisplay->HideDialogs();
+    return true;
+}

@@ -3,6 +3,8 @@
 // table (the display, its dialogs and cards, the animations), which reach each other through it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 class BridgeAI;
@@ -27,6 +29,16 @@ public:
     BridgeAI& GetAI() const { return *m_pAI; }
     BridgeGame& GetGame() const { return *m_pGame; }
     BridgeDisplay& GetDisplay() const { return *m_pDisplay; }
+
+    // What the room asks of its table. A saved game taken closes the bidding box and every
+    // dialog and forgets the trial deals of the hand it replaces.
+    void Advance();
+    void NewGame();
+    bool IsGameOver() const;
+    void Refresh();
+    void OnButtonClicked(int32_t id);
+    bool WriteSavedGame(uint8_t* data, size_t size) const;
+    bool ReadSavedGame(const uint8_t* data, size_t size);
 
 private:
     BridgeRoom& m_room;

@@ -29,7 +29,7 @@ public:
     void StartDealAnimation() override {}
     void StartPlayCardAnimation(int seat, CardCode card) override {}
     void StartSweepAnimation(int winner) override {}
-    void OpenRubberScore() override {}
+    void ShowStandings(bool gameOver) override {}
 
     uint8_t m_block[BRIDGE_GAME_DATA_SIZE] = {};
 };

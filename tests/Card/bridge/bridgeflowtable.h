@@ -31,12 +31,12 @@ public:
         m_played.push_back({seat, card});
     }
     void StartSweepAnimation(int winner) override { m_events.push_back("sweep " + std::to_string(winner)); }
-    bool PlayWinAnimation() override {
+    bool PlayWinAnimation(int winner) override {
         m_events.push_back("win");
         return true;
     }
     void OpenBiddingBox() override { m_events.push_back("bidding box"); }
-    void OpenRubberScore() override { m_events.push_back("rubber score"); }
+    void ShowStandings(bool gameOver) override { m_events.push_back("rubber score"); }
     bool CanCharacterTalk(int seat) override { return !IsPlayerHuman(seat) || m_bHumanTalks; }
 
     std::vector<int> m_cues;
