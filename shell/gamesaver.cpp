@@ -390,7 +390,8 @@ bool GameSaver::Restore() {
     // A block the rules refuse is as damaged as a short one: the players, the options and the
     // game on the table all stay as they are.
     if (status == SavedGameStatus::Damaged ||
-        !room->AcceptsSavedState(file->stateBlock.data(), static_cast<int>(file->stateBlock.size()))) {
+        !room->AcceptsSavedGameState(file->stateBlock.data(), static_cast<int>(file->stateBlock.size()),
+                                     file->playerBlock.data(), static_cast<int>(file->playerBlock.size()))) {
         DebugLog("Saved game %s is damaged (%d bytes)\n", path.c_str(), static_cast<int>(bytes.size()));
         Tell("SID_SHELL_RESTOREDAMAGED", "SID_GENERIC_RESTORE");
         return false;

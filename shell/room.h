@@ -84,6 +84,11 @@ public:
     // Whether the rules take a saved game's state block: a restore asks first, and a refused
     // block changes nothing.
     virtual bool AcceptsSavedState(const void* block, int size) { return true; }
+    // The same with the game's profile block saved beside it (gameSize bytes), for a room whose
+    // saved game is read with that block's options or variation.
+    virtual bool AcceptsSavedGameState(const void* block, int size, const void* gameBlock, int gameSize) {
+        return AcceptsSavedState(block, size);
+    }
     virtual bool AcceptsSavedGame(const char* path) { return true; }
     virtual void OnEnvironmentChanged() {}
     // The card back or card face changed; the cards on the table are drawn again.

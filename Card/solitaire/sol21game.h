@@ -96,26 +96,32 @@ protected:
         runs[kColumns + 1] = {GetDiscardIndex(), record.anDiscard};
         return runs;
     }
-    // The table into the record: the common part, the card slots, the next-card positions, the
-    // clock, round and total.
+    // The record written, the game's own fields set: the common part, the card slots, the
+    // next-card positions, the clock, round and total.
     template <class Record>
-    void WriteTable(Record& record) {
+    void WriteTable(uint8_t* bytes, Record& record) {
         WriteCardRecord(record.anCommon);
         FillSlots(SlotRuns(record));
         FillNextPositions(record.anNextX, record.anNextY);
         record.nSecondsLeft = m_nSecondsLeft;
         record.nRound = m_nRound;
         record.nTotalScore = m_nTotalScore;
+        WriteSolRecord(record, bytes);
     }
-    // The table from the record; false (the record refused) when it is damaged.
+    // Whether the record's slots, common part, positions, round and total are sound.
     template <class Record>
-    bool RestoreTableFrom(Record& record) {
-        const auto runs = SlotRuns(record);
-        if (!AreSlotsSound(runs, record.anCommon) || !IsRoundSound(record.nRound)) {
-            RefuseRecord();
-            return false;
-        }
-        RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    bool IsTableSound(Record& record) {
+        return AreSlotsSound(SlotRuns(record), record.anCommon) &&
+               ArePositionsSound(record.anNextX, record.anNextY) &&
+               IsRoundSound(record.nRound, record.nTotalScore);
+    }
+    // The record refused (false) unless IsSaveRecordSound takes it; else read and the table
+    // restored from it.
+    template <class Record>
+    bool RestoreTableFrom(const uint8_t* bytes, Record& record) {
+        if (!TakesRecord(bytes)) return false;
+        record = ReadSolRecord<Record>(bytes);
+        RestoreTable(record.anCommon, SlotRuns(record), record.anNextX, record.anNextY);
         return true;
     }
     // The last steps of a restore, once the game's own counters are back: the clock, round and

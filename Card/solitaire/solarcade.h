@@ -47,6 +47,9 @@ private:
     kivProp* m_pTens = nullptr;
 };
 
+// The largest total a saved arcade game may hold, far above any reached in play.
+constexpr int32_t kSolMostArcadeTotal = 10000000;
+
 class SolArcadeGame : public SolVariant {
 public:
     // Quick repeated clicks stay single clicks while an arcade game exists.
@@ -70,8 +73,11 @@ public:
     int GetBonusRound() const { return m_rules.nLastRegularRound + 1; }
     // Whether the round has ended (its score added) and the next deal has not yet come.
     bool IsRoundOver() const { return m_bRoundOver; }
-    // Whether a saved round number can be played.
-    bool IsRoundSound(int32_t round) const { return round >= 1 && round <= GetBonusRound(); }
+    // Whether a saved round number can be played and a saved total reached.
+    bool IsRoundSound(int32_t round, int32_t total) const {
+        return round >= 1 && round <= GetBonusRound() && total >= -kSolMostArcadeTotal &&
+               total <= kSolMostArcadeTotal;
+    }
 
 protected:
     // The round's own counters, cleared at every deal (and before a restore).

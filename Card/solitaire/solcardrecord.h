@@ -4,13 +4,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 constexpr int kSolRecordCards = 104;
 constexpr int kSolCardRecordSize = 1364;
 
 struct SolCardRecord {
+    static constexpr size_t kSize = kSolCardRecordSize;
     std::array<uint8_t, kSolRecordCards> anPacked{};
     std::array<uint8_t, kSolRecordCards> anDealOrder{};
     std::array<uint8_t, kSolRecordCards> anVisible{};
@@ -29,8 +30,8 @@ struct SolCardRecord {
 };
 
 // The one field list of the record, for a ByteReader or a ByteWriter.
-template <class IO, class Record>
-void TransferSolCardRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, SolCardRecord& r) {
     io.Bytes(r.anPacked.data(), kSolRecordCards);
     io.Bytes(r.anDealOrder.data(), kSolRecordCards);
     io.Bytes(r.anVisible.data(), kSolRecordCards);
@@ -71,6 +72,3 @@ void TransferTwoDeckFoundations(IO& io, SolTwoDeckFoundations& r) {
     io.Field(r.nRedeals);
     io.Pad(3);
 }
-
-void WriteSolCardRecord(const SolCardRecord& record, std::span<uint8_t, kSolCardRecordSize> out);
-SolCardRecord ReadSolCardRecord(std::span<const uint8_t, kSolCardRecordSize> in);

@@ -13,16 +13,9 @@ void SolCoverArcadeGame::FillCoverRecord(SolCoverRecord& record, std::span<const
     record.nClockStarted = m_bClockStarted ? 1 : 0;
 }
 
-bool SolCoverArcadeGame::RestoreCoverTable(const SolCoverRecord& record, std::span<const SolSlotRun> runs,
-                                           bool ownFieldsSound) {
-    if (!ownFieldsSound || !AreSlotsSound(runs, record.anCommon) || !IsRoundSound(record.nRound) ||
-        !AreCoverLinksSound(*GetDeck(), record)) {
-        RefuseRecord();
-        return false;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
-    RestoreCoverLinks(*GetDeck(), record);
-    return true;
+bool SolCoverArcadeGame::IsCoverPartSound(const SolCoverRecord& record, std::span<const SolSlotRun> runs) {
+    return AreSlotsSound(runs, record.anCommon) && ArePositionsSound(record.anNextX, record.anNextY) &&
+           IsRoundSound(record.nRound, record.nTotalScore) && AreCoverLinksSound(*GetDeck(), record);
 }
 
 void SolCoverArcadeGame::FinishCoverRestore(const SolCoverRecord& record) {

@@ -75,6 +75,8 @@ public:
     // Rebuilds an empty table to restore onto; a variant calls it first, then ReadCardRecord
     // on its common part, then puts its cards back on its piles.
     virtual void RestoreSaveRecord(const uint8_t* record);
+    // Whether RestoreSaveRecord takes the record (GetSaveRecordSize bytes); nothing changes.
+    virtual bool IsSaveRecordSound(const uint8_t* record) { return true; }
     virtual bool IsOverOrUntouched();
     virtual SolHand* GetHand(int index);
     virtual bool FindDropTarget(SolCard* card);

@@ -9,6 +9,7 @@
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solitairecatalogue.h"
 #include "Card/solitaire/solitairehost.h"
+#include "Card/solitaire/solitaireroominterface.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solnewgamedialog.h"
 #include "Card/solitaire/solscoredisplay.h"
@@ -20,6 +21,7 @@
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/platform/bytefields.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
@@ -43,6 +45,19 @@ constexpr int kAttractState = 7;
 constexpr uint32_t kHelpColour = 0x00C4EEFF;  // cream, as 0x00BBGGRR
 
 std::array<SolVariantFactory, 50> g_variants{};
+
+// A room that keeps nothing, with the signed-in player's block: a variant made only to check a
+// saved record shows nothing on the table.
+class SolRecordCheckHost final : public SolitaireShellHost, public SolitaireHost {};
+
+// The record in a block of `size` bytes (negative: as long as the record); a shorter block is
+// copied into `padded` and zero-filled to the record's size.
+const uint8_t* WholeSolRecord(const void* block, int size, int need, std::vector<uint8_t>& padded) {
+    if (size < 0 || size >= need) return static_cast<const uint8_t*>(block);
+    padded.assign(static_cast<size_t>(need), 0);
+    std::memcpy(padded.data(), block, static_cast<size_t>(size));
+    return padded.data();
+}
 
 // What the solitaire game asks of the room it is played in.
 class SolRoomHost final : public SolitaireHost, public CardRoomHost {
@@ -398,15 +413,33 @@ void RoomSol::RestoreRecord(const void* block, int size) {
     DisableMenuItem(kFirstTypeItem + type);
     DisableUndoWhereNone(type);
     if (!m_pGame) return;
-    const int need = m_pGame->GetSaveRecordSize();
-    if (size < 0 || size >= need) {
-        m_pGame->RestoreSaveRecord(static_cast<const uint8_t*>(block));
-        return;
-    }
     // A short block never reads past its end.
-    std::vector<uint8_t> padded(static_cast<size_t>(need), 0);
-    std::memcpy(padded.data(), block, static_cast<size_t>(size));
-    m_pGame->RestoreSaveRecord(padded.data());
+    std::vector<uint8_t> padded;
+    m_pGame->RestoreSaveRecord(WholeSolRecord(block, size, m_pGame->GetSaveRecordSize(), padded));
+}
+
+bool RoomSol::AcceptsSavedState(const void* block, int size) {
+    return AcceptsSavedGameState(block, size, nullptr, 0);
+}
+
+bool RoomSol::AcceptsSavedGameState(const void* block, int size, const void* gameBlock, int gameSize) {
+    if (!block || size < 0) return false;
+    const int type = gameBlock && gameSize >= SOLITAIRE_GAME_DATA_SIZE
+                         ? LoadLE<int32_t>(static_cast<const uint8_t*>(gameBlock) + kSolCurrentTypeOffset)
+                         : SolitaireProfile(*m_pHost).GetSolitaireType();
+    if (!IsSolitaireType(type)) return false;
+    const SolVariantFactory factory = GetSolitaireVariant(type);
+    // A type without a class restores no game: nothing to check.
+    if (!factory) return true;
+    SolRecordCheckHost host;
+    std::unique_ptr<Solitaire_Game> other;
+    Solitaire_Game* game = m_pGame;
+    if (!game || game->GetType() != type) {
+        other.reset(factory(host));
+        game = other.get();
+    }
+    std::vector<uint8_t> padded;
+    return game->IsSaveRecordSound(WholeSolRecord(block, size, game->GetSaveRecordSize(), padded));
 }
 
 void RoomSol::OpenSaveDialog() {

@@ -59,6 +59,11 @@ public:
     void RestoreState(const void* block) override;
     // A block shorter than the saved type's record is read as if zero-filled to its size.
     void RestoreSavedState(const void* block, int size) override;
+    // A saved block is taken when the saved type's variant takes its record (read as
+    // RestoreSavedState reads it); the type is the one in the saved profile block, else the
+    // player's.
+    bool AcceptsSavedState(const void* block, int size) override;
+    bool AcceptsSavedGameState(const void* block, int size, const void* gameBlock, int gameSize) override;
     // The game enables and disables Save itself: the dialog opens while it is enabled.
     void OpenSaveDialog() override;
     void OpenRestoreDialog() override { ShowSaveRestoreDialog(false); }

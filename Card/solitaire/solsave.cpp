@@ -1,6 +1,7 @@
 // Saving and restoring the common part of a solitaire game.
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solitairecatalogue.h"
+#include "Card/solitaire/solrecord.h"
 #include "Card/solitaire/solstock.h"
 #include "kivlib/kivbutton.h"
 
@@ -25,7 +26,7 @@ void Solitaire_Game::WriteCardRecord(std::span<uint8_t, kSolCardRecordSize> out)
     record.nWinRecorded = m_bWinRecorded ? 1 : 0;
     record.nLossRecorded = m_bLossRecorded ? 1 : 0;
     record.nUndoUsed = m_bUndoUsed ? 1 : 0;
-    WriteSolCardRecord(record, out);
+    WriteSolRecord(record, out.data());
 }
 
 void Solitaire_Game::RestoreSaveRecord(const uint8_t* record) {
@@ -55,7 +56,7 @@ void Solitaire_Game::RestoreSaveRecord(const uint8_t* record) {
 }
 
 void Solitaire_Game::ReadCardRecord(std::span<const uint8_t, kSolCardRecordSize> in) {
-    const SolCardRecord record = ReadSolCardRecord(in);
+    const SolCardRecord record = ReadSolRecord<SolCardRecord>(in.data());
     ReadOptions();
     m_bFreshDeal = record.nOverOrUntouched != 0;
     m_nCarriedTicks = record.nPlayTicks;

@@ -25,6 +25,16 @@ std::span<uint8_t, kSolCardRecordSize> CommonPart(const SolRecordShape& shape, s
     return std::span<uint8_t, kSolCardRecordSize>(bytes.data() + shape.nCommonAt, kSolCardRecordSize);
 }
 
+void ReadShapeNextPositions(const SolRecordShape& shape, const std::vector<uint8_t>& bytes, size_t piles,
+                            std::vector<int32_t>& xs, std::vector<int32_t>& ys) {
+    xs.resize(piles);
+    ys.resize(piles);
+    for (size_t i = 0; i < piles; ++i) {
+        xs[i] = LoadLE<int32_t>(bytes.data() + shape.nNextXAt + 4 * i);
+        ys[i] = LoadLE<int32_t>(bytes.data() + shape.nNextYAt + 4 * i);
+    }
+}
+
 }  // namespace
 
 void SolSlotGame::WriteSaveRecord(uint8_t* record) {
@@ -42,22 +52,29 @@ void SolSlotGame::WriteSaveRecord(uint8_t* record) {
     std::memcpy(record, bytes.data(), bytes.size());
 }
 
-void SolSlotGame::RestoreSaveRecord(const uint8_t* record) {
+bool SolSlotGame::IsSaveRecordSound(const uint8_t* record) {
     const SolRecordShape& shape = GetRecordShape();
     std::vector<uint8_t> bytes(record, record + shape.nSize);
-    const std::vector<SolSlotRun> runs = SlotRuns(shape, bytes);
-    if (!AreSlotsSound(runs, CommonPart(shape, bytes))) {
-        RefuseRecord();
-        return;
-    }
-    std::vector<int32_t> xs(m_pHands.size()), ys(m_pHands.size());
-    for (size_t i = 0; i < xs.size(); ++i) {
-        xs[i] = LoadLE<int32_t>(bytes.data() + shape.nNextXAt + 4 * i);
-        ys[i] = LoadLE<int32_t>(bytes.data() + shape.nNextYAt + 4 * i);
-    }
-    RestoreTable(CommonPart(shape, bytes), runs, xs, ys);
+    std::vector<int32_t> xs, ys;
+    ReadShapeNextPositions(shape, bytes, m_pHands.size(), xs, ys);
+    return AreSlotsSound(SlotRuns(shape, bytes), CommonPart(shape, bytes)) && ArePositionsSound(xs, ys) &&
+           AreRecordExtrasSound(bytes.data());
+}
+
+void SolSlotGame::RestoreSaveRecord(const uint8_t* record) {
+    RestoreShapedRecord(record);
+}
+
+bool SolSlotGame::RestoreShapedRecord(const uint8_t* record) {
+    if (!TakesRecord(record)) return false;
+    const SolRecordShape& shape = GetRecordShape();
+    std::vector<uint8_t> bytes(record, record + shape.nSize);
+    std::vector<int32_t> xs, ys;
+    ReadShapeNextPositions(shape, bytes, m_pHands.size(), xs, ys);
+    RestoreTable(CommonPart(shape, bytes), SlotRuns(shape, bytes), xs, ys);
     ReadRecordExtras(bytes.data());
     FinishRestore();
+    return true;
 }
 
 int SolSlotGame::GetFoundationBase() {

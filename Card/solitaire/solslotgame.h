@@ -35,14 +35,24 @@ public:
     int GetSaveRecordSize() override { return GetRecordShape().nSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     bool IsWon() override { return m_nScore == 52; }
 
 protected:
     virtual const SolRecordShape& GetRecordShape() const = 0;
-    // The variant's own bytes: written after the slots, read once the table is back.
+    // The variant's own bytes: written after the slots, checked with the rest of the record,
+    // read once the table is back.
     virtual void WriteRecordExtras(uint8_t* record) {}
+    virtual bool AreRecordExtrasSound(const uint8_t* record) { return true; }
     virtual void ReadRecordExtras(const uint8_t* record) {}
+    // RestoreSaveRecord: false when the record is refused.
+    bool RestoreShapedRecord(const uint8_t* record);
 
+    // Whether a base rank byte of the record holds one: 0 (none) to 13.
+    static bool IsStoredBaseSound(uint8_t stored) {
+        const int rank = static_cast<int8_t>(stored);
+        return rank >= 0 && rank <= 13;
+    }
     // The base rank of the first foundation that has one, else 0.
     int GetFoundationBase();
     void SetFoundationBase(int rank);

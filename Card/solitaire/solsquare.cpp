@@ -147,15 +147,18 @@ void SolSquare::WriteSaveRecord(uint8_t* bytes) {
     WriteSquareRecord(record, std::span<uint8_t>(bytes, static_cast<size_t>(GetSaveRecordSize())));
 }
 
-void SolSquare::RestoreSaveRecord(const uint8_t* bytes) {
+bool SolSquare::IsSaveRecordSound(const uint8_t* bytes) {
     SolSquareRecord record = MakeSquareRecord(m_nCells, m_nDiscards);
     ReadSquareRecord(std::span<const uint8_t>(bytes, static_cast<size_t>(GetSaveRecordSize())), record);
-    const std::vector<SolSlotRun> runs = SquareSlotRuns(record, m_nCells);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    return AreSlotsSound(SquareSlotRuns(record, m_nCells), record.anCommon) &&
+           ArePositionsSound(record.anNextX, record.anNextY);
+}
+
+void SolSquare::RestoreSaveRecord(const uint8_t* bytes) {
+    if (!TakesRecord(bytes)) return;
+    SolSquareRecord record = MakeSquareRecord(m_nCells, m_nDiscards);
+    ReadSquareRecord(std::span<const uint8_t>(bytes, static_cast<size_t>(GetSaveRecordSize())), record);
+    RestoreTable(record.anCommon, SquareSlotRuns(record, m_nCells), record.anNextX, record.anNextY);
     ReadOptions();
     ShowDiscardPile();
     if (SolCard* card = GetHand(GetTurnUpIndex())->GetTopCard()) card->ShowFace();

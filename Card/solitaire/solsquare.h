@@ -48,6 +48,7 @@ public:
     int GetSaveRecordSize() override;
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     void ApplyOptions() override;
     void OnStockUndo() override { m_bLinkedMove = true; }
     void OnCardUndo(SolCard*) override { m_bLinkedMove = false; }

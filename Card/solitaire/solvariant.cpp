@@ -130,9 +130,15 @@ bool SolVariant::AreSlotsSound(std::span<const SolSlotRun> runs,
             if (slot < 0 || slot >= size || named[slot]) return false;
             named[slot] = true;
         }
-    const SolCardRecord record = ReadSolCardRecord(common);
+    const SolCardRecord record = ReadSolRecord<SolCardRecord>(common.data());
+    if (!ArePositionsSound(record.anX, record.anY)) return false;
     return record.nStockCount >= 0 && record.nStockCount <= size && record.nDealIndex >= -1 &&
            record.nDealIndex < size;
+}
+
+bool SolVariant::ArePositionsSound(std::span<const int32_t> xs, std::span<const int32_t> ys) {
+    auto within = [](int32_t at) { return at >= -kSolMostPosition && at <= kSolMostPosition; };
+    return std::all_of(xs.begin(), xs.end(), within) && std::all_of(ys.begin(), ys.end(), within);
 }
 
 void SolVariant::RestoreTable(std::span<const uint8_t, kSolCardRecordSize> common,
@@ -213,6 +219,12 @@ void SolVariant::RefuseRecord() {
                           plat::MB_OK);
     m_host.DropRoomChildScript();
     m_host.SetRoomScriptState(SOL_STATE_NEW_DEAL, 0);
+}
+
+bool SolVariant::TakesRecord(const uint8_t* record) {
+    if (IsSaveRecordSound(record)) return true;
+    RefuseRecord();
+    return false;
 }
 
 void SolVariant::LayFoundDeal(const CardCode* deal) {

@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "Card/solitaire/solcardrecord.h"
 #include "Card/solitaire/solgame.h"
+#include "Card/solitaire/solrecord.h"
 
 class StockResetButton;
 class ReDealButton;
@@ -19,6 +21,9 @@ struct SolSlotRun {
     int nPile;
     std::span<int8_t> slots;
 };
+
+// The farthest from the table's corner a card or a pile's next card may lie in a sound record.
+constexpr int32_t kSolMostPosition = 1 << 20;
 
 class SolVariant : public Solitaire_Game {
 public:
@@ -67,8 +72,41 @@ protected:
     void FillSlots(std::span<const SolSlotRun> runs);
     void FillNextPositions(std::span<int32_t> xs, std::span<int32_t> ys);
     // Whether the slots name only deck cards (or -1), none twice, and the common part holds a
-    // stock count and deal position the deck can have.
+    // stock count, a deal position and card positions the deck can have.
     bool AreSlotsSound(std::span<const SolSlotRun> runs, std::span<const uint8_t, kSolCardRecordSize> common);
+    // Whether every next-card position lies within kSolMostPosition.
+    static bool ArePositionsSound(std::span<const int32_t> xs, std::span<const int32_t> ys);
+
+    // The frame of a record (solrecord.h) with the common part (anCommon), the card slots of
+    // slotRuns(record) and every pile's next-card position (anNextX, anNextY). The variant sets
+    // its own fields before it writes; it reads them once RestoreSlotRecord has the table back.
+    template <class Record, class Runs>
+    void WriteSlotRecord(uint8_t* bytes, Record& record, Runs (*slotRuns)(Record&)) {
+        WriteCardRecord(record.anCommon);
+        FillSlots(slotRuns(record));
+        FillNextPositions(record.anNextX, record.anNextY);
+        WriteSolRecord(record, bytes);
+    }
+    // Whether the record's slots, common part and positions are sound, and its own fields by
+    // ownSound(record).
+    template <class Record, class Runs, class OwnSound>
+    bool IsSlotRecordSound(const uint8_t* bytes, Runs (*slotRuns)(Record&), OwnSound ownSound) {
+        Record record = ReadSolRecord<Record>(bytes);
+        return AreSlotsSound(slotRuns(record), record.anCommon) &&
+               ArePositionsSound(record.anNextX, record.anNextY) && ownSound(std::as_const(record));
+    }
+    template <class Record, class Runs>
+    bool IsSlotRecordSound(const uint8_t* bytes, Runs (*slotRuns)(Record&)) {
+        return IsSlotRecordSound(bytes, slotRuns, [](const Record&) { return true; });
+    }
+    // A record TakesRecord refuses gives false; else it is read and the table restored from it.
+    template <class Record, class Runs>
+    bool RestoreSlotRecord(const uint8_t* bytes, Record& record, Runs (*slotRuns)(Record&)) {
+        if (!TakesRecord(bytes)) return false;
+        record = ReadSolRecord<Record>(bytes);
+        RestoreTable(record.anCommon, slotRuns(record), record.anNextX, record.anNextY);
+        return true;
+    }
     // Restoring: the empty table rebuilt, the common part read, the slots' cards put back in
     // the order of the runs (nothing recorded or counted), the next-card positions set.
     void RestoreTable(std::span<const uint8_t, kSolCardRecordSize> common, std::span<const SolSlotRun> runs,
@@ -81,6 +119,8 @@ protected:
     void FinishRestore();
     // A damaged record: the player is told and a fresh deal starts.
     void RefuseRecord();
+    // Whether IsSaveRecordSound takes the record; one it does not is refused.
+    bool TakesRecord(const uint8_t* record);
 
     std::vector<SolHand*> m_pHands;
     StockResetButton* m_pResetButton = nullptr;

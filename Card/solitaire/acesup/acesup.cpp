@@ -100,22 +100,16 @@ void AcesUp::ApplyOptions() {
 
 void AcesUp::WriteSaveRecord(uint8_t* bytes) {
     AcesUpRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 6> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    WriteAcesUpRecord(record, std::span<uint8_t, kAcesUpRecordSize>(bytes, kAcesUpRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool AcesUp::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns);
 }
 
 void AcesUp::RestoreSaveRecord(const uint8_t* bytes) {
-    AcesUpRecord record =
-        ReadAcesUpRecord(std::span<const uint8_t, kAcesUpRecordSize>(bytes, kAcesUpRecordSize));
-    const std::array<SolSlotRun, 6> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    AcesUpRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     ShowOutline(GetHand(kWaste), !m_bNoWastePile);
     FinishRestore();
 }

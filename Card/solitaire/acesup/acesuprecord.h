@@ -3,14 +3,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
 constexpr int kAcesUpRecordSize = 1524;
 
 struct AcesUpRecord {
+    static constexpr size_t kSize = kAcesUpRecordSize;
     std::array<std::array<int8_t, 13>, 4> anTableau{};
     std::array<int8_t, 5> anWaste{};
     std::array<int8_t, 52> anFoundation{};
@@ -19,8 +20,8 @@ struct AcesUpRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferAcesUpRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, AcesUpRecord& r) {
     for (auto& pile : r.anTableau) io.Bytes(pile.data(), pile.size());
     io.Bytes(r.anWaste.data(), r.anWaste.size());
     io.Bytes(r.anFoundation.data(), r.anFoundation.size());
@@ -29,6 +30,3 @@ void TransferAcesUpRecord(IO& io, Record& r) {
     for (auto& y : r.anNextY) io.Field(y);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteAcesUpRecord(const AcesUpRecord& record, std::span<uint8_t, kAcesUpRecordSize> out);
-AcesUpRecord ReadAcesUpRecord(std::span<const uint8_t, kAcesUpRecordSize> in);

@@ -246,25 +246,21 @@ bool Alhambra::HasMovesLeft() {
 
 void Alhambra::WriteSaveRecord(uint8_t* bytes) {
     AlhambraRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 18> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
     record.nRedeals = static_cast<int8_t>(m_nRedeals);
     record.nStockCount = m_nStockCount;
-    WriteAlhambraRecord(record, std::span<uint8_t, kAlhambraRecordSize>(bytes, kAlhambraRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Alhambra::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns, [](const AlhambraRecord& record) {
+        return record.nRedeals >= 0 && record.nRedeals <= 2 && record.nStockCount >= 0 &&
+               record.nStockCount <= 104;
+    });
 }
 
 void Alhambra::RestoreSaveRecord(const uint8_t* bytes) {
-    AlhambraRecord record =
-        ReadAlhambraRecord(std::span<const uint8_t, kAlhambraRecordSize>(bytes, kAlhambraRecordSize));
-    const std::array<SolSlotRun, 18> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon) || record.nRedeals < 0 || record.nRedeals > 2 ||
-        record.nStockCount < 0 || record.nStockCount > 104) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    AlhambraRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     m_nRedeals = record.nRedeals;
     m_nStockCount = record.nStockCount;
     if (GetStock() && GetStock()->GetCount() == 0)

@@ -34,6 +34,7 @@ public:
     int GetSaveRecordSize() override { return kAlhambraRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     bool IsWon() override { return m_nScore == 104; }
     void OnStockEmpty() override;
     void Redeal() override;

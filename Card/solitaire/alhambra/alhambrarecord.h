@@ -4,14 +4,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
 constexpr int kAlhambraRecordSize = 1760;
 
 struct AlhambraRecord : SolTwoDeckFoundations {
+    static constexpr size_t kSize = kAlhambraRecordSize;
     std::array<std::array<int8_t, 4>, 8> anReserves{};
     std::array<int8_t, 1> anFlip{};
     std::array<int8_t, 104> anWaste{};
@@ -19,8 +20,8 @@ struct AlhambraRecord : SolTwoDeckFoundations {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferAlhambraRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, AlhambraRecord& r) {
     for (auto& pile : r.anReserves) io.Bytes(pile.data(), pile.size());
     io.Bytes(r.anFlip.data(), r.anFlip.size());
     io.Bytes(r.anWaste.data(), r.anWaste.size());
@@ -28,6 +29,3 @@ void TransferAlhambraRecord(IO& io, Record& r) {
     io.Field(r.nStockCount);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteAlhambraRecord(const AlhambraRecord& record, std::span<uint8_t, kAlhambraRecordSize> out);
-AlhambraRecord ReadAlhambraRecord(std::span<const uint8_t, kAlhambraRecordSize> in);

@@ -103,21 +103,15 @@ void BakersDozen::ApplyOptions() {
 
 void BakersDozen::WriteSaveRecord(uint8_t* bytes) {
     BakersDozenRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 17> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    WriteBakersDozenRecord(record, std::span<uint8_t, kBakersDozenRecordSize>(bytes, kBakersDozenRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool BakersDozen::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns);
 }
 
 void BakersDozen::RestoreSaveRecord(const uint8_t* bytes) {
-    BakersDozenRecord record = ReadBakersDozenRecord(
-        std::span<const uint8_t, kBakersDozenRecordSize>(bytes, kBakersDozenRecordSize));
-    const std::array<SolSlotRun, 17> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    BakersDozenRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     FinishRestore();
 }

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
@@ -12,6 +12,7 @@ constexpr int kBakersDozenRecordSize = 1696;
 constexpr int kBakersColumnSlots = 11;
 
 struct BakersDozenRecord {
+    static constexpr size_t kSize = kBakersDozenRecordSize;
     std::array<std::array<int8_t, 13>, 4> anFoundations{};
     std::array<std::array<int8_t, kBakersColumnSlots>, 13> anColumns{};
     std::array<int32_t, 17> anNextX{};
@@ -19,8 +20,8 @@ struct BakersDozenRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferBakersDozenRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, BakersDozenRecord& r) {
     for (auto& pile : r.anFoundations) io.Bytes(pile.data(), pile.size());
     for (auto& pile : r.anColumns) io.Bytes(pile.data(), pile.size());
     io.Pad(1);
@@ -28,6 +29,3 @@ void TransferBakersDozenRecord(IO& io, Record& r) {
     for (auto& y : r.anNextY) io.Field(y);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteBakersDozenRecord(const BakersDozenRecord& record, std::span<uint8_t, kBakersDozenRecordSize> out);
-BakersDozenRecord ReadBakersDozenRecord(std::span<const uint8_t, kBakersDozenRecordSize> in);

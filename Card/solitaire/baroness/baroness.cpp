@@ -113,23 +113,17 @@ void Baroness::ApplySearchDeal(SolitaireSearchState* state) {
 
 void Baroness::WriteSaveRecord(uint8_t* bytes) {
     BaronessRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 8> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
     record.nStockCardsLeft = static_cast<int8_t>(GetStockCardsLeft());
-    WriteBaronessRecord(record, std::span<uint8_t, kBaronessRecordSize>(bytes, kBaronessRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Baroness::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns);
 }
 
 void Baroness::RestoreSaveRecord(const uint8_t* bytes) {
-    BaronessRecord record =
-        ReadBaronessRecord(std::span<const uint8_t, kBaronessRecordSize>(bytes, kBaronessRecordSize));
-    const std::array<SolSlotRun, 8> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    BaronessRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     m_pairing.ClearSelection();
     FinishRestore();
 }

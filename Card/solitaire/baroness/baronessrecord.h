@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
@@ -12,6 +12,7 @@ constexpr int kBaronessRecordSize = 1576;
 constexpr int kBaronessPiles = 8;
 
 struct BaronessRecord {
+    static constexpr size_t kSize = kBaronessRecordSize;
     std::array<std::array<int8_t, 13>, 5> anColumns{};
     std::array<int8_t, 52> anDiscards{};
     std::array<std::array<int8_t, 13>, 2> anExtras{};
@@ -21,8 +22,8 @@ struct BaronessRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferBaronessRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, BaronessRecord& r) {
     for (auto& column : r.anColumns) io.Bytes(column.data(), column.size());
     io.Bytes(r.anDiscards.data(), r.anDiscards.size());
     for (auto& extra : r.anExtras) io.Bytes(extra.data(), extra.size());
@@ -33,6 +34,3 @@ void TransferBaronessRecord(IO& io, Record& r) {
     io.Pad(3);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteBaronessRecord(const BaronessRecord& record, std::span<uint8_t, kBaronessRecordSize> out);
-BaronessRecord ReadBaronessRecord(std::span<const uint8_t, kBaronessRecordSize> in);

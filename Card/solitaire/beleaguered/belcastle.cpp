@@ -92,21 +92,15 @@ void BelCastle::ApplyOptions() {
 
 void BelCastle::WriteSaveRecord(uint8_t* bytes) {
     BelCastleRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 12> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    WriteBelCastleRecord(record, std::span<uint8_t, kBelCastleRecordSize>(bytes, kBelCastleRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool BelCastle::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns);
 }
 
 void BelCastle::RestoreSaveRecord(const uint8_t* bytes) {
-    BelCastleRecord record =
-        ReadBelCastleRecord(std::span<const uint8_t, kBelCastleRecordSize>(bytes, kBelCastleRecordSize));
-    const std::array<SolSlotRun, 12> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    BelCastleRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     FinishRestore();
 }

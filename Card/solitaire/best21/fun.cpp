@@ -49,12 +49,16 @@ int Fun::GetRoundScore() {
 
 void Fun::WriteSaveRecord(uint8_t* bytes) {
     FunRecord record;
-    WriteTable(record);
-    WriteFunRecord(record, std::span<uint8_t, kFunRecordSize>(bytes, kFunRecordSize));
+    WriteTable(bytes, record);
+}
+
+bool Fun::IsSaveRecordSound(const uint8_t* bytes) {
+    FunRecord record = ReadSolRecord<FunRecord>(bytes);
+    return IsTableSound(record);
 }
 
 void Fun::RestoreSaveRecord(const uint8_t* bytes) {
-    FunRecord record = ReadFunRecord(std::span<const uint8_t, kFunRecordSize>(bytes, kFunRecordSize));
-    if (!RestoreTableFrom(record)) return;
+    FunRecord record;
+    if (!RestoreTableFrom(bytes, record)) return;
     FinishRoundRestore(record);
 }

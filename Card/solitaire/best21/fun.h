@@ -20,6 +20,7 @@ public:
     int GetSaveRecordSize() override { return kFunRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     int GetRoundScore() override;
 
 protected:

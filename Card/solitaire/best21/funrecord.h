@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
@@ -12,6 +12,7 @@ constexpr int kFunRecordSize = 1500;
 constexpr int kFunPiles = 7;
 
 struct FunRecord {
+    static constexpr size_t kSize = kFunRecordSize;
     std::array<std::array<int8_t, 13>, 5> anColumns{};
     std::array<int8_t, 1> anFlip{};
     std::array<int8_t, 1> anDiscard{};
@@ -23,8 +24,8 @@ struct FunRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferFunRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, FunRecord& r) {
     for (auto& column : r.anColumns) io.Bytes(column.data(), column.size());
     io.Bytes(r.anFlip.data(), r.anFlip.size());
     io.Bytes(r.anDiscard.data(), r.anDiscard.size());
@@ -36,6 +37,3 @@ void TransferFunRecord(IO& io, Record& r) {
     io.Field(r.nTotalScore);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteFunRecord(const FunRecord& record, std::span<uint8_t, kFunRecordSize> out);
-FunRecord ReadFunRecord(std::span<const uint8_t, kFunRecordSize> in);

@@ -140,22 +140,19 @@ void Betsy::Redeal() {
 
 void Betsy::WriteSaveRecord(uint8_t* bytes) {
     BetsyRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 5> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
     record.nRedeals = static_cast<int8_t>(m_nRedeals);
-    WriteBetsyRecord(record, std::span<uint8_t, kBetsyRecordSize>(bytes, kBetsyRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Betsy::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns, [](const BetsyRecord& record) {
+        return record.nRedeals >= 0 && record.nRedeals <= 2;
+    });
 }
 
 void Betsy::RestoreSaveRecord(const uint8_t* bytes) {
-    BetsyRecord record = ReadBetsyRecord(std::span<const uint8_t, kBetsyRecordSize>(bytes, kBetsyRecordSize));
-    const std::array<SolSlotRun, 5> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon) || record.nRedeals < 0 || record.nRedeals > 2) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    BetsyRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     RaiseKeyCards();
     m_nRedeals = record.nRedeals;
     if (GetStock() && GetStock()->GetCount() == 0)

@@ -3,14 +3,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
 constexpr int kBetsyRecordSize = 1556;
 
 struct BetsyRecord {
+    static constexpr size_t kSize = kBetsyRecordSize;
     std::array<std::array<int8_t, 13>, 4> anFoundations{};
     std::array<int8_t, 52> anWaste{};
     std::array<int32_t, 5> anNextX{};
@@ -19,8 +20,8 @@ struct BetsyRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferBetsyRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, BetsyRecord& r) {
     for (auto& pile : r.anFoundations) io.Bytes(pile.data(), pile.size());
     io.Bytes(r.anWaste.data(), r.anWaste.size());
     io.Pad(4);
@@ -32,6 +33,3 @@ void TransferBetsyRecord(IO& io, Record& r) {
     io.Pad(3);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteBetsyRecord(const BetsyRecord& record, std::span<uint8_t, kBetsyRecordSize> out);
-BetsyRecord ReadBetsyRecord(std::span<const uint8_t, kBetsyRecordSize> in);

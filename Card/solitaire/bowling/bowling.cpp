@@ -275,23 +275,19 @@ int Bowling::GetSaveRecordSize() {
 
 void Bowling::WriteSaveRecord(uint8_t* bytes) {
     BowlingRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 13> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
     record.nBowlerCount = static_cast<int8_t>(m_nBowlerCount);
-    WriteBowlingRecord(record, std::span<uint8_t, kBowlingRecordSize>(bytes, kBowlingRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Bowling::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns, [](const BowlingRecord& record) {
+        return record.nBowlerCount >= 1 && record.nBowlerCount <= kSeats;
+    });
 }
 
 void Bowling::RestoreSaveRecord(const uint8_t* bytes) {
-    BowlingRecord record =
-        ReadBowlingRecord(std::span<const uint8_t, kBowlingRecordSize>(bytes, kBowlingRecordSize));
-    const std::array<SolSlotRun, 13> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon) || record.nBowlerCount < 1 || record.nBowlerCount > kSeats) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    BowlingRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     m_nBowlerCount = record.nBowlerCount;
     ShowBowlerMarker();
     FinishRestore();

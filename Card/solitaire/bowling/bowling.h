@@ -34,6 +34,7 @@ public:
     int GetSaveRecordSize() override;
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     bool IsOverOrUntouched() override;
     void ApplyOptions() override;
     bool IsWon() override;

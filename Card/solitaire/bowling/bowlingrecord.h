@@ -3,14 +3,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
 constexpr int kBowlingRecordSize = 1520;
 
 struct BowlingRecord {
+    static constexpr size_t kSize = kBowlingRecordSize;
     std::array<std::array<int8_t, 4>, 10> anPins{};
     std::array<std::array<int8_t, 3>, 2> anGutters{};
     std::array<int8_t, 1> anBall{};
@@ -20,8 +21,8 @@ struct BowlingRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferBowlingRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, BowlingRecord& r) {
     for (auto& pin : r.anPins) io.Bytes(pin.data(), pin.size());
     for (auto& gutter : r.anGutters) io.Bytes(gutter.data(), gutter.size());
     io.Bytes(r.anBall.data(), r.anBall.size());
@@ -32,6 +33,3 @@ void TransferBowlingRecord(IO& io, Record& r) {
     io.Pad(3);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteBowlingRecord(const BowlingRecord& record, std::span<uint8_t, kBowlingRecordSize> out);
-BowlingRecord ReadBowlingRecord(std::span<const uint8_t, kBowlingRecordSize> in);

@@ -112,21 +112,15 @@ void Bristol::ApplySearchDeal(SolitaireSearchState* state) {
 
 void Bristol::WriteSaveRecord(uint8_t* bytes) {
     BristolRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 15> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    WriteBristolRecord(record, std::span<uint8_t, kBristolRecordSize>(bytes, kBristolRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Bristol::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns);
 }
 
 void Bristol::RestoreSaveRecord(const uint8_t* bytes) {
-    BristolRecord record =
-        ReadBristolRecord(std::span<const uint8_t, kBristolRecordSize>(bytes, kBristolRecordSize));
-    const std::array<SolSlotRun, 15> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    BristolRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     FinishRestore();
 }

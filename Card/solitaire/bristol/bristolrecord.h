@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
@@ -12,6 +12,7 @@ constexpr int kBristolRecordSize = 1696;
 constexpr int kBristolPiles = 15;
 
 struct BristolRecord {
+    static constexpr size_t kSize = kBristolRecordSize;
     std::array<std::array<int8_t, 13>, 4> anFoundations{};
     std::array<std::array<int8_t, 15>, 8> anColumns{};
     std::array<std::array<int8_t, 13>, 3> anReserves{};
@@ -20,8 +21,8 @@ struct BristolRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferBristolRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, BristolRecord& r) {
     for (auto& pile : r.anFoundations) io.Bytes(pile.data(), pile.size());
     for (auto& pile : r.anColumns) io.Bytes(pile.data(), pile.size());
     for (auto& pile : r.anReserves) io.Bytes(pile.data(), pile.size());
@@ -30,6 +31,3 @@ void TransferBristolRecord(IO& io, Record& r) {
     for (auto& y : r.anNextY) io.Field(y);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteBristolRecord(const BristolRecord& record, std::span<uint8_t, kBristolRecordSize> out);
-BristolRecord ReadBristolRecord(std::span<const uint8_t, kBristolRecordSize> in);

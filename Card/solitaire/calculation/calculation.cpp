@@ -121,22 +121,16 @@ void Calculation::ApplyOptions() {
 
 void Calculation::WriteSaveRecord(uint8_t* bytes) {
     CalculationRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 10> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    WriteCalculationRecord(record, std::span<uint8_t, kCalculationRecordSize>(bytes, kCalculationRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Calculation::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns);
 }
 
 void Calculation::RestoreSaveRecord(const uint8_t* bytes) {
-    CalculationRecord record = ReadCalculationRecord(
-        std::span<const uint8_t, kCalculationRecordSize>(bytes, kCalculationRecordSize));
-    const std::array<SolSlotRun, 10> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    CalculationRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     RaiseKeyCards();
     FinishRestore();
 }

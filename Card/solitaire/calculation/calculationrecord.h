@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
@@ -12,6 +12,7 @@ constexpr int kCalculationRecordSize = 1588;
 constexpr int kCalculationWasteSlots = 18;
 
 struct CalculationRecord {
+    static constexpr size_t kSize = kCalculationRecordSize;
     std::array<std::array<int8_t, 13>, 4> anFoundations{};
     std::array<std::array<int8_t, kCalculationWasteSlots>, 5> anWastes{};
     std::array<int8_t, 1> anTurned{};
@@ -20,8 +21,8 @@ struct CalculationRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferCalculationRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, CalculationRecord& r) {
     for (auto& pile : r.anFoundations) io.Bytes(pile.data(), pile.size());
     for (auto& pile : r.anWastes) io.Bytes(pile.data(), pile.size());
     io.Bytes(r.anTurned.data(), r.anTurned.size());
@@ -30,6 +31,3 @@ void TransferCalculationRecord(IO& io, Record& r) {
     for (auto& y : r.anNextY) io.Field(y);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteCalculationRecord(const CalculationRecord& record, std::span<uint8_t, kCalculationRecordSize> out);
-CalculationRecord ReadCalculationRecord(std::span<const uint8_t, kCalculationRecordSize> in);

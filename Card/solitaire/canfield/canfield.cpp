@@ -171,8 +171,8 @@ void Canfield::ShowReserveTop() {
 }
 
 void Canfield::RestoreSaveRecord(const uint8_t* record) {
-    SolSlotGame::RestoreSaveRecord(record);
-    ShowReserveTop();
+    // A refused record leaves no table to show.
+    if (RestoreShapedRecord(record)) ShowReserveTop();
 }
 
 void Canfield::RefillFromReserve(SolHand* column) {
@@ -311,6 +311,10 @@ void Canfield::ApplySearchDeal(SolitaireSearchState* state) {
 void Canfield::WriteRecordExtras(uint8_t* record) {
     record[kBaseRankAt] = static_cast<uint8_t>(static_cast<int8_t>(GetFoundationBase()));
     record[kRedealsAt] = static_cast<uint8_t>(static_cast<int8_t>(m_nRedeals));
+}
+
+bool Canfield::AreRecordExtrasSound(const uint8_t* record) {
+    return IsStoredBaseSound(record[kBaseRankAt]);
 }
 
 void Canfield::ReadRecordExtras(const uint8_t* record) {

@@ -132,20 +132,17 @@ void Clock::ApplySearchDeal(SolitaireSearchState* state) {
 
 void Clock::WriteSaveRecord(uint8_t* bytes) {
     ClockRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 14> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    WriteClockRecord(record, std::span<uint8_t, kClockRecordSize>(bytes, kClockRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Clock::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns);
 }
 
 void Clock::RestoreSaveRecord(const uint8_t* bytes) {
-    ClockRecord record = ReadClockRecord(std::span<const uint8_t, kClockRecordSize>(bytes, kClockRecordSize));
+    if (!TakesRecord(bytes)) return;
+    ClockRecord record = ReadSolRecord<ClockRecord>(bytes);
     const std::array<SolSlotRun, 14> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
     // The cards out of play lie in no pile and stay hidden where they left it.
     Solitaire_Game::RestoreSaveRecord(bytes);
     ReadCardRecord(record.anCommon);

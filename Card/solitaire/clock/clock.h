@@ -32,6 +32,7 @@ public:
     int GetSaveRecordSize() override { return kClockRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     bool HasMovesLeft() override;
     bool IsWon() override { return m_nScore == 48; }
     void ApplyOptions() override;

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
@@ -12,6 +12,7 @@ constexpr int kClockRecordSize = 1640;
 constexpr int kClockPiles = 14;
 
 struct ClockRecord {
+    static constexpr size_t kSize = kClockRecordSize;
     std::array<std::array<int8_t, 13>, 12> anHours{};
     std::array<int8_t, 4> anKings{};
     std::array<int8_t, 1> anCurrent{};
@@ -20,8 +21,8 @@ struct ClockRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferClockRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, ClockRecord& r) {
     for (auto& pile : r.anHours) io.Bytes(pile.data(), pile.size());
     io.Bytes(r.anKings.data(), r.anKings.size());
     io.Bytes(r.anCurrent.data(), r.anCurrent.size());
@@ -30,6 +31,3 @@ void TransferClockRecord(IO& io, Record& r) {
     for (auto& y : r.anNextY) io.Field(y);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteClockRecord(const ClockRecord& record, std::span<uint8_t, kClockRecordSize> out);
-ClockRecord ReadClockRecord(std::span<const uint8_t, kClockRecordSize> in);

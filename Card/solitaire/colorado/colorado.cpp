@@ -166,34 +166,48 @@ void Colorado::WriteSaveRecord(uint8_t* bytes) {
     for (int f = 0; f < 8; ++f) runs[1 + f] = {kFirstAceFoundation + f, record.anFoundations[f]};
     FillSlots(runs);
     FillNextPositions(record.anNextX, record.anNextY);
-    WriteColoradoRecord(record, std::span<uint8_t, kColoradoRecordSize>(bytes, kColoradoRecordSize));
+    WriteSolRecord(record, bytes);
 }
 
-void Colorado::RestoreSaveRecord(const uint8_t* bytes) {
-    ColoradoRecord record =
-        ReadColoradoRecord(std::span<const uint8_t, kColoradoRecordSize>(bytes, kColoradoRecordSize));
-    // The stream split into its piles; after the twentieth separator it holds nothing more.
-    std::array<std::vector<int8_t>, kPiles> piles;
+namespace colorado_record {
+
+// The record's runs in restore order: the stream's piles, the foundations, the holding pile. The
+// stream is split into piles; after the twentieth separator it holds nothing more. False when the
+// stream is damaged.
+bool SplitRecord(ColoradoRecord& record, std::array<std::vector<int8_t>, Colorado::kPiles>& piles,
+                 std::vector<SolSlotRun>& runs) {
     int pile = 0;
     bool sound = true;
     for (uint8_t byte : record.anStream) {
-        if (pile == kPiles)
+        if (pile == Colorado::kPiles)
             sound = sound && byte == kColoradoSeparator;
         else if (byte == kColoradoSeparator)
             ++pile;
         else
             piles[pile].push_back(static_cast<int8_t>(byte));
     }
-    sound = sound && pile == kPiles;
-    // Restore order: piles, foundations, the holding pile.
+    for (int p = 0; p < Colorado::kPiles; ++p) runs.push_back({p, piles[p]});
+    for (int f = 0; f < 8; ++f) runs.push_back({Colorado::kFirstAceFoundation + f, record.anFoundations[f]});
+    runs.push_back({Colorado::kHolding, record.anHolding});
+    return sound && pile == Colorado::kPiles;
+}
+
+}  // namespace colorado_record
+
+bool Colorado::IsSaveRecordSound(const uint8_t* bytes) {
+    ColoradoRecord record = ReadSolRecord<ColoradoRecord>(bytes);
+    std::array<std::vector<int8_t>, kPiles> piles;
     std::vector<SolSlotRun> runs;
-    for (int p = 0; p < kPiles; ++p) runs.push_back({p, piles[p]});
-    for (int f = 0; f < 8; ++f) runs.push_back({kFirstAceFoundation + f, record.anFoundations[f]});
-    runs.push_back({kHolding, record.anHolding});
-    if (!sound || !AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
+    return colorado_record::SplitRecord(record, piles, runs) && AreSlotsSound(runs, record.anCommon) &&
+           ArePositionsSound(record.anNextX, record.anNextY);
+}
+
+void Colorado::RestoreSaveRecord(const uint8_t* bytes) {
+    if (!TakesRecord(bytes)) return;
+    ColoradoRecord record = ReadSolRecord<ColoradoRecord>(bytes);
+    std::array<std::vector<int8_t>, kPiles> piles;
+    std::vector<SolSlotRun> runs;
+    colorado_record::SplitRecord(record, piles, runs);
     RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
     FinishRestore();
 }

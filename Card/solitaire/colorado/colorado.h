@@ -18,6 +18,7 @@ public:
     int GetSaveRecordSize() override { return kColoradoRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     bool IsWon() override { return m_nScore == 104; }
     void OnCardUndo(SolCard* card) override;
     void OnStockUndo() override;

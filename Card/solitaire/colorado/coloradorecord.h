@@ -4,8 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
@@ -14,6 +14,7 @@ constexpr int kColoradoRecordSize = 1904;
 constexpr uint8_t kColoradoSeparator = 0xFF;
 
 struct ColoradoRecord {
+    static constexpr size_t kSize = kColoradoRecordSize;
     std::array<uint8_t, 200> anStream{};
     std::array<int8_t, 1> anHolding{};
     std::array<std::array<int8_t, 13>, 8> anFoundations{};
@@ -22,8 +23,8 @@ struct ColoradoRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferColoradoRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, ColoradoRecord& r) {
     io.Bytes(r.anStream.data(), r.anStream.size());
     io.Bytes(r.anHolding.data(), r.anHolding.size());
     for (auto& pile : r.anFoundations) io.Bytes(pile.data(), pile.size());
@@ -32,6 +33,3 @@ void TransferColoradoRecord(IO& io, Record& r) {
     for (auto& y : r.anNextY) io.Field(y);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteColoradoRecord(const ColoradoRecord& record, std::span<uint8_t, kColoradoRecordSize> out);
-ColoradoRecord ReadColoradoRecord(std::span<const uint8_t, kColoradoRecordSize> in);

@@ -299,24 +299,21 @@ void Eagle::ApplySearchDeal(SolitaireSearchState* state) {
 
 void Eagle::WriteSaveRecord(uint8_t* bytes) {
     EagleRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 14> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
     record.nRedealUsed = m_bRedealUsed;
     for (int f = kFirstFoundation; f < kFirstFoundation + 4 && record.nBaseRank == 0; ++f)
         record.nBaseRank = static_cast<int8_t>(GetHand(f)->m_nBaseRank);
-    WriteEagleRecord(record, std::span<uint8_t, kEagleRecordSize>(bytes, kEagleRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Eagle::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns, [](const EagleRecord& record) {
+        return record.nBaseRank >= 0 && record.nBaseRank <= 13;
+    });
 }
 
 void Eagle::RestoreSaveRecord(const uint8_t* bytes) {
-    EagleRecord record = ReadEagleRecord(std::span<const uint8_t, kEagleRecordSize>(bytes, kEagleRecordSize));
-    const std::array<SolSlotRun, 14> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon) || record.nBaseRank < 0 || record.nBaseRank > 13) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    EagleRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     m_bRedealUsed = record.nRedealUsed ? 1 : 0;
     m_nRedeals = m_bRedealUsed;
     for (int f = kFirstFoundation; f < kFirstFoundation + 4; ++f) GetHand(f)->m_nBaseRank = record.nBaseRank;

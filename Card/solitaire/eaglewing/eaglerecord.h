@@ -4,14 +4,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
 constexpr int kEagleRecordSize = 1628;
 
 struct EagleRecord {
+    static constexpr size_t kSize = kEagleRecordSize;
     std::array<std::array<int8_t, 3>, 8> anWings{};
     std::array<int8_t, 52> anFlip{};
     std::array<int8_t, 17> anTrunk{};
@@ -23,8 +24,8 @@ struct EagleRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferEagleRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, EagleRecord& r) {
     for (auto& pile : r.anWings) io.Bytes(pile.data(), pile.size());
     io.Bytes(r.anFlip.data(), r.anFlip.size());
     io.Bytes(r.anTrunk.data(), r.anTrunk.size());
@@ -37,6 +38,3 @@ void TransferEagleRecord(IO& io, Record& r) {
     io.Pad(2);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteEagleRecord(const EagleRecord& record, std::span<uint8_t, kEagleRecordSize> out);
-EagleRecord ReadEagleRecord(std::span<const uint8_t, kEagleRecordSize> in);

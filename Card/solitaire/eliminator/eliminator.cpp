@@ -94,21 +94,15 @@ void Eliminator::Undo() {
 
 void Eliminator::WriteSaveRecord(uint8_t* bytes) {
     EliminatorRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 13> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    WriteEliminatorRecord(record, std::span<uint8_t, kEliminatorRecordSize>(bytes, kEliminatorRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Eliminator::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns);
 }
 
 void Eliminator::RestoreSaveRecord(const uint8_t* bytes) {
-    EliminatorRecord record =
-        ReadEliminatorRecord(std::span<const uint8_t, kEliminatorRecordSize>(bytes, kEliminatorRecordSize));
-    const std::array<SolSlotRun, 13> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    EliminatorRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     FinishRestore();
 }

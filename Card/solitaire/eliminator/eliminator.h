@@ -24,6 +24,7 @@ public:
     int GetSaveRecordSize() override { return kEliminatorRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     bool HasMovesLeft() override;
     void ApplyOptions() override;
     // Settles the score too: the bonus is added when the last card goes home.

@@ -3,14 +3,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
 constexpr int kEliminatorRecordSize = 1940;
 
 struct EliminatorRecord {
+    static constexpr size_t kSize = kEliminatorRecordSize;
     std::array<std::array<int8_t, 13>, 4> anColumns{};
     std::array<int8_t, 1> anReserve{};
     std::array<std::array<int8_t, 52>, 8> anFoundations{};
@@ -19,8 +20,8 @@ struct EliminatorRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferEliminatorRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, EliminatorRecord& r) {
     for (auto& pile : r.anColumns) io.Bytes(pile.data(), pile.size());
     io.Bytes(r.anReserve.data(), r.anReserve.size());
     for (auto& pile : r.anFoundations) io.Bytes(pile.data(), pile.size());
@@ -29,6 +30,3 @@ void TransferEliminatorRecord(IO& io, Record& r) {
     for (auto& y : r.anNextY) io.Field(y);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteEliminatorRecord(const EliminatorRecord& record, std::span<uint8_t, kEliminatorRecordSize> out);
-EliminatorRecord ReadEliminatorRecord(std::span<const uint8_t, kEliminatorRecordSize> in);

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
@@ -13,6 +13,7 @@ constexpr int kEuchreRecordSize = 1448;
 constexpr int kEuchrePiles = 8;
 
 struct EuchreRecord {
+    static constexpr size_t kSize = kEuchreRecordSize;
     std::array<int8_t, 1> anTurnUp{};
     std::array<int8_t, 1> anNorthTrick{};
     std::array<std::array<int8_t, 1>, 5> anHand{};
@@ -28,8 +29,8 @@ struct EuchreRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferEuchreRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, EuchreRecord& r) {
     io.Bytes(r.anTurnUp.data(), 1);
     io.Bytes(r.anNorthTrick.data(), 1);
     for (auto& place : r.anHand) io.Bytes(place.data(), 1);
@@ -45,6 +46,3 @@ void TransferEuchreRecord(IO& io, Record& r) {
     io.Pad(2);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteEuchreRecord(const EuchreRecord& record, std::span<uint8_t, kEuchreRecordSize> out);
-EuchreRecord ReadEuchreRecord(std::span<const uint8_t, kEuchreRecordSize> in);

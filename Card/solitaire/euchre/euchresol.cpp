@@ -399,33 +399,27 @@ void EuchreSol::AfterMove() {
 
 void EuchreSol::WriteSaveRecord(uint8_t* bytes) {
     EuchreRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, kEuchrePiles> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
     record.nTrumpSuit = m_nTrumpSuit;
     record.nTricksWon = m_nTricksWon;
     record.nPlayerPoints = m_nPlayerPoints;
     record.nNorthPoints = m_nNorthPoints;
     record.bPlayerLeads = m_bPlayerLeads;
     record.bDoubleStakes = m_bDoubleStakes;
-    WriteEuchreRecord(record, std::span<uint8_t, kEuchreRecordSize>(bytes, kEuchreRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool EuchreSol::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns, [](const EuchreRecord& record) {
+        return record.nTrumpSuit >= -1 && record.nTrumpSuit <= 3 && record.nTricksWon >= 0 &&
+               record.nTricksWon <= 5 && record.nPlayerPoints >= 0 && record.nPlayerPoints <= kMostPoints &&
+               record.nNorthPoints >= 0 && record.nNorthPoints <= kMostPoints && record.bPlayerLeads <= 1 &&
+               record.bDoubleStakes <= 1;
+    });
 }
 
 void EuchreSol::RestoreSaveRecord(const uint8_t* bytes) {
-    EuchreRecord record =
-        ReadEuchreRecord(std::span<const uint8_t, kEuchreRecordSize>(bytes, kEuchreRecordSize));
-    const std::array<SolSlotRun, kEuchrePiles> runs = SlotRuns(record);
-    const bool valuesSound = record.nTrumpSuit >= -1 && record.nTrumpSuit <= 3 && record.nTricksWon >= 0 &&
-                             record.nTricksWon <= 5 && record.nPlayerPoints >= 0 &&
-                             record.nPlayerPoints <= kMostPoints && record.nNorthPoints >= 0 &&
-                             record.nNorthPoints <= kMostPoints && record.bPlayerLeads <= 1 &&
-                             record.bDoubleStakes <= 1;
-    if (!valuesSound || !AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    EuchreRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     m_nTrumpSuit = record.nTrumpSuit;
     m_nTricksWon = record.nTricksWon;
     m_nPlayerPoints = record.nPlayerPoints;

@@ -39,6 +39,7 @@ public:
     int GetSaveRecordSize() override { return kEuchreRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     bool IsWon() override { return m_nPlayerPoints >= 10; }
     bool CanDragCard(SolCard* card) override;
     void ShowVariantDialog(int kind) override;

@@ -91,16 +91,21 @@ int Zip::GetRoundScore() {
 
 void Zip::WriteSaveRecord(uint8_t* bytes) {
     ZipRecord record;
-    WriteTable(record);
     record.nTwentyOnes = static_cast<uint8_t>(m_nTwentyOnes);
     record.nFiveCardHands = static_cast<uint8_t>(m_nFiveCardHands);
     record.nBustCount = m_nBustCount;
-    WriteZipRecord(record, std::span<uint8_t, kZipRecordSize>(bytes, kZipRecordSize));
+    WriteTable(bytes, record);
+}
+
+bool Zip::IsSaveRecordSound(const uint8_t* bytes) {
+    ZipRecord record = ReadSolRecord<ZipRecord>(bytes);
+    // No round has more busts than cards.
+    return IsTableSound(record) && record.nBustCount >= 0 && record.nBustCount <= 52;
 }
 
 void Zip::RestoreSaveRecord(const uint8_t* bytes) {
-    ZipRecord record = ReadZipRecord(std::span<const uint8_t, kZipRecordSize>(bytes, kZipRecordSize));
-    if (!RestoreTableFrom(record)) return;
+    ZipRecord record;
+    if (!RestoreTableFrom(bytes, record)) return;
     m_nTwentyOnes = record.nTwentyOnes;
     m_nFiveCardHands = record.nFiveCardHands;
     m_nBustCount = record.nBustCount;

@@ -19,6 +19,7 @@ public:
     int GetSaveRecordSize() override { return kZipRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     int GetRoundScore() override;
 
     // The cards placed on the columns this round: 52 less the stock, flip and discard piles.

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
@@ -12,6 +12,7 @@ constexpr int kZipRecordSize = 1488;
 constexpr int kZipPiles = 6;
 
 struct ZipRecord {
+    static constexpr size_t kSize = kZipRecordSize;
     std::array<std::array<int8_t, 13>, 4> anColumns{};
     std::array<int8_t, 1> anFlip{};
     std::array<int8_t, 3> anDiscard{};
@@ -26,8 +27,8 @@ struct ZipRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferZipRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, ZipRecord& r) {
     for (auto& column : r.anColumns) io.Bytes(column.data(), column.size());
     io.Bytes(r.anFlip.data(), r.anFlip.size());
     io.Bytes(r.anDiscard.data(), r.anDiscard.size());
@@ -42,6 +43,3 @@ void TransferZipRecord(IO& io, Record& r) {
     io.Field(r.nTotalScore);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteZipRecord(const ZipRecord& record, std::span<uint8_t, kZipRecordSize> out);
-ZipRecord ReadZipRecord(std::span<const uint8_t, kZipRecordSize> in);

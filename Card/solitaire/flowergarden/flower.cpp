@@ -81,22 +81,16 @@ void Flower::ApplyOptions() {
 
 void Flower::WriteSaveRecord(uint8_t* bytes) {
     FlowerRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 11> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    WriteFlowerRecord(record, std::span<uint8_t, kFlowerRecordSize>(bytes, kFlowerRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Flower::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns);
 }
 
 void Flower::RestoreSaveRecord(const uint8_t* bytes) {
-    FlowerRecord record =
-        ReadFlowerRecord(std::span<const uint8_t, kFlowerRecordSize>(bytes, kFlowerRecordSize));
-    const std::array<SolSlotRun, 11> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    FlowerRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     // A bouquet card keeps the spot it lies on, for an undo that puts it back there.
     SolHand* bouquet = GetHand(kBouquet);
     for (int c = 0; c < bouquet->Size(); ++c) {

@@ -19,6 +19,7 @@ public:
     int GetSaveRecordSize() override { return kFlowerRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     bool HasMovesLeft() override;
     void ApplyOptions() override;
     bool IsWon() override { return m_nScore == 52; }

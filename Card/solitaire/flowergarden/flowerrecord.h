@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
@@ -13,6 +13,7 @@ constexpr int kFlowerBedSlots = 14;
 constexpr int kFlowerBouquetSlots = 22;
 
 struct FlowerRecord {
+    static constexpr size_t kSize = kFlowerRecordSize;
     std::array<std::array<int8_t, kFlowerBedSlots>, 6> anBeds{};
     std::array<int8_t, kFlowerBouquetSlots> anBouquet{};
     std::array<std::array<int8_t, 13>, 4> anFoundations{};
@@ -21,8 +22,8 @@ struct FlowerRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferFlowerRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, FlowerRecord& r) {
     for (auto& pile : r.anBeds) io.Bytes(pile.data(), pile.size());
     io.Bytes(r.anBouquet.data(), r.anBouquet.size());
     for (auto& pile : r.anFoundations) io.Bytes(pile.data(), pile.size());
@@ -31,6 +32,3 @@ void TransferFlowerRecord(IO& io, Record& r) {
     for (auto& y : r.anNextY) io.Field(y);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteFlowerRecord(const FlowerRecord& record, std::span<uint8_t, kFlowerRecordSize> out);
-FlowerRecord ReadFlowerRecord(std::span<const uint8_t, kFlowerRecordSize> in);

@@ -87,23 +87,18 @@ void Fortress::ApplyOptions() {
 
 void Fortress::WriteSaveRecord(uint8_t* bytes) {
     FortressRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 14> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
     record.nBaseRank = static_cast<int8_t>(GetBaseRank());
-    WriteFortressRecord(record, std::span<uint8_t, kFortressRecordSize>(bytes, kFortressRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Fortress::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns,
+                             [](const FortressRecord& record) { return IsBaseRankSound(record.nBaseRank); });
 }
 
 void Fortress::RestoreSaveRecord(const uint8_t* bytes) {
-    FortressRecord record =
-        ReadFortressRecord(std::span<const uint8_t, kFortressRecordSize>(bytes, kFortressRecordSize));
-    const std::array<SolSlotRun, 14> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon) || !IsBaseRankSound(record.nBaseRank)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    FortressRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     SetBaseRank(record.nBaseRank);
     FinishRestore();
 }

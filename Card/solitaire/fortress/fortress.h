@@ -21,6 +21,7 @@ public:
     int GetSaveRecordSize() override { return kFortressRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     bool HasMovesLeft() override;
     void ApplyOptions() override;
 

@@ -3,14 +3,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
 constexpr int kFortressRecordSize = 1664;
 
 struct FortressRecord {
+    static constexpr size_t kSize = kFortressRecordSize;
     std::array<std::array<int8_t, 13>, 4> anFoundations{};
     std::array<std::array<int8_t, 13>, 10> anRows{};
     std::array<int32_t, 14> anNextX{};
@@ -19,8 +20,8 @@ struct FortressRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferFortressRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, FortressRecord& r) {
     for (auto& pile : r.anFoundations) io.Bytes(pile.data(), pile.size());
     for (auto& pile : r.anRows) io.Bytes(pile.data(), pile.size());
     io.Pad(2);
@@ -30,6 +31,3 @@ void TransferFortressRecord(IO& io, Record& r) {
     io.Pad(3);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteFortressRecord(const FortressRecord& record, std::span<uint8_t, kFortressRecordSize> out);
-FortressRecord ReadFortressRecord(std::span<const uint8_t, kFortressRecordSize> in);

@@ -157,6 +157,10 @@ void FourSeasons::WriteRecordExtras(uint8_t* record) {
     record[kBaseRankAt] = static_cast<uint8_t>(static_cast<int8_t>(GetFoundationBase()));
 }
 
+bool FourSeasons::AreRecordExtrasSound(const uint8_t* record) {
+    return IsStoredBaseSound(record[kBaseRankAt]);
+}
+
 void FourSeasons::ReadRecordExtras(const uint8_t* record) {
     SetFoundationBase(static_cast<int8_t>(record[kBaseRankAt]));
 }

@@ -34,6 +34,7 @@ protected:
     SolHand* NewPile() override;
     const SolRecordShape& GetRecordShape() const override;
     void WriteRecordExtras(uint8_t* record) override;
+    bool AreRecordExtrasSound(const uint8_t* record) override;
     void ReadRecordExtras(const uint8_t* record) override;
 
 private:

@@ -370,22 +370,19 @@ void Gaps::HideRedealButton() {
 
 void Gaps::WriteSaveRecord(uint8_t* bytes) {
     GapsRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 4> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
     record.nRedeals = static_cast<int8_t>(m_nRedeals);
-    WriteGapsRecord(record, std::span<uint8_t, kGapsRecordSize>(bytes, kGapsRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Gaps::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns, [](const GapsRecord& record) {
+        return record.nRedeals >= 0 && record.nRedeals <= kMostRedeals;
+    });
 }
 
 void Gaps::RestoreSaveRecord(const uint8_t* bytes) {
-    GapsRecord record = ReadGapsRecord(std::span<const uint8_t, kGapsRecordSize>(bytes, kGapsRecordSize));
-    const std::array<SolSlotRun, 4> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon) || record.nRedeals < 0 || record.nRedeals > kMostRedeals) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    GapsRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     for (int i = 0; i < GetDeck()->Size(); ++i) {
         SolCard* card = GetDeck()->GetCard(i);
         ShowAsDealt(card);

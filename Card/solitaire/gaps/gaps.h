@@ -38,6 +38,7 @@ public:
     int GetSaveRecordSize() override { return kGapsRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     void ApplyOptions() override;
     void HideRedealButton() override;
     // Whether the card may fill some gap of the table.

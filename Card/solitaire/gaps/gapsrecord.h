@@ -3,14 +3,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
 constexpr int kGapsRecordSize = 1452;
 
 struct GapsRecord {
+    static constexpr size_t kSize = kGapsRecordSize;
     std::array<std::array<int8_t, 13>, 4> anPlaces{};
     std::array<int32_t, 4> anNextX{};
     std::array<int32_t, 4> anNextY{};
@@ -18,8 +19,8 @@ struct GapsRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferGapsRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, GapsRecord& r) {
     for (auto& row : r.anPlaces) io.Bytes(row.data(), row.size());
     for (auto& x : r.anNextX) io.Field(x);
     for (auto& y : r.anNextY) io.Field(y);
@@ -27,6 +28,3 @@ void TransferGapsRecord(IO& io, Record& r) {
     io.Pad(3);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteGapsRecord(const GapsRecord& record, std::span<uint8_t, kGapsRecordSize> out);
-GapsRecord ReadGapsRecord(std::span<const uint8_t, kGapsRecordSize> in);

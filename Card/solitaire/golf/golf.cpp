@@ -114,21 +114,16 @@ void Golf::ApplySearchDeal(SolitaireSearchState* state) {
 
 void Golf::WriteSaveRecord(uint8_t* bytes) {
     GolfRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 8> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    WriteGolfRecord(record, std::span<uint8_t, kGolfRecordSize>(bytes, kGolfRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Golf::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns);
 }
 
 void Golf::RestoreSaveRecord(const uint8_t* bytes) {
-    GolfRecord record = ReadGolfRecord(std::span<const uint8_t, kGolfRecordSize>(bytes, kGolfRecordSize));
-    const std::array<SolSlotRun, 8> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    GolfRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     ShowSeventhOutline();
     FinishRestore();
 }

@@ -22,6 +22,7 @@ public:
     int GetSaveRecordSize() override { return kGolfRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     bool HasMovesLeft() override;
     bool IsWon() override { return CardsLeft() == 0; }
     int GetScore() override;

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
@@ -13,6 +13,7 @@ constexpr int kGolfRecordSize = 1516;
 constexpr int kGolfPiles = 8;
 
 struct GolfRecord {
+    static constexpr size_t kSize = kGolfRecordSize;
     std::array<std::array<int8_t, 5>, 7> anColumns{};
     std::array<int8_t, 52> anFoundation{};
     std::array<int32_t, kGolfPiles> anNextX{};
@@ -20,8 +21,8 @@ struct GolfRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferGolfRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, GolfRecord& r) {
     for (auto& column : r.anColumns) io.Bytes(column.data(), column.size());
     io.Bytes(r.anFoundation.data(), r.anFoundation.size());
     io.Pad(1);
@@ -29,6 +30,3 @@ void TransferGolfRecord(IO& io, Record& r) {
     for (auto& y : r.anNextY) io.Field(y);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteGolfRecord(const GolfRecord& record, std::span<uint8_t, kGolfRecordSize> out);
-GolfRecord ReadGolfRecord(std::span<const uint8_t, kGolfRecordSize> in);

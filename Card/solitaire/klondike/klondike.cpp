@@ -366,23 +366,17 @@ void Klondike::RefreshMoney() {
 
 void Klondike::WriteSaveRecord(uint8_t* bytes) {
     KlondikeRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 12> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
     record.nRedeals = static_cast<int8_t>(m_nRedeals);
-    WriteKlondikeRecord(record, std::span<uint8_t, kKlondikeRecordSize>(bytes, kKlondikeRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Klondike::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns);
 }
 
 void Klondike::RestoreSaveRecord(const uint8_t* bytes) {
-    KlondikeRecord record =
-        ReadKlondikeRecord(std::span<const uint8_t, kKlondikeRecordSize>(bytes, kKlondikeRecordSize));
-    const std::array<SolSlotRun, 12> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    KlondikeRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     m_nRedeals = record.nRedeals;
     if (GetStock() && GetStock()->GetCount() == 0 && GetHand(kWaste)->Size() > 0)
         OnStockEmpty();

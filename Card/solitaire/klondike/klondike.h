@@ -39,6 +39,7 @@ public:
     int GetSaveRecordSize() override { return kKlondikeRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     bool HasMovesLeft() override;
     void Undo() override;
     void ApplyOptions() override;

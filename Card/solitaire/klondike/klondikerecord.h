@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
@@ -13,6 +13,7 @@ constexpr int kKlondikeColumnSlots = 20;
 constexpr int kKlondikeWasteSlots = 30;
 
 struct KlondikeRecord {
+    static constexpr size_t kSize = kKlondikeRecordSize;
     std::array<std::array<int8_t, 13>, 4> anFoundations{};
     std::array<std::array<int8_t, kKlondikeColumnSlots>, 7> anColumns{};
     std::array<int8_t, kKlondikeWasteSlots> anWaste{};
@@ -22,8 +23,8 @@ struct KlondikeRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferKlondikeRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, KlondikeRecord& r) {
     for (auto& pile : r.anFoundations) io.Bytes(pile.data(), pile.size());
     for (auto& pile : r.anColumns) io.Bytes(pile.data(), pile.size());
     io.Bytes(r.anWaste.data(), r.anWaste.size());
@@ -34,6 +35,3 @@ void TransferKlondikeRecord(IO& io, Record& r) {
     io.Pad(3);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteKlondikeRecord(const KlondikeRecord& record, std::span<uint8_t, kKlondikeRecordSize> out);
-KlondikeRecord ReadKlondikeRecord(std::span<const uint8_t, kKlondikeRecordSize> in);

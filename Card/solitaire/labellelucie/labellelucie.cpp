@@ -166,23 +166,18 @@ void LaBelleLucie::ShowButtonByLimit() {
 
 void LaBelleLucie::WriteSaveRecord(uint8_t* bytes) {
     LaBelleRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 20> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
     record.nRedeals = static_cast<int8_t>(m_nRedeals);
-    WriteLaBelleRecord(record, std::span<uint8_t, kLaBelleRecordSize>(bytes, kLaBelleRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool LaBelleLucie::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns,
+                             [](const LaBelleRecord& record) { return record.nRedeals >= 0; });
 }
 
 void LaBelleLucie::RestoreSaveRecord(const uint8_t* bytes) {
-    LaBelleRecord record =
-        ReadLaBelleRecord(std::span<const uint8_t, kLaBelleRecordSize>(bytes, kLaBelleRecordSize));
-    const std::array<SolSlotRun, 20> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon) || record.nRedeals < 0) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    LaBelleRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     m_nRedeals = record.nRedeals;
     ShowButtonByLimit();
     FinishRestore();

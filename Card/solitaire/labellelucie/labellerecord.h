@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
@@ -12,6 +12,7 @@ constexpr int kLaBelleRecordSize = 1692;
 constexpr int kLaBelleFanSlots = 7;
 
 struct LaBelleRecord {
+    static constexpr size_t kSize = kLaBelleRecordSize;
     std::array<std::array<int8_t, 13>, 4> anFoundations{};
     std::array<std::array<int8_t, kLaBelleFanSlots>, 16> anFans{};
     std::array<int32_t, 20> anNextX{};
@@ -20,8 +21,8 @@ struct LaBelleRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferLaBelleRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, LaBelleRecord& r) {
     for (auto& pile : r.anFoundations) io.Bytes(pile.data(), pile.size());
     for (auto& pile : r.anFans) io.Bytes(pile.data(), pile.size());
     for (auto& x : r.anNextX) io.Field(x);
@@ -30,6 +31,3 @@ void TransferLaBelleRecord(IO& io, Record& r) {
     io.Pad(3);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteLaBelleRecord(const LaBelleRecord& record, std::span<uint8_t, kLaBelleRecordSize> out);
-LaBelleRecord ReadLaBelleRecord(std::span<const uint8_t, kLaBelleRecordSize> in);

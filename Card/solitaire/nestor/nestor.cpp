@@ -91,22 +91,16 @@ void Nestor::ApplySearchDeal(SolitaireSearchState* state) {
 
 void Nestor::WriteSaveRecord(uint8_t* bytes) {
     NestorRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 17> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    WriteNestorRecord(record, std::span<uint8_t, kNestorRecordSize>(bytes, kNestorRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Nestor::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns);
 }
 
 void Nestor::RestoreSaveRecord(const uint8_t* bytes) {
-    NestorRecord record =
-        ReadNestorRecord(std::span<const uint8_t, kNestorRecordSize>(bytes, kNestorRecordSize));
-    const std::array<SolSlotRun, 17> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    NestorRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     m_pairing.ClearSelection();
     FinishRestore();
 }

@@ -22,6 +22,7 @@ public:
     int GetSaveRecordSize() override { return kNestorRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     bool IsWon() override { return m_nScore == 52; }
     void ApplyOptions() override;
     void HideTable() override;

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
@@ -12,6 +12,7 @@ constexpr int kNestorRecordSize = 1612;
 constexpr int kNestorPiles = 17;
 
 struct NestorRecord {
+    static constexpr size_t kSize = kNestorRecordSize;
     std::array<int8_t, 52> anFoundation{};
     std::array<std::array<int8_t, 8>, 6> anColumns{};
     std::array<int8_t, 10> anReserves{};
@@ -20,8 +21,8 @@ struct NestorRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferNestorRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, NestorRecord& r) {
     io.Bytes(r.anFoundation.data(), r.anFoundation.size());
     for (auto& column : r.anColumns) io.Bytes(column.data(), column.size());
     io.Bytes(r.anReserves.data(), r.anReserves.size());
@@ -30,6 +31,3 @@ void TransferNestorRecord(IO& io, Record& r) {
     for (auto& y : r.anNextY) io.Field(y);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteNestorRecord(const NestorRecord& record, std::span<uint8_t, kNestorRecordSize> out);
-NestorRecord ReadNestorRecord(std::span<const uint8_t, kNestorRecordSize> in);

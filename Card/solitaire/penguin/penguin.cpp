@@ -233,6 +233,10 @@ void Penguin::WriteRecordExtras(uint8_t* record) {
     record[kDealBaseRankAt] = m_nDealBaseRank;
 }
 
+bool Penguin::AreRecordExtrasSound(const uint8_t* record) {
+    return IsStoredBaseSound(record[kBaseRankAt]);
+}
+
 void Penguin::ReadRecordExtras(const uint8_t* record) {
     SetFoundationBase(static_cast<int8_t>(record[kBaseRankAt]));
     m_nDealBaseRank = record[kDealBaseRankAt];

@@ -41,6 +41,7 @@ protected:
     SolHand* NewPile() override;
     const SolRecordShape& GetRecordShape() const override;
     void WriteRecordExtras(uint8_t* record) override;
+    bool AreRecordExtrasSound(const uint8_t* record) override;
     void ReadRecordExtras(const uint8_t* record) override;
     int GetDealOptions() const override { return m_bFourthFirst | m_bWinnableOnly << 1; }
     bool FillsEmptyColumn(SolHand* column, SolCard* card) override;

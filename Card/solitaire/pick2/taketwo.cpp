@@ -158,17 +158,20 @@ bool TakeTwo::CanDragCard(SolCard* card) {
 
 void TakeTwo::WriteSaveRecord(uint8_t* bytes) {
     TakeTwoRecord record;
-    FillCoverRecord(record, SlotRuns(record));
     record.nPairs = m_nPairs;
     record.nSequences = m_nSequences;
-    WriteTakeTwoRecord(record, std::span<uint8_t, kTakeTwoRecordSize>(bytes, kTakeTwoRecordSize));
+    WriteCoverRecord(bytes, record, SlotRuns);
+}
+
+bool TakeTwo::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsCoverRecordSound(bytes, SlotRuns, [](const TakeTwoRecord& record) {
+        return IsCountSound(record.nPairs) && IsCountSound(record.nSequences);
+    });
 }
 
 void TakeTwo::RestoreSaveRecord(const uint8_t* bytes) {
-    TakeTwoRecord record =
-        ReadTakeTwoRecord(std::span<const uint8_t, kTakeTwoRecordSize>(bytes, kTakeTwoRecordSize));
-    const std::array<SolSlotRun, 2> runs = SlotRuns(record);
-    if (!RestoreCoverTable(record, runs, true)) return;
+    TakeTwoRecord record;
+    if (!RestoreCoverRecord(bytes, record, SlotRuns)) return;
     // Each layout card at its slot's priority.
     SolHand* layout = GetHand(kTakeTwoLayout);
     for (int i = 0; i < layout->Size(); ++i)

@@ -28,6 +28,7 @@ public:
     int GetSaveRecordSize() override { return kTakeTwoRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     int GetRoundScore() override;
     // The hint: a free card that matches another free card or the flip card.
     bool CanDragCard(SolCard* card) override;

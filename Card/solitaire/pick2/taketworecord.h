@@ -4,22 +4,23 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcoverlinks.h"
 
 constexpr int kTakeTwoRecordSize = 1700;
 
 struct TakeTwoRecord : SolCoverRecord {
+    static constexpr size_t kSize = kTakeTwoRecordSize;
     std::array<int8_t, 33> anLayout{};
     std::array<int8_t, 52> anFlip{};
     int32_t nPairs = 0;
     int32_t nSequences = 0;
 };
 
-template <class IO, class Record>
-void TransferTakeTwoRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, TakeTwoRecord& r) {
     TransferCoverLinkTables(io, r);
     io.Bytes(r.anLayout.data(), r.anLayout.size());
     io.Bytes(r.anFlip.data(), r.anFlip.size());
@@ -33,6 +34,3 @@ void TransferTakeTwoRecord(IO& io, Record& r) {
     io.Pad(3);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteTakeTwoRecord(const TakeTwoRecord& record, std::span<uint8_t, kTakeTwoRecordSize> out);
-TakeTwoRecord ReadTakeTwoRecord(std::span<const uint8_t, kTakeTwoRecordSize> in);

@@ -263,7 +263,6 @@ int Pyramid::GetSearchDifficulty() {
 
 void Pyramid::WriteSaveRecord(uint8_t* bytes) {
     PyramidRecord record;
-    WriteCardRecord(record.anCommon);
     Solitaire_Deck& deck = *GetDeck();
     auto id = [&deck](const SolCard* card) {
         return card ? static_cast<uint8_t>(deck.IndexOf(card)) : kNoLink;
@@ -275,27 +274,21 @@ void Pyramid::WriteSaveRecord(uint8_t* bytes) {
         record.anDealtLeft[i] = id(card->m_pDealtLeftCover);
         record.anDealtRight[i] = id(card->m_pDealtRightCover);
     }
-    const std::array<SolSlotRun, 11> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    WritePyramidRecord(record, std::span<uint8_t, kPyramidRecordSize>(bytes, kPyramidRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Pyramid::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns, [this](const PyramidRecord& record) {
+        for (const auto* table : {&record.anLeft, &record.anRight, &record.anDealtLeft, &record.anDealtRight})
+            for (uint8_t link : *table)
+                if (link != kNoLink && link >= GetDeck()->Size()) return false;
+        return true;
+    });
 }
 
 void Pyramid::RestoreSaveRecord(const uint8_t* bytes) {
-    PyramidRecord record =
-        ReadPyramidRecord(std::span<const uint8_t, kPyramidRecordSize>(bytes, kPyramidRecordSize));
-    const std::array<SolSlotRun, 11> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    for (const auto* table : {&record.anLeft, &record.anRight, &record.anDealtLeft, &record.anDealtRight})
-        for (uint8_t link : *table)
-            if (link != kNoLink && link >= GetDeck()->Size()) {
-                RefuseRecord();
-                return;
-            }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    PyramidRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     m_pairing.ClearSelection();
     Solitaire_Deck& deck = *GetDeck();
     auto card = [&deck](uint8_t link) { return link == kNoLink ? nullptr : deck.GetCard(link); };

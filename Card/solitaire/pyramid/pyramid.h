@@ -33,6 +33,7 @@ public:
     int GetSaveRecordSize() override { return kPyramidRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     bool HasMovesLeft() override;
     bool IsWon() override;
     void Undo() override;

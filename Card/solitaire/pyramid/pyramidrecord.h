@@ -4,8 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
@@ -13,6 +13,7 @@ constexpr int kPyramidRecordSize = 1772;
 constexpr int kPyramidPiles = 11;
 
 struct PyramidRecord {
+    static constexpr size_t kSize = kPyramidRecordSize;
     std::array<uint8_t, 52> anLeft{};
     std::array<uint8_t, 52> anRight{};
     std::array<uint8_t, 52> anDealtLeft{};
@@ -27,8 +28,8 @@ struct PyramidRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferPyramidRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, PyramidRecord& r) {
     for (auto* table : {&r.anLeft, &r.anRight, &r.anDealtLeft, &r.anDealtRight})
         io.Bytes(table->data(), table->size());
     for (auto& x : r.anNextX) io.Field(x);
@@ -41,6 +42,3 @@ void TransferPyramidRecord(IO& io, Record& r) {
     io.Pad(1);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WritePyramidRecord(const PyramidRecord& record, std::span<uint8_t, kPyramidRecordSize> out);
-PyramidRecord ReadPyramidRecord(std::span<const uint8_t, kPyramidRecordSize> in);

@@ -214,23 +214,17 @@ bool RedBlack::HasMovesLeft() {
 
 void RedBlack::WriteSaveRecord(uint8_t* bytes) {
     RedBlackRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 17> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
     record.nRedealUsed = m_bRedealUsed;
-    WriteRedBlackRecord(record, std::span<uint8_t, kRedBlackRecordSize>(bytes, kRedBlackRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool RedBlack::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns);
 }
 
 void RedBlack::RestoreSaveRecord(const uint8_t* bytes) {
-    RedBlackRecord record =
-        ReadRedBlackRecord(std::span<const uint8_t, kRedBlackRecordSize>(bytes, kRedBlackRecordSize));
-    const std::array<SolSlotRun, 17> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    RedBlackRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     m_bRedealUsed = record.nRedealUsed ? 1 : 0;
     m_nRedeals = m_bRedealUsed;
     if (GetStock() && GetStock()->GetCount() == 0)

@@ -3,14 +3,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
 constexpr int kRedBlackRecordSize = 2508;
 
 struct RedBlackRecord {
+    static constexpr size_t kSize = kRedBlackRecordSize;
     std::array<std::array<int8_t, 100>, 8> anTableau{};
     std::array<int8_t, 100> anWaste{};
     std::array<std::array<int8_t, 13>, 8> anFoundations{};
@@ -20,8 +21,8 @@ struct RedBlackRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferRedBlackRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, RedBlackRecord& r) {
     for (auto& pile : r.anTableau) io.Bytes(pile.data(), pile.size());
     io.Bytes(r.anWaste.data(), r.anWaste.size());
     for (auto& pile : r.anFoundations) io.Bytes(pile.data(), pile.size());
@@ -31,6 +32,3 @@ void TransferRedBlackRecord(IO& io, Record& r) {
     io.Pad(3);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteRedBlackRecord(const RedBlackRecord& record, std::span<uint8_t, kRedBlackRecordSize> out);
-RedBlackRecord ReadRedBlackRecord(std::span<const uint8_t, kRedBlackRecordSize> in);

@@ -135,21 +135,15 @@ int Scorpion::GetScore() {
 
 void Scorpion::WriteSaveRecord(uint8_t* bytes) {
     ScorpionRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, kColumns> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    WriteScorpionRecord(record, std::span<uint8_t, kScorpionRecordSize>(bytes, kScorpionRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Scorpion::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns);
 }
 
 void Scorpion::RestoreSaveRecord(const uint8_t* bytes) {
-    ScorpionRecord record =
-        ReadScorpionRecord(std::span<const uint8_t, kScorpionRecordSize>(bytes, kScorpionRecordSize));
-    const std::array<SolSlotRun, kColumns> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    ScorpionRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     FinishRestore();
 }

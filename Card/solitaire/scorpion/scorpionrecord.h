@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
@@ -12,20 +12,18 @@ constexpr int kScorpionRecordSize = 1576;
 constexpr int kScorpionColumnSlots = 22;
 
 struct ScorpionRecord {
+    static constexpr size_t kSize = kScorpionRecordSize;
     std::array<std::array<int8_t, kScorpionColumnSlots>, 7> anColumns{};
     std::array<int32_t, 7> anNextX{};
     std::array<int32_t, 7> anNextY{};
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferScorpionRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, ScorpionRecord& r) {
     for (auto& pile : r.anColumns) io.Bytes(pile.data(), pile.size());
     io.Pad(2);
     for (auto& x : r.anNextX) io.Field(x);
     for (auto& y : r.anNextY) io.Field(y);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteScorpionRecord(const ScorpionRecord& record, std::span<uint8_t, kScorpionRecordSize> out);
-ScorpionRecord ReadScorpionRecord(std::span<const uint8_t, kScorpionRecordSize> in);

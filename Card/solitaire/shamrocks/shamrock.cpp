@@ -74,23 +74,18 @@ void Shamrock::ApplyOptions() {
 
 void Shamrock::WriteSaveRecord(uint8_t* bytes) {
     ShamrockRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 22> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
     record.nBaseRank = static_cast<int8_t>(GetBaseRank());
-    WriteShamrockRecord(record, std::span<uint8_t, kShamrockRecordSize>(bytes, kShamrockRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Shamrock::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns,
+                             [](const ShamrockRecord& record) { return IsBaseRankSound(record.nBaseRank); });
 }
 
 void Shamrock::RestoreSaveRecord(const uint8_t* bytes) {
-    ShamrockRecord record =
-        ReadShamrockRecord(std::span<const uint8_t, kShamrockRecordSize>(bytes, kShamrockRecordSize));
-    const std::array<SolSlotRun, 22> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon) || !IsBaseRankSound(record.nBaseRank)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    ShamrockRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     SetBaseRank(record.nBaseRank);
     FinishRestore();
 }

@@ -3,14 +3,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
 constexpr int kShamrockRecordSize = 1652;
 
 struct ShamrockRecord {
+    static constexpr size_t kSize = kShamrockRecordSize;
     std::array<std::array<int8_t, 3>, 18> anFans{};
     std::array<std::array<int8_t, 13>, 4> anFoundations{};
     std::array<int32_t, 22> anNextX{};
@@ -19,8 +20,8 @@ struct ShamrockRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferShamrockRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, ShamrockRecord& r) {
     for (auto& pile : r.anFans) io.Bytes(pile.data(), pile.size());
     for (auto& pile : r.anFoundations) io.Bytes(pile.data(), pile.size());
     io.Pad(2);
@@ -30,6 +31,3 @@ void TransferShamrockRecord(IO& io, Record& r) {
     io.Pad(3);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteShamrockRecord(const ShamrockRecord& record, std::span<uint8_t, kShamrockRecordSize> out);
-ShamrockRecord ReadShamrockRecord(std::span<const uint8_t, kShamrockRecordSize> in);

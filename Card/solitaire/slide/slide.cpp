@@ -284,21 +284,16 @@ int Slide::GetSaveRecordSize() {
 
 void Slide::WriteSaveRecord(uint8_t* bytes) {
     SlideRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 31> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    WriteSlideRecord(record, std::span<uint8_t, kSlideRecordSize>(bytes, kSlideRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Slide::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns);
 }
 
 void Slide::RestoreSaveRecord(const uint8_t* bytes) {
-    SlideRecord record = ReadSlideRecord(std::span<const uint8_t, kSlideRecordSize>(bytes, kSlideRecordSize));
-    const std::array<SolSlotRun, 31> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    SlideRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     ReadOptions();
     FinishRestore();
 }

@@ -50,6 +50,7 @@ public:
     int GetSaveRecordSize() override;
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     bool HasMovesLeft() override;
     bool IsWon() override;
     // A card pushed off and sent back under the stock shows again on its cell.

@@ -3,14 +3,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
 constexpr int kSlideRecordSize = 1736;
 
 struct SlideRecord {
+    static constexpr size_t kSize = kSlideRecordSize;
     std::array<std::array<int8_t, 1>, 24> anCells{};
     std::array<std::array<int8_t, 9>, 5> anMatches{};
     std::array<int8_t, 1> anTurnUp{};
@@ -20,8 +21,8 @@ struct SlideRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferSlideRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, SlideRecord& r) {
     for (auto& cell : r.anCells) io.Bytes(cell.data(), cell.size());
     for (auto& pile : r.anMatches) io.Bytes(pile.data(), pile.size());
     io.Bytes(r.anTurnUp.data(), r.anTurnUp.size());
@@ -31,6 +32,3 @@ void TransferSlideRecord(IO& io, Record& r) {
     for (auto& y : r.anNextY) io.Field(y);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteSlideRecord(const SlideRecord& record, std::span<uint8_t, kSlideRecordSize> out);
-SlideRecord ReadSlideRecord(std::span<const uint8_t, kSlideRecordSize> in);

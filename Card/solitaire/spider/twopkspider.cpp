@@ -42,21 +42,15 @@ bool TwoPkSpider::IsDealDone(SolHand*) {
 
 void TwoPkSpider::WriteSaveRecord(uint8_t* bytes) {
     TwoPkSpiderRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, kColumns> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    WriteTwoPkSpiderRecord(record, std::span<uint8_t, kTwoPkSpiderRecordSize>(bytes, kTwoPkSpiderRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool TwoPkSpider::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns);
 }
 
 void TwoPkSpider::RestoreSaveRecord(const uint8_t* bytes) {
-    TwoPkSpiderRecord record = ReadTwoPkSpiderRecord(
-        std::span<const uint8_t, kTwoPkSpiderRecordSize>(bytes, kTwoPkSpiderRecordSize));
-    const std::array<SolSlotRun, kColumns> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    TwoPkSpiderRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     FinishRestore();
 }

@@ -19,6 +19,7 @@ public:
     int GetSaveRecordSize() override { return kTwoPkSpiderRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
 
 protected:
     SolHand* NewPile() override;

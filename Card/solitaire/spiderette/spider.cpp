@@ -48,21 +48,15 @@ void Spider::ApplyOptions() {
 
 void Spider::WriteSaveRecord(uint8_t* bytes) {
     SpiderRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, kColumns> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    WriteSpiderRecord(record, std::span<uint8_t, kSpiderRecordSize>(bytes, kSpiderRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Spider::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns);
 }
 
 void Spider::RestoreSaveRecord(const uint8_t* bytes) {
-    SpiderRecord record =
-        ReadSpiderRecord(std::span<const uint8_t, kSpiderRecordSize>(bytes, kSpiderRecordSize));
-    const std::array<SolSlotRun, kColumns> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    SpiderRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     FinishRestore();
 }

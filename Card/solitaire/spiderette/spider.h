@@ -19,6 +19,7 @@ public:
     int GetSaveRecordSize() override { return kSpiderRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     void ApplyOptions() override;
 
     uint8_t m_bThreeFaceDown = 0;

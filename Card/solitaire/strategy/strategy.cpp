@@ -105,21 +105,15 @@ void Strategy::ApplyOptions() {
 
 void Strategy::WriteSaveRecord(uint8_t* bytes) {
     StrategyRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 13> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    WriteStrategyRecord(record, std::span<uint8_t, kStrategyRecordSize>(bytes, kStrategyRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Strategy::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns);
 }
 
 void Strategy::RestoreSaveRecord(const uint8_t* bytes) {
-    StrategyRecord record =
-        ReadStrategyRecord(std::span<const uint8_t, kStrategyRecordSize>(bytes, kStrategyRecordSize));
-    const std::array<SolSlotRun, 13> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    StrategyRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     FinishRestore();
 }

@@ -24,6 +24,7 @@ public:
     int GetSaveRecordSize() override { return kStrategyRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     void ApplyOptions() override;
     bool IsWon() override { return m_nScore == 52; }
     // A stock card's turn is undone with the move that emptied the flip pile.

@@ -3,14 +3,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
 constexpr int kStrategyRecordSize = 1628;
 
 struct StrategyRecord {
+    static constexpr size_t kSize = kStrategyRecordSize;
     std::array<std::array<int8_t, 13>, 8> anColumns{};
     std::array<int8_t, 1> anFlip{};
     std::array<std::array<int8_t, 13>, 4> anFoundations{};
@@ -19,8 +20,8 @@ struct StrategyRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferStrategyRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, StrategyRecord& r) {
     for (auto& pile : r.anColumns) io.Bytes(pile.data(), pile.size());
     io.Bytes(r.anFlip.data(), r.anFlip.size());
     for (auto& pile : r.anFoundations) io.Bytes(pile.data(), pile.size());
@@ -29,6 +30,3 @@ void TransferStrategyRecord(IO& io, Record& r) {
     for (auto& y : r.anNextY) io.Field(y);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteStrategyRecord(const StrategyRecord& record, std::span<uint8_t, kStrategyRecordSize> out);
-StrategyRecord ReadStrategyRecord(std::span<const uint8_t, kStrategyRecordSize> in);

@@ -192,23 +192,19 @@ bool Sultan::HasMovesLeft() {
 
 void Sultan::WriteSaveRecord(uint8_t* bytes) {
     SultanRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 18> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
     record.nRedeals = static_cast<int8_t>(m_nRedeals);
-    WriteSultanRecord(record, std::span<uint8_t, kSultanRecordSize>(bytes, kSultanRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Sultan::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns, [](const SultanRecord& record) {
+        return record.nRedeals >= 0 && record.nRedeals <= 2;
+    });
 }
 
 void Sultan::RestoreSaveRecord(const uint8_t* bytes) {
-    SultanRecord record =
-        ReadSultanRecord(std::span<const uint8_t, kSultanRecordSize>(bytes, kSultanRecordSize));
-    const std::array<SolSlotRun, 18> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon) || record.nRedeals < 0 || record.nRedeals > 2) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    SultanRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     m_nRedeals = record.nRedeals;
     if (GetStock() && GetStock()->GetCount() == 0)
         OnStockEmpty();

@@ -32,6 +32,7 @@ public:
     int GetSaveRecordSize() override { return kSultanRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     bool IsWon() override { return m_nScore == 104; }
     void OnStockEmpty() override;
     void Redeal() override;

@@ -3,28 +3,26 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
 constexpr int kSultanRecordSize = 1732;
 
 struct SultanRecord : SolTwoDeckFoundations {
+    static constexpr size_t kSize = kSultanRecordSize;
     std::array<std::array<int8_t, 1>, 8> anSides{};
     std::array<int8_t, 104> anWaste{};
     std::array<int8_t, 1> anCentre{};
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferSultanRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, SultanRecord& r) {
     for (auto& pile : r.anSides) io.Bytes(pile.data(), pile.size());
     io.Bytes(r.anWaste.data(), r.anWaste.size());
     io.Bytes(r.anCentre.data(), r.anCentre.size());
     TransferTwoDeckFoundations(io, r);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteSultanRecord(const SultanRecord& record, std::span<uint8_t, kSultanRecordSize> out);
-SultanRecord ReadSultanRecord(std::span<const uint8_t, kSultanRecordSize> in);

@@ -193,18 +193,23 @@ bool ElevenUp::CanDragCard(SolCard* card) {
 
 void ElevenUp::WriteSaveRecord(uint8_t* bytes) {
     ElevenUpRecord record;
-    FillCoverRecord(record, SlotRuns(record));
     record.nElevens = m_nElevens;
     record.nStockTurns = m_nStockTurns;
     record.anRowClears = m_anRowClears;
-    WriteElevenUpRecord(record, std::span<uint8_t, kElevenUpRecordSize>(bytes, kElevenUpRecordSize));
+    WriteCoverRecord(bytes, record, SlotRuns);
+}
+
+bool ElevenUp::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsCoverRecordSound(bytes, SlotRuns, [](const ElevenUpRecord& record) {
+        bool sound = IsCountSound(record.nElevens) && IsCountSound(record.nStockTurns);
+        for (int32_t count : record.anRowClears) sound = sound && IsCountSound(count);
+        return sound;
+    });
 }
 
 void ElevenUp::RestoreSaveRecord(const uint8_t* bytes) {
-    ElevenUpRecord record =
-        ReadElevenUpRecord(std::span<const uint8_t, kElevenUpRecordSize>(bytes, kElevenUpRecordSize));
-    const std::array<SolSlotRun, 2> runs = SlotRuns(record);
-    if (!RestoreCoverTable(record, runs, true)) return;
+    ElevenUpRecord record;
+    if (!RestoreCoverRecord(bytes, record, SlotRuns)) return;
     // Each layout card at its slot's priority.
     SolHand* layout = GetHand(kElevenLayout);
     for (int i = 0; i < layout->Size(); ++i)

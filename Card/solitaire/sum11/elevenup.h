@@ -30,6 +30,7 @@ public:
     int GetSaveRecordSize() override { return kElevenUpRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     int GetRoundScore() override;
     // The hint: a free card that can make 11 with the flip card and up to four free cards.
     bool CanDragCard(SolCard* card) override;

@@ -4,14 +4,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcoverlinks.h"
 
 constexpr int kElevenUpRecordSize = 1712;
 
 struct ElevenUpRecord : SolCoverRecord {
+    static constexpr size_t kSize = kElevenUpRecordSize;
     std::array<int8_t, 22> anLayout{};
     std::array<int8_t, 52> anFlip{};
     int32_t nElevens = 0;
@@ -19,8 +20,8 @@ struct ElevenUpRecord : SolCoverRecord {
     std::array<int32_t, 6> anRowClears{};
 };
 
-template <class IO, class Record>
-void TransferElevenUpRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, ElevenUpRecord& r) {
     TransferCoverLinkTables(io, r);
     io.Bytes(r.anLayout.data(), r.anLayout.size());
     io.Bytes(r.anFlip.data(), r.anFlip.size());
@@ -35,6 +36,3 @@ void TransferElevenUpRecord(IO& io, Record& r) {
     io.Pad(3);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteElevenUpRecord(const ElevenUpRecord& record, std::span<uint8_t, kElevenUpRecordSize> out);
-ElevenUpRecord ReadElevenUpRecord(std::span<const uint8_t, kElevenUpRecordSize> in);

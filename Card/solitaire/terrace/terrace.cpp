@@ -221,13 +221,8 @@ bool Terrace::HasMovesLeft() {
     return false;
 }
 
-void Terrace::RestoreSaveRecord(const uint8_t* record) {
-    const int base = static_cast<int8_t>(record[kBaseRankAt]);
-    if (base < 0 || base > 13) {
-        RefuseRecord();
-        return;
-    }
-    SolSlotGame::RestoreSaveRecord(record);
+bool Terrace::AreRecordExtrasSound(const uint8_t* record) {
+    return IsStoredBaseSound(record[kBaseRankAt]);
 }
 
 void Terrace::WriteRecordExtras(uint8_t* record) {

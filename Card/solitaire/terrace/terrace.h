@@ -19,7 +19,6 @@ public:
     int FirstDealPile() override { return kReserve; }
     int NextDealPile(int index) override;
     void StartPlay() override;
-    void RestoreSaveRecord(const uint8_t* record) override;
     bool IsWon() override { return m_nScore == 104; }
     void OnCardUndo(SolCard* card) override;
     void OnStockUndo() override;
@@ -43,5 +42,6 @@ protected:
     SolHand* NewPile() override;
     const SolRecordShape& GetRecordShape() const override;
     void WriteRecordExtras(uint8_t* record) override;
+    bool AreRecordExtrasSound(const uint8_t* record) override;
     void ReadRecordExtras(const uint8_t* record) override;
 };

@@ -220,19 +220,22 @@ bool Tritowers::CanDragCard(SolCard* card) {
 
 void Tritowers::WriteSaveRecord(uint8_t* bytes) {
     TritowersRecord record;
-    FillCoverRecord(record, SlotRuns(record));
     record.anRunLengths = m_anRunLengths;
     record.nStockTurns = m_nStockTurns;
-    WriteTritowersRecord(record, std::span<uint8_t, kTritowersRecordSize>(bytes, kTritowersRecordSize));
+    WriteCoverRecord(bytes, record, SlotRuns);
+}
+
+bool Tritowers::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsCoverRecordSound(bytes, SlotRuns, [](const TritowersRecord& record) {
+        bool sound = IsCountSound(record.nStockTurns);
+        for (int32_t length : record.anRunLengths) sound = sound && length >= 0 && length <= 52;
+        return sound;
+    });
 }
 
 void Tritowers::RestoreSaveRecord(const uint8_t* bytes) {
-    TritowersRecord record =
-        ReadTritowersRecord(std::span<const uint8_t, kTritowersRecordSize>(bytes, kTritowersRecordSize));
-    const std::array<SolSlotRun, 2> runs = SlotRuns(record);
-    bool lengthsSound = true;
-    for (int32_t length : record.anRunLengths) lengthsSound = lengthsSound && length >= 0 && length <= 52;
-    if (!RestoreCoverTable(record, runs, lengthsSound)) return;
+    TritowersRecord record;
+    if (!RestoreCoverRecord(bytes, record, SlotRuns)) return;
     m_nStockTurns = record.nStockTurns;
     m_anRunLengths = record.anRunLengths;
     FinishCoverRestore(record);

@@ -30,6 +30,7 @@ public:
     int GetSaveRecordSize() override { return kTritowersRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     int GetRoundScore() override;
     // The hint: a free card next in rank to the waste's top.
     bool CanDragCard(SolCard* card) override;

@@ -4,22 +4,23 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcoverlinks.h"
 
 constexpr int kTritowersRecordSize = 1792;
 
 struct TritowersRecord : SolCoverRecord {
+    static constexpr size_t kSize = kTritowersRecordSize;
     std::array<int8_t, 28> anTowers{};
     std::array<int8_t, 52> anWaste{};
     std::array<int32_t, 26> anRunLengths{};
     int32_t nStockTurns = 0;
 };
 
-template <class IO, class Record>
-void TransferTritowersRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, TritowersRecord& r) {
     TransferCoverLinkTables(io, r);
     io.Bytes(r.anTowers.data(), r.anTowers.size());
     io.Bytes(r.anWaste.data(), r.anWaste.size());
@@ -32,6 +33,3 @@ void TransferTritowersRecord(IO& io, Record& r) {
     io.Pad(3);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteTritowersRecord(const TritowersRecord& record, std::span<uint8_t, kTritowersRecordSize> out);
-TritowersRecord ReadTritowersRecord(std::span<const uint8_t, kTritowersRecordSize> in);

@@ -198,22 +198,16 @@ void Triplets::OnCardUndo(SolCard* card) {
 
 void Triplets::WriteSaveRecord(uint8_t* bytes) {
     TripletsRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, kTripletsPiles> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    WriteTripletsRecord(record, std::span<uint8_t, kTripletsRecordSize>(bytes, kTripletsRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Triplets::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns);
 }
 
 void Triplets::RestoreSaveRecord(const uint8_t* bytes) {
-    TripletsRecord record =
-        ReadTripletsRecord(std::span<const uint8_t, kTripletsRecordSize>(bytes, kTripletsRecordSize));
-    const std::array<SolSlotRun, kTripletsPiles> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    TripletsRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     // The common part keeps the score in a byte, too small for the king's bonus: the
     // foundation counts it again (GetScore adds the bonus).
     m_nScore = GetHand(kFoundation)->Size();

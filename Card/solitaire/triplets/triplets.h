@@ -27,6 +27,7 @@ public:
     int GetSaveRecordSize() override { return kTripletsRecordSize; }
     void WriteSaveRecord(uint8_t* record) override;
     void RestoreSaveRecord(const uint8_t* record) override;
+    bool IsSaveRecordSound(const uint8_t* record) override;
     bool HasMovesLeft() override;
     bool IsWon() override { return m_nScore == kScore || m_nScore == kKingScore; }
     int GetScore() override;

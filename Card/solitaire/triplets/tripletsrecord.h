@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
@@ -13,6 +13,7 @@ constexpr int kTripletsFans = 18;
 constexpr int kTripletsPiles = 19;
 
 struct TripletsRecord {
+    static constexpr size_t kSize = kTripletsRecordSize;
     std::array<std::array<int8_t, 3>, kTripletsFans> anFans{};
     std::array<int8_t, 52> anFoundation{};
     std::array<int32_t, kTripletsPiles> anNextX{};
@@ -20,8 +21,8 @@ struct TripletsRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferTripletsRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, TripletsRecord& r) {
     for (auto& fan : r.anFans) io.Bytes(fan.data(), fan.size());
     io.Bytes(r.anFoundation.data(), r.anFoundation.size());
     io.Pad(2);
@@ -29,6 +30,3 @@ void TransferTripletsRecord(IO& io, Record& r) {
     for (auto& y : r.anNextY) io.Field(y);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteTripletsRecord(const TripletsRecord& record, std::span<uint8_t, kTripletsRecordSize> out);
-TripletsRecord ReadTripletsRecord(std::span<const uint8_t, kTripletsRecordSize> in);

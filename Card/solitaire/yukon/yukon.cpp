@@ -104,20 +104,15 @@ void Yukon::ApplyOptions() {
 
 void Yukon::WriteSaveRecord(uint8_t* bytes) {
     YukonRecord record;
-    WriteCardRecord(record.anCommon);
-    const std::array<SolSlotRun, 11> runs = SlotRuns(record);
-    FillSlots(runs);
-    FillNextPositions(record.anNextX, record.anNextY);
-    WriteYukonRecord(record, std::span<uint8_t, kYukonRecordSize>(bytes, kYukonRecordSize));
+    WriteSlotRecord(bytes, record, SlotRuns);
+}
+
+bool Yukon::IsSaveRecordSound(const uint8_t* bytes) {
+    return IsSlotRecordSound(bytes, SlotRuns);
 }
 
 void Yukon::RestoreSaveRecord(const uint8_t* bytes) {
-    YukonRecord record = ReadYukonRecord(std::span<const uint8_t, kYukonRecordSize>(bytes, kYukonRecordSize));
-    const std::array<SolSlotRun, 11> runs = SlotRuns(record);
-    if (!AreSlotsSound(runs, record.anCommon)) {
-        RefuseRecord();
-        return;
-    }
-    RestoreTable(record.anCommon, runs, record.anNextX, record.anNextY);
+    YukonRecord record;
+    if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
     FinishRestore();
 }

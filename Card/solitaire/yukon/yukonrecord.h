@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "Card/solitaire/solcardrecord.h"
 
@@ -12,6 +12,7 @@ constexpr int kYukonRecordSize = 1660;
 constexpr int kYukonColumnSlots = 22;
 
 struct YukonRecord {
+    static constexpr size_t kSize = kYukonRecordSize;
     std::array<std::array<int8_t, 13>, 4> anFoundations{};
     std::array<std::array<int8_t, kYukonColumnSlots>, 7> anColumns{};
     std::array<int32_t, 11> anNextX{};
@@ -19,8 +20,8 @@ struct YukonRecord {
     std::array<uint8_t, kSolCardRecordSize> anCommon{};
 };
 
-template <class IO, class Record>
-void TransferYukonRecord(IO& io, Record& r) {
+template <class IO>
+void TransferRecord(IO& io, YukonRecord& r) {
     for (auto& pile : r.anFoundations) io.Bytes(pile.data(), pile.size());
     for (auto& pile : r.anColumns) io.Bytes(pile.data(), pile.size());
     io.Pad(2);
@@ -28,6 +29,3 @@ void TransferYukonRecord(IO& io, Record& r) {
     for (auto& y : r.anNextY) io.Field(y);
     io.Bytes(r.anCommon.data(), r.anCommon.size());
 }
-
-void WriteYukonRecord(const YukonRecord& record, std::span<uint8_t, kYukonRecordSize> out);
-YukonRecord ReadYukonRecord(std::span<const uint8_t, kYukonRecordSize> in);

@@ -1,0 +1,191 @@
+// A damaged solitaire save, restored through the shell's restore in the real room, is refused
+// whole for every variant: one message, the restore false, and the table, the players and the
+// player's solitaire block as they were.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Card/solitaire/solroom.h"
+#include "kivlib/platform/atomicwrite.h"
+#include "kivlib/platform/bytefields.h"
+#include "kivlib/platform/files.h"
+#include "kivlib/stringlookup.h"
+#include "shell/gamesaver.h"
+#include "shell/player.h"
+#include "tests/Card/solitaire/kit/solkitroom.h"
+
+namespace {
+
+using sol_kit::SolKitLayout;
+using sol_kit::SolKitTable;
+using sol_kit::SolKitVariant;
+
+// The save and restore dialog as the saver sees it: one name, and its save once listed.
+class OneSaveSource final : public SaveGameSource {
+public:
+    std::string GetTypedName() override { return "Damage"; }
+    int GetSavedGameCount() override { return static_cast<int>(m_list.size()); }
+    bool SelectSavedGame(const char* name) override {
+        for (size_t i = 0; i < m_list.size(); ++i)
+            if (m_list[i].name == name) {
+                m_nSelected = static_cast<int>(i);
+                return true;
+            }
+        return false;
+    }
+    const char* GetSelectedPath() override {
+        return m_nSelected >= 0 ? m_list[static_cast<size_t>(m_nSelected)].path.c_str() : nullptr;
+    }
+    const uint8_t* GetThumbnail() override { return nullptr; }
+    void HideForFileWork() override {}
+    void ShowAgain() override {}
+
+    std::vector<SavedGameEntry> m_list;
+    int m_nSelected = -1;
+};
+
+// What a refused restore must leave as it was.
+struct Kept {
+    const Solitaire_Game* pGame;
+    SolKitLayout layout;
+    std::vector<uint8_t> profile;
+    std::vector<int> seats;
+
+    bool operator==(const Kept&) const = default;
+};
+
+class SolRestoreTest : public sol_kit::SolKitRoomTest {
+protected:
+    void SetUp() override {
+        SolKitRoomTest::SetUp();
+        GetGameSaver()->SetSource(&m_source);
+    }
+    void TearDown() override {
+        GetGameSaver()->SetSource(nullptr);
+        SolKitRoomTest::TearDown();
+    }
+
+    // The room with the type's fresh deal, its options all off.
+    bool EnterType(int type) {
+        Player* human = m_shell->GetPlayer(0);
+        SolitaireSettings settings;
+        if (!settings.Read(human->GetGameData(SOLITAIRE_GAME_NUMBER), SOLITAIRE_GAME_DATA_SIZE)) return false;
+        settings.m_nCurrentType = type;
+        settings.m_anOptions[type] = 0;
+        if (!settings.Write(human->GetGameData(SOLITAIRE_GAME_NUMBER), SOLITAIRE_GAME_DATA_SIZE))
+            return false;
+        if (!m_shell->GoToGame(SOLITAIRE_GAME_NUMBER, -1, false)) return false;
+        if (!RunUntil([type] {
+                RoomSol* room = FindOpenSolitaireRoom();
+                return room && room->GetGame() && room->GetGame()->GetType() == type;
+            }))
+            return false;
+        return RunUntil([] { return IsSettled(); });
+    }
+
+    Kept Snapshot() {
+        Kept kept{&Game(), SolKitTable(SolKitVariant{.nType = Game().GetType()}, Ops()).Layout(), {}, {}};
+        const uint8_t* block = m_shell->GetPlayer(0)->GetGameData(SOLITAIRE_GAME_NUMBER);
+        kept.profile.assign(block, block + SOLITAIRE_GAME_DATA_SIZE);
+        for (int slot = 0; slot < m_shell->GetPlayerSlotCount(); ++slot) {
+            Player* player = m_shell->GetPlayer(slot);
+            kept.seats.push_back(player ? player->GetGameSettings()->m_nType : -2);
+            kept.seats.push_back(player ? player->GetCharacterId() : -2);
+        }
+        return kept;
+    }
+
+    // The room's record with the first card of the first pile that holds cards put in place of
+    // the first card of the next such pile too; the table then back as it was saved.
+    std::vector<uint8_t> RecordNamingACardTwice(const std::vector<uint8_t>& saved) {
+        Solitaire_Game& game = Game();
+        SolHand* first = nullptr;
+        SolHand* second = nullptr;
+        for (int i = 0; i < game.GetPileCount() && !second; ++i) {
+            SolHand* pile = game.GetHand(i);
+            if (!pile || pile->Size() == 0) continue;
+            if (first)
+                second = pile;
+            else
+                first = pile;
+        }
+        std::vector<uint8_t> record(saved.size());
+        EXPECT_NE(second, nullptr);
+        if (!second) return record;
+        std::vector<SolCard*> rest;
+        for (int c = 1; c < second->Size(); ++c) rest.push_back(second->GetCard(c));
+        game.m_bDealing = true;
+        second->RemoveAll();
+        second->AddCard(first->GetCard(0));
+        for (SolCard* card : rest) second->AddCard(card);
+        game.m_bDealing = false;
+        Room().SaveState(record.data());
+        Room().RestoreState(saved.data());
+        Settle();
+        return record;
+    }
+
+    // Restores the file of these bytes through the shell: false when refused.
+    bool RestoreFile(const std::vector<uint8_t>& bytes) {
+        EXPECT_TRUE(WriteFileAtomically(m_path.c_str(), bytes.data(), bytes.size()));
+        dravo_test::Headless().m_boxes.Clear();
+        return GetGameSaver()->RestoreSelected();
+    }
+
+    OneSaveSource m_source;
+    std::string m_path;
+};
+
+TEST_F(SolRestoreTest, EveryVariantRefusesADamagedSaveWholeSlow) {
+    ASSERT_TRUE(Enter(0, 0));
+    const int playerCount = m_shell->GetMaxPlayersInAnyGame();
+    for (int type = 0; type < kSolitaireTypes; ++type) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        ASSERT_TRUE(EnterType(type));
+        // The save, written by the shell over the last type's and listed.
+        m_source.m_list = GetGameSaver()->ListSavedGames();
+        m_source.m_nSelected = -1;
+        ASSERT_TRUE(GetGameSaver()->Save());
+        m_source.m_list = GetGameSaver()->ListSavedGames();
+        ASSERT_TRUE(m_source.SelectSavedGame("Damage"));
+        m_path = m_source.GetSelectedPath();
+        std::vector<uint8_t> good;
+        ASSERT_TRUE(ReadWholeFile(m_path, good, size_t(1) << 20));
+        SavedGameFile file;
+        ASSERT_EQ(DecodeSavedGame(good.data(), good.size(), playerCount, SOLITAIRE_GAME_DATA_SIZE, -1, file),
+                  SavedGameStatus::Ok);
+        const std::vector<uint8_t> saved = file.stateBlock;
+
+        // A card named in two piles' slots.
+        file.stateBlock = RecordNamingACardTwice(saved);
+        const std::vector<uint8_t> twice = EncodeSavedGame(file);
+        // The file cut inside the record.
+        const std::vector<uint8_t> truncated(good.begin(), good.end() - static_cast<long>(saved.size() / 2));
+        // The first card's position near INT32_MIN (the common part ends the record).
+        file.stateBlock = saved;
+        StoreLE(file.stateBlock.data() + saved.size() - kSolCardRecordSize + 4 * kSolRecordCards,
+                int32_t{INT32_MIN + 3});
+        const std::vector<uint8_t> outOfRange = EncodeSavedGame(file);
+
+        const Kept before = Snapshot();
+        for (const auto* damaged : {&twice, &truncated, &outOfRange}) {
+            EXPECT_FALSE(RestoreFile(*damaged));
+            const auto& shown = dravo_test::Headless().m_boxes.GetShown();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].text, GetString("SID_SHELL_RESTOREDAMAGED"));
+            Step(3);
+            EXPECT_TRUE(Snapshot() == before);
+        }
+        // The save itself is taken.
+        EXPECT_TRUE(RestoreFile(good));
+        EXPECT_TRUE(dravo_test::Headless().m_boxes.GetShown().empty());
+        Settle();
+        EXPECT_EQ(SolKitTable(SolKitVariant{.nType = type}, Ops()).Layout(), before.layout);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// A solitaire save record or the solitaire profile block. The first byte picks the variant whose
+// record the rest is (read as if zero-filled to the record's size), or past the variants the
+// profile block; a record the variant takes is restored and saved again, and the profile block is
+// read by every accessor and by its type's variant.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "Card/cardgamehost.h"
+#include "Card/solitaire/collection/solitairemodule.h"
+#include "Card/solitaire/solgame.h"
+#include "Card/solitaire/solitairehost.h"
+#include "Card/solitaire/solitairesettings.h"
+#include "Card/solitaire/solroom.h"
+#include "tests/fuzz/fuzzsupport.h"
+
+namespace {
+
+// A room that keeps nothing, with a profile block of its own.
+class FuzzSolitaireHost final : public SolitaireHost {
+public:
+    FuzzSolitaireHost() {
+        SolitaireSettings defaults;
+        defaults.InitOptions();
+        defaults.InitStatistics();
+        defaults.Write(m_block, sizeof(m_block));
+    }
+    uint8_t* GetGameData() override { return m_block; }
+    int ShowMessageBox(const char* text, const char* caption, unsigned style) override { return 1; }
+
+    uint8_t m_block[SOLITAIRE_GAME_DATA_SIZE] = {};
+};
+
+void Record(int type, const uint8_t* data, size_t size) {
+    FuzzSolitaireHost host;
+    const SolVariantFactory factory = GetSolitaireVariant(type);
+    if (!factory) return;
+    std::unique_ptr<Solitaire_Game> game(factory(host));
+    std::vector<uint8_t> record(static_cast<size_t>(game->GetSaveRecordSize()), 0);
+    std::memcpy(record.data(), data, std::min(size, record.size()));
+    if (!game->IsSaveRecordSound(record.data())) return;
+    game->RestoreSaveRecord(record.data());
+    std::vector<uint8_t> again(record.size(), 0);
+    game->WriteSaveRecord(again.data());
+}
+
+void ProfileBlock(const uint8_t* data, size_t size) {
+    FuzzSolitaireHost host;
+    std::memcpy(host.m_block, data, std::min(size, sizeof(host.m_block)));
+    SolitaireSettings settings;
+    settings.Read(host.m_block, sizeof(host.m_block));
+    const SolitaireProfile profile(host);
+    for (int type = 0; type < kSolitaireTypes; ++type) {
+        for (int bit = 0; bit < 8; ++bit) profile.GetSolitaireOption(type, bit);
+        profile.GetSolitaireGamesPlayed(type);
+        profile.GetSolitaireGamesWon(type);
+        profile.IsSolitaireFavorite(type);
+    }
+    for (int type = 45; type < kSolitaireTypes; ++type) profile.GetArcadeBest(type);
+    profile.GetKlondikeChoice();
+    const int type = profile.GetSolitaireType();
+    if (const SolVariantFactory factory = GetSolitaireVariant(type)) {
+        std::unique_ptr<Solitaire_Game> game(factory(host));
+        game->ReadOptions();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    dravo_fuzz::Setup();
+    static const bool installed = (InstallSolitaireVariants(), true);
+    (void)installed;
+    if (size < 1) return 0;
+    const int pick = data[0] % (kSolitaireTypes + 1);
+    if (pick < kSolitaireTypes)
+        Record(pick, data + 1, size - 1);
+    else
+        ProfileBlock(data + 1, size - 1);
+    return 0;
+}
