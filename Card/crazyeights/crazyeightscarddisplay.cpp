@@ -2,13 +2,13 @@
 
 #include "Card/crazyeights/crazyeightsdisplay.h"
 #include "Card/crazyeights/crazyeightsgame.h"
+#include "Card/crazyeights/crazyeightspictures.h"
 #include "Card/crazyeights/crazyeightsroom.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
 #include "shell/card/cardpictures.h"
-#include "shell/look/crazyeightspictures.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "Card/gofish/gofishdisplay.h"
 #include "Card/gofish/gofishgame.h"
+#include "Card/gofish/gofishpictures.h"
 #include "Card/gofish/gofishstate.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivview.h"
 #include "shell/card/cardpictures.h"
-#include "shell/look/gofishpictures.h"
 
 GoFishCardDisplay::GoFishCardDisplay() : CardDisplay(-1, nullptr) {
     SetDraggable(false);

@@ -2,6 +2,7 @@
 
 #include "Card/solitaire/solchooserroom.h"
 #include "Card/solitaire/solitairecatalogue.h"
+#include "Card/solitaire/solitairepictures.h"
 #include "Card/solitaire/solitaireroominterface.h"
 #include "Card/solitaire/solitairesettings.h"
 
@@ -29,4 +30,5 @@ const CardGameModule kSolitaireModule = {
     .nChooserRoom = SOLITAIRE_CHOOSER_ROOM,
     .pfnCreateChooserRoom = &CreateSolitaireChooser,
     .pfnGetPlayedRoomId = &PlayedRoomId,
+    .nWheelPicture = SOL_WHEEL_PICTURE,
 };
