@@ -61,6 +61,11 @@ public:
     virtual void PlaySound(int sound, int priority) {}
     virtual void StopSound(int sound) {}
 
+    // A computer seat drawn at random, for a remark nobody in particular makes; -1 when none.
+    virtual int GetRandomAIPlayer() { return -1; }
+    // Whether a seat's character may speak now (a human's only with a talking face).
+    virtual bool CanCharacterTalk(int seat) { return IsPlayerAI(seat); }
+
     // The shell.
     // The player's pace setting for a kind of wait (ticks, or a flag for kind 1).
     virtual int GetPaceSetting(int kind) { return 0; }

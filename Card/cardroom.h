@@ -122,10 +122,10 @@ private:
     CardRoomShell* m_pCardShell = nullptr;
 };
 
-// A room whose game is saved whole in a block of Size bytes: Save is offered, and a saved game is
-// taken when Saved::Accepts (data, size) reads it. The room writes and reads the block itself.
-template <class Saved, size_t Size>
-class CardSavingRoom : public CardRoom {
+// A room (of Base, a card room) whose game is saved whole in a block of Size bytes: Save is offered, and a
+// saved game is taken when Saved::Accepts (data, size) reads it. The room writes and reads the block itself.
+template <class Saved, size_t Size, class Base = CardRoom>
+class CardSavingRoom : public Base {
 public:
     bool SupportsSaving() override { return true; }
     int GetSaveStateSize() override { return static_cast<int>(Size); }

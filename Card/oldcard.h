@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "kivlib/kivlib.h"
 #include "kivlib/kivmotion.h"

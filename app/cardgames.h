@@ -5,7 +5,5 @@
 
 // Every game's row, in game-number order.
 CardGameList GetCardGames();
-// Gives the solitaire room the class of each variant type that has one.
-void InstallSolitaireVariants();
 // Creates the card shell with every game of the collection and their descriptors.
 Shell* CreateCardGamesShell();

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "Card/bridge/bridgeaiplayersayc.h"
+#include "Card/bridge/bidding/bridgeaiplayersayc.h"
 
 namespace {
 

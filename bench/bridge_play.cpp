@@ -16,10 +16,10 @@
 #include <random>
 #include <vector>
 
-#include "Card/bridge/bridgeaiplayerplaysituation.h"
-#include "Card/bridge/bridgeaiplayersayc.h"
-#include "Card/bridge/bridgeaiseatview.h"
-#include "Card/bridge/bridgeaitrialcache.h"
+#include "Card/bridge/ai/bridgeaiplayerplaysituation.h"
+#include "Card/bridge/ai/bridgeaiseatview.h"
+#include "Card/bridge/ai/bridgeaitrialcache.h"
+#include "Card/bridge/bidding/bridgeaiplayersayc.h"
 
 namespace {
 std::atomic<long> g_allocations{0};

@@ -4,13 +4,13 @@
 // buffer is timed.
 #include <benchmark/benchmark.h>
 
-#include "Card/bridge/bridgecarddisplay.h"
-#include "Card/bridge/bridgedisplay.h"
 #include "Card/bridge/bridgemodule.h"
-#include "Card/bridge/bridgeplayerdisplay.h"
 #include "Card/bridge/bridgeroom.h"
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/bridgetable.h"
+#include "Card/bridge/table/bridgecarddisplay.h"
+#include "Card/bridge/table/bridgedisplay.h"
+#include "Card/bridge/table/bridgeplayerdisplay.h"
 #include "benchcardroom.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/syswindow.h"

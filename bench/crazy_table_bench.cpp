@@ -16,6 +16,7 @@
 #include "Card/crazyeights/crazyeightsmodule.h"
 #include "Card/crazyeights/crazyeightsroom.h"
 #include "Card/crazyeights/crazyeightsstate.h"
+#include "Card/crazyeights/crazyeightstable.h"
 #include "benchcardroom.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/syswindow.h"
@@ -35,8 +36,9 @@ public:
         EnterAndStepUntil([this] { return AtHumanTurn(); }, 5000);
     }
     bool AtHumanTurn() const {
-        return pCrazyState && pCrazyRoom && pCrazyDisplay && pCrazyState->GetCurrentPlayer() == 0 &&
-               pCrazyDisplay->GetPlayer(0)->GetCard(0)->IsSelectable();
+        const CrazyTable* crazy = FindOpenCrazyTable();
+        return crazy && crazy->GetState().GetCurrentPlayer() == 0 &&
+               crazy->GetDisplay().GetPlayer(0)->GetCard(0)->IsSelectable();
     }
 };
 
@@ -54,7 +56,7 @@ void BM_CrazyFrameOneCardFlying(benchmark::State& state) {
         state.SkipWithError("the table did not reach the human's turn");
         return;
     }
-    CrazyClickableCardDisplay* card = pCrazyDisplay->GetPlayer(0)->GetCard(0);
+    CrazyClickableCardDisplay* card = FindOpenCrazyTable()->GetDisplay().GetPlayer(0)->GetCard(0);
     const int priority = card->GetPriority();
     card->SetPriority(1050);
     table.TimeCardSteps(state, card, 8, 12, -22);
@@ -70,8 +72,9 @@ void BM_CrazyDisplayRefresh(benchmark::State& state) {
         state.SkipWithError("the table did not reach the human's turn");
         return;
     }
+    CrazyDisplay& display = FindOpenCrazyTable()->GetDisplay();
     for (auto _ : state) {
-        pCrazyDisplay->Refresh(false);
+        display.Refresh(false);
         benchmark::ClobberMemory();
     }
     table.Plane()->GetWindow()->FlushDirtyRects();

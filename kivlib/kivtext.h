@@ -150,7 +150,8 @@ private:
     void LoadBitmapFont(int32_t nFont);
     bool LoadTrueTypeFont(int32_t nFont, int32_t nPointSize, uint32_t colour);
     bool FindCachedGlyphSprite(int32_t key);
-    void BuildGlyphSprite(int32_t key);
+    // False when a glyph is larger than the face's size allows: the face is damaged.
+    bool BuildGlyphSprite(int32_t key);
 
     std::string m_text;
     bool m_bHasText = false;

@@ -32,10 +32,40 @@ int32_t RoundPixels(FT_Pos value) {
     return value >= 0 ? int32_t((value + 32) >> 6) : -int32_t((-value + 32) >> 6);
 }
 
-bool RenderGlyph(FT_Face face, int code, bool antiAlias) {
-    FT_Int32 flags = FT_LOAD_RENDER;
-    if (!antiAlias) flags |= FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO;
-    return FT_Load_Char(face, Cp1252ToUnicode(uint32_t(code)), flags) == 0;
+// A glyph of an undamaged face stays within a few ems of its origin; a damaged face can ask for a
+// bitmap of any size, which is refused before it is drawn. Never more than a sheet's cel holds.
+constexpr int32_t kGlyphReachEms = 4;
+constexpr int32_t kMostGlyphReach = 4096;
+
+// How far from its origin, in pixels, a glyph of the face at its set size may reach.
+int32_t GlyphReach(FT_Face face) {
+    const int32_t ppem = face->size ? std::max(face->size->metrics.x_ppem, face->size->metrics.y_ppem) : 0;
+    return std::min(ppem * kGlyphReachEms, kMostGlyphReach);
+}
+
+bool PixelsWithin(FT_Pos value, int32_t limit) {
+    return value >= -FT_Pos(limit) && value <= FT_Pos(limit);
+}
+
+// The slot's bitmap (laid out when loaded, filled when rendered) and metrics within reach.
+bool IsSlotWithin(FT_GlyphSlot slot, int32_t reach) {
+    return slot->bitmap.width <= unsigned(reach) && slot->bitmap.rows <= unsigned(reach) &&
+           PixelsWithin(slot->bitmap_left, reach) && PixelsWithin(slot->bitmap_top, reach) &&
+           PixelsWithin(slot->advance.x, reach * 64) && PixelsWithin(slot->metrics.height, reach * 64);
+}
+
+enum class GlyphResult { Missing, Rendered, TooLarge };
+
+// Loads the glyph of a code, measures it and only then renders it.
+GlyphResult RenderGlyph(FT_Face face, int code, bool antiAlias, int32_t reach) {
+    const FT_Int32 flags = antiAlias ? FT_LOAD_DEFAULT : FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO;
+    if (FT_Load_Char(face, Cp1252ToUnicode(uint32_t(code)), flags) != 0) return GlyphResult::Missing;
+    FT_GlyphSlot slot = face->glyph;
+    if (!IsSlotWithin(slot, reach)) return GlyphResult::TooLarge;
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP &&
+        FT_Render_Glyph(slot, antiAlias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0)
+        return GlyphResult::Missing;
+    return IsSlotWithin(slot, reach) ? GlyphResult::Rendered : GlyphResult::TooLarge;
 }
 
 struct GlyphMetrics {
@@ -200,7 +230,12 @@ bool kivText::LoadTrueTypeFont(int32_t nFont, int32_t nPointSize, uint32_t colou
     if (pointSize > 63) Assert("m_rFTFontInfo.iPointSize < 64", kSource, __LINE__);
 
     const int32_t key = MakeFontKey(nFont, pointSize, glyphColour);
-    if (!FindCachedGlyphSprite(key)) BuildGlyphSprite(key);
+    if (!FindCachedGlyphSprite(key) && !BuildGlyphSprite(key)) {
+        // A glyph far larger than the face's size: a damaged face, like one that does not open.
+        Assert("m_hFTFace", kSource, __LINE__);
+        SetFont(kDefaultFont, -1, kDefaultFontColor);
+        return false;
+    }
     return true;
 }
 
@@ -227,15 +262,18 @@ bool kivText::FindCachedGlyphSprite(int32_t key) {
     return true;
 }
 
-void kivText::BuildGlyphSprite(int32_t key) {
-    if (!m_poResourceManager) return;
+bool kivText::BuildGlyphSprite(int32_t key) {
+    if (!m_poResourceManager) return true;
     const bool antiAlias = m_rFTFontInfo.bAntiAlias != 0;
+    const int32_t reach = GlyphReach(m_hFTFace);
     std::memset(m_aLeftBearings, 0, sizeof m_aLeftBearings);
 
     // First pass: the extent above and below the baseline, and the bearings.
     int32_t above = 0, below = 0;
     for (int c = 0; c < 256; ++c) {
-        if (!RenderGlyph(m_hFTFace, c, antiAlias)) continue;
+        const GlyphResult result = RenderGlyph(m_hFTFace, c, antiAlias, reach);
+        if (result == GlyphResult::TooLarge) return false;
+        if (result == GlyphResult::Missing) continue;
         const GlyphMetrics m = MeasureSlot(m_hFTFace->glyph);
         above = std::max(above, m.top);
         below = std::max(below, m.height - m.top - 1);
@@ -252,7 +290,9 @@ void kivText::BuildGlyphSprite(int32_t key) {
     tex.AddColors(colour, 1, 1);
     std::vector<uint8_t> image;
     for (int c = 0; c < 256; ++c) {
-        const bool rendered = RenderGlyph(m_hFTFace, c, antiAlias);
+        const GlyphResult result = RenderGlyph(m_hFTFace, c, antiAlias, reach);
+        if (result == GlyphResult::TooLarge) return false;
+        const bool rendered = result == GlyphResult::Rendered;
         const GlyphMetrics m = rendered ? MeasureSlot(m_hFTFace->glyph) : GlyphMetrics{};
         int32_t width = CelWidth(m, m_aLeftBearings[c]);
         if (width < 1) {
@@ -299,6 +339,7 @@ void kivText::BuildGlyphSprite(int32_t key) {
     m_poResourceManager->AddResource(sprite);
     m_poGlyphSprite = sprite;
     m_font.nLineHeight = lineHeight;
+    return true;
 }
 
 // Mapping and metrics.

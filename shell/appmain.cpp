@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/atomicwrite.h"
 #include "kivlib/platform/files.h"
 #include "kivlib/platform/paths.h"
 #include "kivlib/platform/platform.h"
@@ -75,6 +77,19 @@ void FindHelpFile() {
     }
 }
 
+// What saves a stopped run left half-written in the data folder and the folders in it.
+void RemoveStaleSaveTemporaries() {
+    namespace fs = std::filesystem;
+    const std::string data = GetUserDataFolder();
+    RemoveStaleTemporaries(data.c_str());
+    std::error_code error;
+    for (fs::directory_iterator it(data, error), end; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        if (it->symlink_status(typeError).type() == fs::file_type::directory)
+            RemoveStaleTemporaries(it->path().c_str());
+    }
+}
+
 // Folders: program folder known, user data folder made and made the working folder.
 bool InitFolders(plat::Platform& platform) {
     std::string program = platform.GetFolders().ProgramFolder();
@@ -84,6 +99,7 @@ bool InitFolders(plat::Platform& platform) {
     std::error_code error;
     std::filesystem::create_directories(GetUserDataFolder(), error);
     std::filesystem::current_path(GetUserDataFolder(), error);
+    RemoveStaleSaveTemporaries();
     return true;
 }
 

@@ -117,7 +117,7 @@ FaceFileStatus DecodeFaceRecord(const uint8_t* data, size_t size, FaceRecord& ou
     TransferFaceRecord(reader, face);
     if (!reader.Ok() || reader.Remaining() != 0) return FaceFileStatus::WrongSize;
     for (int32_t piece : face.m_anPiece)
-        if (piece < 0) return FaceFileStatus::BadPiece;
+        if (!IsFacePieceNumber(piece)) return FaceFileStatus::BadPiece;
     if (face.m_nSkinTone < 0 || face.m_nSkinTone >= FACE_SKIN_TONES) return FaceFileStatus::BadSkinTone;
     out = face;
     return FaceFileStatus::Ok;
@@ -132,7 +132,7 @@ const char* DescribeFaceFileStatus(FaceFileStatus status) {
         case FaceFileStatus::WrongSize:
             return "it is not 76 bytes long";
         case FaceFileStatus::BadPiece:
-            return "a piece number is negative";
+            return "a piece number is out of range";
         case FaceFileStatus::BadSkinTone:
             return "the skin tone is not 0 to 3";
     }
@@ -221,6 +221,10 @@ bool FaceFileExists(const char* name) {
     if (!file) return false;
     CloseStream(file);
     return true;
+}
+
+bool IsFacePieceNumber(int32_t piece) {
+    return piece >= 0 && piece <= LAST_FACE_PIECE;
 }
 
 bool AreAllPiecesTalking(const int32_t pieces[FACE_CATEGORY_COUNT]) {
@@ -471,7 +475,7 @@ void FaceCreatorFace::ClampOffsets(int c) {
 }
 
 void FaceCreatorFace::SetPiece(int category, int32_t piece) {
-    if (!KIV_ASSERT(IsCategory(category))) return;
+    if (!KIV_ASSERT(IsCategory(category)) || !KIV_ASSERT(IsFacePieceNumber(piece))) return;
     m_oFace.m_anPiece[category] = piece;
     Refresh();
 }

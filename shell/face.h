@@ -32,6 +32,9 @@ constexpr int FACE_CATEGORY_COUNT = 12;
 constexpr int FACE_FEATURE_COUNT = 27;
 // Pieces from here up are drawn for talking faces.
 constexpr int32_t TALKING_PIECE_BASE = 1020000;
+// A piece's pictures and mouth shapes are numbered upward from it; the largest piece number
+// leaves room for them.
+constexpr int32_t LAST_FACE_PIECE = INT32_MAX - 16;
 constexpr int32_t DEFAULT_FACE_VOICE = 33;
 // The human voices a face may speak with.
 constexpr int32_t FIRST_FACE_VOICE = 33;
@@ -73,7 +76,7 @@ enum class FaceFileStatus {
     Ok,
     Missing,     // does not open
     WrongSize,   // not exactly 76 bytes
-    BadPiece,    // a negative piece number
+    BadPiece,    // a piece number outside 0..LAST_FACE_PIECE
     BadSkinTone  // outside 0..3
 };
 
@@ -102,6 +105,8 @@ std::string FindFreeFaceFileName();
 int GetFaceVoice(const char* name);
 void SetFaceVoice(const char* name, int voice);
 bool FaceFileExists(const char* name);
+// 0 (no piece) to LAST_FACE_PIECE.
+bool IsFacePieceNumber(int32_t piece);
 bool AreAllPiecesTalking(const int32_t pieces[FACE_CATEGORY_COUNT]);
 
 struct FaceListItem {

@@ -4,8 +4,10 @@
 // and stays as the file has it. A ledger entry whose checklist write never happened is dropped
 // by the next load or transaction.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "kivlib/kivshell.h"
 #include "kivlib/messagebox.h"
@@ -37,6 +39,10 @@ constexpr size_t kLedgerReadLimit = size_t(96) << 20;
 
 void ReportFailure(int line) {
     Assert("false", "shell/rewardsfiles", line);
+}
+
+int32_t ClampRewardNumber(int64_t value) {
+    return int32_t(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
 int64_t Now() {
@@ -219,6 +225,10 @@ bool Rewards::ReadChecklistFile() {
     r.Field(total);
     for (int32_t& counter : counters) r.Field(counter);
     if (!r.Ok()) return false;
+    // No transaction leaves a balance, a total or a counter below zero.
+    if (balance < 0 || total < 0 ||
+        std::any_of(std::begin(counters), std::end(counters), [](int32_t c) { return c < 0; }))
+        return false;
     rewBalance = balance;
     m_nTotalEarned = total;
     std::memcpy(m_anChecklist, counters, sizeof counters);
@@ -285,8 +295,9 @@ int32_t Rewards::GetChecklistCount(int id) const {
 }
 
 void Rewards::AddToBalance(int32_t amount) {
-    rewBalance += amount;
-    if (amount > 0) m_nTotalEarned += amount;
+    // Worked out wide and kept within 32 bits: the stored numbers may be anything.
+    rewBalance = ClampRewardNumber(int64_t(rewBalance) + amount);
+    if (amount > 0) m_nTotalEarned = ClampRewardNumber(int64_t(m_nTotalEarned) + amount);
     if (rewBalance < 0) Assert("rewBalance >= 0", "shell/rewardsfiles", __LINE__);
 }
 
@@ -296,7 +307,7 @@ void Rewards::ApplyTransaction(int item, bool purchase) {
     if (purchase || ::IsGameReward(item)) {
         const int index = shell->GetRewardChecklistIndex(item);
         if (index >= 0 && index < REWARDS_CHECKLIST_SIZE)
-            ++m_anChecklist[index];
+            m_anChecklist[index] = ClampRewardNumber(int64_t(m_anChecklist[index]) + 1);
         else
             Assert("index >= 0 && index < REWARDS_CHECKLIST_SIZE", "shell/rewardsfiles", __LINE__);
     }
@@ -312,8 +323,13 @@ bool Rewards::AddTransaction(int item, int, bool purchase) {
         return false;
     }
     const int32_t amount = shell->GetRewardValue(item, purchase);
-    // A transaction that would leave the balance negative is refused before anything is written.
-    if (amount < 0 && int64_t(rewBalance) + amount < 0) {
+    // A transaction that would leave the balance negative, or any number past 32 bits, is
+    // refused before anything is written.
+    const int index = shell->GetRewardChecklistIndex(item);
+    const bool counts = (purchase || ::IsGameReward(item)) && index >= 0 && index < REWARDS_CHECKLIST_SIZE;
+    if ((amount < 0 && int64_t(rewBalance) + amount < 0) || int64_t(rewBalance) + amount > INT32_MAX ||
+        (amount > 0 && int64_t(m_nTotalEarned) + amount > INT32_MAX) ||
+        (counts && m_anChecklist[index] == INT32_MAX)) {
         ReportFailure(__LINE__);
         return false;
     }

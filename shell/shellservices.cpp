@@ -1,5 +1,6 @@
 // The shell's services for the games: the signed-in player's options and per-game block, the
 // pace of play, game sounds and the Help menu.
+#include <algorithm>
 #include <cstdint>
 
 #include "kivlib/kivmenu.h"
@@ -55,7 +56,8 @@ int Shell::GetRewardTagOption() {
 }
 
 int Shell::GetPaceSetting(int kind) {
-    const int pace = Options(*this).m_nPace;
+    // The speed slider's range, whatever the record holds.
+    const int pace = std::clamp(int(Options(*this).m_nPace), 0, 10);
     switch (kind) {
         case 1:
             return pace > 4 ? 1 : 0;

@@ -1,8 +1,10 @@
 #include "Card/bridge/bridgegame.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
-#include "Card/bridge/bridgeaitrialcache.h"
+#include "Card/bridge/ai/bridgeaitrialcache.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
@@ -14,6 +16,11 @@
 namespace {
 
 const int kClaimPauseTicks = 300;
+
+// A profile counter or total moved by `delta`, kept within int32 whatever the profile held.
+int32_t AddToBridgeStatistic(int32_t value, int64_t delta) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value + delta, INT32_MIN, INT32_MAX));
+}
 
 const CardTutorialTopic kTutorialTopics[] = {
     {"SID_TUTORIAL_SUMMARY", "SID_BRIDGE_TUTORIAL_SUMMARY", 600, -1},
@@ -282,14 +289,14 @@ void BridgeGame::UpdateStatistics(int kind) {
     if (m_hooks.IsSaveBlocked() || (Live().doubleDummy && !m_hooks.IsTutorialRunning())) return;
     switch (kind) {
         case BRIDGE_STAT_RUBBERSPLAYED:
-            m_state.SetRubbersPlayed(m_state.GetRubbersPlayed() + 1);
+            m_state.SetRubbersPlayed(AddToBridgeStatistic(m_state.GetRubbersPlayed(), 1));
             break;
         case BRIDGE_STAT_RUBBERSWON:
-            m_state.SetRubbersWon(m_state.GetRubbersWon() + 1);
+            m_state.SetRubbersWon(AddToBridgeStatistic(m_state.GetRubbersWon(), 1));
             break;
         case BRIDGE_STAT_NETPOINTS:
-            m_state.SetNetPoints(m_state.GetNetPoints() + m_state.GetTotalScore(SOUTH) -
-                                 m_state.GetTotalScore(WEST));
+            m_state.SetNetPoints(AddToBridgeStatistic(
+                m_state.GetNetPoints(), int64_t{m_state.GetTotalScore(SOUTH)} - m_state.GetTotalScore(WEST)));
             break;
         default:
             return;

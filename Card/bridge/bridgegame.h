@@ -4,7 +4,7 @@
 // the hand state, so a restored game goes on where it stood.
 #pragma once
 
-#include "Card/bridge/bridgeai.h"
+#include "Card/bridge/ai/bridgeai.h"
 #include "Card/bridge/bridgeroomhooks.h"
 #include "Card/bridge/bridgestate.h"
 #include "kivlib/kivlib.h"

@@ -7,6 +7,9 @@
 
 namespace {
 
+// No score cell of a real rubber comes near this; sixteen of them still add up within int32.
+constexpr int32_t kBridgeScoreCellLimit = 100000000;
+
 bool IsFlag(uint8_t value) {
     return value <= 1;
 }
@@ -85,7 +88,12 @@ bool IsAuctionUsable(const BridgeHandState& s) {
 }  // namespace
 
 bool BridgeHandState::IsUsable() const {
-    if (rubberCount < 0 || !IsInRange(handNumber, 0, kStoredCountLimit)) return false;
+    // The counters still count on, and every total of score cells stays within int32.
+    if (!IsInRange(rubberCount, 0, kStoredCountLimit - 1) || !IsInRange(handNumber, 0, kStoredCountLimit - 1))
+        return false;
+    for (const auto& row : score)
+        for (int32_t cell : row)
+            if (!IsInRange(cell, 0, kBridgeScoreCellLimit)) return false;
     if (!IsInRange(trickNumber, 0, 14) || !IsInRange(dealer, 0, 3) || !IsInRange(trickLeader, 0, 3))
         return false;
     if (!IsInRange(activeSeat, -1, 3)) return false;

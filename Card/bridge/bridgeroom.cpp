@@ -1,13 +1,13 @@
 #include "Card/bridge/bridgeroom.h"
 
-#include "Card/bridge/bridgeanimations.h"
-#include "Card/bridge/bridgedisplay.h"
 #include "Card/bridge/bridgegame.h"
 #include "Card/bridge/bridgegamedata.h"
 #include "Card/bridge/bridgesettingspage.h"
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/bridgetable.h"
 #include "Card/bridge/bridgetutorial.h"
+#include "Card/bridge/table/bridgeanimations.h"
+#include "Card/bridge/table/bridgedisplay.h"
 #include "Card/cardroomhost.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/messagebox.h"
@@ -209,27 +209,18 @@ void BridgeRoom::NewGame(bool keepSettings) {
     m_pTable->GetGame().NewGame();
 }
 
-int BridgeRoom::GetSaveStateSize() {
-    return static_cast<int>(BRIDGE_SAVED_GAME_SIZE);
-}
-
 void BridgeRoom::SaveState(void* block) {
     if (!block || !m_pTable) return;
     m_pTable->GetState().WriteSavedGame(static_cast<uint8_t*>(block), BRIDGE_SAVED_GAME_SIZE);
 }
 
 void BridgeRoom::RestoreState(const void* block) {
-    if (!m_pTable) return;
+    if (!m_pTable || !block ||
+        !m_pTable->GetState().ReadSavedGame(static_cast<const uint8_t*>(block), BRIDGE_SAVED_GAME_SIZE))
+        return;
     BridgeDisplay& display = m_pTable->GetDisplay();
     display.Reset();
     display.HideCallDialog();
-    if (!block ||
-        !m_pTable->GetState().ReadSavedGame(static_cast<const uint8_t*>(block), BRIDGE_SAVED_GAME_SIZE)) {
-        ShowMessageBox(GetString("SID_BRIDGE_RESTOREREFUSED"), GetString("SID_GENERIC_RESTORE"), plat::MB_OK);
-        display.HideDialogs();
-        m_pTable->GetGame().NewGame();
-        return;
-    }
     // A restored game ends a replay that was running: the restored hand is the game now.
     if (IsSaveBlocked()) SetSaveBlocked(false);
     m_pHooks->ReleaseTrialCaches();

@@ -32,7 +32,7 @@ enum : int32_t {
     BRIDGE_CMD_RUBBER_SCORE = 3100000,
 };
 
-class BridgeRoom : public CardRoom {
+class BridgeRoom : public CardSavingRoom<BridgeState, BRIDGE_SAVED_GAME_SIZE> {
 public:
     BridgeRoom();
     ~BridgeRoom() override;
@@ -45,12 +45,10 @@ public:
     void UpdateGameMenuItems() override;
     bool HasMenuBar() override { return true; }
     bool UsesGameMenuBar() override { return true; }
-    bool SupportsSaving() override { return true; }
     bool IsGameOver() override;
     void NewGame(bool keepSettings) override;
-    int GetSaveStateSize() override;
     void SaveState(void* block) override;
-    // A block the rules refuse: the player is told, and a new rubber starts.
+    // A block the rules refuse leaves the game as it was (the shell asks first and refuses it).
     void RestoreState(const void* block) override;
     void OnPlayersChanged(int restart, int character) override;
     int GetPlaqueLayout() override { return 2; }

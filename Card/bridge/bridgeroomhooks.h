@@ -4,7 +4,7 @@
 // stand-ins that answer at once.
 #pragma once
 
-#include "Card/bridge/bridgeaitrialcache.h"
+#include "Card/bridge/ai/bridgeaitrialcache.h"
 #include "Card/bridge/bridgestate.h"
 
 class BridgeRoomHooks : public BridgeStateHost {

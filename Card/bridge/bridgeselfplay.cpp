@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Card/bridge/bridgeaitrialcache.h"
+#include "Card/bridge/ai/bridgeaitrialcache.h"
 #include "kivlib/platform/platform.h"
 #include "shell/card/logicaldeck.h"
 

@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "Card/bridge/bridgeai.h"
+#include "Card/bridge/ai/bridgeai.h"
 #include "Card/bridge/bridgegame.h"
 #include "Card/bridge/bridgegamedata.h"
 #include "Card/bridge/bridgeroomhooks.h"

@@ -30,6 +30,12 @@ int FindInHand(const CardCode* hand, CardCode card) {
     return -1;
 }
 
+// The saved game's two records: the live one, then the start-of-auction copy.
+bool ReadBridgeSavedRecords(const uint8_t* data, size_t size, BridgeHandState& live, BridgeHandState& start) {
+    return data && size >= BRIDGE_SAVED_GAME_SIZE && live.Read(data, BRIDGE_HAND_STATE_SIZE) &&
+           start.Read(data + BRIDGE_HAND_STATE_SIZE, BRIDGE_HAND_STATE_SIZE);
+}
+
 // Removes one card, the later cards moving down.
 bool TakeFromHand(CardCode* hand, CardCode card) {
     const int i = FindInHand(hand, card);
@@ -54,14 +60,16 @@ bool BridgeState::WriteSavedGame(uint8_t* data, size_t size) const {
 }
 
 bool BridgeState::ReadSavedGame(const uint8_t* data, size_t size) {
-    if (!data || size < BRIDGE_SAVED_GAME_SIZE) return false;
     BridgeHandState live, start;
-    if (!live.Read(data, BRIDGE_HAND_STATE_SIZE) ||
-        !start.Read(data + BRIDGE_HAND_STATE_SIZE, BRIDGE_HAND_STATE_SIZE))
-        return false;
+    if (!ReadBridgeSavedRecords(data, size, live, start)) return false;
     handState = live;
     startHandState = start;
     return true;
+}
+
+bool BridgeState::Accepts(const uint8_t* data, size_t size) {
+    BridgeHandState live, start;
+    return ReadBridgeSavedRecords(data, size, live, start);
 }
 
 bool BridgeState::IsTutorialRunning() const {

@@ -36,6 +36,8 @@ public:
     bool WriteSavedGame(uint8_t* data, size_t size) const;
     // False, and nothing changed, for a short or damaged block.
     bool ReadSavedGame(const uint8_t* data, size_t size);
+    // Whether ReadSavedGame takes the data.
+    static bool Accepts(const uint8_t* data, size_t size);
 
     // Life cycle.
     void Init();

@@ -1,11 +1,11 @@
 #include "Card/bridge/bridgetable.h"
 
-#include "Card/bridge/bridgeai.h"
-#include "Card/bridge/bridgeaitrialcache.h"
-#include "Card/bridge/bridgedisplay.h"
+#include "Card/bridge/ai/bridgeai.h"
+#include "Card/bridge/ai/bridgeaitrialcache.h"
 #include "Card/bridge/bridgegame.h"
 #include "Card/bridge/bridgeroomhooks.h"
 #include "Card/bridge/bridgestate.h"
+#include "Card/bridge/table/bridgedisplay.h"
 
 BridgeTable::BridgeTable(BridgeRoom& room, BridgeRoomHooks& hooks) : m_room(room), m_hooks(hooks) {
     m_pState = std::make_unique<BridgeState>(&m_hooks);

@@ -5,8 +5,6 @@
 
 #include "kivlib/platform/random.h"
 
-CrazyAI* pCrazyAI = nullptr;
-
 namespace {
 
 // What a belief about the first, second and third opponent in turn is worth.

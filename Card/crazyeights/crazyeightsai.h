@@ -53,6 +53,3 @@ private:
     int32_t m_nSeat = -1;
     int32_t m_nSkill = CRAZY_SKILL_BEGINNER;
 };
-
-// The one computer player of the Crazy Eights room; null while no Crazy Eights room exists.
-extern CrazyAI* pCrazyAI;

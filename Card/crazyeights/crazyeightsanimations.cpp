@@ -6,6 +6,7 @@
 #include "Card/crazyeights/crazyeightspictures.h"
 #include "Card/crazyeights/crazyeightsroom.h"
 #include "Card/crazyeights/crazyeightsstate.h"
+#include "Card/crazyeights/crazyeightstable.h"
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/kivview.h"
@@ -28,10 +29,9 @@ constexpr int kSignFadeStep = 10;
 constexpr int kDrawDisplay = CRAZY_PILE_SIZE - 1;
 
 // The room script takes the next step at once, and the running animation (the caller) is gone.
-void EndAnimation(int ticks = 0) {
-    if (!pCrazyRoom) return;
-    pCrazyRoom->CueAdvance(ticks);
-    if (kivScript* script = pCrazyRoom->GetScript()) script->SetScript(nullptr);
+void EndCrazyAnimation(CrazyRoom& room, int ticks = 0) {
+    room.CueRoomScript(ticks);
+    if (kivScript* script = room.GetScript()) script->SetScript(nullptr);
 }
 
 void MoveCard(kivActor* card, int x, int y, int pace, kivScript* cue) {
@@ -52,8 +52,9 @@ void PlayCrazySound(int number, kivScript* cue) {
 
 // ---- CrazyDealScript
 
-CrazyDealScript::CrazyDealScript() : m_pDeal(std::make_unique<CrazyDeal>(pCrazyState)) {
-    m_pFlying = std::make_unique<CrazyCardDisplay>(0);
+CrazyDealScript::CrazyDealScript(CrazyTable& table)
+    : m_table(table), m_pDeal(std::make_unique<CrazyDeal>(&table.GetState())) {
+    m_pFlying = std::make_unique<CrazyCardDisplay>(m_table, 0);
     m_pFlying->m_nCard = FACE_DOWN_CARD;
     m_pFlying->SetPriority(kFlyingPriority);
     m_pFlying->SetStepInterval(GetShellPace(1) ? 1 : 0);
@@ -62,8 +63,8 @@ CrazyDealScript::CrazyDealScript() : m_pDeal(std::make_unique<CrazyDeal>(pCrazyS
 CrazyDealScript::~CrazyDealScript() = default;
 
 void CrazyDealScript::HandleState() {
-    if (!pCrazyState || !pCrazyDisplay) return;
-    CrazyState& state = *pCrazyState;
+    CrazyState& state = m_table.GetState();
+    CrazyDisplay& display = m_table.GetDisplay();
     switch (GetState()) {
         case 0:
             SetNextStateTicks(1, kDealStartTicks);
@@ -83,12 +84,11 @@ void CrazyDealScript::HandleState() {
             const int dealer = state.GetDealer();
             Shell* shell = GetShell();
             Character* character = shell ? shell->GetPlayerCharacter(dealer) : nullptr;
-            const CrazySeatLayout layout =
-                CrazyDisplay::GetLayoutOfPosition(CrazyDisplay::GetPosition(dealer));
+            const CrazySeatLayout layout = CrazyDisplay::GetLayoutOfPosition(display.GetPosition(dealer));
             const int fromX = character ? character->GetPlaqueX() : layout.characterX;
             const int fromY = character ? character->GetPlaqueY() : layout.characterY;
             const CrazyPoint to =
-                pCrazyDisplay->GetPlayer(seat)->GetCardPosition(m_pDeal->GetCardNumber() - 1, false);
+                display.GetPlayer(seat)->GetCardPosition(m_pDeal->GetCardNumber() - 1, false);
             m_pFlying->SetPosition(fromX, fromY);
             m_pFlying->Show();
             SetNextStateTicks(3, -1);
@@ -99,9 +99,9 @@ void CrazyDealScript::HandleState() {
             m_pFlying->SetMotion(nullptr);
             m_pFlying->Hide();
             m_pDeal->DealNextCard();
-            pCrazyDisplay->Refresh(true);
+            display.Refresh(true);
             if (m_pDeal->IsDone()) {
-                EndAnimation();
+                EndCrazyAnimation(m_table.GetRoom());
                 return;
             }
             SetNextStateTicks(2, 0);
@@ -115,12 +115,12 @@ void CrazyDealScript::HandleState() {
 // ---- CrazyPlayCardScript
 
 void CrazyPlayCardScript::HandleState() {
-    if (!pCrazyState || !pCrazyDisplay) return;
-    CrazyState& state = *pCrazyState;
+    CrazyState& state = m_table.GetState();
+    CrazyDisplay& display = m_table.GetDisplay();
     switch (GetState()) {
         case 0: {
             const int pace = GetShellPace(4);
-            CrazyPlayerDisplay* player = pCrazyDisplay->GetPlayer(m_nSeat);
+            CrazyPlayerDisplay* player = display.GetPlayer(m_nSeat);
             if (m_nCard == EMPTY_CARD) PlayCrazySound(crazy_sounds::kCard);
             if (pace == 0 || !player) {
                 ChangeState(10);
@@ -128,7 +128,7 @@ void CrazyPlayCardScript::HandleState() {
             }
             SetNextStateTicks(10, -1);
             if (m_nCard == EMPTY_CARD) {
-                CrazyStockDisplay* pile = pCrazyDisplay->GetDrawPile();
+                CrazyStockDisplay* pile = display.GetDrawPile();
                 pile->ShowCards(state.GetDrawPileCount() - 1, FACE_DOWN_CARD);
                 m_pFlying = player->GetCard(kDrawDisplay);
                 m_pFlying->m_nCard = FACE_DOWN_CARD;
@@ -151,7 +151,7 @@ void CrazyPlayCardScript::HandleState() {
             m_pFlying->m_nVariant = 0;
             m_pFlying->SetPriority(kFlyingPriority);
             m_pFlying->Show();
-            CrazyStockDisplay* discards = pCrazyDisplay->GetDiscardPile();
+            CrazyStockDisplay* discards = display.GetDiscardPile();
             MoveCard(m_pFlying, discards->GetNextCardX(), discards->GetNextCardY(), pace, this);
             break;
         }
@@ -181,7 +181,7 @@ void CrazyPlayCardScript::HandleState() {
         }
         case 15:
             // A change of human seat hides the hands before the next prompt.
-            pCrazyDisplay->Refresh(m_bTurnPassed);
+            display.Refresh(m_bTurnPassed);
             ChangeState(20);
             return;
         case 20:
@@ -190,17 +190,17 @@ void CrazyPlayCardScript::HandleState() {
         case 30:
             if (state.Live().m_bAnnounce) {
                 SetNextStateTicks(40, -1);
-                SetScript(new CrazyVeryCrazyCardScript(this));
+                SetScript(new CrazyVeryCrazyCardScript(m_table, this));
                 break;
             }
             ChangeState(40);
             return;
         case 40:
             if (state.ReshuffleDiscards()) {
-                CrazyStockDisplay* discards = pCrazyDisplay->GetDiscardPile();
+                CrazyStockDisplay* discards = display.GetDiscardPile();
                 discards->ShowCards(1, state.GetUpcard());
-                pCrazyDisplay->GetDrawPile()->ShowCards(state.GetDrawPileCount(), FACE_DOWN_CARD);
-                if (kivActor* sign = pCrazyDisplay->GetSuitSign())
+                display.GetDrawPile()->ShowCards(state.GetDrawPileCount(), FACE_DOWN_CARD);
+                if (kivActor* sign = display.GetSuitSign())
                     sign->SetPosition(discards->GetTopCardX(), discards->GetTopCardY());
                 SetNextStateTicks(50, -1);
                 PlayCrazySound(crazy_sounds::kShuffle, this);
@@ -209,7 +209,7 @@ void CrazyPlayCardScript::HandleState() {
             ChangeState(50);
             return;
         case 50:
-            EndAnimation();
+            EndCrazyAnimation(m_table.GetRoom());
             return;
         default:
             ANIMATION_ASSERT("false");
@@ -221,11 +221,13 @@ void CrazyPlayCardScript::HandleState() {
 
 void CrazyVeryCrazyCardScript::HandleState() {
     auto* client = static_cast<kivScript*>(GetClient());
+    CrazyDisplay& display = m_table.GetDisplay();
     switch (GetState()) {
         case 0:
-            if (pCrazyState && !pCrazyState->IsHandOver()) {
-                if (const int sound = CrazyDisplay::GetSpecialCardSound(*pCrazyState)) PlayCrazySound(sound);
-                if (pCrazyDisplay) pCrazyDisplay->SetAnnouncing(true);
+            if (!m_table.GetState().IsHandOver()) {
+                if (const int sound = CrazyDisplay::GetSpecialCardSound(m_table.GetState()))
+                    PlayCrazySound(sound);
+                display.SetAnnouncing(true);
                 SetNextStateTicks(1, kAnnouncementTicks);
                 return;
             }
@@ -236,7 +238,7 @@ void CrazyVeryCrazyCardScript::HandleState() {
             ANIMATION_ASSERT("false");
             break;
     }
-    if (pCrazyDisplay) pCrazyDisplay->SetAnnouncing(false);
+    display.SetAnnouncing(false);
     // Deleting this cues the play animation.
     if (client) client->SetScript(nullptr);
 }
@@ -244,11 +246,11 @@ void CrazyVeryCrazyCardScript::HandleState() {
 // ---- CrazyChooseSuitScript
 
 void CrazyChooseSuitScript::HandleState() {
-    if (!pCrazyDisplay) return;
+    CrazyDisplay& display = m_table.GetDisplay();
     switch (GetState()) {
         case 0: {
             SetNextStateTicks(1, -1);
-            kivActor* sign = pCrazyDisplay->GetSuitSign();
+            kivActor* sign = display.GetSuitSign();
             const bool own = CrazyDisplay::UsesOwnArtwork();
             const int picture = own ? CrazyDisplay::GetSuitSignPicture(m_nSuit)
                                     : CrazyDisplay::GetPlainSuitSignPicture(m_nSuit);
@@ -262,7 +264,7 @@ void CrazyChooseSuitScript::HandleState() {
                 PlayCrazySound(crazy_sounds::kSuitNamed);
                 sign->SetView(picture);
                 sign->SetCel(0);
-                CrazyStockDisplay* discards = pCrazyDisplay->GetDiscardPile();
+                CrazyStockDisplay* discards = display.GetDiscardPile();
                 sign->SetPosition(discards->GetTopCardX(), discards->GetTopCardY());
                 sign->SetAlpha(0);
                 sign->Show();
@@ -273,7 +275,7 @@ void CrazyChooseSuitScript::HandleState() {
             sign->SetView(picture);
             sign->SetCel(0);
             PlayCrazySound(crazy_sounds::kSuitNamed);
-            CrazyStockDisplay* discards = pCrazyDisplay->GetDiscardPile();
+            CrazyStockDisplay* discards = display.GetDiscardPile();
             sign->SetPosition(discards->GetTopCardX(), discards->GetTopCardY());
             sign->Show();
             sign->SetCycleSpeed(kSuitSignTicksPerCel);
@@ -281,7 +283,7 @@ void CrazyChooseSuitScript::HandleState() {
             break;
         }
         case 1:
-            EndAnimation(kAfterSuitSignTicks);
+            EndCrazyAnimation(m_table.GetRoom(), kAfterSuitSignTicks);
             return;
         default:
             ANIMATION_ASSERT("false");

@@ -12,16 +12,19 @@
 class CrazyCardDisplay;
 class CrazyDeal;
 class CrazyClickableCardDisplay;
+class CrazyRoom;
+class CrazyTable;
 
 class CrazyDealScript : public kivScript {
 public:
-    CrazyDealScript();
+    explicit CrazyDealScript(CrazyTable& table);
     ~CrazyDealScript() override;
     void HandleState() override;
 
     CrazyCardDisplay* GetFlyingCard() const { return m_pFlying.get(); }
 
 private:
+    CrazyTable& m_table;
     std::unique_ptr<CrazyDeal> m_pDeal;
     std::unique_ptr<CrazyCardDisplay> m_pFlying;
 };
@@ -29,12 +32,14 @@ private:
 class CrazyPlayCardScript : public kivScript {
 public:
     // EMPTY_CARD draws.
-    CrazyPlayCardScript(int seat, CardCode card) : m_nSeat(seat), m_nCard(card) {}
+    CrazyPlayCardScript(CrazyTable& table, int seat, CardCode card)
+        : m_table(table), m_nSeat(seat), m_nCard(card) {}
     void HandleState() override;
 
     CrazyClickableCardDisplay* GetFlyingCard() const { return m_pFlying; }
 
 private:
+    CrazyTable& m_table;
     int m_nSeat;
     CardCode m_nCard;
     CrazyClickableCardDisplay* m_pFlying = nullptr;
@@ -45,16 +50,20 @@ private:
 // on when it ends. After the hand's last card it ends at once.
 class CrazyVeryCrazyCardScript : public kivScript {
 public:
-    explicit CrazyVeryCrazyCardScript(kivScript* caller) : kivScript(caller) {}
+    CrazyVeryCrazyCardScript(CrazyTable& table, kivScript* caller) : kivScript(caller), m_table(table) {}
     void HandleState() override;
+
+private:
+    CrazyTable& m_table;
 };
 
 class CrazyChooseSuitScript : public kivScript {
 public:
-    explicit CrazyChooseSuitScript(int suit) : m_nSuit(suit) {}
+    CrazyChooseSuitScript(CrazyTable& table, int suit) : m_table(table), m_nSuit(suit) {}
     void HandleState() override;
 
 private:
+    CrazyTable& m_table;
     int m_nSuit;
 };
 

@@ -4,6 +4,7 @@
 #include "Card/crazyeights/crazyeightsgame.h"
 #include "Card/crazyeights/crazyeightspictures.h"
 #include "Card/crazyeights/crazyeightsroom.h"
+#include "Card/crazyeights/crazyeightstable.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/platform.h"
@@ -15,21 +16,19 @@ namespace {
 constexpr int kSpaceKey = ' ';
 
 // Whether the human at the current seat may act on the table now.
-bool IsHumanTurnOpen() {
-    if (!pCrazyRoom || !pCrazyState || !pCrazyGame) return false;
-    const CrazyState& state = *pCrazyState;
+bool IsHumanTurnOpen(const CrazyTable& table) {
+    const CrazyState& state = table.GetState();
     if (state.HasGameWinner() || state.IsHandOver() || state.NeedsDeal()) return false;
-    if (pCrazyRoom->HasActiveScript()) return false;
+    if (table.GetRoom().HasActiveScript()) return false;
     const int seat = state.GetCurrentPlayer();
-    if (!pCrazyRoom->GetHooks().IsPlayerHuman(seat)) return false;
+    if (!table.GetHooks().IsPlayerHuman(seat)) return false;
     return state.Live().m_nLastEvent == CRAZY_EVENT_NONE && state.GetChosenSuit() != ANY_SUIT;
 }
 
 }  // namespace
 
-void ShowCrazyRefusal() {
-    if (!pCrazyState) return;
-    const int penalty = pCrazyState->GetPenalty();
+void ShowCrazyRefusal(const CrazyState& state) {
+    const int penalty = state.GetPenalty();
     const char* key = penalty < 0   ? "SID_CRAZY_MUSTPLAY2"
                       : penalty > 0 ? "SID_CRAZY_MUSTDRAWPENALTY"
                                     : "SID_CRAZY_MUSTMATCH";
@@ -80,12 +79,12 @@ int CrazyCardDisplay::GetCardCel() {
     if (!CrazyDisplay::UsesOwnArtwork()) return CardDisplay::GetCardCel();
     if (m_nCard == FACE_DOWN_CARD || m_bFaceDown) return m_nVariant;
     // The marks show Very Crazy's special cards, which Mau-Mau does not have.
-    const bool veryCrazy = pCrazyState && pCrazyState->IsVeryCrazy() && !CrazyState::IsMauMauRules();
+    const bool veryCrazy = m_table.GetState().IsVeryCrazy() && !CrazyState::IsMauMauRules();
     return GetFaceCel(m_nCard, veryCrazy && IsMarked());
 }
 
 bool CrazyCardDisplay::IsMarked() {
-    return pCrazyState && pCrazyState->GetDiscardCount() > 1;
+    return m_table.GetState().GetDiscardCount() > 1;
 }
 
 // ---- CrazyClickableCardDisplay
@@ -95,13 +94,14 @@ bool CrazyClickableCardDisplay::IsMarked() {
 }
 
 bool CrazyClickableCardDisplay::IsSelectable() {
-    if (!IsHumanTurnOpen() || m_nOwner != pCrazyState->GetCurrentPlayer() || m_bFaceDown) return false;
+    const CrazyState& state = m_table.GetState();
+    if (!IsHumanTurnOpen(m_table) || m_nOwner != state.GetCurrentPlayer() || m_bFaceDown) return false;
     // Mau-Mau: a drawn card that may be played is played or passed on with its two buttons.
-    if (pCrazyState->GetDrawnCard() != EMPTY_CARD) return false;
+    if (state.GetDrawnCard() != EMPTY_CARD) return false;
     // One card at a time: none of another seat's cards is held.
     for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
-        if (pCrazyState->IsSeatEmpty(seat) || !pCrazyDisplay) continue;
-        const CrazyPlayerDisplay* player = pCrazyDisplay->GetPlayer(seat);
+        if (state.IsSeatEmpty(seat)) continue;
+        const CrazyPlayerDisplay* player = m_table.GetDisplay().GetPlayer(seat);
         if (!player) continue;
         for (int i = 0; i < CRAZY_PILE_SIZE; i++) {
             CrazyClickableCardDisplay* card = player->GetCard(i);
@@ -112,12 +112,12 @@ bool CrazyClickableCardDisplay::IsSelectable() {
 }
 
 void CrazyClickableCardDisplay::OnClick() {
-    if (!pCrazyState || !pCrazyGame) return;
-    if (!pCrazyState->IsLegalPlay(m_nCard)) {
-        ShowCrazyRefusal();
+    const CrazyState& state = m_table.GetState();
+    if (!state.IsLegalPlay(m_nCard)) {
+        ShowCrazyRefusal(state);
         return;
     }
-    pCrazyGame->PlayCard(m_nOwner, m_nCard);
+    m_table.GetGame().PlayCard(m_nOwner, m_nCard);
 }
 
 bool CrazyClickableCardDisplay::IsOverDiscards() {
@@ -126,17 +126,18 @@ bool CrazyClickableCardDisplay::IsOverDiscards() {
 }
 
 void CrazyClickableCardDisplay::OnDrop() {
-    if (!pCrazyState || !pCrazyGame || !IsOverDiscards()) {
+    if (!IsOverDiscards()) {
         GoBack();
         return;
     }
-    if (!pCrazyState->IsLegalPlay(m_nCard)) {
+    const CrazyState& state = m_table.GetState();
+    if (!state.IsLegalPlay(m_nCard)) {
         GoBack();
-        ShowCrazyRefusal();
+        ShowCrazyRefusal(state);
         return;
     }
     // The card flies on from where it was dropped.
-    pCrazyGame->PlayCard(m_nOwner, m_nCard);
+    m_table.GetGame().PlayCard(m_nOwner, m_nCard);
 }
 
 void CrazyClickableCardDisplay::GoBack() {
@@ -169,21 +170,22 @@ void CrazyStockDisplay::OnKey(kivEvent& event) {
 
 bool CrazyStockDisplay::IsSelectable() {
     // A click the rules refuse (Mau-Mau, a legal card in hand) is answered in OnClick.
-    return m_bClickable && IsHumanTurnOpen() && pCrazyState->GetDrawPileCount() > 0 &&
-           pCrazyState->GetDrawnCard() == EMPTY_CARD;
+    if (!m_bClickable || !IsHumanTurnOpen(m_table)) return false;
+    const CrazyState& state = m_table.GetState();
+    return state.GetDrawPileCount() > 0 && state.GetDrawnCard() == EMPTY_CARD;
 }
 
 void CrazyStockDisplay::OnClick() {
-    if (!pCrazyState || !pCrazyGame) return;
-    if (!pCrazyState->MayDraw()) {
-        if (pCrazyState->GetChosenSuit() != ANY_SUIT)
+    const CrazyState& state = m_table.GetState();
+    if (!state.MayDraw()) {
+        if (state.GetChosenSuit() != ANY_SUIT)
             ShowMessageBox(GetString("SID_CRAZY_MUSTPLAYPLAYABLE"), GetString("SID_CRAZY_CRAZYEIGHTS"),
                            plat::MB_OK);
         return;
     }
-    pCrazyGame->PlayCard(pCrazyState->GetCurrentPlayer(), EMPTY_CARD);
+    m_table.GetGame().PlayCard(state.GetCurrentPlayer(), EMPTY_CARD);
 }
 
 CardDisplay* CrazyStockDisplay::CreateCardDisplay(kivPlane* plane) {
-    return new CrazyCardDisplay(0, plane);
+    return new CrazyCardDisplay(m_table, 0, plane);
 }

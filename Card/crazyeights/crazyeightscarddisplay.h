@@ -5,6 +5,8 @@
 
 #include "shell/card/carddisplay.h"
 
+class CrazyState;
+class CrazyTable;
 class kivPlane;
 
 // Where a card dropped whole counts as put on the discard pile.
@@ -15,7 +17,8 @@ constexpr int CRAZY_DROP_BOTTOM = 384;
 
 class CrazyCardDisplay : public CardDisplay {
 public:
-    explicit CrazyCardDisplay(int owner, kivPlane* plane = nullptr) : CardDisplay(owner, plane) {}
+    CrazyCardDisplay(CrazyTable& table, int owner, kivPlane* plane = nullptr)
+        : CardDisplay(owner, plane), m_table(table) {}
 
     int GetCardView() override;
     int GetCardCel() override;
@@ -27,12 +30,14 @@ public:
 protected:
     // A pile card shows its mark only once the first up-card has been covered.
     virtual bool IsMarked();
+
+    CrazyTable& m_table;
 };
 
 class CrazyClickableCardDisplay : public CrazyCardDisplay {
 public:
-    explicit CrazyClickableCardDisplay(int owner, kivPlane* plane = nullptr)
-        : CrazyCardDisplay(owner, plane) {}
+    CrazyClickableCardDisplay(CrazyTable& table, int owner, kivPlane* plane = nullptr)
+        : CrazyCardDisplay(table, owner, plane) {}
 
     bool IsSelectable() override;
     void OnClick() override;
@@ -50,7 +55,8 @@ private:
 
 class CrazyStockDisplay : public StockDisplay {
 public:
-    explicit CrazyStockDisplay(bool clickable) : StockDisplay(0, 0), m_bClickable(clickable) {}
+    CrazyStockDisplay(CrazyTable& table, bool clickable)
+        : StockDisplay(0, 0), m_table(table), m_bClickable(clickable) {}
 
     // The right button and the space bar draw as the left button does.
     void OnRightDown(kivEvent& event) override;
@@ -61,8 +67,9 @@ public:
     CardDisplay* CreateCardDisplay(kivPlane* plane) override;
 
 private:
+    CrazyTable& m_table;
     bool m_bClickable;
 };
 
 // The refusal of a card the current human may not play.
-void ShowCrazyRefusal();
+void ShowCrazyRefusal(const CrazyState& state);

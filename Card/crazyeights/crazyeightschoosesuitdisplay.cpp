@@ -1,7 +1,6 @@
 #include "Card/crazyeights/crazyeightschoosesuitdisplay.h"
 
 #include "Card/crazyeights/crazyeightsdisplay.h"
-#include "Card/crazyeights/crazyeightsroom.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
 
@@ -17,9 +16,9 @@ constexpr int kWellRadius = 16;
 
 void CrazyChooseSuitDisplay::Hide() {
     kivView::Hide();
-    if (!pCrazyDisplay) return;
+    if (!m_pDisplay) return;
     for (int i = 0; i < CRAZY_SUIT_BUTTONS; i++)
-        if (kivButton* button = pCrazyDisplay->GetSuitButton(i)) button->Hide();
+        if (kivButton* button = m_pDisplay->GetSuitButton(i)) button->Hide();
 }
 
 int CrazyChooseSuitDisplay::GetWellAt(int x, int y) {
@@ -39,8 +38,8 @@ void CrazyChooseSuitDisplay::OnLeftDown(kivEvent& event) {
 void CrazyChooseSuitDisplay::OnLeftUp(kivEvent& event) {
     const bool pressed = m_bLeftPressed;
     Release(event);
-    if (!pressed || !IsVisible() || !IsHit(event) || !pCrazyDisplay) return;
+    if (!pressed || !IsVisible() || !IsHit(event) || !m_pDisplay) return;
     event.m_bClaimed = true;
     const int well = GetWellAt(event.m_nX - GetX(), event.m_nY - GetY());
-    if (well >= 0) pCrazyDisplay->OnButtonClicked(CRAZY_SUIT_BUTTON_FIRST + well);
+    if (well >= 0) m_pDisplay->OnButtonClicked(CRAZY_SUIT_BUTTON_FIRST + well);
 }

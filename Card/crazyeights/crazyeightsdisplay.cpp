@@ -12,6 +12,7 @@
 #include "Card/crazyeights/crazyeightsroom.h"
 #include "Card/crazyeights/crazyeightsstandingsdialog.h"
 #include "Card/crazyeights/crazyeightsswitches.h"
+#include "Card/crazyeights/crazyeightstable.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivplane.h"
@@ -105,14 +106,16 @@ CrazyDisplay::~CrazyDisplay() {
     delete m_pDrawPile;
     delete m_pDiscardPile;
     delete m_pStandings;
+    // The panel stays in the plane until the room's controls go; it no longer reaches here.
+    if (m_pChooseSuitPanel) m_pChooseSuitPanel->Detach();
 }
 
-int CrazyDisplay::GetPosition(int seat) {
+int CrazyDisplay::GetPosition(int seat) const {
     if (seat < 0 || seat >= CRAZY_NUM_PLAYERS) {
         DISPLAY_ASSERT("false");
         return CRAZY_BOTTOM;
     }
-    if (seat == 1 && pCrazyState && pCrazyState->CountOccupiedSeats() == 2) return CRAZY_TOP;
+    if (seat == 1 && m_table.GetState().CountOccupiedSeats() == 2) return CRAZY_TOP;
     return seat;
 }
 
@@ -171,10 +174,10 @@ CrazyPlayerDisplay* CrazyDisplay::GetPlayer(int seat) const {
 }
 
 void CrazyDisplay::Init() {
-    if (pCrazyRoom) pCrazyRoom->SetPicture(crazy_pictures::kTable);
+    m_table.GetRoom().SetPicture(crazy_pictures::kTable);
     if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_CRAZY_CRAZYEIGHTS"));
     for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
-        m_apPlayers[seat] = new CrazyPlayerDisplay;
+        m_apPlayers[seat] = new CrazyPlayerDisplay(m_table);
         m_apPlayers[seat]->Init(seat);
     }
     kivPlane* plane = MainPlane();
@@ -191,8 +194,8 @@ void CrazyDisplay::Init() {
                                       nullptr, nullptr, nullptr, 0, 255, false);
         m_pSuitSign->Hide();
     }
-    m_pDrawPile = new CrazyStockDisplay(true);
-    m_pDiscardPile = new CrazyStockDisplay(false);
+    m_pDrawPile = new CrazyStockDisplay(m_table, true);
+    m_pDiscardPile = new CrazyStockDisplay(m_table, false);
     for (CrazyStockDisplay* pile : {m_pDrawPile, m_pDiscardPile}) {
         pile->SetPlane(plane);
         pile->Init();
@@ -218,11 +221,12 @@ void CrazyDisplay::Init() {
         m_pDirectionArrow = plane->AddActor(nullptr, -1, crazy_pictures::kDirectionForward, kDirectionX,
                                             kDirectionY, 401, nullptr, nullptr, nullptr, 0, 255, false);
         m_pDirectionArrow->Hide();
-        m_pChooseSuitPanel = plane->AddView(new CrazyChooseSuitDisplay, -1, crazy_pictures::kChooseSuitPanel,
-                                            kChooseSuitPanelX, kChooseSuitPanelY, 0, 0, 255, false);
+        m_pChooseSuitPanel = new CrazyChooseSuitDisplay(*this);
+        plane->AddView(m_pChooseSuitPanel, -1, crazy_pictures::kChooseSuitPanel, kChooseSuitPanelX,
+                       kChooseSuitPanelY, 0, 0, 255, false);
         m_pChooseSuitPanel->Hide();
     }
-    m_pStandings = new CrazyStandingsDialog;
+    m_pStandings = new CrazyStandingsDialog(m_table);
     m_pStandings->Init();
     m_pStandings->HideStandings();
 }
@@ -235,12 +239,12 @@ const char* CrazyDisplay::StatusText(const CrazyState& state) {
         return "";
     }
     if (index == CRAZY_STATUS_WINS) {
-        if (!state.IsHandOver() || state.GetHandWinner() < 0 || !pCrazyRoom) {
+        if (!state.IsHandOver() || state.GetHandWinner() < 0) {
             DISPLAY_ASSERT("false");
             return "";
         }
         const std::string text =
-            FormatText(GetString(key), {pCrazyRoom->GetHooks().GetPlayerName(state.GetHandWinner())});
+            FormatText(GetString(key), {m_table.GetHooks().GetPlayerName(state.GetHandWinner())});
         std::snprintf(m_szStatus, sizeof m_szStatus, "%s", text.c_str());
         return m_szStatus;
     }
@@ -248,12 +252,11 @@ const char* CrazyDisplay::StatusText(const CrazyState& state) {
 }
 
 void CrazyDisplay::Refresh(bool hideHumanHands) {
-    if (!pCrazyState) return;
-    const CrazyState& state = *pCrazyState;
+    const CrazyState& state = m_table.GetState();
     if (KIVshell) KIVshell->SetWindowTitle(GetString(GetTitleKey(state)));
     for (CrazyPlayerDisplay* player : m_apPlayers) player->Refresh(hideHumanHands);
     RefreshMauMauButtons();
-    if (pCrazyRoom) pCrazyRoom->ClearCurrentPlayerMark();
+    m_table.GetRoom().ClearCurrentPlayerMark();
     if (m_pStatusText) {
         m_pStatusText->SetText(StatusText(state));
         m_pStatusText->Show();
@@ -287,10 +290,10 @@ const char* CrazyDisplay::GetTitleKey(const CrazyState& state) {
 }
 
 int CrazyDisplay::GetHoverHint(kivFeature* feature) const {
-    if (!pCrazyState || !pCrazyRoom || !feature) return 0;
-    const CrazyState& state = *pCrazyState;
+    if (!feature) return 0;
+    const CrazyState& state = m_table.GetState();
     const int seat = state.GetCurrentPlayer();
-    if (seat < 0 || !pCrazyRoom->GetHooks().IsPlayerHuman(seat)) return 0;
+    if (seat < 0 || !m_table.GetHooks().IsPlayerHuman(seat)) return 0;
     const bool owed = state.GetChosenSuit() == ANY_SUIT;
     if (feature == m_pDirectionPanel) return kHintDirection;
     if (OwnsPileFeature(m_pDrawPile, feature)) return kHintDrawPile;
@@ -302,21 +305,20 @@ int CrazyDisplay::GetHoverHint(kivFeature* feature) const {
         if (state.IsSeatEmpty(owner)) continue;
         for (int i = 0; i < CRAZY_PILE_SIZE; i++)
             if (m_apPlayers[owner]->GetCard(i) == feature)
-                return pCrazyRoom->GetHooks().IsPlayerHuman(owner) ? kHintHumanCard
-                                                                   : pCrazyRoom->GetSeatHint(owner);
+                return m_table.GetHooks().IsPlayerHuman(owner) ? kHintHumanCard
+                                                               : m_table.GetRoom().GetSeatHint(owner);
     }
     return 0;
 }
 
 int CrazyDisplay::GetHintSeat() const {
-    if (!pCrazyState || !pCrazyRoom) return -1;
-    const int seat = pCrazyState->GetCurrentPlayer();
-    return seat >= 0 && pCrazyRoom->GetHooks().IsPlayerHuman(seat) ? seat : -1;
+    const int seat = m_table.GetState().GetCurrentPlayer();
+    return seat >= 0 && m_table.GetHooks().IsPlayerHuman(seat) ? seat : -1;
 }
 
 void CrazyDisplay::ShowHintMessage() {
     if (GetHintSeat() < 0) return;
-    const CrazyState& state = *pCrazyState;
+    const CrazyState& state = m_table.GetState();
     if (state.MustCurrentPlayerPass()) return;
     int id = kHintPlay;
     if (state.GetPenalty() > 0) {
@@ -331,17 +333,16 @@ void CrazyDisplay::ShowHintMessage() {
     } else if (state.GetDrawPileCount() == 0 || CrazyState::IsMauMauRules()) {
         id = kHintPlayCard;
     }
-    pCrazyRoom->ShowHintMessageOf(id);
+    m_table.GetRoom().ShowHintMessageOf(id);
 }
 
 void CrazyDisplay::ShowTurnHint() {
-    if (!pCrazyState || !pCrazyRoom) return;
-    const CrazyState& state = *pCrazyState;
+    const CrazyState& state = m_table.GetState();
     const int penalty = state.GetPenalty();
     const bool owed = state.GetChosenSuit() == ANY_SUIT;
     const bool stuck = state.HasNoLegalPlay();
     if (penalty == 0 && !owed && !stuck)
-        pCrazyRoom->ShowHintMessageOf(kHintTurn);
+        m_table.GetRoom().ShowHintMessageOf(kHintTurn);
     else if (penalty > 0 || owed || stuck)
         ShowHintMessage();
     // A draw-two to answer with a two in hand: nothing.
@@ -350,8 +351,8 @@ void CrazyDisplay::ShowTurnHint() {
 void CrazyDisplay::ShowHint() {
     const int seat = GetHintSeat();
     if (seat < 0) return;
-    const CrazyState& state = *pCrazyState;
-    CrazyRoom& room = *pCrazyRoom;
+    const CrazyState& state = m_table.GetState();
+    CrazyRoom& room = m_table.GetRoom();
     const int drawX = m_pDrawPile->GetTopCardX() + 24;
     const int drawY = m_pDrawPile->GetTopCardY() + 35;
     if (state.GetChosenSuit() == ANY_SUIT) {
@@ -382,19 +383,20 @@ void CrazyDisplay::ShowHint() {
 }
 
 void CrazyDisplay::DemonstrateDraw() {
-    pCrazyRoom->ShowHintMessageOf(kHintShowDraw);
-    pCrazyRoom->DemonstrateClick(m_pDrawPile->GetTopCardX() + 30, m_pDrawPile->GetTopCardY() + 40);
+    m_table.GetRoom().ShowHintMessageOf(kHintShowDraw);
+    m_table.GetRoom().DemonstrateClick(m_pDrawPile->GetTopCardX() + 30, m_pDrawPile->GetTopCardY() + 40);
 }
 
 void CrazyDisplay::ShowHintPointer() {
     const int seat = GetHintSeat();
-    if (seat < 0 || !pCrazyAI) return;
-    const CrazyState& state = *pCrazyState;
-    CrazyRoom& room = *pCrazyRoom;
+    if (seat < 0) return;
+    const CrazyState& state = m_table.GetState();
+    CrazyRoom& room = m_table.GetRoom();
+    CrazyAI& ai = m_table.GetAI();
     const CrazySeatView view(state, seat);
     if (state.GetChosenSuit() == ANY_SUIT) {
         room.ShowHintMessageOf(kHintShowSuit);
-        const int suit = pCrazyAI->ChooseSuit(view, kHintSkill);
+        const int suit = ai.ChooseSuit(view, kHintSkill);
         for (int i = 0; i < CRAZY_SUIT_BUTTONS; i++) {
             kivButton* button = m_apSuitButtons[i];
             if (!button || GetButtonSuit(CRAZY_SUIT_BUTTON_FIRST + i) != suit) continue;
@@ -407,7 +409,7 @@ void CrazyDisplay::ShowHintPointer() {
         DemonstrateDraw();
         return;
     }
-    const CardCode card = pCrazyAI->ChooseCard(view, kHintSkill);
+    const CardCode card = ai.ChooseCard(view, kHintSkill);
     if (card == EMPTY_CARD) {
         DemonstrateDraw();
         return;
@@ -429,8 +431,9 @@ void CrazyDisplay::ShowHintPointer() {
 
 void CrazyDisplay::RefreshMauMauButtons() {
     for (kivButton* button : m_apMauMauButtons) SetShown(button, false);
-    if (!pCrazyState || pCrazyState->GetDrawnCard() == EMPTY_CARD) return;
-    CrazyClickableCardDisplay* card = FindHandCardDisplay(pCrazyState->GetDrawnCard());
+    const CardCode drawn = m_table.GetState().GetDrawnCard();
+    if (drawn == EMPTY_CARD) return;
+    CrazyClickableCardDisplay* card = FindHandCardDisplay(drawn);
     if (!card) return;
     for (kivButton* button : m_apMauMauButtons) {
         if (!button) continue;
@@ -441,9 +444,8 @@ void CrazyDisplay::RefreshMauMauButtons() {
 }
 
 CrazyClickableCardDisplay* CrazyDisplay::FindHandCardDisplay(CardCode card) const {
-    if (!pCrazyState || !pCrazyRoom) return nullptr;
-    const int seat = pCrazyState->GetCurrentPlayer();
-    if (!pCrazyRoom->GetHooks().IsPlayerHuman(seat)) return nullptr;
+    const int seat = m_table.GetState().GetCurrentPlayer();
+    if (!m_table.GetHooks().IsPlayerHuman(seat)) return nullptr;
     const CrazyPlayerDisplay* player = GetPlayer(seat);
     for (int i = 0; player && i < CRAZY_PILE_SIZE; i++) {
         CrazyClickableCardDisplay* display = player->GetCard(i);
@@ -454,7 +456,7 @@ CrazyClickableCardDisplay* CrazyDisplay::FindHandCardDisplay(CardCode card) cons
 }
 
 void CrazyDisplay::RefreshPiles() {
-    const CrazyState& state = *pCrazyState;
+    const CrazyState& state = m_table.GetState();
     m_pDrawPile->SetPosition(CRAZY_DRAW_PILE_X, CRAZY_PILES_Y);
     m_pDiscardPile->SetPosition(CRAZY_DISCARD_PILE_X, CRAZY_PILES_Y);
     m_pDrawPile->ShowCards(state.GetDrawPileCount(), FACE_DOWN_CARD);
@@ -463,9 +465,9 @@ void CrazyDisplay::RefreshPiles() {
 }
 
 void CrazyDisplay::RefreshSuitControls() {
-    const CrazyState& state = *pCrazyState;
-    const bool owed = state.GetChosenSuit() == ANY_SUIT && !state.IsHandOver() && pCrazyRoom &&
-                      pCrazyRoom->GetHooks().IsPlayerHuman(state.GetCurrentPlayer());
+    const CrazyState& state = m_table.GetState();
+    const bool owed = state.GetChosenSuit() == ANY_SUIT && !state.IsHandOver() &&
+                      m_table.GetHooks().IsPlayerHuman(state.GetCurrentPlayer());
     const int topX = m_pDiscardPile->GetTopCardX();
     const int topY = m_pDiscardPile->GetTopCardY();
     if (!UsesOwnArtwork()) {
@@ -501,11 +503,9 @@ void CrazyDisplay::RefreshPlaques() {
 }
 
 void CrazyDisplay::Reset() {
-    if (pCrazyRoom) {
-        if (kivScript* script = pCrazyRoom->GetScript()) {
-            if (script->GetScript()) script->SetScript(nullptr);
-            script->ClearTimer();
-        }
+    if (kivScript* script = m_table.GetRoom().GetScript()) {
+        if (script->GetScript()) script->SetScript(nullptr);
+        script->ClearTimer();
     }
     m_bAnnouncing = false;
     if (m_pSuitSign) m_pSuitSign->SetCycle(nullptr);
@@ -516,8 +516,7 @@ void CrazyDisplay::Reset() {
 }
 
 void CrazyDisplay::ShowResults() {
-    if (!pCrazyState) return;
-    const CrazyState& state = *pCrazyState;
+    const CrazyState& state = m_table.GetState();
     if (state.GetScoreTarget() > 0) {
         m_pStandings->ShowStandings();
         return;
@@ -526,12 +525,11 @@ void CrazyDisplay::ShowResults() {
     if (state.GetHandWinner() < 0) {
         text = GetString("SID_CRAZY_TIE");
     } else {
-        const char* name = pCrazyRoom ? pCrazyRoom->GetHooks().GetPlayerName(state.GetHandWinner()) : "";
+        const char* name = m_table.GetHooks().GetPlayerName(state.GetHandWinner());
         text = FormatText(GetString("SID_CRAZY_WINS_FORMAT"), {name});
     }
-    if (pCrazyRoom)
-        pCrazyRoom->GetHooks().ShowMessageBox(text.c_str(), GetString("SID_CRAZY_CRAZYEIGHTS"), plat::MB_OK);
-    if (pCrazyRoom) pCrazyRoom->CueAdvance(0);
+    m_table.GetHooks().ShowMessageBox(text.c_str(), GetString("SID_CRAZY_CRAZYEIGHTS"), plat::MB_OK);
+    m_table.GetRoom().CueRoomScript(0);
 }
 
 void CrazyDisplay::OnButtonClicked(int id) {
@@ -540,18 +538,18 @@ void CrazyDisplay::OnButtonClicked(int id) {
         return;
     }
     const int suit = GetButtonSuit(id);
-    if (suit == ANY_SUIT || !pCrazyState || !pCrazyGame) return;
-    if (pCrazyState->GetChosenSuit() != ANY_SUIT) return;
+    const CrazyState& state = m_table.GetState();
+    if (suit == ANY_SUIT || state.GetChosenSuit() != ANY_SUIT) return;
     if (Shell* shell = GetShell())
         shell->PlayGameSound(crazy_sounds::kSuitButton, nullptr, false, 5, false, 1.0f, 0.5f, nullptr);
     for (kivButton* button : m_apSuitButtons) SetShown(button, false);
     SetShown(m_pChooseSuitPanel, false);
-    pCrazyGame->ChooseSuit(pCrazyState->GetCurrentPlayer(), suit);
+    m_table.GetGame().ChooseSuit(state.GetCurrentPlayer(), suit);
 }
 
 void CrazyDisplay::OnDrawnCardButton(int id) {
-    const CardCode drawn = pCrazyState ? pCrazyState->GetDrawnCard() : EMPTY_CARD;
-    if (drawn == EMPTY_CARD || !pCrazyGame) {
+    const CardCode drawn = m_table.GetState().GetDrawnCard();
+    if (drawn == EMPTY_CARD) {
         DISPLAY_ASSERT("false");
         return;
     }
@@ -560,7 +558,7 @@ void CrazyDisplay::OnDrawnCardButton(int id) {
         if (!card) return;
         card->OnClick();
     } else {
-        pCrazyGame->PassMauMau();
+        m_table.GetGame().PassMauMau();
     }
     for (kivButton* button : m_apMauMauButtons) SetShown(button, false);
 }

@@ -6,12 +6,14 @@
 
 #include <cstdint>
 
+#include "Card/crazyeights/crazyeightschoosesuitdisplay.h"
 #include "Card/crazyeights/crazyeightsplayerdisplay.h"
 #include "Card/crazyeights/crazyeightsstate.h"
 #include "kivlib/kivlib.h"
 
 class CrazyStandingsDialog;
 class CrazyStockDisplay;
+class CrazyTable;
 class kivActor;
 class kivButton;
 class kivFeature;
@@ -42,7 +44,7 @@ constexpr int CRAZY_PILES_Y = 243;
 
 class CrazyDisplay : public kivObject {
 public:
-    CrazyDisplay() = default;
+    explicit CrazyDisplay(CrazyTable& table) : m_table(table) {}
     ~CrazyDisplay() override;
 
     void Init();
@@ -79,7 +81,7 @@ public:
     CrazyClickableCardDisplay* FindHandCardDisplay(CardCode card) const;
 
     // A seat's table position: seat 1 sits at the top when exactly two seats are occupied.
-    static int GetPosition(int seat);
+    int GetPosition(int seat) const;
     static CrazySeatLayout GetLayoutOfPosition(int position);
     bool GetSeatLayout(int seat, CrazySeatLayout* layout) const;
     // The announcement of the special card just played; 0 (with an assertion) when none fits.
@@ -116,6 +118,7 @@ private:
     void OnDrawnCardButton(int id);
     const char* StatusText(const CrazyState& state);
 
+    CrazyTable& m_table;
     CrazyPlayerDisplay* m_apPlayers[CRAZY_NUM_PLAYERS] = {};
     kivView* m_pStatusPanel = nullptr;
     kivButton* m_apMauMauButtons[2] = {};
@@ -126,7 +129,7 @@ private:
     CrazyStockDisplay* m_pDrawPile = nullptr;
     CrazyStockDisplay* m_pDiscardPile = nullptr;
     kivText* m_pStatusText = nullptr;
-    kivView* m_pChooseSuitPanel = nullptr;
+    CrazyChooseSuitDisplay* m_pChooseSuitPanel = nullptr;
     CrazyStandingsDialog* m_pStandings = nullptr;
     bool m_bAnnouncing = false;
     // The status line's formatted text.

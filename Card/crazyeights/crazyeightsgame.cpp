@@ -18,8 +18,6 @@
 
 #define GAME_ASSERT(text) Assert(text, "crazygame", __LINE__)
 
-CrazyGame* pCrazyGame = nullptr;
-
 namespace {
 
 const CardTutorialTopic kTutorialTopics[] = {
@@ -89,7 +87,7 @@ void CrazyGame::Advance() {
     m_state.TakeSnapshot();
     Live().m_nActiveSeat = -1;
     if (m_state.NeedsDeal()) {
-        m_hooks.RunDealAnimation();
+        m_hooks.StartDealAnimation();
         return;
     }
     if (m_state.IsHandOver()) {
@@ -114,7 +112,7 @@ bool CrazyGame::Remark() {
     if (!speak) return false;
     m_hooks.WaitForCue();
     // Without a line the flow goes on after the pause.
-    if (!m_hooks.SayLine(request, m_hooks.GetRoomScript(), GetPace())) m_hooks.CueAdvance(GetPace());
+    if (!m_hooks.SayLine(request, m_hooks.GetRoomScript(), GetPace())) m_hooks.CueRoomScript(GetPace());
     return true;
 }
 
@@ -133,7 +131,8 @@ void CrazyGame::EndHand() {
         UpdateStatistics();
         if (m_state.IsGameWinnerHuman()) {
             m_hooks.WaitForCue();
-            m_hooks.PlayWinAnimation(m_state.GetGameWinner());
+            // The celebration cues the room script; without one the flow goes straight on.
+            if (!m_hooks.PlayWinAnimation(m_state.GetGameWinner())) m_hooks.CueRoomScript(0);
             return;
         }
     }
@@ -144,7 +143,7 @@ void CrazyGame::EndHand() {
             if (gameOver) CheckRewardTriggers(CRAZY_REWARDS_GAME, seat);
         }
         Live().m_bResultsShown = 1;
-        m_hooks.ShowResults();
+        m_hooks.ShowStandings(gameOver);
         return;
     }
     Live().m_bStatisticsRecorded = 0;
@@ -152,7 +151,7 @@ void CrazyGame::EndHand() {
     m_state.NewHand();
     Increment(Live().m_nHandNumber);
     if (m_state.HasGameWinner()) m_state.NewGame();
-    m_hooks.CueAdvance(0);
+    m_hooks.CueRoomScript(0);
 }
 
 void CrazyGame::PlayTurn() {
@@ -170,7 +169,7 @@ void CrazyGame::PlayTurn() {
     if (m_hooks.IsPlayerAI(seat)) {
         if (!Live().m_bThinkingPauseTaken) {
             Live().m_bThinkingPauseTaken = 1;
-            m_hooks.CueAdvance(GetPace() / 2);
+            m_hooks.CueRoomScript(GetPace() / 2);
             return;
         }
         Live().m_bThinkingPauseTaken = 0;
@@ -221,10 +220,10 @@ void CrazyGame::PlayCard(int seat, CardCode card) {
     // Mau-Mau: asked to draw again after a playable draw, the seat passes on that card.
     if (card == EMPTY_CARD && m_state.GetDrawnCard() != EMPTY_CARD) {
         m_state.PassMauMau();
-        m_hooks.CueAdvance(0);
+        m_hooks.CueRoomScript(0);
         return;
     }
-    m_hooks.RunPlayCardAnimation(seat, card);
+    m_hooks.StartPlayCardAnimation(seat, card);
 }
 
 void CrazyGame::ChooseSuit(int seat, int suit) {
@@ -235,19 +234,19 @@ void CrazyGame::ChooseSuit(int seat, int suit) {
     DebugLog("CHOOSE: %s: %s\n", DirectionName(seat).c_str(),
              CardText(MakeCard(CrazyState::GetSpecialValue(CRAZY_RANK_WILD), suit)).c_str());
     m_state.SetChosenSuit(suit);
-    m_hooks.RunChooseSuitAnimation(suit);
+    m_hooks.StartChooseSuitAnimation(suit);
 }
 
 void CrazyGame::PassMauMau() {
     DebugLog("PASSMAUMAU: %s\n", DirectionName(m_state.GetCurrentPlayer()).c_str());
     m_state.PassMauMau();
-    m_hooks.CueAdvance(GetPace());
+    m_hooks.CueRoomScript(GetPace());
 }
 
 void CrazyGame::Pass() {
     DebugLog("PASS: %s\n", DirectionName(m_state.GetCurrentPlayer()).c_str());
     m_state.Pass();
-    m_hooks.CueAdvance(GetPace());
+    m_hooks.CueRoomScript(GetPace());
 }
 
 void CrazyGame::LoadPresetDeal() {

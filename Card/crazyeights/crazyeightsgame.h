@@ -59,6 +59,3 @@ private:
     CrazyAI& m_ai;
     CrazyRoomHooks& m_hooks;
 };
-
-// The one turn flow of the Crazy Eights room; null while no Crazy Eights room exists.
-extern CrazyGame* pCrazyGame;

@@ -5,7 +5,8 @@
 
 #include "Card/crazyeights/crazyeightscarddisplay.h"
 #include "Card/crazyeights/crazyeightsdisplay.h"
-#include "Card/crazyeights/crazyeightsroom.h"
+#include "Card/crazyeights/crazyeightsroomhooks.h"
+#include "Card/crazyeights/crazyeightstable.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
@@ -33,14 +34,14 @@ CrazyPlayerDisplay::~CrazyPlayerDisplay() {
 
 void CrazyPlayerDisplay::Init(int seat) {
     m_nSeat = seat;
-    for (CrazyClickableCardDisplay*& card : m_apCards) card = new CrazyClickableCardDisplay(seat);
+    for (CrazyClickableCardDisplay*& card : m_apCards) card = new CrazyClickableCardDisplay(m_table, seat);
     Shell* shell = GetShell();
     if (Character* character = shell ? shell->GetPlayerCharacter(seat) : nullptr)
         character->SetPriority(kCharacterPriority);
 }
 
 int CrazyPlayerDisplay::GetPosition() const {
-    return CrazyDisplay::GetPosition(m_nSeat);
+    return m_table.GetDisplay().GetPosition(m_nSeat);
 }
 
 int CrazyPlayerDisplay::GetCardVariantAt(int position, bool faceDown) {
@@ -80,7 +81,7 @@ CrazyPoint CrazyPlayerDisplay::GetCardPositionIn(int position, int n, int i, boo
 }
 
 CrazyPoint CrazyPlayerDisplay::GetCardPosition(int index, bool faceDown) const {
-    const int n = pCrazyState ? pCrazyState->CountCardsInHand(m_nSeat) : 0;
+    const int n = m_table.GetState().CountCardsInHand(m_nSeat);
     return GetCardPositionIn(GetPosition(), n, index, faceDown);
 }
 
@@ -111,24 +112,23 @@ void CrazyPlayerDisplay::HideAll() {
 void CrazyPlayerDisplay::RefreshPlaque() {
     Shell* shell = GetShell();
     Character* character = shell ? shell->GetPlayerCharacter(m_nSeat) : nullptr;
-    if (!character || !pCrazyState) return;
+    if (!character) return;
+    const CrazyState& state = m_table.GetState();
     const CrazySeatLayout layout = CrazyDisplay::GetLayoutOfPosition(GetPosition());
     character->SetPosition(layout.characterX, layout.characterY);
     character->Show(false, 0);
     Player* player = shell->GetPlayer(m_nSeat);
     if (!player) return;
-    const std::string score =
-        pCrazyState->GetScoreTarget() > 0
-            ? FormatText(GetString("SID_CRAZY_SCORE_FORMAT"), {pCrazyState->GetScore(m_nSeat)})
-            : std::string();
+    const std::string score = state.GetScoreTarget() > 0
+                                  ? FormatText(GetString("SID_CRAZY_SCORE_FORMAT"), {state.GetScore(m_nSeat)})
+                                  : std::string();
     player->SetPlaqueText(score.c_str());
 }
 
 bool CrazyPlayerDisplay::IsHandFaceDown(bool hideHumanHands) const {
-    if (!pCrazyState || !pCrazyRoom) return false;
-    const CrazyState& state = *pCrazyState;
+    const CrazyState& state = m_table.GetState();
     if (state.IsHandOver()) return false;
-    CrazyRoomHooks& hooks = pCrazyRoom->GetHooks();
+    CrazyRoomHooks& hooks = m_table.GetHooks();
     if (hooks.IsPlayerHuman(m_nSeat)) {
         if (state.CountHumanSeats() <= 1) return false;
         return m_nSeat != state.GetCurrentPlayer() || hideHumanHands;
@@ -143,8 +143,7 @@ void CrazyPlayerDisplay::Refresh(bool hideHumanHands) {
         // A card the player is dragging stays in the hand until it is let go.
         if (!display->IsPressed()) display->Hide();
     }
-    if (!pCrazyState) return;
-    const CrazyState& state = *pCrazyState;
+    const CrazyState& state = m_table.GetState();
     const bool faceDown = IsHandFaceDown(hideHumanHands);
     Shell* shell = GetShell();
     const bool showAll = shell && shell->IsShowAllHands();

@@ -6,6 +6,7 @@
 #include "kivlib/kivlib.h"
 
 class CrazyClickableCardDisplay;
+class CrazyTable;
 
 struct CrazyPoint {
     int x = 0;
@@ -14,7 +15,7 @@ struct CrazyPoint {
 
 class CrazyPlayerDisplay : public kivObject {
 public:
-    CrazyPlayerDisplay() = default;
+    explicit CrazyPlayerDisplay(CrazyTable& table) : m_table(table) {}
     ~CrazyPlayerDisplay() override;
 
     void Init(int seat);
@@ -40,6 +41,7 @@ public:
     bool IsHandFaceDown(bool hideHumanHands) const;
 
 private:
+    CrazyTable& m_table;
     int m_nSeat = 0;
     CrazyClickableCardDisplay* m_apCards[CRAZY_PILE_SIZE] = {};
 };

@@ -4,36 +4,36 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "Card/cardroom.h"
+#include "Card/cardtableroom.h"
 #include "Card/crazyeights/crazyeightsroomhooks.h"
-#include "kivlib/kivscript.h"
+#include "Card/crazyeights/crazyeightstable.h"
 
-class CrazyAI;
-class CrazyDisplay;
-class CrazyGame;
-class CrazyState;
-
-// The room script: state 1 runs the turn flow's next step. Animation scripts run as its child.
-class CrazyRoomScript : public kivScript {
+// The room's answers to the Crazy Eights turn flow: the shell's seats, the table's animations,
+// its display and results, and the profiles of the seats.
+class CrazyTableHooks final : public CardTableRoomHooks<CrazyRoomHooks, CrazyTable> {
 public:
-    void HandleState() override;
+    using CardTableRoomHooks::CardTableRoomHooks;
+
+    bool IsPlayerEmpty(int seat) override;
+    void StartDealAnimation() override;
+    void StartPlayCardAnimation(int seat, CardCode card) override;
+    void StartChooseSuitAnimation(int suit) override;
+    void RefreshDisplay(bool hideHumanHands) override;
+    void ResetDisplay() override;
+    void ShowStandings(bool gameOver) override;
+    uint8_t* GetSeatGameData(int seat) override;
+    void SaveSeatPlayer(int seat) override;
 };
 
-class CrazyRoom : public CardSavingRoom<CrazyStateBlock, CRAZY_SAVED_GAME_SIZE> {
+class CrazyRoom : public CardTableRoom<CrazyTable, CrazyTableHooks, CrazyStateBlock, CRAZY_SAVED_GAME_SIZE> {
 public:
     CrazyRoom();
     ~CrazyRoom() override;
 
     void Init() override;
-    void OnButtonClicked(int32_t id) override;
     void UpdateGameMenuItems() override;
-    bool HasMenuBar() override { return true; }
-    bool UsesGameMenuBar() override { return true; }
-    bool IsGameOver() override;
-    void NewGame(bool keepSettings) override;
-    void SaveState(void* block) override;
+    // Every human hand shows its back until the flow has asked again.
     void RestoreState(const void* block) override;
     void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
                            int base) override;
@@ -49,9 +49,9 @@ public:
     void ShowHintPointer();
     // The game winner, -1 without a game or a winner.
     int GetGameWinner() const;
-    void OnCardDesignChanged() override;
     bool HasOwnCards() override { return true; }
     int GetCardFrontPicture() override;
+    // The plaques show the new seats; a human now at the table's turn is asked to look away.
     void OnPlayersChanged(int restart, int character) override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     int GetPlaqueLayout() override;
@@ -62,22 +62,8 @@ public:
     bool IsQuietMoment() override { return false; }
     Character* GetActiveCharacter() override;
     int GetRoomCardBack() override { return 0; }
-    void StopAnimations() override;
-
-    // The table shows the state again.
-    void Refresh();
-    // The room script's next step after `ticks` (0: the next frame).
-    void CueAdvance(int ticks);
-    // Runs an animation as the room script's child; it cues the room script when it ends.
-    void RunAnimation(kivScript* script);
-
-    CrazyRoomHooks& GetHooks() { return *m_pHooks; }
-
-private:
-    std::unique_ptr<CrazyRoomHooks> m_pHooks;
 };
 
-// The Crazy Eights objects of the open room; null when there is none (the state's and the
-// flow's globals are declared beside them).
-extern CrazyRoom* pCrazyRoom;
-extern CrazyDisplay* pCrazyDisplay;
+// The table of the shell's current room when that is a Crazy Eights room that has been set up;
+// null otherwise. For what is asked from outside the room.
+CrazyTable* FindOpenCrazyTable();

@@ -6,6 +6,7 @@
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/crazyeights/crazyeightsroom.h"
 #include "Card/crazyeights/crazyeightsstate.h"
+#include "Card/crazyeights/crazyeightstable.h"
 #include "kivlib/stringlookup.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
@@ -44,10 +45,11 @@ bool ReadStoredOptions(CrazyGameData& data) {
 
 CrazyRewardOptions CurrentRewardOptions() {
     CrazyRewardOptions options;
-    if (pCrazyState) {
-        options.skillLevel = pCrazyState->GetSkillLevel();
-        options.scoreTarget = pCrazyState->GetScoreTarget();
-        options.players = pCrazyState->CountOccupiedSeats();
+    if (const CrazyTable* table = FindOpenCrazyTable()) {
+        const CrazyState& state = table->GetState();
+        options.skillLevel = state.GetSkillLevel();
+        options.scoreTarget = state.GetScoreTarget();
+        options.players = state.CountOccupiedSeats();
         return options;
     }
     CrazyGameData data;

@@ -85,7 +85,7 @@ void CrazySelfPlay::ActForHuman() {
     if (!m_bCued) Fail("a human's move was not taken");
 }
 
-void CrazySelfPlay::CueAdvance(int) {
+void CrazySelfPlay::CueRoomScript(int) {
     // The flow cues right after a Mau-Mau pass, and clears the event before anything else cues.
     if (m_pState && m_pState->Live().m_nLastEvent == CRAZY_EVENT_MAUMAUPASS) m_result.drawnCardPasses++;
     Cue();
@@ -117,7 +117,7 @@ void CrazySelfPlay::CheckPack() {
         if (count != 1) Fail("a card is missing or doubled");
 }
 
-void CrazySelfPlay::RunDealAnimation() {
+void CrazySelfPlay::StartDealAnimation() {
     CrazyState& state = *m_pState;
     if (!state.NeedsDeal()) Fail("a deal over a dealt table");
     for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) m_nScoresBefore[seat] = state.GetScore(seat);
@@ -128,10 +128,10 @@ void CrazySelfPlay::RunDealAnimation() {
     if (state.GetDiscardCount() != 1) Fail("the deal turned no up-card");
     CheckPack();
     Mix(0xDEA1);
-    CueAdvance(0);
+    CueRoomScript(0);
 }
 
-void CrazySelfPlay::RunPlayCardAnimation(int seat, CardCode card) {
+void CrazySelfPlay::StartPlayCardAnimation(int seat, CardCode card) {
     CrazyState& state = *m_pState;
     if (seat != state.GetCurrentPlayer()) Fail("a seat moved out of turn");
     if (card == EMPTY_CARD) {
@@ -152,17 +152,17 @@ void CrazySelfPlay::RunPlayCardAnimation(int seat, CardCode card) {
         if (state.GetDiscardCount() != 1) Fail("a reshuffle left more than the up-card");
     }
     CheckPack();
-    CueAdvance(0);
+    CueRoomScript(0);
 }
 
-void CrazySelfPlay::RunChooseSuitAnimation(int suit) {
+void CrazySelfPlay::StartChooseSuitAnimation(int suit) {
     if (suit < CLUBS || suit > SPADES || m_pState->GetChosenSuit() != suit) Fail("no suit was named");
     m_result.suitsNamed++;
     Mix(0x5000 | static_cast<uint64_t>(suit));
-    CueAdvance(0);
+    CueRoomScript(0);
 }
 
-void CrazySelfPlay::ShowResults() {
+void CrazySelfPlay::ShowStandings(bool) {
     CrazyState& state = *m_pState;
     if (!state.IsHandOver()) Fail("results of a hand under way");
     CheckPack();
@@ -196,20 +196,21 @@ void CrazySelfPlay::ShowResults() {
         m_bDone = true;
         return;
     }
-    CueAdvance(0);
+    CueRoomScript(0);
 }
 
 bool CrazySelfPlay::SayLine(const LineRequest& request, kivScript*, int ticks) {
     if (request.m_nSpeaker < 0 || request.m_nSpeaker >= m_setup.seats) Fail("a remark from an empty seat");
     m_result.remarks++;
-    CueAdvance(ticks);
+    CueRoomScript(ticks);
     return true;
 }
 
-void CrazySelfPlay::PlayWinAnimation(int winner) {
+bool CrazySelfPlay::PlayWinAnimation(int winner) {
     if (!IsPlayerHuman(winner)) Fail("a celebration for a computer");
     m_result.winAnimations++;
-    CueAdvance(0);
+    CueRoomScript(0);
+    return true;
 }
 
 uint8_t* CrazySelfPlay::GetSeatGameData(int seat) {

@@ -50,13 +50,13 @@ public:
     bool IsPlayerHuman(int seat) override { return !IsPlayerEmpty(seat) && m_setup.human[seat]; }
     bool IsPlayerAI(int seat) override { return !IsPlayerEmpty(seat) && !m_setup.human[seat]; }
     const char* GetPlayerName(int seat) override;
-    void CueAdvance(int ticks) override;
-    void RunDealAnimation() override;
-    void RunPlayCardAnimation(int seat, CardCode card) override;
-    void RunChooseSuitAnimation(int suit) override;
-    void ShowResults() override;
+    void CueRoomScript(int ticks) override;
+    void StartDealAnimation() override;
+    void StartPlayCardAnimation(int seat, CardCode card) override;
+    void StartChooseSuitAnimation(int suit) override;
+    void ShowStandings(bool gameOver) override;
     bool SayLine(const LineRequest& request, kivScript* cue, int ticks) override;
-    void PlayWinAnimation(int winner) override;
+    bool PlayWinAnimation(int winner) override;
     int GetPaceSetting(int kind) override { return kind == 2 ? 30 : 3; }
     uint8_t* GetSeatGameData(int seat) override;
     void SaveSeatPlayer(int seat) override;

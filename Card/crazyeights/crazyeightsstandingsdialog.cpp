@@ -5,6 +5,7 @@
 #include "Card/crazyeights/crazyeightspictures.h"
 #include "Card/crazyeights/crazyeightsroom.h"
 #include "Card/crazyeights/crazyeightsstate.h"
+#include "Card/crazyeights/crazyeightstable.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivrect.h"
 #include "kivlib/kivshell.h"
@@ -42,9 +43,8 @@ void CrazyStandingsDialog::Init() {
 }
 
 void CrazyStandingsDialog::ShowStandings() {
-    if (!pCrazyState || !pCrazyRoom) return;
-    const CrazyState& state = *pCrazyState;
-    CrazyRoomHooks& hooks = pCrazyRoom->GetHooks();
+    const CrazyState& state = m_table.GetState();
+    CrazyRoomHooks& hooks = m_table.GetHooks();
     Show();
     m_pOk->Show();
     m_apTexts[0][1]->SetText(GetString("SID_CRAZY_POINTS"));
@@ -93,5 +93,5 @@ void CrazyStandingsDialog::HideStandings() {
 void CrazyStandingsDialog::OnButtonClicked(int32_t id) {
     if (!IsShown()) return;
     HideStandings();
-    if (pCrazyRoom) pCrazyRoom->CueAdvance(0);
+    m_table.GetRoom().CueRoomScript(0);
 }

@@ -4,6 +4,7 @@
 
 #include "kivlib/kivdialogbox.h"
 
+class CrazyTable;
 class kivButton;
 class kivText;
 class kivView;
@@ -14,7 +15,7 @@ constexpr int CRAZY_STANDINGS_COLUMNS = 3;
 
 class CrazyStandingsDialog : public kivDialogBox {
 public:
-    CrazyStandingsDialog() : kivDialogBox(true, nullptr) {}
+    explicit CrazyStandingsDialog(CrazyTable& table) : kivDialogBox(true, nullptr), m_table(table) {}
 
     void Init() override;
     void ShowStandings();
@@ -27,6 +28,7 @@ public:
     kivButton* GetOkButton() const { return m_pOk; }
 
 private:
+    CrazyTable& m_table;
     kivText* m_apTexts[CRAZY_STANDINGS_ROWS][CRAZY_STANDINGS_COLUMNS] = {};
     kivText* m_pTitle = nullptr;
     kivView* m_pWinnerMark = nullptr;

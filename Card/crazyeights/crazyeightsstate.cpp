@@ -10,8 +10,6 @@
 
 #define CRAZY_ASSERT(text) Assert(text, "crazystate", __LINE__)
 
-CrazyState* pCrazyState = nullptr;
-
 namespace {
 
 // The deck of the game: 52 cards, ace low.

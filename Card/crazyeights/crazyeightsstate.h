@@ -143,7 +143,7 @@ class CrazyStateHost : public virtual CardGameHost {
 public:
     virtual bool IsPlayerEmpty(int seat) { return seat < 0 || seat >= CRAZY_NUM_PLAYERS; }
     // A random computer seat (at most 1000 draws); -1 when none is found.
-    virtual int GetRandomAIPlayer();
+    int GetRandomAIPlayer() override;
 };
 
 class CrazyState : public kivObject {
@@ -288,6 +288,3 @@ private:
     mutable CrazyGameData m_readOptions;
     mutable bool m_bOptionsRead = false;
 };
-
-// The one rules state of the Crazy Eights room; null while no Crazy Eights room exists.
-extern CrazyState* pCrazyState;

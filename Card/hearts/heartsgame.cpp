@@ -256,12 +256,12 @@ void HeartsGame::EndHand() {
         UpdateStatistics(0);
         CheckRewardTriggers(HEARTS_REWARDS_GAMEOVER);
         // The animation cues the room script; without one the flow goes straight on.
-        if (m_state.IsWinner(HEARTS_SOUTH) && m_hooks.PlayWinAnimation()) return;
+        if (m_state.IsWinner(HEARTS_SOUTH) && m_hooks.PlayWinAnimation(HEARTS_SOUTH)) return;
     }
     if (!Live().m_bStandingsShown) {
         if (!gameEnd) UpdateStatistics(1);
         Live().m_bStandingsShown = 1;
-        m_hooks.ShowStandings();
+        m_hooks.ShowStandings(m_state.IsGameOver());
         return;
     }
     if (gameEnd) {

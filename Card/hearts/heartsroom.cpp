@@ -24,103 +24,63 @@
 
 namespace {
 
-constexpr int kRoomScriptState = 1;
 constexpr int kHeartsMenu = 3103002;
 constexpr int kHeartsGamesMenuItem = HEARTS_ROOM_ID;
 constexpr int kViewMenu = 100037;
 constexpr int kReviewLastTrick = 100055;
 constexpr int kEndReplay = 100057;
 
-// What the turn flow asks of the room beyond every card game's host: the animations, the pass
-// panel and standings, and the shell's choice of a computer seat.
-class HeartsTableHooks final : public HeartsRoomHooks, public CardRoomHost {
-public:
-    explicit HeartsTableHooks(HeartsRoom& room) : CardRoomHost(room, HEARTS_GAME_NUMBER), m_room(room) {}
-
-    void CueRoomScript(int ticks) override { m_room.CueRoomScript(ticks); }
-    void WaitForCue() override {
-        if (kivScript* script = m_room.GetScript()) script->SetNextStateTicks(kRoomScriptState, -1);
-    }
-    void StartDealAnimation() override {
-        if (HeartsTable* table = m_room.GetTable()) m_room.StartAnimation(new HeartsDealScript(*table));
-    }
-    void StartPassAnimation() override {
-        if (HeartsTable* table = m_room.GetTable()) m_room.StartAnimation(new HeartsPassScript(*table));
-    }
-    void StartPlayCardAnimation(int seat, CardCode card) override {
-        if (HeartsTable* table = m_room.GetTable())
-            m_room.StartAnimation(new HeartsPlayCardScript(*table, seat, card));
-    }
-    void StartSweepAnimation(int winner) override {
-        if (HeartsTable* table = m_room.GetTable())
-            m_room.StartAnimation(new HeartsSweepCardsScript(*table, winner));
-    }
-
-    void RefreshDisplay() override {
-        if (HeartsTable* table = m_room.GetTable()) table->GetDisplay().Refresh();
-    }
-    void ShowPassPanel() override {
-        if (HeartsTable* table = m_room.GetTable()) table->GetDisplay().ShowPassPanel();
-    }
-    void ShowStandings() override {
-        if (HeartsTable* table = m_room.GetTable())
-            table->GetDisplay().ShowStandings();
-        else
-            m_room.CueRoomScript(0);
-    }
-
-    int GetRandomAIPlayer() override {
-        Shell* shell = GetShell();
-        return shell ? shell->GetRandomAIPlayer() : HeartsRoomHooks::GetRandomAIPlayer();
-    }
-
-private:
-    HeartsRoom& m_room;
-};
-
 }  // namespace
 
-void HeartsRoomScript::HandleState() {
-    if (GetState() != kRoomScriptState) {
-        ROOM_ASSERT("false");
-        return;
-    }
-    HeartsTable* table = m_room.GetTable();
-    if (!table) return;
-    // While the tutorial drives the table, every step shows its next item.
-    if (m_room.IsTutorialRunning()) {
-        if (m_room.GetTutorial()) m_room.ShowTutorialItem();
-        return;
-    }
-    table->GetGame().Advance();
+void HeartsTableHooks::StartDealAnimation() {
+    if (HeartsTable* table = GetTable()) StartAnimation(new HeartsDealScript(*table));
+}
+
+void HeartsTableHooks::StartPassAnimation() {
+    if (HeartsTable* table = GetTable()) StartAnimation(new HeartsPassScript(*table));
+}
+
+void HeartsTableHooks::StartPlayCardAnimation(int seat, CardCode card) {
+    if (HeartsTable* table = GetTable()) StartAnimation(new HeartsPlayCardScript(*table, seat, card));
+}
+
+void HeartsTableHooks::StartSweepAnimation(int winner) {
+    if (HeartsTable* table = GetTable()) StartAnimation(new HeartsSweepCardsScript(*table, winner));
+}
+
+void HeartsTableHooks::RefreshDisplay() {
+    if (HeartsTable* table = GetTable()) table->GetDisplay().Refresh();
+}
+
+void HeartsTableHooks::ResetDisplay() {
+    if (HeartsTable* table = GetTable()) table->GetDisplay().Reset();
+}
+
+void HeartsTableHooks::ShowPassPanel() {
+    if (HeartsTable* table = GetTable()) table->GetDisplay().ShowPassPanel();
+}
+
+void HeartsTableHooks::ShowStandings(bool gameOver) {
+    if (HeartsTable* table = GetTable())
+        table->GetDisplay().ShowStandings();
+    else
+        CueRoomScript(0);
 }
 
 HeartsTable* FindOpenHeartsTable() {
-    Shell* shell = GetShell();
-    auto* room = shell ? dynamic_cast<HeartsRoom*>(shell->GetCurrentRoom()) : nullptr;
-    return room ? room->GetTable() : nullptr;
+    return HeartsRoom::FindOpenTable();
 }
 
-HeartsRoom::HeartsRoom() : m_pHooks(std::make_unique<HeartsTableHooks>(*this)) {}
-
-HeartsRoom::~HeartsRoom() {
-    // The animations reach the table: they go first.
-    if (kivScript* script = GetScript()) script->SetScript(nullptr);
-    m_pTable.reset();
-}
+HeartsRoom::HeartsRoom() : CardTableRoom(HEARTS_GAME_NUMBER) {}
 
 void HeartsRoom::Init() {
     CardRoom::Init();
-    m_pTable = std::make_unique<HeartsTable>(*this, *m_pHooks);
-
-    SetScript(new HeartsRoomScript(*this));
-    // Nothing runs until the turn flow cues the script.
-    GetScript()->ClearTimer();
+    OpenTable(std::make_unique<HeartsTable>(*this, GetHooks()));
     // The player's chosen table (the default felt when it has no picture), not always the felt.
     ShowBackground();
     ShowGettingStarted(false, true);
-    m_pTable->GetGame().NewGame();
-    m_pTable->GetState().TakeSnapshot();
+    GetTable()->GetGame().NewGame();
+    GetTable()->GetState().TakeSnapshot();
 }
 
 void HeartsRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
@@ -128,10 +88,6 @@ void HeartsRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
     const char* const paragraphs[] = {"SID_HEARTS_GETTINGSTARTED1", "SID_HEARTS_GETTINGSTARTED2",
                                       "SID_HEARTS_GETTINGSTARTED3"};
     for (int n = 0; n < 3; ++n) dialog->AddParagraph(GetPlatformString(paragraphs[n]), n, 4);
-}
-
-void HeartsRoom::OnButtonClicked(int32_t id) {
-    if (m_pTable) m_pTable->GetDisplay().OnButtonClicked(id);
 }
 
 bool HeartsRoom::OnMenuBarCreated() {
@@ -143,10 +99,10 @@ bool HeartsRoom::OnMenuBarCreated() {
 void HeartsRoom::DoMenuCommand(int32_t command, int32_t menu) {
     switch (command) {
         case kReviewLastTrick:
-            if (m_pTable) m_pTable->GetDisplay().OnButtonClicked(HEARTS_BUTTON_REVIEW);
+            if (GetTable()) GetTable()->GetDisplay().OnButtonClicked(HEARTS_BUTTON_REVIEW);
             return;
         case kEndReplay:
-            if (m_pTable) m_pTable->GetDisplay().OnButtonClicked(HEARTS_BUTTON_END_REPLAY);
+            if (GetTable()) GetTable()->GetDisplay().OnButtonClicked(HEARTS_BUTTON_END_REPLAY);
             return;
         default:
             CardRoom::DoMenuCommand(command, menu);
@@ -157,59 +113,13 @@ void HeartsRoom::UpdateGameMenuItems() {
     DisableMenuItem(kHeartsGamesMenuItem);
 }
 
-void HeartsRoom::Refresh() {
-    if (m_pTable) m_pTable->GetDisplay().Refresh();
-}
-
-void HeartsRoom::OnCardDesignChanged() {
-    if (!HasActiveScript()) Refresh();
-}
-
-bool HeartsRoom::IsGameOver() {
-    return !m_pTable || m_pTable->GetState().IsGameOver();
-}
-
-void HeartsRoom::NewGame(bool keepSettings) {
-    CardRoom::NewGame(keepSettings);
-    if (!m_pTable) return;
-    m_pTable->GetDisplay().Reset();
-    m_pTable->GetGame().NewGame();
-}
-
-void HeartsRoom::SaveState(void* block) {
-    if (!block || !m_pTable) return;
-    m_pTable->GetState().WriteSavedGame(static_cast<uint8_t*>(block), HEARTS_SAVED_GAME_SIZE);
-}
-
-void HeartsRoom::RestoreState(const void* block) {
-    if (!block || !m_pTable) return;
-    HeartsState& state = m_pTable->GetState();
-    m_pTable->GetDisplay().Reset();
-    // A damaged block leaves the game as it was; the flow goes on either way. A restored game
-    // ends a replay that was running: the restored position is the game now.
-    if (state.ReadSavedGame(static_cast<const uint8_t*>(block), HEARTS_SAVED_GAME_SIZE) && IsSaveBlocked())
-        SetSaveBlocked(false);
-    // The table shows the restored position at once; the flow resumes in the next frame.
-    m_pTable->GetDisplay().Refresh();
-    CueRoomScript(0);
-}
-
-void HeartsRoom::OnPlayersChanged(int restart, int character) {
-    if (restart) {
-        NewGame(false);
-        return;
-    }
-    if (m_pTable) m_pTable->GetDisplay().Refresh();
-    if (!HasActiveScript() && !IsTutorialRunning()) CueRoomScript(0);
-}
-
 int HeartsRoom::GetSeatX(int seat) {
-    if (!m_pTable || seat < 0 || seat >= HEARTS_NUM_PLAYERS) return 0;
+    if (!GetTable() || seat < 0 || seat >= HEARTS_NUM_PLAYERS) return 0;
     return HeartsDisplay::GetSeatPosition(HeartsState::GetPositionOfSeat(seat)).x;
 }
 
 int HeartsRoom::GetSeatY(int seat) {
-    if (!m_pTable || seat < 0 || seat >= HEARTS_NUM_PLAYERS) return 0;
+    if (!GetTable() || seat < 0 || seat >= HEARTS_NUM_PLAYERS) return 0;
     return HeartsDisplay::GetSeatPosition(HeartsState::GetPositionOfSeat(seat)).y;
 }
 
@@ -220,8 +130,8 @@ int HeartsRoom::GetSeatBalloonX(int seat) {
 }
 
 bool HeartsRoom::IsQuietMoment() {
-    if (!m_pTable) return false;
-    const HeartsState& state = m_pTable->GetState();
+    if (!GetTable()) return false;
+    const HeartsState& state = GetTable()->GetState();
     const HeartsStateBlock& live = state.Live();
     for (const HeartsPlayerRecord& player : live.m_aPlayers)
         if (!player.m_bPassed || player.m_nCardPlayed != EMPTY_CARD) return false;
@@ -229,29 +139,17 @@ bool HeartsRoom::IsQuietMoment() {
 }
 
 Character* HeartsRoom::GetActiveCharacter() {
-    if (!m_pTable || HasActiveScript()) return nullptr;
-    const int seat = m_pTable->GetState().GetCurrentPlayer();
+    if (!GetTable() || HasActiveScript()) return nullptr;
+    const int seat = GetTable()->GetState().GetCurrentPlayer();
     Shell* shell = GetShell();
     return seat >= 0 && shell ? shell->GetPlayerCharacter(seat) : nullptr;
-}
-
-void HeartsRoom::CueRoomScript(int ticks) {
-    CueScriptState(kRoomScriptState, ticks);
-}
-
-void HeartsRoom::StartAnimation(kivScript* script) {
-    RunChildScript(kRoomScriptState, script);
 }
 
 // ---- Tutorial
 
 void HeartsRoom::EndTutorial() {
     CardRoom::EndTutorial();
-    if (m_pTable) m_pTable->GetDisplay().EndTutorial();
-}
-
-void HeartsRoom::StopAnimations() {
-    if (m_pTable) m_pTable->GetDisplay().Reset();
+    if (GetTable()) GetTable()->GetDisplay().EndTutorial();
 }
 
 const char* HeartsRoom::GetTutorialTopics(int topic) {
@@ -266,15 +164,15 @@ const char* HeartsRoom::GetTutorialTopics(int topic) {
 }
 
 void HeartsRoom::SetUpTutorialItem(int lesson, int step) {
-    if (!m_pTable) return;
-    m_pTable->GetDisplay().SetUpTutorialItem(lesson, step);
-    m_pTable->GetDisplay().Refresh();
+    if (!GetTable()) return;
+    GetTable()->GetDisplay().SetUpTutorialItem(lesson, step);
+    GetTable()->GetDisplay().Refresh();
     // Whatever ends the step's speech or animation shows the next item.
-    if (kivScript* script = GetScript()) script->SetNextState(kRoomScriptState);
+    if (kivScript* script = GetScript()) script->SetNextState(kTableScriptState);
 }
 
 void HeartsRoom::GetTutorialPointers(int lesson, int step, int nextStep, TutorialPointer* pointers) {
-    if (m_pTable) m_pTable->GetDisplay().GetTutorialPointers(lesson, step, nextStep, pointers);
+    if (GetTable()) GetTable()->GetDisplay().GetTutorialPointers(lesson, step, nextStep, pointers);
 }
 
 Character* HeartsRoom::GetTutorialCharacter() {
@@ -283,11 +181,11 @@ Character* HeartsRoom::GetTutorialCharacter() {
 }
 
 void HeartsRoom::DoTutorialAction(int lesson, int nextStep) {
-    if (m_pTable) m_pTable->GetDisplay().RunTutorialAction(lesson, nextStep);
+    if (GetTable()) GetTable()->GetDisplay().RunTutorialAction(lesson, nextStep);
 }
 
 void HeartsRoom::PrepareTutorialAction(int lesson, int nextStep) {
-    if (m_pTable) m_pTable->GetDisplay().SetTutorialExpectedStep(lesson, nextStep);
+    if (GetTable()) GetTable()->GetDisplay().SetTutorialExpectedStep(lesson, nextStep);
 }
 
 int HeartsRoom::GetTutorialStep() {
@@ -310,15 +208,15 @@ void HeartsRoom::OnTutorialMoveMade(bool restartScript) {
 
 void HeartsRoom::BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
                                    int base) {
-    HeartsBuildSettingsPage(dialog, m_pTable ? &m_pTable->GetState() : nullptr);
+    HeartsBuildSettingsPage(dialog, GetTable() ? &GetTable()->GetState() : nullptr);
 }
 
 bool HeartsRoom::SettingsNeedRestart(SettingsDialog* dialog, int base) {
-    return HeartsSettingsNeedRestart(dialog, m_pTable ? &m_pTable->GetState() : nullptr, IsGameOver());
+    return HeartsSettingsNeedRestart(dialog, GetTable() ? &GetTable()->GetState() : nullptr, IsGameOver());
 }
 
 void HeartsRoom::ApplySettings(SettingsDialog* dialog, int base) {
-    if (!m_pTable) return;
-    HeartsApplySettings(dialog, &m_pTable->GetState());
+    if (!GetTable()) return;
+    HeartsApplySettings(dialog, &GetTable()->GetState());
     if (!HasActiveScript()) Refresh();
 }

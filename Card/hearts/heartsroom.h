@@ -4,42 +4,38 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "Card/cardroom.h"
+#include "Card/cardtableroom.h"
 #include "Card/hearts/heartsroomhooks.h"
-#include "kivlib/kivscript.h"
+#include "Card/hearts/heartstable.h"
 
 class HeartsRoom;
-class HeartsTable;
 
-// The room script: state 1 runs the turn flow's next step. Animation scripts run as its child.
-class HeartsRoomScript : public kivScript {
+// The room's answers to the Hearts turn flow: the table's animations, pass panel and standings.
+class HeartsTableHooks final : public CardTableRoomHooks<HeartsRoomHooks, HeartsTable> {
 public:
-    explicit HeartsRoomScript(HeartsRoom& room) : m_room(room) {}
-    void HandleState() override;
+    using CardTableRoomHooks::CardTableRoomHooks;
 
-private:
-    HeartsRoom& m_room;
+    void StartDealAnimation() override;
+    void StartPassAnimation() override;
+    void StartPlayCardAnimation(int seat, CardCode card) override;
+    void StartSweepAnimation(int winner) override;
+    // Hearts has no win celebration: the standings follow at once.
+    bool PlayWinAnimation(int winner) override { return false; }
+    void RefreshDisplay() override;
+    void ResetDisplay() override;
+    void ShowPassPanel() override;
+    void ShowStandings(bool gameOver) override;
 };
 
-class HeartsRoom : public CardSavingRoom<HeartsState, HEARTS_SAVED_GAME_SIZE> {
+class HeartsRoom : public CardTableRoom<HeartsTable, HeartsTableHooks, HeartsState, HEARTS_SAVED_GAME_SIZE> {
 public:
     HeartsRoom();
-    ~HeartsRoom() override;
 
     void Init() override;
-    void OnButtonClicked(int32_t id) override;
     bool OnMenuBarCreated() override;
     void DoMenuCommand(int32_t command, int32_t menu) override;
     void UpdateGameMenuItems() override;
-    bool HasMenuBar() override { return true; }
-    bool UsesGameMenuBar() override { return true; }
-    bool IsGameOver() override;
-    void NewGame(bool keepSettings) override;
-    void SaveState(void* block) override;
-    void RestoreState(const void* block) override;
-    void OnPlayersChanged(int restart, int character) override;
     int GetPlaqueLayout() override { return 2; }
     int GetSeatX(int seat) override;
     int GetSeatY(int seat) override;
@@ -59,7 +55,6 @@ public:
     // The tutorial: its table and topics, each step's position, actions and pointers, North as
     // the narrator.
     void EndTutorial() override;
-    void StopAnimations() override;
     const int32_t* GetTutorialTable() override;
     const char* GetTutorialTopics(int topic) override;
     void SetUpTutorialItem(int lesson, int step) override;
@@ -71,23 +66,6 @@ public:
     int GetTutorialStep();
     // After South's correct move: the row that waited for it is passed.
     void OnTutorialMoveMade(bool restartScript);
-
-    // The table shows the state again.
-    void Refresh();
-    void OnCardDesignChanged() override;
-
-    // The room script's next step after `ticks` (0: the next frame).
-    void CueRoomScript(int ticks);
-    // Runs an animation as the room script's child; it cues the room script when it ends.
-    void StartAnimation(kivScript* script);
-
-    HeartsRoomHooks& GetHooks() { return *m_pHooks; }
-    // The room's table; null until the room is set up.
-    HeartsTable* GetTable() const { return m_pTable.get(); }
-
-private:
-    std::unique_ptr<HeartsRoomHooks> m_pHooks;
-    std::unique_ptr<HeartsTable> m_pTable;
 };
 
 // The table of the shell's current room when that is a Hearts room that has been set up; null

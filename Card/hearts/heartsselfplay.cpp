@@ -122,7 +122,7 @@ void HeartsSelfPlay::CheckHand() {
     if (points != 26) Fail("the hand's points do not add up to 26");
 }
 
-void HeartsSelfPlay::ShowStandings() {
+void HeartsSelfPlay::ShowStandings(bool) {
     CheckHand();
     if (m_pState->IsGameEndReached())
         m_bDone = true;

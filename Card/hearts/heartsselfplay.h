@@ -42,7 +42,7 @@ public:
     void StartPassAnimation() override;
     void StartPlayCardAnimation(int seat, CardCode card) override;
     void StartSweepAnimation(int winner) override;
-    void ShowStandings() override;
+    void ShowStandings(bool) override;
     int ShowMessageBox(const char* text, const char* caption, unsigned style) override;
 
 private:

@@ -25,3 +25,31 @@ HeartsTable::~HeartsTable() {
     m_pAI.reset();
     m_pDisplay.reset();
 }
+
+void HeartsTable::Advance() {
+    m_pGame->Advance();
+}
+
+void HeartsTable::NewGame() {
+    m_pGame->NewGame();
+}
+
+bool HeartsTable::IsGameOver() const {
+    return m_pState->IsGameOver();
+}
+
+void HeartsTable::Refresh() {
+    m_pDisplay->Refresh();
+}
+
+void HeartsTable::OnButtonClicked(int32_t id) {
+    m_pDisplay->OnButtonClicked(id);
+}
+
+bool HeartsTable::WriteSavedGame(uint8_t* data, size_t size) const {
+    return m_pState->WriteSavedGame(data, size);
+}
+
+bool HeartsTable::ReadSavedGame(const uint8_t* data, size_t size) {
+    return m_pState->ReadSavedGame(data, size);
+}

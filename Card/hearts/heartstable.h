@@ -4,6 +4,8 @@
 // through it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 class HeartsAI;
@@ -28,6 +30,15 @@ public:
     HeartsAI& GetAI() const { return *m_pAI; }
     HeartsGame& GetGame() const { return *m_pGame; }
     HeartsDisplay& GetDisplay() const { return *m_pDisplay; }
+
+    // What the room asks of its table.
+    void Advance();
+    void NewGame();
+    bool IsGameOver() const;
+    void Refresh();
+    void OnButtonClicked(int32_t id);
+    bool WriteSavedGame(uint8_t* data, size_t size) const;
+    bool ReadSavedGame(const uint8_t* data, size_t size);
 
 private:
     HeartsRoom& m_room;

@@ -6,7 +6,6 @@
 
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solitairecatalogue.h"
-#include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solitairestatisticspage.h"
 #include "Card/solitaire/solroom.h"
@@ -147,8 +146,8 @@ void SolitaireShellHost::SaveCurrentPlayer() {
     if (Shell* shell = TheShell()) shell->SaveCurrentPlayer();
 }
 
-SolitaireRoomInterface::SolitaireRoomInterface()
-    : CardGameDescriptor(kSolitaireModule, SolitaireRewardRows()) {}
+SolitaireRoomInterface::SolitaireRoomInterface(const CardGameModule& row)
+    : CardGameDescriptor(row, SolitaireRewardRows()) {}
 
 Room* SolitaireRoomInterface::CreateRoom() {
     return new RoomSol;
@@ -320,8 +319,4 @@ int SolitaireRoomInterface::GetGamesPlayed(int type) {
 int SolitaireRoomInterface::GetGamesWon(int type) {
     SolitaireShellHost host;
     return SolitaireProfile(host).GetSolitaireGamesWon(type);
-}
-
-RoomInterface* CreateSolitaireRoomInterface() {
-    return new SolitaireRoomInterface;
 }

@@ -37,7 +37,7 @@ public:
 
 class SolitaireRoomInterface : public CardGameDescriptor {
 public:
-    SolitaireRoomInterface();
+    explicit SolitaireRoomInterface(const CardGameModule& row);
 
     Room* CreateRoom() override;
     const char* GetShortName() const override { return "sol"; }
@@ -98,6 +98,3 @@ void BuildFavoritesMenu(const uint8_t* favorites, int32_t* items, int places);
 // order, 46..50 the arcade games; -1 for position 0 (the main-menu button) and outside.
 int GetChooserType(int position);
 int GetChooserPosition(int type);
-
-// The descriptor for the card shell's table.
-RoomInterface* CreateSolitaireRoomInterface();

@@ -327,7 +327,7 @@ bool VSoundManager::LoadOggIntoBuffer(uint32_t buffer, const uint8_t* data, int 
     MemorySource memory{data, static_cast<size_t>(size), 0};
     ov_callbacks callbacks = {ReadMemory, SeekMemory, CloseMemory, TellMemory};
     OggVorbis_File file;
-    int opened = ov_open_callbacks(&memory, &file, nullptr, 0, callbacks);
+    int opened = ogg_stream::OpenDecoder(&memory, &file, callbacks);
     if (opened < 0) {
         DebugLog("Sound %d is not Ogg Vorbis: %s\n", number, ogg_stream::ErrorText(opened));
         return false;

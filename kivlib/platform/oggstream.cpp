@@ -1,5 +1,8 @@
 #include "kivlib/platform/oggstream.h"
 
+#include <ogg/ogg.h>
+
+#include <algorithm>
 #include <cstdio>
 
 #include "kivlib/platform/audio.h"
@@ -27,7 +30,56 @@ long TellFile(void* file) {
 
 constexpr ov_callbacks kFileCallbacks = {ReadFile, SeekFile, CloseFile, TellFile};
 
+// Pages are looked for in blocks of this size; vorbisfile wants its first page within the
+// first 64 KB, and a source that shows none there is left for vorbisfile to refuse.
+constexpr long kOggScanBlock = 4096;
+constexpr ogg_int64_t kOggFirstPageWithin = 65536;
+// More streams begun side by side than this is no sound of ours.
+constexpr size_t kOggMostStreams = 16;
+
+// True when every page of the source belongs to a stream begun by the pages at its start.
+bool HoldsOneLink(void* source, const ov_callbacks& io) {
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    long serials[kOggMostStreams];
+    size_t streams = 0;
+    bool opening = true, one = true, more = true;
+    ogg_int64_t scanned = 0;
+    while (one) {
+        ogg_page page;
+        const long got = ogg_sync_pageseek(&sync, &page);
+        if (got < 0) continue;  // bytes skipped up to the next capture pattern
+        if (got > 0) {
+            const long serial = ogg_page_serialno(&page);
+            const bool known = std::find(serials, serials + streams, serial) != serials + streams;
+            if (opening && ogg_page_bos(&page)) {
+                if (!known && streams == kOggMostStreams) one = false;
+                if (!known && one) serials[streams++] = serial;
+            } else {
+                // A first page that begins nothing is vorbisfile's to refuse.
+                if (streams == 0) break;
+                opening = false;
+                one = known;
+            }
+            continue;
+        }
+        if (!more || (streams == 0 && scanned >= kOggFirstPageWithin)) break;
+        char* buffer = ogg_sync_buffer(&sync, kOggScanBlock);
+        const size_t read = buffer ? io.read_func(buffer, 1, size_t(kOggScanBlock), source) : 0;
+        ogg_sync_wrote(&sync, long(read));
+        scanned += ogg_int64_t(read);
+        more = read > 0;
+    }
+    ogg_sync_clear(&sync);
+    return io.seek_func(source, 0, SEEK_SET) == 0 && one;
+}
+
 }  // namespace
+
+int ogg_stream::OpenDecoder(void* source, OggVorbis_File* file, const ov_callbacks& io) {
+    if (!io.read_func || !io.seek_func || !HoldsOneLink(source, io)) return OV_ENOTVORBIS;
+    return ov_open_callbacks(source, file, nullptr, 0, io);
+}
 
 ogg_stream::ogg_stream(plat::Audio& audio, uint32_t source, uint32_t buffer0, uint32_t buffer1)
     : m_audio(audio), m_buffers{buffer0, buffer1}, m_source(source) {}
@@ -45,7 +97,7 @@ int ogg_stream::open(const char* path, std::string& errorText) {
         errorText = "Could not open Ogg file.";
         return -1;
     }
-    int result = ov_open_callbacks(m_pFile, &m_oggStream, nullptr, 0, kFileCallbacks);
+    int result = OpenDecoder(m_pFile, &m_oggStream, kFileCallbacks);
     if (result < 0) {
         CloseStream(m_pFile);
         m_pFile = nullptr;

@@ -42,6 +42,11 @@ public:
     bool EmptyQueue();
     bool CheckALError();
     static const char* ErrorText(int code);
+    // vorbisfile's open over a seekable source, which must hold one stream (one link): a chain
+    // of streams, or pages of a stream its start never began, is refused with OV_ENOTVORBIS
+    // before vorbisfile sees it, for its open keeps memory it took when a later link is damaged.
+    // On failure nothing is left to clear and the source is the caller's to close.
+    static int OpenDecoder(void* source, OggVorbis_File* file, const ov_callbacks& io);
     void LogInfo();
 
 private:

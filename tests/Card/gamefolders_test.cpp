@@ -68,7 +68,8 @@ TEST(GameFolders, AGamesInnerFoldersAreItsOwnAndTheTrickFamilyServesEveryGame) {
     EXPECT_FALSE(passed);
     EXPECT_NE(report.find("Card/trick/trickreview.cpp:1:"), std::string::npos) << report;
     EXPECT_NE(report.find("Card/hearts/ai/heartsai.cpp:1:"), std::string::npos) << report;
-    EXPECT_EQ(report.find("Card/bridge/"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Card/bridge/ai/bridgeai.cpp:"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Card/bridge/bridgeroom.cpp:"), std::string::npos) << report;
 }
 
 TEST(GameFolders, AGamesArtToolReadsOnlyThatGamesPicturesHeader) {

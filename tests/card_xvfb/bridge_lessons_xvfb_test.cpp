@@ -6,8 +6,8 @@
 // and bridge_lessons_fullscreen_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
-#include "Card/bridge/bridgereviewtricksdialog.h"
 #include "Card/bridge/bridgetutorial.h"
+#include "Card/bridge/table/bridgereviewtricksdialog.h"
 #include "shell/tutorial.h"
 #include "tests/support/program/bridgewindow.h"
 

@@ -17,6 +17,7 @@
 #include "kivlib/kivview.h"
 #include "shell/player.h"
 #include "tests/support/program/cardtablewindow.h"
+#include "tests/support/program/opencrazy.h"
 #include "tests/support/xvfb.h"
 
 namespace {
@@ -30,8 +31,7 @@ class CrazyXvfb : public CardTableWindowTest {
 protected:
     void StartCrazy(bool fullScreen, int pace, int type = CRAZY_GAMETYPE_VERYCRAZY) {
         StartTable(
-            fullScreen, pace, CRAZY_GAME_NUMBER,
-            [] { return pCrazyRoom != nullptr && pCrazyState != nullptr; }, kTitle,
+            fullScreen, pace, CRAZY_GAME_NUMBER, [] { return FindOpenCrazyTable() != nullptr; }, kTitle,
             [type](Player& human) {
                 CrazyGameData options;
                 options.m_nGameType = type;
@@ -41,17 +41,17 @@ protected:
     }
 
     static bool HumanToMove() {
-        return pCrazyState->GetCurrentPlayer() == 0 &&
-               pCrazyDisplay->GetPlayer(0)->GetCard(0)->IsSelectable();
+        return OpenCrazyState()->GetCurrentPlayer() == 0 &&
+               OpenCrazyDisplay()->GetPlayer(0)->GetCard(0)->IsSelectable();
     }
     static bool SuitOwed() {
-        return !pCrazyRoom->HasActiveScript() && pCrazyState->GetChosenSuit() == ANY_SUIT &&
-               pCrazyDisplay->GetSuitButton(0)->IsVisible();
+        return !OpenCrazyRoom()->HasActiveScript() && OpenCrazyState()->GetChosenSuit() == ANY_SUIT &&
+               OpenCrazyDisplay()->GetSuitButton(0)->IsVisible();
     }
     static CardCode FirstLegal() {
-        const CardCode* hand = pCrazyState->GetHand(0);
+        const CardCode* hand = OpenCrazyState()->GetHand(0);
         for (int i = 0; i < CRAZY_PILE_SIZE && hand[i] != EMPTY_CARD; i++)
-            if (pCrazyState->IsLegalPlay(hand[i])) return hand[i];
+            if (OpenCrazyState()->IsLegalPlay(hand[i])) return hand[i];
         return EMPTY_CARD;
     }
 
@@ -59,29 +59,29 @@ protected:
     // else the draw pile; a suit after an eight.
     void Move(int turn, bool drag) {
         if (SuitOwed()) {
-            kivButton* button = pCrazyDisplay->GetSuitButton(turn % 4);
+            kivButton* button = OpenCrazyDisplay()->GetSuitButton(turn % 4);
             ClickAt(button->GetX() + button->GetCelOffsetX() + button->GetWidth() / 2,
                     button->GetY() + button->GetCelOffsetY() + button->GetHeight() / 2, 1);
-            Run([] { return pCrazyState->GetChosenSuit() != ANY_SUIT; }, 5000);
+            Run([] { return OpenCrazyState()->GetChosenSuit() != ANY_SUIT; }, 5000);
             return;
         }
         const CardCode card = FirstLegal();
-        const int held = pCrazyState->CountCardsInHand(0);
+        const int held = OpenCrazyState()->CountCardsInHand(0);
         if (card == EMPTY_CARD) {
-            if (!pCrazyDisplay->GetDrawPile()->IsSelectable()) {
+            if (!OpenCrazyDisplay()->GetDrawPile()->IsSelectable()) {
                 // Nothing left to draw: the turn passes by itself.
-                EXPECT_TRUE(pCrazyState->MustCurrentPlayerPass()) << "turn " << turn;
+                EXPECT_TRUE(OpenCrazyState()->MustCurrentPlayerPass()) << "turn " << turn;
                 ASSERT_TRUE(Run([] {
-                    return pCrazyState->GetCurrentPlayer() != 0 || pCrazyState->IsHandOver();
+                    return OpenCrazyState()->GetCurrentPlayer() != 0 || OpenCrazyState()->IsHandOver();
                 })) << "turn "
                     << turn;
                 return;
             }
             // Two draws in a row land 20 pixels apart, so they make no double click.
-            CardDisplay* top = pCrazyDisplay->GetDrawPile()->GetTopCardDisplay();
+            CardDisplay* top = OpenCrazyDisplay()->GetDrawPile()->GetTopCardDisplay();
             ClickAt(top->GetX() + (turn % 2 ? 20 : 40), top->GetY() + 40, turn % 2 ? 1 : 3);
         } else {
-            CrazyClickableCardDisplay* display = pCrazyDisplay->GetPlayer(0)->FindCard(card);
+            CrazyClickableCardDisplay* display = OpenCrazyDisplay()->GetPlayer(0)->FindCard(card);
             ASSERT_NE(display, nullptr);
             // The top strip of a card is never under a card of the row below.
             const int x = display->GetX() + 6, y = display->GetY() + 10;
@@ -90,11 +90,11 @@ protected:
             else
                 ClickAt(x, y, turn % 2 ? 3 : 1);
         }
-        ASSERT_TRUE(Run([&] { return pCrazyState->CountCardsInHand(0) != held; }, 10000))
-            << "turn " << turn << " card " << card << " penalty " << pCrazyState->GetPenalty() << " suit "
-            << pCrazyState->GetChosenSuit() << " drag " << drag << " pile " << pCrazyState->GetDrawPileCount()
-            << " player " << pCrazyState->GetCurrentPlayer() << " held " << held << " over "
-            << pCrazyState->IsHandOver();
+        ASSERT_TRUE(Run([&] { return OpenCrazyState()->CountCardsInHand(0) != held; }, 10000))
+            << "turn " << turn << " card " << card << " penalty " << OpenCrazyState()->GetPenalty()
+            << " suit " << OpenCrazyState()->GetChosenSuit() << " drag " << drag << " pile "
+            << OpenCrazyState()->GetDrawPileCount() << " player " << OpenCrazyState()->GetCurrentPlayer()
+            << " held " << held << " over " << OpenCrazyState()->IsHandOver();
     }
 };
 
@@ -110,9 +110,9 @@ TEST_F(CrazyXvfb, AHandOfVeryCrazyPlayedWithClicksAndADrag) {
     Screenshot("crazy_start_xvfb.tga");
     bool dragged = false, suitShot = false;
     int turns = 0;
-    for (; turns < 80 && !pCrazyState->IsHandOver(); turns++) {
-        if (!Run([] { return HumanToMove() || SuitOwed() || pCrazyState->IsHandOver(); }, 60000)) break;
-        if (pCrazyState->IsHandOver()) break;
+    for (; turns < 80 && !OpenCrazyState()->IsHandOver(); turns++) {
+        if (!Run([] { return HumanToMove() || SuitOwed() || OpenCrazyState()->IsHandOver(); }, 60000)) break;
+        if (OpenCrazyState()->IsHandOver()) break;
         if (SuitOwed() && !suitShot) {
             Screenshot("crazy_suit_xvfb.tga");
             suitShot = true;
@@ -123,7 +123,8 @@ TEST_F(CrazyXvfb, AHandOfVeryCrazyPlayedWithClicksAndADrag) {
         if (turns == 3) Screenshot("crazy_play_xvfb.tga");
     }
     EXPECT_TRUE(dragged);
-    ASSERT_TRUE(Run([] { return pCrazyState->IsHandOver() && !pCrazyRoom->HasActiveScript(); }, 120000));
+    ASSERT_TRUE(
+        Run([] { return OpenCrazyState()->IsHandOver() && !OpenCrazyRoom()->HasActiveScript(); }, 120000));
     Screenshot("crazy_hand_end_xvfb.tga");
 }
 
@@ -140,7 +141,7 @@ TEST_F(CrazyXvfb, UnderMauMauAUselessDrawAndAPlayableDrawWithItsButtons) {
     StartCrazy(false, 0, CRAZY_GAMETYPE_NORMAL);
     // Seat 0 holds nothing to play on the five of hearts; the draw pile's top card is `top`.
     auto arrange = [](const char* top) {
-        CrazyStateBlock& b = pCrazyState->Live();
+        CrazyStateBlock& b = OpenCrazyState()->Live();
         auto swap = [&](CardCode card, CardCode* slot) {
             auto in = [&](CardCode* at) {
                 if (*at != card) return false;
@@ -162,32 +163,33 @@ TEST_F(CrazyXvfb, UnderMauMauAUselessDrawAndAPlayableDrawWithItsButtons) {
         for (int i = 0; i < 5; i++) swap(MakeCard(clubs[i], CLUBS), &b.m_aSeats[0].m_aHand[i]);
         swap(std::string(top) == "9H" ? MakeCard(9, HEARTS) : MakeCard(4, SPADES),
              &b.m_aDrawPile[b.m_nDrawTop]);
-        pCrazyDisplay->Refresh(false);
+        OpenCrazyDisplay()->Refresh(false);
     };
     auto clickDrawPile = [&] {
-        CardDisplay* pile = pCrazyDisplay->GetDrawPile()->GetTopCardDisplay();
+        CardDisplay* pile = OpenCrazyDisplay()->GetDrawPile()->GetTopCardDisplay();
         ClickAt(pile->GetX() + 30, pile->GetY() + 40, 1);
     };
 
     ASSERT_TRUE(Run([] { return HumanToMove(); }, 30000));
     arrange("4S");
-    const int held = pCrazyState->CountCardsInHand(0);
+    const int held = OpenCrazyState()->CountCardsInHand(0);
     clickDrawPile();
-    ASSERT_TRUE(Run([&] { return pCrazyState->CountCardsInHand(0) == held + 1; }));
-    ASSERT_TRUE(Run([] { return pCrazyState->GetCurrentPlayer() != 0; }));
-    EXPECT_EQ(pCrazyState->GetDrawnCard(), EMPTY_CARD);
+    ASSERT_TRUE(Run([&] { return OpenCrazyState()->CountCardsInHand(0) == held + 1; }));
+    ASSERT_TRUE(Run([] { return OpenCrazyState()->GetCurrentPlayer() != 0; }));
+    EXPECT_EQ(OpenCrazyState()->GetDrawnCard(), EMPTY_CARD);
 
-    ASSERT_TRUE(Run([] { return HumanToMove() || pCrazyState->IsHandOver(); }, 60000));
-    ASSERT_FALSE(pCrazyState->IsHandOver());
+    ASSERT_TRUE(Run([] { return HumanToMove() || OpenCrazyState()->IsHandOver(); }, 60000));
+    ASSERT_FALSE(OpenCrazyState()->IsHandOver());
     arrange("9H");
     clickDrawPile();
-    kivButton* play = pCrazyDisplay->GetDrawnCardButton(0);
-    ASSERT_TRUE(Run([&] { return pCrazyState->GetDrawnCard() == MakeCard(9, HEARTS) && play->IsVisible(); }));
-    EXPECT_TRUE(pCrazyDisplay->GetDrawnCardButton(1)->IsVisible());
+    kivButton* play = OpenCrazyDisplay()->GetDrawnCardButton(0);
+    ASSERT_TRUE(
+        Run([&] { return OpenCrazyState()->GetDrawnCard() == MakeCard(9, HEARTS) && play->IsVisible(); }));
+    EXPECT_TRUE(OpenCrazyDisplay()->GetDrawnCardButton(1)->IsVisible());
     Screenshot("crazy_maumau_buttons_xvfb.tga");
     ClickAt(play->GetX() + play->GetCelOffsetX() + play->GetWidth() / 2,
             play->GetY() + play->GetCelOffsetY() + play->GetHeight() / 2, 1);
-    ASSERT_TRUE(Run([] { return pCrazyState->GetUpcard() == MakeCard(9, HEARTS); }));
+    ASSERT_TRUE(Run([] { return OpenCrazyState()->GetUpcard() == MakeCard(9, HEARTS); }));
     EXPECT_FALSE(play->IsVisible());
 }
 
@@ -204,9 +206,9 @@ TEST_F(CrazyXvfb, InThePlayersOwnDesignAnEightNamesItsSuitOnThePanel) {
     StartCrazy(false, 0, CRAZY_GAMETYPE_NORMAL);
     ASSERT_TRUE(Run([] { return HumanToMove(); }, 30000));
     // Seat 0's first card becomes an eight other than the up-card; the pack stays whole.
-    CrazyStateBlock& b = pCrazyState->Live();
+    CrazyStateBlock& b = OpenCrazyState()->Live();
     const CardCode eight =
-        pCrazyState->GetUpcard() == MakeCard(8, CLUBS) ? MakeCard(8, DIAMONDS) : MakeCard(8, CLUBS);
+        OpenCrazyState()->GetUpcard() == MakeCard(8, CLUBS) ? MakeCard(8, DIAMONDS) : MakeCard(8, CLUBS);
     CardCode& first = b.m_aSeats[0].m_aHand[0];
     auto swapIn = [&](CardCode* at) {
         if (*at != eight) return false;
@@ -222,19 +224,19 @@ TEST_F(CrazyXvfb, InThePlayersOwnDesignAnEightNamesItsSuitOnThePanel) {
         for (CardCode& at : b.m_aSeats[seat].m_aHand)
             if (!found) found = swapIn(&at);
     ASSERT_TRUE(found) << "the eight is not the up-card";
-    pCrazyDisplay->Refresh(false);
+    OpenCrazyDisplay()->Refresh(false);
     Screenshot("crazy_own_design_xvfb.tga");
 
-    CrazyClickableCardDisplay* card = pCrazyDisplay->GetPlayer(0)->FindCard(eight);
+    CrazyClickableCardDisplay* card = OpenCrazyDisplay()->GetPlayer(0)->FindCard(eight);
     ASSERT_NE(card, nullptr);
     ClickAt(card->GetX() + 6, card->GetY() + 10, 1);
-    kivView* panel = pCrazyDisplay->GetChooseSuitPanel();
-    ASSERT_TRUE(Run([&] { return !pCrazyRoom->HasActiveScript() && panel->IsVisible(); }));
+    kivView* panel = OpenCrazyDisplay()->GetChooseSuitPanel();
+    ASSERT_TRUE(Run([&] { return !OpenCrazyRoom()->HasActiveScript() && panel->IsVisible(); }));
     Screenshot("crazy_own_panel_xvfb.tga");
     // The fourth well names hearts.
     ClickAt(panel->GetX() + 25 + 3 * 42, panel->GetY() + 25, 1);
-    ASSERT_TRUE(Run([] { return pCrazyState->GetChosenSuit() == HEARTS; }));
-    kivActor* sign = pCrazyDisplay->GetSuitSign();
+    ASSERT_TRUE(Run([] { return OpenCrazyState()->GetChosenSuit() == HEARTS; }));
+    kivActor* sign = OpenCrazyDisplay()->GetSuitSign();
     ASSERT_TRUE(Run([&] { return sign->IsVisible() && sign->GetAlpha() >= 240; }));
     Screenshot("crazy_own_sign_xvfb.tga");
 }

@@ -16,13 +16,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/klondikesearchstate.h"
 #include "Card/solitaire/solbuttons.h"
 #include "Card/solitaire/solitairestatisticspage.h"
 #include "Card/solitaire/solscoredisplay.h"
 #include "Card/solitaire/solsearchdialog.h"
-#include "app/cardgames.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/random.h"

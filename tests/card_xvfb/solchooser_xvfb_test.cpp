@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/solitaire/solchooserroom.h"
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solitaireroominterface.h"

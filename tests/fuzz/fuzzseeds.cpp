@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "Card/bridge/bridgegamedata.h"
+#include "Card/bridge/bridgestate.h"
 #include "Card/crazyeights/crazyeightsdeal.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/crazyeights/crazyeightsstate.h"
@@ -77,6 +79,22 @@ std::vector<uint8_t> HeartsBlock(bool passed) {
     }
     state.SaveHandStart();
     std::vector<uint8_t> bytes(HEARTS_SAVED_GAME_SIZE);
+    state.WriteSavedGame(bytes.data(), bytes.size());
+    return bytes;
+}
+
+// A Bridge rubber's first hand, dealt and not yet bid.
+std::vector<uint8_t> BridgeBlock() {
+    BridgeState state;
+    state.Init();
+    state.NewRubber();
+    LogicalDeck deck;
+    deck.Build(0);
+    deck.Shuffle(true);
+    for (auto& player : state.Live().players)
+        for (auto& card : player.hand) card = deck.DealCard();
+    state.StartOfAuction() = state.Live();
+    std::vector<uint8_t> bytes(BRIDGE_SAVED_GAME_SIZE);
     state.WriteSavedGame(bytes.data(), bytes.size());
     return bytes;
 }
@@ -244,6 +262,9 @@ int main(int argc, char** argv) {
         Seed("gameblock", "gofish" + std::to_string(steps), WithSelector(2, GoFishBlock(steps)));
     Seed("gameblock", "oldmaid", WithSelector(3, OldMaidBlock()));
 
+    Seed("bridge", "dealt", WithSelector(0, BridgeBlock()));
+    Seed("bridge", "profile", WithSelector(1, OptionBlock<BridgeGameData>(BRIDGE_GAME_DATA_SIZE)));
+
     Seed("savedgame", "hearts", SavedGame(OptionBlock<HeartsGameData>(HEARTS_GAME_DATA_SIZE), hearts));
     Seed("savedgame", "crazy", SavedGame(OptionBlock<CrazyGameData>(CRAZY_GAME_DATA_SIZE), CrazyBlock()));
     Seed("savedgame", "gofish",
@@ -295,6 +316,8 @@ int main(int argc, char** argv) {
         SeedFromArchive(main, kResWAV, "wavefont", 4, 4096, 0);
         SeedFromArchive(main, kResFNTS, "wavefont", 4, 4096, 1);
         SeedFromArchive(main, kResFONT, "wavefont", 4, 4096, 1);
+        SeedFromArchive(main, kResTTF, "truetype", 2, 1048576, 0);
+        SeedFromArchive(main, kResOGG, "ogg", 4, 65536, 0);
         SeedFromArchive(program / "l8n-en.pod", kResTXT, "strings", 6, 4096);
         SeedFromArchive(program / "Claire.pod", kResCDS, "lines", 6, 4096);
         for (const char* name : {"1020000.prf", "l8n-en.pod"})

@@ -39,7 +39,7 @@ fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_one() {
     local name=$1 max_len=4096
-    case $name in archive | sprite) max_len=65536 ;; savedgame) max_len=140000 ;; esac
+    case $name in archive | sprite | ogg) max_len=65536 ;; savedgame) max_len=140000 ;; truetype) max_len=1048576 ;; esac
     mkdir -p "$corpus/$name" "$build/findings/$name"
     local status=0
     (cd "$build/findings/$name" &&

@@ -91,6 +91,11 @@ TEST_F(FaceFiles, DamagedFilesAreRefusedWithTheirReason) {
     };
     Bytes negativePiece = FixtureBytes();
     dravo_test::SetValueAt(negativePiece, 8, 0xFFFFFFFFu, 4);
+    // A piece's pictures are numbered upward from it: a number near the top would overflow.
+    Bytes topPiece = FixtureBytes();
+    dravo_test::SetValueAt(topPiece, 8, 0x7FFFFFFFu, 4);
+    Bytes pastLastPiece = FixtureBytes();
+    dravo_test::SetValueAt(pastLastPiece, 44, uint32_t(LAST_FACE_PIECE) + 1, 4);
     Bytes toneFour = FixtureBytes();
     toneFour[48] = 4;
     Bytes toneNegative = FixtureBytes();
@@ -101,6 +106,8 @@ TEST_F(FaceFiles, DamagedFilesAreRefusedWithTheirReason) {
         {"one long", FixtureBytes() + "!", FaceFileStatus::WrongSize},
         {"far too long", Bytes(100000, '\x7f'), FaceFileStatus::WrongSize},
         {"negative piece", negativePiece, FaceFileStatus::BadPiece},
+        {"piece at the top of 32 bits", topPiece, FaceFileStatus::BadPiece},
+        {"piece one past the last", pastLastPiece, FaceFileStatus::BadPiece},
         {"skin tone 4", toneFour, FaceFileStatus::BadSkinTone},
         {"skin tone -1", toneNegative, FaceFileStatus::BadSkinTone},
     };
@@ -510,6 +517,16 @@ TEST_F(LayeredFace, SpeechShapesMoveJawMouthEyesAndBrows) {
     // A brow shape outside 0..2 is reported and taken as 0.
     m_face.SetExpression(0, 3);
     EXPECT_EQ(F(19)->GetCel(), 0);
+}
+
+TEST_F(LayeredFace, TheLastPieceNumberLeavesRoomForItsPicturesAndJaw) {
+    FaceRecord face = {};
+    for (int32_t& piece : face.m_anPiece) piece = LAST_FACE_PIECE;
+    m_face.SetFace(face);
+    m_face.Refresh();
+    m_face.SetExpression(6, 2);  // the jaw's widest shape, three views on
+    EXPECT_EQ(F(7)->GetView(), LAST_FACE_PIECE + 2);
+    EXPECT_EQ(F(3)->GetView(), LAST_FACE_PIECE + 3);
 }
 
 TEST_F(LayeredFace, OffsetsWrapAndClampIntoTheFaceBox) {

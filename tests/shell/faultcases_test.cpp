@@ -1,9 +1,13 @@
 // Damaged files, odd names and a hostile data folder, each with the file or input that once did
 // harm: two profiles of one name, a saved position the rules refuse, a name holding line ends, a
-// data folder that takes no writes, a link where the writer's temporary file would go, and the
-// reward files of a new profile and of a ledger the checklist does not count.
+// data folder that takes no writes, a link where the writer's temporary file would go, the
+// temporary files a stopped writer left, and the reward files of a new profile and of a ledger
+// the checklist does not count.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -316,6 +320,62 @@ TEST_F(AtomicWriteFaultTest, LinksAtTheTemporaryNameOrTheFileAreNotWrittenThroug
     EXPECT_FALSE(fs::is_symlink(user / "settings.ini"));
     EXPECT_EQ(m_root.Read("outside.txt"), "outside");
     EXPECT_EQ(m_root.Read("user/settings.ini"), "[Settings]");
+}
+
+TEST_F(AtomicWriteFaultTest, TemporariesAStoppedWriterLeftGoWithTheNextWriteInTheirFolder) {
+    // A writer that has ended, as one killed mid-save: a child process, waited for.
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    auto temporary = [](const std::string& file, long pid) {
+        return file + "." + std::to_string(pid) + ".00000000deadbeef.tmp";
+    };
+    const std::string dead = std::to_string(gone);
+    struct Case {
+        std::string name;
+        bool old;  // written an hour before this program started
+        bool removed;
+    };
+    const Case cases[] = {
+        {temporary("profile.log", gone), false, true},
+        {temporary("heart0.sav", getpid()), true, true},     // an earlier process with this id
+        {temporary("settings.ini", getppid()), true, true},  // a live id, long after its writer
+        {temporary("user0.log", getpid()), false, false},    // this process, writing now
+        {temporary("user1.log", getppid()), false, false},   // another process, writing now
+        // Not the writer's own pattern exactly: kept, however old.
+        {"profile.log.tmp", true, false},
+        {"profile.log." + dead + ".00000000DEADBEEF.tmp", true, false},
+        {"profile.log." + dead + ".0000000deadbeef.tmp", true, false},
+        {"profile.log.0" + dead + ".00000000deadbeef.tmp", true, false},
+        {"profile.log.-" + dead + ".00000000deadbeef.tmp", true, false},
+        {"profile.log" + dead + ".00000000deadbeef.tmp", true, false},
+        {"." + dead + ".00000000deadbeef.tmp", true, false},
+        {temporary("profile.log", gone) + ".bak", true, false},
+        {temporary("profile.log", gone) + "x", true, false},
+    };
+    const fs::path user = m_root.Path() / "user";
+    for (const Case& c : cases) {
+        m_root.Write("user/" + c.name, "half a save");
+        if (c.old)
+            fs::last_write_time(user / c.name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    // A folder or a link of that pattern is not the writer's either.
+    m_root.Write("outside.txt", "outside");
+    fs::create_directory(user / temporary("folder", gone));
+    fs::create_symlink(m_root.Path() / "outside.txt", user / temporary("link", gone));
+    m_root.Write("user/user3/" + temporary("heart1.sav", gone), "half a save");
+
+    ASSERT_TRUE(WriteFileAtomically("profile.log", "mine", 4));
+    for (const Case& c : cases) EXPECT_NE(fs::exists(user / c.name), c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(user / temporary("folder", gone)));
+    EXPECT_TRUE(fs::is_symlink(user / temporary("link", gone)));
+    EXPECT_EQ(m_root.Read("outside.txt"), "outside");
+    // Only the folder written to: another is swept when it is written.
+    EXPECT_TRUE(fs::exists(user / "user3" / temporary("heart1.sav", gone)));
+    ASSERT_TRUE(WriteFileAtomically("user3\\heart0.sav", "game", 4));
+    EXPECT_FALSE(fs::exists(user / "user3" / temporary("heart1.sav", gone)));
+    EXPECT_EQ(m_root.Read("user/user3/heart0.sav"), "game");
 }
 
 }  // namespace

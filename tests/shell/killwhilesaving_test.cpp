@@ -1,6 +1,7 @@
 // A program killed while it saves leaves one whole version of every file: a child process saves
 // a profile, a saved game, the settings, a face and the reward files in turn, and is killed at
-// points spread over its saves; after each kill every file reads back whole.
+// points spread over its saves; after each kill every file reads back whole, and the next saves
+// leave no temporary file behind.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -197,6 +198,13 @@ TEST_F(KillWhileSavingTest, EveryFileIsOneWholeVersionAfterAKill) {
         // The next writer starts from the files, as the program would.
         ASSERT_TRUE(m_player.rewards->Load(&m_player));
     }
+    // Saving again, as after a restart, clears what the kills left half-written beside the files.
+    ASSERT_TRUE(m_player.Save());
+    ASSERT_TRUE(WriteFileAtomically(kSavedGame, m_games[0].data(), m_games[0].size()));
+    ASSERT_TRUE(WriteFaceFile("0000001.fac", m_faces[0]));
+    for (const std::string& folder : {UserDir(), UserDir() + "user3", GetFaceFolder()})
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 }  // namespace

@@ -300,6 +300,58 @@ TEST_F(RewardsFilesTest, AFailedWriteChangesNothing) {
     EXPECT_EQ(Bytes("rled3.log"), ledger);
 }
 
+TEST_F(RewardsFilesTest, StoredNumbersNeverOverflow) {
+    // A checklist with one number changed: below zero is refused whole; the top of 32 bits
+    // is read, and no transaction takes any number past it.
+    auto checklist = [&](size_t at, uint32_t value) {
+        std::string bytes = Bytes("rchk3.log");
+        std::memcpy(&bytes[at], &value, 4);
+        m_root.Write("user/user3/rchk3.log", bytes);
+    };
+    const size_t kBalance = 5, kTotal = 9, kTriggerCounter = 13 + 4 * 1,
+                 kItemCounter = 13 + 4 * kFirstCatalogCounter;
+    struct Case {
+        const char* what;
+        size_t at;
+        uint32_t value;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"negative balance", kBalance, 0x80000000u, false},
+        {"negative total", kTotal, 0xFFFFFFFFu, false},
+        {"negative counter", kItemCounter, 0xFFFFFFF0u, false},
+        {"balance at the top", kBalance, 0x7FFFFFFFu, true},
+        {"total at the top", kTotal, 0x7FFFFFFFu, true},
+        {"counter at the top", kTriggerCounter, 0x7FFFFFFFu, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        checklist(c.at, c.value);
+        Rewards rewards(&m_player);
+        rewards.rewBalance = 77;
+        ASSERT_EQ(rewards.Load(&m_player), c.loads);
+        if (!c.loads) {
+            EXPECT_EQ(rewards.GetBalance(), 77) << "a refused checklist changes nothing";
+        } else {
+            // Earning the trigger would take a number past 32 bits: refused, nothing written.
+            const std::string before = Bytes("rchk3.log"), ledger = Bytes("rled3.log");
+            EXPECT_FALSE(rewards.AddTransaction(99, 1, false));
+            EXPECT_EQ(Bytes("rchk3.log"), before);
+            EXPECT_EQ(Bytes("rled3.log"), ledger);
+            // Spending from the top is no overflow.
+            if (c.at == kBalance) {
+                EXPECT_TRUE(rewards.Purchase(10000));
+            }
+        }
+        checklist(c.at, 0);
+    }
+    // Added in memory, the balance stops at the top instead of wrapping.
+    R().rewBalance = INT32_MAX - 5;
+    R().AddToBalance(100);
+    EXPECT_EQ(R().GetBalance(), INT32_MAX);
+    EXPECT_EQ(R().GetTotalEarned(), 100);
+}
+
 TEST_F(RewardsFilesTest, ALedgerEntryTheChecklistNeverTookIsDropped) {
     ASSERT_TRUE(R().AddTransaction(99, 1, false));
     const int32_t value = R().GetBalance();

@@ -156,7 +156,9 @@ TEST_F(ShellServicesTest, PaceKindsAndOptionsOfTheSignedInPlayer) {
         {3, 1, 0}, {3, 2, 30}, {3, 3, 45}, {3, 4, 3},
         {7, 1, 1}, {7, 2, 70}, {7, 3, 105}, {7, 4, 7},
         {0, 1, 0}, {0, 2, 0},  {0, 3, 45}, {0, 0, 0},
-        {5, 1, 1}, {4, 1, 0},  {2, 3, 45}, {-1, 4, -1},
+        {5, 1, 1}, {4, 1, 0},  {2, 3, 45},
+        // Outside the slider's 0 to 10 (a record changed in memory): the nearest end.
+        {-1, 4, 0}, {-1, 2, 0}, {-128, 3, 45}, {11, 4, 10}, {127, 2, 100}, {127, 3, 150},
     };
     // clang-format on
     GameSettings* settings = m_shell->GetCurrentPlayer()->GetGameSettings();

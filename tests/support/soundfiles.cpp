@@ -8,7 +8,7 @@
 
 namespace dravo_test {
 
-std::string OggTone(double seconds, int channels, int rate, double hz) {
+std::string OggTone(double seconds, int channels, int rate, double hz, const char* title) {
     size_t frames = static_cast<size_t>(seconds * rate);
     synth::Mix mix;
     mix.Resize(frames);
@@ -17,7 +17,7 @@ std::string OggTone(double seconds, int channels, int rate, double hz) {
         mix.left[i] = v;
         mix.right[i] = v;
     }
-    return synth::EncodeOgg(mix, channels, rate, 0.3f, "test tone");
+    return synth::EncodeOgg(mix, channels, rate, 0.3f, title);
 }
 
 std::string WaveTone(double seconds, int channels, int rate, double hz, int bits) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Card/bridge/bridgeaiauction.h"
-#include "Card/bridge/bridgeaideal.h"
-#include "Card/bridge/bridgeaiplay.h"
-#include "Card/bridge/bridgeaiscore.h"
+#include "Card/bridge/ai/bridgeaiauction.h"
+#include "Card/bridge/ai/bridgeaideal.h"
+#include "Card/bridge/ai/bridgeaiplay.h"
+#include "Card/bridge/ai/bridgeaiscore.h"
 #include "tests/Card/bridge/bridgetesttable.h"
 
 using namespace bridge_test;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Card/bridge/bridgeaiplayerplaysituation.h"
-#include "Card/bridge/bridgeaiplayersayc.h"
-#include "Card/bridge/bridgeaitrialcache.h"
+#include "Card/bridge/ai/bridgeaiplayerplaysituation.h"
+#include "Card/bridge/ai/bridgeaitrialcache.h"
+#include "Card/bridge/bidding/bridgeaiplayersayc.h"
 #include "tests/Card/bridge/bridgeplaytable.h"
 #include "tests/support/apptestfixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Card/bridge/bridgeairulelist.h"
+#include "Card/bridge/bidding/bridgeairulelist.h"
 #include "tests/Card/bridge/bridgebiddingtable.h"
 
 using namespace bridge_test;

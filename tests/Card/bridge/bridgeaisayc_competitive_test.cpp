@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Card/bridge/bridgeaisayccompetitive.h"
+#include "Card/bridge/bidding/bridgeaisayccompetitive.h"
 #include "tests/Card/bridge/bridgebiddingtable.h"
 #include "tests/support/apptestfixture.h"
 

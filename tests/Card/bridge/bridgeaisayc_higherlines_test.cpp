@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Card/bridge/bridgeaisaychigherlines.h"
+#include "Card/bridge/bidding/bridgeaisaychigherlines.h"
 #include "tests/Card/bridge/bridgebiddingtable.h"
 #include "tests/support/apptestfixture.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Card/bridge/bridgeaisaycmajorlines.h"
+#include "Card/bridge/bidding/bridgeaisaycmajorlines.h"
 #include "tests/Card/bridge/bridgebiddingtable.h"
 #include "tests/support/apptestfixture.h"
 

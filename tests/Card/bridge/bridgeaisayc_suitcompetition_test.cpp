@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Card/bridge/bridgeaisaycsuitcompetition.h"
+#include "Card/bridge/bidding/bridgeaisaycsuitcompetition.h"
 #include "tests/Card/bridge/bridgebiddingtable.h"
 #include "tests/support/apptestfixture.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Card/bridge/bridgeaisaycminordispatch.h"
+#include "Card/bridge/bidding/bridgeaisaycminordispatch.h"
 #include "tests/Card/bridge/bridgebiddingtable.h"
 #include "tests/support/apptestfixture.h"
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "Card/bridge/bridgeaibid.h"
-#include "Card/bridge/bridgeaicall.h"
-#include "Card/bridge/bridgeaicard.h"
-#include "Card/bridge/bridgeaicardbunch.h"
-#include "Card/bridge/bridgeaicontract.h"
-#include "Card/bridge/bridgeaihand.h"
-#include "Card/bridge/bridgeaiseat.h"
-#include "Card/bridge/bridgeaitrialhand.h"
+#include "Card/bridge/ai/bridgeaibid.h"
+#include "Card/bridge/ai/bridgeaicall.h"
+#include "Card/bridge/ai/bridgeaicard.h"
+#include "Card/bridge/ai/bridgeaicardbunch.h"
+#include "Card/bridge/ai/bridgeaicontract.h"
+#include "Card/bridge/ai/bridgeaihand.h"
+#include "Card/bridge/ai/bridgeaiseat.h"
+#include "Card/bridge/ai/bridgeaitrialhand.h"
 #include "kivlib/platform/random.h"
 #include "tests/Card/bridge/bridgetesttable.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Card/bridge/bridgeaiplayersayc.h"
+#include "Card/bridge/bidding/bridgeaiplayersayc.h"
 #include "tests/Card/bridge/bridgetesttable.h"
 
 namespace bridge_test {

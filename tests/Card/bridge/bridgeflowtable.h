@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Card/bridge/bridgeai.h"
+#include "Card/bridge/ai/bridgeai.h"
 #include "Card/bridge/bridgegame.h"
 #include "Card/bridge/bridgeroomhooks.h"
 #include "shell/card/logicaldeck.h"

@@ -2,6 +2,7 @@
 // statistics and rewards.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,30 @@ TEST_F(BridgeGameTest, NothingIsCountedInAReplayOrInDoubleDummy) {
         EXPECT_EQ(flow.hooks.Options().m_nRubbersWon, c.counted);
         EXPECT_EQ(flow.hooks.m_nSaves, 2 * c.counted);
         EXPECT_EQ(flow.hooks.m_rewards.empty(), c.counted == 0);
+    }
+}
+
+// Counters a profile holds at their limits stay there: nothing read from a file overflows.
+TEST_F(BridgeGameTest, CountersAtTheirLimitsStayThere) {
+    for (const int32_t net : {INT32_MAX, INT32_MIN}) {
+        Flow flow;
+        BridgeGameData full;
+        full.m_nRubbersPlayed = INT32_MAX;
+        full.m_nRubbersWon = INT32_MAX;
+        full.m_nNetPoints = net;
+        flow.hooks.SetOptions(full);
+        flow.state.NewRubber();
+        flow.state.Live().dealer = NORTH;
+        flow.state.ResetAuction();
+        Bid(flow.state, net > 0 ? "3NT P P P" : "P 3NT P P P");
+        FinishHand(flow.state, 9);
+        flow.state.ScoreHand();
+        ASSERT_NE(flow.state.GetTotalScore(SOUTH), flow.state.GetTotalScore(WEST));
+        for (int statistic : {BRIDGE_STAT_RUBBERSPLAYED, BRIDGE_STAT_RUBBERSWON, BRIDGE_STAT_NETPOINTS})
+            flow.game.UpdateStatistics(statistic);
+        EXPECT_EQ(flow.hooks.Options().m_nRubbersPlayed, INT32_MAX);
+        EXPECT_EQ(flow.hooks.Options().m_nRubbersWon, INT32_MAX);
+        EXPECT_EQ(flow.hooks.Options().m_nNetPoints, net);
     }
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Card/bridge/bridgeaiplay.h"
-#include "Card/bridge/bridgeaiseatview.h"
+#include "Card/bridge/ai/bridgeaiplay.h"
+#include "Card/bridge/ai/bridgeaiseatview.h"
 #include "tests/Card/bridge/bridgebiddingtable.h"
 
 namespace bridge_test {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Card/bridge/bridgereviewtricksdialog.h"
+#include "Card/bridge/table/bridgereviewtricksdialog.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/stringlookup.h"

@@ -1,6 +1,6 @@
 // The Bridge room driven frame by frame on the headless platform: computer seats playing whole
 // rubbers at two paces, the table's layout, the dummy's pause after the opening lead, saving
-// and restoring mid-auction and mid-trick, and a saved block the rules refuse.
+// and restoring mid-auction and mid-trick, and a damaged save refused whole by the shell.
 #include "Card/bridge/bridgeroom.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "kivlib/platform/atomicwrite.h"
+#include "kivlib/platform/files.h"
 #include "kivlib/stringlookup.h"
+#include "shell/gamesaver.h"
 #include "tests/Card/bridge/bridgeroomfixture.h"
 
 namespace {
@@ -202,21 +205,72 @@ TEST_F(BridgeRoomTest, SavedMidAuctionAndMidTrickTheSameSeatActsAndPlayGoesOn) {
     EXPECT_EQ(CountInLog("Assert: "), 0);
 }
 
-TEST_F(BridgeRoomTest, ABlockTheRulesRefuseIsToldAndANewRubberBegins) {
+// The shell's restore dialog as the saver sees it: one save, named and selected.
+class OneSave : public SaveGameSource {
+public:
+    std::string GetTypedName() override { return "Rubber"; }
+    int GetSavedGameCount() override { return 0; }
+    bool SelectSavedGame(const char* name) override { return false; }
+    const char* GetSelectedPath() override { return m_path.c_str(); }
+    const uint8_t* GetThumbnail() override { return nullptr; }
+    void HideForFileWork() override {}
+    void ShowAgain() override {}
+    std::string m_path;
+};
+
+// Through the shell's restore: a block the rules refuse is refused whole before anything
+// changes (the table, the players, the profile's Bridge block), with one message.
+TEST_F(BridgeRoomTest, ADamagedSaveIsRefusedWholeThroughTheShell) {
     StartBridge(0);
     PlayAllSeats();
-    ASSERT_TRUE(RunUntil([] { return State().GetTrickNumber() >= 2; }, 400000));
+    ASSERT_TRUE(RunUntil([] { return State().GetTrickNumber() >= 2 && !Room().HasActiveScript(); }, 400000));
+    const std::vector<uint8_t> good = Save();
+    EXPECT_TRUE(Room().AcceptsSavedState(good.data(), static_cast<int>(good.size())));
+    EXPECT_FALSE(Room().AcceptsSavedState(good.data(), static_cast<int>(good.size()) - 1));
+
+    OneSave source;
+    GetGameSaver()->SetSource(&source);
+    ASSERT_TRUE(GetGameSaver()->FindFreeFileName(source.m_path));
+    ASSERT_TRUE(GetGameSaver()->Write(false));
+    std::vector<uint8_t> file;
+    ASSERT_TRUE(ReadWholeFile(source.m_path, file, size_t(1) << 24));
+    ASSERT_GT(file.size(), good.size() + 4 + BRIDGE_GAME_DATA_SIZE);
+    const size_t state = file.size() - good.size();
+    const size_t options = state - 4 - BRIDGE_GAME_DATA_SIZE;
+    // A seat number no table has; the file's options differ from the profile's.
+    file[state + 16] = 9;
+    file[options] ^= 0x5A;
+    ASSERT_TRUE(WriteFileAtomically(source.m_path.c_str(), file.data(), file.size()));
+
+    Player* human = m_shell->GetPlayer(0);
+    const uint8_t* profile = human->GetGameData(BRIDGE_GAME_NUMBER);
+    const std::vector<uint8_t> profileBefore(profile, profile + BRIDGE_GAME_DATA_SIZE);
+    std::vector<int> charactersBefore;
+    for (int slot = 0; slot < BRIDGE_NUM_PLAYERS; slot++)
+        charactersBefore.push_back(m_shell->GetPlayer(slot)->GetCharacterId());
     const int rubber = State().Live().rubberCount;
-    std::vector<uint8_t> damaged = Save();
-    // A seat number no table has.
-    damaged[16] = 9;
     const size_t shown = Headless().m_boxes.GetShown().size();
+    EXPECT_FALSE(GetGameSaver()->RestoreSelected());
+    GetGameSaver()->SetSource(nullptr);
+
+    // The confirmation, then the one refusal.
+    ASSERT_EQ(Headless().m_boxes.GetShown().size(), shown + 2);
+    EXPECT_EQ(Headless().m_boxes.GetShown().back().text, GetString("SID_SHELL_RESTOREDAMAGED"));
+    EXPECT_EQ(Save(), good);
+    EXPECT_EQ(State().Live().rubberCount, rubber);
+    const uint8_t* profileAfter = human->GetGameData(BRIDGE_GAME_NUMBER);
+    EXPECT_EQ(std::vector<uint8_t>(profileAfter, profileAfter + BRIDGE_GAME_DATA_SIZE), profileBefore);
+    for (int slot = 0; slot < BRIDGE_NUM_PLAYERS; slot++)
+        EXPECT_EQ(m_shell->GetPlayer(slot)->GetCharacterId(), charactersBefore[static_cast<size_t>(slot)]);
+
+    // Given to the room directly, the block leaves the game as it was.
+    std::vector<uint8_t> damaged = good;
+    damaged[16] = 9;
+    EXPECT_FALSE(Room().AcceptsSavedState(damaged.data(), static_cast<int>(damaged.size())));
     Room().RestoreState(damaged.data());
-    ASSERT_EQ(Headless().m_boxes.GetShown().size(), shown + 1);
-    EXPECT_EQ(Headless().m_boxes.GetShown().back().text, GetString("SID_BRIDGE_RESTOREREFUSED"));
-    EXPECT_EQ(State().Live().rubberCount, rubber + 1);
-    EXPECT_EQ(State().GetHandNumber(), 1);
-    ASSERT_TRUE(RunUntil([] { return State().CountCardsInHand(SOUTH) == 13; }, 200000));
+    EXPECT_EQ(Save(), good);
+    EXPECT_EQ(Headless().m_boxes.GetShown().size(), shown + 2);
+    EXPECT_EQ(CountInLog("Assert: "), 0) << LogText();
 }
 
 }  // namespace

@@ -4,16 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "Card/bridge/bridgeauctiondialog.h"
-#include "Card/bridge/bridgecalldialog.h"
-#include "Card/bridge/bridgecarddisplay.h"
-#include "Card/bridge/bridgedisplay.h"
 #include "Card/bridge/bridgegame.h"
-#include "Card/bridge/bridgeplayerdisplay.h"
 #include "Card/bridge/bridgeroom.h"
-#include "Card/bridge/bridgerubberscoredialog.h"
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/bridgetable.h"
+#include "Card/bridge/table/bridgeauctiondialog.h"
+#include "Card/bridge/table/bridgecalldialog.h"
+#include "Card/bridge/table/bridgecarddisplay.h"
+#include "Card/bridge/table/bridgedisplay.h"
+#include "Card/bridge/table/bridgeplayerdisplay.h"
+#include "Card/bridge/table/bridgerubberscoredialog.h"
 #include "Card/demoroom.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"

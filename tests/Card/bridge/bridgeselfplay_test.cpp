@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Card/bridge/bridgeaiauction.h"
-#include "Card/bridge/bridgeaiplay.h"
+#include "Card/bridge/ai/bridgeaiauction.h"
+#include "Card/bridge/ai/bridgeaiplay.h"
 #include "Card/bridge/bridgestate.h"
 #include "tests/Card/bridge/bridgetesttable.h"
 #include "tests/support/apptestfixture.h"

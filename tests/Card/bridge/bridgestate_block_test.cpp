@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -189,6 +190,10 @@ TEST(BridgeStateBlock, DamagedBlocksAreRefusedAndChangeNothing) {
         {"denomination 6", set32(1480, 6)},
         {"position wrong", set32(180 + WEST * 324, 3)},
         {"flag 2", [](std::vector<uint8_t>& b) { b[160] = 2; }},
+        {"rubber count at the limit", set32(0, INT32_MAX)},
+        {"hand number at the limit", set32(8, INT32_MAX)},
+        {"score cell past the limit", set32(28 + 4, 100000001)},
+        {"negative score cell", set32(28 + 15 * 8, -1)},
         {"card twice in hands",
          [heldByEast](std::vector<uint8_t>& b) { dravo_test::SetValueAt(b, 1656 + 2, heldByEast, 2); }},
         {"held card already swept",

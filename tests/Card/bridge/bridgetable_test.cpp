@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Card/bridge/bridgepictures.h"
-#include "Card/bridge/bridgeplaysummarydialog.h"
 #include "Card/bridge/bridgesettingspage.h"
+#include "Card/bridge/table/bridgeplaysummarydialog.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/stringlookup.h"

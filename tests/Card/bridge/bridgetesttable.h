@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Card/bridge/bridgeaihand.h"
+#include "Card/bridge/ai/bridgeaihand.h"
 #include "Card/bridge/bridgestate.h"
 #include "tests/Card/support/fakecardhost.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Card/bridge/bridgeplaysummarydialog.h"
+#include "Card/bridge/table/bridgeplaysummarydialog.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/resource.h"
 #include "kivlib/platform/textformat.h"

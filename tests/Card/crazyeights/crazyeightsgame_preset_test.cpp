@@ -24,11 +24,11 @@ public:
     explicit Hooks(int seats) : m_nSeats(seats) { CrazyGameData().Write(m_block, sizeof m_block); }
     uint8_t* GetGameData() override { return m_block; }
     bool IsPlayerEmpty(int seat) override { return seat < 0 || seat >= m_nSeats; }
-    void CueAdvance(int) override {}
-    void RunDealAnimation() override {}
-    void RunPlayCardAnimation(int, CardCode) override {}
-    void RunChooseSuitAnimation(int) override {}
-    void ShowResults() override {}
+    void CueRoomScript(int) override {}
+    void StartDealAnimation() override {}
+    void StartPlayCardAnimation(int, CardCode) override {}
+    void StartChooseSuitAnimation(int) override {}
+    void ShowStandings(bool) override {}
 
     uint8_t m_block[CRAZY_GAME_DATA_SIZE] = {};
     int m_nSeats;

@@ -24,14 +24,17 @@ public:
     bool IsPlayerEmpty(int seat) override { return seat < 0 || seat >= m_nSeats; }
     bool IsPlayerHuman(int seat) override { return !IsPlayerEmpty(seat) && m_human[seat]; }
     bool IsPlayerAI(int seat) override { return !IsPlayerEmpty(seat) && !m_human[seat]; }
-    void CueAdvance(int ticks) override { m_cues.push_back(ticks); }
+    void CueRoomScript(int ticks) override { m_cues.push_back(ticks); }
     void WaitForCue() override { m_nWaits++; }
-    void RunDealAnimation() override { m_nDeals++; }
-    void RunPlayCardAnimation(int seat, CardCode card) override { m_plays.push_back({seat, card}); }
-    void RunChooseSuitAnimation(int suit) override { m_suits.push_back(suit); }
+    void StartDealAnimation() override { m_nDeals++; }
+    void StartPlayCardAnimation(int seat, CardCode card) override { m_plays.push_back({seat, card}); }
+    void StartChooseSuitAnimation(int suit) override { m_suits.push_back(suit); }
     void RefreshDisplay(bool hideHumanHands) override { m_refreshes.push_back(hideHumanHands); }
-    void ShowResults() override { m_nResults++; }
-    void PlayWinAnimation(int winner) override { m_wins.push_back(winner); }
+    void ShowStandings(bool) override { m_nResults++; }
+    bool PlayWinAnimation(int winner) override {
+        m_wins.push_back(winner);
+        return true;
+    }
     uint8_t* GetSeatGameData(int seat) override { return m_blocks[seat]; }
     void SaveSeatPlayer(int seat) override { m_saves[seat]++; }
     int ShowMessageBox(const char* text, const char* caption, unsigned style) override {

@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(RunToHumanTurn());
         Recorder()->TakeCalls();
     }
-    RecordingCrazyRoom* Recorder() { return dynamic_cast<RecordingCrazyRoom*>(pCrazyRoom); }
+    RecordingCrazyRoom* Recorder() { return dynamic_cast<RecordingCrazyRoom*>(OpenCrazyRoom()); }
     // Seat 0's whole hand becomes these cards first, then cards of no use on the up-card 5H.
     void DealSeat0(std::initializer_list<CardCode> cards) {
         SetUpcard(Card("5H"));
@@ -44,7 +44,7 @@ protected:
         const int n = State().CountCardsInHand(0);
         ASSERT_LE(static_cast<size_t>(n), hand.size());
         for (int i = 0; i < n; i++) Swap(hand[static_cast<size_t>(i)], &State().GetHand(0)[i]);
-        pCrazyDisplay->Refresh(false);
+        OpenCrazyDisplay()->Refresh(false);
     }
 };
 
@@ -83,9 +83,9 @@ TEST_F(CrazyHintsTest, TheSituationMessageSaysWhatToDoNow) {
                 live.m_aDiscardPile[0] = live.m_aDrawPile[live.m_nDrawTop--];
             }
         }
-        pCrazyRoom->ShowHintMessage();
+        OpenCrazyRoom()->ShowHintMessage();
         EXPECT_EQ(Messages(Recorder()->TakeCalls()), std::vector<int>{c.message}) << c.what;
-        pCrazyDisplay->ShowTurnHint();
+        OpenCrazyDisplay()->ShowTurnHint();
         EXPECT_EQ(Messages(Recorder()->TakeCalls()), std::vector<int>{c.turnMessage}) << c.what;
     }
     // A draw-two to answer with a two in hand: the turn hint says nothing.
@@ -95,14 +95,14 @@ TEST_F(CrazyHintsTest, TheSituationMessageSaysWhatToDoNow) {
     SetUpcard(Card("2H"));
     live.m_nPenalty = -2;
     Swap(Card("2S"), &State().GetHand(0)[0]);
-    pCrazyDisplay->ShowTurnHint();
+    OpenCrazyDisplay()->ShowTurnHint();
     EXPECT_TRUE(Recorder()->TakeCalls().empty());
 
     live = dealt;
     live.m_nCurrentSeat = 1;
-    pCrazyRoom->ShowHintMessage();
-    pCrazyRoom->ShowHint();
-    pCrazyRoom->ShowHintPointer();
+    OpenCrazyRoom()->ShowHintMessage();
+    OpenCrazyRoom()->ShowHint();
+    OpenCrazyRoom()->ShowHintPointer();
     EXPECT_TRUE(Recorder()->TakeCalls().empty()) << "a computer's turn";
     live = dealt;
 }
@@ -112,7 +112,7 @@ TEST_F(CrazyHintsTest, TheSituationMessageSaysWhatToDoNow) {
 TEST_F(CrazyHintsTest, PointersAtTheLegalCardsAndTheExpertsCardDemonstrated) {
     StartAtHumanTurn();
     DealSeat0({Card("9H"), Card("5C"), Card("KH")});
-    pCrazyRoom->ShowHint();
+    OpenCrazyRoom()->ShowHint();
     std::vector<HintCall> calls = Recorder()->TakeCalls();
     const std::vector<HintCall> cardPointers = [&] {
         std::vector<HintCall> of;
@@ -126,7 +126,7 @@ TEST_F(CrazyHintsTest, PointersAtTheLegalCardsAndTheExpertsCardDemonstrated) {
         const HintCall at{CARD_HINT_POINTER, kHintCardPointer, card->GetX() - 24, card->GetY() - 19};
         EXPECT_NE(std::find(cardPointers.begin(), cardPointers.end(), at), cardPointers.end()) << name;
     }
-    CardDisplay* drawTop = pCrazyDisplay->GetDrawPile()->GetTopCardDisplay();
+    CardDisplay* drawTop = OpenCrazyDisplay()->GetDrawPile()->GetTopCardDisplay();
     ASSERT_NE(drawTop, nullptr);
     const HintCall drawPointer{CARD_HINT_POINTER, kHintPlacePointer, drawTop->GetX() + 24,
                                drawTop->GetY() + 35};
@@ -135,13 +135,13 @@ TEST_F(CrazyHintsTest, PointersAtTheLegalCardsAndTheExpertsCardDemonstrated) {
     EXPECT_EQ(Messages(calls), std::vector<int>{1000238});
 
     // The expert's choice, asked through seat 0's own view.
-    const CardCode expert = pCrazyAI->ChooseCard(CrazySeatView(State(), 0), CRAZY_SKILL_EXPERT);
+    const CardCode expert = OpenCrazyAI()->ChooseCard(CrazySeatView(State(), 0), CRAZY_SKILL_EXPERT);
     ASSERT_NE(expert, EMPTY_CARD);
     CrazyClickableCardDisplay* shown = Seat(0)->FindCard(expert);
     ASSERT_NE(shown, nullptr);
-    pCrazyRoom->ShowHintPointer();
+    OpenCrazyRoom()->ShowHintPointer();
     calls = Recorder()->TakeCalls();
-    CardDisplay* discardTop = pCrazyDisplay->GetDiscardPile()->GetTopCardDisplay();
+    CardDisplay* discardTop = OpenCrazyDisplay()->GetDiscardPile()->GetTopCardDisplay();
     const std::vector<HintCall> expected = {
         {CARD_HINT_MESSAGE, 1000241},
         {CARD_HINT_MOVE, 0, shown->GetX() + 8, shown->GetY() + 5},
@@ -154,23 +154,23 @@ TEST_F(CrazyHintsTest, PointersAtTheLegalCardsAndTheExpertsCardDemonstrated) {
 
     // A suit owed: the pointer where the suit buttons stand, and the expert's suit pressed.
     State().Live().m_nChosenSuit = ANY_SUIT;
-    pCrazyRoom->ShowHint();
+    OpenCrazyRoom()->ShowHint();
     calls = Recorder()->TakeCalls();
-    CardDisplay* discards = pCrazyDisplay->GetDiscardPile()->GetTopCardDisplay();
+    CardDisplay* discards = OpenCrazyDisplay()->GetDiscardPile()->GetTopCardDisplay();
     EXPECT_EQ(calls, (std::vector<HintCall>{
                          {CARD_HINT_POINTER, kHintPlacePointer, discards->GetX() + 24, discards->GetY() + 35},
                          {CARD_HINT_MESSAGE, 1000240}}));
-    pCrazyRoom->ShowHintPointer();
+    OpenCrazyRoom()->ShowHintPointer();
     calls = Recorder()->TakeCalls();
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[0], (HintCall{CARD_HINT_MESSAGE, 1000243}));
     EXPECT_EQ(calls[1].kind, CARD_HINT_MOVE);
-    const int suit = pCrazyAI->ChooseSuit(CrazySeatView(State(), 0), CRAZY_SKILL_EXPERT);
+    const int suit = OpenCrazyAI()->ChooseSuit(CrazySeatView(State(), 0), CRAZY_SKILL_EXPERT);
     int button = -1;
     for (int i = 0; i < CRAZY_SUIT_BUTTONS; i++)
         if (CrazyDisplay::GetButtonSuit(CRAZY_SUIT_BUTTON_FIRST + i) == suit) button = i;
     ASSERT_GE(button, 0);
-    kivButton* b = pCrazyDisplay->GetSuitButton(button);
+    kivButton* b = OpenCrazyDisplay()->GetSuitButton(button);
     EXPECT_EQ(calls[1].x, b->GetX() + b->GetCelOffsetX() + b->GetWidth() / 2);
     EXPECT_EQ(calls[2].kind, CARD_HINT_PRESS);
     EXPECT_EQ(calls[3].kind, CARD_HINT_RELEASE);
@@ -187,19 +187,19 @@ TEST_F(CrazyHintsTest, HoverAndHintQuestionsEveryFrameLeaveTheGameAsItWas) {
         return bytes;
     };
     const auto ask = [&] {
-        std::vector<kivFeature*> features = {pCrazyDisplay->GetDirectionPanel(),
-                                             pCrazyDisplay->GetDiscardPile()->GetCardDisplay(0),
-                                             pCrazyDisplay->GetDrawPile()->GetCardDisplay(0)};
+        std::vector<kivFeature*> features = {OpenCrazyDisplay()->GetDirectionPanel(),
+                                             OpenCrazyDisplay()->GetDiscardPile()->GetCardDisplay(0),
+                                             OpenCrazyDisplay()->GetDrawPile()->GetCardDisplay(0)};
         for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++)
             for (int i = 0; i < 8; i++) features.push_back(Seat(seat)->GetCard(i));
-        for (kivFeature* feature : features) pCrazyRoom->GetHoverHint(feature, 0, 0);
-        pCrazyRoom->ShowHintMessage();
-        pCrazyDisplay->ShowTurnHint();
-        pCrazyRoom->ShowHint();
+        for (kivFeature* feature : features) OpenCrazyRoom()->GetHoverHint(feature, 0, 0);
+        OpenCrazyRoom()->ShowHintMessage();
+        OpenCrazyDisplay()->ShowTurnHint();
+        OpenCrazyRoom()->ShowHint();
     };
     int frames = 0, changed = 0, humanTurns = 0;
     for (; frames < 20000 && !State().IsHandOver(); frames++) {
-        if (!card_test::AsksOnly(*pCrazyRoom, generator, live, ask)) changed++;
+        if (!card_test::AsksOnly(*OpenCrazyRoom(), generator, live, ask)) changed++;
         if (HumanToMove() && Idle()) {
             humanTurns++;
             const CardCode card = FirstCard(0, true);

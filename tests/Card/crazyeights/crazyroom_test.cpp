@@ -34,7 +34,7 @@ CrazyGameData Options(int type, int target, int skill, bool reshuffle = false) {
 
 TEST_F(CrazyRoomTest, CardsArePlayedByClickAndByDropAndRefusedWithTheReason) {
     StartCrazy({});
-    EXPECT_TRUE(pCrazyRoom->SupportsSaving());
+    EXPECT_TRUE(OpenCrazyRoom()->SupportsSaving());
     ASSERT_TRUE(RunToHumanTurn());
     // An illegal click: the reason in a box, nothing played.
     SetUpcard(Card("5H"));
@@ -79,9 +79,9 @@ TEST_F(CrazyRoomTest, AfterAnEightTheSuitButtonsNameASuitAndTheDrawPileWaits) {
     ClickCard(Seat(0)->FindCard(Card("8C")));
     ASSERT_TRUE(RunUntil([&] { return SuitOwed(); }, 200));
     for (int i = 0; i < CRAZY_SUIT_BUTTONS; i++) {
-        kivButton* button = pCrazyDisplay->GetSuitButton(i);
+        kivButton* button = OpenCrazyDisplay()->GetSuitButton(i);
         EXPECT_TRUE(button->IsVisible());
-        EXPECT_EQ(button->GetX(), pCrazyDisplay->GetDiscardPile()->GetTopCardX());
+        EXPECT_EQ(button->GetX(), OpenCrazyDisplay()->GetDiscardPile()->GetTopCardX());
         EXPECT_EQ(button->GetStateCel(BUTTON_NORMAL), 4 * i);
     }
     EXPECT_FALSE(Seat(0)->GetCard(0)->IsSelectable()) << "no card is played while a suit is owed";
@@ -96,9 +96,9 @@ TEST_F(CrazyRoomTest, AfterAnEightTheSuitButtonsNameASuitAndTheDrawPileWaits) {
     // Button 1003 names hearts; the sign grows in over the discard pile.
     ClickSuitButton(3);
     EXPECT_EQ(State().GetChosenSuit(), HEARTS);
-    EXPECT_FALSE(pCrazyDisplay->GetSuitButton(3)->IsVisible());
-    EXPECT_EQ(pCrazyDisplay->GetSuitSign()->GetView(), crazy_pictures::kSuitSignHearts);
-    EXPECT_TRUE(pCrazyDisplay->GetSuitSign()->IsVisible());
+    EXPECT_FALSE(OpenCrazyDisplay()->GetSuitButton(3)->IsVisible());
+    EXPECT_EQ(OpenCrazyDisplay()->GetSuitSign()->GetView(), crazy_pictures::kSuitSignHearts);
+    EXPECT_TRUE(OpenCrazyDisplay()->GetSuitSign()->IsVisible());
     EXPECT_NE(State().GetCurrentPlayer(), 0);
 }
 
@@ -109,7 +109,7 @@ TEST_F(CrazyRoomTest, TheHumanDrawsByClickRightClickAndSpaceBar) {
         const int held = State().CountCardsInHand(0);
         if (way == 0) ClickDrawPile();
         if (way == 1) {
-            CardDisplay* top = pCrazyDisplay->GetDrawPile()->GetTopCardDisplay();
+            CardDisplay* top = OpenCrazyDisplay()->GetDrawPile()->GetTopCardDisplay();
             Click(top->GetX() + 30, top->GetY() + 40, true);
         }
         if (way == 2) TypeChar(' ');
@@ -160,8 +160,8 @@ TEST_F(CrazyRoomTest, WithTwoPlayersTheOtherSitsAtTheTopAndHandsTurnUpAtTheEnd) 
     StartCrazy({.players = 2});
     ASSERT_TRUE(RunToHumanTurn());
     EXPECT_EQ(State().CountOccupiedSeats(), 2);
-    EXPECT_EQ(CrazyDisplay::GetPosition(1), CRAZY_TOP);
-    EXPECT_EQ(pCrazyRoom->GetSeatY(1), 20);
+    EXPECT_EQ(OpenCrazyDisplay()->GetPosition(1), CRAZY_TOP);
+    EXPECT_EQ(OpenCrazyRoom()->GetSeatY(1), 20);
     CrazyPlayerDisplay* top = Seat(1);
     const int n = State().CountCardsInHand(1);
     ASSERT_GE(n, 1);
@@ -181,15 +181,15 @@ TEST_F(CrazyRoomTest, WithTwoPlayersTheOtherSitsAtTheTopAndHandsTurnUpAtTheEnd) 
         card = EMPTY_CARD;
     }
     ASSERT_TRUE(State().IsHandOver());
-    pCrazyDisplay->Refresh(true);
+    OpenCrazyDisplay()->Refresh(true);
     for (int i = 0; i < n; i++) EXPECT_FALSE(top->GetCard(i)->m_bFaceDown) << i;
 }
 
 TEST_F(CrazyRoomTest, VeryCrazyMarksSpecialCardsButNotTheFirstUpcard) {
     StartCrazy({.options = Options(CRAZY_GAMETYPE_VERYCRAZY, 0, 2)});
     ASSERT_TRUE(RunToHumanTurn());
-    EXPECT_TRUE(pCrazyDisplay->GetDirectionPanel()->IsVisible());
-    EXPECT_TRUE(pCrazyDisplay->GetDirectionArrow()->IsVisible());
+    EXPECT_TRUE(OpenCrazyDisplay()->GetDirectionPanel()->IsVisible());
+    EXPECT_TRUE(OpenCrazyDisplay()->GetDirectionArrow()->IsVisible());
     // One card on the discard pile: a two shows plainly; in the hand it carries its mark.
     CrazyStateBlock& b = State().Live();
     while (b.m_nDiscardTop > 0) {
@@ -199,8 +199,8 @@ TEST_F(CrazyRoomTest, VeryCrazyMarksSpecialCardsButNotTheFirstUpcard) {
     }
     Swap(Card("2H"), &b.m_aDiscardPile[0]);
     GiveSeat0({Card("2C")});
-    pCrazyDisplay->Refresh(false);
-    CardDisplay* pile = pCrazyDisplay->GetDiscardPile()->GetTopCardDisplay();
+    OpenCrazyDisplay()->Refresh(false);
+    CardDisplay* pile = OpenCrazyDisplay()->GetDiscardPile()->GetTopCardDisplay();
     EXPECT_EQ(pile->GetCardCel(), 39 + 2 - 1);
     EXPECT_EQ(Seat(0)->FindCard(Card("2C"))->GetCardCel(), crazy_pictures::kMarkedTwoCel + 1);
     EXPECT_EQ(CrazyCardDisplay::GetFaceCel(Card("QS"), true), crazy_pictures::kMarkedQueenOfSpadesCel);
@@ -251,7 +251,7 @@ TEST_F(CrazyRoomTest, AReshuffleShowsThePileReducedToTheUpcardWithTheShuffleSoun
         b.m_aDrawPile[b.m_nDrawTop--] = EMPTY_CARD;
     }
     b.m_aDiscardPile[++b.m_nDiscardTop] = up;
-    pCrazyDisplay->Refresh(false);
+    OpenCrazyDisplay()->Refresh(false);
     const int shuffles = SoundsLogged(4001);
     const int held = State().CountCardsInHand(0);
     ClickDrawPile();
@@ -259,9 +259,9 @@ TEST_F(CrazyRoomTest, AReshuffleShowsThePileReducedToTheUpcardWithTheShuffleSoun
     EXPECT_EQ(State().CountCardsInHand(0), held + 1);
     EXPECT_GT(State().GetDrawPileCount(), 20);
     EXPECT_EQ(State().GetUpcard(), up);
-    EXPECT_EQ(pCrazyDisplay->GetDiscardPile()->GetVisibleCount(), 1);
+    EXPECT_EQ(OpenCrazyDisplay()->GetDiscardPile()->GetVisibleCount(), 1);
     EXPECT_EQ(SoundsLogged(4001), shuffles + 1);
-    EXPECT_TRUE(pCrazyRoom->HasActiveScript()) << "the flow waits for the shuffle sound";
+    EXPECT_TRUE(OpenCrazyRoom()->HasActiveScript()) << "the flow waits for the shuffle sound";
 }
 
 // A game restored with the draw pile empty and discards to shuffle back (the reshuffles of the
@@ -283,8 +283,8 @@ TEST_F(CrazyRoomTest, ARestoredEmptyDrawPileIsRefilledBeforeTheHumanDraws) {
     b.m_aDiscardPile[++b.m_nDiscardTop] = up;
     State().TakeSnapshot();
     std::vector<uint8_t> saved(CRAZY_SAVED_GAME_SIZE);
-    pCrazyRoom->SaveState(saved.data());
-    pCrazyRoom->RestoreState(saved.data());
+    OpenCrazyRoom()->SaveState(saved.data());
+    OpenCrazyRoom()->RestoreState(saved.data());
     ASSERT_EQ(State().GetDrawPileCount(), 0);
     ASSERT_FALSE(State().MustCurrentPlayerPass());
 
@@ -296,7 +296,7 @@ TEST_F(CrazyRoomTest, ARestoredEmptyDrawPileIsRefilledBeforeTheHumanDraws) {
     EXPECT_EQ(State().GetDrawPileCount() + 1 + held, 52) << "the discards went back";
     EXPECT_EQ(State().GetDiscardCount(), 1);
     EXPECT_EQ(State().GetUpcard(), up);
-    EXPECT_EQ(pCrazyDisplay->GetDrawPile()->GetVisibleCount(), State().GetDrawPileCount());
+    EXPECT_EQ(OpenCrazyDisplay()->GetDrawPile()->GetVisibleCount(), State().GetDrawPileCount());
     ClickDrawPile();
     ASSERT_TRUE(RunUntil([&] { return State().CountCardsInHand(0) == 6; }, 600));
     EXPECT_EQ(CountInLog("Assert: "), 0);
@@ -318,8 +318,8 @@ TEST_F(CrazyRoomTest, WithNothingToDrawTheHumansTurnPassesByItself) {
     }
     b.m_aDiscardPile[++b.m_nDiscardTop] = up;
     ASSERT_TRUE(State().MustCurrentPlayerPass());
-    EXPECT_FALSE(pCrazyDisplay->GetDrawPile()->IsSelectable());
-    pCrazyRoom->CueAdvance(0);
+    EXPECT_FALSE(OpenCrazyDisplay()->GetDrawPile()->IsSelectable());
+    OpenCrazyRoom()->CueRoomScript(0);
     ASSERT_TRUE(RunUntil([&] { return State().GetCurrentPlayer() != 0; }, 600));
     EXPECT_EQ(State().CountCardsInHand(0), 5);
     EXPECT_EQ(State().Live().m_nPasses, 1);
@@ -333,12 +333,12 @@ TEST_F(CrazyRoomTest, AnAnnouncementWaitsASecondButNotAfterTheHandsLastCard) {
     const int skips = SoundsLogged(4009);
     ClickCard(Seat(0)->FindCard(Card("JS")));
     auto announcing = [&] {
-        kivScript* room = pCrazyRoom->GetScript();
+        kivScript* room = OpenCrazyRoom()->GetScript();
         kivScript* play = room ? room->GetScript() : nullptr;
         return play && dynamic_cast<CrazyVeryCrazyCardScript*>(play->GetScript()) != nullptr;
     };
     ASSERT_TRUE(RunUntil([&] { return announcing() && SoundsLogged(4009) > skips; }, 600));
-    kivScript* announcement = pCrazyRoom->GetScript()->GetScript()->GetScript();
+    kivScript* announcement = OpenCrazyRoom()->GetScript()->GetScript()->GetScript();
     EXPECT_EQ(announcement->GetNextState(), 1);
     EXPECT_NEAR(announcement->GetTimer() - GetEngineGameTime(), 60, 2);
     EXPECT_EQ(SoundsLogged(4009), skips + 1);
@@ -354,7 +354,7 @@ TEST_F(CrazyRoomTest, AnAnnouncementWaitsASecondButNotAfterTheHandsLastCard) {
         card = EMPTY_CARD;
     }
     Swap(Card("KD"), &b.m_aSeats[0].m_aHand[0]);
-    pCrazyDisplay->Refresh(false);
+    OpenCrazyDisplay()->Refresh(false);
     const int kings = SoundsLogged(993406000);
     bool announced = false;
     m_onFrame = [&] { announced |= announcing(); };
@@ -368,9 +368,9 @@ TEST_F(CrazyRoomTest, SavedMidHandTheSameBytesComeBackAndPlayGoesOn) {
     StartCrazy({.pace = 3});
     ASSERT_TRUE(RunToHumanTurn());
     // Before the first play a restart or leaving asks nothing.
-    EXPECT_TRUE(pCrazyRoom->IsGameOver());
+    EXPECT_TRUE(OpenCrazyRoom()->IsGameOver());
     const size_t boxes = BoxesShown();
-    EXPECT_TRUE(pCrazyRoom->ConfirmLeaveGame());
+    EXPECT_TRUE(OpenCrazyRoom()->ConfirmLeaveGame());
     EXPECT_EQ(BoxesShown(), boxes);
 
     for (int guard = 0; guard < 20 && State().GetDiscardCount() < 3; guard++) {
@@ -382,19 +382,19 @@ TEST_F(CrazyRoomTest, SavedMidHandTheSameBytesComeBackAndPlayGoesOn) {
             ClickCard(Seat(0)->FindCard(card));
     }
     ASSERT_TRUE(RunToHumanTurn());
-    ASSERT_FALSE(pCrazyRoom->IsGameOver());
-    ASSERT_EQ(pCrazyRoom->GetSaveStateSize(), 908);
+    ASSERT_FALSE(OpenCrazyRoom()->IsGameOver());
+    ASSERT_EQ(OpenCrazyRoom()->GetSaveStateSize(), 908);
     std::vector<uint8_t> saved(908);
-    pCrazyRoom->SaveState(saved.data());
-    EXPECT_TRUE(pCrazyRoom->AcceptsSavedState(saved.data(), 908));
-    EXPECT_FALSE(pCrazyRoom->AcceptsSavedState(saved.data(), 907));
+    OpenCrazyRoom()->SaveState(saved.data());
+    EXPECT_TRUE(OpenCrazyRoom()->AcceptsSavedState(saved.data(), 908));
+    EXPECT_FALSE(OpenCrazyRoom()->AcceptsSavedState(saved.data(), 907));
     const int held = State().CountCardsInHand(0);
 
     ClickDrawPile();
     ASSERT_TRUE(RunUntil([&] { return State().CountCardsInHand(0) != held; }, 600));
-    pCrazyRoom->RestoreState(saved.data());
+    OpenCrazyRoom()->RestoreState(saved.data());
     std::vector<uint8_t> again(908), live(908);
-    pCrazyRoom->SaveState(again.data());
+    OpenCrazyRoom()->SaveState(again.data());
     EXPECT_EQ(again, saved);
     State().Live().Write(live.data(), live.size());
     EXPECT_EQ(live, saved) << "the live block equals the snapshot";
@@ -471,22 +471,22 @@ TEST_F(CrazyRoomTest, UnderMauMauADrawnCardIsPlayedOrPassedWithItsButtons) {
     CrazyClickableCardDisplay* drawn = Seat(0)->FindCard(Card("9H"));
     ASSERT_NE(drawn, nullptr);
     for (int i = 0; i < 2; i++) {
-        kivButton* button = pCrazyDisplay->GetDrawnCardButton(i);
+        kivButton* button = OpenCrazyDisplay()->GetDrawnCardButton(i);
         EXPECT_TRUE(button->IsVisible()) << i;
         EXPECT_EQ(button->GetX(), drawn->GetX() + 30) << i;
         EXPECT_EQ(button->GetY(), drawn->GetY() + 30) << i;
     }
     for (int i = 0; i < State().CountCardsInHand(0); i++)
         EXPECT_FALSE(Seat(0)->GetCard(i)->IsSelectable()) << i;
-    EXPECT_FALSE(pCrazyDisplay->GetDrawPile()->IsSelectable());
-    clickButton(pCrazyDisplay->GetDrawnCardButton(0));
+    EXPECT_FALSE(OpenCrazyDisplay()->GetDrawPile()->IsSelectable());
+    clickButton(OpenCrazyDisplay()->GetDrawnCardButton(0));
     ASSERT_TRUE(RunUntil([&] { return State().GetUpcard() == Card("9H"); }, 600));
-    EXPECT_FALSE(pCrazyDisplay->GetDrawnCardButton(0)->IsVisible());
+    EXPECT_FALSE(OpenCrazyDisplay()->GetDrawnCardButton(0)->IsVisible());
 
     // Passed on with the other button: the next seat plays, the card stays in the hand.
     drawPlayable();
     const int held = State().CountCardsInHand(0);
-    clickButton(pCrazyDisplay->GetDrawnCardButton(1));
+    clickButton(OpenCrazyDisplay()->GetDrawnCardButton(1));
     EXPECT_NE(State().GetCurrentPlayer(), 0);
     EXPECT_EQ(State().CountCardsInHand(0), held);
     EXPECT_EQ(State().GetDrawnCard(), EMPTY_CARD);
@@ -510,7 +510,7 @@ TEST_F(CrazyRoomTest, UnderMauMauADrawnCardIsPlayedOrPassedWithItsButtons) {
 TEST_F(CrazyRoomTest, InThePlayersOwnDesignThePanelNamesTheSuitAndItsSignFadesIn) {
     const CrazySwitchesForTest design({.mauMauRules = false, .ownArtwork = false});
     StartCrazy({.pace = 3});
-    EXPECT_FALSE(pCrazyRoom->HasOwnBackground());
+    EXPECT_FALSE(OpenCrazyRoom()->HasOwnBackground());
     ASSERT_TRUE(RunToHumanTurn());
     CrazyClickableCardDisplay* card = Seat(0)->GetCard(0);
     EXPECT_EQ(card->GetCardView(), card->CardDisplay::GetCardView());
@@ -519,20 +519,20 @@ TEST_F(CrazyRoomTest, InThePlayersOwnDesignThePanelNamesTheSuitAndItsSignFadesIn
 
     GiveSeat0({Card("8C")});
     ClickCard(Seat(0)->FindCard(Card("8C")));
-    kivView* panel = pCrazyDisplay->GetChooseSuitPanel();
+    kivView* panel = OpenCrazyDisplay()->GetChooseSuitPanel();
     ASSERT_TRUE(RunUntil([&] { return Idle() && panel->IsVisible(); }, 600));
     for (int i = 0; i < CRAZY_SUIT_BUTTONS; i++)
-        EXPECT_FALSE(pCrazyDisplay->GetSuitButton(i)->IsVisible()) << i;
+        EXPECT_FALSE(OpenCrazyDisplay()->GetSuitButton(i)->IsVisible()) << i;
     // The fourth well names hearts.
     Click(panel->GetX() + 25 + 3 * 42, panel->GetY() + 25);
     EXPECT_EQ(State().GetChosenSuit(), HEARTS);
     EXPECT_FALSE(panel->IsVisible());
-    kivActor* sign = pCrazyDisplay->GetSuitSign();
+    kivActor* sign = OpenCrazyDisplay()->GetSuitSign();
     EXPECT_EQ(sign->GetView(), crazy_pictures::kPlainSuitSignBase + HEARTS);
     EXPECT_TRUE(sign->IsVisible());
     EXPECT_LT(sign->GetAlpha(), 60);
     ASSERT_TRUE(RunUntil([&] { return sign->GetAlpha() >= 240; }, 120));
-    EXPECT_EQ(sign->GetX(), pCrazyDisplay->GetDiscardPile()->GetTopCardX());
+    EXPECT_EQ(sign->GetX(), OpenCrazyDisplay()->GetDiscardPile()->GetTopCardX());
     EXPECT_EQ(CountInLog("Assert: "), 0);
 }
 
@@ -540,7 +540,7 @@ TEST_F(CrazyRoomTest, InThePlayersOwnDesignThePanelNamesTheSuitAndItsSignFadesIn
 TEST_F(CrazyRoomTest, HoverHintsNameTheTableElementUnderThePointer) {
     StartCrazy({.options = Options(CRAZY_GAMETYPE_VERYCRAZY, 0, 2)});
     ASSERT_TRUE(RunToHumanTurn());
-    CrazyStockDisplay* discards = pCrazyDisplay->GetDiscardPile();
+    CrazyStockDisplay* discards = OpenCrazyDisplay()->GetDiscardPile();
     struct Case {
         const char* what;
         kivFeature* feature;
@@ -548,23 +548,23 @@ TEST_F(CrazyRoomTest, HoverHintsNameTheTableElementUnderThePointer) {
     };
     const Case cases[] = {
         {"the discard pile", discards->GetTopCardDisplay(), 1000245},
-        {"the draw pile", pCrazyDisplay->GetDrawPile()->GetTopCardDisplay(), 1000244},
-        {"the direction panel", pCrazyDisplay->GetDirectionPanel(), 1000247},
+        {"the draw pile", OpenCrazyDisplay()->GetDrawPile()->GetTopCardDisplay(), 1000244},
+        {"the direction panel", OpenCrazyDisplay()->GetDirectionPanel(), 1000247},
         {"the human's card", Seat(0)->GetCard(0), 1000508},
         {"a computer's card", Seat(1)->GetCard(0), 0},
-        {"the status line", pCrazyDisplay->GetStatusText(), 0},
+        {"the status line", OpenCrazyDisplay()->GetStatusText(), 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(pCrazyRoom->GetHoverHint(c.feature, 0, 0), c.id) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(OpenCrazyRoom()->GetHoverHint(c.feature, 0, 0), c.id) << c.what;
 
     // While a suit is owed the discard pile names it.
     GiveSeat0({Card("8C")});
     ClickCard(Seat(0)->FindCard(Card("8C")));
     ASSERT_TRUE(RunUntil([&] { return SuitOwed(); }, 200));
-    EXPECT_EQ(pCrazyRoom->GetHoverHint(discards->GetTopCardDisplay(), 0, 0), 1000246);
+    EXPECT_EQ(OpenCrazyRoom()->GetHoverHint(discards->GetTopCardDisplay(), 0, 0), 1000246);
     ClickSuitButton(0);
     ASSERT_NE(State().GetCurrentPlayer(), 0);
-    EXPECT_EQ(pCrazyRoom->GetHoverHint(discards->GetTopCardDisplay(), 0, 0), 0) << "a computer's turn";
-    EXPECT_EQ(pCrazyRoom->GetGameWinner(), -1);
+    EXPECT_EQ(OpenCrazyRoom()->GetHoverHint(discards->GetTopCardDisplay(), 0, 0), 0) << "a computer's turn";
+    EXPECT_EQ(OpenCrazyRoom()->GetGameWinner(), -1);
 }
 
 TEST_F(CrazyRoomTest, RewardPricesFollowSkillTargetAndPlayers) {
@@ -619,13 +619,13 @@ TEST_P(CrazyDemoTest, ComputersPlayWholeGamesOfEveryKindToAWinner) {
     GetDemoState().nextStepTime = 1 << 30;
     bool shown = true;
     m_onFrame = [&] {
-        if (!pCrazyState || pCrazyRoom->HasActiveScript() || State().NeedsDeal()) return;
-        shown &= pCrazyDisplay->GetDrawPile()->GetVisibleCount() == State().GetDrawPileCount();
-        shown &= pCrazyDisplay->GetDiscardPile()->GetVisibleCount() == State().GetDiscardCount();
+        if (!OpenCrazyState() || OpenCrazyRoom()->HasActiveScript() || State().NeedsDeal()) return;
+        shown &= OpenCrazyDisplay()->GetDrawPile()->GetVisibleCount() == State().GetDrawPileCount();
+        shown &= OpenCrazyDisplay()->GetDiscardPile()->GetVisibleCount() == State().GetDiscardCount();
         // The switched-off Mau-Mau pieces never show.
-        shown &= !pCrazyDisplay->GetDrawnCardButton(0)->IsVisible() &&
-                 !pCrazyDisplay->GetDrawnCardButton(1)->IsVisible() &&
-                 !pCrazyDisplay->GetChooseSuitPanel()->IsVisible();
+        shown &= !OpenCrazyDisplay()->GetDrawnCardButton(0)->IsVisible() &&
+                 !OpenCrazyDisplay()->GetDrawnCardButton(1)->IsVisible() &&
+                 !OpenCrazyDisplay()->GetChooseSuitPanel()->IsVisible();
         shown &= State().Live().m_nLastEvent != CRAZY_EVENT_MAUMAUPASS;
         for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
             const int n = State().CountCardsInHand(seat);
@@ -639,7 +639,7 @@ TEST_P(CrazyDemoTest, ComputersPlayWholeGamesOfEveryKindToAWinner) {
         State().SetGameType(kinds[k].type);
         State().SetScoreTarget(kinds[k].target);
         State().SetSkillLevel(kinds[k].skill);
-        if (k > 0) pCrazyRoom->NewGame(false);
+        if (k > 0) OpenCrazyRoom()->NewGame(false);
         ASSERT_TRUE(RunUntil([&] { return State().HasGameWinner(); }, 400000));
         EXPECT_TRUE(shown);
     }

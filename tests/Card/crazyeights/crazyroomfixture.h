@@ -15,6 +15,7 @@
 #include "kivlib/kivshell.h"
 #include "tests/Card/testsignin.h"
 #include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/program/opencrazy.h"
 #include "tests/support/program/testplayer.h"
 
 namespace crazy_test {
@@ -56,18 +57,19 @@ protected:
             dravo_test::TurnOffGettingStarted(other);
         }
         ASSERT_TRUE(m_shell->GoToGame(CRAZY_GAME_NUMBER, -1, false));
-        ASSERT_TRUE(RunUntil([] { return pCrazyRoom != nullptr && pCrazyState != nullptr; }));
+        ASSERT_TRUE(RunUntil([] { return FindOpenCrazyTable() != nullptr; }));
     }
 
-    CrazyState& State() { return *pCrazyState; }
-    CrazyPlayerDisplay* Seat(int seat) { return pCrazyDisplay->GetPlayer(seat); }
-    bool Idle() { return !pCrazyRoom->HasActiveScript(); }
+    CrazyState& State() { return *OpenCrazyState(); }
+    CrazyPlayerDisplay* Seat(int seat) { return OpenCrazyDisplay()->GetPlayer(seat); }
+    bool Idle() { return !OpenCrazyRoom()->HasActiveScript(); }
     // The human at the current seat may click a card or the draw pile now.
     bool HumanToMove(int seat = 0) {
         return State().GetCurrentPlayer() == seat && Seat(seat)->GetCard(0)->IsSelectable();
     }
     bool SuitOwed() {
-        return Idle() && State().GetChosenSuit() == ANY_SUIT && pCrazyDisplay->GetSuitButton(0)->IsVisible();
+        return Idle() && State().GetChosenSuit() == ANY_SUIT &&
+               OpenCrazyDisplay()->GetSuitButton(0)->IsVisible();
     }
     // Steps until the human at seat 0 may move; false when the flow never asks.
     bool RunToHumanTurn(int frames = 40000) {
@@ -104,12 +106,12 @@ protected:
     }
     // A suit button's middle: its cel's offset sets it beside the discard pile.
     void ClickSuitButton(int i) {
-        kivButton* button = pCrazyDisplay->GetSuitButton(i);
+        kivButton* button = OpenCrazyDisplay()->GetSuitButton(i);
         Click(button->GetX() + button->GetCelOffsetX() + button->GetWidth() / 2,
               button->GetY() + button->GetCelOffsetY() + button->GetHeight() / 2);
     }
     void ClickDrawPile() {
-        CardDisplay* top = pCrazyDisplay->GetDrawPile()->GetTopCardDisplay();
+        CardDisplay* top = OpenCrazyDisplay()->GetDrawPile()->GetTopCardDisplay();
         Click(top->GetX() + 30, top->GetY() + 40, false);
     }
 
@@ -139,7 +141,7 @@ protected:
     void GiveSeat0(std::initializer_list<CardCode> cards) {
         int i = 0;
         for (CardCode card : cards) Swap(card, &State().GetHand(0)[i++]);
-        pCrazyDisplay->Refresh(false);
+        OpenCrazyDisplay()->Refresh(false);
     }
     int SoundsLogged(int sound) { return CountInLog("resourceID = " + std::to_string(sound) + ","); }
     size_t BoxesShown() { return Headless().m_boxes.GetShown().size(); }

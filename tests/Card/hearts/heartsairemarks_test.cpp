@@ -23,7 +23,7 @@ public:
     void StartPassAnimation() override {}
     void StartPlayCardAnimation(int, CardCode) override {}
     void StartSweepAnimation(int) override {}
-    void ShowStandings() override {}
+    void ShowStandings(bool) override {}
 
     std::vector<int> m_cues;
     int m_nWaits = 0;

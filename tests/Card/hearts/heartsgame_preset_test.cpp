@@ -26,7 +26,7 @@ public:
     void StartPassAnimation() override {}
     void StartPlayCardAnimation(int, CardCode) override {}
     void StartSweepAnimation(int) override {}
-    void ShowStandings() override {}
+    void ShowStandings(bool) override {}
 };
 
 const char* const kClubs = "2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC AC";

@@ -31,9 +31,9 @@ public:
     void StartPassAnimation() override { m_nPassAnimations++; }
     void StartPlayCardAnimation(int seat, CardCode card) override { m_plays.push_back({seat, card}); }
     void StartSweepAnimation(int winner) override { m_sweeps.push_back(winner); }
-    bool PlayWinAnimation() override { return ++m_nWinAnimations, true; }
+    bool PlayWinAnimation(int) override { return ++m_nWinAnimations, true; }
     void ShowPassPanel() override { m_nPassPanels++; }
-    void ShowStandings() override { m_nStandings++; }
+    void ShowStandings(bool) override { m_nStandings++; }
     bool ChooseLine(const HeartsState& state, int event, LineRequest* request) override {
         if (m_nRemarkSpeaker == -3) return HeartsRoomHooks::ChooseLine(state, event, request);
         if (m_nRemarkSpeaker == -2) return false;

@@ -46,6 +46,8 @@ class SolitaireShellTest : public dravo_test::CardGameTest {
 protected:
     void SetUp() override {
         dravo_test::UseTestSignIn();
+        // The room and the chooser give every type its class: each goes back as it was.
+        for (int type = 0; type < kSolitaireTypes; ++type) m_factories[type] = GetSolitaireVariant(type);
         SetSolitaireVariant(kKlondikeType, &NewKlondike);
         CardGameTest::SetUp();
         // A profile file the statistics dialog lists.
@@ -53,9 +55,10 @@ protected:
     }
     void TearDown() override {
         CardGameTest::TearDown();
-        SetSolitaireVariant(kKlondikeType, nullptr);
+        for (int type = 0; type < kSolitaireTypes; ++type) SetSolitaireVariant(type, m_factories[type]);
         dravo_test::RemoveTestSignIn();
     }
+    SolVariantFactory m_factories[kSolitaireTypes] = {};
     SolitaireRoomInterface& Descriptor() {
         return *dynamic_cast<SolitaireRoomInterface*>(m_shell->GetRoomInterface(SOLITAIRE_GAME_NUMBER));
     }

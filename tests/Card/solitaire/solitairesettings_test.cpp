@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Card/cardshell.h"
-#include "Card/solitaire/solitairemodule.h"
+#include "Card/solitaire/collection/solitairemodule.h"
 #include "app/cardgames.h"
 #include "kivlib/platform/bytefields.h"
 #include "shell/gameregistry.h"

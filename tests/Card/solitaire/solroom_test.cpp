@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Card/cardgamedescriptor.h"
+#include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/solitaire/solgame.h"
-#include "Card/solitaire/solitairemodule.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solnewgamedialog.h"
 #include "Card/solitaire/solscoredisplay.h"

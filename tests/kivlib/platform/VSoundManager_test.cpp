@@ -88,6 +88,11 @@ TEST_P(SoundManagerTest, DamagedSoundsAreRefusedAndLeaveTheChannelFree) {
     badRate[24] = badRate[25] = badRate[26] = badRate[27] = 0;  // 0 Hz
     std::string longChunk = wave;
     longChunk[40] = longChunk[41] = longChunk[42] = static_cast<char>(0xFF);  // data past the end
+    // Two streams one after the other, and the same with a byte lost from the second's headers:
+    // vorbisfile's open of such a chain keeps memory it took.
+    const std::string second = dravo_test::OggTone(0.5, 2, 44100, 440.0, "second tone");
+    std::string brokenChain = ogg + second;
+    brokenChain.erase(ogg.size() + 100, 1);
     struct Case {
         const char* name;
         std::string bytes;
@@ -97,6 +102,8 @@ TEST_P(SoundManagerTest, DamagedSoundsAreRefusedAndLeaveTheChannelFree) {
         {"not ogg at all", std::string(4000, 'x'), kResOGG},
         {"ogg cut inside its headers", ogg.substr(0, 60), kResOGG},
         {"ogg with a wrecked body", ogg.substr(0, ogg.size() / 3) + std::string(3000, '\x5A'), kResOGG},
+        {"a chain of two streams", ogg + second, kResOGG},
+        {"a chain whose second stream is damaged", brokenChain, kResOGG},
         {"wave header only", wave.substr(0, 20), kResWAV},
         {"wave at 0 Hz", badRate, kResWAV},
         {"wave chunk past the end", longChunk, kResWAV},
@@ -168,6 +175,13 @@ TEST_P(SoundManagerTest, AMissingSongIsReported) {
     EXPECT_EQ(Sounds().PlaySong(2405004, nullptr, false, 1.0f, 0.5f), -1);
     EXPECT_EQ(CountInLog("ogg_stream::open() Failed!"), 1);
     EXPECT_EQ(CountInLog("Not Vorbis data."), 1);
+    // A chain of two songs, the second's headers damaged: refused before the decoder opens it.
+    const std::string first = dravo_test::OggTone(0.3, 2, 44100, 440.0);
+    std::string chain = first + dravo_test::OggTone(0.3, 2, 44100, 330.0, "second tone");
+    chain.erase(first.size() + 100, 1);
+    m_root.Write("user/music/2405005.ogg", chain);
+    EXPECT_EQ(Sounds().PlaySong(2405005, nullptr, false, 1.0f, 0.5f), -1);
+    EXPECT_EQ(CountInLog("Not Vorbis data."), 2);
 }
 
 TEST_P(SoundManagerTest, AMedleyNeverRepeatsAPieceAcrossAReshuffle) {

@@ -326,6 +326,47 @@ TEST_F(TrueTypeTest, AMissingFaceSelectsTheDefaultFont) {
     EXPECT_EQ(text.GetFontKind(), FONTKIND_SPRITE);
 }
 
+TEST_F(TrueTypeTest, AFaceWhoseGlyphsFarOutgrowItsSizeIsDamaged) {
+    // The face of font 80, once as built and once with a units-per-em of 16 in its "head" table:
+    // every glyph then comes out a hundred times its size, as from a damaged file.
+    const int number = GetFontInfo(80).nResource;
+    Resource* built = m_resources->GetResource(kResTTF, number, Resource::kModeMemory);
+    ASSERT_NE(built, nullptr);
+    const std::vector<uint8_t> intact(built->GetData(), built->GetData() + built->GetSize());
+    m_resources->ReleaseResource(built);
+    std::vector<uint8_t> damaged = intact;
+    const auto be = [&](size_t at, int width) {
+        uint32_t value = 0;
+        for (int i = 0; i < width; ++i) value = value << 8 | damaged.at(at + size_t(i));
+        return value;
+    };
+    bool patched = false;
+    for (uint32_t table = 0; table < be(4, 2); ++table) {
+        const size_t record = 12 + 16 * size_t(table);
+        if (std::string(damaged.begin() + long(record), damaged.begin() + long(record) + 4) != "head")
+            continue;
+        const size_t unitsPerEm = be(record + 8, 4) + 18;
+        damaged.at(unitsPerEm) = 0;
+        damaged.at(unitsPerEm + 1) = 16;
+        patched = true;
+    }
+    ASSERT_TRUE(patched);
+
+    for (const bool isDamaged : {false, true}) {
+        SCOPED_TRACE(isDamaged ? "damaged" : "as built");
+        const std::vector<uint8_t>& bytes = isDamaged ? damaged : intact;
+        ResourceManager only("one face");
+        only.AddResource(new Resource(kResTTF, number, bytes.data(), int(bytes.size()), &only));
+        kivText text;
+        text.SetResourceManager(&only);
+        text.SetFont(80);
+        // Refused before any glyph is drawn, it selects the default font as a face that does not open.
+        EXPECT_EQ(text.GetFontNumber(), isDamaged ? kDefaultFont : 80);
+        EXPECT_EQ(text.GetFontKind(), isDamaged ? FONTKIND_SPRITE : FONTKIND_TRUETYPE);
+        text.SetResourceManager(nullptr);
+    }
+}
+
 TEST_F(TrueTypeTest, CodesFollowWindows1252) {
     kivPlane* plane = Panel();
     auto draw = [&](const char* s) {

@@ -2,14 +2,14 @@
 // tests. It enters Bridge and tells when the human must call or play.
 #pragma once
 
-#include "Card/bridge/bridgecalldialog.h"
-#include "Card/bridge/bridgecarddisplay.h"
-#include "Card/bridge/bridgedisplay.h"
-#include "Card/bridge/bridgeplayerdisplay.h"
 #include "Card/bridge/bridgeroom.h"
-#include "Card/bridge/bridgerubberscoredialog.h"
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/bridgetable.h"
+#include "Card/bridge/table/bridgecalldialog.h"
+#include "Card/bridge/table/bridgecarddisplay.h"
+#include "Card/bridge/table/bridgedisplay.h"
+#include "Card/bridge/table/bridgeplayerdisplay.h"
+#include "Card/bridge/table/bridgerubberscoredialog.h"
 #include "tests/support/program/cardtablewindow.h"
 
 namespace dravo_test {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Card/cardshell.h"
+#include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/solitaire/solarcade.h"
 #include "Card/solitaire/solcard.h"
 #include "Card/solitaire/solchooserroom.h"
@@ -24,7 +25,6 @@
 #include "Card/solitaire/solroom.h"
 #include "Card/solitaire/solstock.h"
 #include "Shared/mainnavigation.h"
-#include "app/cardgames.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivfeature.h"
 #include "kivlib/kivplane.h"

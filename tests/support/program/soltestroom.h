@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Card/cardgamedescriptor.h"
-#include "Card/solitaire/solitairemodule.h"
+#include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solroom.h"
 #include "Card/solitaire/solstock.h"

@@ -6,9 +6,9 @@
 #include <array>
 #include <memory>
 
+#include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/solitaire/solbuttons.h"
 #include "Card/solitaire/solroom.h"
-#include "app/cardgames.h"
 #include "kivlib/platform/platform.h"
 #include "tests/Card/solitaire/eaglewing/eaglekit.h"
 #include "tests/Card/solitaire/sultan/twopackkit.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Card/cardgamedescriptor.h"
-#include "Card/solitaire/solitairemodule.h"
+#include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solnewgamedialog.h"
 #include "Card/solitaire/solroom.h"

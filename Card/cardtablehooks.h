@@ -1,0 +1,30 @@
+// What every table game's turn flow asks of its room beyond the rules' host, under one name each:
+// the room script's cues, an animation run as the room script's child, the win celebration, the
+// standings and a reset of the display. With CardGameHost's seats, characters (a random computer
+// seat, whether a seat's character may talk), sounds and shell, it is the whole vocabulary a
+// table room answers. A game's own hooks derive from this and add only its own animations and
+// dialogs; the room answers through CardTableRoomHooks, tests and self-play through stand-ins.
+#pragma once
+
+#include "Card/cardgamehost.h"
+
+class kivScript;
+
+class CardTableHooks : public virtual CardGameHost {
+public:
+    // The room script runs the flow's next step after `ticks` (0: the next frame).
+    virtual void CueRoomScript(int ticks) = 0;
+    // The room script's next step waits, with no timer, for a cue from speech, a dialog or an
+    // animation.
+    virtual void WaitForCue() {}
+    // Runs `script` as the room script's child; it cues the room script when it ends. Without a
+    // room the script is deleted and the flow goes on at once.
+    virtual void StartAnimation(kivScript* script);
+    // The win celebration for `winner`; it cues the room script when it ends. False when none
+    // plays: then nothing will cue the room script.
+    virtual bool PlayWinAnimation(int winner) { return false; }
+    // The standings (or results) dialog; it cues the room script when the player closes it.
+    virtual void ShowStandings(bool gameOver) = 0;
+    // Stops whatever runs on the table before a new or restored game.
+    virtual void ResetDisplay() {}
+};
