@@ -41,6 +41,13 @@ struct CardGameModule {
     // The resource number of the variation being played, which the shell reports in place of
     // nRoomId while the game is the current room; null: nRoomId.
     int (*pfnGetPlayedRoomId)() = nullptr;
+    // The game's picture on the main menu's wheel, which its art tool draws; -1: a plain design.
+    int nWheelPicture = -1;
+    // A card back the game shows whatever the player chose; 0: the player's.
+    int nFixedCardBack = 0;
+    // The game's card faces are its own: no card choices are offered and a chosen back is not
+    // taken.
+    bool bFixedFaces = false;
 };
 
 using CardGameList = std::span<const CardGameModule* const>;

@@ -1,6 +1,6 @@
 #include "Card/cardroom.h"
 
-#include "Card/cardshell.h"
+#include "Card/cardroomshell.h"
 #include "Card/cardtutorial.h"
 #include "kivlib/platform/kivassert.h"
 #include "shell/card/carddisplay.h"
@@ -23,7 +23,6 @@ CardRoom::CardRoom() {
 
 CardRoom::~CardRoom() {
     DeleteCardTutorialDialog();
-    ForgetCurrentCardRoom(this);
 }
 
 void CardRoom::Init() {
@@ -41,11 +40,11 @@ void CardRoom::ShowCardTutorialPanel() {
     }
     CardTutorialDialog* panel = GetCardTutorialDialog();
     if (!panel) {
-        panel = CreateCardTutorialDialog();
+        panel = CreateCardTutorialDialog(m_pCardShell);
         const CardRoomPoint at = GetCardTutorialPanelPosition();
         panel->MoveTo(at.x, at.y);
     }
-    if (pCardShell && pCardShell->IsCardTutorialPanelOn()) {
+    if (m_pCardShell && m_pCardShell->IsCardTutorialPanelOn()) {
         CheckMenuItem(CMD_CARD_TUTORIAL_PANEL);
         panel->Show();
         panel->Refresh();
@@ -56,15 +55,15 @@ void CardRoom::ShowCardTutorialPanel() {
 }
 
 void CardRoom::UpdateCardTutorialPanel(bool hideForTutorial) {
-    if (!hideForTutorial || !pCardShell) {
+    if (!hideForTutorial || !m_pCardShell) {
         ShowCardTutorialPanel();
         return;
     }
     // Hidden for the lesson without changing the player's setting.
-    const bool on = pCardShell->GetCardTutorialPanelSetting();
-    pCardShell->SetCardTutorialPanelOn(false);
+    const bool on = m_pCardShell->GetCardTutorialPanelSetting();
+    m_pCardShell->SetCardTutorialPanelOn(false);
     ShowCardTutorialPanel();
-    pCardShell->SetCardTutorialPanelOn(on);
+    m_pCardShell->SetCardTutorialPanelOn(on);
 }
 
 void CardRoom::SetSaveBlocked(bool replay) {

@@ -11,6 +11,7 @@
 #include "shell/room.h"
 
 class CardDisplay;
+class CardRoomShell;
 class kivFeature;
 
 // The tag on the plaque of the seat whose turn it is.
@@ -74,6 +75,10 @@ public:
     // room draws its own.
     void SetSaveBlocked(bool replay) override;
 
+    // The card shell that made the room, handed over before Init; null without one.
+    void SetCardRoomShell(CardRoomShell* shell) { m_pCardShell = shell; }
+    CardRoomShell* GetCardRoomShell() const { return m_pCardShell; }
+
     // The card tutorial panel and its menu item's mark follow the card shell's setting; the
     // item is disabled and no panel made when the room was entered for a tutorial or the game
     // has no panel.
@@ -114,6 +119,7 @@ protected:
 
 private:
     int32_t m_nNormalPicture = 0;
+    CardRoomShell* m_pCardShell = nullptr;
 };
 
 // A room (of Base, a card room) whose game is saved whole in a block of Size bytes: Save is offered, and a

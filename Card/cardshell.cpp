@@ -24,10 +24,6 @@ CardShell* pCardShell = nullptr;
 
 namespace {
 
-CardRoom* g_pCurrentCardRoom = nullptr;
-
-constexpr int kSolitaireChooserRoom = 30;
-
 constexpr int kCharacterIds[] = {3, 1, 4, 7, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
 
 // The background music the player can choose, in display order; the first is the card theme.
@@ -51,6 +47,7 @@ CardShell::CardShell(CardGameList games) : Shell(800, 600) {
 
 CardShell::~CardShell() {
     if (pCardShell == this) pCardShell = nullptr;
+    m_pCardRoom = nullptr;
     SetShellRoomBuilder(SHELL_ROOM_MAIN_MENU, nullptr);
     ResetGameDataRegistry();
     // A demonstration still running goes with its shell.
@@ -161,18 +158,21 @@ void CardShell::DeleteRoomInterfaces() {
 }
 
 Room* CardShell::CreateRoom(int room) {
-    g_pCurrentCardRoom = nullptr;
-    // A game's own chooser room (the solitaire chooser, room 30) once the game's room is in.
+    m_pCardRoom = nullptr;
+    // A game's own chooser room (the solitaire chooser) once the game's room is in; it keeps the
+    // window as it is and is no current card room.
     for (const CardGameModule& game : m_games)
-        if (game.nChooserRoom == room && game.pfnCreateChooserRoom) {
-            // It keeps the window as it is.
-            return game.bRoomLanded ? game.pfnCreateChooserRoom() : nullptr;
+        if (game.nChooserRoom == room) {
+            Room* chooser =
+                game.bRoomLanded && game.pfnCreateChooserRoom ? game.pfnCreateChooserRoom() : nullptr;
+            if (auto* card = dynamic_cast<CardRoom*>(chooser)) card->SetCardRoomShell(this);
+            return chooser;
         }
-    if (room == kSolitaireChooserRoom) return nullptr;
     if (room == DEMO_ROOM) {
         ResizeMainPlane(800, 600);
         auto* demo = new DemoRoom;
-        g_pCurrentCardRoom = demo;
+        demo->SetCardRoomShell(this);
+        m_pCardRoom = demo;
         return demo;
     }
     const int row = IsRegisteredGame(room) ? FindRow(room) : -1;
@@ -183,7 +183,8 @@ Room* CardShell::CreateRoom(int room) {
     if (!descriptor) return Shell::CreateRoom(room);
     // A game's room is used whatever its kind; only a card room becomes the current card room.
     Room* made = descriptor->CreateRoom();
-    g_pCurrentCardRoom = dynamic_cast<CardRoom*>(made);
+    m_pCardRoom = dynamic_cast<CardRoom*>(made);
+    if (m_pCardRoom) m_pCardRoom->SetCardRoomShell(this);
     return made;
 }
 
@@ -196,15 +197,17 @@ bool CardShell::HasPlayableGame(int game) {
 
 void CardShell::Doit() {
     Shell::Doit();
-    RunDemoDriver();
+    RunDemoDriver(*this);
+}
+
+CardRoom* CardShell::GetCurrentCardRoom() {
+    // The room goes before the next one is made; meanwhile the shell has no current room.
+    Room* current = GetCurrentRoom();
+    return current && current == m_pCardRoom ? m_pCardRoom : nullptr;
 }
 
 CardRoom* GetCurrentCardRoom() {
-    return g_pCurrentCardRoom;
-}
-
-void ForgetCurrentCardRoom(CardRoom* room) {
-    if (g_pCurrentCardRoom == room) g_pCurrentCardRoom = nullptr;
+    return pCardShell ? pCardShell->GetCurrentCardRoom() : nullptr;
 }
 
 bool CardShell::PrepareMenu(kivMenu* menu, int32_t menuId) {
@@ -220,7 +223,7 @@ bool CardShell::DoMenuCommand(int command, int menu) {
     switch (command) {
         case 100064:
             m_bCardTutorialPanelOn = !m_bCardTutorialPanelOn;
-            if (g_pCurrentCardRoom) g_pCurrentCardRoom->ShowCardTutorialPanel();
+            if (CardRoom* room = GetCurrentCardRoom()) room->ShowCardTutorialPanel();
             return true;
         case 3100001: {
             Room* room = GetCurrentRoom();
@@ -245,6 +248,12 @@ bool CardShell::IsCardTutorialPanelOn() {
     return m_bCardTutorialPanelOn;
 }
 
+void CardShell::CloseCardTutorialPanel() {
+    m_bCardTutorialPanelOn = false;
+    SaveCurrentPlayer();
+    if (CardRoom* room = GetCurrentCardRoom()) room->ShowCardTutorialPanel();
+}
+
 std::string BuildSiblingCommandLine(const GameSettings& settings) {
     std::string line;
     line += "-useBGNoise=" + std::to_string(settings.m_bBackgroundNoise ? 1 : 0) + " ";
@@ -253,15 +262,27 @@ std::string BuildSiblingCommandLine(const GameSettings& settings) {
     return line;
 }
 
+bool CardShell::HasCardChoices() {
+    const CardGameModule* row = FindGame(GetCurrentRoomNum());
+    return !row || !row->bFixedFaces;
+}
+
 int CardShell::GetCardBack() {
-    if (GetCurrentRoomNum() == kTarotGame) return kTarotCardBack;
-    if (GetCurrentRoomNum() == kWarGame) return kWarCardBack;
+    const CardGameModule* row = FindGame(GetCurrentRoomNum());
+    if (row && row->nFixedCardBack != 0) return row->nFixedCardBack;
     return Shell::GetCardBack();
 }
 
 void CardShell::SetCardBack(int back) {
-    if (GetCurrentRoomNum() == kTarotGame) return;
+    const CardGameModule* row = FindGame(GetCurrentRoomNum());
+    if (row && row->bFixedFaces) return;
     Shell::SetCardBack(back);
+}
+
+int32_t CardShell::GetMainMenuEntryPicture(int32_t entry) {
+    for (const CardGameModule& game : m_games)
+        if (game.nRoomId == entry) return game.nWheelPicture;
+    return -1;
 }
 
 void CardShell::ResizeMainPlane(int width, int height) {

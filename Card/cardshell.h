@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "Card/cardgamemodule.h"
+#include "Card/cardroomshell.h"
 #include "kivlib/musicnumbers.h"
 #include "shell/card/cardpictures.h"
 #include "shell/look/picturenumbers.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 
-class CardShell : public Shell {
+class CardRoom;
+
+class CardShell : public Shell, public CardRoomShell {
 public:
     // The collection's games, one row each; their profile blocks are registered at once.
     explicit CardShell(CardGameList games = {});
@@ -93,11 +96,13 @@ public:
     void InstallGameDescriptors();
     // The game's row; null for a game number without one.
     const CardGameModule* FindGame(int game) const;
-    // Room 30 is the solitaire chooser and room 32 the demonstration; a game with a descriptor
-    // gets its window size and room.
+    // A game's chooser room (its row's) and room 32 the demonstration; a game with a descriptor
+    // gets its window size and room. A card room is handed this shell before its Init.
     Room* CreateRoom(int room) override;
     // Whether the game's own room is in this build (not the plain table that stands in for it).
-    bool HasPlayableGame(int game);
+    bool HasPlayableGame(int game) override;
+    // The card room the factory built last; null while another room is current.
+    CardRoom* GetCurrentCardRoom() override;
     // The frame step, then the demonstration's driver.
     void Doit() override;
 
@@ -122,12 +127,14 @@ public:
     int GetDefaultBackground() override { return pictures::kBackgroundGreenFelt; }
     int GetCardPictureBase() override { return kCardPictureBase; }
     const char* const* GetMusicFolders() override;
-    // Tarot (game 24) has fixed faces.
-    bool HasCardChoices() override { return GetCurrentRoomNum() != 24; }
-
-    // Tarot's fixed back and War's back stand whatever the player chose; Tarot ignores a choice.
+    // The card choices are offered unless the current game's row fixes its faces.
+    bool HasCardChoices() override;
+    // The current game's fixed back, when its row has one, stands whatever the player chose; a
+    // game with fixed faces ignores a choice.
     int GetCardBack() override;
     void SetCardBack(int back) override;
+    // A game's wheel picture, from the row whose room is the entry.
+    int32_t GetMainMenuEntryPicture(int32_t entry) override;
 
     // In a game, the cards and backgrounds dialogs join the options menu unless the room draws
     // its own.
@@ -137,8 +144,9 @@ public:
 
     void SetCardTutorialPanelOn(bool on) override { m_bCardTutorialPanelOn = on; }
     // The setting, read as off outside a game and in a game without the panel.
-    bool IsCardTutorialPanelOn();
-    bool GetCardTutorialPanelSetting() const { return m_bCardTutorialPanelOn; }
+    bool IsCardTutorialPanelOn() override;
+    bool GetCardTutorialPanelSetting() const override { return m_bCardTutorialPanelOn; }
+    void CloseCardTutorialPanel() override;
 
 protected:
     void DeleteRoomInterfaces() override;
@@ -147,6 +155,8 @@ protected:
 
 private:
     bool m_bCardTutorialPanelOn = true;
+    // The card room CreateRoom made last; it is current only while it is the shell's room.
+    CardRoom* m_pCardRoom = nullptr;
     // The games' rows, and each row's descriptor.
     std::vector<CardGameModule> m_games;
     std::vector<std::unique_ptr<RoomInterface>> m_apDescriptors;
@@ -156,19 +166,10 @@ private:
 
 extern CardShell* pCardShell;
 
-class CardRoom;
 struct GameSettings;
 
-// The card room the factory built last; null while another room is current.
+// The card shell's current card room; null without a card shell.
 CardRoom* GetCurrentCardRoom();
-// A card room that goes stops being the current one.
-void ForgetCurrentCardRoom(CardRoom* room);
-
-// The games whose card backs are fixed.
-constexpr int kWarGame = 16;
-constexpr int kTarotGame = 24;
-constexpr int kWarCardBack = kFirstCardBack + 3;  // the camouflage design
-constexpr int kTarotCardBack = 3117072;
 
 // The sibling card-game program's switches: background noise, music and its volume.
 std::string BuildSiblingCommandLine(const GameSettings& settings);

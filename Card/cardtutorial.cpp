@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Card/cardroom.h"
-#include "Card/cardshell.h"
+#include "Card/cardroomshell.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivrect.h"
@@ -15,7 +14,6 @@
 #include "kivlib/platform/foreground.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
-#include "shell/shell.h"
 
 namespace {
 
@@ -66,9 +64,9 @@ CardTutorialDialog* GetCardTutorialDialog() {
     return g_pPanel;
 }
 
-CardTutorialDialog* CreateCardTutorialDialog() {
+CardTutorialDialog* CreateCardTutorialDialog(CardRoomShell* shell) {
     if (!g_pPanel) {
-        g_pPanel = new CardTutorialDialog;
+        g_pPanel = new CardTutorialDialog(shell);
         g_pPanel->Init();
     }
     return g_pPanel;
@@ -205,7 +203,8 @@ void CardTutorialInfoBox::HandleEvent(kivEvent& event) {
 
 // CardTutorialDialog
 
-CardTutorialDialog::CardTutorialDialog() : kivDialogBox(false, nullptr) {}
+CardTutorialDialog::CardTutorialDialog(CardRoomShell* shell)
+    : kivDialogBox(false, nullptr), m_pShell(shell) {}
 
 CardTutorialDialog::~CardTutorialDialog() {
     // The captions are features of this plane: they go before it takes itself apart.
@@ -359,7 +358,7 @@ void CardTutorialDialog::OpenTopic(int i) {
 }
 
 void CardTutorialDialog::OpenFirstTopic() {
-    if (!pCardShell || !pCardShell->IsCardTutorialPanelOn() || m_captions.empty()) return;
+    if (!m_pShell || !m_pShell->IsCardTutorialPanelOn() || m_captions.empty()) return;
     m_bExpanded = true;
     m_bForced = true;
     Show();
@@ -369,7 +368,7 @@ void CardTutorialDialog::OpenFirstTopic() {
 }
 
 void CardTutorialDialog::ShowIfPanelOn() {
-    if (pCardShell && pCardShell->IsCardTutorialPanelOn()) Show();
+    if (m_pShell && m_pShell->IsCardTutorialPanelOn()) Show();
 }
 
 void CardTutorialDialog::SetTopicText(int index, const char* caption, const char* text) {
@@ -398,10 +397,8 @@ void CardTutorialDialog::SetTopicValues(int index, int view1, int view2, int vie
 
 void CardTutorialDialog::OnButtonClicked(int32_t id) {
     if (id != CARD_TUTORIAL_CLOSE_BUTTON) return;
-    if (pCardShell) pCardShell->SetCardTutorialPanelOn(false);
-    if (Shell* shell = GetShell()) shell->SaveCurrentPlayer();
     // Hides this panel and takes the menu's check mark off.
-    if (CardRoom* room = GetCurrentCardRoom()) room->ShowCardTutorialPanel();
+    if (m_pShell) m_pShell->CloseCardTutorialPanel();
 }
 
 bool CardTutorialDialog::HitsCaption(int i, int32_t x, int32_t y) const {

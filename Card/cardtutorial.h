@@ -12,6 +12,7 @@
 #include "kivlib/kivdialogbox.h"
 #include "kivlib/kivtext.h"
 
+class CardRoomShell;
 class CardTutorialDialog;
 class kivButton;
 class kivRect;
@@ -71,7 +72,8 @@ private:
 
 class CardTutorialDialog : public kivDialogBox {
 public:
-    CardTutorialDialog();
+    // The card shell whose setting the panel follows; null reads it as off.
+    explicit CardTutorialDialog(CardRoomShell* shell = nullptr);
     ~CardTutorialDialog() override;
 
     void Init() override;
@@ -122,6 +124,7 @@ private:
     bool HitsCaption(int i, int32_t x, int32_t y) const;
     void ShowIfPanelOn();
 
+    CardRoomShell* m_pShell;
     bool m_bExpanded = false;
     bool m_bForced = false;
     int32_t m_nReserved = 0;
@@ -135,6 +138,7 @@ private:
 
 // The program's one panel; null outside card rooms.
 CardTutorialDialog* GetCardTutorialDialog();
-// A card room creates it the first time it shows it and deletes it when it goes.
-CardTutorialDialog* CreateCardTutorialDialog();
+// A card room creates it the first time it shows it, with the card shell that made the room, and
+// deletes it when it goes.
+CardTutorialDialog* CreateCardTutorialDialog(CardRoomShell* shell);
 void DeleteCardTutorialDialog();

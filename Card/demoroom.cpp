@@ -6,7 +6,7 @@
 #include <iterator>
 #include <memory>
 
-#include "Card/cardshell.h"
+#include "Card/cardroomshell.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivview.h"
@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kSolitaire = 13;
 constexpr int kTitleTicks = 100;
 constexpr int kPictureView = 1;
 constexpr int32_t kPicturePriority = 2000;
@@ -38,16 +37,16 @@ Shell* ShellOrNull() {
 
 // clang-format off
 const DemoStep demoSteps[DEMO_STEPS] = {
-    {0,          2000, 1, 0},   // Hearts
-    {kSolitaire, 300,  2, 16},
-    {kSolitaire, 300,  2, 39},
-    {kSolitaire, 300,  2, 49},
-    {18,         2000, 3, 0},   // Gin Rummy
-    {7,          2000, 4, 0},   // Cribbage
-    {20,         2000, 5, 0},   // Spades
-    {2,          2000, 6, 0},   // Go Fish
-    {17,         2000, 7, 0},   // Bridge
-    {24,         2000, 8, 0},   // Tarot
+    {0,  2000, 1, -1},  // Hearts
+    {13, 300,  2, 16},  // Solitaire: Fortress
+    {13, 300,  2, 39},  // Forty Thieves
+    {13, 300,  2, 49},  // Eleven Up
+    {18, 2000, 3, -1},  // Gin Rummy
+    {7,  2000, 4, -1},  // Cribbage
+    {20, 2000, 5, -1},  // Spades
+    {2,  2000, 6, -1},  // Go Fish
+    {17, 2000, 7, -1},  // Bridge
+    {24, 2000, 8, -1},  // Tarot
 };
 // clang-format on
 
@@ -59,8 +58,8 @@ DemoRoom* GetCurrentDemoRoom() {
     return g_pDemoRoom;
 }
 
-bool IsDemoGameAvailable(int game) {
-    return pCardShell && pCardShell->HasPlayableGame(game);
+bool IsDemoGameAvailable(CardRoomShell& cards, int game) {
+    return cards.HasPlayableGame(game);
 }
 
 void StartDemo() {
@@ -86,7 +85,7 @@ void StopDemo() {
     g_demo.setUp = false;
 }
 
-int AdvanceDemo() {
+int AdvanceDemo(CardRoomShell& cards) {
     if (!g_demo.setUp) {
         StartDemo();
         return kTitleTicks;
@@ -96,7 +95,7 @@ int AdvanceDemo() {
     // The steps of games this build does not have are passed over; the title always comes.
     do {
         g_demo.step = g_demo.step + 1 >= DEMO_STEPS ? -1 : g_demo.step + 1;
-    } while (g_demo.step != -1 && !IsDemoGameAvailable(demoSteps[g_demo.step].game));
+    } while (g_demo.step != -1 && !IsDemoGameAvailable(cards, demoSteps[g_demo.step].game));
     if (Shell* shell = ShellOrNull()) shell->GoToRoom(DEMO_ROOM, false);
     return g_demo.step == -1 ? kTitleTicks : demoSteps[g_demo.step].duration;
 }
@@ -185,7 +184,7 @@ void RequestDemo() {
     g_demo.nextStepTime = 0;
 }
 
-void RunDemoDriver() {
+void RunDemoDriver(CardRoomShell& cards) {
     Shell* shell = ShellOrNull();
     if (!shell || !shell->IsDemoRunning()) return;
     if (shell->IsDemoInterrupted() && g_demo.setUp) {
@@ -200,11 +199,11 @@ void RunDemoDriver() {
     if (!g_demo.setUp) {
         // A game under way is left only with the player's agreement.
         shell->SetDemoRunning(false);
-        CardRoom* room = GetCurrentCardRoom();
+        CardRoom* room = cards.GetCurrentCardRoom();
         if (room && !room->ConfirmLeaveGame()) return;
         shell->SetDemoRunning(true);
     }
-    g_demo.nextStepTime = AdvanceDemo() + shell->GetGameTime();
+    g_demo.nextStepTime = AdvanceDemo(cards) + shell->GetGameTime();
 }
 
 // DemoRoom
@@ -249,7 +248,7 @@ void DemoRoom::StartStep() {
     Shell* shell = ShellOrNull();
     if (shell && g_demo.step >= 0 && g_demo.step < DEMO_STEPS) {
         const DemoStep& row = demoSteps[g_demo.step];
-        shell->GoToGame(row.game, row.game == kSolitaire ? row.variation : -1, false);
+        shell->GoToGame(row.game, row.variation, false);
     }
     g_demo.stepReady = true;
 }

@@ -19,11 +19,13 @@ constexpr int32_t DEMO_STEP_PICTURE = pictures::kDemoStepPictures;
 constexpr int32_t DEMO_MENU_COMMAND = 3121000;
 constexpr const char* DEMO_GUEST_PROFILE = "guest.bin";
 
+class CardRoomShell;
+
 struct DemoStep {
     int32_t game;
     int32_t duration;   // ticks
     int32_t picture;    // cel of the title card shown before the step
-    int32_t variation;  // the solitaire variation of game 13
+    int32_t variation;  // the variation the game starts with; -1 the player's
 };
 
 extern const DemoStep demoSteps[DEMO_STEPS];
@@ -42,7 +44,7 @@ DemoState& GetDemoState();
 void StartDemo();
 void StopDemo();
 // Ticks until the frame driver acts again: 0 while the current step is still busy.
-int AdvanceDemo();
+int AdvanceDemo(CardRoomShell& cards);
 void SaveDemoPlayer();
 void SignInDemoGuest();
 void RestoreDemoPlayer();
@@ -51,11 +53,11 @@ void RestoreDemoPlayer();
 bool LoadDemoPlayer(const char* path, bool createMissing);
 void SetDemoPlayer(const char* path, int type, int stockFace, const char* faceFile);
 // Whether a step's game is in this build; the others are passed over.
-bool IsDemoGameAvailable(int game);
+bool IsDemoGameAvailable(CardRoomShell& cards, int game);
 // The start command: the demonstration runs from the next frame on.
 void RequestDemo();
 // The frame driver: stops on input, starts and steps through the demonstration.
-void RunDemoDriver();
+void RunDemoDriver(CardRoomShell& cards);
 
 class DemoRoom : public CardRoom {
 public:

@@ -20,7 +20,6 @@
 #include "kivlib/platform/resource.h"
 #include "kivlib/platform/webpage.h"
 #include "kivlib/stringlookup.h"
-#include "shell/look/picturenumbers.h"
 #include "shell/look/soundnumbers.h"
 #include "shell/player.h"
 #include "shell/roominterface.h"
@@ -51,14 +50,13 @@ struct Appearance {
     int32_t nId;
     int32_t nView;
 };
-// The picture of each entry the menu knows; loop and cel 0.
+// The picture of each entry the menu knows that no game's row gives; loop and cel 0.
 constexpr Appearance kAppearances[] = {
-    {100032, 3100905}, {100043, 3100906}, {100057, 3100907}, {3101000, pictures::kWheelSolitaire}, {3102000, 3100912},
-    {3103000, pictures::kWheelHearts}, {3104000, 3100926}, {3105000, pictures::kWheelOldMaid}, {3106000, 3100914}, {3107000, 3100913},
-    {3108000, pictures::kWheelCrazyEights}, {3109000, 3100933}, {3110000, 3100922}, {3111000, pictures::kWheelBridge}, {3112000, 3100920},
-    {3113000, 3100917}, {3114000, pictures::kWheelGoFish}, {3115000, 3100910}, {3116000, 3100921}, {3117000, 3100928},
-    {3118000, 3100924}, {3124000, 3100923}, {3130000, 3100929}, {3100002, 3100908}, {3122000, 3100927},
-    {3208027, 3100931}, {3235000, 3100932}, {3217000, 3100930},
+    {100032, 3100905}, {100043, 3100906}, {100057, 3100907}, {3102000, 3100912}, {3104000, 3100926},
+    {3106000, 3100914}, {3107000, 3100913}, {3109000, 3100933}, {3110000, 3100922}, {3112000, 3100920},
+    {3113000, 3100917}, {3115000, 3100910}, {3116000, 3100921}, {3117000, 3100928}, {3118000, 3100924},
+    {3124000, 3100923}, {3130000, 3100929}, {3100002, 3100908}, {3122000, 3100927}, {3208027, 3100931},
+    {3235000, 3100932}, {3217000, 3100930},
 };
 // clang-format on
 
@@ -71,7 +69,12 @@ Shell* TheShell() {
     return GetShell();
 }
 
+// A game's own wheel picture, else the menu's table.
 int32_t FindAppearance(int32_t id) {
+    if (Shell* shell = TheShell()) {
+        const int32_t picture = shell->GetMainMenuEntryPicture(id);
+        if (picture != -1) return picture;
+    }
     for (const Appearance& row : kAppearances)
         if (row.nId == id) return row.nView;
     return -1;

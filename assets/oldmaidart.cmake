@@ -1,10 +1,11 @@
 # The Old Maid table's pictures: the table, the animal cards, the troll and the card back in
 # four orientations, the highlight, the sparkle of a pair laid down, the tutorial switch and the
-# troll change, drawn by the oldmaidart tool.
+# troll change, and the wheel picture, drawn by the oldmaidart tool.
 include(${PROJECT_SOURCE_DIR}/cmake/DravoPod.cmake)
 include(${PROJECT_SOURCE_DIR}/cmake/DravoCache.cmake)
 file(GLOB oldmaidart_inputs ${PROJECT_SOURCE_DIR}/tools/oldmaidart/* ${PROJECT_SOURCE_DIR}/tools/look/*
-  ${PROJECT_SOURCE_DIR}/shell/look/oldmaidpictures.h)
+  ${PROJECT_SOURCE_DIR}/tools/menuart/drawing.* ${PROJECT_SOURCE_DIR}/tools/menuart/wheel.*
+  ${PROJECT_SOURCE_DIR}/Card/oldmaid/oldmaidpictures.h ${PROJECT_SOURCE_DIR}/shell/look/picturenumbers.h)
 set(oldmaidart_dir ${CMAKE_BINARY_DIR}/assets/oldmaidart)
 set(oldmaidart_stamp ${CMAKE_BINARY_DIR}/assets/oldmaidart.stamp)
 file(MAKE_DIRECTORY ${oldmaidart_dir})

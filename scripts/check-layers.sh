@@ -4,7 +4,8 @@
 # (Card/<game>/ with the folders inside it) -> program (app/). Tools and tests are held to the layers
 # they build on. Families are named as in Card/CMakeLists.txt: a shared family (Card/trick/) stands
 # between the framework and the games; in a member family (Card/solitaire/) each folder inside is a
-# member that sees its own folder and its family's, and the member "collection" sees them all.
+# member that sees its own folder and its family's, and the member "collection" sees them all. A
+# game's art tool (tools/<game>art) reads its game's pictures header.
 # Usage: scripts/check-layers.sh [source folder]
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
@@ -86,6 +87,10 @@ BEGIN {
     # member of its family.
     if (from ~ /^game:/ && (to == from || index(from, to "/") == 1)) next
     if (from ~ /\/collection$/ && index(to, substr(from, 1, length(from) - length("collection"))) == 1) next
+    # The art tool of a game, tools/<game>art, reads the picture numbers of that game,
+    # Card/<game>/<game>pictures.h, and nothing else of it.
+    if (from == "tools" && split(file, source, "/") > 2 && split(header, target, "/") == 3 &&
+        target[1] == "Card" && source[2] == target[2] "art" && target[3] == target[2] "pictures.h") next
     fromKind = from ~ /^game:/ ? "game" : from
     toKind = to ~ /^game:/ ? "game" : to
     if ((fromKind, toKind) in allowed) next

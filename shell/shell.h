@@ -232,6 +232,8 @@ public:
     virtual IntPair GetMainMenuEntryPosition(int n) { return {0, 0}; }
     virtual int GetMainMenuBackground() { return 0; }
     virtual int GetMainMenuValue() { return 0; }
+    // The main menu's picture of a game's entry (its wheel picture); -1: the menu's own table.
+    virtual int32_t GetMainMenuEntryPicture(int32_t entry) { return -1; }
     virtual int GetProductValueA() { return 0; }
     virtual IntPair GetProductPairA() { return {0, 0}; }
     virtual int GetProductValueB() { return 0; }

@@ -1,6 +1,7 @@
 #include "Card/bridge/bridgemodule.h"
 
 #include "Card/bridge/bridgegamedata.h"
+#include "Card/bridge/bridgepictures.h"
 #include "Card/bridge/bridgeroominterface.h"
 
 const CardGameModule kBridgeModule = {
@@ -13,4 +14,5 @@ const CardGameModule kBridgeModule = {
     .pfnInitStatistics = &BridgeGameData::InitStatisticsBlock,
     .pfnCreateDescriptor = &CreateBridgeRoomInterface,
     .bRoomLanded = true,
+    .nWheelPicture = BRIDGE_WHEEL_PICTURE,
 };

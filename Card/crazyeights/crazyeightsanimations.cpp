@@ -3,6 +3,7 @@
 #include "Card/crazyeights/crazyeightscarddisplay.h"
 #include "Card/crazyeights/crazyeightsdeal.h"
 #include "Card/crazyeights/crazyeightsdisplay.h"
+#include "Card/crazyeights/crazyeightspictures.h"
 #include "Card/crazyeights/crazyeightsroom.h"
 #include "Card/crazyeights/crazyeightsstate.h"
 #include "Card/crazyeights/crazyeightstable.h"
@@ -11,7 +12,6 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/kivassert.h"
 #include "shell/character/character.h"
-#include "shell/look/crazyeightspictures.h"
 #include "shell/shell.h"
 
 #define ANIMATION_ASSERT(text) Assert(text, "crazyanimations", __LINE__)

@@ -2,6 +2,7 @@
 
 #include "Card/crazyeights/crazyeightsdisplay.h"
 #include "Card/crazyeights/crazyeightsgame.h"
+#include "Card/crazyeights/crazyeightspictures.h"
 #include "Card/crazyeights/crazyeightsroom.h"
 #include "Card/crazyeights/crazyeightstable.h"
 #include "kivlib/kivevent.h"
@@ -9,7 +10,6 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
 #include "shell/card/cardpictures.h"
-#include "shell/look/crazyeightspictures.h"
 
 namespace {
 

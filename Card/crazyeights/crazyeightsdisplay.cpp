@@ -8,6 +8,7 @@
 #include "Card/crazyeights/crazyeightschoosesuitdisplay.h"
 #include "Card/crazyeights/crazyeightsgame.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
+#include "Card/crazyeights/crazyeightspictures.h"
 #include "Card/crazyeights/crazyeightsroom.h"
 #include "Card/crazyeights/crazyeightsstandingsdialog.h"
 #include "Card/crazyeights/crazyeightsswitches.h"
@@ -23,7 +24,6 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
-#include "shell/look/crazyeightspictures.h"
 #include "shell/shell.h"
 
 #define DISPLAY_ASSERT(text) Assert(text, "crazydisplay", __LINE__)

@@ -1,6 +1,7 @@
 #include "Card/crazyeights/crazyeightsmodule.h"
 
 #include "Card/crazyeights/crazyeightsgamedata.h"
+#include "Card/crazyeights/crazyeightspictures.h"
 #include "Card/crazyeights/crazyeightsroominterface.h"
 #include "Card/crazyeights/crazyeightsselfplay.h"
 
@@ -24,4 +25,5 @@ const CardGameModule kCrazyEightsModule = {
     .pfnCreateDescriptor = &CreateCrazyEightsRoomInterface,
     .bRoomLanded = true,
     .pfnSelfPlay = &PlaySelf,
+    .nWheelPicture = crazy_pictures::kWheel,
 };

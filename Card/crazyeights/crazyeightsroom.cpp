@@ -6,6 +6,7 @@
 #include "Card/crazyeights/crazyeightsdisplay.h"
 #include "Card/crazyeights/crazyeightsgame.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
+#include "Card/crazyeights/crazyeightspictures.h"
 #include "Card/crazyeights/crazyeightssettingspage.h"
 #include "Card/crazyeights/crazyeightsstate.h"
 #include "Card/crazyeights/crazyeightstable.h"
@@ -13,7 +14,6 @@
 #include "kivlib/stringlookup.h"
 #include "shell/analytics.h"
 #include "shell/helpdialogs.h"
-#include "shell/look/crazyeightspictures.h"
 #include "shell/player.h"
 #include "shell/shell.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Card/crazyeights/crazyeightspictures.h"
 #include "Card/crazyeights/crazyeightsroom.h"
 #include "Card/crazyeights/crazyeightsstate.h"
 #include "Card/crazyeights/crazyeightstable.h"
@@ -12,7 +13,6 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
-#include "shell/look/crazyeightspictures.h"
 
 namespace {
 

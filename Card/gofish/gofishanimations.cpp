@@ -6,6 +6,7 @@
 #include "Card/gofish/gofishcarddisplay.h"
 #include "Card/gofish/gofishdisplay.h"
 #include "Card/gofish/gofishgame.h"
+#include "Card/gofish/gofishpictures.h"
 #include "Card/gofish/gofishroom.h"
 #include "Card/gofish/gofishstate.h"
 #include "Card/gofish/gofishtable.h"
@@ -16,7 +17,6 @@
 #include "kivlib/stringlookup.h"
 #include "shell/card/logicaldeck.h"
 #include "shell/character/character.h"
-#include "shell/look/gofishpictures.h"
 #include "shell/player.h"
 #include "shell/shell.h"
 

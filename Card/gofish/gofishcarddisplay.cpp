@@ -2,12 +2,12 @@
 
 #include "Card/gofish/gofishdisplay.h"
 #include "Card/gofish/gofishgame.h"
+#include "Card/gofish/gofishpictures.h"
 #include "Card/gofish/gofishstate.h"
 #include "Card/gofish/gofishtable.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivview.h"
 #include "shell/card/cardpictures.h"
-#include "shell/look/gofishpictures.h"
 
 GoFishCardDisplay::GoFishCardDisplay(GoFishTable& table) : CardDisplay(-1, nullptr), m_table(table) {
     SetDraggable(false);

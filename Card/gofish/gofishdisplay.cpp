@@ -4,6 +4,7 @@
 
 #include "Card/gofish/gofishcarddisplay.h"
 #include "Card/gofish/gofishgame.h"
+#include "Card/gofish/gofishpictures.h"
 #include "Card/gofish/gofishroom.h"
 #include "Card/gofish/gofishstandingsdialog.h"
 #include "Card/gofish/gofishtable.h"
@@ -12,7 +13,6 @@
 #include "kivlib/platform/random.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
-#include "shell/look/gofishpictures.h"
 #include "shell/shell.h"
 
 #define DISPLAY_ASSERT(text) Assert(text, "gofishdisplay", __LINE__)

@@ -1,6 +1,7 @@
 #include "Card/gofish/gofishmodule.h"
 
 #include "Card/gofish/gofishgamedata.h"
+#include "Card/gofish/gofishpictures.h"
 #include "Card/gofish/gofishroominterface.h"
 #include "Card/gofish/gofishselfplay.h"
 
@@ -24,4 +25,5 @@ const CardGameModule kGoFishModule = {
     .pfnCreateDescriptor = &CreateGoFishRoomInterface,
     .bRoomLanded = true,
     .pfnSelfPlay = &PlaySelf,
+    .nWheelPicture = GOFISH_WHEEL_PICTURE,
 };

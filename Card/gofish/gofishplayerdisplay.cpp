@@ -5,6 +5,7 @@
 #include "Card/gofish/gofishcarddisplay.h"
 #include "Card/gofish/gofishdisplay.h"
 #include "Card/gofish/gofishgame.h"
+#include "Card/gofish/gofishpictures.h"
 #include "Card/gofish/gofishpond.h"
 #include "Card/gofish/gofishroom.h"
 #include "Card/gofish/gofishtable.h"
@@ -15,7 +16,6 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
-#include "shell/look/gofishpictures.h"
 #include "shell/player.h"
 #include "shell/shell.h"
 

@@ -4,9 +4,9 @@
 // starfish. All times are in ticks.
 #pragma once
 
+#include "Card/gofish/gofishpictures.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivview.h"
-#include "shell/look/gofishpictures.h"
 
 constexpr int GOFISH_POND_FISH = 5;
 

@@ -1,6 +1,7 @@
 #include "Card/hearts/heartsmodule.h"
 
 #include "Card/hearts/heartsgamedata.h"
+#include "Card/hearts/heartspictures.h"
 #include "Card/hearts/heartsroominterface.h"
 #include "Card/hearts/heartsselfplay.h"
 
@@ -24,4 +25,5 @@ const CardGameModule kHeartsModule = {
     .pfnCreateDescriptor = &CreateHeartsRoomInterface,
     .bRoomLanded = true,
     .pfnSelfPlay = &PlaySelf,
+    .nWheelPicture = hearts_pictures::kWheel,
 };

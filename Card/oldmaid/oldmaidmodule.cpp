@@ -1,6 +1,7 @@
 #include "Card/oldmaid/oldmaidmodule.h"
 
 #include "Card/oldmaid/oldmaidgamedata.h"
+#include "Card/oldmaid/oldmaidpictures.h"
 #include "Card/oldmaid/oldmaidroominterface.h"
 #include "Card/oldmaid/oldmaidselfplay.h"
 
@@ -24,4 +25,5 @@ const CardGameModule kOldMaidModule = {
     .pfnCreateDescriptor = &CreateOldMaidRoomInterface,
     .bRoomLanded = true,
     .pfnSelfPlay = &PlaySelf,
+    .nWheelPicture = OLDMAID_WHEEL_PICTURE,
 };

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "Card/solitaire/solitairepictures.h"
 #include "Card/solitaire/soltimer.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/kivassert.h"
-#include "shell/look/solitairepictures.h"
 #include "shell/look/soundnumbers.h"
 
 namespace {

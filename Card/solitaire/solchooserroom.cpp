@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Card/solitaire/solitairecatalogue.h"
+#include "Card/solitaire/solitairepictures.h"
 #include "Card/solitaire/solitaireroominterface.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solroom.h"
@@ -14,7 +15,6 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
 #include "shell/analytics.h"
-#include "shell/look/solitairepictures.h"
 #include "shell/look/soundnumbers.h"
 #include "shell/shell.h"
 

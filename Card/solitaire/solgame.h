@@ -14,9 +14,9 @@
 #include "Card/solitaire/solcardrecord.h"
 #include "Card/solitaire/solhand.h"
 #include "Card/solitaire/solitairehost.h"
+#include "Card/solitaire/solitairepictures.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "kivlib/kivscript.h"
-#include "shell/look/solitairepictures.h"
 #include "shell/look/soundnumbers.h"
 
 class SolPlayerDisplay;

@@ -1,11 +1,11 @@
 #include "Card/solitaire/solnewgamedialog.h"
 
 #include "Card/solitaire/solgame.h"
+#include "Card/solitaire/solitairepictures.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
 #include "shell/look/picturenumbers.h"
-#include "shell/look/solitairepictures.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "Card/solitaire/solscoredisplay.h"
 
+#include "Card/solitaire/solitairepictures.h"
 #include "kivlib/kivtext.h"
-#include "shell/look/solitairepictures.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Card/solitaire/solitairepictures.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
@@ -12,7 +13,6 @@
 #include "kivlib/platform/window.h"
 #include "shell/card/carddisplay.h"
 #include "shell/look/picturenumbers.h"
-#include "shell/look/solitairepictures.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "Card/solitaire/soltimer.h"
 
 #include "Card/solitaire/solgame.h"
-#include "shell/look/solitairepictures.h"
+#include "Card/solitaire/solitairepictures.h"
 #include "shell/look/soundnumbers.h"
 
 namespace {

@@ -86,6 +86,11 @@ constexpr int32_t kReplayBadge = 3100112;
 constexpr int32_t kSeatPlate = 3103010;
 constexpr int32_t kHeartsBrokenIndicator = 3103000;
 constexpr int32_t kWinnerBadge = 2300604;
+// The sparkle that carries a pair (Old Maid) or a book (Go Fish) away, drawn by the Old Maid
+// art; its anchor lies this far left of and above the card it carries away.
+constexpr int32_t kPairSparkle = 3108004;
+constexpr int32_t kPairSparkleLeft = 40;
+constexpr int32_t kPairSparkleAbove = 37;
 
 // The solitaire table: the empty piles' outlines by kind (cels by game) and the playable card's
 // highlight (cel 1).
@@ -136,13 +141,6 @@ constexpr int32_t kCreditsPage = 3101101;
 constexpr int32_t kMainMenuBackground = 3100500;
 // The halo the main menu loads with its pictures.
 constexpr int32_t kMainMenuHalo = 3100503;
-// The wheel pictures of the games whose pictures are drawn.
-constexpr int32_t kWheelHearts = 3100916;
-constexpr int32_t kWheelCrazyEights = 3100911;
-constexpr int32_t kWheelGoFish = 3100915;
-constexpr int32_t kWheelOldMaid = 3100919;
-constexpr int32_t kWheelBridge = 3100909;
-constexpr int32_t kWheelSolitaire = 3100918;
 // The shell's background, shown while rooms change.
 constexpr int32_t kShellBackground = 3100400;
 // The About box's emblem.

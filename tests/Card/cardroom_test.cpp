@@ -75,7 +75,7 @@ public:
 
 class TestCardShell : public CardShell {
 public:
-    TestCardShell() : CardShell(GetCardGames()) {}
+    explicit TestCardShell(CardGameList games = GetCardGames()) : CardShell(games) {}
     Player* GetCurrentPlayer() override { return m_pSignedIn; }
     Player* m_pSignedIn = nullptr;
 };
@@ -315,11 +315,26 @@ TEST_F(CardRoomTest, FindCardDisplayStopsAtAMissingOrHiddenDisplay) {
     EXPECT_EQ(pointer.y, 212);
 }
 
-TEST_F(CardRoomTest, WarAndTarotFixTheCardBack) {
+TEST_F(CardRoomTest, FixedBacksFacesAndWheelPicturesComeFromTheRows) {
+    // A War-like row fixes its back only, a Tarot-like row its faces and back; game 5 has no row.
+    const CardGameModule plain{.nGame = 0, .nRoomId = 3103000, .nWheelPicture = 3100916};
+    const CardGameModule war{.nGame = 16, .nRoomId = 3116000, .nFixedCardBack = kFirstCardBack + 3};
+    const CardGameModule tarot{.nGame = 24,
+                               .nRoomId = 3124000,
+                               .nWheelPicture = 3100923,
+                               .nFixedCardBack = 3117072,
+                               .bFixedFaces = true};
+    const CardGameModule* rows[] = {&plain, &war, &tarot};
+    m_shell->Shutdown();
+    delete m_shell;
+    m_shell = new TestCardShell(rows);
+    pCardShell = m_shell;
+    m_shell->m_pSignedIn = &m_player;
+
     m_player.GetGameSettings()->m_nCardBack = 3150650;
     // clang-format off
     struct Case { int room; int back; bool choices; } cases[] = {
-        {0, 3150650, true}, {kWarGame, kWarCardBack, true}, {kTarotGame, kTarotCardBack, false},
+        {0, 3150650, true}, {16, kFirstCardBack + 3, true}, {24, 3117072, false}, {5, 3150650, true},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -330,15 +345,35 @@ TEST_F(CardRoomTest, WarAndTarotFixTheCardBack) {
         // The card pictures draw the same back.
         EXPECT_EQ(GetCardViewNumber(FACE_DOWN_CARD, false, 0), c.back);
     }
+    // Fixed faces ignore a chosen back; a fixed back alone takes it.
+    m_shell->SetCurrentRoomNum(24);
     m_shell->SetCardBack(3150641);
     EXPECT_EQ(m_player.GetCardBack(), 3150650);
-    m_shell->SetCurrentRoomNum(0);
+    m_shell->SetCurrentRoomNum(16);
     m_shell->SetCardBack(3150641);
     EXPECT_EQ(m_player.GetCardBack(), 3150641);
+    EXPECT_EQ(m_shell->GetCardBack(), kFirstCardBack + 3);
+
+    // The main menu's picture of a game's entry is its row's; a row without one and an entry
+    // without a row leave it to the menu's table.
+    EXPECT_EQ(m_shell->GetMainMenuEntryPicture(3103000), 3100916);
+    EXPECT_EQ(m_shell->GetMainMenuEntryPicture(3124000), 3100923);
+    EXPECT_EQ(m_shell->GetMainMenuEntryPicture(3116000), -1);
+    EXPECT_EQ(m_shell->GetMainMenuEntryPicture(3108000), -1);
 
     // Nobody signed in: the product's default back.
+    m_shell->SetCurrentRoomNum(0);
     m_shell->m_pSignedIn = nullptr;
     EXPECT_EQ(GetCardViewNumber(FACE_DOWN_CARD, false, 0), 3150654);
+}
+
+TEST_F(CardRoomTest, EveryLandedGameOfTheCollectionHasItsWheelPicture) {
+    for (const CardGameModule* game : GetCardGames()) {
+        SCOPED_TRACE(game->nGame);
+        if (!game->bRoomLanded) continue;
+        EXPECT_NE(game->nWheelPicture, -1);
+        EXPECT_EQ(m_shell->GetMainMenuEntryPicture(game->nRoomId), game->nWheelPicture);
+    }
 }
 
 TEST_F(CardRoomTest, CardFacesFollowTheSignedInDesign) {

@@ -1,7 +1,8 @@
 // The folder rule of the games: a game sees the card framework, the shared trick family and its
 // own folder, with the folders inside it; a member of the solitaire family sees its family's
 // folder too, while the family does not see its members, nor one member another (but the
-// collection sees them all), nor one game another. The layer check holds the sources to it.
+// collection sees them all), nor one game another; a game's art tool reads that game's pictures
+// header alone. The layer check holds the sources to it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -69,6 +70,27 @@ TEST(GameFolders, AGamesInnerFoldersAreItsOwnAndTheTrickFamilyServesEveryGame) {
     EXPECT_NE(report.find("Card/hearts/ai/heartsai.cpp:1:"), std::string::npos) << report;
     EXPECT_EQ(report.find("Card/bridge/ai/bridgeai.cpp:"), std::string::npos) << report;
     EXPECT_EQ(report.find("Card/bridge/bridgeroom.cpp:"), std::string::npos) << report;
+}
+
+TEST(GameFolders, AGamesArtToolReadsOnlyThatGamesPicturesHeader) {
+    dravo_test::TempDir tree;
+    tree.Write("Card/crazy/crazypictures.h", "");
+    tree.Write("Card/crazy/crazyroom.h", "");
+    tree.Write("Card/fish/fishpictures.h", "");
+    tree.Write("tools/crazyart/main.cpp", "#include \"Card/crazy/crazypictures.h\"\n");
+    bool passed = false;
+    std::string report = CheckLayers(tree, &passed);
+    EXPECT_TRUE(passed) << report;
+
+    tree.Write("tools/crazyart/room.cpp", "#include \"Card/crazy/crazyroom.h\"\n");
+    tree.Write("tools/crazyart/fish.cpp", "#include \"Card/fish/fishpictures.h\"\n");
+    tree.Write("tools/menuart/main.cpp", "#include \"Card/crazy/crazypictures.h\"\n");
+    report = CheckLayers(tree, &passed);
+    EXPECT_FALSE(passed);
+    EXPECT_NE(report.find("tools/crazyart/room.cpp:1:"), std::string::npos) << report;
+    EXPECT_NE(report.find("tools/crazyart/fish.cpp:1:"), std::string::npos) << report;
+    EXPECT_NE(report.find("tools/menuart/main.cpp:1:"), std::string::npos) << report;
+    EXPECT_EQ(report.find("tools/crazyart/main.cpp"), std::string::npos) << report;
 }
 
 }  // namespace

@@ -23,7 +23,6 @@
 #include "kivlib/platform/texture.h"
 #include "shell/card/cardpictures.h"
 #include "shell/look/picturenumbers.h"
-#include "shell/look/solitairepictures.h"
 #include "tools/cardart/drawnbacks.h"
 #include "tools/cardart/svgdeck.h"
 #include "tools/cardart/tablefelts.h"
@@ -278,10 +277,6 @@ int main(int argc, char** argv) {
     // may choose among the backgrounds, each with its preview for the backgrounds dialog.
     if (!WriteIndexedPicture(folder, pictures::kReplayTable,
                              DrawTableFelt(look::kDeepBlue, look::kDeepBlueLight, 800, 600)))
-        return 1;
-    // The arcade solitaire games' own table: a deep wine felt.
-    if (!WriteIndexedPicture(folder, SOL_ARCADE_TABLE_PICTURE,
-                             DrawTableFelt(look::kWine, look::kWineLight, 800, 600)))
         return 1;
     using S = TableStyle;
     // clang-format off

@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/look/gofishpictures.h"
+#include "Card/gofish/gofishpictures.h"
 #include "tools/cardart/svgdeck.h"
 #include "tools/look/drawing.h"
 #include "tools/look/outputfolder.h"
+#include "tools/menuart/wheel.h"
 
 namespace fs = std::filesystem;
 using look::Colour;
@@ -557,6 +558,42 @@ std::vector<PlacedCel> DrawStarfish() {
     return cels;
 }
 
+// A small fish of the wheel picture, facing left.
+void WheelFish(cairo_t* cr, double cx, double cy, double size, const Colour& colour) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, size / 40.0, size / 40.0);
+    cairo_move_to(cr, -20, 0);
+    cairo_curve_to(cr, -10, -14, 10, -14, 14, 0);
+    cairo_curve_to(cr, 10, 14, -10, 14, -20, 0);
+    cairo_close_path(cr);
+    cairo_move_to(cr, 12, 0);
+    cairo_line_to(cr, 24, -10);
+    cairo_line_to(cr, 24, 10);
+    cairo_close_path(cr);
+    look::SetColour(cr, colour);
+    cairo_fill(cr);
+    cairo_arc(cr, -12, -3, 2.2, 0, 2 * M_PI);
+    look::SetColour(cr, look::kInk);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// The main menu's wheel picture: three sevens and two fish.
+bool WriteWheel(const fs::path& folder) {
+    using namespace menuart;
+    return WriteWheelPicture(
+        folder, GOFISH_WHEEL_PICTURE,
+        [](cairo_t* cr, double cx, double cy, double scale) {
+            const double card = 46 * scale;
+            Fan(cr, cx - 36 * scale, cy + 4 * scale, card * 0.9, {{"7", kClub}, {"7", kHeart}, {"7", kSpade}},
+                0.28);
+            WheelFish(cr, cx + 52 * scale, cy - 18 * scale, 44 * scale, look::kGold);
+            WheelFish(cr, cx + 70 * scale, cy + 22 * scale, 30 * scale, {236, 128, 60});
+        },
+        "Go Fish");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -587,5 +624,6 @@ int main(int argc, char** argv) {
     ok = ok && Write(folder, GOFISH_BUBBLE_VIEW, DrawBubbles(0));
     ok = ok && Write(folder, GOFISH_BUBBLE_VIEW + 1, DrawBubbles(1));
     ok = ok && Write(folder, GOFISH_STARFISH_VIEW, DrawStarfish());
+    ok = ok && WriteWheel(folder);
     return ok ? 0 : 1;
 }

@@ -19,14 +19,9 @@
 #include "tools/look/outputfolder.h"
 #include "tools/look/palette.h"
 #include "tools/look/picture.h"
-#include "tools/menuart/arcadeart.h"
-#include "tools/menuart/bridgeart.h"
 #include "tools/menuart/controlart.h"
 #include "tools/menuart/drawing.h"
 #include "tools/menuart/facemakerdialogart.h"
-#include "tools/menuart/solitaireart.h"
-#include "tools/menuart/solitairechooserart.h"
-#include "tools/menuart/solvariantart.h"
 #include "tools/menuart/wizardart.h"
 
 namespace fs = std::filesystem;
@@ -695,9 +690,5 @@ int main(int argc, char** argv) {
     }
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return 1;
-    return WriteNavigationSprites(folder) && WriteFaceMakerSprites(folder) && WriteSolitaireSprites(folder) &&
-                   WriteSolVariantSprites(folder) && WriteArcadeSprites(folder) &&
-                   WriteSolitaireChooserSprites(folder) && WriteBridgeSprites(folder)
-               ? 0
-               : 1;
+    return WriteNavigationSprites(folder) && WriteFaceMakerSprites(folder) ? 0 : 1;
 }

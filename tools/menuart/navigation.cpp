@@ -1,238 +1,25 @@
-// The main menu's pictures: its table background, the wheel's game pictures (loop 0 the button's
-// state cels, loop 1 the centre preview, loop 2 the side preview), the plain button designs,
-// the arrows, the preview strip with its ornaments, the caption ornaments and the back button.
+// The main menu's pictures: its table background, the plain button designs (each game's art
+// tool draws the game's wheel picture), the arrows, the preview strip with its ornaments, the
+// caption ornaments and the back button.
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "shell/look/picturenumbers.h"
 #include "tools/menuart/drawing.h"
+#include "tools/menuart/wheel.h"
 
 namespace menuart {
 
 namespace {
 
-// The wheel's middle button; its neighbours show the disabled cel, smaller and set back.
-constexpr int kButtonWidth = 346;
-constexpr int kButtonHeight = 220;
-constexpr int kSideWidth = 268;
-constexpr int kSideHeight = 170;
-constexpr int kPreviewWidth = 60;
-constexpr int kPreviewHeight = 34;
-
-// The suits as DejaVu draws them.
-const char* const kSpade = "\u2660";
-const char* const kHeart = "\u2665";
-const char* const kDiamond = "\u2666";
-const char* const kClub = "\u2663";
-
-bool IsRed(const char* suit) {
-    return suit == kHeart || suit == kDiamond;
-}
-
-// One playing card, its top-left corner at the origin of the current transformation.
-void Card(cairo_t* cr, double w, double h, const char* rank, const char* suit) {
-    RoundedRect(cr, 1, 2, w, h, w * 0.09);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
-    cairo_fill(cr);
-    RoundedRect(cr, 0, 0, w, h, w * 0.09);
-    SetColour(cr, {252, 250, 242});
-    cairo_fill_preserve(cr);
-    SetColour(cr, {120, 112, 96});
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    const Colour ink = IsRed(suit) ? Colour{178, 24, 36} : look::kInk;
-    Text(cr, rank, w * 0.2, h * 0.13, w * 0.24, ink, true);
-    Text(cr, suit, w * 0.2, h * 0.3, w * 0.2, ink, false);
-    Text(cr, suit, w * 0.55, h * 0.58, w * 0.55, ink, false);
-}
-
-struct FanCard {
-    const char* rank;
-    const char* suit;
-};
-
-// A fan of cards about a point below their middle.
-void Fan(cairo_t* cr, double cx, double cy, double cardWidth, const std::vector<FanCard>& cards,
-         double spread) {
-    const double h = cardWidth * 1.4;
-    const int n = static_cast<int>(cards.size());
-    for (int i = 0; i < n; ++i) {
-        const double angle = n > 1 ? (i - (n - 1) / 2.0) * spread : 0;
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy + h * 0.55);
-        cairo_rotate(cr, angle);
-        cairo_translate(cr, -cardWidth / 2, -h * 1.05);
-        Card(cr, cardWidth, h, cards[i].rank, cards[i].suit);
-        cairo_restore(cr);
-    }
-}
-
-// A small fish, facing left.
-void Fish(cairo_t* cr, double cx, double cy, double size, const Colour& colour) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, size / 40.0, size / 40.0);
-    cairo_move_to(cr, -20, 0);
-    cairo_curve_to(cr, -10, -14, 10, -14, 14, 0);
-    cairo_curve_to(cr, 10, 14, -10, 14, -20, 0);
-    cairo_close_path(cr);
-    cairo_move_to(cr, 12, 0);
-    cairo_line_to(cr, 24, -10);
-    cairo_line_to(cr, 24, 10);
-    cairo_close_path(cr);
-    SetColour(cr, colour);
-    cairo_fill(cr);
-    cairo_arc(cr, -12, -3, 2.2, 0, 2 * M_PI);
-    SetColour(cr, look::kInk);
-    cairo_fill(cr);
-    cairo_restore(cr);
-}
-
-// What each game's picture shows in its oval of baize.
-enum class Scene { Hearts, CrazyEights, GoFish, OldMaid, Solitaire, Bridge, Design };
-
-void SceneArt(cairo_t* cr, Scene scene, double cx, double cy, double scale, int design) {
-    const double card = 46 * scale;
-    switch (scene) {
-        case Scene::Hearts:
-            Fan(cr, cx, cy, card,
-                {{"A", kHeart}, {"Q", kSpade}, {"K", kHeart}, {"10", kHeart}, {"J", kHeart}}, 0.24);
-            break;
-        case Scene::CrazyEights:
-            Fan(cr, cx, cy, card, {{"8", kClub}, {"8", kDiamond}, {"8", kSpade}, {"8", kHeart}}, 0.3);
-            break;
-        case Scene::GoFish:
-            Fan(cr, cx - 36 * scale, cy + 4 * scale, card * 0.9, {{"7", kClub}, {"7", kHeart}, {"7", kSpade}},
-                0.28);
-            Fish(cr, cx + 52 * scale, cy - 18 * scale, 44 * scale, look::kGold);
-            Fish(cr, cx + 70 * scale, cy + 22 * scale, 30 * scale, {236, 128, 60});
-            break;
-        case Scene::OldMaid:
-            Fan(cr, cx, cy, card,
-                {{"5", kDiamond}, {"5", kHeart}, {"Q", kSpade}, {"9", kClub}, {"9", kSpade}}, 0.24);
-            break;
-        case Scene::Solitaire:
-            // A column laid out down the table, an ace on its foundation beside it.
-            for (int i = 0; i < 4; ++i) {
-                static const char* const ranks[4] = {"K", "Q", "J", "10"};
-                cairo_save(cr);
-                cairo_translate(cr, cx - 60 * scale, cy - 50 * scale + i * 16 * scale);
-                Card(cr, card * 0.85, card * 0.85 * 1.4, ranks[i], i % 2 ? kHeart : kSpade);
-                cairo_restore(cr);
-            }
-            cairo_save(cr);
-            cairo_translate(cr, cx + 25 * scale, cy - 40 * scale);
-            Card(cr, card * 0.85, card * 0.85 * 1.4, "A", kDiamond);
-            cairo_restore(cr);
-            break;
-        case Scene::Bridge:
-            // Four hands round a table, the dummy laid open at the top.
-            Fan(cr, cx - 70 * scale, cy + 2 * scale, card * 0.72,
-                {{"A", kSpade}, {"K", kSpade}, {"Q", kSpade}}, 0.2);
-            Fan(cr, cx + 70 * scale, cy + 2 * scale, card * 0.72,
-                {{"A", kHeart}, {"K", kHeart}, {"J", kHeart}}, 0.2);
-            Fan(cr, cx, cy + 20 * scale, card * 0.8,
-                {{"A", kDiamond}, {"K", kClub}, {"Q", kHeart}, {"J", kSpade}}, 0.22);
-            Text(cr, "1NT", cx, cy - 46 * scale, 22 * scale, look::kGold, true);
-            break;
-        case Scene::Design: {
-            const char* suits[4] = {kSpade, kHeart, kClub, kDiamond};
-            const char* suit = suits[design % 4];
-            Text(cr, suit, cx, cy, 90 * scale, IsRed(suit) ? Colour{178, 24, 36} : look::kCream, false);
-            break;
-        }
-    }
-}
-
-// A framed panel of deep blue with an oval of lit baize, the scene and the title in a wooden
-// band. Sizes are those of the middle button; scale shrinks everything for the other cels.
-Picture Panel(Scene scene, const char* title, int design, Look look, double scale) {
-    const int width = static_cast<int>(std::lround(kButtonWidth * scale));
-    const int height = static_cast<int>(std::lround(kButtonHeight * scale));
-    return Draw(width, height, [&](cairo_t* cr) {
-        const double lift = look == kPressed ? 1.5 : 0;
-        const double r = 16 * scale;
-        // Shadow, frame and gold rim.
-        RoundedRect(cr, 3, 5, width - 6, height - 6, r);
-        cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
-        cairo_fill(cr);
-        RoundedRect(cr, 1.5, 1.5 + lift, width - 5, height - 6, r);
-        VerticalGradient(cr, 0, height, look::kWoodLight, look::kWood);
-        cairo_fill_preserve(cr);
-        SetColour(cr, look == kHighlighted ? look::kGold : look::kGoldDark);
-        cairo_set_line_width(cr, look == kHighlighted ? 3 : 2);
-        cairo_stroke(cr);
-        // The baize oval, lit from above.
-        const double inset = 12 * scale;
-        const double bandHeight = 42 * scale;
-        const double ix = 1.5 + inset, iy = 1.5 + inset + lift;
-        const double iw = width - 5 - 2 * inset, ih = height - 6 - 2 * inset - bandHeight;
-        RoundedRect(cr, ix, iy, iw, ih, r * 0.7);
-        cairo_pattern_t* light =
-            cairo_pattern_create_radial(ix + iw / 2, iy + ih * 0.3, 4, ix + iw / 2, iy + ih * 0.5, iw * 0.65);
-        const Colour centre = look::kBaizeLight;
-        const Colour edge = Mix(look::kBaize, look::kInk, 0.35);
-        cairo_pattern_add_color_stop_rgb(light, 0, centre.R(), centre.G(), centre.B());
-        cairo_pattern_add_color_stop_rgb(light, 1, edge.R(), edge.G(), edge.B());
-        cairo_set_source(cr, light);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(light);
-        SetColour(cr, Mix(look::kWood, look::kInk, 0.5));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-        cairo_save(cr);
-        RoundedRect(cr, ix, iy, iw, ih, r * 0.7);
-        cairo_clip(cr);
-        SceneArt(cr, scene, ix + iw / 2, iy + ih / 2 + 4 * scale, scale, design);
-        cairo_restore(cr);
-        // The title on the band below.
-        const double titleSize = 24 * scale;
-        Text(cr, title, width / 2.0 + 1, height - 6 - bandHeight / 2 - inset / 2 + lift + 1, titleSize,
-             look::kInk, true);
-        Text(cr, title, width / 2.0, height - 6 - bandHeight / 2 - inset / 2 + lift, titleSize,
-             look == kHighlighted ? look::kGold : look::kCream, true);
-        // Pressed sits darker; a neighbour on the wheel is set back in shadow.
-        if (look == kPressed || look == kDisabled) {
-            RoundedRect(cr, 1.5, 1.5 + lift, width - 5, height - 6, r);
-            cairo_set_source_rgba(cr, 0, 0, 0, look == kPressed ? 0.15 : 0.4);
-            cairo_fill(cr);
-        }
-    });
-}
-
-// The button cels: normal, pressed, disabled (smaller, centred on the same point once the
-// wheel sets it 25 pixels lower), highlighted.
-std::vector<Cel> ButtonCels(Scene scene, const char* title, int design) {
-    std::vector<Cel> cels;
-    const double side = double(kSideWidth) / kButtonWidth;
-    for (Look look : {kNormal, kPressed, kDisabled, kHighlighted})
-        cels.push_back({Panel(scene, title, design, look, look == kDisabled ? side : 1.0)});
-    return cels;
-}
-
-// A small framed picture of the scene for the preview strip.
-Cel Preview(Scene scene, int design, int width, int height) {
-    Picture picture = Draw(width, height, [&](cairo_t* cr) {
-        RoundedRect(cr, 0.5, 0.5, width - 1, height - 1, 4);
-        VerticalGradient(cr, 0, height, look::kBaizeLight, look::kBaize);
-        cairo_fill_preserve(cr);
-        SetColour(cr, look::kGold);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-        cairo_save(cr);
-        RoundedRect(cr, 1, 1, width - 2, height - 2, 4);
-        cairo_clip(cr);
-        SceneArt(cr, scene, width / 2.0, height / 2.0 + 3, height / 70.0, design);
-        cairo_restore(cr);
-    });
-    return {picture};
-}
-
-std::vector<std::vector<Cel>> GamePicture(Scene scene, const char* title, int design) {
-    return {ButtonCels(scene, title, design),
-            {Preview(scene, design, kPreviewWidth + 12, kPreviewHeight)},
-            {Preview(scene, design, kPreviewWidth, kPreviewHeight)}};
+// A plain design for entries without a picture of their own: a large suit.
+WheelScene DesignScene(int design) {
+    return [design](cairo_t* cr, double cx, double cy, double scale) {
+        const char* suits[4] = {kSpade, kHeart, kClub, kDiamond};
+        const char* suit = suits[design % 4];
+        Text(cr, suit, cx, cy, 90 * scale, IsRedSuit(suit) ? Colour{178, 24, 36} : look::kCream, false);
+    };
 }
 
 // How one of the menu's wooden frames round a lit baize is drawn: the baize from top to bottom,
@@ -313,10 +100,10 @@ Picture Background() {
         // Suit pips either side of the plate.
         const char* suits[4] = {kSpade, kHeart, kClub, kDiamond};
         for (int i = 0; i < 4; ++i) {
-            const Colour c = IsRed(suits[i]) ? look::kWineLight : look::kCream;
+            const Colour c = IsRedSuit(suits[i]) ? look::kWineLight : look::kCream;
             Text(cr, suits[i], 60 + i * 34, 70, 26, c, false);
             Text(cr, suits[3 - i], 638 + i * 34, 70, 26,
-                 IsRed(suits[3 - i]) ? look::kWineLight : look::kCream, false);
+                 IsRedSuit(suits[3 - i]) ? look::kWineLight : look::kCream, false);
         }
     });
 }
@@ -330,7 +117,7 @@ Picture RoomBackground() {
         const char* suits[4] = {kSpade, kHeart, kClub, kDiamond};
         const double at[4][2] = {{400, 220}, {470, 290}, {400, 360}, {330, 290}};
         for (int i = 0; i < 4; ++i) {
-            const Colour c = IsRed(suits[i]) ? look::kWineLight : look::kInk;
+            const Colour c = IsRedSuit(suits[i]) ? look::kWineLight : look::kInk;
             cairo_push_group(cr);
             Text(cr, suits[i], at[i][0], at[i][1], 54, c, false);
             cairo_pop_group_to_source(cr);
@@ -341,7 +128,7 @@ Picture RoomBackground() {
 
 // A soft gold halo the size of the wheel's middle button, with a thin rim.
 Picture WheelHalo() {
-    constexpr int w = kButtonWidth + 24, h = kButtonHeight + 24;
+    constexpr int w = kWheelButtonWidth + 24, h = kWheelButtonHeight + 24;
     return Draw(w, h, [&](cairo_t* cr) {
         for (int i = 0; i < 10; ++i) {
             RoundedRect(cr, i, i, w - 2 * i, h - 2 * i, 22 - i);
@@ -461,25 +248,9 @@ std::vector<Cel> CaptionOrnament(bool left) {
 }  // namespace
 
 bool WriteNavigationSprites(const std::filesystem::path& folder) {
-    struct Game {
-        int view;
-        Scene scene;
-        const char* title;
-    };
-    // The wheel's pictures of the registered games, by their command's picture.
-    const Game games[] = {
-        {pictures::kWheelHearts, Scene::Hearts, "Hearts"},
-        {pictures::kWheelCrazyEights, Scene::CrazyEights, "Crazy Eights"},
-        {pictures::kWheelGoFish, Scene::GoFish, "Go Fish"},
-        {pictures::kWheelOldMaid, Scene::OldMaid, "Old Maid"},
-        {pictures::kWheelSolitaire, Scene::Solitaire, "Solitaire"},
-        {pictures::kWheelBridge, Scene::Bridge, "Bridge"},
-    };
-    for (const Game& game : games)
-        if (!WriteLoops(folder, game.view, GamePicture(game.scene, game.title, 0), true)) return false;
     // The plain designs for entries without a picture of their own: one loop each.
     std::vector<std::vector<Cel>> designs;
-    for (int design = 0; design < 4; ++design) designs.push_back(ButtonCels(Scene::Design, "", design));
+    for (int design = 0; design < 4; ++design) designs.push_back(WheelButtonCels(DesignScene(design), ""));
     if (!WriteLoops(folder, pictures::kMainMenuDesigns, designs, true)) return false;
     if (!WriteLoops(folder, pictures::kMainMenuBackground, {{{Background()}}}, true)) return false;
     // The shell's background between rooms, the halo the menu loads with its pictures and the

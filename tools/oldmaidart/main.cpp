@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/look/oldmaidpictures.h"
+#include "Card/oldmaid/oldmaidpictures.h"
 #include "tools/look/drawing.h"
 #include "tools/look/outputfolder.h"
+#include "tools/menuart/wheel.h"
 
 namespace fs = std::filesystem;
 using look::Colour;
@@ -745,6 +746,18 @@ void TablePicture() {
     Add(OLDMAID_TABLE_VIEW, {{table, 0, 0}});
 }
 
+// The main menu's wheel picture: two pairs and the odd queen.
+bool WriteWheel(const fs::path& folder) {
+    using namespace menuart;
+    return WriteWheelPicture(
+        folder, OLDMAID_WHEEL_PICTURE,
+        [](cairo_t* cr, double cx, double cy, double scale) {
+            Fan(cr, cx, cy, 46 * scale,
+                {{"5", kDiamond}, {"5", kHeart}, {"Q", kSpade}, {"9", kClub}, {"9", kSpade}}, 0.24);
+        },
+        "Old Maid");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -759,5 +772,6 @@ int main(int argc, char** argv) {
     PairEffectPicture();
     SwitchPicture();
     TrollChangePictures();
-    return look::WriteSprites(folder, g_sprites, "oldmaidart", false) ? 0 : 1;
+    if (!look::WriteSprites(folder, g_sprites, "oldmaidart", false)) return 1;
+    return WriteWheel(folder) ? 0 : 1;
 }

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "shell/look/bridgepictures.h"
 #include "shell/look/picturenumbers.h"
 #include "tools/look/drawing.h"
 #include "tools/look/outputfolder.h"
@@ -87,29 +86,6 @@ std::vector<PlacedCel> Tag() {
         cairo_fill(cr);
     });
     return {{tag, 0, 0}};
-}
-
-// The Bridge seats' compass tags: a deep-blue chip with a gold rim and the seat's letter, one cel
-// each for North, South, East and West.
-std::vector<PlacedCel> CompassTags() {
-    std::vector<PlacedCel> cels;
-    for (const char* letter : {"N", "S", "E", "W"}) {
-        Picture tag = look::Draw(kTagSize, kTagSize, [letter](cairo_t* cr) {
-            const double c = kTagSize / 2.0;
-            cairo_arc(cr, c, c + 0.5, c - 0.5, 0, 2 * M_PI);
-            look::SetColour(cr, look::kInk, 0.5);
-            cairo_fill(cr);
-            cairo_arc(cr, c, c, c - 1.5, 0, 2 * M_PI);
-            look::VerticalGradient(cr, 1, kTagSize - 1, look::kDeepBlueLight, look::kDeepBlue);
-            cairo_fill_preserve(cr);
-            look::SetColour(cr, look::kGold);
-            cairo_set_line_width(cr, 1.2);
-            cairo_stroke(cr);
-            look::CentredText(cr, letter, c, c, 11, look::kCream, look::kInk, 0, true);
-        });
-        cels.push_back({tag, 0, 0});
-    }
-    return cels;
 }
 
 // A round-cornered button body in a state, its face colour lighter when highlighted, darker and
@@ -247,7 +223,6 @@ int main(int argc, char** argv) {
         {pictures::kPlaque, Plaque(false)},
         {pictures::kPlaqueAlternate, Plaque(true)},
         {pictures::kTurnTag, Tag()},
-        {BRIDGE_COMPASS_TAG_VIEW, CompassTags()},
         {pictures::kRevengeButton, RevengeButton()},
         {pictures::kRevengeButtonOn, CommentButton(false, true)},
         {pictures::kRevengeButtonOff, CommentButton(false, false)},

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Card/bridge/bridgepictures.h"
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/bridgetable.h"
 #include "Card/bridge/table/bridgecalldialog.h"
@@ -10,7 +11,6 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
-#include "shell/look/bridgepictures.h"
 #include "shell/look/picturenumbers.h"
 
 #define AUCTION_ASSERT(text) Assert(text, "bridgedisplay", __LINE__)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Card/bridge/bridgegame.h"
+#include "Card/bridge/bridgepictures.h"
 #include "Card/bridge/bridgeroom.h"
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/bridgetable.h"
@@ -14,7 +15,6 @@
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
-#include "shell/look/bridgepictures.h"
 #include "shell/look/picturenumbers.h"
 #include "shell/tutorial.h"
 

@@ -1,5 +1,6 @@
 #include "Card/bridge/table/bridgeplayerdisplay.h"
 
+#include "Card/bridge/bridgepictures.h"
 #include "Card/bridge/bridgeroom.h"
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/bridgetable.h"
@@ -9,7 +10,6 @@
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
-#include "shell/look/bridgepictures.h"
 #include "shell/player.h"
 #include "shell/shell.h"
 

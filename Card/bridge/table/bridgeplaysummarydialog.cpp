@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "Card/bridge/bridgepictures.h"
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/bridgetable.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
-#include "shell/look/bridgepictures.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "Card/solitaire/best21/fun.h"
 
 #include "Card/solitaire/best21/funhand.h"
+#include "Card/solitaire/solitairepictures.h"
 #include "Card/solitaire/solstock.h"
-#include "shell/look/solitairepictures.h"
 #include "shell/look/soundnumbers.h"
 
 SolHand* Fun::NewPile() {

@@ -43,6 +43,7 @@
 #include "Card/solitaire/slide/slide.h"
 #include "Card/solitaire/solchooserroom.h"
 #include "Card/solitaire/solitairecatalogue.h"
+#include "Card/solitaire/solitairepictures.h"
 #include "Card/solitaire/solitaireroominterface.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solroom.h"
@@ -176,4 +177,5 @@ const CardGameModule kSolitaireModule = {
     .nChooserRoom = SOLITAIRE_CHOOSER_ROOM,
     .pfnCreateChooserRoom = &solitaire_collection::CreateChooser,
     .pfnGetPlayedRoomId = &solitaire_collection::PlayedRoomId,
+    .nWheelPicture = SOL_WHEEL_PICTURE,
 };

@@ -7,6 +7,7 @@
 #include "Card/solitaire/euchre/euchresolhand.h"
 #include "Card/solitaire/euchre/soleuchrescript.h"
 #include "Card/solitaire/solcard.h"
+#include "Card/solitaire/solitairepictures.h"
 #include "Card/solitaire/solstock.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/kivplane.h"
@@ -14,7 +15,6 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/kivassert.h"
 #include "shell/look/picturenumbers.h"
-#include "shell/look/solitairepictures.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "Card/solitaire/fast21/zip.h"
 
 #include "Card/solitaire/fast21/ziphand.h"
+#include "Card/solitaire/solitairepictures.h"
 #include "Card/solitaire/solstock.h"
-#include "shell/look/solitairepictures.h"
 #include "shell/look/soundnumbers.h"
 
 namespace {

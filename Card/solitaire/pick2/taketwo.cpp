@@ -2,9 +2,9 @@
 
 #include "Card/solitaire/pick2/taketwohand.h"
 #include "Card/solitaire/solcoverlinks.h"
+#include "Card/solitaire/solitairepictures.h"
 #include "Card/solitaire/solstock.h"
 #include "kivlib/kivbutton.h"
-#include "shell/look/solitairepictures.h"
 #include "shell/look/soundnumbers.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "Card/solitaire/solcoverlinks.h"
+#include "Card/solitaire/solitairepictures.h"
 #include "Card/solitaire/solstock.h"
 #include "Card/solitaire/sum11/elevenuphand.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivview.h"
-#include "shell/look/solitairepictures.h"
 #include "shell/look/soundnumbers.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "Card/solitaire/threetowers/tritowers.h"
 
 #include "Card/solitaire/solcoverlinks.h"
+#include "Card/solitaire/solitairepictures.h"
 #include "Card/solitaire/solstock.h"
 #include "Card/solitaire/threetowers/tritowerhand.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivview.h"
-#include "shell/look/solitairepictures.h"
 #include "shell/look/soundnumbers.h"
 
 namespace {

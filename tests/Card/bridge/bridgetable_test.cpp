@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "Card/bridge/bridgepictures.h"
 #include "Card/bridge/bridgesettingspage.h"
 #include "Card/bridge/table/bridgeplaysummarydialog.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/stringlookup.h"
-#include "shell/look/bridgepictures.h"
 #include "shell/settingsdialog.h"
 #include "tests/Card/bridge/bridgeroomfixture.h"
 

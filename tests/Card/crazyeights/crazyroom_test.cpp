@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "Card/crazyeights/crazyeightsanimations.h"
+#include "Card/crazyeights/crazyeightspictures.h"
 #include "Card/crazyeights/crazyeightsroominterface.h"
 #include "Card/crazyeights/crazyeightsstandingsdialog.h"
 #include "Card/crazyeights/crazyeightsswitches.h"
 #include "Card/demoroom.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
-#include "shell/look/crazyeightspictures.h"
 #include "tests/Card/crazyeights/crazyroomfixture.h"
 #include "tests/Card/crazyeights/crazytesttable.h"
 

@@ -9,6 +9,7 @@
 
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solitairecatalogue.h"
+#include "Card/solitaire/solitairepictures.h"
 #include "Card/solitaire/solitaireroominterface.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solitairestatisticspage.h"
@@ -16,7 +17,6 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/stringlookup.h"
-#include "shell/look/solitairepictures.h"
 #include "shell/roommenus.h"
 #include "shell/statisticsdialog.h"
 #include "tests/Card/solitaire/soltesttable.h"

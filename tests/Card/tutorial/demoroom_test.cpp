@@ -65,33 +65,33 @@ TEST_F(DemoTest, StepsOfGamesNotInTheBuildArePassedOver) {
     SignIn("Sam", "user3.log");
     // Hearts, Solitaire, Go Fish and Bridge are the games of the table this build plays; the rest
     // are passed over.
-    EXPECT_TRUE(IsDemoGameAvailable(0));
-    EXPECT_TRUE(IsDemoGameAvailable(2));
-    EXPECT_TRUE(IsDemoGameAvailable(13));
-    EXPECT_TRUE(IsDemoGameAvailable(17));
-    for (int game : {18, 7, 20, 24}) EXPECT_FALSE(IsDemoGameAvailable(game)) << game;
+    EXPECT_TRUE(IsDemoGameAvailable(*m_shell, 0));
+    EXPECT_TRUE(IsDemoGameAvailable(*m_shell, 2));
+    EXPECT_TRUE(IsDemoGameAvailable(*m_shell, 13));
+    EXPECT_TRUE(IsDemoGameAvailable(*m_shell, 17));
+    for (int game : {18, 7, 20, 24}) EXPECT_FALSE(IsDemoGameAvailable(*m_shell, game)) << game;
     DemoState& demo = GetDemoState();
-    EXPECT_EQ(AdvanceDemo(), 100) << "the first call starts the demonstration";
+    EXPECT_EQ(AdvanceDemo(*m_shell), 100) << "the first call starts the demonstration";
     EXPECT_TRUE(demo.setUp);
-    EXPECT_EQ(AdvanceDemo(), 2000);
+    EXPECT_EQ(AdvanceDemo(*m_shell), 2000);
     EXPECT_EQ(demo.step, 0);
     // Not ready yet: nothing moves.
-    EXPECT_EQ(AdvanceDemo(), 0);
+    EXPECT_EQ(AdvanceDemo(*m_shell), 0);
     EXPECT_EQ(demo.step, 0);
     // The three solitaire steps, then Go Fish past the games this build lacks.
     for (int step : {1, 2, 3}) {
         demo.stepReady = true;
-        EXPECT_EQ(AdvanceDemo(), 300);
+        EXPECT_EQ(AdvanceDemo(*m_shell), 300);
         EXPECT_EQ(demo.step, step);
     }
     demo.stepReady = true;
-    EXPECT_EQ(AdvanceDemo(), 2000);
+    EXPECT_EQ(AdvanceDemo(*m_shell), 2000);
     EXPECT_EQ(demo.step, 7) << "Go Fish, past the games this build lacks";
     demo.stepReady = true;
-    EXPECT_EQ(AdvanceDemo(), 2000);
+    EXPECT_EQ(AdvanceDemo(*m_shell), 2000);
     EXPECT_EQ(demo.step, 8) << "Bridge";
     demo.stepReady = true;
-    EXPECT_EQ(AdvanceDemo(), 100);
+    EXPECT_EQ(AdvanceDemo(*m_shell), 100);
     EXPECT_EQ(demo.step, -1);
     StopDemo();
     EXPECT_FALSE(demo.setUp);

@@ -1,9 +1,11 @@
-// The menu-art tool draws every picture of the menus, dialogs and dialog controls: each sprite
-// decodes with the cels the controls use, and the controls' state cels differ from each other.
+// The menu-art tool draws every picture of the menus, dialogs and dialog controls, and the
+// solitaire art tool the solitaire table's: each sprite decodes with the cels the controls use,
+// and the controls' state cels differ from each other.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "kivlib/platform/spriteimage.h"
@@ -26,42 +28,18 @@ bool SameCel(const SpriteImage& sprite, int a, int b) {
     return true;
 }
 
-TEST(MenuArtTool, DrawsEveryMenuDialogAndControlPicture) {
-    const std::string tool = std::string(DRAVO_TOOLS_DIR) + "/menuart";
-    if (!std::filesystem::exists(tool)) GTEST_SKIP() << "menuart not built";
+struct Case {
+    int number;
+    int cels;
+    int width, height;  // of cel 0; 0 when any
+};
+
+// Runs the tool into a fresh folder and checks each picture it drew.
+void CheckToolPictures(const char* name, std::initializer_list<Case> cases) {
+    const std::string tool = std::string(DRAVO_TOOLS_DIR) + "/" + name;
+    if (!std::filesystem::exists(tool)) GTEST_SKIP() << name << " not built";
     dravo_test::TempDir dir;
     ASSERT_EQ(std::system(("ASAN_OPTIONS=detect_leaks=0 '" + tool + "' '" + dir.Str() + "'").c_str()), 0);
-    struct Case {
-        int number;
-        int cels;
-        int width, height;  // of cel 0; 0 when any
-    };
-    constexpr int kButton = dialoglook::kButtonHeight;
-    constexpr int kRuler = dialoglook::kSliderTicksBottom;
-    // clang-format off
-    const Case cases[] = {
-        {3300000, 4, 54, 45}, {3300005, 7, 140, 20}, {3300009, 3, 8, 10}, {3300229, 4, 84, kButton},
-        {3300222, 4, 80, kButton}, {3100224, 1, 400, 200}, {3100243, 1, 258, 168},
-        {3300201, 8, 16, 16}, {3300202, 8, 16, 16}, {3300203, 4, 16, 16}, {3300206, 4, 16, 16},
-        {3300207, 1, 16, 20}, {3300209, 4, 140, 22}, {3300211, 1, 214, kRuler}, {3300216, 1, 232, 130},
-        {3300233, 1, 268, 46}, {3300256, 1, 232, 96}, {3300270, 1, 72, 34},
-        {3300223, 4, 124, kButton}, {3300259, 4, 30, 24}, {3300260, 4, 30, 24},
-        // Wide enough for the standings' "Review Tricks".
-        {3300239, 4, 136, kButton},
-        // The solitaire piles' outlines around a card, every cel a kind of place (the
-        // foundation's also every rank it may start from), and the playable card's highlight.
-        {3100064, 7, 81, 106}, {3100065, 20, 81, 106}, {3100066, 7, 81, 106}, {3100067, 7, 81, 106},
-        {3100070, 7, 81, 106}, {3101004, 2, 71, 96},
-        // The solitaire table's buttons above the menu bar, the arcade digits (0-9, blank,
-        // minus) and rounds, the result panel without and with its title strip, the New Game
-        // dialog.
-        {1023, 4, 88, 22}, {1021, 4, 88, 22}, {1022, 4, 88, 22}, {1012, 12, 14, 20}, {1013, 4, 38, 22},
-        {3101002, 1, 560, 470}, {3101003, 1, 560, 470}, {3100264, 1, 180, 172},
-        // The arcade games' tables and the three tower badges (each in the strip below its place).
-        {3101081, 1, 800, 600}, {3101082, 1, 800, 600}, {3101083, 1, 800, 600}, {3101084, 1, 800, 600},
-        {3101085, 1, 800, 600}, {1011, 3, 168, 82},
-    };
-    // clang-format on
     for (const Case& c : cases) {
         const std::string bytes = dir.Read(std::to_string(c.number) + ".tex");
         SpriteImage sprite;
@@ -82,6 +60,43 @@ TEST(MenuArtTool, DrawsEveryMenuDialogAndControlPicture) {
             for (int b = a + 1; b < c.cels; ++b)
                 EXPECT_FALSE(SameCel(sprite, a, b)) << c.number << " cels " << a << " and " << b;
     }
+}
+
+constexpr int kButton = dialoglook::kButtonHeight;
+constexpr int kRuler = dialoglook::kSliderTicksBottom;
+
+TEST(MenuArtTool, DrawsEveryMenuDialogAndControlPicture) {
+    // clang-format off
+    CheckToolPictures("menuart", {
+        {3300000, 4, 54, 45}, {3300005, 7, 140, 20}, {3300009, 3, 8, 10}, {3300229, 4, 84, kButton},
+        {3300222, 4, 80, kButton}, {3100224, 1, 400, 200}, {3100243, 1, 258, 168},
+        {3300201, 8, 16, 16}, {3300202, 8, 16, 16}, {3300203, 4, 16, 16}, {3300206, 4, 16, 16},
+        {3300207, 1, 16, 20}, {3300209, 4, 140, 22}, {3300211, 1, 214, kRuler}, {3300216, 1, 232, 130},
+        {3300233, 1, 268, 46}, {3300256, 1, 232, 96}, {3300270, 1, 72, 34},
+        {3300223, 4, 124, kButton}, {3300259, 4, 30, 24}, {3300260, 4, 30, 24},
+        // Wide enough for the standings' "Review Tricks".
+        {3300239, 4, 136, kButton},
+        // The solitaire piles' outlines around a card, every cel a kind of place (the
+        // foundation's also every rank it may start from), and the playable card's highlight.
+        {3100064, 7, 81, 106}, {3100065, 20, 81, 106}, {3100066, 7, 81, 106}, {3100067, 7, 81, 106},
+        {3100070, 7, 81, 106}, {3101004, 2, 71, 96},
+    });
+    // clang-format on
+}
+
+TEST(SolitaireArtTool, DrawsTheTablesButtonsPanelsAndArcadeTables) {
+    // clang-format off
+    CheckToolPictures("solitaireart", {
+        // The solitaire table's buttons above the menu bar, the arcade digits (0-9, blank,
+        // minus) and rounds, the result panel without and with its title strip, the New Game
+        // dialog.
+        {1023, 4, 88, 22}, {1021, 4, 88, 22}, {1022, 4, 88, 22}, {1012, 12, 14, 20}, {1013, 4, 38, 22},
+        {3101002, 1, 560, 470}, {3101003, 1, 560, 470}, {3100264, 1, 180, 172},
+        // The arcade games' tables and the three tower badges (each in the strip below its place).
+        {3101081, 1, 800, 600}, {3101082, 1, 800, 600}, {3101083, 1, 800, 600}, {3101084, 1, 800, 600},
+        {3101085, 1, 800, 600}, {1011, 3, 168, 82},
+    });
+    // clang-format on
 }
 
 }  // namespace

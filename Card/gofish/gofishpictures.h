@@ -2,10 +2,12 @@
 // draws them both read these numbers, the fish kinds' cel ranges and the bottles' places.
 #pragma once
 
-#include "shell/look/oldmaidpictures.h"
+#include "shell/look/picturenumbers.h"
 #include "shell/look/soundnumbers.h"
 
 // Pictures.
+// The game's picture on the main menu's wheel.
+constexpr int GOFISH_WHEEL_PICTURE = 3100915;
 constexpr int GOFISH_TABLE_PICTURE = 3402000;
 constexpr int GOFISH_BACK_VIEW = 3402003;     // cel = rotation
 constexpr int GOFISH_BOTTLE_VIEW = 3402004;   // + seat; bob cels, then the idle and blink cels
@@ -21,10 +23,10 @@ constexpr int GOFISH_STARFISH_VIEW = 3402034;
 constexpr int GOFISH_CRAB_VIEW = 3402035;  // walking
 constexpr int GOFISH_CRAB_POINTING_VIEW = 3402036;
 constexpr int GOFISH_FACE_VIEW = 3402037;  // + rotation; cel = suit base + rank - 1, aces at the base
-// The book's sparkle is the pair sparkle of the Old Maid table, drawn once.
-constexpr int GOFISH_BOOK_EFFECT_VIEW = OLDMAID_PAIR_EFFECT_VIEW;
-constexpr int GOFISH_BOOK_EFFECT_LEFT = OLDMAID_PAIR_EFFECT_LEFT;
-constexpr int GOFISH_BOOK_EFFECT_ABOVE = OLDMAID_PAIR_EFFECT_ABOVE;
+// The book's sparkle is the shared pair sparkle.
+constexpr int GOFISH_BOOK_EFFECT_VIEW = pictures::kPairSparkle;
+constexpr int GOFISH_BOOK_EFFECT_LEFT = pictures::kPairSparkleLeft;
+constexpr int GOFISH_BOOK_EFFECT_ABOVE = pictures::kPairSparkleAbove;
 
 // The bottle's cels: the bob from cel 0 (the bottle up with its "Go Fish" flag) down to the
 // idle cel, then the blink cel.

@@ -1,9 +1,9 @@
-#include "tools/menuart/bridgeart.h"
+#include "tools/bridgeart/bridgeart.h"
 
 #include <cmath>
 #include <vector>
 
-#include "shell/look/bridgepictures.h"
+#include "Card/bridge/bridgepictures.h"
 #include "tools/menuart/drawing.h"
 
 namespace menuart {

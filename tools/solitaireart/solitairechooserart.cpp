@@ -1,4 +1,4 @@
-#include "tools/menuart/solitairechooserart.h"
+#include "tools/solitaireart/solitairechooserart.h"
 
 #include <cairo.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/look/solitairepictures.h"
+#include "Card/solitaire/solitairepictures.h"
 #include "tools/menuart/drawing.h"
 
 namespace menuart {

@@ -1,13 +1,13 @@
 // The solitaire table's own pictures: the undo and new-game buttons, the arcade score digits and
 // round view, the result panel and the New Game dialog's frame.
-#include "tools/menuart/solitaireart.h"
+#include "tools/solitaireart/solitaireart.h"
 
 #include <cairo.h>
 
 #include <cmath>
 #include <string>
 
-#include "shell/look/solitairepictures.h"
+#include "Card/solitaire/solitairepictures.h"
 #include "tools/look/palette.h"
 
 namespace menuart {

@@ -2,7 +2,7 @@
 // (kdegames-card-data-kf5), upright and turned for the side seats, with the marked special cards
 // of Very Crazy; everything else is drawn with Cairo in the project's look.
 //
-//   crazyart OUTPUT_FOLDER KDE_CARDDECKS_FOLDER
+//   crazyeightsart OUTPUT_FOLDER KDE_CARDDECKS_FOLDER
 #include <cairo.h>
 
 #include <cmath>
@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "shell/look/crazyeightspictures.h"
+#include "Card/crazyeights/crazyeightspictures.h"
 #include "tools/cardart/svgdeck.h"
 #include "tools/cardart/tablefelts.h"
 #include "tools/look/drawing.h"
 #include "tools/look/outputfolder.h"
 #include "tools/look/palette.h"
+#include "tools/menuart/wheel.h"
 
 namespace fs = std::filesystem;
 using look::Colour;
@@ -28,7 +29,7 @@ namespace {
 
 constexpr int kCardWidth = 71;
 constexpr int kCardHeight = 96;
-constexpr const char* kTool = "crazyart";
+constexpr const char* kTool = "crazyeightsart";
 
 // The face cels' suits in order: spades, clubs, diamonds, hearts (suit codes 4, 1, 2, 3).
 constexpr int kCelSuits[4] = {4, 1, 2, 3};
@@ -389,11 +390,22 @@ Picture DrawDirectionArrow(bool reversed) {
     });
 }
 
+// The main menu's wheel picture: the four eights fanned.
+bool WriteWheel(const fs::path& folder) {
+    using namespace menuart;
+    return WriteWheelPicture(
+        folder, cp::kWheel,
+        [](cairo_t* cr, double cx, double cy, double scale) {
+            Fan(cr, cx, cy, 46 * scale, {{"8", kClub}, {"8", kDiamond}, {"8", kSpade}, {"8", kHeart}}, 0.3);
+        },
+        "Crazy Eights");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: crazyart OUTPUT_FOLDER KDE_CARDDECKS_FOLDER\n");
+        std::fprintf(stderr, "usage: crazyeightsart OUTPUT_FOLDER KDE_CARDDECKS_FOLDER\n");
         return 2;
     }
     const fs::path folder = argv[1];
@@ -443,5 +455,6 @@ int main(int argc, char** argv) {
     if (!Write(folder, cp::kDirectionPanel, {{DrawDirectionPanel(), 0, 0}})) return 1;
     if (!Write(folder, cp::kDirectionForward, {{DrawDirectionArrow(false), 0, 0}})) return 1;
     if (!Write(folder, cp::kDirectionReversed, {{DrawDirectionArrow(true), 0, 0}})) return 1;
+    if (!WriteWheel(folder)) return 1;
     return 0;
 }

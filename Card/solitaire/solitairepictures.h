@@ -2,6 +2,8 @@
 // both read these numbers.
 #pragma once
 
+// The game's picture on the main menu's wheel.
+constexpr int SOL_WHEEL_PICTURE = 3100918;
 constexpr int SOL_NEW_GAME_BUTTON_VIEW = 1021;
 constexpr int SOL_ARCADE_NEW_GAME_BUTTON_VIEW = 1022;
 constexpr int SOL_UNDO_BUTTON_VIEW = 1023;

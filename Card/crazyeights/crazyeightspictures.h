@@ -7,6 +7,8 @@
 
 namespace crazy_pictures {
 
+// The game's picture on the main menu's wheel.
+constexpr int32_t kWheel = 3100911;
 constexpr int32_t kTable = 3406001;
 constexpr int32_t kStatusPanel = 3406002;
 constexpr int32_t kChooseSuitPanel = 3406004;

@@ -1,4 +1,4 @@
-#include "tools/menuart/solvariantart.h"
+#include "tools/solitaireart/solvariantart.h"
 
 #include <cairo.h>
 

@@ -1,6 +1,8 @@
 // The Bridge table's picture numbers, shared by the game and the tool that draws them.
 #pragma once
 
+// The game's picture on the main menu's wheel.
+constexpr int BRIDGE_WHEEL_PICTURE = 3100909;
 // The compass tag on each plaque: cel 0 North, 1 South, 2 East, 3 West.
 constexpr int BRIDGE_COMPASS_TAG_VIEW = 25241;
 // The bidding box's panel and its bid buttons (normal, pressed, disabled, highlighted).

@@ -1,4 +1,4 @@
-#include "tools/menuart/arcadeart.h"
+#include "tools/solitaireart/arcadeart.h"
 
 #include <cairo.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/look/solitairepictures.h"
+#include "Card/solitaire/solitairepictures.h"
 #include "tools/look/palette.h"
 
 namespace menuart {

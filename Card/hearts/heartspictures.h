@@ -1,0 +1,11 @@
+// The Hearts pictures named with the game, shared by its row and the tool that draws them.
+#pragma once
+
+#include <cstdint>
+
+namespace hearts_pictures {
+
+// The game's picture on the main menu's wheel.
+constexpr int32_t kWheel = 3100916;
+
+}  // namespace hearts_pictures
