@@ -1,5 +1,6 @@
 // Frame-buffer drawing speed for an 800x600 frame. Each figure is also given as a multiple of
-// a plain memcpy of one frame, timed in the same run, with the goal beside it.
+// a plain memcpy of one frame, timed in the same run, with the goal beside it. The blended
+// draws run with the widest vector unit the processor has, and again with SSE2 for comparison.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/spriteimage.h"
 #include "kivlib/platform/tex.h"
+#include "kivlib/platform/texture.h"
 #include "ratioreporter.h"
 
 namespace {
@@ -59,6 +61,15 @@ void Repeated(benchmark::internal::Benchmark* b) {
     RepeatedRuns(b);
 }
 
+// Draws with the SSE2 unit while in scope when asked, else with the widest.
+class UnitChoice {
+public:
+    explicit UnitChoice(bool sse2) {
+        if (sse2) SetVectorUnit(VectorUnit::Sse2);
+    }
+    ~UnitChoice() { SetVectorUnit(GetWidestVectorUnit()); }
+};
+
 void ReportPixels(benchmark::State& state, int64_t pixelsPerIteration) {
     state.counters["megapixels"] = benchmark::Counter(
         double(pixelsPerIteration) * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
@@ -88,7 +99,9 @@ void BM_OpaqueFullFrameCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_OpaqueFullFrameCopy)->Apply(Repeated);
 
-void BM_AlphaBlendedFullFrameSprite(benchmark::State& state) {
+template <bool kSse2>
+void AlphaBlendedFullFrameSprite(benchmark::State& state) {
+    UnitChoice unit(kSse2);
     std::vector<uint8_t> data = MakeSpriteData(kWidth, kHeight, true, false);
     SpriteImage sprite;
     sprite.Parse(data.data(), data.size());
@@ -99,10 +112,19 @@ void BM_AlphaBlendedFullFrameSprite(benchmark::State& state) {
     }
     ReportPixels(state, int64_t(kWidth) * kHeight);
 }
+void BM_AlphaBlendedFullFrameSprite(benchmark::State& state) {
+    AlphaBlendedFullFrameSprite<false>(state);
+}
+void BM_AlphaBlendedFullFrameSpriteSse2(benchmark::State& state) {
+    AlphaBlendedFullFrameSprite<true>(state);
+}
 BENCHMARK(BM_AlphaBlendedFullFrameSprite)->Apply(Repeated);
+BENCHMARK(BM_AlphaBlendedFullFrameSpriteSse2)->Apply(Repeated);
 
 // A full redraw of a card table: the felt, then 52 cards (71x96) fanned over it.
-void BM_TableSceneFullRedraw(benchmark::State& state) {
+template <bool kSse2>
+void TableSceneFullRedraw(benchmark::State& state) {
+    UnitChoice unit(kSse2);
     std::vector<uint8_t> felt = MakeSpriteData(kWidth, kHeight, false, false);
     std::vector<uint8_t> card = MakeSpriteData(71, 96, false, true);
     SpriteImage background, face;
@@ -121,7 +143,14 @@ void BM_TableSceneFullRedraw(benchmark::State& state) {
     }
     ReportPixels(state, pixels);
 }
+void BM_TableSceneFullRedraw(benchmark::State& state) {
+    TableSceneFullRedraw<false>(state);
+}
+void BM_TableSceneFullRedrawSse2(benchmark::State& state) {
+    TableSceneFullRedraw<true>(state);
+}
 BENCHMARK(BM_TableSceneFullRedraw)->Apply(Repeated);
+BENCHMARK(BM_TableSceneFullRedrawSse2)->Apply(Repeated);
 
 }  // namespace
 
@@ -129,7 +158,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter("BM_FullFrameMemcpy",
-                           {{"BM_TableSceneFullRedraw", 4.0}, {"BM_AlphaBlendedFullFrameSprite", 8.0}});
+                           {{"BM_TableSceneFullRedraw", 2.0}, {"BM_AlphaBlendedFullFrameSprite", 3.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -1,5 +1,9 @@
 #include "Card/gofish/gofishselfplay.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
 #include "kivlib/platform/random.h"
 #include "shell/card/logicaldeck.h"
 
@@ -48,6 +52,8 @@ void GoFishSelfPlay::Begin(int32_t seed) {
     StartRun(seed);
     m_nBookedRanks = 0;
     m_nLastTurn = 0;
+    std::fill(&m_aSortedHands[0][0], &m_aSortedHands[0][0] + sizeof m_aSortedHands / sizeof(CardCode),
+              EMPTY_CARD);
     SetAI(nullptr);
     m_pState = std::make_unique<GoFishState>(this);
     m_pAI = std::make_unique<GoFishAI>(this);
@@ -127,7 +133,13 @@ bool GoFishSelfPlay::PlayHumanTurn() {
 
 void GoFishSelfPlay::RefreshDisplay() {
     if (!m_pState) return;
-    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) m_pState->SortHand(seat);
+    // A hand as it was after its last sort is still in order: the sort would leave it so.
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) {
+        const CardCode* hand = m_pState->GetHand(seat);
+        if (std::memcmp(hand, m_aSortedHands[seat], sizeof m_aSortedHands[seat]) == 0) continue;
+        m_pState->SortHand(seat);
+        std::memcpy(m_aSortedHands[seat], hand, sizeof m_aSortedHands[seat]);
+    }
 }
 
 void GoFishSelfPlay::StartDealAnimation() {
@@ -270,7 +282,7 @@ void GoFishSelfPlay::CheckPosition() {
     GoFishState& state = *m_pState;
     if (state.GetGoFishGameStage() == GOFISH_GS_DEALING) return;
     uint64_t seen = 0;
-    int books = 0;
+    int books = 0, cards = 0;  // cards: the bits set in seen
     auto see = [&](CardCode card) {
         const int bit = PackBit(card);
         if (bit < 0) {
@@ -280,30 +292,38 @@ void GoFishSelfPlay::CheckPosition() {
         } else if ((m_nBookedRanks >> (GetRank(card) - TWO) & 1) != 0) {
             Fail("a card of a rank whose book is down");
         }
-        if (bit >= 0) seen |= uint64_t{1} << bit;
+        if (bit >= 0 && (seen >> bit & 1) == 0) {
+            seen |= uint64_t{1} << bit;
+            cards++;
+        }
     };
+    const bool openingRound = state.IsOpeningRound();
+    const int current = state.GetCurrentPlayer();
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) {
-        const int size = state.GetPlayerHandSize(seat);
-        for (int i = 0; i < GOFISH_MAX_HAND_SIZE; i++) {
-            const CardCode card = state.GetHandCard(seat, i);
-            if ((i < size) != (card != EMPTY_CARD)) Fail("a hand that is not compact");
-            if (card != EMPTY_CARD) see(card);
+        const CardCode* hand = state.GetHand(seat);
+        int size = 0;
+        for (int i = 0; i < GOFISH_MAX_HAND_SIZE; i++) size += hand[i] != EMPTY_CARD;
+        // Cards of each rank in the hand, counted in the same pass.
+        int ranks[ACEHIGH + 1] = {};
+        bool book = false;
+        // With size cards in the hand, the first size slots all full means the rest are empty.
+        for (int i = 0; i < size; i++) {
+            const CardCode card = hand[i];
+            if (card == EMPTY_CARD) {
+                Fail("a hand that is not compact");
+                continue;
+            }
+            see(card);
+            const int rank = GetRank(card);
+            if (rank >= TWO && rank <= ACEHIGH && ++ranks[rank] >= 4) book = true;
         }
         books += state.GetBookCount(seat);
         // Dealt books wait for their seat's opening turn.
-        if (seat != state.GetCurrentPlayer() && !state.IsOpeningRound()) {
-            int i1 = 0;
-            for (int rank = TWO; rank <= ACEHIGH; rank++)
-                if (state.FindRankCards(seat, rank, &i1, &i1, &i1) >= 4)
-                    Fail("a seat not to move holds a book");
-        }
+        if (book && seat != current && !openingRound) Fail("a seat not to move holds a book");
     }
     for (int pos = state.GetStockPosition(); pos < GOFISH_STOCK_SIZE; pos++) see(state.GetStockCard(pos));
-    int booked = 0;
-    for (uint32_t ranks = m_nBookedRanks; ranks; ranks &= ranks - 1) booked++;
+    const int booked = std::popcount(m_nBookedRanks);
     if (books != booked) Fail("the book counts do not match the books laid down");
-    int cards = 0;
-    for (uint64_t bits = seen; bits; bits &= bits - 1) cards++;
     if (cards + 4 * books != GOFISH_DECK_SIZE) Fail("cards are missing from the pack");
     if (state.GetTurnCount() < m_nLastTurn) Fail("the turn count went back");
     m_nLastTurn = state.GetTurnCount();

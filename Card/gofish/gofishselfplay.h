@@ -112,4 +112,6 @@ private:
     std::unique_ptr<GoFishGame> m_pGame;
     uint32_t m_nBookedRanks = 0;
     int m_nLastTurn = 0;
+    // Each hand as its last sort left it; an unchanged hand needs no sort.
+    CardCode m_aSortedHands[GOFISH_NUM_PLAYERS][GOFISH_MAX_HAND_SIZE] = {};
 };

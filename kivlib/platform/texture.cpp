@@ -10,6 +10,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// AVX2 code is compiled into functions of their own and chosen at run time.
+#if defined(__SSE2__) && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define KIV_HAVE_AVX2 1
+#define KIV_TARGET_AVX2 __attribute__((target("avx2")))
+#endif
 
 #include "kivlib/platform/atomicwrite.h"
 #include "kivlib/platform/bytefields.h"
@@ -144,73 +150,185 @@ inline void SpreadAlpha(__m128i a2, __m128i& lo, __m128i& hi) {
 }
 #endif
 
-// Opaque runs are copies of their colours; the library's copy is the fastest for long ones.
-inline void CopyRun(uint32_t* d, const uint32_t* c, int m) {
-    if (m >= 32) {
-        std::memcpy(d, c, size_t(m) * sizeof *d);
-        return;
-    }
-    int i = 0;
-#if defined(__SSE2__)
-    for (; i + 4 <= m; i += 4) Store4(d + i, Load4(c + i));
-#endif
-    for (; i < m; ++i) d[i] = c[i];
-}
-
-inline void FillRun(uint32_t* d, uint32_t c, int m) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i v = _mm_set1_epi32(int(c));
-    for (; i + 4 <= m; i += 4) Store4(d + i, v);
-#endif
-    for (; i < m; ++i) d[i] = c;
-}
-
-// Alpha blend at one opacity of per-pixel colours (step 1) or of one colour (step 0).
-void BlendRunAt(uint32_t* d, const uint32_t* c, int step, int m, int a) {
-    int i = 0;
-#if defined(__SSE2__)
-    __m128i a2lo, a2hi;
-    SpreadAlpha(_mm_set1_epi16(int16_t(2 * a)), a2lo, a2hi);
-    const __m128i same = _mm_set1_epi32(int(c[0]));
-    for (; i + 4 <= m; i += 4)
-        Store4(d + i, BlendAlpha4(Load4(d + i), step ? Load4(c + i) : same, a2lo, a2hi));
-#endif
-    for (; i < m; ++i) d[i] = BlendAlpha(d[i], c[i * step], a);
-}
-
-// Alpha blend of colours that carry their opacity in the alpha byte, through the opacity table
-// unless it is null.
-void BlendOwnAlphaRun(uint32_t* d, const uint32_t* c, int m, const uint8_t* table) {
-    int i = 0;
-#if defined(__SSE2__)
-    for (; i + 4 <= m; i += 4) {
-        __m128i s = Load4(c + i);
-        __m128i a2;
-        if (table) {
-            a2 = _mm_setr_epi16(int16_t(2 * table[ColourAlpha(c[i])]),
-                                int16_t(2 * table[ColourAlpha(c[i + 1])]),
-                                int16_t(2 * table[ColourAlpha(c[i + 2])]),
-                                int16_t(2 * table[ColourAlpha(c[i + 3])]), 0, 0, 0, 0);
-        } else {
-            __m128i alpha = _mm_srli_epi32(s, 24);
-            alpha = _mm_packs_epi32(alpha, alpha);
-            a2 = _mm_add_epi16(alpha, alpha);
+// The run helpers of one vector unit. Each unit gives exactly the pixels of the per-pixel rules.
+struct Sse2Unit {
+    // Opaque runs are copies of their colours; the library's copy is the fastest for long ones.
+    static void CopyRun(uint32_t* d, const uint32_t* c, int m) {
+        if (m >= 32) {
+            std::memcpy(d, c, size_t(m) * sizeof *d);
+            return;
         }
-        __m128i a2lo, a2hi;
-        SpreadAlpha(a2, a2lo, a2hi);
-        Store4(d + i, BlendAlpha4(Load4(d + i), s, a2lo, a2hi));
-    }
+        int i = 0;
+#if defined(__SSE2__)
+        for (; i + 4 <= m; i += 4) Store4(d + i, Load4(c + i));
 #endif
-    for (; i < m; ++i) {
-        int a = ColourAlpha(c[i]);
-        d[i] = BlendAlpha(d[i], c[i], table ? table[a] : a);
+        for (; i < m; ++i) d[i] = c[i];
     }
+
+    static void FillRun(uint32_t* d, uint32_t c, int m) {
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i v = _mm_set1_epi32(int(c));
+        for (; i + 4 <= m; i += 4) Store4(d + i, v);
+#endif
+        for (; i < m; ++i) d[i] = c;
+    }
+
+    // Alpha blend at one opacity of per-pixel colours (step 1) or of one colour (step 0).
+    static void BlendRunAt(uint32_t* d, const uint32_t* c, int step, int m, int a) {
+        int i = 0;
+#if defined(__SSE2__)
+        __m128i a2lo, a2hi;
+        SpreadAlpha(_mm_set1_epi16(int16_t(2 * a)), a2lo, a2hi);
+        const __m128i same = _mm_set1_epi32(int(c[0]));
+        for (; i + 4 <= m; i += 4)
+            Store4(d + i, BlendAlpha4(Load4(d + i), step ? Load4(c + i) : same, a2lo, a2hi));
+#endif
+        for (; i < m; ++i) d[i] = BlendAlpha(d[i], c[i * step], a);
+    }
+
+    // Alpha blend of colours that carry their opacity in the alpha byte, through the opacity
+    // table unless it is null.
+    static void BlendOwnAlphaRun(uint32_t* d, const uint32_t* c, int m, const uint8_t* table) {
+        int i = 0;
+#if defined(__SSE2__)
+        for (; i + 4 <= m; i += 4) {
+            __m128i s = Load4(c + i);
+            __m128i a2;
+            if (table) {
+                a2 = _mm_setr_epi16(int16_t(2 * table[ColourAlpha(c[i])]),
+                                    int16_t(2 * table[ColourAlpha(c[i + 1])]),
+                                    int16_t(2 * table[ColourAlpha(c[i + 2])]),
+                                    int16_t(2 * table[ColourAlpha(c[i + 3])]), 0, 0, 0, 0);
+            } else {
+                __m128i alpha = _mm_srli_epi32(s, 24);
+                alpha = _mm_packs_epi32(alpha, alpha);
+                a2 = _mm_add_epi16(alpha, alpha);
+            }
+            __m128i a2lo, a2hi;
+            SpreadAlpha(a2, a2lo, a2hi);
+            Store4(d + i, BlendAlpha4(Load4(d + i), s, a2lo, a2hi));
+        }
+#endif
+        for (; i < m; ++i) {
+            int a = ColourAlpha(c[i]);
+            d[i] = BlendAlpha(d[i], c[i], table ? table[a] : a);
+        }
+    }
+};
+
+#if defined(KIV_HAVE_AVX2)
+KIV_TARGET_AVX2 inline __m256i Load8(const uint32_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+KIV_TARGET_AVX2 inline void Store8(uint32_t* p, __m256i v) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
 }
 
-template <Blitter B>
-inline void BlitRow(uint32_t* dest, const DrawSpan* span, const uint32_t* colours, int x0, int width, int b,
-                    int scale) {
+// BlendAlpha4 on eight pixels. The unpacks work within each 128-bit half, so a2lo holds the
+// opacities of pixels 0-1 and 4-5, a2hi those of 2-3 and 6-7.
+KIV_TARGET_AVX2 inline __m256i BlendAlpha8(__m256i d, __m256i s, __m256i a2lo, __m256i a2hi) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i dlo = _mm256_unpacklo_epi8(d, zero), dhi = _mm256_unpackhi_epi8(d, zero);
+    __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
+    __m256i tlo = _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(dlo, slo), 7), a2lo);
+    __m256i thi = _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(dhi, shi), 7), a2hi);
+    return _mm256_packus_epi16(_mm256_sub_epi16(dlo, tlo), _mm256_sub_epi16(dhi, thi));
+}
+
+// The alpha bytes of eight pixels, doubled, in the colour lanes that BlendAlpha8 expects.
+KIV_TARGET_AVX2 inline void SpreadAlpha8(__m256i s, __m256i& a2lo, __m256i& a2hi) {
+    const __m256i lo = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, -1, -1, 7, -1, 7, -1, 7, -1, -1, -1,  //
+                                        3, -1, 3, -1, 3, -1, -1, -1, 7, -1, 7, -1, 7, -1, -1, -1);
+    const __m256i hi = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, -1, -1, 15, -1, 15, -1, 15, -1, -1, -1,  //
+                                        11, -1, 11, -1, 11, -1, -1, -1, 15, -1, 15, -1, 15, -1, -1, -1);
+    a2lo = _mm256_slli_epi16(_mm256_shuffle_epi8(s, lo), 1);
+    a2hi = _mm256_slli_epi16(_mm256_shuffle_epi8(s, hi), 1);
+}
+
+// Lanes below n (0 to 8) set.
+KIV_TARGET_AVX2 inline __m256i TailMask8(int n) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// Eight pixels a step. A copy or fill ends with a step that overlaps the one before (it writes
+// the same values again); a blend reads and writes its last pixels through a mask.
+struct Avx2Unit {
+    KIV_TARGET_AVX2 static void CopyRun(uint32_t* d, const uint32_t* c, int m) {
+        if (m >= 8) {
+            if (m > 128) {
+                std::memcpy(d, c, size_t(m) * sizeof *d);
+                return;
+            }
+            for (int i = 0; i + 8 < m; i += 8) Store8(d + i, Load8(c + i));
+            Store8(d + m - 8, Load8(c + m - 8));
+        } else if (m >= 4) {
+            Store4(d, Load4(c));
+            Store4(d + m - 4, Load4(c + m - 4));
+        } else {
+            for (int i = 0; i < m; ++i) d[i] = c[i];
+        }
+    }
+
+    KIV_TARGET_AVX2 static void FillRun(uint32_t* d, uint32_t c, int m) {
+        if (m >= 8) {
+            const __m256i v = _mm256_set1_epi32(int(c));
+            for (int i = 0; i + 8 < m; i += 8) Store8(d + i, v);
+            Store8(d + m - 8, v);
+        } else if (m >= 4) {
+            const __m128i v = _mm_set1_epi32(int(c));
+            Store4(d, v);
+            Store4(d + m - 4, v);
+        } else {
+            for (int i = 0; i < m; ++i) d[i] = c;
+        }
+    }
+
+    KIV_TARGET_AVX2 static void BlendRunAt(uint32_t* d, const uint32_t* c, int step, int m, int a) {
+        // 2a in the colour lanes of each pixel, 0 in its alpha lane.
+        const __m256i a2 = _mm256_set1_epi64x(int64_t(uint64_t(2 * a) * 0x000000010001'0001u));
+        const __m256i same = _mm256_set1_epi32(int(c[0]));
+        int i = 0;
+        for (; i + 8 <= m; i += 8)
+            Store8(d + i, BlendAlpha8(Load8(d + i), step ? Load8(c + i) : same, a2, a2));
+        if (i == m) return;
+        const __m256i mask = TailMask8(m - i);
+        auto* dv = reinterpret_cast<int*>(d + i);
+        const __m256i s = step ? _mm256_maskload_epi32(reinterpret_cast<const int*>(c + i), mask) : same;
+        _mm256_maskstore_epi32(dv, mask, BlendAlpha8(_mm256_maskload_epi32(dv, mask), s, a2, a2));
+    }
+
+    KIV_TARGET_AVX2 static void BlendOwnAlphaRun(uint32_t* d, const uint32_t* c, int m,
+                                                 const uint8_t* table) {
+        for (int i = 0; i < m; i += 8) {
+            const __m256i mask = TailMask8(m - i);
+            const bool whole = i + 8 <= m;
+            const __m256i s =
+                whole ? Load8(c + i) : _mm256_maskload_epi32(reinterpret_cast<const int*>(c + i), mask);
+            __m256i a2lo, a2hi;
+            if (table) {
+                // The table's opacities in the alpha bytes, where SpreadAlpha8 reads them.
+                alignas(32) uint32_t t[8] = {};
+                for (int k = 0; k < 8 && i + k < m; ++k) t[k] = uint32_t(table[ColourAlpha(c[i + k])]) << 24;
+                SpreadAlpha8(_mm256_load_si256(reinterpret_cast<const __m256i*>(t)), a2lo, a2hi);
+            } else {
+                SpreadAlpha8(s, a2lo, a2hi);
+            }
+            auto* dv = reinterpret_cast<int*>(d + i);
+            if (whole) {
+                Store8(d + i, BlendAlpha8(Load8(d + i), s, a2lo, a2hi));
+            } else {
+                _mm256_maskstore_epi32(dv, mask, BlendAlpha8(_mm256_maskload_epi32(dv, mask), s, a2lo, a2hi));
+            }
+        }
+    }
+};
+#endif
+
+// Always inlined, so that the AVX2 caller compiles it, and the unit's helpers in it, for AVX2.
+template <Blitter B, class Unit>
+[[gnu::always_inline]] inline void BlitRow(uint32_t* dest, const DrawSpan* span, const uint32_t* colours,
+                                           int x0, int width, int b, int scale) {
     // Walk to the span holding x0.
     for (;; ++span) {
         const int n = span->count;
@@ -241,10 +359,10 @@ inline void BlitRow(uint32_t* dest, const DrawSpan* span, const uint32_t* colour
             case REC_INDEXED:
             case REC_DIRECT:
                 if constexpr (kOpaque) {
-                    CopyRun(dest, c, m);
+                    Unit::CopyRun(dest, c, m);
                     dest += m;
                 } else if (runs) {
-                    BlendRunAt(dest, c, 1, m, a);
+                    Unit::BlendRunAt(dest, c, 1, m, a);
                     dest += m;
                 } else {
                     dest = Span(dest, m, scale, [&](uint32_t d, int i) { return BlendAlpha(d, c[i], a); });
@@ -253,10 +371,10 @@ inline void BlitRow(uint32_t* dest, const DrawSpan* span, const uint32_t* colour
             case REC_INDEX_RUN:
             case REC_DIRECT_RUN:
                 if constexpr (kOpaque) {
-                    FillRun(dest, c[0], m);
+                    Unit::FillRun(dest, c[0], m);
                     dest += m;
                 } else if (runs) {
-                    BlendRunAt(dest, c, 0, m, a);
+                    Unit::BlendRunAt(dest, c, 0, m, a);
                     dest += m;
                 } else {
                     dest = Span(dest, m, scale, [&](uint32_t d, int) { return BlendAlpha(d, c[0], a); });
@@ -265,7 +383,7 @@ inline void BlitRow(uint32_t* dest, const DrawSpan* span, const uint32_t* colour
             case REC_INDEXED_ALPHA:
             case REC_DIRECT_ALPHA:
                 if (runs) {
-                    BlendOwnAlphaRun(dest, c, m, kOpaque ? nullptr : table);
+                    Unit::BlendOwnAlphaRun(dest, c, m, kOpaque ? nullptr : table);
                     dest += m;
                     break;
                 }
@@ -397,34 +515,89 @@ void ResolveRow(const uint8_t* rec, int width, const uint32_t* palette, DrawRows
 
 namespace {
 
-template <Blitter B>
-void BlitRowsOf(uint32_t* dest, ptrdiff_t pitch, const DrawRows& rows, int firstRow, int rowCount, int x0,
-                int width, int opacity, int scale) {
+template <Blitter B, class Unit>
+[[gnu::always_inline]] inline void BlitRowsOf(uint32_t* dest, ptrdiff_t pitch, const DrawRows& rows,
+                                              int firstRow, int rowCount, int x0, int width, int opacity,
+                                              int scale) {
     for (int r = firstRow; r < firstRow + rowCount; ++r) {
         const DrawSpan* spans = rows.spans.data() + rows.firstSpan[size_t(r)];
         const uint32_t* colours = rows.colours.data() + rows.firstColour[size_t(r)];
         for (int k = 0; k < scale; ++k, dest += pitch)
-            BlitRow<B>(dest, spans, colours, x0, width, opacity, scale);
+            BlitRow<B, Unit>(dest, spans, colours, x0, width, opacity, scale);
     }
 }
 
+template <class Unit>
+[[gnu::always_inline]] inline void BlitRowsWith(BlitMode mode, uint32_t* dest, ptrdiff_t pitch,
+                                                const DrawRows& rows, int firstRow, int rowCount, int x0,
+                                                int width, int opacity, int scale) {
+    switch (mode) {
+        case BlitMode::Opaque:
+            BlitRowsOf<Blitter::Opaque, Unit>(dest, pitch, rows, firstRow, rowCount, x0, width, 255, 1);
+            break;
+        case BlitMode::General:
+            BlitRowsOf<Blitter::General, Unit>(dest, pitch, rows, firstRow, rowCount, x0, width, opacity,
+                                               scale);
+            break;
+        case BlitMode::Diagnostic:
+            BlitRowsOf<Blitter::Diagnostic, Unit>(dest, pitch, rows, firstRow, rowCount, x0, width, opacity,
+                                                  scale);
+            break;
+    }
+}
+
+void BlitRowsSse2(BlitMode mode, uint32_t* dest, ptrdiff_t pitch, const DrawRows& rows, int firstRow,
+                  int rowCount, int x0, int width, int opacity, int scale) {
+    BlitRowsWith<Sse2Unit>(mode, dest, pitch, rows, firstRow, rowCount, x0, width, opacity, scale);
+}
+
+#if defined(KIV_HAVE_AVX2)
+KIV_TARGET_AVX2 void BlitRowsAvx2(BlitMode mode, uint32_t* dest, ptrdiff_t pitch, const DrawRows& rows,
+                                  int firstRow, int rowCount, int x0, int width, int opacity, int scale) {
+    BlitRowsWith<Avx2Unit>(mode, dest, pitch, rows, firstRow, rowCount, x0, width, opacity, scale);
+}
+#endif
+
+VectorUnit FindWidestVectorUnit() {
+#if defined(KIV_HAVE_AVX2)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) return VectorUnit::Avx2;
+#endif
+    return VectorUnit::Sse2;
+}
+
+// The unit chosen, -1 until the first draw or choice.
+int g_vectorUnit = -1;
+
 }  // namespace
+
+VectorUnit GetWidestVectorUnit() {
+    static const VectorUnit widest = FindWidestVectorUnit();
+    return widest;
+}
+
+bool SetVectorUnit(VectorUnit unit) {
+    if (unit == VectorUnit::Avx2 && GetWidestVectorUnit() != VectorUnit::Avx2) return false;
+    g_vectorUnit = int(unit);
+    return true;
+}
+
+VectorUnit GetVectorUnit() {
+    if (g_vectorUnit < 0) g_vectorUnit = int(GetWidestVectorUnit());
+    return VectorUnit(g_vectorUnit);
+}
 
 void BlitRows(BlitMode mode, uint32_t* dest, ptrdiff_t pitch, const DrawRows& rows, int firstRow,
               int rowCount, int x0, int width, int opacity, int scale) {
     if (firstRow < 0 || rowCount <= 0 || size_t(firstRow) + size_t(rowCount) > rows.firstSpan.size()) return;
     scale = std::max(scale, 1);
-    switch (mode) {
-        case BlitMode::Opaque:
-            BlitRowsOf<Blitter::Opaque>(dest, pitch, rows, firstRow, rowCount, x0, width, 255, 1);
-            break;
-        case BlitMode::General:
-            BlitRowsOf<Blitter::General>(dest, pitch, rows, firstRow, rowCount, x0, width, opacity, scale);
-            break;
-        case BlitMode::Diagnostic:
-            BlitRowsOf<Blitter::Diagnostic>(dest, pitch, rows, firstRow, rowCount, x0, width, opacity, scale);
-            break;
+#if defined(KIV_HAVE_AVX2)
+    if (GetVectorUnit() == VectorUnit::Avx2) {
+        BlitRowsAvx2(mode, dest, pitch, rows, firstRow, rowCount, x0, width, opacity, scale);
+        return;
     }
+#endif
+    BlitRowsSse2(mode, dest, pitch, rows, firstRow, rowCount, x0, width, opacity, scale);
 }
 
 void SelectOpacityTable(int opacity) {

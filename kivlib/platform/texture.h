@@ -83,6 +83,17 @@ enum class BlitMode {
     Diagnostic,  // as General, with the blended kinds in fixed colours ("ShowColoredAlpha")
 };
 
+// The vector units the blitters draw with; each gives exactly the same pixels.
+enum class VectorUnit {
+    Sse2,  // four pixels a step (pixel by pixel without SSE2)
+    Avx2,  // eight pixels a step
+};
+// The widest unit the processor has; the blitters use it unless told otherwise.
+VectorUnit GetWidestVectorUnit();
+// For tests and benchmarks: false, and nothing changed, for a unit the processor lacks.
+bool SetVectorUnit(VectorUnit unit);
+VectorUnit GetVectorUnit();
+
 // Draws rowCount rows of rows from firstRow on, each scale times, into destination rows from
 // dest on, pitch pixels apart (negative for a bottom-up frame buffer). x0 is the source left,
 // width the number of source pixels, each drawn scale times; every row must cover x0 + width.

@@ -200,6 +200,81 @@ TEST(BlitterRuns, BlendExactlyAsThePixelRule) {
     }
 }
 
+// Chooses the blitters' vector unit while in scope.
+class VectorUnitChoice {
+public:
+    explicit VectorUnitChoice(VectorUnit unit) : m_before(GetVectorUnit()) {
+        EXPECT_TRUE(SetVectorUnit(unit));
+    }
+    ~VectorUnitChoice() { SetVectorUnit(m_before); }
+    VectorUnitChoice(const VectorUnitChoice&) = delete;
+    VectorUnitChoice& operator=(const VectorUnitChoice&) = delete;
+
+private:
+    VectorUnit m_before;
+};
+
+// A sprite whose rows mix every record kind at lengths and starts that vary from row to row,
+// so each unit's steps, tails and run boundaries fall everywhere.
+Bytes MixedKindsSprite(int width, int height) {
+    static const int kKinds[] = {1, 2, 4, 8, 14, 15, 16, 32, 64, 130, 132, 136};
+    uint32_t seed = 12345;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % uint32_t(n));
+    };
+    Cel cel{width, 0, 0, {}};
+    for (int y = 0; y < height; ++y) {
+        Bytes row;
+        for (int covered = 0; covered < width;) {
+            const int kind = kKinds[next(12)];
+            const int count = std::min(width - covered, 1 + next(y % 3 == 0 ? 40 : 13));
+            row.insert(row.end(), {uint8_t(kind), uint8_t(count), uint8_t(count >> 8)});
+            const int payload = RecordPayloadSize(kind, count);
+            for (int i = 0; i < payload; ++i) {
+                // Alpha bytes of kinds 4 and 132 include 0 and 255.
+                const int v = next(8) == 0 ? 255 * next(2) : next(256);
+                row.push_back(uint8_t(v));
+            }
+            covered += count;
+        }
+        cel.rows.push_back(row);
+    }
+    return MakeSprite({{cel}});
+}
+
+// The same scene drawn with each vector unit: opaque, faded, scaled and diagnostic draws of
+// every record kind, clipped at each edge of the frame, give the same pixels.
+TEST(VectorUnits, EveryUnitDrawsTheSamePixels) {
+    if (GetWidestVectorUnit() != VectorUnit::Avx2) GTEST_SKIP() << "this processor has only the SSE2 unit";
+    const Bytes data = MixedKindsSprite(75, 41);
+    SpriteImage sprite;
+    ASSERT_TRUE(sprite.Parse(data.data(), data.size()));
+    auto draw = [&](VectorUnit unit) {
+        VectorUnitChoice choice(unit);
+        FrameBuffer fb(160, 120, 4, true);
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x)
+                fb.GetPixelRow(y)[x] = 0x40000000u | uint32_t(x * 0x010305 + y * 0x070B0D);
+        const Rect cel(0, 0, 75, 41);
+        int n = 0;
+        for (int opacity : {255, 200, 1})
+            for (int scale : {1, 2})
+                for (bool diagnostic : {false, true}) {
+                    const int x = -30 + (n * 37) % 170, y = -20 + (n * 23) % 130;
+                    sprite.Draw(0, 0, fb, Rect(x, y, x + 75, y + 41), cel, opacity, scale, diagnostic);
+                    ++n;
+                }
+        return std::vector<uint32_t>(fb.GetPixelRow(0), fb.GetPixelRow(0) + 160 * 120);
+    };
+    const std::vector<uint32_t> sse2 = draw(VectorUnit::Sse2), avx2 = draw(VectorUnit::Avx2);
+    int differ = 0;
+    for (size_t i = 0; i < sse2.size(); ++i)
+        if (sse2[i] != avx2[i] && ++differ <= 3) ADD_FAILURE() << "pixel " << i % 160 << ", " << i / 160;
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(GetVectorUnit(), GetWidestVectorUnit());
+}
+
 TEST(OpacityTables, TwoCachedSlots) {
     // Opacities no other test uses, so the cache state left behind does not matter.
     SelectOpacityTable(37);
