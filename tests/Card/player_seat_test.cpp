@@ -11,9 +11,14 @@
 
 namespace {
 
+// A game whose row fixes its faces, as Tarot's will.
+const CardGameModule kFixedFacesGame{.nGame = 24, .nRoomId = 3124000, .bFixedFaces = true};
+const CardGameModule* const kSeatGames[] = {&kFixedFacesGame};
+
 // Card shell whose characters have known names, with a signed-in player and a room base to set.
 class SeatShell : public CardShell {
 public:
+    SeatShell() : CardShell(kSeatGames) {}
     const char* GetCharacterName(int character) override {
         if (character == 4) return m_longName.c_str();
         return character == 7 ? "Hollis" : "";
@@ -135,7 +140,7 @@ TEST_F(PlayerSeatTest, CardFrontPictureFollowsTheRoomAndTheSignedInDesign) {
         {0, 3150144, 2, 3150144 + 20},  // Hearts: the design chosen, as the Cards dialog shows it
         {0, 3150144, 0, 3150144},
         {0, 3150144, 1, 3150144 - 4},
-        {24, 3406032, 2, 0},            // no choices in Tarot
+        {24, 3406032, 2, 0},            // no choices where the row fixes the faces
     };
     // clang-format on
     for (const Case& c : cases) {
