@@ -6,6 +6,7 @@
 #include "Card/cardroom.h"
 #include "Card/cardtabledescriptor.h"
 #include "Card/demoroom.h"
+#include "Card/handfan.h"
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
@@ -39,6 +40,8 @@ CardShell::CardShell(CardGameList games) : Shell(800, 600) {
     SetShellRoomBuilder(SHELL_ROOM_MAIN_MENU, []() -> Room* { return new MainNavigation; });
     for (const CardGameModule* game : games)
         if (game && FindRow(game->nGame) < 0) m_games.push_back(*game);
+    for (const CardGameModule& game : m_games)
+        if (game.nMinPlayers == 1) SetSoloGameRoom(game.nGame);
     m_apDescriptors.resize(m_games.size());
     // The profile blocks are this shell's games, and go with it.
     ResetGameDataRegistry();
@@ -48,6 +51,7 @@ CardShell::CardShell(CardGameList games) : Shell(800, 600) {
 CardShell::~CardShell() {
     if (pCardShell == this) pCardShell = nullptr;
     m_pCardRoom = nullptr;
+    SetSoloGameRoom(-1);
     SetShellRoomBuilder(SHELL_ROOM_MAIN_MENU, nullptr);
     ResetGameDataRegistry();
     // A demonstration still running goes with its shell.

@@ -9,23 +9,49 @@ void CardTableHooks::StartAnimation(kivScript* script) {
 }
 
 void CardTableRoomScript::HandleState() {
-    if (GetState() != 1) {
-        Assert("false", "cardtableroom", __LINE__);
-        return;
-    }
-    m_room.RunTableStep();
+    m_room.RunTableState(GetState());
 }
 
-void CardTableRoomBase::RunTableStep() {
+bool CardTableRoomCore::RunStepState(int state) {
+    if (state == kGettingStartedState) {
+        ShowGettingStarted(false, true);
+        CueRoomScript(10);
+        return false;
+    }
+    if (state != kTableScriptState) {
+        Assert("false", "cardtableroom", __LINE__);
+        return false;
+    }
     if (IsTutorialRunning()) {
         if (GetTutorial()) ShowTutorialItem();
-        return;
+        return false;
     }
-    AdvanceTable();
+    return true;
 }
 
-void CardTableRoomBase::StartRoomScript() {
-    SetScript(new CardTableRoomScript(*this));
+bool CardTableRoomCore::OnMenuBarCreated() {
+    constexpr int kViewMenu = 100037;
+    Shell* shell = GetShell();
+    if (const int32_t menu = GetGameMenuId(); menu && shell)
+        InsertMenuButton(menu, shell->GetMenuButtonGap(shell->GetMenuButtonView()), kViewMenu);
+    return CardRoom::OnMenuBarCreated();
+}
+
+void CardTableRoomCore::StartRoomScript(bool held) {
+    SetScript(MakeRoomScript());
     // Nothing runs until the turn flow cues the script.
-    GetScript()->ClearTimer();
+    if (held) GetScript()->ClearTimer();
+}
+
+void CardTableRoomBase::OnPlayersChanged(int restart, int character) {
+    if (restart) {
+        NewGame(false);
+        return;
+    }
+    RefreshTable();
+    if (!HasActiveScript() && !IsTutorialRunning()) CueRoomScript(0);
+}
+
+void CardTableRoomBase::OnCardDesignChanged() {
+    if (!HasActiveScript()) RefreshTable();
 }

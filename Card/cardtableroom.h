@@ -1,12 +1,13 @@
 // The room of a table game: it owns the game's hooks and its table (the rules state, turn flow,
-// computer player and display a game builds), runs the one-state room script that drives the
-// turn flow, and answers the shell's room questions that every table answers alike. A game
-// writes its table, its hooks' animations and dialogs, and the answers declared pure below.
+// computer player and display a game builds), runs the room script that drives the turn flow,
+// and answers the shell's room questions that every table answers alike. A game writes its
+// table, its hooks' animations and dialogs, and the answers declared pure below.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "Card/cardroom.h"
 #include "Card/cardroomhost.h"
@@ -15,56 +16,119 @@
 #include "shell/character/character.h"
 #include "shell/shell.h"
 
-class CardTableRoomBase;
+class CardTableRoomCore;
 
-// The room script: its one state runs the table's next step. Animations run as its child.
+// The room script: each state it reaches is the table's to run (see the flows below).
+// Animations run as its child.
 class CardTableRoomScript : public kivScript {
 public:
-    explicit CardTableRoomScript(CardTableRoomBase& room) : m_room(room) {}
+    explicit CardTableRoomScript(CardTableRoomCore& room) : m_room(room) {}
     void HandleState() override;
 
 private:
-    CardTableRoomBase& m_room;
+    CardTableRoomCore& m_room;
 };
 
-class CardTableRoomBase : public CardRoom {
+// What every table room answers for itself, seats or none.
+class CardTableRoomCore : public CardRoom {
 public:
-    // The room script's next step after `ticks` (0: the next frame; -1: held for a cue).
+    // The room script's flow step after `ticks` (0: the next frame; -1: held for a cue).
     void CueRoomScript(int ticks) { CueScriptState(kTableScriptState, ticks); }
     // Runs an animation as the room script's child; it cues the room script when it ends.
     void StartAnimation(kivScript* script) { RunChildScript(kTableScriptState, script); }
-    // The room script's step: while a tutorial drives the table, its next item; else the turn
-    // flow's next step.
-    void RunTableStep();
+    // The room script has reached `state`: the table's flow runs it.
+    virtual void RunTableState(int state) = 0;
+    // The flow of one step: state 0 shows Getting Started and cues the step; state 1, while a
+    // tutorial drives the table, shows its next item. True when the table's step is to run.
+    bool RunStepState(int state);
 
-    // What every table room answers for itself.
     bool HasMenuBar() override { return true; }
     bool UsesGameMenuBar() override { return true; }
+    // The game's own menu, whose button goes before the View menu's; 0: none.
+    virtual int32_t GetGameMenuId() { return 0; }
+    bool OnMenuBarCreated() override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override = 0;
-    int GetSeatX(int seat) override = 0;
-    int GetSeatY(int seat) override = 0;
-    int GetSeatBalloonX(int seat) override = 0;
-    int GetSeatBalloonY(int seat) override = 0;
     void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
                            int base) override = 0;
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override = 0;
     void ApplySettings(SettingsDialog* dialog, int base) override = 0;
 
 protected:
+    static constexpr int kGettingStartedState = 0;
     static constexpr int kTableScriptState = 1;
-    // The turn flow's next step.
-    virtual void AdvanceTable() = 0;
-    // The room script, held until the flow cues it.
-    void StartRoomScript();
+    // The room script: held until the flow cues it, or at once from state 0.
+    void StartRoomScript(bool held);
+    // A room whose script does more than run the table's states makes its own.
+    virtual CardTableRoomScript* MakeRoomScript() { return new CardTableRoomScript(*this); }
+    // Getting Started before the flow's first step (the step one state of the room script).
+    void CueGettingStarted() { CueScriptState(kGettingStartedState, 0); }
+    // The table shows its state again.
+    virtual void RefreshTable() = 0;
+};
+
+// A table with seats: where each seat's figure and balloon go, and what a change of players
+// does to the game.
+class CardTableRoomBase : public CardTableRoomCore {
+public:
+    int GetSeatX(int seat) override = 0;
+    int GetSeatY(int seat) override = 0;
+    int GetSeatBalloonX(int seat) override = 0;
+    int GetSeatBalloonY(int seat) override = 0;
+    // A restart deals a new game; otherwise the table shows the new players and the flow goes on.
+    void OnPlayersChanged(int restart, int character) override;
+    void OnCardDesignChanged() override;
+
+    // The hints for a human whose turn it is: the situation's hint id (0: none), its message,
+    // the pointer hint and the demonstration. None here.
+    using CardRoom::ShowHint;
+    virtual int GetHintId() const { return 0; }
+    virtual void ShowHintMessage() { ShowHintId(GetHintId()); }
+    virtual void ShowHint() {}
+    virtual void ShowHintPointer() {}
+};
+
+// The flows a table room's script runs.
+// One step cued again and again: the room script waits for the flow's cue and each cue runs
+// Table::Advance().
+struct CardTableStepFlow {
+    static constexpr bool kHeldAtStart = true;
+    template <class Table>
+    static void Run(CardTableRoomCore& room, Table* table, int state) {
+        if (room.RunStepState(state) && table) table->Advance();
+    }
+    // The flow takes its next step after a restored game.
+    static void Resume(CardTableRoomCore& room) { room.CueRoomScript(0); }
+};
+// Numbered states: the room script starts at state 0 and each state it reaches runs
+// Table::RunState(state), which sets the next.
+struct CardTableStateFlow {
+    static constexpr bool kHeldAtStart = false;
+    template <class Table>
+    static void Run(CardTableRoomCore&, Table* table, int state) {
+        if (table) table->RunState(state);
+    }
+    static void Resume(CardTableRoomCore&) {}
+};
+
+// The open table of a room, for the game's room hooks; set by the room.
+template <class Table>
+class CardTableLink {
+public:
+    Table* GetTable() const { return m_pTable; }
+    void AttachTable(Table* table) { m_pTable = table; }
+
+private:
+    Table* m_pTable = nullptr;
 };
 
 // What the room answers of the table vocabulary, for the game's own hooks `GameHooks`: a game's
 // room hooks derive from this and add the table's animations and dialogs.
 template <class GameHooks, class Table>
-class CardTableRoomHooks : public GameHooks, public CardRoomHost {
+class CardTableRoomHooks : public GameHooks, public CardRoomHost, public CardTableLink<Table> {
 public:
-    CardTableRoomHooks(CardTableRoomBase& room, int game) : CardRoomHost(room, game), m_room(room) {}
+    CardTableRoomHooks(CardTableRoomCore& room, int game) : CardRoomHost(room, game), m_room(room) {}
 
+    using CardTableLink<Table>::GetTable;
     void CueRoomScript(int ticks) override { m_room.CueRoomScript(ticks); }
     void WaitForCue() override { m_room.CueRoomScript(-1); }
     void StartAnimation(kivScript* script) override { m_room.StartAnimation(script); }
@@ -82,31 +146,45 @@ public:
         Character* character = shell && IsPlayerHuman(seat) ? shell->GetPlayerCharacter(seat) : nullptr;
         return character && character->CanTalk();
     }
-
-    // The room's table while it is open; set by the room.
-    Table* GetTable() const { return m_pTable; }
-    void AttachTable(Table* table) { m_pTable = table; }
+    // The table's display stops what runs on it.
+    void ResetDisplay() override {
+        if (Table* table = GetTable()) table->GetDisplay().Reset();
+    }
 
 protected:
-    CardTableRoomBase& TableRoom() const { return m_room; }
+    CardTableRoomCore& TableRoom() const { return m_room; }
+    // Runs the table's animation Script, made from the table and `args`; none without a table.
+    template <class Script, class... Args>
+    void StartTableAnimation(Args... args) {
+        if (Table* table = GetTable()) StartAnimation(new Script(*table, args...));
+    }
 
 private:
-    CardTableRoomBase& m_room;
-    Table* m_pTable = nullptr;
+    CardTableRoomCore& m_room;
 };
 
-// A table room saved whole in a block of Size bytes (see CardSavingRoom). Table is built by the
-// game's Init through OpenTable and answers:
-//   void Advance();                                   the turn flow's next step
+// The saved game's size when the table answers it (Table::GetSavedGameSize()), for a table
+// whose saved game is not of one size: Save is then enabled by the game itself, and a saved
+// block of any size reaches the room, which checks it.
+inline constexpr size_t kTableSavedSize = 0;
+
+// A table room saved whole in a block of Size bytes (see CardSavingRoom), or of the size its
+// table answers (kTableSavedSize, Saved void). Table is built by the game's Init through
+// OpenTable and answers:
+//   void Advance();  or  void RunState(int state);    the flow's next step (Flow)
 //   void NewGame();                                   deals a new game
 //   bool IsGameOver() const;
 //   void Refresh();                                   the display shows the state again
 //   void OnButtonClicked(int32_t id);                 a table button
 //   bool WriteSavedGame(uint8_t* data, size_t size) const;
 //   bool ReadSavedGame(const uint8_t* data, size_t size);   false, and nothing changed, when refused
-// Hooks derives from CardTableRoomHooks<GameHooks, Table> and is made from (room, game number).
-template <class Table, class Hooks, class Saved, size_t Size>
-class CardTableRoom : public CardSavingRoom<Saved, Size, CardTableRoomBase> {
+// Hooks is made from (room, game number), links the table (CardTableLink) and answers
+// ResetDisplay(); a seated game's derives from CardTableRoomHooks<GameHooks, Table>. Base is
+// CardTableRoomBase for a table with seats, CardTableRoomCore for one without.
+template <class Table, class Hooks, class Saved, size_t Size, class Flow = CardTableStepFlow,
+          class Base = CardTableRoomBase>
+class CardTableRoom
+    : public std::conditional_t<Size == kTableSavedSize, Base, CardSavingRoom<Saved, Size, Base>> {
 public:
     explicit CardTableRoom(int game) : m_pHooks(std::make_unique<Hooks>(*this, game)) {}
     ~CardTableRoom() override {
@@ -126,6 +204,7 @@ public:
         return room ? room->GetTable() : nullptr;
     }
 
+    void RunTableState(int state) override { Flow::Run(*this, m_pTable.get(), state); }
     void OnButtonClicked(int32_t id) override {
         if (m_pTable) m_pTable->OnButtonClicked(id);
     }
@@ -136,30 +215,23 @@ public:
         m_pHooks->ResetDisplay();
         m_pTable->NewGame();
     }
+    // A table of one saved size is checked by the shell; one whose size varies, by the room.
+    bool CanRestore() override { return Size != kTableSavedSize; }
+    int GetSaveStateSize() override { return static_cast<int>(SavedSize()); }
     void SaveState(void* block) override {
-        if (block && m_pTable) m_pTable->WriteSavedGame(static_cast<uint8_t*>(block), Size);
+        if (block && m_pTable) m_pTable->WriteSavedGame(static_cast<uint8_t*>(block), SavedSize());
     }
     // A refused block leaves the game as it was; the flow goes on either way. A restored game
-    // ends a replay that was running: the restored position is the game now.
+    // ends a replay that was running: the restored position is the game now. A block whose size
+    // is not given is as long as the table reads.
     void RestoreState(const void* block) override {
-        if (!block || !m_pTable) return;
-        m_pHooks->ResetDisplay();
-        if (m_pTable->ReadSavedGame(static_cast<const uint8_t*>(block), Size) && this->IsSaveBlocked())
-            this->SetSaveBlocked(false);
-        // The table shows the restored position at once; the flow resumes in the next frame.
-        m_pTable->Refresh();
-        this->CueRoomScript(0);
+        RestoreTable(block, Size == kTableSavedSize ? SIZE_MAX : Size);
     }
-    void OnPlayersChanged(int restart, int character) override {
-        if (restart) {
-            NewGame(false);
-            return;
-        }
-        Refresh();
-        if (!this->HasActiveScript() && !this->IsTutorialRunning()) this->CueRoomScript(0);
-    }
-    void OnCardDesignChanged() override {
-        if (!this->HasActiveScript()) Refresh();
+    void RestoreSavedState(const void* block, int size) override {
+        if (Size == kTableSavedSize && size >= 0)
+            RestoreTable(block, static_cast<size_t>(size));
+        else
+            RestoreState(block);
     }
     void StopAnimations() override { m_pHooks->ResetDisplay(); }
 
@@ -167,6 +239,8 @@ public:
     void Refresh() {
         if (m_pTable) m_pTable->Refresh();
     }
+    // The table is open and its game is over.
+    bool IsGameFinished() const { return m_pTable && m_pTable->GetState().IsGameOver(); }
 
 protected:
     // Opens the table built for this room and starts the room script; Init calls it after
@@ -174,17 +248,32 @@ protected:
     void OpenTable(std::unique_ptr<Table> table) {
         m_pTable = std::move(table);
         m_pHooks->AttachTable(m_pTable.get());
-        this->StartRoomScript();
+        this->StartRoomScript(Flow::kHeldAtStart);
     }
     void CloseTable() {
         m_pHooks->AttachTable(nullptr);
         m_pTable.reset();
     }
-    void AdvanceTable() override {
-        if (m_pTable) m_pTable->Advance();
+    void RefreshTable() override { Refresh(); }
+    // The saved game's size now: Size, or the table's.
+    size_t SavedSize() const {
+        if constexpr (Size == kTableSavedSize)
+            return m_pTable ? m_pTable->GetSavedGameSize() : 0;
+        else
+            return Size;
     }
 
 private:
+    void RestoreTable(const void* block, size_t size) {
+        if (!block || !m_pTable) return;
+        m_pHooks->ResetDisplay();
+        if (m_pTable->ReadSavedGame(static_cast<const uint8_t*>(block), size) && this->IsSaveBlocked())
+            this->SetSaveBlocked(false);
+        // The table shows the restored position at once; the flow resumes in the next frame.
+        m_pTable->Refresh();
+        Flow::Resume(*this);
+    }
+
     std::unique_ptr<Hooks> m_pHooks;
     std::unique_ptr<Table> m_pTable;
 };

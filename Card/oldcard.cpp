@@ -1,5 +1,7 @@
 #include "Card/oldcard.h"
 
+#include "Card/handfan.h"
+
 #include "kivlib/kivevent.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
@@ -12,8 +14,9 @@
 
 namespace {
 
-// The solitaire room fans its piles the same with or without the debug switch.
-constexpr int kSolitaireRoom = 13;
+// The room of the game played alone, which fans its piles the same with or without the debug
+// switch; -1 for none.
+int g_nSoloGameRoom = -1;
 constexpr int kDragPriority = 100;
 constexpr int kFlightPriority = 1000;
 constexpr int kShufflePasses = 5;
@@ -177,12 +180,17 @@ void DravoCard::HandleEvent(kivEvent& event) {
 
 // ---- Hand
 
+void SetSoloGameRoom(int room) {
+    g_nSoloGameRoom = room;
+}
+
 Hand::Hand() = default;
 Hand::~Hand() = default;
 
 void Hand::AdvancePosition() {
     if (m_nDirection == 0) {
-        const bool wide = IsShowAllHands() && !(KIVshell && KIVshell->GetCurrentRoomNum() == kSolitaireRoom);
+        const bool wide = IsShowAllHands() && !(KIVshell && g_nSoloGameRoom >= 0 &&
+                                                KIVshell->GetCurrentRoomNum() == g_nSoloGameRoom);
         m_nNextY += wide ? 20 : 17;
     } else if (m_nDirection == 1) {
         m_nNextX += 20;

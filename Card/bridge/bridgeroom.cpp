@@ -23,22 +23,21 @@
 namespace {
 
 constexpr int kBridgeGamesMenuItem = BRIDGE_ROOM_ID;
-constexpr int kViewMenu = 100037;
 constexpr int kHelpMenu = 100059;
 constexpr int kEndReplay = 100057;
 
 }  // namespace
 
 void BridgeTableHooks::StartDealAnimation() {
-    if (BridgeTable* table = GetTable()) StartAnimation(new BridgeDealScript(*table));
+    StartTableAnimation<BridgeDealScript>();
 }
 
 void BridgeTableHooks::StartPlayCardAnimation(int seat, CardCode card) {
-    if (BridgeTable* table = GetTable()) StartAnimation(new BridgePlayCardScript(*table, seat, card));
+    StartTableAnimation<BridgePlayCardScript>(seat, card);
 }
 
 void BridgeTableHooks::StartSweepAnimation(int winner) {
-    if (BridgeTable* table = GetTable()) StartAnimation(new BridgeSweepCardsScript(*table, winner));
+    StartTableAnimation<BridgeSweepCardsScript>(winner);
 }
 
 bool BridgeTableHooks::PlayWinAnimation(int winner) {
@@ -48,10 +47,6 @@ bool BridgeTableHooks::PlayWinAnimation(int winner) {
 
 void BridgeTableHooks::RefreshDisplay() {
     if (BridgeTable* table = GetTable()) table->GetDisplay().Refresh();
-}
-
-void BridgeTableHooks::ResetDisplay() {
-    if (BridgeTable* table = GetTable()) table->GetDisplay().Reset();
 }
 
 void BridgeTableHooks::OpenBiddingBox() {
@@ -109,10 +104,8 @@ void BridgeRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
     dialog->AddParagraph(GetPlatformString("SID_BRIDGE_GETTINGSTARTED2"), 1, 5);
 }
 
-bool BridgeRoom::OnMenuBarCreated() {
-    if (Shell* shell = GetShell())
-        InsertMenuButton(BRIDGE_MENU, shell->GetMenuButtonGap(shell->GetMenuButtonView()), kViewMenu);
-    return CardRoom::OnMenuBarCreated();
+int32_t BridgeRoom::GetGameMenuId() {
+    return BRIDGE_MENU;
 }
 
 bool BridgeRoom::PrepareMenu(kivMenu* menu, int32_t menuId) {

@@ -22,7 +22,6 @@ public:
     // The room script waits, with no timer, for the celebration's end.
     bool PlayWinAnimation(int winner) override;
     void RefreshDisplay() override;
-    void ResetDisplay() override;
     void OpenBiddingBox() override;
     void UpdateAuctionDisplays() override;
     void ShowTableAuction() override;
@@ -46,7 +45,7 @@ public:
     BridgeRoom();
 
     void Init() override;
-    bool OnMenuBarCreated() override;
+    int32_t GetGameMenuId() override;
     bool PrepareMenu(kivMenu* menu, int32_t menuId) override;
     void DoMenuCommand(int32_t command, int32_t menu) override;
     void UpdateGameMenuItems() override;

@@ -6,8 +6,11 @@
 #include "Card/bridge/bridgeroomhooks.h"
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/table/bridgedisplay.h"
+#include "Card/cardtableanswers.h"
 
-BridgeTable::BridgeTable(BridgeRoom& room, BridgeRoomHooks& hooks) : m_room(room), m_hooks(hooks) {
+template class CardTable<BridgeRoom, BridgeRoomHooks, BridgeState, BridgeAI, BridgeGame, BridgeDisplay>;
+
+BridgeTable::BridgeTable(BridgeRoom& room, BridgeRoomHooks& hooks) : CardTable(room, hooks) {
     m_pState = std::make_unique<BridgeState>(&m_hooks);
     m_pState->Init();
     m_pAI = std::make_unique<BridgeAI>(m_pState.get(), &m_hooks);
@@ -19,39 +22,12 @@ BridgeTable::BridgeTable(BridgeRoom& room, BridgeRoomHooks& hooks) : m_room(room
 
 BridgeTable::~BridgeTable() {
     // The display's cards and dialogs read the state while they go.
-    m_pDisplay.reset();
-    m_pGame.reset();
-    m_pAI.reset();
-    m_pState.reset();
+    Close();
     FreeTrialCaches();
 }
 
-void BridgeTable::Advance() {
-    m_pGame->Advance();
-}
-
-void BridgeTable::NewGame() {
-    m_pGame->NewGame();
-}
-
-bool BridgeTable::IsGameOver() const {
-    return m_pState->IsGameOver();
-}
-
-void BridgeTable::Refresh() {
-    m_pDisplay->Refresh();
-}
-
-void BridgeTable::OnButtonClicked(int32_t id) {
-    m_pDisplay->OnButtonClicked(id);
-}
-
-bool BridgeTable::WriteSavedGame(uint8_t* data, size_t size) const {
-    return m_pState->WriteSavedGame(data, size);
-}
-
 bool BridgeTable::ReadSavedGame(const uint8_t* data, size_t size) {
-    if (!m_pState->ReadSavedGame(data, size)) return false;
+    if (!CardTable::ReadSavedGame(data, size)) return false;
     m_pDisplay->HideCallDialog();
     m_hooks.ReleaseTrialCaches();
     m_pDisplay->HideDialogs();

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "Card/cardtable.h"
+
 class BridgeAI;
 class BridgeDisplay;
 class BridgeGame;
@@ -14,37 +16,16 @@ class BridgeRoom;
 class BridgeRoomHooks;
 class BridgeState;
 
-class BridgeTable {
+class BridgeTable
+    : public CardTable<BridgeRoom, BridgeRoomHooks, BridgeState, BridgeAI, BridgeGame, BridgeDisplay> {
 public:
     // Builds the state, the adapter, the turn flow and then the display, which may ask for the
     // others while it builds.
     BridgeTable(BridgeRoom& room, BridgeRoomHooks& hooks);
+    // The trial deals go with the table.
     ~BridgeTable();
-    BridgeTable(const BridgeTable&) = delete;
-    BridgeTable& operator=(const BridgeTable&) = delete;
 
-    BridgeRoom& GetRoom() const { return m_room; }
-    BridgeRoomHooks& GetHooks() const { return m_hooks; }
-    BridgeState& GetState() const { return *m_pState; }
-    BridgeAI& GetAI() const { return *m_pAI; }
-    BridgeGame& GetGame() const { return *m_pGame; }
-    BridgeDisplay& GetDisplay() const { return *m_pDisplay; }
-
-    // What the room asks of its table. A saved game taken closes the bidding box and every
-    // dialog and forgets the trial deals of the hand it replaces.
-    void Advance();
-    void NewGame();
-    bool IsGameOver() const;
-    void Refresh();
-    void OnButtonClicked(int32_t id);
-    bool WriteSavedGame(uint8_t* data, size_t size) const;
+    // A saved game taken closes the bidding box and every dialog and forgets the trial deals
+    // of the hand it replaces.
     bool ReadSavedGame(const uint8_t* data, size_t size);
-
-private:
-    BridgeRoom& m_room;
-    BridgeRoomHooks& m_hooks;
-    std::unique_ptr<BridgeState> m_pState;
-    std::unique_ptr<BridgeAI> m_pAI;
-    std::unique_ptr<BridgeGame> m_pGame;
-    std::unique_ptr<BridgeDisplay> m_pDisplay;
 };

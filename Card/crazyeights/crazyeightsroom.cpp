@@ -35,23 +35,19 @@ bool CrazyTableHooks::IsPlayerEmpty(int seat) {
 }
 
 void CrazyTableHooks::StartDealAnimation() {
-    if (CrazyTable* table = GetTable()) StartAnimation(new CrazyDealScript(*table));
+    StartTableAnimation<CrazyDealScript>();
 }
 
 void CrazyTableHooks::StartPlayCardAnimation(int seat, CardCode card) {
-    if (CrazyTable* table = GetTable()) StartAnimation(new CrazyPlayCardScript(*table, seat, card));
+    StartTableAnimation<CrazyPlayCardScript>(seat, card);
 }
 
 void CrazyTableHooks::StartChooseSuitAnimation(int suit) {
-    if (CrazyTable* table = GetTable()) StartAnimation(new CrazyChooseSuitScript(*table, suit));
+    StartTableAnimation<CrazyChooseSuitScript>(suit);
 }
 
 void CrazyTableHooks::RefreshDisplay(bool hideHumanHands) {
     if (CrazyTable* table = GetTable()) table->GetDisplay().Refresh(hideHumanHands);
-}
-
-void CrazyTableHooks::ResetDisplay() {
-    if (CrazyTable* table = GetTable()) table->GetDisplay().Reset();
 }
 
 void CrazyTableHooks::ShowStandings(bool gameOver) {

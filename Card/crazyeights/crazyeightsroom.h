@@ -20,7 +20,6 @@ public:
     void StartPlayCardAnimation(int seat, CardCode card) override;
     void StartChooseSuitAnimation(int suit) override;
     void RefreshDisplay(bool hideHumanHands) override;
-    void ResetDisplay() override;
     void ShowStandings(bool gameOver) override;
     uint8_t* GetSeatGameData(int seat) override;
     void SaveSeatPlayer(int seat) override;
@@ -44,9 +43,9 @@ public:
     // The table's hints, told by the display: what to do now, pointers at what may be clicked,
     // the expert's move demonstrated.
     using CardRoom::ShowHint;
-    void ShowHintMessage();
-    void ShowHint();
-    void ShowHintPointer();
+    void ShowHintMessage() override;
+    void ShowHint() override;
+    void ShowHintPointer() override;
     // The game winner, -1 without a game or a winner.
     int GetGameWinner() const;
     bool HasOwnCards() override { return true; }

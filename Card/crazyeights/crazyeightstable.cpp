@@ -1,12 +1,20 @@
 #include "Card/crazyeights/crazyeightstable.h"
 
+#include "Card/cardtableanswers.h"
 #include "Card/crazyeights/crazyeightsai.h"
 #include "Card/crazyeights/crazyeightsdisplay.h"
 #include "Card/crazyeights/crazyeightsgame.h"
 #include "Card/crazyeights/crazyeightsroomhooks.h"
 #include "Card/crazyeights/crazyeightsstate.h"
 
-CrazyTable::CrazyTable(CrazyRoom& room, CrazyRoomHooks& hooks) : m_room(room), m_hooks(hooks) {
+template void CrazyTable::TableBase::Advance();
+template void CrazyTable::TableBase::NewGame();
+template bool CrazyTable::TableBase::IsGameOver() const;
+template void CrazyTable::TableBase::OnButtonClicked(int32_t id);
+template bool CrazyTable::TableBase::WriteSavedGame(uint8_t* data, size_t size) const;
+template bool CrazyTable::TableBase::ReadSavedGame(const uint8_t* data, size_t size);
+
+CrazyTable::CrazyTable(CrazyRoom& room, CrazyRoomHooks& hooks) : CardTable(room, hooks) {
     m_pState = std::make_unique<CrazyState>(&m_hooks);
     m_pState->Init();
     m_pAI = std::make_unique<CrazyAI>();
@@ -17,38 +25,8 @@ CrazyTable::CrazyTable(CrazyRoom& room, CrazyRoomHooks& hooks) : m_room(room), m
     m_pDisplay->Init();
 }
 
-CrazyTable::~CrazyTable() {
-    // The display reaches the others: it goes first, the state last.
-    m_pDisplay.reset();
-    m_pGame.reset();
-    m_pAI.reset();
-    m_pState.reset();
-}
-
-void CrazyTable::Advance() {
-    m_pGame->Advance();
-}
-
-void CrazyTable::NewGame() {
-    m_pGame->NewGame();
-}
-
-bool CrazyTable::IsGameOver() const {
-    return m_pState->IsGameOver();
-}
+CrazyTable::~CrazyTable() = default;
 
 void CrazyTable::Refresh() {
     m_pDisplay->Refresh(!m_pState->Live().m_bHotSeatPromptNeeded);
-}
-
-void CrazyTable::OnButtonClicked(int32_t id) {
-    m_pDisplay->OnButtonClicked(id);
-}
-
-bool CrazyTable::WriteSavedGame(uint8_t* data, size_t size) const {
-    return m_pState->WriteSavedGame(data, size);
-}
-
-bool CrazyTable::ReadSavedGame(const uint8_t* data, size_t size) {
-    return m_pState->ReadSavedGame(data, size);
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "Card/cardtable.h"
+
 class CrazyAI;
 class CrazyDisplay;
 class CrazyGame;
@@ -15,37 +17,14 @@ class CrazyRoom;
 class CrazyRoomHooks;
 class CrazyState;
 
-class CrazyTable {
+class CrazyTable : public CardTable<CrazyRoom, CrazyRoomHooks, CrazyState, CrazyAI, CrazyGame, CrazyDisplay> {
 public:
     // Builds the state, the computer player, the turn flow and then the display, which may ask
     // for the others while it builds.
     CrazyTable(CrazyRoom& room, CrazyRoomHooks& hooks);
     ~CrazyTable();
-    CrazyTable(const CrazyTable&) = delete;
-    CrazyTable& operator=(const CrazyTable&) = delete;
 
-    CrazyRoom& GetRoom() const { return m_room; }
-    CrazyRoomHooks& GetHooks() const { return m_hooks; }
-    CrazyState& GetState() const { return *m_pState; }
-    CrazyAI& GetAI() const { return *m_pAI; }
-    CrazyGame& GetGame() const { return *m_pGame; }
-    CrazyDisplay& GetDisplay() const { return *m_pDisplay; }
-
-    // What the room asks of its table. Refresh shows the table as the turn flow does: the
-    // current human's hand once the look-away prompt was needed.
-    void Advance();
-    void NewGame();
-    bool IsGameOver() const;
+    // The table as the turn flow shows it: the current human's hand once the look-away prompt
+    // was needed.
     void Refresh();
-    void OnButtonClicked(int32_t id);
-    bool WriteSavedGame(uint8_t* data, size_t size) const;
-    bool ReadSavedGame(const uint8_t* data, size_t size);
-
-private:
-    CrazyRoom& m_room;
-    CrazyRoomHooks& m_hooks;
-    std::unique_ptr<CrazyState> m_pState;
-    std::unique_ptr<CrazyAI> m_pAI;
-    std::unique_ptr<CrazyGame> m_pGame;
-    std::unique_ptr<CrazyDisplay> m_pDisplay;
 };

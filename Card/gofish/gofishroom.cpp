@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kFlowState = 1;
-constexpr int kGettingStartedTicks = 10;
 // Where the characters' speech balloons are anchored, by seat.
 constexpr GoFishPoint kSeatAnchors[GOFISH_NUM_PLAYERS] = {{273, 381}, {95, 209}, {392, 70}, {605, 209}};
 constexpr int kBalloonDx[GOFISH_NUM_PLAYERS] = {76, -17, -17, 81};
@@ -39,16 +38,15 @@ void GoFishTableHooks::StartAnimation(kivScript* script) {
 }
 
 void GoFishTableHooks::StartDealAnimation() {
-    if (GoFishTable* table = GetTable()) StartAnimation(new GoFishDealScript(*table));
+    StartTableAnimation<GoFishDealScript>();
 }
 
 void GoFishTableHooks::StartRemoveFourOfAKindAnimation(int i1, int i2, int i3, int i4) {
-    if (GoFishTable* table = GetTable())
-        StartAnimation(new GoFishRemoveFourOfAKindScript(*table, i1, i2, i3, i4));
+    StartTableAnimation<GoFishRemoveFourOfAKindScript>(i1, i2, i3, i4);
 }
 
 void GoFishTableHooks::StartAskForCardsAnimation() {
-    if (GoFishTable* table = GetTable()) StartAnimation(new GoFishAskForCardsScript(*table));
+    StartTableAnimation<GoFishAskForCardsScript>();
 }
 
 void GoFishTableHooks::StartFishForCardsAnimation(int fish) {
@@ -57,15 +55,11 @@ void GoFishTableHooks::StartFishForCardsAnimation(int fish) {
 }
 
 void GoFishTableHooks::StartRefillEmptyHandAnimation() {
-    if (GoFishTable* table = GetTable()) StartAnimation(new GoFishRefillEmptyHandScript(*table));
+    StartTableAnimation<GoFishRefillEmptyHandScript>();
 }
 
 void GoFishTableHooks::RefreshDisplay() {
     if (GoFishTable* table = GetTable()) table->GetDisplay().Refresh();
-}
-
-void GoFishTableHooks::ResetDisplay() {
-    if (GoFishTable* table = GetTable()) table->GetDisplay().Reset();
 }
 
 void GoFishTableHooks::StartPond() {
@@ -121,19 +115,10 @@ bool GoFishTableHooks::IsFirstPlayerHuman() {
 
 // ---- GoFishRoomScript
 
-GoFishRoomScript::GoFishRoomScript(GoFishRoom& room) : CardTableRoomScript(room), m_room(room) {}
+GoFishRoomScript::GoFishRoomScript(GoFishRoom& room) : CardTableRoomScript(room) {}
 
 GoFishRoomScript::~GoFishRoomScript() {
     DeleteRetired();
-}
-
-void GoFishRoomScript::HandleState() {
-    if (GetState() != 0) {
-        CardTableRoomScript::HandleState();
-        return;
-    }
-    m_room.ShowGettingStarted(false, true);
-    SetNextStateTicks(kFlowState, kGettingStartedTicks);
 }
 
 void GoFishRoomScript::RetireChild() {
@@ -167,6 +152,10 @@ GoFishRoom::~GoFishRoom() {
     SetScript(nullptr);
 }
 
+CardTableRoomScript* GoFishRoom::MakeRoomScript() {
+    return new GoFishRoomScript(*this);
+}
+
 GoFishRoomScript* GoFishRoom::GetRoomScript() const {
     return static_cast<GoFishRoomScript*>(GetScript());
 }
@@ -174,11 +163,9 @@ GoFishRoomScript* GoFishRoom::GetRoomScript() const {
 void GoFishRoom::Init() {
     CardRoom::Init();
     OpenTable(std::make_unique<GoFishTable>(*this, GetHooks()));
-    SetScript(new GoFishRoomScript(*this));
-    GetScript()->ClearTimer();
     GetTable()->GetGame().NewGame();
     // Getting Started first; the deal follows it.
-    GetScript()->SetNextStateTicks(0, 0);
+    CueGettingStarted();
 }
 
 void GoFishRoom::Doit() {
@@ -243,20 +230,12 @@ int GoFishRoom::GetHintId() const {
     return GetTable() ? GetTable()->GetState().GetHintId(GetTable()->GetGame().IsBusy()) : 0;
 }
 
-void GoFishRoom::ShowHintMessage() {
-    ShowHintId(GetHintId());
-}
-
 void GoFishRoom::ShowHint() {
     if (GetTable()) GetTable()->GetDisplay().ShowHint(GetHintId());
 }
 
 void GoFishRoom::ShowHintPointer() {
     if (GetTable()) GetTable()->GetDisplay().ShowHintPointer(GetHintId());
-}
-
-bool GoFishRoom::IsGameFinished() const {
-    return GetTable() && GetTable()->GetState().IsGameOver();
 }
 
 int GoFishRoom::GetSoleWinner() const {

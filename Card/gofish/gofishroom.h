@@ -13,14 +13,13 @@
 class GoFishFish;
 class GoFishRoom;
 
-// The room script: state 0 shows Getting Started, then state 1 runs the turn flow's steps. The
-// animation scripts run as its child. A child that ends (or is replaced) is only detached at
-// once and deleted at the room's next frame, so a script may end itself inside its own state.
+// The room script, whose animation scripts run as its child. A child that ends (or is replaced)
+// is only detached at once and deleted at the room's next frame, so a script may end itself
+// inside its own state.
 class GoFishRoomScript : public CardTableRoomScript {
 public:
     explicit GoFishRoomScript(GoFishRoom& room);
     ~GoFishRoomScript() override;
-    void HandleState() override;
 
     // Detaches the child, to be deleted later.
     void RetireChild();
@@ -30,7 +29,6 @@ public:
     bool HasRetired() const { return !m_retired.empty(); }
 
 private:
-    GoFishRoom& m_room;
     std::vector<kivScript*> m_retired;
 };
 
@@ -49,7 +47,6 @@ public:
     void StartRefillEmptyHandAnimation() override;
 
     void RefreshDisplay() override;
-    void ResetDisplay() override;
     void StartPond() override;
     void HideBalloons() override;
     void StartBottleBlinking(int seat) override;
@@ -95,15 +92,11 @@ public:
     Character* GetActiveCharacter() override;
     int GetHoverHint(kivFeature* feature, int, int) override;
 
-    // The hints for a human whose turn it is, by the state's hint id: the message, the pointer
-    // hint, the demonstration.
+    // The hints by the state's hint id.
     using CardRoom::ShowHint;
-    int GetHintId() const;
-    void ShowHintMessage();
-    void ShowHint();
-    void ShowHintPointer();
-    // The state exists and its game is over.
-    bool IsGameFinished() const;
+    int GetHintId() const override;
+    void ShowHint() override;
+    void ShowHintPointer() override;
     // The seat with the most books at game over, -1 before it or on a tie.
     int GetSoleWinner() const;
 
@@ -118,6 +111,9 @@ public:
     // state 1 when `toFlow`), and the script is dropped.
     void EndScript(int ticks, bool toFlow);
     GoFishRoomScript* GetRoomScript() const;
+
+protected:
+    CardTableRoomScript* MakeRoomScript() override;
 };
 
 // The table of the shell's current room when that is a Go Fish room that has been set up; null

@@ -1,12 +1,18 @@
 #include "Card/gofish/gofishtable.h"
 
+#include "Card/cardtableanswers.h"
 #include "Card/gofish/gofishai.h"
 #include "Card/gofish/gofishdisplay.h"
 #include "Card/gofish/gofishgame.h"
 #include "Card/gofish/gofishroomhooks.h"
 #include "Card/gofish/gofishstate.h"
 
-GoFishTable::GoFishTable(GoFishRoom& room, GoFishRoomHooks& hooks) : m_room(room), m_hooks(hooks) {
+template void GoFishTable::TableBase::Advance();
+template void GoFishTable::TableBase::NewGame();
+template bool GoFishTable::TableBase::IsGameOver() const;
+template void GoFishTable::TableBase::Refresh();
+
+GoFishTable::GoFishTable(GoFishRoom& room, GoFishRoomHooks& hooks) : CardTable(room, hooks) {
     m_pState = std::make_unique<GoFishState>(&m_hooks);
     m_pState->Init();
     m_pAI = std::make_unique<GoFishAI>(&m_hooks);
@@ -19,28 +25,8 @@ GoFishTable::GoFishTable(GoFishRoom& room, GoFishRoomHooks& hooks) : m_room(room
 }
 
 GoFishTable::~GoFishTable() {
-    // The display's parts reach the others: it goes first.
-    m_pDisplay.reset();
-    m_pGame.reset();
     m_hooks.SetAI(nullptr);
-    m_pAI.reset();
-    m_pState.reset();
-}
-
-void GoFishTable::Advance() {
-    m_pGame->Advance();
-}
-
-void GoFishTable::NewGame() {
-    m_pGame->NewGame();
-}
-
-bool GoFishTable::IsGameOver() const {
-    return m_pState->IsGameOver();
-}
-
-void GoFishTable::Refresh() {
-    m_pDisplay->Refresh();
+    Close();
 }
 
 bool GoFishTable::WriteSavedGame(uint8_t* data, size_t size) const {

@@ -26,34 +26,29 @@ namespace {
 
 constexpr int kHeartsMenu = 3103002;
 constexpr int kHeartsGamesMenuItem = HEARTS_ROOM_ID;
-constexpr int kViewMenu = 100037;
 constexpr int kReviewLastTrick = 100055;
 constexpr int kEndReplay = 100057;
 
 }  // namespace
 
 void HeartsTableHooks::StartDealAnimation() {
-    if (HeartsTable* table = GetTable()) StartAnimation(new HeartsDealScript(*table));
+    StartTableAnimation<HeartsDealScript>();
 }
 
 void HeartsTableHooks::StartPassAnimation() {
-    if (HeartsTable* table = GetTable()) StartAnimation(new HeartsPassScript(*table));
+    StartTableAnimation<HeartsPassScript>();
 }
 
 void HeartsTableHooks::StartPlayCardAnimation(int seat, CardCode card) {
-    if (HeartsTable* table = GetTable()) StartAnimation(new HeartsPlayCardScript(*table, seat, card));
+    StartTableAnimation<HeartsPlayCardScript>(seat, card);
 }
 
 void HeartsTableHooks::StartSweepAnimation(int winner) {
-    if (HeartsTable* table = GetTable()) StartAnimation(new HeartsSweepCardsScript(*table, winner));
+    StartTableAnimation<HeartsSweepCardsScript>(winner);
 }
 
 void HeartsTableHooks::RefreshDisplay() {
     if (HeartsTable* table = GetTable()) table->GetDisplay().Refresh();
-}
-
-void HeartsTableHooks::ResetDisplay() {
-    if (HeartsTable* table = GetTable()) table->GetDisplay().Reset();
 }
 
 void HeartsTableHooks::ShowPassPanel() {
@@ -90,10 +85,8 @@ void HeartsRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
     for (int n = 0; n < 3; ++n) dialog->AddParagraph(GetPlatformString(paragraphs[n]), n, 4);
 }
 
-bool HeartsRoom::OnMenuBarCreated() {
-    if (Shell* shell = GetShell())
-        InsertMenuButton(kHeartsMenu, shell->GetMenuButtonGap(shell->GetMenuButtonView()), kViewMenu);
-    return CardRoom::OnMenuBarCreated();
+int32_t HeartsRoom::GetGameMenuId() {
+    return kHeartsMenu;
 }
 
 void HeartsRoom::DoMenuCommand(int32_t command, int32_t menu) {

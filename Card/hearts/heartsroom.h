@@ -23,7 +23,6 @@ public:
     // Hearts has no win celebration: the standings follow at once.
     bool PlayWinAnimation(int winner) override { return false; }
     void RefreshDisplay() override;
-    void ResetDisplay() override;
     void ShowPassPanel() override;
     void ShowStandings(bool gameOver) override;
 };
@@ -33,7 +32,7 @@ public:
     HeartsRoom();
 
     void Init() override;
-    bool OnMenuBarCreated() override;
+    int32_t GetGameMenuId() override;
     void DoMenuCommand(int32_t command, int32_t menu) override;
     void UpdateGameMenuItems() override;
     int GetPlaqueLayout() override { return 2; }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "Card/cardtable.h"
+
 class HeartsAI;
 class HeartsDisplay;
 class HeartsGame;
@@ -15,36 +17,12 @@ class HeartsRoom;
 class HeartsRoomHooks;
 class HeartsState;
 
-class HeartsTable {
+class HeartsTable
+    : public CardTable<HeartsRoom, HeartsRoomHooks, HeartsState, HeartsAI, HeartsGame, HeartsDisplay> {
 public:
     // Builds the state, the computer player, the turn flow and then the display, which may ask
     // for the others while it builds.
     HeartsTable(HeartsRoom& room, HeartsRoomHooks& hooks);
+    // The computer player leaves the hooks before it goes.
     ~HeartsTable();
-    HeartsTable(const HeartsTable&) = delete;
-    HeartsTable& operator=(const HeartsTable&) = delete;
-
-    HeartsRoom& GetRoom() const { return m_room; }
-    HeartsRoomHooks& GetHooks() const { return m_hooks; }
-    HeartsState& GetState() const { return *m_pState; }
-    HeartsAI& GetAI() const { return *m_pAI; }
-    HeartsGame& GetGame() const { return *m_pGame; }
-    HeartsDisplay& GetDisplay() const { return *m_pDisplay; }
-
-    // What the room asks of its table.
-    void Advance();
-    void NewGame();
-    bool IsGameOver() const;
-    void Refresh();
-    void OnButtonClicked(int32_t id);
-    bool WriteSavedGame(uint8_t* data, size_t size) const;
-    bool ReadSavedGame(const uint8_t* data, size_t size);
-
-private:
-    HeartsRoom& m_room;
-    HeartsRoomHooks& m_hooks;
-    std::unique_ptr<HeartsState> m_pState;
-    std::unique_ptr<HeartsAI> m_pAI;
-    std::unique_ptr<HeartsGame> m_pGame;
-    std::unique_ptr<HeartsDisplay> m_pDisplay;
 };

@@ -18,54 +18,24 @@
 #include "shell/player.h"
 #include "shell/shell.h"
 
-namespace {
-
-constexpr int kGettingStartedState = 0;
-constexpr int kGettingStartedTicks = 10;
-
-// The room script with a state before the table's: Getting Started, then the flow's first step.
-class OldMaidRoomScript final : public CardTableRoomScript {
-public:
-    explicit OldMaidRoomScript(OldMaidRoom& room) : CardTableRoomScript(room), m_room(room) {}
-    void HandleState() override {
-        if (GetState() != kGettingStartedState) {
-            CardTableRoomScript::HandleState();
-            return;
-        }
-        m_room.ShowGettingStarted(false, true);
-        m_room.CueRoomScript(kGettingStartedTicks);
-    }
-
-private:
-    OldMaidRoom& m_room;
-};
-
-}  // namespace
-
 void OldMaidTableHooks::StartDealAnimation() {
-    if (OldMaidTable* table = GetTable()) StartAnimation(new OldMaidDealScript(*table));
+    StartTableAnimation<OldMaidDealScript>();
 }
 
 void OldMaidTableHooks::StartPickCardAnimation(int displaySlot, int cardSlot) {
-    if (OldMaidTable* table = GetTable())
-        StartAnimation(new OldMaidPickCardScript(*table, displaySlot, cardSlot));
+    StartTableAnimation<OldMaidPickCardScript>(displaySlot, cardSlot);
 }
 
 void OldMaidTableHooks::StartRemovePairAnimation(int first, int second) {
-    if (OldMaidTable* table = GetTable())
-        StartAnimation(new OldMaidRemoveSinglePairScript(*table, first, second));
+    StartTableAnimation<OldMaidRemoveSinglePairScript>(first, second);
 }
 
 void OldMaidTableHooks::StartHandDoneAnimation() {
-    if (OldMaidTable* table = GetTable()) StartAnimation(new OldMaidHandDoneScript(*table));
+    StartTableAnimation<OldMaidHandDoneScript>();
 }
 
 void OldMaidTableHooks::RefreshDisplay() {
     if (OldMaidTable* table = GetTable()) table->GetDisplay().Refresh();
-}
-
-void OldMaidTableHooks::ResetDisplay() {
-    if (OldMaidTable* table = GetTable()) table->GetDisplay().Reset();
 }
 
 void OldMaidTableHooks::ShowStandings(bool gameOver) {
@@ -100,11 +70,8 @@ OldMaidRoom::OldMaidRoom() : CardTableRoom(OLDMAID_GAME_NUMBER) {}
 void OldMaidRoom::Init() {
     CardRoom::Init();
     OpenTable(std::make_unique<OldMaidTable>(*this, GetHooks()));
-    // The table's script with Getting Started before the first step.
-    SetScript(new OldMaidRoomScript(*this));
-    GetScript()->ClearTimer();
     GetTable()->NewGame();
-    CueScriptState(kGettingStartedState, 0);
+    CueGettingStarted();
 }
 
 void OldMaidRoom::Doit() {
@@ -200,18 +167,10 @@ int OldMaidRoom::GetHintId() const {
     return state.GetHintId(GetTable()->GetGame().IsBusy(), player ? player->GetCharacterId() : NOBODY);
 }
 
-void OldMaidRoom::ShowHintMessage() {
-    ShowHintId(GetHintId());
-}
-
 void OldMaidRoom::ShowHint() {
     if (GetTable()) GetTable()->GetDisplay().ShowHint(GetHintId());
 }
 
 void OldMaidRoom::ShowHintPointer() {
     if (GetTable()) GetTable()->GetDisplay().ShowHintPointer();
-}
-
-bool OldMaidRoom::IsGameFinished() const {
-    return GetTable() && GetTable()->GetState().IsGameOver();
 }

@@ -22,7 +22,6 @@ public:
     void StartRemovePairAnimation(int first, int second) override;
     void StartHandDoneAnimation() override;
     void RefreshDisplay() override;
-    void ResetDisplay() override;
     void ShowStandings(bool gameOver) override;
     void SetCardHighlight(int seat, int slot, bool on) override;
     bool IsCardHighlighted(int seat, int slot) override;
@@ -67,15 +66,11 @@ public:
     Character* GetActiveCharacter() override;
     int GetHoverHint(kivFeature* feature, int, int) override;
 
-    // The hints for a human whose turn it is, by the state's hint id: the message, the pointer
-    // hint, the demonstration.
+    // The hints by the state's hint id.
     using CardRoom::ShowHint;
-    int GetHintId() const;
-    void ShowHintMessage();
-    void ShowHint();
-    void ShowHintPointer();
-    // The table is open and its game is over.
-    bool IsGameFinished() const;
+    int GetHintId() const override;
+    void ShowHint() override;
+    void ShowHintPointer() override;
 
     bool IsTrollChangeRunning() const { return m_bTrollChange; }
     void SetTrollChangeRunning(bool running) { m_bTrollChange = running; }

@@ -1,12 +1,16 @@
 #include "Card/oldmaid/oldmaidtable.h"
 
+#include "Card/cardtableanswers.h"
 #include "Card/oldmaid/oldmaidai.h"
 #include "Card/oldmaid/oldmaiddisplay.h"
 #include "Card/oldmaid/oldmaidgame.h"
 #include "Card/oldmaid/oldmaidroomhooks.h"
 #include "Card/oldmaid/oldmaidstate.h"
 
-OldMaidTable::OldMaidTable(OldMaidRoom& room, OldMaidRoomHooks& hooks) : m_room(room), m_hooks(hooks) {
+template void OldMaidTable::TableBase::NewGame();
+template void OldMaidTable::TableBase::Refresh();
+
+OldMaidTable::OldMaidTable(OldMaidRoom& room, OldMaidRoomHooks& hooks) : CardTable(room, hooks) {
     m_pState = std::make_unique<OldMaidState>(&m_hooks);
     m_pState->Init();
     m_pAI = std::make_unique<OldMaidAI>(&m_hooks);
@@ -17,28 +21,15 @@ OldMaidTable::OldMaidTable(OldMaidRoom& room, OldMaidRoomHooks& hooks) : m_room(
     m_pDisplay->Init();
 }
 
-OldMaidTable::~OldMaidTable() {
-    m_pState.reset();
-    m_pGame.reset();
-    m_pAI.reset();
-    m_pDisplay.reset();
-}
+OldMaidTable::~OldMaidTable() = default;
 
 void OldMaidTable::Advance() {
     m_pGame->Advance();
     m_pGame->ClearTurnEnded();
 }
 
-void OldMaidTable::NewGame() {
-    m_pGame->NewGame();
-}
-
 bool OldMaidTable::IsGameOver() const {
     return m_pState->IsFreshGame();
-}
-
-void OldMaidTable::Refresh() {
-    m_pDisplay->Refresh();
 }
 
 bool OldMaidTable::WriteSavedGame(uint8_t* data, size_t size) const {

@@ -253,30 +253,30 @@ void SolitaireSettingsHelpText::HandleEvent(kivEvent& event) {
 
 void RoomSol::BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int) {
     if (dialog)
-        SolBuildSettingsPage(*dialog, SolitaireProfile(*m_pHost).GetSolitaireType(),
-                             SolitaireProfile(*m_pHost));
+        SolBuildSettingsPage(*dialog, SolitaireProfile(GetHooks()).GetSolitaireType(),
+                             SolitaireProfile(GetHooks()));
 }
 
 bool RoomSol::ChangeNeedsNewDeal() {
     SettingsDialog* dialog = GetSettingsDialog();
-    SolitaireProfile profile(*m_pHost);
+    SolitaireProfile profile(GetHooks());
     return dialog && SolChangeNeedsNewDeal(*dialog, profile.GetSolitaireType(), profile);
 }
 
 bool RoomSol::SettingsNeedRestart(SettingsDialog* dialog, int) {
     if (!dialog) return false;
-    SolitaireProfile profile(*m_pHost);
+    SolitaireProfile profile(GetHooks());
     return SolSettingsNeedRestart(*dialog, profile.GetSolitaireType(), profile, RoomScriptState(this),
                                   IsGameOver());
 }
 
 void RoomSol::ApplySettings(SettingsDialog* dialog, int) {
     if (!dialog) return;
-    SolitaireProfile profile(*m_pHost);
+    SolitaireProfile profile(GetHooks());
     const int type = profile.GetSolitaireType();
     SolStoreSettings(*dialog, type, profile);
     if (!profile.GetSolitaireOption(type, kSolOptionRolloverHelp)) HideRedealText();
-    Solitaire_Game* game = m_pGame;
+    Solitaire_Game* game = GetGame();
     if (game) {
         game->ShowPlayableCards();
         // The bowlers are the seats now taken by human players.
@@ -291,7 +291,7 @@ void RoomSol::ApplySettings(SettingsDialog* dialog, int) {
 void RoomSol::BuildGettingStarted(GettingStartedDialog* dialog) {
     if (!dialog) return;
     dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    if (IsArcadeType(SolitaireProfile(*m_pHost).GetSolitaireType())) {
+    if (IsArcadeType(SolitaireProfile(GetHooks()).GetSolitaireType())) {
         static const char* const keys[] = {"SID_SOLITAIRE_GETTINGSTARTED1", "SID_SOLITAIRE_GETTINGSTARTED2",
                                            "SID_SOLITAIRE_GETTINGSTARTED3", "SID_SOLITAIRE_GETTINGSTARTED4"};
         static const int lines[] = {5, 4, 3, 3};

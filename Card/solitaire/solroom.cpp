@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <vector>
 
-#include "Card/cardroomhost.h"
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solitairecatalogue.h"
 #include "Card/solitaire/solitairehost.h"
@@ -37,11 +35,9 @@ namespace {
 constexpr int kHelpTextId = 1001002;
 constexpr int kHelpWidth = 57;
 constexpr int kSolitaireMenu = 3101001;
-constexpr int kViewMenu = 100037;
 constexpr int kRestartCommand = 100010;
 constexpr int kStandingsCommand = 3100000;
 constexpr int kFirstTypeItem = 3101008;
-constexpr int kAttractState = 7;
 constexpr uint32_t kHelpColour = 0x00C4EEFF;  // cream, as 0x00BBGGRR
 
 std::array<SolVariantFactory, 50> g_variants{};
@@ -49,68 +45,6 @@ std::array<SolVariantFactory, 50> g_variants{};
 // A room that keeps nothing, with the signed-in player's block: a variant made only to check a
 // saved record shows nothing on the table.
 class SolRecordCheckHost final : public SolitaireShellHost, public SolitaireHost {};
-
-// The record in a block of `size` bytes (negative: as long as the record); a shorter block is
-// copied into `padded` and zero-filled to the record's size.
-const uint8_t* WholeSolRecord(const void* block, int size, int need, std::vector<uint8_t>& padded) {
-    if (size < 0 || size >= need) return static_cast<const uint8_t*>(block);
-    padded.assign(static_cast<size_t>(need), 0);
-    std::memcpy(padded.data(), block, static_cast<size_t>(size));
-    return padded.data();
-}
-
-// What the solitaire game asks of the room it is played in.
-class SolRoomHost final : public SolitaireHost, public CardRoomHost {
-public:
-    explicit SolRoomHost(RoomSol& room) : CardRoomHost(room, SOLITAIRE_GAME_NUMBER), m_room(room) {}
-
-    int GetRoomScriptState() override {
-        kivScript* script = m_room.GetScript();
-        return script ? script->GetState() : SOL_STATE_PLAY;
-    }
-    void SetRoomScriptState(int state, int ticks) override { m_room.SetScriptState(state, ticks); }
-    void StartRoomChildScript(kivScript* script) override {
-        if (kivScript* room = m_room.GetScript())
-            room->SetScript(script);
-        else
-            delete script;
-    }
-    void DropRoomChildScript() override { m_room.DropChildScript(); }
-    void EnableSaveMenu(bool enabled) override { m_room.SetMenuItemEnabled(CMD_SAVE, enabled); }
-    void EnableUndoItem(bool enabled) override { m_room.SetMenuItemEnabled(kSolUndoCommand, enabled); }
-    bool IsUndoItemEnabled() override { return m_room.IsMenuItemEnabled(kSolUndoCommand); }
-    bool AreSoundsOn() override {
-        Shell* shell = GetShell();
-        return shell && shell->AreSoundsOn();
-    }
-    int32_t GetGameTime() override { return KIVshell ? KIVshell->GetGameTime() : 0; }
-    int GetCardBack() override {
-        Shell* shell = GetShell();
-        return shell ? shell->GetCardBack() : 0;
-    }
-    void ShowStockHelp(int x, int y, int count) override { m_room.ShowStockHelp(x, y, count); }
-    void ShowRedealText(const char* formatKey, int value, int x, int y) override {
-        m_room.ShowRedealText(formatKey, value, x, y);
-    }
-    void HideRedealText() override { m_room.HideRedealText(); }
-    // The rewards warning's 2 keeps the move.
-    bool ConfirmFirstUndo() override { return m_room.ShowRewardsWarning(false) != 2; }
-    void ShowResultPanel(const char* title, const char* scoreLine, const char* timeLine) override {
-        if (SolScoreDisplay* panel = m_room.GetScoreDisplay()) panel->ShowResult(title, scoreLine, timeLine);
-    }
-    void HideResultPanel() override {
-        if (SolScoreDisplay* panel = m_room.GetScoreDisplay()) panel->Hide();
-    }
-    void OfferNewGame() override { m_room.OfferNewGame(); }
-    void ShowArcadeStandings(bool end) override { m_room.ShowArcadeStandings(end); }
-    void RefreshHighScoresTag() override { m_room.ShowHighScoresTag(true); }
-    void RecordHighScore(int type, int score) override {
-        if (Shell* shell = GetShell()) shell->RecordHighScore();
-    }
-
-private:
-    RoomSol& m_room;
-};
 
 // A hidden text of the plane, one line of `width` pixels, centred; found by its id or made.
 kivText* MakeText(kivPlane* plane, int id, int width) {
@@ -164,91 +98,119 @@ SolVariantFactory GetSolitaireVariant(int type) {
     return type >= 0 && type < static_cast<int>(g_variants.size()) ? g_variants[type] : nullptr;
 }
 
-namespace {
-
-bool KeepsHighScores() {
-    Shell* shell = GetShell();
-    RoomInterface* descriptor = shell ? shell->GetCurrentRoomInterface() : nullptr;
-    return descriptor && descriptor->HasHighScores();
-}
-
-}  // namespace
-
 RoomSol* FindOpenSolitaireRoom() {
     Shell* shell = GetShell();
     return shell ? dynamic_cast<RoomSol*>(shell->GetCurrentRoom()) : nullptr;
 }
 
-// ---- Room script
+// ---- The room's host
 
-void RoomSolScript::ChangeState(int32_t state) {
-    kivScript::ChangeState(state);
-    m_room.RunState(state);
+RoomSol& SolRoomHost::SolRoom() const {
+    return static_cast<RoomSol&>(m_core);
 }
 
-void RoomSol::RunState(int state) {
-    Solitaire_Game* game = m_pGame;
-    kivScript* script = GetScript();
-    if (!game || !script) return;
-    switch (state) {
-        case SOL_STATE_SAME_DEAL:
-            game->NewGame(true);
-            if (!m_bGettingStartedShown) {
-                m_bGettingStartedShown = true;
-                ShowGettingStarted(false, true);
-            }
-            // The game may have gone with the room while the dialog was up.
-            if (m_pGame) SetScriptState(game->IsArcadeGame() ? SOL_STATE_START_DEAL : SOL_STATE_NEW_DEAL, 10);
-            break;
-        case SOL_STATE_NEW_DEAL:
-            game->NewGame(false);
-            if (game->m_nRound == 1 && !m_bResigned && KeepsHighScores())
-                SetScriptState(kAttractState, 0);
-            else
-                SetScriptState(SOL_STATE_START_DEAL, 10);
-            break;
-        case SOL_STATE_START_DEAL:
-            m_bResigned = false;
-            SetScriptState(3, 0);
-            break;
-        case 3:
-            script->SetNextStateTicks(3, -1);
-            script->SetScript(new SolDealScript(*game));
-            break;
-        case SOL_STATE_PLAY:
-            // A deal, a move or an undo may have set or cleared the foundations' base rank.
-            for (int i = 0; i < game->GetRegisteredPileCount(); ++i)
-                if (SolHand* pile = game->GetRegisteredPile(i)) pile->ShowBaseRankOutline();
-            game->CheckGameOver();
-            break;
-        case SOL_STATE_FINISH_MOVE:
-            game->FinishMove();
-            break;
-        case SOL_STATE_WON:
-            script->SetNextStateTicks(SOL_STATE_RESULT, -1);
-            PlayWinAnimation(script, 0, -1);
-            break;
-        case kAttractState:
-            SetHighScoresAttractMode(true, 0);
-            ShowHighScoresTag(false);
-            SetScriptState(SOL_STATE_START_DEAL, 10);
-            break;
-        case SOL_STATE_RESULT:
-            game->ShowGameOver(false, false);
-            break;
-        default:
-            ROOM_ASSERT("false");
-            break;
-    }
+int SolRoomHost::GetRoomScriptState() {
+    kivScript* script = m_core.GetScript();
+    return script ? script->GetState() : SOL_STATE_PLAY;
+}
+
+void SolRoomHost::SetRoomScriptState(int state, int ticks) {
+    SolRoom().SetScriptState(state, ticks);
+}
+
+void SolRoomHost::StartRoomChildScript(kivScript* script) {
+    if (kivScript* room = m_core.GetScript())
+        room->SetScript(script);
+    else
+        delete script;
+}
+
+void SolRoomHost::DropRoomChildScript() {
+    SolRoom().DropChildScript();
+}
+
+void SolRoomHost::EnableSaveMenu(bool enabled) {
+    m_core.SetMenuItemEnabled(CMD_SAVE, enabled);
+}
+
+void SolRoomHost::EnableUndoItem(bool enabled) {
+    m_core.SetMenuItemEnabled(kSolUndoCommand, enabled);
+}
+
+bool SolRoomHost::IsUndoItemEnabled() {
+    return m_core.IsMenuItemEnabled(kSolUndoCommand);
+}
+
+bool SolRoomHost::AreSoundsOn() {
+    Shell* shell = GetShell();
+    return shell && shell->AreSoundsOn();
+}
+
+int32_t SolRoomHost::GetGameTime() {
+    return KIVshell ? KIVshell->GetGameTime() : 0;
+}
+
+int SolRoomHost::GetCardBack() {
+    Shell* shell = GetShell();
+    return shell ? shell->GetCardBack() : 0;
+}
+
+void SolRoomHost::ShowStockHelp(int x, int y, int count) {
+    SolRoom().ShowStockHelp(x, y, count);
+}
+
+void SolRoomHost::ShowRedealText(const char* formatKey, int value, int x, int y) {
+    SolRoom().ShowRedealText(formatKey, value, x, y);
+}
+
+void SolRoomHost::HideRedealText() {
+    SolRoom().HideRedealText();
+}
+
+bool SolRoomHost::ConfirmFirstUndo() {
+    return m_core.ShowRewardsWarning(false) != 2;
+}
+
+void SolRoomHost::ShowResultPanel(const char* title, const char* scoreLine, const char* timeLine) {
+    if (SolScoreDisplay* panel = SolRoom().GetScoreDisplay()) panel->ShowResult(title, scoreLine, timeLine);
+}
+
+void SolRoomHost::HideResultPanel() {
+    if (SolScoreDisplay* panel = SolRoom().GetScoreDisplay()) panel->Hide();
+}
+
+void SolRoomHost::OfferNewGame() {
+    SolRoom().OfferNewGame();
+}
+
+void SolRoomHost::ShowArcadeStandings(bool end) {
+    SolRoom().ShowArcadeStandings(end);
+}
+
+void SolRoomHost::RefreshHighScoresTag() {
+    m_core.ShowHighScoresTag(true);
+}
+
+void SolRoomHost::RecordHighScore(int type, int score) {
+    if (Shell* shell = GetShell()) shell->RecordHighScore();
+}
+
+void SolRoomHost::ResetDisplay() {
+    if (SolTable* table = GetTable())
+        if (Solitaire_Game* game = table->GetGame()) game->CreateCardMarkers(nullptr);
+    if (kivScript* script = m_core.GetScript()) script->SetScript(nullptr);
+    RoomSol& room = SolRoom();
+    room.DropDialogs(false);
+    HideResultPanel();
 }
 
 // ---- The room
 
-RoomSol::RoomSol() : m_pHost(std::make_unique<SolRoomHost>(*this)) {
+RoomSol::RoomSol() : CardTableRoom(SOLITAIRE_GAME_NUMBER) {
     kivPlane* main = KIVshell ? KIVshell->GetMainPlane() : nullptr;
     m_pHelpText = MakeText(main, kHelpTextId, kHelpWidth);
     m_pRedealText = MakeText(main, -1, 118);
-    SolitaireProfile profile(*m_pHost);
+    SolitaireProfile profile(GetHooks());
     if (KIVshell) KIVshell->SetWindowTitle(GetString(GetSolitaireNameKey(profile.GetSolitaireType())));
 }
 
@@ -256,27 +218,12 @@ RoomSol::~RoomSol() {
     // The deal script reaches the game: it goes first.
     if (kivScript* script = GetScript()) script->SetScript(nullptr);
     DropDialogs(false);
-    delete m_pGame;
-    m_pGame = nullptr;
+    // The game still reaches the room's parts as it goes.
+    CloseTable();
     delete m_pScoreDisplay;
+    m_pScoreDisplay = nullptr;
     if (m_pHelpText) m_pHelpText->Hide();
     delete m_pRedealText;
-}
-
-SolitaireHost& RoomSol::GetHost() {
-    return *m_pHost;
-}
-
-Solitaire_Game* RoomSol::CreateSolitaireGame(int type) {
-    if (!IsSolitaireType(type)) {
-        ROOM_ASSERT("false");
-        return nullptr;
-    }
-    SolVariantFactory factory = GetSolitaireVariant(type);
-    m_pGame = factory ? factory(*m_pHost) : nullptr;
-    if (KIVshell) KIVshell->SetWindowTitle(GetString(GetSolitaireNameKey(type)));
-    SolitaireProfile(*m_pHost).SetSolitaireType(type);
-    return m_pGame;
 }
 
 void RoomSol::DisableUndoWhereNone(int type) {
@@ -286,21 +233,23 @@ void RoomSol::DisableUndoWhereNone(int type) {
 void RoomSol::Init() {
     CardRoom::Init();
     if (kivMenuItem* undo = GetMenuItem(kSolUndoCommand, 0)) undo->SetShortcutText("Ctrl+Z");
-    const int type = SolitaireProfile(*m_pHost).GetSolitaireType();
+    const int type = SolitaireProfile(GetHooks()).GetSolitaireType();
     m_pScoreDisplay = new SolScoreDisplay;
     m_pScoreDisplay->Init();
     m_pScoreDisplay->Hide();
-    CreateSolitaireGame(type);
+    auto table = std::make_unique<SolTable>(*this, GetHooks());
+    table->CreateGame(type);
     DisableUndoWhereNone(type);
     if (IsArcadeType(type)) {
         DisableMenuItem(kStandingsCommand);
         SetPicture(SOL_ARCADE_TABLE_PICTURE);
     }
-    SetScript(new RoomSolScript(*this));
+    // The room script deals the first game in the next frame.
+    OpenTable(std::move(table));
 }
 
 void RoomSol::SetScriptState(int state, int ticks) {
-    if (kivScript* script = GetScript()) script->SetNextStateTicks(state, ticks);
+    CueScriptState(state, ticks);
 }
 
 void RoomSol::DropChildScript() {
@@ -322,29 +271,30 @@ void RoomSol::Doit() {
     }
     // A dialog goes once its button has been handled.
     DropDialogs(true);
-    if (m_pGame && m_pGame->GetType() == 5) m_pGame->HandleTimedClick();
+    Solitaire_Game* game = GetGame();
+    if (game && game->GetType() == 5) game->HandleTimedClick();
 }
 
 void RoomSol::ModalDoit() {
     // The arcade clock runs on under dialogs.
-    if (m_pGame && m_pGame->IsArcadeGame())
-        if (SolTimer* clock = m_pGame->GetClock()) clock->Doit();
+    Solitaire_Game* game = GetGame();
+    if (game && game->IsArcadeGame())
+        if (SolTimer* clock = game->GetClock()) clock->Doit();
 }
 
-bool RoomSol::OnMenuBarCreated() {
-    if (Shell* shell = GetShell())
-        InsertMenuButton(kSolitaireMenu, shell->GetMenuButtonGap(shell->GetMenuButtonView()), kViewMenu);
-    return CardRoom::OnMenuBarCreated();
+int32_t RoomSol::GetGameMenuId() {
+    return kSolitaireMenu;
 }
 
 void RoomSol::DoMenuCommand(int32_t command, int32_t menu) {
-    Solitaire_Game* game = m_pGame;
+    Solitaire_Game* game = GetGame();
     switch (command) {
         case kRestartCommand:
             if (!game) return;
             if (game->IsArcadeGame()) {
-                if (m_pHost->ShowMessageBox(GetString("SID_GENERIC_CONFIRMRESTART"),
-                                            GetString("SID_SOLITAIRE_RESIGN"), plat::MB_YESNO) != plat::IDYES)
+                if (GetHooks().ShowMessageBox(GetString("SID_GENERIC_CONFIRMRESTART"),
+                                              GetString("SID_SOLITAIRE_RESIGN"),
+                                              plat::MB_YESNO) != plat::IDYES)
                     return;
                 if (kivScript* script = GetScript()) script->SetScript(nullptr);
                 for (int i = 0; i < game->GetDeck()->Size(); ++i)
@@ -371,51 +321,8 @@ void RoomSol::UpdateGameMenuItems() {
     DisableMenuItem(SOLITAIRE_ROOM_ID);
 }
 
-bool RoomSol::IsGameOver() {
-    return !m_pGame || m_pGame->IsOverOrUntouched();
-}
-
 void RoomSol::NewGame(bool keepSettings) {
-    if (!m_pGame) return;
-    if (m_pGame->IsArcadeGame())
-        m_pGame->EndArcadeRound(true);
-    else
-        m_pGame->StopAnimations();
-}
-
-int RoomSol::GetSaveStateSize() {
-    return m_pGame ? m_pGame->GetSaveRecordSize() : 0;
-}
-
-void RoomSol::SaveState(void* block) {
-    if (block && m_pGame) m_pGame->WriteSaveRecord(static_cast<uint8_t*>(block));
-}
-
-void RoomSol::RestoreState(const void* block) {
-    RestoreRecord(block, -1);
-}
-
-void RoomSol::RestoreSavedState(const void* block, int size) {
-    RestoreRecord(block, size);
-}
-
-void RoomSol::RestoreRecord(const void* block, int size) {
-    if (!block) return;
-    if (m_pGame) m_pGame->CreateCardMarkers(nullptr);
-    if (kivScript* script = GetScript()) script->SetScript(nullptr);
-    DropDialogs(false);
-    if (m_pScoreDisplay) m_pScoreDisplay->Hide();
-    delete m_pGame;
-    m_pGame = nullptr;
-    const int type = SolitaireProfile(*m_pHost).GetSolitaireType();
-    CreateSolitaireGame(type);
-    EnableTypeMenuItems();
-    DisableMenuItem(kFirstTypeItem + type);
-    DisableUndoWhereNone(type);
-    if (!m_pGame) return;
-    // A short block never reads past its end.
-    std::vector<uint8_t> padded;
-    m_pGame->RestoreSaveRecord(WholeSolRecord(block, size, m_pGame->GetSaveRecordSize(), padded));
+    if (SolTable* table = GetTable()) table->NewGame();
 }
 
 bool RoomSol::AcceptsSavedState(const void* block, int size) {
@@ -426,20 +333,22 @@ bool RoomSol::AcceptsSavedGameState(const void* block, int size, const void* gam
     if (!block || size < 0) return false;
     const int type = gameBlock && gameSize >= SOLITAIRE_GAME_DATA_SIZE
                          ? LoadLE<int32_t>(static_cast<const uint8_t*>(gameBlock) + kSolCurrentTypeOffset)
-                         : SolitaireProfile(*m_pHost).GetSolitaireType();
+                         : SolitaireProfile(GetHooks()).GetSolitaireType();
     if (!IsSolitaireType(type)) return false;
     const SolVariantFactory factory = GetSolitaireVariant(type);
     // A type without a class restores no game: nothing to check.
     if (!factory) return true;
     SolRecordCheckHost host;
     std::unique_ptr<Solitaire_Game> other;
-    Solitaire_Game* game = m_pGame;
+    Solitaire_Game* game = GetGame();
     if (!game || game->GetType() != type) {
         other.reset(factory(host));
         game = other.get();
     }
     std::vector<uint8_t> padded;
-    return game->IsSaveRecordSound(WholeSolRecord(block, size, game->GetSaveRecordSize(), padded));
+    return game->IsSaveRecordSound(WholeSolRecord(static_cast<const uint8_t*>(block),
+                                                  static_cast<size_t>(size),
+                                                  static_cast<size_t>(game->GetSaveRecordSize()), padded));
 }
 
 void RoomSol::OpenSaveDialog() {
@@ -447,41 +356,26 @@ void RoomSol::OpenSaveDialog() {
 }
 
 bool RoomSol::HasOwnBackground() {
-    return IsArcadeType(SolitaireProfile(*m_pHost).GetSolitaireType());
+    return IsArcadeType(SolitaireProfile(GetHooks()).GetSolitaireType());
 }
 
 void RoomSol::OnCardDesignChanged() {
-    if (!m_pGame) return;
-    Solitaire_Deck& deck = *m_pGame->GetDeck();
-    const int back = m_pHost->GetCardBack();
-    for (int i = 0; i < deck.Size(); ++i) {
-        SolCard* card = deck.GetCard(i);
-        if (back) card->SetBackView(back);
-        if (!card->IsVisible()) continue;
-        if (!card->IsFaceUp()) {
-            card->ShowBack();
-        } else {
-            const int rank = card->GetRank();
-            if (m_pGame->GetType() != 19 || (rank != 1 && rank != 14)) card->ShowFace();
-        }
-    }
-    if (SolStock* stock = m_pGame->GetStock(); stock && deck.GetDealIndex() >= 0) {
-        if (back) stock->SetView(back);
-        stock->Refresh();
-    }
+    if (SolTable* table = GetTable()) table->ShowCardDesign();
 }
 
 void RoomSol::OfferNewGame() {
-    if (!m_pGame || m_pNewGameDialog) return;
-    m_pNewGameDialog = new SolNewGameDialog(*m_pGame);
+    Solitaire_Game* game = GetGame();
+    if (!game || m_pNewGameDialog) return;
+    m_pNewGameDialog = new SolNewGameDialog(*game);
     m_pNewGameDialog->Init();
     m_pNewGameDialog->Show();
 }
 
 void RoomSol::ShowArcadeStandings(bool end) {
-    if (!m_pGame) return;
+    Solitaire_Game* game = GetGame();
+    if (!game) return;
     delete m_pStandingsDialog;
-    m_pStandingsDialog = new SolArcadeStandingsDialog(*m_pGame);
+    m_pStandingsDialog = new SolArcadeStandingsDialog(*game);
     m_pStandingsDialog->SetEnd(end);
     m_pStandingsDialog->Init();
     m_pStandingsDialog->Center(0, 0);
@@ -501,6 +395,12 @@ void RoomSol::DropDialogs(bool doneOnly) {
 
 void RoomSol::EnableTypeMenuItems() {
     for (int type = 0; type < 50; ++type) SetMenuItemEnabled(kFirstTypeItem + type, true);
+}
+
+void RoomSol::ShowTypeInMenus(int type) {
+    EnableTypeMenuItems();
+    DisableMenuItem(kFirstTypeItem + type);
+    DisableUndoWhereNone(type);
 }
 
 bool RoomSol::IsWastePile(int type, int pile) {
@@ -537,12 +437,13 @@ SolRolloverHit FindSolRolloverHit(Solitaire_Game& game, int x, int y) {
 }
 
 bool RoomSol::IsRolloverHelpOn() {
-    return m_pGame && m_pGame->GetOption(kSolOptionRolloverHelp);
+    Solitaire_Game* game = GetGame();
+    return game && game->GetOption(kSolOptionRolloverHelp);
 }
 
 void RoomSol::HandleEvent(kivEvent& event) {
     kivPlane* main = KIVshell ? KIVshell->GetMainPlane() : nullptr;
-    Solitaire_Game* game = m_pGame;
+    Solitaire_Game* game = GetGame();
     if (event.m_nType == EVENT_MOUSE_MOVE && game && main && KIVshell && !KIVshell->GetModalPlane() &&
         event.m_pPlane == main) {
         const int x = event.m_nX, y = event.m_nY;
@@ -580,7 +481,7 @@ void RoomSol::ShowPileHelp(int x, int y, int kind) {
     static const char* const keys[] = {"SID_SOLITAIRE_TABLEAU", "SID_SOLITAIRE_FOUNDATION",
                                        "SID_SOLITAIRE_WASTE", "SID_SOLITAIRE_FLIP", "SID_SOLITAIRE_RESERVE"};
     if (kind < 0 || kind > 4) return;
-    const int type = m_pGame->GetType();
+    const int type = GetGame()->GetType();
     if (type == kKlondikeType && kind == SOL_WASTE) return;
     m_pHelpText->SetText(GetString(keys[kind]));
     const int drop = GetPileHelpDrop(type, kind);
@@ -590,7 +491,7 @@ void RoomSol::ShowPileHelp(int x, int y, int kind) {
 void RoomSol::ShowStockHelp(int x, int y, int count) {
     if (!IsRolloverHelpOn() || !m_pHelpText) return;
     int hx = x - 8, hy = y - 15;
-    switch (m_pGame->GetType()) {
+    switch (GetGame()->GetType()) {
         case 46:
         case 47:
             hx = x - 3, hy = y - 26;

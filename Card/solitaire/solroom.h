@@ -1,12 +1,12 @@
-// The room one solitaire type is played in: the variant factory makes the type's game, the room
-// script deals, plays and ends it, the room forwards the shell's commands and shows the rollover
-// help over the piles and the stock.
+// The room one solitaire type is played in: a table room without seats whose table holds the
+// type's game (made by the variant factory) and runs the room script's states that deal, play
+// and end it; the room forwards the shell's commands and shows the rollover help over the piles
+// and the stock.
 #pragma once
 
-#include <memory>
-
-#include "Card/cardroom.h"
-#include "kivlib/kivscript.h"
+#include "Card/cardtableroom.h"
+#include "Card/solitaire/solitairehost.h"
+#include "Card/solitaire/soltable.h"
 
 class RoomSol;
 class SolArcadeStandingsDialog;
@@ -24,18 +24,43 @@ using SolVariantFactory = Solitaire_Game* (*)(SolitaireHost& host);
 void SetSolitaireVariant(int type, SolVariantFactory factory);
 SolVariantFactory GetSolitaireVariant(int type);
 
-// Room script: 0 the first deal, 1 a new deal, 2 and 3 the deal script, 4 the end-of-move test,
-// 5 the finish of an automatic move, 6 a win, 7 the high-score tag, 8 the result.
-class RoomSolScript : public kivScript {
+// What the solitaire game asks of the room it is played in.
+class SolRoomHost final : public SolitaireHost, public CardRoomHost, public CardTableLink<SolTable> {
 public:
-    explicit RoomSolScript(RoomSol& room) : m_room(room) {}
-    void ChangeState(int32_t state) override;
+    SolRoomHost(CardTableRoomCore& room, int game) : CardRoomHost(room, game), m_core(room) {}
+
+    int GetRoomScriptState() override;
+    void SetRoomScriptState(int state, int ticks) override;
+    void StartRoomChildScript(kivScript* script) override;
+    void DropRoomChildScript() override;
+    void EnableSaveMenu(bool enabled) override;
+    void EnableUndoItem(bool enabled) override;
+    bool IsUndoItemEnabled() override;
+    bool AreSoundsOn() override;
+    int32_t GetGameTime() override;
+    int GetCardBack() override;
+    void ShowStockHelp(int x, int y, int count) override;
+    void ShowRedealText(const char* formatKey, int value, int x, int y) override;
+    void HideRedealText() override;
+    // The rewards warning's 2 keeps the move.
+    bool ConfirmFirstUndo() override;
+    void ShowResultPanel(const char* title, const char* scoreLine, const char* timeLine) override;
+    void HideResultPanel() override;
+    void OfferNewGame() override;
+    void ShowArcadeStandings(bool end) override;
+    void RefreshHighScoresTag() override;
+    void RecordHighScore(int type, int score) override;
+    // Before a restored game: no card marked, no deal running, no dialog or result over the table.
+    void ResetDisplay();
 
 private:
-    RoomSol& m_room;
+    RoomSol& SolRoom() const;
+
+    CardTableRoomCore& m_core;
 };
 
-class RoomSol : public CardRoom {
+class RoomSol : public CardTableRoom<SolTable, SolRoomHost, void, kTableSavedSize, CardTableStateFlow,
+                                     CardTableRoomCore> {
 public:
     RoomSol();
     ~RoomSol() override;
@@ -44,21 +69,13 @@ public:
     void HandleEvent(kivEvent& event) override;
     void Doit() override;
     void ModalDoit() override;
-    bool OnMenuBarCreated() override;
+    int32_t GetGameMenuId() override;
     void DoMenuCommand(int32_t command, int32_t menu) override;
     void UpdateGameMenuItems() override;
-    bool HasMenuBar() override { return true; }
     // The table has no seat: the player's figure is never shown over the cards.
     bool ShowsCharacters() override { return false; }
-    bool UsesGameMenuBar() override { return true; }
-    bool IsGameOver() override;
+    // The table's deal, not the room's new game: a restored game stays restored.
     void NewGame(bool keepSettings) override;
-    bool CanRestore() override { return false; }
-    int GetSaveStateSize() override;
-    void SaveState(void* block) override;
-    void RestoreState(const void* block) override;
-    // A block shorter than the saved type's record is read as if zero-filled to its size.
-    void RestoreSavedState(const void* block, int size) override;
     // A saved block is taken when the saved type's variant takes its record (read as
     // RestoreSavedState reads it); the type is the one in the saved profile block, else the
     // player's.
@@ -80,11 +97,9 @@ public:
     bool ChangeNeedsNewDeal();
     int GetRoomCardBack() override { return 0; }
 
-    // Makes the type's game (none when the type has no class yet), names the window after it
-    // and stores it as the player's type.
-    Solitaire_Game* CreateSolitaireGame(int type);
-    Solitaire_Game* GetGame() const { return m_pGame; }
-    SolitaireHost& GetHost();
+    // The game on the table; null while none is made.
+    Solitaire_Game* GetGame() const { return GetTable() ? GetTable()->GetGame() : nullptr; }
+    SolitaireHost& GetHost() { return GetHooks(); }
     // Over these piles the help shows the card count instead of the name.
     static bool IsWastePile(int type, int pile);
 
@@ -99,6 +114,8 @@ public:
     void HideRedealText();
     kivText* GetRedealText() const { return m_pRedealText; }
     void EnableTypeMenuItems();
+    // Every type's menu item but the type's, and undo where the type has it.
+    void ShowTypeInMenus(int type);
     SolScoreDisplay* GetScoreDisplay() const { return m_pScoreDisplay; }
     // The New Game dialog over the result; null when none is up.
     SolNewGameDialog* GetNewGameDialog() const { return m_pNewGameDialog; }
@@ -111,8 +128,8 @@ public:
     void SetScriptState(int state, int ticks);
     // Ends the deal script; while the room steps, once the step is over.
     void DropChildScript();
-    // One state of the room script.
-    void RunState(int state);
+    // Deletes the dialogs over the table.
+    void DropDialogs(bool doneOnly);
 
     bool m_bGettingStartedShown = false;
     bool m_bResigned = false;
@@ -124,13 +141,7 @@ private:
     // The help text in a box of its usual width at (x, y), wider where its text needs it.
     void ShowHelpAt(int x, int y);
     void DisableUndoWhereNone(int type);
-    // Restores a record of `size` bytes (negative: as long as the record).
-    void RestoreRecord(const void* block, int size);
-    // Deletes the dialogs over the table.
-    void DropDialogs(bool doneOnly);
 
-    std::unique_ptr<SolitaireHost> m_pHost;
-    Solitaire_Game* m_pGame = nullptr;
     kivText* m_pHelpText = nullptr;
     kivText* m_pRedealText = nullptr;
     SolScoreDisplay* m_pScoreDisplay = nullptr;

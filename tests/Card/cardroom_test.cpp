@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "Card/cardshell.h"
+#include "Card/oldcard.h"
+#include "Card/solitaire/solitairesettings.h"
 #include "app/cardgames.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivmenu.h"
@@ -439,6 +441,22 @@ TEST_F(CardRoomTest, DragFlagGoesWithALostCaptureAndARoomChange) {
     window.OnWindowMessage(inactive);
     EXPECT_FALSE(window.IsMouseCaptured());
     EXPECT_FALSE(IsCardBeingDragged());
+}
+
+// The debug switch that shows computer hands fans a hand wider, but not in the room of the game
+// played alone: the card shell takes it from that game's row.
+TEST_F(CardRoomTest, HandsFanWiderForTheDebugSwitchButNotInTheSoloGamesRoom) {
+    WriteSettings("ShowAllHands=1");
+    auto fan = [] {
+        Hand hand;
+        hand.SetNextY(40);
+        hand.AdvancePosition();
+        return hand.GetNextY() - 40;
+    };
+    m_shell->SetCurrentRoomNum(SOLITAIRE_GAME_NUMBER);
+    EXPECT_EQ(fan(), 17);
+    m_shell->SetCurrentRoomNum(0);
+    EXPECT_EQ(fan(), 20);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/shell/savedialogstandin.h"
 #include "tests/support/shell/stubgame.h"
 
 namespace saverfix {
@@ -88,41 +89,13 @@ public:
     std::map<int, int> m_figures;
 };
 
-// The dialog as the saver sees it.
-class FakeDialog : public SaveGameSource {
+// The dialog as the saver sees it, with a patterned thumbnail.
+class FakeDialog : public dravo_test::SaveDialogStandIn {
 public:
-    FakeDialog() : m_thumbnail(kThumbnailBytes) {
+    FakeDialog() {
+        m_thumbnail.resize(kThumbnailBytes);
         for (size_t i = 0; i < m_thumbnail.size(); ++i) m_thumbnail[i] = static_cast<uint8_t>(i * 7 + 3);
     }
-    void Refill() {
-        m_list = GetGameSaver()->ListSavedGames();
-        m_nSelected = -1;
-    }
-    void Select(const std::string& name) { SelectSavedGame(name.c_str()); }
-
-    std::string GetTypedName() override { return m_typed; }
-    int GetSavedGameCount() override { return static_cast<int>(m_list.size()); }
-    bool SelectSavedGame(const char* name) override {
-        for (size_t i = 0; i < m_list.size(); ++i)
-            if (m_list[i].name == name) {
-                m_nSelected = static_cast<int>(i);
-                return true;
-            }
-        return false;
-    }
-    const char* GetSelectedPath() override {
-        return m_nSelected >= 0 ? m_list[static_cast<size_t>(m_nSelected)].path.c_str() : nullptr;
-    }
-    const uint8_t* GetThumbnail() override { return m_thumbnail.data(); }
-    void HideForFileWork() override { ++m_nHides; }
-    void ShowAgain() override { ++m_nShows; }
-
-    std::string m_typed;
-    std::vector<SavedGameEntry> m_list;
-    int m_nSelected = -1;
-    std::vector<uint8_t> m_thumbnail;
-    int m_nHides = 0;
-    int m_nShows = 0;
 };
 
 inline std::vector<uint8_t> ReadBytes(const std::string& path) {

@@ -14,6 +14,7 @@
 #include "kivlib/stringlookup.h"
 #include "shell/gamesaver.h"
 #include "tests/Card/bridge/bridgeroomfixture.h"
+#include "tests/support/shell/savedialogstandin.h"
 
 namespace {
 
@@ -205,19 +206,6 @@ TEST_F(BridgeRoomTest, SavedMidAuctionAndMidTrickTheSameSeatActsAndPlayGoesOn) {
     EXPECT_EQ(CountInLog("Assert: "), 0);
 }
 
-// The shell's restore dialog as the saver sees it: one save, named and selected.
-class OneSave : public SaveGameSource {
-public:
-    std::string GetTypedName() override { return "Rubber"; }
-    int GetSavedGameCount() override { return 0; }
-    bool SelectSavedGame(const char* name) override { return false; }
-    const char* GetSelectedPath() override { return m_path.c_str(); }
-    const uint8_t* GetThumbnail() override { return nullptr; }
-    void HideForFileWork() override {}
-    void ShowAgain() override {}
-    std::string m_path;
-};
-
 // Through the shell's restore: a block the rules refuse is refused whole before anything
 // changes (the table, the players, the profile's Bridge block), with one message.
 TEST_F(BridgeRoomTest, ADamagedSaveIsRefusedWholeThroughTheShell) {
@@ -228,7 +216,8 @@ TEST_F(BridgeRoomTest, ADamagedSaveIsRefusedWholeThroughTheShell) {
     EXPECT_TRUE(Room().AcceptsSavedState(good.data(), static_cast<int>(good.size())));
     EXPECT_FALSE(Room().AcceptsSavedState(good.data(), static_cast<int>(good.size()) - 1));
 
-    OneSave source;
+    // The shell's restore dialog as the saver sees it: one save, named and selected.
+    dravo_test::SaveDialogStandIn source("Rubber");
     GetGameSaver()->SetSource(&source);
     ASSERT_TRUE(GetGameSaver()->FindFreeFileName(source.m_path));
     ASSERT_TRUE(GetGameSaver()->Write(false));

@@ -18,36 +18,13 @@
 #include "shell/gamesaver.h"
 #include "shell/player.h"
 #include "tests/Card/solitaire/kit/solkitroom.h"
+#include "tests/support/shell/savedialogstandin.h"
 
 namespace {
 
 using sol_kit::SolKitLayout;
 using sol_kit::SolKitTable;
 using sol_kit::SolKitVariant;
-
-// The save and restore dialog as the saver sees it: one name, and its save once listed.
-class OneSaveSource final : public SaveGameSource {
-public:
-    std::string GetTypedName() override { return "Damage"; }
-    int GetSavedGameCount() override { return static_cast<int>(m_list.size()); }
-    bool SelectSavedGame(const char* name) override {
-        for (size_t i = 0; i < m_list.size(); ++i)
-            if (m_list[i].name == name) {
-                m_nSelected = static_cast<int>(i);
-                return true;
-            }
-        return false;
-    }
-    const char* GetSelectedPath() override {
-        return m_nSelected >= 0 ? m_list[static_cast<size_t>(m_nSelected)].path.c_str() : nullptr;
-    }
-    const uint8_t* GetThumbnail() override { return nullptr; }
-    void HideForFileWork() override {}
-    void ShowAgain() override {}
-
-    std::vector<SavedGameEntry> m_list;
-    int m_nSelected = -1;
-};
 
 // What a refused restore must leave as it was.
 struct Kept {
@@ -172,7 +149,8 @@ protected:
         return GetGameSaver()->RestoreSelected();
     }
 
-    OneSaveSource m_source;
+    // The save and restore dialog as the saver sees it: one name, and its save once listed.
+    dravo_test::SaveDialogStandIn m_source{"Damage"};
     std::string m_path;
 };
 
@@ -183,10 +161,9 @@ TEST_F(SolRestoreTest, EveryVariantRefusesADamagedSaveWholeSlow) {
         SCOPED_TRACE("type " + std::to_string(type));
         ASSERT_TRUE(EnterType(type));
         // The save, written by the shell over the last type's and listed.
-        m_source.m_list = GetGameSaver()->ListSavedGames();
-        m_source.m_nSelected = -1;
+        m_source.Refill();
         ASSERT_TRUE(GetGameSaver()->Save());
-        m_source.m_list = GetGameSaver()->ListSavedGames();
+        m_source.Refill();
         ASSERT_TRUE(m_source.SelectSavedGame("Damage"));
         m_path = m_source.GetSelectedPath();
         std::vector<uint8_t> good;
