@@ -31,8 +31,6 @@ void ShowIf(kivFeature* feature, bool show) {
 
 }  // namespace trick_review_dialog
 
-using trick_review_dialog::ShowIf;
-
 TrickReviewDialog::TrickReviewDialog(CardTableHooks& hooks, const TrickReviewLayout& layout, int tricks)
     : kivDialogBox(true, nullptr), m_hooks(hooks), m_layout(layout), m_nTricks(tricks) {}
 
@@ -85,7 +83,7 @@ void TrickReviewDialog::Init() {
 }
 
 void TrickReviewDialog::ShowRule(kivRect* const rule[2], bool show) {
-    for (int i = 0; i < 2; i++) ShowIf(rule[i], show);
+    for (int i = 0; i < 2; i++) trick_review_dialog::ShowIf(rule[i], show);
 }
 
 void TrickReviewDialog::Open(bool lastTrickOnly, bool keepTrick) {
