@@ -79,3 +79,9 @@ bool PokerCard::operator==(const PokerCard& pcRHS) const {
 void PokerCard::UpdateActor() {
     if (actor) actor->UpdateFace();
 }
+
+PokerCardRank PokerCardValue::GetRank() const {
+    KIV_ASSERT(*this != EmptyValue);
+    if (*this == AceLowValue) return AceRank;
+    return PokerCardRank(static_cast<uint8_t>(ucValue - 2));
+}
