@@ -9,7 +9,7 @@
 
 namespace {
 
-bool IsBugOrWildByte(uint8_t suitAndRank) {
+bool IsPokerBugOrWildByte(uint8_t suitAndRank) {
     const uint8_t rank = suitAndRank & 0x0F;
     return rank == BugRank.ucRank || rank == WildRank.ucRank;
 }
@@ -117,7 +117,7 @@ int16_t PokerHand::FindSuitAndRank(uint8_t suitAndRank) const {
 
 const PokerCard& PokerHand::AddCard(const PokerCard& pcAdd) {
     const uint8_t byte = pcAdd.GetSuitAndRank();
-    KIV_ASSERT(!ContainsCard(pcAdd) || IsBugOrWildByte(byte));
+    KIV_ASSERT(!ContainsCard(pcAdd) || IsPokerBugOrWildByte(byte));
     AddSuitAndRank(byte);
     return pcAdd;
 }

@@ -92,7 +92,7 @@ private:
     bool bFlush = false;
     bool bFourFlush = false;
     // Per suit: strength and four kickers.
-    int flushValues[kSuitCount][5] = {};
+    int flushValues[kSuitCount][5];
     int shBestFlushSuitIndex = -1;
 };
 

@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr uint16_t kFullSuitMask = 0x1FFF;
+constexpr uint16_t kPokerFullSuitMask = 0x1FFF;
 
 }  // namespace
 
 void PokerSuitBag::FillDeck() {
-    usSpades = usHearts = usDiamonds = usClubs = kFullSuitMask;
+    usSpades = usHearts = usDiamonds = usClubs = kPokerFullSuitMask;
     ucBugs = ucWilds = 0;
 }
 
@@ -77,7 +77,7 @@ void PokerSuitBag::RemoveCard(const PokerCard& card) {
         if (KIV_ASSERT(ucBugs)) --ucBugs;
     } else if (rank <= AceRank.ucRank) {
         uint16_t& mask = GetSuitMask(card);
-        mask = static_cast<uint16_t>(mask & (kFullSuitMask & ~(1u << rank)));
+        mask = static_cast<uint16_t>(mask & (kPokerFullSuitMask & ~(1u << rank)));
     }
 }
 
@@ -95,7 +95,7 @@ bool PokerSuitBag::TakeCard(PokerCard& card) {
                  {&usDiamonds, DiamondsSuit.ucSuit},
                  {&usClubs, ClubsSuit.ucSuit}};
     for (const auto& s : suits) {
-        if ((*s.mask & kFullSuitMask) == 0) continue;
+        if ((*s.mask & kPokerFullSuitMask) == 0) continue;
         card.SetSuit(PokerCardSuit(s.suit));
         TakeLowestRank(*s.mask, card);
         return true;

@@ -74,7 +74,7 @@ TEST_F(PokerHandTest, BugsAndWildCardsMayRepeatOrdinaryCardsMayNot) {
     PokerHand hand = HandOf("W W BUG As");
     EXPECT_EQ(CountInLog("Assert: "), 0);
     hand.AddCard(CardOf("As"));
-    EXPECT_EQ(CountAsserts("!ContainsCard(pcAdd) || IsBugOrWildByte(byte)"), 1);
+    EXPECT_EQ(CountAsserts("!ContainsCard(pcAdd) || IsPokerBugOrWildByte(byte)"), 1);
     EXPECT_EQ(TextOf(hand), "W W BUG As As");
 }
 
@@ -87,7 +87,7 @@ TEST_F(PokerHandTest, SumsPutTheRightHandFirstAndDifferencesSkipCardsNotHeld) {
     EXPECT_EQ(TextOf(c), "Ah Kh 2c 3d 4h 5s 6c");
     c += c;  // adding a hand to itself doubles it, each card reported once
     EXPECT_EQ(c.GetSize(), 14);
-    EXPECT_EQ(CountAsserts("!ContainsCard(pcAdd) || IsBugOrWildByte(byte)"), 7);
+    EXPECT_EQ(CountAsserts("!ContainsCard(pcAdd) || IsPokerBugOrWildByte(byte)"), 7);
 
     const PokerHand d = HandOf("2c 3d 4h 5s 6c");
     EXPECT_EQ(TextOf(d - HandOf("3d Qs 6c")), "2c 5s 4h");
