@@ -24,6 +24,8 @@ constexpr Switches kHighAceHighOff{true, false, true, true, false, true, true};
 constexpr Switches kEverySwitch{true, true, true, true, true, true, true};
 constexpr Switches kFourFlush{true, true, true, true, true, false, false};
 constexpr Switches kLowFourFlush{false, false, true, true, true, false, false};
+constexpr Switches kLowAceHighDogs{false, true, false, false, false, false, true};
+constexpr Switches kLowAceHighStraightsTigers{false, true, false, true, false, true, false};
 
 class PokerEvaluateTest : public dravo_test::AppSandboxTest {
 protected:
@@ -119,6 +121,12 @@ TEST_F(PokerEvaluateTest, CasesGiveTheirValues) {
         {"As Ks Qs 2s 2d Qd", kFourFlush, "TwoPair(Q; 2 A - -)"},
         {"9s 7s 5s 3s W", kLowFourFlush, "FourFlush(9; 7 5 3 a)"},
         {"5s 4s 3s 2s W", kLowFourFlush, "FourFlush(5; 4 3 2 7)"},
+        // Low hands that count dogs or tigers: the bug is the dog's ace, wild cards step past
+        // the shapes.
+        {"BUG Kd Qh Jc 9s", kLowAceHighDogs, "Dog(A; K Q J 9)"},
+        {"W 3c 4d 5h 7s", kLowAceHighDogs, "NoPair(7; 6 5 4 3)"},
+        {"W 2c 4d 5h 7s", kLowAceHighDogs, "NoPair(8; 7 5 4 2)"},
+        {"W 3c 4d 5h 6s", kLowAceHighStraightsTigers, "NoPair(9; 6 5 4 3)"},
     };
     for (const EvaluateCase& c : cases) {
         const PokerHand hand = HandOf(c.hand);
