@@ -75,7 +75,10 @@ public:
     void SetPlayMood(int16_t mood) { shPlayMood = mood; }
     int GetHandsDealt() const { return nHandsDealt; }
     void CountHandDealt() { ++nHandsDealt; }
-    int16_t GetParameter(int16_t entry) const { return ashParameters[entry]; }
+    // Entry 0..433 of the parameter block as stored; 0 outside.
+    int16_t GetParameter(int16_t entry) const {
+        return entry >= 0 && entry < PARAMETER_COUNT ? ashParameters[entry] : int16_t(0);
+    }
 
     // Cards. Each builder returns copies and leaves the rows as they are.
     void ClearCards();
