@@ -18,20 +18,11 @@ constexpr int kRowTop = 80;
 constexpr int kRowStep = 35;
 
 constexpr TrickStandingsLayout kHeartsStandingsLayout{
-    .picture = HEARTS_STANDINGS_VIEW,
-    .offsetY = -35,
-    .title = {3, 1, 1},
-    .titleAlign = ALIGN_HCENTER | ALIGN_VCENTER,
-    .ok = {213, 226, 3},
-    .okAloneX = 213,
-    .review = {5, 226, 1},
-    .reviewId = HEARTS_STANDINGS_REVIEW,
-    .winner = {243, 71, 100},
-    .replay = {31, 25, 0},
-    .ruleX = 3,
-    .ruleY = 218,
-    .ruleLength = 328,
-};
+    .dialog = {HEARTS_STANDINGS_VIEW, -35},
+    .title = {3, 1, 1, 0, ALIGN_HCENTER | ALIGN_VCENTER},
+    .buttons = {{213, 226, 3}, 213, {5, 226, 1}, HEARTS_STANDINGS_REVIEW},
+    .badges = {{243, 71, 100}, {31, 25, 0}},
+    .rule = {3, 218, 328}};
 
 }  // namespace
 

@@ -19,26 +19,29 @@ TrickStandingsDialog::TrickStandingsDialog(CardTableHooks& hooks, const TrickSta
 
 void TrickStandingsDialog::AddFrame() {
     const TrickStandingsLayout& l = m_layout;
-    SetPicture(l.picture, 0);
-    Center(0, l.offsetY);
-    const int32_t titleWidth = l.titleWidth ? l.titleWidth : GetWidth() - 2 * dialoglook::kTitleInset;
-    m_pTitle =
-        AddText(nullptr, kTitle, "", dialoglook::kTitleFont, titleWidth, dialoglook::kTitleBandHeight - 1,
-                l.title.x, l.title.y, l.title.priority, l.titleAlign, -1);
-    m_pOkButton = AddButton(nullptr, kOk, pictures::kStandingsButton, l.ok.x, l.ok.y, l.ok.priority,
+    SetPicture(l.dialog.picture, 0);
+    Center(0, l.dialog.offsetY);
+    const TrickStandingsTitle& title = l.title;
+    const int32_t titleWidth = title.width ? title.width : GetWidth() - 2 * dialoglook::kTitleInset;
+    m_pTitle = AddText(nullptr, kTitle, "", dialoglook::kTitleFont, titleWidth,
+                       dialoglook::kTitleBandHeight - 1, title.x, title.y, title.priority, title.align, -1);
+    const TrickStandingsButtons& b = l.buttons;
+    m_pOkButton = AddButton(nullptr, kOk, pictures::kStandingsButton, b.ok.x, b.ok.y, b.ok.priority,
                             GetString("SID_GENERIC_OK"), 72, 75, 74, -1, trick_standings::kEnterKey);
-    m_pReviewButton = AddButton(nullptr, l.reviewId, pictures::kWideButton, l.review.x, l.review.y,
-                                l.review.priority, GetString("SID_CARD_REVIEWTRICKS"), 72, -1, -1, -1, 0);
-    m_pWinnerBadge = AddView(nullptr, -1, pictures::kWinnerBadge, l.winner.x, l.winner.y, l.winner.priority,
-                             0, 255, false);
-    m_pReplayBadge = AddView(nullptr, -1, pictures::kReplayBadge, l.replay.x, l.replay.y, l.replay.priority,
-                             0, 255, false);
+    m_pReviewButton = AddButton(nullptr, b.reviewId, pictures::kWideButton, b.review.x, b.review.y,
+                                b.review.priority, GetString("SID_CARD_REVIEWTRICKS"), 72, -1, -1, -1, 0);
+    const TrickStandingsPlace& winner = l.badges.winner;
+    const TrickStandingsPlace& replay = l.badges.replay;
+    m_pWinnerBadge =
+        AddView(nullptr, -1, pictures::kWinnerBadge, winner.x, winner.y, winner.priority, 0, 255, false);
+    m_pReplayBadge =
+        AddView(nullptr, -1, pictures::kReplayBadge, replay.x, replay.y, replay.priority, 0, 255, false);
     m_pWinnerBadge->Hide();
     m_pReplayBadge->Hide();
 }
 
 void TrickStandingsDialog::AddClosingRule() {
-    AddHorizontalRule(m_layout.ruleX, m_layout.ruleY, m_layout.ruleLength);
+    AddHorizontalRule(m_layout.rule.x, m_layout.rule.y, m_layout.rule.length);
 }
 
 void TrickStandingsDialog::ShowButtons(bool review, const char* reviewKey, bool endsReplay) {
@@ -49,7 +52,8 @@ void TrickStandingsDialog::ShowButtons(bool review, const char* reviewKey, bool 
         m_pReviewButton->Hide();
     }
     m_pOkButton->SetLabelText(GetString(endsReplay ? "SID_CARD_ENDREPLAY" : "SID_GENERIC_OK"));
-    m_pOkButton->SetPosition(review ? m_layout.ok.x : m_layout.okAloneX, m_layout.ok.y);
+    const TrickStandingsButtons& b = m_layout.buttons;
+    m_pOkButton->SetPosition(review ? b.ok.x : b.okAloneX, b.ok.y);
 }
 
 void TrickStandingsDialog::ShowReplayBadge(bool replay) {
@@ -64,7 +68,7 @@ void TrickStandingsDialog::GoOnInDemo() {
 }
 
 void TrickStandingsDialog::OnButtonClicked(int32_t id) {
-    if (id == m_layout.reviewId) {
+    if (id == m_layout.buttons.reviewId) {
         OpenReview(false);
         return;
     }

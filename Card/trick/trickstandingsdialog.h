@@ -19,25 +19,47 @@ struct TrickStandingsPlace {
     int32_t priority = 0;
 };
 
-struct TrickStandingsLayout {
+// The title's place and width (0: across the dialog's title band) and its alignment.
+struct TrickStandingsTitle {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t priority = 0;
+    int32_t width = 0;
+    int32_t align = 0;
+};
+
+struct TrickStandingsRule {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t length = 0;
+};
+
+// The dialog's picture, placed this far below the centre of the screen.
+struct TrickStandingsPicture {
     int32_t picture = 0;
-    // From the centre of the screen.
     int32_t offsetY = 0;
-    // The title: width 0 spans the dialog's title band.
-    TrickStandingsPlace title;
-    int32_t titleWidth = 0;
-    int32_t titleAlign = 0;
+};
+
+struct TrickStandingsButtons {
     TrickStandingsPlace ok;
     // OK's x when the review is not offered.
     int32_t okAloneX = 0;
     TrickStandingsPlace review;
     int32_t reviewId = 0;
+};
+
+struct TrickStandingsBadges {
     TrickStandingsPlace winner;
     TrickStandingsPlace replay;
+};
+
+struct TrickStandingsLayout {
+    TrickStandingsPicture dialog;
+    TrickStandingsTitle title;
+    TrickStandingsButtons buttons;
+    TrickStandingsBadges badges;
     // The rule above the buttons.
-    int32_t ruleX = 0;
-    int32_t ruleY = 0;
-    int32_t ruleLength = 0;
+    TrickStandingsRule rule;
 };
 
 class TrickStandingsDialog : public kivDialogBox {

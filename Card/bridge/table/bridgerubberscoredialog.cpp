@@ -34,21 +34,11 @@ void SetNumber(kivText* text, int value) {
 }
 
 constexpr TrickStandingsLayout kRubberScoreLayout{
-    .picture = pictures::kFaceDialogFrame,
-    .offsetY = -40,
-    .title = {3, 3, 3},
-    .titleWidth = 325,
-    .titleAlign = ALIGN_RIGHT | ALIGN_VCENTER,
-    .ok = {218, 230, 3},
-    .okAloneX = 110,
-    .review = {10, 230, 3},
-    .reviewId = BRIDGE_SCORE_SHEET_REVIEW,
-    .winner = {0, 0, 30},
-    .replay = {31, 28, 5},
-    .ruleX = 5,
-    .ruleY = 226,
-    .ruleLength = 325,
-};
+    .dialog = {pictures::kFaceDialogFrame, -40},
+    .title = {3, 3, 3, 325, ALIGN_RIGHT | ALIGN_VCENTER},
+    .buttons = {{218, 230, 3}, 110, {10, 230, 3}, BRIDGE_SCORE_SHEET_REVIEW},
+    .badges = {{0, 0, 30}, {31, 28, 5}},
+    .rule = {5, 226, 325}};
 
 }  // namespace
 
