@@ -19,11 +19,9 @@ struct TrickStandingsPlace {
     int32_t priority = 0;
 };
 
-// The title's place and width (0: across the dialog's title band) and its alignment.
+// The title's place, width (0: across the dialog's title band) and alignment.
 struct TrickStandingsTitle {
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t priority = 0;
+    TrickStandingsPlace place;
     int32_t width = 0;
     int32_t align = 0;
 };
