@@ -5,7 +5,6 @@
 #include "Card/hearts/heartsroomhooks.h"
 #include "Card/hearts/heartsstate.h"
 #include "Card/hearts/heartstable.h"
-#include "kivlib/kivbutton.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Card/cardroom.h"
 #include "Card/hearts/heartsanimations.h"
 #include "Card/hearts/heartscarddisplay.h"
 #include "Card/hearts/heartsdisplay.h"

@@ -11,16 +11,10 @@
 #include "Card/bridge/table/bridgeplaysummarydialog.h"
 #include "Card/bridge/table/bridgereviewtricksdialog.h"
 #include "Card/bridge/table/bridgerubberscoredialog.h"
-#include "kivlib/kivbutton.h"
-#include "kivlib/kivplane.h"
-#include "kivlib/kivrect.h"
-#include "kivlib/kivshell.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
-#include "shell/look/picturenumbers.h"
-#include "shell/shell.h"
 
 #define DISPLAY_ASSERT(text) Assert(text, "bridgedisplay", __LINE__)
 

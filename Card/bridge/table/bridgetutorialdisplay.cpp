@@ -15,16 +15,13 @@
 #include "Card/bridge/table/bridgeplayerdisplay.h"
 #include "Card/bridge/table/bridgeplaysummarydialog.h"
 #include "Card/bridge/table/bridgerubberscoredialog.h"
-#include "Card/cardroom.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
-#include "shell/linerequest.h"
 #include "shell/player.h"
-#include "shell/shell.h"
 #include "shell/tutorial.h"
 
 #define TUTORIAL_ASSERT(text) Assert(text, "bridgetutorial", __LINE__)
