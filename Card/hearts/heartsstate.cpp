@@ -775,10 +775,11 @@ void HeartsState::ClaimRemainingTricks(int seat) {
 }
 
 bool HeartsState::CanClaimRemainingTricks(int seat) const {
-    if (!GetAllowFinishEarly() || !IsValidSeat(seat) || seat != m_live.m_nLeader) return false;
+    // The option is asked last: the turn flow asks before every play.
+    if (!IsValidSeat(seat) || seat != m_live.m_nLeader) return false;
     if (m_live.m_aPlayers[seat].m_nCardPlayed != EMPTY_CARD) return false;
     if (m_live.m_nTrickNumber <= 5 || m_live.m_nTrickNumber >= HEARTS_NUM_TRICKS) return false;
-    return HoldsAllWinners(seat);
+    return GetAllowFinishEarly() && HoldsAllWinners(seat);
 }
 
 bool HeartsState::HoldsAllWinners(int p) const {
