@@ -3,10 +3,7 @@
 // place. Face-down cards lie closer together and in the other order.
 #pragma once
 
-struct TrickPoint {
-    int x;
-    int y;
-};
+#include "Card/trick/trickpoint.h"
 
 struct TrickHandFan {
     static constexpr int kFaceUpStep = 20;

@@ -2,10 +2,7 @@
 // trick alone, or the whole hand with every seat's cards.
 #pragma once
 
-struct TrickPoint {
-    int x;
-    int y;
-};
+#include "Card/trick/trickpoint.h"
 
 constexpr int kTrickReviewMaxSeats = 6;
 // The longest hand a review shows, and so the most tricks in a hand.
