@@ -18,11 +18,14 @@ struct OptionMix {
     int losing;
 };
 
-// Both claim settings with every winning and every losing score.
-const OptionMix kMixes[] = {
-    {true, 250, -100},  {true, 500, -200},  {true, 750, -300},  {true, 1000, -400},
-    {false, 250, -400}, {false, 500, -300}, {false, 750, -200}, {false, 1000, -100},
-};
+// Both claim settings with every pair of winning and losing scores.
+std::vector<OptionMix> AllMixes() {
+    std::vector<OptionMix> mixes;
+    for (bool finishEarly : {true, false})
+        for (int winning : {250, 500, 750, 1000})
+            for (int losing : {-100, -200, -300, -400}) mixes.push_back({finishEarly, winning, losing});
+    return mixes;
+}
 
 SpadesGameData Options(const OptionMix& mix) {
     SpadesGameData d;
@@ -36,11 +39,12 @@ class SpadesSelfPlayTest : public dravo_test::AppSandboxTest {
 protected:
     // Plays `games` games of each mix and checks each one.
     void PlayMixes(int games) {
-        for (const OptionMix& mix : kMixes) {
+        for (const OptionMix& mix : AllMixes()) {
             int claims = 0;
             for (int seed = 1; seed <= games; seed++) {
                 const SpadesSelfPlayResult r = SpadesSelfPlay(Options(mix)).PlayGame(seed);
-                ASSERT_TRUE(r.finished) << r.error << " seed " << seed << " mix " << mix.winning;
+                ASSERT_TRUE(r.finished) << r.error << " seed " << seed << " mix " << mix.winning << " "
+                                        << mix.losing << " " << mix.finishEarly;
                 ASSERT_TRUE(r.error.empty()) << r.error;
                 EXPECT_TRUE(r.scores[0] >= mix.winning || r.scores[1] >= mix.winning ||
                             r.scores[0] <= mix.losing || r.scores[1] <= mix.losing);
