@@ -23,7 +23,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace credits_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -115,4 +115,4 @@ TEST(CreditsXvfb, CreditsScrollInTheRealWindow) {
     EXPECT_GT(g_shot.goldPixels, 500) << "the gold title and frame show";
 }
 
-}  // namespace
+}  // namespace credits_xvfb_tests
