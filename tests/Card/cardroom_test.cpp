@@ -26,7 +26,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/shell/stubgame.h"
 
-namespace {
+namespace cardroom_tests {
 
 constexpr int kOptionsMenu = 100037;
 
@@ -441,9 +441,9 @@ TEST_F(CardRoomTest, DragFlagGoesWithALostCaptureAndARoomChange) {
     EXPECT_FALSE(IsCardBeingDragged());
 }
 
-}  // namespace
+}  // namespace cardroom_tests
 
-namespace {
+namespace cardroom_tests {
 
 TEST_F(CardRoomTest, TheTurnTagMovesToTheMarkedSeatsPlaqueUnderItsFigure) {
     TestCardRoom* room = EnterGame(new TestGame);
@@ -477,4 +477,4 @@ TEST_F(CardRoomTest, TheTurnTagMovesToTheMarkedSeatsPlaqueUnderItsFigure) {
     for (int slot = 0; slot < 4; ++slot) m_shell->GetPlayer(slot)->DeleteCharacter();
 }
 
-}  // namespace
+}  // namespace cardroom_tests

@@ -10,7 +10,7 @@
 
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace gamefolders_tests {
 
 // The layer check's report on a source tree, and whether it passed.
 std::string CheckLayers(const dravo_test::TempDir& tree, bool* passed) {
@@ -102,4 +102,4 @@ TEST(GameFolders, AGamesArtToolReadsOnlyThatGamesPicturesHeader) {
     EXPECT_EQ(report.find("tools/diceart/main.cpp"), std::string::npos) << report;
 }
 
-}  // namespace
+}  // namespace gamefolders_tests

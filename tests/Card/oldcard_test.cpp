@@ -11,7 +11,7 @@
 #include "shell/card/cardpictures.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace oldcard_tests {
 
 using dravo_test::AppSandboxTest;
 
@@ -327,4 +327,4 @@ TEST_F(OldCardTest, RectanglesOverlap) {
     }
 }
 
-}  // namespace
+}  // namespace oldcard_tests

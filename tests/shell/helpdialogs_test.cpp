@@ -17,7 +17,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/shell/stubgame.h"
 
-namespace {
+namespace helpdialogs_tests {
 
 class PicturesGame : public dravo_test::StubGame {
 public:
@@ -140,4 +140,4 @@ TEST_F(HelpDialogsTest, AboutBoxTextsStandByThePicturesOriginAndAnyButtonClosesI
     EXPECT_EQ(m_room.m_nAboutClosed, 1);
 }
 
-}  // namespace
+}  // namespace helpdialogs_tests

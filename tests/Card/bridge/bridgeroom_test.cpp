@@ -15,7 +15,7 @@
 #include "shell/gamesaver.h"
 #include "tests/Card/bridge/bridgeroomfixture.h"
 
-namespace {
+namespace bridgeroom_tests {
 
 using bridge_test::BridgeRoomTest;
 using dravo_test::Headless;
@@ -273,4 +273,4 @@ TEST_F(BridgeRoomTest, ADamagedSaveIsRefusedWholeThroughTheShell) {
     EXPECT_EQ(CountInLog("Assert: "), 0) << LogText();
 }
 
-}  // namespace
+}  // namespace bridgeroom_tests

@@ -7,9 +7,9 @@
 #include "kivlib/platform/random.h"
 #include "tests/Card/crazyeights/crazytesttable.h"
 
-using namespace crazy_test;
+namespace crazyeightsai_tests {
 
-namespace {
+using namespace crazy_test;
 
 void Seed(uint32_t seed) {
     if (pApp && pApp->GetRandom())
@@ -212,4 +212,4 @@ TEST(CrazyAI, RemarksFollowTheEventTable) {
     EXPECT_EQ(r.m_nSituation, 1091);
 }
 
-}  // namespace
+}  // namespace crazyeightsai_tests

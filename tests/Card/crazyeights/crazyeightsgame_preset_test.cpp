@@ -15,9 +15,9 @@
 #include "tests/Card/support/fakecardhost.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace crazy_test;
+namespace crazyeightsgame_preset_tests {
 
-namespace {
+using namespace crazy_test;
 
 class Hooks : public CrazyRoomHooks, public card_test::FakeCardHost<CRAZY_GAME_DATA_SIZE> {
 public:
@@ -121,4 +121,4 @@ TEST_F(CrazyPresetDealTest, SeededGamesReadNoKeyOfIt) {
     EXPECT_EQ(counting.m_nDealKeyReads, 0);
 }
 
-}  // namespace
+}  // namespace crazyeightsgame_preset_tests

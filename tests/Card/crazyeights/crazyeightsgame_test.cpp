@@ -9,9 +9,9 @@
 #include "tests/Card/crazyeights/crazytesttable.h"
 #include "tests/Card/support/fakecardhost.h"
 
-using namespace crazy_test;
+namespace crazyeightsgame_tests {
 
-namespace {
+using namespace crazy_test;
 
 // The room as the flow sees it: records cues, animations, dialogs and profile writes.
 class FakeRoom : public CrazyRoomHooks, public card_test::FakeCardHost<CRAZY_GAME_DATA_SIZE> {
@@ -343,4 +343,4 @@ TEST_F(CrazyGameTest, TheRulesReadAnOptionChangedInTheProfileBlockAtOnce) {
     EXPECT_FALSE(room.Block(0).m_bAutoDraw);
 }
 
-}  // namespace
+}  // namespace crazyeightsgame_tests

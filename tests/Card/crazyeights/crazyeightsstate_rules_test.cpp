@@ -8,9 +8,9 @@
 #include "shell/card/logicaldeck.h"
 #include "tests/Card/crazyeights/crazytesttable.h"
 
-using namespace crazy_test;
+namespace crazyeightsstate_rules_tests {
 
-namespace {
+using namespace crazy_test;
 
 int Reason(const CrazyState& state, const char* card) {
     int reason = -1;
@@ -424,4 +424,4 @@ TEST(CrazyRules, SeatsGameStartAndHandStart) {
     EXPECT_STREQ(CrazyState::GetStatusMessageKey(12), "SID_CRAZY_DRAW4MORE");
 }
 
-}  // namespace
+}  // namespace crazyeightsstate_rules_tests

@@ -12,7 +12,7 @@
 #include "tests/Card/crazyeights/crazytesttable.h"
 #include "tests/Card/support/hintrecorder.h"
 
-namespace {
+namespace crazyhints_tests {
 
 using card_test::CallsOfKind;
 using card_test::HintCall;
@@ -221,4 +221,4 @@ TEST_F(CrazyHintsTest, HoverAndHintQuestionsEveryFrameLeaveTheGameAsItWas) {
     EXPECT_FALSE(Recorder()->TakeCalls().empty()) << "the questions were answered";
     EXPECT_EQ(CountInLog("Assert: "), 0);
 }
-}  // namespace
+}  // namespace crazyhints_tests

@@ -9,9 +9,9 @@
 #include "Card/crazyeights/crazyeightsswitches.h"
 #include "tests/Card/crazyeights/crazytesttable.h"
 
-using namespace crazy_test;
+namespace crazymaumau_tests {
 
-namespace {
+using namespace crazy_test;
 
 class MauMauRules : public testing::Test {
 protected:
@@ -159,4 +159,4 @@ TEST_F(MauMauRules, AComputerNeverDrawsHoldingALegalCard) {
     }
 }
 
-}  // namespace
+}  // namespace crazymaumau_tests

@@ -16,7 +16,7 @@
 #include "tests/Card/crazyeights/crazyroomfixture.h"
 #include "tests/Card/crazyeights/crazytesttable.h"
 
-namespace {
+namespace crazyroom_tests {
 
 using crazy_test::Card;
 using crazy_test::CrazyRoomTest;
@@ -650,4 +650,4 @@ TEST_P(CrazyDemoTest, ComputersPlayWholeGamesOfEveryKindToAWinner) {
 
 INSTANTIATE_TEST_SUITE_P(Paces, CrazyDemoTest, testing::Values(0, 6));
 
-}  // namespace
+}  // namespace crazyroom_tests

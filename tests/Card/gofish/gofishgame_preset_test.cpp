@@ -9,9 +9,9 @@
 #include "tests/Card/gofish/gofishtesttable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace gofish_test;
+namespace gofishgame_preset_tests {
 
-namespace {
+using namespace gofish_test;
 
 const char* const kDrawPile =
     "7C 7D 7H 7S 8C 8D 8H 8S 9C 9D 9H 9S 10C 10D 10H 10S JC JD JH JS QC QD QH QS KC KD KH KS AC AD AH AS";
@@ -118,4 +118,4 @@ TEST_F(GoFishPresetDealTest, ADrawPileTextPutsItsCardsOnTopOfTheStock) {
     ExpectWholePack();
 }
 
-}  // namespace
+}  // namespace gofishgame_preset_tests

@@ -8,9 +8,9 @@
 #include "tests/Card/gofish/gofishtesttable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace gofish_test;
+namespace gofishgame_tests {
 
-namespace {
+using namespace gofish_test;
 
 class GoFishFlowTest : public dravo_test::AppSandboxTest {
 protected:
@@ -364,4 +364,4 @@ TEST_F(GoFishFlowTest, TheTutorialPanelGetsTheFourGoFishTopics) {
     }
 }
 
-}  // namespace
+}  // namespace gofishgame_tests

@@ -19,7 +19,7 @@
 #include "shell/roominterface.h"
 #include "tests/Card/gofish/gofishroomfixture.h"
 
-namespace {
+namespace gofishroom_tests {
 
 using dravo_test::Headless;
 using gofish_test::GoFishRoomTest;
@@ -377,4 +377,4 @@ TEST_F(GoFishRoomTest, LeavingAsksOnlyAfterTheFirstCardClick) {
     EXPECT_EQ(Headless().m_boxes.GetShown().size(), boxes + 1);
 }
 
-}  // namespace
+}  // namespace gofishroom_tests

@@ -4,9 +4,9 @@
 #include "tests/Card/gofish/gofishtesttable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace gofish_test;
+namespace gofishstate_hand_tests {
 
-namespace {
+using namespace gofish_test;
 
 class GoFishHandTest : public dravo_test::AppSandboxTest {
 protected:
@@ -209,4 +209,4 @@ TEST_F(GoFishHandTest, SkillLivesInTheProfileBlock) {
     EXPECT_EQ(state.GetSkill(), 1);
 }
 
-}  // namespace
+}  // namespace gofishstate_hand_tests

@@ -10,9 +10,9 @@
 #include "Card/hearts/heartsseatview.h"
 #include "tests/Card/hearts/heartstesttable.h"
 
-using namespace hearts_test;
+namespace heartsai_tests {
 
-namespace {
+using namespace hearts_test;
 
 // A trick under way: South (seat 0) decides. Hands are written clubs, diamonds, spades,
 // hearts, each ascending, as the state keeps them.
@@ -257,4 +257,4 @@ TEST(HeartsAILead, SecondHighestOfASingleCardIsThatCard) {
     EXPECT_EQ(decision.PlayLeadType(SPADES, HEARTS_AI_SECONDHIGHEST, -1, -1), Card("4S"));
 }
 
-}  // namespace
+}  // namespace heartsai_tests

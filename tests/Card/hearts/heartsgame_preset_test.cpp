@@ -11,9 +11,9 @@
 #include "tests/Card/support/fakecardhost.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace hearts_test;
+namespace heartsgame_preset_tests {
 
-namespace {
+using namespace hearts_test;
 
 class QuietRoom : public HeartsRoomHooks, public card_test::FakeCardHost<HEARTS_GAME_DATA_SIZE> {
 public:
@@ -186,4 +186,4 @@ TEST_F(HeartsPresetDealTest, TheTutorialPanelGetsTheFourHeartsTopics) {
     }
 }
 
-}  // namespace
+}  // namespace heartsgame_preset_tests

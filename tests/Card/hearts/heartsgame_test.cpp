@@ -12,9 +12,9 @@
 #include "tests/Card/hearts/heartstesttable.h"
 #include "tests/Card/support/fakecardhost.h"
 
-using namespace hearts_test;
+namespace heartsgame_tests {
 
-namespace {
+using namespace hearts_test;
 
 // The room as the flow sees it: records cues, animations and dialogs, and answers from a script.
 class FakeRoom : public HeartsRoomHooks, public card_test::FakeCardHost<HEARTS_GAME_DATA_SIZE> {
@@ -301,4 +301,4 @@ TEST_F(HeartsGameTest, CountersAtTheirLargestStayThere) {
     EXPECT_EQ(room.Statistics().m_nGamesPlayed, INT32_MAX);
 }
 
-}  // namespace
+}  // namespace heartsgame_tests

@@ -4,9 +4,9 @@
 
 #include "tests/Card/hearts/heartstesttable.h"
 
-using namespace hearts_test;
+namespace heartsstate_hand_tests {
 
-namespace {
+using namespace hearts_test;
 
 std::vector<int> PassCycle(Table& t, int hands) {
     std::vector<int> directions;
@@ -290,4 +290,4 @@ TEST(HeartsOptions, StoredInTheProfileBlockAndFixedDuringTheTutorial) {
     EXPECT_EQ(t.state.GetSkillLevel(), 2);
 }
 
-}  // namespace
+}  // namespace heartsstate_hand_tests

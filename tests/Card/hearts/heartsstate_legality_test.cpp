@@ -2,9 +2,9 @@
 
 #include "tests/Card/hearts/heartstesttable.h"
 
-using namespace hearts_test;
+namespace heartsstate_legality_tests {
 
-namespace {
+using namespace hearts_test;
 
 struct LegalCase {
     const char* name;
@@ -221,4 +221,4 @@ TEST(HeartsTricks, KnownVoids) {
     EXPECT_FALSE(t.state.IsCardPlayed(KING, DIAMONDS)) << "cards on the table are not yet played";
 }
 
-}  // namespace
+}  // namespace heartsstate_legality_tests

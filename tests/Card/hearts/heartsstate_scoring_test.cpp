@@ -7,9 +7,9 @@
 #include "kivlib/kivshell.h"
 #include "tests/Card/hearts/heartstesttable.h"
 
-using namespace hearts_test;
+namespace heartsstate_scoring_tests {
 
-namespace {
+using namespace hearts_test;
 
 // South leads every trick with a heart and nobody else holds one: South takes all 13 tricks,
 // the queen of spades (trick 11) and the jack of diamonds (trick 10).
@@ -270,4 +270,4 @@ TEST(HeartsScoring, RandomHandsKeepTheInvariants) {
     }
 }
 
-}  // namespace
+}  // namespace heartsstate_scoring_tests

@@ -19,7 +19,7 @@
 #include "tests/Card/solitaire/soltesttable.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace solgame_tests {
 
 using sol_test::BareGame;
 using sol_test::NewDeal;
@@ -655,4 +655,4 @@ TEST_F(SolGameTest, PlayableCardsAreHighlighted) {
     }
 }
 
-}  // namespace
+}  // namespace solgame_tests

@@ -19,7 +19,7 @@
 #include "shell/player.h"
 #include "tests/Card/solitaire/kit/solkitroom.h"
 
-namespace {
+namespace solrestore_tests {
 
 using sol_kit::SolKitLayout;
 using sol_kit::SolKitTable;
@@ -223,4 +223,4 @@ TEST_F(SolRestoreTest, EveryVariantRefusesADamagedSaveWholeSlow) {
     }
 }
 
-}  // namespace
+}  // namespace solrestore_tests

@@ -29,7 +29,7 @@
 #include "tests/Card/tutorial/cardgametest.h"
 #include "tests/support/program/soltestroom.h"
 
-namespace {
+namespace solroom_tests {
 
 using sol_test::Rig;
 using sol_test::RiggedVariant;
@@ -586,4 +586,4 @@ TEST_F(SolRoomPlayTest, SeededPlayReachesAWinAndALossSavingAndRestoringOnTheWay)
     }
 }
 
-}  // namespace
+}  // namespace solroom_tests

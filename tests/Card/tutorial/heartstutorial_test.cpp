@@ -25,7 +25,7 @@
 #include "tests/support/program/openhearts.h"
 #include "tests/support/shell/cardtext.h"
 
-namespace {
+namespace heartstutorial_tests {
 
 using dravo_test::Headless;
 
@@ -303,4 +303,4 @@ TEST_F(HeartsTutorialRoomTest, TheNarratorSpeaksEveryLineOfTheTable) {
     EXPECT_EQ(m_tutorial->GetCurrentRow(), 3);
 }
 
-}  // namespace
+}  // namespace heartstutorial_tests

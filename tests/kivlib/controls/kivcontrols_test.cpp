@@ -16,7 +16,7 @@
 #include "kivlib/kivview.h"
 #include "tests/kivlib/controls/controlsfixture.h"
 
-namespace {
+namespace controls_kivcontrols_tests {
 
 using namespace controlsfix;
 using Notes = std::vector<std::string>;
@@ -340,4 +340,4 @@ TEST_F(EditBoxTest, AClickPlacesTheCaret) {
     EXPECT_EQ(box->GetCaretPosition(), 0);
 }
 
-}  // namespace
+}  // namespace controls_kivcontrols_tests

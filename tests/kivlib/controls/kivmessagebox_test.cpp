@@ -11,7 +11,7 @@
 #include "kivlib/platform/platform.h"
 #include "tests/kivlib/controls/controlsfixture.h"
 
-namespace {
+namespace kivmessagebox_tests {
 
 using controlsfix::Key;
 using controlsfix::Mouse;
@@ -188,4 +188,4 @@ TEST_F(MessageBoxTest, AProgramToldToEndLeavesTheBoxWithItsCancellingAnswer) {
     }
 }
 
-}  // namespace
+}  // namespace kivmessagebox_tests

@@ -9,7 +9,7 @@
 #include "tests/support/diskfull.h"
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace inifile_tests {
 
 const char* kName = "Zazoruvo.ini";
 
@@ -343,4 +343,4 @@ TEST_F(IniFileTest, OpenSwitchesFileAndSection) {
     EXPECT_FALSE(ini.Open("missing.ini", "Sec"));
 }
 
-}  // namespace
+}  // namespace inifile_tests

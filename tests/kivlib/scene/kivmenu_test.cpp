@@ -14,7 +14,7 @@
 #include "kivlib/platform/window.h"
 #include "tests/kivlib/scene/scenefixture.h"
 
-namespace {
+namespace kivmenu_tests {
 
 using scenefix::SolidSprite;
 
@@ -503,4 +503,4 @@ TEST_F(MenuTest, RowsWiderThanEveryCandidateTakeTheLastOne) {
     EXPECT_EQ(menu->GetChosenView(), kRowView);
 }
 
-}  // namespace
+}  // namespace kivmenu_tests

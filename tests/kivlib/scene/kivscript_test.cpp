@@ -9,7 +9,7 @@
 #include "kivlib/platform/timer.h"
 #include "tests/kivlib/scene/scenefixture.h"
 
-namespace {
+namespace kivscript_tests {
 
 // Logs "state@tick" for every state it runs; each state's next step is set by the test.
 class Steps : public kivScript {
@@ -234,4 +234,4 @@ TEST_F(SystemTimerTest, PausesUntilFirstActivationAndDuringModalPlanes) {
     EXPECT_EQ(m_timer->GetElapsedTicks(), 50);
 }
 
-}  // namespace
+}  // namespace kivscript_tests

@@ -22,7 +22,7 @@
 #include "shell/statisticsdialog.h"
 #include "tests/shell/shellscene.h"
 
-namespace {
+namespace dialoglook_tests {
 
 struct NamedDialog {
     const char* name;
@@ -152,4 +152,4 @@ TEST_F(DialogLookTest, SliderCaptionsStayClearOfTheTicks) {
     }
 }
 
-}  // namespace
+}  // namespace dialoglook_tests

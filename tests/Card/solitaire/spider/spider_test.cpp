@@ -9,7 +9,7 @@
 #include "tests/Card/solitaire/columngames/columnkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace spider_tests {
 
 using namespace column_kit;
 using sol_kit::SolKitTable;
@@ -142,4 +142,4 @@ TEST_F(SpiderPlayTest, SlowDealsBuildingRuns) {
     PlaySeeds(2000, 500, true, 150);
 }
 
-}  // namespace
+}  // namespace spider_tests
