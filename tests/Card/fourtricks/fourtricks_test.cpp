@@ -16,7 +16,7 @@
 #include "tests/Card/fourtricks/fourtricksroom.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
-namespace {
+namespace fourtricks_tests {
 
 using Bytes = std::array<uint8_t, FOURTRICKS_SAVED_GAME_SIZE>;
 
@@ -142,4 +142,4 @@ TEST_F(FourTricksTest, TheWheelShowsTheGamesOwnPictureFromTheArchive) {
     m_app.m_poResourceManager->ReleaseResource(picture);
 }
 
-}  // namespace
+}  // namespace fourtricks_tests

@@ -8,7 +8,7 @@
 #include "shell/card/cardpictures.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace pokercard_tests {
 
 class PokerCardTest : public dravo_test::AppSandboxTest {};
 
@@ -135,4 +135,4 @@ TEST_F(PokerCardTest, TheSpriteDrawsTheCardByItsCardCode) {
     EXPECT_FALSE(twoOfClubs->actor->IsVisible());
 }
 
-}  // namespace
+}  // namespace pokercard_tests

@@ -5,7 +5,7 @@
 #include "tests/Card/poker/pokertesthand.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace pokerhand_tests {
 
 using namespace poker_test;
 
@@ -118,4 +118,4 @@ TEST_F(PokerHandTest, LargestSuitCountAndStraightGaps) {
     for (const auto& c : cases) EXPECT_EQ(HandOf(c.hand).GetStraightGaps(), c.gaps) << c.hand;
 }
 
-}  // namespace
+}  // namespace pokerhand_tests

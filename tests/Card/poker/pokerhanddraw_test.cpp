@@ -7,7 +7,7 @@
 #include "tests/Card/poker/pokertesthand.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace pokerhanddraw_tests {
 
 using namespace poker_test;
 
@@ -179,4 +179,4 @@ TEST_F(PokerDrawTest, LowballDrawIndicesAndTheirDiscards) {
     EXPECT_EQ(CountAsserts("shHandIndex < LOWBALLNUMBEROFINDICES"), 1);
 }
 
-}  // namespace
+}  // namespace pokerhanddraw_tests

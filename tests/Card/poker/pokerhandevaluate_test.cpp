@@ -12,7 +12,7 @@
 #include "tests/Card/poker/pokertesthand.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace pokerhandevaluate_tests {
 
 using namespace poker_test;
 
@@ -354,4 +354,4 @@ TEST_F(PokerEvaluateTest, SuitCardValuesAreLowCompared) {
     EXPECT_EQ(CountAsserts("cardSuit != WildSuit.ucSuit"), 1);
 }
 
-}  // namespace
+}  // namespace pokerhandevaluate_tests

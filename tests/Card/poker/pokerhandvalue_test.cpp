@@ -4,7 +4,7 @@
 #include "Card/poker/pokerhandvalue.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace pokerhandvalue_tests {
 
 class PokerHandValueTest : public dravo_test::AppSandboxTest {};
 
@@ -70,4 +70,4 @@ TEST_F(PokerHandValueTest, NoValueIsReportedWhenReadOrCompared) {
     EXPECT_EQ(CountAsserts("phRHS.ucCategoryAndStrength != 0u"), 1);
 }
 
-}  // namespace
+}  // namespace pokerhandvalue_tests

@@ -8,7 +8,7 @@
 #include "tests/Card/poker/pokerplayertest.h"
 #include "tests/Card/poker/pokertesthand.h"
 
-namespace {
+namespace pokerplayer_tests {
 
 using poker_test::CardOf;
 using poker_test::TextOf;
@@ -287,4 +287,4 @@ TEST_F(PokerPlayerTest, CardCopiesMakeThreesAndNinesOrTheQueenOfSpadesWild) {
     EXPECT_EQ(CountInLog("Assert: "), 0);
 }
 
-}  // namespace
+}  // namespace pokerplayer_tests

@@ -9,7 +9,7 @@
 #include "Card/poker/pokerpot.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace pokerpot_tests {
 
 constexpr int16_t kEnd = PokerPot::ENDOFROUND;
 constexpr int16_t kOneLeft = PokerPot::ONEPLAYERLEFT;
@@ -482,4 +482,4 @@ TEST_F(PokerPotTest, SeededRandomHandsKeepTheChipsAndPayThemOutExactly) {
     }
 }
 
-}  // namespace
+}  // namespace pokerpot_tests

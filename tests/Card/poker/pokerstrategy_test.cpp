@@ -5,7 +5,7 @@
 
 #include "tests/Card/poker/pokerplayertest.h"
 
-namespace {
+namespace pokerstrategy_tests {
 
 class PokerStrategyTest : public poker_test::PokerPlayerFixture {
 protected:
@@ -303,4 +303,4 @@ TEST_F(PokerStrategyTest, TheUncontestedWinEstimateBlendsThePriorWithTheSeat) {
     EXPECT_EQ(CountInLog("Assert: "), 0);
 }
 
-}  // namespace
+}  // namespace pokerstrategy_tests

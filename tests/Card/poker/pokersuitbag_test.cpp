@@ -9,7 +9,7 @@
 #include "tests/Card/poker/pokertesthand.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace pokersuitbag_tests {
 
 using namespace poker_test;
 
@@ -155,4 +155,4 @@ TEST_F(PokerSuitBagTest, ABrokenEnumeratorReportsAndYieldsNothing) {
     }
 }
 
-}  // namespace
+}  // namespace pokersuitbag_tests

@@ -11,9 +11,9 @@
 #include "tests/Card/spades/spadestesttable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace spades_test;
+namespace spadesgame_tests {
 
-namespace {
+using namespace spades_test;
 
 class TestHooks : public SpadesHooks {
 public:
@@ -364,4 +364,4 @@ TEST_F(SpadesGameTest, ThePresetDealSwapsTheNamedCardsInAndEmptyKeysChangeNothin
     EXPECT_GT(CountInLog("SpadesDealer=1"), 0);
 }
 
-}  // namespace
+}  // namespace spadesgame_tests

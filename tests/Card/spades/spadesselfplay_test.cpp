@@ -10,7 +10,7 @@
 #include "Card/spades/spadesselfplay.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace spadesselfplay_tests {
 
 struct OptionMix {
     bool finishEarly;
@@ -105,4 +105,4 @@ TEST_F(SpadesSelfPlayTest, AGameSavedAtAnyStepRestoresToTheSameBytesAndPlaysOnTh
     }
 }
 
-}  // namespace
+}  // namespace spadesselfplay_tests

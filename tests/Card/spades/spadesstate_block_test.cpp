@@ -15,7 +15,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/bytes.h"
 
-namespace {
+namespace spadesstate_block_tests {
 
 using dravo_test::Int16At;
 using dravo_test::Int32At;
@@ -251,4 +251,4 @@ TEST_F(SpadesProfileTest, AProfileWrittenBeforeGameTwentyLoadsWithItsDefaultsAnd
     EXPECT_EQ(m_root.Read("user/user0.log"), after);
 }
 
-}  // namespace
+}  // namespace spadesstate_block_tests

@@ -10,9 +10,9 @@
 #include "tests/Card/spades/spadestesttable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace spades_test;
+namespace spadesstate_rules_tests {
 
-namespace {
+using namespace spades_test;
 
 const int kBids[SPADES_NUM_PLAYERS] = {3, 3, 3, 3};
 
@@ -310,4 +310,4 @@ TEST_F(SpadesRulesTest, ATrickSummaryCutsALongNameToItsField) {
     m_state.SetHost(&m_host);
 }
 
-}  // namespace
+}  // namespace spadesstate_rules_tests

@@ -8,9 +8,9 @@
 #include "tests/Card/spades/spadestesttable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace spades_test;
+namespace spadesstate_scoring_tests {
 
-namespace {
+using namespace spades_test;
 
 struct ScoreCase {
     const char* name;
@@ -146,4 +146,4 @@ TEST_F(SpadesScoringTest, AStandingsLineIsCutToItsField) {
     EXPECT_EQ(score, 30);
 }
 
-}  // namespace
+}  // namespace spadesstate_scoring_tests

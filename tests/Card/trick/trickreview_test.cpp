@@ -17,7 +17,7 @@
 #include "kivlib/kivview.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
-namespace {
+namespace trickreview_tests {
 
 // South, West and East round a table of three.
 // clang-format off
@@ -209,4 +209,4 @@ INSTANTIATE_TEST_SUITE_P(Tables, TrickReviewTest,
                                            TableCase{"FourSeats", &kFourSeatTrickReview, 13}),
                          [](const ::testing::TestParamInfo<TableCase>& table) { return table.param.name; });
 
-}  // namespace
+}  // namespace trickreview_tests

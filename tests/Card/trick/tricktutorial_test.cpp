@@ -11,7 +11,7 @@
 #include "Card/trick/tricktutorialrows.h"
 #include "shell/tutorial.h"
 
-namespace {
+namespace tricktutorial_tests {
 
 using Row = std::array<int32_t, TUTORIAL_COLUMNS>;
 
@@ -173,4 +173,4 @@ TEST(TrickTutorial, ReplaysFourSeatTricksAndStopsWhereTheRulesRefuse) {
     EXPECT_EQ(refused.moves, (std::vector<std::string>{"0:2", "1:11", "2:6"}));
 }
 
-}  // namespace
+}  // namespace tricktutorial_tests
