@@ -1,6 +1,11 @@
 #include "Card/poker/pokercharacter.h"
 
 #include "Card/poker/pokergame.h"
+#include "kivlib/platform/debuglog.h"
+
+void PokerRoomHooks::WriteLog(const char* text) {
+    DebugLog("%s", text);
+}
 
 void PokerRoomHooks::SayLine(const PokerLineRequest&, PokerScript* cue) {
     if (cue) cue->Cue();

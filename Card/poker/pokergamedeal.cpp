@@ -92,12 +92,12 @@ bool PokerGame::ApplyDebugDeckOrder(const char* key) {
         int suit = 0;
         ParseCardText(text, i, &rank, &suit);
         if (rank < 2 || rank > 14 || suit < 1 || suit > 4) {
-            Room().DebugLog("PokerDeck ignored: it does not name 52 cards\n");
+            Room().WriteLog("PokerDeck ignored: it does not name 52 cards\n");
             return false;
         }
         const uint8_t code = uint8_t(SuitFromCardCode(suit).ucSuit | RankFromCardCode(rank));
         if (seen[code]) {
-            Room().DebugLog("PokerDeck ignored: a card is named twice\n");
+            Room().WriteLog("PokerDeck ignored: a card is named twice\n");
             return false;
         }
         seen[code] = true;
@@ -122,9 +122,9 @@ void PokerGame::ApplyDebugDeal() {
         std::strncat(text, line, sizeof text - std::strlen(text) - 2);
         std::strncat(text, " ", sizeof text - std::strlen(text) - 1);
     }
-    Room().DebugLog(text);
+    Room().WriteLog(text);
     std::snprintf(line, sizeof line, "\nPokerDealer=%d\n\n", nDealer);
-    Room().DebugLog(line);
+    Room().WriteLog(line);
 }
 
 void PokerGame::UpdatePotDisplay(int dollars) {

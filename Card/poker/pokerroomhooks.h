@@ -65,7 +65,8 @@ public:
     virtual const char* GetString(const char* key) const { return key; }
     virtual void ShowMessageBox(const char* text) {}
     virtual void PlaySound(int id) {}
-    virtual void DebugLog(const char* text) {}
+    // The diagnostic log.
+    virtual void WriteLog(const char* text);
     virtual bool AreRewardsEnabled() const { return false; }
     virtual void AwardReward(int id) {}
     // The signed-in player's poker record.

@@ -21,6 +21,8 @@ public:
         Open(MAKEPLAY_DIALOG, cue);
         lastToCall = lChipsToCall;
         lastCapacity = lRaiseCapacity;
+        // The dialog offers bet or raise only when one is possible.
+        canBetOrRaise = (bRaisePossible || bCheckOrBetPossible) && lRaiseCapacity != 0;
     }
     void OpenBet(PokerScript* cue, bool bRaise, int lAvailable, int lMinimum, int lMaximum, int) override {
         Open(BET_DIALOG, cue);
@@ -63,8 +65,14 @@ public:
         pendingKind = 0;
         pendingCue = nullptr;
         if (kind == MAKEPLAY_DIALOG) {
-            int choice = scriptedChoices.empty() ? int(rng() % 10) : TakeChoice();
-            if (scriptedChoices.empty()) choice = choice < 6 ? 1 : choice < 8 ? 2 : 3;
+            int choice = 0;
+            if (scriptedChoices.empty()) {
+                const int roll = int(rng() % 10);
+                choice = roll < 6 ? 1 : roll < 8 ? 2 : 3;
+            } else {
+                choice = TakeChoice();
+            }
+            if (choice == 2 && !canBetOrRaise) choice = 1;
             anDialogResult[kind] = int16_t(choice);
         } else if (kind == BET_DIALOG) {
             if (cancelNextBet) {
@@ -105,6 +113,7 @@ public:
     int pendingKind = 0;
     int lastToCall = 0;
     int lastCapacity = 0;
+    bool canBetOrRaise = true;
     int betAmount = 0;
 
 private:
