@@ -180,7 +180,7 @@ void PokerGame::AdjustLimitMultiplier() {
     const int amounts[4] = {lAnte, lMinimumBet, lMaximumBeforeDraw, lMaximumAfterDraw};
     for (int i = 0; i < 4; ++i) {
         FormatMoney(amounts[i], money);
-        std::snprintf(line, sizeof line, "%s %s", Room().GetString(keys[i]), money);
+        std::snprintf(line, sizeof line, Room().GetString(keys[i]), money);
         std::strncat(text, line, sizeof text - std::strlen(text) - 1);
     }
     Room().ShowMessageBox(text);

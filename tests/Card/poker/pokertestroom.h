@@ -50,6 +50,11 @@ public:
         auto it = ints.find(key);
         return it == ints.end() ? fallback : it->second;
     }
+    // Formats keep their amount; other keys stand for their text.
+    const char* GetString(const char* key) const override {
+        const std::string k = key;
+        return k.size() > 7 && k.compare(k.size() - 7, 7, "_FORMAT") == 0 ? " %s;" : key;
+    }
     void ShowMessageBox(const char* text) override { messages.push_back(text); }
     void PlaySound(int id) override { sounds.push_back(id); }
     bool AreRewardsEnabled() const override { return true; }
