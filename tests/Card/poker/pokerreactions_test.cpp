@@ -2,6 +2,8 @@
 // while the human is out, the broke player's complaint and the no-showdown lines.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Card/cardselfplay.h"
 #include "tests/Card/poker/pokergametest.h"
 
@@ -70,6 +72,50 @@ TEST_F(PokerGameTest, CharacterLinesAndTheirSubstitutions) {
     game.GetCharacter(1).OnSplitPot(&script);
     EXPECT_EQ(script.GetTimer(), 0);
     EXPECT_EQ(room.lines.size(), said);
+}
+
+TEST_F(PokerGameTest, AWinnerFarAheadBoastsAndAnOpponentFarBehindMayAnswer) {
+    SetUpTable(3);
+    SeedSelfPlayRandom(17);
+    game.GetPlayer(1)->SetBankroll(20000);
+    game.GetPlayer(2)->SetBankroll(1000);
+    PokerDrawPlayScript& script = game.GetPlayScript();
+    std::map<int, int> said;
+    const int runs = 4000;
+    for (int i = 0; i < runs; ++i) {
+        room.lines.clear();
+        game.GetCharacter(1).OnWinShowdown(&script);
+        ASSERT_EQ(room.lines.size(), 1u);
+        const PokerLineRequest& line = room.lines[0];
+        ++said[line.nSituation == -1 ? line.nGeneralSituation : line.nSituation];
+        if (line.nGeneralSituation == PokerCharacter::I_AM_BEHIND) {
+            EXPECT_EQ(line.nSpeaker, 2);
+        }
+    }
+    EXPECT_NEAR(said[PokerCharacter::I_AM_AHEAD] / double(runs), 0.5, 0.04);
+    EXPECT_NEAR(said[PokerCharacter::I_AM_BEHIND] / double(runs), 0.125, 0.03);
+    EXPECT_NEAR(said[PokerCharacter::GOOD_RESULT_FOR_ME] / double(runs), 0.1875, 0.03);
+    EXPECT_NEAR(said[PokerCharacter::I_WIN_HAND] / double(runs), 0.1875, 0.03);
+}
+
+TEST_F(PokerGameTest, PotSizeLinesAtTheShowdown) {
+    SetUpTable(3);
+    game.flow.nPlayersInHand = 3;
+    PokerDrawPlayScript& script = game.GetPlayScript();
+    struct Case {
+        int chips;
+        bool firstLevelAfterLastRound;
+        int code;
+    };
+    // Below four players the small-pot line is below exactly 3 x the mid stake (750); the big
+    // pot starts above at least 5 x the maximum after the draw; later levels always say 8.
+    for (const Case& c : {Case{749, true, 10}, Case{750, true, 8}, Case{4999, true, 8}, Case{749, false, 8},
+                          Case{100000, false, 8}}) {
+        game.flow.bShowdownAfterLastRound = c.firstLevelAfterLastRound;
+        script.ChooseShowdownLine(1, c.chips, false, false);
+        EXPECT_EQ(game.flow.nLineCode, c.code) << c.chips;
+        EXPECT_EQ(game.flow.nSpeakerSeat, 1);
+    }
 }
 
 TEST_F(PokerGameTest, LowballDrawsDrawNoComment) {

@@ -19,12 +19,13 @@ void Mix(RunResult& r, uint64_t v) {
     r.hash = (r.hash ^ v) * 1099511628211ull;
 }
 
-RunResult RunGame(int32_t seed, int players, int variation, int option, int maxHands) {
+RunResult RunGame(int32_t seed, int players, int variation, int option, int maxHands, bool showAll = false) {
     SeedSelfPlayRandom(seed);
     RunResult result;
     TestPokerRoom room{uint32_t(seed)};
     room.players = players;
     room.winOption = option;
+    room.showAll = showAll;
     PokerGame game(&room);
     game.Setup();
     game.SetVariation(variation);
@@ -84,6 +85,8 @@ TEST_F(PokerSelfPlayTest, SeededGamesKeepTheMoneyAndEndEveryHand) {
             EXPECT_GT(r.hands, 0);
         }
     }
+    // With every hand face up only the human's held hand is checked for a reward.
+    EXPECT_EQ(RunGame(3, 6, 12, 2, 30, true).error, "");
     EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 3000);
 }
 
