@@ -75,13 +75,7 @@ void DealDrawScript::ChangeState(int state) {
         case 5:
             if (f.nNextPlayer == PokerPot::ENDOFROUND || f.nNextPlayer == PokerPot::NOMOREBETTING) {
                 if (f.nNextPlayer == PokerPot::NOMOREBETTING) {
-                    if (game.thePot.GetRefundChips() > 0) {
-                        const int seat = game.GetSeatOfPotPlayer(game.thePot.GetRefundPlayer());
-                        game.GetPlayer(seat)->AddToBankroll(game.thePot.GetRefundChips() *
-                                                            game.GetChipValue());
-                        game.Room().ShowBankroll(seat);
-                        game.UpdatePotDisplay(0);
-                    }
+                    game.PayRefund();
                     f.bNoMoreBetting = 1;
                 }
                 game.SetCurrentPlayer(game.GetDealer());

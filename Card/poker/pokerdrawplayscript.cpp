@@ -311,12 +311,7 @@ void PokerDrawPlayScript::ChangeState(int state) {
             SetTimer(0);
             break;
         case 13:
-            if (game.thePot.GetRefundChips() > 0) {
-                const int seat = game.GetSeatOfPotPlayer(game.thePot.GetRefundPlayer());
-                game.GetPlayer(seat)->AddToBankroll(game.thePot.GetRefundChips() * game.GetChipValue());
-                room.ShowBankroll(seat);
-                game.UpdatePotDisplay(0);
-            }
+            game.PayRefund();
             f.bNoMoreBetting = 1;
             SetNextState(14);
             SetTimer(4);

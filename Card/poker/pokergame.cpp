@@ -386,6 +386,14 @@ void PokerGame::StartDeal() {
     dealScript.Init();
 }
 
+void PokerGame::PayRefund() {
+    if (thePot.GetRefundChips() <= 0) return;
+    const int seat = GetSeatOfPotPlayer(thePot.GetRefundPlayer());
+    thePlayers[seat]->AddToBankroll(thePot.GetRefundChips() * nChipValue);
+    Room().ShowBankroll(seat);
+    UpdatePotDisplay(0);
+}
+
 bool PokerGame::StepHand() {
     if (!pRunning) return false;
     if (pRunning->IsDone()) {

@@ -124,6 +124,8 @@ public:
     const PokerMove& GetLastMove() const { return lastMove; }
     bool CanStartDeal() const { return true; }
     void StartDeal();
+    // The chips nobody can call go back to their seat.
+    void PayRefund();
     // One step of the running hand script; false when it waits or no hand runs. After the
     // deal ends the round flow starts; after the flow ends the hand is over.
     bool StepHand();
