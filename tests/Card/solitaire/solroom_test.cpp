@@ -316,6 +316,9 @@ TEST_F(SolRoomTest, TheArcadeStandingsShowTheBonusTheRoundAndTheTotalAndOkDealsA
     EXPECT_TRUE(dialog->IsEnd());
     EXPECT_TRUE(Game().m_bGameOver);
     EXPECT_STREQ(dialog->GetText(SOL_STANDINGS_TITLE)->GetText(), GetString("SID_SOLITAIRE_ROUNDOVER"));
+    kivText* title = dialog->GetText(SOL_STANDINGS_TITLE);
+    EXPECT_EQ(2 * title->GetX() + title->GetBoxWidth(), dialog->GetWidth()) << "the title centred";
+    EXPECT_TRUE(title->GetAlignment() & ALIGN_HCENTER);
     EXPECT_STREQ(dialog->GetText(SOL_STANDINGS_TIME_BONUS)->GetText(), "1200");
     EXPECT_STREQ(dialog->GetText(SOL_STANDINGS_ROUND_SCORE)->GetText(), "0");
     EXPECT_STREQ(dialog->GetText(SOL_STANDINGS_TOTAL)->GetText(), "1500");
