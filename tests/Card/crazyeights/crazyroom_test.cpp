@@ -92,6 +92,13 @@ TEST_F(CrazyRoomTest, AfterAnEightTheSuitButtonsNameASuitAndTheDrawPileWaits) {
     Step(3);
     EXPECT_EQ(State().GetDrawPileCount(), drawCount);
     EXPECT_EQ(State().GetChosenSuit(), ANY_SUIT);
+    // The bar asks the human who names the suit, and no one else.
+    EXPECT_STREQ(OpenCrazyDisplay()->GetStatusText()->GetText(), GetString("SID_CRAZY_CHOOSESUIT_MESSAGE"));
+    State().Live().m_nCurrentSeat = 1;
+    OpenCrazyDisplay()->Refresh(false);
+    EXPECT_STREQ(OpenCrazyDisplay()->GetStatusText()->GetText(), "");
+    State().Live().m_nCurrentSeat = 0;
+    OpenCrazyDisplay()->Refresh(false);
 
     // Button 1003 names hearts; the sign grows in over the discard pile.
     ClickSuitButton(3);

@@ -6,7 +6,7 @@
 #include "Card/poker/ai/pokerdrawai.h"
 #include "tests/Card/poker/pokergametest.h"
 
-namespace {
+namespace pokerdrawai_tests {
 
 using poker_test::PokerGameTest;
 
@@ -143,4 +143,4 @@ TEST_F(PokerGameTest, DecisionsIgnoreHiddenCards) {
     }
 }
 
-}  // namespace
+}  // namespace pokerdrawai_tests

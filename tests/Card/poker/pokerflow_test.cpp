@@ -8,7 +8,7 @@
 #include "Card/poker/pokerdrawplayscript.h"
 #include "tests/Card/poker/pokergametest.h"
 
-namespace {
+namespace pokerflow_tests {
 
 using poker_test::PokerGameTest;
 
@@ -182,4 +182,4 @@ TEST_F(PokerGameTest, ADebugDeckWithoutFiftyTwoDistinctCardsIsIgnored) {
     EXPECT_NE(LogText().find("PokerDeck ignored"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace pokerflow_tests

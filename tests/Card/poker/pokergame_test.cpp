@@ -6,7 +6,7 @@
 
 #include "tests/Card/poker/pokergametest.h"
 
-namespace {
+namespace pokergame_tests {
 
 using poker_test::PokerGameTest;
 
@@ -188,4 +188,4 @@ TEST_F(PokerGameTest, RewardsForTheHumansHeldHandAndAWonGame) {
     EXPECT_EQ(CountAsserts("event.seat == PokerPlayer::HUMAN_POSITION"), 1);
 }
 
-}  // namespace
+}  // namespace pokergame_tests

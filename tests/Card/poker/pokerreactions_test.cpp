@@ -7,7 +7,7 @@
 #include "Card/cardselfplay.h"
 #include "tests/Card/poker/pokergametest.h"
 
-namespace {
+namespace pokerreactions_tests {
 
 using poker_test::PokerGameTest;
 
@@ -131,4 +131,4 @@ TEST_F(PokerGameTest, LowballDrawsDrawNoComment) {
     EXPECT_TRUE(room.lines.empty());
 }
 
-}  // namespace
+}  // namespace pokerreactions_tests

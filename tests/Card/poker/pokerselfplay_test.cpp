@@ -5,7 +5,7 @@
 #include "Card/cardselfplay.h"
 #include "tests/Card/poker/pokertestroom.h"
 
-namespace {
+namespace pokerselfplay_tests {
 
 using poker_test::TestPokerRoom;
 
@@ -117,4 +117,4 @@ TEST_F(PokerSelfPlayTest, SlowThousandsOfHandsAtEveryTableSize) {
     EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 3000);
 }
 
-}  // namespace
+}  // namespace pokerselfplay_tests

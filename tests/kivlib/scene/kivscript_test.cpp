@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kivlib/kivshell.h"
 #include "kivlib/kivtimer.h"
 #include "kivlib/platform/timer.h"
 #include "tests/kivlib/scene/scenefixture.h"
@@ -232,6 +233,39 @@ TEST_F(SystemTimerTest, PausesUntilFirstActivationAndDuringModalPlanes) {
     m_timer->Doit();
     At(310);
     EXPECT_EQ(m_timer->GetElapsedTicks(), 50);
+}
+
+TEST_F(SystemTimerTest, AModalQuestionsOwnLoopIsLeftOutOfTheTime) {
+    // A question's loop runs no Doit: the clock neither runs on under it nor jumps after it.
+    At(1000);
+    m_timer->Restart(40);
+    m_timer->Begin();
+    At(1300);
+    m_timer->Doit();
+    EXPECT_EQ(m_timer->GetElapsedTicks(), 2100);
+    {
+        NestedLoopScope question;
+        At(1600);
+        EXPECT_EQ(m_timer->GetElapsedTicks(), 2100);
+        {
+            NestedLoopScope inner;
+            At(1700);
+        }
+        At(1900);
+        EXPECT_EQ(m_timer->GetElapsedTicks(), 2100);
+    }
+    m_timer->Doit();
+    EXPECT_EQ(m_timer->GetElapsedTicks(), 2100);
+    At(1960);
+    EXPECT_EQ(m_timer->GetElapsedTicks(), 2040);
+    // A clock that runs during modal planes runs through questions too.
+    m_timer->SetRunsDuringModal(true);
+    const int32_t before = m_timer->GetElapsedTicks();
+    {
+        NestedLoopScope question;
+        At(2020);
+    }
+    EXPECT_EQ(m_timer->GetElapsedTicks(), before - 60);
 }
 
 }  // namespace kivscript_tests
