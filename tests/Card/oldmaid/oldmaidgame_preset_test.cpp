@@ -133,7 +133,7 @@ TEST(OldMaidCardText, TokensAndCardTexts) {
     }
     for (int rank : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15}) {
         const CardCode card = MakeCard(rank, rank == 15 ? 1 : 1 + rank % 4);
-        EXPECT_EQ(Card(OldMaidGame::FormatCardText(card).c_str()), card) << rank;
+        EXPECT_EQ(CardOf(OldMaidGame::FormatCardText(card).c_str()), card) << rank;
     }
     EXPECT_EQ(OldMaidGame::FormatCardText(MakeCard(7, 3)), "Mouse3");
 }
