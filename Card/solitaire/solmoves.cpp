@@ -369,8 +369,9 @@ size_t Solitaire_Game::WritePlayableKey(PlayableKey& key) {
             const int marks = (card->IsFaceUp() ? 1 : 0) | (card->IsDragged() ? 2 : 0) |
                               (card->IsPlaced() ? 4 : 0) | (card->m_pLeftCover ? 8 : 0) |
                               (card->m_pRightCover ? 16 : 0);
-            key[n++] = SolKeyWord(card->GetPackedCard() | marks << 8 | (run ? run->Size() : 0) << 16,
-                                  card->GetOwner());
+            key[n++] = SolKeyWord(
+                card->GetRank() | card->GetSuit() << 4 | marks << 8 | (run ? run->Size() : 0) << 16,
+                card->GetOwner());
         }
     }
     return n;
