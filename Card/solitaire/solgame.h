@@ -46,10 +46,16 @@ constexpr int kSolLossSound = sounds::kSolitaireLost;
 // of each card asked about instead.
 class SolPlayableCards {
 public:
-    bool Has(SolCard* card) const;
+    bool Has(SolCard* card) const {
+        if (!m_bKept) return AskGame(card);
+        const int serial = card ? card->GetSerial() : -1;
+        return serial >= 0 && serial < kSolMaxCards && m_cards[static_cast<size_t>(serial)];
+    }
 
 private:
     friend class Solitaire_Game;
+    bool AskGame(SolCard* card) const;
+
     Solitaire_Game* m_pGame = nullptr;
     bool m_bKept = false;
     std::bitset<kSolMaxCards> m_cards;  // by card serial
@@ -298,7 +304,7 @@ private:
     // Every pile's rules, cards, faces and carried runs, the stock and the game's own fields
     // a playable test may read: the table the playable cards were found on. A key that does
     // not fit is left empty, and the cards are then found again at every ask.
-    static constexpr size_t kPlayableKeySize = 16 + 5 * kSolMaxPiles + 2 * kSolMaxCards;
+    static constexpr size_t kPlayableKeySize = 16 + 4 * kSolMaxPiles + kSolMaxCards;
     using PlayableKey = std::array<uint64_t, kPlayableKeySize>;
     size_t WritePlayableKey(PlayableKey& key);
 

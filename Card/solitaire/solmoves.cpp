@@ -318,10 +318,8 @@ bool Solitaire_Game::IsCoveredOffTableau(const SolCard* card) {
     return pile && pile->GetKind() != SOL_TABLEAU && pile->GetTopCard() != card;
 }
 
-bool SolPlayableCards::Has(SolCard* card) const {
-    if (!m_bKept) return m_pGame && card && m_pGame->CanDragCard(card);
-    const int serial = card ? card->GetSerial() : -1;
-    return serial >= 0 && serial < kSolMaxCards && m_cards[static_cast<size_t>(serial)];
+bool SolPlayableCards::AskGame(SolCard* card) const {
+    return m_pGame && card && m_pGame->CanDragCard(card);
 }
 
 void Solitaire_Game::RereadOptions() {
@@ -352,7 +350,7 @@ size_t Solitaire_Game::WritePlayableKey(PlayableKey& key) {
     key[n++] = SolKeyPointer(m_pPendingPile);
     for (int i = 0; i < piles; ++i) {
         SolHand* pile = PileAt(i);
-        if (n + 5 > key.size()) return 0;
+        if (n + 4 > key.size()) return 0;
         key[n++] = SolKeyPointer(pile);
         if (!pile) continue;
         key[n++] = SolKeyWord(
@@ -362,16 +360,19 @@ size_t Solitaire_Game::WritePlayableKey(PlayableKey& key) {
         key[n++] = SolKeyWord(pile->m_nMaxCards, pile->Size());
         for (int c = 0; c < pile->Size(); ++c) {
             const SolCard* card = pile->GetCard(c);
-            if (n + 2 > key.size()) return 0;
-            key[n++] = SolKeyPointer(card);
-            if (!card) continue;
+            if (n + 1 > key.size()) return 0;
+            if (!card) {
+                key[n++] = 0;
+                continue;
+            }
+            // The serial names the card among the deck's; the rest fits the bits given it.
             const kivList* run = card->GetCarriedRun();
             const int marks = (card->IsFaceUp() ? 1 : 0) | (card->IsDragged() ? 2 : 0) |
                               (card->IsPlaced() ? 4 : 0) | (card->m_pLeftCover ? 8 : 0) |
-                              (card->m_pRightCover ? 16 : 0);
-            key[n++] = SolKeyWord(
-                card->GetRank() | card->GetSuit() << 4 | marks << 8 | (run ? run->Size() : 0) << 16,
-                card->GetOwner());
+                              (card->m_pRightCover ? 16 : 0) | 32;
+            key[n++] =
+                SolKeyWord(card->GetSerial() | card->GetRank() << 8 | card->GetSuit() << 12 | marks << 16,
+                           (run ? run->Size() : 0) | (card->GetOwner() & 0xFFFF) << 16);
         }
     }
     return n;
