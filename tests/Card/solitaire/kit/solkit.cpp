@@ -146,6 +146,7 @@ std::vector<SolKitAction> SolKitTable::LegalActions() {
         for (const std::array<SolCard*, 2>& removal : m_variant.removals(game))
             actions.push_back({SolKitAction::CLICK, removal[0], nullptr, nullptr, removal[1]});
     std::vector<SolHand*> targets;
+    const SolPlayableCards& playable = game.FindPlayableCards();
     for (int p = 0; p < game.GetPileCount() && !m_variant.removals; ++p) {
         SolHand* pile = game.GetHand(p);
         if (!pile) continue;
@@ -155,8 +156,7 @@ std::vector<SolKitAction> SolKitTable::LegalActions() {
             targets.clear();
             solkit_tests::AddTargets(game, card, targets);
             for (SolHand* target : targets) actions.push_back({SolKitAction::DRAG, card, target, nullptr});
-            if (game.CanDragCard(card))
-                actions.push_back({SolKitAction::DOUBLE_CLICK, card, nullptr, nullptr});
+            if (playable.Has(card)) actions.push_back({SolKitAction::DOUBLE_CLICK, card, nullptr, nullptr});
         }
     }
     // Strategy's stock turns nothing while its one-card flip pile holds a card.
@@ -298,22 +298,19 @@ std::string SolKitTable::SaveAndRestore() {
 std::string SolKitTable::Check() {
     Solitaire_Game& game = Game();
     Solitaire_Deck& deck = *game.GetDeck();
-    // The piles holding each card, from one pass over the piles: a pile counts once however
-    // often it holds the card, and the last pile holding it is its holder.
-    std::vector<std::pair<const SolCard*, int>> byAddress;
-    byAddress.reserve(static_cast<size_t>(deck.Size()));
-    for (int i = 0; i < deck.Size(); ++i) byAddress.emplace_back(deck.GetCard(i), i);
-    std::sort(byAddress.begin(), byAddress.end());
-    std::vector<int> holdersOf(byAddress.size(), 0), lastPileOf(byAddress.size(), -1);
-    std::vector<SolHand*> holderOf(byAddress.size(), nullptr);
+    // The piles holding each card (by its serial), from one pass over the piles: a pile counts
+    // once however often it holds the card, and the last pile holding it is its holder.
+    std::array<int, kSolMaxCards> holdersOf{}, lastPileOf;
+    std::array<SolHand*, kSolMaxCards> holderOf{};
+    lastPileOf.fill(-1);
     for (int p = 0; p < game.GetPileCount(); ++p) {
         SolHand* pile = game.GetHand(p);
         if (!pile) continue;
         for (int c = 0; c < pile->Size(); ++c) {
             const SolCard* card = pile->GetCard(c);
-            auto found = std::lower_bound(byAddress.begin(), byAddress.end(), std::make_pair(card, -1));
-            if (found == byAddress.end() || found->first != card) continue;
-            const size_t i = static_cast<size_t>(found->second);
+            const int serial = card ? card->GetSerial() : -1;
+            if (serial < 0 || serial >= deck.Size()) continue;
+            const size_t i = static_cast<size_t>(serial);
             if (lastPileOf[i] == p) continue;
             lastPileOf[i] = p;
             ++holdersOf[i];
@@ -323,8 +320,9 @@ std::string SolKitTable::Check() {
     int unplaced = 0;
     for (int i = 0; i < deck.Size(); ++i) {
         SolCard* card = deck.GetCard(i);
-        const int holders = holdersOf[static_cast<size_t>(i)];
-        SolHand* holder = holderOf[static_cast<size_t>(i)];
+        const size_t serial = static_cast<size_t>(card->GetSerial());
+        const int holders = holdersOf[serial];
+        SolHand* holder = holderOf[serial];
         if (!card->IsPlaced()) {
             ++unplaced;
             if (holders != 0 || card->GetPile() || card->GetOwner() != -1)
