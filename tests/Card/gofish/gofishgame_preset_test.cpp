@@ -112,8 +112,8 @@ TEST_F(GoFishPresetDealTest, NamedCardsComeInAndThePackStaysWhole) {
 
 TEST_F(GoFishPresetDealTest, ADrawPileTextPutsItsCardsOnTopOfTheStock) {
     Deal("GoFishDrawPile=AS KS\n");
-    EXPECT_EQ(t.state.GetStockCard(0), Card("AS"));
-    EXPECT_EQ(t.state.GetStockCard(1), Card("KS"));
+    EXPECT_EQ(t.state.GetStockCard(0), CardOf("AS"));
+    EXPECT_EQ(t.state.GetStockCard(1), CardOf("KS"));
     EXPECT_EQ(HandText(t.state, 1), "7H 10S 6S 2S JH");  // the ace's place took the stock's first card
     ExpectWholePack();
 }

@@ -131,7 +131,7 @@ TEST(HeartsScoring, TrickResultNamesLeaderAndWinner) {
     t.state.GetTrickResult(1, tiny, sizeof tiny, nullptr, true);
     EXPECT_STREQ(tiny, "Nia led");
     EXPECT_EQ(t.state.GetTrickResult(2, text, sizeof text, &points, true), -1) << "not finished";
-    EXPECT_EQ(t.state.GetTrickOfCard(Card("AC")), 1);
+    EXPECT_EQ(t.state.GetTrickOfCard(CardOf("AC")), 1);
 }
 
 TEST(HeartsScoring, ADamagedTrickHistoryLineShowsItsNamesPlainly) {

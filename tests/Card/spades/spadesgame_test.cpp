@@ -340,9 +340,9 @@ TEST_F(SpadesGameTest, AHumanLeadingTheFirstSpadeOfTheHandIsRewarded) {
     StartDealt(SPADES_EAST);
     BidAll(2);
     SetHand(m_state, SPADES_SOUTH, "AS 2H");
-    m_game.FinishPlayCard(SPADES_SOUTH, Card("AS"));
+    m_game.FinishPlayCard(SPADES_SOUTH, CardOf("AS"));
     EXPECT_EQ(m_hooks.rewards, std::vector<int>{262});
-    EXPECT_EQ(m_state.GetPlayerCardPlayed(SPADES_SOUTH), Card("AS"));
+    EXPECT_EQ(m_state.GetPlayerCardPlayed(SPADES_SOUTH), CardOf("AS"));
 }
 
 TEST_F(SpadesGameTest, ThePresetDealSwapsTheNamedCardsInAndEmptyKeysChangeNothing) {

@@ -32,9 +32,9 @@ protected:
     }
     bool Legal(int seat, const char* card, int* reason) const {
         *reason = 0;
-        return m_state.IsLegalPlay(seat, Card(card), reason, false);
+        return m_state.IsLegalPlay(seat, CardOf(card), reason, false);
     }
-    void Play(int seat, const char* card) { m_state.PlayCard(seat, Card(card)); }
+    void Play(int seat, const char* card) { m_state.PlayCard(seat, CardOf(card)); }
 
     SpadesBlockHost m_host;
     SpadesState m_state;
@@ -117,7 +117,7 @@ TEST_F(SpadesRulesTest, TheTrickGoesToTheHighestSpadeOrElseTheHighestOfTheLedSui
     };
     for (const Case& c : cases) {
         CardCode cards[SPADES_NUM_PLAYERS];
-        for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++) cards[seat] = Card(c.cards[seat]);
+        for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++) cards[seat] = CardOf(c.cards[seat]);
         EXPECT_EQ(m_state.FindTrickWinner(SPADES_SOUTH, cards), c.winner) << c.cards[0] << c.cards[1];
     }
     const CardCode none[SPADES_NUM_PLAYERS] = {};
@@ -181,11 +181,11 @@ TEST_F(SpadesClaimTest, AClaimEndsTheHandWithTheClaimantWinningEveryRemainingTri
 }
 
 TEST_F(SpadesRulesTest, ShowedOutInTrickReadsDiscardsAndForcedSpadeLeads) {
-    const CardCode discard[] = {Card("5H"), Card("2C"), Card("9H"), Card("KH")};  // South led
+    const CardCode discard[] = {CardOf("5H"), CardOf("2C"), CardOf("9H"), CardOf("KH")};  // South led
     EXPECT_TRUE(m_state.ShowedOutInTrick(1, SPADES_WEST, HEARTS, SPADES_SOUTH, discard));
     EXPECT_FALSE(m_state.ShowedOutInTrick(1, SPADES_WEST, CLUBS, SPADES_SOUTH, discard));
     EXPECT_FALSE(m_state.ShowedOutInTrick(1, SPADES_NORTH, HEARTS, SPADES_SOUTH, discard));
-    const CardCode spadeLead[] = {Card("5S"), Card("2S"), Card("9S"), Card("KS")};
+    const CardCode spadeLead[] = {CardOf("5S"), CardOf("2S"), CardOf("9S"), CardOf("KS")};
     for (int suit : {CLUBS, DIAMONDS, HEARTS})
         EXPECT_TRUE(m_state.ShowedOutInTrick(1, SPADES_SOUTH, suit, SPADES_SOUTH, spadeLead)) << suit;
     EXPECT_FALSE(m_state.ShowedOutInTrick(1, SPADES_SOUTH, SPADES, SPADES_SOUTH, spadeLead));
@@ -243,8 +243,8 @@ TEST_F(SpadesRulesTest, ReplayToTrickRestoresTheDealOrTheBidsAndTricksSoFar) {
         const std::string s = suits[t - 1];
         for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++) {
             const std::string card = std::to_string(2 + seat) + s;
-            m_state.Live().m_aSeats[seat].m_nCardPlayed = Card(card.c_str());
-            RemoveCard(m_state.GetHand(seat), SPADES_HAND_SIZE, Card(card.c_str()));
+            m_state.Live().m_aSeats[seat].m_nCardPlayed = CardOf(card.c_str());
+            RemoveCard(m_state.GetHand(seat), SPADES_HAND_SIZE, CardOf(card.c_str()));
         }
         EXPECT_EQ(m_state.RecordTrick(), SPADES_EAST);
         m_state.ClearTrick();

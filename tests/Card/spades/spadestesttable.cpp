@@ -2,7 +2,7 @@
 
 namespace spades_test {
 
-CardCode Card(const char* text) {
+CardCode CardOf(const char* text) {
     int rank = 0;
     int suit = 0;
     ParseCardText(text, 0, &rank, &suit);
@@ -36,7 +36,7 @@ void PutTrick(SpadesState& state, int trick, int leader, const char* south, cons
     SpadesTrick& record = state.Live().m_aTricks[trick - 1];
     record.m_nLeader = leader;
     const char* texts[] = {south, west, north, east};
-    for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++) record.m_aCards[seat] = Card(texts[seat]);
+    for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++) record.m_aCards[seat] = CardOf(texts[seat]);
 }
 
 }  // namespace spades_test
