@@ -12,7 +12,7 @@ namespace {
 constexpr int32_t kTablePicture = pictures::kBackgroundGreenFelt;
 }  // namespace
 
-void CardTableRoom::Init() {
+void UnlandedGameRoom::Init() {
     Room::Init();
     SetPicture(kTablePicture);
     // Baize where the table's picture is missing, so the last screen does not stay behind.

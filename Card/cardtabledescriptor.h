@@ -10,7 +10,8 @@
 #include "shell/roominterface.h"
 #include "shell/roommenus.h"
 
-class CardTableRoom : public Room {
+// The room of a game that has not landed: the game menu bar and no game.
+class UnlandedGameRoom : public Room {
 public:
     void Init() override;
     bool HasMenuBar() override { return true; }
@@ -23,7 +24,7 @@ class CardTableDescriptor : public RoomInterface {
 public:
     explicit CardTableDescriptor(const CardGameModule& game);
 
-    Room* CreateRoom() override { return new CardTableRoom; }
+    Room* CreateRoom() override { return new UnlandedGameRoom; }
     const char* GetName() override;
     int GetGameRoomId() override { return m_nRoomId; }
     const char* const* GetResourceArchives() override;

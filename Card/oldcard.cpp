@@ -1,5 +1,7 @@
 #include "Card/oldcard.h"
 
+#include <cstdint>
+
 #include "Card/handfan.h"
 
 #include "kivlib/kivevent.h"
@@ -21,9 +23,19 @@ constexpr int kDragPriority = 100;
 constexpr int kFlightPriority = 1000;
 constexpr int kShufflePasses = 5;
 
-// The "ShowAllHands" debug switch: computer players' cards are shown face up.
+// The "ShowAllHands" debug switch: computer players' cards are shown face up. Every card turned
+// and every fan step asks it, so it is read again only when the settings change.
 bool IsShowAllHands() {
-    return pApp && pApp->GetSettings() && pApp->GetSettings()->GetInt("ShowAllHands", 0) != 0;
+    VIniFile* settings = pApp ? pApp->GetSettings() : nullptr;
+    if (!settings) return false;
+    static uint64_t s_nRevision = 0;
+    static bool s_bShowAllHands = false;
+    if (settings->GetRevision() != s_nRevision) {
+        s_bShowAllHands = settings->GetInt("ShowAllHands", 0) != 0;
+        // Read after the value: reading may have taken the file in again.
+        s_nRevision = settings->GetRevision();
+    }
+    return s_bShowAllHands;
 }
 
 int GetCardBack() {

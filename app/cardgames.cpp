@@ -6,11 +6,13 @@
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
 #include "Card/solitaire/collection/solitairemodule.h"
+#include "Card/spades/spadesmodule.h"
 
 namespace {
 
 constexpr const CardGameModule* kCardGames[] = {
-    &kHeartsModule, &kCrazyEightsModule, &kGoFishModule, &kOldMaidModule, &kSolitaireModule, &kBridgeModule,
+    &kHeartsModule,    &kCrazyEightsModule, &kGoFishModule, &kOldMaidModule,
+    &kSolitaireModule, &kBridgeModule,      &kSpadesModule,
 };
 
 }  // namespace

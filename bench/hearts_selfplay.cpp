@@ -1,27 +1,80 @@
-// Games per second of Hearts self-play, and the slowest single step of the flow (which holds at
-// most one decision of the computer player); a step must stay well inside one 16 ms frame.
+// Games per second of Hearts self-play (by processor time) with the goal beside it, and the
+// slowest single step of the flow (which holds at most one decision of the computer player); a
+// step must stay well inside one 16 ms frame. The steps are timed in games of their own, after
+// the measured ones: the clock would cost more than many a step.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "Card/hearts/heartsselfplay.h"
 
-static void BM_HeartsSelfPlay(benchmark::State& state) {
+namespace {
+
+constexpr double kGoalGamesPerSecond = 5000;
+constexpr int kTimedGames = 100;
+
+HeartsGameData Options(int skill) {
     HeartsGameData options;
-    options.m_nSkillLevel = static_cast<int32_t>(state.range(0));
+    options.m_nSkillLevel = skill;
+    return options;
+}
+
+void BM_HeartsSelfPlay(benchmark::State& state) {
+    const HeartsGameData options = Options(static_cast<int>(state.range(0)));
     int32_t seed = 1;
-    int64_t slowest = 0, games = 0;
+    int64_t games = 0;
     for (auto _ : state) {
         HeartsSelfPlay play(options);
         const HeartsSelfPlayResult r = play.PlayGame(seed++);
         if (!r.finished) state.SkipWithError(r.error.c_str());
-        slowest = std::max(slowest, r.slowestStepNs);
         games++;
     }
     state.counters["games_per_s"] =
         benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    int64_t slowest = 0;
+    for (int32_t s = 1; s <= kTimedGames; s++) {
+        HeartsSelfPlay play(options);
+        play.TimeSteps(true);
+        slowest = std::max(slowest, play.PlayGame(s).slowestStepNs);
+    }
     state.counters["slowest_decision_ms"] = static_cast<double>(slowest) / 1e6;
 }
-BENCHMARK(BM_HeartsSelfPlay)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeartsSelfPlay)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// The console report, then each skill's games a second against the goal.
+class GoalReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            auto it = run.counters.find("games_per_s");
+            if (run.error_occurred || it == run.counters.end()) continue;
+            m_rates[run.benchmark_name()] = it->second.value;
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nGames a second by processor time (goal at least %.0f):\n", kGoalGamesPerSecond);
+        for (const auto& [name, rate] : m_rates)
+            std::printf("  %-32s %9.0f   %s\n", name.c_str(), rate,
+                        rate >= kGoalGamesPerSecond ? "met" : "NOT MET");
+    }
+
+private:
+    std::map<std::string, double> m_rates;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

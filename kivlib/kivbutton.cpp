@@ -214,7 +214,14 @@ void kivButton::SetLabel(const char* text, int32_t normalFont, int32_t pressedFo
 Rect kivButton::GetLabelArea() {
     const Rect whole(0, 0, GetWidth(), GetHeight());
     Rect area = whole;
-    if (GetSprite()) GetTrimmedRect(area);
+    if (GetSprite()) {
+        // Measured on the normal look, so the label stands in one place whatever the state.
+        const int32_t shown = m_nCel;
+        const int32_t normal = GetStateCel(BUTTON_NORMAL);
+        if (normal >= 0 && normal <= m_nLastCel) m_nCel = normal;
+        GetTrimmedRect(area);
+        m_nCel = shown;
+    }
     // A cel without an opaque pixel (a faded disabled look) trims to nothing: the label keeps
     // the whole button instead of an inverted box beside it.
     if (area.right <= area.left || area.bottom <= area.top) area = whole;

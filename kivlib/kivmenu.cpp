@@ -582,9 +582,15 @@ void kivMenu::Show() {
 }
 
 void kivMenu::Hide() {
+    const bool wasShown = IsShown();
     if (m_poDecoration) m_poDecoration->Hide();
     for (int32_t i = 0; i < ItemCount(); ++i) ItemAt(i)->Hide();
     kivPlane::Hide();
+    // The bar's title is outlined only while its menu is open.
+    if (!wasShown) return;
+    kivMenuButton* bar =
+        KIVroom && m_nStyle == MENU_STYLE_DROPDOWN ? KIVroom->GetMenuButton(GetMenuId()) : nullptr;
+    if (bar && bar->IsEnabled() && bar->GetState() == BUTTON_HIGHLIGHTED) bar->SetState(BUTTON_NORMAL);
 }
 
 void kivMenu::CloseSubmenus() {
@@ -659,7 +665,8 @@ void kivMenu::HandleEvent(kivEvent& event) {
         KIVroom && m_nStyle == MENU_STYLE_DROPDOWN ? KIVroom->GetMenuButton(GetMenuId()) : nullptr;
     if (barButton) {
         if (event.m_bClaimed && event.m_nType != EVENT_MOUSE_MOVE) {
-            barButton->SetState(BUTTON_HIGHLIGHTED);
+            // A chosen item has closed the menu: its title is no longer outlined.
+            if (IsShown()) barButton->SetState(BUTTON_HIGHLIGHTED);
         } else {
             KIVroom->HandleMenuBarEvent(copy);
             if (copy.m_bClaimed) {
@@ -667,7 +674,7 @@ void kivMenu::HandleEvent(kivEvent& event) {
                 event.m_bClaimed = true;
             } else if (event.m_nType == EVENT_MOUSE_DOWN) {
                 KIVroom->CloseAllMenus();
-            } else if (KIVroom->GetMenuButton(GetMenuId()) == barButton) {
+            } else if (IsShown() && KIVroom->GetMenuButton(GetMenuId()) == barButton) {
                 barButton->SetState(BUTTON_HIGHLIGHTED);
             }
         }

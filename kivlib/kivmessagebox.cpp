@@ -1,6 +1,7 @@
 #include "kivlib/kivmessagebox.h"
 
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivevent.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/VSoundManager.h"
@@ -73,7 +74,15 @@ void kivMessageBox::Build(const char* caption, const char* text, unsigned style,
         set(0, "SID_GENERIC_OK", kEnter, ' ', plat::IDOK, (d - w0) / 2);
         buttons[1]->Hide();
         m_nDefaultResult = plat::IDOK;
+        m_bEscapeAnswers = 1;
     }
+}
+
+void kivMessageBox::HandleEvent(kivEvent& event) {
+    // A box with only OK takes Escape as OK.
+    if (m_bEscapeAnswers && !event.m_bClaimed && event.m_nType == EVENT_KEY && event.m_nKey == kEscape)
+        event.m_nKey = kEnter;
+    kivDialogBox::HandleEvent(event);
 }
 
 int kivMessageBox::Setup(const char* caption, const char* text, unsigned style, int32_t picture) {

@@ -25,6 +25,7 @@ public:
     // One turn of the loop: the message pump, a full window update and the sound manager.
     virtual void RunLoopOnce();
 
+    void HandleEvent(kivEvent& event) override;
     void OnButtonClicked(int32_t id) override { EndWithButton(id); }
     void EndWithButton(int32_t button);
 
@@ -37,6 +38,8 @@ private:
     int32_t m_nResult = 0;
     int32_t m_anResults[3] = {0, 0, 0};
     int32_t m_nBodyShift = 0;
+    // One button only: Escape answers with it.
+    uint8_t m_bEscapeAnswers = 0;
     // The answer when the run ends without a button (the program is told to end).
     int32_t m_nDefaultResult = 0;
 };

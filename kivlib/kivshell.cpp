@@ -159,6 +159,19 @@ int32_t kivShell::GetTicks() {
     return platform ? Timer::TicksFromMilliseconds(platform->GetClock().Milliseconds()) : 0;
 }
 
+void kivShell::EnterNestedLoop() {
+    if (m_nNestedLoops++ == 0) m_nNestedLoopStart = GetTicks();
+}
+
+void kivShell::LeaveNestedLoop() {
+    if (m_nNestedLoops <= 0) return;
+    if (--m_nNestedLoops == 0) m_nNestedLoopTicks += GetTicks() - m_nNestedLoopStart;
+}
+
+int32_t kivShell::GetNestedLoopTicks() {
+    return m_nNestedLoopTicks + (m_nNestedLoops > 0 ? GetTicks() - m_nNestedLoopStart : 0);
+}
+
 void kivShell::Play() {
     while (!m_bQuit) Doit();
 }

@@ -127,11 +127,11 @@ public:
 
     // A nested message loop (a message box waiting for its answer) is running: room changes
     // wait until it has returned.
-    void EnterNestedLoop() { ++m_nNestedLoops; }
-    void LeaveNestedLoop() {
-        if (m_nNestedLoops > 0) --m_nNestedLoops;
-    }
+    void EnterNestedLoop();
+    void LeaveNestedLoop();
     bool IsInNestedLoop() const { return m_nNestedLoops > 0; }
+    // Ticks spent in nested loops (modal questions) so far, the one running included.
+    int32_t GetNestedLoopTicks();
 
     // Runs frames until the quit flag is set.
     void Play();
@@ -223,6 +223,8 @@ private:
     int64_t m_nRateSteps = 0;
     int32_t m_nLastRateTick = 0;
     int m_nNestedLoops = 0;
+    int32_t m_nNestedLoopStart = 0;
+    int32_t m_nNestedLoopTicks = 0;
     std::set<std::string> m_unresolvedKeys;
 };
 

@@ -31,7 +31,8 @@ void kivTimer::TimeUp() {
 }
 
 int32_t kivSystemTimer::GetTicks() {
-    if (KIVshell) return KIVshell->GetTicks();
+    // A modal question runs its own loop, where no Doit sees it: its time is left out.
+    if (KIVshell) return KIVshell->GetTicks() - (m_bRunsDuringModal ? 0 : KIVshell->GetNestedLoopTicks());
     plat::Platform* platform = GetAppPlatform();
     return platform ? Timer::TicksFromMilliseconds(platform->GetClock().Milliseconds()) : 0;
 }

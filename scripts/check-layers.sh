@@ -5,7 +5,7 @@
 # they build on. Families are named as in Card/CMakeLists.txt: a shared family (Card/trick/) stands
 # between the framework and the games; in a member family (Card/solitaire/) each folder inside is a
 # member that sees its own folder and its family's, and the member "collection" sees them all. A
-# game's art tool (tools/<game>art) reads its game's pictures header.
+# game's art tool (tools/<game>art) reads its game's pictures header (a game of the tests' too).
 # Usage: scripts/check-layers.sh [source folder]
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
@@ -91,6 +91,10 @@ BEGIN {
     # Card/<game>/<game>pictures.h, and nothing else of it.
     if (from == "tools" && split(file, source, "/") > 2 && split(header, target, "/") == 3 &&
         target[1] == "Card" && source[2] == target[2] "art" && target[3] == target[2] "pictures.h") next
+    # A game of the tests, tests/Card/<game>/, has its art tool the same way.
+    if (from == "tools" && split(file, source, "/") > 2 && split(header, target, "/") == 4 &&
+        target[1] == "tests" && target[2] == "Card" && source[2] == target[3] "art" &&
+        target[4] == target[3] "pictures.h") next
     fromKind = from ~ /^game:/ ? "game" : from
     toKind = to ~ /^game:/ ? "game" : to
     if ((fromKind, toKind) in allowed) next

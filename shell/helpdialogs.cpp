@@ -72,13 +72,18 @@ void GettingStartedDialog::Init() {
         AddView(nullptr, -1, sections[i].picture, 9, y, 1, 0, 255, false);
         AddText(nullptr, -1, GetString(sections[i].text), 31, 105, 40, 103, y + 9, 1, ALIGN_LEFT | ALIGN_TOP,
                 -1);
+        // A disabled one reads so in the faded font.
         AddButton(nullptr, sections[i].button, pictures::kPushButton, 108, y + 49, 2,
-                  GetString(sections[i].label), 72, -1, -1, -1, 0);
+                  GetString(sections[i].label), 72, -1, kButtonDisabledFont, -1, 0);
     }
     if (room && room->HasNoGameSettings()) GetButton(4)->Disable();
-    if (room && room->HasNoPlayerSettings()) GetButton(3)->Disable();
-    if (room) room->BuildGettingStarted(this);
     RoomInterface* descriptor = shell ? shell->GetCurrentRoomInterface() : nullptr;
+    // A game of one seat has no seats to choose.
+    PlayerCountLimits limits;
+    const bool oneSeat =
+        descriptor && descriptor->GetPlayerCountLimits(&limits, -1) && limits.m_nMaxPlayers == 1;
+    if ((room && room->HasNoPlayerSettings()) || oneSeat) GetButton(3)->Disable();
+    if (room) room->BuildGettingStarted(this);
     if (!descriptor || !descriptor->HasTutorial()) GetButton(2)->Hide();
 }
 

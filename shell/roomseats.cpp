@@ -159,6 +159,9 @@ void Room::LayOutPlaqueText(kivFeature* plaque, kivText* text) {
     text->SetWidth(111);
     text->SetHeight(19);
     text->SetFont(145, -1, kPlaqueTextColor);
+    // A name the New Player field took (it measures names in the plaque font) that is too wide
+    // for this font shows whole in the plaque font.
+    if (text->GetTextWidth() >= text->GetBoxWidth()) text->SetFont(GetPlaqueFont(), -1, kPlaqueTextColor);
     text->SetPosition(plaque->GetX(), plaque->GetY() + dy);
 }
 

@@ -197,9 +197,11 @@ void SaveRestoreDialog::Setup(bool saving) {
     if (!m_poHelpBox) {
         m_poHelpBox = new HelpGroupBox([this](kivEvent& event) { return GetRolloverHelpKey(event); });
         m_poHelpBox->SetPlane(this);
-        m_poHelpBox->Setup(9, 254, 1, 303, 82, kRuleRed, kRuleGreen, kRuleBlue, kRuleRed, kRuleGreen,
-                           kRuleBlue, GetString("SID_GENERIC_HELP"), kHeadingFont, 5, 10, 291, 70, kHelpFont,
-                           false, -1);
+        // Saving, the list stands lower: the box's title starts below the list's frame.
+        const int32_t drop = saving ? 6 : 0;
+        m_poHelpBox->Setup(9, 254 + drop, 1, 303, 82 - drop, kRuleRed, kRuleGreen, kRuleBlue, kRuleRed,
+                           kRuleGreen, kRuleBlue, GetString("SID_GENERIC_HELP"), kHeadingFont, 5, 10, 291,
+                           70 - drop, kHelpFont, false, -1);
     }
     m_poHelpBox->Show();
 }

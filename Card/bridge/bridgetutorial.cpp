@@ -1,18 +1,13 @@
 #include "Card/bridge/bridgetutorial.h"
 
 #include "Card/bridge/bridgestate.h"
+#include "Card/trick/tricktutorialrows.h"
 #include "kivlib/platform/kivassert.h"
 #include "shell/tutorial.h"
 
 #define TUTORIAL_ASSERT(text) Assert(text, "bridgetutorial", __LINE__)
 
 namespace {
-
-constexpr int32_t Line(int n) {
-    return 1003111800 + n;
-}
-// The opening line of the bidding lesson.
-constexpr int32_t kDealLine = 1003104826;
 
 // By seat: South, West, North, East.
 const char* const kLessonTwoDeal[BRIDGE_NUM_PLAYERS] = {
@@ -51,12 +46,6 @@ constexpr ScriptedCall kAuction[] = {
 };
 constexpr int kLessonTwoCalls[] = {kPass, kPass, k1S, kPass, kPass, kPass};
 
-// A row belongs to the lesson the table gives its step; lesson 5 replays lesson 4's rows.
-bool StepInLesson(int step, int lesson) {
-    const int of = GetBridgeTutorialLesson(step);
-    return lesson == 5 ? of == 4 : of == lesson;
-}
-
 void MakeCall(BridgeState& state, int seat, int call) {
     if (state.GetCurrentCaller() != seat) TUTORIAL_ASSERT("bridgeState->GetCurrentCaller() == p");
     state.MakeCall(seat, call);
@@ -68,248 +57,42 @@ void FinishTrick(BridgeState& state) {
     state.Live().trickNumber++;
 }
 
-// Plays every scripted card and ends every trick of the lesson up to the step.
-void ReplayScript(BridgeState& state, int lesson, int step) {
-    const BridgeTutorialPlay* play = bridgeTutorialPlayCardStates;
-    while (play->step && !StepInLesson(play->step, lesson)) play++;
-    const int32_t* end = bridgeTutorialTrickEnds;
-    while (*end && !StepInLesson(*end, lesson)) end++;
-    for (;;) {
-        if (state.GetNextToPlay() >= 0 && play->step && play->step <= step &&
-            StepInLesson(play->step, lesson)) {
-            state.PlayCard(play->seat, MakeCard(play->rank, play->suit));
-            play++;
-        } else if (state.IsTrickComplete() && *end && *end <= step && StepInLesson(*end, lesson)) {
-            FinishTrick(state);
-            end++;
-        } else {
-            return;
-        }
-    }
-}
+// The lessons' items; the guide's line K is 1003111800 + K, and 1003104826 opens the bidding
+// lesson.
+constexpr auto kBridgeTutorialItems = ReadTrickTutorialRows<BRIDGE_TUTORIAL_ROWS>(
+    "1: 1 say 0 delay 30 say 2 wait "
+    "2: 2 say 4 delay 30 say 6 delay 30 say 8; 3 delay 30 say 10 delay 15 act; 4 say 12 act; "
+    "5 say 14; 6 prepare; 7 say 16 delay 15 act; 8 delay 15 say 18 wait act; 9 act; 10 say 20 act; "
+    "11 delay 15 say 22; 12 prepare; 13 say 24 delay 15 say 26 delay 15 act; 14 act; 15 delay 15 "
+    "say 28 wait act; 16 delay 15 say 30 wait "
+    "3: 17 line 1003104826 act; 18 say 34 delay 15; 19 say 36; 20 delay 30; 21 say 38; "
+    "22 delay 30; 23 act; 24 say 40 delay 15; 25 say 42; 26 wait say 44 wait say 46 delay 15; "
+    "27 say 48 wait; 28 say 50; 29 prepare; 30 delay 45; 31 say 52; 32 delay 15; 33 say 54; "
+    "34 delay 15; 35 say 56; 36 delay 15; 30 act; 37 say 58 delay 15 act; 38 act; 39 delay 15 "
+    "say 60 delay 15 act; 40 delay 15 say 62; 41 prepare; 42 act; 43 act; 44 act; 45 say 64 "
+    "delay 15 say 66; 46 wait "
+    "4: 47 say 68 delay 15 say 70 act; 48 say 72 delay 15 prepare; 49 act; 50 prepare; 51 say 76 "
+    "wait act; 52 say 78 prepare; 53 act; 54 prepare; 55 act; 56 wait act; 57 prepare; 58 act; "
+    "59 prepare; 60 act; 61 wait act; 62 say 80 delay 15 say 82 prepare; 63 act; 64 prepare; "
+    "65 act; 66 wait act; 67 say 84 prepare; 68 act; 69 prepare; 70 act; 71 wait act; 72 act; "
+    "73 prepare; 74 act; 75 prepare; 76 wait act; 77 say 86 prepare; 78 act; 79 prepare; 80 act; "
+    "81 wait act; 82 act; 83 prepare; 84 act; 85 prepare; 86 wait act; 87 say 88 delay 15 say 90 "
+    "prepare; 88 act; 89 prepare; 90 act; 91 wait act; 92 prepare; 93 act; 94 prepare; 95 act; "
+    "96 wait act; 97 prepare; 98 act; 99 prepare; 100 act; 101 wait act; 102 prepare; 103 act; "
+    "104 prepare; 105 act; 106 wait act; 107 prepare; 108 act; 109 prepare; 110 act; 111 wait act; "
+    "112 delay 15 "
+    "5: 113 say 92 delay 15; 114 say 94 delay 15 say 96 delay 15 say 98 delay 15 say 100 delay 15 "
+    "say 102 delay 15 say 104 delay 15 say 106 delay 15 say 108 delay 15 say 110 delay 15 say 112 "
+    "delay 15 say 114 delay 15 say 116 delay 15; 115 say 118 delay 15 say 122; 116 wait ",
+    {1003111800, 1});
+static_assert(kBridgeTutorialItems.valid);
 
 }  // namespace
 
-// clang-format off
-const int32_t bridgeTutorialItems[BRIDGE_TUTORIAL_ROWS + 1][5] = {
-    {1, 1, TUTORIAL_ACTION_SPEAK, Line(0), 0},
-    {1, 1, TUTORIAL_ACTION_DELAY, 30, 0},
-    {1, 1, TUTORIAL_ACTION_SPEAK, Line(2), 0},
-    {1, 1, TUTORIAL_ACTION_WAIT, 0, 0},
-    {2, 2, TUTORIAL_ACTION_SPEAK, Line(4), 0},
-    {2, 2, TUTORIAL_ACTION_DELAY, 30, 0},
-    {2, 2, TUTORIAL_ACTION_SPEAK, Line(6), 0},
-    {2, 2, TUTORIAL_ACTION_DELAY, 30, 0},
-    {2, 2, TUTORIAL_ACTION_SPEAK, Line(8), 0},
-    {2, 3, TUTORIAL_ACTION_DELAY, 30, 0},
-    {2, 3, TUTORIAL_ACTION_SPEAK, Line(10), 0},
-    {2, 3, TUTORIAL_ACTION_DELAY, 15, 0},
-    {2, 3, TUTORIAL_ACTION_ACT, 0, 0},
-    {2, 4, TUTORIAL_ACTION_SPEAK, Line(12), 0},
-    {2, 4, TUTORIAL_ACTION_ACT, 0, 0},
-    {2, 5, TUTORIAL_ACTION_SPEAK, Line(14), 0},
-    {2, 6, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {2, 7, TUTORIAL_ACTION_SPEAK, Line(16), 0},
-    {2, 7, TUTORIAL_ACTION_DELAY, 15, 0},
-    {2, 7, TUTORIAL_ACTION_ACT, 0, 0},
-    {2, 8, TUTORIAL_ACTION_DELAY, 15, 0},
-    {2, 8, TUTORIAL_ACTION_SPEAK, Line(18), 0},
-    {2, 8, TUTORIAL_ACTION_WAIT, 0, 0},
-    {2, 8, TUTORIAL_ACTION_ACT, 0, 0},
-    {2, 9, TUTORIAL_ACTION_ACT, 0, 0},
-    {2, 10, TUTORIAL_ACTION_SPEAK, Line(20), 0},
-    {2, 10, TUTORIAL_ACTION_ACT, 0, 0},
-    {2, 11, TUTORIAL_ACTION_DELAY, 15, 0},
-    {2, 11, TUTORIAL_ACTION_SPEAK, Line(22), 0},
-    {2, 12, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {2, 13, TUTORIAL_ACTION_SPEAK, Line(24), 0},
-    {2, 13, TUTORIAL_ACTION_DELAY, 15, 0},
-    {2, 13, TUTORIAL_ACTION_SPEAK, Line(26), 0},
-    {2, 13, TUTORIAL_ACTION_DELAY, 15, 0},
-    {2, 13, TUTORIAL_ACTION_ACT, 0, 0},
-    {2, 14, TUTORIAL_ACTION_ACT, 0, 0},
-    {2, 15, TUTORIAL_ACTION_DELAY, 15, 0},
-    {2, 15, TUTORIAL_ACTION_SPEAK, Line(28), 0},
-    {2, 15, TUTORIAL_ACTION_WAIT, 0, 0},
-    {2, 15, TUTORIAL_ACTION_ACT, 0, 0},
-    {2, 16, TUTORIAL_ACTION_DELAY, 15, 0},
-    {2, 16, TUTORIAL_ACTION_SPEAK, Line(30), 0},
-    {2, 16, TUTORIAL_ACTION_WAIT, 0, 0},
-    {3, 17, TUTORIAL_ACTION_SPEAK, kDealLine, 0},
-    {3, 17, TUTORIAL_ACTION_ACT, 0, 0},
-    {3, 18, TUTORIAL_ACTION_SPEAK, Line(34), 0},
-    {3, 18, TUTORIAL_ACTION_DELAY, 15, 0},
-    {3, 19, TUTORIAL_ACTION_SPEAK, Line(36), 0},
-    {3, 20, TUTORIAL_ACTION_DELAY, 30, 0},
-    {3, 21, TUTORIAL_ACTION_SPEAK, Line(38), 0},
-    {3, 22, TUTORIAL_ACTION_DELAY, 30, 0},
-    {3, 23, TUTORIAL_ACTION_ACT, 0, 0},
-    {3, 24, TUTORIAL_ACTION_SPEAK, Line(40), 0},
-    {3, 24, TUTORIAL_ACTION_DELAY, 15, 0},
-    {3, 25, TUTORIAL_ACTION_SPEAK, Line(42), 0},
-    {3, 26, TUTORIAL_ACTION_WAIT, 0, 0},
-    {3, 26, TUTORIAL_ACTION_SPEAK, Line(44), 0},
-    {3, 26, TUTORIAL_ACTION_WAIT, 0, 0},
-    {3, 26, TUTORIAL_ACTION_SPEAK, Line(46), 0},
-    {3, 26, TUTORIAL_ACTION_DELAY, 15, 0},
-    {3, 27, TUTORIAL_ACTION_SPEAK, Line(48), 0},
-    {3, 27, TUTORIAL_ACTION_WAIT, 0, 0},
-    {3, 28, TUTORIAL_ACTION_SPEAK, Line(50), 0},
-    {3, 29, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {3, 30, TUTORIAL_ACTION_DELAY, 45, 0},
-    {3, 31, TUTORIAL_ACTION_SPEAK, Line(52), 0},
-    {3, 32, TUTORIAL_ACTION_DELAY, 15, 0},
-    {3, 33, TUTORIAL_ACTION_SPEAK, Line(54), 0},
-    {3, 34, TUTORIAL_ACTION_DELAY, 15, 0},
-    {3, 35, TUTORIAL_ACTION_SPEAK, Line(56), 0},
-    {3, 36, TUTORIAL_ACTION_DELAY, 15, 0},
-    {3, 30, TUTORIAL_ACTION_ACT, 0, 0},
-    {3, 37, TUTORIAL_ACTION_SPEAK, Line(58), 0},
-    {3, 37, TUTORIAL_ACTION_DELAY, 15, 0},
-    {3, 37, TUTORIAL_ACTION_ACT, 0, 0},
-    {3, 38, TUTORIAL_ACTION_ACT, 0, 0},
-    {3, 39, TUTORIAL_ACTION_DELAY, 15, 0},
-    {3, 39, TUTORIAL_ACTION_SPEAK, Line(60), 0},
-    {3, 39, TUTORIAL_ACTION_DELAY, 15, 0},
-    {3, 39, TUTORIAL_ACTION_ACT, 0, 0},
-    {3, 40, TUTORIAL_ACTION_DELAY, 15, 0},
-    {3, 40, TUTORIAL_ACTION_SPEAK, Line(62), 0},
-    {3, 41, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {3, 42, TUTORIAL_ACTION_ACT, 0, 0},
-    {3, 43, TUTORIAL_ACTION_ACT, 0, 0},
-    {3, 44, TUTORIAL_ACTION_ACT, 0, 0},
-    {3, 45, TUTORIAL_ACTION_SPEAK, Line(64), 0},
-    {3, 45, TUTORIAL_ACTION_DELAY, 15, 0},
-    {3, 45, TUTORIAL_ACTION_SPEAK, Line(66), 0},
-    {3, 46, TUTORIAL_ACTION_WAIT, 0, 0},
-    {4, 47, TUTORIAL_ACTION_SPEAK, Line(68), 0},
-    {4, 47, TUTORIAL_ACTION_DELAY, 15, 0},
-    {4, 47, TUTORIAL_ACTION_SPEAK, Line(70), 0},
-    {4, 47, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 48, TUTORIAL_ACTION_SPEAK, Line(72), 0},
-    {4, 48, TUTORIAL_ACTION_DELAY, 15, 0},
-    {4, 48, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 49, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 50, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 51, TUTORIAL_ACTION_SPEAK, Line(76), 0},
-    {4, 51, TUTORIAL_ACTION_WAIT, 0, 0},
-    {4, 51, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 52, TUTORIAL_ACTION_SPEAK, Line(78), 0},
-    {4, 52, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 53, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 54, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 55, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 56, TUTORIAL_ACTION_WAIT, 0, 0},
-    {4, 56, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 57, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 58, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 59, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 60, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 61, TUTORIAL_ACTION_WAIT, 0, 0},
-    {4, 61, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 62, TUTORIAL_ACTION_SPEAK, Line(80), 0},
-    {4, 62, TUTORIAL_ACTION_DELAY, 15, 0},
-    {4, 62, TUTORIAL_ACTION_SPEAK, Line(82), 0},
-    {4, 62, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 63, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 64, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 65, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 66, TUTORIAL_ACTION_WAIT, 0, 0},
-    {4, 66, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 67, TUTORIAL_ACTION_SPEAK, Line(84), 0},
-    {4, 67, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 68, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 69, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 70, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 71, TUTORIAL_ACTION_WAIT, 0, 0},
-    {4, 71, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 72, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 73, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 74, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 75, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 76, TUTORIAL_ACTION_WAIT, 0, 0},
-    {4, 76, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 77, TUTORIAL_ACTION_SPEAK, Line(86), 0},
-    {4, 77, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 78, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 79, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 80, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 81, TUTORIAL_ACTION_WAIT, 0, 0},
-    {4, 81, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 82, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 83, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 84, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 85, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 86, TUTORIAL_ACTION_WAIT, 0, 0},
-    {4, 86, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 87, TUTORIAL_ACTION_SPEAK, Line(88), 0},
-    {4, 87, TUTORIAL_ACTION_DELAY, 15, 0},
-    {4, 87, TUTORIAL_ACTION_SPEAK, Line(90), 0},
-    {4, 87, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 88, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 89, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 90, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 91, TUTORIAL_ACTION_WAIT, 0, 0},
-    {4, 91, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 92, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 93, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 94, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 95, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 96, TUTORIAL_ACTION_WAIT, 0, 0},
-    {4, 96, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 97, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 98, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 99, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 100, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 101, TUTORIAL_ACTION_WAIT, 0, 0},
-    {4, 101, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 102, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 103, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 104, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 105, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 106, TUTORIAL_ACTION_WAIT, 0, 0},
-    {4, 106, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 107, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 108, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 109, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 110, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 111, TUTORIAL_ACTION_WAIT, 0, 0},
-    {4, 111, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 112, TUTORIAL_ACTION_DELAY, 15, 0},
-    {5, 113, TUTORIAL_ACTION_SPEAK, Line(92), 0},
-    {5, 113, TUTORIAL_ACTION_DELAY, 15, 0},
-    {5, 114, TUTORIAL_ACTION_SPEAK, Line(94), 0},
-    {5, 114, TUTORIAL_ACTION_DELAY, 15, 0},
-    {5, 114, TUTORIAL_ACTION_SPEAK, Line(96), 0},
-    {5, 114, TUTORIAL_ACTION_DELAY, 15, 0},
-    {5, 114, TUTORIAL_ACTION_SPEAK, Line(98), 0},
-    {5, 114, TUTORIAL_ACTION_DELAY, 15, 0},
-    {5, 114, TUTORIAL_ACTION_SPEAK, Line(100), 0},
-    {5, 114, TUTORIAL_ACTION_DELAY, 15, 0},
-    {5, 114, TUTORIAL_ACTION_SPEAK, Line(102), 0},
-    {5, 114, TUTORIAL_ACTION_DELAY, 15, 0},
-    {5, 114, TUTORIAL_ACTION_SPEAK, Line(104), 0},
-    {5, 114, TUTORIAL_ACTION_DELAY, 15, 0},
-    {5, 114, TUTORIAL_ACTION_SPEAK, Line(106), 0},
-    {5, 114, TUTORIAL_ACTION_DELAY, 15, 0},
-    {5, 114, TUTORIAL_ACTION_SPEAK, Line(108), 0},
-    {5, 114, TUTORIAL_ACTION_DELAY, 15, 0},
-    {5, 114, TUTORIAL_ACTION_SPEAK, Line(110), 0},
-    {5, 114, TUTORIAL_ACTION_DELAY, 15, 0},
-    {5, 114, TUTORIAL_ACTION_SPEAK, Line(112), 0},
-    {5, 114, TUTORIAL_ACTION_DELAY, 15, 0},
-    {5, 114, TUTORIAL_ACTION_SPEAK, Line(114), 0},
-    {5, 114, TUTORIAL_ACTION_DELAY, 15, 0},
-    {5, 114, TUTORIAL_ACTION_SPEAK, Line(116), 0},
-    {5, 114, TUTORIAL_ACTION_DELAY, 15, 0},
-    {5, 115, TUTORIAL_ACTION_SPEAK, Line(118), 0},
-    {5, 115, TUTORIAL_ACTION_DELAY, 15, 0},
-    {5, 115, TUTORIAL_ACTION_SPEAK, Line(122), 0},
-    {5, 116, TUTORIAL_ACTION_WAIT, 0, 0},
-    {0, 0, 0, 0, 0},
-};
+const int32_t (&bridgeTutorialItems)[BRIDGE_TUTORIAL_ROWS + 1][5] = kBridgeTutorialItems.rows;
 
-const BridgeTutorialPlay bridgeTutorialPlayCardStates[BRIDGE_TUTORIAL_PLAYS + 1] = {
+// clang-format off
+const BridgeTutorialPlay bridgeTutorialPlayCardStates[] = {
     // Lesson 2: tricks 6 and 7 of the spade contract.
     {4, NORTH, ACEHIGH, CLUBS},  {5, EAST, 5, CLUBS},      {7, SOUTH, KING, CLUBS},  {8, WEST, 10, CLUBS},
     {10, NORTH, QUEEN, CLUBS},   {11, EAST, 8, CLUBS},     {13, SOUTH, 2, SPADES},   {15, WEST, 5, HEARTS},
@@ -333,6 +116,10 @@ const BridgeTutorialPlay bridgeTutorialPlayCardStates[BRIDGE_TUTORIAL_PLAYS + 1]
 const int32_t bridgeTutorialTrickEnds[] = {9, 16, 52, 57, 62, 67, 72, 77, 82, 87, 92, 97, 102, 107, 112, 0};
 // clang-format on
 
+// Lesson 5 scores the hand of lesson 4.
+const TrickTutorial bridgeTutorial(bridgeTutorialItems, bridgeTutorialPlayCardStates, bridgeTutorialTrickEnds,
+                                   5, 4);
+
 const char* GetBridgeTutorialHand(int lesson, int seat) {
     if (seat < 0 || seat >= BRIDGE_NUM_PLAYERS) return "";
     return lesson == 2 ? kLessonTwoDeal[seat] : kMainDeal[seat];
@@ -343,11 +130,11 @@ CardCode GetBridgeTutorialCard(int lesson, int seat, int n) {
 }
 
 int GetBridgeTutorialLesson(int step) {
-    return FindTutorialLesson(bridgeTutorialItems, step);
+    return bridgeTutorial.GetLesson(step);
 }
 
 const BridgeTutorialPlay* FindBridgeTutorialPlay(int step) {
-    return FindTutorialPlay(bridgeTutorialPlayCardStates, step);
+    return bridgeTutorial.FindPlay(step);
 }
 
 int GetBridgeTutorialExpectedCall(int step) {
@@ -391,7 +178,18 @@ void BuildBridgeTutorialPosition(BridgeState& state, int lesson, int step) {
             live.humanPlaysDeclarerSide = 1;
         }
     }
-    if (lesson == 2 || lesson >= 4) ReplayScript(state, lesson, step);
+    if (lesson == 2 || lesson >= 4)
+        bridgeTutorial.Replay(
+            lesson, step, [&] { return state.GetNextToPlay() >= 0; },
+            [&](const CardTutorialPlay& play) {
+                state.PlayCard(play.seat, MakeCard(play.rank, play.suit));
+                return true;
+            },
+            [&] { return state.IsTrickComplete(); },
+            [&] {
+                FinishTrick(state);
+                return true;
+            });
     if (lesson == 5) state.ScoreHand();
     const int caller = state.GetCurrentCaller();
     live.activeSeat = caller >= 0                  ? caller

@@ -238,6 +238,9 @@ const char* CrazyDisplay::StatusText(const CrazyState& state) {
         DISPLAY_ASSERT("false");
         return "";
     }
+    // Only the human who names the suit is asked to.
+    if (index == CRAZY_STATUS_CHOOSESUIT && !m_table.GetHooks().IsPlayerHuman(state.GetCurrentPlayer()))
+        return "";
     if (index == CRAZY_STATUS_WINS) {
         if (!state.IsHandOver() || state.GetHandWinner() < 0) {
             DISPLAY_ASSERT("false");

@@ -360,6 +360,9 @@ void GoFishAskForCardsScript::HandleState() {
             m_nCount = game.TakeAskedCards(m_aCards);
             if (m_nCount > 0 && askedValid) {
                 display.Refresh();
+                // Answered: the asked hand is no longer lit.
+                GoFishPlayerDisplay* asked = display.GetPlayer(m_nAsked);
+                for (int j = 0; j < asked->GetHandCount(); j++) asked->GetHandCard(j)->SetHighlight(false);
                 const int position = GoFishState::GetPositionOfSeat(m_nAsked);
                 const int rotation = position == 1 ? 3 : position == 3 ? 1 : 0;
                 const GoFishPoint at = display.GetPlayer(m_nAsked)->GetArrivalPoint(m_nCount);

@@ -266,7 +266,9 @@ void GoFishPlayerDisplay::Refresh(bool namesOnly) {
     const bool human = state.IsPlayerHuman(m_nSeat);
     const bool faceUp = human || display.IsShowAllHands() || (m_nSeat == 0 && IsDemoRunning());
     const bool lift = human && state.IsCurrentPlayerHuman() && m_nSeat == state.GetCurrentPlayer();
-    const bool chosen = state.GetChosenPlayer() == m_nSeat;
+    // The asked hand is lit while the question is open, not after its answer.
+    const bool chosen =
+        state.GetChosenPlayer() == m_nSeat && state.GetGoFishGameStage() == GOFISH_GS_ASKING_FOR_CARDS;
     GoFishPoint at = start;
     m_nCards = 0;
     for (int i = 0; i < size; i++) {

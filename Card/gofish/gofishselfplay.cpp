@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "kivlib/platform/random.h"
+#include "shell/card/cardset.h"
 #include "shell/card/logicaldeck.h"
 
 namespace {
@@ -13,12 +14,12 @@ namespace {
 const int kMaxSteps = 50000;
 const int kRefillSize = GOFISH_DEAL_SIZE;
 
-// A card of the pack as one bit; -1 for anything else.
-int PackBit(CardCode card) {
+// A card of the pack as one bit, suit by suit and rank by rank within; 0 for anything else.
+uint64_t GoFishPackBit(CardCode card) {
     const int rank = GetRank(card);
     const int suit = GetSuit(card);
-    if (rank < TWO || rank > ACEHIGH || suit < CLUBS || suit > SPADES) return -1;
-    return (suit - CLUBS) * GOFISH_NUM_RANKS + rank - TWO;
+    if (rank < TWO || rank > ACEHIGH || suit < CLUBS || suit > SPADES) return 0;
+    return uint64_t{1} << ((suit - CLUBS) * GOFISH_NUM_RANKS + rank - TWO);
 }
 
 }  // namespace
@@ -277,25 +278,64 @@ void GoFishSelfPlay::AwardReward(int seat, int id) {
 }
 
 // The whole pack is somewhere: in a hand, in the stock still to be drawn, or in a book, and
-// after the opening round only the seat to move ever holds four of a rank.
+// after the opening round only the seat to move ever holds four of a rank. A pass over bit sets
+// finds whether anything is wrong; only then does the card-by-card pass name the first fault.
 void GoFishSelfPlay::CheckPosition() {
     GoFishState& state = *m_pState;
     if (state.GetGoFishGameStage() == GOFISH_GS_DEALING) return;
+    const bool openingRound = state.IsOpeningRound();
+    const int current = state.GetCurrentPlayer();
+    uint64_t booked = 0;  // the cards of the booked ranks, one bit a card as GoFishPackBit
+    for (int suit = 0; suit < 4; suit++) booked |= uint64_t{m_nBookedRanks} << (suit * GOFISH_NUM_RANKS);
     uint64_t seen = 0;
-    int books = 0, cards = 0;  // cards: the bits set in seen
+    bool fault = false;
+    int books = 0;
     auto see = [&](CardCode card) {
-        const int bit = PackBit(card);
-        if (bit < 0) {
+        const uint64_t bit = GoFishPackBit(card);
+        fault |= bit == 0 || (seen & bit) != 0;
+        seen |= bit;
+    };
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS && !fault; seat++) {
+        const CardCode* hand = state.GetHand(seat);
+        const uint64_t before = seen;
+        int size = 0;
+        for (; size < GOFISH_MAX_HAND_SIZE && hand[size] != EMPTY_CARD; size++) see(hand[size]);
+        CardCode after = EMPTY_CARD;
+        for (int i = size; i < GOFISH_MAX_HAND_SIZE; i++) after |= hand[i];
+        const uint64_t held = seen & ~before;
+        const uint64_t fours = held & held >> GOFISH_NUM_RANKS & held >> (2 * GOFISH_NUM_RANKS) &
+                               held >> (3 * GOFISH_NUM_RANKS) & ((uint64_t{1} << GOFISH_NUM_RANKS) - 1);
+        fault |= after != EMPTY_CARD || (fours != 0 && seat != current && !openingRound);
+        books += state.GetBookCount(seat);
+    }
+    for (int pos = state.GetStockPosition(); pos < GOFISH_STOCK_SIZE && !fault; pos++)
+        see(state.GetStockCard(pos));
+    if (fault || (seen & booked) != 0) {
+        NameFault();
+        return;
+    }
+    if (books != std::popcount(m_nBookedRanks)) Fail("the book counts do not match the books laid down");
+    if (std::popcount(seen) + 4 * books != GOFISH_DECK_SIZE) Fail("cards are missing from the pack");
+    if (state.GetTurnCount() < m_nLastTurn) Fail("the turn count went back");
+    m_nLastTurn = state.GetTurnCount();
+}
+
+void GoFishSelfPlay::NameFault() {
+    GoFishState& state = *m_pState;
+    CardSet seen;
+    int books = 0, cards = 0;  // cards: the cards in seen
+    auto see = [&](CardCode card) {
+        if (!CardSet::IsPackCard(card)) {
             Fail("a card that is not of the pack");
-        } else if ((seen >> bit & 1) != 0) {
+            return;
+        }
+        if (seen.Has(card)) {
             Fail("a card in two places");
-        } else if ((m_nBookedRanks >> (GetRank(card) - TWO) & 1) != 0) {
-            Fail("a card of a rank whose book is down");
+            return;
         }
-        if (bit >= 0 && (seen >> bit & 1) == 0) {
-            seen |= uint64_t{1} << bit;
-            cards++;
-        }
+        if ((m_nBookedRanks >> (GetRank(card) - TWO) & 1) != 0) Fail("a card of a rank whose book is down");
+        seen.Add(card);
+        cards++;
     };
     const bool openingRound = state.IsOpeningRound();
     const int current = state.GetCurrentPlayer();

@@ -102,6 +102,8 @@ private:
     void RunGoFish();
     bool PlayHumanTurn();
     void CheckPosition();
+    // The card-by-card check, which records the first fault CheckPosition found.
+    void NameFault();
     void CheckEnd();
 
     GoFishSelfPlayOptions m_options;

@@ -1,5 +1,6 @@
 #include "Card/gofish/gofishstate.h"
 
+#include <bit>
 #include <string>
 
 #include "Card/cardblock.h"
@@ -290,30 +291,50 @@ int GoFishState::GetCardsInHands() const {
 }
 
 void GoFishState::SortHand(int seat) {
-    if (CardCode* hand = GetHand(seat)) SortCardsByRank(hand, GOFISH_MAX_HAND_SIZE);
+    CardCode* hand = GetHand(seat);
+    if (!hand) return;
+    // One bit a card in the sorted order, rank first: the set bits read out low to high.
+    uint64_t held = 0;
+    for (int i = 0; i < GOFISH_MAX_HAND_SIZE; i++) {
+        if (hand[i] == EMPTY_CARD) continue;
+        const int rank = GetRank(hand[i]), suit = GetSuit(hand[i]);
+        const uint64_t bit = uint64_t{1} << ((rank - TWO) * 4 + suit - CLUBS);
+        // Anything but distinct cards of the pack takes the general sort.
+        if (rank < TWO || rank > ACEHIGH || suit < CLUBS || suit > SPADES || (held & bit) != 0) {
+            SortCardsByRank(hand, GOFISH_MAX_HAND_SIZE);
+            return;
+        }
+        held |= bit;
+    }
+    int n = 0;
+    for (; held != 0; held &= held - 1) {
+        const int index = std::countr_zero(held);
+        hand[n++] = MakeCard(index / 4 + TWO, index % 4 + CLUBS);
+    }
+    while (n < GOFISH_MAX_HAND_SIZE) hand[n++] = EMPTY_CARD;
 }
 
 bool GoFishState::FindFourOfAKind(int* i1, int* i2, int* i3, int* i4) const {
     const CardCode* hand = m_live.m_aSeats[m_live.m_nCurrentPlayer].m_aHand;
     const int size = GetPlayerHandSize(m_live.m_nCurrentPlayer);
+    // The cards of each rank counted in one pass; the lowest rank with four is the book.
+    uint8_t counts[ACEHIGH + 1] = {};
+    for (int i = 0; i < size; i++) {
+        const int rank = GetRank(hand[i]);
+        if (rank >= TWO && rank <= ACEHIGH) counts[rank]++;
+    }
     for (int rank = TWO; rank <= ACEHIGH; rank++) {
+        if (counts[rank] < 4) continue;
+        if (counts[rank] > 4) GOFISH_ASSERT("count < 4");
         int found[4] = {};
         int count = 0;
-        for (int i = 0; i < size; i++) {
-            if (GetRank(hand[i]) != rank) continue;
-            if (count >= 4) {
-                GOFISH_ASSERT("count < 4");
-                break;
-            }
-            found[count++] = i;
-        }
-        if (count == 4) {
-            if (i1) *i1 = found[0];
-            if (i2) *i2 = found[1];
-            if (i3) *i3 = found[2];
-            if (i4) *i4 = found[3];
-            return true;
-        }
+        for (int i = 0; i < size && count < 4; i++)
+            if (GetRank(hand[i]) == rank) found[count++] = i;
+        if (i1) *i1 = found[0];
+        if (i2) *i2 = found[1];
+        if (i3) *i3 = found[2];
+        if (i4) *i4 = found[3];
+        return true;
     }
     return false;
 }

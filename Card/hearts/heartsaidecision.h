@@ -104,8 +104,8 @@ private:
     }
     // My cards, sorted out at the first question.
     struct MyCards {
-        int count[5] = {};                          // by suit 1 to 4
-        CardCode bySuit[5][HEARTS_HAND_SIZE] = {};  // by suit, in hand order
+        int count[5] = {};                     // by suit 1 to 4
+        CardCode bySuit[5][HEARTS_HAND_SIZE];  // by suit, in hand order; filled up to count
         CardSet set;
         CardSet out;  // cards neither mine, nor played, nor on the table
     };
@@ -293,7 +293,9 @@ private:
     mutable bool m_bOutCounted = false;
     mutable int8_t m_aOutUpTo[5][ACEHIGH + 1];  // by suit and rank
     mutable bool m_bStrengthsKnown = false;
-    mutable int m_aSuitStrength[5] = {};  // by suit 1 to 4
+    mutable int m_aSuitStrength[5] = {};      // by suit 1 to 4
+    mutable unsigned m_nDuckValuesKnown = 0;  // GetDuckValue, one bit a suit once asked
+    mutable int m_aDuckValue[5] = {};
     // Set when a card or the pass cards are chosen.
     Holding m_holding;
     // What the selectors read from the analysis under way.

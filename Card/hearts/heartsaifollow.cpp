@@ -11,6 +11,8 @@
 
 int HeartsAIDecision::GetDuckValue(int suit) const {
     if (CountMyCards(suit) == 0) return 0;
+    // Asked again for the same suit within a decision: worked out once.
+    if (m_nDuckValuesKnown >> suit & 1) return m_aDuckValue[suit];
     const int d = CountPlayersToPlay() - (CountSafeOpponents() + 1);
     int value = 0;
     for (int n = 1; n <= 4; n++) {
@@ -24,7 +26,9 @@ int HeartsAIDecision::GetDuckValue(int suit) const {
             if (f - need >= 0) value += f - need + 1;
         }
     }
-    return value == 1 ? 0 : value;
+    m_aDuckValue[suit] = value == 1 ? 0 : value;
+    m_nDuckValuesKnown |= 1u << suit;
+    return m_aDuckValue[suit];
 }
 
 int HeartsAIDecision::ChooseDiscardPreference() const {

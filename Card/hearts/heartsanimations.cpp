@@ -22,8 +22,6 @@ namespace {
 constexpr int kDealStepTicks = 2;
 constexpr int kDealStartTicks = 60;
 constexpr int kTutorialSweepTicks = 90;
-// A swept card passes under the hands.
-constexpr int kSweepPriorityDrop = 19;
 constexpr int kFlyingPriority = 100;
 constexpr int kDealFlyingPriority = 23;
 
@@ -31,17 +29,14 @@ bool IsHuman(const HeartsTable& table, int seat) {
     return table.GetHooks().IsPlayerHuman(seat);
 }
 
-// Moves the card to the point at the pace, or puts it there at once with pace 0. The motion
-// cues `cue` (may be null) on arrival.
+// Moves the card to the point at the pace, or puts it there at once with pace 0.
 void MoveCard(HeartsCardDisplay* card, HeartsPoint to, int pace, kivScript* cue) {
-    if (!card) return;
-    if (pace == 0) {
-        card->SetMotion(nullptr);
-        card->SetPosition(to.x, to.y);
-        return;
-    }
-    card->SetStepInterval(pace);
-    card->SetMotion(new kivMotionTo(cue, to.x, to.y, false));
+    MoveTrickCard(card, {to.x, to.y}, pace, cue);
+}
+
+TrickPoint SeatPoint(int seat) {
+    const HeartsPoint at = HeartsDisplay::GetSeatPosition(seat);
+    return {at.x, at.y};
 }
 
 }  // namespace
@@ -231,32 +226,9 @@ void HeartsPlayCardScript::HandleState() {
 
 // ---- HeartsSweepCardsScript
 
-void HeartsSweepCardsScript::HandleState() {
-    HeartsRoom& room = m_table.GetRoom();
-    HeartsDisplay& display = m_table.GetDisplay();
-    switch (GetState()) {
-        case 0:
-            SetNextStateTicks(1, room.IsTutorialRunning() ? kTutorialSweepTicks : 0);
-            break;
-        case 1: {
-            PlayHeartsSound(HEARTS_SOUND_SWEEP);
-            SetNextStateTicks(2, -1);
-            const int pace = GetShellPace(4);
-            const HeartsPoint to = HeartsDisplay::GetSeatPosition(m_nWinner);
-            const int farthest = (m_nWinner + 2) % HEARTS_NUM_PLAYERS;
-            for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
-                HeartsCardDisplay* card = display.GetPlayer(seat)->GetTrickCard();
-                card->SetPriority(card->GetPriority() - kSweepPriorityDrop);
-                MoveCard(card, to, pace, seat == farthest ? this : nullptr);
-            }
-            if (pace == 0) SetTimer(0);
-            break;
-        }
-        case 2:
-            EndHeartsAnimation(m_table.GetRoom());
-            break;
-        default:
-            ANIMATION_ASSERT("false");
-            break;
-    }
+HeartsSweepCardsScript::HeartsSweepCardsScript(HeartsTable& table, int winner)
+    : TrickSweepScript(table.GetRoom(), HEARTS_NUM_PLAYERS, winner, SeatPoint(winner),
+                       table.GetRoom().IsTutorialRunning() ? kTutorialSweepTicks : 0) {
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+        SetTrickCard(seat, table.GetDisplay().GetPlayer(seat)->GetTrickCard());
 }

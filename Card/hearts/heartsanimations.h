@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "Card/trick/tricksweepscript.h"
 #include "kivlib/kivscript.h"
 #include "shell/card/cardcode.h"
 
@@ -52,14 +53,10 @@ private:
     HeartsCardDisplay* m_pMoving = nullptr;
 };
 
-class HeartsSweepCardsScript : public kivScript {
+// The trick's sweep to the winner's seat; in the tutorial after a pause.
+class HeartsSweepCardsScript : public TrickSweepScript {
 public:
-    HeartsSweepCardsScript(HeartsTable& table, int winner) : m_table(table), m_nWinner(winner) {}
-    void HandleState() override;
-
-private:
-    HeartsTable& m_table;
-    int m_nWinner;
+    HeartsSweepCardsScript(HeartsTable& table, int winner);
 };
 
 // Ends an animation: the room script takes the next step, and the script (the caller) is gone.

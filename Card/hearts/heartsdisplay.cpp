@@ -10,10 +10,6 @@
 #include "Card/hearts/heartsstandingsdialog.h"
 #include "Card/hearts/heartstable.h"
 #include "Card/hearts/heartstutorial.h"
-#include "kivlib/kivbutton.h"
-#include "kivlib/kivplane.h"
-#include "kivlib/kivrect.h"
-#include "kivlib/kivshell.h"
 #include "kivlib/kivview.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/kivassert.h"
@@ -28,24 +24,12 @@
 
 namespace {
 
-constexpr int kFaceUpStep = 20;
-constexpr int kFaceDownStep = 8;
-// A face-down fan moves this far along itself: (20 - 8) x 13 / 2.
-constexpr int kFaceDownShift = 78;
-
-struct FanGeometry {
-    HeartsPoint start;
-    bool alongX;
-    bool reversed;
-    bool centred;
-};
-
 // clang-format off
 // South sits right of its hand: the game's menu bar holds the bottom left corner.
 constexpr HeartsPoint kSeatPositions[] = {{534, 440}, {9, 193}, {206, 2}, {691, 193}};
 constexpr HeartsPoint kTrickPositions[] = {{362, 264}, {279, 217}, {362, 134}, {409, 217}};
 // West's and East's hands lie beside their plaques, not behind them.
-constexpr FanGeometry kFans[] = {
+constexpr TrickHandFan kFans[] = {
     {{242, 395}, true,  false, true},
     {{121, 156}, false, false, true},
     {{312, 3},   true,  true,  false},
@@ -57,11 +41,6 @@ constexpr HeartsPoint kPlaquePositions[] = {{526, 515}, {1, 268}, {198, 77}, {68
 
 constexpr int kIndicatorX = 738;
 constexpr int kIndicatorY = 4;
-constexpr int kDropLeft = 175;
-constexpr int kDropTop = 125;
-constexpr int kDropWidth = 450;
-constexpr int kDropHeight = 320;
-constexpr int kDropPriority = 1000;
 
 int ValidSeat(int seat) {
     if (seat >= 0 && seat < HEARTS_NUM_PLAYERS) return seat;
@@ -69,17 +48,10 @@ int ValidSeat(int seat) {
     return HEARTS_SOUTH;
 }
 
-kivPlane* MainPlane() {
-    return KIVshell ? KIVshell->GetMainPlane() : nullptr;
-}
-
 }  // namespace
 
 HeartsDisplay::~HeartsDisplay() {
-    for (HeartsPlayerDisplay*& player : m_apPlayers) {
-        delete player;
-        player = nullptr;
-    }
+    m_players.Clear();
     delete m_pPass;
     delete m_pBroken;
     delete m_pStandings;
@@ -122,99 +94,42 @@ HeartsPoint HeartsDisplay::GetPlaquePosition(int seat) {
 HeartsPoint HeartsDisplay::GetHandCardPosition(int seat, int n, int handSize, bool faceUp, bool flip) {
     if (handSize > HEARTS_HAND_SIZE) DISPLAY_ASSERT("handSize <= HEARTS_HAND_SIZE");
     if (n >= handSize) DISPLAY_ASSERT("n < handSize");
-    const FanGeometry& fan = kFans[ValidSeat(seat)];
-    const int step = faceUp ? kFaceUpStep : kFaceDownStep;
-    bool reversed = fan.reversed;
-    if (flip) reversed = !reversed;
-    if (!faceUp) reversed = !reversed;
-    int along = 0;
-    if (fan.centred) {
-        if (!faceUp) along += kFaceDownShift;
-        along += (HEARTS_HAND_SIZE - handSize) * step / 2;
-    }
-    if (reversed) n = handSize - 1 - n;
-    along += n * step;
-    if (fan.alongX) return {fan.start.x + along, fan.start.y};
-    return {fan.start.x, fan.start.y + along};
+    return kFans[ValidSeat(seat)].GetCardPosition(n, handSize, HEARTS_HAND_SIZE, faceUp, flip);
 }
 
 int HeartsDisplay::GetHandCardOrder(int seat, int n, int handSize, bool faceUp, bool flip) {
-    return faceUp ? n : handSize - 1 - n;
+    return TrickHandFan::GetCardOrder(n, handSize, faceUp);
 }
 
 HeartsPlayerDisplay* HeartsDisplay::GetPlayer(int seat) const {
-    return m_apPlayers[ValidSeat(seat)];
+    return m_players[ValidSeat(seat)];
 }
 
 void HeartsDisplay::Init() {
-    Shell* shell = GetShell();
-    if (shell) shell->SetWindowTitle(GetString("SID_HEARTS_HEARTS"));
-    m_bShowAllHands = shell && shell->IsShowAllHands();
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
-        m_apPlayers[seat] = new HeartsPlayerDisplay(m_table);
-        m_apPlayers[seat]->Init(seat);
-    }
-    m_pPass = new HeartsPassDisplay(m_table);
-    m_pPass->Init();
-    m_pPass->Hide();
+    InitTable("SID_HEARTS_HEARTS");
+    m_players.Make(m_table);
+    m_pPass = MakeHiddenDialog<HeartsPassDisplay>(m_table);
     m_pBroken = new kivView;
     m_pBroken->InitView(HEARTS_BROKEN_VIEW, kIndicatorX, kIndicatorY, 1, -1);
     m_pBroken->Hide();
-    m_pStandings = new HeartsStandingsDialog(m_table);
-    m_pStandings->Init();
-    m_pStandings->Hide();
-    m_pReplayStandings = new HeartsStandingsDialog(m_table);
-    m_pReplayStandings->Init();
-    m_pReplayStandings->Hide();
+    m_pStandings = MakeHiddenDialog<HeartsStandingsDialog>(m_table);
+    m_pReplayStandings = MakeHiddenDialog<HeartsStandingsDialog>(m_table);
     m_pReview = new HeartsReviewTricksDialog(m_table);
     m_pReview->Init();
 
-    kivPlane* plane = MainPlane();
-    if (!plane) return;
-    const CardRoomPoint review = m_table.GetRoom().GetReviewTrickButtonPosition();
-    const CardRoomPoint endReplay = m_table.GetRoom().GetEndReplayButtonPosition();
-    m_pReviewButton = plane->AddButton(nullptr, HEARTS_BUTTON_REVIEW, HEARTS_REVIEW_BUTTON_VIEW, review.x,
-                                       review.y, 1, nullptr, -1, -1, -1, -1, 0);
-    m_pEndReplayButton = plane->AddButton(nullptr, HEARTS_BUTTON_END_REPLAY, HEARTS_END_REPLAY_BUTTON_VIEW,
-                                          endReplay.x, endReplay.y, 1, nullptr, -1, -1, -1, -1, 0);
-    m_pReviewButton->Hide();
-    m_pEndReplayButton->Hide();
-    m_pDropArea = plane->AddRect(nullptr, 0, kDropWidth, kDropHeight, kDropLeft, kDropTop, kDropPriority, 0,
-                                 0, 0, 0, 0, 0);
-    m_pDropArea->Hide();
+    AddTableButtons(m_table.GetRoom(), HEARTS_BUTTON_REVIEW, HEARTS_BUTTON_END_REPLAY);
 }
 
 void HeartsDisplay::Refresh() {
     const HeartsState& state = m_table.GetState();
     HeartsRoom& room = m_table.GetRoom();
-    for (HeartsPlayerDisplay* player : m_apPlayers) player->Refresh();
-    // The dealer's plaque carries the tag.
-    if (state.GetDealer() < 0)
-        room.ClearCurrentPlayerMark();
-    else
-        room.MarkCurrentPlayer(state.GetDealer());
+    for (HeartsPlayerDisplay* player : m_players) player->Refresh();
+    RefreshTable(room, state.GetDealer(), state.GetTrickNumber(), HEARTS_CMD_REVIEW_LAST_TRICK);
 
     if (state.GetPlayerToPass() == HEARTS_SOUTH && state.GetTrickNumber() > 0)
         m_pPass->Refresh();
     else
         m_pPass->Hide();
-
-    const bool replay = room.IsSaveBlocked();
-    const bool tutorial = room.IsTutorialRunning();
-    const bool review = state.GetTrickNumber() > 1 && !tutorial;
-    if (m_pReviewButton) {
-        if (review)
-            m_pReviewButton->Show();
-        else
-            m_pReviewButton->Hide();
-    }
-    room.SetMenuItemEnabled(HEARTS_CMD_REVIEW_LAST_TRICK, review);
-    if (m_pEndReplayButton) {
-        if (replay)
-            m_pEndReplayButton->Show();
-        else
-            m_pEndReplayButton->Hide();
-    }
 
     const int trick = state.GetTrickNumber();
     if (trick >= 1 && trick <= HEARTS_NUM_TRICKS && state.IsPassingComplete() &&
@@ -249,18 +164,13 @@ void HeartsDisplay::HideStandings() {
 }
 
 void HeartsDisplay::Reset() {
-    HeartsRoom& room = m_table.GetRoom();
-    if (kivScript* script = room.GetScript()) {
-        if (room.HasActiveScript()) script->SetScript(nullptr);
-        script->ClearTimer();
-    }
-    if (Shell* shell = GetShell()) shell->ResetCharacterAnimations();
+    StopAnimations(m_table.GetRoom());
     HideStandings();
     // A review of the position that is going away would show stale tricks.
     if (m_pReview) m_pReview->Hide();
     for (int j = 0; j < HEARTS_PASS_COUNT; j++)
         if (HeartsCardDisplay* card = m_pPass->GetCard(j)) card->SetMotion(nullptr);
-    for (HeartsPlayerDisplay* player : m_apPlayers) {
+    for (HeartsPlayerDisplay* player : m_players) {
         for (int n = 0; n < HEARTS_HAND_SIZE; n++) player->GetHandCard(n)->SetMotion(nullptr);
         for (int j = 0; j < HEARTS_PASS_COUNT; j++) player->GetPassedCard(j)->SetMotion(nullptr);
         player->GetTrickCard()->SetMotion(nullptr);

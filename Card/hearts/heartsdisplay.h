@@ -5,7 +5,9 @@
 
 #include "Card/hearts/heartsplayerdisplay.h"
 #include "Card/hearts/heartsstate.h"
-#include "kivlib/kivlib.h"
+#include "Card/trick/trickhandfan.h"
+#include "Card/trick/trickseatdisplays.h"
+#include "Card/trick/tricktabledisplay.h"
 
 class HeartsPassDisplay;
 class HeartsReviewTricksDialog;
@@ -13,22 +15,15 @@ class HeartsStandingsDialog;
 class HeartsTable;
 struct CardTutorialPlay;
 struct TutorialPointer;
-class kivButton;
-class kivRect;
 class kivView;
 
-struct HeartsPoint {
-    int x;
-    int y;
-};
+using HeartsPoint = TrickPoint;
 
 constexpr int HEARTS_BROKEN_VIEW = 3103000;
-constexpr int HEARTS_REVIEW_BUTTON_VIEW = 3100120;
-constexpr int HEARTS_END_REPLAY_BUTTON_VIEW = 3100121;
 // Menu item of the review of the last trick.
 constexpr int HEARTS_CMD_REVIEW_LAST_TRICK = 100055;
 
-class HeartsDisplay : public kivObject {
+class HeartsDisplay : public TrickTableDisplay {
 public:
     explicit HeartsDisplay(HeartsTable& table) : m_table(table) {}
     ~HeartsDisplay() override;
@@ -54,8 +49,6 @@ public:
     static int GetHandCardOrder(int seat, int n, int handSize, bool faceUp, bool flip);
     // Where the seat's name plaque lies (the deal starts there).
     static HeartsPoint GetPlaquePosition(int seat);
-
-    bool IsShowAllHands() const { return m_bShowAllHands; }
 
     // The tutorial (heartstutorial.cpp). The position at the start of a lesson's step, rebuilt
     // from the lesson's script with the tutorial's opponents seated.
@@ -83,21 +76,15 @@ public:
     HeartsStandingsDialog* GetReplayStandings() const { return m_pReplayStandings; }
     HeartsReviewTricksDialog* GetReviewDialog() const { return m_pReview; }
     kivView* GetBrokenIndicator() const { return m_pBroken; }
-    kivButton* GetReviewButton() const { return m_pReviewButton; }
-    kivButton* GetEndReplayButton() const { return m_pEndReplayButton; }
-    kivRect* GetDropArea() const { return m_pDropArea; }
+    kivButton* GetReviewButton() const { return GetReviewTrickButton(); }
 
 private:
     HeartsTable& m_table;
-    HeartsPlayerDisplay* m_apPlayers[HEARTS_NUM_PLAYERS] = {};
+    TrickSeatDisplays<HeartsPlayerDisplay, HEARTS_NUM_PLAYERS> m_players;
     HeartsPassDisplay* m_pPass = nullptr;
     kivView* m_pBroken = nullptr;
     HeartsStandingsDialog* m_pStandings = nullptr;
     HeartsStandingsDialog* m_pReplayStandings = nullptr;
     HeartsReviewTricksDialog* m_pReview = nullptr;
-    kivButton* m_pReviewButton = nullptr;
-    kivButton* m_pEndReplayButton = nullptr;
-    kivRect* m_pDropArea = nullptr;
     int m_nTutorialExpectedStep = 0;
-    bool m_bShowAllHands = false;
 };

@@ -49,6 +49,11 @@ void HeartsPlayedCards::AddTrick(int trick, const HeartsTrick& entry, int winner
             m_aFollowVoids[seat] = static_cast<uint8_t>(m_aFollowVoids[seat] | SuitBit(GetSuit(led)));
         }
     }
+    m_nPointSeats = m_nPointSeatsWithJack = 0;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        if (GetPointsTaken(seat, false) != 0) m_nPointSeats |= 1u << seat;
+        if (GetPointsTaken(seat, true) != 0) m_nPointSeatsWithJack |= 1u << seat;
+    }
 }
 
 // Every byte of a trick entry is a field.
@@ -82,14 +87,13 @@ int HeartsPlayedCards::GetPointsTaken(int seat, bool jackBonus) const {
 }
 
 bool HeartsPlayedCards::HasTakenPoints(int seat, bool jackBonus) const {
-    return GetPointsTaken(seat, false) != 0 || (jackBonus && GetPointsTaken(seat, true) != 0);
+    return IsSeat(seat) && (PointSeats(jackBonus) >> seat & 1) != 0;
 }
 
 bool HeartsPlayedCards::NoOtherSeatHasPoints(int seat, bool jackBonus, bool tableComplete) const {
     if (m_nTricks == 0 && !tableComplete) return false;
-    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
-        if (other != seat && HasTakenPoints(other, jackBonus)) return false;
-    return true;
+    const unsigned others = IsSeat(seat) ? ~(1u << seat) : ~0u;
+    return (PointSeats(jackBonus) & others) == 0;
 }
 
 unsigned HeartsPlayedCards::SuitsShownOutInTrick(int seat, int leader,

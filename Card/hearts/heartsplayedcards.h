@@ -55,6 +55,11 @@ public:
 
 private:
     static bool IsSeat(int seat) { return seat >= 0 && seat < HEARTS_NUM_PLAYERS; }
+    // The seats that have taken points, one bit a seat: points count, or with the jack bonus,
+    // either the points or the points less the jack's ten.
+    unsigned PointSeats(bool jackBonus) const {
+        return jackBonus ? m_nPointSeats | m_nPointSeatsWithJack : m_nPointSeats;
+    }
 
     int m_nTricks = 0;
     HeartsTrick m_aTricks[HEARTS_NUM_TRICKS];  // as learnt, to tell when the history was rewritten
@@ -68,4 +73,6 @@ private:
     int16_t m_aHearts[HEARTS_NUM_PLAYERS] = {};  // by seat: hearts in the tricks it won
     int8_t m_aQueens[HEARTS_NUM_PLAYERS] = {};
     int8_t m_aJacks[HEARTS_NUM_PLAYERS] = {};
+    uint8_t m_nPointSeats = 0;          // by seat: points taken without the jack bonus
+    uint8_t m_nPointSeatsWithJack = 0;  // by seat: points taken with it
 };

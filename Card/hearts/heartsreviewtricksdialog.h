@@ -1,22 +1,20 @@
-// The trick review: the last trick during play, or the whole hand trick by trick after it, with
-// who led and who took each trick, the pass shown while a button is held, and the replay of the
-// hand from the trick shown.
+// The Hearts trick review: the trick review of the trick family, with each card's points, the
+// pass shown while a button is held, and the replay of the hand from the trick shown.
 #pragma once
 
 #include "Card/hearts/heartsreviewtricksplayer.h"
+#include "Card/trick/trickreviewdialog.h"
 #include "kivlib/kivbutton.h"
-#include "kivlib/kivdialogbox.h"
 
 class HeartsReviewTricksDialog;
 class HeartsTable;
-class kivRect;
 
 // The dialog's own controls.
-constexpr int HEARTS_REVIEW_TITLE = 0;
-constexpr int HEARTS_REVIEW_DONE = 1;
-constexpr int HEARTS_REVIEW_PREVIOUS = 2;
-constexpr int HEARTS_REVIEW_NEXT = 3;
-constexpr int HEARTS_REVIEW_REPLAY = 4;
+constexpr int HEARTS_REVIEW_TITLE = TRICK_REVIEW_TITLE;
+constexpr int HEARTS_REVIEW_DONE = TRICK_REVIEW_DONE;
+constexpr int HEARTS_REVIEW_PREVIOUS = TRICK_REVIEW_PREVIOUS;
+constexpr int HEARTS_REVIEW_NEXT = TRICK_REVIEW_NEXT;
+constexpr int HEARTS_REVIEW_REPLAY = TRICK_REVIEW_REPLAY;
 
 // Shows the pass while it is held down.
 class HeartsShowPassButton : public kivButton {
@@ -29,48 +27,43 @@ private:
     HeartsReviewTricksDialog& m_dialog;
 };
 
-class HeartsReviewTricksDialog : public kivDialogBox {
+class HeartsReviewTricksDialog : public TrickReviewDialog {
 public:
     explicit HeartsReviewTricksDialog(HeartsTable& table);
-    ~HeartsReviewTricksDialog() override;
 
-    void Init() override;
-    // keepTrick: the whole-hand review shows the trick it showed last instead of trick 1.
-    void Open(bool lastTrickOnly, bool keepTrick);
+    // The trick again, with the pass shown or not.
     void ShowTrick(bool showPass);
-    // The whole-hand review moves to a trick (a click on a card of the hand).
-    void GoToTrick(int trick);
-    void OnButtonClicked(int32_t id) override;
-    void HandleEvent(kivEvent& event) override;
+    bool IsShowingPass() const { return m_bShowingPass; }
 
-    bool IsLastTrickOnly() const { return m_bLastTrickOnly; }
-    // The trick the current form shows.
-    int GetShownTrick() const { return m_bLastTrickOnly ? m_nLastTrick : m_nHandTrick; }
-    HeartsReviewTricksPlayer* GetPlayer(int seat) const { return m_apPlayers[seat]; }
+    HeartsTable& GetTable() const { return m_table; }
+    HeartsReviewTricksPlayer* GetPlayer(int seat) const {
+        return static_cast<HeartsReviewTricksPlayer*>(GetReviewPlayer(seat));
+    }
     kivButton* GetShowPassButton() const { return m_pShowPass; }
-    kivView* GetLeaderMarker() const { return m_pLeaderMarker; }
-    kivView* GetWinnerMarker() const { return m_pWinnerMarker; }
-    kivText* GetReplayHelp() const { return m_pReplayHelp; }
-    kivText* GetTrickResult() const { return m_pTrickResult; }
     kivText* GetPassText() const { return m_pPassText; }
 
+    // The played cards and the tricks' lines come from the state.
+    int GetTrickNumber() const override;
+    int GetTrickLeader(int trick) const override;
+    CardCode GetTrickCard(int trick, int seat) const override;
+    int GetTrickWinner(int trick, char* text, size_t textSize) const override;
+    // Each hand is made of its cards in the tricks.
+    void GetShownHand(int seat, int trick, CardCode* cards) const override;
+
 private:
-    void PlaceMarker(kivView* marker, int seat, bool winnerAlsoLed);
-    void ShowRule(kivRect* const rule[2], bool show);
+    // The seats show their cards' points and the pass.
+    TrickReviewPlayer* MakePlayer(int seat) override;
+    // The pass's button and banner.
+    void AddGameControls() override;
+    void ShowGameControls(bool wholeHand) override;
+    // Trick 1 is replayed with or without the pass.
+    const char* GetFirstTrickReplayKey() const override { return "SID_CARD_REPLAYTRICKPASSING_FORMAT"; }
+    const char* GetFirstTrickQuestionKey() const override;
+    void BeforeReplay() override;
+    void StartReplay(int trick, bool again) override;
 
     HeartsTable& m_table;
-    HeartsReviewTricksPlayer* m_apPlayers[HEARTS_NUM_PLAYERS] = {};
-    kivView* m_pTrickArea = nullptr;
-    kivText* m_pTrickHeading = nullptr;
-    kivText* m_pTrickResult = nullptr;
-    kivView* m_pLeaderMarker = nullptr;
-    kivView* m_pWinnerMarker = nullptr;
     kivText* m_pPassText = nullptr;
     HeartsShowPassButton* m_pShowPass = nullptr;
-    kivText* m_pReplayHelp = nullptr;
-    kivRect* m_apHorizontalRule[2] = {};
-    kivRect* m_apVerticalRule[2] = {};
-    bool m_bLastTrickOnly = false;
-    int m_nHandTrick = 1;
-    int m_nLastTrick = 1;
+    bool m_bShowingPass = false;
 };

@@ -27,6 +27,10 @@ HeartsSelfPlayResult HeartsSelfPlay::PlayGame(int32_t seed) {
     m_pState->Init();
     m_pGame->NewGame();
     const auto advance = [&] {
+        if (!m_bTimeSteps) {
+            if (!m_pGame->Advance()) Fail("the flow stopped on an impossible position");
+            return;
+        }
         const auto start = std::chrono::steady_clock::now();
         const bool ok = m_pGame->Advance();
         const int64_t ns =
@@ -59,8 +63,7 @@ void HeartsSelfPlay::StartDealAnimation() {
         AddCard(state.GetHand(seat), HEARTS_HAND_SIZE, deck.DealCard());
         seat = HeartsState::GetNextPlayer(seat);
     }
-    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++)
-        SortCardsWithTrump(state.GetHand(s), HEARTS_HAND_SIZE, HEARTS);
+    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) HeartsState::SortHand(state.GetHand(s));
     state.Live().m_nTrickNumber = 1;
     CueRoomScript(0);
 }

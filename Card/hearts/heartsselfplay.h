@@ -21,7 +21,7 @@ struct HeartsSelfPlayResult : CardSelfPlayResult {
     int fallbacks = 0;  // plays where the computer fell back on the first legal card
     int claims = 0;
     int scores[HEARTS_NUM_PLAYERS] = {};
-    int64_t slowestStepNs = 0;  // the longest single step of the flow (one decision at most)
+    int64_t slowestStepNs = 0;  // the longest single step of the flow, when timed (TimeSteps)
     HeartsGameData statistics;  // the profile block after the game
 };
 
@@ -31,6 +31,9 @@ public:
     explicit HeartsSelfPlay(const HeartsGameData& options);
 
     HeartsSelfPlayResult PlayGame(int32_t seed);
+    // Times each step of the flow (one decision at most) for slowestStepNs; off by default, as
+    // the clock costs more than many a step.
+    void TimeSteps(bool on) { m_bTimeSteps = on; }
 
     // HeartsStateHost and HeartsRoomHooks.
     uint8_t* GetGameData() override { return m_block; }
@@ -49,6 +52,7 @@ private:
     void CheckHand();
 
     uint8_t m_block[HEARTS_GAME_DATA_SIZE] = {};
+    bool m_bTimeSteps = false;
     std::unique_ptr<HeartsState> m_pState;
     std::unique_ptr<HeartsAI> m_pAI;
     std::unique_ptr<HeartsGame> m_pGame;

@@ -2,27 +2,26 @@
 
 #include "Card/hearts/heartsdisplay.h"
 #include "Card/hearts/heartsreviewtricksdialog.h"
-#include "Card/hearts/heartsroom.h"
+#include "Card/hearts/heartsroomhooks.h"
 #include "Card/hearts/heartsstate.h"
 #include "Card/hearts/heartstable.h"
-#include "kivlib/kivbutton.h"
-#include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
-#include "shell/look/dialoglook.h"
 #include "shell/shell.h"
 
 namespace {
 
-constexpr int kOkView = pictures::kStandingsButton;
-constexpr int kReviewView = pictures::kWideButton;
-constexpr int kWinnerBadgeView = pictures::kWinnerBadge;
-constexpr int kReplayBadgeView = pictures::kReplayBadge;
-constexpr int kEnterKey = 13;
 constexpr int kRowTop = 80;
 constexpr int kRowStep = 35;
+
+constexpr TrickStandingsLayout kHeartsStandingsLayout{
+    .dialog = {HEARTS_STANDINGS_VIEW, -35},
+    .title = {{3, 1, 1}, 0, ALIGN_HCENTER | ALIGN_VCENTER},
+    .buttons = {{213, 226, 3}, 213, {5, 226, 1}, HEARTS_STANDINGS_REVIEW},
+    .badges = {{243, 71, 100}, {31, 25, 0}},
+    .rule = {3, 218, 328}};
 
 }  // namespace
 
@@ -74,43 +73,21 @@ HeartsStandings MakeHeartsStandings(const HeartsState& state, const char* const 
 }
 
 HeartsStandingsDialog::HeartsStandingsDialog(HeartsTable& table)
-    : kivDialogBox(true, nullptr), m_table(table) {}
+    : TrickStandingsDialog(table.GetHooks(), kHeartsStandingsLayout), m_table(table) {}
 
 void HeartsStandingsDialog::Init() {
-    SetPicture(HEARTS_STANDINGS_VIEW, 0);
-    Center(0, -35);
-    AddButton(nullptr, HEARTS_STANDINGS_OK, kOkView, 213, 226, 3, GetString("SID_GENERIC_OK"), 72, 75, 74, -1,
-              kEnterKey);
-    AddButton(nullptr, HEARTS_STANDINGS_REVIEW, kReviewView, 5, 226, 1, GetString("SID_CARD_REVIEWTRICKS"),
-              72, 72, 72, -1, 0);
+    AddFrame();
     m_apHeadings[0] = AddText(nullptr, -1, GetString("SID_HEARTS_POINTSTAKEN"), 31, 70, 15, 155, 45, 3,
                               ALIGN_HCENTER | ALIGN_VCENTER, -1);
     m_apHeadings[1] = AddText(nullptr, -1, GetString("SID_HEARTS_TOTALPOINTS"), 31, 70, 15, 256, 45, 3,
                               ALIGN_HCENTER | ALIGN_VCENTER, -1);
-    m_pWinnerBadge = AddView(nullptr, -1, kWinnerBadgeView, 243, 71, 100, 0, 255, false);
-    m_pReplayBadge = AddView(nullptr, -1, kReplayBadgeView, 0, 0, 0, 0, 255, false);
     for (int i = 0; i < HEARTS_NUM_PLAYERS; i++) {
         const int y = kRowTop + kRowStep * i;
         m_apRows[i][0] = AddText(nullptr, -1, "", 31, 120, 15, 43, y, 3, ALIGN_LEFT | ALIGN_TOP, -1);
         m_apRows[i][1] = AddText(nullptr, -1, "", 31, 30, 15, 153, y, 3, ALIGN_RIGHT | ALIGN_VCENTER, -1);
         m_apRows[i][2] = AddText(nullptr, -1, "", 31, 30, 15, 254, y, 3, ALIGN_RIGHT | ALIGN_VCENTER, -1);
     }
-    dialoglook::AddTitle(*this, HEARTS_STANDINGS_TITLE, "", 1);
-    AddHorizontalRule(3, 218, 328);
-    m_pWinnerBadge->Hide();
-    m_pReplayBadge->Hide();
-}
-
-kivButton* HeartsStandingsDialog::GetOkButton() {
-    return GetButton(HEARTS_STANDINGS_OK);
-}
-
-kivButton* HeartsStandingsDialog::GetReviewButton() {
-    return GetButton(HEARTS_STANDINGS_REVIEW);
-}
-
-kivText* HeartsStandingsDialog::GetTitleText() {
-    return GetText(HEARTS_STANDINGS_TITLE);
+    AddClosingRule();
 }
 
 void HeartsStandingsDialog::ShowResults() {
@@ -120,7 +97,7 @@ void HeartsStandingsDialog::ShowResults() {
         const char* name = shell ? shell->GetPlayerName(seat) : nullptr;
         names[seat] = name ? name : "";
     }
-    const bool replay = m_table.GetRoom().IsSaveBlocked();
+    const bool replay = m_hooks.IsSaveBlocked();
     const HeartsStandings standings = MakeHeartsStandings(m_table.GetState(), names, replay);
     for (int i = 0; i < HEARTS_NUM_PLAYERS; i++) {
         const HeartsStandingsRow& row = standings.rows[i];
@@ -130,49 +107,24 @@ void HeartsStandingsDialog::ShowResults() {
         for (kivText* text : m_apRows[i]) text->Show();
     }
     for (kivText* heading : m_apHeadings) heading->Show();
-    m_pWinnerBadge->Hide();
-    m_pReplayBadge->Hide();
-    if (standings.showWinner) m_pWinnerBadge->Show();
-    SetTextString(HEARTS_STANDINGS_TITLE, standings.title.c_str());
-
-    kivButton* ok = GetOkButton();
-    kivButton* review = GetReviewButton();
-    if (replay) {
-        review->Hide();
-        ok->SetLabelText(GetString("SID_CARD_ENDREPLAY"));
-        m_pReplayBadge->SetPosition(31, 25);
-        m_pReplayBadge->Show();
-    } else {
-        review->Show();
-        ok->SetLabelText(GetString("SID_GENERIC_OK"));
-    }
+    if (standings.showWinner)
+        GetWinnerBadge()->Show();
+    else
+        GetWinnerBadge()->Hide();
+    GetTitleText()->SetText(standings.title.c_str());
+    ShowButtons(!replay, nullptr, replay);
+    ShowReplayBadge(replay);
     Show();
-    if (KIVshell && KIVshell->IsDemoRunning()) OnButtonClicked(HEARTS_STANDINGS_OK);
+    GoOnInDemo();
 }
 
-void HeartsStandingsDialog::OnButtonClicked(int32_t id) {
-    switch (id) {
-        case HEARTS_STANDINGS_OK: {
-            Hide();
-            HeartsRoom& room = m_table.GetRoom();
-            if (room.IsSaveBlocked()) {
-                // The end of a replay: the hand as it was first played comes back.
-                room.SetSaveBlocked(false);
-                m_table.GetState().EndTrickReview();
-                HeartsDisplay& display = m_table.GetDisplay();
-                display.Refresh();
-                display.GetStandings()->ShowResults();
-                display.GetReviewDialog()->Open(false, true);
-                return;
-            }
-            room.CueRoomScript(0);
-            return;
-        }
-        case HEARTS_STANDINGS_REVIEW:
-            m_table.GetDisplay().GetReviewDialog()->Open(false, false);
-            return;
-        default:
-            // The dialog's ids would mean other buttons to the room: nothing goes on to it.
-            return;
-    }
+void HeartsStandingsDialog::OpenReview(bool replayEnded) {
+    m_table.GetDisplay().GetReviewDialog()->Open(false, replayEnded);
+}
+
+void HeartsStandingsDialog::EndReplay() {
+    m_table.GetState().EndTrickReview();
+    HeartsDisplay& display = m_table.GetDisplay();
+    display.Refresh();
+    display.GetStandings()->ShowResults();
 }

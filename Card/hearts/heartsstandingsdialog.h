@@ -6,11 +6,10 @@
 #include <array>
 #include <string>
 
-#include "kivlib/kivdialogbox.h"
+#include "Card/trick/trickstandingsdialog.h"
 
 class HeartsState;
 class HeartsTable;
-class kivButton;
 
 struct HeartsStandingsRow {
     int seat = 0;
@@ -33,30 +32,25 @@ constexpr int HEARTS_STANDINGS_OK = 0;
 constexpr int HEARTS_STANDINGS_REVIEW = 2;
 constexpr int HEARTS_STANDINGS_TITLE = 0;
 
-class HeartsStandingsDialog : public kivDialogBox {
+class HeartsStandingsDialog : public TrickStandingsDialog {
 public:
     explicit HeartsStandingsDialog(HeartsTable& table);
 
     void Init() override;
     // Fills the rows and the title from the live position and shows the dialog.
     void ShowResults();
-    void OnButtonClicked(int32_t id) override;
 
     // The seats from the lowest total; equal totals keep seat order.
     static void SortSeatsByScore(int order[4], const int totals[4]);
 
-    kivButton* GetOkButton();
-    kivButton* GetReviewButton();
-    kivText* GetTitleText();
     // column 0 name, 1 points taken, 2 total.
     kivText* GetRowText(int row, int column) const { return m_apRows[row][column]; }
-    kivView* GetWinnerBadge() const { return m_pWinnerBadge; }
-    kivView* GetReplayBadge() const { return m_pReplayBadge; }
 
 private:
+    void OpenReview(bool replayEnded) override;
+    void EndReplay() override;
+
     HeartsTable& m_table;
     kivText* m_apHeadings[2] = {};
     kivText* m_apRows[4][3] = {};
-    kivView* m_pWinnerBadge = nullptr;
-    kivView* m_pReplayBadge = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "Card/hearts/heartsstate.h"
 
+#include <bit>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -358,6 +359,24 @@ int HeartsState::GetFirstLeader() const {
     return GetNextPlayer(m_live.m_nDealer);
 }
 
+void HeartsState::SortHand(CardCode* hand) {
+    CardSet held;
+    for (int i = 0; i < HEARTS_HAND_SIZE; i++) {
+        if (hand[i] == EMPTY_CARD) continue;
+        // Anything but distinct cards of the pack takes the general sort.
+        if (!CardSet::IsPackCard(hand[i]) || held.Has(hand[i])) {
+            SortCardsWithTrump(hand, HEARTS_HAND_SIZE, HEARTS);
+            return;
+        }
+        held.Add(hand[i]);
+    }
+    int n = 0;
+    for (int suit : {CLUBS, DIAMONDS, SPADES, HEARTS})
+        for (unsigned ranks = held.RanksOf(suit); ranks != 0; ranks &= ranks - 1)
+            hand[n++] = MakeCard(std::countr_zero(ranks), suit);
+    while (n < HEARTS_HAND_SIZE) hand[n++] = EMPTY_CARD;
+}
+
 int HeartsState::GetSeatOfPlayer(int n) {
     if (n >= 0 && n < HEARTS_NUM_PLAYERS) return n;
     HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
@@ -470,7 +489,7 @@ void HeartsState::ExchangePassedCards() {
             m_live.m_aGivenCards[seat][i] = card;
             p.m_aPassCards[i] = EMPTY_CARD;
         }
-        SortCardsWithTrump(receiving, HEARTS_HAND_SIZE, HEARTS);
+        SortHand(receiving);
         p.m_bPassed = 1;
     }
 }
@@ -756,10 +775,11 @@ void HeartsState::ClaimRemainingTricks(int seat) {
 }
 
 bool HeartsState::CanClaimRemainingTricks(int seat) const {
-    if (!GetAllowFinishEarly() || !IsValidSeat(seat) || seat != m_live.m_nLeader) return false;
+    // The option is asked last: the turn flow asks before every play.
+    if (!IsValidSeat(seat) || seat != m_live.m_nLeader) return false;
     if (m_live.m_aPlayers[seat].m_nCardPlayed != EMPTY_CARD) return false;
     if (m_live.m_nTrickNumber <= 5 || m_live.m_nTrickNumber >= HEARTS_NUM_TRICKS) return false;
-    return HoldsAllWinners(seat);
+    return GetAllowFinishEarly() && HoldsAllWinners(seat);
 }
 
 bool HeartsState::HoldsAllWinners(int p) const {
@@ -1038,13 +1058,43 @@ void HeartsState::SetMoonSuspect(int seat, int suspect) {
 
 // ---- Options ----
 
-HeartsGameData HeartsState::ReadOptions() const {
+namespace {
+
+// The option bytes as four words: comparing them is four loads, not a library call.
+bool SameOptionBytes(const uint8_t* a, const uint8_t* b) {
+    static_assert(HEARTS_GAME_DATA_SIZE == 32);
+    uint64_t x[4], y[4];
+    std::memcpy(x, a, sizeof x);
+    std::memcpy(y, b, sizeof y);
+    return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3])) == 0;
+}
+
+HeartsRules RulesOf(const HeartsGameData& options) {
+    HeartsRules rules;
+    rules.queenBreaksHearts = options.m_bQueenBreaksHearts != 0;
+    rules.pointsOnFirstTrick = options.m_bPointsOnFirstTrick != 0;
+    rules.twoOfClubsLeads = options.m_bTwoOfClubsLeads != 0;
+    rules.passing = options.m_nPassing;
+    rules.jackDiamondsIsBonus = options.m_bJackDiamondsIsBonus != 0;
+    rules.allowFinishEarly = options.m_bAllowFinishEarly != 0;
+    return rules;
+}
+
+const HeartsGameData kDefaultOptions;
+const HeartsRules kDefaultOptionRules = RulesOf(kDefaultOptions);
+// The tutorial's fixed rules.
+const HeartsRules kTutorialRules;
+
+}  // namespace
+
+const HeartsGameData& HeartsState::ReadOptions() const {
     const uint8_t* block = Host().GetGameData();
-    if (!block) return HeartsGameData();
-    // The block is read again only when its bytes changed.
-    if (!m_bOptionsRead || std::memcmp(block, m_aOptionBytes, HEARTS_GAME_DATA_SIZE) != 0) {
+    if (!block) return kDefaultOptions;
+    // The block is decoded again only when its bytes changed.
+    if (!m_bOptionsRead || !SameOptionBytes(block, m_aOptionBytes)) {
         m_options = HeartsGameData();
         m_options.Read(block, HEARTS_GAME_DATA_SIZE);
+        m_rules = RulesOf(m_options);
         std::memcpy(m_aOptionBytes, block, HEARTS_GAME_DATA_SIZE);
         m_bOptionsRead = true;
     }
@@ -1064,18 +1114,11 @@ void HeartsState::WriteOptions(Change change) {
     data.Write(block, HEARTS_GAME_DATA_SIZE);
 }
 
-HeartsRules HeartsState::GetRules() const {
+const HeartsRules& HeartsState::GetRules() const {
     // The tutorial plays by fixed rules, whatever the player chose.
-    if (Host().IsTutorialRunning()) return HeartsRules();
-    const HeartsGameData options = ReadOptions();
-    HeartsRules rules;
-    rules.queenBreaksHearts = options.m_bQueenBreaksHearts != 0;
-    rules.pointsOnFirstTrick = options.m_bPointsOnFirstTrick != 0;
-    rules.twoOfClubsLeads = options.m_bTwoOfClubsLeads != 0;
-    rules.passing = options.m_nPassing;
-    rules.jackDiamondsIsBonus = options.m_bJackDiamondsIsBonus != 0;
-    rules.allowFinishEarly = options.m_bAllowFinishEarly != 0;
-    return rules;
+    if (Host().IsTutorialRunning()) return kTutorialRules;
+    const HeartsGameData& options = ReadOptions();
+    return &options == &kDefaultOptions ? kDefaultOptionRules : m_rules;
 }
 bool HeartsState::GetQueenBreaksHearts() const {
     return GetRules().queenBreaksHearts;
@@ -1146,7 +1189,7 @@ void HeartsState::ShowTrickPosition(int trick, bool showBeforePass) {
             card = EMPTY_CARD;
             returned = true;
         }
-        if (returned) SortCardsWithTrump(p.m_aHand, HEARTS_HAND_SIZE, HEARTS);
+        if (returned) SortHand(p.m_aHand);
     }
     const HeartsStateBlock& saved = m_reviewSave;
     if (m_handStart.m_nPassDirection != HEARTS_PASS_NONE && !(trick <= 1 && showBeforePass)) {

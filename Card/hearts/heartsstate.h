@@ -155,6 +155,9 @@ public:
     int GetPassTarget(int seat) const;
     static int GetNextPlayer(int seat) { return (seat + 1) % HEARTS_NUM_PLAYERS; }
     int GetFirstLeader() const;
+    // Sorts a hand as it is shown and as the computer player expects it: clubs, diamonds,
+    // spades, then hearts, each suit ascending, the free slots last.
+    static void SortHand(CardCode* hand);
     static int GetSeatOfPlayer(int n);
     static int GetPositionOfSeat(int n);
 
@@ -252,7 +255,7 @@ public:
 
     // Options, in the signed-in player's block of game 0. While the tutorial runs the rule
     // options read as the tutorial's fixed values.
-    HeartsRules GetRules() const;
+    const HeartsRules& GetRules() const;
     bool GetQueenBreaksHearts() const;
     bool GetPointsOnFirstTrick() const;
     bool GetTwoOfClubsLeads() const;
@@ -276,7 +279,8 @@ public:
 
 private:
     HeartsStateHost& Host() const;
-    HeartsGameData ReadOptions() const;
+    // The options decoded, again only when the block's bytes changed.
+    const HeartsGameData& ReadOptions() const;
     template <class Change>
     void WriteOptions(Change change);
     bool IsValidSeat(int seat) const { return seat >= 0 && seat < HEARTS_NUM_PLAYERS; }
@@ -293,8 +297,9 @@ private:
     // Learnt from the live block's finished tricks as they end; the live block is public, so a
     // question first checks it still matches the history and rebuilds it when not.
     mutable HeartsPlayedCards m_played;
-    // The options as last read, and the bytes they were read from.
+    // The options as last read, their rules, and the bytes they were read from.
     mutable HeartsGameData m_options;
+    mutable HeartsRules m_rules;
     mutable uint8_t m_aOptionBytes[HEARTS_GAME_DATA_SIZE] = {};
     mutable bool m_bOptionsRead = false;
 };

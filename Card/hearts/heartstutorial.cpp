@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Card/cardroom.h"
 #include "Card/hearts/heartsanimations.h"
 #include "Card/hearts/heartscarddisplay.h"
 #include "Card/hearts/heartsdisplay.h"
@@ -10,19 +9,14 @@
 #include "Card/hearts/heartsroom.h"
 #include "Card/hearts/heartsstate.h"
 #include "Card/hearts/heartstable.h"
+#include "Card/trick/tricktutorialrows.h"
 #include "kivlib/platform/kivassert.h"
-#include "shell/linerequest.h"
 #include "shell/player.h"
-#include "shell/shell.h"
 #include "shell/tutorial.h"
 
 #define TUTORIAL_ASSERT(text) Assert(text, "heartstutorial", __LINE__)
 
 namespace {
-
-constexpr int32_t Line(int k) {
-    return HEARTS_TUTORIAL_LINE_BASE + 2 * k;
-}
 
 // The seven-card hands of the trick-taking lesson, by seat.
 const char* const kTrickHands[HEARTS_NUM_PLAYERS] = {
@@ -58,153 +52,30 @@ void FillHand(HeartsState& state, int seat, const char* text, int count) {
     for (int i = 0; i < count; i++) hand[i] = TutorialCardOf(text, i);
 }
 
-bool StepInLesson(int step, int lesson) {
-    const int of = GetHeartsTutorialLesson(step);
-    return lesson == 5 ? of == 4 || of == 5 : of == lesson;
-}
-
-// Plays and sweeps every scripted move of the lesson up to the step.
-void ReplayScript(HeartsState& state, int lesson, int step) {
-    const HeartsTutorialPlay* play = heartsTutorialPlayCardStates;
-    while (play->step && !StepInLesson(play->step, lesson)) play++;
-    const int32_t* sweep = heartsTutorialSweepSteps;
-    while (*sweep && !StepInLesson(*sweep, lesson)) sweep++;
-    for (;;) {
-        if (state.GetPlayerToPlay() != -1 && play->step && play->step <= step) {
-            if (!state.PlayScriptedCard(play->seat, MakeCard(play->rank, play->suit))) return;
-            play++;
-        } else if (state.GetPlayerToPlay() == -1 && *sweep && *sweep <= step) {
-            if (!state.FinishTrick()) return;
-            sweep++;
-        } else {
-            return;
-        }
-    }
-}
+// The lessons' rows; the guide's line K is HEARTS_TUTORIAL_LINE_BASE + 2 * K.
+constexpr auto kHeartsTutorialRows = ReadTrickTutorialRows<HEARTS_TUTORIAL_ROWS>(
+    "1: 1 say 0 say 1 say 2 wait "
+    "2: 2 say 3 say 4 say 5 act; 3 say 6; 4 prepare; 5 say 7 act; 6 say 8 act; 7 say 9 act; "
+    "8 say 10 wait "
+    "3: 9 say 11 act; 10 say 12; 11 say 13; 12 prepare; 13 act; 14 wait "
+    "4: 15 say 14 say 15 act; 16 say 16 act; 17 act; 18 say 17 prepare; 19 say 18 act; 20 act; "
+    "21 act; 22 say 19 prepare; 23 act; 24 say 20 act; 25 say 21 prepare; 26 act; 27 act; 28 act; "
+    "29 act; 30 act; 31 say 22 prepare; 32 say 23 act; 33 act; 34 say 24 act; 35 act; 36 act; "
+    "37 say 25 prepare; 38 act; 39 say 26 act; 40 say 27 act; 41 say 28 wait act; 42 act; "
+    "43 prepare; 44 act; 45 act; 46 act; 47 prepare; 48 act; 49 act; 50 act; 51 act; 52 act; "
+    "53 prepare; 54 act; 55 act; 56 act; 57 act; 58 act; 59 prepare; 60 act; 61 act; 62 prepare; "
+    "63 act; 64 act; 65 act; 66 act; 67 act; 68 act; 69 prepare; 70 act; 71 act; 72 prepare; "
+    "73 act; 74 act; 75 act; 76 act; 77 prepare; 78 act; 79 act; 80 act; 81 wait "
+    "5: 82 say 29 say 30 say 31 say 32; 83 say 33; 84 say 34 wait ",
+    {HEARTS_TUTORIAL_LINE_BASE, 2});
+static_assert(kHeartsTutorialRows.valid);
 
 }  // namespace
 
-// clang-format off
-const int32_t heartsTutorialTable[HEARTS_TUTORIAL_ROWS + 1][5] = {
-    {1, 1, TUTORIAL_ACTION_SPEAK, Line(0), 0},
-    {1, 1, TUTORIAL_ACTION_SPEAK, Line(1), 0},
-    {1, 1, TUTORIAL_ACTION_SPEAK, Line(2), 0},
-    {1, 1, TUTORIAL_ACTION_WAIT, 0, 0},
-    {2, 2, TUTORIAL_ACTION_SPEAK, Line(3), 0},
-    {2, 2, TUTORIAL_ACTION_SPEAK, Line(4), 0},
-    {2, 2, TUTORIAL_ACTION_SPEAK, Line(5), 0},
-    {2, 2, TUTORIAL_ACTION_ACT, 0, 0},
-    {2, 3, TUTORIAL_ACTION_SPEAK, Line(6), 0},
-    {2, 4, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {2, 5, TUTORIAL_ACTION_SPEAK, Line(7), 0},
-    {2, 5, TUTORIAL_ACTION_ACT, 0, 0},
-    {2, 6, TUTORIAL_ACTION_SPEAK, Line(8), 0},
-    {2, 6, TUTORIAL_ACTION_ACT, 0, 0},
-    {2, 7, TUTORIAL_ACTION_SPEAK, Line(9), 0},
-    {2, 7, TUTORIAL_ACTION_ACT, 0, 0},
-    {2, 8, TUTORIAL_ACTION_SPEAK, Line(10), 0},
-    {2, 8, TUTORIAL_ACTION_WAIT, 0, 0},
-    {3, 9, TUTORIAL_ACTION_SPEAK, Line(11), 0},
-    {3, 9, TUTORIAL_ACTION_ACT, 0, 0},
-    {3, 10, TUTORIAL_ACTION_SPEAK, Line(12), 0},
-    {3, 11, TUTORIAL_ACTION_SPEAK, Line(13), 0},
-    {3, 12, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {3, 13, TUTORIAL_ACTION_ACT, 0, 0},
-    {3, 14, TUTORIAL_ACTION_WAIT, 0, 0},
-    {4, 15, TUTORIAL_ACTION_SPEAK, Line(14), 0},
-    {4, 15, TUTORIAL_ACTION_SPEAK, Line(15), 0},
-    {4, 15, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 16, TUTORIAL_ACTION_SPEAK, Line(16), 0},
-    {4, 16, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 17, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 18, TUTORIAL_ACTION_SPEAK, Line(17), 0},
-    {4, 18, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 19, TUTORIAL_ACTION_SPEAK, Line(18), 0},
-    {4, 19, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 20, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 21, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 22, TUTORIAL_ACTION_SPEAK, Line(19), 0},
-    {4, 22, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 23, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 24, TUTORIAL_ACTION_SPEAK, Line(20), 0},
-    {4, 24, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 25, TUTORIAL_ACTION_SPEAK, Line(21), 0},
-    {4, 25, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 26, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 27, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 28, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 29, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 30, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 31, TUTORIAL_ACTION_SPEAK, Line(22), 0},
-    {4, 31, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 32, TUTORIAL_ACTION_SPEAK, Line(23), 0},
-    {4, 32, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 33, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 34, TUTORIAL_ACTION_SPEAK, Line(24), 0},
-    {4, 34, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 35, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 36, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 37, TUTORIAL_ACTION_SPEAK, Line(25), 0},
-    {4, 37, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 38, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 39, TUTORIAL_ACTION_SPEAK, Line(26), 0},
-    {4, 39, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 40, TUTORIAL_ACTION_SPEAK, Line(27), 0},
-    {4, 40, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 41, TUTORIAL_ACTION_SPEAK, Line(28), 0},
-    {4, 41, TUTORIAL_ACTION_WAIT, 0, 0},
-    {4, 41, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 42, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 43, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 44, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 45, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 46, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 47, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 48, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 49, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 50, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 51, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 52, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 53, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 54, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 55, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 56, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 57, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 58, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 59, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 60, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 61, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 62, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 63, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 64, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 65, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 66, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 67, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 68, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 69, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 70, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 71, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 72, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 73, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 74, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 75, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 76, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 77, TUTORIAL_ACTION_PREPARE, 0, 0},
-    {4, 78, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 79, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 80, TUTORIAL_ACTION_ACT, 0, 0},
-    {4, 81, TUTORIAL_ACTION_WAIT, 0, 0},
-    {5, 82, TUTORIAL_ACTION_SPEAK, Line(29), 0},
-    {5, 82, TUTORIAL_ACTION_SPEAK, Line(30), 0},
-    {5, 82, TUTORIAL_ACTION_SPEAK, Line(31), 0},
-    {5, 82, TUTORIAL_ACTION_SPEAK, Line(32), 0},
-    {5, 83, TUTORIAL_ACTION_SPEAK, Line(33), 0},
-    {5, 84, TUTORIAL_ACTION_SPEAK, Line(34), 0},
-    {5, 84, TUTORIAL_ACTION_WAIT, 0, 0},
-    {0, 0, 0, 0, 0},
-};
+const int32_t (&heartsTutorialTable)[HEARTS_TUTORIAL_ROWS + 1][5] = kHeartsTutorialRows.rows;
 
-const HeartsTutorialPlay heartsTutorialPlayCardStates[HEARTS_TUTORIAL_PLAYS + 1] = {
+// clang-format off
+const HeartsTutorialPlay heartsTutorialPlayCardStates[] = {
     // The trick-taking lesson.
     {3, HEARTS_EAST, 7, DIAMONDS},  {5, HEARTS_SOUTH, 10, DIAMONDS},
     {6, HEARTS_WEST, KING, HEARTS}, {7, HEARTS_NORTH, QUEEN, DIAMONDS},
@@ -241,8 +112,12 @@ const HeartsTutorialPlay heartsTutorialPlayCardStates[HEARTS_TUTORIAL_PLAYS + 1]
 const int32_t heartsTutorialSweepSteps[] = {8, 20, 25, 30, 36, 41, 46, 51, 56, 61, 66, 71, 76, 81, 0};
 // clang-format on
 
+// The scoring lesson 5 shows the hand of lesson 4.
+const TrickTutorial heartsTutorial(heartsTutorialTable, heartsTutorialPlayCardStates,
+                                   heartsTutorialSweepSteps, 5, 4);
+
 int GetHeartsTutorialLesson(int step) {
-    return FindTutorialLesson(heartsTutorialTable, step);
+    return heartsTutorial.GetLesson(step);
 }
 
 void GetHeartsTutorialPassCards(int seat, CardCode cards[3]) {
@@ -288,7 +163,13 @@ void BuildHeartsTutorialPosition(HeartsState& state, int lesson, int step) {
         // West received the two of clubs.
         live.m_nLeader = HEARTS_WEST;
     }
-    if (lesson == 2 || lesson == 4 || lesson == 5) ReplayScript(state, lesson, step);
+    if (lesson == 2 || lesson == 4 || lesson == 5)
+        heartsTutorial.Replay(
+            lesson, step, [&] { return state.GetPlayerToPlay() != -1; },
+            [&](const CardTutorialPlay& play) {
+                return state.PlayScriptedCard(play.seat, MakeCard(play.rank, play.suit));
+            },
+            [&] { return state.GetPlayerToPlay() == -1; }, [&] { return state.FinishTrick(); });
     if (lesson == 5) state.ScoreHand();
 }
 
@@ -320,12 +201,10 @@ void HeartsDisplay::RunTutorialAction(int lesson, int step) {
     }
     if (lesson == 4 && step == kEastRemarkStep) SayTutorialLine(HEARTS_EAST, kEastRemarkSituation);
     if (lesson != 2 && lesson != 4) return;
-    for (const HeartsTutorialPlay* play = heartsTutorialPlayCardStates; play->step; play++)
-        if (play->step == step) PlayTutorialCard(play->seat, play->rank, play->suit);
-    for (const int32_t* sweep = heartsTutorialSweepSteps; *sweep; sweep++)
-        if (*sweep == step)
-            room.StartAnimation(
-                new HeartsSweepCardsScript(m_table, m_table.GetState().GetCurrentTrickWinner()));
+    heartsTutorial.ForEachPlay(
+        step, [&](const CardTutorialPlay& play) { PlayTutorialCard(play.seat, play.rank, play.suit); });
+    if (heartsTutorial.IsSweepStep(step))
+        room.StartAnimation(new HeartsSweepCardsScript(m_table, m_table.GetState().GetCurrentTrickWinner()));
 }
 
 void HeartsDisplay::SetTutorialExpectedStep(int lesson, int step) {
@@ -354,7 +233,7 @@ bool HeartsDisplay::IsTutorialPlay(int seat, CardCode card) const {
 }
 
 const HeartsTutorialPlay* HeartsDisplay::FindTutorialPlay(int step) {
-    return ::FindTutorialPlay(heartsTutorialPlayCardStates, step);
+    return heartsTutorial.FindPlay(step);
 }
 
 void HeartsDisplay::PlayTutorialCard(int seat, int rank, int suit) {
@@ -362,14 +241,7 @@ void HeartsDisplay::PlayTutorialCard(int seat, int rank, int suit) {
 }
 
 void HeartsDisplay::PointAtSouthCard(int rank, int suit, TutorialPointer& pointer) {
-    HeartsPlayerDisplay* south = GetPlayer(HEARTS_SOUTH);
-    if (!south) return;
-    CardDisplay* hand[HEARTS_HAND_SIZE];
-    for (int n = 0; n < HEARTS_HAND_SIZE; n++) hand[n] = south->GetHandCard(n);
-    CardDisplay* display = CardRoom::FindCardDisplay(hand, HEARTS_HAND_SIZE, MakeCard(rank, suit));
-    if (!display) return;
-    const CardRoomPoint at = CardRoom::GetCardPointerPosition(display);
-    pointer = {at.x, at.y, 1};
+    TrickTutorial::PointAtHandCard<HEARTS_HAND_SIZE>(GetPlayer(HEARTS_SOUTH), MakeCard(rank, suit), pointer);
 }
 
 void HeartsDisplay::GetTutorialPointers(int lesson, int step, int nextStep, TutorialPointer* pointers) {
@@ -380,18 +252,13 @@ void HeartsDisplay::GetTutorialPointers(int lesson, int step, int nextStep, Tuto
         PointAtSouthCard(ACEHIGH, SPADES, pointers[2]);
     }
     if (step == kStandingsPointerStep) pointers[0] = {407, 326, 1};
-    for (const HeartsTutorialPlay* play = heartsTutorialPlayCardStates; play->step; play++)
-        if (play->step == nextStep && play->seat == HEARTS_SOUTH)
-            PointAtSouthCard(play->rank, play->suit, pointers[0]);
+    heartsTutorial.ForEachPlay(nextStep, [&](const CardTutorialPlay& play) {
+        if (play.seat == HEARTS_SOUTH) PointAtSouthCard(play.rank, play.suit, pointers[0]);
+    });
 }
 
 void HeartsDisplay::SayTutorialLine(int seat, int situation) {
-    Shell* shell = GetShell();
-    kivScript* script = m_table.GetRoom().GetScript();
-    if (!shell || !script) return;
-    const LineRequest request = Shell::MakeLineRequest(seat, situation, situation, 0.0, 1.0);
-    script->SetNextStateTicks(1, -1);
-    shell->SayLine(request, script, shell->GetPaceSetting(2), false);
+    TrickTutorial::SayLine(m_table.GetRoom().GetScript(), seat, situation);
 }
 
 void HeartsDisplay::EndTutorial() {

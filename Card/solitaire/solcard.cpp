@@ -266,6 +266,7 @@ Solitaire_Deck::Solitaire_Deck(Solitaire_Game& game, int type) {
     auto add = [&](int rank, int suit) {
         auto* card = new SolCard(game);
         AddCard(card, rank, suit, aceHigh);
+        card->SetSerial(Size() - 1);
         card->SetOwner(-1);
         card->ResetState();
     };

@@ -94,6 +94,9 @@ public:
         return static_cast<size_t>(index) < kept ? m_history[kept - 1 - index] : kNoMove;
     }
     kivView* GetMarker() const { return m_pMarker; }
+    // The card's place in the deck as the deck made it (0 up), kept through every shuffle.
+    int GetSerial() const { return m_nSerial; }
+    void SetSerial(int serial) { m_nSerial = serial; }
 
     // Flower Garden's place of a card dealt to its pile 6.
     void SetDealtPlace(int x, int y, int priority) {
@@ -129,6 +132,7 @@ private:
     int m_nDealtX = 0;
     int m_nDealtY = 0;
     int m_nDealtPriority = 0;
+    int m_nSerial = -1;
 };
 
 class Solitaire_Deck : public DravoDeck {

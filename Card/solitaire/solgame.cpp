@@ -281,7 +281,7 @@ void Solitaire_Game::EnableUndoButton(bool enabled) {
 // The new deal.
 
 void Solitaire_Game::NewGame(bool noSearch) {
-    ReadOptions();
+    RereadOptions();
     ShuffleAndDeal(noSearch);
     CreateStock();
     CreatePiles();
@@ -340,7 +340,7 @@ void Solitaire_Game::SetDealOrder(std::span<const uint8_t> order) {
 
 void Solitaire_Game::ApplyOptions() {
     for (int i = 0; i < m_nRegisteredPiles; ++i) m_apPiles[i]->Relay(-1);
-    if (IsOverOrUntouched() && !IsArcadeGame()) ReadOptions();
+    if (IsOverOrUntouched() && !IsArcadeGame()) RereadOptions();
 }
 
 void Solitaire_Game::CreateStock() {
@@ -603,7 +603,7 @@ void Solitaire_Game::StopAnimations() {
 
 void Solitaire_Game::AfterMove() {
     for (int i = 0; i < m_nRegisteredPiles; ++i) m_apPiles[i]->Relay(-1);
-    if (IsOverOrUntouched() && !IsArcadeGame()) ReadOptions();
+    if (IsOverOrUntouched() && !IsArcadeGame()) RereadOptions();
 }
 
 std::array<CardTutorialTopic, 4> GetSolitaireTutorialTopics(int type) {

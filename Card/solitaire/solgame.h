@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -39,6 +40,27 @@ constexpr int kSolMoveSound = sounds::kCardPlayed;
 constexpr int kSolWinSound = sounds::kSolitaireWon;
 constexpr int kSolLossSound = sounds::kSolitaireLost;
 
+// The cards a player may play now (CanDragCard holds), as the playable highlights, the blocked
+// tests and the test kit ask: found once for the table as it lies and kept while it stays so.
+// A game whose answers read state of its own beyond the table (or change it) asks CanDragCard
+// of each card asked about instead.
+class SolPlayableCards {
+public:
+    bool Has(SolCard* card) const {
+        if (!m_bKept) return AskGame(card);
+        const int serial = card ? card->GetSerial() : -1;
+        return serial >= 0 && serial < kSolMaxCards && m_cards[static_cast<size_t>(serial)];
+    }
+
+private:
+    friend class Solitaire_Game;
+    bool AskGame(SolCard* card) const;
+
+    Solitaire_Game* m_pGame = nullptr;
+    bool m_bKept = false;
+    std::bitset<kSolMaxCards> m_cards;  // by card serial
+};
+
 class Solitaire_Game : public kivObject {
 public:
     Solitaire_Game(SolitaireHost& host, int type);
@@ -48,6 +70,8 @@ public:
 
     // Virtual operations with their base bodies.
     virtual void NewGame(bool noSearch);
+    // Reads the type's options into the variant; the framework reads them through
+    // RereadOptions, by which the playable cards know the rules may have changed.
     virtual void ReadOptions() {}
     virtual void AfterDeal() {}
     virtual void CreatePiles() {}
@@ -163,6 +187,9 @@ public:
     void ReadCardRecord(std::span<const uint8_t, kSolCardRecordSize> record);
     // Whether a card below the top of a tableau pile moves with the cards on it.
     bool IsRunMove(SolCard* card);
+    // The playable cards of the table as it lies now; found again only when it has changed.
+    const SolPlayableCards& FindPlayableCards();
+    void RereadOptions();
 
     SolitaireHost& GetHost() const { return m_host; }
     SolitaireProfile& GetProfile() { return m_profile; }
@@ -274,6 +301,13 @@ protected:
     SolitaireProfile m_profile;
 
 private:
+    // Every pile's rules, cards, faces and carried runs, the stock and the game's own fields
+    // a playable test may read: the table the playable cards were found on. A key that does
+    // not fit is left empty, and the cards are then found again at every ask.
+    static constexpr size_t kPlayableKeySize = 16 + 4 * kSolMaxPiles + kSolMaxCards;
+    using PlayableKey = std::array<uint64_t, kPlayableKeySize>;
+    size_t WritePlayableKey(PlayableKey& key);
+
     void HideDropTargets();
     // The first pile of the kind, in table order, that takes the card; -1 when none does.
     int FindPileFor(SolCard* card, int kind);
@@ -304,6 +338,11 @@ private:
     SolPlayerDisplay* m_pPlayerDisplay = nullptr;
     // The face-down card a pick-up turned over, put back when the drop fails.
     SolCard* m_pTurnedByPickUp = nullptr;
+    SolPlayableCards m_playable;
+    PlayableKey m_playableKey{};
+    PlayableKey m_scratchKey{};
+    size_t m_nPlayableKeySize = 0;
+    uint32_t m_nOptionReads = 0;
 };
 
 // The deal: lays the cards out pile by pile, then starts play.

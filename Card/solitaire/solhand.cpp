@@ -1,6 +1,7 @@
 #include "Card/solitaire/solhand.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Card/solitaire/solcard.h"
 #include "Card/solitaire/solgame.h"
@@ -192,14 +193,13 @@ void SolHand::AddCardUndoing(SolCard* card) {
     AdvanceLayout();
     if (entry.bCarriedRun && current) {
         const int from = current->IndexOfCard(card);
-        kivList moved;
-        for (int i = from + 1; i < current->Size(); ++i) moved.AddToEnd(current->At(i));
-        for (int i = 0; i < moved.Size(); ++i) {
-            auto* carried = static_cast<SolCard*>(moved.At(i));
-            TakeCard(carried, true);
-        }
-        for (int i = 0; i < moved.Size(); ++i) current->RemoveCard(static_cast<SolCard*>(moved.At(i)));
-        moved.RemoveAll();
+        // The cards above it, listed first: taking them changes the pile they leave.
+        std::array<SolCard*, kSolMaxCards> moved;
+        size_t count = 0;
+        for (int i = from + 1; i < current->Size() && count < moved.size(); ++i)
+            moved[count++] = current->GetCard(i);
+        for (size_t i = 0; i < count; ++i) TakeCard(moved[i], true);
+        for (size_t i = 0; i < count; ++i) current->RemoveCard(moved[i]);
     }
     if (current) current->RemoveCard(card);
     card->SetPile(this);

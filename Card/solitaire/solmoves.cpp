@@ -2,6 +2,9 @@
 // move, undo, the end-of-move test, the stock tests, the playable cards and the statistics.
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "Card/solitaire/solgame.h"
@@ -29,6 +32,21 @@ bool HasNoUndo(int type) {
 
 bool UsesReserveForAutoMove(int type) {
     return type == 12 || type == 17 || type == 24 || type == 28 || type == 37;
+}
+
+// The arcade games, Bowling and Euchre test a card against state of their own (a round, a
+// frame, a trick), and Fast 21 counts a bust as it tests: their playable cards are not kept.
+bool KeepsSolPlayableCards(int type) {
+    return !IsArcadeType(type) && type != 5 && type != 14;
+}
+
+uint64_t SolKeyWord(int low, int high) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(low)) |
+           static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32;
+}
+
+uint64_t SolKeyPointer(const void* pointer) {
+    return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(pointer));
 }
 
 }  // namespace
@@ -300,17 +318,104 @@ bool Solitaire_Game::IsCoveredOffTableau(const SolCard* card) {
     return pile && pile->GetKind() != SOL_TABLEAU && pile->GetTopCard() != card;
 }
 
-void Solitaire_Game::ShowPlayableCards() {
-    // Hiding a hidden highlight does nothing.
-    for (kivView* view : m_apHighlights)
-        if (view && view->IsVisible()) view->Hide();
-    if (!GetOption(kSolOptionShowPlayable)) return;
+bool SolPlayableCards::AskGame(SolCard* card) const {
+    return m_pGame && card && m_pGame->CanDragCard(card);
+}
+
+void Solitaire_Game::RereadOptions() {
+    ReadOptions();
+    ++m_nOptionReads;
+}
+
+size_t Solitaire_Game::WritePlayableKey(PlayableKey& key) {
+    size_t n = 0;
+    int options = 0;
+    for (int bit = 0; bit <= kSolOptionRolloverHelp; ++bit) options |= GetOption(bit) ? 1 << bit : 0;
+    const int piles = GetPileCount();
+    key[n++] = SolKeyWord(m_nType | options << 8, piles);
+    key[n++] = SolKeyWord(static_cast<int>(m_nOptionReads), static_cast<int>(m_pileTable.size()));
+    key[n++] = SolKeyWord(m_pStock ? m_pStock->GetCount() : -1, m_pDeck->GetDealIndex());
+    key[n++] = SolKeyWord(m_pDeck->m_nMoveCounter, m_nRedeals);
+    const bool flags[] = {m_bGameOver,   m_bMoveUnderWay, m_bDealing,   m_bRecycling,        m_bStockTurned,
+                          m_bLinkedMove, m_bSuitRemoval,  m_bGroupMove, m_bVariantFlag,      m_bFreshDeal,
+                          m_bSameDeal,   m_bClaimOffered, m_bUndoUsed,  m_bCanfieldOverCheck};
+    int packed = 0;
+    for (size_t i = 0; i < std::size(flags); ++i) packed |= flags[i] ? 1 << i : 0;
+    key[n++] = SolKeyWord(packed, m_nVariantByte);
+    key[n++] = SolKeyWord(m_nScore, m_nDrawCount);
+    key[n++] = SolKeyWord(m_nStockCount, m_nCanfieldRedealMark);
+    key[n++] = SolKeyPointer(m_pSelectedCard);
+    key[n++] = SolKeyPointer(m_pSecondSelectedCard);
+    key[n++] = SolKeyPointer(m_pPendingCard);
+    key[n++] = SolKeyPointer(m_pPendingPile);
+    for (int i = 0; i < piles; ++i) {
+        SolHand* pile = PileAt(i);
+        if (n + 4 > key.size()) return 0;
+        key[n++] = SolKeyPointer(pile);
+        if (!pile) continue;
+        key[n++] = SolKeyWord(
+            pile->GetKind() | pile->m_nBuildRule << 8 | pile->m_nEmptyRule << 16 | pile->m_nRunRule << 24,
+            pile->m_nLock | (pile->m_bWrapRanks ? 1 << 8 : 0) | pile->GetId() << 16);
+        key[n++] = SolKeyWord(pile->m_nBaseRank, pile->m_nRankStep);
+        key[n++] = SolKeyWord(pile->m_nMaxCards, pile->Size());
+        for (int c = 0; c < pile->Size(); ++c) {
+            const SolCard* card = pile->GetCard(c);
+            if (n + 1 > key.size()) return 0;
+            if (!card) {
+                key[n++] = 0;
+                continue;
+            }
+            // The serial names the card among the deck's; the rest fits the bits given it.
+            const kivList* run = card->GetCarriedRun();
+            const int marks = (card->IsFaceUp() ? 1 : 0) | (card->IsDragged() ? 2 : 0) |
+                              (card->IsPlaced() ? 4 : 0) | (card->m_pLeftCover ? 8 : 0) |
+                              (card->m_pRightCover ? 16 : 0) | 32;
+            key[n++] =
+                SolKeyWord(card->GetSerial() | card->GetRank() << 8 | card->GetSuit() << 12 | marks << 16,
+                           (run ? run->Size() : 0) | (card->GetOwner() & 0xFFFF) << 16);
+        }
+    }
+    return n;
+}
+
+const SolPlayableCards& Solitaire_Game::FindPlayableCards() {
+    m_playable.m_pGame = this;
+    m_playable.m_bKept = KeepsSolPlayableCards(m_nType);
+    if (!m_playable.m_bKept) return m_playable;
+    const size_t size = WritePlayableKey(m_scratchKey);
+    if (size != 0 && size == m_nPlayableKeySize &&
+        std::equal(m_scratchKey.begin(), m_scratchKey.begin() + static_cast<ptrdiff_t>(size),
+                   m_playableKey.begin()))
+        return m_playable;
+    m_playable.m_cards.reset();
     for (int i = 0, piles = GetPileCount(); i < piles; ++i) {
         SolHand* pile = PileAt(i);
         if (!pile) continue;
         for (int c = pile->Size() - 1; c >= 0; --c) {
             SolCard* card = pile->GetCard(c);
-            if (!CanDragCard(card)) continue;
+            const int serial = card ? card->GetSerial() : -1;
+            if (serial >= 0 && serial < kSolMaxCards && CanDragCard(card))
+                m_playable.m_cards.set(static_cast<size_t>(serial));
+        }
+    }
+    std::copy(m_scratchKey.begin(), m_scratchKey.begin() + static_cast<ptrdiff_t>(size),
+              m_playableKey.begin());
+    m_nPlayableKeySize = size;
+    return m_playable;
+}
+
+void Solitaire_Game::ShowPlayableCards() {
+    // Hiding a hidden highlight does nothing.
+    for (kivView* view : m_apHighlights)
+        if (view && view->IsVisible()) view->Hide();
+    if (!GetOption(kSolOptionShowPlayable)) return;
+    const SolPlayableCards& playable = FindPlayableCards();
+    for (int i = 0, piles = GetPileCount(); i < piles; ++i) {
+        SolHand* pile = PileAt(i);
+        if (!pile) continue;
+        for (int c = pile->Size() - 1; c >= 0; --c) {
+            SolCard* card = pile->GetCard(c);
+            if (!playable.Has(card)) continue;
             if (kivView* view = GetHighlightOf(card)) {
                 view->SetPosition(card->GetX(), card->GetY());
                 view->SetPriority(card->GetPriority() + 1);

@@ -5,6 +5,7 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 #include "shell/look/picturenumbers.h"
 
 namespace {
@@ -26,14 +27,26 @@ SolNewGameDialog::~SolNewGameDialog() {
 
 void SolNewGameDialog::Init() {
     SetPicture(SOL_NEW_GAME_DIALOG_PICTURE, 0);
-    AddText(nullptr, kTitleText, GetString("SID_GENERIC_NEWGAME"), 73, 159, 25, 3, 3, 1, 18, -1);
+    // The title centred in the dialog's own band, as in every dialog.
+    dialoglook::AddTitle(*this, kTitleText, GetString("SID_GENERIC_NEWGAME"), 1);
     AddText(nullptr, kSpareText, "", 31, 200, 30, 25, 44, 1, 5, -1);
-    AddButton(nullptr, SOL_NEW_DEAL, pictures::kStandingsButton, 27, 43, 1,
-              GetString("SID_SOLITAIRE_NEWDEAL"), 72, 75, 74, -1, kEnterKey);
-    AddButton(nullptr, SOL_SAME_DEAL, pictures::kMiddleButton, 27, 83, 1, GetString("SID_SOLITAIRE_SAMEDEAL"),
-              72, 75, 74, -1, 0);
-    AddButton(nullptr, SOL_NEW_GAME_CANCEL, pictures::kMiddleButton, 27, 123, 1,
-              GetString("SID_GENERIC_CANCEL"), 72, 75, 74, -1, kEscapeKey);
+    // Three buttons of one width, centred under each other.
+    struct Choice {
+        int id;
+        const char* label;
+        int y;
+        char key;
+    };
+    const Choice choices[] = {
+        {SOL_NEW_DEAL, "SID_SOLITAIRE_NEWDEAL", 43, kEnterKey},
+        {SOL_SAME_DEAL, "SID_SOLITAIRE_SAMEDEAL", 83, 0},
+        {SOL_NEW_GAME_CANCEL, "SID_GENERIC_CANCEL", 123, kEscapeKey},
+    };
+    for (const Choice& choice : choices) {
+        kivButton* button = AddButton(nullptr, choice.id, pictures::kMiddleButton, 0, choice.y, 1,
+                                      GetString(choice.label), 72, 75, 74, -1, choice.key);
+        if (button) button->SetPosition((GetWidth() - button->GetWidth()) / 2, choice.y);
+    }
     Center(0, 0);
 }
 

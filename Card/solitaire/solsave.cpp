@@ -33,7 +33,7 @@ void Solitaire_Game::RestoreSaveRecord(const uint8_t* record) {
     (void)record;  // the variant reads it once the table is rebuilt
     m_host.DropRoomChildScript();
     if (IsArcadeGame()) ShowArcadeClock();
-    ReadOptions();
+    RereadOptions();
     ShuffleAndDeal(true);
     CreateStock();
     CreatePiles();
@@ -57,7 +57,7 @@ void Solitaire_Game::RestoreSaveRecord(const uint8_t* record) {
 
 void Solitaire_Game::ReadCardRecord(std::span<const uint8_t, kSolCardRecordSize> in) {
     const SolCardRecord record = ReadSolRecord<SolCardRecord>(in.data());
-    ReadOptions();
+    RereadOptions();
     m_bFreshDeal = record.nOverOrUntouched != 0;
     m_nCarriedTicks = record.nPlayTicks;
     m_nScore = record.nScore;

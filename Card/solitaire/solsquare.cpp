@@ -159,7 +159,7 @@ void SolSquare::RestoreSaveRecord(const uint8_t* bytes) {
     SolSquareRecord record = MakeSquareRecord(m_nCells, m_nDiscards);
     ReadSquareRecord(std::span<const uint8_t>(bytes, static_cast<size_t>(GetSaveRecordSize())), record);
     RestoreTable(record.anCommon, SquareSlotRuns(record, m_nCells), record.anNextX, record.anNextY);
-    ReadOptions();
+    RereadOptions();
     ShowDiscardPile();
     if (SolCard* card = GetHand(GetTurnUpIndex())->GetTopCard()) card->ShowFace();
     FinishRestore();

@@ -3,6 +3,7 @@
 #include "Card/solitaire/solgame.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 #include "shell/look/picturenumbers.h"
 
 namespace {
@@ -33,8 +34,8 @@ const char* SolArcadeStandingsDialog::GetTitleKey(Solitaire_Game& game, bool end
 void SolArcadeStandingsDialog::Init() {
     if (m_game.m_bGameOver) m_bEnd = true;
     SetPicture(pictures::kSmallDialogFrame, 0);
-    if (!GetText(SOL_STANDINGS_TITLE))
-        AddText(nullptr, SOL_STANDINGS_TITLE, "", 73, 244, 25, 3, 3, 1, 18, -1);
+    // The title centred in the dialog's band, as in every dialog.
+    if (!GetText(SOL_STANDINGS_TITLE)) dialoglook::AddTitle(*this, SOL_STANDINGS_TITLE, "", 1);
     SetTextString(SOL_STANDINGS_TITLE, GetString(GetTitleKey(m_game, m_bEnd)));
     AddButton(new SolDialogOkayButton(*this), SOL_STANDINGS_OK, pictures::kOkButton, 87, 132, 1,
               GetString("SID_GENERIC_OK"), 72, 75, 74, -1, 0);

@@ -1,6 +1,7 @@
 #include "kivlib/platform/inifile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -57,19 +58,31 @@ bool ReadLimited(FILE* file, std::string& out) {
 
 }  // namespace
 
-VIniFile::VIniFile() = default;
+VIniFile::VIniFile() {
+    NoteChange();
+}
 
 VIniFile::VIniFile(const char* fileName, const char* section)
-    : m_sFileName(fileName ? fileName : ""), m_sSection(section ? section : "") {}
+    : m_sFileName(fileName ? fileName : ""), m_sSection(section ? section : "") {
+    NoteChange();
+}
 
 bool VIniFile::Open(const char* fileName, const char* section) {
     m_sFileName = fileName ? fileName : "";
     m_sSection = section ? section : "";
+    NoteChange();
     return true;
 }
 
 void VIniFile::SetSection(const char* section) {
     m_sSection = section ? section : "";
+    NoteChange();
+}
+
+void VIniFile::NoteChange() {
+    // One count for every settings object of the process.
+    static std::atomic<uint64_t> s_nRevisions{0};
+    m_nRevision = ++s_nRevisions;
 }
 
 int VIniFile::GetInt(const char* key, int def) {
@@ -200,6 +213,7 @@ bool IniFile::IsUnchangedSinceStamp() const {
 }
 
 void IniFile::OpenForReading() {
+    NoteChange();
     m_bOpen = false;
     NormalizePath(m_sFileName);
     std::string text;
@@ -268,6 +282,7 @@ void IniFile::SetString(const char* key, const char* value) {
 
 bool IniFile::SetStringChecked(const char* key, const char* value) {
     if (m_sSection.empty() || !key || !*key || !value) return false;
+    NoteChange();
     // A key or section the reader would not find again is refused.
     std::string_view keyText(key);
     if (std::any_of(keyText.begin(), keyText.end(), IsControl) ||

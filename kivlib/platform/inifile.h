@@ -1,6 +1,7 @@
 // Settings files: sections of key=value lines, read and rewritten as bytes.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -36,9 +37,19 @@ public:
     int GetByte(const char* key, int def);
     void SetByte(const char* key, int value);
 
+    // Changes whenever the values read may have changed: the object was made or opened, read
+    // its file again or wrote a value. Never the same for two objects, so a caller may keep a
+    // value it read until the revision changes.
+    uint64_t GetRevision() const { return m_nRevision; }
+
 protected:
+    void NoteChange();
+
     std::string m_sFileName;
     std::string m_sSection;
+
+private:
+    uint64_t m_nRevision = 0;
 };
 
 class IniFile : public VIniFile {

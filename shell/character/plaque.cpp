@@ -240,12 +240,15 @@ void Plaque::Update(int plaqueView) {
     if (m_pNameText->GetBoxWidth() <= 0) m_pNameText->SetWidth(room->GetPlaqueTextWidth(GetWidth()));
     if (m_pNumberText->GetBoxWidth() <= 0) m_pNumberText->SetWidth(room->GetPlaqueTextWidthFor(GetWidth()));
 
-    m_pNameText->SetTextClipped(player ? player->GetGameSettings()->m_szName : "");
-    if (!m_pNameText->GetText()[0]) m_pNameText->SetTextClipped(GetString("SID_SHELL_OPENSEAT"));
     for (kivText* text : {m_pNameText, m_pNumberText, m_pExtraText}) text->SetAlignment(kCentred);
 
-    // Laid out as on a normal plaque, whatever the picture's offset.
+    // Laid out as on a normal plaque, whatever the picture's offset; the layout picks the font
+    // for the whole name, which is cut to the laid-out box only after.
+    const char* name = player ? player->GetGameSettings()->m_szName : "";
+    if (!name[0]) name = GetString("SID_SHELL_OPENSEAT");
+    m_pNameText->SetText(name);
     room->LayOutPlaqueText(this, m_pNameText);
+    m_pNameText->SetTextClipped(name);
     m_pNameText->SetPosition(m_pNameText->GetX() - offset.dx, m_pNameText->GetY() - offset.dy);
     m_pNameText->Show();
     room->LayOutPlaqueSecondText(this, m_pNumberText);

@@ -25,7 +25,7 @@
 #include "tests/Card/testsignin.h"
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace appmain_tests {
 
 using dravo_test::Headless;
 
@@ -434,4 +434,4 @@ TEST(BlockAllocTest, PeakFollowsTheRoom) {
     }
 }
 
-}  // namespace
+}  // namespace appmain_tests

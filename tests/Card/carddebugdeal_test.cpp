@@ -8,7 +8,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/shell/cardtext.h"
 
-namespace {
+namespace carddebugdeal_tests {
 
 class CardDebugDealTest : public dravo_test::AppSandboxTest {};
 
@@ -59,4 +59,4 @@ TEST_F(CardDebugDealTest, ADealerThatIsNotASeatKeepsTheCurrentOne) {
     }
 }
 
-}  // namespace
+}  // namespace carddebugdeal_tests

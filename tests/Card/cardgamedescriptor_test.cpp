@@ -10,7 +10,7 @@
 #include "Card/hearts/heartsroominterface.h"
 #include "Card/oldmaid/oldmaidroominterface.h"
 
-namespace {
+namespace cardgamedescriptor_tests {
 
 TEST(CardGameDescriptor, TablesOfFourAndTheCountTheyStartWith) {
     struct Case {
@@ -45,4 +45,4 @@ TEST(CardGameDescriptor, TablesOfFourAndTheCountTheyStartWith) {
     }
 }
 
-}  // namespace
+}  // namespace cardgamedescriptor_tests

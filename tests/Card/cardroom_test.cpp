@@ -28,7 +28,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/shell/stubgame.h"
 
-namespace {
+namespace cardroom_tests {
 
 constexpr int kOptionsMenu = 100037;
 
@@ -459,9 +459,9 @@ TEST_F(CardRoomTest, HandsFanWiderForTheDebugSwitchButNotInTheSoloGamesRoom) {
     EXPECT_EQ(fan(), 20);
 }
 
-}  // namespace
+}  // namespace cardroom_tests
 
-namespace {
+namespace cardroom_tests {
 
 TEST_F(CardRoomTest, TheTurnTagMovesToTheMarkedSeatsPlaqueUnderItsFigure) {
     TestCardRoom* room = EnterGame(new TestGame);
@@ -495,4 +495,4 @@ TEST_F(CardRoomTest, TheTurnTagMovesToTheMarkedSeatsPlaqueUnderItsFigure) {
     for (int slot = 0; slot < 4; ++slot) m_shell->GetPlayer(slot)->DeleteCharacter();
 }
 
-}  // namespace
+}  // namespace cardroom_tests

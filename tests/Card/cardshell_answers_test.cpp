@@ -9,7 +9,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/shell/stubgame.h"
 
-namespace {
+namespace cardshell_answers_tests {
 
 class CountingRoom : public Room {
 public:
@@ -92,4 +92,4 @@ TEST_F(CardShellAnswersTest, DescriptorsMakeTheirRoomsAtTheirSizeAndGoAtShutDown
     EXPECT_EQ(shell.GetRoomInterface(1), nullptr);
 }
 
-}  // namespace
+}  // namespace cardshell_answers_tests

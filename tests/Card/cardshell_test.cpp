@@ -7,7 +7,7 @@
 #include "Card/hearts/heartsmodule.h"
 #include "shell/gameregistry.h"
 
-namespace {
+namespace cardshell_tests {
 
 TEST(CardShellStart, RegistersTheProfileBlockOfEachGameRowAndForgetsThemWhenItGoes) {
     ResetGameDataRegistry();
@@ -23,4 +23,4 @@ TEST(CardShellStart, RegistersTheProfileBlockOfEachGameRowAndForgetsThemWhenItGo
     EXPECT_FALSE(IsRegisteredGame(HEARTS_GAME_NUMBER));
 }
 
-}  // namespace
+}  // namespace cardshell_tests

@@ -12,7 +12,7 @@
 #include "shell/winanimation.h"
 #include "tests/kivlib/platform/soundfixture.h"
 
-namespace {
+namespace celebration_music_tests {
 
 using dravo_test::Headless;
 using plat::WindowMessage;
@@ -92,4 +92,4 @@ TEST_F(CelebrationMusicTest, TutorialStopsTheMusicAndItsEndStartsItAgain) {
     EXPECT_TRUE(m_shell->IsMusicPlaying(2405010));
 }
 
-}  // namespace
+}  // namespace celebration_music_tests

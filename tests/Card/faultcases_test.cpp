@@ -37,7 +37,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/bytes.h"
 
-namespace {
+namespace faultcases_tests {
 
 using dravo_test::AppSandboxTest;
 using dravo_test::Int32At;
@@ -508,4 +508,4 @@ TEST(FaultCases, ARedrawRectangleIsClippedToTheFrame) {
     EXPECT_EQ(window.GetDirtyRectCount(), 0);
 }
 
-}  // namespace
+}  // namespace faultcases_tests

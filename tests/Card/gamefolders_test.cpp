@@ -2,7 +2,7 @@
 // own folder, with the folders inside it; a member of the solitaire family sees its family's
 // folder too, while the family does not see its members, nor one member another (but the
 // collection sees them all), nor one game another; a game's art tool reads that game's pictures
-// header alone. The layer check holds the sources to it.
+// header alone, a game of the tests' as well. The layer check holds the sources to it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,7 +10,7 @@
 
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace gamefolders_tests {
 
 // The layer check's report on a source tree, and whether it passed.
 std::string CheckLayers(const dravo_test::TempDir& tree, bool* passed) {
@@ -78,6 +78,10 @@ TEST(GameFolders, AGamesArtToolReadsOnlyThatGamesPicturesHeader) {
     tree.Write("Card/crazy/crazyroom.h", "");
     tree.Write("Card/fish/fishpictures.h", "");
     tree.Write("tools/crazyart/main.cpp", "#include \"Card/crazy/crazypictures.h\"\n");
+    // A game of the tests keeps its pictures header in its folder there.
+    tree.Write("tests/Card/dice/dicepictures.h", "");
+    tree.Write("tests/Card/dice/diceroom.h", "");
+    tree.Write("tools/diceart/main.cpp", "#include \"tests/Card/dice/dicepictures.h\"\n");
     bool passed = false;
     std::string report = CheckLayers(tree, &passed);
     EXPECT_TRUE(passed) << report;
@@ -85,12 +89,17 @@ TEST(GameFolders, AGamesArtToolReadsOnlyThatGamesPicturesHeader) {
     tree.Write("tools/crazyart/room.cpp", "#include \"Card/crazy/crazyroom.h\"\n");
     tree.Write("tools/crazyart/fish.cpp", "#include \"Card/fish/fishpictures.h\"\n");
     tree.Write("tools/menuart/main.cpp", "#include \"Card/crazy/crazypictures.h\"\n");
+    tree.Write("tools/diceart/room.cpp", "#include \"tests/Card/dice/diceroom.h\"\n");
+    tree.Write("tools/crazyart/dice.cpp", "#include \"tests/Card/dice/dicepictures.h\"\n");
     report = CheckLayers(tree, &passed);
     EXPECT_FALSE(passed);
     EXPECT_NE(report.find("tools/crazyart/room.cpp:1:"), std::string::npos) << report;
     EXPECT_NE(report.find("tools/crazyart/fish.cpp:1:"), std::string::npos) << report;
     EXPECT_NE(report.find("tools/menuart/main.cpp:1:"), std::string::npos) << report;
+    EXPECT_NE(report.find("tools/diceart/room.cpp:1:"), std::string::npos) << report;
+    EXPECT_NE(report.find("tools/crazyart/dice.cpp:1:"), std::string::npos) << report;
     EXPECT_EQ(report.find("tools/crazyart/main.cpp"), std::string::npos) << report;
+    EXPECT_EQ(report.find("tools/diceart/main.cpp"), std::string::npos) << report;
 }
 
-}  // namespace
+}  // namespace gamefolders_tests

@@ -18,7 +18,7 @@
 #include "tests/Card/tutorial/cardgametest.h"
 #include "tests/support/textfit.h"
 
-namespace {
+namespace gettingstarted_fit_tests {
 
 class GettingStartedFitTest : public dravo_test::CardGameTest {
 protected:
@@ -76,4 +76,4 @@ TEST_F(GettingStartedFitTest, EveryParagraphFitsItsLines) {
     EXPECT_EQ(CheckParagraphs(SOLITAIRE_GAME_NUMBER, "a solitaire"), 3);
 }
 
-}  // namespace
+}  // namespace gettingstarted_fit_tests

@@ -11,7 +11,7 @@
 #include "tests/Card/testsignin.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
-namespace {
+namespace mainmenubar_tests {
 
 class MainMenuBarTest : public dravo_test::SignedInCardGameTest {
 protected:
@@ -54,4 +54,4 @@ TEST_F(MainMenuBarTest, TheMenuBarOpensTheAboutBoxAndSignIn) {
     EXPECT_NE(GetLoginDialog(), nullptr) << "the sign-in dialog opens";
 }
 
-}  // namespace
+}  // namespace mainmenubar_tests

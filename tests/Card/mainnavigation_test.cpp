@@ -30,7 +30,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/program/collectiongame.h"
 
-namespace {
+namespace mainnavigation_tests {
 
 using namespace dravo_test::collection;
 using dravo_test::Headless;
@@ -423,4 +423,4 @@ TEST_F(MainMenuTest, TheRoomsBoxHoldsRoomChangesUntilItReturns) {
     EXPECT_EQ(m_shell->GetCurrentRoomNum(), 3) << "the last change asked for";
 }
 
-}  // namespace
+}  // namespace mainnavigation_tests

@@ -7,11 +7,13 @@
 
 #include "kivlib/kivevent.h"
 #include "kivlib/kivscript.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/inifile.h"
 #include "kivlib/platform/random.h"
 #include "shell/card/cardpictures.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace oldcard_tests {
 
 using dravo_test::AppSandboxTest;
 
@@ -76,6 +78,11 @@ TEST_F(OldCardTest, FaceAndBackPicturesAndTheShowAllHandsSwitch) {
     card.ShowBack();
     EXPECT_TRUE(card.IsFaceUp());
     EXPECT_EQ(card.GetView(), kPlainCardFrontPicture + 3);
+    // The switch written through the settings is seen at the next turn.
+    pApp->GetSettings()->SetInt("ShowAllHands", 0);
+    card.ShowBack();
+    EXPECT_FALSE(card.IsFaceUp());
+    card.ShowFace();
 
     // The blank card keeps its picture even when turned face up.
     card.SetView(kBlankCardView);
@@ -327,4 +334,4 @@ TEST_F(OldCardTest, RectanglesOverlap) {
     }
 }
 
-}  // namespace
+}  // namespace oldcard_tests

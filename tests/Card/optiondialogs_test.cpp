@@ -33,7 +33,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/shell/stubgame.h"
 
-namespace {
+namespace optiondialogs_tests {
 
 using dravo_test::Headless;
 
@@ -498,4 +498,4 @@ TEST_F(OptionDialogsTest, HelpBoxesFollowThePointer) {
     Click(cards, CD_BUTTON_CANCEL);
 }
 
-}  // namespace
+}  // namespace optiondialogs_tests

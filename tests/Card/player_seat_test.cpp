@@ -9,7 +9,7 @@
 #include "shell/player.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace player_seat_tests {
 
 // A game whose row fixes its faces, as Tarot's will.
 const CardGameModule kFixedFacesGame{.nGame = 24, .nRoomId = 3124000, .bFixedFaces = true};
@@ -166,4 +166,4 @@ TEST_F(PlayerSeatTest, PlainShellOffersNoCardChoices) {
     EXPECT_EQ(m_player.GetCardFrontPicture(), 0);
 }
 
-}  // namespace
+}  // namespace player_seat_tests

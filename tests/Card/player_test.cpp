@@ -26,7 +26,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/bytes.h"
 
-namespace {
+namespace player_tests {
 
 using dravo_test::AppSandboxTest;
 
@@ -511,4 +511,4 @@ TEST_F(ProfileTest, WriterKilledPartWayLeavesAWholeProfile) {
     }
 }
 
-}  // namespace
+}  // namespace player_tests

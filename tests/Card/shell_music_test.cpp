@@ -9,7 +9,7 @@
 #include "shell/room.h"
 #include "tests/kivlib/platform/soundfixture.h"
 
-namespace {
+namespace shell_music_tests {
 
 using dravo_test::Headless;
 using plat::WindowMessage;
@@ -116,4 +116,4 @@ TEST_F(ShellMusicTest, ARoomWithMusicOfItsOwnGetsNoBackgroundMusic) {
     SetShellRoomBuilder(1002, nullptr);
 }
 
-}  // namespace
+}  // namespace shell_music_tests

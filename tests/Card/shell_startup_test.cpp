@@ -25,7 +25,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace shell_startup_tests {
 
 using dravo_test::Headless;
 
@@ -378,4 +378,4 @@ TEST_F(ShellStartupStepsTest, PurgeCountsResourceBytesNotBlocks) {
     EXPECT_EQ(manager->FindByNumber(kResTXT, 7), nullptr);
 }
 
-}  // namespace
+}  // namespace shell_startup_tests

@@ -27,7 +27,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace characters_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -141,4 +141,4 @@ TEST(CharactersXvfb, FourSeatsWithTheirFiguresAndOneSpeaking) {
     }
 }
 
-}  // namespace
+}  // namespace characters_xvfb_tests

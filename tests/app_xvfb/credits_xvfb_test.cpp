@@ -23,7 +23,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace credits_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -54,14 +54,17 @@ public:
     }
     void Doit() override {
         CardShell::Doit();
-        if (g_shot.taken || GetTicks() - m_nStart < 150) return;
+        // The shot waits for the credits to have climbed a while, however slow the frames come
+        // (a minute at most).
+        if (g_shot.taken || (g_nCreditsY > 280 && GetTicks() - m_nStart < 3600)) return;
         g_shot.taken = true;
         g_shot.creditsY = g_nCreditsY;
         VWindow* window = pApp->m_poWindow;
-        window->FlushDirtyRects();
+        PresentFrame(*window);
         dravo_test::TempDir folder;
         XwdImage image;
-        g_shot.read = ReadWindow(window->GetTitle(), folder.Str() + "/credits.xwd", image);
+        g_shot.read = ReadWindowUntilItShows(window->GetTitle(), folder.Str() + "/credits.xwd",
+                                             *window->GetFrameBuffer(), 800, 600, image) >= 0;
         if (g_shot.read) {
             WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / "credits_xvfb.tga").string(),
                      image.width, image.height, image.rgb);
@@ -115,4 +118,4 @@ TEST(CreditsXvfb, CreditsScrollInTheRealWindow) {
     EXPECT_GT(g_shot.goldPixels, 500) << "the gold title and frame show";
 }
 
-}  // namespace
+}  // namespace credits_xvfb_tests

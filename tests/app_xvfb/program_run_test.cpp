@@ -29,7 +29,7 @@
 
 extern char** environ;
 
-namespace {
+namespace program_run_tests {
 
 using dravo_test::OnPath;
 namespace fs = std::filesystem;
@@ -584,4 +584,7 @@ TEST(ProgramRun, FreshStartSignsInANewPlayerThenTheMenuAndAClickOnHeartsEntersIt
     EXPECT_EQ(text.find("failed to load!"), std::string::npos) << text;
 }
 
-}  // namespace
+}  // namespace program_run_tests
+
+#undef START_PROGRAM
+#undef START_PROGRAM_WITH

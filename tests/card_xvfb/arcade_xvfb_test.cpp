@@ -19,7 +19,7 @@
 #include "kivlib/stringlookup.h"
 #include "tests/support/program/solitairewindow.h"
 
-namespace {
+namespace arcade_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -139,4 +139,4 @@ TEST_F(ArcadeXvfb, ARoundOfBest21FullScreenEndsAtTheBust) {
     EXPECT_EQ(Arcade().m_nRound, 2);
 }
 
-}  // namespace
+}  // namespace arcade_xvfb_tests

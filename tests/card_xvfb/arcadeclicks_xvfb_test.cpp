@@ -14,7 +14,7 @@
 #include "Card/solitaire/threetowers/tritowers.h"
 #include "tests/support/program/solitairewindow.h"
 
-namespace {
+namespace arcadeclicks_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -205,4 +205,4 @@ TEST_F(ArcadeClicksXvfb, SumElevenRoundByClicks) {
     EndRound("arcadeclicks_sum11_standings_xvfb.tga");
 }
 
-}  // namespace
+}  // namespace arcadeclicks_xvfb_tests

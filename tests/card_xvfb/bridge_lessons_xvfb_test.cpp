@@ -11,7 +11,7 @@
 #include "shell/tutorial.h"
 #include "tests/support/program/bridgewindow.h"
 
-namespace {
+namespace bridge_lessons_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -195,4 +195,4 @@ TEST_F(BridgeLessonsXvfb, TheBiddingLessonFullScreen) {
     Screenshot("bridge_lessons_fullscreen_xvfb.tga");
 }
 
-}  // namespace
+}  // namespace bridge_lessons_xvfb_tests

@@ -7,7 +7,7 @@
 #include "Card/bridge/bridgegamedata.h"
 #include "tests/support/program/bridgewindow.h"
 
-namespace {
+namespace bridge_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -110,4 +110,4 @@ TEST_F(BridgeXvfb, TheTableFullScreen) {
     Screenshot("bridge_fullscreen_xvfb.tga");
 }
 
-}  // namespace
+}  // namespace bridge_xvfb_tests

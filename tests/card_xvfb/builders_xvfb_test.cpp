@@ -14,7 +14,7 @@
 #include "Card/solitaire/solvariant.h"
 #include "tests/support/program/solitairewindow.h"
 
-namespace {
+namespace builders_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -180,4 +180,4 @@ TEST_F(BuildersFullScreenXvfb, FlowerGardenFullScreen) {
     Screenshot("builders_flower_fullscreen_xvfb.tga");
 }
 
-}  // namespace
+}  // namespace builders_xvfb_tests

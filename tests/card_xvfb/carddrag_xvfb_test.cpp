@@ -23,7 +23,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace carddrag_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -168,4 +168,4 @@ TEST(CardDragXvfb, HeldCardFollowsThePointerAndGoesBackWhenDroppedOffATarget) {
     EXPECT_EQ(queen->GetPriority(), 105);
 }
 
-}  // namespace
+}  // namespace carddrag_xvfb_tests

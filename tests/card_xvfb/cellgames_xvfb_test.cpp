@@ -24,7 +24,7 @@
 #include "Card/solitaire/solvariant.h"
 #include "tests/support/program/solitairewindow.h"
 
-namespace {
+namespace cellgames_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -331,4 +331,4 @@ TEST_F(CellGamesXvfb, PenguinFullScreen) {
     Screenshot("cellgames_penguin_fullscreen_xvfb.tga");
 }
 
-}  // namespace
+}  // namespace cellgames_xvfb_tests

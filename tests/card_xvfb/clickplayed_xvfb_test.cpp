@@ -14,7 +14,7 @@
 #include "Card/solitaire/triplets/triplets.h"
 #include "tests/support/program/solitairewindow.h"
 
-namespace {
+namespace clickplayed_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -218,4 +218,4 @@ TEST_F(ClickPlayedXvfb, EuchreDialogsFullScreen) {
     Screenshot("clickplayed_euchre_pick_fullscreen_xvfb.tga");
 }
 
-}  // namespace
+}  // namespace clickplayed_xvfb_tests

@@ -20,7 +20,7 @@
 #include "tests/support/program/opencrazy.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace crazy_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -257,4 +257,4 @@ TEST_F(CrazyXvfb, TheTableFullScreen) {
     Screenshot("crazy_fullscreen_xvfb.tga");
 }
 
-}  // namespace
+}  // namespace crazy_xvfb_tests

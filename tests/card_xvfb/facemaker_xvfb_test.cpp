@@ -29,7 +29,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace facemaker_xvfb_tests {
 
 using namespace dravo_test;
 namespace fs = std::filesystem;
@@ -152,4 +152,4 @@ TEST(FaceMakerXvfb, ARandomFaceMadeSavedAndWornAtTheTable) {
     Screenshot("facemaker_table_xvfb.tga");
 }
 
-}  // namespace
+}  // namespace facemaker_xvfb_tests

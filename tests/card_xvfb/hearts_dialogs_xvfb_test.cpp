@@ -33,7 +33,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace hearts_dialogs_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -204,4 +204,4 @@ TEST_F(HeartsDialogsXvfb, TheRoomFullScreen) {
     Screenshot("hearts_fullscreen_xvfb.tga");
 }
 
-}  // namespace
+}  // namespace hearts_dialogs_xvfb_tests

@@ -38,7 +38,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace hearts_rewards_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -185,4 +185,4 @@ TEST(HeartsRewardsXvfb, TheTagListsRewardsEarnedAtTheTable) {
     app.Shutdown();
 }
 
-}  // namespace
+}  // namespace hearts_rewards_xvfb_tests

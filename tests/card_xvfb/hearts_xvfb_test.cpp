@@ -30,7 +30,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace hearts_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -175,4 +175,4 @@ TEST(HeartsXvfb, AHandPlayedWithClicksInTheRealWindow) {
         RunUntil(*shell, [&] { return !standings->IsShown() && OpenHeartsState()->GetHandNumber() == 2; }));
 }
 
-}  // namespace
+}  // namespace hearts_xvfb_tests

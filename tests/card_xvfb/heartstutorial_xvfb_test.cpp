@@ -24,7 +24,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace heartstutorial_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -106,4 +106,4 @@ TEST(HeartsTutorialXvfb, ThePanelAndTheFirstLessonClickedThrough) {
     Screenshot("heartstutorial_lesson2_xvfb.tga");
 }
 
-}  // namespace
+}  // namespace heartstutorial_xvfb_tests

@@ -40,7 +40,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace humanface_xvfb_tests {
 
 using namespace dravo_test;
 namespace fs = std::filesystem;
@@ -181,4 +181,4 @@ TEST(HumanFaceXvfb, AStockFaceAtTheTableInTheSettingsAndInTheSignInList) {
     fs::current_path(oldCwd);
 }
 
-}  // namespace
+}  // namespace humanface_xvfb_tests

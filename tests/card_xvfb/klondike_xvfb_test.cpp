@@ -34,7 +34,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/program/solitairewindow.h"
 
-namespace {
+namespace klondike_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -387,4 +387,4 @@ TEST_F(KlondikeXvfb, TheTableFullScreen) {
     Screenshot("klondike_fullscreen_xvfb.tga");
 }
 
-}  // namespace
+}  // namespace klondike_xvfb_tests

@@ -20,7 +20,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace mainmenu_xvfb_tests {
 
 using namespace dravo_test;
 using namespace dravo_test::collection;
@@ -85,4 +85,4 @@ TEST(MainMenuXvfb, ASubScreenAndItsDropDownInTheRealWindow) {
     EXPECT_FALSE(menu->IsMenuShown(kVariantsMenu));
 }
 
-}  // namespace
+}  // namespace mainmenu_xvfb_tests

@@ -28,7 +28,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace optiondialogs_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -189,4 +189,4 @@ TEST(OptionDialogsXvfb, DialogsOverAHeartsTableAndTheChosenLookAtTheNextTable) {
     std::filesystem::current_path(oldCwd);
 }
 
-}  // namespace
+}  // namespace optiondialogs_xvfb_tests

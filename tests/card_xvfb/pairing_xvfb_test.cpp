@@ -21,7 +21,7 @@
 #include "Card/solitaire/pyramidsearchstate.h"
 #include "tests/support/program/solitairewindow.h"
 
-namespace {
+namespace pairing_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -350,4 +350,4 @@ TEST_F(PairingXvfb, APyramidFullScreen) {
     Screenshot("pairing_pyramid_full_xvfb.tga");
 }
 
-}  // namespace
+}  // namespace pairing_xvfb_tests

@@ -19,7 +19,7 @@
 #include "kivlib/platform/random.h"
 #include "tests/support/program/solitairewindow.h"
 
-namespace {
+namespace refill_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -300,4 +300,4 @@ TEST_F(RefillXvfb, SultanFullScreen) {
     Screenshot("refill_sultan_fullscreen_play_xvfb.tga");
 }
 
-}  // namespace
+}  // namespace refill_xvfb_tests

@@ -17,7 +17,7 @@
 #include "shell/statisticsdialog.h"
 #include "tests/support/program/solitairewindow.h"
 
-namespace {
+namespace solchooser_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -157,4 +157,4 @@ TEST_F(SolChooserXvfb, TheChooserFullScreen) {
     Screenshot("solchooser_fullscreen_xvfb.tga");
 }
 
-}  // namespace
+}  // namespace solchooser_xvfb_tests

@@ -29,7 +29,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace solroom_xvfb_tests {
 
 using namespace dravo_test;
 using sol_test::Rig;
@@ -274,4 +274,4 @@ TEST(SolRoomXvfb, FullScreen) {
     PlayInTheRoom(true, "solroom_fullscreen");
 }
 
-}  // namespace
+}  // namespace solroom_xvfb_tests

@@ -22,7 +22,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace solsearch_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -137,4 +137,4 @@ TEST(SolSearchXvfb, FullScreen) {
     SearchOverATable(true, "solsearch_fullscreen");
 }
 
-}  // namespace
+}  // namespace solsearch_xvfb_tests

@@ -16,7 +16,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace solsearchviewer_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -59,4 +59,4 @@ TEST(SolSearchViewerXvfb, TheFourSeasonsViewerSteppedWithNext) {
     RunUntilQuiet(*run.GetShell(), 300);
 }
 
-}  // namespace
+}  // namespace solsearchviewer_xvfb_tests

@@ -14,7 +14,7 @@
 #include "shell/character/plaque.h"
 #include "tests/support/program/solitairewindow.h"
 
-namespace {
+namespace soltable_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -99,4 +99,4 @@ TEST_F(SolTableXvfb, EightOffShowsNoFigureItsUndoClearsTheMenuBarAndItsHelpFits)
     Screenshot("soltable_eightoff_help_xvfb.tga");
 }
 
-}  // namespace
+}  // namespace soltable_xvfb_tests

@@ -17,7 +17,7 @@
 #include "shell/character/character.h"
 #include "tests/support/program/solitairewindow.h"
 
-namespace {
+namespace spiders_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -294,4 +294,4 @@ TEST_F(SpiderXvfb, SpiderFullScreen) {
     Screenshot("spiders_spider_fullscreen_xvfb.tga");
 }
 
-}  // namespace
+}  // namespace spiders_xvfb_tests

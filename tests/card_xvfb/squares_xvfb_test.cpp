@@ -13,7 +13,7 @@
 #include "Card/solitaire/slide/slide.h"
 #include "tests/support/program/solitairewindow.h"
 
-namespace {
+namespace squares_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -202,4 +202,4 @@ TEST_F(BowlingXvfb, TwoHumanBowlersPlayAWholeGame) {
     Screenshot("squares_bowling_end_xvfb.tga");
 }
 
-}  // namespace
+}  // namespace squares_xvfb_tests

@@ -10,7 +10,7 @@
 
 #include "tests/support/program/solitairewindow.h"
 
-namespace {
+namespace twodeck_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -177,4 +177,4 @@ TEST_F(TwoDeckXvfb, TerracePlayedThroughADeal) {
     PlayWholeDeal("terrace");
 }
 
-}  // namespace
+}  // namespace twodeck_xvfb_tests

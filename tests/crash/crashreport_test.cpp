@@ -18,7 +18,7 @@
 #include "shell/appmain.h"
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace crashreport_tests {
 
 const std::string kStars = "***************************************";
 const unsigned char kCode[16] = {0x55, 0x48, 0x89, 0xe5, 0x90, 0x90, 0xc3, 0xcc,
@@ -330,4 +330,4 @@ TEST(CrashGuardSwitchTest, NoExceptionDumpAnywhereLeavesTheGuardOff) {
     }
 }
 
-}  // namespace
+}  // namespace crashreport_tests

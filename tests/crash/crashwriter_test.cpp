@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-namespace {
+namespace crashwriter_tests {
 
 void AppendTo(void* context, const char* data, size_t size) {
     auto* sink = static_cast<std::pair<std::string, int>*>(context);
@@ -83,4 +83,4 @@ TEST(CrashWriterTest, ProgramNameFromPath) {
     EXPECT_STREQ(small, "dra");
 }
 
-}  // namespace
+}  // namespace crashwriter_tests

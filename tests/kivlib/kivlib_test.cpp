@@ -6,7 +6,7 @@
 
 #include "kivlib/kivevent.h"
 
-namespace {
+namespace kivlib_tests {
 
 struct Item : kivObject {
     explicit Item(int v = 0, int* counter = nullptr) : value(v), deaths(counter) {}
@@ -169,4 +169,4 @@ TEST(KivEvent, StartsZeroedAndCopiesEveryField) {
     }
 }
 
-}  // namespace
+}  // namespace kivlib_tests

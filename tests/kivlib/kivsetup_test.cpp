@@ -6,7 +6,7 @@
 #include "kivlib/platform/timer.h"
 #include "tests/kivlib/platform/soundfixture.h"
 
-namespace {
+namespace kivsetup_tests {
 
 using dravo_test::Headless;
 using dravo_test::SoundBackend;
@@ -167,4 +167,4 @@ INSTANTIATE_TEST_SUITE_P(Backends, SetupSoundTest,
                          testing::Values(SoundBackend::Sink, SoundBackend::OpenALNull),
                          dravo_test::BackendName);
 
-}  // namespace
+}  // namespace kivsetup_tests

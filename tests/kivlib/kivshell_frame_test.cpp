@@ -14,7 +14,7 @@
 #include "kivlib/platform/timer.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace kivshell_frame_tests {
 
 using dravo_test::Headless;
 
@@ -378,4 +378,4 @@ TEST_F(FrameTest, ShellOwnsItsScript) {
     EXPECT_EQ(log.back(), "third deleted");
 }
 
-}  // namespace
+}  // namespace kivshell_frame_tests

@@ -9,7 +9,7 @@
 #include "kivlib/kivshell.h"
 #include "tests/kivlib/platform/soundfixture.h"
 
-namespace {
+namespace kivshell_sound_tests {
 
 using dravo_test::Headless;
 using dravo_test::SoundBackend;
@@ -122,4 +122,4 @@ TEST_F(ShellSoundTest, ARoomChangeStopsTheEffectsAndTheMusic) {
     g_bWindowHasBeenActive = false;
 }
 
-}  // namespace
+}  // namespace kivshell_sound_tests

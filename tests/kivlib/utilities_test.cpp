@@ -17,7 +17,7 @@
 #include "kivlib/stringlookup.h"
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace utilities_tests {
 
 using dravo_test::Headless;
 
@@ -215,4 +215,4 @@ TEST(Utilities, TextAndGeometryHelpers) {
     for (const Fold& f : folds) EXPECT_EQ(FoldAccentedLetter(f.in), f.out) << int(f.in);
 }
 
-}  // namespace
+}  // namespace utilities_tests

@@ -30,7 +30,7 @@
 #include "tests/support/realwindow.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace dialogcontrols_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -172,4 +172,4 @@ TEST_F(DialogControlsXvfb, RealClicksAndKeysDriveTheControls) {
                                  *window->GetFrameBuffer(), 800, 600, image);
 }
 
-}  // namespace
+}  // namespace dialogcontrols_xvfb_tests

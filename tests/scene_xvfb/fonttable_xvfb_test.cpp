@@ -14,7 +14,7 @@
 #include "tests/support/realwindow.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace fonttable_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -50,4 +50,4 @@ TEST_F(FontTableXvfb, EveryFontNumberDrawsInTheRealWindow) {
     MoveApplicationTo(dravo_test::Headless());
 }
 
-}  // namespace
+}  // namespace fonttable_xvfb_tests

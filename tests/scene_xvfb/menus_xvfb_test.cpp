@@ -26,7 +26,7 @@
 #include "tests/support/realwindow.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace menus_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -188,4 +188,4 @@ TEST_F(MenusXvfb, MenuBarMenuAndDialogFullScreen) {
     ShowMenuAndDialog(true, "menus_fullscreen_xvfb.tga");
 }
 
-}  // namespace
+}  // namespace menus_xvfb_tests

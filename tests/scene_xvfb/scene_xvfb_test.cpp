@@ -25,7 +25,7 @@
 #include "tests/support/realwindow.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace scene_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -68,4 +68,4 @@ TEST_F(SceneXvfb, SmallSceneShowsInTheRealWindow) {
     MoveApplicationTo(dravo_test::Headless());
 }
 
-}  // namespace
+}  // namespace scene_xvfb_tests

@@ -10,7 +10,7 @@
 #include "shell/spacemakerdialog.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace decorations_tests {
 
 SpaceMakerItem Item(int id, int state = 0, int frame = 0) {
     SpaceMakerItem item;
@@ -225,9 +225,9 @@ TEST_F(DecorationsTest, CatalogueRecordsAndPlacements) {
     EXPECT_EQ(GetItemPlacement(10148).nKind, 5);
 }
 
-}  // namespace
+}  // namespace decorations_tests
 
-namespace {
+namespace decorations_tests {
 
 TEST(RewardsChecklistPages, EntriesFillPagesGameByGame) {
     // Short descriptions: 55 pixels and the 24-pixel gap each, five to a page.
@@ -252,4 +252,4 @@ TEST(RewardsChecklistPages, EntriesFillPagesGameByGame) {
     EXPECT_EQ(tall[1].m_bFirstOfGame, 0);
 }
 
-}  // namespace
+}  // namespace decorations_tests

@@ -29,7 +29,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace face_tests {
 
 using Bytes = std::string;
 
@@ -682,4 +682,4 @@ TEST_F(BuiltFace, LayersSpeechAndBlinksShow) {
 }
 #endif
 
-}  // namespace
+}  // namespace face_tests

@@ -29,7 +29,7 @@
 #include "tests/shell/gamesaverfixture.h"
 #include "tests/support/diskfull.h"
 
-namespace {
+namespace faultcases_tests {
 
 using dravo_test::Headless;
 namespace fs = std::filesystem;
@@ -378,4 +378,4 @@ TEST_F(AtomicWriteFaultTest, TemporariesAStoppedWriterLeftGoWithTheNextWriteInTh
     EXPECT_EQ(m_root.Read("user/user3/heart0.sav"), "game");
 }
 
-}  // namespace
+}  // namespace faultcases_tests

@@ -32,7 +32,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/shell/stubgame.h"
 
-namespace {
+namespace gamesaver_tests {
 
 using namespace saverfix;
 using dravo_test::Headless;
@@ -451,4 +451,4 @@ TEST(SaveDate, ReadsAsTheDialogShowsIt) {
     EXPECT_EQ(FormatSaveDate(when), "Sun Mar 07, 2010, 03:07PM");
 }
 
-}  // namespace
+}  // namespace gamesaver_tests

@@ -17,7 +17,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/shell/stubgame.h"
 
-namespace {
+namespace helpdialogs_tests {
 
 class PicturesGame : public dravo_test::StubGame {
 public:
@@ -128,6 +128,19 @@ TEST_F(HelpDialogsTest, GettingStartedParagraphsFollowEachOther) {
     EXPECT_EQ(dialog.GetText(2)->GetHeight(), 16) << "fewer than one line is one line";
 }
 
+TEST_F(HelpDialogsTest, GettingStartedOffersPlayersOnlyWhereSeatsCanBeChosen) {
+    m_shell->SetCurrentRoomNum(0);
+    for (int seats : {4, 1}) {
+        m_shell->m_game.m_limits.m_nMinPlayers = 1;
+        m_shell->m_game.m_limits.m_nMaxPlayers = seats;
+        GettingStartedDialog dialog(false);
+        dialog.Init();
+        ASSERT_NE(dialog.GetButton(3), nullptr);
+        EXPECT_EQ(dialog.GetButton(3)->IsEnabled(), seats > 1) << seats << " seats";
+        EXPECT_TRUE(dialog.GetButton(4)->IsEnabled());
+    }
+}
+
 TEST_F(HelpDialogsTest, AboutBoxTextsStandByThePicturesOriginAndAnyButtonClosesIt) {
     AboutDialog about;
     about.Init();
@@ -140,4 +153,4 @@ TEST_F(HelpDialogsTest, AboutBoxTextsStandByThePicturesOriginAndAnyButtonClosesI
     EXPECT_EQ(m_room.m_nAboutClosed, 1);
 }
 
-}  // namespace
+}  // namespace helpdialogs_tests

@@ -10,7 +10,7 @@
 #include "shell/helpfile.h"
 #include "tests/support/windowtestfixture.h"
 
-namespace {
+namespace helpfile_tests {
 
 using dravo_test::Headless;
 
@@ -49,4 +49,4 @@ TEST_F(HelpFileTest, OpeningHelpLeavesFullScreenUntilTheNextActivation) {
     EXPECT_EQ(Headless().m_process.m_urls.size(), 1u);
 }
 
-}  // namespace
+}  // namespace helpfile_tests

@@ -10,7 +10,7 @@
 #include "kivlib/platform/bytefields.h"
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace highscores_tests {
 
 HighScoreEntry Entry(const char* name, int score, int kind = HIGHSCORE_STOCK_FACE, int character = -1) {
     HighScoreEntry entry;
@@ -202,4 +202,4 @@ TEST_F(HighScoreFileTest, DamagedFilesGiveDefaultsAndStayUntouched) {
     EXPECT_EQ(read[0].nScore, 1000);
 }
 
-}  // namespace
+}  // namespace highscores_tests

@@ -27,7 +27,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/shell/stubgame.h"
 
-namespace {
+namespace killwhilesaving_tests {
 
 namespace fs = std::filesystem;
 
@@ -207,4 +207,4 @@ TEST_F(KillWhileSavingTest, EveryFileIsOneWholeVersionAfterAKill) {
             EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
-}  // namespace
+}  // namespace killwhilesaving_tests

@@ -7,7 +7,7 @@
 
 #include "shell/direction.h"
 
-namespace {
+namespace money_tests {
 
 TEST(ShellText, DirectionsMoneyAndRounding) {
     char buffer[32];
@@ -44,4 +44,4 @@ TEST(ShellText, DirectionsMoneyAndRounding) {
     EXPECT_EQ(RoundHalfAwayFromZero(2.4), 2.0);
 }
 
-}  // namespace
+}  // namespace money_tests

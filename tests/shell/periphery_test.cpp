@@ -23,7 +23,7 @@
 #include "tests/support/framestep.h"
 #include "tests/support/shell/stubgame.h"
 
-namespace {
+namespace periphery_tests {
 
 using dravo_test::Headless;
 
@@ -314,4 +314,4 @@ TEST_F(PeripheryTest, WebPagesCarryTheProductIdentAndOnlyWebAddressesOpen) {
     urls.clear();
 }
 
-}  // namespace
+}  // namespace periphery_tests

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <map>
 
-namespace {
+namespace rewards_tests {
 
 TEST(Rewards, ScaledValueFollowsTheBands) {
     struct Case {
@@ -106,4 +106,4 @@ TEST(Rewards, CatalogueFoundByIdOrPicture) {
     EXPECT_FALSE(IsItemInSet(sets, 1, 10169, 4));
 }
 
-}  // namespace
+}  // namespace rewards_tests

@@ -19,7 +19,7 @@
 #include "tests/support/diskfull.h"
 #include "tests/support/shell/stubgame.h"
 
-namespace {
+namespace rewardsfiles_tests {
 
 // A game with eleven triggers numbered 99 to 109, as a real game numbers them.
 class TriggerGame : public dravo_test::StubGame {
@@ -438,4 +438,4 @@ TEST_F(RewardsFilesTest, AWriterStoppedAtAnyMomentLeavesTheFilesAgreeing) {
     }
 }
 
-}  // namespace
+}  // namespace rewardsfiles_tests

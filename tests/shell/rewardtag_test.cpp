@@ -28,7 +28,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/shell/stubgame.h"
 
-namespace {
+namespace rewardtag_tests {
 
 using dravo_test::Headless;
 
@@ -472,4 +472,4 @@ TEST_F(RewardsArrowKeysTest, LeftAndRightTurnTheShownBooksPages) {
     EXPECT_EQ(Settings()->m_nCatalogPage, 3) << "the hidden catalogue ignores the keys";
 }
 
-}  // namespace
+}  // namespace rewardtag_tests

@@ -16,7 +16,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/shell/stubgame.h"
 
-namespace {
+namespace roommenus_tests {
 
 std::vector<int32_t> Items(const MenuDefinition* def) {
     std::vector<int32_t> items;
@@ -257,4 +257,4 @@ TEST_F(RoomMenuTest, MenuBarTablesByRoomKind) {
     }
 }
 
-}  // namespace
+}  // namespace roommenus_tests

@@ -28,7 +28,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/shell/stubgame.h"
 
-namespace {
+namespace roomseats_tests {
 
 using dravo_test::Headless;
 
@@ -526,4 +526,4 @@ TEST_F(RoomSeatsTest, GameSelectionOffersTwoOrThreeChoicesAndAnyButtonCloses) {
     }
 }
 
-}  // namespace
+}  // namespace roomseats_tests

@@ -22,7 +22,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/shell/stubgame.h"
 
-namespace {
+namespace shell_navigation_tests {
 
 using dravo_test::Headless;
 
@@ -488,4 +488,4 @@ TEST_F(ShellNavigationTest, ShutdownLeavesNoRoomAndNoPlayers) {
     EXPECT_EQ(m_shell->GetPlayer(0), nullptr);
 }
 
-}  // namespace
+}  // namespace shell_navigation_tests

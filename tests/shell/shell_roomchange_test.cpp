@@ -9,7 +9,7 @@
 #include "shell/shell.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace shell_roomchange_tests {
 
 using dravo_test::Headless;
 
@@ -116,4 +116,4 @@ TEST_F(ShellRoomTest, WindowCloseIsAQuitRequest) {
     EXPECT_TRUE(m_shell->IsQuitting());
 }
 
-}  // namespace
+}  // namespace shell_roomchange_tests

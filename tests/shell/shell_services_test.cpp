@@ -22,7 +22,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/shell/stubgame.h"
 
-namespace {
+namespace shell_services_tests {
 
 using dravo_test::Headless;
 
@@ -503,4 +503,4 @@ TEST_F(ShellServicesTest, AGameSoundCountsAsActivityEvenWhenNothingIsHeard) {
     EXPECT_GT(RoomClockMs(), 5000u);
 }
 
-}  // namespace
+}  // namespace shell_services_tests

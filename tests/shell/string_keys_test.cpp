@@ -23,7 +23,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace string_keys_tests {
 
 class TableText : public StringManager {
 public:
@@ -143,4 +143,4 @@ TEST_F(BuiltTables, TheProgramFolderArchiveHoldsEveryTable) {
     }
 }
 
-}  // namespace
+}  // namespace string_keys_tests

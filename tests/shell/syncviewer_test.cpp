@@ -20,7 +20,7 @@
 #include "shell/shell.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace syncviewer_tests {
 
 using dravo_test::Headless;
 
@@ -157,4 +157,4 @@ TEST_F(SyncViewerTest, BlinksModeListsOneItemPerBlink) {
     EXPECT_LE(habits.size(), 20u);
 }
 
-}  // namespace
+}  // namespace syncviewer_tests

@@ -14,7 +14,7 @@
 #include "kivlib/kivtext.h"
 #include "tests/shell/shellscene.h"
 
-namespace {
+namespace tutorial_tests {
 
 using dravo_test::Headless;
 using shellscene::ShellSceneTest;
@@ -429,4 +429,4 @@ TEST_F(TutorialTest, RoomGoingTakesTheTutorialWithIt) {
     EXPECT_EQ(m_main->GetCast().Size(), 0);
 }
 
-}  // namespace
+}  // namespace tutorial_tests

@@ -7,7 +7,7 @@
 #include "kivlib/platform/webpage.h"
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace webpages_tests {
 
 class WebPagesTest : public dravo_test::SandboxTest {
 protected:
@@ -28,4 +28,4 @@ TEST_F(WebPagesTest, AddressCarriesTheProductIdent) {
     EXPECT_EQ(GetProductIdent(), "2000");
 }
 
-}  // namespace
+}  // namespace webpages_tests

@@ -12,7 +12,7 @@
 #include "kivlib/kivtext.h"
 #include "tests/shell/shellscene.h"
 
-namespace {
+namespace winanimation_tests {
 
 using shellscene::ShellSceneTest;
 
@@ -212,4 +212,4 @@ TEST_F(WinAnimationTest, RandomVariantIsOneOfTheFourteenAndRepeatsFromTheSeed) {
     EXPECT_GT(picked.size(), 5u);
 }
 
-}  // namespace
+}  // namespace winanimation_tests

@@ -33,7 +33,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace celebration_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -215,4 +215,4 @@ TEST_F(CelebrationXvfb, TutorialStepAndCelebrationsInTheRealWindow) {
     }
 }
 
-}  // namespace
+}  // namespace celebration_xvfb_tests

@@ -28,7 +28,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace dialogs_xvfb_tests {
 
 using namespace dravo_test;
 
@@ -38,26 +38,16 @@ const char* kTitle = "Settings and statistics";
 // Reads the window back, saves the screenshot beside the tools and compares it with the frame
 // buffer.
 void Capture(VWindow* window, const std::string& name) {
+    SCOPED_TRACE(name);
     window->FlushDirtyRects();
     PumpFor(GetAppPlatform()->GetDisplay(), 300);
     window->FlushDirtyRects();
     PumpFor(GetAppPlatform()->GetDisplay(), 200);
-    TempDir folder;
+    PresentFrame(*window);
     XwdImage image;
-    ASSERT_TRUE(ReadWindow(kTitle, folder.Str() + "/" + name + ".xwd", image));
-    WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / (name + "_xvfb.tga")).string(),
-             image.width, image.height, image.rgb);
-    ASSERT_GE(image.width, 800);
-    ASSERT_GE(image.height, 600);
-    FrameBuffer* fb = window->GetFrameBuffer();
-    int wrong = 0;
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x)
-            if (image.rgb[size_t(y) * size_t(image.width) + size_t(x)] !=
-                    (fb->GetPixelRow(y)[x] & 0xFFFFFF) &&
-                ++wrong <= 5)
-                ADD_FAILURE() << name << " pixel " << x << "," << y;
-    EXPECT_EQ(wrong, 0) << name;
+    ExpectWindowShowsFrameBuffer(
+        kTitle, (std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / (name + "_xvfb.tga")).string(),
+        *window->GetFrameBuffer(), 800, 600, image);
 }
 
 TEST(ShellDialogsXvfb, SettingsPageAndStatisticsInTheRealWindow) {
@@ -209,4 +199,4 @@ TEST(ShellDialogsXvfb, SettingsPageAndStatisticsInTheRealWindow) {
     shell->Doit();
 }
 
-}  // namespace
+}  // namespace dialogs_xvfb_tests

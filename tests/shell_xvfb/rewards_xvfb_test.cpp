@@ -27,7 +27,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace rewards_xvfb_tests {
 
 using namespace dravo_test;
 namespace fs = std::filesystem;
@@ -231,4 +231,4 @@ TEST(RewardsXvfb, TheCatalogueIsPagedAndADecorationIsBoughtAndPlaced) {
     EXPECT_EQ(g_findings.plaqueView, 2600716);
 }
 
-}  // namespace
+}  // namespace rewards_xvfb_tests

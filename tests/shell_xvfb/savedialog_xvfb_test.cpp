@@ -26,7 +26,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace savedialog_xvfb_tests {
 
 using namespace dravo_test;
 namespace fs = std::filesystem;
@@ -207,4 +207,4 @@ TEST(SaveDialogXvfb, ASavedGameIsListedInTheSaveAndRestoreDialogs) {
                                    "The table as it was when the game was saved.|");
 }
 
-}  // namespace
+}  // namespace savedialog_xvfb_tests

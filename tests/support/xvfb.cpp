@@ -20,6 +20,7 @@
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/timer.h"
+#include "kivlib/platform/window.h"
 #include "tests/support/bytes.h"
 #include "tests/support/testplatform.h"
 
@@ -366,27 +367,62 @@ bool ReadXwdFile(const std::string& file, XwdImage& image) {
 }
 }  // namespace
 
+void PresentFrame(VWindow& window) {
+    window.FlushDirtyRects();
+    if (plat::Platform* platform = GetAppPlatform()) platform->GetDisplay().Flip();
+}
+
+int CountPixelsUnlikeFrameBuffer(const std::string& title, const std::string& file, const FrameBuffer& fb,
+                                 int width, int height, XwdImage& image) {
+    if (!ReadWindow(title, file, image) || image.width < width || image.height < height ||
+        fb.GetWidth() < width || fb.GetHeight() < height)
+        return -1;
+    int wrong = 0;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = fb.GetPixelRow(y);
+        const uint32_t* shown = image.rgb.data() + size_t(y) * size_t(image.width);
+        for (int x = 0; x < width; ++x) wrong += shown[x] != (row[x] & 0xFFFFFF);
+    }
+    return wrong;
+}
+
+int ReadWindowUntilItShows(const std::string& title, const std::string& file, const FrameBuffer& fb,
+                           int width, int height, XwdImage& image, int ms) {
+    int wrong = -1;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (int reads = 0; wrong != 0 && (reads < 3 || std::chrono::steady_clock::now() < end); ++reads)
+        wrong = CountPixelsUnlikeFrameBuffer(title, file, fb, width, height, image);
+    return wrong;
+}
+
 bool ExpectWindowShowsFrameBuffer(const std::string& title, const std::string& screenshot,
                                   const FrameBuffer& fb, int width, int height, XwdImage& image) {
+    if (plat::Platform* platform = GetAppPlatform()) platform->GetDisplay().Flip();
+    if (fb.GetWidth() < width || fb.GetHeight() < height) {
+        ADD_FAILURE() << "the frame buffer is smaller than " << width << "x" << height;
+        return false;
+    }
     TempDir folder;
-    if (!ReadWindow(title, folder.Str() + "/window.xwd", image)) {
+    const int wrong = ReadWindowUntilItShows(title, folder.Str() + "/window.xwd", fb, width, height, image);
+    if (image.rgb.empty()) {
         ADD_FAILURE() << "cannot read the window " << title;
         return false;
     }
     WriteTga(screenshot, image.width, image.height, image.rgb);
-    if (image.width < width || image.height < height || fb.GetWidth() < width || fb.GetHeight() < height) {
+    if (wrong < 0) {
         ADD_FAILURE() << "the window is " << image.width << "x" << image.height << ", smaller than " << width
                       << "x" << height;
         return false;
     }
-    int wrong = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
+    int named = 0;
+    for (int y = 0; y < height && named < wrong && named < 5; ++y)
+        for (int x = 0; x < width && named < 5; ++x) {
             const uint32_t expected = fb.GetPixelRow(y)[x] & 0xFFFFFF;
             const uint32_t shown = image.rgb[size_t(y) * size_t(image.width) + size_t(x)];
-            if (shown != expected && ++wrong <= 5)
-                ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << shown << ", frame buffer "
-                              << expected << std::dec;
+            if (shown == expected) continue;
+            ++named;
+            ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << shown << ", frame buffer "
+                          << expected << std::dec;
         }
     EXPECT_EQ(wrong, 0) << "pixels of the window unlike the frame buffer";
     return true;

@@ -10,6 +10,7 @@
 #include "kivlib/platform/timer.h"
 
 class FrameBuffer;
+class VWindow;
 
 namespace plat {
 class Display;
@@ -95,7 +96,23 @@ bool ReadWindow(const std::string& title, const std::string& file, XwdImage& ima
 // The same for the window of an X window id, whatever its title says now.
 bool ReadWindowWithId(const std::string& id, const std::string& file, XwdImage& image);
 
-// Reads the window of that title, writes it as a TGA file at screenshot, and expects its top
+// Shows the frame the window's frame buffer holds: presents its dirty rectangles and flips the
+// program's display, so that the X server has the frame before a test compares it.
+void PresentFrame(VWindow& window);
+
+// Reads the window of that title into image (through file) and answers how many of its top left
+// width x height pixels differ from the frame buffer's, -1 when it could not be read or either
+// is smaller.
+int CountPixelsUnlikeFrameBuffer(const std::string& title, const std::string& file, const FrameBuffer& fb,
+                                 int width, int height, XwdImage& image);
+
+// The same, read again while they differ: at least three reads, then more for up to ms, since on
+// a busy machine one read alone may take seconds. The count of the last read.
+int ReadWindowUntilItShows(const std::string& title, const std::string& file, const FrameBuffer& fb,
+                           int width, int height, XwdImage& image, int ms = 30000);
+
+// Flips the program's display, reads the window of that title until it shows the frame
+// buffer (ReadWindowUntilItShows), writes it as a TGA file at screenshot, and expects its top
 // left width x height pixels to be the frame buffer's (the first five differences are named).
 // The image comes back in image; false when the window could not be read or is smaller.
 bool ExpectWindowShowsFrameBuffer(const std::string& title, const std::string& screenshot,

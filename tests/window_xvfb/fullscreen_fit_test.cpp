@@ -33,7 +33,7 @@
 
 extern char** environ;
 
-namespace {
+namespace fullscreen_fit_tests {
 
 using namespace dravo_test;
 using SteadyClock = std::chrono::steady_clock;
@@ -351,4 +351,6 @@ TEST_F(FullScreenFit, TheWindowHasItsIconAndOwnsItsMessageBoxes) {
     EXPECT_NE(owner.find(hex), std::string::npos) << "the box belongs to " << owner << ", not " << hex;
 }
 
-}  // namespace
+}  // namespace fullscreen_fit_tests
+
+#undef RUN_BELOW_XVFB

@@ -4,7 +4,7 @@
 
 #include "kivlib/platform/sdl/sdldisplay.h"
 
-namespace {
+namespace picture_fit_tests {
 
 TEST(FitPicture, UnscaledWhenTheSizesMatchElseScaledToFitAndCentred) {
     struct Case {
@@ -29,4 +29,4 @@ TEST(FitPicture, UnscaledWhenTheSizesMatchElseScaledToFitAndCentred) {
     }
 }
 
-}  // namespace
+}  // namespace picture_fit_tests

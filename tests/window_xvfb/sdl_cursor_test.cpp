@@ -10,7 +10,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace sdl_cursor_tests {
 
 using plat::WindowMessage;
 
@@ -62,4 +62,4 @@ TEST(SdlCursorXvfb, ScreenPointsMapLikeMouseEvents) {
     display.Close();
 }
 
-}  // namespace
+}  // namespace sdl_cursor_tests

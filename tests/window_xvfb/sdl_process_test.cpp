@@ -16,7 +16,7 @@
 #include "kivlib/platform/sdl/sdlplatform.h"
 #include "kivlib/platform/sdl/sdlservices.h"
 
-namespace {
+namespace sdl_process_tests {
 
 // The state letter of a process ('Z' for a zombie), or 0 when it is gone.
 char ProcessState(pid_t pid) {
@@ -74,4 +74,4 @@ TEST(SdlProcess, TerminationSignalsReachThePumpAndBoxesAskNothing) {
     }
 }
 
-}  // namespace
+}  // namespace sdl_process_tests

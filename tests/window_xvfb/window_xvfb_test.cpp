@@ -24,7 +24,7 @@
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
 
-namespace {
+namespace window_xvfb_tests {
 
 using namespace dravo_test;
 using plat::WindowMessage;
@@ -219,4 +219,6 @@ TEST_F(WindowXvfb, XInputBecomesWindowMessages) {
     display.SetMessageSink(nullptr);
 }
 
-}  // namespace
+}  // namespace window_xvfb_tests
+
+#undef RUN_BELOW_XVFB

@@ -39,7 +39,7 @@ const NumberedStyle kSpriteFonts[] = {
     { 71, {kSansBold,          13, kLeaf,  kLeafShade,  true,  false, 0}},
     { 72, {kSansBold,          15, kCream, kCreamShade, false, true,  0}},
     { 73, {kSerifBold,         16, kGold,  kGoldShade,  false, true,  0}},
-    { 74, {kSansBold,          15, kFaded, kFadedShade, false, false, 0}},
+    { 74, {kSansBold,          15, kFaded, kFadedShade, false, true,  0}},
     { 75, {kSansBold,          15, kGold,  kGoldShade,  false, true,  0}},
     { 76, {kSansBold,          12, kCream, kCreamShade, false, true,  0}},
     { 77, {kSans,              11, kCream, kCreamShade, false, false, 0}},

@@ -195,16 +195,17 @@ std::vector<Cel> Arrow(bool right) {
     });
 }
 
-// The rail the lower previews stand on, along the strip's last rows.
+// The rail the lower previews stand on, along the strip's last rows: it starts below them (the
+// strip stands at y 510, the lower previews at 505 are 34 high), so it cuts none of them.
 std::vector<Cel> Strip() {
     return {{Draw(742, 40, [](cairo_t* cr) {
-        RoundedRect(cr, 0.5, 28.5, 741, 10, 5);
-        VerticalGradient(cr, 28, 39, look::kWoodLight, look::kWood);
+        RoundedRect(cr, 0.5, 30.5, 741, 8.5, 4);
+        VerticalGradient(cr, 30, 39, look::kWoodLight, look::kWood);
         cairo_fill_preserve(cr);
         SetColour(cr, look::kGoldDark);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
-        cairo_rectangle(cr, 6, 29, 730, 1);
+        cairo_rectangle(cr, 6, 31, 730, 1);
         SetColour(cr, look::kGold, 0.7);
         cairo_fill(cr);
     })}};

@@ -93,12 +93,15 @@ Picture WheelPanel(const WheelScene& scene, const char* title, Look look, double
         cairo_clip(cr);
         scene(cr, ix + iw / 2, iy + ih / 2 + 4 * scale, scale);
         cairo_restore(cr);
-        // The title on the band below.
+        // The title on the band below; a neighbour on the wheel, half hidden behind the middle
+        // button, shows none, so no cut word peeks out.
         const double titleSize = 24 * scale;
-        Text(cr, title, width / 2.0 + 1, height - 6 - bandHeight / 2 - inset / 2 + lift + 1, titleSize,
-             look::kInk, true);
-        Text(cr, title, width / 2.0, height - 6 - bandHeight / 2 - inset / 2 + lift, titleSize,
-             look == kHighlighted ? look::kGold : look::kCream, true);
+        if (look != kDisabled) {
+            Text(cr, title, width / 2.0 + 1, height - 6 - bandHeight / 2 - inset / 2 + lift + 1, titleSize,
+                 look::kInk, true);
+            Text(cr, title, width / 2.0, height - 6 - bandHeight / 2 - inset / 2 + lift, titleSize,
+                 look == kHighlighted ? look::kGold : look::kCream, true);
+        }
         // Pressed sits darker; a neighbour on the wheel is set back in shadow.
         if (look == kPressed || look == kDisabled) {
             RoundedRect(cr, 1.5, 1.5 + lift, width - 5, height - 6, r);

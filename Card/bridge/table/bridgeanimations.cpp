@@ -22,8 +22,6 @@ constexpr int kDealStartTicks = 60;
 constexpr int kDealStepTicks = 2;
 constexpr int kFlyingPriority = 100;
 constexpr int kDealFlyingPriority = 23;
-// A swept card passes under the hands.
-constexpr int kSweepPriorityDrop = 19;
 
 int Pace(BridgeTable& table, int kind) {
     return table.GetHooks().GetPaceSetting(kind);
@@ -32,6 +30,13 @@ int Pace(BridgeTable& table, int kind) {
 Character* CharacterOf(int seat) {
     Shell* shell = GetShell();
     return shell ? shell->GetPlayerCharacter(seat) : nullptr;
+}
+
+// Where a trick goes: to the winner's character.
+TrickPoint CharacterPoint(int seat) {
+    if (Character* character = CharacterOf(seat)) return {character->GetX(), character->GetY()};
+    const BridgePoint at = BridgeDisplay::GetCharacterPosition(seat);
+    return {at.x, at.y};
 }
 
 bool IsDoubleDummy(BridgeTable& table) {
@@ -188,36 +193,9 @@ void BridgePlayCardScript::HandleState() {
 
 // ---- BridgeSweepCardsScript
 
-void BridgeSweepCardsScript::HandleState() {
-    BridgeDisplay& display = m_table.GetDisplay();
-    switch (GetState()) {
-        case 0:
-            SetNextStateTicks(1, Pace(m_table, 2));
-            break;
-        case 1: {
-            PlayBridgeSound(BRIDGE_SOUND_SWEEP);
-            SetNextStateTicks(2, -1);
-            BridgePoint to = BridgeDisplay::GetCharacterPosition(m_nWinner);
-            if (Character* character = CharacterOf(m_nWinner)) to = {character->GetX(), character->GetY()};
-            const int pace = Pace(m_table, 4);
-            const int partner = BridgeState::GetPartner(m_nWinner);
-            for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; seat++) {
-                BridgeCardDisplay* card = display.GetPlayer(seat)->GetTrickCard();
-                card->SetStepInterval(pace);
-                if (pace > 0)
-                    card->SetMotion(new kivMotionTo(seat == partner ? this : nullptr, to.x, to.y, false));
-                else
-                    card->SetPosition(to.x, to.y);
-                card->SetPriority(card->GetPriority() - kSweepPriorityDrop);
-            }
-            if (pace == 0) SetTimer(0);
-            break;
-        }
-        case 2:
-            m_table.GetRoom().EndAnimation();
-            break;
-        default:
-            ANIMATION_ASSERT("false");
-            break;
-    }
+BridgeSweepCardsScript::BridgeSweepCardsScript(BridgeTable& table, int winner)
+    : TrickSweepScript(table.GetRoom(), BRIDGE_NUM_PLAYERS, winner, CharacterPoint(winner), Pace(table, 2)) {
+    BridgeDisplay& display = table.GetDisplay();
+    for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; seat++)
+        SetTrickCard(seat, display.GetPlayer(seat)->GetTrickCard());
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "Card/trick/tricksweepscript.h"
 #include "kivlib/kivscript.h"
 #include "shell/card/cardcode.h"
 #include "shell/look/soundnumbers.h"
@@ -58,12 +59,7 @@ private:
 };
 
 // The finished trick stays in view a moment, then its four cards go to the winner.
-class BridgeSweepCardsScript : public kivScript {
+class BridgeSweepCardsScript : public TrickSweepScript {
 public:
-    BridgeSweepCardsScript(BridgeTable& table, int winner) : m_table(table), m_nWinner(winner) {}
-    void HandleState() override;
-
-private:
-    BridgeTable& m_table;
-    int m_nWinner;
+    BridgeSweepCardsScript(BridgeTable& table, int winner);
 };

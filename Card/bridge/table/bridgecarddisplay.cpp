@@ -39,7 +39,7 @@ void BridgeCardDisplay::OnClick() {
 
 void BridgeCardDisplay::OnDrop() {
     bool onTable = false;
-    if (kivRect* area = m_table.GetDisplay().GetPlayArea()) {
+    if (kivRect* area = m_table.GetDisplay().GetDropArea()) {
         const Rect& r = area->GetRect();
         onTable = GetX() >= r.left && GetY() >= r.top && GetX() + GetWidth() <= r.right &&
                   GetY() + GetHeight() <= r.bottom;

@@ -11,39 +11,22 @@
 #include "Card/bridge/table/bridgeplaysummarydialog.h"
 #include "Card/bridge/table/bridgereviewtricksdialog.h"
 #include "Card/bridge/table/bridgerubberscoredialog.h"
-#include "kivlib/kivbutton.h"
-#include "kivlib/kivplane.h"
-#include "kivlib/kivrect.h"
-#include "kivlib/kivshell.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
-#include "shell/look/picturenumbers.h"
-#include "shell/shell.h"
 
 #define DISPLAY_ASSERT(text) Assert(text, "bridgedisplay", __LINE__)
 
 namespace {
 
-constexpr int kFaceUpStep = 20;
-constexpr int kFaceDownStep = 8;
-// A centred face-down fan starts this much further along: (20 - 8) x 13 / 2.
-constexpr int kFaceDownShift = 78;
 // The dummy at a side seat lies this much nearer the table's middle.
 constexpr int kDummyShift = 70;
-
-struct FanGeometry {
-    BridgePoint start;
-    bool alongX;
-    bool reversed;
-    bool centred;
-};
 
 // clang-format off
 constexpr BridgePoint kCharacterPositions[] = {{180, 440}, {9, 193}, {206, 2}, {691, 193}};
 constexpr BridgePoint kTrickPositions[] = {{362, 264}, {279, 217}, {362, 134}, {409, 217}};
-constexpr FanGeometry kFans[] = {
+constexpr TrickHandFan kFans[] = {
     {{242, 395}, true,  false, true},
     {{45, 156},  false, false, true},
     {{312, 3},   true,  true,  false},
@@ -51,20 +34,10 @@ constexpr FanGeometry kFans[] = {
 };
 // clang-format on
 
-constexpr int kPlayAreaLeft = 175;
-constexpr int kPlayAreaTop = 125;
-constexpr int kPlayAreaWidth = 450;
-constexpr int kPlayAreaHeight = 320;
-constexpr int kPlayAreaPriority = 1000;
-
 int ValidPosition(int position) {
     if (position >= 0 && position < BRIDGE_NUM_PLAYERS) return position;
     DISPLAY_ASSERT("false");
     return SOUTH;
-}
-
-kivPlane* MainPlane() {
-    return KIVshell ? KIVshell->GetMainPlane() : nullptr;
 }
 
 template <class T>
@@ -75,10 +48,7 @@ void HideIf(T* thing) {
 }  // namespace
 
 BridgeDisplay::~BridgeDisplay() {
-    for (BridgePlayerDisplay*& player : m_apPlayers) {
-        delete player;
-        player = nullptr;
-    }
+    m_players.Clear();
     delete m_pPlaySummary;
     delete m_pCallDialog;
     delete m_pAuction;
@@ -99,18 +69,8 @@ BridgePoint BridgeDisplay::GetHandCardPosition(int position, int n, int handSize
                                                bool facingTable) {
     if (handSize > BRIDGE_NUM_TRICKS) DISPLAY_ASSERT("handSize <= BRIDGE_HAND_SIZE");
     if (n >= handSize) DISPLAY_ASSERT("n < handSize");
-    const FanGeometry& fan = kFans[ValidPosition(position)];
-    const int step = faceUp ? kFaceUpStep : kFaceDownStep;
-    int along = 0;
-    if (fan.centred) {
-        if (!faceUp) along += kFaceDownShift;
-        along += (BRIDGE_NUM_TRICKS - handSize) * step / 2;
-    }
-    const bool reversed = (int{fan.reversed} + int{facingTable} + int{!faceUp}) % 2 == 1;
-    const int slot = reversed ? handSize - 1 - n : n;
-    along += step * slot;
-    if (fan.alongX) return {fan.start.x + along, fan.start.y};
-    return {fan.start.x, fan.start.y + along};
+    return kFans[ValidPosition(position)].GetCardPosition(n, handSize, BRIDGE_NUM_TRICKS, faceUp,
+                                                          facingTable);
 }
 
 BridgePoint BridgeDisplay::GetDummyCardPosition(int position, int n, int handSize, bool facingTable) {
@@ -123,96 +83,43 @@ BridgePoint BridgeDisplay::GetDummyCardPosition(int position, int n, int handSiz
 }
 
 int BridgeDisplay::GetHandCardPriority(int position, int n, int handSize, bool inOrder, bool facingTable) {
-    return inOrder ? n : handSize - 1 - n;
+    return TrickHandFan::GetCardOrder(n, handSize, inOrder);
 }
 
 BridgePlayerDisplay* BridgeDisplay::GetPlayer(int seat) const {
-    return m_apPlayers[ValidPosition(seat)];
+    return m_players[ValidPosition(seat)];
 }
 
 void BridgeDisplay::Init() {
-    Shell* shell = GetShell();
-    if (shell) shell->SetWindowTitle(GetString("SID_BRIDGE_BRIDGE"));
-    m_bShowAllHands = shell && shell->IsShowAllHands();
-    for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; seat++) {
-        m_apPlayers[seat] = new BridgePlayerDisplay(m_table);
-        m_apPlayers[seat]->Init(seat);
-    }
-    m_pPlaySummary = new BridgePlaySummaryDialog(m_table);
-    m_pPlaySummary->Init();
-    m_pPlaySummary->Hide();
-    m_pCallDialog = new BridgeCallDialog(m_table);
-    m_pCallDialog->Init();
-    m_pCallDialog->Hide();
-    m_pAuction = new BridgeAuctionDialog(m_table, false);
-    m_pAuction->Init();
-    m_pAuction->Hide();
-    m_pAuctionReview = new BridgeAuctionDialog(m_table, true);
-    m_pAuctionReview->Init();
-    m_pAuctionReview->Hide();
-    m_pRubberScore = new BridgeRubberScoreDialog(m_table);
-    m_pRubberScore->Init();
-    m_pRubberScore->Hide();
+    InitTable("SID_BRIDGE_BRIDGE");
+    m_players.Make(m_table);
+    m_pPlaySummary = MakeHiddenDialog<BridgePlaySummaryDialog>(m_table);
+    m_pCallDialog = MakeHiddenDialog<BridgeCallDialog>(m_table);
+    m_pAuction = MakeHiddenDialog<BridgeAuctionDialog>(m_table, false);
+    m_pAuctionReview = MakeHiddenDialog<BridgeAuctionDialog>(m_table, true);
+    m_pRubberScore = MakeHiddenDialog<BridgeRubberScoreDialog>(m_table);
     m_pReviewTricks = new BridgeReviewTricksDialog(m_table);
     m_pReviewTricks->Init();
     m_pReviewTricks->Hide();
 
-    kivPlane* plane = MainPlane();
-    if (!plane) return;
-    const CardRoomPoint review = m_table.GetRoom().GetReviewTrickButtonPosition();
-    const CardRoomPoint endReplay = m_table.GetRoom().GetEndReplayButtonPosition();
-    m_pReviewTrickButton = plane->AddButton(nullptr, BRIDGE_BUTTON_REVIEW_TRICK, pictures::kLastTrickButton,
-                                            review.x, review.y, 1, nullptr, -1, -1, -1, -1, 0);
-    m_pEndReplayButton = plane->AddButton(nullptr, BRIDGE_BUTTON_END_REPLAY, pictures::kEndReplayButton,
-                                          endReplay.x, endReplay.y, 1, nullptr, -1, -1, -1, -1, 0);
-    m_pReviewTrickButton->Hide();
-    m_pEndReplayButton->Hide();
-    m_pPlayArea = plane->AddRect(nullptr, 0, kPlayAreaWidth, kPlayAreaHeight, kPlayAreaLeft, kPlayAreaTop,
-                                 kPlayAreaPriority, 0, 0, 0, 0, 0, 0);
-    m_pPlayArea->Hide();
+    AddTableButtons(m_table.GetRoom(), BRIDGE_BUTTON_REVIEW_TRICK, BRIDGE_BUTTON_END_REPLAY);
 }
 
 void BridgeDisplay::ShowCharacters() {
-    for (BridgePlayerDisplay* player : m_apPlayers) player->ShowCharacter();
+    for (BridgePlayerDisplay* player : m_players) player->ShowCharacter();
 }
 
 void BridgeDisplay::Refresh() {
     BridgeState& state = m_table.GetState();
     BridgeRoom& room = m_table.GetRoom();
-    for (BridgePlayerDisplay* player : m_apPlayers) player->Refresh();
-    if (state.GetDealer() < 0)
-        room.ClearCurrentPlayerMark();
-    else
-        room.MarkCurrentPlayer(state.GetDealer());
-
-    const bool review = state.GetTrickNumber() > 1 && !room.IsTutorialRunning();
-    if (m_pReviewTrickButton) {
-        if (review)
-            m_pReviewTrickButton->Show();
-        else
-            m_pReviewTrickButton->Hide();
-    }
-    if (review)
-        room.SetMenuItemEnabled(BRIDGE_CMD_REVIEW_LAST_TRICK, true);
-    else
-        room.DisableMenuItem(BRIDGE_CMD_REVIEW_LAST_TRICK);
+    for (BridgePlayerDisplay* player : m_players) player->Refresh();
+    RefreshTable(room, state.GetDealer(), state.GetTrickNumber(), BRIDGE_CMD_REVIEW_LAST_TRICK);
     room.SetMenuItemEnabled(BRIDGE_CMD_REVIEW_AUCTION, state.IsAuctionOver());
-    if (m_pEndReplayButton) {
-        if (room.IsSaveBlocked())
-            m_pEndReplayButton->Show();
-        else
-            m_pEndReplayButton->Hide();
-    }
 }
 
 void BridgeDisplay::Reset() {
-    BridgeRoom& room = m_table.GetRoom();
-    if (kivScript* script = room.GetScript()) {
-        if (room.HasActiveScript()) script->SetScript(nullptr);
-        script->ClearTimer();
-    }
-    if (Shell* shell = GetShell()) shell->ResetCharacterAnimations();
-    for (BridgePlayerDisplay* player : m_apPlayers) {
+    StopAnimations(m_table.GetRoom());
+    for (BridgePlayerDisplay* player : m_players) {
         for (int n = 0; n < BRIDGE_NUM_TRICKS; n++) player->GetHandCard(n)->SetMotion(nullptr);
         player->GetTrickCard()->SetMotion(nullptr);
     }

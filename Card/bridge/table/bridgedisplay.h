@@ -6,24 +6,21 @@
 #pragma once
 
 #include "Card/bridge/bridgehandstate.h"
-#include "kivlib/kivlib.h"
+#include "Card/bridge/table/bridgeplayerdisplay.h"
+#include "Card/trick/trickhandfan.h"
+#include "Card/trick/trickseatdisplays.h"
+#include "Card/trick/tricktabledisplay.h"
 
 class BridgeAuctionDialog;
 class BridgeCallDialog;
 class BridgeCardDisplay;
-class BridgePlayerDisplay;
 class BridgePlaySummaryDialog;
 class BridgeReviewTricksDialog;
 class BridgeRubberScoreDialog;
 class BridgeTable;
-class kivButton;
-class kivRect;
 struct TutorialPointer;
 
-struct BridgePoint {
-    int x;
-    int y;
-};
+using BridgePoint = TrickPoint;
 
 // The table buttons.
 enum : int {
@@ -35,7 +32,7 @@ enum : int {
 constexpr int BRIDGE_CMD_REVIEW_LAST_TRICK = 100055;
 constexpr int BRIDGE_CMD_REVIEW_AUCTION = 3111003;
 
-class BridgeDisplay : public kivObject {
+class BridgeDisplay : public TrickTableDisplay {
 public:
     explicit BridgeDisplay(BridgeTable& table) : m_table(table) {}
     ~BridgeDisplay() override;
@@ -72,8 +69,6 @@ public:
     static BridgePoint GetDummyCardPosition(int position, int n, int handSize, bool facingTable);
     static int GetHandCardPriority(int position, int n, int handSize, bool inOrder, bool facingTable);
 
-    bool IsShowAllHands() const { return m_bShowAllHands; }
-
     // The tutorial. Each row sets the table up as the lesson stands at its step; a scripted
     // transition animates the move into the next step; the step the human must complete is
     // remembered (0 when none).
@@ -96,9 +91,6 @@ public:
     BridgeAuctionDialog* GetAuctionReviewDialog() const { return m_pAuctionReview; }
     BridgeRubberScoreDialog* GetRubberScoreDialog() const { return m_pRubberScore; }
     BridgeReviewTricksDialog* GetReviewTricksDialog() const { return m_pReviewTricks; }
-    kivRect* GetPlayArea() const { return m_pPlayArea; }
-    kivButton* GetReviewTrickButton() const { return m_pReviewTrickButton; }
-    kivButton* GetEndReplayButton() const { return m_pEndReplayButton; }
 
 private:
     void TutorialCall(int seat, int call);
@@ -109,16 +101,12 @@ private:
     void GetCardPointer(int seat, int rank, int suit, TutorialPointer& pointer);
 
     BridgeTable& m_table;
-    BridgePlayerDisplay* m_apPlayers[BRIDGE_NUM_PLAYERS] = {};
+    TrickSeatDisplays<BridgePlayerDisplay, BRIDGE_NUM_PLAYERS> m_players;
     BridgePlaySummaryDialog* m_pPlaySummary = nullptr;
     BridgeCallDialog* m_pCallDialog = nullptr;
     BridgeAuctionDialog* m_pAuction = nullptr;
     BridgeAuctionDialog* m_pAuctionReview = nullptr;
     BridgeRubberScoreDialog* m_pRubberScore = nullptr;
     BridgeReviewTricksDialog* m_pReviewTricks = nullptr;
-    kivRect* m_pPlayArea = nullptr;
-    kivButton* m_pReviewTrickButton = nullptr;
-    kivButton* m_pEndReplayButton = nullptr;
     int m_nTutorialStep = 0;
-    bool m_bShowAllHands = false;
 };

@@ -1,67 +1,61 @@
-// The review of a Bridge hand's tricks: the last trick while the hand is played, or the whole
-// hand as dealt after it, trick by trick, with who led and who won each trick, the auction's
-// review and the replay of the hand from the trick shown. A passed-out hand shows its four
-// hands and offers a new auction of the same deal.
+// The review of a Bridge hand's tricks: the trick family's review with the auction's review
+// and the replay of the hand from the trick shown. A passed-out hand shows its four hands and
+// offers a new auction of the same deal.
 #pragma once
 
 #include "Card/bridge/table/bridgereviewtricksplayer.h"
-#include "kivlib/kivdialogbox.h"
+#include "Card/trick/trickreviewdialog.h"
 
 class BridgeTable;
-class kivButton;
-class kivRect;
-class kivText;
-class kivView;
 
 // The dialog's buttons.
 enum : int {
-    BRIDGE_REVIEW_DONE = 1,
-    BRIDGE_REVIEW_PREVIOUS = 2,
-    BRIDGE_REVIEW_NEXT = 3,
-    BRIDGE_REVIEW_REPLAY = 4,
-    BRIDGE_REVIEW_AUCTION = 5,
+    BRIDGE_REVIEW_DONE = TRICK_REVIEW_DONE,
+    BRIDGE_REVIEW_PREVIOUS = TRICK_REVIEW_PREVIOUS,
+    BRIDGE_REVIEW_NEXT = TRICK_REVIEW_NEXT,
+    BRIDGE_REVIEW_REPLAY = TRICK_REVIEW_REPLAY,
+    BRIDGE_REVIEW_AUCTION = TRICK_REVIEW_GAME,
 };
 
-class BridgeReviewTricksDialog : public kivDialogBox {
+class BridgeReviewTricksDialog : public TrickReviewDialog {
 public:
     explicit BridgeReviewTricksDialog(BridgeTable& table);
-    ~BridgeReviewTricksDialog() override;
 
-    void Init() override;
-    // keepSelection: the whole-hand review shows the trick it showed last instead of trick 1.
-    void ShowReview(bool lastTrickOnly, bool keepSelection);
-    void Update();
-    // A click on a card of a hand: the whole hand's review shows that trick.
-    void SelectTrick(int trick);
-    void OnButtonClicked(int32_t id) override;
-    void HandleEvent(kivEvent& event) override;
+    // The family's names, as the table says them.
+    void ShowReview(bool lastTrickOnly, bool keepSelection) { Open(lastTrickOnly, keepSelection); }
+    void SelectTrick(int trick) { GoToTrick(trick); }
+    int GetSelectedTrick() const { return GetHandTrick(); }
+    BridgeReviewTricksPlayer* GetPlayer(int seat) const {
+        return static_cast<BridgeReviewTricksPlayer*>(GetReviewPlayer(seat));
+    }
+    kivText* GetHintBox() const { return GetReplayHelp(); }
+    kivText* GetHistoryText() const { return GetTrickResult(); }
+    kivView* GetLeaderMark() const { return GetLeaderMarker(); }
+    kivView* GetWinnerMark() const { return GetWinnerMarker(); }
 
-    bool IsLastTrickOnly() const { return m_bLastTrickOnly; }
-    int GetSelectedTrick() const { return m_nSelectedTrick; }
-    int GetLastTrick() const { return m_nLastTrick; }
-    BridgeReviewTricksPlayer* GetPlayer(int seat) const { return m_apPlayers[seat]; }
-    kivText* GetTitle() const { return m_pTitle; }
-    kivText* GetHintBox() const { return m_pHintBox; }
-    kivText* GetHistoryText() const { return m_pHistoryText; }
-    kivView* GetTrickArea() const { return m_pTrickArea; }
-    kivView* GetLeaderMark() const { return m_pLeaderMark; }
-    kivView* GetWinnerMark() const { return m_pWinnerMark; }
+    int GetTrickNumber() const override;
+    CardCode GetTrickCard(int trick, int seat) const override;
+    int GetTrickLeader(int trick) const override;
+    // The trick's line from the state's history of the hand.
+    int GetTrickWinner(int trick, char* text, size_t textSize) const override;
+    // The hands as dealt, sorted with the contract's trumps first.
+    void GetShownHand(int seat, int trick, CardCode* cards) const override;
 
 private:
-    void ShowRules(int pair, bool show);
-    void PlaceMark(kivView* mark, int seat, bool leaderWon);
+    // A passed-out hand has no tricks: its deal is offered again.
+    bool IsDealOnly() const override;
+    const char* GetWholeHandTitleKey() const override;
+    const char* GetDealReplayHelpKey() const override { return "SID_BRIDGE_REBIDINSTRUCTIONS"; }
+    TrickReviewPlayer* MakePlayer(int seat) override;
+    // The auction's review.
+    void AddGameControls() override;
+    void ShowGameControls(bool wholeHand) override;
+    void OnGameButton() override;
+    // Trick 1 is replayed with or without a new auction.
+    const char* GetFirstTrickReplayKey() const override { return "SID_CARD_REPLAYTRICKBIDDING_FORMAT"; }
+    const char* GetFirstTrickQuestionKey() const override { return "SID_CARD_ASKREPLAYREBID"; }
+    void StartReplay(int trick, bool again) override;
+    void BeforeReplay() override;
 
     BridgeTable& m_table;
-    kivText* m_pTitle = nullptr;
-    kivText* m_pHintBox = nullptr;
-    kivView* m_pTrickArea = nullptr;
-    kivText* m_pTrickLabel = nullptr;
-    kivText* m_pHistoryText = nullptr;
-    kivView* m_pLeaderMark = nullptr;
-    kivView* m_pWinnerMark = nullptr;
-    kivRect* m_apRules[2][2] = {};
-    BridgeReviewTricksPlayer* m_apPlayers[BRIDGE_NUM_PLAYERS] = {};
-    bool m_bLastTrickOnly = false;
-    int m_nSelectedTrick = 1;
-    int m_nLastTrick = 1;
 };

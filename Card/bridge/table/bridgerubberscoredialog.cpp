@@ -1,6 +1,7 @@
 #include "Card/bridge/table/bridgerubberscoredialog.h"
 
 #include "Card/bridge/bridgeroom.h"
+#include "Card/bridge/bridgeroomhooks.h"
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/bridgetable.h"
 #include "Card/bridge/table/bridgedisplay.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kEnterKey = 13;
 constexpr int kRowTop = 44;
 constexpr int kRowHeight = 16;
 
@@ -33,20 +33,20 @@ void SetNumber(kivText* text, int value) {
     text->SetText(FormatText("%d", {value}).c_str());
 }
 
+constexpr TrickStandingsLayout kRubberScoreLayout{
+    .dialog = {pictures::kFaceDialogFrame, -40},
+    .title = {{3, 3, 3}, 325, ALIGN_RIGHT | ALIGN_VCENTER},
+    .buttons = {{218, 230, 3}, 110, {10, 230, 3}, BRIDGE_SCORE_SHEET_REVIEW},
+    .badges = {{0, 0, 30}, {31, 28, 5}},
+    .rule = {5, 226, 325}};
+
 }  // namespace
 
 BridgeRubberScoreDialog::BridgeRubberScoreDialog(BridgeTable& table)
-    : kivDialogBox(true, nullptr), m_table(table) {}
+    : TrickStandingsDialog(table.GetHooks(), kRubberScoreLayout), m_table(table) {}
 
 void BridgeRubberScoreDialog::Init() {
-    SetPicture(pictures::kFaceDialogFrame, 0);
-    Center(0, -40);
-    m_pTitle = AddText(nullptr, 0, GetString("SID_BRIDGE_RUBBERSCORE"), 73, 325, 25, 3, 3, 3,
-                       ALIGN_RIGHT | ALIGN_VCENTER, -1);
-    m_pOkButton = AddButton(nullptr, BRIDGE_SCORE_SHEET_OK, pictures::kStandingsButton, 198, 230, 3,
-                            GetString("SID_GENERIC_OK"), 72, 75, 74, -1, kEnterKey);
-    m_pReviewButton = AddButton(nullptr, BRIDGE_SCORE_SHEET_REVIEW, pictures::kWideButton, 10, 230, 3,
-                                GetString("SID_CARD_REVIEWTRICKS"), 72, -1, -1, -1, 0);
+    AddFrame();
     m_pWeHeader = AddText(nullptr, 0, GetString("SID_BRIDGE_WE"), 31, 90, 16, 150, 28, 3,
                           ALIGN_HCENTER | ALIGN_VCENTER, -1);
     m_pTheyHeader = AddText(nullptr, 0, GetString("SID_BRIDGE_THEY"), 31, 90, 16, 240, 28, 3,
@@ -70,11 +70,9 @@ void BridgeRubberScoreDialog::Init() {
         m_apTheyValues[r] =
             AddText(nullptr, 0, "0", 31, 87, 16, 240, y, 3, ALIGN_HCENTER | ALIGN_VCENTER, -1);
     }
-    m_pWinnerMark = AddView(nullptr, -1, pictures::kWinnerBadge, 0, 0, 30, 0, 255, false);
-    m_pReplayMark = AddView(nullptr, -1, pictures::kReplayBadge, 31, 28, 5, 0, 255, false);
     for (int i = 0; i <= 11; i++) AddHorizontalRule(150, kRowTop + kRowHeight * i, 181);
     for (int i = 0; i <= 2; i++) AddVerticalRule(150 + 90 * i, kRowTop, 177);
-    AddHorizontalRule(5, 226, 325);
+    AddClosingRule();
 }
 
 void BridgeRubberScoreDialog::Update() {
@@ -82,9 +80,10 @@ void BridgeRubberScoreDialog::Update() {
     BridgeRoom& room = m_table.GetRoom();
     const BridgeHandState& live = state.Live();
     Show();
-    m_pTitle->SetText(GetString(live.passedOut ? "SID_BRIDGE_RUBBERSCORE_NOBIDS" : "SID_BRIDGE_RUBBERSCORE"));
-    m_pOkButton->Show();
-    m_pWinnerMark->Hide();
+    GetTitleText()->SetText(
+        GetString(live.passedOut ? "SID_BRIDGE_RUBBERSCORE_NOBIDS" : "SID_BRIDGE_RUBBERSCORE"));
+    GetOkButton()->Show();
+    GetWinnerBadge()->Hide();
     m_pWeHeader->Show();
     m_pTheyHeader->Show();
     for (int r = 0; r < BRIDGE_SCORE_SHEET_ROWS; r++) {
@@ -95,21 +94,9 @@ void BridgeRubberScoreDialog::Update() {
     const bool replay = room.IsSaveBlocked();
     const bool handOver = state.IsHandOver();
     // The tutorial's sheet only shows the lesson's score.
-    if (replay || !handOver || room.IsTutorialRunning()) {
-        m_pReviewButton->Hide();
-        m_pOkButton->SetLabelText(GetString(replay && handOver ? "SID_CARD_ENDREPLAY" : "SID_GENERIC_OK"));
-        m_pOkButton->SetPosition(110, 230);
-    } else {
-        m_pReviewButton->SetLabelText(
-            GetString(live.passedOut ? "SID_BRIDGE_REVIEWHAND" : "SID_CARD_REVIEWTRICKS"));
-        m_pReviewButton->Show();
-        m_pOkButton->SetLabelText(GetString("SID_GENERIC_OK"));
-        m_pOkButton->SetPosition(218, 230);
-    }
-    if (replay)
-        m_pReplayMark->Show();
-    else
-        m_pReplayMark->Hide();
+    ShowButtons(!replay && handOver && !room.IsTutorialRunning(),
+                live.passedOut ? "SID_BRIDGE_REVIEWHAND" : "SID_CARD_REVIEWTRICKS", replay && handOver);
+    ShowReplayBadge(replay);
 
     const bool fourDeal = state.IsFourDealScoring();
     auto setRow = [&](int r, int scoreRow) {
@@ -191,38 +178,35 @@ void BridgeRubberScoreDialog::Update() {
         const int they = state.GetTotalScore(EAST);
         if (we != they) {
             kivText* total = we > they ? m_apWeValues[kRowTotal] : m_apTheyValues[kRowTotal];
-            m_pWinnerMark->SetPosition(total->GetX() - 4, total->GetY() - 6);
-            m_pWinnerMark->Show();
-            m_pTitle->SetText(GetString(we > they ? "SID_BRIDGE_WEWIN" : "SID_BRIDGE_THEYWIN"));
+            GetWinnerBadge()->SetPosition(total->GetX() - 4, total->GetY() - 6);
+            GetWinnerBadge()->Show();
+            GetTitleText()->SetText(GetString(we > they ? "SID_BRIDGE_WEWIN" : "SID_BRIDGE_THEYWIN"));
         } else {
-            m_pTitle->SetText(GetString("SID_BRIDGE_TIE"));
+            GetTitleText()->SetText(GetString("SID_BRIDGE_TIE"));
         }
     }
     FinishUpdate(replay);
 }
 
 void BridgeRubberScoreDialog::FinishUpdate(bool replay) {
-    if (replay) m_pTitle->SetText(GetString("SID_CARD_REPLAYHANDRESULTS"));
-    // The demonstration reads no sheet: it goes on at once.
-    if (m_table.GetHooks().IsDemoRunning()) OnButtonClicked(BRIDGE_SCORE_SHEET_OK);
+    if (replay) GetTitleText()->SetText(GetString("SID_CARD_REPLAYHANDRESULTS"));
+    GoOnInDemo();
 }
 
-void BridgeRubberScoreDialog::OnButtonClicked(int32_t id) {
-    BridgeState& state = m_table.GetState();
-    if (id == BRIDGE_SCORE_SHEET_REVIEW) {
-        m_table.GetDisplay().ShowReview(false, state.Live().passedOut != 0);
-        return;
-    }
-    if (id != BRIDGE_SCORE_SHEET_OK) return;
-    BridgeRoom& room = m_table.GetRoom();
-    Hide();
-    if (room.IsSaveBlocked() && state.IsHandOver()) {
-        room.SetSaveBlocked(false);
-        state.EndReplay();
-        m_table.GetDisplay().Refresh();
-        Update();
-        m_table.GetDisplay().ShowReview(false, true);
-        return;
-    }
-    if (state.IsHandOver() && !room.IsTutorialRunning()) room.CueRoomScript(0);
+void BridgeRubberScoreDialog::OpenReview(bool replayEnded) {
+    m_table.GetDisplay().ShowReview(false, replayEnded || m_table.GetState().Live().passedOut != 0);
+}
+
+void BridgeRubberScoreDialog::EndReplay() {
+    m_table.GetState().EndReplay();
+    m_table.GetDisplay().Refresh();
+    Update();
+}
+
+bool BridgeRubberScoreDialog::IsReplayOver() {
+    return m_table.GetState().IsHandOver();
+}
+
+bool BridgeRubberScoreDialog::LetsFlowGoOn() {
+    return m_table.GetState().IsHandOver() && !m_table.GetHooks().IsTutorialRunning();
 }

@@ -4,12 +4,9 @@
 // ends a replay.
 #pragma once
 
-#include "kivlib/kivdialogbox.h"
+#include "Card/trick/trickstandingsdialog.h"
 
 class BridgeTable;
-class kivButton;
-class kivText;
-class kivView;
 
 constexpr int BRIDGE_SCORE_SHEET_ROWS = 11;
 
@@ -18,37 +15,33 @@ enum : int {
     BRIDGE_SCORE_SHEET_REVIEW = 1,
 };
 
-class BridgeRubberScoreDialog : public kivDialogBox {
+class BridgeRubberScoreDialog : public TrickStandingsDialog {
 public:
     explicit BridgeRubberScoreDialog(BridgeTable& table);
 
     void Init() override;
     // Fills the sheet from the score table and shows it.
     void Update();
-    void OnButtonClicked(int32_t id) override;
 
-    kivButton* GetOkButton() const { return m_pOkButton; }
-    kivButton* GetReviewButton() const { return m_pReviewButton; }
-    kivText* GetTitle() const { return m_pTitle; }
+    kivText* GetTitle() const { return GetTitleText(); }
     kivText* GetRowLabel(int row) const { return m_apRowLabels[row]; }
     kivText* GetWeValue(int row) const { return m_apWeValues[row]; }
     kivText* GetTheyValue(int row) const { return m_apTheyValues[row]; }
-    kivView* GetWinnerMark() const { return m_pWinnerMark; }
-    kivView* GetReplayMark() const { return m_pReplayMark; }
+    kivView* GetWinnerMark() const { return GetWinnerBadge(); }
+    kivView* GetReplayMark() const { return GetReplayBadge(); }
 
 private:
     // The replay's title and, in the demonstration, the sheet's own OK.
     void FinishUpdate(bool replay);
+    void OpenReview(bool replayEnded) override;
+    void EndReplay() override;
+    bool IsReplayOver() override;
+    bool LetsFlowGoOn() override;
 
     BridgeTable& m_table;
-    kivButton* m_pOkButton = nullptr;
-    kivButton* m_pReviewButton = nullptr;
     kivText* m_pWeHeader = nullptr;
     kivText* m_pTheyHeader = nullptr;
     kivText* m_apRowLabels[BRIDGE_SCORE_SHEET_ROWS] = {};
     kivText* m_apWeValues[BRIDGE_SCORE_SHEET_ROWS] = {};
     kivText* m_apTheyValues[BRIDGE_SCORE_SHEET_ROWS] = {};
-    kivView* m_pWinnerMark = nullptr;
-    kivText* m_pTitle = nullptr;
-    kivView* m_pReplayMark = nullptr;
 };

@@ -15,16 +15,13 @@
 #include "Card/bridge/table/bridgeplayerdisplay.h"
 #include "Card/bridge/table/bridgeplaysummarydialog.h"
 #include "Card/bridge/table/bridgerubberscoredialog.h"
-#include "Card/cardroom.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
-#include "shell/linerequest.h"
 #include "shell/player.h"
-#include "shell/shell.h"
 #include "shell/tutorial.h"
 
 #define TUTORIAL_ASSERT(text) Assert(text, "bridgetutorial", __LINE__)
@@ -80,12 +77,11 @@ void ShowBridgeTutorialRefusal(int step) {
         ShowMessageBox(GetString("SID_BRIDGE_TUTORIAL_MUST_BID_1H"), caption, plat::MB_OK);
     else if (step == BRIDGE_TUTORIAL_4H_STEP)
         ShowMessageBox(GetString("SID_BRIDGE_TUTORIAL_MUST_BID_4H"), caption, plat::MB_OK);
-    for (const BridgeTutorialPlay* play = bridgeTutorialPlayCardStates; play->step; play++) {
-        if (play->step != step) continue;
+    bridgeTutorial.ForEachPlay(step, [&](const CardTutorialPlay& play) {
         const std::string text = FormatText(GetString("SID_CARD_TUTORIAL_MUST_PLAY_CARD_FORMAT"),
-                                            {GetCardName(play->rank, play->suit, false)});
+                                            {GetCardName(play.rank, play.suit, false)});
         ShowMessageBox(text.c_str(), caption, plat::MB_OK);
-    }
+    });
 }
 
 void BridgeDisplay::SetUpTutorialItem(int lesson, int step) {
@@ -151,11 +147,10 @@ void BridgeDisplay::RunTutorialStep(int lesson, int step) {
         return;
     }
     if (lesson != 2 && lesson != 4) return;
-    for (const BridgeTutorialPlay* play = bridgeTutorialPlayCardStates; play->step; play++)
-        if (play->step == step) TutorialPlay(play->seat, play->rank, play->suit);
-    for (const int32_t* end = bridgeTutorialTrickEnds; *end; end++)
-        if (*end == step)
-            room.StartAnimation(new BridgeSweepCardsScript(m_table, state.GetCurrentTrickWinner()));
+    bridgeTutorial.ForEachPlay(
+        step, [&](const CardTutorialPlay& play) { TutorialPlay(play.seat, play.rank, play.suit); });
+    if (bridgeTutorial.IsSweepStep(step))
+        room.StartAnimation(new BridgeSweepCardsScript(m_table, state.GetCurrentTrickWinner()));
 }
 
 bool BridgeDisplay::IsExpectedTutorialAction(int seat, int value) {
@@ -207,23 +202,16 @@ void BridgeDisplay::GetTutorialPointers(int lesson, int step, int nextStep, Tuto
             add(pointer);
         }
     }
-    for (const BridgeTutorialPlay* play = bridgeTutorialPlayCardStates; play->step; play++) {
-        if (play->step != nextStep || (play->seat != SOUTH && !(lesson == 4 && play->seat == NORTH)))
-            continue;
+    bridgeTutorial.ForEachPlay(nextStep, [&](const CardTutorialPlay& play) {
+        if (play.seat != SOUTH && !(lesson == 4 && play.seat == NORTH)) return;
         TutorialPointer pointer = {};
-        GetCardPointer(play->seat, play->rank, play->suit, pointer);
+        GetCardPointer(play.seat, play.rank, play.suit, pointer);
         add(pointer);
-    }
+    });
 }
 
 void BridgeDisplay::GetCardPointer(int seat, int rank, int suit, TutorialPointer& pointer) {
-    BridgePlayerDisplay* player = GetPlayer(seat);
-    CardDisplay* hand[BRIDGE_NUM_TRICKS];
-    for (int n = 0; n < BRIDGE_NUM_TRICKS; n++) hand[n] = player->GetHandCard(n);
-    CardDisplay* display = CardRoom::FindCardDisplay(hand, BRIDGE_NUM_TRICKS, MakeCard(rank, suit));
-    if (!display || !display->IsVisible()) return;
-    const CardRoomPoint at = CardRoom::GetCardPointerPosition(display);
-    pointer = {at.x, at.y, kHand};
+    TrickTutorial::PointAtHandCard<BRIDGE_NUM_TRICKS>(GetPlayer(seat), MakeCard(rank, suit), pointer);
 }
 
 void BridgeDisplay::PlaceDialogsForTutorial() {
@@ -250,12 +238,8 @@ void BridgeDisplay::TutorialRemark(int kind, int seat) {
 }
 
 void BridgeDisplay::TutorialSay(int seat, int line) {
-    Shell* shell = GetShell();
     kivScript* script = m_table.GetRoom().GetScript();
-    if (!shell || !script) return;
-    const LineRequest request = Shell::MakeLineRequest(seat, line, line, 0.0, 1.0);
-    script->SetNextStateTicks(1, -1);
-    if (!shell->SayLine(request, script, shell->GetPaceSetting(2), false)) script->SetNextStateTicks(1, 0);
+    if (!TrickTutorial::SayLine(script, seat, line)) script->SetNextStateTicks(1, 0);
 }
 
 void BridgeDisplay::TutorialPlay(int seat, int rank, int suit) {

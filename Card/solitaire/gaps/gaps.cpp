@@ -327,11 +327,12 @@ bool Gaps::HasMovesLeft() {
     if (m_bTwoRedeals && m_nRedeals < kMostRedeals) return true;
     ListGaps();
     m_bGapsListed = true;
+    const SolPlayableCards& playable = FindPlayableCards();
     bool moves = false;
     for (int r = 0; r < kRows && !moves; ++r) {
         SolHand* row = GetHand(r);
         for (int p = 0; p < row->Size() && !moves; ++p)
-            moves = !IsGap(row->GetCard(p)) && CanDragCard(row->GetCard(p));
+            moves = !IsGap(row->GetCard(p)) && playable.Has(row->GetCard(p));
     }
     m_bGapsListed = false;
     return moves;

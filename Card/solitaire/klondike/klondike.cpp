@@ -356,6 +356,8 @@ void Klondike::ShowMoney(bool shown) {
 void Klondike::RefreshMoney() {
     if (!m_bMoneyKlondike || !m_pMoneyText || !GetHand(kFirstFoundation)) return;
     const int money = GetMoney();
+    if (money == m_nShownMoney) return;
+    m_nShownMoney = money;
     const std::string text = money < 0
                                  ? FormatText(GetString("SID_SOLITAIRE_AMOUNT_NEGATIVE_FORMAT"), {-money})
                                  : FormatText(GetString("SID_SOLITAIRE_AMOUNT_FORMAT"), {money});

@@ -87,4 +87,6 @@ private:
     int m_nDealRow = 0;
     kivView* m_pMoneyView = nullptr;
     kivText* m_pMoneyText = nullptr;
+    // The money the text shows; it is written again only when the money changes.
+    int m_nShownMoney = INT32_MIN;
 };

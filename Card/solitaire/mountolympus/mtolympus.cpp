@@ -159,7 +159,9 @@ void MtOlympus::ReadOptions() {
 }
 
 void MtOlympus::AfterDeal() {
+    // Undo stands above New Game, a button's height and a gap apart.
     if (kivButton* undo = GetUndoButton()) undo->SetPosition(700, 517);
+    if (kivButton* button = GetNewGameButton()) button->SetPosition(700, 547);
 }
 
 SolHand* MtOlympus::GetWastePile() {

@@ -294,7 +294,7 @@ bool Slide::IsSaveRecordSound(const uint8_t* bytes) {
 void Slide::RestoreSaveRecord(const uint8_t* bytes) {
     SlideRecord record;
     if (!RestoreSlotRecord(bytes, record, SlotRuns)) return;
-    ReadOptions();
+    RereadOptions();
     FinishRestore();
 }
 

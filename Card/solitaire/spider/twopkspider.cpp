@@ -31,7 +31,9 @@ void TwoPkSpider::ReadOptions() {
 }
 
 void TwoPkSpider::AfterDeal() {
+    // Undo stands above New Game, a button's height and a gap apart.
     if (kivButton* undo = GetUndoButton()) undo->SetPosition(700, 517);
+    if (kivButton* button = GetNewGameButton()) button->SetPosition(700, 547);
 }
 
 bool TwoPkSpider::IsDealDone(SolHand*) {

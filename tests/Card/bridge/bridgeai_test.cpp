@@ -10,9 +10,9 @@
 #include "tests/Card/bridge/bridgeflowtable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace bridge_test;
+namespace bridgeai_tests {
 
-namespace {
+using namespace bridge_test;
 
 class BridgeAITest : public dravo_test::AppSandboxTest {
 protected:
@@ -279,4 +279,4 @@ TEST_F(BridgeAITest, EndOfHandRemarks) {
     EXPECT_FALSE(dd.ai.ChooseRemark(BRIDGE_REMARK_HANDEND, &request, -1));
 }
 
-}  // namespace
+}  // namespace bridgeai_tests

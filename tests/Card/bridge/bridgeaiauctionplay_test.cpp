@@ -9,9 +9,9 @@
 #include "Card/bridge/ai/bridgeaiscore.h"
 #include "tests/Card/bridge/bridgetesttable.h"
 
-using namespace bridge_test;
+namespace bridgeaiauctionplay_tests {
 
-namespace {
+using namespace bridge_test;
 
 using C = BridgeAICard;
 using B = BridgeAIBid;
@@ -292,4 +292,4 @@ TEST(BridgeAIDealAndScore, HandsComeBackSortedAndSidesAreChecked) {
     EXPECT_EQ(score.GetPartScore(BridgeAISide(5)), 0);
 }
 
-}  // namespace
+}  // namespace bridgeaiauctionplay_tests

@@ -13,9 +13,9 @@
 #include "tests/Card/bridge/bridgeplaytable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace bridge_test;
+namespace bridgeaiplayengine_tests {
 
-namespace {
+using namespace bridge_test;
 
 using S = BridgeAISeat;
 
@@ -457,4 +457,11 @@ TEST_F(BridgePlayEngine, EngineDeclarerBeatsRandomPlay) {
     EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 2000);
 }
 
-}  // namespace
+}  // namespace bridgeaiplayengine_tests
+
+#undef NT_DEAL
+#undef TRUMP_DEAL
+#undef TRUMP_DEAL_B
+#undef T1
+#undef T2
+#undef T3

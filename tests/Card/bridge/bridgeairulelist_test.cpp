@@ -3,9 +3,9 @@
 #include "Card/bridge/bidding/bridgeairulelist.h"
 #include "tests/Card/bridge/bridgebiddingtable.h"
 
-using namespace bridge_test;
+namespace bridgeairulelist_tests {
 
-namespace {
+using namespace bridge_test;
 
 TEST(BridgeRuleList, TheFirstRuleThatHoldsEndsTheListUnlessItGoesOn) {
     BridgeAIPlayerSAYCAuctionSituation s;
@@ -133,4 +133,4 @@ TEST(BridgeRuleList, FinalMarksThePartScoreHandledOnlyForTheRuleThatHeld) {
     EXPECT_EQ(after.m_nCallPlausibilities[CodeOf("5C")], INCORRECT);
 }
 
-}  // namespace
+}  // namespace bridgeairulelist_tests

@@ -9,10 +9,10 @@
 #include "tests/Card/bridge/bridgebiddingtable.h"
 #include "tests/support/apptestfixture.h"
 
+namespace bridgeaisayc_competitive_tests {
+
 using namespace bridge_test;
 using namespace bridge_competitive;
-
-namespace {
 
 using Seat = BridgeAISeat;
 
@@ -1009,4 +1009,4 @@ TEST_F(BridgeSAYCCompetition, SeededSelfPlayAuctions) {
     EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 2000);
 }
 
-}  // namespace
+}  // namespace bridgeaisayc_competitive_tests

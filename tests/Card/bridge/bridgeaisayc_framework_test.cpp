@@ -9,9 +9,9 @@
 #include "tests/Card/bridge/bridgebiddingtable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace bridge_test;
+namespace bridgeaisayc_framework_tests {
 
-namespace {
+using namespace bridge_test;
 
 using S = BridgeAISeat;
 
@@ -261,4 +261,4 @@ TEST_F(BridgeSAYCFuzz, ExactlyOneCorrectLegalCallAndNoAssertion) {
     EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 2000);
 }
 
-}  // namespace
+}  // namespace bridgeaisayc_framework_tests

@@ -12,9 +12,9 @@
 #include "tests/Card/bridge/bridgebiddingtable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace bridge_test;
+namespace bridgeaisayc_higherlines_tests {
 
-namespace {
+using namespace bridge_test;
 
 using S = BridgeAISeat;
 using Action = BridgeAIHigherAction;
@@ -485,4 +485,4 @@ TEST_F(BridgeSAYCHigherSelfPlay, AuctionsOpenedAtOneNotrumpOrHigher) {
     EXPECT_EQ(Auctions(20261214, 150), first);
 }
 
-}  // namespace
+}  // namespace bridgeaisayc_higherlines_tests

@@ -13,9 +13,9 @@
 #include "tests/Card/bridge/bridgebiddingtable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace bridge_test;
+namespace bridgeaisayc_majorlines_tests {
 
-namespace {
+using namespace bridge_test;
 
 using S = BridgeAISeat;
 using Step = BridgeAIMajorStep;
@@ -481,4 +481,4 @@ TEST_F(BridgeSAYCMajorLines, SeededSelfPlayAfterMajorOpenings) {
     EXPECT_GT(longer, 50);
 }
 
-}  // namespace
+}  // namespace bridgeaisayc_majorlines_tests

@@ -7,10 +7,10 @@
 #include "tests/Card/bridge/bridgebiddingtable.h"
 #include "tests/support/apptestfixture.h"
 
+namespace bridgeaisayc_notrumpcompetition_tests {
+
 using namespace bridge_test;
 using namespace bridge_competitive;
-
-namespace {
 
 using Seat = BridgeAISeat;
 
@@ -501,4 +501,4 @@ TEST_F(BridgeSAYCNotrumpCompetition, EdgeCases) {
     EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 2000);
 }
 
-}  // namespace
+}  // namespace bridgeaisayc_notrumpcompetition_tests

@@ -4,9 +4,9 @@
 
 #include "tests/Card/bridge/bridgebiddingtable.h"
 
-using namespace bridge_test;
+namespace bridgeaisayc_rules_tests {
 
-namespace {
+using namespace bridge_test;
 
 using S = BridgeAISeat;
 using B = BridgeAIBid;
@@ -281,4 +281,4 @@ TEST(BridgeSAYCShown, SuitsShownByTheCalls) {
     }
 }
 
-}  // namespace
+}  // namespace bridgeaisayc_rules_tests

@@ -9,10 +9,10 @@
 #include "tests/Card/bridge/bridgebiddingtable.h"
 #include "tests/support/apptestfixture.h"
 
+namespace bridgeaisayc_suitcompetition_tests {
+
 using namespace bridge_test;
 using namespace bridge_competitive;
-
-namespace {
 
 using Seat = BridgeAISeat;
 
@@ -325,4 +325,4 @@ TEST_F(BridgeSAYCSuitCompetition, SeededSelfPlayUsesTheSuitLines) {
     EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 2000);
 }
 
-}  // namespace
+}  // namespace bridgeaisayc_suitcompetition_tests

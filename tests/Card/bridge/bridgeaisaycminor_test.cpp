@@ -11,9 +11,9 @@
 #include "tests/Card/bridge/bridgebiddingtable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace bridge_test;
+namespace bridgeaisaycminor_tests {
 
-namespace {
+using namespace bridge_test;
 
 using Line = BridgeAIMinorLine;
 
@@ -468,4 +468,4 @@ TEST_F(BridgeSAYCMinorDispatch, SeededSelfPlayOfMinorOpeningsIsLegalAndRepeats) 
     EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 2000);
 }
 
-}  // namespace
+}  // namespace bridgeaisaycminor_tests

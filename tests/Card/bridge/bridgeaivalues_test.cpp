@@ -11,9 +11,9 @@
 #include "kivlib/platform/random.h"
 #include "tests/Card/bridge/bridgetesttable.h"
 
-using namespace bridge_test;
+namespace bridgeaivalues_tests {
 
-namespace {
+using namespace bridge_test;
 
 using C = BridgeAICard;
 using B = BridgeAIBid;
@@ -266,4 +266,4 @@ TEST(BridgeAIValues, TrialHandRedealSplitsFreeCardsEvenly) {
     }
 }
 
-}  // namespace
+}  // namespace bridgeaivalues_tests

@@ -7,7 +7,7 @@
 #include "Card/bridge/bridgeselfplay.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace bridgegame_selfplay_tests {
 
 class BridgeGameSelfPlay : public dravo_test::AppSandboxTest {
 protected:
@@ -131,4 +131,4 @@ TEST_F(BridgeGameSelfPlay, AReSplitOfTheUnseenCardsChangesNoDecision) {
     EXPECT_GT(r.honestyChecks, 30);
 }
 
-}  // namespace
+}  // namespace bridgegame_selfplay_tests

@@ -9,9 +9,9 @@
 #include "tests/Card/bridge/bridgeflowtable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace bridge_test;
+namespace bridgegame_tests {
 
-namespace {
+using namespace bridge_test;
 
 // "SA", "HT", "D2", "C9".
 CardCode GameCard(const char* text) {
@@ -280,4 +280,4 @@ TEST_F(BridgeGameTest, RewardTriggers) {
     }
 }
 
-}  // namespace
+}  // namespace bridgegame_tests

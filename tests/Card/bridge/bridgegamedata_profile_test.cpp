@@ -11,7 +11,7 @@
 #include "shell/player.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace bridgegamedata_profile_tests {
 
 constexpr int kOtherGame = 2;
 
@@ -60,4 +60,4 @@ TEST_F(BridgeProfileTest, AProfileWithoutTheBlockGetsTheDefaults) {
     EXPECT_EQ(q.GetGameData(kOtherGame)[0], 3);
 }
 
-}  // namespace
+}  // namespace bridgegamedata_profile_tests

@@ -14,7 +14,7 @@
 #include "tests/Card/bridge/bridgeroomfixture.h"
 #include "tests/support/textfit.h"
 
-namespace {
+namespace bridgereview_tests {
 
 using bridge_test::BridgeRoomTest;
 using dravo_test::Headless;
@@ -280,4 +280,4 @@ TEST_F(BridgeReviewTest, APassedOutHandShowsItsFourHandsAndReplaysTheAuction) {
     ASSERT_TRUE(RunUntil([] { return SouthMustCall() || State().Live().callCount > 0; }, 400000));
 }
 
-}  // namespace
+}  // namespace bridgereview_tests

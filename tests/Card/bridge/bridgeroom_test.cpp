@@ -16,7 +16,7 @@
 #include "tests/Card/bridge/bridgeroomfixture.h"
 #include "tests/support/shell/savedialogstandin.h"
 
-namespace {
+namespace bridgeroom_tests {
 
 using bridge_test::BridgeRoomTest;
 using dravo_test::Headless;
@@ -262,4 +262,4 @@ TEST_F(BridgeRoomTest, ADamagedSaveIsRefusedWholeThroughTheShell) {
     EXPECT_EQ(CountInLog("Assert: "), 0) << LogText();
 }
 
-}  // namespace
+}  // namespace bridgeroom_tests

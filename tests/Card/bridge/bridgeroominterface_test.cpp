@@ -9,7 +9,7 @@
 
 #include "tests/Card/bridge/bridgeroomfixture.h"
 
-namespace {
+namespace bridgeroominterface_tests {
 
 using bridge_test::BridgeRoomTest;
 
@@ -65,4 +65,4 @@ TEST_F(BridgeRoomTest, NoRewardsUnderDoubleDummyEvenBeforeItsRubber) {
     EXPECT_EQ(descriptor->GetRewardValue(1), 375);
 }
 
-}  // namespace
+}  // namespace bridgeroominterface_tests

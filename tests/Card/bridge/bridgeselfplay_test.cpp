@@ -14,9 +14,9 @@
 #include "tests/Card/bridge/bridgetesttable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace bridge_test;
+namespace bridgeselfplay_tests {
 
-namespace {
+using namespace bridge_test;
 
 // The computer player numbers its seats North 0, East 1, South 2, West 3.
 BridgeAISeat AISeat(int seat) {
@@ -180,4 +180,4 @@ TEST_F(BridgeSelfPlay, SeededDealsKeepEveryInvariant) {
     EXPECT_EQ(CountInLog("Assert:"), 0) << LogText();
 }
 
-}  // namespace
+}  // namespace bridgeselfplay_tests

@@ -11,9 +11,9 @@
 #include "tests/Card/bridge/bridgetesttable.h"
 #include "tests/support/bytes.h"
 
-using namespace bridge_test;
+namespace bridgestate_block_tests {
 
-namespace {
+using namespace bridge_test;
 
 using dravo_test::Int16At;
 using dravo_test::Int32At;
@@ -324,4 +324,4 @@ TEST(BridgeProfileBlock, TutorialReadsTheFixedOptions) {
     EXPECT_EQ(state.GetSkill(), 2);
 }
 
-}  // namespace
+}  // namespace bridgestate_block_tests

@@ -6,9 +6,9 @@
 #include "Card/bridge/bridgestate.h"
 #include "tests/Card/bridge/bridgetesttable.h"
 
-using namespace bridge_test;
+namespace bridgestate_rules_tests {
 
-namespace {
+using namespace bridge_test;
 
 // South, West, North, East.
 const char* const kHands[4] = {"AKQJ.AKQ.AKQ.AKQ", "T987.JT9.JT9.JT9", "6543.876.876.876",
@@ -337,4 +337,4 @@ TEST_F(BridgeRules, NewRubberAndDealerInTheTutorial) {
     EXPECT_FALSE(state.IsGameOver());
 }
 
-}  // namespace
+}  // namespace bridgestate_rules_tests

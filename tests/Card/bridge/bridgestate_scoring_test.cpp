@@ -3,9 +3,9 @@
 #include "Card/bridge/bridgestate.h"
 #include "tests/Card/bridge/bridgetesttable.h"
 
-using namespace bridge_test;
+namespace bridgestate_scoring_tests {
 
-namespace {
+using namespace bridge_test;
 
 class BridgeScoring : public testing::Test {
 protected:
@@ -240,4 +240,4 @@ TEST_F(BridgeScoring, FourDealDealFourFromZeroAndAGameOnDealFour) {
     EXPECT_EQ(Cell(BRIDGE_ROW_BONUS, 1), 300);
 }
 
-}  // namespace
+}  // namespace bridgestate_scoring_tests

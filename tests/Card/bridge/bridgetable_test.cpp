@@ -14,7 +14,7 @@
 #include "shell/settingsdialog.h"
 #include "tests/Card/bridge/bridgeroomfixture.h"
 
-namespace {
+namespace bridgetable_tests {
 
 using bridge_test::BridgeRoomTest;
 using dravo_test::Headless;
@@ -327,4 +327,4 @@ TEST_F(BridgeTableTest, TheSettingsPageRestartsOnlyWhereTheRulesChange) {
     }
 }
 
-}  // namespace
+}  // namespace bridgetable_tests

@@ -20,7 +20,7 @@
 #include "tests/Card/bridge/bridgeroomfixture.h"
 #include "tests/Card/bridge/bridgetesttable.h"
 
-namespace {
+namespace bridgetutorial_tests {
 
 using bridge_test::FakeBridgeHost;
 using dravo_test::Headless;
@@ -428,4 +428,4 @@ TEST_F(BridgeTutorialRoomTest, EveryLineTheScriptNamesIsInTheArchive) {
         EXPECT_STRNE(GetString(key), "") << key;
 }
 
-}  // namespace
+}  // namespace bridgetutorial_tests

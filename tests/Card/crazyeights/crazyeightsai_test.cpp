@@ -7,9 +7,9 @@
 #include "kivlib/platform/random.h"
 #include "tests/Card/crazyeights/crazytesttable.h"
 
-using namespace crazy_test;
+namespace crazyeightsai_tests {
 
-namespace {
+using namespace crazy_test;
 
 void Seed(uint32_t seed) {
     if (pApp && pApp->GetRandom())
@@ -41,7 +41,7 @@ TEST(CrazyAI, BeginnerChoosesUniformlyAmongLegalCards) {
     double chi2 = 0;
     for (const char* c : {"5C", "6H", "9H", "8S"}) {
         const double expected = n / 4.0;
-        const double d = counts[Card(c)] - expected;
+        const double d = counts[CardOf(c)] - expected;
         chi2 += d * d / expected;
     }
     EXPECT_LT(chi2, 16.27);
@@ -64,14 +64,14 @@ TEST(CrazyAI, ExpertDrawsInsteadOfHelpingAPlayerAboutToGoOut) {
     t.FillDrawPile();
     CrazySeatView view(t.state, 0);
     t.ai.SetSeat(view, CRAZY_SKILL_EXPERT);
-    EXPECT_EQ(t.ai.GetCardValue(Card("6H")), -1000 + 3);
+    EXPECT_EQ(t.ai.GetCardValue(CardOf("6H")), -1000 + 3);
     EXPECT_EQ(t.Choose(0, CRAZY_SKILL_EXPERT), EMPTY_CARD);
 
     t.SetDrawPile("");  // nothing to draw: play
     EXPECT_NE(t.Choose(0, CRAZY_SKILL_EXPERT), EMPTY_CARD);
     t.FillDrawPile();
     t.SetHand(0, "6H");  // last card: play it
-    EXPECT_EQ(t.Choose(0, CRAZY_SKILL_EXPERT), Card("6H"));
+    EXPECT_EQ(t.Choose(0, CRAZY_SKILL_EXPERT), CardOf("6H"));
     t.SetHand(0, "6H 9H");
     t.Seat(1).m_abNamedSuit[HEARTS] = 0;
     EXPECT_NE(t.Choose(0, CRAZY_SKILL_EXPERT), EMPTY_CARD);
@@ -84,16 +84,16 @@ TEST(CrazyAI, WeighedPlayerHoldsBackEightsUnlessInDanger) {
     t.SetHand(2, "KS QS JS");
     t.SetHand(3, "KC QC JC");
     t.FillDrawPile();
-    EXPECT_EQ(t.Choose(0, CRAZY_SKILL_EXPERT), Card("6H"));
+    EXPECT_EQ(t.Choose(0, CRAZY_SKILL_EXPERT), CardOf("6H"));
     // With scoring and a seat at two cards, an eight that values best goes at once.
     t.SetScoreTarget(100);
     t.Seat(1).m_abCouldNotFollow[CLUBS] = 1;  // the next player lacks clubs: 8C values best
-    EXPECT_EQ(t.Choose(0, CRAZY_SKILL_EXPERT), Card("8C"));
+    EXPECT_EQ(t.Choose(0, CRAZY_SKILL_EXPERT), CardOf("8C"));
     t.SetScoreTarget(0);
-    EXPECT_EQ(t.Choose(0, CRAZY_SKILL_EXPERT), Card("6H"));
+    EXPECT_EQ(t.Choose(0, CRAZY_SKILL_EXPERT), CardOf("6H"));
     // Only eights legal: the last of the sorted list, the lowest valued.
     t.SetHand(0, "8C 8D 2S");
-    EXPECT_EQ(t.Choose(0, CRAZY_SKILL_EXPERT), Card("8D"));
+    EXPECT_EQ(t.Choose(0, CRAZY_SKILL_EXPERT), CardOf("8D"));
 }
 
 TEST(CrazyAI, VeryCrazyTwosAndTheQueenOfSpadesAreNeverWantedAndAlwaysLacked) {
@@ -108,22 +108,22 @@ TEST(CrazyAI, VeryCrazyTwosAndTheQueenOfSpadesAreNeverWantedAndAlwaysLacked) {
     CrazySeatView view(t.state, 0);
     t.ai.SetSeat(view, CRAZY_SKILL_EXPERT);
     for (const char* card : {"2S", "QS"}) {
-        EXPECT_FALSE(t.ai.SeatWantsSuit(1, Card(card))) << card;
-        EXPECT_TRUE(t.ai.SeatLacksSuit(1, Card(card))) << card;
+        EXPECT_FALSE(t.ai.SeatWantsSuit(1, CardOf(card))) << card;
+        EXPECT_TRUE(t.ai.SeatLacksSuit(1, CardOf(card))) << card;
     }
-    EXPECT_TRUE(t.ai.SeatWantsSuit(1, Card("5S")));
-    EXPECT_FALSE(t.ai.SeatLacksSuit(1, Card("5S")));
+    EXPECT_TRUE(t.ai.SeatWantsSuit(1, CardOf("5S")));
+    EXPECT_FALSE(t.ai.SeatLacksSuit(1, CardOf("5S")));
     // The two lacks nothing once the draw pile is empty; the queen still does.
     t.SetDrawPile("");
-    EXPECT_TRUE(t.ai.SeatWantsSuit(1, Card("2S")));
-    EXPECT_TRUE(t.ai.SeatLacksSuit(1, Card("QS")));
+    EXPECT_TRUE(t.ai.SeatWantsSuit(1, CardOf("2S")));
+    EXPECT_TRUE(t.ai.SeatLacksSuit(1, CardOf("QS")));
     // Values: the queen of spades adds 50; each lacking opponent adds 1000 (one card), 15, 10.
     t.FillDrawPile();
-    EXPECT_EQ(t.ai.GetCardValue(Card("QS")), 1000 + 15 + 10 + 50 + 3);
+    EXPECT_EQ(t.ai.GetCardValue(CardOf("QS")), 1000 + 15 + 10 + 50 + 3);
     // A two on a two: 200 per card of the obligation.
     t.SetDiscards("5S 2H");
     t.state.Live().m_nPenalty = -2;
-    EXPECT_EQ(t.ai.GetCardValue(Card("2S")), 1000 + 15 + 10 + 400 + 3);
+    EXPECT_EQ(t.ai.GetCardValue(CardOf("2S")), 1000 + 15 + 10 + 400 + 3);
 }
 
 // A weighed suit choice without a strong reason names the suit held most, the first to reach
@@ -212,4 +212,4 @@ TEST(CrazyAI, RemarksFollowTheEventTable) {
     EXPECT_EQ(r.m_nSituation, 1091);
 }
 
-}  // namespace
+}  // namespace crazyeightsai_tests

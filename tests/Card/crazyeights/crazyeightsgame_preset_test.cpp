@@ -15,9 +15,9 @@
 #include "tests/Card/support/fakecardhost.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace crazy_test;
+namespace crazyeightsgame_preset_tests {
 
-namespace {
+using namespace crazy_test;
 
 class Hooks : public CrazyRoomHooks, public card_test::FakeCardHost<CRAZY_GAME_DATA_SIZE> {
 public:
@@ -82,8 +82,8 @@ TEST_F(CrazyPresetDealTest, ATwoPlayerDealReadsTheNorthHandForSeatOne) {
     EXPECT_EQ(HandText(state.GetHand(0), CRAZY_PILE_SIZE), "2C 3C 4C 5C 6C 7C 9C");
     EXPECT_EQ(HandText(state.GetHand(1), CRAZY_PILE_SIZE), "2D 3D 4D 5D 6D 7D 9D");
     EXPECT_EQ(state.GetDrawPileCount(), 38);
-    EXPECT_EQ(state.Live().m_aDrawPile[0], Card("AH"));
-    EXPECT_EQ(state.Live().m_aDrawPile[1], Card("KH"));
+    EXPECT_EQ(state.Live().m_aDrawPile[0], CardOf("AH"));
+    EXPECT_EQ(state.Live().m_aDrawPile[1], CardOf("KH"));
     EXPECT_EQ(state.GetDealer(), 1);
     EXPECT_EQ(state.GetCurrentPlayer(), 0);
     // The pack is whole: every card once.
@@ -121,4 +121,4 @@ TEST_F(CrazyPresetDealTest, SeededGamesReadNoKeyOfIt) {
     EXPECT_EQ(counting.m_nDealKeyReads, 0);
 }
 
-}  // namespace
+}  // namespace crazyeightsgame_preset_tests

@@ -9,9 +9,9 @@
 #include "tests/Card/crazyeights/crazytesttable.h"
 #include "tests/Card/support/fakecardhost.h"
 
-using namespace crazy_test;
+namespace crazyeightsgame_tests {
 
-namespace {
+using namespace crazy_test;
 
 // The room as the flow sees it: records cues, animations, dialogs and profile writes.
 class FakeRoom : public CrazyRoomHooks, public card_test::FakeCardHost<CRAZY_GAME_DATA_SIZE> {
@@ -241,15 +241,15 @@ TEST_F(CrazyGameTest, PlayCardKeepsTheCountersAndOnlyTheCurrentSeatMoves) {
     EXPECT_EQ(state.Live().m_nTwosInARow, 0);
     EXPECT_TRUE(me.m_bHasDrawn);
     EXPECT_EQ(me.m_nLargestHand, 5);  // 2 cards + 1 is not larger
-    game.PlayCard(0, Card("9H"));
+    game.PlayCard(0, CardOf("9H"));
     EXPECT_EQ(me.m_nPlayedInARow, 1);
     // Drawn four and now holding a legal card: event 3.
     state.Live().m_nDrawnThisTurn = 4;
-    game.PlayCard(0, Card("9H"));
+    game.PlayCard(0, CardOf("9H"));
     EXPECT_EQ(state.Live().m_nLastEvent, CRAZY_EVENT_PLAYABLEAFTERDRAWS);
     EXPECT_EQ(state.Live().m_nDrawnThisTurn, 0);
     EXPECT_EQ(room.m_plays.size(), 3u);
-    game.PlayCard(2, Card("7C"));  // not seat 2's turn
+    game.PlayCard(2, CardOf("7C"));  // not seat 2's turn
     game.ChooseSuit(1, HEARTS);
     EXPECT_EQ(room.m_plays.size(), 3u);
     EXPECT_TRUE(room.m_suits.empty());
@@ -313,7 +313,7 @@ TEST_F(CrazyGameTest, RewardTriggersForHumanSeats) {
     state.Live().m_aSeats[0].m_nPlayedInARow = 5;
     state.Live().m_nTwosInARow = 2;
     SetHand(0, "2H 9H");
-    game.PlayCard(0, Card("2H"));
+    game.PlayCard(0, CardOf("2H"));
     EXPECT_EQ(room.m_rewards, (std::vector<std::pair<int, int>>{{0, 39}, {0, 41}}));
     EXPECT_EQ(state.Live().m_aSeats[0].m_nPlayedInARow, 0);
     room.m_rewards.clear();
@@ -343,4 +343,4 @@ TEST_F(CrazyGameTest, TheRulesReadAnOptionChangedInTheProfileBlockAtOnce) {
     EXPECT_FALSE(room.Block(0).m_bAutoDraw);
 }
 
-}  // namespace
+}  // namespace crazyeightsgame_tests

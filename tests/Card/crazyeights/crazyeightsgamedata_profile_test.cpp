@@ -13,7 +13,7 @@
 #include "shell/player.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace crazyeightsgamedata_profile_tests {
 
 // Another game's block after Crazy Eights'.
 constexpr int kOtherGame = 2;
@@ -99,4 +99,4 @@ TEST_F(CrazyProfileTest, AProfileWithoutTheBlockGetsTheDefaultsAndNothingElseCha
     EXPECT_EQ(m_root.Read("user/user0.log"), after);
 }
 
-}  // namespace
+}  // namespace crazyeightsgamedata_profile_tests

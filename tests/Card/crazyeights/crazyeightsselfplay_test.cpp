@@ -6,7 +6,7 @@
 #include "Card/crazyeights/crazyeightsselfplay.h"
 #include "Card/crazyeights/crazyeightsswitches.h"
 
-namespace {
+namespace crazyeightsselfplay_tests {
 
 // The options vary with the seed so every rule gets played: both game types, reshuffle on and
 // off, every score target, automatic draw for the stand-in humans.
@@ -112,8 +112,6 @@ TEST(CrazySelfPlayRepeat, SameSeedSameGame) {
     EXPECT_NE(seven, c.PlayGame(8).transcript);
 }
 
-}  // namespace
-
 // The Mau-Mau rule set switched on: seeded games to a winner, with a stand-in human, every move
 // checked (no draw the rules refuse, no second draw in a turn).
 TEST(CrazySelfPlayMauMau, SeededGamesKeepEveryRule) {
@@ -131,3 +129,5 @@ TEST(CrazySelfPlayMauMau, SeededGamesKeepEveryRule) {
         }
     EXPECT_GT(passes, 0) << "some drawn card was passed on";
 }
+
+}  // namespace crazyeightsselfplay_tests

@@ -12,9 +12,9 @@
 #include "tests/Card/crazyeights/crazytesttable.h"
 #include "tests/support/bytes.h"
 
-using namespace crazy_test;
+namespace crazyeightsstate_block_tests {
 
-namespace {
+using namespace crazy_test;
 
 std::vector<uint8_t> Bytes(const CrazyStateBlock& b) {
     std::vector<uint8_t> out(CRAZY_STATE_BLOCK_SIZE);
@@ -237,4 +237,4 @@ TEST(CrazyGameData, BlockLayoutDefaultsAndRegistration) {
     EXPECT_EQ(back.m_nGamesWon, 0);
 }
 
-}  // namespace
+}  // namespace crazyeightsstate_block_tests

@@ -8,13 +8,13 @@
 #include "shell/card/logicaldeck.h"
 #include "tests/Card/crazyeights/crazytesttable.h"
 
-using namespace crazy_test;
+namespace crazyeightsstate_rules_tests {
 
-namespace {
+using namespace crazy_test;
 
 int Reason(const CrazyState& state, const char* card) {
     int reason = -1;
-    state.IsLegalPlay(Card(card), &reason);
+    state.IsLegalPlay(CardOf(card), &reason);
     return reason;
 }
 
@@ -29,7 +29,7 @@ TEST(CrazyRules, StackingTwos) {
     t.SetHand(3, "2S 4D");
     t.FillDrawPile();
 
-    t.state.PlayCard(Card("2H"));
+    t.state.PlayCard(CardOf("2H"));
     EXPECT_EQ(t.Current(), 1);
     EXPECT_EQ(t.state.GetPenalty(), -2);
     EXPECT_EQ(t.state.Live().m_nStatusMessage, CRAZY_STATUS_DRAW2);
@@ -39,7 +39,7 @@ TEST(CrazyRules, StackingTwos) {
     EXPECT_EQ(Reason(t.state, "5D"), CRAZY_ILLEGAL_MUSTPLAY2);
     EXPECT_EQ(Reason(t.state, "2C"), CRAZY_LEGAL);
 
-    t.state.PlayCard(Card("2C"));
+    t.state.PlayCard(CardOf("2C"));
     EXPECT_EQ(t.Current(), 2);
     EXPECT_EQ(t.state.GetPenalty(), -4);
     EXPECT_EQ(t.state.Live().m_nStatusMessage, CRAZY_STATUS_DRAW4);
@@ -76,7 +76,7 @@ TEST(CrazyRules, FourTwosStackToEight) {
     const int penalties[] = {-2, -4, -6, -8};
     const int messages[] = {CRAZY_STATUS_DRAW2, CRAZY_STATUS_DRAW4, CRAZY_STATUS_DRAW6, CRAZY_STATUS_DRAW8};
     for (int i = 0; i < 4; i++) {
-        t.state.PlayCard(Card(twos[i]));
+        t.state.PlayCard(CardOf(twos[i]));
         EXPECT_EQ(t.state.GetPenalty(), penalties[i]);
         EXPECT_EQ(t.state.Live().m_nStatusMessage, messages[i]);
     }
@@ -85,7 +85,7 @@ TEST(CrazyRules, FourTwosStackToEight) {
     Table n(4, "5H");
     n.SetHand(0, "2H 9C");
     n.FillDrawPile();
-    n.state.PlayCard(Card("2H"));
+    n.state.PlayCard(CardOf("2H"));
     EXPECT_EQ(n.state.GetPenalty(), 0);
     EXPECT_EQ(n.state.Live().m_nLastEvent, CRAZY_EVENT_NONE);
 }
@@ -97,7 +97,7 @@ TEST(CrazyRules, QueenOfSpadesDrawsFiveOrSkipsWhenNothingIsDrawable) {
         t.SetHand(0, "QS 9C");
         t.SetHand(1, "4S");
         t.SetDrawPile("");
-        t.state.PlayCard(Card("QS"));
+        t.state.PlayCard(CardOf("QS"));
         EXPECT_EQ(t.Current(), 2);
         EXPECT_EQ(t.state.GetPenalty(), 0);
         EXPECT_EQ(t.state.Live().m_nLastEvent, CRAZY_EVENT_DRAWFIVE);
@@ -110,7 +110,7 @@ TEST(CrazyRules, QueenOfSpadesDrawsFiveOrSkipsWhenNothingIsDrawable) {
         t.SetHand(0, "QS 9C");
         t.SetHand(1, "4S");
         t.FillDrawPile();
-        t.state.PlayCard(Card("QS"));
+        t.state.PlayCard(CardOf("QS"));
         EXPECT_EQ(t.Current(), 1);
         EXPECT_EQ(t.state.GetPenalty(), 105);
         EXPECT_EQ(t.state.Live().m_nStatusMessage, CRAZY_STATUS_DRAW5);
@@ -133,7 +133,7 @@ TEST(CrazyRules, QueenOfSpadesDrawsFiveOrSkipsWhenNothingIsDrawable) {
         t.SetHand(0, "QS 9C");
         t.SetHand(1, "4S");
         t.SetDrawPile("3C 4C");
-        t.state.PlayCard(Card("QS"));
+        t.state.PlayCard(CardOf("QS"));
         t.state.DrawCard();
         EXPECT_EQ(t.Current(), 1);
         t.state.DrawCard();
@@ -148,7 +148,7 @@ TEST(CrazyRules, KingsAndJacksWithTwoAndThreePlayers) {
         t.SetVeryCrazy();
         t.SetHand(0, "KH 9C");
         t.SetHand(1, "4D");
-        t.state.PlayCard(Card("KH"));
+        t.state.PlayCard(CardOf("KH"));
         EXPECT_EQ(t.Current(), 1);
         EXPECT_EQ(t.state.GetDirection(), CRAZY_REVERSED);
         EXPECT_EQ(t.state.Live().m_nLastEvent, CRAZY_EVENT_REVERSE);
@@ -159,7 +159,7 @@ TEST(CrazyRules, KingsAndJacksWithTwoAndThreePlayers) {
         Table t(3, "5H");
         t.SetVeryCrazy();
         t.SetHand(0, "KH 9C");
-        t.state.PlayCard(Card("KH"));
+        t.state.PlayCard(CardOf("KH"));
         EXPECT_EQ(t.Current(), 2);
         EXPECT_EQ(t.state.GetNextSeatInDirection(2), 1);
     }
@@ -168,7 +168,7 @@ TEST(CrazyRules, KingsAndJacksWithTwoAndThreePlayers) {
         t.SetVeryCrazy();
         t.SetHand(0, "JH 9C");
         t.SetHand(1, "4D");
-        t.state.PlayCard(Card("JH"));
+        t.state.PlayCard(CardOf("JH"));
         EXPECT_EQ(t.Current(), 0);
         EXPECT_EQ(t.state.Live().m_nLastEvent, CRAZY_EVENT_SKIP);
         EXPECT_EQ(t.state.Live().m_nEventSeat, 1);
@@ -182,16 +182,16 @@ TEST(CrazyRules, WildFirstUpCardNamesItsOwnSuit) {
     t.SetDrawPile("");
     LogicalDeck deck;
     deck.Build(5);
-    ASSERT_TRUE(deck.MoveCardTo(Card("8D"), 0));  // dealt last, so it ends on top
+    ASSERT_TRUE(deck.MoveCardTo(CardOf("8D"), 0));  // dealt last, so it ends on top
     deck.SetTop(deck.numCards - 1);
     t.state.FinishDeal(deck);
-    EXPECT_EQ(t.state.GetUpcard(), Card("8D"));
+    EXPECT_EQ(t.state.GetUpcard(), CardOf("8D"));
     EXPECT_EQ(t.state.GetChosenSuit(), DIAMONDS);
     EXPECT_EQ(t.state.GetDrawPileCount(), 51);
     t.SetHand(0, "3D 5C 8S");
-    EXPECT_TRUE(t.state.IsLegalPlay(Card("3D")));
-    EXPECT_FALSE(t.state.IsLegalPlay(Card("5C")));
-    EXPECT_TRUE(t.state.IsLegalPlay(Card("8S")));
+    EXPECT_TRUE(t.state.IsLegalPlay(CardOf("3D")));
+    EXPECT_FALSE(t.state.IsLegalPlay(CardOf("5C")));
+    EXPECT_TRUE(t.state.IsLegalPlay(CardOf("8S")));
 }
 
 TEST(CrazyRules, DealGivesSevenToTwoPlayersAndFiveOtherwiseTheDealerLast) {
@@ -238,11 +238,11 @@ TEST(CrazyRules, UpCardIsNeverDrawableAfterAReshuffle) {
     t.state.Live().m_nChosenSuit = SPADES;
     ASSERT_TRUE(t.state.ReshuffleDiscards());
     EXPECT_EQ(t.state.GetDiscardCount(), 1);
-    EXPECT_EQ(t.state.GetUpcard(), Card("5H"));
+    EXPECT_EQ(t.state.GetUpcard(), CardOf("5H"));
     EXPECT_EQ(t.state.GetChosenSuit(), SPADES);
     std::set<CardCode> drawn;
     while (t.state.GetDrawPileCount() > 0) drawn.insert(t.state.PopDrawPile());
-    EXPECT_EQ(drawn, (std::set<CardCode>{Card("9C"), Card("9D"), Card("10D"), Card("5D")}));
+    EXPECT_EQ(drawn, (std::set<CardCode>{CardOf("9C"), CardOf("9D"), CardOf("10D"), CardOf("5D")}));
     // The discards go back at most CRAZY_MAX_RESHUFFLES times a hand; after that they no longer
     // count and a seat without a legal card passes, so a hand that only recycles eights ends.
     t.state.Live().m_nChosenSuit = -1;
@@ -291,7 +291,7 @@ TEST(CrazyRules, FourPassesBlockTheHandWithNoScore) {
     u.SetHand(1, "4C");
     u.SetDrawPile("");
     u.state.Live().m_nPasses = 3;
-    u.state.PlayCard(Card("5C"));
+    u.state.PlayCard(CardOf("5C"));
     EXPECT_EQ(u.state.Live().m_nPasses, 0);
 }
 
@@ -303,7 +303,7 @@ TEST(CrazyRules, CardPointsAndScoring) {
     };
     const Case cases[] = {{"8C", 50}, {"KD", 10},  {"QS", 10}, {"JH", 10},
                           {"7C", 7},  {"10S", 10}, {"aD", 1},  {"2H", 2}};
-    for (const Case& c : cases) EXPECT_EQ(t.state.GetCardPoints(Card(c.card)), c.points) << c.card;
+    for (const Case& c : cases) EXPECT_EQ(t.state.GetCardPoints(CardOf(c.card)), c.points) << c.card;
     EXPECT_EQ(t.state.GetCardPoints(EMPTY_CARD), 0);
 
     t.SetScoreTarget(100);
@@ -314,7 +314,7 @@ TEST(CrazyRules, CardPointsAndScoring) {
     t.FillDrawPile();
     EXPECT_EQ(t.state.GetHandPoints(1), 67);
     t.state.Live().m_nChosenSuit = CLUBS;
-    t.state.PlayCard(Card("5C"));
+    t.state.PlayCard(CardOf("5C"));
     EXPECT_TRUE(t.state.IsHandOver());
     EXPECT_EQ(t.state.GetHandWinner(), 0);
     EXPECT_EQ(t.state.GetScore(0), 110);
@@ -329,13 +329,13 @@ TEST(CrazyRules, WildCardKeepsTheSeatUntilASuitIsNamed) {
     Table t(4, "5H");
     t.SetHand(0, "8C 9C 3D");
     t.FillDrawPile();
-    t.state.PlayCard(Card("8C"));
+    t.state.PlayCard(CardOf("8C"));
     EXPECT_EQ(t.Current(), 0);
     EXPECT_EQ(t.state.GetChosenSuit(), ANY_SUIT);
     EXPECT_EQ(t.state.Live().m_nStatusMessage, CRAZY_STATUS_CHOOSESUIT);
     EXPECT_FALSE(t.state.HasNoLegalPlay());
     EXPECT_EQ(Reason(t.state, "9C"), CRAZY_ILLEGAL_CHOOSESUIT);
-    t.state.PlayCard(Card("9C"));  // refused: the suit comes first
+    t.state.PlayCard(CardOf("9C"));  // refused: the suit comes first
     EXPECT_EQ(t.state.CountCardsInHand(0), 2);
 
     t.state.SetChosenSuit(7);  // not a suit: refused
@@ -347,8 +347,8 @@ TEST(CrazyRules, WildCardKeepsTheSeatUntilASuitIsNamed) {
     EXPECT_EQ(t.state.Live().m_nLastEvent, CRAZY_EVENT_SUITNAMED);
     EXPECT_EQ(t.state.Live().m_nEventSeat, 0);
     t.SetHand(1, "4D 4C");
-    EXPECT_TRUE(t.state.IsLegalPlay(Card("4D")));
-    EXPECT_FALSE(t.state.IsLegalPlay(Card("4C")));  // the eight's own suit no longer counts
+    EXPECT_TRUE(t.state.IsLegalPlay(CardOf("4D")));
+    EXPECT_FALSE(t.state.IsLegalPlay(CardOf("4C")));  // the eight's own suit no longer counts
 }
 
 TEST(CrazyRules, VoluntaryDrawsRecordTheSuitAndTheStuckEvents) {
@@ -375,8 +375,8 @@ TEST(CrazyRules, RefusedCallsChangeNothing) {
     t.SetHand(0, "3C 9H");
     t.FillDrawPile();
     const CrazyStateBlock before = t.state.Live();
-    t.state.PlayCard(Card("4H"));  // not held
-    t.state.PlayCard(Card("3C"));  // not legal on 5H
+    t.state.PlayCard(CardOf("4H"));  // not held
+    t.state.PlayCard(CardOf("3C"));  // not legal on 5H
     EXPECT_EQ(0, std::memcmp(&before.m_aSeats[0], &t.state.Live().m_aSeats[0], sizeof before.m_aSeats[0]));
     EXPECT_EQ(t.state.GetDiscardCount(), 1);
 
@@ -424,4 +424,4 @@ TEST(CrazyRules, SeatsGameStartAndHandStart) {
     EXPECT_STREQ(CrazyState::GetStatusMessageKey(12), "SID_CRAZY_DRAW4MORE");
 }
 
-}  // namespace
+}  // namespace crazyeightsstate_rules_tests

@@ -12,12 +12,12 @@
 #include "tests/Card/crazyeights/crazytesttable.h"
 #include "tests/Card/support/hintrecorder.h"
 
-namespace {
+namespace crazyhints_tests {
 
 using card_test::CallsOfKind;
 using card_test::HintCall;
 using card_test::Messages;
-using crazy_test::Card;
+using crazy_test::CardOf;
 
 using RecordingCrazyRoom = card_test::HintRecordingRoom<CrazyRoom>;
 
@@ -38,9 +38,9 @@ protected:
     RecordingCrazyRoom* Recorder() { return dynamic_cast<RecordingCrazyRoom*>(OpenCrazyRoom()); }
     // Seat 0's whole hand becomes these cards first, then cards of no use on the up-card 5H.
     void DealSeat0(std::initializer_list<CardCode> cards) {
-        SetUpcard(Card("5H"));
+        SetUpcard(CardOf("5H"));
         std::vector<CardCode> hand(cards);
-        for (const char* filler : {"2C", "3S", "4D", "JC", "QS", "TD", "KC"}) hand.push_back(Card(filler));
+        for (const char* filler : {"2C", "3S", "4D", "JC", "QS", "TD", "KC"}) hand.push_back(CardOf(filler));
         const int n = State().CountCardsInHand(0);
         ASSERT_LE(static_cast<size_t>(n), hand.size());
         for (int i = 0; i < n; i++) Swap(hand[static_cast<size_t>(i)], &State().GetHand(0)[i]);
@@ -51,7 +51,7 @@ protected:
 // What to do now, by the situation; nothing on a computer's turn.
 TEST_F(CrazyHintsTest, TheSituationMessageSaysWhatToDoNow) {
     StartAtHumanTurn();
-    DealSeat0({Card("9H")});
+    DealSeat0({CardOf("9H")});
     CrazyStateBlock& live = State().Live();
     const CrazyStateBlock dealt = live;
     struct Case {
@@ -74,7 +74,7 @@ TEST_F(CrazyHintsTest, TheSituationMessageSaysWhatToDoNow) {
         live = dealt;
         live.m_nPenalty = c.penalty;
         live.m_nChosenSuit = c.chosenSuit;
-        if (c.noLegalPlay) Swap(Card("6S"), &State().GetHand(0)[0]);
+        if (c.noLegalPlay) Swap(CardOf("6S"), &State().GetHand(0)[0]);
         if (c.emptyDrawPile) {
             // The draw pile's cards go under the discard pile, so the pack stays whole.
             while (live.m_nDrawTop >= 0) {
@@ -92,9 +92,9 @@ TEST_F(CrazyHintsTest, TheSituationMessageSaysWhatToDoNow) {
     live = dealt;
     live.m_nPenalty = -2;
     live.m_nChosenSuit = -1;
-    SetUpcard(Card("2H"));
+    SetUpcard(CardOf("2H"));
     live.m_nPenalty = -2;
-    Swap(Card("2S"), &State().GetHand(0)[0]);
+    Swap(CardOf("2S"), &State().GetHand(0)[0]);
     OpenCrazyDisplay()->ShowTurnHint();
     EXPECT_TRUE(Recorder()->TakeCalls().empty());
 
@@ -111,7 +111,7 @@ TEST_F(CrazyHintsTest, TheSituationMessageSaysWhatToDoNow) {
 // demonstration plays the card the expert would, dragged onto the discard pile.
 TEST_F(CrazyHintsTest, PointersAtTheLegalCardsAndTheExpertsCardDemonstrated) {
     StartAtHumanTurn();
-    DealSeat0({Card("9H"), Card("5C"), Card("KH")});
+    DealSeat0({CardOf("9H"), CardOf("5C"), CardOf("KH")});
     OpenCrazyRoom()->ShowHint();
     std::vector<HintCall> calls = Recorder()->TakeCalls();
     const std::vector<HintCall> cardPointers = [&] {
@@ -122,7 +122,7 @@ TEST_F(CrazyHintsTest, PointersAtTheLegalCardsAndTheExpertsCardDemonstrated) {
     }();
     ASSERT_EQ(cardPointers.size(), 3u);
     for (const char* name : {"9H", "5C", "KH"}) {
-        CrazyClickableCardDisplay* card = Seat(0)->FindCard(Card(name));
+        CrazyClickableCardDisplay* card = Seat(0)->FindCard(CardOf(name));
         const HintCall at{CARD_HINT_POINTER, kHintCardPointer, card->GetX() - 24, card->GetY() - 19};
         EXPECT_NE(std::find(cardPointers.begin(), cardPointers.end(), at), cardPointers.end()) << name;
     }
@@ -150,7 +150,7 @@ TEST_F(CrazyHintsTest, PointersAtTheLegalCardsAndTheExpertsCardDemonstrated) {
         {CARD_HINT_RELEASE},
     };
     EXPECT_EQ(calls, expected);
-    EXPECT_EQ(State().GetUpcard(), Card("5H")) << "a demonstration plays nothing";
+    EXPECT_EQ(State().GetUpcard(), CardOf("5H")) << "a demonstration plays nothing";
 
     // A suit owed: the pointer where the suit buttons stand, and the expert's suit pressed.
     State().Live().m_nChosenSuit = ANY_SUIT;
@@ -221,4 +221,4 @@ TEST_F(CrazyHintsTest, HoverAndHintQuestionsEveryFrameLeaveTheGameAsItWas) {
     EXPECT_FALSE(Recorder()->TakeCalls().empty()) << "the questions were answered";
     EXPECT_EQ(CountInLog("Assert: "), 0);
 }
-}  // namespace
+}  // namespace crazyhints_tests

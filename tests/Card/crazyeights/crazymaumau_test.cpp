@@ -9,9 +9,9 @@
 #include "Card/crazyeights/crazyeightsswitches.h"
 #include "tests/Card/crazyeights/crazytesttable.h"
 
-using namespace crazy_test;
+namespace crazymaumau_tests {
 
-namespace {
+using namespace crazy_test;
 
 class MauMauRules : public testing::Test {
 protected:
@@ -41,7 +41,7 @@ TEST_F(MauMauRules, SpecialValuesAndCardPoints) {
     };
     for (Points p : {Points{"7C", 25}, Points{"8H", 25}, Points{"JS", 50}, Points{"AD", 1}, Points{"5H", 1},
                      Points{"KC", 1}, Points{"QS", 1}})
-        EXPECT_EQ(t.state.GetCardPoints(Card(p.card)), p.points) << p.card;
+        EXPECT_EQ(t.state.GetCardPoints(CardOf(p.card)), p.points) << p.card;
     t.SetHand(0, "");
     t.SetHand(1, "7C 8D JS 2H");
     t.SetHand(2, "KD");
@@ -79,8 +79,8 @@ TEST_F(MauMauRules, PlaysByGameType) {
         t.SetVeryCrazy(c.veryCrazy);
         t.SetHand(0, "JD 7H 8H QH KH 3C");
         t.SetDrawPile("2C 3D 4S");
-        ASSERT_TRUE(t.state.IsLegalPlay(Card(c.play)));
-        t.state.PlayCard(Card(c.play));
+        ASSERT_TRUE(t.state.IsLegalPlay(CardOf(c.play)));
+        t.state.PlayCard(CardOf(c.play));
         EXPECT_EQ(t.Current(), c.current);
         EXPECT_EQ(t.state.GetPenalty(), c.penalty);
         EXPECT_EQ(t.state.GetChosenSuit() == ANY_SUIT, c.suitOwed);
@@ -91,9 +91,9 @@ TEST_F(MauMauRules, PlaysByGameType) {
     t.SetVeryCrazy();
     t.SetHand(0, "7H 2C");
     t.SetHand(1, "7C 5D");
-    t.state.PlayCard(Card("7H"));
-    EXPECT_FALSE(t.state.IsLegalPlay(Card("5D")));
-    t.state.PlayCard(Card("7C"));
+    t.state.PlayCard(CardOf("7H"));
+    EXPECT_FALSE(t.state.IsLegalPlay(CardOf("5D")));
+    t.state.PlayCard(CardOf("7C"));
     EXPECT_EQ(t.state.GetPenalty(), -4);
     EXPECT_EQ(t.state.Live().m_nStatusMessage, CRAZY_STATUS_DRAW4);
 }
@@ -108,19 +108,19 @@ TEST_F(MauMauRules, OneDrawThenPlayOrPass) {
 
     // A useless drawn card passes the turn at once.
     t.SetDrawPile("9H 4S");
-    EXPECT_EQ(t.state.DrawCard(), Card("4S"));
+    EXPECT_EQ(t.state.DrawCard(), CardOf("4S"));
     EXPECT_EQ(t.Current(), 1);
     EXPECT_EQ(t.state.GetDrawnCard(), EMPTY_CARD);
     EXPECT_EQ(t.state.Live().m_nLastEvent, CRAZY_EVENT_DREWSTUCK);
 
     // A playable one stays with the seat, remembered, and no second draw is allowed.
     t.SetHand(1, "2D 3D");
-    EXPECT_EQ(t.state.DrawCard(), Card("9H"));
+    EXPECT_EQ(t.state.DrawCard(), CardOf("9H"));
     EXPECT_EQ(t.Current(), 1);
-    EXPECT_EQ(t.state.GetDrawnCard(), Card("9H"));
+    EXPECT_EQ(t.state.GetDrawnCard(), CardOf("9H"));
     EXPECT_FALSE(t.state.MayDraw());
     // The seat's own view sees it; another seat's does not.
-    EXPECT_EQ(CrazySeatView(t.state, 1).GetDrawnCard(), Card("9H"));
+    EXPECT_EQ(CrazySeatView(t.state, 1).GetDrawnCard(), CardOf("9H"));
     EXPECT_EQ(CrazySeatView(t.state, 2).GetDrawnCard(), EMPTY_CARD);
 
     // The pass on it: event 9, the next seat, nothing else counted.
@@ -137,7 +137,7 @@ TEST_F(MauMauRules, OneDrawThenPlayOrPass) {
     p.SetHand(0, "2C 3C");
     p.SetDrawPile("9H");
     p.state.DrawCard();
-    p.state.PlayCard(Card("9H"));
+    p.state.PlayCard(CardOf("9H"));
     EXPECT_EQ(p.state.GetDrawnCard(), EMPTY_CARD);
     EXPECT_EQ(p.Current(), 1);
 }
@@ -159,4 +159,4 @@ TEST_F(MauMauRules, AComputerNeverDrawsHoldingALegalCard) {
     }
 }
 
-}  // namespace
+}  // namespace crazymaumau_tests

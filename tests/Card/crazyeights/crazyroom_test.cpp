@@ -16,9 +16,9 @@
 #include "tests/Card/crazyeights/crazyroomfixture.h"
 #include "tests/Card/crazyeights/crazytesttable.h"
 
-namespace {
+namespace crazyroom_tests {
 
-using crazy_test::Card;
+using crazy_test::CardOf;
 using crazy_test::CrazyRoomTest;
 using crazy_test::Headless;
 using crazy_test::RoomOptions;
@@ -37,36 +37,36 @@ TEST_F(CrazyRoomTest, CardsArePlayedByClickAndByDropAndRefusedWithTheReason) {
     EXPECT_TRUE(OpenCrazyRoom()->SupportsSaving());
     ASSERT_TRUE(RunToHumanTurn());
     // An illegal click: the reason in a box, nothing played.
-    SetUpcard(Card("5H"));
-    GiveSeat0({Card("2C"), Card("9H"), Card("6H")});
+    SetUpcard(CardOf("5H"));
+    GiveSeat0({CardOf("2C"), CardOf("9H"), CardOf("6H")});
     const size_t boxes = BoxesShown();
-    ClickCard(Seat(0)->FindCard(Card("2C")));
+    ClickCard(Seat(0)->FindCard(CardOf("2C")));
     ASSERT_EQ(BoxesShown(), boxes + 1);
     EXPECT_EQ(Headless().m_boxes.GetShown().back().text, GetString("SID_CRAZY_MUSTMATCH"));
     EXPECT_EQ(Headless().m_boxes.GetShown().back().caption, GetString("SID_CRAZY_CRAZYEIGHTS"));
-    EXPECT_EQ(State().GetUpcard(), Card("5H"));
+    EXPECT_EQ(State().GetUpcard(), CardOf("5H"));
 
     // A legal card dropped away from the discard pile flies back.
-    CrazyClickableCardDisplay* nine = Seat(0)->FindCard(Card("9H"));
+    CrazyClickableCardDisplay* nine = Seat(0)->FindCard(CardOf("9H"));
     ASSERT_NE(nine, nullptr);
     const int x = nine->GetX(), y = nine->GetY();
     Drag(x + 5, y + 10, 200 + 5, 250 + 10);
     EXPECT_EQ(nine->GetX(), x);
     EXPECT_EQ(nine->GetY(), y);
-    EXPECT_EQ(State().GetUpcard(), Card("5H"));
+    EXPECT_EQ(State().GetUpcard(), CardOf("5H"));
     EXPECT_EQ(BoxesShown(), boxes + 1);
 
     // Dropped whole on the discard pile, it is played; at pace 0 at once.
     Drag(x + 5, y + 10, 400 + 5, 250 + 10);
     Step(2);
-    EXPECT_EQ(State().GetDiscard(0) == Card("9H") || State().IsInDiscardPile(Card("9H")), true);
-    EXPECT_EQ(FindCard(State().GetHand(0), CRAZY_PILE_SIZE, Card("9H")), -1);
+    EXPECT_EQ(State().GetDiscard(0) == CardOf("9H") || State().IsInDiscardPile(CardOf("9H")), true);
+    EXPECT_EQ(FindCard(State().GetHand(0), CRAZY_PILE_SIZE, CardOf("9H")), -1);
 
     // A click plays a legal card.
     ASSERT_TRUE(RunToHumanTurn());
     const CardCode legal = FirstCard(0, true);
-    if (legal == EMPTY_CARD) GiveSeat0({Card("8C")});
-    const CardCode card = legal == EMPTY_CARD ? Card("8C") : legal;
+    if (legal == EMPTY_CARD) GiveSeat0({CardOf("8C")});
+    const CardCode card = legal == EMPTY_CARD ? CardOf("8C") : legal;
     ClickCard(Seat(0)->FindCard(card));
     Step(2);
     EXPECT_TRUE(State().IsInDiscardPile(card));
@@ -75,8 +75,8 @@ TEST_F(CrazyRoomTest, CardsArePlayedByClickAndByDropAndRefusedWithTheReason) {
 TEST_F(CrazyRoomTest, AfterAnEightTheSuitButtonsNameASuitAndTheDrawPileWaits) {
     StartCrazy({});
     ASSERT_TRUE(RunToHumanTurn());
-    GiveSeat0({Card("8C")});
-    ClickCard(Seat(0)->FindCard(Card("8C")));
+    GiveSeat0({CardOf("8C")});
+    ClickCard(Seat(0)->FindCard(CardOf("8C")));
     ASSERT_TRUE(RunUntil([&] { return SuitOwed(); }, 200));
     for (int i = 0; i < CRAZY_SUIT_BUTTONS; i++) {
         kivButton* button = OpenCrazyDisplay()->GetSuitButton(i);
@@ -92,6 +92,13 @@ TEST_F(CrazyRoomTest, AfterAnEightTheSuitButtonsNameASuitAndTheDrawPileWaits) {
     Step(3);
     EXPECT_EQ(State().GetDrawPileCount(), drawCount);
     EXPECT_EQ(State().GetChosenSuit(), ANY_SUIT);
+    // The bar asks the human who names the suit, and no one else.
+    EXPECT_STREQ(OpenCrazyDisplay()->GetStatusText()->GetText(), GetString("SID_CRAZY_CHOOSESUIT_MESSAGE"));
+    State().Live().m_nCurrentSeat = 1;
+    OpenCrazyDisplay()->Refresh(false);
+    EXPECT_STREQ(OpenCrazyDisplay()->GetStatusText()->GetText(), "");
+    State().Live().m_nCurrentSeat = 0;
+    OpenCrazyDisplay()->Refresh(false);
 
     // Button 1003 names hearts; the sign grows in over the discard pile.
     ClickSuitButton(3);
@@ -197,17 +204,17 @@ TEST_F(CrazyRoomTest, VeryCrazyMarksSpecialCardsButNotTheFirstUpcard) {
         b.m_aDiscardPile[b.m_nDiscardTop - 1] = b.m_aDiscardPile[b.m_nDiscardTop];
         b.m_aDiscardPile[b.m_nDiscardTop--] = EMPTY_CARD;
     }
-    Swap(Card("2H"), &b.m_aDiscardPile[0]);
-    GiveSeat0({Card("2C")});
+    Swap(CardOf("2H"), &b.m_aDiscardPile[0]);
+    GiveSeat0({CardOf("2C")});
     OpenCrazyDisplay()->Refresh(false);
     CardDisplay* pile = OpenCrazyDisplay()->GetDiscardPile()->GetTopCardDisplay();
     EXPECT_EQ(pile->GetCardCel(), 39 + 2 - 1);
-    EXPECT_EQ(Seat(0)->FindCard(Card("2C"))->GetCardCel(), crazy_pictures::kMarkedTwoCel + 1);
-    EXPECT_EQ(CrazyCardDisplay::GetFaceCel(Card("QS"), true), crazy_pictures::kMarkedQueenOfSpadesCel);
-    EXPECT_EQ(CrazyCardDisplay::GetFaceCel(Card("KD"), true), crazy_pictures::kMarkedKingCel + 2);
-    EXPECT_EQ(CrazyCardDisplay::GetFaceCel(Card("JS"), true), crazy_pictures::kMarkedJackCel);
-    EXPECT_EQ(CrazyCardDisplay::GetFaceCel(Card("QH"), true), 39 + 11);
-    EXPECT_EQ(CrazyCardDisplay::GetFaceCel(Card("AS"), false), 0);
+    EXPECT_EQ(Seat(0)->FindCard(CardOf("2C"))->GetCardCel(), crazy_pictures::kMarkedTwoCel + 1);
+    EXPECT_EQ(CrazyCardDisplay::GetFaceCel(CardOf("QS"), true), crazy_pictures::kMarkedQueenOfSpadesCel);
+    EXPECT_EQ(CrazyCardDisplay::GetFaceCel(CardOf("KD"), true), crazy_pictures::kMarkedKingCel + 2);
+    EXPECT_EQ(CrazyCardDisplay::GetFaceCel(CardOf("JS"), true), crazy_pictures::kMarkedJackCel);
+    EXPECT_EQ(CrazyCardDisplay::GetFaceCel(CardOf("QH"), true), 39 + 11);
+    EXPECT_EQ(CrazyCardDisplay::GetFaceCel(CardOf("AS"), false), 0);
 }
 
 TEST_F(CrazyRoomTest, TheDealSoundsForTheBottomSeatOnlyAndPaceZeroMovesNothing) {
@@ -270,8 +277,8 @@ TEST_F(CrazyRoomTest, AReshuffleShowsThePileReducedToTheUpcardWithTheShuffleSoun
 TEST_F(CrazyRoomTest, ARestoredEmptyDrawPileIsRefilledBeforeTheHumanDraws) {
     StartCrazy({.pace = 3, .options = Options(CRAZY_GAMETYPE_NORMAL, 0, 2, true)});
     ASSERT_TRUE(RunToHumanTurn());
-    SetUpcard(Card("5H"));
-    GiveSeat0({Card("2C"), Card("3C"), Card("4C"), Card("6C"), Card("7C")});
+    SetUpcard(CardOf("5H"));
+    GiveSeat0({CardOf("2C"), CardOf("3C"), CardOf("4C"), CardOf("6C"), CardOf("7C")});
     ASSERT_EQ(State().CountCardsInHand(0), 5);
     CrazyStateBlock& b = State().Live();
     const CardCode up = b.m_aDiscardPile[b.m_nDiscardTop];
@@ -307,8 +314,8 @@ TEST_F(CrazyRoomTest, ARestoredEmptyDrawPileIsRefilledBeforeTheHumanDraws) {
 TEST_F(CrazyRoomTest, WithNothingToDrawTheHumansTurnPassesByItself) {
     StartCrazy({.pace = 3, .options = Options(CRAZY_GAMETYPE_NORMAL, 0, 2, false)});
     ASSERT_TRUE(RunToHumanTurn());
-    SetUpcard(Card("5H"));
-    GiveSeat0({Card("2C"), Card("3C"), Card("4C"), Card("6C"), Card("7C")});
+    SetUpcard(CardOf("5H"));
+    GiveSeat0({CardOf("2C"), CardOf("3C"), CardOf("4C"), CardOf("6C"), CardOf("7C")});
     CrazyStateBlock& b = State().Live();
     const CardCode up = b.m_aDiscardPile[b.m_nDiscardTop];
     b.m_nDiscardTop--;
@@ -328,10 +335,10 @@ TEST_F(CrazyRoomTest, WithNothingToDrawTheHumansTurnPassesByItself) {
 TEST_F(CrazyRoomTest, AnAnnouncementWaitsASecondButNotAfterTheHandsLastCard) {
     StartCrazy({.pace = 3, .options = Options(CRAZY_GAMETYPE_VERYCRAZY, 0, 2)});
     ASSERT_TRUE(RunToHumanTurn());
-    SetUpcard(Card("5S"));
-    GiveSeat0({Card("JS")});
+    SetUpcard(CardOf("5S"));
+    GiveSeat0({CardOf("JS")});
     const int skips = SoundsLogged(4009);
-    ClickCard(Seat(0)->FindCard(Card("JS")));
+    ClickCard(Seat(0)->FindCard(CardOf("JS")));
     auto announcing = [&] {
         kivScript* room = OpenCrazyRoom()->GetScript();
         kivScript* play = room ? room->GetScript() : nullptr;
@@ -346,19 +353,19 @@ TEST_F(CrazyRoomTest, AnAnnouncementWaitsASecondButNotAfterTheHandsLastCard) {
 
     // The last card of the hand is a king: no announcement.
     ASSERT_TRUE(RunToHumanTurn());
-    SetUpcard(Card("5D"));
+    SetUpcard(CardOf("5D"));
     CrazyStateBlock& b = State().Live();
     for (CardCode& card : b.m_aSeats[0].m_aHand) {
         if (card == EMPTY_CARD) continue;
         b.m_aDrawPile[++b.m_nDrawTop] = card;
         card = EMPTY_CARD;
     }
-    Swap(Card("KD"), &b.m_aSeats[0].m_aHand[0]);
+    Swap(CardOf("KD"), &b.m_aSeats[0].m_aHand[0]);
     OpenCrazyDisplay()->Refresh(false);
     const int kings = SoundsLogged(993406000);
     bool announced = false;
     m_onFrame = [&] { announced |= announcing(); };
-    ClickCard(Seat(0)->FindCard(Card("KD")));
+    ClickCard(Seat(0)->FindCard(CardOf("KD")));
     ASSERT_TRUE(RunUntil([&] { return State().IsHandOver() && Idle(); }, 600));
     EXPECT_FALSE(announced);
     EXPECT_EQ(SoundsLogged(993406000), kings);
@@ -457,18 +464,18 @@ TEST_F(CrazyRoomTest, UnderMauMauADrawnCardIsPlayedOrPassedWithItsButtons) {
     };
     auto drawPlayable = [&] {
         ASSERT_TRUE(RunToHumanTurn());
-        SetUpcard(Card("5H"));
-        GiveSeat0({Card("2C"), Card("3C"), Card("4C"), Card("6C"), Card("7C")});
+        SetUpcard(CardOf("5H"));
+        GiveSeat0({CardOf("2C"), CardOf("3C"), CardOf("4C"), CardOf("6C"), CardOf("7C")});
         CrazyStateBlock& b = State().Live();
-        Swap(Card("9H"), &b.m_aDrawPile[b.m_nDrawTop]);
+        Swap(CardOf("9H"), &b.m_aDrawPile[b.m_nDrawTop]);
         ClickDrawPile();
-        ASSERT_TRUE(RunUntil([&] { return State().GetDrawnCard() == Card("9H") && Idle(); }, 600));
+        ASSERT_TRUE(RunUntil([&] { return State().GetDrawnCard() == CardOf("9H") && Idle(); }, 600));
         Step(2);
     };
 
     drawPlayable();
     EXPECT_EQ(State().GetCurrentPlayer(), 0);
-    CrazyClickableCardDisplay* drawn = Seat(0)->FindCard(Card("9H"));
+    CrazyClickableCardDisplay* drawn = Seat(0)->FindCard(CardOf("9H"));
     ASSERT_NE(drawn, nullptr);
     for (int i = 0; i < 2; i++) {
         kivButton* button = OpenCrazyDisplay()->GetDrawnCardButton(i);
@@ -480,7 +487,7 @@ TEST_F(CrazyRoomTest, UnderMauMauADrawnCardIsPlayedOrPassedWithItsButtons) {
         EXPECT_FALSE(Seat(0)->GetCard(i)->IsSelectable()) << i;
     EXPECT_FALSE(OpenCrazyDisplay()->GetDrawPile()->IsSelectable());
     clickButton(OpenCrazyDisplay()->GetDrawnCardButton(0));
-    ASSERT_TRUE(RunUntil([&] { return State().GetUpcard() == Card("9H"); }, 600));
+    ASSERT_TRUE(RunUntil([&] { return State().GetUpcard() == CardOf("9H"); }, 600));
     EXPECT_FALSE(OpenCrazyDisplay()->GetDrawnCardButton(0)->IsVisible());
 
     // Passed on with the other button: the next seat plays, the card stays in the hand.
@@ -493,8 +500,8 @@ TEST_F(CrazyRoomTest, UnderMauMauADrawnCardIsPlayedOrPassedWithItsButtons) {
 
     // Holding a legal card, the draw pile says so and draws nothing.
     ASSERT_TRUE(RunToHumanTurn());
-    SetUpcard(Card("5H"));
-    GiveSeat0({Card("9D"), Card("5S")});
+    SetUpcard(CardOf("5H"));
+    GiveSeat0({CardOf("9D"), CardOf("5S")});
     const int before = State().CountCardsInHand(0);
     const size_t boxes = BoxesShown();
     ClickDrawPile();
@@ -517,8 +524,8 @@ TEST_F(CrazyRoomTest, InThePlayersOwnDesignThePanelNamesTheSuitAndItsSignFadesIn
     EXPECT_EQ(card->GetCardCel(), card->CardDisplay::GetCardCel());
     EXPECT_NE(card->GetCardView(), crazy_pictures::kFacesUpright);
 
-    GiveSeat0({Card("8C")});
-    ClickCard(Seat(0)->FindCard(Card("8C")));
+    GiveSeat0({CardOf("8C")});
+    ClickCard(Seat(0)->FindCard(CardOf("8C")));
     kivView* panel = OpenCrazyDisplay()->GetChooseSuitPanel();
     ASSERT_TRUE(RunUntil([&] { return Idle() && panel->IsVisible(); }, 600));
     for (int i = 0; i < CRAZY_SUIT_BUTTONS; i++)
@@ -557,8 +564,8 @@ TEST_F(CrazyRoomTest, HoverHintsNameTheTableElementUnderThePointer) {
     for (const Case& c : cases) EXPECT_EQ(OpenCrazyRoom()->GetHoverHint(c.feature, 0, 0), c.id) << c.what;
 
     // While a suit is owed the discard pile names it.
-    GiveSeat0({Card("8C")});
-    ClickCard(Seat(0)->FindCard(Card("8C")));
+    GiveSeat0({CardOf("8C")});
+    ClickCard(Seat(0)->FindCard(CardOf("8C")));
     ASSERT_TRUE(RunUntil([&] { return SuitOwed(); }, 200));
     EXPECT_EQ(OpenCrazyRoom()->GetHoverHint(discards->GetTopCardDisplay(), 0, 0), 1000246);
     ClickSuitButton(0);
@@ -650,4 +657,4 @@ TEST_P(CrazyDemoTest, ComputersPlayWholeGamesOfEveryKindToAWinner) {
 
 INSTANTIATE_TEST_SUITE_P(Paces, CrazyDemoTest, testing::Values(0, 6));
 
-}  // namespace
+}  // namespace crazyroom_tests

@@ -12,7 +12,7 @@
 #include "tests/Card/crazyeights/crazytesttable.h"
 #include "tests/shell/dialogs/dialogfixture.h"
 
-namespace {
+namespace crazysettingspage_tests {
 
 class CrazyPagesTest : public dialogfix::DialogTest {
 protected:
@@ -144,4 +144,4 @@ TEST_F(CrazyPagesTest, HelpOfTheRestartingControlsCarriesTheNoteDuringAGame) {
     EXPECT_EQ(text->GetFontNumber(), 35);
 }
 
-}  // namespace
+}  // namespace crazysettingspage_tests

@@ -41,7 +41,7 @@ public:
 };
 
 // "QS" -> the card code (aces low); "" -> EMPTY_CARD.
-inline CardCode Card(const char* text) {
+inline CardCode CardOf(const char* text) {
     return dravo_test::CardFromText(text, dravo_test::Aces::Low);
 }
 // A space-separated card text as codes.

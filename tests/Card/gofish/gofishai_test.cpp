@@ -7,9 +7,9 @@
 #include "tests/Card/gofish/gofishtesttable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace gofish_test;
+namespace gofishai_tests {
 
-namespace {
+using namespace gofish_test;
 
 class GoFishAITest : public dravo_test::AppSandboxTest {
 protected:
@@ -228,4 +228,4 @@ TEST_F(GoFishAITest, RemarksBySpeakerAndSituation) {
     EXPECT_EQ(script.m_nLastTicks, 9);
 }
 
-}  // namespace
+}  // namespace gofishai_tests

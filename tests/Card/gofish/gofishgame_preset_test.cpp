@@ -9,9 +9,9 @@
 #include "tests/Card/gofish/gofishtesttable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace gofish_test;
+namespace gofishgame_preset_tests {
 
-namespace {
+using namespace gofish_test;
 
 const char* const kDrawPile =
     "7C 7D 7H 7S 8C 8D 8H 8S 9C 9D 9H 9S 10C 10D 10H 10S JC JD JH JS QC QD QH QS KC KD KH KS AC AD AH AS";
@@ -112,10 +112,10 @@ TEST_F(GoFishPresetDealTest, NamedCardsComeInAndThePackStaysWhole) {
 
 TEST_F(GoFishPresetDealTest, ADrawPileTextPutsItsCardsOnTopOfTheStock) {
     Deal("GoFishDrawPile=AS KS\n");
-    EXPECT_EQ(t.state.GetStockCard(0), Card("AS"));
-    EXPECT_EQ(t.state.GetStockCard(1), Card("KS"));
+    EXPECT_EQ(t.state.GetStockCard(0), CardOf("AS"));
+    EXPECT_EQ(t.state.GetStockCard(1), CardOf("KS"));
     EXPECT_EQ(HandText(t.state, 1), "7H 10S 6S 2S JH");  // the ace's place took the stock's first card
     ExpectWholePack();
 }
 
-}  // namespace
+}  // namespace gofishgame_preset_tests

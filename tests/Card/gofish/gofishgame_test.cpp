@@ -8,9 +8,9 @@
 #include "tests/Card/gofish/gofishtesttable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace gofish_test;
+namespace gofishgame_tests {
 
-namespace {
+using namespace gofish_test;
 
 class GoFishFlowTest : public dravo_test::AppSandboxTest {
 protected:
@@ -34,7 +34,7 @@ TEST_F(GoFishFlowTest, NobodyElseHoldsCardsSoThePlayerFishes) {
     ASSERT_EQ(LastScript().rfind("fish ", 0), 0u);
 
     const CardCode card = game.DrawFishCard();
-    EXPECT_EQ(card, Card("7H"));
+    EXPECT_EQ(card, CardOf("7H"));
     EXPECT_FALSE(game.CheckFishedCard(card));
     game.ReceiveFishedCard(card);
     EXPECT_EQ(HandText(state, 1), "2C 2D 7H");
@@ -44,7 +44,7 @@ TEST_F(GoFishFlowTest, NobodyElseHoldsCardsSoThePlayerFishes) {
     EXPECT_EQ(state.GetGoFishGameStage(), GOFISH_GS_REFILLING_HAND);
     game.Advance();
     EXPECT_EQ(LastScript(), "refill");
-    EXPECT_EQ(game.RefillCard(2), Card("9S"));
+    EXPECT_EQ(game.RefillCard(2), CardOf("9S"));
     EXPECT_EQ(game.RefillCard(2), EMPTY_CARD);
     game.FinishRefill(2);
     EXPECT_EQ(state.GetGoFishGameStage(), GOFISH_GS_CHECKING_BOOKS);
@@ -161,8 +161,8 @@ TEST_F(GoFishFlowTest, ARequestMovesTheAskedRankAndTeachesTheMemory) {
     state.SetChosenCardIndex(0);
     CardCode cards[3];
     EXPECT_EQ(game.TakeAskedCards(cards), 2);
-    EXPECT_EQ(cards[0], Card("9D"));
-    EXPECT_EQ(cards[1], Card("9H"));
+    EXPECT_EQ(cards[0], CardOf("9D"));
+    EXPECT_EQ(cards[1], CardOf("9H"));
     EXPECT_EQ(cards[2], EMPTY_CARD);
     EXPECT_EQ(HandText(state, 2), "4S");
     EXPECT_EQ(state.GetCardsTakenFrom(1, 2), 2);
@@ -341,8 +341,8 @@ TEST_F(GoFishFlowTest, DealGivesFiveCardsEachFromTheSeatAfterTheDealer) {
     game.FinishDeal(deck);
     // The deck deals from its top: spades ace first.
     EXPECT_EQ(HandText(state, 1), "AS 10S 6S 2S JH");
-    EXPECT_EQ(state.GetStockCard(0), Card("7H"));
-    EXPECT_EQ(state.GetStockCard(31), Card("2C"));
+    EXPECT_EQ(state.GetStockCard(0), CardOf("7H"));
+    EXPECT_EQ(state.GetStockCard(31), CardOf("2C"));
     EXPECT_EQ(state.GetStockPosition(), 0);
     EXPECT_EQ(state.GetGoFishGameStage(), GOFISH_GS_DEALT);
     EXPECT_EQ(state.GetCurrentPlayer(), 1);
@@ -364,4 +364,4 @@ TEST_F(GoFishFlowTest, TheTutorialPanelGetsTheFourGoFishTopics) {
     }
 }
 
-}  // namespace
+}  // namespace gofishgame_tests

@@ -12,7 +12,7 @@
 #include "tests/Card/gofish/gofishroomfixture.h"
 #include "tests/Card/support/hintrecorder.h"
 
-namespace {
+namespace gofishhints_tests {
 
 using card_test::CallsOfKind;
 using card_test::HintCall;
@@ -214,4 +214,4 @@ TEST_F(GoFishHintsTest, HoverAndHintQuestionsEveryFrameLeaveTheGameAsItWas) {
     EXPECT_TRUE(OpenGoFishState()->IsGameOver());
     EXPECT_EQ(changed, 0) << "of " << frames << " frames";
 }
-}  // namespace
+}  // namespace gofishhints_tests

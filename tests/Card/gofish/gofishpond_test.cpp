@@ -6,7 +6,7 @@
 
 #include "tests/Card/gofish/gofishroomfixture.h"
 
-namespace {
+namespace gofishpond_tests {
 
 using gofish_test::GoFishRoomTest;
 
@@ -110,4 +110,4 @@ TEST_F(GoFishRoomTest, ABookOfTheOpeningRoundLeavesTheStageAlone) {
     EXPECT_EQ(stageAfterBook, GOFISH_GS_CHECKING_BOOKS);
 }
 
-}  // namespace
+}  // namespace gofishpond_tests

@@ -19,7 +19,7 @@
 #include "shell/roominterface.h"
 #include "tests/Card/gofish/gofishroomfixture.h"
 
-namespace {
+namespace gofishroom_tests {
 
 using dravo_test::Headless;
 using gofish_test::GoFishRoomTest;
@@ -47,10 +47,22 @@ TEST_F(GoFishRoomTest, TheHumanChoosesASeatAndACardInEitherOrderAndMayChangeBoth
     const int seat = SeatWithCards();
     ASSERT_GE(seat, 1);
     const int rank = GetRank(OpenGoFishState()->GetHandCard(0, 1));
+    const int askedSize = OpenGoFishState()->GetPlayerHandSize(seat);
     ClickSeat(seat);
     ASSERT_NE(AskScript(), nullptr);
     EXPECT_EQ(AskScript()->GetAskedSeat(), seat);
     EXPECT_EQ(OpenGoFishState()->GetChosenRank(), rank);
+
+    // Once the asked seat has answered, handing cards over or saying "Go Fish", its hand is unlit.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return OpenGoFishState()->GetPlayerHandSize(seat) < askedSize ||
+                   OpenGoFishState()->GetGoFishGameStage() != GOFISH_GS_ASKING_FOR_CARDS;
+        },
+        60000));
+    GoFishPlayerDisplay* asked = OpenGoFishDisplay()->GetPlayer(seat);
+    for (int i = 0; i < asked->GetHandCount(); i++)
+        EXPECT_FALSE(asked->GetHandCard(i)->IsHighlightShown()) << "card " << i;
 
     // Next time a seat first, changed before the card is chosen: its cards choose it too.
     for (int frame = 0;
@@ -377,4 +389,4 @@ TEST_F(GoFishRoomTest, LeavingAsksOnlyAfterTheFirstCardClick) {
     EXPECT_EQ(Headless().m_boxes.GetShown().size(), boxes + 1);
 }
 
-}  // namespace
+}  // namespace gofishroom_tests

@@ -5,7 +5,7 @@
 
 #include "Card/gofish/gofishselfplay.h"
 
-namespace {
+namespace gofishselfplay_tests {
 
 GoFishSelfPlayOptions Options(int skill, int32_t seed) {
     GoFishSelfPlayOptions options;
@@ -108,4 +108,4 @@ TEST(GoFishSelfPlayPosition, APlayerWithNobodyToAskStillFinishesTheGame) {
     }
 }
 
-}  // namespace
+}  // namespace gofishselfplay_tests

@@ -10,9 +10,9 @@
 #include "tests/Card/gofish/gofishtesttable.h"
 #include "tests/support/bytes.h"
 
-using namespace gofish_test;
+namespace gofishstate_block_tests {
 
-namespace {
+using namespace gofish_test;
 
 using dravo_test::Int16At;
 using dravo_test::Int32At;
@@ -178,4 +178,4 @@ TEST(GoFishGameData, BlockLayoutDefaultsAndRegistration) {
     ResetGameDataRegistry();
 }
 
-}  // namespace
+}  // namespace gofishstate_block_tests

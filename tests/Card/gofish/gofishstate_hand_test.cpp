@@ -4,9 +4,9 @@
 #include "tests/Card/gofish/gofishtesttable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace gofish_test;
+namespace gofishstate_hand_tests {
 
-namespace {
+using namespace gofish_test;
 
 class GoFishHandTest : public dravo_test::AppSandboxTest {
 protected:
@@ -47,20 +47,20 @@ TEST_F(GoFishHandTest, AddAndRemoveKeepTheHandCompactAndInOrder) {
     state.RemoveCards(0, 1, 3, -1, -1);
     EXPECT_EQ(HandText(state, 0), "2C 7H JC");
     EXPECT_EQ(state.GetPlayerHandSize(0), 3);
-    state.AddCards(0, Card("AS"), EMPTY_CARD, EMPTY_CARD);
+    state.AddCards(0, CardOf("AS"), EMPTY_CARD, EMPTY_CARD);
     EXPECT_EQ(HandText(state, 0), "2C 7H JC AS");
-    state.AddCards(0, Card("3D"), Card("3H"), Card("3S"));
+    state.AddCards(0, CardOf("3D"), CardOf("3H"), CardOf("3S"));
     EXPECT_EQ(HandText(state, 0), "2C 7H JC AS 3D 3H 3S");
 
     // Compaction by hand: gaps anywhere close up, the cards keep their order.
     CardCode* hand = state.GetHand(3);
-    hand[0] = Card("KD");
-    hand[4] = Card("2S");
-    hand[5] = Card("QC");
-    hand[39] = Card("4H");
+    hand[0] = CardOf("KD");
+    hand[4] = CardOf("2S");
+    hand[5] = CardOf("QC");
+    hand[39] = CardOf("4H");
     state.CompactHand(3);
     EXPECT_EQ(HandText(state, 3), "KD 2S QC 4H");
-    EXPECT_EQ(state.GetHandCard(3, 3), Card("4H"));
+    EXPECT_EQ(state.GetHandCard(3, 3), CardOf("4H"));
     EXPECT_EQ(state.GetCardsInHands(), 11);
     EXPECT_EQ(CountAsserts("cardValue != EMPTY_CARD"), 0);
     state.RemoveCards(3, 10, -1, -1, -1);
@@ -71,14 +71,14 @@ TEST_F(GoFishHandTest, PositionsOutOfRangeAreReportedAndChangeNothing) {
     t.SetHand(0, "2C");
     for (int index : {-1, GOFISH_MAX_HAND_SIZE}) {
         EXPECT_EQ(state.GetHandCard(0, index), EMPTY_CARD);
-        state.SetHandCard(0, index, Card("AS"));
+        state.SetHandCard(0, index, CardOf("AS"));
     }
     EXPECT_EQ(state.GetHandCard(4, 0), EMPTY_CARD);
-    state.SetHandCard(-1, 0, Card("AS"));
+    state.SetHandCard(-1, 0, CardOf("AS"));
     EXPECT_EQ(state.GetHand(4), nullptr);
     for (int pos : {-1, GOFISH_STOCK_SIZE}) {
         EXPECT_EQ(state.GetStockCard(pos), EMPTY_CARD);
-        state.SetStockCard(pos, Card("AS"));
+        state.SetStockCard(pos, CardOf("AS"));
     }
     EXPECT_EQ(CountAsserts("index >= 0 && index < GOFISH_MAX_HAND_SIZE"), 4);
     EXPECT_EQ(CountAsserts("pos >= 0 && pos < GOFISH_STOCK_SIZE"), 4);
@@ -88,7 +88,7 @@ TEST_F(GoFishHandTest, PositionsOutOfRangeAreReportedAndChangeNothing) {
     // A full hand takes no more: the block after the array is untouched.
     for (int i = 0; i < GOFISH_MAX_HAND_SIZE; i++) state.SetHandCard(0, i, MakeCard(2 + i % 13, 1 + i / 13));
     state.Live().m_aSeats[0].m_nBooks = 5;
-    state.AddCards(0, Card("AS"), Card("KS"), EMPTY_CARD);
+    state.AddCards(0, CardOf("AS"), CardOf("KS"), EMPTY_CARD);
     EXPECT_EQ(CountAsserts("GetPlayerHandSize(p) != GOFISH_MAX_HAND_SIZE"), 2);
     EXPECT_EQ(state.GetPlayerHandSize(0), GOFISH_MAX_HAND_SIZE);
     EXPECT_EQ(state.GetBookCount(0), 5);
@@ -209,4 +209,4 @@ TEST_F(GoFishHandTest, SkillLivesInTheProfileBlock) {
     EXPECT_EQ(state.GetSkill(), 1);
 }
 
-}  // namespace
+}  // namespace gofishstate_hand_tests

@@ -8,9 +8,9 @@
 #include "tests/Card/gofish/gofishtesttable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace gofish_test;
+namespace gofishstate_result_tests {
 
-namespace {
+using namespace gofish_test;
 
 struct Standing {
     std::array<int, 4> books;
@@ -105,4 +105,4 @@ TEST(GoFishResults, HintIdFollowsTheStageAndTheChoices) {
     EXPECT_EQ(t.state.GetHintId(true), 1000017);
 }
 
-}  // namespace
+}  // namespace gofishstate_result_tests

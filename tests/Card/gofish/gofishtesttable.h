@@ -57,7 +57,7 @@ public:
 };
 
 // "QS" -> the card code; "" -> EMPTY_CARD.
-inline CardCode Card(const char* text) {
+inline CardCode CardOf(const char* text) {
     return dravo_test::CardFromText(text);
 }
 // A space-separated card text as codes.

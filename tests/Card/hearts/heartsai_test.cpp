@@ -10,9 +10,9 @@
 #include "Card/hearts/heartsseatview.h"
 #include "tests/Card/hearts/heartstesttable.h"
 
-using namespace hearts_test;
+namespace heartsai_tests {
 
-namespace {
+using namespace hearts_test;
 
 // A trick under way: South (seat 0) decides. Hands are written clubs, diamonds, spades,
 // hearts, each ascending, as the state keeps them.
@@ -66,7 +66,7 @@ TEST_P(HeartsAIPlayTest, ChoosesTheRuleCard) {
         if (token[0] != '-') t.SetPlayed(seat, token);
     }
     const CardCode card = ai.ChooseCard(HeartsSeatView(t.state, HEARTS_SOUTH), c.skill).card;
-    EXPECT_EQ(card, Card(c.expected)) << c.name;
+    EXPECT_EQ(card, CardOf(c.expected)) << c.name;
     EXPECT_EQ(ai.GetFallbackCount(), 0) << c.name;
 }
 
@@ -181,7 +181,7 @@ TEST(HeartsAIMoonWatch, TheBeginnerNeverSuspectsAnyone) {
         HeartsAI ai;
         t.SetHand(1, "5C 6C 2D 3D 2S 3S 4S 2H 3H 4H 5H 6H");
         // South leads the king of spades with the queen still out: a shooter's lead.
-        t.state.Live().m_aPlayers[0].m_nCardPlayed = Card("KS");
+        t.state.Live().m_aPlayers[0].m_nCardPlayed = CardOf("KS");
         EXPECT_EQ(ai.UpdateMoonTracking(HeartsSeatView(t.state, HEARTS_WEST), HEARTS_SOUTH, skill),
                   skill == HEARTS_SKILL_BEGINNER ? -1 : 0)
             << "skill " << skill;
@@ -195,7 +195,7 @@ TEST(HeartsAIMoonWatch, NobodyIsSuspectedBeforeATrickIsDone) {
     t.SetLeader(0);
     t.SetHand(0, "KC AD KD QS KS AS 9H 10H JH QH KH AH 2C");
     t.SetHand(1, "5C 6C 2D 3D 2S 3S 4S 2H 3H 4H 5H 6H 7H");
-    t.state.Live().m_aPlayers[0].m_nCardPlayed = Card("2C");
+    t.state.Live().m_aPlayers[0].m_nCardPlayed = CardOf("2C");
     EXPECT_EQ(ai.UpdateMoonTracking(HeartsSeatView(t.state, HEARTS_WEST), HEARTS_SOUTH, HEARTS_SKILL_EXPERT),
               -1);
     EXPECT_EQ(ai.UpdateMoonTracking(HeartsSeatView(t.state, HEARTS_SOUTH), HEARTS_SOUTH, HEARTS_SKILL_EXPERT),
@@ -208,7 +208,7 @@ TEST(HeartsAILead, TheTwoOfClubsLeadsTheFirstTrick) {
     t.SetTrickNumber(1);
     t.SetLeader(0);
     t.SetHand(0, "2C KC AD KD QS KS AS 9H 10H JH QH KH AH");
-    EXPECT_EQ(ai.ChooseCard(HeartsSeatView(t.state, HEARTS_SOUTH), HEARTS_SKILL_EXPERT).card, Card("2C"));
+    EXPECT_EQ(ai.ChooseCard(HeartsSeatView(t.state, HEARTS_SOUTH), HEARTS_SKILL_EXPERT).card, CardOf("2C"));
 }
 
 TEST(HeartsAILead, NeverLeadsAHeartBeforeHeartsAreBroken) {
@@ -220,7 +220,7 @@ TEST(HeartsAILead, NeverLeadsAHeartBeforeHeartsAreBroken) {
     t.SetLeader(0);
     t.SetHand(0, "QS 2H 3H 9H");
     EXPECT_EQ(ai.ChooseCard(HeartsSeatView(t.state, HEARTS_SOUTH), HEARTS_SKILL_INTERMEDIATE).card,
-              Card("QS"));
+              CardOf("QS"));
     EXPECT_EQ(ai.GetFallbackCount(), 0);
 }
 
@@ -240,7 +240,7 @@ TEST(HeartsAILead, GettingRidOfTheLeadNeverLeadsAnUnbrokenHeart) {
     t.SetHand(HEARTS_SOUTH, "JD QD 2H 3H 5H 7H 9H JH KH");
     HeartsAI ai;
     const HeartsAIPlay play = ai.ChooseCard(HeartsSeatView(t.state, HEARTS_SOUTH), HEARTS_SKILL_INTERMEDIATE);
-    EXPECT_EQ(play.card, Card("QD"));
+    EXPECT_EQ(play.card, CardOf("QD"));
     EXPECT_EQ(ai.GetLastPlayType(), HEARTS_AI_GETRIDOFLEAD);
     EXPECT_EQ(ai.GetFallbackCount(), 0);
 }
@@ -253,8 +253,8 @@ TEST(HeartsAILead, SecondHighestOfASingleCardIsThatCard) {
     t.SetHand(0, "9D 4S 7S");
     const HeartsSeatView view(t.state, HEARTS_SOUTH);
     HeartsAIDecision decision(view, HEARTS_SKILL_INTERMEDIATE);
-    EXPECT_EQ(decision.PlayLeadType(DIAMONDS, HEARTS_AI_SECONDHIGHEST, -1, -1), Card("9D"));
-    EXPECT_EQ(decision.PlayLeadType(SPADES, HEARTS_AI_SECONDHIGHEST, -1, -1), Card("4S"));
+    EXPECT_EQ(decision.PlayLeadType(DIAMONDS, HEARTS_AI_SECONDHIGHEST, -1, -1), CardOf("9D"));
+    EXPECT_EQ(decision.PlayLeadType(SPADES, HEARTS_AI_SECONDHIGHEST, -1, -1), CardOf("4S"));
 }
 
-}  // namespace
+}  // namespace heartsai_tests

@@ -7,9 +7,9 @@
 #include "tests/Card/hearts/heartstesttable.h"
 #include "tests/Card/support/fakecardhost.h"
 
-using namespace hearts_test;
+namespace heartsairemarks_tests {
 
-namespace {
+using namespace hearts_test;
 
 class RemarkHooks : public HeartsRoomHooks, public card_test::FakeCardHost<HEARTS_GAME_DATA_SIZE> {
 public:
@@ -199,4 +199,4 @@ TEST(HeartsRemarkTest, AHumanBreakingHeartsMakesAComputerSpeakThroughTheFlow) {
     EXPECT_TRUE(t.hooks.m_cues.empty());
 }
 
-}  // namespace
+}  // namespace heartsairemarks_tests

@@ -13,7 +13,7 @@
 #include "tests/Card/hearts/heartstesttable.h"
 #include "tests/shell/dialogs/dialogfixture.h"
 
-namespace {
+namespace heartsdialogpages_tests {
 
 using dravo_test::Headless;
 
@@ -190,4 +190,4 @@ TEST_F(HeartsPagesTest, StatisticsShowTheWonShareAndZerosAfterClear) {
     EXPECT_STREQ(dialog->GetText(4)->GetText(), "0");
 }
 
-}  // namespace
+}  // namespace heartsdialogpages_tests

@@ -11,9 +11,9 @@
 #include "tests/Card/support/fakecardhost.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace hearts_test;
+namespace heartsgame_preset_tests {
 
-namespace {
+using namespace hearts_test;
 
 class QuietRoom : public HeartsRoomHooks, public card_test::FakeCardHost<HEARTS_GAME_DATA_SIZE> {
 public:
@@ -147,7 +147,7 @@ TEST_F(HeartsPresetDealTest, DealerComesFromTheSettingsAndTheLeaderFollowsIt) {
 TEST_F(HeartsPresetDealTest, ACardOutOfEveryHandIsNotCopied) {
     // East has chosen the queen of spades to pass: no hand holds her.
     SetHand(3, "2S 3S 4S 5S 6S 7S 8S 9S 10S JS KS AS");
-    state.Live().m_aPlayers[3].m_aPassCards[0] = Card("QS");
+    state.Live().m_aPlayers[3].m_aPassCards[0] = CardOf("QS");
     WriteSettings("HeartsSouthHand=QS AS\n");
     game.LoadPresetDeal();
     EXPECT_EQ(HandText(0), "3C 4C 5C 6C 7C 8C 9C 10C JC QC KC AC AS");
@@ -186,4 +186,4 @@ TEST_F(HeartsPresetDealTest, TheTutorialPanelGetsTheFourHeartsTopics) {
     }
 }
 
-}  // namespace
+}  // namespace heartsgame_preset_tests

@@ -12,9 +12,9 @@
 #include "tests/Card/hearts/heartstesttable.h"
 #include "tests/Card/support/fakecardhost.h"
 
-using namespace hearts_test;
+namespace heartsgame_tests {
 
-namespace {
+using namespace hearts_test;
 
 // The room as the flow sees it: records cues, animations and dialogs, and answers from a script.
 class FakeRoom : public HeartsRoomHooks, public card_test::FakeCardHost<HEARTS_GAME_DATA_SIZE> {
@@ -254,9 +254,9 @@ TEST_F(HeartsGameTest, LeadingAHeartFromOnlyHeartsEarnsTheRewardOnlyWhenPlayed) 
         1, {MakeCard(6, CLUBS), MakeCard(7, CLUBS), MakeCard(8, CLUBS), MakeCard(9, CLUBS)}};
     SetHand(0, "2H 5H 9H");
     int reason = 0;
-    EXPECT_TRUE(state.IsLegalPlay(0, Card("5H"), &reason));
+    EXPECT_TRUE(state.IsLegalPlay(0, CardOf("5H"), &reason));
     EXPECT_TRUE(room.m_rewards.empty());
-    EXPECT_TRUE(game.PlayCard(0, Card("5H")));
+    EXPECT_TRUE(game.PlayCard(0, CardOf("5H")));
     ASSERT_EQ(room.m_rewards.size(), 1u);
     EXPECT_EQ(room.m_rewards[0], std::make_pair(0, 109));
 }
@@ -271,16 +271,16 @@ TEST_F(HeartsGameTest, AnIllegalCardIsRefusedAndChangesNothing) {
     SetHand(0, "4D 2H 9H");
     SetHand(1, "5D 3H");
     const HeartsStateBlock before = state.Live();
-    EXPECT_FALSE(game.PlayCard(0, Card("2H"))) << "hearts are not broken";
-    EXPECT_FALSE(game.PlayCard(1, Card("5D"))) << "not West's turn";
-    EXPECT_FALSE(game.PlayCard(0, Card("AS"))) << "not in the hand";
+    EXPECT_FALSE(game.PlayCard(0, CardOf("2H"))) << "hearts are not broken";
+    EXPECT_FALSE(game.PlayCard(1, CardOf("5D"))) << "not West's turn";
+    EXPECT_FALSE(game.PlayCard(0, CardOf("AS"))) << "not in the hand";
     EXPECT_EQ(0, std::memcmp(&before.m_aPlayers, &state.Live().m_aPlayers, sizeof before.m_aPlayers));
     EXPECT_TRUE(room.m_rewards.empty());
 
-    EXPECT_TRUE(game.PlayCard(0, Card("4D")));
-    EXPECT_FALSE(state.PlayCard(1, Card("3H"))) << "West must follow diamonds";
+    EXPECT_TRUE(game.PlayCard(0, CardOf("4D")));
+    EXPECT_FALSE(state.PlayCard(1, CardOf("3H"))) << "West must follow diamonds";
     EXPECT_EQ(state.GetPlayerCardPlayed(1), EMPTY_CARD);
-    EXPECT_TRUE(state.PlayCard(1, Card("5D")));
+    EXPECT_TRUE(state.PlayCard(1, CardOf("5D")));
 }
 
 TEST_F(HeartsGameTest, CountersAtTheirLargestStayThere) {
@@ -301,4 +301,4 @@ TEST_F(HeartsGameTest, CountersAtTheirLargestStayThere) {
     EXPECT_EQ(room.Statistics().m_nGamesPlayed, INT32_MAX);
 }
 
-}  // namespace
+}  // namespace heartsgame_tests

@@ -21,7 +21,7 @@
 #include "tests/Card/hearts/heartsroomfixture.h"
 #include "tests/support/program/openhearts.h"
 
-namespace {
+namespace heartsgettingstarted_tests {
 
 using dravo_test::Headless;
 using plat::WindowMessage;
@@ -173,4 +173,4 @@ TEST_F(HeartsGettingStartedTest, PlayersSettingsRulesAndTutorialButtons) {
     EXPECT_FALSE(StoredFlag());
 }
 
-}  // namespace
+}  // namespace heartsgettingstarted_tests

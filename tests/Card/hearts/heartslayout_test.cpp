@@ -8,7 +8,7 @@
 #include "shell/card/cardpictures.h"
 #include "shell/look/picturenumbers.h"
 
-namespace {
+namespace heartslayout_tests {
 
 struct Box {
     int left, top, width, height;
@@ -71,4 +71,4 @@ TEST(HeartsLayoutTest, WestAndEastPassedCardsStayOffThePassPanel) {
         }
 }
 
-}  // namespace
+}  // namespace heartslayout_tests

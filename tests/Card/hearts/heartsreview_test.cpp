@@ -20,7 +20,7 @@
 #include "tests/support/program/openhearts.h"
 #include "tests/support/textfit.h"
 
-namespace {
+namespace heartsreview_tests {
 
 using dravo_test::Headless;
 using plat::WindowMessage;
@@ -359,4 +359,4 @@ TEST_F(HeartsReviewTest, SettingsAndStatisticsOpenFromTheRoomMenuWithTheHeartsPa
     OpenHeartsRoom()->CloseStatisticsDialog();
 }
 
-}  // namespace
+}  // namespace heartsreview_tests

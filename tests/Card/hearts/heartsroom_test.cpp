@@ -29,7 +29,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/program/openhearts.h"
 
-namespace {
+namespace heartsroom_tests {
 
 using dravo_test::Headless;
 using hearts_test::HeartsRoomTest;
@@ -304,4 +304,4 @@ TEST_F(HeartsRoomTest, AGameSavedMidTrickResumesTheSameStepWithTheSameBytes) {
     EXPECT_EQ(OpenHeartsState()->GetTrickNumber(), trick + 1);
 }
 
-}  // namespace
+}  // namespace heartsroom_tests

@@ -10,7 +10,7 @@
 #include "Card/hearts/heartsstatisticspage.h"
 #include "shell/roommenus.h"
 
-namespace {
+namespace heartsroominterface_tests {
 
 TEST(HeartsRoomInterface, RewardPricesFollowTheTable) {
     struct Case {
@@ -88,4 +88,4 @@ TEST(HeartsRoomInterface, GamesWonShowsAPercentageOnlyOnceAGameWasPlayed) {
     EXPECT_EQ(FormatGamesWonText(2, 2), "2 (100.00%)");
 }
 
-}  // namespace
+}  // namespace heartsroominterface_tests

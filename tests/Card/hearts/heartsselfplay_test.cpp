@@ -2,7 +2,7 @@
 
 #include "Card/hearts/heartsselfplay.h"
 
-namespace {
+namespace heartsselfplay_tests {
 
 // Every combination of the rule options: queen breaks hearts, points on the first trick, the
 // two of clubs leads, the jack-of-diamonds bonus, finishing early (one bit each) and the three
@@ -128,4 +128,4 @@ TEST(HeartsSelfPlayGolden, LeadRulesNeverNeedTheFallback) {
     }
 }
 
-}  // namespace
+}  // namespace heartsselfplay_tests

@@ -11,9 +11,9 @@
 #include "tests/Card/hearts/heartstesttable.h"
 #include "tests/support/bytes.h"
 
-using namespace hearts_test;
+namespace heartsstate_block_tests {
 
-namespace {
+using namespace hearts_test;
 
 using dravo_test::Int16At;
 using dravo_test::Int32At;
@@ -400,4 +400,4 @@ TEST(HeartsReplay, ShowTrickPositionRebuildsEarlierPositions) {
     EXPECT_EQ(Bytes(t.state.Live()), finished);
 }
 
-}  // namespace
+}  // namespace heartsstate_block_tests

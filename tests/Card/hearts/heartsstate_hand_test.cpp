@@ -4,9 +4,9 @@
 
 #include "tests/Card/hearts/heartstesttable.h"
 
-using namespace hearts_test;
+namespace heartsstate_hand_tests {
 
-namespace {
+using namespace hearts_test;
 
 std::vector<int> PassCycle(Table& t, int hands) {
     std::vector<int> directions;
@@ -89,20 +89,20 @@ TEST(HeartsPassing, SelectUnselectAndExchange) {
     EXPECT_EQ(t.state.GetPlayerToPass(), HEARTS_WEST);
     EXPECT_EQ(t.state.GetCurrentPlayer(), HEARTS_WEST);
 
-    t.state.SelectPassCard(HEARTS_SOUTH, Card("AC"));
-    t.state.SelectPassCard(HEARTS_SOUTH, Card("KC"));
-    t.state.SelectPassCard(HEARTS_SOUTH, Card("KC"));  // refused: already chosen
-    t.state.SelectPassCard(HEARTS_SOUTH, Card("AD"));  // refused: not held
-    t.state.UnselectPassCard(HEARTS_SOUTH, Card("AC"));
-    t.state.UnselectPassCard(HEARTS_SOUTH, Card("2C"));  // refused: not chosen
+    t.state.SelectPassCard(HEARTS_SOUTH, CardOf("AC"));
+    t.state.SelectPassCard(HEARTS_SOUTH, CardOf("KC"));
+    t.state.SelectPassCard(HEARTS_SOUTH, CardOf("KC"));  // refused: already chosen
+    t.state.SelectPassCard(HEARTS_SOUTH, CardOf("AD"));  // refused: not held
+    t.state.UnselectPassCard(HEARTS_SOUTH, CardOf("AC"));
+    t.state.UnselectPassCard(HEARTS_SOUTH, CardOf("2C"));  // refused: not chosen
     EXPECT_EQ(CountCards(t.state.GetHand(HEARTS_SOUTH)), 12);
-    EXPECT_EQ(t.state.GetHand(HEARTS_SOUTH)[11], Card("AC")) << "handed back at the first free slot";
-    EXPECT_TRUE(t.state.IsPassCardSelected(HEARTS_SOUTH, Card("KC")));
-    EXPECT_FALSE(t.state.IsPassCardSelected(HEARTS_SOUTH, Card("AC")));
+    EXPECT_EQ(t.state.GetHand(HEARTS_SOUTH)[11], CardOf("AC")) << "handed back at the first free slot";
+    EXPECT_TRUE(t.state.IsPassCardSelected(HEARTS_SOUTH, CardOf("KC")));
+    EXPECT_FALSE(t.state.IsPassCardSelected(HEARTS_SOUTH, CardOf("AC")));
     EXPECT_FALSE(t.state.IsPassCardSelected(HEARTS_SOUTH, EMPTY_CARD));
-    t.state.SelectPassCard(HEARTS_SOUTH, Card("QC"));
-    t.state.SelectPassCard(HEARTS_SOUTH, Card("2C"));
-    t.state.SelectPassCard(HEARTS_SOUTH, Card("3C"));  // refused: a fourth card
+    t.state.SelectPassCard(HEARTS_SOUTH, CardOf("QC"));
+    t.state.SelectPassCard(HEARTS_SOUTH, CardOf("2C"));
+    t.state.SelectPassCard(HEARTS_SOUTH, CardOf("3C"));  // refused: a fourth card
     EXPECT_EQ(CountCards(t.state.GetHand(HEARTS_SOUTH)), 10);
 
     const char* picks[4] = {nullptr, "AD 2D 7D", "QH 2H 5H", "QS AS 3S"};
@@ -125,10 +125,10 @@ TEST(HeartsPassing, SelectUnselectAndExchange) {
     }
     // South's freed first slot took the queen of clubs.
     auto given = [&](int seat, int i) { return t.state.Live().m_aGivenCards[seat][i]; };
-    EXPECT_EQ(given(HEARTS_SOUTH, 0), Card("QC"));
-    EXPECT_EQ(given(HEARTS_SOUTH, 1), Card("KC"));
-    EXPECT_EQ(given(HEARTS_SOUTH, 2), Card("2C"));
-    EXPECT_EQ(given(HEARTS_NORTH, 1), Card("2H"));
+    EXPECT_EQ(given(HEARTS_SOUTH, 0), CardOf("QC"));
+    EXPECT_EQ(given(HEARTS_SOUTH, 1), CardOf("KC"));
+    EXPECT_EQ(given(HEARTS_SOUTH, 2), CardOf("2C"));
+    EXPECT_EQ(given(HEARTS_NORTH, 1), CardOf("2H"));
     for (const auto& p : t.state.Live().m_aPlayers)
         for (CardCode c : p.m_aPassCards) EXPECT_EQ(c, EMPTY_CARD);
 }
@@ -290,4 +290,4 @@ TEST(HeartsOptions, StoredInTheProfileBlockAndFixedDuringTheTutorial) {
     EXPECT_EQ(t.state.GetSkillLevel(), 2);
 }
 
-}  // namespace
+}  // namespace heartsstate_hand_tests

@@ -2,9 +2,9 @@
 
 #include "tests/Card/hearts/heartstesttable.h"
 
-using namespace hearts_test;
+namespace heartsstate_legality_tests {
 
-namespace {
+using namespace hearts_test;
 
 struct LegalCase {
     const char* name;
@@ -81,7 +81,7 @@ TEST_P(HeartsLegality, RefusesWithTheRightReason) {
     }
     ASSERT_EQ(t.state.GetCurrentPlayer(), HEARTS_SOUTH);
     int reason = -1;
-    EXPECT_EQ(t.state.IsLegalPlay(HEARTS_SOUTH, Card(c.card), &reason), c.reason == HEARTS_LEGAL);
+    EXPECT_EQ(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf(c.card), &reason), c.reason == HEARTS_LEGAL);
     EXPECT_EQ(reason, c.reason);
 }
 
@@ -100,13 +100,13 @@ TEST(HeartsLegalityMisuse, RefusesWithoutAReason) {
     t.SetTrickNumber(2);
     t.SetLeader(HEARTS_SOUTH);
     int reason = -1;
-    EXPECT_FALSE(t.state.IsLegalPlay(HEARTS_WEST, Card("3C"), &reason)) << "not West's turn";
+    EXPECT_FALSE(t.state.IsLegalPlay(HEARTS_WEST, CardOf("3C"), &reason)) << "not West's turn";
     EXPECT_EQ(reason, 0);
-    EXPECT_FALSE(t.state.IsLegalPlay(HEARTS_SOUTH, Card("9H"), &reason)) << "not in the hand";
+    EXPECT_FALSE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("9H"), &reason)) << "not in the hand";
     EXPECT_FALSE(t.state.IsLegalPlay(HEARTS_SOUTH, EMPTY_CARD, &reason));
     EXPECT_FALSE(t.state.IsLegalPlay(HEARTS_SOUTH, FACE_DOWN_CARD, &reason));
     EXPECT_EQ(reason, 0);
-    EXPECT_TRUE(t.state.IsLegalPlay(HEARTS_SOUTH, Card("5D"), nullptr));
+    EXPECT_TRUE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("5D"), nullptr));
 }
 
 TEST(HeartsLegalityMisuse, NothingIsLegalWhileSomeoneStillPasses) {
@@ -116,7 +116,7 @@ TEST(HeartsLegalityMisuse, NothingIsLegalWhileSomeoneStillPasses) {
     t.SetLeader(HEARTS_SOUTH);
     t.state.Live().m_aPlayers[HEARTS_NORTH].m_bPassed = 0;
     EXPECT_EQ(t.state.GetCurrentPlayer(), HEARTS_NORTH);
-    EXPECT_FALSE(t.state.IsLegalPlay(HEARTS_SOUTH, Card("2C"), nullptr));
+    EXPECT_FALSE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("2C"), nullptr));
 }
 
 TEST(HeartsLegalityMisuse, ReasonKeys) {
@@ -145,7 +145,7 @@ TEST(HeartsTricks, WinnerIsTheHighestCardOfTheLedSuit) {
         auto cards = Cards(c.cardsBySeat);
         EXPECT_EQ(t.state.GetTrickWinner(c.leader, cards.data()), c.winner) << c.cardsBySeat;
     }
-    const CardCode noLead[4] = {Card("5C"), EMPTY_CARD, Card("KC"), Card("2C")};
+    const CardCode noLead[4] = {CardOf("5C"), EMPTY_CARD, CardOf("KC"), CardOf("2C")};
     EXPECT_EQ(t.state.GetTrickWinner(1, noLead), -1);
     EXPECT_EQ(t.state.GetTrickWinner(-1, noLead), -1);
 }
@@ -179,9 +179,9 @@ TEST(HeartsTricks, PlayCardMovesTheCardAndWakesTheMoonWatch) {
     t.SetLeader(HEARTS_SOUTH);
     t.state.SetSkillLevel(3);
     t.host.m_nHumanSeat = HEARTS_NORTH;  // South is a computer now, so West and East watch
-    t.state.PlayCard(HEARTS_SOUTH, Card("2C"));
-    EXPECT_EQ(t.state.GetPlayerCardPlayed(HEARTS_SOUTH), Card("2C"));
-    EXPECT_EQ(t.state.GetHand(HEARTS_SOUTH)[0], Card("5D"));
+    t.state.PlayCard(HEARTS_SOUTH, CardOf("2C"));
+    EXPECT_EQ(t.state.GetPlayerCardPlayed(HEARTS_SOUTH), CardOf("2C"));
+    EXPECT_EQ(t.state.GetHand(HEARTS_SOUTH)[0], CardOf("5D"));
     EXPECT_EQ(t.state.GetHand(HEARTS_SOUTH)[1], EMPTY_CARD);
     ASSERT_EQ(t.host.m_moonCalls.size(), 2u);
     EXPECT_EQ(t.host.m_moonCalls[0].watcher, HEARTS_WEST);
@@ -190,12 +190,12 @@ TEST(HeartsTricks, PlayCardMovesTheCardAndWakesTheMoonWatch) {
     EXPECT_EQ(t.host.m_moonCalls[1].skill, 3);
 
     // Out of turn, a second card, or a card not held: nothing changes.
-    t.state.PlayCard(HEARTS_SOUTH, Card("5D"));
-    t.state.PlayCard(HEARTS_NORTH, Card("5D"));
+    t.state.PlayCard(HEARTS_SOUTH, CardOf("5D"));
+    t.state.PlayCard(HEARTS_NORTH, CardOf("5D"));
     t.SetHand(HEARTS_WEST, "3C");
-    t.state.PlayCard(HEARTS_WEST, Card("AC"));
+    t.state.PlayCard(HEARTS_WEST, CardOf("AC"));
     EXPECT_EQ(t.state.GetPlayerCardPlayed(HEARTS_WEST), EMPTY_CARD);
-    EXPECT_EQ(t.state.GetHand(HEARTS_SOUTH)[0], Card("5D"));
+    EXPECT_EQ(t.state.GetHand(HEARTS_SOUTH)[0], CardOf("5D"));
     EXPECT_EQ(t.state.GetPlayerToPlay(), HEARTS_WEST);
 }
 
@@ -221,4 +221,4 @@ TEST(HeartsTricks, KnownVoids) {
     EXPECT_FALSE(t.state.IsCardPlayed(KING, DIAMONDS)) << "cards on the table are not yet played";
 }
 
-}  // namespace
+}  // namespace heartsstate_legality_tests

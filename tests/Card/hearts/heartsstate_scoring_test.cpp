@@ -7,9 +7,9 @@
 #include "kivlib/kivshell.h"
 #include "tests/Card/hearts/heartstesttable.h"
 
-using namespace hearts_test;
+namespace heartsstate_scoring_tests {
 
-namespace {
+using namespace hearts_test;
 
 // South leads every trick with a heart and nobody else holds one: South takes all 13 tricks,
 // the queen of spades (trick 11) and the jack of diamonds (trick 10).
@@ -131,7 +131,7 @@ TEST(HeartsScoring, TrickResultNamesLeaderAndWinner) {
     t.state.GetTrickResult(1, tiny, sizeof tiny, nullptr, true);
     EXPECT_STREQ(tiny, "Nia led");
     EXPECT_EQ(t.state.GetTrickResult(2, text, sizeof text, &points, true), -1) << "not finished";
-    EXPECT_EQ(t.state.GetTrickOfCard(Card("AC")), 1);
+    EXPECT_EQ(t.state.GetTrickOfCard(CardOf("AC")), 1);
 }
 
 TEST(HeartsScoring, ADamagedTrickHistoryLineShowsItsNamesPlainly) {
@@ -270,4 +270,4 @@ TEST(HeartsScoring, RandomHandsKeepTheInvariants) {
     }
 }
 
-}  // namespace
+}  // namespace heartsstate_scoring_tests

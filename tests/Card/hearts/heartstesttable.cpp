@@ -23,7 +23,7 @@ void Table::SetTrick(int trick, int leader, const char* cardsBySeat) {
 }
 
 void Table::SetPlayed(int seat, const char* card) {
-    state.Live().m_aPlayers[seat].m_nCardPlayed = Card(card);
+    state.Live().m_aPlayers[seat].m_nCardPlayed = CardOf(card);
 }
 
 void Table::FinishTrick() {

@@ -17,7 +17,7 @@
 #include "tests/Card/hearts/heartsroomfixture.h"
 #include "tests/support/program/openhearts.h"
 
-namespace {
+namespace pictures_tests {
 
 class PicturesTest : public hearts_test::HeartsRoomTest {
 protected:
@@ -121,4 +121,4 @@ TEST_F(PicturesTest, EveryPictureTheScreensAskForIsInTheArchives) {
     EXPECT_EQ(missing, "") << "of " << asked.size() << " pictures asked for";
 }
 
-}  // namespace
+}  // namespace pictures_tests

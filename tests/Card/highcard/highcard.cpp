@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace {
+namespace highcard_tests {
 
 // A small generator of its own, so the game's results depend on the seed only.
 uint32_t Next(uint32_t& state) {
@@ -19,7 +19,7 @@ CardSelfPlaySummary PlaySelf(int32_t seed) {
     return PlayHighCard(table, seed);
 }
 
-}  // namespace
+}  // namespace highcard_tests
 
 CardSelfPlaySummary PlayHighCard(CardGameHost& host, int32_t seed) {
     CardSelfPlaySummary summary;
@@ -35,7 +35,8 @@ CardSelfPlaySummary PlayHighCard(CardGameHost& host, int32_t seed) {
         for (int i = 0; i < 52; ++i) pack[i] = i;
         int best = -1, winner = 0;
         for (int seat = 0; seat < HIGHCARD_SEATS; ++seat) {
-            const int pick = static_cast<int>(Next(random) % static_cast<uint32_t>(52 - seat));
+            const int pick =
+                static_cast<int>(highcard_tests::Next(random) % static_cast<uint32_t>(52 - seat));
             const int card = pack[pick];
             pack[pick] = pack[51 - seat];
             summary.transcript = summary.transcript * 1099511628211ull + static_cast<uint64_t>(card + 1);
@@ -66,5 +67,5 @@ const CardGameModule kHighCardModule = {
     .pfnInitGameData = &HighCardGameData::InitGameDataBlock,
     .pfnInitStatistics = &HighCardGameData::InitStatisticsBlock,
     .bRoomLanded = false,
-    .pfnSelfPlay = &PlaySelf,
+    .pfnSelfPlay = &highcard_tests::PlaySelf,
 };

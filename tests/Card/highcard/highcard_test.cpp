@@ -14,7 +14,7 @@
 #include "tests/Card/support/fakecardhost.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace highcard_tests {
 
 class HighCardTest : public dravo_test::AppSandboxTest {
 protected:
@@ -87,4 +87,4 @@ TEST(HighCardGame, PlaysFromItsRowTheSameForASeedAndReportsToItsHost) {
     EXPECT_FALSE(PlayHighCard(host, 7).finished);
 }
 
-}  // namespace
+}  // namespace highcard_tests

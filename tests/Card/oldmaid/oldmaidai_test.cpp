@@ -7,9 +7,9 @@
 #include "tests/Card/oldmaid/oldmaidtesttable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace oldmaid_test;
+namespace oldmaidai_tests {
 
-namespace {
+using namespace oldmaid_test;
 
 class OldMaidAITest : public dravo_test::AppSandboxTest, public Table {};
 
@@ -129,4 +129,4 @@ TEST_F(OldMaidAITest, AHumansEventIsCommentedOnByTheComputersOnly) {
     EXPECT_EQ(speakers, (std::set<int>{OLDMAID_WEST, OLDMAID_EAST}));
 }
 
-}  // namespace
+}  // namespace oldmaidai_tests

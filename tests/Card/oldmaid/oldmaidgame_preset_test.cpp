@@ -7,9 +7,9 @@
 #include "tests/Card/oldmaid/oldmaidtesttable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace oldmaid_test;
+namespace oldmaidgame_preset_tests {
 
-namespace {
+using namespace oldmaid_test;
 
 // A whole deck spread over the four seats.
 const char* const kSouth = "Cat1 Cat2 Cat3 Cat4 Cow1 Cow2 Cow3 Cow4 Dog1 Dog2 Dog3 Dog4 Troll1";
@@ -133,7 +133,7 @@ TEST(OldMaidCardText, TokensAndCardTexts) {
     }
     for (int rank : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15}) {
         const CardCode card = MakeCard(rank, rank == 15 ? 1 : 1 + rank % 4);
-        EXPECT_EQ(Card(OldMaidGame::FormatCardText(card).c_str()), card) << rank;
+        EXPECT_EQ(CardOf(OldMaidGame::FormatCardText(card).c_str()), card) << rank;
     }
     EXPECT_EQ(OldMaidGame::FormatCardText(MakeCard(7, 3)), "Mouse3");
 }
@@ -160,4 +160,4 @@ TEST_F(OldMaidCardTextTest, BadArgumentsAreReported) {
     EXPECT_STREQ(small, "Roo");
 }
 
-}  // namespace
+}  // namespace oldmaidgame_preset_tests

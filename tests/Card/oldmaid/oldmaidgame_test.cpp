@@ -10,9 +10,9 @@
 #include "tests/Card/oldmaid/oldmaidtesttable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace oldmaid_test;
+namespace oldmaidgame_tests {
 
-namespace {
+using namespace oldmaid_test;
 
 using Rewards = std::vector<std::pair<int, int>>;
 
@@ -409,4 +409,4 @@ TEST_F(OldMaidGameTest, TheTutorialPanelGetsTheOldMaidTopics) {
     EXPECT_EQ(room.m_topics[2].nHeight, -1);
 }
 
-}  // namespace
+}  // namespace oldmaidgame_tests

@@ -11,7 +11,7 @@
 #include "tests/Card/oldmaid/oldmaidroomfixture.h"
 #include "tests/Card/support/hintrecorder.h"
 
-namespace {
+namespace oldmaidhints_tests {
 
 using card_test::CallsOfKind;
 using card_test::HintCall;
@@ -187,4 +187,4 @@ TEST_F(OldMaidHintsTest, HoverAndHintQuestionsEveryFrameLeaveTheGameAsItWas) {
     EXPECT_GT(picks, 1);
     EXPECT_EQ(changed, 0) << "of " << frames << " frames";
 }
-}  // namespace
+}  // namespace oldmaidhints_tests

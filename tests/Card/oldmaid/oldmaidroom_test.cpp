@@ -19,7 +19,7 @@
 #include "shell/statisticsdialog.h"
 #include "tests/Card/oldmaid/oldmaidroomfixture.h"
 
-namespace {
+namespace oldmaidroom_tests {
 
 using oldmaid_test::Animal;
 using oldmaid_test::OldMaidRoomTest;
@@ -404,4 +404,4 @@ TEST_F(OldMaidTableTest, TheDescriptorsRewardsAndStatistics) {
     m_room->CloseStatisticsDialog();
 }
 
-}  // namespace
+}  // namespace oldmaidroom_tests

@@ -8,7 +8,7 @@
 
 #include "Card/oldmaid/oldmaidselfplay.h"
 
-namespace {
+namespace oldmaidselfplay_tests {
 
 struct Config {
     const char* name;
@@ -89,4 +89,4 @@ TEST(OldMaidSelfPlayRepeat, SameSeedSameGame) {
     }
 }
 
-}  // namespace
+}  // namespace oldmaidselfplay_tests

@@ -7,7 +7,7 @@
 
 #include "tests/Card/oldmaid/oldmaidroomfixture.h"
 
-namespace {
+namespace oldmaidselfplayroom_tests {
 
 using oldmaid_test::OldMaidRoomTest;
 
@@ -85,4 +85,4 @@ TEST_F(OldMaidRoomGamesTest, SlowGamesAtEachPaceWithTutorialModeOnAndOff) {
     }
 }
 
-}  // namespace
+}  // namespace oldmaidselfplayroom_tests

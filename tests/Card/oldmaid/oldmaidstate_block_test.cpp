@@ -14,9 +14,9 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/bytes.h"
 
-using namespace oldmaid_test;
+namespace oldmaidstate_block_tests {
 
-namespace {
+using namespace oldmaid_test;
 
 using dravo_test::Int16At;
 using dravo_test::Int32At;
@@ -226,4 +226,4 @@ TEST_F(OldMaidGameDataTest, AProfileFromBeforeOldMaidRegisteredItsOwnBlockLoadsU
     EXPECT_EQ(m_root.Read("user/user0.log"), file);  // nothing needed repair
 }
 
-}  // namespace
+}  // namespace oldmaidstate_block_tests

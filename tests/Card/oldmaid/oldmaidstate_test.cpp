@@ -9,9 +9,9 @@
 #include "tests/Card/oldmaid/oldmaidtesttable.h"
 #include "tests/support/apptestfixture.h"
 
-using namespace oldmaid_test;
+namespace oldmaidstate_tests {
 
-namespace {
+using namespace oldmaid_test;
 
 class OldMaidStateTest : public dravo_test::AppSandboxTest, public Table {};
 
@@ -221,4 +221,4 @@ TEST_F(OldMaidStateTest, SeatsOutOfRangeAreRefusedAndTheOldValueKept) {
     EXPECT_EQ(OldMaidState::NextSeat(3), 0);
 }
 
-}  // namespace
+}  // namespace oldmaidstate_tests

@@ -2,7 +2,7 @@
 
 namespace oldmaid_test {
 
-CardCode Card(const char* text) {
+CardCode CardOf(const char* text) {
     int rank = 0, suit = 0;
     OldMaidGame::GetCardToken(text, 0, &rank, &suit);
     return rank ? MakeCard(rank, suit) : EMPTY_CARD;

@@ -54,7 +54,7 @@ public:
 };
 
 // "Cat1" -> the card code; "" -> EMPTY_CARD.
-CardCode Card(const char* text);
+CardCode CardOf(const char* text);
 
 // A room stand-in, state, computer player and flow. Built in a picking turn with no cards
 // dealt: the tests lay out what they need.

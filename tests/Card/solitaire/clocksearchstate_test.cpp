@@ -10,7 +10,7 @@
 
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace clocksearchstate_tests {
 
 class ClockSearchTest : public dravo_test::AppSandboxTest {
 protected:
@@ -128,4 +128,4 @@ TEST_F(ClockSearchTest, SlowWinRateIsOneInThirteen) {
     EXPECT_LE(rate, 0.0803);
 }
 
-}  // namespace
+}  // namespace clocksearchstate_tests

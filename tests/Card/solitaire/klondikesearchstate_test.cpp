@@ -12,7 +12,7 @@
 
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace klondikesearchstate_tests {
 
 using Pile = std::vector<std::pair<CardCode, bool>>;  // bottom first, with the face-up flag
 
@@ -278,4 +278,4 @@ TEST_F(KlondikeSearchTest, FoundDealsReplayToAWinAndRepeatFromTheSeeds) {
     EXPECT_EQ(CountInLog("Assert:"), 0);
 }
 
-}  // namespace
+}  // namespace klondikesearchstate_tests

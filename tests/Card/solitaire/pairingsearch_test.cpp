@@ -11,7 +11,7 @@
 #include "Card/solitaire/nestorsearchstate.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace pairingsearch_tests {
 
 class PairingSearchTest : public dravo_test::AppSandboxTest {
 protected:
@@ -245,4 +245,4 @@ TEST_F(PairingSearchTest, BristolFoundationsColumnsAndTheStocksDeals) {
     EXPECT_EQ(s.stock.Size(), 0);
 }
 
-}  // namespace
+}  // namespace pairingsearch_tests

@@ -11,7 +11,7 @@
 
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace pyramidsearchstate_tests {
 
 class PyramidSearchTest : public dravo_test::AppSandboxTest {
 protected:
@@ -164,4 +164,4 @@ TEST_F(PyramidSearchTest, WithoutAWasteTurnedCardsStackOnTheFlip) {
     EXPECT_EQ(s.flip.Top(), MakeCard(2, DIAMONDS));
 }
 
-}  // namespace
+}  // namespace pyramidsearchstate_tests

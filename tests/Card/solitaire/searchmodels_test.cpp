@@ -24,7 +24,7 @@
 #include "Card/solitaire/seahavensearchstate.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace searchmodels_tests {
 
 class SearchModelsTest : public dravo_test::AppSandboxTest {
 protected:
@@ -680,4 +680,4 @@ TEST_F(StockGamesTest, FourSeasonsBuildsAnySuitAndMovesLoneCardsNever) {
     EXPECT_TRUE(model->IsLost());
 }
 
-}  // namespace
+}  // namespace searchmodels_tests

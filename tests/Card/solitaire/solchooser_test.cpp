@@ -24,7 +24,7 @@
 #include "tests/Card/tutorial/cardgametest.h"
 #include "tests/support/textfit.h"
 
-namespace {
+namespace solchooser_tests {
 
 using sol_test::TestVariant;
 
@@ -346,4 +346,4 @@ TEST_F(SolitaireShellTest, EveryGamesPanelTextsFitTheirBoxes) {
     }
 }
 
-}  // namespace
+}  // namespace solchooser_tests

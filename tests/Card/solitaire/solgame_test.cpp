@@ -19,7 +19,7 @@
 #include "tests/Card/solitaire/soltesttable.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace solgame_tests {
 
 using sol_test::BareGame;
 using sol_test::NewDeal;
@@ -224,6 +224,34 @@ TEST_F(SolMoveTest, AnAutomaticMoveFinishesAtOnceAtPaceZero) {
     m_game->Deal(*m_column, two);
     m_game->AutoMoveCard(two, 0, 0);
     EXPECT_EQ(m_game->m_pPendingCard, nullptr);
+}
+
+TEST_F(SolMoveTest, ThePlayableCardsAreFoundAgainWhenTheTableChanges) {
+    // Whether the kept answers are CanDragCard's now, for every card of every pile.
+    auto kept = [this] {
+        const SolPlayableCards& playable = m_game->FindPlayableCards();
+        for (int p = 0; p < m_game->GetPileCount(); ++p)
+            for (int c = 0; m_game->GetHand(p) && c < m_game->GetHand(p)->Size(); ++c)
+                if (SolCard* card = m_game->GetHand(p)->GetCard(c);
+                    playable.Has(card) != m_game->CanDragCard(card))
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(m_game->FindPlayableCards().Has(m_ace));
+    EXPECT_TRUE(kept());
+    // A rule changed with no card moving: no foundation takes an ace.
+    m_left->m_nEmptyRule = m_right->m_nEmptyRule = 0;
+    EXPECT_FALSE(m_game->FindPlayableCards().Has(m_ace));
+    m_left->m_nEmptyRule = m_right->m_nEmptyRule = 1;
+    m_ace->ShowBack();
+    EXPECT_FALSE(m_game->FindPlayableCards().Has(m_ace));
+    m_ace->ShowFace();
+    EXPECT_TRUE(m_game->FindPlayableCards().Has(m_ace));
+    // The ace home and the five under it turned up: neither goes anywhere.
+    DragTo(m_ace, 50, 10);
+    ASSERT_EQ(m_ace->GetPile(), m_left);
+    EXPECT_FALSE(m_game->FindPlayableCards().Has(m_ace));
+    EXPECT_TRUE(kept());
 }
 
 TEST_F(SolMoveTest, RunsGoOnlyToTheTableau) {
@@ -655,4 +683,4 @@ TEST_F(SolGameTest, PlayableCardsAreHighlighted) {
     }
 }
 
-}  // namespace
+}  // namespace solgame_tests

@@ -16,7 +16,7 @@
 #include "tests/Card/solitaire/soltesttable.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace solitairesettings_tests {
 
 using sol_test::SolTestHost;
 
@@ -181,4 +181,4 @@ TEST_F(SolitaireSettingsTest, WalksOverGameNumbersSkipTheNumbersWithoutARow) {
     EXPECT_EQ(CountInLog("Assert:"), 0);
 }
 
-}  // namespace
+}  // namespace solitairesettings_tests

@@ -14,7 +14,7 @@
 #include "tests/Card/solitaire/soltesttable.h"
 #include "tests/shell/dialogs/dialogfixture.h"
 
-namespace {
+namespace soloptionspage_tests {
 
 class SolOptionsPageTest : public dialogfix::DialogTest {
 protected:
@@ -201,4 +201,4 @@ TEST_F(SolOptionsPageTest, HelpNamesEachOptionAndNotesRestarts) {
     EXPECT_STREQ(table[6].m_pszText, "SID_SOLITAIRE_ROLLOVER4_1");
 }
 
-}  // namespace
+}  // namespace soloptionspage_tests

@@ -11,7 +11,7 @@
 #include "tests/Card/solitaire/soltesttable.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace solpile_tests {
 
 using sol_test::BareGame;
 using sol_test::SolTestHost;
@@ -378,4 +378,4 @@ TEST_F(SolPileTest, MouseDragLeavingThePlaneDrops) {
     EXPECT_EQ(column.Size(), 2);
 }
 
-}  // namespace
+}  // namespace solpile_tests

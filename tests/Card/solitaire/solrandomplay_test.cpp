@@ -15,7 +15,7 @@
 #include "tests/Card/solitaire/soltesttable.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace solrandomplay_tests {
 
 using sol_test::NewDeal;
 using sol_test::SolTestHost;
@@ -182,4 +182,4 @@ TEST_F(SolRandomPlayTest, SlowManyDealsOfRandomPlay) {
     for (uint32_t seed = 1000; seed < 1030; ++seed) Play(seed, 2, 300);
 }
 
-}  // namespace
+}  // namespace solrandomplay_tests

@@ -20,7 +20,7 @@
 #include "tests/Card/solitaire/kit/solkitroom.h"
 #include "tests/support/shell/savedialogstandin.h"
 
-namespace {
+namespace solrestore_tests {
 
 using sol_kit::SolKitLayout;
 using sol_kit::SolKitTable;
@@ -200,4 +200,4 @@ TEST_F(SolRestoreTest, EveryVariantRefusesADamagedSaveWholeSlow) {
     }
 }
 
-}  // namespace
+}  // namespace solrestore_tests

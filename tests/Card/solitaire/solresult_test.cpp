@@ -16,7 +16,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace solresult_tests {
 
 using sol_test::BareGame;
 using sol_test::NewDeal;
@@ -158,9 +158,9 @@ TEST_F(SolResultTest, TheStockResetButtonRecyclesAsOneMoveAndTheRedealButtonWait
     EXPECT_EQ(game.m_nReshuffles, 1);
 }
 
-}  // namespace
+}  // namespace solresult_tests
 
-namespace {
+namespace solresult_tests {
 
 class SolArcadeTest : public dravo_test::AppSandboxTest {
 protected:
@@ -277,4 +277,4 @@ TEST_F(SolArcadeTest, TheStandingsTitleFollowsTheRoundTheScoreAndTheWin) {
     }
 }
 
-}  // namespace
+}  // namespace solresult_tests

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "Card/solitaire/solscoredisplay.h"
 #include "Card/solitaire/solstandingsdialog.h"
 #include "Card/solitaire/solstock.h"
+#include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/application.h"
@@ -29,7 +31,7 @@
 #include "tests/Card/tutorial/cardgametest.h"
 #include "tests/support/program/soltestroom.h"
 
-namespace {
+namespace solroom_tests {
 
 using sol_test::Rig;
 using sol_test::RiggedVariant;
@@ -206,6 +208,16 @@ TEST_F(SolRoomTest, RestartClicksTheNewGameButtonOutsideArcadeGames) {
     SolNewGameDialog* dialog = Room().GetNewGameDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(m_shell->GetModalPlane(), dialog);
+    // Its title and its three buttons, all of one width, stand centred on the dialog.
+    kivText* title = dialog->GetText(1003);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(2 * title->GetX() + title->GetBoxWidth(), dialog->GetWidth());
+    for (int id : {SOL_NEW_DEAL, SOL_SAME_DEAL, SOL_NEW_GAME_CANCEL}) {
+        kivButton* button = dialog->GetButton(id);
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_EQ(button->GetWidth(), dialog->GetButton(SOL_NEW_DEAL)->GetWidth()) << id;
+        EXPECT_LE(std::abs(2 * button->GetX() + button->GetWidth() - dialog->GetWidth()), 1) << id;
+    }
     ClickButton(dialog, SOL_NEW_GAME_CANCEL);
     ASSERT_TRUE(RunUntil([] { return Room().GetNewGameDialog() == nullptr; }));
     EXPECT_FALSE(Game().m_bLossRecorded);
@@ -304,6 +316,9 @@ TEST_F(SolRoomTest, TheArcadeStandingsShowTheBonusTheRoundAndTheTotalAndOkDealsA
     EXPECT_TRUE(dialog->IsEnd());
     EXPECT_TRUE(Game().m_bGameOver);
     EXPECT_STREQ(dialog->GetText(SOL_STANDINGS_TITLE)->GetText(), GetString("SID_SOLITAIRE_ROUNDOVER"));
+    kivText* title = dialog->GetText(SOL_STANDINGS_TITLE);
+    EXPECT_EQ(2 * title->GetX() + title->GetBoxWidth(), dialog->GetWidth()) << "the title centred";
+    EXPECT_TRUE(title->GetAlignment() & ALIGN_HCENTER);
     EXPECT_STREQ(dialog->GetText(SOL_STANDINGS_TIME_BONUS)->GetText(), "1200");
     EXPECT_STREQ(dialog->GetText(SOL_STANDINGS_ROUND_SCORE)->GetText(), "0");
     EXPECT_STREQ(dialog->GetText(SOL_STANDINGS_TOTAL)->GetText(), "1500");
@@ -586,4 +601,4 @@ TEST_F(SolRoomPlayTest, SeededPlayReachesAWinAndALossSavingAndRestoringOnTheWay)
     }
 }
 
-}  // namespace
+}  // namespace solroom_tests

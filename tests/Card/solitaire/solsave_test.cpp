@@ -13,7 +13,7 @@
 #include "tests/Card/solitaire/soltesttable.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace solsave_tests {
 
 using sol_test::NewDeal;
 using sol_test::SolTestHost;
@@ -189,4 +189,4 @@ TEST_F(SolSaveTest, TheScoreComesBackAsASignedByte) {
     }
 }
 
-}  // namespace
+}  // namespace solsave_tests

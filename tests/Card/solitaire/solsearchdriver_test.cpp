@@ -18,7 +18,7 @@
 #include "tests/Card/solitaire/soltesttable.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
-namespace {
+namespace solsearchdriver_tests {
 
 using dravo_test::Headless;
 using plat::WindowMessage;
@@ -227,4 +227,4 @@ TEST_F(SolSearchDriverTest, TheDealtLayoutIsTheModels) {
     }
 }
 
-}  // namespace
+}  // namespace solsearchdriver_tests

@@ -10,7 +10,7 @@
 
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace solsearchstate_tests {
 
 class SolStackTest : public dravo_test::AppSandboxTest {
 protected:
@@ -214,4 +214,4 @@ TEST_F(SolSearchFrameTest, SearchableTypes) {
     EXPECT_EQ(types, (std::vector<int>{2, 6, 8, 9, 11, 12, 17, 18, 20, 21, 23, 24, 26, 28}));
 }
 
-}  // namespace
+}  // namespace solsearchstate_tests

@@ -12,7 +12,7 @@
 #include "shell/card/carddisplay.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
-namespace {
+namespace solsearchviewer_tests {
 
 using dravo_test::Headless;
 
@@ -149,4 +149,4 @@ TEST_F(SolSearchViewerTest, TheFourSeasonsButtons) {
     EXPECT_EQ(model.state.numMoves, 0);
 }
 
-}  // namespace
+}  // namespace solsearchviewer_tests

@@ -17,7 +17,7 @@
 #include "shell/player.h"
 #include "tests/Card/solitaire/kit/solkitroom.h"
 
-namespace {
+namespace soltable_tests {
 
 using sol_kit::SolKitRoomTest;
 
@@ -108,4 +108,4 @@ TEST_F(SolTableTest, TheHelpTextHoldsItsWholeWordAboutItsUsualCentre) {
     EXPECT_LE(help->GetX() + help->GetBoxWidth(), 800);
 }
 
-}  // namespace
+}  // namespace soltable_tests

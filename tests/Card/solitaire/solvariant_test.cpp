@@ -15,7 +15,7 @@
 #include "tests/Card/solitaire/klondike/klondikekit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace solvariant_tests {
 
 using sol_kit::SolKitTable;
 
@@ -166,4 +166,4 @@ TEST_F(SolVariantTest, CardsBeyondThePilesSlotsComeBackWhereTheyLay) {
     EXPECT_EQ(table.SaveAndRestore(), "");
 }
 
-}  // namespace
+}  // namespace solvariant_tests

@@ -17,7 +17,7 @@
 #include "tests/Card/tutorial/cardgametest.h"
 #include "tests/support/program/openhearts.h"
 
-namespace {
+namespace cardtutorial_tests {
 
 using dravo_test::Headless;
 
@@ -206,4 +206,4 @@ TEST_F(CardTutorialPanelTest, OpenFirstTopicHoldsUntilThePointerComes) {
     EXPECT_FALSE(box->IsShown());
 }
 
-}  // namespace
+}  // namespace cardtutorial_tests

@@ -12,7 +12,7 @@
 #include "tests/Card/tutorial/cardgametest.h"
 #include "tests/support/program/openhearts.h"
 
-namespace {
+namespace demoroom_tests {
 
 std::vector<uint8_t> FileBytes(const char* name) {
     std::vector<uint8_t> bytes;
@@ -111,4 +111,4 @@ TEST_F(DemoTest, AnUnreadableProfileIsNotWrittenOver) {
     EXPECT_FALSE(FileExists("user6.log"));
 }
 
-}  // namespace
+}  // namespace demoroom_tests

@@ -25,7 +25,7 @@
 #include "tests/support/program/openhearts.h"
 #include "tests/support/shell/cardtext.h"
 
-namespace {
+namespace heartstutorial_tests {
 
 using dravo_test::Headless;
 
@@ -49,7 +49,7 @@ int HandSize(const HeartsState& state, int seat) {
     return count;
 }
 
-CardCode Card(const char* text) {
+CardCode CardOf(const char* text) {
     return dravo_test::CardFromText(text);
 }
 
@@ -100,8 +100,8 @@ TEST(HeartsTutorialPosition, EveryStepOfThePlayingLessonFollowsFromTheOneBefore)
     EXPECT_EQ(played.GetTrickNumber(), 1);
     EXPECT_EQ(played.GetLeader(), HEARTS_WEST);
     EXPECT_TRUE(played.IsPassingComplete());
-    EXPECT_TRUE(HasCard(played.GetHand(HEARTS_SOUTH), HEARTS_HAND_SIZE, Card("AD")));
-    EXPECT_TRUE(HasCard(played.GetHand(HEARTS_WEST), HEARTS_HAND_SIZE, Card("2C")));
+    EXPECT_TRUE(HasCard(played.GetHand(HEARTS_SOUTH), HEARTS_HAND_SIZE, CardOf("AD")));
+    EXPECT_TRUE(HasCard(played.GetHand(HEARTS_WEST), HEARTS_HAND_SIZE, CardOf("2C")));
     for (int step = 16; step <= 81; step++) {
         SCOPED_TRACE(step);
         for (const HeartsTutorialPlay* play = heartsTutorialPlayCardStates; play->step; play++) {
@@ -129,9 +129,9 @@ TEST(HeartsTutorialPosition, TheLessonsBeforeAndAfter) {
     // Trick taking: seven cards each, East has led, South must follow with a diamond.
     BuildHeartsTutorialPosition(state, 2, 4);
     EXPECT_EQ(HandSize(state, HEARTS_SOUTH), 7);
-    EXPECT_EQ(state.GetPlayerCardPlayed(HEARTS_EAST), Card("7D"));
+    EXPECT_EQ(state.GetPlayerCardPlayed(HEARTS_EAST), CardOf("7D"));
     EXPECT_EQ(state.GetPlayerToPlay(), HEARTS_SOUTH);
-    EXPECT_TRUE(state.IsLegalPlay(HEARTS_SOUTH, Card("10D"), nullptr));
+    EXPECT_TRUE(state.IsLegalPlay(HEARTS_SOUTH, CardOf("10D"), nullptr));
     // The trick goes to North's queen at step 8.
     BuildHeartsTutorialPosition(state, 2, 8);
     EXPECT_EQ(state.GetTrickNumber(), 2);
@@ -145,13 +145,13 @@ TEST(HeartsTutorialPosition, TheLessonsBeforeAndAfter) {
     EXPECT_EQ(state.GetPlayerToPass(), HEARTS_EAST);
     BuildHeartsTutorialPosition(state, 3, 12);
     EXPECT_EQ(state.GetPlayerToPass(), HEARTS_SOUTH);
-    EXPECT_TRUE(state.IsPassCardSelected(HEARTS_NORTH, Card("AH")));
+    EXPECT_TRUE(state.IsPassCardSelected(HEARTS_NORTH, CardOf("AH")));
     BuildHeartsTutorialPosition(state, 3, 13);
     EXPECT_TRUE(state.IsPassingComplete());
-    EXPECT_TRUE(state.IsPassCardSelected(HEARTS_SOUTH, Card("9D")));
+    EXPECT_TRUE(state.IsPassCardSelected(HEARTS_SOUTH, CardOf("9D")));
     BuildHeartsTutorialPosition(state, 3, 14);
-    EXPECT_TRUE(HasCard(state.GetHand(HEARTS_SOUTH), HEARTS_HAND_SIZE, Card("8H")));
-    EXPECT_TRUE(HasCard(state.GetHand(HEARTS_WEST), HEARTS_HAND_SIZE, Card("2C")));
+    EXPECT_TRUE(HasCard(state.GetHand(HEARTS_SOUTH), HEARTS_HAND_SIZE, CardOf("8H")));
+    EXPECT_TRUE(HasCard(state.GetHand(HEARTS_WEST), HEARTS_HAND_SIZE, CardOf("2C")));
 
     // Scoring: the whole hand played and scored.
     BuildHeartsTutorialPosition(state, 5, 82);
@@ -182,7 +182,7 @@ protected:
             [&] { return OpenHeartsDisplay()->GetTutorialExpectedStep() == step && Quiet(); }, 60000));
     }
     void ClickSouth(const char* text) {
-        HeartsCardDisplay* card = OpenHeartsDisplay()->GetPlayer(HEARTS_SOUTH)->FindHandCard(Card(text));
+        HeartsCardDisplay* card = OpenHeartsDisplay()->GetPlayer(HEARTS_SOUTH)->FindHandCard(CardOf(text));
         ASSERT_NE(card, nullptr) << text;
         Click(card->GetX() + 5, card->GetY() + 40, true);
     }
@@ -202,11 +202,11 @@ TEST_F(HeartsTutorialRoomTest, ThePassTakesOnlyTheScriptedCards) {
     ASSERT_EQ(Boxes(), before + 1);
     EXPECT_EQ(Headless().m_boxes.GetShown().back().text, GetString("SID_HEARTS_TUTORIAL_BAD_PASS_CARD"));
     EXPECT_EQ(Headless().m_boxes.GetShown().back().caption, GetString("SID_TUTORIAL_TUTORIAL"));
-    EXPECT_FALSE(OpenHeartsState()->IsPassCardSelected(HEARTS_SOUTH, Card("JH")));
+    EXPECT_FALSE(OpenHeartsState()->IsPassCardSelected(HEARTS_SOUTH, CardOf("JH")));
 
     for (const char* card : {"AS", "9D", "2C"}) {
         ClickSouth(card);
-        EXPECT_TRUE(OpenHeartsState()->IsPassCardSelected(HEARTS_SOUTH, Card(card))) << card;
+        EXPECT_TRUE(OpenHeartsState()->IsPassCardSelected(HEARTS_SOUTH, CardOf(card))) << card;
     }
     EXPECT_EQ(Boxes(), before + 1);
     kivButton* ok = OpenHeartsDisplay()->GetPassDisplay()->GetOkButton();
@@ -215,14 +215,14 @@ TEST_F(HeartsTutorialRoomTest, ThePassTakesOnlyTheScriptedCards) {
     // The runner goes on to the exchange and waits at the lesson's end.
     ASSERT_TRUE(RunUntil([&] { return m_tutorial->GetCurrentParam() == 14 && Quiet(); }, 60000));
     EXPECT_TRUE(RunUntil([&] { return m_tutorial->IsFlashing(TUTORIAL_NEXT); }, 100));
-    EXPECT_TRUE(HasCard(OpenHeartsState()->GetHand(HEARTS_SOUTH), HEARTS_HAND_SIZE, Card("AD")));
-    EXPECT_FALSE(HasCard(OpenHeartsState()->GetHand(HEARTS_SOUTH), HEARTS_HAND_SIZE, Card("AS")));
+    EXPECT_TRUE(HasCard(OpenHeartsState()->GetHand(HEARTS_SOUTH), HEARTS_HAND_SIZE, CardOf("AD")));
+    EXPECT_FALSE(HasCard(OpenHeartsState()->GetHand(HEARTS_SOUTH), HEARTS_HAND_SIZE, CardOf("AS")));
 }
 
 TEST_F(HeartsTutorialRoomTest, APlayStepTakesOnlyTheScriptedLegalCard) {
     WaitForExpected(2, 5);
     // The pointer shows the ten of diamonds.
-    HeartsCardDisplay* ten = OpenHeartsDisplay()->GetPlayer(HEARTS_SOUTH)->FindHandCard(Card("10D"));
+    HeartsCardDisplay* ten = OpenHeartsDisplay()->GetPlayer(HEARTS_SOUTH)->FindHandCard(CardOf("10D"));
     ASSERT_NE(ten, nullptr);
     EXPECT_TRUE(m_tutorial->GetPointerProp(0)->IsVisible());
     EXPECT_EQ(m_tutorial->GetPointerProp(0)->GetX(), ten->GetX() + 10 - 50);
@@ -244,7 +244,7 @@ TEST_F(HeartsTutorialRoomTest, APlayStepTakesOnlyTheScriptedLegalCard) {
     // The lesson goes on from the play: West's king follows.
     ASSERT_TRUE(
         RunUntil([] { return OpenHeartsState()->GetPlayerCardPlayed(HEARTS_WEST) != EMPTY_CARD; }, 60000));
-    EXPECT_EQ(OpenHeartsState()->GetPlayerCardPlayed(HEARTS_SOUTH), Card("10D"));
+    EXPECT_EQ(OpenHeartsState()->GetPlayerCardPlayed(HEARTS_SOUTH), CardOf("10D"));
     EXPECT_GE(m_tutorial->GetCurrentParam(), 5);
     EXPECT_EQ(Boxes(), before + 2);
 }
@@ -303,4 +303,4 @@ TEST_F(HeartsTutorialRoomTest, TheNarratorSpeaksEveryLineOfTheTable) {
     EXPECT_EQ(m_tutorial->GetCurrentRow(), 3);
 }
 
-}  // namespace
+}  // namespace heartstutorial_tests

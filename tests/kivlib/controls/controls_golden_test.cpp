@@ -16,7 +16,7 @@
 #include "tests/kivlib/controls/controlsfixture.h"
 #include "tests/support/golden.h"
 
-namespace {
+namespace controls_golden_tests {
 
 using namespace controlsfix;
 
@@ -121,4 +121,4 @@ TEST_F(ControlsGolden, OneOfEachControlInADialogBox) {
     EXPECT_TRUE(golden::ToTga(*fb) == updated);
 }
 
-}  // namespace
+}  // namespace controls_golden_tests

@@ -10,7 +10,7 @@
 #include "kivlib/kivtext.h"
 #include "tests/kivlib/controls/controlsfixture.h"
 
-namespace {
+namespace kivcheckbox_tests {
 
 using namespace controlsfix;
 using Notes = std::vector<std::string>;
@@ -232,4 +232,4 @@ TEST_F(TabTest, APaneSuspendsItsPageOrHidesIt) {
     EXPECT_EQ(a->GetX(), ax + 7);
 }
 
-}  // namespace
+}  // namespace kivcheckbox_tests

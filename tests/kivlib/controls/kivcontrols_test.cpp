@@ -16,7 +16,7 @@
 #include "kivlib/kivview.h"
 #include "tests/kivlib/controls/controlsfixture.h"
 
-namespace {
+namespace controls_kivcontrols_tests {
 
 using namespace controlsfix;
 using Notes = std::vector<std::string>;
@@ -146,25 +146,39 @@ TEST_F(SliderTest, ARulerPressMovesTheThumbThereAndKeepsDragging) {
     EXPECT_EQ(slider->GetValue(), 3);
 }
 
-// A faded disabled cel has no opaque pixel to trim to: the label still covers the button when
-// it is shown or moved in that state.
-TEST_F(ControlsDrawTest, ADisabledButtonWithAFadedCelKeepsItsLabelOnIt) {
+// A faded disabled cel has no opaque pixel to trim to: the label keeps the place the normal
+// look gives it when it is shown or moved in that state, the place of an enabled button's label.
+TEST_F(ControlsDrawTest, ADisabledButtonsLabelStandsWhereAnEnabledOnesDoes) {
     spritefix::Cel solid{40, 0, 0, {}}, faded{40, 0, 0, {}};
+    // The normal look leaves its first two rows and four columns clear.
     for (int y = 0; y < 16; ++y) {
-        solid.rows.push_back(spritefix::Rec(8, 40, {3}));
+        solid.rows.push_back(y < 2 ? spritefix::Rec(1, 40)
+                                   : spritefix::Cat({spritefix::Rec(1, 4), spritefix::Rec(8, 36, {3})}));
         faded.rows.push_back(spritefix::Rec(1, 40));
     }
     AddSprite(720, spritefix::MakeSprite({{solid, solid, faded, solid}}));
+    kivButton* enabled = m_plane->AddButton(nullptr, 2, 720, 10, 10, 1, "Go", kFont, kFont, kFont, -1, 0);
     kivButton* button = m_plane->AddButton(nullptr, 1, 720, 10, 10, 1, "Go", kFont, kFont, kFont, -1, 0);
     button->Disable();
     button->SetPosition(50, 20);
     button->Show();
+    enabled->SetPosition(50, 60);
+    enabled->Show();
     kivText* label = button->GetLabel();
+    kivText* other = enabled->GetLabel();
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetX(), 50);
-    EXPECT_EQ(label->GetY(), 20);
-    EXPECT_GT(label->GetWidth(), 30);
-    EXPECT_GT(label->GetHeight(), 10);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(label->GetX(), 54);
+    EXPECT_EQ(label->GetY(), 22);
+    EXPECT_EQ(label->GetX(), other->GetX());
+    EXPECT_EQ(label->GetY() - 20, other->GetY() - 60);
+    EXPECT_EQ(label->GetWidth(), other->GetWidth());
+    EXPECT_EQ(label->GetHeight(), other->GetHeight());
+    // Enabled again and moved, it stays in that place.
+    button->Enable();
+    button->SetPosition(50, 100);
+    EXPECT_EQ(label->GetX(), 54);
+    EXPECT_EQ(label->GetY() - 100, other->GetY() - 60);
 }
 
 TEST_F(ControlsDrawTest, LinesSpanTheirEndsAndClipOnAxesToo) {
@@ -340,4 +354,4 @@ TEST_F(EditBoxTest, AClickPlacesTheCaret) {
     EXPECT_EQ(box->GetCaretPosition(), 0);
 }
 
-}  // namespace
+}  // namespace controls_kivcontrols_tests

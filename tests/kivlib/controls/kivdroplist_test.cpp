@@ -7,7 +7,7 @@
 #include "kivlib/kivroom.h"
 #include "tests/kivlib/controls/controlsfixture.h"
 
-namespace {
+namespace kivdroplist_tests {
 
 using namespace controlsfix;
 using Notes = std::vector<std::string>;
@@ -92,4 +92,4 @@ TEST_F(DropListTest, AnIndexPastTheLastItemChoosesTheFirst) {
     EXPECT_EQ(list->GetItemIdAt(5), -1);
 }
 
-}  // namespace
+}  // namespace kivdroplist_tests

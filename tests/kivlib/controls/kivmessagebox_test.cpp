@@ -11,7 +11,7 @@
 #include "kivlib/platform/platform.h"
 #include "tests/kivlib/controls/controlsfixture.h"
 
-namespace {
+namespace kivmessagebox_tests {
 
 using controlsfix::Key;
 using controlsfix::Mouse;
@@ -104,6 +104,7 @@ TEST_F(MessageBoxTest, KeysAndClicksGiveTheStylesAnswers) {
         {plat::MB_OKCANCEL, {0, 1}, plat::IDCANCEL},
         {plat::MB_OK, {'\r'}, plat::IDOK},
         {plat::MB_OK, {' '}, plat::IDOK},
+        {plat::MB_OK, {27}, plat::IDOK},
         {plat::MB_OK, {0, 0}, plat::IDOK},
         {yesNoCancel, {'\r'}, plat::IDYES},
         {yesNoCancel, {'n'}, plat::IDNO},
@@ -119,8 +120,8 @@ TEST_F(MessageBoxTest, KeysAndClicksGiveTheStylesAnswers) {
 }
 
 TEST_F(MessageBoxTest, KeysOfAbsentButtonsAreIgnored) {
-    // An OK box has no Escape or 'y' button: the box keeps waiting until Enter.
-    EXPECT_EQ(Run(plat::MB_OK, {{27}, {'y'}, {'n'}, {'\r'}}), plat::IDOK);
+    // An OK box has no 'y' or 'n' button: the box keeps waiting.
+    EXPECT_EQ(Run(plat::MB_OK, {{'y'}, {'n'}}), -1);
     // A Yes/No box takes no space bar.
     EXPECT_EQ(Run(plat::MB_YESNO, {{' '}}), -1);
 }
@@ -188,4 +189,4 @@ TEST_F(MessageBoxTest, AProgramToldToEndLeavesTheBoxWithItsCancellingAnswer) {
     }
 }
 
-}  // namespace
+}  // namespace kivmessagebox_tests

@@ -8,7 +8,7 @@
 #include "kivlib/kivscrollbox.h"
 #include "tests/kivlib/controls/controlsfixture.h"
 
-namespace {
+namespace kivscrollbox_tests {
 
 using namespace controlsfix;
 using dravo_test::Headless;
@@ -294,4 +294,4 @@ TEST_F(ScrollBoxTest, SortingIgnoresCaseAndKeepsEqualTextsInOrder) {
     EXPECT_FALSE(list->HasItem("anna", false));
 }
 
-}  // namespace
+}  // namespace kivscrollbox_tests

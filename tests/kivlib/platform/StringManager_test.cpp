@@ -9,7 +9,7 @@
 #include "kivlib/platform/resman.h"
 #include "tests/kivlib/platform/resfixture.h"
 
-namespace {
+namespace stringmanager_tests {
 
 // The application's parser, fed from text instead of resources.
 class TextStrings : public StringManager {
@@ -182,4 +182,4 @@ TEST(TextHelpers, TrimCollapseDelete) {
     EXPECT_STREQ(text, "ac");
 }
 
-}  // namespace
+}  // namespace stringmanager_tests

@@ -10,7 +10,7 @@
 #include "kivlib/platform/oggstream.h"
 #include "tests/kivlib/platform/soundfixture.h"
 
-namespace {
+namespace vsoundmanager_tests {
 
 using dravo_test::Headless;
 using dravo_test::SoundBackend;
@@ -403,4 +403,4 @@ TEST_F(SoundSinkTest, WaveOutModePlaysWaveEffectsWithoutOpenAL) {
     m_app.m_poResourceManager->ReleaseResource(ogg);
 }
 
-}  // namespace
+}  // namespace vsoundmanager_tests

@@ -15,7 +15,7 @@
 #include "kivlib/platform/window.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace cursor_tests {
 
 using dravo_test::Headless;
 
@@ -157,4 +157,4 @@ TEST_F(CursorTest, RepostSendsAMoveRelativeToTheFrameBufferArea) {
     display.m_bOpen = true;
 }
 
-}  // namespace
+}  // namespace cursor_tests

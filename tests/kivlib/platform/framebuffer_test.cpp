@@ -4,7 +4,7 @@
 
 #include "kivlib/platform/bitmap.h"
 
-namespace {
+namespace framebuffer_tests {
 
 struct BlendCase {
     const char* name;
@@ -232,4 +232,4 @@ TEST(Bitmap, EmptyAndDraw) {
     EXPECT_EQ(small.GetPixel(2, 2), 0u);
 }
 
-}  // namespace
+}  // namespace framebuffer_tests

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -9,7 +10,7 @@
 #include "tests/support/diskfull.h"
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace inifile_tests {
 
 const char* kName = "Zazoruvo.ini";
 
@@ -167,6 +168,27 @@ TEST_F(IniFileTest, HugeFileIsReadOnceUpToItsLimit) {
     EXPECT_EQ(written.substr(0, 19), "[Settings]\r\nA=1\r\n; ");
     // Cut after a whole line, and the new key after it.
     EXPECT_EQ(written.substr(written.size() - filler.size() - 5), filler + "B=2\r\n");
+}
+
+// A caller keeps what it read while the revision stays: it changes with every write, every
+// change on disk taken in and every other section, and no two objects share one.
+TEST_F(IniFileTest, TheRevisionChangesWhenTheValuesMay) {
+    WriteUser("[Settings]\r\nA=1\r\n");
+    IniFile ini(kName, "Settings");
+    const IniFile other(kName, "Settings");
+    EXPECT_NE(ini.GetRevision(), other.GetRevision());
+    uint64_t revision = ini.GetRevision();
+    EXPECT_EQ(ini.GetInt("A", 0), 1);
+    EXPECT_EQ(ini.GetRevision(), revision);
+    ini.SetInt("A", 2);
+    EXPECT_NE(ini.GetRevision(), revision);
+    revision = ini.GetRevision();
+    WriteUser("[Settings]\r\nA=345\r\n");
+    EXPECT_EQ(ini.GetInt("A", 0), 345);
+    EXPECT_NE(ini.GetRevision(), revision);
+    revision = ini.GetRevision();
+    ini.SetSection("Other");
+    EXPECT_NE(ini.GetRevision(), revision);
 }
 
 TEST_F(IniFileTest, MissingFileEmptySectionAndSmallBuffer) {
@@ -343,4 +365,4 @@ TEST_F(IniFileTest, OpenSwitchesFileAndSection) {
     EXPECT_FALSE(ini.Open("missing.ini", "Sec"));
 }
 
-}  // namespace
+}  // namespace inifile_tests

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace {
+namespace object_tests {
 
 struct Thing : Object {
     explicit Thing(int* counter = nullptr) : deaths(counter) {}
@@ -99,4 +99,4 @@ TEST(List, InsertRemoveAndMoveWithoutDeleting) {
     EXPECT_EQ(list.First(), nullptr);
 }
 
-}  // namespace
+}  // namespace object_tests

@@ -15,7 +15,7 @@
 
 extern char** environ;
 
-namespace {
+namespace openal_wave_tests {
 
 constexpr const char* kChildMarker = "DRAVO_WAVE_RECORDING";
 
@@ -92,4 +92,4 @@ TEST_F(WaveRecordingTest, AStreamedSongIsRecordedAndIsNotSilence) {
     EXPECT_NEAR(crossings / 2.0 / seconds, 330.0, 20.0);
 }
 
-}  // namespace
+}  // namespace openal_wave_tests

@@ -20,7 +20,7 @@
 #include "kivlib/platform/inifile.h"
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace osservices_tests {
 
 namespace fs = std::filesystem;
 using dravo_test::Headless;
@@ -350,4 +350,4 @@ TEST_F(AssertTest, ShowsTheBoxWhileShowAssertsIsOn) {
     EXPECT_EQ(shown.size(), 1u);
 }
 
-}  // namespace
+}  // namespace osservices_tests

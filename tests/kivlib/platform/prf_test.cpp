@@ -8,7 +8,7 @@
 
 #include "tests/kivlib/platform/resfixture.h"
 
-namespace {
+namespace prf_tests {
 
 using restest::BuildPrf;
 using restest::BuildZip;
@@ -325,4 +325,4 @@ TEST_F(PrfTest, MissingFileDoesNotOpen) {
     EXPECT_EQ(Read(archive, kTXT, 1), "");
 }
 
-}  // namespace
+}  // namespace prf_tests

@@ -7,7 +7,7 @@
 #include "kivlib/platform/application.h"
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace printjob_tests {
 
 // A 600 dpi printer against a 96 dpi screen on letter paper whose printable area sits
 // 100 dots from the paper's left edge and 120 from its top.
@@ -115,4 +115,4 @@ TEST(PrintJob, WithoutAPrinterNothingPrints) {
     EXPECT_FALSE(job->PlaceRect({0, 0, 10, 10}, &dest, PRINT_FIT_ACTUAL, PRINT_ALIGN_TOP));
 }
 
-}  // namespace
+}  // namespace printjob_tests

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace random_tests {
 
 // An independent form of the additive feedback generator: with the linear-congruential fill
 // x[0..30] and front three words ahead of rear, the outputs are h[k] >> 1 of the lagged
@@ -118,4 +118,4 @@ TEST(RandomGenerator, LocalParkMillerStep) {
     EXPECT_EQ(random.NextLocal(), 1622650073);
 }
 
-}  // namespace
+}  // namespace random_tests

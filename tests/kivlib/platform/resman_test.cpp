@@ -7,7 +7,7 @@
 #include "kivlib/platform/prf.h"
 #include "tests/kivlib/platform/resfixture.h"
 
-namespace {
+namespace resman_tests {
 
 using restest::BuildPrf;
 using restest::BuildZip;
@@ -180,4 +180,4 @@ TEST_F(ResManTest, ApplicationKeepsItsManagersListed) {
     EXPECT_EQ(m_app->m_poResourceManagers->GetCount(), 0);
 }
 
-}  // namespace
+}  // namespace resman_tests

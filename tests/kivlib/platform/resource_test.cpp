@@ -9,7 +9,7 @@
 #include "kivlib/platform/resman.h"
 #include "tests/kivlib/platform/resfixture.h"
 
-namespace {
+namespace resource_tests {
 
 using restest::BuildZip;
 
@@ -218,4 +218,4 @@ TEST_F(ResourceTest, Attachments) {
     EXPECT_TRUE(r.SetAttachment(3, std::malloc(8), false, 0, true, false));
 }
 
-}  // namespace
+}  // namespace resource_tests

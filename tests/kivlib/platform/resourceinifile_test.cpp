@@ -7,7 +7,7 @@
 #include "kivlib/platform/resman.h"
 #include "tests/kivlib/platform/resfixture.h"
 
-namespace {
+namespace resourceinifile_tests {
 
 class ResourceIniFileTest : public restest::ResTest {
 protected:
@@ -61,4 +61,4 @@ TEST_F(ResourceIniFileTest, MissingResourceReadsAsDefaults) {
     EXPECT_EQ(NewLog().find("Assert"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace resourceinifile_tests

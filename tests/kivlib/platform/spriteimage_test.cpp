@@ -7,9 +7,9 @@
 #include "tests/kivlib/platform/spritefixture.h"
 #include "tests/support/golden.h"
 
-using namespace spritefix;
+namespace spriteimage_tests {
 
-namespace {
+using namespace spritefix;
 
 // A 27 by 8 cel whose every row holds each record kind; indices change with the row.
 Bytes AllKindsSprite() {
@@ -164,4 +164,4 @@ TEST(Tga, DecodesBothRowOrdersAndRejectsOthers) {
     EXPECT_FALSE(DecodeTga(bits16.data(), bits16.size(), w, h, out));
 }
 
-}  // namespace
+}  // namespace spriteimage_tests

@@ -10,7 +10,7 @@
 #include "kivlib/platform/syswindow.h"
 #include "tests/support/windowtestfixture.h"
 
-namespace {
+namespace syswindow_tests {
 
 using dravo_test::Headless;
 
@@ -176,4 +176,4 @@ TEST_F(SysWindowTest, DisplayChangeRecordsTheDepthAndRedraws) {
     EXPECT_EQ(window.GetDirtyRectCount(), 0);
 }
 
-}  // namespace
+}  // namespace syswindow_tests

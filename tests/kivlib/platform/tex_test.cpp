@@ -8,7 +8,7 @@
 #include "kivlib/platform/quantize.h"
 #include "kivlib/platform/spriteimage.h"
 
-namespace {
+namespace tex_tests {
 
 using Pixels = std::vector<uint8_t>;
 
@@ -258,4 +258,4 @@ TEST(TexConverter, DirectColoursKeepTheirChannels) {
     EXPECT_EQ(fb.GetPixelRow(0)[2], 0u);
 }
 
-}  // namespace
+}  // namespace tex_tests

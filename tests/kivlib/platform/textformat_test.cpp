@@ -8,7 +8,7 @@
 #include "kivlib/platform/debuglog.h"
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace textformat_tests {
 
 TEST(FormatText, FollowsPrintfForWellFormedTexts) {
     EXPECT_EQ(FormatText("%s led, %s took the trick: %d points.", {"Sam", "Wes", 13}),
@@ -88,4 +88,4 @@ TEST_F(FormatTextLog, AMismatchIsLoggedAndAGoodTextIsNot) {
     EXPECT_NE(log.find("%s took %n points."), std::string::npos) << log;
 }
 
-}  // namespace
+}  // namespace textformat_tests

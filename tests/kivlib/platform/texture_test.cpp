@@ -11,9 +11,9 @@
 #include "tests/kivlib/platform/spritefixture.h"
 #include "tests/support/testplatform.h"
 
-using namespace spritefix;
+namespace texture_tests {
 
-namespace {
+using namespace spritefix;
 
 Bytes Encode(const Bytes& pixels, const Bytes& alpha, int kind) {
     Bytes out;
@@ -433,4 +433,4 @@ TEST_F(Reencode, RewritesOnlyKindBytes) {
     }
 }
 
-}  // namespace
+}  // namespace texture_tests

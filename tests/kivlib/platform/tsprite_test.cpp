@@ -5,7 +5,7 @@
 #include "kivlib/platform/files.h"
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace tsprite_tests {
 
 // An uncompressed 32-bit TGA, top row first, every pixel the given colour.
 std::string Tga(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
@@ -61,4 +61,4 @@ TEST_F(SpriteSources, UnsupportedImageLeavesNoLoops) {
     EXPECT_EQ(sprite.GetLoopCount(), 0);
 }
 
-}  // namespace
+}  // namespace tsprite_tests

@@ -8,7 +8,7 @@
 #include "kivlib/platform/wavefile.h"
 #include "tests/support/soundfiles.h"
 
-namespace {
+namespace wavefile_tests {
 
 bool Parse(const std::string& image, WaveData& wave, const char** reason) {
     return ParseWave(reinterpret_cast<const uint8_t*>(image.data()), image.size(), wave, reason);
@@ -112,4 +112,4 @@ TEST(WaveFile, LengthsComeFromWholeFramesIn64Bits) {
             << c.bytes << " bytes, " << c.channels << " x " << c.bits << " at " << c.frequency;
 }
 
-}  // namespace
+}  // namespace wavefile_tests

@@ -7,7 +7,7 @@
 #include "kivlib/platform/framebuffer.h"
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace window_tests {
 
 class RecordingWindow : public VWindow {
 public:
@@ -157,4 +157,4 @@ TEST(WindowNodes, PoolHandsOutDistinctNodes) {
     EXPECT_FALSE(a.ContainsPoint(10, 9));
 }
 
-}  // namespace
+}  // namespace window_tests

@@ -14,7 +14,7 @@
 #include "kivlib/platform/syswindow.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace winproc_tests {
 
 using dravo_test::Headless;
 using plat::WindowMessage;
@@ -289,4 +289,4 @@ TEST_F(WindowInputTest, ClosingTheWindowAsksToQuit) {
     EXPECT_EQ(m_shell->GetNewRoomNum(), 1100);
 }
 
-}  // namespace
+}  // namespace winproc_tests

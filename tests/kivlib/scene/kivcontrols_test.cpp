@@ -12,7 +12,7 @@
 #include "kivlib/kivtext.h"
 #include "tests/kivlib/scene/scenefixture.h"
 
-namespace {
+namespace scene_kivcontrols_tests {
 
 using scenefix::Event;
 using scenefix::SolidSprite;
@@ -330,4 +330,4 @@ TEST_F(ControlsTest, DialogBoxCentresTitlesRulesAndClaims) {
     delete dialog;
 }
 
-}  // namespace
+}  // namespace scene_kivcontrols_tests

@@ -9,7 +9,7 @@
 #include "kivlib/kivscript.h"
 #include "tests/kivlib/scene/scenefixture.h"
 
-namespace {
+namespace kivcycle_tests {
 
 // Counts its cues (the states it runs).
 class CueCounter : public kivScript {
@@ -206,4 +206,4 @@ TEST_F(CycleTest, TimedMotionSetsItsOwnPace) {
     EXPECT_EQ(actor->GetX(), 100);
 }
 
-}  // namespace
+}  // namespace kivcycle_tests

@@ -5,7 +5,7 @@
 
 #include "tests/kivlib/scene/scenefixture.h"
 
-namespace {
+namespace kivfeature_tests {
 
 using scenefix::Event;
 
@@ -214,4 +214,4 @@ TEST_F(FeatureTest, OffscreenMovesAndScaledInvalidation) {
     EXPECT_EQ(window->GetDirtyRect(window->GetDirtyRectCount() - 1), Rect(10, 10, 50, 30));
 }
 
-}  // namespace
+}  // namespace kivfeature_tests

@@ -10,7 +10,7 @@
 #include "kivlib/platform/textcodec.h"
 #include "tests/kivlib/scene/textfixture.h"
 
-namespace {
+namespace kivfont_tests {
 
 constexpr uint32_t kBack = 0x00203040;
 
@@ -391,4 +391,4 @@ TEST_F(TrueTypeTest, CodesFollowWindows1252) {
     }
 }
 
-}  // namespace
+}  // namespace kivfont_tests

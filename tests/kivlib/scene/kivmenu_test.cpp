@@ -14,7 +14,7 @@
 #include "kivlib/platform/window.h"
 #include "tests/kivlib/scene/scenefixture.h"
 
-namespace {
+namespace kivmenu_tests {
 
 using scenefix::SolidSprite;
 
@@ -212,9 +212,15 @@ TEST_F(MenuTest, BarButtonOpensAndClosesItsMenu) {
     EXPECT_FALSE(Menu(20)->GetItem(202)->IsEnabled());
     EXPECT_TRUE(Menu(20)->GetItem(201)->IsEnabled());
 
-    // A press on the table closes it; nothing was chosen.
+    // The pointer rests on the open menu's title, which is outlined.
+    Move(56, kBarY + 6);
+    EXPECT_EQ(m_room->GetMenuButton(20)->GetState(), BUTTON_HIGHLIGHTED);
+
+    // A press on the table closes it, and its title is no longer outlined; nothing was chosen.
     Click(300, 50);
     EXPECT_FALSE(Shown(20));
+    EXPECT_EQ(m_room->GetMenuButton(20)->GetState(), BUTTON_NORMAL);
+    EXPECT_EQ(m_room->GetMenuButton(10)->GetState(), BUTTON_NORMAL);
     EXPECT_TRUE(m_room->m_commands.empty());
 }
 
@@ -258,11 +264,14 @@ TEST_F(MenuTest, ItemsHighlightTakeClicksAndHide) {
     EXPECT_EQ(menu->ItemAt(1)->GetCel(), MENU_CEL_SEPARATOR);
     EXPECT_TRUE(m_room->m_commands.empty());
 
+    EXPECT_EQ(m_room->GetMenuButton(10)->GetState(), BUTTON_HIGHLIGHTED) << "the open menu's title";
+
     Click(40, top + 55);
     EXPECT_FALSE(Shown(10));
     ASSERT_EQ(m_room->m_commands.size(), 1u);
     EXPECT_EQ(m_room->m_commands[0], std::make_pair(102, 10));
     EXPECT_EQ(m_shell->GetModalPlane(), nullptr);
+    EXPECT_EQ(m_room->GetMenuButton(10)->GetState(), BUTTON_NORMAL) << "chosen, the title clears";
 }
 
 TEST_F(MenuTest, SubmenuOpensAfterRestingOrAtOnceOnClick) {
@@ -503,4 +512,4 @@ TEST_F(MenuTest, RowsWiderThanEveryCandidateTakeTheLastOne) {
     EXPECT_EQ(menu->GetChosenView(), kRowView);
 }
 
-}  // namespace
+}  // namespace kivmenu_tests

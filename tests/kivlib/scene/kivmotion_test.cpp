@@ -8,7 +8,7 @@
 #include "kivlib/kivscript.h"
 #include "tests/kivlib/scene/scenefixture.h"
 
-namespace {
+namespace kivmotion_tests {
 
 using P = std::pair<int, int>;
 using Ps = std::vector<P>;
@@ -215,4 +215,4 @@ TEST_F(CurveMotionTest, HermitePathWithoutSegmentsEnds) {
     }
 }
 
-}  // namespace
+}  // namespace kivmotion_tests

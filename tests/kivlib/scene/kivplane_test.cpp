@@ -6,7 +6,7 @@
 #include "kivlib/platform/framebuffer.h"
 #include "tests/kivlib/scene/scenefixture.h"
 
-namespace {
+namespace kivplane_tests {
 
 using scenefix::Event;
 
@@ -190,4 +190,4 @@ TEST_F(PlaneTest, PrintPlaneDrawsIntoItsOwnWhiteCanvas) {
     EXPECT_EQ(main->GetWindow()->GetDirtyRectCount(), 0);
 }
 
-}  // namespace
+}  // namespace kivplane_tests

@@ -9,7 +9,7 @@
 #include "kivlib/platform/window.h"
 #include "tests/kivlib/scene/scenefixture.h"
 
-namespace {
+namespace kivrect_tests {
 
 constexpr uint32_t kBack = 0x00203040;  // frame-buffer pixel 0xRRGGBB of the plane's colour
 
@@ -151,4 +151,4 @@ TEST_F(RectTest, APlaneMayDeleteTheEdgesBeforeTheirFrame) {
     EXPECT_EQ(other->GetCast().Size(), 0);
 }
 
-}  // namespace
+}  // namespace kivrect_tests

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "kivlib/kivshell.h"
 #include "kivlib/kivtimer.h"
 #include "kivlib/platform/timer.h"
 #include "tests/kivlib/scene/scenefixture.h"
 
-namespace {
+namespace kivscript_tests {
 
 // Logs "state@tick" for every state it runs; each state's next step is set by the test.
 class Steps : public kivScript {
@@ -234,4 +235,37 @@ TEST_F(SystemTimerTest, PausesUntilFirstActivationAndDuringModalPlanes) {
     EXPECT_EQ(m_timer->GetElapsedTicks(), 50);
 }
 
-}  // namespace
+TEST_F(SystemTimerTest, AModalQuestionsOwnLoopIsLeftOutOfTheTime) {
+    // A question's loop runs no Doit: the clock neither runs on under it nor jumps after it.
+    At(1000);
+    m_timer->Restart(40);
+    m_timer->Begin();
+    At(1300);
+    m_timer->Doit();
+    EXPECT_EQ(m_timer->GetElapsedTicks(), 2100);
+    {
+        NestedLoopScope question;
+        At(1600);
+        EXPECT_EQ(m_timer->GetElapsedTicks(), 2100);
+        {
+            NestedLoopScope inner;
+            At(1700);
+        }
+        At(1900);
+        EXPECT_EQ(m_timer->GetElapsedTicks(), 2100);
+    }
+    m_timer->Doit();
+    EXPECT_EQ(m_timer->GetElapsedTicks(), 2100);
+    At(1960);
+    EXPECT_EQ(m_timer->GetElapsedTicks(), 2040);
+    // A clock that runs during modal planes runs through questions too.
+    m_timer->SetRunsDuringModal(true);
+    const int32_t before = m_timer->GetElapsedTicks();
+    {
+        NestedLoopScope question;
+        At(2020);
+    }
+    EXPECT_EQ(m_timer->GetElapsedTicks(), before - 60);
+}
+
+}  // namespace kivscript_tests

@@ -14,7 +14,7 @@
 #include "tests/kivlib/scene/scenefixture.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace kivshell_scene_tests {
 
 using dravo_test::Headless;
 
@@ -95,4 +95,4 @@ TEST_F(ShellSceneTest, RoomChangeEmptiesTheMainPlaneAndDropsUnplacedFeatures) {
     EXPECT_EQ(m_shell->GetModalPlane(), nullptr);
 }
 
-}  // namespace
+}  // namespace kivshell_scene_tests

@@ -7,7 +7,7 @@
 #include "kivlib/kivtext.h"
 #include "tests/kivlib/scene/textfixture.h"
 
-namespace {
+namespace kivtext_layout_tests {
 
 using textfix::InkBounds;
 
@@ -339,4 +339,4 @@ TEST_F(TextLayout, TextsAndLineHeights) {
     EXPECT_EQ(tagged, "Row");
 }
 
-}  // namespace
+}  // namespace kivtext_layout_tests

@@ -6,7 +6,7 @@
 #include "kivlib/platform/framebuffer.h"
 #include "tests/kivlib/scene/scenefixture.h"
 
-namespace {
+namespace kivview_tests {
 
 using scenefix::Event;
 using spritefix::Cel;
@@ -134,4 +134,4 @@ TEST_F(ViewTest, TrimmedAndOpaqueRectsOfACel) {
     }
 }
 
-}  // namespace
+}  // namespace kivview_tests

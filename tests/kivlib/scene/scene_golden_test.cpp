@@ -8,7 +8,7 @@
 #include "tests/kivlib/scene/scenefixture.h"
 #include "tests/support/golden.h"
 
-namespace {
+namespace scene_golden_tests {
 
 void CheckGolden(const FrameBuffer& fb, const std::string& name) {
     golden::Check(fb, name, "tests/kivlib/golden");
@@ -46,4 +46,4 @@ TEST_F(SceneGolden, SmallSceneFrames) {
     EXPECT_TRUE(golden::ToTga(*fb) == updated);
 }
 
-}  // namespace
+}  // namespace scene_golden_tests

@@ -8,7 +8,7 @@
 #include "tests/kivlib/scene/textfixture.h"
 #include "tests/support/golden.h"
 
-namespace {
+namespace text_golden_tests {
 
 class TextGolden : public textfix::TextTest {
 protected:
@@ -84,4 +84,4 @@ TEST_F(TextGolden, EveryFontNumberOfTheTableDrawsLetters) {
     EXPECT_EQ(samples, kFontTableSize);
 }
 
-}  // namespace
+}  // namespace text_golden_tests

@@ -10,7 +10,7 @@
 #include "tests/support/apptestfixture.h"
 #include "tests/support/shell/cardtext.h"
 
-namespace {
+namespace cardcode_tests {
 
 using dravo_test::AppSandboxTest;
 
@@ -360,4 +360,4 @@ TEST_F(CardCodeTest, AdjacentShuffleKeepsTheCards) {
     EXPECT_EQ(a, before);
 }
 
-}  // namespace
+}  // namespace cardcode_tests

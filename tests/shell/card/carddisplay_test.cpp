@@ -5,7 +5,7 @@
 #include "kivlib/kivevent.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace carddisplay_tests {
 
 using dravo_test::AppSandboxTest;
 
@@ -303,4 +303,4 @@ TEST_F(CardDisplayTest, UnselectableCardsTakeNoInputAndHidingEndsADrag) {
     EXPECT_FALSE(IsCardBeingDragged());
 }
 
-}  // namespace
+}  // namespace carddisplay_tests

@@ -4,7 +4,7 @@
 
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace cardpictures_tests {
 
 using dravo_test::AppSandboxTest;
 
@@ -99,4 +99,4 @@ TEST_F(CardPicturesTest, DesignOffsetsAndSetPictures) {
     EXPECT_TRUE(IsCardBackPicture(3150000));
 }
 
-}  // namespace
+}  // namespace cardpictures_tests

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace cardset_tests {
 
 TEST(CardSet, HoldsOnlyCardsOfThePack) {
     CardSet set;
@@ -39,4 +39,4 @@ TEST(CardSet, RangesAndSuitEnds) {
     EXPECT_EQ((set | CardSet::Suit(CLUBS)).Count(), 14);
 }
 
-}  // namespace
+}  // namespace cardset_tests

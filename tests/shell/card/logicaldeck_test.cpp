@@ -9,7 +9,7 @@
 #include "kivlib/platform/random.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace logicaldeck_tests {
 
 using dravo_test::AppSandboxTest;
 
@@ -294,4 +294,4 @@ TEST_F(LogicalDeckTest, PresetDealAllowsAtMostFiveHands) {
     EXPECT_EQ(deck.cards[0], MakeCard(2, CLUBS));  // the sixth hand is not read
 }
 
-}  // namespace
+}  // namespace logicaldeck_tests

@@ -28,7 +28,7 @@
 #include "tests/support/framestep.h"
 #include "tests/support/shell/stubgame.h"
 
-namespace {
+namespace character_tests {
 
 using dravo_test::Headless;
 
@@ -475,4 +475,4 @@ TEST_F(CharacterTest, LeavingTheTableDeletesTheFigures) {
     Step(5);
 }
 
-}  // namespace
+}  // namespace character_tests

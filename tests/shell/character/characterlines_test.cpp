@@ -12,7 +12,7 @@
 #include "shell/shell.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace characterlines_tests {
 
 // Two computer characters and one human voice, as a product's character list.
 class LinesShell : public Shell {
@@ -306,4 +306,4 @@ TEST_F(CharacterLinesTest, RenumberingToolNumbersRecordedLineFiles) {
     EXPECT_EQ(CountAsserts("false"), 2);
 }
 
-}  // namespace
+}  // namespace characterlines_tests

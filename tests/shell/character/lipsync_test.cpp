@@ -10,7 +10,7 @@
 #include "kivlib/platform/resman.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace lipsync_tests {
 
 TEST(LipSync, CueListPairsAndTimes) {
     const uint8_t bytes[] = {MOUTH_REST, 4, MOUTH_AA, 6, MOUTH_MBP, 3, 99};  // an odd last byte is no pair
@@ -117,4 +117,4 @@ TEST(LipSync, ElapsedMillisecondsInTicks) {
     EXPECT_EQ(ElapsedTicks(int64_t{40} * 24 * 3600 * 1000), 207360000) << "no overflow on long runs";
 }
 
-}  // namespace
+}  // namespace lipsync_tests

@@ -27,7 +27,7 @@
 #include "tests/support/framestep.h"
 #include "tests/support/shell/stubgame.h"
 
-namespace {
+namespace plaque_tests {
 
 using dravo_test::Headless;
 
@@ -335,4 +335,4 @@ TEST_F(PlaqueTest, APlaneClearedUnderAPlaqueDeletesEachPartOnce) {
     EXPECT_EQ(m_shell->GetMainPlane()->GetCast().Size(), 0);
 }
 
-}  // namespace
+}  // namespace plaque_tests

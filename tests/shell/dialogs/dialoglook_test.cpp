@@ -1,5 +1,7 @@
 // The dialogs' one look with the real pictures: every title centred in its title band, the
-// buttons of one row equally high, and a slider's caption clear of its ticks.
+// buttons of one row equally high, a disabled button's label where an enabled one's stands, a
+// slider's caption clear of its ticks, the save dialog's help title clear of the list, and every
+// name the New Player field takes shown whole on a plaque.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,20 +11,28 @@
 
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivdialogbox.h"
+#include "kivlib/kiveditbox.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivgroupbox.h"
+#include "kivlib/kivlistbox.h"
 #include "kivlib/kivslider.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
 #include "shell/backgroundsdialog.h"
 #include "shell/cardsdialog.h"
 #include "shell/environmentdialog.h"
 #include "shell/gameselectdialog.h"
 #include "shell/helpdialogs.h"
+#include "shell/helpgroupbox.h"
+#include "shell/logindialog.h"
 #include "shell/look/dialoglook.h"
+#include "shell/room.h"
 #include "shell/saverestoredialog.h"
 #include "shell/setupwizarddialog.h"
 #include "shell/statisticsdialog.h"
 #include "tests/shell/shellscene.h"
 
-namespace {
+namespace dialoglook_tests {
 
 struct NamedDialog {
     const char* name;
@@ -152,4 +162,76 @@ TEST_F(DialogLookTest, SliderCaptionsStayClearOfTheTicks) {
     }
 }
 
-}  // namespace
+TEST_F(DialogLookTest, ADisabledButtonsLabelStandsLevelWithItsNeighbours) {
+    auto* wizard = new SetupWizardDialog(nullptr);
+    wizard->Init();
+    std::vector<kivButton*> row;
+    for (kivButton* button : Controls<kivButton>(*wizard, kivPlane::kButtons))
+        if (button->GetLabel() && button->GetY() == 383) row.push_back(button);
+    ASSERT_EQ(row.size(), 3u);
+    wizard->Show();
+    kivButton* back = row[0]->IsEnabled() ? nullptr : row[0];
+    ASSERT_NE(back, nullptr) << "Back starts disabled";
+    for (kivButton* other : row) {
+        EXPECT_EQ(back->GetLabel()->GetY(), other->GetLabel()->GetY()) << other->GetText();
+        EXPECT_EQ(back->GetLabel()->GetBoxHeight(), other->GetLabel()->GetBoxHeight()) << other->GetText();
+        EXPECT_EQ(back->GetLabel()->GetLineHeight(), other->GetLabel()->GetLineHeight()) << other->GetText();
+    }
+}
+
+TEST_F(DialogLookTest, TheSaveDialogsHelpTitleStaysClearOfTheList) {
+    auto* dialog = new SaveRestoreDialog;
+    dialog->Setup(true);
+    std::vector<kivListBox*> lists = Controls<kivListBox>(*dialog, kivPlane::kListBoxes);
+    ASSERT_EQ(lists.size(), 1u);
+    kivProp* frame = lists[0]->GetBackground();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(dialog->GetHelpBox(), nullptr);
+    kivText* title = dialog->GetHelpBox()->GetTitleText();
+    ASSERT_NE(title, nullptr);
+    EXPECT_GE(title->GetY(), frame->GetY() + frame->GetHeight()) << "the title lies on the list's frame";
+}
+
+// The field stops a name at the shell's width in its own font; the plaque lays the name out in
+// its box. The widest name of each character the field takes, and a few mixed ones, show whole;
+// a short one keeps the plaque's own font.
+TEST_F(DialogLookTest, EveryNameTheNewPlayerFieldTakesShowsWholeOnAPlaque) {
+    auto* dialog = new NewPlayerDialog(nullptr);
+    dialog->Init();
+    kivEditBox* field = dialog->GetNameBox();
+    ASSERT_NE(field, nullptr);
+    auto type = [&](const std::string& text) {
+        field->SetText("");
+        kivEvent clear;
+        clear.m_nType = EVENT_KEY;
+        clear.m_nKey = KEY_BACKSPACE;
+        field->OnKey(clear);
+        for (char c : text) {
+            kivEvent key;
+            key.m_nType = EVENT_KEY;
+            key.m_nKey = uint8_t(c);
+            field->OnKey(key);
+        }
+        return std::string(field->GetText());
+    };
+    Room room;
+    kivView plaque;
+    kivText shown;
+    std::vector<std::string> names = {"Sam Newcomer", "Wilhelmina Mm", "MMMMMMMMMMMMMMMMMMMM"};
+    for (char c = '!'; c <= '~'; ++c) names.push_back(std::string(60, c));
+    for (const std::string& typed : names) {
+        const std::string name = type(typed);
+        ASSERT_FALSE(name.empty()) << typed;
+        // As the plaque shows a name: laid out with it, then cut to the box.
+        shown.SetText(name.c_str());
+        room.LayOutPlaqueText(&plaque, &shown);
+        shown.SetTextClipped(name.c_str());
+        EXPECT_EQ(std::string(shown.GetText()), name) << "the field took it, the plaque cuts it";
+    }
+    EXPECT_EQ(type("Sam Newcomer"), "Sam Newcomer") << "a name the field takes whole";
+    shown.SetText("Sam");
+    room.LayOutPlaqueText(&plaque, &shown);
+    EXPECT_EQ(shown.GetFontNumber(), 145);
+}
+
+}  // namespace dialoglook_tests

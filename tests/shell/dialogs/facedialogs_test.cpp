@@ -24,7 +24,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace facedialogs_tests {
 
 using dravo_test::Headless;
 
@@ -401,9 +401,9 @@ TEST_F(FaceDialogs, AClickOnAFaceIsItsSeatsExceptInTheFaceMaker) {
     EXPECT_EQ(m_faceRoom->m_nClicks, 1) << "the preview figure is no seat";
 }
 
-}  // namespace
+}  // namespace facedialogs_tests
 
-namespace {
+namespace facedialogs_tests {
 
 // The human settings dialog: a face chosen for a human seat goes to the settings dialog's
 // working copy on OK, Cancel leaves it, and nothing reaches the profile before the settings OK.
@@ -500,4 +500,4 @@ TEST_F(FaceDialogs, HumanSettingsFaceMakerTripComesBackToTheChooser) {
     m_faceRoom->CloseSettingsDialog();
 }
 
-}  // namespace
+}  // namespace facedialogs_tests

@@ -20,7 +20,7 @@
 #include "shell/shelldialogs.h"
 #include "tests/shell/dialogs/dialogfixture.h"
 
-namespace {
+namespace logindialog_tests {
 
 using dialogfix::DialogTest;
 using dravo_test::Headless;
@@ -365,4 +365,4 @@ TEST_F(LoginDialogTest, EachRowChoosesItsFaceInTheFaceChooserAndOkSavesIt) {
     EXPECT_STREQ(bob.m_settings.m_szFaceFile, "");
 }
 
-}  // namespace
+}  // namespace logindialog_tests

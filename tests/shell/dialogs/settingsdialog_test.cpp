@@ -16,7 +16,7 @@
 #include "shell/helpgroupbox.h"
 #include "tests/shell/dialogs/dialogfixture.h"
 
-namespace {
+namespace settingsdialog_tests {
 
 using dialogfix::DialogTest;
 using dravo_test::Headless;
@@ -269,4 +269,4 @@ TEST_F(SettingsDialogTest, HelpGroupBoxShowsAndHidesItsText) {
     EXPECT_TRUE(box->GetTitleText()->IsHidden());
 }
 
-}  // namespace
+}  // namespace settingsdialog_tests

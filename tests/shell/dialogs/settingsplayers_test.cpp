@@ -16,7 +16,7 @@
 #include "shell/biographydialog.h"
 #include "tests/shell/dialogs/dialogfixture.h"
 
-namespace {
+namespace settingsplayers_tests {
 
 using dialogfix::DialogTest;
 using dravo_test::Headless;
@@ -259,4 +259,4 @@ TEST_F(SettingsPlayersTest, BiographyOpensFromTheSeatAndClosesWithOk) {
     EXPECT_TRUE(biography->IsDisposed());
 }
 
-}  // namespace
+}  // namespace settingsplayers_tests

@@ -10,7 +10,7 @@
 #include "kivlib/kivtext.h"
 #include "tests/shell/dialogs/dialogfixture.h"
 
-namespace {
+namespace statisticsdialog_tests {
 
 using dialogfix::DialogTest;
 using dravo_test::Headless;
@@ -181,4 +181,4 @@ TEST_F(StatisticsDialogTest, AProfileThatBreaksBeforeOkIsNotRewritten) {
     EXPECT_EQ(ReadUserFile("user2.log"), std::string("\x05", 1));
 }
 
-}  // namespace
+}  // namespace statisticsdialog_tests

@@ -115,16 +115,13 @@ public:
     testing::AssertionResult Screenshot(const std::string& title, const char* name) {
         TempDir folder;
         XwdImage image;
-        const FrameBuffer& fb = *m_shell->GetMainPlane()->GetWindow()->GetFrameBuffer();
+        VWindow& window = *m_shell->GetMainPlane()->GetWindow();
+        // Between frames: the frame just drawn is shown, then compared.
         auto shown = [&] {
-            if (!ReadWindow(title, folder.Str() + "/window.xwd", image) || image.width != 800 ||
-                image.height != 600)
-                return false;
-            for (int y = 0; y < 600; y++)
-                for (int x = 0; x < 800; x++)
-                    if (image.rgb[size_t(y) * 800 + size_t(x)] != (fb.GetPixelRow(y)[x] & 0xFFFFFF))
-                        return false;
-            return true;
+            PresentFrame(window);
+            return CountPixelsUnlikeFrameBuffer(title, folder.Str() + "/window.xwd", *window.GetFrameBuffer(),
+                                                800, 600, image) == 0 &&
+                   image.width == 800 && image.height == 600;
         };
         if (!RunUntil(shown, 10000))
             return testing::AssertionFailure() << title << " " << image.width << "x" << image.height;

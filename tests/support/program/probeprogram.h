@@ -8,7 +8,6 @@
 
 #include <signal.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -39,31 +38,19 @@ inline std::string ProbeBuildFolder() {
     return std::filesystem::path(DRAVO_TOOLS_DIR).parent_path().string();
 }
 
-// Reads the window of that title, writes it as name.tga in the build folder and answers how
-// many of its 800x600 pixels differ from the frame buffer (-1 when there is no picture). The
-// window is read again for a while as long as it differs: the X server may lag behind, and on a
-// busy machine one read alone may take seconds, so a few reads are made whatever the clock says.
+// Shows the frame the main plane's frame buffer holds, reads the window of that title until it
+// shows it (ReadWindowUntilItShows), writes the picture as name.tga in the build folder and
+// answers how many of its 800x600 pixels differ from the frame buffer (-1 when there is no
+// picture).
 inline int ShootProbeWindow(const char* title, const char* name) {
     kivPlane* main = KIVshell->GetMainPlane();
     VWindow* window = main->GetWindow();
     main->Redraw();
-    window->FlushDirtyRects();
-    FrameBuffer* fb = window->GetFrameBuffer();
+    PresentFrame(*window);
     TempDir folder;
     XwdImage image;
-    int wrong = -1;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    for (int reads = 0; reads < 3 || std::chrono::steady_clock::now() < end; ++reads) {
-        if (wrong == 0) break;
-        if (!ReadWindow(title, folder.Str() + "/shot.xwd", image) || image.width < 800 || image.height < 600)
-            continue;
-        wrong = 0;
-        for (int y = 0; y < 600; ++y)
-            for (int x = 0; x < 800; ++x)
-                if (image.rgb[size_t(y) * size_t(image.width) + size_t(x)] !=
-                    (fb->GetPixelRow(y)[x] & 0xFFFFFF))
-                    ++wrong;
-    }
+    const int wrong =
+        ReadWindowUntilItShows(title, folder.Str() + "/shot.xwd", *window->GetFrameBuffer(), 800, 600, image);
     if (wrong < 0) {
         ADD_FAILURE() << "no picture of the window for " << name;
         return -1;

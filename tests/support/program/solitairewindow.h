@@ -287,16 +287,13 @@ protected:
         Rest(300);
         TempDir folder;
         XwdImage image;
-        const FrameBuffer& fb = *m_shell->GetMainPlane()->GetWindow()->GetFrameBuffer();
+        VWindow& window = *m_shell->GetMainPlane()->GetWindow();
+        // Between frames: the frame just drawn is shown, then compared.
         auto shown = [&] {
-            if (!ReadWindow(m_szTitle, folder.Str() + "/sol.xwd", image) || image.width != 800 ||
-                image.height != 600)
-                return false;
-            for (int y = 0; y < 600; y++)
-                for (int x = 0; x < 800; x++)
-                    if (image.rgb[size_t(y) * 800 + size_t(x)] != (fb.GetPixelRow(y)[x] & 0xFFFFFF))
-                        return false;
-            return true;
+            PresentFrame(window);
+            return CountPixelsUnlikeFrameBuffer(m_szTitle, folder.Str() + "/sol.xwd",
+                                                *window.GetFrameBuffer(), 800, 600, image) == 0 &&
+                   image.width == 800 && image.height == 600;
         };
         ASSERT_TRUE(Run(shown, 10000)) << name;
         WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / name).string(), image.width,

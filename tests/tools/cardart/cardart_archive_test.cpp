@@ -15,7 +15,7 @@
 #include "kivlib/platform/spriteimage.h"
 #include "shell/card/cardpictures.h"
 
-namespace {
+namespace cardart_archive_tests {
 
 const std::string kArchive = std::string(DRAVO_PROGRAM_DIR) + "/Dravo Card Games.pod";
 
@@ -272,4 +272,4 @@ TEST_F(CardArtArchive, WritesAContactSheet) {
     EXPECT_TRUE(out.good()) << path;
 }
 
-}  // namespace
+}  // namespace cardart_archive_tests

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace credits_tests {
 
 std::string ReadSource(const std::string& relative) {
     std::ifstream in(std::string(DRAVO_SOURCE_DIR) + "/" + relative, std::ios::binary);
@@ -60,4 +60,4 @@ TEST(Credits, TheReadmeNamesNoScreenAPlayerCannotReach) {
         EXPECT_EQ(readme.find(unreachable), std::string::npos) << unreachable;
 }
 
-}  // namespace
+}  // namespace credits_tests

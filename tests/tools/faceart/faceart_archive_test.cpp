@@ -21,7 +21,7 @@
 #include "shell/facemakerresource.h"
 #include "shell/shell.h"
 
-namespace {
+namespace faceart_archive_tests {
 
 const std::string kMainArchive = std::string(DRAVO_PROGRAM_DIR) + "/Dravo Card Games.pod";
 const std::string kFaceArchive = std::string(DRAVO_PROGRAM_DIR) + "/1020000.prf";
@@ -277,4 +277,4 @@ TEST_F(FaceArtArchive, EveryCataloguedPieceHasTheViewsAndCelsAFaceReads) {
     EXPECT_EQ(lists.at("CLOTHING").size() % 6, 0u);
 }
 
-}  // namespace
+}  // namespace faceart_archive_tests

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-namespace {
+namespace shippedhelp_tests {
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -46,4 +46,4 @@ TEST(ShippedHelp, TheCardShellsHelpFileIsBesideTheProgramWithItsSections) {
     EXPECT_EQ(html.find("<script"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace shippedhelp_tests

@@ -4,7 +4,7 @@
 
 #include "tools/look/palette.h"
 
-namespace {
+namespace palette_tests {
 
 TEST(LookPaletteTest, ContrastRatioMatchesKnownPairs) {
     EXPECT_NEAR(look::ContrastRatio({0, 0, 0}, {255, 255, 255}), 21.0, 1e-9);
@@ -36,4 +36,4 @@ TEST(LookPaletteTest, TextKeepsFourAndAHalfToOneOnItsPanels) {
     for (const Pair& pair : pairs) EXPECT_GE(look::ContrastRatio(pair.text, pair.panel), 4.5) << pair.what;
 }
 
-}  // namespace
+}  // namespace palette_tests

@@ -12,7 +12,7 @@
 #include "shell/look/dialogmetrics.h"
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace menuart_tests {
 
 bool SameCel(const SpriteImage& sprite, int a, int b) {
     if (sprite.GetWidth(0, a) != sprite.GetWidth(0, b) || sprite.GetHeight(0, a) != sprite.GetHeight(0, b))
@@ -99,4 +99,4 @@ TEST(SolitaireArtTool, DrawsTheTablesButtonsPanelsAndArcadeTables) {
     // clang-format on
 }
 
-}  // namespace
+}  // namespace menuart_tests

@@ -9,7 +9,7 @@
 
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace outputfolder_tests {
 
 namespace fs = std::filesystem;
 
@@ -50,4 +50,4 @@ TEST(AssetToolOutput, OnlyTheToolsOwnFilesAreRemoved) {
     EXPECT_EQ(dir.Read("real/9999901.tex"), "stale picture");
 }
 
-}  // namespace
+}  // namespace outputfolder_tests

@@ -7,7 +7,7 @@
 #include "kivlib/platform/prf.h"
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace podwriter_tests {
 
 int RunWriter(const std::string& args) {
     std::string command = std::string("\"") + DRAVO_TOOLS_DIR + "/podwriter\" " + args + " 2>/dev/null";
@@ -64,4 +64,4 @@ TEST_F(PodWriterTest, RefusesBadNamesAndDuplicates) {
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
-}  // namespace
+}  // namespace podwriter_tests

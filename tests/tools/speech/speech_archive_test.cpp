@@ -20,7 +20,7 @@
 #include "shell/shell.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace speech_archive_tests {
 
 const std::string kProgramDir = DRAVO_PROGRAM_DIR;
 
@@ -248,4 +248,4 @@ TEST_F(SpeechArchiveTest, TheNarratorsLinesAreSpoken) {
     EXPECT_GT(PlayedLength(4054), 2000) << "a sentence, not a chime";
 }
 
-}  // namespace
+}  // namespace speech_archive_tests

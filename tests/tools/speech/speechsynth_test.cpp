@@ -10,7 +10,7 @@
 #include "shell/character/characterlines.h"
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace speechsynth_tests {
 
 namespace fs = std::filesystem;
 
@@ -92,4 +92,4 @@ TEST_F(SpeechSynthTest, RefusesMalformedScripts) {
     EXPECT_NE(m_output.find("made twice"), std::string::npos) << m_output;
 }
 
-}  // namespace
+}  // namespace speechsynth_tests

@@ -6,7 +6,7 @@
 #include "kivlib/platform/spriteimage.h"
 #include "tests/support/testplatform.h"
 
-namespace {
+namespace texencoder_tests {
 
 // The build-time encoder writes a sprite whose loops, cels, origins and kinds follow its arguments.
 TEST(TexEncoderTool, WritesLoopsCelsAndOrigins) {
@@ -39,4 +39,4 @@ TEST(TexEncoderTool, WritesLoopsCelsAndOrigins) {
     EXPECT_NE(std::system(("'" + tool + "' '" + output + "' draw:nothing 2>/dev/null").c_str()), 0);
 }
 
-}  // namespace
+}  // namespace texencoder_tests

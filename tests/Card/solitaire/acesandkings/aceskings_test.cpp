@@ -9,7 +9,7 @@
 #include "tests/Card/solitaire/sultan/twopackkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace aceskings_tests {
 
 using namespace twopack_test;
 using sol_kit::SolKitTable;
@@ -258,4 +258,4 @@ TEST_P(AcesKingsSlowPlayTest, DealsKeepTheKitsInvariants) {
 
 INSTANTIATE_TEST_SUITE_P(FiveHundred, AcesKingsSlowPlayTest, ::testing::Range(0, 2));
 
-}  // namespace
+}  // namespace aceskings_tests

@@ -10,7 +10,7 @@
 #include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace acesup_tests {
 
 using namespace acesup_test;
 using namespace builders_kit;
@@ -211,4 +211,4 @@ TEST_F(AcesUpTest, SlowAThousandDeals) {
     PlayMixes(Variant(), kMixes, 1000, 500);
 }
 
-}  // namespace
+}  // namespace acesup_tests

@@ -8,7 +8,7 @@
 #include "tests/Card/solitaire/sultan/twopackkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace alhambra_tests {
 
 using namespace twopack_test;
 using sol_kit::SolKitTable;
@@ -222,4 +222,4 @@ TEST_P(AlhambraSlowPlayTest, DealsKeepTheKitsInvariants) {
 
 INSTANTIATE_TEST_SUITE_P(Thousand, AlhambraSlowPlayTest, ::testing::Range(0, 10));
 
-}  // namespace
+}  // namespace alhambra_tests

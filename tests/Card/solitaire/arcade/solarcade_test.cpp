@@ -13,7 +13,7 @@
 #include "tests/Card/solitaire/kit/solkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace solarcade_tests {
 
 using arcade_test::ArcadeTestGame;
 
@@ -234,4 +234,4 @@ TEST_F(SolArcadeFrameTest, DoubleClicksAreOffWhileAnArcadeGameExists) {
     EXPECT_TRUE(shell.IsDoubleClickDetectionOn());
 }
 
-}  // namespace
+}  // namespace solarcade_tests

@@ -9,7 +9,7 @@
 #include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace bakersdozen_tests {
 
 using namespace bakersdozen_test;
 using namespace builders_kit;
@@ -181,4 +181,4 @@ TEST_F(BakersDozenTest, SlowAThousandDeals) {
     PlayMixes(Variant(), kMixes, 1000, 500);
 }
 
-}  // namespace
+}  // namespace bakersdozen_tests

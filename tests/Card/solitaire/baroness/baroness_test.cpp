@@ -12,7 +12,7 @@
 #include "tests/Card/solitaire/kit/solkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace baroness_tests {
 
 using cell_kit::Packed;
 using cell_kit::SameCard;
@@ -177,4 +177,4 @@ TEST_F(BaronessPlayTest, SlowAThousandDeals) {
     PlaySeeds(1000, 1000);
 }
 
-}  // namespace
+}  // namespace baroness_tests

@@ -8,7 +8,7 @@
 #include "tests/Card/solitaire/sultan/twopackkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace batsford_tests {
 
 using namespace twopack_test;
 using sol_kit::SolKitTable;
@@ -208,4 +208,4 @@ TEST_P(BatsfordSlowPlayTest, DealsKeepTheKitsInvariants) {
 
 INSTANTIATE_TEST_SUITE_P(FiveHundred, BatsfordSlowPlayTest, ::testing::Range(0, 4));
 
-}  // namespace
+}  // namespace batsford_tests

@@ -8,7 +8,7 @@
 #include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace belcastle_tests {
 
 using namespace belcastle_test;
 using namespace builders_kit;
@@ -165,4 +165,4 @@ TEST_F(BelCastleTest, SlowAThousandDeals) {
     PlayMixes(Variant(), kMixes, 1000, 500);
 }
 
-}  // namespace
+}  // namespace belcastle_tests

@@ -17,7 +17,7 @@
 #include "tests/Card/solitaire/sol21kit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace best21_tests {
 
 using cell_kit::Packed;
 using sol_kit::SolKitTable;
@@ -240,4 +240,4 @@ TEST_F(Best21PlayTest, SlowFiveHundredWholeGames) {
     PlaySeeds(1000, 500);
 }
 
-}  // namespace
+}  // namespace best21_tests

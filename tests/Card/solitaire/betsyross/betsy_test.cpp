@@ -7,7 +7,7 @@
 #include "tests/Card/solitaire/betsyross/betsykit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace betsy_tests {
 
 using namespace betsy_test;
 using sol_kit::SolKitOutcome;
@@ -165,4 +165,4 @@ TEST_P(BetsySlowPlayTest, DealsKeepTheKitsInvariants) {
 
 INSTANTIATE_TEST_SUITE_P(Thousand, BetsySlowPlayTest, ::testing::Range(0, 4));
 
-}  // namespace
+}  // namespace betsy_tests

@@ -18,7 +18,7 @@
 #include "tests/Card/solitaire/soltesttable.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace bowling_tests {
 
 using sol_kit::SolKitTable;
 
@@ -391,4 +391,4 @@ TEST_F(BowlingTest, SlowAHundredGamesPerBowlerCountAndGutterSize) {
     PlayWholeGames(100, 1000);
 }
 
-}  // namespace
+}  // namespace bowling_tests

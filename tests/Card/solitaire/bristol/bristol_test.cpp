@@ -12,7 +12,7 @@
 #include "tests/Card/solitaire/kit/solkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace bristol_tests {
 
 using cell_kit::LaidPile;
 using cell_kit::Packed;
@@ -173,4 +173,4 @@ TEST_F(BristolPlayTest, SlowTheNextFiveHundredDeals) {
     PlaySeeds(1500, 500);
 }
 
-}  // namespace
+}  // namespace bristol_tests

@@ -5,7 +5,7 @@
 #include "Card/solitaire/solstock.h"
 #include "tests/Card/solitaire/kit/solkitroom.h"
 
-namespace {
+namespace builders_room_tests {
 
 class BuildersRoomTest : public sol_kit::SolKitRoomTest {};
 
@@ -39,4 +39,4 @@ TEST_F(BuildersRoomTest, TheFactoryMakesEachGameAndTheRoomDealsIt) {
     }
 }
 
-}  // namespace
+}  // namespace builders_room_tests

@@ -9,7 +9,7 @@
 #include "tests/Card/solitaire/betsyross/stepgamekit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace calculation_tests {
 
 using sol_kit::SolKitOutcome;
 using sol_kit::SolKitPlayer;
@@ -168,4 +168,4 @@ TEST_P(CalculationSlowPlayTest, DealsKeepTheKitsInvariants) {
 
 INSTANTIATE_TEST_SUITE_P(Thousand, CalculationSlowPlayTest, ::testing::Range(0, 4));
 
-}  // namespace
+}  // namespace calculation_tests

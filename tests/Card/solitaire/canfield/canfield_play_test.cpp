@@ -7,7 +7,7 @@
 #include "tests/Card/solitaire/canfield/canfieldkit.h"
 #include "tests/Card/solitaire/cellgames/celltest.h"
 
-namespace {
+namespace canfield_play_tests {
 
 using namespace canfield_test;
 
@@ -29,4 +29,4 @@ TEST_F(CanfieldPlayTest, SlowAThousandDealsAcrossTheOptionMixes) {
     PlaySeeds(1000, 1000, kMixes, kActionCap);
 }
 
-}  // namespace
+}  // namespace canfield_play_tests

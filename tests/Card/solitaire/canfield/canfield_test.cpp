@@ -10,7 +10,7 @@
 #include "tests/Card/solitaire/canfield/canfieldkit.h"
 #include "tests/Card/solitaire/cellgames/celltest.h"
 
-namespace {
+namespace canfield_tests {
 
 using namespace canfield_test;
 using namespace cell_kit;
@@ -278,4 +278,4 @@ TEST_F(CanfieldTest, TheRecordPutsEachPartAtItsOffsetAndKeepsBaseAndTurns) {
     EXPECT_EQ(restored.Save(), record);
 }
 
-}  // namespace
+}  // namespace canfield_tests

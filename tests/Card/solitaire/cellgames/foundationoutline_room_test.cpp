@@ -6,7 +6,7 @@
 #include "kivlib/kivview.h"
 #include "tests/Card/solitaire/kit/solkitroom.h"
 
-namespace {
+namespace foundationoutline_room_tests {
 
 class FoundationOutlineRoomTest : public sol_kit::SolKitRoomTest {
 protected:
@@ -83,4 +83,4 @@ TEST_F(FoundationOutlineRoomTest, AnOpenBaseRankShowsPlainOutlinesUntilTheFirstC
     Leave();
 }
 
-}  // namespace
+}  // namespace foundationoutline_room_tests

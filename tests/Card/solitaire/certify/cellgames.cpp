@@ -11,7 +11,7 @@
 #include "tests/Card/solitaire/seahaven/seahavenkit.h"
 
 namespace certify {
-namespace {
+namespace cellgames_tests {
 
 template <class Model>
 struct CellAdapter {
@@ -28,30 +28,30 @@ struct CellAdapter {
     }
 };
 
-}  // namespace
+}  // namespace cellgames_tests
 
 void CertifyEightOff(int options, uint32_t seed) {
-    WinAlongTheModel<EightSearchState>(
-        eightoff_test::Variant(), options | eightoff_test::kWinnable, seed,
-        CellAdapter<EightSearchState>{{eightoff_test::kFirstCell, eightoff_test::kFirstFoundation}});
+    WinAlongTheModel<EightSearchState>(eightoff_test::Variant(), options | eightoff_test::kWinnable, seed,
+                                       cellgames_tests::CellAdapter<EightSearchState>{
+                                           {eightoff_test::kFirstCell, eightoff_test::kFirstFoundation}});
 }
 
 void CertifyFourFree(int options, uint32_t seed) {
-    WinAlongTheModel<FourFreeSearchState>(
-        fourfree_test::Variant(), options | fourfree_test::kWinnable, seed,
-        CellAdapter<FourFreeSearchState>{{fourfree_test::kFirstCell, fourfree_test::kFirstFoundation}});
+    WinAlongTheModel<FourFreeSearchState>(fourfree_test::Variant(), options | fourfree_test::kWinnable, seed,
+                                          cellgames_tests::CellAdapter<FourFreeSearchState>{
+                                              {fourfree_test::kFirstCell, fourfree_test::kFirstFoundation}});
 }
 
 void CertifyPenguin(int options, uint32_t seed) {
-    WinAlongTheModel<PenguinSearchState>(
-        penguin_test::Variant(), options | penguin_test::kWinnable, seed,
-        CellAdapter<PenguinSearchState>{{penguin_test::kFirstCell, penguin_test::kFirstFoundation}});
+    WinAlongTheModel<PenguinSearchState>(penguin_test::Variant(), options | penguin_test::kWinnable, seed,
+                                         cellgames_tests::CellAdapter<PenguinSearchState>{
+                                             {penguin_test::kFirstCell, penguin_test::kFirstFoundation}});
 }
 
 void CertifySeahaven(int options, uint32_t seed) {
-    WinAlongTheModel<SeahavenSearchState>(
-        seahaven_test::Variant(), options | seahaven_test::kWinnable, seed,
-        CellAdapter<SeahavenSearchState>{{seahaven_test::kFirstCell, seahaven_test::kFirstFoundation}});
+    WinAlongTheModel<SeahavenSearchState>(seahaven_test::Variant(), options | seahaven_test::kWinnable, seed,
+                                          cellgames_tests::CellAdapter<SeahavenSearchState>{
+                                              {seahaven_test::kFirstCell, seahaven_test::kFirstFoundation}});
 }
 
 }  // namespace certify

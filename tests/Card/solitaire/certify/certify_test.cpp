@@ -89,7 +89,7 @@ const std::vector<CertifiedType>& CertifiedTypes() {
     return types;
 }
 
-namespace {
+namespace certify_tests {
 
 class CertifyTest : public dravo_test::AppSandboxTest {
 protected:
@@ -148,5 +148,5 @@ INSTANTIATE_TEST_SUITE_P(Seeds, CertifySlowTest, ::testing::ValuesIn(SlowBlocks(
                                     std::to_string(param.param.nFirst);
                          });
 
-}  // namespace
+}  // namespace certify_tests
 }  // namespace certify

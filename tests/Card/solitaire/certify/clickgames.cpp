@@ -9,7 +9,7 @@
 #include "tests/Card/solitaire/pyramid/pyramidkit.h"
 
 namespace certify {
-namespace {
+namespace clickgames_tests {
 
 struct BaronessAdapter {
     int nTries = 50000;
@@ -123,21 +123,21 @@ struct PyramidAdapter {
     }
 };
 
-}  // namespace
+}  // namespace clickgames_tests
 
 void CertifyBaroness(int options, uint32_t seed) {
     WinAlongTheModel<BaronSearchState>(baroness_test::Variant(), options | baroness_test::kWinnable, seed,
-                                       BaronessAdapter{});
+                                       clickgames_tests::BaronessAdapter{});
 }
 
 void CertifyNestor(int options, uint32_t seed) {
     WinAlongTheModel<NestorSearchState>(nestor_test::Variant(), options | nestor_test::kWinnable, seed,
-                                        NestorAdapter{});
+                                        clickgames_tests::NestorAdapter{});
 }
 
 void CertifyPyramid(int options, uint32_t seed) {
     WinAlongTheModel<PyramidSearchState>(pyramid_test::Variant(), options | pyramid_test::kWinnable, seed,
-                                         PyramidAdapter{});
+                                         clickgames_tests::PyramidAdapter{});
 }
 
 }  // namespace certify

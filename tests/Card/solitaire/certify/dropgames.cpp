@@ -9,7 +9,7 @@
 #include "tests/Card/solitaire/golf/golfkit.h"
 
 namespace certify {
-namespace {
+namespace dropgames_tests {
 
 // Golf's columns dealt across, moved to the foundation by drags and double clicks in turn. The
 // model turns the rest of the stock once the columns are empty; the game is won by then.
@@ -129,16 +129,16 @@ struct ClockAdapter {
     }
 };
 
-}  // namespace
+}  // namespace dropgames_tests
 
 void CertifyGolf(int options, uint32_t seed) {
     WinAlongTheModel<GolfSearchState>(golf_test::Variant(), options | golf_test::kWinnable, seed,
-                                      GolfAdapter{});
+                                      dropgames_tests::GolfAdapter{});
 }
 
 void CertifyBristol(int options, uint32_t seed) {
     WinAlongTheModel<BristolSearchState>(bristol_test::Variant(), options | bristol_test::kWinnable, seed,
-                                         BristolAdapter{});
+                                         dropgames_tests::BristolAdapter{});
 }
 
 void CertifyClock(int options, uint32_t seed) {
@@ -146,7 +146,8 @@ void CertifyClock(int options, uint32_t seed) {
     sol_kit::SolKitVariant variant = clock_test::Variant();
     variant.bTopsFaceUp = false;
     variant.bCardsLeaveTable = true;
-    WinAlongTheModel<ClockSearchState>(variant, options | clock_test::kWinnable, seed, ClockAdapter{});
+    WinAlongTheModel<ClockSearchState>(variant, options | clock_test::kWinnable, seed,
+                                       dropgames_tests::ClockAdapter{});
 }
 
 }  // namespace certify

@@ -13,7 +13,7 @@
 #include "tests/Card/solitaire/klondike/klondikekit.h"
 
 namespace certify {
-namespace {
+namespace stockgames_tests {
 
 template <class Model>
 struct StockAdapter {
@@ -77,9 +77,10 @@ std::string SameBase(Solitaire_Game& game, Model& replay, int (*pileOf)(int)) {
     return SamePile(game.GetHand(pileOf(Model::kFirstFoundation)), replay.state.foundations[0], "the base");
 }
 
-}  // namespace
+}  // namespace stockgames_tests
 
 void CertifyKlondike(int options, uint32_t seed) {
+    using namespace stockgames_tests;
     StockAdapter<KlondikeSearchState> adapter{&KlondikePile, nullptr};
     adapter.bAnswerNo = true;
     WinAlongTheModel<KlondikeSearchState>(klondike_test::Variant(), options | klondike_test::kWinnable, seed,
@@ -87,6 +88,7 @@ void CertifyKlondike(int options, uint32_t seed) {
 }
 
 void CertifyCanfield(int options, uint32_t seed) {
+    using namespace stockgames_tests;
     StockAdapter<CanfieldSearchState> adapter{
         &CanfieldPile, [](Solitaire_Game& game, CanfieldSearchState& replay) {
             std::string differs = SameBase(game, replay, &CanfieldPile);
@@ -100,6 +102,7 @@ void CertifyCanfield(int options, uint32_t seed) {
 }
 
 void CertifyFourSeasons(int options, uint32_t seed) {
+    using namespace stockgames_tests;
     StockAdapter<FourSeasonsSearchState> adapter{&FourSeasonsPile,
                                                  [](Solitaire_Game& game, FourSeasonsSearchState& replay) {
                                                      return SameBase(game, replay, &FourSeasonsPile);
@@ -109,6 +112,7 @@ void CertifyFourSeasons(int options, uint32_t seed) {
 }
 
 void CertifyEagleWing(int options, uint32_t seed) {
+    using namespace stockgames_tests;
     StockAdapter<EagleSearchState> adapter{&EaglePile, [](Solitaire_Game& game, EagleSearchState& replay) {
                                                std::string differs = SameBase(game, replay, &EaglePile);
                                                if (differs.empty())

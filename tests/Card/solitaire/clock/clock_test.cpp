@@ -18,7 +18,7 @@
 #include "tests/Card/solitaire/kit/solkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace clock_tests {
 
 using cell_kit::Packed;
 using sol_kit::SolKitTable;
@@ -256,4 +256,4 @@ TEST_F(ClockPlayTest, SlowDealsOfTheFourthQuarter) {
     PlaySeeds(8500, 2500, false);
 }
 
-}  // namespace
+}  // namespace clock_tests

@@ -10,7 +10,7 @@
 #include "tests/Card/solitaire/sultan/twopackkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace colorado_tests {
 
 using namespace twopack_test;
 using sol_kit::SolKitTable;
@@ -246,4 +246,4 @@ TEST_P(ColoradoSlowPlayTest, DealsKeepTheKitsInvariants) {
 
 INSTANTIATE_TEST_SUITE_P(FiveHundred, ColoradoSlowPlayTest, ::testing::Range(0, 4));
 
-}  // namespace
+}  // namespace colorado_tests

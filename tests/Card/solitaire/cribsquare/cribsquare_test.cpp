@@ -19,7 +19,7 @@
 #include "tests/Card/solitaire/cribsquare/squarekit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace cribsquare_tests {
 
 using namespace square_test;
 using sol_kit::SolKitTable;
@@ -285,4 +285,4 @@ TEST_F(CribSquareTest, SlowAThousandDealsEndWithTheRecountedScore) {
         [](uint32_t seed) { return static_cast<int>(seed % 4 | (seed & 4 ? 1 << 5 : 0)); }, 200, 1000);
 }
 
-}  // namespace
+}  // namespace cribsquare_tests

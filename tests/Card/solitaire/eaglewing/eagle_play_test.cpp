@@ -9,7 +9,7 @@
 #include "tests/Card/solitaire/eaglewing/eaglekit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace eagle_play_tests {
 
 using namespace eagle_test;
 using sol_kit::SolKitOutcome;
@@ -47,4 +47,4 @@ TEST_P(EagleSlowPlayTest, DealsKeepTheKitsInvariantsWithEitherTrunk) {
 
 INSTANTIATE_TEST_SUITE_P(Thousand, EagleSlowPlayTest, ::testing::Range(0, 8));
 
-}  // namespace
+}  // namespace eagle_play_tests

@@ -14,7 +14,7 @@
 #include "tests/Card/solitaire/sultan/twopackkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace eagle_tests {
 
 using namespace eagle_test;
 using sol_kit::SolKitTable;
@@ -192,4 +192,4 @@ TEST_F(EagleTest, TheSixGamesAreInTheVariantFactory) {
     for (int type = 0; type < 50; ++type) SetSolitaireVariant(type, before[type]);
 }
 
-}  // namespace
+}  // namespace eagle_tests

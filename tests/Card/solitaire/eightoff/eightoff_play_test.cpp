@@ -7,7 +7,7 @@
 #include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/eightoff/eightoffkit.h"
 
-namespace {
+namespace eightoff_play_tests {
 
 using namespace eightoff_test;
 using sol_kit::SolKitTable;
@@ -30,4 +30,4 @@ TEST_F(EightOffPlayTest, SlowAThousandDealsAcrossTheOptionMixes) {
     PlaySeeds(1000, 1000, kMixes, kActionCap);
 }
 
-}  // namespace
+}  // namespace eightoff_play_tests

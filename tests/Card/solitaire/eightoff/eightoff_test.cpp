@@ -8,7 +8,7 @@
 #include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/eightoff/eightoffkit.h"
 
-namespace {
+namespace eightoff_tests {
 
 using namespace eightoff_test;
 using namespace cell_kit;
@@ -211,4 +211,4 @@ TEST_F(EightOffTest, TheRecordPutsEachPartAtItsOffsetAndRestoresTheTable) {
     EXPECT_EQ(restored.Save(), record);
 }
 
-}  // namespace
+}  // namespace eightoff_tests

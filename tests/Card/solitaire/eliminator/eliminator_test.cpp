@@ -9,7 +9,7 @@
 #include "tests/Card/solitaire/eliminator/eliminatorkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace eliminator_tests {
 
 using namespace eliminator_test;
 using namespace builders_kit;
@@ -176,4 +176,4 @@ TEST_F(EliminatorTest, SlowAThousandDeals) {
     PlayMixes(Variant(), kMixes, 1000, 250);
 }
 
-}  // namespace
+}  // namespace eliminator_tests

@@ -11,7 +11,7 @@
 #include "tests/Card/solitaire/euchre/euchrekit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace euchre_play_tests {
 
 using namespace euchre_test;
 using sol_kit::SolKitTable;
@@ -176,4 +176,4 @@ TEST_F(EuchrePlayTest, SlowAThousandGames) {
     PlaySeeds(1000, 1000);
 }
 
-}  // namespace
+}  // namespace euchre_play_tests

@@ -14,7 +14,7 @@
 #include "tests/Card/solitaire/euchre/euchrekit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace euchre_tests {
 
 using namespace euchre_test;
 using cell_kit::LaidPile;
@@ -400,4 +400,4 @@ TEST_F(EuchreTest, ARestoredHandHidesAPassedTurnUpAndShowsOneOrderedUp) {
     }
 }
 
-}  // namespace
+}  // namespace euchre_tests

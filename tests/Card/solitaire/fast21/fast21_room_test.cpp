@@ -10,7 +10,7 @@
 #include "kivlib/stringlookup.h"
 #include "tests/Card/solitaire/kit/solkitroom.h"
 
-namespace {
+namespace fast21_room_tests {
 
 constexpr int kType = 47;
 
@@ -90,4 +90,4 @@ TEST_F(Fast21RoomTest, ASavedRoundComesBackThroughTheRoomWithItsClock) {
     EXPECT_GE(Game().GetClock()->GetSeconds(), 29);
 }
 
-}  // namespace
+}  // namespace fast21_room_tests

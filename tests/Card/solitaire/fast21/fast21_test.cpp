@@ -18,7 +18,7 @@
 #include "tests/Card/solitaire/sol21kit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace fast21_tests {
 
 using cell_kit::Packed;
 using sol_kit::SolKitTable;
@@ -347,4 +347,4 @@ TEST_F(Fast21PlayTest, SlowFiveHundredWholeGames) {
     PlaySeeds(1000, 500);
 }
 
-}  // namespace
+}  // namespace fast21_tests

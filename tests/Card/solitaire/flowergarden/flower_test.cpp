@@ -9,7 +9,7 @@
 #include "tests/Card/solitaire/flowergarden/flowerkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace flower_tests {
 
 using namespace flower_test;
 using namespace builders_kit;
@@ -184,4 +184,4 @@ TEST_F(FlowerTest, SlowAThousandDeals) {
     PlayMixes(Variant(), kMixes, 1000, 500);
 }
 
-}  // namespace
+}  // namespace flower_tests

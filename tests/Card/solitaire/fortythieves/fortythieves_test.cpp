@@ -8,7 +8,7 @@
 #include "tests/Card/solitaire/sultan/twopackkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace fortythieves_tests {
 
 using namespace twopack_test;
 using sol_kit::SolKitTable;
@@ -170,4 +170,4 @@ TEST_P(FortyThievesSlowPlayTest, DealsKeepTheKitsInvariants) {
 
 INSTANTIATE_TEST_SUITE_P(FiveHundred, FortyThievesSlowPlayTest, ::testing::Range(0, 2));
 
-}  // namespace
+}  // namespace fortythieves_tests

@@ -7,7 +7,7 @@
 #include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/fourfree/fourfreekit.h"
 
-namespace {
+namespace fourfree_play_tests {
 
 using namespace fourfree_test;
 using sol_kit::SolKitTable;
@@ -30,4 +30,4 @@ TEST_F(FourFreePlayTest, SlowAThousandDeals) {
     PlaySeeds(1000, 1000, kMixes, kActionCap);
 }
 
-}  // namespace
+}  // namespace fourfree_play_tests

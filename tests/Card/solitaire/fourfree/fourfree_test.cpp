@@ -7,7 +7,7 @@
 #include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/fourfree/fourfreekit.h"
 
-namespace {
+namespace fourfree_tests {
 
 using namespace fourfree_test;
 using namespace cell_kit;
@@ -205,4 +205,4 @@ TEST_F(FourFreeTest, TheRecordPutsEachPartAtItsOffsetAndRestoresTheTable) {
     EXPECT_EQ(restored.Save(), record);
 }
 
-}  // namespace
+}  // namespace fourfree_tests

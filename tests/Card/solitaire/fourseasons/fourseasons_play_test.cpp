@@ -7,7 +7,7 @@
 #include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/fourseasons/fourseasonskit.h"
 
-namespace {
+namespace fourseasons_play_tests {
 
 using namespace fourseasons_test;
 
@@ -29,4 +29,4 @@ TEST_F(FourSeasonsPlayTest, SlowAThousandDeals) {
     PlaySeeds(1000, 1000, kMixes, kActionCap);
 }
 
-}  // namespace
+}  // namespace fourseasons_play_tests

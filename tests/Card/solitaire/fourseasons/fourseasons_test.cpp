@@ -8,7 +8,7 @@
 #include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/fourseasons/fourseasonskit.h"
 
-namespace {
+namespace fourseasons_tests {
 
 using namespace fourseasons_test;
 using namespace cell_kit;
@@ -161,4 +161,4 @@ TEST_F(FourSeasonsTest, TheRecordPutsEachPartAtItsOffsetAndKeepsTheBaseRank) {
     EXPECT_EQ(restored.Save(), record);
 }
 
-}  // namespace
+}  // namespace fourseasons_tests

@@ -5,7 +5,7 @@
 #include "tests/Card/solitaire/gaps/gapskit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace gaps_play_tests {
 
 using namespace gaps_test;
 using sol_kit::SolKitTable;
@@ -83,4 +83,4 @@ TEST_F(GapsPlayTest, SlowAThousandDeals) {
     PlaySeeds(1000, 1000);
 }
 
-}  // namespace
+}  // namespace gaps_play_tests

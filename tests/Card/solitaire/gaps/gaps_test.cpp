@@ -9,7 +9,7 @@
 #include "tests/Card/solitaire/gaps/gapskit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace gaps_tests {
 
 using namespace gaps_test;
 using cell_kit::Packed;
@@ -209,4 +209,4 @@ TEST_F(GapsTest, TheRecordHoldsThePlacesTheRowsAndTheReshuffles) {
     EXPECT_EQ(m_table.Check(), "");
 }
 
-}  // namespace
+}  // namespace gaps_tests

@@ -13,7 +13,7 @@
 #include "tests/Card/solitaire/kit/solkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace golf_tests {
 
 using cell_kit::LaidPile;
 using cell_kit::Packed;
@@ -189,4 +189,4 @@ TEST_F(GolfPlayTest, SlowAThousandDeals) {
     PlaySeeds(1000, 1000);
 }
 
-}  // namespace
+}  // namespace golf_tests

@@ -14,7 +14,7 @@
 
 namespace sol_kit {
 
-namespace {
+namespace solkit_tests {
 
 void Mix(uint64_t& hash, uint64_t value) {
     hash = (hash ^ value) * 1099511628211ull;
@@ -40,7 +40,7 @@ void AddTargets(Solitaire_Game& game, SolCard* card, std::vector<SolHand*>& targ
     card->DropCarriedRun();
 }
 
-}  // namespace
+}  // namespace solkit_tests
 
 std::vector<uint8_t> ShuffledOrder(Solitaire_Game& game, uint32_t seed) {
     std::vector<uint8_t> order;
@@ -126,14 +126,14 @@ bool SolKitTable::CanPickUp(SolCard* card) {
     SolHand* pile = card->GetPile();
     if (!pile || !card->IsFaceUp() || Game().m_bMoveUnderWay) return false;
     if (pile->m_nLock != 0 && pile->m_nLock != 1) return false;
-    if (pile->GetTopCard() == card || PicksAnyCardAlone(Game(), pile)) return true;
+    if (pile->GetTopCard() == card || solkit_tests::PicksAnyCardAlone(Game(), pile)) return true;
     const int rule = pile->m_nRunRule;
     return rule == 3 || ((rule == 1 || rule == 2) && pile->CanMoveRunFrom(card));
 }
 
 std::vector<SolHand*> SolKitTable::Targets(SolCard* card) {
     std::vector<SolHand*> targets;
-    AddTargets(Game(), card, targets);
+    solkit_tests::AddTargets(Game(), card, targets);
     return targets;
 }
 
@@ -146,6 +146,7 @@ std::vector<SolKitAction> SolKitTable::LegalActions() {
         for (const std::array<SolCard*, 2>& removal : m_variant.removals(game))
             actions.push_back({SolKitAction::CLICK, removal[0], nullptr, nullptr, removal[1]});
     std::vector<SolHand*> targets;
+    const SolPlayableCards& playable = game.FindPlayableCards();
     for (int p = 0; p < game.GetPileCount() && !m_variant.removals; ++p) {
         SolHand* pile = game.GetHand(p);
         if (!pile) continue;
@@ -153,10 +154,9 @@ std::vector<SolKitAction> SolKitTable::LegalActions() {
             SolCard* card = pile->GetCard(c);
             if (!CanPickUp(card)) continue;
             targets.clear();
-            AddTargets(game, card, targets);
+            solkit_tests::AddTargets(game, card, targets);
             for (SolHand* target : targets) actions.push_back({SolKitAction::DRAG, card, target, nullptr});
-            if (game.CanDragCard(card))
-                actions.push_back({SolKitAction::DOUBLE_CLICK, card, nullptr, nullptr});
+            if (playable.Has(card)) actions.push_back({SolKitAction::DOUBLE_CLICK, card, nullptr, nullptr});
         }
     }
     // Strategy's stock turns nothing while its one-card flip pile holds a card.
@@ -298,22 +298,19 @@ std::string SolKitTable::SaveAndRestore() {
 std::string SolKitTable::Check() {
     Solitaire_Game& game = Game();
     Solitaire_Deck& deck = *game.GetDeck();
-    // The piles holding each card, from one pass over the piles: a pile counts once however
-    // often it holds the card, and the last pile holding it is its holder.
-    std::vector<std::pair<const SolCard*, int>> byAddress;
-    byAddress.reserve(static_cast<size_t>(deck.Size()));
-    for (int i = 0; i < deck.Size(); ++i) byAddress.emplace_back(deck.GetCard(i), i);
-    std::sort(byAddress.begin(), byAddress.end());
-    std::vector<int> holdersOf(byAddress.size(), 0), lastPileOf(byAddress.size(), -1);
-    std::vector<SolHand*> holderOf(byAddress.size(), nullptr);
+    // The piles holding each card (by its serial), from one pass over the piles: a pile counts
+    // once however often it holds the card, and the last pile holding it is its holder.
+    std::array<int, kSolMaxCards> holdersOf{}, lastPileOf;
+    std::array<SolHand*, kSolMaxCards> holderOf{};
+    lastPileOf.fill(-1);
     for (int p = 0; p < game.GetPileCount(); ++p) {
         SolHand* pile = game.GetHand(p);
         if (!pile) continue;
         for (int c = 0; c < pile->Size(); ++c) {
             const SolCard* card = pile->GetCard(c);
-            auto found = std::lower_bound(byAddress.begin(), byAddress.end(), std::make_pair(card, -1));
-            if (found == byAddress.end() || found->first != card) continue;
-            const size_t i = static_cast<size_t>(found->second);
+            const int serial = card ? card->GetSerial() : -1;
+            if (serial < 0 || serial >= deck.Size()) continue;
+            const size_t i = static_cast<size_t>(serial);
             if (lastPileOf[i] == p) continue;
             lastPileOf[i] = p;
             ++holdersOf[i];
@@ -323,8 +320,9 @@ std::string SolKitTable::Check() {
     int unplaced = 0;
     for (int i = 0; i < deck.Size(); ++i) {
         SolCard* card = deck.GetCard(i);
-        const int holders = holdersOf[static_cast<size_t>(i)];
-        SolHand* holder = holderOf[static_cast<size_t>(i)];
+        const size_t serial = static_cast<size_t>(card->GetSerial());
+        const int holders = holdersOf[serial];
+        SolHand* holder = holderOf[serial];
         if (!card->IsPlaced()) {
             ++unplaced;
             if (holders != 0 || card->GetPile() || card->GetOwner() != -1)
@@ -439,7 +437,8 @@ SolKitOutcome SolKitPlayer::Play(int actionCap, int saveEvery) {
             undo ? SolKitAction{SolKitAction::UNDO} : plays[m_random() % plays.size()];
         const SolKitLayout before = m_table.Layout();
         m_table.Act(action);
-        Mix(hash, static_cast<uint64_t>(action.eKind) << 16 |
+        solkit_tests::Mix(
+            hash, static_cast<uint64_t>(action.eKind) << 16 |
                       static_cast<uint64_t>(action.pCard ? game.GetDeck()->IndexOf(action.pCard) + 1 : 0)
                           << 8 |
                       static_cast<uint64_t>(action.pTarget ? action.pTarget->GetId() + 1 : 0));
@@ -451,7 +450,7 @@ SolKitOutcome SolKitPlayer::Play(int actionCap, int saveEvery) {
         if (action.eKind == SolKitAction::DRAG && action.pCard->GetPile() != action.pTarget &&
             !game.m_bGameOver && !leftTable)
             return Fail("a drag onto a pile that takes the card did not land"), outcome;
-        for (int value : after) Mix(hash, static_cast<uint64_t>(value));
+        for (int value : after) solkit_tests::Mix(hash, static_cast<uint64_t>(value));
         // An action that leaves nothing to undo (a redeal) is where undoing stops from now on.
         if (action.eKind != SolKitAction::UNDO && game.GetDeck()->m_nMoveCounter == 0) dealt = after;
         if (std::string broken = m_table.Check(); !broken.empty()) return Fail(broken), outcome;
@@ -469,7 +468,7 @@ SolKitOutcome SolKitPlayer::Play(int actionCap, int saveEvery) {
     if (game.GetDeck()->m_nMoveCounter != 0) Fail("undo stopped short of the deal");
     if (m_table.Layout() != dealt) Fail("undoing every move did not give the deal back");
     if (std::string broken = m_table.Check(); !broken.empty()) Fail("undone: " + broken);
-    Mix(hash, outcome.bWon ? 1 : outcome.bLost ? 2 : 3);
+    solkit_tests::Mix(hash, outcome.bWon ? 1 : outcome.bLost ? 2 : 3);
     outcome.nHash = hash;
     return outcome;
 }

@@ -12,7 +12,7 @@
 #include "tests/Card/solitaire/klondike/klondikekit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace klondike_play_tests {
 
 using namespace klondike_test;
 using sol_kit::SolKitOutcome;
@@ -61,4 +61,4 @@ TEST_F(KlondikePlayTest, TheSameSeedPlaysTheSameGame) {
     EXPECT_NE(play(31), play(32));
 }
 
-}  // namespace
+}  // namespace klondike_play_tests

@@ -6,7 +6,7 @@
 #include "tests/Card/solitaire/kit/solkitroom.h"
 #include "tests/Card/solitaire/klondike/klondikekit.h"
 
-namespace {
+namespace klondike_room_tests {
 
 using namespace klondike_test;
 
@@ -58,4 +58,4 @@ TEST_F(KlondikeRoomTest, TheRoomSavesAndRestoresTheSameBytes) {
     EXPECT_TRUE(static_cast<Klondike&>(Game()).GetMoneyView()->IsVisible());
 }
 
-}  // namespace
+}  // namespace klondike_room_tests

@@ -18,7 +18,7 @@
 #include "tests/Card/solitaire/klondike/klondikekit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace klondike_tests {
 
 using namespace klondike_test;
 using sol_kit::SolKitTable;
@@ -352,4 +352,4 @@ TEST_F(KlondikeTest, OptionsChangedBeforePlayTakeEffectAtOnce) {
     EXPECT_EQ(m_table.Host().m_nNextState, SOL_STATE_NEW_DEAL);
 }
 
-}  // namespace
+}  // namespace klondike_tests

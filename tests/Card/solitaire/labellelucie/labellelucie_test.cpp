@@ -9,7 +9,7 @@
 #include "tests/Card/solitaire/labellelucie/labellekit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace labellelucie_tests {
 
 using namespace labelle_test;
 using namespace builders_kit;
@@ -184,4 +184,4 @@ TEST_F(LaBelleLucieTest, SlowAThousandDeals) {
     PlayMixes(Variant(), kMixes, 1000, 500);
 }
 
-}  // namespace
+}  // namespace labellelucie_tests

@@ -10,7 +10,7 @@
 #include "tests/Card/solitaire/sultan/twopackkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace mtolympus_tests {
 
 using namespace twopack_test;
 using sol_kit::SolKitTable;
@@ -274,4 +274,4 @@ TEST_P(MtOlympusSlowPlayTest, DealsKeepTheKitsInvariants) {
 
 INSTANTIATE_TEST_SUITE_P(FiveHundred, MtOlympusSlowPlayTest, ::testing::Range(0, 4));
 
-}  // namespace
+}  // namespace mtolympus_tests

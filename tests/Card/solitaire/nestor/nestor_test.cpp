@@ -8,7 +8,7 @@
 #include "tests/Card/solitaire/nestor/nestorkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace nestor_tests {
 
 using namespace nestor_test;
 using cell_kit::Packed;
@@ -198,4 +198,4 @@ TEST_F(NestorPlayTest, SlowAThousandDeals) {
     PlaySeeds(1000, 1000);
 }
 
-}  // namespace
+}  // namespace nestor_tests

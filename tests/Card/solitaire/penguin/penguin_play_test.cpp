@@ -7,7 +7,7 @@
 #include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/penguin/penguinkit.h"
 
-namespace {
+namespace penguin_play_tests {
 
 using namespace penguin_test;
 
@@ -28,4 +28,4 @@ TEST_F(PenguinPlayTest, SlowAThousandDealsAcrossTheOptionMixes) {
     PlaySeeds(1000, 1000, kMixes, kActionCap);
 }
 
-}  // namespace
+}  // namespace penguin_play_tests

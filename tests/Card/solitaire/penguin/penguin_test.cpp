@@ -11,7 +11,7 @@
 #include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/penguin/penguinkit.h"
 
-namespace {
+namespace penguin_tests {
 
 using namespace penguin_test;
 using namespace cell_kit;
@@ -274,4 +274,4 @@ TEST_F(PenguinTest, TheRecordPutsEachPartAtItsOffsetAndKeepsTheBaseRanks) {
     EXPECT_EQ(restored.Save(), record);
 }
 
-}  // namespace
+}  // namespace penguin_tests

@@ -5,7 +5,7 @@
 #include "tests/Card/solitaire/arcade/arcadekitfixture.h"
 #include "tests/Card/solitaire/pick2/pick2kit.h"
 
-namespace {
+namespace taketwo_kit_tests {
 
 using namespace pick2_test;
 using sol_kit::SolKitAction;
@@ -56,4 +56,4 @@ TEST_F(TakeTwoKitTest, FiveHundredGamesSlow) {
     PlayFiveHundredGames();
 }
 
-}  // namespace
+}  // namespace taketwo_kit_tests

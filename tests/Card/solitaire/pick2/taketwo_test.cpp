@@ -12,7 +12,7 @@
 #include "tests/Card/solitaire/pick2/pick2kit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace taketwo_tests {
 
 using namespace pick2_test;
 using cell_kit::Packed;
@@ -274,4 +274,4 @@ TEST_F(TakeTwoTest, TheRecordKeepsSlotsCountersAndTheClock) {
     }
 }
 
-}  // namespace
+}  // namespace taketwo_tests

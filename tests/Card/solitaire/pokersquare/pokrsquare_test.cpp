@@ -12,7 +12,7 @@
 #include "tests/Card/solitaire/cribsquare/squarekit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace pokrsquare_tests {
 
 using namespace square_test;
 using sol_kit::SolKitTable;
@@ -249,4 +249,4 @@ TEST_F(PokerSquareTest, SlowAThousandDealsEndWithTheRecountedScore) {
         [](uint32_t seed) { return static_cast<int>(seed % 4 | (seed & 4 ? 1 << 5 : 0)); }, 200, 1000);
 }
 
-}  // namespace
+}  // namespace pokrsquare_tests

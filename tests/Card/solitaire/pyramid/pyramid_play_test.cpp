@@ -7,7 +7,7 @@
 #include "tests/Card/solitaire/pyramid/pyramidkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace pyramid_play_tests {
 
 using namespace pyramid_test;
 using cell_kit::SameCard;
@@ -39,4 +39,4 @@ TEST_F(PyramidPlayTest, SlowAThousandDeals) {
     PlaySeeds(1000, 1000);
 }
 
-}  // namespace
+}  // namespace pyramid_play_tests

@@ -7,7 +7,7 @@
 #include "tests/Card/solitaire/pyramid/pyramidkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace pyramid_tests {
 
 using namespace pyramid_test;
 using cell_kit::Packed;
@@ -257,4 +257,4 @@ TEST_F(PyramidTest, AFullFlipPileWithoutAWasteComesBackWhole) {
     EXPECT_EQ(m_table.SaveAndRestore(), "");
 }
 
-}  // namespace
+}  // namespace pyramid_tests

@@ -10,7 +10,7 @@
 #include "tests/Card/solitaire/kit/solkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace redblack_tests {
 
 using sol_kit::SolKitOutcome;
 using sol_kit::SolKitPlayer;
@@ -176,4 +176,4 @@ TEST_P(RedBlackSlowPlayTest, DealsKeepTheKitsInvariants) {
 
 INSTANTIATE_TEST_SUITE_P(Thousand, RedBlackSlowPlayTest, ::testing::Range(0, 8));
 
-}  // namespace
+}  // namespace redblack_tests

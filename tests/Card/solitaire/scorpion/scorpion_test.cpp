@@ -8,7 +8,7 @@
 #include "tests/Card/solitaire/columngames/columnkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace scorpion_tests {
 
 using namespace column_kit;
 using sol_kit::SolKitTable;
@@ -155,4 +155,4 @@ TEST_F(ScorpionPlayTest, SlowDealsOneThousandFiveHundredOn) {
     PlaySeeds(1500, 500, 150);
 }
 
-}  // namespace
+}  // namespace scorpion_tests

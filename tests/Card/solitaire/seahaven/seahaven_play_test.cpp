@@ -8,7 +8,7 @@
 #include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/seahaven/seahavenkit.h"
 
-namespace {
+namespace seahaven_play_tests {
 
 using namespace seahaven_test;
 using sol_kit::SolKitPlayer;
@@ -32,4 +32,4 @@ TEST_F(SeaHavenPlayTest, SlowAThousandDeals) {
     PlaySeeds(1000, 1000, kMixes, kActionCap);
 }
 
-}  // namespace
+}  // namespace seahaven_play_tests

@@ -7,7 +7,7 @@
 #include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/seahaven/seahavenkit.h"
 
-namespace {
+namespace seahaven_tests {
 
 using namespace seahaven_test;
 using namespace cell_kit;
@@ -151,4 +151,4 @@ TEST_F(SeaHavenTest, TheRecordPutsEachPartAtItsOffsetAndRestoresTheTable) {
     EXPECT_EQ(restored.Save(), record);
 }
 
-}  // namespace
+}  // namespace seahaven_tests

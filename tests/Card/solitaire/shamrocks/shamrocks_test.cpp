@@ -7,7 +7,7 @@
 #include "tests/Card/solitaire/columngames/columnkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace shamrocks_tests {
 
 using namespace column_kit;
 using sol_kit::SolKitTable;
@@ -132,4 +132,4 @@ TEST_F(ShamrocksPlayTest, SlowDealsOneThousandFiveHundredOn) {
     PlaySeeds(1500, 500, 150);
 }
 
-}  // namespace
+}  // namespace shamrocks_tests

@@ -13,7 +13,7 @@
 #include "tests/Card/solitaire/cribsquare/squarekit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace slide_tests {
 
 using sol_kit::SolKitTable;
 using square_test::OrderTurning;
@@ -264,4 +264,4 @@ TEST_F(SlideTest, SlowAThousandDealsEndWithTheRecountedScore) {
         [](uint32_t seed) { return static_cast<int>(seed % 2 | (seed & 2 ? 1 << 5 : 0)); }, 400, 1000);
 }
 
-}  // namespace
+}  // namespace slide_tests

@@ -9,7 +9,7 @@
 #include "tests/Card/solitaire/columngames/columnkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace spider_tests {
 
 using namespace column_kit;
 using sol_kit::SolKitTable;
@@ -37,6 +37,11 @@ TEST_F(SpiderTest, TheDealLeavesOnlyTheTopsFaceUpAndAClickDealsOneCardPerColumn)
     EXPECT_EQ(Game().GetStock()->GetCount(), 50);
     EXPECT_EQ(Game().GetUndoButton()->GetX(), 700);
     EXPECT_EQ(Game().GetUndoButton()->GetY(), 517);
+    // New Game stands below Undo, clear of it.
+    ASSERT_NE(Game().GetNewGameButton(), nullptr);
+    EXPECT_EQ(Game().GetNewGameButton()->GetX(), 700);
+    EXPECT_EQ(Game().GetNewGameButton()->GetY(), 547);
+    EXPECT_LE(517 + Game().GetUndoButton()->GetHeight(), Game().GetNewGameButton()->GetY());
     for (int click = 1; click <= 5; ++click) {
         ASSERT_TRUE(m_table.ClickStock()) << click;
         for (int c = 0; c < 10; ++c) EXPECT_EQ(Pile(c)->Size(), (c < 4 ? 6 : 5) + click) << c;
@@ -142,4 +147,4 @@ TEST_F(SpiderPlayTest, SlowDealsBuildingRuns) {
     PlaySeeds(2000, 500, true, 150);
 }
 
-}  // namespace
+}  // namespace spider_tests

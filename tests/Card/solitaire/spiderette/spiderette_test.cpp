@@ -8,7 +8,7 @@
 #include "tests/Card/solitaire/columngames/columnkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace spiderette_tests {
 
 using namespace column_kit;
 using sol_kit::SolKitTable;
@@ -195,4 +195,4 @@ TEST_F(SpiderettePlayTest, SlowDealsBuildingRuns) {
     PlaySeeds(2000, 500, true, 150);
 }
 
-}  // namespace
+}  // namespace spiderette_tests

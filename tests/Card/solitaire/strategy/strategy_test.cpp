@@ -11,7 +11,7 @@
 #include "tests/Card/solitaire/strategy/strategykit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace strategy_tests {
 
 using namespace strategy_test;
 using namespace builders_kit;
@@ -163,4 +163,4 @@ TEST_F(StrategyTest, SlowAThousandDeals) {
     PlayMixes(Variant(), kMixes, 1000, 500);
 }
 
-}  // namespace
+}  // namespace strategy_tests

@@ -7,7 +7,7 @@
 #include "tests/Card/solitaire/sultan/twopackkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace sultan_tests {
 
 using namespace twopack_test;
 using sol_kit::SolKitTable;
@@ -149,4 +149,4 @@ TEST_P(SultanSlowPlayTest, DealsKeepTheKitsInvariants) {
 
 INSTANTIATE_TEST_SUITE_P(Thousand, SultanSlowPlayTest, ::testing::Range(0, 10));
 
-}  // namespace
+}  // namespace sultan_tests

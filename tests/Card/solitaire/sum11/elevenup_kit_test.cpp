@@ -6,7 +6,7 @@
 #include "tests/Card/solitaire/arcade/arcadekitfixture.h"
 #include "tests/Card/solitaire/sum11/sum11kit.h"
 
-namespace {
+namespace elevenup_kit_tests {
 
 using namespace sum11_test;
 using sol_kit::SolKitAction;
@@ -77,4 +77,4 @@ TEST_F(ElevenUpKitTest, FiveHundredGamesSlow) {
     PlayFiveHundredGames();
 }
 
-}  // namespace
+}  // namespace elevenup_kit_tests

@@ -12,7 +12,7 @@
 #include "tests/Card/solitaire/sum11/sum11kit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace elevenup_tests {
 
 using namespace sum11_test;
 using cell_kit::Packed;
@@ -350,4 +350,4 @@ TEST_F(ElevenUpTest, TheRecordKeepsSlotsCountersAndTheClock) {
     }
 }
 
-}  // namespace
+}  // namespace elevenup_tests

@@ -10,7 +10,7 @@
 #include "tests/Card/solitaire/sultan/twopackkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace terrace_tests {
 
 using namespace twopack_test;
 using sol_kit::SolKitTable;
@@ -265,4 +265,4 @@ TEST_P(TerraceSlowPlayTest, DealsKeepTheKitsInvariants) {
 
 INSTANTIATE_TEST_SUITE_P(FiveHundred, TerraceSlowPlayTest, ::testing::Range(0, 4));
 
-}  // namespace
+}  // namespace terrace_tests

@@ -5,7 +5,7 @@
 #include "tests/Card/solitaire/arcade/arcadekitfixture.h"
 #include "tests/Card/solitaire/threetowers/tritowerskit.h"
 
-namespace {
+namespace tritowers_kit_tests {
 
 using namespace tritowers_test;
 using sol_kit::SolKitAction;
@@ -78,4 +78,4 @@ TEST_F(TritowersKitTest, FiveHundredGamesSlow) {
     PlayFiveHundredGames();
 }
 
-}  // namespace
+}  // namespace tritowers_kit_tests

@@ -11,7 +11,7 @@
 #include "tests/Card/solitaire/threetowers/tritowerskit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace tritowers_tests {
 
 using namespace tritowers_test;
 using cell_kit::Packed;
@@ -317,4 +317,4 @@ TEST_F(TritowersTest, TheRecordKeepsLinksRunsTurnsAndTheClock) {
     }
 }
 
-}  // namespace
+}  // namespace tritowers_tests

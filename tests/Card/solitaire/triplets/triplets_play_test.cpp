@@ -9,7 +9,7 @@
 #include "tests/Card/solitaire/triplets/tripletskit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace triplets_play_tests {
 
 using namespace triplets_test;
 using sol_kit::SolKitTable;
@@ -81,4 +81,4 @@ TEST_F(TripletsPlayTest, SlowAThousandDeals) {
     PlaySeeds(1000, 1000);
 }
 
-}  // namespace
+}  // namespace triplets_play_tests

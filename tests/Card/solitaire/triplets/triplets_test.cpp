@@ -7,7 +7,7 @@
 #include "tests/Card/solitaire/triplets/tripletskit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace triplets_tests {
 
 using namespace triplets_test;
 using cell_kit::LaidPile;
@@ -152,4 +152,4 @@ TEST_F(TripletsTest, TheRecordHoldsTheFansTheFoundationAndTheBonus) {
     EXPECT_EQ(twin.Layout(), m_table.Layout());
 }
 
-}  // namespace
+}  // namespace triplets_tests

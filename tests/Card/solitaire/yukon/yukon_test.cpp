@@ -8,7 +8,7 @@
 #include "tests/Card/solitaire/columngames/columnkit.h"
 #include "tests/support/apptestfixture.h"
 
-namespace {
+namespace yukon_tests {
 
 using namespace column_kit;
 using sol_kit::SolKitTable;
@@ -170,4 +170,4 @@ TEST_F(YukonPlayTest, SlowDealsOneThousandFiveHundredOn) {
     PlaySeeds(1500, 500, 150);
 }
 
-}  // namespace
+}  // namespace yukon_tests

@@ -1,0 +1,171 @@
+#include "Card/spades/spadesselfplay.h"
+
+#include "kivlib/platform/platform.h"
+#include "shell/card/cardset.h"
+
+namespace spades_selfplay {
+
+// Far more flow steps than a game of Spades needs; reaching it means the flow loops.
+const int kMaxSteps = 400000;
+
+}  // namespace spades_selfplay
+
+SpadesSelfPlay::SpadesSelfPlay(const SpadesGameData& options) {
+    options.Write(m_block, sizeof m_block);
+}
+
+void SpadesSelfPlay::Build(int32_t seed) {
+    StartRun(seed);
+    m_bAfterSave = false;
+    m_pState = std::make_unique<SpadesState>(this);
+    m_pPlayer = std::make_unique<SpadesRandomPlayer>(*m_pState, seed);
+    m_pGame = std::make_unique<SpadesGame>(m_pState.get(), m_pPlayer.get(), this);
+    m_pState->Init();
+}
+
+SpadesSelfPlayResult SpadesSelfPlay::PlayGame(int32_t seed, int saveStep, int32_t restSeed) {
+    Build(seed);
+    m_pGame->NewGame();
+    Run(saveStep, restSeed);
+    return m_result;
+}
+
+SpadesSelfPlayResult SpadesSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, uint64_t stream,
+                                                int32_t restSeed) {
+    Build(restSeed);
+    m_bAfterSave = true;
+    if (!m_pState->ReadSavedGame(saved.data(), saved.size())) {
+        Fail("the saved game was refused");
+        return m_result;
+    }
+    m_pPlayer->SetStream(stream);
+    // A restored room runs the flow's step at once.
+    Cue();
+    Run(-1, restSeed);
+    return m_result;
+}
+
+void SpadesSelfPlay::Run(int saveStep, int32_t restSeed) {
+    const auto advance = [&] {
+        if (m_nSteps == saveStep) {
+            m_result.saved.assign(SPADES_SAVED_GAME_SIZE, 0);
+            if (!m_pState->WriteSavedGame(m_result.saved.data(), m_result.saved.size()))
+                Fail("the game could not be saved");
+            m_result.savedStream = m_pPlayer->GetStream();
+            SeedSelfPlayRandom(restSeed);
+            m_bAfterSave = true;
+        }
+        m_pGame->Advance();
+        CheckPack();
+    };
+    // Every seat is a computer's: nothing moves without a cue.
+    RunFlow(spades_selfplay::kMaxSteps, advance, [] { return false; });
+    m_result.steps = m_nSteps;
+    for (int team = 0; team < SPADES_NUM_TEAMS; team++)
+        m_result.scores[team] = m_pState->Live().m_anScore[team];
+    m_result.statistics.Read(m_block, sizeof m_block);
+}
+
+void SpadesSelfPlay::Record(uint64_t move) {
+    Mix(move);
+    if (m_bAfterSave) m_result.restTranscript = (m_result.restTranscript ^ move) * 1099511628211ull;
+}
+
+void SpadesSelfPlay::CueRoomScript(int) {
+    Cue();
+}
+
+void SpadesSelfPlay::StartDealAnimation() {
+    m_pGame->FinishDeal();
+    Record(0xDEA1u ^ static_cast<uint64_t>(m_pState->GetDealer()) << 20 ^ m_pState->GetPlayerCard(0, 0));
+    Cue();
+}
+
+void SpadesSelfPlay::StartPlayCardAnimation(int seat, CardCode card) {
+    int reason = 0;
+    if (!m_pState->IsLegalPlay(seat, card, &reason, true)) Fail("an illegal card was played");
+    Record(static_cast<uint64_t>(seat) << 16 | card);
+    m_result.cardsPlayed++;
+    m_pGame->FinishPlayCard(seat, card);
+    Cue();
+}
+
+void SpadesSelfPlay::StartSweepAnimation(int) {
+    Cue();
+}
+
+bool SpadesSelfPlay::SayLine(const LineRequest& request, kivScript*, int) {
+    const int seat = request.m_nSpeaker;
+    if (seat >= 0 && seat < SPADES_NUM_PLAYERS && m_pState->GetBid(seat) >= 0) {
+        m_result.bids++;
+        Record(0xB1D00u | static_cast<uint64_t>(seat) << 8 |
+               static_cast<uint64_t>(m_pState->GetBid(seat)) << 1 | (m_pState->IsDoubleNil(seat) ? 1 : 0));
+    }
+    m_result.announcements++;
+    Cue();
+    return true;
+}
+
+int SpadesSelfPlay::ShowMessageBox(const char*, const char*, unsigned style) {
+    m_result.claims++;
+    Record(0xC1A1u);
+    return style == plat::MB_YESNO ? plat::IDYES : plat::IDOK;
+}
+
+bool SpadesSelfPlay::PlayWinAnimation(int) {
+    m_result.winAnimations++;
+    Cue();
+    return true;
+}
+
+void SpadesSelfPlay::ShowStandings(bool gameOver) {
+    m_result.hands++;
+    CheckStandings();
+    if (gameOver)
+        m_bDone = true;
+    else
+        Cue();
+}
+
+void SpadesSelfPlay::CheckStandings() {
+    const SpadesStateBlock& live = m_pState->Live();
+    for (int team = 0; team < SPADES_NUM_TEAMS; team++) {
+        const int32_t* values = live.m_aanValues[team];
+        int sum = values[0];
+        for (int i = 1; i < SPADES_STANDINGS_LINES - 1; i++)
+            if (values[i] != SPADES_NO_VALUE) sum += values[i];
+        if (sum != values[SPADES_STANDINGS_LINES - 1] || sum != live.m_anScore[team])
+            Fail("a score is not the sum of its standings values");
+        if (live.m_anBags[team] < 0 || live.m_anBags[team] > 9) Fail("a team carries ten bags or more");
+    }
+}
+
+// The 52 cards lie in the hands, on the table and in the finished tricks, each once; after a
+// claim the history holds them all and the hands keep what they held.
+void SpadesSelfPlay::CheckPack() {
+    const SpadesStateBlock& live = m_pState->Live();
+    if (live.m_nTrickNumber == 0 || !m_result.error.empty()) return;
+    CardSet held;
+    int count = 0;
+    const auto take = [&](CardCode card, CardSet& set, int& n) {
+        if (card == EMPTY_CARD) return;
+        if (set.Has(card)) Fail("a card lies twice");
+        set.Add(card);
+        n++;
+    };
+    for (const SpadesSeat& seat : live.m_aSeats) {
+        take(seat.m_nCardPlayed, held, count);
+        for (CardCode card : seat.m_aHand) take(card, held, count);
+    }
+    CardSet played;
+    int playedCount = 0;
+    for (int t = 1; t < live.m_nTrickNumber && t <= SPADES_NUM_TRICKS; t++)
+        for (CardCode card : live.m_aTricks[t - 1].m_aCards) take(card, played, playedCount);
+    const bool claimed = live.m_nTrickNumber > SPADES_NUM_TRICKS && count > 0;
+    if (claimed) {
+        if (playedCount != 52 || (held & played) != held)
+            Fail("a claimed hand's tricks do not hold the pack");
+        return;
+    }
+    if ((held & played).Count() != 0 || count + playedCount != 52) Fail("the pack is not whole");
+}

@@ -1,0 +1,108 @@
+// Seeded Spades games with the stand-in player: legal plays, the pack whole, scores that are
+// their standings' sums, no hang, the same transcript from the same seed, and a game saved at
+// any step that restores to the same bytes and plays on the same way.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "Card/spades/spadesmodule.h"
+#include "Card/spades/spadesselfplay.h"
+#include "tests/support/apptestfixture.h"
+
+namespace spadesselfplay_tests {
+
+struct OptionMix {
+    bool finishEarly;
+    int winning;
+    int losing;
+};
+
+// Both claim settings with every pair of winning and losing scores.
+std::vector<OptionMix> AllMixes() {
+    std::vector<OptionMix> mixes;
+    for (bool finishEarly : {true, false})
+        for (int winning : {250, 500, 750, 1000})
+            for (int losing : {-100, -200, -300, -400}) mixes.push_back({finishEarly, winning, losing});
+    return mixes;
+}
+
+SpadesGameData Options(const OptionMix& mix) {
+    SpadesGameData d;
+    d.m_bFinishEarly = mix.finishEarly ? 1 : 0;
+    d.m_nWinningScore = mix.winning;
+    d.m_nLosingScore = mix.losing;
+    return d;
+}
+
+class SpadesSelfPlayTest : public dravo_test::AppSandboxTest {
+protected:
+    // Plays `games` games of each mix and checks each one.
+    void PlayMixes(int games) {
+        for (const OptionMix& mix : AllMixes()) {
+            int claims = 0;
+            for (int seed = 1; seed <= games; seed++) {
+                const SpadesSelfPlayResult r = SpadesSelfPlay(Options(mix)).PlayGame(seed);
+                ASSERT_TRUE(r.finished) << r.error << " seed " << seed << " mix " << mix.winning << " "
+                                        << mix.losing << " " << mix.finishEarly;
+                ASSERT_TRUE(r.error.empty()) << r.error;
+                EXPECT_TRUE(r.scores[0] >= mix.winning || r.scores[1] >= mix.winning ||
+                            r.scores[0] <= mix.losing || r.scores[1] <= mix.losing);
+                EXPECT_EQ(r.bids, 4 * r.hands);
+                EXPECT_EQ(r.statistics.m_nGamesPlayed, 1);
+                claims += r.claims;
+            }
+            if (!mix.finishEarly) {
+                EXPECT_EQ(claims, 0);
+            }
+        }
+    }
+};
+
+TEST_F(SpadesSelfPlayTest, GamesOfEveryOptionMixEndWithEveryRuleKept) {
+    PlayMixes(4);
+}
+
+TEST_F(SpadesSelfPlayTest, SlowAThousandGamesOfEveryOptionMix) {
+    PlayMixes(1000);
+}
+
+TEST_F(SpadesSelfPlayTest, TheSameSeedPlaysTheSameGame) {
+    const SpadesSelfPlayResult a = SpadesSelfPlay(SpadesGameData()).PlayGame(77);
+    const SpadesSelfPlayResult b = SpadesSelfPlay(SpadesGameData()).PlayGame(77);
+    const SpadesSelfPlayResult c = SpadesSelfPlay(SpadesGameData()).PlayGame(78);
+    EXPECT_EQ(a.transcript, b.transcript);
+    EXPECT_EQ(a.cardsPlayed, b.cardsPlayed);
+    EXPECT_NE(a.transcript, c.transcript);
+    const CardSelfPlaySummary row = kSpadesModule.pfnSelfPlay(77);
+    EXPECT_TRUE(row.finished);
+    EXPECT_EQ(row.transcript, a.transcript);
+}
+
+TEST_F(SpadesSelfPlayTest, AGameSavedAtAnyStepRestoresToTheSameBytesAndPlaysOnTheSameWay) {
+    uint32_t pick = 12345;
+    for (int seed = 1; seed <= 12; seed++) {
+        const SpadesSelfPlayResult whole = SpadesSelfPlay(SpadesGameData()).PlayGame(seed);
+        ASSERT_TRUE(whole.finished) << whole.error;
+        pick = pick * 1103515245u + 12345u;
+        const int step = 1 + static_cast<int>((pick >> 8) % static_cast<uint32_t>(whole.steps - 1));
+        const SpadesSelfPlayResult saved = SpadesSelfPlay(SpadesGameData()).PlayGame(seed, step, seed + 1000);
+        ASSERT_TRUE(saved.finished) << saved.error;
+        ASSERT_EQ(saved.saved.size(), SPADES_SAVED_GAME_SIZE) << "step " << step;
+
+        SpadesState restored;
+        ASSERT_TRUE(restored.ReadSavedGame(saved.saved.data(), saved.saved.size()));
+        std::vector<uint8_t> again(SPADES_SAVED_GAME_SIZE);
+        ASSERT_TRUE(restored.WriteSavedGame(again.data(), again.size()));
+        EXPECT_EQ(again, saved.saved) << "seed " << seed << " step " << step;
+
+        const SpadesSelfPlayResult resumed =
+            SpadesSelfPlay(SpadesGameData()).ResumeGame(saved.saved, saved.savedStream, seed + 1000);
+        ASSERT_TRUE(resumed.finished) << resumed.error;
+        EXPECT_EQ(resumed.restTranscript, saved.restTranscript) << "seed " << seed << " step " << step;
+        EXPECT_EQ(resumed.scores[0], saved.scores[0]);
+        EXPECT_EQ(resumed.scores[1], saved.scores[1]);
+    }
+}
+
+}  // namespace spadesselfplay_tests
