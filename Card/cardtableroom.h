@@ -146,9 +146,12 @@ public:
         Character* character = shell && IsPlayerHuman(seat) ? shell->GetPlayerCharacter(seat) : nullptr;
         return character && character->CanTalk();
     }
-    // The table's display stops what runs on it.
+    // The table's display stops what runs on it (a table without a display object answers
+    // this itself).
     void ResetDisplay() override {
-        if (Table* table = GetTable()) table->GetDisplay().Reset();
+        if constexpr (requires(Table & t) { t.GetDisplay().Reset(); }) {
+            if (Table* table = GetTable()) table->GetDisplay().Reset();
+        }
     }
 
 protected:
