@@ -11,6 +11,8 @@
 #include "Card/gofish/gofishselfplay.h"
 #include "Card/oldmaid/oldmaidselfplay.h"
 
+#include "gamesreporter.h"
+
 namespace {
 
 constexpr double kGoalGamesPerSecond = 10000;
@@ -66,36 +68,8 @@ void BM_OldMaidSelfPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_OldMaidSelfPlay)->Unit(benchmark::kMicrosecond);
 
-// The console report, then each run's games a second against the goal.
-class GoalReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            auto it = run.counters.find("games_per_s");
-            if (run.error_occurred || it == run.counters.end()) continue;
-            m_rates[run.benchmark_name()] = it->second.value;
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\nGames a second by processor time (goal at least %.0f):\n", kGoalGamesPerSecond);
-        for (const auto& [name, rate] : m_rates)
-            std::printf("  %-32s %9.0f   %s\n", name.c_str(), rate,
-                        rate >= kGoalGamesPerSecond ? "met" : "NOT MET");
-    }
-
-private:
-    std::map<std::string, double> m_rates;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunGamesPerSecondBenchmarks(argc, argv, kGoalGamesPerSecond);
 }

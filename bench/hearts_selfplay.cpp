@@ -12,6 +12,8 @@
 
 #include "Card/hearts/heartsselfplay.h"
 
+#include "gamesreporter.h"
+
 namespace {
 
 constexpr double kGoalGamesPerSecond = 5000;
@@ -45,36 +47,8 @@ void BM_HeartsSelfPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_HeartsSelfPlay)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
-// The console report, then each skill's games a second against the goal.
-class GoalReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            auto it = run.counters.find("games_per_s");
-            if (run.error_occurred || it == run.counters.end()) continue;
-            m_rates[run.benchmark_name()] = it->second.value;
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\nGames a second by processor time (goal at least %.0f):\n", kGoalGamesPerSecond);
-        for (const auto& [name, rate] : m_rates)
-            std::printf("  %-32s %9.0f   %s\n", name.c_str(), rate,
-                        rate >= kGoalGamesPerSecond ? "met" : "NOT MET");
-    }
-
-private:
-    std::map<std::string, double> m_rates;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunGamesPerSecondBenchmarks(argc, argv, kGoalGamesPerSecond);
 }
