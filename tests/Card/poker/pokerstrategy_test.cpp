@@ -73,7 +73,7 @@ TEST_F(PokerStrategyTest, TheDrawHighBlockHoldsThePartsValues) {
 }
 
 TEST_F(PokerStrategyTest, TheLowballBlockComputesItsDrawingEntries) {
-    // Hand indices 42..68 by strategy id, as the Part lists them.
+    // Hand indices 42..68 by strategy id, as the strategy table gives them.
     const int16_t computed[27][10] = {
         {331, 355, 374, 277, 305, 277, 352, 285, 313, 387},
         {331, 355, 374, 277, 305, 277, 352, 285, 313, 387},
