@@ -8,6 +8,7 @@
 #include "shell/character/plaque.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
+#include "shell/tutorial.h"
 
 int GetShellPace(int kind) {
     Shell* shell = GetShell();
@@ -124,6 +125,20 @@ void CardRoom::DemonstrateClick(int x, int y) {
     ShowHint(CARD_HINT_MOVE, 0, x, y, nullptr, 0);
     ShowHint(CARD_HINT_PRESS, 0, 0, 0, nullptr, 0);
     ShowHint(CARD_HINT_RELEASE, 0, 0, 0, nullptr, 0);
+}
+
+int CardRoom::GetTutorialStep() const {
+    Tutorial* tutorial = GetTutorial();
+    return tutorial ? tutorial->GetCurrentParam() : -1;
+}
+
+void CardRoom::AdvanceTutorialAfterMove(bool restartScript) {
+    Tutorial* tutorial = GetTutorial();
+    if (!tutorial) return;
+    if (tutorial->GetCurrentRow() < tutorial->GetRowCount() &&
+        tutorial->GetCurrentItem()[TUTORIAL_ACTION] == TUTORIAL_ACTION_PREPARE)
+        GetTutorialState();
+    AdvanceTutorial(restartScript);
 }
 
 void CardRoom::CueScriptState(int state, int ticks) {

@@ -110,6 +110,13 @@ public:
     // A demonstrated click: the pointer moves to (x, y), presses and releases.
     void DemonstrateClick(int x, int y);
 
+    // The scripted tutorial's current step; -1 without a tutorial or past its last row.
+    int GetTutorialStep() const;
+    // The human made the move a tutorial row waited for: that row is passed (one the Next button
+    // had the game make was passed already) and the tutorial goes on (at once, with
+    // restartScript).
+    void AdvanceTutorialAfterMove(bool restartScript);
+
 protected:
     // The room script's step `state` after `ticks` (0: the next frame; -1: held).
     void CueScriptState(int state, int ticks);

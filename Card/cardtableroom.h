@@ -66,14 +66,24 @@ protected:
     virtual void RefreshTable() = 0;
 };
 
+// Where a seat's figure stands and where its speech balloon points.
+struct CardSeatPlace {
+    int x = 0;
+    int y = 0;
+    int balloonX = 0;
+    int balloonY = 0;
+};
+
 // A table with seats: where each seat's figure and balloon go, and what a change of players
 // does to the game.
 class CardTableRoomBase : public CardTableRoomCore {
 public:
-    int GetSeatX(int seat) override = 0;
-    int GetSeatY(int seat) override = 0;
-    int GetSeatBalloonX(int seat) override = 0;
-    int GetSeatBalloonY(int seat) override = 0;
+    // All 0 for a seat the table does not show.
+    virtual CardSeatPlace GetSeatPlace(int seat) = 0;
+    int GetSeatX(int seat) final { return GetSeatPlace(seat).x; }
+    int GetSeatY(int seat) final { return GetSeatPlace(seat).y; }
+    int GetSeatBalloonX(int seat) final { return GetSeatPlace(seat).balloonX; }
+    int GetSeatBalloonY(int seat) final { return GetSeatPlace(seat).balloonY; }
     // A restart deals a new game; otherwise the table shows the new players and the flow goes on.
     void OnPlayersChanged(int restart, int character) override;
     void OnCardDesignChanged() override;
@@ -279,4 +289,41 @@ private:
 
     std::unique_ptr<Hooks> m_pHooks;
     std::unique_ptr<Table> m_pTable;
+};
+
+// A table room whose display shows the hints: the hover hint over a feature, the situation's
+// message (where the display words it), its hint and its pointer. A display that takes the
+// situation's hint id is given the room's GetHintId().
+template <class Room>
+class CardHintTableRoom : public Room {
+public:
+    using Room::Room;
+    using Room::ShowHint;
+
+    int GetHoverHint(kivFeature* feature, int, int) override {
+        return this->GetTable() ? this->GetTable()->GetDisplay().GetHoverHint(feature) : 0;
+    }
+    void ShowHintMessage() override {
+        if constexpr (requires(Room & room) { room.GetTable()->GetDisplay().ShowHintMessage(); }) {
+            if (this->GetTable()) this->GetTable()->GetDisplay().ShowHintMessage();
+        } else {
+            Room::ShowHintMessage();
+        }
+    }
+    void ShowHint() override {
+        if (!this->GetTable()) return;
+        auto& display = this->GetTable()->GetDisplay();
+        if constexpr (requires { display.ShowHint(0); })
+            display.ShowHint(this->GetHintId());
+        else
+            display.ShowHint();
+    }
+    void ShowHintPointer() override {
+        if (!this->GetTable()) return;
+        auto& display = this->GetTable()->GetDisplay();
+        if constexpr (requires { display.ShowHintPointer(0); })
+            display.ShowHintPointer(this->GetHintId());
+        else
+            display.ShowHintPointer();
+    }
 };

@@ -18,8 +18,6 @@
 #include "shell/shell.h"
 #include "shell/tutorial.h"
 
-#define ROOM_ASSERT(text) Assert(text, "bridgeroom", __LINE__)
-
 namespace {
 
 constexpr int kBridgeGamesMenuItem = BRIDGE_ROOM_ID;
@@ -88,7 +86,7 @@ BridgeTable* FindOpenBridgeTable() {
     return BridgeRoom::FindOpenTable();
 }
 
-BridgeRoom::BridgeRoom() : CardTableRoom(BRIDGE_GAME_NUMBER) {}
+BridgeRoom::BridgeRoom() : CardTutorialRoom(BRIDGE_GAME_NUMBER) {}
 
 void BridgeRoom::Init() {
     CardRoom::Init();
@@ -142,24 +140,11 @@ void BridgeRoom::UpdateGameMenuItems() {
     DisableMenuItem(kBridgeGamesMenuItem);
 }
 
-int BridgeRoom::GetSeatX(int seat) {
-    if (!GetTable() || seat < 0 || seat >= BRIDGE_NUM_PLAYERS) return 0;
-    return BridgeDisplay::GetCharacterPosition(seat).x;
-}
-
-int BridgeRoom::GetSeatY(int seat) {
-    if (!GetTable() || seat < 0 || seat >= BRIDGE_NUM_PLAYERS) return 0;
-    return BridgeDisplay::GetCharacterPosition(seat).y;
-}
-
-int BridgeRoom::GetSeatBalloonX(int seat) {
-    static const int offsets[BRIDGE_NUM_PLAYERS] = {0, 12, 13, -101};
-    const int offset = seat >= 0 && seat < BRIDGE_NUM_PLAYERS ? offsets[seat] : 0;
-    return GetSeatX(seat) + 76 + offset;
-}
-
-int BridgeRoom::GetSeatBalloonY(int seat) {
-    return GetSeatY(seat) + 81 + (seat == NORTH ? 79 : 0);
+CardSeatPlace BridgeRoom::GetSeatPlace(int seat) {
+    static const int balloonDx[BRIDGE_NUM_PLAYERS] = {76, 88, 89, -25};
+    if (!GetTable() || seat < 0 || seat >= BRIDGE_NUM_PLAYERS) return {};
+    const BridgePoint at = BridgeDisplay::GetCharacterPosition(seat);
+    return {at.x, at.y, at.x + balloonDx[seat], at.y + 81 + (seat == NORTH ? 79 : 0)};
 }
 
 bool BridgeRoom::IsQuietMoment() {
@@ -193,7 +178,7 @@ bool BridgeRoom::StartTutorial() {
 
 void BridgeRoom::EndTutorial() {
     if (GetTable()) {
-        GetTable()->GetDisplay().SetTutorialStep(0);
+        GetTable()->GetDisplay().SetTutorialExpectedStep(0, 0);
         GetTable()->GetDisplay().RestoreDialogsAfterTutorial();
     }
     CardRoom::EndTutorial();
@@ -203,52 +188,11 @@ const int32_t* BridgeRoom::GetTutorialTable() {
     return &bridgeTutorialItems[0][0];
 }
 
-const char* BridgeRoom::GetTutorialTopics(int topic) {
+std::span<const char* const> BridgeRoom::GetTutorialTopicKeys() const {
     static const char* const keys[] = {"SID_TUTORIAL_INTRODUCTION", "SID_TUTORIAL_TRICKS_AND_TRUMPS",
                                        "SID_TUTORIAL_BIDDING", "SID_TUTORIAL_PLAYING",
                                        "SID_TUTORIAL_SCORING"};
-    if (topic < 1 || topic > 5) {
-        ROOM_ASSERT("false");
-        return nullptr;
-    }
-    return GetString(keys[topic - 1]);
-}
-
-void BridgeRoom::SetUpTutorialItem(int lesson, int step) {
-    if (!GetTable()) return;
-    GetTable()->GetDisplay().SetUpTutorialItem(lesson, step);
-    // Whatever ends the step's speech or animation shows the next item.
-    if (kivScript* script = GetScript()) script->SetNextState(kTableScriptState);
-}
-
-void BridgeRoom::GetTutorialPointers(int lesson, int step, int nextStep, TutorialPointer* pointers) {
-    if (BridgeTable* table = GetTable())
-        table->GetDisplay().GetTutorialPointers(lesson, step, nextStep, pointers);
-}
-
-Character* BridgeRoom::GetTutorialCharacter() {
-    Shell* shell = GetShell();
-    return shell ? shell->GetPlayerCharacter(NORTH) : nullptr;
-}
-
-void BridgeRoom::DoTutorialAction(int lesson, int nextStep) {
-    if (BridgeTable* table = GetTable()) table->GetDisplay().RunTutorialStep(lesson, nextStep);
-}
-
-void BridgeRoom::PrepareTutorialAction(int lesson, int nextStep) {
-    if (BridgeTable* table = GetTable()) table->GetDisplay().SetTutorialStep(nextStep);
-}
-
-void BridgeRoom::OnTutorialMoveMade(bool restartScript) {
-    Tutorial* tutorial = GetTutorial();
-    if (!tutorial) return;
-    // A move made by the player leaves the row that waited for it; one the Next button had the
-    // game make has been passed already.
-    if (tutorial->GetCurrentRow() < tutorial->GetRowCount() &&
-        tutorial->GetCurrentItem()[TUTORIAL_ACTION] == TUTORIAL_ACTION_PREPARE)
-        GetTutorialState();
-    if (BridgeTable* table = GetTable()) table->GetDisplay().SetTutorialStep(0);
-    AdvanceTutorial(restartScript);
+    return keys;
 }
 
 // ---- Settings page

@@ -9,6 +9,7 @@
 #include "Card/bridge/bridgeroomhooks.h"
 #include "Card/bridge/bridgetable.h"
 #include "Card/cardtableroom.h"
+#include "Card/cardtutorialroom.h"
 
 // The room's answers to the Bridge turn flow: the table's animations, bidding box, auction
 // displays, play summary and rubber score.
@@ -40,7 +41,8 @@ enum : int32_t {
     BRIDGE_CMD_RUBBER_SCORE = 3100000,
 };
 
-class BridgeRoom : public CardTableRoom<BridgeTable, BridgeTableHooks, BridgeState, BRIDGE_SAVED_GAME_SIZE> {
+class BridgeRoom : public CardTutorialRoom<
+                       CardTableRoom<BridgeTable, BridgeTableHooks, BridgeState, BRIDGE_SAVED_GAME_SIZE>> {
 public:
     BridgeRoom();
 
@@ -50,28 +52,15 @@ public:
     void DoMenuCommand(int32_t command, int32_t menu) override;
     void UpdateGameMenuItems() override;
     int GetPlaqueLayout() override { return 2; }
-    int GetSeatX(int seat) override;
-    int GetSeatY(int seat) override;
-    int GetSeatBalloonX(int seat) override;
-    int GetSeatBalloonY(int seat) override;
+    CardSeatPlace GetSeatPlace(int seat) override;
     bool IsQuietMoment() override;
     Character* GetActiveCharacter() override;
     int GetPartnerSeat(int seat) override { return (seat + 2) % 4; }
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
-    // The tutorial.
-    bool HasTutorial() override { return true; }
+    // The tutorial: the dialogs move aside while it runs; North narrates.
     bool StartTutorial() override;
     void EndTutorial() override;
     const int32_t* GetTutorialTable() override;
-    const char* GetTutorialTopics(int topic) override;
-    void SetUpTutorialItem(int lesson, int step) override;
-    void GetTutorialPointers(int lesson, int step, int nextStep, TutorialPointer* pointers) override;
-    Character* GetTutorialCharacter() override;
-    void DoTutorialAction(int lesson, int nextStep) override;
-    void PrepareTutorialAction(int lesson, int nextStep) override;
-    // The human made the step's move: the row that waited for it is passed, and the tutorial goes
-    // on (at once, with restart).
-    void OnTutorialMoveMade(bool restartScript);
 
     // The card tutorial panel keeps clear of the play summary in the top-left corner.
     CardRoomPoint GetCardTutorialPanelPosition() override { return {646, 4}; }
@@ -84,6 +73,10 @@ public:
 
     // Ends the running animation: the room script takes the next step and the child is gone.
     void EndAnimation();
+
+protected:
+    std::span<const char* const> GetTutorialTopicKeys() const override;
+    int GetTutorialNarrator() const override { return NORTH; }
 };
 
 // The table of the shell's current room when that is a Bridge room that has been set up; null

@@ -71,7 +71,7 @@ CrazyTable* FindOpenCrazyTable() {
     return CrazyRoom::FindOpenTable();
 }
 
-CrazyRoom::CrazyRoom() : CardTableRoom(CRAZY_GAME_NUMBER) {
+CrazyRoom::CrazyRoom() : CardHintTableRoom(CRAZY_GAME_NUMBER) {
     Analytics::BeginFeature(kFeature);
     Analytics::StartFeatureTimer(kFeature);
 }
@@ -100,22 +100,6 @@ void CrazyRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
 
 void CrazyRoom::UpdateGameMenuItems() {
     DisableMenuItem(CRAZY_ROOM_ID);
-}
-
-int CrazyRoom::GetHoverHint(kivFeature* feature, int, int) {
-    return GetTable() ? GetTable()->GetDisplay().GetHoverHint(feature) : 0;
-}
-
-void CrazyRoom::ShowHintMessage() {
-    if (GetTable()) GetTable()->GetDisplay().ShowHintMessage();
-}
-
-void CrazyRoom::ShowHint() {
-    if (GetTable()) GetTable()->GetDisplay().ShowHint();
-}
-
-void CrazyRoom::ShowHintPointer() {
-    if (GetTable()) GetTable()->GetDisplay().ShowHintPointer();
 }
 
 int CrazyRoom::GetGameWinner() const {
@@ -163,23 +147,13 @@ int CrazyRoom::GetPlaqueLayout() {
     return GetTable() && GetTable()->GetState().GetScoreTarget() > 0 ? 2 : 1;
 }
 
-int CrazyRoom::GetSeatX(int seat) {
+CardSeatPlace CrazyRoom::GetSeatPlace(int seat) {
+    static const int balloonDx[CRAZY_NUM_PLAYERS] = {76, 91, 91, -29};
     CrazySeatLayout layout;
-    if (!GetTable() || !GetTable()->GetDisplay().GetSeatLayout(seat, &layout)) return 0;
-    return layout.characterX;
-}
-
-int CrazyRoom::GetSeatY(int seat) {
-    CrazySeatLayout layout;
-    if (!GetTable() || !GetTable()->GetDisplay().GetSeatLayout(seat, &layout)) return 0;
-    return layout.characterY;
-}
-
-int CrazyRoom::GetSeatBalloonX(int seat) {
-    if (seat < 0 || seat >= CRAZY_NUM_PLAYERS) return 0;
-    static const int offsets[CRAZY_NUM_PLAYERS] = {76, 91, 91, -29};
-    const int position = GetTable() ? GetTable()->GetDisplay().GetPosition(seat) : seat;
-    return GetSeatX(seat) + offsets[position];
+    if (!GetTable() || !GetTable()->GetDisplay().GetSeatLayout(seat, &layout)) return {};
+    const int x = layout.characterX;
+    const int y = layout.characterY;
+    return {x, y, x + balloonDx[GetTable()->GetDisplay().GetPosition(seat)], y + 78};
 }
 
 Character* CrazyRoom::GetActiveCharacter() {

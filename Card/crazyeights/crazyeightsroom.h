@@ -25,7 +25,8 @@ public:
     void SaveSeatPlayer(int seat) override;
 };
 
-class CrazyRoom : public CardTableRoom<CrazyTable, CrazyTableHooks, CrazyStateBlock, CRAZY_SAVED_GAME_SIZE> {
+class CrazyRoom : public CardHintTableRoom<
+                      CardTableRoom<CrazyTable, CrazyTableHooks, CrazyStateBlock, CRAZY_SAVED_GAME_SIZE>> {
 public:
     CrazyRoom();
     ~CrazyRoom() override;
@@ -39,13 +40,6 @@ public:
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void ApplySettings(SettingsDialog* dialog, int base) override;
     bool HasOwnBackground() override;
-    int GetHoverHint(kivFeature* feature, int, int) override;
-    // The table's hints, told by the display: what to do now, pointers at what may be clicked,
-    // the expert's move demonstrated.
-    using CardRoom::ShowHint;
-    void ShowHintMessage() override;
-    void ShowHint() override;
-    void ShowHintPointer() override;
     // The game winner, -1 without a game or a winner.
     int GetGameWinner() const;
     bool HasOwnCards() override { return true; }
@@ -54,10 +48,7 @@ public:
     void OnPlayersChanged(int restart, int character) override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     int GetPlaqueLayout() override;
-    int GetSeatX(int seat) override;
-    int GetSeatY(int seat) override;
-    int GetSeatBalloonX(int seat) override;
-    int GetSeatBalloonY(int seat) override { return GetSeatY(seat) + 78; }
+    CardSeatPlace GetSeatPlace(int seat) override;
     bool IsQuietMoment() override { return false; }
     Character* GetActiveCharacter() override;
     int GetRoomCardBack() override { return 0; }

@@ -145,7 +145,7 @@ GoFishTable* FindOpenGoFishTable() {
     return GoFishRoom::FindOpenTable();
 }
 
-GoFishRoom::GoFishRoom() : CardTableRoom(GOFISH_GAME_NUMBER) {}
+GoFishRoom::GoFishRoom() : CardHintTableRoom(GOFISH_GAME_NUMBER) {}
 
 GoFishRoom::~GoFishRoom() {
     // The room script's retired animations reach the table too: the whole script goes first.
@@ -199,20 +199,10 @@ void GoFishRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
     dialog->AddParagraph(GetPlatformString("SID_GOFISH_GETTINGSTARTED3"), 2, 3);
 }
 
-int GoFishRoom::GetSeatX(int seat) {
-    return ValidSeat(seat) ? kSeatAnchors[seat].x : 0;
-}
-
-int GoFishRoom::GetSeatY(int seat) {
-    return ValidSeat(seat) ? kSeatAnchors[seat].y : 0;
-}
-
-int GoFishRoom::GetSeatBalloonX(int seat) {
-    return ValidSeat(seat) ? kSeatAnchors[seat].x + kBalloonDx[seat] : 0;
-}
-
-int GoFishRoom::GetSeatBalloonY(int seat) {
-    return ValidSeat(seat) ? kSeatAnchors[seat].y + kBalloonDy : 0;
+CardSeatPlace GoFishRoom::GetSeatPlace(int seat) {
+    if (!ValidSeat(seat)) return {};
+    const GoFishPoint at = kSeatAnchors[seat];
+    return {at.x, at.y, at.x + kBalloonDx[seat], at.y + kBalloonDy};
 }
 
 Character* GoFishRoom::GetActiveCharacter() {
@@ -222,20 +212,8 @@ Character* GoFishRoom::GetActiveCharacter() {
     return ValidSeat(seat) && shell ? shell->GetPlayerCharacter(seat) : nullptr;
 }
 
-int GoFishRoom::GetHoverHint(kivFeature* feature, int, int) {
-    return GetTable() ? GetTable()->GetDisplay().GetHoverHint(feature) : 0;
-}
-
 int GoFishRoom::GetHintId() const {
     return GetTable() ? GetTable()->GetState().GetHintId(GetTable()->GetGame().IsBusy()) : 0;
-}
-
-void GoFishRoom::ShowHint() {
-    if (GetTable()) GetTable()->GetDisplay().ShowHint(GetHintId());
-}
-
-void GoFishRoom::ShowHintPointer() {
-    if (GetTable()) GetTable()->GetDisplay().ShowHintPointer(GetHintId());
 }
 
 int GoFishRoom::GetSoleWinner() const {

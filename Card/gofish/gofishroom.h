@@ -63,7 +63,8 @@ private:
 };
 
 class GoFishRoom
-    : public CardTableRoom<GoFishTable, GoFishTableHooks, GoFishStateBlock, GOFISH_STATE_BLOCK_SIZE> {
+    : public CardHintTableRoom<
+          CardTableRoom<GoFishTable, GoFishTableHooks, GoFishStateBlock, GOFISH_STATE_BLOCK_SIZE>> {
 public:
     GoFishRoom();
     ~GoFishRoom() override;
@@ -85,18 +86,10 @@ public:
     void StopAnimations() override {}
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     int GetPlaqueLayout() override { return 2; }
-    int GetSeatX(int seat) override;
-    int GetSeatY(int seat) override;
-    int GetSeatBalloonX(int seat) override;
-    int GetSeatBalloonY(int seat) override;
+    CardSeatPlace GetSeatPlace(int seat) override;
     Character* GetActiveCharacter() override;
-    int GetHoverHint(kivFeature* feature, int, int) override;
-
     // The hints by the state's hint id.
-    using CardRoom::ShowHint;
     int GetHintId() const override;
-    void ShowHint() override;
-    void ShowHintPointer() override;
     // The seat with the most books at game over, -1 before it or on a tie.
     int GetSoleWinner() const;
 

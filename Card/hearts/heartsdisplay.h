@@ -51,12 +51,14 @@ public:
     static HeartsPoint GetPlaquePosition(int seat);
 
     // The tutorial (heartstutorial.cpp). The position at the start of a lesson's step, rebuilt
-    // from the lesson's script with the tutorial's opponents seated.
+    // from the lesson's script with the tutorial's opponents seated, and shown.
     void SetUpTutorialItem(int lesson, int step);
     // Starts the step's animation: the deal, the pass, scripted plays, sweeps, a remark.
     void RunTutorialAction(int lesson, int step);
     // The step whose scripted card (or, for the pass step, the pass) South must now play.
     void SetTutorialExpectedStep(int lesson, int step);
+    // The expected step stays until the next row sets it.
+    void OnTutorialMoveMade() {}
     int GetTutorialExpectedStep() const { return m_nTutorialExpectedStep; }
     // Whether the card is the one South must now play or pass; only South asks.
     bool IsTutorialPlay(int seat, CardCode card) const;

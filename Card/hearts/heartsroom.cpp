@@ -20,8 +20,6 @@
 #include "shell/shell.h"
 #include "shell/tutorial.h"
 
-#define ROOM_ASSERT(text) Assert(text, "heartsroom", __LINE__)
-
 namespace {
 
 constexpr int kHeartsMenu = 3103002;
@@ -66,7 +64,7 @@ HeartsTable* FindOpenHeartsTable() {
     return HeartsRoom::FindOpenTable();
 }
 
-HeartsRoom::HeartsRoom() : CardTableRoom(HEARTS_GAME_NUMBER) {}
+HeartsRoom::HeartsRoom() : CardTutorialRoom(HEARTS_GAME_NUMBER) {}
 
 void HeartsRoom::Init() {
     CardRoom::Init();
@@ -106,20 +104,11 @@ void HeartsRoom::UpdateGameMenuItems() {
     DisableMenuItem(kHeartsGamesMenuItem);
 }
 
-int HeartsRoom::GetSeatX(int seat) {
-    if (!GetTable() || seat < 0 || seat >= HEARTS_NUM_PLAYERS) return 0;
-    return HeartsDisplay::GetSeatPosition(HeartsState::GetPositionOfSeat(seat)).x;
-}
-
-int HeartsRoom::GetSeatY(int seat) {
-    if (!GetTable() || seat < 0 || seat >= HEARTS_NUM_PLAYERS) return 0;
-    return HeartsDisplay::GetSeatPosition(HeartsState::GetPositionOfSeat(seat)).y;
-}
-
-int HeartsRoom::GetSeatBalloonX(int seat) {
-    static const int offsets[HEARTS_NUM_PLAYERS] = {76, 88, 88, -24};
-    const int offset = seat >= 0 && seat < HEARTS_NUM_PLAYERS ? offsets[seat] : 0;
-    return GetSeatX(seat) + offset;
+CardSeatPlace HeartsRoom::GetSeatPlace(int seat) {
+    static const int balloonDx[HEARTS_NUM_PLAYERS] = {76, 88, 88, -24};
+    if (!GetTable() || seat < 0 || seat >= HEARTS_NUM_PLAYERS) return {};
+    const HeartsPoint at = HeartsDisplay::GetSeatPosition(HeartsState::GetPositionOfSeat(seat));
+    return {at.x, at.y, at.x + balloonDx[seat], at.y + 88};
 }
 
 bool HeartsRoom::IsQuietMoment() {
@@ -145,56 +134,11 @@ void HeartsRoom::EndTutorial() {
     if (GetTable()) GetTable()->GetDisplay().EndTutorial();
 }
 
-const char* HeartsRoom::GetTutorialTopics(int topic) {
+std::span<const char* const> HeartsRoom::GetTutorialTopicKeys() const {
     static const char* const keys[] = {"SID_TUTORIAL_OVERVIEW", "SID_TUTORIAL_TRICK_TAKING",
                                        "SID_TUTORIAL_PASSING", "SID_TUTORIAL_PLAYING",
                                        "SID_TUTORIAL_SCORING"};
-    if (topic < 1 || topic > 5) {
-        ROOM_ASSERT("false");
-        return nullptr;
-    }
-    return GetString(keys[topic - 1]);
-}
-
-void HeartsRoom::SetUpTutorialItem(int lesson, int step) {
-    if (!GetTable()) return;
-    GetTable()->GetDisplay().SetUpTutorialItem(lesson, step);
-    GetTable()->GetDisplay().Refresh();
-    // Whatever ends the step's speech or animation shows the next item.
-    if (kivScript* script = GetScript()) script->SetNextState(kTableScriptState);
-}
-
-void HeartsRoom::GetTutorialPointers(int lesson, int step, int nextStep, TutorialPointer* pointers) {
-    if (GetTable()) GetTable()->GetDisplay().GetTutorialPointers(lesson, step, nextStep, pointers);
-}
-
-Character* HeartsRoom::GetTutorialCharacter() {
-    Shell* shell = GetShell();
-    return shell ? shell->GetPlayerCharacter(HEARTS_NORTH) : nullptr;
-}
-
-void HeartsRoom::DoTutorialAction(int lesson, int nextStep) {
-    if (GetTable()) GetTable()->GetDisplay().RunTutorialAction(lesson, nextStep);
-}
-
-void HeartsRoom::PrepareTutorialAction(int lesson, int nextStep) {
-    if (GetTable()) GetTable()->GetDisplay().SetTutorialExpectedStep(lesson, nextStep);
-}
-
-int HeartsRoom::GetTutorialStep() {
-    Tutorial* tutorial = GetTutorial();
-    return tutorial ? tutorial->GetCurrentParam() : -1;
-}
-
-void HeartsRoom::OnTutorialMoveMade(bool restartScript) {
-    Tutorial* tutorial = GetTutorial();
-    if (!tutorial) return;
-    // A move made by the player leaves the row that waited for it; one the Next button had the
-    // game make has been passed already.
-    if (tutorial->GetCurrentRow() < tutorial->GetRowCount() &&
-        tutorial->GetCurrentItem()[TUTORIAL_ACTION] == TUTORIAL_ACTION_PREPARE)
-        GetTutorialState();
-    AdvanceTutorial(restartScript);
+    return keys;
 }
 
 // ---- Settings page

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Card/cardtableroom.h"
+#include "Card/cardtutorialroom.h"
 #include "Card/hearts/heartsroomhooks.h"
 #include "Card/hearts/heartstable.h"
 
@@ -27,7 +28,8 @@ public:
     void ShowStandings(bool gameOver) override;
 };
 
-class HeartsRoom : public CardTableRoom<HeartsTable, HeartsTableHooks, HeartsState, HEARTS_SAVED_GAME_SIZE> {
+class HeartsRoom : public CardTutorialRoom<
+                       CardTableRoom<HeartsTable, HeartsTableHooks, HeartsState, HEARTS_SAVED_GAME_SIZE>> {
 public:
     HeartsRoom();
 
@@ -36,14 +38,10 @@ public:
     void DoMenuCommand(int32_t command, int32_t menu) override;
     void UpdateGameMenuItems() override;
     int GetPlaqueLayout() override { return 2; }
-    int GetSeatX(int seat) override;
-    int GetSeatY(int seat) override;
-    int GetSeatBalloonX(int seat) override;
-    int GetSeatBalloonY(int seat) override { return GetSeatY(seat) + 88; }
+    CardSeatPlace GetSeatPlace(int seat) override;
     bool IsQuietMoment() override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     Character* GetActiveCharacter() override;
-    bool HasTutorial() override { return true; }
 
     // The Hearts page of the settings dialog: built from the stored options, stored back (a new
     // sorting order shows at once), and whether the change needs a new game.
@@ -51,20 +49,13 @@ public:
                            int base) override;
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void ApplySettings(SettingsDialog* dialog, int base) override;
-    // The tutorial: its table and topics, each step's position, actions and pointers, North as
-    // the narrator.
+    // The tutorial: its table and topics, North as the narrator.
     void EndTutorial() override;
     const int32_t* GetTutorialTable() override;
-    const char* GetTutorialTopics(int topic) override;
-    void SetUpTutorialItem(int lesson, int step) override;
-    void GetTutorialPointers(int lesson, int step, int nextStep, TutorialPointer* pointers) override;
-    Character* GetTutorialCharacter() override;
-    void DoTutorialAction(int lesson, int nextStep) override;
-    void PrepareTutorialAction(int lesson, int nextStep) override;
-    // The tutorial's current step; -1 without a tutorial or past its last row.
-    int GetTutorialStep();
-    // After South's correct move: the row that waited for it is passed.
-    void OnTutorialMoveMade(bool restartScript);
+
+protected:
+    std::span<const char* const> GetTutorialTopicKeys() const override;
+    int GetTutorialNarrator() const override { return HEARTS_NORTH; }
 };
 
 // The table of the shell's current room when that is a Hearts room that has been set up; null

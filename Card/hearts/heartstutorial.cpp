@@ -185,6 +185,7 @@ void HeartsDisplay::SetUpTutorialItem(int lesson, int step) {
     BuildHeartsTutorialPosition(m_table.GetState(), lesson, step);
     // The scoring lesson shows the hand's standings; the tutorial's buttons lie above them.
     if (lesson == 5) ShowStandings();
+    Refresh();
 }
 
 void HeartsDisplay::RunTutorialAction(int lesson, int step) {

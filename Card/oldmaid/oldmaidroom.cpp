@@ -65,7 +65,7 @@ OldMaidTable* FindOpenOldMaidTable() {
     return OldMaidRoom::FindOpenTable();
 }
 
-OldMaidRoom::OldMaidRoom() : CardTableRoom(OLDMAID_GAME_NUMBER) {}
+OldMaidRoom::OldMaidRoom() : CardHintTableRoom(OLDMAID_GAME_NUMBER) {}
 
 void OldMaidRoom::Init() {
     CardRoom::Init();
@@ -128,21 +128,11 @@ void OldMaidRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
     for (int n = 0; n < 4; n++) dialog->AddParagraph(GetPlatformString(paragraphs[n]), n, lines[n]);
 }
 
-int OldMaidRoom::GetSeatX(int seat) {
-    if (seat < 0 || seat >= OLDMAID_NUM_PLAYERS) return 0;
-    return OldMaidDisplay::GetSeatLayout(seat).character.x;
-}
-
-int OldMaidRoom::GetSeatY(int seat) {
-    if (seat < 0 || seat >= OLDMAID_NUM_PLAYERS) return 0;
-    return OldMaidDisplay::GetSeatLayout(seat).character.y;
-}
-
-int OldMaidRoom::GetSeatBalloonX(int seat) {
-    static const int offsets[OLDMAID_NUM_PLAYERS] = {76, 93, 93, -29};
-    const int offset =
-        seat >= 0 && seat < OLDMAID_NUM_PLAYERS ? offsets[OldMaidState::ToScreenSeat(seat)] : 0;
-    return GetSeatX(seat) + offset;
+CardSeatPlace OldMaidRoom::GetSeatPlace(int seat) {
+    static const int balloonDx[OLDMAID_NUM_PLAYERS] = {76, 93, 93, -29};
+    if (seat < 0 || seat >= OLDMAID_NUM_PLAYERS) return {};
+    const auto at = OldMaidDisplay::GetSeatLayout(seat).character;
+    return {at.x, at.y, at.x + balloonDx[OldMaidState::ToScreenSeat(seat)], at.y + 81};
 }
 
 Character* OldMaidRoom::GetActiveCharacter() {
@@ -154,10 +144,6 @@ Character* OldMaidRoom::GetActiveCharacter() {
     return shell ? shell->GetPlayerCharacter(seat) : nullptr;
 }
 
-int OldMaidRoom::GetHoverHint(kivFeature* feature, int, int) {
-    return GetTable() ? GetTable()->GetDisplay().GetHoverHint(feature) : 0;
-}
-
 int OldMaidRoom::GetHintId() const {
     if (!GetTable()) return 0;
     const OldMaidState& state = GetTable()->GetState();
@@ -165,12 +151,4 @@ int OldMaidRoom::GetHintId() const {
     Shell* shell = GetShell();
     Player* player = shell ? shell->GetPlayer(giver) : nullptr;
     return state.GetHintId(GetTable()->GetGame().IsBusy(), player ? player->GetCharacterId() : NOBODY);
-}
-
-void OldMaidRoom::ShowHint() {
-    if (GetTable()) GetTable()->GetDisplay().ShowHint(GetHintId());
-}
-
-void OldMaidRoom::ShowHintPointer() {
-    if (GetTable()) GetTable()->GetDisplay().ShowHintPointer();
 }

@@ -32,7 +32,8 @@ private:
 };
 
 class OldMaidRoom
-    : public CardTableRoom<OldMaidTable, OldMaidTableHooks, OldMaidStateBlock, OLDMAID_STATE_BLOCK_SIZE> {
+    : public CardHintTableRoom<
+          CardTableRoom<OldMaidTable, OldMaidTableHooks, OldMaidStateBlock, OLDMAID_STATE_BLOCK_SIZE>> {
 public:
     OldMaidRoom();
 
@@ -56,21 +57,13 @@ public:
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override { return false; }
     bool HasOwnBackground() override { return true; }
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
-    int GetSeatX(int seat) override;
-    int GetSeatY(int seat) override;
-    int GetSeatBalloonX(int seat) override;
-    int GetSeatBalloonY(int seat) override { return GetSeatY(seat) + 81; }
+    CardSeatPlace GetSeatPlace(int seat) override;
     // No character answers a click while one turns into the troll.
     bool CanClickCharacter(Character* character) override { return !m_bTrollChange; }
     bool IsQuietMoment() override { return false; }
     Character* GetActiveCharacter() override;
-    int GetHoverHint(kivFeature* feature, int, int) override;
-
     // The hints by the state's hint id.
-    using CardRoom::ShowHint;
     int GetHintId() const override;
-    void ShowHint() override;
-    void ShowHintPointer() override;
 
     bool IsTrollChangeRunning() const { return m_bTrollChange; }
     void SetTrollChangeRunning(bool running) { m_bTrollChange = running; }

@@ -73,9 +73,10 @@ public:
     // transition animates the move into the next step; the step the human must complete is
     // remembered (0 when none).
     void SetUpTutorialItem(int lesson, int step);
-    void RunTutorialStep(int lesson, int step);
+    void RunTutorialAction(int lesson, int step);
     int GetTutorialStep() const { return m_nTutorialStep; }
-    void SetTutorialStep(int step) { m_nTutorialStep = step; }
+    void SetTutorialExpectedStep(int lesson, int step) { m_nTutorialStep = step; }
+    void OnTutorialMoveMade() { m_nTutorialStep = 0; }
     void GetTutorialPointers(int lesson, int step, int nextStep, TutorialPointer* pointers);
     // Whether the human's call or card is the one the remembered step asks for.
     bool IsExpectedTutorialAction(int seat, int value);

@@ -106,7 +106,7 @@ void BridgeDisplay::SetUpTutorialItem(int lesson, int step) {
     Refresh();
 }
 
-void BridgeDisplay::RunTutorialStep(int lesson, int step) {
+void BridgeDisplay::RunTutorialAction(int lesson, int step) {
     BridgeRoom& room = m_table.GetRoom();
     BridgeState& state = m_table.GetState();
     if (lesson == 2 && step == kWestRemarkStep) TutorialSay(WEST, kWestRemarkLine);

@@ -103,10 +103,10 @@ public:
 
     void Init() override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override {}
-    int GetSeatX(int seat) override { return FourTricksTable::GetSeatPosition(seat).x; }
-    int GetSeatY(int seat) override { return FourTricksTable::GetSeatPosition(seat).y; }
-    int GetSeatBalloonX(int seat) override { return GetSeatX(seat); }
-    int GetSeatBalloonY(int seat) override { return GetSeatY(seat) + 88; }
+    CardSeatPlace GetSeatPlace(int seat) override {
+        const TrickPoint at = FourTricksTable::GetSeatPosition(seat);
+        return {at.x, at.y, at.x, at.y + 88};
+    }
     void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
                            int base) override {}
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override { return false; }
