@@ -1,5 +1,7 @@
 #include "Card/spades/spadesselfplay.h"
 
+#include <chrono>
+
 #include "kivlib/platform/platform.h"
 #include "shell/card/cardset.h"
 
@@ -25,12 +27,24 @@ int SpadesSelfPlay::Decider::Skill(int seat, int skill) const {
     return own > 0 ? own : skill;
 }
 
+template <class Decide>
+auto SpadesSelfPlay::Decider::Timed(Decide decide) {
+    if (!m_play.m_setup.timeDecisions) return decide();
+    const auto start = std::chrono::steady_clock::now();
+    const auto answer = decide();
+    const int64_t ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    if (ns > m_play.m_result.slowestDecisionNs) m_play.m_result.slowestDecisionNs = ns;
+    return answer;
+}
+
 int SpadesSelfPlay::Decider::ChooseBid(int seat, int skill) {
-    return Player().ChooseBid(seat, Skill(seat, skill));
+    return Timed([&] { return Player().ChooseBid(seat, Skill(seat, skill)); });
 }
 
 CardCode SpadesSelfPlay::Decider::ChooseCard(int seat, int skill) {
-    return Player().ChooseCard(seat, Skill(seat, skill));
+    return Timed([&] { return Player().ChooseCard(seat, Skill(seat, skill)); });
 }
 
 bool SpadesSelfPlay::Decider::ChooseLine(int event, LineRequest& line, int seat, bool firstDown,

@@ -37,6 +37,8 @@ struct SpadesSelfPlayResult : CardSelfPlayResult {
     // The computer player's last-resort legality guard and its assertions; both stay 0.
     int fallbacks = 0;
     int asserts = 0;
+    // With SpadesSelfPlaySetup::timeDecisions: the longest bid or card decision.
+    int64_t slowestDecisionNs = 0;
 };
 
 // Who decides: the computer player (at the options' skill, or per seat), or the seeded stand-in
@@ -46,6 +48,7 @@ struct SpadesSelfPlaySetup {
     bool standIn = false;
     bool humanSouth = false;
     int seatSkill[SPADES_NUM_PLAYERS] = {};  // 0: the options' skill
+    bool timeDecisions = false;
 };
 
 class SpadesSelfPlay : public SpadesHooks, private CardSelfPlay<SpadesSelfPlayResult> {
@@ -95,6 +98,8 @@ private:
     private:
         SpadesPlayer& Player();
         int Skill(int seat, int skill) const;
+        template <class Decide>
+        auto Timed(Decide decide);
         SpadesSelfPlay& m_play;
     };
 
