@@ -198,11 +198,10 @@ CardCode SpadesAI::GetNthLowestUnplayed(int n, int suit) {
     return EMPTY_CARD;
 }
 
-// A card that is not unplayed has no position. The rules ask it with ignoreAssert where
-// that can happen; elsewhere it is a fault.
+// A card that is not unplayed has no position; only the weaker levels may ask for one.
 int SpadesAI::GetPositionFromTop(CardCode card, bool ignoreAssert) {
     if (!IsUnplayed(card)) {
-        if (!ignoreAssert) SPADES_AI_ASSERT("ignoreAssert && !Advanced()");
+        if (!(ignoreAssert && !Advanced())) SPADES_AI_ASSERT("ignoreAssert && !Advanced()");
         return 0;
     }
     int position = 1;
@@ -213,7 +212,7 @@ int SpadesAI::GetPositionFromTop(CardCode card, bool ignoreAssert) {
 
 int SpadesAI::GetPositionFromBottom(CardCode card, bool ignoreAssert) {
     if (!IsUnplayed(card)) {
-        if (!ignoreAssert) SPADES_AI_ASSERT("ignoreAssert && !MoreAdvanced()");
+        if (!(ignoreAssert && !MoreAdvanced())) SPADES_AI_ASSERT("ignoreAssert && !MoreAdvanced()");
         return 0;
     }
     int position = 1;

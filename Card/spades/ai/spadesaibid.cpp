@@ -166,6 +166,8 @@ constexpr DangerRow kDangerRows[] = {
     {2, 3, 2, -1, 3},
 };
 
+// Weights below 15 need a partner judged void in the suit, which only the weaker levels judge
+// while bidding; the caller reports it.
 int ClassOfDangerWeight(int weight) {
     if (weight >= 102) return 6;
     if (weight >= 78) return 5;
@@ -258,6 +260,8 @@ bool SpadesAI::WantsNil() {
             const int32_t danger = NilDangerKey(suit);
             cls = danger != SPADES_INVALID_KEY ? spades_ai_bid::ClassOfDangerWeight(danger >> 23)
                                                : GetSideSuitNilClass(suit);
+            if (danger != SPADES_INVALID_KEY && (danger >> 23) < 15 && Advanced())
+                SPADES_AI_ASSERT("!Advanced()");
         }
         classes[cls]++;
     }

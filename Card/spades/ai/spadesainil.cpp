@@ -86,7 +86,8 @@ CardCode SpadesAI::LeadSafestForNil() {
     Reverse(keys, CLUBS, HEARTS);
     best = FindUniqueBest(keys, CLUBS, HEARTS, SPADES_INVALID_KEY, true);
     if (best > 0) return GetMyLowestCardOfSuit(best);
-    // Ties all the way: the lowest side-suit card.
+    // Ties all the way: the lowest side-suit card rather than none.
+    SPADES_AI_ASSERT("false");
     CardCode low = EMPTY_CARD;
     for (CardCode card : m_aHand)
         if (card != EMPTY_CARD && GetSuit(card) != SPADES &&
@@ -140,7 +141,8 @@ CardCode SpadesAI::DiscardForMyNil() {
         const CardCode escape = GetNilEscapeCard(best);
         return escape != EMPTY_CARD ? escape : GetMyHighestCardOfSuit(best);
     }
-    // Ties all the way: the highest side-suit card.
+    // Ties all the way: the highest side-suit card rather than none.
+    SPADES_AI_ASSERT("false");
     CardCode high = EMPTY_CARD;
     for (CardCode card : m_aHand)
         if (card != EMPTY_CARD && GetSuit(card) != SPADES &&
@@ -297,6 +299,7 @@ CardCode SpadesAI::LeadToCoverNil() {
         best = FindUniqueBest(keys, CLUBS, SPADES, SPADES_INVALID_KEY, true);
         if (best > 0) return GetMyHighestCardOfSuit(best);
     }
+    if (Advanced()) SPADES_AI_ASSERT("!Advanced()");
     return EMPTY_CARD;
 }
 
@@ -432,8 +435,10 @@ CardCode SpadesAI::DiscardWithoutSpadesToCoverNil() {
     if (!spare && !shortOf) return DiscardWhilePartnerWins();
     for (int slot = 0; slot < SPADES_HAND_SIZE; slot++)
         keys[slot] = spare ? DiscardKeySpare(slot) : DiscardKeyShort(slot);
-    // Equal keys go to the later slot.
-    int best = -1;
+    int best = FindUniqueBest(keys, 0, SPADES_HAND_SIZE - 1, SPADES_INVALID_KEY, false);
+    if (best >= 0) return m_aHand[best];
+    // A tie: the later of the best slots rather than none.
+    SPADES_AI_ASSERT("false");
     for (int slot = 0; slot < SPADES_HAND_SIZE; slot++)
         if (keys[slot] != SPADES_INVALID_KEY && (best < 0 || keys[slot] >= keys[best])) best = slot;
     return best >= 0 ? m_aHand[best] : EMPTY_CARD;
@@ -490,6 +495,7 @@ CardCode SpadesAI::DiscardToCoverNil() {
         const int best = FindUniqueBest(keys, CLUBS, HEARTS, SPADES_INVALID_KEY, true);
         if (best > 0) return GetMyHighestCardOfSuit(best);
     }
+    if (Advanced()) SPADES_AI_ASSERT("!Advanced()");
     return EMPTY_CARD;
 }
 
