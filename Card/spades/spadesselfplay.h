@@ -1,8 +1,7 @@
 // Whole Spades games played headless from a seed: the computer seats deciding through the
 // computer player (or the seeded stand-in), South a computer or a stand-in human, with the turn
-// flow's room calls answered at once. Every play is checked
-// against the rules, the pack is checked whole after every step and every standings column
-// against the score it ends with.
+// flow's room calls answered at once. Every play is checked against the rules, the pack is
+// checked whole after every step and every standings column against the score it ends with.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +16,7 @@
 #include "Card/spades/spadesplayer.h"
 #include "Card/spades/spadesstate.h"
 
-// The transcript hashes every bid and play, in order.
+// The transcript hashes every bid, play and remark, in order.
 struct SpadesSelfPlayResult : CardSelfPlayResult {
     int steps = 0;  // steps of the flow
     int hands = 0;
