@@ -1,5 +1,7 @@
 #include "Card/spades/spadesselfplay.h"
 
+#include <chrono>
+
 #include "kivlib/platform/platform.h"
 #include "shell/card/cardset.h"
 
@@ -10,8 +12,44 @@ const int kMaxSteps = 400000;
 
 }  // namespace spades_selfplay
 
-SpadesSelfPlay::SpadesSelfPlay(const SpadesGameData& options) {
+SpadesSelfPlay::SpadesSelfPlay(const SpadesGameData& options, const SpadesSelfPlaySetup& setup)
+    : m_setup(setup) {
     options.Write(m_block, sizeof m_block);
+}
+
+SpadesPlayer& SpadesSelfPlay::Decider::Player() {
+    if (m_play.m_setup.standIn) return *m_play.m_pPlayer;
+    return *m_play.m_pAI;
+}
+
+int SpadesSelfPlay::Decider::Skill(int seat, int skill) const {
+    const int own = seat >= 0 && seat < SPADES_NUM_PLAYERS ? m_play.m_setup.seatSkill[seat] : 0;
+    return own > 0 ? own : skill;
+}
+
+template <class Decide>
+auto SpadesSelfPlay::Decider::Timed(Decide decide) {
+    if (!m_play.m_setup.timeDecisions) return decide();
+    const auto start = std::chrono::steady_clock::now();
+    const auto answer = decide();
+    const int64_t ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    if (ns > m_play.m_result.slowestDecisionNs) m_play.m_result.slowestDecisionNs = ns;
+    return answer;
+}
+
+int SpadesSelfPlay::Decider::ChooseBid(int seat, int skill) {
+    return Timed([&] { return Player().ChooseBid(seat, Skill(seat, skill)); });
+}
+
+CardCode SpadesSelfPlay::Decider::ChooseCard(int seat, int skill) {
+    return Timed([&] { return Player().ChooseCard(seat, Skill(seat, skill)); });
+}
+
+bool SpadesSelfPlay::Decider::ChooseLine(int event, LineRequest& line, int seat, bool firstDown,
+                                         bool secondDown) {
+    return Player().ChooseLine(event, line, seat, firstDown, secondDown);
 }
 
 void SpadesSelfPlay::Build(int32_t seed) {
@@ -19,7 +57,10 @@ void SpadesSelfPlay::Build(int32_t seed) {
     m_bAfterSave = false;
     m_pState = std::make_unique<SpadesState>(this);
     m_pPlayer = std::make_unique<SpadesRandomPlayer>(*m_pState, seed);
-    m_pGame = std::make_unique<SpadesGame>(m_pState.get(), m_pPlayer.get(), this);
+    m_pAI = std::make_unique<SpadesAI>(*m_pState);
+    m_pAI->Init();
+    m_nBidShown = -1;
+    m_pGame = std::make_unique<SpadesGame>(m_pState.get(), &m_decider, this);
     m_pState->Init();
 }
 
@@ -39,6 +80,7 @@ SpadesSelfPlayResult SpadesSelfPlay::ResumeGame(const std::vector<uint8_t>& save
         return m_result;
     }
     m_pPlayer->SetStream(stream);
+    m_pAI->Restore();
     // A restored room runs the flow's step at once.
     Cue();
     Run(-1, restSeed);
@@ -58,12 +100,30 @@ void SpadesSelfPlay::Run(int saveStep, int32_t restSeed) {
         m_pGame->Advance();
         CheckPack();
     };
-    // Every seat is a computer's: nothing moves without a cue.
-    RunFlow(spades_selfplay::kMaxSteps, advance, [] { return false; });
+    // Without a cue only the stand-in human moves.
+    RunFlow(spades_selfplay::kMaxSteps, advance, [this] { return HumanMove(); });
     m_result.steps = m_nSteps;
+    m_result.fallbacks = m_pAI->GetFallbackCount();
+    m_result.asserts = m_pAI->GetAssertCount();
+    if (m_result.fallbacks > 0) Fail("the computer player fell back on the first legal card");
     for (int team = 0; team < SPADES_NUM_TEAMS; team++)
         m_result.scores[team] = m_pState->Live().m_anScore[team];
     m_result.statistics.Read(m_block, sizeof m_block);
+}
+
+bool SpadesSelfPlay::HumanMove() {
+    if (!m_setup.humanSouth) return false;
+    if (m_nBidShown == SPADES_SOUTH) {
+        m_nBidShown = -1;
+        m_pGame->MakeBid(SPADES_SOUTH, m_pPlayer->ChooseBid(SPADES_SOUTH, 3), false);
+        m_pGame->SayRemark(SPADES_SOUTH, SPADES_EVENT_BID);
+        return true;
+    }
+    if (!m_pState->IsBiddingOver() || m_pState->IsTrickComplete() ||
+        m_pState->GetNextPlayer() != SPADES_SOUTH || m_pState->Live().m_nSeatToAct != SPADES_SOUTH)
+        return false;
+    m_pGame->PlayCard(SPADES_SOUTH, m_pPlayer->ChooseCard(SPADES_SOUTH, 3));
+    return true;
 }
 
 void SpadesSelfPlay::Record(uint64_t move) {
@@ -96,7 +156,13 @@ void SpadesSelfPlay::StartSweepAnimation(int) {
 
 bool SpadesSelfPlay::SayLine(const LineRequest& request, kivScript*, int) {
     const int seat = request.m_nSpeaker;
-    if (seat >= 0 && seat < SPADES_NUM_PLAYERS && m_pState->GetBid(seat) >= 0) {
+    const int situation = request.m_nSituation;
+    const bool bidLine = (situation >= 1108 && situation <= 1116) || situation == 1123 || situation == 1057 ||
+                         situation == 1127 || situation == 1124 || situation == 4132 || situation == 4133;
+    if (!bidLine) {
+        m_result.remarks++;
+        Record(0x5A1D0000u | static_cast<uint64_t>(situation) << 4 | static_cast<uint64_t>(seat & 0xF));
+    } else if (seat >= 0 && seat < SPADES_NUM_PLAYERS && m_pState->GetBid(seat) >= 0) {
         m_result.bids++;
         Record(0xB1D00u | static_cast<uint64_t>(seat) << 8 |
                static_cast<uint64_t>(m_pState->GetBid(seat)) << 1 | (m_pState->IsDoubleNil(seat) ? 1 : 0));

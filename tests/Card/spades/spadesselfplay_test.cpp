@@ -1,6 +1,7 @@
-// Seeded Spades games with the stand-in player: legal plays, the pack whole, scores that are
-// their standings' sums, no hang, the same transcript from the same seed, and a game saved at
-// any step that restores to the same bytes and plays on the same way.
+// Seeded Spades games: with the stand-in's random bids and cards in every option mix, legal
+// plays, the pack whole, scores that are their standings' sums and no hang; with the computer
+// player, the same transcript from the same seed, and a game saved at any step that restores to
+// the same bytes and plays on the same way.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -42,7 +43,9 @@ protected:
         for (const OptionMix& mix : AllMixes()) {
             int claims = 0;
             for (int seed = 1; seed <= games; seed++) {
-                const SpadesSelfPlayResult r = SpadesSelfPlay(Options(mix)).PlayGame(seed);
+                SpadesSelfPlaySetup standIn;
+                standIn.standIn = true;
+                const SpadesSelfPlayResult r = SpadesSelfPlay(Options(mix), standIn).PlayGame(seed);
                 ASSERT_TRUE(r.finished) << r.error << " seed " << seed << " mix " << mix.winning << " "
                                         << mix.losing << " " << mix.finishEarly;
                 ASSERT_TRUE(r.error.empty()) << r.error;

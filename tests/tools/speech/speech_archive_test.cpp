@@ -232,6 +232,25 @@ TEST_F(SpeechArchiveTest, TheGamesSituationsAreSpokenByEveryCharacter) {
     }
 }
 
+TEST_F(SpeechArchiveTest, TheSpadesSituationsAreSpokenByEveryCharacter) {
+    // A computer's bids, remarks on tricks and hands; a talking human face's bids.
+    std::vector<int> bids = {1123, 1057, 1127, 1124, 4132, 4133};
+    for (int s = 1108; s <= 1116; ++s) bids.push_back(s);
+    std::vector<int> computer = bids;
+    for (int s : {1046, 1050, 1063, 1064, 1087, 1163}) computer.push_back(s);
+    for (int s = 1135; s <= 1146; ++s) computer.push_back(s);
+    for (int s = 4134; s <= 4140; ++s) computer.push_back(s);
+    for (int character : kProductCharacters) {
+        PodContents pod;
+        ASSERT_TRUE(ReadPod(kProgramDir + "/" + ArchiveName(character), &pod));
+        const bool isHuman = character >= HUMAN_VOICE_MALE_1;
+        for (int situation : isHuman ? bids : computer)
+            EXPECT_GE(pod.counts[CharacterLines::GetLineBase(character, situation)], 1)
+                << CharacterLines::GetCharacterIdName(character) << " "
+                << CharacterLines::GetSituationName(situation);
+    }
+}
+
 TEST_F(SpeechArchiveTest, TheNarratorsLinesAreSpoken) {
     PodContents pod;
     ASSERT_TRUE(ReadPod(kProgramDir + "/Dravo Card Games.pod", &pod));
