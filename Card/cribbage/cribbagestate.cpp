@@ -690,7 +690,8 @@ void CribbageState::AddLineEvent(int seat, int event) {
     CribbagePlayerState& p = Player(seat);
     if (p.lineEventCount >= CRIBBAGE_LINE_EVENTS) return;
     p.m_aLineEvents[p.lineEventCount++] = event;
-    if (p.lineEventCount > 2) CRIBBAGE_ASSERT("gameState.players[p].lineEventCount <= 2");
+    // One play queues at most three: fifteen or 31, a pair or a run, and the last card.
+    if (p.lineEventCount > 3) CRIBBAGE_ASSERT("gameState.players[p].lineEventCount <= 3");
 }
 
 int CribbageState::TakeLineEvent(int seat) {

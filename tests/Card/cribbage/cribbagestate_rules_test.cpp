@@ -182,14 +182,18 @@ TEST_F(CribbageRulesTest, MugginsPegsTheSmallerAndGivesTheDifferenceToTheOpponen
     }
 }
 
-TEST_F(CribbageRulesTest, LineEventsQueueInOrderAndAThirdIsReported) {
+// A play's fifteen, pair and last card make three events; a fourth is a fault.
+TEST_F(CribbageRulesTest, LineEventsQueueInOrderAndAFourthIsReported) {
     t.state.AddLineEvent(1, CRIBBAGE_EVENT_FIFTEEN);
     t.state.AddLineEvent(1, CRIBBAGE_EVENT_PAIR);
     t.state.AddLineEvent(1, CRIBBAGE_EVENT_LASTCARD);
-    EXPECT_EQ(CountAsserts("gameState.players[p].lineEventCount <= 2"), 1);
+    EXPECT_EQ(CountInLog("Assert:"), 0);
+    t.state.AddLineEvent(1, CRIBBAGE_EVENT_GO);
+    EXPECT_EQ(CountAsserts("gameState.players[p].lineEventCount <= 3"), 1);
     EXPECT_EQ(t.state.TakeLineEvent(1), CRIBBAGE_EVENT_FIFTEEN);
     EXPECT_EQ(t.state.TakeLineEvent(1), CRIBBAGE_EVENT_PAIR);
     EXPECT_EQ(t.state.TakeLineEvent(1), CRIBBAGE_EVENT_LASTCARD);
+    EXPECT_EQ(t.state.TakeLineEvent(1), CRIBBAGE_EVENT_GO);
     EXPECT_EQ(t.state.TakeLineEvent(1), -1);
     EXPECT_EQ(t.state.gameState.players[1].m_aLineEvents[0], -1);
 }
