@@ -1,0 +1,28 @@
+#include "Card/cribbage/cribbagemodule.h"
+
+#include "Card/cribbage/cribbagegamedata.h"
+#include "Card/cribbage/cribbageselfplay.h"
+
+namespace cribbage_module {
+
+CardSelfPlaySummary PlayCribbageSelf(int32_t seed) {
+    CribbageSelfPlayOptions options;
+    options.humans = 0;
+    const CribbageSelfPlayResult result = CribbageSelfPlay(CribbageGameData(), options).PlayGames(seed);
+    return {result.finished, result.error, result.transcript};
+}
+
+}  // namespace cribbage_module
+
+// Headless until its room lands: the profile block and self-play only.
+const CardGameModule kCribbageModule = {
+    .nGame = CRIBBAGE_GAME_NUMBER,
+    .nRoomId = CRIBBAGE_ROOM_ID,
+    .pszNameKey = "SID_CRIBBAGE_CRIBBAGE",
+    .nDataSize = CRIBBAGE_GAME_DATA_SIZE,
+    .nMinPlayers = 2,
+    .pfnInitGameData = &CribbageGameData::InitGameDataBlock,
+    .pfnInitStatistics = &CribbageGameData::InitStatisticsBlock,
+    .bRoomLanded = false,
+    .pfnSelfPlay = &cribbage_module::PlayCribbageSelf,
+};

@@ -1,0 +1,121 @@
+// Seeded Cribbage games: the computer player against a scripted human who counts right and
+// wrong, two computers and two humans, at every skill with muggins, quick count and the match
+// on and off. Legal plays, the count within 31, the pack whole, one seat on 121 at every
+// game's end, statistics counted once per game, no hang and no assertion; the same seed plays
+// the same game.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Card/cribbage/cribbagemodule.h"
+#include "Card/cribbage/cribbageselfplay.h"
+#include "tests/support/apptestfixture.h"
+
+namespace cribbageselfplay_tests {
+
+struct Mix {
+    int humans;
+    int skill;
+    bool muggins;
+    bool quick;
+    bool match;
+};
+
+std::vector<Mix> AllMixes() {
+    std::vector<Mix> mixes;
+    for (int humans = 0; humans <= 2; humans++)
+        for (int skill = 1; skill <= 3; skill++)
+            for (bool muggins : {false, true})
+                for (bool quick : {false, true})
+                    for (bool match : {false, true}) mixes.push_back({humans, skill, muggins, quick, match});
+    return mixes;
+}
+
+class CribbageSelfPlayTest : public dravo_test::AppSandboxTest {
+protected:
+    void PlayMixes(int seeds, int games) {
+        for (const Mix& mix : AllMixes()) {
+            CribbageGameData options;
+            options.m_nSkillLevel = mix.skill;
+            options.m_bMuggins = mix.muggins ? 1 : 0;
+            options.m_bQuickCount = mix.quick ? 1 : 0;
+            options.m_bSevenGameMatch = mix.match ? 1 : 0;
+            CribbageSelfPlayOptions run;
+            run.humans = mix.humans;
+            run.games = games;
+            for (int seed = 1; seed <= seeds; seed++) {
+                const CribbageSelfPlayResult r = CribbageSelfPlay(options, run).PlayGames(seed);
+                ASSERT_TRUE(r.finished)
+                    << r.error << " seed " << seed << " humans " << mix.humans << " skill " << mix.skill
+                    << " muggins " << mix.muggins << " quick " << mix.quick << " match " << mix.match;
+                EXPECT_EQ(r.games, games);
+                EXPECT_EQ(r.statistics.m_nGamesPlayed, games);
+                EXPECT_EQ(r.scores[0] == 121, r.scores[1] != 121);
+                if (mix.humans > 0 && mix.muggins && !mix.quick) {
+                    EXPECT_GT(r.mugginsEntries, 0);
+                }
+                if (mix.humans > 0 && mix.muggins && mix.quick) {
+                    EXPECT_GT(r.quickEntries, 0);
+                }
+                if (!mix.muggins) {
+                    EXPECT_EQ(r.mugginsEntries + r.quickEntries, 0);
+                }
+                if (mix.quick) {
+                    EXPECT_GT(r.quickCounts, 0);
+                }
+                if (mix.humans == 0) {
+                    EXPECT_EQ(r.winAnimations, 0);
+                }
+            }
+        }
+        // These runs have no shell: only the message boxes' text look-ups may report it.
+        EXPECT_EQ(CountInLog("Assert:"), CountAsserts("shell"));
+    }
+};
+
+TEST_F(CribbageSelfPlayTest, GamesOfEveryMixEndWithEveryRuleKept) {
+    PlayMixes(1, 2);
+}
+
+TEST_F(CribbageSelfPlayTest, SlowManyMatchesOfEveryMix) {
+    PlayMixes(20, 9);
+}
+
+// Two scripted humans: every match winner is human and is celebrated once its match is over
+// (the last match of a run may end with the run's last standings).
+TEST_F(CribbageSelfPlayTest, MatchesEndAndTheHumanWinnerIsCelebrated) {
+    CribbageGameData options;
+    options.m_bSevenGameMatch = 1;
+    CribbageSelfPlayOptions run;
+    run.humans = 2;
+    run.games = 12;
+    for (int seed = 1; seed <= 4; seed++) {
+        const CribbageSelfPlayResult r = CribbageSelfPlay(options, run).PlayGames(seed);
+        ASSERT_TRUE(r.finished) << r.error;
+        EXPECT_GE(r.matches, 1);
+        EXPECT_LE(r.statistics.m_nMatchesWon, r.matches);
+        EXPECT_TRUE(r.winAnimations == r.matches || r.winAnimations == r.matches - 1) << r.winAnimations;
+    }
+}
+
+TEST_F(CribbageSelfPlayTest, TheSameSeedPlaysTheSameGame) {
+    CribbageSelfPlayOptions run;
+    run.games = 2;
+    CribbageGameData options;
+    options.m_bMuggins = 1;
+    const CribbageSelfPlayResult a = CribbageSelfPlay(options, run).PlayGames(77);
+    const CribbageSelfPlayResult b = CribbageSelfPlay(options, run).PlayGames(77);
+    const CribbageSelfPlayResult c = CribbageSelfPlay(options, run).PlayGames(78);
+    ASSERT_TRUE(a.finished) << a.error;
+    EXPECT_EQ(a.transcript, b.transcript);
+    EXPECT_EQ(a.cardsPlayed, b.cardsPlayed);
+    EXPECT_NE(a.transcript, c.transcript);
+    EXPECT_GT(a.wrongEntries, 0);
+    EXPECT_GT(a.refusedPlays + a.goPoints, 0);
+    const CardSelfPlaySummary row = kCribbageModule.pfnSelfPlay(77);
+    const CardSelfPlaySummary again = kCribbageModule.pfnSelfPlay(77);
+    EXPECT_TRUE(row.finished) << row.error;
+    EXPECT_EQ(row.transcript, again.transcript);
+}
+
+}  // namespace cribbageselfplay_tests
