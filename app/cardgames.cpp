@@ -7,12 +7,13 @@
 #include "Card/oldmaid/oldmaidmodule.h"
 #include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/spades/spadesmodule.h"
+#include "Card/war/warmodule.h"
 
 namespace {
 
 constexpr const CardGameModule* kCardGames[] = {
     &kHeartsModule,    &kCrazyEightsModule, &kGoFishModule, &kOldMaidModule,
-    &kSolitaireModule, &kBridgeModule,      &kSpadesModule,
+    &kSolitaireModule, &kBridgeModule,      &kSpadesModule, &kWarModule,
 };
 
 }  // namespace
