@@ -1,6 +1,8 @@
 // The War table's picture and sound numbers, shared by the game and the tool that draws them.
 #pragma once
 
+#include "shell/look/soundnumbers.h"
+
 // The game's picture on the main menu's wheel.
 constexpr int WAR_WHEEL_PICTURE = 3100933;
 // The battlefield table.
@@ -24,15 +26,15 @@ constexpr int WAR_WRECK_SOUTH = 2399;
 constexpr int WAR_WRECK_NORTH = 2402;
 constexpr int WAR_UNIT_MARK = 2395;
 
-// Sounds.
-constexpr int WAR_SOUND_CARD = 4002;
-constexpr int WAR_SOUND_WAR = 4018;
-constexpr int WAR_SOUND_HUMAN_WON = 4032;
-constexpr int WAR_SOUND_REPLACE = 4035;
-constexpr int WAR_SOUND_TWO_LOST = 4040;
-constexpr int WAR_SOUND_COMPUTER_WON = 4060;
-constexpr int WAR_SOUND_LOST_MANY = 4062;
-constexpr int WAR_SOUND_LOST_ONE = 4063;
-constexpr int WAR_SOUND_ARRIVE = 4073;
-constexpr int WAR_SOUND_FIRE = 6000;
-constexpr int WAR_SOUND_EXPLOSION = 3409035;
+// Sounds, as the sound tool names them.
+constexpr int WAR_SOUND_CARD = sounds::kCardDealt;
+constexpr int WAR_SOUND_WAR = sounds::kTaDum;
+constexpr int WAR_SOUND_HUMAN_WON = sounds::kBattleWon;
+constexpr int WAR_SOUND_REPLACE = sounds::kUnitDestroyedAndReplaced;
+constexpr int WAR_SOUND_TWO_LOST = sounds::kTwoUnitsDestroyed;
+constexpr int WAR_SOUND_COMPUTER_WON = sounds::kBattleLost;
+constexpr int WAR_SOUND_LOST_MANY = sounds::kManyUnitsDestroyed;
+constexpr int WAR_SOUND_LOST_ONE = sounds::kUnitDestroyed;
+constexpr int WAR_SOUND_ARRIVE = sounds::kUnitArrives;
+constexpr int WAR_SOUND_FIRE = sounds::kShot;
+constexpr int WAR_SOUND_EXPLOSION = sounds::kExplosion;

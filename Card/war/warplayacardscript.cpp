@@ -231,8 +231,8 @@ void WarPlayACardScript::HandleState() {
             if (kivActor* explosion = display.GetExplosion()) {
                 explosion->SetView(m_nExplosionView);
                 explosion->SetCel(0);
-                explosion->SetPosition(m_explosionAt.x - explosion->GetWidth() / 2,
-                                       m_explosionAt.y - explosion->GetHeight() / 2);
+                // The explosion pictures are anchored at their middle.
+                explosion->SetPosition(m_explosionAt.x, m_explosionAt.y);
                 explosion->Show();
             }
             PlaySound(WAR_SOUND_EXPLOSION, false);
