@@ -250,10 +250,11 @@ void UnitPictures() {
         Add(north ? WAR_UNIT_NORTH : WAR_UNIT_SOUTH, std::move(cels));
         Add(north ? WAR_WRECK_NORTH : WAR_WRECK_SOUTH, {{Unit(north, north ? 1 : -1, 0, true), ox, oy}});
     }
-    // The mark beside each unit: a pennant on a pole.
-    Picture mark = look::Draw(26, 50, [](cairo_t* cr) {
+    // The mark beside each unit: a post with a pennant on top and the side's star plate lower
+    // down, so that a post standing at the table's top edge still shows its plate.
+    Picture mark = look::Draw(26, 70, [](cairo_t* cr) {
         cairo_move_to(cr, 4, 2);
-        cairo_line_to(cr, 4, 48);
+        cairo_line_to(cr, 4, 68);
         Stroke(cr, look::kWoodLight, 2.5);
         cairo_move_to(cr, 5, 4);
         cairo_line_to(cr, 24, 10);
@@ -261,7 +262,12 @@ void UnitPictures() {
         cairo_close_path(cr);
         FillKeep(cr, look::kGold);
         Stroke(cr, look::kGoldDark, 1);
-        Ellipse(cr, 4, 47, 4, 2);
+        look::RoundedRect(cr, 0, 38, 18, 16, 3);
+        FillKeep(cr, look::kDeepBlue);
+        Stroke(cr, look::kGoldDark, 1);
+        look::StarPath(cr, 9, 46, 5.5, 2.4);
+        Fill(cr, look::kGold);
+        Ellipse(cr, 4, 67, 4, 2);
         Fill(cr, look::kInk, 0.4);
     });
     Add(WAR_UNIT_MARK, {{mark, 0, 0}});
@@ -295,12 +301,29 @@ Picture Explosion(double size, double t, bool hit, uint32_t seed) {
             }
         }
         if (t < 0.75) {
-            const double r = size * (hit ? 0.8 : 0.45) * grow * (t < 0.45 ? 1 : 1 - (t - 0.45) / 0.3 * 0.6);
-            look::Glow(cr, c, c, r * 1.5, kEmber, 0.7 * fade);
-            look::StarPath(cr, c, c, r, r * 0.55, t * 2);
-            Fill(cr, kFire, 0.95 * fade);
-            Circle(cr, c, c, r * 0.45);
-            Fill(cr, kFireHot, fade);
+            // The fireball: billows about a white-hot core, shrinking as the smoke takes over.
+            const double r = size * (hit ? 0.7 : 0.4) * grow * (t < 0.45 ? 1 : 1 - (t - 0.45) / 0.3 * 0.6);
+            look::Glow(cr, c, c, r * 1.7, kEmber, 0.6 * fade);
+            Dice billows{seed * 7u + 3u};
+            for (int i = 0; i < 7; ++i) {
+                const double a = billows.Next() * 2 * M_PI, d = r * 0.45 * billows.Next();
+                const double br = r * (0.45 + 0.3 * billows.Next());
+                const double bx = c + std::cos(a) * d, by = c + std::sin(a) * d;
+                cairo_pattern_t* ball = cairo_pattern_create_radial(bx, by, 0, bx, by, br);
+                cairo_pattern_add_color_stop_rgba(ball, 0, kFireHot.R(), kFireHot.G(), kFireHot.B(), fade);
+                cairo_pattern_add_color_stop_rgba(ball, 0.45, kFire.R(), kFire.G(), kFire.B(), 0.95 * fade);
+                cairo_pattern_add_color_stop_rgba(ball, 1, kEmber.R(), kEmber.G(), kEmber.B(), 0.0);
+                cairo_set_source(cr, ball);
+                Circle(cr, bx, by, br);
+                cairo_fill(cr);
+                cairo_pattern_destroy(ball);
+            }
+            // Sparks flying out.
+            for (int i = 0; i < 8; ++i) {
+                const double a = billows.Next() * 2 * M_PI, d = r * (0.8 + 0.9 * t + 0.4 * billows.Next());
+                Circle(cr, c + std::cos(a) * d, c + std::sin(a) * d, 1.6);
+                Fill(cr, kFireHot, fade);
+            }
         }
     });
 }
@@ -311,7 +334,7 @@ void ExplosionPictures() {
         double size;
         bool hit;
     } kinds[] = {
-        {WAR_EXPLOSION_HIT, 46, true}, {WAR_EXPLOSION_MISS1, 26, false}, {WAR_EXPLOSION_MISS2, 22, false}};
+        {WAR_EXPLOSION_HIT, 58, true}, {WAR_EXPLOSION_MISS1, 30, false}, {WAR_EXPLOSION_MISS2, 26, false}};
     for (const auto& kind : kinds) {
         std::vector<PlacedCel> cels;
         for (int cel = 0; cel < WAR_EXPLOSION_CELS; ++cel) {

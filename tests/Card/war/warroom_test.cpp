@@ -8,6 +8,7 @@
 
 #include "Card/war/warpictures.h"
 #include "Card/war/warsettingspage.h"
+#include "shell/roominterface.h"
 #include "tests/Card/war/warroomfixture.h"
 
 namespace warroom_tests {
@@ -229,6 +230,15 @@ TEST_F(WarPlainBattleTest, NothingIsAtStakeBeforeTheFirstBattleIsDecided) {
     TypeSpace();
     ASSERT_TRUE(PlayOut());
     EXPECT_FALSE(m_room->IsGameOver());
+    // The game's reward scales with the wars to win of the open table.
+    RoomInterface* descriptor = m_shell->GetRoomInterface(WAR_GAME_NUMBER);
+    ASSERT_NE(descriptor, nullptr);
+    const int values[][2] = {{3, 150}, {6, 300}, {9, 450}, {0, 750}};
+    for (const auto& [wars, value] : values) {
+        State().SetWarsToWin(wars);
+        EXPECT_EQ(descriptor->GetRewardValue(281), value) << wars;
+    }
+    EXPECT_EQ(descriptor->GetRewardTriggerCount(), 7);
     // The wars-to-win items note the restart while a game goes on; the helicopter never does.
     for (int entry = 0; entry < WAR_OPTION_HELP_COUNT; entry++) {
         EXPECT_EQ(WarSettingsHelpText::NeedsRestartNote(entry, true), entry <= 3) << entry;
