@@ -94,10 +94,6 @@ void WarRoom::UpdateGameMenuItems() {
     DisableMenuItem(WAR_ROOM_ID);
 }
 
-void WarRoom::NewGame(bool force) {
-    CardTableRoom::NewGame(force);
-}
-
 void WarRoom::OnPlayersChanged(int, int) {
     if (!GetTable()) return;
     GetTable()->GetDisplay().RefreshCharacters();

@@ -34,8 +34,6 @@ public:
     int32_t GetGameMenuId() override;
     void DoMenuCommand(int32_t command, int32_t menu) override;
     void UpdateGameMenuItems() override;
-    // A restart asks nothing.
-    void NewGame(bool force) override;
     void OnPlayersChanged(int restart, int character) override;
     bool HasNoGameSettings() override { return false; }
     void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,

@@ -8,6 +8,7 @@
 
 #include "Card/war/warpictures.h"
 #include "Card/war/warsettingspage.h"
+#include "shell/card/cardpictures.h"
 #include "shell/roominterface.h"
 #include "tests/Card/war/warroomfixture.h"
 
@@ -244,6 +245,15 @@ TEST_F(WarPlainBattleTest, NothingIsAtStakeBeforeTheFirstBattleIsDecided) {
         EXPECT_EQ(WarSettingsHelpText::NeedsRestartNote(entry, true), entry <= 3) << entry;
         EXPECT_FALSE(WarSettingsHelpText::NeedsRestartNote(entry, false)) << entry;
     }
+}
+
+TEST_F(WarPlainBattleTest, TheTableShowsTheCamouflageBackWhateverThePlayerChose) {
+    StartWar(0, 6);
+    m_shell->SetCardBack(kFirstCardBack);
+    EXPECT_EQ(m_shell->GetCardBack(), kFirstCardBack + 3);
+    EXPECT_FALSE(m_shell->HasCardChoices());
+    EXPECT_EQ(m_room->GetCardFrontPicture(), kPlainCardFrontPicture);
+    EXPECT_EQ(GetCardViewNumber(FACE_DOWN_CARD, true, 0), kFirstCardBack + 3);
 }
 
 }  // namespace warroom_tests
