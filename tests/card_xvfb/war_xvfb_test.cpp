@@ -61,6 +61,7 @@ protected:
         kivButton* entry = menu->GetMainButton(menu->GetMainIndex());
         ASSERT_EQ(entry->GetId(), WAR_ROOM_ID);
         RunUntilQuiet(*m_shell, 300);
+        if (!fullScreen) Screenshot("war_wheel_xvfb.tga");
         ClickButton(entry);
         ASSERT_TRUE(Run([] { return FindOpenWarTable() != nullptr; }, 20000));
     }
