@@ -8,12 +8,13 @@
 #include "Card/oldmaid/oldmaidmodule.h"
 #include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/spades/spadesmodule.h"
+#include "Card/war/warmodule.h"
 
 namespace {
 
 constexpr const CardGameModule* kCardGames[] = {
     &kHeartsModule,    &kCrazyEightsModule, &kGoFishModule, &kOldMaidModule,
-    &kSolitaireModule, &kBridgeModule,      &kSpadesModule, &kCribbageModule,
+    &kSolitaireModule, &kBridgeModule,      &kSpadesModule, &kCribbageModule, &kWarModule,
 };
 
 }  // namespace

@@ -1,0 +1,66 @@
+// Whole War games played headless from a seed through the real turn flow at pace 0: the room's
+// calls are answered at once, a stand-in clicks for each human seat, and the 52 cards and the
+// record's limits are checked after every step.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Card/cardselfplay.h"
+#include "Card/war/warai.h"
+#include "Card/war/wargame.h"
+#include "Card/war/wargamedata.h"
+#include "Card/war/warroomhooks.h"
+#include "Card/war/warstate.h"
+
+struct WarSelfPlayOptions {
+    int warsToWin = 6;
+    bool humanSouth = false;  // a stand-in clicks for south; else the computer plays it
+    bool humanNorth = false;
+    bool rewards = false;
+};
+
+// The transcript hashes every card played, in order.
+struct WarSelfPlayResult : CardSelfPlayResult {
+    int result = WAR_RESULT_NONE;
+    int plays = 0;
+    int battles = 0;
+    int wars = 0;
+    int warsWon[WAR_NUM_PLAYERS] = {};
+    int rewards = 0;
+    WarGameData statistics[WAR_NUM_PLAYERS];  // each seat's profile block after the game
+    int saves[WAR_NUM_PLAYERS] = {};
+};
+
+class WarSelfPlay : public WarRoomHooks, private CardSelfPlay<WarSelfPlayResult> {
+public:
+    explicit WarSelfPlay(const WarSelfPlayOptions& options);
+
+    WarSelfPlayResult PlayGame(int32_t seed);
+
+    uint8_t* GetGameData() override { return m_blocks[WAR_SOUTH]; }
+    bool IsPlayerHuman(int seat) override;
+    bool IsPlayerAI(int seat) override {
+        return (seat == WAR_SOUTH || seat == WAR_NORTH) && !IsPlayerHuman(seat);
+    }
+    uint8_t* GetSeatGameData(int seat) override;
+    void SaveSeatPlayer(int seat) override;
+    bool AreRewardsEnabled() override { return m_options.rewards; }
+    void AwardReward(int seat, int id) override;
+    void CueRoomScript(int ticks) override;
+    bool SayLine(const LineRequest& request, kivScript* cue, int delay) override;
+    bool PlayWinAnimation(int winner) override;
+    void StartPlayCardAnimation(const WarPlay& play) override;
+    void ShowGameOver() override;
+
+private:
+    std::string FailContext() const override;
+    void CheckPosition();
+
+    WarSelfPlayOptions m_options;
+    uint8_t m_blocks[WAR_NUM_PLAYERS][WAR_GAME_DATA_SIZE] = {};
+    std::unique_ptr<WarState> m_pState;
+    std::unique_ptr<WarAI> m_pAI;
+    std::unique_ptr<WarGame> m_pGame;
+};

@@ -1,0 +1,65 @@
+// Seeded whole games through the real turn flow at pace 0, for every wars-to-win option, with
+// computer seats and with stand-ins clicking for human seats.
+#include <gtest/gtest.h>
+
+#include "Card/war/warmodule.h"
+#include "Card/war/warselfplay.h"
+
+namespace warselfplay_tests {
+
+void PlayMany(int warsToWin, int games, bool humans) {
+    int ties = 0, ended[4] = {};
+    for (int seed = 1; seed <= games; seed++) {
+        WarSelfPlayOptions options;
+        options.warsToWin = warsToWin;
+        options.humanSouth = humans;
+        options.humanNorth = humans && seed % 2 == 0;
+        options.rewards = humans;
+        const WarSelfPlayResult result = WarSelfPlay(options).PlayGame(seed);
+        ASSERT_TRUE(result.finished) << "wars " << warsToWin << " seed " << seed << ": " << result.error;
+        ASSERT_NE(result.result, WAR_RESULT_NONE);
+        ended[result.result]++;
+        if (warsToWin != 0) {
+            EXPECT_LE(result.warsWon[0], warsToWin);
+        }
+        if (result.result == WAR_RESULT_TIE) ties++;
+        for (int seat = 0; seat < 2; seat++) {
+            const bool human = seat == 0 ? options.humanSouth : options.humanNorth;
+            const WarGameData& stats = result.statistics[seat];
+            EXPECT_EQ(stats.m_nGamesPlayed, human ? 1 : 0) << seed << " seat " << seat;
+            EXPECT_EQ(result.saves[seat], human ? 1 : 0) << seed << " seat " << seat;
+            const bool won = result.result == (seat == 0 ? WAR_RESULT_SOUTH : WAR_RESULT_NORTH);
+            EXPECT_EQ(stats.m_nGamesWon, human && won ? 1 : 0) << seed;
+            EXPECT_EQ(stats.m_nGamesTied, human && result.result == WAR_RESULT_TIE ? 1 : 0) << seed;
+        }
+        // The same seed gives the same game.
+        const WarSelfPlayResult again = WarSelfPlay(options).PlayGame(seed);
+        EXPECT_EQ(again.transcript, result.transcript) << seed;
+        EXPECT_EQ(again.plays, result.plays) << seed;
+    }
+    EXPECT_GT(ended[WAR_RESULT_SOUTH], 0) << warsToWin;
+    EXPECT_GT(ended[WAR_RESULT_NORTH], 0) << warsToWin;
+    // Ties come only from a position repeated or both hands emptied at once: rare.
+    EXPECT_LT(ties, games / 2) << warsToWin;
+}
+
+TEST(WarSelfPlay, GamesOfEveryOptionEnd) {
+    for (int wars : {3, 6, 9, 0}) PlayMany(wars, 12, wars % 2 == 0);
+}
+
+TEST(WarSelfPlay, SlowManyGamesOfEveryOption) {
+    for (int wars : {3, 6, 9, 0}) {
+        PlayMany(wars, 150, false);
+        PlayMany(wars, 150, true);
+    }
+}
+
+TEST(WarSelfPlay, TheRowPlaysFromASeed) {
+    ASSERT_NE(kWarModule.pfnSelfPlay, nullptr);
+    const CardSelfPlaySummary first = kWarModule.pfnSelfPlay(5);
+    EXPECT_TRUE(first.finished) << first.error;
+    EXPECT_EQ(kWarModule.pfnSelfPlay(5).transcript, first.transcript);
+    EXPECT_NE(kWarModule.pfnSelfPlay(6).transcript, first.transcript);
+}
+
+}  // namespace warselfplay_tests
