@@ -2,6 +2,7 @@
 
 #include "Card/bridge/bridgemodule.h"
 #include "Card/crazyeights/crazyeightsmodule.h"
+#include "Card/gin/ginmodule.h"
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr const CardGameModule* kCardGames[] = {
     &kHeartsModule,    &kCrazyEightsModule, &kGoFishModule, &kOldMaidModule,
-    &kSolitaireModule, &kBridgeModule,      &kSpadesModule,
+    &kSolitaireModule, &kBridgeModule,      &kSpadesModule, &kGinModule,
 };
 
 }  // namespace
