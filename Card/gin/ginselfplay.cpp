@@ -125,6 +125,7 @@ void GinSelfPlay::StartDiscardAnimation(int seat, CardCode card, bool knock) {
 
 void GinSelfPlay::ShowStandings(bool matchOver) {
     m_result.standings++;
+    if (m_pState->Block().m_bHandScored) m_result.scoredHands++;
     if (matchOver)
         m_bDone = true;
     else

@@ -19,6 +19,7 @@
 struct GinSelfPlayResult : CardSelfPlayResult {
     int steps = 0;  // steps of the flow
     int standings = 0;
+    int scoredHands = 0;
     int draws = 0;
     int discards = 0;
     int knocks = 0;
