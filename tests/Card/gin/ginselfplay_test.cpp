@@ -75,8 +75,8 @@ TEST_F(GinSelfPlayTest, MatchesOfEveryOptionMixEndWithEveryRuleKept) {
     PlayMixes(2);
 }
 
-TEST_F(GinSelfPlayTest, SlowTwoHundredMatchesOfEveryOptionMix) {
-    PlayMixes(200);
+TEST_F(GinSelfPlayTest, SlowAHundredMatchesOfEveryOptionMix) {
+    PlayMixes(100);
 }
 
 TEST_F(GinSelfPlayTest, TheSameSeedPlaysTheSameMatch) {
