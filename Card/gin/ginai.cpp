@@ -59,6 +59,9 @@ bool GinAI::ShouldITakeUpCard(int seat) {
     const GinSeatView view(m_state, seat);
     const CardCode up = view.GetTopDiscard();
     if (up == EMPTY_CARD) return false;
+    // A card the seat threw away once is not taken back: two computers would otherwise pass the
+    // same low cards to and fro without end.
+    if (HasCard(view.GetDiscardHistory(), GIN_PILE_SIZE, up)) return false;
     const int rank = GetRank(up);
     const int suit = GetSuit(up);
     const CardCode* hand = view.GetHand();

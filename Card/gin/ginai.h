@@ -17,7 +17,7 @@ public:
 
     void Init() {}
     // For a seat with ten cards: take the top of the discard pile (else pass on the up card or
-    // draw from the stock).
+    // draw from the stock). A card the seat discarded itself in this hand is never taken back.
     bool ShouldITakeUpCard(int seat);
     // For a seat with eleven cards: the card to discard, and whether to knock with it.
     CardCode ChooseDiscard(int seat, bool& knock);

@@ -1,4 +1,4 @@
-// What one Gin seat may see for its computer player's decision: its own hand and draw, the
+// What one Gin seat may see for its computer player's decision: its own hand, draw and discards, the
 // discard pile, the cards the opponent took from the pile and still holds, the opponent's
 // discards, the turn and the knock limits. The opponent's other cards and the stock stay hidden.
 #pragma once
@@ -13,6 +13,7 @@ public:
     const CardCode* GetHand() const { return Own().m_aHand; }
     CardCode GetDrawnCard() const { return Own().m_nDrawnCard; }
     int GetKnockTarget() const { return Own().m_nKnockTarget; }
+    const CardCode* GetDiscardHistory() const { return Own().m_aDiscardHistory; }
     const CardCode* GetDiscards() const { return m_state.Block().m_aDiscards; }
     CardCode GetTopDiscard() const { return m_state.GetTopDiscard(); }
     const CardCode* GetOpponentKnownCards() const { return Other().m_aKnownCards; }

@@ -63,6 +63,16 @@ TEST_F(GinAITest, TheUpCardRulesTakeWhatMakesAMeldOrLowersTheDeadwood) {
     }
 }
 
+TEST_F(GinAITest, ACardTheSeatDiscardedItselfIsNotTakenBack) {
+    // Rule 2 would take it.
+    Position("7C 7S 2D 9H QH KD 4S 5C JC 10D", "7D", 4);
+    SetCards(m_state.Player(1).m_aDiscardHistory, GIN_PILE_SIZE, "AS 7D");
+    EXPECT_FALSE(m_ai.ShouldITakeUpCard(1));
+    SetCards(m_state.Player(0).m_aDiscardHistory, GIN_PILE_SIZE, "7D");
+    SetCards(m_state.Player(1).m_aDiscardHistory, GIN_PILE_SIZE, "AS");
+    EXPECT_TRUE(m_ai.ShouldITakeUpCard(1));
+}
+
 TEST_F(GinAITest, RuleFiveMeasuresAgainstTheHandsKnockLimit) {
     Position("AC 2C 3C 5H 6H 7H 8H 9H KD 4S", "4D", 4);
     m_state.Block().m_nKnockLimit = 4;

@@ -79,6 +79,14 @@ TEST_F(GinSelfPlayTest, SlowAHundredMatchesOfEveryOptionMix) {
     PlayMixes(100);
 }
 
+// Beginners once passed aces and twos to and fro for good here.
+TEST_F(GinSelfPlayTest, TwoComputersDoNotPassTheSameCardsBackAndForthForever) {
+    const GinSelfPlayResult r =
+        GinSelfPlay(Options({1, GIN_VARIANT_GIN, GIN_MATCH_BYPOINTS, 1000})).PlayMatch(87);
+    EXPECT_TRUE(r.finished) << r.error;
+    EXPECT_EQ(CountInLog("Assert: "), 0);
+}
+
 TEST_F(GinSelfPlayTest, TheSameSeedPlaysTheSameMatch) {
     const GinSelfPlayResult a = GinSelfPlay(GinGameData()).PlayMatch(77);
     const GinSelfPlayResult b = GinSelfPlay(GinGameData()).PlayMatch(77);
