@@ -3,6 +3,7 @@
 #include "Card/bridge/bridgemodule.h"
 #include "Card/crazyeights/crazyeightsmodule.h"
 #include "Card/cribbage/cribbagemodule.h"
+#include "Card/gin/ginmodule.h"
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
@@ -13,8 +14,8 @@
 namespace {
 
 constexpr const CardGameModule* kCardGames[] = {
-    &kHeartsModule,    &kCrazyEightsModule, &kGoFishModule, &kOldMaidModule,
-    &kSolitaireModule, &kBridgeModule,      &kSpadesModule, &kCribbageModule, &kWarModule,
+    &kHeartsModule, &kCrazyEightsModule, &kGoFishModule,   &kOldMaidModule, &kSolitaireModule,
+    &kBridgeModule, &kSpadesModule,      &kCribbageModule, &kWarModule,     &kGinModule,
 };
 
 }  // namespace
