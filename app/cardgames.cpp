@@ -5,6 +5,7 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/pitch/pitchmodule.h"
 #include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/spades/spadesmodule.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr const CardGameModule* kCardGames[] = {
     &kHeartsModule,    &kCrazyEightsModule, &kGoFishModule, &kOldMaidModule,
-    &kSolitaireModule, &kBridgeModule,      &kSpadesModule,
+    &kSolitaireModule, &kBridgeModule,      &kSpadesModule, &kPitchModule,
 };
 
 }  // namespace
