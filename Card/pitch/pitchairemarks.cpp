@@ -46,11 +46,10 @@ bool PitchAI::ChooseLine(int event, LineRequest& line, bool& smudgeRemarkMade) {
     int general = -1;
     double chance = 0;
     double importance = 1.0;
-    // Another computer seat, on a coin flip, takes the remark over.
-    const auto computerOthers = [&](auto&& test) {
+    // The other computer seats in turn, each on a coin flip when the test admits it.
+    const auto eachOtherComputer = [&](auto&& test, auto&& act) {
         for (int i = 0; i < PITCH_NUM_PLAYERS; i++)
-            if (i != a && host.IsPlayerAI(i) && test(i) && CoinFlip()) return i;
-        return -1;
+            if (i != a && host.IsPlayerAI(i) && test(i) && CoinFlip()) act(i);
     };
     switch (event) {
         case PITCH_EVENT_BID: {
@@ -77,12 +76,12 @@ bool PitchAI::ChooseLine(int event, LineRequest& line, bool& smudgeRemarkMade) {
         case PITCH_EVENT_SET: {
             situation = human ? kYouGotSet : kIGotSet;
             chance = 0.5;
-            const int other = computerOthers([&](int i) { return view.GetHandPoints(i) >= 3; });
-            if (other != -1) {
-                speaker = other;
-                situation = kMyManyPoints;
-                chance = 0;
-            }
+            eachOtherComputer([&](int i) { return view.GetHandPoints(i) >= 3; },
+                              [&](int i) {
+                                  speaker = i;
+                                  situation = kMyManyPoints;
+                                  chance = 0;
+                              });
             general = human ? kBadForHuman : kBadForMe;
             if (seat && IsFarBehind(a) && RandomInt(3) == 0) {
                 situation = human ? kYouAreBehind : kIAmBehind;
@@ -129,15 +128,16 @@ bool PitchAI::ChooseLine(int event, LineRequest& line, bool& smudgeRemarkMade) {
         case PITCH_EVENT_GAMEOVER: {
             situation = human ? kYouWonGame : kIWonGame;
             const int target = view.GetWinningScore();
-            const int other = computerOthers([&](int i) { return target - view.GetScore(i) <= 2; });
-            if (other != -1) {
-                if (human || RandomInt(4) == 0) {
-                    speaker = other;
-                    situation = kSoCloseFrustrated;
-                } else {
-                    situation = kSoCloseRelieved;
-                }
-            }
+            eachOtherComputer([&](int i) { return target - view.GetScore(i) <= 2; },
+                              [&](int i) {
+                                  if (human || RandomInt(4) == 0) {
+                                      speaker = i;
+                                      situation = kSoCloseFrustrated;
+                                  } else {
+                                      speaker = a;
+                                      situation = kSoCloseRelieved;
+                                  }
+                              });
             break;
         }
         default:
