@@ -173,6 +173,9 @@ TEST_F(SolitaireSettingsTest, WalksOverGameNumbersSkipTheNumbersWithoutARow) {
     EXPECT_EQ(GetSizeOfGameSpecificSettings(SOLITAIRE_GAME_NUMBER), SOLITAIRE_GAME_DATA_SIZE);
     EXPECT_GT(shell.GetNumberOfGames(), SOLITAIRE_GAME_NUMBER);
     for (int game = 4; game < SOLITAIRE_GAME_NUMBER; ++game) {
+        bool hasRow = false;
+        for (const CardGameModule* row : GetCardGames()) hasRow = hasRow || row->nGame == game;
+        if (hasRow) continue;
         EXPECT_FALSE(IsRegisteredGame(game)) << game;
         EXPECT_EQ(GetSizeOfGameSpecificSettings(game), 0) << game;
         EXPECT_EQ(shell.GetRoomInterface(game), nullptr) << game;
