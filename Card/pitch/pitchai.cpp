@@ -216,6 +216,17 @@ bool PitchAI::IsFarAhead(int seat) const {
 
 // The estimates.
 
+namespace pitch_ai {
+
+// The ways to deal the other 18 cards of a hand from the 46 unseen at the bid: the common
+// divisor of the estimates, worked out once.
+double UnseenDeals() {
+    static const double deals = PitchAI::Permutations(46, 18);
+    return deals;
+}
+
+}  // namespace pitch_ai
+
 double PitchAI::NoneHeldChance(int count, int suit) const {
     int unseen = 52 - m_pView->GetTotalPlayedCount();
     int held = 0;
@@ -265,7 +276,7 @@ double PitchAI::LowGuardChance(CardCode card) const {
                 sum += Permutations(L, d) * Permutations(46 - L, 18 - d) * Combinations(6, 6 - i, i) *
                        Combinations(6, 6 - j, j) * Combinations(6, 6 - k, k);
             }
-    return sum / Permutations(46, 18);
+    return sum / pitch_ai::UnseenDeals();
 }
 
 double PitchAI::LowCaptureChance(CardCode card) const {
@@ -282,7 +293,7 @@ double PitchAI::LowCaptureChance(CardCode card) const {
             if (!HoldsCard(o, suit)) count++;
         return count;
     };
-    const double all = Permutations(40, 12);
+    static const double all = Permutations(40, 12);
     double sum = 0;
     for (int i = 0; i < n; i++) {
         for (int j = TWO; j < r; j++) {
@@ -308,7 +319,7 @@ double PitchAI::LowCaptureChance(CardCode card) const {
                 }
             }
             sum += (1 - t) * Permutations(k, i) * Permutations(n + 33, 5 - i) * Combinations(6, 5 - i, i) *
-                   Permutations(h1 - j + 28, 12) * 3 / Permutations(46, 18);
+                   Permutations(h1 - j + 28, 12) * 3 / pitch_ai::UnseenDeals();
         }
     }
     return sum;
@@ -326,7 +337,7 @@ double PitchAI::JackSafetyChance(int suit) const {
             if (!HoldsCard(rank, suit)) m0++;
         for (int m = n - 1; m < 6 && m <= m0; m++)
             sum += 3 * Permutations(m0, m) * Permutations(n + 33, 5 - m) * Permutations(q + held + 26, 12) *
-                   Combinations(6, 5 - m, m) / Permutations(46, 18);
+                   Combinations(6, 5 - m, m) / pitch_ai::UnseenDeals();
     }
     return 1 - sum;
 }
@@ -345,7 +356,7 @@ double PitchAI::SuitTricksEstimate(int suit, int count) const {
         const int x = q > h1 ? q + 26 : q + 27;
         for (int l = 1; l < 6 && l <= k; l++)
             sum += 3 * Permutations(k, l) * Permutations(count + 33, 5 - l) * Combinations(6, 5 - l, l) *
-                   Permutations(x, 12) / Permutations(46, 18);
+                   Permutations(x, 12) / pitch_ai::UnseenDeals();
     }
     return (1 - sum) + e;
 }

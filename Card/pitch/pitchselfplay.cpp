@@ -1,6 +1,6 @@
 #include "Card/pitch/pitchselfplay.h"
 
-#include <chrono>
+#include <ctime>
 
 #include "shell/card/cardset.h"
 
@@ -72,11 +72,10 @@ void PitchSelfPlay::Run(int saveStep, int32_t restSeed) {
             m_bAfterSave = true;
         }
         if (m_bTimeSteps) {
-            const auto start = std::chrono::steady_clock::now();
+            // Processor time: a step's own cost, whatever else the machine runs.
+            const std::clock_t start = std::clock();
             m_pGame->Advance();
-            const int64_t ns =
-                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
-                    .count();
+            const int64_t ns = static_cast<int64_t>(std::clock() - start) * (1000000000 / CLOCKS_PER_SEC);
             if (ns > m_result.slowestStepNs) m_result.slowestStepNs = ns;
         } else {
             m_pGame->Advance();

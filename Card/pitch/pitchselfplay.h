@@ -25,7 +25,7 @@ struct PitchSelfPlayResult : CardSelfPlayResult {
     int remarks = 0;
     int winAnimations = 0;
     int fallbacks = 0;
-    int64_t slowestStepNs = 0;  // with TimeSteps: the longest step of the flow
+    int64_t slowestStepNs = 0;  // with TimeSteps: the longest step of the flow, in processor time
     int scores[PITCH_NUM_PLAYERS] = {};
     PitchGameData statistics;  // the profile block after the game
     // With a save step: the saved-game bytes and the stand-in human's generator at that step,
