@@ -74,12 +74,8 @@ TEST_F(PitchAITest, AnExpertSmudgesOnlyWithEverySuitHeadedByItsAce) {
     };
     for (const Case& c : cases) {
         Deal(c.hand, "", "", "");
-        double total = 0;
-        PitchSeatView view(state, PITCH_SOUTH);
         EXPECT_EQ(Bid(PITCH_SOUTH, 3), c.bid) << c.hand;
         EXPECT_EQ(ai.GetIntendedTrump(PITCH_SOUTH), HEARTS) << c.hand;
-        (void)total;
-        (void)view;
     }
 }
 
@@ -137,11 +133,10 @@ TEST_F(PitchAITest, TheFirstLeadIsTheFavouredSuitAndASmudgersTopTrump) {
         for (int skill = 1; skill <= 3; skill++) {
             Deal(c.hand, "2C 3C 6C 7C 9C 10C", "2D 4D 6D 7D 8D 10D", "4H 6H 7H 9H QH KH");
             Seed(skill);
-            const int bid = Bid(PITCH_SOUTH, skill);
+            Bid(PITCH_SOUTH, skill);  // the estimate that names the favoured suit
             state.SetBid(PITCH_SOUTH, c.bid, true);
             for (int n = 0; n < 3 && state.FindNextBidder() != -1; n++)
                 state.SetBid(state.FindNextBidder(), 0, true);
-            (void)bid;
             const CardCode lead = ChooseFor(PITCH_SOUTH, skill);
             EXPECT_EQ(lead, CardOf(c.lead)) << c.hand << " skill " << skill;
             EXPECT_EQ(GetSuit(lead), ai.GetIntendedTrump(PITCH_SOUTH)) << c.hand;
