@@ -38,11 +38,12 @@ bool PitchAI::CoinFlip() const {
 
 int PitchAI::ChooseBid(const PitchSeatView& view, int skill) {
     SetUp(view, skill);
-    const int bid = EstimateBid();
+    int bid = EstimateBid();
     if (!view.IsLegalBid(bid)) {
         PITCH_AI_ASSERT("false");
-        return 0;
+        bid = 0;
     }
+    m_pView = nullptr;
     return bid;
 }
 

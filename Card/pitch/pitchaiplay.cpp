@@ -31,14 +31,17 @@ bool IsRank(CardCode card, int rank) {
 
 CardCode PitchAI::ChooseCard(const PitchSeatView& view, int skill) {
     SetUp(view, skill);
-    const CardCode card = PickCard();
-    if (card != EMPTY_CARD && view.IsLegalPlay(card)) return card;
-    PITCH_AI_PLAY_ASSERT("false");
-    m_nFallbacks++;
-    for (int i = 0; i < PITCH_HAND_SIZE; i++)
-        if (Hand()[i] != EMPTY_CARD && view.IsLegalPlay(Hand()[i])) return Hand()[i];
-    PITCH_AI_PLAY_ASSERT("false");
-    return EMPTY_CARD;
+    CardCode card = PickCard();
+    if (card == EMPTY_CARD || !view.IsLegalPlay(card)) {
+        PITCH_AI_PLAY_ASSERT("false");
+        m_nFallbacks++;
+        card = EMPTY_CARD;
+        for (int i = 0; i < PITCH_HAND_SIZE && card == EMPTY_CARD; i++)
+            if (Hand()[i] != EMPTY_CARD && view.IsLegalPlay(Hand()[i])) card = Hand()[i];
+        if (card == EMPTY_CARD) PITCH_AI_PLAY_ASSERT("false");
+    }
+    m_pView = nullptr;
+    return card;
 }
 
 CardCode PitchAI::PickCard() {
