@@ -7,16 +7,29 @@
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/pitch/pitchmodule.h"
 #include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/spades/spadesmodule.h"
 #include "Card/war/warmodule.h"
 
 namespace {
 
+// One row a line, so that games added side by side merge cleanly.
+// clang-format off
 constexpr const CardGameModule* kCardGames[] = {
-    &kHeartsModule, &kCrazyEightsModule, &kGoFishModule,   &kOldMaidModule, &kSolitaireModule,
-    &kBridgeModule, &kSpadesModule,      &kCribbageModule, &kWarModule,     &kGinModule,
+    &kHeartsModule,
+    &kCrazyEightsModule,
+    &kGoFishModule,
+    &kOldMaidModule,
+    &kSolitaireModule,
+    &kBridgeModule,
+    &kSpadesModule,
+    &kCribbageModule,
+    &kWarModule,
+    &kGinModule,
+    &kPitchModule,
 };
+// clang-format on
 
 }  // namespace
 

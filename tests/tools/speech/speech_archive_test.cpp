@@ -229,6 +229,17 @@ TEST_F(SpeechArchiveTest, TheGamesSituationsAreSpokenByEveryCharacter) {
                     << CharacterLines::GetCharacterIdName(character) << " "
                     << CharacterLines::GetSituationName(situation);
         }
+        // Pitch: the bids and the trump named, which a talking player's seat says too, and the
+        // computer players' remarks on the hand and the game.
+        std::vector<int> pitch = {1084, 1109, 1110, 1111, 4107, 1052, 1055, 1067, 1121};
+        if (!isHuman)
+            for (int s : {1046, 1047, 1063, 1064, 1069, 1070, 1076, 1081, 1091, 1104, 1107, 1118, 1119, 1150,
+                          1151, 1156, 1158, 1167, 1176})
+                pitch.push_back(s);
+        for (int situation : pitch)
+            EXPECT_GE(pod.counts[CharacterLines::GetLineBase(character, situation)], 1)
+                << CharacterLines::GetCharacterIdName(character) << " "
+                << CharacterLines::GetSituationName(situation);
     }
 }
 

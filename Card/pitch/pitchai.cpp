@@ -1,0 +1,484 @@
+// The Pitch computer player's set-up, hand and memory queries, estimates and bid.
+#include "Card/pitch/pitchai.h"
+
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/random.h"
+
+#define PITCH_AI_ASSERT(text) Assert(text, "pitchai", __LINE__)
+
+int PitchAI::ChooseBid(int seat, int skill) {
+    return ChooseBid(PitchSeatView(m_state, seat), skill);
+}
+
+CardCode PitchAI::ChooseCard(int seat, int skill) {
+    return ChooseCard(PitchSeatView(m_state, seat), skill);
+}
+
+int PitchAI::GetIntendedTrump(int seat) const {
+    return PitchState::IsSeat(seat) ? m_anIntendedTrump[seat] : 0;
+}
+
+bool PitchAI::ShouldPlayExpert(const PitchSeatView& view) const {
+    if (!view.IsBiddingOver()) return false;
+    const int bidder = view.GetHighBidder();
+    return PitchState::IsSeat(bidder) && !view.IsSeatHuman(bidder) && view.GetSeat() != bidder;
+}
+
+void PitchAI::SetUp(const PitchSeatView& view, int skill) {
+    m_pView = &view;
+    m_nSeat = view.GetSeat();
+    m_nTrump = view.GetTrump();
+    m_nSkill = ShouldPlayExpert(view) ? 3 : skill;
+}
+
+bool PitchAI::CoinFlip() const {
+    return RandomInt(2) != 0;
+}
+
+int PitchAI::ChooseBid(const PitchSeatView& view, int skill) {
+    SetUp(view, skill);
+    int bid = EstimateBid();
+    if (!view.IsLegalBid(bid)) {
+        PITCH_AI_ASSERT("false");
+        bid = 0;
+    }
+    m_pView = nullptr;
+    return bid;
+}
+
+// Counting primitives.
+
+double PitchAI::Factorial(int n) {
+    if (n < 0) {
+        PITCH_AI_ASSERT("false");
+        return -1;
+    }
+    double result = 1;
+    for (int i = 2; i <= n; i++) result *= i;
+    return result;
+}
+
+double PitchAI::FactorialReal(double x) {
+    if (x < 0) {
+        PITCH_AI_ASSERT("false");
+        return -1;
+    }
+    double result = 1;
+    for (double i = 2; i <= x; i += 1) result *= i;
+    return result;
+}
+
+double PitchAI::Permutations(int n, int k) {
+    if (k < 0 || k > n) {
+        PITCH_AI_ASSERT("false");
+        return -1;
+    }
+    double result = 1;
+    for (int i = 0; i < k; i++) result *= n - i;
+    return result;
+}
+
+double PitchAI::Combinations(int n, int a, int b) {
+    if (b < 0 || b > n) {
+        PITCH_AI_ASSERT("false");
+        return -1;
+    }
+    return Permutations(n, n - a) / Factorial(b);
+}
+
+double PitchAI::Multinomial(int n, int a, int b, int d) {
+    if (d < 0 || d > n) {
+        PITCH_AI_ASSERT("false");
+        return -1;
+    }
+    return Combinations(n, a, b) / Factorial(d);
+}
+
+// My hand.
+
+int PitchAI::CountMyCardsInRange(int suit, int low, int high) const {
+    return CountCardsInRange(Hand(), PITCH_HAND_SIZE, suit, low, high);
+}
+
+int PitchAI::CountMyCards(int suit) const {
+    if (suit == 0) return HandSize();
+    return CountMyCardsInRange(suit, TWO, ACEHIGH);
+}
+
+bool PitchAI::HoldsCard(int rank, int suit) const {
+    return suit != 0 && HasCard(Hand(), PITCH_HAND_SIZE, rank, suit);
+}
+
+CardCode PitchAI::GetNthHighestCardOfSuit(int suit, int n) const {
+    if (suit == 0) return EMPTY_CARD;
+    for (int rank = ACEHIGH; rank >= TWO; rank--)
+        if (HoldsCard(rank, suit) && --n == 0) return MakeCard(rank, suit);
+    return EMPTY_CARD;
+}
+
+CardCode PitchAI::GetNthLowestCardOfSuit(int suit, int n) const {
+    if (suit == 0) return EMPTY_CARD;
+    for (int rank = TWO; rank <= ACEHIGH; rank++)
+        if (HoldsCard(rank, suit) && --n == 0) return MakeCard(rank, suit);
+    return EMPTY_CARD;
+}
+
+CardCode PitchAI::Trump(int rank) const {
+    return HoldsCard(rank, m_nTrump) ? MakeCard(rank, m_nTrump) : EMPTY_CARD;
+}
+
+int PitchAI::GetSuitGamePoints(int suit) const {
+    int points = 0;
+    for (int i = 0; i < PITCH_HAND_SIZE; i++)
+        if (Hand()[i] != EMPTY_CARD && GetSuit(Hand()[i]) == suit)
+            points += PitchState::GetZazoRuvoPoints(Hand()[i]);
+    return points;
+}
+
+// My cards of other suits than trump in a rank range.
+int PitchAI::CountMyOtherCardsInRange(int low, int high) const {
+    int count = 0;
+    for (int suit = CLUBS; suit <= SPADES; suit++)
+        if (suit != m_nTrump) count += CountMyCardsInRange(suit, low, high);
+    return count;
+}
+
+// Some suit I hold (other than trump) is headed by a card below the rank.
+bool PitchAI::SuitHeadedBelow(int rank) const {
+    for (int suit = CLUBS; suit <= SPADES; suit++)
+        if (suit != m_nTrump && CountMyCards(suit) > 0 && GetRank(GetHighestCardOfSuit(suit)) < rank)
+            return true;
+    return false;
+}
+
+int PitchAI::CountSuitsHeadedBy(int rank) const {
+    int count = 0;
+    for (int suit = CLUBS; suit <= SPADES; suit++)
+        if (suit != m_nTrump && GetRank(GetHighestCardOfSuit(suit)) == rank) count++;
+    return count;
+}
+
+// What has been played, and memory with noise.
+
+int PitchAI::CountTrumpsTakenInRange(int low) const {
+    if (m_nTrump == 0) return 0;
+    int count = 0;
+    for (int rank = low; rank <= ACEHIGH; rank++)
+        if (m_pView->IsCardTaken(MakeCard(rank, m_nTrump))) count++;
+    return count;
+}
+
+bool PitchAI::BelievesVoid(int seat, int suit) const {
+    if (IsBeginner()) return CoinFlip();
+    if (IsIntermediate() && RandomInt(4) == 0) return CoinFlip();
+    return m_pView->HasShownOut(seat, suit);
+}
+
+bool PitchAI::AllOthersBelievedVoid() const {
+    bool all = true;
+    for (int seat = PitchState::NextSeat(m_nSeat); seat != m_nSeat; seat = PitchState::NextSeat(seat))
+        if (!BelievesVoidInTrump(seat)) all = false;
+    return all;
+}
+
+bool PitchAI::RemembersLowerCardPlayed(CardCode card) const {
+    if (card == EMPTY_CARD) return false;
+    const int rank = GetRank(card);
+    if (rank > TWO) {
+        if (IsBeginner() && RandomInt(3) > 0) return CoinFlip();
+        if (IsIntermediate() && RandomInt(4) == 0) return CoinFlip();
+    }
+    for (int r = TWO; r < rank; r++)
+        if (m_pView->IsCardPlayed(MakeCard(r, GetSuit(card)))) return true;
+    return false;
+}
+
+bool PitchAI::IsThreat(int seat) const {
+    const int target = m_pView->GetWinningScore();
+    const int score = m_pView->GetScore(seat);
+    if (target - score <= 3) return true;
+    if (!IsExpert()) return false;
+    const int lead = score - m_pView->GetScore(m_nSeat);
+    return lead > 3 || (lead > 2 && target - score <= 4);
+}
+
+bool PitchAI::IsFarBehind(int seat) const {
+    for (int other = 0; other < PITCH_NUM_PLAYERS; other++)
+        if (other != seat && m_pView->GetScore(other) < m_pView->GetScore(seat) + 6) return false;
+    return true;
+}
+
+bool PitchAI::IsFarAhead(int seat) const {
+    for (int other = 0; other < PITCH_NUM_PLAYERS; other++)
+        if (other != seat && m_pView->GetScore(seat) < m_pView->GetScore(other) + 6) return false;
+    return true;
+}
+
+// The estimates.
+
+namespace pitch_ai {
+
+// The ways to deal the other 18 cards of a hand from the 46 unseen at the bid: the common
+// divisor of the estimates, worked out once.
+double UnseenDeals() {
+    static const double deals = PitchAI::Permutations(46, 18);
+    return deals;
+}
+
+}  // namespace pitch_ai
+
+double PitchAI::NoneHeldChance(int count, int suit) const {
+    int unseen = 52 - m_pView->GetTotalPlayedCount();
+    int held = 0;
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) {
+        const int size = m_pView->GetHandSize(seat);
+        if (seat == m_nSeat || (suit != 0 && m_pView->HasShownOut(seat, suit)))
+            unseen -= size;
+        else
+            held += size;
+    }
+    if (count < 0 || unseen - count < held) return 0;
+    return Permutations(unseen - count, held) / Permutations(unseen, held);
+}
+
+double PitchAI::NoneHeldByLaterSeatsChance(int count, int suit) const {
+    int unseen = 52 - m_pView->GetTotalPlayedCount();
+    int held = 0;
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) {
+        const int size = m_pView->GetHandSize(seat);
+        if (seat == m_nSeat || (suit != 0 && m_pView->HasShownOut(seat, suit)) ||
+            m_pView->GetPlayerCardPlayed(seat) != EMPTY_CARD)
+            unseen -= size;
+        else
+            held += size;
+    }
+    if (count < 0 || unseen - count < held) return 0;
+    return Permutations(unseen - count, held) / Permutations(unseen, held);
+}
+
+double PitchAI::TopCardChance(CardCode card) const {
+    return NoneHeldChance(ACEHIGH - GetRank(card), GetSuit(card));
+}
+
+double PitchAI::BottomCardChance(CardCode card) const {
+    return NoneHeldChance(GetRank(card) - TWO, GetSuit(card));
+}
+
+double PitchAI::LowGuardChance(CardCode card) const {
+    const int n = CountMyCards(GetSuit(card));
+    const int L = 15 - n - GetRank(card);
+    double sum = 0;
+    for (int i = 0; i < n; i++)
+        for (int j = 0; j < n; j++)
+            for (int k = 0; k < n; k++) {
+                const int d = i + j + k;
+                if (d > L) break;
+                sum += Permutations(L, d) * Permutations(46 - L, 18 - d) * Combinations(6, 6 - i, i) *
+                       Combinations(6, 6 - j, j) * Combinations(6, 6 - k, k);
+            }
+    return sum / pitch_ai::UnseenDeals();
+}
+
+double PitchAI::LowCaptureChance(CardCode card) const {
+    const int suit = GetSuit(card);
+    const int r = GetRank(card);
+    const int n = CountMyCards(suit);
+    const int h1 = GetRank(GetNthHighestCardOfSuit(suit, 1));
+    const int h2 = GetRank(GetNthHighestCardOfSuit(suit, 2));
+    const int h3 = GetRank(GetNthHighestCardOfSuit(suit, 3));
+    // Ranks strictly between low and high that I do not hold.
+    const auto missing = [&](int low, int high) {
+        int count = 0;
+        for (int o = low + 1; o < high; o++)
+            if (!HoldsCard(o, suit)) count++;
+        return count;
+    };
+    static const double all = Permutations(40, 12);
+    double sum = 0;
+    for (int i = 0; i < n; i++) {
+        for (int j = TWO; j < r; j++) {
+            const int k = missing(j, h1);
+            if (i > k) break;
+            double t = 0;
+            if (i > 0) {
+                int l = h2 + 1;
+                for (; l < h1; l++) {
+                    const int m = missing(j, l) - i;
+                    for (int o = 1; o < 6 && o <= m; o++)
+                        t += Permutations(m, o) * 2 * Permutations(n + 27, 5 - o) *
+                             Permutations(h1 + h2 - j - l + 22, 6) * Combinations(6, 5 - o, o) / all;
+                }
+                if (i > 1) {
+                    for (int q = h3 + 1; q < h2; q++) {
+                        const int m = missing(j, q) - i;
+                        for (int o = 2; o < 6 && o <= m; o++)
+                            t += Permutations(m, o) * 2 * Permutations(n + 27, 5 - o) *
+                                 Permutations(h1 + h2 + h3 - j - l - q + 22, 6) * Combinations(6, 5 - o, o) /
+                                 all;
+                    }
+                }
+            }
+            sum += (1 - t) * Permutations(k, i) * Permutations(n + 33, 5 - i) * Combinations(6, 5 - i, i) *
+                   Permutations(h1 - j + 28, 12) * 3 / pitch_ai::UnseenDeals();
+        }
+    }
+    return sum;
+}
+
+double PitchAI::JackSafetyChance(int suit) const {
+    const int n = CountMyCards(suit);
+    double sum = 0;
+    int held = 0;
+    for (int q : {QUEEN, KING, ACEHIGH}) {
+        if (HoldsCard(q, suit)) continue;
+        held += CountMyCardsInRange(suit, q, ACEHIGH);
+        int m0 = 0;
+        for (int rank = TWO; rank < q; rank++)
+            if (!HoldsCard(rank, suit)) m0++;
+        for (int m = n - 1; m < 6 && m <= m0; m++)
+            sum += 3 * Permutations(m0, m) * Permutations(n + 33, 5 - m) * Permutations(q + held + 26, 12) *
+                   Combinations(6, 5 - m, m) / pitch_ai::UnseenDeals();
+    }
+    return 1 - sum;
+}
+
+double PitchAI::SuitTricksEstimate(int suit, int count) const {
+    const double e = TopCardChance(GetHighestCardOfSuit(suit));
+    const int h1 = GetRank(GetNthHighestCardOfSuit(suit, 1));
+    const int h2 = GetRank(GetNthHighestCardOfSuit(suit, 2));
+    if (count <= 1 || h2 < TEN) return e;
+    double sum = 0;
+    for (int q = h2 + 1; q <= ACEHIGH; q++) {
+        if (HoldsCard(q, suit)) continue;
+        int k = 0;
+        for (int rank = TWO; rank < q; rank++)
+            if (!HoldsCard(rank, suit)) k++;
+        const int x = q > h1 ? q + 26 : q + 27;
+        for (int l = 1; l < 6 && l <= k; l++)
+            sum += 3 * Permutations(k, l) * Permutations(count + 33, 5 - l) * Combinations(6, 5 - l, l) *
+                   Permutations(x, 12) / pitch_ai::UnseenDeals();
+    }
+    return (1 - sum) + e;
+}
+
+double PitchAI::EstimateSuits() {
+    m_anIntendedTrump[m_nSeat] = 0;
+    int count[5] = {};
+    double G = 0;
+    for (int s = CLUBS; s <= SPADES; s++) {
+        count[s] = CountMyCards(s);
+        if (count[s] == 0) continue;
+        const double tricks = SuitTricksEstimate(s, count[s]);
+        DebugLog("suit for game: %f, suit: %d, player: %d\n", tricks, s, m_nSeat);
+        G += tricks;
+    }
+    double total[5] = {};
+    for (int s = CLUBS; s <= SPADES; s++) {
+        if (count[s] == 0) continue;
+        const CardCode lowest = GetLowestCardOfSuit(s);
+        const double high = TopCardChance(GetHighestCardOfSuit(s));
+        const double low1 = BottomCardChance(lowest) * LowGuardChance(lowest);
+        const double low2 = LowCaptureChance(lowest);
+        const double low = low1 + low2 > 1 ? 1 : low1 + low2;
+        const double jack = HoldsCard(JACK, s) ? JackSafetyChance(s) : 0;
+        double game = G + (count[s] > 2 ? count[s] - 2 : 0);
+        for (int p = CLUBS; p <= SPADES; p++) {
+            if (count[p] == 0 || !HoldsCard(TEN, p)) continue;
+            if (p == s) {
+                double v = count[s] - 1;
+                if (GetRank(lowest) < TEN) v -= BottomCardChance(lowest);
+                if (HoldsCard(JACK, s))
+                    v -= count[s] == 2 ? 1 : count[s] == 3 ? 0.5 : count[s] == 4 ? 0.1 : 0;
+                game += v >= 2 ? 1 : v >= 1.8 ? 0.75 : v >= 1 ? 0.5 : v >= 0.5 ? 0.25 : 0;
+            } else {
+                const int c = count[s] == 1 ? 0 : count[p];
+                if (c == 1 && count[s] > 2) game += 0.15;
+                if (c == 2)
+                    for (int rank : {JACK, QUEEN, KING, ACEHIGH}) game += HoldsCard(rank, p) ? 0.5 : 0.25;
+                if (c >= 3) game += 0.75;
+            }
+        }
+        game /= 5;
+        if (game > 1) game = 1;
+        if (!IsBeginner() && count[s] == 1) game *= 0.67;
+        DebugLog("low1 prob: %f, suit: %d, player: %d\n", low1, s, m_nSeat);
+        DebugLog("low2 prob: %f, suit: %d, player: %d\n", low2, s, m_nSeat);
+        DebugLog("jack prob: %f, suit: %d, player: %d\n", jack, s, m_nSeat);
+        DebugLog("high prob: %f, suit: %d, player: %d\n", high, s, m_nSeat);
+        DebugLog("low prob: %f, suit: %d, player: %d\n", low, s, m_nSeat);
+        DebugLog("game prob: %f, suit: %d, player: %d\n", game, s, m_nSeat);
+        total[s] = high + low + jack + game;
+    }
+    int best = 0;
+    double S = 0;
+    for (int s = CLUBS; s <= SPADES; s++) {
+        if (!IsBeginner() && count[s] > 0 && GetRank(GetHighestCardOfSuit(s)) == JACK &&
+            GetRank(GetLowestCardOfSuit(s)) < 10 - count[s])
+            total[s] -= 0.2;
+        DebugLog("Bid Sum: %f, suit: %d, player: %d\n", total[s], s, m_nSeat);
+        if (total[s] > 0 && total[s] > S) {
+            S = total[s];
+            best = s;
+        }
+    }
+    m_anIntendedTrump[m_nSeat] = best;
+    return S;
+}
+
+int PitchAI::EstimateBid(double* bestTotal) {
+    const double S = EstimateSuits();
+    if (bestTotal) *bestTotal = S;
+    int bid = 0;
+    if (IsExpert()) {
+        if (S > 1.75) bid = 2;
+        if (S > 2.71) bid = 3;
+        if (S > 3.6) bid = 4;
+        if (S > 3.97) bid = SuitHeadedBelow(ACEHIGH) ? 4 : 5;
+    } else if (IsIntermediate()) {
+        if (S > 1.8) bid = 2;
+        if (S > 2.76) bid = 3;
+        if (S > 3.65) bid = 4;
+        if (RandomInt(25) == 0) {
+            if (S > 1.65) bid = 2;
+            if (S > 2.55) bid = 3;
+            if (S > 3.42) bid = 4;
+        }
+        if (S > 3.95) bid = SuitHeadedBelow(KING) || CountSuitsHeadedBy(KING) > 1 ? 4 : 5;
+    } else {
+        if (S > 1.9) bid = 2;
+        if (S > 2.86) bid = 3;
+        if (S > 3.7) bid = 4;
+        if (S > 3.95) bid = 5;
+        if (RandomInt(9) == 0) {
+            if (S > 1.5) bid = 2;
+            if (S > 2.45) bid = 3;
+            if (S > 3.3) bid = 4;
+            if (S > 3.94) bid = 5;
+        } else if (RandomInt(5) == 0) {
+            bid--;
+            if (bid <= 1) bid = 0;
+        }
+    }
+    const PitchSeatView& view = *m_pView;
+    if (!view.IsLegalBid(bid)) bid = 0;
+    if (!IsBeginner() && !view.IsLegalBid(bid)) {
+        const int h = view.GetHighestBid();
+        const int b = view.GetHighBidder();
+        if (h == 2 && IsThreat(b) && (S > 2.65 || (S > 2.5 && RandomInt(3) != 0)))
+            bid = 3;
+        else if (h == 3 && IsThreat(b) && S > 3.5)
+            bid = 4;
+        else if (h == 4 && IsExpert() && IsThreat(b) && S > 3.95)
+            bid = SuitHeadedBelow(ACEHIGH) ? 0 : 5;
+    }
+    // A dealer who must bid and found no bid takes the smallest the rules allow.
+    for (int smallest = 2; !view.IsLegalBid(bid) && smallest <= PITCH_BID_SMUDGE; smallest++) bid = smallest;
+    bool last = true;
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
+        if (seat != m_nSeat && view.GetBid(seat) == -1) last = false;
+    if (last && bid >= 3)
+        for (int smallest = 2; smallest <= bid; smallest++)
+            if (view.IsLegalBid(smallest)) return smallest;
+    return bid;
+}

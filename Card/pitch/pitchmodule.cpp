@@ -1,0 +1,26 @@
+#include "Card/pitch/pitchmodule.h"
+
+#include "Card/pitch/pitchgamedata.h"
+#include "Card/pitch/pitchselfplay.h"
+
+namespace pitch_module {
+
+CardSelfPlaySummary PlayPitchSelf(int32_t seed) {
+    const PitchSelfPlayResult result = PitchSelfPlay(PitchGameData(), false).PlayGame(seed);
+    return {result.finished, result.error, result.transcript};
+}
+
+}  // namespace pitch_module
+
+// Headless until its room lands: the profile block and self-play only.
+const CardGameModule kPitchModule = {
+    .nGame = PITCH_GAME_NUMBER,
+    .nRoomId = PITCH_ROOM_ID,
+    .pszNameKey = "SID_PITCH_PITCH",
+    .nDataSize = PITCH_GAME_DATA_SIZE,
+    .nMinPlayers = 4,
+    .pfnInitGameData = &PitchGameData::InitGameDataBlock,
+    .pfnInitStatistics = &PitchGameData::InitStatisticsBlock,
+    .bRoomLanded = false,
+    .pfnSelfPlay = &pitch_module::PlayPitchSelf,
+};

@@ -1,0 +1,228 @@
+#include "Card/pitch/pitchselfplay.h"
+
+#include <ctime>
+
+#include "shell/card/cardset.h"
+
+namespace pitch_selfplay {
+
+// Far more flow steps than a game of Pitch needs; reaching it means the flow loops.
+const int kMaxSteps = 200000;
+
+}  // namespace pitch_selfplay
+
+PitchSelfPlay::PitchSelfPlay(const PitchGameData& options, bool humanSouth)
+    : m_options(options), m_bHumanSouth(humanSouth) {}
+
+int PitchSelfPlay::CheckedPlayer::ChooseBid(int seat, int skill) {
+    const int bid = m_ai.ChooseBid(seat, skill);
+    if (!m_owner.m_pState->IsLegalBid(bid)) m_owner.Fail("an illegal bid was chosen");
+    return bid;
+}
+
+void PitchSelfPlay::Build(int32_t seed) {
+    StartRun(seed);
+    m_options.Write(m_block, sizeof m_block);
+    m_bAfterSave = false;
+    m_nStream = static_cast<uint64_t>(static_cast<uint32_t>(seed)) * 2654435761u + 1;
+    m_pState = std::make_unique<PitchState>(this);
+    m_pAI = std::make_unique<PitchAI>(*m_pState);
+    m_pPlayer = std::make_unique<CheckedPlayer>(*this, *m_pAI);
+    m_pGame = std::make_unique<PitchGame>(m_pState.get(), m_pPlayer.get(), this);
+    m_pState->Init();
+    m_pGame->Init();
+}
+
+PitchSelfPlayResult PitchSelfPlay::PlayGame(int32_t seed, int saveStep, int32_t restSeed) {
+    Build(seed);
+    m_pGame->NewGame();
+    Run(saveStep, restSeed);
+    return m_result;
+}
+
+PitchSelfPlayResult PitchSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, uint64_t stream,
+                                              int32_t restSeed) {
+    Build(restSeed);
+    m_bAfterSave = true;
+    if (!m_pState->ReadSavedGame(saved.data(), saved.size())) {
+        Fail("the saved game was refused");
+        return m_result;
+    }
+    std::vector<uint8_t> again(PITCH_SAVED_GAME_SIZE, 0);
+    if (!m_pState->WriteSavedGame(again.data(), again.size()) || again != saved)
+        Fail("the restored game saves different bytes");
+    m_nStream = stream;
+    // A restored room runs the flow's step at once; a hand restored after its deal keeps the
+    // scores it was dealt with in the hand-start block.
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
+        m_anHandStartScores[seat] = m_pState->HandStart().m_aSeat[seat].m_cScore;
+    Cue();
+    Run(-1, restSeed);
+    return m_result;
+}
+
+void PitchSelfPlay::Run(int saveStep, int32_t restSeed) {
+    const auto advance = [&] {
+        if (saveStep >= 0 && m_nSteps >= saveStep && m_result.saved.empty()) {
+            m_result.saved.assign(PITCH_SAVED_GAME_SIZE, 0);
+            if (!m_pState->WriteSavedGame(m_result.saved.data(), m_result.saved.size()))
+                Fail("the game could not be saved");
+            m_result.savedStream = m_nStream;
+            SeedSelfPlayRandom(restSeed);
+            m_bAfterSave = true;
+        }
+        if (m_bTimeSteps) {
+            // Processor time: a step's own cost, whatever else the machine runs.
+            const std::clock_t start = std::clock();
+            m_pGame->Advance();
+            const int64_t ns = static_cast<int64_t>(std::clock() - start) * (1000000000 / CLOCKS_PER_SEC);
+            if (ns > m_result.slowestStepNs) m_result.slowestStepNs = ns;
+        } else {
+            m_pGame->Advance();
+        }
+        CheckPack();
+    };
+    RunFlow(pitch_selfplay::kMaxSteps, advance, [&] { return MoveHuman(); });
+    m_result.steps = m_nSteps;
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) m_result.scores[seat] = m_pState->GetScore(seat);
+    m_result.fallbacks = m_pAI->GetFallbackCount();
+    if (m_result.fallbacks > 0) Fail("the computer player fell back on the first legal card");
+    m_result.statistics.Read(m_block, sizeof m_block);
+}
+
+// A small generator of its own, so the stand-in human's choices leave the game's draws alone.
+int PitchSelfPlay::Draw(int limit) {
+    m_nStream = m_nStream * 6364136223846793005ull + 1442695040888963407ull;
+    return limit > 0 ? static_cast<int>((m_nStream >> 33) % static_cast<uint64_t>(limit)) : 0;
+}
+
+// The stand-in human's bid or card when the flow waits for South; false when it does not.
+bool PitchSelfPlay::MoveHuman() {
+    if (!m_bHumanSouth) return false;
+    if (m_pState->Live().m_nTurnSeat != PITCH_SOUTH) return false;
+    if (m_pState->FindNextBidder() == PITCH_SOUTH) {
+        int legal[5];
+        int count = 0;
+        for (int bid : {0, 2, 3, 4, PITCH_BID_SMUDGE})
+            if (m_pState->IsLegalBid(bid)) legal[count++] = bid;
+        if (count == 0) return false;
+        // Mostly a pass, as a careful player would.
+        const int bid = Draw(2) == 0 && m_pState->IsLegalBid(0) ? 0 : legal[Draw(count)];
+        m_pGame->MakeBid(PITCH_SOUTH, bid);
+        Record(0xB1D00u | static_cast<uint64_t>(bid));
+        m_result.bids++;
+        return true;
+    }
+    if (m_pState->FindNextBidder() == -1 && m_pState->GetNextPlayer() == PITCH_SOUTH) {
+        CardCode legal[PITCH_HAND_SIZE];
+        int count = 0;
+        for (CardCode card : m_pState->Live().m_aSeat[PITCH_SOUTH].m_awHand) {
+            int reason = 0;
+            if (card != EMPTY_CARD && m_pState->IsLegalPlay(PITCH_SOUTH, card, &reason))
+                legal[count++] = card;
+        }
+        if (count == 0) return false;
+        m_pGame->PlayCard(PITCH_SOUTH, legal[Draw(count)]);
+        return true;
+    }
+    return false;
+}
+
+void PitchSelfPlay::Record(uint64_t move) {
+    Mix(move);
+    if (m_bAfterSave) m_result.restTranscript = (m_result.restTranscript ^ move) * 1099511628211ull;
+}
+
+void PitchSelfPlay::CueRoomScript(int) {
+    Cue();
+}
+
+void PitchSelfPlay::StartDealAnimation() {
+    m_pGame->FinishDeal();
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) m_anHandStartScores[seat] = m_pState->GetScore(seat);
+    Record(0xDEA1u ^ static_cast<uint64_t>(m_pState->GetDealer()) << 20 ^ m_pState->GetHand(0)[0]);
+    Cue();
+}
+
+void PitchSelfPlay::StartPlayCardAnimation(int seat, CardCode card) {
+    int reason = 0;
+    if (!m_pState->IsLegalPlay(seat, card, &reason)) Fail("an illegal card was played");
+    Record(static_cast<uint64_t>(seat) << 16 | card);
+    m_result.cardsPlayed++;
+    m_pGame->FinishPlayCard(seat, card);
+    Cue();
+}
+
+void PitchSelfPlay::StartSweepAnimation(int) {
+    Cue();
+}
+
+bool PitchSelfPlay::SayLine(const LineRequest& request, kivScript*, int) {
+    m_result.remarks++;
+    Record(0x5A1D0000u | static_cast<uint64_t>(request.m_nSituation) << 4 |
+           static_cast<uint64_t>(request.m_nSpeaker & 0xF));
+    Cue();
+    return true;
+}
+
+bool PitchSelfPlay::PlayWinAnimation(int) {
+    m_result.winAnimations++;
+    Cue();
+    return true;
+}
+
+void PitchSelfPlay::ShowStandings(bool gameOver) {
+    m_result.hands++;
+    if (m_pState->AllPassed()) m_result.passedOut++;
+    CheckScores();
+    if (gameOver)
+        m_bDone = true;
+    else
+        Cue();
+}
+
+// The hand's points went to the scores in order: outside the game's last hand every seat's
+// score moved by its hand points; in the last, the winner stopped exactly at the winning score
+// and nobody else reached it.
+void PitchSelfPlay::CheckScores() {
+    const int target = m_pState->GetWinningScore();
+    const int winner = m_pState->GetMatchWinner();
+    int reached = 0;
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
+        if (m_pState->GetScore(seat) >= target) reached++;
+    if (winner == -1) {
+        for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
+            if (m_pState->GetScore(seat) - m_anHandStartScores[seat] != m_pState->GetHandPoints(seat) &&
+                m_pState->GetScore(seat) > -128)
+                Fail("a score moved by other than its hand points");
+        return;
+    }
+    if (reached != 1 || m_pState->GetScore(winner) != target)
+        Fail("the points went on past the winning score");
+}
+
+// The 24 dealt cards lie in the hands, on the table and in the taken piles, each once (a trick
+// card joins its winner's pile before the table is cleared).
+void PitchSelfPlay::CheckPack() {
+    const PitchStateBlock& live = m_pState->Live();
+    if (live.m_cTrickNumber == 0 || !m_result.error.empty() || m_pState->AllPassed()) return;
+    CardSet seen;
+    int count = 0;
+    const auto take = [&](CardCode card) {
+        if (card == EMPTY_CARD) return;
+        if (seen.Has(card)) Fail("a card lies twice");
+        seen.Add(card);
+        count++;
+    };
+    CardSet taken;
+    for (const PitchSeat& seat : live.m_aSeat) {
+        for (CardCode card : seat.m_awHand) take(card);
+        for (CardCode card : seat.m_awTaken) {
+            take(card);
+            taken.Add(card);
+        }
+    }
+    for (const PitchSeat& seat : live.m_aSeat)
+        if (seat.m_wTrickCard != EMPTY_CARD && !taken.Has(seat.m_wTrickCard)) take(seat.m_wTrickCard);
+    if (count != PITCH_NUM_PLAYERS * PITCH_HAND_SIZE) Fail("the 24 dealt cards are not all there");
+}

@@ -1,0 +1,329 @@
+#include "Card/pitch/pitchstate.h"
+
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/random.h"
+
+#define PITCH_ASSERT(text) Assert(text, "pitchstate", __LINE__)
+
+namespace pitch_block {
+
+template <class IO, class Seat>
+void TransferSeat(IO& io, Seat& s) {
+    io.Field(s.m_cScore);
+    io.Field(s.m_cBid);
+    io.Field(s.m_wTrickCard);
+    for (auto& card : s.m_awHand) io.Field(card);
+    for (auto& card : s.m_awTaken) io.Field(card);
+    for (auto& card : s.m_awPlayed) io.Field(card);
+    for (auto& flag : s.m_abShowedOut) io.Field(flag);
+    io.Pad(1);
+}
+
+bool IsPackCard(CardCode card) {
+    return GetSuit(card) >= CLUBS && GetSuit(card) <= SPADES && GetRank(card) >= 2 && GetRank(card) <= 14;
+}
+
+int PackIndex(CardCode card) {
+    return (GetSuit(card) - CLUBS) * 13 + GetRank(card) - 2;
+}
+
+// An empty slot passes; a card outside the pack or seen before does not.
+bool TakeSlot(CardCode card, bool seen[52]) {
+    if (card == EMPTY_CARD) return true;
+    if (!IsPackCard(card) || seen[PackIndex(card)]) return false;
+    seen[PackIndex(card)] = true;
+    return true;
+}
+
+bool IsFlag(uint8_t flag) {
+    return flag <= 1;
+}
+
+bool IsBid(int bid) {
+    return bid == -1 || bid == 0 || (bid >= 2 && bid <= PITCH_BID_SMUDGE);
+}
+
+}  // namespace pitch_block
+
+template <class IO, class Block>
+void PitchStateBlock::Transfer(IO& io, Block& b) {
+    io.Field(b.m_nGameCount);
+    io.Field(b.m_nHandNumber);
+    io.Field(b.m_cTrickNumber);
+    io.Field(b.m_cDealer);
+    io.Field(b.m_cLeader);
+    io.Field(b.m_cTrump);
+    for (auto& count : b.m_acSuitLedCount) io.Field(count);
+    io.Field(b.m_bHandScored);
+    io.Field(b.m_bGameOverHandled);
+    io.Field(b.m_bTrickSwept);
+    io.Field(b.m_bBidPaused);
+    io.Field(b.m_bPlayPaused);
+    io.Field(b.m_bSmudgeRemarkMade);
+    io.Field(b.m_bStandingsShown);
+    io.Field(b.m_nTurnSeat);
+    io.Field(b.m_nHighWinner);
+    io.Field(b.m_nLowWinner);
+    io.Field(b.m_nJackWinner);
+    io.Field(b.m_nGameWinner);
+    io.Field(b.m_nLastEvent);
+    io.Field(b.m_nLastEventSeat);
+    io.Field(b.m_bSouthOvercalled);
+    io.Field(b.m_bSouthBid);
+    for (auto& seat : b.m_aSeat) pitch_block::TransferSeat(io, seat);
+    io.Pad(2);
+}
+
+template struct CardStateBlock<PitchStateBlock, PITCH_STATE_BLOCK_SIZE>;
+
+bool PitchStateBlock::IsUsable(const PitchStateBlock& b) {
+    using namespace pitch_block;
+    if (!IsSavedCount(b.m_nGameCount) || !IsSavedCount(b.m_nHandNumber)) return false;
+    if (!InRange(b.m_cTrickNumber, 0, PITCH_NUM_TRICKS + 1) || !InRange(b.m_cDealer, 0, 3) ||
+        !InRange(b.m_cLeader, 0, 3) || !InRange(b.m_cTrump, 0, SPADES))
+        return false;
+    for (int suit = CLUBS; suit <= SPADES; suit++)
+        if (!InRange(b.m_acSuitLedCount[suit], 0, PITCH_NUM_TRICKS)) return false;
+    for (uint8_t flag :
+         {b.m_bHandScored, b.m_bGameOverHandled, b.m_bTrickSwept, b.m_bBidPaused, b.m_bPlayPaused,
+          b.m_bSmudgeRemarkMade, b.m_bStandingsShown, b.m_bSouthOvercalled, b.m_bSouthBid})
+        if (!IsFlag(flag)) return false;
+    for (int32_t seat : {b.m_nTurnSeat, b.m_nHighWinner, b.m_nLowWinner, b.m_nJackWinner, b.m_nGameWinner,
+                         b.m_nLastEventSeat})
+        if (!InRange(seat, -1, 3)) return false;
+    if (!InRange(b.m_nLastEvent, PITCH_EVENT_NONE, PITCH_EVENT_GAMEOVER)) return false;
+    // Hands and taken piles hold each card once; the trick cards lie outside the hands (they
+    // join the winner's pile before the table is cleared); the played lists hold each card once.
+    bool owned[52] = {};
+    bool onTable[52] = {};
+    bool played[52] = {};
+    for (const PitchSeat& seat : b.m_aSeat) {
+        if (!IsBid(seat.m_cBid)) return false;
+        for (CardCode card : seat.m_awHand)
+            if (!TakeSlot(card, owned)) return false;
+        for (CardCode card : seat.m_awTaken)
+            if (!TakeSlot(card, owned)) return false;
+        if (!TakeSlot(seat.m_wTrickCard, onTable)) return false;
+        for (CardCode card : seat.m_awPlayed)
+            if (!TakeSlot(card, played)) return false;
+        for (int suit = 0; suit <= SPADES; suit++)
+            if (!IsFlag(seat.m_abShowedOut[suit])) return false;
+    }
+    for (const PitchSeat& seat : b.m_aSeat)
+        for (CardCode card : seat.m_awHand)
+            if (card != EMPTY_CARD && onTable[PackIndex(card)]) return false;
+    return true;
+}
+
+PitchState::PitchState(CardGameHost* host) : m_pHost(host) {}
+
+CardGameHost& PitchState::Host() const {
+    return HostOrDefault(m_pHost);
+}
+
+bool PitchState::WriteSavedGame(uint8_t* data, size_t size) const {
+    if (!data || size < PITCH_SAVED_GAME_SIZE) return false;
+    return m_live.Write(data, PITCH_STATE_BLOCK_SIZE) &&
+           m_handStart.Write(data + PITCH_STATE_BLOCK_SIZE, PITCH_STATE_BLOCK_SIZE);
+}
+
+bool PitchState::ReadSavedGame(const uint8_t* data, size_t size) {
+    if (!data || size < PITCH_SAVED_GAME_SIZE) return false;
+    PitchStateBlock live;
+    PitchStateBlock handStart;
+    if (!live.Read(data, PITCH_STATE_BLOCK_SIZE) ||
+        !handStart.Read(data + PITCH_STATE_BLOCK_SIZE, PITCH_STATE_BLOCK_SIZE))
+        return false;
+    m_live = live;
+    m_handStart = handStart;
+    return true;
+}
+
+void PitchState::Init() {
+    m_live.m_nGameCount = 0;
+}
+
+void PitchState::NewGame() {
+    if (m_live.m_nGameCount < kSavedCountLimit) m_live.m_nGameCount++;
+    m_live.m_nHandNumber = 0;
+    m_live.m_bGameOverHandled = 0;
+    m_live.m_nLastEvent = PITCH_EVENT_NONE;
+    m_live.m_nLastEventSeat = -1;
+    m_live.m_cDealer = static_cast<int8_t>(RandomInt(PITCH_NUM_PLAYERS));
+    for (PitchSeat& seat : m_live.m_aSeat) seat.m_cScore = 0;
+    m_live.m_bSouthBid = 0;
+    NewHand();
+    Host().ClearRestartFlag();
+}
+
+void PitchState::NewHand() {
+    for (PitchSeat& seat : m_live.m_aSeat) {
+        ClearCards(seat.m_awHand, PITCH_HAND_SIZE);
+        ClearCards(seat.m_awTaken, PITCH_TAKEN_SIZE);
+        ClearCards(seat.m_awPlayed, PITCH_NUM_TRICKS);
+        for (uint8_t& flag : seat.m_abShowedOut) flag = 0;
+        seat.m_cBid = -1;
+    }
+    for (int8_t& count : m_live.m_acSuitLedCount) count = 0;
+    if (m_live.m_nHandNumber < kSavedCountLimit) m_live.m_nHandNumber++;
+    m_live.m_cTrickNumber = 0;
+    m_live.m_cTrump = 0;
+    m_live.m_bHandScored = 0;
+    m_live.m_bSmudgeRemarkMade = 0;
+    m_live.m_bStandingsShown = 0;
+    m_live.m_cDealer = static_cast<int8_t>(NextSeat(m_live.m_cDealer));
+    m_live.m_cLeader = static_cast<int8_t>(NextSeat(m_live.m_cDealer));
+    m_live.m_nHighWinner = m_live.m_nLowWinner = m_live.m_nJackWinner = m_live.m_nGameWinner = -1;
+    m_live.m_bSouthOvercalled = 0;
+    ClearTrick();
+    m_handStart = m_live;
+}
+
+void PitchState::ClearTrick() {
+    m_live.m_bTrickSwept = 0;
+    m_live.m_bBidPaused = 0;
+    m_live.m_bPlayPaused = 0;
+    m_live.m_nTurnSeat = -1;
+    for (PitchSeat& seat : m_live.m_aSeat) seat.m_wTrickCard = EMPTY_CARD;
+}
+
+void PitchState::ReplayToTrick(int trick, bool rebid) {
+    m_stash = m_live;
+    m_live = m_handStart;
+    if (trick <= 0) return;
+    if (!(trick == 1 && rebid)) {
+        // The stashed bids are those after the first lead: the others' already passes, so a
+        // dealer who had to bid shows a pass the rules would refuse now.
+        int seat = NextSeat(m_live.m_cDealer);
+        for (int n = 0; n < PITCH_NUM_PLAYERS; n++, seat = NextSeat(seat))
+            if (m_live.m_aSeat[seat].m_cBid == -1) StoreBid(seat, m_stash.m_aSeat[seat].m_cBid, false);
+    }
+    if (trick > PITCH_NUM_TRICKS + 1) trick = PITCH_NUM_TRICKS + 1;
+    for (int t = 1; t < trick && m_live.m_cTrickNumber == t; t++) {
+        int seat = m_live.m_cLeader;
+        for (int n = 0; n < PITCH_NUM_PLAYERS; n++, seat = NextSeat(seat)) {
+            const CardCode card = m_stash.m_aSeat[seat].m_awPlayed[t - 1];
+            if (card == EMPTY_CARD) return;
+            PlayCard(seat, card, false);
+        }
+        const int winner = GetTrickWinner();
+        if (!IsSeat(winner)) return;
+        m_live.m_cLeader = static_cast<int8_t>(winner);
+        CollectTrick(winner);
+        ClearTrick();
+        m_live.m_cTrickNumber++;
+    }
+}
+
+void PitchState::EndReplay() {
+    m_live = m_stash;
+}
+
+int PitchState::GetSuitLedCount(int suit) const {
+    return suit >= CLUBS && suit <= SPADES ? m_live.m_acSuitLedCount[suit] : 0;
+}
+
+bool PitchState::HasShownOut(int seat, int suit) const {
+    return IsSeat(seat) && suit >= CLUBS && suit <= SPADES && m_live.m_aSeat[seat].m_abShowedOut[suit] != 0;
+}
+
+CardCode PitchState::GetPlayerCardPlayed(int seat) const {
+    return IsSeat(seat) ? m_live.m_aSeat[seat].m_wTrickCard : EMPTY_CARD;
+}
+
+int PitchState::GetCurrentPlayer() const {
+    const int bidder = FindNextBidder();
+    return bidder >= 0 ? bidder : GetNextPlayer();
+}
+
+bool PitchState::IsCurrentPlayerHuman() const {
+    const int seat = GetCurrentPlayer();
+    if (seat < 0) {
+        PITCH_ASSERT("false");
+        return false;
+    }
+    return Host().IsPlayerHuman(seat);
+}
+
+int PitchState::FindNextBidder() const {
+    if (m_live.m_cTrickNumber == 0 || m_live.m_cTrickNumber > PITCH_NUM_TRICKS) return -1;
+    int seat = NextSeat(m_live.m_cDealer);
+    for (int n = 0; n < PITCH_NUM_PLAYERS; n++, seat = NextSeat(seat))
+        if (m_live.m_aSeat[seat].m_cBid == -1) return seat;
+    return -1;
+}
+
+int PitchState::GetNextBidder() {
+    const int seat = FindNextBidder();
+    if (seat >= 0 && m_live.m_cTrickNumber == 1 && seat == NextSeat(m_live.m_cDealer)) m_handStart = m_live;
+    return seat;
+}
+
+int PitchState::GetNextPlayer() const {
+    if (m_live.m_cTrickNumber == 0 || m_live.m_cTrickNumber > PITCH_NUM_TRICKS) return -1;
+    int seat = m_live.m_cLeader;
+    for (int n = 0; n < PITCH_NUM_PLAYERS; n++, seat = NextSeat(seat))
+        if (m_live.m_aSeat[seat].m_wTrickCard == EMPTY_CARD) return seat;
+    return -1;
+}
+
+bool PitchState::IsTrickStarted() const {
+    for (const PitchSeat& seat : m_live.m_aSeat)
+        if (seat.m_wTrickCard != EMPTY_CARD) return true;
+    return false;
+}
+
+bool PitchState::IsGameOver() const {
+    return GetMatchWinner() != -1;
+}
+
+int PitchState::GetMatchWinner() const {
+    const int target = GetWinningScore();
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
+        if (m_live.m_aSeat[seat].m_cScore >= target) return seat;
+    return -1;
+}
+
+bool PitchState::IsGameUnstarted() const {
+    if (m_live.m_nHandNumber != 1) return false;
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
+        if (Host().IsPlayerHuman(seat) && m_live.m_aSeat[seat].m_cBid == -1) return true;
+    return false;
+}
+
+PitchGameData PitchState::ReadGameData() const {
+    PitchGameData data;
+    if (const uint8_t* block = Host().GetGameData()) data.Read(block, PITCH_GAME_DATA_SIZE);
+    return data;
+}
+
+void PitchState::WriteGameData(const PitchGameData& data) {
+    if (uint8_t* block = Host().GetGameData()) data.Write(block, PITCH_GAME_DATA_SIZE);
+}
+
+template <class Change>
+void PitchState::ChangeGameData(Change change) {
+    PitchGameData data = ReadGameData();
+    change(data);
+    WriteGameData(data);
+}
+
+void PitchState::SetSortAscending(bool on) {
+    ChangeGameData([&](PitchGameData& d) { d.m_bSortAscending = on ? 1 : 0; });
+}
+
+void PitchState::SetWinningScore(int score) {
+    ChangeGameData([&](PitchGameData& d) { d.m_cWinningScore = static_cast<int8_t>(score); });
+}
+
+void PitchState::SetSkillLevel(int level) {
+    ChangeGameData([&](PitchGameData& d) { d.m_nSkillLevel = level; });
+}
+
+void PitchState::SetDealerMustBid(bool on) {
+    ChangeGameData([&](PitchGameData& d) { d.m_bDealerMustBid = on ? 1 : 0; });
+}
+
+void PitchState::SetDealerMayMatch(bool on) {
+    ChangeGameData([&](PitchGameData& d) { d.m_bDealerMayMatch = on ? 1 : 0; });
+}

@@ -1,0 +1,128 @@
+// Seeded Pitch self-play over every skill, winning score and dealer option, with computers in
+// every seat and with a stand-in human in the south: every bid and card legal, the 24 dealt
+// cards accounted for, points credited in order, no fallback card, no hang, the same game from
+// the same seed, and a game saved at a random step and restored plays on the same.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Card/cardgamemodule.h"
+#include "Card/pitch/pitchmodule.h"
+#include "Card/pitch/pitchselfplay.h"
+
+namespace pitchselfplay_tests {
+
+struct Mix {
+    int skill;
+    int winning;
+    bool mustBid;
+    bool mayMatch;
+    bool humanSouth;
+};
+
+std::vector<Mix> AllMixes(int skill) {
+    std::vector<Mix> mixes;
+    for (int winning : {7, 11, 21})
+        for (int options = 0; options < 4; options++)
+            for (bool human : {false, true})
+                mixes.push_back({skill, winning, (options & 1) != 0, (options & 2) != 0, human});
+    return mixes;
+}
+
+PitchGameData Options(const Mix& m) {
+    PitchGameData options;
+    options.m_nSkillLevel = m.skill;
+    options.m_cWinningScore = static_cast<int8_t>(m.winning);
+    options.m_bDealerMustBid = m.mustBid ? 1 : 0;
+    options.m_bDealerMayMatch = m.mayMatch ? 1 : 0;
+    return options;
+}
+
+std::string Name(const Mix& m, int32_t seed) {
+    return "skill " + std::to_string(m.skill) + " to " + std::to_string(m.winning) +
+           (m.mustBid ? " must" : "") + (m.mayMatch ? " match" : "") + (m.humanSouth ? " human" : "") +
+           " seed " + std::to_string(seed);
+}
+
+void PlayMix(const Mix& m, int32_t firstSeed, int games) {
+    int won = 0;
+    for (int32_t seed = firstSeed; seed < firstSeed + games; seed++) {
+        PitchSelfPlay play(Options(m), m.humanSouth);
+        const PitchSelfPlayResult r = play.PlayGame(seed);
+        ASSERT_TRUE(r.finished) << Name(m, seed) << ": " << r.error;
+        EXPECT_EQ(r.fallbacks, 0) << Name(m, seed);
+        EXPECT_GT(r.cardsPlayed, 0) << Name(m, seed);
+        int winners = 0;
+        for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
+            if (r.scores[seat] >= m.winning) winners++;
+        EXPECT_EQ(winners, 1) << Name(m, seed);
+        EXPECT_EQ(r.statistics.m_nGamesPlayed, 1) << Name(m, seed);
+        won += r.statistics.m_nGamesWon;
+    }
+    EXPECT_LE(won, games);
+}
+
+// A game saved at a step drawn from the seed and restored into fresh objects plays on as the
+// original did.
+void SaveAndRestore(const Mix& m, int32_t seed) {
+    PitchSelfPlay probe(Options(m), m.humanSouth);
+    const PitchSelfPlayResult whole = probe.PlayGame(seed);
+    ASSERT_TRUE(whole.finished) << Name(m, seed) << ": " << whole.error;
+    const int saveStep = 1 + static_cast<int>((static_cast<uint32_t>(seed) * 2654435761u) % whole.steps);
+    PitchSelfPlay original(Options(m), m.humanSouth);
+    const PitchSelfPlayResult a = original.PlayGame(seed, saveStep, seed + 1000);
+    ASSERT_TRUE(a.finished) << Name(m, seed) << ": " << a.error;
+    ASSERT_EQ(a.saved.size(), PITCH_SAVED_GAME_SIZE) << Name(m, seed);
+    PitchSelfPlay restored(Options(m), m.humanSouth);
+    const PitchSelfPlayResult b = restored.ResumeGame(a.saved, a.savedStream, seed + 1000);
+    ASSERT_TRUE(b.finished) << Name(m, seed) << " step " << saveStep << ": " << b.error;
+    EXPECT_EQ(b.restTranscript, a.restTranscript) << Name(m, seed) << " step " << saveStep;
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
+        EXPECT_EQ(b.scores[seat], a.scores[seat]) << Name(m, seed) << " step " << saveStep;
+}
+
+TEST(PitchSelfPlayTest, EveryMixPlaysWholeGamesTheSameFromTheSameSeed) {
+    for (int skill = 1; skill <= 3; skill++)
+        for (const Mix& m : AllMixes(skill)) {
+            PlayMix(m, 1, 2);
+            PitchSelfPlay first(Options(m), m.humanSouth);
+            PitchSelfPlay second(Options(m), m.humanSouth);
+            const PitchSelfPlayResult a = first.PlayGame(42);
+            const PitchSelfPlayResult b = second.PlayGame(42);
+            EXPECT_EQ(a.transcript, b.transcript) << Name(m, 42);
+            EXPECT_EQ(a.steps, b.steps) << Name(m, 42);
+        }
+}
+
+TEST(PitchSelfPlayTest, AGameSavedAndRestoredPlaysOnTheSame) {
+    for (int skill = 1; skill <= 3; skill++)
+        for (const Mix& m : AllMixes(skill))
+            if (m.winning == 11) SaveAndRestore(m, 7 + skill);
+}
+
+TEST(PitchSelfPlayTest, TheRowPlaysAGame) {
+    const CardSelfPlaySummary row = kPitchModule.pfnSelfPlay(77);
+    EXPECT_TRUE(row.finished) << row.error;
+    EXPECT_EQ(row.transcript, kPitchModule.pfnSelfPlay(77).transcript);
+}
+
+TEST(PitchSelfPlayTest, SlowAThousandGamesOfEveryMixForBeginners) {
+    for (const Mix& m : AllMixes(1)) PlayMix(m, 1000, 1000);
+}
+
+TEST(PitchSelfPlayTest, SlowAThousandGamesOfEveryMixForIntermediates) {
+    for (const Mix& m : AllMixes(2)) PlayMix(m, 1000, 1000);
+}
+
+TEST(PitchSelfPlayTest, SlowAThousandGamesOfEveryMixForExperts) {
+    for (const Mix& m : AllMixes(3)) PlayMix(m, 1000, 1000);
+}
+
+TEST(PitchSelfPlayTest, SlowGamesSavedAndRestoredAtRandomSteps) {
+    for (int skill = 1; skill <= 3; skill++)
+        for (const Mix& m : AllMixes(skill))
+            for (int32_t seed = 100; seed < 120; seed++) SaveAndRestore(m, seed);
+}
+
+}  // namespace pitchselfplay_tests
