@@ -4,6 +4,7 @@
 #include "Card/crazyeights/crazyeightsmodule.h"
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
+#include "Card/memorymatch/memorymodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
 #include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/spades/spadesmodule.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr const CardGameModule* kCardGames[] = {
     &kHeartsModule,    &kCrazyEightsModule, &kGoFishModule, &kOldMaidModule,
-    &kSolitaireModule, &kBridgeModule,      &kSpadesModule,
+    &kSolitaireModule, &kBridgeModule,      &kSpadesModule, &kMemoryMatchModule,
 };
 
 }  // namespace
