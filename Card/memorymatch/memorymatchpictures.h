@@ -21,7 +21,7 @@ constexpr int MEMORY_BLACKOUT_CELS = 8;
 constexpr int MEMORY_BANNER_VIEW = 2528;
 constexpr int MEMORY_FRAME_VIEW = 2529;
 constexpr int MEMORY_SOLO_STANDINGS_VIEW = 3100253;
-constexpr int MEMORY_DUO_STANDINGS_VIEW = 3100243;
+constexpr int MEMORY_DUO_STANDINGS_VIEW = pictures::kSmallDialogFrame;  // 258 x 168
 constexpr int MEMORY_OK_BUTTON_VIEW = pictures::kBiographyOkButton;
 constexpr int MEMORY_WINNER_MARK_VIEW = pictures::kWinnerBadge;
 // The variation dialog: its panel, its cancel button, its heading and the two choice buttons

@@ -531,7 +531,6 @@ Picture DialogPanel(int width, int height) {
 
 void StandingsPictures() {
     Add(MEMORY_SOLO_STANDINGS_VIEW, {{DialogPanel(335, 432), 0, 0}});
-    Add(MEMORY_DUO_STANDINGS_VIEW, {{DialogPanel(258, 172), 0, 0}});
 }
 
 // The variation dialog: its panel, its heading in the title band, two big choices (one figure,

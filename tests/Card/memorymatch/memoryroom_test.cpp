@@ -33,9 +33,18 @@ using dravo_test::Headless;
 
 class MemoryRoomTest : public dravo_test::CardGameTest {
 protected:
-    void SetUp() override {
+    CardShell* CreateShell(CardGameList games) override {
         WriteSettings("LogSoundNumbers=1\n");
-        CardGameTest::SetUp();
+        return new CardShell(games);
+    }
+    // A typed key, as a dialog's hot keys see it.
+    void Type(int key) {
+        plat::WindowMessage message;
+        message.kind = plat::WindowMessage::Char;
+        message.key = key;
+        Headless().m_display.QueueMessage(message);
+        Headless().m_display.PumpEvents(nullptr);
+        Step();
     }
 
     // Signs the players in with the options and enters the game in its one- or two-player
@@ -191,8 +200,8 @@ TEST_F(MemoryRoomTest, ASoloGamePlayedToItsStandings) {
             state.IsWild(first) ? (first + 1 < state.GetCardCount() ? Partner(first) : -1) : Partner(first);
         PlayTurn(first, second);
     }
-    ASSERT_TRUE(RunUntil(
-        [this] { return m_game->GetStandingsDialog() && m_game->GetStandingsDialog()->IsVisible(); }));
+    ASSERT_TRUE(
+        RunUntil([this] { return m_game->GetStandingsDialog() && m_game->GetStandingsDialog()->IsShown(); }));
     const MemoryGameData data = Data();
     EXPECT_EQ(data.m_nSoloGames, 1);
     EXPECT_EQ(data.m_nSoloScoreTotal, state.GetScore());
@@ -200,9 +209,9 @@ TEST_F(MemoryRoomTest, ASoloGamePlayedToItsStandings) {
     EXPECT_EQ(std::string(m_game->GetStandingsDialog()->GetTextAt(24)->GetText()),
               std::to_string(state.GetScore()));
     // Enter closes it; 30 ticks later a new game is dealt.
-    PressKey(13);
+    Type(13);
     ASSERT_TRUE(RunUntil([this] { return WaitsForTurn() && m_game->GetState().CountOnTable() == 16; }));
-    EXPECT_FALSE(m_game->GetStandingsDialog()->IsVisible());
+    EXPECT_FALSE(m_game->GetStandingsDialog()->IsShown());
 }
 
 TEST_F(MemoryRoomTest, SavingWithAFirstCardUpAndRestoring) {
@@ -257,8 +266,8 @@ TEST_F(MemoryRoomTest, VariationDialogAndDescriptorAnswers) {
     // Escape closes the dialog without starting anything.
     ASSERT_TRUE(descriptor->ChooseVariation());
     ASSERT_NE(GetMemoryVariationDialog(), nullptr);
-    EXPECT_TRUE(GetMemoryVariationDialog()->IsVisible());
-    PressKey(27);
+    EXPECT_TRUE(GetMemoryVariationDialog()->IsShown());
+    Type(27);
     Step(2);
     EXPECT_EQ(GetMemoryVariationDialog(), nullptr);
     EXPECT_EQ(FindOpenMemoryGame(), nullptr);
@@ -303,6 +312,7 @@ TEST_F(MemoryRoomTest, StatisticsShowTheWinShare) {
     data.m_nTwoPlayerGames = 3;
     data.m_nTwoPlayerWins = 1;
     ASSERT_TRUE(data.Write(human->GetGameData(MEMORY_GAME_NUMBER), MEMORY_GAME_DATA_SIZE));
+    ASSERT_TRUE(human->Save());
     m_room->OpenStatisticsDialog();
     StatisticsDialog* dialog = GetStatisticsDialog();
     ASSERT_NE(dialog, nullptr);

@@ -234,10 +234,6 @@ TEST(MemoryRulesTest, RoundsPeeksAndBlackouts) {
     MemoryOptions options;
     options.players = 2;
     state.NewGame(options, draws);
-    struct Expect {
-        int round, peek;
-        bool blackout;
-    };
     const int firstStarter = state.GetStartingPlayer();
     EXPECT_EQ(state.GetCurrentPlayer(), firstStarter);
     for (int round = 1; round <= 13; ++round) {
@@ -245,9 +241,8 @@ TEST(MemoryRulesTest, RoundsPeeksAndBlackouts) {
         EXPECT_EQ(state.IsBlackoutRound(), round % 3 == 0);
         EXPECT_EQ(state.GetStartingPlayer(), round % 2 ? firstStarter : 1 - firstStarter);
         EXPECT_EQ(state.GetCurrentPlayer(), state.GetStartingPlayer());
-        if (round <= 2) EXPECT_EQ(state.GetPeekTicks(), 300);
-        if (round == 4) EXPECT_EQ(state.GetPeekTicks(), 240);
-        if (round == 13) EXPECT_EQ(state.GetPeekTicks(), 60);
+        const int peek = round <= 2 ? 300 : round == 4 ? 240 : round == 13 ? 60 : state.GetPeekTicks();
+        EXPECT_EQ(state.GetPeekTicks(), peek) << "round " << round;
         state.NewRound(draws);
     }
 }
