@@ -54,8 +54,6 @@ int StoredPlayerCount() {
 
 MemoryMatchRoomInterface::MemoryMatchRoomInterface()
     : CardGameDescriptor(kMemoryMatchModule, memorydescriptor::kTriggers),
-      m_entries{{MEMORY_ROOM_ID, "SID_MEMORY_MEMORYMATCH", MEMORY_ROOM_ID, 0},
-                {-1, "SID_GENERIC_EMPTY", -1, 0}},
       m_menus{MakeMenuDefinition(MEMORY_ROOM_ID, {MEMORY_CMD_ONE_PLAYER, MEMORY_CMD_TWO_PLAYERS}),
               MakeMenuDefinition(-1, {})},
       m_items{{MEMORY_CMD_ONE_PLAYER, "SID_SHELL_MENU_ONEPLAYER", -1, 0},

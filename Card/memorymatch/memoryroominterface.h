@@ -26,7 +26,6 @@ public:
     bool SelectStatisticsPage(int id) override;
     bool OnStatisticsCommand23(int) override { return false; }
     bool OnStatisticsCommand24(int) override { return false; }
-    MenuItemDefinition* GetGameMenuEntries() override { return m_entries; }
     MenuDefinition* GetMenuDefinitions() override { return m_menus; }
     MenuItemDefinition* GetMenuItemDefinitions() override { return m_items; }
     const int* GetMenuButtonDefinition(int) override { return nullptr; }
@@ -38,7 +37,6 @@ public:
     int GetGameOrdinal() const { return 8; }
 
 private:
-    MenuItemDefinition m_entries[2];
     MenuDefinition m_menus[2];
     MenuItemDefinition m_items[3];
 };

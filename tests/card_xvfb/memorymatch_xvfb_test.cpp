@@ -40,13 +40,14 @@ protected:
         ASSERT_TRUE(data.Read(human->GetGameData(MEMORY_GAME_NUMBER), MEMORY_GAME_DATA_SIZE));
         data.m_bPeek = peek ? 1 : 0;
         ASSERT_TRUE(data.Write(human->GetGameData(MEMORY_GAME_NUMBER), MEMORY_GAME_DATA_SIZE));
+        g_bWindowHasBeenActive = true;
+        ASSERT_TRUE(Run([this] { return m_shell->GetCurrentRoomNum() == SHELL_ROOM_MAIN_MENU; }));
         if (players == 2) {
             Player* second = m_shell->GetPlayer(1);
             second->Initialize(1, PLAYER_HUMAN);
             std::snprintf(second->m_settings.m_szName, sizeof(second->m_settings.m_szName), "%s", "Kim");
+            std::snprintf(second->m_szFileName, sizeof(second->m_szFileName), "%s", "user1.log");
         }
-        g_bWindowHasBeenActive = true;
-        ASSERT_TRUE(Run([this] { return m_shell->GetCurrentRoomNum() == SHELL_ROOM_MAIN_MENU; }));
         m_shell->GetMainPlane()->GetWindow()->SetTitle(kTitle);
         Xdotool({"search", "--name", kTitle, "windowfocus", "--sync", "%1"});
         m_nLeft = (m_nScreenWidth - 800) / 2;
@@ -57,7 +58,10 @@ protected:
         Screenshot("memory_variation_xvfb.tga");
         kivButton* choice = GetMemoryVariationDialog()->GetButton(players - 1);
         ASSERT_NE(choice, nullptr);
-        ClickButton(choice);
+        // The choices stand at their cels' offsets in the dialog.
+        kivPlane* plane = choice->GetPlane();
+        ClickAt(plane->GetLeft() + choice->GetX() + choice->GetCelOffsetX() + choice->GetWidth() / 2,
+                plane->GetTop() + choice->GetY() + choice->GetCelOffsetY() + choice->GetHeight() / 2, 1);
         ASSERT_TRUE(Run([] { return FindOpenMemoryGame() != nullptr; }, 20000));
         m_shell->GetMainPlane()->GetWindow()->SetTitle(kTitle);
     }
@@ -139,6 +143,7 @@ TEST_F(MemoryXvfb, ATwoPlayerRoundWithThePeek) {
     GTEST_SKIP() << "the archives are not built";
 #endif
     Choose(2, true);
+    ASSERT_EQ(m_shell->CountOccupiedPlayers(), 2);
     ASSERT_TRUE(Run([] { return Game().GetCard(0)->IsVisible() && Game().GetCard(0)->IsFaceUp(); }, 30000));
     Screenshot("memory_peek_xvfb.tga");
     ASSERT_TRUE(Run([] { return WaitsForTurn(); }, 30000));
