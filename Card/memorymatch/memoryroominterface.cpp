@@ -148,6 +148,9 @@ bool MemoryMatchRoomInterface::HandleMenuCommand(int command, int menu) {
         shell->GoToGame(MEMORY_GAME_NUMBER, command == MEMORY_CMD_ONE_PLAYER ? 1 : 2, false);
         return true;
     }
+    // The game's own entry, on the wheel or in the Games menus, asks for the variation first.
+    if (command == MEMORY_ROOM_ID && (menu == MENU_GAMES_MAIN || menu == MENU_GAMES_GAME))
+        return ChooseVariation();
     return CardGameDescriptor::HandleMenuCommand(command, menu);
 }
 
