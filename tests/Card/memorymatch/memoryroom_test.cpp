@@ -158,6 +158,30 @@ TEST_F(MemoryRoomTest, TwoPlayersPeekThenPlay) {
     EXPECT_FALSE(m_room->IsGameOver());
 }
 
+TEST_F(MemoryRoomTest, EveryThirdRoundIsABlackoutWithoutAPeek) {
+    StartMemory(2);
+    ASSERT_TRUE(RunUntil([this] { return WaitsForTurn(); }));
+    // On to round 3, as two cleared tables would bring it.
+    m_game->NewRound();
+    m_game->NewRound();
+    ASSERT_TRUE(m_game->GetState().IsBlackoutRound());
+    m_room->SetScriptState(MEMORY_STATE_READY_SOUND, 0);
+    bool blackout = false, faceUp = false, banner = false;
+    m_onFrame = [&] {
+        blackout |= dynamic_cast<BlackOutScript*>(m_room->GetScript()->GetScript()) != nullptr;
+        banner |= m_room->GetStarterBanner().IsShown();
+        for (int i = 0; i < m_game->GetState().GetCardCount(); ++i)
+            faceUp |= m_game->GetCard(i)->IsVisible() && m_game->GetCard(i)->IsFaceUp();
+    };
+    Step(2);
+    ASSERT_TRUE(RunUntil([this] { return WaitsForTurn(); }));
+    m_onFrame = nullptr;
+    EXPECT_TRUE(blackout);
+    EXPECT_TRUE(banner);
+    EXPECT_FALSE(faceUp);
+    EXPECT_FALSE(m_room->GetStarterBanner().IsShown());
+}
+
 TEST_F(MemoryRoomTest, WithoutPeekTheBannerNamesTheStarter) {
     StartMemory(2, 0, 1, false);
     int shown = -1, hidden = -1;
