@@ -465,7 +465,8 @@ void PeekPicture() {
     Add(MEMORY_PEEK_VIEW, {{picture, 240, 110}});
 }
 
-// The blackout: a lamp over the table goes out while the night closes in, cel by cel.
+// The blackout: a lamp over the table goes out while the night closes in, cel by cel; its
+// words stay above the starter banner's frame.
 void BlackoutPicture() {
     std::vector<PlacedCel> cels;
     for (int cel = 0; cel < MEMORY_BLACKOUT_CELS; ++cel) {
@@ -475,7 +476,7 @@ void BlackoutPicture() {
                         [t](cairo_t* cr) {
                             look::RoundedRect(cr, 0, 0, 640, 480, 24);
                             Fill(cr, {6, 10, 24}, 0.55 + 0.4 * t);
-                            const double cx = 320, cy = 170;
+                            const double cx = 320, cy = 120;
                             look::Glow(cr, cx, cy + 20, 220 * (1 - t) + 10, look::kGold, 0.55 * (1 - t));
                             // The bulb and its cap.
                             Circle(cr, cx, cy, 46);
@@ -489,9 +490,9 @@ void BlackoutPicture() {
                                 cairo_line_to(cr, cx + 22, cy + 48 + i * 8);
                             }
                             Stroke(cr, look::kInk, 1.5);
-                            look::CentredText(cr, "Blackout!", cx, 330, 44,
+                            look::CentredText(cr, "Blackout!", cx, 240, 44,
                                               look::Mix(look::kTextGold, look::kTextCream, t), look::kInk, 4);
-                            look::CentredText(cr, "No peek this round", cx, 385, 24, look::kTextCream,
+                            look::CentredText(cr, "No peek this round", cx, 284, 24, look::kTextCream,
                                               look::kInk, 3);
                         }),
              0, 0});
