@@ -40,8 +40,12 @@ CardShell::CardShell(CardGameList games) : Shell(800, 600) {
     SetShellRoomBuilder(SHELL_ROOM_MAIN_MENU, []() -> Room* { return new MainNavigation; });
     for (const CardGameModule* game : games)
         if (game && FindRow(game->nGame) < 0) m_games.push_back(*game);
+    // The first game played alone is the one whose piles fan alike under the debug switch.
     for (const CardGameModule& game : m_games)
-        if (game.nMinPlayers == 1) SetSoloGameRoom(game.nGame);
+        if (game.nMinPlayers == 1) {
+            SetSoloGameRoom(game.nGame);
+            break;
+        }
     m_apDescriptors.resize(m_games.size());
     // The profile blocks are this shell's games, and go with it.
     ResetGameDataRegistry();

@@ -68,6 +68,7 @@ public:
     // Under the "ShowAllHands" debug setting the face is shown instead.
     void ShowBack();
     bool IsFaceUp() const { return m_bFaceUp; }
+    void SetFaceUp(bool faceUp) { m_bFaceUp = faceUp; }
 
 private:
     uint8_t m_nFlag = 0;

@@ -6,6 +6,7 @@
 #include "Card/gin/ginmodule.h"
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
+#include "Card/memorymatch/memorymodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
 #include "Card/pitch/pitchmodule.h"
 #include "Card/solitaire/collection/solitairemodule.h"
@@ -28,6 +29,7 @@ constexpr const CardGameModule* kCardGames[] = {
     &kWarModule,
     &kGinModule,
     &kPitchModule,
+    &kMemoryMatchModule,
 };
 // clang-format on
 

@@ -1,0 +1,6 @@
+// The Memory Match row of the collection.
+#pragma once
+
+#include "Card/cardgamemodule.h"
+
+extern const CardGameModule kMemoryMatchModule;
