@@ -48,6 +48,8 @@ public:
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     Character* GetActiveCharacter() override;
     int GetPartnerSeat(int seat) override { return SpadesState::AcrossSeat(seat); }
+    // The card tutorial panel keeps clear of the score panel, left of South's hand.
+    CardRoomPoint GetCardTutorialPanelPosition() override { return {4, 436}; }
 
     // The Spades page of the settings dialog: built from the stored options, stored back (a new
     // card order or skill shows at once), and whether the change needs a new game.

@@ -21,7 +21,7 @@ void SpadesScoreDisplay::Init() {
         const int y = team == 0 ? 32 : 72;
         m_apNames[team] = plane->AddText(nullptr, -1, "", 35, 90, 27, 7, y, 10, ALIGN_LEFT | ALIGN_TOP, 12);
         m_apScores[team] =
-            plane->AddText(nullptr, -1, "", 35, 35, 25, 102, y, 10, ALIGN_LEFT | ALIGN_TOP, 12);
+            plane->AddText(nullptr, -1, "", 35, 46, 25, 100, y, 10, ALIGN_LEFT | ALIGN_TOP, 12);
     }
 }
 
@@ -37,8 +37,11 @@ void SpadesScoreDisplay::Refresh() {
         int bags = 0;
         const int score = state.GetTeamScore(SpadesState::SeatToPlayer(team == 0 ? 0 : 3), &bags);
         const char* word = GetString(bags == 1 ? "SID_SPADES_BAG_SINGLE" : "SID_SPADES_BAG_PLURAL");
-        m_apScores[team]->SetText(
-            FormatText(GetString("SID_SPADES_SCOREBAGS_FORMAT"), {score, bags, word}).c_str());
+        std::string text = FormatText(GetString("SID_SPADES_SCOREBAGS_FORMAT"), {score, bags, word});
+        // The score on the first line, the bags under it.
+        const size_t comma = text.find(", ");
+        if (comma != std::string::npos) text.replace(comma, 2, "\n");
+        m_apScores[team]->SetText(text.c_str());
         m_apNames[team]->Show();
         m_apScores[team]->Show();
     }

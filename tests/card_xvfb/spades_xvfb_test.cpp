@@ -40,6 +40,10 @@ const char* kTitle = "Spades table probe";
 constexpr int kWindowLeft = 112;
 constexpr int kWindowTop = 84;
 
+bool RunUntil(Shell& shell, const std::function<bool()>& done, int ms = 8000) {
+    return dravo_test::RunUntil(shell, done, ms);
+}
+
 SpadesState& State() {
     return FindOpenSpadesTable()->GetState();
 }

@@ -53,8 +53,9 @@ protected:
     // Signs a human in at seat 0 with the pace and the winning score, then starts Spades.
     void StartSpades(int pace, int winningScore = 500) {
         ASSERT_EQ(m_shell->GetCurrentRoomNum(), SHELL_ROOM_MAIN_MENU);
-        Player* human = dravo_test::SignInTestHuman(*m_shell, "Sam");
+        Player* human = SignIn("Sam", "user0.log");
         human->GetGameSettings()->m_nPace = static_cast<int8_t>(pace);
+        human->GetGameSettings()->m_bSpeech = 0;
         SpadesGameData data;
         data.Read(human->GetGameData(SPADES_GAME_NUMBER), SPADES_GAME_DATA_SIZE);
         data.m_nWinningScore = winningScore;
@@ -359,10 +360,11 @@ TEST_F(SpadesRoomTest, ASaveInMidTrickAndOneInTheBiddingResumeWhereTheyWere) {
     EXPECT_TRUE(State().IsDoubleNil(SPADES_SOUTH));
 }
 
-// Whether every seat's hand and played card on the table are the state's.
-bool TableShowsTheState() {
+// What on the table differs from the state: a seat's hand count or its played card; empty when
+// the table shows the state.
+std::string TableDifference() {
     const SpadesState& state = State();
-    if (Table()->GetRoom().HasActiveScript() || state.Live().m_bTrickSweepStarted) return true;
+    if (Table()->GetRoom().HasActiveScript() || state.Live().m_bTrickSweepStarted) return "";
     for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++) {
         SpadesPlayerDisplay* player = Display().GetPlayer(seat);
         int held = 0, shown = 0;
@@ -370,16 +372,19 @@ bool TableShowsTheState() {
             held += state.GetHand(seat)[i] != EMPTY_CARD;
             shown += player->GetHandCard(i)->IsVisible();
         }
-        if (held != shown) return false;
         const CardCode played = state.GetPlayerCardPlayed(seat);
-        if (player->GetPlayedCard()->IsVisible() != (played != EMPTY_CARD)) return false;
-        if (played != EMPTY_CARD && player->GetPlayedCard()->m_nCard != played) return false;
+        const bool playedShown = player->GetPlayedCard()->IsVisible();
+        if (held != shown || playedShown != (played != EMPTY_CARD) ||
+            (played != EMPTY_CARD && player->GetPlayedCard()->m_nCard != played))
+            return "trick " + std::to_string(state.GetTrickNumber()) + " seat " + std::to_string(seat) +
+                   " holds " + std::to_string(held) + " shows " + std::to_string(shown) + " played " +
+                   std::to_string(played) + (playedShown ? " shown" : " hidden");
     }
-    return true;
+    return "";
 }
 
 TEST_F(SpadesRoomTest, SlowSeededGamesWithTheComputerPlayerInEverySeatAtPaceZeroAndSix) {
-    for (int pace : {0, 6}) {
+    for (int pace : {6, 0}) {
         for (int seed = 1; seed <= 2; seed++) {
             SCOPED_TRACE("pace " + std::to_string(pace) + " seed " + std::to_string(seed));
             TearDown();
@@ -388,7 +393,12 @@ TEST_F(SpadesRoomTest, SlowSeededGamesWithTheComputerPlayerInEverySeatAtPaceZero
             StartSpades(pace, 250);
             const int asserts = CountInLog("Assert: ");
             bool mismatch = false;
-            m_onFrame = [&] { mismatch |= !TableShowsTheState(); };
+            std::string firstMismatch;
+            m_onFrame = [&] {
+                if (mismatch) return;
+                firstMismatch = TableDifference();
+                mismatch = !firstMismatch.empty();
+            };
             bool over = false;
             for (int frame = 0; frame < 600000 && !over; frame++) {
                 SpadesStandingsDialog* standings = Display().GetStandings();
@@ -416,9 +426,10 @@ TEST_F(SpadesRoomTest, SlowSeededGamesWithTheComputerPlayerInEverySeatAtPaceZero
             }
             m_onFrame = nullptr;
             ASSERT_TRUE(over) << "no hang";
-            EXPECT_FALSE(mismatch);
+            EXPECT_FALSE(mismatch) << firstMismatch;
             EXPECT_EQ(Statistics().m_nGamesPlayed, 1);
-            EXPECT_EQ(CountInLog("Assert: "), asserts);
+            const std::string log = LogText();
+            EXPECT_EQ(CountInLog("Assert: "), asserts) << log.substr(log.find("Assert: "), 300);
         }
     }
 }
