@@ -1,6 +1,8 @@
 #include "Card/spades/spadesmodule.h"
 
 #include "Card/spades/spadesgamedata.h"
+#include "Card/spades/spadespictures.h"
+#include "Card/spades/spadesroominterface.h"
 #include "Card/spades/spadesselfplay.h"
 
 namespace spades_module {
@@ -12,7 +14,6 @@ CardSelfPlaySummary PlaySpadesSelf(int32_t seed) {
 
 }  // namespace spades_module
 
-// Headless until its room lands: the profile block and self-play only.
 const CardGameModule kSpadesModule = {
     .nGame = SPADES_GAME_NUMBER,
     .nRoomId = SPADES_ROOM_ID,
@@ -21,6 +22,8 @@ const CardGameModule kSpadesModule = {
     .nMinPlayers = 4,
     .pfnInitGameData = &SpadesGameData::InitGameDataBlock,
     .pfnInitStatistics = &SpadesGameData::InitStatisticsBlock,
-    .bRoomLanded = false,
+    .pfnCreateDescriptor = &CreateSpadesRoomInterface,
+    .bRoomLanded = true,
     .pfnSelfPlay = &spades_module::PlaySpadesSelf,
+    .nWheelPicture = spades_pictures::kWheel,
 };

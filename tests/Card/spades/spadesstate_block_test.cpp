@@ -198,7 +198,8 @@ TEST(SpadesGameDataTest, TheProfileBlockHasItsFieldsAtTheirOffsetsAndItsDefaults
 TEST(SpadesGameDataTest, TheRowRegistersGameTwentyWithItsDefaults) {
     EXPECT_EQ(kSpadesModule.nGame, 20);
     EXPECT_EQ(kSpadesModule.nDataSize, 44);
-    EXPECT_FALSE(kSpadesModule.bRoomLanded);
+    EXPECT_TRUE(kSpadesModule.bRoomLanded);
+    EXPECT_NE(kSpadesModule.pfnCreateDescriptor, nullptr);
     uint8_t block[SPADES_GAME_DATA_SIZE] = {};
     ASSERT_TRUE(kSpadesModule.pfnInitGameData(block));
     SpadesGameData d;

@@ -1,0 +1,202 @@
+#include "Card/spades/spadesanimations.h"
+
+#include <cstring>
+
+#include "Card/spades/spadescarddisplay.h"
+#include "Card/spades/spadesdisplay.h"
+#include "Card/spades/spadesgame.h"
+#include "Card/spades/spadesplayerdisplay.h"
+#include "Card/spades/spadesroom.h"
+#include "Card/spades/spadestable.h"
+#include "kivlib/kivmotion.h"
+#include "kivlib/platform/kivassert.h"
+#include "shell/character/character.h"
+#include "shell/look/soundnumbers.h"
+#include "shell/shell.h"
+
+#define SPADES_ANIMATION_ASSERT(text) Assert(text, "spadesdisplay", __LINE__)
+
+namespace spades_animations {
+
+constexpr int kDealStartTicks = 60;
+constexpr int kDealStepTicks = 2;
+constexpr int kDealPriority = 23;
+constexpr int kFlyingPriority = 100;
+
+void PlaySound(int number, kivScript* cue = nullptr) {
+    Shell* shell = GetShell();
+    if (!shell) {
+        if (cue) cue->SetTimer(0);
+        return;
+    }
+    shell->PlayGameSound(number, cue, false, 5, false, 1.0f, 0.5f, nullptr);
+}
+
+// The room script takes the next step and the running animation (the caller) is deleted.
+void EndAnimation(SpadesRoom& room) {
+    room.CueRoomScript(0);
+    if (kivScript* script = room.GetScript()) script->SetScript(nullptr);
+}
+
+}  // namespace spades_animations
+
+// ---- SpadesDealScript
+
+SpadesDealScript::SpadesDealScript(SpadesTable& table) : m_table(table) {
+    m_pFlying = std::make_unique<SpadesCardDisplay>(m_table, 0);
+    m_pFlying->m_nCard = FACE_DOWN_CARD;
+    m_pFlying->SetStepInterval(GetShellPace(1));
+    m_pFlying->SetPriority(spades_animations::kFlyingPriority);
+    m_pFlying->Hide();
+}
+
+SpadesDealScript::~SpadesDealScript() {
+    if (m_bDealt) Finish();
+}
+
+void SpadesDealScript::Finish() {
+    SpadesState& state = m_table.GetState();
+    for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++)
+        std::memcpy(state.GetHand(seat), m_aaDealt[seat], sizeof(m_aaDealt[seat]));
+    m_bDealt = false;
+}
+
+void SpadesDealScript::HandleState() {
+    using namespace spades_animations;
+    SpadesState& state = m_table.GetState();
+    SpadesDisplay& display = m_table.GetDisplay();
+    switch (GetState()) {
+        case 0:
+            SetNextStateTicks(1, kDealStartTicks);
+            break;
+        case 1:
+            // The flow deals; the hands are then handed out again card by card.
+            m_table.GetGame().FinishDeal();
+            for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++) {
+                CardCode* hand = state.GetHand(seat);
+                std::memcpy(m_aaDealt[seat], hand, sizeof(m_aaDealt[seat]));
+                for (int i = 0; i < SPADES_HAND_SIZE; i++) hand[i] = EMPTY_CARD;
+            }
+            m_bDealt = true;
+            m_nSeat = SpadesState::NextSeat(state.GetDealer());
+            m_nCount = 1;
+            SetNextStateTicks(2, -1);
+            PlaySound(sounds::kShuffleBeforeDeal, this);
+            break;
+        case 2: {
+            if (m_nSeat == SpadesState::SeatToPlayer(SPADES_SOUTH)) PlaySound(sounds::kCardDealt);
+            if (m_pFlying->GetStepInterval() == 0) {
+                SetNextStateTicks(3, 0);
+                break;
+            }
+            Shell* shell = GetShell();
+            Character* dealer = shell ? shell->GetPlayerCharacter(state.GetDealer()) : nullptr;
+            const int position = SpadesState::PlayerToSeat(m_nSeat);
+            const bool faceUp = display.IsShowAllHands();
+            const bool flip = faceUp && position == SPADES_NORTH;
+            const TrickPoint to =
+                SpadesDisplay::GetHandCardPosition(position, m_nCount - 1, m_nCount, faceUp, flip);
+            const TrickPoint from = dealer ? TrickPoint{dealer->GetPlaqueX(), dealer->GetPlaqueY()}
+                                           : SpadesDisplay::GetCharacterPosition(state.GetDealer());
+            m_pFlying->m_nVariant = state.GetDealer();
+            m_pFlying->SetPosition(from.x, from.y);
+            m_pFlying->SetPriority(kDealPriority);
+            m_pFlying->Show();
+            SetNextStateTicks(3, -1);
+            m_pFlying->SetMotion(new kivMotionTo(this, to.x, to.y, false));
+            break;
+        }
+        case 3: {
+            m_pFlying->SetMotion(nullptr);
+            m_pFlying->Hide();
+            AddCard(state.GetHand(m_nSeat), SPADES_HAND_SIZE, m_aaDealt[m_nSeat][m_nCount - 1]);
+            const bool south = m_nSeat == SpadesState::SeatToPlayer(SPADES_SOUTH);
+            if (south || m_pFlying->GetStepInterval() != 0) {
+                display.Refresh();
+                display.GetBrokenIndicator()->Hide();
+            }
+            SetNextStateTicks(2, kDealStepTicks);
+            if (m_nSeat == state.GetDealer() && ++m_nCount > SPADES_HAND_SIZE) {
+                Finish();
+                display.Refresh();
+                EndAnimation(m_table.GetRoom());
+                return;
+            }
+            m_nSeat = SpadesState::NextSeat(m_nSeat);
+            break;
+        }
+        default:
+            SPADES_ANIMATION_ASSERT("false");
+            break;
+    }
+}
+
+// ---- SpadesPlayCardScript
+
+void SpadesPlayCardScript::HandleState() {
+    using namespace spades_animations;
+    SpadesState& state = m_table.GetState();
+    SpadesDisplay& display = m_table.GetDisplay();
+    switch (GetState()) {
+        case 0: {
+            const bool firstSpade = GetSuit(m_nCard) == SPADES && !state.AreSpadesBroken(true);
+            PlaySound(firstSpade ? sounds::kHeartsBroken : sounds::kCardPlayed);
+            const int pace = GetShellPace(4);
+            if (pace == 0) {
+                SetNextStateTicks(1, 0);
+                break;
+            }
+            SpadesPlayerDisplay* player = display.GetPlayer(m_nSeat);
+            SpadesCardDisplay* moving = nullptr;
+            if (state.IsPlayerHuman(m_nSeat)) {
+                moving = player->FindHandCard(m_nCard);
+                if (!moving) {
+                    SPADES_ANIMATION_ASSERT("false");
+                    moving = player->GetHandCard(0);
+                }
+            } else {
+                // The card leaves the computer's hand from its first place.
+                moving = player->GetHandCard(0);
+                moving->m_nCard = m_nCard;
+                moving->m_nVariant = m_nSeat;
+                moving->m_bFaceDown = false;
+                moving->Show();
+            }
+            SetNextStateTicks(1, -1);
+            moving->SetPriority(kFlyingPriority);
+            MoveTrickCard(moving, SpadesDisplay::GetPlayedCardPosition(SpadesState::PlayerToSeat(m_nSeat)),
+                          pace, this);
+            break;
+        }
+        case 1:
+            for (int n = 0; n < SPADES_HAND_SIZE; n++)
+                display.GetPlayer(m_nSeat)->GetHandCard(n)->SetMotion(nullptr);
+            m_table.GetGame().FinishPlayCard(m_nSeat, m_nCard);
+            display.Refresh();
+            EndAnimation(m_table.GetRoom());
+            break;
+        default:
+            SPADES_ANIMATION_ASSERT("false");
+            break;
+    }
+}
+
+// ---- SpadesSweepCardsScript
+
+namespace spades_animations {
+
+TrickPoint WinnerPoint(int winner) {
+    Shell* shell = GetShell();
+    if (Character* character = shell ? shell->GetPlayerCharacter(winner) : nullptr)
+        return {character->GetX(), character->GetY()};
+    return SpadesDisplay::GetCharacterPosition(SpadesState::PlayerToSeat(winner));
+}
+
+}  // namespace spades_animations
+
+SpadesSweepCardsScript::SpadesSweepCardsScript(SpadesTable& table, int winner)
+    : TrickSweepScript(table.GetRoom(), SPADES_NUM_PLAYERS, winner, spades_animations::WinnerPoint(winner),
+                       0) {
+    for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++)
+        SetTrickCard(seat, table.GetDisplay().GetPlayer(seat)->GetPlayedCard());
+}

@@ -1,0 +1,36 @@
+// One seat of the Spades table: its figure, whose plaque carries the bid and the tricks taken,
+// its hand fan and its card in the current trick.
+#pragma once
+
+#include "Card/spades/spadesstate.h"
+#include "kivlib/kivlib.h"
+
+class SpadesCardDisplay;
+class SpadesTable;
+
+class SpadesPlayerDisplay : public kivObject {
+public:
+    explicit SpadesPlayerDisplay(SpadesTable& table) : m_table(table) {}
+    ~SpadesPlayerDisplay() override;
+
+    void Init(int seat);
+    // The figure and its plaque line, the card on the table and the hand.
+    void Refresh();
+    // The figure with the bid and tricks on its plaque.
+    void ShowCharacter();
+    void Hide();
+
+    int GetSeat() const { return m_nSeat; }
+    SpadesCardDisplay* GetHandCard(int n) const { return m_apHand[n]; }
+    SpadesCardDisplay* GetPlayedCard() const { return m_pPlayed; }
+    // The visible hand display that shows the card; null when none does.
+    SpadesCardDisplay* FindHandCard(CardCode card) const;
+    // Whether the hand lies face up now.
+    bool IsHandFaceUp() const;
+
+private:
+    SpadesTable& m_table;
+    int m_nSeat = 0;
+    SpadesCardDisplay* m_apHand[SPADES_HAND_SIZE] = {};
+    SpadesCardDisplay* m_pPlayed = nullptr;
+};
