@@ -181,12 +181,10 @@ void MemoryRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
     dialog->AddParagraph(GetPlatformString("SID_MEMORY_GETTINGSTARTED1"), 0, 2);
 }
 
-int MemoryRoom::GetSeatX(int seat) {
-    return MemoryPlayer::kSeatX[seat == 1 ? 1 : 0];
-}
-
-int MemoryRoom::GetSeatY(int) {
-    return MemoryPlayer::kSeatY;
+CardSeatPlace MemoryRoom::GetSeatPlace(int seat) {
+    const int x = MemoryPlayer::kSeatX[seat == 1 ? 1 : 0];
+    const int y = MemoryPlayer::kSeatY;
+    return {x, y, x + 76, y + 81};
 }
 
 Character* MemoryRoom::GetActiveCharacter() {

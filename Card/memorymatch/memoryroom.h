@@ -79,10 +79,7 @@ public:
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     int GetPlaqueLayout() override { return 2; }
-    int GetSeatX(int seat) override;
-    int GetSeatY(int seat) override;
-    int GetSeatBalloonX(int seat) override { return GetSeatX(seat) + 76; }
-    int GetSeatBalloonY(int seat) override { return GetSeatY(seat) + 81; }
+    CardSeatPlace GetSeatPlace(int seat) override;
     Character* GetActiveCharacter() override;
     // The cards are the game's own pictures.
     void OnCardDesignChanged() override {}

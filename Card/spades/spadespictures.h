@@ -14,7 +14,7 @@ constexpr int32_t kScorePanel = 3100020;
 // The bid panel and its number buttons.
 constexpr int32_t kBidPanel = 3100262;
 constexpr int32_t kBidNumberButton = 3100010;
-// The standings' frame.
+// The standings' frame, drawn by the menu art.
 constexpr int32_t kStandingsFrame = 3100253;
 
 }  // namespace spades_pictures

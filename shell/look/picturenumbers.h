@@ -39,6 +39,7 @@ constexpr int32_t kEndReplayButton = 3100121;
 constexpr int32_t kMessageBoxFrame = 3100224;    // 400 x 200
 constexpr int32_t kSmallDialogFrame = 3100243;   // 258 x 168
 constexpr int32_t kFaceDialogFrame = 3100242;    // 334 x 262
+constexpr int32_t kTallDialogFrame = 3100253;    // 334 x 432, a standings sheet
 constexpr int32_t kDialogFrame = 3100215;        // 520 x 430
 constexpr int32_t kTabbedDialogFrame = 3100221;  // 520 x 430
 constexpr int32_t kWideDialogFrame = 3100245;    // 560 x 390

@@ -530,10 +530,6 @@ Picture DialogPanel(int width, int height) {
     return look::Draw(width, height, [&](cairo_t* cr) { menuart::DrawDialogFrame(cr, width, height); });
 }
 
-void StandingsPictures() {
-    Add(MEMORY_SOLO_STANDINGS_VIEW, {{DialogPanel(335, 432), 0, 0}});
-}
-
 // The variation dialog: its panel, its heading in the title band, two big choices (one figure,
 // two figures) and a cancel button.
 constexpr int kVariationW = 380;
@@ -660,7 +656,6 @@ int main(int argc, char** argv) {
     PeekPicture();
     BlackoutPicture();
     BannerPictures();
-    StandingsPictures();
     VariationPictures();
     DebugPictures();
     if (!look::WriteSprites(folder, g_sprites, "memorymatchart", false)) return 1;

@@ -584,6 +584,7 @@ int main(int argc, char** argv) {
         // plates and the hearts-broken indicator.
         {pictures::kPassPanel, PassPanel(268, 206)},
         {pictures::kFaceDialogFrame, DialogFrame(334, 262)},
+        {pictures::kTallDialogFrame, DialogFrame(334, 432)},
         {pictures::kLastTrickButton, StateCels([](Look look) {
              return PushButton(140, dialoglook::kButtonHeight, look, "Last Trick", 7);
          })},

@@ -105,10 +105,6 @@ std::vector<Cel> NumberButton() {
     return StateCels([](Look look) { return PushButton(24, 40, look, nullptr, 5); });
 }
 
-std::vector<Cel> StandingsFrame() {
-    return {{Draw(334, 432, [](cairo_t* cr) { DrawDialogFrame(cr, 334, 432); }), 0, 0}};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,6 +126,5 @@ int main(int argc, char** argv) {
     ok = ok && WriteSprite(folder, spades_pictures::kScorePanel, ScorePanel());
     ok = ok && WriteSprite(folder, spades_pictures::kBidPanel, BidPanel());
     ok = ok && WriteSprite(folder, spades_pictures::kBidNumberButton, NumberButton());
-    ok = ok && WriteSprite(folder, spades_pictures::kStandingsFrame, StandingsFrame());
     return ok ? 0 : 1;
 }
