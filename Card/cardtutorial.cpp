@@ -469,7 +469,13 @@ void CardTutorialDialog::Doit() {
         }
     }
     if (m_bForced) return;
-    if (inside) {
+    // A panel that opens upward moves its strip away from the pointer: over its close button it
+    // stays shut, so the button is still there for the click.
+    kivButton* close = GetCloseButton();
+    const bool overClose = close && mx >= close->GetX() && mx < close->GetX() + close->GetWidth() &&
+                           my >= close->GetY() && my < close->GetY() + close->GetHeight();
+    const bool upward = GetTop() + GetHeight() > kTableHeight / 2;
+    if (inside && !(upward && overClose && !m_bExpanded)) {
         if (!m_bExpanded) {
             m_bExpanded = true;
             m_pInfoBox->HideTopic();

@@ -248,8 +248,12 @@ protected:
         SolStock* stock = Game().GetStock();
         ClickAt(stock->GetX() + 30, stock->GetY() + 40);
     }
+    // A button of a dialog lies where its plane lies.
     void Press(kivButton* button) {
-        ClickAt(button->GetX() + button->GetWidth() / 2, button->GetY() + button->GetHeight() / 2);
+        kivPlane* plane = button->GetPlane();
+        const int left = plane ? plane->GetLeft() : 0, top = plane ? plane->GetTop() : 0;
+        ClickAt(left + button->GetX() + button->GetWidth() / 2,
+                top + button->GetY() + button->GetHeight() / 2);
     }
     // Held where it was grabbed, the card follows the pointer in two steps and is let go; a drag
     // the window lost on the way is made again. A card that left the table (a cleared run) has no pile.
