@@ -1,5 +1,6 @@
 #include "Card/cardtutorial.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -30,6 +31,9 @@ constexpr int32_t kDisabledMenuItem = 5009;
 constexpr int32_t kBoxTextPriority = 510;
 constexpr int32_t kBoxLimitWidth = 640;
 constexpr int32_t kBoxLimitHeight = 480;
+// The table the panel and its box stay on.
+constexpr int32_t kTableWidth = 800;
+constexpr int32_t kTableHeight = 600;
 
 // The frame's lines, outermost first, packed r | g << 8 | b << 16. The field is a deep blue so
 // that the cream text keeps its contrast.
@@ -316,7 +320,11 @@ void CardTutorialDialog::Refresh() {
         }
     }
     m_nCel = cel;
+    // A panel in a bottom corner opens upward: its strip's lower edge stays where it lay.
+    const int32_t bottom = GetTop() + GetHeight();
+    const bool upward = bottom > kTableHeight / 2;
     SetPicture(CARD_TUTORIAL_PANEL_VIEW, cel);
+    if (upward && GetTop() + GetHeight() != bottom) MoveTo(GetLeft(), bottom - GetHeight());
 
     if (kivText* title = GetGameTitle()) {
         if (!m_sTitleKey.empty() && open) {
@@ -355,6 +363,11 @@ void CardTutorialDialog::OpenTopic(int i) {
     m_pInfoBox->HideTopic();
     m_pInfoBox->MoveTo(GetLeft() + caption->GetX() + caption->GetWidth(), GetTop() + caption->GetY() - 4);
     m_pInfoBox->ShowTopic(i);
+    // Beside a panel at the right or the bottom edge the box opens leftward or upward.
+    int32_t x = m_pInfoBox->GetLeft(), y = m_pInfoBox->GetTop();
+    if (x + m_pInfoBox->GetWidth() > kTableWidth) x = std::max(0, GetLeft() - m_pInfoBox->GetWidth());
+    if (y + m_pInfoBox->GetHeight() > kTableHeight) y = std::max(0, kTableHeight - m_pInfoBox->GetHeight());
+    if (x != m_pInfoBox->GetLeft() || y != m_pInfoBox->GetTop()) m_pInfoBox->MoveTo(x, y);
 }
 
 void CardTutorialDialog::OpenFirstTopic() {
@@ -456,7 +469,13 @@ void CardTutorialDialog::Doit() {
         }
     }
     if (m_bForced) return;
-    if (inside) {
+    // A panel that opens upward moves its strip away from the pointer: over its close button it
+    // stays shut, so the button is still there for the click.
+    kivButton* close = GetCloseButton();
+    const bool overClose = close && mx >= close->GetX() && mx < close->GetX() + close->GetWidth() &&
+                           my >= close->GetY() && my < close->GetY() + close->GetHeight();
+    const bool upward = GetTop() + GetHeight() > kTableHeight / 2;
+    if (inside && !(upward && overClose && !m_bExpanded)) {
         if (!m_bExpanded) {
             m_bExpanded = true;
             m_pInfoBox->HideTopic();

@@ -31,11 +31,12 @@
 namespace {
 
 // clang-format off
+// Each hand lies beside its seat's figure and plaque, not behind them.
 constexpr CrazySeatLayout kLayouts[CRAZY_NUM_PLAYERS] = {
     {225, 420, 320, 430, 1},
-    {10,  190, 49,  165, 0},
-    {245, 20,  320, 15,  1},
-    {690, 190, 639, 165, 0},
+    {10,  190, 122, 165, 0},
+    {245, 20,  340, 15,  1},
+    {690, 190, 584, 165, 0},
 };
 // clang-format on
 

@@ -20,11 +20,13 @@
 namespace {
 
 // clang-format off
+// Each hand lies beside its seat's figure and plaque, not behind them, whatever its size and
+// with every hand shown.
 constexpr GoFishSeatLayout kLayouts[GOFISH_NUM_PLAYERS] = {
     {{258, 401}, {368, 400}, false, false},
-    {{55, 199},  {140, 154}, true,  true},
-    {{392, 10},  {346, 25},  false, true},
-    {{645, 199}, {550, 217}, true,  true},
+    {{55, 199},  {167, 154}, true,  true},
+    {{590, 10},  {346, 25},  false, true},
+    {{645, 199}, {520, 217}, true,  true},
 };
 // clang-format on
 constexpr int kPoolPriority = 15;

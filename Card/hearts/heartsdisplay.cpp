@@ -26,17 +26,17 @@ namespace {
 
 // clang-format off
 // South sits right of its hand: the game's menu bar holds the bottom left corner.
-constexpr HeartsPoint kSeatPositions[] = {{534, 440}, {9, 193}, {206, 2}, {691, 193}};
+constexpr HeartsPoint kSeatPositions[] = {{541, 440}, {9, 193}, {206, 2}, {691, 193}};
 constexpr HeartsPoint kTrickPositions[] = {{362, 264}, {279, 217}, {362, 134}, {409, 217}};
-// West's and East's hands lie beside their plaques, not behind them.
+// West's, North's and East's hands lie beside their plaques, not behind them.
 constexpr TrickHandFan kFans[] = {
     {{242, 395}, true,  false, true},
     {{121, 156}, false, false, true},
-    {{312, 3},   true,  true,  false},
+    {{318, 3},   true,  true,  false},
     {{583, 156}, false, true,  true},
 };
 // Where the plaques lie under the figures, for a seat without one.
-constexpr HeartsPoint kPlaquePositions[] = {{526, 515}, {1, 268}, {198, 77}, {683, 268}};
+constexpr HeartsPoint kPlaquePositions[] = {{533, 515}, {1, 268}, {198, 77}, {683, 268}};
 // clang-format on
 
 constexpr int kIndicatorX = 738;

@@ -28,11 +28,12 @@
 namespace {
 
 // clang-format off
+// Each hand lies beside its seat's figure and plaque, not behind them.
 constexpr OldMaidSeatLayout kLayouts[OLDMAID_NUM_PLAYERS] = {
-    {{150, 416}, {235, 418}, true},
-    {{15, 215},  {90, 180},  false},
-    {{235, 10},  {310, 10},  true},
-    {{685, 215}, {598, 370}, false},
+    {{150, 416}, {268, 418}, true},
+    {{15, 215},  {127, 160}, false},
+    {{235, 10},  {347, 10},  true},
+    {{685, 215}, {578, 370}, false},
 };
 // Where the loser's lone troll moves at the end of the game.
 constexpr OldMaidPoint kLoneTrollOffsets[OLDMAID_NUM_PLAYERS] = {{0, -30}, {30, 0}, {50, 40}, {-52, 0}};

@@ -25,7 +25,8 @@ namespace {
 constexpr const char* kSource = "Card/solitaire/solgame";
 constexpr int kArcadeClockStartSound = sounds::kClockStarts;
 
-// Where each type's stock lies ({x, y}; the stock goes to y + 100).
+// Where each type's stock lies ({x, y}; the stock goes to y + 100). Mount Olympus's and Spider's
+// stay above the menu bar.
 struct StockPlace {
     int nType, nX, nY;
 };
@@ -34,7 +35,7 @@ constexpr StockPlace kStockPlaces[] = {
     {8, 78, 300},   {9, 314, 126},  {10, 622, 41},  {11, 148, 319}, {14, 100, 60},  {18, 130, 224},
     {20, 315, 357}, {21, 316, 360}, {25, 670, -55}, {26, 547, -79}, {27, 21, 293},  {30, 618, 239},
     {31, 20, 300},  {32, 280, 295}, {34, 230, 320}, {35, 37, 282},  {36, 92, 306},  {37, 5, 334},
-    {38, 319, 350}, {39, 318, 360}, {40, 15, 360},  {41, 13, 301},  {42, 10, 360},  {43, 65, 266},
+    {38, 319, 350}, {39, 318, 360}, {40, 15, 358},  {41, 13, 301},  {42, 10, 358},  {43, 65, 266},
     {44, 9, -78},   {45, 290, 345}, {46, 72, 168},  {47, 72, 168},  {48, 312, 332}, {49, 312, 333},
 };
 

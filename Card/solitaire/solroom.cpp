@@ -4,7 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "Card/cardtutorial.h"
 #include "Card/solitaire/solgame.h"
+#include "Card/solitaire/solhand.h"
 #include "Card/solitaire/solitairecatalogue.h"
 #include "Card/solitaire/solitairehost.h"
 #include "Card/solitaire/solitaireroominterface.h"
@@ -24,6 +26,7 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/card/cardpictures.h"
 #include "shell/roominterface.h"
 #include "shell/roommenus.h"
 #include "shell/shell.h"
@@ -85,6 +88,94 @@ int GetPileHelpDrop(int type, int kind) {
 }
 
 }  // namespace
+
+namespace solroom_panel {
+
+constexpr int kTableWidth = 800;
+constexpr int kTableHeight = 600;
+// The collapsed panel's strip, before the panel is made.
+constexpr int kPanelWidth = 150;
+constexpr int kPanelHeight = 33;
+// A pile's outline reaches this far round its card.
+constexpr int kOutline = 5;
+// How far a fanned pile's cards reach in play: a run of thirteen, or fewer where the pile
+// holds fewer.
+constexpr int kReachSteps = 12;
+constexpr int kSlideStep = 10;
+
+struct Box {
+    int left, top, right, bottom;
+    // The area two boxes share; 0 when they do not meet.
+    int Shared(const Box& o) const {
+        const int w = std::min(right, o.right) - std::max(left, o.left);
+        const int h = std::min(bottom, o.bottom) - std::max(top, o.top);
+        return w > 0 && h > 0 ? w * h : 0;
+    }
+};
+
+Box DrawnBox(kivView* view) {
+    const int x = view->GetX() + view->GetCelOffsetX(), y = view->GetY() + view->GetCelOffsetY();
+    return {x, y, x + view->GetWidth(), y + view->GetHeight()};
+}
+
+// How much of the panel's strip would lie on a pile, a card, a button or the menu bar.
+int Covered(const Solitaire_Game& game, kivList& menuBar, const Box& panel) {
+    int covered = 0;
+    for (int i = 0; i < game.GetRegisteredPileCount(); ++i) {
+        SolHand* pile = game.GetRegisteredPile(i);
+        if (!pile) continue;
+        const int x = pile->GetHomeX(), y = pile->GetHomeY();
+        Box reach{x - kOutline, y - kOutline, x + kCardWidth + kOutline, y + kCardHeight + kOutline};
+        // A pile that holds one card reaches no further than its card.
+        const int steps = std::clamp(pile->m_nMaxCards - 1, 0, kReachSteps);
+        if (pile->IsSpread() && pile->GetDirection() == 0) reach.bottom += steps * 17;
+        if (pile->IsSpread() && pile->GetDirection() == 1) reach.right += steps * 20;
+        covered += panel.Shared(reach);
+        for (int c = 0; c < pile->Size(); ++c)
+            if (kivView* card = pile->GetCard(c); card && card->IsVisible())
+                covered += panel.Shared(DrawnBox(card));
+    }
+    for (kivButton* button : {game.GetUndoButton(), game.GetNewGameButton()})
+        if (button && button->IsVisible()) covered += panel.Shared(DrawnBox(button));
+    for (int i = 0; i < menuBar.Size(); ++i)
+        if (auto* button = static_cast<kivView*>(menuBar.At(i)); button && button->IsVisible())
+            covered += panel.Shared(DrawnBox(button));
+    return covered;
+}
+
+}  // namespace solroom_panel
+
+CardRoomPoint RoomSol::GetCardTutorialPanelPosition() {
+    using namespace solroom_panel;
+    const Solitaire_Game* game = GetGame();
+    if (!game) return {0, 0};
+    const CardTutorialDialog* panel = GetCardTutorialDialog();
+    const int w = panel ? panel->GetWidth() : kPanelWidth, h = panel ? panel->GetHeight() : kPanelHeight;
+    // The top corners, where the panel opens downward onto the table, then the bottom ones, then
+    // the bottom edge beside the buttons; the least covered corner when nothing is clear.
+    const CardRoomPoint corners[] = {
+        {0, 0}, {kTableWidth - w, 0}, {kTableWidth - w, kTableHeight - h}, {0, kTableHeight - h}};
+    CardRoomPoint best = corners[0];
+    int least = -1;
+    for (const CardRoomPoint& at : corners) {
+        const int covered = Covered(*game, GetMenuButtons(), {at.x, at.y, at.x + w, at.y + h});
+        if (covered == 0) return at;
+        if (least < 0 || covered < least) least = covered, best = at;
+    }
+    // Along the bottom edge, left of the buttons in the bottom right corner.
+    for (int x = kTableWidth - w - kSlideStep; x >= 0; x -= kSlideStep) {
+        const int covered = Covered(*game, GetMenuButtons(), {x, kTableHeight - h, x + w, kTableHeight});
+        if (covered == 0) return {x, kTableHeight - h};
+    }
+    return best;
+}
+
+void RoomSol::PlaceCardTutorialPanel() {
+    if (CardTutorialDialog* panel = GetCardTutorialDialog()) {
+        const CardRoomPoint at = GetCardTutorialPanelPosition();
+        panel->MoveTo(at.x, at.y);
+    }
+}
 
 void SetSolitaireVariant(int type, SolVariantFactory factory) {
     if (type < 0 || type >= static_cast<int>(g_variants.size())) {
@@ -246,6 +337,7 @@ void RoomSol::Init() {
     }
     // The room script deals the first game in the next frame.
     OpenTable(std::move(table));
+    PlaceCardTutorialPanel();
 }
 
 void RoomSol::SetScriptState(int state, int ticks) {

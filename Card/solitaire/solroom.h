@@ -96,6 +96,10 @@ public:
     // A change on the open options page that deals a new game at once.
     bool ChangeNeedsNewDeal();
     int GetRoomCardBack() override { return 0; }
+    // A corner of the table where no pile reaches and no button lies, else a place on the bottom
+    // edge beside the buttons.
+    CardRoomPoint GetCardTutorialPanelPosition() override;
+    void PlaceCardTutorialPanel();
 
     // The game on the table; null while none is made.
     Solitaire_Game* GetGame() const { return GetTable() ? GetTable()->GetGame() : nullptr; }
@@ -133,6 +137,8 @@ public:
 
     bool m_bGettingStartedShown = false;
     bool m_bResigned = false;
+    // The tutorial panel has been placed clear of the first deal.
+    bool m_bPanelPlaced = false;
 
 private:
     bool IsRolloverHelpOn();

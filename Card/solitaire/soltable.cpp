@@ -80,6 +80,11 @@ void SolTable::RunState(int state) {
             script->SetScript(new SolDealScript(*game));
             break;
         case SOL_STATE_PLAY:
+            // The first deal has placed the cards and buttons the tutorial panel keeps clear of.
+            if (!m_room.m_bPanelPlaced) {
+                m_room.m_bPanelPlaced = true;
+                m_room.PlaceCardTutorialPanel();
+            }
             // A deal, a move or an undo may have set or cleared the foundations' base rank.
             for (int i = 0; i < game->GetRegisteredPileCount(); ++i)
                 if (SolHand* pile = game->GetRegisteredPile(i)) pile->ShowBaseRankOutline();

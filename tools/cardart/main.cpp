@@ -23,6 +23,7 @@
 #include "kivlib/platform/texture.h"
 #include "shell/card/cardpictures.h"
 #include "shell/look/picturenumbers.h"
+#include "tools/cardart/cardindex.h"
 #include "tools/cardart/drawnbacks.h"
 #include "tools/cardart/svgdeck.h"
 #include "tools/cardart/tablefelts.h"
@@ -72,16 +73,17 @@ const DeckFile kDecks[] = {
 };
 
 // The card-face designs 0 (standard), 1 (jumbo index), 2 (Halloween), 3 (generic): the deck of
-// the faces and the deck that lends the jokers.
+// the faces, the deck that lends the jokers, and where the faces' deck draws its index.
 struct FaceDesign {
     const char* faces;
     const char* jokers;
+    CardIndexBox index;
 };
 const FaceDesign kFaceDesigns[kNumCardFrontDesigns] = {
-    {"standard",   "anglo_poker"},
-    {"nicu-white", "nicu-white"},
-    {"penguins",   "tango"},
-    {"gm-paris",   "paris"},
+    {"standard",   "anglo_poker", {2, 2, 12, 31, 11}},
+    {"nicu-white", "nicu-white",  {2, 2, 19, 45, 13}},
+    {"penguins",   "tango",       {2, 2, 15, 28, 11}},
+    {"gm-paris",   "paris",       {2, 2, 12, 25, 11}},
 };
 
 // The 35 card backs by design number: a deck's back element, or a design drawn here.
@@ -199,6 +201,7 @@ bool RenderFaces(DeckShelf& shelf, const FaceDesign& design, std::vector<Picture
                 std::fprintf(stderr, "cardart: %s has no %s\n", deck->GetPath().c_str(), id.c_str());
                 return false;
             }
+            FitCardIndex(faces[size_t(frame)], suit, rank, design.index);
         }
     }
     for (int suit : {DIAMONDS, CLUBS}) {

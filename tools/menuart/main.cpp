@@ -609,7 +609,7 @@ int main(int argc, char** argv) {
         {pictures::kStandingsButton,
          StateCels([](Look look) { return PushButton(96, dialoglook::kButtonHeight, look, nullptr, 7); })},
         {pictures::kWideButton,
-         StateCels([](Look look) { return PushButton(136, dialoglook::kButtonHeight, look, nullptr, 7); })},
+         StateCels([](Look look) { return PushButton(160, dialoglook::kButtonHeight, look, nullptr, 7); })},
         // The space maker's preset, forward and back buttons.
         {pictures::kPresetButton,
          StateCels([](Look look) { return PushButton(140, dialoglook::kButtonHeight, look, nullptr, 7); })},

@@ -87,8 +87,14 @@ void BridgeAuctionDialog::Init() {
             m_apCallTexts[row][column] =
                 AddText(nullptr, 0, "1    ", 31, kColumnWidth, kRowHeight, x, top + kRowHeight * row + 1, 3,
                         ALIGN_HCENTER | ALIGN_VCENTER, -1);
-            m_apSuitViews[row][column] = AddView(nullptr, -1, BRIDGE_SPADES_SYMBOL_VIEW, x + 30,
-                                                 top + kRowHeight * row - 1, 3, 0, 255, false);
+            kivView* suit = AddView(nullptr, -1, BRIDGE_SPADES_SYMBOL_VIEW, x + 30,
+                                    top + kRowHeight * row - 1, 3, 0, 255, false);
+            // The symbol sits in the middle of its cell, between the grid's rules, as the call's
+            // figure does.
+            if (suit)
+                suit->SetPosition(x + 30, top + kRowHeight * row + 1 + (kRowHeight - suit->GetHeight()) / 2 -
+                                              suit->GetCelOffsetY());
+            m_apSuitViews[row][column] = suit;
         }
     }
     if (m_bReview) {

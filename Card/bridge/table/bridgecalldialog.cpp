@@ -15,6 +15,7 @@
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 #include "shell/look/picturenumbers.h"
 #include "shell/tutorial.h"
 
@@ -55,8 +56,8 @@ BridgeCallDialog::BridgeCallDialog(BridgeTable& table) : kivDialogBox(false, nul
 void BridgeCallDialog::Init() {
     SetPicture(BRIDGE_BIDDING_BOX_VIEW, 0);
     MoveTo(kLeft, kTop);
-    AddText(nullptr, 0, GetString("SID_BRIDGE_SELECTCALL"), 73, 189, 25, 3, 3, 1, ALIGN_RIGHT | ALIGN_VCENTER,
-            -1);
+    // The title centred in the dialog's own band, as in every dialog.
+    dialoglook::AddTitle(*this, 0, GetString("SID_BRIDGE_SELECTCALL"), 1);
     for (int suit = 0; suit < 4; suit++)
         for (int level = 1; level <= 7; level++)
             m_apSuitSymbols[7 * suit + level - 1] =

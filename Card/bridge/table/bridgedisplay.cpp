@@ -15,22 +15,26 @@
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
+#include "shell/card/cardpictures.h"
 
 #define DISPLAY_ASSERT(text) Assert(text, "bridgedisplay", __LINE__)
 
 namespace {
 
-// The dummy at a side seat lies this much nearer the table's middle.
-constexpr int kDummyShift = 70;
+// A side seat's dummy stands upright across the place of its hand's cards on their side, so
+// each card's corner reads along the column.
+constexpr int kDummyInset = (kCardHeight - kCardWidth) / 2;
 
 // clang-format off
-constexpr BridgePoint kCharacterPositions[] = {{180, 440}, {9, 193}, {206, 2}, {691, 193}};
+// South sits right of its hand: the game's menu bar holds the bottom left corner. The hands lie
+// beside the plaques and figures, not behind them; East's ends above South's figure.
+constexpr BridgePoint kCharacterPositions[] = {{541, 440}, {9, 193}, {206, 2}, {691, 193}};
 constexpr BridgePoint kTrickPositions[] = {{362, 264}, {279, 217}, {362, 134}, {409, 217}};
 constexpr TrickHandFan kFans[] = {
     {{242, 395}, true,  false, true},
-    {{45, 156},  false, false, true},
-    {{312, 3},   true,  true,  false},
-    {{643, 156}, false, true,  true},
+    {{121, 156}, false, false, true},
+    {{318, 3},   true,  true,  false},
+    {{583, 110}, false, true,  true},
 };
 // clang-format on
 
@@ -77,7 +81,7 @@ BridgePoint BridgeDisplay::GetDummyCardPosition(int position, int n, int handSiz
     BridgePoint at = GetHandCardPosition(position, n, handSize, true, facingTable);
     if (position == EAST || position == WEST) {
         if (!facingTable) DISPLAY_ASSERT("facingTable");
-        at.x += position == EAST ? -kDummyShift : kDummyShift;
+        at.x += kDummyInset;
     }
     return at;
 }

@@ -97,7 +97,8 @@ void BridgePlayerDisplay::Refresh() {
         BridgeCardDisplay* display = m_apHand[n];
         if (faceUp) {
             display->m_nCard = descending ? sorted[count - 1 - n] : sorted[n];
-            display->m_nVariant = m_nSeat;
+            // A side seat's dummy stands upright.
+            display->m_nVariant = isDummy && (m_nSeat == WEST || m_nSeat == EAST) ? SOUTH : m_nSeat;
         } else {
             display->m_nCard = FACE_DOWN_CARD;
             display->m_nVariant = (m_nSeat + 2) % BRIDGE_NUM_PLAYERS;

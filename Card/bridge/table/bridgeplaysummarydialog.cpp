@@ -9,6 +9,7 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ BridgePlaySummaryDialog::BridgePlaySummaryDialog(BridgeTable& table)
 void BridgePlaySummaryDialog::Init() {
     SetPicture(BRIDGE_PLAY_SUMMARY_VIEW, 0);
     MoveTo(3, 26);
-    AddText(nullptr, 0, GetString("SID_BRIDGE_CONTRACT"), 73, 132, 25, 3, 3, 1, ALIGN_RIGHT | ALIGN_VCENTER,
-            -1);
+    // The title centred in the panel's own band, as in every dialog.
+    dialoglook::AddTitle(*this, 0, GetString("SID_BRIDGE_CONTRACT"), 1);
     m_pContractText = AddText(nullptr, 0, "", 31, 100, 15, 29, 42, 26, ALIGN_LEFT | ALIGN_VCENTER, -1);
     m_pDeclarerText = AddText(nullptr, 0, "", 31, 60, 15, 60, 42, 26, ALIGN_HCENTER | ALIGN_VCENTER, -1);
     m_pSuitSymbol = AddView(nullptr, -1, BRIDGE_CLUBS_SYMBOL_VIEW, 38, 39, 3, 0, 255, false);

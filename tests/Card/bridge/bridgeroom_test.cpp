@@ -6,9 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "Card/bridge/table/bridgeauctiondialog.h"
+#include "Card/bridge/table/bridgecalldialog.h"
+#include "Card/bridge/table/bridgeplaysummarydialog.h"
+#include "Card/bridge/table/bridgerubberscoredialog.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
 #include "kivlib/platform/atomicwrite.h"
 #include "kivlib/platform/files.h"
 #include "kivlib/stringlookup.h"
@@ -95,15 +102,15 @@ TEST(BridgeLayoutTest, FansLieWhereEachSeatSeesThem) {
         {"South face up, last", SOUTH, 12, 13, true, false, false, 482, 395},
         {"South with five left", SOUTH, 0, 5, true, false, false, 322, 395},
         {"South with five left, last", SOUTH, 4, 5, true, false, false, 402, 395},
-        {"West face down, first", WEST, 0, 13, false, true, false, 45, 234},
-        {"West face down, last", WEST, 12, 13, false, true, false, 45, 330},
-        {"North dummy, first", NORTH, 0, 13, true, true, true, 312, 3},
-        {"North dummy, last", NORTH, 12, 13, true, true, true, 552, 3},
-        {"North dummy with five left", NORTH, 4, 5, true, true, true, 392, 3},
-        {"East dummy, first", EAST, 0, 13, true, true, true, 573, 156},
-        {"East dummy, last", EAST, 12, 13, true, true, true, 573, 396},
-        {"West dummy reversed, first", WEST, 0, 13, true, true, true, 115, 396},
-        {"West dummy reversed, last", WEST, 12, 13, true, true, true, 115, 156},
+        {"West face down, first", WEST, 0, 13, false, true, false, 121, 234},
+        {"West face down, last", WEST, 12, 13, false, true, false, 121, 330},
+        {"North dummy, first", NORTH, 0, 13, true, true, true, 318, 3},
+        {"North dummy, last", NORTH, 12, 13, true, true, true, 558, 3},
+        {"North dummy with five left", NORTH, 4, 5, true, true, true, 398, 3},
+        {"East dummy, first", EAST, 0, 13, true, true, true, 595, 110},
+        {"East dummy, last", EAST, 12, 13, true, true, true, 595, 350},
+        {"West dummy reversed, first", WEST, 0, 13, true, true, true, 133, 396},
+        {"West dummy reversed, last", WEST, 12, 13, true, true, true, 133, 156},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -163,6 +170,40 @@ TEST_P(BridgeDummyPauseTest, TheDummyGoesDownAPauseAfterTheOpeningLead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, BridgeDummyPauseTest, testing::Values(3, 6));
+
+// The bidding box's, the contract panel's and the score sheet's titles are centred in their dialogs' title
+// bands, as every dialog's is; in the auction grid each call's suit sits in the middle of its cell, between
+// the grid's rules, as the call's figure does.
+TEST_F(BridgeRoomTest, DialogTitlesAreCentredAndTheAuctionsSuitsSitInTheirCells) {
+    StartBridge(0);
+    struct Titled {
+        const char* name;
+        kivPlane* dialog;
+        kivText* title;
+    };
+    const Titled titled[] = {
+        {"bidding box", Display().GetCallDialog(), Display().GetCallDialog()->GetText(0)},
+        {"score sheet", Display().GetRubberScoreDialog(), Display().GetRubberScoreDialog()->GetTitle()},
+        {"contract panel", Display().GetPlaySummary(), Display().GetPlaySummary()->GetText(0)},
+    };
+    for (const Titled& t : titled) {
+        ASSERT_NE(t.title, nullptr) << t.name;
+        EXPECT_EQ(t.title->GetAlignment() & ALIGN_HCENTER, ALIGN_HCENTER) << t.name;
+        EXPECT_EQ(t.title->GetX() * 2 + t.title->GetWidth(), t.dialog->GetWidth()) << t.name;
+    }
+    for (BridgeAuctionDialog* auction : {Display().GetAuctionDialog(), Display().GetAuctionReviewDialog()})
+        for (int row = 0; row < auction->GetRowCount(); row++) {
+            kivText* call = auction->GetCallText(row, 0);
+            kivView* suit = auction->GetSuitView(row, 0);
+            const int cellMiddle = call->GetY() * 2 + call->GetHeight();
+            const int suitMiddle = (suit->GetY() + suit->GetCelOffsetY()) * 2 + suit->GetHeight();
+            EXPECT_LE(std::abs(cellMiddle - suitMiddle), 2) << "row " << row;
+            // The rules lie 17 pixels apart from the top of the first cell, one above it.
+            EXPECT_GT(suit->GetY() + suit->GetCelOffsetY(), call->GetY() - 1) << "row " << row;
+            EXPECT_LE(suit->GetY() + suit->GetCelOffsetY() + suit->GetHeight(), call->GetY() - 1 + 17)
+                << "row " << row;
+        }
+}
 
 TEST_F(BridgeRoomTest, SavedMidAuctionAndMidTrickTheSameSeatActsAndPlayGoesOn) {
     StartBridge(0);

@@ -143,12 +143,12 @@ TEST_F(CrazyRoomTest, CardPositionsPackLongHandsAndTheSideSeatsStartSecondColumn
     const CrazyPoint b = CrazyPlayerDisplay::GetCardPositionIn(CRAZY_RIGHT, 10, 1, true);
     const CrazyPoint tenth = CrazyPlayerDisplay::GetCardPositionIn(CRAZY_RIGHT, 10, 9, true);
     EXPECT_EQ(b.y - a.y, 17);
-    EXPECT_EQ(a.x, 639);
-    EXPECT_EQ(tenth.x, 619);
+    EXPECT_EQ(a.x, 584);
+    EXPECT_EQ(tenth.x, 564);
     EXPECT_EQ(tenth.y, 165 + 10);
     // The left seat's first column moves right as its second one starts.
-    EXPECT_EQ(CrazyPlayerDisplay::GetCardPositionIn(CRAZY_LEFT, 10, 0, true).x, 69);
-    EXPECT_EQ(CrazyPlayerDisplay::GetCardPositionIn(CRAZY_LEFT, 10, 9, true).x, 49);
+    EXPECT_EQ(CrazyPlayerDisplay::GetCardPositionIn(CRAZY_LEFT, 10, 0, true).x, 142);
+    EXPECT_EQ(CrazyPlayerDisplay::GetCardPositionIn(CRAZY_LEFT, 10, 9, true).x, 122);
     // Short side hands are centred; the right seat's face-up hand fans upward and stays on the
     // table however long it is.
     EXPECT_EQ(CrazyPlayerDisplay::GetCardPositionIn(CRAZY_LEFT, 5, 0, true).y, 165 + 20);

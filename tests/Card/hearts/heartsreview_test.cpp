@@ -102,6 +102,11 @@ TEST_F(HeartsReviewTest, StandingsShowTheMoonRowTheTieAndTheReplayTitle) {
               FormatText(GetString("SID_HEARTS_SHOTMOON_FORMAT"), {name[1]}));
     EXPECT_FALSE(standings->GetWinnerBadge()->IsVisible());
     EXPECT_TRUE(standings->GetReviewButton()->IsVisible());
+    // The review's label has room on both sides, as the dialogs' other labels have, and its
+    // button stays clear of OK.
+    kivButton* review = standings->GetReviewButton();
+    EXPECT_LE(review->GetLabel()->GetTextWidth() + 2 * 16, review->GetWidth()) << review->GetText();
+    EXPECT_LT(review->GetX() + review->GetWidth(), standings->GetOkButton()->GetX());
 
     struct Case {
         int scores[4];

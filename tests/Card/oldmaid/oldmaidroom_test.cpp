@@ -193,7 +193,7 @@ TEST_F(OldMaidTableTest, ALoneCardIsCentredAndTheLosersTrollLiesOffsetFaceUpTheO
     StartOldMaid(0, false);
     ASSERT_TRUE(PlayUntil([this] { return SouthPicks(); }));
     SetHand(OLDMAID_SOUTH, {Animal(kDog)});
-    EXPECT_EQ(Card(OLDMAID_SOUTH, 0)->GetX(), 235 + 108);
+    EXPECT_EQ(Card(OLDMAID_SOUTH, 0)->GetX(), 268 + 108);
     EXPECT_EQ(Card(OLDMAID_SOUTH, 0)->GetY(), 418);
     EXPECT_FALSE(Card(OLDMAID_SOUTH, 1)->IsVisible());
 
@@ -219,8 +219,8 @@ TEST_F(OldMaidTableTest, ALoneCardIsCentredAndTheLosersTrollLiesOffsetFaceUpTheO
     OldMaidCardDisplay* troll = Card(OLDMAID_WEST, 0);
     EXPECT_EQ(troll->m_nCard, OldMaidTroll());
     EXPECT_EQ(troll->m_nOrientation, 1);
-    EXPECT_EQ(troll->GetX(), 90 + 30);
-    EXPECT_EQ(troll->GetY(), 180 + 12 * 5);
+    EXPECT_EQ(troll->GetX(), 127 + 30);
+    EXPECT_EQ(troll->GetY(), 160 + 12 * 5);
     EXPECT_EQ(State().GetLoser(), OLDMAID_WEST);
 }
 

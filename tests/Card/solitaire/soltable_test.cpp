@@ -5,13 +5,17 @@
 
 #include <cstdlib>
 
+#include "Card/cardtutorial.h"
 #include "Card/hearts/heartsgamedata.h"
+#include "Card/solitaire/solcard.h"
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solroom.h"
+#include "Card/solitaire/solstock.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/rect.h"
 #include "kivlib/stringlookup.h"
+#include "shell/card/cardpictures.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
 #include "shell/player.h"
@@ -83,6 +87,58 @@ TEST_F(SolTableTest, NoTypePutsItsUndoButtonUnderTheMenuBarSlow) {
             EXPECT_FALSE(button->IsVisible() && IntersectRects(both, DrawnRect(undo), DrawnRect(button)))
                 << "type " << type << ": Undo at (" << undo->GetX() << ", " << undo->GetY() << ")";
         }
+    }
+}
+
+// The tutorial panel's strip lies at the table's top or bottom edge clear of every dealt card,
+// pile outline, button and the menu bar; the menu bar lies on no card and not on the stock.
+TEST_F(SolTableTest, TheTutorialPanelLiesInACornerNoCardOrButtonReachesSlow) {
+    ASSERT_TRUE(Enter(0, 0));
+    for (int type = 0; type < 50; ++type) {
+        if (!GetSolitaireVariant(type)) continue;
+        ASSERT_TRUE(EnterAgain(type)) << type;
+        Settle();
+        CardTutorialDialog* panel = GetCardTutorialDialog();
+        ASSERT_NE(panel, nullptr);
+        const Rect strip{panel->GetLeft(), panel->GetTop(), panel->GetLeft() + panel->GetWidth(),
+                         panel->GetTop() + panel->GetHeight()};
+        EXPECT_TRUE(strip.top == 0 || strip.bottom == 600) << type;
+        Rect both;
+        kivList& bar = Room().GetMenuButtons();
+        for (int i = 0; i < bar.Size(); ++i) {
+            auto* button = static_cast<kivMenuButton*>(bar.At(i));
+            if (!button->IsVisible()) continue;
+            EXPECT_FALSE(IntersectRects(both, strip, DrawnRect(button))) << type;
+            // Nor does the menu bar lie on a card or the stock.
+            for (int p = 0; p < Game().GetRegisteredPileCount(); ++p) {
+                SolHand* pile = Game().GetRegisteredPile(p);
+                for (int c = 0; c < pile->Size(); ++c) {
+                    EXPECT_FALSE(pile->GetCard(c)->IsVisible() &&
+                                 IntersectRects(both, DrawnRect(button), DrawnRect(pile->GetCard(c))))
+                        << "type " << type << ": the menu bar on card " << c << " of pile " << p;
+                }
+            }
+            if (SolStock* stock = Game().GetStock(); stock && stock->IsVisible()) {
+                EXPECT_FALSE(IntersectRects(both, DrawnRect(button), DrawnRect(stock)))
+                    << "type " << type << ": the menu bar on the stock at (" << DrawnRect(stock).left << ", "
+                    << DrawnRect(stock).top << ")-(" << DrawnRect(stock).right << ", "
+                    << DrawnRect(stock).bottom << ")";
+            }
+        }
+        for (int i = 0; i < Game().GetRegisteredPileCount(); ++i) {
+            SolHand* pile = Game().GetRegisteredPile(i);
+            const int x = pile->GetHomeX(), y = pile->GetHomeY();
+            EXPECT_FALSE(IntersectRects(both, strip, {x - 5, y - 5, x + kCardWidth + 5, y + kCardHeight + 5}))
+                << "type " << type << ": pile " << i << " at (" << x << ", " << y << ")";
+            for (int c = 0; c < pile->Size(); ++c) {
+                kivView* card = pile->GetCard(c);
+                EXPECT_FALSE(card && card->IsVisible() && IntersectRects(both, strip, DrawnRect(card)))
+                    << "type " << type << ": card " << c << " of pile " << i;
+            }
+        }
+        for (kivButton* button : {Game().GetUndoButton(), Game().GetNewGameButton()})
+            EXPECT_FALSE(button && button->IsVisible() && IntersectRects(both, strip, DrawnRect(button)))
+                << type;
     }
 }
 

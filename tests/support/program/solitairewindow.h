@@ -113,18 +113,22 @@ protected:
     // The signed-in human before the menu comes up.
     virtual void PrepareHuman(Player* human) {}
 
-    // Turns the wheel with its arrow until Solitaire is in the middle, then clicks it.
-    void OpenChooserFromTheMenu() {
+    // Turns the wheel with its arrow until the game is in the middle, then clicks it.
+    void OpenFromTheMenu(int game) {
         MainNavigation* menu = Menu();
         ASSERT_NE(menu, nullptr);
-        for (int turn = 0; turn < 20 && menu->GetMainIndex() != SOLITAIRE_GAME_NUMBER; ++turn) {
+        for (int turn = 0; turn < 20 && menu->GetMainIndex() != game; ++turn) {
             const int before = menu->GetMainIndex();
             ClickCentre(m_shell->GetMainPlane()->GetButton(NAV_BUTTON_RIGHT));
             ASSERT_TRUE(Run([&] { return menu->GetMainIndex() != before; }));
             Rest(400);
         }
-        ASSERT_EQ(menu->GetMainIndex(), SOLITAIRE_GAME_NUMBER);
-        ClickCentre(menu->GetMainButton(SOLITAIRE_GAME_NUMBER));
+        ASSERT_EQ(menu->GetMainIndex(), game);
+        ClickCentre(menu->GetMainButton(game));
+    }
+    void OpenChooserFromTheMenu() {
+        OpenFromTheMenu(SOLITAIRE_GAME_NUMBER);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(Run([] { return GetSolitaireChooser() != nullptr; }));
         Rest(300);
     }
@@ -244,8 +248,12 @@ protected:
         SolStock* stock = Game().GetStock();
         ClickAt(stock->GetX() + 30, stock->GetY() + 40);
     }
+    // A button of a dialog lies where its plane lies.
     void Press(kivButton* button) {
-        ClickAt(button->GetX() + button->GetWidth() / 2, button->GetY() + button->GetHeight() / 2);
+        kivPlane* plane = button->GetPlane();
+        const int left = plane ? plane->GetLeft() : 0, top = plane ? plane->GetTop() : 0;
+        ClickAt(left + button->GetX() + button->GetWidth() / 2,
+                top + button->GetY() + button->GetHeight() / 2);
     }
     // Held where it was grabbed, the card follows the pointer in two steps and is let go; a drag
     // the window lost on the way is made again. A card that left the table (a cleared run) has no pile.

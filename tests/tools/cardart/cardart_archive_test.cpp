@@ -144,6 +144,47 @@ TEST_F(CardArtArchive, IndexCornersAreDrawnAndTurnWithTheSeat) {
     }
 }
 
+// A card in a stepped column shows only its top rows: there, every face of every design tells
+// its rank from the other ranks of its suit and its suit from the other suits of its rank, at
+// each step the solitaire columns use.
+TEST_F(CardArtArchive, TheStripAColumnLeavesVisibleShowsRankAndSuit) {
+    const int steps[] = {17, 18, 20, 25, 30, 32};
+    // Pixels that differ clearly: more than a smoothed edge's worth.
+    auto differing = [](const FrameBuffer& a, const FrameBuffer& b, int rows) {
+        int count = 0;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < kCardWidth; ++x) {
+                const uint32_t p = a.GetPixelRow(y)[x], q = b.GetPixelRow(y)[x];
+                int d = 0;
+                for (int shift : {0, 8, 16})
+                    d += std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF));
+                if (d > 120) ++count;
+            }
+        return count;
+    };
+    constexpr int kEnough = 10;
+    for (int set : FaceSets()) {
+        auto sprite = Load(set);
+        ASSERT_TRUE(sprite) << set;
+        std::unique_ptr<FrameBuffer> faces[5][15];
+        for (int suit = CLUBS; suit <= SPADES; ++suit)
+            for (int rank = TWO; rank <= ACEHIGH; ++rank)
+                faces[suit][rank] = DrawCel(sprite->image, GetCardSetFrame(MakeCard(rank, suit)));
+        for (int step : steps)
+            for (int suit = CLUBS; suit <= SPADES; ++suit)
+                for (int rank = TWO; rank <= ACEHIGH; ++rank) {
+                    for (int other = suit + 1; other <= SPADES; ++other)
+                        EXPECT_GE(differing(*faces[suit][rank], *faces[other][rank], step), kEnough)
+                            << "set " << set << " step " << step << ": rank " << rank << ", suits " << suit
+                            << " and " << other;
+                    for (int other = rank + 1; other <= ACEHIGH; ++other)
+                        EXPECT_GE(differing(*faces[suit][rank], *faces[suit][other], step), kEnough)
+                            << "set " << set << " step " << step << ": suit " << suit << ", ranks " << rank
+                            << " and " << other;
+                }
+    }
+}
+
 TEST_F(CardArtArchive, JokersBacksTwinsAndEdgeExist) {
     for (int number = kCardPictureBase; number < kCardPictureBase + 12; ++number) {
         auto joker = Load(number);

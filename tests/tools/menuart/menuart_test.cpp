@@ -74,8 +74,8 @@ TEST(MenuArtTool, DrawsEveryMenuDialogAndControlPicture) {
         {3300207, 1, 16, 20}, {3300209, 4, 140, 22}, {3300211, 1, 214, kRuler}, {3300216, 1, 232, 130},
         {3300233, 1, 268, 46}, {3300256, 1, 232, 96}, {3300270, 1, 72, 34},
         {3300223, 4, 124, kButton}, {3300259, 4, 30, 24}, {3300260, 4, 30, 24},
-        // Wide enough for the standings' "Review Tricks".
-        {3300239, 4, 136, kButton},
+        // Wide enough for the standings' "Review Tricks" with room on both sides.
+        {3300239, 4, 160, kButton},
         // The solitaire piles' outlines around a card, every cel a kind of place (the
         // foundation's also every rank it may start from), and the playable card's highlight.
         {3100064, 7, 81, 106}, {3100065, 20, 81, 106}, {3100066, 7, 81, 106}, {3100067, 7, 81, 106},
