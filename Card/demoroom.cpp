@@ -325,3 +325,5 @@ bool DemoRoomInterface::HandleMenuCommand(int command, int menu) {
     RequestDemo();
     return true;
 }
+
+#undef DEMO_ASSERT

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr char kEnter = '\r';
-constexpr char kEscape = 27;
+constexpr char kMessageBoxEnter = '\r';
+constexpr char kMessageBoxEscape = 27;
 
 const char* Text(const char* key) {
     return KIVshell ? KIVshell->GetString(key) : key;
@@ -57,21 +57,21 @@ void kivMessageBox::Build(const char* caption, const char* text, unsigned style,
         m_anResults[id] = result;
     };
     if (style & MB_OWN_YESNOCANCEL) {
-        set(0, "SID_GENERIC_YES", kEnter, 'y', plat::IDYES, 17);
-        set(1, "SID_GENERIC_NO", kEscape, 'n', plat::IDNO, d / 3 + 17);
-        set(2, "SID_GENERIC_CANCEL", kEscape, 0, plat::IDCANCEL, d / 3 * 2 + 17);
+        set(0, "SID_GENERIC_YES", kMessageBoxEnter, 'y', plat::IDYES, 17);
+        set(1, "SID_GENERIC_NO", kMessageBoxEscape, 'n', plat::IDNO, d / 3 + 17);
+        set(2, "SID_GENERIC_CANCEL", kMessageBoxEscape, 0, plat::IDCANCEL, d / 3 * 2 + 17);
         buttons[2]->Show();
         m_nDefaultResult = plat::IDCANCEL;
     } else if (style & plat::MB_YESNO) {
-        set(0, "SID_GENERIC_YES", kEnter, 'y', plat::IDYES, (d - w0 - w1 - 10) / 2);
-        set(1, "SID_GENERIC_NO", kEscape, 'n', plat::IDNO, d / 2 + 5);
+        set(0, "SID_GENERIC_YES", kMessageBoxEnter, 'y', plat::IDYES, (d - w0 - w1 - 10) / 2);
+        set(1, "SID_GENERIC_NO", kMessageBoxEscape, 'n', plat::IDNO, d / 2 + 5);
         m_nDefaultResult = plat::IDNO;
     } else if (style & plat::MB_OKCANCEL) {
-        set(0, "SID_GENERIC_OK", kEnter, ' ', plat::IDOK, (d - w0 - w1 - 10) / 2);
-        set(1, "SID_GENERIC_CANCEL", kEscape, 0, plat::IDCANCEL, d / 2 + 5);
+        set(0, "SID_GENERIC_OK", kMessageBoxEnter, ' ', plat::IDOK, (d - w0 - w1 - 10) / 2);
+        set(1, "SID_GENERIC_CANCEL", kMessageBoxEscape, 0, plat::IDCANCEL, d / 2 + 5);
         m_nDefaultResult = plat::IDCANCEL;
     } else {
-        set(0, "SID_GENERIC_OK", kEnter, ' ', plat::IDOK, (d - w0) / 2);
+        set(0, "SID_GENERIC_OK", kMessageBoxEnter, ' ', plat::IDOK, (d - w0) / 2);
         buttons[1]->Hide();
         m_nDefaultResult = plat::IDOK;
         m_bEscapeAnswers = 1;
@@ -80,8 +80,9 @@ void kivMessageBox::Build(const char* caption, const char* text, unsigned style,
 
 void kivMessageBox::HandleEvent(kivEvent& event) {
     // A box with only OK takes Escape as OK.
-    if (m_bEscapeAnswers && !event.m_bClaimed && event.m_nType == EVENT_KEY && event.m_nKey == kEscape)
-        event.m_nKey = kEnter;
+    if (m_bEscapeAnswers && !event.m_bClaimed && event.m_nType == EVENT_KEY &&
+        event.m_nKey == kMessageBoxEscape)
+        event.m_nKey = kMessageBoxEnter;
     kivDialogBox::HandleEvent(event);
 }
 

@@ -27,7 +27,7 @@ constexpr int32_t kEndPieceShift = 54;
 constexpr int32_t kEndPieceBaseButtons = 6;
 constexpr int32_t kDecorationView = 3200502;
 
-kivPlane* MainPlane() {
+kivPlane* RoomMainPlane() {
     return KIVshell ? KIVshell->GetMainPlane() : nullptr;
 }
 
@@ -82,7 +82,7 @@ kivRoom::~kivRoom() {
 }
 
 void kivRoom::Init() {
-    kivPlane* main = MainPlane();
+    kivPlane* main = RoomMainPlane();
     if (!main) return;
     main->SetDragBarHeight(0);
     main->Show();
@@ -107,7 +107,7 @@ kivText* NewDebugText(kivPlane* main, int32_t font, int32_t width, int32_t x, in
 }  // namespace
 
 void kivRoom::CreateDebugTexts() {
-    kivPlane* main = MainPlane();
+    kivPlane* main = RoomMainPlane();
     if (!main) return;
     if (g_bShowFrameRate && !m_poFrameRateText)
         m_poFrameRateText = NewDebugText(main, 4, 100, 0, 0, ALIGN_VCENTER | ALIGN_HCENTER, "");
@@ -149,11 +149,11 @@ void kivRoom::DeleteDebugTexts() {
 
 void kivRoom::SetPicture(int32_t picture) {
     m_nPicture = picture;
-    if (kivPlane* main = MainPlane()) main->SetPicture(picture, 0);
+    if (kivPlane* main = RoomMainPlane()) main->SetPicture(picture, 0);
 }
 
 void kivRoom::SetBackgroundColor(int red, int green, int blue) {
-    if (kivPlane* main = MainPlane()) main->SetBackgroundColor(red, green, blue);
+    if (kivPlane* main = RoomMainPlane()) main->SetBackgroundColor(red, green, blue);
 }
 
 void kivRoom::SetScript(kivScript* script) {
@@ -227,7 +227,7 @@ kivMenu* kivRoom::GetMenu(int32_t menuId) {
 }
 
 kivMenu* kivRoom::NewMenu(int32_t menuId, int32_t style, bool modal) {
-    auto* menu = new kivMenu(style, modal, MainPlane());
+    auto* menu = new kivMenu(style, modal, RoomMainPlane());
     menu->BuildItems(menuId);
     m_menus.AddToEnd(menu);
     PrepareMenu(menu, menuId);
@@ -286,7 +286,7 @@ void kivRoom::CloseSubmenus(int32_t menuId) {
 }
 
 void kivRoom::DeleteMenus() {
-    kivPlane* main = MainPlane();
+    kivPlane* main = RoomMainPlane();
     while (m_menuButtons.Size() > 0) {
         kivMenuButton* button = ButtonAt(m_menuButtons, 0);
         m_menuButtons.Delete(button);
@@ -301,7 +301,7 @@ void kivRoom::DeleteMenus() {
 // The menu bar.
 
 kivMenuButton* kivRoom::AddMenuBarButton(int32_t menuId, int32_t view, int32_t x, int32_t y) {
-    kivPlane* main = MainPlane();
+    kivPlane* main = RoomMainPlane();
     if (!main) return nullptr;
     auto* button = new kivMenuButton(menuId, 1);
     main->AddButton(button, menuId, view, x, y, kMenuBarButtonPriority, "", -1, -1, -1, -1, 0);
@@ -330,7 +330,7 @@ bool kivRoom::CreateMenuBar() {
     int32_t left = 0;
     int32_t right = 0;
     GetMenuBarViews(left, right);
-    if (kivPlane* main = MainPlane()) {
+    if (kivPlane* main = RoomMainPlane()) {
         if (left) m_poLeftEnd = main->AddView(nullptr, left, left, endX, 0, kLeftEndPriority, 0, 255, false);
         if (right)
             m_poRightEnd = main->AddView(nullptr, right, right, endX, 0, kRightEndPriority, 0, 255, false);
@@ -410,7 +410,7 @@ bool kivRoom::RemoveMenuButton(int32_t menuId) {
         stepY = next->GetY() - button->GetY();
     }
     m_menuButtons.Delete(button);
-    if (kivPlane* main = MainPlane())
+    if (kivPlane* main = RoomMainPlane())
         main->DeleteButton(button, -1);
     else
         delete button;
@@ -422,7 +422,7 @@ bool kivRoom::RemoveMenuButton(int32_t menuId) {
 }
 
 void kivRoom::SetMenuBarShown(bool show) {
-    kivPlane* main = MainPlane();
+    kivPlane* main = RoomMainPlane();
     int32_t left = 0;
     int32_t right = 0;
     GetMenuBarViews(left, right);

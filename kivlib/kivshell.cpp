@@ -102,7 +102,7 @@ constexpr auto kMedleyLists = [] {
     return lists;
 }();
 
-VSoundManager* Sounds() {
+VSoundManager* ShellSounds() {
     return pApp ? pApp->m_poSoundManager : nullptr;
 }
 }  // namespace
@@ -205,7 +205,7 @@ void kivShell::Doit() {
     // The first frame is on the screen: the sound device, opening meanwhile, is taken now.
     if (m_nStepCount > 0 && !m_bSoundOutputOpened) {
         m_bSoundOutputOpened = true;
-        if (VSoundManager* sounds = Sounds()) sounds->OpenOutput();
+        if (VSoundManager* sounds = ShellSounds()) sounds->OpenOutput();
     }
     m_nGameTime = m_nCurTick - steps;
     m_nLastStepTick = m_nCurTick;
@@ -281,7 +281,7 @@ void kivShell::Step() {
             KIVroom->Doit();
         }
     }
-    if (VSoundManager* sounds = Sounds()) {
+    if (VSoundManager* sounds = ShellSounds()) {
         sounds->Update();
         // Effects (their fades, the scripts waiting on them) want every step; music only needs
         // its buffers, each more than a second long, refilled now and then.
@@ -505,7 +505,7 @@ void kivShell::ChangeRoom(int room) {
 
 void kivShell::NewRoom(int room) {
     if (KIVroom) {
-        if (VSoundManager* sounds = Sounds()) sounds->StopAllChannels();
+        if (VSoundManager* sounds = ShellSounds()) sounds->StopAllChannels();
         if (StopsMusicOnRoomChange()) StopMusic();
         delete KIVroom;
         KIVroom = nullptr;
@@ -523,7 +523,7 @@ int kivShell::PlayASound(uint32_t kind, int number, kivScript* script, bool comp
                          bool once, float gain, float level, Resource** resource) {
     if (resource) *resource = nullptr;
     int channel = -1;
-    VSoundManager* sounds = Sounds();
+    VSoundManager* sounds = ShellSounds();
     if (sounds && (AreSoundsOn() || priority == kAlwaysHeardPriority)) {
         if (kind == kResMP3)
             channel = sounds->PlayMp3Sound(number, priority, once, gain, level, resource);
@@ -559,7 +559,7 @@ int kivShell::PlayMp3Sound(int number, kivScript* script, bool compressed, int p
 }
 
 void kivShell::StopSoundChannel(int channel, bool cue) {
-    VSoundManager* sounds = Sounds();
+    VSoundManager* sounds = ShellSounds();
     if (!sounds || channel == -1 || sounds->IsChannelDone(channel)) return;
     kivScript* script = sounds->GetChannelScript(channel);
     sounds->StopChannel(channel, true);
@@ -567,15 +567,16 @@ void kivShell::StopSoundChannel(int channel, bool cue) {
 }
 
 void kivShell::StopSound(int number, bool cue) {
-    if (VSoundManager* sounds = Sounds()) StopSoundChannel(sounds->FindChannelBySoundNumber(number), cue);
+    if (VSoundManager* sounds = ShellSounds())
+        StopSoundChannel(sounds->FindChannelBySoundNumber(number), cue);
 }
 
 void kivShell::StopSoundResource(Resource* resource, bool cue) {
-    if (VSoundManager* sounds = Sounds()) StopSoundChannel(sounds->FindChannelByResource(resource), cue);
+    if (VSoundManager* sounds = ShellSounds()) StopSoundChannel(sounds->FindChannelByResource(resource), cue);
 }
 
 void kivShell::StopAllSounds(bool cue) {
-    VSoundManager* sounds = Sounds();
+    VSoundManager* sounds = ShellSounds();
     if (!sounds) return;
     // Each pass stops one channel; there are only so many.
     for (int i = 0; i < VSoundManager::kNumChannels; ++i) {
@@ -586,58 +587,58 @@ void kivShell::StopAllSounds(bool cue) {
 }
 
 bool kivShell::IsChannelPlaying(int channel) {
-    VSoundManager* sounds = Sounds();
+    VSoundManager* sounds = ShellSounds();
     return sounds && channel != -1 && sounds->IsChannelPlaying(channel);
 }
 
 bool kivShell::IsSoundPlaying(int number) {
-    VSoundManager* sounds = Sounds();
+    VSoundManager* sounds = ShellSounds();
     return sounds && IsChannelPlaying(sounds->FindChannelBySoundNumber(number));
 }
 
 bool kivShell::IsResourcePlaying(Resource* resource) {
-    VSoundManager* sounds = Sounds();
+    VSoundManager* sounds = ShellSounds();
     return sounds && IsChannelPlaying(sounds->FindChannelByResource(resource));
 }
 
 int kivShell::PlayMusic(int number, float gain) {
-    VSoundManager* sounds = Sounds();
+    VSoundManager* sounds = ShellSounds();
     if (!sounds) return -1;
     return sounds->PlaySong(number, FindMedley(number), false, gain, 0.5f);
 }
 
 bool kivShell::IsMusicPlaying(int number) {
-    VSoundManager* sounds = Sounds();
+    VSoundManager* sounds = ShellSounds();
     return sounds && sounds->IsStreamNumberPlaying(number);
 }
 
 int kivShell::GetPlayingMusic() {
-    VSoundManager* sounds = Sounds();
+    VSoundManager* sounds = ShellSounds();
     return sounds ? sounds->GetPlayingStreamNumber() : 0;
 }
 
 void kivShell::PauseMusic(int number) {
-    if (VSoundManager* sounds = Sounds()) sounds->PauseStreamByNumber(number);
+    if (VSoundManager* sounds = ShellSounds()) sounds->PauseStreamByNumber(number);
 }
 
 void kivShell::ResumeMusic(int number) {
-    if (VSoundManager* sounds = Sounds()) sounds->ResumeStreamByNumber(number);
+    if (VSoundManager* sounds = ShellSounds()) sounds->ResumeStreamByNumber(number);
 }
 
 void kivShell::ResumeAllMusic() {
-    if (VSoundManager* sounds = Sounds()) sounds->ResumeAllStreams();
+    if (VSoundManager* sounds = ShellSounds()) sounds->ResumeAllStreams();
 }
 
 void kivShell::StopMusicNumber(int number) {
-    if (VSoundManager* sounds = Sounds()) sounds->StopStreamByNumber(number);
+    if (VSoundManager* sounds = ShellSounds()) sounds->StopStreamByNumber(number);
 }
 
 void kivShell::StopMusic() {
-    if (VSoundManager* sounds = Sounds()) sounds->StopAllStreams();
+    if (VSoundManager* sounds = ShellSounds()) sounds->StopAllStreams();
 }
 
 void kivShell::SetMusicVolume(int number, float gain) {
-    VSoundManager* sounds = Sounds();
+    VSoundManager* sounds = ShellSounds();
     if (!sounds) return;
     int slot = sounds->FindStream(number);
     if (slot >= 0) sounds->SetStreamVolume(slot, gain);

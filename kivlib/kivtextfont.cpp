@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kSource = "kivlib/kivtextfont";
+constexpr const char* kTextFontSource = "kivlib/kivtextfont";
 // The point size of a TrueType font that names no settings.
 constexpr int32_t kPlainPointSize = 11;
 // No text is drawn smaller than this, in pixels per em at 800x600.
@@ -182,7 +182,7 @@ void kivText::LoadBitmapFont(int32_t nFont) {
 bool kivText::LoadTrueTypeFont(int32_t nFont, int32_t nPointSize, uint32_t colour) {
     if (FT_Init_FreeType(&m_hFTLibrary) != 0) {
         m_hFTLibrary = nullptr;
-        Assert("m_hFTLibrary", kSource, __LINE__);
+        Assert("m_hFTLibrary", kTextFontSource, __LINE__);
         SetFont(kDefaultFont, -1, kDefaultFontColor);
         return false;
     }
@@ -191,25 +191,25 @@ bool kivText::LoadTrueTypeFont(int32_t nFont, int32_t nPointSize, uint32_t colou
         m_poFTFontResource =
             m_poResourceManager->GetResource(kResTTF, m_font.nResource, Resource::kModeMemory);
     if (!m_poFTFontResource || !m_poFTFontResource->GetData() || m_poFTFontResource->GetSize() <= 0) {
-        Assert("m_poFTFontResource && m_poFTFontResource->GetData()", kSource, __LINE__);
+        Assert("m_poFTFontResource && m_poFTFontResource->GetData()", kTextFontSource, __LINE__);
         SetFont(kDefaultFont, -1, kDefaultFontColor);
         return false;
     }
     if (FT_New_Memory_Face(m_hFTLibrary, m_poFTFontResource->GetData(),
                            FT_Long(m_poFTFontResource->GetSize()), 0, &m_hFTFace) != 0) {
         m_hFTFace = nullptr;
-        Assert("m_hFTFace", kSource, __LINE__);
+        Assert("m_hFTFace", kTextFontSource, __LINE__);
         SetFont(kDefaultFont, -1, kDefaultFontColor);
         return false;
     }
-    if (!FT_IS_SCALABLE(m_hFTFace)) Assert("FT_IS_SCALABLE(m_hFTFace)", kSource, __LINE__);
+    if (!FT_IS_SCALABLE(m_hFTFace)) Assert("FT_IS_SCALABLE(m_hFTFace)", kTextFontSource, __LINE__);
 
     // The extra-width field of a TrueType record names its settings.
     const int settingsId = uint16_t(m_font.nExtraWidth);
     FTFontInfo settings{};
     if (settingsId != 0) {
         settings = GetFTFontInfo(settingsId);
-        if (settings.iFTInfoID == 0) Assert("rFTFontInfo.iFTInfoID", kSource, __LINE__);
+        if (settings.iFTInfoID == 0) Assert("rFTFontInfo.iFTInfoID", kTextFontSource, __LINE__);
     }
     const bool named = settingsId != 0 && settings.iFTInfoID > 0;
     int32_t pointSize = nPointSize >= 1 ? nPointSize : named ? settings.iPointSize : kPlainPointSize;
@@ -226,13 +226,13 @@ bool kivText::LoadTrueTypeFont(int32_t nFont, int32_t nPointSize, uint32_t colou
                                uint8_t(glyphColour >> 16),
                                uint8_t(named ? settings.bAntiAlias : 1),
                                0};
-    if (nFont > 255) Assert("fontNumber < 256", kSource, __LINE__);
-    if (pointSize > 63) Assert("m_rFTFontInfo.iPointSize < 64", kSource, __LINE__);
+    if (nFont > 255) Assert("fontNumber < 256", kTextFontSource, __LINE__);
+    if (pointSize > 63) Assert("m_rFTFontInfo.iPointSize < 64", kTextFontSource, __LINE__);
 
     const int32_t key = MakeFontKey(nFont, pointSize, glyphColour);
     if (!FindCachedGlyphSprite(key) && !BuildGlyphSprite(key)) {
         // A glyph far larger than the face's size: a damaged face, like one that does not open.
-        Assert("m_hFTFace", kSource, __LINE__);
+        Assert("m_hFTFace", kTextFontSource, __LINE__);
         SetFont(kDefaultFont, -1, kDefaultFontColor);
         return false;
     }
@@ -280,7 +280,7 @@ bool kivText::BuildGlyphSprite(int32_t key) {
         m_aLeftBearings[c] = int8_t(std::clamp(std::min(m.left, 0), -128, 0));
     }
     const int32_t celHeight = above + 1 + below;
-    if (celHeight <= 0) Assert("iHeight", kSource, __LINE__);
+    if (celHeight <= 0) Assert("iHeight", kTextFontSource, __LINE__);
     const int16_t lineHeight = int16_t(celHeight + 1);
 
     // Second pass: one cel per character code, in the glyph colour with the coverage as alpha.
@@ -296,12 +296,13 @@ bool kivText::BuildGlyphSprite(int32_t key) {
         const GlyphMetrics m = rendered ? MeasureSlot(m_hFTFace->glyph) : GlyphMetrics{};
         int32_t width = CelWidth(m, m_aLeftBearings[c]);
         if (width < 1) {
-            Assert("iWidth > 0", kSource, __LINE__);
+            Assert("iWidth > 0", kTextFontSource, __LINE__);
             width = 1;
         }
         const int32_t height = std::max(celHeight, 1);
         image.assign(size_t(width) * size_t(height) * 4, 0);
-        if (m.top > above) Assert("m_hFTFace->glyph->bitmap_top <= iHeightAboveBase", kSource, __LINE__);
+        if (m.top > above)
+            Assert("m_hFTFace->glyph->bitmap_top <= iHeightAboveBase", kTextFontSource, __LINE__);
         bool ink = false;
         if (rendered) {
             const FT_Bitmap& bitmap = m_hFTFace->glyph->bitmap;

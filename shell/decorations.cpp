@@ -35,7 +35,7 @@ bool Every(SpaceMakerItem& item, int k) {
     return true;
 }
 
-void Report(int line) {
+void DecorationsReport(int line) {
     Assert("false", "shell/decorations", line);
 }
 
@@ -347,7 +347,7 @@ void GetDecorationTime(int& hour, int& minute) {
 int GetDecorationCel(Player* player, int slot) {
     SpaceMakerItem* item = nullptr;
     if (!FindPart(player, slot, &item)) {
-        Report(__LINE__);
+        DecorationsReport(__LINE__);
         return 0;
     }
     return DecorationCel(*item);
@@ -356,7 +356,7 @@ int GetDecorationCel(Player* player, int slot) {
 void OnDecorationPressed(Player* player, int slot) {
     Character* character = player ? player->m_pCharacter : nullptr;
     if (!character || !character->GetPortraitPart()) {
-        Report(__LINE__);
+        DecorationsReport(__LINE__);
         return;
     }
     kivPlane* plane = character->GetPortraitPart()->GetPlane();
@@ -370,7 +370,7 @@ void ClickDecoration(Player* player, int slot) {
     SpaceMakerItem* item = nullptr;
     CharacterPart* part = FindPart(player, slot, &item);
     if (!part) {
-        Report(__LINE__);
+        DecorationsReport(__LINE__);
         return;
     }
     DecorationSounds sounds;
@@ -384,7 +384,7 @@ void AnimateDecoration(Player* player, int slot, int clockIndex) {
     SpaceMakerItem* item = nullptr;
     CharacterPart* part = FindPart(player, slot, &item);
     if (!part) {
-        Report(__LINE__);
+        DecorationsReport(__LINE__);
         return;
     }
     DecorationSounds sounds;

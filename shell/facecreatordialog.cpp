@@ -40,7 +40,7 @@ constexpr int kPreviewY = 368;
 constexpr int32_t kPageNumberFont = 78;
 constexpr int32_t kPageTextFont = 31;
 
-bool IsCategory(int category) {
+bool IsCreatorCategory(int category) {
     return category >= 0 && category < FACE_CATEGORY_COUNT;
 }
 
@@ -63,7 +63,7 @@ int GetFaceCreatorCellY(int cell) {
 }
 
 int GetFaceCategoryTitleCel(int category) {
-    return IsCategory(category) ? kTitleCels[category] : 0;
+    return IsCreatorCategory(category) ? kTitleCels[category] : 0;
 }
 
 // PieceSelectButton
@@ -380,7 +380,7 @@ bool FaceCreatorDialog::RefuseLockedPiece(int category, int index) {
 }
 
 void FaceCreatorDialog::SelectCategory(int category) {
-    if (!IsCategory(category) || !m_poFace) return;
+    if (!IsCreatorCategory(category) || !m_poFace) return;
     if (m_poCellGroup) m_poCellGroup->UncheckAll();
     if (m_poCategoryTitle) m_poCategoryTitle->SetCel(GetFaceCategoryTitleCel(category));
     if (category == LEYE || category == LBROW) {

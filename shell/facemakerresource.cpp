@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsCategory(int category) {
+bool IsResourceCategory(int category) {
     return category >= 0 && category < FACE_CATEGORY_COUNT;
 }
 
@@ -121,15 +121,15 @@ bool FMResourceManager::HasResources() const {
 }
 
 int FMResourceManager::GetPieceCount(int category) const {
-    return IsCategory(category) ? m_aoPieces[category].GetCount() : 0;
+    return IsResourceCategory(category) ? m_aoPieces[category].GetCount() : 0;
 }
 
 int32_t FMResourceManager::GetPiece(int category, int index) const {
-    return IsCategory(category) ? m_aoPieces[category].GetNumber(index) : -1;
+    return IsResourceCategory(category) ? m_aoPieces[category].GetNumber(index) : -1;
 }
 
 int FMResourceManager::FindPiece(int category, int32_t piece) const {
-    if (!IsCategory(category)) return -1;
+    if (!IsResourceCategory(category)) return -1;
     for (int i = 0; i < m_aoPieces[category].GetCount(); ++i)
         if (m_aoPieces[category].GetNumber(i) == piece) return i;
     return -1;
@@ -159,7 +159,7 @@ bool FMResourceManager::IsPieceSold(int category, int index) const {
 }
 
 int FMResourceManager::GetRandomPiece(int category) const {
-    if (!IsCategory(category)) return -1;
+    if (!IsResourceCategory(category)) return -1;
     std::vector<int> available;
     for (int i = 0; i < GetPieceCount(category); ++i)
         if (IsPieceAvailable(category, i, nullptr, 0)) available.push_back(i);

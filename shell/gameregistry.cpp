@@ -7,29 +7,29 @@
 namespace {
 
 // Every game registers its own row at the card shell's start.
-std::map<int, GameDataEntry>& Table() {
+std::map<int, GameDataEntry>& RegistryTable() {
     static std::map<int, GameDataEntry> table;
     return table;
 }
 
 const GameDataEntry* Find(int game) {
-    auto it = Table().find(game);
-    return it == Table().end() ? nullptr : &it->second;
+    auto it = RegistryTable().find(game);
+    return it == RegistryTable().end() ? nullptr : &it->second;
 }
 
 }  // namespace
 
 void RegisterGameData(const GameDataEntry& entry) {
     if (!KIV_ASSERT(entry.nGame >= 0 && entry.nDataSize >= 0)) return;
-    Table()[entry.nGame] = entry;
+    RegistryTable()[entry.nGame] = entry;
 }
 
 void ResetGameDataRegistry() {
-    Table().clear();
+    RegistryTable().clear();
 }
 
 int GetNumberOfGames() {
-    return Table().empty() ? 0 : Table().rbegin()->first + 1;
+    return RegistryTable().empty() ? 0 : RegistryTable().rbegin()->first + 1;
 }
 
 bool IsRegisteredGame(int game) {

@@ -67,29 +67,29 @@ void CopyText(char (&to)[N], const char* from) {
     if (from) std::memcpy(to, from, strnlen(from, N - 1));
 }
 
-Shell* TheShell() {
+Shell* SaverShell() {
     return GetShell();
 }
 
 // The signed-in player; null when nobody is.
 Player* SignedInPlayer() {
-    Shell* shell = TheShell();
+    Shell* shell = SaverShell();
     Player* player = shell ? shell->GetCurrentPlayer() : nullptr;
     return player && !player->IsEmpty() ? player : nullptr;
 }
 
 int PlayerRecordCount() {
-    Shell* shell = TheShell();
+    Shell* shell = SaverShell();
     return shell ? std::max(0, shell->GetMaxPlayersInAnyGame()) : 0;
 }
 
 int CurrentGame() {
-    Shell* shell = TheShell();
+    Shell* shell = SaverShell();
     return shell ? shell->GetCurrentRoomNum() : -1;
 }
 
 int OptionBlockSize() {
-    Shell* shell = TheShell();
+    Shell* shell = SaverShell();
     return shell ? shell->GetSizeOfGameSpecificSettings(CurrentGame()) : 0;
 }
 
@@ -188,7 +188,7 @@ GameSaver* GetGameSaver() {
 }
 
 std::string GameSaver::MakeFileName(int number) {
-    Shell* shell = TheShell();
+    Shell* shell = SaverShell();
     RoomInterface* game = shell ? shell->GetCurrentRoomInterface() : nullptr;
     const char* tag = game ? game->GetShortName() : nullptr;
     if (!tag || !tag[0] || number < 0 || number >= kMaxSavedGames) return {};
@@ -305,7 +305,7 @@ bool GameSaver::Save() {
 }
 
 bool GameSaver::BuildSavedGame(SavedGameFile& file) {
-    Shell* shell = TheShell();
+    Shell* shell = SaverShell();
     Room* room = CurrentRoom();
     Player* player = SignedInPlayer();
     if (!shell || !room || !player || !m_pSource) return false;
@@ -363,7 +363,7 @@ bool GameSaver::RestoreSelected() {
 }
 
 bool GameSaver::Restore() {
-    Shell* shell = TheShell();
+    Shell* shell = SaverShell();
     Room* room = CurrentRoom();
     const char* selected = m_pSource ? m_pSource->GetSelectedPath() : nullptr;
     if (!shell || !room || !selected) return false;
@@ -432,7 +432,7 @@ bool GameSaver::Restore() {
 
 void GameSaver::RebuildPlayers(const std::vector<SavedPlayerRecord>& players,
                                const std::vector<bool>& deleted) {
-    Shell* shell = TheShell();
+    Shell* shell = SaverShell();
     if (!shell) return;
     const int slots = std::min(static_cast<int>(players.size()), shell->GetPlayerSlotCount());
     for (int slot = 0; slot < shell->GetPlayerSlotCount(); ++slot) shell->DeleteSeatCharacter(slot);

@@ -17,11 +17,11 @@ namespace {
 
 // Pictures and fonts of the view.
 constexpr int32_t kBackgroundPicture = 2505000;
-constexpr int32_t kFramePicture = 2505001;
+constexpr int32_t kHighScoreFramePicture = 2505001;
 constexpr int32_t kViewPriority = 10000;
-constexpr int kTitleFont = 153;
+constexpr int kHighScoreTitleFont = 153;
 constexpr int kSubtitleFont = 150;
-constexpr int kRowFont = 151;
+constexpr int kHighScoreRowFont = 151;
 constexpr int kFirstHighlightFont = 155;
 constexpr int kRowHighlightFont = 154;
 constexpr int kSmallFont = 139;
@@ -34,7 +34,7 @@ constexpr int kFirstRowTop = 180;
 constexpr int kRowTop = kFirstRowTop + 44;
 constexpr int kRowPitch = 24;
 
-RoomInterface* CurrentGame() {
+RoomInterface* CurrentGameRoom() {
     Shell* shell = GetShell();
     return shell ? shell->GetCurrentRoomInterface() : nullptr;
 }
@@ -75,16 +75,16 @@ kivText* HighScoresDialog::NewText(const char* text, int font, int width, int he
 
 bool HighScoresDialog::Setup() {
     Shell* shell = GetShell();
-    RoomInterface* game = CurrentGame();
+    RoomInterface* game = CurrentGameRoom();
     if (!shell || !game || !shell->ReadHighScores(m_entries, kHighScoresPerCategory)) return false;
     InitView(kBackgroundPicture, 0, 0, kViewPriority, -1);
     kivView::Hide();
     m_poFrame = new kivView;
-    m_poFrame->InitView(kFramePicture, 0, 0, kViewPriority + 1, -1);
+    m_poFrame->InitView(kHighScoreFramePicture, 0, 0, kViewPriority + 1, -1);
     m_poFrame->Hide();
 
-    m_poTitle =
-        NewText(game->GetHighScoresTitle(), kTitleFont, 599, 39, kLeft, 80, ALIGN_HCENTER | ALIGN_VCENTER);
+    m_poTitle = NewText(game->GetHighScoresTitle(), kHighScoreTitleFont, 599, 39, kLeft, 80,
+                        ALIGN_HCENTER | ALIGN_VCENTER);
     if (const char* subtitle = game->GetHighScoresText47())
         m_poSubtitle = NewText(subtitle, kSubtitleFont, 599, 25, kLeft, 122, ALIGN_HCENTER | ALIGN_VCENTER);
 
@@ -99,7 +99,7 @@ bool HighScoresDialog::Setup() {
     for (int place = 0; place < kHighScoresPerCategory; ++place) {
         const bool first = place == 0;
         const int top = first ? kFirstRowTop : kRowTop + (place - 1) * kRowPitch;
-        const int font = first ? kTitleFont : kRowFont;
+        const int font = first ? kHighScoreTitleFont : kHighScoreRowFont;
         const int width = first ? 320 : 295;
         const int height = first ? 34 : 24;
         m_apNames[place] = NewText("", font, width, height, kBarLeft + 10, top, ALIGN_LEFT | ALIGN_VCENTER);
@@ -108,8 +108,8 @@ bool HighScoresDialog::Setup() {
         if (!first) {
             char number[8];
             std::snprintf(number, sizeof number, "%d", place + 1);
-            m_apPlaces[place] =
-                NewText(number, kRowFont, 25, height, kBarLeft - 30, top, ALIGN_RIGHT | ALIGN_VCENTER);
+            m_apPlaces[place] = NewText(number, kHighScoreRowFont, 25, height, kBarLeft - 30, top,
+                                        ALIGN_RIGHT | ALIGN_VCENTER);
         }
     }
     // The players who just entered the table stand out.
@@ -137,7 +137,7 @@ bool HighScoresDialog::Setup() {
 }
 
 void HighScoresDialog::ShowRow(int place) {
-    RoomInterface* game = CurrentGame();
+    RoomInterface* game = CurrentGameRoom();
     Shell* shell = GetShell();
     if (!shell || !shell->IsGameRoom(-1)) return;
     m_apNames[place]->SetText(m_entries[place].szName);
@@ -181,7 +181,7 @@ void HighScoresDialog::HideAll() {
 
 void EndHighScoreShowing(kivEvent* event) {
     Room* room = GetShell() ? GetShell()->GetCurrentRoom() : nullptr;
-    RoomInterface* game = CurrentGame();
+    RoomInterface* game = CurrentGameRoom();
     const bool passOn = room && room->IsHighScoresAttractMode() && game && game->ShowsHighScoresTagInGame();
     if (event && !passOn) event->m_bClaimed = true;
     delete g_poHighScoresDialog;
@@ -195,7 +195,7 @@ HighScoresTag::~HighScoresTag() {
 void HighScoresTag::Setup() {
     kivText::Setup("", 0, 295, 17, 0, 0, 5000, ALIGN_HCENTER | ALIGN_VCENTER, -1);
     kivText::Hide();
-    RoomInterface* game = CurrentGame();
+    RoomInterface* game = CurrentGameRoom();
     if (game && game->GetHighScoresTagPicture()) {
         m_poPicture = new kivView;
         m_poPicture->InitView(game->GetHighScoresTagPicture(), 0, 0, 4999, -1);
@@ -204,7 +204,7 @@ void HighScoresTag::Setup() {
 }
 
 void HighScoresTag::Refresh(bool reread) {
-    RoomInterface* game = CurrentGame();
+    RoomInterface* game = CurrentGameRoom();
     Shell* shell = GetShell();
     if (!game || !shell) return;
     SetSize(295, 17);
@@ -232,7 +232,7 @@ void HighScoresTag::Hide() {
 
 HighScoresAttractModeScript::HighScoresAttractModeScript(int firstDelay)
     : m_nFirstDelay(firstDelay > 0 ? firstDelay : 60) {
-    if (RoomInterface* game = CurrentGame()) m_bOnce = game->IsHighScoresAttractOnce();
+    if (RoomInterface* game = CurrentGameRoom()) m_bOnce = game->IsHighScoresAttractOnce();
 }
 
 HighScoresAttractModeScript::~HighScoresAttractModeScript() {

@@ -63,7 +63,7 @@ constexpr int kLastLoginSize = 51;
 
 LoginDialog* g_pLoginDialog = nullptr;
 
-Shell* TheShell() {
+Shell* LoginShell() {
     return GetShell();
 }
 
@@ -116,7 +116,7 @@ bool EqualNoCase(const char* a, const char* b) {
 }
 
 Player* NewPlayer(int seat, int type) {
-    Shell* shell = TheShell();
+    Shell* shell = LoginShell();
     Player* player = shell ? shell->CreatePlayer() : new Player;
     if (!player) player = new Player;
     player->Initialize(seat, type);
@@ -206,7 +206,7 @@ void NewPlayerDialog::Init() {
               kButtonDisabledFont, -1, kKeyEscape);
     kivEditBox* name = AddEditBox(nullptr, NEWPLAYER_NAME, pictures::kPlayerNameField, 21, 46, "", kRowFont,
                                   200, 16, 9, 27, 1, kNewPlayerNameSize - 1, ALIGN_LEFT | ALIGN_VCENTER);
-    Shell* shell = TheShell();
+    Shell* shell = LoginShell();
     if (name) name->SetMaxWidth(shell ? shell->GetPlayerNameMaxLength() : 100);
     AddText(nullptr, -1, GetString("SID_SHELL_NAME_COLON"), kHeadingFont, 116, 20, 28, 48, 2,
             ALIGN_LEFT | ALIGN_VCENTER, -1);
@@ -264,7 +264,7 @@ LoginDialog::~LoginDialog() {
 }
 
 void LoginDialog::Init() {
-    Shell* shell = TheShell();
+    Shell* shell = LoginShell();
     SetPicture(pictures::kDialogFrame, 0);
     FaceChoiceDialog::Init();
     const bool different = m_bBecomeCurrent && !m_bStartup;
@@ -349,7 +349,7 @@ int LoginDialog::GetNumProfiles() {
 
 bool LoginDialog::IsProfileSeated(Player* player) {
     if (m_bStartup) return false;
-    Shell* shell = TheShell();
+    Shell* shell = LoginShell();
     return shell && shell->IsPlayerNameInGame(player);
 }
 
@@ -441,13 +441,13 @@ Player* LoginDialog::GetSelectedPlayer() {
         else
             return m_ppProfilePlayers[index];
     }
-    Shell* shell = TheShell();
+    Shell* shell = LoginShell();
     Player* current = shell ? shell->GetCurrentPlayer() : nullptr;
     return current && current->m_pCharacter ? current : nullptr;
 }
 
 int32_t LoginDialog::GetFaceStripY() {
-    Shell* shell = TheShell();
+    Shell* shell = LoginShell();
     return shell && shell->HasTalkingFaces() ? kStripY : kStripYNoTalking;
 }
 
@@ -529,7 +529,7 @@ void LoginDialog::OpenNewPlayerDialog() {
 bool LoginDialog::IsNameTaken(const char* name) {
     LoginListBox* list = GetProfileList();
     if (list && list->HasItem(name, true)) return true;
-    Shell* shell = TheShell();
+    Shell* shell = LoginShell();
     if (shell)
         for (int slot = 0; slot < shell->GetMaxPlayersInAnyGame(); ++slot)
             if (shell->IsPlayerHuman(slot) && EqualNoCase(shell->GetPlayerName(slot), name)) return true;
@@ -612,7 +612,7 @@ void LoginDialog::CloseNewPlayerDialog(bool accepted) {
         list->SelectItemByText(name, true);
     }
     DisposeNewPlayerDialog();
-    Shell* shell = TheShell();
+    Shell* shell = LoginShell();
     Room* room = CurrentRoom();
     if (m_nGame == -1 && shell && !shell->IsGameRoom(-1) && m_poNewPlayer &&
         shell->GetNumSetupWizardPages() > 0 && room) {
@@ -650,7 +650,7 @@ void LoginDialog::DeleteSelectedPlayer() {
 }
 
 bool LoginDialog::DeletePlayer(const char* fileName) {
-    Shell* shell = TheShell();
+    Shell* shell = LoginShell();
     // Only a profile of our own naming is ever deleted, with its own folder.
     if (!shell || !IsValidProfileFileName(fileName) || !ProfileOpens(fileName)) {
         DebugLog("Not deleting the profile file %s\n", fileName ? fileName : "(none)");
@@ -708,7 +708,7 @@ void LoginDialog::LoadRowInto(Player* player, LoginListBoxItem* item) {
 
 void LoginDialog::SaveProfileFace(LoginListBoxItem* item) {
     if (!item || !IsValidProfileFileName(item->m_szFileName)) return;
-    Shell* shell = TheShell();
+    Shell* shell = LoginShell();
     const int slot = shell ? shell->FindHumanPlayer(item->GetText()) : -1;
     Player* seated = slot != -1 ? shell->GetPlayer(slot) : nullptr;
     Player* player = seated;
@@ -729,7 +729,7 @@ void LoginDialog::SaveProfileFace(LoginListBoxItem* item) {
 }
 
 void LoginDialog::ApplyChosenProfile(LoginListBoxItem* item) {
-    Shell* shell = TheShell();
+    Shell* shell = LoginShell();
     if (!shell || !item) return;
     if (SettingsDialog* settings = GetSettingsDialog()) {
         settings->SetSeatProfile(item->m_szFileName, static_cast<char>(item->m_cPlayerType),
@@ -806,7 +806,7 @@ void LoginDialog::SignIn() {
     const bool becomeCurrent = m_bBecomeCurrent != 0;
     Close();
     if (GetSettingsDialog()) return;
-    Shell* shell = TheShell();
+    Shell* shell = LoginShell();
     if (!shell) return;
     if (game != -1) {
         if (shell->IsValidGameIndex(game))
@@ -824,7 +824,7 @@ void LoginDialog::SignIn() {
 }
 
 void LoginDialog::Cancel() {
-    Shell* shell = TheShell();
+    Shell* shell = LoginShell();
     if (m_bStartup) {
         if (!KIVshell || !KIVshell->Quit(false)) return;
         if (shell && shell->UsesWindowTitleFormat()) shell->StartBackgroundMusic();
@@ -849,14 +849,14 @@ void LoginDialog::OnButtonClicked(int32_t id) {
             break;
         case LOGIN_CREDITS:
             SignIn();
-            if (Shell* shell = TheShell()) shell->GoToRoom(SHELL_ROOM_CREDITS, false);
+            if (Shell* shell = LoginShell()) shell->GoToRoom(SHELL_ROOM_CREDITS, false);
             break;
         case LOGIN_HELP:
             OpenHelpFile();
             break;
         case LOGIN_SYNC_VIEWER:
             SignIn();
-            if (Shell* shell = TheShell()) shell->GoToRoom(SHELL_ROOM_SYNC_VIEWER, false);
+            if (Shell* shell = LoginShell()) shell->GoToRoom(SHELL_ROOM_SYNC_VIEWER, false);
             break;
         default:
             break;
@@ -868,7 +868,7 @@ const char* LoginDialog::GetRolloverHelpKey(kivEvent& event) {
     const bool quits = cancel && cancel->GetLabel() &&
                        std::strcmp(cancel->GetLabel()->GetText(), GetString("SID_GENERIC_QUIT")) == 0;
     LoginListBox* list = GetProfileList();
-    Shell* shell = TheShell();
+    Shell* shell = LoginShell();
     const char* stripKey = "SID_SHELL_LOGINROLLOVER_PICTURE_NONTALKING";
     if (m_poFaceStrip && m_poFaceStrip->GetFaceList().m_bSkippedFaces && IsFaceMakerTabSelected())
         stripKey = "SID_SHELL_FACECREAT_FILTERED_NONTALKING";

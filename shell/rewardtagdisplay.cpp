@@ -40,7 +40,7 @@ constexpr int32_t kBalanceX = 473;
 constexpr int32_t kBalanceY = 576;
 constexpr int32_t kRowX = 608;
 constexpr int32_t kRowY = 578;
-constexpr int32_t kRowStep = 11;
+constexpr int32_t kTagRowStep = 11;
 constexpr int32_t kSparkleTicksPerCel = 7;
 constexpr int32_t kFramesBetweenSparkles = 30;
 
@@ -346,7 +346,7 @@ void RewardsTriggerTextBox::Init(RewardTagDisplay* tag) {
     InitView(kTriggerBoxPicture, 0, 0, 10015, -1);
     m_bIdle = 1;
     for (int r = 0; r < 4; ++r) {
-        const int32_t y = kRowY - kRowStep * r;
+        const int32_t y = kRowY - kTagRowStep * r;
         m_apNameText[r] = new kivText;
         m_apNameText[r]->Setup(r == 0 ? IdleText() : "", 77, 180, 17, kRowX, y, 10030,
                                r == 0 ? ALIGN_HCENTER : ALIGN_LEFT, -1);
@@ -366,8 +366,8 @@ void RewardsTriggerTextBox::Update(bool expand) {
     for (int r = 0; r < 4; ++r) {
         kivText* name = m_apNameText[r];
         kivText* amount = m_apAmountText[r];
-        name->SetPosition(kRowX, kRowY - kRowStep * r);
-        amount->SetPosition(kRowX, kRowY - kRowStep * r);
+        name->SetPosition(kRowX, kRowY - kTagRowStep * r);
+        amount->SetPosition(kRowX, kRowY - kTagRowStep * r);
         if (r > 0 && !expanded) {
             name->Hide();
             amount->Hide();

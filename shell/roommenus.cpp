@@ -173,14 +173,14 @@ void AddItemTable(kivMenu* menu, const MenuItemDefinition* table, bool withSubme
     }
 }
 
-Shell* TheShell() {
+Shell* MenusShell() {
     return GetShell();
 }
 
 // Every registered game's descriptor, in game order.
 template <class Visit>
 bool AnyDescriptor(Visit visit) {
-    Shell* shell = TheShell();
+    Shell* shell = MenusShell();
     if (!shell) return false;
     for (int game = 0; game < shell->GetNumberOfGames(); ++game) {
         RoomInterface* descriptor = shell->GetRoomInterface(game);
@@ -232,7 +232,7 @@ bool Room::GetMenuBarItems(int32_t& x, int32_t& y, const kivMenuBarItem*& table)
     static kivMenuBarItem gameTable[5];
     static kivMenuBarItem otherTable[5];
     static bool filled = false;
-    Shell* shell = TheShell();
+    Shell* shell = MenusShell();
     if (!filled && shell) {
         for (int i = 0; i < 4; ++i) {
             gameTable[i] = {kGameBar[i][0], kGameBar[i][1], shell->GetMenuButtonGap(kGameBar[i][1])};
@@ -289,7 +289,7 @@ bool Room::GetMenuItemDef(int32_t itemId, kivMenuItemDef& def) {
     const MenuItemDefinition* found = nullptr;
     AnyDescriptor(
         [&](RoomInterface& game) { return (found = FindMenuItemIn(game.GetMenuItemDefinitions(), itemId)); });
-    Shell* shell = TheShell();
+    Shell* shell = MenusShell();
     if (!found && shell)
         found = FindMenuItemIn(static_cast<const MenuItemDefinition*>(shell->GetMenuItemTable()), itemId);
     if (!found) found = FindBuiltInMenuItem(itemId);
@@ -306,7 +306,7 @@ bool Room::GetMenuItemDef(int32_t itemId, kivMenuItemDef& def) {
 }
 
 bool Room::PrepareMenu(kivMenu* menu, int32_t menuId) {
-    Shell* shell = TheShell();
+    Shell* shell = MenusShell();
     if (!menu || !shell) return true;
     switch (menuId) {
         case MENU_SEAT_FULL:
@@ -354,7 +354,7 @@ bool Room::PrepareMenu(kivMenu* menu, int32_t menuId) {
 
 void Room::DoMenuCommand(int32_t command, int32_t menu) {
     if (AnyDescriptor([&](RoomInterface& game) { return game.HandleMenuCommand(command, menu); })) return;
-    Shell* shell = TheShell();
+    Shell* shell = MenusShell();
     if (shell && shell->DoMenuCommand(command, menu)) return;
     if (command >= CMD_FIRST_CHARACTER && command <= CMD_LAST_CHARACTER) {
         if (shell) ChooseCharacter(shell->GetCharacterForCommand(command), true);
@@ -497,7 +497,7 @@ void Room::UpdateScreenModeMenu() {
 
 void Room::ShowSeatMenu(int32_t x, int32_t y, Player* player) {
     m_bSeatMenuOpen = 1;
-    Shell* shell = TheShell();
+    Shell* shell = MenusShell();
     PlayerCountLimits limits;
     RoomInterface* game = shell ? shell->GetCurrentRoomInterface() : nullptr;
     if (game) game->GetPlayerCountLimits(&limits, -1);

@@ -34,7 +34,7 @@ constexpr int32_t kLabelGap = 20;
 constexpr int32_t kRowHeight = 25;
 constexpr int32_t kMaxKeyedLabels = 255;
 constexpr int32_t kMaxRadioItems = 99;
-constexpr int32_t kMouseMoveEvent = 3;
+constexpr int32_t kSettingsMouseMoveEvent = 3;
 
 }  // namespace
 
@@ -512,6 +512,6 @@ int SettingsDialog::ShowRolloverHelp(kivText* help, kivEvent& event, const Rollo
         help->SetText(text ? text : "");
         return i;
     }
-    if (event.m_nType == kMouseMoveEvent) help->SetText("");
+    if (event.m_nType == kSettingsMouseMoveEvent) help->SetText("");
     return -1;
 }

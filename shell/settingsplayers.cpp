@@ -37,9 +37,9 @@ using namespace dialoglook;
 constexpr int32_t kSeatFramePicture = pictures::kFaceFrame;
 constexpr int32_t kSeat0HelpFont = 65;
 constexpr int kFigurePriority = 5;
-constexpr int kGreeting = 1079;
-constexpr int kRemark = 1074;
-constexpr int32_t kMouseMoveEvent = 3;
+constexpr int kPlayersGreeting = 1079;
+constexpr int kPlayersRemark = 1074;
+constexpr int32_t kPlayersMouseMoveEvent = 3;
 
 bool IsComputer(const Player* player) {
     return player && player->GetGameSettings()->m_nType == PLAYER_COMPUTER;
@@ -368,7 +368,7 @@ void SettingsDialog::HandleEvent(kivEvent& event) {
         for (Player* copy : m_ppPlayers) {
             if (!IsComputer(copy) || !copy->m_pCharacter || !copy->m_pCharacter->IsHit(&event)) continue;
             LineRequest request;
-            request.m_nGeneralSituation = RandomInt(3) != 0 ? kGreeting : kRemark;
+            request.m_nGeneralSituation = RandomInt(3) != 0 ? kPlayersGreeting : kPlayersRemark;
             request.m_dGeneralChance = 1.0;
             request.m_dImportance = 1.0;
             copy->m_pCharacter->DoLipSyncComplete(&request, nullptr, 0, -1, true);
@@ -476,7 +476,7 @@ void SettingsHelpText::HandleEvent(kivEvent& event) {
     if (!dialog) return;
     const int code = dialog->GetPlayersHelpCode(event);
     if (code == -1) {
-        if (event.m_nType != kMouseMoveEvent) return;
+        if (event.m_nType != kPlayersMouseMoveEvent) return;
         SetText("");
         if (Room* room = CurrentRoom()) room->ShowPlayersPageHelp(event, this);
         return;

@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int kMaxProfiles = 100;
+constexpr int kPlayersMaxProfiles = 100;
 // Random draws before a choice falls back to a scan.
-constexpr int kMaxDraws = 1000;
+constexpr int kPlayersMaxDraws = 1000;
 
 }  // namespace
 
@@ -121,7 +121,7 @@ bool Shell::IsAICharacterInUse(int id) {
 int Shell::GetRandomAIPlayer() {
     const int slots = GetPlayerSlotCount();
     if (slots == 0 || CountOccupiedPlayers() == NumHumansInGame()) return -1;
-    for (int draw = 0; draw < kMaxDraws; ++draw) {
+    for (int draw = 0; draw < kPlayersMaxDraws; ++draw) {
         int slot = RandomInt(slots);
         if (IsPlayerAI(slot)) return slot;
     }
@@ -240,7 +240,7 @@ int Shell::PickAICharacter(int seatsToFill) {
         if (IsAICharacterInUse(id)) return false;
         return wantFavourite == isFavourite(id);
     };
-    for (int draw = 0; draw < kMaxDraws; ++draw) {
+    for (int draw = 0; draw < kPlayersMaxDraws; ++draw) {
         int id = GetAICharacterId(RandomInt(characters));
         if (fits(id)) return id;
     }
@@ -325,7 +325,7 @@ int Shell::FindProfileNumber(const char* name) {
         Assert("false", "shell/shell", __LINE__);
         return -1;
     }
-    for (int n = 0; n < kMaxProfiles; ++n) {
+    for (int n = 0; n < kPlayersMaxProfiles; ++n) {
         char path[32];
         std::snprintf(path, sizeof(path), "user%d.log", n);
         if (!FileExists(path)) continue;

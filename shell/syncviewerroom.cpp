@@ -30,7 +30,7 @@ constexpr int kThumb = pictures::kThumbVertical;
 constexpr int kFont = 4;
 // The labels inside the light grey frames, and a chosen row on its grey bar, in dark ink.
 constexpr int kFrameLabelFont = 21;
-constexpr int kLabelGap = 20;
+constexpr int kSyncLabelGap = 20;
 constexpr int kMaxHabits = 20;
 const char* const kBlinksItem = "<blinks>";
 
@@ -66,7 +66,7 @@ std::vector<const CharacterAnimation*> Habits(int characterId) {
     return list;
 }
 
-int BlinkCount(int characterId) {
+int SyncBlinkCount(int characterId) {
     for (const CharacterFigure& figure : kCharacterFigures)
         if (figure.id == characterId) return figure.blinks;
     return 0;
@@ -133,14 +133,14 @@ void SyncViewerRoom::Init() {
     for (int i = 0; i < 3; ++i)
         m_pModeGroup =
             plane->AddRadioButton(nullptr, m_pModeGroup, SYNC_MODE_SPEECH + i, 100, kRadioPicture, 25,
-                                  64 + 20 * i, 2, modes[i], kFrameLabelFont, -1, -1, -1, kLabelGap, 0);
+                                  64 + 20 * i, 2, modes[i], kFrameLabelFont, -1, -1, -1, kSyncLabelGap, 0);
     plane->AddRect(nullptr, -1, 125, 84, 195, 40, 1, 200, 200, 200, 200, 200, 200);
     m_pReverse = plane->AddCheckBox(nullptr, -1, kCheckBoxPicture, 200, 49, 2, "reverse East/West",
-                                    kFrameLabelFont, -1, -1, -1, kLabelGap, 0);
+                                    kFrameLabelFont, -1, -1, -1, kSyncLabelGap, 0);
     m_pLockSituation = plane->AddCheckBox(nullptr, -1, kCheckBoxPicture, 200, 77, 2, "lock situation",
-                                          kFrameLabelFont, -1, -1, -1, kLabelGap, 0);
+                                          kFrameLabelFont, -1, -1, -1, kSyncLabelGap, 0);
     m_pLockCharacter = plane->AddCheckBox(nullptr, -1, kCheckBoxPicture, 200, 105, 2, "lock character",
-                                          kFrameLabelFont, -1, -1, -1, kLabelGap, 0);
+                                          kFrameLabelFont, -1, -1, -1, kSyncLabelGap, 0);
     m_pMissingList = AddList(plane, nullptr, 325, 0);
     if (m_pModeGroup) m_pModeGroup->SelectId(SYNC_MODE_SPEECH);
     if (m_pLockCharacter) m_pLockCharacter->Check();
@@ -199,7 +199,7 @@ void SyncViewerRoom::FillInstanceList() {
             break;
         }
         default:
-            count = BlinkCount(character);
+            count = SyncBlinkCount(character);
             break;
     }
     for (int i = 0; i < count; ++i) {

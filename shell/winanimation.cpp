@@ -44,7 +44,7 @@ constexpr int32_t kMainPriority = 2000;
 constexpr int32_t kNameFont = 70;
 
 // The scene's sprites by role, as slots of the actor table.
-enum Slot {
+enum WinSlot {
     kExtraProp = 0,
     // Variant 5.
     kRocket = 0,

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kSource = "Card/solitaire/solitairecatalogue";
+constexpr const char* kCatalogueSource = "Card/solitaire/solitairecatalogue";
 constexpr int E = 0, M = 1, H = 2;
 
 // name, tutorial tag, menu key, group, difficulty, picture, piles, room, position, reward, options
@@ -113,7 +113,7 @@ constexpr const char* kOptionLabels[kSolitaireTypes][5] = {
 
 bool CheckType(int type, int line) {
     if (IsSolitaireType(type)) return true;
-    Assert("false", kSource, line);
+    Assert("false", kCatalogueSource, line);
     return false;
 }
 
@@ -180,7 +180,7 @@ void GetSolitaireTypeRange(int group, int& first, int& last) {
             first = 45, last = 49;
             return;
         default:
-            if (group != 0) Assert("false", kSource, __LINE__);
+            if (group != 0) Assert("false", kCatalogueSource, __LINE__);
             first = 0, last = 34;
             return;
     }

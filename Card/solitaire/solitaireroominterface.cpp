@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr const char* kSource = "Card/solitaire/solitaireroominterface";
+constexpr const char* kRoomInterfaceSource = "Card/solitaire/solitaireroominterface";
 constexpr int S = -2;  // separator
-constexpr int kBowling = 5;
+constexpr int kRoomBowling = 5;
 constexpr int kFavoritePlaces = 21;
 
 // Chooser position -> type; position 0 is the main-menu button.
@@ -163,7 +163,7 @@ bool SolitaireRoomInterface::GetPlayerCountLimits(PlayerCountLimits* limits, int
     SolitaireShellHost host;
     const int type = variation == -1 ? SolitaireProfile(host).GetSolitaireType() : variation;
     limits->m_nMinPlayers = 1;
-    limits->m_nMaxPlayers = type == kBowling ? 4 : 1;
+    limits->m_nMaxPlayers = type == kRoomBowling ? 4 : 1;
     limits->m_nMinHumans = 1;
     limits->m_nMaxHumans = limits->m_nMaxPlayers;
     limits->m_nMinComputers = limits->m_nMaxComputers = 0;
@@ -266,7 +266,7 @@ bool SolitaireRoomInterface::StartVariation(int game, int variation) {
     profile.SetSolitaireType(type);
     Player* player = shell ? shell->GetCurrentPlayer() : nullptr;
     if (player && !player->IsEmpty())
-        player->GetGameSettings()->m_anGamePlayers[SOLITAIRE_GAME_NUMBER] = type == kBowling ? 4 : 1;
+        player->GetGameSettings()->m_anGamePlayers[SOLITAIRE_GAME_NUMBER] = type == kRoomBowling ? 4 : 1;
     if (shell) {
         shell->SaveCurrentPlayer();
         shell->GoToRoom(game, false);
@@ -275,7 +275,7 @@ bool SolitaireRoomInterface::StartVariation(int game, int variation) {
 }
 
 const char* SolitaireRoomInterface::GetHighScoresTitle() {
-    if (!FindOpenSolitaireRoom()) Assert("roomSol", kSource, __LINE__);
+    if (!FindOpenSolitaireRoom()) Assert("roomSol", kRoomInterfaceSource, __LINE__);
     SolitaireShellHost host;
     return GetString(GetSolitaireNameKey(SolitaireProfile(host).GetSolitaireType()));
 }

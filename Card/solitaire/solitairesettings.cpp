@@ -7,12 +7,12 @@
 
 namespace {
 
-constexpr const char* kSource = "Card/solitaire/solitairesettings";
+constexpr const char* kSettingsSource = "Card/solitaire/solitairesettings";
 constexpr int kHalfLimit = 65535;
 
-bool CheckType(int type, int line) {
+bool CheckSettingsType(int type, int line) {
     if (IsSolitaireType(type)) return true;
-    Assert("false", kSource, line);
+    Assert("false", kSettingsSource, line);
     return false;
 }
 
@@ -46,19 +46,19 @@ void SolitaireSettings::InitStatistics() {
 }
 
 bool GetOptionBit(const uint8_t* block, int type, int bit) {
-    if (!block || !CheckType(type, __LINE__)) return false;
+    if (!block || !CheckSettingsType(type, __LINE__)) return false;
     return (block[kSolOptionsOffset + type] >> (bit & 7)) & 1;
 }
 
 void SetOptionBit(uint8_t* block, int type, int bit, bool value) {
-    if (!block || !CheckType(type, __LINE__)) return;
+    if (!block || !CheckSettingsType(type, __LINE__)) return;
     const uint8_t mask = static_cast<uint8_t>(1u << (bit & 7));
     uint8_t& byte = block[kSolOptionsOffset + type];
     byte = static_cast<uint8_t>(value ? byte | mask : byte & ~mask);
 }
 
 int32_t GetStatisticsWord(const uint8_t* block, int type) {
-    if (!block || !CheckType(type, __LINE__)) return 0;
+    if (!block || !CheckSettingsType(type, __LINE__)) return 0;
     return LoadLE<int32_t>(block + kSolStatisticsOffset + 4 * static_cast<size_t>(type));
 }
 
@@ -79,12 +79,12 @@ int GetBlockGamesWon(const uint8_t* block, int type) {
 }
 
 void SetBlockGamesPlayed(uint8_t* block, int type, int n) {
-    if (!block || !CheckType(type, __LINE__)) return;
+    if (!block || !CheckSettingsType(type, __LINE__)) return;
     StoreWord(block, type, n, GetBlockGamesWon(block, type));
 }
 
 void SetBlockGamesWon(uint8_t* block, int type, int n) {
-    if (!block || !CheckType(type, __LINE__)) return;
+    if (!block || !CheckSettingsType(type, __LINE__)) return;
     StoreWord(block, type, GetBlockGamesPlayed(block, type), n);
 }
 
@@ -100,11 +100,11 @@ int SolitaireProfile::GetSolitaireType() const {
     const uint8_t* block = Block();
     if (!block) return 0;
     const int type = LoadLE<int32_t>(block + kSolCurrentTypeOffset);
-    return CheckType(type, __LINE__) ? type : 0;
+    return CheckSettingsType(type, __LINE__) ? type : 0;
 }
 
 void SolitaireProfile::SetSolitaireType(int type) {
-    if (!CheckType(type, __LINE__)) type = 0;
+    if (!CheckSettingsType(type, __LINE__)) type = 0;
     if (uint8_t* block = Block()) StoreLE<int32_t>(block + kSolCurrentTypeOffset, type);
     SaveIfBlock();
 }
@@ -135,7 +135,7 @@ void SolitaireProfile::SetSolitaireGamesWon(int type, int n) {
 
 int SolitaireProfile::GetArcadeBest(int type) const {
     if (type < kFirstArcadeType || type >= kSolitaireTypes) {
-        Assert("false", kSource, __LINE__);
+        Assert("false", kSettingsSource, __LINE__);
         return 0;
     }
     const uint8_t* block = Block();
@@ -146,7 +146,7 @@ int SolitaireProfile::GetArcadeBest(int type) const {
 
 void SolitaireProfile::SetArcadeBest(int type, int score) {
     if (type < kFirstArcadeType || type >= kSolitaireTypes) {
-        Assert("false", kSource, __LINE__);
+        Assert("false", kSettingsSource, __LINE__);
         return;
     }
     if (uint8_t* block = Block())
@@ -157,11 +157,11 @@ void SolitaireProfile::SetArcadeBest(int type, int score) {
 
 bool SolitaireProfile::IsSolitaireFavorite(int type) const {
     const uint8_t* block = Block();
-    return block && CheckType(type, __LINE__) && block[kSolFavoritesOffset + type] != 0;
+    return block && CheckSettingsType(type, __LINE__) && block[kSolFavoritesOffset + type] != 0;
 }
 
 void SolitaireProfile::SetSolitaireFavorite(int type, bool flag) {
-    if (!CheckType(type, __LINE__)) type = 0;
+    if (!CheckSettingsType(type, __LINE__)) type = 0;
     if (uint8_t* block = Block()) block[kSolFavoritesOffset + type] = flag ? 1 : 0;
     SaveIfBlock();
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kSource = "Card/solitaire/solitairestatisticspage";
+constexpr const char* kStatisticsSource = "Card/solitaire/solitairestatisticspage";
 constexpr int kHeadingFont = 72;
 constexpr int kRowFont = 31;
 constexpr int kRowSelectedFont = 69;
@@ -76,7 +76,7 @@ bool SolitaireFillStatistics(StatisticsDialog* dialog, Player* player) {
 void SolitaireFillTypeList(int group, StatisticsDialog* dialog) {
     kivListBox* list = dialog ? dialog->GetListBox(kSolStatisticsTypeList) : nullptr;
     if (!list) {
-        Assert("false", kSource, __LINE__);
+        Assert("false", kStatisticsSource, __LINE__);
         return;
     }
     int first = 0, last = 0;

@@ -23,10 +23,10 @@
 
 namespace {
 
-constexpr const char* kSource = "solgame";
+constexpr const char* kMovesSource = "solgame";
 constexpr int kAutoMovePriority = 100;
 
-bool HasNoUndo(int type) {
+bool MovesHaveNoUndo(int type) {
     return IsArcadeType(type) || type == 14 || type == 9;
 }
 
@@ -180,7 +180,7 @@ void Solitaire_Game::FinishMove() {
 }
 
 void Solitaire_Game::Undo() {
-    if (HasNoUndo(m_nType)) return;
+    if (MovesHaveNoUndo(m_nType)) return;
     m_bUndoing = true;
     do {
         m_bLinkedMove = false;
@@ -242,7 +242,7 @@ void Solitaire_Game::CheckGameOver() {
     if (IsOverOrUntouched() || m_pDeck->m_nMoveCounter <= 0) {
         m_host.EnableUndoItem(false);
         EnableUndoButton(false);
-    } else if (!HasNoUndo(m_nType)) {
+    } else if (!MovesHaveNoUndo(m_nType)) {
         m_host.EnableUndoItem(true);
         EnableUndoButton(true);
     }
@@ -296,7 +296,7 @@ bool Solitaire_Game::StockCycleHasPlay() {
         SolCard* card = m_pDeck->GetCard(i);
         if (!card->IsPlaced()) return HasPlayFor(card);
     }
-    Assert("lastCard", kSource, __LINE__);
+    Assert("lastCard", kMovesSource, __LINE__);
     return false;
 }
 

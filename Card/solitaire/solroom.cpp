@@ -640,3 +640,5 @@ void RoomSol::ShowRedealText(const char* formatKey, int value, int x, int y) {
 void RoomSol::HideRedealText() {
     if (m_pRedealText) m_pRedealText->Hide();
 }
+
+#undef ROOM_ASSERT

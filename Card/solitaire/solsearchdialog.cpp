@@ -18,9 +18,9 @@ constexpr int32_t kCentred = ALIGN_HCENTER | ALIGN_VCENTER;
 constexpr int32_t kLeftCentred = ALIGN_LEFT | ALIGN_VCENTER;
 constexpr char kEscape = 27;
 
-constexpr const char* kDifficultyKeys[] = {"SID_SOLITAIRE_EASY", "SID_SOLITAIRE_FAIRLYEASY",
-                                           "SID_SOLITAIRE_HARD", "SID_SOLITAIRE_VERYHARD",
-                                           "SID_SOLITAIRE_ALMOSTIMPOSSIBLE"};
+constexpr const char* kSearchDifficultyKeys[] = {"SID_SOLITAIRE_EASY", "SID_SOLITAIRE_FAIRLYEASY",
+                                                 "SID_SOLITAIRE_HARD", "SID_SOLITAIRE_VERYHARD",
+                                                 "SID_SOLITAIRE_ALMOSTIMPOSSIBLE"};
 
 }  // namespace
 
@@ -64,7 +64,7 @@ void SolSearchDialog::SetDifficulty(int level) {
     std::string line = GetString("SID_SOLITAIRE_DIFFICULTY_COLON");
     if (level >= 0 && level <= 4) {
         if (!line.empty() && line.back() != ' ') line += ' ';
-        line += GetString(kDifficultyKeys[level]);
+        line += GetString(kSearchDifficultyKeys[level]);
     } else {
         Assert("false", "solgame", __LINE__);
     }

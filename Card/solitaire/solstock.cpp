@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kSource = "Card/solitaire/solstock";
+constexpr const char* kStockSource = "Card/solitaire/solstock";
 constexpr int kJitter[13][2] = {{0, 0},  {-1, -1}, {1, 0}, {0, -1},  {-1, 1}, {1, 0}, {0, -1},
                                 {-1, 0}, {0, -1},  {1, 1}, {-1, -1}, {1, 0},  {-1, 0}};
 
@@ -63,9 +63,9 @@ void SolStock::Hide() {
 bool SolStock::CanDraw() {
     const int type = m_game.GetType();
     if (IsTwoDeckType(type)) {
-        if (m_nCount < 0 || m_nCount >= 105) Assert("size >= 0 && size < 105", kSource, __LINE__);
+        if (m_nCount < 0 || m_nCount >= 105) Assert("size >= 0 && size < 105", kStockSource, __LINE__);
     } else if (m_nCount < 0 || m_nCount >= 55) {
-        Assert("size >= 0 && size < 55", kSource, __LINE__);
+        Assert("size >= 0 && size < 55", kStockSource, __LINE__);
     }
     if (type == 44) {
         SolHand* foundation = m_game.GetHand(11);
@@ -85,7 +85,7 @@ bool SolStock::DrawCards() {
         return false;
     }
     if (m_nDrawCount <= 0 || m_nDrawCount >= 53)
-        Assert("numCardsToGet > 0 && numCardsToGet < 53", kSource, __LINE__);
+        Assert("numCardsToGet > 0 && numCardsToGet < 53", kStockSource, __LINE__);
     m_nCount = std::max(0, m_nCount - m_nDrawCount);
     Solitaire_Deck& deck = *m_game.GetDeck();
     int moved = 0, inPlay = 0;
@@ -94,7 +94,7 @@ bool SolStock::DrawCards() {
         if (!card) break;
         if (card->IsPlaced()) {
             if (++inPlay >= deck.Size()) {
-                Assert("numCardsInPlay != solGame->deck->Size()", kSource, __LINE__);
+                Assert("numCardsInPlay != solGame->deck->Size()", kStockSource, __LINE__);
                 m_bBusy = false;
                 return false;
             }

@@ -8,7 +8,7 @@ constexpr SolRedealKind N = SOL_NO_REDEAL;
 constexpr SolRedealKind T = SOL_STOCK_RESET;
 constexpr SolRedealKind R = SOL_RESHUFFLE;
 
-constexpr SolVariantRow kRows[50] = {
+constexpr SolVariantRow kVariantRows[50] = {
     {0, 1524, true, 72, 380, N},   {1, 1696, false, 0, 0, N},     {2, 1576, true, 192, 428, N},
     {3, 1616, false, 0, 0, N},     {4, 1556, true, 164, 226, T},  {5, 1520, true, 695, 87, N},
     {6, 1696, true, 132, 427, N},  {7, 1588, true, 23, 341, N},   {8, 1628, true, 78, 400, T},
@@ -35,17 +35,17 @@ const SolVariantRow* GetSolVariantRow(int type) {
         Assert("false", "solvarianttable", __LINE__);
         return nullptr;
     }
-    return &kRows[type];
+    return &kVariantRows[type];
 }
 
 int GetSolVariantRecordSize(int type) {
-    const SolVariantRow* row = type >= 0 && type < 50 ? &kRows[type] : nullptr;
+    const SolVariantRow* row = type >= 0 && type < 50 ? &kVariantRows[type] : nullptr;
     return row ? row->nRecordSize : 0;
 }
 
 bool GetSolVariantStockPlace(int type, int& x, int& y) {
     x = y = 0;
-    const SolVariantRow* row = type >= 0 && type < 50 ? &kRows[type] : nullptr;
+    const SolVariantRow* row = type >= 0 && type < 50 ? &kVariantRows[type] : nullptr;
     if (!row || !row->bStock) return false;
     x = row->nStockX;
     y = row->nStockY;

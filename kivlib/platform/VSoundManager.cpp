@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr const char* kSource = "kivlib/platform/VSoundManager";
+constexpr const char* kSoundManagerSource = "kivlib/platform/VSoundManager";
 constexpr int kNumSources = 15;
 constexpr int kNumBuffers = 18;
 
@@ -118,9 +118,9 @@ bool VSoundManager::OpenOutput() {
         return false;
     }
     m_audio.GenSources(kNumSources, m_aSources);
-    if (m_audio.TakeError() != plat::kAudioNoError) Assert("0 && error", kSource, __LINE__);
+    if (m_audio.TakeError() != plat::kAudioNoError) Assert("0 && error", kSoundManagerSource, __LINE__);
     m_audio.GenBuffers(kNumBuffers, m_aBuffers);
-    if (m_audio.TakeError() != plat::kAudioNoError) Assert("0 && error", kSource, __LINE__);
+    if (m_audio.TakeError() != plat::kAudioNoError) Assert("0 && error", kSoundManagerSource, __LINE__);
     for (int i = 0; i < kNumChannels; ++i) {
         m_channels[i].m_nSource = m_aSources[i];
         m_channels[i].m_nBuffer = m_aBuffers[i];
@@ -214,13 +214,13 @@ uint64_t VSoundManager::NowMs() {
 
 bool VSoundManager::IsChannelIndex(int channel) {
     if (channel >= 0 && channel < kNumChannels) return true;
-    Assert("false", kSource, __LINE__);
+    Assert("false", kSoundManagerSource, __LINE__);
     return false;
 }
 
 bool VSoundManager::IsStreamIndex(int slot) {
     if (slot >= 0 && slot < kNumStreams) return true;
-    Assert("false", kSource, __LINE__);
+    Assert("false", kSoundManagerSource, __LINE__);
     return false;
 }
 
@@ -310,7 +310,7 @@ int VSoundManager::PlaySoundResource(Resource* resource, int priority, bool once
     m_audio.SetSourceLooping(slot.m_nSource, !once);
     slot.m_fGain = gain;
     m_audio.SetSourceGain(slot.m_nSource, gain);
-    if (m_audio.TakeError() != plat::kAudioNoError) Assert("false", kSource, __LINE__);
+    if (m_audio.TakeError() != plat::kAudioNoError) Assert("false", kSoundManagerSource, __LINE__);
     slot.m_nStartTime = static_cast<int32_t>(NowMs());
     // A playing effect is serviced every step from the next one on.
     stepwake::RequestStepSoon();
@@ -367,7 +367,7 @@ bool VSoundManager::LoadOggIntoBuffer(uint32_t buffer, const uint8_t* data, int 
     }
     m_audio.BufferData(buffer, channels, 16, decoded.data(), static_cast<int>(decoded.size()), rate);
     if (m_audio.TakeError() != plat::kAudioNoError) {
-        Assert("false", kSource, __LINE__);
+        Assert("false", kSoundManagerSource, __LINE__);
         return false;
     }
     return true;
@@ -419,7 +419,7 @@ int VSoundManager::PrepareChannel(int priority) {
     m_audio.Stop(source);
     m_audio.Rewind(source);
     m_audio.SetSourceBuffer(source, 0);
-    if (m_audio.TakeError() != plat::kAudioNoError) Assert("false", kSource, __LINE__);
+    if (m_audio.TakeError() != plat::kAudioNoError) Assert("false", kSoundManagerSource, __LINE__);
     return channel;
 }
 
@@ -795,7 +795,7 @@ void VSoundManager::ServiceStreams() {
         int count = 0;
         while (count < kMaxSegments && stream.m_anSegments[count] != -1) ++count;
         if (count == 0) {
-            Assert("false", kSource, __LINE__);
+            Assert("false", kSoundManagerSource, __LINE__);
             continue;
         }
         if (stream.m_nIndex == -1 || stream.m_nIndex >= count) {

@@ -22,7 +22,7 @@ constexpr uint32_t kFreePattern = 0xABCDABCD;
 constexpr size_t kHeaderBytes = 16;
 constexpr size_t kPoolBlockBytes = 65536;
 constexpr int kMaxBlockEntries = 100;
-constexpr int kHistogramSize = 300;
+constexpr int kAllocHistogramSize = 300;
 constexpr int kSmallIndexCount = 26;  // (256 / 10) + 1: the indices pool requests fall in
 constexpr size_t kLargestPooled = 256;
 
@@ -35,7 +35,7 @@ struct AllocatorState {
     char* freeLists[3];
     BlockEntry blocks[kMaxBlockEntries];
     int blockCount;
-    int histogram[kHistogramSize];
+    int histogram[kAllocHistogramSize];
     int liveByIndex[kSmallIndexCount];
     int maxByIndex[kSmallIndexCount];
     int liveSmall;
@@ -132,7 +132,7 @@ void SafeFree(void* pointer) {
 void* BlockAlloc(size_t size) {
     bool logging = IsLogging();
     size_t n = size + 32;
-    g_alloc.histogram[std::min<size_t>(n / 10, kHistogramSize - 1)]++;
+    g_alloc.histogram[std::min<size_t>(n / 10, kAllocHistogramSize - 1)]++;
     char* raw;
     if (n > kLargestPooled) {
         raw = static_cast<char*>(AllocateWithRetry(n));
@@ -203,7 +203,7 @@ void WriteMemoryReport(plat::Clock& clock) {
     auto pause = [&clock] { clock.Sleep(500); };
     pause();
     DebugLog("Maximum Objects Allocated from Blocks  -- %i\r\n", g_alloc.maxSmall);
-    for (int i = 0; i < kHistogramSize; ++i) {
+    for (int i = 0; i < kAllocHistogramSize; ++i) {
         if (i < kSmallIndexCount)
             DebugLog("%3i\t--\tRequests %5i\tMaxObjs %5i\r\n", i, g_alloc.histogram[i],
                      g_alloc.maxByIndex[i]);

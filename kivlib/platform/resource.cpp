@@ -383,3 +383,5 @@ QuietResourceMisses::QuietResourceMisses() : m_bWasQuiet(g_bQuietMisses) {
 QuietResourceMisses::~QuietResourceMisses() {
     g_bQuietMisses = m_bWasQuiet;
 }
+
+#undef TYPE_CHARS

@@ -9,7 +9,7 @@
 #include "kivlib/platform/kivassert.h"
 
 namespace {
-constexpr const char* kSource = "kivlib/platform/tsprite";
+constexpr const char* kSpriteImageSource = "kivlib/platform/tsprite";
 
 int CeilDiv(int value, int divisor) {
     return (value + divisor - 1) / divisor;
@@ -111,21 +111,25 @@ void SpriteImage::Draw(int loop, int cel, FrameBuffer& frameBuffer, const Rect& 
         }
     }
     const int celWidth = c->width, celHeight = c->height;
-    if (!(dest.top < fbHeight)) Assert("destRect.top < frameBuffer->GetHeight()", kSource, 203);
-    if (!(dest.left < fbWidth)) Assert("destRect.left < frameBuffer->GetWidth()", kSource, 204);
-    if (!(dest.bottom <= fbHeight)) Assert("destRect.bottom <= frameBuffer->GetHeight()", kSource, 205);
-    if (!(dest.right <= fbWidth)) Assert("destRect.right <= frameBuffer->GetWidth()", kSource, 206);
-    if (!(source.top < celHeight)) Assert("sourceRect.top < GetHeight(loop, cel)", kSource, 207);
-    if (!(source.left < celWidth)) Assert("sourceRect.left < GetWidth(loop, cel)", kSource, 208);
-    if (!(source.bottom <= celHeight)) Assert("sourceRect.bottom <= GetHeight(loop, cel)", kSource, 209);
-    if (!(source.right <= celWidth)) Assert("sourceRect.right <= GetWidth(loop, cel)", kSource, 210);
+    if (!(dest.top < fbHeight)) Assert("destRect.top < frameBuffer->GetHeight()", kSpriteImageSource, 203);
+    if (!(dest.left < fbWidth)) Assert("destRect.left < frameBuffer->GetWidth()", kSpriteImageSource, 204);
+    if (!(dest.bottom <= fbHeight))
+        Assert("destRect.bottom <= frameBuffer->GetHeight()", kSpriteImageSource, 205);
+    if (!(dest.right <= fbWidth))
+        Assert("destRect.right <= frameBuffer->GetWidth()", kSpriteImageSource, 206);
+    if (!(source.top < celHeight)) Assert("sourceRect.top < GetHeight(loop, cel)", kSpriteImageSource, 207);
+    if (!(source.left < celWidth)) Assert("sourceRect.left < GetWidth(loop, cel)", kSpriteImageSource, 208);
+    if (!(source.bottom <= celHeight))
+        Assert("sourceRect.bottom <= GetHeight(loop, cel)", kSpriteImageSource, 209);
+    if (!(source.right <= celWidth))
+        Assert("sourceRect.right <= GetWidth(loop, cel)", kSpriteImageSource, 210);
     if (s > 1) {
         if (dest.left + dest.Width() * s > fbWidth) {
-            Assert("false", kSource, 213);
+            Assert("false", kSpriteImageSource, 213);
             return;
         }
         if (dest.top + dest.Height() * s > fbHeight) {
-            Assert("false", kSource, 215);
+            Assert("false", kSpriteImageSource, 215);
             return;
         }
     }
@@ -246,7 +250,7 @@ bool ReadTgaFile(FILE* file, int& width, int& height, std::vector<uint8_t>& pixe
     std::vector<uint8_t> buf(static_cast<size_t>(len));
     std::fseek(file, 0, SEEK_SET);
     if (std::fread(buf.data(), 1, buf.size(), file) != buf.size()) {
-        Assert("fread(buf, 1, len, inFile) == len", kSource, __LINE__);
+        Assert("fread(buf, 1, len, inFile) == len", kSpriteImageSource, __LINE__);
         return false;
     }
     return DecodeTga(buf.data(), buf.size(), width, height, pixels);

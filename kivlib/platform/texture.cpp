@@ -819,3 +819,6 @@ void ReencodeTexFiles(const char* folder, int fromKind, int toKind) {
         }
     }
 }
+
+#undef KIV_HAVE_AVX2
+#undef KIV_TARGET_AVX2

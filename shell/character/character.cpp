@@ -28,10 +28,10 @@
 
 namespace {
 
-constexpr const char* kSource = "..\\shell\\character.cpp";
+constexpr const char* kCharacterSource = "..\\shell\\character.cpp";
 
 void Report(int line) {
-    Assert("false", kSource, line);
+    Assert("false", kCharacterSource, line);
 }
 
 bool IsTutorialRunning() {

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kSource = "shell/characterlines";
+constexpr const char* kLinesSource = "shell/characterlines";
 constexpr int kSituationCount = 848;
 constexpr int kBytesPerSituation = 16;
 
@@ -312,8 +312,8 @@ ResourceManager* Resources() {
 
 // The checks of a character id and situation that every table operation reports.
 void CheckIds(int iCID, int iSituation) {
-    if (iCID >= 1000) Assert("iCID < 1000", kSource, __LINE__);
-    if (iSituation > 9999) Assert("iSituation < 10000", kSource, __LINE__);
+    if (iCID >= 1000) Assert("iCID < 1000", kLinesSource, __LINE__);
+    if (iSituation > 9999) Assert("iSituation < 10000", kLinesSource, __LINE__);
 }
 
 }  // namespace
@@ -381,7 +381,7 @@ int CharacterLines::GetLineCount(int iCID, int iSituation) {
 
 int CharacterLines::GetLineCountAt(int iCID, int index) {
     if (index < 0 || index >= kSituationCount) {
-        Assert("false", kSource, __LINE__);
+        Assert("false", kLinesSource, __LINE__);
         return 0;
     }
     return GetLineCount(iCID, Table()[static_cast<size_t>(index)].m_nId);
@@ -409,7 +409,7 @@ uint8_t* CharacterLines::SituationBits(int iCID, int iSituation) {
 bool CharacterLines::IsLineUsed(int iCID, int iSituation, int iLine) {
     uint8_t* bits = SituationBits(iCID, iSituation);
     if (iLine > 98 || iLine < 0) {
-        Assert("iLine < 99", kSource, __LINE__);
+        Assert("iLine < 99", kLinesSource, __LINE__);
         return false;
     }
     return bits && (bits[iLine / 8] & (1u << (iLine % 8))) != 0;
@@ -418,7 +418,7 @@ bool CharacterLines::IsLineUsed(int iCID, int iSituation, int iLine) {
 bool CharacterLines::MarkLineUsed(int iCID, int iSituation, int iLine) {
     uint8_t* bits = SituationBits(iCID, iSituation);
     if (iLine > 98 || iLine < 0) {
-        Assert("iLine < 99", kSource, __LINE__);
+        Assert("iLine < 99", kLinesSource, __LINE__);
         return true;
     }
     if (bits) bits[iLine / 8] |= static_cast<uint8_t>(1u << (iLine % 8));
@@ -461,7 +461,7 @@ Situation* CharacterLines::FindSituationByName(const char* name) {
 
 Situation* CharacterLines::GetSituationAt(int index) {
     if (index < 0 || index >= kSituationCount) {
-        Assert("false", kSource, __LINE__);
+        Assert("false", kLinesSource, __LINE__);
         return GetNoSituation();
     }
     return &Table()[static_cast<size_t>(index)];
@@ -574,7 +574,7 @@ bool CharacterLines::RenumberLineFiles(const char* sourceFolder, const char* des
         if (groupBase < 0) return true;
         std::string clc = std::string(destinationPrefix) + std::to_string(groupBase) + ".clc";
         if (!WriteCount(clc, groupCount)) {
-            Assert("false", kSource, __LINE__);
+            Assert("false", kLinesSource, __LINE__);
             return false;
         }
         if (groupTokens.size() >= 4)
@@ -603,7 +603,7 @@ bool CharacterLines::RenumberLineFiles(const char* sourceFolder, const char* des
                                        ? FindSituationByName((tokens[2] + "_" + tokens[3]).c_str())
                                        : GetNoSituation();
             if (character == NOBODY || situation->m_nId == NO_SITUATION) {
-                Assert("false", kSource, __LINE__);
+                Assert("false", kLinesSource, __LINE__);
                 return false;
             }
             int base = GetLineBase(character, situation->m_nId);
@@ -613,7 +613,7 @@ bool CharacterLines::RenumberLineFiles(const char* sourceFolder, const char* des
                 groupTokens = tokens;
             }
             if (groupCount >= kMaxLinesPerSituation) {
-                Assert("false", kSource, __LINE__);
+                Assert("false", kLinesSource, __LINE__);
                 return false;
             }
             number = base + groupCount++;
@@ -629,7 +629,7 @@ bool CharacterLines::RenumberLineFiles(const char* sourceFolder, const char* des
         else
             ok = false;
         if (!ok) {
-            Assert("false", kSource, __LINE__);
+            Assert("false", kLinesSource, __LINE__);
             return false;
         }
     }

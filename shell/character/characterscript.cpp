@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kSource = "..\\shell\\character.cpp";
+constexpr const char* kScriptSource = "..\\shell\\character.cpp";
 
 VSoundManager* Sounds() {
     return pApp ? pApp->m_poSoundManager : nullptr;
@@ -237,7 +237,7 @@ void CharacterScript::BlinkFrames() {
     Character& c = *m_pCharacter;
     const int type = c.GetPlayerType();
     if (type == PLAYER_HUMAN) {
-        Assert("false", kSource, __LINE__);
+        Assert("false", kScriptSource, __LINE__);
         return;
     }
     if (m_nPairIndex < m_cues.PairCount()) {
@@ -369,7 +369,7 @@ void CharacterScript::LipSync() {
             Room* room = shell ? shell->GetCurrentRoom() : nullptr;
             if (c.GetPlayerType() != PLAYER_HUMAN_CUSTOM_FACE || !shell->HasTalkingFaces() || !room ||
                 !room->AllowsSpeech() || !c.GetFace()) {
-                Assert("false", kSource, __LINE__);
+                Assert("false", kScriptSource, __LINE__);
                 return;
             }
             c.GetFace()->SetExpression(cel, c.m_nBrowShape);
@@ -425,7 +425,7 @@ void CharacterScript::LeadOut() {
 CharacterAnimationCycle::CharacterAnimationCycle(Character* character, int view, int variant,
                                                  kivScript* caller)
     : kivCycle(caller), m_pCharacter(character) {
-    if (!m_cues.Load(view + variant)) Assert("false", kSource, 1969);
+    if (!m_cues.Load(view + variant)) Assert("false", kScriptSource, 1969);
     m_nNextStep = GetEngineGameTime() + (m_cues.PairCount() > 0 ? m_cues.Ticks(0) : 0);
 }
 

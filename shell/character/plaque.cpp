@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kSource = "..\\shell\\plaque.cpp";
+constexpr const char* kPlaqueSource = "..\\shell\\plaque.cpp";
 constexpr int kTextHeight = 16;
 constexpr int kCentred = 48;
 constexpr int kTagTop = 50;
@@ -287,7 +287,7 @@ void Plaque::ArrangeTags() {
         tag->Show();
         ++n;
     }
-    if (n != present) Assert("count == 0", kSource, __LINE__);
+    if (n != present) Assert("count == 0", kPlaqueSource, __LINE__);
 }
 
 int Plaque::AddTag(int view, int cel, const char* text) {
@@ -295,7 +295,7 @@ int Plaque::AddTag(int view, int cel, const char* text) {
     for (; slot < kPlaqueTagSlots && m_apTags[slot]; ++slot)
         if (m_apTags[slot]->GetView() == view) return -1;
     if (slot == kPlaqueTagSlots) {
-        Assert("false", kSource, __LINE__);
+        Assert("false", kPlaqueSource, __LINE__);
         return -1;
     }
     m_apTags[slot] = new PlaqueTag(this);
