@@ -207,7 +207,8 @@ TEST_F(BridgeRoomTest, SavedMidAuctionAndMidTrickTheSameSeatActsAndPlayGoesOn) {
 }
 
 // Through the shell's restore: a block the rules refuse is refused whole before anything
-// changes (the table, the players, the profile's Bridge block), with one message.
+// changes (the table, the players, the profile's Bridge block), with one message; the good
+// save restores all of them as saved.
 TEST_F(BridgeRoomTest, ADamagedSaveIsRefusedWholeThroughTheShell) {
     StartBridge(0);
     PlayAllSeats();
@@ -219,10 +220,13 @@ TEST_F(BridgeRoomTest, ADamagedSaveIsRefusedWholeThroughTheShell) {
     // The shell's restore dialog as the saver sees it: one save, named and selected.
     dravo_test::SaveDialogStandIn source("Rubber");
     GetGameSaver()->SetSource(&source);
+    // The player's profile on disk: the save's human is not a deleted one.
+    ASSERT_TRUE(m_shell->GetPlayer(0)->Save());
     ASSERT_TRUE(GetGameSaver()->FindFreeFileName(source.m_path));
     ASSERT_TRUE(GetGameSaver()->Write(false));
     std::vector<uint8_t> file;
     ASSERT_TRUE(ReadWholeFile(source.m_path, file, size_t(1) << 24));
+    const std::vector<uint8_t> goodFile = file;
     ASSERT_GT(file.size(), good.size() + 4 + BRIDGE_GAME_DATA_SIZE);
     const size_t state = file.size() - good.size();
     const size_t options = state - 4 - BRIDGE_GAME_DATA_SIZE;
@@ -259,6 +263,20 @@ TEST_F(BridgeRoomTest, ADamagedSaveIsRefusedWholeThroughTheShell) {
     Room().RestoreState(damaged.data());
     EXPECT_EQ(Save(), good);
     EXPECT_EQ(Headless().m_boxes.GetShown().size(), shown + 2);
+
+    // Once play has gone on, the good save restores the game and the options as saved.
+    const int trick = State().GetTrickNumber();
+    ASSERT_TRUE(
+        RunUntil([&] { return State().GetTrickNumber() > trick && !Room().HasActiveScript(); }, 400000));
+    ASSERT_TRUE(WriteFileAtomically(source.m_path.c_str(), goodFile.data(), goodFile.size()));
+    GetGameSaver()->SetSource(&source);
+    EXPECT_TRUE(GetGameSaver()->RestoreSelected());
+    GetGameSaver()->SetSource(nullptr);
+    EXPECT_EQ(Save(), good);
+    const uint8_t* restored = human->GetGameData(BRIDGE_GAME_NUMBER);
+    EXPECT_EQ(std::vector<uint8_t>(restored, restored + BRIDGE_GAME_DATA_SIZE), profileBefore);
+    for (int slot = 0; slot < BRIDGE_NUM_PLAYERS; slot++)
+        EXPECT_EQ(m_shell->GetPlayer(slot)->GetCharacterId(), charactersBefore[static_cast<size_t>(slot)]);
     EXPECT_EQ(CountInLog("Assert: "), 0) << LogText();
 }
 
