@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Card/bridge/ai/bridgeaitrialcache.h"
 #include "kivlib/platform/atomicwrite.h"
 #include "kivlib/platform/files.h"
 #include "kivlib/stringlookup.h"
@@ -117,6 +118,13 @@ TEST(BridgeLayoutTest, FansLieWhereEachSeatSeesThem) {
     // Face up in order from 10; face down the other way round.
     EXPECT_EQ(BridgeDisplay::GetHandCardPriority(SOUTH, 3, 13, true, false), 3);
     EXPECT_EQ(BridgeDisplay::GetHandCardPriority(WEST, 0, 13, false, true), 12);
+}
+
+// The computer players' trial caches are made with the table, before the first card.
+TEST_F(BridgeRoomTest, TheTableMakesTheTrialCachesBeforeAnyDecision) {
+    StartBridge(0);
+    EXPECT_EQ(State().Live().callCount, 0);
+    for (int cache = 0; cache < 3; cache++) EXPECT_NE(PeekTrialCache(cache), nullptr);
 }
 
 TEST_F(BridgeRoomTest, SouthsHandFansFaceUpAndTheComputersFaceDown) {
