@@ -1,14 +1,20 @@
 #include "Card/solitaire/pyramidsearchstate.h"
 
-#include <vector>
+#include <algorithm>
+#include <cstring>
 
-namespace {
+namespace pyramidsearch {
+
+constexpr int kRowOf[PyramidSearchState::kSlots] = {0, 1, 1, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4,
+                                                    4, 5, 5, 5, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6};
 
 bool PairsWith(CardCode a, CardCode b) {
     return a != EMPTY_CARD && b != EMPTY_CARD && GetRank(a) + GetRank(b) == 13;
 }
 
-}  // namespace
+}  // namespace pyramidsearch
+
+using pyramidsearch::PairsWith;
 
 void PyramidSearchState::ReadOptionsAndDeal() {
     if (m_pGame)
@@ -44,7 +50,15 @@ void PyramidSearchState::Deal() {
     const int stock = state.noReserve ? 24 : 17;
     for (int slot = 0; slot < stock; ++slot) state.stock.cards[slot] = deck.Deal();
     deck.CheckEmpty();
-    ClearMoves();
+    ClearWrittenMoves();
+}
+
+void PyramidSearchState::ClearWrittenMoves() {
+    const int written =
+        std::min(std::max(m_nMovesWritten, static_cast<int>(state.numMoves)), kSolSearchMaxMoves);
+    std::memset(state.moves, 0, sizeof(state.moves[0]) * static_cast<size_t>(written));
+    state.numMoves = 0;
+    m_nMovesWritten = 0;
 }
 
 void PyramidSearchState::RecordDeal() {
@@ -64,14 +78,12 @@ void PyramidSearchState::DealRecorded(const CardCode* deal) {
         for (int slot = 0; slot < kReserveSlots; ++slot) state.reserve.cards[slot] = deal[k++];
     for (int slot = 0; slot < kSlots; ++slot) state.pyramid.cards[slot] = deal[k++];
     for (int slot = kSolSearchDealSize - k - 1; slot >= 0; --slot) state.stock.cards[slot] = deal[k++];
-    ClearMoves();
+    ClearWrittenMoves();
     std::memcpy(state.deal, deal, sizeof(state.deal));
 }
 
 int PyramidSearchState::RowOf(int slot) {
-    int row = 0;
-    while ((row + 1) * (row + 2) / 2 <= slot) ++row;
-    return row;
+    return pyramidsearch::kRowOf[slot];
 }
 
 bool PyramidSearchState::IsExposed(int slot) const {
@@ -204,6 +216,7 @@ void PyramidSearchState::ApplyMove(const SolSearchMove& move) {
 bool PyramidSearchState::Record(const PyramidSearchMove& move) {
     if (state.numMoves >= kSolSearchMaxMoves) return false;
     state.moves[state.numMoves++] = move;
+    m_nMovesWritten = std::max(m_nMovesWritten, static_cast<int>(state.numMoves));
     return true;
 }
 
@@ -254,20 +267,21 @@ void PyramidSearchState::ApplyStep(const PyramidSearchMove& first, const Pyramid
 bool PyramidSearchState::IsLost() {
     if (state.numMoves >= kMoveLimit) return true;
     if (!state.stock.IsEmpty()) return false;
-    std::vector<CardCode> reachable;
+    // By rank: a king, or two ranks adding up to 13, leaves.
+    bool ranks[KING + 1] = {};
+    const auto leaves = [&ranks](CardCode card) {
+        if (card == EMPTY_CARD) return false;
+        const int rank = GetRank(card);
+        if (rank == KING || ranks[KING - rank]) return true;
+        ranks[rank] = true;
+        return false;
+    };
     for (int slot = 0; slot < kSlots; ++slot)
-        if (state.pyramid.cards[slot] != EMPTY_CARD && IsExposed(slot))
-            reachable.push_back(state.pyramid.cards[slot]);
+        if (state.pyramid.cards[slot] != EMPTY_CARD && IsExposed(slot) && leaves(state.pyramid.cards[slot]))
+            return false;
     for (int slot = 0; slot < kReserveSlots; ++slot)
-        if (state.reserve.cards[slot] != EMPTY_CARD) reachable.push_back(state.reserve.cards[slot]);
-    if (!state.flip.IsEmpty()) reachable.push_back(state.flip.Top());
-    if (!state.waste.IsEmpty()) reachable.push_back(state.waste.Top());
-    for (size_t a = 0; a < reachable.size(); ++a) {
-        if (GetRank(reachable[a]) == KING) return false;
-        for (size_t b = a + 1; b < reachable.size(); ++b)
-            if (PairsWith(reachable[a], reachable[b])) return false;
-    }
-    return true;
+        if (leaves(state.reserve.cards[slot])) return false;
+    return !leaves(state.flip.Top()) && !leaves(state.waste.Top());
 }
 
 bool PyramidSearchState::IsWon() {

@@ -66,6 +66,8 @@ public:
 
 private:
     void ReadOptionsAndDeal() override;
+    // The move list emptied: only what was written since the last time is cleared.
+    void ClearWrittenMoves();
     int GetStepCap() const override { return 0; }
     void ResetStacks();
     static int RowOf(int slot);
@@ -79,4 +81,6 @@ private:
 
     PyramidSearchMove m_first{};
     PyramidSearchMove m_second{};
+    // Entries written since the move list was last cleared.
+    int m_nMovesWritten = 0;
 };
