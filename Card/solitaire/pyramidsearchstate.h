@@ -76,8 +76,9 @@ private:
     bool Record(const PyramidSearchMove& move);
     void Remove(const PyramidSearchMove& move, const char* targetText);
     // A partner for the card among the reachable cards after the pyramid ones, in the
-    // order waste, flip, reserve row; false when none pairs.
-    bool FindPartner(CardCode card, int fromPile, bool withWaste, bool withFlip, PyramidSearchMove& partner);
+    // order waste top, flip top (each left out when given as none), reserve row; false when
+    // none pairs.
+    bool FindPartner(CardCode card, CardCode wasteTop, CardCode flipTop, PyramidSearchMove& partner) const;
 
     PyramidSearchMove m_first{};
     PyramidSearchMove m_second{};
