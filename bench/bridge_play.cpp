@@ -5,6 +5,10 @@
 // a loaded machine does not inflate), the trial caches' memory, allocations inside one trial
 // play-out, how often kept trials are dealt again, and the declaring side's tricks. Target: the
 // median expert decision under 100 ms, no allocation inside a play-out.
+// First of all, every card decision of all four seats at expert over many deals, in processor
+// time, the first decision of the process included, with the trial caches made before it as a
+// table makes them: median, 99th percentile and slowest. Target: the slowest under 100 ms, the
+// 99th percentile under 16 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -45,9 +49,10 @@ namespace {
 using S = BridgeAISeat;
 
 constexpr int kDeals = 6;
+constexpr int kTimedDeals = 60;
 // The smoke check (DRAVO_BENCH_SMOKE set) only shows each strength plays: the first deal.
-int DealCount() {
-    return std::getenv("DRAVO_BENCH_SMOKE") ? 1 : kDeals;
+int DealCount(int deals = kDeals) {
+    return std::getenv("DRAVO_BENCH_SMOKE") ? 1 : deals;
 }
 
 // North opens and the others pass: 1S-4S or 1NT-3NT, the opening partner raising.
@@ -87,15 +92,59 @@ double Percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
 }
 
+// Every decision with more than one card to choose from, all four seats at expert.
+void DecisionTimes(benchmark::State& state) {
+    std::vector<double> cpu;
+    double firstCpu = -1;
+    // As a table opens: the caches are made before the first decision, then kept.
+    FreeTrialCaches();
+    PrepareTrialCaches();
+    for (auto _ : state) {
+        for (int deal = 0; deal < DealCount(kTimedDeals); deal++) {
+            ForgetTrialCaches();
+            BridgeAIPlayerSAYC declaring(BridgeAIPlayer::ADVANCED), defending(BridgeAIPlayer::ADVANCED);
+            const BridgeAIAuction auction = AuctionOf(deal);
+            BridgeAIPlay play = DealOf(100 + deal);
+            play.Initialize(S::East, auction.GetContract().GetBid().GetDenomination());
+            const BridgeAIHand& leader = *play.GetHandPointer(S::East);
+            play.PlayCard(defending.ChooseOpeningLead(leader, auction, BridgeAIScore(), declaring));
+            while (!play.IsPlayFinished()) {
+                const S seat = play.GetCurrentPlaySeat();
+                const bool bDeclaring = seat == S::North || seat == S::South;
+                BridgeAIPlayerSAYC& player = bDeclaring ? declaring : defending;
+                BridgeAIPlayerSAYC& other = bDeclaring ? defending : declaring;
+                BridgeAIPlay seatView = BuildSeatViewPlay(play, auction, seat);
+                const std::clock_t cpuStart = std::clock();
+                const BridgeAICard card = player.ChoosePlay(seatView, auction, BridgeAIScore(), other);
+                const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+                if (play.GetHandPointer(seat)->CountUnplayedCards() > 1) {
+                    if (firstCpu < 0) firstCpu = cpuMs;
+                    cpu.push_back(cpuMs);
+                }
+                play.PlayCard(card);
+            }
+        }
+    }
+    state.counters["decisions"] = static_cast<double>(cpu.size());
+    state.counters["first_cpu_ms"] = firstCpu;
+    state.counters["cpu_median_ms"] = Percentile(cpu, 0.5);
+    state.counters["cpu_p99_ms"] = Percentile(cpu, 0.99);
+    state.counters["cpu_max_ms"] = Percentile(cpu, 1.0);
+    FreeTrialCaches();
+}
+
+BENCHMARK(DecisionTimes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void PlayCorpus(benchmark::State& state) {
     const BridgeAIStrength strength(static_cast<int>(state.range(0)));
     std::vector<double> first, later, firstCpu, laterCpu;
     int tricks = 0;
     long playOutAllocations = -1;
     TrialStats() = BridgeAITrialStats();
+    PrepareTrialCaches();
     for (auto _ : state) {
         for (int deal = 0; deal < DealCount(); deal++) {
-            FreeTrialCaches();
+            ForgetTrialCaches();
             BridgeAIPlayerSAYC declaring(strength), expert(BridgeAIPlayer::ADVANCED);
             const BridgeAIAuction auction = AuctionOf(deal);
             BridgeAIPlay play = DealOf(deal);

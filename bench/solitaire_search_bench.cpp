@@ -74,17 +74,18 @@ Fixture& GetFixture() {
 
 using MakeModel = std::function<std::unique_ptr<SolitaireSearchState>()>;
 
-void RunSearches(benchmark::State& state, const MakeModel& make) {
+void RunSearches(benchmark::State& state, const MakeModel& make, int tryLimit = kTryLimit,
+                 int searches = SearchCount()) {
     GetFixture();
     for (auto _ : state) {
         std::vector<double> found;
         long tries = 0, wins = 0;
         double seconds = 0;
-        for (int s = 0; s < SearchCount(); ++s) {
+        for (int s = 0; s < searches; ++s) {
             // The model is made once per search, as the driver makes it.
             const auto start = std::chrono::steady_clock::now();
             std::unique_ptr<SolitaireSearchState> model = make();
-            for (int t = 0; t < kTryLimit; ++t) {
+            for (int t = 0; t < tryLimit; ++t) {
                 ++tries;
                 if (model->Run()) {
                     ++wins;
@@ -202,6 +203,12 @@ void BM_PyramidNoWaste(benchmark::State& s) {
 }
 void BM_PyramidAllToWinNoReserveNoWaste(benchmark::State& s) {
     RunSearches(s, Maker<PyramidSearchState>(true, true, true));
+}
+// The mix whose deals are rarest, searched to the end: the median and 95th percentile of the
+// time to a found deal over fewer searches, none given up before two million tries.
+void BM_PyramidAllThreeUntilFound(benchmark::State& s) {
+    const bool smoke = std::getenv("DRAVO_BENCH_SMOKE") != nullptr;
+    RunSearches(s, Maker<PyramidSearchState>(true, true, true), smoke ? kTryLimit : 2000000, smoke ? 1 : 20);
 }
 void BM_Clock(benchmark::State& s) {
     RunSearches(s, Maker<ClockSearchState>());
@@ -384,6 +391,7 @@ BENCHMARK(BM_PyramidAllToWin)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PyramidNoReserve)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PyramidNoWaste)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PyramidAllToWinNoReserveNoWaste)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PyramidAllThreeUntilFound)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Clock)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EagleWing)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EagleWingSeventeen)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -153,6 +153,7 @@ BridgeSelfPlayResult BridgeSelfPlay::Play(int32_t seed) {
     m_aTotals[0] = m_aTotals[1] = 0;
     m_pState = std::make_unique<BridgeState>(this);
     Attach();
+    PrepareTrialCaches();
     ForgetTrialCaches();
     m_pState->Init();
     m_pGame->NewGame();

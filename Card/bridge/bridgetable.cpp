@@ -18,6 +18,8 @@ BridgeTable::BridgeTable(BridgeRoom& room, BridgeRoomHooks& hooks) : CardTable(r
     m_pGame->InitTutorialPanel();
     m_pDisplay = std::make_unique<BridgeDisplay>(*this);
     m_pDisplay->Init();
+    // The computer players' trial caches, made before their first card rather than inside it.
+    PrepareTrialCaches();
 }
 
 BridgeTable::~BridgeTable() {

@@ -99,14 +99,11 @@ CardCode PenguinSearchState::FindMovableRun(int from, int to) {
     int topSlot = -1;
     const CardCode top = source.Top(&topSlot);
     if (top == EMPTY_CARD) return EMPTY_CARD;
-    // Down the run of one suit under the top: the first card that fits starts the move.
-    CardCode above = top;
-    for (int slot = topSlot - 1; slot >= 0; --slot) {
-        const CardCode card = source.cards[slot];
-        if (!Follows(above, card)) break;
-        if (CanBuildOn(card, target)) return card;
-        above = card;
-    }
+    // The run of one suit under the top moves whole, from its lowest card; else the top alone.
+    CardCode base = top;
+    for (int slot = topSlot - 1; slot >= 0 && Follows(base, source.cards[slot]); --slot)
+        base = source.cards[slot];
+    if (base != top && CanBuildOn(base, target)) return base;
     return CanBuildOn(top, target) ? top : EMPTY_CARD;
 }
 

@@ -1,14 +1,27 @@
 #include "Card/solitaire/pyramidsearchstate.h"
 
-#include <vector>
+#include <algorithm>
+#include <cstring>
 
-namespace {
+namespace pyramidsearch {
+
+constexpr int kRowOf[PyramidSearchState::kSlots] = {0, 1, 1, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4,
+                                                    4, 5, 5, 5, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6};
 
 bool PairsWith(CardCode a, CardCode b) {
     return a != EMPTY_CARD && b != EMPTY_CARD && GetRank(a) + GetRank(b) == 13;
 }
 
-}  // namespace
+// The stock, the flip and the waste take and give cards only at their tops: a card lies in
+// slot 0 whenever one lies anywhere.
+bool HoldsCards(const SolStack& stack) {
+    return stack.cards[0] != EMPTY_CARD;
+}
+
+}  // namespace pyramidsearch
+
+using pyramidsearch::HoldsCards;
+using pyramidsearch::PairsWith;
 
 void PyramidSearchState::ReadOptionsAndDeal() {
     if (m_pGame)
@@ -44,7 +57,15 @@ void PyramidSearchState::Deal() {
     const int stock = state.noReserve ? 24 : 17;
     for (int slot = 0; slot < stock; ++slot) state.stock.cards[slot] = deck.Deal();
     deck.CheckEmpty();
-    ClearMoves();
+    ClearWrittenMoves();
+}
+
+void PyramidSearchState::ClearWrittenMoves() {
+    const int written =
+        std::min(std::max(m_nMovesWritten, static_cast<int>(state.numMoves)), kSolSearchMaxMoves);
+    std::memset(state.moves, 0, sizeof(state.moves[0]) * static_cast<size_t>(written));
+    state.numMoves = 0;
+    m_nMovesWritten = 0;
 }
 
 void PyramidSearchState::RecordDeal() {
@@ -64,14 +85,12 @@ void PyramidSearchState::DealRecorded(const CardCode* deal) {
         for (int slot = 0; slot < kReserveSlots; ++slot) state.reserve.cards[slot] = deal[k++];
     for (int slot = 0; slot < kSlots; ++slot) state.pyramid.cards[slot] = deal[k++];
     for (int slot = kSolSearchDealSize - k - 1; slot >= 0; --slot) state.stock.cards[slot] = deal[k++];
-    ClearMoves();
+    ClearWrittenMoves();
     std::memcpy(state.deal, deal, sizeof(state.deal));
 }
 
 int PyramidSearchState::RowOf(int slot) {
-    int row = 0;
-    while ((row + 1) * (row + 2) / 2 <= slot) ++row;
-    return row;
+    return pyramidsearch::kRowOf[slot];
 }
 
 bool PyramidSearchState::IsExposed(int slot) const {
@@ -108,13 +127,13 @@ CardCode PyramidSearchState::CardOf(const PyramidSearchMove& move) const {
     }
 }
 
-bool PyramidSearchState::FindPartner(CardCode card, int fromPile, bool withWaste, bool withFlip,
-                                     PyramidSearchMove& partner) {
-    if (withWaste && fromPile != PS_WASTE && PairsWith(card, state.waste.Top())) {
+bool PyramidSearchState::FindPartner(CardCode card, CardCode wasteTop, CardCode flipTop,
+                                     PyramidSearchMove& partner) const {
+    if (PairsWith(card, wasteTop)) {
         partner = {PS_WASTE, PS_FOUNDATION, 0};
         return true;
     }
-    if (withFlip && fromPile != PS_FLIP && PairsWith(card, state.flip.Top())) {
+    if (PairsWith(card, flipTop)) {
         partner = {PS_FLIP, PS_FOUNDATION, 0};
         return true;
     }
@@ -129,45 +148,52 @@ bool PyramidSearchState::FindPartner(CardCode card, int fromPile, bool withWaste
 
 void PyramidSearchState::ChooseStep(PyramidSearchMove& first, PyramidSearchMove& second) {
     first = second = {};
-    const bool stock = !state.stock.IsEmpty();
-    if (stock && state.waste.IsEmpty() && !state.noWaste && FlipCoin()) {
+    const bool stock = HoldsCards(state.stock);
+    // The tops stay as they are while the step is chosen.
+    const CardCode wasteTop = state.waste.Top(), flipTop = state.flip.Top();
+    if (stock && wasteTop == EMPTY_CARD && !state.noWaste && FlipCoin()) {
         first = {PS_STOCK, PS_FLIP, 0};
         return;
     }
-    if (!state.pyramid.IsEmpty()) {
-        for (int slot = 0; slot < kSlots; ++slot) {
-            if (state.pyramid.cards[slot] != EMPTY_CARD && IsExposed(slot) &&
-                GetRank(state.pyramid.cards[slot]) == KING) {
-                first = {PS_PYRAMID, PS_FOUNDATION, slot};
+    // The exposed cards, in slot order: some are exposed whenever the pyramid holds cards.
+    int exposed[kSlots];
+    int count = 0;
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (state.pyramid.cards[slot] != EMPTY_CARD && IsExposed(slot)) exposed[count++] = slot;
+    if (count > 0) {
+        for (int e = 0; e < count; ++e) {
+            if (GetRank(state.pyramid.cards[exposed[e]]) == KING) {
+                first = {PS_PYRAMID, PS_FOUNDATION, exposed[e]};
                 return;
             }
         }
         // Heads first tries only cards with both parents still there, then every card.
         const bool heads = FlipCoin();
         for (int pass = heads ? 0 : 1; pass < 2; ++pass) {
-            for (int i = 0; i < kSlots; ++i) {
+            for (int e = 0; e < count; ++e) {
+                const int i = exposed[e];
                 const CardCode card = state.pyramid.cards[i];
-                if (card == EMPTY_CARD || !IsExposed(i) || (pass == 0 && CountParents(i) != 2)) continue;
+                if (pass == 0 && CountParents(i) != 2) continue;
                 first = {PS_PYRAMID, PS_FOUNDATION, i};
-                for (int j = 0; j < kSlots; ++j) {
-                    if (j != i && IsExposed(j) && PairsWith(card, state.pyramid.cards[j])) {
-                        second = {PS_PYRAMID, PS_FOUNDATION, j};
+                for (int f = 0; f < count; ++f) {
+                    if (f != e && PairsWith(card, state.pyramid.cards[exposed[f]])) {
+                        second = {PS_PYRAMID, PS_FOUNDATION, exposed[f]};
                         return;
                     }
                 }
-                if (FindPartner(card, PS_PYRAMID, true, true, second)) return;
+                if (FindPartner(card, wasteTop, flipTop, second)) return;
                 first = {};
             }
         }
     }
-    if (const CardCode card = state.waste.Top(); card != EMPTY_CARD) {
+    if (wasteTop != EMPTY_CARD) {
         first = {PS_WASTE, PS_FOUNDATION, 0};
-        if (GetRank(card) == KING || FindPartner(card, PS_WASTE, false, true, second)) return;
+        if (GetRank(wasteTop) == KING || FindPartner(wasteTop, EMPTY_CARD, flipTop, second)) return;
         first = {};
     }
-    if (const CardCode card = state.flip.Top(); card != EMPTY_CARD) {
+    if (flipTop != EMPTY_CARD) {
         first = {PS_FLIP, PS_FOUNDATION, 0};
-        if (GetRank(card) == KING || FindPartner(card, PS_FLIP, false, false, second)) return;
+        if (GetRank(flipTop) == KING || FindPartner(flipTop, EMPTY_CARD, EMPTY_CARD, second)) return;
         first = {};
     }
     if (stock) {
@@ -204,6 +230,7 @@ void PyramidSearchState::ApplyMove(const SolSearchMove& move) {
 bool PyramidSearchState::Record(const PyramidSearchMove& move) {
     if (state.numMoves >= kSolSearchMaxMoves) return false;
     state.moves[state.numMoves++] = move;
+    m_nMovesWritten = std::max(m_nMovesWritten, static_cast<int>(state.numMoves));
     return true;
 }
 
@@ -238,7 +265,7 @@ void PyramidSearchState::ApplyStep(const PyramidSearchMove& first, const Pyramid
             Fail("false", __LINE__);
             return;
         }
-        if (!state.flip.IsEmpty() && !state.noWaste) state.waste.Push(state.flip.Pop());
+        if (HoldsCards(state.flip) && !state.noWaste) state.waste.Push(state.flip.Pop());
         state.flip.Push(state.stock.Pop());
         return;
     }
@@ -253,26 +280,31 @@ void PyramidSearchState::ApplyStep(const PyramidSearchMove& first, const Pyramid
 
 bool PyramidSearchState::IsLost() {
     if (state.numMoves >= kMoveLimit) return true;
-    if (!state.stock.IsEmpty()) return false;
-    std::vector<CardCode> reachable;
+    if (HoldsCards(state.stock)) return false;
+    // By rank: a king, or two ranks adding up to 13, leaves.
+    bool ranks[KING + 1] = {};
+    const auto leaves = [&ranks](CardCode card) {
+        if (card == EMPTY_CARD) return false;
+        const int rank = GetRank(card);
+        if (rank == KING || ranks[KING - rank]) return true;
+        ranks[rank] = true;
+        return false;
+    };
     for (int slot = 0; slot < kSlots; ++slot)
-        if (state.pyramid.cards[slot] != EMPTY_CARD && IsExposed(slot))
-            reachable.push_back(state.pyramid.cards[slot]);
+        if (state.pyramid.cards[slot] != EMPTY_CARD && IsExposed(slot) && leaves(state.pyramid.cards[slot]))
+            return false;
     for (int slot = 0; slot < kReserveSlots; ++slot)
-        if (state.reserve.cards[slot] != EMPTY_CARD) reachable.push_back(state.reserve.cards[slot]);
-    if (!state.flip.IsEmpty()) reachable.push_back(state.flip.Top());
-    if (!state.waste.IsEmpty()) reachable.push_back(state.waste.Top());
-    for (size_t a = 0; a < reachable.size(); ++a) {
-        if (GetRank(reachable[a]) == KING) return false;
-        for (size_t b = a + 1; b < reachable.size(); ++b)
-            if (PairsWith(reachable[a], reachable[b])) return false;
-    }
-    return true;
+        if (leaves(state.reserve.cards[slot])) return false;
+    return !leaves(state.flip.Top()) && !leaves(state.waste.Top());
 }
 
 bool PyramidSearchState::IsWon() {
-    // Emptiness looks at every slot: a row with holes is not empty.
-    if (!state.pyramid.IsEmpty()) return false;
+    // Every slot is looked at: a row with holes is not empty.
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (state.pyramid.cards[slot] != EMPTY_CARD) return false;
     if (!state.allToWin) return true;
-    return state.stock.IsEmpty() && state.flip.IsEmpty() && state.waste.IsEmpty() && state.reserve.IsEmpty();
+    if (HoldsCards(state.stock) || HoldsCards(state.flip) || HoldsCards(state.waste)) return false;
+    for (int slot = 0; slot < kReserveSlots; ++slot)
+        if (state.reserve.cards[slot] != EMPTY_CARD) return false;
+    return true;
 }

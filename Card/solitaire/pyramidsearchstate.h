@@ -66,6 +66,8 @@ public:
 
 private:
     void ReadOptionsAndDeal() override;
+    // The move list emptied: only what was written since the last time is cleared.
+    void ClearWrittenMoves();
     int GetStepCap() const override { return 0; }
     void ResetStacks();
     static int RowOf(int slot);
@@ -74,9 +76,12 @@ private:
     bool Record(const PyramidSearchMove& move);
     void Remove(const PyramidSearchMove& move, const char* targetText);
     // A partner for the card among the reachable cards after the pyramid ones, in the
-    // order waste, flip, reserve row; false when none pairs.
-    bool FindPartner(CardCode card, int fromPile, bool withWaste, bool withFlip, PyramidSearchMove& partner);
+    // order waste top, flip top (each left out when given as none), reserve row; false when
+    // none pairs.
+    bool FindPartner(CardCode card, CardCode wasteTop, CardCode flipTop, PyramidSearchMove& partner) const;
 
     PyramidSearchMove m_first{};
     PyramidSearchMove m_second{};
+    // Entries written since the move list was last cleared.
+    int m_nMovesWritten = 0;
 };

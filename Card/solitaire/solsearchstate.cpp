@@ -163,21 +163,17 @@ void SolitaireSearchState::Fail(const char* expression, int line) {
 
 // The deck.
 
-SolSearchDeck::SolSearchDeck() : m_pDeck(new LogicalDeck) {
-    m_pDeck->Build(5);
-    m_pDeck->Shuffle(true);
-}
-
-SolSearchDeck::~SolSearchDeck() {
-    delete m_pDeck;
+SolSearchDeck::SolSearchDeck() {
+    m_deck.Build(5);
+    m_deck.Shuffle(true);
 }
 
 CardCode SolSearchDeck::Deal() {
-    return m_pDeck->DealCard();
+    return m_deck.DealCard();
 }
 
 void SolSearchDeck::CheckEmpty() const {
-    if (!m_pDeck->IsEmpty()) Assert("deck->IsEmpty()", kSolSearchSource, __LINE__);
+    if (!m_deck.IsEmpty()) Assert("deck->IsEmpty()", kSolSearchSource, __LINE__);
 }
 
 void CopySearchDealToDeck(const CardCode* deal, Solitaire_Deck& deck) {

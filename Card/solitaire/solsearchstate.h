@@ -12,6 +12,7 @@
 
 #include "kivlib/kivlib.h"
 #include "shell/card/cardcode.h"
+#include "shell/card/logicaldeck.h"
 
 class Solitaire_Game;
 class Solitaire_Deck;
@@ -290,14 +291,14 @@ protected:
 class SolSearchDeck {
 public:
     SolSearchDeck();
-    ~SolSearchDeck();
     SolSearchDeck(const SolSearchDeck&) = delete;
     SolSearchDeck& operator=(const SolSearchDeck&) = delete;
     CardCode Deal();
     void CheckEmpty() const;
 
 private:
-    class LogicalDeck* m_pDeck;
+    // Held in place: a try allocates nothing for its shuffle.
+    LogicalDeck m_deck;
 };
 
 // A variant's ApplySearchDeal: entry i of the deal to deck position 51 - i, so it is dealt

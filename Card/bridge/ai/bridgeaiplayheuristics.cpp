@@ -151,11 +151,18 @@ double NotrumpDiscardDeclaring(const Terms& t) {
     return add;
 }
 
+// Taken off a defender's discard of a suit its side has set up (the seat holds the top card
+// left, or partner has shown the suit), so that every card of another suit goes first: the
+// rules alone can score a long suit's lowest card above a short suit's.
+constexpr double kKeepSetUpSuit = 0.5;
+
 double NotrumpDiscardDefender(const Terms& t) {
     double add = D(t.sc) / 200 + 0.2 + D(t.nOwn()) / 200;
     if (t.lowest) add += 0.25;
     const int s1 = t.sOwn(1);
     if (s1 > 3 || s1 < t.nOwn()) add += t.sit.m_nPlaySeat == 3 ? 0.1 : 0.05;
+    const int partner = t.sit.m_nOwnHand == DECLARER_LHO ? DECLARER_RHO : DECLARER_LHO;
+    if (s1 == 1 || t.Shown(t.S, partner)) add -= kKeepSetUpSuit;
     return add;
 }
 

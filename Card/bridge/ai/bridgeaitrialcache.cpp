@@ -21,12 +21,16 @@ constexpr double kScalePlausible = 0.9 / kWeightPlausible;
 
 }  // namespace
 
+void PrepareTrialCaches() {
+    if (!s_caches) s_caches = std::make_unique<BridgeAITrialCache[]>(3);
+}
+
 BridgeAITrialCache& GetCache(int nCacheID, int nTrialCount, int nTrialsToUse) {
     BRIDGE_CHECK(nCacheID >= 0, "nCacheID >= 0");
     BRIDGE_CHECK(nCacheID < 3, "nCacheID < 3");
     BRIDGE_CHECK(!s_bCacheInUse, "!s_bCacheInUse");
     if (nCacheID < 0 || nCacheID >= 3) nCacheID = 0;
-    if (!s_caches) s_caches = std::make_unique<BridgeAITrialCache[]>(3);
+    PrepareTrialCaches();
     s_bCacheInUse = true;
     s_nCurrentCache = nCacheID;
     BridgeAITrialCache& cache = s_caches[nCacheID];

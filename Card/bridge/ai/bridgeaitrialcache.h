@@ -25,8 +25,12 @@ struct BridgeAITrialCache {
     BridgeAIPlay m_bpLastDecision;
 };
 
+// Makes the three caches unless they are held: a table (or a run of self-play) calls it before
+// its first decision, so that no decision pays for them.
+void PrepareTrialCaches();
 // Takes cache nCacheID (0 declaring side, 1 the declarer's left-hand opponent, 2 its right-hand
-// opponent), allocating all three on first use, and marks it in use until ReleaseCurrentCache.
+// opponent) and marks it in use until ReleaseCurrentCache. A caller that prepared none (the
+// engine used alone) has them made here.
 BridgeAITrialCache& GetCache(int nCacheID, int nTrialCount, int nTrialsToUse);
 // The cache in use.
 BridgeAITrialCache& GetCache();

@@ -1,5 +1,6 @@
 #include "Card/solitaire/canfield/canfield.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Card/solitaire/canfieldsearchstate.h"
@@ -206,12 +207,44 @@ bool Canfield::IsWorthTaking(SolHand* column, int index) {
     return !below->IsFaceUp() || GoesHome(below);
 }
 
+bool Canfield::TurnedCycleHasPlay() {
+    SolStock* stock = GetStock();
+    SolHand* waste = GetHand(kWaste);
+    const int draw = stock ? stock->GetDrawCount() : 0;
+    if (draw <= 0) return false;
+    // The stock draws down the deck from its top, past the cards in play; the waste's cards
+    // count again once turned back. Each draw leaves its last card on top, and the deepest card
+    // shows last.
+    Solitaire_Deck& deck = *GetDeck();
+    int counted = 0;
+    SolCard* deepest = nullptr;
+    for (int i = std::min(m_nStockCount, deck.Size() - 1); i >= 0; --i) {
+        SolCard* card = deck.GetCard(i);
+        if (card->IsPlaced() && card->GetPile() != waste) continue;
+        deepest = card;
+        if (++counted % draw != 0) continue;
+        if (GoesHome(card)) return true;
+        for (int c = 0; c < kColumns; ++c)
+            if (GoesOnColumn(card, GetHand(c))) return true;
+    }
+    if (!deepest || counted % draw == 0) return false;
+    if (GoesHome(deepest)) return true;
+    for (int c = 0; c < kColumns; ++c)
+        if (GoesOnColumn(deepest, GetHand(c))) return true;
+    return false;
+}
+
 bool Canfield::HasMovesLeft() {
     SolStock* stock = GetStock();
-    if (stock && stock->GetCount() > 0 && StockCycleHasPlay()) return true;
-    // With turns unlimited, two cards in the stock and the waste can always be turned anew.
     SolHand* waste = GetHand(kWaste);
-    if (waste->Size() + (stock ? stock->GetCount() : 0) >= 2) return true;
+    // A stock with cards is drawn through and turned back with the waste, whose cards then
+    // fall into other draws.
+    if (stock && stock->GetCount() > 0 &&
+        (StockCycleHasPlay() || (waste->Size() > 0 && TurnedCycleHasPlay())))
+        return true;
+    // Turns are unlimited: a waste of two cards or more can be turned back. Once turned back, a
+    // stock whose cycle has no play ends the game.
+    if (waste->Size() >= 2) return true;
     for (int c = 0; c < kColumns; ++c)
         if (GoesHome(GetHand(c)->GetTopCard())) return true;
     for (int i = 0; i < kColumns; ++i) {

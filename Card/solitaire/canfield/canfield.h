@@ -58,6 +58,9 @@ private:
     bool GoesHome(SolCard* card);
     // Whether the card goes onto the column's top card: one rank below, other colour.
     bool GoesOnColumn(SolCard* card, SolHand* column);
+    // Whether a stock turned back with the waste reaches a card that goes home or onto a
+    // column, drawing as the stock draws.
+    bool TurnedCycleHasPlay();
     // Whether taking the card at the index off the column gains anything.
     bool IsWorthTaking(SolHand* column, int index);
     // Only the reserve's top card shows, face up.

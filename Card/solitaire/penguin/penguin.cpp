@@ -29,8 +29,8 @@ constexpr std::array<SolPileLayout, 4> kLayout = {{
      .nMaxCards = 18,
      .nBuildRule = 5,
      .nEmptyRule = 4,
-     // Any part of a run in suit moves, as the winnable-deal model moves it.
-     .nRunRule = 2,
+     // A run in suit moves whole, or its top card alone.
+     .nRunRule = 1,
      .bWrapRanks = true,
      .nFaceUp = 7,
      .bPileView = false,
@@ -159,15 +159,13 @@ bool Penguin::FillsEmptyColumn(SolHand* column, SolCard* card) {
 }
 
 bool Penguin::HasRunOnto(SolHand* from, SolCard* card) {
-    // Down column `from` from its top while the cards run in suit, to one a rank below the card.
-    for (int i = from->Size() - 1; i >= 0; --i) {
-        SolCard* run = from->GetCard(i);
-        if (run->GetSuit() != card->GetSuit()) return false;
-        if (run->GetRank() == RankBelow(card->GetRank()))
-            return card->GetPile()->Size() + from->Size() - i <= card->GetPile()->m_nMaxCards;
-        if (i == 0 || !from->FollowsRule(from->GetCard(i - 1), run)) return false;
-    }
-    return false;
+    // The whole run in suit under the top of `from` moves from its lowest card, a rank below.
+    int base = from->Size() - 1;
+    if (base < 0) return false;
+    while (base > 0 && from->FollowsRule(from->GetCard(base - 1), from->GetCard(base))) --base;
+    SolCard* run = from->GetCard(base);
+    if (run->GetSuit() != card->GetSuit() || run->GetRank() != RankBelow(card->GetRank())) return false;
+    return card->GetPile()->Size() + from->Size() - base <= card->GetPile()->m_nMaxCards;
 }
 
 void Penguin::PrepareDeck() {

@@ -176,6 +176,11 @@ struct HeuristicCase {
 // The same with the diamond ace and king in East's hand instead of North's.
 #define TRUMP_DEAL_B {"AKQJ.AK2.542.432", "T98.QJT9.AK3.KQJ", kTrumpSouth, kTrumpWest}, k4S
 
+// Notrump again: North runs eight hearts; East, void in them, holds the top diamonds.
+#define DISCARD_DEAL {"AK.AKQJT987.2.AK", "7532..AKJ98.9643", "QJT.654.QT76.QJT", "9864.32.543.8752"}, k3NT
+// Six tricks: East discards down to the spade seven, the club nine and A K J 9 8 of diamonds.
+#define SIX "S2 ST S4 SA  HA S3 H4 H2  HK S5 H5 H3  HQ C3 H6 S6  HJ C4 SJ S8  HT C6 SQ S9 "
+
 // Four tricks of the spade deal put every role at every position of the trick.
 #define T1 "D3 DQ S3 D2 "
 #define T2 T1 "C5 C2 CJ CA "
@@ -190,6 +195,16 @@ const HeuristicCase kHeuristicCases[] = {
      "H4", "S4", 0.592},
     {"defender fourth: the lowest card under partner's winner", NT_DEAL, "HQ H6 H3 HA  H2 HJ H7", "H4", "H4",
      0.91},
+
+    // Notrump discards of a defender.
+    {"defender fourth discards the lowest card of its longest suit without a top card", DISCARD_DEAL,
+     "S2 ST S4 SA  HA S3 H4 H2  HK S5 H5 H3  HQ C3 H6", "C2", "C2", 12.0 / 200 + 0.2 + 0.02 + 0.25 + 0.1},
+    {"defender second discards the small club", DISCARD_DEAL, SIX "H9", "C9", "C9",
+     6.0 / 200 + 0.2 + 0.005 + 0.25 + 0.05},
+    {"and keeps the diamonds whose top cards it holds", DISCARD_DEAL, SIX "H9", "C9", "D8",
+     7.0 / 200 + 0.2 + 0.025 + 0.25 + 0.05 - 0.5},
+    {"on the next heart the spade seven goes", DISCARD_DEAL, SIX "H9 C9 CT C2  H8", "S7", "S7",
+     2.0 / 200 + 0.2 + 0.005 + 0.25},
 
     // Trumps, the declaring side.
     {"dummy second: lowest card when declarer holds the top", TRUMP_DEAL, "D3", "D6", "D6", 9.0 / 150 + 0.4},
@@ -269,6 +284,26 @@ void PlayRandomly(BridgeAIPlay& play, std::mt19937& rng, int untilPlayed) {
         }
         play.PlayCard(legal[rng() % legal.size()]);
     }
+}
+
+// With trials too, at every strength, East discards twice and keeps its diamonds.
+TEST_F(BridgePlayEngine, ADefenderKeepsTheTopCardsOfItsSuit) {
+    for (const BridgeAIStrength strength :
+         {BridgeAIPlayer::BEGINNER, BridgeAIPlayer::INTERMEDIATE, BridgeAIPlayer::ADVANCED}) {
+        BridgeAIPlayerSAYC player(strength), opponents(strength);
+        PlayTable table("AK.AKQJT987.2.AK", "7532..AKJ98.9643", "QJT.654.QT76.QJT", "9864.32.543.8752", k3NT,
+                        SIX "H9");
+        for (const char* next : {"CT C2 H8", ""}) {
+            BridgeAIPlay view = BuildSeatViewPlay(table.play, table.auction, S::East);
+            const BridgeAICard card = player.ChoosePlay(view, table.auction, table.score, opponents);
+            ASSERT_TRUE(card.IsSet());
+            EXPECT_NE(card.GetSuit(), AICard("D2").GetSuit()) << Situation::Name(card);
+            table.play.PlayCard(card);
+            for (const std::string& played : Tokens(next)) table.play.PlayCard(AICard(played));
+        }
+        FreeTrialCaches();
+    }
+    EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 2000);
 }
 
 TEST_F(BridgePlayEngine, LastCardLeavesTheCacheAlone) {

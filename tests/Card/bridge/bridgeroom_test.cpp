@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Card/bridge/ai/bridgeaitrialcache.h"
 #include "Card/bridge/table/bridgeauctiondialog.h"
 #include "Card/bridge/table/bridgecalldialog.h"
 #include "Card/bridge/table/bridgeplaysummarydialog.h"
@@ -124,6 +125,13 @@ TEST(BridgeLayoutTest, FansLieWhereEachSeatSeesThem) {
     // Face up in order from 10; face down the other way round.
     EXPECT_EQ(BridgeDisplay::GetHandCardPriority(SOUTH, 3, 13, true, false), 3);
     EXPECT_EQ(BridgeDisplay::GetHandCardPriority(WEST, 0, 13, false, true), 12);
+}
+
+// The computer players' trial caches are made with the table, before the first card.
+TEST_F(BridgeRoomTest, TheTableMakesTheTrialCachesBeforeAnyDecision) {
+    StartBridge(0);
+    EXPECT_EQ(State().Live().callCount, 0);
+    for (int cache = 0; cache < 3; cache++) EXPECT_NE(PeekTrialCache(cache), nullptr);
 }
 
 TEST_F(BridgeRoomTest, SouthsHandFansFaceUpAndTheComputersFaceDown) {
@@ -248,7 +256,8 @@ TEST_F(BridgeRoomTest, SavedMidAuctionAndMidTrickTheSameSeatActsAndPlayGoesOn) {
 }
 
 // Through the shell's restore: a block the rules refuse is refused whole before anything
-// changes (the table, the players, the profile's Bridge block), with one message.
+// changes (the table, the players, the profile's Bridge block), with one message; the good
+// save restores all of them as saved.
 TEST_F(BridgeRoomTest, ADamagedSaveIsRefusedWholeThroughTheShell) {
     StartBridge(0);
     PlayAllSeats();
@@ -260,10 +269,13 @@ TEST_F(BridgeRoomTest, ADamagedSaveIsRefusedWholeThroughTheShell) {
     // The shell's restore dialog as the saver sees it: one save, named and selected.
     dravo_test::SaveDialogStandIn source("Rubber");
     GetGameSaver()->SetSource(&source);
+    // The player's profile on disk: the save's human is not a deleted one.
+    ASSERT_TRUE(m_shell->GetPlayer(0)->Save());
     ASSERT_TRUE(GetGameSaver()->FindFreeFileName(source.m_path));
     ASSERT_TRUE(GetGameSaver()->Write(false));
     std::vector<uint8_t> file;
     ASSERT_TRUE(ReadWholeFile(source.m_path, file, size_t(1) << 24));
+    const std::vector<uint8_t> goodFile = file;
     ASSERT_GT(file.size(), good.size() + 4 + BRIDGE_GAME_DATA_SIZE);
     const size_t state = file.size() - good.size();
     const size_t options = state - 4 - BRIDGE_GAME_DATA_SIZE;
@@ -300,6 +312,20 @@ TEST_F(BridgeRoomTest, ADamagedSaveIsRefusedWholeThroughTheShell) {
     Room().RestoreState(damaged.data());
     EXPECT_EQ(Save(), good);
     EXPECT_EQ(Headless().m_boxes.GetShown().size(), shown + 2);
+
+    // Once play has gone on, the good save restores the game and the options as saved.
+    const int trick = State().GetTrickNumber();
+    ASSERT_TRUE(
+        RunUntil([&] { return State().GetTrickNumber() > trick && !Room().HasActiveScript(); }, 400000));
+    ASSERT_TRUE(WriteFileAtomically(source.m_path.c_str(), goodFile.data(), goodFile.size()));
+    GetGameSaver()->SetSource(&source);
+    EXPECT_TRUE(GetGameSaver()->RestoreSelected());
+    GetGameSaver()->SetSource(nullptr);
+    EXPECT_EQ(Save(), good);
+    const uint8_t* restored = human->GetGameData(BRIDGE_GAME_NUMBER);
+    EXPECT_EQ(std::vector<uint8_t>(restored, restored + BRIDGE_GAME_DATA_SIZE), profileBefore);
+    for (int slot = 0; slot < BRIDGE_NUM_PLAYERS; slot++)
+        EXPECT_EQ(m_shell->GetPlayer(slot)->GetCharacterId(), charactersBefore[static_cast<size_t>(slot)]);
     EXPECT_EQ(CountInLog("Assert: "), 0) << LogText();
 }
 

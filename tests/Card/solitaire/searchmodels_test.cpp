@@ -548,7 +548,15 @@ TEST_F(FreeCellSearchTest, PenguinRulesWrapAndMoveRunsOfOneSuit) {
 
     s.fillingRestricted = false;
     Put(s.hands[0], {MakeCard(9, SPADES), MakeCard(8, SPADES), MakeCard(7, SPADES)});
-    EXPECT_EQ(model->FindMovableRun(8, 9), MakeCard(8, SPADES));
+    // A run moves whole, never from its middle: restricted to eights, the empty hand takes none.
+    EXPECT_EQ(model->FindMovableRun(8, 9), MakeCard(9, SPADES));
+    s.fillingRestricted = true;
+    s.baseRank = 9;
+    EXPECT_EQ(model->FindMovableRun(8, 9), EMPTY_CARD);
+    s.baseRank = 8;
+    EXPECT_EQ(model->FindMovableRun(8, 9), MakeCard(7, SPADES));
+    s.fillingRestricted = false;
+    s.baseRank = 7;
     Put(s.hands[1], {MakeCard(8, HEARTS)});
     EXPECT_EQ(model->FindMovableRun(8, 9), EMPTY_CARD);
     s.hands[0].Reset(STACK_HAND, true);

@@ -1,6 +1,6 @@
 // A damaged solitaire save, restored through the shell's restore in the real room, is refused
 // whole for every variant: one message, the restore false, and the table, the players and the
-// player's solitaire block as they were.
+// player's solitaire block as they were. The good save then restores as it was written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,7 +85,9 @@ protected:
         if (!settings.Write(human->GetGameData(SOLITAIRE_GAME_NUMBER), SOLITAIRE_GAME_DATA_SIZE))
             return false;
         if (!m_shell->GoToGame(SOLITAIRE_GAME_NUMBER, -1, false)) return false;
-        if (!RunUntil([type] {
+        // The room opens again in a later frame, whatever type it shows now.
+        if (!RunUntil([this, type] {
+                if (m_shell->GetNewRoomNum() != -1) return false;
                 RoomSol* room = FindOpenSolitaireRoom();
                 return room && room->GetGame() && room->GetGame()->GetType() == type;
             }))
@@ -155,12 +157,14 @@ protected:
 };
 
 TEST_F(SolRestoreTest, EveryVariantRefusesADamagedSaveWholeSlow) {
-    ASSERT_TRUE(Enter(0, 0));
+    // A profile under a profile file's name: a save of its player restores with the player.
+    SignIn("Sam", "user1.log");
     const int playerCount = m_shell->GetMaxPlayersInAnyGame();
     for (int type = 0; type < kSolitaireTypes; ++type) {
         SCOPED_TRACE("type " + std::to_string(type));
         ASSERT_TRUE(EnterType(type));
         // The save, written by the shell over the last type's and listed.
+        const Kept asSaved = Snapshot();
         m_source.Refill();
         ASSERT_TRUE(GetGameSaver()->Save());
         m_source.Refill();
@@ -197,6 +201,16 @@ TEST_F(SolRestoreTest, EveryVariantRefusesADamagedSaveWholeSlow) {
             Step(3);
             EXPECT_TRUE(Snapshot() == before);
         }
+
+        // The good save restores: a new game of the type, the table and the profile as saved.
+        EXPECT_TRUE(RestoreFile(good));
+        for (const auto& box : dravo_test::Headless().m_boxes.GetShown())
+            EXPECT_NE(box.text, GetString("SID_SHELL_RESTOREDAMAGED"));
+        ASSERT_TRUE(RunUntil([] { return IsSettled(); }));
+        const Kept after = Snapshot();
+        EXPECT_EQ(after.layout, asSaved.layout);
+        EXPECT_EQ(after.profile, asSaved.profile);
+        EXPECT_EQ(after.seats, asSaved.seats);
     }
 }
 

@@ -237,10 +237,20 @@ TEST_F(SolRoomTest, RestoringASaveReplacesTheGameAndDisablesItsTypeItem) {
     for (int i = 0; i < 2; ++i) Game().GetStock()->DrawCards();
     std::vector<uint8_t> block(Room().GetSaveStateSize());
     Room().SaveState(block.data());
-    const Solitaire_Game* before = &Game();
+    const auto wasteCards = [] {
+        std::vector<int> cards;
+        SolHand* waste = Game().GetWastePile();
+        for (int c = 0; c < waste->Size(); ++c) cards.push_back(waste->GetCard(c)->GetPackedCard());
+        return cards;
+    };
+    const std::vector<int> saved = wasteCards();
+    // The game goes on past the save; the restore brings back the saved deal and position.
+    Game().GetStock()->DrawCards();
+    ASSERT_EQ(Game().GetWastePile()->Size(), 9);
     Room().RestoreState(block.data());
     ASSERT_NE(Room().GetGame(), nullptr);
-    EXPECT_NE(Room().GetGame(), before);
+    EXPECT_EQ(Game().GetType(), kKlondikeType);
+    EXPECT_EQ(wasteCards(), saved);
     EXPECT_FALSE(Room().IsMenuItemEnabled(3101008 + kKlondikeType));
     EXPECT_EQ(Game().GetWastePile()->Size(), 6);
     EXPECT_EQ(Game().GetStock()->GetCount(), 18);

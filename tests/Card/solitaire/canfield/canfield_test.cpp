@@ -7,6 +7,7 @@
 
 #include "Card/solitaire/solstock.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/stringlookup.h"
 #include "tests/Card/solitaire/canfield/canfieldkit.h"
 #include "tests/Card/solitaire/cellgames/celltest.h"
 
@@ -205,9 +206,72 @@ TEST_F(CanfieldTest, TheBlockedTestCountsOnlyMovesTheColumnsHaveRoomFor) {
          table(with(with(tops, 0, fifteen), 1, Column{Packed(8, H)}), queen, jack), false},
     };
     RunBlockedCases(cases);
-    // A card in the stock beside one on the waste can be turned anew, for ever.
-    LayOut(0, table(tops, queen, jack));
-    Game().GetStock()->SetCount(1);
+}
+
+TEST_F(CanfieldTest, ADeadGameEndsLostOnTheStockResetPress) {
+    // Base five, the five of spades home. Every card with a play lies buried under a column
+    // top; the rest fill the waste: turning it back brings nothing to play.
+    const std::vector<uint8_t> buried = {Packed(8, H), Packed(6, S), Packed(5, H), Packed(5, D),
+                                         Packed(5, C), Packed(8, D), Packed(2, S), Packed(2, C)};
+    std::vector<uint8_t> column0 = buried;
+    column0.push_back(Packed(9, S));
+    std::vector<uint8_t> kept = buried;
+    kept.insert(kept.end(),
+                {Packed(9, S), Packed(9, C), Packed(3, H), Packed(3, D), Packed(12, C), Packed(5, S)});
+    const std::vector<LaidPile> dead = {
+        {6, {Packed(5, S)}}, {kReserve, {Packed(12, C)}}, {kWaste, AllBut(kept)}, {0, column0},
+        {1, {Packed(9, C)}}, {2, {Packed(3, H)}},         {3, {Packed(3, D)}}};
+    LayOut(0, dead);
+    ASSERT_EQ(Game().GetStock()->GetCount(), 0);
+    EXPECT_TRUE(Game().HasMovesLeft());
+    Game().OnStockEmpty();
+    kivButton* reset = Game().GetStockResetButton();
+    ASSERT_TRUE(reset->IsVisible());
+    // The first turn back after play may still bring a play; after a whole cycle without one,
+    // the press ends the game.
+    m_table.Press(reset);
+    EXPECT_EQ(Game().GetStock()->GetCount(), 38);
+    EXPECT_FALSE(Game().m_bGameOver);
+    while (Game().GetStock()->GetCount() > 0) ASSERT_TRUE(m_table.ClickStock());
+    EXPECT_FALSE(Game().m_bGameOver);
+    ASSERT_TRUE(reset->IsVisible());
+    m_table.Press(reset);
+    EXPECT_TRUE(Game().m_bGameOver);
+    EXPECT_FALSE(Game().IsWon());
+    ASSERT_FALSE(m_table.Host().m_result.empty());
+    EXPECT_EQ(m_table.Host().m_result[0], GetString("SID_GENERIC_GAMEOVER"));
+}
+
+TEST_F(CanfieldTest, AWasteCardTurnedBackShiftsTheDrawsOntoAPlay) {
+    // As above, with the five of hearts among the cards to draw and two kings buried instead.
+    const std::vector<LaidPile> placed = {
+        {6, {Packed(5, S)}},
+        {kReserve, {Packed(12, C)}},
+        {0,
+         {Packed(8, H), Packed(6, S), Packed(13, H), Packed(5, D), Packed(5, C), Packed(8, D), Packed(2, S),
+          Packed(2, C), Packed(9, S)}},
+        {1, {Packed(13, S), Packed(9, C)}},
+        {2, {Packed(3, H)}},
+        {3, {Packed(3, D)}}};
+    std::vector<uint8_t> used;
+    for (const LaidPile& pile : placed) used.insert(used.end(), pile.cards.begin(), pile.cards.end());
+    // The stock draws down the deck: the waste's card first once turned back, then the five of
+    // hearts third, where three-card draws from the stock alone never leave it on top.
+    std::vector<uint8_t> drawn = AllBut(used);
+    ASSERT_EQ(drawn.size(), 37u);
+    std::erase(drawn, Packed(5, H));
+    drawn.insert(drawn.begin() + 2, Packed(5, H));
+    std::vector<uint8_t> order(drawn.rbegin(), drawn.rend());
+    order.insert(order.end(), used.begin(), used.end());
+    ASSERT_TRUE(m_table.Deal());
+    for (int i = 0; i < 52; ++i) Game().GetDeck()->GetCard(i)->SetPackedCard(order[static_cast<size_t>(i)]);
+    std::vector<LaidPile> table = placed;
+    table.push_back({kWaste, {drawn[0]}});
+    LayTable(Game(), table);
+    AfterLayOut();
+    Game().GetStock()->SetCount(36);
+    // The draws from the stock as it is reach no play; turned back with the waste they do.
+    EXPECT_FALSE(Game().StockCycleHasPlay());
     EXPECT_TRUE(Game().HasMovesLeft());
 }
 
