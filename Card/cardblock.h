@@ -9,6 +9,7 @@
 
 #include "kivlib/platform/bytefields.h"
 #include "kivlib/platform/kivassert.h"
+#include "shell/card/cardset.h"
 
 // A stored counter is never negative; adding to one stops at the int32 limit.
 constexpr int32_t kStoredCountLimit = INT32_MAX;
@@ -22,6 +23,20 @@ inline bool InRange(int32_t value, int32_t low, int32_t high) {
 }
 inline bool IsSavedCount(int32_t value) {
     return InRange(value, 0, kSavedCountLimit);
+}
+
+// A stored flag is 0 or 1.
+inline bool IsStoredFlag(uint8_t flag) {
+    return flag <= 1;
+}
+
+// A card slot of a saved block, against the cards `seen` so far (aces high): an empty slot
+// passes; a card outside the pack or seen before does not, and the others join `seen`.
+inline bool TakeCardSlot(CardCode card, CardSet& seen) {
+    if (card == EMPTY_CARD) return true;
+    if (!CardSet::IsPackCard(card) || seen.Has(card)) return false;
+    seen.Add(card);
+    return true;
 }
 
 // Puts seat in a block's seat field; a seat outside 0 to count - 1 is asserted as `expression`
@@ -160,6 +175,8 @@ private:
 // source, where Transfer is defined, instantiates it.
 template <class Block, size_t Size>
 struct CardStateBlock {
+    static constexpr size_t kBlockSize = Size;
+
     // False when the data is null or shorter than Size.
     bool Write(uint8_t* data, size_t size) const;
     // False, and nothing changed, when the data is null or short or holds a record IsUsable
@@ -183,4 +200,27 @@ bool CardStateBlock<Block, Size>::Read(const uint8_t* data, size_t size) {
     return ReadCardBlock<Size>(
         static_cast<Block&>(*this), data, size, [](auto& io, auto& block) { Block::Transfer(io, block); },
         [](const Block& block) { return Block::IsUsable(block); });
+}
+
+// A saved game of two state blocks one after the other: the live state, then the state at the
+// start of the hand. False when the data is null or shorter than both.
+template <class Block>
+bool WriteStateBlockPair(const Block& live, const Block& handStart, uint8_t* data, size_t size) {
+    constexpr size_t kSize = Block::kBlockSize;
+    if (!data || size < 2 * kSize) return false;
+    return live.Write(data, kSize) && handStart.Write(data + kSize, kSize);
+}
+
+// Both blocks are read into copies and taken only when both are usable; otherwise false and
+// nothing changed.
+template <class Block>
+bool ReadStateBlockPair(Block& live, Block& handStart, const uint8_t* data, size_t size) {
+    constexpr size_t kSize = Block::kBlockSize;
+    if (!data || size < 2 * kSize) return false;
+    Block readLive;
+    Block readHandStart;
+    if (!readLive.Read(data, kSize) || !readHandStart.Read(data + kSize, kSize)) return false;
+    live = readLive;
+    handStart = readHandStart;
+    return true;
 }

@@ -48,6 +48,43 @@ void CardDebugDeal::ReadCards(const std::string& text, CardCode* cards, int coun
     }
 }
 
+void CardDebugDeal::PlaceNamedCards(const std::string& text, CardCode* const* hands, int seats, int handSize,
+                                    int seat, int trump, CardSet& placed) {
+    if (seat < 0 || seat >= seats || text.empty() || handSize <= 0 || handSize > kMaxHandSize) return;
+    CardCode named[kMaxHandSize] = {};
+    CardSet keep = placed;
+    ReadCards(text, named, handSize, &keep);
+    keep = keep & ~placed;
+    for (int n = 0; n < handSize; n++) {
+        const CardCode card = named[n];
+        if (card == EMPTY_CARD || HasCard(hands[seat], handSize, card)) continue;
+        if (!FetchNamedCard(hands, seats, handSize, seat, card, trump, keep)) keep.Remove(card);
+    }
+    placed = placed | keep;
+    // Cards that arrive in bulk are sorted: the computer players rely on the order.
+    SortCardsWithTrump(hands[seat], handSize, trump);
+}
+
+// Swaps the card out of another seat's hand for one of this seat's cards outside `keep`.
+bool CardDebugDeal::FetchNamedCard(CardCode* const* hands, int seats, int handSize, int seat, CardCode card,
+                                   int trump, CardSet keep) {
+    CardCode* hand = hands[seat];
+    int give = -1;
+    for (int i = 0; i < handSize && hand[i] != EMPTY_CARD && give < 0; i++)
+        if (!keep.Has(hand[i])) give = i;
+    if (give < 0) return false;
+    for (int other = 0; other < seats; other++) {
+        CardCode* holder = hands[other];
+        const int at = other == seat ? -1 : FindCard(holder, handSize, card);
+        if (at < 0) continue;
+        holder[at] = hand[give];
+        hand[give] = card;
+        SortCardsWithTrump(holder, handSize, trump);
+        return true;
+    }
+    return false;
+}
+
 void CardDebugDeal::LogTitle() {
     DebugLog("SUMMARY: HANDS:\n");
 }

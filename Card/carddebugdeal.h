@@ -15,6 +15,8 @@ class CardDebugDeal {
 public:
     // Characters of a card text read from a hand key.
     static constexpr int kHandTextSize = 255;
+    // The most cards a hand of PlaceNamedCards may hold.
+    static constexpr int kMaxHandSize = 52;
 
     // `game` begins every key: "Hearts" reads "HeartsSouthHand" ... "HeartsDealer".
     explicit CardDebugDeal(const char* game);
@@ -36,6 +38,15 @@ public:
     // 52-card pack, or one already in `named`, gives EMPTY_CARD; the others join `named`.
     static void ReadCards(const std::string& text, CardCode* cards, int count, CardSet* named);
 
+    // Each card the text names comes into hands[seat] in exchange for one of the seat's cards the
+    // text does not name, swapped out of the other hand that holds it, so the pack stays whole
+    // and every hand (handSize cards, packed from the front) keeps its size. A token that is not
+    // a card of the pack, a card named before (in this text or in `placed`, an earlier seat's),
+    // or one no other hand holds leaves its slot to the deal; the cards placed join `placed`.
+    // Each hand a card leaves, and the seat's own, is sorted with `trump`.
+    static void PlaceNamedCards(const std::string& text, CardCode* const* hands, int seats, int handSize,
+                                int seat, int trump, CardSet& placed);
+
     // "SUMMARY: HANDS:", the title of the logged deal.
     static void LogTitle();
     // "<key>=" and each card's text followed by a space, empty slots left out; the game may
@@ -52,6 +63,9 @@ public:
     static std::string CardText(CardCode card);
 
 private:
+    static bool FetchNamedCard(CardCode* const* hands, int seats, int handSize, int seat, CardCode card,
+                               int trump, CardSet keep);
+
     std::string m_game;
     VIniFile* m_pSettings;
 };

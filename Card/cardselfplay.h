@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // What every self-play reports; each game's result adds its own counts.
 struct CardSelfPlayResult {
@@ -32,6 +33,7 @@ protected:
         m_nSteps = 0;
         m_bCued = false;
         m_bDone = false;
+        m_bAfterSave = false;
     }
     // Only the first error is kept: later ones usually follow from it.
     void Fail(const std::string& what) {
@@ -40,6 +42,31 @@ protected:
     // Added to an error: where in the game it happened.
     virtual std::string FailContext() const { return {}; }
     void Mix(uint64_t value) { m_result.transcript = (m_result.transcript ^ value) * 1099511628211ull; }
+    // For a self-play saved part way, whose result has `saved` and `restTranscript`: the move is
+    // hashed into the transcript and, after the save, into restTranscript too.
+    void Record(uint64_t move) {
+        Mix(move);
+        if (m_bAfterSave) m_result.restTranscript = (m_result.restTranscript ^ move) * 1099511628211ull;
+    }
+    // The game saved into m_result.saved (`size` bytes) and the generator reseeded with restSeed;
+    // the moves from here on are the rest of the game.
+    template <class State>
+    void SaveGame(const State& state, size_t size, int32_t restSeed) {
+        m_result.saved.assign(size, 0);
+        if (!state.WriteSavedGame(m_result.saved.data(), m_result.saved.size()))
+            Fail("the game could not be saved");
+        SeedSelfPlayRandom(restSeed);
+        m_bAfterSave = true;
+    }
+    // A game read back from saved bytes: false, with the error recorded, when it is refused.
+    // Every move after counts as the rest of the game.
+    template <class State>
+    bool RestoreGame(State& state, const std::vector<uint8_t>& saved) {
+        m_bAfterSave = true;
+        if (state.ReadSavedGame(saved.data(), saved.size())) return true;
+        Fail("the saved game was refused");
+        return false;
+    }
     // The room script's cue: the flow takes its next step.
     void Cue() { m_bCued = true; }
     // One step of the flow: the cued step (`advance`), or without a cue `idle`, a stand-in
@@ -72,4 +99,5 @@ protected:
     int m_nSteps = 0;
     bool m_bCued = false;
     bool m_bDone = false;  // the standings of the last hand were shown
+    bool m_bAfterSave = false;
 };

@@ -15,7 +15,6 @@ GinSelfPlay::GinSelfPlay(const GinGameData& options) {
 
 void GinSelfPlay::Build(int32_t seed) {
     StartRun(seed);
-    m_bAfterSave = false;
     m_pState = std::make_unique<GinState>(this);
     m_pAI = std::make_unique<GinAI>(*m_pState);
     m_pGame = std::make_unique<GinGame>(m_pState.get(), m_pAI.get(), this);
@@ -32,11 +31,7 @@ GinSelfPlayResult GinSelfPlay::PlayMatch(int32_t seed, int saveStep, int32_t res
 
 GinSelfPlayResult GinSelfPlay::ResumeMatch(const std::vector<uint8_t>& saved, int32_t restSeed) {
     Build(restSeed);
-    m_bAfterSave = true;
-    if (!m_pState->ReadSavedGame(saved.data(), saved.size())) {
-        Fail("the saved game was refused");
-        return m_result;
-    }
+    if (!RestoreGame(*m_pState, saved)) return m_result;
     SeedSelfPlayRandom(restSeed);
     // A restored room runs the flow's step at once.
     Cue();
@@ -46,13 +41,7 @@ GinSelfPlayResult GinSelfPlay::ResumeMatch(const std::vector<uint8_t>& saved, in
 
 void GinSelfPlay::Run(int saveStep, int32_t restSeed) {
     const auto advance = [&] {
-        if (m_nSteps == saveStep) {
-            m_result.saved.assign(GIN_STATE_BLOCK_SIZE, 0);
-            if (!m_pState->WriteSavedGame(m_result.saved.data(), m_result.saved.size()))
-                Fail("the game could not be saved");
-            SeedSelfPlayRandom(restSeed);
-            m_bAfterSave = true;
-        }
+        if (m_nSteps == saveStep) SaveGame(*m_pState, GIN_STATE_BLOCK_SIZE, restSeed);
         m_pGame->Advance();
         CheckPosition();
     };
@@ -64,11 +53,6 @@ void GinSelfPlay::Run(int saveStep, int32_t restSeed) {
         m_result.gamesWon[seat] = m_pState->Player(seat).m_nGamesWon;
     }
     m_result.statistics.Read(m_block, sizeof m_block);
-}
-
-void GinSelfPlay::Record(uint64_t move) {
-    Mix(move);
-    if (m_bAfterSave) m_result.restTranscript = (m_result.restTranscript ^ move) * 1099511628211ull;
 }
 
 std::string GinSelfPlay::FailContext() const {

@@ -59,7 +59,6 @@ public:
 private:
     void Build(int32_t seed);
     void Run(int saveStep, int32_t restSeed);
-    void Record(uint64_t move);
     void CheckPosition();
     std::string FailContext() const override;
 
@@ -67,5 +66,4 @@ private:
     std::unique_ptr<GinState> m_pState;
     std::unique_ptr<GinAI> m_pAI;
     std::unique_ptr<GinGame> m_pGame;
-    bool m_bAfterSave = false;
 };

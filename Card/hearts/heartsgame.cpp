@@ -391,42 +391,8 @@ void HeartsGame::LoadPresetHand(const char* key, int seat) {
     LoadPresetCards(CardDebugDeal("Hearts").ReadText(key ? key : ""), seat, placed);
 }
 
-// Each card the text names comes into the seat's hand in exchange for one of the seat's cards
-// the text does not name, so the pack stays whole and every hand keeps its size. A token that
-// is not a card of the pack, a card named before (in this text or an earlier seat's), or one no
-// hand holds leaves its slot to the deal.
 void HeartsGame::LoadPresetCards(const std::string& text, int seat, CardSet& placed) {
-    if (seat < 0 || seat >= HEARTS_NUM_PLAYERS || text.empty()) return;
-
-    CardCode named[HEARTS_HAND_SIZE] = {};
-    CardSet keep = placed;
-    CardDebugDeal::ReadCards(text, named, HEARTS_HAND_SIZE, &keep);
-    keep = keep & ~placed;
-    CardCode* hand = m_state.GetHand(seat);
-    for (CardCode card : named) {
-        if (card == EMPTY_CARD || HasCard(hand, HEARTS_HAND_SIZE, card)) continue;
-        if (!FetchPresetCard(seat, card, keep)) keep.Remove(card);
-    }
-    placed = placed | keep;
-    // Cards that arrive in bulk are sorted: the computer player relies on the order.
-    SortCardsWithTrump(hand, HEARTS_HAND_SIZE, HEARTS);
-}
-
-// Swaps the card out of another seat's hand for one of this seat's cards outside `keep`.
-bool HeartsGame::FetchPresetCard(int seat, CardCode card, CardSet keep) {
-    CardCode* hand = m_state.GetHand(seat);
-    int give = -1;
-    for (int i = 0; i < HEARTS_HAND_SIZE && hand[i] != EMPTY_CARD && give < 0; i++)
-        if (!keep.Has(hand[i])) give = i;
-    if (give < 0) return false;
-    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++) {
-        CardCode* holder = m_state.GetHand(other);
-        const int at = other == seat ? -1 : FindCard(holder, HEARTS_HAND_SIZE, card);
-        if (at < 0) continue;
-        holder[at] = hand[give];
-        hand[give] = card;
-        SortCardsWithTrump(holder, HEARTS_HAND_SIZE, HEARTS);
-        return true;
-    }
-    return false;
+    CardCode* hands[HEARTS_NUM_PLAYERS];
+    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) hands[s] = m_state.GetHand(s);
+    CardDebugDeal::PlaceNamedCards(text, hands, HEARTS_NUM_PLAYERS, HEARTS_HAND_SIZE, seat, HEARTS, placed);
 }

@@ -69,7 +69,6 @@ private:
     bool OtherSeatShotTheMoon(int seat) const;
     // `placed`: cards of the pack that earlier hands of the deal have taken.
     void LoadPresetCards(const std::string& text, int seat, CardSet& placed);
-    bool FetchPresetCard(int seat, CardCode card, CardSet keep);
 
     HeartsState& m_state;
     HeartsAI& m_ai;

@@ -241,20 +241,12 @@ HeartsStateHost& HeartsState::Host() const {
 }
 
 bool HeartsState::WriteSavedGame(uint8_t* data, size_t size) const {
-    if (!data || size < HEARTS_SAVED_GAME_SIZE) return false;
-    return m_live.Write(data, HEARTS_STATE_BLOCK_SIZE) &&
-           m_handStart.Write(data + HEARTS_STATE_BLOCK_SIZE, HEARTS_STATE_BLOCK_SIZE);
+    return WriteStateBlockPair(m_live, m_handStart, data, size);
 }
 
 bool HeartsState::ReadSavedGame(const uint8_t* data, size_t size) {
-    if (!data || size < HEARTS_SAVED_GAME_SIZE) return false;
-    HeartsStateBlock live;
-    HeartsStateBlock handStart;
-    if (!live.Read(data, HEARTS_STATE_BLOCK_SIZE)) return false;
-    if (!handStart.Read(data + HEARTS_STATE_BLOCK_SIZE, HEARTS_STATE_BLOCK_SIZE)) return false;
-    m_live = live;
-    m_handStart = handStart;
-    m_snapshot = live;
+    if (!ReadStateBlockPair(m_live, m_handStart, data, size)) return false;
+    m_snapshot = m_live;
     return true;
 }
 

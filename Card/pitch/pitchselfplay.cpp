@@ -23,7 +23,6 @@ int PitchSelfPlay::CheckedPlayer::ChooseBid(int seat, int skill) {
 void PitchSelfPlay::Build(int32_t seed) {
     StartRun(seed);
     m_options.Write(m_block, sizeof m_block);
-    m_bAfterSave = false;
     m_nStream = static_cast<uint64_t>(static_cast<uint32_t>(seed)) * 2654435761u + 1;
     m_pState = std::make_unique<PitchState>(this);
     m_pAI = std::make_unique<PitchAI>(*m_pState);
@@ -43,11 +42,7 @@ PitchSelfPlayResult PitchSelfPlay::PlayGame(int32_t seed, int saveStep, int32_t 
 PitchSelfPlayResult PitchSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, uint64_t stream,
                                               int32_t restSeed) {
     Build(restSeed);
-    m_bAfterSave = true;
-    if (!m_pState->ReadSavedGame(saved.data(), saved.size())) {
-        Fail("the saved game was refused");
-        return m_result;
-    }
+    if (!RestoreGame(*m_pState, saved)) return m_result;
     std::vector<uint8_t> again(PITCH_SAVED_GAME_SIZE, 0);
     if (!m_pState->WriteSavedGame(again.data(), again.size()) || again != saved)
         Fail("the restored game saves different bytes");
@@ -64,12 +59,8 @@ PitchSelfPlayResult PitchSelfPlay::ResumeGame(const std::vector<uint8_t>& saved,
 void PitchSelfPlay::Run(int saveStep, int32_t restSeed) {
     const auto advance = [&] {
         if (saveStep >= 0 && m_nSteps >= saveStep && m_result.saved.empty()) {
-            m_result.saved.assign(PITCH_SAVED_GAME_SIZE, 0);
-            if (!m_pState->WriteSavedGame(m_result.saved.data(), m_result.saved.size()))
-                Fail("the game could not be saved");
             m_result.savedStream = m_nStream;
-            SeedSelfPlayRandom(restSeed);
-            m_bAfterSave = true;
+            SaveGame(*m_pState, PITCH_SAVED_GAME_SIZE, restSeed);
         }
         if (m_bTimeSteps) {
             // Processor time: a step's own cost, whatever else the machine runs.
@@ -126,11 +117,6 @@ bool PitchSelfPlay::MoveHuman() {
         return true;
     }
     return false;
-}
-
-void PitchSelfPlay::Record(uint64_t move) {
-    Mix(move);
-    if (m_bAfterSave) m_result.restTranscript = (m_result.restTranscript ^ move) * 1099511628211ull;
 }
 
 void PitchSelfPlay::CueRoomScript(int) {

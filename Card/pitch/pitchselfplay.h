@@ -85,7 +85,6 @@ private:
     void Run(int saveStep, int32_t restSeed);
     bool MoveHuman();
     int Draw(int limit);
-    void Record(uint64_t move);
     void CheckPack();
     void CheckScores();
 
@@ -97,7 +96,6 @@ private:
     std::unique_ptr<CheckedPlayer> m_pPlayer;
     std::unique_ptr<PitchGame> m_pGame;
     uint64_t m_nStream = 0;
-    bool m_bAfterSave = false;
     bool m_bTimeSteps = false;
     int m_anHandStartScores[PITCH_NUM_PLAYERS] = {};
 };

@@ -19,26 +19,6 @@ void TransferSeat(IO& io, Seat& s) {
     io.Pad(1);
 }
 
-bool IsPackCard(CardCode card) {
-    return GetSuit(card) >= CLUBS && GetSuit(card) <= SPADES && GetRank(card) >= 2 && GetRank(card) <= 14;
-}
-
-int PackIndex(CardCode card) {
-    return (GetSuit(card) - CLUBS) * 13 + GetRank(card) - 2;
-}
-
-// An empty slot passes; a card outside the pack or seen before does not.
-bool TakeSlot(CardCode card, bool seen[52]) {
-    if (card == EMPTY_CARD) return true;
-    if (!IsPackCard(card) || seen[PackIndex(card)]) return false;
-    seen[PackIndex(card)] = true;
-    return true;
-}
-
-bool IsFlag(uint8_t flag) {
-    return flag <= 1;
-}
-
 bool IsBid(int bid) {
     return bid == -1 || bid == 0 || (bid >= 2 && bid <= PITCH_BID_SMUDGE);
 }
@@ -87,31 +67,31 @@ bool PitchStateBlock::IsUsable(const PitchStateBlock& b) {
     for (uint8_t flag :
          {b.m_bHandScored, b.m_bGameOverHandled, b.m_bTrickSwept, b.m_bBidPaused, b.m_bPlayPaused,
           b.m_bSmudgeRemarkMade, b.m_bStandingsShown, b.m_bSouthOvercalled, b.m_bSouthBid})
-        if (!IsFlag(flag)) return false;
+        if (!IsStoredFlag(flag)) return false;
     for (int32_t seat : {b.m_nTurnSeat, b.m_nHighWinner, b.m_nLowWinner, b.m_nJackWinner, b.m_nGameWinner,
                          b.m_nLastEventSeat})
         if (!InRange(seat, -1, 3)) return false;
     if (!InRange(b.m_nLastEvent, PITCH_EVENT_NONE, PITCH_EVENT_GAMEOVER)) return false;
     // Hands and taken piles hold each card once; the trick cards lie outside the hands (they
     // join the winner's pile before the table is cleared); the played lists hold each card once.
-    bool owned[52] = {};
-    bool onTable[52] = {};
-    bool played[52] = {};
+    CardSet owned;
+    CardSet onTable;
+    CardSet played;
     for (const PitchSeat& seat : b.m_aSeat) {
         if (!IsBid(seat.m_cBid)) return false;
         for (CardCode card : seat.m_awHand)
-            if (!TakeSlot(card, owned)) return false;
+            if (!TakeCardSlot(card, owned)) return false;
         for (CardCode card : seat.m_awTaken)
-            if (!TakeSlot(card, owned)) return false;
-        if (!TakeSlot(seat.m_wTrickCard, onTable)) return false;
+            if (!TakeCardSlot(card, owned)) return false;
+        if (!TakeCardSlot(seat.m_wTrickCard, onTable)) return false;
         for (CardCode card : seat.m_awPlayed)
-            if (!TakeSlot(card, played)) return false;
+            if (!TakeCardSlot(card, played)) return false;
         for (int suit = 0; suit <= SPADES; suit++)
-            if (!IsFlag(seat.m_abShowedOut[suit])) return false;
+            if (!IsStoredFlag(seat.m_abShowedOut[suit])) return false;
     }
     for (const PitchSeat& seat : b.m_aSeat)
         for (CardCode card : seat.m_awHand)
-            if (card != EMPTY_CARD && onTable[PackIndex(card)]) return false;
+            if (onTable.Has(card)) return false;
     return true;
 }
 
@@ -122,21 +102,11 @@ CardGameHost& PitchState::Host() const {
 }
 
 bool PitchState::WriteSavedGame(uint8_t* data, size_t size) const {
-    if (!data || size < PITCH_SAVED_GAME_SIZE) return false;
-    return m_live.Write(data, PITCH_STATE_BLOCK_SIZE) &&
-           m_handStart.Write(data + PITCH_STATE_BLOCK_SIZE, PITCH_STATE_BLOCK_SIZE);
+    return WriteStateBlockPair(m_live, m_handStart, data, size);
 }
 
 bool PitchState::ReadSavedGame(const uint8_t* data, size_t size) {
-    if (!data || size < PITCH_SAVED_GAME_SIZE) return false;
-    PitchStateBlock live;
-    PitchStateBlock handStart;
-    if (!live.Read(data, PITCH_STATE_BLOCK_SIZE) ||
-        !handStart.Read(data + PITCH_STATE_BLOCK_SIZE, PITCH_STATE_BLOCK_SIZE))
-        return false;
-    m_live = live;
-    m_handStart = handStart;
-    return true;
+    return ReadStateBlockPair(m_live, m_handStart, data, size);
 }
 
 void PitchState::Init() {

@@ -397,38 +397,8 @@ void SpadesGame::LoadPresetDeal() {
     deal.LogDealer(m_state.GetDealer());
 }
 
-// Each card the text names comes into the seat's hand in exchange for one of the seat's cards
-// the text does not name. A token that is not a card, or a card named before, leaves its slot
-// to the deal.
 void SpadesGame::LoadPresetCards(const std::string& text, int seat, CardSet& placed) {
-    if (seat < 0 || seat >= SPADES_NUM_PLAYERS || text.empty()) return;
-    CardCode named[SPADES_HAND_SIZE] = {};
-    CardSet keep = placed;
-    CardDebugDeal::ReadCards(text, named, SPADES_HAND_SIZE, &keep);
-    keep = keep & ~placed;
-    const CardCode* hand = m_state.GetHand(seat);
-    for (CardCode card : named) {
-        if (card == EMPTY_CARD || HasCard(hand, SPADES_HAND_SIZE, card)) continue;
-        if (!FetchPresetCard(seat, card, keep)) keep.Remove(card);
-    }
-    placed = placed | keep;
-    SortHand(seat);
-}
-
-bool SpadesGame::FetchPresetCard(int seat, CardCode card, CardSet keep) {
-    CardCode* hand = m_state.GetHand(seat);
-    int give = -1;
-    for (int i = 0; i < SPADES_HAND_SIZE && hand[i] != EMPTY_CARD && give < 0; i++)
-        if (!keep.Has(hand[i])) give = i;
-    if (give < 0) return false;
-    for (int other = 0; other < SPADES_NUM_PLAYERS; other++) {
-        CardCode* holder = m_state.GetHand(other);
-        const int at = other == seat ? -1 : FindCard(holder, SPADES_HAND_SIZE, card);
-        if (at < 0) continue;
-        holder[at] = hand[give];
-        hand[give] = card;
-        SortHand(other);
-        return true;
-    }
-    return false;
+    CardCode* hands[SPADES_NUM_PLAYERS];
+    for (int s = 0; s < SPADES_NUM_PLAYERS; s++) hands[s] = m_state.GetHand(s);
+    CardDebugDeal::PlaceNamedCards(text, hands, SPADES_NUM_PLAYERS, SPADES_HAND_SIZE, seat, SPADES, placed);
 }

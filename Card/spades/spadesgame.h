@@ -60,7 +60,6 @@ private:
     void Bid(int seat);
     void Play(int seat);
     void LoadPresetCards(const std::string& text, int seat, CardSet& placed);
-    bool FetchPresetCard(int seat, CardCode card, CardSet keep);
     void SortHand(int seat);
 
     SpadesState& m_state;

@@ -54,7 +54,6 @@ bool SpadesSelfPlay::Decider::ChooseLine(int event, LineRequest& line, int seat,
 
 void SpadesSelfPlay::Build(int32_t seed) {
     StartRun(seed);
-    m_bAfterSave = false;
     m_pState = std::make_unique<SpadesState>(this);
     m_pPlayer = std::make_unique<SpadesRandomPlayer>(*m_pState, seed);
     m_pAI = std::make_unique<SpadesAI>(*m_pState);
@@ -74,11 +73,7 @@ SpadesSelfPlayResult SpadesSelfPlay::PlayGame(int32_t seed, int saveStep, int32_
 SpadesSelfPlayResult SpadesSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, uint64_t stream,
                                                 int32_t restSeed) {
     Build(restSeed);
-    m_bAfterSave = true;
-    if (!m_pState->ReadSavedGame(saved.data(), saved.size())) {
-        Fail("the saved game was refused");
-        return m_result;
-    }
+    if (!RestoreGame(*m_pState, saved)) return m_result;
     m_pPlayer->SetStream(stream);
     m_pAI->Restore();
     // A restored room runs the flow's step at once.
@@ -90,12 +85,8 @@ SpadesSelfPlayResult SpadesSelfPlay::ResumeGame(const std::vector<uint8_t>& save
 void SpadesSelfPlay::Run(int saveStep, int32_t restSeed) {
     const auto advance = [&] {
         if (m_nSteps == saveStep) {
-            m_result.saved.assign(SPADES_SAVED_GAME_SIZE, 0);
-            if (!m_pState->WriteSavedGame(m_result.saved.data(), m_result.saved.size()))
-                Fail("the game could not be saved");
             m_result.savedStream = m_pPlayer->GetStream();
-            SeedSelfPlayRandom(restSeed);
-            m_bAfterSave = true;
+            SaveGame(*m_pState, SPADES_SAVED_GAME_SIZE, restSeed);
         }
         m_pGame->Advance();
         CheckPack();
@@ -124,11 +115,6 @@ bool SpadesSelfPlay::HumanMove() {
         return false;
     m_pGame->PlayCard(SPADES_SOUTH, m_pPlayer->ChooseCard(SPADES_SOUTH, 3));
     return true;
-}
-
-void SpadesSelfPlay::Record(uint64_t move) {
-    Mix(move);
-    if (m_bAfterSave) m_result.restTranscript = (m_result.restTranscript ^ move) * 1099511628211ull;
 }
 
 void SpadesSelfPlay::CueRoomScript(int) {

@@ -80,7 +80,6 @@ public:
 private:
     void Build(int32_t seed);
     void Run(int saveStep, int32_t restSeed);
-    void Record(uint64_t move);
     void CheckPack();
     void CheckStandings();
     // The stand-in human's bid or card when the flow waits for one.
@@ -110,5 +109,4 @@ private:
     Decider m_decider{*this};
     int m_nBidShown = -1;
     std::unique_ptr<SpadesGame> m_pGame;
-    bool m_bAfterSave = false;
 };

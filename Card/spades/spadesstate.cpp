@@ -25,26 +25,6 @@ void TransferSeat(IO& io, Seat& s) {
     io.Pad(1);
 }
 
-bool IsPackCard(CardCode card) {
-    return GetSuit(card) >= CLUBS && GetSuit(card) <= SPADES && GetRank(card) >= 2 && GetRank(card) <= 14;
-}
-
-int PackIndex(CardCode card) {
-    return (GetSuit(card) - CLUBS) * 13 + GetRank(card) - 2;
-}
-
-// An empty slot passes; a card outside the pack or seen before does not.
-bool TakeSlot(CardCode card, bool seen[52]) {
-    if (card == EMPTY_CARD) return true;
-    if (!IsPackCard(card) || seen[PackIndex(card)]) return false;
-    seen[PackIndex(card)] = true;
-    return true;
-}
-
-bool IsFlag(uint8_t flag) {
-    return flag <= 1;
-}
-
 }  // namespace spades_block
 
 template <class IO, class Block>
@@ -87,27 +67,28 @@ bool SpadesStateBlock::IsUsable(const SpadesStateBlock& b) {
     for (int team = 0; team < SPADES_NUM_TEAMS; team++) {
         if (!InRange(b.m_anBags[team], 0, 19) || !IsSavedCount(b.m_anTotalBags[team])) return false;
         if (!InRange(b.m_anScore[team], -kSavedCountLimit, kSavedCountLimit)) return false;
-        if (!IsFlag(b.m_abBagPenalty[team])) return false;
+        if (!IsStoredFlag(b.m_abBagPenalty[team])) return false;
         for (const char* line : b.m_aaLines[team])
             if (!std::memchr(line, 0, SPADES_LINE_SIZE)) return false;
     }
     for (uint8_t flag : {b.m_bClaimOffered, b.m_bStandingsShown, b.m_bHandScored, b.m_bGameEndHandled,
                          b.m_bTrickRemarkDone, b.m_bTrickSweepStarted, b.m_bBidPauseDone, b.m_bPlayPauseDone})
-        if (!IsFlag(flag)) return false;
-    bool held[52] = {};
+        if (!IsStoredFlag(flag)) return false;
+    CardSet held;
     for (const SpadesSeat& seat : b.m_aSeats) {
-        if (!InRange(seat.m_nBid, -1, 13) || !IsFlag(seat.m_bDoubleNil) || !IsFlag(seat.m_bLongSuit))
+        if (!InRange(seat.m_nBid, -1, 13) || !IsStoredFlag(seat.m_bDoubleNil) ||
+            !IsStoredFlag(seat.m_bLongSuit))
             return false;
-        if (!TakeSlot(seat.m_nCardPlayed, held)) return false;
+        if (!TakeCardSlot(seat.m_nCardPlayed, held)) return false;
         for (CardCode card : seat.m_aHand)
-            if (!TakeSlot(card, held)) return false;
+            if (!TakeCardSlot(card, held)) return false;
     }
     // After a claim the history repeats the cards still held, so it is checked on its own.
-    bool played[52] = {};
+    CardSet played;
     for (const SpadesTrick& trick : b.m_aTricks) {
         if (!InRange(trick.m_nLeader, -1, 3)) return false;
         for (CardCode card : trick.m_aCards)
-            if (!TakeSlot(card, played)) return false;
+            if (!TakeCardSlot(card, played)) return false;
     }
     return true;
 }
@@ -119,21 +100,11 @@ CardGameHost& SpadesState::Host() const {
 }
 
 bool SpadesState::WriteSavedGame(uint8_t* data, size_t size) const {
-    if (!data || size < SPADES_SAVED_GAME_SIZE) return false;
-    return m_live.Write(data, SPADES_STATE_BLOCK_SIZE) &&
-           m_handStart.Write(data + SPADES_STATE_BLOCK_SIZE, SPADES_STATE_BLOCK_SIZE);
+    return WriteStateBlockPair(m_live, m_handStart, data, size);
 }
 
 bool SpadesState::ReadSavedGame(const uint8_t* data, size_t size) {
-    if (!data || size < SPADES_SAVED_GAME_SIZE) return false;
-    SpadesStateBlock live;
-    SpadesStateBlock handStart;
-    if (!live.Read(data, SPADES_STATE_BLOCK_SIZE) ||
-        !handStart.Read(data + SPADES_STATE_BLOCK_SIZE, SPADES_STATE_BLOCK_SIZE))
-        return false;
-    m_live = live;
-    m_handStart = handStart;
-    return true;
+    return ReadStateBlockPair(m_live, m_handStart, data, size);
 }
 
 int SpadesState::SeatToPlayer(int seat) {

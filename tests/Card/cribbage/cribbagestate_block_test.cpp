@@ -11,6 +11,7 @@
 #include "Card/cribbage/cribbagestate.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
+#include "tests/Card/support/olderprofile.h"
 #include "tests/support/apptestfixture.h"
 #include "tests/support/bytes.h"
 
@@ -263,32 +264,12 @@ TEST(CribbageGameDataTest, TheRowRegistersGameSevenHeadless) {
     EXPECT_STREQ(kCribbageModule.pszNameKey, "SID_CRIBBAGE_CRIBBAGE");
 }
 
-class CribbageProfileTest : public dravo_test::AppSandboxTest {
-protected:
-    void SetUp() override {
-        AppSandboxTest::SetUp();
-        ResetGameDataRegistry();
-        RegisterGameData({kOtherGame, 12, 4, nullptr, nullptr});
-    }
-    void TearDown() override {
-        ResetGameDataRegistry();
-        AppSandboxTest::TearDown();
-    }
-    static constexpr int kOtherGame = 2;
-};
+using CribbageProfileTest = card_test::OlderProfileTest;
 
 TEST_F(CribbageProfileTest, AProfileWrittenBeforeGameSevenLoadsWithItsDefaultsAndNothingElseChanges) {
-    {
-        Player p;
-        p.Initialize(0, PLAYER_HUMAN);
-        std::strcpy(p.m_szFileName, "user0.log");
-        p.GetGameData(kOtherGame)[0] = 3;
-        ASSERT_TRUE(p.Save());
-    }
-    const std::string before = m_root.Read("user/user0.log");
-    RegisterCardGameData(kCribbageModule);
     Player q;
-    ASSERT_TRUE(q.Load("user0.log"));
+    SaveThenLoadWith(kCribbageModule, q);
+    if (HasFatalFailure()) return;
     CribbageGameData d;
     ASSERT_TRUE(d.Read(q.GetGameData(CRIBBAGE_GAME_NUMBER), CRIBBAGE_GAME_DATA_SIZE));
     EXPECT_EQ(d.m_nSkillLevel, 2);
@@ -296,12 +277,7 @@ TEST_F(CribbageProfileTest, AProfileWrittenBeforeGameSevenLoadsWithItsDefaultsAn
     EXPECT_EQ(d.m_nOlderTrack, 1);
     EXPECT_EQ(d.m_bMuggins, 0);
     EXPECT_EQ(d.m_nGamesPlayed, 0);
-    EXPECT_EQ(q.GetGameData(kOtherGame)[0], 3);
-    const std::string after = m_root.Read("user/user0.log");
-    EXPECT_GE(after.size(), before.size() + CRIBBAGE_GAME_DATA_SIZE);
-    Player again;
-    ASSERT_TRUE(again.Load("user0.log"));
-    EXPECT_EQ(m_root.Read("user/user0.log"), after);
+    ExpectGrownAndStable(q, CRIBBAGE_GAME_DATA_SIZE);
 }
 
 }  // namespace cribbagestate_block_tests

@@ -12,6 +12,7 @@
 #include "Card/pitch/pitchstate.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
+#include "tests/Card/support/olderprofile.h"
 #include "tests/support/apptestfixture.h"
 #include "tests/support/bytes.h"
 
@@ -214,32 +215,12 @@ TEST(PitchGameDataTest, TheRowRegistersGameSixWithItsDefaults) {
     EXPECT_EQ(d.m_nGamesPlayed, 0);
 }
 
-class PitchProfileTest : public dravo_test::AppSandboxTest {
-protected:
-    void SetUp() override {
-        AppSandboxTest::SetUp();
-        ResetGameDataRegistry();
-        RegisterGameData({kOtherGame, 12, 4, nullptr, nullptr});
-    }
-    void TearDown() override {
-        ResetGameDataRegistry();
-        AppSandboxTest::TearDown();
-    }
-    static constexpr int kOtherGame = 2;
-};
+using PitchProfileTest = card_test::OlderProfileTest;
 
 TEST_F(PitchProfileTest, AProfileWrittenBeforeGameSixLoadsWithItsDefaultsAndNothingElseChanges) {
-    {
-        Player p;
-        p.Initialize(0, PLAYER_HUMAN);
-        std::strcpy(p.m_szFileName, "user0.log");
-        p.GetGameData(kOtherGame)[0] = 3;
-        ASSERT_TRUE(p.Save());
-    }
-    const std::string before = m_root.Read("user/user0.log");
-    RegisterCardGameData(kPitchModule);
     Player q;
-    ASSERT_TRUE(q.Load("user0.log"));
+    SaveThenLoadWith(kPitchModule, q);
+    if (HasFatalFailure()) return;
     PitchGameData d;
     ASSERT_TRUE(d.Read(q.GetGameData(PITCH_GAME_NUMBER), PITCH_GAME_DATA_SIZE));
     EXPECT_EQ(d.m_cWinningScore, 11);
@@ -247,12 +228,7 @@ TEST_F(PitchProfileTest, AProfileWrittenBeforeGameSixLoadsWithItsDefaultsAndNoth
     EXPECT_EQ(d.m_bDealerMustBid, 0);
     EXPECT_EQ(d.m_bDealerMayMatch, 0);
     EXPECT_EQ(d.m_nGamesPlayed, 0);
-    EXPECT_EQ(q.GetGameData(kOtherGame)[0], 3);
-    const std::string after = m_root.Read("user/user0.log");
-    EXPECT_GE(after.size(), before.size() + PITCH_GAME_DATA_SIZE);
-    Player again;
-    ASSERT_TRUE(again.Load("user0.log"));
-    EXPECT_EQ(m_root.Read("user/user0.log"), after);
+    ExpectGrownAndStable(q, PITCH_GAME_DATA_SIZE);
 }
 
 }  // namespace pitchstate_block_tests

@@ -12,6 +12,7 @@
 #include "Card/spades/spadesstate.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
+#include "tests/Card/support/olderprofile.h"
 #include "tests/support/apptestfixture.h"
 #include "tests/support/bytes.h"
 
@@ -211,32 +212,12 @@ TEST(SpadesGameDataTest, TheRowRegistersGameTwentyWithItsDefaults) {
     EXPECT_EQ(d.m_nSkillLevel, 2);
 }
 
-class SpadesProfileTest : public dravo_test::AppSandboxTest {
-protected:
-    void SetUp() override {
-        AppSandboxTest::SetUp();
-        ResetGameDataRegistry();
-        RegisterGameData({kOtherGame, 12, 4, nullptr, nullptr});
-    }
-    void TearDown() override {
-        ResetGameDataRegistry();
-        AppSandboxTest::TearDown();
-    }
-    static constexpr int kOtherGame = 2;
-};
+using SpadesProfileTest = card_test::OlderProfileTest;
 
 TEST_F(SpadesProfileTest, AProfileWrittenBeforeGameTwentyLoadsWithItsDefaultsAndNothingElseChanges) {
-    {
-        Player p;
-        p.Initialize(0, PLAYER_HUMAN);
-        std::strcpy(p.m_szFileName, "user0.log");
-        p.GetGameData(kOtherGame)[0] = 3;
-        ASSERT_TRUE(p.Save());
-    }
-    const std::string before = m_root.Read("user/user0.log");
-    RegisterCardGameData(kSpadesModule);
     Player q;
-    ASSERT_TRUE(q.Load("user0.log"));
+    SaveThenLoadWith(kSpadesModule, q);
+    if (HasFatalFailure()) return;
     SpadesGameData d;
     ASSERT_TRUE(d.Read(q.GetGameData(SPADES_GAME_NUMBER), SPADES_GAME_DATA_SIZE));
     EXPECT_EQ(d.m_bFinishEarly, 1);
@@ -244,12 +225,7 @@ TEST_F(SpadesProfileTest, AProfileWrittenBeforeGameTwentyLoadsWithItsDefaultsAnd
     EXPECT_EQ(d.m_nLosingScore, -300);
     EXPECT_EQ(d.m_nSkillLevel, 2);
     EXPECT_EQ(d.m_nGamesPlayed, 0);
-    EXPECT_EQ(q.GetGameData(kOtherGame)[0], 3);
-    const std::string after = m_root.Read("user/user0.log");
-    EXPECT_GE(after.size(), before.size() + SPADES_GAME_DATA_SIZE);
-    Player again;
-    ASSERT_TRUE(again.Load("user0.log"));
-    EXPECT_EQ(m_root.Read("user/user0.log"), after);
+    ExpectGrownAndStable(q, SPADES_GAME_DATA_SIZE);
 }
 
 }  // namespace spadesstate_block_tests
