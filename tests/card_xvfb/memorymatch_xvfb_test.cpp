@@ -100,9 +100,11 @@ TEST_F(MemoryXvfb, ASoloGameByClicksThenSavedAndRestored) {
     Screenshot("memory_solo_start_xvfb.tga");
     const MemoryState& state = Game().GetState();
     // A miss first, then each pair by its partner; a lone wild card is clicked alone.
-    int b = 1;
-    while (state.GetRank(0) == state.GetRank(b) || state.IsWild(0) || state.IsWild(b)) ++b;
-    Turn(0, b);
+    int a = 0;
+    while (state.IsWild(a)) ++a;
+    int b = 0;
+    while (b == a || state.GetRank(a) == state.GetRank(b) || state.IsWild(b)) ++b;
+    Turn(a, b);
     for (int guard = 0; guard < 20 && !state.IsGameWon(); ++guard) {
         int first = 0;
         while (!state.IsOnTable(first)) ++first;
@@ -149,9 +151,11 @@ TEST_F(MemoryXvfb, ATwoPlayerRoundWithThePeek) {
     ASSERT_TRUE(Run([] { return WaitsForTurn(); }, 30000));
     const MemoryState& state = Game().GetState();
     const int first = state.GetCurrentPlayer();
-    int b = 1;
-    while (state.GetRank(0) == state.GetRank(b) || state.IsWild(0) || state.IsWild(b)) ++b;
-    Turn(0, b);
+    int a = 0;
+    while (state.IsWild(a)) ++a;
+    int b = 0;
+    while (b == a || state.GetRank(a) == state.GetRank(b) || state.IsWild(b)) ++b;
+    Turn(a, b);
     EXPECT_EQ(state.GetCurrentPlayer(), 1 - first);
     // The round is played out by its partners: the table is dealt again for round 2.
     for (int guard = 0; guard < 20 && state.GetRound() == 1; ++guard) {
