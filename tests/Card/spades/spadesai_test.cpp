@@ -5,7 +5,6 @@
 
 #include "Card/spades/ai/spadesai.h"
 #include "Card/spades/spadesstate.h"
-#include "kivlib/platform/random.h"
 #include "tests/Card/spades/spadestesttable.h"
 #include "tests/support/apptestfixture.h"
 
@@ -27,8 +26,6 @@ class SpadesAITest : public dravo_test::AppSandboxTest {
 protected:
     void SetUp() override {
         AppSandboxTest::SetUp();
-        // The skill errors draw from the process-wide stream: every test starts it alike.
-        kivrandom::srandom(1);
         m_state.SetHost(&m_host);
         m_ai.Init();
     }
