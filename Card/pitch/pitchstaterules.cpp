@@ -202,7 +202,7 @@ CardCode PitchState::GetMyHighestCardOfSuit(int seat, int suit) const {
 }
 
 int PitchState::GetHandSize(int seat) const {
-    return IsSeat(seat) ? CountCards(m_live.m_aSeat[seat].m_awHand) : 0;
+    return IsSeat(seat) ? CountPackedCards(m_live.m_aSeat[seat].m_awHand, PITCH_HAND_SIZE) : 0;
 }
 
 int PitchState::GetTakenCardCount(int seat) const {

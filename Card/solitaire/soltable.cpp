@@ -143,6 +143,9 @@ bool SolTable::ReadSavedGame(const uint8_t* data, size_t size) {
     std::vector<uint8_t> padded;
     m_pGame->RestoreSaveRecord(
         WholeSolRecord(data, size, static_cast<size_t>(m_pGame->GetSaveRecordSize()), padded));
+    // The restored game may lay out another type: the tutorial panel finds its corner again.
+    m_room.m_bPanelPlaced = true;
+    m_room.PlaceCardTutorialPanel();
     return true;
 }
 

@@ -26,7 +26,7 @@ bool SpadesState::IsLegalPlay(int seat, CardCode card, int* reason, bool ignoreA
     const int leader = m_live.m_nLeader;
     if (seat == leader) {
         if (GetSuit(card) == SPADES && !AreSpadesBroken(false) &&
-            CountCardsOfSuit(hand, SPADES_HAND_SIZE, SPADES) != CountCards(hand)) {
+            CountCardsOfSuit(hand, SPADES_HAND_SIZE, SPADES) != CountPackedCards(hand, SPADES_HAND_SIZE)) {
             if (reason) *reason = SPADES_ILLEGAL_NOTBROKEN;
             return false;
         }

@@ -205,9 +205,9 @@ void CopyCards(CardCode* dst, const CardCode* src, int count) {
     for (int i = 0; i < count; i++) dst[i] = src[i];
 }
 
-int CountCards(const CardCode* cards) {
+int CountPackedCards(const CardCode* cards, int count) {
     int n = 0;
-    while (cards[n] != EMPTY_CARD) n++;
+    while (n < count && cards[n] != EMPTY_CARD) n++;
     return n;
 }
 

@@ -80,7 +80,8 @@ const char* GetCardName(int rank, int suit, bool tarotNames);
 
 void ClearCards(CardCode* cards, int count);
 void CopyCards(CardCode* dst, const CardCode* src, int count);
-int CountCards(const CardCode* cards);
+// Cards before the first empty slot, never looking past `count` slots.
+int CountPackedCards(const CardCode* cards, int count);
 void AddCard(CardCode* cards, int count, CardCode card);
 void InsertCardAt(CardCode* cards, int count, CardCode card, int index);
 void InsertCardAscending(CardCode* cards, int count, CardCode card);

@@ -54,7 +54,7 @@ int32_t SpadesAI::NilShortSuitKey(int suit) {
 }
 
 CardCode SpadesAI::LeadForMyNil() {
-    if (CountCards(m_aHand) == SPADES_HAND_SIZE) {
+    if (CountPackedCards(m_aHand, SPADES_HAND_SIZE) == SPADES_HAND_SIZE) {
         int32_t keys[5] = {SPADES_INVALID_KEY, SPADES_INVALID_KEY, SPADES_INVALID_KEY, SPADES_INVALID_KEY,
                            SPADES_INVALID_KEY};
         for (int suit = CLUBS; suit <= HEARTS; suit++) keys[suit] = ShortSuitLeadKey(suit);
@@ -67,7 +67,7 @@ CardCode SpadesAI::LeadForMyNil() {
 CardCode SpadesAI::LeadSafestForNil() {
     using spades_ai_nil::Reverse;
     // With only spades left, the lowest spade.
-    if (CountMyCards(SPADES) == CountCards(m_aHand)) return GetMyLowestSpade();
+    if (CountMyCards(SPADES) == CountPackedCards(m_aHand, SPADES_HAND_SIZE)) return GetMyLowestSpade();
     int32_t keys[5];
     keys[0] = keys[SPADES] = SPADES_INVALID_KEY;
     for (int suit = CLUBS; suit <= HEARTS; suit++) keys[suit] = NilExitKey(suit);
@@ -99,7 +99,8 @@ CardCode SpadesAI::LeadSafestForNil() {
 CardCode SpadesAI::FollowForMyNil() {
     const int led = m_nLedSuit;
     if (CountMyCards(led) == 0) {
-        if (CountMyCards(SPADES) == CountCards(m_aHand)) return PickCard(8, 0, SPADES);
+        if (CountMyCards(SPADES) == CountPackedCards(m_aHand, SPADES_HAND_SIZE))
+            return PickCard(8, 0, SPADES);
         return DiscardForMyNil();
     }
     const CardCode card = PickCard(9, 0, led);
@@ -154,7 +155,8 @@ CardCode SpadesAI::DiscardForMyNil() {
 // Covering partner's nil.
 
 bool SpadesAI::CanLeadSpade() const {
-    return m_state.AreSpadesBroken(false) || CountMyCards(SPADES) == CountCards(m_aHand);
+    return m_state.AreSpadesBroken(false) ||
+           CountMyCards(SPADES) == CountPackedCards(m_aHand, SPADES_HAND_SIZE);
 }
 
 int SpadesAI::GetLeadSafetyClass(int suit) {
@@ -458,7 +460,7 @@ CardCode SpadesAI::DiscardWhilePartnerWins() {
 }
 
 CardCode SpadesAI::DiscardToCoverNil() {
-    if (CountMyCards(SPADES) == CountCards(m_aHand)) {
+    if (CountMyCards(SPADES) == CountPackedCards(m_aHand, SPADES_HAND_SIZE)) {
         const CardCode highest = GetMyHighestSpade();
         const CardCode second = GetMyNthHighestSpade(2);
         const CardCode lowest = GetMyLowestSpade();

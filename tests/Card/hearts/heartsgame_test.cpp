@@ -117,7 +117,7 @@ TEST_F(HeartsGameTest, AComputerWaitsOnePaceBeforeEachPassAndPlayAndTheHumanNeve
     ASSERT_TRUE(game.Advance());
     EXPECT_EQ(room.m_cues.back(), 0);
     EXPECT_EQ(state.Live().m_aPlayers[1].m_bPassed, 1);
-    EXPECT_EQ(CountCards(state.GetHand(1)), 10);
+    EXPECT_EQ(CountPackedCards(state.GetHand(1), HEARTS_HAND_SIZE), 10);
     // West, North and East pass after one pace each; South gets the pass panel at once.
     for (int i = 0; i < 4; i++) game.Advance();
     room.m_cues.clear();

@@ -317,7 +317,7 @@ TEST(HeartsPlayedCards, KeptAsTricksEndAndRebuiltOnRestoreAndReplay) {
             while (!t.state.IsTrickComplete()) {
                 const int seat = t.state.GetPlayerToPlay();
                 const CardCode* hand = t.state.GetHand(seat);
-                for (int i = 0; i < CountCards(hand); i++)
+                for (int i = 0; i < CountPackedCards(hand, HEARTS_HAND_SIZE); i++)
                     if (t.state.PlayCard(seat, hand[i])) break;
             }
             ASSERT_TRUE(t.state.FinishTrick());
@@ -370,7 +370,7 @@ TEST(HeartsReplay, ShowTrickPositionRebuildsEarlierPositions) {
         while (!t.state.IsTrickComplete()) {
             const int seat = t.state.GetPlayerToPlay();
             const CardCode* hand = t.state.GetHand(seat);
-            for (int i = 0; i < CountCards(hand); i++) {
+            for (int i = 0; i < CountPackedCards(hand, HEARTS_HAND_SIZE); i++) {
                 if (t.state.IsLegalPlay(seat, hand[i], nullptr)) {
                     t.state.PlayCard(seat, hand[i]);
                     break;

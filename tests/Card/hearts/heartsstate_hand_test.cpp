@@ -95,7 +95,7 @@ TEST(HeartsPassing, SelectUnselectAndExchange) {
     t.state.SelectPassCard(HEARTS_SOUTH, CardOf("AD"));  // refused: not held
     t.state.UnselectPassCard(HEARTS_SOUTH, CardOf("AC"));
     t.state.UnselectPassCard(HEARTS_SOUTH, CardOf("2C"));  // refused: not chosen
-    EXPECT_EQ(CountCards(t.state.GetHand(HEARTS_SOUTH)), 12);
+    EXPECT_EQ(CountPackedCards(t.state.GetHand(HEARTS_SOUTH), HEARTS_HAND_SIZE), 12);
     EXPECT_EQ(t.state.GetHand(HEARTS_SOUTH)[11], CardOf("AC")) << "handed back at the first free slot";
     EXPECT_TRUE(t.state.IsPassCardSelected(HEARTS_SOUTH, CardOf("KC")));
     EXPECT_FALSE(t.state.IsPassCardSelected(HEARTS_SOUTH, CardOf("AC")));
@@ -103,7 +103,7 @@ TEST(HeartsPassing, SelectUnselectAndExchange) {
     t.state.SelectPassCard(HEARTS_SOUTH, CardOf("QC"));
     t.state.SelectPassCard(HEARTS_SOUTH, CardOf("2C"));
     t.state.SelectPassCard(HEARTS_SOUTH, CardOf("3C"));  // refused: a fourth card
-    EXPECT_EQ(CountCards(t.state.GetHand(HEARTS_SOUTH)), 10);
+    EXPECT_EQ(CountPackedCards(t.state.GetHand(HEARTS_SOUTH), HEARTS_HAND_SIZE), 10);
 
     const char* picks[4] = {nullptr, "AD 2D 7D", "QH 2H 5H", "QS AS 3S"};
     for (int s = 1; s < 4; s++)
@@ -201,7 +201,8 @@ TEST(HeartsClaim, ClaimFillsTheRemainingTricks) {
     // All 13 tricks count: one heart from trick 4 and 25 points claimed make a moon.
     EXPECT_EQ(t.state.GetPointsTaken(HEARTS_SOUTH, false), 26);
     EXPECT_TRUE(t.state.HasShotTheMoon(HEARTS_SOUTH));
-    EXPECT_EQ(CountCards(t.state.GetHand(HEARTS_SOUTH)), 8) << "the real hands are left as they are";
+    EXPECT_EQ(CountPackedCards(t.state.GetHand(HEARTS_SOUTH), HEARTS_HAND_SIZE), 8)
+        << "the real hands are left as they are";
 }
 
 TEST(HeartsLifeCycle, NewGameAndNewHandReset) {

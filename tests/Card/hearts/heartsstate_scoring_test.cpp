@@ -245,7 +245,7 @@ TEST(HeartsScoring, RandomHandsKeepTheInvariants) {
                 while (!t.state.IsTrickComplete()) {
                     const int seat = t.state.GetPlayerToPlay();
                     std::vector<CardCode> legal;
-                    for (int i = 0; i < CountCards(t.state.GetHand(seat)); i++)
+                    for (int i = 0; i < CountPackedCards(t.state.GetHand(seat), HEARTS_HAND_SIZE); i++)
                         if (t.state.IsLegalPlay(seat, t.state.GetHand(seat)[i], nullptr))
                             legal.push_back(t.state.GetHand(seat)[i]);
                     ASSERT_FALSE(legal.empty()) << "hand " << hand << " trick " << t.state.GetTrickNumber();
@@ -255,7 +255,7 @@ TEST(HeartsScoring, RandomHandsKeepTheInvariants) {
             }
             int total = 0;
             for (int s = 0; s < 4; s++) {
-                EXPECT_EQ(CountCards(t.state.GetHand(s)), 0);
+                EXPECT_EQ(CountPackedCards(t.state.GetHand(s), HEARTS_HAND_SIZE), 0);
                 total += t.state.GetPointsTaken(s, true);
             }
             EXPECT_EQ(total, jack ? 16 : 26);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "Card/cardtutorial.h"
 #include "Card/hearts/heartsgamedata.h"
@@ -140,6 +142,31 @@ TEST_F(SolTableTest, TheTutorialPanelLiesInACornerNoCardOrButtonReachesSlow) {
             EXPECT_FALSE(button && button->IsVisible() && IntersectRects(both, strip, DrawnRect(button)))
                 << type;
     }
+}
+
+TEST_F(SolTableTest, ARestoredGameOfAnotherTypeMovesTheTutorialPanelToThatTypesCorner) {
+    const auto panelAt = [] {
+        const CardTutorialDialog* panel = GetCardTutorialDialog();
+        return panel ? std::pair{panel->GetLeft(), panel->GetTop()} : std::pair{-1, -1};
+    };
+    ASSERT_TRUE(Enter(0, 0));
+    Settle();
+    const std::pair first = panelAt();
+    std::vector<uint8_t> block(Room().GetSaveStateSize());
+    Room().SaveState(block.data());
+    // A type whose first deal puts the panel elsewhere.
+    int other = -1;
+    for (int type = 1; type < 50 && other < 0; ++type) {
+        if (!GetSolitaireVariant(type)) continue;
+        ASSERT_TRUE(EnterAgain(type)) << type;
+        Settle();
+        if (panelAt() != first) other = type;
+    }
+    ASSERT_GE(other, 0);
+    Game().GetProfile().SetSolitaireType(0);
+    Room().RestoreState(block.data());
+    ASSERT_TRUE(RunUntil([&] { return Room().GetGame() && Game().GetType() == 0 && IsSettled(); }));
+    EXPECT_EQ(panelAt(), first) << "after a game of type " << other;
 }
 
 TEST_F(SolTableTest, TheHelpTextHoldsItsWholeWordAboutItsUsualCentre) {

@@ -71,7 +71,7 @@ protected:
             for (int s = 0; s < SPADES_NUM_PLAYERS && kept; s++) {
                 if (s == seat) continue;
                 CardCode* hand = other.GetHand(s);
-                const int n = CountCards(from.Live().m_aSeats[s].m_aHand);
+                const int n = CountPackedCards(from.Live().m_aSeats[s].m_aHand, SPADES_HAND_SIZE);
                 ClearCards(hand, SPADES_HAND_SIZE);
                 for (int k = 0; k < n; k++) {
                     const CardCode card = unseen[next++];

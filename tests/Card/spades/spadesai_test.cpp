@@ -249,9 +249,7 @@ TEST_F(SpadesAITest, ANilBidderHoldingTheTopSpadeLeadsItsLowestSideCardFirst) {
     EXPECT_EQ(m_ai.ChooseCard(SPADES_WEST, 3), CardOf("4H"));
 }
 
-// Off until found: in whole shuffled runs the lead is sometimes the two of diamonds, even in the
-// same order, so something outside the position reaches this decision.
-TEST_F(SpadesAITest, DISABLED_TheNilBiddersFirstLeadIsTheSingletonItsKeyPrefers) {
+TEST_F(SpadesAITest, TheNilBiddersFirstLeadIsTheSingletonItsKeyPrefers) {
     Start(SPADES_SOUTH, 3, 0, 3, 3);
     SetHand(m_state, SPADES_WEST, "4C 2D 5D 8D JD 5H 9H 2S 3S 4S 5S 6S 7S");
     m_ai.SetUp(SPADES_WEST, 3);

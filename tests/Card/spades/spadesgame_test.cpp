@@ -358,7 +358,7 @@ TEST_F(SpadesGameTest, ThePresetDealSwapsTheNamedCardsInAndEmptyKeysChangeNothin
     EXPECT_EQ(m_state.GetDealer(), SPADES_WEST);
     EXPECT_EQ(m_state.GetLeader(), SPADES_NORTH);
     int cards = 0;
-    for (int seat = 0; seat < 4; seat++) cards += CountCards(m_state.GetHand(seat));
+    for (int seat = 0; seat < 4; seat++) cards += CountPackedCards(m_state.GetHand(seat), SPADES_HAND_SIZE);
     EXPECT_EQ(cards, 52);
     EXPECT_GT(CountInLog("SUMMARY: NS SCORE: 0, NS BAGS:0"), 0);
     EXPECT_GT(CountInLog("SpadesDealer=1"), 0);

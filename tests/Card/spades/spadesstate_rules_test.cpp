@@ -80,6 +80,12 @@ TEST_F(SpadesRulesTest, LeadingAndFollowingFollowTheSpadesRules) {
         EXPECT_EQ(Legal(SPADES_SOUTH, c.lead, &reason), c.legal) << c.south << " " << c.lead;
         EXPECT_EQ(reason, c.reason) << c.south << " " << c.lead;
     }
+    // A dealt hand of thirteen spades, marked as a long suit, leads a spade at once.
+    StartPlay(m_state, SPADES_EAST, kBids);
+    SetHand(m_state, SPADES_SOUTH, "AS KS QS JS 10S 9S 8S 7S 6S 5S 4S 3S 2S");
+    m_state.Live().m_aSeats[SPADES_SOUTH].m_bLongSuit = 1;
+    int reason = 0;
+    EXPECT_TRUE(Legal(SPADES_SOUTH, "2S", &reason));
     EXPECT_EQ(CountAsserts("false"), 0);
 }
 
@@ -256,7 +262,7 @@ TEST_F(SpadesRulesTest, ReplayToTrickRestoresTheDealOrTheBidsAndTricksSoFar) {
     EXPECT_EQ(m_state.GetTrickNumber(), 1);
     for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++) {
         EXPECT_EQ(m_state.GetBid(seat), -1);
-        EXPECT_EQ(CountCards(m_state.GetHand(seat)), 4);
+        EXPECT_EQ(CountPackedCards(m_state.GetHand(seat), SPADES_HAND_SIZE), 4);
     }
     m_state.EndReplay();
     EXPECT_EQ(std::memcmp(&m_state.Live().m_aSeats, &live.m_aSeats, sizeof live.m_aSeats), 0);
@@ -267,7 +273,7 @@ TEST_F(SpadesRulesTest, ReplayToTrickRestoresTheDealOrTheBidsAndTricksSoFar) {
     for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++) {
         EXPECT_EQ(m_state.GetBid(seat), bids[seat]);
         EXPECT_EQ(m_state.GetPlayerCard(seat, 0), m_state.Live().m_aSeats[seat].m_aHand[0]);
-        EXPECT_EQ(CountCards(m_state.GetHand(seat)), 1);
+        EXPECT_EQ(CountPackedCards(m_state.GetHand(seat), SPADES_HAND_SIZE), 1);
     }
     EXPECT_TRUE(m_state.IsDoubleNil(SPADES_WEST));
     EXPECT_EQ(m_state.GetTrickSummary(3, nullptr), SPADES_EAST);

@@ -247,7 +247,8 @@ TEST_F(CardCodeTest, FindsAndCountsUntilTheFirstEmptySlot) {
     EXPECT_FALSE(HasCard(none.data(), 2, EMPTY_CARD));
     EXPECT_EQ(CountAsserts("false"), 2);
 
-    EXPECT_EQ(CountCards(a.data()), 5);
+    EXPECT_EQ(CountPackedCards(a.data(), 7), 5);
+    EXPECT_EQ(CountPackedCards(a.data(), 3), 3);  // never past the capacity
     EXPECT_EQ(CountCardsOfSuit(a.data(), 7, CLUBS), 2);
     EXPECT_EQ(CountCardsOfSuit(a.data(), 7, ANY_SUIT), 5);  // the joker and the trump 7 count
     EXPECT_EQ(CountTarotCardsOfSuit(a.data(), 7, TAROT_TRUMPS), 1);
