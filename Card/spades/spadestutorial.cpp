@@ -183,13 +183,13 @@ void BuildSpadesTutorialPosition(SpadesState& state, int topic, int step) {
         }
         live.m_nLeader = SPADES_NORTH;
     } else if (topic == kBiddingTopic) {
+        // Each bid is part of the position from the step that makes it on.
         if (step > SPADES_TUTORIAL_DEAL_STEP) SetTutorialBid(state, SPADES_NORTH, kHandBids[SPADES_NORTH]);
-        if (step > SPADES_TUTORIAL_DEAL_STEP + 1) SetTutorialBid(state, SPADES_EAST, kHandBids[SPADES_EAST]);
+        if (step >= SPADES_TUTORIAL_EAST_BID_STEP) SetTutorialBid(state, SPADES_EAST, kHandBids[SPADES_EAST]);
         // South has looked at the hand.
-        if (step > SPADES_TUTORIAL_EAST_BID_STEP) live.m_aSeats[SPADES_SOUTH].m_bDoubleNil = 0;
-        if (step > SPADES_TUTORIAL_SHOWHAND_STEP)
-            SetTutorialBid(state, SPADES_SOUTH, kHandBids[SPADES_SOUTH]);
-        if (step > SPADES_TUTORIAL_BID_STEP) SetTutorialBid(state, SPADES_WEST, kHandBids[SPADES_WEST]);
+        if (step >= SPADES_TUTORIAL_SHOWHAND_STEP) live.m_aSeats[SPADES_SOUTH].m_bDoubleNil = 0;
+        if (step >= SPADES_TUTORIAL_BID_STEP) SetTutorialBid(state, SPADES_SOUTH, kHandBids[SPADES_SOUTH]);
+        if (step >= SPADES_TUTORIAL_WEST_BID_STEP) SetTutorialBid(state, SPADES_WEST, kHandBids[SPADES_WEST]);
     } else {
         for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++) SetTutorialBid(state, seat, kHandBids[seat]);
     }
@@ -229,8 +229,8 @@ void SpadesDisplay::SetUpTutorialItem(int topic, int step) {
     SeatTutorialCharacter(room, SPADES_NORTH, SPADES_TUTORIAL_NORTH_CHARACTER);
     SeatTutorialCharacter(room, SPADES_EAST, SPADES_TUTORIAL_EAST_CHARACTER);
     BuildSpadesTutorialPosition(m_table.GetState(), topic, step);
-    if (topic == kBiddingTopic && step > SPADES_TUTORIAL_DEAL_STEP + 1 &&
-        step <= SPADES_TUTORIAL_SHOWHAND_STEP)
+    // South's bid panel, from East's bid until South's.
+    if (topic == kBiddingTopic && step >= SPADES_TUTORIAL_EAST_BID_STEP && step < SPADES_TUTORIAL_BID_STEP)
         ShowBidDisplay();
     if (topic == kScoringTopic) {
         m_pStandings->SetTutorialMark(true);
