@@ -8,6 +8,7 @@
 #include "Card/spades/spadesplayerdisplay.h"
 #include "Card/spades/spadesroom.h"
 #include "Card/spades/spadestable.h"
+#include "Card/spades/spadestutorial.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/platform/kivassert.h"
 #include "shell/character/character.h"
@@ -22,6 +23,8 @@ constexpr int kDealStartTicks = 60;
 constexpr int kDealStepTicks = 2;
 constexpr int kDealPriority = 23;
 constexpr int kFlyingPriority = 100;
+// The pause before a trick is swept in the tutorial, for the player to look at it.
+constexpr int kTutorialSweepTicks = 90;
 
 void PlaySound(int number, kivScript* cue = nullptr) {
     Shell* shell = GetShell();
@@ -70,8 +73,12 @@ void SpadesDealScript::HandleState() {
             SetNextStateTicks(1, kDealStartTicks);
             break;
         case 1:
-            // The flow deals; the hands are then handed out again card by card.
-            m_table.GetGame().FinishDeal();
+            // The flow deals (the tutorial its own hands); the hands are then handed out again
+            // card by card.
+            if (m_table.GetRoom().IsTutorialRunning())
+                SetSpadesTutorialHands(state);
+            else
+                m_table.GetGame().FinishDeal();
             for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++) {
                 CardCode* hand = state.GetHand(seat);
                 std::memcpy(m_aaDealt[seat], hand, sizeof(m_aaDealt[seat]));
@@ -92,7 +99,7 @@ void SpadesDealScript::HandleState() {
             Shell* shell = GetShell();
             Character* dealer = shell ? shell->GetPlayerCharacter(state.GetDealer()) : nullptr;
             const int position = SpadesState::PlayerToSeat(m_nSeat);
-            const bool faceUp = display.IsShowAllHands();
+            const bool faceUp = display.IsShowAllHands() || m_table.GetRoom().IsTutorialRunning();
             const bool flip = faceUp && position == SPADES_NORTH;
             const TrickPoint to =
                 SpadesDisplay::GetHandCardPosition(position, m_nCount - 1, m_nCount, faceUp, flip);
@@ -148,7 +155,8 @@ void SpadesPlayCardScript::HandleState() {
             }
             SpadesPlayerDisplay* player = display.GetPlayer(m_nSeat);
             SpadesCardDisplay* moving = nullptr;
-            if (state.IsPlayerHuman(m_nSeat)) {
+            // A hand that lies face up plays the card from its place.
+            if (state.IsPlayerHuman(m_nSeat) || display.IsShowingTricksTopic()) {
                 moving = player->FindHandCard(m_nCard);
                 if (!moving) {
                     SPADES_ANIMATION_ASSERT("false");
@@ -168,13 +176,16 @@ void SpadesPlayCardScript::HandleState() {
                           pace, this);
             break;
         }
-        case 1:
+        case 1: {
             for (int n = 0; n < SPADES_HAND_SIZE; n++)
                 display.GetPlayer(m_nSeat)->GetHandCard(n)->SetMotion(nullptr);
+            SpadesRoom& room = m_table.GetRoom();
+            if (room.IsTutorialRunning() && m_nSeat == SPADES_SOUTH) room.OnTutorialMoveMade(false);
             m_table.GetGame().FinishPlayCard(m_nSeat, m_nCard);
             display.Refresh();
-            EndAnimation(m_table.GetRoom());
+            EndAnimation(room);
             break;
+        }
         default:
             SPADES_ANIMATION_ASSERT("false");
             break;
@@ -196,7 +207,7 @@ TrickPoint WinnerPoint(int winner) {
 
 SpadesSweepCardsScript::SpadesSweepCardsScript(SpadesTable& table, int winner)
     : TrickSweepScript(table.GetRoom(), SPADES_NUM_PLAYERS, winner, spades_animations::WinnerPoint(winner),
-                       0) {
+                       table.GetRoom().IsTutorialRunning() ? spades_animations::kTutorialSweepTicks : 0) {
     for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++)
         SetTrickCard(seat, table.GetDisplay().GetPlayer(seat)->GetPlayedCard());
 }

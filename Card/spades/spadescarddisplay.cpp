@@ -13,10 +13,22 @@ bool SpadesCardDisplay::IsSelectable() {
     if (m_nOwner < 0 || m_nOwner >= SPADES_NUM_PLAYERS) return false;
     if (!state.IsPlayerHuman(m_nOwner) || m_nOwner != state.GetCurrentPlayer()) return false;
     if (state.GetPlayerCardPlayed(m_nOwner) != EMPTY_CARD) return false;
-    return state.IsBiddingOver() && !state.IsTrickComplete();
+    if (!state.IsBiddingOver() || state.IsTrickComplete()) return false;
+    // The tutorial's script says when South plays.
+    return !m_table.GetRoom().IsTutorialRunning() || m_table.GetDisplay().GetTutorialExpectedStep() != 0;
 }
 
+bool SpadesCardDisplay::IsRefusedByTutorial() {
+    SpadesDisplay& display = m_table.GetDisplay();
+    if (!m_table.GetRoom().IsTutorialRunning() || display.IsTutorialPlay(m_nOwner, m_nCard)) return false;
+    display.ShowInvalidPlay(SPADES_TUTORIAL_WRONG_MOVE);
+    return true;
+}
+
+// The tutorial names the card it expects before the rules explain a refusal: its card is
+// always a legal one.
 void SpadesCardDisplay::OnClick() {
+    if (IsRefusedByTutorial()) return;
     int reason = SPADES_LEGAL;
     if (!m_table.GetState().IsLegalPlay(m_nOwner, m_nCard, &reason, false)) {
         m_table.GetDisplay().ShowInvalidPlay(reason);
@@ -31,6 +43,10 @@ void SpadesCardDisplay::OnDrop() {
         const Rect& r = area->GetRect();
         inside = GetX() >= r.left && GetY() >= r.top && GetX() + GetWidth() <= r.right &&
                  GetY() + GetHeight() <= r.bottom;
+    }
+    if (inside && IsRefusedByTutorial()) {
+        GoBack();
+        return;
     }
     int reason = SPADES_LEGAL;
     if (inside && m_table.GetState().IsLegalPlay(m_nOwner, m_nCard, &reason, false)) {

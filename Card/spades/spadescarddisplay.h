@@ -19,6 +19,8 @@ public:
 private:
     // Back to where the drag began.
     void GoBack();
+    // During the tutorial, a card other than the one expected is refused with its message.
+    bool IsRefusedByTutorial();
 
     SpadesTable& m_table;
 };

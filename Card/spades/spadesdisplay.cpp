@@ -4,6 +4,7 @@
 #include "Card/spades/spadescarddisplay.h"
 #include "Card/spades/spadesgame.h"
 #include "Card/spades/spadespictures.h"
+#include "Card/spades/spadesreviewtricksdialog.h"
 #include "Card/spades/spadesroom.h"
 #include "Card/spades/spadesscoredisplay.h"
 #include "Card/spades/spadesstandingsdialog.h"
@@ -58,6 +59,7 @@ SpadesDisplay::~SpadesDisplay() {
     delete m_pBroken;
     delete m_pStandings;
     delete m_pReplayStandings;
+    delete m_pReview;
 }
 
 TrickPoint SpadesDisplay::GetCharacterPosition(int position) {
@@ -98,6 +100,7 @@ void SpadesDisplay::Init() {
     m_pBroken->Hide();
     m_pStandings = MakeHiddenDialog<SpadesStandingsDialog>(m_table);
     m_pReplayStandings = MakeHiddenDialog<SpadesStandingsDialog>(m_table);
+    m_pReview = MakeHiddenDialog<SpadesReviewTricksDialog>(m_table);
     AddTableButtons(m_table.GetRoom(), SPADES_BUTTON_REVIEW, SPADES_BUTTON_END_REPLAY);
 }
 
@@ -106,9 +109,6 @@ void SpadesDisplay::Refresh() {
     SpadesRoom& room = m_table.GetRoom();
     for (SpadesPlayerDisplay* player : m_players) player->Refresh();
     RefreshTable(room, state.GetDealer(), state.GetTrickNumber(), SPADES_CMD_REVIEW_LAST_TRICK);
-    // The review of the tricks is not offered yet.
-    if (kivButton* review = GetReviewTrickButton()) review->Hide();
-    room.SetMenuItemEnabled(SPADES_CMD_REVIEW_LAST_TRICK, false);
     m_pScore->Refresh();
     const int trick = state.GetTrickNumber();
     if (trick == 0 || state.IsTrickPlayed(SPADES_NUM_TRICKS)) {
@@ -148,6 +148,8 @@ void SpadesDisplay::HideStandings() {
 void SpadesDisplay::Reset() {
     StopAnimations(m_table.GetRoom());
     HideStandings();
+    // A review of the position that is going away would show stale tricks.
+    if (m_pReview) m_pReview->Hide();
     for (SpadesPlayerDisplay* player : m_players) {
         for (int n = 0; n < SPADES_HAND_SIZE; n++) player->GetHandCard(n)->SetMotion(nullptr);
         player->GetPlayedCard()->SetMotion(nullptr);
@@ -156,25 +158,34 @@ void SpadesDisplay::Reset() {
 
 void SpadesDisplay::OnButtonClicked(int id) {
     SpadesState& state = m_table.GetState();
-    SpadesGame& game = m_table.GetGame();
     SpadesRoom& room = m_table.GetRoom();
+    const bool tutorial = room.IsTutorialRunning();
+    // The tutorial's script says when South acts.
+    if (tutorial && m_nTutorialStep == 0) return;
     const int seat = state.GetCurrentPlayer();
     switch (id) {
         case SPADES_BUTTON_NIL:
             spades_display::PlayButtonSound();
             if (seat < 0) break;
-            game.MakeBid(seat, state.IsDoubleNil(seat) ? SPADES_BID_DOUBLENIL : 0, false);
-            m_pBid->Hide();
-            game.SayRemark(seat, SPADES_EVENT_BID);
+            if (state.IsDoubleNil(seat)) {
+                if (tutorial)
+                    ShowInvalidPlay(SPADES_TUTORIAL_WRONG_MOVE);
+                else
+                    OnBid(seat, SPADES_BID_DOUBLENIL);
+                break;
+            }
+            OnBid(seat, 0);
             break;
         case SPADES_BUTTON_SHOWHAND:
             spades_display::PlayButtonSound();
             if (seat < 0) break;
             state.Live().m_aSeats[seat].m_bDoubleNil = 0;
             m_pBid->Show();
+            if (tutorial) room.OnTutorialMoveMade(true);
             break;
         case SPADES_BUTTON_REVIEW:
             if (state.GetTrickNumber() < 2) SPADES_DISPLAY_ASSERT("spadesState->GetTrickNumber() >= 2");
+            m_pReview->Open(true, false);
             break;
         case SPADES_BUTTON_END_REPLAY: {
             const int answer = ShowMessageBox(GetString("SID_CARD_CONFIRMENDREPLAY"),
@@ -185,22 +196,42 @@ void SpadesDisplay::OnButtonClicked(int id) {
                 room.SetSaveBlocked(false);
                 state.EndReplay();
                 Refresh();
+                // Back at the end of the hand as it was first played: its standings and the review.
                 m_pStandings->ShowResults();
+                m_pReview->Open(false, true);
                 return;
             }
             break;
         }
         default:
             if (id < 1 || id > SPADES_NUM_TRICKS || seat < 0) return;
-            game.MakeBid(seat, id, false);
-            m_pBid->Hide();
-            game.SayRemark(seat, SPADES_EVENT_BID);
+            OnBid(seat, id);
             break;
     }
     Refresh();
 }
 
+void SpadesDisplay::OnBid(int seat, int bid) {
+    SpadesRoom& room = m_table.GetRoom();
+    const bool tutorial = room.IsTutorialRunning();
+    if (tutorial && !IsTutorialPlay(seat, bid)) {
+        ShowInvalidPlay(SPADES_TUTORIAL_WRONG_MOVE);
+        return;
+    }
+    SpadesGame& game = m_table.GetGame();
+    game.MakeBid(seat, bid, false);
+    m_pBid->Hide();
+    if (tutorial)
+        room.OnTutorialMoveMade(true);
+    else
+        game.SayRemark(seat, SPADES_EVENT_BID);
+}
+
 void SpadesDisplay::ShowInvalidPlay(int reason) {
+    if (reason == SPADES_TUTORIAL_WRONG_MOVE) {
+        ShowTutorialMessage();
+        return;
+    }
     const char* key = reason == SPADES_ILLEGAL_NOTBROKEN    ? "SID_SPADES_SPADESNOTBROKEN"
                       : reason == SPADES_ILLEGAL_MUSTFOLLOW ? "SID_SPADES_MUSTFOLLOWSUIT"
                                                             : nullptr;

@@ -79,6 +79,9 @@ void SpadesPlayerDisplay::Hide() {
 
 bool SpadesPlayerDisplay::IsHandFaceUp() const {
     const SpadesState& state = m_table.GetState();
+    // The tutorial's tricks topic shows every hand.
+    const SpadesDisplay& display = m_table.GetDisplay();
+    if (display.IsShowingTricksTopic() && !display.IsDealingInTutorial()) return true;
     if (state.GetBid(m_nSeat) < 0) {
         // The human looks at the hand once Show hand has cleared the double-nil flag.
         return state.IsPlayerHuman(m_nSeat) && state.GetCurrentPlayer() == m_nSeat &&

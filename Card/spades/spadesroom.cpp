@@ -5,6 +5,7 @@
 #include "Card/spades/spadesdisplay.h"
 #include "Card/spades/spadesgame.h"
 #include "Card/spades/spadesgamedata.h"
+#include "Card/spades/spadesreviewtricksdialog.h"
 #include "Card/spades/spadessettingspage.h"
 #include "kivlib/stringlookup.h"
 #include "shell/helpdialogs.h"
@@ -57,7 +58,7 @@ SpadesTable* FindOpenSpadesTable() {
     return SpadesRoom::FindOpenTable();
 }
 
-SpadesRoom::SpadesRoom() : CardTableRoom(SPADES_GAME_NUMBER) {}
+SpadesRoom::SpadesRoom() : CardTutorialRoom(SPADES_GAME_NUMBER) {}
 
 void SpadesRoom::Init() {
     CardRoom::Init();
@@ -81,7 +82,7 @@ int32_t SpadesRoom::GetGameMenuId() {
 void SpadesRoom::DoMenuCommand(int32_t command, int32_t menu) {
     switch (command) {
         case spades_room::kReviewLastTrick:
-            if (GetTable()) GetTable()->GetDisplay().OnButtonClicked(SPADES_BUTTON_REVIEW);
+            if (GetTable()) GetTable()->GetDisplay().GetReviewDialog()->Open(true, false);
             return;
         case spades_room::kEndReplay:
             if (GetTable()) GetTable()->GetDisplay().OnButtonClicked(SPADES_BUTTON_END_REPLAY);
@@ -117,6 +118,28 @@ Character* SpadesRoom::GetActiveCharacter() {
     Shell* shell = GetShell();
     return seat >= 0 && shell ? shell->GetPlayerCharacter(seat) : nullptr;
 }
+
+// ---- Tutorial
+
+bool SpadesRoom::StartTutorial() {
+    if (!CardTutorialRoom::StartTutorial()) return false;
+    EnableSaveMenu(false);
+    return true;
+}
+
+void SpadesRoom::EndTutorial() {
+    CardTutorialRoom::EndTutorial();
+    if (GetTable()) GetTable()->GetDisplay().ClearTutorialStandingsMark();
+}
+
+std::span<const char* const> SpadesRoom::GetTutorialTopicKeys() const {
+    static const char* const keys[] = {"SID_TUTORIAL_INTRODUCTION", "SID_TUTORIAL_TRICKS_AND_TRUMPS",
+                                       "SID_TUTORIAL_BIDDING", "SID_TUTORIAL_PLAYING",
+                                       "SID_TUTORIAL_SCORING"};
+    return keys;
+}
+
+// ---- Settings page
 
 void SpadesRoom::BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
                                    int base) {

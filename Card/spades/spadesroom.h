@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Card/cardtableroom.h"
+#include "Card/cardtutorialroom.h"
 #include "Card/spades/spadeshooks.h"
 #include "Card/spades/spadesstate.h"
 #include "Card/spades/spadestable.h"
@@ -34,8 +35,8 @@ struct SpadesSavedGame {
     }
 };
 
-class SpadesRoom
-    : public CardTableRoom<SpadesTable, SpadesRoomHooks, SpadesSavedGame, SPADES_SAVED_GAME_SIZE> {
+class SpadesRoom : public CardTutorialRoom<
+                       CardTableRoom<SpadesTable, SpadesRoomHooks, SpadesSavedGame, SPADES_SAVED_GAME_SIZE>> {
 public:
     SpadesRoom();
 
@@ -57,6 +58,19 @@ public:
                            int base) override;
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void ApplySettings(SettingsDialog* dialog, int base) override;
+
+    // No game is saved while the tutorial runs: its table would come back as a game on the
+    // tutorial's hands.
+    bool SupportsSaving() override { return !IsTutorialRunning(); }
+    bool StartTutorial() override;
+    // The tutorial: its table and topics, North as the narrator; its end clears the scoring
+    // topic's mark on the standings.
+    void EndTutorial() override;
+    const int32_t* GetTutorialTable() override;
+
+protected:
+    std::span<const char* const> GetTutorialTopicKeys() const override;
+    int GetTutorialNarrator() const override { return SPADES_NORTH; }
 };
 
 // The table of the shell's current room when that is a Spades room that has been set up; null

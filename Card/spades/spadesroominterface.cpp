@@ -15,6 +15,7 @@
 
 namespace spades_descriptor {
 
+constexpr int kSpadesTutorialCommand = 3104001;
 constexpr int kSpadesMenu = 3104002;
 
 // clang-format off
@@ -84,8 +85,9 @@ std::string FormatSpadesGamesWon(int won, int played) {
     return FormatText("%d (%.2f%%)", {won, percent});
 }
 
-SpadesRoomInterface::SpadesRoomInterface()
-    : CardGameDescriptor(kSpadesModule, spades_descriptor::kTriggers) {}
+SpadesRoomInterface::SpadesRoomInterface() : CardGameDescriptor(kSpadesModule, spades_descriptor::kTriggers) {
+    SetTutorialEntry(spades_descriptor::kSpadesTutorialCommand, "SID_SPADES_TUTORIAL");
+}
 
 Room* SpadesRoomInterface::CreateRoom() {
     return new SpadesRoom;

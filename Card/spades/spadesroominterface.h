@@ -19,6 +19,7 @@ public:
     bool FillStatistics(StatisticsDialog* dialog, Player* player) override;
     bool ShowZeroStatistics(StatisticsDialog* dialog) override;
 
+    bool HasTutorial() override { return true; }
     const int* GetMenuButtonDefinition(int menuId) override;
     MenuDefinition* GetMenuDefinitions() override;
 

@@ -4,9 +4,12 @@
 
 #include "Card/spades/spadesdisplay.h"
 #include "Card/spades/spadespictures.h"
+#include "Card/spades/spadesreviewtricksdialog.h"
 #include "Card/spades/spadesroom.h"
 #include "Card/spades/spadestable.h"
+#include "kivlib/kivbutton.h"
 #include "kivlib/kivgroupbox.h"
+#include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
@@ -98,11 +101,21 @@ void SpadesStandingsDialog::ShowResults() {
         title = GetString(replay ? "SID_CARD_REPLAYHANDRESULTS" : "SID_SPADES_SCORES");
     }
     GetTitleText()->SetText(title.c_str());
-    // The review of the tricks is not offered yet.
-    ShowButtons(false, nullptr, replay);
+    ShowButtons(!replay && !m_bTutorialMark, nullptr, replay);
+    GetOkButton()->SetVisible(!m_bTutorialMark);
     ShowReplayBadge(replay);
     Show();
+    // The tutorial's standings hold no input: its lines are spoken and its buttons go on.
+    if (m_bTutorialMark && KIVshell && KIVshell->GetModalPlane() == this) {
+        KIVshell->SetModalPlane(GetPreviousModal());
+        SetPreviousModal(nullptr);
+    }
     GoOnInDemo();
+}
+
+void SpadesStandingsDialog::OpenReview(bool replayEnded) {
+    if (SpadesReviewTricksDialog* review = m_table.GetDisplay().GetReviewDialog())
+        review->Open(false, replayEnded);
 }
 
 void SpadesStandingsDialog::EndReplay() {
