@@ -4,21 +4,13 @@
 #pragma once
 
 #include "Card/cardtablehooks.h"
+#include "Card/crook/crookpictures.h"
 #include "Card/crook/crookstate.h"
 
 // Pace kinds of the shell's pace setting.
 enum CrookPaceKind {
     CROOK_PACE_FLIGHT = 1,  // 1: each dealt card flies to its hand
     CROOK_PACE_STEP = 2,    // ticks between the computer's steps
-};
-
-// Sounds.
-enum CrookSound {
-    CROOK_SOUND_DEAL = 4001,
-    CROOK_SOUND_CARD = 4002,
-    CROOK_SOUND_SWEEP = 4009,
-    CROOK_SOUND_MOVE = 4014,
-    CROOK_SOUND_REFUSED = 4023,
 };
 
 class CrookHooks : public CardTableHooks {

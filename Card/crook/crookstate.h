@@ -85,6 +85,7 @@ public:
 
     void SetHost(CrookStateHost* host) { m_pHost = host; }
     CrookStateHost& Host() const { return HostOrDefault(m_pHost); }
+    CrookStateHost& GetHost() const { return Host(); }
 
     // The live record every operation works on, and the snapshot the flow takes at each step.
     CrookRecord& Live() { return m_live; }
@@ -147,6 +148,8 @@ public:
     int CountStockCards() const;
     CardCode TakeStockCard();
     bool AreHandsEmpty() const;
+    // The hand in rank order, as the table shows it.
+    void SortHand(int seat) { SortCardsByRank(SeatRef(seat).m_aHand, CROOK_HAND_SIZE); }
     void SetSpareFlag(int value) { m_live.m_bSpare = static_cast<uint8_t>(value); }
 
     // Dealing: a card to a seat's hand, to the table and to the stock.
