@@ -63,6 +63,16 @@ void CrookRoom::Init() {
     GetTable()->GetGame().NewGame();
 }
 
+int32_t CrookRoom::GetGameMenuId() {
+    return CROOK_ROOM_ID;
+}
+
+bool CrookRoom::PrepareMenu(kivMenu* menu, int32_t menuId) {
+    const bool prepared = CardTableRoom::PrepareMenu(menu, menuId);
+    if (menuId == CROOK_ROOM_ID) UpdateGameMenuItems();
+    return prepared;
+}
+
 void CrookRoom::UpdateGameMenuItems() {
     CrookGameData data;
     Shell* shell = GetShell();

@@ -27,6 +27,9 @@ public:
     ~CrookRoom() override;
 
     void Init() override;
+    // The game's menu holds Quick Play and Tournament; the one being played is disabled.
+    int32_t GetGameMenuId() override;
+    bool PrepareMenu(kivMenu* menu, int32_t menuId) override;
     void UpdateGameMenuItems() override;
     // The game has no options page.
     bool HasNoGameSettings() override { return true; }

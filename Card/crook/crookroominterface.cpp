@@ -33,7 +33,7 @@ CrookGameVariationDialog* g_pCrookVariationDialog = nullptr;
 
 CrookRoomInterface::CrookRoomInterface()
     : CardGameDescriptor(kCrookModule, crookdescriptor::kTriggers),
-      m_entries{{CROOK_ROOM_ID, "SID_CROOK_CROOK", CROOK_ROOM_ID, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}},
+      m_entries{{CROOK_ROOM_ID, "SID_CROOK_CROOK", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}},
       m_menus{MakeMenuDefinition(CROOK_ROOM_ID, {CROOK_CMD_QUICK_PLAY, CROOK_CMD_TOURNAMENT}),
               MakeMenuDefinition(-1, {})},
       m_items{{CROOK_CMD_QUICK_PLAY, "SID_CROOK_MENU_QUICK_PLAY", -1, 0},

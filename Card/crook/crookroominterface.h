@@ -34,7 +34,8 @@ public:
     MenuItemDefinition* GetGameMenuEntries() override { return m_entries; }
     MenuDefinition* GetMenuDefinitions() override { return m_menus; }
     MenuItemDefinition* GetMenuItemDefinitions() override { return m_items; }
-    const int* GetMenuButtonDefinition(int) override { return nullptr; }
+    // The room's own menu on the menu bar.
+    const int* GetMenuButtonDefinition(int menuId) override { return RoomMenuButton(menuId, CROOK_ROOM_ID); }
     bool HandleMenuCommand(int command, int menu) override;
     // The variation (1 or 2) goes into the signed-in player's block, then the room opens.
     bool StartVariation(int game, int variation) override;

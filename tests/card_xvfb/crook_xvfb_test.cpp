@@ -20,6 +20,7 @@
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/random.h"
 #include "shell/player.h"
 #include "tests/support/program/cardtablewindow.h"
 #include "tests/support/xvfb.h"
@@ -45,6 +46,8 @@ protected:
         pApp->GetRandom()->SetSeed(2029);
         Player* human = SignInTestHuman(*m_shell, "Sam");
         human->GetGameSettings()->m_nPace = 0;
+        // Four seats: Sam and three computers.
+        human->GetGameSettings()->m_anGamePlayers[CROOK_GAME_NUMBER] = 4;
         g_bWindowHasBeenActive = true;
         ASSERT_TRUE(Run([&] { return dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom()) != nullptr; }));
         auto* menu = dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom());
@@ -152,9 +155,14 @@ TEST_F(CrookXvfb, AQuickPlayHandAgainstThreeComputersByClicks) {
         // Saved with south to play after the first refill, restored a turn later.
         if (!restored && state.CountStockCards() < 20 && state.GetSelectedHandIndex() < 0) {
             Table().GetRoom().SaveState(saved.data());
+            // South's whole turn, then the save comes back.
             const int turn = state.GetTurn();
-            PlaySouth();
-            ASSERT_TRUE(Run([&] { return state.GetTurn() != turn || StandingsUp(); }, 60000));
+            for (int step = 0; step < 8 && state.GetTurn() == turn; step++) {
+                ASSERT_TRUE(Run([&] { return SouthWaits() || state.GetTurn() != turn; }, 60000));
+                if (state.GetTurn() == turn) PlaySouth();
+                if (::testing::Test::HasFatalFailure()) return;
+            }
+            ASSERT_NE(state.GetTurn(), turn);
             Table().GetRoom().RestoreState(saved.data());
             ASSERT_TRUE(Run([] { return SouthWaits(); }, 30000));
             std::vector<uint8_t> again(CROOK_RECORD_SIZE);
