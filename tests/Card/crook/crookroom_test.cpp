@@ -9,11 +9,13 @@
 #include "Card/crook/crookgame.h"
 #include "Card/crook/crookgamedata.h"
 #include "Card/crook/crookroom.h"
+#include "Card/crook/crookroominterface.h"
 #include "Card/crook/crookstandingsdialog.h"
 #include "Card/crook/crookstate.h"
 #include "Card/crook/crooktable.h"
 #include "kivlib/kivbutton.h"
 #include "shell/player.h"
+#include "shell/roominterface.h"
 #include "tests/Card/crook/crooktesthost.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
@@ -163,6 +165,52 @@ TEST_F(CrookRoomTest, SavingDuringAPendingTakeRestoresTheSameSeatTakingAgain) {
     EXPECT_TRUE(Enabled(CROOK_BUTTON_MATCH));
     ClickButton(Display().GetButton(CROOK_BUTTON_MATCH));
     EXPECT_EQ(State().CountTakenCards(0), 4);
+}
+
+TEST_F(CrookRoomTest, ANewGameDuringTheDealStopsItFirst) {
+    StartCrook(CROOK_QUICK_PLAY);
+    m_room->NewGame(false);
+    ASSERT_TRUE(m_room->HasActiveScript()) << "the new deal runs";
+    Step(3);
+    m_room->NewGame(false);
+    ASSERT_TRUE(RunUntil([this] { return State().GetGameState() == CROOK_GS_PICK_A_CARD; }));
+    EXPECT_EQ(CountAllCards(State()), 40);
+    EXPECT_EQ(State().CountTableCards() + State().CountStockCards(), 40 - 4 * State().GetPlayerCount());
+}
+
+TEST_F(CrookRoomTest, TheDescriptorsVariationsMenusAndRewards) {
+    SignIn("Sam", "user0.log");
+    RoomInterface* descriptor = m_shell->GetRoomInterface(CROOK_GAME_NUMBER);
+    ASSERT_NE(descriptor, nullptr);
+    EXPECT_EQ(descriptor->GetGameRoomId(), CROOK_ROOM_ID);
+    EXPECT_EQ(descriptor->GetGameDataSize(), CROOK_GAME_DATA_SIZE);
+    EXPECT_EQ(descriptor->GetRewardTriggerCount(), 8);
+    const int values[][2] = {{273, 143}, {274, 74}, {279, 327}, {280, 36}, {281, 0}};
+    for (const auto& value : values) EXPECT_EQ(descriptor->GetRewardValue(value[0]), value[1]) << value[0];
+    RewardTrigger trigger;
+    ASSERT_TRUE(descriptor->GetRewardTrigger(280, &trigger));
+    EXPECT_STREQ(trigger.m_szNameKey, "SID_CROOK_REWARDS_TRIGGERNAME_RED_TAKE");
+
+    // The wheel's entry asks for the variation; cancelling starts nothing.
+    ASSERT_TRUE(descriptor->ChooseVariation());
+    ASSERT_NE(GetCrookVariationDialog(), nullptr);
+    const int room = m_shell->GetCurrentRoomNum();
+    GetCrookVariationDialog()->OnButtonClicked(2);
+    EXPECT_EQ(GetCrookVariationDialog(), nullptr);
+    Step(3);
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), room);
+
+    // The game menu's Tournament leaves a Quick Play game for a new one.
+    ASSERT_TRUE(descriptor->HandleMenuCommand(CROOK_CMD_QUICK_PLAY, CROOK_ROOM_ID));
+    ASSERT_TRUE(RunUntil([] { return FindOpenCrookTable() != nullptr; }));
+    EXPECT_EQ(State().GetVariation(), CROOK_QUICK_PLAY);
+    ASSERT_TRUE(descriptor->HandleMenuCommand(CROOK_CMD_TOURNAMENT, CROOK_ROOM_ID));
+    ASSERT_TRUE(RunUntil(
+        [] { return FindOpenCrookTable() && Table().GetState().GetVariation() == CROOK_TOURNAMENT; }));
+    CrookGameData data;
+    data.Read(m_shell->GetGameSpecificSettings(CROOK_GAME_NUMBER), CROOK_GAME_DATA_SIZE);
+    EXPECT_EQ(data.m_nVariation, CROOK_TOURNAMENT);
+    EXPECT_EQ(data.m_nGamesPlayed, 0) << "a game left unfinished is not counted";
 }
 
 }  // namespace crookroom_tests
