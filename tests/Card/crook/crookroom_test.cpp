@@ -14,6 +14,9 @@
 #include "Card/crook/crookstate.h"
 #include "Card/crook/crooktable.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
+#include "kivlib/stringlookup.h"
 #include "shell/player.h"
 #include "shell/roominterface.h"
 #include "tests/Card/crook/crooktesthost.h"
@@ -211,6 +214,30 @@ TEST_F(CrookRoomTest, TheDescriptorsVariationsMenusAndRewards) {
     data.Read(m_shell->GetGameSpecificSettings(CROOK_GAME_NUMBER), CROOK_GAME_DATA_SIZE);
     EXPECT_EQ(data.m_nVariation, CROOK_TOURNAMENT);
     EXPECT_EQ(data.m_nGamesPlayed, 0) << "a game left unfinished is not counted";
+}
+
+TEST_F(CrookRoomTest, TheStandingsMarkTheLeaderAndNoOneOnATie) {
+    StartCrook(CROOK_QUICK_PLAY);
+    const int seats = State().GetPlayerCount();
+    SetPosition(State(), 0, {}, {}, seats);
+    State().SetScore(0, 20);
+    State().SetScore(1, 31);
+    ASSERT_TRUE(State().IsGameOver());
+    CrookStandingsDialog* dialog = Display().GetStandingsDialog();
+    Display().ShowGameResults(false);
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_TRUE(dialog->GetWinnerMark()->IsVisible());
+    EXPECT_EQ(dialog->GetWinnerMark()->GetY(), 30 * 1 + 63);
+    EXPECT_STREQ(dialog->GetText(111)->GetText(), "31");
+    if (seats < 4) {
+        EXPECT_STREQ(dialog->GetText(105)->GetText(), "") << "a seat not in play has an empty row";
+    }
+    State().SetScore(0, 31);
+    Display().ShowGameResults(false);
+    EXPECT_FALSE(dialog->GetWinnerMark()->IsVisible()) << "a tie has no winner";
+    EXPECT_STREQ(dialog->GetText(101)->GetText(), GetString("SID_CROOK_TIE"));
+    ClickButton(dialog->GetButton(CROOK_STANDINGS_OK));
+    EXPECT_FALSE(dialog->IsShown());
 }
 
 }  // namespace crookroom_tests
