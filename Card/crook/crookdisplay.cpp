@@ -216,6 +216,8 @@ void CrookDisplay::Reset() {
         card->SetAlpha(255);
     }
     if (Shell* shell = GetShell()) shell->ResetCharacterAnimations();
+    // A restored or new game shows its own standings when it comes to them.
+    HideStandings();
 }
 
 void CrookDisplay::StartDeal() {
