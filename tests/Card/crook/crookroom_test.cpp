@@ -10,6 +10,7 @@
 #include "Card/crook/crookgamedata.h"
 #include "Card/crook/crookroom.h"
 #include "Card/crook/crookroominterface.h"
+#include "Card/crook/crookscripts.h"
 #include "Card/crook/crookstandingsdialog.h"
 #include "Card/crook/crookstate.h"
 #include "Card/crook/crooktable.h"
@@ -238,6 +239,30 @@ TEST_F(CrookRoomTest, TheStandingsMarkTheLeaderAndNoOneOnATie) {
     EXPECT_STREQ(dialog->GetText(101)->GetText(), GetString("SID_CROOK_TIE"));
     ClickButton(dialog->GetButton(CROOK_STANDINGS_OK));
     EXPECT_FALSE(dialog->IsShown());
+}
+
+// At a pace above 4 each dealt card flies from the dealer to its hand; slower paces show the
+// cards in the hands step by step without a flight.
+TEST_F(CrookRoomTest, DealtCardsFlyOnlyAtTheFasterPaces) {
+    Player* human = SignIn("Sam", "user0.log");
+    for (int pace : {6, 2}) {
+        human->GetGameSettings()->m_nPace = static_cast<int8_t>(pace);
+        ASSERT_TRUE(m_shell->GoToGame(CROOK_GAME_NUMBER, CROOK_QUICK_PLAY, false));
+        ASSERT_TRUE(RunUntil([] { return FindOpenCrookTable() != nullptr; }));
+        m_room = &Table().GetRoom();
+        bool flew = false;
+        ASSERT_TRUE(RunUntil([&] {
+            kivScript* child = m_room->GetScript() ? m_room->GetScript()->GetScript() : nullptr;
+            if (auto* deal = dynamic_cast<CrookDealScript*>(child);
+                deal && deal->GetMovingCard()->IsVisible())
+                flew = true;
+            return State().GetGameState() == CROOK_GS_PICK_A_CARD;
+        }));
+        EXPECT_EQ(flew, pace > 4) << pace;
+        EXPECT_EQ(State().CountHandCards(0), 4);
+        m_shell->GoToRoom(SHELL_ROOM_MAIN_MENU, false);
+        ASSERT_TRUE(RunUntil([this] { return m_shell->GetCurrentRoomNum() == SHELL_ROOM_MAIN_MENU; }));
+    }
 }
 
 }  // namespace crookroom_tests
