@@ -3,6 +3,7 @@
 #include "Card/bridge/bridgemodule.h"
 #include "Card/crazyeights/crazyeightsmodule.h"
 #include "Card/cribbage/cribbagemodule.h"
+#include "Card/crook/crookmodule.h"
 #include "Card/gin/ginmodule.h"
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
@@ -30,6 +31,7 @@ constexpr const CardGameModule* kCardGames[] = {
     &kGinModule,
     &kPitchModule,
     &kMemoryMatchModule,
+    &kCrookModule,
 };
 // clang-format on
 

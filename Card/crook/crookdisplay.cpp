@@ -1,0 +1,229 @@
+#include "Card/crook/crookdisplay.h"
+
+#include "Card/crook/crookcarddisplay.h"
+#include "Card/crook/crookgame.h"
+#include "Card/crook/crookpictures.h"
+#include "Card/crook/crookroom.h"
+#include "Card/crook/crookscripts.h"
+#include "Card/crook/crookstandingsdialog.h"
+#include "Card/crook/crooktable.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivscript.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/stringlookup.h"
+#include "shell/card/carddisplay.h"
+#include "shell/shell.h"
+
+namespace crook_display_detail {
+
+// clang-format off
+const CrookSeatLayout kLayouts[CROOK_NUM_PLAYERS] = {
+    {{258, 421}, {368, 420}, true, false},
+    {{55, 89}, {140, 44}, false, true},
+    {{392, 10}, {346, 25}, true, true},
+    {{645, 89}, {580, 97}, false, true},
+};
+// clang-format on
+
+struct CrookButtonSpec {
+    int id;
+    const char* label;
+    int y;
+};
+constexpr CrookButtonSpec kButtons[3] = {
+    {CROOK_BUTTON_MATCH, "SID_CROOK_MATCH", 440},
+    {CROOK_BUTTON_BUILD, "SID_CROOK_BUILD", 470},
+    {CROOK_BUTTON_DISCARD, "SID_CROOK_DISCARD", 500},
+};
+constexpr int kButtonX = 600;
+constexpr int kButtonFont = 72;
+constexpr int kPoolPriority = 15;
+constexpr int kStockX = 20;
+constexpr int kStockY = 420;
+// The row of table cards: 80 apart about the middle, or spread over 20 to 780 when crowded.
+constexpr int kTableStep = 80;
+constexpr int kTableLeft = 20;
+constexpr int kTableWidth = 760;
+
+}  // namespace crook_display_detail
+
+CrookDisplay::CrookDisplay(CrookTable& table) : m_table(table) {}
+
+CrookDisplay::~CrookDisplay() {
+    for (CrookPlayerDisplay*& player : m_apPlayers) {
+        delete player;
+        player = nullptr;
+    }
+    for (CrookCardDisplay*& card : m_apPool) {
+        delete card;
+        card = nullptr;
+    }
+    delete m_pStock;
+    m_pStock = nullptr;
+}
+
+void CrookDisplay::Init() {
+    using namespace crook_display_detail;
+    if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_CROOK_CROOK"));
+    Shell* shell = GetShell();
+    m_bShowAllHands = shell && shell->IsShowAllHands();
+    for (int seat = 0; seat < CROOK_NUM_PLAYERS; seat++) {
+        m_apPlayers[seat] = new CrookPlayerDisplay(m_table);
+        m_apPlayers[seat]->Init(seat);
+    }
+    for (CrookCardDisplay*& card : m_apPool) {
+        card = new CrookCardDisplay(m_table);
+        card->m_nCard = FACE_DOWN_CARD;
+        card->SetPriority(kPoolPriority);
+        card->Hide();
+    }
+    kivPlane* plane = KIVshell ? KIVshell->GetMainPlane() : nullptr;
+    if (plane)
+        for (int i = 0; i < 3; i++) {
+            const CrookButtonSpec& spec = kButtons[i];
+            m_apButtons[i] = plane->AddButton(nullptr, spec.id, CROOK_BUTTON_VIEW, kButtonX, spec.y, 1,
+                                              GetString(spec.label), kButtonFont, -1, -1, -1, 0);
+            m_apButtons[i]->Disable();
+            m_apButtons[i]->Show();
+        }
+    m_pStandings = std::make_unique<CrookStandingsDialog>(m_table);
+    m_pStandings->Init();
+    m_pStandings->Hide();
+    m_pStock = new StockDisplay(0, 0);
+    m_pStock->SetPlane(plane);
+    m_pStock->Init();
+}
+
+CrookSeatLayout CrookDisplay::GetSeatLayout(int position, bool showAllHands) {
+    CrookSeatLayout layout =
+        crook_display_detail::kLayouts[position >= 0 && position < CROOK_NUM_PLAYERS ? position : 0];
+    if (showAllHands) layout.compact = false;
+    return layout;
+}
+
+CrookSeatLayout CrookDisplay::GetSeatLayout(int seat) const {
+    return GetSeatLayout(m_table.GetState().GetSeatPosition(seat), m_bShowAllHands);
+}
+
+CrookCardDisplay* CrookDisplay::NextPoolCard() {
+    return m_nNextPoolCard < CROOK_DECK_SIZE ? m_apPool[m_nNextPoolCard++] : nullptr;
+}
+
+CrookCardDisplay* CrookDisplay::GetTableCard(int i) const {
+    return i >= 0 && i < CROOK_DECK_SIZE ? m_apTableShown[i] : nullptr;
+}
+
+CrookPlayerDisplay* CrookDisplay::GetPlayer(int seat) const {
+    return seat >= 0 && seat < CROOK_NUM_PLAYERS ? m_apPlayers[seat] : nullptr;
+}
+
+kivButton* CrookDisplay::GetButton(int id) const {
+    for (kivButton* button : m_apButtons)
+        if (button && button->GetId() == id) return button;
+    return nullptr;
+}
+
+void CrookDisplay::Refresh() {
+    using namespace crook_display_detail;
+    CrookState& state = m_table.GetState();
+    m_nNextPoolCard = 0;
+    // A seat not in play lets go of its cards before the pool is handed out again.
+    for (int seat = state.GetPlayerCount(); seat < CROOK_NUM_PLAYERS; seat++) m_apPlayers[seat]->Hide();
+    for (int seat = 0; seat < state.GetPlayerCount(); seat++) m_apPlayers[seat]->Refresh(false);
+
+    const int n = state.CountTableCards();
+    int x = 400 - 40 * n, step = kTableStep;
+    if (x < kTableLeft) {
+        x = kTableLeft;
+        step = kTableWidth / n;
+    }
+    for (CrookCardDisplay*& shown : m_apTableShown) shown = nullptr;
+    for (int i = 0; i < n; i++, x += step) {
+        CrookCardDisplay* card = NextPoolCard();
+        if (!card) break;
+        card->m_nOwnerSeat = -1;
+        card->m_nIndex = i;
+        card->m_nCard = state.GetTableCard(i);
+        card->m_bFaceDown = false;
+        card->m_nVariant = 0;
+        card->SetAlpha(255);
+        card->SetPosition(x, state.IsTableCardSelected(i) ? CROOK_TABLE_SELECTED_Y : CROOK_TABLE_Y);
+        card->SetPriority(20 + 4 * i);
+        card->Show();
+        m_apTableShown[i] = card;
+    }
+    for (int i = m_nNextPoolCard; i < CROOK_DECK_SIZE; i++) m_apPool[i]->Hide();
+
+    const int seat = state.GetCurrentPlayer();
+    const bool human = state.GetGameState() == CROOK_GS_PICK_A_CARD && state.IsCurrentPlayerHuman();
+    const bool legal[3] = {human && state.IsMatchLegal(seat), human && state.IsBuildLegal(seat),
+                           human && state.MayDiscard(seat)};
+    for (int i = 0; i < 3; i++)
+        if (m_apButtons[i]) m_apButtons[i]->SetEnabled(legal[i]);
+
+    if (m_pStock) {
+        m_pStock->SetPosition(kStockX, kStockY);
+        const int stock = state.CountStockCards();
+        if (stock > 0)
+            m_pStock->ShowCards(stock, FACE_DOWN_CARD);
+        else
+            m_pStock->Hide();
+    }
+}
+
+void CrookDisplay::RefreshCharacters() {
+    for (int seat = 0; seat < m_table.GetState().GetPlayerCount(); seat++) m_apPlayers[seat]->Refresh(true);
+}
+
+void CrookDisplay::OnButtonClicked(int32_t id) {
+    CrookGame& game = m_table.GetGame();
+    switch (id) {
+        case CROOK_BUTTON_DISCARD:
+            game.Discard();
+            break;
+        case CROOK_BUTTON_MATCH:
+            game.Match();
+            break;
+        case CROOK_BUTTON_BUILD:
+            game.Build();
+            break;
+        default:
+            break;
+    }
+}
+
+void CrookDisplay::ShowGameResults(bool continueAfter) {
+    if (m_pStandings) m_pStandings->ShowStandings(continueAfter);
+}
+
+void CrookDisplay::ShowHandResults(bool continueAfter) {
+    if (m_pStandings) m_pStandings->ShowStandings(continueAfter);
+}
+
+void CrookDisplay::HideStandings() {
+    if (m_pStandings) m_pStandings->Hide();
+}
+
+void CrookDisplay::Reset() {
+    if (kivScript* script = m_table.GetRoom().GetScript()) {
+        script->SetScript(nullptr);
+        script->ClearTimer();
+    }
+    for (CrookCardDisplay* card : m_apPool) {
+        card->SetMotion(nullptr);
+        card->SetCycle(nullptr);
+        card->SetAlpha(255);
+    }
+    if (Shell* shell = GetShell()) shell->ResetCharacterAnimations();
+    // A restored or new game shows its own standings when it comes to them.
+    HideStandings();
+}
+
+void CrookDisplay::StartDeal() {
+    m_table.GetRoom().StartAnimation(new CrookDealScript(m_table));
+}
+
+void CrookDisplay::StartRefill() {
+    m_table.GetRoom().StartAnimation(new CrookRefreshHandScript(m_table));
+}

@@ -1,0 +1,6 @@
+// The Crook row of the collection.
+#pragma once
+
+#include "Card/cardgamemodule.h"
+
+extern const CardGameModule kCrookModule;
