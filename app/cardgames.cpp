@@ -9,6 +9,7 @@
 #include "Card/memorymatch/memorymodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
 #include "Card/pitch/pitchmodule.h"
+#include "Card/poker/pokermodule.h"
 #include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/spades/spadesmodule.h"
 #include "Card/war/warmodule.h"
@@ -30,6 +31,7 @@ constexpr const CardGameModule* kCardGames[] = {
     &kGinModule,
     &kPitchModule,
     &kMemoryMatchModule,
+    &kPokerModule,
 };
 // clang-format on
 
