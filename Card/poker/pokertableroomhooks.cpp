@@ -2,6 +2,8 @@
 
 #include "Card/poker/pokerantedialog.h"
 #include "Card/poker/pokerbetdialog.h"
+#include "Card/poker/pokercard.h"
+#include "Card/poker/pokercardactor.h"
 #include "Card/poker/pokerdiscarddialog.h"
 #include "Card/poker/pokergamedata.h"
 #include "Card/poker/pokermakeplaydialog.h"

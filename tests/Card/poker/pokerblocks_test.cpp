@@ -6,9 +6,13 @@
 #include <string>
 
 #include "Card/poker/pokergamedata.h"
+#include "Card/poker/pokermodule.h"
 #include "Card/poker/pokerroominterface.h"
 #include "Card/poker/pokersaveblock.h"
 #include "Card/poker/pokerseatdisplay.h"
+#include "app/cardgames.h"
+#include "shell/gameregistry.h"
+#include "shell/player.h"
 #include "tests/support/apptestfixture.h"
 
 namespace pokerblocks_tests {
@@ -115,6 +119,44 @@ TEST(PokerSaveBlockTest, BlocksPlayCannotReachAreRefused) {
     }
     ASSERT_TRUE(good.Write(data, sizeof data));
     EXPECT_FALSE(PokerSaveBlock::Accepts(data, sizeof data - 1));
+}
+
+class PokerProfileTest : public dravo_test::AppSandboxTest {
+protected:
+    void TearDown() override {
+        ResetGameDataRegistry();
+        AppSandboxTest::TearDown();
+    }
+};
+
+TEST_F(PokerProfileTest, AProfileFromBeforePokerGainsOnlyItsBlock) {
+    ResetGameDataRegistry();
+    for (const CardGameModule* game : GetCardGames())
+        if (game != &kPokerModule) RegisterCardGameData(*game);
+    Player before;
+    before.Initialize(0, PLAYER_HUMAN);
+    std::strcpy(before.m_szFileName, "user0.log");
+    std::strcpy(before.GetGameSettings()->m_szName, "Ann");
+    before.GetGameData(0)[16] = 9;
+    ASSERT_TRUE(before.Save());
+    const std::string old = m_root.Read("user/user0.log");
+
+    RegisterCardGameData(kPokerModule);
+    Player after;
+    ASSERT_TRUE(after.Load("user0.log"));
+    const uint8_t* block = after.GetGameData(POKER_GAME_NUMBER);
+    ASSERT_NE(block, nullptr);
+    for (int i = 0; i < POKER_GAME_DATA_SIZE; ++i) EXPECT_EQ(block[i], 0) << i;
+    EXPECT_EQ(after.GetGameData(0)[16], 9);
+    // The block's size field grows from 0 to 16 and its sixteen bytes follow; nothing else moves.
+    const std::string now = m_root.Read("user/user0.log");
+    ASSERT_EQ(now.size(), old.size() + POKER_GAME_DATA_SIZE);
+    size_t at = 0;
+    while (at < old.size() && old[at] == now[at]) ++at;
+    ASSERT_LT(at, old.size());
+    EXPECT_EQ(Int32At(reinterpret_cast<const uint8_t*>(now.data()), int(at)), POKER_GAME_DATA_SIZE);
+    EXPECT_EQ(now.substr(at + 4, POKER_GAME_DATA_SIZE), std::string(POKER_GAME_DATA_SIZE, '\0'));
+    EXPECT_EQ(now.substr(at + 4 + POKER_GAME_DATA_SIZE), old.substr(at + 4));
 }
 
 TEST(PokerStatisticsTextTest, MoneyAndGamesWon) {
