@@ -329,6 +329,30 @@ TEST_F(PokerRoomTest, StandingsAndGameOverRankTheSeats) {
     EXPECT_EQ(two.firstY + two.step, 85);
 }
 
+TEST_F(PokerRoomTest, TwoPlayersRankOnTheSmallFrame) {
+    StartPoker(2);
+    PokerTable& table = Table();
+    // Equal bankrolls keep the seats' order.
+    Room().ShowStandings();
+    PokerStandingsDialog* standings = Room().GetStandingsDialog();
+    ASSERT_NE(standings, nullptr);
+    EXPECT_NE(TextOf(standings->GetRow(0)).find("Sam"), std::string::npos);
+    EXPECT_NE(TextOf(standings->GetRow(1)).find("$5,000"), std::string::npos);
+    EXPECT_EQ(TextOf(standings->GetRow(2)), "");
+    EXPECT_EQ(TextOf(standings->GetLine(0)), GetString("SID_POKER_TAKEITALL"));
+    table.GetPlayer(1)->SetBankroll(6000);
+    Room().ShowGameOver();
+    PokerGameOverDialog* over = Room().GetGameOverDialog();
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->GetPicture(), POKER_GAMEOVER_TWO);
+    EXPECT_EQ(over->GetName(0)->GetX(), 12);
+    EXPECT_EQ(over->GetBankroll(0)->GetX(), 188);
+    EXPECT_EQ(over->GetName(0)->GetY(), 45);
+    EXPECT_EQ(over->GetName(1)->GetY(), 85);
+    EXPECT_EQ(TextOf(over->GetBankroll(0)), "$6,000");
+    EXPECT_EQ(over->GetOKButton()->GetX(), 87);
+}
+
 TEST_F(PokerRoomTest, ASavedGameResumesAtTheAnte) {
     StartPoker(4, 1);
     PokerTable& table = Table();
