@@ -22,7 +22,7 @@ struct CardRewardRow {
     const char* descKey = "";
     int base = 0;
     int flag = 0;
-    std::array<int, 9> percent = {};
+    std::array<int, 10> percent = {};
 };
 
 // The trigger's row of a game's table; null when the table has none.

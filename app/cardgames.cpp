@@ -10,6 +10,7 @@
 #include "Card/memorymatch/memorymodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
 #include "Card/pitch/pitchmodule.h"
+#include "Card/poker/pokermodule.h"
 #include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/spades/spadesmodule.h"
 #include "Card/war/warmodule.h"
@@ -32,6 +33,7 @@ constexpr const CardGameModule* kCardGames[] = {
     &kPitchModule,
     &kMemoryMatchModule,
     &kCrookModule,
+    &kPokerModule,
 };
 // clang-format on
 

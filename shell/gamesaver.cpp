@@ -171,6 +171,22 @@ SavedGameStatus DecodeSavedGame(const uint8_t* data, size_t size, int playerCoun
     return SavedGameStatus::Ok;
 }
 
+SavedGameStatus DecodeSavedGameOfAnySeats(const uint8_t* data, size_t size, int playerCount,
+                                          int playerBlockSize, int stateBlockSize, SavedGameFile& out) {
+    // The most seats of any game before the eight-seat table.
+    constexpr int kOldPlayerRecords = 4;
+    const SavedGameStatus status =
+        DecodeSavedGame(data, size, playerCount, playerBlockSize, stateBlockSize, out);
+    if (status == SavedGameStatus::Ok || playerCount <= kOldPlayerRecords) return status;
+    auto older = std::make_unique<SavedGameFile>();
+    if (DecodeSavedGame(data, size, kOldPlayerRecords, playerBlockSize, stateBlockSize, *older) !=
+        SavedGameStatus::Ok)
+        return status;
+    older->players.resize(static_cast<size_t>(playerCount), SavedPlayerRecord{});
+    out = std::move(*older);
+    return SavedGameStatus::Ok;
+}
+
 bool IsProfileFileName(const char* name) {
     if (!name) return false;
     if (std::strcmp(name, "guest.bin") == 0) return true;
@@ -374,8 +390,8 @@ bool GameSaver::Restore() {
     if (!ReadWholeFile(path, bytes, kMaxSavedGameFile)) return false;
     auto file = std::make_unique<SavedGameFile>();
     const int stateSize = room->CanRestore() ? room->GetSaveStateSize() : -1;
-    const SavedGameStatus status =
-        DecodeSavedGame(bytes.data(), bytes.size(), PlayerRecordCount(), OptionBlockSize(), stateSize, *file);
+    const SavedGameStatus status = DecodeSavedGameOfAnySeats(bytes.data(), bytes.size(), PlayerRecordCount(),
+                                                             OptionBlockSize(), stateSize, *file);
     if (status == SavedGameStatus::Ok || status == SavedGameStatus::SizeMismatch) {
         // The header was read whole: a save of another game is refused before anything else.
         if (file->header.whichGame != static_cast<uint8_t>(CurrentGame())) {

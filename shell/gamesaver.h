@@ -63,6 +63,10 @@ bool DecodeSavedGameHeader(const uint8_t* data, size_t size, int playerCount, Sa
 // stateBlockSize bytes (-1: any size); every size is checked against the bytes left.
 SavedGameStatus DecodeSavedGame(const uint8_t* data, size_t size, int playerCount, int playerBlockSize,
                                 int stateBlockSize, SavedGameFile& out);
+// The same for a file that may have been written when no game seated more than four: one that
+// does not read with playerCount records is read with four, and the other seats come out empty.
+SavedGameStatus DecodeSavedGameOfAnySeats(const uint8_t* data, size_t size, int playerCount,
+                                          int playerBlockSize, int stateBlockSize, SavedGameFile& out);
 
 // A save of the list: its name and the full path of its file.
 struct SavedGameEntry {

@@ -132,6 +132,8 @@ public:
     // A cue for the running hand script (a dialog closed, a line ended).
     void CueHand();
     bool IsHandRunning() const { return pRunning != nullptr; }
+    // The running hand is dropped (a restored game takes the table).
+    void AbortHand() { pRunning = nullptr; }
     PokerScript* GetRunningScript() const { return pRunning; }
     PokerDrawPlayScript& GetPlayScript() { return playScript; }
 

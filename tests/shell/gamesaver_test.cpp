@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -438,6 +439,33 @@ TEST_F(SaveDialogTest, RestoringShowsTheSavesThumbnailAndDeletingTheLastSaveClos
     EXPECT_EQ(Messages(), (std::vector<std::string>{"SID_GENERIC_AREYOUSURE", "SID_GENERIC_AREYOUSURE"}));
     EXPECT_FALSE(fs::exists(SavePath(0)));
     EXPECT_EQ(GetSaveRestoreDialog(), nullptr);
+}
+
+TEST(SavedGameRecords, AFileFromTheFourSeatShellReadsWithItsOtherSeatsEmpty) {
+    SavedGameFile four;
+    four.players.assign(4, SavedPlayerRecord{});
+    four.players[0].m_nType = PLAYER_HUMAN;
+    std::snprintf(four.players[0].m_szName, sizeof four.players[0].m_szName, "Ann");
+    four.players[3].m_nType = PLAYER_COMPUTER;
+    four.players[3].m_nCharacter = 7;
+    four.playerBlock.assign(16, 1);
+    four.stateBlock.assign(44, 2);
+    const std::vector<uint8_t> bytes = EncodeSavedGame(four);
+    SavedGameFile eight;
+    EXPECT_NE(DecodeSavedGame(bytes.data(), bytes.size(), 8, 16, 44, eight), SavedGameStatus::Ok);
+    ASSERT_EQ(DecodeSavedGameOfAnySeats(bytes.data(), bytes.size(), 8, 16, 44, eight), SavedGameStatus::Ok);
+    ASSERT_EQ(eight.players.size(), 8u);
+    EXPECT_STREQ(eight.players[0].m_szName, "Ann");
+    EXPECT_EQ(eight.players[3].m_nCharacter, 7);
+    for (size_t slot = 4; slot < 8; ++slot) EXPECT_EQ(eight.players[slot].m_nType, PLAYER_EMPTY) << slot;
+    EXPECT_EQ(eight.stateBlock, four.stateBlock);
+    // A file of eight records reads as it is; a damaged one stays damaged.
+    four.players.resize(8);
+    const std::vector<uint8_t> full = EncodeSavedGame(four);
+    SavedGameFile again;
+    ASSERT_EQ(DecodeSavedGameOfAnySeats(full.data(), full.size(), 8, 16, 44, again), SavedGameStatus::Ok);
+    EXPECT_EQ(EncodeSavedGame(again), full);
+    EXPECT_NE(DecodeSavedGameOfAnySeats(full.data(), full.size() - 1, 8, 16, 44, again), SavedGameStatus::Ok);
 }
 
 TEST(SaveDate, ReadsAsTheDialogShowsIt) {

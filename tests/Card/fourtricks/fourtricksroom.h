@@ -11,7 +11,7 @@
 #include "shell/card/carddisplay.h"
 #include "tests/Card/fourtricks/fourtricksstate.h"
 
-constexpr int FOURTRICKS_GAME_NUMBER = 5;
+constexpr int FOURTRICKS_GAME_NUMBER = 21;
 constexpr int FOURTRICKS_ROOM_ID = 3199100;
 
 class FourTricksRoom;

@@ -1,0 +1,45 @@
+#include "Card/poker/pokerdialogbox.h"
+
+#include <cstdio>
+
+#include "kivlib/kivrect.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/stringlookup.h"
+
+void FormatPokerDialogMoney(int v, char* text, int size) {
+    const auto n = static_cast<size_t>(size);
+    if (v > 999999)
+        std::snprintf(text, n, "$%d,%.3d,%.3d", v / 1000000, v % 1000000 / 1000, v % 1000);
+    else if (v > 999)
+        std::snprintf(text, n, "$%d,%.3d", v / 1000, v % 1000);
+    else if (v > 0)
+        std::snprintf(text, n, "$%d", v);
+    else if (size > 0)
+        text[0] = '\0';
+}
+
+kivText* PokerDialogBox::AddTitle(const char* key, int width) {
+    return AddText(nullptr, -1, GetString(key), kTitleFont, width, 25, 3, 3, 1, ALIGN_RIGHT | ALIGN_VCENTER,
+                   -1);
+}
+
+kivButton* PokerDialogBox::AddDialogButton(kivButton* button, const char* key, int sprite, int x, int y,
+                                           char hotKey, char altHotKey) {
+    AddButton(button, -1, sprite, x, y, 1, GetString(key), kLabelFont, kPressedFont, kDisabledFont, -1,
+              hotKey);
+    button->SetAltHotKey(altHotKey);
+    button->Enable();
+    button->Hide();
+    return button;
+}
+
+kivText* PokerDialogBox::AddValueText(const char* text, int width, int height, int x, int y, int alignment) {
+    return AddText(nullptr, -1, text, kValueFont, width, height, x, y, 1, alignment, -1);
+}
+
+void PokerDialogBox::AddRulePair(int x, int y, int width, kivRect** first, kivRect** second) {
+    kivRect* a = AddRect(nullptr, -1, width, 1, x, y, 1, 35, 60, 71, 0, 0, 0);
+    kivRect* b = AddRect(nullptr, -1, width, 1, x + 1, y + 1, 1, 35, 60, 71, 0, 0, 0);
+    if (first) *first = a;
+    if (second) *second = b;
+}

@@ -1,0 +1,154 @@
+#include "Card/poker/pokermakeplaydialog.h"
+
+#include "Card/poker/pokercharacter.h"
+#include "Card/poker/pokerpictures.h"
+#include "Card/poker/pokerroom.h"
+#include "Card/poker/pokertabledisplay.h"
+#include "kivlib/kivrect.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/stringlookup.h"
+
+namespace poker_makeplay_detail {
+
+constexpr int kLeftCentred = ALIGN_LEFT | ALIGN_VCENTER;
+constexpr int kLeftTop = ALIGN_LEFT | ALIGN_TOP;
+
+}  // namespace poker_makeplay_detail
+
+void MakePlayButton::Click() {
+    owner->Answer(nAnswer);
+}
+
+void MakePlayDialog::Init() {
+    using namespace poker_makeplay_detail;
+    AddTitle("SID_POKER_BETTING", 322);
+    pCallCheckButton = static_cast<MakePlayButton*>(AddDialogButton(
+        new MakePlayButton(this, 1), "SID_POKER_CHECK", pictures::kPushButton, 22, 101, 'c', ' '));
+    pRaiseOpenButton = static_cast<MakePlayButton*>(AddDialogButton(
+        new MakePlayButton(this, 2), "SID_POKER_OPEN_ELIPSIS", pictures::kPushButton, 94, 101, 'r', 'o'));
+    pFoldButton = static_cast<MakePlayButton*>(AddDialogButton(new MakePlayButton(this, 3), "SID_POKER_FOLD",
+                                                               pictures::kPushButton, 215, 155, 'f', 0));
+    for (MakePlayButton* button : {pCallCheckButton, pRaiseOpenButton, pFoldButton})
+        button->SetStateCels(0, 1, 2, 3);
+    pBankrollValue = AddValueText("", 80, 15, 52, 114, kLeftCentred);
+    pToCallValue = AddValueText("", 80, 15, 52, 64, kLeftCentred);
+    pBankrollLabel = AddValueText(GetString("SID_POKER_BANKROLL_COLON"), 60, 15, 13, 94, kLeftTop);
+    pToCallLabel = AddValueText(GetString("SID_POKER_AMOUNTTOCALL_COLON"), 120, 15, 13, 44, kLeftTop);
+    pPotLabel = AddValueText(GetString("SID_POKER_POT_COLON"), 90, 15, 193, 34, kLeftCentred);
+    pPotValue = AddValueText("", 80, 15, 233, 54, kLeftCentred);
+    for (kivText* text : {pBankrollValue, pToCallValue, pBankrollLabel, pToCallLabel, pPotLabel, pPotValue})
+        text->Hide();
+    pHintFrame = AddView(nullptr, -1, POKER_HINT_FRAME, 0, 0, 1, 0, 255, false);
+    pHintFrame->Hide();
+    AddRulePair(3, 78, 328, &pUpperRule1, &pUpperRule2);
+    AddRulePair(3, 148, 329, &pLowerRule1, &pLowerRule2);
+}
+
+void MakePlayDialog::Open(int bankroll, int chipsToCall, bool raisePossible, bool checkOrBetPossible,
+                          int raiseCapacity, bool raiseLabel, bool noRaiseOnCheck, int hint) {
+    RoomPoker& room = GetRoom();
+    const PokerTable* table = room.GetTable();
+    const int chipValue = table ? table->GetChipValue() : 1;
+    int toCall = chipsToCall * chipValue;
+    const int minimumRaise = (table ? table->GetMinimumBet() : 0) * chipValue;
+    if (bankroll < toCall) toCall = bankroll;
+    room.GetHooks().anDialogResult[PokerRoomHooks::MAKEPLAY_DIALOG] = 0;
+    pRaiseOpenButton->SetLabelText(GetString("SID_POKER_RAISE_ELIPSIS"));
+    pFoldButton->Enable();
+    pPotValue->SetText(table ? table->GetDisplay().GetPotText() : "");
+
+    bCheckLayout = toCall <= 0;
+    SetPicture(bCheckLayout ? POKER_CHECK_DIALOG : POKER_BET_DIALOG, 0);
+    const int buttonY = bCheckLayout ? 84 : 155;
+    pCallCheckButton->SetPosition(35, buttonY);
+    pRaiseOpenButton->SetPosition(125, buttonY);
+    pFoldButton->SetPosition(215, buttonY);
+    pCallCheckButton->SetLabelText(GetString(bCheckLayout ? "SID_POKER_CHECK" : "SID_POKER_CALL"));
+    if (bCheckLayout) {
+        pBankrollLabel->SetPosition(13, 34);
+        pBankrollValue->SetPosition(53, 54);
+        pPotLabel->SetPosition(193, 34);
+        pPotValue->SetPosition(233, 54);
+    } else {
+        pBankrollLabel->SetPosition(13, 94);
+        pBankrollValue->SetPosition(52, 114);
+        pToCallLabel->SetPosition(13, 44);
+        pToCallValue->SetPosition(52, 64);
+        pPotLabel->SetPosition(193, 44);
+        pPotValue->SetPosition(232, 64);
+    }
+    for (kivRect* rule : {pUpperRule1, pUpperRule2}) bCheckLayout ? rule->Show() : rule->Hide();
+    for (kivRect* rule : {pLowerRule1, pLowerRule2}) bCheckLayout ? rule->Hide() : rule->Show();
+
+    char money[32];
+    FormatPokerDialogMoney(toCall, money, sizeof money);
+    pToCallValue->SetText(money);
+    FormatPokerDialogMoney(bankroll, money, sizeof money);
+    pBankrollValue->SetText(money);
+    pRaiseOpenButton->SetLabelText(
+        GetString(toCall == 0 && !raiseLabel ? "SID_POKER_OPEN_ELIPSIS" : "SID_POKER_RAISE_ELIPSIS"));
+
+    bool raiseEnabled;
+    if (raiseCapacity == -1 && bankroll - toCall < minimumRaise)
+        raiseEnabled = false;
+    else if (checkOrBetPossible)
+        raiseEnabled = !noRaiseOnCheck;
+    else
+        raiseEnabled = raiseCapacity != 0 && raisePossible;
+    pRaiseOpenButton->SetEnabled(raiseEnabled);
+
+    if (hint == kHintRaise && !raiseEnabled) hint = kHintCallCheck;
+    MakePlayButton* hinted = hint == kHintCallCheck ? pCallCheckButton
+                             : hint == kHintRaise   ? pRaiseOpenButton
+                             : hint == kHintFold    ? pFoldButton
+                                                    : nullptr;
+    if (hinted) {
+        pHintFrame->SetPosition(hinted->GetX() - 2, hinted->GetY() - 2);
+        pHintFrame->Show();
+    } else {
+        pHintFrame->Hide();
+    }
+
+    Show();
+    for (MakePlayButton* button : {pCallCheckButton, pRaiseOpenButton, pFoldButton}) button->Show();
+    pBankrollValue->Show();
+    pBankrollLabel->Show();
+    for (kivText* text : {pToCallLabel, pToCallValue}) toCall > 0 ? text->Show() : text->Hide();
+    pPotLabel->Show();
+    pPotValue->Show();
+}
+
+void MakePlayDialog::HideControls() {
+    for (MakePlayButton* button : {pCallCheckButton, pRaiseOpenButton, pFoldButton}) button->Hide();
+    pBankrollValue->Hide();
+    for (kivRect* rule : {pUpperRule1, pUpperRule2, pLowerRule1, pLowerRule2}) rule->Hide();
+    pPotLabel->Hide();
+    pPotValue->Hide();
+    pHintFrame->Hide();
+}
+
+void MakePlayDialog::Answer(int answer) {
+    const bool call = pToCallValue->IsVisible();
+    HideControls();
+    Hide();
+    RoomPoker& room = GetRoom();
+    room.GetHooks().anDialogResult[PokerRoomHooks::MAKEPLAY_DIALOG] = static_cast<int16_t>(answer);
+    for (MakePlayButton* button : {pCallCheckButton, pRaiseOpenButton, pFoldButton})
+        button->SetState(BUTTON_NORMAL);
+    PokerScript* script = room.GetHooks().GetRoundScript();
+    PokerTable* table = room.GetTable();
+    if (answer == 2) {
+        if (KIV_ASSERT(script != nullptr)) script->Cue();
+        return;
+    }
+    if (!script || !table) {
+        Assert("false", "..\\Card\\PKRDLG", __LINE__);
+        return;
+    }
+    const int situation = answer == 3 ? PokerCharacter::POKER_I_FOLD
+                          : call      ? PokerCharacter::POKER_I_CALL
+                                      : PokerCharacter::POKER_I_CHECK;
+    table->GetCharacter(table->GetCurrentPlayer()).SayLine(script, situation, 1.0);
+}

@@ -1,0 +1,6 @@
+// The Poker row of the collection.
+#pragma once
+
+#include "Card/cardgamemodule.h"
+
+extern const CardGameModule kPokerModule;

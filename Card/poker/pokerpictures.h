@@ -1,0 +1,39 @@
+// The poker table's picture numbers, shared by the game and the tool that draws them.
+#pragma once
+
+#include "shell/look/picturenumbers.h"
+
+// The game's picture on the main menu's wheel.
+constexpr int POKER_WHEEL_PICTURE = 3100922;
+// Dialog backgrounds: make-play (check layout, a plain frame other games share), bet and
+// make-play (call layout), ante (a plain frame other games share), discard.
+constexpr int POKER_CHECK_DIALOG = 3100262;
+constexpr int POKER_BET_DIALOG = 3100263;
+constexpr int POKER_ANTE_DIALOG = 3100267;
+constexpr int POKER_DISCARD_DIALOG = 3100270;
+// The game-over frames and the standings frame with its OK button.
+constexpr int POKER_GAMEOVER_MANY = pictures::kFaceDialogFrame;
+constexpr int POKER_GAMEOVER_TWO = pictures::kSmallDialogFrame;
+constexpr int POKER_STANDINGS_DIALOG = 25200;
+constexpr int POKER_STANDINGS_BUTTON = 25009;
+// The bet dialog's eight chip buttons, 3110000 + i, each placed by its own offset.
+constexpr int POKER_CHIP_BUTTON = 3110000;
+constexpr int POKER_CHIP_BUTTONS = 8;
+// The pot panel on the table and the chip stacks of the pot, smallest first (31026..31033).
+constexpr int POKER_POT_PANEL = 25208;
+constexpr int POKER_POT_STACK = 31026;
+constexpr int POKER_POT_STACKS = 8;
+// Caption panels of the seats on the table's left and right halves.
+constexpr int POKER_CAPTION_LEFT = 25206;
+constexpr int POKER_CAPTION_RIGHT = 25207;
+// Markers: the winner, the split pot (a share and a half), the split of the widow.
+constexpr int POKER_WINNER_MARKER = 27692;
+constexpr int POKER_SPLIT_MARKER = 31019;
+constexpr int POKER_SPLIT_HALF_MARKER = 31020;
+constexpr int POKER_WIDOW_SPLIT_MARKER = 31015;
+// Tags that point at cards: three cels of a small arrow, and the hole-card tag.
+constexpr int POKER_CARD_TAG = 31017;
+constexpr int POKER_HOLE_TAG = 27693;
+// The frame around the suggested button, and the mark over a card to discard.
+constexpr int POKER_HINT_FRAME = 3307;
+constexpr int POKER_DISCARD_MARK = 31010;

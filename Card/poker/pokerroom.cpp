@@ -1,0 +1,319 @@
+#include "Card/poker/pokerroom.h"
+
+#include <memory>
+
+#include "Card/poker/pokerantedialog.h"
+#include "Card/poker/pokerbetdialog.h"
+#include "Card/poker/pokercardactor.h"
+#include "Card/poker/pokerdiscarddialog.h"
+#include "Card/poker/pokergamedata.h"
+#include "Card/poker/pokergameoverdialog.h"
+#include "Card/poker/pokerhandrunner.h"
+#include "Card/poker/pokermakeplaydialog.h"
+#include "Card/poker/pokerpictures.h"
+#include "Card/poker/pokersettingspage.h"
+#include "Card/poker/pokerstandingsdialog.h"
+#include "Card/poker/pokertabledisplay.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/stringlookup.h"
+#include "shell/analytics.h"
+#include "shell/helpdialogs.h"
+#include "shell/player.h"
+#include "shell/roominterface.h"
+#include "shell/shell.h"
+#include "shell/shelldialogs.h"
+
+namespace poker_room_detail {
+
+constexpr const char* kFeature = "Games.Poker";
+
+struct SeatPoint {
+    int x;
+    int y;
+};
+
+// The seats' places by the number of seats, position by position; seat s sits at position
+// (s + kRotation[n]) mod n, so that the human is always at the bottom.
+// clang-format off
+constexpr SeatPoint kPlaces[9][8] = {
+    {}, {},
+    {{405, 55}, {295, 415}},
+    {{157, 55}, {542, 55}, {295, 415}},
+    {{405, 55}, {660, 235}, {295, 415}, {35, 235}},
+    {{157, 55}, {542, 55}, {660, 295}, {295, 415}, {35, 295}},
+    {{35, 125}, {405, 55}, {660, 115}, {660, 355}, {295, 415}, {35, 355}},
+    {{157, 55}, {542, 55}, {660, 235}, {660, 415}, {295, 415}, {35, 415}, {35, 235}},
+    {{35, 55}, {405, 55}, {660, 55}, {660, 235}, {660, 415}, {295, 415}, {35, 415}, {35, 235}},
+};
+// clang-format on
+constexpr int kRotation[9] = {0, 0, 1, 2, 2, 3, 4, 4, 5};
+
+const CardTutorialTopic kTutorialTopics[] = {
+    {"SID_TUTORIAL_SUMMARY", "SID_POKER_TUTORIAL_SUMMARY", 600, -1},
+    {"SID_TUTORIAL_HOWTOPLAY", "SID_POKER_TUTORIAL_HOWTOPLAY", 600, -1},
+    {"SID_TUTORIAL_RULES", "SID_POKER_TUTORIAL_RULES", 600, -1},
+    {"SID_TUTORIAL_OPTIONS", "SID_POKER_TUTORIAL_OPTIONS", 600, -1},
+};
+
+uint8_t* WinOptionBlock() {
+    Shell* shell = GetShell();
+    return shell ? shell->GetGameSpecificSettings(POKER_GAME_NUMBER) : nullptr;
+}
+
+}  // namespace poker_room_detail
+
+RoomPoker::RoomPoker() : CardTableRoom(POKER_GAME_NUMBER) {
+    if (KIVshell) {
+        KIVshell->SetWindowTitle(GetString("SID_POKER_POKER"));
+        KIVshell->SetDoubleClickDetection(false);
+    }
+    Analytics::BeginFeature(poker_room_detail::kFeature);
+    Analytics::StartFeatureTimer(poker_room_detail::kFeature);
+}
+
+RoomPoker::~RoomPoker() {
+    if (KIVshell) KIVshell->SetDoubleClickDetection(true);
+    // The hand's scripts reach the table and the dialogs: they go first.
+    if (kivScript* script = GetScript()) script->SetScript(nullptr);
+    delete pGameOverDialog;
+    delete pStandingsDialog;
+    delete pAnteDialog;
+    delete pMakePlayDialog;
+    delete pBetDialog;
+    delete pDiscardDialog;
+    Analytics::EndFeature(poker_room_detail::kFeature);
+}
+
+void RoomPoker::Init() {
+    CardRoom::Init();
+    nActiveSeat = -1;
+    GetHooks().SetTutorialContent("SID_POKER_POKER", poker_room_detail::kTutorialTopics);
+    OpenTable(std::make_unique<PokerTable>(*this, GetHooks()));
+}
+
+void RoomPoker::Doit() {
+    CardTableRoom::Doit();
+    GetHooks().GetLineCue().Doit();
+    if (bAnteDialogWanted && GetTable() && (!pAnteDialog || !pAnteDialog->IsShown()) &&
+        !IsShellDialogOpen(SHELL_DIALOG_GETTING_STARTED))
+        PrepareDialog(PokerRoomHooks::ANTE_DIALOG);
+}
+
+void RoomPoker::UpdateGameMenuItems() {
+    DisableMenuItem(POKER_ROOM_ID);
+}
+
+bool RoomPoker::IsGameOver() {
+    return !GetTable() || GetTable()->IsGameOver();
+}
+
+void RoomPoker::NewGame(bool keepSettings) {
+    CardRoom::NewGame(keepSettings);
+    if (PokerTable* table = GetTable()) table->StartNewGame();
+}
+
+void RoomPoker::RestoreState(const void* block) {
+    StopHandRunner();
+    HideDialogs();
+    if (pGameOverDialog) pGameOverDialog->Hide();
+    CardTableRoom::RestoreState(block);
+    bAnteDialogWanted = true;
+    PrepareDialog(PokerRoomHooks::ANTE_DIALOG);
+}
+
+void RoomPoker::BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int) {
+    PokerBuildSettingsPage(dialog, GetPokerWinOption());
+}
+
+bool RoomPoker::SettingsNeedRestart(SettingsDialog* dialog, int) {
+    const PokerTable* table = GetTable();
+    if (!dialog || IsGameOver() || (table && table->IsGameOver(nullptr, nullptr))) return false;
+    return PokerChosenWinOption(dialog) != GetPokerWinOption();
+}
+
+void RoomPoker::ApplySettings(SettingsDialog* dialog, int) {
+    if (!dialog) return;
+    const int chosen = PokerChosenWinOption(dialog);
+    if (chosen == GetPokerWinOption()) return;
+    SetPokerWinOption(chosen);
+    NewGame(false);
+}
+
+void RoomPoker::OnCardDesignChanged() {
+    PokerTable* table = GetTable();
+    if (!table) return;
+    for (int i = 0; i < PokerDeck::kCardCount; ++i) {
+        PokerCard* card = table->GetDeck().GetCard(i);
+        PokerCardActor* actor = card ? card->actor : nullptr;
+        if (!actor || !actor->IsVisible()) continue;
+        actor->bFaceUp ? actor->ShowFace() : actor->ShowBack();
+    }
+}
+
+void RoomPoker::OnPlayersChanged(int, int) {
+    if (GetTable()) NewGame(false);
+}
+
+void RoomPoker::BuildGettingStarted(GettingStartedDialog* dialog) {
+    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
+    dialog->AddParagraph(GetPlatformString("SID_POKER_GETTINGSTARTED1"), 0, 3);
+    dialog->AddParagraph(GetPlatformString("SID_POKER_GETTINGSTARTED2"), 1, 3);
+    dialog->AddParagraph(GetPlatformString("SID_POKER_GETTINGSTARTED3"), 2, 7);
+    dialog->AddParagraph(GetPlatformString("SID_POKER_GETTINGSTARTED4"), 3, 3);
+}
+
+CardSeatPlace GetPokerSeatPlace(int seat, int seats) {
+    using namespace poker_room_detail;
+    if (seat < 0 || seat > 7) return {119, 105, 119, 105 + 88};
+    const int n = seats < 2 || seats > 8 ? 8 : seats;
+    const SeatPoint point = kPlaces[n][(seat + kRotation[n]) % n];
+    const int balloonX = seat <= 4 ? point.x - 12 : point.x + 76;
+    return {point.x, point.y, balloonX, point.y + 88};
+}
+
+CardSeatPlace RoomPoker::GetSeatPlace(int seat) {
+    return GetPokerSeatPlace(seat, GetTablePlayerCount());
+}
+
+Character* RoomPoker::GetActiveCharacter() {
+    Shell* shell = GetShell();
+    if (nActiveSeat == -1 || !shell || nActiveSeat >= shell->GetMaxPlayersInAnyGame()) return nullptr;
+    return shell->GetPlayerCharacter(nActiveSeat);
+}
+
+void RoomPoker::PrepareDialog(int kind) {
+    PokerTableRoomHooks& hooks = GetHooks();
+    switch (kind) {
+        case PokerRoomHooks::MAKEPLAY_DIALOG:
+            if (!pMakePlayDialog) {
+                pMakePlayDialog = new MakePlayDialog(*this);
+                pMakePlayDialog->SetPicture(POKER_BET_DIALOG, 0);
+                pMakePlayDialog->Init();
+                pMakePlayDialog->Center(23, -8);
+            }
+            pMakePlayDialog->Hide();
+            break;
+        case PokerRoomHooks::BET_DIALOG:
+            if (!pBetDialog) {
+                pBetDialog = new BetDialog(*this);
+                pBetDialog->SetPicture(POKER_BET_DIALOG, 0);
+                pBetDialog->Init();
+                pBetDialog->Center(23, -8);
+            }
+            pBetDialog->Hide();
+            break;
+        case PokerRoomHooks::DISCARD_DIALOG:
+            if (!pDiscardDialog) {
+                pDiscardDialog = new DiscardDialog(*this);
+                pDiscardDialog->SetPicture(POKER_DISCARD_DIALOG, 0);
+                pDiscardDialog->Init();
+                pDiscardDialog->Center(0, 0);
+            }
+            pDiscardDialog->Hide();
+            break;
+        case PokerRoomHooks::ANTE_DIALOG:
+            if (!pAnteDialog) {
+                pAnteDialog = new AnteDialog(*this);
+                pAnteDialog->SetPicture(POKER_ANTE_DIALOG, 0);
+                pAnteDialog->Init();
+                pAnteDialog->Center(0, 15);
+            }
+            if (IsShellDialogOpen(SHELL_DIALOG_GETTING_STARTED))
+                pAnteDialog->Hide();
+            else
+                pAnteDialog->Open();
+            EnableSaveMenu(true);
+            nActiveSeat = -1;
+            break;
+        default:
+            Assert("false", "..\\Card\\PKRROOM", __LINE__);
+            return;
+    }
+    hooks.anDialogResult[kind] = -1;
+}
+
+void RoomPoker::HideDialogs() {
+    if (pAnteDialog) pAnteDialog->Hide();
+    if (pMakePlayDialog) pMakePlayDialog->Hide();
+    if (pBetDialog) pBetDialog->Hide();
+    if (pDiscardDialog) pDiscardDialog->Hide();
+}
+
+void RoomPoker::ShowGameOver() {
+    PokerTable* table = GetTable();
+    if (!table) return;
+    delete pGameOverDialog;
+    pGameOverDialog = new PokerGameOverDialog(*table);
+    pGameOverDialog->Init();
+    pGameOverDialog->Show();
+}
+
+void RoomPoker::ShowStandings() {
+    PokerTable* table = GetTable();
+    if (!table) return;
+    delete pStandingsDialog;
+    pStandingsDialog = new PokerStandingsDialog(*table);
+    pStandingsDialog->SetPicture(POKER_STANDINGS_DIALOG, 0);
+    pStandingsDialog->Center(0, 0);
+    pStandingsDialog->Init();
+    pStandingsDialog->Show(nullptr);
+}
+
+void RoomPoker::StartHandRunner() {
+    if (PokerTable* table = GetTable()) StartAnimation(new PokerHandRunner(*table));
+}
+
+void RoomPoker::StopHandRunner() {
+    kivScript* script = GetScript();
+    if (!script) return;
+    script->SetScript(nullptr);
+    script->ClearTimer();
+    script->SetNextState(PokerTable::STATE_HAND_OVER);
+    if (pGameOverDialog) pGameOverDialog->Hide();
+}
+
+int RoomPoker::GetTablePlayerCount() const {
+    const int chosen = GetPokerTablePlayerCount();
+    // Seats the shell could not fill (it has too few characters) stay empty.
+    Shell* shell = GetShell();
+    const int seated = shell ? shell->CountOccupiedPlayers() : chosen;
+    return seated >= 2 && seated < chosen ? seated : chosen;
+}
+
+RoomPoker* FindPokerRoom() {
+    Shell* shell = GetShell();
+    return shell ? dynamic_cast<RoomPoker*>(shell->GetCurrentRoom()) : nullptr;
+}
+
+int GetPokerTablePlayerCount() {
+    Shell* shell = GetShell();
+    Player* player = shell ? shell->GetCurrentPlayer() : nullptr;
+    if (!player || player->IsEmpty()) return 6;
+    const int count = player->GetGamePlayerCount(POKER_GAME_NUMBER);
+    // A profile that has not chosen a count yet seats the new profile's six.
+    if (count == 0) return 6;
+    PlayerCountLimits limits;
+    RoomInterface* game = shell->GetRoomInterface(POKER_GAME_NUMBER);
+    if (!game || !game->GetPlayerCountLimits(&limits, -1)) return count;
+    if (count < limits.m_nMinPlayers) Assert("false", "..\\Card\\PKRROOM", __LINE__);
+    if (count > limits.m_nMaxPlayers) {
+        Assert("false", "..\\Card\\PKRROOM", __LINE__);
+        return limits.m_nMaxPlayers;
+    }
+    return count;
+}
+
+int GetPokerWinOption() {
+    PokerGameData data;
+    const uint8_t* block = poker_room_detail::WinOptionBlock();
+    return block && data.Read(block, POKER_GAME_DATA_SIZE) ? data.nWinOption : 0;
+}
+
+void SetPokerWinOption(int option) {
+    uint8_t* block = poker_room_detail::WinOptionBlock();
+    PokerGameData data;
+    if (!block || !data.Read(block, POKER_GAME_DATA_SIZE)) return;
+    data.nWinOption = option;
+    data.Write(block, POKER_GAME_DATA_SIZE);
+}

@@ -1,0 +1,94 @@
+// What one seat shows beside its character: the bankroll on the plaque, a two-line caption of
+// its last action on a panel, the name of its hand, the winner and split markers, and its cards
+// in a row. Every place follows from the seat's plaque, on the side away from the table's edge.
+#pragma once
+
+#include <cstdint>
+
+#include "Card/poker/pokerhandvalue.h"
+
+class PokerPlayer;
+class kivText;
+class kivView;
+
+class PokerSeatDisplay {
+public:
+    static constexpr int kFont = 31;
+    static constexpr int kCardStep = 20;
+
+    explicit PokerSeatDisplay(int seat) : nSeat(seat) {}
+    ~PokerSeatDisplay();
+    PokerSeatDisplay(const PokerSeatDisplay&) = delete;
+    PokerSeatDisplay& operator=(const PokerSeatDisplay&) = delete;
+
+    // Places everything for a seat at (x, y); the objects are made on the first call.
+    void LayOut(int x, int y);
+    bool IsLaidOut() const { return pCaption1 != nullptr; }
+
+    // The bankroll on the plaque: the money text, "???" for -1, the all-in text for 0 when asked.
+    void ShowBankroll(const PokerPlayer& player, bool allInText);
+    void ClearBankrollText();
+    void ShowAction(int action, int amount);
+    void HideAction();
+    void ShowHandCategory(const PokerHandValue& value);
+    void ShowHandName(const PokerHandValue& value);
+    void HideHandName();
+    void ShowWinnerMarker();
+    void HideWinnerMarker();
+    void ShowSplitMarker(int type);
+    void HideSplitMarkers();
+    // The cards of the player's hand in a row, face up or down.
+    void LayOutCards(const PokerPlayer& player, bool faceUp);
+    void HideCards(const PokerPlayer& player);
+    void ShowCaptionPanel(bool show);
+    // Everything of the seat hidden, the character too.
+    void HideAll(const PokerPlayer& player);
+
+    int GetCardsX() const { return nCardsX; }
+    int GetCardsY() const { return nCardsY; }
+    int GetCaptionX() const { return nCaptionX; }
+    int GetCaptionY() const { return nCaptionY; }
+    int GetMarkerX() const { return nMarkerX; }
+    kivText* GetCaption(int line) const { return line == 0 ? pCaption1 : pCaption2; }
+    kivText* GetHandName() const { return pHandName1; }
+    kivView* GetCaptionPanel() const { return pCaptionPanel; }
+    kivView* GetWinnerMarker() const { return pWinnerMarker; }
+
+    // The caption lines of an action code: a string key or a plain text, and whether the second
+    // line is the money text of the amount.
+    struct ActionText {
+        const char* line1;
+        bool line1IsKey;
+        const char* line2;
+        bool line2IsKey;
+        bool moneyOnLine2;
+    };
+    static ActionText GetActionText(int action);
+    // The rank letter of a hand value's nibble: 'x', '2'..'9', 'T', 'J', 'Q', 'K', 'A', '?'.
+    static char GetRankLetter(int rank);
+    // The lowball name of a hand: "9-8-6-4-3", "Pair", ...
+    static void FormatLowName(const PokerHandValue& value, char* text, int size);
+    // The string key naming a high hand's display category; null for another byte.
+    static const char* GetCategoryKey(uint8_t category);
+    // "$%d", "$%d,%.3d", "$%d,%.3d,%.3d"; negatives as "$%d".
+    static void FormatMoney(int dollars, char* text, int size);
+
+private:
+    int nSeat;
+    int nSeatX = 0;
+    int nSeatY = 0;
+    int nCardsX = 0;
+    int nCardsY = 0;
+    int nCaptionX = 0;
+    int nCaptionY = 0;
+    int nMarkerX = 0;
+    int nMarkerY = 0;
+    int nSplitX[2] = {};
+    kivView* pCaptionPanel = nullptr;
+    kivText* pCaption1 = nullptr;
+    kivText* pCaption2 = nullptr;
+    kivText* pHandName1 = nullptr;
+    kivView* pWinnerMarker = nullptr;
+    kivView* pSplitMarker1 = nullptr;
+    kivView* pSplitMarker2 = nullptr;
+};

@@ -1,0 +1,442 @@
+// The poker room on the headless platform with the built archives, started from the shell: the
+// seats, the four betting dialogs, the standings and game over, saving, the settings and whole
+// games played through the dialogs with injected clicks.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "Card/poker/pokerantedialog.h"
+#include "Card/poker/pokerbetdialog.h"
+#include "Card/poker/pokerdiscarddialog.h"
+#include "Card/poker/pokergamedata.h"
+#include "Card/poker/pokergameoverdialog.h"
+#include "Card/poker/pokermakeplaydialog.h"
+#include "Card/poker/pokerpictures.h"
+#include "Card/poker/pokerroom.h"
+#include "Card/poker/pokersaveblock.h"
+#include "Card/poker/pokersettingspage.h"
+#include "Card/poker/pokerstandingsdialog.h"
+#include "Card/poker/pokertabledisplay.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
+#include "kivlib/stringlookup.h"
+#include "shell/player.h"
+#include "shell/settingsdialog.h"
+#include "tests/Card/tutorial/cardgametest.h"
+
+namespace pokerroom_tests {
+
+class PokerRoomTest : public dravo_test::SignedInCardGameTest {
+protected:
+    // Signs Sam in with the seats and win option, then starts Poker from the shell and waits for
+    // the ante dialog.
+    void StartPoker(int seats, int winOption = 0) {
+        m_app.GetRandom()->SetSeed(4242);
+        m_human = dravo_test::SignInTestHuman(*m_shell, "Sam", "user0.log");
+        m_human->GetGameSettings()->m_nPace = 0;
+        m_human->m_settings.m_anGamePlayers[POKER_GAME_NUMBER] = static_cast<int8_t>(seats);
+        PokerGameData data;
+        ASSERT_TRUE(data.Read(m_human->GetGameData(POKER_GAME_NUMBER), POKER_GAME_DATA_SIZE));
+        data.nWinOption = winOption;
+        ASSERT_TRUE(data.Write(m_human->GetGameData(POKER_GAME_NUMBER), POKER_GAME_DATA_SIZE));
+        ASSERT_TRUE(m_shell->GoToGame(POKER_GAME_NUMBER, -1, false));
+        ASSERT_TRUE(RunUntil([this] { return AnteUp(); }));
+    }
+
+    static RoomPoker& Room() { return *FindPokerRoom(); }
+    static PokerTable& Table() { return *FindOpenPokerTable(); }
+    static bool Shown(const kivPlane* dialog) { return dialog && dialog->IsShown(); }
+    bool AnteUp() { return FindPokerRoom() && FindOpenPokerTable() && Shown(Room().GetAnteDialog()); }
+    PokerGameData Stored() {
+        PokerGameData data;
+        data.Read(m_human->GetGameData(POKER_GAME_NUMBER), POKER_GAME_DATA_SIZE);
+        return data;
+    }
+    int16_t Result(int kind) { return Room().GetHooks().anDialogResult[kind]; }
+    static std::string TextOf(const kivText* text) { return text ? text->GetText() : "<none>"; }
+
+    // Answers whichever of the room's dialogs is up by clicking its buttons: ante, check or
+    // call, the bet's first chip and OK, the draw's first card and OK. False when none is up.
+    bool AnswerOpenDialog() {
+        RoomPoker& room = Room();
+        if (Shown(room.GetAnteDialog())) {
+            ClickButton(room.GetAnteDialog()->GetAnteButton());
+        } else if (Shown(room.GetMakePlayDialog())) {
+            ClickButton(room.GetMakePlayDialog()->GetCallCheckButton());
+        } else if (Shown(room.GetBetDialog())) {
+            ClickButton(room.GetBetDialog()->GetChipButton(0));
+            ClickButton(room.GetBetDialog()->GetOKButton());
+        } else if (Shown(room.GetDiscardDialog())) {
+            ClickButton(room.GetDiscardDialog()->GetCardButton(4));
+            ClickButton(room.GetDiscardDialog()->GetOKButton());
+        } else {
+            return false;
+        }
+        return true;
+    }
+    // Plays on through the dialogs until `done`, for at most `frames` frames.
+    bool PlayUntil(const std::function<bool()>& done, int frames = 200000) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            if (!AnswerOpenDialog()) Step();
+        }
+        return done();
+    }
+    bool WaitsForDiscard() { return Shown(Room().GetDiscardDialog()); }
+    // A key as the window types it: its character.
+    void TypeChar(char key) {
+        plat::WindowMessage message;
+        message.kind = plat::WindowMessage::Char;
+        message.key = key;
+        dravo_test::Headless().m_display.QueueMessage(message);
+        dravo_test::Headless().m_display.PumpEvents(nullptr);
+        Step();
+    }
+
+    Player* m_human = nullptr;
+};
+
+TEST_F(PokerRoomTest, SeatsForTwoAndEightPlayers) {
+    StartPoker(2);
+    EXPECT_EQ(Table().CountOccupiedSeats(), 2);
+    EXPECT_EQ(Room().GetSeatPlace(0).x, 295);
+    EXPECT_EQ(Room().GetSeatPlace(0).y, 415);
+    EXPECT_EQ(Room().GetSeatPlace(1).x, 405);
+    EXPECT_EQ(Room().GetSeatPlace(1).y, 55);
+    EXPECT_EQ(Room().GetSeatPlace(8).x, 119);
+    EXPECT_EQ(Room().GetSeatPlace(-1).y, 105);
+    // The bankrolls of a new game stand on the plaques.
+    EXPECT_EQ(Table().GetPlayer(1)->GetBankroll(), POKER_STARTING_BANKROLL);
+
+    const struct {
+        int seat, x, y;
+    } eight[] = {{0, 295, 415}, {1, 35, 415}, {2, 35, 235},  {3, 35, 55},
+                 {4, 405, 55},  {5, 660, 55}, {6, 660, 235}, {7, 660, 415}};
+    for (const auto& e : eight) {
+        EXPECT_EQ(GetPokerSeatPlace(e.seat, 8).x, e.x) << e.seat;
+        EXPECT_EQ(GetPokerSeatPlace(e.seat, 8).y, e.y) << e.seat;
+    }
+    EXPECT_EQ(GetPokerSeatPlace(4, 8).balloonX, 405 - 12);
+    EXPECT_EQ(GetPokerSeatPlace(5, 8).balloonX, 660 + 76);
+    EXPECT_EQ(GetPokerSeatPlace(1, 8).balloonY, 415 + 88);
+}
+
+TEST_F(PokerRoomTest, BetDialogChipArithmetic) {
+    StartPoker(3);
+    RoomPoker& room = Room();
+    room.PrepareDialog(PokerRoomHooks::BET_DIALOG);
+    BetDialog& bet = *room.GetBetDialog();
+    const std::string minMark = std::string(" (") + GetString("SID_POKER_MIN") + ")";
+    const std::string maxMark = std::string(" (") + GetString("SID_POKER_MAX") + ")";
+    struct Press {
+        int chip;  // -1 Clear
+        bool back;
+        int amount;
+        std::string amountText;
+        std::string bankrollText;
+    };
+    struct Case {
+        const char* what;
+        int bankroll, minimum, maximum, initial;
+        std::vector<Press> presses;
+    };
+    const Case cases[] = {
+        {"first press lifts to the minimum",
+         2000,
+         500,
+         1000,
+         0,
+         {{0, false, 500, "$500" + minMark, "$1,500"}, {1, false, 505, "$505", "$1,495"}}},
+        {"the bankroll caps below the minimum", 300, 500, 1000, 0, {{2, false, 300, "$300", "$0"}}},
+        {"the maximum caps",
+         3000,
+         100,
+         1000,
+         900,
+         {{4, false, 1000, "$1,000" + maxMark, "$2,000"}, {7, false, 1000, "$1,000" + maxMark, "$2,000"}}},
+        {"no maximum", 30000, 100, 0, 0, {{7, false, 25000, "$25,000", "$5,000"}}},
+        {"a take-back below the minimum returns all", 2000, 500, 0, 510, {{2, true, 0, "", "$2,000"}}},
+        {"nothing to take back", 2000, 500, 0, 0, {{3, true, 0, "", "$2,000"}}},
+        {"Clear returns the amount", 2000, 100, 0, 700, {{-1, false, 0, "", "$2,000"}}},
+        {"an initial amount above the bankroll", 50, 10, 0, 80, {}},
+    };
+    for (const Case& c : cases) {
+        bet.SetBetMode();
+        bet.Open(c.bankroll, c.minimum, c.maximum, c.initial);
+        EXPECT_EQ(Result(PokerRoomHooks::BET_DIALOG), 0) << c.what;
+        for (const Press& p : c.presses) {
+            ChipButton* button =
+                p.chip < 0 ? static_cast<ChipButton*>(bet.GetClearButton()) : bet.GetChipButton(p.chip);
+            p.back ? button->RightClick() : button->Click();
+            EXPECT_EQ(bet.GetAmount(), p.amount) << c.what;
+            EXPECT_EQ(TextOf(bet.GetAmountValue()), p.amountText) << c.what;
+            EXPECT_EQ(TextOf(bet.GetBankrollValue()), p.bankrollText) << c.what;
+            EXPECT_EQ(bet.GetAmount() + bet.GetRemaining(), c.bankroll) << c.what;
+        }
+    }
+    EXPECT_EQ(bet.GetAmount(), 50);
+    EXPECT_EQ(TextOf(bet.GetBankrollValue()), "$0");
+    // OK refuses an amount below the minimum and stays open.
+    bet.Open(300, 500, 0, 300);
+    bet.GetOKButton()->Click();
+    EXPECT_TRUE(bet.IsShown());
+    EXPECT_EQ(Result(PokerRoomHooks::BET_DIALOG), 0);
+    // The chips repeat after a second, then ten times a second; the keys 1 to 8 add them.
+    EXPECT_EQ(bet.GetChipButton(0)->GetRepeatWait(0), 60);
+    EXPECT_EQ(bet.GetChipButton(0)->GetRepeatWait(1), 6);
+    bet.Open(100000, 1, 0, 0);
+    TypeChar('5');
+    EXPECT_EQ(bet.GetAmount(), 500);
+    EXPECT_EQ(Result(PokerRoomHooks::BET_DIALOG), 500);
+    room.HideDialogs();
+}
+
+TEST_F(PokerRoomTest, MakePlayLayoutsAndTheDisabledRaise) {
+    StartPoker(3);
+    RoomPoker& room = Room();
+    room.PrepareDialog(PokerRoomHooks::MAKEPLAY_DIALOG);
+    MakePlayDialog& play = *room.GetMakePlayDialog();
+    // Nothing to call: the check layout.
+    play.Open(5000, 0, false, true, -1, false, false, MakePlayDialog::kHintNone);
+    EXPECT_TRUE(play.IsCheckLayout());
+    EXPECT_EQ(play.GetPicture(), POKER_CHECK_DIALOG);
+    EXPECT_EQ(play.GetCallCheckButton()->GetY(), 84);
+    EXPECT_STREQ(play.GetCallCheckButton()->GetText(), GetString("SID_POKER_CHECK"));
+    EXPECT_STREQ(play.GetRaiseOpenButton()->GetText(), GetString("SID_POKER_OPEN_ELIPSIS"));
+    EXPECT_FALSE(play.GetToCallValue()->IsVisible());
+    EXPECT_FALSE(play.GetHintFrame()->IsVisible());
+    EXPECT_EQ(Result(PokerRoomHooks::MAKEPLAY_DIALOG), 0);
+    // A call of 50 with 30 in the bankroll puts the human all in.
+    play.Open(30, 50, true, false, -1, false, false, MakePlayDialog::kHintNone);
+    EXPECT_FALSE(play.IsCheckLayout());
+    EXPECT_EQ(play.GetPicture(), POKER_BET_DIALOG);
+    EXPECT_EQ(play.GetCallCheckButton()->GetY(), 155);
+    EXPECT_EQ(TextOf(play.GetToCallValue()), "$30");
+    EXPECT_TRUE(play.GetToCallValue()->IsVisible());
+    // Too little left to raise: the raise is off and its hint moves to call.
+    EXPECT_FALSE(play.GetRaiseOpenButton()->IsEnabled());
+    play.Open(30, 20, true, false, -1, false, false, MakePlayDialog::kHintRaise);
+    EXPECT_FALSE(play.GetRaiseOpenButton()->IsEnabled());
+    EXPECT_TRUE(play.GetHintFrame()->IsVisible());
+    EXPECT_EQ(play.GetHintFrame()->GetX(), play.GetCallCheckButton()->GetX() - 2);
+    // Large amounts; a bankroll of 0 gives an empty value.
+    play.Open(1000, 1234567, true, false, 0, false, false, MakePlayDialog::kHintFold);
+    EXPECT_EQ(TextOf(play.GetBankrollValue()), "$1,000");
+    play.Open(2000000, 1234567, true, false, -1, false, false, MakePlayDialog::kHintFold);
+    EXPECT_EQ(TextOf(play.GetToCallValue()), "$1,234,567");
+    EXPECT_TRUE(play.GetRaiseOpenButton()->IsEnabled());
+    EXPECT_EQ(play.GetHintFrame()->GetX(), play.GetFoldButton()->GetX() - 2);
+    play.Open(0, 0, false, true, -1, false, false, MakePlayDialog::kHintNone);
+    EXPECT_EQ(TextOf(play.GetBankrollValue()), "");
+    room.HideDialogs();
+}
+
+TEST_F(PokerRoomTest, DiscardMarksUpToTheLimitByKeyAndClick) {
+    StartPoker(3);
+    ClickButton(Room().GetAnteDialog()->GetAnteButton());
+    ASSERT_TRUE(PlayUntil([this] { return WaitsForDiscard(); }));
+    DiscardDialog& discard = *Room().GetDiscardDialog();
+    uint8_t* marks = Room().GetHooks().abDiscardMarks;
+    EXPECT_EQ(discard.GetMarkedCount(), 0);
+    // "1" toggles the leftmost card, the hand's card 0, whose flag is the fifth.
+    TypeChar('1');
+    EXPECT_EQ(marks[4], 1);
+    EXPECT_TRUE(discard.GetDiscardMark(4)->IsVisible());
+    EXPECT_EQ(TextOf(discard.GetCardLabel(4)), GetString("SID_POKER_DISCARD"));
+    TypeChar('5');
+    EXPECT_EQ(marks[0], 1);
+    discard.GetCardButton(1)->Click();
+    EXPECT_EQ(discard.GetMarkedCount(), 3);
+    // At the limit a fourth card changes nothing but still tells which was pressed.
+    discard.GetCardButton(2)->Click();
+    EXPECT_EQ(marks[2], 0);
+    EXPECT_EQ(discard.GetMarkedCount(), 3);
+    EXPECT_EQ(Result(PokerRoomHooks::DISCARD_DIALOG), 3);
+    // Unmarking makes room; a right press toggles at once.
+    discard.GetCardButton(1)->Click();
+    kivEvent right;
+    discard.GetCardButton(2)->OnRightDown(right);
+    EXPECT_EQ(marks[1], 0);
+    EXPECT_EQ(marks[2], 1);
+    EXPECT_EQ(discard.GetMarkedCount(), 3);
+    const PokerCard* leftmost = static_cast<const PokerCard*>(Table().GetPlayer(0)->hand->At(0));
+    ClickButton(discard.GetOKButton());
+    EXPECT_FALSE(discard.IsShown());
+    // The leftmost card is gone from the hand after the draw.
+    ASSERT_TRUE(RunUntil([&] { return Table().GetPlayer(0)->nDiscardCount == 3; }));
+    for (int i = 0; i < Table().GetPlayer(0)->hand->Size(); ++i)
+        EXPECT_NE(Table().GetPlayer(0)->hand->At(i), leftmost);
+}
+
+TEST_F(PokerRoomTest, SittingOutNeedsThreePlayers) {
+    StartPoker(2);
+    dravo_test::Headless().m_boxes.m_bAnswerForRooms = true;
+    ClickButton(Room().GetAnteDialog()->GetSitOutButton());
+    ASSERT_EQ(dravo_test::Headless().m_boxes.GetShown().size(), 1u);
+    EXPECT_EQ(dravo_test::Headless().m_boxes.GetShown()[0].text, GetString("SID_POKER_CANNOTSITOUT_MESSAGE"));
+    EXPECT_TRUE(AnteUp());
+    EXPECT_EQ(Table().nHandsPlayed, 0);
+}
+
+TEST_F(PokerRoomTest, SittingOutWithThreePlayersDealsTheHandWithoutTheHuman) {
+    StartPoker(3);
+    TypeChar('s');
+    EXPECT_FALSE(Shown(Room().GetAnteDialog()));
+    EXPECT_EQ(Result(PokerRoomHooks::ANTE_DIALOG), 2);
+    EXPECT_EQ(Table().nHandsPlayed, 1);
+    EXPECT_EQ(Table().GetPlayer(0)->GetPlayerStatus(), PokerPlayer::NOTPLAYING);
+    // The hand plays out without a dialog for the human, and the ante comes back.
+    ASSERT_TRUE(RunUntil([this] { return AnteUp(); }, 100000));
+    EXPECT_EQ(Table().GetPlayer(0)->GetBankroll(), POKER_STARTING_BANKROLL);
+}
+
+TEST_F(PokerRoomTest, StandingsAndGameOverRankTheSeats) {
+    StartPoker(3);
+    PokerTable& table = Table();
+    table.GetPlayer(0)->SetBankroll(3000);
+    table.GetPlayer(1)->SetBankroll(7000);
+    table.GetPlayer(2)->SetBankroll(5000);
+    Room().ShowStandings();
+    PokerStandingsDialog* standings = Room().GetStandingsDialog();
+    ASSERT_NE(standings, nullptr);
+    EXPECT_NE(TextOf(standings->GetRow(0)).find("$7,000"), std::string::npos);
+    EXPECT_NE(TextOf(standings->GetRow(2)).find("$3,000"), std::string::npos);
+    EXPECT_EQ(TextOf(standings->GetRow(3)), "");
+    EXPECT_EQ(standings->GetRow(0)->GetFontNumber(), 31);
+    EXPECT_EQ(standings->GetRow(1)->GetFontNumber(), 4);
+
+    Room().ShowGameOver();
+    PokerGameOverDialog* over = Room().GetGameOverDialog();
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->GetPicture(), POKER_GAMEOVER_MANY);
+    EXPECT_EQ(over->GetRankedCount(), 3);
+    const int ys[3] = {55, 109, 163};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(over->GetName(i)->GetX(), 8);
+        EXPECT_EQ(over->GetBankroll(i)->GetX(), 228);
+        EXPECT_EQ(over->GetName(i)->GetY(), ys[i]);
+    }
+    EXPECT_EQ(TextOf(over->GetBankroll(0)), "$7,000");
+    EXPECT_EQ(over->GetOKButton()->GetX(), 125);
+    EXPECT_EQ(over->GetOKButton()->GetY(), 226);
+    // Closing it during a running game starts no new game.
+    over->OnButtonClicked(-1);
+    EXPECT_EQ(table.GetPlayer(1)->GetBankroll(), 7000);
+    const PokerGameOverDialog::RowLayout two = PokerGameOverDialog::GetRowLayout(2);
+    EXPECT_EQ(two.firstY, 45);
+    EXPECT_EQ(two.firstY + two.step, 85);
+}
+
+TEST_F(PokerRoomTest, TwoPlayersRankOnTheSmallFrame) {
+    StartPoker(2);
+    PokerTable& table = Table();
+    // Equal bankrolls keep the seats' order.
+    Room().ShowStandings();
+    PokerStandingsDialog* standings = Room().GetStandingsDialog();
+    ASSERT_NE(standings, nullptr);
+    EXPECT_NE(TextOf(standings->GetRow(0)).find("Sam"), std::string::npos);
+    EXPECT_NE(TextOf(standings->GetRow(1)).find("$5,000"), std::string::npos);
+    EXPECT_EQ(TextOf(standings->GetRow(2)), "");
+    EXPECT_EQ(TextOf(standings->GetLine(0)), GetString("SID_POKER_TAKEITALL"));
+    table.GetPlayer(1)->SetBankroll(6000);
+    Room().ShowGameOver();
+    PokerGameOverDialog* over = Room().GetGameOverDialog();
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->GetPicture(), POKER_GAMEOVER_TWO);
+    EXPECT_EQ(over->GetName(0)->GetX(), 12);
+    EXPECT_EQ(over->GetBankroll(0)->GetX(), 188);
+    EXPECT_EQ(over->GetName(0)->GetY(), 45);
+    EXPECT_EQ(over->GetName(1)->GetY(), 85);
+    EXPECT_EQ(TextOf(over->GetBankroll(0)), "$6,000");
+    EXPECT_EQ(over->GetOKButton()->GetX(), 87);
+}
+
+TEST_F(PokerRoomTest, ASavedGameResumesAtTheAnte) {
+    StartPoker(4, 1);
+    PokerTable& table = Table();
+    table.GetPlayer(0)->SetBankroll(4100);
+    table.GetPlayer(3)->SetBankroll(0);
+    table.nHandsPlayed = 12;
+    table.SetLimitMultiplier(2);
+    table.SetDealer(2);
+    uint8_t saved[POKER_SAVE_BLOCK_SIZE];
+    ASSERT_EQ(Room().GetSaveStateSize(), 44);
+    Room().SaveState(saved);
+    // Another state on the table, then the restore.
+    ClickButton(Room().GetAnteDialog()->GetAnteButton());
+    ASSERT_TRUE(PlayUntil([this] { return WaitsForDiscard(); }));
+    saved[2] = 2;  // the saved win option is not read back
+    Room().RestoreState(saved);
+    EXPECT_TRUE(AnteUp());
+    EXPECT_FALSE(Table().IsHandRunning());
+    EXPECT_EQ(Table().nHandsPlayed, 12);
+    EXPECT_EQ(Table().GetLimitMultiplier(), 2);
+    EXPECT_EQ(Table().GetDealer(), 2);
+    EXPECT_EQ(Table().GetPlayer(0)->GetBankroll(), 4100);
+    EXPECT_EQ(Table().GetPlayer(3)->GetBankroll(), 0);
+    EXPECT_EQ(Stored().nWinOption, 1);
+    EXPECT_FALSE(Shown(Room().GetDiscardDialog()));
+    // The game goes on from there.
+    ClickButton(Room().GetAnteDialog()->GetAnteButton());
+    EXPECT_EQ(Table().nHandsPlayed, 13);
+    ASSERT_TRUE(PlayUntil([this] { return AnteUp(); }));
+}
+
+TEST_F(PokerRoomTest, AWinOptionChangeRestartsOnlyAGameUnderWay) {
+    StartPoker(3);
+    auto choose = [this](int option, bool restarts) {
+        Room().OpenSettingsDialog(3, false);
+        SettingsDialog* dialog = GetSettingsDialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetRadioSelection(POKER_OPTION_WINOPTIONS, option);
+        EXPECT_EQ(Room().SettingsNeedRestart(dialog, 0), restarts) << option;
+        Room().ApplySettings(dialog, 0);
+        Room().CloseSettingsDialog();
+    };
+    // Before the first hand nothing is asked.
+    choose(2, false);
+    EXPECT_EQ(Stored().nWinOption, 2);
+    ClickButton(Room().GetAnteDialog()->GetAnteButton());
+    ASSERT_TRUE(PlayUntil([this] { return AnteUp(); }));
+    EXPECT_EQ(Table().nHandsPlayed, 1);
+    choose(1, true);
+    EXPECT_EQ(Stored().nWinOption, 1);
+    EXPECT_EQ(Table().nHandsPlayed, 0);
+    EXPECT_TRUE(AnteUp());
+}
+
+TEST_F(PokerRoomTest, ClosingGettingStartedBringsTheAnte) {
+    StartPoker(3);
+    Room().HideDialogs();
+    ASSERT_TRUE(Room().ShowGettingStarted(true, false));
+    Step(3);
+    EXPECT_FALSE(AnteUp());
+    CloseShellDialog(SHELL_DIALOG_GETTING_STARTED);
+    Step(2);
+    EXPECT_TRUE(AnteUp());
+}
+
+TEST_F(PokerRoomTest, TwentyFiveHandsAgainstFiveComputersEndInTheGameOverDialog) {
+    StartPoker(6, 1);
+    // The shell seats as many computers as it has characters for.
+    EXPECT_EQ(Table().CountOccupiedSeats(), m_shell->CountOccupiedPlayers());
+    ASSERT_TRUE(PlayUntil([] { return Shown(FindPokerRoom()->GetGameOverDialog()); }, 2000000));
+    EXPECT_EQ(Table().nHandsPlayed <= 25, true);
+    const PokerGameData data = Stored();
+    EXPECT_EQ(data.nGamesPlayed, 1);
+    EXPECT_EQ(data.lTotalNetMoney, Table().GetPlayer(0)->GetBankroll() - POKER_STARTING_BANKROLL);
+    // The statistics are written once, however long the dialog stays.
+    Step(30);
+    EXPECT_EQ(Stored().nGamesPlayed, 1);
+    const std::string log = LogText();
+    EXPECT_EQ(CountInLog("Assert:"), 0)
+        << log.substr(log.find("Assert:") == std::string::npos ? 0 : log.find("Assert:"), 300);
+    // OK starts the next game.
+    ClickButton(Room().GetGameOverDialog()->GetOKButton());
+    EXPECT_TRUE(RunUntil([this] { return AnteUp(); }));
+    EXPECT_EQ(Table().nHandsPlayed, 0);
+}
+
+}  // namespace pokerroom_tests

@@ -1,0 +1,197 @@
+// Poker in the real SDL window on an X server with xdotool: entered from the main menu's wheel by
+// a click, then whole hands played by clicks: the ante, a bet built with chip buttons, discards
+// marked, the showdown; saved between hands and restored; at a table of two and of as many
+// seats of eight as the shell fills. Then a hand full screen on a screen of the table's size.
+// Screenshots in the build folder: poker_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is
+// missing.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Card/poker/pokerantedialog.h"
+#include "Card/poker/pokerbetdialog.h"
+#include "Card/poker/pokerdiscarddialog.h"
+#include "Card/poker/pokergamedata.h"
+#include "Card/poker/pokermakeplaydialog.h"
+#include "Card/poker/pokerroom.h"
+#include "Card/poker/pokersaveblock.h"
+#include "Shared/mainnavigation.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/random.h"
+#include "shell/player.h"
+#include "tests/support/program/cardtablewindow.h"
+#include "tests/support/xvfb.h"
+
+namespace poker_xvfb_tests {
+
+using namespace dravo_test;
+
+const char* kChildMarker = "DRAVO_POKER_XVFB_CHILD";
+
+RoomPoker& Room() {
+    return *FindPokerRoom();
+}
+
+bool Shown(const kivPlane* dialog) {
+    return dialog && dialog->IsShown();
+}
+
+bool AnteUp() {
+    return FindPokerRoom() && FindOpenPokerTable() && Shown(Room().GetAnteDialog());
+}
+
+class PokerXvfb : public CardTableWindowTest {
+protected:
+    // Signs Sam in with the seats, waits for the main menu and enters Poker from its wheel.
+    void OpenMenu(bool fullScreen, int seats) {
+        CardShellWindowOptions window;
+        window.fullScreen = fullScreen;
+        ASSERT_TRUE(m_run.Start(window));
+        m_shell = m_run.GetShell();
+        pApp->GetRandom()->SetSeed(2027);
+        Player* human = SignInTestHuman(*m_shell, "Sam");
+        human->GetGameSettings()->m_nPace = 0;
+        human->m_settings.m_anGamePlayers[POKER_GAME_NUMBER] = static_cast<int8_t>(seats);
+        g_bWindowHasBeenActive = true;
+        ASSERT_TRUE(Run([&] { return dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom()) != nullptr; }));
+        auto* menu = dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom());
+        Xdotool({"search", "--name", m_shell->GetMainPlane()->GetWindow()->GetTitle(), "windowfocus",
+                 "--sync", "%1"});
+        m_nLeft = (m_nScreenWidth - 800) / 2;
+        m_nTop = (m_nScreenHeight - 600) / 2;
+        for (int turns = 0; turns < 40 && menu->GetMainButton(menu->GetMainIndex())->GetId() != POKER_ROOM_ID;
+             turns++)
+            menu->OnButtonClicked(NAV_BUTTON_LEFT);
+        kivButton* entry = menu->GetMainButton(menu->GetMainIndex());
+        ASSERT_EQ(entry->GetId(), POKER_ROOM_ID);
+        RunUntilQuiet(*m_shell, 300);
+        if (!fullScreen && seats == 2) Screenshot("poker_wheel_xvfb.tga");
+        ClickButton(entry);
+        ASSERT_TRUE(Run([] { return AnteUp(); }, 30000));
+    }
+
+    // A button by what it covers: a chip's sprite places it by its own offset.
+    void ClickCovered(kivButton* button) {
+        kivPlane* plane = button->GetPlane();
+        const Rect& r = button->GetRect();
+        ClickAt(plane->GetLeft() + (r.left + r.right) / 2, plane->GetTop() + (r.top + r.bottom) / 2, 1);
+    }
+    template <class Test>
+    bool Await(Test test, int ms = 30000) {
+        return Run([&] { return test(); }, ms);
+    }
+    static bool DialogUp() {
+        RoomPoker& room = Room();
+        return AnteUp() || Shown(room.GetMakePlayDialog()) || Shown(room.GetBetDialog()) ||
+               Shown(room.GetDiscardDialog());
+    }
+
+    // One hand from the ante to the next ante dialog: a bet of two 25 chips when the human may
+    // open, the two leftmost cards discarded, calls and checks after. Screenshots by `tag`.
+    void PlayHand(const std::string& tag) {
+        ASSERT_TRUE(AnteUp());
+        const int hands = FindOpenPokerTable()->nHandsPlayed;
+        ClickButton(Room().GetAnteDialog()->GetAnteButton());
+        bool betMade = false, discarded = false, shotTable = false;
+        for (int answers = 0; answers < 60; ++answers) {
+            ASSERT_TRUE(Await([] { return DialogUp(); }, 60000)) << tag;
+            RoomPoker& room = Room();
+            if (AnteUp()) break;
+            if (Shown(room.GetMakePlayDialog())) {
+                MakePlayDialog& play = *room.GetMakePlayDialog();
+                if (!shotTable) {
+                    Screenshot(("poker_" + tag + "_betting_xvfb.tga").c_str());
+                    shotTable = true;
+                }
+                if (!betMade && play.GetRaiseOpenButton()->IsEnabled() && play.IsCheckLayout()) {
+                    ClickButton(play.GetRaiseOpenButton());
+                    ASSERT_TRUE(Await([&] { return Shown(room.GetBetDialog()); })) << tag;
+                    BetDialog& bet = *room.GetBetDialog();
+                    ClickCovered(bet.GetChipButton(2));
+                    ClickCovered(bet.GetChipButton(2));
+                    ASSERT_TRUE(Await([&] { return bet.GetAmount() > 0; })) << tag;
+                    Screenshot(("poker_" + tag + "_bet_xvfb.tga").c_str());
+                    ClickButton(bet.GetOKButton());
+                    betMade = true;
+                } else {
+                    ClickButton(play.GetCallCheckButton());
+                }
+            } else if (Shown(room.GetBetDialog())) {
+                ClickButton(room.GetBetDialog()->GetOKButton());
+            } else if (Shown(room.GetDiscardDialog())) {
+                DiscardDialog& discard = *room.GetDiscardDialog();
+                ClickButton(discard.GetCardButton(4));
+                ClickButton(discard.GetCardButton(3));
+                ASSERT_TRUE(Await([&] { return discard.GetMarkedCount() == 2; })) << tag;
+                Screenshot(("poker_" + tag + "_discard_xvfb.tga").c_str());
+                ClickButton(discard.GetOKButton());
+                discarded = true;
+            }
+            ASSERT_TRUE(Await([] { return !DialogUp() || AnteUp(); }, 10000)) << tag;
+        }
+        ASSERT_TRUE(Await([] { return AnteUp(); }, 60000)) << tag;
+        EXPECT_EQ(FindOpenPokerTable()->nHandsPlayed, hands + 1) << tag;
+        Screenshot(("poker_" + tag + "_showdown_xvfb.tga").c_str());
+        // A hand the human folds in or loses every chip of may end before the bet or the draw.
+        (void)discarded;
+    }
+};
+
+TEST_F(PokerXvfb, HandsAtATableOfTwoWithASaveBetween) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    OpenMenu(false, 2);
+    EXPECT_EQ(FindOpenPokerTable()->CountOccupiedSeats(), 2);
+    Screenshot("poker_two_ante_xvfb.tga");
+    PlayHand("two");
+    // Saved between hands, played on, then restored.
+    std::vector<uint8_t> saved(POKER_SAVE_BLOCK_SIZE);
+    Room().SaveState(saved.data());
+    PlayHand("two_more");
+    Room().RestoreState(saved.data());
+    ASSERT_TRUE(AnteUp());
+    std::vector<uint8_t> again(POKER_SAVE_BLOCK_SIZE);
+    Room().SaveState(again.data());
+    EXPECT_EQ(again, saved);
+    Screenshot("poker_two_restored_xvfb.tga");
+    PlayHand("two_after_restore");
+}
+
+// Eight seats chosen: the table seats everyone the shell has a character for.
+TEST_F(PokerXvfb, AHandWithEightSeatsChosen) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    OpenMenu(false, 8);
+    EXPECT_EQ(FindOpenPokerTable()->CountOccupiedSeats(), m_shell->CountOccupiedPlayers());
+    EXPECT_GT(FindOpenPokerTable()->CountOccupiedSeats(), 2);
+    Screenshot("poker_many_ante_xvfb.tga");
+    PlayHand("many");
+}
+
+// On a screen of the table's size the room runs full screen.
+TEST_F(PokerXvfb, AHandFullScreen) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"}, "800x600");
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    m_nScreenWidth = 800;
+    m_nScreenHeight = 600;
+    OpenMenu(true, 6);
+    EXPECT_TRUE(m_shell->GetMainPlane()->GetWindow()->IsFullScreen());
+    PlayHand("fullscreen");
+}
+
+}  // namespace poker_xvfb_tests
