@@ -17,13 +17,16 @@
 #include "Card/cribbage/cribbageroom.h"
 #include "Card/cribbage/cribbageroominterface.h"
 #include "Card/cribbage/cribbagescripts.h"
+#include "Card/cribbage/cribbagesettingspage.h"
 #include "Card/cribbage/cribbagestate.h"
 #include "Card/cribbage/cribbagetable.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
 #include "shell/player.h"
+#include "shell/settingsdialog.h"
 #include "shell/shell.h"
+#include "shell/statisticsdialog.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
 namespace cribbageroom_tests {
@@ -390,6 +393,116 @@ TEST_F(CribbageRoomTest, TwoHumansEachChooseBehindTheNameBox) {
     ASSERT_TRUE(RunUntil([&] { return MustDiscard(1 - first); }, 60000));
     EXPECT_TRUE(State().Player(1 - first).m_bHandFaceUp);
     EXPECT_FALSE(State().Player(first).m_bHandFaceUp);
+}
+
+TEST_F(CribbageRoomTest, SettingsSwapTheSeatsAndAskForANewGameOnlyWhereTheGameChanges) {
+    m_app.GetRandom()->SetSeed(17);
+    StartCribbage({});
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            if (State().GetStage() >= CRIBBAGE_STAGE_PLAY) return true;
+            if (!ActForHumans()) Step();
+            return false;
+        },
+        60000));
+    ASSERT_FALSE(m_room->IsGameOver());
+    struct Case {
+        int option;
+        int value;  // a radio item, or 1 to check a box
+        bool restarts;
+    };
+    const Case cases[] = {
+        {CRIBBAGE_OPTION_SORTING, 2, false},    {CRIBBAGE_OPTION_SKILL, 2, false},
+        {CRIBBAGE_OPTION_QUICKCOUNT, 1, false}, {CRIBBAGE_OPTION_BOARD, 3, false},
+        {CRIBBAGE_OPTION_FIRSTDEALER, 1, true}, {CRIBBAGE_OPTION_MUGGINS, 1, true},
+        {CRIBBAGE_OPTION_MATCH, 1, true},       {CRIBBAGE_OPTION_COLOR, 1, true},
+        {CRIBBAGE_OPTION_TRACK, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("option " + std::to_string(c.option));
+        m_room->OpenSettingsDialog(SETTINGS_TAB_SETTINGS, false);
+        SettingsDialog* dialog = GetSettingsDialog();
+        ASSERT_NE(dialog, nullptr);
+        if (c.option == CRIBBAGE_OPTION_QUICKCOUNT || c.option == CRIBBAGE_OPTION_MUGGINS ||
+            c.option == CRIBBAGE_OPTION_MATCH)
+            dialog->CheckCheckBox(c.option);
+        else
+            dialog->SetRadioSelection(c.option, c.value);
+        EXPECT_EQ(m_room->SettingsNeedRestart(dialog, SETTINGS_ID_BASE), c.restarts);
+        m_room->CloseSettingsDialog();
+    }
+    // South's colour and track change; North takes the others.
+    m_room->OpenSettingsDialog(SETTINGS_TAB_SETTINGS, false);
+    SettingsDialog* dialog = GetSettingsDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetRadioSelection(CRIBBAGE_OPTION_COLOR), 0);
+    EXPECT_EQ(dialog->GetRadioSelection(CRIBBAGE_OPTION_TRACK), 0);
+    dialog->SetRadioSelection(CRIBBAGE_OPTION_COLOR, 1);
+    dialog->SetRadioSelection(CRIBBAGE_OPTION_TRACK, 1);
+    dialog->SetRadioSelection(CRIBBAGE_OPTION_BOARD, 2);
+    m_room->ApplySettings(dialog, SETTINGS_ID_BASE);
+    m_room->CloseSettingsDialog();
+    EXPECT_EQ(State().Player(0).m_nPegColor, 1);
+    EXPECT_EQ(State().Player(1).m_nPegColor, 0);
+    EXPECT_EQ(State().Player(0).m_nTrack, 1);
+    EXPECT_EQ(State().Player(1).m_nTrack, 0);
+    EXPECT_EQ(State().gameState.m_nBoardStyle, 2);
+    EXPECT_EQ(Display().GetBoard()->GetView(), 3102037);
+    EXPECT_EQ(Display().GetBoard()->GetPeg(0, 1)->GetView(), 3102014);
+    EXPECT_EQ(Display().GetBoard()->GetPeg(1, 0)->GetView(), 3102015);
+}
+
+TEST_F(CribbageRoomTest, ANewProfileShowsNoGamesAndNoMatchShare) {
+    StartCribbage({});
+    ASSERT_TRUE(m_shell->GetPlayer(0)->Save());
+    m_room->OpenStatisticsDialog();
+    StatisticsDialog* dialog = GetStatisticsDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->ShowGame(CRIBBAGE_GAME_NUMBER);
+    ASSERT_NE(dialog->GetText(2), nullptr);
+    ASSERT_NE(dialog->GetText(4), nullptr);
+    EXPECT_STREQ(dialog->GetText(2)->GetText(), "0");
+    EXPECT_STREQ(dialog->GetText(4)->GetText(), "0") << "games won without a share";
+    kivText* share = dialog->GetText(14);
+    EXPECT_TRUE(share == nullptr || std::string(share->GetText()).empty()) << "no matches, no row 6";
+}
+
+TEST_F(CribbageRoomTest, HandScoreAndQuickCountDialogsLayTheirLinesOut) {
+    m_app.GetRandom()->SetSeed(2);
+    StartCribbage({});
+    ASSERT_TRUE(RunToDiscard());
+    // A 29 hand: eight fifteens, four of a kind and his nobs.
+    CribbageCountParts& parts = State().gameState.m_count;
+    parts = CribbageCountParts();
+    parts.m_nFifteenPoints = 16;
+    parts.m_nPairPoints = 12;
+    parts.m_nNobsPoints = 1;
+    Display().OpenHandScoreDialog(false);
+    CribbageHandScoreDialog* score = Display().GetHandScoreDialog();
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->GetLineCount(), 10);
+    EXPECT_EQ(score->GetSize(), 2);
+    EXPECT_EQ(score->GetLeft(), 460);
+    EXPECT_EQ(score->GetTop(), 124);
+    EXPECT_NE(std::string(score->GetLine(9)->GetText()).find("29"), std::string::npos);
+    Display().CloseHandScoreDialog();
+
+    // Two counts made, the crib not: its row stays empty; a negative count shows 0.
+    CribbageQuickInfo& q = State().gameState.quickInfo;
+    q.finalScoreCount = 2;
+    q.finalScoreSeats[0] = 1;
+    q.finalScores[0] = -3;
+    q.finalScoreSeats[1] = 0;
+    q.finalScores[1] = 12;
+    Display().OpenQuickCountsDialog();
+    CribbageQuickCountsDialog* counts = Display().GetQuickCountsDialog();
+    ASSERT_NE(counts, nullptr);
+    EXPECT_STREQ(counts->GetPoints(0)->GetText(), "0");
+    EXPECT_STREQ(counts->GetPoints(1)->GetText(), "12");
+    EXPECT_STREQ(counts->GetName(2)->GetText(), "");
+    EXPECT_STREQ(counts->GetPoints(2)->GetText(), "");
+    Display().CloseQuickCountsDialog();
+    q = CribbageQuickInfo();
 }
 
 TEST_F(CribbageRoomTest, SlowSeededGamesThroughTheRoomReachTheStandings) {
