@@ -90,25 +90,30 @@ void CribbageBuildSettingsPage(CribbageRoom& room, SettingsDialog* dialog) {
     edits.track = state.Player(0).m_nTrack;
     edits.boardStyle = state.gameState.m_nBoardStyle;
     const CribbageGameData data = state.ReadGameData();
-    dialog->AddRadioGroupByKeys(CRIBBAGE_OPTION_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 260, 77, 243, 3,
-                                kSkillKeys, 400);
-    dialog->AddRadioGroupByKeys(CRIBBAGE_OPTION_SORTING, GetString("SID_CRIBBAGE_CARDSORTING"), 260, 160, 243,
-                                3, kSortingKeys, 380);
+    // Left: the game options, the first dealer and the board; right: skill, sorting, and
+    // South's peg colour and track; the help across the foot of the page.
     dialog->AddGroupBox(CRIBBAGE_OPTION_GROUP, GetString("SID_GENERIC_GAMEOPTIONS"), 12, 77, 243, 94);
     dialog->AddCheckBox(CRIBBAGE_OPTION_MUGGINS, GetString("SID_CRIBBAGE_MUGGINS"), 18, 94);
     dialog->AddCheckBox(CRIBBAGE_OPTION_MATCH, GetString("SID_CRIBBAGE_SEVENGAMEMATCH"), 18, 119);
     dialog->AddCheckBox(CRIBBAGE_OPTION_QUICKCOUNT, GetString("SID_CRIBBAGE_QUICKCOUNT"), 18, 144);
-    dialog->AddRadioGroupByKeys(CRIBBAGE_OPTION_FIRSTDEALER, GetString("SID_CRIBBAGE_FIRSTDEALER"), 12, 184,
-                                243, 3, kDealerKeys, 160);
-    dialog->AddRadioGroupByKeys(CRIBBAGE_OPTION_BOARD, GetString("SID_CRIBBAGE_BOARD"), 12, 255, 243, 5,
+    const char* dealers[3] = {GetString(kDealerKeys[0]), GetString(kDealerKeys[1]),
+                              GetString(kDealerKeys[2])};
+    dialog->AddRadioRow(CRIBBAGE_OPTION_FIRSTDEALER, GetString("SID_CRIBBAGE_FIRSTDEALER"), 12, 177, 243, 3,
+                        dealers, 95, 175);
+    dialog->AddRadioGroupByKeys(CRIBBAGE_OPTION_BOARD, GetString("SID_CRIBBAGE_BOARD"), 12, 232, 243, 5,
                                 kBoardKeys, 135);
-    const char* colourKeys[2] = {cribbage_board::FirstColourKey(edits.boardStyle),
-                                 cribbage_board::SecondColourKey(edits.boardStyle)};
-    dialog->AddRadioGroupByKeys(CRIBBAGE_OPTION_COLOR, GetString("SID_CRIBBAGE_PEGCOLOR_COLON"), 260, 230,
-                                243, 2, colourKeys, 380);
-    dialog->AddRadioGroupByKeys(CRIBBAGE_OPTION_TRACK, GetString("SID_CRIBBAGE_TRACK_COLON"), 260, 280, 243,
-                                2, kTrackKeys, 380);
-    dialog->AddHelpBox(CRIBBAGE_OPTION_HELP, 12, 340, 491, 2, new CribbageSettingsHelpText(room));
+    dialog->AddRadioGroupByKeys(CRIBBAGE_OPTION_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 260, 77, 243, 3,
+                                kSkillKeys, 400);
+    dialog->AddRadioGroupByKeys(CRIBBAGE_OPTION_SORTING, GetString("SID_CRIBBAGE_CARDSORTING"), 260, 151, 243,
+                                3, kSortingKeys, 380);
+    const char* colours[2] = {GetString(cribbage_board::FirstColourKey(edits.boardStyle)),
+                              GetString(cribbage_board::SecondColourKey(edits.boardStyle))};
+    dialog->AddRadioRow(CRIBBAGE_OPTION_COLOR, GetString("SID_CRIBBAGE_PEGCOLOR"), 260, 226, 243, 2,
+                        colours, 380, -1);
+    const char* tracks[2] = {GetString(kTrackKeys[0]), GetString(kTrackKeys[1])};
+    dialog->AddRadioRow(CRIBBAGE_OPTION_TRACK, GetString("SID_CRIBBAGE_TRACK"), 260, 282, 243, 2,
+                        tracks, 380, -1);
+    dialog->AddHelpBox(CRIBBAGE_OPTION_HELP, 12, 338, 491, 1, new CribbageSettingsHelpText(room));
     if (data.m_bMuggins) dialog->CheckCheckBox(CRIBBAGE_OPTION_MUGGINS);
     if (data.m_bSevenGameMatch) dialog->CheckCheckBox(CRIBBAGE_OPTION_MATCH);
     if (data.m_bQuickCount) dialog->CheckCheckBox(CRIBBAGE_OPTION_QUICKCOUNT);
