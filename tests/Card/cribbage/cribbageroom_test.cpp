@@ -343,6 +343,10 @@ TEST_F(CribbageRoomTest, SavedInThePlayRestoresTheSameRecord) {
     ASSERT_TRUE(RunUntil([this] { return State().GetCurrentPlayer() != 0 || State().IsPlayOver(); }, 20000));
 
     m_room->RestoreState(saved.data());
+    // Each seat's rear peg moves next, as the stored holes say.
+    for (int s = 0; s < CRIBBAGE_NUM_PLAYERS; s++)
+        EXPECT_EQ(Display().GetBoard()->GetNextPeg(s),
+                  cribbage_board::RearPeg(State().Player(s).m_aPegHoles));
     std::vector<uint8_t> again(884);
     m_room->SaveState(again.data());
     EXPECT_EQ(saved, again);
