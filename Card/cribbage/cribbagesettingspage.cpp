@@ -108,11 +108,11 @@ void CribbageBuildSettingsPage(CribbageRoom& room, SettingsDialog* dialog) {
                                 3, kSortingKeys, 380);
     const char* colours[2] = {GetString(cribbage_board::FirstColourKey(edits.boardStyle)),
                               GetString(cribbage_board::SecondColourKey(edits.boardStyle))};
-    dialog->AddRadioRow(CRIBBAGE_OPTION_COLOR, GetString("SID_CRIBBAGE_PEGCOLOR"), 260, 226, 243, 2,
-                        colours, 380, -1);
+    dialog->AddRadioRow(CRIBBAGE_OPTION_COLOR, GetString("SID_CRIBBAGE_PEGCOLOR"), 260, 226, 243, 2, colours,
+                        380, -1);
     const char* tracks[2] = {GetString(kTrackKeys[0]), GetString(kTrackKeys[1])};
-    dialog->AddRadioRow(CRIBBAGE_OPTION_TRACK, GetString("SID_CRIBBAGE_TRACK"), 260, 282, 243, 2,
-                        tracks, 380, -1);
+    dialog->AddRadioRow(CRIBBAGE_OPTION_TRACK, GetString("SID_CRIBBAGE_TRACK"), 260, 282, 243, 2, tracks, 380,
+                        -1);
     dialog->AddHelpBox(CRIBBAGE_OPTION_HELP, 12, 338, 491, 1, new CribbageSettingsHelpText(room));
     if (data.m_bMuggins) dialog->CheckCheckBox(CRIBBAGE_OPTION_MUGGINS);
     if (data.m_bSevenGameMatch) dialog->CheckCheckBox(CRIBBAGE_OPTION_MATCH);
