@@ -419,6 +419,8 @@ bool CribbageTrayDisplay::ShouldShow() const {
     const CribbageState& state = m_table.GetState();
     if (!state.gameState.m_bDealDone) return false;
     if (state.gameState.m_aCrib[3] != EMPTY_CARD) return false;
+    // Nobody chooses at a table of computer players (the demonstration).
+    if (!state.IsHuman(0) && !state.IsHuman(1)) return false;
     if (state.HasNoComputerSeat()) return !(state.GetPickedCribCards(0) && state.GetPickedCribCards(1));
     return state.GetPickedCribCards(state.GetComputerSeat());
 }
