@@ -51,8 +51,14 @@ void CribbageRoomHooks::StartPegAnimation(bool switchPlayer, bool otherPlayer, b
     StartTableAnimation<CribbageMovePegScript>(switchPlayer, otherPlayer, muggins);
 }
 
+// The demonstration has nobody to close the count dialogs: the counts are pegged at once.
 void CribbageRoomHooks::OpenHandScoreDialog(bool isCrib) {
-    if (CribbageTable* table = GetTable()) table->GetDisplay().OpenHandScoreDialog(isCrib);
+    CribbageTable* table = GetTable();
+    if (!table) return;
+    if (IsDemoRunning())
+        table->GetDisplay().PegHandCount();
+    else
+        table->GetDisplay().OpenHandScoreDialog(isCrib);
 }
 
 void CribbageRoomHooks::OpenMugginsDialog(int points, bool isCrib) {
@@ -64,7 +70,12 @@ void CribbageRoomHooks::OpenQuickMugginsDialog(int seat, int points, bool isCrib
 }
 
 void CribbageRoomHooks::OpenQuickCountsDialog() {
-    if (CribbageTable* table = GetTable()) table->GetDisplay().OpenQuickCountsDialog();
+    CribbageTable* table = GetTable();
+    if (!table) return;
+    if (IsDemoRunning())
+        table->GetGame().FinishQuickCounts();
+    else
+        table->GetDisplay().OpenQuickCountsDialog();
 }
 
 void CribbageRoomHooks::HidePegPoints() {

@@ -20,6 +20,7 @@
 #include "Card/cribbage/cribbagesettingspage.h"
 #include "Card/cribbage/cribbagestate.h"
 #include "Card/cribbage/cribbagetable.h"
+#include "Card/demoroom.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
@@ -507,6 +508,33 @@ TEST_F(CribbageRoomTest, HandScoreAndQuickCountDialogsLayTheirLinesOut) {
     EXPECT_STREQ(counts->GetPoints(2)->GetText(), "");
     Display().CloseQuickCountsDialog();
     q = CribbageQuickInfo();
+}
+
+// The demonstration's Cribbage step: both seats play by themselves and the counts close alone.
+TEST_F(CribbageRoomTest, TheDemonstrationPlaysWithoutAnyone) {
+    SignIn("Sam", "user3.log");
+    DemoRoomInterface descriptor;
+    ASSERT_TRUE(descriptor.HandleMenuCommand(DEMO_MENU_COMMAND, 100029));
+    // Straight to the step before Cribbage.
+    ASSERT_TRUE(RunUntil([&] { return GetDemoState().step == 0; }, 20000));
+    GetDemoState().step = 4;
+    ASSERT_TRUE(RunUntil([] { return FindOpenCribbageTable() != nullptr; }, 20000));
+    bool trayShown = false;
+    m_onFrame = [&] {
+        if (CribbageTable* table = FindOpenCribbageTable())
+            trayShown |= table->GetDisplay().GetTray()->IsVisible();
+    };
+    const bool counted = RunUntil(
+        [] {
+            CribbageTable* table = FindOpenCribbageTable();
+            return table && table->GetState().gameState.m_nHandNumber >= 2;
+        },
+        2000);
+    m_onFrame = nullptr;
+    EXPECT_TRUE(counted) << "a whole hand played and counted";
+    EXPECT_FALSE(trayShown);
+    StopDemo();
+    GetDemoState() = DemoState();
 }
 
 TEST_F(CribbageRoomTest, SlowSeededGamesThroughTheRoomReachTheStandings) {
