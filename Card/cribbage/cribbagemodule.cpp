@@ -1,6 +1,8 @@
 #include "Card/cribbage/cribbagemodule.h"
 
 #include "Card/cribbage/cribbagegamedata.h"
+#include "Card/cribbage/cribbagepictures.h"
+#include "Card/cribbage/cribbageroominterface.h"
 #include "Card/cribbage/cribbageselfplay.h"
 
 namespace cribbage_module {
@@ -14,7 +16,6 @@ CardSelfPlaySummary PlayCribbageSelf(int32_t seed) {
 
 }  // namespace cribbage_module
 
-// Headless until its room lands: the profile block and self-play only.
 const CardGameModule kCribbageModule = {
     .nGame = CRIBBAGE_GAME_NUMBER,
     .nRoomId = CRIBBAGE_ROOM_ID,
@@ -23,6 +24,8 @@ const CardGameModule kCribbageModule = {
     .nMinPlayers = 2,
     .pfnInitGameData = &CribbageGameData::InitGameDataBlock,
     .pfnInitStatistics = &CribbageGameData::InitStatisticsBlock,
-    .bRoomLanded = false,
+    .pfnCreateDescriptor = &CreateCribbageRoomInterface,
+    .bRoomLanded = true,
     .pfnSelfPlay = &cribbage_module::PlayCribbageSelf,
+    .nWheelPicture = CRIBBAGE_WHEEL_PICTURE,
 };

@@ -71,6 +71,18 @@ TEST_F(CribbageGameTest, QuickCountWithMugginsAsksOnlyForTheHumansOwnCounts) {
     EXPECT_EQ(u.state.GetScore(1), kNonDealerPoints + 1);
 }
 
+// A muggins entry of nothing gives the counter nothing: only the opponent's peg moves for it.
+TEST_F(CribbageGameTest, AMugginsEntryOfNothingMovesOnlyTheOpponentsPeg) {
+    t.state.SetMuggins(true);
+    SetUpHand(1);
+    t.hooks.entries = {0};
+    t.hooks.RunWhileCued();
+    EXPECT_EQ(t.state.GetScore(0), 0);
+    EXPECT_EQ(t.state.GetScore(1), kDealerPoints + kCribPoints + kNonDealerPoints);
+    // The opponent's muggins peg (other seat, from muggins), then the dealer's hand and crib.
+    EXPECT_EQ(t.hooks.pegs, (std::vector<int>{3, 0, 0}));
+}
+
 TEST_F(CribbageGameTest, TwoHumansWithMugginsEachEnterAndPegTheirOwnHand) {
     t.hooks.human[1] = true;
     t.state.SetMuggins(true);

@@ -255,12 +255,13 @@ TEST(CribbageGameDataTest, TheProfileBlockHasItsFieldsItsDefaultsAndKeepsTheRese
     EXPECT_EQ(read.m_nCardSorting, 1);
 }
 
-TEST(CribbageGameDataTest, TheRowRegistersGameSevenHeadless) {
+TEST(CribbageGameDataTest, TheRowRegistersGameSevenWithItsRoom) {
     EXPECT_EQ(kCribbageModule.nGame, 7);
     EXPECT_EQ(kCribbageModule.nRoomId, 3102000);
     EXPECT_EQ(kCribbageModule.nDataSize, 44);
     EXPECT_EQ(kCribbageModule.nMinPlayers, 2);
-    EXPECT_FALSE(kCribbageModule.bRoomLanded);
+    EXPECT_TRUE(kCribbageModule.bRoomLanded);
+    EXPECT_NE(kCribbageModule.pfnCreateDescriptor, nullptr);
     EXPECT_STREQ(kCribbageModule.pszNameKey, "SID_CRIBBAGE_CRIBBAGE");
 }
 

@@ -1,0 +1,220 @@
+// Cribbage in the real SDL window on an X server with xdotool: entered from the main menu's wheel
+// by a click, then a whole game with muggins played by clicks on cards, the tray's OK, the Go
+// button and the dialogs, a drag into the crib tray and typed muggins counts, saved and restored
+// in the play; then the table full screen on a screen of its own size. Screenshots in the build
+// folder: cribbage_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Card/cribbage/cribbageai.h"
+#include "Card/cribbage/cribbagedialogs.h"
+#include "Card/cribbage/cribbagedisplay.h"
+#include "Card/cribbage/cribbagegamedata.h"
+#include "Card/cribbage/cribbageroom.h"
+#include "Card/cribbage/cribbagestate.h"
+#include "Card/cribbage/cribbagetable.h"
+#include "Shared/mainnavigation.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/random.h"
+#include "shell/player.h"
+#include "tests/support/program/cardtablewindow.h"
+#include "tests/support/xvfb.h"
+
+namespace cribbage_xvfb_tests {
+
+using namespace dravo_test;
+
+const char* kChildMarker = "DRAVO_CRIBBAGE_XVFB_CHILD";
+
+CribbageTable& Table() {
+    return *FindOpenCribbageTable();
+}
+CribbageState& State() {
+    return Table().GetState();
+}
+CribbageDisplay& Display() {
+    return Table().GetDisplay();
+}
+
+bool Idle() {
+    CribbageRoom& room = Table().GetRoom();
+    return !room.HasActiveScript() && room.GetScript() && room.GetScript()->GetTimer() == 0;
+}
+
+class CribbageXvfb : public CardTableWindowTest {
+protected:
+    // Signs Sam in with muggins on, waits for the main menu and turns its wheel to Cribbage.
+    void OpenMenu(bool fullScreen) {
+        CardShellWindowOptions window;
+        window.fullScreen = fullScreen;
+        ASSERT_TRUE(m_run.Start(window));
+        m_shell = m_run.GetShell();
+        pApp->GetRandom()->SetSeed(2027);
+        Player* human = SignInTestHuman(*m_shell, "Sam");
+        human->GetGameSettings()->m_nPace = 0;
+        CribbageGameData options;
+        options.m_bMuggins = 1;
+        ASSERT_TRUE(options.Write(human->GetGameData(CRIBBAGE_GAME_NUMBER), CRIBBAGE_GAME_DATA_SIZE));
+        g_bWindowHasBeenActive = true;
+        ASSERT_TRUE(Run([&] { return dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom()) != nullptr; }));
+        auto* menu = dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom());
+        Xdotool({"search", "--name", m_shell->GetMainPlane()->GetWindow()->GetTitle(), "windowfocus",
+                 "--sync", "%1"});
+        m_nLeft = (m_nScreenWidth - 800) / 2;
+        m_nTop = (m_nScreenHeight - 600) / 2;
+        for (int turns = 0;
+             turns < 40 && menu->GetMainButton(menu->GetMainIndex())->GetId() != CRIBBAGE_ROOM_ID; turns++)
+            menu->OnButtonClicked(NAV_BUTTON_LEFT);
+        kivButton* entry = menu->GetMainButton(menu->GetMainIndex());
+        ASSERT_EQ(entry->GetId(), CRIBBAGE_ROOM_ID);
+        RunUntilQuiet(*m_shell, 300);
+        if (!fullScreen) Screenshot("cribbage_wheel_xvfb.tga");
+        ClickButton(entry);
+        ASSERT_TRUE(Run([] { return FindOpenCribbageTable() != nullptr; }, 20000));
+    }
+
+    bool MustDiscard() {
+        return State().GetStage() == CRIBBAGE_STAGE_DISCARD && State().Player(0).m_bChoosingCrib &&
+               !State().GetPickedCribCards(0) && Idle() && Display().GetTray()->IsVisible();
+    }
+    bool MustPlay() {
+        return State().GetStage() == CRIBBAGE_STAGE_PLAY && State().GetCurrentPlayer() == 0 && Idle() &&
+               (State().Player(0).m_bChoosingPlay || Display().GetGoButton()->IsEnabled());
+    }
+    bool HumanActs() {
+        CribbageDisplay& display = Display();
+        return display.GetStandings()->IsShown() || display.GetHandScoreDialog() ||
+               display.GetMugginsDialog() || MustDiscard() || MustPlay();
+    }
+    void ClickCard(CardCode card) {
+        CribbageCardDisplay* display = Display().GetPlayer(0)->FindCard(card);
+        ASSERT_NE(display, nullptr);
+        ClickAt(display->GetX() + 8, display->GetY() + 40, 1);
+    }
+    // One action of Sam's by the mouse and the keyboard.
+    void Act(bool drag) {
+        CribbageDisplay& display = Display();
+        if (CribbageHandScoreDialog* dialog = display.GetHandScoreDialog()) {
+            ClickButton(dialog->GetOkButton());
+            ASSERT_TRUE(Run([&] { return display.GetHandScoreDialog() != dialog; }));
+            return;
+        }
+        if (CribbageMugginsScoreDialog* dialog = display.GetMugginsDialog()) {
+            const bool crib = State().GetStage() == CRIBBAGE_STAGE_COUNTCRIB;
+            const int points = crib ? State().CountCrib() : State().CountHandOf(0);
+            kivEditBox* entry = dialog->GetEntry();
+            ClickAt(dialog->GetLeft() + entry->GetX() + 10, dialog->GetTop() + entry->GetY() + 8, 1);
+            Xdotool({"type", std::to_string(points)});
+            ASSERT_TRUE(Run([&] { return std::string(entry->GetText()) == std::to_string(points); }));
+            m_nTyped++;
+            ClickButton(dialog->GetOkButton());
+            ASSERT_TRUE(Run([&] { return display.GetMugginsDialog() != dialog; }));
+            return;
+        }
+        if (MustDiscard()) {
+            int index1 = -1, index2 = -1;
+            CribbageAI::ChooseCribCards(State().GetHand(0), State().GetDealer() == 0, 2, &index1, &index2);
+            const CardCode a = State().GetHand(0)[index1], b = State().GetHand(0)[index2];
+            if (drag) {
+                CribbageCardDisplay* card = display.GetPlayer(0)->FindCard(a);
+                DragTo(card, card->GetX() + 8, card->GetY() + 40, 330, 270);
+                m_nDrags++;
+            } else {
+                ClickCard(a);
+            }
+            ASSERT_TRUE(Run([&] { return HasCard(State().gameState.m_aCribSelection, 2, a); }));
+            ClickCard(b);
+            ASSERT_TRUE(Run([&] { return display.GetTray()->GetOkButton()->IsEnabled(); }));
+            ClickButton(display.GetTray()->GetOkButton());
+            ASSERT_TRUE(Run([&] { return State().GetPickedCribCards(0); }));
+            return;
+        }
+        if (MustPlay()) {
+            const int played = State().CountPlayedCards();
+            const int count = State().gameState.count;
+            CardCode card = EMPTY_CARD;
+            for (int i = 0; i < CRIBBAGE_DEAL_SIZE && card == EMPTY_CARD; i++)
+                if (State().CanPlayCard(State().GetHand(0)[i])) card = State().GetHand(0)[i];
+            if (card == EMPTY_CARD) {
+                ClickButton(display.GetGoButton());
+                m_nGoes++;
+                ASSERT_TRUE(Run([&] { return !MustPlay() || State().gameState.count != count; }));
+            } else {
+                ClickCard(card);
+                ASSERT_TRUE(Run([&] { return State().CountPlayedCards() > played; }));
+            }
+        }
+    }
+
+    int m_nTyped = 0;
+    int m_nDrags = 0;
+    int m_nGoes = 0;
+};
+
+TEST_F(CribbageXvfb, AGameWithMugginsFromTheMainMenuByClicksADragAndTyping) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    OpenMenu(false);
+    ASSERT_TRUE(Run([&] { return MustDiscard(); }, 30000));
+    Screenshot("cribbage_deal_xvfb.tga");
+    bool restored = false, playShot = false, scoreShot = false;
+    std::vector<uint8_t> saved(CRIBBAGE_STATE_SIZE);
+    for (int actions = 0; actions < 3000 && !Display().GetStandings()->IsShown(); actions++) {
+        ASSERT_TRUE(Run([&] { return HumanActs(); }, 60000)) << "action " << actions;
+        if (Display().GetStandings()->IsShown()) break;
+        if (!playShot && MustPlay() && State().CountPlayedCards() >= 3) {
+            Screenshot("cribbage_play_xvfb.tga");
+            playShot = true;
+            // Saved in the play; restored after Sam's card, the same record and turn come back.
+            Table().GetRoom().SaveState(saved.data());
+            Act(false);
+            if (HasFatalFailure()) return;
+            Table().GetRoom().RestoreState(saved.data());
+            std::vector<uint8_t> live(CRIBBAGE_STATE_SIZE);
+            ASSERT_TRUE(State().gameState.Write(live.data(), live.size()));
+            EXPECT_EQ(live, saved);
+            ASSERT_TRUE(Run([&] { return MustPlay(); }, 20000));
+            restored = true;
+            continue;
+        }
+        if (!scoreShot && Display().GetHandScoreDialog()) {
+            Screenshot("cribbage_score_xvfb.tga");
+            scoreShot = true;
+        }
+        Act(m_nDrags == 0);
+        if (HasFatalFailure()) return;
+    }
+    ASSERT_TRUE(Display().GetStandings()->IsShown());
+    Screenshot("cribbage_standings_xvfb.tga");
+    EXPECT_TRUE(State().IsGameWon());
+    EXPECT_TRUE(restored);
+    EXPECT_GT(m_nTyped, 0);
+    EXPECT_EQ(m_nDrags, 1);
+}
+
+// On a screen of the table's size the room runs full screen.
+TEST_F(CribbageXvfb, TheTableFullScreen) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"}, "800x600");
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    m_nScreenWidth = 800;
+    m_nScreenHeight = 600;
+    OpenMenu(true);
+    EXPECT_TRUE(m_shell->GetMainPlane()->GetWindow()->IsFullScreen());
+    ASSERT_TRUE(Run([&] { return MustDiscard(); }, 30000));
+    Act(false);
+    ASSERT_TRUE(Run([&] { return MustPlay() || HumanActs(); }, 30000));
+    Screenshot("cribbage_fullscreen_xvfb.tga");
+}
+
+}  // namespace cribbage_xvfb_tests
