@@ -2,6 +2,7 @@
 
 #include "Card/bridge/bridgemodule.h"
 #include "Card/crazyeights/crazyeightsmodule.h"
+#include "Card/euchre/euchremodule.h"
 #include "Card/cribbage/cribbagemodule.h"
 #include "Card/gin/ginmodule.h"
 #include "Card/gofish/gofishmodule.h"
@@ -30,6 +31,7 @@ constexpr const CardGameModule* kCardGames[] = {
     &kGinModule,
     &kPitchModule,
     &kMemoryMatchModule,
+    &kEuchreModule,
 };
 // clang-format on
 
