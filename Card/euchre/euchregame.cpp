@@ -28,8 +28,8 @@ constexpr int kPlayHeight = 320;
 }  // namespace euchregame_layout
 
 Euchre_Game::Euchre_Game(EuchreHooks& hooks) : m_hooks(hooks), trick(*this) {
-    static constexpr int kPositions[EUCHRE_NUM_PLAYERS] = {EUCHRE_POS_SOUTH, EUCHRE_POS_WEST, EUCHRE_POS_NORTH,
-                                                           EUCHRE_POS_EAST};
+    static constexpr int kPositions[EUCHRE_NUM_PLAYERS] = {EUCHRE_POS_SOUTH, EUCHRE_POS_WEST,
+                                                           EUCHRE_POS_NORTH, EUCHRE_POS_EAST};
     for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat)
         players[seat] = std::make_unique<EuchrePlayer>(*this, seat, kPositions[seat]);
 }
@@ -170,7 +170,8 @@ void Euchre_Game::SendDeal() {
 }
 
 void Euchre_Game::SendChooseTrump(int value, bool goAlone) {
-    const uint8_t payload[2] = {static_cast<uint8_t>(static_cast<int8_t>(value)), static_cast<uint8_t>(goAlone ? 1 : 0)};
+    const uint8_t payload[2] = {static_cast<uint8_t>(static_cast<int8_t>(value)),
+                                static_cast<uint8_t>(goAlone ? 1 : 0)};
     SendMove(EMOVE_CHOOSETRUMP, payload, 2);
 }
 
@@ -199,7 +200,8 @@ int Euchre_Game::ProcessMove(const uint8_t* message) {
         case EMOVE_CHOOSETRUMP:
             bid = static_cast<int8_t>(message[1]);
             alone = message[2] != 0;
-            SetNext(EUCHRE_STATE_HANDLE_BID, currentPlayer && currentPlayer->IsHuman() ? 0 : m_hooks.GetPaceSetting(2));
+            SetNext(EUCHRE_STATE_HANDLE_BID,
+                    currentPlayer && currentPlayer->IsHuman() ? 0 : m_hooks.GetPaceSetting(2));
             break;
         case EMOVE_DISCARD: {
             EuchreCard* card = dealer ? dealer->hand.FindPackedCard(message[1]) : nullptr;
@@ -217,7 +219,8 @@ int Euchre_Game::ProcessMove(const uint8_t* message) {
         }
         case EMOVE_PLAY: {
             EuchreCard* card = currentPlayer ? currentPlayer->hand.FindPackedCard(message[1]) : nullptr;
-            if (!card || trick.CheckPlay(card->GetPackedCard(), currentPlayer->hand) != EuchrePlayRefusal::None) {
+            if (!card ||
+                trick.CheckPlay(card->GetPackedCard(), currentPlayer->hand) != EuchrePlayRefusal::None) {
                 // Not the player's card, or one the rules refuse: the turn is asked again.
                 Assert("roomEuchre->cardPlayed", "euchregame", __LINE__);
                 SetNext(EUCHRE_STATE_REQUEST_PLAY, 0);
@@ -245,14 +248,14 @@ void Euchre_Game::DescribeMove(const uint8_t* message, char* buffer, size_t size
             break;
         case EMOVE_DEAL:
             std::snprintf(buffer, size, "DEAL: card1 = %hd, card2 = %hd, card3 = %hd, card4 = %hd, ...",
-                          static_cast<short>(value(0)), static_cast<short>(value(1)), static_cast<short>(value(2)),
-                          static_cast<short>(value(3)));
+                          static_cast<short>(value(0)), static_cast<short>(value(1)),
+                          static_cast<short>(value(2)), static_cast<short>(value(3)));
             break;
         case EMOVE_CHOOSETRUMP:
             bid = value(0);
             alone = value(1) != 0;
-            std::snprintf(buffer, size, "CHOOSETRUMP: theBid = %hd, alone = %hd.", static_cast<short>(value(0)),
-                          static_cast<short>(value(1)));
+            std::snprintf(buffer, size, "CHOOSETRUMP: theBid = %hd, alone = %hd.",
+                          static_cast<short>(value(0)), static_cast<short>(value(1)));
             break;
         case EMOVE_DISCARD:
             std::snprintf(buffer, size, "DISCARD: cardIndex = %hd", static_cast<short>(value(0)));
@@ -275,7 +278,8 @@ void Euchre_Game::PlayCard(EuchreCard* card, bool fromHand) {
     EuchreHand& hand = currentPlayer->hand;
     const int position = currentPlayer->GetPosition();
     if (fromHand) {
-        const EuchrePoint at = GetHandCardPosition(position, 0, hand.Size() + 1 < 7 ? hand.Size() + 1 : 6, false, true);
+        const EuchrePoint at =
+            GetHandCardPosition(position, 0, hand.Size() + 1 < 7 ? hand.Size() + 1 : 6, false, true);
         card->SetPosition(at.x, at.y);
     }
     hand.RemoveCard(card);
@@ -356,7 +360,8 @@ EuchreSeatView Euchre_Game::MakeSeatView(int seat) const {
         for (int suit = 0; suit < 4; ++suit) view.voids[s][suit] = player->IsVoid(suit);
         view.firstSeats[s] = firstSeats[s];
     }
-    for (int suit = 0; suit < 4; ++suit) view.suitLeader[suit] = trick.suitLeader[suit] ? trick.suitLeader[suit]->GetIndex() : -1;
+    for (int suit = 0; suit < 4; ++suit)
+        view.suitLeader[suit] = trick.suitLeader[suit] ? trick.suitLeader[suit]->GetIndex() : -1;
     if (me == dealer && me->discarded && discard) view.ownDiscard = discard->GetPackedCard();
     view.handSize = me->hand.Size() < 6 ? me->hand.Size() : 6;
     for (int i = 0; i < view.handSize; ++i) view.hand[i] = me->hand.GetCard(i)->GetPackedCard();
@@ -378,8 +383,10 @@ EuchreSeatView Euchre_Game::MakeSeatView(int seat) const {
     view.winningCard = trick.winningCard ? trick.winningCard->GetPackedCard() : 0;
     view.winnerSeat = view.trickCount > 0 ? trick.currentWinner : -1;
     bool upPlayed = false;
-    for (int i = 0; i < view.playedCount; ++i) upPlayed = upPlayed || (view.upCard && view.played[i] == view.upCard);
-    for (int i = 0; i < view.trickCount; ++i) upPlayed = upPlayed || (view.upCard && view.trick[i] == view.upCard);
+    for (int i = 0; i < view.playedCount; ++i)
+        upPlayed = upPlayed || (view.upCard && view.played[i] == view.upCard);
+    for (int i = 0; i < view.trickCount; ++i)
+        upPlayed = upPlayed || (view.upCard && view.trick[i] == view.upCard);
     // A turned-down up card is never played.
     view.upCardPlayed = bidRound == 1 && upPlayed;
     return view;
@@ -452,7 +459,8 @@ void Euchre_Game::ApplyDebuggingDeal() {
     };
     for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) {
         std::string line = settings.GetHandKey(seat) + "=";
-        for (int i = 0; i < players[seat]->hand.Size(); ++i) line += text(players[seat]->hand.GetCard(i)) + " ";
+        for (int i = 0; i < players[seat]->hand.Size(); ++i)
+            line += text(players[seat]->hand.GetCard(i)) + " ";
         DebugLog("%s\n", line.c_str());
     }
     std::string line = "EuchreDrawPile=";

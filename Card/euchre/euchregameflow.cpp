@@ -12,9 +12,9 @@
 namespace euchregame_flow {
 
 // The bid texts' keys by bid value + 1 (pass, the four suits, order up by another player).
-constexpr const char* kBidKeys[] = {"SID_GENERIC_PASS",         "SID_GENERIC_SPADES_CAP",
-                                    "SID_GENERIC_CLUBS_CAP",    "SID_GENERIC_DIAMONDS_CAP",
-                                    "SID_GENERIC_HEARTS_CAP",   "SID_EUCHRE_PICKITUP"};
+constexpr const char* kBidKeys[] = {"SID_GENERIC_PASS",       "SID_GENERIC_SPADES_CAP",
+                                    "SID_GENERIC_CLUBS_CAP",  "SID_GENERIC_DIAMONDS_CAP",
+                                    "SID_GENERIC_HEARTS_CAP", "SID_EUCHRE_PICKITUP"};
 
 // The line of each speech situation: who says it, the specific and general ids and the
 // importance. Speakers: 0 a random computer, 1 the declarer, 2 the current player, 3 the partner
@@ -206,7 +206,8 @@ void Euchre_Game::DealCardToHand(EuchreHand& hand, kivScript* script) {
     const bool faceUp = owner->IsHuman() || IsShowAllHands();
     const bool flip = !(faceUp && owner->GetPosition() != EUCHRE_POS_NORTH);
     const int size = hand.Size() + 1;
-    const EuchrePoint to = GetHandCardPosition(owner->GetPosition(), faceUp ? size - 1 : 0, size, faceUp, flip);
+    const EuchrePoint to =
+        GetHandCardPosition(owner->GetPosition(), faceUp ? size - 1 : 0, size, faceUp, flip);
     card->ShowBack();
     hand.AddCard(card, false, true);
     if (dealer->hand.Size() == EUCHRE_HAND_SIZE) dealComplete = true;
@@ -430,8 +431,9 @@ bool Euchre_Game::HoldsTopFiveTrumps(const EuchrePlayer* player) const {
     const int trump = trick.GetTrump();
     const EuchreHand& hand = player->hand;
     return hand.FindPackedCard(EuchrePack(EUCHRE_JACK, leftBower->GetSuit())) &&
-           hand.FindPackedCard(EuchrePack(EUCHRE_JACK, trump)) && hand.FindPackedCard(EuchrePack(EUCHRE_ACE, trump)) &&
-           hand.FindPackedCard(EuchrePack(13, trump)) && hand.FindPackedCard(EuchrePack(12, trump));
+           hand.FindPackedCard(EuchrePack(EUCHRE_JACK, trump)) &&
+           hand.FindPackedCard(EuchrePack(EUCHRE_ACE, trump)) && hand.FindPackedCard(EuchrePack(13, trump)) &&
+           hand.FindPackedCard(EuchrePack(12, trump));
 }
 
 // ---- Tricks
@@ -468,7 +470,8 @@ void Euchre_Game::AfterTrickCollected() {
         }
         trick.RemoveAll();
     }
-    const int next = trick.tricksPlayed >= EUCHRE_NUM_TRICKS ? EUCHRE_STATE_SCORE_HAND : EUCHRE_STATE_REQUEST_PLAY;
+    const int next =
+        trick.tricksPlayed >= EUCHRE_NUM_TRICKS ? EUCHRE_STATE_SCORE_HAND : EUCHRE_STATE_REQUEST_PLAY;
     if (trick.Size() == 0)
         SetTurn(trick.winnerIndex);
     else
@@ -527,7 +530,8 @@ void Euchre_Game::AwardRewards(int kind, EuchrePlayer* player) {
         if (player->GetScore() < GetPointsNeededToWin())
             Assert("player->GetScore() >= GetPointsNeededToWin()", "euchregame", __LINE__);
         m_hooks.AwardReward(seat, 62);
-        if (player->GetNextPlayer() && player->GetNextPlayer()->GetScore() == 0) m_hooks.AwardReward(seat, 63);
+        if (player->GetNextPlayer() && player->GetNextPlayer()->GetScore() == 0)
+            m_hooks.AwardReward(seat, 63);
         return;
     }
     EuchrePlayer* winner = GetHandWinner();
@@ -566,7 +570,8 @@ int Euchre_Game::GetStandingsWinnerColumn() const {
     const int needed = GetPointsNeededToWin();
     for (const auto& player : players)
         if (player->GetScore() >= needed)
-            return player->GetPosition() == EUCHRE_POS_EAST || player->GetPosition() == EUCHRE_POS_WEST ? 1 : 0;
+            return player->GetPosition() == EUCHRE_POS_EAST || player->GetPosition() == EUCHRE_POS_WEST ? 1
+                                                                                                        : 0;
     return -1;
 }
 
@@ -581,7 +586,8 @@ void Euchre_Game::EndGame() {
             EuchreGameData data;
             if (data.Read(block, EUCHRE_GAME_DATA_SIZE)) {
                 if (data.m_nGamesPlayed < kStoredCountLimit) ++data.m_nGamesPlayed;
-                if (players[EUCHRE_SOUTH]->GetScore() >= GetPointsNeededToWin() && data.m_nGamesWon < kStoredCountLimit)
+                if (players[EUCHRE_SOUTH]->GetScore() >= GetPointsNeededToWin() &&
+                    data.m_nGamesWon < kStoredCountLimit)
                     ++data.m_nGamesWon;
                 data.Write(block, EUCHRE_GAME_DATA_SIZE);
                 m_hooks.SaveCurrentPlayer();

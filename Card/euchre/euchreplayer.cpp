@@ -100,7 +100,8 @@ void EuchrePlayer::AddTrick() {
 }
 
 void EuchrePlayer::ShowTricksWon() {
-    const std::string text = FormatText(m_game.GetHooks().GetText("SID_EUCHRE_TRICKSWON_FORMAT"), {tricksWon});
+    const std::string text =
+        FormatText(m_game.GetHooks().GetText("SID_EUCHRE_TRICKSWON_FORMAT"), {tricksWon});
     SetPlaqueText(text.c_str());
 }
 

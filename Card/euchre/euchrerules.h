@@ -11,7 +11,12 @@ constexpr int EUCHRE_NUM_TRICKS = 5;
 
 // Seats (player slots) and table positions.
 enum EuchreSeat : int { EUCHRE_SOUTH = 0, EUCHRE_WEST = 1, EUCHRE_NORTH = 2, EUCHRE_EAST = 3 };
-enum EuchrePosition : int { EUCHRE_POS_NORTH = 0, EUCHRE_POS_SOUTH = 1, EUCHRE_POS_EAST = 2, EUCHRE_POS_WEST = 3 };
+enum EuchrePosition : int {
+    EUCHRE_POS_NORTH = 0,
+    EUCHRE_POS_SOUTH = 1,
+    EUCHRE_POS_EAST = 2,
+    EUCHRE_POS_WEST = 3
+};
 
 // Bid values: a pass, a suit 0..3 named, or the up card ordered up.
 constexpr int EUCHRE_BID_PASS = -1;
@@ -46,7 +51,8 @@ inline int EuchrePartnerSeat(int seat) {
     return (seat + 2) % EUCHRE_NUM_PLAYERS;
 }
 inline bool EuchreIsLeftBower(uint8_t packed, int trump) {
-    return trump >= 0 && EuchrePackedRank(packed) == EUCHRE_JACK && EuchrePackedSuit(packed) == EuchreNextSuit(trump);
+    return trump >= 0 && EuchrePackedRank(packed) == EUCHRE_JACK &&
+           EuchrePackedSuit(packed) == EuchreNextSuit(trump);
 }
 // Trump for the left bower, else the card's own suit.
 inline int EuchreEffectiveSuit(uint8_t packed, int trump) {

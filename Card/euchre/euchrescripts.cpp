@@ -50,7 +50,8 @@ void EuchrePickUpScript::ChangeState(int32_t state) {
             card->SetStepInterval(hooks.GetPaceSetting(0));
             const bool faceUp = dealer->IsHuman() || m_game.IsShowAllHands();
             const bool reversed = !faceUp || dealer->GetPosition() == EUCHRE_POS_NORTH;
-            const EuchrePoint to = Euchre_Game::GetHandCardPosition(dealer->GetPosition(), 5, 6, faceUp, reversed);
+            const EuchrePoint to =
+                Euchre_Game::GetHandCardPosition(dealer->GetPosition(), 5, 6, faceUp, reversed);
             card->SetMotion(new kivMotionTo(this, to.x, to.y, false));
             break;
         }

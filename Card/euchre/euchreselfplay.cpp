@@ -24,7 +24,8 @@ void EuchreSelfPlay::SetScriptState(int state, int ticks) {
 
 bool EuchreSelfPlay::SayLine(const LineRequest& request, kivScript*, int) {
     m_result.lines++;
-    Mix(0x5A1D0000u ^ static_cast<uint64_t>(request.m_nSituation) << 4 ^ static_cast<uint64_t>(request.m_nSpeaker));
+    Mix(0x5A1D0000u ^ static_cast<uint64_t>(request.m_nSituation) << 4 ^
+        static_cast<uint64_t>(request.m_nSpeaker));
     Cue();
     return true;
 }
@@ -40,7 +41,8 @@ EuchreSelfPlayResult EuchreSelfPlay::PlayGame(int32_t seed) {
     m_nNext = EUCHRE_STATE_START_HAND;
     m_nCurrent = -1;
     Cue();
-    RunFlow(euchre_selfplay::kMaxSteps, [this] { Step(); }, [] { return false; });
+    RunFlow(
+        euchre_selfplay::kMaxSteps, [this] { Step(); }, [] { return false; });
     m_result.steps = m_nSteps;
     m_result.fallbacks = m_pGame->GetAI().GetFallbackCount();
     if (m_result.fallbacks > 0) Fail("the computer player fell back on a legal card");
@@ -60,7 +62,8 @@ void EuchreSelfPlay::Step() {
     if (m_bTime && (state == EUCHRE_STATE_REQUEST_BID || state == EUCHRE_STATE_REQUEST_PLAY ||
                     state == EUCHRE_STATE_PICK_UP)) {
         const int64_t ns =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
+                .count();
         if (ns > m_result.slowestDecisionNs) m_result.slowestDecisionNs = ns;
     }
     if (state == EUCHRE_STATE_CARD_ARRIVED) CheckPlay();
@@ -87,8 +90,8 @@ void EuchreSelfPlay::CheckBid() {
     if (!legal) Fail("a bid the round does not allow");
     m_result.bids++;
     if (game.alone && bid != EUCHRE_BID_PASS) m_result.alones++;
-    Mix(0xB1D00u ^ static_cast<uint64_t>(game.currentPlayer->GetIndex()) << 8 ^ static_cast<uint64_t>(bid + 1) << 1 ^
-           (game.alone ? 1u : 0u));
+    Mix(0xB1D00u ^ static_cast<uint64_t>(game.currentPlayer->GetIndex()) << 8 ^
+        static_cast<uint64_t>(bid + 1) << 1 ^ (game.alone ? 1u : 0u));
 }
 
 // The card that arrived followed suit when its player could.

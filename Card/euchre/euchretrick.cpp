@@ -1,7 +1,7 @@
 #include "Card/euchre/euchretrick.h"
 
-#include "Card/euchre/euchregame.h"
 #include <cstdlib>
+#include "Card/euchre/euchregame.h"
 
 #include "kivlib/kivmotion.h"
 #include "kivlib/kivscript.h"
@@ -119,9 +119,11 @@ void EuchreTrick::CollectCards() {
         }
     }
     int sound = EUCHRE_SOUND_PLAY;
-    if (winner && winner->IsOnMakingTeam() && winner->GetTeamTricks() == EUCHRE_NUM_TRICKS && !hooks.IsSaveBlocked()) {
+    if (winner && winner->IsOnMakingTeam() && winner->GetTeamTricks() == EUCHRE_NUM_TRICKS &&
+        !hooks.IsSaveBlocked()) {
         const EuchrePlayer* partner = winner->GetPartner();
-        sound = winner->IsHuman() || (partner && partner->IsHuman()) ? EUCHRE_SOUND_MARCH_HUMAN : EUCHRE_SOUND_MARCH;
+        sound = winner->IsHuman() || (partner && partner->IsHuman()) ? EUCHRE_SOUND_MARCH_HUMAN
+                                                                     : EUCHRE_SOUND_MARCH;
     }
     hooks.PlaySound(sound, 5);
     hooks.SetScriptState(EUCHRE_STATE_AFTER_TRICK, -1);

@@ -10,9 +10,12 @@ namespace euchreai_bid {
 // 3 the king, 4 the ace, 5 the left bower, 6 the right bower.
 constexpr int kHoldingRuns[4][32] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 14, 28, 30, 50},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 30, 30, 50, 0, 22, 22, 46, 24, 46, 46, 50, 27, 46, 46, 50, 46, 50, 50, 50},
-    {0, 0, 0, 14, 0, 15, 16, 30, 0, 20, 21, 30, 22, 30, 30, 50, 16, 23, 24, 30, 25, 46, 46, 50, 28, 46, 46, 50, 46, 50, 50, 50},
-    {20, 38, 38, 46, 38, 46, 46, 50, 38, 46, 46, 50, 46, 50, 50, 50, 38, 46, 46, 50, 46, 50, 50, 50, 46, 50, 50, 50, 50, 50, 50, 50},
+    {0, 0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  16, 30, 30, 50,
+     0, 22, 22, 46, 24, 46, 46, 50, 27, 46, 46, 50, 46, 50, 50, 50},
+    {0,  0,  0,  14, 0,  15, 16, 30, 0,  20, 21, 30, 22, 30, 30, 50,
+     16, 23, 24, 30, 25, 46, 46, 50, 28, 46, 46, 50, 46, 50, 50, 50},
+    {20, 38, 38, 46, 38, 46, 46, 50, 38, 46, 46, 50, 46, 50, 50, 50,
+     38, 46, 46, 50, 46, 50, 50, 50, 46, 50, 50, 50, 50, 50, 50, 50},
 };
 
 // The mask bit of a card of the suit rated.
@@ -56,7 +59,8 @@ int ForcedValue(int rank) {
 
 EuchreAI::EuchreAI() {
     for (int run = 0; run < 4; ++run)
-        for (int i = 0; i < 32 && run * 32 + i < 127; ++i) m_anHoldingValue[run * 32 + i] = euchreai_bid::kHoldingRuns[run][i];
+        for (int i = 0; i < 32 && run * 32 + i < 127; ++i)
+            m_anHoldingValue[run * 32 + i] = euchreai_bid::kHoldingRuns[run][i];
 }
 
 void EuchreAI::Reset() {
@@ -179,8 +183,9 @@ int EuchreAI::ChooseForcedTrump(int turnedDownSuit) const {
         for (int i = 0; i < m_v->handSize && i < EUCHRE_HAND_SIZE; ++i) {
             const uint8_t card = m_v->hand[i];
             const int rank = EuchrePackedRank(card);
-            const bool belongs = EuchrePackedSuit(card) == suit ||
-                                 (rank == EUCHRE_JACK && EuchreSuitColour(EuchrePackedSuit(card)) == EuchreSuitColour(suit));
+            const bool belongs =
+                EuchrePackedSuit(card) == suit ||
+                (rank == EUCHRE_JACK && EuchreSuitColour(EuchrePackedSuit(card)) == EuchreSuitColour(suit));
             if (!belongs) continue;
             score = score * 2 + 100;
             score = score * 2 + euchreai_bid::ForcedValue(rank);
@@ -227,7 +232,8 @@ int EuchreAI::ChooseBid(const EuchreSeatView& view, bool* alone) {
             total += m_nDealerBonus;
         m_nLastBidStrength = total;
         if (total >= order) answer = EUCHRE_BID_ORDERUP;
-        DebugLog("EUCHRE BID: seat %d round 1 holding %d side %d up %d total %d\n", view.seat, h, s, u, total);
+        DebugLog("EUCHRE BID: seat %d round 1 holding %d side %d up %d total %d\n", view.seat, h, s, u,
+                 total);
     } else {
         const int turnedRank = m_nSkill >= 2 && (upRank == 13 || upRank == EUCHRE_ACE) ? upRank : 0;
         int best = 0;

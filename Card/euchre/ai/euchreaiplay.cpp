@@ -44,7 +44,9 @@ int EuchreAI::CountInSuit(int suit) const {
 void EuchreAI::BuildKnowledge() {
     using namespace euchreai_play;
     for (int suit = 0; suit < 4; ++suit) {
-        const int* ranks = suit == m_nTrump ? kTrumpRanks : suit == m_nNextSuit ? kNextSuitRanks : kOtherRanks;
+        const int* ranks = suit == m_nTrump      ? kTrumpRanks
+                           : suit == m_nNextSuit ? kNextSuitRanks
+                                                 : kOtherRanks;
         int n = 0;
         for (; *ranks; ++ranks)
             if (!IsPlayed(EntryCard(suit, *ranks))) m_anUnplayed[suit][n++] = *ranks;
@@ -268,7 +270,9 @@ bool EuchreAI::OthersHoldTrumpAboveUpCard() const {
     int held = 0;
     for (int k = 0; k < 3; ++k) {
         const uint8_t card = HeldAt(k, m_nTrump);
-        if (card && (EuchrePackedRank(card) == EUCHRE_JACK || (EuchrePackedRank(card) == EUCHRE_ACE && upRank == 13))) ++held;
+        if (card &&
+            (EuchrePackedRank(card) == EUCHRE_JACK || (EuchrePackedRank(card) == EUCHRE_ACE && upRank == 13)))
+            ++held;
     }
     return above != held;
 }
@@ -277,7 +281,8 @@ uint8_t EuchreAI::Legal(uint8_t card) {
     // The follow-suit rule, as the trick applies it.
     bool held = false;
     for (int i = 0; i < m_v->handSize; ++i) held = held || m_v->hand[i] == card;
-    const bool follows = m_v->ledSuit < 0 || Effective(card) == m_v->ledSuit || CountInSuit(m_v->ledSuit) == 0;
+    const bool follows =
+        m_v->ledSuit < 0 || Effective(card) == m_v->ledSuit || CountInSuit(m_v->ledSuit) == 0;
     if (held && follows) return card;
     ++m_nFallbacks;
     for (int i = 0; i < m_v->handSize; ++i)
@@ -329,7 +334,8 @@ uint8_t EuchreAI::ChooseLead() {
         m_abDrawTrumpAgain[seat] = false;
         const bool top = HeldAt(0, m_nTrump) != 0;
         if (top && HeldAt(2, m_nTrump) && u <= 3 - f) return highestTrump;
-        if (m_nSkill >= 2 && t >= 3 && !top && HeldAt(1, m_nTrump) && HeldAt(2, m_nTrump)) return highestTrump;
+        if (m_nSkill >= 2 && t >= 3 && !top && HeldAt(1, m_nTrump) && HeldAt(2, m_nTrump))
+            return highestTrump;
         if (t == 1 && top && (u <= 3 - f || n == 2)) return highestTrump;
         const uint8_t q = GetSideSingleton(true);
         if (top && q) return highestTrump;
@@ -448,7 +454,8 @@ uint8_t EuchreAI::ChooseFollow() {
                 return k == 1 ? highest : cheapestOrLowest;
             }
             if (Rank(highest) == top[1]) return lowest;
-            if (m_nSkill >= 2 && upUnder && Rank(highest) == top[2] && (Rank(up) == top[0] || Rank(up) == top[1]))
+            if (m_nSkill >= 2 && upUnder && Rank(highest) == top[2] &&
+                (Rank(up) == top[0] || Rank(up) == top[1]))
                 return lowest;
             return cheapestOrLowest;
         }
@@ -459,8 +466,8 @@ uint8_t EuchreAI::ChooseFollow() {
     if (m_bTrumpLed) {
         if (m_v->firstSeats[1] == declarer) {
             if (m_nSkill <= 1) return highest;
-            if (!m_v->alone && FirstRound() && UpCardUnplayed() && m_v->dealer == EuchrePartnerSeat(declarer) &&
-                Rank(up) > w) {
+            if (!m_v->alone && FirstRound() && UpCardUnplayed() &&
+                m_v->dealer == EuchrePartnerSeat(declarer) && Rank(up) > w) {
                 const uint8_t over = GetCheapestWinner(led, Rank(up));
                 return Rank(highest) > Rank(up) && over ? over : lowest;
             }
