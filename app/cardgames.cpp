@@ -2,8 +2,8 @@
 
 #include "Card/bridge/bridgemodule.h"
 #include "Card/crazyeights/crazyeightsmodule.h"
-#include "Card/euchre/euchremodule.h"
 #include "Card/cribbage/cribbagemodule.h"
+#include "Card/euchre/euchremodule.h"
 #include "Card/gin/ginmodule.h"
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
