@@ -1,11 +1,10 @@
 #include "Card/euchre/euchreplayer.h"
 
+#include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "Card/euchre/euchregame.h"
 #include "kivlib/platform/kivassert.h"
-#include "kivlib/platform/textformat.h"
 
 EuchrePlayer::EuchrePlayer(Euchre_Game& game, int seat, int tablePosition)
     : m_game(game), seatIndex(seat), position(tablePosition) {

@@ -8,15 +8,14 @@
 
 #include "Card/euchre/euchreseatview.h"
 
-class Random;
-
 class EuchreAI {
 public:
     static constexpr int kPass = 255;
 
     EuchreAI();
-    // Coin flips come from this generator instead of the application's (tests).
-    void SetGenerator(Random* generator) { m_pRandom = generator; }
+    // Coin flips come from a stream of this object's own, seeded here, instead of the
+    // application's generator (tests); 0 goes back to the application's.
+    void SetFlipSeed(int32_t seed) { m_nFlipStream = seed; }
     // A new hand: every seat forgets what it worked out.
     void Reset();
 
@@ -101,7 +100,7 @@ private:
     uint8_t ChooseThrowOff();
     uint8_t Legal(uint8_t card);
 
-    Random* m_pRandom = nullptr;
+    int32_t m_nFlipStream = 0;
     int m_anHoldingValue[127] = {};
     // Per deciding seat.
     bool m_abDrawTrumpAgain[EUCHRE_NUM_PLAYERS] = {};

@@ -70,7 +70,10 @@ void EuchreAI::Reset() {
 }
 
 bool EuchreAI::Flip() {
-    return (m_pRandom ? static_cast<int>(m_pRandom->GetRandom(2)) : RandomInt(2)) != 0;
+    if (m_nFlipStream == 0) return RandomInt(2) != 0;
+    // Park and Miller's minimal standard generator.
+    m_nFlipStream = static_cast<int32_t>(int64_t{m_nFlipStream} * 16807 % 2147483647);
+    return (m_nFlipStream >> 16 & 1) != 0;
 }
 
 void EuchreAI::Begin(const EuchreSeatView& view) {
