@@ -99,9 +99,14 @@ void EuchrePlayer::AddTrick() {
 }
 
 void EuchrePlayer::ShowTricksWon() {
-    const std::string text =
-        FormatText(m_game.GetHooks().GetText("SID_EUCHRE_TRICKSWON_FORMAT"), {tricksWon});
-    SetPlaqueText(text.c_str());
+    // The count goes where the format's "%d" stands (after the text when it has none).
+    const char* format = m_game.GetHooks().GetText("SID_EUCHRE_TRICKSWON_FORMAT");
+    const char* at = std::strstr(format, "%d");
+    char text[sizeof plaqueText] = {};
+    const size_t head = at ? static_cast<size_t>(at - format) : std::strlen(format);
+    std::snprintf(text, sizeof text, "%.*s%s%d%s", static_cast<int>(head), format, at ? "" : " ", tricksWon,
+                  at ? at + 2 : "");
+    SetPlaqueText(text);
 }
 
 void EuchrePlayer::SetPlaqueText(const char* text) {
