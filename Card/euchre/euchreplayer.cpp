@@ -110,8 +110,7 @@ void EuchrePlayer::ShowTricksWon() {
 }
 
 void EuchrePlayer::SetPlaqueText(const char* text) {
-    std::strncpy(plaqueText, text ? text : "", sizeof plaqueText - 1);
-    plaqueText[sizeof plaqueText - 1] = '\0';
+    std::snprintf(plaqueText, sizeof plaqueText, "%s", text ? text : "");
     RefreshPlaqueText();
 }
 
