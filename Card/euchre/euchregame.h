@@ -122,6 +122,7 @@ public:
     int GetDealSeat() const { return m_nDealSeat; }
     void AdvanceDealSeat() { m_nDealSeat = EuchreNextSeat(m_nDealSeat); }
     void TurnUpCard(bool takeFromDeck);
+    void ShowUpCard(bool shown);
     void RequestBid();
     void HandleBid();
     void ShowBidText(int bid);
@@ -169,6 +170,8 @@ public:
     void NewGame() { EndGame(); }
     void Refresh();
     void OnButtonClicked(int32_t) {}
+    // No game is saved yet: Save is not offered.
+    size_t GetSavedGameSize() const { return 0; }
     bool WriteSavedGame(uint8_t*, size_t) const { return false; }
     bool ReadSavedGame(const uint8_t*, size_t) { return false; }
 

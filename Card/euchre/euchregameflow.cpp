@@ -129,7 +129,7 @@ void Euchre_Game::RunState(int state) {
             break;
         case EUCHRE_STATE_THROWN_IN_STANDINGS:
             for (int i = 0; i < EUCHRE_DECK_SIZE; ++i) deck->GetCard(i)->Hide();
-            m_hooks.ShowUpCard(false);
+            upCardShown = false;
             SetNext(EUCHRE_STATE_START_HAND, -1);
             ShowStandings();
             break;
@@ -183,7 +183,6 @@ void Euchre_Game::CreateTableObjects() {
     playedCards.RemoveAll();
     trick.Reset();
     ai.Reset();
-    m_hooks.ShowUpCard(false);
     ClearPlaques();
 }
 
@@ -227,10 +226,23 @@ void Euchre_Game::FinishDeal() {
 
 void Euchre_Game::TurnUpCard(bool takeFromDeck) {
     if (takeFromDeck) upCard = static_cast<EuchreCard*>(deck->DealCard());
-    if (upCard) upCard->Hide();
-    upCardShown = true;
-    m_hooks.ShowUpCard(true);
+    ShowUpCard(true);
     SetNext(EUCHRE_STATE_REQUEST_BID, 50);
+}
+
+// The up card lies face up beside the deck while it may be ordered up.
+void Euchre_Game::ShowUpCard(bool shown) {
+    upCardShown = shown;
+    if (!upCard) return;
+    if (!shown) {
+        upCard->Hide();
+        return;
+    }
+    upCard->SetMotion(nullptr);
+    upCard->SetPosition(363, 200);
+    upCard->SetPriority(1);
+    upCard->SetVariant(0);
+    upCard->ShowFace();
 }
 
 // ---- Bidding
@@ -290,10 +302,7 @@ void Euchre_Game::HandleBid() {
     if (bid == EUCHRE_BID_PASS) {
         if (currentPlayer == dealer) {
             ++bidRound;
-            if (bidRound == 2) {
-                upCardShown = false;
-                m_hooks.ShowUpCard(false);
-            }
+            if (bidRound == 2) ShowUpCard(false);
             if (bidRound == 3) {
                 SetNext(EUCHRE_STATE_THROWN_IN, -1);
                 Speak(6);
@@ -308,7 +317,6 @@ void Euchre_Game::HandleBid() {
     if (bid == EUCHRE_BID_ORDERUP) {
         freshGame = false;
         upCardShown = false;
-        m_hooks.ShowUpCard(false);
         trump = upCard->GetSuit();
     }
     trick.SetTrump(trump);
@@ -334,11 +342,7 @@ void Euchre_Game::HandleBid() {
     } else {
         trick.SetCardsPerTrick(3);
         SetNext(EUCHRE_STATE_ALONE_LINE, -1);
-        if (upCard) upCard->Hide();
-        if (declarer->GetPartner() == dealer) {
-            upCardShown = false;
-            m_hooks.ShowUpCard(false);
-        }
+        if (declarer->GetPartner() == dealer || bid != EUCHRE_BID_ORDERUP) ShowUpCard(false);
         SetTurn(declarer->GetPartner()->GetIndex());
     }
     if (bid >= 0 && bid <= 3)
@@ -365,7 +369,6 @@ void Euchre_Game::SitOutPartner() {
 
 void Euchre_Game::PickUpUpCard() {
     upCardShown = false;
-    m_hooks.ShowUpCard(false);
     dealer->hand.AddCard(upCard, false, false);
     if (m_hooks.GetPaceSetting(0) > 0 && m_hooks.GetRoomScript())
         m_hooks.StartAnimation(new EuchrePickUpScript(*this));

@@ -34,6 +34,4 @@ public:
     virtual void EndAnimation() {}
     // The trick board and the score display show the game again.
     virtual void UpdateScoreBoard() {}
-    // The hand's cards are shown (or hidden) as the state says.
-    virtual void ShowUpCard(bool shown) {}
 };
