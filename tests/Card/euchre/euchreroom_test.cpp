@@ -44,10 +44,11 @@ protected:
         return m_games;
     }
 
-    // Every seat a computer; games to five at the pace.
-    void StartEuchre(int pace) {
+    // Every seat a computer; games at the pace and skill.
+    void StartEuchre(int pace, int skill = 2) {
         Player* human = dravo_test::SignInTestHuman(*m_shell, "Sam", "user0.log");
         human->GetGameSettings()->m_nPace = static_cast<int8_t>(pace);
+        SetEuchreSkillLevel(human->GetGameData(EUCHRE_GAME_NUMBER), skill);
         ASSERT_TRUE(m_shell->GoToGame(EUCHRE_GAME_NUMBER, -1, false));
         m_shell->SetDemoRunning(true);
         GetDemoState().nextStepTime = 1 << 30;
@@ -103,6 +104,31 @@ TEST_F(EuchreRoomTest, AtPaceSixTheCardsFlyAndTheHandStillEnds) {
     const int south = Game().GetPlayer(EUCHRE_SOUTH)->handPoints;
     const int west = Game().GetPlayer(EUCHRE_WEST)->handPoints;
     EXPECT_TRUE(Game().IsHandThrownIn() || south + west > 0);
+}
+
+// Whole games in the room at each skill, at pace 0 and at pace 6: each ends with a winner.
+TEST_F(EuchreRoomTest, SlowGamesInTheRoomAtEverySkillAndPace) {
+    Player* human = dravo_test::SignInTestHuman(*m_shell, "Sam", "user0.log");
+    for (const int pace : {0, 6})
+        for (int skill = 1; skill <= 3; ++skill) {
+            SCOPED_TRACE(testing::Message() << "pace " << pace << " skill " << skill);
+            human->GetGameSettings()->m_nPace = static_cast<int8_t>(pace);
+            SetEuchreSkillLevel(human->GetGameData(EUCHRE_GAME_NUMBER), skill);
+            ASSERT_TRUE(m_shell->GoToGame(EUCHRE_GAME_NUMBER, -1, false));
+            m_shell->SetDemoRunning(true);
+            GetDemoState().nextStepTime = 1 << 30;
+            ASSERT_TRUE(RunUntil([] { return FindOpenEuchreGame() != nullptr; }));
+            for (int game = 0; game < 3; ++game) {
+                ASSERT_TRUE(RunUntil([] { return FindOpenEuchreGame() && Game().gameOver; }, 400000));
+                const int needed = Game().GetPointsNeededToWin();
+                EXPECT_TRUE(Game().GetPlayer(EUCHRE_SOUTH)->GetScore() == needed ||
+                            Game().GetPlayer(EUCHRE_WEST)->GetScore() == needed);
+                ASSERT_TRUE(RunUntil([] { return !Game().gameOver; }, 400000));
+            }
+            m_shell->SetDemoRunning(false);
+            m_shell->GoToRoom(SHELL_ROOM_MAIN_MENU, false);
+            ASSERT_TRUE(RunUntil([] { return FindOpenEuchreGame() == nullptr; }));
+        }
 }
 
 }  // namespace euchreroom_tests
