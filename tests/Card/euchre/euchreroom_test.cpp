@@ -44,6 +44,11 @@ protected:
         return m_games;
     }
 
+    CardShell* CreateShell(CardGameList games) override {
+        if (!m_preset.empty()) WriteSettings(m_preset);
+        return new CardShell(games);
+    }
+
     // Every seat a computer; games at the pace and skill.
     void StartEuchre(int pace, int skill = 2) {
         Player* human = dravo_test::SignInTestHuman(*m_shell, "Sam", "user0.log");
@@ -58,6 +63,7 @@ protected:
     static RoomEuchre& Room() { return static_cast<RoomEuchre&>(*GetShell()->GetCurrentRoom()); }
 
     std::vector<const CardGameModule*> m_games;
+    std::string m_preset;
 };
 
 TEST_F(EuchreRoomTest, FourComputersPlayAGameAtPaceZeroWithStandingsAfterEachHand) {
@@ -104,6 +110,33 @@ TEST_F(EuchreRoomTest, AtPaceSixTheCardsFlyAndTheHandStillEnds) {
     const int south = Game().GetPlayer(EUCHRE_SOUTH)->handPoints;
     const int west = Game().GetPlayer(EUCHRE_WEST)->handPoints;
     EXPECT_TRUE(Game().IsHandThrownIn() || south + west > 0);
+}
+
+// A debugging deal that names only South's hand and the dealer: the other hands are dealt from
+// the cards not named, so no card lies in two places.
+class EuchrePresetTest : public EuchreRoomTest {
+protected:
+    EuchrePresetTest() { m_preset = "EuchreSouthHand=JH JD AH KH QH\nEuchreDealer=3\n"; }
+};
+
+TEST_F(EuchrePresetTest, NamedCardsComeToTheirSeatAndTheOthersStayWhole) {
+    StartEuchre(0);
+    ASSERT_TRUE(RunUntil([] { return FindOpenEuchreGame() && Game().upCard; }));
+    EXPECT_EQ(Game().dealer->GetIndex(), EUCHRE_EAST);
+    const EuchreHand& south = Game().GetPlayer(EUCHRE_SOUTH)->hand;
+    ASSERT_EQ(south.Size(), 5);
+    for (const uint8_t card :
+         {EuchrePack(11, 3), EuchrePack(11, 2), EuchrePack(14, 3), EuchrePack(13, 3), EuchrePack(12, 3)})
+        EXPECT_NE(south.FindPackedCard(card), nullptr);
+    // Every card of the deck is a different card.
+    Euchre_Deck& deck = Game().GetDeck();
+    for (int i = 0; i < EUCHRE_DECK_SIZE; ++i)
+        for (int j = i + 1; j < EUCHRE_DECK_SIZE; ++j)
+            EXPECT_NE(deck.GetCard(i)->GetPackedCard(), deck.GetCard(j)->GetPackedCard());
+    for (int seat = 1; seat < EUCHRE_NUM_PLAYERS; ++seat) EXPECT_EQ(Game().GetPlayer(seat)->hand.Size(), 5);
+    // The deal is logged so that it can be pasted back.
+    EXPECT_EQ(CountInLog("EuchreDealer=3"), 1);
+    EXPECT_EQ(CountInLog("SUMMARY: HANDS:"), 1);
 }
 
 // Whole games in the room at each skill, at pace 0 and at pace 6: each ends with a winner.
