@@ -132,8 +132,15 @@ int Euchre_Game::GetHandCardPriority(int, int n, int handSize, bool faceUp, bool
 }
 
 bool Euchre_Game::IsShowAllHands() const {
+    // Every hand laid out asks; the setting is read again only when the settings change.
     VIniFile* settings = pApp ? pApp->GetSettings() : nullptr;
-    return settings && settings->GetInt("ShowAllHands", 0) != 0;
+    if (!settings) return false;
+    if (settings != m_pShowAllSettings || settings->GetRevision() != m_nShowAllRevision) {
+        m_bShowAllHands = settings->GetInt("ShowAllHands", 0) != 0;
+        m_pShowAllSettings = settings;
+        m_nShowAllRevision = settings->GetRevision();
+    }
+    return m_bShowAllHands;
 }
 
 void Euchre_Game::MoveCard(EuchreCard& card, EuchrePoint to, int stepInterval, bool cue) {

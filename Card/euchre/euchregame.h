@@ -18,6 +18,7 @@
 
 class kivEvent;
 class kivScript;
+class VIniFile;
 
 // The move message: a type byte and up to 27 payload bytes.
 enum EuchreMoveType : uint8_t {
@@ -226,4 +227,8 @@ private:
     bool m_bAskAgain = false;
     bool m_bGettingStartedShown = false;
     int m_nDealSeat = 0;
+    // The show-all-hands setting as last read, and the settings it was read from.
+    mutable bool m_bShowAllHands = false;
+    mutable const VIniFile* m_pShowAllSettings = nullptr;
+    mutable uint64_t m_nShowAllRevision = 0;
 };
