@@ -4,6 +4,7 @@
 #include "Card/crazyeights/crazyeightsmodule.h"
 #include "Card/cribbage/cribbagemodule.h"
 #include "Card/crook/crookmodule.h"
+#include "Card/euchre/euchremodule.h"
 #include "Card/gin/ginmodule.h"
 #include "Card/gofish/gofishmodule.h"
 #include "Card/hearts/heartsmodule.h"
@@ -34,6 +35,7 @@ constexpr const CardGameModule* kCardGames[] = {
     &kMemoryMatchModule,
     &kCrookModule,
     &kPokerModule,
+    &kEuchreModule,
 };
 // clang-format on
 

@@ -1,0 +1,234 @@
+// The game of Euchre at one table: the deck, the four players and their hands, the trick, the
+// bidding and the hand's flags. Every decision reaches it as a move message that ProcessMove
+// applies; the room script steps a hand through its numbered states (RunState).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "Card/euchre/ai/euchreai.h"
+#include "Card/euchre/euchrecard.h"
+#include "Card/euchre/euchregamedata.h"
+#include "Card/euchre/euchrehooks.h"
+#include "Card/euchre/euchreplayer.h"
+#include "Card/euchre/euchrerules.h"
+#include "Card/euchre/euchreseatview.h"
+#include "Card/euchre/euchretrick.h"
+
+class kivEvent;
+class kivScript;
+class VIniFile;
+
+// The move message: a type byte and up to 27 payload bytes.
+enum EuchreMoveType : uint8_t {
+    EMOVE_NONE = 0,
+    EMOVE_SEEDAI = 1,
+    EMOVE_DEAL = 2,
+    EMOVE_CHOOSETRUMP = 3,
+    EMOVE_DISCARD = 4,
+    EMOVE_PLAY = 5,
+};
+constexpr int EUCHRE_MOVE_SIZE = 28;
+
+// The room script's states.
+enum EuchreScriptState : int {
+    EUCHRE_STATE_START_HAND = 0,
+    EUCHRE_STATE_DEAL_SOUND = 1,
+    EUCHRE_STATE_DEAL = 2,
+    EUCHRE_STATE_TURN_UP = 3,
+    EUCHRE_STATE_REQUEST_BID = 4,
+    EUCHRE_STATE_HANDLE_BID = 5,
+    EUCHRE_STATE_SIT_OUT = 6,
+    EUCHRE_STATE_PICK_UP = 7,
+    EUCHRE_STATE_START_PLAY = 8,
+    EUCHRE_STATE_REQUEST_PLAY = 9,
+    EUCHRE_STATE_CARD_ARRIVED = 10,
+    EUCHRE_STATE_FINISH_TRICK = 11,
+    EUCHRE_STATE_AFTER_TRICK = 12,
+    EUCHRE_STATE_SCORE_HAND = 13,
+    EUCHRE_STATE_END_GAME = 14,
+    EUCHRE_STATE_ALONE_LINE = 15,
+    EUCHRE_STATE_COLLECT = 16,
+    EUCHRE_STATE_STANDINGS = 17,
+    EUCHRE_STATE_CELEBRATE = 18,
+    EUCHRE_STATE_THROWN_IN = 19,
+    EUCHRE_STATE_THROWN_IN_STANDINGS = 20,
+};
+
+// Sounds.
+constexpr int EUCHRE_SOUND_SHUFFLE = 4001;
+constexpr int EUCHRE_SOUND_CARD = 4002;
+constexpr int EUCHRE_SOUND_PLAY = 4020;
+constexpr int EUCHRE_SOUND_MARCH_HUMAN = 4028;
+constexpr int EUCHRE_SOUND_RIGHT_BOWER = 4029;
+constexpr int EUCHRE_SOUND_MARCH = 4031;
+
+// A point of the table.
+struct EuchrePoint {
+    int x = 0;
+    int y = 0;
+};
+
+class Euchre_Game {
+public:
+    explicit Euchre_Game(EuchreHooks& hooks);
+    ~Euchre_Game();
+    Euchre_Game(const Euchre_Game&) = delete;
+    Euchre_Game& operator=(const Euchre_Game&) = delete;
+
+    // Options, read from the signed-in player's block each time.
+    EuchreGameData GetOptions() const;
+    int GetPointsNeededToWin() const { return GetOptions().GetPointsNeededToWin(); }
+    int GetCardSorting() const { return GetOptions().m_nCardSorting; }
+    bool IsStickTheDealer() const { return GetOptions().m_bStickTheDealer != 0; }
+    bool IsLeftAlwaysLeads() const { return GetOptions().m_bLeftAlwaysLeads != 0; }
+
+    // Seats and positions.
+    EuchrePlayer* GetPlayer(int seat) const;
+    EuchrePlayer* GetPlayerAtPosition(int position) const;
+    int GetPlayerPosition(const EuchrePlayer* player) const { return player ? player->GetPosition() : -1; }
+    static int GetPreviousPosition(int position);
+    static int GetNextSeat(int seat) { return EuchreNextSeat(seat); }
+    void SetCurrentPlayer(int index);
+    void SetTurn(int index);
+    EuchrePlayer* GetCurrentPlayer() const { return currentPlayer; }
+
+    // Layout.
+    static EuchrePoint GetCharacterPosition(int position);
+    static EuchrePoint GetTrickCardPosition(int position);
+    static EuchrePoint GetHandCardPosition(int position, int n, int handSize, bool faceUp, bool flip);
+    static int GetHandCardPriority(int position, int n, int handSize, bool faceUp, bool flip);
+    bool IsShowAllHands() const;
+
+    // Moves.
+    void SendMove(uint8_t type, const uint8_t* data, int length);
+    void SendDeal();
+    void SendChooseTrump(int bid, bool alone);
+    void SendDiscard(int handIndex);
+    void SendPlay(int handIndex);
+    int ProcessMove(const uint8_t* message);
+    void DescribeMove(const uint8_t* message, char* buffer, size_t size);
+
+    // The room script.
+    void RunState(int state);
+    void StartHand();
+    void ResetDeck();
+    void CreateTableObjects();
+    void AdvanceDealer();
+    // The next card of the deck to the hand; with a script it flies there and cues the script.
+    void DealCardToHand(EuchreHand& hand, kivScript* script);
+    // All hands laid out and the debugging deal applied; the room script goes on at 3.
+    void FinishDeal();
+    int GetDealSeat() const { return m_nDealSeat; }
+    void AdvanceDealSeat() { m_nDealSeat = EuchreNextSeat(m_nDealSeat); }
+    void TurnUpCard(bool takeFromDeck);
+    void ShowUpCard(bool shown);
+    void RequestBid();
+    void HandleBid();
+    void ShowBidText(int bid);
+    void ClearPlaques();
+    void SitOutPartner();
+    void PickUpUpCard();
+    // The up card lies in the dealer's hand: a computer dealer discards, a human one chooses.
+    void OnUpCardInHand();
+    void ApplyDiscard();
+    // The first player of the hand, once the dealer has discarded; the room script goes on at 8.
+    void GiveLead();
+    void StartPlay();
+    void RequestPlay();
+    void OnCardArrived();
+    void AfterTrickCollected();
+    void ScoreHand();
+    void EndGame();
+    void ShowStandings();
+    // The standings' title: the replay's, the winners', a thrown-in hand's or the standings'.
+    const char* GetStandingsTitleKey() const;
+    // The column of the winners once the game is over (0 we, 1 they); -1 before, or in a replay.
+    int GetStandingsWinnerColumn() const;
+    void ShowTricksWon();
+    void Speak(int situation);
+    void AwardRewards(int kind, EuchrePlayer* player);
+    bool HoldsTopFiveTrumps(const EuchrePlayer* player) const;
+    bool IsHandThrownIn() const { return !declarer && bidRound == 3; }
+    static int GetSuitColour(int suit) { return EuchreSuitColour(suit); }
+    EuchrePlayer* GetHandWinner() const;
+    int GetTrickNumber() const { return trick.tricksPlayed; }
+    int GetTrump() const { return trick.GetTrump(); }
+    // The settings file's debugging deal, once the twenty cards are dealt.
+    void ApplyDebuggingDeal();
+    // The card is played: it leaves the hand and flies to the trick (room script state 10 next).
+    void PlayCard(EuchreCard* card, bool fromHand);
+    // The human's mouse on one of the cards; true when the game took the event.
+    bool HandleCardEvent(EuchreCard& card, kivEvent& event);
+    bool IsCardLocked(const EuchreCard& card) const;
+
+    // What a seat may know when it decides.
+    EuchreSeatView MakeSeatView(int seat) const;
+
+    // The table contract.
+    bool IsGameOver() const { return freshGame; }
+    void NewGame() { EndGame(); }
+    void Refresh();
+    void OnButtonClicked(int32_t) {}
+    // No game is saved yet: Save is not offered.
+    size_t GetSavedGameSize() const { return 0; }
+    bool WriteSavedGame(uint8_t*, size_t) const { return false; }
+    bool ReadSavedGame(const uint8_t*, size_t) { return false; }
+
+    EuchreHooks& GetHooks() const { return m_hooks; }
+    Euchre_Deck& GetDeck() { return *deck; }
+    EuchreTrick& GetTrick() { return trick; }
+    const EuchreTrick& GetTrick() const { return trick; }
+    EuchreAI& GetAI() { return ai; }
+    const kivList& GetPlayedCards() const { return playedCards; }
+    EuchreCard* GetPlayedCard() const { return cardPlayed; }
+
+    // Players as the flow leaves them; not owned.
+    EuchrePlayer* currentPlayer = nullptr;
+    EuchrePlayer* declarer = nullptr;
+    EuchrePlayer* dealer = nullptr;
+    EuchreCard* rightBower = nullptr;
+    EuchreCard* leftBower = nullptr;
+    EuchreCard* upCard = nullptr;
+    EuchreCard* discard = nullptr;
+    bool freshGame = false;
+    bool awaitingHumanPlay = false;
+    bool cardInMotion = false;
+    bool dealComplete = false;
+    bool alone = false;
+    bool newGamePending = true;
+    bool gameOver = false;
+    bool makerHoldsTopFive = false;
+    bool upCardShown = false;
+    int bidRound = 1;
+    int bid = EUCHRE_BID_PASS;
+    // The seats of the first trick, recorded when play starts.
+    int firstSeats[EUCHRE_NUM_PLAYERS] = {-1, -1, -1, -1};
+
+private:
+    // The partner who sits out a lone hand; null otherwise.
+    EuchrePlayer* SittingOut() const;
+    // A bid the rules allow in the round (a stuck dealer must name a suit, never the up card's).
+    bool IsBidAllowed(int value) const;
+    void SetNext(int state, int ticks) { m_hooks.SetScriptState(state, ticks); }
+    void Say(int situation);
+    void LayOutHands();
+    // The card moves to a point, cueing the room script at the end; at once without a pace.
+    void MoveCard(EuchreCard& card, EuchrePoint to, int stepInterval, bool cue);
+
+    EuchreHooks& m_hooks;
+    std::unique_ptr<Euchre_Deck> deck;
+    EuchreTrick trick;
+    std::unique_ptr<EuchrePlayer> players[EUCHRE_NUM_PLAYERS];
+    EuchreAI ai;
+    kivList playedCards;
+    EuchreCard* cardPlayed = nullptr;
+    bool m_bAskAgain = false;
+    bool m_bGettingStartedShown = false;
+    int m_nDealSeat = 0;
+    // The show-all-hands setting as last read, and the settings it was read from.
+    mutable bool m_bShowAllHands = false;
+    mutable const VIniFile* m_pShowAllSettings = nullptr;
+    mutable uint64_t m_nShowAllRevision = 0;
+};

@@ -1,0 +1,37 @@
+// What the Euchre game asks of its room beyond the table vocabulary: the room script's numbered
+// states, the plaques, the human's bidding and the table's boards. Animations run as the room
+// script's child (StartAnimation); without a room script the game places the cards at once. The room
+// answers through its hooks; tests and self-play through stand-ins that answer at once.
+#pragma once
+
+#include "Card/cardtablehooks.h"
+
+class EuchreHooks : public CardTableHooks {
+public:
+    // The room script goes on at `state` after `ticks` (0: the next frame; -1: held for a cue).
+    virtual void SetScriptState(int state, int ticks) = 0;
+    void CueRoomScript(int ticks) override { SetScriptState(GetScriptState(), ticks); }
+    // The state the room script goes on at.
+    virtual int GetScriptState() = 0;
+    // The state the room script runs now.
+    virtual int GetCurrentScriptState() { return GetScriptState(); }
+
+    // A string key's text; the key itself without string tables.
+    virtual const char* GetText(const char* key) { return key; }
+    // The line under a seat's name on its plaque.
+    virtual void SetPlaqueText(int seat, const char* text) {}
+    // The turn tag on the seat's plaque; -1 clears it.
+    virtual void MarkCurrentPlayer(int seat) {}
+    // The human's bid is asked for: kind 1 the first round, 2 the second.
+    virtual void ShowBidDialog(int kind) {}
+    // The human dealer chooses the card to discard.
+    virtual void ShowDiscardTray() {}
+
+    // Getting Started, offered at the first hand in the room.
+    virtual void ShowGettingStarted() {}
+    // The room script's child animation ends (and is deleted); the room script goes on at the
+    // state already set.
+    virtual void EndAnimation() {}
+    // The trick board and the score display show the game again.
+    virtual void UpdateScoreBoard() {}
+};

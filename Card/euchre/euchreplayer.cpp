@@ -1,0 +1,132 @@
+#include "Card/euchre/euchreplayer.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "Card/euchre/euchregame.h"
+#include "kivlib/platform/kivassert.h"
+
+EuchrePlayer::EuchrePlayer(Euchre_Game& game, int seat, int tablePosition)
+    : m_game(game), seatIndex(seat), position(tablePosition) {
+    hand.Init(&game, this);
+}
+
+int EuchrePlayer::GetTableSeat(int tablePosition) {
+    switch (tablePosition) {
+        case EUCHRE_POS_NORTH:
+            return EUCHRE_NORTH;
+        case EUCHRE_POS_SOUTH:
+            return EUCHRE_SOUTH;
+        case EUCHRE_POS_EAST:
+            return EUCHRE_EAST;
+        default:
+            return EUCHRE_WEST;
+    }
+}
+
+int EuchrePlayer::GetNextPosition(int tablePosition) {
+    switch (tablePosition) {
+        case EUCHRE_POS_NORTH:
+            return EUCHRE_POS_EAST;
+        case EUCHRE_POS_EAST:
+            return EUCHRE_POS_SOUTH;
+        case EUCHRE_POS_SOUTH:
+            return EUCHRE_POS_WEST;
+        case EUCHRE_POS_WEST:
+            return EUCHRE_POS_NORTH;
+        default:
+            Assert("false", "euchreplayer", __LINE__);
+            return tablePosition;
+    }
+}
+
+EuchrePlayer* EuchrePlayer::GetPartner() const {
+    return m_game.GetPlayer(EuchrePartnerSeat(seatIndex));
+}
+
+EuchrePlayer* EuchrePlayer::GetNextPlayer() const {
+    return m_game.GetPlayerAtPosition(GetNextPosition(position));
+}
+
+void EuchrePlayer::Setup() {
+    hand.Init(&m_game, this);
+    SetPlaqueText("");
+}
+
+void EuchrePlayer::ResetForHand(bool newGame) {
+    if (newGame) score = 0;
+    hand.Clear();
+    for (bool& mark : voidInSuit) mark = false;
+    tricksWon = 0;
+    handPoints = 0;
+    discarded = false;
+}
+
+int EuchrePlayer::IsComputer() const {
+    EuchreHooks& hooks = m_game.GetHooks();
+    if (hooks.IsPlayerHuman(seatIndex)) return 0;
+    return hooks.IsPlayerAI(seatIndex) ? 1 : -1;
+}
+
+int EuchrePlayer::GetSkillLevel() const {
+    const EuchrePlayer* partner = GetPartner();
+    if (partner && partner->IsHuman()) return 3;
+    return m_game.GetOptions().m_nSkillLevel;
+}
+
+int EuchrePlayer::GetScore() const {
+    const int needed = m_game.GetPointsNeededToWin();
+    return score > needed ? needed : score;
+}
+
+void EuchrePlayer::AddHandPoints(int points) {
+    handPoints = points;
+    score += points;
+    if (EuchrePlayer* partner = GetPartner()) {
+        partner->handPoints = points;
+        partner->score = score;
+    }
+}
+
+int EuchrePlayer::GetTeamTricks() const {
+    const EuchrePlayer* partner = GetPartner();
+    return tricksWon + (partner ? partner->tricksWon : 0);
+}
+
+void EuchrePlayer::AddTrick() {
+    ++tricksWon;
+    ShowTricksWon();
+}
+
+void EuchrePlayer::ShowTricksWon() {
+    // The count goes where the format's "%d" stands (after the text when it has none).
+    const char* format = m_game.GetHooks().GetText("SID_EUCHRE_TRICKSWON_FORMAT");
+    const char* at = std::strstr(format, "%d");
+    char text[sizeof plaqueText] = {};
+    const size_t head = at ? static_cast<size_t>(at - format) : std::strlen(format);
+    std::snprintf(text, sizeof text, "%.*s%s%d%s", static_cast<int>(head), format, at ? "" : " ", tricksWon,
+                  at ? at + 2 : "");
+    SetPlaqueText(text);
+}
+
+void EuchrePlayer::SetPlaqueText(const char* text) {
+    std::snprintf(plaqueText, sizeof plaqueText, "%s", text ? text : "");
+    RefreshPlaqueText();
+}
+
+void EuchrePlayer::RefreshPlaqueText() {
+    m_game.GetHooks().SetPlaqueText(seatIndex, plaqueText);
+}
+
+bool EuchrePlayer::IsOnMakingTeam() const {
+    const EuchrePlayer* maker = m_game.declarer;
+    return maker && (maker == this || maker == GetPartner());
+}
+
+void EuchrePlayer::SetVoid(int suit) {
+    if (suit >= 0 && suit < 4) voidInSuit[suit] = true;
+}
+
+bool EuchrePlayer::IsVoid(int suit) const {
+    return suit < 0 || suit >= 4 || voidInSuit[suit];
+}

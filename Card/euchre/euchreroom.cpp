@@ -1,0 +1,163 @@
+#include "Card/euchre/euchreroom.h"
+
+#include "Card/euchre/euchrescoreboard.h"
+#include "Card/euchre/euchrescoredisplay.h"
+#include "Card/euchre/euchrestandingsdialog.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/stringlookup.h"
+#include "shell/character/character.h"
+#include "shell/character/plaque.h"
+#include "shell/helpdialogs.h"
+#include "shell/shell.h"
+
+EuchreRoomHooks::EuchreRoomHooks(CardTableRoomCore& room, int game) : CardTableRoomHooks(room, game) {}
+
+RoomEuchre& EuchreRoomHooks::Room() const {
+    return static_cast<RoomEuchre&>(TableRoom());
+}
+
+void EuchreRoomHooks::SetScriptState(int state, int ticks) {
+    Room().SetScriptState(state, ticks);
+}
+
+int EuchreRoomHooks::GetScriptState() {
+    kivScript* script = Room().GetScript();
+    return script ? script->GetNextState() : EUCHRE_STATE_START_HAND;
+}
+
+int EuchreRoomHooks::GetCurrentScriptState() {
+    kivScript* script = Room().GetScript();
+    return script ? script->GetState() : -1;
+}
+
+void EuchreRoomHooks::StartAnimation(kivScript* script) {
+    kivScript* room = Room().GetScript();
+    if (!room) {
+        delete script;
+        return;
+    }
+    room->SetScript(script);
+}
+
+void EuchreRoomHooks::EndAnimation() {
+    if (kivScript* room = Room().GetScript(); room && room->GetScript()) room->SetScript(nullptr);
+}
+
+const char* EuchreRoomHooks::GetText(const char* key) {
+    return GetString(key);
+}
+
+void EuchreRoomHooks::SetPlaqueText(int seat, const char* text) {
+    Shell* shell = GetShell();
+    Character* character = shell ? shell->GetPlayerCharacter(seat) : nullptr;
+    Plaque* plaque = character ? character->GetPlaque() : nullptr;
+    if (kivText* line = plaque ? plaque->GetNumberText() : nullptr) line->SetText(text);
+}
+
+void EuchreRoomHooks::MarkCurrentPlayer(int seat) {
+    if (seat < 0)
+        Room().ClearCurrentPlayerMark();
+    else
+        Room().MarkCurrentPlayer(seat);
+}
+
+void EuchreRoomHooks::ShowGettingStarted() {
+    Room().ShowGettingStarted(false, true);
+}
+
+void EuchreRoomHooks::ShowStandings(bool) {
+    Room().ShowStandingsDialog();
+}
+
+void EuchreRoomHooks::UpdateScoreBoard() {
+    Room().UpdateBoards();
+}
+
+// ---- The room
+
+RoomEuchre::RoomEuchre() : CardTableRoom(EUCHRE_GAME_NUMBER) {}
+
+RoomEuchre::~RoomEuchre() {
+    // The script's animations reach the game: they go first.
+    if (kivScript* script = GetScript()) script->SetScript(nullptr);
+    CloseTable();
+}
+
+void RoomEuchre::Init() {
+    CardRoom::Init();
+    ShowBackground();
+    m_pScoreDisplay = std::make_unique<EuchreScoreDisplay>();
+    m_pScoreDisplay->Setup();
+    OpenTable(std::make_unique<Euchre_Game>(GetHooks()));
+}
+
+void RoomEuchre::UpdateGameMenuItems() {
+    DisableMenuItem(EUCHRE_ROOM_ID);
+}
+
+void RoomEuchre::BuildGettingStarted(GettingStartedDialog* dialog) {
+    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
+    const char* const paragraphs[] = {"SID_EUCHRE_GETTINGSTARTED1", "SID_EUCHRE_GETTINGSTARTED2",
+                                      "SID_EUCHRE_GETTINGSTARTED3"};
+    for (int n = 0; n < 3; ++n) dialog->AddParagraph(GetPlatformString(paragraphs[n]), n, 4);
+}
+
+CardSeatPlace RoomEuchre::GetSeatPlace(int seat) {
+    static constexpr int kBalloonDx[EUCHRE_NUM_PLAYERS] = {76, 88, 88, -24};
+    const Euchre_Game* game = GetGame();
+    const EuchrePlayer* player = game ? game->GetPlayer(seat) : nullptr;
+    if (!player) return {};
+    const EuchrePoint at = Euchre_Game::GetCharacterPosition(player->GetPosition());
+    return {at.x, at.y, at.x + kBalloonDx[seat], at.y + 86};
+}
+
+bool RoomEuchre::IsQuietMoment() {
+    const Euchre_Game* game = GetGame();
+    const kivScript* script = GetScript();
+    return game && script && game->GetTrump() >= 0 && game->GetTrick().Size() == 0 && game->currentPlayer &&
+           game->currentPlayer->IsHuman() && game->GetTrickNumber() == 0 &&
+           script->GetState() == EUCHRE_STATE_REQUEST_PLAY;
+}
+
+Character* RoomEuchre::GetActiveCharacter() {
+    const Euchre_Game* game = GetGame();
+    Shell* shell = GetShell();
+    return game && game->currentPlayer && shell ? shell->GetPlayerCharacter(game->currentPlayer->GetIndex())
+                                                : nullptr;
+}
+
+void RoomEuchre::OnPlayersChanged(int restart, int character) {
+    CardTableRoom::OnPlayersChanged(restart, character);
+    UpdateBoards();
+}
+
+void RoomEuchre::ShowStandingsDialog() {
+    Euchre_Game* game = GetGame();
+    if (!game) return;
+    if (!m_pStandings) {
+        m_pStandings = new EuchreStandingsDialog(*game);
+        m_pStandings->Init();
+    }
+    UpdateBoards();
+    ++m_nStandingsShown;
+    m_pStandings->Refresh();
+}
+
+void RoomEuchre::UpdateBoards() {
+    Euchre_Game* game = GetGame();
+    if (!game) return;
+    if (m_pScoreDisplay) m_pScoreDisplay->Update(*game);
+    if (!game->declarer) {
+        if (m_pScoreBoard) m_pScoreBoard->Hide();
+        return;
+    }
+    if (!m_pScoreBoard) {
+        m_pScoreBoard = new ScoreBoard(*game);
+        m_pScoreBoard->Init();
+    }
+    m_pScoreBoard->Update();
+}
+
+Euchre_Game* FindOpenEuchreGame() {
+    return RoomEuchre::FindOpenTable();
+}

@@ -1,0 +1,84 @@
+// The room Euchre is played in: it opens the game, runs the room script's numbered states, owns
+// the score panel, the trick board and the standings, and answers the room's questions (seats,
+// whose turn, partners, quiet moments).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "Card/cardtableroom.h"
+#include "Card/euchre/euchregame.h"
+#include "Card/euchre/euchrehooks.h"
+
+class EuchreScoreDisplay;
+class EuchreStandingsDialog;
+class RoomEuchre;
+class ScoreBoard;
+
+// The room's answers to the Euchre game.
+class EuchreRoomHooks final : public CardTableRoomHooks<EuchreHooks, Euchre_Game> {
+public:
+    EuchreRoomHooks(CardTableRoomCore& room, int game);
+
+    void SetScriptState(int state, int ticks) override;
+    int GetScriptState() override;
+    int GetCurrentScriptState() override;
+    void CueRoomScript(int ticks) override { SetScriptState(GetScriptState(), ticks); }
+    void WaitForCue() override { SetScriptState(GetScriptState(), -1); }
+    // The animation runs as the room script's child; the room script's next state stays.
+    void StartAnimation(kivScript* script) override;
+    void EndAnimation() override;
+    const char* GetText(const char* key) override;
+    void SetPlaqueText(int seat, const char* text) override;
+    void MarkCurrentPlayer(int seat) override;
+    void ShowGettingStarted() override;
+    void ShowStandings(bool gameOver) override;
+    void UpdateScoreBoard() override;
+
+private:
+    RoomEuchre& Room() const;
+};
+
+// No game is saved yet.
+struct EuchreNoSave {};
+
+class RoomEuchre
+    : public CardTableRoom<Euchre_Game, EuchreRoomHooks, EuchreNoSave, kTableSavedSize, CardTableStateFlow> {
+public:
+    RoomEuchre();
+    ~RoomEuchre() override;
+
+    void Init() override;
+    void UpdateGameMenuItems() override;
+    bool HasNoGameSettings() override { return true; }
+    void BuildSettingsPage(kivTab*, kivTab*, SettingsDialog*, int) override {}
+    void ApplySettings(SettingsDialog*, int) override {}
+    bool SettingsNeedRestart(SettingsDialog*, int) override { return false; }
+    void BuildGettingStarted(GettingStartedDialog* dialog) override;
+    int GetPlaqueLayout() override { return 2; }
+    CardSeatPlace GetSeatPlace(int seat) override;
+    bool IsQuietMoment() override;
+    Character* GetActiveCharacter() override;
+    int GetPartnerSeat(int seat) override { return EuchrePartnerSeat(seat); }
+    void OnPlayersChanged(int restart, int character) override;
+
+    Euchre_Game* GetGame() const { return GetTable(); }
+    void SetScriptState(int state, int ticks) { CueScriptState(state, ticks); }
+    void ShowStandingsDialog();
+    // How many times the standings were shown in this room.
+    int GetStandingsShown() const { return m_nStandingsShown; }
+    void UpdateBoards();
+    ScoreBoard* GetScoreBoard() const { return m_pScoreBoard; }
+    EuchreStandingsDialog* GetStandingsDialog() const { return m_pStandings; }
+    EuchreScoreDisplay* GetScoreDisplay() const { return m_pScoreDisplay.get(); }
+
+private:
+    ScoreBoard* m_pScoreBoard = nullptr;
+    EuchreStandingsDialog* m_pStandings = nullptr;
+    std::unique_ptr<EuchreScoreDisplay> m_pScoreDisplay;
+    int m_nStandingsShown = 0;
+};
+
+// The game of the shell's current room when that is a Euchre room that has been set up.
+Euchre_Game* FindOpenEuchreGame();

@@ -1,0 +1,174 @@
+#include "Card/euchre/euchreselfplay.h"
+
+#include <chrono>
+
+namespace euchre_selfplay {
+
+// Far more steps than a game to ten needs; reaching it means the flow loops.
+constexpr int kMaxSteps = 200000;
+
+}  // namespace euchre_selfplay
+
+EuchreSelfPlay::EuchreSelfPlay(const EuchreGameData& options) {
+    options.Write(m_block, sizeof m_block);
+}
+
+std::string EuchreSelfPlay::FailContext() const {
+    return " (step " + std::to_string(m_nSteps) + ", state " + std::to_string(m_nCurrent) + ")";
+}
+
+void EuchreSelfPlay::SetScriptState(int state, int ticks) {
+    m_nNext = state;
+    if (ticks >= 0) Cue();
+}
+
+bool EuchreSelfPlay::SayLine(const LineRequest& request, kivScript*, int) {
+    m_result.lines++;
+    Mix(0x5A1D0000u ^ static_cast<uint64_t>(request.m_nSituation) << 4 ^
+        static_cast<uint64_t>(request.m_nSpeaker));
+    Cue();
+    return true;
+}
+
+bool EuchreSelfPlay::PlayWinAnimation(int) {
+    Cue();
+    return true;
+}
+
+EuchreSelfPlayResult EuchreSelfPlay::PlayGame(int32_t seed) {
+    StartRun(seed);
+    m_pGame = std::make_unique<Euchre_Game>(*this);
+    m_nNext = EUCHRE_STATE_START_HAND;
+    m_nCurrent = -1;
+    Cue();
+    RunFlow(
+        euchre_selfplay::kMaxSteps, [this] { Step(); }, [] { return false; });
+    m_result.steps = m_nSteps;
+    m_result.fallbacks = m_pGame->GetAI().GetFallbackCount();
+    if (m_result.fallbacks > 0) Fail("the computer player fell back on a legal card");
+    m_result.scores[0] = m_pGame->GetPlayer(EUCHRE_SOUTH)->GetScore();
+    m_result.scores[1] = m_pGame->GetPlayer(EUCHRE_WEST)->GetScore();
+    m_result.statistics.Read(m_block, sizeof m_block);
+    m_pGame.reset();
+    return m_result;
+}
+
+void EuchreSelfPlay::Step() {
+    m_nCurrent = m_nNext;
+    const int state = m_nCurrent;
+    if (state == EUCHRE_STATE_HANDLE_BID) CheckBid();
+    const auto start = m_bTime ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
+    m_pGame->RunState(state);
+    if (m_bTime && (state == EUCHRE_STATE_REQUEST_BID || state == EUCHRE_STATE_REQUEST_PLAY ||
+                    state == EUCHRE_STATE_PICK_UP)) {
+        const int64_t ns =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
+                .count();
+        if (ns > m_result.slowestDecisionNs) m_result.slowestDecisionNs = ns;
+    }
+    if (state == EUCHRE_STATE_CARD_ARRIVED) CheckPlay();
+    if (state == EUCHRE_STATE_REQUEST_PLAY && m_nNext == EUCHRE_STATE_CARD_ARRIVED) {
+        m_result.cardsPlayed++;
+        Mix(0xC0000u | m_pGame->GetPlayedCard()->GetPackedCard());
+    }
+    if (state >= EUCHRE_STATE_REQUEST_BID && state != EUCHRE_STATE_END_GAME) CheckDeck();
+    // The game is counted in the profile and a new one is due.
+    if (state == EUCHRE_STATE_END_GAME) m_bDone = true;
+}
+
+// The bid about to be applied is one the round allows.
+void EuchreSelfPlay::CheckBid() {
+    const Euchre_Game& game = *m_pGame;
+    const int bid = game.bid;
+    const int upSuit = game.upCard ? game.upCard->GetSuit() : -1;
+    const bool stuck = game.bidRound == 2 && game.currentPlayer == game.dealer && game.IsStickTheDealer();
+    bool legal = false;
+    if (game.bidRound == 1)
+        legal = bid == EUCHRE_BID_PASS || bid == EUCHRE_BID_ORDERUP;
+    else if (game.bidRound == 2)
+        legal = (bid == EUCHRE_BID_PASS && !stuck) || (bid >= 0 && bid <= 3 && bid != upSuit);
+    if (!legal) Fail("a bid the round does not allow");
+    m_result.bids++;
+    if (game.alone && bid != EUCHRE_BID_PASS) m_result.alones++;
+    Mix(0xB1D00u ^ static_cast<uint64_t>(game.currentPlayer->GetIndex()) << 8 ^
+        static_cast<uint64_t>(bid + 1) << 1 ^ (game.alone ? 1u : 0u));
+}
+
+// The card that arrived followed suit when its player could.
+void EuchreSelfPlay::CheckPlay() {
+    const EuchreTrick& trick = m_pGame->GetTrick();
+    const int count = trick.Size();
+    if (count < 2) return;
+    const uint8_t card = trick.GetCard(count - 1)->GetPackedCard();
+    const int trump = trick.GetTrump();
+    const int led = EuchreEffectiveSuit(trick.GetCard(0)->GetPackedCard(), trump);
+    if (EuchreEffectiveSuit(card, trump) == led) return;
+    const EuchrePlayer* player = m_pGame->GetPlayer(trick.cardSeats[count - 1]);
+    for (int i = 0; i < player->hand.Size(); ++i)
+        if (EuchreEffectiveSuit(player->hand.GetCard(i)->GetPackedCard(), trump) == led)
+            Fail("a card that did not follow suit");
+}
+
+// Each of the 24 cards lies in exactly one place: a hand, the trick, the finished tricks, the
+// undealt pile, the turned-down up card, the discard or the flight to the trick.
+void EuchreSelfPlay::CheckDeck() {
+    Euchre_Game& game = *m_pGame;
+    Euchre_Deck& deck = game.GetDeck();
+    int places[EUCHRE_DECK_SIZE] = {};
+    const auto mark = [&](const kivObject* card) {
+        const int at = deck.IndexOf(card);
+        if (at < 0)
+            Fail("a card that is not of the deck");
+        else
+            places[at]++;
+    };
+    for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) {
+        const EuchreHand& hand = game.GetPlayer(seat)->hand;
+        for (int i = 0; i < hand.Size(); ++i) mark(hand.At(i));
+    }
+    for (int i = 0; i < game.GetTrick().Size(); ++i) mark(game.GetTrick().At(i));
+    if (game.cardInMotion && game.GetPlayedCard()) mark(game.GetPlayedCard());
+    for (int i = 0; i < game.GetPlayedCards().Size(); ++i) mark(game.GetPlayedCards().At(i));
+    for (int i = 0; i <= deck.GetDealIndex(); ++i) mark(deck.At(i));
+    const bool discarded = game.dealer && game.dealer->discarded && game.discard;
+    if (game.upCard && places[deck.IndexOf(game.upCard)] == 0 && !(discarded && game.upCard == game.discard))
+        mark(game.upCard);
+    if (discarded) mark(game.discard);
+    for (int i = 0; i < EUCHRE_DECK_SIZE; ++i)
+        if (places[i] != 1) {
+            Fail(places[i] == 0 ? "a card is missing" : "a card lies twice");
+            return;
+        }
+    uint8_t seen[EUCHRE_DECK_SIZE] = {};
+    for (int i = 0; i < EUCHRE_DECK_SIZE; ++i) {
+        const uint8_t packed = deck.GetCard(i)->GetPackedCard();
+        for (int j = 0; j < i; ++j)
+            if (seen[j] == packed) Fail("two cards of the deck are the same card");
+        seen[i] = packed;
+    }
+}
+
+void EuchreSelfPlay::ShowStandings(bool gameOver) {
+    Euchre_Game& game = *m_pGame;
+    m_result.hands++;
+    const EuchrePlayer* south = game.GetPlayer(EUCHRE_SOUTH);
+    const EuchrePlayer* west = game.GetPlayer(EUCHRE_WEST);
+    if (game.IsHandThrownIn()) {
+        m_result.thrownIn++;
+        if (south->handPoints != 0 || west->handPoints != 0) Fail("a thrown-in hand scored");
+        if (game.GetStandingsTitleKey() != std::string("SID_EUCHRE_NOBIDS_FORMAT"))
+            Fail("a thrown-in hand's standings are not titled so");
+    } else if (south->handPoints == 0 && west->handPoints == 0) {
+        Fail("a hand played scored nothing");
+    }
+    const int needed = game.GetPointsNeededToWin();
+    const bool over = south->GetScore() >= needed || west->GetScore() >= needed;
+    if (gameOver != over || game.gameOver != over) Fail("the game's end does not follow the scores");
+    if (gameOver) {
+        const int winners = game.GetStandingsWinnerColumn();
+        if (winners != (south->GetScore() >= needed ? 0 : 1)) Fail("the standings mark the wrong winners");
+        if (game.GetStandingsTitleKey() != std::string("SID_EUCHRE_PLAYERWON_FORMAT"))
+            Fail("the game's standings do not name the winners");
+    }
+    Cue();
+}

@@ -1,0 +1,60 @@
+// Whole Euchre games played headless from a seed through the real room script's states, with
+// four computer players and the room's calls answered at once. Every bid and card is checked
+// against the rules, the 24 cards are checked whole after every step, and the standings after
+// every hand.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Card/cardselfplay.h"
+#include "Card/euchre/euchregame.h"
+#include "Card/euchre/euchregamedata.h"
+#include "Card/euchre/euchrehooks.h"
+
+struct EuchreSelfPlayResult : CardSelfPlayResult {
+    int steps = 0;
+    int hands = 0;
+    int thrownIn = 0;
+    int bids = 0;
+    int alones = 0;
+    int cardsPlayed = 0;
+    int lines = 0;
+    int scores[2] = {};  // south and north, west and east
+    int fallbacks = 0;
+    EuchreGameData statistics;  // the profile block after the game
+    int64_t slowestDecisionNs = 0;
+};
+
+class EuchreSelfPlay : public EuchreHooks, private CardSelfPlay<EuchreSelfPlayResult> {
+public:
+    explicit EuchreSelfPlay(const EuchreGameData& options);
+
+    EuchreSelfPlayResult PlayGame(int32_t seed);
+    // Each bid, discard and card decision is timed (slowestDecisionNs).
+    void TimeDecisions(bool on) { m_bTime = on; }
+
+    uint8_t* GetGameData() override { return m_block; }
+    bool IsPlayerHuman(int) override { return false; }
+    bool IsPlayerAI(int seat) override { return seat >= 0 && seat < EUCHRE_NUM_PLAYERS; }
+    void SetScriptState(int state, int ticks) override;
+    int GetScriptState() override { return m_nNext; }
+    int GetCurrentScriptState() override { return m_nCurrent; }
+    bool SayLine(const LineRequest& request, kivScript* cue, int delay) override;
+    bool PlayWinAnimation(int winner) override;
+    void ShowStandings(bool gameOver) override;
+
+private:
+    std::string FailContext() const override;
+    void Step();
+    void CheckDeck();
+    void CheckBid();
+    void CheckPlay();
+
+    uint8_t m_block[EUCHRE_GAME_DATA_SIZE] = {};
+    std::unique_ptr<Euchre_Game> m_pGame;
+    int m_nNext = 0;
+    int m_nCurrent = -1;
+    bool m_bTime = false;
+};

@@ -1,0 +1,167 @@
+// The Euchre room on the headless platform with the built archives: four computer players, as in
+// the demonstration, play whole games through the room script at pace 0 and at pace 6, with the
+// standings after each hand.
+#include <gtest/gtest.h>
+
+#include "Card/cardgamedescriptor.h"
+#include "Card/demoroom.h"
+#include "Card/euchre/euchremodule.h"
+#include "Card/euchre/euchreroom.h"
+#include "Card/euchre/euchrescoreboard.h"
+#include "Card/euchre/euchrestandingsdialog.h"
+#include "app/cardgames.h"
+#include "kivlib/kivtext.h"
+#include "tests/Card/tutorial/cardgametest.h"
+
+namespace euchreroom_tests {
+
+// The row as it will be once the room's dialogs land: the room is offered.
+class EuchreTestDescriptor : public CardGameDescriptor {
+public:
+    using CardGameDescriptor::CardGameDescriptor;
+    Room* CreateRoom() override { return new RoomEuchre; }
+};
+
+RoomInterface* CreateTestDescriptor();
+
+const CardGameModule kLandedEuchre = [] {
+    CardGameModule row = kEuchreModule;
+    row.bRoomLanded = true;
+    row.pfnCreateDescriptor = &CreateTestDescriptor;
+    return row;
+}();
+
+RoomInterface* CreateTestDescriptor() {
+    return new EuchreTestDescriptor(kLandedEuchre);
+}
+
+class EuchreRoomTest : public dravo_test::CardGameTest {
+protected:
+    CardGameList Games() override {
+        m_games.assign(GetCardGames().begin(), GetCardGames().end());
+        for (const CardGameModule*& row : m_games)
+            if (row == &kEuchreModule) row = &kLandedEuchre;
+        return m_games;
+    }
+
+    CardShell* CreateShell(CardGameList games) override {
+        if (!m_preset.empty()) WriteSettings(m_preset);
+        return new CardShell(games);
+    }
+
+    // Every seat a computer; games at the pace and skill.
+    void StartEuchre(int pace, int skill = 2) {
+        Player* human = dravo_test::SignInTestHuman(*m_shell, "Sam", "user0.log");
+        human->GetGameSettings()->m_nPace = static_cast<int8_t>(pace);
+        SetEuchreSkillLevel(human->GetGameData(EUCHRE_GAME_NUMBER), skill);
+        ASSERT_TRUE(m_shell->GoToGame(EUCHRE_GAME_NUMBER, -1, false));
+        m_shell->SetDemoRunning(true);
+        GetDemoState().nextStepTime = 1 << 30;
+        ASSERT_TRUE(RunUntil([] { return FindOpenEuchreGame() != nullptr; }));
+    }
+    static Euchre_Game& Game() { return *FindOpenEuchreGame(); }
+    static RoomEuchre& Room() { return static_cast<RoomEuchre&>(*GetShell()->GetCurrentRoom()); }
+
+    std::vector<const CardGameModule*> m_games;
+    std::string m_preset;
+};
+
+TEST_F(EuchreRoomTest, FourComputersPlayAGameAtPaceZeroWithStandingsAfterEachHand) {
+    StartEuchre(0);
+    int hands = 0;
+    bool sawBoard = false;
+    Euchre_Game* last = nullptr;
+    int lastDealer = -1;
+    m_onFrame = [&] {
+        Euchre_Game* game = FindOpenEuchreGame();
+        if (!game) return;
+        if (game->declarer && Room().GetScoreBoard() && Room().GetScoreBoard()->IsShown()) sawBoard = true;
+        // Each new deal follows the standings of the hand before.
+        if (game == last && game->dealer && game->dealer->GetIndex() != lastDealer) {
+            if (lastDealer >= 0) ++hands;
+            lastDealer = game->dealer->GetIndex();
+            EXPECT_EQ(Room().GetStandingsShown(), hands);
+        }
+        last = game;
+    };
+    ASSERT_TRUE(RunUntil([] { return FindOpenEuchreGame() && Game().gameOver; }, 200000));
+    ASSERT_TRUE(RunUntil([] { return Room().GetStandingsShown() > 0 && Game().newGamePending; }, 2000));
+    m_onFrame = nullptr;
+    EXPECT_TRUE(sawBoard);
+    EXPECT_GT(hands, 0);
+    // The game's last standings named the winners and marked their total.
+    EXPECT_TRUE(Room().GetStandingsDialog()->GetWinnerBadge()->IsVisible());
+    // The next game starts afresh.
+    ASSERT_TRUE(RunUntil([] { return !Game().newGamePending && Game().upCard && !Game().gameOver; }));
+    EXPECT_EQ(Game().GetPlayer(EUCHRE_SOUTH)->GetScore() + Game().GetPlayer(EUCHRE_WEST)->GetScore(), 0);
+}
+
+TEST_F(EuchreRoomTest, AtPaceSixTheCardsFlyAndTheHandStillEnds) {
+    StartEuchre(6);
+    bool flew = false;
+    m_onFrame = [&] {
+        if (Euchre_Game* game = FindOpenEuchreGame();
+            game && game->cardInMotion && game->GetPlayedCard() && game->GetPlayedCard()->GetMotion())
+            flew = true;
+    };
+    ASSERT_TRUE(RunUntil([] { return FindOpenEuchreGame() && Room().GetStandingsShown() > 0; }, 200000));
+    m_onFrame = nullptr;
+    EXPECT_TRUE(flew || Game().IsHandThrownIn());
+    const int south = Game().GetPlayer(EUCHRE_SOUTH)->handPoints;
+    const int west = Game().GetPlayer(EUCHRE_WEST)->handPoints;
+    EXPECT_TRUE(Game().IsHandThrownIn() || south + west > 0);
+}
+
+// A debugging deal that names only South's hand and the dealer: the other hands are dealt from
+// the cards not named, so no card lies in two places.
+class EuchrePresetTest : public EuchreRoomTest {
+protected:
+    EuchrePresetTest() { m_preset = "EuchreSouthHand=JH JD AH KH QH\nEuchreDealer=3\n"; }
+};
+
+TEST_F(EuchrePresetTest, NamedCardsComeToTheirSeatAndTheOthersStayWhole) {
+    StartEuchre(0);
+    ASSERT_TRUE(RunUntil([] { return FindOpenEuchreGame() && Game().upCard; }));
+    EXPECT_EQ(Game().dealer->GetIndex(), EUCHRE_EAST);
+    const EuchreHand& south = Game().GetPlayer(EUCHRE_SOUTH)->hand;
+    ASSERT_EQ(south.Size(), 5);
+    for (const uint8_t card :
+         {EuchrePack(11, 3), EuchrePack(11, 2), EuchrePack(14, 3), EuchrePack(13, 3), EuchrePack(12, 3)})
+        EXPECT_NE(south.FindPackedCard(card), nullptr);
+    // Every card of the deck is a different card.
+    Euchre_Deck& deck = Game().GetDeck();
+    for (int i = 0; i < EUCHRE_DECK_SIZE; ++i)
+        for (int j = i + 1; j < EUCHRE_DECK_SIZE; ++j)
+            EXPECT_NE(deck.GetCard(i)->GetPackedCard(), deck.GetCard(j)->GetPackedCard());
+    for (int seat = 1; seat < EUCHRE_NUM_PLAYERS; ++seat) EXPECT_EQ(Game().GetPlayer(seat)->hand.Size(), 5);
+    // The deal is logged so that it can be pasted back.
+    EXPECT_EQ(CountInLog("EuchreDealer=3"), 1);
+    EXPECT_EQ(CountInLog("SUMMARY: HANDS:"), 1);
+}
+
+// Whole games in the room at each skill, at pace 0 and at pace 6: each ends with a winner.
+TEST_F(EuchreRoomTest, SlowGamesInTheRoomAtEverySkillAndPace) {
+    Player* human = dravo_test::SignInTestHuman(*m_shell, "Sam", "user0.log");
+    for (const int pace : {0, 6})
+        for (int skill = 1; skill <= 3; ++skill) {
+            SCOPED_TRACE(testing::Message() << "pace " << pace << " skill " << skill);
+            human->GetGameSettings()->m_nPace = static_cast<int8_t>(pace);
+            SetEuchreSkillLevel(human->GetGameData(EUCHRE_GAME_NUMBER), skill);
+            ASSERT_TRUE(m_shell->GoToGame(EUCHRE_GAME_NUMBER, -1, false));
+            m_shell->SetDemoRunning(true);
+            GetDemoState().nextStepTime = 1 << 30;
+            ASSERT_TRUE(RunUntil([] { return FindOpenEuchreGame() != nullptr; }));
+            for (int game = 0; game < 3; ++game) {
+                ASSERT_TRUE(RunUntil([] { return FindOpenEuchreGame() && Game().gameOver; }, 400000));
+                const int needed = Game().GetPointsNeededToWin();
+                EXPECT_TRUE(Game().GetPlayer(EUCHRE_SOUTH)->GetScore() == needed ||
+                            Game().GetPlayer(EUCHRE_WEST)->GetScore() == needed);
+                ASSERT_TRUE(RunUntil([] { return !Game().gameOver; }, 400000));
+            }
+            m_shell->SetDemoRunning(false);
+            m_shell->GoToRoom(SHELL_ROOM_MAIN_MENU, false);
+            ASSERT_TRUE(RunUntil([] { return FindOpenEuchreGame() == nullptr; }));
+        }
+}
+
+}  // namespace euchreroom_tests

@@ -1,0 +1,56 @@
+// Seeded Euchre games through the room script's states with four computer players: every bid
+// and card legal, the 24 cards whole after every step, the standings after every hand, and the
+// same seed giving the same game.
+#include <gtest/gtest.h>
+
+#include "Card/euchre/euchreselfplay.h"
+
+namespace euchreselfplay_tests {
+
+EuchreGameData Options(int skill, int points, bool stick, bool leftLeads) {
+    EuchreGameData options;
+    options.m_nSkillLevel = skill;
+    options.m_nPointsToWin = static_cast<uint8_t>(points);
+    options.m_bStickTheDealer = stick ? 1 : 0;
+    options.m_bLeftAlwaysLeads = leftLeads ? 1 : 0;
+    return options;
+}
+
+void PlayMany(int games, int32_t firstSeed) {
+    for (int skill = 1; skill <= 3; ++skill)
+        for (int points = 0; points <= 2; ++points)
+            for (int rules = 0; rules < 4; ++rules) {
+                const EuchreGameData options = Options(skill, points, rules & 1, rules & 2);
+                for (int32_t seed = firstSeed; seed < firstSeed + games; ++seed) {
+                    const EuchreSelfPlayResult r = EuchreSelfPlay(options).PlayGame(seed);
+                    ASSERT_TRUE(r.finished) << r.error << " seed " << seed << " skill " << skill << " points "
+                                            << points << " rules " << rules;
+                    ASSERT_EQ(r.fallbacks, 0);
+                    const int needed = options.GetPointsNeededToWin();
+                    ASSERT_TRUE(r.scores[0] == needed || r.scores[1] == needed);
+                    ASSERT_EQ(r.statistics.m_nGamesPlayed, 1);
+                    ASSERT_EQ(r.statistics.m_nGamesWon, r.scores[0] == needed ? 1 : 0);
+                }
+            }
+}
+
+TEST(EuchreSelfPlayTest, EveryOptionMixPlaysWholeGames) {
+    PlayMany(4, 1);
+}
+
+TEST(EuchreSelfPlayTest, TheSameSeedPlaysTheSameGame) {
+    const EuchreGameData options = Options(2, 1, true, false);
+    const EuchreSelfPlayResult a = EuchreSelfPlay(options).PlayGame(77);
+    const EuchreSelfPlayResult b = EuchreSelfPlay(options).PlayGame(77);
+    const EuchreSelfPlayResult c = EuchreSelfPlay(options).PlayGame(78);
+    ASSERT_TRUE(a.finished) << a.error;
+    EXPECT_EQ(a.transcript, b.transcript);
+    EXPECT_EQ(a.hands, b.hands);
+    EXPECT_NE(a.transcript, c.transcript);
+}
+
+TEST(EuchreSelfPlayTest, SlowThousandGamesOfEveryMix) {
+    PlayMany(1000, 1000);
+}
+
+}  // namespace euchreselfplay_tests
