@@ -63,10 +63,10 @@ TEST_F(DemoTest, TheGuestPlaysAndAKeyBringsThePlayerBackUntouched) {
 
 TEST_F(DemoTest, StepsOfGamesNotInTheBuildArePassedOver) {
     SignIn("Sam", "user3.log");
-    // Hearts, Solitaire, Spades, Go Fish and Bridge are the games of the table this build plays;
-    // the rest are passed over.
-    for (int game : {0, 2, 13, 17, 20}) EXPECT_TRUE(IsDemoGameAvailable(*m_shell, game)) << game;
-    for (int game : {18, 7, 24}) EXPECT_FALSE(IsDemoGameAvailable(*m_shell, game)) << game;
+    // Hearts, Solitaire, Gin Rummy, Spades, Go Fish and Bridge are the games of the table this
+    // build plays; the rest are passed over.
+    for (int game : {0, 2, 13, 17, 18, 20}) EXPECT_TRUE(IsDemoGameAvailable(*m_shell, game)) << game;
+    for (int game : {7, 24}) EXPECT_FALSE(IsDemoGameAvailable(*m_shell, game)) << game;
     DemoState& demo = GetDemoState();
     EXPECT_EQ(AdvanceDemo(*m_shell), 100) << "the first call starts the demonstration";
     EXPECT_TRUE(demo.setUp);
@@ -75,12 +75,16 @@ TEST_F(DemoTest, StepsOfGamesNotInTheBuildArePassedOver) {
     // Not ready yet: nothing moves.
     EXPECT_EQ(AdvanceDemo(*m_shell), 0);
     EXPECT_EQ(demo.step, 0);
-    // The three solitaire steps, then Spades past the games this build lacks, and Go Fish.
+    // The three solitaire steps, Gin Rummy, then Spades past the games this build lacks, and Go
+    // Fish.
     for (int step : {1, 2, 3}) {
         demo.stepReady = true;
         EXPECT_EQ(AdvanceDemo(*m_shell), 300);
         EXPECT_EQ(demo.step, step);
     }
+    demo.stepReady = true;
+    EXPECT_EQ(AdvanceDemo(*m_shell), 2000);
+    EXPECT_EQ(demo.step, 4) << "Gin Rummy";
     demo.stepReady = true;
     EXPECT_EQ(AdvanceDemo(*m_shell), 2000);
     EXPECT_EQ(demo.step, 6) << "Spades, past the games this build lacks";
