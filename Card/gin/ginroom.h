@@ -52,8 +52,8 @@ public:
     Character* GetActiveCharacter() override;
     void OnPlayersChanged(int restart, int character) override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
-    // The card tutorial panel keeps clear of the score panel, right of North's hand.
-    CardRoomPoint GetCardTutorialPanelPosition() override { return {648, 4}; }
+    // The card tutorial panel keeps clear of the score panel and of both hands, at the left.
+    CardRoomPoint GetCardTutorialPanelPosition() override { return {4, 200}; }
 
     // The Gin page of the settings dialog: built from the stored options, stored back (a new
     // skill applies at once), and whether the change needs a new match.
