@@ -188,6 +188,8 @@ void GinDrawCardScript::HandleState() {
             m_pMoving->Hide();
             m_table.GetGame().FinishDraw(m_nSeat, m_bFromDiscards);
             display.Refresh();
+            if (m_nSeat == 0 && m_table.GetRoom().IsTutorialRunning())
+                m_table.GetRoom().OnTutorialMoveMade(false);
             EndGinAnimation(m_table.GetRoom());
             break;
         default:
@@ -245,6 +247,8 @@ void GinDiscardScript::HandleState() {
             PlayGinSound(sounds::kCardLands);
             m_table.GetGame().FinishDiscard(m_nSeat, m_nCard, m_bKnock);
             display.Refresh();
+            if (m_nSeat == 0 && m_table.GetRoom().IsTutorialRunning())
+                m_table.GetRoom().OnTutorialMoveMade(false);
             EndGinAnimation(m_table.GetRoom());
             break;
         default:

@@ -7,6 +7,8 @@
 #include "Card/gin/ginroom.h"
 #include "Card/gin/ginstate.h"
 #include "Card/gin/gintable.h"
+#include "kivlib/platform/platform.h"
+#include "kivlib/stringlookup.h"
 
 namespace gin_card_display {
 
@@ -27,7 +29,8 @@ bool GinCardDisplay::IsSelectable() {
     const GinState& state = m_table.GetState();
     if (state.IsHandOver() || m_table.GetRoom().HasActiveScript()) return false;
     if (!GinState::IsSeat(m_nOwner) || !m_table.GetHooks().IsPlayerHuman(m_nOwner)) return false;
-    return m_nOwner == state.GetCurrentPlayer() && !m_table.GetHooks().IsTutorialRunning();
+    if (m_nOwner != state.GetCurrentPlayer()) return false;
+    return !m_table.GetHooks().IsTutorialRunning() || m_table.GetDisplay().IsTutorialDiscardStep();
 }
 
 void GinCardDisplay::OnClick() {
@@ -36,6 +39,20 @@ void GinCardDisplay::OnClick() {
     if (state.CountHand(seat) != GIN_HAND_SIZE) {
         m_table.GetDisplay().Refresh();
         return;
+    }
+    GinRoomHooks& hooks = m_table.GetHooks();
+    GinDisplay& display = m_table.GetDisplay();
+    if (hooks.IsTutorialRunning()) {
+        const char* refusal = nullptr;
+        if (display.IsTutorialKnockStep() && !state.Block().m_bKnockArmed)
+            refusal = "SID_GIN_INVALIDTUTORIALDICARDWITHOUTKNOCK";
+        else if (!display.IsTutorialDiscard(m_nCard))
+            refusal = "SID_GIN_INVALIDTUTORIALDISCARD";
+        if (refusal) {
+            hooks.ShowMessageBox(GetString(refusal), GetString("SID_GENERIC_TUTORIAL"), plat::MB_OK);
+            display.Refresh();
+            return;
+        }
     }
     m_table.GetGame().Discard(seat, m_nCard, state.Block().m_bKnockArmed != 0);
 }
@@ -55,7 +72,8 @@ void GinCardDisplay::OnDrop() {
     GinPlayerDisplay* player = display.GetPlayer(m_nOwner);
     CardCode* hand = m_table.GetState().Player(m_nOwner).m_aHand;
     const int count = m_table.GetState().CountHand(m_nOwner);
-    for (int i = 0; player && i < GIN_HAND_SIZE; i++) {
+    const bool tutorial = m_table.GetHooks().IsTutorialRunning();
+    for (int i = 0; player && !tutorial && i < GIN_HAND_SIZE; i++) {
         GinCardDisplay* other = player->GetCard(i);
         if (other == this || !other->IsVisible() || !NearRow(top, other->GetY())) continue;
         const int otherLeft = other->GetX();

@@ -138,7 +138,8 @@ void GinDisplay::Refresh() {
     else
         m_pDiscards->Hide();
 
-    if (b.m_bAwaitingUpCardChoice) {
+    const bool tutorial = hooks.IsTutorialRunning();
+    if (tutorial ? IsTutorialPassStep() : b.m_bAwaitingUpCardChoice != 0) {
         SetButtonShown(m_pPass, true);
         SetButtonShown(m_pKnock, false);
     } else {
@@ -190,17 +191,25 @@ void GinDisplay::OnButtonClicked(int id) {
     GinRoomHooks& hooks = m_table.GetHooks();
     GinRoom& room = m_table.GetRoom();
     if (state.IsHandOver() || room.HasActiveScript() || !hooks.IsPlayerHuman(b.m_nCurrentPlayer)) return;
+    const bool tutorial = hooks.IsTutorialRunning();
     if (id == GIN_BUTTON_KNOCK) {
-        if (!b.m_bAwaitingDiscard) return;
+        if (!b.m_bAwaitingDiscard || (tutorial && !IsTutorialKnockStep())) return;
         hooks.PlaySound(sounds::kKnock, 5);
         b.m_bKnockArmed = 1;
         Refresh();
+        if (tutorial) room.OnTutorialMoveMade(true);
         room.CueRoomScript(gin_display::kKnockCueTicks);
         return;
     }
     if (id == GIN_BUTTON_PASS) {
-        if (!b.m_bAwaitingUpCardChoice) return;
-        m_table.GetGame().Pass(b.m_nCurrentPlayer);
+        // The lesson's next item makes the pass.
+        if (tutorial) {
+            if (!IsTutorialPassStep()) return;
+            room.OnTutorialMoveMade(true);
+        } else {
+            if (!b.m_bAwaitingUpCardChoice) return;
+            m_table.GetGame().Pass(b.m_nCurrentPlayer);
+        }
     }
     room.CueRoomScript(0);
 }

@@ -13,6 +13,7 @@ class GinScoreDisplay;
 class GinStandingsDialog;
 class GinTable;
 class kivButton;
+struct TutorialPointer;
 
 struct GinPoint {
     int x = 0;
@@ -48,6 +49,23 @@ public:
     GinPoint GetCardPosition(int seat, int index) const;
     static int GetCardPriority(int seat, int index) { return 2 * index + 10; }
 
+    // The tutorial: the position of a topic's step, the scripted move of a step, the step that
+    // waits for the human's own move, the pointers at the cards a step talks about, and what
+    // that step accepts.
+    void SetUpTutorialItem(int topic, int step);
+    void RunTutorialAction(int topic, int step);
+    void SetTutorialExpectedStep(int topic, int step);
+    void OnTutorialMoveMade() {}
+    void GetTutorialPointers(int topic, int step, int nextStep, TutorialPointer* pointers);
+    void EndTutorial();
+    int GetTutorialStep() const { return m_nTutorialStep; }
+    bool IsTutorialPassStep() const;
+    bool IsTutorialDiscardStep() const;
+    bool IsTutorialStockStep() const;
+    bool IsTutorialDiscardsStep() const;
+    bool IsTutorialKnockStep() const;
+    bool IsTutorialDiscard(CardCode card) const;
+
     GinPlayerDisplay* GetPlayer(int seat) const {
         return GinState::IsSeat(seat) ? m_apPlayers[seat] : nullptr;
     }
@@ -60,6 +78,7 @@ public:
 
 private:
     GinTable& m_table;
+    int m_nTutorialStep = 0;
     GinPlayerDisplay* m_apPlayers[GIN_NUM_PLAYERS] = {};
     GinScoreDisplay* m_pScore = nullptr;
     GinStandingsDialog* m_pStandings = nullptr;

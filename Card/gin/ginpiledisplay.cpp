@@ -1,5 +1,6 @@
 #include "Card/gin/ginpiledisplay.h"
 
+#include "Card/gin/gindisplay.h"
 #include "Card/gin/gingame.h"
 #include "Card/gin/ginroom.h"
 #include "Card/gin/ginstate.h"
@@ -12,7 +13,10 @@ bool GinPileDisplay::IsSelectable() {
     if (state.IsHandOver() || m_table.GetRoom().HasActiveScript()) return false;
     const int seat = state.GetCurrentPlayer();
     GinRoomHooks& hooks = m_table.GetHooks();
-    return hooks.IsPlayerHuman(seat) && state.CountHand(seat) != GIN_HAND_SIZE && !hooks.IsTutorialRunning();
+    if (!hooks.IsPlayerHuman(seat) || state.CountHand(seat) == GIN_HAND_SIZE) return false;
+    if (!hooks.IsTutorialRunning()) return true;
+    const GinDisplay& display = m_table.GetDisplay();
+    return m_bDiscards ? display.IsTutorialDiscardsStep() : display.IsTutorialStockStep();
 }
 
 void GinPileDisplay::OnClick() {

@@ -46,7 +46,7 @@ GinTable* FindOpenGinTable() {
     return GinRoom::FindOpenTable();
 }
 
-GinRoom::GinRoom() : CardTableRoom(GIN_GAME_NUMBER) {
+GinRoom::GinRoom() : CardTutorialRoom(GIN_GAME_NUMBER) {
     Analytics::BeginFeature(gin_room::kFeature);
     Analytics::StartFeatureTimer(gin_room::kFeature);
 }

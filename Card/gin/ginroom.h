@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Card/cardtableroom.h"
+#include "Card/cardtutorialroom.h"
 #include "Card/gin/ginhooks.h"
 #include "Card/gin/ginstate.h"
 #include "Card/gin/gintable.h"
@@ -39,7 +40,8 @@ struct GinSavedGame {
     }
 };
 
-class GinRoom : public CardTableRoom<GinTable, GinRoomHooks, GinSavedGame, GIN_STATE_BLOCK_SIZE> {
+class GinRoom
+    : public CardTutorialRoom<CardTableRoom<GinTable, GinRoomHooks, GinSavedGame, GIN_STATE_BLOCK_SIZE>> {
 public:
     GinRoom();
     ~GinRoom() override;
@@ -61,6 +63,14 @@ public:
                            int base) override;
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void ApplySettings(SettingsDialog* dialog, int base) override;
+
+    // The tutorial: its table and topics, the opponent as the narrator.
+    void EndTutorial() override;
+    const int32_t* GetTutorialTable() override;
+
+protected:
+    std::span<const char* const> GetTutorialTopicKeys() const override;
+    int GetTutorialNarrator() const override { return 1; }
 };
 
 // The table of the shell's current room when that is a Gin room that has been set up; null

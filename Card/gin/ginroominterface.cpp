@@ -37,6 +37,8 @@ constexpr CardRewardRow kTriggers[] = {
 };
 // clang-format on
 
+constexpr int kTutorialCommand = 3106001;
+
 enum : int {
     kPercentOklahoma = 3,
     kPercent300Points = 4,
@@ -88,7 +90,9 @@ std::string FormatGinMatchesWon(int won, int played) {
     return FormatText("%d (%.2f%%)", {won, static_cast<double>(percent)});
 }
 
-GinRoomInterface::GinRoomInterface() : CardGameDescriptor(kGinModule, gin_descriptor::kTriggers) {}
+GinRoomInterface::GinRoomInterface() : CardGameDescriptor(kGinModule, gin_descriptor::kTriggers) {
+    SetTutorialEntry(gin_descriptor::kTutorialCommand, "SID_GIN_TUTORIAL");
+}
 
 Room* GinRoomInterface::CreateRoom() {
     return new GinRoom;
