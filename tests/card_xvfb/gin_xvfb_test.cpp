@@ -2,7 +2,8 @@
 // wheel by a click, then a whole hand played by clicks and drags (Pass on the up card, draws
 // from the stock, a card dragged within the hand, a discard dragged onto the pile, the others
 // right-clicked, Knock when the hand allows it), saved and restored in mid-hand, and the sheet
-// closed; then the table full screen on a screen of its own size. Screenshots in the build
+// closed; the tutorial's first hand played by the same clicks; then the table full screen on a
+// screen of its own size. Screenshots in the build
 // folder: gin_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
 #include "shell/player.h"
+#include "shell/tutorial.h"
 #include "tests/support/program/cardtablewindow.h"
 #include "tests/support/xvfb.h"
 
@@ -33,6 +35,13 @@ namespace gin_xvfb_tests {
 using namespace dravo_test;
 
 const char* kChildMarker = "DRAVO_GIN_XVFB_CHILD";
+
+CardCode CardOfText(const char* text) {
+    int rank = 0;
+    int suit = 0;
+    ParseCardText(text, 0, &rank, &suit);
+    return MakeCard(rank == ACEHIGH ? 1 : rank, suit);
+}
 
 GinTable& Table() {
     return *FindOpenGinTable();
@@ -177,6 +186,60 @@ TEST_F(GinXvfb, AHandFromTheMainMenuByClicksAndDragsSavedAndRestored) {
     ASSERT_TRUE(Run([&] { return State().Block().m_nHandNumber == hand + 1 && !SheetShown(); }, 30000));
     ASSERT_TRUE(Run(acts, 30000));
     Screenshot("gin_nexthand_xvfb.tga");
+}
+
+TEST_F(GinXvfb, TheTutorialsFirstHandByClicks) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    OpenMenu(false);
+    GinRoom& room = Table().GetRoom();
+    ASSERT_TRUE(room.StartTutorial());
+    Tutorial* tutorial = room.GetTutorial();
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->GoToTopic(2);
+    const auto quiet = [&] { return !room.HasActiveScript() && !m_shell->IsAnyCharacterTalking(); };
+    std::vector<int> moves;
+    for (int guard = 0; guard < 200 && tutorial->GetCurrentParam() < 29; guard++) {
+        ASSERT_TRUE(Run(
+            [&] {
+                return tutorial->GetCurrentParam() >= 29 ||
+                       (quiet() && (Display().GetTutorialStep() != 0 || tutorial->IsFlashing(TUTORIAL_NEXT)));
+            },
+            30000))
+            << "step " << tutorial->GetCurrentParam();
+        if (tutorial->GetCurrentParam() >= 29) break;
+        const int step = Display().GetTutorialStep();
+        if (step == 0) {
+            tutorial->Next();
+            Run([&] { return !tutorial->IsFlashing(TUTORIAL_NEXT); }, 2000);
+            continue;
+        }
+        const char* discard = step == 13 ? "KC" : step == 18 ? "JD" : step == 23 ? "10D" : nullptr;
+        if (step == 9) {
+            ClickButton(Display().GetPassButton());
+        } else if (step == 11 || step == 16) {
+            ClickPile(Display().GetStock());
+        } else if (step == 21) {
+            ClickPile(Display().GetDiscards());
+        } else if (discard) {
+            GinCardDisplay* card = SouthCard(CardOfText(discard));
+            ASSERT_NE(card, nullptr) << discard;
+            ClickAt(card->GetX() + 8, card->GetY() + 40, 3);
+        } else {
+            FAIL() << "unexpected step " << step;
+        }
+        moves.push_back(step);
+        ASSERT_TRUE(Run([&] { return Display().GetTutorialStep() != step; }, 20000)) << "step " << step;
+    }
+    EXPECT_EQ(moves, (std::vector<int>{9, 11, 13, 16, 18, 21, 23}));
+    // The scored hand's sheet stays up to the lesson's end.
+    ASSERT_TRUE(Run([&] { return Display().GetStandings()->IsShown() && !room.HasActiveScript(); }));
+    Screenshot("gin_tutorial_sheet_xvfb.tga");
+    EXPECT_EQ(State().Player(0).m_nHandScore, 48);
 }
 
 // On a screen of the table's size the room runs full screen.
