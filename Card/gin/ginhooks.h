@@ -1,7 +1,8 @@
 // What the Gin turn flow asks of its room beyond every table game's hooks: the deal, draw and
-// discard animations. The Gin room will implement it; tests and self-play use stand-ins. An
-// animation ends by letting GinGame apply its move to the state (GinGame::FinishDeal,
-// GinGame::FinishDraw, GinGame::FinishDiscard) and cueing the room script.
+// discard animations. The Gin room answers it; tests and self-play use stand-ins. An animation
+// ends by letting GinGame apply its move to the state (GinGame::FinishDraw,
+// GinGame::FinishDiscard; the stand-ins deal with GinGame::FinishDeal) and cueing the room
+// script.
 #pragma once
 
 #include "Card/cardtablehooks.h"

@@ -1,6 +1,8 @@
 #include "Card/gin/ginmodule.h"
 
 #include "Card/gin/gingamedata.h"
+#include "Card/gin/ginpictures.h"
+#include "Card/gin/ginroominterface.h"
 #include "Card/gin/ginselfplay.h"
 
 namespace gin_module {
@@ -12,7 +14,6 @@ CardSelfPlaySummary PlayGinSelf(int32_t seed) {
 
 }  // namespace gin_module
 
-// Headless until its room lands: the profile block and self-play only.
 const CardGameModule kGinModule = {
     .nGame = GIN_GAME_NUMBER,
     .nRoomId = GIN_ROOM_ID,
@@ -21,6 +22,8 @@ const CardGameModule kGinModule = {
     .nMinPlayers = 2,
     .pfnInitGameData = &GinGameData::InitGameDataBlock,
     .pfnInitStatistics = &GinGameData::InitStatisticsBlock,
-    .bRoomLanded = false,
+    .pfnCreateDescriptor = &CreateGinRoomInterface,
+    .bRoomLanded = true,
     .pfnSelfPlay = &gin_module::PlayGinSelf,
+    .nWheelPicture = gin_pictures::kWheel,
 };

@@ -63,10 +63,10 @@ TEST_F(DemoTest, TheGuestPlaysAndAKeyBringsThePlayerBackUntouched) {
 
 TEST_F(DemoTest, StepsOfGamesNotInTheBuildArePassedOver) {
     SignIn("Sam", "user3.log");
-    // Hearts, Solitaire, Cribbage, Spades, Go Fish and Bridge are the games of the table this build
-    // plays; the rest are passed over.
-    for (int game : {0, 2, 7, 13, 17, 20}) EXPECT_TRUE(IsDemoGameAvailable(*m_shell, game)) << game;
-    for (int game : {18, 24}) EXPECT_FALSE(IsDemoGameAvailable(*m_shell, game)) << game;
+    // Hearts, Solitaire, Gin Rummy, Cribbage, Spades, Go Fish and Bridge are the games of the table
+    // this build plays; Tarot, the last step, is passed over.
+    for (int game : {0, 2, 7, 13, 17, 18, 20}) EXPECT_TRUE(IsDemoGameAvailable(*m_shell, game)) << game;
+    EXPECT_FALSE(IsDemoGameAvailable(*m_shell, 24));
     DemoState& demo = GetDemoState();
     EXPECT_EQ(AdvanceDemo(*m_shell), 100) << "the first call starts the demonstration";
     EXPECT_TRUE(demo.setUp);
@@ -75,7 +75,8 @@ TEST_F(DemoTest, StepsOfGamesNotInTheBuildArePassedOver) {
     // Not ready yet: nothing moves.
     EXPECT_EQ(AdvanceDemo(*m_shell), 0);
     EXPECT_EQ(demo.step, 0);
-    // The three solitaire steps, then Cribbage past the game this build lacks, Spades and Go Fish.
+    // The three solitaire steps, Gin Rummy, Cribbage, Spades, Go Fish and Bridge, then the end past
+    // Tarot.
     for (int step : {1, 2, 3}) {
         demo.stepReady = true;
         EXPECT_EQ(AdvanceDemo(*m_shell), 300);
@@ -83,7 +84,10 @@ TEST_F(DemoTest, StepsOfGamesNotInTheBuildArePassedOver) {
     }
     demo.stepReady = true;
     EXPECT_EQ(AdvanceDemo(*m_shell), 2000);
-    EXPECT_EQ(demo.step, 5) << "Cribbage, past the game this build lacks";
+    EXPECT_EQ(demo.step, 4) << "Gin Rummy";
+    demo.stepReady = true;
+    EXPECT_EQ(AdvanceDemo(*m_shell), 2000);
+    EXPECT_EQ(demo.step, 5) << "Cribbage";
     demo.stepReady = true;
     EXPECT_EQ(AdvanceDemo(*m_shell), 2000);
     EXPECT_EQ(demo.step, 6) << "Spades";

@@ -1,0 +1,108 @@
+// Build-time tool: the pictures of Gin Rummy that the game names itself, drawn with Cairo in the
+// project's look: the main menu's wheel picture, the Knock and Pass buttons, the score panel with
+// its Oklahoma box, and the standings sheet.
+//
+//   ginart OUTPUT_FOLDER
+#include <cairo.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "Card/gin/ginpictures.h"
+#include "tools/look/outputfolder.h"
+#include "tools/menuart/drawing.h"
+#include "tools/menuart/wheel.h"
+
+namespace {
+
+using namespace menuart;
+
+constexpr int kButtonWidth = 84;
+constexpr int kButtonHeight = 30;
+constexpr int kPanelWidth = 152;
+constexpr int kPanelHeight = 96;
+constexpr int kBoxWidth = 142;
+constexpr int kBoxHeight = 31;
+constexpr int kSheetWidth = 525;
+constexpr int kSheetHeight = 272;
+
+// A wooden panel with a gold edge, the table's look for what lies on the felt.
+void WoodPanel(cairo_t* cr, double x, double y, double w, double h, double radius) {
+    RoundedRect(cr, x + 1, y + 2, w, h, radius);
+    SetColour(cr, look::kInk, 0.4);
+    cairo_fill(cr);
+    RoundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, radius);
+    VerticalGradient(cr, y, y + h, look::kWoodLight, look::kWood);
+    cairo_fill_preserve(cr);
+    SetColour(cr, look::kGold);
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
+}
+
+// The table button with its word.
+std::vector<Cel> WordButton(const char* word) {
+    return StateCels([word](Look look) { return PushButton(kButtonWidth, kButtonHeight, look, word, 7); });
+}
+
+// The match title on top, then one row per player: name left, score right.
+std::vector<Cel> ScorePanel() {
+    return {{Draw(kPanelWidth, kPanelHeight,
+                  [](cairo_t* cr) {
+                      WoodPanel(cr, 0, 0, kPanelWidth - 2, kPanelHeight - 2, 9);
+                      RoundedRect(cr, 5, 23, kPanelWidth - 12, 42, 6);
+                      SetColour(cr, look::kInk, 0.28);
+                      cairo_fill(cr);
+                      cairo_move_to(cr, 91.5, 26);
+                      cairo_line_to(cr, 91.5, 62);
+                      SetColour(cr, look::kGold, 0.6);
+                      cairo_set_line_width(cr, 1);
+                      cairo_stroke(cr);
+                  }),
+             0, 0}};
+}
+
+// The Oklahoma box: the up card on its first line, the knock limit under it.
+std::vector<Cel> OklahomaBox() {
+    return {{Draw(kBoxWidth, kBoxHeight,
+                  [](cairo_t* cr) {
+                      RoundedRect(cr, 0.5, 0.5, kBoxWidth - 1, kBoxHeight - 1, 5);
+                      SetColour(cr, look::kCream, 0.92);
+                      cairo_fill_preserve(cr);
+                      SetColour(cr, look::kGoldDark);
+                      cairo_set_line_width(cr, 1);
+                      cairo_stroke(cr);
+                  }),
+             0, 0}};
+}
+
+std::vector<Cel> StandingsSheet() {
+    return {
+        {Draw(kSheetWidth, kSheetHeight, [](cairo_t* cr) { DrawDialogFrame(cr, kSheetWidth, kSheetHeight); }),
+         0, 0}};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: ginart OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    if (!look::EmptyOutputFolder(folder, {"tex"}, "ginart")) return 1;
+    // The wheel: a gin hand, a run of hearts beside a set of sevens.
+    bool ok = WriteWheelPicture(
+        folder, gin_pictures::kWheel,
+        [](cairo_t* cr, double cx, double cy, double scale) {
+            Fan(cr, cx, cy, 44 * scale,
+                {{"7", kClub}, {"7", kSpade}, {"7", kDiamond}, {"8", kHeart}, {"9", kHeart}, {"10", kHeart}},
+                0.2);
+        },
+        "Gin Rummy");
+    ok = ok && WriteSprite(folder, gin_pictures::kKnockButton, WordButton("Knock"));
+    ok = ok && WriteSprite(folder, gin_pictures::kPassButton, WordButton("Pass"));
+    ok = ok && WriteSprite(folder, gin_pictures::kScorePanel, ScorePanel());
+    ok = ok && WriteSprite(folder, gin_pictures::kOklahomaBox, OklahomaBox());
+    ok = ok && WriteSprite(folder, gin_pictures::kStandingsSheet, StandingsSheet());
+    return ok ? 0 : 1;
+}
