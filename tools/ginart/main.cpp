@@ -23,8 +23,6 @@ constexpr int kPanelWidth = 152;
 constexpr int kPanelHeight = 96;
 constexpr int kBoxWidth = 142;
 constexpr int kBoxHeight = 31;
-constexpr int kSheetWidth = 525;
-constexpr int kSheetHeight = 272;
 
 // A wooden panel with a gold edge, the table's look for what lies on the felt.
 void WoodPanel(cairo_t* cr, double x, double y, double w, double h, double radius) {
@@ -75,12 +73,6 @@ std::vector<Cel> OklahomaBox() {
              0, 0}};
 }
 
-std::vector<Cel> StandingsSheet() {
-    return {
-        {Draw(kSheetWidth, kSheetHeight, [](cairo_t* cr) { DrawDialogFrame(cr, kSheetWidth, kSheetHeight); }),
-         0, 0}};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +95,5 @@ int main(int argc, char** argv) {
     ok = ok && WriteSprite(folder, gin_pictures::kPassButton, WordButton("Pass"));
     ok = ok && WriteSprite(folder, gin_pictures::kScorePanel, ScorePanel());
     ok = ok && WriteSprite(folder, gin_pictures::kOklahomaBox, OklahomaBox());
-    ok = ok && WriteSprite(folder, gin_pictures::kStandingsSheet, StandingsSheet());
     return ok ? 0 : 1;
 }

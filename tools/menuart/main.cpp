@@ -585,6 +585,8 @@ int main(int argc, char** argv) {
         {pictures::kPassPanel, PassPanel(268, 206)},
         {pictures::kFaceDialogFrame, DialogFrame(334, 262)},
         {pictures::kTallDialogFrame, DialogFrame(334, 432)},
+        {pictures::kBetDialogFrame, DialogFrame(340, 192)},
+        {pictures::kSheetDialogFrame, DialogFrame(525, 272)},
         {pictures::kLastTrickButton, StateCels([](Look look) {
              return PushButton(140, dialoglook::kButtonHeight, look, "Last Trick", 7);
          })},

@@ -99,21 +99,6 @@ std::vector<Cel> Frame(int width, int height) {
     return {{Draw(width, height, [&](cairo_t* cr) { DrawDialogFrame(cr, width, height); }), 0, 0}};
 }
 
-// The bet dialog: the frame with a well behind the chips.
-std::vector<Cel> BetFrame() {
-    return {{Draw(340, 192,
-                  [](cairo_t* cr) {
-                      DrawDialogFrame(cr, 340, 192);
-                      RoundedRect(cr, 10.5, 36.5, 178, 106, 8);
-                      SetColour(cr, look::kBaize);
-                      cairo_fill_preserve(cr);
-                      SetColour(cr, look::kGold, 0.6);
-                      cairo_set_line_width(cr, 1);
-                      cairo_stroke(cr);
-                  }),
-             0, 0}};
-}
-
 // A wooden panel with a gold edge, the table's look for what lies on the felt.
 void WoodPanel(cairo_t* cr, double x, double y, double w, double h, double radius) {
     RoundedRect(cr, x + 1, y + 2, w, h, radius);
@@ -320,8 +305,6 @@ int main(int argc, char** argv) {
             DrawChip(cr, cx, cy + 48 * scale, 14 * scale, kChipColours[5], nullptr, 0);
         },
         "Poker");
-    ok = ok && WriteSprite(folder, POKER_BET_DIALOG, BetFrame());
-    ok = ok && WriteSprite(folder, POKER_DISCARD_DIALOG, Frame(520, 272));
     ok = ok && WriteSprite(folder, POKER_STANDINGS_DIALOG, Frame(250, 334));
     ok = ok && WriteSprite(folder, POKER_STANDINGS_BUTTON, StandingsButton());
     for (int i = 0; i < POKER_CHIP_BUTTONS && ok; ++i)
