@@ -20,6 +20,7 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/random.h"
 #include "shell/player.h"
 #include "tests/support/program/cardtablewindow.h"
 #include "tests/support/xvfb.h"
