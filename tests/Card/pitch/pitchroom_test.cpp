@@ -37,6 +37,7 @@
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
 #include "shell/player.h"
+#include "shell/settingsdialog.h"
 #include "tests/Card/testsignin.h"
 #include "tests/Card/tutorial/cardgametest.h"
 #include "tests/support/program/testplayer.h"
@@ -250,6 +251,17 @@ TEST_F(PitchRoomTest, ACardPlaysByClickAndDropAndRefusesWhenItMayNot) {
     ClickButton(Display().GetBidDialog()->GetPassButton());
     EXPECT_EQ(State().GetBid(PITCH_SOUTH), 0);
 
+    // While a script runs or four cards lie on the table, South's cards take nothing.
+    int busyFrames = 0, fourDown = 0;
+    m_onFrame = [&] {
+        const bool busy = Table()->GetRoom().HasActiveScript();
+        const bool full =
+            State().IsBiddingOver() && State().GetTrickNumber() >= 1 && State().IsTrickComplete();
+        if (!busy && !full) return;
+        for (int n = 0; n < State().GetHandSize(PITCH_SOUTH); n++)
+            EXPECT_FALSE(Display().GetPlayer(PITCH_SOUTH)->GetHandCard(n)->IsSelectable());
+        (busy ? busyFrames : fourDown)++;
+    };
     bool refused = false, dropped = false, outside = false, clicked = false, afterPlay = false;
     for (int guard = 0; guard < 60000 && !(refused && dropped && outside && clicked && afterPlay); guard++) {
         if (Display().GetStandings()->IsShown()) {
@@ -315,7 +327,10 @@ TEST_F(PitchRoomTest, ACardPlaysByClickAndDropAndRefusesWhenItMayNot) {
         ASSERT_TRUE(RunUntil([&] { return State().GetPlayerCardPlayed(PITCH_SOUTH) == card; }));
         clicked = true;
     }
+    m_onFrame = nullptr;
     EXPECT_TRUE(refused && dropped && outside && clicked && afterPlay);
+    EXPECT_GT(busyFrames, 0);
+    EXPECT_GT(fourDown, 0);
 }
 
 TEST_F(PitchRoomTest, TheDealGoesInThreesAndOnlyAFastPaceFliesItsCard) {
@@ -670,14 +685,30 @@ TEST_F(PitchRoomTest, ASaveInTheBiddingRestoresWithTheBidDialogAgain) {
 TEST_F(PitchRoomTest, OnlyTheWinningScoreNeedsARestartAndItsNoteComesOnlyInAGame) {
     StartPitch(0);
     ASSERT_TRUE(RunUntil([&] { return SouthMustBid(); }));
+    PitchRoom& room = Table()->GetRoom();
     // Before South's first bid no game is under way.
-    EXPECT_TRUE(Table()->GetRoom().IsGameOver());
+    EXPECT_TRUE(room.IsGameOver());
     for (int entry = 0; entry < PITCH_OPTION_HELP_COUNT; entry++)
         EXPECT_FALSE(PitchSettingsHelpText::NeedsRestartNote(entry)) << entry;
     ClickButton(Display().GetBidDialog()->GetPassButton());
-    EXPECT_FALSE(Table()->GetRoom().IsGameOver());
+    EXPECT_FALSE(room.IsGameOver());
+    room.OpenSettingsDialog(SETTINGS_TAB_SETTINGS, false);
+    SettingsDialog* dialog = GetSettingsDialog();
+    ASSERT_NE(dialog, nullptr);
     for (int entry = 0; entry < PITCH_OPTION_HELP_COUNT; entry++)
         EXPECT_EQ(PitchSettingsHelpText::NeedsRestartNote(entry), entry >= 5) << entry;
+    // Card order and skill never ask for a new game, and apply at once; the winning score does.
+    dialog->SetRadioSelection(1, 0);
+    dialog->SetRadioSelection(2, 2);
+    EXPECT_FALSE(room.SettingsNeedRestart(dialog, SETTINGS_ID_BASE));
+    room.ApplySettings(dialog, SETTINGS_ID_BASE);
+    EXPECT_TRUE(State().GetSortAscending());
+    EXPECT_EQ(State().GetSkillLevel(), 3);
+    EXPECT_EQ(State().GetWinningScore(), 11);
+    dialog->SetRadioSelection(3, 2);
+    EXPECT_TRUE(room.SettingsNeedRestart(dialog, SETTINGS_ID_BASE));
+    room.ApplySettings(dialog, SETTINGS_ID_BASE);
+    EXPECT_EQ(State().GetWinningScore(), 21);
 }
 
 TEST_F(PitchRoomTest, SlowSeededGamesWithTheComputerPlayerInEverySeatAtPaceZeroAndSix) {
