@@ -1,7 +1,7 @@
 // Pitch in the real SDL window on an X server with xdotool: entered from the main menu's wheel by
 // a click, a whole hand with a bid from the bid dialog, one card dragged to the table and the
-// others clicked, the standings and the review of the hand's tricks, and the game saved in the
-// bidding and restored; then the table full screen on a screen of its own size. Screenshots in
+// others clicked, the last trick, the standings, the review of the hand's tricks and its replay, and the game
+// saved in the bidding and restored; then the table full screen on a screen of its own size. Screenshots in
 // the build folder: pitch_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
@@ -121,8 +121,16 @@ TEST_F(PitchXvfb, AHandFromTheMainMenuWithTheBidDialogClicksADragTheStandingsAnd
             << "trick " << State().GetTrickNumber();
         if (standings->IsShown()) break;
         const int trick = State().GetTrickNumber();
-        if (!trickShot && trick >= 2 && State().IsTrickStarted()) {
+        if (!trickShot && trick >= 3 && State().IsTrickStarted()) {
             Screenshot("pitch_trick_xvfb.tga");
+            // The last trick, from the table's button.
+            ClickButton(Display().GetReviewTrickButton());
+            PitchReviewTricksDialog* last = Display().GetReviewDialog();
+            ASSERT_TRUE(Run([&] { return last->IsShown(); }));
+            EXPECT_EQ(last->GetShownTrick(), trick - 1);
+            Screenshot("pitch_lasttrick_xvfb.tga");
+            ClickButton(last->GetButton(TRICK_REVIEW_DONE));
+            ASSERT_TRUE(Run([&] { return !last->IsShown(); }));
             trickShot = true;
         }
         const CardCode card = FirstLegalCard();
@@ -150,10 +158,21 @@ TEST_F(PitchXvfb, AHandFromTheMainMenuWithTheBidDialogClicksADragTheStandingsAnd
     ClickButton(review->GetButton(TRICK_REVIEW_NEXT));
     ASSERT_TRUE(Run([&] { return review->GetHandTrick() == 2 || State().AllPassed(); }));
     Screenshot("pitch_review_xvfb.tga");
-    ClickButton(review->GetButton(TRICK_REVIEW_DONE));
-    ASSERT_TRUE(Run([&] { return !review->IsShown(); }));
-    ClickButton(standings->GetOkButton());
-    EXPECT_TRUE(Run([&] { return !standings->IsShown() && State().GetHandNumber() >= 2; }));
+    if (State().AllPassed()) {
+        ClickButton(review->GetButton(TRICK_REVIEW_DONE));
+        ASSERT_TRUE(Run([&] { return !review->IsShown(); }));
+        ClickButton(standings->GetOkButton());
+        EXPECT_TRUE(Run([&] { return !standings->IsShown() && State().GetHandNumber() >= 2; }));
+        return;
+    }
+    // The hand replayed from trick 2: the bids and the first trick again at once, the end of the
+    // replay offered on the table.
+    ClickButton(review->GetButton(TRICK_REVIEW_REPLAY));
+    ASSERT_TRUE(Run([&] { return !review->IsShown() && Display().GetEndReplayButton()->IsVisible(); }));
+    EXPECT_TRUE(Table().GetRoom().IsSaveBlocked());
+    EXPECT_GE(State().GetTrickNumber(), 2);
+    RunUntilQuiet(*m_shell, 300);
+    Screenshot("pitch_replay_xvfb.tga");
 }
 
 // On a screen of the table's size the room runs full screen.
