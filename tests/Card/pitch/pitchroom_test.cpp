@@ -36,11 +36,13 @@
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
+#include "shell/helpdialogs.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
 #include "tests/Card/testsignin.h"
 #include "tests/Card/tutorial/cardgametest.h"
 #include "tests/support/program/testplayer.h"
+#include "tests/support/textfit.h"
 
 namespace pitchroom_tests {
 
@@ -709,6 +711,19 @@ TEST_F(PitchRoomTest, OnlyTheWinningScoreNeedsARestartAndItsNoteComesOnlyInAGame
     EXPECT_TRUE(room.SettingsNeedRestart(dialog, SETTINGS_ID_BASE));
     room.ApplySettings(dialog, SETTINGS_ID_BASE);
     EXPECT_EQ(State().GetWinningScore(), 21);
+}
+
+TEST_F(PitchRoomTest, GettingStartedTellsTheBiddingAndThePlayEachWhole) {
+    StartPitch(0);
+    Step(3);
+    GettingStartedDialog dialog(false);
+    Table()->GetRoom().BuildGettingStarted(&dialog);
+    for (int n = 0; n < 2; ++n) {
+        kivText* text = dialog.GetText(n);
+        ASSERT_NE(text, nullptr) << n;
+        EXPECT_GT(std::string(text->GetText()).size(), 40u) << n;
+        EXPECT_TRUE(dravo_test::ShowsWhole(text)) << n;
+    }
 }
 
 TEST_F(PitchRoomTest, SlowSeededGamesWithTheComputerPlayerInEverySeatAtPaceZeroAndSix) {
