@@ -19,7 +19,7 @@ PitchBidDialog::PitchBidDialog(PitchTable& table) : kivDialogBox(false, nullptr)
 void PitchBidDialog::Init() {
     SetPicture(pitch_pictures::kBidDialog, 0);
     Center(0, 0);
-    dialoglook::AddTitle(*this, -1, GetString("SID_PITCH_Bid"), 1);
+    dialoglook::AddTitle(*this, -1, GetString("SID_PITCH_BID"), 1);
     for (int bid = 2; bid <= 4; bid++) {
         const std::string label = std::to_string(bid);
         kivButton* button = AddButton(nullptr, bid, pitch_pictures::kBidNumberButton, (bid - 2) * 25 + 2, 33,

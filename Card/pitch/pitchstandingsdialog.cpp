@@ -38,6 +38,10 @@ constexpr int kGameXUnwon = 214;
 // Each point's marker column.
 constexpr int kMarkerX[PITCH_POINT_COUNT] = {118, 150, 182, 214};
 constexpr int kCellWidth = 32;
+// The headers of the columns after the names, looked up each time the grid is shown.
+constexpr const char* kHeaderKeys[PITCH_STANDINGS_COLUMNS - 1] = {
+    "SID_PITCH_SCORELABEL0", "SID_PITCH_SCORELABEL1", "SID_PITCH_SCORELABEL2", "SID_PITCH_SCORELABEL3",
+    "SID_PITCH_SCORELABEL4", "SID_PITCH_SCORELABEL5", "SID_PITCH_SCORELABEL6"};
 constexpr int kCellHeight = 25;
 constexpr int kHighlightY = 49;
 constexpr int kHighlightHeight = 122;
@@ -91,7 +95,7 @@ void PitchStandingsDialog::ShowResults() {
     ShowReplayBadge(replay);
 
     for (int column = 1; column < PITCH_STANDINGS_COLUMNS; column++)
-        m_apCells[0][column]->SetText(GetIndexedString("SID_PITCH_SCORELABEL", column - 1));
+        m_apCells[0][column]->SetText(GetString(kHeaderKeys[column - 1]));
     const int highBidder = state.GetHighBidder();
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) {
         kivText* const* row = m_apCells[seat + 1];
