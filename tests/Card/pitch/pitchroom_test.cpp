@@ -39,6 +39,7 @@
 #include "shell/helpdialogs.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
+#include "shell/statisticsdialog.h"
 #include "tests/Card/testsignin.h"
 #include "tests/Card/tutorial/cardgametest.h"
 #include "tests/support/program/testplayer.h"
@@ -724,6 +725,23 @@ TEST_F(PitchRoomTest, GettingStartedTellsTheBiddingAndThePlayEachWhole) {
         EXPECT_GT(std::string(text->GetText()).size(), 40u) << n;
         EXPECT_TRUE(dravo_test::ShowsWhole(text)) << n;
     }
+}
+
+TEST_F(PitchRoomTest, StatisticsShowTheWinShareOnlyAfterAGame) {
+    StartPitch(0);
+    Player* human = m_shell->GetPlayer(0);
+    PitchGameData data = Statistics();
+    data.m_nSmudgesBid = 2;
+    data.m_nSmudgesMade = 1;
+    ASSERT_TRUE(data.Write(human->GetGameData(PITCH_GAME_NUMBER), PITCH_GAME_DATA_SIZE));
+    ASSERT_TRUE(human->Save());
+    Table()->GetRoom().OpenStatisticsDialog();
+    StatisticsDialog* dialog = GetStatisticsDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_STREQ(dialog->GetText(2)->GetText(), "0");
+    EXPECT_STREQ(dialog->GetText(4)->GetText(), "0");
+    EXPECT_STREQ(dialog->GetText(6)->GetText(), "2");
+    EXPECT_STREQ(dialog->GetText(8)->GetText(), "1");
 }
 
 TEST_F(PitchRoomTest, SlowSeededGamesWithTheComputerPlayerInEverySeatAtPaceZeroAndSix) {
