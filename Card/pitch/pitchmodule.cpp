@@ -1,6 +1,8 @@
 #include "Card/pitch/pitchmodule.h"
 
 #include "Card/pitch/pitchgamedata.h"
+#include "Card/pitch/pitchpictures.h"
+#include "Card/pitch/pitchroominterface.h"
 #include "Card/pitch/pitchselfplay.h"
 
 namespace pitch_module {
@@ -12,7 +14,6 @@ CardSelfPlaySummary PlayPitchSelf(int32_t seed) {
 
 }  // namespace pitch_module
 
-// Headless until its room lands: the profile block and self-play only.
 const CardGameModule kPitchModule = {
     .nGame = PITCH_GAME_NUMBER,
     .nRoomId = PITCH_ROOM_ID,
@@ -21,6 +22,8 @@ const CardGameModule kPitchModule = {
     .nMinPlayers = 4,
     .pfnInitGameData = &PitchGameData::InitGameDataBlock,
     .pfnInitStatistics = &PitchGameData::InitStatisticsBlock,
-    .bRoomLanded = false,
+    .pfnCreateDescriptor = &CreatePitchRoomInterface,
+    .bRoomLanded = true,
     .pfnSelfPlay = &pitch_module::PlayPitchSelf,
+    .nWheelPicture = pitch_pictures::kWheel,
 };

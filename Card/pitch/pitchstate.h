@@ -169,6 +169,7 @@ public:
     bool IsLegalPlay(int seat, CardCode card, int* reason) const;
     void PlayCard(int seat, CardCode card, bool record);
     int GetTrickWinner() const;
+    // The last trick's collection also orders every taken pile by trump.
     void CollectTrick(int winner);
     int GetLedSuit() const;
     bool TrickHasPointCard() const { return CountTrickPointCards() > 0; }

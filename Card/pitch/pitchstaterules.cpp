@@ -159,6 +159,11 @@ void PitchState::CollectTrick(int winner) {
     for (const PitchSeat& seat : m_live.m_aSeat)
         if (seat.m_wTrickCard != EMPTY_CARD)
             AddCard(m_live.m_aSeat[winner].m_awTaken, PITCH_TAKEN_SIZE, seat.m_wTrickCard);
+    // With the last trick in, every pile takes the order the table shows it in, so a game's
+    // bytes do not depend on whether a table was looking.
+    if (m_live.m_cTrickNumber == PITCH_NUM_TRICKS)
+        for (PitchSeat& seat : m_live.m_aSeat)
+            SortCardsWithTrump(seat.m_awTaken, PITCH_TAKEN_SIZE, GetTrump());
 }
 
 int PitchState::GetLedSuit() const {

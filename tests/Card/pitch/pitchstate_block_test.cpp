@@ -197,7 +197,7 @@ TEST(PitchGameDataTest, TheRowRegistersGameSixWithItsDefaults) {
     EXPECT_EQ(kPitchModule.nGame, 6);
     EXPECT_EQ(kPitchModule.nDataSize, 28);
     EXPECT_EQ(kPitchModule.nRoomId, 3116000);
-    EXPECT_FALSE(kPitchModule.bRoomLanded);
+    EXPECT_TRUE(kPitchModule.bRoomLanded);
     uint8_t block[PITCH_GAME_DATA_SIZE];
     std::memset(block, 0, sizeof block);
     block[12] = 9;

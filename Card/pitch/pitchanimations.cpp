@@ -1,0 +1,199 @@
+#include "Card/pitch/pitchanimations.h"
+
+#include <cstring>
+
+#include "Card/pitch/pitchcarddisplay.h"
+#include "Card/pitch/pitchdisplay.h"
+#include "Card/pitch/pitchgame.h"
+#include "Card/pitch/pitchplayerdisplay.h"
+#include "Card/pitch/pitchroom.h"
+#include "Card/pitch/pitchtable.h"
+#include "kivlib/kivmotion.h"
+#include "kivlib/platform/kivassert.h"
+#include "shell/character/character.h"
+#include "shell/look/soundnumbers.h"
+#include "shell/shell.h"
+
+#define PITCH_ANIMATION_ASSERT(text) Assert(text, "pitchdisplay", __LINE__)
+
+namespace pitch_animations {
+
+constexpr int kDealStartTicks = 60;
+constexpr int kPacket = 3;
+constexpr int kDealPriority = 16;
+constexpr int kFlyingPriority = 100;
+
+void PlaySound(int number, kivScript* cue = nullptr) {
+    Shell* shell = GetShell();
+    if (!shell) {
+        if (cue) cue->SetTimer(0);
+        return;
+    }
+    shell->PlayGameSound(number, cue, false, 5, false, 1.0f, 0.5f, nullptr);
+}
+
+// The room script takes the next step and the running animation (the caller) is deleted.
+void EndAnimation(PitchRoom& room) {
+    room.CueRoomScript(0);
+    if (kivScript* script = room.GetScript()) script->SetScript(nullptr);
+}
+
+}  // namespace pitch_animations
+
+// ---- PitchDealScript
+
+PitchDealScript::PitchDealScript(PitchTable& table) : m_table(table) {
+    m_pFlying = std::make_unique<PitchCardDisplay>(m_table, 0);
+    m_pFlying->m_nCard = FACE_DOWN_CARD;
+    m_pFlying->SetStepInterval(GetShellPace(1));
+    m_pFlying->SetPriority(pitch_animations::kFlyingPriority);
+    m_pFlying->Hide();
+}
+
+PitchDealScript::~PitchDealScript() {
+    if (m_bDealt) Finish();
+}
+
+void PitchDealScript::Finish() {
+    PitchState& state = m_table.GetState();
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
+        std::memcpy(state.GetHand(seat), m_aaDealt[seat], sizeof(m_aaDealt[seat]));
+    m_bDealt = false;
+}
+
+void PitchDealScript::HandleState() {
+    using namespace pitch_animations;
+    PitchState& state = m_table.GetState();
+    PitchDisplay& display = m_table.GetDisplay();
+    switch (GetState()) {
+        case 0:
+            SetNextStateTicks(1, kDealStartTicks);
+            break;
+        case 1:
+            // The flow deals and orders the hands; they are then handed out again in threes.
+            m_table.GetGame().FinishDeal();
+            for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) {
+                CardCode* hand = state.GetHand(seat);
+                std::memcpy(m_aaDealt[seat], hand, sizeof(m_aaDealt[seat]));
+                for (int i = 0; i < PITCH_HAND_SIZE; i++) hand[i] = EMPTY_CARD;
+            }
+            m_bDealt = true;
+            m_nSeat = PitchState::NextSeat(state.GetDealer());
+            m_nPass = 1;
+            m_nCount = 0;
+            SetNextStateTicks(2, -1);
+            PlaySound(sounds::kShuffleBeforeDeal, this);
+            break;
+        case 2: {
+            if (m_nCount == 0) PlaySound(sounds::kCardDealt);
+            if (m_pFlying->GetStepInterval() == 0) {
+                SetNextStateTicks(3, 0);
+                break;
+            }
+            Shell* shell = GetShell();
+            Character* dealer = shell ? shell->GetPlayerCharacter(state.GetDealer()) : nullptr;
+            const bool faceUp = display.IsShowAllHands() || state.Host().IsPlayerHuman(m_nSeat);
+            const bool flip = !faceUp || m_nSeat == PITCH_NORTH;
+            const int held = state.GetHandSize(m_nSeat);
+            const TrickPoint to = PitchDisplay::GetHandCardPosition(m_nSeat, held, held + 1, faceUp, flip);
+            const TrickPoint from = dealer ? TrickPoint{dealer->GetPlaqueX(), dealer->GetPlaqueY()}
+                                           : PitchDisplay::GetCharacterPosition(state.GetDealer());
+            m_pFlying->m_nVariant = state.GetDealer();
+            m_pFlying->SetPosition(from.x, from.y);
+            m_pFlying->SetPriority(kDealPriority);
+            m_pFlying->Show();
+            SetNextStateTicks(3, -1);
+            m_pFlying->SetMotion(new kivMotionTo(this, to.x, to.y, false));
+            break;
+        }
+        case 3: {
+            m_pFlying->SetMotion(nullptr);
+            m_pFlying->Hide();
+            AddCard(state.GetHand(m_nSeat), PITCH_HAND_SIZE,
+                    m_aaDealt[m_nSeat][(m_nPass - 1) * kPacket + m_nCount]);
+            SetNextStateTicks(2, 0);
+            m_nCount++;
+            display.Refresh();
+            if (m_nCount < kPacket) break;
+            if (m_nSeat == state.GetDealer() && ++m_nPass > 2) {
+                Finish();
+                display.Refresh();
+                EndAnimation(m_table.GetRoom());
+                return;
+            }
+            m_nSeat = PitchState::NextSeat(m_nSeat);
+            m_nCount = 0;
+            break;
+        }
+        default:
+            PITCH_ANIMATION_ASSERT("false");
+            break;
+    }
+}
+
+// ---- PitchPlayCardScript
+
+void PitchPlayCardScript::HandleState() {
+    using namespace pitch_animations;
+    PitchState& state = m_table.GetState();
+    PitchDisplay& display = m_table.GetDisplay();
+    switch (GetState()) {
+        case 0: {
+            PlaySound(sounds::kCardPlayed);
+            const int pace = GetShellPace(4);
+            if (pace == 0) {
+                SetNextStateTicks(1, 0);
+                break;
+            }
+            PitchPlayerDisplay* player = display.GetPlayer(m_nSeat);
+            PitchCardDisplay* moving = nullptr;
+            if (player->IsHandFaceUp() && state.Host().IsPlayerHuman(m_nSeat)) {
+                moving = player->FindHandCard(m_nCard);
+                if (!moving) {
+                    PITCH_ANIMATION_ASSERT("false");
+                    moving = player->GetHandCard(0);
+                }
+            } else {
+                // A computer's card shows its face as it leaves the hand.
+                moving = player->GetHandCard(0);
+                moving->m_nCard = m_nCard;
+                moving->m_nVariant = m_nSeat;
+                moving->m_bFaceDown = false;
+                moving->Show();
+            }
+            SetNextStateTicks(1, -1);
+            moving->SetPriority(kFlyingPriority);
+            MoveTrickCard(moving, PitchDisplay::GetPlayedCardPosition(m_nSeat), pace, this);
+            break;
+        }
+        case 1:
+            for (int n = 0; n < PITCH_HAND_SIZE; n++)
+                display.GetPlayer(m_nSeat)->GetHandCard(n)->SetMotion(nullptr);
+            m_table.GetGame().FinishPlayCard(m_nSeat, m_nCard);
+            display.Refresh();
+            EndAnimation(m_table.GetRoom());
+            break;
+        default:
+            PITCH_ANIMATION_ASSERT("false");
+            break;
+    }
+}
+
+// ---- PitchSweepCardsScript
+
+namespace pitch_animations {
+
+TrickPoint WinnerPoint(int winner) {
+    Shell* shell = GetShell();
+    if (Character* character = shell ? shell->GetPlayerCharacter(winner) : nullptr)
+        return {character->GetX(), character->GetY()};
+    return PitchDisplay::GetCharacterPosition(winner);
+}
+
+}  // namespace pitch_animations
+
+PitchSweepCardsScript::PitchSweepCardsScript(PitchTable& table, int winner)
+    : TrickSweepScript(table.GetRoom(), PITCH_NUM_PLAYERS, winner, pitch_animations::WinnerPoint(winner), 0) {
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
+        SetTrickCard(seat, table.GetDisplay().GetPlayer(seat)->GetTrickCard());
+}
