@@ -11,6 +11,7 @@
 #include "Card/pitch/pitchmodule.h"
 #include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/spades/spadesmodule.h"
+#include "Card/tarot/tarotmodule.h"
 #include "Card/war/warmodule.h"
 
 namespace {
@@ -30,6 +31,7 @@ constexpr const CardGameModule* kCardGames[] = {
     &kGinModule,
     &kPitchModule,
     &kMemoryMatchModule,
+    &kTarotModule,
 };
 // clang-format on
 
