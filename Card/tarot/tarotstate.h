@@ -363,7 +363,8 @@ private:
     void SetEvent(int event, int seat);
     int LedSuitOf(int leader, const CardCode cards[TAROT_NUM_PLAYERS], int* effectiveLeader) const;
     int SidePoints(int role) const;
-    int FindPlayedTrick(int seat, int trick) const;
+    template <class Visit>
+    void VisitTrickWinners(Visit visit) const;
     template <class Change>
     void ChangeGameData(Change change);
 

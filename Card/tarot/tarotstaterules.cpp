@@ -285,19 +285,31 @@ int TarotState::GetTrickSummary(int trick, char* text, size_t textSize) const {
     return winner;
 }
 
+// The winners of the finished tricks in order: each is judged with the tricks its leader's side
+// won before it (which only the excuse led into the last trick needs).
+template <class Visit>
+void TarotState::VisitTrickWinners(Visit visit) const {
+    int wonByRole[3] = {};
+    for (int trick = 1; trick < m_live.m_nTrickNumber && trick <= TAROT_NUM_TRICKS; trick++) {
+        const TarotTrick& record = m_live.m_aTricks[trick - 1];
+        if (record.m_nLeader == -1) continue;
+        const int winner =
+            FindTrickWinner(trick, record.m_nLeader, record.m_awCards, wonByRole[GetRole(record.m_nLeader)]);
+        if (winner == -1) continue;
+        wonByRole[GetRole(winner)]++;
+        visit(winner);
+    }
+}
+
 int TarotState::GetTricksWon(int seat) const {
     int count = 0;
-    for (int trick = 1; trick < m_live.m_nTrickNumber && trick <= TAROT_NUM_TRICKS; trick++)
-        if (GetTrickSummary(trick, nullptr) == seat) count++;
+    VisitTrickWinners([&](int winner) { count += winner == seat ? 1 : 0; });
     return count;
 }
 
 int TarotState::CountTricksWonByRole(int role) const {
     int count = 0;
-    for (int trick = 1; trick < m_live.m_nTrickNumber && trick <= TAROT_NUM_TRICKS; trick++) {
-        const int winner = GetTrickSummary(trick, nullptr);
-        if (winner != -1 && GetRole(winner) == role) count++;
-    }
+    VisitTrickWinners([&](int winner) { count += GetRole(winner) == role ? 1 : 0; });
     return count;
 }
 

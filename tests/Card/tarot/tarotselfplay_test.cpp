@@ -121,15 +121,37 @@ TEST(TarotSelfPlayTest, TheRowPlaysAGame) {
     EXPECT_EQ(row.transcript, kTarotModule.pfnSelfPlay(77).transcript);
 }
 
-TEST(TarotSelfPlayTest, SlowAThousandGamesOfEveryMixPlayedToHands) {
-    for (const Mix& m : AllMixes())
-        if (m.endOfGame == TAROT_END_HANDS) PlayMix(m, 1000, 1000);
+// A thousand games of each option mix for each game length, South a stand-in human in half of
+// them; each run takes four option mixes of one length, so that it stays short.
+struct Quarter {
+    int endOfGame;
+    int length;
+    int firstMix;
+};
+
+class TarotSelfPlaySlowTest : public ::testing::TestWithParam<Quarter> {};
+
+TEST_P(TarotSelfPlaySlowTest, AThousandGamesOfEachMix) {
+    const Quarter q = GetParam();
+    for (int options = q.firstMix; options < q.firstMix + 4; options++)
+        for (bool human : {false, true})
+            PlayMix({q.endOfGame, q.length, options, human}, human ? 2000 : 1000, 500);
 }
 
-TEST(TarotSelfPlayTest, SlowAThousandGamesOfEveryMixPlayedToPoints) {
-    for (const Mix& m : AllMixes())
-        if (m.endOfGame == TAROT_END_SCORE) PlayMix(m, 1000, 1000);
+std::vector<Quarter> AllQuarters() {
+    std::vector<Quarter> quarters;
+    const int lengths[2][2] = {{8, 20}, {500, 1000}};
+    for (int end : {TAROT_END_HANDS, TAROT_END_SCORE})
+        for (int length : lengths[end - 1])
+            for (int first = 0; first < 16; first += 4) quarters.push_back({end, length, first});
+    return quarters;
 }
+
+std::string QuarterName(const ::testing::TestParamInfo<Quarter>& param) {
+    return std::to_string(param.param.length) + "_" + std::to_string(param.param.firstMix);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slow, TarotSelfPlaySlowTest, ::testing::ValuesIn(AllQuarters()), QuarterName);
 
 TEST(TarotSelfPlayTest, SlowGamesSavedAndRestoredAtRandomSteps) {
     for (const Mix& m : AllMixes())
