@@ -101,7 +101,8 @@ TarotSelfPlayResult TarotSelfPlay::ResumeGame(const std::vector<uint8_t>& saved,
 
 void TarotSelfPlay::Run(int saveStep, int32_t restSeed) {
     const auto advance = [&] {
-        if (saveStep >= 0 && m_nSteps >= saveStep && m_result.saved.empty()) {
+        // As in the room, nothing is saved while a hand is replayed.
+        if (saveStep >= 0 && m_nSteps >= saveStep && m_result.saved.empty() && !m_bSaveBlocked) {
             m_result.savedStream = m_pRandom->GetStream();
             SaveGame(*m_pState, TAROT_SAVED_GAME_SIZE, restSeed);
         }

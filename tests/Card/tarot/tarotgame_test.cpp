@@ -335,6 +335,8 @@ TEST_F(TarotGameTest, AHandIsScoredOnceAndItsStatisticsCountedWithTheScoring) {
     EXPECT_EQ(m_state.GetScore(TAROT_SOUTH), score);
     EXPECT_EQ(Data().m_nSlamsBid, 1);
     EXPECT_EQ(Data().m_nGamesPlayed, 0);
+    // South made its garde: that reward once, and none for a chelem it did not make.
+    EXPECT_EQ(m_hooks.rewards, (std::vector<int>{298}));
 }
 
 TEST_F(TarotGameTest, TheGameEndIsHandledOnceEvenWhenTheStandingsComeBack) {

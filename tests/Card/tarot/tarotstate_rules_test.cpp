@@ -18,7 +18,9 @@ public:
     RulesHost() { TarotGameData().Write(block, sizeof block); }
     uint8_t* GetGameData() override { return block; }
     void PlaySound(int sound, int) override { sounds++; }
+    bool IsSaveBlocked() override { return saveBlocked; }
     uint8_t block[TAROT_GAME_DATA_SIZE] = {};
+    bool saveBlocked = false;
     int sounds = 0;
 };
 
@@ -189,6 +191,20 @@ TEST_F(TarotRulesTest, MisereNeedsTheOptionAndNoTrumpOrNoFaceCard) {
         m_state.SetAllowMisere(true);
         EXPECT_EQ(m_state.CanDeclareMisere(TAROT_WEST), c.allowed) << c.hand;
     }
+}
+
+TEST_F(TarotRulesTest, NothingIsAtStakeUntilTheHumanBidsInTheFirstHand) {
+    EXPECT_TRUE(m_state.IsGameUnstarted());
+    Bid(TAROT_WEST, TAROT_BID_GARDE);
+    EXPECT_TRUE(m_state.IsGameUnstarted());
+    Bid(TAROT_SOUTH, TAROT_BID_PASS);
+    EXPECT_FALSE(m_state.IsGameUnstarted());
+    Bid(TAROT_SOUTH, TAROT_BID_NONE);
+    m_host.saveBlocked = true;
+    EXPECT_FALSE(m_state.IsGameUnstarted());
+    m_host.saveBlocked = false;
+    Live().m_nHandNumber = 2;
+    EXPECT_FALSE(m_state.IsGameUnstarted());
 }
 
 TEST_F(TarotRulesTest, ThePetitAloneIsAPetitSecButNotWithTheExcuse) {
