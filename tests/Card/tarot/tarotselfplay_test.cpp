@@ -4,6 +4,7 @@
 // game from the same seed, and a game saved at a random step and restored plays on the same.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -128,6 +129,12 @@ struct Quarter {
     int length;
     int firstMix;
 };
+
+// How a quarter reads in the test's name.
+void PrintTo(const Quarter& q, std::ostream* os) {
+    *os << q.length << (q.endOfGame == TAROT_END_HANDS ? " hands" : " points") << ", option mixes "
+        << q.firstMix << " to " << q.firstMix + 3;
+}
 
 class TarotSelfPlaySlowTest : public ::testing::TestWithParam<Quarter> {};
 
