@@ -10,15 +10,6 @@ namespace tarot_selfplay {
 // Far more flow steps than a game of Tarot needs; reaching it means the flow loops.
 const int kMaxSteps = 400000;
 
-// Index 0..77 of a tarot card, -1 for anything else.
-int CardIndex(CardCode card) {
-    const int suit = GetSuit(card), rank = GetRank(card);
-    if (suit >= CLUBS && suit <= SPADES && rank >= 1 && rank <= 14) return (suit - CLUBS) * 14 + rank - 1;
-    if (suit == TAROT_TRUMPS && rank >= 1 && rank <= 21) return 56 + rank - 1;
-    if (suit == TAROT_EXCUSE && rank == 1) return 77;
-    return -1;
-}
-
 }  // namespace tarot_selfplay
 
 TarotSelfPlay::TarotSelfPlay(const TarotGameData& options, bool humanSouth)
@@ -271,7 +262,7 @@ void TarotSelfPlay::CheckPack() {
     int count = 0;
     const auto take = [&](CardCode card) {
         if (card == EMPTY_CARD) return;
-        const int index = tarot_selfplay::CardIndex(card);
+        const int index = TarotState::GetCardIndex(card);
         if (index < 0 || seen.test(index)) {
             std::string where;
             for (int s = 0; s < TAROT_NUM_PLAYERS; s++) {

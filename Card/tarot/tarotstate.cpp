@@ -30,20 +30,10 @@ void TransferSeat(IO& io, Seat& s) {
     io.Pad(2);
 }
 
-// Index 0..77 of a tarot card: the plain suits, then the trumps, then the excuse; -1 for
-// anything else.
-int TarotCardIndex(CardCode card) {
-    const int suit = GetSuit(card), rank = GetRank(card);
-    if (suit >= CLUBS && suit <= SPADES && rank >= 1 && rank <= 14) return (suit - CLUBS) * 14 + rank - 1;
-    if (suit == TAROT_TRUMPS && rank >= 1 && rank <= 21) return 56 + rank - 1;
-    if (suit == TAROT_EXCUSE && rank == 1) return 77;
-    return -1;
-}
-
 // A card slot of a saved block: empty, or a tarot card not yet in `seen` (when given).
 bool TakeTarotSlot(CardCode card, std::bitset<TAROT_DECK_SIZE>* seen) {
     if (card == EMPTY_CARD) return true;
-    const int index = TarotCardIndex(card);
+    const int index = TarotState::GetCardIndex(card);
     if (index < 0) return false;
     if (!seen) return true;
     if (seen->test(index)) return false;
@@ -336,8 +326,12 @@ bool TarotState::IsPlainDiscard(CardCode card) {
     return GetSuit(card) != TAROT_TRUMPS && GetSuit(card) != TAROT_EXCUSE && !IsRoi(card);
 }
 
-bool TarotState::IsTarotCard(CardCode card) {
-    return tarot_block::TarotCardIndex(card) >= 0;
+int TarotState::GetCardIndex(CardCode card) {
+    const int suit = GetSuit(card), rank = GetRank(card);
+    if (suit >= CLUBS && suit <= SPADES && rank >= 1 && rank <= 14) return (suit - CLUBS) * 14 + rank - 1;
+    if (suit == TAROT_TRUMPS && rank >= 1 && rank <= 21) return 56 + rank - 1;
+    if (suit == TAROT_EXCUSE && rank == 1) return 77;
+    return -1;
 }
 
 bool TarotState::CanDiscard(CardCode card, const CardCode chien[TAROT_CHIEN_SIZE],

@@ -248,7 +248,9 @@ public:
     static bool IsBout(CardCode card);
     static bool IsRoi(CardCode card);
     static bool IsPlainDiscard(CardCode card);
-    static bool IsTarotCard(CardCode card);
+    static bool IsTarotCard(CardCode card) { return GetCardIndex(card) >= 0; }
+    // 0..77: the plain suits, then the trumps, then the excuse; -1 for anything else.
+    static int GetCardIndex(CardCode card);
     bool CanDiscard(CardCode card, const CardCode chien[TAROT_CHIEN_SIZE],
                     const CardCode hand[TAROT_HAND_SLOTS], int* reason, bool plainOnly) const;
     bool ChienHasTrump() const;
