@@ -14,6 +14,7 @@
 #include "Card/poker/pokermodule.h"
 #include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/spades/spadesmodule.h"
+#include "Card/tarot/tarotmodule.h"
 #include "Card/war/warmodule.h"
 
 namespace {
@@ -36,6 +37,7 @@ constexpr const CardGameModule* kCardGames[] = {
     &kCrookModule,
     &kPokerModule,
     &kEuchreModule,
+    &kTarotModule,
 };
 // clang-format on
 

@@ -1,0 +1,29 @@
+#include "Card/tarot/tarotmodule.h"
+
+#include "Card/tarot/tarotgamedata.h"
+#include "Card/tarot/tarotselfplay.h"
+
+namespace tarot_module {
+
+CardSelfPlaySummary PlayTarotSelf(int32_t seed) {
+    const TarotSelfPlayResult result = TarotSelfPlay(TarotGameData(), false).PlayGame(seed);
+    return {result.finished, result.error, result.transcript};
+}
+
+}  // namespace tarot_module
+
+// Headless until its room lands: the profile block and self-play only. The tarot deck has its
+// own faces and one back.
+const CardGameModule kTarotModule = {
+    .nGame = TAROT_GAME_NUMBER,
+    .nRoomId = TAROT_ROOM_ID,
+    .pszNameKey = "SID_TAROT_TAROT",
+    .nDataSize = TAROT_GAME_DATA_SIZE,
+    .nMinPlayers = 4,
+    .pfnInitGameData = &TarotGameData::InitGameDataBlock,
+    .pfnInitStatistics = &TarotGameData::InitStatisticsBlock,
+    .bRoomLanded = false,
+    .pfnSelfPlay = &tarot_module::PlayTarotSelf,
+    .nFixedCardBack = TAROT_CARD_BACK,
+    .bFixedFaces = true,
+};

@@ -1,0 +1,6 @@
+// The Tarot row of the collection.
+#pragma once
+
+#include "Card/cardgamemodule.h"
+
+extern const CardGameModule kTarotModule;

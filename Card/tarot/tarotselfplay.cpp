@@ -1,0 +1,300 @@
+#include "Card/tarot/tarotselfplay.h"
+
+#include <bitset>
+#include <cstring>
+
+#include "kivlib/platform/platform.h"
+
+namespace tarot_selfplay {
+
+// Far more flow steps than a game of Tarot needs; reaching it means the flow loops.
+const int kMaxSteps = 400000;
+
+}  // namespace tarot_selfplay
+
+TarotSelfPlay::TarotSelfPlay(const TarotGameData& options, bool humanSouth)
+    : m_options(options), m_bHumanSouth(humanSouth) {}
+
+int TarotSelfPlay::CheckedPlayer::ChooseBid(int seat, int skill) {
+    const int bid = m_owner.m_pRandom->ChooseBid(seat, skill);
+    if (bid != TAROT_BID_PASS && bid <= m_owner.m_pState->GetHighestBid())
+        m_owner.Fail("a bid not above the highest");
+    m_owner.Record(0xB1D00u | static_cast<uint64_t>(seat) << 4 | static_cast<uint64_t>(bid));
+    return bid;
+}
+
+void TarotSelfPlay::CheckedPlayer::ChooseDiscards(int seat, int skill, CardCode discards[TAROT_CHIEN_SIZE]) {
+    m_owner.m_pRandom->ChooseDiscards(seat, skill, discards);
+    for (int i = 0; i < TAROT_CHIEN_SIZE; i++) m_owner.Record(0xD15C0000u | discards[i]);
+}
+
+TarotDeclaration TarotSelfPlay::CheckedPlayer::Declare(int seat, int skill) {
+    const TarotDeclaration declared = m_owner.m_pRandom->Declare(seat, skill);
+    if (declared.poignee > 0) m_owner.m_result.poignees++;
+    if (declared.misere) m_owner.m_result.miseres++;
+    m_owner.Record(0xDEC00u | static_cast<uint64_t>(seat) << 8 |
+                   static_cast<uint64_t>(declared.poignee) << 1 | (declared.misere ? 1u : 0u));
+    return declared;
+}
+
+CardCode TarotSelfPlay::CheckedPlayer::ChooseCard(int seat, int skill) {
+    return m_owner.m_pRandom->ChooseCard(seat, skill);
+}
+
+// A remark on every event, by the seat it concerns.
+bool TarotSelfPlay::CheckedPlayer::ChooseLine(int event, LineRequest& line) {
+    line.m_nSpeaker = m_owner.m_pState->Live().m_nEventSeat;
+    line.m_nSituation = event;
+    return true;
+}
+
+std::string TarotSelfPlay::FailContext() const {
+    if (!m_pState) return {};
+    const TarotStateBlock& live = m_pState->Live();
+    return " (step " + std::to_string(m_nSteps) + ", hand " + std::to_string(live.m_nHandNumber) +
+           ", trick " + std::to_string(live.m_nTrickNumber) + ", phase " + std::to_string(live.m_nPhase) +
+           ")";
+}
+
+void TarotSelfPlay::Build(int32_t seed) {
+    StartRun(seed);
+    m_bSaveBlocked = false;
+    m_options.Write(m_block, sizeof m_block);
+    m_pState = std::make_unique<TarotState>(this);
+    m_pRandom = std::make_unique<TarotRandomPlayer>(
+        *m_pState, static_cast<uint64_t>(static_cast<uint32_t>(seed)) * 2654435761u + 1);
+    m_pPlayer = std::make_unique<CheckedPlayer>(*this);
+    m_pGame = std::make_unique<TarotGame>(m_pState.get(), m_pPlayer.get(), this);
+    m_pState->Init();
+    m_pGame->Init();
+}
+
+TarotSelfPlayResult TarotSelfPlay::PlayGame(int32_t seed, int saveStep, int32_t restSeed) {
+    Build(seed);
+    m_pGame->NewGame();
+    Run(saveStep, restSeed);
+    return m_result;
+}
+
+TarotSelfPlayResult TarotSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, uint64_t stream,
+                                              int32_t restSeed) {
+    Build(restSeed);
+    if (!RestoreGame(*m_pState, saved)) return m_result;
+    std::vector<uint8_t> again(TAROT_SAVED_GAME_SIZE, 0);
+    if (!m_pState->WriteSavedGame(again.data(), again.size()) || again != saved)
+        Fail("the restored game saves different bytes");
+    m_pRandom->SetStream(stream);
+    // A restored room runs the flow's step at once.
+    Cue();
+    Run(-1, restSeed);
+    return m_result;
+}
+
+void TarotSelfPlay::Run(int saveStep, int32_t restSeed) {
+    const auto advance = [&] {
+        // As in the room, nothing is saved while a hand is replayed.
+        if (saveStep >= 0 && m_nSteps >= saveStep && m_result.saved.empty() && !m_bSaveBlocked) {
+            m_result.savedStream = m_pRandom->GetStream();
+            SaveGame(*m_pState, TAROT_SAVED_GAME_SIZE, restSeed);
+        }
+        m_pGame->Advance();
+        CheckPack();
+    };
+    RunFlow(tarot_selfplay::kMaxSteps, advance, [&] {
+        const bool moved = MoveHuman();
+        if (moved) CheckPack();
+        return moved;
+    });
+    m_result.steps = m_nSteps;
+    for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++) m_result.scores[seat] = m_pState->GetScore(seat);
+    m_result.statistics.Read(m_block, sizeof m_block);
+}
+
+// The stand-in human's answer, or the OK of a panel on show, when the flow waits; false when it
+// waits for nothing this table can give.
+bool TarotSelfPlay::MoveHuman() {
+    TarotState& state = *m_pState;
+    TarotRandomPlayer& random = *m_pRandom;
+    const int phase = state.GetPhase();
+    const int skill = state.GetSkillLevel();
+    if (phase == TAROT_PHASE_HANDOVER && state.Live().m_bHandScored) {
+        // The standings are up. Now and then South replays the hand from a trick.
+        if (m_bHumanSouth && !m_bSaveBlocked && !state.IsGameOver() && random.Draw(6) == 0) {
+            const int trick = 1 + random.Draw(TAROT_NUM_TRICKS);
+            const bool rebid = random.Draw(2) == 0;
+            Record(0x4E9000u | static_cast<uint64_t>(trick) << 1 | (rebid ? 1u : 0u));
+            m_pGame->StartReplay(trick, rebid);
+            return true;
+        }
+        m_pGame->CloseStandings();
+        return true;
+    }
+    switch (phase) {
+        case TAROT_PHASE_CHIENSHOWN:
+            m_pGame->ConfirmChienShown();
+            return true;
+        case TAROT_PHASE_TRUMPSSHOWN:
+            m_pGame->ConfirmTrumpsShown();
+            return true;
+        case TAROT_PHASE_POIGNEE:
+            // A human may take a poignee back and be asked again.
+            if (IsPlayerHuman(state.Live().m_nPoigneeSeat) && random.Draw(4) == 0)
+                m_pGame->CancelPoignee();
+            else
+                m_pGame->ConfirmPoignee();
+            return true;
+    }
+    if (!m_bHumanSouth || state.Live().m_nActiveSeat != TAROT_SOUTH) return false;
+    switch (phase) {
+        case TAROT_PHASE_BIDDING: {
+            if (state.FindNextBidder() != TAROT_SOUTH) return false;
+            const int bid = m_pPlayer->ChooseBid(TAROT_SOUTH, skill);
+            // A chelem may be announced with the two highest bids only.
+            const bool chelem = bid >= TAROT_BID_GARDESANS && random.Draw(4) == 0;
+            m_pGame->AnswerBid(TAROT_SOUTH, bid, chelem);
+            return true;
+        }
+        case TAROT_PHASE_DISCARD: {
+            CardCode discards[TAROT_CHIEN_SIZE];
+            m_pPlayer->ChooseDiscards(TAROT_SOUTH, skill, discards);
+            for (CardCode card : discards)
+                if (card != EMPTY_CARD) m_pGame->TransferChienCard(card, true);
+            m_pGame->ConfirmDiscard(random.Draw(8) == 0);
+            if (state.GetPhase() == TAROT_PHASE_DISCARD) Fail("a discard was refused");
+            return true;
+        }
+        case TAROT_PHASE_DECLARATIONS: {
+            const TarotDeclaration declared = m_pPlayer->Declare(TAROT_SOUTH, skill);
+            m_pGame->AnswerDeclarations(TAROT_SOUTH, declared.poignee, declared.misere);
+            return true;
+        }
+        case TAROT_PHASE_PLAY: {
+            if (state.GetNextPlayer() != TAROT_SOUTH) return false;
+            const CardCode card = m_pPlayer->ChooseCard(TAROT_SOUTH, skill);
+            if (card == EMPTY_CARD) return false;
+            m_pGame->PlayCard(TAROT_SOUTH, card);
+            return true;
+        }
+    }
+    return false;
+}
+
+int TarotSelfPlay::ShowMessageBox(const char*, const char*, unsigned style) {
+    if (m_pState->GetPetitSecSeat() != -1) m_result.petitSecs++;
+    if (style != plat::MB_YESNO) return plat::IDOK;
+    // The claim question: South claims or plays on.
+    const bool yes = m_pRandom->Draw(2) == 0;
+    Record(yes ? 0xC1A1u : 0xC1A0u);
+    return yes ? plat::IDYES : plat::IDNO;
+}
+
+bool TarotSelfPlay::SayLine(const LineRequest& request, kivScript*, int) {
+    m_result.remarks++;
+    Record(0x5A1D0000u | static_cast<uint64_t>(request.m_nSituation) << 4 |
+           static_cast<uint64_t>(request.m_nSpeaker & 0xF));
+    Cue();
+    return true;
+}
+
+void TarotSelfPlay::CueRoomScript(int) {
+    Cue();
+}
+
+void TarotSelfPlay::StartDealAnimation() {
+    m_pGame->FinishDeal();
+    Record(0xDEA1u ^ static_cast<uint64_t>(m_pState->GetDealer()) << 20 ^ m_pState->GetHand(0)[0]);
+    Cue();
+}
+
+void TarotSelfPlay::StartPlayCardAnimation(int seat, CardCode card) {
+    int reason = 0;
+    if (!m_pState->IsLegalPlay(seat, card, &reason)) Fail("an illegal card was played");
+    Record(static_cast<uint64_t>(seat) << 16 | card);
+    m_result.cardsPlayed++;
+    m_pGame->FinishPlayCard(seat, card);
+    Cue();
+}
+
+void TarotSelfPlay::StartSweepAnimation(int) {
+    Cue();
+}
+
+void TarotSelfPlay::StartChienInAnimation(int) {
+    m_pGame->FinishChienIn();
+    Cue();
+}
+
+void TarotSelfPlay::StartChienOutAnimation(int) {
+    if (CountTarotCardsOfSuit(m_pState->GetChien(), TAROT_CHIEN_SIZE, ANY_SUIT) != TAROT_CHIEN_SIZE)
+        Fail("a discard was refused");
+    m_pGame->FinishChien();
+    Cue();
+}
+
+bool TarotSelfPlay::PlayWinAnimation(int) {
+    Cue();
+    return true;
+}
+
+void TarotSelfPlay::ShowStandings(bool gameOver) {
+    int sum = 0;
+    for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++) sum += m_pState->GetHandScore(seat);
+    if (sum != 0) Fail("a hand's scores do not sum to zero");
+    int total = 0;
+    for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++) total += m_pState->GetScore(seat);
+    if (total != 0) Fail("the scores do not sum to zero");
+    if (!m_bSaveBlocked) m_result.hands++;
+    if (gameOver && !m_bSaveBlocked) {
+        if (m_pState->GetEndOfGameType() == TAROT_END_HANDS &&
+            m_pState->GetHandNumber() != m_pState->GetNumberOfHands())
+            Fail("the game ended after another number of hands");
+        m_bDone = true;
+    }
+}
+
+// The 78 cards lie in the hands, on the table, in the chien, in the won piles and in the
+// poignee on show, each once; once the last trick is played (or claimed) they lie in the piles and the
+// chien, and once the hand is scored in the piles alone.
+void TarotSelfPlay::CheckPack() {
+    const TarotStateBlock& live = m_pState->Live();
+    if (live.m_nTrickNumber == 0 || !m_result.error.empty()) return;
+    std::bitset<TAROT_DECK_SIZE> seen;
+    int count = 0;
+    const auto take = [&](CardCode card) {
+        if (card == EMPTY_CARD) return;
+        const int index = TarotState::GetCardIndex(card);
+        if (index < 0 || seen.test(index)) {
+            std::string where;
+            for (int s = 0; s < TAROT_NUM_PLAYERS; s++) {
+                const TarotSeat& seat = live.m_aSeats[s];
+                if (HasCard(seat.m_awHand, TAROT_HAND_SLOTS, card)) where += " hand" + std::to_string(s);
+                if (HasCard(seat.m_awWon, TAROT_DECK_SIZE, card)) where += " won" + std::to_string(s);
+                if (seat.m_wCardPlayed == card) where += " table" + std::to_string(s);
+                if (HasCard(seat.m_awPoignee, TAROT_POIGNEE_SLOTS, card))
+                    where += " poignee" + std::to_string(s);
+            }
+            if (HasCard(live.m_awChien, TAROT_CHIEN_SIZE, card)) where += " chien";
+            Fail(index < 0 ? "a card outside the deck"
+                           : "a card lies twice: " + std::to_string(card) + where);
+            return;
+        }
+        seen.set(index);
+        count++;
+    };
+    const bool scored = live.m_bHandScored != 0;
+    const bool played = live.m_nTrickNumber > TAROT_NUM_TRICKS;
+    for (int s = 0; s < TAROT_NUM_PLAYERS; s++) {
+        const TarotSeat& seat = live.m_aSeats[s];
+        for (CardCode card : seat.m_awWon) take(card);
+        if (played) continue;
+        for (CardCode card : seat.m_awHand) take(card);
+        // A recorded trick lies in its winner's pile before the table is cleared.
+        if (!live.m_bTrickSwept) take(seat.m_wCardPlayed);
+        // A shown poignee stays listed after its cards go back to the hand.
+        if (live.m_nPhase == TAROT_PHASE_POIGNEE && s == live.m_nPoigneeSeat)
+            for (CardCode card : seat.m_awPoignee) take(card);
+    }
+    if (!scored)
+        for (CardCode card : live.m_awChien) take(card);
+    if (count != TAROT_DECK_SIZE) Fail("the 78 cards are not all there");
+}

@@ -1,0 +1,669 @@
+#include "Card/tarot/tarotstate.h"
+
+#include <bitset>
+#include <cstring>
+
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/random.h"
+#include "shell/card/logicaldeck.h"
+
+#define TAROT_ASSERT(text) Assert(text, "tarotstate", __LINE__)
+
+namespace tarot_block {
+
+// Deck type of the 78 tarot cards.
+constexpr int kTarotDeckType = 14;
+
+template <class IO, class Seat>
+void TransferSeat(IO& io, Seat& s) {
+    io.Field(s.m_nScore);
+    io.Field(s.m_cBid);
+    io.Pad(1);
+    for (auto& card : s.m_awHand) io.Field(card);
+    for (auto& card : s.m_awPoignee) io.Field(card);
+    io.Field(s.m_wCardPlayed);
+    for (auto& card : s.m_awWon) io.Field(card);
+    io.Pad(2);
+    io.Field(s.m_nPoignee);
+    io.Field(s.m_bMisere);
+    io.Field(s.m_bChelem);
+    io.Pad(2);
+}
+
+// A card slot of a saved block: empty, or a tarot card not yet in `seen` (when given).
+bool TakeTarotSlot(CardCode card, std::bitset<TAROT_DECK_SIZE>* seen) {
+    if (card == EMPTY_CARD) return true;
+    const int index = TarotState::GetCardIndex(card);
+    if (index < 0) return false;
+    if (!seen) return true;
+    if (seen->test(index)) return false;
+    seen->set(index);
+    return true;
+}
+
+template <size_t N>
+bool AllTarotSlots(const CardCode (&cards)[N], std::bitset<TAROT_DECK_SIZE>* seen) {
+    for (CardCode card : cards)
+        if (!TakeTarotSlot(card, seen)) return false;
+    return true;
+}
+
+}  // namespace tarot_block
+
+template <class IO, class Block>
+void TarotStateBlock::Transfer(IO& io, Block& b) {
+    io.Field(b.m_nGameCount);
+    io.Field(b.m_nHandNumber);
+    io.Field(b.m_nTrickNumber);
+    io.Field(b.m_nDealer);
+    io.Field(b.m_nLeader);
+    io.Field(b.m_nTaker);
+    io.Field(b.m_bClaimOffered);
+    io.Field(b.m_bHandScored);
+    io.Field(b.m_bGameOverHandled);
+    io.Field(b.m_bTrickSwept);
+    io.Field(b.m_bPauseDone);
+    io.Pad(3);
+    io.Field(b.m_nEvent);
+    io.Field(b.m_nEventSeat);
+    io.Field(b.m_nActiveSeat);
+    io.Field(b.m_bExcuseOwed);
+    io.Pad(3);
+    io.Field(b.m_nPhase);
+    io.Field(b.m_nPoigneeSeat);
+    io.Field(b.m_nPoigneeLevel);
+    io.Field(b.m_bReserved);
+    io.Pad(1);
+    for (auto& card : b.m_awChien) io.Field(card);
+    for (auto& card : b.m_awOriginalChien) io.Field(card);
+    for (auto& card : b.m_awTakerHand) io.Field(card);
+    for (auto& card : b.m_awDeck) io.Field(card);
+    io.Pad(2);
+    for (auto& trick : b.m_aTricks) {
+        io.Field(trick.m_nLeader);
+        for (auto& card : trick.m_awCards) io.Field(card);
+    }
+    for (auto& seat : b.m_aSeats) tarot_block::TransferSeat(io, seat);
+    for (auto& line : b.m_aszSummary) io.Bytes(line, TAROT_LINE_SIZE);
+    for (auto& score : b.m_anHandScore) io.Field(score);
+}
+
+template struct CardStateBlock<TarotStateBlock, TAROT_STATE_BLOCK_SIZE>;
+
+bool TarotStateBlock::IsUsable(const TarotStateBlock& b) {
+    using namespace tarot_block;
+    if (!IsSavedCount(b.m_nGameCount) || !IsSavedCount(b.m_nHandNumber)) return false;
+    if (!InRange(b.m_nTrickNumber, 0, TAROT_NUM_TRICKS + 1) || !InRange(b.m_nDealer, 0, 3) ||
+        !InRange(b.m_nLeader, 0, 3) || !InRange(b.m_nTaker, -1, 3))
+        return false;
+    for (uint8_t flag : {b.m_bClaimOffered, b.m_bHandScored, b.m_bGameOverHandled, b.m_bTrickSwept,
+                         b.m_bPauseDone, b.m_bExcuseOwed})
+        if (!IsStoredFlag(flag)) return false;
+    if (!InRange(b.m_nEvent, TAROT_EVENT_NONE, TAROT_EVENT_GAMEOVER) || b.m_nEvent == 0) return false;
+    for (int32_t seat : {b.m_nEventSeat, b.m_nActiveSeat, b.m_nPoigneeSeat})
+        if (!InRange(seat, -1, 3)) return false;
+    if (!InRange(b.m_nPhase, 0, TAROT_PHASE_HANDOVER) || !InRange(b.m_nPoigneeLevel, 0, 3)) return false;
+    if (!AllTarotSlots(b.m_awOriginalChien, nullptr) || !AllTarotSlots(b.m_awTakerHand, nullptr) ||
+        !AllTarotSlots(b.m_awDeck, nullptr))
+        return false;
+    for (const TarotTrick& trick : b.m_aTricks)
+        if (!InRange(trick.m_nLeader, -1, 3) || !AllTarotSlots(trick.m_awCards, nullptr)) return false;
+    for (const auto& line : b.m_aszSummary)
+        if (std::memchr(line, 0, TAROT_LINE_SIZE) == nullptr) return false;
+    for (int32_t score : b.m_anHandScore)
+        if (!InRange(score, -kSavedCountLimit, kSavedCountLimit)) return false;
+    // While a hand is in play each card lies in one place: a hand, a pile, the trick or the
+    // chien (a recorded trick lies in its winner's pile until the table is cleared). A claim and
+    // the scoring copy cards into piles, so a finished hand is not checked.
+    const bool inPlay = b.m_nTrickNumber <= TAROT_NUM_TRICKS && !b.m_bHandScored;
+    std::bitset<TAROT_DECK_SIZE> seen;
+    std::bitset<TAROT_DECK_SIZE>* owned = inPlay ? &seen : nullptr;
+    if (!AllTarotSlots(b.m_awChien, owned)) return false;
+    for (const TarotSeat& seat : b.m_aSeats) {
+        if (!InRange(seat.m_nScore, -kSavedCountLimit, kSavedCountLimit)) return false;
+        if (!InRange(seat.m_cBid, TAROT_BID_NONE, TAROT_BID_GARDECONTRE) || !InRange(seat.m_nPoignee, -1, 3))
+            return false;
+        if (!IsStoredFlag(seat.m_bMisere) || !IsStoredFlag(seat.m_bChelem)) return false;
+        if (!AllTarotSlots(seat.m_awHand, owned) || !AllTarotSlots(seat.m_awWon, owned) ||
+            !TakeTarotSlot(seat.m_wCardPlayed, b.m_bTrickSwept ? nullptr : owned) ||
+            !AllTarotSlots(seat.m_awPoignee, nullptr))
+            return false;
+    }
+    return true;
+}
+
+TarotState::TarotState(CardGameHost* host) : m_pHost(host) {}
+
+CardGameHost& TarotState::Host() const {
+    return HostOrDefault(m_pHost);
+}
+
+bool TarotState::WriteSavedGame(uint8_t* data, size_t size) const {
+    return WriteStateBlockPair(m_live, m_handStart, data, size);
+}
+
+bool TarotState::ReadSavedGame(const uint8_t* data, size_t size) {
+    return ReadStateBlockPair(m_live, m_handStart, data, size);
+}
+
+void TarotState::Reward(int event) {
+    if (m_pRewards) m_pRewards->OnRewardEvent(event);
+}
+
+void TarotState::SetEvent(int event, int seat) {
+    m_live.m_nEvent = event;
+    m_live.m_nEventSeat = seat;
+}
+
+void TarotState::Init() {
+    m_live.m_nGameCount = 0;
+}
+
+void TarotState::NewGame() {
+    if (m_live.m_nGameCount < kSavedCountLimit) m_live.m_nGameCount++;
+    m_live.m_nHandNumber = 0;
+    m_live.m_nDealer = RandomInt(TAROT_NUM_PLAYERS);
+    for (TarotSeat& seat : m_live.m_aSeats) seat.m_nScore = 0;
+    m_live.m_bGameOverHandled = 0;
+    NewHand();
+    Host().ClearRestartFlag();
+}
+
+void TarotState::NewHand() {
+    if (m_live.m_nHandNumber < kSavedCountLimit) m_live.m_nHandNumber++;
+    m_live.m_nTrickNumber = 0;
+    SetTaker(-1);
+    m_live.m_nDealer = GetNextSeat(m_live.m_nDealer);
+    m_live.m_nLeader = GetNextSeat(m_live.m_nDealer);
+    m_live.m_bHandScored = m_live.m_bClaimOffered = m_live.m_bTrickSwept = m_live.m_bPauseDone = 0;
+    m_live.m_nEvent = TAROT_EVENT_NONE;
+    m_live.m_nEventSeat = m_live.m_nActiveSeat = -1;
+    m_live.m_bExcuseOwed = 0;
+    m_live.m_nPhase = TAROT_PHASE_DEAL;
+    m_live.m_nPoigneeSeat = -1;
+    m_live.m_nPoigneeLevel = 0;
+    ClearCards(m_live.m_awChien, TAROT_CHIEN_SIZE);
+    ClearCards(m_live.m_awOriginalChien, TAROT_CHIEN_SIZE);
+    ClearCards(m_live.m_awTakerHand, TAROT_HAND_SIZE);
+    ShuffleDeck();
+    for (TarotTrick& trick : m_live.m_aTricks) {
+        trick.m_nLeader = -1;
+        ClearCards(trick.m_awCards, TAROT_NUM_PLAYERS);
+    }
+    for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++) {
+        TarotSeat& s = m_live.m_aSeats[seat];
+        s.m_cBid = TAROT_BID_NONE;
+        ClearCards(s.m_awHand, TAROT_HAND_SLOTS);
+        ClearCards(s.m_awPoignee, TAROT_POIGNEE_SLOTS);
+        ClearCards(s.m_awWon, TAROT_DECK_SIZE);
+        SetPoignee(seat, -1);
+        SetMisere(seat, false);
+        SetChelem(seat, false);
+        s.m_wCardPlayed = EMPTY_CARD;
+    }
+    // The lines and hand scores of the last hand stay until now.
+    std::memset(m_live.m_aszSummary, 0, sizeof m_live.m_aszSummary);
+    for (int32_t& score : m_live.m_anHandScore) score = 0;
+    m_handStart = m_live;
+}
+
+void TarotState::ShuffleDeck() {
+    LogicalDeck deck;
+    deck.Build(tarot_block::kTarotDeckType);
+    deck.Shuffle(true);
+    for (CardCode& card : m_live.m_awDeck) card = deck.DealCard();
+}
+
+const char* TarotState::GetSummaryLine(int line) const {
+    return line >= 0 && line < TAROT_SUMMARY_LINES ? m_live.m_aszSummary[line] : "";
+}
+
+CardCode TarotState::GetPlayerCardPlayed(int seat) const {
+    return IsSeat(seat) ? m_live.m_aSeats[seat].m_wCardPlayed : EMPTY_CARD;
+}
+
+int TarotState::GetRole(int seat) const {
+    if (m_live.m_nTaker == -1) return TAROT_ROLE_NONE;
+    return seat == m_live.m_nTaker ? TAROT_ROLE_TAKER : TAROT_ROLE_DEFENSE;
+}
+
+bool TarotState::IsRoleHuman(int role) const {
+    if (m_live.m_nTaker == -1) {
+        TAROT_ASSERT("false");
+        return false;
+    }
+    for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++)
+        if (GetRole(seat) == role && Host().IsPlayerHuman(seat)) return true;
+    return false;
+}
+
+int TarotState::FindNextBidder() const {
+    if (m_live.m_nTrickNumber != 1) return -1;
+    // A garde contre ends the auction: nobody bids after it.
+    for (const TarotSeat& seat : m_live.m_aSeats)
+        if (seat.m_cBid == TAROT_BID_GARDECONTRE) return -1;
+    int seat = GetNextSeat(m_live.m_nDealer);
+    for (int n = 0; n < TAROT_NUM_PLAYERS; n++, seat = GetNextSeat(seat))
+        if (m_live.m_aSeats[seat].m_cBid == TAROT_BID_NONE) return seat;
+    return -1;
+}
+
+int TarotState::GetNextBidder() {
+    const int seat = FindNextBidder();
+    if (seat != -1 && seat == GetNextSeat(m_live.m_nDealer)) m_handStart = m_live;
+    return seat;
+}
+
+int TarotState::GetHighestBid(int* seatOut) const {
+    int best = 0;
+    int bestSeat = -1;
+    int seat = GetNextSeat(m_live.m_nDealer);
+    for (int n = 0; n < TAROT_NUM_PLAYERS; n++, seat = GetNextSeat(seat))
+        if (m_live.m_aSeats[seat].m_cBid > best) {
+            best = m_live.m_aSeats[seat].m_cBid;
+            bestSeat = seat;
+        }
+    if (seatOut) *seatOut = bestSeat;
+    return best;
+}
+
+int TarotState::GetTakerBid() const {
+    if (m_live.m_nTaker == -1) {
+        TAROT_ASSERT("false");
+        return 0;
+    }
+    return m_live.m_aSeats[m_live.m_nTaker].m_cBid;
+}
+
+void TarotState::SetBid(int seat, int bid) {
+    if (!IsSeat(seat) || !InRange(bid, TAROT_BID_NONE, TAROT_BID_GARDECONTRE)) {
+        TAROT_ASSERT("false");
+        return;
+    }
+    m_live.m_aSeats[seat].m_cBid = static_cast<int8_t>(bid);
+}
+
+void TarotState::SetTaker(int seat) {
+    if (seat != -1 && !IsSeat(seat)) {
+        TAROT_ASSERT("false");
+        return;
+    }
+    m_live.m_nTaker = seat;
+    if (seat == -1) return;
+    // Only the taker's chelem counts: an outbid announcer's is dropped here.
+    for (int other = 0; other < TAROT_NUM_PLAYERS; other++)
+        if (other != seat) m_live.m_aSeats[other].m_bChelem = 0;
+    if (GetTakerLeads() || m_live.m_aSeats[seat].m_bChelem) m_live.m_nLeader = seat;
+    CopyCards(m_live.m_awOriginalChien, m_live.m_awChien, TAROT_CHIEN_SIZE);
+    CopyCards(m_live.m_awTakerHand, m_live.m_aSeats[seat].m_awHand, TAROT_HAND_SIZE);
+    if (GetHighestBid() <= TAROT_BID_GARDE) SetEvent(TAROT_EVENT_CHIEN, seat);
+}
+
+int TarotState::GetCardValue(CardCode card) {
+    if (IsBout(card) || IsRoi(card)) return 45;
+    if (GetSuit(card) >= CLUBS && GetSuit(card) <= SPADES) {
+        switch (GetRank(card)) {
+            case 13:
+                return 35;
+            case 12:
+                return 25;
+            case 11:
+                return 15;
+        }
+    }
+    return 5;
+}
+
+bool TarotState::IsBout(CardCode card) {
+    return card == TAROT_PETIT || card == TAROT_TWENTYONE || card == TAROT_EXCUSE_CARD;
+}
+
+bool TarotState::IsRoi(CardCode card) {
+    return GetSuit(card) >= CLUBS && GetSuit(card) <= SPADES && GetRank(card) == 14;
+}
+
+bool TarotState::IsPlainDiscard(CardCode card) {
+    return GetSuit(card) != TAROT_TRUMPS && GetSuit(card) != TAROT_EXCUSE && !IsRoi(card);
+}
+
+int TarotState::GetCardIndex(CardCode card) {
+    const int suit = GetSuit(card), rank = GetRank(card);
+    if (suit >= CLUBS && suit <= SPADES && rank >= 1 && rank <= 14) return (suit - CLUBS) * 14 + rank - 1;
+    if (suit == TAROT_TRUMPS && rank >= 1 && rank <= 21) return 56 + rank - 1;
+    if (suit == TAROT_EXCUSE && rank == 1) return 77;
+    return -1;
+}
+
+bool TarotState::CanDiscard(CardCode card, const CardCode chien[TAROT_CHIEN_SIZE],
+                            const CardCode hand[TAROT_HAND_SLOTS], int* reason, bool plainOnly) const {
+    int unused = 0;
+    int& why = reason ? *reason : unused;
+    why = TAROT_LEGAL;
+    if (!IsRealCard(card) || !HasCard(hand, TAROT_HAND_SLOTS, card)) {
+        TAROT_ASSERT("false");
+        return false;
+    }
+    const int inChien = CountTarotCardsOfSuit(chien, TAROT_CHIEN_SIZE, ANY_SUIT);
+    if (inChien >= TAROT_CHIEN_SIZE) {
+        why = TAROT_REASON_TOOMANYDISCARDS;
+        return false;
+    }
+    if (IsBout(card) || IsRoi(card)) {
+        why = TAROT_REASON_NOBOUTKING;
+        return false;
+    }
+    const bool trump = GetSuit(card) == TAROT_TRUMPS;
+    if (plainOnly) return !trump;
+    if (!trump) return true;
+    int plain = 0;
+    for (int i = 0; i < TAROT_HAND_SLOTS && hand[i] != EMPTY_CARD; i++)
+        if (IsPlainDiscard(hand[i])) plain++;
+    // A trump goes only when the plain cards left cannot fill the chien.
+    if (inChien + plain < TAROT_CHIEN_SIZE) return true;
+    why = TAROT_REASON_NOTRUMPDISCARD;
+    return false;
+}
+
+bool TarotState::ChienHasTrump() const {
+    return CountTarotCardsOfSuit(m_live.m_awChien, TAROT_CHIEN_SIZE, TAROT_TRUMPS) > 0;
+}
+
+bool TarotState::WasInOriginalChien(CardCode card) const {
+    return IsRealCard(card) && HasCard(m_live.m_awOriginalChien, TAROT_CHIEN_SIZE, card);
+}
+
+void TarotState::SortTarotCards(CardCode* cards, int count) {
+    SortCardsWithTrump(cards, count, TAROT_TRUMPS);
+}
+
+int TarotState::GetPoigneeLevel(int seat) const {
+    if (!IsSeat(seat)) return 0;
+    const CardCode* hand = GetHand(seat);
+    const int n = CountTarotCardsOfSuit(hand, TAROT_HAND_SLOTS, TAROT_TRUMPS) +
+                  CountTarotCardsOfSuit(hand, TAROT_HAND_SLOTS, TAROT_EXCUSE);
+    if (n >= 15) return 3;
+    if (n >= 13) return 2;
+    if (n >= 10) return 1;
+    return 0;
+}
+
+int TarotState::GetPoigneeSize(int level) {
+    switch (level) {
+        case 1:
+            return 10;
+        case 2:
+            return 13;
+        case 3:
+            return 15;
+    }
+    TAROT_ASSERT("false");
+    return 10;
+}
+
+bool TarotState::CanShowInPoignee(int seat, int level, CardCode card, int* reason) const {
+    int unused = 0;
+    int& why = reason ? *reason : unused;
+    why = TAROT_LEGAL;
+    if (!IsSeat(seat) || seat != m_live.m_nPoigneeSeat || !IsRealCard(card) ||
+        !HasCard(GetHand(seat), TAROT_HAND_SLOTS, card)) {
+        TAROT_ASSERT("false");
+        return false;
+    }
+    const int size = GetPoigneeSize(level);
+    const CardCode* shown = m_live.m_aSeats[seat].m_awPoignee;
+    if (CountTarotCardsOfSuit(shown, TAROT_POIGNEE_SLOTS, ANY_SUIT) >= size) {
+        why = TAROT_REASON_TOOMANYPOIGNEE;
+        return false;
+    }
+    if (GetSuit(card) == TAROT_TRUMPS) return true;
+    if (GetSuit(card) == TAROT_EXCUSE) {
+        // The excuse only completes a poignee the trumps cannot.
+        const int trumps = CountTarotCardsOfSuit(GetHand(seat), TAROT_HAND_SLOTS, TAROT_TRUMPS) +
+                           CountTarotCardsOfSuit(shown, TAROT_POIGNEE_SLOTS, TAROT_TRUMPS);
+        if (trumps < size) return true;
+        why = TAROT_REASON_NOEXCUSEPOIGNEE;
+        return false;
+    }
+    why = TAROT_REASON_NONTRUMPPOIGNEE;
+    return false;
+}
+
+void TarotState::DeclarePoignee(int seat, int level) {
+    if (!IsSeat(seat)) {
+        TAROT_ASSERT("false");
+        return;
+    }
+    const int size = GetPoigneeSize(level);
+    CardCode* hand = GetHand(seat);
+    CardCode* shown = m_live.m_aSeats[seat].m_awPoignee;
+    ClearCards(shown, TAROT_POIGNEE_SLOTS);
+    CardCode sorted[TAROT_HAND_SLOTS];
+    CopyCards(sorted, hand, TAROT_HAND_SLOTS);
+    SortCardsWithTrump(sorted, TAROT_HAND_SLOTS, TAROT_TRUMPS);
+    int moved = 0;
+    const auto move = [&](CardCode card) {
+        RemoveCard(hand, TAROT_HAND_SLOTS, card);
+        AddCard(shown, TAROT_POIGNEE_SLOTS, card);
+        moved++;
+    };
+    // The lowest trumps above the petit are shown first, then the petit, then the excuse.
+    for (int i = 0; i < TAROT_HAND_SLOTS && sorted[i] != EMPTY_CARD && moved < size; i++)
+        if (GetSuit(sorted[i]) == TAROT_TRUMPS && GetRank(sorted[i]) >= 2) move(sorted[i]);
+    if (moved < size && HasCard(hand, TAROT_HAND_SLOTS, TAROT_PETIT)) move(TAROT_PETIT);
+    if (moved < size && HasCard(hand, TAROT_HAND_SLOTS, TAROT_EXCUSE_CARD)) move(TAROT_EXCUSE_CARD);
+    SortTarotCards(shown, TAROT_POIGNEE_SLOTS);
+    if (moved < size) TAROT_ASSERT("false");
+}
+
+void TarotState::ReturnPoigneeCards(int seat, bool keepShown) {
+    if (!IsSeat(seat)) {
+        TAROT_ASSERT("false");
+        return;
+    }
+    CardCode* shown = m_live.m_aSeats[seat].m_awPoignee;
+    CardCode* hand = GetHand(seat);
+    for (int i = 0; i < TAROT_POIGNEE_SLOTS && shown[i] != EMPTY_CARD; i++)
+        if (!HasCard(hand, TAROT_HAND_SLOTS, shown[i])) AddCard(hand, TAROT_HAND_SLOTS, shown[i]);
+    SortTarotCards(hand, TAROT_HAND_SLOTS);
+    if (!keepShown) ClearCards(shown, TAROT_POIGNEE_SLOTS);
+}
+
+void TarotState::SetPoignee(int seat, int level) {
+    if (!IsSeat(seat) || !InRange(level, -1, 3)) {
+        TAROT_ASSERT("false");
+        return;
+    }
+    m_live.m_aSeats[seat].m_nPoignee = level;
+    if (level <= 0) return;
+    Host().PlaySound(TAROT_DECLARE_SOUND, 5);
+    SetEvent(TAROT_EVENT_POIGNEE, seat);
+}
+
+bool TarotState::CanDeclareMisere(int seat) const {
+    if (!IsSeat(seat) || !GetAllowMisere()) return false;
+    const CardCode* hand = GetHand(seat);
+    if (CountTarotCardsOfSuit(hand, TAROT_HAND_SLOTS, TAROT_TRUMPS) == 0) return true;
+    for (int suit = CLUBS; suit <= SPADES; suit++)
+        if (CountCardsInRange(hand, TAROT_HAND_SLOTS, suit, 11, 14) > 0) return false;
+    return true;
+}
+
+void TarotState::SetMisere(int seat, bool on) {
+    if (!IsSeat(seat)) {
+        TAROT_ASSERT("false");
+        return;
+    }
+    m_live.m_aSeats[seat].m_bMisere = on ? 1 : 0;
+    if (!on) return;
+    Host().PlaySound(TAROT_DECLARE_SOUND, 5);
+    if (m_live.m_nEvent != TAROT_EVENT_POIGNEE) SetEvent(TAROT_EVENT_MISERE, seat);
+}
+
+void TarotState::SetChelem(int seat, bool on) {
+    if (!IsSeat(seat)) {
+        TAROT_ASSERT("false");
+        return;
+    }
+    m_live.m_aSeats[seat].m_bChelem = on ? 1 : 0;
+    if (!on) return;
+    // The announcer leads the first trick only as the taker (SetTaker moves the lead otherwise).
+    if (seat == m_live.m_nTaker) m_live.m_nLeader = seat;
+    Host().PlaySound(TAROT_DECLARE_SOUND, 5);
+    SetEvent(TAROT_EVENT_CHELEM, seat);
+}
+
+int TarotState::GetNextDeclarer() {
+    if (m_live.m_nTrickNumber != 1) return -1;
+    const auto asks = [&](int seat) {
+        if (m_live.m_aSeats[seat].m_nPoignee != -1) return false;
+        if (CanDeclarePoignee(seat) || CanDeclareMisere(seat)) return true;
+        SetPoignee(seat, 0);
+        return false;
+    };
+    if (!GetDeclareBeforePlaying()) {
+        const int seat = GetNextPlayer();
+        return seat != -1 && asks(seat) ? seat : -1;
+    }
+    int seat = GetNextSeat(m_live.m_nDealer);
+    for (int n = 0; n < TAROT_NUM_PLAYERS; n++, seat = GetNextSeat(seat))
+        if (asks(seat)) return seat;
+    return -1;
+}
+
+int TarotState::GetPetitSecSeat() const {
+    if (m_live.m_nTrickNumber != 1 || m_live.m_nPoigneeSeat != -1 || IsTrickStarted()) return -1;
+    for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++) {
+        const CardCode* hand = GetHand(seat);
+        if (HasCard(hand, TAROT_HAND_SLOTS, TAROT_PETIT) &&
+            CountTarotCardsOfSuit(hand, TAROT_HAND_SLOTS, TAROT_TRUMPS) == 1 &&
+            CountTarotCardsOfSuit(hand, TAROT_HAND_SLOTS, TAROT_EXCUSE) == 0)
+            return seat;
+    }
+    return -1;
+}
+
+bool TarotState::IsGameUnstarted() const {
+    if (Host().IsSaveBlocked() || m_live.m_nHandNumber != 1) return false;
+    for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++)
+        if (Host().IsPlayerHuman(seat) && m_live.m_aSeats[seat].m_cBid != TAROT_BID_NONE) return false;
+    return true;
+}
+
+void TarotState::ReplayToTrick(int trick, bool rebid) {
+    if (trick < 1 || trick > TAROT_NUM_TRICKS) {
+        TAROT_ASSERT("false");
+        return;
+    }
+    m_backup = m_live;
+    m_live = m_handStart;
+    const TarotStateBlock& was = m_backup;
+    if (!(trick == 1 && rebid)) {
+        SetTaker(was.m_nTaker);
+        CopyCards(m_live.m_awChien, was.m_awChien, TAROT_CHIEN_SIZE);
+        CopyCards(m_live.m_awOriginalChien, was.m_awOriginalChien, TAROT_CHIEN_SIZE);
+        CopyCards(m_live.m_awTakerHand, was.m_awTakerHand, TAROT_HAND_SIZE);
+        for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++) {
+            const TarotSeat& old = was.m_aSeats[seat];
+            TarotSeat& s = m_live.m_aSeats[seat];
+            s.m_cBid = old.m_cBid;
+            SetPoignee(seat, old.m_nPoignee);
+            SetMisere(seat, old.m_bMisere != 0);
+            SetChelem(seat, old.m_bChelem != 0);
+            CopyCards(s.m_awPoignee, old.m_awPoignee, TAROT_POIGNEE_SLOTS);
+            // The hand after the discard: the cards the seat played in the hand.
+            ClearCards(s.m_awHand, TAROT_HAND_SLOTS);
+            for (const TarotTrick& played : was.m_aTricks)
+                if (played.m_awCards[seat] != EMPTY_CARD)
+                    AddCard(s.m_awHand, TAROT_HAND_SLOTS, played.m_awCards[seat]);
+            SortTarotCards(s.m_awHand, TAROT_HAND_SLOTS);
+        }
+    }
+    for (int t = 1; t < trick; t++) {
+        const TarotTrick& played = was.m_aTricks[t - 1];
+        m_live.m_aTricks[t - 1] = played;
+        for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++)
+            RemoveCard(m_live.m_aSeats[seat].m_awHand, TAROT_HAND_SLOTS, played.m_awCards[seat]);
+        for (CardCode card : played.m_awCards) {
+            if (card == EMPTY_CARD) continue;
+            if (card == TAROT_EXCUSE_CARD) m_live.m_bExcuseOwed = was.m_bExcuseOwed;
+            for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++)
+                if (HasCard(was.m_aSeats[seat].m_awWon, TAROT_DECK_SIZE, card))
+                    AddCard(m_live.m_aSeats[seat].m_awWon, TAROT_DECK_SIZE, card);
+        }
+    }
+    m_live.m_nTrickNumber = trick;
+    if (was.m_aTricks[trick - 1].m_nLeader != -1) m_live.m_nLeader = was.m_aTricks[trick - 1].m_nLeader;
+}
+
+void TarotState::EndReplay() {
+    m_live = m_backup;
+}
+
+TarotGameData TarotState::ReadGameData() const {
+    TarotGameData data;
+    if (const uint8_t* block = Host().GetGameData()) data.Read(block, TAROT_GAME_DATA_SIZE);
+    return data;
+}
+
+void TarotState::WriteGameData(const TarotGameData& data) {
+    if (uint8_t* block = Host().GetGameData()) data.Write(block, TAROT_GAME_DATA_SIZE);
+}
+
+template <class Change>
+void TarotState::ChangeGameData(Change change) {
+    TarotGameData data = ReadGameData();
+    change(data);
+    WriteGameData(data);
+}
+
+void TarotState::SetSortAscending(bool on) {
+    ChangeGameData([&](TarotGameData& d) { d.m_bSortAscending = on ? 1 : 0; });
+}
+void TarotState::SetFinishEarly(bool on) {
+    ChangeGameData([&](TarotGameData& d) { d.m_bFinishEarly = on ? 1 : 0; });
+}
+void TarotState::SetTakerLeads(bool on) {
+    ChangeGameData([&](TarotGameData& d) { d.m_bTakerLeads = on ? 1 : 0; });
+}
+void TarotState::SetAllowMisere(bool on) {
+    ChangeGameData([&](TarotGameData& d) { d.m_bAllowMisere = on ? 1 : 0; });
+}
+void TarotState::SetDeclareBeforePlaying(bool on) {
+    ChangeGameData([&](TarotGameData& d) { d.m_bDeclareBeforePlaying = on ? 1 : 0; });
+}
+void TarotState::SetShowPointsTaken(bool on) {
+    ChangeGameData([&](TarotGameData& d) { d.m_bShowPointsTaken = on ? 1 : 0; });
+}
+void TarotState::SetShowCardValues(bool on) {
+    ChangeGameData([&](TarotGameData& d) { d.m_bShowCardValues = on ? 1 : 0; });
+}
+void TarotState::SetShowLegalPlays(bool on) {
+    ChangeGameData([&](TarotGameData& d) { d.m_bShowLegalPlays = on ? 1 : 0; });
+}
+void TarotState::SetEndOfGameType(int type) {
+    ChangeGameData([&](TarotGameData& d) { d.m_nEndOfGame = type; });
+}
+void TarotState::SetNumberOfHands(int hands) {
+    ChangeGameData([&](TarotGameData& d) { d.m_nHands = hands; });
+}
+void TarotState::SetWinningScore(int score) {
+    ChangeGameData([&](TarotGameData& d) { d.m_nWinningScore = score; });
+}
+void TarotState::SetSkillLevel(int level) {
+    ChangeGameData([&](TarotGameData& d) { d.m_nSkillLevel = level; });
+}
+void TarotState::SetGamesPlayed(int count) {
+    ChangeGameData([&](TarotGameData& d) { d.m_nGamesPlayed = count; });
+}
+void TarotState::SetGamesWon(int count) {
+    ChangeGameData([&](TarotGameData& d) { d.m_nGamesWon = count; });
+}
+void TarotState::SetSlamsBid(int count) {
+    ChangeGameData([&](TarotGameData& d) { d.m_nSlamsBid = count; });
+}
+void TarotState::SetSlamsMade(int count) {
+    ChangeGameData([&](TarotGameData& d) { d.m_nSlamsMade = count; });
+}
+void TarotState::SetPoigneesDeclared(int count) {
+    ChangeGameData([&](TarotGameData& d) { d.m_nPoigneesDeclared = count; });
+}

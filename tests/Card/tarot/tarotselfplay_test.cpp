@@ -1,0 +1,168 @@
+// Seeded Tarot self-play with the stand-in player over each end of game and option mix, with
+// computers in every seat and with a stand-in human in the south: every play and discard legal,
+// the 78 cards whole after every step, each hand's scores summing to zero, no hang, the same
+// game from the same seed, and a game saved at a random step and restored plays on the same.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Card/cardgamemodule.h"
+#include "Card/tarot/tarotmodule.h"
+#include "Card/tarot/tarotselfplay.h"
+#include "tests/support/apptestfixture.h"
+
+namespace tarotselfplay_tests {
+
+struct Mix {
+    int endOfGame;  // TarotEndOfGame
+    int length;     // hands or points
+    int options;    // bits: finish early, taker leads, misere, declare before playing
+    bool humanSouth;
+};
+
+std::vector<Mix> AllMixes() {
+    std::vector<Mix> mixes;
+    const int lengths[2][2] = {{8, 20}, {500, 1000}};
+    for (int end : {TAROT_END_HANDS, TAROT_END_SCORE})
+        for (int length : lengths[end - 1])
+            for (int options = 0; options < 16; options++)
+                for (bool human : {false, true}) mixes.push_back({end, length, options, human});
+    return mixes;
+}
+
+TarotGameData Options(const Mix& m) {
+    TarotGameData options;
+    options.m_nEndOfGame = m.endOfGame;
+    if (m.endOfGame == TAROT_END_HANDS)
+        options.m_nHands = m.length;
+    else
+        options.m_nWinningScore = m.length;
+    options.m_bFinishEarly = (m.options & 1) ? 1 : 0;
+    options.m_bTakerLeads = (m.options & 2) ? 1 : 0;
+    options.m_bAllowMisere = (m.options & 4) ? 1 : 0;
+    options.m_bDeclareBeforePlaying = (m.options & 8) ? 1 : 0;
+    return options;
+}
+
+std::string Name(const Mix& m, int32_t seed) {
+    return std::string(m.endOfGame == TAROT_END_HANDS ? "hands " : "points ") + std::to_string(m.length) +
+           " options " + std::to_string(m.options) + (m.humanSouth ? " human" : "") + " seed " +
+           std::to_string(seed);
+}
+
+void PlayMix(const Mix& m, int32_t firstSeed, int games) {
+    for (int32_t seed = firstSeed; seed < firstSeed + games; seed++) {
+        TarotSelfPlay play(Options(m), m.humanSouth);
+        const TarotSelfPlayResult r = play.PlayGame(seed);
+        ASSERT_TRUE(r.finished) << Name(m, seed) << ": " << r.error;
+        EXPECT_GT(r.cardsPlayed, 0) << Name(m, seed);
+        EXPECT_EQ(r.statistics.m_nGamesPlayed, 1) << Name(m, seed);
+        if (m.endOfGame == TAROT_END_SCORE) {
+            int reached = 0;
+            for (int score : r.scores) reached += score >= m.length ? 1 : 0;
+            EXPECT_GE(reached, 1) << Name(m, seed);
+        }
+    }
+}
+
+// A game saved at a step drawn from the seed and restored into fresh objects plays on as the
+// original did.
+void SaveAndRestore(const Mix& m, int32_t seed) {
+    TarotSelfPlay probe(Options(m), m.humanSouth);
+    const TarotSelfPlayResult whole = probe.PlayGame(seed);
+    ASSERT_TRUE(whole.finished) << Name(m, seed) << ": " << whole.error;
+    const int saveStep = 1 + static_cast<int>((static_cast<uint32_t>(seed) * 2654435761u) % whole.steps);
+    TarotSelfPlay original(Options(m), m.humanSouth);
+    const TarotSelfPlayResult a = original.PlayGame(seed, saveStep, seed + 1000);
+    ASSERT_TRUE(a.finished) << Name(m, seed) << ": " << a.error;
+    ASSERT_EQ(a.saved.size(), TAROT_SAVED_GAME_SIZE) << Name(m, seed);
+    TarotSelfPlay restored(Options(m), m.humanSouth);
+    const TarotSelfPlayResult b = restored.ResumeGame(a.saved, a.savedStream, seed + 1000);
+    ASSERT_TRUE(b.finished) << Name(m, seed) << " step " << saveStep << ": " << b.error;
+    EXPECT_EQ(b.restTranscript, a.restTranscript) << Name(m, seed) << " step " << saveStep;
+    for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++)
+        EXPECT_EQ(b.scores[seat], a.scores[seat]) << Name(m, seed) << " step " << saveStep;
+}
+
+using TarotSelfPlayLogTest = dravo_test::AppSandboxTest;
+
+// With the diagnostic log on: no rule of the state or the flow is broken on the way.
+TEST_F(TarotSelfPlayLogTest, EveryMixPlaysWholeGamesWithoutAnAssertTheSameFromTheSameSeed) {
+    for (const Mix& m : AllMixes()) {
+        PlayMix(m, 1, 1);
+        TarotSelfPlay first(Options(m), m.humanSouth);
+        TarotSelfPlay second(Options(m), m.humanSouth);
+        const TarotSelfPlayResult a = first.PlayGame(42);
+        const TarotSelfPlayResult b = second.PlayGame(42);
+        EXPECT_EQ(a.transcript, b.transcript) << Name(m, 42);
+        EXPECT_EQ(a.steps, b.steps) << Name(m, 42);
+    }
+    // The test tables carry no texts, so only the look-ups' own asserts are expected.
+    std::istringstream log(LogText());
+    std::string line;
+    int asserts = 0;
+    while (std::getline(log, line))
+        if (line.rfind("Assert: ", 0) == 0 && line.find("stringlookup") == std::string::npos) {
+            ADD_FAILURE() << line;
+            if (++asserts > 5) break;
+        }
+}
+
+TEST(TarotSelfPlayTest, AGameSavedAndRestoredPlaysOnTheSame) {
+    for (const Mix& m : AllMixes())
+        if (m.length == 8 || m.length == 500) SaveAndRestore(m, 7 + m.options);
+}
+
+TEST(TarotSelfPlayTest, TheRowPlaysAGame) {
+    const CardSelfPlaySummary row = kTarotModule.pfnSelfPlay(77);
+    EXPECT_TRUE(row.finished) << row.error;
+    EXPECT_EQ(row.transcript, kTarotModule.pfnSelfPlay(77).transcript);
+}
+
+// A thousand games of each option mix for each game length, South a stand-in human in half of
+// them; each run takes four option mixes of one length, so that it stays short.
+struct Quarter {
+    int endOfGame;
+    int length;
+    int firstMix;
+};
+
+// How a quarter reads in the test's name.
+void PrintTo(const Quarter& q, std::ostream* os) {
+    *os << q.length << (q.endOfGame == TAROT_END_HANDS ? " hands" : " points") << ", option mixes "
+        << q.firstMix << " to " << q.firstMix + 3;
+}
+
+class TarotSelfPlaySlowTest : public ::testing::TestWithParam<Quarter> {};
+
+TEST_P(TarotSelfPlaySlowTest, AThousandGamesOfEachMix) {
+    const Quarter q = GetParam();
+    for (int options = q.firstMix; options < q.firstMix + 4; options++)
+        for (bool human : {false, true})
+            PlayMix({q.endOfGame, q.length, options, human}, human ? 2000 : 1000, 500);
+}
+
+std::vector<Quarter> AllQuarters() {
+    std::vector<Quarter> quarters;
+    const int lengths[2][2] = {{8, 20}, {500, 1000}};
+    for (int end : {TAROT_END_HANDS, TAROT_END_SCORE})
+        for (int length : lengths[end - 1])
+            for (int first = 0; first < 16; first += 4) quarters.push_back({end, length, first});
+    return quarters;
+}
+
+std::string QuarterName(const ::testing::TestParamInfo<Quarter>& param) {
+    return std::to_string(param.param.length) + "_" + std::to_string(param.param.firstMix);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slow, TarotSelfPlaySlowTest, ::testing::ValuesIn(AllQuarters()), QuarterName);
+
+TEST(TarotSelfPlayTest, SlowGamesSavedAndRestoredAtRandomSteps) {
+    for (const Mix& m : AllMixes())
+        for (int32_t seed = 100; seed < 110; seed++) SaveAndRestore(m, seed);
+}
+
+}  // namespace tarotselfplay_tests
