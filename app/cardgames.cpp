@@ -8,6 +8,7 @@
 #include "Card/hearts/heartsmodule.h"
 #include "Card/memorymatch/memorymodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/pinochle/pinochlemodule.h"
 #include "Card/pitch/pitchmodule.h"
 #include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/spades/spadesmodule.h"
@@ -30,6 +31,7 @@ constexpr const CardGameModule* kCardGames[] = {
     &kGinModule,
     &kPitchModule,
     &kMemoryMatchModule,
+    &kPinochleModule,
 };
 // clang-format on
 
