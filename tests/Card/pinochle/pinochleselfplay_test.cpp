@@ -21,6 +21,7 @@ struct GameResult {
     std::string error;
     uint64_t transcript = 1469598103934665603ull;
     int hands = 0;
+    int humanActs = 0;
 };
 
 void Hash(GameResult& r, int value) {
@@ -59,8 +60,9 @@ std::string CheckPlay(const PinochleGame& game) {
     return {};
 }
 
-GameResult PlayGame(int type, int32_t seed, bool checkPack) {
+GameResult PlayGame(int type, int32_t seed, bool checkPack, bool humanSouth = false) {
     DriverHooks hooks(type, seed * 7 + 1);
+    hooks.m_bHumanSouth = humanSouth;
     PinochleGame game(&hooks);
     game.SetSeed(seed);
     game.Setup();
@@ -68,7 +70,14 @@ GameResult PlayGame(int type, int32_t seed, bool checkPack) {
     GameResult r;
     int lastTrick = -1;
     for (int step = 0; step < 400000; ++step) {
+        if (humanSouth && game.meldBoxMode == 1 && hooks.m_nDialog == pinochle_test::DIALOG_NONE &&
+            !game.IsTwoHand() && game.AllPlayersMelded())
+            game.CloseMeldBox();
         if (!game.Step()) {
+            if (humanSouth && pinochle_test::ActForHuman(game, hooks)) {
+                ++r.humanActs;
+                continue;
+            }
             if (!hooks.m_bStandingsShown) {
                 r.error = "the game waits for nobody";
                 return r;
@@ -113,9 +122,15 @@ GameResult PlayGame(int type, int32_t seed, bool checkPack) {
 
 void PlayMany(int type, int games) {
     for (int32_t seed = 1; seed <= games; ++seed) {
-        const GameResult r = PlayGame(type, seed, seed <= 60);
+        // Every other game has a human in the south, answering through the dialogs' moves.
+        const GameResult r = PlayGame(type, seed, seed <= 60, seed % 2 == 0);
         ASSERT_TRUE(r.finished && r.error.empty()) << "type " << type << " seed " << seed << ": " << r.error;
     }
+}
+
+// The cards a seat plays in a hand.
+int CardsPerSeat(int type) {
+    return type == PGT_DOUBLEPACK ? 20 : 12;
 }
 
 using PinochleSelfPlayLogTest = dravo_test::AppSandboxTest;
@@ -130,6 +145,9 @@ TEST_F(PinochleSelfPlayLogTest, TheSameSeedPlaysTheSameGameInEveryVariationWitho
         EXPECT_EQ(a.hands, b.hands) << type;
         const GameResult c = PlayGame(type, 12, false);
         EXPECT_NE(a.transcript, c.transcript) << type;
+        const GameResult h = PlayGame(type, 11, true, true);
+        EXPECT_TRUE(h.finished && h.error.empty()) << type << " with a human: " << h.error;
+        EXPECT_GT(h.humanActs, h.hands * CardsPerSeat(type)) << type;
     }
     // The message boxes' texts are looked up without a shell here; nothing else may assert.
     EXPECT_EQ(CountInLog("Assert: "), CountAsserts("shell")) << [&] {

@@ -24,6 +24,106 @@ int MeldOne(PinochlePlayer& player) {
     return 0;
 }
 
+bool PickAndMeld(PinochlePlayer& player, int type, int suit) {
+    const PinochleGame& game = player.GetGame();
+    const int t = game.trumpSuit;
+    int ranks[5] = {};
+    int suits[5] = {};
+    int n = 0;
+    switch (type) {
+        case mtDix:
+            ranks[n] = NINE, suits[n++] = t;
+            break;
+        case mtPinochle:
+            ranks[n] = QUEEN, suits[n++] = SPADES;
+            ranks[n] = JACK, suits[n++] = DIAMONDS;
+            break;
+        case mtAcesAround:
+        case mtKingsAround:
+        case mtQueensAround:
+        case mtJacksAround: {
+            const int rank = type == mtAcesAround     ? ACEHIGH
+                             : type == mtKingsAround  ? KING
+                             : type == mtQueensAround ? QUEEN
+                                                      : JACK;
+            for (int s = CLUBS; s <= SPADES; ++s) ranks[n] = rank, suits[n++] = s;
+            break;
+        }
+        case mtMarriage:
+        case mtRoyalMarriage:
+            ranks[n] = KING, suits[n++] = type == mtMarriage ? suit : t;
+            ranks[n] = QUEEN, suits[n++] = type == mtMarriage ? suit : t;
+            break;
+        case mtRun:
+            for (int rank : {ACEHIGH, TEN, KING, QUEEN, JACK}) ranks[n] = rank, suits[n++] = t;
+            break;
+        default:
+            return false;
+    }
+    player.ClearCardSelection();
+    const int meldClass = GetPinochleMeldClass(type);
+    for (int i = 0; i < n; ++i) {
+        for (int k = 0; k < player.hand->Size(); ++k) {
+            PinochleCard* card = player.hand->CardAt(k);
+            if (card->rank == ranks[i] && card->suit == suits[i] && !card->IsUsedInClass(meldClass) &&
+                !card->selected) {
+                card->SetSelected(true);
+                break;
+            }
+        }
+    }
+    const bool taken = player.TakeMeld(type, suit);
+    player.ClearCardSelection();
+    return taken;
+}
+
+int PickAndMeldOne(PinochlePlayer& player) {
+    static const int kOrder[] = {mtRun,         mtAcesAround,    mtKingsAround, mtQueensAround,
+                                 mtJacksAround, mtRoyalMarriage, mtPinochle,    mtDix};
+    const PinochleGame& game = player.GetGame();
+    const int before = game.ScoreMeldListForPlayer(&player);
+    for (int type : kOrder)
+        if (PickAndMeld(player, type, NOSUIT)) return game.ScoreMeldListForPlayer(&player) - before;
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+        if (PickAndMeld(player, mtMarriage, suit)) return game.ScoreMeldListForPlayer(&player) - before;
+    return 0;
+}
+
+bool ActForHuman(PinochleGame& game, DriverHooks& hooks) {
+    PinochlePlayer& human = *game.GetPlayer(0);
+    const int dialog = hooks.m_nDialog;
+    hooks.m_nDialog = DIALOG_NONE;
+    switch (dialog) {
+        case DIALOG_BID: {
+            const int bid = hooks.ChooseBid(game, 0);
+            game.SendBid(bid > game.highBid ? bid : 0);
+            return true;
+        }
+        case DIALOG_TRUMP:
+            game.SendMove(GMPI_CHOOSETRUMP, hooks.ChooseTrump(game, 0));
+            return true;
+        case DIALOG_MELD:
+            while (PickAndMeldOne(human) > 0) {
+            }
+            human.meldPoints = static_cast<int16_t>(game.ScoreMeldListForPlayer(&human));
+            game.SendMeld(&human);
+            return true;
+        case DIALOG_MELD_AFTER_TRICK:
+            PickAndMeldOne(human);
+            game.FinishMeldAfterTrick();
+            return true;
+        default:
+            break;
+    }
+    if (game.currentPlayer == 0 && game.waitingForHuman && !human.cardPlayed && game.trickNumber > 0) {
+        PinochleCard* card = hooks.ChooseCard(game, 0);
+        if (!card) return false;
+        game.SendPlay(PinochleGame::EncodeCard(card), human.hand->IndexOf(card));
+        return true;
+    }
+    return false;
+}
+
 DriverHooks::DriverHooks(int gameType, int32_t seed) : m_random(seed) {
     PinochleGameData data;
     data.m_nGameType = gameType;

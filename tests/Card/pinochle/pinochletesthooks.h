@@ -16,6 +16,12 @@ namespace pinochle_test {
 void MeldAll(PinochlePlayer& player);
 // One meld; its points, 0 when none.
 int MeldOne(PinochlePlayer& player);
+// A human's melds as the meld box takes them: the cards of one copy picked, then the meld.
+bool PickAndMeld(PinochlePlayer& player, int type, int suit);
+int PickAndMeldOne(PinochlePlayer& player);
+
+// The dialog a human seat has open.
+enum DriverDialog { DIALOG_NONE, DIALOG_BID, DIALOG_TRUMP, DIALOG_MELD, DIALOG_MELD_AFTER_TRICK };
 
 class DriverHooks : public PinochleHooks {
 public:
@@ -36,6 +42,11 @@ public:
     void CountMeld(PinochleGame& game, int player) override { MeldAll(*game.GetPlayer(player)); }
     int FindNextMeld(PinochleGame& game, int player) override { return MeldOne(*game.GetPlayer(player)); }
     PinochleCard* ChooseCard(PinochleGame& game, int player) override;
+    void ShowBiddingDialog(int player) override { m_nDialog = DIALOG_BID; }
+    void ShowTrumpDialog(int player, const char* promptKey) override { m_nDialog = DIALOG_TRUMP; }
+    void OpenMeldBox(int player, bool afterTrick) override {
+        m_nDialog = afterTrick ? DIALOG_MELD_AFTER_TRICK : DIALOG_MELD;
+    }
     std::string ReadSetting(const char* key) override {
         return std::string(key) == "PinochleDeck" ? m_deckText : std::string();
     }
@@ -46,6 +57,7 @@ public:
     bool m_bStandingsShown = false;
     bool m_bGameOverShown = false;
     int m_nMessages = 0;
+    int m_nDialog = DIALOG_NONE;
     // Bids to give before the random ones (-1: pass).
     std::deque<int> m_bids;
     // The debugging deck: card i of the text at deck place i (the last place is dealt first).
@@ -53,6 +65,11 @@ public:
     // Suits to name before the random ones.
     std::deque<int> m_trumps;
 };
+
+// Acts for the human seat where the game waits for him: his bid, trump, meld or card, each
+// sent as the dialogs and the card click send them; closes the meld box once everybody melded.
+// False when the game waits for nothing the human can give.
+bool ActForHuman(PinochleGame& game, DriverHooks& hooks);
 
 // Runs the pending steps until the game waits for something the steps cannot give: a
 // standings dialog or a human. False when `limit` steps did not get there.
