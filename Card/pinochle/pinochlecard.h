@@ -70,6 +70,11 @@ public:
     int GetRankAt(int index) const;
     int GetSuitAt(int index) const;
     void RemoveCard(PinochleCard* card) { Delete(card); }
+    // The card shown at place i of the laid-out hand: list order when the card order is
+    // ascending, reversed otherwise; the list keeps its sort order either way.
+    PinochleCard* GetDisplayCard(int index, bool ascending) const {
+        return CardAt(ascending ? index : Size() - 1 - index);
+    }
 
     PinochlePlayer* owner = nullptr;
     uint8_t meldCount = 0;

@@ -56,6 +56,20 @@ TEST(PinochleDeckTest, PowerOrdersAceTenKingQueenJackNineAndTheHandSortsBySuitTh
     }
 }
 
+TEST(PinochleDeckTest, TheCardOrderOptionReversesOnlyTheDisplay) {
+    DriverHooks hooks(PGT_TEAMAUCTION);
+    PinochleGame game(&hooks);
+    SetUpTable(game, HEARTS);
+    GiveHand(game, 0, "AS 9D KH");
+    const PinochleHand& hand = *game.GetPlayer(0)->hand;
+    SetPinochleCardOrderAscending(hooks.m_block, false);
+    const bool ascending = IsPinochleCardOrderAscending(hooks.m_block);
+    EXPECT_EQ(hand.GetDisplayCard(0, ascending)->rank, ACEHIGH);
+    EXPECT_EQ(hand.GetDisplayCard(2, ascending)->rank, NINE);
+    EXPECT_EQ(hand.GetDisplayCard(0, true)->rank, NINE);
+    EXPECT_EQ(hand.GetRankAt(0), NINE);  // the list stays sorted
+}
+
 TEST(PinochleDeckTest, HasCardFindsTheSecondCopyOnceTheFirstIsUsedInItsClass) {
     DriverHooks hooks(PGT_TEAMAUCTION);
     PinochleGame game(&hooks);
