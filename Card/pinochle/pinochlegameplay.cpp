@@ -662,20 +662,78 @@ void PinochleGame::ChooseLine(int lineState, bool script, int nextState, int tic
                     specific = 4106;
             }
             break;
-        case PSL_TRICKOVER:
-            if (playingOut || !saveWinner) break;
+        case PSL_CARDPLAYED: {
+            if (playingOut || !cp || !cp->cardPlayed) break;
             request.m_dImportance = 0.25;
-            if (players[s] == saveWinner) {
+            request.m_dGeneralChance = 0.1;
+            PinochlePlayer* speaker = players[s];
+            const PinochleCard* led = LedCard();
+            const bool trump = cp->cardPlayed->suit == trumpSuit;
+            bool surprise = false;
+            if (!IsTwoHand()) {
+                if (trump && c != leader && led && led->suit != trumpSuit && !speaker->saidPlayLine &&
+                    trickNumber < 5) {
+                    const PinochlePlayer* before = cp->GetTrickWinnerBefore();
+                    const PinochleCard* best = before ? before->cardPlayed : nullptr;
+                    if (!best || best->suit != trumpSuit || best->GetPower() < cp->cardPlayed->GetPower()) {
+                        request.m_dImportance = 0.75;
+                        surprise = !speaker->IsPartnerWinningTrick();
+                    }
+                }
+            } else if (GetStockCount() == 0 && !speaker->saidPlayLine && trump && trickNumber <= 16) {
+                const PinochlePlayer* next = GetPlayer(GetNextPlayer(c));
+                if (next && next->cardPlayed && next->cardPlayed->suit != trumpSuit) {
+                    request.m_dImportance = 0.75;
+                    surprise = true;
+                }
+            }
+            if (surprise) {
+                specific = s == c ? 1087 : 1163;
+                if (s == c) general = 1063;
+                speaker->saidPlayLine = true;
+            }
+            break;
+        }
+        case PSL_TRICKOVER: {
+            if (playingOut || !saveWinner) break;
+            PinochlePlayer* w = saveWinner;
+            PinochlePlayer* wPartner = w->GetPartner();
+            PinochlePlayer* sideComputer = w->IsHuman() ? wPartner : w;
+            const bool auction = IsAuctionGame();
+            const bool sideHuman = w->IsHuman() || (wPartner && wPartner->IsHuman());
+            if (auction && HasMadeBid(w) && !w->saidTrickLine && sideComputer) {
+                s = IndexOf(sideHuman ? sideComputer : w);
+                specific = sideHuman ? 1141 : 1135;
+                general = 1063;
+                request.m_dImportance = 0.75;
+                players[s]->saidTrickLine = true;
+                if (players[s]->GetPartner()) players[s]->GetPartner()->saidTrickLine = true;
+                break;
+            }
+            PinochlePlayer* speaker = players[s];
+            PinochlePlayer* sPartner = speaker->GetPartner();
+            if (auction && speaker == sideComputer && !IsBiddingTeam(speaker) && !w->saidTrickLine &&
+                (s == c || (sPartner && IndexOf(sPartner) == c)) && highBidder >= 0 &&
+                GetTeamPotential(GetPlayer(GetNextPlayer(s))) < players[highBidder]->bid) {
+                specific = sPartner && sPartner->IsHuman() ? 1142 : 1136;
+                speaker->saidTrickLine = true;
+                if (sPartner) sPartner->saidTrickLine = true;
+                break;
+            }
+            request.m_dImportance = 0.25;
+            if (speaker == w) {
                 specific = 1063;
                 general = 1063;
-            } else if (IsTwoHand() || players[s] != saveWinner->GetPartner()) {
+            } else if (IsTwoHand() || speaker != wPartner) {
                 specific = 1046;
                 general = 1046;
-            } else {
+            } else if (sideComputer) {
+                s = IndexOf(sideComputer);
                 specific = 1063;
                 general = 1063;
             }
             break;
+        }
         case PSL_HANDOVER:
             request.m_dImportance = 0.75;
             if (OpponentsWentSet(players[s])) {

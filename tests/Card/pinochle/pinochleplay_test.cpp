@@ -220,4 +220,32 @@ TEST_F(PinochlePlayTest, TheGameEndsAboveItsLimitAndATieCountsNoWin) {
     hooks.m_bHumanSouth = false;
 }
 
+TEST_F(PinochlePlayTest, TheBidAndTrumpLinesComeFromThePlayerWhoActed) {
+    struct Case {
+        const char* name;
+        int state;
+        int bidders;  // players 0 .. bidders - 1 are bidding; player 1 passed when 0
+        int trump;
+        int situation;
+        int general;
+    };
+    const Case cases[] = {
+        {"pass", PSL_BID, 0, SPADES, 1084, -1},         {"the only bid", PSL_BID, 1, SPADES, 4101, -1},
+        {"a raise", PSL_BID, 2, SPADES, 4102, 4101},    {"hearts", PSL_CHOOSETRUMP, 0, HEARTS, 1067, -1},
+        {"clubs", PSL_CHOOSETRUMP, 0, CLUBS, 1052, -1},
+    };
+    for (const Case& c : cases) {
+        Table(PGT_TEAMAUCTION, c.trump);
+        game.currentPlayer = 1;
+        game.GetPlayer(1)->hasPassed = c.bidders == 0;
+        for (int i = 0; i < c.bidders; ++i) game.GetPlayer(i == 0 ? 1 : 2)->isBidding = true;
+        hooks.m_nLines = 0;
+        game.ChooseLine(c.state, false, PINOCHLE_STATE_NONE, 0, -1);
+        ASSERT_EQ(hooks.m_nLines, 1) << c.name;
+        EXPECT_EQ(hooks.m_lastLine.m_nSpeaker, 1) << c.name;
+        EXPECT_EQ(hooks.m_lastLine.m_nSituation, c.situation) << c.name;
+        EXPECT_EQ(hooks.m_lastLine.m_nGeneralSituation, c.general) << c.name;
+    }
+}
+
 }  // namespace pinochleplay_tests

@@ -47,6 +47,11 @@ public:
     void OpenMeldBox(int player, bool afterTrick) override {
         m_nDialog = afterTrick ? DIALOG_MELD_AFTER_TRICK : DIALOG_MELD;
     }
+    bool SayLine(const LineRequest& request, kivScript* cue, int delay) override {
+        m_lastLine = request;
+        ++m_nLines;
+        return false;
+    }
     std::string ReadSetting(const char* key) override {
         return std::string(key) == "PinochleDeck" ? m_deckText : std::string();
     }
@@ -58,6 +63,8 @@ public:
     bool m_bGameOverShown = false;
     int m_nMessages = 0;
     int m_nDialog = DIALOG_NONE;
+    LineRequest m_lastLine;
+    int m_nLines = 0;
     // Bids to give before the random ones (-1: pass).
     std::deque<int> m_bids;
     // The debugging deck: card i of the text at deck place i (the last place is dealt first).
