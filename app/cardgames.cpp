@@ -10,6 +10,7 @@
 #include "Card/hearts/heartsmodule.h"
 #include "Card/memorymatch/memorymodule.h"
 #include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/pinochle/pinochlemodule.h"
 #include "Card/pitch/pitchmodule.h"
 #include "Card/poker/pokermodule.h"
 #include "Card/solitaire/collection/solitairemodule.h"
@@ -38,6 +39,7 @@ constexpr const CardGameModule* kCardGames[] = {
     &kPokerModule,
     &kEuchreModule,
     &kTarotModule,
+    &kPinochleModule,
 };
 // clang-format on
 

@@ -1,0 +1,227 @@
+// The whole Pinochle table in one object: the deck, the four players, the auction, trump, the
+// trick in play and the scores. Every change of a hand travels as a PinochleMove to
+// ProcessMove. The room script's numbered states each call one operation (RunState); the
+// game sets the next state and its pause through the hooks, so a headless driver runs the same
+// steps the room will.
+#pragma once
+
+#include <cstdint>
+
+#include "Card/pinochle/pinochlecard.h"
+#include "Card/pinochle/pinochlegamedata.h"
+#include "Card/pinochle/pinochlehooks.h"
+#include "Card/pinochle/pinochlemove.h"
+#include "Card/pinochle/pinochleplayer.h"
+#include "kivlib/platform/random.h"
+
+enum PinochleLineState {
+    PSL_GAMEOVER = 0,
+    PSL_GETGOING = 1,
+    PSL_BID = 2,
+    PSL_CHOOSETRUMP = 3,
+    PSL_MELD = 4,
+    PSL_CARDPLAYED = 5,
+    PSL_TRICKOVER = 6,
+    PSL_HANDOVER = 7,
+    PSL_DIX = 8,
+};
+
+// Reasons IsLegalPlay refuses a card.
+enum PinochlePlayReason {
+    PINOCHLE_MUST_FOLLOW = 0,
+    PINOCHLE_MUST_BEAT = 1,
+    PINOCHLE_MUST_TRUMP = 2,
+    PINOCHLE_MUST_BEAT_TRUMP = 3,
+};
+
+constexpr int PINOCHLE_MAX_PLAYERS = 4;
+// The room script's states that the game sets.
+constexpr int PINOCHLE_STATE_NONE = -1;
+
+class PinochleGame : public kivObject {
+public:
+    explicit PinochleGame(PinochleHooks* hooks);
+    ~PinochleGame() override;
+    PinochleGame(const PinochleGame&) = delete;
+    PinochleGame& operator=(const PinochleGame&) = delete;
+
+    void Setup();
+    void NewGame();
+    void StartNextGame() { NewGame(); }
+    void SetSeed(int32_t seed) { m_random.SetSeed(seed); }
+
+    // The room script: runs the state's operation.
+    void RunState(int state);
+    // The state the game asked for next, PINOCHLE_STATE_NONE when it waits for a move.
+    int GetNextState() const { return m_nNextState; }
+    // Runs the pending state, if any; false when none was pending.
+    bool Step();
+
+    // Variation.
+    int GetGameType() const;
+    static const char* GetGameTypeName(int type);
+    int GetNumberOfPlayers() const;
+    int GetCardsPerHand() const;
+    int GetDeckSize() const;
+    int GetTricksPerHand() const;
+    int GetInitialHighBid() const;
+    bool IsAuctionGame() const;
+    bool IsTwoHand() const { return GetGameType() == PGT_TWOHANDPINOCHLE; }
+    bool IsTeamGame() const;
+
+    // Seats.
+    int GetPlayerAtPosition(int position) const;
+    int GetNextPlayer(int player) const;
+    int GetNextPosition(int position) const;
+    int GetTrickNumber() const { return trickNumber; }
+    bool PlayerIsHumanAtThisGame(const PinochlePlayer* player) const;
+    PinochlePlayer* GetPlayer(int index) const { return index >= 0 && index < 4 ? players[index] : nullptr; }
+    int IndexOf(const PinochlePlayer* player) const;
+    PinochleHooks& GetHooks() const { return m_hooks; }
+    uint8_t* GetGameData() const { return m_hooks.GetGameData(); }
+
+    static uint8_t EncodeCard(const PinochleCard* card);
+    static void DecodeCard(uint8_t code, int* rank, int* suit);
+    static const char* GetMoveTypeName(int type);
+
+    // Moves.
+    void SendMove128(int type, const uint8_t* values);
+    void SendMove(int type, int value);
+    void SendBid(int bid);
+    void SendPlay(uint8_t code, int handIndex);
+    void SendMeld(PinochlePlayer* player);
+    void ProcessMove(const PinochleMove& move);
+    void SetReadyForMessages(bool ready) { readyForMessages = ready; }
+
+    // Hand flow.
+    void Continue();
+    void FindCurrentPlayer();
+    void FinishTrickOrDeal(bool shuffle);
+    void DealScript();
+    bool IsDealing() const;
+    void DealCard(PinochlePlayer* receiver);
+    void TurnUpTrump(PinochleCard* card);
+    void TurnUpTrumpTwoHand(PinochleCard* card);
+    void RequestBid(bool delay);
+    void MakeComputerBid(PinochlePlayer* player);
+    bool BiddingDone();
+    void RequestTrump();
+    void CheckDix();
+    bool AllDixChecked() const;
+    void OfferDixTrade();
+    void AnnounceDixTrade();
+    void ExchangeDix();
+    void FinishDixExchange();
+    void RequestMeld(bool delay);
+    void MeldForComputer(PinochlePlayer* player);
+    bool AllPlayersMelded() const;
+    void CloseMeldBox();
+    void MeldForTrickWinner();
+    void MeldAfterTrick();
+    // The two-hand meld box after a trick is done: the human's meld is in his list.
+    void FinishMeldAfterTrick();
+    void DrawFromStock();
+    void WaitForDraw();
+    void FinishLastDraw();
+    void PlaceDrawnCards();
+    void FinishDraw();
+    int GetStockCount() const;
+
+    // Trick play.
+    void RequestPlay(bool delay);
+    void PlayForPlayer(PinochlePlayer* player);
+    bool IsLegalPlay(const PinochleCard* card, int* reason) const;
+    // Whether the card may be played now: two-hand tricks 1 to 12 take any card.
+    bool MayPlay(const PinochleCard* card, int* reason) const;
+    bool MayClaimRest(int player) const;
+    bool HoldsAllWinners(int player) const;
+    bool CardHolds(const PinochleCard* c, const PinochleCard* d) const;
+    void PlayOutHand();
+    bool CardBeats(const PinochleCard* x, const PinochleCard* best) const;
+    PinochlePlayer* GetTrickWinner() const;
+    bool IsTrickComplete() const;
+    void CollectTrick();
+    void FinishTrick();
+    void FinishTrickTwoHand();
+    bool IsTrumpLed() const;
+    int GetWinningRankOfLedSuit() const;
+    bool IsTrickTrumped() const;
+    bool WasTrumpedBefore(int player) const;
+    int GetHighestPlayedInSuit(int suit) const;
+    int GetHighestPlayedInSuitBefore(int suit, int player) const;
+    int CountCountersPlayed() const;
+    int GetCountersOutstanding() const;
+    int GetTeamPotential(const PinochlePlayer* player) const;
+    bool IsBiddingTeam(const PinochlePlayer* player) const;
+    bool HasMadeBid(const PinochlePlayer* player) const;
+    bool OpponentsWentSet(const PinochlePlayer* player) const;
+    bool BiddingTeamWentSet(const PinochlePlayer* player) const;
+    int ScoreMeldListForPlayer(const PinochlePlayer* player) const;
+    bool IsHumanTurnToAct() const;
+
+    // Scoring and the end.
+    void ScoreHand();
+    void EndHand(int step);
+    void EndGame();
+    void RecordGameStatistics(bool counted, bool won);
+    void AwardRewards(int kind, int value = 0);
+    bool IsGameOver() const;
+    // The standings dialog's OK.
+    void CloseStandings() { EndHand(3); }
+
+    // Table talk: the line for the state, then the next state after the line or the ticks.
+    void ChooseLine(int lineState, bool script, int nextState, int ticks, int tieOrWin);
+    bool IsNotableMeld(const PinochlePlayer* player) const;
+
+    // Debugging deals.
+    void ApplyPresetDeal();
+    void StackDeck();
+    void ReadStackedHand(char* buffer, int size) const;
+    static bool ParseStackedCard(const char* text, int* rank, int* suit);
+
+    bool playingOut = false;
+    bool dealerStuck = false;
+    PinochlePlayer* meldingPlayer = nullptr;
+    const char* trumpPrompt = "SID_PINOCHLE_SELECTTRUMP";
+    int meldBoxMode = 0;
+    int16_t pendingLineState = -1;
+    PinochleDeck* deck = nullptr;
+    PinochlePlayer* players[PINOCHLE_MAX_PLAYERS] = {};
+    PinochleHand* trickPile = nullptr;
+    int16_t currentPlayer = -1;
+    int16_t dealer = -1;
+    int16_t leader = -1;
+    int16_t previousLeader = -1;
+    int16_t reserved = -1;
+    int16_t handNumber = -1;
+    int16_t trickNumber = -1;
+    bool readyForMessages = false;
+    bool waitingForHuman = false;
+    bool humanHasActed = false;
+    bool showAllHands = false;
+    PinochlePlayer* saveWinner = nullptr;
+    bool trumpChosen = false;
+    PinochleCard* trumpCard = nullptr;
+    int16_t trumpSuit = 0;
+    int16_t highBidder = -1;
+    int16_t highBid = 90;
+    bool claimChecked = false;
+    bool stackedDeck = false;
+    // The winners of this hand's tricks, by trick.
+    int8_t trickWinners[24] = {};
+
+private:
+    void SetNextState(int state, int ticks);
+    int Pause(int kind) const;
+    void CreateDeck();
+    void ResetTable();
+    void SeatPlayers();
+    void AddTrickPoints(PinochlePlayer* winner);
+    void CollectTrickCards();
+    const PinochleCard* LedCard() const;
+    PinochlePlayer* FirstWithoutMeld() const;
+
+    PinochleHooks& m_hooks;
+    Random m_random{1};
+    int m_nNextState = PINOCHLE_STATE_NONE;
+};

@@ -1,0 +1,72 @@
+#include "Card/pinochle/pinochlegamedata.h"
+
+void PinochleGameData::InitOptions() {
+    const PinochleGameData defaults;
+    m_bFinishEarly = defaults.m_bFinishEarly;
+    m_bCardOrderAscending = defaults.m_bCardOrderAscending;
+    m_nGameType = defaults.m_nGameType;
+    m_nSkillLevel = defaults.m_nSkillLevel;
+}
+
+void PinochleGameData::InitStatistics() {
+    m_nGamesPlayed = 0;
+    m_nGamesWon = 0;
+}
+
+void PinochleGameData::Validate() {
+    const PinochleGameData defaults;
+    KeepInRange(m_bFinishEarly, 0, 1, defaults.m_bFinishEarly);
+    KeepInRange(m_bCardOrderAscending, 0, 1, defaults.m_bCardOrderAscending);
+    KeepInRange(m_nGameType, PGT_TEAMAUCTION, PGT_TWOHANDPINOCHLE, defaults.m_nGameType);
+    KeepInRange(m_nSkillLevel, 1, 3, defaults.m_nSkillLevel);
+    KeepInRange(m_nGamesPlayed, 0, kStoredCountLimit, defaults.m_nGamesPlayed);
+    KeepInRange(m_nGamesWon, 0, kStoredCountLimit, defaults.m_nGamesWon);
+}
+
+PinochleGameData ReadPinochleGameData(const uint8_t* block) {
+    PinochleGameData data;
+    if (block) data.Read(block, PINOCHLE_GAME_DATA_SIZE);
+    return data;
+}
+
+void WritePinochleGameData(uint8_t* block, const PinochleGameData& data) {
+    if (block) data.Write(block, PINOCHLE_GAME_DATA_SIZE);
+}
+
+namespace pinochle_gamedata {
+
+template <class Change>
+void ChangeBlock(uint8_t* block, Change change) {
+    if (!block) return;
+    PinochleGameData data = ReadPinochleGameData(block);
+    change(data);
+    WritePinochleGameData(block, data);
+}
+
+}  // namespace pinochle_gamedata
+
+bool IsPinochleFinishEarly(const uint8_t* block) {
+    return ReadPinochleGameData(block).m_bFinishEarly != 0;
+}
+void SetPinochleFinishEarly(uint8_t* block, bool on) {
+    pinochle_gamedata::ChangeBlock(block, [on](PinochleGameData& d) { d.m_bFinishEarly = on ? 1 : 0; });
+}
+bool IsPinochleCardOrderAscending(const uint8_t* block) {
+    return ReadPinochleGameData(block).m_bCardOrderAscending != 0;
+}
+void SetPinochleCardOrderAscending(uint8_t* block, bool on) {
+    pinochle_gamedata::ChangeBlock(block,
+                                   [on](PinochleGameData& d) { d.m_bCardOrderAscending = on ? 1 : 0; });
+}
+int GetPinochleGameType(const uint8_t* block) {
+    return ReadPinochleGameData(block).m_nGameType;
+}
+void SetPinochleGameType(uint8_t* block, int type) {
+    pinochle_gamedata::ChangeBlock(block, [type](PinochleGameData& d) { d.m_nGameType = type; });
+}
+int GetPinochleSkillLevel(const uint8_t* block) {
+    return ReadPinochleGameData(block).m_nSkillLevel;
+}
+void SetPinochleSkillLevel(uint8_t* block, int level) {
+    pinochle_gamedata::ChangeBlock(block, [level](PinochleGameData& d) { d.m_nSkillLevel = level; });
+}

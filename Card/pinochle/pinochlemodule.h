@@ -1,0 +1,6 @@
+// The Pinochle row of the collection.
+#pragma once
+
+#include "Card/cardgamemodule.h"
+
+extern const CardGameModule kPinochleModule;

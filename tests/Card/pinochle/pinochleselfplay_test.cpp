@@ -1,0 +1,177 @@
+// Seeded Pinochle games of every variation with random legal moves in every seat, through the
+// move records and the steps the room script will run: every card follows suit and trumps as
+// it must, the pack stays whole, the meld points are the meld lists' sums, every game ends,
+// and the same seed plays the same game.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "Card/pinochle/pinochlegame.h"
+#include "tests/Card/pinochle/pinochletesthooks.h"
+#include "tests/support/apptestfixture.h"
+
+namespace pinochleselfplay_tests {
+
+using pinochle_test::DriverHooks;
+
+struct GameResult {
+    bool finished = false;
+    std::string error;
+    uint64_t transcript = 1469598103934665603ull;
+    int hands = 0;
+    int humanActs = 0;
+};
+
+void Hash(GameResult& r, int value) {
+    r.transcript = (r.transcript ^ static_cast<uint64_t>(value)) * 1099511628211ull;
+}
+
+std::string CheckPack(const PinochleGame& game) {
+    std::set<const PinochleCard*> seen;
+    int placed = 0;
+    auto take = [&](const PinochleCard* card) {
+        if (card && seen.insert(card).second) ++placed;
+    };
+    for (int i = 0; i < game.GetNumberOfPlayers(); ++i) {
+        const PinochlePlayer* p = game.GetPlayer(i);
+        for (int k = 0; k < p->hand->Size(); ++k) take(p->hand->CardAt(k));
+        take(p->cardPlayed);
+    }
+    for (int k = 0; k < game.trickPile->Size(); ++k) take(game.trickPile->CardAt(k));
+    take(game.trumpCard);
+    for (int k = 0; k <= game.deck->GetDealIndex(); ++k) take(game.deck->CardAt(k));
+    for (const PinochleCard* card : seen)
+        if (game.deck->IndexOf(card) < 0) return "a card outside the pack";
+    return placed == game.GetDeckSize() ? std::string()
+                                        : "the pack holds " + std::to_string(placed) + " cards";
+}
+
+std::string CheckPlay(const PinochleGame& game) {
+    const PinochlePlayer* p = game.GetPlayer(game.currentPlayer);
+    const PinochlePlayer* lead = game.GetPlayer(game.leader);
+    if (!p || !p->cardPlayed || !lead || !lead->cardPlayed || p == lead) return {};
+    if (game.IsTwoHand() && game.trickNumber <= 12) return {};
+    const int led = lead->cardPlayed->suit;
+    const int suit = p->cardPlayed->suit;
+    if (suit != led && p->hand->FindCard(0, led)) return "did not follow suit";
+    if (suit != led && suit != game.trumpSuit && p->hand->FindCard(0, game.trumpSuit)) return "did not trump";
+    return {};
+}
+
+GameResult PlayGame(int type, int32_t seed, bool checkPack, bool humanSouth = false) {
+    DriverHooks hooks(type, seed * 7 + 1);
+    hooks.m_bHumanSouth = humanSouth;
+    PinochleGame game(&hooks);
+    game.SetSeed(seed);
+    game.Setup();
+    game.NewGame();
+    GameResult r;
+    int lastTrick = -1;
+    for (int step = 0; step < 400000; ++step) {
+        if (humanSouth && game.meldBoxMode == 1 && hooks.m_nDialog == pinochle_test::DIALOG_NONE &&
+            !game.IsTwoHand() && game.AllPlayersMelded())
+            game.CloseMeldBox();
+        if (!game.Step()) {
+            if (humanSouth && pinochle_test::ActForHuman(game, hooks)) {
+                ++r.humanActs;
+                continue;
+            }
+            if (!hooks.m_bStandingsShown) {
+                r.error = "the game waits for nobody";
+                return r;
+            }
+            hooks.m_bStandingsShown = false;
+            ++r.hands;
+            if (hooks.m_bGameOverShown) {
+                r.finished = true;
+                for (int i = 0; i < game.GetNumberOfPlayers(); ++i) Hash(r, game.GetPlayer(i)->gameScore);
+                if (!game.IsGameOver()) r.error = "the game ended below its limit";
+                return r;
+            }
+            game.CloseStandings();
+            continue;
+        }
+        if (game.GetNextState() == 14) {
+            const std::string e = CheckPlay(game);
+            if (!e.empty()) {
+                r.error = e + " in trick " + std::to_string(game.trickNumber);
+                return r;
+            }
+            Hash(r, PinochleGame::EncodeCard(game.GetPlayer(game.currentPlayer)->cardPlayed));
+        }
+        if (game.trickNumber != lastTrick) {
+            lastTrick = game.trickNumber;
+            for (int i = 0; i < game.GetNumberOfPlayers(); ++i) {
+                const PinochlePlayer* p = game.GetPlayer(i);
+                if (p->meldPoints != game.ScoreMeldListForPlayer(p)) {
+                    r.error = "meld points differ from the meld list";
+                    return r;
+                }
+            }
+            if (checkPack && game.trickNumber > 0 && game.trickNumber <= game.GetTricksPerHand()) {
+                r.error = CheckPack(game);
+                if (!r.error.empty()) return r;
+            }
+        }
+    }
+    r.error = "no end after the step limit";
+    return r;
+}
+
+void PlayMany(int type, int games) {
+    for (int32_t seed = 1; seed <= games; ++seed) {
+        // Every other game has a human in the south, answering through the dialogs' moves.
+        const GameResult r = PlayGame(type, seed, seed <= 60, seed % 2 == 0);
+        ASSERT_TRUE(r.finished && r.error.empty()) << "type " << type << " seed " << seed << ": " << r.error;
+    }
+}
+
+// The cards a seat plays in a hand.
+int CardsPerSeat(int type) {
+    return type == PGT_DOUBLEPACK ? 20 : 12;
+}
+
+using PinochleSelfPlayLogTest = dravo_test::AppSandboxTest;
+
+// With the diagnostic log on: no step of a whole game asserts.
+TEST_F(PinochleSelfPlayLogTest, TheSameSeedPlaysTheSameGameInEveryVariationWithoutAnAssertion) {
+    for (int type = PGT_TEAMAUCTION; type <= PGT_TWOHANDPINOCHLE; ++type) {
+        const GameResult a = PlayGame(type, 11, true);
+        const GameResult b = PlayGame(type, 11, true);
+        ASSERT_TRUE(a.finished) << type << ": " << a.error;
+        EXPECT_EQ(a.transcript, b.transcript) << type;
+        EXPECT_EQ(a.hands, b.hands) << type;
+        const GameResult c = PlayGame(type, 12, false);
+        EXPECT_NE(a.transcript, c.transcript) << type;
+        const GameResult h = PlayGame(type, 11, true, true);
+        EXPECT_TRUE(h.finished && h.error.empty()) << type << " with a human: " << h.error;
+        EXPECT_GT(h.humanActs, h.hands * CardsPerSeat(type)) << type;
+    }
+    // The message boxes' texts are looked up without a shell here; nothing else may assert.
+    EXPECT_EQ(CountInLog("Assert: "), CountAsserts("shell")) << [&] {
+        std::string t = LogText(), o;
+        for (size_t a = t.find("Assert: "); a != std::string::npos; a = t.find("Assert: ", a + 1))
+            if (t.compare(a, 13, "Assert: shell") != 0) o += t.substr(a, t.find(10, a) - a) + "\n";
+        return o.substr(0, 600);
+    }();
+}
+
+TEST(PinochleSelfPlayTest, SlowTeamAuctionGamesPlayToTheEnd) {
+    PlayMany(PGT_TEAMAUCTION, 500);
+}
+TEST(PinochleSelfPlayTest, SlowDoublePackGamesPlayToTheEnd) {
+    PlayMany(PGT_DOUBLEPACK, 500);
+}
+TEST(PinochleSelfPlayTest, SlowTeamGamesPlayToTheEnd) {
+    PlayMany(PGT_TEAMPINOCHLE, 500);
+}
+TEST(PinochleSelfPlayTest, SlowFourHandGamesPlayToTheEnd) {
+    PlayMany(PGT_FOURHANDPINOCHLE, 500);
+}
+TEST(PinochleSelfPlayTest, SlowTwoHandGamesPlayToTheEnd) {
+    PlayMany(PGT_TWOHANDPINOCHLE, 500);
+}
+
+}  // namespace pinochleselfplay_tests
