@@ -42,6 +42,7 @@ constexpr int32_t kFaceDialogFrame = 3100242;    // 334 x 262
 constexpr int32_t kTallDialogFrame = 3100253;    // 334 x 432, a standings sheet
 constexpr int32_t kBetDialogFrame = 3100263;     // 340 x 192, a bet box or a short standings
 constexpr int32_t kSheetDialogFrame = 3100270;   // 525 x 272, a score sheet or a discard box
+constexpr int32_t kScorePanel = 3100021;         // 156 x 96, names and scores on the felt
 constexpr int32_t kDialogFrame = 3100215;        // 520 x 430
 constexpr int32_t kTabbedDialogFrame = 3100221;  // 520 x 430
 constexpr int32_t kWideDialogFrame = 3100245;    // 560 x 390

@@ -19,44 +19,12 @@ using namespace menuart;
 
 constexpr int kButtonWidth = 84;
 constexpr int kButtonHeight = 30;
-constexpr int kPanelWidth = 152;
-constexpr int kPanelHeight = 96;
 constexpr int kBoxWidth = 142;
 constexpr int kBoxHeight = 31;
-
-// A wooden panel with a gold edge, the table's look for what lies on the felt.
-void WoodPanel(cairo_t* cr, double x, double y, double w, double h, double radius) {
-    RoundedRect(cr, x + 1, y + 2, w, h, radius);
-    SetColour(cr, look::kInk, 0.4);
-    cairo_fill(cr);
-    RoundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, radius);
-    VerticalGradient(cr, y, y + h, look::kWoodLight, look::kWood);
-    cairo_fill_preserve(cr);
-    SetColour(cr, look::kGold);
-    cairo_set_line_width(cr, 1.3);
-    cairo_stroke(cr);
-}
 
 // The table button with its word.
 std::vector<Cel> WordButton(const char* word) {
     return StateCels([word](Look look) { return PushButton(kButtonWidth, kButtonHeight, look, word, 7); });
-}
-
-// The match title on top, then one row per player: name left, score right.
-std::vector<Cel> ScorePanel() {
-    return {{Draw(kPanelWidth, kPanelHeight,
-                  [](cairo_t* cr) {
-                      WoodPanel(cr, 0, 0, kPanelWidth - 2, kPanelHeight - 2, 9);
-                      RoundedRect(cr, 5, 23, kPanelWidth - 12, 42, 6);
-                      SetColour(cr, look::kInk, 0.28);
-                      cairo_fill(cr);
-                      cairo_move_to(cr, 91.5, 26);
-                      cairo_line_to(cr, 91.5, 62);
-                      SetColour(cr, look::kGold, 0.6);
-                      cairo_set_line_width(cr, 1);
-                      cairo_stroke(cr);
-                  }),
-             0, 0}};
 }
 
 // The Oklahoma box: the up card on its first line, the knock limit under it.
@@ -93,7 +61,6 @@ int main(int argc, char** argv) {
         "Gin Rummy");
     ok = ok && WriteSprite(folder, gin_pictures::kKnockButton, WordButton("Knock"));
     ok = ok && WriteSprite(folder, gin_pictures::kPassButton, WordButton("Pass"));
-    ok = ok && WriteSprite(folder, gin_pictures::kScorePanel, ScorePanel());
     ok = ok && WriteSprite(folder, gin_pictures::kOklahomaBox, OklahomaBox());
     return ok ? 0 : 1;
 }

@@ -20,6 +20,18 @@ void Text(cairo_t* cr, const char* text, double cx, double cy, double size, cons
 }
 
 // A dialog: deep-blue panel with a wooden title band, a gold rule under it and an even margin.
+void WoodPanel(cairo_t* cr, double x, double y, double w, double h, double radius) {
+    RoundedRect(cr, x + 1, y + 2, w, h, radius);
+    SetColour(cr, look::kInk, 0.4);
+    cairo_fill(cr);
+    RoundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, radius);
+    VerticalGradient(cr, y, y + h, look::kWoodLight, look::kWood);
+    cairo_fill_preserve(cr);
+    SetColour(cr, look::kGold);
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
+}
+
 void DrawDialogFrame(cairo_t* cr, int width, int height) {
     RoundedRect(cr, 0.5, 0.5, width - 1, height - 1, 8);
     VerticalGradient(cr, 0, height, look::kDeepBlueLight, look::kDeepBlue);

@@ -28,6 +28,8 @@ enum Look { kNormal, kPressed, kDisabled, kHighlighted };
 
 // A dialog's frame: deep-blue panel with a wooden title band, a gold rule under it.
 void DrawDialogFrame(cairo_t* cr, int width, int height);
+// A wooden panel with a gold edge, the table's look for what lies on the felt.
+void WoodPanel(cairo_t* cr, double x, double y, double w, double h, double radius);
 void Text(cairo_t* cr, const char* text, double cx, double cy, double size, const Colour& colour, bool bold);
 // A rounded push button: light top edge, darker border; pressed sits a pixel lower and darker,
 // the rollover is lighter, the disabled one faded.

@@ -197,6 +197,11 @@ std::vector<Cel> DialogFrame(int width, int height) {
     return {{Draw(width, height, [&](cairo_t* cr) { DrawDialogFrame(cr, width, height); })}};
 }
 
+// A score panel on the felt: the plain wooden board the names and scores are written on.
+std::vector<Cel> ScorePanel(int width, int height) {
+    return {{Draw(width, height, [&](cairo_t* cr) { WoodPanel(cr, 0, 0, width - 2, height - 2, 9); })}};
+}
+
 // The settings dialog: the frame with a page panel under the tabs.
 constexpr int kPageTop = 62;
 std::vector<Cel> TabbedDialogFrame(int width, int height) {
@@ -587,6 +592,7 @@ int main(int argc, char** argv) {
         {pictures::kTallDialogFrame, DialogFrame(334, 432)},
         {pictures::kBetDialogFrame, DialogFrame(340, 192)},
         {pictures::kSheetDialogFrame, DialogFrame(525, 272)},
+        {pictures::kScorePanel, ScorePanel(156, 96)},
         {pictures::kLastTrickButton, StateCels([](Look look) {
              return PushButton(140, dialoglook::kButtonHeight, look, "Last Trick", 7);
          })},

@@ -99,19 +99,6 @@ std::vector<Cel> Frame(int width, int height) {
     return {{Draw(width, height, [&](cairo_t* cr) { DrawDialogFrame(cr, width, height); }), 0, 0}};
 }
 
-// A wooden panel with a gold edge, the table's look for what lies on the felt.
-void WoodPanel(cairo_t* cr, double x, double y, double w, double h, double radius) {
-    RoundedRect(cr, x + 1, y + 2, w, h, radius);
-    SetColour(cr, look::kInk, 0.4);
-    cairo_fill(cr);
-    RoundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, radius);
-    VerticalGradient(cr, y, y + h, look::kWoodLight, look::kWood);
-    cairo_fill_preserve(cr);
-    SetColour(cr, look::kGold);
-    cairo_set_line_width(cr, 1.3);
-    cairo_stroke(cr);
-}
-
 // The pot's panel: under the pot's amount and the hand count.
 std::vector<Cel> PotPanel() {
     return {{Draw(240, 44, [](cairo_t* cr) { WoodPanel(cr, 0, 0, 238, 42, 10); }), 0, -4}};

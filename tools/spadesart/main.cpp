@@ -17,19 +17,6 @@ namespace {
 
 using namespace menuart;
 
-// A wooden panel with a gold edge, the table's look for what lies on the felt.
-void WoodPanel(cairo_t* cr, double x, double y, double w, double h, double radius) {
-    RoundedRect(cr, x + 1, y + 2, w, h, radius);
-    SetColour(cr, look::kInk, 0.4);
-    cairo_fill(cr);
-    RoundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, radius);
-    VerticalGradient(cr, y, y + h, look::kWoodLight, look::kWood);
-    cairo_fill_preserve(cr);
-    SetColour(cr, look::kGold);
-    cairo_set_line_width(cr, 1.3);
-    cairo_stroke(cr);
-}
-
 void SpadePath(cairo_t* cr, double cx, double cy, double size) {
     const double s = size / 2;
     cairo_move_to(cr, cx, cy - s);

@@ -262,11 +262,11 @@ TEST_F(TarotGameTest, CancellingAPoigneeAsksTheSameSeatAgainAndItCountsOnceShown
     ASSERT_EQ(m_hooks.declarationDialogs, (std::vector<int>{TAROT_SOUTH}));
     m_game.AnswerDeclarations(TAROT_SOUTH, 1, false);
     EXPECT_EQ(m_state.GetPhase(), TAROT_PHASE_POIGNEE);
-    EXPECT_EQ(CountCards(m_state.GetPoigneeCards(TAROT_SOUTH)), 10);
+    EXPECT_EQ(CountPackedCards(m_state.GetPoigneeCards(TAROT_SOUTH), TAROT_POIGNEE_SLOTS), 10);
     EXPECT_EQ(m_state.GetPoignee(TAROT_SOUTH), -1);
     RunToWait();
     m_game.CancelPoignee();
-    EXPECT_EQ(CountCards(m_state.GetHand(TAROT_SOUTH)), 18);
+    EXPECT_EQ(CountPackedCards(m_state.GetHand(TAROT_SOUTH), TAROT_HAND_SLOTS), 18);
     RunToWait();
     EXPECT_EQ(m_hooks.declarationDialogs, (std::vector<int>{TAROT_SOUTH, TAROT_SOUTH}));
 
@@ -279,7 +279,7 @@ TEST_F(TarotGameTest, CancellingAPoigneeAsksTheSameSeatAgainAndItCountsOnceShown
     m_game.ConfirmPoignee();
     EXPECT_EQ(m_state.GetPoignee(TAROT_SOUTH), 1);
     EXPECT_EQ(m_state.GetPhase(), TAROT_PHASE_DECLARATIONS);
-    EXPECT_EQ(CountCards(m_state.GetHand(TAROT_SOUTH)), 18);
+    EXPECT_EQ(CountPackedCards(m_state.GetHand(TAROT_SOUTH), TAROT_HAND_SLOTS), 18);
     EXPECT_EQ(Data().m_nPoigneesDeclared, 1);
     EXPECT_EQ(m_hooks.rewards, (std::vector<int>{307}));
 }

@@ -132,16 +132,19 @@ TEST_F(TarotRulesTest, APoigneeShowsTheLowTrumpsAboveThePetitThenThePetitThenThe
         for (int i = 0; i < TAROT_POIGNEE_SLOTS && shown[i] != EMPTY_CARD; i++)
             EXPECT_TRUE(HasCard(m_state.GetPoigneeCards(TAROT_NORTH), TAROT_POIGNEE_SLOTS, shown[i]))
                 << c.hand;
-        EXPECT_EQ(CountCards(m_state.GetPoigneeCards(TAROT_NORTH)), 10) << c.hand;
+        EXPECT_EQ(CountPackedCards(m_state.GetPoigneeCards(TAROT_NORTH), TAROT_POIGNEE_SLOTS), 10) << c.hand;
         CardCode kept[TAROT_HAND_SLOTS];
         SetCards(kept, TAROT_HAND_SLOTS, c.kept);
-        EXPECT_EQ(CountCards(m_state.GetHand(TAROT_NORTH)), CountCards(kept)) << c.hand;
+        EXPECT_EQ(CountPackedCards(m_state.GetHand(TAROT_NORTH), TAROT_HAND_SLOTS),
+                  CountPackedCards(kept, TAROT_HAND_SLOTS))
+            << c.hand;
         // Back in the hand, listed as shown or not.
         m_state.ReturnPoigneeCards(TAROT_NORTH, true);
-        EXPECT_EQ(CountCards(m_state.GetHand(TAROT_NORTH)), CountCards(kept) + 10);
-        EXPECT_EQ(CountCards(m_state.GetPoigneeCards(TAROT_NORTH)), 10);
+        EXPECT_EQ(CountPackedCards(m_state.GetHand(TAROT_NORTH), TAROT_HAND_SLOTS),
+                  CountPackedCards(kept, TAROT_HAND_SLOTS) + 10);
+        EXPECT_EQ(CountPackedCards(m_state.GetPoigneeCards(TAROT_NORTH), TAROT_POIGNEE_SLOTS), 10);
         m_state.ReturnPoigneeCards(TAROT_NORTH, false);
-        EXPECT_EQ(CountCards(m_state.GetPoigneeCards(TAROT_NORTH)), 0);
+        EXPECT_EQ(CountPackedCards(m_state.GetPoigneeCards(TAROT_NORTH), TAROT_POIGNEE_SLOTS), 0);
     }
 }
 
@@ -319,7 +322,7 @@ TEST_F(TarotPlayTest, TheExcuseGoesBackToItsOwnerForHalfAPointBeforeTheLastTrick
     EXPECT_FALSE(trumps);
     EXPECT_EQ(points, 5 + 45 + 35 + 5);
     EXPECT_TRUE(HasCard(m_state.GetWon(TAROT_WEST), TAROT_DECK_SIZE, TAROT_EXCUSE_CARD));
-    EXPECT_EQ(CountCards(m_state.GetWon(TAROT_SOUTH)), 3);
+    EXPECT_EQ(CountPackedCards(m_state.GetWon(TAROT_SOUTH), TAROT_DECK_SIZE), 3);
     EXPECT_EQ(Live().m_bExcuseOwed, 1);
     EXPECT_EQ(m_state.GetLeader(), TAROT_SOUTH);
     EXPECT_EQ(m_state.GetTrickOfCard(TAROT_EXCUSE_CARD), 7);
@@ -390,7 +393,7 @@ TEST_F(TarotPlayTest, AClaimWritesTheRestOfTheHandIntoTheHistory) {
     m_state.ClaimTricks(TAROT_SOUTH);
     EXPECT_EQ(m_state.GetTrickNumber(), 19);
     EXPECT_TRUE(m_state.IsTrickPlayed(TAROT_NUM_TRICKS));
-    EXPECT_EQ(CountCards(m_state.GetWon(TAROT_SOUTH)), 8);
+    EXPECT_EQ(CountPackedCards(m_state.GetWon(TAROT_SOUTH), TAROT_DECK_SIZE), 8);
     EXPECT_EQ(m_state.GetTricksWon(TAROT_SOUTH), 2);
     // Each seat follows the claimant's suit when it can.
     EXPECT_EQ(Live().m_aTricks[16].m_awCards[TAROT_WEST], CardOf("6T"));
@@ -454,7 +457,7 @@ TEST_F(TarotRulesTest, AReplayRestoresTheDealOrTheTricksBeforeTheOneChosen) {
     EXPECT_EQ(m_state.GetLeader(), played.m_aTricks[4].m_nLeader);
     EXPECT_EQ(m_state.GetTaker(), first);
     for (int seat = 0; seat < 4; seat++) {
-        EXPECT_EQ(CountCards(m_state.GetHand(seat)), 14) << seat;
+        EXPECT_EQ(CountPackedCards(m_state.GetHand(seat), TAROT_HAND_SLOTS), 14) << seat;
         EXPECT_EQ(m_state.GetBid(seat), played.m_aSeats[seat].m_cBid) << seat;
     }
     EXPECT_EQ(Live().m_aTricks[3].m_nLeader, played.m_aTricks[3].m_nLeader);

@@ -85,8 +85,8 @@ TEST_F(TarotScoringTest, AGardeContreGivesTheChienToTheSeatAfterTheTaker) {
     Taken(TAROT_SOUTH, TAROT_BID_GARDECONTRE, kFortyFiveTwoBouts);
     SetCards(m_state.GetChien(), TAROT_CHIEN_SIZE, "2S 3S 4S 5S 6S 7S");
     m_state.ScoreHand(true);
-    EXPECT_EQ(CountCards(m_state.GetWon(TAROT_EAST)), 6);
-    EXPECT_EQ(CountCards(m_state.GetWon(TAROT_SOUTH)), 18);
+    EXPECT_EQ(CountPackedCards(m_state.GetWon(TAROT_EAST), TAROT_DECK_SIZE), 6);
+    EXPECT_EQ(CountPackedCards(m_state.GetWon(TAROT_SOUTH), TAROT_DECK_SIZE), 18);
     // Made by 4 at six times: (4 + 25) * 6.
     ExpectHandScores(TAROT_SOUTH, 3 * 174);
     EXPECT_EQ(Live().m_nEvent, TAROT_EVENT_MADEBIG);
@@ -96,7 +96,7 @@ TEST_F(TarotScoringTest, AGardeContreGivesTheChienToTheSeatAfterTheTaker) {
     Taken(TAROT_SOUTH, TAROT_BID_GARDESANS, kFortyFiveTwoBouts);
     SetCards(m_state.GetChien(), TAROT_CHIEN_SIZE, "2S 3S 4S 5S 6S 7S");
     m_state.ScoreHand(true);
-    EXPECT_EQ(CountCards(m_state.GetWon(TAROT_SOUTH)), 24);
+    EXPECT_EQ(CountPackedCards(m_state.GetWon(TAROT_SOUTH), TAROT_DECK_SIZE), 24);
     EXPECT_EQ(m_state.GetTakerPoints(), 48);
 }
 
