@@ -1,4 +1,4 @@
-# The Euchre table's own picture, the standings dialog's frame, drawn by the euchreart tool.
+# The Euchre table's own picture, its wheel picture, drawn by the euchreart tool.
 include(${PROJECT_SOURCE_DIR}/cmake/DravoPod.cmake)
 include(${PROJECT_SOURCE_DIR}/cmake/DravoCache.cmake)
 file(GLOB euchreart_inputs ${PROJECT_SOURCE_DIR}/tools/euchreart/* ${PROJECT_SOURCE_DIR}/tools/look/*

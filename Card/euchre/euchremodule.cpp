@@ -1,6 +1,8 @@
 #include "Card/euchre/euchremodule.h"
 
 #include "Card/euchre/euchregamedata.h"
+#include "Card/euchre/euchrepictures.h"
+#include "Card/euchre/euchreroominterface.h"
 #include "Card/euchre/euchreselfplay.h"
 
 namespace euchre_module_detail {
@@ -21,6 +23,8 @@ const CardGameModule kEuchreModule = {
     .nMinPlayers = 4,
     .pfnInitGameData = &EuchreGameData::InitGameDataBlock,
     .pfnInitStatistics = &EuchreGameData::InitStatisticsBlock,
+    .pfnCreateDescriptor = &CreateEuchreRoomInterface,
     .bRoomLanded = false,
     .pfnSelfPlay = &euchre_module_detail::PlaySelf,
+    .nWheelPicture = euchre_pictures::kWheel,
 };

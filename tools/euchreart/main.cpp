@@ -1,23 +1,15 @@
 // Build-time tool: draws the Euchre table's own picture with Cairo in the project's look: the
-// standings dialog's frame, with the title band and room for the totals and two buttons.
+// main menu's wheel picture. The standings frame is a dialog frame other games share.
 //
 //   euchreart FOLDER
 #include <cstdio>
 #include <filesystem>
-#include <vector>
 
 #include "Card/euchre/euchrepictures.h"
 #include "tools/look/drawing.h"
 #include "tools/look/outputfolder.h"
 #include "tools/menuart/drawing.h"
-
-namespace euchreart {
-
-// The standings: 335 wide for the rule at x 3 to 332, tall enough for the buttons at y 155.
-constexpr int kStandingsWidth = 335;
-constexpr int kStandingsHeight = 188;
-
-}  // namespace euchreart
+#include "tools/menuart/wheel.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -26,12 +18,18 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     if (!look::EmptyOutputFolder(folder, {"tex"}, "euchreart")) return 1;
-    using namespace euchreart;
-    const std::vector<look::NumberedSprite> sprites = {
-        {euchre_pictures::kStandings,
-         {{look::Draw(
-             kStandingsWidth, kStandingsHeight,
-             [](cairo_t* cr) { menuart::DrawDialogFrame(cr, kStandingsWidth, kStandingsHeight); })}}},
-    };
-    return look::WriteSprites(folder, sprites, "euchreart", false) ? 0 : 1;
+    // The wheel: the two bowers in front of the nine to the ace of hearts.
+    const bool wheel = menuart::WriteWheelPicture(
+        folder, euchre_pictures::kWheel,
+        [](cairo_t* cr, double cx, double cy, double scale) {
+            menuart::Fan(cr, cx, cy, 46 * scale,
+                         {{"9", menuart::kHeart},
+                          {"A", menuart::kHeart},
+                          {"J", menuart::kHeart},
+                          {"J", menuart::kDiamond},
+                          {"K", menuart::kHeart}},
+                         0.24);
+        },
+        "Euchre");
+    return wheel ? 0 : 1;
 }
