@@ -14,7 +14,6 @@ CardSelfPlaySummary PlaySelf(int32_t seed) {
 
 }  // namespace euchre_module_detail
 
-// The room's dialogs and descriptor come later: until then the game is not offered.
 const CardGameModule kEuchreModule = {
     .nGame = EUCHRE_GAME_NUMBER,
     .nRoomId = EUCHRE_ROOM_ID,
@@ -24,7 +23,7 @@ const CardGameModule kEuchreModule = {
     .pfnInitGameData = &EuchreGameData::InitGameDataBlock,
     .pfnInitStatistics = &EuchreGameData::InitStatisticsBlock,
     .pfnCreateDescriptor = &CreateEuchreRoomInterface,
-    .bRoomLanded = false,
+    .bRoomLanded = true,
     .pfnSelfPlay = &euchre_module_detail::PlaySelf,
     .nWheelPicture = euchre_pictures::kWheel,
 };

@@ -1,5 +1,8 @@
 #include "Card/euchre/euchreroom.h"
 
+#include "Card/euchre/euchrepasstakedialog.h"
+#include "Card/euchre/euchrepicktrumpdialog.h"
+#include "Card/euchre/euchrepictures.h"
 #include "Card/euchre/euchrescoreboard.h"
 #include "Card/euchre/euchrescoredisplay.h"
 #include "Card/euchre/euchrestandingsdialog.h"
@@ -71,6 +74,10 @@ void EuchreRoomHooks::ShowStandings(bool) {
 
 void EuchreRoomHooks::UpdateScoreBoard() {
     Room().UpdateBoards();
+}
+
+void EuchreRoomHooks::ShowBidDialog(int kind) {
+    Room().ShowBidDialog(kind);
 }
 
 // ---- The room
@@ -156,6 +163,56 @@ void RoomEuchre::UpdateBoards() {
         m_pScoreBoard->Init();
     }
     m_pScoreBoard->Update();
+}
+
+void RoomEuchre::ShowBidDialog(int kind) {
+    Euchre_Game* game = GetGame();
+    if (!game || !game->currentPlayer) return;
+    CloseBidDialogs();
+    if (kind == 1) {
+        m_pPassTake = new PassTakeOrAloneDialog(
+            game->currentPlayer == game->dealer, [this] { PassBid(); },
+            [this](bool alone) { SendBid(EUCHRE_BID_ORDERUP, alone); });
+        m_pPassTake->SetPicture(euchre_pictures::kScoreBoard, 0);
+        m_pPassTake->Init();
+        m_pPassTake->MoveTo(470, 200);
+        m_pPassTake->ShowDialog();
+        EnableSaveMenu(true);
+        return;
+    }
+    m_pPickTrump =
+        new PickTrumpDialog([this] { PassBid(); }, [this](int suit, bool alone) { SendBid(suit, alone); });
+    m_pPickTrump->SetPicture(euchre_pictures::kPickTrump, 0);
+    m_pPickTrump->Init();
+    m_pPickTrump->MoveTo(315, 114);
+    const bool stuck = game->IsStickTheDealer() && game->currentPlayer == game->dealer;
+    m_pPickTrump->ShowDialog(game->upCard ? game->upCard->GetSuit() : -1, !stuck);
+}
+
+void RoomEuchre::PassBid() {
+    Euchre_Game* game = GetGame();
+    if (!game) return;
+    game->bid = EUCHRE_BID_PASS;
+    game->alone = false;
+    game->makerHoldsTopFive = false;
+    EnableSaveMenu(false);
+    CloseBidDialogs();
+    SetScriptState(EUCHRE_STATE_HANDLE_BID, 0);
+}
+
+void RoomEuchre::SendBid(int bid, bool alone) {
+    Euchre_Game* game = GetGame();
+    if (!game) return;
+    EnableSaveMenu(false);
+    CloseBidDialogs();
+    game->SendChooseTrump(bid, alone);
+}
+
+void RoomEuchre::CloseBidDialogs() {
+    if (m_pPassTake) m_pPassTake->Dispose();
+    if (m_pPickTrump) m_pPickTrump->Dispose();
+    m_pPassTake = nullptr;
+    m_pPickTrump = nullptr;
 }
 
 Euchre_Game* FindOpenEuchreGame() {

@@ -1,9 +1,11 @@
 // Build-time tool: draws the Euchre table's own picture with Cairo in the project's look: the
-// main menu's wheel picture. The standings frame is a dialog frame other games share.
+// main menu's wheel picture and the second-round bidding dialog's frame. The standings frame is
+// a dialog frame other games share.
 //
 //   euchreart FOLDER
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "Card/euchre/euchrepictures.h"
 #include "tools/look/drawing.h"
@@ -31,5 +33,14 @@ int main(int argc, char** argv) {
                          0.24);
         },
         "Euchre");
-    return wheel ? 0 : 1;
+    // The second-round bidding dialog: the suits' frame, the rule and the pass button below.
+    constexpr int kPickTrumpWidth = 168;
+    constexpr int kPickTrumpHeight = 276;
+    const std::vector<look::NumberedSprite> sprites = {
+        {euchre_pictures::kPickTrump,
+         {{look::Draw(
+             kPickTrumpWidth, kPickTrumpHeight,
+             [](cairo_t* cr) { menuart::DrawDialogFrame(cr, kPickTrumpWidth, kPickTrumpHeight); })}}},
+    };
+    return wheel && look::WriteSprites(folder, sprites, "euchreart", false) ? 0 : 1;
 }
