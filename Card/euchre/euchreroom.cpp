@@ -5,6 +5,7 @@
 #include "Card/euchre/euchrepictures.h"
 #include "Card/euchre/euchrescoreboard.h"
 #include "Card/euchre/euchrescoredisplay.h"
+#include "Card/euchre/euchresettingspage.h"
 #include "Card/euchre/euchrestandingsdialog.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
@@ -213,6 +214,34 @@ void RoomEuchre::CloseBidDialogs() {
     if (m_pPickTrump) m_pPickTrump->Dispose();
     m_pPassTake = nullptr;
     m_pPickTrump = nullptr;
+}
+
+// ---- Settings page
+
+void RoomEuchre::BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int) {
+    Euchre_Game* game = GetGame();
+    EuchreBuildSettingsPage(dialog, game ? game->GetOptions() : EuchreGameData());
+}
+
+bool RoomEuchre::SettingsNeedRestart(SettingsDialog* dialog, int) {
+    Euchre_Game* game = GetGame();
+    return game && EuchreSettingsNeedRestart(dialog, game->GetOptions(), IsGameOver());
+}
+
+void RoomEuchre::ApplySettings(SettingsDialog* dialog, int) {
+    Euchre_Game* game = GetGame();
+    uint8_t* block = GetHooks().GetGameData();
+    if (!game || !block) return;
+    EuchreGameData data = game->GetOptions();
+    const int sorting = data.m_nCardSorting;
+    EuchreApplySettings(dialog, data);
+    data.Write(block, EUCHRE_GAME_DATA_SIZE);
+    if (data.m_nCardSorting != sorting) {
+        const int seats = IsGameOver() ? 1 : EUCHRE_NUM_PLAYERS;
+        for (int seat = 0; seat < seats; ++seat) game->GetPlayer(seat)->hand.Resort();
+    }
+    if (!HasActiveScript()) Refresh();
+    UpdateBoards();
 }
 
 Euchre_Game* FindOpenEuchreGame() {

@@ -54,10 +54,11 @@ public:
 
     void Init() override;
     void UpdateGameMenuItems() override;
-    bool HasNoGameSettings() override { return true; }
-    void BuildSettingsPage(kivTab*, kivTab*, SettingsDialog*, int) override {}
-    void ApplySettings(SettingsDialog*, int) override {}
-    bool SettingsNeedRestart(SettingsDialog*, int) override { return false; }
+    void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
+                           int base) override;
+    // Stores the page's options; a change of the card sorting re-sorts the hands at once.
+    void ApplySettings(SettingsDialog* dialog, int base) override;
+    bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     int GetPlaqueLayout() override { return 2; }
     CardSeatPlace GetSeatPlace(int seat) override;

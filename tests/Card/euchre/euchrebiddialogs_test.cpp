@@ -1,15 +1,20 @@
 // The human's bidding dialogs in the Euchre room, with clicks and keys injected: the take
-// button's words, passing after ticking play alone, a stuck dealer's second round.
+// button's words, passing after ticking play alone, a stuck dealer's second round; and the
+// room's settings page during a game.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "Card/euchre/euchrebidbutton.h"
 #include "Card/euchre/euchremodule.h"
 #include "Card/euchre/euchrepasstakedialog.h"
 #include "Card/euchre/euchrepicktrumpdialog.h"
 #include "Card/euchre/euchreroom.h"
+#include "Card/euchre/euchresettingspage.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
+#include "shell/settingsdialog.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
 namespace euchrebiddialogs_tests {
@@ -101,6 +106,40 @@ TEST_F(EuchreBidDialogTest, AStuckDealerMayOnlyNameOneOfTheThreeOtherSuits) {
     EXPECT_EQ(Room().GetPickTrumpDialog(), nullptr);
     EXPECT_EQ(Game().bid, named);
     EXPECT_TRUE(Game().alone);
+}
+
+TEST_F(EuchreBidDialogTest, DuringAGamePointsToWinAsksForARestartAndSortingResortsAtOnce) {
+    StartEuchre();
+    AskFirstRound();
+    // A game is under way once the human has bid.
+    EXPECT_TRUE(Room().IsGameOver());
+    ClickButton(Room().GetPassTakeDialog()->GetPassButton());
+    ASSERT_TRUE(RunUntil([] { return !Room().IsGameOver(); }));
+    Room().OpenSettingsDialog(3, false);
+    SettingsDialog* dialog = GetSettingsDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(Room().SettingsNeedRestart(dialog, 0));
+    EXPECT_TRUE(EuchreSettingsHelpText::NeedsRestartNote(3));
+    EXPECT_TRUE(EuchreSettingsHelpText::NeedsRestartNote(10));
+    EXPECT_FALSE(EuchreSettingsHelpText::NeedsRestartNote(0));
+    EXPECT_FALSE(EuchreSettingsHelpText::NeedsRestartNote(-1));
+    // Descending sorting: the hand is laid out again, highest first, with nothing to restart.
+    dialog->SetRadioSelection(1, 2);
+    EXPECT_FALSE(Room().SettingsNeedRestart(dialog, 0));
+    const EuchreHand& south = Game().GetPlayer(EUCHRE_SOUTH)->hand;
+    std::vector<uint8_t> before;
+    for (int i = 0; i < south.Size(); ++i) before.push_back(south.GetCard(i)->GetPackedCard());
+    Room().ApplySettings(dialog, 0);
+    EXPECT_EQ(Game().GetCardSorting(), 2);
+    std::vector<uint8_t> after;
+    for (int i = south.Size() - 1; i >= 0; --i) after.push_back(south.GetCard(i)->GetPackedCard());
+    EXPECT_EQ(after, before);
+    dialog->SetRadioSelection(2, 2);
+    EXPECT_TRUE(Room().SettingsNeedRestart(dialog, 0));
+    dialog->SetRadioSelection(2, 0);
+    dialog->CheckCheckBox(12);
+    EXPECT_TRUE(Room().SettingsNeedRestart(dialog, 0));
+    Room().CloseSettingsDialog();
 }
 
 }  // namespace euchrebiddialogs_tests
