@@ -1,6 +1,8 @@
 #include "Card/euchre/euchremodule.h"
 
 #include "Card/euchre/euchregamedata.h"
+#include "Card/euchre/euchrepictures.h"
+#include "Card/euchre/euchreroominterface.h"
 #include "Card/euchre/euchreselfplay.h"
 
 namespace euchre_module_detail {
@@ -12,7 +14,6 @@ CardSelfPlaySummary PlaySelf(int32_t seed) {
 
 }  // namespace euchre_module_detail
 
-// The room's dialogs and descriptor come later: until then the game is not offered.
 const CardGameModule kEuchreModule = {
     .nGame = EUCHRE_GAME_NUMBER,
     .nRoomId = EUCHRE_ROOM_ID,
@@ -21,6 +22,8 @@ const CardGameModule kEuchreModule = {
     .nMinPlayers = 4,
     .pfnInitGameData = &EuchreGameData::InitGameDataBlock,
     .pfnInitStatistics = &EuchreGameData::InitStatisticsBlock,
-    .bRoomLanded = false,
+    .pfnCreateDescriptor = &CreateEuchreRoomInterface,
+    .bRoomLanded = true,
     .pfnSelfPlay = &euchre_module_detail::PlaySelf,
+    .nWheelPicture = euchre_pictures::kWheel,
 };

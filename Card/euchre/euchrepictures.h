@@ -13,5 +13,9 @@ constexpr int32_t kHeartsIcon = 3100007;
 constexpr int32_t kSpadesIcon = 3100008;
 constexpr int32_t kScorePanel = 3100020;
 constexpr int32_t kStandings = 3100263;
+// The second-round bidding dialog's frame.
+constexpr int32_t kPickTrump = 3100265;
+// The game's picture on the main menu's wheel.
+constexpr int32_t kWheel = 3100913;
 
 }  // namespace euchre_pictures

@@ -1,7 +1,11 @@
 #include "Card/euchre/euchreroom.h"
 
+#include "Card/euchre/euchrepasstakedialog.h"
+#include "Card/euchre/euchrepicktrumpdialog.h"
+#include "Card/euchre/euchrepictures.h"
 #include "Card/euchre/euchrescoreboard.h"
 #include "Card/euchre/euchrescoredisplay.h"
+#include "Card/euchre/euchresettingspage.h"
 #include "Card/euchre/euchrestandingsdialog.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
@@ -71,6 +75,10 @@ void EuchreRoomHooks::ShowStandings(bool) {
 
 void EuchreRoomHooks::UpdateScoreBoard() {
     Room().UpdateBoards();
+}
+
+void EuchreRoomHooks::ShowBidDialog(int kind) {
+    Room().ShowBidDialog(kind);
 }
 
 // ---- The room
@@ -156,6 +164,84 @@ void RoomEuchre::UpdateBoards() {
         m_pScoreBoard->Init();
     }
     m_pScoreBoard->Update();
+}
+
+void RoomEuchre::ShowBidDialog(int kind) {
+    Euchre_Game* game = GetGame();
+    if (!game || !game->currentPlayer) return;
+    CloseBidDialogs();
+    if (kind == 1) {
+        m_pPassTake = new PassTakeOrAloneDialog(
+            game->currentPlayer == game->dealer, [this] { PassBid(); },
+            [this](bool alone) { SendBid(EUCHRE_BID_ORDERUP, alone); });
+        m_pPassTake->SetPicture(euchre_pictures::kScoreBoard, 0);
+        m_pPassTake->Init();
+        m_pPassTake->MoveTo(470, 200);
+        m_pPassTake->ShowDialog();
+        EnableSaveMenu(true);
+        return;
+    }
+    m_pPickTrump =
+        new PickTrumpDialog([this] { PassBid(); }, [this](int suit, bool alone) { SendBid(suit, alone); });
+    m_pPickTrump->SetPicture(euchre_pictures::kPickTrump, 0);
+    m_pPickTrump->Init();
+    m_pPickTrump->MoveTo(315, 114);
+    const bool stuck = game->IsStickTheDealer() && game->currentPlayer == game->dealer;
+    m_pPickTrump->ShowDialog(game->upCard ? game->upCard->GetSuit() : -1, !stuck);
+}
+
+void RoomEuchre::PassBid() {
+    Euchre_Game* game = GetGame();
+    if (!game) return;
+    game->bid = EUCHRE_BID_PASS;
+    game->alone = false;
+    game->makerHoldsTopFive = false;
+    EnableSaveMenu(false);
+    CloseBidDialogs();
+    SetScriptState(EUCHRE_STATE_HANDLE_BID, 0);
+}
+
+void RoomEuchre::SendBid(int bid, bool alone) {
+    Euchre_Game* game = GetGame();
+    if (!game) return;
+    EnableSaveMenu(false);
+    CloseBidDialogs();
+    game->SendChooseTrump(bid, alone);
+}
+
+void RoomEuchre::CloseBidDialogs() {
+    if (m_pPassTake) m_pPassTake->Dispose();
+    if (m_pPickTrump) m_pPickTrump->Dispose();
+    m_pPassTake = nullptr;
+    m_pPickTrump = nullptr;
+}
+
+// ---- Settings page
+
+void RoomEuchre::BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int) {
+    Euchre_Game* game = GetGame();
+    EuchreBuildSettingsPage(dialog, game ? game->GetOptions() : EuchreGameData());
+}
+
+bool RoomEuchre::SettingsNeedRestart(SettingsDialog* dialog, int) {
+    Euchre_Game* game = GetGame();
+    return game && EuchreSettingsNeedRestart(dialog, game->GetOptions(), IsGameOver());
+}
+
+void RoomEuchre::ApplySettings(SettingsDialog* dialog, int) {
+    Euchre_Game* game = GetGame();
+    uint8_t* block = GetHooks().GetGameData();
+    if (!game || !block) return;
+    EuchreGameData data = game->GetOptions();
+    const int sorting = data.m_nCardSorting;
+    EuchreApplySettings(dialog, data);
+    data.Write(block, EUCHRE_GAME_DATA_SIZE);
+    if (data.m_nCardSorting != sorting) {
+        const int seats = IsGameOver() ? 1 : EUCHRE_NUM_PLAYERS;
+        for (int seat = 0; seat < seats; ++seat) game->GetPlayer(seat)->hand.Resort();
+    }
+    if (!HasActiveScript()) Refresh();
+    UpdateBoards();
 }
 
 Euchre_Game* FindOpenEuchreGame() {

@@ -13,6 +13,8 @@
 
 class EuchreScoreDisplay;
 class EuchreStandingsDialog;
+class PassTakeOrAloneDialog;
+class PickTrumpDialog;
 class RoomEuchre;
 class ScoreBoard;
 
@@ -35,6 +37,7 @@ public:
     void ShowGettingStarted() override;
     void ShowStandings(bool gameOver) override;
     void UpdateScoreBoard() override;
+    void ShowBidDialog(int kind) override;
 
 private:
     RoomEuchre& Room() const;
@@ -51,10 +54,11 @@ public:
 
     void Init() override;
     void UpdateGameMenuItems() override;
-    bool HasNoGameSettings() override { return true; }
-    void BuildSettingsPage(kivTab*, kivTab*, SettingsDialog*, int) override {}
-    void ApplySettings(SettingsDialog*, int) override {}
-    bool SettingsNeedRestart(SettingsDialog*, int) override { return false; }
+    void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
+                           int base) override;
+    // Stores the page's options; a change of the card sorting re-sorts the hands at once.
+    void ApplySettings(SettingsDialog* dialog, int base) override;
+    bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     int GetPlaqueLayout() override { return 2; }
     CardSeatPlace GetSeatPlace(int seat) override;
@@ -72,8 +76,20 @@ public:
     ScoreBoard* GetScoreBoard() const { return m_pScoreBoard; }
     EuchreStandingsDialog* GetStandingsDialog() const { return m_pStandings; }
     EuchreScoreDisplay* GetScoreDisplay() const { return m_pScoreDisplay.get(); }
+    // The human's bidding dialog: kind 1 the first round, 2 the second.
+    void ShowBidDialog(int kind);
+    // The bidding dialog up now; null while none is.
+    PassTakeOrAloneDialog* GetPassTakeDialog() const { return m_pPassTake; }
+    PickTrumpDialog* GetPickTrumpDialog() const { return m_pPickTrump; }
 
 private:
+    // A human pass: no move is sent; the room script handles the bid at once.
+    void PassBid();
+    void SendBid(int bid, bool alone);
+    void CloseBidDialogs();
+
+    PassTakeOrAloneDialog* m_pPassTake = nullptr;
+    PickTrumpDialog* m_pPickTrump = nullptr;
     ScoreBoard* m_pScoreBoard = nullptr;
     EuchreStandingsDialog* m_pStandings = nullptr;
     std::unique_ptr<EuchreScoreDisplay> m_pScoreDisplay;
