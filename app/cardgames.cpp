@@ -12,6 +12,7 @@
 #include "Card/oldmaid/oldmaidmodule.h"
 #include "Card/pitch/pitchmodule.h"
 #include "Card/poker/pokermodule.h"
+#include "Card/skat/skatmodule.h"
 #include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/spades/spadesmodule.h"
 #include "Card/war/warmodule.h"
@@ -36,6 +37,7 @@ constexpr const CardGameModule* kCardGames[] = {
     &kCrookModule,
     &kPokerModule,
     &kEuchreModule,
+    &kSkatModule,
 };
 // clang-format on
 
