@@ -1,8 +1,19 @@
 #include "Card/skat/skatmodule.h"
 
 #include "Card/skat/skatgamedata.h"
+#include "Card/skat/skatselfplay.h"
 
-// Headless until its room lands: the profile block only.
+namespace skat_module {
+
+CardSelfPlaySummary PlaySkatSelf(int32_t seed) {
+    SkatSelfPlay play{SkatGameData()};
+    const SkatSelfPlayResult result = play.PlayGame(seed);
+    return {result.finished, result.error, result.transcript};
+}
+
+}  // namespace skat_module
+
+// Headless until its room lands: the profile block and self-play only.
 const CardGameModule kSkatModule = {
     .nGame = SKAT_GAME_NUMBER,
     .nRoomId = SKAT_ROOM_ID,
@@ -12,4 +23,5 @@ const CardGameModule kSkatModule = {
     .pfnInitGameData = &SkatGameData::InitGameDataBlock,
     .pfnInitStatistics = &SkatGameData::InitStatisticsBlock,
     .bRoomLanded = false,
+    .pfnSelfPlay = &skat_module::PlaySkatSelf,
 };
