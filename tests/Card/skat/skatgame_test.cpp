@@ -117,6 +117,39 @@ TEST_F(SkatFlowTest, ForcedRamschMakesComputersPassAndDeclineTheGrand) {
     EXPECT_EQ(state.GetCurrentPlayer(), state.GetForehand());
 }
 
+// South human, answering No to every question.
+class HumanSouthHooks : public StandInHooks {
+public:
+    bool IsPlayerHuman(int seat) override { return seat == 0; }
+    bool IsPlayerAI(int seat) override { return seat == 1 || seat == 2; }
+    bool AskYesNo(const char*) override {
+        asked++;
+        return false;
+    }
+    int asked = 0;
+};
+
+TEST(SkatFinishEarlyTest, ANoToFinishingEarlyIsNotAskedAgainThatHand) {
+    const char* const deal[3] = {"JC JS JH JD AC 10C KC AS 10S KS", "QC 9C 8C QS 9S AH 10H KH QH 9H",
+                                 "7C 7S 8S AD 10D KD QD 9D 8D 7D"};
+    HumanSouthHooks hooks;
+    Random random{3};
+    SkatState state{&hooks};
+    SkatRandomPlayer player{random};
+    SkatGame game{state, hooks, player};
+    SetUpPlay(state, 2, 0, SKATCT_GRAND, deal, "8H 7H");
+    for (const char* trick : {"JC QC 7C", "JS 9C 7S", "JH 8C 8S", "JD QS AD", "AC 9S 10D"})
+        PlayTrick(state, trick);
+    ASSERT_TRUE(state.CanClaimRemainingTricks(0));
+    game.Advance();
+    EXPECT_EQ(hooks.asked, 1);
+    EXPECT_EQ(hooks.animation, -1);
+    game.Advance();
+    EXPECT_EQ(hooks.asked, 1);
+    EXPECT_FALSE(game.IsScorePending());
+    EXPECT_EQ(state.GetTrickNumber(), 6);
+}
+
 TEST(SkatBidLineTest, BidsSayTheirLinesAndTheTwoWithoutALineSayNone) {
     const int cases[][2] = {{18, 4108}, {30, 4118}, {100, 4113}, {216, 4116}, {264, 1111},
                             {20, 4121}, {23, 1110}, {59, 1116},  {110, 0},    {240, 0}};
