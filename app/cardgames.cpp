@@ -13,6 +13,7 @@
 #include "Card/pinochle/pinochlemodule.h"
 #include "Card/pitch/pitchmodule.h"
 #include "Card/poker/pokermodule.h"
+#include "Card/skat/skatmodule.h"
 #include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/spades/spadesmodule.h"
 #include "Card/tarot/tarotmodule.h"
@@ -40,6 +41,7 @@ constexpr const CardGameModule* kCardGames[] = {
     &kEuchreModule,
     &kTarotModule,
     &kPinochleModule,
+    &kSkatModule,
 };
 // clang-format on
 

@@ -1,0 +1,27 @@
+#include "Card/skat/skatmodule.h"
+
+#include "Card/skat/skatgamedata.h"
+#include "Card/skat/skatselfplay.h"
+
+namespace skat_module {
+
+CardSelfPlaySummary PlaySkatSelf(int32_t seed) {
+    SkatSelfPlay play{SkatGameData()};
+    const SkatSelfPlayResult result = play.PlayGame(seed);
+    return {result.finished, result.error, result.transcript};
+}
+
+}  // namespace skat_module
+
+// Headless until its room lands: the profile block and self-play only.
+const CardGameModule kSkatModule = {
+    .nGame = SKAT_GAME_NUMBER,
+    .nRoomId = SKAT_ROOM_ID,
+    .pszNameKey = "SID_SKAT_SKAT",
+    .nDataSize = SKAT_GAME_DATA_SIZE,
+    .nMinPlayers = 3,
+    .pfnInitGameData = &SkatGameData::InitGameDataBlock,
+    .pfnInitStatistics = &SkatGameData::InitStatisticsBlock,
+    .bRoomLanded = false,
+    .pfnSelfPlay = &skat_module::PlaySkatSelf,
+};

@@ -1,0 +1,6 @@
+// The Skat row of the collection.
+#pragma once
+
+#include "Card/cardgamemodule.h"
+
+extern const CardGameModule kSkatModule;

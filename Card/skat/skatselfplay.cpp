@@ -1,0 +1,109 @@
+#include "Card/skat/skatselfplay.h"
+
+#include "shell/card/cardset.h"
+
+namespace skat_selfplay {
+
+constexpr int kStepLimit = 20000;
+
+}  // namespace skat_selfplay
+
+SkatSelfPlay::SkatSelfPlay(const SkatGameData& options) {
+    options.Write(m_block, sizeof m_block);
+    m_state.SetRandom(&m_random);
+}
+
+void SkatSelfPlay::Fail(const std::string& what) {
+    if (m_result.error.empty())
+        m_result.error = what + " (hand " + std::to_string(m_state.GetHandNumber()) + ", stage " +
+                         std::to_string(m_state.GetGameStage()) + ", trick " +
+                         std::to_string(m_state.GetTrickNumber()) + ")";
+}
+
+SkatSelfPlayResult SkatSelfPlay::PlayGame(int32_t seed, int saveStep) {
+    m_random.SetSeed(seed);
+    m_result = SkatSelfPlayResult();
+    m_nAnimation = m_nDialog = -1;
+    m_state.Init();
+    m_game.Init();
+    m_game.StartGame();
+    return Run(saveStep);
+}
+
+SkatSelfPlayResult SkatSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, int32_t seed) {
+    m_random.SetSeed(seed);
+    m_result = SkatSelfPlayResult();
+    m_nAnimation = m_nDialog = -1;
+    m_game.Init();
+    if (!m_game.RestoreState(saved.data(), saved.size())) {
+        Fail("the saved game was refused");
+        return m_result;
+    }
+    return Run(-1);
+}
+
+SkatSelfPlayResult SkatSelfPlay::Run(int saveStep) {
+    for (int step = 0; step < skat_selfplay::kStepLimit && m_result.error.empty(); step++) {
+        m_result.steps++;
+        if (saveStep >= 0 && step >= saveStep && m_result.saved.empty() && m_nAnimation < 0 &&
+            m_nDialog < 0 && !m_game.IsScorePending() && m_state.GetGameStage() == SKAT_GS_PLAYING &&
+            m_state.GetTrickNumber() >= 2) {
+            // Saved between steps, where a room saves: nothing under way.
+            m_result.saved.assign(SKAT_SAVED_GAME_SIZE, 0);
+            if (!m_game.SaveState(m_result.saved.data(), m_result.saved.size()))
+                Fail("the game could not be saved");
+            m_random.SetSeed(saveStep + 1);
+        }
+        if (m_nAnimation >= 0) {
+            const int animation = m_nAnimation;
+            m_nAnimation = -1;
+            Mix(100 + animation);
+            m_game.FinishAnimation(animation);
+        } else if (m_nDialog == SKAT_DIALOG_SCORE) {
+            m_nDialog = -1;
+            if (m_state.GetGameStage() == SKAT_GS_GAME_OVER) {
+                m_result.finished = true;
+                break;
+            }
+            m_game.NextHand();
+        } else if (m_nDialog >= 0) {
+            Fail("a dialog for a computer seat");
+        } else {
+            const int bid = m_state.GetBid();
+            m_game.Advance();
+            if (m_state.GetBid() != bid) Mix(static_cast<uint64_t>(m_state.GetBid()) << 8);
+        }
+        Check();
+    }
+    if (!m_result.finished && m_result.error.empty()) Fail("no end within the step limit");
+    for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) m_result.scores[seat] = m_state.GetPlayerScore(seat);
+    m_result.final.assign(SKAT_SAVED_GAME_SIZE, 0);
+    m_game.SaveState(m_result.final.data(), m_result.final.size());
+    return m_result;
+}
+
+void SkatSelfPlay::Check() {
+    const SkatStateRecord& r = m_state.Live();
+    if (r.m_nBid != 0 && !m_state.IsLegalBid(r.m_nBid)) Fail("a bid off the ladder");
+    if (r.m_nGameStage == SKAT_GS_DEAL_CARDS) return;
+    // The 32 cards whole: hands, skat and the cards played.
+    CardSet seen;
+    int count = 0;
+    auto take = [&](CardCode card) {
+        if (card == EMPTY_CARD) return;
+        if (seen.Has(card)) Fail("a card twice");
+        seen.Add(card);
+        count++;
+    };
+    for (CardCode card : r.m_skat) take(card);
+    for (const SkatPlayerRecord& p : r.m_players) {
+        for (CardCode card : p.m_hand) take(card);
+        for (CardCode card : p.m_playedCard) take(card);
+    }
+    if (count != SKAT_DECK_SIZE) Fail("the cards are not whole");
+    if (m_state.GetGameStage() >= SKAT_GS_SCORING && m_state.GetTrickNumber() == SKAT_NUM_TRICKS + 1) {
+        int points = m_state.GetSkatPoints();
+        for (int t = 1; t <= SKAT_NUM_TRICKS; t++) points += m_state.GetTrickPoints(t);
+        if (points != 120) Fail("a played hand without 120 card points");
+    }
+}

@@ -1,0 +1,61 @@
+// Whole Skat games played headless from a seed: every seat a computer deciding through the
+// random stand-in, the room's calls answered at once (every animation ends on the next step).
+// Every bid, card and deal is checked against the rules after each step.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Card/skat/skatgame.h"
+#include "Card/skat/skatgamedata.h"
+#include "Card/skat/skathooks.h"
+#include "Card/skat/skatplayer.h"
+#include "Card/skat/skatstate.h"
+#include "kivlib/platform/random.h"
+
+struct SkatSelfPlayResult {
+    bool finished = false;
+    std::string error;  // the first broken rule, empty when none
+    uint64_t transcript = 14695981039346656037ull;
+    int hands = 0;
+    int playedHands = 0;
+    int steps = 0;
+    int scores[SKAT_NUM_PLAYERS] = {};
+    std::vector<uint8_t> saved;  // with a save step: the saved game at that step
+    std::vector<uint8_t> final;  // the saved game at the end
+};
+
+class SkatSelfPlay : public SkatHooks {
+public:
+    explicit SkatSelfPlay(const SkatGameData& options);
+
+    // One game from the seed; with saveStep >= 0 the game is saved at the first step from then
+    // on that lies between two tricks of a hand, and the generator reseeded with saveStep + 1.
+    SkatSelfPlayResult PlayGame(int32_t seed, int saveStep = -1);
+    // A game restored from saved bytes, with the generator seeded again, run on to its end.
+    SkatSelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t seed);
+
+    // SkatHooks.
+    uint8_t* GetGameData() override { return m_block; }
+    bool IsPlayerHuman(int seat) override { return false; }
+    bool IsPlayerAI(int seat) override { return SkatState::IsSeat(seat); }
+    void StartAnimation(int animation) override { m_nAnimation = animation; }
+    void ShowDialog(int dialog) override { m_nDialog = dialog; }
+    void CueAdvance(int ticks) override {}
+
+private:
+    SkatSelfPlayResult Run(int saveStep);
+    void Check();
+    void Fail(const std::string& what);
+    void Mix(uint64_t value) { m_result.transcript = (m_result.transcript ^ value) * 1099511628211ull; }
+
+    uint8_t m_block[SKAT_GAME_DATA_SIZE] = {};
+    Random m_random{1};
+    SkatState m_state{this};
+    SkatRandomPlayer m_player{m_random};
+    SkatGame m_game{m_state, *this, m_player};
+    int m_nAnimation = -1;
+    int m_nDialog = -1;
+    SkatSelfPlayResult m_result;
+};

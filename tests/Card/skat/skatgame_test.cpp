@@ -1,0 +1,214 @@
+// The Skat turn flow with the random stand-in: passed-out hands, the forced Ramsch, the bid
+// lines, and whole seeded games under every mix of options, saved part way and restored.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Card/skat/skatgame.h"
+#include "Card/skat/skatselfplay.h"
+#include "kivlib/platform/random.h"
+#include "tests/Card/skat/skattesttable.h"
+
+namespace skatgame_tests {
+
+using namespace skat_test;
+
+// Every seat a computer; animations end when the test says, dialogs are counted.
+class StandInHooks : public SkatHooks {
+public:
+    StandInHooks() { SkatGameData().Write(block, sizeof block); }
+    uint8_t* GetGameData() override { return block; }
+    bool IsPlayerHuman(int seat) override { return false; }
+    bool IsPlayerAI(int seat) override { return SkatState::IsSeat(seat); }
+    bool IsSaveBlocked() override { return replaying; }
+    void StartAnimation(int kind) override { animation = kind; }
+    void EndReplayAfter(int ticks) override { replayEnd = ticks; }
+    bool GetSettingBool(const char* key) override {
+        return forceRamsch && std::string(key) == "SkatForceRamsch";
+    }
+
+    uint8_t block[SKAT_GAME_DATA_SIZE] = {};
+    int animation = -1;
+    int replayEnd = -1;
+    bool replaying = false;
+    bool forceRamsch = false;
+};
+
+// A stand-in that never bids.
+class PassingPlayer : public SkatRandomPlayer {
+public:
+    using SkatRandomPlayer::SkatRandomPlayer;
+    int GetBid(const SkatState&, int, int) override { return 0; }
+    bool WantsRamschGrandBid(const SkatState&, int) override { return true; }
+};
+
+class SkatFlowTest : public ::testing::Test {
+protected:
+    // Steps until the auction is over or the limit.
+    void RunAuction() {
+        bool dealt = false;
+        for (int i = 0; i < 40 && hooks.replayEnd < 0; i++) {
+            if (hooks.animation >= 0) {
+                const int kind = hooks.animation;
+                hooks.animation = -1;
+                game.FinishAnimation(kind);
+            } else {
+                game.Advance();
+            }
+            if (state.GetGameStage() != SKAT_GS_DEAL_CARDS)
+                dealt = true;
+            else if (dealt)
+                return;
+        }
+    }
+
+    StandInHooks hooks;
+    Random random{7};
+    SkatState state{&hooks};
+    PassingPlayer player{random};
+    SkatGame game{state, hooks, player};
+};
+
+TEST_F(SkatFlowTest, ThreePassesWithoutRamschRedealWithTheSameDealer) {
+    state.SetRandom(&random);
+    state.Init();
+    game.Init();
+    game.StartGame();
+    const int dealer = state.GetDealer();
+    const int hand = state.GetHandNumber();
+    RunAuction();
+    EXPECT_EQ(state.GetGameStage(), SKAT_GS_DEAL_CARDS);
+    EXPECT_EQ(state.GetDealer(), dealer);
+    EXPECT_EQ(state.GetHandNumber(), hand);
+    EXPECT_EQ(state.GetNumPassed(), 0);
+}
+
+TEST_F(SkatFlowTest, InAReplayThreePassesEndTheReplayAfter200Ticks) {
+    state.SetRandom(&random);
+    state.Init();
+    game.Init();
+    game.StartGame();
+    hooks.replaying = true;
+    RunAuction();
+    EXPECT_EQ(hooks.replayEnd, 200);
+    EXPECT_EQ(state.GetGameStage(), SKAT_GS_NO_BIDS_YET);
+}
+
+TEST_F(SkatFlowTest, ForcedRamschMakesComputersPassAndDeclineTheGrand) {
+    hooks.forceRamsch = true;
+    state.SetRandom(&random);
+    state.SetRamschVersion(SKATR_SCHIEBERAMSCH);
+    state.Init();
+    game.Init();
+    game.StartGame();
+    for (int i = 0; i < 60 && state.GetRamschStage() != RAMSCH_GS_EXCHANGE_SKAT; i++) {
+        if (hooks.animation >= 0) {
+            const int kind = hooks.animation;
+            hooks.animation = -1;
+            game.FinishAnimation(kind);
+        } else {
+            game.Advance();
+        }
+    }
+    // The stand-in would take the grand; the switch keeps every seat out of it.
+    EXPECT_EQ(state.GetRamschStage(), RAMSCH_GS_EXCHANGE_SKAT);
+    EXPECT_EQ(state.GetContract(), SKATCT_RAMSCH);
+    EXPECT_EQ(state.GetBid(), 0);
+    EXPECT_EQ(state.GetCurrentPlayer(), state.GetForehand());
+}
+
+// South human, answering No to every question.
+class HumanSouthHooks : public StandInHooks {
+public:
+    bool IsPlayerHuman(int seat) override { return seat == 0; }
+    bool IsPlayerAI(int seat) override { return seat == 1 || seat == 2; }
+    bool AskYesNo(const char*) override {
+        asked++;
+        return false;
+    }
+    int asked = 0;
+};
+
+TEST(SkatFinishEarlyTest, ANoToFinishingEarlyIsNotAskedAgainThatHand) {
+    const char* const deal[3] = {"JC JS JH JD AC 10C KC AS 10S KS", "QC 9C 8C QS 9S AH 10H KH QH 9H",
+                                 "7C 7S 8S AD 10D KD QD 9D 8D 7D"};
+    HumanSouthHooks hooks;
+    Random random{3};
+    SkatState state{&hooks};
+    SkatRandomPlayer player{random};
+    SkatGame game{state, hooks, player};
+    SetUpPlay(state, 2, 0, SKATCT_GRAND, deal, "8H 7H");
+    for (const char* trick : {"JC QC 7C", "JS 9C 7S", "JH 8C 8S", "JD QS AD", "AC 9S 10D"})
+        PlayTrick(state, trick);
+    ASSERT_TRUE(state.CanClaimRemainingTricks(0));
+    game.Advance();
+    EXPECT_EQ(hooks.asked, 1);
+    EXPECT_EQ(hooks.animation, -1);
+    game.Advance();
+    EXPECT_EQ(hooks.asked, 1);
+    EXPECT_FALSE(game.IsScorePending());
+    EXPECT_EQ(state.GetTrickNumber(), 6);
+}
+
+TEST(SkatBidLineTest, BidsSayTheirLinesAndTheTwoWithoutALineSayNone) {
+    const int cases[][2] = {{18, 4108}, {30, 4118}, {100, 4113}, {216, 4116}, {264, 1111},
+                            {20, 4121}, {23, 1110}, {59, 1116},  {110, 0},    {240, 0}};
+    for (const auto& c : cases) EXPECT_EQ(SkatGame::GetBidLine(c[0]), c[1]) << c[0];
+}
+
+SkatGameData OptionsOf(int mix) {
+    SkatGameData d;
+    d.m_nRamschVersion = mix % 3;
+    d.m_bAllowKontra = (mix / 3) % 2;
+    d.m_bAllowSchenken = (mix / 6) % 2;
+    d.m_bAlwaysAnnouncements = (mix / 12) % 2;
+    if ((mix / 24) % 2) d.m_nNumberOfHands = 36;
+    return d;
+}
+
+void PlayMixes(int gamesPerMix) {
+    for (int mix = 0; mix < 48; mix++) {
+        for (int game = 0; game < gamesPerMix; game++) {
+            const int32_t seed = 1000 * mix + game + 1;
+            SkatSelfPlay play(OptionsOf(mix));
+            const SkatSelfPlayResult result = play.PlayGame(seed);
+            ASSERT_TRUE(result.finished) << "mix " << mix << " seed " << seed << ": " << result.error;
+            ASSERT_EQ(result.error, "") << "mix " << mix << " seed " << seed;
+        }
+    }
+}
+
+TEST(SkatSelfPlayTest, SeededGamesKeepTheRulesUnderEveryMixOfOptions) {
+    PlayMixes(2);
+}
+
+TEST(SkatSelfPlayTest, TheSameSeedPlaysTheSameGame) {
+    for (int mix : {0, 2, 7, 29}) {
+        SkatSelfPlay a(OptionsOf(mix)), b(OptionsOf(mix));
+        const SkatSelfPlayResult ra = a.PlayGame(99);
+        const SkatSelfPlayResult rb = b.PlayGame(99);
+        EXPECT_EQ(ra.transcript, rb.transcript) << mix;
+        EXPECT_EQ(ra.final, rb.final) << mix;
+    }
+}
+
+TEST(SkatSelfPlayTest, AGameSavedPartWayAndRestoredPlaysOnTheSame) {
+    for (int seed = 1; seed <= 12; seed++) {
+        const SkatGameData options = OptionsOf(seed * 5);
+        SkatSelfPlay whole(options);
+        const SkatSelfPlayResult played = whole.PlayGame(seed, 20 * seed);
+        ASSERT_EQ(played.error, "") << seed;
+        if (played.saved.empty()) continue;
+        SkatSelfPlay resumed(options);
+        const SkatSelfPlayResult rest = resumed.ResumeGame(played.saved, 20 * seed + 1);
+        ASSERT_EQ(rest.error, "") << seed;
+        EXPECT_EQ(rest.final, played.final) << seed;
+        EXPECT_EQ(rest.scores[0], played.scores[0]) << seed;
+    }
+}
+
+TEST(SkatSelfPlayTest, SlowThousandGamesForEachMixOfOptions) {
+    PlayMixes(1000);
+}
+
+}  // namespace skatgame_tests
