@@ -631,6 +631,7 @@ TEST_F(GinRoomTest, TheDescriptorPricesRewardsAnswersItsMenusAndZeroesItsStatist
     data.Write(m_shell->GetPlayer(0)->GetGameData(GIN_GAME_NUMBER), GIN_GAME_DATA_SIZE);
     ASSERT_TRUE(m_shell->GetPlayer(0)->Save());
     GinRoom& room = Table()->GetRoom();
+    EXPECT_FALSE(room.IsMenuItemEnabled(GIN_ROOM_ID)) << "Gin's own entry in the Games menu";
     room.OpenStatisticsDialog();
     StatisticsDialog* statistics = GetStatisticsDialog();
     ASSERT_NE(statistics, nullptr);
