@@ -26,12 +26,12 @@ const CrookSeatLayout kLayouts[CROOK_NUM_PLAYERS] = {
 };
 // clang-format on
 
-struct CrookButtonSpec {
+struct CrookButtonRow {
     int id;
     const char* label;
     int y;
 };
-constexpr CrookButtonSpec kButtons[3] = {
+constexpr CrookButtonRow kButtons[3] = {
     {CROOK_BUTTON_MATCH, "SID_CROOK_MATCH", 440},
     {CROOK_BUTTON_BUILD, "SID_CROOK_BUILD", 470},
     {CROOK_BUTTON_DISCARD, "SID_CROOK_DISCARD", 500},
@@ -81,9 +81,9 @@ void CrookDisplay::Init() {
     kivPlane* plane = KIVshell ? KIVshell->GetMainPlane() : nullptr;
     if (plane)
         for (int i = 0; i < 3; i++) {
-            const CrookButtonSpec& spec = kButtons[i];
-            m_apButtons[i] = plane->AddButton(nullptr, spec.id, CROOK_BUTTON_VIEW, kButtonX, spec.y, 1,
-                                              GetString(spec.label), kButtonFont, -1, -1, -1, 0);
+            const CrookButtonRow& row = kButtons[i];
+            m_apButtons[i] = plane->AddButton(nullptr, row.id, CROOK_BUTTON_VIEW, kButtonX, row.y, 1,
+                                              GetString(row.label), kButtonFont, -1, -1, -1, 0);
             m_apButtons[i]->Disable();
             m_apButtons[i]->Show();
         }
