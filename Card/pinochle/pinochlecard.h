@@ -10,6 +10,17 @@
 #include "shell/card/cardcode.h"
 
 class PinochlePlayer;
+class PinochleGame;
+
+// Where the table shows a card: the table half draws each card at its place.
+struct PinochleCardPlace {
+    int16_t x = 0;
+    int16_t y = 0;
+    int16_t priority = 1;
+    bool shown = false;
+    // The seat orientation of the picture (0 to 3).
+    int8_t orientation = 0;
+};
 
 constexpr int NOSUIT = ANY_SUIT;
 // The selection marker's view.
@@ -42,7 +53,12 @@ public:
     bool pickedForMeld = false;
     bool keepForMeld = false;
     bool selected = false;
+    PinochleCardPlace place;
 };
+
+// The selection marker of a card: its cel (the turned marker for seats 1 and 3 outside
+// two-hand) and its place one above the card.
+int GetPinochleMarkerCel(const PinochleCard& card, bool twoHand);
 
 // Suits rank diamonds, clubs, hearts, spades; within a suit by power.
 bool PinochleCardSortsAfter(const PinochleCard* a, const PinochleCard* b);
@@ -75,6 +91,18 @@ public:
     PinochleCard* GetDisplayCard(int index, bool ascending) const {
         return CardAt(ascending ? index : Size() - 1 - index);
     }
+
+    // The size the table lays the hand out for: the double pack keeps room for 10 more, up to 20.
+    int GetDisplaySize(bool doublePack) const;
+    // The hand on the table: every card at its place by the owner's seat (nothing while the hand
+    // is played out); turnCards shows faces or backs by the faces rule.
+    void LayOut(bool turnCards);
+    // The melded cards face up in the hand's row, the others hidden.
+    void LayOutMeld();
+    // Two-hand: the meld groups on the table beside the hand, the other cards in the row.
+    void LayOutWithMeld();
+    // Removes the card and lays the hand out again unless the hand is played out.
+    void RemoveAndLayOut(PinochleCard* card);
 
     PinochlePlayer* owner = nullptr;
     uint8_t meldCount = 0;

@@ -69,24 +69,12 @@ void PinochleGame::ResetTable() {
     highBid = static_cast<int16_t>(GetInitialHighBid());
 }
 
-void PinochleGame::SeatPlayers() {
-    const bool twoHand = IsTwoHand();
-    for (int i = 0; i < PINOCHLE_MAX_PLAYERS; ++i) {
-        int position = i;
-        if (twoHand && i == 1) position = 2;
-        if (twoHand && i == 2) position = 1;
-        players[i]->SetSeat(i, position);
-        players[i]->hand->RemoveAll();
-    }
-    DebugLog("game type is: %d\n", GetGameType());
-}
-
 void PinochleGame::NewGame() {
     playingOut = false;
     claimChecked = false;
     m_hooks.SetSaveBlocked(false);
     m_hooks.ResetDisplay();
-    SeatPlayers();
+    SeatPlayers(false);
     ResetTable();
     trickPile->RemoveAll();
     for (PinochlePlayer* player : players) player->ResetScore();
@@ -377,6 +365,7 @@ void PinochleGame::ProcessMove(const PinochleMove& move) {
     PinochlePlayer* player = GetPlayer(currentPlayer);
     switch (move.type) {
         case GMPI_DEAL: {
+            UpdateScoreDisplay();
             trickNumber = 1;
             if (handNumber == 1) {
                 int position = 0;
@@ -397,6 +386,7 @@ void PinochleGame::ProcessMove(const PinochleMove& move) {
                 DecodeCard(move.values[i], &rank, &suit);
                 deck->CardAt(i)->Setup(rank, suit);
                 deck->CardAt(i)->ClearMeld();
+                deck->CardAt(i)->place.shown = false;
             }
             SetNextState(9, 0);
             break;
@@ -429,6 +419,7 @@ void PinochleGame::ProcessMove(const PinochleMove& move) {
         case GMPI_CHOOSETRUMP:
             trumpSuit = move.values[0];
             trumpChosen = true;
+            m_hooks.UpdateScoreBoard();
             if (highBidder >= 0 && trumpSuit >= CLUBS && trumpSuit <= SPADES)
                 m_hooks.SetPlaqueText(players[highBidder]->seat, pinochle_game::kSuitKeys[trumpSuit], 0);
             ChooseLine(PSL_CHOOSETRUMP, true, 7, Pause(2) + 60, -1);
@@ -465,14 +456,27 @@ void PinochleGame::ProcessMove(const PinochleMove& move) {
                 card->usedInClass[1] = (bits & 2) != 0;
                 card->usedInClass[2] = (bits & 4) != 0;
             }
+            if (IsTwoHand())
+                player->hand->LayOutWithMeld();
+            else
+                player->hand->LayOutMeld();
             player->didMeld = true;
-            if (IsTeamGame()) m_hooks.SetPlaqueText(player->seat, "", 0);
+            if (IsTeamGame())
+                m_hooks.SetPlaqueText(player->seat, "", 0);
+            else
+                UpdateScoreDisplay();
             ChooseLine(PSL_MELD, true, IsTwoHand() ? 6 : 7, Pause(2), -1);
             break;
         }
         case GMPI_PLAY: {
             if (!player) break;
-            if (player->IsHuman()) humanHasActed = true;
+            if (player->IsHuman()) {
+                if (trickNumber == 1 && IsTeamGame())
+                    m_hooks.SetPlaqueText(player->seat, "", 0);
+                else if (trickNumber == 1)
+                    UpdateScoreDisplay();
+                humanHasActed = true;
+            }
             if (player->cardPlayed) {
                 PINOCHLE_GAME_ASSERT("player->cardPlayed == NULL");
                 break;

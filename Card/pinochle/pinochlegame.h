@@ -35,6 +35,39 @@ enum PinochlePlayReason {
 };
 
 constexpr int PINOCHLE_MAX_PLAYERS = 4;
+
+struct PinochlePoint {
+    int x = 0;
+    int y = 0;
+};
+
+struct PinochleRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool Contains(int x, int y, int w, int h) const {
+        return x >= left && y >= top && x + w <= left + width && y + h <= top + height;
+    }
+};
+
+// The score board's marks of the high bid: a frame over the bidder's name line, the bid and a
+// frame over his side's score.
+struct PinochleBidMarker {
+    bool shown = false;
+    PinochleRect nameFrame;
+    PinochlePoint bidText;
+    PinochleRect scoreFrame;
+};
+
+// What a click or a drop on a card of the human's hand did.
+enum PinochleCardAction {
+    PINOCHLE_CARD_IGNORED = 0,
+    PINOCHLE_CARD_PLAYED = 1,
+    PINOCHLE_CARD_REFUSED = 2,
+    PINOCHLE_CARD_TOGGLED = 3,
+    PINOCHLE_CARD_RETURNED = 4,
+};
 // The room script's states that the game sets.
 constexpr int PINOCHLE_STATE_NONE = -1;
 
@@ -169,6 +202,46 @@ public:
     // The standings dialog's OK.
     void CloseStandings() { EndHand(3); }
 
+    // The table's face: seats, positions, layouts, the score board, clicks.
+    void SeatPlayers(bool keepCards);
+    PinochlePoint GetPlaquePosition(int position) const;
+    PinochlePoint GetPlayedCardPosition(int position) const;
+    PinochlePoint GetDrawnCardPosition(int position) const;
+    PinochlePoint GetHandCardPosition(int position, int n, int size, bool faceUp, bool reversed) const;
+    static int GetHandCardPriority(int n, int size, bool forward) { return 2 * (forward ? n : size - n - 1); }
+    static PinochlePoint GetMeldTilePosition(bool top, int card, int group, int groups);
+    static int GetMeldTilePriority(int card, int group, int groups);
+    PinochlePoint GetTrumpCardPosition() const;
+    PinochleRect GetPlayArea() const;
+    bool IsInPlayArea(int x, int y, int width, int height) const {
+        return GetPlayArea().Contains(x, y, width, height);
+    }
+    PinochleBidMarker GetBidMarker() const;
+    // Face or back by the seat's orientation; shown.
+    void ShowCardFace(PinochleCard* card, bool faceUp) const;
+    void LayOutAllHands();
+    void UpdateScoreDisplay();
+    void ShowInvalidPlay(int reason);
+    // The human may act on the card now (a press is not ignored).
+    bool IsCardActive(const PinochleCard* card) const;
+    // The meld box takes the human's picks: a left click selects.
+    bool IsEnteringMeld() const { return !AllPlayersMelded() && meldBoxMode == 1; }
+    // A click that plays: the card is sent when it may be played, else the reason is shown.
+    int ClickCard(PinochleCard* card);
+    // A dragged card released on itself: played when in the play area and allowed.
+    int DropCard(PinochleCard* card, bool inPlayArea);
+    // Toggles a card's pick; the meld box's done button follows the picks.
+    int ToggleCardSelection(PinochleCard* card);
+
+    // Diagnostics.
+    static const char* GetPositionName(int position);
+    static void FormatCard(char* text, int size, int rank, int suit);
+    static const char* GetLineStateName(int state);
+    void DescribeMove(const PinochleMove& move, char* text, int size) const;
+    void LogHands() const;
+    void LogMeld(const PinochlePlayer* player) const;
+    void LogDeal() const;
+
     // Table talk: the line for the state, then the next state after the line or the ticks.
     void ChooseLine(int lineState, bool script, int nextState, int ticks, int tieOrWin);
     bool IsNotableMeld(const PinochlePlayer* player) const;
@@ -212,10 +285,11 @@ public:
 
 private:
     void SetNextState(int state, int ticks);
+    void PlaceTrumpCard(PinochleCard* card) const;
+    void PlaceDrawnCard(PinochleCard* card, PinochlePlayer* drawer, bool last) const;
     int Pause(int kind) const;
     void CreateDeck();
     void ResetTable();
-    void SeatPlayers();
     void AddTrickPoints(PinochlePlayer* winner);
     void CollectTrickCards();
     const PinochleCard* LedCard() const;

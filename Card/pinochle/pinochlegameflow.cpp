@@ -147,6 +147,8 @@ void PinochleGame::DealScript() {
         DealCard(players[receiver]);
         receiver = GetNextPlayer(receiver);
     }
+    LayOutAllHands();
+    if (IsTwoHand()) m_hooks.UpdateStock(GetStockCount());
     const int type = GetGameType();
     const bool turnUp = type == PGT_TEAMPINOCHLE || type == PGT_FOURHANDPINOCHLE;
     SetNextState(7, turnUp ? std::max(Pause(2), Pause(3)) : 0);
@@ -178,7 +180,7 @@ void PinochleGame::DealCard(PinochlePlayer* receiver) {
 void PinochleGame::TurnUpTrump(PinochleCard* card) {
     PinochlePlayer* d = players[dealer];
     card->owner = nullptr;
-    card->faceUp = true;
+    PlaceTrumpCard(card);
     trumpSuit = card->suit;
     trumpCard = card;
     if (card->rank == NINE) {
@@ -192,7 +194,7 @@ void PinochleGame::TurnUpTrump(PinochleCard* card) {
 void PinochleGame::TurnUpTrumpTwoHand(PinochleCard* card) {
     PinochlePlayer* d = players[dealer];
     card->owner = nullptr;
-    card->faceUp = true;
+    PlaceTrumpCard(card);
     trumpSuit = card->suit;
     trumpCard = card;
     if (card->rank == NINE) {
@@ -201,6 +203,14 @@ void PinochleGame::TurnUpTrumpTwoHand(PinochleCard* card) {
         d->meldPoints = static_cast<int16_t>(d->meldPoints + 10);
         card->SetUsedInClass(PIN_SPECIAL, true);
     }
+}
+
+void PinochleGame::PlaceTrumpCard(PinochleCard* card) const {
+    const PinochlePoint at = GetTrumpCardPosition();
+    card->place.x = static_cast<int16_t>(at.x);
+    card->place.y = static_cast<int16_t>(at.y);
+    card->place.priority = static_cast<int16_t>(IsTwoHand() ? 90 : 150);
+    ShowCardFace(card, true);
 }
 
 // Auction.
@@ -348,6 +358,7 @@ void PinochleGame::ExchangeDix() {
     m_hooks.PlaySound(4011, 0);
     dix->owner = nullptr;
     trumpCard = dix;
+    PlaceTrumpCard(dix);
     w->hasDix = true;
     w->meldPoints = static_cast<int16_t>(w->meldPoints + 10);
     w->AddMeld(mtDixTraded, trumpSuit, true);
@@ -355,6 +366,12 @@ void PinochleGame::ExchangeDix() {
 
 void PinochleGame::FinishDixExchange() {
     const int type = GetGameType();
+    UpdateScoreDisplay();
+    PinochlePlayer* w = IsTwoHand() ? saveWinner : GetPlayer(currentPlayer);
+    if (w && IsTwoHand())
+        w->hand->LayOutWithMeld();
+    else if (w)
+        w->hand->LayOut(true);
     if (IsTwoHand())
         SetNextState(5, Pause(2));
     else if (type == PGT_TEAMPINOCHLE || type == PGT_FOURHANDPINOCHLE)
@@ -410,6 +427,7 @@ void PinochleGame::CloseMeldBox() {
         AwardRewards(3);
     }
     meldingPlayer = nullptr;
+    LayOutAllHands();
 }
 
 void PinochleGame::MeldForTrickWinner() {
@@ -433,6 +451,7 @@ void PinochleGame::MeldAfterTrick() {
         PINOCHLE_FLOW_ASSERT("ScoreMeldListForPlayer(saveWinner) == (saveWinner->meldPoints + points)");
     w->meldPoints = static_cast<int16_t>(total);
     w->SelectAllCards(false);
+    LayOutAllHands();
     ChooseLine(PSL_MELD, true, 6, Pause(2), -1);
 }
 
@@ -444,6 +463,7 @@ void PinochleGame::FinishMeldAfterTrick() {
     if (!w) return;
     w->meldPoints = static_cast<int16_t>(ScoreMeldListForPlayer(w));
     w->ClearCardSelection();
+    LayOutAllHands();
     ChooseLine(PSL_MELD, true, 6, Pause(2), -1);
 }
 
@@ -462,6 +482,7 @@ void PinochleGame::DrawFromStock() {
         card->owner = w;
         w->hand->InsertSorted(card);
         w->cardPlayed = card;
+        PlaceDrawnCard(card, w, false);
     }
     const bool last = deck->GetDealIndex() < 0;
     SetNextState(19, 0);
@@ -470,8 +491,19 @@ void PinochleGame::DrawFromStock() {
         second->owner = other;
         other->hand->InsertSorted(second);
         other->cardPlayed = second;
+        PlaceDrawnCard(second, other, last);
     }
+    m_hooks.UpdateStock(GetStockCount());
     m_hooks.PlaySound(4002, 0);
+}
+
+void PinochleGame::PlaceDrawnCard(PinochleCard* card, PinochlePlayer* drawer, bool last) const {
+    const PinochlePoint at = GetDrawnCardPosition(drawer->position);
+    card->place.x = static_cast<int16_t>(at.x);
+    card->place.y = static_cast<int16_t>(at.y);
+    card->place.priority = static_cast<int16_t>(drawer == saveWinner ? 151 : 150);
+    // A computer's card flies face down, but for the last draw's trump card.
+    ShowCardFace(card, drawer->IsHuman() || last || showAllHands);
 }
 
 void PinochleGame::WaitForDraw() {
@@ -485,6 +517,7 @@ void PinochleGame::FinishLastDraw() {
 
 void PinochleGame::PlaceDrawnCards() {
     for (int i = 0; i < 2; ++i) players[i]->cardPlayed = nullptr;
+    LayOutAllHands();
     SetNextState(18, 0);
 }
 

@@ -42,6 +42,9 @@ void PinochleGame::RequestPlay(bool delay) {
         PINOCHLE_PLAY_ASSERT("player->cardPlayed == NULL");
         return;
     }
+    // The melds shown on the table go back into the hands at the first card.
+    const PinochlePlayer* lead = GetPlayer(leader);
+    if (!IsTwoHand() && trickNumber == 1 && lead && !lead->cardPlayed) LayOutAllHands();
     if (!claimChecked && MayClaimRest(currentPlayer)) {
         claimChecked = true;
         if (player->IsHuman()) {
@@ -888,5 +891,6 @@ void PinochleGame::StackDeck() {
         if (token) ++token;
     }
     for (int i = 0; i < deck->Size(); ++i) deck->CardAt(i)->owner = nullptr;
+    LogDeal();
     DebugLog("\nJust stacked the deck for hand # %02d\n", handNumber);
 }

@@ -34,6 +34,15 @@ public:
     // it takes one; an empty key clears it.
     virtual void SetPlaqueText(int seat, const char* key, int value) {}
 
+    // The seat's character stands at (x, y) with its plaque, or is hidden.
+    virtual void ShowCharacter(int seat, int x, int y, bool shown) {}
+    // The score board of the partnership games shows the scores and the bid again.
+    virtual void UpdateScoreBoard() {}
+    // Two-hand: the stock shows this many cards.
+    virtual void UpdateStock(int count) {}
+    // The meld box's done button: off while cards are picked.
+    virtual void EnableMeldDone(bool enabled) {}
+
     // The settings file's text for a debugging key, empty when missing.
     virtual std::string ReadSetting(const char* key) { return std::string(); }
     // The developer switch "PinochleStackedDeck": the hands of "cheat.ini" are dealt.

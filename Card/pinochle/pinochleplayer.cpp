@@ -367,7 +367,7 @@ bool PinochlePlayer::CanMeld(int type, int suit) const {
     }
 }
 
-bool PinochlePlayer::TakeMeld(int type, int suit) {
+bool PinochlePlayer::TakeMeld(int type, int suit, bool merge, int group) {
     const int t = m_pGame->trumpSuit;
     if (type == mtRun || type == mtRoyalMarriage || type == mtDix || type == mtRunOverMarriage) suit = t;
     if (type == mtPinochle || (type >= mtAcesAround && type <= mtJacksAround)) suit = NOSUIT;
@@ -411,7 +411,7 @@ bool PinochlePlayer::TakeMeld(int type, int suit) {
         default:
             return false;
     }
-    const int16_t group = ++hand->meldCount;
+    if (group <= 0) group = ++hand->meldCount;
     for (int i = 0; i < n; ++i) {
         // A card in no meld yet goes first, so that two-hand's one new card is the one taken.
         PinochleCard* card = nullptr;
@@ -424,15 +424,16 @@ bool PinochlePlayer::TakeMeld(int type, int suit) {
         if (!card) card = hand->HasCard(ranks[i], suits[i], meldClass);
         if (!card) continue;
         card->SetUsedInClass(meldClass, true);
-        if (card->meldGroup == 0) card->meldGroup = group;
+        if (card->meldGroup == 0) card->meldGroup = static_cast<int16_t>(group);
     }
     if (type == mtRunOverMarriage) {
         for (int rank : {KING, QUEEN}) {
+            // The royal marriage's king and queen join the run.
             PinochleCard* card = hand->FindCardUsedInMeldClass(rank, t, PIN_SUITMELD);
-            if (card && card->meldGroup == 0) card->meldGroup = group;
+            if (card) card->meldGroup = static_cast<int16_t>(group);
         }
     }
-    AddMeld(type, suit, true);
+    AddMeld(type, suit, merge);
     return true;
 }
 
@@ -469,8 +470,16 @@ PinochlePlayer* PinochlePlayer::GetPreviousPlayer() const {
 void PinochlePlayer::PlayCard(PinochleCard* card) {
     m_pGame->pendingLineState = -1;
     cardPlayed = card;
-    hand->RemoveCard(card);
+    hand->RemoveAndLayOut(card);
     PinochlePlayer* leader = m_pGame->GetPlayer(m_pGame->leader);
+    if (!m_pGame->playingOut) {
+        const PinochlePoint at = m_pGame->GetPlayedCardPosition(position);
+        const int leaderPosition = leader ? leader->position : position;
+        card->place.x = static_cast<int16_t>(at.x);
+        card->place.y = static_cast<int16_t>(at.y);
+        card->place.priority = static_cast<int16_t>(151 + (position - leaderPosition + 4) % 4);
+        m_pGame->ShowCardFace(card, true);
+    }
     if (!leader || leader == this || !leader->cardPlayed) return;
     const int led = leader->cardPlayed->suit;
     const int trump = m_pGame->trumpSuit;

@@ -27,7 +27,8 @@ public:
     // Adds one copy of the meld and marks its cards in their class with a new meld group;
     // false, nothing changed, when CanMeld... refuses it. meldPoints is the caller's to update. A run over a
     // marriage takes the ace, ten and jack of trump beside a melded royal marriage.
-    bool TakeMeld(int type, int suit);
+    // merge: a copy joins an entry of its type; group: the meld group its cards take, 0 a new one.
+    bool TakeMeld(int type, int suit, bool merge = true, int group = 0);
     bool CanMeldRunOverRoyalMarriage() const;
 
     // Meld tests: the human's picked cards, then whether the meld can be made.
@@ -75,6 +76,12 @@ public:
     void ResetForHand();
     void ResetScore() { gameScore = 0; }
     void SetSeat(int newSeat, int newPosition);
+    // The seat at the table: the hand emptied unless keepCards, the character at its place, the
+    // plaque's bid, the hand laid out.
+    void PrepareSeat(bool keepCards);
+    void PlaceCharacter(bool keepCards);
+    // The auction games' plaque: his bid or his pass while the auction runs.
+    void ShowBid();
     bool IsHuman() const;
     PinochlePlayer* GetTrickWinnerBefore() const;
     PinochleGame& GetGame() const { return *m_pGame; }

@@ -141,6 +141,7 @@ int DriverHooks::ChooseBid(PinochleGame& game, int player) {
         m_bids.pop_front();
         return bid < 0 ? 0 : bid;
     }
+    if (m_bUseAI) return m_ai.ChooseBid(game, player);
     const int cap = game.GetGameType() == PGT_DOUBLEPACK ? 1200 : 400;
     if (game.highBid + 10 > cap || m_random.GetRandom(2) == 0) return 0;
     return game.highBid + 10 * (1 + static_cast<int>(m_random.GetRandom(3)));
@@ -152,10 +153,15 @@ int DriverHooks::ChooseTrump(PinochleGame& game, int player) {
         m_trumps.pop_front();
         return suit;
     }
+    if (m_bUseAI) {
+        m_ai.EstimateBid(game, player);
+        return game.GetPlayer(player)->trumpChoice;
+    }
     return 1 + static_cast<int>(m_random.GetRandom(4));
 }
 
 PinochleCard* DriverHooks::ChooseCard(PinochleGame& game, int player) {
+    if (m_bUseAI) return m_ai.ChooseCard(game, player);
     PinochleHand& hand = *game.GetPlayer(player)->hand;
     PinochleCard* legal[20];
     int n = 0;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 
+#include "Card/pinochle/ai/pinochleai.h"
 #include "Card/pinochle/pinochlegame.h"
 #include "kivlib/platform/random.h"
 
@@ -39,8 +40,18 @@ public:
 
     int ChooseBid(PinochleGame& game, int player) override;
     int ChooseTrump(PinochleGame& game, int player) override;
-    void CountMeld(PinochleGame& game, int player) override { MeldAll(*game.GetPlayer(player)); }
-    int FindNextMeld(PinochleGame& game, int player) override { return MeldOne(*game.GetPlayer(player)); }
+    void CountMeld(PinochleGame& game, int player) override {
+        if (m_bUseAI)
+            m_ai.CountMeld(game, player);
+        else
+            MeldAll(*game.GetPlayer(player));
+    }
+    int FindNextMeld(PinochleGame& game, int player) override {
+        const int points = m_bUseAI ? m_ai.FindNextMeld(game, player) : MeldOne(*game.GetPlayer(player));
+        ++m_nMeldsAfterTrick;
+        m_nLastMeldPoints = points;
+        return points;
+    }
     PinochleCard* ChooseCard(PinochleGame& game, int player) override;
     void ShowBiddingDialog(int player) override { m_nDialog = DIALOG_BID; }
     void ShowTrumpDialog(int player, const char* promptKey) override { m_nDialog = DIALOG_TRUMP; }
@@ -58,6 +69,11 @@ public:
 
     uint8_t m_block[PINOCHLE_GAME_DATA_SIZE] = {};
     Random m_random;
+    // The computer player in every computer seat; off: seeded random moves.
+    PinochleAI m_ai{&m_random};
+    bool m_bUseAI = false;
+    int m_nMeldsAfterTrick = 0;
+    int m_nLastMeldPoints = 0;
     bool m_bHumanSouth = false;
     bool m_bStandingsShown = false;
     bool m_bGameOverShown = false;
