@@ -60,9 +60,11 @@ std::string CheckPlay(const PinochleGame& game) {
     return {};
 }
 
-GameResult PlayGame(int type, int32_t seed, bool checkPack, bool humanSouth = false) {
+GameResult PlayGame(int type, int32_t seed, bool checkPack, bool humanSouth = false, int aiSkill = 0) {
     DriverHooks hooks(type, seed * 7 + 1);
     hooks.m_bHumanSouth = humanSouth;
+    hooks.m_bUseAI = aiSkill > 0;
+    if (aiSkill > 0) SetPinochleSkillLevel(hooks.m_block, aiSkill);
     PinochleGame game(&hooks);
     game.SetSeed(seed);
     game.Setup();
@@ -73,6 +75,10 @@ GameResult PlayGame(int type, int32_t seed, bool checkPack, bool humanSouth = fa
         if (humanSouth && game.meldBoxMode == 1 && hooks.m_nDialog == pinochle_test::DIALOG_NONE &&
             !game.IsTwoHand() && game.AllPlayersMelded())
             game.CloseMeldBox();
+        if (!hooks.m_error.empty()) {
+            r.error = hooks.m_error;
+            return r;
+        }
         if (!game.Step()) {
             if (humanSouth && pinochle_test::ActForHuman(game, hooks)) {
                 ++r.humanActs;
@@ -120,6 +126,16 @@ GameResult PlayGame(int type, int32_t seed, bool checkPack, bool humanSouth = fa
     return r;
 }
 
+// Every seat a computer player at each skill.
+void PlayManyWithAI(int type, int games) {
+    for (int skill = 1; skill <= 3; ++skill)
+        for (int32_t seed = 1; seed <= games; ++seed) {
+            const GameResult r = PlayGame(type, seed, seed <= 20, false, skill);
+            ASSERT_TRUE(r.finished && r.error.empty())
+                << "type " << type << " skill " << skill << " seed " << seed << ": " << r.error;
+        }
+}
+
 void PlayMany(int type, int games) {
     for (int32_t seed = 1; seed <= games; ++seed) {
         // Every other game has a human in the south, answering through the dialogs' moves.
@@ -156,6 +172,30 @@ TEST_F(PinochleSelfPlayLogTest, TheSameSeedPlaysTheSameGameInEveryVariationWitho
             if (t.compare(a, 13, "Assert: shell") != 0) o += t.substr(a, t.find(10, a) - a) + "\n";
         return o.substr(0, 600);
     }();
+}
+
+// With the diagnostic log on: the computer players' games assert nothing, no card of theirs is
+// replaced, and the same seed plays the same game.
+TEST_F(PinochleSelfPlayLogTest, TheComputerPlayersPlayEveryVariationAndSkillWithoutAnAssertion) {
+    for (int type = PGT_TEAMAUCTION; type <= PGT_TWOHANDPINOCHLE; ++type)
+        for (int skill = 1; skill <= 3; ++skill) {
+            const GameResult a = PlayGame(type, 5, true, false, skill);
+            ASSERT_TRUE(a.finished && a.error.empty()) << type << " skill " << skill << ": " << a.error;
+            const GameResult b = PlayGame(type, 5, false, false, skill);
+            EXPECT_EQ(a.transcript, b.transcript) << type << " skill " << skill;
+            const GameResult h = PlayGame(type, 6, false, true, skill);
+            EXPECT_TRUE(h.finished && h.error.empty()) << type << " with a human: " << h.error;
+        }
+    EXPECT_EQ(CountInLog("Assert: "), CountAsserts("shell")) << [&] {
+        std::string t = LogText(), o;
+        for (size_t a = t.find("Assert: "); a != std::string::npos; a = t.find("Assert: ", a + 1))
+            if (t.compare(a, 13, "Assert: shell") != 0) o += t.substr(a, t.find(10, a) - a) + "\n";
+        return o.substr(0, 600);
+    }();
+}
+
+TEST(PinochleSelfPlayTest, SlowComputerPlayersPlayEveryVariationToTheEnd) {
+    for (int type = PGT_TEAMAUCTION; type <= PGT_TWOHANDPINOCHLE; ++type) PlayManyWithAI(type, 500);
 }
 
 TEST(PinochleSelfPlayTest, SlowTeamAuctionGamesPlayToTheEnd) {

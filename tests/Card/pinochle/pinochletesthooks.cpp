@@ -132,6 +132,7 @@ DriverHooks::DriverHooks(int gameType, int32_t seed) : m_random(seed) {
 
 int DriverHooks::ShowMessageBox(const char* text, const char* caption, unsigned style) {
     ++m_nMessages;
+    m_lastMessage = text ? text : "";
     return style == plat::MB_YESNO ? plat::IDYES : plat::IDOK;
 }
 
@@ -160,8 +161,32 @@ int DriverHooks::ChooseTrump(PinochleGame& game, int player) {
     return 1 + static_cast<int>(m_random.GetRandom(4));
 }
 
+int DriverHooks::FindNextMeld(PinochleGame& game, int player) {
+    if (!m_bUseAI) return MeldOne(*game.GetPlayer(player));
+    const PinochlePlayer& p = *game.GetPlayer(player);
+    const int before = game.ScoreMeldListForPlayer(&p);
+    int copies = 0;
+    for (int i = 0; i < p.iMeldsInList; ++i) copies += p.meldList[i].count;
+    const int points = m_ai.FindNextMeld(game, player);
+    int after = 0;
+    for (int i = 0; i < p.iMeldsInList; ++i) after += p.meldList[i].count;
+    ++m_nMeldsAfterTrick;
+    if (m_error.empty() &&
+        (game.ScoreMeldListForPlayer(&p) - before != points || after - copies != (points ? 1 : 0)))
+        m_error = "a meld after a trick is not one meld worth its points";
+    return points;
+}
+
 PinochleCard* DriverHooks::ChooseCard(PinochleGame& game, int player) {
-    if (m_bUseAI) return m_ai.ChooseCard(game, player);
+    if (m_bUseAI) {
+        PinochleCard* card = m_ai.ChooseCard(game, player);
+        int reason = 0;
+        if (m_error.empty() &&
+            (!card || card->owner != game.GetPlayer(player) || !game.MayPlay(card, &reason)))
+            m_error = "the computer player chose a card it may not play in trick " +
+                      std::to_string(game.trickNumber);
+        return card;
+    }
     PinochleHand& hand = *game.GetPlayer(player)->hand;
     PinochleCard* legal[20];
     int n = 0;

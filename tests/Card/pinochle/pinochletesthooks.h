@@ -46,12 +46,7 @@ public:
         else
             MeldAll(*game.GetPlayer(player));
     }
-    int FindNextMeld(PinochleGame& game, int player) override {
-        const int points = m_bUseAI ? m_ai.FindNextMeld(game, player) : MeldOne(*game.GetPlayer(player));
-        ++m_nMeldsAfterTrick;
-        m_nLastMeldPoints = points;
-        return points;
-    }
+    int FindNextMeld(PinochleGame& game, int player) override;
     PinochleCard* ChooseCard(PinochleGame& game, int player) override;
     void ShowBiddingDialog(int player) override { m_nDialog = DIALOG_BID; }
     void ShowTrumpDialog(int player, const char* promptKey) override { m_nDialog = DIALOG_TRUMP; }
@@ -63,6 +58,12 @@ public:
         ++m_nLines;
         return false;
     }
+    void ShowCharacter(int seat, int x, int y, bool shown) override {
+        m_characterX[seat & 3] = x;
+        m_characterY[seat & 3] = y;
+        m_characterShown[seat & 3] = shown;
+    }
+    void EnableMeldDone(bool enabled) override { m_bMeldDoneEnabled = enabled; }
     std::string ReadSetting(const char* key) override {
         return std::string(key) == "PinochleDeck" ? m_deckText : std::string();
     }
@@ -73,11 +74,18 @@ public:
     PinochleAI m_ai{&m_random};
     bool m_bUseAI = false;
     int m_nMeldsAfterTrick = 0;
-    int m_nLastMeldPoints = 0;
+    // The first fault the computer player made: an illegal card, a meld after a trick that is
+    // not one meld worth its points.
+    std::string m_error;
     bool m_bHumanSouth = false;
     bool m_bStandingsShown = false;
     bool m_bGameOverShown = false;
     int m_nMessages = 0;
+    std::string m_lastMessage;
+    int m_characterX[4] = {};
+    int m_characterY[4] = {};
+    bool m_characterShown[4] = {};
+    bool m_bMeldDoneEnabled = true;
     int m_nDialog = DIALOG_NONE;
     LineRequest m_lastLine;
     int m_nLines = 0;
