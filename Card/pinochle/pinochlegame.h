@@ -222,6 +222,8 @@ public:
     void LayOutAllHands();
     void UpdateScoreDisplay();
     void ShowInvalidPlay(int reason);
+    // The message of a refused card's reason; null for another reason.
+    static const char* GetInvalidPlayKey(int reason);
     // The human may act on the card now (a press is not ignored).
     bool IsCardActive(const PinochleCard* card) const;
     // The meld box takes the human's picks: a left click selects.

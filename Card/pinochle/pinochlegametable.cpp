@@ -353,10 +353,15 @@ void PinochleGame::UpdateScoreDisplay() {
 
 // The human's cards.
 
+const char* PinochleGame::GetInvalidPlayKey(int reason) {
+    return reason >= PINOCHLE_MUST_FOLLOW && reason <= PINOCHLE_MUST_BEAT_TRUMP
+               ? pinochle_table::kInvalidPlayKeys[reason]
+               : nullptr;
+}
+
 void PinochleGame::ShowInvalidPlay(int reason) {
-    if (reason < PINOCHLE_MUST_FOLLOW || reason > PINOCHLE_MUST_BEAT_TRUMP) return;
-    m_hooks.ShowMessageBox(GetString(pinochle_table::kInvalidPlayKeys[reason]),
-                           GetString("SID_GENERIC_INVALIDPLAY"), plat::MB_OK);
+    const char* key = GetInvalidPlayKey(reason);
+    if (key) m_hooks.ShowMessageBox(GetString(key), GetString("SID_GENERIC_INVALIDPLAY"), plat::MB_OK);
 }
 
 bool PinochleGame::IsCardActive(const PinochleCard* card) const {
