@@ -82,6 +82,7 @@ public:
     void NewGame();
     void StartNextGame() { NewGame(); }
     void SetSeed(int32_t seed) { m_random.SetSeed(seed); }
+    Random& GetRandom() { return m_random; }
 
     // The room script: runs the state's operation.
     void RunState(int state);
