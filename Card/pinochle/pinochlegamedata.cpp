@@ -58,14 +58,29 @@ void SetPinochleCardOrderAscending(uint8_t* block, bool on) {
     pinochle_gamedata::ChangeBlock(block,
                                    [on](PinochleGameData& d) { d.m_bCardOrderAscending = on ? 1 : 0; });
 }
+namespace pinochle_gamedata {
+
+// The 32-bit option at `at` of the block, or its default outside [low, high]; asked at every
+// step of play, so read alone.
+int32_t ReadOption(const uint8_t* block, int at, int32_t low, int32_t high, int32_t fallback) {
+    if (!block) return fallback;
+    const int32_t value = static_cast<int32_t>(
+        static_cast<uint32_t>(block[at]) | static_cast<uint32_t>(block[at + 1]) << 8 |
+        static_cast<uint32_t>(block[at + 2]) << 16 | static_cast<uint32_t>(block[at + 3]) << 24);
+    return value >= low && value <= high ? value : fallback;
+}
+
+}  // namespace pinochle_gamedata
+
 int GetPinochleGameType(const uint8_t* block) {
-    return ReadPinochleGameData(block).m_nGameType;
+    return pinochle_gamedata::ReadOption(block, 4, PGT_TEAMAUCTION, PGT_TWOHANDPINOCHLE,
+                                         PinochleGameData().m_nGameType);
 }
 void SetPinochleGameType(uint8_t* block, int type) {
     pinochle_gamedata::ChangeBlock(block, [type](PinochleGameData& d) { d.m_nGameType = type; });
 }
 int GetPinochleSkillLevel(const uint8_t* block) {
-    return ReadPinochleGameData(block).m_nSkillLevel;
+    return pinochle_gamedata::ReadOption(block, 8, 1, 3, PinochleGameData().m_nSkillLevel);
 }
 void SetPinochleSkillLevel(uint8_t* block, int level) {
     pinochle_gamedata::ChangeBlock(block, [level](PinochleGameData& d) { d.m_nSkillLevel = level; });

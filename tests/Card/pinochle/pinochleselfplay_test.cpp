@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Card/pinochle/pinochlegame.h"
+#include "Card/pinochle/pinochleselfplay.h"
 #include "tests/Card/pinochle/pinochletesthooks.h"
 #include "tests/support/apptestfixture.h"
 
@@ -192,6 +193,19 @@ TEST_F(PinochleSelfPlayLogTest, TheComputerPlayersPlayEveryVariationAndSkillWith
             if (t.compare(a, 13, "Assert: shell") != 0) o += t.substr(a, t.find(10, a) - a) + "\n";
         return o.substr(0, 600);
     }();
+}
+
+// The self-play the benchmark runs: computer players only, every seat the table's own.
+TEST(PinochleSelfPlayTest, TheTablesComputerPlayersFinishAGameOfEveryVariation) {
+    for (int type = PGT_TEAMAUCTION; type <= PGT_TWOHANDPINOCHLE; ++type) {
+        PinochleGameData options;
+        options.m_nGameType = type;
+        options.m_nSkillLevel = 1 + type % 3;
+        const PinochleSelfPlayResult a = PinochleSelfPlay(options).PlayGame(21);
+        EXPECT_TRUE(a.finished) << type << ": " << a.error;
+        EXPECT_GT(a.cardsPlayed, 0) << type;
+        EXPECT_EQ(PinochleSelfPlay(options).PlayGame(21).transcript, a.transcript) << type;
+    }
 }
 
 TEST(PinochleSelfPlayTest, SlowComputerPlayersPlayEveryVariationToTheEnd) {

@@ -1,0 +1,114 @@
+#include "Card/pinochle/pinochleselfplay.h"
+
+#include <chrono>
+
+PinochleSelfPlay::PinochleSelfPlay(const PinochleGameData& options) {
+    options.Write(m_block, sizeof m_block);
+}
+
+PinochleSelfPlay::~PinochleSelfPlay() = default;
+
+int64_t PinochleSelfPlay::Now() const {
+    return m_bTime ? std::chrono::duration_cast<std::chrono::nanoseconds>(
+                         std::chrono::steady_clock::now().time_since_epoch())
+                         .count()
+                   : 0;
+}
+
+void PinochleSelfPlay::Took(int64_t start) {
+    if (!m_bTime) return;
+    const int64_t spent = Now() - start;
+    if (spent > m_result.slowestDecisionNs) m_result.slowestDecisionNs = spent;
+}
+
+std::string PinochleSelfPlay::FailContext() const {
+    if (!m_pGame) return {};
+    return " (hand " + std::to_string(m_pGame->handNumber) + ", trick " +
+           std::to_string(m_pGame->trickNumber) + ")";
+}
+
+void PinochleSelfPlay::ShowStandings(bool gameOver) {
+    m_bStandings = true;
+    m_bGameOver = gameOver;
+}
+
+int PinochleSelfPlay::ChooseBid(PinochleGame& game, int player) {
+    const int64_t start = Now();
+    const int bid = PinochleComputerHooks::ChooseBid(game, player);
+    Took(start);
+    Mix(static_cast<uint64_t>(bid));
+    return bid;
+}
+
+int PinochleSelfPlay::ChooseTrump(PinochleGame& game, int player) {
+    const int64_t start = Now();
+    const int suit = PinochleComputerHooks::ChooseTrump(game, player);
+    Took(start);
+    if (suit < CLUBS || suit > SPADES) Fail("a trump outside the suits");
+    Mix(static_cast<uint64_t>(suit));
+    return suit;
+}
+
+void PinochleSelfPlay::CountMeld(PinochleGame& game, int player) {
+    const int64_t start = Now();
+    PinochleComputerHooks::CountMeld(game, player);
+    Took(start);
+    const PinochlePlayer* p = game.GetPlayer(player);
+    if (p->meldPoints != game.ScoreMeldListForPlayer(p)) Fail("meld points differ from the meld list");
+    Mix(static_cast<uint64_t>(p->meldPoints));
+}
+
+int PinochleSelfPlay::FindNextMeld(PinochleGame& game, int player) {
+    const PinochlePlayer* p = game.GetPlayer(player);
+    const int before = game.ScoreMeldListForPlayer(p);
+    const int64_t start = Now();
+    const int points = PinochleComputerHooks::FindNextMeld(game, player);
+    Took(start);
+    if (game.ScoreMeldListForPlayer(p) - before != points)
+        Fail("a meld after a trick is not worth its points");
+    Mix(static_cast<uint64_t>(points));
+    return points;
+}
+
+PinochleCard* PinochleSelfPlay::ChooseCard(PinochleGame& game, int player) {
+    const int64_t start = Now();
+    PinochleCard* card = PinochleComputerHooks::ChooseCard(game, player);
+    Took(start);
+    int reason = 0;
+    if (!card || card->owner != game.GetPlayer(player) || !game.MayPlay(card, &reason))
+        Fail("a card that may not be played");
+    ++m_result.cardsPlayed;
+    Mix(PinochleGame::EncodeCard(card));
+    return card;
+}
+
+PinochleSelfPlayResult PinochleSelfPlay::PlayGame(int32_t seed) {
+    StartRun(seed);
+    m_bStandings = m_bGameOver = false;
+    m_pGame = std::make_unique<PinochleGame>(this);
+    m_pAI = std::make_unique<PinochleAI>(&m_pGame->GetRandom());
+    m_pGame->Setup();
+    m_pGame->NewGame();
+    constexpr int kMaxSteps = 400000;
+    for (int step = 0; step < kMaxSteps && m_result.error.empty(); ++step) {
+        if (m_pGame->Step()) continue;
+        if (!m_bStandings) {
+            Fail("the game waits for nobody");
+            break;
+        }
+        m_bStandings = false;
+        ++m_result.hands;
+        if (m_bGameOver) {
+            m_result.finished = true;
+            for (int i = 0; i < m_pGame->GetNumberOfPlayers(); ++i)
+                m_result.scores[i] = m_pGame->GetPlayer(i)->gameScore;
+            break;
+        }
+        m_pGame->CloseStandings();
+    }
+    if (!m_result.finished && m_result.error.empty()) Fail("no end after the step limit");
+    m_result.finished = m_result.finished && m_result.error.empty();
+    m_pAI.reset();
+    m_pGame.reset();
+    return m_result;
+}

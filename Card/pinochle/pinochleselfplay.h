@@ -1,0 +1,56 @@
+// Whole Pinochle games played headless from a seed through the room script's states, with a
+// computer player in every seat and the room's calls answered at once. Every card is checked
+// against the rules and every meld list against the meld points.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Card/cardselfplay.h"
+#include "Card/pinochle/pinochlegamedata.h"
+#include "Card/pinochle/pinochletable.h"
+
+struct PinochleSelfPlayResult : CardSelfPlayResult {
+    int hands = 0;
+    int cardsPlayed = 0;
+    int scores[4] = {};
+    int64_t slowestDecisionNs = 0;
+};
+
+class PinochleSelfPlay : public PinochleComputerHooks, private CardSelfPlay<PinochleSelfPlayResult> {
+public:
+    explicit PinochleSelfPlay(const PinochleGameData& options);
+    ~PinochleSelfPlay() override;
+
+    PinochleSelfPlayResult PlayGame(int32_t seed);
+    // Each bid, trump, meld and card decision is timed (slowestDecisionNs).
+    void TimeDecisions(bool on) { m_bTime = on; }
+
+    uint8_t* GetGameData() override { return m_block; }
+    bool IsPlayerHuman(int) override { return false; }
+    bool IsPlayerAI(int seat) override { return seat >= 0 && seat < PINOCHLE_MAX_PLAYERS; }
+    void CueRoomScript(int) override { Cue(); }
+    void ShowStandings(bool gameOver) override;
+
+    int ChooseBid(PinochleGame& game, int player) override;
+    int ChooseTrump(PinochleGame& game, int player) override;
+    void CountMeld(PinochleGame& game, int player) override;
+    int FindNextMeld(PinochleGame& game, int player) override;
+    PinochleCard* ChooseCard(PinochleGame& game, int player) override;
+
+protected:
+    PinochleAI* GetComputerPlayer() override { return m_pAI.get(); }
+
+private:
+    std::string FailContext() const override;
+    int64_t Now() const;
+    void Took(int64_t start);
+
+    uint8_t m_block[PINOCHLE_GAME_DATA_SIZE] = {};
+    std::unique_ptr<PinochleGame> m_pGame;
+    std::unique_ptr<PinochleAI> m_pAI;
+    bool m_bTime = false;
+    bool m_bStandings = false;
+    bool m_bGameOver = false;
+};
