@@ -483,6 +483,12 @@ void PinochleGame::DrawFromStock() {
         w->hand->InsertSorted(card);
         w->cardPlayed = card;
         PlaceDrawnCard(card, w, false);
+        if (DebugLogIsOn()) {
+            char text[8];
+            FormatCard(text, sizeof text, card->rank, card->suit);
+            DebugLog("%s picked %s from the deck at %d\n", GetPositionName(w->position), text,
+                     deck->GetDealIndex() + 1);
+        }
     }
     const bool last = deck->GetDealIndex() < 0;
     SetNextState(19, 0);
@@ -493,6 +499,7 @@ void PinochleGame::DrawFromStock() {
         other->cardPlayed = second;
         PlaceDrawnCard(second, other, last);
     }
+    DebugLog("deck updating size: %d\n", GetStockCount());
     m_hooks.UpdateStock(GetStockCount());
     m_hooks.PlaySound(4002, 0);
 }

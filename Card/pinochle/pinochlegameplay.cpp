@@ -254,6 +254,7 @@ void PinochleGame::CollectTrickCards() {
             continue;
         }
         player->cardPlayed->owner = nullptr;
+        player->cardPlayed->place.shown = false;
         trickPile->AddToEnd(player->cardPlayed);
         player->EndTrick();
     }
@@ -796,8 +797,18 @@ void PinochleGame::ApplyPresetDeal() {
         if (d >= 0 && d < GetNumberOfPlayers()) dealer = static_cast<int16_t>(d);
     }
     leader = static_cast<int16_t>(GetNextPlayer(dealer));
-    DebugLog("\nSUMMARY: PINOCHLE DECK ORDER:\n");
-    DebugLog("PinochleDealer=%d\n\n", dealer);
+    if (DebugLogIsOn()) {
+        DebugLog("\nSUMMARY: PINOCHLE DECK ORDER:\n");
+        std::string line = "PinochleDeck=";
+        for (int i = 0; i < deck->Size(); ++i) {
+            char card[CARD_TEXT_SIZE];
+            GetCardText(card, deck->CardAt(i)->rank, deck->CardAt(i)->suit, false);
+            line += card;
+            line += ' ';
+        }
+        DebugLog("%s\n", line.c_str());
+        DebugLog("PinochleDealer=%d\n\n", dealer);
+    }
 }
 
 void PinochleGame::ReadStackedHand(char* buffer, int size) const {

@@ -115,6 +115,30 @@ TEST_F(PinochleAITest, TwoTrumpRunsAreADoubleRunInOneCallButTwoRunsOneATimeInTwo
     EXPECT_EQ(game.ScoreMeldListForPlayer(&p), 300);
 }
 
+TEST_F(PinochleAITest, AHumansPickedCardsMakeTheirMeldCopyByCopyAndAreUnpicked) {
+    hooks.m_bHumanSouth = true;
+    Table(PGT_TEAMAUCTION, SPADES);
+    GiveHand(game, 0, "KH QH KH QH QS JD 9C");
+    PinochlePlayer& p = *game.GetPlayer(0);
+    for (const char* text : {"KH", "QH"})
+        for (int i = 0; i < p.hand->Size(); ++i) {
+            PinochleCard* card = p.hand->CardAt(i);
+            int rank = 0, suit = 0;
+            pinochle_test::CardOf(text, &rank, &suit);
+            if (card->rank == rank && card->suit == suit) card->SetSelected(true);
+        }
+    EXPECT_EQ(ai.FindNextMeld(game, 0), 40);
+    EXPECT_EQ(p.FindMeld(mtMarriage, HEARTS, nullptr), 2);
+    EXPECT_EQ(p.CountSelected(), 0);
+    // A pick with one card too many makes no meld.
+    CardIn(0, "QS")->SetSelected(true);
+    CardIn(0, "JD")->SetSelected(true);
+    CardIn(0, "9C")->SetSelected(true);
+    EXPECT_EQ(ai.FindNextMeld(game, 0), 0);
+    CardIn(0, "9C")->SetSelected(false);
+    EXPECT_EQ(ai.FindNextMeld(game, 0), 40);
+}
+
 TEST_F(PinochleAITest, TheDoublePackNamesOnlyASuitWithItsKingAndQueenUnlessEverySuitIsWorthNothing) {
     Table(PGT_DOUBLEPACK, NOSUIT);
     GiveHand(game, 0, "AC AC AC 10C 10C 10C JC JC KH QH AD 10D JD JD AS 10S JS JS AC 10H");
@@ -332,7 +356,7 @@ TEST_F(PinochleTwoHandAITest, ASideCardNeverBeatsATrumpLead) {
 
 // The seat's view: dealing afresh the cards the seat has not seen changes none of its choices.
 
-TEST_F(PinochleAITest, DealingTheUnseenCardsAfreshChangesNoChoice) {
+TEST_F(PinochleAITest, DealingTheUnseenCardsAfreshChangesNoBidTrumpOrCard) {
     for (int type = PGT_TEAMAUCTION; type <= PGT_TWOHANDPINOCHLE; ++type) {
         pinochle_test::DriverHooks driver(type, 3);
         driver.m_bUseAI = true;
@@ -343,12 +367,16 @@ TEST_F(PinochleAITest, DealingTheUnseenCardsAfreshChangesNoChoice) {
         int compared = 0;
         for (int step = 0; step < 20000 && compared < 40; ++step) {
             if (!table.Step()) break;
-            if (table.GetNextState() != 13) continue;
+            const int state = table.GetNextState();
+            if (state != 13 && state != 12) continue;
+            const bool bid = state == 12;
             const int me = table.currentPlayer;
             PinochleAI view(nullptr);
             ScriptedDraws first{{5, 17, 3, 22, 9, 1, 12, 7}, 8, 0};
             view.SetDraw(&ScriptedDraws::Draw, &first);
-            const PinochleCard* a = view.ChooseCard(table, me);
+            const PinochleCard* a = bid ? nullptr : view.ChooseCard(table, me);
+            const int bidA = bid ? view.ChooseBid(table, me) : 0;
+            const int trumpA = table.GetPlayer(me)->trumpChoice;
             // The other hands' unmelded cards and the stock, shuffled among their places.
             PinochleCard* unseen[48];
             int n = 0;
@@ -365,9 +393,12 @@ TEST_F(PinochleAITest, DealingTheUnseenCardsAfreshChangesNoChoice) {
             for (int i = 0; i < n; ++i) unseen[i]->Setup(ranks[(i + 7) % n], suits[(i + 7) % n]);
             ScriptedDraws second{{5, 17, 3, 22, 9, 1, 12, 7}, 8, 0};
             view.SetDraw(&ScriptedDraws::Draw, &second);
-            const PinochleCard* b = view.ChooseCard(table, me);
+            const PinochleCard* b = bid ? nullptr : view.ChooseCard(table, me);
+            const int bidB = bid ? view.ChooseBid(table, me) : 0;
             for (int i = 0; i < n; ++i) unseen[i]->Setup(ranks[i], suits[i]);
             EXPECT_EQ(a, b) << "type " << type << " trick " << table.trickNumber;
+            EXPECT_EQ(bidA, bidB) << "type " << type;
+            EXPECT_EQ(trumpA, table.GetPlayer(me)->trumpChoice) << "type " << type;
             ++compared;
         }
         EXPECT_GT(compared, 10) << type;

@@ -223,6 +223,15 @@ TEST_F(PinochleTableTest, APlayedCardLiesAtItsSeatsPlaceAboveTheCardsBeforeIt) {
     EXPECT_EQ(second->place.x, 279);
     EXPECT_EQ(second->place.priority, 152);
     EXPECT_TRUE(second->faceUp);
+    // A collected trick leaves the table.
+    GiveHand(game, 2, "9H");
+    GiveHand(game, 3, "10H");
+    Play(2, "9H");
+    Play(3, "10H");
+    game.CollectTrick();
+    game.FinishTrick();
+    EXPECT_FALSE(lead->place.shown);
+    EXPECT_FALSE(second->place.shown);
 }
 
 TEST_F(PinochleTableTest, AClickPlaysALegalCardAndShowsTheReasonForAnother) {
