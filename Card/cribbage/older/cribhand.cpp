@@ -9,10 +9,6 @@ constexpr int kSpreads[8] = {0, 0, 0, 3, 6, 10, 15, 21};
 constexpr int kFarestX = 700;
 constexpr int kArrangePasses = 7;
 
-int ValueOf(const CribCard* card) {
-    return card->GetValue();
-}
-
 }  // namespace crib_hand
 
 void CribHand::SetUp(int id) {
@@ -148,36 +144,33 @@ void CribHand::ShowBacks() {
 
 // ---- Counting a hand
 
-int CribHand::CountScore() {
-    CribGameLink* game = GetCribGame();
-    if (game) game->SetHandCounts(CribCountParts());
-    CribCountParts parts;
-    int runs = 0;
-    parts.fifteens = CountFifteens();
-    parts.pairs = CountPairs();
-    parts.runs = CountRuns(&runs);
-    parts.flush = CountFlush();
-    parts.nobs = CountNobs();
-    if (game) game->SetHandCounts(parts);
-    m_nPlayPoints = parts.Total();
-    return m_nPlayPoints;
-}
+namespace crib_hand {
 
-int CribHand::CountFifteens() {
-    // Every subset of the five, by the bits of its index.
-    int points = 0;
-    for (int subset = 3; subset < 32; subset++) {
-        int sum = 0;
-        for (int i = 0; i < 5; i++)
-            if (subset & (1 << i)) sum += crib_hand::ValueOf(GetCard(i));
-        if (sum == 15) points += 2;
+// The first five cards' ranks and suits, read once.
+struct Five {
+    int ranks[5];
+    int suits[5];
+    explicit Five(const CribHand& hand) {
+        for (int i = 0; i < 5; i++) {
+            ranks[i] = hand.GetCard(i)->GetRank();
+            suits[i] = hand.GetCard(i)->GetSuit();
+        }
     }
-    return points;
+};
+
+int Fifteens(const Five& f) {
+    // ways[s]: the sets of the cards so far whose values add up to s; no one card is 15.
+    int ways[16] = {1};
+    for (int i = 0; i < 5; i++) {
+        const int v = f.ranks[i] > 9 ? 10 : f.ranks[i];
+        for (int s = 15; s >= v; s--) ways[s] += ways[s - v];
+    }
+    return 2 * ways[15];
 }
 
-int CribHand::CountPairs() {
+int Pairs(const Five& f) {
     int counts[14] = {};
-    for (int i = 0; i < 5; i++) counts[GetCard(i)->GetRank()]++;
+    for (int r : f.ranks) counts[r]++;
     int points = 0;
     int three = 0;
     for (int r = 1; r <= 13; r++) {
@@ -190,6 +183,69 @@ int CribHand::CountPairs() {
     for (int r = 1; r <= 13; r++)
         if (counts[r] == 2 && r != three) points += 2;
     return points;
+}
+
+// Five in a row scores 5; else each four in a row 4; with none, each three in a row 3. Among
+// five cards only one stretch of three or more ranks can lie in a row: its length times the
+// cards of each of its ranks.
+int Runs(const Five& f, int* runCountOut) {
+    int counts[15] = {};
+    for (int r : f.ranks) counts[r]++;
+    int runs = 0;
+    int points = 0;
+    int length = 0;
+    for (int r = 1; r <= 14 && runs == 0; r++) {
+        if (r <= 13 && counts[r] > 0) {
+            length++;
+            continue;
+        }
+        if (length >= 3) {
+            runs = 1;
+            for (int k = r - length; k < r; k++) runs *= counts[k];
+            points = runs * length;
+        }
+        length = 0;
+    }
+    if (runCountOut) *runCountOut = runs;
+    return points;
+}
+
+int Flush(const Five& f, bool crib) {
+    for (int i = 1; i < 4; i++)
+        if (f.suits[i] != f.suits[0]) return 0;
+    if (f.suits[4] == f.suits[0]) return 5;
+    return crib ? 0 : 4;
+}
+
+int Nobs(const Five& f) {
+    for (int i = 0; i < 4; i++)
+        if (f.ranks[i] == 11 && f.suits[i] == f.suits[4]) return 1;
+    return 0;
+}
+
+}  // namespace crib_hand
+
+int CribHand::CountScore() {
+    using namespace crib_hand;
+    CribGameLink* game = GetCribGame();
+    const Five five(*this);
+    CribCountParts parts;
+    parts.fifteens = Fifteens(five);
+    parts.pairs = Pairs(five);
+    parts.runs = Runs(five, nullptr);
+    parts.flush = Flush(five, GetId() == CRIB_HAND_CRIB);
+    parts.nobs = Nobs(five);
+    if (game) game->SetHandCounts(parts);
+    m_nPlayPoints = parts.Total();
+    return m_nPlayPoints;
+}
+
+int CribHand::CountFifteens() {
+    return crib_hand::Fifteens(crib_hand::Five(*this));
+}
+
+int CribHand::CountPairs() {
+    return crib_hand::Pairs(crib_hand::Five(*this));
 }
 
 bool CribHand::IsRun(const int* ranks, int n) {
@@ -206,55 +262,15 @@ bool CribHand::IsRun(const int* ranks, int n) {
 }
 
 int CribHand::CountRuns(int* runCountOut) {
-    int ranks[5];
-    for (int i = 0; i < 5; i++) ranks[i] = GetCard(i)->GetRank();
-    int runs = 0;
-    int points = 0;
-    if (IsRun(ranks, 5)) {
-        runs = 1;
-        points = 5;
-    } else {
-        // Every four of the five (leaving one out), then, with none, every three (two out).
-        for (int out = 0; out < 5; out++) {
-            int four[4];
-            int n = 0;
-            for (int i = 0; i < 5; i++)
-                if (i != out) four[n++] = ranks[i];
-            if (IsRun(four, 4)) {
-                runs++;
-                points += 4;
-            }
-        }
-        if (runs == 0)
-            for (int a = 0; a < 5; a++)
-                for (int b = a + 1; b < 5; b++) {
-                    int three[3];
-                    int n = 0;
-                    for (int i = 0; i < 5; i++)
-                        if (i != a && i != b) three[n++] = ranks[i];
-                    if (IsRun(three, 3)) {
-                        runs++;
-                        points += 3;
-                    }
-                }
-    }
-    if (runCountOut) *runCountOut = runs;
-    return points;
+    return crib_hand::Runs(crib_hand::Five(*this), runCountOut);
 }
 
 int CribHand::CountFlush() {
-    const int suit = GetCard(0)->GetSuit();
-    for (int i = 1; i < 4; i++)
-        if (GetCard(i)->GetSuit() != suit) return 0;
-    if (GetCard(4)->GetSuit() == suit) return 5;
-    return GetId() == CRIB_HAND_CRIB ? 0 : 4;
+    return crib_hand::Flush(crib_hand::Five(*this), GetId() == CRIB_HAND_CRIB);
 }
 
 int CribHand::CountNobs() {
-    const int suit = GetCard(4)->GetSuit();
-    for (int i = 0; i < 4; i++)
-        if (GetCard(i)->GetRank() == 11 && GetCard(i)->GetSuit() == suit) return 1;
-    return 0;
+    return crib_hand::Nobs(crib_hand::Five(*this));
 }
 
 // ---- Scoring a pegging play

@@ -249,7 +249,7 @@ void CribPlayer::SetPegPriorities() {
 void CribPlayer::MovePegStep(int state, kivScript* script, bool switchPlayer, bool showScore) {
     using namespace crib_player;
     CribGameLink* game = GetCribGame();
-    if (!game || !script) return;
+    if (!game || !script || !m_pegs[0]) return;
     Peg* peg = m_pegs[curPeg].get();
     Peg* gamePeg = m_pegs[CRIB_GAME_PEG].get();
     const bool match = game->IsSevenGameMatch();
