@@ -100,6 +100,7 @@ private:
     // Another unplayed card than card i of this rank.
     bool HoldsOther(int i, int rank) const;
     int Trial(int first, int second = 0, int third = 0) const;
+    int OpponentCardsLeft() const;
 
     int m_nSeat = 0;
     std::unique_ptr<Peg> m_pegs[CRIB_PEGS];

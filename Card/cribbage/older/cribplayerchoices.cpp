@@ -32,6 +32,18 @@ bool CribPlayer::HoldsOther(int i, int rank) const {
     return m_scratch.held[rank] >= (rank == Rank(i) ? 2 : 1);
 }
 
+int CribPlayer::OpponentCardsLeft() const {
+    // Four, less the opponent's cards on the count.
+    int left = 4;
+    CribGameLink* game = GetCribGame();
+    if (kivList* played = game ? game->GetPlayed() : nullptr)
+        for (int i = 0; i < played->Size(); i++) {
+            const int owner = static_cast<CribCard*>(played->At(i))->GetOwner();
+            if (owner >= 0 && owner != m_nSeat) left--;
+        }
+    return left;
+}
+
 int CribPlayer::Trial(int first, int second, int third) const {
     CribGameLink* game = GetCribGame();
     return game ? game->GetTrick()->ScoreRanks(first, second, third) : 0;
@@ -205,13 +217,7 @@ CribCard* CribPlayer::ChoosePegCard(CribHand* hand, int count) {
         see(Rank(i));
         s.held[Rank(i)]++;
     }
-    // The opponent's cards not yet played, from the cards on the count.
-    int oppCards = 4;
-    if (kivList* played = game->GetPlayed())
-        for (int i = 0; i < played->Size(); i++) {
-            const int owner = static_cast<CribCard*>(played->At(i))->GetOwner();
-            if (owner >= 0 && owner != m_nSeat) oppCards--;
-        }
+    const int oppCards = OpponentCardsLeft();
     int playables = 0;
     int last = -1;
     for (int i = 0; i < s.n; i++) {
@@ -279,14 +285,7 @@ int CribPlayer::LookAheadChoice(int count, int oppMin) {
     Scratch& s = m_scratch;
     CribGameLink* game = GetCribGame();
     const CribTrick* trick = game->GetTrick();
-    // Count the opponent's cards again from what is on the table.
-    int oppCards = 4;
-    if (kivList* played = game->GetPlayed())
-        for (int i = 0; i < played->Size(); i++) {
-            const int owner = static_cast<CribCard*>(played->At(i))->GetOwner();
-            if (owner >= 0 && owner != m_nSeat) oppCards--;
-        }
-    if (oppCards == 0 || count + oppMin >= 30) {
+    if (OpponentCardsLeft() == 0 || count + oppMin >= 30) {
         if (s.best >= 6) return s.bestCard;
         if (count != 0 && trick->GetPlayedCount() > 0) {
             const int lastRank = trick->GetRank(trick->GetPlayedCount() - 1);
