@@ -1,7 +1,9 @@
 #include "Card/cribbage/cribbagedisplay.h"
 
+#include <algorithm>
 #include <string>
 
+#include "Card/cribbage/cribbageai.h"
 #include "Card/cribbage/cribbagedialogs.h"
 #include "Card/cribbage/cribbagegame.h"
 #include "Card/cribbage/cribbagepictures.h"
@@ -45,6 +47,19 @@ constexpr int kEnter = 13;
 constexpr CribbagePoint kMuggins = {430, 209};
 constexpr CribbagePoint kQuickCounts = {435, 215};
 constexpr CribbagePoint kQuickMuggins = {350, 149};
+
+// Hint messages: hovering over the crib tray, its OK and the Go button; what to do in the
+// discard and the play; and the moves shown.
+constexpr int kHintTray = 1000370;
+constexpr int kHintTrayOk = 1000371;
+constexpr int kHintGoButton = 1000372;
+constexpr int kHintDiscard = 1000373;
+constexpr int kHintSendCrib = 1000374;
+constexpr int kHintPlay = 1000375;
+constexpr int kHintGo = 1000376;
+constexpr int kHintShowDiscard = 1000377;
+constexpr int kHintShowPlay = 1000378;
+constexpr int kHintSkill = 3;
 
 int ValidSeat(int seat) {
     if (seat == 0 || seat == 1) return seat;
@@ -141,6 +156,127 @@ void CribbageCardDisplay::OnDrop() {
         }
     }
     display.Refresh();
+}
+
+// ---- Hints
+
+int CribbageDisplay::GetHintSeat() const {
+    const CribbageState& state = m_table.GetState();
+    if (m_table.GetRoom().HasActiveScript()) return -1;
+    for (int seat = 0; seat < CRIBBAGE_NUM_PLAYERS; seat++) {
+        if (!m_table.GetHooks().IsPlayerHuman(seat)) continue;
+        const CribbagePlayerState& player = state.Player(seat);
+        if (state.GetStage() == CRIBBAGE_STAGE_DISCARD && player.m_bChoosingCrib &&
+            !state.GetPickedCribCards(seat))
+            return seat;
+        if (state.GetStage() == CRIBBAGE_STAGE_PLAY && state.GetCurrentPlayer() == seat &&
+            (player.m_bChoosingPlay || (m_pGo->IsVisible() && m_pGo->IsEnabled())))
+            return seat;
+    }
+    return -1;
+}
+
+int CribbageDisplay::GetHoverHint(kivFeature* feature) const {
+    using namespace cribbage_display;
+    if (!feature || GetHintSeat() < 0) return 0;
+    if (feature == m_pGo.get()) return kHintGoButton;
+    if (feature == m_pTray->GetOkButton()) return kHintTrayOk;
+    if (feature == m_pTray.get() || feature == m_pTray->GetSlot(0) || feature == m_pTray->GetSlot(1))
+        return kHintTray;
+    for (int seat = 0; seat < CRIBBAGE_NUM_PLAYERS; seat++)
+        for (int i = 0; i < CRIBBAGE_DEAL_SIZE; i++)
+            if (m_apPlayers[seat]->GetCard(i) == feature)
+                return m_table.GetHooks().IsPlayerHuman(seat) ? kHintHumanCard
+                                                              : m_table.GetRoom().GetSeatHint(seat);
+    return 0;
+}
+
+int CribbageDisplay::GetHintId() const {
+    using namespace cribbage_display;
+    const int seat = GetHintSeat();
+    if (seat < 0) return 0;
+    const CribbageState& state = m_table.GetState();
+    if (state.GetStage() == CRIBBAGE_STAGE_DISCARD)
+        return state.gameState.m_aCribSelection[1] == EMPTY_CARD ? kHintDiscard : kHintSendCrib;
+    return state.CanPlay(seat) ? kHintPlay : kHintGo;
+}
+
+void CribbageDisplay::ShowHint() {
+    using namespace cribbage_display;
+    const int seat = GetHintSeat();
+    if (seat < 0) return;
+    const CribbageState& state = m_table.GetState();
+    CribbageRoom& room = m_table.GetRoom();
+    if (state.GetStage() == CRIBBAGE_STAGE_DISCARD) {
+        if (state.gameState.m_aCribSelection[1] == EMPTY_CARD) {
+            const CribbageRect tray = m_pTray->GetArea();
+            room.ShowHintPointerAt(kHintPlacePointer, (tray.left + tray.right) / 2,
+                                   (tray.top + tray.bottom) / 2);
+        } else {
+            kivButton* ok = m_pTray->GetOkButton();
+            room.ShowHintPointerAt(kHintPlacePointer, ok->GetX() + 20, ok->GetY() + 10);
+        }
+    } else if (state.CanPlay(seat)) {
+        for (int i = 0; i < CRIBBAGE_DEAL_SIZE; i++) {
+            CribbageCardDisplay* card = m_apPlayers[seat]->GetCard(i);
+            if (card->IsVisible() && state.CanPlayCard(state.GetHand(seat)[i]))
+                room.ShowHintPointerAt(kHintCardPointer, card->GetX() - 24, card->GetY() - 19);
+        }
+    } else {
+        room.ShowHintPointerAt(kHintPlacePointer, m_pGo->GetX() + 20, m_pGo->GetY() + 10);
+    }
+    room.ShowHintMessageOf(GetHintId());
+}
+
+void CribbageDisplay::ShowHintPointer() {
+    using namespace cribbage_display;
+    const int seat = GetHintSeat();
+    if (seat < 0) return;
+    const CribbageState& state = m_table.GetState();
+    CribbageRoom& room = m_table.GetRoom();
+    auto click = [&room](kivFeature* feature) {
+        if (feature) room.DemonstrateClick(feature->GetX() + 8, feature->GetY() + 10);
+    };
+    if (state.GetStage() == CRIBBAGE_STAGE_DISCARD) {
+        room.ShowHintMessageOf(kHintShowDiscard);
+        const CardCode* selection = state.gameState.m_aCribSelection;
+        if (selection[1] != EMPTY_CARD) {
+            click(m_pTray->GetOkButton());
+            return;
+        }
+        // The expert's two cards of the six: a tray card it would keep goes back first.
+        CardCode six[CRIBBAGE_DEAL_SIZE] = {};
+        int n = 0;
+        for (int i = 0; i < CRIBBAGE_DEAL_SIZE && n < CRIBBAGE_DEAL_SIZE; i++)
+            if (state.GetHand(seat)[i] != EMPTY_CARD) six[n++] = state.GetHand(seat)[i];
+        for (int i = 0; i < 2 && n < CRIBBAGE_DEAL_SIZE; i++)
+            if (selection[i] != EMPTY_CARD) six[n++] = selection[i];
+        // In one order whatever lies in the tray, so that equal splits always give the same pair.
+        std::sort(six, six + n);
+        int larger = -1, smaller = -1;
+        CribbageAI::ChooseCribCards(six, state.GetDealer() == seat, kHintSkill, &larger, &smaller);
+        if (larger < 0 || smaller < 0) return;
+        const CardCode wanted[2] = {six[smaller], six[larger]};
+        if (selection[0] != EMPTY_CARD && !HasCard(wanted, 2, selection[0])) {
+            click(m_pTray->FindCard(selection[0]));
+            return;
+        }
+        for (CardCode card : wanted)
+            if (!HasCard(selection, 2, card)) {
+                click(m_apPlayers[seat]->FindCard(card));
+                return;
+            }
+        return;
+    }
+    room.ShowHintMessageOf(kHintShowPlay);
+    CribbagePlayView view;
+    CribbageSeatView(state, seat).MakePlayView(view);
+    view.m_nSkillLevel = kHintSkill;
+    const CardCode card = CribbageAI::ChoosePlayCard(view, nullptr);
+    if (card == EMPTY_CARD)
+        click(m_pGo.get());
+    else
+        click(m_apPlayers[seat]->FindCard(card));
 }
 
 // ---- CribbagePlayerDisplay

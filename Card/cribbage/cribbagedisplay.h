@@ -199,10 +199,15 @@ public:
     void CloseQuickCountsDialog();
     void CloseQuickMugginsDialog();
 
-    // No hints at this table.
-    int GetHoverHint(kivFeature* /*feature*/) const { return 0; }
-    void ShowHint() {}
-    void ShowHintPointer() {}
+    // Hints for the human whose turn it is: the message for the table element under the pointer,
+    // the message for the moment, pointers at what to act on, and a demonstrated move (the expert
+    // computer player's). Nothing while no human acts.
+    int GetHoverHint(kivFeature* feature) const;
+    int GetHintId() const;
+    void ShowHint();
+    void ShowHintPointer();
+    // The human seat that must act now, -1 when none.
+    int GetHintSeat() const;
 
     CribbageTable& GetTable() const { return m_table; }
     CribbagePlayerDisplay* GetPlayer(int seat) const { return m_apPlayers[seat == 1 ? 1 : 0].get(); }

@@ -13,6 +13,7 @@
 #include "shell/analytics.h"
 #include "shell/helpdialogs.h"
 #include "shell/player.h"
+#include "shell/settingsdialog.h"
 #include "shell/shell.h"
 
 namespace cribbage_room {
@@ -159,7 +160,8 @@ void CribbageRoom::OnPlayersChanged(int restart, int) {
 }
 
 bool CribbageRoom::CanChangePlayer(int seat, Player* player, bool ask) {
-    if (seat != 1 || !GetTable()) return true;
+    // The settings dialog asks its own restart question.
+    if (seat != 1 || !GetTable() || GetSettingsDialog()) return true;
     Shell* shell = GetShell();
     const bool humanNow = shell && shell->IsPlayerHuman(1);
     const bool humanNext = player && player->IsHuman();
@@ -185,6 +187,22 @@ void CribbageRoom::ApplySettings(SettingsDialog* dialog, int) {
     CribbageApplySettings(*this, dialog);
 }
 
+void CribbageRoom::UpdatePlayersPage(kivTab*, SettingsDialog* dialog, int) {
+    CribbageBuildSeatSettings(*this, dialog);
+}
+
+void CribbageRoom::OnPlayersTabSelected() {
+    CribbageBuildSeatSettings(*this, GetSettingsDialog());
+}
+
+void CribbageRoom::OnSettingsDropList(SettingsDialog* dialog, int, int itemId, int controlId) {
+    CribbageChooseSeatItem(*this, dialog, itemId, controlId);
+}
+
+void CribbageRoom::ShowPlayersPageHelp(kivEvent& event, kivText* help) {
+    CribbageShowSeatHelp(GetSettingsDialog(), event, help);
+}
+
 void CribbageRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
     dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
     dialog->AddParagraph(GetPlatformString("SID_CRIBBAGE_GETTINGSTARTED1"), 0, 5);
@@ -195,6 +213,10 @@ CardSeatPlace CribbageRoom::GetSeatPlace(int seat) {
     if (seat < 0 || seat >= CRIBBAGE_NUM_PLAYERS || !GetTable()) return {};
     const CribbagePoint p = CribbageDisplay::GetSeatPosition(seat);
     return {p.x, p.y, p.x + 40, seat == 0 ? p.y - 10 : p.y + 100};
+}
+
+int CribbageRoom::GetHintId() const {
+    return GetTable() ? GetTable()->GetDisplay().GetHintId() : 0;
 }
 
 Character* CribbageRoom::GetActiveCharacter() {

@@ -39,11 +39,11 @@ public:
     void RevealHand(int seat) override;
 };
 
-// What the settings page edits before it is applied: seat 0's peg colour and track (seat 1 takes
-// the others) and the board style.
+// What the settings dialog edits before it is applied: each seat's peg colour and track (never
+// the same for both) and the board style.
 struct CribbageSettingsEdits {
-    int pegColor = 0;
-    int track = 0;
+    int pegColor[CRIBBAGE_NUM_PLAYERS] = {0, 1};
+    int track[CRIBBAGE_NUM_PLAYERS] = {0, 1};
     int boardStyle = 0;
 };
 
@@ -64,9 +64,14 @@ public:
                            int base) override;
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void ApplySettings(SettingsDialog* dialog, int base) override;
+    void UpdatePlayersPage(kivTab* playersTab, SettingsDialog* dialog, int base) override;
+    void OnPlayersTabSelected() override;
+    void OnSettingsDropList(SettingsDialog* dialog, int base, int itemId, int controlId) override;
+    void ShowPlayersPageHelp(kivEvent& event, kivText* help) override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     int GetPlaqueLayout() override { return 2; }
     CardSeatPlace GetSeatPlace(int seat) override;
+    int GetHintId() const override;
     Character* GetActiveCharacter() override;
 
     CribbageSettingsEdits& GetEdits() { return m_edits; }

@@ -13,13 +13,16 @@
 #include "Card/cribbage/cribbagedisplay.h"
 #include "Card/cribbage/cribbagegamedata.h"
 #include "Card/cribbage/cribbageroom.h"
+#include "Card/cribbage/cribbagesettingspage.h"
 #include "Card/cribbage/cribbagestate.h"
 #include "Card/cribbage/cribbagetable.h"
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivdroplist.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
 #include "shell/player.h"
+#include "shell/settingsdialog.h"
 #include "tests/support/program/cardtablewindow.h"
 #include "tests/support/xvfb.h"
 
@@ -215,6 +218,20 @@ TEST_F(CribbageXvfb, TheTableFullScreen) {
     Act(false);
     ASSERT_TRUE(Run([&] { return MustPlay() || HumanActs(); }, 30000));
     Screenshot("cribbage_fullscreen_xvfb.tga");
+    // The settings page and the seats' peg colours and tracks on the players tab.
+    CribbageRoom& room = Table().GetRoom();
+    room.OpenSettingsDialog(SETTINGS_TAB_SETTINGS, false);
+    ASSERT_NE(GetSettingsDialog(), nullptr);
+    RunUntilQuiet(*m_shell, 30);
+    Screenshot("cribbage_settings_xvfb.tga");
+    room.OpenSettingsDialog(SETTINGS_TAB_PLAYERS, false);
+    ASSERT_TRUE(Run([] {
+        kivDropListButton* list = GetSettingsDialog()->GetDropListButton(CRIBBAGE_SEAT_TRACK_LIST + 1);
+        return list && list->IsVisible();
+    }));
+    RunUntilQuiet(*m_shell, 30);
+    Screenshot("cribbage_players_xvfb.tga");
+    room.CloseSettingsDialog();
 }
 
 }  // namespace cribbage_xvfb_tests

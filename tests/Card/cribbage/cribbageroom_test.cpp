@@ -4,12 +4,14 @@
 // play, the settings page's answers, the descriptor, and whole games to the standings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "Card/cardshell.h"
 #include "Card/cribbage/cribbageai.h"
+#include "Card/cribbage/cribbageboard.h"
 #include "Card/cribbage/cribbagedialogs.h"
 #include "Card/cribbage/cribbagedisplay.h"
 #include "Card/cribbage/cribbagegame.h"
@@ -21,13 +23,16 @@
 #include "Card/cribbage/cribbagestate.h"
 #include "Card/cribbage/cribbagetable.h"
 #include "Card/demoroom.h"
+#include "kivlib/kivdroplist.h"
 #include "kivlib/kivevent.h"
+#include "kivlib/kivlistbox.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
 #include "shell/shell.h"
 #include "shell/statisticsdialog.h"
+#include "tests/Card/support/hintrecorder.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
 namespace cribbageroom_tests {
@@ -412,39 +417,90 @@ TEST_F(CribbageRoomTest, SettingsSwapTheSeatsAndAskForANewGameOnlyWhereTheGameCh
         60000));
     ASSERT_FALSE(m_room->IsGameOver());
     struct Case {
-        int option;
-        int value;  // a radio item, or 1 to check a box
+        int option;  // 0: a seat's list on the players tab
+        int value;   // a radio item, a board, a list item, or 1 to check a box
+        int control;
         bool restarts;
     };
     const Case cases[] = {
-        {CRIBBAGE_OPTION_SORTING, 2, false},    {CRIBBAGE_OPTION_SKILL, 2, false},
-        {CRIBBAGE_OPTION_QUICKCOUNT, 1, false}, {CRIBBAGE_OPTION_BOARD, 3, false},
-        {CRIBBAGE_OPTION_FIRSTDEALER, 1, true}, {CRIBBAGE_OPTION_MUGGINS, 1, true},
-        {CRIBBAGE_OPTION_MATCH, 1, true},       {CRIBBAGE_OPTION_COLOR, 1, true},
-        {CRIBBAGE_OPTION_TRACK, 1, true},
+        {CRIBBAGE_OPTION_SORTING, 2, 0, false},
+        {CRIBBAGE_OPTION_SKILL, 2, 0, false},
+        {CRIBBAGE_OPTION_QUICKCOUNT, 1, 0, false},
+        {CRIBBAGE_OPTION_BOARD, 3, 0, false},
+        {CRIBBAGE_OPTION_FIRSTDEALER, 1, 0, true},
+        {CRIBBAGE_OPTION_MUGGINS, 1, 0, true},
+        {CRIBBAGE_OPTION_MATCH, 1, 0, true},
+        {0, CRIBBAGE_ITEM_COLOR1, CRIBBAGE_SEAT_COLOR_LIST, true},
+        {0, CRIBBAGE_ITEM_TRACK1, CRIBBAGE_SEAT_TRACK_LIST, true},
+        {0, CRIBBAGE_ITEM_COLOR0, CRIBBAGE_SEAT_COLOR_LIST + 1, true},
+        {0, CRIBBAGE_ITEM_TRACK1, CRIBBAGE_SEAT_TRACK_LIST + 1, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("option " + std::to_string(c.option));
-        m_room->OpenSettingsDialog(SETTINGS_TAB_SETTINGS, false);
+        SCOPED_TRACE("option " + std::to_string(c.option) + " control " + std::to_string(c.control));
+        m_room->OpenSettingsDialog(c.option == 0 ? SETTINGS_TAB_PLAYERS : SETTINGS_TAB_SETTINGS, false);
         SettingsDialog* dialog = GetSettingsDialog();
         ASSERT_NE(dialog, nullptr);
-        if (c.option == CRIBBAGE_OPTION_QUICKCOUNT || c.option == CRIBBAGE_OPTION_MUGGINS ||
-            c.option == CRIBBAGE_OPTION_MATCH)
+        if (c.option == 0) {
+            kivDropListButton* list = dialog->GetDropListButton(c.control);
+            ASSERT_NE(list, nullptr);
+            list->OnMenuItemChosen(c.value, true);
+        } else if (c.option == CRIBBAGE_OPTION_BOARD) {
+            kivListBox* list = dialog->GetListBox(SettingsDialog::GetControlId(CRIBBAGE_OPTION_BOARD, -1));
+            ASSERT_NE(list, nullptr);
+            list->SetSelection(c.value, true);
+        } else if (c.option == CRIBBAGE_OPTION_QUICKCOUNT || c.option == CRIBBAGE_OPTION_MUGGINS ||
+                   c.option == CRIBBAGE_OPTION_MATCH) {
             dialog->CheckCheckBox(c.option);
-        else
+        } else {
             dialog->SetRadioSelection(c.option, c.value);
+        }
         EXPECT_EQ(m_room->SettingsNeedRestart(dialog, SETTINGS_ID_BASE), c.restarts);
         m_room->CloseSettingsDialog();
     }
-    // South's colour and track change; North takes the others.
-    m_room->OpenSettingsDialog(SETTINGS_TAB_SETTINGS, false);
+    // On the players tab South takes North's colour and track: the two swap, and the colours are
+    // named for the board chosen on the settings tab.
+    m_room->OpenSettingsDialog(SETTINGS_TAB_PLAYERS, false);
     SettingsDialog* dialog = GetSettingsDialog();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->GetRadioSelection(CRIBBAGE_OPTION_COLOR), 0);
-    EXPECT_EQ(dialog->GetRadioSelection(CRIBBAGE_OPTION_TRACK), 0);
-    dialog->SetRadioSelection(CRIBBAGE_OPTION_COLOR, 1);
-    dialog->SetRadioSelection(CRIBBAGE_OPTION_TRACK, 1);
-    dialog->SetRadioSelection(CRIBBAGE_OPTION_BOARD, 2);
+    kivDropListButton* lists[4];
+    for (int i = 0; i < 4; i++) {
+        lists[i] = dialog->GetDropListButton(CRIBBAGE_SEAT_COLOR_LIST + i);
+        ASSERT_NE(lists[i], nullptr) << i;
+        EXPECT_TRUE(lists[i]->IsVisible()) << i;
+    }
+    EXPECT_EQ(lists[0]->GetSelectedItem(), CRIBBAGE_ITEM_COLOR0);
+    EXPECT_EQ(lists[1]->GetSelectedItem(), CRIBBAGE_ITEM_COLOR1);
+    EXPECT_EQ(lists[2]->GetSelectedItem(), CRIBBAGE_ITEM_TRACK0);
+    EXPECT_EQ(lists[3]->GetSelectedItem(), CRIBBAGE_ITEM_TRACK1);
+    EXPECT_STREQ(dialog->GetText(CRIBBAGE_SEAT_COLOR_LABEL)->GetText(),
+                 GetString("SID_GENERIC_PIECECOLOR_COLON"));
+    EXPECT_STREQ(dialog->GetText(CRIBBAGE_SEAT_TRACK_LABEL + 1)->GetText(),
+                 GetString("SID_CRIBBAGE_TRACK_COLON"));
+    lists[0]->OnMenuItemChosen(CRIBBAGE_ITEM_COLOR1, true);
+    lists[2]->OnMenuItemChosen(CRIBBAGE_ITEM_TRACK1, true);
+    EXPECT_EQ(lists[1]->GetSelectedItem(), CRIBBAGE_ITEM_COLOR0) << "North takes South's old colour";
+    EXPECT_EQ(lists[3]->GetSelectedItem(), CRIBBAGE_ITEM_TRACK0) << "and its old track";
+    kivListBox* boards = dialog->GetListBox(SettingsDialog::GetControlId(CRIBBAGE_OPTION_BOARD, -1));
+    ASSERT_NE(boards, nullptr);
+    ASSERT_EQ(boards->GetNumItems(), 5);
+    EXPECT_TRUE(boards->IsItemSelected(0));
+    boards->SelectRow(boards->GetRow(2));
+    EXPECT_EQ(CribbageSelectedBoard(dialog), 2);
+    EXPECT_EQ(m_room->GetEdits().boardStyle, 2);
+    m_room->OnPlayersTabSelected();
+    EXPECT_STREQ(lists[0]->GetLabel()->GetText(), GetString(cribbage_board::SecondColourKey(2)));
+    EXPECT_STREQ(lists[1]->GetLabel()->GetText(), GetString(cribbage_board::FirstColourKey(2)));
+    // The help over the lists.
+    kivEvent move;
+    move.m_nType = 3;
+    for (int i = 0; i < 4; i++) {
+        move.m_nX = lists[i]->GetX() + 10;
+        move.m_nY = lists[i]->GetY() + 8;
+        kivText text;
+        m_room->ShowPlayersPageHelp(move, &text);
+        EXPECT_STREQ(text.GetText(), GetString(i < 2 ? "SID_CRIBBAGE_SETCOLOR" : "SID_CRIBBAGE_SETTRACK"))
+            << i;
+    }
     m_room->ApplySettings(dialog, SETTINGS_ID_BASE);
     m_room->CloseSettingsDialog();
     EXPECT_EQ(State().Player(0).m_nPegColor, 1);
@@ -455,6 +511,114 @@ TEST_F(CribbageRoomTest, SettingsSwapTheSeatsAndAskForANewGameOnlyWhereTheGameCh
     EXPECT_EQ(Display().GetBoard()->GetView(), 3102037);
     EXPECT_EQ(Display().GetBoard()->GetPeg(0, 1)->GetView(), 3102014);
     EXPECT_EQ(Display().GetBoard()->GetPeg(1, 0)->GetView(), 3102015);
+    // A seat without a player has no lists.
+    m_room->OpenSettingsDialog(SETTINGS_TAB_PLAYERS, false);
+    dialog = GetSettingsDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetListBox(SettingsDialog::GetControlId(CRIBBAGE_OPTION_BOARD, -1))->GetNumItems(), 5);
+    EXPECT_TRUE(
+        dialog->GetListBox(SettingsDialog::GetControlId(CRIBBAGE_OPTION_BOARD, -1))->IsItemSelected(2));
+    dialog->ClearSeat(1);
+    dialog->UpdatePlayersPage();
+    EXPECT_EQ(dialog->GetDropListButton(CRIBBAGE_SEAT_COLOR_LIST + 1), nullptr);
+    EXPECT_EQ(dialog->GetDropListButton(CRIBBAGE_SEAT_TRACK_LIST + 1), nullptr);
+    EXPECT_EQ(dialog->GetText(CRIBBAGE_SEAT_TRACK_LABEL + 1), nullptr);
+    EXPECT_NE(dialog->GetDropListButton(CRIBBAGE_SEAT_COLOR_LIST), nullptr);
+    m_room->CloseSettingsDialog();
+}
+
+// The table hints, written down by a room that records them: the hover answers, the message of
+// the moment, the pointers and the expert's move shown, and nothing while no human acts; asking
+// changes nothing a game goes on from.
+TEST_F(CribbageRoomTest, HintsPointAtWhatTheHumanMayDoAndShowTheExpertsMove) {
+    using Recording = card_test::HintRecordingRoom<CribbageRoom>;
+    m_shell->SetRoomInterface(CRIBBAGE_GAME_NUMBER,
+                              new card_test::HintRecordingDescriptor<CribbageRoomInterface, CribbageRoom>);
+    m_app.GetRandom()->SetSeed(5);
+    StartCribbage({});
+    auto* recorder = dynamic_cast<Recording*>(m_room);
+    ASSERT_NE(recorder, nullptr);
+    ASSERT_TRUE(RunToDiscard());
+    recorder->TakeCalls();
+    CribbageDisplay& display = Display();
+    EXPECT_EQ(m_room->GetHintId(), 1000373);
+    EXPECT_EQ(m_room->GetHoverHint(display.GetPlayer(0)->GetCard(0), 0, 0), 1000508);
+    EXPECT_EQ(m_room->GetHoverHint(display.GetPlayer(1)->GetCard(0), 0, 0), 0) << "the computer's cards";
+    EXPECT_EQ(m_room->GetHoverHint(display.GetTray(), 0, 0), 1000370);
+    EXPECT_EQ(m_room->GetHoverHint(display.GetTray()->GetOkButton(), 0, 0), 1000371);
+    EXPECT_EQ(m_room->GetHoverHint(nullptr, 0, 0), 0);
+    m_room->ShowHint();
+    std::vector<card_test::HintCall> calls = recorder->TakeCalls();
+    ASSERT_EQ(card_test::CallsOfKind(calls, CARD_HINT_POINTER).size(), 1u);
+    EXPECT_EQ(card_test::CallsOfKind(calls, CARD_HINT_POINTER)[0].value, kHintPlacePointer);
+    EXPECT_EQ(card_test::Messages(calls), std::vector<int>{1000373});
+    // The demonstration clicks a card of the expert's pair, twice over, and then OK.
+    CardCode six[CRIBBAGE_DEAL_SIZE];
+    std::copy(State().GetHand(0), State().GetHand(0) + CRIBBAGE_DEAL_SIZE, six);
+    std::sort(six, six + CRIBBAGE_DEAL_SIZE);
+    int larger = -1, smaller = -1;
+    CribbageAI::ChooseCribCards(six, State().GetDealer() == 0, 3, &larger, &smaller);
+    const CardCode pair[2] = {six[smaller], six[larger]};
+    for (int n = 0; n < 2; n++) {
+        m_room->ShowHintPointer();
+        calls = recorder->TakeCalls();
+        EXPECT_EQ(card_test::Messages(calls), std::vector<int>{1000377});
+        const std::vector<card_test::HintCall> moves = card_test::CallsOfKind(calls, CARD_HINT_MOVE);
+        ASSERT_EQ(moves.size(), 1u);
+        CribbageCardDisplay* shown = HandCard(0, pair[n]);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(moves[0].x, shown->GetX() + 8);
+        EXPECT_EQ(moves[0].y, shown->GetY() + 10);
+        EXPECT_EQ(card_test::CallsOfKind(calls, CARD_HINT_PRESS).size(), 1u);
+        EXPECT_EQ(card_test::CallsOfKind(calls, CARD_HINT_RELEASE).size(), 1u);
+        ClickCard(shown);
+    }
+    EXPECT_EQ(m_room->GetHintId(), 1000374);
+    m_room->ShowHintPointer();
+    calls = recorder->TakeCalls();
+    kivButton* ok = display.GetTray()->GetOkButton();
+    ASSERT_EQ(card_test::CallsOfKind(calls, CARD_HINT_MOVE).size(), 1u);
+    EXPECT_EQ(card_test::CallsOfKind(calls, CARD_HINT_MOVE)[0].x, ok->GetX() + 8);
+    ClickButton(ok);
+    // In the play: a pointer at each card that fits, or at Go; nothing while the computer plays.
+    bool sawPlay = false, sawGo = false, sawQuiet = false;
+    for (int frame = 0; frame < 200000 && !(sawPlay && sawGo && sawQuiet); frame++) {
+        if (State().GetStage() == CRIBBAGE_STAGE_PLAY && MustPlay()) {
+            int fits = 0;
+            for (int i = 0; i < CRIBBAGE_DEAL_SIZE; i++)
+                if (State().GetHand(0)[i] != EMPTY_CARD && State().CanPlayCard(State().GetHand(0)[i])) fits++;
+            recorder->TakeCalls();
+            const std::vector<uint8_t> saved = card_test::SavedBytes(*m_room);
+            m_room->ShowHint();
+            m_room->ShowHintPointer();
+            EXPECT_EQ(card_test::SavedBytes(*m_room), saved) << "asking changes nothing";
+            calls = recorder->TakeCalls();
+            const std::vector<int> messages = card_test::Messages(calls);
+            ASSERT_EQ(messages.size(), 2u);
+            EXPECT_EQ(messages[0], fits > 0 ? 1000375 : 1000376);
+            EXPECT_EQ(messages[1], 1000378);
+            const std::vector<card_test::HintCall> pointers =
+                card_test::CallsOfKind(calls, CARD_HINT_POINTER);
+            EXPECT_EQ(pointers.size(), static_cast<size_t>(fits > 0 ? fits : 1));
+            if (fits == 0) {
+                EXPECT_EQ(pointers[0].value, kHintPlacePointer);
+                EXPECT_EQ(m_room->GetHoverHint(display.GetGoButton(), 0, 0), 1000372);
+            }
+            (fits > 0 ? sawPlay : sawGo) = true;
+        } else if (State().GetStage() == CRIBBAGE_STAGE_PLAY && !m_room->HasActiveScript() &&
+                   State().GetCurrentPlayer() == 1) {
+            recorder->TakeCalls();
+            EXPECT_EQ(m_room->GetHintId(), 0);
+            m_room->ShowHint();
+            m_room->ShowHintPointer();
+            EXPECT_TRUE(recorder->TakeCalls().empty());
+            sawQuiet = true;
+        }
+        if (!ActForHumans()) Step();
+    }
+    EXPECT_TRUE(sawPlay);
+    EXPECT_TRUE(sawGo);
+    EXPECT_TRUE(sawQuiet);
 }
 
 TEST_F(CribbageRoomTest, ANewProfileShowsNoGamesAndNoMatchShare) {
