@@ -1,6 +1,5 @@
-// The Spades table drawn with the built pictures on the headless platform: a typical frame (one
-// card moving a few pixels) and SpadesDisplay::Refresh followed by the drawing of what it
-// changed, each also as a multiple of a plain memcpy of one 800x600 frame.
+// The Spades table at South's bid: a frame with one card moving and SpadesDisplay::Refresh, each also
+// as a multiple of a plain memcpy of one 800x600 frame.
 #include <benchmark/benchmark.h>
 
 #include "Card/cardshell.h"
@@ -10,53 +9,26 @@
 #include "Card/spades/spadesroom.h"
 #include "Card/spades/spadesstate.h"
 #include "Card/spades/spadestable.h"
-#include "benchcardroom.h"
+#include "bidtablebench.h"
 #include "ratioreporter.h"
 
 namespace spades_table_bench {
 
-// A Spades room at South's bid, in a sandbox folder.
-class Table : public BenchCardRoom {
-public:
-    Table() : BenchCardRoom("dravo-spades-bench", kSpadesModule) {
-        EnterAndStepUntil([this] { return AtBid(); }, 5000);
-    }
-    bool AtBid() const {
-        const SpadesTable* spades = FindOpenSpadesTable();
-        return spades && spades->GetState().GetCurrentPlayer() == SPADES_SOUTH &&
-               spades->GetState().GetBid(SPADES_SOUTH) < 0 && !spades->GetRoom().HasActiveScript();
+struct SpadesBench {
+    static constexpr const char* kFolder = "dravo-spades-bench";
+    static constexpr int kSouth = SPADES_SOUTH;
+    static const CardGameModule& Module() { return kSpadesModule; }
+    static SpadesTable* Find() { return FindOpenSpadesTable(); }
+    static SpadesCardDisplay* MovingCard() {
+        return Find()->GetDisplay().GetPlayer(SPADES_NORTH)->GetHandCard(6);
     }
 };
 
-Table& GetTable() {
-    static Table table;
-    return table;
-}
-
 BENCHMARK(BM_FullFrameMemcpy)->Apply(RepeatedRuns);
-
-// A card of North's hand slides to and fro over the table, as a played card does.
-void BM_SpadesFrameOneCardMoving(benchmark::State& state) {
-    Table& table = GetTable();
-    if (!table.AtBid()) {
-        state.SkipWithError("the table did not reach the bid");
-        return;
-    }
-    SpadesCardDisplay* card = FindOpenSpadesTable()->GetDisplay().GetPlayer(SPADES_NORTH)->GetHandCard(6);
-    table.TimeCardSteps(state, card, 20, 0, 8);
-}
-BENCHMARK(BM_SpadesFrameOneCardMoving)->Apply(RepeatedRuns);
-
-void BM_SpadesDisplayRefresh(benchmark::State& state) {
-    Table& table = GetTable();
-    if (!table.AtBid()) {
-        state.SkipWithError("the table did not reach the bid");
-        return;
-    }
-    SpadesDisplay& display = FindOpenSpadesTable()->GetDisplay();
-    table.TimeFrames(state, [&] { display.Refresh(); });
-}
-BENCHMARK(BM_SpadesDisplayRefresh)->Apply(RepeatedRuns);
+BENCHMARK(BidTableBench<SpadesBench>::FrameOneCardMoving)
+    ->Name("BM_SpadesFrameOneCardMoving")
+    ->Apply(RepeatedRuns);
+BENCHMARK(BidTableBench<SpadesBench>::DisplayRefresh)->Name("BM_SpadesDisplayRefresh")->Apply(RepeatedRuns);
 
 }  // namespace spades_table_bench
 

@@ -41,15 +41,6 @@ void MoveCard(kivActor* card, int x, int y, int pace, kivScript* cue) {
 
 }  // namespace
 
-void PlayCrazySound(int number, kivScript* cue) {
-    Shell* shell = GetShell();
-    if (!shell) {
-        if (cue) cue->SetTimer(0);
-        return;
-    }
-    shell->PlayGameSound(number, cue, false, 5, false, 1.0f, 0.5f, nullptr);
-}
-
 // ---- CrazyDealScript
 
 CrazyDealScript::CrazyDealScript(CrazyTable& table)
@@ -72,11 +63,11 @@ void CrazyDealScript::HandleState() {
         case 1:
             m_pDeal->Begin();
             SetNextStateTicks(2, -1);
-            PlayCrazySound(crazy_sounds::kShuffle, this);
+            PlayCardTableSound(crazy_sounds::kShuffle, this);
             break;
         case 2: {
             const int seat = m_pDeal->GetReceivingSeat();
-            if (seat == 0) PlayCrazySound(crazy_sounds::kCard);
+            if (seat == 0) PlayCardTableSound(crazy_sounds::kCard);
             if (m_pFlying->GetStepInterval() == 0) {
                 ChangeState(3);
                 return;
@@ -121,7 +112,7 @@ void CrazyPlayCardScript::HandleState() {
         case 0: {
             const int pace = GetShellPace(4);
             CrazyPlayerDisplay* player = display.GetPlayer(m_nSeat);
-            if (m_nCard == EMPTY_CARD) PlayCrazySound(crazy_sounds::kCard);
+            if (m_nCard == EMPTY_CARD) PlayCardTableSound(crazy_sounds::kCard);
             if (pace == 0 || !player) {
                 ChangeState(10);
                 return;
@@ -164,7 +155,7 @@ void CrazyPlayCardScript::HandleState() {
                 drawn = state.DrawCard();
             } else {
                 state.PlayCard(m_nCard);
-                PlayCrazySound(crazy_sounds::kCardLands);
+                PlayCardTableSound(crazy_sounds::kCardLands);
             }
             m_bTurnPassed = state.GetCurrentPlayer() != seat;
             // Mau-Mau: a human drawer at a shared screen sees the useless card before the hands
@@ -203,7 +194,7 @@ void CrazyPlayCardScript::HandleState() {
                 if (kivActor* sign = display.GetSuitSign())
                     sign->SetPosition(discards->GetTopCardX(), discards->GetTopCardY());
                 SetNextStateTicks(50, -1);
-                PlayCrazySound(crazy_sounds::kShuffle, this);
+                PlayCardTableSound(crazy_sounds::kShuffle, this);
                 break;
             }
             ChangeState(50);
@@ -226,7 +217,7 @@ void CrazyVeryCrazyCardScript::HandleState() {
         case 0:
             if (!m_table.GetState().IsHandOver()) {
                 if (const int sound = CrazyDisplay::GetSpecialCardSound(m_table.GetState()))
-                    PlayCrazySound(sound);
+                    PlayCardTableSound(sound);
                 display.SetAnnouncing(true);
                 SetNextStateTicks(1, kAnnouncementTicks);
                 return;
@@ -261,7 +252,7 @@ void CrazyChooseSuitScript::HandleState() {
             }
             if (!own) {
                 // The player's own design fades the sign in.
-                PlayCrazySound(crazy_sounds::kSuitNamed);
+                PlayCardTableSound(crazy_sounds::kSuitNamed);
                 sign->SetView(picture);
                 sign->SetCel(0);
                 CrazyStockDisplay* discards = display.GetDiscardPile();
@@ -274,7 +265,7 @@ void CrazyChooseSuitScript::HandleState() {
             }
             sign->SetView(picture);
             sign->SetCel(0);
-            PlayCrazySound(crazy_sounds::kSuitNamed);
+            PlayCardTableSound(crazy_sounds::kSuitNamed);
             CrazyStockDisplay* discards = display.GetDiscardPile();
             sign->SetPosition(discards->GetTopCardX(), discards->GetTopCardY());
             sign->Show();

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "Card/cardtablesound.h"
 #include "kivlib/kivscript.h"
 #include "shell/card/cardcode.h"
 
@@ -66,6 +67,3 @@ private:
     CrazyTable& m_table;
     int m_nSuit;
 };
-
-// Plays a table sound once; `cue` (may be null) is cued when it ends.
-void PlayCrazySound(int number, kivScript* cue = nullptr);

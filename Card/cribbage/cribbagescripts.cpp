@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Card/cardtablesound.h"
 #include "Card/cribbage/cribbageai.h"
 #include "Card/cribbage/cribbagedisplay.h"
 #include "Card/cribbage/cribbagegame.h"
@@ -32,15 +33,6 @@ constexpr int kPaceValue = 0;
 constexpr int kPaceFly = 1;
 constexpr int kPaceSpeech = 2;
 constexpr int kPacePlay = 4;
-
-void PlaySound(int number, kivScript* cue = nullptr) {
-    Shell* shell = GetShell();
-    if (!shell) {
-        if (cue) cue->SetTimer(0);
-        return;
-    }
-    shell->PlayGameSound(number, cue, false, 5, false, 1.0f, 0.5f, nullptr);
-}
 
 // The room script takes the next step and drops the running animation (the caller).
 void EndAnimation(CribbageTable& table) {
@@ -97,10 +89,10 @@ void CribbageDealScript::HandleState() {
             m_nReceiver = state.GetNonDealer();
             m_nPass = 1;
             SetNextStateTicks(2, -1);
-            PlaySound(CRIBBAGE_SOUND_SHUFFLE, this);
+            PlayCardTableSound(CRIBBAGE_SOUND_SHUFFLE, this);
             break;
         case 2: {
-            if (m_nReceiver == 0) PlaySound(CRIBBAGE_SOUND_DEALT);
+            if (m_nReceiver == 0) PlayCardTableSound(CRIBBAGE_SOUND_DEALT);
             if (m_pFlying->GetStepInterval() == 0) {
                 SetNextStateTicks(3, 0);
                 break;
@@ -127,7 +119,7 @@ void CribbageDealScript::HandleState() {
             SetNextStateTicks(2, kDealStepTicks);
             if (m_nReceiver == state.GetDealer() && ++m_nPass > CRIBBAGE_DEAL_SIZE) {
                 PutBack();
-                PlaySound(CRIBBAGE_SOUND_CARD);
+                PlayCardTableSound(CRIBBAGE_SOUND_CARD);
                 display.Refresh();
                 EndAnimation(m_table);
                 return;
@@ -188,11 +180,11 @@ void CribbageMoveCardsToCribScript::HandleState() {
             m_nMoved++;
             SetNextStateTicks(m_nMoved >= 2 ? 2 : 1, -1);
             if (pace != 0) {
-                PlaySound(CRIBBAGE_SOUND_CARD);
+                PlayCardTableSound(CRIBBAGE_SOUND_CARD);
                 card->SetMotion(new kivMotionTo(this, m_aTargets[k].x, m_aTargets[k].y, false));
             } else {
                 card->SetPosition(m_aTargets[k].x, m_aTargets[k].y);
-                PlaySound(CRIBBAGE_SOUND_CARD, this);
+                PlayCardTableSound(CRIBBAGE_SOUND_CARD, this);
             }
             break;
         }
@@ -243,7 +235,7 @@ void CribbagePlayCardScript::HandleState() {
         }
         case 1:
             if (m_pDisplay) m_pDisplay->SetMotion(nullptr);
-            PlaySound(CRIBBAGE_SOUND_PLAYED);
+            PlayCardTableSound(CRIBBAGE_SOUND_PLAYED);
             m_table.GetGame().FinishPlayCard(m_nSeat, m_nCard);
             display.Refresh();
             EndAnimation(m_table);
@@ -316,7 +308,7 @@ void CribbageMovePegScript::HandleState() {
             SetNextStateTicks(6, 0);
             break;
         case 6:
-            PlaySound(CRIBBAGE_SOUND_PEG);
+            PlayCardTableSound(CRIBBAGE_SOUND_PEG);
             if (!state.WonGame(seat)) {
                 SetNextStateTicks(12, 0);
                 break;
@@ -334,7 +326,7 @@ void CribbageMovePegScript::HandleState() {
             break;
         case 8:
             m_nSkunk = state.GetSkunkLevel();
-            if (m_nSkunk != 0) PlaySound(CRIBBAGE_SOUND_SKUNK);
+            if (m_nSkunk != 0) PlayCardTableSound(CRIBBAGE_SOUND_SKUNK);
             if (!state.IsSevenGameMatch()) {
                 SetNextStateTicks(11, 0);
                 break;
@@ -360,7 +352,7 @@ void CribbageMovePegScript::HandleState() {
             break;
         case 11:
             SetNextStateTicks(12, -1);
-            if (state.IsSevenGameMatch()) PlaySound(CRIBBAGE_SOUND_PEG);
+            if (state.IsSevenGameMatch()) PlayCardTableSound(CRIBBAGE_SOUND_PEG);
             if (m_nSkunk == 0 ||
                 !Remark(m_nSkunk == 1 ? CRIBBAGE_EVENT_SKUNK : CRIBBAGE_EVENT_DOUBLESKUNK, seat))
                 SetTimer(0);

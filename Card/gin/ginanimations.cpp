@@ -1,6 +1,7 @@
 #include "Card/gin/ginanimations.h"
 
 #include "Card/cardroom.h"
+#include "Card/cardtablesound.h"
 #include "Card/gin/gincarddisplay.h"
 #include "Card/gin/gindisplay.h"
 #include "Card/gin/gingame.h"
@@ -22,15 +23,6 @@ constexpr int kDealStepTicks = 2;
 constexpr int kDealPriority = 30;
 constexpr int kFlyingPriority = 100;
 constexpr int kKnockWaitTicks = 120;
-
-void PlayGinSound(int number, kivScript* cue = nullptr) {
-    Shell* shell = GetShell();
-    if (!shell) {
-        if (cue) cue->SetTimer(0);
-        return;
-    }
-    shell->PlayGameSound(number, cue, false, 5, false, 1.0f, 0.5f, nullptr);
-}
 
 // The room script takes the next step and the running animation (the caller) is deleted.
 void EndGinAnimation(GinRoom& room) {
@@ -91,10 +83,10 @@ void GinDealScript::HandleState() {
             m_nSeat = GinState::Opponent(dealer);
             m_nCardNumber = 1;
             SetNextStateTicks(2, -1);
-            PlayGinSound(sounds::kShuffleBeforeDeal, this);
+            PlayCardTableSound(sounds::kShuffleBeforeDeal, this);
             break;
         case 2: {
-            if (m_nSeat == 0) PlayGinSound(sounds::kCardDealt);
+            if (m_nSeat == 0) PlayCardTableSound(sounds::kCardDealt);
             if (m_pMoving->GetStepInterval() == 0) {
                 SetNextStateTicks(3, 0);
                 break;
@@ -122,7 +114,7 @@ void GinDealScript::HandleState() {
                 while (m_nNext < GIN_PILE_SIZE)
                     AddCard(state.Block().m_aStock, GIN_PILE_SIZE, m_aDeck[m_nNext++]);
                 m_table.GetGame().LoadDebugDeal();
-                PlayGinSound(sounds::kCardLands);
+                PlayCardTableSound(sounds::kCardLands);
                 state.TurnUpCard();
                 for (int seat = 0; seat < GIN_NUM_PLAYERS; seat++)
                     SortCardsByRank(state.Player(seat).m_aHand, GIN_DEAL_SIZE);
@@ -172,7 +164,7 @@ void GinDrawCardScript::HandleState() {
                 m_pMoving->m_nCard = faceUp ? state.GetTopOfStock() : FACE_DOWN_CARD;
             }
             m_pMoving->Show();
-            PlayGinSound(sounds::kTrickSwept);
+            PlayCardTableSound(sounds::kTrickSwept);
             if (m_pMoving->GetStepInterval() == 0) {
                 SetNextStateTicks(1, 0);
                 break;
@@ -213,7 +205,7 @@ void GinDiscardScript::HandleState() {
     switch (GetState()) {
         case 0:
             if (m_bKnock && m_table.GetState().IsPlayerAI(m_nSeat)) {
-                PlayGinSound(sounds::kKnock);
+                PlayCardTableSound(sounds::kKnock);
                 SetNextStateTicks(1, kKnockWaitTicks);
             } else {
                 SetNextStateTicks(1, 0);
@@ -230,7 +222,7 @@ void GinDiscardScript::HandleState() {
             m_pMoving->m_nCard = m_bKnock ? FACE_DOWN_CARD : m_nCard;
             m_pMoving->SetPosition(start->GetX(), start->GetY());
             m_pMoving->Show();
-            PlayGinSound(sounds::kTrickSwept);
+            PlayCardTableSound(sounds::kTrickSwept);
             if (m_pMoving->GetStepInterval() == 0) {
                 SetNextStateTicks(2, 0);
                 break;
@@ -244,7 +236,7 @@ void GinDiscardScript::HandleState() {
         case 2:
             m_pMoving->SetMotion(nullptr);
             m_pMoving->Hide();
-            PlayGinSound(sounds::kCardLands);
+            PlayCardTableSound(sounds::kCardLands);
             m_table.GetGame().FinishDiscard(m_nSeat, m_nCard, m_bKnock);
             display.Refresh();
             if (m_nSeat == 0 && m_table.GetRoom().IsTutorialRunning())

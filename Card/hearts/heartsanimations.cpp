@@ -73,10 +73,10 @@ void HeartsDealScript::HandleState() {
             m_nSeat = HeartsState::GetNextPlayer(state.GetDealer());
             m_nCount = 1;
             SetNextStateTicks(2, -1);
-            PlayHeartsSound(HEARTS_SOUND_DEAL, this);
+            PlayCardTableSound(HEARTS_SOUND_DEAL, this);
             break;
         case 2: {
-            if (m_nSeat == HEARTS_SOUTH) PlayHeartsSound(HEARTS_SOUND_CARD_CHOSEN);
+            if (m_nSeat == HEARTS_SOUTH) PlayCardTableSound(HEARTS_SOUND_CARD_CHOSEN);
             if (m_pFlying->GetStepInterval() == 0) {
                 SetNextStateTicks(3, 0);
                 break;
@@ -162,11 +162,11 @@ void HeartsPlayCardScript::HandleState() {
     switch (GetState()) {
         case 0: {
             if (GetSuit(m_nCard) == SPADES && GetRank(m_nCard) == QUEEN)
-                PlayHeartsSound(HEARTS_SOUND_QUEEN_OF_SPADES);
+                PlayCardTableSound(HEARTS_SOUND_QUEEN_OF_SPADES);
             else if (GetSuit(m_nCard) == HEARTS && !state.AreHeartsBroken(true))
-                PlayHeartsSound(HEARTS_SOUND_HEARTS_BROKEN);
+                PlayCardTableSound(HEARTS_SOUND_HEARTS_BROKEN);
             else
-                PlayHeartsSound(HEARTS_SOUND_PLAY);
+                PlayCardTableSound(HEARTS_SOUND_PLAY);
             const int pace = GetShellPace(4);
             if (pace == 0) {
                 SetNextStateTicks(1, 0);

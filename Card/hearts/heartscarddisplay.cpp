@@ -59,7 +59,7 @@ void HeartsCardDisplay::OnClick() {
     } else {
         display.ShowInvalidPlay(HEARTS_TUTORIAL_BAD_PASS);
     }
-    PlayHeartsSound(HEARTS_SOUND_CARD_CHOSEN);
+    PlayCardTableSound(HEARTS_SOUND_CARD_CHOSEN);
     AfterPassChange();
 }
 
@@ -102,13 +102,13 @@ void HeartsCardDisplay::OnDrop() {
             } else {
                 if (state.CountPassCardsChosen(m_nOwner) < HEARTS_PASS_COUNT)
                     state.SelectPassCard(m_nOwner, m_nCard);
-                PlayHeartsSound(HEARTS_SOUND_CARD_CHOSEN);
+                PlayCardTableSound(HEARTS_SOUND_CARD_CHOSEN);
             }
         }
     } else if (chosen) {
         state.UnselectPassCard(m_nOwner, m_nCard);
         SortCardsWithTrump(state.GetHand(m_nOwner), HEARTS_HAND_SIZE, HEARTS);
-        PlayHeartsSound(HEARTS_SOUND_CARD_CHOSEN);
+        PlayCardTableSound(HEARTS_SOUND_CARD_CHOSEN);
     }
     GoBack();
     AfterPassChange();

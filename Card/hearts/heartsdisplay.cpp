@@ -193,7 +193,7 @@ void HeartsDisplay::OnButtonClicked(int id) {
                 return;
             }
             state.Live().m_aPlayers[seat].m_bPassed = 1;
-            PlayHeartsSound(HEARTS_SOUND_PASS_OK);
+            PlayCardTableSound(HEARTS_SOUND_PASS_OK);
             if (room.IsTutorialRunning()) room.OnTutorialMoveMade(true);
             room.CueRoomScript(0);
             break;

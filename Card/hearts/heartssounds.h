@@ -1,9 +1,8 @@
 // The sounds of the Hearts table.
 #pragma once
 
+#include "Card/cardtablesound.h"
 #include "shell/look/soundnumbers.h"
-
-class kivScript;
 
 enum HeartsSound {
     HEARTS_SOUND_DEAL = sounds::kShuffleBeforeDeal,
@@ -14,6 +13,3 @@ enum HeartsSound {
     HEARTS_SOUND_QUEEN_OF_SPADES = sounds::kQueenOfSpades,
     HEARTS_SOUND_HEARTS_BROKEN = sounds::kHeartsBroken,
 };
-
-// Plays the sound once; `cue` (may be null) is cued when it ends, at once when nothing plays.
-void PlayHeartsSound(int number, kivScript* cue = nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Card/cardtablesound.h"
 #include "Card/oldmaid/oldmaidai.h"
 #include "Card/oldmaid/oldmaidcarddisplay.h"
 #include "Card/oldmaid/oldmaiddisplay.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int kSoundPriority = 5;
 constexpr int kDealFlyingPriority = 100;
 constexpr int kPickFlyingPriority = 650;
 // Below this many cards the picker hears about the giver's few cards.
@@ -46,16 +46,6 @@ constexpr int kPairTargets[OLDMAID_NUM_PLAYERS][4] = {
 
 int Pace(const OldMaidTable& table, int kind) {
     return table.GetHooks().GetPaceSetting(kind);
-}
-
-// A game sound; the cue, when given, goes on when it ends (at once when nothing plays).
-void PlaySound(int number, kivScript* cue) {
-    Shell* shell = GetShell();
-    if (!shell) {
-        if (cue) cue->SetTimer(0);
-        return;
-    }
-    shell->PlayGameSound(number, cue, false, kSoundPriority, false, 1.0f, 0.5f, nullptr);
 }
 
 // The seat's remark for the event; the script is cued when it ends, or after the pause when
@@ -105,10 +95,11 @@ void OldMaidDealScript::HandleState() {
             m_nSeat = OldMaidState::NextSeat(state.GetDealer());
             m_nCount = 0;
             SetNextState(2);
-            PlaySound(OLDMAID_SOUND_SHUFFLE, this);
+            PlayCardTableSound(OLDMAID_SOUND_SHUFFLE, this);
             break;
         case 2: {
-            if (m_nSeat == OldMaidState::ToPlayer(OLDMAID_SOUTH)) PlaySound(OLDMAID_SOUND_DEALT, nullptr);
+            if (m_nSeat == OldMaidState::ToPlayer(OLDMAID_SOUTH))
+                PlayCardTableSound(OLDMAID_SOUND_DEALT, nullptr);
             // At pace 4 or less nothing flies: the cards appear one a step.
             if (m_pFlying->GetStepInterval() == 0) {
                 SetNextStateTicks(3, 0);
@@ -191,7 +182,7 @@ void OldMaidPickCardScript::ChangeState(int32_t newState) {
         case 1: {
             SetNextState(2);
             m_pFlying->SetHighlight(false);
-            PlaySound(OLDMAID_SOUND_PICK, nullptr);
+            PlayCardTableSound(OLDMAID_SOUND_PICK, nullptr);
             m_pFlying->SetStepInterval(Pace(m_table, OLDMAID_PACE_VALUE));
             const int n = state.CountCards(picker);
             OldMaidPoint to = OldMaidDisplay::GetFirstCardPosition(picker, n);
@@ -258,7 +249,7 @@ void OldMaidRemoveSinglePairScript::ChangeState(int32_t newState) {
                 card->m_nOrientation = 0;
                 card->Show();
             }
-            PlaySound(OLDMAID_SOUND_PAIR_OUT, nullptr);
+            PlayCardTableSound(OLDMAID_SOUND_PAIR_OUT, nullptr);
             SetTimer(Pace(m_table, OLDMAID_PACE_PAUSE));
             break;
         case 1: {
@@ -274,7 +265,7 @@ void OldMaidRemoveSinglePairScript::ChangeState(int32_t newState) {
         }
         case 2:
             SetNextState(3);
-            PlaySound(OLDMAID_SOUND_PAIR_LANDS, this);
+            PlayCardTableSound(OLDMAID_SOUND_PAIR_LANDS, this);
             break;
         case 3: {
             SetNextState(4);
@@ -311,7 +302,7 @@ void OldMaidRemoveSinglePairScript::ChangeState(int32_t newState) {
                 effect->Show();
                 m_apCards[i]->StartFade(nullptr);
             }
-            PlaySound(OLDMAID_SOUND_PAIR_GONE, nullptr);
+            PlayCardTableSound(OLDMAID_SOUND_PAIR_GONE, nullptr);
             break;
         }
         case 5:
@@ -403,7 +394,7 @@ void OldMaidChangeToTrollScript::ChangeState(int32_t newState) {
             m_pCloud->InitView(m_nPicture, x, y, kCloudPriority, -1);
             m_pCloud->SetCel(0);
             m_pCloud->Show();
-            PlaySound(OLDMAID_SOUND_PUFF, nullptr);
+            PlayCardTableSound(OLDMAID_SOUND_PUFF, nullptr);
             SetNextStateTicks(1, 9);
             break;
         }
@@ -441,7 +432,7 @@ void OldMaidChangeToTrollScript::ChangeState(int32_t newState) {
             if (++m_nCounter == 1) {
                 m_pFigure->Hide();
                 if (character) character->Show(false, 0);
-                PlaySound(OLDMAID_SOUND_TROLL_APPEARS, nullptr);
+                PlayCardTableSound(OLDMAID_SOUND_TROLL_APPEARS, nullptr);
             }
             SetNextStateTicks(m_nCounter < OLDMAID_TROLL_CHANGE_CLOUD_CELS ? 4 : 5, 9);
             break;

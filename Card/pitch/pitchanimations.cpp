@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Card/cardtablesound.h"
 #include "Card/pitch/pitchcarddisplay.h"
 #include "Card/pitch/pitchdisplay.h"
 #include "Card/pitch/pitchgame.h"
@@ -22,15 +23,6 @@ constexpr int kDealStartTicks = 60;
 constexpr int kPacket = 3;
 constexpr int kDealPriority = 16;
 constexpr int kFlyingPriority = 100;
-
-void PlaySound(int number, kivScript* cue = nullptr) {
-    Shell* shell = GetShell();
-    if (!shell) {
-        if (cue) cue->SetTimer(0);
-        return;
-    }
-    shell->PlayGameSound(number, cue, false, 5, false, 1.0f, 0.5f, nullptr);
-}
 
 // The room script takes the next step and the running animation (the caller) is deleted.
 void EndAnimation(PitchRoom& room) {
@@ -82,10 +74,10 @@ void PitchDealScript::HandleState() {
             m_nPass = 1;
             m_nCount = 0;
             SetNextStateTicks(2, -1);
-            PlaySound(sounds::kShuffleBeforeDeal, this);
+            PlayCardTableSound(sounds::kShuffleBeforeDeal, this);
             break;
         case 2: {
-            if (m_nCount == 0) PlaySound(sounds::kCardDealt);
+            if (m_nCount == 0) PlayCardTableSound(sounds::kCardDealt);
             if (m_pFlying->GetStepInterval() == 0) {
                 SetNextStateTicks(3, 0);
                 break;
@@ -139,7 +131,7 @@ void PitchPlayCardScript::HandleState() {
     PitchDisplay& display = m_table.GetDisplay();
     switch (GetState()) {
         case 0: {
-            PlaySound(sounds::kCardPlayed);
+            PlayCardTableSound(sounds::kCardPlayed);
             const int pace = GetShellPace(4);
             if (pace == 0) {
                 SetNextStateTicks(1, 0);

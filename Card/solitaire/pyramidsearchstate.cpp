@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace pyramidsearch {
 
@@ -17,6 +18,14 @@ bool PairsWith(CardCode a, CardCode b) {
 bool HoldsCards(const SolStack& stack) {
     return stack.cards[0] != EMPTY_CARD;
 }
+
+// The lower of the two ranks adding up to 13 that the card's rank belongs to.
+int RankPairOf(CardCode card) {
+    const int rank = GetRank(card);
+    return rank < 7 ? rank : 13 - rank;
+}
+
+constexpr int kMostRankPairLoad = 4;
 
 }  // namespace pyramidsearch
 
@@ -58,6 +67,25 @@ void PyramidSearchState::Deal() {
     for (int slot = 0; slot < stock; ++slot) state.stock.cards[slot] = deck.Deal();
     deck.CheckEmpty();
     ClearWrittenMoves();
+    CountStockLoads();
+}
+
+void PyramidSearchState::CountStockLoads() {
+    std::fill(std::begin(m_aRankPairLoads), std::end(m_aRankPairLoads), 0);
+    m_bCannotBeWon = false;
+    if (!state.allToWin || !state.noReserve || !state.noWaste) return;
+    for (int slot = 0; slot < state.stock.Size(); ++slot) {
+        const CardCode card = state.stock.cards[slot];
+        if (GetRank(card) == KING) continue;
+        if (++m_aRankPairLoads[pyramidsearch::RankPairOf(card)] > pyramidsearch::kMostRankPairLoad)
+            m_bCannotBeWon = true;
+    }
+}
+
+void PyramidSearchState::AddPyramidPair(CardCode card) {
+    if (!state.allToWin || !state.noReserve || !state.noWaste) return;
+    if (++m_aRankPairLoads[pyramidsearch::RankPairOf(card)] > pyramidsearch::kMostRankPairLoad)
+        m_bCannotBeWon = true;
 }
 
 void PyramidSearchState::ClearWrittenMoves() {
@@ -87,6 +115,7 @@ void PyramidSearchState::DealRecorded(const CardCode* deal) {
     for (int slot = kSolSearchDealSize - k - 1; slot >= 0; --slot) state.stock.cards[slot] = deal[k++];
     ClearWrittenMoves();
     std::memcpy(state.deal, deal, sizeof(state.deal));
+    CountStockLoads();
 }
 
 int PyramidSearchState::RowOf(int slot) {
@@ -274,6 +303,7 @@ void PyramidSearchState::ApplyStep(const PyramidSearchMove& first, const Pyramid
     if (second.from == 0) {
         if (GetRank(card1) != KING) Fail("GetRank(card1) == KING || move1->from == PS_STOCK", __LINE__);
     } else if (pair) {
+        if (first.from == PS_PYRAMID && second.from == PS_PYRAMID) AddPyramidPair(card1);
         Remove(second, "move2->to == PS_FOUNDATION");
     }
 }

@@ -58,6 +58,7 @@ public:
     void RecordDeal() override;
     bool IsLost() override;
     bool IsWon() override;
+    bool CannotBeWon() const override { return m_bCannotBeWon; }
     void ChooseMove(SolSearchMove& move) override;
     void ApplyMove(const SolSearchMove& move) override;
     // One step: a move alone (second.from 0) or a pair.
@@ -69,6 +70,12 @@ private:
     // The move list emptied: only what was written since the last time is cleared.
     void ClearWrittenMoves();
     int GetStepCap() const override { return 0; }
+    // With every card to win, no reserve and no waste, a card from the stock leaves only with a
+    // pyramid card (the flip shows one card at a time). So for each two ranks adding up to 13,
+    // the cards of both still in the stock or on the flip, plus the pairs of them taken from the
+    // pyramid together, can be at most 4. Counted at the deal; only a pyramid pair adds to it.
+    void CountStockLoads();
+    void AddPyramidPair(CardCode card);
     void ResetStacks();
     static int RowOf(int slot);
     // The card a move names (0 when none is there).
@@ -84,4 +91,7 @@ private:
     PyramidSearchMove m_second{};
     // Entries written since the move list was last cleared.
     int m_nMovesWritten = 0;
+    // By the lower rank of each two adding up to 13 (1 to 6); only with all three options.
+    int m_aRankPairLoads[7] = {};
+    bool m_bCannotBeWon = false;
 };

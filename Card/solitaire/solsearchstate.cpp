@@ -137,6 +137,10 @@ bool SolitaireSearchState::RunTry() {
     const int cap = GetStepCap();
     m_nSteps = 0;
     while (!IsOver() && (cap <= 0 || m_nSteps < cap)) {
+        if (CannotBeWon()) {
+            DebugLog("Game lost after %d moves.\n", m_nSteps);
+            return false;
+        }
         SolSearchMove move{};
         ChooseMove(move);
         ApplyMove(move);

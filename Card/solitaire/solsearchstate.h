@@ -125,6 +125,8 @@ protected:
     virtual void ApplyMove(const SolSearchMove& move) {}
     // Steps per try; 0 for none (the model's lost test ends the try).
     virtual int GetStepCap() const { return kSolSearchStepCap; }
+    // True for a position that no play can win: the try ends there as lost.
+    virtual bool CannotBeWon() const { return false; }
 
     bool IsOver() { return IsLost() || IsWon(); }
     bool FlipCoin() { return m_pCoins->Flip(); }

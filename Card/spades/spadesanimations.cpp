@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Card/cardtablesound.h"
 #include "Card/spades/spadescarddisplay.h"
 #include "Card/spades/spadesdisplay.h"
 #include "Card/spades/spadesgame.h"
@@ -25,15 +26,6 @@ constexpr int kDealPriority = 23;
 constexpr int kFlyingPriority = 100;
 // The pause before a trick is swept in the tutorial, for the player to look at it.
 constexpr int kTutorialSweepTicks = 90;
-
-void PlaySound(int number, kivScript* cue = nullptr) {
-    Shell* shell = GetShell();
-    if (!shell) {
-        if (cue) cue->SetTimer(0);
-        return;
-    }
-    shell->PlayGameSound(number, cue, false, 5, false, 1.0f, 0.5f, nullptr);
-}
 
 // The room script takes the next step and the running animation (the caller) is deleted.
 void EndAnimation(SpadesRoom& room) {
@@ -88,10 +80,10 @@ void SpadesDealScript::HandleState() {
             m_nSeat = SpadesState::NextSeat(state.GetDealer());
             m_nCount = 1;
             SetNextStateTicks(2, -1);
-            PlaySound(sounds::kShuffleBeforeDeal, this);
+            PlayCardTableSound(sounds::kShuffleBeforeDeal, this);
             break;
         case 2: {
-            if (m_nSeat == SpadesState::SeatToPlayer(SPADES_SOUTH)) PlaySound(sounds::kCardDealt);
+            if (m_nSeat == SpadesState::SeatToPlayer(SPADES_SOUTH)) PlayCardTableSound(sounds::kCardDealt);
             if (m_pFlying->GetStepInterval() == 0) {
                 SetNextStateTicks(3, 0);
                 break;
@@ -147,7 +139,7 @@ void SpadesPlayCardScript::HandleState() {
     switch (GetState()) {
         case 0: {
             const bool firstSpade = GetSuit(m_nCard) == SPADES && !state.AreSpadesBroken(true);
-            PlaySound(firstSpade ? sounds::kHeartsBroken : sounds::kCardPlayed);
+            PlayCardTableSound(firstSpade ? sounds::kHeartsBroken : sounds::kCardPlayed);
             const int pace = GetShellPace(4);
             if (pace == 0) {
                 SetNextStateTicks(1, 0);

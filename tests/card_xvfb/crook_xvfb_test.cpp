@@ -39,30 +39,12 @@ class CrookXvfb : public CardTableWindowTest {
 protected:
     // Signs Sam in, turns the main menu's wheel to Crook, clicks it and then Quick Play.
     void Open(bool fullScreen) {
-        CardShellWindowOptions window;
-        window.fullScreen = fullScreen;
-        ASSERT_TRUE(m_run.Start(window));
-        m_shell = m_run.GetShell();
-        pApp->GetRandom()->SetSeed(2029);
-        Player* human = SignInTestHuman(*m_shell, "Sam");
-        human->GetGameSettings()->m_nPace = 0;
-        // Four seats: Sam and three computers.
-        human->GetGameSettings()->m_anGamePlayers[CROOK_GAME_NUMBER] = 4;
-        g_bWindowHasBeenActive = true;
-        ASSERT_TRUE(Run([&] { return dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom()) != nullptr; }));
-        auto* menu = dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom());
-        Xdotool({"search", "--name", m_shell->GetMainPlane()->GetWindow()->GetTitle(), "windowfocus",
-                 "--sync", "%1"});
-        m_nLeft = (m_nScreenWidth - 800) / 2;
-        m_nTop = (m_nScreenHeight - 600) / 2;
-        for (int turns = 0; turns < 40 && menu->GetMainButton(menu->GetMainIndex())->GetId() != CROOK_ROOM_ID;
-             turns++)
-            menu->OnButtonClicked(NAV_BUTTON_LEFT);
-        kivButton* entry = menu->GetMainButton(menu->GetMainIndex());
-        ASSERT_EQ(entry->GetId(), CROOK_ROOM_ID);
-        RunUntilQuiet(*m_shell, 300);
-        if (!fullScreen) Screenshot("crook_wheel_xvfb.tga");
-        ClickButton(entry);
+        EnterFromWheel(fullScreen, 2029, CROOK_ROOM_ID, fullScreen ? nullptr : "crook_wheel_xvfb.tga",
+                       [](Player& human) {
+                           // Four seats: Sam and three computers.
+                           human.GetGameSettings()->m_anGamePlayers[CROOK_GAME_NUMBER] = 4;
+                       });
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(Run([] { return GetCrookVariationDialog() && GetCrookVariationDialog()->IsShown(); }));
         RunUntilQuiet(*m_shell, 200);
         if (!fullScreen) Screenshot("crook_variation_xvfb.tga");

@@ -75,28 +75,8 @@ class GinXvfb : public CardTableWindowTest {
 protected:
     // Signs Sam in, waits for the main menu and turns its wheel to Gin Rummy, then clicks it.
     void OpenMenu(bool fullScreen) {
-        CardShellWindowOptions window;
-        window.fullScreen = fullScreen;
-        ASSERT_TRUE(m_run.Start(window));
-        m_shell = m_run.GetShell();
-        pApp->GetRandom()->SetSeed(2026);
-        Player* human = SignInTestHuman(*m_shell, "Sam");
-        human->GetGameSettings()->m_nPace = 0;
-        g_bWindowHasBeenActive = true;
-        ASSERT_TRUE(Run([&] { return dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom()) != nullptr; }));
-        auto* menu = dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom());
-        Xdotool({"search", "--name", m_shell->GetMainPlane()->GetWindow()->GetTitle(), "windowfocus",
-                 "--sync", "%1"});
-        m_nLeft = (m_nScreenWidth - 800) / 2;
-        m_nTop = (m_nScreenHeight - 600) / 2;
-        for (int turns = 0; turns < 40 && menu->GetMainButton(menu->GetMainIndex())->GetId() != GIN_ROOM_ID;
-             turns++)
-            menu->OnButtonClicked(NAV_BUTTON_LEFT);
-        kivButton* entry = menu->GetMainButton(menu->GetMainIndex());
-        ASSERT_EQ(entry->GetId(), GIN_ROOM_ID);
-        RunUntilQuiet(*m_shell, 300);
-        if (!fullScreen) Screenshot("gin_wheel_xvfb.tga");
-        ClickButton(entry);
+        EnterFromWheel(fullScreen, 2026, GIN_ROOM_ID, fullScreen ? nullptr : "gin_wheel_xvfb.tga");
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(Run([] { return FindOpenGinTable() != nullptr; }, 20000));
     }
     void ClickPile(GinPileDisplay* pile) {

@@ -39,31 +39,13 @@ class WarXvfb : public CardTableWindowTest {
 protected:
     // Signs Sam in with three wars to win, waits for the main menu and turns its wheel to War.
     void OpenMenu(bool fullScreen) {
-        CardShellWindowOptions window;
-        window.fullScreen = fullScreen;
-        ASSERT_TRUE(m_run.Start(window));
-        m_shell = m_run.GetShell();
-        pApp->GetRandom()->SetSeed(2026);
-        Player* human = SignInTestHuman(*m_shell, "Sam");
-        human->GetGameSettings()->m_nPace = 0;
-        WarGameData options;
-        options.m_nWarsToWin = 3;
-        ASSERT_TRUE(options.Write(human->GetGameData(WAR_GAME_NUMBER), WAR_GAME_DATA_SIZE));
-        g_bWindowHasBeenActive = true;
-        ASSERT_TRUE(Run([&] { return dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom()) != nullptr; }));
-        auto* menu = dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom());
-        Xdotool({"search", "--name", m_shell->GetMainPlane()->GetWindow()->GetTitle(), "windowfocus",
-                 "--sync", "%1"});
-        m_nLeft = (m_nScreenWidth - 800) / 2;
-        m_nTop = (m_nScreenHeight - 600) / 2;
-        for (int turns = 0; turns < 40 && menu->GetMainButton(menu->GetMainIndex())->GetId() != WAR_ROOM_ID;
-             turns++)
-            menu->OnButtonClicked(NAV_BUTTON_LEFT);
-        kivButton* entry = menu->GetMainButton(menu->GetMainIndex());
-        ASSERT_EQ(entry->GetId(), WAR_ROOM_ID);
-        RunUntilQuiet(*m_shell, 300);
-        if (!fullScreen) Screenshot("war_wheel_xvfb.tga");
-        ClickButton(entry);
+        EnterFromWheel(fullScreen, 2026, WAR_ROOM_ID, fullScreen ? nullptr : "war_wheel_xvfb.tga",
+                       [](Player& human) {
+                           WarGameData options;
+                           options.m_nWarsToWin = 3;
+                           ASSERT_TRUE(options.Write(human.GetGameData(WAR_GAME_NUMBER), WAR_GAME_DATA_SIZE));
+                       });
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(Run([] { return FindOpenWarTable() != nullptr; }, 20000));
     }
 

@@ -45,15 +45,6 @@ bool IsDoubleDummy(BridgeTable& table) {
 
 }  // namespace
 
-void PlayBridgeSound(int number, kivScript* cue) {
-    Shell* shell = GetShell();
-    if (!shell) {
-        if (cue) cue->SetTimer(0);
-        return;
-    }
-    shell->PlayGameSound(number, cue, false, 5, false, 1.0f, 0.5f, nullptr);
-}
-
 // ---- BridgeDealScript
 
 BridgeDealScript::BridgeDealScript(BridgeTable& table)
@@ -80,10 +71,10 @@ void BridgeDealScript::HandleState() {
             m_nReceiver = BridgeState::GetNextSeat(state.GetDealer());
             m_nDealRound = 1;
             SetNextStateTicks(2, -1);
-            PlayBridgeSound(BRIDGE_SOUND_DEAL, this);
+            PlayCardTableSound(BRIDGE_SOUND_DEAL, this);
             break;
         case 2: {
-            if (m_nReceiver == SOUTH) PlayBridgeSound(BRIDGE_SOUND_CARD_TO_SOUTH);
+            if (m_nReceiver == SOUTH) PlayCardTableSound(BRIDGE_SOUND_CARD_TO_SOUTH);
             if (m_pFlyingCard->GetStepInterval() == 0) {
                 SetNextStateTicks(3, 0);
                 break;
@@ -140,7 +131,7 @@ void BridgePlayCardScript::HandleState() {
     BridgeDisplay& display = m_table.GetDisplay();
     switch (GetState()) {
         case 0: {
-            PlayBridgeSound(BRIDGE_SOUND_PLAY);
+            PlayCardTableSound(BRIDGE_SOUND_PLAY);
             const int pace = Pace(m_table, 4);
             if (pace == 0) {
                 SetNextStateTicks(1, 0);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "Card/cardtablesound.h"
 #include "Card/trick/tricksweepscript.h"
 #include "kivlib/kivscript.h"
 #include "shell/card/cardcode.h"
@@ -21,9 +22,6 @@ enum BridgeSound {
     BRIDGE_SOUND_SWEEP = sounds::kTrickSwept,
     BRIDGE_SOUND_PLAY = sounds::kCardPlayed,
 };
-
-// Plays the sound once; `cue` (may be null) is cued when it ends, at once when nothing plays.
-void PlayBridgeSound(int number, kivScript* cue = nullptr);
 
 // One card at a time, clockwise from the dealer's left, the dealer's own card last in each
 // round; the hands are sorted once all 52 are out.

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tests/support/apptestfixture.h"
@@ -162,6 +164,50 @@ TEST_F(PyramidSearchTest, WithoutAWasteTurnedCardsStackOnTheFlip) {
     EXPECT_EQ(s.flip.Size(), 3);
     EXPECT_TRUE(s.waste.IsEmpty());
     EXPECT_EQ(s.flip.Top(), MakeCard(2, DIAMONDS));
+}
+
+// With all three options a stock card leaves only with a pyramid card: a deal whose stock holds
+// five cards of two ranks adding to 13 is lost before a step, and a pair taken from the pyramid
+// counts against the stock cards of its ranks.
+TEST_F(PyramidSearchTest, AllThreeOptionsEndADealNoPlayCanWin) {
+    // The pyramid takes the first 28 cards of the ordered pack, the stock the rest; `swaps`
+    // exchanges pyramid and stock cards first.
+    const auto deal = [](std::initializer_list<std::pair<int, int>> swaps) {
+        std::vector<CardCode> cards;
+        for (int suit : {CLUBS, DIAMONDS, HEARTS, SPADES})
+            for (int rank = 1; rank <= KING; ++rank) cards.push_back(MakeCard(rank, suit));
+        for (const auto& [a, b] : swaps) std::swap(cards[a], cards[b]);
+        return cards;
+    };
+    // Ordered, the stock holds the hearts from 3 up and every spade: at most four of each two
+    // ranks adding to 13 (two hearts and two spades, or fewer).
+    m_model->NewDeal(true, true, true);
+    m_model->DealRecorded(deal({}).data());
+    EXPECT_FALSE(m_model->CannotBeWon());
+    // The ace and queen of clubs (pyramid slots 0 and 11) swapped into the stock for the 3 and 4
+    // of hearts: aces and queens now five in the stock.
+    std::vector<CardCode> five = deal({{0, 28}, {11, 29}});
+    m_model->DealRecorded(five.data());
+    EXPECT_TRUE(m_model->CannotBeWon());
+    // Not with a reserve row, a waste, or some cards allowed to stay.
+    for (const auto& [all, noReserve, noWaste] :
+         {std::tuple{false, true, true}, std::tuple{true, false, true}, std::tuple{true, true, false}}) {
+        m_model->NewDeal(all, noReserve, noWaste);
+        m_model->DealRecorded(five.data());
+        EXPECT_FALSE(m_model->CannotBeWon());
+    }
+
+    // Four aces and queens in the stock: an ace and a queen of the pyramid taken together leave
+    // one of them without a partner.
+    m_model->NewDeal(true, true, true);
+    std::vector<CardCode> four = deal({{0, 28}});
+    m_model->DealRecorded(four.data());
+    EXPECT_FALSE(m_model->CannotBeWon());
+    PyramidPosition& s = m_model->state;
+    s.pyramid.cards[21] = MakeCard(1, DIAMONDS);
+    s.pyramid.cards[22] = MakeCard(QUEEN, DIAMONDS);
+    m_model->ApplyStep({PS_PYRAMID, PS_FOUNDATION, 21}, {PS_PYRAMID, PS_FOUNDATION, 22});
+    EXPECT_TRUE(m_model->CannotBeWon());
 }
 
 }  // namespace pyramidsearchstate_tests

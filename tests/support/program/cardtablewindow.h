@@ -11,11 +11,13 @@
 #include <string>
 
 #include "Card/cardshell.h"
+#include "Shared/mainnavigation.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/keystate.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/random.h"
 #include "kivlib/platform/window.h"
 #include "shell/card/carddisplay.h"
 #include "shell/player.h"
@@ -49,6 +51,38 @@ protected:
         // The window sits in the middle of the screen.
         m_nLeft = (m_nScreenWidth - 800) / 2;
         m_nTop = (m_nScreenHeight - 600) / 2;
+    }
+    // Signs Sam in at pace 0 with the generator seeded, lets `options` write Sam's settings,
+    // waits for the main menu, turns its wheel to the game's entry and clicks it; a screenshot
+    // of the wheel first under `wheelShot` unless it is null.
+    void EnterFromWheel(bool fullScreen, int32_t seed, int roomId, const char* wheelShot,
+                        const std::function<void(Player&)>& options = {}) {
+        CardShellWindowOptions window;
+        window.fullScreen = fullScreen;
+        ASSERT_TRUE(m_run.Start(window));
+        m_shell = m_run.GetShell();
+        pApp->GetRandom()->SetSeed(seed);
+        Player* human = SignInTestHuman(*m_shell, "Sam");
+        human->GetGameSettings()->m_nPace = 0;
+        if (options) {
+            options(*human);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        g_bWindowHasBeenActive = true;
+        ASSERT_TRUE(Run([&] { return dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom()) != nullptr; }));
+        auto* menu = dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom());
+        Xdotool({"search", "--name", m_shell->GetMainPlane()->GetWindow()->GetTitle(), "windowfocus",
+                 "--sync", "%1"});
+        m_nLeft = (m_nScreenWidth - 800) / 2;
+        m_nTop = (m_nScreenHeight - 600) / 2;
+        for (int turns = 0; turns < 40 && menu->GetMainButton(menu->GetMainIndex())->GetId() != roomId;
+             turns++)
+            menu->OnButtonClicked(NAV_BUTTON_LEFT);
+        kivButton* entry = menu->GetMainButton(menu->GetMainIndex());
+        ASSERT_EQ(entry->GetId(), roomId);
+        RunUntilQuiet(*m_shell, 300);
+        if (wheelShot) Screenshot(wheelShot);
+        ClickButton(entry);
     }
     void TearDown() override {
         m_clicks.Remove();

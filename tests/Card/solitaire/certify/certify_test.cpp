@@ -82,8 +82,8 @@ const std::vector<CertifiedType>& CertifiedTypes() {
           {kAllToWin | kNoWaste},
           {kNoReserve | kNoWaste}},
          3},
-        // With all three options the model wins about one try in tens of thousands.
-        {"PyramidAllThree", &CertifyPyramid, {{kAllToWin | kNoReserve | kNoWaste, 2}}, 2},
+        // With all three options the model wins about one try in two hundred thousand.
+        {"PyramidAllThree", &CertifyPyramid, {{kAllToWin | kNoReserve | kNoWaste}}, 3},
         {"SeahavenTowers", &CertifySeahaven, {{0}}},
     };
     return types;

@@ -1,9 +1,9 @@
-#include "Card/hearts/heartssounds.h"
+#include "Card/cardtablesound.h"
 
 #include "kivlib/kivscript.h"
 #include "shell/shell.h"
 
-void PlayHeartsSound(int number, kivScript* cue) {
+void PlayCardTableSound(int number, kivScript* cue) {
     Shell* shell = GetShell();
     if (!shell) {
         if (cue) cue->SetTimer(0);
