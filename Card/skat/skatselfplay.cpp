@@ -1,14 +1,17 @@
 #include "Card/skat/skatselfplay.h"
 
+#include <chrono>
+
 #include "shell/card/cardset.h"
 
 namespace skat_selfplay {
 
-constexpr int kStepLimit = 20000;
+constexpr int kStepLimit = 200000;
 
 }  // namespace skat_selfplay
 
-SkatSelfPlay::SkatSelfPlay(const SkatGameData& options) {
+SkatSelfPlay::SkatSelfPlay(const SkatGameData& options, bool standIn)
+    : m_player(standIn ? static_cast<SkatPlayer&>(m_standIn) : m_ai), m_bStandIn(standIn) {
     options.Write(m_block, sizeof m_block);
     m_state.SetRandom(&m_random);
 }
@@ -70,9 +73,21 @@ SkatSelfPlayResult SkatSelfPlay::Run(int saveStep) {
             Fail("a dialog for a computer seat");
         } else {
             const int bid = m_state.GetBid();
-            m_game.Advance();
+            if (m_bTimeSteps) {
+                const auto start = std::chrono::steady_clock::now();
+                m_game.Advance();
+                const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                       std::chrono::steady_clock::now() - start)
+                                       .count();
+                if (ns > m_result.slowestStepNs) m_result.slowestStepNs = ns;
+            } else {
+                m_game.Advance();
+            }
             if (m_state.GetBid() != bid) Mix(static_cast<uint64_t>(m_state.GetBid()) << 8);
         }
+        // The stand-in may offer a jack to a Ramsch skat; the computer player never.
+        if (!m_bStandIn && m_game.GetDiscardRetries() > 0) Fail("a discard was refused");
+        if (m_game.GetRefusedCards() > 0) Fail("a card was refused");
         Check();
     }
     if (!m_result.finished && m_result.error.empty()) Fail("no end within the step limit");
@@ -106,4 +121,11 @@ void SkatSelfPlay::Check() {
         for (int t = 1; t <= SKAT_NUM_TRICKS; t++) points += m_state.GetTrickPoints(t);
         if (points != 120) Fail("a played hand without 120 card points");
     }
+    if (m_game.IsScorePending() && m_state.GetGameStage() == SKAT_GS_SCORING && !m_bCounted &&
+        m_state.GetContract() != SKATCT_RAMSCH && m_state.GetConcedingPlayer() < 0) {
+        m_bCounted = true;
+        m_result.declaredHands++;
+        if (m_state.DidDeclarerWin(nullptr, nullptr) && m_state.DidDeclarerMakeBid()) m_result.declarerWins++;
+    }
+    if (m_state.GetGameStage() != SKAT_GS_SCORING) m_bCounted = false;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Card/skat/skatai.h"
 #include "Card/skat/skatgame.h"
 #include "Card/skat/skatgamedata.h"
 #include "Card/skat/skathooks.h"
@@ -21,6 +22,9 @@ struct SkatSelfPlayResult {
     int hands = 0;
     int playedHands = 0;
     int steps = 0;
+    int declarerWins = 0;  // suit, grand and Null hands the declarer won and made
+    int declaredHands = 0;
+    int64_t slowestStepNs = 0;  // with TimeSteps
     int scores[SKAT_NUM_PLAYERS] = {};
     std::vector<uint8_t> saved;  // with a save step: the saved game at that step
     std::vector<uint8_t> final;  // the saved game at the end
@@ -28,13 +32,16 @@ struct SkatSelfPlayResult {
 
 class SkatSelfPlay : public SkatHooks {
 public:
-    explicit SkatSelfPlay(const SkatGameData& options);
+    // The computer player at every seat, or with standIn the seeded random stand-in.
+    explicit SkatSelfPlay(const SkatGameData& options, bool standIn = false);
 
     // One game from the seed; with saveStep >= 0 the game is saved at the first step from then
     // on that lies between two tricks of a hand, and the generator reseeded with saveStep + 1.
     SkatSelfPlayResult PlayGame(int32_t seed, int saveStep = -1);
     // A game restored from saved bytes, with the generator seeded again, run on to its end.
     SkatSelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t seed);
+    // Times each step of the flow for slowestStepNs.
+    void TimeSteps(bool on) { m_bTimeSteps = on; }
 
     // SkatHooks.
     uint8_t* GetGameData() override { return m_block; }
@@ -53,8 +60,13 @@ private:
     uint8_t m_block[SKAT_GAME_DATA_SIZE] = {};
     Random m_random{1};
     SkatState m_state{this};
-    SkatRandomPlayer m_player{m_random};
+    SkatRandomPlayer m_standIn{m_random};
+    SkatAI m_ai;
+    SkatPlayer& m_player;
     SkatGame m_game{m_state, *this, m_player};
+    bool m_bTimeSteps = false;
+    bool m_bCounted = false;
+    bool m_bStandIn = false;
     int m_nAnimation = -1;
     int m_nDialog = -1;
     SkatSelfPlayResult m_result;

@@ -1,0 +1,429 @@
+// The computer player's skat discard and its card play: Ramsch, Null, the declarer and the
+// defenders in suit and grand games.
+#include "Card/skat/skatai.h"
+#include "Card/skat/skatstate.h"
+#include "kivlib/platform/kivassert.h"
+
+namespace skat_ai_play {
+
+constexpr int kSuits[4] = {CLUBS, DIAMONDS, HEARTS, SPADES};
+
+bool IsLowRank(int rank) {
+    return rank <= 9 && rank != 0;
+}
+
+}  // namespace skat_ai_play
+
+// The skat discard.
+
+bool SkatAI::DiscardKeepsAGame(int first, int second) {
+    // The probe works on a copy of the cards: the ten that stay.
+    CardCode kept[SKAT_AI_SLOTS] = {};
+    CardCode all[SKAT_AI_SLOTS];
+    for (int i = 0; i < SKAT_AI_SLOTS; i++) all[i] = m_hand[i];
+    int n = 0;
+    for (int i = 0; i < SKAT_AI_SLOTS; i++)
+        if (i != first && i != second && all[i] != EMPTY_CARD) kept[n++] = all[i];
+    ServeCards(kept, n);
+    const int type = ChooseContractType();
+    ServeCards(all, SKAT_AI_SLOTS);
+    return type != SKATCT_NONE;
+}
+
+void SkatAI::PickDiscards(int planned, int* first, int* second) {
+    using namespace skat_ai_play;
+    *first = *second = -1;
+    const bool suitGame = planned != SKATCT_NULL && planned != SKATCT_RAMSCH;
+    for (int level = 7; level >= 1 && *second < 0; level--) {
+        for (int i = 0; i < SKAT_AI_SLOTS && *second < 0; i++) {
+            if (m_priority[i] != level || i == *first) continue;
+            if (level != 5 || *first < 0 || m_priority[*first] == 5) {
+                (*first < 0 ? *first : *second) = i;
+                continue;
+            }
+            // A pair that leaves together: the partner card comes from this suit.
+            const int suit = GetSuit(m_hand[i]);
+            int pick = -1;
+            for (int k = 0; k < SKAT_AI_SLOTS; k++) {
+                const CardCode card = m_hand[k];
+                if (card == EMPTY_CARD || GetSuit(card) != suit || GetRank(card) == JACK || k == *first)
+                    continue;
+                if (pick < 0 || SkatState::GetRankOrder(GetRank(card), planned == SKATCT_NULL) >
+                                    SkatState::GetRankOrder(GetRank(m_hand[pick]), planned == SKATCT_NULL))
+                    pick = k;
+            }
+            if (pick >= 0 && suitGame && GetRank(m_hand[pick]) < QUEEN && GetRank(m_hand[pick]) != 10) {
+                for (int k = 0; k < SKAT_AI_SLOTS; k++) {
+                    const CardCode card = m_hand[k];
+                    if (card == EMPTY_CARD || GetSuit(card) != suit || GetRank(card) == JACK || k == *first)
+                        continue;
+                    if (SkatState::GetRankOrder(GetRank(card), false) <
+                        SkatState::GetRankOrder(GetRank(m_hand[pick]), false))
+                        pick = k;
+                }
+            }
+            if (pick >= 0 && pick != *first) *second = pick;
+        }
+    }
+}
+
+void SkatAI::ChooseSkatDiscards(const SkatState& s, int seat, CardCode* first, CardCode* second) {
+    using namespace skat_ai_play;
+    Serve(s, seat, s.GetSkillLevel());
+    for (int& p : m_priority) p = 0;
+    const int planned = ChooseContractType();
+    const int trump = SkatState::GetTrumpSuit(planned);
+    const bool ramsch = planned == SKATCT_RAMSCH;
+    auto slotOf = [&](int rank, int suit) {
+        for (int i = 0; i < SKAT_AI_SLOTS; i++)
+            if (m_hand[i] != EMPTY_CARD && GetRank(m_hand[i]) == rank && GetSuit(m_hand[i]) == suit) return i;
+        return -1;
+    };
+    auto mark = [&](int rank, int suit, int level) {
+        const int slot = slotOf(rank, suit);
+        if (slot >= 0 && level > m_priority[slot]) m_priority[slot] = level;
+    };
+    for (int suit : kSuits) {
+        // The suit's cards (without its jack outside Null), ascending in the play order.
+        int ranks[8];
+        int n = 0;
+        const bool nullOrder = planned == SKATCT_NULL;
+        for (CardCode card : m_hand)
+            if (card != EMPTY_CARD && GetSuit(card) == suit && (nullOrder || GetRank(card) != JACK))
+                ranks[n++] = GetRank(card);
+        for (int a = 0; a < n; a++)
+            for (int b = a + 1; b < n; b++)
+                if (SkatState::GetRankOrder(ranks[b], nullOrder) <
+                    SkatState::GetRankOrder(ranks[a], nullOrder)) {
+                    const int t = ranks[a];
+                    ranks[a] = ranks[b], ranks[b] = t;
+                }
+        if (n == 0) continue;
+        const int high = ranks[n - 1], low = ranks[0];
+        const bool ace = Has(ACEHIGH, suit), ten = Has(10, suit), king = Has(KING, suit),
+                   queen = Has(QUEEN, suit);
+        if (planned == SKATCT_NULL) {
+            const int losers = CountNullLosersInSuit(suit);
+            if (n == 1 && losers == 1) mark(high, suit, 7);
+            if (n == 2) {
+                if (losers == 2) mark(high, suit, 5), mark(low, suit, 5);
+                if (losers == 1) mark(high, suit, 7);
+            }
+            if (n >= 3) {
+                if (losers > 1) mark(high, suit, 5), mark(ranks[n - 2], suit, 5);
+                if (losers == 1) mark(high, suit, n == 3 ? 6 : 3);
+            }
+        } else if (ramsch) {
+            if (n == 1)
+                mark(high, suit, high == ACEHIGH || high == 10 ? 7 : high >= QUEEN ? 6 : high == 9 ? 2 : 0);
+            if (n == 2 && SkatState::GetRankOrder(low, false) >= SkatState::GetRankOrder(10, false))
+                mark(high, suit, 7), mark(low, suit, 7);
+            else if (n == 2 && SkatState::GetRankOrder(low, false) >= SkatState::GetRankOrder(QUEEN, false))
+                mark(high, suit, 5), mark(low, suit, 5);
+            if (n >= 2 && low > 8 && (high == ACEHIGH || high == 10)) mark(high, suit, 3);
+        } else if (suit != trump) {
+            if (n == 1) {
+                mark(high, suit, high == ACEHIGH ? 0 : high == 10 ? 7 : high >= QUEEN ? 6 : 4);
+            } else if (n == 2) {
+                if (ace && !ten) mark(low, suit, 3);
+                if (!ace && ten && !king) mark(10, suit, 2);
+                if (!ace && !ten && !king) mark(high, suit, 5), mark(low, suit, 5);
+                if (!ace && ten && king) mark(10, suit, 2), mark(KING, suit, 1);
+                if (!ace && !ten && king) mark(high, suit, 5), mark(low, suit, 5);
+            } else if (n == 3) {
+                if (ace) {
+                    const int level = IsLowRank(low) ? 3 : 1;
+                    mark(low, suit, level), mark(ranks[1], suit, IsLowRank(ranks[1]) ? 3 : 1);
+                } else if (ten && king) {
+                    mark(10, suit, 2), mark(KING, suit, 1);
+                } else if (ten || king || queen) {
+                    mark(high, suit, 2);
+                    mark(IsLowRank(ranks[1]) ? low : ranks[1], suit, 2);
+                } else {
+                    mark(low, suit, 2), mark(ranks[1], suit, 2);
+                }
+            } else if (!ace) {
+                const int level = ten || king ? 1 : 2;
+                mark(high, suit, level), mark(ranks[n - 2], suit, level);
+            } else {
+                for (int k = 0; k < 2; k++)
+                    if (ranks[k] != 10) mark(ranks[k], suit, IsLowRank(ranks[k]) ? 2 : 1);
+            }
+        }
+    }
+    // Never an ace or a ten that guards its suit's ace-ten pair, nor a trump, in a suit game.
+    int a = -1, b = -1;
+    PickDiscards(planned, &a, &b);
+    // Anything still missing: the lowest cards that are no jack and no trump, then any.
+    for (int pass = 0; pass < 2 && b < 0; pass++) {
+        for (int i = 0; i < SKAT_AI_SLOTS && b < 0; i++) {
+            const CardCode card = m_hand[i];
+            if (card == EMPTY_CARD || i == a) continue;
+            if (GetRank(card) == JACK && (ramsch || pass == 0)) continue;
+            if (pass == 0 && !ramsch && planned != SKATCT_NULL && GetSuit(card) == trump) continue;
+            if (pass == 0 && GetRank(card) == ACEHIGH) continue;
+            (a < 0 ? a : b) = i;
+        }
+    }
+    if (!ramsch && planned != SKATCT_NONE && a >= 0 && b >= 0 && !DiscardKeepsAGame(a, b)) {
+        // No game after that discard: the skat goes back as it came.
+        CardCode o1 = EMPTY_CARD, o2 = EMPTY_CARD;
+        s.GetOriginalSkat(&o1, &o2);
+        const int i1 = slotOf(GetRank(o1), GetSuit(o1)), i2 = slotOf(GetRank(o2), GetSuit(o2));
+        if (i1 >= 0 && i2 >= 0 && i1 != i2) a = i1, b = i2;
+    }
+    *first = a >= 0 ? m_hand[a] : EMPTY_CARD;
+    *second = b >= 0 ? m_hand[b] : EMPTY_CARD;
+}
+
+// Card play.
+
+int SkatAI::Strength(CardCode card) const {
+    const int contract = m_pState->GetContract();
+    const int rank = GetRank(card);
+    if (contract == SKATCT_NULL) return SkatState::GetRankOrder(rank, true);
+    if (rank == JACK) {
+        constexpr int kJack[5] = {0, 4, 1, 2, 3};  // clubs highest, then spades, hearts, diamonds
+        return 40 + kJack[GetSuit(card)];
+    }
+    const int order = SkatState::GetRankOrder(rank, false);
+    return m_pState->IsTrump(card) ? 20 + order : order;
+}
+
+int SkatAI::CardsInTrick() const {
+    int n = 0;
+    for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) n += m_pState->GetPlayedCard(seat, 0) != EMPTY_CARD;
+    return n;
+}
+
+int SkatAI::TrickWinnerSoFar() const {
+    const SkatState& s = *m_pState;
+    const int leader = s.GetLeader(0);
+    const int led = s.GetLedSuit(false, 0);
+    int winner = leader;
+    for (int i = 1; i < SKAT_NUM_PLAYERS; i++) {
+        const int seat = (leader + i) % SKAT_NUM_PLAYERS;
+        const CardCode card = s.GetPlayedCard(seat, 0);
+        if (card != EMPTY_CARD &&
+            SkatState::CardBeats(card, s.GetPlayedCard(winner, 0), s.GetContract(), led, false))
+            winner = seat;
+    }
+    return winner;
+}
+
+int SkatAI::TrickPointsSoFar() const {
+    int points = 0;
+    for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) {
+        const CardCode card = m_pState->GetPlayedCard(seat, 0);
+        if (card != EMPTY_CARD) points += SkatState::GetCardPoints(GetRank(card));
+    }
+    return points;
+}
+
+// A card this seat cannot see anywhere: not held, not played. (The skat counts as out for all
+// but the declarer who took it.)
+bool SkatAI::IsOut(CardCode card) const {
+    const SkatState& s = *m_pState;
+    for (CardCode mine : m_hand)
+        if (mine == card) return false;
+    if (s.HasCardBeenPlayed(GetRank(card), GetSuit(card))) return false;
+    if (m_nSeat == s.GetDeclarer() && !s.IsHandGame() && s.GetContract() != SKATCT_RAMSCH) {
+        CardCode a = EMPTY_CARD, b = EMPTY_CARD;
+        s.GetSkat(&a, &b);
+        if (card == a || card == b) return false;
+    }
+    return true;
+}
+
+int SkatAI::CountTrumpsOut() const {
+    int n = 0;
+    for (int suit : skat_ai_play::kSuits) {
+        for (int rank = SEVEN; rank <= ACEHIGH; rank++) {
+            const CardCode card = MakeCard(rank, suit);
+            if (m_pState->IsTrump(card) && IsOut(card)) n++;
+        }
+    }
+    return n;
+}
+
+bool SkatAI::IsHighestOutstanding(CardCode card) const {
+    const int contract = m_pState->GetContract();
+    const bool trump = m_pState->IsTrump(card);
+    for (int suit : skat_ai_play::kSuits) {
+        for (int rank = SEVEN; rank <= ACEHIGH; rank++) {
+            const CardCode other = MakeCard(rank, suit);
+            if (other == card || !IsOut(other)) continue;
+            const bool sameKind =
+                trump ? m_pState->IsTrump(other) : (!m_pState->IsTrump(other) && suit == GetSuit(card));
+            if (sameKind &&
+                SkatState::CardBeats(other, card, contract, trump ? TRUMPS : GetSuit(card), false))
+                return false;
+        }
+    }
+    return true;
+}
+
+namespace skat_ai_play {
+
+// The legal card with the smallest (or largest) key.
+template <class Key>
+CardCode Pick(const CardCode* legal, int count, Key key, bool largest) {
+    CardCode best = EMPTY_CARD;
+    int bestKey = 0;
+    for (int i = 0; i < count; i++) {
+        const int k = key(legal[i]);
+        if (best == EMPTY_CARD || (largest ? k > bestKey : k < bestKey)) best = legal[i], bestKey = k;
+    }
+    return best;
+}
+
+}  // namespace skat_ai_play
+
+CardCode SkatAI::ChooseCard(const SkatState& s, int seat, int skill) {
+    Serve(s, seat, skill);
+    CardCode legal[SKAT_HAND_SIZE];
+    int count = 0;
+    for (int slot = 0; slot < SKAT_HAND_SIZE; slot++) {
+        const CardCode card = s.GetHandCard(seat, slot);
+        if (card != EMPTY_CARD && s.IsLegalPlay(seat, card, 0)) legal[count++] = card;
+    }
+    if (count <= 1) return count ? legal[0] : EMPTY_CARD;
+    const int contract = s.GetContract();
+    if (contract == SKATCT_RAMSCH) return PlayRamsch(legal, count);
+    if (contract == SKATCT_NULL) return PlayNull(legal, count);
+    return seat == s.GetDeclarer() ? PlayDeclarer(legal, count) : PlayDefender(legal, count);
+}
+
+CardCode SkatAI::PlayRamsch(const CardCode* legal, int count) const {
+    using skat_ai_play::Pick;
+    const int inTrick = CardsInTrick();
+    auto strength = [&](CardCode c) { return Strength(c); };
+    if (inTrick == 0) {
+        // Lead low, keeping the jacks back: the lowest card of a suit.
+        CardCode plain[SKAT_HAND_SIZE];
+        int n = 0;
+        for (int i = 0; i < count; i++)
+            if (GetRank(legal[i]) != JACK) plain[n++] = legal[i];
+        return n ? Pick(plain, n, strength, false) : Pick(legal, count, strength, false);
+    }
+    CardCode losing[SKAT_HAND_SIZE];
+    int n = 0;
+    for (int i = 0; i < count; i++)
+        if (!m_pState->IsWinningCard(m_nSeat, legal[i])) losing[n++] = legal[i];
+    // Under the trick with the highest card that stays under it; when every card wins, the
+    // last seat sheds its highest, the others win as low as they can.
+    if (n)
+        return Pick(
+            losing, n, [&](CardCode c) { return Strength(c) * 16 + SkatState::GetCardPoints(GetRank(c)); },
+            true);
+    return Pick(legal, count, strength, inTrick == 2);
+}
+
+CardCode SkatAI::PlayNull(const CardCode* legal, int count) const {
+    using skat_ai_play::Pick;
+    const SkatState& s = *m_pState;
+    const int inTrick = CardsInTrick();
+    auto strength = [&](CardCode c) { return Strength(c); };
+    const bool declarer = m_nSeat == s.GetDeclarer();
+    if (inTrick == 0) return Pick(legal, count, strength, false);
+    CardCode losing[SKAT_HAND_SIZE];
+    int n = 0;
+    for (int i = 0; i < count; i++)
+        if (!s.IsWinningCard(m_nSeat, legal[i])) losing[n++] = legal[i];
+    if (declarer) {
+        if (n) return Pick(losing, n, strength, true);
+        return Pick(legal, count, strength, true);
+    }
+    // A defender: under a winning declarer's card as high as possible; else low.
+    if (TrickWinnerSoFar() == s.GetDeclarer() && n) return Pick(losing, n, strength, true);
+    return Pick(legal, count, strength, false);
+}
+
+CardCode SkatAI::PlayDeclarer(const CardCode* legal, int count) const {
+    using skat_ai_play::Pick;
+    const SkatState& s = *m_pState;
+    const int inTrick = CardsInTrick();
+    auto strength = [&](CardCode c) { return Strength(c); };
+    auto cheap = [&](CardCode c) { return SkatState::GetCardPoints(GetRank(c)) * 64 + Strength(c); };
+    if (inTrick == 0) {
+        int myTrumps = 0;
+        CardCode topTrump = EMPTY_CARD;
+        for (int i = 0; i < count; i++) {
+            if (!s.IsTrump(legal[i])) continue;
+            myTrumps++;
+            if (topTrump == EMPTY_CARD || Strength(legal[i]) > Strength(topTrump)) topTrump = legal[i];
+        }
+        const int out = CountTrumpsOut();
+        if (out > 0 && topTrump != EMPTY_CARD && IsHighestOutstanding(topTrump)) return topTrump;
+        for (int i = 0; i < count; i++)
+            if (!s.IsTrump(legal[i]) && GetRank(legal[i]) == ACEHIGH) return legal[i];
+        for (int i = 0; i < count; i++)
+            if (!s.IsTrump(legal[i]) && IsHighestOutstanding(legal[i]) &&
+                SkatState::GetCardPoints(GetRank(legal[i])) >= 10)
+                return legal[i];
+        if (out > 0 && myTrumps >= 4) {
+            CardCode trumps[SKAT_HAND_SIZE];
+            int n = 0;
+            for (int i = 0; i < count; i++)
+                if (s.IsTrump(legal[i])) trumps[n++] = legal[i];
+            return Pick(trumps, n, strength, false);
+        }
+        CardCode side[SKAT_HAND_SIZE];
+        int n = 0;
+        for (int i = 0; i < count; i++)
+            if (!s.IsTrump(legal[i])) side[n++] = legal[i];
+        return n ? Pick(side, n, cheap, false) : Pick(legal, count, strength, false);
+    }
+    CardCode winning[SKAT_HAND_SIZE];
+    int n = 0;
+    for (int i = 0; i < count; i++)
+        if (s.IsWinningCard(m_nSeat, legal[i])) winning[n++] = legal[i];
+    if (!n) return Pick(legal, count, cheap, false);
+    if (inTrick == 2) return Pick(winning, n, strength, false);
+    // Second: a sure winner, else a strong one when the trick is rich.
+    for (int i = 0; i < n; i++)
+        if (IsHighestOutstanding(winning[i])) return winning[i];
+    if (TrickPointsSoFar() >= 10) return Pick(winning, n, strength, true);
+    return Pick(legal, count, cheap, false);
+}
+
+CardCode SkatAI::PlayDefender(const CardCode* legal, int count) const {
+    using skat_ai_play::Pick;
+    const SkatState& s = *m_pState;
+    const int inTrick = CardsInTrick();
+    const int declarer = s.GetDeclarer();
+    auto strength = [&](CardCode c) { return Strength(c); };
+    auto cheap = [&](CardCode c) { return SkatState::GetCardPoints(GetRank(c)) * 64 + Strength(c); };
+    if (inTrick == 0) {
+        for (int i = 0; i < count; i++)
+            if (!s.IsTrump(legal[i]) && GetRank(legal[i]) == ACEHIGH) return legal[i];
+        for (int i = 0; i < count; i++)
+            if (!s.IsTrump(legal[i]) && IsHighestOutstanding(legal[i]) &&
+                SkatState::GetCardPoints(GetRank(legal[i])) >= 10)
+                return legal[i];
+        CardCode side[SKAT_HAND_SIZE];
+        int n = 0;
+        for (int i = 0; i < count; i++)
+            if (!s.IsTrump(legal[i]) && GetRank(legal[i]) != 10) side[n++] = legal[i];
+        return n ? Pick(side, n, cheap, false) : Pick(legal, count, cheap, false);
+    }
+    const int winner = TrickWinnerSoFar();
+    const bool declarerPlayed = s.GetPlayedCard(declarer, 0) != EMPTY_CARD;
+    const bool partnerWins = winner != declarer;
+    if (partnerWins && (inTrick == 2 || declarerPlayed || IsHighestOutstanding(s.GetPlayedCard(winner, 0)))) {
+        // The partner takes it: give points, never a jack.
+        CardCode give[SKAT_HAND_SIZE];
+        int n = 0;
+        for (int i = 0; i < count; i++)
+            if (GetRank(legal[i]) != JACK) give[n++] = legal[i];
+        auto points = [&](CardCode c) { return SkatState::GetCardPoints(GetRank(c)) * 64 - Strength(c); };
+        return n ? Pick(give, n, points, true) : Pick(legal, count, strength, false);
+    }
+    CardCode winning[SKAT_HAND_SIZE];
+    int n = 0;
+    for (int i = 0; i < count; i++)
+        if (s.IsWinningCard(m_nSeat, legal[i])) winning[n++] = legal[i];
+    if (n && inTrick == 2) return Pick(winning, n, cheap, false);
+    if (n && TrickPointsSoFar() >= 10) return Pick(winning, n, strength, true);
+    return Pick(legal, count, cheap, false);
+}

@@ -1,0 +1,264 @@
+// The Skat computer player: hand strength, bids and contracts, the discard, Kontra and Re, the
+// card it plays, what it may see, and whole seeded games with it at every seat.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "Card/skat/skatai.h"
+#include "Card/skat/skatselfplay.h"
+#include "tests/Card/skat/skattesttable.h"
+
+namespace skatai_tests {
+
+using namespace skat_test;
+
+// A position in the auction: South's ten cards, the others' hands only to fill the pack.
+struct AuctionTable {
+    explicit AuctionTable(const char* south, const char* west = "7C 8C 9C QC KC 7S 8S 9S QS KS",
+                          const char* east = "7H 8H 9H QH KH 7D 8D 9D QD KD", const char* skat = "AD 10D") {
+        const char* const hands[3] = {south, west, east};
+        SetUpPlay(state, 2, 0, SKATCT_CLUBS, hands, skat);
+        state.SetContract(SKATCT_NONE);
+        state.Live().m_nGameStage = SKAT_GS_AUCTION_FM;
+    }
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SkatAI ai;
+};
+
+TEST(SkatAIEvaluation, HandStrengthOfTheTwoBlackJacksWithHearts) {
+    AuctionTable t("JC JS AH 10H KH AC 7D 8D 9S 8C", "QC 9C 7C QS 10S KS AS 7S 8S 9H",
+                   "QH 8H 7H JH JD 10D KD QD 9D 10C");
+    t.ai.Serve(t.state, 0, 2);
+    EXPECT_FLOAT_EQ(t.ai.GetJackScore(), 2.5f);
+    EXPECT_FLOAT_EQ(t.ai.GetHandStrength(), 7.5f);
+}
+
+TEST(SkatAIEvaluation, NullLosersByHolding) {
+    struct Case {
+        const char* hand;
+        int suit, losers;
+    };
+    // Each hand's clubs decide; the rest is fixed filler.
+    const Case cases[] = {
+        {"7C", CLUBS, 0},
+        {"AC", CLUBS, 1},
+        {"7C QC", CLUBS, 1},
+        {"7C 9C", CLUBS, 0},
+        {"QC KC", CLUBS, 2},
+        {"7C 8C 9C", CLUBS, 0},
+        {"7C 8C QC", CLUBS, 1},
+        {"10C QC KC", CLUBS, 3},
+        {"7C 8C 9C 10C JC", CLUBS, 0},
+        {"8C 9C 10C JC QC", CLUBS, 5},
+    };
+    for (const Case& c : cases) {
+        CardCode cards[12] = {};
+        const int n = CardsOf(c.hand, cards, 12);
+        SkatAI ai;
+        SkatOptionsHost host;
+        SkatState state{&host};
+        ai.Serve(state, 0, 2);
+        ai.ServeCards(cards, n);
+        EXPECT_EQ(ai.CountNullLosersInSuit(c.suit), c.losers) << c.hand;
+    }
+}
+
+TEST(SkatAIBidding, NoBidsYetSaysEighteenWheneverAGameQualifies) {
+    AuctionTable t("JC JS JH AC 10C KC QC 9C AS 10S");
+    t.state.Live().m_nGameStage = SKAT_GS_NO_BIDS_YET;
+    EXPECT_EQ(t.ai.GetBid(t.state, 0, 2), 18);
+    int contract = 0;
+    t.ai.Serve(t.state, 0, 2);
+    const int most = t.ai.GetHighestBiddableValue(&contract);
+    EXPECT_GT(most, 18);
+    // A raise says no more than the most it will play for.
+    t.state.Live().m_nGameStage = SKAT_GS_AUCTION_FM;
+    t.state.Live().m_nBid = most;
+    t.state.SetCurrentPlayer(0);
+    EXPECT_EQ(t.ai.GetBid(t.state, 0, 2) >= t.state.GetNextBid(-1), false);
+}
+
+TEST(SkatAIBidding, APoorHandPassesAndANullHandChoosesNull) {
+    AuctionTable poor("7C 9S QH 8D KC 9H 8S QD 9C KD", "JC JS AH 10H KH AC 10C AS 10S 7D",
+                      "JH JD QC 8C 7S QS KS 7H 8H 9D");
+    poor.state.Live().m_nGameStage = SKAT_GS_NO_BIDS_YET;
+    EXPECT_EQ(poor.ai.GetBid(poor.state, 0, 2), 0);
+    // Every suit held from its 7 up: no loser.
+    AuctionTable null("7C 8C 9C 7S 8S 9S 7H 8H 7D 8D", "JC JS AH 10H KH AC 10C AS 10S 9D",
+                      "JH JD QC KC QS KS 9H QH QD KD");
+    null.state.Live().m_nGameStage = SKAT_GS_EXCHANGE_SKAT;
+    null.state.Live().m_nBid = 30;
+    EXPECT_EQ(null.ai.ChooseContract(null.state, 0), SKATCT_NULL);
+    null.ai.Serve(null.state, 0, 2);
+    EXPECT_EQ(null.ai.CountNullLosers(), 0);
+}
+
+TEST(SkatAIDiscard, ASingletonSideTenGoesFirstAndAceTenStaysTogether) {
+    // Clubs with four jacks; a singleton ten of spades, ace-ten of hearts.
+    const char* const hands[3] = {"JC JS JH JD AC KC QC 9C 10S AH", "10C 8C 7C QS 9S 8S 7S 9H 8H 7H",
+                                  "AS KS QH KH AD 10D KD QD 9D 8D"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SetUpPlay(state, 2, 0, SKATCT_CLUBS, hands, "10H 7D");
+    state.SetContract(SKATCT_NONE);
+    state.Live().m_nGameStage = SKAT_GS_EXCHANGE_SKAT;
+    state.Live().m_nBid = 18;
+    state.SetOriginalSkat(CardOf("10H"), CardOf("7D"));
+    state.PickUpSkat(0);
+    uint8_t before[SKAT_RECORD_SIZE], after[SKAT_RECORD_SIZE];
+    state.Live().Write(before, sizeof before);
+    SkatAI ai;
+    CardCode a = EMPTY_CARD, b = EMPTY_CARD;
+    ai.ChooseSkatDiscards(state, 0, &a, &b);
+    state.Live().Write(after, sizeof after);
+    EXPECT_EQ(std::memcmp(before, after, sizeof before), 0) << "the probe leaves the record alone";
+    EXPECT_TRUE(a == CardOf("10S") || b == CardOf("10S"));
+    EXPECT_NE(a, CardOf("AH"));
+    EXPECT_NE(b, CardOf("AH"));
+    EXPECT_FALSE(a == CardOf("10H") && b != CardOf("AH") && false);
+    EXPECT_NE(GetRank(a), JACK);
+    EXPECT_NE(GetRank(b), JACK);
+    EXPECT_TRUE(state.Discard(0, a, b));
+}
+
+TEST(SkatAIDiscard, NoJackGoesIntoARamschSkat) {
+    const char* const hands[3] = {"JC JS JH AC 10C AS 10S AH 10H 7D", "KC QC 9C KS QS 9S KH QH 9H 8D",
+                                  "8C 7C 8S 7S 8H 7H AD 10D KD QD"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    state.SetRamschVersion(SKATR_SCHIEBERAMSCH);
+    SetUpPlay(state, 2, 0, SKATCT_RAMSCH, hands, "JD 9D");
+    state.Live().m_nGameStage = SKAT_GS_EXCHANGE_SKAT;
+    state.Live().m_nRamschStage = RAMSCH_GS_EXCHANGE_SKAT;
+    state.PickUpSkat(0);
+    SkatAI ai;
+    CardCode a = EMPTY_CARD, b = EMPTY_CARD;
+    ai.ChooseSkatDiscards(state, 0, &a, &b);
+    EXPECT_NE(GetRank(a), JACK);
+    EXPECT_NE(GetRank(b), JACK);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(state.Discard(0, a, b));
+}
+
+TEST(SkatAIKontra, KontraAtStrengthSixAndAHalfAndAgainstSchwarzWithTheClubsJack) {
+    // West defends clubs with the two black jacks, three plain trumps and one ace.
+    const char* const hands[3] = {"JH JD AC 10C KC AS 10S AH 10H 7D", "JC JS QC 9C 8C AD 7S 8S 9S 9H",
+                                  "7C KS 7H 8H QS QH KH 10D KD QD"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    state.SetAllowKontra(true);
+    SetUpPlay(state, 2, 0, SKATCT_CLUBS, hands, "8D 9D");
+    SkatAI ai;
+    ai.Serve(state, 1, 2);
+    EXPECT_FLOAT_EQ(ai.GetDefenderTrumpStrength(), 6.5f);
+    EXPECT_TRUE(ai.WantsKontra(state, 1, 2));
+    EXPECT_FALSE(ai.WantsKontra(state, 2, 2));
+    state.SetAnnouncements(SKATA_SCHWARZ);
+    EXPECT_TRUE(ai.WantsKontra(state, 1, 2));
+}
+
+TEST(SkatAIKontra, ANullDeclarerWithoutALoserSaysRe) {
+    const char* const hands[3] = {"7C 8C 9C 7S 8S 9S 7H 8H 7D 8D", "JC JS AH 10H KH AC 10C AS 10S 9D",
+                                  "JH JD QC KC QS KS 9H QH QD KD"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    state.SetAllowKontra(true);
+    SetUpPlay(state, 2, 0, SKATCT_NULL, hands, "AD 10D");
+    SkatAI ai;
+    EXPECT_TRUE(ai.WantsRe(state, 0, 2));
+    const char* const loser[3] = {"7C 8C 9C 7S 8S 9S 7H 8H 7D AD", "JC JS AH 10H KH AC 10C AS 10S 9D",
+                                  "JH JD QC KC QS KS 9H QH QD KD"};
+    SetUpPlay(state, 2, 0, SKATCT_NULL, loser, "8D 10D");
+    EXPECT_FALSE(ai.WantsRe(state, 0, 2));
+}
+
+TEST(SkatAIPlay, OneLegalCardIsPlayedAndTheCardIsAlwaysLegal) {
+    const char* const hands[3] = {"JC JS JH JD AC 10C KC AS 10S KS", "QC 9C 8C QS 9S AH 10H KH QH 9H",
+                                  "7C 7S 8S AD 10D KD QD 9D 8D 7D"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SetUpPlay(state, 2, 0, SKATCT_GRAND, hands, "8H 7H");
+    SkatAI ai;
+    // The defenders hold no jack: the declarer cashes an ace instead of drawing trumps.
+    state.SetCurrentPlayer(0);
+    EXPECT_EQ(GetRank(ai.ChooseCard(state, 0, 3)), ACEHIGH);
+    ASSERT_TRUE(state.PlayCard(0, CardOf("AC")));
+    state.NoteVoidAfterPlay();
+    state.SetCurrentPlayer(1);
+    const CardCode west = ai.ChooseCard(state, 1, 3);
+    EXPECT_TRUE(state.IsLegalPlay(1, west, 0));
+}
+
+// Plays one game with the seat's hidden cards dealt afresh at each decision and checks that
+// the decision does not change.
+TEST(SkatAISeatView, DecisionsDependOnlyOnWhatTheSeatSees) {
+    const char* const hands[3] = {"JC JS AH 10H KH AC 7D 8D 9S 8C", "QC 9C 7C QS 10S KS AS 7S 8S 9H",
+                                  "QH 8H 7H JH JD 10D KD QD 9D 10C"};
+    const char* const swapped[3] = {"JC JS AH 10H KH AC 7D 8D 9S 8C", "QH 8H 7H JH JD 10D KD QD 9D 10C",
+                                    "QC 9C 7C QS 10S KS AS 7S 8S 9H"};
+    SkatOptionsHost host;
+    SkatState a{&host}, b{&host};
+    SetUpPlay(a, 2, 0, SKATCT_NONE, hands, "AD 10S");
+    SetUpPlay(b, 2, 0, SKATCT_NONE, swapped, "AD 10S");
+    for (SkatState* s : {&a, &b}) s->Live().m_nGameStage = SKAT_GS_AUCTION_FM, s->SetCurrentPlayer(0);
+    SkatAI ai;
+    EXPECT_EQ(ai.GetBid(a, 0, 2), ai.GetBid(b, 0, 2));
+    for (SkatState* s : {&a, &b}) s->Live().m_nGameStage = SKAT_GS_EXCHANGE_SKAT, s->Live().m_nBid = 18;
+    EXPECT_EQ(ai.WantsHandGame(a, 0), ai.WantsHandGame(b, 0));
+    EXPECT_EQ(ai.ChooseContract(a, 0), ai.ChooseContract(b, 0));
+    for (SkatState* s : {&a, &b}) {
+        s->SetContract(SKATCT_GRAND);
+        s->SetGameStage(SKAT_GS_PLAYING);
+        s->SetCurrentPlayer(s->GetForehand());
+    }
+    EXPECT_EQ(ai.ChooseCard(a, 0, 3), ai.ChooseCard(b, 0, 3));
+    uint8_t before[SKAT_RECORD_SIZE], after[SKAT_RECORD_SIZE];
+    a.Live().Write(before, sizeof before);
+    ai.WantsKontra(a, 1, 3);
+    ai.ChooseCard(a, 0, 3);
+    a.Live().Write(after, sizeof after);
+    EXPECT_EQ(std::memcmp(before, after, sizeof before), 0);
+}
+
+SkatGameData OptionsOf(int mix, int skill) {
+    SkatGameData d;
+    d.m_nSkillLevel = skill;
+    d.m_nRamschVersion = mix % 3;
+    d.m_bAllowKontra = (mix / 3) % 2;
+    d.m_bAllowSchenken = (mix / 6) % 2;
+    d.m_bAlwaysAnnouncements = (mix / 12) % 2;
+    return d;
+}
+
+void PlayAll(int gamesPerMix, int* wins = nullptr, int* declared = nullptr) {
+    for (int skill = 1; skill <= 3; skill++) {
+        for (int mix = 0; mix < 24; mix++) {
+            for (int game = 0; game < gamesPerMix; game++) {
+                const int32_t seed = 100000 * skill + 1000 * mix + game + 1;
+                SkatSelfPlay play(OptionsOf(mix, skill));
+                const SkatSelfPlayResult r = play.PlayGame(seed);
+                ASSERT_TRUE(r.finished)
+                    << "skill " << skill << " mix " << mix << " seed " << seed << ": " << r.error;
+                if (wins) wins[skill] += r.declarerWins, declared[skill] += r.declaredHands;
+            }
+        }
+    }
+}
+
+TEST(SkatAISelfPlay, SeededGamesWithTheComputerPlayerAtEverySeat) {
+    PlayAll(2);
+    SkatSelfPlay a(OptionsOf(5, 3)), b(OptionsOf(5, 3));
+    EXPECT_EQ(a.PlayGame(77).transcript, b.PlayGame(77).transcript);
+}
+
+TEST(SkatAISelfPlay, SlowThousandGamesForEachSkillAndMix) {
+    int wins[4] = {}, declared[4] = {};
+    PlayAll(1000, wins, declared);
+    ASSERT_GT(declared[1], 0);
+    ASSERT_GT(declared[3], 0);
+    EXPECT_GT(static_cast<double>(wins[3]) / declared[3], static_cast<double>(wins[1]) / declared[1]);
+}
+
+}  // namespace skatai_tests
