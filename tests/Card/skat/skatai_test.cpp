@@ -65,6 +65,15 @@ TEST(SkatAIEvaluation, NullLosersByHolding) {
     }
 }
 
+TEST(SkatAIEvaluation, APoorPlayersThreeTrumpsMakeAnySuitPlayable) {
+    AuctionTable t("JC 7H 8H 9S QS KS 7D 8D 9D QD");
+    t.ai.Serve(t.state, 0, 1);
+    EXPECT_TRUE(t.ai.IsSuitGamePlayable(HEARTS));
+    EXPECT_FALSE(t.ai.IsSuitGamePlayable(CLUBS));
+    t.ai.Serve(t.state, 0, 2);
+    EXPECT_FALSE(t.ai.IsSuitGamePlayable(HEARTS));
+}
+
 TEST(SkatAIBidding, NoBidsYetSaysEighteenWheneverAGameQualifies) {
     AuctionTable t("JC JS JH AC 10C KC QC 9C AS 10S");
     t.state.Live().m_nGameStage = SKAT_GS_NO_BIDS_YET;
