@@ -533,12 +533,22 @@ int SkatAI::GetPossibleWinningGame() const {
 
 bool SkatAI::WantsToPassRamschSkat() const {
     // Pushing the skat on unseen doubles the loss: only a hand that cannot take many points.
-    int risky = 0;
+    int score = 2 * CountJacks();
     for (int suit : skat_ai::kSuits) {
         const int n = CountMySuit(suit, false);
-        if (n > 0 && !Has(SEVEN, suit) && !Has(8, suit)) risky++;
+        const bool seven = Has(SEVEN, suit);
+        if (n >= 2 && !seven) score += Has(ACEHIGH, suit) + Has(10, suit);
+        if (n == 1) {
+            for (CardCode card : m_hand) {
+                if (card == EMPTY_CARD || GetSuit(card) != suit || GetRank(card) == JACK) continue;
+                const int rank = GetRank(card);
+                score += rank == ACEHIGH || rank == 10 ? 2 : rank > 8 ? 1 : 0;
+            }
+        }
+        if (n == 0) score--;
+        if (seven && IsSuitRiskyInRamsch(suit)) score += 2;
     }
-    return CountJacks() <= 1 && CountMyRank(ACEHIGH) + CountMyRank(10) <= 1 && risky == 0;
+    return score < 3;
 }
 
 bool SkatAI::WantsHandGame(const SkatState& s, int seat) {

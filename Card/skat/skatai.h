@@ -53,6 +53,13 @@ public:
     int GetPossibleWinningGame() const;
     float GetDefenderTrumpStrength() const;
     int GetNullDefenceScore() const;
+    bool IsSuitRiskyInRamsch(int suit) const;
+
+    // Card pickers: a card of the served seat's hand, or EMPTY_CARD.
+    CardCode GetLowestCountingTrump() const;
+    CardCode GetTheLowestCard() const;
+    CardCode GetTheLowestTrumpThatStillWins() const;
+    CardCode GetHighestCountingUnsafeTrump() const;
 
 private:
     struct Candidate {
@@ -94,6 +101,14 @@ private:
     int CountTrumpsOut() const;
     bool IsHighestOutstanding(CardCode card) const;
     bool IsOut(CardCode card) const;
+    bool IsPlayedCard(CardCode card) const;
+    bool IsMine(CardCode card) const;
+    bool IsMyTrump(CardCode card) const;
+    int TrumpSuitOf() const;
+    bool OthersMayHoldTrumps() const;
+    bool IHoldHighestTrump() const;
+    int TrumpOrder(CardCode* order) const;
+    bool IHaveLowestCardInThisSuit(int suit) const;
 
     const SkatState* m_pState = nullptr;
     int m_nSeat = 0;

@@ -7,6 +7,10 @@
 namespace skat_ai_play {
 
 constexpr int kSuits[4] = {CLUBS, DIAMONDS, HEARTS, SPADES};
+// Plain ranks in trick order, lowest first, and trump ranks from the top.
+constexpr int kPlainOrder[7] = {SEVEN, 8, 9, QUEEN, KING, 10, ACEHIGH};
+constexpr int kTrumpRanksDown[7] = {ACEHIGH, 10, KING, QUEEN, 9, 8, SEVEN};
+constexpr int kJacksDown[4] = {CLUBS, SPADES, HEARTS, DIAMONDS};
 
 bool IsLowRank(int rank) {
     return rank <= 9 && rank != 0;
@@ -299,11 +303,27 @@ CardCode SkatAI::PlayRamsch(const CardCode* legal, int count) const {
     const int inTrick = CardsInTrick();
     auto strength = [&](CardCode c) { return Strength(c); };
     if (inTrick == 0) {
-        // Lead low, keeping the jacks back: the lowest card of a suit.
+        // A low jack without the top one goes out as an exit card.
+        if ((HasJack(DIAMONDS) || HasJack(HEARTS)) && !IHoldHighestTrump()) {
+            const CardCode exit = GetLowestCountingTrump();
+            if (exit != EMPTY_CARD) return exit;
+        }
+        // Lead low, keeping the jacks back; in the first four tricks not the suit another seat
+        // led last.
+        const SkatState& s = *m_pState;
+        const int done = s.GetTrickNumber() - 1;
+        int avoid = 0;
+        if (done >= 1 && done <= 3 && s.GetLeader(done) != m_nSeat) {
+            const CardCode led = s.GetPlayedCard(s.GetLeader(done), done);
+            avoid = GetRank(led) == JACK ? TRUMPS : GetSuit(led);
+        }
         CardCode plain[SKAT_HAND_SIZE];
         int n = 0;
         for (int i = 0; i < count; i++)
-            if (GetRank(legal[i]) != JACK) plain[n++] = legal[i];
+            if (GetRank(legal[i]) != JACK && GetSuit(legal[i]) != avoid) plain[n++] = legal[i];
+        if (!n)
+            for (int i = 0; i < count; i++)
+                if (GetRank(legal[i]) != JACK) plain[n++] = legal[i];
         return n ? Pick(plain, n, strength, false) : Pick(legal, count, strength, false);
     }
     CardCode losing[SKAT_HAND_SIZE];
@@ -354,7 +374,29 @@ CardCode SkatAI::PlayDeclarer(const CardCode* legal, int count) const {
             if (topTrump == EMPTY_CARD || Strength(legal[i]) > Strength(topTrump)) topTrump = legal[i];
         }
         const int out = CountTrumpsOut();
-        if (out > 0 && topTrump != EMPTY_CARD && IsHighestOutstanding(topTrump)) return topTrump;
+        const int trump = TrumpSuitOf();
+        // With the trump ace and ten but not the top trump: a low jack draws the higher ones.
+        if (InRange(trump, CLUBS, SPADES) && !IHoldHighestTrump() && out + myTrumps > 7 &&
+            ((Has(ACEHIGH, trump) || IsPlayedCard(MakeCard(ACEHIGH, trump))) &&
+             (Has(10, trump) || IsPlayedCard(MakeCard(10, trump)))) &&
+            !(IsPlayedCard(MakeCard(ACEHIGH, trump)) && IsPlayedCard(MakeCard(10, trump)))) {
+            for (int suit : {DIAMONDS, HEARTS, SPADES})
+                if (HasJack(suit)) return MakeCard(JACK, suit);
+            const CardCode low = GetLowestCountingTrump();
+            if (low != EMPTY_CARD && GetRank(low) != 10) return low;
+        }
+        if (out > 0 && topTrump != EMPTY_CARD && IHoldHighestTrump()) {
+            const CardCode draw = GetTheLowestTrumpThatStillWins();
+            if (draw != EMPTY_CARD) return draw;
+        }
+        // Ace, king and 9 (or ace, ten and 8) of a side suit with trumps to spare: the low card.
+        if (myTrumps > 4 && m_nSkill >= 2 && !s.IsOpenAnnounced() && !s.IsSchwarzAnnounced()) {
+            for (int suit : skat_ai_play::kSuits) {
+                if (suit == trump || CountMySuit(suit, false) != 3 || !Has(ACEHIGH, suit)) continue;
+                if (Has(KING, suit) && Has(9, suit)) return MakeCard(9, suit);
+                if (Has(10, suit) && Has(8, suit)) return MakeCard(8, suit);
+            }
+        }
         for (int i = 0; i < count; i++)
             if (!s.IsTrump(legal[i]) && GetRank(legal[i]) == ACEHIGH) return legal[i];
         for (int i = 0; i < count; i++)
@@ -426,4 +468,176 @@ CardCode SkatAI::PlayDefender(const CardCode* legal, int count) const {
     if (n && inTrick == 2) return Pick(winning, n, cheap, false);
     if (n && TrickPointsSoFar() >= 10) return Pick(winning, n, strength, true);
     return Pick(legal, count, cheap, false);
+}
+
+// Pickers.
+
+bool SkatAI::IsMine(CardCode card) const {
+    for (CardCode mine : m_hand)
+        if (mine == card && card != EMPTY_CARD) return true;
+    return false;
+}
+
+bool SkatAI::IsPlayedCard(CardCode card) const {
+    return m_pState->HasCardBeenPlayed(GetRank(card), GetSuit(card));
+}
+
+int SkatAI::TrumpSuitOf() const {
+    return SkatState::GetTrumpSuit(m_pState->GetContract());
+}
+
+bool SkatAI::IsMyTrump(CardCode card) const {
+    if (card == EMPTY_CARD || m_pState->GetContract() == SKATCT_NULL) return false;
+    return GetRank(card) == JACK || GetSuit(card) == TrumpSuitOf();
+}
+
+// The trumps from the top: the four jacks, then the trump suit's ace, ten, king, queen, 9, 8, 7.
+int SkatAI::TrumpOrder(CardCode* order) const {
+    int n = 0;
+    for (int suit : skat_ai_play::kJacksDown) order[n++] = MakeCard(JACK, suit);
+    const int trump = TrumpSuitOf();
+    if (InRange(trump, CLUBS, SPADES))
+        for (int rank : skat_ai_play::kTrumpRanksDown) order[n++] = MakeCard(rank, trump);
+    return n;
+}
+
+bool SkatAI::OthersMayHoldTrumps() const {
+    int left = 0, mine = 0;
+    CardCode order[11];
+    const int n = TrumpOrder(order);
+    for (int i = 0; i < n; i++) {
+        if (IsMine(order[i]))
+            mine++;
+        else if (IsOut(order[i]))
+            left++;
+    }
+    (void)mine;
+    return left > 0;
+}
+
+bool SkatAI::IHoldHighestTrump() const {
+    CardCode order[11];
+    const int n = TrumpOrder(order);
+    for (int i = 0; i < n; i++) {
+        if (IsMine(order[i])) return true;
+        if (!IsPlayedCard(order[i])) return false;
+    }
+    return false;
+}
+
+CardCode SkatAI::GetLowestCountingTrump() const {
+    CardCode best = EMPTY_CARD;
+    for (CardCode card : m_hand) {
+        if (!IsMyTrump(card)) continue;
+        if (best == EMPTY_CARD) {
+            best = card;
+            continue;
+        }
+        const int points = SkatState::GetCardPoints(GetRank(card));
+        const int bestPoints = SkatState::GetCardPoints(GetRank(best));
+        if (GetRank(card) == JACK && GetRank(best) == JACK) {
+            if (SkatState::JackBeats(GetSuit(best), GetSuit(card))) best = card;
+        } else if (GetRank(card) == JACK) {
+            if (GetRank(best) == 10 || GetRank(best) == ACEHIGH) best = card;
+        } else if (points < bestPoints) {
+            best = card;
+        }
+    }
+    return best;
+}
+
+CardCode SkatAI::GetTheLowestCard() const {
+    // A ten ranks above the king here.
+    auto key = [](int rank) { return rank == 10 ? 2 * KING + 1 : 2 * rank; };
+    CardCode best = EMPTY_CARD;
+    for (int suit : skat_ai_play::kSuits) {
+        if (suit == TrumpSuitOf()) continue;
+        CardCode low = EMPTY_CARD;
+        for (CardCode card : m_hand)
+            if (card != EMPTY_CARD && GetSuit(card) == suit && GetRank(card) != JACK &&
+                (low == EMPTY_CARD || SkatState::GetRankOrder(GetRank(card), false) <
+                                          SkatState::GetRankOrder(GetRank(low), false)))
+                low = card;
+        if (low != EMPTY_CARD && (best == EMPTY_CARD || key(GetRank(low)) < key(GetRank(best)))) best = low;
+    }
+    return best != EMPTY_CARD ? best : GetLowestCountingTrump();
+}
+
+CardCode SkatAI::GetTheLowestTrumpThatStillWins() const {
+    CardCode order[11];
+    const int n = TrumpOrder(order);
+    if (!OthersMayHoldTrumps()) {
+        // My lowest trump.
+        for (int i = n - 1; i >= 0; i--)
+            if (IsMine(order[i])) return order[i];
+        return EMPTY_CARD;
+    }
+    CardCode answer = EMPTY_CARD;
+    for (int i = 0; i < n; i++) {
+        if (IsMine(order[i]))
+            answer = order[i];
+        else if (!IsPlayedCard(order[i]))
+            break;
+    }
+    return answer;
+}
+
+CardCode SkatAI::GetHighestCountingUnsafeTrump() const {
+    CardCode order[11];
+    const int n = TrumpOrder(order);
+    if (IHoldHighestTrump()) {
+        if (TrumpSuitOf() == TRUMPS) {
+            for (int i = n - 1; i >= 0; i--)
+                if (IsMine(order[i])) return order[i];
+        } else {
+            const CardCode w = GetTheLowestTrumpThatStillWins();
+            // My trump just below the lowest sure winner (or below the ace).
+            int from = 0;
+            while (from < n && order[from] != w) from++;
+            if (w != EMPTY_CARD && GetRank(w) == JACK) {
+                if (IsMine(MakeCard(ACEHIGH, TrumpSuitOf()))) return MakeCard(ACEHIGH, TrumpSuitOf());
+                from = 4;
+            }
+            for (int i = from + 1; i < n; i++)
+                if (IsMine(order[i])) return order[i];
+        }
+    }
+    CardCode best = EMPTY_CARD;
+    for (CardCode card : m_hand)
+        if (IsMyTrump(card) && (best == EMPTY_CARD || SkatState::GetCardPoints(GetRank(card)) >
+                                                          SkatState::GetCardPoints(GetRank(best))))
+            best = card;
+    return best;
+}
+
+bool SkatAI::IHaveLowestCardInThisSuit(int suit) const {
+    for (int rank : skat_ai_play::kPlainOrder) {
+        const CardCode card = MakeCard(rank, suit);
+        if (IsMine(card)) return true;
+        if (!IsPlayedCard(card)) return false;
+    }
+    return false;
+}
+
+bool SkatAI::IsSuitRiskyInRamsch(int suit) const {
+    int ranks[8];
+    int n = 0;
+    for (int rank : skat_ai_play::kPlainOrder)
+        if (IsMine(MakeCard(rank, suit))) ranks[n++] = rank;
+    if (n == 0) return false;
+    const bool lowest = IHaveLowestCardInThisSuit(suit);
+    if (n == 1) return ranks[0] >= 10 && !lowest;
+    if (ranks[0] > 8 && !lowest) return true;
+    // Two neighbours of mine with more than one card still out between them.
+    for (int i = 0; i + 1 < n && i < 4; i++) {
+        int between = 0;
+        for (int rank : skat_ai_play::kPlainOrder) {
+            const int order = SkatState::GetRankOrder(rank, false);
+            if (order > SkatState::GetRankOrder(ranks[i], false) &&
+                order < SkatState::GetRankOrder(ranks[i + 1], false) && !IsPlayedCard(MakeCard(rank, suit)))
+                between++;
+        }
+        if (between > 1) return true;
+    }
+    return false;
 }

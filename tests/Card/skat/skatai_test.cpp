@@ -66,7 +66,8 @@ TEST(SkatAIEvaluation, NullLosersByHolding) {
 }
 
 TEST(SkatAIEvaluation, APoorPlayersThreeTrumpsMakeAnySuitPlayable) {
-    AuctionTable t("JC 7H 8H 9S QS KS 7D 8D 9D QD");
+    AuctionTable t("JC 7H 8H 9S QS KS 7D 8D 9D QD", "JS JH JD AC 10C AS 10S AH 10H KH",
+                   "7C 8C 9C QC KC 7S 8S 9H QH KD");
     t.ai.Serve(t.state, 0, 1);
     EXPECT_TRUE(t.ai.IsSuitGamePlayable(HEARTS));
     EXPECT_FALSE(t.ai.IsSuitGamePlayable(CLUBS));
@@ -198,6 +199,70 @@ TEST(SkatAIPlay, OneLegalCardIsPlayedAndTheCardIsAlwaysLegal) {
     state.SetCurrentPlayer(1);
     const CardCode west = ai.ChooseCard(state, 1, 3);
     EXPECT_TRUE(state.IsLegalPlay(1, west, 0));
+}
+
+TEST(SkatAIPickers, TrumpsAndTheLowestCard) {
+    struct Case {
+        const char* hand;
+        int contract;
+        const char* played;  // cards already played in earlier tricks
+        const char* lowestCountingTrump;
+        const char* lowestCard;
+        const char* lowestWinningTrump;
+    };
+    const Case cases[] = {
+        // Without the top trump nothing surely wins.
+        {"7C JD QH 10S", SKATCT_CLUBS, "", "7C", "QH", nullptr},
+        {"10C JD KS AH", SKATCT_CLUBS, "", "JD", "KS", nullptr},
+        {"JC JH QC 10D AS", SKATCT_GRAND, "JS", "JH", "QC", "JH"},
+        {"JC JH QC 10D AS", SKATCT_GRAND, "", "JH", "QC", "JC"},
+        {"QC 10S KH", SKATCT_GRAND, "", nullptr, "QC", nullptr},
+        {"10C AS", SKATCT_GRAND, "", nullptr, "10C", nullptr},
+    };
+    for (const Case& c : cases) {
+        const char* const hands[3] = {"JC JS JH JD AC 10C KC AS 10S KS", "QC 9C 8C QS 9S AH 10H KH QH 9H",
+                                      "7C 7S 8S AD 10D KD QD 9D 8D 7D"};
+        SkatOptionsHost host;
+        SkatState state{&host};
+        SetUpPlay(state, 2, 0, c.contract, hands, "8H 7H");
+        // The case's hand for South, the played cards in West's first trick slots.
+        ClearCards(state.GetPlayerHand(0), SKAT_HAND_SLOTS);
+        CardsOf(c.hand, state.GetPlayerHand(0), SKAT_HAND_SLOTS);
+        CardCode played[4] = {};
+        const int n = CardsOf(c.played, played, 4);
+        for (int i = 0; i < n; i++) state.Live().m_players[1].m_playedCard[i] = played[i];
+        state.SetTrickNumber(n + 1);
+        SkatAI ai;
+        ai.Serve(state, 0, 3);
+        auto cardOrNone = [](const char* text) { return text ? CardOf(text) : EMPTY_CARD; };
+        EXPECT_EQ(ai.GetLowestCountingTrump(), cardOrNone(c.lowestCountingTrump)) << c.hand;
+        EXPECT_EQ(ai.GetTheLowestCard(), cardOrNone(c.lowestCard)) << c.hand;
+        EXPECT_EQ(ai.GetTheLowestTrumpThatStillWins(), cardOrNone(c.lowestWinningTrump))
+            << c.hand << " " << c.played;
+    }
+}
+
+TEST(SkatAIPlay, ADeclarerWithTrumpAceAndTenLeadsTheDiamondsJack) {
+    const char* const hands[3] = {"JD AH 10H KH 9H AC KC 9C 7S 8S", "JC JS QH 8H 7H QC 8C 7C 9S 10S",
+                                  "JH 10C AS KS QS AD 10D KD QD 9D"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SetUpPlay(state, 2, 0, SKATCT_HEARTS, hands, "8D 7D");
+    state.SetCurrentPlayer(0);
+    SkatAI ai;
+    EXPECT_EQ(ai.ChooseCard(state, 0, 3), CardOf("JD"));
+}
+
+TEST(SkatAIPlay, RamschLeadsTheDiamondsJackAsAnExitCard) {
+    const char* const hands[3] = {"JD 7C 8C 9C 7S 8S 7H 8H 7D 8D", "JC JS QC KC QS KS QH KH QD KD",
+                                  "JH AC 10C 9S 10S AS 9H 10H AH AD"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    state.SetRamschVersion(SKATR_RAMSCH);
+    SetUpPlay(state, 2, 0, SKATCT_RAMSCH, hands, "9D 10D");
+    state.SetCurrentPlayer(0);
+    SkatAI ai;
+    EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf("JD"));
 }
 
 // Plays one game with the seat's hidden cards dealt afresh at each decision and checks that
