@@ -339,24 +339,159 @@ CardCode SkatAI::PlayRamsch(const CardCode* legal, int count) const {
     return Pick(legal, count, strength, inTrick == 2);
 }
 
+namespace skat_ai_play {
+
+// My cards of a suit (its jack included), ascending by rank.
+int NullSuit(const CardCode* hand, int suit, int* ranks) {
+    int n = 0;
+    for (int rank = SEVEN; rank <= ACEHIGH; rank++)
+        for (int i = 0; i < SKAT_AI_SLOTS; i++)
+            if (hand[i] != EMPTY_CARD && GetSuit(hand[i]) == suit && GetRank(hand[i]) == rank) ranks[n++] = rank;
+    return n;
+}
+
+}  // namespace skat_ai_play
+
+// Null: the declarer takes no trick; ranks in their natural order, the jack in its suit.
 CardCode SkatAI::PlayNull(const CardCode* legal, int count) const {
-    using skat_ai_play::Pick;
+    using namespace skat_ai_play;
     const SkatState& s = *m_pState;
+    const int declarer = s.GetDeclarer();
+    const bool soloist = m_nSeat == declarer;
+    const bool ouvert = s.IsOpenAnnounced();
     const int inTrick = CardsInTrick();
     auto strength = [&](CardCode c) { return Strength(c); };
-    const bool declarer = m_nSeat == s.GetDeclarer();
-    if (inTrick == 0) return Pick(legal, count, strength, false);
-    CardCode losing[SKAT_HAND_SIZE];
-    int n = 0;
-    for (int i = 0; i < count; i++)
-        if (!s.IsWinningCard(m_nSeat, legal[i])) losing[n++] = legal[i];
-    if (declarer) {
-        if (n) return Pick(losing, n, strength, true);
-        return Pick(legal, count, strength, true);
+    // Cards of a suit not yet played (mine included); the highest of them.
+    auto left = [&](int suit) {
+        int n = 0;
+        for (int rank = SEVEN; rank <= ACEHIGH; rank++) n += IsPlayedCard(MakeCard(rank, suit)) ? 0 : 1;
+        return n;
+    };
+    auto highestUnplayed = [&](int suit) {
+        for (int rank = ACEHIGH; rank >= SEVEN; rank--)
+            if (!IsPlayedCard(MakeCard(rank, suit))) return rank;
+        return 0;
+    };
+    auto unplayedBelow = [&](int suit, int rank) {
+        int n = 0;
+        for (int r = SEVEN; r < rank; r++) n += !IsPlayedCard(MakeCard(r, suit)) && !IsMine(MakeCard(r, suit));
+        return n;
+    };
+    auto bothVoid = [&](int suit) {
+        int voids = 0;
+        for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++)
+            if (seat != m_nSeat && s.IsVoid(seat, suit)) voids++;
+        return voids == 2;
+    };
+    auto othersFollow = [&](int suit, int mine) { return !bothVoid(suit) && (m_nSkill < 2 || mine + 1 < left(suit)); };
+    // The declarer's cards of a suit, only when they lie open.
+    auto declarerRanks = [&](int suit, int* ranks) {
+        if (!ouvert) return 0;
+        int n = 0;
+        for (int rank = SEVEN; rank <= ACEHIGH; rank++)
+            if (s.HasCardCode(declarer, MakeCard(rank, suit), false)) ranks[n++] = rank;
+        return n;
+    };
+    auto isUnseen = [&](int suit, int rank) {
+        const CardCode card = MakeCard(rank, suit);
+        return !IsMine(card) && !IsPlayedCard(card) && !s.HasCardCode(declarer, card, false);
+    };
+    auto lowestUnseen = [&](int suit) {
+        if (s.IsVoid(3 - m_nSeat - declarer, suit)) return 0;
+        for (int rank = SEVEN; rank <= ACEHIGH; rank++)
+            if (isUnseen(suit, rank)) return rank;
+        return 0;
+    };
+    int ranks[8];
+    if (inTrick == 0) {
+        if (soloist) {
+            for (int suit : kSuits) {
+                const int n = NullSuit(m_hand, suit, ranks);
+                if (n == 1 && (ranks[0] == 8 || (ouvert && ranks[0] == 9)) && left(suit) > 1 &&
+                    highestUnplayed(suit) > 8)
+                    return MakeCard(ranks[0], suit);
+                if (ouvert && n == 2 && ranks[0] == SEVEN && ranks[1] == 9 && highestUnplayed(suit) > 9)
+                    return MakeCard(9, suit);
+            }
+            // The top of a low run 7-8(-9) that the others can follow.
+            int bestSuit = 0, bestTop = 7;
+            for (int suit : kSuits) {
+                const int n = NullSuit(m_hand, suit, ranks);
+                if (n == 0 || n >= 6 || ranks[0] != SEVEN) continue;
+                int top = SEVEN;
+                for (int i = 1; i < n && ranks[i] == top + 1 && top < 9; i++) top = ranks[i];
+                if (top > bestTop) bestTop = top, bestSuit = suit;
+            }
+            if (bestSuit && othersFollow(bestSuit, NullSuit(m_hand, bestSuit, ranks))) return MakeCard(bestTop, bestSuit);
+            for (int suit : kSuits) {
+                const int n = NullSuit(m_hand, suit, ranks);
+                if (n == 1 && ranks[0] == SEVEN && left(suit) > 1 && highestUnplayed(suit) > SEVEN)
+                    return MakeCard(SEVEN, suit);
+                if (n >= 2 && n < 4 && ranks[0] == SEVEN && Has(9, suit) && highestUnplayed(suit) > 9)
+                    return MakeCard(9, suit);
+            }
+            return Pick(legal, count, strength, false);
+        }
+        if (ouvert) {
+            int theirs[8];
+            for (int suit : kSuits) {
+                const int n = NullSuit(m_hand, suit, ranks), d = declarerRanks(suit, theirs);
+                const int unseen = lowestUnseen(suit);
+                if (n && d && ranks[0] < theirs[0] && (unseen == 0 || unseen < theirs[0])) return MakeCard(ranks[0], suit);
+            }
+            for (int suit : kSuits) {
+                const int n = NullSuit(m_hand, suit, ranks), d = declarerRanks(suit, theirs);
+                if (n && d && lowestUnseen(suit) == 0) return MakeCard(ranks[n - 1], suit);
+            }
+            for (int suit : kSuits)
+                if (NullSuit(m_hand, suit, ranks) == 1) return MakeCard(ranks[0], suit);
+            return Pick(legal, count, strength, false);
+        }
+        // Against a hidden Null: the lowest card of a short suit the declarer still holds.
+        for (int group = 0; group < 4; group++) {
+            CardCode best = EMPTY_CARD;
+            for (int suit : kSuits) {
+                const int n = NullSuit(m_hand, suit, ranks);
+                const bool declarerOut = s.IsVoid(declarer, suit);
+                const bool fits = n > 0 && (group == 0   ? !declarerOut && n < 4
+                                            : group == 1 ? n == 1
+                                            : group == 2 ? n <= 2
+                                                         : !declarerOut);
+                if (fits && (best == EMPTY_CARD || ranks[0] < GetRank(best))) best = MakeCard(ranks[0], suit);
+            }
+            if (best != EMPTY_CARD) return best;
+        }
+        return Pick(legal, count, strength, false);
     }
-    // A defender: under a winning declarer's card as high as possible; else low.
-    if (TrickWinnerSoFar() == s.GetDeclarer() && n) return Pick(losing, n, strength, true);
-    return Pick(legal, count, strength, false);
+    // Following.
+    const int led = s.GetLedSuit(false, 0);
+    const bool follows = GetSuit(legal[0]) == led;
+    if (!follows) {
+        // A discard: the top of a suit with low cards still out under it.
+        CardCode pick = EMPTY_CARD;
+        for (int suit : kSuits) {
+            const int n = NullSuit(m_hand, suit, ranks);
+            if (n == 0) continue;
+            const int below = unplayedBelow(suit, ranks[n - 1]);
+            if ((n == 1 && below > (soloist ? 1 : 2)) || (pick == EMPTY_CARD && n == 2 && below > 3) ||
+                (soloist && pick == EMPTY_CARD && n == 3 && below > 3))
+                pick = MakeCard(ranks[n - 1], suit);
+        }
+        return pick != EMPTY_CARD ? pick : Pick(legal, count, strength, true);
+    }
+    // Within the led suit: just under the winning card when I can, else my highest (a defender)
+    // or my lowest beaten card (the declarer, who then must take it with the lowest).
+    const int winner = TrickWinnerSoFar();
+    const CardCode top = s.GetPlayedCard(winner, 0);
+    CardCode below = EMPTY_CARD;
+    for (int i = 0; i < count; i++)
+        if (GetRank(legal[i]) < GetRank(top) && (below == EMPTY_CARD || GetRank(legal[i]) > GetRank(below)))
+            below = legal[i];
+    if (soloist) return below != EMPTY_CARD ? below : Pick(legal, count, strength, inTrick == 2);
+    const bool declarerWinning = winner == declarer;
+    if (declarerWinning && below != EMPTY_CARD) return below;
+    if (!declarerWinning && inTrick == 1 && below != EMPTY_CARD && !s.IsVoid(declarer, led)) return below;
+    return Pick(legal, count, strength, true);
 }
 
 CardCode SkatAI::PlayDeclarer(const CardCode* legal, int count) const {

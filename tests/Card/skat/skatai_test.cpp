@@ -265,6 +265,23 @@ TEST(SkatAIPlay, RamschLeadsTheDiamondsJackAsAnExitCard) {
     EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf("JD"));
 }
 
+TEST(SkatAIPlay, NullLeadsTheNineFromSevenEightNineAndReadsTheOpenHand) {
+    const char* const hands[3] = {"7C 8C 9C 7S 8S 9S 7H 8H 7D 8D", "JC JS AH 10H KH AC 10C AS 10S 9D",
+                                  "JH JD QC KC QS KS 9H QH QD KD"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SetUpPlay(state, 2, 0, SKATCT_NULL, hands, "AD 10D");
+    SkatAI ai;
+    EXPECT_EQ(ai.ChooseCard(state, 0, 3), CardOf("9C"));
+    // Against an open Null West sees every club: its 7 lies under all the declarer's clubs.
+    const char* const open[3] = {"8C 9C 10C 8S 9S 10S 8H 9H 10H 10D", "7C JC QC KC AC 7S AS 7H AH 9D",
+                                 "JS QS KS JH QH KH 7D 8D JD QD"};
+    SetUpPlay(state, 0, 0, SKATCT_NULL, open, "KD AD");
+    state.SetAnnouncements(SKATA_NULL_OPEN);
+    ASSERT_EQ(state.GetCurrentPlayer(), 1);
+    EXPECT_EQ(ai.ChooseCard(state, 1, 3), CardOf("7C"));
+}
+
 // Plays one game with the seat's hidden cards dealt afresh at each decision and checks that
 // the decision does not change.
 TEST(SkatAISeatView, DecisionsDependOnlyOnWhatTheSeatSees) {
