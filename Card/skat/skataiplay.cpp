@@ -571,9 +571,35 @@ CardCode SkatAI::PlayDefender(const CardCode* legal, int count) const {
     const int declarer = s.GetDeclarer();
     auto strength = [&](CardCode c) { return Strength(c); };
     auto cheap = [&](CardCode c) { return SkatState::GetCardPoints(GetRank(c)) * 64 + Strength(c); };
+    const int trump = TrumpSuitOf();
     if (inTrick == 0) {
+        // Holding more than half the trumps left, the top one among them: draw them.
+        CardCode order[11];
+        const int trumps = TrumpOrder(order);
+        int mine = 0, out = 0;
+        for (int i = 0; i < trumps; i++) mine += IsMine(order[i]), out += IsOut(order[i]);
+        if (mine > (mine + out) / 2 && out > 0 && IHoldHighestTrump()) {
+            const CardCode draw = GetTheLowestTrumpThatStillWins();
+            if (draw != EMPTY_CARD) return draw;
+        }
         for (int i = 0; i < count; i++)
-            if (!s.IsTrump(legal[i]) && GetRank(legal[i]) == ACEHIGH) return legal[i];
+            if (!s.IsTrump(legal[i]) && GetRank(legal[i]) == ACEHIGH && !s.IsVoid(declarer, GetSuit(legal[i])))
+                return legal[i];
+        // The longest side suit: the card below a ten at its top, else its lowest.
+        int longest = 0, length = 0;
+        for (int suit : skat_ai_play::kSuits) {
+            if (suit == trump) continue;
+            const int k = CountMySuit(suit, false);
+            if (k > length) length = k, longest = suit;
+        }
+        if (longest && length > 1 && Has(10, longest) && !Has(ACEHIGH, longest)) {
+            CardCode under = EMPTY_CARD;
+            for (int i = 0; i < count; i++)
+                if (GetSuit(legal[i]) == longest && !s.IsTrump(legal[i]) && GetRank(legal[i]) != 10 &&
+                    (under == EMPTY_CARD || Strength(legal[i]) > Strength(under)))
+                    under = legal[i];
+            if (under != EMPTY_CARD) return under;
+        }
         for (int i = 0; i < count; i++)
             if (!s.IsTrump(legal[i]) && IsHighestOutstanding(legal[i]) &&
                 SkatState::GetCardPoints(GetRank(legal[i])) >= 10)
@@ -595,6 +621,14 @@ CardCode SkatAI::PlayDefender(const CardCode* legal, int count) const {
             if (GetRank(legal[i]) != JACK) give[n++] = legal[i];
         auto points = [&](CardCode c) { return SkatState::GetCardPoints(GetRank(c)) * 64 - Strength(c); };
         return n ? Pick(give, n, points, true) : Pick(legal, count, strength, false);
+    }
+    // An expert end hand keeps its ace for the ten still out: the low card under a cheap trick.
+    const int led = s.GetLedSuit(false, 0);
+    if (inTrick == 2 && m_nSkill >= 3 && led != TRUMPS && led != trump && GetSuit(legal[0]) == led &&
+        !s.IsTrump(legal[0]) && CountMySuit(led, false) == 2 && Has(ACEHIGH, led) && !Has(10, led) &&
+        !IsPlayedCard(MakeCard(10, led)) && TrickPointsSoFar() < 10 && !s.IsVoid(declarer, led)) {
+        for (int i = 0; i < count; i++)
+            if (GetRank(legal[i]) != ACEHIGH) return legal[i];
     }
     CardCode winning[SKAT_HAND_SIZE];
     int n = 0;

@@ -282,6 +282,38 @@ TEST(SkatAIPlay, NullLeadsTheNineFromSevenEightNineAndReadsTheOpenHand) {
     EXPECT_EQ(ai.ChooseCard(state, 1, 3), CardOf("7C"));
 }
 
+TEST(SkatAIPlay, DefendersDrawTrumpsLeadUnderTheTenAndKeepTheAceForTheTen) {
+    // West leads against South's clubs holding the two top jacks and most trumps left.
+    const char* const draw[3] = {"JH JD AC 10C 7S 8S 7H 8H 7D 8D", "JC JS KC QC 9C 8C AS 10S KS 9H",
+                                 "7C QS 9S AH 10H KH QH AD 10D KD"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SetUpPlay(state, 0, 0, SKATCT_CLUBS, draw, "QD 9D");
+    SkatAI ai;
+    ASSERT_EQ(state.GetCurrentPlayer(), 1);
+    EXPECT_EQ(ai.ChooseCard(state, 1, 3), CardOf("JS"));
+    // A longest suit topped by the ten: the card below it.
+    const char* const ten[3] = {"JC JS JH JD AC 10C KC QC 9C 8C", "10S KS QS 9S 7H 8H 7D 8D 9D 7C",
+                                "QD AS 8S 7S AH 10H KH QH 9H AD"};
+    SetUpPlay(state, 0, 0, SKATCT_CLUBS, ten, "10D KD");
+    EXPECT_EQ(ai.ChooseCard(state, 1, 3), CardOf("KS"));
+    // East behind a cheap lead keeps its ace while the ten is out.
+    const char* const wait[3] = {"JC JS JH JD AC 10C KC QS 7D 8D", "QC 9C 8C 7C 10S 8S 9H 7H 8H 9D",
+                                 "AS 9S 10H KH QH AH AD 10D KD QD"};
+    SetUpPlay(state, 2, 0, SKATCT_CLUBS, wait, "KS 7S");
+    ASSERT_EQ(state.GetCurrentPlayer(), 0);
+    EXPECT_EQ(PlayTrick(state, "JC 7C QD"), 0);
+    ASSERT_TRUE(state.PlayCard(0, CardOf("QS")));
+    state.NoteVoidAfterPlay();
+    state.SetCurrentPlayer(1);
+    ASSERT_TRUE(state.PlayCard(1, CardOf("8S")));
+    state.NoteVoidAfterPlay();
+    state.SetCurrentPlayer(2);
+    EXPECT_EQ(ai.ChooseCard(state, 2, 3), CardOf("9S"));
+    ai.Serve(state, 2, 2);
+    EXPECT_EQ(ai.ChooseCard(state, 2, 2), CardOf("AS")) << "only an expert waits";
+}
+
 // Plays one game with the seat's hidden cards dealt afresh at each decision and checks that
 // the decision does not change.
 TEST(SkatAISeatView, DecisionsDependOnlyOnWhatTheSeatSees) {
