@@ -326,17 +326,76 @@ CardCode SkatAI::PlayRamsch(const CardCode* legal, int count) const {
                 if (GetRank(legal[i]) != JACK) plain[n++] = legal[i];
         return n ? Pick(plain, n, strength, false) : Pick(legal, count, strength, false);
     }
-    CardCode losing[SKAT_HAND_SIZE];
-    int n = 0;
-    for (int i = 0; i < count; i++)
-        if (!m_pState->IsWinningCard(m_nSeat, legal[i])) losing[n++] = legal[i];
-    // Under the trick with the highest card that stays under it; when every card wins, the
-    // last seat sheds its highest, the others win as low as they can.
-    if (n)
-        return Pick(
-            losing, n, [&](CardCode c) { return Strength(c) * 16 + SkatState::GetCardPoints(GetRank(c)); },
-            true);
-    return Pick(legal, count, strength, inTrick == 2);
+    const SkatState& s = *m_pState;
+    const int leader = s.GetLeader(0);
+    const CardCode lead = s.GetPlayedCard(leader, 0);
+    const int winner = TrickWinnerSoFar();
+    const CardCode top = s.GetPlayedCard(winner, 0);
+    // Shoot-the-moon defence: take a trick from a seat that has taken them all.
+    if (s.GetShootTheMoon() && s.GetTrickNumber() > 4 && !IHoldHighestTrump()) {
+        const int taker = s.GetTrickWinner(1);
+        bool all = taker >= 0;
+        for (int t = 2; t < s.GetTrickNumber() && all; t++) all = s.GetTrickWinner(t) == taker;
+        if (all && taker == leader && winner == taker && taker != m_nSeat) {
+            CardCode beat = EMPTY_CARD;
+            for (int i = 0; i < count; i++)
+                if (s.IsWinningCard(m_nSeat, legal[i]) &&
+                    (beat == EMPTY_CARD || Strength(legal[i]) < Strength(beat)))
+                    beat = legal[i];
+            if (beat != EMPTY_CARD) return beat;
+        }
+    }
+    const bool follows = GetRank(lead) == JACK
+                             ? GetRank(legal[0]) == JACK
+                             : GetSuit(legal[0]) == GetSuit(lead) && GetRank(legal[0]) != JACK;
+    if (!follows) {
+        // Void: a jack under a jack that trumped, else the Ramsch discard.
+        if (inTrick == 2 && GetRank(top) == JACK && GetRank(lead) != JACK) {
+            CardCode under = EMPTY_CARD;
+            for (int i = 0; i < count; i++)
+                if (GetRank(legal[i]) == JACK && Strength(legal[i]) < Strength(top) &&
+                    (under == EMPTY_CARD || Strength(legal[i]) > Strength(under)))
+                    under = legal[i];
+            if (under != EMPTY_CARD) return under;
+        }
+        // A dangerous singleton ace or ten first, then the richest card of a dangerous suit.
+        CardCode single = EMPTY_CARD, risky = EMPTY_CARD, any = EMPTY_CARD;
+        auto richer = [](CardCode a, CardCode b) {
+            return b == EMPTY_CARD ||
+                   SkatState::GetCardPoints(GetRank(a)) > SkatState::GetCardPoints(GetRank(b));
+        };
+        for (int i = 0; i < count; i++) {
+            const CardCode card = legal[i];
+            if (GetRank(card) == JACK) continue;
+            const int suit = GetSuit(card);
+            if (IsSuitRiskyInRamsch(suit)) {
+                if (CountMySuit(suit, false) == 1 && richer(card, single)) single = card;
+                if (richer(card, risky)) risky = card;
+            }
+            if (richer(card, any)) any = card;
+        }
+        auto counting = [](CardCode c) {
+            return c != EMPTY_CARD && SkatState::GetCardPoints(GetRank(c)) >= 10;
+        };
+        if (counting(single)) return single;
+        if (counting(risky)) return risky;
+        if (single != EMPTY_CARD) return single;
+        if (risky != EMPTY_CARD) return risky;
+        if (any != EMPTY_CARD) return any;
+        return Pick(legal, count, strength, true);
+    }
+    // Following: just under the winning card when I can; else as low as I can (the middle
+    // hand), or my highest (the end hand, which takes the trick anyway).
+    CardCode under = EMPTY_CARD, lowest = EMPTY_CARD;
+    for (int i = 0; i < count; i++) {
+        if (Strength(legal[i]) < Strength(top) &&
+            (under == EMPTY_CARD || Strength(legal[i]) > Strength(under)))
+            under = legal[i];
+        if (lowest == EMPTY_CARD || Strength(legal[i]) < Strength(lowest)) lowest = legal[i];
+    }
+    if (under != EMPTY_CARD) return under;
+    if (inTrick == 2) return Pick(legal, count, strength, true);
+    return lowest;
 }
 
 namespace skat_ai_play {
@@ -346,7 +405,8 @@ int NullSuit(const CardCode* hand, int suit, int* ranks) {
     int n = 0;
     for (int rank = SEVEN; rank <= ACEHIGH; rank++)
         for (int i = 0; i < SKAT_AI_SLOTS; i++)
-            if (hand[i] != EMPTY_CARD && GetSuit(hand[i]) == suit && GetRank(hand[i]) == rank) ranks[n++] = rank;
+            if (hand[i] != EMPTY_CARD && GetSuit(hand[i]) == suit && GetRank(hand[i]) == rank)
+                ranks[n++] = rank;
     return n;
 }
 
@@ -374,7 +434,8 @@ CardCode SkatAI::PlayNull(const CardCode* legal, int count) const {
     };
     auto unplayedBelow = [&](int suit, int rank) {
         int n = 0;
-        for (int r = SEVEN; r < rank; r++) n += !IsPlayedCard(MakeCard(r, suit)) && !IsMine(MakeCard(r, suit));
+        for (int r = SEVEN; r < rank; r++)
+            n += !IsPlayedCard(MakeCard(r, suit)) && !IsMine(MakeCard(r, suit));
         return n;
     };
     auto bothVoid = [&](int suit) {
@@ -383,7 +444,9 @@ CardCode SkatAI::PlayNull(const CardCode* legal, int count) const {
             if (seat != m_nSeat && s.IsVoid(seat, suit)) voids++;
         return voids == 2;
     };
-    auto othersFollow = [&](int suit, int mine) { return !bothVoid(suit) && (m_nSkill < 2 || mine + 1 < left(suit)); };
+    auto othersFollow = [&](int suit, int mine) {
+        return !bothVoid(suit) && (m_nSkill < 2 || mine + 1 < left(suit));
+    };
     // The declarer's cards of a suit, only when they lie open.
     auto declarerRanks = [&](int suit, int* ranks) {
         if (!ouvert) return 0;
@@ -422,7 +485,8 @@ CardCode SkatAI::PlayNull(const CardCode* legal, int count) const {
                 for (int i = 1; i < n && ranks[i] == top + 1 && top < 9; i++) top = ranks[i];
                 if (top > bestTop) bestTop = top, bestSuit = suit;
             }
-            if (bestSuit && othersFollow(bestSuit, NullSuit(m_hand, bestSuit, ranks))) return MakeCard(bestTop, bestSuit);
+            if (bestSuit && othersFollow(bestSuit, NullSuit(m_hand, bestSuit, ranks)))
+                return MakeCard(bestTop, bestSuit);
             for (int suit : kSuits) {
                 const int n = NullSuit(m_hand, suit, ranks);
                 if (n == 1 && ranks[0] == SEVEN && left(suit) > 1 && highestUnplayed(suit) > SEVEN)
@@ -437,7 +501,8 @@ CardCode SkatAI::PlayNull(const CardCode* legal, int count) const {
             for (int suit : kSuits) {
                 const int n = NullSuit(m_hand, suit, ranks), d = declarerRanks(suit, theirs);
                 const int unseen = lowestUnseen(suit);
-                if (n && d && ranks[0] < theirs[0] && (unseen == 0 || unseen < theirs[0])) return MakeCard(ranks[0], suit);
+                if (n && d && ranks[0] < theirs[0] && (unseen == 0 || unseen < theirs[0]))
+                    return MakeCard(ranks[0], suit);
             }
             for (int suit : kSuits) {
                 const int n = NullSuit(m_hand, suit, ranks), d = declarerRanks(suit, theirs);
@@ -583,7 +648,8 @@ CardCode SkatAI::PlayDefender(const CardCode* legal, int count) const {
             if (draw != EMPTY_CARD) return draw;
         }
         for (int i = 0; i < count; i++)
-            if (!s.IsTrump(legal[i]) && GetRank(legal[i]) == ACEHIGH && !s.IsVoid(declarer, GetSuit(legal[i])))
+            if (!s.IsTrump(legal[i]) && GetRank(legal[i]) == ACEHIGH &&
+                !s.IsVoid(declarer, GetSuit(legal[i])))
                 return legal[i];
         // The longest side suit: the card below a ten at its top, else its lowest.
         int longest = 0, length = 0;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "Card/skat/skatai.h"
+#include "Card/skat/skatgame.h"
 #include "Card/skat/skatselfplay.h"
+#include "kivlib/platform/random.h"
 #include "tests/Card/skat/skattesttable.h"
 
 namespace skatai_tests {
@@ -314,6 +316,24 @@ TEST(SkatAIPlay, DefendersDrawTrumpsLeadUnderTheTenAndKeepTheAceForTheTen) {
     EXPECT_EQ(ai.ChooseCard(state, 2, 2), CardOf("AS")) << "only an expert waits";
 }
 
+TEST(SkatAIPlay, RamschVoidThrowsADangerousSingletonAceAndTheMoonIsBlocked) {
+    const char* const hands[3] = {"AH 7C 8C 9C QC 7D 8D 9D QD KD", "7S 8S 9S QS JC JS JH 8H 9H 10H",
+                                  "KS 10S AS JD KC 10C AC QH KH 10D"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    state.SetRamschVersion(SKATR_RAMSCH);
+    SetUpPlay(state, 0, 0, SKATCT_RAMSCH, hands, "AD 7H");
+    ASSERT_EQ(state.GetCurrentPlayer(), 1);
+    ASSERT_TRUE(state.PlayCard(1, CardOf("7S")));
+    state.NoteVoidAfterPlay();
+    state.SetCurrentPlayer(2);
+    ASSERT_TRUE(state.PlayCard(2, CardOf("KS")));
+    state.NoteVoidAfterPlay();
+    state.SetCurrentPlayer(0);
+    SkatAI ai;
+    EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf("AH"));
+}
+
 // Plays one game with the seat's hidden cards dealt afresh at each decision and checks that
 // the decision does not change.
 TEST(SkatAISeatView, DecisionsDependOnlyOnWhatTheSeatSees) {
@@ -343,6 +363,170 @@ TEST(SkatAISeatView, DecisionsDependOnlyOnWhatTheSeatSees) {
     ai.ChooseCard(a, 0, 3);
     a.Live().Write(after, sizeof after);
     EXPECT_EQ(std::memcmp(before, after, sizeof before), 0);
+}
+
+// The computer player, checked at each decision against the same position with the cards the
+// seat cannot see dealt afresh among their places (keeping every count and shown void).
+class SeatViewChecker : public SkatPlayer {
+public:
+    explicit SeatViewChecker(CardGameHost& host) : m_host(host) {}
+
+    int GetBid(const SkatState& s, int seat, int skill) override {
+        return Check(s, seat, [&](const SkatState& v) { return m_ai.GetBid(v, seat, skill); });
+    }
+    bool WantsRamschGrandBid(const SkatState& s, int seat) override {
+        return Check(s, seat, [&](const SkatState& v) { return m_ai.WantsRamschGrandBid(v, seat) ? 1 : 0; });
+    }
+    bool WantsHandGame(const SkatState& s, int seat) override {
+        return Check(s, seat, [&](const SkatState& v) { return m_ai.WantsHandGame(v, seat) ? 1 : 0; });
+    }
+    void ChooseSkatDiscards(const SkatState& s, int seat, CardCode* a, CardCode* b) override {
+        Check(s, seat, [&](const SkatState& v) {
+            CardCode x = EMPTY_CARD, y = EMPTY_CARD;
+            m_ai.ChooseSkatDiscards(v, seat, &x, &y);
+            return x * 65536 + y;
+        });
+        m_ai.ChooseSkatDiscards(s, seat, a, b);
+    }
+    int ChooseContract(const SkatState& s, int seat) override {
+        return Check(s, seat, [&](const SkatState& v) { return m_ai.ChooseContract(v, seat); });
+    }
+    int ChooseAnnouncement(const SkatState& s, int seat) override {
+        return Check(s, seat, [&](const SkatState& v) { return m_ai.ChooseAnnouncement(v, seat); });
+    }
+    bool WantsToResign(const SkatState& s, int seat) override {
+        return Check(s, seat, [&](const SkatState& v) { return m_ai.WantsToResign(v, seat) ? 1 : 0; });
+    }
+    bool WantsKontra(const SkatState& s, int seat, int skill) override {
+        return Check(s, seat, [&](const SkatState& v) { return m_ai.WantsKontra(v, seat, skill) ? 1 : 0; });
+    }
+    bool WantsRe(const SkatState& s, int seat, int skill) override {
+        return Check(s, seat, [&](const SkatState& v) { return m_ai.WantsRe(v, seat, skill) ? 1 : 0; });
+    }
+    CardCode ChooseCard(const SkatState& s, int seat, int skill) override {
+        return static_cast<CardCode>(Check(
+            s, seat, [&](const SkatState& v) { return static_cast<int>(m_ai.ChooseCard(v, seat, skill)); }));
+    }
+
+    int checks = 0;
+    int differences = 0;
+
+private:
+    // Whether the seat may see the skat now.
+    static bool SeesSkat(const SkatState& s, int seat) {
+        if (s.GetContract() == SKATCT_RAMSCH)
+            return s.GetTookSkat(seat) || s.GetGameStage() < SKAT_GS_PLAYING;
+        return seat == s.GetDeclarer() && s.GetGameStage() >= SKAT_GS_CHOOSE_CONTRACT && !s.IsHandGame();
+    }
+
+    template <class Decide>
+    int Check(const SkatState& s, int seat, Decide decide) {
+        uint8_t before[SKAT_RECORD_SIZE], after[SKAT_RECORD_SIZE];
+        s.Live().Write(before, sizeof before);
+        const int answer = decide(s);
+        s.Live().Write(after, sizeof after);
+        if (std::memcmp(before, after, sizeof before) != 0) differences++;
+        SkatState view(&m_host);
+        view.Live() = s.Live();
+        // The hidden places: the other seats' hands (not an open declarer's) and an unseen skat.
+        CardCode* places[4] = {};
+        int sizes[4] = {};
+        int count = 0;
+        const bool open = s.IsOpenAnnounced() && s.GetGameStage() >= SKAT_GS_PLAYING;
+        for (int other = 0; other < SKAT_NUM_PLAYERS; other++) {
+            if (other == seat || (open && other == s.GetDeclarer())) continue;
+            places[count] = view.GetPlayerHand(other);
+            sizes[count++] = view.GetPlayerHandSize(other);
+        }
+        if (!SeesSkat(s, seat) && s.Live().m_skat[0] != EMPTY_CARD) {
+            places[count] = view.Live().m_skat;
+            sizes[count++] = SKAT_SKAT_SIZE;
+        }
+        CardCode pool[SKAT_DECK_SIZE];
+        int n = 0;
+        for (int p = 0; p < count; p++)
+            for (int i = 0; i < sizes[p]; i++) pool[n++] = places[p][i];
+        for (int attempt = 0; attempt < 20; attempt++) {
+            for (int i = n - 1; i > 0; i--) {
+                const int j = static_cast<int>(m_random.GetRandom(static_cast<uint32_t>(i + 1)));
+                const CardCode t = pool[i];
+                pool[i] = pool[j], pool[j] = t;
+            }
+            int k = 0;
+            for (int p = 0; p < count; p++)
+                for (int i = 0; i < sizes[p]; i++) places[p][i] = pool[k++];
+            if (!KeepsVoids(view, seat)) continue;
+            checks++;
+            if (decide(view) != answer) differences++;
+            break;
+        }
+        return answer;
+    }
+
+    static bool KeepsVoids(const SkatState& v, int seat) {
+        for (int other = 0; other < SKAT_NUM_PLAYERS; other++) {
+            if (other == seat) continue;
+            for (int i = 0; i < SKAT_HAND_SLOTS; i++) {
+                const CardCode card = v.GetHandCard(other, i);
+                if (card == EMPTY_CARD) continue;
+                const bool trump =
+                    v.GetContract() != SKATCT_NONE && v.GetGameStage() >= SKAT_GS_PLAYING && v.IsTrump(card);
+                if (v.IsVoid(other, trump ? TRUMPS : GetSuit(card))) return false;
+            }
+        }
+        return true;
+    }
+
+    CardGameHost& m_host;
+    SkatAI m_ai;
+    Random m_random{11};
+};
+
+class SeatViewHooks : public SkatHooks {
+public:
+    explicit SeatViewHooks(const SkatGameData& options) { options.Write(block, sizeof block); }
+    uint8_t* GetGameData() override { return block; }
+    bool IsPlayerHuman(int seat) override { return false; }
+    bool IsPlayerAI(int seat) override { return SkatState::IsSeat(seat); }
+    void StartAnimation(int kind) override { animation = kind; }
+    void ShowDialog(int kind) override { dialog = kind; }
+    uint8_t block[SKAT_GAME_DATA_SIZE] = {};
+    int animation = -1;
+    int dialog = -1;
+};
+
+TEST(SkatAISeatView, WholeGamesDecideTheSameWithTheHiddenCardsDealtAfresh) {
+    for (int mix = 0; mix < 6; mix++) {
+        SkatGameData options;
+        options.m_nRamschVersion = mix % 3;
+        options.m_bAllowKontra = 1;
+        options.m_bAlwaysAnnouncements = mix / 3;
+        options.m_nSkillLevel = 3;
+        SeatViewHooks hooks(options);
+        Random random{mix + 1};
+        SkatState state{&hooks};
+        state.SetRandom(&random);
+        SeatViewChecker player(hooks);
+        SkatGame game{state, hooks, player};
+        state.Init();
+        game.Init();
+        game.StartGame();
+        for (int step = 0; step < 5000 && state.GetGameStage() != SKAT_GS_GAME_OVER; step++) {
+            if (hooks.animation >= 0) {
+                const int kind = hooks.animation;
+                hooks.animation = -1;
+                game.FinishAnimation(kind);
+            } else if (hooks.dialog == SKAT_DIALOG_SCORE) {
+                hooks.dialog = -1;
+                game.NextHand();
+            } else {
+                game.Advance();
+            }
+        }
+        EXPECT_EQ(state.GetGameStage(), SKAT_GS_GAME_OVER) << mix;
+        EXPECT_GT(player.checks, 100) << mix;
+        EXPECT_EQ(player.differences, 0) << mix;
+    }
 }
 
 SkatGameData OptionsOf(int mix, int skill) {
