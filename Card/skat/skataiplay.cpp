@@ -616,6 +616,34 @@ CardCode SkatAI::PlayDeclarer(const CardCode* legal, int count) const {
             if (!s.IsTrump(legal[i])) side[n++] = legal[i];
         return n ? Pick(side, n, cheap, false) : Pick(legal, count, strength, false);
     }
+    const CardCode lead = s.GetPlayedCard(s.GetLeader(0), 0);
+    const int led = GetSuit(lead);
+    const bool plainLead = !s.IsTrump(lead);
+    const bool follows = plainLead ? !s.IsTrump(legal[0]) && GetSuit(legal[0]) == led : s.IsTrump(legal[0]);
+    const bool announced = s.IsOpenAnnounced() || s.IsSchwarzAnnounced();
+    if (plainLead && follows) {
+        // In an announced grand the middle hand goes over at once.
+        if (inTrick == 1 && announced && s.GetContract() == SKATCT_GRAND) return Pick(legal, count, strength, true);
+        // An expert end hand keeps the ace back for the ten under a cheap trick.
+        if (inTrick == 2 && m_nSkill >= 3 && Has(ACEHIGH, led) && !Has(10, led) && !IsPlayedCard(MakeCard(10, led)) &&
+            TrickPointsSoFar() < 10 && TrickWinnerSoFar() != m_nSeat)
+            return Pick(legal, count, strength, false);
+    }
+    if (plainLead && !follows && inTrick == 1) {
+        // A cheap lead with no ace or ten of its suit left: a low card goes instead of a trump.
+        int top = 0;
+        for (int rank : skat_ai_play::kTrumpRanksDown) {
+            const CardCode card = MakeCard(rank, led);
+            if (!IsPlayedCard(card) || card == lead) {
+                top = SkatState::GetCardPoints(rank);
+                break;
+            }
+        }
+        const CardCode low = GetTheLowestCard();
+        if (SkatState::GetCardPoints(GetRank(lead)) < 10 && top < 10 && low != EMPTY_CARD && !s.IsTrump(low) &&
+            SkatState::GetCardPoints(GetRank(low)) < 10)
+            return low;
+    }
     CardCode winning[SKAT_HAND_SIZE];
     int n = 0;
     for (int i = 0; i < count; i++)

@@ -24,6 +24,8 @@ struct SkatSelfPlayResult {
     int steps = 0;
     int declarerWins = 0;  // suit, grand and Null hands the declarer won and made
     int declaredHands = 0;
+    int humanDialogs = 0;  // with a human South: the dialogs and cards it answered
+    int humanCards = 0;
     int64_t slowestStepNs = 0;  // with TimeSteps
     int scores[SKAT_NUM_PLAYERS] = {};
     std::vector<uint8_t> saved;  // with a save step: the saved game at that step
@@ -40,13 +42,15 @@ public:
     SkatSelfPlayResult PlayGame(int32_t seed, int saveStep = -1);
     // A game restored from saved bytes, with the generator seeded again, run on to its end.
     SkatSelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t seed);
+    // South a human whose dialogs and cards the random stand-in answers.
+    void SetHumanSouth(bool on) { m_bHumanSouth = on; }
     // Times each step of the flow for slowestStepNs.
     void TimeSteps(bool on) { m_bTimeSteps = on; }
 
     // SkatHooks.
     uint8_t* GetGameData() override { return m_block; }
-    bool IsPlayerHuman(int seat) override { return false; }
-    bool IsPlayerAI(int seat) override { return SkatState::IsSeat(seat); }
+    bool IsPlayerHuman(int seat) override { return m_bHumanSouth && seat == 0; }
+    bool IsPlayerAI(int seat) override { return SkatState::IsSeat(seat) && !IsPlayerHuman(seat); }
     void StartAnimation(int animation) override { m_nAnimation = animation; }
     void ShowDialog(int dialog) override { m_nDialog = dialog; }
     void CueAdvance(int ticks) override {}
@@ -54,6 +58,9 @@ public:
 private:
     SkatSelfPlayResult Run(int saveStep);
     void Check();
+    void AnswerDialog(int dialog);
+    void HumanDiscards(int seat);
+    void HumanPlays();
     void Fail(const std::string& what);
     void Mix(uint64_t value) { m_result.transcript = (m_result.transcript ^ value) * 1099511628211ull; }
 
@@ -67,6 +74,8 @@ private:
     bool m_bTimeSteps = false;
     bool m_bCounted = false;
     bool m_bStandIn = false;
+    bool m_bHumanSouth = false;
+    bool m_bHumanWaits = false;
     int m_nAnimation = -1;
     int m_nDialog = -1;
     SkatSelfPlayResult m_result;

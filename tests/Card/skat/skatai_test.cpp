@@ -539,16 +539,21 @@ SkatGameData OptionsOf(int mix, int skill) {
     return d;
 }
 
-void PlayAll(int gamesPerMix, int* wins = nullptr, int* declared = nullptr) {
+void PlayAll(int gamesPerMix, int* wins = nullptr, int* declared = nullptr, bool humanSouth = false) {
     for (int skill = 1; skill <= 3; skill++) {
         for (int mix = 0; mix < 24; mix++) {
             for (int game = 0; game < gamesPerMix; game++) {
                 const int32_t seed = 100000 * skill + 1000 * mix + game + 1;
                 SkatSelfPlay play(OptionsOf(mix, skill));
+                play.SetHumanSouth(humanSouth);
                 const SkatSelfPlayResult r = play.PlayGame(seed);
                 ASSERT_TRUE(r.finished)
                     << "skill " << skill << " mix " << mix << " seed " << seed << ": " << r.error;
                 if (wins) wins[skill] += r.declarerWins, declared[skill] += r.declaredHands;
+                if (humanSouth) {
+                    ASSERT_GT(r.humanDialogs, 0) << seed;
+                    ASSERT_GT(r.humanCards, 0) << seed;
+                }
             }
         }
     }
@@ -556,6 +561,7 @@ void PlayAll(int gamesPerMix, int* wins = nullptr, int* declared = nullptr) {
 
 TEST(SkatAISelfPlay, SeededGamesWithTheComputerPlayerAtEverySeat) {
     PlayAll(2);
+    PlayAll(1, nullptr, nullptr, true);
     SkatSelfPlay a(OptionsOf(5, 3)), b(OptionsOf(5, 3));
     EXPECT_EQ(a.PlayGame(77).transcript, b.PlayGame(77).transcript);
 }
@@ -566,6 +572,10 @@ TEST(SkatAISelfPlay, SlowThousandGamesForEachSkillAndMix) {
     ASSERT_GT(declared[1], 0);
     ASSERT_GT(declared[3], 0);
     EXPECT_GT(static_cast<double>(wins[3]) / declared[3], static_cast<double>(wins[1]) / declared[1]);
+}
+
+TEST(SkatAISelfPlay, SlowThousandGamesForEachSkillAndMixWithAStandInHuman) {
+    PlayAll(1000, nullptr, nullptr, true);
 }
 
 }  // namespace skatai_tests
