@@ -334,6 +334,23 @@ TEST(SkatAIPlay, RamschVoidThrowsADangerousSingletonAceAndTheMoonIsBlocked) {
     EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf("AH"));
 }
 
+TEST(SkatAIPlay, AnExpertDeclarerAtTheEndDucksACheapTrickWhileTheTenIsOut) {
+    const char* const hands[3] = {"JC JS AC 10C KC AS 9S 7D 8D 9D", "7S QS 8S 7C 8C 9C 7H 8H 9H QH",
+                                  "KS 10S JH JD QC AH 10H KH AD 10D"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SetUpPlay(state, 0, 0, SKATCT_CLUBS, hands, "KD QD");
+    ASSERT_TRUE(state.PlayCard(1, CardOf("7S")));
+    state.NoteVoidAfterPlay();
+    state.SetCurrentPlayer(2);
+    ASSERT_TRUE(state.PlayCard(2, CardOf("KS")));
+    state.NoteVoidAfterPlay();
+    state.SetCurrentPlayer(0);
+    SkatAI ai;
+    EXPECT_EQ(ai.ChooseCard(state, 0, 3), CardOf("9S"));
+    EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf("AS"));
+}
+
 // Plays one game with the seat's hidden cards dealt afresh at each decision and checks that
 // the decision does not change.
 TEST(SkatAISeatView, DecisionsDependOnlyOnWhatTheSeatSees) {
@@ -539,8 +556,11 @@ SkatGameData OptionsOf(int mix, int skill) {
     return d;
 }
 
-void PlayAll(int gamesPerMix, int* wins = nullptr, int* declared = nullptr, bool humanSouth = false) {
+// skill 0: every skill.
+void PlayAll(int gamesPerMix, int* wins = nullptr, int* declared = nullptr, bool humanSouth = false,
+             int onlySkill = 0) {
     for (int skill = 1; skill <= 3; skill++) {
+        if (onlySkill && skill != onlySkill) continue;
         for (int mix = 0; mix < 24; mix++) {
             for (int game = 0; game < gamesPerMix; game++) {
                 const int32_t seed = 100000 * skill + 1000 * mix + game + 1;
@@ -566,16 +586,30 @@ TEST(SkatAISelfPlay, SeededGamesWithTheComputerPlayerAtEverySeat) {
     EXPECT_EQ(a.PlayGame(77).transcript, b.PlayGame(77).transcript);
 }
 
-TEST(SkatAISelfPlay, SlowThousandGamesForEachSkillAndMix) {
+// A thousand games for each skill and mix, in runs of their own.
+TEST(SkatAISelfPlay, SlowThousandGamesOfPoorAndExpertPlayers) {
     int wins[4] = {}, declared[4] = {};
-    PlayAll(1000, wins, declared);
+    PlayAll(1000, wins, declared, false, 1);
+    PlayAll(1000, wins, declared, false, 3);
     ASSERT_GT(declared[1], 0);
     ASSERT_GT(declared[3], 0);
     EXPECT_GT(static_cast<double>(wins[3]) / declared[3], static_cast<double>(wins[1]) / declared[1]);
 }
 
-TEST(SkatAISelfPlay, SlowThousandGamesForEachSkillAndMixWithAStandInHuman) {
-    PlayAll(1000, nullptr, nullptr, true);
+TEST(SkatAISelfPlay, SlowThousandGamesOfMiddlePlayers) {
+    PlayAll(1000, nullptr, nullptr, false, 2);
+}
+
+TEST(SkatAISelfPlay, SlowThousandGamesWithAStandInHumanPoor) {
+    PlayAll(1000, nullptr, nullptr, true, 1);
+}
+
+TEST(SkatAISelfPlay, SlowThousandGamesWithAStandInHumanMiddle) {
+    PlayAll(1000, nullptr, nullptr, true, 2);
+}
+
+TEST(SkatAISelfPlay, SlowThousandGamesWithAStandInHumanExpert) {
+    PlayAll(1000, nullptr, nullptr, true, 3);
 }
 
 }  // namespace skatai_tests

@@ -180,8 +180,10 @@ bool StandInFor(const SkatGameData& d) {
     return d.m_nGameType != SKAT_GAMETYPE_POINTS;
 }
 
-void PlayMixes(int gamesPerMix) {
+// The mixes of one game length (0 six hands, 1 thirty-six hands, 2 to 500 points), or all.
+void PlayMixes(int gamesPerMix, int length = -1) {
     for (int mix = 0; mix < kMixes; mix++) {
+        if (length >= 0 && mix / 24 != length) continue;
         for (int game = 0; game < gamesPerMix; game++) {
             const int32_t seed = 1000 * mix + game + 1;
             SkatSelfPlay play(OptionsOf(mix), StandInFor(OptionsOf(mix)));
@@ -222,8 +224,17 @@ TEST(SkatSelfPlayTest, AGameSavedPartWayAndRestoredPlaysOnTheSame) {
     }
 }
 
-TEST(SkatSelfPlayTest, SlowThousandGamesForEachMixOfOptions) {
-    PlayMixes(1000);
+// A thousand games for each mix, in three runs of their own.
+TEST(SkatSelfPlayTest, SlowThousandGamesForEachMixOfSixHands) {
+    PlayMixes(1000, 0);
+}
+
+TEST(SkatSelfPlayTest, SlowThousandGamesForEachMixOfThirtySixHands) {
+    PlayMixes(1000, 1);
+}
+
+TEST(SkatSelfPlayTest, SlowThousandGamesForEachMixToFiveHundredPoints) {
+    PlayMixes(1000, 2);
 }
 
 }  // namespace skatgame_tests
