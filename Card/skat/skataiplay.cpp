@@ -623,10 +623,11 @@ CardCode SkatAI::PlayDeclarer(const CardCode* legal, int count) const {
     const bool announced = s.IsOpenAnnounced() || s.IsSchwarzAnnounced();
     if (plainLead && follows) {
         // In an announced grand the middle hand goes over at once.
-        if (inTrick == 1 && announced && s.GetContract() == SKATCT_GRAND) return Pick(legal, count, strength, true);
+        if (inTrick == 1 && announced && s.GetContract() == SKATCT_GRAND)
+            return Pick(legal, count, strength, true);
         // An expert end hand keeps the ace back for the ten under a cheap trick.
-        if (inTrick == 2 && m_nSkill >= 3 && Has(ACEHIGH, led) && !Has(10, led) && !IsPlayedCard(MakeCard(10, led)) &&
-            TrickPointsSoFar() < 10 && TrickWinnerSoFar() != m_nSeat)
+        if (inTrick == 2 && m_nSkill >= 3 && Has(ACEHIGH, led) && !Has(10, led) &&
+            !IsPlayedCard(MakeCard(10, led)) && TrickPointsSoFar() < 10 && TrickWinnerSoFar() != m_nSeat)
             return Pick(legal, count, strength, false);
     }
     if (plainLead && !follows && inTrick == 1) {
@@ -640,8 +641,8 @@ CardCode SkatAI::PlayDeclarer(const CardCode* legal, int count) const {
             }
         }
         const CardCode low = GetTheLowestCard();
-        if (SkatState::GetCardPoints(GetRank(lead)) < 10 && top < 10 && low != EMPTY_CARD && !s.IsTrump(low) &&
-            SkatState::GetCardPoints(GetRank(low)) < 10)
+        if (SkatState::GetCardPoints(GetRank(lead)) < 10 && top < 10 && low != EMPTY_CARD &&
+            !s.IsTrump(low) && SkatState::GetCardPoints(GetRank(low)) < 10)
             return low;
     }
     CardCode winning[SKAT_HAND_SIZE];
