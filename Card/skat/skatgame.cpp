@@ -30,12 +30,22 @@ void DealFromDeck(SkatState& s) {
     dealRound(3);
 }
 
+// The card tutorial panel's topics.
+const CardTutorialTopic kSkatTutorialTopics[] = {
+    {"SID_TUTORIAL_SUMMARY", "SID_SKAT_TUTORIAL_SUMMARY", 600, -1},
+    {"SID_TUTORIAL_HOWTOPLAY", "SID_SKAT_TUTORIAL_HOWTOPLAY", 600, -1},
+    {"SID_TUTORIAL_RULES", "SID_SKAT_TUTORIAL_RULES", 600, -1},
+    {"SID_TUTORIAL_OPTIONS", "SID_SKAT_TUTORIAL_OPTIONS", 600, -1},
+};
+
 }  // namespace skat_game
 
 SkatGame::SkatGame(SkatState& state, SkatHooks& hooks, SkatPlayer& player)
     : m_state(state), m_hooks(hooks), m_player(player) {}
 
 void SkatGame::Init() {
+    m_bForceRamsch = m_bForceRamschTie = m_bForceRamschGrandBid = false;
+    m_hooks.SetTutorialContent("SID_SKAT_SKAT", skat_game::kSkatTutorialTopics);
     m_bForceRamsch = m_hooks.GetSettingBool("SkatForceRamsch");
     m_bForceRamschTie = m_hooks.GetSettingBool("SkatForceRamschTie");
     m_bForceRamschGrandBid = m_hooks.GetSettingBool("SkatForceRamschGrandBid");
