@@ -184,6 +184,8 @@ bool StandInFor(const SkatGameData& d) {
 void PlayMixes(int gamesPerMix, int length = -1) {
     for (int mix = 0; mix < kMixes; mix++) {
         if (length >= 0 && mix / 24 != length) continue;
+        // Points games play without Ramsch: their mixes differ only in every third.
+        if (mix / 24 == 2 && mix % 3 != 0) continue;
         for (int game = 0; game < gamesPerMix; game++) {
             const int32_t seed = 1000 * mix + game + 1;
             SkatSelfPlay play(OptionsOf(mix), StandInFor(OptionsOf(mix)));
