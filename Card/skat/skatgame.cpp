@@ -1,6 +1,14 @@
 #include "Card/skat/skatgame.h"
 
+#include <string>
+
+#include "Card/carddebugdeal.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/platform.h"
+#include "kivlib/platform/textformat.h"
+#include "kivlib/stringlookup.h"
+#include "shell/card/cardset.h"
 
 namespace skat_game {
 
@@ -22,15 +30,26 @@ void DealFromDeck(SkatState& s) {
     dealRound(3);
 }
 
+// The card tutorial panel's topics.
+const CardTutorialTopic kSkatTutorialTopics[] = {
+    {"SID_TUTORIAL_SUMMARY", "SID_SKAT_TUTORIAL_SUMMARY", 600, -1},
+    {"SID_TUTORIAL_HOWTOPLAY", "SID_SKAT_TUTORIAL_HOWTOPLAY", 600, -1},
+    {"SID_TUTORIAL_RULES", "SID_SKAT_TUTORIAL_RULES", 600, -1},
+    {"SID_TUTORIAL_OPTIONS", "SID_SKAT_TUTORIAL_OPTIONS", 600, -1},
+};
+
 }  // namespace skat_game
 
 SkatGame::SkatGame(SkatState& state, SkatHooks& hooks, SkatPlayer& player)
     : m_state(state), m_hooks(hooks), m_player(player) {}
 
 void SkatGame::Init() {
+    m_bForceRamsch = m_bForceRamschTie = m_bForceRamschGrandBid = false;
+    m_hooks.SetTutorialContent("SID_SKAT_SKAT", skat_game::kSkatTutorialTopics);
     m_bForceRamsch = m_hooks.GetSettingBool("SkatForceRamsch");
     m_bForceRamschTie = m_hooks.GetSettingBool("SkatForceRamschTie");
     m_bForceRamschGrandBid = m_hooks.GetSettingBool("SkatForceRamschGrandBid");
+    m_state.SetForceRamschTie(m_bForceRamschTie);
 }
 
 void SkatGame::StartGame() {
@@ -108,6 +127,7 @@ void SkatGame::Advance() {
             if (!m_bGameOverHandled) {
                 m_bGameOverHandled = true;
                 m_state.RecordGameStatistics();
+                AwardRewards(1);
                 m_hooks.StartAnimation(SKAT_ANIM_END_GAME);
             } else {
                 m_hooks.ShowDialog(SKAT_DIALOG_SCORE);
@@ -141,6 +161,10 @@ void SkatGame::FinishAnimation(int animation) {
                 m_state.SetGameStage(SKAT_GS_SCORING);
                 m_bScorePending = true;
             }
+            SayTrickReaction();
+            break;
+        case SKAT_ANIM_END_GAME:
+            SayEvent(SKAT_LE_GAME_OVER, -1);
             break;
         case SKAT_ANIM_FINISH_EARLY:
             // The cards have flown to the claimer's pile: the hands are empty.
@@ -157,6 +181,7 @@ void SkatGame::FinishAnimation(int animation) {
 
 void SkatGame::DealCards() {
     skat_game::DealFromDeck(m_state);
+    ApplyPresetDeal();
     m_state.RecordOriginalHands();
     m_state.SetGameStage(SKAT_GS_AUCTION_FM);
     m_state.SetCurrentPlayer((m_state.GetForehand() + 1) % SKAT_NUM_PLAYERS);
@@ -318,7 +343,10 @@ void SkatGame::StepExchangeSkat() {
         return;
     }
     const bool hand = m_player.WantsHandGame(m_state, seat);
-    if (!ramsch) m_state.SetHandGame(hand);
+    if (!ramsch) {
+        m_state.SetHandGame(hand);
+        if (hand) SayEvent(SKAT_LE_HAND, seat);
+    }
     if (!hand) {
         const int taker = ramsch ? seat : m_state.GetDeclarer();
         if (ramsch) {
@@ -333,6 +361,7 @@ void SkatGame::StepExchangeSkat() {
             m_player.ChooseSkatDiscards(m_state, taker, &first, &second);
             put = first != second && m_state.HasCardCode(taker, first, false) &&
                   m_state.HasCardCode(taker, second, false) && m_state.Discard(taker, first, second);
+            if (!put) m_nDiscardRetries++;
         }
         if (!put) {
             Assert("skatState->Discard(p, card1, card2)", "skatgame", __LINE__);
@@ -383,9 +412,11 @@ void SkatGame::DeclareContract() {
         m_state.SetRamschStage(RAMSCH_GS_PLAYING);
     else
         m_state.SetGameStage(SKAT_GS_PLAYING);
+    SayEvent(SKAT_LE_DECLARE, m_state.GetDeclarer());
     if (m_state.GetAnnouncements() != SKATA_NONE) {
         m_hooks.PlaySound(993118000, 5);
         if (m_state.IsOpenAnnounced()) m_bRevealOpenHand = true;
+        SayEvent(SKAT_LE_ANNOUNCE, m_state.GetDeclarer());
     }
 }
 
@@ -412,15 +443,21 @@ void SkatGame::StepPlaying() {
         return;
     }
     if (m_state.IsCurrentPlayerHuman()) return;
-    bool kontra = false;
-    if (m_state.CanKontraNow(true) && m_player.WantsKontra(m_state, seat)) {
-        kontra = true;
-        m_state.ApplyMultiplier(2);
-        m_state.SetKontraTrick(seat, -1);
+    // Kontra or Re is decided before the card.
+    const int skill = CardPlaySkill(seat);
+    if (m_state.CanKontraNow(true)) {
+        const bool says = seat == m_state.GetDeclarer()
+                              ? m_player.WantsRe(m_state, seat, m_state.GetSkillLevel())
+                              : m_player.WantsKontra(m_state, seat, skill);
+        if (says) {
+            m_state.ApplyMultiplier(2);
+            m_state.SetKontraTrick(seat, -1);
+            SayEvent(SKAT_LE_KONTRA, seat);
+        }
     }
-    (void)kontra;
-    const CardCode card = m_player.ChooseCard(m_state, seat, CardPlaySkill(seat));
+    const CardCode card = m_player.ChooseCard(m_state, seat, skill);
     if (!m_state.PlayCard(seat, card)) {
+        m_nRefusedCards++;
         Assert("skatState->PlayCard(p, card)", "skatgame", __LINE__);
         return;
     }
@@ -457,6 +494,7 @@ void SkatGame::StepScoring() {
     if (m_bScorePending) m_state.ScoreHand(true, nullptr);
     if (m_state.IsGameOver()) {
         m_state.RecordHandStatistics();
+        AwardRewards(0);
         m_state.SetGameStage(SKAT_GS_GAME_OVER);
         m_bScorePending = false;
         m_bGameOverHandled = false;
@@ -467,6 +505,7 @@ void SkatGame::StepScoring() {
         SayEvent(SKAT_LE_HAND_OVER, -1);
         m_bScorePending = false;
         m_state.RecordHandStatistics();
+        AwardRewards(0);
         m_hooks.CueAdvance(0);
         return;
     }
@@ -516,6 +555,7 @@ void SkatGame::SayEvent(int situation, int seat) {
     if (seat < 0) seat = m_state.GetCurrentPlayer();
     int specific = -1;
     int general = -1;
+    float chance = 0;
     const bool speaks = SkatState::IsSeat(seat) && m_state.IsSpeakingSeat(seat);
     switch (situation) {
         case SKAT_LE_BID:
@@ -529,12 +569,246 @@ void SkatGame::SayEvent(int situation, int seat) {
             if (speaks) specific = 4123;
             break;
         case SKAT_LE_PASS:
-            if (speaks) general = 1084;
+            if (speaks) general = 1084, chance = 1;
             break;
+        case SKAT_LE_HAND:
+            if (speaks && m_state.IsHandGame()) specific = 4129;
+            break;
+        case SKAT_LE_DECLARE:
+            if (!speaks) break;
+            if (m_state.GetContract() == SKATCT_NULL) {
+                specific = 4128;
+            } else if (m_state.GetContract() == SKATCT_GRAND) {
+                specific = 4127;
+            } else if (InRange(m_state.GetContract(), SKATCT_CLUBS, SKATCT_DIAMONDS)) {
+                constexpr int kSuitLines[] = {1052, 1121, 1067, 1055};
+                general = kSuitLines[m_state.GetContract() - SKATCT_CLUBS], chance = 1;
+            }
+            break;
+        case SKAT_LE_ANNOUNCE:
+            if (!speaks) break;
+            specific = m_state.IsOpenAnnounced() ? 4124 : m_state.IsSchwarzAnnounced() ? 4126 : 4125;
+            break;
+        case SKAT_LE_KONTRA:
+            if (!speaks) break;
+            if (m_hooks.IsSpeechOrSoundOn()) {
+                const int multiplier = m_state.GetMultiplier();
+                if (multiplier == 2)
+                    specific = 4130;
+                else if (multiplier == 4)
+                    specific = 4131;
+                else
+                    Assert("false", "skatgame", __LINE__);
+            } else {
+                const std::string text =
+                    FormatText(GetString("SID_SKAT_PLAYERSAYSKONTRA_FORMAT"),
+                               {m_hooks.GetPlayerName(seat),
+                                GetString(m_state.GetMultiplier() > 2 ? "SID_SKAT_RE" : "SID_SKAT_KONTRA")});
+                m_hooks.ShowMessageBox(text.c_str(), GetString("SID_SKAT_ANNOUNCEMENTS"), plat::MB_OK);
+            }
+            break;
+        case SKAT_LE_TRICK:
+            SayTrickReaction();
+            return;
+        case SKAT_LE_HAND_OVER:
+            SayHandOver();
+            return;
+        case SKAT_LE_GAME_OVER:
+            if (m_state.IsGameOver()) {
+                const int winner = m_state.GetGameWinner();
+                if (winner >= 0 && m_hooks.IsPlayerHuman(winner)) {
+                    const int other = m_hooks.GetRandomAIPlayer();
+                    if (other >= 0) m_hooks.SaySituation(other, -1, 1025, 1, 1);
+                } else if (winner >= 0) {
+                    m_hooks.SaySituation(winner, -1, 1027, 1, 1);
+                }
+            }
+            return;
         default:
             break;
     }
-    if (specific >= 0 || general >= 0) m_hooks.SaySituation(seat, specific, general);
+    if (specific >= 0 || general >= 0) m_hooks.SaySituation(seat, specific, general, chance, 1);
+}
+
+// After a trick of 16 points or more.
+void SkatGame::SayTrickReaction() {
+    const int trick = m_state.GetTrickNumber() - 1;
+    if (trick < 1 || trick > SKAT_NUM_TRICKS) return;
+    const int points = m_state.GetTrickPoints(trick);
+    if (points < 16) return;
+    const int winner = m_state.GetTrickWinner(trick);
+    if (!SkatState::IsSeat(winner)) return;
+    const int contract = m_state.GetContract();
+    const bool badToWin = contract == SKATCT_NULL || contract == SKATCT_RAMSCH;
+    if (!m_hooks.IsPlayerHuman(winner)) {
+        const int line = badToWin ? (points >= 25 ? 1025 : 1026) : (points >= 25 ? 1027 : 1028);
+        m_hooks.SaySituation(winner, -1, line, 1, 0.75f);
+        return;
+    }
+    const int other = m_hooks.GetRandomAIPlayer();
+    if (other < 0) return;
+    const int declarer = m_state.GetDeclarer();
+    if (winner == declarer || other == declarer || contract == SKATCT_RAMSCH) {
+        if (!badToWin) m_hooks.SaySituation(other, -1, 1064, 1, 0.75f);
+    } else {
+        m_hooks.SaySituation(other, -1, 1063, 1, 0.75f);
+    }
+}
+
+void SkatGame::SayHandOver() {
+    if (m_state.GetConcedingPlayer() >= 0 || !m_state.IsHandOver()) return;
+    int subject = -1;
+    bool win = false, close = false, decisive = false;
+    if (m_state.GetContract() == SKATCT_RAMSCH) {
+        if (m_state.IsDurchmarsch()) {
+            subject = m_state.GetDurchmarschPlayer();
+            win = decisive = true;
+        } else {
+            int seats[SKAT_NUM_PLAYERS];
+            bool low = false, high = false;
+            if (m_state.GetRamschTopScorers(seats, &low, &high) != 1) return;
+            subject = seats[0];
+            close = low;
+            decisive = high;
+        }
+    } else {
+        subject = m_state.GetDeclarer();
+        win = m_state.DidDeclarerWin(&close, &decisive) && m_state.DidDeclarerMakeBid();
+    }
+    if (!SkatState::IsSeat(subject)) return;
+    if (!m_hooks.IsPlayerHuman(subject)) {
+        const int line = win ? (close      ? 1119
+                                : decisive ? 1027
+                                           : 1028)
+                             : (close      ? 1118
+                                : decisive ? 1025
+                                           : 1026);
+        m_hooks.SaySituation(subject, -1, line, 1, 0.75f);
+        return;
+    }
+    int other = m_hooks.GetRandomAIPlayer();
+    if (other < 0) return;
+    if (m_state.GetContract() == SKATCT_RAMSCH) {
+        // The first computer seat from there on that did not take the last trick.
+        const int last = m_state.GetTrickWinner(SKAT_NUM_TRICKS);
+        int found = -1;
+        for (int i = 0; i < SKAT_NUM_PLAYERS && found < 0; i++) {
+            const int seat = (other + i) % SKAT_NUM_PLAYERS;
+            if (!m_hooks.IsPlayerHuman(seat) && seat != last) found = seat;
+        }
+        if (found < 0) return;
+        other = found;
+    }
+    m_hooks.SaySituation(other, -1, win ? 1064 : decisive ? 1027 : 1028, 1, 0.75f);
+}
+
+void SkatGame::ApplyPresetDeal() {
+    const CardDebugDeal deal("Skat");
+    if (!deal.HasSettings()) return;
+    // The three hands and the skat, ten slots each, so a named card can come out of the skat.
+    CardCode skat[SKAT_HAND_SIZE] = {};
+    m_state.GetSkat(&skat[0], &skat[1]);
+    CardCode* hands[SKAT_NUM_PLAYERS + 1];
+    for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) hands[seat] = m_state.GetPlayerHand(seat);
+    hands[SKAT_NUM_PLAYERS] = skat;
+    CardSet placed;
+    for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++)
+        CardDebugDeal::PlaceNamedCards(deal.ReadHand(SkatState::MapIndex2(seat)), hands, SKAT_NUM_PLAYERS + 1,
+                                       SKAT_HAND_SIZE, seat, 0, placed);
+    CardDebugDeal::PlaceNamedCards(deal.ReadText(deal.GetKey("Skat")), hands, SKAT_NUM_PLAYERS + 1,
+                                   SKAT_HAND_SIZE, SKAT_NUM_PLAYERS, 0, placed);
+    m_state.SetSkat(skat[0], skat[1]);
+    m_state.SetDealer(deal.ReadDealer(m_state.GetDealer(), SKAT_NUM_PLAYERS));
+
+    CardDebugDeal::LogTitle();
+    for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++)
+        deal.LogHand(SkatState::MapIndex2(seat), m_state.GetPlayerHand(seat), SKAT_HAND_SIZE);
+    deal.LogCards(deal.GetKey("Skat"), skat, SKAT_SKAT_SIZE);
+    for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++)
+        DebugLog("   Player %d score: %d\n", seat, m_state.GetPlayerScore(seat));
+    deal.LogDealer(m_state.GetDealer());
+    DebugLog("\n");
+}
+
+void SkatGame::AwardRewards(int kind) {
+    if (!m_hooks.AreRewardsEnabled() || m_hooks.IsTutorialRunning() || m_hooks.IsSaveBlocked()) return;
+    for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) {
+        if (m_hooks.IsPlayerAI(seat)) continue;
+        if (kind == 1) {
+            if (m_state.IsGameOver() && m_state.GetGameWinner() == seat) m_hooks.AwardReward(seat, 171);
+        } else if (m_state.IsHandOver()) {
+            AwardHandRewards(seat);
+        }
+    }
+}
+
+void SkatGame::AwardHandRewards(int seat) {
+    auto award = [&](int id) { m_hooks.AwardReward(seat, id); };
+    const SkatState& s = m_state;
+    if (s.GetContract() == SKATCT_RAMSCH) {
+        if (s.IsDurchmarsch() && s.GetDurchmarschPlayer() == seat) {
+            award(185);
+        } else if (s.GetRamschLoser() != seat) {
+            award(184);
+            if (s.IsVirgin(seat)) award(186);
+        }
+        return;
+    }
+    const bool resigned = s.DidDeclarerResign();
+    const bool won = !resigned && s.DidDeclarerWin(nullptr, nullptr) && s.DidDeclarerMakeBid();
+    const bool kontraAllowed = s.GetAllowKontra();
+    auto kontraRewards = [&]() {
+        if (!kontraAllowed) return;
+        if (s.GetMultiplier() > 2)
+            award(189);
+        else if (s.GetMultiplier() > 1)
+            award(190);
+    };
+    const int declarerPoints = s.GetPilePoints(SKAT_DECLARER_PILE, true);
+    if (seat == s.GetDeclarer()) {
+        if (won) {
+            const int contract = s.GetContract();
+            if (s.IsHandGame()) award(172);
+            if (contract != SKATCT_NULL && s.GetNumMatadors(seat, contract, true) > 3 &&
+                s.IsPlayingWithout(seat, true))
+                award(173);
+            if (contract == SKATCT_NULL) {
+                award(s.IsHandGame() ? (s.IsOpenAnnounced() ? 182 : 180) : (s.IsOpenAnnounced() ? 181 : 179));
+            } else {
+                const bool schwarzTaken = s.GetPileCardCount(SKAT_OPPONENT_PILE) == 0;
+                if (s.IsOpenAnnounced()) {
+                    award(178);
+                } else if (s.IsSchwarzAnnounced()) {
+                    award(174);
+                } else if (s.IsSchneiderAnnounced()) {
+                    award(176);
+                    if (schwarzTaken) award(175);
+                } else if (schwarzTaken) {
+                    award(175);
+                } else if (declarerPoints > 89) {
+                    award(177);
+                }
+                if (contract == SKATCT_GRAND) award(183);
+                if (!s.IsOpenAnnounced() && !s.IsSchwarzAnnounced()) {
+                    if (s.IsSchneiderAnnounced() && declarerPoints == 90)
+                        award(192);
+                    else if (declarerPoints == 61)
+                        award(191);
+                }
+            }
+            if (s.GetBid() > 99)
+                award(188);
+            else if (s.GetBid() > 49)
+                award(187);
+            kontraRewards();
+        }
+        CardCode first = EMPTY_CARD, second = EMPTY_CARD;
+        s.GetOriginalSkat(&first, &second);
+        if (first != EMPTY_CARD && GetRank(first) == JACK && GetRank(second) == JACK) award(195);
+    } else if (!won) {
+        award(declarerPoints == 60 ? 194 : 193);
+        kontraRewards();
+    }
 }
 
 void SkatGame::FinishSchieberamschExchange() {

@@ -39,6 +39,10 @@ public:
     void SayKontra();
     void PassTurn(bool advance);
     void SayEvent(int situation, int seat);
+    // The debugging deal of the settings keys, after the cards are dealt.
+    void ApplyPresetDeal();
+    // Reward triggers: kind 0 after a hand, 1 after the game.
+    void AwardRewards(int kind);
 
     // The saved-game block: the twelve records.
     bool SaveState(uint8_t* block, size_t size) const { return m_state.WriteSavedGame(block, size); }
@@ -48,6 +52,9 @@ public:
     static int GetBidLine(int bid);
 
     bool IsScorePending() const { return m_bScorePending; }
+    // Computer discards the state refused, and computer cards it refused, since the start.
+    int GetDiscardRetries() const { return m_nDiscardRetries; }
+    int GetRefusedCards() const { return m_nRefusedCards; }
     bool IsGameOverHandled() const { return m_bGameOverHandled; }
     void SetForceRamsch(bool on) { m_bForceRamsch = on; }
 
@@ -62,6 +69,9 @@ private:
     void PutAwayLowestCards(int seat);
     int CardPlaySkill(int seat) const;
     int Pace() const { return m_hooks.GetPaceSetting(0); }
+    void SayTrickReaction();
+    void SayHandOver();
+    void AwardHandRewards(int seat);
 
     SkatState& m_state;
     SkatHooks& m_hooks;
@@ -74,4 +84,6 @@ private:
     bool m_bRevealOpenHand = false;
     bool m_bScorePending = false;
     bool m_bRamschEffectPending = false;
+    int m_nDiscardRetries = 0;
+    int m_nRefusedCards = 0;
 };

@@ -34,8 +34,11 @@ public:
     virtual void ShowDialog(int dialog) {}
     // A Yes/No question to the human; true for Yes.
     virtual bool AskYesNo(const char* textKey) { return false; }
-    // A seat's character says the line of a situation; -1 for no line.
-    virtual void SaySituation(int seat, int specific, int general) {}
+    // A seat's character says the line of a situation; -1 for no line. chance and importance
+    // as in a LineRequest.
+    virtual void SaySituation(int seat, int specific, int general, float chance, float importance) {}
+    // Character speech or game sounds are on: Kontra is said, not shown.
+    virtual bool IsSpeechOrSoundOn() { return true; }
     // A settings switch of the debugging keys.
     virtual bool GetSettingBool(const char* key) { return false; }
     // Ends a replay after `ticks`.

@@ -20,7 +20,9 @@ public:
     virtual int ChooseContract(const SkatState& s, int seat) = 0;
     virtual int ChooseAnnouncement(const SkatState& s, int seat) = 0;
     virtual bool WantsToResign(const SkatState& s, int seat) = 0;
-    virtual bool WantsKontra(const SkatState& s, int seat) = 0;
+    virtual bool WantsKontra(const SkatState& s, int seat, int skill) = 0;
+    // The declarer's answer to a Kontra.
+    virtual bool WantsRe(const SkatState& s, int seat, int skill) = 0;
     virtual CardCode ChooseCard(const SkatState& s, int seat, int skill) = 0;
 };
 
@@ -35,7 +37,8 @@ public:
     int ChooseContract(const SkatState& s, int seat) override;
     int ChooseAnnouncement(const SkatState& s, int seat) override;
     bool WantsToResign(const SkatState& s, int seat) override { return false; }
-    bool WantsKontra(const SkatState& s, int seat) override;
+    bool WantsKontra(const SkatState& s, int seat, int skill) override;
+    bool WantsRe(const SkatState& s, int seat, int skill) override { return WantsKontra(s, seat, skill); }
     CardCode ChooseCard(const SkatState& s, int seat, int skill) override;
 
 private:

@@ -39,7 +39,7 @@ int SkatRandomPlayer::ChooseAnnouncement(const SkatState& s, int seat) {
     return kChoices[Draw(5)];
 }
 
-bool SkatRandomPlayer::WantsKontra(const SkatState& s, int seat) {
+bool SkatRandomPlayer::WantsKontra(const SkatState& s, int seat, int skill) {
     return Draw(4) == 0;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Card/skat/skatai.h"
 #include "Card/skat/skatgame.h"
 #include "Card/skat/skatgamedata.h"
 #include "Card/skat/skathooks.h"
@@ -21,6 +22,11 @@ struct SkatSelfPlayResult {
     int hands = 0;
     int playedHands = 0;
     int steps = 0;
+    int declarerWins = 0;  // suit, grand and Null hands the declarer won and made
+    int declaredHands = 0;
+    int humanDialogs = 0;  // with a human South: the dialogs and cards it answered
+    int humanCards = 0;
+    int64_t slowestStepNs = 0;  // with TimeSteps
     int scores[SKAT_NUM_PLAYERS] = {};
     std::vector<uint8_t> saved;  // with a save step: the saved game at that step
     std::vector<uint8_t> final;  // the saved game at the end
@@ -28,18 +34,23 @@ struct SkatSelfPlayResult {
 
 class SkatSelfPlay : public SkatHooks {
 public:
-    explicit SkatSelfPlay(const SkatGameData& options);
+    // The computer player at every seat, or with standIn the seeded random stand-in.
+    explicit SkatSelfPlay(const SkatGameData& options, bool standIn = false);
 
     // One game from the seed; with saveStep >= 0 the game is saved at the first step from then
     // on that lies between two tricks of a hand, and the generator reseeded with saveStep + 1.
     SkatSelfPlayResult PlayGame(int32_t seed, int saveStep = -1);
     // A game restored from saved bytes, with the generator seeded again, run on to its end.
     SkatSelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t seed);
+    // South a human whose dialogs and cards the random stand-in answers.
+    void SetHumanSouth(bool on) { m_bHumanSouth = on; }
+    // Times each step of the flow for slowestStepNs.
+    void TimeSteps(bool on) { m_bTimeSteps = on; }
 
     // SkatHooks.
     uint8_t* GetGameData() override { return m_block; }
-    bool IsPlayerHuman(int seat) override { return false; }
-    bool IsPlayerAI(int seat) override { return SkatState::IsSeat(seat); }
+    bool IsPlayerHuman(int seat) override { return m_bHumanSouth && seat == 0; }
+    bool IsPlayerAI(int seat) override { return SkatState::IsSeat(seat) && !IsPlayerHuman(seat); }
     void StartAnimation(int animation) override { m_nAnimation = animation; }
     void ShowDialog(int dialog) override { m_nDialog = dialog; }
     void CueAdvance(int ticks) override {}
@@ -47,14 +58,24 @@ public:
 private:
     SkatSelfPlayResult Run(int saveStep);
     void Check();
+    void AnswerDialog(int dialog);
+    void HumanDiscards(int seat);
+    void HumanPlays();
     void Fail(const std::string& what);
     void Mix(uint64_t value) { m_result.transcript = (m_result.transcript ^ value) * 1099511628211ull; }
 
     uint8_t m_block[SKAT_GAME_DATA_SIZE] = {};
     Random m_random{1};
     SkatState m_state{this};
-    SkatRandomPlayer m_player{m_random};
+    SkatRandomPlayer m_standIn{m_random};
+    SkatAI m_ai;
+    SkatPlayer& m_player;
     SkatGame m_game{m_state, *this, m_player};
+    bool m_bTimeSteps = false;
+    bool m_bCounted = false;
+    bool m_bStandIn = false;
+    bool m_bHumanSouth = false;
+    bool m_bHumanWaits = false;
     int m_nAnimation = -1;
     int m_nDialog = -1;
     SkatSelfPlayResult m_result;

@@ -26,6 +26,10 @@ constexpr size_t SKAT_RECORD_SIZE = 552;
 // A saved game: the live record, the deal snapshot and the ten trick snapshots.
 constexpr int SKAT_SAVED_RECORDS = 12;
 constexpr size_t SKAT_SAVED_GAME_SIZE = SKAT_SAVED_RECORDS * SKAT_RECORD_SIZE;
+// The result lines of a scored hand.
+constexpr int SKAT_RESULT_LINES = 15;
+constexpr int SKAT_TEXT_SIZE = 256;
+using SkatResultLines = char[SKAT_RESULT_LINES][SKAT_TEXT_SIZE];
 
 enum SkatGameStage {
     SKAT_GS_DEAL_CARDS = 0,
@@ -387,6 +391,14 @@ public:
     int GetGameValue() const;
     bool DidDeclarerWin(bool* outClose, bool* outDecisive) const;
     bool DidDeclarerMakeBid() const;
+    // The same with their texts; each text buffer (SKAT_TEXT_SIZE) may be null. humanName,
+    // when given, names a human declarer.
+    int GetGameValue(char* text) const;
+    bool DidDeclarerWin(char* text, char* text2, bool* outClose, bool* outDecisive,
+                        const char* humanName) const;
+    bool DidDeclarerMakeBid(char* text, char* text2, const char* humanName) const;
+    void GetContractText(char* buffer, bool longForm) const;
+    static const char* GetContractName(int contract);
     int GetHandScore(bool won, bool madeBid) const;
     void ChooseCheapestContract();
     bool GetSkatSpoiledMatadors() const { return m_live.m_bSkatSpoiledMatadors != 0; }
@@ -411,9 +423,16 @@ public:
     int GetSkatPassMultiplier() const { return 1 << GetRamschNumSkatPasses(); }
     // The signed score of the Ramsch top scorers.
     int GetRamschScore() const;
+    void FormatRamschPlayerLine(int seat, char* buffer, const char* humanName) const;
+    // The two result lines; the signed score.
+    int FormatRamschResult(char* buffer, char* buffer2, const char* humanName) const;
+    // The debugging switch: every seat counts 40 card points in Ramsch.
+    void SetForceRamschTie(bool on) { m_bForceRamschTie = on; }
 
     // Scoring and game length. values: the three score changes; apply adds them.
     void ScoreHand(bool apply, int values[SKAT_NUM_PLAYERS]);
+    // With the result lines (all cleared first; humanName required with them).
+    void ScoreHand(bool apply, SkatResultLines* lines, int values[SKAT_NUM_PLAYERS], const char* humanName);
     bool IsGameOver() const;
     int GetGameWinner() const;
     void RecordHandStatistics();
@@ -465,6 +484,8 @@ private:
     bool IsReplaying() const { return Host().IsSaveBlocked(); }
     void TakeTrickSnapshot(int trick);
     int TrickPileOf(int trick) const;
+    const char* NameOf(int seat, const char* humanName) const;
+    void FormatScoreLines(SkatResultLines& lines, const char* humanName) const;
 
     CardGameHost* m_pHost = nullptr;
     Random* m_pRandom = nullptr;
@@ -472,4 +493,5 @@ private:
     SkatStateRecord m_deal;
     SkatStateRecord m_tricks[SKAT_NUM_TRICKS];
     SkatStateRecord m_backup;
+    bool m_bForceRamschTie = false;
 };

@@ -277,8 +277,9 @@ int SkatState::GetRamschTopScorers(int* seats, bool* outLow, bool* outHigh) cons
     int values[SKAT_NUM_PLAYERS];
     int top = -1;
     for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) {
-        values[seat] = GetPointsTakenBy(seat, false);
-        if (toLastTrick && m_live.m_trickWinner[SKAT_NUM_TRICKS - 1] == seat) values[seat] += GetSkatPoints();
+        values[seat] = m_bForceRamschTie ? 40 : GetPointsTakenBy(seat, false);
+        if (!m_bForceRamschTie && toLastTrick && m_live.m_trickWinner[SKAT_NUM_TRICKS - 1] == seat)
+            values[seat] += GetSkatPoints();
         if (values[seat] > top) top = values[seat];
     }
     int count = 0;
@@ -331,6 +332,7 @@ int SkatState::GetRamschSkatReceiver() const {
 int SkatState::GetRamschLoserPoints() const {
     int seats[SKAT_NUM_PLAYERS];
     if (GetRamschTopScorers(seats, nullptr, nullptr) < 1) return 0;
+    if (m_bForceRamschTie) return 40;
     const int seat = seats[0];
     int points = GetPointsTakenBy(seat, false);
     if (!GetSkatToLastTrick() || m_live.m_trickWinner[SKAT_NUM_TRICKS - 1] == seat) points += GetSkatPoints();
@@ -355,6 +357,15 @@ int SkatState::GetRamschScore() const {
 // Scoring and game length.
 
 void SkatState::ScoreHand(bool apply, int values[SKAT_NUM_PLAYERS]) {
+    ScoreHand(apply, nullptr, values, nullptr);
+}
+
+void SkatState::ScoreHand(bool apply, SkatResultLines* lines, int values[SKAT_NUM_PLAYERS],
+                          const char* humanName) {
+    if (lines) {
+        for (char* line : *lines) line[0] = 0;
+        if (!humanName) Assert("humanName", "skatstate", __LINE__);
+    }
     int changes[SKAT_NUM_PLAYERS] = {};
     if (values)
         for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) values[seat] = 0;
@@ -377,6 +388,7 @@ void SkatState::ScoreHand(bool apply, int values[SKAT_NUM_PLAYERS]) {
         if (multiplier > 2) amount *= 2;
         changes[GetDeclarer()] = amount;
     }
+    if (lines) FormatScoreLines(*lines, humanName ? humanName : "");
     for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) {
         if (values) values[seat] = changes[seat];
         if (apply) m_live.m_players[seat].m_nScore += changes[seat];

@@ -162,15 +162,33 @@ SkatGameData OptionsOf(int mix) {
     d.m_bAllowKontra = (mix / 3) % 2;
     d.m_bAllowSchenken = (mix / 6) % 2;
     d.m_bAlwaysAnnouncements = (mix / 12) % 2;
-    if ((mix / 24) % 2) d.m_nNumberOfHands = 36;
+    if ((mix / 24) % 3 == 1) d.m_nNumberOfHands = 36;
+    if ((mix / 24) % 3 == 2) {
+        // Ramsch only takes points away: with it a points game may never reach its target.
+        d.m_nGameType = SKAT_GAMETYPE_POINTS;
+        d.m_nPointsToWin = 500;
+        d.m_nRamschVersion = SKATR_NONE;
+    }
     return d;
 }
 
-void PlayMixes(int gamesPerMix) {
-    for (int mix = 0; mix < 48; mix++) {
+constexpr int kMixes = 72;
+
+// The random stand-in loses most of its games and never reaches a points target: points
+// games are played by the computer player.
+bool StandInFor(const SkatGameData& d) {
+    return d.m_nGameType != SKAT_GAMETYPE_POINTS;
+}
+
+// The mixes of one game length (0 six hands, 1 thirty-six hands, 2 to 500 points), or all.
+void PlayMixes(int gamesPerMix, int length = -1) {
+    for (int mix = 0; mix < kMixes; mix++) {
+        if (length >= 0 && mix / 24 != length) continue;
+        // Points games play without Ramsch: their mixes differ only in every third.
+        if (mix / 24 == 2 && mix % 3 != 0) continue;
         for (int game = 0; game < gamesPerMix; game++) {
             const int32_t seed = 1000 * mix + game + 1;
-            SkatSelfPlay play(OptionsOf(mix));
+            SkatSelfPlay play(OptionsOf(mix), StandInFor(OptionsOf(mix)));
             const SkatSelfPlayResult result = play.PlayGame(seed);
             ASSERT_TRUE(result.finished) << "mix " << mix << " seed " << seed << ": " << result.error;
             ASSERT_EQ(result.error, "") << "mix " << mix << " seed " << seed;
@@ -183,8 +201,9 @@ TEST(SkatSelfPlayTest, SeededGamesKeepTheRulesUnderEveryMixOfOptions) {
 }
 
 TEST(SkatSelfPlayTest, TheSameSeedPlaysTheSameGame) {
-    for (int mix : {0, 2, 7, 29}) {
-        SkatSelfPlay a(OptionsOf(mix)), b(OptionsOf(mix));
+    for (int mix : {0, 2, 7, 29, 50}) {
+        SkatSelfPlay a(OptionsOf(mix), StandInFor(OptionsOf(mix))),
+            b(OptionsOf(mix), StandInFor(OptionsOf(mix)));
         const SkatSelfPlayResult ra = a.PlayGame(99);
         const SkatSelfPlayResult rb = b.PlayGame(99);
         EXPECT_EQ(ra.transcript, rb.transcript) << mix;
@@ -195,11 +214,11 @@ TEST(SkatSelfPlayTest, TheSameSeedPlaysTheSameGame) {
 TEST(SkatSelfPlayTest, AGameSavedPartWayAndRestoredPlaysOnTheSame) {
     for (int seed = 1; seed <= 12; seed++) {
         const SkatGameData options = OptionsOf(seed * 5);
-        SkatSelfPlay whole(options);
+        SkatSelfPlay whole(options, StandInFor(options));
         const SkatSelfPlayResult played = whole.PlayGame(seed, 20 * seed);
         ASSERT_EQ(played.error, "") << seed;
         if (played.saved.empty()) continue;
-        SkatSelfPlay resumed(options);
+        SkatSelfPlay resumed(options, StandInFor(options));
         const SkatSelfPlayResult rest = resumed.ResumeGame(played.saved, 20 * seed + 1);
         ASSERT_EQ(rest.error, "") << seed;
         EXPECT_EQ(rest.final, played.final) << seed;
@@ -207,8 +226,17 @@ TEST(SkatSelfPlayTest, AGameSavedPartWayAndRestoredPlaysOnTheSame) {
     }
 }
 
-TEST(SkatSelfPlayTest, SlowThousandGamesForEachMixOfOptions) {
-    PlayMixes(1000);
+// A thousand games for each mix, in three runs of their own.
+TEST(SkatSelfPlayTest, SlowThousandGamesForEachMixOfSixHands) {
+    PlayMixes(1000, 0);
+}
+
+TEST(SkatSelfPlayTest, SlowThousandGamesForEachMixOfThirtySixHands) {
+    PlayMixes(1000, 1);
+}
+
+TEST(SkatSelfPlayTest, SlowThousandGamesForEachMixToFiveHundredPoints) {
+    PlayMixes(1000, 2);
 }
 
 }  // namespace skatgame_tests

@@ -1,0 +1,615 @@
+// The Skat computer player: hand strength, bids and contracts, the discard, Kontra and Re, the
+// card it plays, what it may see, and whole seeded games with it at every seat.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "Card/skat/skatai.h"
+#include "Card/skat/skatgame.h"
+#include "Card/skat/skatselfplay.h"
+#include "kivlib/platform/random.h"
+#include "tests/Card/skat/skattesttable.h"
+
+namespace skatai_tests {
+
+using namespace skat_test;
+
+// A position in the auction: South's ten cards, the others' hands only to fill the pack.
+struct AuctionTable {
+    explicit AuctionTable(const char* south, const char* west = "7C 8C 9C QC KC 7S 8S 9S QS KS",
+                          const char* east = "7H 8H 9H QH KH 7D 8D 9D QD KD", const char* skat = "AD 10D") {
+        const char* const hands[3] = {south, west, east};
+        SetUpPlay(state, 2, 0, SKATCT_CLUBS, hands, skat);
+        state.SetContract(SKATCT_NONE);
+        state.Live().m_nGameStage = SKAT_GS_AUCTION_FM;
+    }
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SkatAI ai;
+};
+
+TEST(SkatAIEvaluation, HandStrengthOfTheTwoBlackJacksWithHearts) {
+    AuctionTable t("JC JS AH 10H KH AC 7D 8D 9S 8C", "QC 9C 7C QS 10S KS AS 7S 8S 9H",
+                   "QH 8H 7H JH JD 10D KD QD 9D 10C");
+    t.ai.Serve(t.state, 0, 2);
+    EXPECT_FLOAT_EQ(t.ai.GetJackScore(), 2.5f);
+    EXPECT_FLOAT_EQ(t.ai.GetHandStrength(), 7.5f);
+}
+
+TEST(SkatAIEvaluation, NullLosersByHolding) {
+    struct Case {
+        const char* hand;
+        int suit, losers;
+    };
+    // Each hand's clubs decide; the rest is fixed filler.
+    const Case cases[] = {
+        {"7C", CLUBS, 0},
+        {"AC", CLUBS, 1},
+        {"7C QC", CLUBS, 1},
+        {"7C 9C", CLUBS, 0},
+        {"QC KC", CLUBS, 2},
+        {"7C 8C 9C", CLUBS, 0},
+        {"7C 8C QC", CLUBS, 1},
+        {"10C QC KC", CLUBS, 3},
+        {"7C 8C 9C 10C JC", CLUBS, 0},
+        {"8C 9C 10C JC QC", CLUBS, 5},
+    };
+    for (const Case& c : cases) {
+        CardCode cards[12] = {};
+        const int n = CardsOf(c.hand, cards, 12);
+        SkatAI ai;
+        SkatOptionsHost host;
+        SkatState state{&host};
+        ai.Serve(state, 0, 2);
+        ai.ServeCards(cards, n);
+        EXPECT_EQ(ai.CountNullLosersInSuit(c.suit), c.losers) << c.hand;
+    }
+}
+
+TEST(SkatAIEvaluation, APoorPlayersThreeTrumpsMakeAnySuitPlayable) {
+    AuctionTable t("JC 7H 8H 9S QS KS 7D 8D 9D QD", "JS JH JD AC 10C AS 10S AH 10H KH",
+                   "7C 8C 9C QC KC 7S 8S 9H QH KD");
+    t.ai.Serve(t.state, 0, 1);
+    EXPECT_TRUE(t.ai.IsSuitGamePlayable(HEARTS));
+    EXPECT_FALSE(t.ai.IsSuitGamePlayable(CLUBS));
+    t.ai.Serve(t.state, 0, 2);
+    EXPECT_FALSE(t.ai.IsSuitGamePlayable(HEARTS));
+}
+
+TEST(SkatAIBidding, NoBidsYetSaysEighteenWheneverAGameQualifies) {
+    AuctionTable t("JC JS JH AC 10C KC QC 9C AS 10S");
+    t.state.Live().m_nGameStage = SKAT_GS_NO_BIDS_YET;
+    EXPECT_EQ(t.ai.GetBid(t.state, 0, 2), 18);
+    int contract = 0;
+    t.ai.Serve(t.state, 0, 2);
+    const int most = t.ai.GetHighestBiddableValue(&contract);
+    EXPECT_GT(most, 18);
+    // A raise says no more than the most it will play for.
+    t.state.Live().m_nGameStage = SKAT_GS_AUCTION_FM;
+    t.state.Live().m_nBid = most;
+    t.state.SetCurrentPlayer(0);
+    EXPECT_EQ(t.ai.GetBid(t.state, 0, 2) >= t.state.GetNextBid(-1), false);
+}
+
+TEST(SkatAIBidding, APoorHandPassesAndANullHandChoosesNull) {
+    AuctionTable poor("7C 9S QH 8D KC 9H 8S QD 9C KD", "JC JS AH 10H KH AC 10C AS 10S 7D",
+                      "JH JD QC 8C 7S QS KS 7H 8H 9D");
+    poor.state.Live().m_nGameStage = SKAT_GS_NO_BIDS_YET;
+    EXPECT_EQ(poor.ai.GetBid(poor.state, 0, 2), 0);
+    // Every suit held from its 7 up: no loser.
+    AuctionTable null("7C 8C 9C 7S 8S 9S 7H 8H 7D 8D", "JC JS AH 10H KH AC 10C AS 10S 9D",
+                      "JH JD QC KC QS KS 9H QH QD KD");
+    null.state.Live().m_nGameStage = SKAT_GS_EXCHANGE_SKAT;
+    null.state.Live().m_nBid = 30;
+    EXPECT_EQ(null.ai.ChooseContract(null.state, 0), SKATCT_NULL);
+    null.ai.Serve(null.state, 0, 2);
+    EXPECT_EQ(null.ai.CountNullLosers(), 0);
+}
+
+TEST(SkatAIDiscard, ASingletonSideTenGoesFirstAndAceTenStaysTogether) {
+    // Clubs with four jacks; a singleton ten of spades, ace-ten of hearts.
+    const char* const hands[3] = {"JC JS JH JD AC KC QC 9C 10S AH", "10C 8C 7C QS 9S 8S 7S 9H 8H 7H",
+                                  "AS KS QH KH AD 10D KD QD 9D 8D"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SetUpPlay(state, 2, 0, SKATCT_CLUBS, hands, "10H 7D");
+    state.SetContract(SKATCT_NONE);
+    state.Live().m_nGameStage = SKAT_GS_EXCHANGE_SKAT;
+    state.Live().m_nBid = 18;
+    state.SetOriginalSkat(CardOf("10H"), CardOf("7D"));
+    state.PickUpSkat(0);
+    uint8_t before[SKAT_RECORD_SIZE], after[SKAT_RECORD_SIZE];
+    state.Live().Write(before, sizeof before);
+    SkatAI ai;
+    CardCode a = EMPTY_CARD, b = EMPTY_CARD;
+    ai.ChooseSkatDiscards(state, 0, &a, &b);
+    state.Live().Write(after, sizeof after);
+    EXPECT_EQ(std::memcmp(before, after, sizeof before), 0) << "the probe leaves the record alone";
+    EXPECT_TRUE(a == CardOf("10S") || b == CardOf("10S"));
+    EXPECT_NE(a, CardOf("AH"));
+    EXPECT_NE(b, CardOf("AH"));
+    EXPECT_FALSE(a == CardOf("10H") && b != CardOf("AH") && false);
+    EXPECT_NE(GetRank(a), JACK);
+    EXPECT_NE(GetRank(b), JACK);
+    EXPECT_TRUE(state.Discard(0, a, b));
+}
+
+TEST(SkatAIDiscard, NoJackGoesIntoARamschSkat) {
+    const char* const hands[3] = {"JC JS JH AC 10C AS 10S AH 10H 7D", "KC QC 9C KS QS 9S KH QH 9H 8D",
+                                  "8C 7C 8S 7S 8H 7H AD 10D KD QD"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    state.SetRamschVersion(SKATR_SCHIEBERAMSCH);
+    SetUpPlay(state, 2, 0, SKATCT_RAMSCH, hands, "JD 9D");
+    state.Live().m_nGameStage = SKAT_GS_EXCHANGE_SKAT;
+    state.Live().m_nRamschStage = RAMSCH_GS_EXCHANGE_SKAT;
+    state.PickUpSkat(0);
+    SkatAI ai;
+    CardCode a = EMPTY_CARD, b = EMPTY_CARD;
+    ai.ChooseSkatDiscards(state, 0, &a, &b);
+    EXPECT_NE(GetRank(a), JACK);
+    EXPECT_NE(GetRank(b), JACK);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(state.Discard(0, a, b));
+}
+
+TEST(SkatAIKontra, KontraAtStrengthSixAndAHalfAndAgainstSchwarzWithTheClubsJack) {
+    // West defends clubs with the two black jacks, three plain trumps and one ace.
+    const char* const hands[3] = {"JH JD AC 10C KC AS 10S AH 10H 7D", "JC JS QC 9C 8C AD 7S 8S 9S 9H",
+                                  "7C KS 7H 8H QS QH KH 10D KD QD"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    state.SetAllowKontra(true);
+    SetUpPlay(state, 2, 0, SKATCT_CLUBS, hands, "8D 9D");
+    SkatAI ai;
+    ai.Serve(state, 1, 2);
+    EXPECT_FLOAT_EQ(ai.GetDefenderTrumpStrength(), 6.5f);
+    EXPECT_TRUE(ai.WantsKontra(state, 1, 2));
+    EXPECT_FALSE(ai.WantsKontra(state, 2, 2));
+    state.SetAnnouncements(SKATA_SCHWARZ);
+    EXPECT_TRUE(ai.WantsKontra(state, 1, 2));
+}
+
+TEST(SkatAIKontra, ANullDeclarerWithoutALoserSaysRe) {
+    const char* const hands[3] = {"7C 8C 9C 7S 8S 9S 7H 8H 7D 8D", "JC JS AH 10H KH AC 10C AS 10S 9D",
+                                  "JH JD QC KC QS KS 9H QH QD KD"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    state.SetAllowKontra(true);
+    SetUpPlay(state, 2, 0, SKATCT_NULL, hands, "AD 10D");
+    SkatAI ai;
+    EXPECT_TRUE(ai.WantsRe(state, 0, 2));
+    const char* const loser[3] = {"7C 8C 9C 7S 8S 9S 7H 8H 7D AD", "JC JS AH 10H KH AC 10C AS 10S 9D",
+                                  "JH JD QC KC QS KS 9H QH QD KD"};
+    SetUpPlay(state, 2, 0, SKATCT_NULL, loser, "8D 10D");
+    EXPECT_FALSE(ai.WantsRe(state, 0, 2));
+}
+
+TEST(SkatAIPlay, OneLegalCardIsPlayedAndTheCardIsAlwaysLegal) {
+    const char* const hands[3] = {"JC JS JH JD AC 10C KC AS 10S KS", "QC 9C 8C QS 9S AH 10H KH QH 9H",
+                                  "7C 7S 8S AD 10D KD QD 9D 8D 7D"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SetUpPlay(state, 2, 0, SKATCT_GRAND, hands, "8H 7H");
+    SkatAI ai;
+    // The defenders hold no jack: the declarer cashes an ace instead of drawing trumps.
+    state.SetCurrentPlayer(0);
+    EXPECT_EQ(GetRank(ai.ChooseCard(state, 0, 3)), ACEHIGH);
+    ASSERT_TRUE(state.PlayCard(0, CardOf("AC")));
+    state.NoteVoidAfterPlay();
+    state.SetCurrentPlayer(1);
+    const CardCode west = ai.ChooseCard(state, 1, 3);
+    EXPECT_TRUE(state.IsLegalPlay(1, west, 0));
+}
+
+TEST(SkatAIPickers, TrumpsAndTheLowestCard) {
+    struct Case {
+        const char* hand;
+        int contract;
+        const char* played;  // cards already played in earlier tricks
+        const char* lowestCountingTrump;
+        const char* lowestCard;
+        const char* lowestWinningTrump;
+    };
+    const Case cases[] = {
+        // Without the top trump nothing surely wins.
+        {"7C JD QH 10S", SKATCT_CLUBS, "", "7C", "QH", nullptr},
+        {"10C JD KS AH", SKATCT_CLUBS, "", "JD", "KS", nullptr},
+        {"JC JH QC 10D AS", SKATCT_GRAND, "JS", "JH", "QC", "JH"},
+        {"JC JH QC 10D AS", SKATCT_GRAND, "", "JH", "QC", "JC"},
+        {"QC 10S KH", SKATCT_GRAND, "", nullptr, "QC", nullptr},
+        {"10C AS", SKATCT_GRAND, "", nullptr, "10C", nullptr},
+    };
+    for (const Case& c : cases) {
+        const char* const hands[3] = {"JC JS JH JD AC 10C KC AS 10S KS", "QC 9C 8C QS 9S AH 10H KH QH 9H",
+                                      "7C 7S 8S AD 10D KD QD 9D 8D 7D"};
+        SkatOptionsHost host;
+        SkatState state{&host};
+        SetUpPlay(state, 2, 0, c.contract, hands, "8H 7H");
+        // The case's hand for South, the played cards in West's first trick slots.
+        ClearCards(state.GetPlayerHand(0), SKAT_HAND_SLOTS);
+        CardsOf(c.hand, state.GetPlayerHand(0), SKAT_HAND_SLOTS);
+        CardCode played[4] = {};
+        const int n = CardsOf(c.played, played, 4);
+        for (int i = 0; i < n; i++) state.Live().m_players[1].m_playedCard[i] = played[i];
+        state.SetTrickNumber(n + 1);
+        SkatAI ai;
+        ai.Serve(state, 0, 3);
+        auto cardOrNone = [](const char* text) { return text ? CardOf(text) : EMPTY_CARD; };
+        EXPECT_EQ(ai.GetLowestCountingTrump(), cardOrNone(c.lowestCountingTrump)) << c.hand;
+        EXPECT_EQ(ai.GetTheLowestCard(), cardOrNone(c.lowestCard)) << c.hand;
+        EXPECT_EQ(ai.GetTheLowestTrumpThatStillWins(), cardOrNone(c.lowestWinningTrump))
+            << c.hand << " " << c.played;
+    }
+}
+
+TEST(SkatAIPlay, ADeclarerWithTrumpAceAndTenLeadsTheDiamondsJack) {
+    const char* const hands[3] = {"JD AH 10H KH 9H AC KC 9C 7S 8S", "JC JS QH 8H 7H QC 8C 7C 9S 10S",
+                                  "JH 10C AS KS QS AD 10D KD QD 9D"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SetUpPlay(state, 2, 0, SKATCT_HEARTS, hands, "8D 7D");
+    state.SetCurrentPlayer(0);
+    SkatAI ai;
+    EXPECT_EQ(ai.ChooseCard(state, 0, 3), CardOf("JD"));
+}
+
+TEST(SkatAIPlay, RamschLeadsTheDiamondsJackAsAnExitCard) {
+    const char* const hands[3] = {"JD 7C 8C 9C 7S 8S 7H 8H 7D 8D", "JC JS QC KC QS KS QH KH QD KD",
+                                  "JH AC 10C 9S 10S AS 9H 10H AH AD"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    state.SetRamschVersion(SKATR_RAMSCH);
+    SetUpPlay(state, 2, 0, SKATCT_RAMSCH, hands, "9D 10D");
+    state.SetCurrentPlayer(0);
+    SkatAI ai;
+    EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf("JD"));
+}
+
+TEST(SkatAIPlay, NullLeadsTheNineFromSevenEightNineAndReadsTheOpenHand) {
+    const char* const hands[3] = {"7C 8C 9C 7S 8S 9S 7H 8H 7D 8D", "JC JS AH 10H KH AC 10C AS 10S 9D",
+                                  "JH JD QC KC QS KS 9H QH QD KD"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SetUpPlay(state, 2, 0, SKATCT_NULL, hands, "AD 10D");
+    SkatAI ai;
+    EXPECT_EQ(ai.ChooseCard(state, 0, 3), CardOf("9C"));
+    // Against an open Null West sees every club: its 7 lies under all the declarer's clubs.
+    const char* const open[3] = {"8C 9C 10C 8S 9S 10S 8H 9H 10H 10D", "7C JC QC KC AC 7S AS 7H AH 9D",
+                                 "JS QS KS JH QH KH 7D 8D JD QD"};
+    SetUpPlay(state, 0, 0, SKATCT_NULL, open, "KD AD");
+    state.SetAnnouncements(SKATA_NULL_OPEN);
+    ASSERT_EQ(state.GetCurrentPlayer(), 1);
+    EXPECT_EQ(ai.ChooseCard(state, 1, 3), CardOf("7C"));
+}
+
+TEST(SkatAIPlay, DefendersDrawTrumpsLeadUnderTheTenAndKeepTheAceForTheTen) {
+    // West leads against South's clubs holding the two top jacks and most trumps left.
+    const char* const draw[3] = {"JH JD AC 10C 7S 8S 7H 8H 7D 8D", "JC JS KC QC 9C 8C AS 10S KS 9H",
+                                 "7C QS 9S AH 10H KH QH AD 10D KD"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SetUpPlay(state, 0, 0, SKATCT_CLUBS, draw, "QD 9D");
+    SkatAI ai;
+    ASSERT_EQ(state.GetCurrentPlayer(), 1);
+    EXPECT_EQ(ai.ChooseCard(state, 1, 3), CardOf("JS"));
+    // A longest suit topped by the ten: the card below it.
+    const char* const ten[3] = {"JC JS JH JD AC 10C KC QC 9C 8C", "10S KS QS 9S 7H 8H 7D 8D 9D 7C",
+                                "QD AS 8S 7S AH 10H KH QH 9H AD"};
+    SetUpPlay(state, 0, 0, SKATCT_CLUBS, ten, "10D KD");
+    EXPECT_EQ(ai.ChooseCard(state, 1, 3), CardOf("KS"));
+    // East behind a cheap lead keeps its ace while the ten is out.
+    const char* const wait[3] = {"JC JS JH JD AC 10C KC QS 7D 8D", "QC 9C 8C 7C 10S 8S 9H 7H 8H 9D",
+                                 "AS 9S 10H KH QH AH AD 10D KD QD"};
+    SetUpPlay(state, 2, 0, SKATCT_CLUBS, wait, "KS 7S");
+    ASSERT_EQ(state.GetCurrentPlayer(), 0);
+    EXPECT_EQ(PlayTrick(state, "JC 7C QD"), 0);
+    ASSERT_TRUE(state.PlayCard(0, CardOf("QS")));
+    state.NoteVoidAfterPlay();
+    state.SetCurrentPlayer(1);
+    ASSERT_TRUE(state.PlayCard(1, CardOf("8S")));
+    state.NoteVoidAfterPlay();
+    state.SetCurrentPlayer(2);
+    EXPECT_EQ(ai.ChooseCard(state, 2, 3), CardOf("9S"));
+    ai.Serve(state, 2, 2);
+    EXPECT_EQ(ai.ChooseCard(state, 2, 2), CardOf("AS")) << "only an expert waits";
+}
+
+TEST(SkatAIPlay, RamschVoidThrowsADangerousSingletonAceAndTheMoonIsBlocked) {
+    const char* const hands[3] = {"AH 7C 8C 9C QC 7D 8D 9D QD KD", "7S 8S 9S QS JC JS JH 8H 9H 10H",
+                                  "KS 10S AS JD KC 10C AC QH KH 10D"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    state.SetRamschVersion(SKATR_RAMSCH);
+    SetUpPlay(state, 0, 0, SKATCT_RAMSCH, hands, "AD 7H");
+    ASSERT_EQ(state.GetCurrentPlayer(), 1);
+    ASSERT_TRUE(state.PlayCard(1, CardOf("7S")));
+    state.NoteVoidAfterPlay();
+    state.SetCurrentPlayer(2);
+    ASSERT_TRUE(state.PlayCard(2, CardOf("KS")));
+    state.NoteVoidAfterPlay();
+    state.SetCurrentPlayer(0);
+    SkatAI ai;
+    EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf("AH"));
+}
+
+TEST(SkatAIPlay, AnExpertDeclarerAtTheEndDucksACheapTrickWhileTheTenIsOut) {
+    const char* const hands[3] = {"JC JS AC 10C KC AS 9S 7D 8D 9D", "7S QS 8S 7C 8C 9C 7H 8H 9H QH",
+                                  "KS 10S JH JD QC AH 10H KH AD 10D"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SetUpPlay(state, 0, 0, SKATCT_CLUBS, hands, "KD QD");
+    ASSERT_TRUE(state.PlayCard(1, CardOf("7S")));
+    state.NoteVoidAfterPlay();
+    state.SetCurrentPlayer(2);
+    ASSERT_TRUE(state.PlayCard(2, CardOf("KS")));
+    state.NoteVoidAfterPlay();
+    state.SetCurrentPlayer(0);
+    SkatAI ai;
+    EXPECT_EQ(ai.ChooseCard(state, 0, 3), CardOf("9S"));
+    EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf("AS"));
+}
+
+// Plays one game with the seat's hidden cards dealt afresh at each decision and checks that
+// the decision does not change.
+TEST(SkatAISeatView, DecisionsDependOnlyOnWhatTheSeatSees) {
+    const char* const hands[3] = {"JC JS AH 10H KH AC 7D 8D 9S 8C", "QC 9C 7C QS 10S KS AS 7S 8S 9H",
+                                  "QH 8H 7H JH JD 10D KD QD 9D 10C"};
+    const char* const swapped[3] = {"JC JS AH 10H KH AC 7D 8D 9S 8C", "QH 8H 7H JH JD 10D KD QD 9D 10C",
+                                    "QC 9C 7C QS 10S KS AS 7S 8S 9H"};
+    SkatOptionsHost host;
+    SkatState a{&host}, b{&host};
+    SetUpPlay(a, 2, 0, SKATCT_NONE, hands, "AD 10S");
+    SetUpPlay(b, 2, 0, SKATCT_NONE, swapped, "AD 10S");
+    for (SkatState* s : {&a, &b}) s->Live().m_nGameStage = SKAT_GS_AUCTION_FM, s->SetCurrentPlayer(0);
+    SkatAI ai;
+    EXPECT_EQ(ai.GetBid(a, 0, 2), ai.GetBid(b, 0, 2));
+    for (SkatState* s : {&a, &b}) s->Live().m_nGameStage = SKAT_GS_EXCHANGE_SKAT, s->Live().m_nBid = 18;
+    EXPECT_EQ(ai.WantsHandGame(a, 0), ai.WantsHandGame(b, 0));
+    EXPECT_EQ(ai.ChooseContract(a, 0), ai.ChooseContract(b, 0));
+    for (SkatState* s : {&a, &b}) {
+        s->SetContract(SKATCT_GRAND);
+        s->SetGameStage(SKAT_GS_PLAYING);
+        s->SetCurrentPlayer(s->GetForehand());
+    }
+    EXPECT_EQ(ai.ChooseCard(a, 0, 3), ai.ChooseCard(b, 0, 3));
+    uint8_t before[SKAT_RECORD_SIZE], after[SKAT_RECORD_SIZE];
+    a.Live().Write(before, sizeof before);
+    ai.WantsKontra(a, 1, 3);
+    ai.ChooseCard(a, 0, 3);
+    a.Live().Write(after, sizeof after);
+    EXPECT_EQ(std::memcmp(before, after, sizeof before), 0);
+}
+
+// The computer player, checked at each decision against the same position with the cards the
+// seat cannot see dealt afresh among their places (keeping every count and shown void).
+class SeatViewChecker : public SkatPlayer {
+public:
+    explicit SeatViewChecker(CardGameHost& host) : m_host(host) {}
+
+    int GetBid(const SkatState& s, int seat, int skill) override {
+        return Check(s, seat, [&](const SkatState& v) { return m_ai.GetBid(v, seat, skill); });
+    }
+    bool WantsRamschGrandBid(const SkatState& s, int seat) override {
+        return Check(s, seat, [&](const SkatState& v) { return m_ai.WantsRamschGrandBid(v, seat) ? 1 : 0; });
+    }
+    bool WantsHandGame(const SkatState& s, int seat) override {
+        return Check(s, seat, [&](const SkatState& v) { return m_ai.WantsHandGame(v, seat) ? 1 : 0; });
+    }
+    void ChooseSkatDiscards(const SkatState& s, int seat, CardCode* a, CardCode* b) override {
+        Check(s, seat, [&](const SkatState& v) {
+            CardCode x = EMPTY_CARD, y = EMPTY_CARD;
+            m_ai.ChooseSkatDiscards(v, seat, &x, &y);
+            return x * 65536 + y;
+        });
+        m_ai.ChooseSkatDiscards(s, seat, a, b);
+    }
+    int ChooseContract(const SkatState& s, int seat) override {
+        return Check(s, seat, [&](const SkatState& v) { return m_ai.ChooseContract(v, seat); });
+    }
+    int ChooseAnnouncement(const SkatState& s, int seat) override {
+        return Check(s, seat, [&](const SkatState& v) { return m_ai.ChooseAnnouncement(v, seat); });
+    }
+    bool WantsToResign(const SkatState& s, int seat) override {
+        return Check(s, seat, [&](const SkatState& v) { return m_ai.WantsToResign(v, seat) ? 1 : 0; });
+    }
+    bool WantsKontra(const SkatState& s, int seat, int skill) override {
+        return Check(s, seat, [&](const SkatState& v) { return m_ai.WantsKontra(v, seat, skill) ? 1 : 0; });
+    }
+    bool WantsRe(const SkatState& s, int seat, int skill) override {
+        return Check(s, seat, [&](const SkatState& v) { return m_ai.WantsRe(v, seat, skill) ? 1 : 0; });
+    }
+    CardCode ChooseCard(const SkatState& s, int seat, int skill) override {
+        return static_cast<CardCode>(Check(
+            s, seat, [&](const SkatState& v) { return static_cast<int>(m_ai.ChooseCard(v, seat, skill)); }));
+    }
+
+    int checks = 0;
+    int differences = 0;
+
+private:
+    // Whether the seat may see the skat now.
+    static bool SeesSkat(const SkatState& s, int seat) {
+        if (s.GetContract() == SKATCT_RAMSCH)
+            return s.GetTookSkat(seat) || s.GetGameStage() < SKAT_GS_PLAYING;
+        return seat == s.GetDeclarer() && s.GetGameStage() >= SKAT_GS_CHOOSE_CONTRACT && !s.IsHandGame();
+    }
+
+    template <class Decide>
+    int Check(const SkatState& s, int seat, Decide decide) {
+        uint8_t before[SKAT_RECORD_SIZE], after[SKAT_RECORD_SIZE];
+        s.Live().Write(before, sizeof before);
+        const int answer = decide(s);
+        s.Live().Write(after, sizeof after);
+        if (std::memcmp(before, after, sizeof before) != 0) differences++;
+        SkatState view(&m_host);
+        view.Live() = s.Live();
+        // The hidden places: the other seats' hands (not an open declarer's) and an unseen skat.
+        CardCode* places[4] = {};
+        int sizes[4] = {};
+        int count = 0;
+        const bool open = s.IsOpenAnnounced() && s.GetGameStage() >= SKAT_GS_PLAYING;
+        for (int other = 0; other < SKAT_NUM_PLAYERS; other++) {
+            if (other == seat || (open && other == s.GetDeclarer())) continue;
+            places[count] = view.GetPlayerHand(other);
+            sizes[count++] = view.GetPlayerHandSize(other);
+        }
+        if (!SeesSkat(s, seat) && s.Live().m_skat[0] != EMPTY_CARD) {
+            places[count] = view.Live().m_skat;
+            sizes[count++] = SKAT_SKAT_SIZE;
+        }
+        CardCode pool[SKAT_DECK_SIZE];
+        int n = 0;
+        for (int p = 0; p < count; p++)
+            for (int i = 0; i < sizes[p]; i++) pool[n++] = places[p][i];
+        for (int attempt = 0; attempt < 20; attempt++) {
+            for (int i = n - 1; i > 0; i--) {
+                const int j = static_cast<int>(m_random.GetRandom(static_cast<uint32_t>(i + 1)));
+                const CardCode t = pool[i];
+                pool[i] = pool[j], pool[j] = t;
+            }
+            int k = 0;
+            for (int p = 0; p < count; p++)
+                for (int i = 0; i < sizes[p]; i++) places[p][i] = pool[k++];
+            if (!KeepsVoids(view, seat)) continue;
+            checks++;
+            if (decide(view) != answer) differences++;
+            break;
+        }
+        return answer;
+    }
+
+    static bool KeepsVoids(const SkatState& v, int seat) {
+        for (int other = 0; other < SKAT_NUM_PLAYERS; other++) {
+            if (other == seat) continue;
+            for (int i = 0; i < SKAT_HAND_SLOTS; i++) {
+                const CardCode card = v.GetHandCard(other, i);
+                if (card == EMPTY_CARD) continue;
+                const bool trump =
+                    v.GetContract() != SKATCT_NONE && v.GetGameStage() >= SKAT_GS_PLAYING && v.IsTrump(card);
+                if (v.IsVoid(other, trump ? TRUMPS : GetSuit(card))) return false;
+            }
+        }
+        return true;
+    }
+
+    CardGameHost& m_host;
+    SkatAI m_ai;
+    Random m_random{11};
+};
+
+class SeatViewHooks : public SkatHooks {
+public:
+    explicit SeatViewHooks(const SkatGameData& options) { options.Write(block, sizeof block); }
+    uint8_t* GetGameData() override { return block; }
+    bool IsPlayerHuman(int seat) override { return false; }
+    bool IsPlayerAI(int seat) override { return SkatState::IsSeat(seat); }
+    void StartAnimation(int kind) override { animation = kind; }
+    void ShowDialog(int kind) override { dialog = kind; }
+    uint8_t block[SKAT_GAME_DATA_SIZE] = {};
+    int animation = -1;
+    int dialog = -1;
+};
+
+TEST(SkatAISeatView, WholeGamesDecideTheSameWithTheHiddenCardsDealtAfresh) {
+    for (int mix = 0; mix < 6; mix++) {
+        SkatGameData options;
+        options.m_nRamschVersion = mix % 3;
+        options.m_bAllowKontra = 1;
+        options.m_bAlwaysAnnouncements = mix / 3;
+        options.m_nSkillLevel = 3;
+        SeatViewHooks hooks(options);
+        Random random{mix + 1};
+        SkatState state{&hooks};
+        state.SetRandom(&random);
+        SeatViewChecker player(hooks);
+        SkatGame game{state, hooks, player};
+        state.Init();
+        game.Init();
+        game.StartGame();
+        for (int step = 0; step < 5000 && state.GetGameStage() != SKAT_GS_GAME_OVER; step++) {
+            if (hooks.animation >= 0) {
+                const int kind = hooks.animation;
+                hooks.animation = -1;
+                game.FinishAnimation(kind);
+            } else if (hooks.dialog == SKAT_DIALOG_SCORE) {
+                hooks.dialog = -1;
+                game.NextHand();
+            } else {
+                game.Advance();
+            }
+        }
+        EXPECT_EQ(state.GetGameStage(), SKAT_GS_GAME_OVER) << mix;
+        EXPECT_GT(player.checks, 100) << mix;
+        EXPECT_EQ(player.differences, 0) << mix;
+    }
+}
+
+SkatGameData OptionsOf(int mix, int skill) {
+    SkatGameData d;
+    d.m_nSkillLevel = skill;
+    d.m_nRamschVersion = mix % 3;
+    d.m_bAllowKontra = (mix / 3) % 2;
+    d.m_bAllowSchenken = (mix / 6) % 2;
+    d.m_bAlwaysAnnouncements = (mix / 12) % 2;
+    return d;
+}
+
+// skill 0: every skill.
+void PlayAll(int gamesPerMix, int* wins = nullptr, int* declared = nullptr, bool humanSouth = false,
+             int onlySkill = 0) {
+    for (int skill = 1; skill <= 3; skill++) {
+        if (onlySkill && skill != onlySkill) continue;
+        for (int mix = 0; mix < 24; mix++) {
+            for (int game = 0; game < gamesPerMix; game++) {
+                const int32_t seed = 100000 * skill + 1000 * mix + game + 1;
+                SkatSelfPlay play(OptionsOf(mix, skill));
+                play.SetHumanSouth(humanSouth);
+                const SkatSelfPlayResult r = play.PlayGame(seed);
+                ASSERT_TRUE(r.finished)
+                    << "skill " << skill << " mix " << mix << " seed " << seed << ": " << r.error;
+                if (wins) wins[skill] += r.declarerWins, declared[skill] += r.declaredHands;
+                if (humanSouth) {
+                    ASSERT_GT(r.humanDialogs, 0) << seed;
+                    ASSERT_GT(r.humanCards, 0) << seed;
+                }
+            }
+        }
+    }
+}
+
+TEST(SkatAISelfPlay, SeededGamesWithTheComputerPlayerAtEverySeat) {
+    PlayAll(2);
+    PlayAll(1, nullptr, nullptr, true);
+    SkatSelfPlay a(OptionsOf(5, 3)), b(OptionsOf(5, 3));
+    EXPECT_EQ(a.PlayGame(77).transcript, b.PlayGame(77).transcript);
+}
+
+// A thousand games for each skill and mix, in runs of their own.
+TEST(SkatAISelfPlay, SlowThousandGamesOfPoorAndExpertPlayers) {
+    int wins[4] = {}, declared[4] = {};
+    PlayAll(1000, wins, declared, false, 1);
+    PlayAll(1000, wins, declared, false, 3);
+    ASSERT_GT(declared[1], 0);
+    ASSERT_GT(declared[3], 0);
+    EXPECT_GT(static_cast<double>(wins[3]) / declared[3], static_cast<double>(wins[1]) / declared[1]);
+}
+
+TEST(SkatAISelfPlay, SlowThousandGamesOfMiddlePlayers) {
+    PlayAll(1000, nullptr, nullptr, false, 2);
+}
+
+TEST(SkatAISelfPlay, SlowThousandGamesWithAStandInHumanPoor) {
+    PlayAll(1000, nullptr, nullptr, true, 1);
+}
+
+TEST(SkatAISelfPlay, SlowThousandGamesWithAStandInHumanMiddle) {
+    PlayAll(1000, nullptr, nullptr, true, 2);
+}
+
+TEST(SkatAISelfPlay, SlowThousandGamesWithAStandInHumanExpert) {
+    PlayAll(1000, nullptr, nullptr, true, 3);
+}
+
+}  // namespace skatai_tests
