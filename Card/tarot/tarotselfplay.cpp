@@ -15,8 +15,10 @@ const int kMaxSteps = 400000;
 TarotSelfPlay::TarotSelfPlay(const TarotGameData& options, bool humanSouth)
     : m_options(options), m_bHumanSouth(humanSouth) {}
 
+// Computer seats ask the computer player, the stand-in human the random stand-in.
 int TarotSelfPlay::CheckedPlayer::ChooseBid(int seat, int skill) {
-    const int bid = m_owner.m_pRandom->ChooseBid(seat, skill);
+    const bool human = m_owner.IsPlayerHuman(seat);
+    const int bid = human ? m_owner.m_pRandom->ChooseBid(seat, skill) : m_owner.m_pAI->ChooseBid(seat, skill);
     if (bid != TAROT_BID_PASS && bid <= m_owner.m_pState->GetHighestBid())
         m_owner.Fail("a bid not above the highest");
     m_owner.Record(0xB1D00u | static_cast<uint64_t>(seat) << 4 | static_cast<uint64_t>(bid));
@@ -24,12 +26,31 @@ int TarotSelfPlay::CheckedPlayer::ChooseBid(int seat, int skill) {
 }
 
 void TarotSelfPlay::CheckedPlayer::ChooseDiscards(int seat, int skill, CardCode discards[TAROT_CHIEN_SIZE]) {
-    m_owner.m_pRandom->ChooseDiscards(seat, skill, discards);
+    if (m_owner.IsPlayerHuman(seat)) {
+        m_owner.m_pRandom->ChooseDiscards(seat, skill, discards);
+    } else {
+        const CardCode* hand = m_owner.m_pState->GetHand(seat);
+        int plain = 0;
+        for (int i = 0; i < TAROT_HAND_SLOTS && hand[i] != EMPTY_CARD; i++)
+            if (TarotState::IsPlainDiscard(hand[i])) plain++;
+        m_owner.m_pAI->ChooseDiscards(seat, skill, discards);
+        int trumps = 0;
+        for (int i = 0; i < TAROT_CHIEN_SIZE; i++) {
+            if (discards[i] == EMPTY_CARD) m_owner.Fail("a computer discard is short");
+            if (TarotState::IsBout(discards[i]) || TarotState::IsRoi(discards[i]))
+                m_owner.Fail("a computer discard holds a bout or a roi");
+            if (GetSuit(discards[i]) == TAROT_TRUMPS) trumps++;
+        }
+        if (trumps > 0 && trumps != TAROT_CHIEN_SIZE - plain)
+            m_owner.Fail("a computer discarded a trump unforced");
+        m_owner.CheckFallbacks();
+    }
     for (int i = 0; i < TAROT_CHIEN_SIZE; i++) m_owner.Record(0xD15C0000u | discards[i]);
 }
 
 TarotDeclaration TarotSelfPlay::CheckedPlayer::Declare(int seat, int skill) {
-    const TarotDeclaration declared = m_owner.m_pRandom->Declare(seat, skill);
+    const TarotDeclaration declared = m_owner.IsPlayerHuman(seat) ? m_owner.m_pRandom->Declare(seat, skill)
+                                                                  : m_owner.m_pAI->Declare(seat, skill);
     if (declared.poignee > 0) m_owner.m_result.poignees++;
     if (declared.misere) m_owner.m_result.miseres++;
     m_owner.Record(0xDEC00u | static_cast<uint64_t>(seat) << 8 |
@@ -38,14 +59,22 @@ TarotDeclaration TarotSelfPlay::CheckedPlayer::Declare(int seat, int skill) {
 }
 
 CardCode TarotSelfPlay::CheckedPlayer::ChooseCard(int seat, int skill) {
-    return m_owner.m_pRandom->ChooseCard(seat, skill);
+    if (m_owner.IsPlayerHuman(seat)) return m_owner.m_pRandom->ChooseCard(seat, skill);
+    const CardCode card = m_owner.m_pAI->ChooseCard(seat, skill);
+    int reason = 0;
+    if (card == EMPTY_CARD || !HasCard(m_owner.m_pState->GetHand(seat), TAROT_HAND_SLOTS, card) ||
+        !m_owner.m_pState->IsLegalPlay(seat, card, &reason))
+        m_owner.Fail("the computer player named a card the rules refuse");
+    m_owner.CheckFallbacks();
+    return card;
 }
 
-// A remark on every event, by the seat it concerns.
 bool TarotSelfPlay::CheckedPlayer::ChooseLine(int event, LineRequest& line) {
-    line.m_nSpeaker = m_owner.m_pState->Live().m_nEventSeat;
-    line.m_nSituation = event;
-    return true;
+    return m_owner.m_pAI->ChooseLine(event, line);
+}
+
+void TarotSelfPlay::CheckFallbacks() {
+    if (m_pAI->GetFallbackCount() > 0) Fail("the computer player fell back on the first legal card");
 }
 
 std::string TarotSelfPlay::FailContext() const {
@@ -63,6 +92,7 @@ void TarotSelfPlay::Build(int32_t seed) {
     m_pState = std::make_unique<TarotState>(this);
     m_pRandom = std::make_unique<TarotRandomPlayer>(
         *m_pState, static_cast<uint64_t>(static_cast<uint32_t>(seed)) * 2654435761u + 1);
+    m_pAI = std::make_unique<TarotAI>(*m_pState);
     m_pPlayer = std::make_unique<CheckedPlayer>(*this);
     m_pGame = std::make_unique<TarotGame>(m_pState.get(), m_pPlayer.get(), this);
     m_pState->Init();
@@ -243,7 +273,15 @@ void TarotSelfPlay::ShowStandings(bool gameOver) {
     int total = 0;
     for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++) total += m_pState->GetScore(seat);
     if (total != 0) Fail("the scores do not sum to zero");
-    if (!m_bSaveBlocked) m_result.hands++;
+    if (!m_bSaveBlocked) {
+        m_result.hands++;
+        const int taker = m_pState->GetTaker();
+        if (taker != -1 && IsPlayerAI(taker)) {
+            m_result.takerHands++;
+            const int bouts = m_pState->CountBouts(TAROT_ROLE_TAKER);
+            if (m_pState->GetTakerPoints() >= TarotState::GetPointsNeeded(bouts)) m_result.takerMade++;
+        }
+    }
     if (gameOver && !m_bSaveBlocked) {
         if (m_pState->GetEndOfGameType() == TAROT_END_HANDS &&
             m_pState->GetHandNumber() != m_pState->GetNumberOfHands())

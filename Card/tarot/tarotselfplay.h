@@ -1,8 +1,9 @@
-// Whole Tarot games played headless from a seed: the computer seats decided by the random
-// stand-in player, and South either a computer too or a stand-in human answering the dialogs,
-// the chien and poignee panels and the claim with random legal choices, the room's calls
-// answered at once. Every play and discard is checked against the rules, the 78 cards after
-// every step, and every hand's scores sum to zero.
+// Whole Tarot games played headless from a seed: the computer seats decided by the computer
+// player, and South either a computer too or a stand-in human answering the dialogs, the chien
+// and poignee panels and the claim with random legal choices, the room's calls answered at once.
+// Every play and discard is checked against the rules (a computer's discard holds no bout or roi,
+// and a trump only when forced), the 78 cards after every step, and every hand's scores sum to
+// zero.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "Card/cardselfplay.h"
+#include "Card/tarot/tarotai.h"
 #include "Card/tarot/tarotgame.h"
 #include "Card/tarot/tarotgamedata.h"
 #include "Card/tarot/tarothooks.h"
@@ -27,6 +29,8 @@ struct TarotSelfPlayResult : CardSelfPlayResult {
     int miseres = 0;
     int cardsPlayed = 0;
     int remarks = 0;
+    int takerHands = 0;  // hands a computer took
+    int takerMade = 0;   // of them, contracts made
     int scores[TAROT_NUM_PLAYERS] = {};
     TarotGameData statistics;  // the profile block after the game
     // With a save step: the saved-game bytes and the stand-in's generator at that step, and the
@@ -87,6 +91,7 @@ private:
     void Run(int saveStep, int32_t restSeed);
     bool MoveHuman();
     void CheckPack();
+    void CheckFallbacks();
 
     TarotGameData m_options;
     bool m_bHumanSouth;
@@ -94,6 +99,7 @@ private:
     uint8_t m_block[TAROT_GAME_DATA_SIZE] = {};
     std::unique_ptr<TarotState> m_pState;
     std::unique_ptr<TarotRandomPlayer> m_pRandom;
+    std::unique_ptr<TarotAI> m_pAI;
     std::unique_ptr<CheckedPlayer> m_pPlayer;
     std::unique_ptr<TarotGame> m_pGame;
 };
