@@ -48,6 +48,12 @@ void TarotAI::SetUp(int seat, int skill) {
         m_nLedSuitTricks = CountTricksLedInSuit(m_nLedSuit);
     }
     m_pHand = view.GetHand();
+    for (int suit = 1; suit <= TAROT_EXCUSE; suit++)
+        m_anSuitCount[suit] = CountTarotCardsOfSuit(m_pHand, TAROT_HAND_SLOTS, suit);
+    for (int other = 0; other < TAROT_NUM_PLAYERS; other++)
+        for (int suit = 1; suit <= TAROT_EXCUSE; suit++)
+            m_abKnownVoid[other][suit] = other != seat && view.IsKnownVoid(other, suit);
+    MarkGoneCards();
     ClearCards(m_aStartHand, TAROT_HAND_SLOTS);
     int n = 0;
     for (int trick = 1; trick < view.GetTrickNumber() && trick <= TAROT_NUM_TRICKS; trick++) {
@@ -61,14 +67,10 @@ void TarotAI::SetUp(int seat, int skill) {
     m_nBouts = CountBouts(m_pHand, TAROT_HAND_SLOTS);
     m_nTrumps = CountMyCardsOfSuit(TAROT_TRUMPS);
     m_nStartTrumps = CountTarotCardsOfSuit(m_aStartHand, TAROT_HAND_SLOTS, TAROT_TRUMPS);
-    MarkGoneCards();
     m_bPetitOnTable = false;
     for (int s = 0; s < TAROT_NUM_PLAYERS; s++)
         if (view.GetPlayerCardPlayed(s) == m_nPetit) m_bPetitOnTable = true;
-    for (int suit = 1; suit <= TAROT_EXCUSE; suit++) {
-        m_anSuitCount[suit] = CountMyCardsOfSuit(suit);
-        m_anVoidOthers[suit] = 0;
-    }
+    for (int& count : m_anVoidOthers) count = 0;
     for (int suit = 1; suit <= TAROT_EXCUSE; suit++)
         for (int other = 0; other < TAROT_NUM_PLAYERS; other++)
             if (other != seat && IsVoid(other, suit)) m_anVoidOthers[suit]++;
@@ -98,7 +100,7 @@ int TarotAI::CountError(int count) const {
 bool TarotAI::IsVoid(int seat, int suit) {
     if (IsBeginner() || (IsIntermediate() && m_view->GetTrickNumber() >= 2 && RandomInt(4) == 0))
         return RandomInt(2) != 0;
-    if (m_view->IsKnownVoid(seat, suit)) return true;
+    if (IsKnownVoid(seat, suit)) return true;
     if (seat == m_nMe) return CountMyCardsOfSuit(suit) == 0;
     return CountLiveCards(suit) - CountMyCardsOfSuit(suit) <= 0;
 }
@@ -113,15 +115,22 @@ int TarotAI::CountBouts(const CardCode* cards, int count) {
 }
 
 bool TarotAI::HoldsCard(int rank, int suit) const {
-    return HasCard(m_pHand, TAROT_HAND_SLOTS, MakeCard(rank, suit));
+    return HoldsCardCode(MakeCard(rank, suit));
 }
 
 bool TarotAI::HoldsCardCode(CardCode card) const {
-    return card != EMPTY_CARD && HasCard(m_pHand, TAROT_HAND_SLOTS, card);
+    const int index = TarotState::GetCardIndex(card);
+    return index >= 0 && m_abHeld[index];
 }
 
 int TarotAI::CountMyCardsOfSuit(int suit) const {
+    if (suit >= 1 && suit <= TAROT_EXCUSE) return m_anSuitCount[suit];
     return CountTarotCardsOfSuit(m_pHand, TAROT_HAND_SLOTS, suit);
+}
+
+bool TarotAI::IsKnownVoid(int seat, int suit) const {
+    if (!TarotState::IsSeat(seat) || suit < 1 || suit > TAROT_EXCUSE) return false;
+    return m_abKnownVoid[seat][suit];
 }
 
 int TarotAI::CountMyCardsInRange(int suit, int low, int high) const {

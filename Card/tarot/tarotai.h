@@ -96,6 +96,8 @@ private:
     int WhoPlayedCard(CardCode card) const;
     int GetPositionInTrick() const;
     int GetSeatsAfterTaker(int seat) const;
+    // What the play has shown: TarotState::IsKnownVoid, kept for the decision.
+    bool IsKnownVoid(int seat, int suit) const;
     bool SeatHasPlayed(int seat) const { return m_view->GetPlayerCardPlayed(seat) != EMPTY_CARD; }
 
     // Live cards.
@@ -229,5 +231,6 @@ private:
     int m_nOutsideTrumps = 0;
     int m_nFallbacks = 0;
     bool m_abHeld[TAROT_DECK_SIZE] = {};
+    bool m_abKnownVoid[TAROT_NUM_PLAYERS][7] = {};
     bool m_abGone[TAROT_DECK_SIZE] = {};
 };

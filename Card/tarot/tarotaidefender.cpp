@@ -114,7 +114,7 @@ CardCode TarotAI::DefenderLead() {
 CardCode TarotAI::LeadIntoTakerVoid() {
     if (m_nTaker == -1 || !IsVoid(m_nTaker, TAROT_TRUMPS)) return EMPTY_CARD;
     int scores[5] = {kFloor, kFloor, kFloor, kFloor, kFloor};
-    if (!m_view->IsKnownVoid(m_nTaker, TAROT_TRUMPS)) {
+    if (!IsKnownVoid(m_nTaker, TAROT_TRUMPS)) {
         for (int suit = CLUBS; suit <= SPADES; suit++)
             if (m_anSuitCount[suit] > 0 && IsVoid(m_nTaker, suit))
                 scores[suit] = 240 - 16 * GetMyTopLivePosition(suit) + suit;

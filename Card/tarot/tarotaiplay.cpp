@@ -291,7 +291,7 @@ CardCode TarotAI::ChooseDefenderDiscard() {
     // Stage 1: suits the taker's play shows void in, with a low card to throw.
     reset();
     for (int suit = CLUBS; suit <= SPADES; suit++) {
-        if (m_anSuitCount[suit] == 0 || !m_view->IsKnownVoid(m_nTaker, suit)) continue;
+        if (m_anSuitCount[suit] == 0 || !IsKnownVoid(m_nTaker, suit)) continue;
         if (GetRank(GetMyNthLowestCardOfSuit(1, suit)) > 10) continue;
         int score = CountMyCardsInRange(suit, 11, 14) == 0 ? 1 << 29 : 0;
         for (int rank = 11; rank <= 14; rank++)
