@@ -28,6 +28,21 @@ constexpr HandRow kHandRows[TAROT_NUM_PLAYERS] = {
     {{650, 118}, true, 15, 11, true, true},
 };
 
+// By TarotReason 1..11: the caption and the text.
+const char* const kInvalidPlayKeys[11][2] = {
+    {"SID_GENERIC_INVALIDPLAY", "SID_TAROT_MUSTFOLLOWSUIT"},
+    {"SID_GENERIC_INVALIDPLAY", "SID_TAROT_MUSTTRUMP"},
+    {"SID_GENERIC_INVALIDPLAY", "SID_TAROT_MUSTOVERTRUMP"},
+    {"SID_TAROT_CHIENDISCARD", "SID_TAROT_MUSTDISCARDSIX"},
+    {"SID_TAROT_CHIENDISCARD", "SID_TAROT_TOOMANYDISCARDS"},
+    {"SID_TAROT_CHIENDISCARD", "SID_TAROT_MAYNOTDISCARDBOUTKING"},
+    {"SID_TAROT_CHIENDISCARD", "SID_TAROT_MAYNOTDISCARDTRUMP"},
+    {"SID_TAROT_POIGNEE", "SID_TAROT_TOOMANYPOIGNEE"},
+    {"SID_TAROT_POIGNEE", "SID_TAROT_NONTRUMPPOIGNEE"},
+    {"SID_TAROT_POIGNEE", "SID_TAROT_NOEXCUSEPOIGNEE"},
+    {"SID_TAROT_POIGNEE", "SID_TAROT_INCOMPLETEPOIGNEE"},
+};
+
 }  // namespace tarot_display
 
 TrickPoint TarotDisplay::GetCharacterPosition(int seat) {
@@ -65,4 +80,11 @@ TrickPoint TarotDisplay::GetHandCardPosition(int seat, int index, int handSize, 
 
 int TarotDisplay::GetHandCardPriority(int, int index, int handSize, bool faceUp, bool) {
     return faceUp ? 2 * index - 1 : 2 * (handSize - 1 - index) - 1;
+}
+
+bool TarotDisplay::GetInvalidPlayKeys(int reason, const char** caption, const char** text) {
+    if (reason < TAROT_REASON_MUSTFOLLOWSUIT || reason > TAROT_REASON_INCOMPLETEPOIGNEE) return false;
+    *caption = tarot_display::kInvalidPlayKeys[reason - 1][0];
+    *text = tarot_display::kInvalidPlayKeys[reason - 1][1];
+    return true;
 }

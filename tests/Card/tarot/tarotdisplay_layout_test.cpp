@@ -1,5 +1,5 @@
-// Where the Tarot table lays its cards: the hands of 17, 18 and 24 cards at each seat, face up
-// and face down, and how they overlap.
+// Where the Tarot table lays its cards (the hands of 17, 18 and 24 cards at each seat, face up
+// and face down, and how they overlap) and which message a refused move shows.
 #include <gtest/gtest.h>
 
 #include "Card/tarot/tarotdisplay.h"
@@ -49,6 +49,23 @@ TEST(TarotDisplayLayoutTest, CharactersAndPlayedCardsHaveTheirPlaces) {
     EXPECT_EQ(TarotDisplay::GetCharacterPosition(TAROT_NORTH).y, 25);
     EXPECT_EQ(TarotDisplay::GetPlayedCardPosition(TAROT_SOUTH).y, 282);
     EXPECT_EQ(TarotDisplay::GetPlayedCardPosition(TAROT_WEST).x, 264);
+}
+
+TEST(TarotDisplayLayoutTest, ARefusedMoveNamesItsCaptionAndText) {
+    const char* caption = nullptr;
+    const char* text = nullptr;
+    EXPECT_FALSE(TarotDisplay::GetInvalidPlayKeys(0, &caption, &text));
+    EXPECT_FALSE(TarotDisplay::GetInvalidPlayKeys(12, &caption, &text));
+    EXPECT_EQ(caption, nullptr);
+    ASSERT_TRUE(TarotDisplay::GetInvalidPlayKeys(TAROT_REASON_MUSTOVERTRUMP, &caption, &text));
+    EXPECT_STREQ(caption, "SID_GENERIC_INVALIDPLAY");
+    EXPECT_STREQ(text, "SID_TAROT_MUSTOVERTRUMP");
+    ASSERT_TRUE(TarotDisplay::GetInvalidPlayKeys(TAROT_REASON_NOTRUMPDISCARD, &caption, &text));
+    EXPECT_STREQ(caption, "SID_TAROT_CHIENDISCARD");
+    EXPECT_STREQ(text, "SID_TAROT_MAYNOTDISCARDTRUMP");
+    ASSERT_TRUE(TarotDisplay::GetInvalidPlayKeys(TAROT_REASON_INCOMPLETEPOIGNEE, &caption, &text));
+    EXPECT_STREQ(caption, "SID_TAROT_POIGNEE");
+    EXPECT_STREQ(text, "SID_TAROT_INCOMPLETEPOIGNEE");
 }
 
 }  // namespace tarotdisplay_layout_tests
