@@ -44,7 +44,8 @@ void Play(benchmark::State& state, const TarotGameData& options, bool standIn, b
         slowestDiscard = std::max(slowestDiscard, r.slowestDiscard);
         slowestCard = std::max(slowestCard, r.slowestCard);
     }
-    state.counters["games_per_s"] =
+    // Only the rules and the flow answer to the goal; the computer player's rate is reported.
+    state.counters[standIn ? "games_per_s" : "computer_games_per_s"] =
         benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
     state.counters["hands_per_s"] =
         benchmark::Counter(static_cast<double>(hands), benchmark::Counter::kIsRate);
