@@ -310,7 +310,20 @@ void TarotGame::Play() {
         return;
     }
     if (TakePause()) return;
-    PlayCard(player, m_player.ChooseCard(player, m_state.GetSkillLevel()));
+    CardCode card = m_player.ChooseCard(player, m_state.GetSkillLevel());
+    int reason = 0;
+    if (!IsRealCard(card) || !HasCard(m_state.GetHand(player), TAROT_HAND_SLOTS, card) ||
+        !m_state.IsLegalPlay(player, card, &reason)) {
+        // The legality guard: the first legal card of the hand instead.
+        char direction[8];
+        DebugLog("PLAY FALLBACK: %s\n", GetDirectionName(direction, player));
+        TAROT_GAME_ASSERT("false");
+        const CardCode* hand = m_state.GetHand(player);
+        card = EMPTY_CARD;
+        for (int i = 0; i < TAROT_HAND_SLOTS && hand[i] != EMPTY_CARD && card == EMPTY_CARD; i++)
+            if (m_state.IsLegalPlay(player, hand[i], &reason)) card = hand[i];
+    }
+    PlayCard(player, card);
 }
 
 // The claim of the remaining tricks, offered once a hand. True when it was made.

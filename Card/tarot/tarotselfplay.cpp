@@ -1,7 +1,8 @@
 #include "Card/tarot/tarotselfplay.h"
 
-#include <bitset>
+#include <algorithm>
 #include <cstring>
+#include <ctime>
 
 #include "kivlib/platform/platform.h"
 
@@ -10,13 +11,20 @@ namespace tarot_selfplay {
 // Far more flow steps than a game of Tarot needs; reaching it means the flow loops.
 const int kMaxSteps = 400000;
 
+// The process's processor time: a decision's cost without the time other processes took.
+double ProcessorSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
 }  // namespace tarot_selfplay
 
-TarotSelfPlay::TarotSelfPlay(const TarotGameData& options, bool humanSouth)
-    : m_options(options), m_bHumanSouth(humanSouth) {}
+TarotSelfPlay::TarotSelfPlay(const TarotGameData& options, bool humanSouth, bool standIn)
+    : m_options(options), m_bHumanSouth(humanSouth), m_bStandIn(standIn) {}
 
+// Computer seats ask the computer player, the stand-in human the random stand-in.
 int TarotSelfPlay::CheckedPlayer::ChooseBid(int seat, int skill) {
-    const int bid = m_owner.m_pRandom->ChooseBid(seat, skill);
+    const bool human = IsStandIn(seat);
+    const int bid = human ? m_owner.m_pRandom->ChooseBid(seat, skill) : m_owner.m_pAI->ChooseBid(seat, skill);
     if (bid != TAROT_BID_PASS && bid <= m_owner.m_pState->GetHighestBid())
         m_owner.Fail("a bid not above the highest");
     m_owner.Record(0xB1D00u | static_cast<uint64_t>(seat) << 4 | static_cast<uint64_t>(bid));
@@ -24,12 +32,35 @@ int TarotSelfPlay::CheckedPlayer::ChooseBid(int seat, int skill) {
 }
 
 void TarotSelfPlay::CheckedPlayer::ChooseDiscards(int seat, int skill, CardCode discards[TAROT_CHIEN_SIZE]) {
-    m_owner.m_pRandom->ChooseDiscards(seat, skill, discards);
+    if (IsStandIn(seat)) {
+        m_owner.m_pRandom->ChooseDiscards(seat, skill, discards);
+    } else {
+        const CardCode* hand = m_owner.m_pState->GetHand(seat);
+        int plain = 0;
+        for (int i = 0; i < TAROT_HAND_SLOTS && hand[i] != EMPTY_CARD; i++)
+            if (TarotState::IsPlainDiscard(hand[i])) plain++;
+        const bool timed = m_owner.m_bTimeDecisions;
+        const double start = timed ? tarot_selfplay::ProcessorSeconds() : 0;
+        m_owner.m_pAI->ChooseDiscards(seat, skill, discards);
+        const double seconds = timed ? tarot_selfplay::ProcessorSeconds() - start : 0;
+        m_owner.m_result.slowestDiscard = std::max(m_owner.m_result.slowestDiscard, seconds);
+        int trumps = 0;
+        for (int i = 0; i < TAROT_CHIEN_SIZE; i++) {
+            if (discards[i] == EMPTY_CARD) m_owner.Fail("a computer discard is short");
+            if (TarotState::IsBout(discards[i]) || TarotState::IsRoi(discards[i]))
+                m_owner.Fail("a computer discard holds a bout or a roi");
+            if (GetSuit(discards[i]) == TAROT_TRUMPS) trumps++;
+        }
+        if (trumps > 0 && trumps != TAROT_CHIEN_SIZE - plain)
+            m_owner.Fail("a computer discarded a trump unforced");
+        m_owner.CheckFallbacks();
+    }
     for (int i = 0; i < TAROT_CHIEN_SIZE; i++) m_owner.Record(0xD15C0000u | discards[i]);
 }
 
 TarotDeclaration TarotSelfPlay::CheckedPlayer::Declare(int seat, int skill) {
-    const TarotDeclaration declared = m_owner.m_pRandom->Declare(seat, skill);
+    const TarotDeclaration declared =
+        IsStandIn(seat) ? m_owner.m_pRandom->Declare(seat, skill) : m_owner.m_pAI->Declare(seat, skill);
     if (declared.poignee > 0) m_owner.m_result.poignees++;
     if (declared.misere) m_owner.m_result.miseres++;
     m_owner.Record(0xDEC00u | static_cast<uint64_t>(seat) << 8 |
@@ -38,14 +69,32 @@ TarotDeclaration TarotSelfPlay::CheckedPlayer::Declare(int seat, int skill) {
 }
 
 CardCode TarotSelfPlay::CheckedPlayer::ChooseCard(int seat, int skill) {
-    return m_owner.m_pRandom->ChooseCard(seat, skill);
+    if (IsStandIn(seat)) return m_owner.m_pRandom->ChooseCard(seat, skill);
+    const bool timed = m_owner.m_bTimeDecisions;
+    const double start = timed ? tarot_selfplay::ProcessorSeconds() : 0;
+    const CardCode card = m_owner.m_pAI->ChooseCard(seat, skill);
+    const double seconds = timed ? tarot_selfplay::ProcessorSeconds() - start : 0;
+    m_owner.m_result.slowestCard = std::max(m_owner.m_result.slowestCard, seconds);
+    int reason = 0;
+    if (card == EMPTY_CARD || !HasCard(m_owner.m_pState->GetHand(seat), TAROT_HAND_SLOTS, card) ||
+        !m_owner.m_pState->IsLegalPlay(seat, card, &reason))
+        m_owner.Fail("the computer player named a card the rules refuse");
+    m_owner.CheckFallbacks();
+    return card;
 }
 
-// A remark on every event, by the seat it concerns.
 bool TarotSelfPlay::CheckedPlayer::ChooseLine(int event, LineRequest& line) {
-    line.m_nSpeaker = m_owner.m_pState->Live().m_nEventSeat;
-    line.m_nSituation = event;
-    return true;
+    if (m_owner.m_bStandIn) {
+        // A remark on every event, by the seat it concerns.
+        line.m_nSpeaker = m_owner.m_pState->Live().m_nEventSeat;
+        line.m_nSituation = event;
+        return true;
+    }
+    return m_owner.m_pAI->ChooseLine(event, line);
+}
+
+void TarotSelfPlay::CheckFallbacks() {
+    if (m_pAI->GetFallbackCount() > 0) Fail("the computer player fell back on the first legal card");
 }
 
 std::string TarotSelfPlay::FailContext() const {
@@ -63,6 +112,7 @@ void TarotSelfPlay::Build(int32_t seed) {
     m_pState = std::make_unique<TarotState>(this);
     m_pRandom = std::make_unique<TarotRandomPlayer>(
         *m_pState, static_cast<uint64_t>(static_cast<uint32_t>(seed)) * 2654435761u + 1);
+    m_pAI = std::make_unique<TarotAI>(*m_pState);
     m_pPlayer = std::make_unique<CheckedPlayer>(*this);
     m_pGame = std::make_unique<TarotGame>(m_pState.get(), m_pPlayer.get(), this);
     m_pState->Init();
@@ -243,7 +293,15 @@ void TarotSelfPlay::ShowStandings(bool gameOver) {
     int total = 0;
     for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++) total += m_pState->GetScore(seat);
     if (total != 0) Fail("the scores do not sum to zero");
-    if (!m_bSaveBlocked) m_result.hands++;
+    if (!m_bSaveBlocked) {
+        m_result.hands++;
+        const int taker = m_pState->GetTaker();
+        if (taker != -1 && IsPlayerAI(taker)) {
+            m_result.takerHands++;
+            const int bouts = m_pState->CountBouts(TAROT_ROLE_TAKER);
+            if (m_pState->GetTakerPoints() >= TarotState::GetPointsNeeded(bouts)) m_result.takerMade++;
+        }
+    }
     if (gameOver && !m_bSaveBlocked) {
         if (m_pState->GetEndOfGameType() == TAROT_END_HANDS &&
             m_pState->GetHandNumber() != m_pState->GetNumberOfHands())
@@ -258,43 +316,58 @@ void TarotSelfPlay::ShowStandings(bool gameOver) {
 void TarotSelfPlay::CheckPack() {
     const TarotStateBlock& live = m_pState->Live();
     if (live.m_nTrickNumber == 0 || !m_result.error.empty()) return;
-    std::bitset<TAROT_DECK_SIZE> seen;
+    bool seen[TAROT_DECK_SIZE] = {};
     int count = 0;
-    const auto take = [&](CardCode card) {
-        if (card == EMPTY_CARD) return;
-        const int index = TarotState::GetCardIndex(card);
-        if (index < 0 || seen.test(index)) {
-            std::string where;
-            for (int s = 0; s < TAROT_NUM_PLAYERS; s++) {
-                const TarotSeat& seat = live.m_aSeats[s];
-                if (HasCard(seat.m_awHand, TAROT_HAND_SLOTS, card)) where += " hand" + std::to_string(s);
-                if (HasCard(seat.m_awWon, TAROT_DECK_SIZE, card)) where += " won" + std::to_string(s);
-                if (seat.m_wCardPlayed == card) where += " table" + std::to_string(s);
-                if (HasCard(seat.m_awPoignee, TAROT_POIGNEE_SLOTS, card))
-                    where += " poignee" + std::to_string(s);
+    CardCode fault = EMPTY_CARD;
+    // The arrays are packed from the front: a card behind a gap goes uncounted, and is missed.
+    const auto take = [&](const CardCode* cards, int size) {
+        for (int i = 0; i < size; i++) {
+            const CardCode card = cards[i];
+            if (card == EMPTY_CARD) return;
+            const int index = TarotState::GetCardIndex(card);
+            if (index < 0 || seen[index]) {
+                if (fault == EMPTY_CARD) fault = card;
+                continue;
             }
-            if (HasCard(live.m_awChien, TAROT_CHIEN_SIZE, card)) where += " chien";
-            Fail(index < 0 ? "a card outside the deck"
-                           : "a card lies twice: " + std::to_string(card) + where);
-            return;
+            seen[index] = true;
+            count++;
         }
-        seen.set(index);
-        count++;
     };
     const bool scored = live.m_bHandScored != 0;
     const bool played = live.m_nTrickNumber > TAROT_NUM_TRICKS;
     for (int s = 0; s < TAROT_NUM_PLAYERS; s++) {
         const TarotSeat& seat = live.m_aSeats[s];
-        for (CardCode card : seat.m_awWon) take(card);
+        take(seat.m_awWon, TAROT_DECK_SIZE);
         if (played) continue;
-        for (CardCode card : seat.m_awHand) take(card);
+        take(seat.m_awHand, TAROT_HAND_SLOTS);
         // A recorded trick lies in its winner's pile before the table is cleared.
-        if (!live.m_bTrickSwept) take(seat.m_wCardPlayed);
+        if (!live.m_bTrickSwept) take(&seat.m_wCardPlayed, 1);
         // A shown poignee stays listed after its cards go back to the hand.
         if (live.m_nPhase == TAROT_PHASE_POIGNEE && s == live.m_nPoigneeSeat)
-            for (CardCode card : seat.m_awPoignee) take(card);
+            take(seat.m_awPoignee, TAROT_POIGNEE_SLOTS);
     }
-    if (!scored)
-        for (CardCode card : live.m_awChien) take(card);
-    if (count != TAROT_DECK_SIZE) Fail("the 78 cards are not all there");
+    if (!scored) take(live.m_awChien, TAROT_CHIEN_SIZE);
+    if (fault != EMPTY_CARD)
+        ReportPackFault(fault);
+    else if (count != TAROT_DECK_SIZE)
+        Fail("the 78 cards are not all there");
+}
+
+// Where a card outside the deck or lying twice is.
+void TarotSelfPlay::ReportPackFault(CardCode card) {
+    const TarotStateBlock& live = m_pState->Live();
+    if (TarotState::GetCardIndex(card) < 0) {
+        Fail("a card outside the deck");
+        return;
+    }
+    std::string where;
+    for (int s = 0; s < TAROT_NUM_PLAYERS; s++) {
+        const TarotSeat& seat = live.m_aSeats[s];
+        if (HasCard(seat.m_awHand, TAROT_HAND_SLOTS, card)) where += " hand" + std::to_string(s);
+        if (HasCard(seat.m_awWon, TAROT_DECK_SIZE, card)) where += " won" + std::to_string(s);
+        if (seat.m_wCardPlayed == card) where += " table" + std::to_string(s);
+        if (HasCard(seat.m_awPoignee, TAROT_POIGNEE_SLOTS, card)) where += " poignee" + std::to_string(s);
+    }
+    if (HasCard(live.m_awChien, TAROT_CHIEN_SIZE, card)) where += " chien";
+    Fail("a card lies twice: " + std::to_string(card) + where);
 }

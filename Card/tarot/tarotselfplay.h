@@ -1,8 +1,9 @@
-// Whole Tarot games played headless from a seed: the computer seats decided by the random
-// stand-in player, and South either a computer too or a stand-in human answering the dialogs,
-// the chien and poignee panels and the claim with random legal choices, the room's calls
-// answered at once. Every play and discard is checked against the rules, the 78 cards after
-// every step, and every hand's scores sum to zero.
+// Whole Tarot games played headless from a seed: the computer seats decided by the computer
+// player, and South either a computer too or a stand-in human answering the dialogs, the chien
+// and poignee panels and the claim with random legal choices, the room's calls answered at once.
+// Every play and discard is checked against the rules (a computer's discard holds no bout or roi,
+// and a trump only when forced), the 78 cards after every step, and every hand's scores sum to
+// zero.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "Card/cardselfplay.h"
+#include "Card/tarot/tarotai.h"
 #include "Card/tarot/tarotgame.h"
 #include "Card/tarot/tarotgamedata.h"
 #include "Card/tarot/tarothooks.h"
@@ -27,6 +29,11 @@ struct TarotSelfPlayResult : CardSelfPlayResult {
     int miseres = 0;
     int cardsPlayed = 0;
     int remarks = 0;
+    int takerHands = 0;  // hands a computer took
+    int takerMade = 0;   // of them, contracts made
+    // The computer player's slowest discard and slowest card, in seconds.
+    double slowestDiscard = 0;
+    double slowestCard = 0;
     int scores[TAROT_NUM_PLAYERS] = {};
     TarotGameData statistics;  // the profile block after the game
     // With a save step: the saved-game bytes and the stand-in's generator at that step, and the
@@ -39,7 +46,11 @@ struct TarotSelfPlayResult : CardSelfPlayResult {
 class TarotSelfPlay : public TarotHooks, private CardSelfPlay<TarotSelfPlayResult> {
 public:
     // With humanSouth, South is a stand-in human answering through the dialogs' operations.
-    TarotSelfPlay(const TarotGameData& options, bool humanSouth);
+    // With standIn, the computer seats too are decided by the random stand-in: the rules and
+    // the flow alone.
+    TarotSelfPlay(const TarotGameData& options, bool humanSouth, bool standIn = false);
+    // The computer player's discards and cards timed (slowestDiscard, slowestCard).
+    void SetTimeDecisions(bool on) { m_bTimeDecisions = on; }
 
     // One game from the seed. With saveStep >= 0 the game is saved at that step of the flow and
     // the application's generator reseeded with restSeed, so that a restored game can be run on
@@ -79,6 +90,7 @@ private:
         bool ChooseLine(int event, LineRequest& line) override;
 
     private:
+        bool IsStandIn(int seat) const { return m_owner.m_bStandIn || m_owner.IsPlayerHuman(seat); }
         TarotSelfPlay& m_owner;
     };
 
@@ -87,13 +99,18 @@ private:
     void Run(int saveStep, int32_t restSeed);
     bool MoveHuman();
     void CheckPack();
+    void ReportPackFault(CardCode card);
+    void CheckFallbacks();
 
     TarotGameData m_options;
     bool m_bHumanSouth;
+    bool m_bStandIn;
+    bool m_bTimeDecisions = false;
     bool m_bSaveBlocked = false;
     uint8_t m_block[TAROT_GAME_DATA_SIZE] = {};
     std::unique_ptr<TarotState> m_pState;
     std::unique_ptr<TarotRandomPlayer> m_pRandom;
+    std::unique_ptr<TarotAI> m_pAI;
     std::unique_ptr<CheckedPlayer> m_pPlayer;
     std::unique_ptr<TarotGame> m_pGame;
 };

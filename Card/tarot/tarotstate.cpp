@@ -326,14 +326,6 @@ bool TarotState::IsPlainDiscard(CardCode card) {
     return GetSuit(card) != TAROT_TRUMPS && GetSuit(card) != TAROT_EXCUSE && !IsRoi(card);
 }
 
-int TarotState::GetCardIndex(CardCode card) {
-    const int suit = GetSuit(card), rank = GetRank(card);
-    if (suit >= CLUBS && suit <= SPADES && rank >= 1 && rank <= 14) return (suit - CLUBS) * 14 + rank - 1;
-    if (suit == TAROT_TRUMPS && rank >= 1 && rank <= 21) return 56 + rank - 1;
-    if (suit == TAROT_EXCUSE && rank == 1) return 77;
-    return -1;
-}
-
 bool TarotState::CanDiscard(CardCode card, const CardCode chien[TAROT_CHIEN_SIZE],
                             const CardCode hand[TAROT_HAND_SLOTS], int* reason, bool plainOnly) const {
     int unused = 0;

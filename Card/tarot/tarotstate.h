@@ -250,7 +250,12 @@ public:
     static bool IsPlainDiscard(CardCode card);
     static bool IsTarotCard(CardCode card) { return GetCardIndex(card) >= 0; }
     // 0..77: the plain suits, then the trumps, then the excuse; -1 for anything else.
-    static int GetCardIndex(CardCode card);
+    static int GetCardIndex(CardCode card) {
+        const int suit = GetSuit(card), rank = GetRank(card);
+        if (suit >= CLUBS && suit <= SPADES && rank >= 1 && rank <= 14) return (suit - CLUBS) * 14 + rank - 1;
+        if (suit == TAROT_TRUMPS && rank >= 1 && rank <= 21) return 56 + rank - 1;
+        return suit == TAROT_EXCUSE && rank == 1 ? 77 : -1;
+    }
     bool CanDiscard(CardCode card, const CardCode chien[TAROT_CHIEN_SIZE],
                     const CardCode hand[TAROT_HAND_SLOTS], int* reason, bool plainOnly) const;
     bool ChienHasTrump() const;

@@ -1,6 +1,7 @@
-// Seeded Tarot self-play with the stand-in player over each end of game and option mix, with
-// computers in every seat and with a stand-in human in the south: every play and discard legal,
-// the 78 cards whole after every step, each hand's scores summing to zero, no hang, the same
+// Seeded Tarot self-play over each end of game and option mix, with computers in every seat and
+// with a stand-in human in the south, the computer seats decided by the random stand-in or by the
+// computer player at each skill: every play and discard legal, the 78 cards whole after every
+// step, each hand's scores summing to zero, no hang, no fallback of the computer player, the same
 // game from the same seed, and a game saved at a random step and restored plays on the same.
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ struct Mix {
     int length;     // hands or points
     int options;    // bits: finish early, taker leads, misere, declare before playing
     bool humanSouth;
+    int skill = 0;  // 0: the random stand-in decides for the computer seats
 };
 
 std::vector<Mix> AllMixes() {
@@ -44,18 +46,20 @@ TarotGameData Options(const Mix& m) {
     options.m_bTakerLeads = (m.options & 2) ? 1 : 0;
     options.m_bAllowMisere = (m.options & 4) ? 1 : 0;
     options.m_bDeclareBeforePlaying = (m.options & 8) ? 1 : 0;
+    if (m.skill > 0) options.m_nSkillLevel = m.skill;
     return options;
 }
 
 std::string Name(const Mix& m, int32_t seed) {
     return std::string(m.endOfGame == TAROT_END_HANDS ? "hands " : "points ") + std::to_string(m.length) +
-           " options " + std::to_string(m.options) + (m.humanSouth ? " human" : "") + " seed " +
+           " options " + std::to_string(m.options) + (m.humanSouth ? " human" : "") +
+           (m.skill > 0 ? " skill " + std::to_string(m.skill) : std::string(" stand-in")) + " seed " +
            std::to_string(seed);
 }
 
 void PlayMix(const Mix& m, int32_t firstSeed, int games) {
     for (int32_t seed = firstSeed; seed < firstSeed + games; seed++) {
-        TarotSelfPlay play(Options(m), m.humanSouth);
+        TarotSelfPlay play(Options(m), m.humanSouth, m.skill == 0);
         const TarotSelfPlayResult r = play.PlayGame(seed);
         ASSERT_TRUE(r.finished) << Name(m, seed) << ": " << r.error;
         EXPECT_GT(r.cardsPlayed, 0) << Name(m, seed);
@@ -71,15 +75,15 @@ void PlayMix(const Mix& m, int32_t firstSeed, int games) {
 // A game saved at a step drawn from the seed and restored into fresh objects plays on as the
 // original did.
 void SaveAndRestore(const Mix& m, int32_t seed) {
-    TarotSelfPlay probe(Options(m), m.humanSouth);
+    TarotSelfPlay probe(Options(m), m.humanSouth, m.skill == 0);
     const TarotSelfPlayResult whole = probe.PlayGame(seed);
     ASSERT_TRUE(whole.finished) << Name(m, seed) << ": " << whole.error;
     const int saveStep = 1 + static_cast<int>((static_cast<uint32_t>(seed) * 2654435761u) % whole.steps);
-    TarotSelfPlay original(Options(m), m.humanSouth);
+    TarotSelfPlay original(Options(m), m.humanSouth, m.skill == 0);
     const TarotSelfPlayResult a = original.PlayGame(seed, saveStep, seed + 1000);
     ASSERT_TRUE(a.finished) << Name(m, seed) << ": " << a.error;
     ASSERT_EQ(a.saved.size(), TAROT_SAVED_GAME_SIZE) << Name(m, seed);
-    TarotSelfPlay restored(Options(m), m.humanSouth);
+    TarotSelfPlay restored(Options(m), m.humanSouth, m.skill == 0);
     const TarotSelfPlayResult b = restored.ResumeGame(a.saved, a.savedStream, seed + 1000);
     ASSERT_TRUE(b.finished) << Name(m, seed) << " step " << saveStep << ": " << b.error;
     EXPECT_EQ(b.restTranscript, a.restTranscript) << Name(m, seed) << " step " << saveStep;
@@ -91,10 +95,13 @@ using TarotSelfPlayLogTest = dravo_test::AppSandboxTest;
 
 // With the diagnostic log on: no rule of the state or the flow is broken on the way.
 TEST_F(TarotSelfPlayLogTest, EveryMixPlaysWholeGamesWithoutAnAssertTheSameFromTheSameSeed) {
-    for (const Mix& m : AllMixes()) {
+    int n = 0;
+    for (Mix m : AllMixes()) {
+        // The stand-in and each skill of the computer player in turn.
+        m.skill = n++ % 4;
         PlayMix(m, 1, 1);
-        TarotSelfPlay first(Options(m), m.humanSouth);
-        TarotSelfPlay second(Options(m), m.humanSouth);
+        TarotSelfPlay first(Options(m), m.humanSouth, m.skill == 0);
+        TarotSelfPlay second(Options(m), m.humanSouth, m.skill == 0);
         const TarotSelfPlayResult a = first.PlayGame(42);
         const TarotSelfPlayResult b = second.PlayGame(42);
         EXPECT_EQ(a.transcript, b.transcript) << Name(m, 42);
@@ -112,8 +119,12 @@ TEST_F(TarotSelfPlayLogTest, EveryMixPlaysWholeGamesWithoutAnAssertTheSameFromTh
 }
 
 TEST(TarotSelfPlayTest, AGameSavedAndRestoredPlaysOnTheSame) {
-    for (const Mix& m : AllMixes())
-        if (m.length == 8 || m.length == 500) SaveAndRestore(m, 7 + m.options);
+    int n = 0;
+    for (Mix m : AllMixes())
+        if (m.length == 8 || m.length == 500) {
+            m.skill = n++ % 4;
+            SaveAndRestore(m, 7 + m.options);
+        }
 }
 
 TEST(TarotSelfPlayTest, TheRowPlaysAGame) {
@@ -161,8 +172,69 @@ std::string QuarterName(const ::testing::TestParamInfo<Quarter>& param) {
 INSTANTIATE_TEST_SUITE_P(Slow, TarotSelfPlaySlowTest, ::testing::ValuesIn(AllQuarters()), QuarterName);
 
 TEST(TarotSelfPlayTest, SlowGamesSavedAndRestoredAtRandomSteps) {
-    for (const Mix& m : AllMixes())
-        for (int32_t seed = 100; seed < 110; seed++) SaveAndRestore(m, seed);
+    for (Mix m : AllMixes())
+        for (int32_t seed = 100; seed < 110; seed++) {
+            m.skill = seed % 4;
+            SaveAndRestore(m, seed);
+        }
+}
+
+// A thousand games of the computer player for each skill and option mix, half of them with South
+// a stand-in human, the game's end and length taken in turn.
+struct SkillMix {
+    int skill;
+    int options;
+};
+
+void PrintTo(const SkillMix& s, std::ostream* os) {
+    *os << "skill " << s.skill << ", option mix " << s.options;
+}
+
+class TarotComputerSelfPlaySlowTest : public ::testing::TestWithParam<SkillMix> {};
+
+TEST_P(TarotComputerSelfPlaySlowTest, AThousandGamesWithoutAFallback) {
+    const SkillMix s = GetParam();
+    const int lengths[4][2] = {
+        {TAROT_END_HANDS, 8}, {TAROT_END_HANDS, 20}, {TAROT_END_SCORE, 500}, {TAROT_END_SCORE, 1000}};
+    for (int32_t seed = 1; seed <= 1000; seed++) {
+        const int* length = lengths[seed % 4];
+        PlayMix({length[0], length[1], s.options, seed % 2 == 0, s.skill}, 5000 + seed, 1);
+        if (HasFatalFailure()) return;
+    }
+}
+
+std::vector<SkillMix> AllSkillMixes() {
+    std::vector<SkillMix> mixes;
+    for (int skill = 1; skill <= 3; skill++)
+        for (int options = 0; options < 16; options++) mixes.push_back({skill, options});
+    return mixes;
+}
+
+std::string SkillMixName(const ::testing::TestParamInfo<SkillMix>& param) {
+    return "skill" + std::to_string(param.param.skill) + "_" + std::to_string(param.param.options);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slow, TarotComputerSelfPlaySlowTest, ::testing::ValuesIn(AllSkillMixes()),
+                         SkillMixName);
+
+// Over a thousand seeded games each, expert takers make their contracts more often than
+// beginner takers.
+TEST(TarotSelfPlayTest, SlowExpertTakersMakeMoreContractsThanBeginners) {
+    double rate[4] = {};
+    for (int skill : {1, 3}) {
+        int hands = 0;
+        int made = 0;
+        for (int32_t seed = 1; seed <= 1000; seed++) {
+            TarotSelfPlay play(Options({TAROT_END_HANDS, 8, 0, false, skill}), false);
+            const TarotSelfPlayResult r = play.PlayGame(seed);
+            ASSERT_TRUE(r.finished) << r.error;
+            hands += r.takerHands;
+            made += r.takerMade;
+        }
+        ASSERT_GT(hands, 0);
+        rate[skill] = static_cast<double>(made) / hands;
+    }
+    EXPECT_GT(rate[3], rate[1]) << "expert " << rate[3] << ", beginner " << rate[1];
 }
 
 }  // namespace tarotselfplay_tests

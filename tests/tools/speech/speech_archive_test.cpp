@@ -262,6 +262,24 @@ TEST_F(SpeechArchiveTest, TheSpadesSituationsAreSpokenByEveryCharacter) {
     }
 }
 
+TEST_F(SpeechArchiveTest, TheTarotSituationsAreSpokenByEveryCharacter) {
+    // The bids and declarations, which a talking player's seat says too; a computer's remarks on
+    // the chien, the tricks, the hand and the game.
+    std::vector<int> bids;
+    for (int s = 4141; s <= 4147; ++s) bids.push_back(s);
+    std::vector<int> computer = bids;
+    for (int s : {1025, 1026, 1027, 1028, 1047, 1063, 1064, 1084, 1118, 1119}) computer.push_back(s);
+    for (int character : kProductCharacters) {
+        PodContents pod;
+        ASSERT_TRUE(ReadPod(kProgramDir + "/" + ArchiveName(character), &pod));
+        const bool isHuman = character >= HUMAN_VOICE_MALE_1;
+        for (int situation : isHuman ? bids : computer)
+            EXPECT_GE(pod.counts[CharacterLines::GetLineBase(character, situation)], 1)
+                << CharacterLines::GetCharacterIdName(character) << " "
+                << CharacterLines::GetSituationName(situation);
+    }
+}
+
 TEST_F(SpeechArchiveTest, TheNarratorsLinesAreSpoken) {
     PodContents pod;
     ASSERT_TRUE(ReadPod(kProgramDir + "/Dravo Card Games.pod", &pod));

@@ -1,0 +1,69 @@
+// What one seat of a Tarot table may see: its own hand, the bids and declarations, the poignees
+// shown, the chien when it was turned up and the discarded trumps shown, the cards played and
+// taken, the scores and the options. The computer player decides from this alone.
+#pragma once
+
+#include "Card/cardseatview.h"
+#include "Card/tarot/tarotstate.h"
+
+class TarotSeatView : public CardSeatView<TarotState> {
+public:
+    using CardSeatView::CardSeatView;
+
+    const CardCode* GetHand() const { return m_state.GetHand(m_nSeat); }
+    bool IsSeatHuman(int seat) const { return m_state.Host().IsPlayerHuman(seat); }
+    int GetPhase() const { return m_state.GetPhase(); }
+    int GetTrickNumber() const { return m_state.GetTrickNumber(); }
+    int GetDealer() const { return m_state.GetDealer(); }
+    int GetLeader() const { return m_state.GetLeader(); }
+    int GetTaker() const { return m_state.GetTaker(); }
+    int GetTakerBid() const { return m_state.GetTaker() == -1 ? 0 : m_state.GetTakerBid(); }
+    int GetRole(int seat) const { return m_state.GetRole(seat); }
+    int GetBid(int seat) const { return m_state.GetBid(seat); }
+    int GetHighestBid() const { return m_state.GetHighestBid(); }
+    bool GetChelem(int seat) const { return m_state.GetChelem(seat); }
+    int GetPoignee(int seat) const { return m_state.GetPoignee(seat); }
+    const CardCode* GetShownPoignee(int seat) const {
+        return m_state.Live().m_aSeats[TarotState::IsSeat(seat) ? seat : 0].m_awPoignee;
+    }
+    bool GetTakerLeads() const { return m_state.GetTakerLeads(); }
+    int GetScore(int seat) const { return m_state.GetScore(seat); }
+
+    // The chien as this seat knows it. Turned up after a petite or a garde; after the discard
+    // the taker knows all of it and the others its trumps.
+    bool WasChienShown() const { return m_state.GetTaker() != -1 && GetTakerBid() <= TAROT_BID_GARDE; }
+    bool WasInShownChien(CardCode card) const { return WasChienShown() && m_state.WasInOriginalChien(card); }
+    bool IsKnownInChien(CardCode card) const {
+        if (!WasChienShown() || !HasCard(m_state.GetChien(), TAROT_CHIEN_SIZE, card)) return false;
+        return m_nSeat == m_state.GetTaker() || GetSuit(card) == TAROT_TRUMPS;
+    }
+    // The chien's slot when this seat knows its card, else EMPTY_CARD.
+    CardCode GetKnownChienCard(int slot) const {
+        const CardCode card = m_state.GetChien()[slot];
+        return card != EMPTY_CARD && IsKnownInChien(card) ? card : EMPTY_CARD;
+    }
+    // The taker's own discards.
+    const CardCode* GetOwnDiscards() const {
+        return m_nSeat == m_state.GetTaker() && WasChienShown() ? m_state.GetChien() : nullptr;
+    }
+
+    // The play: the table, the tricks done, the piles and what they show of the hands.
+    CardCode GetPlayerCardPlayed(int seat) const { return m_state.GetPlayerCardPlayed(seat); }
+    bool IsTrickStarted() const { return m_state.IsTrickStarted(); }
+    const TarotTrick& GetTrick(int trick) const { return m_state.Live().m_aTricks[trick - 1]; }
+    int GetTrickWinner() const { return m_state.GetTrickWinner(); }
+    bool WouldWinTrick(CardCode card) const { return m_state.WouldWinTrick(m_nSeat, card); }
+    bool IsLegalPlay(CardCode card, int* reason) const { return m_state.IsLegalPlay(m_nSeat, card, reason); }
+    bool IsCardWon(CardCode card) const { return m_state.IsCardWon(card); }
+    bool IsKnownVoid(int seat, int suit) const { return m_state.IsKnownVoid(seat, suit); }
+    int GetHighestPossibleTrump(int seat) const { return m_state.GetHighestPossibleTrump(seat); }
+    int CountTricksWonByRole(int role) const { return m_state.CountTricksWonByRole(role); }
+
+    // The seat's own declarations and discard.
+    int GetPoigneeLevel() const { return m_state.GetPoigneeLevel(m_nSeat); }
+    bool CanDeclareMisere() const { return m_state.CanDeclareMisere(m_nSeat); }
+    bool CanDiscard(CardCode card, const CardCode chien[TAROT_CHIEN_SIZE],
+                    const CardCode hand[TAROT_HAND_SLOTS], int* reason) const {
+        return m_state.CanDiscard(card, chien, hand, reason, false);
+    }
+};

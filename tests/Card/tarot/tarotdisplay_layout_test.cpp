@@ -1,0 +1,71 @@
+// Where the Tarot table lays its cards (the hands of 17, 18 and 24 cards at each seat, face up
+// and face down, and how they overlap) and which message a refused move shows.
+#include <gtest/gtest.h>
+
+#include "Card/tarot/tarotdisplay.h"
+#include "Card/tarot/tarotstate.h"
+
+namespace tarotdisplay_layout_tests {
+
+// flip as the table passes it: not (face up and not north).
+bool Flip(int seat, bool faceUp) {
+    return !(faceUp && seat != TAROT_NORTH);
+}
+
+TEST(TarotDisplayLayoutTest, HandsLieInRowsAndColumnsByTheirSize) {
+    struct Case {
+        int seat;
+        bool faceUp;
+        int handSize;
+        int index;
+        int x, y;
+    } cases[] = {
+        {TAROT_SOUTH, true, 18, 0, 150, 420},  {TAROT_SOUTH, true, 18, 1, 175, 420},
+        {TAROT_SOUTH, true, 18, 17, 575, 420}, {TAROT_SOUTH, true, 24, 0, 150, 420},
+        {TAROT_SOUTH, true, 24, 1, 168, 420},  {TAROT_SOUTH, true, 24, 23, 564, 420},
+        {TAROT_SOUTH, true, 17, 0, 162, 420},  {TAROT_EAST, false, 18, 0, 650, 373},
+        {TAROT_EAST, false, 18, 17, 650, 118}, {TAROT_NORTH, false, 18, 0, 533, 4},
+        {TAROT_NORTH, false, 18, 17, 278, 4},  {TAROT_NORTH, true, 18, 0, 278, 4},
+        {TAROT_WEST, false, 18, 0, 18, 118},   {TAROT_WEST, true, 18, 0, 18, 118},
+        {TAROT_EAST, true, 18, 0, 650, 373},
+    };
+    for (const Case& c : cases) {
+        const TrickPoint p =
+            TarotDisplay::GetHandCardPosition(c.seat, c.index, c.handSize, c.faceUp, Flip(c.seat, c.faceUp));
+        EXPECT_EQ(p.x, c.x) << c.seat << " " << c.handSize << " " << c.index;
+        EXPECT_EQ(p.y, c.y) << c.seat << " " << c.handSize << " " << c.index;
+    }
+}
+
+TEST(TarotDisplayLayoutTest, LaterCardsLieOnEarlierOnesTwoPrioritiesApart) {
+    EXPECT_EQ(TarotDisplay::GetHandCardPriority(TAROT_SOUTH, 0, 18, true, false), -1);
+    EXPECT_EQ(TarotDisplay::GetHandCardPriority(TAROT_SOUTH, 5, 18, true, false), 9);
+    EXPECT_EQ(TarotDisplay::GetHandCardPriority(TAROT_EAST, 0, 18, false, true), 33);
+    EXPECT_EQ(TarotDisplay::GetHandCardPriority(TAROT_EAST, 17, 18, false, true), -1);
+}
+
+TEST(TarotDisplayLayoutTest, CharactersAndPlayedCardsHaveTheirPlaces) {
+    EXPECT_EQ(TarotDisplay::GetCharacterPosition(TAROT_EAST).x, 690);
+    EXPECT_EQ(TarotDisplay::GetCharacterPosition(TAROT_NORTH).y, 25);
+    EXPECT_EQ(TarotDisplay::GetPlayedCardPosition(TAROT_SOUTH).y, 282);
+    EXPECT_EQ(TarotDisplay::GetPlayedCardPosition(TAROT_WEST).x, 264);
+}
+
+TEST(TarotDisplayLayoutTest, ARefusedMoveNamesItsCaptionAndText) {
+    const char* caption = nullptr;
+    const char* text = nullptr;
+    EXPECT_FALSE(TarotDisplay::GetInvalidPlayKeys(0, &caption, &text));
+    EXPECT_FALSE(TarotDisplay::GetInvalidPlayKeys(12, &caption, &text));
+    EXPECT_EQ(caption, nullptr);
+    ASSERT_TRUE(TarotDisplay::GetInvalidPlayKeys(TAROT_REASON_MUSTOVERTRUMP, &caption, &text));
+    EXPECT_STREQ(caption, "SID_GENERIC_INVALIDPLAY");
+    EXPECT_STREQ(text, "SID_TAROT_MUSTOVERTRUMP");
+    ASSERT_TRUE(TarotDisplay::GetInvalidPlayKeys(TAROT_REASON_NOTRUMPDISCARD, &caption, &text));
+    EXPECT_STREQ(caption, "SID_TAROT_CHIENDISCARD");
+    EXPECT_STREQ(text, "SID_TAROT_MAYNOTDISCARDTRUMP");
+    ASSERT_TRUE(TarotDisplay::GetInvalidPlayKeys(TAROT_REASON_INCOMPLETEPOIGNEE, &caption, &text));
+    EXPECT_STREQ(caption, "SID_TAROT_POIGNEE");
+    EXPECT_STREQ(text, "SID_TAROT_INCOMPLETEPOIGNEE");
+}
+
+}  // namespace tarotdisplay_layout_tests
