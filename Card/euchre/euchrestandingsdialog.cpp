@@ -82,3 +82,11 @@ void EuchreStandingsDialog::Refresh() {
     Show();
     GoOnInDemo();
 }
+
+void EuchreStandingsDialog::OpenReview(bool replayEnded) {
+    if (!replayEnded) m_game.GetHooks().OpenTrickReview(false, false);
+}
+
+void EuchreStandingsDialog::EndReplay() {
+    m_game.EndReplay();
+}

@@ -123,6 +123,9 @@ TEST_F(EuchrePresetTest, NamedCardsComeToTheirSeatAndTheOthersStayWhole) {
     StartEuchre(0);
     ASSERT_TRUE(RunUntil([] { return FindOpenEuchreGame() && Game().upCard; }));
     EXPECT_EQ(Game().dealer->GetIndex(), EUCHRE_EAST);
+    // The first bidder sits at the dealer's left.
+    ASSERT_TRUE(RunUntil([] { return Game().currentPlayer != Game().dealer; }));
+    EXPECT_EQ(Game().currentPlayer->GetIndex(), EUCHRE_SOUTH);
     const EuchreHand& south = Game().GetPlayer(EUCHRE_SOUTH)->hand;
     ASSERT_EQ(south.Size(), 5);
     for (const uint8_t card :
