@@ -557,6 +557,7 @@ void Euchre_Game::ApplyDebuggingDeal() {
 }
 
 void Euchre_Game::Refresh() {
+    for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) m_hooks.ShowCharacter(seat);
     LayOutHands();
     for (auto& player : players) player->RefreshPlaqueText();
     m_hooks.UpdateScoreBoard();

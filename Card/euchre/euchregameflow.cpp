@@ -155,6 +155,8 @@ void Euchre_Game::StartHand() {
     m_hooks.EnableSave(false);
     ResetDeck();
     CreateTableObjects();
+    if (newGamePending)
+        for (auto& player : players) player->Setup();
     for (auto& player : players) player->ResetForHand(newGamePending);
     declarer = nullptr;
     rightBower = leftBower = upCard = nullptr;

@@ -19,6 +19,8 @@ public:
 
     // A string key's text; the key itself without string tables.
     virtual const char* GetText(const char* key) { return key; }
+    // The seat's character takes its place at the table and is shown.
+    virtual void ShowCharacter(int seat) {}
     // The line under a seat's name on its plaque.
     virtual void SetPlaqueText(int seat, const char* text) {}
     // The turn tag on the seat's plaque; -1 clears it.

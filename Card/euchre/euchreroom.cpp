@@ -84,6 +84,16 @@ void EuchreRoomHooks::ShowBidDialog(int kind) {
     Room().ShowBidDialog(kind);
 }
 
+void EuchreRoomHooks::ShowCharacter(int seat) {
+    Shell* shell = GetShell();
+    Character* character = shell ? shell->GetPlayerCharacter(seat) : nullptr;
+    if (!character) return;
+    // The characters were made before the table: they go to their seats now.
+    const CardSeatPlace place = Room().GetSeatPlace(seat);
+    character->SetPosition(place.x, place.y);
+    character->Show(false, 0);
+}
+
 void EuchreRoomHooks::PlaySoundThenCue(int sound, int priority) {
     Shell* shell = GetShell();
     kivScript* script = Room().GetScript();

@@ -39,6 +39,7 @@ public:
     void ShowStandings(bool gameOver) override;
     void UpdateScoreBoard() override;
     void ShowBidDialog(int kind) override;
+    void ShowCharacter(int seat) override;
     void PlaySoundThenCue(int sound, int priority) override;
     void ShowUpCardPile(CardCode card) override;
     void ShowDiscardTray() override;
@@ -82,6 +83,8 @@ public:
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     int GetPlaqueLayout() override { return 2; }
+    // The tutorial panel keeps clear of the score panel and the hands.
+    CardRoomPoint GetCardTutorialPanelPosition() override { return {4, 436}; }
     CardSeatPlace GetSeatPlace(int seat) override;
     bool IsQuietMoment() override;
     Character* GetActiveCharacter() override;

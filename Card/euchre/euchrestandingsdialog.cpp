@@ -77,7 +77,7 @@ void EuchreStandingsDialog::Refresh() {
         title = FormatText(GetString(key), {m_game.GetPointsNeededToWin()});
     }
     GetTitleText()->SetTextClipped(title.c_str());
-    ShowButtons(false, m_game.IsHandThrownIn() ? "SID_EUCHRE_REVIEWHAND" : "SID_CARD_REVIEWTRICKS", replay);
+    ShowButtons(!replay, m_game.IsHandThrownIn() ? "SID_EUCHRE_REVIEWHAND" : "SID_CARD_REVIEWTRICKS", replay);
     ShowReplayBadge(replay);
     Show();
     GoOnInDemo();
