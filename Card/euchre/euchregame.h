@@ -230,8 +230,11 @@ public:
     int GetTrickOfCard(CardCode code) const;
     CardCode GetHandCardCode(int seat, int index) const;
     static CardCode CodeOf(uint8_t packed);
+    // A new card sorting goes into every checkpoint of the history.
+    void SetHistorySorting(int sorting);
 
     EuchreHooks& GetHooks() const { return m_hooks; }
+    bool HasDeck() const { return deck != nullptr; }
     Euchre_Deck& GetDeck() { return *deck; }
     EuchreTrick& GetTrick() { return trick; }
     const EuchreTrick& GetTrick() const { return trick; }

@@ -462,6 +462,13 @@ bool Euchre_Game::ReadSavedGame(const uint8_t* data, size_t size) {
     return true;
 }
 
+void Euchre_Game::SetHistorySorting(int sorting) {
+    for (int k = 0; k < EUCHRE_HISTORY_CHECKPOINTS; ++k) {
+        history[k].bytes[euchre_checkpoint::kSorting] = static_cast<uint8_t>(sorting);
+        handHistory[k].bytes[euchre_checkpoint::kSorting] = static_cast<uint8_t>(sorting);
+    }
+}
+
 // ---- The history's questions
 
 int Euchre_Game::GetTrickLeader(int k) const {

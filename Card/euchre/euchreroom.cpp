@@ -12,6 +12,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
+#include "shell/card/cardpictures.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
 #include "shell/helpdialogs.h"
@@ -239,6 +240,22 @@ void RoomEuchre::OnPlayersChanged(int restart, int character) {
     UpdateBoards();
 }
 
+void RoomEuchre::OnCardDesignChanged() {
+    if (Euchre_Game* game = GetGame(); game && game->HasDeck()) {
+        for (int i = 0; i < EUCHRE_DECK_SIZE; ++i) {
+            EuchreCard* card = game->GetDeck().GetCard(i);
+            card->SetBackView(GetCardPictureChoices().cardBack);
+            if (!card->IsVisible()) continue;
+            if (card->IsFaceUp())
+                card->ShowFace();
+            else
+                card->ShowBack();
+        }
+    }
+    if (m_pTableDisplay) m_pTableDisplay->ShowUpCardPile(m_pTableDisplay->GetUpCardPileCard());
+    CardTableRoom::OnCardDesignChanged();
+}
+
 void RoomEuchre::ShowStandingsDialog() {
     Euchre_Game* game = GetGame();
     if (!game) return;
@@ -339,6 +356,7 @@ void RoomEuchre::ApplySettings(SettingsDialog* dialog, int) {
     if (data.m_nCardSorting != sorting) {
         const int seats = IsGameOver() ? 1 : EUCHRE_NUM_PLAYERS;
         for (int seat = 0; seat < seats; ++seat) game->GetPlayer(seat)->hand.Resort();
+        game->SetHistorySorting(data.m_nCardSorting);
     }
     if (!HasActiveScript()) Refresh();
     UpdateBoards();

@@ -90,6 +90,8 @@ public:
     Character* GetActiveCharacter() override;
     int GetPartnerSeat(int seat) override { return EuchrePartnerSeat(seat); }
     void OnPlayersChanged(int restart, int character) override;
+    // Every card takes the new back, and the up card's pile shows again.
+    void OnCardDesignChanged() override;
 
     Euchre_Game* GetGame() const { return GetTable(); }
     void SetScriptState(int state, int ticks) { CueScriptState(state, ticks); }

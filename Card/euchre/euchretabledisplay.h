@@ -39,6 +39,7 @@ public:
     void Reset();
 
     StockDisplay* GetUpCardPile() const { return m_pPile; }
+    CardCode GetUpCardPileCard() const { return m_nPileCard; }
     kivView* GetDiscardTray() const { return m_pTray; }
     kivButton* GetDiscardOkay() const { return m_pTrayOkay; }
     kivText* GetDiscardCaption() const { return m_pTrayCaption; }

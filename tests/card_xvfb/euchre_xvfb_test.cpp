@@ -177,6 +177,11 @@ TEST_F(EuchreXvfb, AHandFromTheMainMenuWithTheBidDialogTheTrayClicksADragAndTheR
     ASSERT_TRUE(Run([&] { return nine->inDiscardTray && Table().GetDiscardOkay()->IsEnabled(); }));
     RightClick(nine);
     ASSERT_TRUE(Run([&] { return !nine->inDiscardTray && !Table().GetDiscardOkay()->IsEnabled(); }));
+    // With the tray empty its OK's key does nothing.
+    Xdotool({"key", "o"});
+    RunUntilQuiet(*m_shell, 300);
+    EXPECT_EQ(hand.Size(), 6);
+    EXPECT_FALSE(Game().dealer->discarded);
     kivView* tray = Table().GetDiscardTray();
     Drag(nine, tray->GetX() + tray->GetWidth() / 2, tray->GetY() + tray->GetHeight() / 2);
     ASSERT_TRUE(Run([&] { return nine->inDiscardTray; }));

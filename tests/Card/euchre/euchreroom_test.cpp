@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "Card/cardgamedescriptor.h"
 #include "Card/demoroom.h"
@@ -16,6 +17,7 @@
 #include "Card/trick/trickreviewcarddisplay.h"
 #include "app/cardgames.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivscript.h"
 #include "kivlib/kivtext.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
@@ -175,6 +177,33 @@ TEST_F(EuchreRoomTest, TheReviewStepsThroughTheHandAndShowsTheDiscard) {
     review->ShowTrick(false, false);
     EXPECT_FALSE(review->GetDiscardCard(dealer)->IsVisible());
     EXPECT_FALSE(review->GetDiscardCaption()->IsVisible());
+    review->Hide();
+}
+
+// Replayed from the review's second trick, the hand is played again with End replay on the
+// table; its standings end the replay and the hand comes back as first played.
+TEST_F(EuchreRoomTest, AReplayFromTheReviewPlaysOnAndItsEndBringsTheHandBack) {
+    StartEuchre(0);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return FindOpenEuchreGame() && Game().declarer &&
+                   Room().GetScript()->GetState() == EUCHRE_STATE_STANDINGS;
+        },
+        400000));
+    const EuchreCheckpoint end = Game().GetHistory(6);
+    const int southTricks = Game().GetPlayer(EUCHRE_SOUTH)->GetTeamTricks();
+    EuchreReviewTricksDialog* review = Room().GetTableDisplay()->GetReviewDialog();
+    review->Open(false, false);
+    review->GoToTrick(2);
+    review->OnButtonClicked(TRICK_REVIEW_REPLAY);
+    EXPECT_TRUE(Room().IsSaveBlocked());
+    EXPECT_FALSE(review->IsShown());
+    EXPECT_EQ(Game().GetTrickNumber(), 2);
+    EXPECT_TRUE(Room().GetTableDisplay()->GetEndReplayButton()->IsVisible());
+    ASSERT_TRUE(RunUntil([] { return !Room().IsSaveBlocked(); }, 200000));
+    EXPECT_EQ(std::memcmp(Game().GetHistory(6).bytes, end.bytes, EUCHRE_CHECKPOINT_SIZE), 0);
+    EXPECT_EQ(Game().GetPlayer(EUCHRE_SOUTH)->GetTeamTricks(), southTricks);
+    EXPECT_FALSE(Room().GetTableDisplay()->GetEndReplayButton()->IsVisible());
     review->Hide();
 }
 
