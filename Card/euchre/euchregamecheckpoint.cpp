@@ -242,7 +242,8 @@ void Euchre_Game::RestoreCheckpoint(int trickNumber) {
 }
 
 void Euchre_Game::StartReplay(int trickNumber) {
-    m_hooks.SetSaveBlocked(true);
+    // Set once: the room keeps the table's own picture when the flag goes on.
+    if (!m_hooks.IsSaveBlocked()) m_hooks.SetSaveBlocked(true);
     RestoreCheckpoint(trickNumber);
     m_hooks.RefreshTableButtons();
 }

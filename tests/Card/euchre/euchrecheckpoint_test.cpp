@@ -25,6 +25,17 @@ void PlaySouth(EuchreTestTable& t) {
     FAIL() << "no legal card";
 }
 
+// A deal in which no computer holds a heart or a red jack, so that they pass the turned ten of
+// hearts; South holds the top of hearts.
+void DealQuietTable(EuchreTestTable& t, int dealer) {
+    t.StartHand(dealer);
+    t.GiveHand(EUCHRE_SOUTH, {"JH", "JD", "AH", "KH", "QH"});
+    t.GiveHand(EUCHRE_WEST, {"9S", "10S", "9C", "10C", "9D"});
+    t.GiveHand(EUCHRE_NORTH, {"QS", "KS", "QC", "KC", "10D"});
+    t.GiveHand(EUCHRE_EAST, {"AS", "JS", "AC", "JC", "QD"});
+    t.SetUpCard("10H");
+}
+
 // South orders up; East deals and discards; play goes on until South has played `plays` cards
 // and is to play again.
 void PlayToSouthsTurn(EuchreTestTable& t, int plays) {
@@ -148,10 +159,9 @@ TEST(EuchreCheckpointTest, ASaveInTheHumansTurnRestoresTheHandAndPlaysOnAsBefore
 
 TEST(EuchreCheckpointTest, ASaveDuringTheBiddingShowsTheUpCardAndThePassesAndAsksAgain) {
     EuchreTestTable first;
-    first.StartHand(EUCHRE_NORTH);
-    first.SetUpCard("9S");
+    DealQuietTable(first, EUCHRE_NORTH);
     first.TurnUp();
-    // West and North... East passed; South is asked.
+    // East passed; South is asked.
     ASSERT_EQ(first.bidDialogs.size(), 1u);
     ASSERT_EQ(first.game.currentPlayer->GetIndex(), EUCHRE_SOUTH);
     std::vector<uint8_t> block(EUCHRE_SAVE_BLOCK_SIZE);
@@ -159,7 +169,7 @@ TEST(EuchreCheckpointTest, ASaveDuringTheBiddingShowsTheUpCardAndThePassesAndAsk
 
     EuchreTestTable second;
     ASSERT_TRUE(second.game.ReadSavedGame(block.data(), block.size()));
-    EXPECT_EQ(second.pile, MakeCard(9, SPADES));
+    EXPECT_EQ(second.pile, MakeCard(10, HEARTS));
     EXPECT_TRUE(second.Shown(EUCHRE_EAST, "SID_GENERIC_PASS"));
     EXPECT_FALSE(second.Shown(EUCHRE_WEST, "SID_GENERIC_PASS"));
     second.Run();
@@ -170,7 +180,7 @@ TEST(EuchreCheckpointTest, ASaveDuringTheBiddingShowsTheUpCardAndThePassesAndAsk
 
 TEST(EuchreCheckpointTest, WithNoHumanSeatARestoredBiddingWalksOnceRoundAndStops) {
     EuchreTestTable first;
-    first.StartHand(EUCHRE_NORTH);
+    DealQuietTable(first, EUCHRE_NORTH);
     first.TurnUp();
     std::vector<uint8_t> block(EUCHRE_SAVE_BLOCK_SIZE);
     ASSERT_TRUE(first.game.WriteSavedGame(block.data(), block.size()));
@@ -244,8 +254,7 @@ TEST(EuchreCheckpointTest, AReplayLeavesTheHandAsPlayedAndItsEndBringsItBack) {
 
 TEST(EuchreCheckpointTest, TheTrayTakesOneCardAndItsOkayDiscardsIt) {
     EuchreTestTable t;
-    t.StartHand(EUCHRE_SOUTH);
-    t.SetUpCard("10H");
+    DealQuietTable(t, EUCHRE_SOUTH);
     t.TurnUp();
     // West, North and East pass; South, the dealer, picks it up.
     ASSERT_EQ(t.bidDialogs.size(), 1u);
@@ -292,7 +301,11 @@ TEST(EuchreCheckpointTest, TheShuffleSoundCuesTheDealAndTheFirstBidderSitsLeftOf
     ASSERT_EQ(t.cuedSounds, std::vector<int>{EUCHRE_SOUND_SHUFFLE});
     EXPECT_TRUE(t.cued);
     // The up card tops its pile; the card itself is hidden.
-    t.Run();
+    while (t.cued && t.current != EUCHRE_STATE_TURN_UP) {
+        t.cued = false;
+        t.current = t.next;
+        t.game.RunState(t.current);
+    }
     ASSERT_TRUE(t.game.upCard);
     EXPECT_EQ(t.pile, Euchre_Game::CodeOf(t.game.upCard->GetPackedCard()));
     EXPECT_FALSE(t.game.upCard->IsVisible());

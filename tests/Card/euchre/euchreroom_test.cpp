@@ -192,6 +192,7 @@ TEST_F(EuchreRoomTest, AReplayFromTheReviewPlaysOnAndItsEndBringsTheHandBack) {
         400000));
     const EuchreCheckpoint end = Game().GetHistory(6);
     const int southTricks = Game().GetPlayer(EUCHRE_SOUTH)->GetTeamTricks();
+    const int32_t table = Room().GetPicture();
     EuchreReviewTricksDialog* review = Room().GetTableDisplay()->GetReviewDialog();
     review->Open(false, false);
     review->GoToTrick(2);
@@ -204,6 +205,8 @@ TEST_F(EuchreRoomTest, AReplayFromTheReviewPlaysOnAndItsEndBringsTheHandBack) {
     EXPECT_EQ(std::memcmp(Game().GetHistory(6).bytes, end.bytes, EUCHRE_CHECKPOINT_SIZE), 0);
     EXPECT_EQ(Game().GetPlayer(EUCHRE_SOUTH)->GetTeamTricks(), southTricks);
     EXPECT_FALSE(Room().GetTableDisplay()->GetEndReplayButton()->IsVisible());
+    // The table's own picture is back.
+    EXPECT_EQ(Room().GetPicture(), table);
     review->Hide();
 }
 
