@@ -201,8 +201,9 @@ int Euchre_Game::ProcessMove(const uint8_t* message) {
         case EMOVE_DEAL:
             for (int i = 0; i < EUCHRE_DECK_SIZE; ++i)
                 if (EuchreCard* card = deck ? deck->GetCard(i) : nullptr) card->SetPackedCard(message[1 + i]);
-            m_hooks.PlaySound(EUCHRE_SOUND_SHUFFLE, 5);
-            SetNext(EUCHRE_STATE_DEAL, m_hooks.GetPaceSetting(2));
+            // The deal goes on when the shuffle has been heard.
+            SetNext(EUCHRE_STATE_DEAL, -1);
+            m_hooks.PlaySoundThenCue(EUCHRE_SOUND_SHUFFLE, 5);
             break;
         case EMOVE_CHOOSETRUMP:
             bid = static_cast<int8_t>(message[1]);
@@ -217,7 +218,9 @@ int Euchre_Game::ProcessMove(const uint8_t* message) {
                 Assert("card", "euchregame", __LINE__);
                 break;
             }
+            for (int i = 0; i < dealer->hand.Size(); ++i) dealer->hand.GetCard(i)->inDiscardTray = false;
             card->inDiscardTray = true;
+            m_nTrayCount = 0;
             ApplyDiscard();
             dealer->discarded = true;
             awaitingHumanPlay = false;
@@ -308,37 +311,113 @@ bool Euchre_Game::HandleCardEvent(EuchreCard& card, kivEvent& event) {
     const int state = m_hooks.GetCurrentScriptState();
     EuchreHand& hand = currentPlayer->hand;
     const int index = hand.IndexOf(&card);
-    constexpr int kPress = 1;
-    constexpr int kRightButton = 0x10;
-    if (event.m_nType == kPress && (event.m_nModifiers & kRightButton) && !card.IsDragging()) {
-        if (state == EUCHRE_STATE_PICK_UP && currentPlayer == dealer && index >= 0) {
-            m_hooks.PlaySound(EUCHRE_SOUND_CARD, 5);
-            SendDiscard(index);
-        } else if (state == EUCHRE_STATE_REQUEST_PLAY && index >= 0 && trick.IsLegalPlay(&card, hand)) {
+    const bool pickUp = state == EUCHRE_STATE_PICK_UP && currentPlayer == dealer && index >= 0;
+    const bool play = state == EUCHRE_STATE_REQUEST_PLAY && index >= 0;
+    const bool press = event.m_nType == EVENT_MOUSE_DOWN && !card.IsDragging();
+    if (press && (event.m_nModifiers & MOD_RIGHT_BUTTON)) {
+        if (pickUp) {
+            if (card.inDiscardTray) {
+                TakeOutOfDiscardTray(card);
+            } else if (m_nTrayCount == 0) {
+                card.SavePriority();
+                card.SavePosition();
+                PutInDiscardTray(card);
+            } else {
+                m_hooks.ShowMessageBox(m_hooks.GetText("SID_EUCHRE_ONECARDINTRAY"),
+                                       m_hooks.GetText("SID_GENERIC_INVALIDPLAY"), plat::MB_OK);
+            }
+        } else if (play && trick.IsLegalPlay(&card, hand)) {
+            m_hooks.EnableSave(false);
             SendPlay(index);
         }
         event.m_bClaimed = true;
         return true;
     }
-    if (state != EUCHRE_STATE_REQUEST_PLAY) return false;
-    // A release inside the play area plays a legal card; elsewhere the card goes back.
-    constexpr int kRelease = 2;
-    if (event.m_nType == kRelease && card.IsDragging()) {
+    if (!pickUp && !play) return false;
+    if (press && (event.m_nModifiers & MOD_LEFT_BUTTON)) {
+        // A card dragged out of the tray leaves it; it goes back to the hand unless dropped in.
+        if (pickUp && card.inDiscardTray) {
+            card.inDiscardTray = false;
+            --m_nTrayCount;
+            m_hooks.EnableDiscardOkay(false);
+            m_hooks.PlaySound(EUCHRE_SOUND_CARD, 5);
+        }
         card.DravoCard::HandleEvent(event);
+        event.m_bClaimed = true;
+        return true;
+    }
+    if (event.m_nType != EVENT_MOUSE_UP || !card.IsDragging()) return false;
+    card.DravoCard::HandleEvent(event);
+    if (pickUp) {
+        if (m_nTrayCount == 0 && m_hooks.IsOverDiscardTray(event.m_nX, event.m_nY))
+            PutInDiscardTray(card);
+        else
+            hand.Arrange();
+    } else {
+        // A release wholly inside the play area plays a legal card; elsewhere the card goes back.
         using namespace euchregame_layout;
         const bool inside = card.GetX() >= kPlayLeft && card.GetY() >= kPlayTop &&
                             card.GetX() + card.GetWidth() <= kPlayLeft + kPlayWidth &&
                             card.GetY() + card.GetHeight() <= kPlayTop + kPlayHeight;
-        if (inside && index >= 0 && trick.IsLegalPlay(&card, hand)) {
+        if (inside && trick.IsLegalPlay(&card, hand)) {
+            m_hooks.EnableSave(false);
             cardPlayed = &card;
             PlayCard(&card, false);
         } else {
             hand.Arrange();
         }
-        event.m_bClaimed = true;
-        return true;
     }
-    return false;
+    event.m_bClaimed = true;
+    return true;
+}
+
+// ---- The discard tray
+
+void Euchre_Game::PutInDiscardTray(EuchreCard& card) {
+    ++m_nTrayCount;
+    card.inDiscardTray = true;
+    card.SetPriority(m_nTrayCount + 10);
+    const int pace = m_hooks.GetPaceSetting(0);
+    card.SetStepInterval(pace);
+    if (pace > 0 && m_hooks.GetRoomScript()) {
+        card.SetMotion(new kivMotionTo(nullptr, EUCHRE_TRAY_X, EUCHRE_TRAY_Y, false));
+    } else {
+        card.SetMotion(nullptr);
+        card.SetPosition(EUCHRE_TRAY_X, EUCHRE_TRAY_Y);
+    }
+    m_hooks.PlaySound(EUCHRE_SOUND_CARD, 5);
+    m_hooks.EnableDiscardOkay(true);
+}
+
+void Euchre_Game::TakeOutOfDiscardTray(EuchreCard& card) {
+    if (!card.inDiscardTray) return;
+    card.inDiscardTray = false;
+    --m_nTrayCount;
+    card.SetPriority(card.GetSavedPriority());
+    const int pace = m_hooks.GetPaceSetting(0);
+    card.SetStepInterval(pace);
+    if (pace > 0 && m_hooks.GetRoomScript()) {
+        card.SetMotion(new kivMotionTo(nullptr, card.GetSavedX(), card.GetSavedY(), false));
+    } else {
+        card.SetMotion(nullptr);
+        card.SetPosition(card.GetSavedX(), card.GetSavedY());
+    }
+    m_hooks.PlaySound(EUCHRE_SOUND_CARD, 5);
+    m_hooks.EnableDiscardOkay(false);
+}
+
+void Euchre_Game::ConfirmDiscard() {
+    if (m_nTrayCount != 1 || !currentPlayer || currentPlayer != dealer) return;
+    m_hooks.EnableDiscardOkay(false);
+    awaitingHumanPlay = false;
+    m_hooks.HideDiscardTray();
+    EuchreHand& hand = currentPlayer->hand;
+    for (int i = 0; i < hand.Size(); ++i)
+        if (hand.GetCard(i)->inDiscardTray) {
+            m_nTrayCount = 0;
+            SendDiscard(i);
+            return;
+        }
 }
 
 // ---- What a seat sees
@@ -457,7 +536,8 @@ void Euchre_Game::ApplyDebuggingDeal() {
     }
     const int chosen = settings.ReadDealer(dealer ? dealer->GetIndex() : 0, EUCHRE_NUM_PLAYERS);
     dealer = GetPlayer(chosen);
-    m_hooks.MarkCurrentPlayer(chosen);
+    // The bidding starts at the dealer's left.
+    SetTurn(chosen);
     DebugLog("SUMMARY: NS SCORE: %d\n", players[EUCHRE_SOUTH]->GetScore());
     DebugLog("SUMMARY: EW SCORE: %d\n", players[EUCHRE_WEST]->GetScore());
     DebugLog("SUMMARY: HANDS:\n");
@@ -477,6 +557,7 @@ void Euchre_Game::ApplyDebuggingDeal() {
 }
 
 void Euchre_Game::Refresh() {
+    for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) m_hooks.ShowCharacter(seat);
     LayOutHands();
     for (auto& player : players) player->RefreshPlaqueText();
     m_hooks.UpdateScoreBoard();

@@ -64,6 +64,27 @@ constexpr int EUCHRE_SOUND_MARCH_HUMAN = 4028;
 constexpr int EUCHRE_SOUND_RIGHT_BOWER = 4029;
 constexpr int EUCHRE_SOUND_MARCH = 4031;
 
+// Checkpoints: a whole position in a fixed record. History entry 0 is the deal with the up card
+// shown, 1 the start of play, k = 2..6 the position after trick k - 1. A saved game is the
+// snapshot and a copy of the history.
+constexpr int EUCHRE_HISTORY_CHECKPOINTS = 7;
+constexpr size_t EUCHRE_CHECKPOINT_SIZE = 916;
+constexpr int EUCHRE_SAVE_RECORDS = 8;
+constexpr size_t EUCHRE_SAVE_BLOCK_SIZE = EUCHRE_SAVE_RECORDS * EUCHRE_CHECKPOINT_SIZE;
+struct EuchreCheckpoint {
+    uint8_t bytes[EUCHRE_CHECKPOINT_SIZE] = {};
+};
+// No card played by the seat in the trick.
+constexpr CardCode EUCHRE_NO_CARD = 0xFFFF;
+// Where the up card's pile of four lies.
+constexpr int EUCHRE_UP_PILE_X = 360;
+constexpr int EUCHRE_UP_PILE_Y = 197;
+// The discard tray, and where a card put into it lies.
+constexpr int EUCHRE_TRAY_VIEW_X = 265;
+constexpr int EUCHRE_TRAY_VIEW_Y = 182;
+constexpr int EUCHRE_TRAY_X = 353;
+constexpr int EUCHRE_TRAY_Y = 208;
+
 // A point of the table.
 struct EuchrePoint {
     int x = 0;
@@ -153,7 +174,8 @@ public:
     bool IsHandThrownIn() const { return !declarer && bidRound == 3; }
     static int GetSuitColour(int suit) { return EuchreSuitColour(suit); }
     EuchrePlayer* GetHandWinner() const;
-    int GetTrickNumber() const { return trick.tricksPlayed; }
+    // The trick being played, from 1.
+    int GetTrickNumber() const { return trick.tricksPlayed + 1; }
     int GetTrump() const { return trick.GetTrump(); }
     // The settings file's debugging deal, once the twenty cards are dealt.
     void ApplyDebuggingDeal();
@@ -162,6 +184,12 @@ public:
     // The human's mouse on one of the cards; true when the game took the event.
     bool HandleCardEvent(EuchreCard& card, kivEvent& event);
     bool IsCardLocked(const EuchreCard& card) const;
+    // The human dealer's discard tray: a card goes in or comes out (the only one it holds), and
+    // OK discards it.
+    void PutInDiscardTray(EuchreCard& card);
+    void TakeOutOfDiscardTray(EuchreCard& card);
+    void ConfirmDiscard();
+    int GetDiscardTrayCount() const { return m_nTrayCount; }
 
     // What a seat may know when it decides.
     EuchreSeatView MakeSeatView(int seat) const;
@@ -170,13 +198,43 @@ public:
     bool IsGameOver() const { return freshGame; }
     void NewGame() { EndGame(); }
     void Refresh();
-    void OnButtonClicked(int32_t) {}
-    // No game is saved yet: Save is not offered.
-    size_t GetSavedGameSize() const { return 0; }
-    bool WriteSavedGame(uint8_t*, size_t) const { return false; }
-    bool ReadSavedGame(const uint8_t*, size_t) { return false; }
+    // 100 reviews the last trick, 101 ends a replay.
+    void OnButtonClicked(int32_t id);
+    size_t GetSavedGameSize() const { return EUCHRE_SAVE_BLOCK_SIZE; }
+    // The snapshot and the history; a restore resumes a card in flight by asking for it again.
+    bool WriteSavedGame(uint8_t* data, size_t size);
+    bool ReadSavedGame(const uint8_t* data, size_t size);
+    // Whether a saved block can be restored: its records name real cards and seats.
+    static bool IsUsableSaveBlock(const uint8_t* data, size_t size);
+
+    // Checkpoints and replay.
+    void TakeSnapshot();
+    void SaveCheckpoint(int trickNumber);
+    void RestoreCheckpoint(int trickNumber);
+    // The snapshot becomes the position. A saved game's options go into the player's block and
+    // its history becomes the game's; a checkpoint of the history (a replay) leaves both alone.
+    void ApplySnapshot(bool savedGame);
+    // The hand as first played comes back, with its standings and review.
+    void EndReplay();
+    // The hand is played again from the trick's checkpoint (0: from the bidding).
+    void StartReplay(int trickNumber);
+    const EuchreCheckpoint& GetSnapshot() const { return snapshot[0]; }
+    EuchreCheckpoint& GetSnapshotRecord() { return snapshot[0]; }
+    const EuchreCheckpoint& GetHistory(int k) const { return history[k]; }
+    // The history's questions: the seat leading trick k (1..5), the seat winning it (with its
+    // line), the card a seat played to it (EUCHRE_NO_CARD for none), the trick a card was
+    // played in (6 for none), a card of a live hand.
+    int GetTrickLeader(int k) const;
+    int GetTrickHistoryText(int k, char* buffer, size_t size) const;
+    CardCode GetCardPlayedInTrick(int k, int seat) const;
+    int GetTrickOfCard(CardCode code) const;
+    CardCode GetHandCardCode(int seat, int index) const;
+    static CardCode CodeOf(uint8_t packed);
+    // A new card sorting goes into every checkpoint of the history.
+    void SetHistorySorting(int sorting);
 
     EuchreHooks& GetHooks() const { return m_hooks; }
+    bool HasDeck() const { return deck != nullptr; }
     Euchre_Deck& GetDeck() { return *deck; }
     EuchreTrick& GetTrick() { return trick; }
     const EuchreTrick& GetTrick() const { return trick; }
@@ -207,6 +265,11 @@ public:
     int firstSeats[EUCHRE_NUM_PLAYERS] = {-1, -1, -1, -1};
 
 private:
+    void WriteRecord(EuchreCheckpoint& record) const;
+    // Puts the cards of the trick in the record back on the table.
+    void RestoreTrickCards(const uint8_t* record);
+    // A restored bidding position asks the bidder again.
+    void ResumeBidding();
     // The partner who sits out a lone hand; null otherwise.
     EuchrePlayer* SittingOut() const;
     // A bid the rules allow in the round (a stuck dealer must name a suit, never the up card's).
@@ -227,8 +290,14 @@ private:
     bool m_bAskAgain = false;
     bool m_bGettingStartedShown = false;
     int m_nDealSeat = 0;
+    int m_nTrayCount = 0;
     // The show-all-hands setting as last read, and the settings it was read from.
     mutable bool m_bShowAllHands = false;
     mutable const VIniFile* m_pShowAllSettings = nullptr;
     mutable uint64_t m_nShowAllRevision = 0;
+    // Record 0 the snapshot, 1..7 a copy of the history: the saved game's block.
+    EuchreCheckpoint snapshot[EUCHRE_SAVE_RECORDS];
+    EuchreCheckpoint history[EUCHRE_HISTORY_CHECKPOINTS];
+    // The history of the hand as first played, kept while it is replayed.
+    EuchreCheckpoint handHistory[EUCHRE_HISTORY_CHECKPOINTS];
 };

@@ -8,6 +8,8 @@
 
 constexpr int EUCHRE_ROOM_ID = 3107000;
 constexpr int EUCHRE_GAME_NUMBER = 11;
+// The game's menu in its room.
+constexpr int EUCHRE_MENU_ID = 3107001;
 constexpr int EUCHRE_GAME_DATA_SIZE = 16;
 
 // The block's fields in memory; Read and Write move them to and from the 16-byte layout.

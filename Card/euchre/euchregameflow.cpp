@@ -8,6 +8,7 @@
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
+#include "shell/card/carddisplay.h"
 
 namespace euchregame_flow {
 
@@ -88,6 +89,7 @@ void Euchre_Game::RunState(int state) {
             break;
         case EUCHRE_STATE_START_PLAY:
             StartPlay();
+            SaveCheckpoint(1);
             break;
         case EUCHRE_STATE_REQUEST_PLAY:
             SetNext(EUCHRE_STATE_CARD_ARRIVED, -1);
@@ -117,6 +119,7 @@ void Euchre_Game::RunState(int state) {
             break;
         case EUCHRE_STATE_STANDINGS:
             SetNext(gameOver ? EUCHRE_STATE_END_GAME : EUCHRE_STATE_START_HAND, -1);
+            SaveCheckpoint(EUCHRE_HISTORY_CHECKPOINTS - 1);
             ShowStandings();
             break;
         case EUCHRE_STATE_CELEBRATE:
@@ -129,8 +132,9 @@ void Euchre_Game::RunState(int state) {
             break;
         case EUCHRE_STATE_THROWN_IN_STANDINGS:
             for (int i = 0; i < EUCHRE_DECK_SIZE; ++i) deck->GetCard(i)->Hide();
-            upCardShown = false;
+            ShowUpCard(false);
             SetNext(EUCHRE_STATE_START_HAND, -1);
+            SaveCheckpoint(EUCHRE_HISTORY_CHECKPOINTS - 1);
             ShowStandings();
             break;
         default:
@@ -147,21 +151,28 @@ void Euchre_Game::StartHand() {
         dealer = nullptr;
         m_hooks.SetSaveBlocked(false);
     }
+    m_hooks.CloseBidDialogs();
+    m_hooks.EnableSave(false);
     ResetDeck();
     CreateTableObjects();
+    if (newGamePending)
+        for (auto& player : players) player->Setup();
     for (auto& player : players) player->ResetForHand(newGamePending);
     declarer = nullptr;
     rightBower = leftBower = upCard = nullptr;
     cardPlayed = nullptr;
     awaitingHumanPlay = cardInMotion = dealComplete = gameOver = alone = makerHoldsTopFive = false;
     upCardShown = false;
+    m_hooks.ShowUpCardPile(EMPTY_CARD);
     m_bAskAgain = false;
     bidRound = 1;
     bid = EUCHRE_BID_PASS;
     for (int& seat : firstSeats) seat = -1;
+    m_nTrayCount = 0;
     AdvanceDealer();
     newGamePending = false;
     m_hooks.UpdateScoreBoard();
+    m_hooks.RefreshTableButtons();
 }
 
 void Euchre_Game::ResetDeck() {
@@ -227,22 +238,17 @@ void Euchre_Game::FinishDeal() {
 void Euchre_Game::TurnUpCard(bool takeFromDeck) {
     if (takeFromDeck) upCard = static_cast<EuchreCard*>(deck->DealCard());
     ShowUpCard(true);
+    SetNext(EUCHRE_STATE_REQUEST_BID, -1);
+    SaveCheckpoint(0);
     SetNext(EUCHRE_STATE_REQUEST_BID, 50);
 }
 
-// The up card lies face up beside the deck while it may be ordered up.
+// While it may be ordered up, the up card tops a pile of four in the middle of the table; the
+// card itself stays hidden until it is picked up.
 void Euchre_Game::ShowUpCard(bool shown) {
-    upCardShown = shown;
-    if (!upCard) return;
-    if (!shown) {
-        upCard->Hide();
-        return;
-    }
-    upCard->SetMotion(nullptr);
-    upCard->SetPosition(363, 200);
-    upCard->SetPriority(1);
-    upCard->SetVariant(0);
-    upCard->ShowFace();
+    upCardShown = shown && upCard;
+    if (upCard) upCard->Hide();
+    m_hooks.ShowUpCardPile(upCardShown ? CodeOf(upCard->GetPackedCard()) : EMPTY_CARD);
 }
 
 // ---- Bidding
@@ -316,7 +322,7 @@ void Euchre_Game::HandleBid() {
     int trump = bid;
     if (bid == EUCHRE_BID_ORDERUP) {
         freshGame = false;
-        upCardShown = false;
+        ShowUpCard(false);
         trump = upCard->GetSuit();
     }
     trick.SetTrump(trump);
@@ -368,12 +374,18 @@ void Euchre_Game::SitOutPartner() {
 }
 
 void Euchre_Game::PickUpUpCard() {
-    upCardShown = false;
+    ShowUpCard(false);
     dealer->hand.AddCard(upCard, false, false);
-    if (m_hooks.GetPaceSetting(0) > 0 && m_hooks.GetRoomScript())
+    if (m_hooks.GetPaceSetting(0) > 0 && m_hooks.GetRoomScript()) {
+        // The card flies from the top of the pile.
+        upCard->SetPosition(EUCHRE_UP_PILE_X + StockDisplay::GetStackOffsetX(4),
+                            EUCHRE_UP_PILE_Y + StockDisplay::GetStackOffsetY(4));
+        upCard->SetVariant(0);
+        upCard->ShowFace();
         m_hooks.StartAnimation(new EuchrePickUpScript(*this));
-    else
+    } else {
         OnUpCardInHand();
+    }
 }
 
 void Euchre_Game::OnUpCardInHand() {
@@ -386,7 +398,9 @@ void Euchre_Game::OnUpCardInHand() {
         upCard->ShowFace();
         awaitingHumanPlay = true;
         dealer->hand.Arrange();
+        m_nTrayCount = 0;
         m_hooks.ShowDiscardTray();
+        m_hooks.EnableDiscardOkay(false);
     }
 }
 
@@ -449,6 +463,7 @@ void Euchre_Game::RequestPlay() {
         SendPlay(chosen ? currentPlayer->hand.IndexOf(chosen) : 0);
     } else {
         awaitingHumanPlay = true;
+        m_hooks.EnableSave(true);
     }
 }
 
@@ -475,11 +490,13 @@ void Euchre_Game::AfterTrickCollected() {
     }
     const int next =
         trick.tricksPlayed >= EUCHRE_NUM_TRICKS ? EUCHRE_STATE_SCORE_HAND : EUCHRE_STATE_REQUEST_PLAY;
-    if (trick.Size() == 0)
-        SetTurn(trick.winnerIndex);
-    else
-        SetTurn(-1);
     SetNext(next, 0);
+    if (trick.Size() == 0) {
+        SetTurn(trick.winnerIndex);
+        SaveCheckpoint(GetTrickNumber());
+    } else {
+        SetTurn(-1);
+    }
 }
 
 // ---- Scoring and the end of a game
@@ -599,6 +616,7 @@ void Euchre_Game::EndGame() {
     }
     ClearPlaques();
     newGamePending = true;
+    m_hooks.RefreshTableButtons();
     if (kivScript* script = m_hooks.GetRoomScript()) script->SetScript(nullptr);
     SetNext(EUCHRE_STATE_START_HAND, 0);
 }

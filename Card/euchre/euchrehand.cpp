@@ -106,6 +106,8 @@ void EuchreHand::Arrange() {
     const int seat = owner->GetIndex();
     for (int i = 0; i < Size(); ++i) {
         EuchreCard* card = GetCard(i);
+        // A card in the discard tray stays there.
+        if (card->inDiscardTray) continue;
         const EuchrePoint at = Euchre_Game::GetHandCardPosition(position, i, Size(), faceUp, flip);
         card->SetPosition(at.x, at.y);
         card->SetPriority(10 + Euchre_Game::GetHandCardPriority(position, i, Size(), faceUp, flip));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Card/cardtablehooks.h"
+#include "shell/card/cardcode.h"
 
 class EuchreHooks : public CardTableHooks {
 public:
@@ -18,6 +19,8 @@ public:
 
     // A string key's text; the key itself without string tables.
     virtual const char* GetText(const char* key) { return key; }
+    // The seat's character takes its place at the table and is shown.
+    virtual void ShowCharacter(int seat) {}
     // The line under a seat's name on its plaque.
     virtual void SetPlaqueText(int seat, const char* text) {}
     // The turn tag on the seat's plaque; -1 clears it.
@@ -34,4 +37,26 @@ public:
     virtual void EndAnimation() {}
     // The trick board and the score display show the game again.
     virtual void UpdateScoreBoard() {}
+
+    // The sound plays; the room script goes on at the state already set when it ends.
+    virtual void PlaySoundThenCue(int sound, int priority) {
+        PlaySound(sound, priority);
+        CueRoomScript(0);
+    }
+    // The up card's pile of four, topped by its face; EMPTY_CARD hides it.
+    virtual void ShowUpCardPile(CardCode card) {}
+    virtual void HideDiscardTray() {}
+    virtual void EnableDiscardOkay(bool enable) {}
+    // Whether a point of the table lies over the discard tray.
+    virtual bool IsOverDiscardTray(int x, int y) { return false; }
+    // The human's bidding dialogs go.
+    virtual void CloseBidDialogs() {}
+    // Save is offered while a human bids in the first round or is to play.
+    virtual void EnableSave(bool enable) {}
+    // The review of the last trick (button and menu item) once a trick is done, and End replay
+    // while a hand is replayed.
+    virtual void RefreshTableButtons() {}
+    virtual void OpenTrickReview(bool lastTrickOnly, bool keepTrick) {}
+    virtual void HideStandings() {}
+    virtual void ResetCharacterAnimations() {}
 };

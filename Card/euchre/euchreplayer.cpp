@@ -49,6 +49,7 @@ EuchrePlayer* EuchrePlayer::GetNextPlayer() const {
 }
 
 void EuchrePlayer::Setup() {
+    m_game.GetHooks().ShowCharacter(seatIndex);
     hand.Init(&m_game, this);
     SetPlaqueText("");
 }

@@ -38,6 +38,7 @@ public:
     void AddHandPoints(int points);
     int GetTeamTricks() const;
     int GetTricksWon() const { return tricksWon; }
+    void SetTricksWon(int n) { tricksWon = n; }
     void AddTrick();
     void ShowTricksWon();
     // The text is kept cut to its 29 characters.

@@ -3,12 +3,16 @@
 #include "Card/euchre/euchrepasstakedialog.h"
 #include "Card/euchre/euchrepicktrumpdialog.h"
 #include "Card/euchre/euchrepictures.h"
+#include "Card/euchre/euchrereviewtricksdialog.h"
 #include "Card/euchre/euchrescoreboard.h"
 #include "Card/euchre/euchrescoredisplay.h"
 #include "Card/euchre/euchresettingspage.h"
 #include "Card/euchre/euchrestandingsdialog.h"
+#include "Card/euchre/euchretabledisplay.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
+#include "shell/card/cardpictures.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
 #include "shell/helpdialogs.h"
@@ -81,6 +85,78 @@ void EuchreRoomHooks::ShowBidDialog(int kind) {
     Room().ShowBidDialog(kind);
 }
 
+void EuchreRoomHooks::ShowCharacter(int seat) {
+    Shell* shell = GetShell();
+    Character* character = shell ? shell->GetPlayerCharacter(seat) : nullptr;
+    if (!character) return;
+    // The characters were made before the table: they go to their seats now.
+    const CardSeatPlace place = Room().GetSeatPlace(seat);
+    character->SetPosition(place.x, place.y);
+    character->Show(false, 0);
+}
+
+void EuchreRoomHooks::PlaySoundThenCue(int sound, int priority) {
+    Shell* shell = GetShell();
+    kivScript* script = Room().GetScript();
+    if (!shell || !script) {
+        CueRoomScript(0);
+        return;
+    }
+    // The script's timer runs out when the sound ends (at once when none plays).
+    shell->PlayGameSound(sound, script, false, priority, false, 1.0f, 0.5f, nullptr);
+}
+
+void EuchreRoomHooks::ShowUpCardPile(CardCode card) {
+    if (EuchreTableDisplay* table = Room().GetTableDisplay()) table->ShowUpCardPile(card);
+}
+
+void EuchreRoomHooks::ShowDiscardTray() {
+    if (EuchreTableDisplay* table = Room().GetTableDisplay()) table->ShowDiscardTray();
+}
+
+void EuchreRoomHooks::HideDiscardTray() {
+    if (EuchreTableDisplay* table = Room().GetTableDisplay()) table->HideDiscardTray();
+}
+
+void EuchreRoomHooks::EnableDiscardOkay(bool enable) {
+    if (EuchreTableDisplay* table = Room().GetTableDisplay()) table->EnableDiscardOkay(enable);
+}
+
+bool EuchreRoomHooks::IsOverDiscardTray(int x, int y) {
+    EuchreTableDisplay* table = Room().GetTableDisplay();
+    return table && table->IsOverDiscardTray(x, y);
+}
+
+void EuchreRoomHooks::CloseBidDialogs() {
+    Room().CloseBidDialogs();
+}
+
+void EuchreRoomHooks::EnableSave(bool enable) {
+    Room().EnableSaveMenu(enable);
+}
+
+void EuchreRoomHooks::RefreshTableButtons() {
+    if (EuchreTableDisplay* table = Room().GetTableDisplay()) table->RefreshButtons();
+}
+
+void EuchreRoomHooks::OpenTrickReview(bool lastTrickOnly, bool keepTrick) {
+    EuchreTableDisplay* table = Room().GetTableDisplay();
+    if (table && table->GetReviewDialog()) table->GetReviewDialog()->Open(lastTrickOnly, keepTrick);
+}
+
+void EuchreRoomHooks::ResetCharacterAnimations() {
+    if (Shell* shell = GetShell()) shell->ResetCharacterAnimations();
+}
+
+void EuchreRoomHooks::HideStandings() {
+    Room().HideStandings();
+}
+
+void EuchreRoomHooks::ResetDisplay() {
+    if (EuchreTableDisplay* table = Room().GetTableDisplay()) table->Reset();
+    Room().HideStandings();
+}
+
 // ---- The room
 
 RoomEuchre::RoomEuchre() : CardTableRoom(EUCHRE_GAME_NUMBER) {}
@@ -88,6 +164,7 @@ RoomEuchre::RoomEuchre() : CardTableRoom(EUCHRE_GAME_NUMBER) {}
 RoomEuchre::~RoomEuchre() {
     // The script's animations reach the game: they go first.
     if (kivScript* script = GetScript()) script->SetScript(nullptr);
+    m_pTableDisplay.reset();
     CloseTable();
 }
 
@@ -97,6 +174,30 @@ void RoomEuchre::Init() {
     m_pScoreDisplay = std::make_unique<EuchreScoreDisplay>();
     m_pScoreDisplay->Setup();
     OpenTable(std::make_unique<Euchre_Game>(GetHooks()));
+    m_pTableDisplay = std::make_unique<EuchreTableDisplay>(*this, *GetGame());
+    m_pTableDisplay->Init();
+}
+
+int32_t RoomEuchre::GetGameMenuId() {
+    return EUCHRE_MENU_ID;
+}
+
+void RoomEuchre::DoMenuCommand(int32_t command, int32_t menu) {
+    Euchre_Game* game = GetGame();
+    switch (command) {
+        case 100055:
+            if (game) game->OnButtonClicked(EUCHRE_BUTTON_REVIEW);
+            return;
+        case 100057:
+            if (game) game->OnButtonClicked(EUCHRE_BUTTON_END_REPLAY);
+            return;
+        default:
+            CardTableRoom::DoMenuCommand(command, menu);
+    }
+}
+
+void RoomEuchre::HideStandings() {
+    if (m_pStandings) m_pStandings->Hide();
 }
 
 void RoomEuchre::UpdateGameMenuItems() {
@@ -123,7 +224,7 @@ bool RoomEuchre::IsQuietMoment() {
     const Euchre_Game* game = GetGame();
     const kivScript* script = GetScript();
     return game && script && game->GetTrump() >= 0 && game->GetTrick().Size() == 0 && game->currentPlayer &&
-           game->currentPlayer->IsHuman() && game->GetTrickNumber() == 0 &&
+           game->currentPlayer->IsHuman() && game->GetTrickNumber() == 1 &&
            script->GetState() == EUCHRE_STATE_REQUEST_PLAY;
 }
 
@@ -137,6 +238,22 @@ Character* RoomEuchre::GetActiveCharacter() {
 void RoomEuchre::OnPlayersChanged(int restart, int character) {
     CardTableRoom::OnPlayersChanged(restart, character);
     UpdateBoards();
+}
+
+void RoomEuchre::OnCardDesignChanged() {
+    if (Euchre_Game* game = GetGame(); game && game->HasDeck()) {
+        for (int i = 0; i < EUCHRE_DECK_SIZE; ++i) {
+            EuchreCard* card = game->GetDeck().GetCard(i);
+            card->SetBackView(GetCardPictureChoices().cardBack);
+            if (!card->IsVisible()) continue;
+            if (card->IsFaceUp())
+                card->ShowFace();
+            else
+                card->ShowBack();
+        }
+    }
+    if (m_pTableDisplay) m_pTableDisplay->ShowUpCardPile(m_pTableDisplay->GetUpCardPileCard());
+    CardTableRoom::OnCardDesignChanged();
 }
 
 void RoomEuchre::ShowStandingsDialog() {
@@ -239,6 +356,7 @@ void RoomEuchre::ApplySettings(SettingsDialog* dialog, int) {
     if (data.m_nCardSorting != sorting) {
         const int seats = IsGameOver() ? 1 : EUCHRE_NUM_PLAYERS;
         for (int seat = 0; seat < seats; ++seat) game->GetPlayer(seat)->hand.Resort();
+        game->SetHistorySorting(data.m_nCardSorting);
     }
     if (!HasActiveScript()) Refresh();
     UpdateBoards();

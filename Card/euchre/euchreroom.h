@@ -12,6 +12,7 @@
 #include "Card/euchre/euchrehooks.h"
 
 class EuchreScoreDisplay;
+class EuchreTableDisplay;
 class EuchreStandingsDialog;
 class PassTakeOrAloneDialog;
 class PickTrumpDialog;
@@ -38,22 +39,43 @@ public:
     void ShowStandings(bool gameOver) override;
     void UpdateScoreBoard() override;
     void ShowBidDialog(int kind) override;
+    void ShowCharacter(int seat) override;
+    void PlaySoundThenCue(int sound, int priority) override;
+    void ShowUpCardPile(CardCode card) override;
+    void ShowDiscardTray() override;
+    void HideDiscardTray() override;
+    void EnableDiscardOkay(bool enable) override;
+    bool IsOverDiscardTray(int x, int y) override;
+    void CloseBidDialogs() override;
+    void EnableSave(bool enable) override;
+    void RefreshTableButtons() override;
+    void OpenTrickReview(bool lastTrickOnly, bool keepTrick) override;
+    void ResetCharacterAnimations() override;
+    void HideStandings() override;
+    void ResetDisplay() override;
 
 private:
     RoomEuchre& Room() const;
 };
 
-// No game is saved yet.
-struct EuchreNoSave {};
+// The saved game: the snapshot and the trick history.
+struct EuchreSavedGame {
+    static bool Accepts(const uint8_t* data, size_t size) {
+        return Euchre_Game::IsUsableSaveBlock(data, size);
+    }
+};
 
-class RoomEuchre
-    : public CardTableRoom<Euchre_Game, EuchreRoomHooks, EuchreNoSave, kTableSavedSize, CardTableStateFlow> {
+class RoomEuchre : public CardTableRoom<Euchre_Game, EuchreRoomHooks, EuchreSavedGame, EUCHRE_SAVE_BLOCK_SIZE,
+                                        CardTableStateFlow> {
 public:
     RoomEuchre();
     ~RoomEuchre() override;
 
     void Init() override;
     void UpdateGameMenuItems() override;
+    int32_t GetGameMenuId() override;
+    // 100055 reviews the last trick, 100057 ends a replay.
+    void DoMenuCommand(int32_t command, int32_t menu) override;
     void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
                            int base) override;
     // Stores the page's options; a change of the card sorting re-sorts the hands at once.
@@ -61,11 +83,15 @@ public:
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     int GetPlaqueLayout() override { return 2; }
+    // The tutorial panel keeps clear of the score panel and the hands.
+    CardRoomPoint GetCardTutorialPanelPosition() override { return {4, 436}; }
     CardSeatPlace GetSeatPlace(int seat) override;
     bool IsQuietMoment() override;
     Character* GetActiveCharacter() override;
     int GetPartnerSeat(int seat) override { return EuchrePartnerSeat(seat); }
     void OnPlayersChanged(int restart, int character) override;
+    // Every card takes the new back, and the up card's pile shows again.
+    void OnCardDesignChanged() override;
 
     Euchre_Game* GetGame() const { return GetTable(); }
     void SetScriptState(int state, int ticks) { CueScriptState(state, ticks); }
@@ -81,18 +107,21 @@ public:
     // The bidding dialog up now; null while none is.
     PassTakeOrAloneDialog* GetPassTakeDialog() const { return m_pPassTake; }
     PickTrumpDialog* GetPickTrumpDialog() const { return m_pPickTrump; }
+    EuchreTableDisplay* GetTableDisplay() const { return m_pTableDisplay.get(); }
+    void CloseBidDialogs();
+    void HideStandings();
 
 private:
     // A human pass: no move is sent; the room script handles the bid at once.
     void PassBid();
     void SendBid(int bid, bool alone);
-    void CloseBidDialogs();
 
     PassTakeOrAloneDialog* m_pPassTake = nullptr;
     PickTrumpDialog* m_pPickTrump = nullptr;
     ScoreBoard* m_pScoreBoard = nullptr;
     EuchreStandingsDialog* m_pStandings = nullptr;
     std::unique_ptr<EuchreScoreDisplay> m_pScoreDisplay;
+    std::unique_ptr<EuchreTableDisplay> m_pTableDisplay;
     int m_nStandingsShown = 0;
 };
 

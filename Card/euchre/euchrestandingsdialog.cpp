@@ -77,8 +77,16 @@ void EuchreStandingsDialog::Refresh() {
         title = FormatText(GetString(key), {m_game.GetPointsNeededToWin()});
     }
     GetTitleText()->SetTextClipped(title.c_str());
-    ShowButtons(false, m_game.IsHandThrownIn() ? "SID_EUCHRE_REVIEWHAND" : "SID_CARD_REVIEWTRICKS", replay);
+    ShowButtons(!replay, m_game.IsHandThrownIn() ? "SID_EUCHRE_REVIEWHAND" : "SID_CARD_REVIEWTRICKS", replay);
     ShowReplayBadge(replay);
     Show();
     GoOnInDemo();
+}
+
+void EuchreStandingsDialog::OpenReview(bool replayEnded) {
+    if (!replayEnded) m_game.GetHooks().OpenTrickReview(false, false);
+}
+
+void EuchreStandingsDialog::EndReplay() {
+    m_game.EndReplay();
 }

@@ -16,9 +16,9 @@ public:
     kivText* GetValue(int index) const { return m_apValues[index]; }
 
 protected:
-    // The review of the hand's tricks comes with the review dialog.
-    void OpenReview(bool) override {}
-    void EndReplay() override {}
+    // The end of a replay opens the review itself.
+    void OpenReview(bool replayEnded) override;
+    void EndReplay() override;
 
 private:
     Euchre_Game& m_game;

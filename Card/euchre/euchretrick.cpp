@@ -91,6 +91,7 @@ void EuchreTrick::FinishTrick() {
     ++tricksPlayed;
     EuchreHooks& hooks = m_game.GetHooks();
     hooks.SetScriptState(EUCHRE_STATE_COLLECT, -1);
+    m_game.SaveCheckpoint(m_game.GetTrickNumber());
     if (winner && before == 2) {
         if (tricksPlayed < EUCHRE_NUM_TRICKS)
             m_game.Speak(winner->IsOnMakingTeam() ? 8 : 9);
@@ -142,6 +143,7 @@ void EuchreTrick::CollectCards() {
         }
     }
     hooks.UpdateScoreBoard();
+    hooks.RefreshTableButtons();
     if (!moving) hooks.CueRoomScript(0);
     m_game.ShowTricksWon();
 }

@@ -33,6 +33,15 @@ public:
     // Decisions that found no rule and fell back on a legal card (none expected).
     int GetFallbackCount() const { return m_nFallbacks; }
 
+    // The knowledge kept between decisions, written into (and read from) a checkpoint's
+    // computer-player area of kStateSize bytes. Its references to players, cards and hands are
+    // written as 0: the game keeps them as seats and cards beside the area.
+    static constexpr int kStateSize = 760;
+    void WriteState(uint8_t* area) const;
+    void ReadState(const uint8_t* area);
+    uint8_t GetWinningCard() const { return m_pWinningCard; }
+    void SetWinningCard(uint8_t card) { m_pWinningCard = card; }
+
     // Parts of a decision, open to tests.
     int RateTrumpHolding(int suit, int upRank, bool promote);
     int ChooseForcedTrump(int turnedDownSuit) const;

@@ -3,13 +3,21 @@
 // standings after each hand.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "Card/cardgamedescriptor.h"
 #include "Card/demoroom.h"
 #include "Card/euchre/euchremodule.h"
+#include "Card/euchre/euchrereviewtricksdialog.h"
 #include "Card/euchre/euchreroom.h"
 #include "Card/euchre/euchrescoreboard.h"
 #include "Card/euchre/euchrestandingsdialog.h"
+#include "Card/euchre/euchretabledisplay.h"
+#include "Card/trick/trickreviewcarddisplay.h"
 #include "app/cardgames.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivscript.h"
 #include "kivlib/kivtext.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
@@ -112,6 +120,96 @@ TEST_F(EuchreRoomTest, AtPaceSixTheCardsFlyAndTheHandStillEnds) {
     EXPECT_TRUE(Game().IsHandThrownIn() || south + west > 0);
 }
 
+// At a hand's end the review steps through its five tricks, jumps to the trick a clicked card
+// went to and, while Show discard is held, shows the dealer's discard.
+TEST_F(EuchreRoomTest, TheReviewStepsThroughTheHandAndShowsTheDiscard) {
+    StartEuchre(0);
+    ASSERT_TRUE(RunUntil([] { return FindOpenEuchreGame() && Room().GetStandingsShown() > 0; }, 200000));
+    // The hand is still the one just ended: no frame has run since its standings.
+    EuchreReviewTricksDialog* review = Room().GetTableDisplay()->GetReviewDialog();
+    review->Open(false, false);
+    if (Game().IsHandThrownIn()) {
+        kivButton* replay = review->GetButton(TRICK_REVIEW_REPLAY);
+        EXPECT_EQ(replay->GetX(), 631);
+        EXPECT_EQ(replay->GetY(), 226);
+        EXPECT_TRUE(review->GetUpCardDisplay()->IsVisible());
+        for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat)
+            EXPECT_TRUE(review->GetReviewPlayer(seat)->GetHandCard(0)->IsVisible()) << seat;
+        return;
+    }
+    EXPECT_EQ(review->GetHandTrick(), 1);
+    EXPECT_FALSE(review->GetButton(TRICK_REVIEW_PREVIOUS)->IsEnabled());
+    for (int n = 0; n < 5; ++n) review->OnButtonClicked(TRICK_REVIEW_NEXT);
+    EXPECT_EQ(review->GetHandTrick(), 5);
+    EXPECT_FALSE(review->GetButton(TRICK_REVIEW_NEXT)->IsEnabled());
+    // A card of a hand jumps to the trick it was played in.
+    review->GoToTrick(1);
+    const CardCode third = Game().GetCardPlayedInTrick(3, EUCHRE_WEST);
+    TrickReviewPlayer* west = review->GetReviewPlayer(EUCHRE_WEST);
+    if (third != EUCHRE_NO_CARD) {
+        for (int i = 0; i < EUCHRE_NUM_TRICKS; ++i)
+            if (west->GetHandCard(i)->m_nCard == third) west->GetHandCard(i)->OnClick();
+        EXPECT_EQ(review->GetHandTrick(), 3);
+    }
+    // Held down, the button shows the discard beside the raised card, or the turned-down card.
+    const int dealer = Game().dealer->GetIndex();
+    const CardCode up = Euchre_Game::CodeOf(Game().upCard->GetPackedCard());
+    int raised = -1, before = 0;
+    for (int i = 0; i < EUCHRE_NUM_TRICKS; ++i) {
+        TrickReviewCardDisplay* card = review->GetReviewPlayer(dealer)->GetHandCard(i);
+        if (card->IsVisible() && card->m_nCard == up) {
+            raised = i;
+            before = card->GetX() + card->GetY();
+        }
+    }
+    review->ShowTrick(true, false);
+    if (Game().dealer->discarded) {
+        EXPECT_TRUE(review->GetDiscardCard(dealer)->IsVisible());
+        EXPECT_EQ(review->GetDiscardCard(dealer)->m_nCard,
+                  Euchre_Game::CodeOf(Game().discard->GetPackedCard()));
+        EXPECT_TRUE(review->GetDiscardCaption()->IsVisible());
+        ASSERT_GE(raised, 0);
+        TrickReviewCardDisplay* card = review->GetReviewPlayer(dealer)->GetHandCard(raised);
+        EXPECT_EQ(std::abs(card->GetX() + card->GetY() - before), 15);
+    } else {
+        EXPECT_TRUE(review->GetUpCardDisplay()->IsVisible());
+    }
+    review->ShowTrick(false, false);
+    EXPECT_FALSE(review->GetDiscardCard(dealer)->IsVisible());
+    EXPECT_FALSE(review->GetDiscardCaption()->IsVisible());
+    review->Hide();
+}
+
+// Replayed from the review's second trick, the hand is played again with End replay on the
+// table; its standings end the replay and the hand comes back as first played.
+TEST_F(EuchreRoomTest, AReplayFromTheReviewPlaysOnAndItsEndBringsTheHandBack) {
+    StartEuchre(0);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return FindOpenEuchreGame() && Game().declarer &&
+                   Room().GetScript()->GetState() == EUCHRE_STATE_STANDINGS;
+        },
+        400000));
+    const EuchreCheckpoint end = Game().GetHistory(6);
+    const int southTricks = Game().GetPlayer(EUCHRE_SOUTH)->GetTeamTricks();
+    const int32_t table = Room().GetPicture();
+    EuchreReviewTricksDialog* review = Room().GetTableDisplay()->GetReviewDialog();
+    review->Open(false, false);
+    review->GoToTrick(2);
+    review->OnButtonClicked(TRICK_REVIEW_REPLAY);
+    EXPECT_TRUE(Room().IsSaveBlocked());
+    EXPECT_FALSE(review->IsShown());
+    EXPECT_EQ(Game().GetTrickNumber(), 2);
+    EXPECT_TRUE(Room().GetTableDisplay()->GetEndReplayButton()->IsVisible());
+    ASSERT_TRUE(RunUntil([] { return !Room().IsSaveBlocked(); }, 200000));
+    EXPECT_EQ(std::memcmp(Game().GetHistory(6).bytes, end.bytes, EUCHRE_CHECKPOINT_SIZE), 0);
+    EXPECT_EQ(Game().GetPlayer(EUCHRE_SOUTH)->GetTeamTricks(), southTricks);
+    EXPECT_FALSE(Room().GetTableDisplay()->GetEndReplayButton()->IsVisible());
+    // The table's own picture is back.
+    EXPECT_EQ(Room().GetPicture(), table);
+    review->Hide();
+}
+
 // A debugging deal that names only South's hand and the dealer: the other hands are dealt from
 // the cards not named, so no card lies in two places.
 class EuchrePresetTest : public EuchreRoomTest {
@@ -123,6 +221,9 @@ TEST_F(EuchrePresetTest, NamedCardsComeToTheirSeatAndTheOthersStayWhole) {
     StartEuchre(0);
     ASSERT_TRUE(RunUntil([] { return FindOpenEuchreGame() && Game().upCard; }));
     EXPECT_EQ(Game().dealer->GetIndex(), EUCHRE_EAST);
+    // The first bidder sits at the dealer's left.
+    ASSERT_TRUE(RunUntil([] { return Game().currentPlayer != Game().dealer; }));
+    EXPECT_EQ(Game().currentPlayer->GetIndex(), EUCHRE_SOUTH);
     const EuchreHand& south = Game().GetPlayer(EUCHRE_SOUTH)->hand;
     ASSERT_EQ(south.Size(), 5);
     for (const uint8_t card :

@@ -65,6 +65,19 @@ public:
         standings++;
         lastStandingsOver = gameOver;
     }
+    void PlaySoundThenCue(int sound, int) override {
+        cuedSounds.push_back(sound);
+        SetScriptState(next, 0);
+    }
+    void ShowUpCardPile(CardCode card) override { pile = card; }
+    void ShowDiscardTray() override { trayShown = true; }
+    void HideDiscardTray() override { trayShown = false; }
+    void EnableDiscardOkay(bool enable) override { trayOkay = enable; }
+    void EnableSave(bool enable) override { saveEnabled = enable; }
+    int GetPaceSetting(int) override { return 0; }
+    void SaveCurrentPlayer() override { ++profileSaves; }
+    bool IsSaveBlocked() override { return blocked; }
+    void SetSaveBlocked(bool on) override { blocked = on; }
 
     void SetOptions(const EuchreGameData& data) { data.Write(block, sizeof block); }
     // Runs the cued states until the flow waits for a human or the standings.
@@ -143,6 +156,13 @@ public:
     std::vector<std::string> messages;
     int standings = 0;
     bool lastStandingsOver = false;
+    std::vector<int> cuedSounds;
+    CardCode pile = EMPTY_CARD;
+    bool trayShown = false;
+    bool trayOkay = false;
+    bool saveEnabled = false;
+    int profileSaves = 0;
+    bool blocked = false;
     Euchre_Game game{*this};
 
 private:

@@ -1,0 +1,538 @@
+// Checkpoints: the position frozen into a 916-byte record and brought back, the trick history
+// with its questions, saved games and the replay of a hand.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Card/euchre/euchregame.h"
+#include "Card/oldcard.h"
+#include "kivlib/kivscript.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/platform.h"
+#include "kivlib/platform/textformat.h"
+
+namespace euchre_checkpoint {
+
+// The record's offsets.
+constexpr int kDeck = 0;
+constexpr int kMarked = 24;
+constexpr int kHands = 25;
+constexpr int kTricksWon = 45;
+constexpr int kHandPoints = 49;
+constexpr int kDiscarded = 53;
+constexpr int kScores = 57;
+constexpr int kVoids = 61;
+constexpr int kPlayed = 77;
+constexpr int kPlayedSlots = 21;
+constexpr int kTrickCards = 98;
+constexpr int kFreshGame = 101;
+constexpr int kAwaitingHuman = 102;
+constexpr int kDealComplete = 103;
+constexpr int kAlone = 104;
+constexpr int kTopFive = 105;
+constexpr int kNewGame = 106;
+constexpr int kGameOver = 107;
+constexpr int kBidRound = 108;
+constexpr int kBid = 109;
+constexpr int kTricksPlayed = 111;
+constexpr int kLedSuit = 112;
+constexpr int kWinningCard = 113;
+constexpr int kBestLedRank = 114;
+constexpr int kWinnerIndex = 115;
+constexpr int kTrumpSuit = 116;
+constexpr int kBestTrumpRank = 117;
+constexpr int kCurrentWinner = 118;
+constexpr int kCardsPerTrick = 119;
+constexpr int kOwnDiscardSuit = 120;
+constexpr int kCurrentPlayer = 121;
+constexpr int kDeclarer = 122;
+constexpr int kDealer = 123;
+constexpr int kBowers = 124;
+constexpr int kSkill = 128;
+constexpr int kPoints = 132;
+constexpr int kSorting = 133;
+constexpr int kStick = 134;
+constexpr int kLeftLeads = 135;
+// Reserved bytes the game fills: each seat's bid strength, and who last led each suit.
+constexpr int kBidStrength = 136;
+constexpr int kAI = 140;
+constexpr int kAIOwnDiscardSuit = kAI + 40;
+constexpr int kAISeats = 900;
+constexpr int kAICards = 905;
+constexpr int kAIHand = 909;
+constexpr int kSuitLeaders = 910;
+constexpr int kNextState = 912;
+constexpr uint8_t kNone = 255;
+
+void Put32(uint8_t* record, int at, int32_t value) {
+    const auto bits = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i) record[at + i] = static_cast<uint8_t>(bits >> (8 * i));
+}
+
+int32_t Get32(const uint8_t* record, int at) {
+    uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i) bits |= uint32_t{record[at + i]} << (8 * i);
+    return static_cast<int32_t>(bits);
+}
+
+uint8_t SeatByte(const EuchrePlayer* player) {
+    return player ? static_cast<uint8_t>(player->GetIndex()) : kNone;
+}
+
+int Signed(uint8_t value) {
+    return static_cast<int8_t>(value);
+}
+
+}  // namespace euchre_checkpoint
+
+CardCode Euchre_Game::CodeOf(uint8_t packed) {
+    return MakeCard(EuchrePackedRank(packed), OldSuitToCardSuit(EuchrePackedSuit(packed)));
+}
+
+void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint) const {
+    using namespace euchre_checkpoint;
+    uint8_t* r = checkpoint.bytes;
+    std::memset(r, 0, EUCHRE_CHECKPOINT_SIZE);
+    const auto index = [this](const EuchreCard* card) {
+        const int i = card && deck ? deck->IndexOf(card) : -1;
+        return i >= 0 ? static_cast<uint8_t>(i) : kNone;
+    };
+    const auto indexOfPacked = [this](uint8_t packed) {
+        for (int i = 0; packed && deck && i < EUCHRE_DECK_SIZE; ++i)
+            if (deck->GetCard(i)->GetPackedCard() == packed) return static_cast<uint8_t>(i);
+        return kNone;
+    };
+    r[kMarked] = kNone;
+    for (int i = 0; deck && i < EUCHRE_DECK_SIZE; ++i) {
+        r[kDeck + i] = deck->GetCard(i)->GetPackedCard();
+        if (deck->GetCard(i)->inDiscardTray) r[kMarked] = static_cast<uint8_t>(i);
+    }
+    for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) {
+        const EuchrePlayer& player = *players[seat];
+        for (int slot = 0; slot < EUCHRE_HAND_SIZE; ++slot)
+            r[kHands + 5 * seat + slot] = index(player.hand.GetCard(slot));
+        r[kTricksWon + seat] = static_cast<uint8_t>(player.GetTricksWon());
+        r[kHandPoints + seat] = static_cast<uint8_t>(player.handPoints);
+        r[kDiscarded + seat] = player.discarded ? 1 : 0;
+        r[kScores + seat] = static_cast<uint8_t>(player.GetScore());
+        for (int suit = 0; suit < 4; ++suit) r[kVoids + 4 * suit + seat] = player.IsVoid(suit) ? 1 : 0;
+        const int strength = player.hand.bidStrength;
+        r[kBidStrength + seat] = static_cast<uint8_t>(static_cast<int8_t>(strength > 127 ? 127 : strength));
+    }
+    for (int i = 0; i < kPlayedSlots; ++i)
+        r[kPlayed + i] = i < playedCards.Size() ? index(static_cast<EuchreCard*>(playedCards.At(i))) : kNone;
+    for (int i = 0; i < 3; ++i) r[kTrickCards + i] = index(trick.GetCard(i));
+    r[kFreshGame] = freshGame;
+    r[kAwaitingHuman] = awaitingHumanPlay;
+    r[kDealComplete] = dealComplete;
+    r[kAlone] = alone;
+    r[kTopFive] = makerHoldsTopFive;
+    r[kNewGame] = newGamePending;
+    r[kGameOver] = gameOver;
+    r[kBidRound] = static_cast<uint8_t>(bidRound);
+    r[kBid] = static_cast<uint8_t>(static_cast<int8_t>(bid));
+    r[kTricksPlayed] = static_cast<uint8_t>(trick.tricksPlayed);
+    r[kLedSuit] = static_cast<uint8_t>(static_cast<int8_t>(trick.ledSuit));
+    r[kWinningCard] = index(trick.winningCard);
+    r[kBestLedRank] = static_cast<uint8_t>(trick.bestLedRank);
+    r[kWinnerIndex] = static_cast<uint8_t>(trick.winnerIndex);
+    r[kTrumpSuit] = static_cast<uint8_t>(static_cast<int8_t>(trick.trumpSuit));
+    r[kBestTrumpRank] = static_cast<uint8_t>(trick.bestTrumpRank);
+    r[kCurrentWinner] = static_cast<uint8_t>(trick.currentWinner);
+    r[kCardsPerTrick] = static_cast<uint8_t>(trick.numCardsInATrick);
+    // The computer dealer's own discard is what its player remembers of it.
+    const bool ownDiscard = dealer && dealer->discarded && discard && dealer->IsComputer() == 1;
+    const int ownSuit = ownDiscard ? EuchreEffectiveSuit(discard->GetPackedCard(), trick.trumpSuit) : -1;
+    r[kOwnDiscardSuit] = static_cast<uint8_t>(static_cast<int8_t>(ownSuit));
+    r[kCurrentPlayer] = SeatByte(currentPlayer);
+    r[kDeclarer] = SeatByte(declarer);
+    r[kDealer] = SeatByte(dealer);
+    r[kBowers] = index(rightBower);
+    r[kBowers + 1] = index(leftBower);
+    r[kBowers + 2] = index(upCard);
+    r[kBowers + 3] = index(discard);
+    const EuchreGameData options = GetOptions();
+    Put32(r, kSkill, options.m_nSkillLevel);
+    const int points = GetPointsNeededToWin();
+    r[kPoints] = points == 10 ? 2 : points == 7 ? 1 : 0;
+    r[kSorting] = static_cast<uint8_t>(options.m_nCardSorting);
+    r[kStick] = options.m_bStickTheDealer ? 1 : 0;
+    r[kLeftLeads] = options.m_bLeftAlwaysLeads ? 1 : 0;
+    ai.WriteState(r + kAI);
+    Put32(r, kAIOwnDiscardSuit, ownSuit);
+    for (int i = 0; i < EUCHRE_NUM_PLAYERS; ++i)
+        r[kAISeats + i] = firstSeats[i] >= 0 ? static_cast<uint8_t>(firstSeats[i]) : kNone;
+    r[kAISeats + 4] = SeatByte(currentPlayer);
+    r[kAICards] = index(leftBower);
+    r[kAICards + 1] = index(upCard);
+    r[kAICards + 2] = indexOfPacked(ai.GetWinningCard());
+    r[kAICards + 3] = ownDiscard ? index(discard) : kNone;
+    r[kAIHand] = SeatByte(currentPlayer);
+    // Who led each suit last: a seat + 1 in each half byte, 0 for none.
+    uint16_t leaders = 0;
+    for (int suit = 0; suit < 4; ++suit)
+        if (trick.suitLeader[suit])
+            leaders |= static_cast<uint16_t>((trick.suitLeader[suit]->GetIndex() + 1) << (4 * suit));
+    r[kSuitLeaders] = static_cast<uint8_t>(leaders);
+    r[kSuitLeaders + 1] = static_cast<uint8_t>(leaders >> 8);
+    Put32(r, kNextState, m_hooks.GetScriptState());
+}
+
+bool Euchre_Game::IsUsableSaveBlock(const uint8_t* data, size_t size) {
+    using namespace euchre_checkpoint;
+    if (!data || size != EUCHRE_SAVE_BLOCK_SIZE) return false;
+    for (int n = 0; n < EUCHRE_SAVE_RECORDS; ++n) {
+        const uint8_t* r = data + n * EUCHRE_CHECKPOINT_SIZE;
+        // A history entry not yet written is blank.
+        bool blank = true;
+        for (size_t i = 0; i < EUCHRE_CHECKPOINT_SIZE && blank; ++i) blank = r[i] == 0;
+        if (blank && n > 0) continue;
+        // The deck is the 24 cards, each once.
+        bool seen[4][6] = {};
+        for (int i = 0; i < EUCHRE_DECK_SIZE; ++i) {
+            const int rank = EuchrePackedRank(r[kDeck + i]), suit = EuchrePackedSuit(r[kDeck + i]);
+            if (rank < 9 || rank > EUCHRE_ACE || suit > 3 || seen[suit][rank - 9]) return false;
+            seen[suit][rank - 9] = true;
+        }
+        const auto cardOrNone = [](uint8_t value) { return value == kNone || value < EUCHRE_DECK_SIZE; };
+        for (int i = kHands; i < kTricksWon; ++i)
+            if (!cardOrNone(r[i])) return false;
+        for (int i = kPlayed; i < kFreshGame; ++i)
+            if (!cardOrNone(r[i])) return false;
+        for (int i = kBowers; i < kBowers + 4; ++i)
+            if (!cardOrNone(r[i])) return false;
+        if (!cardOrNone(r[kMarked]) || !cardOrNone(r[kWinningCard])) return false;
+        for (int i : {kCurrentPlayer, kDeclarer, kDealer})
+            if (r[i] != kNone && r[i] >= EUCHRE_NUM_PLAYERS) return false;
+        if (r[kWinnerIndex] >= EUCHRE_NUM_PLAYERS || r[kCurrentWinner] >= EUCHRE_NUM_PLAYERS) return false;
+        if (r[kCardsPerTrick] != 3 && r[kCardsPerTrick] != 4) return false;
+        if (r[kTricksPlayed] > EUCHRE_NUM_TRICKS) return false;
+        const int32_t state = Get32(r, kNextState);
+        if (state < EUCHRE_STATE_START_HAND || state > EUCHRE_STATE_THROWN_IN_STANDINGS) return false;
+    }
+    return true;
+}
+
+void Euchre_Game::TakeSnapshot() {
+    WriteRecord(snapshot[0]);
+    for (int k = 0; k < EUCHRE_HISTORY_CHECKPOINTS; ++k) snapshot[k + 1] = history[k];
+}
+
+void Euchre_Game::SaveCheckpoint(int trickNumber) {
+    if (trickNumber < 0) Assert("trickNumber >= 0", "euchregame", __LINE__);
+    if (trickNumber >= EUCHRE_HISTORY_CHECKPOINTS)
+        Assert("trickNumber < EUCHRE_HISTORY_CHECKPOINTS", "euchregame", __LINE__);
+    if (trickNumber < 0 || trickNumber >= EUCHRE_HISTORY_CHECKPOINTS) return;
+    // A replayed hand leaves the end of the hand as first played.
+    if (trickNumber == EUCHRE_HISTORY_CHECKPOINTS - 1 && m_hooks.IsSaveBlocked()) return;
+    WriteRecord(history[trickNumber]);
+    if (trickNumber == EUCHRE_HISTORY_CHECKPOINTS - 1)
+        for (int k = 0; k < EUCHRE_HISTORY_CHECKPOINTS; ++k) handHistory[k] = history[k];
+}
+
+void Euchre_Game::RestoreCheckpoint(int trickNumber) {
+    if (trickNumber < 0) Assert("trickNumber >= 0", "euchregame", __LINE__);
+    if (trickNumber >= EUCHRE_HISTORY_CHECKPOINTS)
+        Assert("trickNumber < EUCHRE_HISTORY_CHECKPOINTS", "euchregame", __LINE__);
+    if (trickNumber < 0 || trickNumber >= EUCHRE_HISTORY_CHECKPOINTS) return;
+    if (trickNumber == EUCHRE_HISTORY_CHECKPOINTS - 1)
+        for (int k = 0; k < EUCHRE_HISTORY_CHECKPOINTS; ++k) history[k] = handHistory[k];
+    snapshot[0] = history[trickNumber];
+    ApplySnapshot(false);
+}
+
+void Euchre_Game::StartReplay(int trickNumber) {
+    // Set once: the room keeps the table's own picture when the flag goes on.
+    if (!m_hooks.IsSaveBlocked()) m_hooks.SetSaveBlocked(true);
+    RestoreCheckpoint(trickNumber);
+    m_hooks.RefreshTableButtons();
+}
+
+void Euchre_Game::EndReplay() {
+    m_hooks.SetSaveBlocked(false);
+    RestoreCheckpoint(EUCHRE_HISTORY_CHECKPOINTS - 1);
+    // The standings of the hand wait for their OK.
+    SetNext(m_hooks.GetScriptState(), -1);
+    m_hooks.RefreshTableButtons();
+    ShowStandings();
+    m_hooks.OpenTrickReview(false, true);
+}
+
+void Euchre_Game::ApplySnapshot(bool savedGame) {
+    using namespace euchre_checkpoint;
+    const uint8_t* r = snapshot[0].bytes;
+    if (!deck) ResetDeck();
+    // What runs on the table stops.
+    m_hooks.ResetCharacterAnimations();
+    awaitingHumanPlay = false;
+    // A card cut off in flight leaves nothing locked.
+    cardInMotion = false;
+    m_hooks.HideDiscardTray();
+    ClearPlaques();
+    for (int i = 0; i < EUCHRE_DECK_SIZE; ++i) {
+        EuchreCard* card = deck->GetCard(i);
+        card->Reset();
+        card->Hide();
+    }
+    if (kivScript* script = m_hooks.GetRoomScript()) script->SetScript(nullptr);
+    m_hooks.CloseBidDialogs();
+    if (savedGame) {
+        if (uint8_t* block = m_hooks.GetGameData()) {
+            EuchreGameData data;
+            data.Read(block, EUCHRE_GAME_DATA_SIZE);
+            const int32_t skill = Get32(r, kSkill);
+            data.m_nSkillLevel = skill >= 1 && skill <= 3 ? skill : 2;
+            data.m_nPointsToWin = r[kPoints] <= 2 ? r[kPoints] : 0;
+            data.m_nCardSorting = r[kSorting] <= 2 ? r[kSorting] : 1;
+            data.m_bStickTheDealer = r[kStick] ? 1 : 0;
+            data.m_bLeftAlwaysLeads = r[kLeftLeads] ? 1 : 0;
+            data.Write(block, EUCHRE_GAME_DATA_SIZE);
+            m_hooks.SaveCurrentPlayer();
+        }
+    }
+    upCardShown = false;
+    m_hooks.ShowUpCardPile(EMPTY_CARD);
+    ai.Reset();
+    trick.RemoveAll();
+    trick.Reset();
+    playedCards.RemoveAll();
+    for (auto& player : players) player->ResetForHand(false);
+    const auto card = [this](uint8_t value) {
+        return value < EUCHRE_DECK_SIZE ? deck->GetCard(value) : nullptr;
+    };
+    for (int i = 0; i < EUCHRE_DECK_SIZE; ++i) deck->GetCard(i)->SetPackedCard(r[kDeck + i]);
+    declarer = GetPlayer(r[kDeclarer]);
+    dealer = GetPlayer(r[kDealer]);
+    if (r[kCurrentPlayer] < EUCHRE_NUM_PLAYERS) {
+        SetTurn(r[kCurrentPlayer]);
+    } else {
+        currentPlayer = nullptr;
+        m_hooks.MarkCurrentPlayer(-1);
+    }
+    trick.tricksPlayed = r[kTricksPlayed];
+    trick.ledSuit = Signed(r[kLedSuit]);
+    trick.bestLedRank = r[kBestLedRank];
+    trick.winnerIndex = r[kWinnerIndex] % EUCHRE_NUM_PLAYERS;
+    trick.trumpSuit = Signed(r[kTrumpSuit]);
+    trick.bestTrumpRank = r[kBestTrumpRank];
+    trick.currentWinner = r[kCurrentWinner] % EUCHRE_NUM_PLAYERS;
+    trick.numCardsInATrick = r[kCardsPerTrick];
+    if (!declarer && trick.numCardsInATrick == 3)
+        Assert("(declarer != NULL) || (trick->numCardsInATrick != 3)", "euchregame", __LINE__);
+    alone = r[kAlone] != 0;
+    for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) {
+        EuchrePlayer& player = *players[seat];
+        const bool faceUp = player.IsHuman() || IsShowAllHands();
+        for (int slot = 0; slot < EUCHRE_HAND_SIZE; ++slot) {
+            EuchreCard* held = card(r[kHands + 5 * seat + slot]);
+            if (!held) continue;
+            player.hand.AddCard(held, declarer != nullptr, true);
+            if (faceUp)
+                held->ShowFace();
+            else
+                held->ShowBack();
+        }
+        // The hand keeps the order it was saved in.
+        player.hand.RemoveAll();
+        for (int slot = 0; slot < EUCHRE_HAND_SIZE; ++slot)
+            if (EuchreCard* held = card(r[kHands + 5 * seat + slot])) player.hand.AddToEnd(held);
+        player.hand.Arrange();
+        player.SetTricksWon(r[kTricksWon + seat]);
+        player.handPoints = r[kHandPoints + seat];
+        player.SetScore(r[kScores + seat]);
+        for (int suit = 0; suit < 4; ++suit)
+            if (r[kVoids + 4 * suit + seat]) player.SetVoid(suit);
+        player.discarded = r[kDiscarded + seat] != 0;
+        player.hand.bidStrength = Signed(r[kBidStrength + seat]);
+    }
+    if (trick.numCardsInATrick == 3 && declarer) {
+        EuchreHand& partner = declarer->GetPartner()->hand;
+        for (int i = 0; i < partner.Size(); ++i) partner.GetCard(i)->Hide();
+    }
+    rightBower = card(r[kBowers]);
+    leftBower = card(r[kBowers + 1]);
+    upCard = card(r[kBowers + 2]);
+    discard = card(r[kBowers + 3]);
+    if (EuchreCard* marked = card(r[kMarked])) marked->inDiscardTray = true;
+    RestoreTrickCards(r);
+    for (int i = 0; i < kPlayedSlots; ++i)
+        if (EuchreCard* played = card(r[kPlayed + i])) playedCards.AddToEnd(played);
+    freshGame = r[kFreshGame] != 0;
+    awaitingHumanPlay = r[kAwaitingHuman] != 0;
+    dealComplete = r[kDealComplete] != 0;
+    makerHoldsTopFive = r[kTopFive] != 0;
+    newGamePending = r[kNewGame] != 0;
+    gameOver = r[kGameOver] != 0;
+    bidRound = r[kBidRound];
+    bid = Signed(r[kBid]);
+    trick.winningCard = card(r[kWinningCard]);
+    const uint16_t leaders = static_cast<uint16_t>(r[kSuitLeaders] | r[kSuitLeaders + 1] << 8);
+    for (int suit = 0; suit < 4; ++suit) trick.suitLeader[suit] = GetPlayer((leaders >> (4 * suit) & 15) - 1);
+    ai.ReadState(r + kAI);
+    const EuchreCard* winning = card(r[kAICards + 2]);
+    ai.SetWinningCard(winning ? winning->GetPackedCard() : 0);
+    for (int i = 0; i < EUCHRE_NUM_PLAYERS; ++i)
+        firstSeats[i] = r[kAISeats + i] < EUCHRE_NUM_PLAYERS ? r[kAISeats + i] : -1;
+    // A saved game brings its history; a checkpoint of the history leaves it.
+    if (savedGame && !m_hooks.IsSaveBlocked())
+        for (int k = 0; k < EUCHRE_HISTORY_CHECKPOINTS; ++k) history[k] = snapshot[k + 1];
+    const int32_t next = Get32(r, kNextState);
+    m_hooks.RefreshTableButtons();
+    if (declarer) {
+        m_hooks.UpdateScoreBoard();
+        ShowTricksWon();
+        // After the last trick the standings' OK goes on; otherwise the flow goes on at once.
+        const bool standings = next == EUCHRE_STATE_START_HAND || next == EUCHRE_STATE_END_GAME;
+        SetNext(next, standings ? -1 : 0);
+        return;
+    }
+    m_hooks.UpdateScoreBoard();
+    SetNext(next, -1);
+    if (IsHandThrownIn()) {
+        EuchrePlayer* player = dealer ? dealer->GetNextPlayer() : nullptr;
+        for (int i = 0; player && i < EUCHRE_NUM_PLAYERS; ++i, player = player->GetNextPlayer()) {
+            player->SetPlaqueText(m_hooks.GetText("SID_GENERIC_PASS"));
+            if (player == dealer) break;
+        }
+        return;
+    }
+    ResumeBidding();
+}
+
+void Euchre_Game::ResumeBidding() {
+    if (!dealer || !upCard) return;
+    if (bidRound == 1)
+        TurnUpCard(false);
+    else
+        SetNext(EUCHRE_STATE_REQUEST_BID, 50);
+    if (currentPlayer == dealer) return;
+    // The computers between the dealer and the human passed; the human is asked again. With no
+    // human seat the walk stops after one round and the bidding starts again from the dealer's
+    // left.
+    int seat = EuchreNextSeat(dealer->GetIndex());
+    for (int step = 0; step < EUCHRE_NUM_PLAYERS && !players[seat]->IsHuman(); ++step) {
+        players[seat]->SetPlaqueText(m_hooks.GetText("SID_GENERIC_PASS"));
+        seat = EuchreNextSeat(seat);
+    }
+    SetTurn((seat + EUCHRE_NUM_PLAYERS - 1) % EUCHRE_NUM_PLAYERS);
+}
+
+void Euchre_Game::RestoreTrickCards(const uint8_t* r) {
+    using namespace euchre_checkpoint;
+    EuchreCard* cards[3] = {};
+    int count = 0;
+    for (int i = 0; i < 3 && r[kTrickCards + i] < EUCHRE_DECK_SIZE; ++i)
+        cards[count++] = deck->GetCard(r[kTrickCards + i]);
+    // The last card was played by the seat before the current player, and so on backwards.
+    int seats[3] = {};
+    int seat = currentPlayer ? currentPlayer->GetIndex() : 0;
+    for (int i = count - 1; i >= 0; --i) {
+        seat = (seat + EUCHRE_NUM_PLAYERS - 1) % EUCHRE_NUM_PLAYERS;
+        if (trick.numCardsInATrick == 3 && GetPlayer(seat) == SittingOut())
+            seat = (seat + EUCHRE_NUM_PLAYERS - 1) % EUCHRE_NUM_PLAYERS;
+        seats[i] = seat;
+    }
+    for (int i = 0; i < count; ++i) {
+        EuchreCard* played = cards[i];
+        const EuchrePoint at = GetTrickCardPosition(players[seats[i]]->GetPosition());
+        played->SetPosition(at.x, at.y);
+        played->SetPriority(16 + i);
+        played->SetVariant(seats[i]);
+        played->ShowFace();
+        trick.AddToEnd(played);
+        trick.cardSeats[i] = seats[i];
+    }
+}
+
+bool Euchre_Game::WriteSavedGame(uint8_t* data, size_t size) {
+    if (!data || size != EUCHRE_SAVE_BLOCK_SIZE) return false;
+    TakeSnapshot();
+    for (int n = 0; n < EUCHRE_SAVE_RECORDS; ++n)
+        std::memcpy(data + n * EUCHRE_CHECKPOINT_SIZE, snapshot[n].bytes, EUCHRE_CHECKPOINT_SIZE);
+    return true;
+}
+
+bool Euchre_Game::ReadSavedGame(const uint8_t* data, size_t size) {
+    if (!IsUsableSaveBlock(data, size)) return false;
+    m_hooks.SetSaveBlocked(false);
+    for (int n = 0; n < EUCHRE_SAVE_RECORDS; ++n)
+        std::memcpy(snapshot[n].bytes, data + n * EUCHRE_CHECKPOINT_SIZE, EUCHRE_CHECKPOINT_SIZE);
+    ApplySnapshot(true);
+    // A card that was in flight is asked for again.
+    if (m_hooks.GetScriptState() == EUCHRE_STATE_CARD_ARRIVED) SetNext(EUCHRE_STATE_REQUEST_PLAY, 0);
+    return true;
+}
+
+void Euchre_Game::SetHistorySorting(int sorting) {
+    for (int k = 0; k < EUCHRE_HISTORY_CHECKPOINTS; ++k) {
+        history[k].bytes[euchre_checkpoint::kSorting] = static_cast<uint8_t>(sorting);
+        handHistory[k].bytes[euchre_checkpoint::kSorting] = static_cast<uint8_t>(sorting);
+    }
+}
+
+// ---- The history's questions
+
+int Euchre_Game::GetTrickLeader(int k) const {
+    if (k < 0 || k >= EUCHRE_HISTORY_CHECKPOINTS) return 0;
+    return history[k].bytes[euchre_checkpoint::kWinnerIndex];
+}
+
+int Euchre_Game::GetTrickHistoryText(int k, char* buffer, size_t size) const {
+    if (k < 0 || k + 1 >= EUCHRE_HISTORY_CHECKPOINTS) return 0;
+    const int winner = history[k + 1].bytes[euchre_checkpoint::kWinnerIndex];
+    if (buffer && size > 0) {
+        const char* leader = m_hooks.GetPlayerName(GetTrickLeader(k));
+        const char* won = m_hooks.GetPlayerName(winner);
+        const std::string line = FormatText(m_hooks.GetText("SID_EUCHRE_TRICKHISTORY_FORMAT"),
+                                            {leader ? leader : "", won ? won : ""});
+        std::snprintf(buffer, size, "%s", line.c_str());
+    }
+    return winner;
+}
+
+CardCode Euchre_Game::GetCardPlayedInTrick(int k, int seat) const {
+    using namespace euchre_checkpoint;
+    if (k < 0 || k + 1 >= EUCHRE_HISTORY_CHECKPOINTS || seat < 0 || seat >= EUCHRE_NUM_PLAYERS)
+        return EUCHRE_NO_CARD;
+    const uint8_t* before = history[k].bytes + kHands + 5 * seat;
+    const uint8_t* after = history[k + 1].bytes + kHands + 5 * seat;
+    for (int i = 0; i < EUCHRE_HAND_SIZE; ++i) {
+        if (before[i] >= EUCHRE_DECK_SIZE) continue;
+        bool kept = false;
+        for (int j = 0; j < EUCHRE_HAND_SIZE && !kept; ++j) kept = after[j] == before[i];
+        if (!kept) return CodeOf(history[k].bytes[kDeck + before[i]]);
+    }
+    return EUCHRE_NO_CARD;
+}
+
+int Euchre_Game::GetTrickOfCard(CardCode code) const {
+    for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat)
+        for (int k = 1; k <= EUCHRE_NUM_TRICKS; ++k)
+            if (GetCardPlayedInTrick(k, seat) == code) return k;
+    return EUCHRE_NUM_TRICKS + 1;
+}
+
+CardCode Euchre_Game::GetHandCardCode(int seat, int index) const {
+    const EuchrePlayer* player = GetPlayer(seat);
+    const EuchreCard* card = player ? player->hand.GetCard(index) : nullptr;
+    return card ? CodeOf(card->GetPackedCard()) : EUCHRE_NO_CARD;
+}
+
+void Euchre_Game::OnButtonClicked(int32_t id) {
+    if (id == 100) {
+        if (GetTrickNumber() < 2) Assert("euchGame->GetTrickNumber() >= 2", "euchregame", __LINE__);
+        m_hooks.OpenTrickReview(true, false);
+        return;
+    }
+    if (id == 103) {
+        ConfirmDiscard();
+        return;
+    }
+    if (id != 101) return;
+    const int answer = m_hooks.ShowMessageBox(m_hooks.GetText("SID_CARD_CONFIRMENDREPLAY"),
+                                              m_hooks.GetText("SID_CARD_REPLAYHAND"), plat::MB_OKCANCEL);
+    if (answer == plat::IDCANCEL) return;
+    m_hooks.ResetCharacterAnimations();
+    ClearPlaques();
+    EndReplay();
+}
