@@ -25,7 +25,9 @@ CardShell* pCardShell = nullptr;
 
 namespace {
 
-constexpr int kCharacterIds[] = {3, 1, 4, 7, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
+// The computer characters (Hollis, Eloise, Jonah, Oswald, and Naomi, Greta, Zenith and Vince, who
+// fill the larger tables), then the ten human voices.
+constexpr int kCharacterIds[] = {3, 1, 4, 7, 13, 14, 9, 18, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
 
 // The background music the player can choose, in display order; the first is the card theme.
 constexpr int kMusicTracks[] = {music::kCardTheme, music::kFloating,     music::kModernGroove,

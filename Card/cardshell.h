@@ -112,7 +112,7 @@ public:
     const char* const* GetArchiveNameList() override;
     int GetNumRoomInterfaces() override;
     int GetGameRoomId(int game) override;
-    int GetNumCharacters() override { return 14; }
+    int GetNumCharacters() override { return 18; }
     int GetNumAICharacters() override { return GetNumCharacters() - 10; }
     int GetAICharacterId(int n) override;
     // The games with a block in every profile.
