@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "Card/poker/pokerantedialog.h"
@@ -23,6 +24,7 @@
 #include "kivlib/kivview.h"
 #include "kivlib/stringlookup.h"
 #include "shell/player.h"
+#include "shell/roommenus.h"
 #include "shell/settingsdialog.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
@@ -121,6 +123,50 @@ TEST_F(PokerRoomTest, SeatsForTwoAndEightPlayers) {
     EXPECT_EQ(GetPokerSeatPlace(4, 8).balloonX, 405 - 12);
     EXPECT_EQ(GetPokerSeatPlace(5, 8).balloonX, 660 + 76);
     EXPECT_EQ(GetPokerSeatPlace(1, 8).balloonY, 415 + 88);
+}
+
+TEST_F(PokerRoomTest, EightSeatsFillWithSevenDifferentCharacters) {
+    StartPoker(8);
+    EXPECT_EQ(Room().GetTablePlayerCount(), 8);
+    EXPECT_EQ(Table().CountOccupiedSeats(), 8);
+    std::set<int> characters;
+    for (int seat = 1; seat < 8; ++seat) {
+        Player* player = m_shell->GetPlayer(seat);
+        ASSERT_NE(player, nullptr) << seat;
+        EXPECT_EQ(player->GetGameSettings()->m_nType, PLAYER_COMPUTER) << seat;
+        EXPECT_NE(m_shell->GetPlayerCharacter(seat), nullptr) << seat;
+        characters.insert(player->GetCharacterId());
+    }
+    EXPECT_EQ(characters.size(), 7u);
+    // A hand is played through at the full table.
+    ASSERT_TRUE(PlayUntil([this] { return Table().nHandsPlayed >= 1 && AnteUp(); }));
+}
+
+TEST_F(PokerRoomTest, TheRoomMenuShowsTheCurrentStandings) {
+    StartPoker(4);
+    RoomInterface* descriptor = m_shell->GetRoomInterface(POKER_GAME_NUMBER);
+    ASSERT_NE(descriptor, nullptr);
+    const int* button = descriptor->GetMenuButtonDefinition(POKER_MENU);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button[0], POKER_MENU);
+    EXPECT_EQ(descriptor->GetMenuButtonDefinition(POKER_MENU + 1), nullptr);
+    const MenuDefinition* menus = descriptor->GetMenuDefinitions();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_EQ(menus[0].m_nId, POKER_MENU);
+    EXPECT_EQ(menus[0].m_aItems[0], POKER_STANDINGS_COMMAND);
+    EXPECT_EQ(menus[0].m_aItems[1], -1);
+    EXPECT_EQ(menus[1].m_nId, -1);
+
+    EXPECT_EQ(Room().GetStandingsDialog(), nullptr);
+    Room().DoMenuCommand(POKER_STANDINGS_COMMAND, POKER_MENU);
+    PokerStandingsDialog* standings = Room().GetStandingsDialog();
+    ASSERT_NE(standings, nullptr);
+    EXPECT_TRUE(standings->IsShown());
+    EXPECT_NE(TextOf(standings->GetRow(3)), "");
+    // Its OK closes it and the game goes on.
+    ClickButton(standings->GetOKButton());
+    EXPECT_EQ(Room().GetStandingsDialog(), nullptr);
+    EXPECT_TRUE(AnteUp());
 }
 
 TEST_F(PokerRoomTest, BetDialogChipArithmetic) {
