@@ -113,7 +113,9 @@ public:
     int GetNumRoomInterfaces() override;
     int GetGameRoomId(int game) override;
     int GetNumCharacters() override { return 18; }
-    int GetNumAICharacters() override { return GetNumCharacters() - 10; }
+    // The four regular characters; in a game that seats more players than they and the human
+    // fill (Poker's eight seats), all eight.
+    int GetNumAICharacters() override;
     int GetAICharacterId(int n) override;
     // The games with a block in every profile.
     int GetNumberOfGames() override;

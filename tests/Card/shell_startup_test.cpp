@@ -252,9 +252,10 @@ TEST_F(ShellStartupStepsTest, CharacterArchivesTakeTheLastWordOfTheName) {
 }
 
 TEST_F(ShellStartupStepsTest, CardShellCharactersAndGameTables) {
-    // Eight computer characters, so that a poker table of eight seats fills; then the voices.
+    // Eight computer characters, four of them outside a game of more than four seats; then the
+    // voices.
     EXPECT_EQ(m_shell->GetNumCharacters(), 18);
-    EXPECT_EQ(m_shell->GetNumAICharacters(), 8);
+    EXPECT_EQ(m_shell->GetNumAICharacters(), 4);
     EXPECT_EQ(m_shell->GetAICharacterId(0), 3);
     EXPECT_EQ(m_shell->GetAICharacterId(7), 18);
     EXPECT_EQ(m_shell->GetAICharacterId(8), 33);

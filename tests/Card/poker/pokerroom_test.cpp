@@ -127,6 +127,8 @@ TEST_F(PokerRoomTest, SeatsForTwoAndEightPlayers) {
 
 TEST_F(PokerRoomTest, EightSeatsFillWithSevenDifferentCharacters) {
     StartPoker(8);
+    // The four regular characters are joined by four more at a table this size.
+    EXPECT_EQ(m_shell->GetNumAICharacters(), 8);
     EXPECT_EQ(Room().GetTablePlayerCount(), 8);
     EXPECT_EQ(Table().CountOccupiedSeats(), 8);
     std::set<int> characters;
