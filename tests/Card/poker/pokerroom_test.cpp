@@ -9,6 +9,9 @@
 
 #include "Card/poker/pokerantedialog.h"
 #include "Card/poker/pokerbetdialog.h"
+#include "Card/poker/pokercard.h"
+#include "Card/poker/pokercardactor.h"
+#include "Card/poker/pokerdeck.h"
 #include "Card/poker/pokerdiscarddialog.h"
 #include "Card/poker/pokergamedata.h"
 #include "Card/poker/pokergameoverdialog.h"
@@ -16,6 +19,7 @@
 #include "Card/poker/pokerpictures.h"
 #include "Card/poker/pokerroom.h"
 #include "Card/poker/pokersaveblock.h"
+#include "Card/poker/pokerseatdisplay.h"
 #include "Card/poker/pokersettingspage.h"
 #include "Card/poker/pokerstandingsdialog.h"
 #include "Card/poker/pokertabledisplay.h"
@@ -142,6 +146,37 @@ TEST_F(PokerRoomTest, EightSeatsFillWithSevenDifferentCharacters) {
     EXPECT_EQ(characters.size(), 7u);
     // A hand is played through at the full table.
     ASSERT_TRUE(PlayUntil([this] { return Table().nHandsPlayed >= 1 && AnteUp(); }));
+}
+
+TEST_F(PokerRoomTest, DealtCardsFlyFromTheDealerToTheirSeats) {
+    StartPoker(3);
+    ClickButton(Room().GetAnteDialog()->GetAnteButton());
+    PokerDeck& deck = Table().GetDeck();
+    PokerCardActor* flying = nullptr;
+    auto findFlying = [&] {
+        for (int i = 0; i < PokerDeck::kCardCount && !flying; ++i)
+            if (PokerCardActor* actor = deck.GetCard(i)->actor; actor && actor->GetMotion()) flying = actor;
+        return flying != nullptr;
+    };
+    ASSERT_TRUE(RunUntil(findFlying));
+    const int startX = flying->GetX(), startY = flying->GetY();
+    Step();
+    // On its way: the card moves, and lands where the seat's row has its place.
+    EXPECT_TRUE(flying->GetX() != startX || flying->GetY() != startY);
+    ASSERT_TRUE(RunUntil([&] { return flying->GetMotion() == nullptr; }));
+    bool inARow = false;
+    for (int seat = 0; seat < 3; ++seat) {
+        PokerSeatDisplay& display = Table().GetDisplay().GetSeat(seat);
+        inARow |= flying->GetY() == display.GetCardsY() && flying->GetX() >= display.GetCardsX() &&
+                  flying->GetX() <= display.GetCardsX() + 4 * PokerSeatDisplay::kCardStep;
+    }
+    EXPECT_TRUE(inARow) << flying->GetX() << "," << flying->GetY();
+    // The hand goes on to the human's first decision with every card in place.
+    ASSERT_TRUE(RunUntil([this] { return Shown(Room().GetMakePlayDialog()) || AnteUp(); }));
+    for (int i = 0; i < PokerDeck::kCardCount; ++i) {
+        PokerCardActor* actor = deck.GetCard(i)->actor;
+        EXPECT_TRUE(!actor || actor->GetMotion() == nullptr) << i;
+    }
 }
 
 TEST_F(PokerRoomTest, TheRoomMenuShowsTheCurrentStandings) {
