@@ -25,7 +25,11 @@ CardShell* pCardShell = nullptr;
 
 namespace {
 
-constexpr int kCharacterIds[] = {3, 1, 4, 7, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
+// The computer characters (Hollis, Eloise, Jonah, Oswald, then Naomi, Greta, Zenith and Vince, who
+// join them at the larger tables), then the ten human voices.
+constexpr int kCharacterIds[] = {3, 1, 4, 7, 13, 14, 9, 18, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
+constexpr int kRegularAICharacters = 4;
+constexpr int kAllAICharacters = 8;
 
 // The background music the player can choose, in display order; the first is the card theme.
 constexpr int kMusicTracks[] = {music::kCardTheme, music::kFloating,     music::kModernGroove,
@@ -335,6 +339,12 @@ int CardShell::GetGameRoomId(int game) {
     // While the game is played, the variation's own number.
     if (row->pfnGetPlayedRoomId && game == GetCurrentRoomNum()) return row->pfnGetPlayedRoomId();
     return row->nRoomId;
+}
+
+int CardShell::GetNumAICharacters() {
+    const int row = FindRow(GetCurrentRoomNum());
+    RoomInterface* game = row >= 0 ? m_apDescriptors[static_cast<size_t>(row)].get() : nullptr;
+    return game && game->GetMaxPlayers() > kRegularAICharacters ? kAllAICharacters : kRegularAICharacters;
 }
 
 int CardShell::GetAICharacterId(int n) {

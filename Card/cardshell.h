@@ -112,8 +112,10 @@ public:
     const char* const* GetArchiveNameList() override;
     int GetNumRoomInterfaces() override;
     int GetGameRoomId(int game) override;
-    int GetNumCharacters() override { return 14; }
-    int GetNumAICharacters() override { return GetNumCharacters() - 10; }
+    int GetNumCharacters() override { return 18; }
+    // The four regular characters; in a game that seats more players than they and the human
+    // fill (Poker's eight seats), all eight.
+    int GetNumAICharacters() override;
     int GetAICharacterId(int n) override;
     // The games with a block in every profile.
     int GetNumberOfGames() override;

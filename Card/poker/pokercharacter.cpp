@@ -11,6 +11,11 @@ void PokerRoomHooks::SayLine(const PokerLineRequest&, PokerScript* cue) {
     if (cue) cue->Cue();
 }
 
+void PokerRoomHooks::DealCard(int seat, bool faceUp, PokerScript* cue) {
+    ShowCards(seat, faceUp);
+    if (cue) cue->Cue();
+}
+
 PokerRoomHooks& PokerRoomHooks::NoRoom() {
     static PokerRoomHooks none;
     return none;

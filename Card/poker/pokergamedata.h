@@ -9,6 +9,9 @@
 // The game number and its room's resource number.
 constexpr int POKER_ROOM_ID = 3110000;
 constexpr int POKER_GAME_NUMBER = 5;
+// The room's own menu, and its one item: the current standings.
+constexpr int POKER_MENU = 3110001;
+constexpr int POKER_STANDINGS_COMMAND = 3100000;
 constexpr int POKER_GAME_DATA_SIZE = 16;
 // Every seat starts a game with this bankroll, in dollars.
 constexpr int POKER_STARTING_BANKROLL = 5000;

@@ -34,9 +34,10 @@ void PokerGame::DealCards(PokerPlayer* player, int count, bool faceUp, PokerScri
         PokerCard* card = NextCardToDeal();
         if (card) player->hand->AddToFront(card);
     }
-    if (player->GetSeatNumber() >= 0) Room().ShowCards(player->GetSeatNumber(), faceUp);
-    // Headless, the card arrives at once.
-    if (cue) cue->Cue();
+    if (player->GetSeatNumber() >= 0)
+        Room().DealCard(player->GetSeatNumber(), faceUp, cue);
+    else if (cue)
+        cue->Cue();
 }
 
 void PokerGame::ArrangeHand(int seat, bool sort) {

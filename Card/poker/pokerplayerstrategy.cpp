@@ -44,35 +44,6 @@ void PokerPlayer::SetBettingChances(int16_t shStrategyID) {
                 shMaximumBetChance[2]) == 100);
 }
 
-// The families whose parameters land later take their id and write nothing yet.
-void PokerPlayer::SetHoldemStrategy(int16_t shStrategyID) {
-    ResolveStrategyID(shStrategyID);
-}
-void PokerPlayer::SetFamily2Strategy(int16_t shStrategyID) {
-    ResolveStrategyID(shStrategyID);
-}
-void PokerPlayer::SetFamily3Strategy(int16_t shStrategyID) {
-    ResolveStrategyID(shStrategyID);
-}
-void PokerPlayer::SetFamily4Strategy(int16_t shStrategyID) {
-    ResolveStrategyID(shStrategyID);
-}
-void PokerPlayer::SetFamily5Strategy(int16_t shStrategyID) {
-    ResolveStrategyID(shStrategyID);
-}
-void PokerPlayer::SetFamily8Strategy(int16_t shStrategyID) {
-    ResolveStrategyID(shStrategyID);
-}
-void PokerPlayer::SetFamily9Strategy(int16_t shStrategyID) {
-    ResolveStrategyID(shStrategyID);
-}
-void PokerPlayer::SetFamily10Strategy(int16_t shStrategyID) {
-    ResolveStrategyID(shStrategyID);
-}
-void PokerPlayer::SetFamily11Strategy(int16_t shStrategyID) {
-    ResolveStrategyID(shStrategyID);
-}
-
 // Seat model
 
 void PokerPlayer::ClearSeatModel(PokerStrategyFamily family, int16_t shSeat) {

@@ -100,6 +100,14 @@ void RoomPoker::Doit() {
         PrepareDialog(PokerRoomHooks::ANTE_DIALOG);
 }
 
+void RoomPoker::DoMenuCommand(int32_t command, int32_t menu) {
+    if (command == POKER_STANDINGS_COMMAND) {
+        if (GetTable()) ShowStandings();
+        return;
+    }
+    CardRoom::DoMenuCommand(command, menu);
+}
+
 void RoomPoker::UpdateGameMenuItems() {
     DisableMenuItem(POKER_ROOM_ID);
 }

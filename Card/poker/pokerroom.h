@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Card/cardtableroom.h"
+#include "Card/poker/pokergamedata.h"
 #include "Card/poker/pokersaveblock.h"
 #include "Card/poker/pokertable.h"
 #include "Card/poker/pokertableroomhooks.h"
@@ -26,6 +27,9 @@ public:
     void Init() override;
     void Doit() override;
     void UpdateGameMenuItems() override;
+    int32_t GetGameMenuId() override { return POKER_MENU; }
+    // The current standings from the room's menu.
+    void DoMenuCommand(int32_t command, int32_t menu) override;
     bool IsGameOver() override;
     void NewGame(bool keepSettings) override;
     void RestoreState(const void* block) override;

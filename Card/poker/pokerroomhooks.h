@@ -77,6 +77,9 @@ public:
     virtual void ShowAction(int seat, int code, int amount) {}
     virtual void HideAction(int seat) {}
     virtual void ShowCards(int seat, bool faceUp) {}
+    // A card has come to the front of the seat's row: it flies in from the dealer and `cue`, if
+    // any, goes on when it has arrived (at once without a table).
+    virtual void DealCard(int seat, bool faceUp, PokerScript* cue);
     virtual void HideCards(int seat) {}
     virtual void ShowWinnerMarker(int seat) {}
     virtual void ShowHandValue(int seat, const PokerHandValue& value, bool low) {}

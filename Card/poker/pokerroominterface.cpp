@@ -32,6 +32,11 @@ constexpr CardRewardRow kTriggers[] = {
 };
 // clang-format on
 
+MenuDefinition g_pokerMenuDefinitions[] = {
+    MakeMenuDefinition(POKER_MENU, {POKER_STANDINGS_COMMAND, -1}),
+    MakeMenuDefinition(-1, {-1}),
+};
+
 }  // namespace poker_descriptor_detail
 
 int PricePokerReward(int trigger, int winOption, int seats) {
@@ -72,6 +77,14 @@ void FormatPokerGamesWon(int won, int played, char* text, int size) {
 
 PokerRoomInterface::PokerRoomInterface()
     : CardGameDescriptor(kPokerModule, poker_descriptor_detail::kTriggers) {}
+
+const int* PokerRoomInterface::GetMenuButtonDefinition(int menuId) {
+    return RoomMenuButton(menuId, POKER_MENU);
+}
+
+MenuDefinition* PokerRoomInterface::GetMenuDefinitions() {
+    return poker_descriptor_detail::g_pokerMenuDefinitions;
+}
 
 Room* PokerRoomInterface::CreateRoom() {
     return new RoomPoker;

@@ -21,6 +21,9 @@ public:
     bool ShowZeroStatistics(StatisticsDialog* dialog) override;
     bool OnStatisticsCommand23(int id) override { return false; }
     bool OnStatisticsCommand24(int id) override { return false; }
+    // The room's menu with the current standings.
+    const int* GetMenuButtonDefinition(int menuId) override;
+    MenuDefinition* GetMenuDefinitions() override;
     int GetRewardValue(int trigger) override;
     bool HasBeenPlayed() override;
     int GetGameOrdinal() const { return 12; }

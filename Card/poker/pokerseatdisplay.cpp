@@ -6,7 +6,9 @@
 #include "Card/poker/pokercardactor.h"
 #include "Card/poker/pokerpictures.h"
 #include "Card/poker/pokerplayer.h"
+#include "Card/poker/pokerscript.h"
 #include "kivlib/kivfont.h"
+#include "kivlib/kivmotion.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/kivassert.h"
@@ -16,6 +18,23 @@
 #include "shell/shell.h"
 
 namespace poker_seat_detail {
+
+// A dealt card's flight; the hand's script waiting for it goes on when it lands.
+class PokerDealMotion : public kivMotionToTimed {
+public:
+    PokerDealMotion(int x, int y, int ticks, PokerScript* cue)
+        : kivMotionToTimed(nullptr, x, y, ticks, false), m_pCue(cue) {}
+    void MoveDone() override {
+        PokerScript* cue = m_pCue;
+        m_pCue = nullptr;
+        if (cue) cue->Cue();
+        // Deletes this motion.
+        kivMotionToTimed::MoveDone();
+    }
+
+private:
+    PokerScript* m_pCue;
+};
 
 constexpr int kCentred = ALIGN_HCENTER | ALIGN_VCENTER;
 
@@ -325,17 +344,41 @@ void PokerSeatDisplay::LayOutCards(const PokerPlayer& player, bool faceUp) {
         auto* card = static_cast<PokerCard*>(player.hand->At(i));
         PokerCardActor* actor = card ? card->actor : nullptr;
         if (!actor) continue;
-        actor->SetPosition(nCardsX + kCardStep * i, nCardsY);
+        // A card still flying lands at its new place.
+        if (kivMotion* motion = actor->GetMotion())
+            motion->SetTarget(nCardsX + kCardStep * i, nCardsY);
+        else
+            actor->SetPosition(nCardsX + kCardStep * i, nCardsY);
         actor->SetPriority(faceUp ? 90 - (n - i) : 13 - (n - i));
         faceUp ? actor->ShowFace() : actor->ShowBack();
     }
+}
+
+void PokerSeatDisplay::DealCard(const PokerPlayer& player, bool faceUp, int fromX, int fromY,
+                                PokerScript* cue) {
+    auto* card =
+        player.hand && player.hand->Size() > 0 ? static_cast<PokerCard*>(player.hand->At(0)) : nullptr;
+    PokerCardActor* actor = card ? card->actor : nullptr;
+    if (!actor) {
+        if (cue) cue->Cue();
+        return;
+    }
+    const int n = player.hand->Size();
+    actor->SetPosition(fromX, fromY);
+    actor->SetPriority(n + 50);
+    faceUp ? actor->ShowFace() : actor->ShowBack();
+    actor->SetMotion(
+        new poker_seat_detail::PokerDealMotion(nCardsX + kCardStep * (n - 1), nCardsY, kDealTicks, cue));
 }
 
 void PokerSeatDisplay::HideCards(const PokerPlayer& player) {
     if (!player.hand) return;
     for (int i = 0; i < player.hand->Size(); ++i) {
         auto* card = static_cast<PokerCard*>(player.hand->At(i));
-        if (card && card->actor) card->actor->Hide();
+        if (!card || !card->actor) continue;
+        // A card still flying stops: nothing waits for it any more.
+        card->actor->SetMotion(nullptr);
+        card->actor->Hide();
     }
 }
 

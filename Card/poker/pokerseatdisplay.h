@@ -8,6 +8,7 @@
 #include "Card/poker/pokerhandvalue.h"
 
 class PokerPlayer;
+class PokerScript;
 class kivText;
 class kivView;
 
@@ -39,6 +40,11 @@ public:
     void HideSplitMarkers();
     // The cards of the player's hand in a row, face up or down.
     void LayOutCards(const PokerPlayer& player, bool faceUp);
+    // The card at the front of the row flies from (fromX, fromY) to the row's next place; the
+    // others stay. `cue` goes on when it has arrived.
+    void DealCard(const PokerPlayer& player, bool faceUp, int fromX, int fromY, PokerScript* cue);
+    // The ticks a dealt card flies.
+    static constexpr int kDealTicks = 8;
     void HideCards(const PokerPlayer& player);
     void ShowCaptionPanel(bool show);
     // Everything of the seat hidden, the character too.

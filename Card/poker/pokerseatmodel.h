@@ -45,7 +45,10 @@ public:
     // Arguments are checked by the caller: family 1..11, seat 0..7, player count 2..8.
     void ClearSeat(PokerStrategyFamily family, int16_t shSeat);
     void CountEvent(PokerStrategyFamily family, Tally tally, int16_t shSeat, int16_t shPlayerCount);
-    void CountShowdown(PokerStrategyFamily family, int16_t shSeat, int16_t shPlayerCount);
+    // A showdown, and with a strength 1..6 (the hold'em family) the tally of that strength; 80
+    // showdowns halve every tally of the cell.
+    void CountShowdown(PokerStrategyFamily family, int16_t shSeat, int16_t shPlayerCount,
+                       int16_t shStrength = 0);
     void SwapSeats(int16_t shSeat1, int16_t shSeat2);
     const Cell& GetCell(PokerStrategyFamily family, int16_t shSeat, int16_t shPlayerCount) const {
         return cells[family - 1][shSeat][shPlayerCount - MIN_PLAYER_COUNT];

@@ -24,6 +24,7 @@ public:
     PokerTable& GetTable() const { return m_table; }
     kivText* GetRow(int i) const { return i >= 0 && i < 8 ? apRows[i] : nullptr; }
     kivText* GetLine(int i) const { return i >= 0 && i < 4 ? apLines[i] : nullptr; }
+    kivButton* GetOKButton() const { return pOKButton; }
 
 private:
     PokerTable& m_table;

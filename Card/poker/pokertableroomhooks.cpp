@@ -8,6 +8,7 @@
 #include "Card/poker/pokergamedata.h"
 #include "Card/poker/pokermakeplaydialog.h"
 #include "Card/poker/pokerroom.h"
+#include "Card/poker/pokerscript.h"
 #include "Card/poker/pokertable.h"
 #include "Card/poker/pokertabledisplay.h"
 #include "kivlib/messagebox.h"
@@ -15,6 +16,7 @@
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
+#include "shell/character/character.h"
 #include "shell/player.h"
 #include "shell/shell.h"
 
@@ -183,6 +185,23 @@ void PokerTableRoomHooks::ShowCards(int seat, bool faceUp) {
     if (PokerTable* table = GetTable())
         if (PokerPlayer* player = table->GetPlayer(seat))
             table->GetDisplay().GetSeat(seat).LayOutCards(*player, faceUp);
+}
+
+void PokerTableRoomHooks::DealCard(int seat, bool faceUp, PokerScript* cue) {
+    PokerTable* table = GetTable();
+    PokerPlayer* player = table ? table->GetPlayer(seat) : nullptr;
+    if (!player) {
+        if (cue) cue->Cue();
+        return;
+    }
+    // Cards fly from the dealer's plaque; without a dealer from above the table's corner.
+    int fromX = 60, fromY = -40;
+    if (Shell* shell = GetShell(); shell && table->GetDealer() >= 0)
+        if (Character* character = shell->GetPlayerCharacter(table->GetDealer())) {
+            fromX = character->GetPlaqueX();
+            fromY = character->GetPlaqueY();
+        }
+    table->GetDisplay().GetSeat(seat).DealCard(*player, faceUp, fromX, fromY, cue);
 }
 
 void PokerTableRoomHooks::HideCards(int seat) {

@@ -68,6 +68,7 @@ public:
     void ShowAction(int seat, int code, int amount) override;
     void HideAction(int seat) override;
     void ShowCards(int seat, bool faceUp) override;
+    void DealCard(int seat, bool faceUp, PokerScript* cue) override;
     void HideCards(int seat) override;
     void ShowWinnerMarker(int seat) override;
     void ShowHandValue(int seat, const PokerHandValue& value, bool low) override;

@@ -122,8 +122,9 @@ TEST_F(ShellStartupRunTest, StartUpFillsTheSearchListsInOrder) {
                                          "clc.prf",    "tutorials.pod", "Dravo Card Games.pod",
                                          "bonus.prf",  "fonts.prf",     "habits.prf"};
     for (int patch = 1; patch <= 10; ++patch) expected.push_back("patch" + std::to_string(patch) + ".prf");
-    for (const char* name : {"Hollis", "Eloise", "Jonah", "Oswald", "Basso", "Baritone", "Tenor", "Growler",
-                             "Crooner", "Alto", "Contralto", "Soprano", "Mezzo", "Chirper"})
+    for (const char* name :
+         {"Hollis", "Eloise", "Jonah", "Oswald", "Naomi", "Greta", "Zenith", "Vince", "Basso", "Baritone",
+          "Tenor", "Growler", "Crooner", "Alto", "Contralto", "Soprano", "Mezzo", "Chirper"})
         for (const char* extension : {".prf", ".zip", ".pod"})
             expected.push_back(std::string(name) + extension);
     // Then the face maker's archives, talking pieces first, each range from its top down.
@@ -251,11 +252,15 @@ TEST_F(ShellStartupStepsTest, CharacterArchivesTakeTheLastWordOfTheName) {
 }
 
 TEST_F(ShellStartupStepsTest, CardShellCharactersAndGameTables) {
-    EXPECT_EQ(m_shell->GetNumCharacters(), 14);
+    // Eight computer characters, four of them outside a game of more than four seats; then the
+    // voices.
+    EXPECT_EQ(m_shell->GetNumCharacters(), 18);
     EXPECT_EQ(m_shell->GetNumAICharacters(), 4);
     EXPECT_EQ(m_shell->GetAICharacterId(0), 3);
-    EXPECT_EQ(m_shell->GetAICharacterId(13), 42);
-    EXPECT_EQ(m_shell->GetAICharacterId(14), -1);
+    EXPECT_EQ(m_shell->GetAICharacterId(7), 18);
+    EXPECT_EQ(m_shell->GetAICharacterId(8), 33);
+    EXPECT_EQ(m_shell->GetAICharacterId(17), 42);
+    EXPECT_EQ(m_shell->GetAICharacterId(18), -1);
     EXPECT_EQ(CountAsserts("false"), 1);
     EXPECT_STREQ(m_shell->GetCharacterName(43), "");
     EXPECT_STREQ(m_shell->GetCharacterName(44), "");
@@ -357,7 +362,7 @@ TEST_F(ShellStartupStepsTest, KeyNamesCommandsFacesAndCharacters) {
     }
     EXPECT_EQ(m_shell->FindPremadeFace(1, 2, 3), 0);
 
-    EXPECT_EQ(m_shell->FindCharacter(42), 13);
+    EXPECT_EQ(m_shell->FindCharacter(42), 17);
     EXPECT_EQ(m_shell->FindCharacter(2), -1);
     EXPECT_EQ(CountInLog("Assert: false\tshell/shell\t"), 1) << LogText();
 }

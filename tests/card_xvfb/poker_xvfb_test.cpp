@@ -1,9 +1,8 @@
 // Poker in the real SDL window on an X server with xdotool: entered from the main menu's wheel by
 // a click, then whole hands played by clicks: the ante, a bet built with chip buttons, discards
-// marked, the showdown; saved between hands and restored; at a table of two and of as many
-// seats of eight as the shell fills. Then a hand full screen on a screen of the table's size.
-// Screenshots in the build folder: poker_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is
-// missing.
+// marked, the showdown; saved between hands and restored; at a table of two and of eight. Then a hand full
+// screen on a screen of the table's size. Screenshots in the build folder: poker_*_xvfb.tga. Skips where
+// xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -164,7 +163,7 @@ TEST_F(PokerXvfb, HandsAtATableOfTwoWithASaveBetween) {
     PlayHand("two_after_restore");
 }
 
-// Eight seats chosen: the table seats everyone the shell has a character for.
+// Eight seats: seven computer characters, each a different one.
 TEST_F(PokerXvfb, AHandWithEightSeatsChosen) {
     XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
     if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
@@ -173,8 +172,8 @@ TEST_F(PokerXvfb, AHandWithEightSeatsChosen) {
     GTEST_SKIP() << "the archives are not built";
 #endif
     OpenMenu(false, 8);
-    EXPECT_EQ(FindOpenPokerTable()->CountOccupiedSeats(), m_shell->CountOccupiedPlayers());
-    EXPECT_GT(FindOpenPokerTable()->CountOccupiedSeats(), 2);
+    EXPECT_EQ(FindOpenPokerTable()->CountOccupiedSeats(), 8);
+    EXPECT_EQ(m_shell->CountOccupiedPlayers(), 8);
     Screenshot("poker_many_ante_xvfb.tga");
     PlayHand("many");
 }

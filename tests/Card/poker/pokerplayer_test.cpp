@@ -146,9 +146,19 @@ TEST_F(PokerPlayerTest, ThePickHandsOneIdToEverySetter) {
         EXPECT_EQ(DrawLimits(), std::vector<int>{10}) << "one draw, and no setter draws again";
 
         PokerPlayer expected(&table);
-        expected.SetBettingChances(int16_t(draw + 1));
-        expected.SetDrawStrategy(int16_t(draw + 1));
-        expected.SetLowballStrategy(int16_t(draw + 1));
+        const int16_t id = int16_t(draw + 1);
+        expected.SetBettingChances(id);
+        expected.SetHoldemStrategy(id);
+        expected.SetFamily2Strategy(id);
+        expected.SetFamily3Strategy(id);
+        expected.SetFamily4Strategy(id);
+        expected.SetFamily5Strategy(id);
+        expected.SetDrawStrategy(id);
+        expected.SetLowballStrategy(id);
+        expected.SetFamily8Strategy(id);
+        expected.SetFamily9Strategy(id);
+        expected.SetFamily10Strategy(id);
+        expected.SetFamily11Strategy(id);
         for (int16_t entry = 0; entry < PokerPlayer::PARAMETER_COUNT; ++entry)
             ASSERT_EQ(picked.GetParameter(entry), expected.GetParameter(entry)) << draw << " " << entry;
     }

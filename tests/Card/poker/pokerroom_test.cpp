@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "Card/poker/pokerantedialog.h"
 #include "Card/poker/pokerbetdialog.h"
+#include "Card/poker/pokercard.h"
+#include "Card/poker/pokercardactor.h"
+#include "Card/poker/pokerdeck.h"
 #include "Card/poker/pokerdiscarddialog.h"
 #include "Card/poker/pokergamedata.h"
 #include "Card/poker/pokergameoverdialog.h"
@@ -15,6 +19,7 @@
 #include "Card/poker/pokerpictures.h"
 #include "Card/poker/pokerroom.h"
 #include "Card/poker/pokersaveblock.h"
+#include "Card/poker/pokerseatdisplay.h"
 #include "Card/poker/pokersettingspage.h"
 #include "Card/poker/pokerstandingsdialog.h"
 #include "Card/poker/pokertabledisplay.h"
@@ -23,6 +28,7 @@
 #include "kivlib/kivview.h"
 #include "kivlib/stringlookup.h"
 #include "shell/player.h"
+#include "shell/roommenus.h"
 #include "shell/settingsdialog.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
@@ -121,6 +127,83 @@ TEST_F(PokerRoomTest, SeatsForTwoAndEightPlayers) {
     EXPECT_EQ(GetPokerSeatPlace(4, 8).balloonX, 405 - 12);
     EXPECT_EQ(GetPokerSeatPlace(5, 8).balloonX, 660 + 76);
     EXPECT_EQ(GetPokerSeatPlace(1, 8).balloonY, 415 + 88);
+}
+
+TEST_F(PokerRoomTest, EightSeatsFillWithSevenDifferentCharacters) {
+    StartPoker(8);
+    // The four regular characters are joined by four more at a table this size.
+    EXPECT_EQ(m_shell->GetNumAICharacters(), 8);
+    EXPECT_EQ(Room().GetTablePlayerCount(), 8);
+    EXPECT_EQ(Table().CountOccupiedSeats(), 8);
+    std::set<int> characters;
+    for (int seat = 1; seat < 8; ++seat) {
+        Player* player = m_shell->GetPlayer(seat);
+        ASSERT_NE(player, nullptr) << seat;
+        EXPECT_EQ(player->GetGameSettings()->m_nType, PLAYER_COMPUTER) << seat;
+        EXPECT_NE(m_shell->GetPlayerCharacter(seat), nullptr) << seat;
+        characters.insert(player->GetCharacterId());
+    }
+    EXPECT_EQ(characters.size(), 7u);
+    // A hand is played through at the full table.
+    ASSERT_TRUE(PlayUntil([this] { return Table().nHandsPlayed >= 1 && AnteUp(); }));
+}
+
+TEST_F(PokerRoomTest, DealtCardsFlyFromTheDealerToTheirSeats) {
+    StartPoker(3);
+    ClickButton(Room().GetAnteDialog()->GetAnteButton());
+    PokerDeck& deck = Table().GetDeck();
+    PokerCardActor* flying = nullptr;
+    auto findFlying = [&] {
+        for (int i = 0; i < PokerDeck::kCardCount && !flying; ++i)
+            if (PokerCardActor* actor = deck.GetCard(i)->actor; actor && actor->GetMotion()) flying = actor;
+        return flying != nullptr;
+    };
+    ASSERT_TRUE(RunUntil(findFlying));
+    const int startX = flying->GetX(), startY = flying->GetY();
+    Step();
+    // On its way: the card moves, and lands where the seat's row has its place.
+    EXPECT_TRUE(flying->GetX() != startX || flying->GetY() != startY);
+    ASSERT_TRUE(RunUntil([&] { return flying->GetMotion() == nullptr; }));
+    bool inARow = false;
+    for (int seat = 0; seat < 3; ++seat) {
+        PokerSeatDisplay& display = Table().GetDisplay().GetSeat(seat);
+        inARow |= flying->GetY() == display.GetCardsY() && flying->GetX() >= display.GetCardsX() &&
+                  flying->GetX() <= display.GetCardsX() + 4 * PokerSeatDisplay::kCardStep;
+    }
+    EXPECT_TRUE(inARow) << flying->GetX() << "," << flying->GetY();
+    // The hand goes on to the human's first decision with every card in place.
+    ASSERT_TRUE(RunUntil([this] { return Shown(Room().GetMakePlayDialog()) || AnteUp(); }));
+    for (int i = 0; i < PokerDeck::kCardCount; ++i) {
+        PokerCardActor* actor = deck.GetCard(i)->actor;
+        EXPECT_TRUE(!actor || actor->GetMotion() == nullptr) << i;
+    }
+}
+
+TEST_F(PokerRoomTest, TheRoomMenuShowsTheCurrentStandings) {
+    StartPoker(4);
+    RoomInterface* descriptor = m_shell->GetRoomInterface(POKER_GAME_NUMBER);
+    ASSERT_NE(descriptor, nullptr);
+    const int* button = descriptor->GetMenuButtonDefinition(POKER_MENU);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button[0], POKER_MENU);
+    EXPECT_EQ(descriptor->GetMenuButtonDefinition(POKER_MENU + 1), nullptr);
+    const MenuDefinition* menus = descriptor->GetMenuDefinitions();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_EQ(menus[0].m_nId, POKER_MENU);
+    EXPECT_EQ(menus[0].m_aItems[0], POKER_STANDINGS_COMMAND);
+    EXPECT_EQ(menus[0].m_aItems[1], -1);
+    EXPECT_EQ(menus[1].m_nId, -1);
+
+    EXPECT_EQ(Room().GetStandingsDialog(), nullptr);
+    Room().DoMenuCommand(POKER_STANDINGS_COMMAND, POKER_MENU);
+    PokerStandingsDialog* standings = Room().GetStandingsDialog();
+    ASSERT_NE(standings, nullptr);
+    EXPECT_TRUE(standings->IsShown());
+    EXPECT_NE(TextOf(standings->GetRow(3)), "");
+    // Its OK closes it and the game goes on.
+    ClickButton(standings->GetOKButton());
+    EXPECT_EQ(Room().GetStandingsDialog(), nullptr);
+    EXPECT_TRUE(AnteUp());
 }
 
 TEST_F(PokerRoomTest, BetDialogChipArithmetic) {

@@ -24,15 +24,17 @@ namespace speech_archive_tests {
 
 const std::string kProgramDir = DRAVO_PROGRAM_DIR;
 
-// The card shell's characters: four computer characters and the ten human voices.
-const int kProductCharacters[] = {HOLLIS, ELOISE, JONAH, OSWALD, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
+// The card shell's characters: eight computer characters and the ten human voices.
+const int kComputerCharacters[] = {HOLLIS, ELOISE, JONAH, OSWALD, NAOMI, GRETA, ZENITH, VINCE};
+const int kProductCharacters[] = {HOLLIS, ELOISE, JONAH, OSWALD, NAOMI, GRETA, ZENITH, VINCE, 33,
+                                  34,     35,     36,    37,     38,    39,    40,     41,    42};
 
 class ProductShell : public Shell {
 public:
     ProductShell() : Shell(800, 600) {}
-    int GetNumAICharacters() override { return 4; }
-    int GetNumCharacters() override { return 14; }
-    int GetAICharacterId(int n) override { return n >= 0 && n < 14 ? kProductCharacters[n] : -1; }
+    int GetNumAICharacters() override { return 8; }
+    int GetNumCharacters() override { return 18; }
+    int GetAICharacterId(int n) override { return n >= 0 && n < 18 ? kProductCharacters[n] : -1; }
 };
 
 // The archive of a character: the last word of its display name in the string table.
@@ -192,7 +194,7 @@ TEST_F(SpeechArchiveTest, TheGamesSituationsAreSpokenByEveryCharacter) {
         ASSERT_TRUE(ReadPod(kProgramDir + "/" + ArchiveName(character), &pod));
         bool isHuman = character >= HUMAN_VOICE_MALE_1;
         std::vector<int> wanted = isHuman ? human : computer;
-        for (int other : {HOLLIS, ELOISE, JONAH, OSWALD}) {
+        for (int other : kComputerCharacters) {
             if (other == character) continue;
             // Addressing the other computer players (Go Fish's asks).
             wanted.push_back(
