@@ -14,6 +14,10 @@
 // A stored counter is never negative; adding to one stops at the int32 limit.
 constexpr int32_t kStoredCountLimit = INT32_MAX;
 
+inline int32_t AddStoredCount(int32_t count) {
+    return count < kStoredCountLimit ? count + 1 : count;
+}
+
 // A counter or score read from a saved game stays far below the int32 limit, so that the +1
 // steps and score sums of play cannot overflow it.
 constexpr int32_t kSavedCountLimit = 1 << 30;

@@ -45,10 +45,6 @@ constexpr int kRewardCount18 = 59;
 constexpr int kRewardCount23 = 60;
 constexpr int kRewardCount29 = 61;
 
-int32_t AddCount(int32_t count) {
-    return count < kStoredCountLimit ? count + 1 : count;
-}
-
 }  // namespace cribbage_game
 
 CribbageGame::CribbageGame(CribbageState* state, CribbageAI* ai, CribbageHooks* hooks)
@@ -388,13 +384,12 @@ void CribbageGame::EndHand() {
     }
     const int winner = m_state.GetGameWinner();
     if (!m_hooks.IsSaveBlocked()) {
-        using cribbage_game::AddCount;
         CribbageGameData data = m_state.ReadGameData();
-        data.m_nGamesPlayed = AddCount(data.m_nGamesPlayed);
-        if (m_state.IsHuman(winner)) data.m_nGamesWonStat = AddCount(data.m_nGamesWonStat);
+        data.m_nGamesPlayed = AddStoredCount(data.m_nGamesPlayed);
+        if (m_state.IsHuman(winner)) data.m_nGamesWonStat = AddStoredCount(data.m_nGamesWonStat);
         const int skunk = m_state.GetSkunkLevel();
-        if (skunk == 1) data.m_nSkunks = AddCount(data.m_nSkunks);
-        if (skunk == 2) data.m_nDoubleSkunks = AddCount(data.m_nDoubleSkunks);
+        if (skunk == 1) data.m_nSkunks = AddStoredCount(data.m_nSkunks);
+        if (skunk == 2) data.m_nDoubleSkunks = AddStoredCount(data.m_nDoubleSkunks);
         m_state.WriteGameData(data);
         RecordMatchStatistics();
     }
@@ -405,10 +400,9 @@ void CribbageGame::EndHand() {
 
 void CribbageGame::RecordMatchStatistics() {
     if (m_state.IsSevenGameMatch() && m_state.IsMatchOver()) {
-        using cribbage_game::AddCount;
         CribbageGameData data = m_state.ReadGameData();
-        data.m_nMatchesPlayed = AddCount(data.m_nMatchesPlayed);
-        if (m_state.GetMatchWinner() == 0) data.m_nMatchesWon = AddCount(data.m_nMatchesWon);
+        data.m_nMatchesPlayed = AddStoredCount(data.m_nMatchesPlayed);
+        if (m_state.GetMatchWinner() == 0) data.m_nMatchesWon = AddStoredCount(data.m_nMatchesWon);
         m_state.WriteGameData(data);
     }
     m_hooks.SaveCurrentPlayer();

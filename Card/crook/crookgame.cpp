@@ -21,10 +21,6 @@ constexpr int kRewardSmallTake = 274;  // 275 to 278: 4 to 7 points; 279: 8 or m
 constexpr int kRewardEightOrMore = 279;
 constexpr int kRewardRedTake = 280;
 
-void AddStoredCount(int32_t& counter) {
-    counter = std::min(counter, kStoredCountLimit - 1) + 1;
-}
-
 }  // namespace crook_game_detail
 
 void CrookGame::InitTutorialPanel() {
@@ -201,11 +197,11 @@ void CrookGame::UpdateStatistics() {
     uint8_t* block = m_hooks.GetGameData();
     CrookGameData data;
     if (!block || !data.Read(block, CROOK_GAME_DATA_SIZE)) return;
-    crook_game_detail::AddStoredCount(data.m_nGamesPlayed);
+    data.m_nGamesPlayed = AddStoredCount(data.m_nGamesPlayed);
     // A shared top score is a tie, and still a win for a human who shares it.
     if (m_hooks.IsPlayerHuman(0) && m_state.DidHumanWin(true))
-        crook_game_detail::AddStoredCount(data.m_nGamesWon);
-    if (m_state.IsTie()) crook_game_detail::AddStoredCount(data.m_nGamesTied);
+        data.m_nGamesWon = AddStoredCount(data.m_nGamesWon);
+    if (m_state.IsTie()) data.m_nGamesTied = AddStoredCount(data.m_nGamesTied);
     data.Write(block, CROOK_GAME_DATA_SIZE);
     m_hooks.SaveCurrentPlayer();
 }

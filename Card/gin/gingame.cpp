@@ -44,10 +44,6 @@ constexpr int kRewardUndercutLaidOff = 87;
 // Characters of the debugging deal's texts.
 constexpr int kPileTextSize = 512;
 
-int32_t AddCount(int32_t count) {
-    return count < kStoredCountLimit ? count + 1 : count;
-}
-
 // The mean of `count` values whose mean of the first count - 1 was `mean`.
 int32_t RunningMean(int32_t mean, int32_t value, int32_t count) {
     if (count <= 0) return 0;
@@ -296,19 +292,19 @@ void GinGame::RecordStatistics(int event) {
     GinGameData data = m_state.ReadGameData();
     const GinPlayerRecord& south = m_state.Player(0);
     if (event == GIN_STATS_HAND) {
-        data.m_nHandsPlayed = AddCount(data.m_nHandsPlayed);
+        data.m_nHandsPlayed = AddStoredCount(data.m_nHandsPlayed);
         data.m_nBestHandScore = std::max(data.m_nBestHandScore, south.m_nHandScore);
         data.m_nAverageHandScore =
             RunningMean(data.m_nAverageHandScore, south.m_nHandScore, data.m_nHandsPlayed);
         if (m_state.IsGameWon()) {
-            data.m_nGamesPlayed = AddCount(data.m_nGamesPlayed);
+            data.m_nGamesPlayed = AddStoredCount(data.m_nGamesPlayed);
             data.m_nBestGameScore = std::max(data.m_nBestGameScore, south.m_nGameTotal);
             data.m_nAverageGameScore =
                 RunningMean(data.m_nAverageGameScore, south.m_nGameTotal, data.m_nGamesPlayed);
         }
     } else if (m_state.IsMatchOver()) {
-        data.m_nMatchesPlayed = AddCount(data.m_nMatchesPlayed);
-        if (m_state.GetMatchWinner() == 0) data.m_nMatchesWon = AddCount(data.m_nMatchesWon);
+        data.m_nMatchesPlayed = AddStoredCount(data.m_nMatchesPlayed);
+        if (m_state.GetMatchWinner() == 0) data.m_nMatchesWon = AddStoredCount(data.m_nMatchesWon);
     }
     m_state.WriteGameData(data);
     m_hooks.SaveCurrentPlayer();

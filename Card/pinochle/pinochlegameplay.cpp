@@ -27,10 +27,6 @@ constexpr int kRewardAllAround = 138;
 constexpr int kRewardRun = 139;
 constexpr int kRewardTradedDix = 140;
 
-int32_t AddCount(int32_t count) {
-    return count < kStoredCountLimit ? count + 1 : count;
-}
-
 }  // namespace pinochle_play
 
 // Asking for a card.
@@ -500,8 +496,8 @@ void PinochleGame::RecordGameStatistics(bool counted, bool won) {
     if (counted && !m_hooks.IsSaveBlocked()) {
         uint8_t* block = m_hooks.GetGameData();
         PinochleGameData data = ReadPinochleGameData(block);
-        data.m_nGamesPlayed = pinochle_play::AddCount(data.m_nGamesPlayed);
-        if (won) data.m_nGamesWon = pinochle_play::AddCount(data.m_nGamesWon);
+        data.m_nGamesPlayed = AddStoredCount(data.m_nGamesPlayed);
+        if (won) data.m_nGamesWon = AddStoredCount(data.m_nGamesWon);
         WritePinochleGameData(block, data);
     }
     m_hooks.SaveCurrentPlayer();

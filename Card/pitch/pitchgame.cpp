@@ -30,10 +30,6 @@ constexpr int kRewardWonBidding = 141;
 constexpr int kRewardWonWithoutBid = 145;
 constexpr int kRewardLongSuit = 155;
 
-int32_t AddCount(int32_t count) {
-    return count < kStoredCountLimit ? count + 1 : count;
-}
-
 const char* const kPresetKeys[PITCH_NUM_PLAYERS] = {"PitchSouthHand", "PitchWestHand", "PitchNorthHand",
                                                     "PitchEastHand"};
 
@@ -220,15 +216,14 @@ int PitchGame::AwardTrick() {
 
 void PitchGame::UpdateStatistics(int kind) {
     if (m_hooks.IsSaveBlocked()) return;
-    using pitch_game::AddCount;
     PitchGameData data = m_state.ReadGameData();
     if (kind == PITCH_STATS_GAMEOVER) {
-        data.m_nGamesPlayed = AddCount(data.m_nGamesPlayed);
-        if (m_state.GetMatchWinner() == PITCH_SOUTH) data.m_nGamesWon = AddCount(data.m_nGamesWon);
+        data.m_nGamesPlayed = AddStoredCount(data.m_nGamesPlayed);
+        if (m_state.GetMatchWinner() == PITCH_SOUTH) data.m_nGamesWon = AddStoredCount(data.m_nGamesWon);
     } else if (kind == PITCH_STATS_HAND && m_state.GetBid(PITCH_SOUTH) == PITCH_BID_SMUDGE) {
-        data.m_nSmudgesBid = AddCount(data.m_nSmudgesBid);
+        data.m_nSmudgesBid = AddStoredCount(data.m_nSmudgesBid);
         if (m_state.GetTricksWon(PITCH_SOUTH) == PITCH_NUM_TRICKS && m_state.GetHandPoints(PITCH_SOUTH) == 5)
-            data.m_nSmudgesMade = AddCount(data.m_nSmudgesMade);
+            data.m_nSmudgesMade = AddStoredCount(data.m_nSmudgesMade);
     }
     m_state.WriteGameData(data);
     m_hooks.SaveCurrentPlayer();

@@ -41,10 +41,6 @@ constexpr int kRewardBagPenalty = 261;
 constexpr int kRewardFirstSpade = 262;
 constexpr int kRewardLongSuit = 263;
 
-int32_t AddCount(int32_t count) {
-    return count < kStoredCountLimit ? count + 1 : count;
-}
-
 const char* const kPresetKeys[SPADES_NUM_PLAYERS] = {"SpadesSouthHand", "SpadesWestHand", "SpadesNorthHand",
                                                      "SpadesEastHand"};
 
@@ -261,19 +257,18 @@ int SpadesGame::AwardTrick() {
 
 void SpadesGame::UpdateStatistics(int event) {
     if (m_hooks.IsSaveBlocked()) return;
-    using spades_game::AddCount;
     SpadesGameData data = m_state.ReadGameData();
     if (event == SPADES_STATS_GAMEOVER) {
-        data.m_nGamesPlayed = AddCount(data.m_nGamesPlayed);
-        if (m_state.IsTeamAhead(SPADES_SOUTH)) data.m_nGamesWon = AddCount(data.m_nGamesWon);
+        data.m_nGamesPlayed = AddStoredCount(data.m_nGamesPlayed);
+        if (m_state.IsTeamAhead(SPADES_SOUTH)) data.m_nGamesWon = AddStoredCount(data.m_nGamesWon);
     } else if (m_state.GetBid(SPADES_SOUTH) == 0) {
         const bool made = m_state.GetTricksWon(SPADES_SOUTH) == 0;
         if (m_state.IsDoubleNil(SPADES_SOUTH)) {
-            data.m_nDoubleNilBids = AddCount(data.m_nDoubleNilBids);
-            if (made) data.m_nDoubleNilBidsMade = AddCount(data.m_nDoubleNilBidsMade);
+            data.m_nDoubleNilBids = AddStoredCount(data.m_nDoubleNilBids);
+            if (made) data.m_nDoubleNilBidsMade = AddStoredCount(data.m_nDoubleNilBidsMade);
         } else {
-            data.m_nNilBids = AddCount(data.m_nNilBids);
-            if (made) data.m_nNilBidsMade = AddCount(data.m_nNilBidsMade);
+            data.m_nNilBids = AddStoredCount(data.m_nNilBids);
+            if (made) data.m_nNilBidsMade = AddStoredCount(data.m_nNilBidsMade);
         }
     }
     m_state.WriteGameData(data);
