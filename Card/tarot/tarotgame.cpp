@@ -32,10 +32,6 @@ constexpr int kRewardGameWon = 296;
 const char* const kPresetKeys[TAROT_NUM_PLAYERS] = {"TarotSouthHand", "TarotWestHand", "TarotNorthHand",
                                                     "TarotEastHand"};
 
-int32_t AddCount(int32_t count) {
-    return count < kStoredCountLimit ? count + 1 : count;
-}
-
 std::string ShortText(CardCode card) {
     char text[CARD_TEXT_SIZE];
     GetCardText(text, GetRank(card), GetSuit(card), true);
@@ -589,12 +585,11 @@ int TarotGame::EndTrick() {
 
 void TarotGame::UpdateHandStatistics() {
     if (m_hooks.IsSaveBlocked()) return;
-    using tarot_game::AddCount;
     TarotGameData data = m_state.ReadGameData();
     if (m_state.GetTaker() == TAROT_SOUTH) {
-        if (m_state.GetChelem(TAROT_SOUTH)) data.m_nSlamsBid = AddCount(data.m_nSlamsBid);
+        if (m_state.GetChelem(TAROT_SOUTH)) data.m_nSlamsBid = AddStoredCount(data.m_nSlamsBid);
         if (m_state.CountTricksWonByRole(TAROT_ROLE_TAKER) == TAROT_NUM_TRICKS)
-            data.m_nSlamsMade = AddCount(data.m_nSlamsMade);
+            data.m_nSlamsMade = AddStoredCount(data.m_nSlamsMade);
     }
     m_state.WriteGameData(data);
     m_hooks.SaveCurrentPlayer();
@@ -602,10 +597,9 @@ void TarotGame::UpdateHandStatistics() {
 
 void TarotGame::UpdateStatistics() {
     if (m_hooks.IsSaveBlocked()) return;
-    using tarot_game::AddCount;
     TarotGameData data = m_state.ReadGameData();
-    data.m_nGamesPlayed = AddCount(data.m_nGamesPlayed);
-    if (m_state.GetHighestScoringSeat() == TAROT_SOUTH) data.m_nGamesWon = AddCount(data.m_nGamesWon);
+    data.m_nGamesPlayed = AddStoredCount(data.m_nGamesPlayed);
+    if (m_state.GetHighestScoringSeat() == TAROT_SOUTH) data.m_nGamesWon = AddStoredCount(data.m_nGamesWon);
     m_state.WriteGameData(data);
     m_hooks.SaveCurrentPlayer();
 }
@@ -614,7 +608,7 @@ void TarotGame::UpdateStatistics() {
 void TarotGame::CountPoigneeDeclared(int seat) {
     if (seat != TAROT_SOUTH || m_hooks.IsSaveBlocked()) return;
     TarotGameData data = m_state.ReadGameData();
-    data.m_nPoigneesDeclared = tarot_game::AddCount(data.m_nPoigneesDeclared);
+    data.m_nPoigneesDeclared = AddStoredCount(data.m_nPoigneesDeclared);
     m_state.WriteGameData(data);
     m_hooks.SaveCurrentPlayer();
 }

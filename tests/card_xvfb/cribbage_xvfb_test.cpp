@@ -51,31 +51,14 @@ class CribbageXvfb : public CardTableWindowTest {
 protected:
     // Signs Sam in with muggins on, waits for the main menu and turns its wheel to Cribbage.
     void OpenMenu(bool fullScreen) {
-        CardShellWindowOptions window;
-        window.fullScreen = fullScreen;
-        ASSERT_TRUE(m_run.Start(window));
-        m_shell = m_run.GetShell();
-        pApp->GetRandom()->SetSeed(2027);
-        Player* human = SignInTestHuman(*m_shell, "Sam");
-        human->GetGameSettings()->m_nPace = 0;
-        CribbageGameData options;
-        options.m_bMuggins = 1;
-        ASSERT_TRUE(options.Write(human->GetGameData(CRIBBAGE_GAME_NUMBER), CRIBBAGE_GAME_DATA_SIZE));
-        g_bWindowHasBeenActive = true;
-        ASSERT_TRUE(Run([&] { return dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom()) != nullptr; }));
-        auto* menu = dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom());
-        Xdotool({"search", "--name", m_shell->GetMainPlane()->GetWindow()->GetTitle(), "windowfocus",
-                 "--sync", "%1"});
-        m_nLeft = (m_nScreenWidth - 800) / 2;
-        m_nTop = (m_nScreenHeight - 600) / 2;
-        for (int turns = 0;
-             turns < 40 && menu->GetMainButton(menu->GetMainIndex())->GetId() != CRIBBAGE_ROOM_ID; turns++)
-            menu->OnButtonClicked(NAV_BUTTON_LEFT);
-        kivButton* entry = menu->GetMainButton(menu->GetMainIndex());
-        ASSERT_EQ(entry->GetId(), CRIBBAGE_ROOM_ID);
-        RunUntilQuiet(*m_shell, 300);
-        if (!fullScreen) Screenshot("cribbage_wheel_xvfb.tga");
-        ClickButton(entry);
+        EnterFromWheel(
+            fullScreen, 2027, CRIBBAGE_ROOM_ID, fullScreen ? nullptr : "cribbage_wheel_xvfb.tga",
+            [&](Player& human) {
+                CribbageGameData options;
+                options.m_bMuggins = 1;
+                ASSERT_TRUE(options.Write(human.GetGameData(CRIBBAGE_GAME_NUMBER), CRIBBAGE_GAME_DATA_SIZE));
+            });
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(Run([] { return FindOpenCribbageTable() != nullptr; }, 20000));
     }
 

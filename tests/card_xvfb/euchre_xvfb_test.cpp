@@ -54,38 +54,21 @@ protected:
     // Signs Sam in, deals South the dealer's hand, waits for the main menu, turns its wheel to
     // Euchre and clicks it.
     void OpenFromMenu(bool fullScreen) {
-        CardShellWindowOptions window;
-        window.fullScreen = fullScreen;
-        ASSERT_TRUE(m_run.Start(window));
-        m_shell = m_run.GetShell();
-        pApp->GetRandom()->SetSeed(2031);
-        // The settings file of the debugging deal: South deals and holds four hearts.
-        char path[] = "/tmp/euchre_xvfb_XXXXXX";
-        const int file = mkstemp(path);
-        ASSERT_GE(file, 0);
-        const std::string lines =
-            "[Settings]\nEuchreSouthHand=JH JD AH KH 9C\nEuchreDrawPile=QH 9S 9D 10S\nEuchreDealer=0\n";
-        ASSERT_EQ(write(file, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
-        close(file);
-        m_settingsPath = path;
-        ASSERT_TRUE(pApp->InitSettings(path));
-        Player* human = SignInTestHuman(*m_shell, "Sam");
-        human->GetGameSettings()->m_nPace = 0;
-        g_bWindowHasBeenActive = true;
-        ASSERT_TRUE(Run([&] { return dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom()) != nullptr; }));
-        auto* menu = dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom());
-        Xdotool({"search", "--name", m_shell->GetMainPlane()->GetWindow()->GetTitle(), "windowfocus",
-                 "--sync", "%1"});
-        m_nLeft = (m_nScreenWidth - 800) / 2;
-        m_nTop = (m_nScreenHeight - 600) / 2;
-        for (int turns = 0;
-             turns < 40 && menu->GetMainButton(menu->GetMainIndex())->GetId() != EUCHRE_ROOM_ID; turns++)
-            menu->OnButtonClicked(NAV_BUTTON_LEFT);
-        kivButton* entry = menu->GetMainButton(menu->GetMainIndex());
-        ASSERT_EQ(entry->GetId(), EUCHRE_ROOM_ID);
-        RunUntilQuiet(*m_shell, 300);
-        if (!fullScreen) Screenshot("euchre_wheel_xvfb.tga");
-        ClickButton(entry);
+        EnterFromWheel(
+            fullScreen, 2031, EUCHRE_ROOM_ID, fullScreen ? nullptr : "euchre_wheel_xvfb.tga", [&](Player&) {
+                // The settings file of the debugging deal: South deals and holds four hearts.
+                char path[] = "/tmp/euchre_xvfb_XXXXXX";
+                const int file = mkstemp(path);
+                ASSERT_GE(file, 0);
+                const std::string lines =
+                    "[Settings]\nEuchreSouthHand=JH JD AH KH 9C\nEuchreDrawPile=QH 9S 9D "
+                    "10S\nEuchreDealer=0\n";
+                ASSERT_EQ(write(file, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+                close(file);
+                m_settingsPath = path;
+                ASSERT_TRUE(pApp->InitSettings(path));
+            });
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(Run([] { return FindOpenEuchreGame() != nullptr; }, 20000));
     }
 

@@ -46,29 +46,11 @@ class PokerXvfb : public CardTableWindowTest {
 protected:
     // Signs Sam in with the seats, waits for the main menu and enters Poker from its wheel.
     void OpenMenu(bool fullScreen, int seats) {
-        CardShellWindowOptions window;
-        window.fullScreen = fullScreen;
-        ASSERT_TRUE(m_run.Start(window));
-        m_shell = m_run.GetShell();
-        pApp->GetRandom()->SetSeed(2027);
-        Player* human = SignInTestHuman(*m_shell, "Sam");
-        human->GetGameSettings()->m_nPace = 0;
-        human->m_settings.m_anGamePlayers[POKER_GAME_NUMBER] = static_cast<int8_t>(seats);
-        g_bWindowHasBeenActive = true;
-        ASSERT_TRUE(Run([&] { return dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom()) != nullptr; }));
-        auto* menu = dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom());
-        Xdotool({"search", "--name", m_shell->GetMainPlane()->GetWindow()->GetTitle(), "windowfocus",
-                 "--sync", "%1"});
-        m_nLeft = (m_nScreenWidth - 800) / 2;
-        m_nTop = (m_nScreenHeight - 600) / 2;
-        for (int turns = 0; turns < 40 && menu->GetMainButton(menu->GetMainIndex())->GetId() != POKER_ROOM_ID;
-             turns++)
-            menu->OnButtonClicked(NAV_BUTTON_LEFT);
-        kivButton* entry = menu->GetMainButton(menu->GetMainIndex());
-        ASSERT_EQ(entry->GetId(), POKER_ROOM_ID);
-        RunUntilQuiet(*m_shell, 300);
-        if (!fullScreen && seats == 2) Screenshot("poker_wheel_xvfb.tga");
-        ClickButton(entry);
+        EnterFromWheel(fullScreen, 2027, POKER_ROOM_ID,
+                       !fullScreen && seats == 2 ? "poker_wheel_xvfb.tga" : nullptr, [&](Player& human) {
+                           human.m_settings.m_anGamePlayers[POKER_GAME_NUMBER] = static_cast<int8_t>(seats);
+                       });
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(Run([] { return AnteUp(); }, 30000));
     }
 
