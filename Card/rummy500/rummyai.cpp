@@ -265,6 +265,7 @@ void RummyAI::ResetSearch() {
     m_current.Clear();
     m_best.Clear();
     m_nBestScore = 0;
+    m_nNodes = 0;
     m_nNumMelds = 0;
     for (RummyMinMeld& meld : m_aMinMelds) meld = RummyMinMeld();
     for (int ply = 1; ply < RUMMY_MAX_PLIES; ply++) m_aPlies[ply].ClearAll();
@@ -279,15 +280,17 @@ bool RummyAI::IsKnownNode(const RummyMeldSet& melds, const CardCode* hand, int p
     uint64_t cards = 0;
     for (int i = 0; i < RUMMY_FULL_HAND_SIZE && hand[i] != EMPTY_CARD; i++)
         cards |= uint64_t{1} << ((GetSuit(hand[i]) - CLUBS) * 16 + GetRank(hand[i]));
-    uint64_t key = rummy_ai::MixKey(0xC0FFEEull, cards);
+    // The melds in any order make one node: the same melds opened in another order lead on alike
+    // (but for where an ace that fits two melds would go).
+    uint64_t table = 0;
     for (const RummyMeld& meld : melds.m_aMelds) {
         if (meld.IsEmpty()) continue;
-        uint64_t packed = static_cast<uint64_t>(meld.m_nIndex);
-        for (int i = 0; i < RUMMY_MELD_SIZE && meld.m_aCards[i] != EMPTY_CARD; i++) {
-            packed = packed * 1000003u + meld.m_aCards[i];
-        }
-        key = rummy_ai::MixKey(key, packed);
+        uint64_t packed = 0xC0FFEEull;
+        for (int i = 0; i < RUMMY_MELD_SIZE && meld.m_aCards[i] != EMPTY_CARD; i++)
+            packed = rummy_ai::MixKey(packed, meld.m_aCards[i]);
+        table += rummy_ai::MixKey(packed, packed);
     }
+    const uint64_t key = rummy_ai::MixKey(rummy_ai::MixKey(0x5EEDull, cards), table);
     KnownNode& node = m_aKnown[key & (kKnownNodes - 1)];
     if (node.generation == m_nGeneration && node.key == key && points <= node.points) return true;
     node.key = key;
@@ -299,7 +302,8 @@ bool RummyAI::IsKnownNode(const RummyMeldSet& melds, const CardCode* hand, int p
 int RummyAI::SearchMeldsWithStarter(int ply, const CardCode* hand, int points, CardCode starter) {
     // The same table and hand reached again with no more points can add nothing better.
     if (IsKnownNode(m_aPlies[ply], hand, points)) return m_nBestScore;
-    const bool deeper = ply + 1 < RUMMY_MAX_PLIES;
+    // Past its budget of nodes the search only closes the sequences it is in.
+    const bool deeper = ply + 1 < RUMMY_MAX_PLIES && ++m_nNodes <= kMaxSearchNodes;
     bool branched = false;
     CardCode rest[RUMMY_FULL_HAND_SIZE];
     for (int i = 0; i < RUMMY_FULL_HAND_SIZE && hand[i] != EMPTY_CARD; i++) {

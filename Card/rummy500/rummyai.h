@@ -99,4 +99,7 @@ private:
     static constexpr int kKnownNodes = 1 << 14;
     KnownNode m_aKnown[kKnownNodes];
     uint32_t m_nGeneration = 0;
+    // The nodes one search may open; a hand that melds in very many ways stops there.
+    static constexpr int kMaxSearchNodes = 3000;
+    int32_t m_nNodes = 0;
 };

@@ -64,7 +64,7 @@ TEST_F(RummySelfPlayTest, AGameOfTheDefaultsPlaysToItsEndTheSameWayFromTheSameSe
 }
 
 TEST_F(RummySelfPlayTest, SlowEveryOptionMixPlaysWholeGames) {
-    PlayMixes(4);
+    PlayMixes(12);
     int deepPicks = 0;
     for (int seed = 1; seed <= 6; seed++)
         deepPicks += RummySelfPlay(RummyGameData()).PlayGame(seed).deepPicks;

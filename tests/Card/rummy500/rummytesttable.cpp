@@ -1,5 +1,7 @@
 #include "tests/Card/rummy500/rummytesttable.h"
 
+#include <algorithm>
+
 #include "shell/card/cardset.h"
 
 namespace rummy_test {
@@ -59,6 +61,57 @@ void SetPosition(RummyState& state, int dealer, const char* south, const char* n
     b.m_nCurrentPlayer = current;
     state.NextTurn();
     b.m_nActivePlayer = current;
+}
+
+// A random position: valid melds taken from a shuffled pack, both hands, a pile and the stock.
+void RandomPosition(RummyState& state, std::mt19937& random) {
+    std::vector<CardCode> pack;
+    for (int suit = CLUBS; suit <= SPADES; suit++)
+        for (int rank = TWO; rank <= ACEHIGH; rank++) pack.push_back(MakeCard(rank, suit));
+    std::shuffle(pack.begin(), pack.end(), random);
+    state.NewGame();
+    RummyStateBlock& b = state.Block();
+    b.m_bDealPending = 0;
+    CardSet left;
+    for (CardCode card : pack) left.Add(card);
+    const int melds = static_cast<int>(random() % 8);
+    int placed = 0;
+    for (int tries = 0; tries < 40 && placed < melds; tries++) {
+        const CardCode seed = pack[random() % pack.size()];
+        if (!left.Has(seed)) continue;
+        std::vector<CardCode> meld;
+        if (random() % 2) {
+            for (int s = CLUBS; s <= SPADES; s++)
+                if (left.Has(GetRank(seed), s) && meld.size() < 3 + random() % 2)
+                    meld.push_back(MakeCard(GetRank(seed), s));
+        } else {
+            for (int r = GetRank(seed);
+                 r <= ACEHIGH && left.Has(r, GetSuit(seed)) && meld.size() < 3 + random() % 3; r++)
+                meld.push_back(MakeCard(r, GetSuit(seed)));
+        }
+        if (meld.size() < 3) continue;
+        for (size_t i = 0; i < meld.size(); i++) {
+            b.m_aMelds[placed][i] = meld[i];
+            left.Remove(meld[i]);
+        }
+        RummyMeld::SortCards(b.m_aMelds[placed]);
+        state.ChooseMeldSlot(&b.m_aMeldSlots[placed][0], &b.m_aMeldSlots[placed][1]);
+        placed++;
+    }
+    std::vector<CardCode> rest;
+    for (CardCode card : pack)
+        if (left.Has(card)) rest.push_back(card);
+    const int south = 1 + static_cast<int>(random() % 14);
+    const int pile = 1 + static_cast<int>(random() % 18);
+    size_t next = 0;
+    for (int i = 0; i < south && next < rest.size(); i++)
+        AddCard(state.Player(0).m_aHand, RUMMY_FULL_HAND_SIZE, rest[next++]);
+    for (int i = 0; i < 8 && next < rest.size(); i++)
+        AddCard(state.Player(1).m_aHand, RUMMY_FULL_HAND_SIZE, rest[next++]);
+    for (int i = 0; i < pile && next < rest.size(); i++)
+        AddCard(b.m_aDiscards, RUMMY_PILE_SIZE, rest[next++]);
+    while (next < rest.size()) AddCard(b.m_aStock, RUMMY_PILE_SIZE, rest[next++]);
+    b.m_nFirstUpCard = b.m_aDiscards[0];
 }
 
 TestHooks::TestHooks() {

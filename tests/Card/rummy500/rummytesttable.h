@@ -3,6 +3,7 @@
 // change at once and note what the flow asked for.
 #pragma once
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ void SetCards(CardCode* cards, int capacity, const char* text);
 // play its turn with nothing drawn yet.
 void SetPosition(RummyState& state, int dealer, const char* south, const char* north, const char* discards,
                  const std::vector<const char*>& melds, int current);
+
+// A random position in a turn of seat 0: valid melds taken from a shuffled pack, both hands, a
+// pile and the stock.
+void RandomPosition(RummyState& state, std::mt19937& random);
 
 class TestHooks : public RummyHooks {
 public:
