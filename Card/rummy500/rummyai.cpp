@@ -6,6 +6,7 @@
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
+#include "shell/card/cardset.h"
 
 #define RUMMY_AI_ASSERT(text) Assert(text, "rummyai", __LINE__)
 
@@ -306,7 +307,16 @@ int RummyAI::SearchMeldsWithStarter(int ply, const CardCode* hand, int points, C
     const bool deeper = ply + 1 < RUMMY_MAX_PLIES && ++m_nNodes <= kMaxSearchNodes;
     bool branched = false;
     CardCode rest[RUMMY_FULL_HAND_SIZE];
+    // Where each card stands in the hand: a new meld is opened from its first card only, as
+    // its other cards would open the very same meld again.
+    const CardSet held = CardSet::Of(hand, RUMMY_FULL_HAND_SIZE);
+    uint8_t position[4][ACEHIGH + 1] = {};
+    for (int i = 0; i < RUMMY_FULL_HAND_SIZE && hand[i] != EMPTY_CARD; i++)
+        position[GetSuit(hand[i]) - CLUBS][GetRank(hand[i])] = static_cast<uint8_t>(i);
+    const auto positionOf = [&](CardCode c) { return position[GetSuit(c) - CLUBS][GetRank(c)]; };
     for (int i = 0; i < RUMMY_FULL_HAND_SIZE && hand[i] != EMPTY_CARD; i++) {
+        // Out of budget, a node that has branched leaves its other branches unopened.
+        if (branched && m_nNodes > kMaxSearchNodes) break;
         const CardCode card = hand[i];
         int meld = -1;
         if (deeper && m_current.m_nNumMoves + 1 <= RUMMY_RECORDED_MOVES &&
@@ -326,7 +336,7 @@ int RummyAI::SearchMeldsWithStarter(int ply, const CardCode* hand, int points, C
             SearchMeldsWithStarter(ply + 1, rest, points + value, starter);
             m_current = saved;
         }
-        const int n = FindMinMelds(card, hand);
+        const int n = FindMinMelds(card, held);
         RummyMeld* empty = m_aPlies[ply].FirstEmpty();
         if (n == 0 || !deeper || !empty || m_current.m_nNumMoves + 3 > RUMMY_RECORDED_MOVES) continue;
         RummyMinMeld candidates[RUMMY_MAX_MINMELDS];
@@ -335,6 +345,9 @@ int RummyAI::SearchMeldsWithStarter(int ply, const CardCode* hand, int points, C
         for (int k = 0; k < n; k++) {
             const RummyMinMeld& candidate = candidates[k];
             branched = true;
+            if (positionOf(candidate.cards[0]) < i || positionOf(candidate.cards[1]) < i ||
+                positionOf(candidate.cards[2]) < i)
+                continue;
             RummyMeldSet& next = m_aPlies[ply + 1];
             next = m_aPlies[ply];
             const RummyMoveList saved = m_current;
@@ -380,11 +393,15 @@ void RummyAI::AddMinMeld(CardCode a, CardCode b, CardCode c, int value) {
 }
 
 int RummyAI::FindMinMelds(CardCode card, const CardCode* hand) {
+    return FindMinMelds(card, CardSet::Of(hand, RUMMY_FULL_HAND_SIZE));
+}
+
+int RummyAI::FindMinMelds(CardCode card, const CardSet& held) {
     using namespace rummy_ai;
     m_nNumMelds = 0;
     const int rank = GetRank(card);
     const int suit = GetSuit(card);
-    const auto holds = [&](CardCode c) { return HasCard(hand, RUMMY_FULL_HAND_SIZE, c); };
+    const auto holds = [&](CardCode c) { return held.Has(c); };
     const auto addRun = [&](int first, int a, int b) {
         const CardCode x = RunCard(a, suit);
         const CardCode y = RunCard(b, suit);

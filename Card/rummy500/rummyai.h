@@ -13,6 +13,7 @@
 #include "Card/rummy500/rummyseatview.h"
 #include "Card/rummy500/rummystate.h"
 #include "kivlib/kivlib.h"
+#include "shell/card/cardset.h"
 #include "shell/linerequest.h"
 
 class RummyGame;
@@ -58,6 +59,7 @@ public:
     }
     int SearchMeldsWithStarter(int ply, const CardCode* hand, int points, CardCode starter);
     int FindMinMelds(CardCode card, const CardCode* hand);
+    int FindMinMelds(CardCode card, const CardSet& held);
     const RummyMoveList& GetBestMoves() const { return m_best; }
     int GetBestScore() const { return m_nBestScore; }
     int GetSeat() const { return m_nSeat; }
@@ -100,6 +102,6 @@ private:
     KnownNode m_aKnown[kKnownNodes];
     uint32_t m_nGeneration = 0;
     // The nodes one search may open; a hand that melds in very many ways stops there.
-    static constexpr int kMaxSearchNodes = 3000;
+    static constexpr int kMaxSearchNodes = 200;
     int32_t m_nNodes = 0;
 };

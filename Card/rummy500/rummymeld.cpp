@@ -170,6 +170,8 @@ bool RummyMeldSet::FindLayOff(CardCode card, int* meld, bool aceAtBothEnds) cons
         const RummyMeld& m = m_aMelds[i];
         if (m.IsEmpty()) continue;
         if (m.HasCard(card)) return false;
+        // A set shares the card's rank, a run its suit.
+        if (GetRank(m.m_aCards[0]) != GetRank(card) && GetSuit(m.m_aCards[0]) != GetSuit(card)) continue;
         const int n = m.GetSize();
         if (n >= RUMMY_MELD_SIZE) continue;
         std::copy(m.m_aCards, m.m_aCards + n, with);
