@@ -13,6 +13,7 @@
 #include "Card/pinochle/pinochlemodule.h"
 #include "Card/pitch/pitchmodule.h"
 #include "Card/poker/pokermodule.h"
+#include "Card/rummy500/rummymodule.h"
 #include "Card/skat/skatmodule.h"
 #include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/spades/spadesmodule.h"
@@ -42,6 +43,7 @@ constexpr const CardGameModule* kCardGames[] = {
     &kTarotModule,
     &kPinochleModule,
     &kSkatModule,
+    &kRummyModule,
 };
 // clang-format on
 

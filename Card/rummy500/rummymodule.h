@@ -1,0 +1,6 @@
+// The Rummy 500 row of the collection.
+#pragma once
+
+#include "Card/cardgamemodule.h"
+
+extern const CardGameModule kRummyModule;

@@ -1,0 +1,73 @@
+// Whole Rummy 500 games to 500 played headless from a seed: both seats computer players, the
+// turn flow's room calls answered at once. Every draw, pick, meld and discard is checked against
+// the rules before it is applied, and the position is checked whole after every step (52 cards
+// once, melds valid, counters in range).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Card/cardselfplay.h"
+#include "Card/rummy500/rummyai.h"
+#include "Card/rummy500/rummygame.h"
+#include "Card/rummy500/rummygamedata.h"
+#include "Card/rummy500/rummyhooks.h"
+#include "Card/rummy500/rummystate.h"
+
+// The transcript hashes every deal, draw, pick, meld and discard, in order.
+struct RummySelfPlayResult : CardSelfPlayResult {
+    int steps = 0;
+    int hands = 0;
+    int draws = 0;
+    int picks = 0;
+    int deepPicks = 0;  // two or more cards
+    int melds = 0;      // cards laid
+    int discards = 0;
+    int passes = 0;
+    int remarks = 0;
+    int totals[RUMMY_NUM_PLAYERS] = {};
+    RummyGameData statistics;  // the profile block after the game
+    std::vector<uint8_t> saved;
+    uint64_t restTranscript = kTranscriptStart;
+};
+
+class RummySelfPlay : public RummyHooks, private CardSelfPlay<RummySelfPlayResult> {
+public:
+    explicit RummySelfPlay(const RummyGameData& options);
+
+    // One game from the seed. With saveStep >= 0 the game is saved at that step of the flow and
+    // the generator reseeded with restSeed, so that a restored game runs on the same way.
+    RummySelfPlayResult PlayGame(int32_t seed, int saveStep = -1, int32_t restSeed = 0);
+    // A game restored from saved bytes, run on to its end with the generator seeded by restSeed.
+    RummySelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed);
+    const RummyState& GetState() const { return *m_pState; }
+
+    // RummyHooks.
+    uint8_t* GetGameData() override { return m_block; }
+    bool IsPlayerHuman(int) override { return false; }
+    bool IsPlayerAI(int seat) override { return RummyState::IsSeat(seat); }
+    int GetPaceSetting(int kind) override { return kind == 2 ? 20 : 2; }
+    void CueRoomScript(int ticks) override;
+    void ShowStandings(bool gameOver) override;
+    bool SayLine(const LineRequest& request, kivScript* cue, int delay) override;
+    int ShowMessageBox(const char* text, const char* caption, unsigned style) override;
+    void StartDealAnimation() override;
+    void StartStockDrawAnimation(int seat) override;
+    void StartPickAnimation(int seat, int index) override;
+    void StartDiscardAnimation(int seat, CardCode card, int x, int y) override;
+    void StartMeldAnimation(int seat, const RummyMoveList& moves) override;
+
+private:
+    void Build(int32_t seed);
+    void Run(int saveStep, int32_t restSeed);
+    void CheckPosition();
+    // The move is the seat's to make: its turn, the hand going on, nothing drawn yet.
+    bool CheckDraw(int seat, const char* what);
+    std::string FailContext() const override;
+
+    uint8_t m_block[RUMMY_GAME_DATA_SIZE] = {};
+    std::unique_ptr<RummyState> m_pState;
+    std::unique_ptr<RummyAI> m_pAI;
+    std::unique_ptr<RummyGame> m_pGame;
+};

@@ -1,0 +1,99 @@
+// Seeded Rummy 500 games to 500, computer against computer, for every option mix: every move
+// accepted, the 52 cards whole, melds valid and the starter melded at each discard, no fallback
+// move, no hang, the same game from the same seed, and a game saved at any step that restores to
+// the same bytes and plays on the same way.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Card/rummy500/rummymodule.h"
+#include "Card/rummy500/rummyselfplay.h"
+#include "tests/support/apptestfixture.h"
+
+namespace rummyselfplay_tests {
+
+// Every mix of the four options the settings page offers.
+std::vector<RummyGameData> AllMixes() {
+    std::vector<RummyGameData> mixes;
+    for (int mix = 0; mix < 16; mix++) {
+        RummyGameData d;
+        d.m_bTopDiscardMustMeld = mix & 1;
+        d.m_bPassOnEmptyStock = (mix >> 1) & 1;
+        d.m_bWinnerAddsPoints = (mix >> 2) & 1;
+        d.m_bLowCardsFive = (mix >> 3) & 1;
+        mixes.push_back(d);
+    }
+    return mixes;
+}
+
+std::string Describe(const RummyGameData& d, int seed) {
+    return " seed " + std::to_string(seed) + " top " + std::to_string(d.m_bTopDiscardMustMeld) + " pass " +
+           std::to_string(d.m_bPassOnEmptyStock) + " winner " + std::to_string(d.m_bWinnerAddsPoints) +
+           " five " + std::to_string(d.m_bLowCardsFive);
+}
+
+class RummySelfPlayTest : public dravo_test::AppSandboxTest {
+protected:
+    void PlayMixes(int games) {
+        for (const RummyGameData& mix : AllMixes())
+            for (int seed = 1; seed <= games; seed++) {
+                const RummySelfPlayResult r = RummySelfPlay(mix).PlayGame(seed);
+                const std::string where = Describe(mix, seed);
+                ASSERT_TRUE(r.finished) << r.error << where;
+                EXPECT_TRUE(r.totals[0] >= RUMMY_GAME_TARGET || r.totals[1] >= RUMMY_GAME_TARGET) << where;
+                EXPECT_EQ(r.statistics.m_nGamesPlayed, 1) << where;
+                EXPECT_GT(r.melds, 0) << where;
+            }
+        EXPECT_EQ(CountInLog("Assert: "), 0);
+    }
+};
+
+TEST_F(RummySelfPlayTest, AGameOfTheDefaultsPlaysToItsEndTheSameWayFromTheSameSeed) {
+    const RummySelfPlayResult a = RummySelfPlay(RummyGameData()).PlayGame(7);
+    ASSERT_TRUE(a.finished) << a.error;
+    EXPECT_GT(a.hands, 0);
+    EXPECT_GT(a.picks, 0);
+    const RummySelfPlayResult b = RummySelfPlay(RummyGameData()).PlayGame(7);
+    EXPECT_EQ(a.transcript, b.transcript);
+    EXPECT_EQ(a.steps, b.steps);
+    const CardSelfPlaySummary summary = kRummyModule.pfnSelfPlay(7);
+    EXPECT_TRUE(summary.finished);
+    EXPECT_EQ(summary.transcript, a.transcript);
+}
+
+TEST_F(RummySelfPlayTest, SlowEveryOptionMixPlaysWholeGames) {
+    PlayMixes(12);
+    int deepPicks = 0;
+    for (int seed = 1; seed <= 6; seed++)
+        deepPicks += RummySelfPlay(RummyGameData()).PlayGame(seed).deepPicks;
+    EXPECT_GT(deepPicks, 0);
+}
+
+TEST_F(RummySelfPlayTest, SlowAGameSavedAtAnyStepRestoresToTheSameBytesAndPlaysOnTheSameWay) {
+    for (int seed = 1; seed <= 4; seed++) {
+        const RummySelfPlayResult whole = RummySelfPlay(RummyGameData()).PlayGame(seed);
+        ASSERT_TRUE(whole.finished) << whole.error;
+        for (int step : {1, 2, 7, whole.steps / 3, whole.steps / 2, whole.steps - 3}) {
+            RummySelfPlay first{RummyGameData()};
+            const RummySelfPlayResult saved = first.PlayGame(seed, step, 99 + step);
+            ASSERT_TRUE(saved.finished) << saved.error << " step " << step;
+            ASSERT_EQ(saved.saved.size(), RUMMY_STATE_BLOCK_SIZE);
+            RummySelfPlay second{RummyGameData()};
+            const RummySelfPlayResult resumed = second.ResumeGame(saved.saved, 99 + step);
+            ASSERT_TRUE(resumed.finished) << resumed.error << " step " << step;
+            EXPECT_EQ(resumed.restTranscript, saved.restTranscript) << "seed " << seed << " step " << step;
+            EXPECT_EQ(resumed.totals[0], saved.totals[0]);
+            EXPECT_EQ(resumed.totals[1], saved.totals[1]);
+            // Read back and written again, the saved bytes are the same.
+            RummyState state;
+            ASSERT_TRUE(state.ReadSavedGame(saved.saved.data(), saved.saved.size()));
+            std::vector<uint8_t> again(RUMMY_STATE_BLOCK_SIZE);
+            ASSERT_TRUE(state.WriteSavedGame(again.data(), again.size()));
+            EXPECT_EQ(again, saved.saved);
+        }
+    }
+}
+
+}  // namespace rummyselfplay_tests
