@@ -23,10 +23,6 @@ constexpr int kRewardThreeAces = 168;
 constexpr int kRewardLongMeld = 169;
 constexpr int kRewardTookBack = 170;
 
-int32_t AddRummyCount(int32_t count) {
-    return count < kStoredCountLimit ? count + 1 : count;
-}
-
 }  // namespace rummy_game
 
 RummyGame::RummyGame(RummyState* state, RummyAI* ai, RummyHooks* hooks)
@@ -211,8 +207,8 @@ void RummyGame::FinishDeal(const CardCode* deck) {
 void RummyGame::UpdateStatistics() {
     if (!m_state.IsGameOver()) return;
     RummyGameData data = m_state.ReadGameData();
-    data.m_nGamesPlayed = rummy_game::AddRummyCount(data.m_nGamesPlayed);
-    if (m_state.GetGameWinner() == 0) data.m_nGamesWon = rummy_game::AddRummyCount(data.m_nGamesWon);
+    data.m_nGamesPlayed = AddStoredCount(data.m_nGamesPlayed);
+    if (m_state.GetGameWinner() == 0) data.m_nGamesWon = AddStoredCount(data.m_nGamesWon);
     m_state.WriteGameData(data);
     m_hooks.SaveCurrentPlayer();
 }

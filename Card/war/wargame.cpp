@@ -105,12 +105,11 @@ void WarGame::UpdateStatistics() {
         uint8_t* block = m_hooks.GetSeatGameData(seat);
         WarGameData data;
         if (!block || !data.Read(block, WAR_GAME_DATA_SIZE)) continue;
-        data.m_nGamesPlayed = std::min(data.m_nGamesPlayed, kStoredCountLimit - 1) + 1;
-        if (result == WAR_RESULT_TIE)
-            data.m_nGamesTied = std::min(data.m_nGamesTied, kStoredCountLimit - 1) + 1;
+        data.m_nGamesPlayed = AddStoredCount(data.m_nGamesPlayed);
+        if (result == WAR_RESULT_TIE) data.m_nGamesTied = AddStoredCount(data.m_nGamesTied);
         if ((seat == WAR_SOUTH && result == WAR_RESULT_SOUTH) ||
             (seat == WAR_NORTH && result == WAR_RESULT_NORTH))
-            data.m_nGamesWon = std::min(data.m_nGamesWon, kStoredCountLimit - 1) + 1;
+            data.m_nGamesWon = AddStoredCount(data.m_nGamesWon);
         data.Write(block, WAR_GAME_DATA_SIZE);
         m_hooks.SaveSeatPlayer(seat);
     }
