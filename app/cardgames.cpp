@@ -16,6 +16,7 @@
 #include "Card/skat/skatmodule.h"
 #include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/spades/spadesmodule.h"
+#include "Card/spite/spitemodule.h"
 #include "Card/tarot/tarotmodule.h"
 #include "Card/war/warmodule.h"
 
@@ -42,6 +43,7 @@ constexpr const CardGameModule* kCardGames[] = {
     &kTarotModule,
     &kPinochleModule,
     &kSkatModule,
+    &kSpiteModule,
 };
 // clang-format on
 

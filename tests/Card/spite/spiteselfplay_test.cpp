@@ -2,7 +2,9 @@
 // the piles within their limits, no hang, and the same seed the same game.
 #include <gtest/gtest.h>
 
+#include "Card/spite/spitemodule.h"
 #include "Card/spite/spiteselfplay.h"
+#include "app/cardgames.h"
 
 namespace spiteselfplay_tests {
 
@@ -57,6 +59,20 @@ TEST(SpiteSelfPlayTest, SlowManySeedsAndMatchPlay) {
                 EXPECT_GE(r.scores[r.winner], c.target);
             }
         }
+}
+
+TEST(SpiteSelfPlayTest, TheRowOfGame15) {
+    const CardGameModule* row = nullptr;
+    for (const CardGameModule* game : GetCardGames())
+        if (game->nGame == SPITE_GAME_NUMBER) row = game;
+    ASSERT_EQ(row, &kSpiteModule);
+    EXPECT_EQ(row->nRoomId, 3122000);
+    EXPECT_EQ(row->nDataSize, 36);
+    ASSERT_NE(row->pfnSelfPlay, nullptr);
+    const CardSelfPlaySummary first = row->pfnSelfPlay(11);
+    EXPECT_TRUE(first.finished) << first.error;
+    EXPECT_EQ(row->pfnSelfPlay(11).transcript, first.transcript);
+    EXPECT_NE(row->pfnSelfPlay(12).transcript, first.transcript);
 }
 
 }  // namespace spiteselfplay_tests
