@@ -84,6 +84,8 @@ int SpiteAI::LookAhead(const SpiteMove& m, int depth) {
         return depth + 1;
     }
     if (depth >= SPITE_SEARCH_DEPTH) return 0;
+    // A line too short to reach the payoff card scores 0 whatever it plays.
+    if (depth + PlaysToPayoff() >= SPITE_SEARCH_DEPTH) return 0;
     int n = GenerateTreeMoves(depth);
     if (n == 0) return 0;
     if (n > SPITE_SEARCH_BRANCHES) n = SPITE_SEARCH_BRANCHES;
@@ -101,6 +103,22 @@ int SpiteAI::LookAhead(const SpiteMove& m, int depth) {
         }
     }
     return m_anBest[depth];
+}
+
+int SpiteAI::PlaysToPayoff() const {
+    const SpitePile& payoff = m_state.Pile(SpitePayoffPile(m_analysis.seat));
+    if (payoff.IsEmpty()) return SPITE_SEARCH_DEPTH;
+    const int rank = GetRank(payoff.GetTopCard());
+    if (rank == KING) return 0;
+    int fewest = SPITE_SEARCH_DEPTH;
+    const int centers = m_state.GetCenterPileCount();
+    for (int c = 1; c <= centers; c++) {
+        // Each play raises a center by one; a pile past the rank is finished and started again.
+        const int value = m_state.Pile(SpiteCenterPile(c)).GetValue();
+        const int plays = value < rank ? rank - 1 - value : (12 - value) + (rank - 1);
+        if (plays < fewest) fewest = plays;
+    }
+    return fewest;
 }
 
 int SpiteAI::GenerateTreeMoves(int ply) {

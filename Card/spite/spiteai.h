@@ -77,6 +77,8 @@ private:
     bool ChooseMoveDeep(int seat, SpiteMove* chosen);
     int LookAhead(const SpiteMove& m, int depth);
     int GenerateTreeMoves(int ply);
+    // The fewest center plays before the payoff card can go (a lower bound).
+    int PlaysToPayoff() const;
     bool ChooseByEvaluation(int seat, SpiteMove* chosen);
     void GenerateCenterMoves(int seat);
     void GenerateDiscardMoves(int seat);
