@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "Card/spite/spiterewards.h"
+#include "Card/spite/spitesettingschoice.h"
 #include "Card/spite/spitestate.h"
 #include "tests/Card/spite/spitetesthost.h"
 #include "tests/support/bytes.h"
@@ -302,6 +304,59 @@ TEST_F(SpiteStateTest, SimulatedMovesUndoExactly) {
     state.UndoSimulatedMove(SpiteHoldPile(0, 1), 21, completed, card);
     EXPECT_EQ(state.Pile(21).GetValue(), 11);
     EXPECT_EQ(state.Pile(SpiteHoldPile(0, 1)).GetTopCard(), MakeCard(12, CLUBS));
+}
+
+}  // namespace spitestate_tests
+
+namespace spitestate_tests {
+
+TEST(SpiteRewardsTest, ValuesBySkillAndTarget) {
+    SpiteGameData options;
+    EXPECT_EQ(PriceSpiteReward(264, options), 200);  // intermediate, single games
+    options.m_nSkillLevel = SPITE_EXPERT;
+    options.m_nScoringMode = SPITE_MATCH_PLAY;
+    options.m_nMatchTarget = 100;
+    EXPECT_EQ(PriceSpiteReward(264, options), 3200);
+    options.m_nSkillLevel = SPITE_BEGINNER;
+    options.m_nMatchTarget = 50;
+    EXPECT_EQ(PriceSpiteReward(265, options), 100);
+    EXPECT_EQ(PriceSpiteReward(263, options), 0);
+    EXPECT_EQ(GetSpiteRewardRows().size(), 9u);
+}
+
+}  // namespace spitestate_tests
+
+namespace spitestate_tests {
+
+TEST(SpiteSettingsChoiceTest, SingleGamesDisablesTheTargetsAndOnlyTableOptionsRestart) {
+    SpiteGameData stored;
+    SpiteSettingsChoice choice = ReadSpiteSettingsChoice(stored);
+    EXPECT_EQ(choice.skillItem, 1);
+    EXPECT_EQ(choice.centersItem, 1);
+    EXPECT_FALSE(AreSpiteTargetsEnabled(choice));
+    struct Case {
+        const char* what;
+        SpiteSettingsChoice choice;
+        bool restart;
+    };
+    const Case cases[] = {
+        {"skill only", {2, 1, 0, 0}, false},
+        {"three centers", {1, 0, 0, 0}, true},
+        {"match play", {1, 1, 1, 0}, true},
+        {"a target in single games", {1, 1, 0, 2}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SpiteSettingsNeedRestart(c.choice, stored, true), c.restart) << c.what;
+        EXPECT_FALSE(SpiteSettingsNeedRestart(c.choice, stored, false)) << c.what;
+    }
+    stored = ApplySpiteSettingsChoice({2, 0, 1, 2}, stored);
+    EXPECT_EQ(stored.m_nSkillLevel, 3);
+    EXPECT_EQ(stored.m_nCenterPiles, 3);
+    EXPECT_EQ(stored.m_nScoringMode, SPITE_MATCH_PLAY);
+    EXPECT_EQ(stored.m_nMatchTarget, 100);
+    EXPECT_TRUE(AreSpiteTargetsEnabled(ReadSpiteSettingsChoice(stored)));
+    EXPECT_TRUE(SpiteSettingsNeedRestart({2, 0, 1, 1}, stored, true));   // another target
+    EXPECT_FALSE(SpiteSettingsNeedRestart({0, 0, 1, 2}, stored, true));  // skill only
 }
 
 }  // namespace spitestate_tests
