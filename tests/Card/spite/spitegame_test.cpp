@@ -7,6 +7,7 @@
 #include "Card/cardselfplay.h"
 #include "Card/spite/spiteai.h"
 #include "Card/spite/spitegame.h"
+#include "Card/spite/spiteinput.h"
 #include "tests/Card/spite/spitetesthost.h"
 
 namespace spitegame_tests {
@@ -194,6 +195,34 @@ TEST_F(SpiteGameTest, DrawnHandRaisesTheHandEventForNobody) {
     EXPECT_EQ(state.Live().m_nEvent, SPITE_EVENT_HAND_OVER);
     EXPECT_EQ(state.Live().m_nEventSeat, -1);
     EXPECT_FALSE(state.IsMatchOver());
+}
+
+}  // namespace spitegame_tests
+
+namespace spitegame_tests {
+
+TEST_F(SpiteGameTest, AClickPlaysToTheFirstCenterThatTakesTheCard) {
+    EmptyTable();
+    SetPile(state, 21, {1, 2, 3});
+    SetPile(state, 23, {1, 2, 3});
+    SetHand(state, 0, {4, 13, 6, 1});
+    EXPECT_EQ(FindSpiteClickPile(state, SpiteHandPile(0, 1)), 21);
+    EXPECT_EQ(FindSpiteClickPile(state, SpiteHandPile(0, 2)), -1);  // a King does nothing
+    EXPECT_EQ(FindSpiteClickPile(state, SpiteHandPile(0, 3)), -1);  // no center shows a 5
+    EXPECT_EQ(FindSpiteClickPile(state, SpiteHandPile(0, 4)), 22);  // the first empty one
+    SetHand(state, 1, {4});
+    EXPECT_EQ(FindSpiteClickPile(state, SpiteHandPile(1, 1)), -1);  // not the human's card
+}
+
+TEST(SpiteInputTest, ADropGoesToTheLargestOverlap) {
+    SpiteCardRect places[SPITE_NUM_PILES];
+    for (int pile = 0; pile < SPITE_NUM_PILES; pile++) places[pile] = {pile * 100, 0, pile * 100 + 70, 95};
+    const SpiteCardRect between = {2140, 10, 2210, 105};  // 31 columns over pile 21, 11 over pile 22
+    EXPECT_EQ(FindSpiteDropPile(between, places, 11), 21);
+    const SpiteCardRect tie = {2150, 0, 2220, 95};  // 21 columns over each
+    EXPECT_EQ(FindSpiteDropPile(tie, places, 11), 21);
+    EXPECT_EQ(FindSpiteDropPile(places[11], places, 11), -1);  // only over its own pile
+    EXPECT_EQ(FindSpiteDropPile({5000, 0, 5070, 95}, places, 11), -1);
 }
 
 }  // namespace spitegame_tests
