@@ -17,6 +17,7 @@
 #include "Card/skat/skatmodule.h"
 #include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/spades/spadesmodule.h"
+#include "Card/spite/spitemodule.h"
 #include "Card/tarot/tarotmodule.h"
 #include "Card/war/warmodule.h"
 
@@ -44,6 +45,7 @@ constexpr const CardGameModule* kCardGames[] = {
     &kPinochleModule,
     &kSkatModule,
     &kRummyModule,
+    &kSpiteModule,
 };
 // clang-format on
 

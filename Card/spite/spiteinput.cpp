@@ -1,0 +1,36 @@
+#include "Card/spite/spiteinput.h"
+
+#include <algorithm>
+
+namespace spite_input_detail {
+
+int OverlapArea(const SpiteCardRect& a, const SpiteCardRect& b) {
+    const int width = std::min(a.right, b.right) - std::max(a.left, b.left) + 1;
+    const int height = std::min(a.bottom, b.bottom) - std::max(a.top, b.top) + 1;
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+}  // namespace spite_input_detail
+
+int FindSpiteClickPile(const SpiteState& state, int pile) {
+    if (pile < 0 || pile >= SPITE_NUM_PILES) return -1;
+    const SpitePile& source = state.Pile(pile);
+    if (source.m_nOwner != 0 || source.IsEmpty() || source.IsTopKing()) return -1;
+    for (int center = 1; center <= state.GetCenterPileCount(); center++)
+        if (state.IsLegalMove(0, pile, SpiteCenterPile(center))) return SpiteCenterPile(center);
+    return -1;
+}
+
+int FindSpiteDropPile(const SpiteCardRect& dragged, const SpiteCardRect (&places)[SPITE_NUM_PILES],
+                      int ownPile) {
+    int best = -1, bestArea = 0;
+    for (int pile = 0; pile < SPITE_NUM_PILES; pile++) {
+        if (pile == ownPile) continue;
+        const int area = spite_input_detail::OverlapArea(dragged, places[pile]);
+        if (area > bestArea) {
+            bestArea = area;
+            best = pile;
+        }
+    }
+    return best;
+}

@@ -1,0 +1,26 @@
+#include "Card/spite/spitemodule.h"
+
+#include "Card/spite/spitegamedata.h"
+#include "Card/spite/spiteselfplay.h"
+
+namespace spite_module_detail {
+
+CardSelfPlaySummary PlaySpiteSelf(int32_t seed) {
+    const SpiteSelfPlayResult result = SpiteSelfPlay(SpiteSelfPlayOptions()).PlayGame(seed);
+    return {result.finished, result.error, result.transcript};
+}
+
+}  // namespace spite_module_detail
+
+// Headless until its room lands: the profile block and self-play only.
+const CardGameModule kSpiteModule = {
+    .nGame = SPITE_GAME_NUMBER,
+    .nRoomId = SPITE_ROOM_ID,
+    .pszNameKey = "SID_SPITE_SPITE",
+    .nDataSize = SPITE_GAME_DATA_SIZE,
+    .nMinPlayers = 2,
+    .pfnInitGameData = &SpiteGameData::InitGameDataBlock,
+    .pfnInitStatistics = &SpiteGameData::InitStatisticsBlock,
+    .bRoomLanded = false,
+    .pfnSelfPlay = &spite_module_detail::PlaySpiteSelf,
+};

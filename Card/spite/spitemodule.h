@@ -1,0 +1,6 @@
+// The Spite and Malice row of the collection.
+#pragma once
+
+#include "Card/cardgamemodule.h"
+
+extern const CardGameModule kSpiteModule;

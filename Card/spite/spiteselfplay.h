@@ -1,0 +1,65 @@
+// Whole Spite and Malice games played headless from a seed through the real turn flow: the
+// room's animations are carried out at once, a stand-in plays south at random (clicks and drops)
+// when south is human, and the 104 cards and the piles' limits are checked after every step.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Card/cardselfplay.h"
+#include "Card/spite/spiteai.h"
+#include "Card/spite/spitegame.h"
+#include "Card/spite/spitegamedata.h"
+#include "Card/spite/spiteroomhooks.h"
+#include "Card/spite/spitestate.h"
+
+struct SpiteSelfPlayOptions {
+    int centerPiles = 4;
+    int scoringMode = SPITE_SINGLE_GAMES;
+    int matchTarget = 25;
+    int pace = 0;
+    bool humanSouth = false;  // a stand-in plays random legal moves for south
+};
+
+// The transcript hashes every move, in order.
+struct SpiteSelfPlayResult : CardSelfPlayResult {
+    int hands = 0;
+    int moves = 0;
+    int passes = 0;
+    int winner = -1;
+    int scores[SPITE_NUM_PLAYERS] = {};
+    SpiteGameData statistics;
+    std::vector<uint8_t> saved;  // the game saved part way, when asked
+    uint64_t restTranscript = kTranscriptStart;
+};
+
+class SpiteSelfPlay : public SpiteRoomHooks, private CardSelfPlay<SpiteSelfPlayResult> {
+public:
+    explicit SpiteSelfPlay(const SpiteSelfPlayOptions& options) : m_options(options) {}
+
+    SpiteSelfPlayResult PlayGame(int32_t seed);
+
+    uint8_t* GetGameData() override { return m_block; }
+    bool IsPlayerHuman(int seat) override { return seat == 0 && m_options.humanSouth; }
+    bool IsPlayerAI(int seat) override { return (seat == 0 || seat == 1) && !IsPlayerHuman(seat); }
+    int GetPaceSetting(int) override { return m_options.pace; }
+    void CueRoomScript(int ticks) override;
+    void ShowStandings(bool gameOver) override;
+    void StartDeal() override;
+    void StartMove(int seat, int from, int to) override;
+    void StartRefill(int seat, bool discarded) override;
+
+private:
+    std::string FailContext() const override;
+    void CheckPosition();
+    bool PlayHuman();
+
+    SpiteSelfPlayOptions m_options;
+    uint8_t m_block[SPITE_GAME_DATA_SIZE] = {};
+    std::unique_ptr<SpiteState> m_pState;
+    std::unique_ptr<SpiteAI> m_pAI;
+    std::unique_ptr<SpiteGame> m_pGame;
+    std::unique_ptr<SpiteAI> m_pHumanMoves;
+};
