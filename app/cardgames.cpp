@@ -1,6 +1,7 @@
 #include "app/cardgames.h"
 
 #include "Card/bridge/bridgemodule.h"
+#include "Card/canasta/canastamodule.h"
 #include "Card/crazyeights/crazyeightsmodule.h"
 #include "Card/cribbage/cribbagemodule.h"
 #include "Card/crook/crookmodule.h"
@@ -42,6 +43,7 @@ constexpr const CardGameModule* kCardGames[] = {
     &kTarotModule,
     &kPinochleModule,
     &kSkatModule,
+    &kCanastaModule,
 };
 // clang-format on
 
