@@ -52,6 +52,7 @@ int CountBlackThrees(const CardCode* cards) {
 }  // namespace canasta_ai
 
 int CanastaAI::Draw(int limit) {
+    m_nDraws++;
     if (m_pRandom) return static_cast<int>(m_pRandom->GetRandom(static_cast<uint32_t>(limit)));
     return RandomInt(limit);
 }
@@ -67,6 +68,7 @@ void CanastaAI::Prepare(int seat, int skill, CanastaMeldPlan& plan) {
     const CanastaSeatView view = View();
     m_bFrozen = view.IsPileFrozen();
     m_nDanger = GetDangerLevel();
+    ReadTableFacts();
     plan = CanastaMeldPlan();
     for (int row = CANASTA_ROW_BLACK_THREES; row < CANASTA_MELD_ROWS; row++) {
         if (row == CANASTA_ROW_RED_THREES) continue;
@@ -273,8 +275,10 @@ bool CanastaAI::AddWildToBestMeld(CanastaMeldPlan& plan, int wildRank) const {
 bool CanastaAI::RecordInitialMeld(const CanastaMeldPlan& plan, int takeRow) {
     const CanastaSeatView view = View();
     if (GetPlanMeldValue(plan) < view.GetMinimumMeld(m_nTeam)) return false;
-    if (CountPlanHand(plan) < 2 && (takeRow == 0 || view.CountHand(m_nSeat) + view.GetDiscardPileCount() < 3))
-        return false;
+    // Fewer than two cards kept only with a take whose pile leaves the seat a card to discard
+    // and one to hold: the last card may be melded only with two cards still on the pile.
+    const int kept = CountPlanHand(plan);
+    if (kept < 2 && (takeRow == 0 || kept + view.GetDiscardPileCount() < 3)) return false;
     if (takeRow != 0 && plan.Naturals(takeRow) < 3) return false;
     int cards = 0;
     int wilds = 0;
@@ -529,11 +533,13 @@ CardCode CanastaAI::PlanTurn(int seat, CanastaMeldPlan& plan, int skill) {
 // The plan score.
 
 int CanastaAI::ScorePlan(const CanastaMeldPlan& plan) {
-    const CanastaSeatView view = View();
+    const TableFacts& t = m_facts;
+    PlanFacts f;
+    ReadPlanFacts(plan, f);
     const int hand = CountPlanHand(plan);
-    const int pile = view.GetDiscardPileCount();
-    const int nat = CountPlanNaturalCanastas(plan);
-    const int mixed = CountPlanMixedCanastas(plan);
+    const int pile = t.pile;
+    const int nat = f.natural;
+    const int mixed = f.mixed;
     int target = -1;
     for (int row = CANASTA_LAST_RANK_ROW; row >= CANASTA_FIRST_RANK_ROW; row--)
         if (plan.Total(row) >= 3 && plan.Total(row) <= 6 &&
@@ -542,11 +548,10 @@ int CanastaAI::ScorePlan(const CanastaMeldPlan& plan) {
     const int targetTotal = target >= 0 ? plan.Total(target) : -1;
     int score = 0;
     for (int rank = CANASTA_FIRST_RANK_ROW; rank <= CANASTA_LAST_RANK_ROW; rank++) {
-        const int left = CountPlanRank(plan, rank);
+        const int left = f.inHand[rank];
         if (left < 1 || left > 8) continue;
         const int row = plan.Total(rank);
-        const int partnerMelded =
-            CanastaState::CountRank(view.GetMeldedCards(m_nPartner), CANASTA_MAX_CARDS, rank);
+        const int partnerMelded = t.partnerMelded[rank];
         if (left == 1) {
             if (row < 3 || row > 6) continue;
             if (rank == target || row == targetTotal)
@@ -575,7 +580,7 @@ int CanastaAI::ScorePlan(const CanastaMeldPlan& plan) {
                 score -= 100;
                 continue;
             }
-            const int theirs = view.CountRowRank(m_nOpponentTeam, rank, rank);
+            const int theirs = t.theirNaturals[rank];
             if (theirs < 3) {
                 if (!m_bFrozen) {
                     if (nat + mixed == 0) score += 10;
@@ -601,13 +606,11 @@ int CanastaAI::ScorePlan(const CanastaMeldPlan& plan) {
     }
     // Canastas.
     if (IsExpert()) {
-        const bool teamCanasta = view.HasCanasta(m_nTeam);
+        const bool teamCanasta = t.ourCanasta;
         int w = 0;
         for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
             if (plan.Total(row) < 7 || plan.Wilds(row) == 0) continue;
-            if (plan.Twos(row) == view.CountRowRank(m_nTeam, row, TWO) &&
-                plan.Jokers(row) == view.CountRowRank(m_nTeam, row, JOKER))
-                w++;
+            if (plan.Twos(row) == t.ourTwos[row] && plan.Jokers(row) == t.ourJokers[row]) w++;
         }
         const int wPrime = !teamCanasta && nat == 0 && mixed > 0 && w > 0 ? w - 1 : w;
         if (m_nDanger == 2) {
@@ -631,10 +634,10 @@ int CanastaAI::ScorePlan(const CanastaMeldPlan& plan) {
     } else {
         score += 500 * nat + 300 * mixed;
     }
-    if (!IsBeginner() && view.GetDrawPileCount() <= 3) score += 2000 * (nat + mixed);
+    if (!IsBeginner() && t.stock <= 3) score += 2000 * (nat + mixed);
     // Wild cards kept.
-    const int twos = CountPlanRank(plan, TWO);
-    const int jokers = CountPlanRank(plan, JOKER);
+    const int twos = f.inHand[TWO];
+    const int jokers = f.inHand[JOKER];
     int perTwo = 0;
     int perJoker = 0;
     if (IsExpert()) {
@@ -651,13 +654,13 @@ int CanastaAI::ScorePlan(const CanastaMeldPlan& plan) {
             perTwo = 35;
             perJoker = 30;
         }
-    } else if (!view.GetHasMelded(m_nOpponentTeam)) {
+    } else if (!t.theirMelded) {
         perTwo = 320;
         perJoker = 301;
     } else if (twos + jokers >= 5) {
         perTwo = -30;
         perJoker = -35;
-    } else if (view.HasCanasta(m_nOpponentTeam) || OpponentsHaveBigRow(6)) {
+    } else if (t.theirCanasta || t.theirRowOfSix) {
         perTwo = 35;
         perJoker = 30;
     } else {
@@ -667,16 +670,14 @@ int CanastaAI::ScorePlan(const CanastaMeldPlan& plan) {
     score += twos * perTwo + jokers * perJoker;
     // Safe discards.
     const int safe = CountSafeDiscards(plan);
-    const bool blackThree = canasta_ai::CountBlackThrees(plan.m_aHand) > 0;
+    const bool blackThree = f.blackThrees > 0;
     const int perPile = safe == 0 ? 20 : safe == 1 ? 10 : safe == 2 ? 4 : 0;
     score -= (blackThree ? perPile / 2 : perPile) * pile;
     score += 10 * safe;
     if (!IsBeginner()) {
         for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
             if (plan.Total(row) < 8) continue;
-            const int realNaturals = view.CountRow(m_nTeam, row) - view.CountRowRank(m_nTeam, row, TWO) -
-                                     view.CountRowRank(m_nTeam, row, JOKER);
-            if (realNaturals < plan.Naturals(row)) score -= 100 * plan.Naturals(row);
+            if (t.ourNaturals[row] < plan.Naturals(row)) score -= 100 * plan.Naturals(row);
         }
         if (hand < 7) score -= (IsExpert() ? 100 : 75) + (6 - hand) * (IsExpert() ? 50 : 40);
     }
@@ -687,13 +688,6 @@ int CanastaAI::ScorePlan(const CanastaMeldPlan& plan) {
         }
     }
     return score;
-}
-
-bool CanastaAI::OpponentsHaveBigRow(int size) const {
-    const CanastaSeatView view = View();
-    for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
-        if (view.CountRow(m_nOpponentTeam, row) >= size) return true;
-    return false;
 }
 
 // Character lines.

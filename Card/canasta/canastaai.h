@@ -44,6 +44,8 @@ public:
     const CanastaMeldPlan& GetBestPlan() const { return m_bestPlan; }
     int GetBestScore() const { return m_nBestScore; }
     int ScorePlan(const CanastaMeldPlan& plan);
+    // A hand of more than 25 cards is melded down to 25 before the search.
+    void MeldDownLargeHand(CanastaMeldPlan& plan) const;
 
     // Plan operations.
     static bool AddToPlan(CanastaMeldPlan& plan, int rank, int row);
@@ -78,20 +80,59 @@ private:
     bool AddWildForGoOut(CanastaMeldPlan& plan, int wildRank, bool fallback) const;
     bool MeldBlackThreesToGoOut(CanastaMeldPlan& plan) const;
     void RecordGoOut(const CanastaMeldPlan& plan);
-    void MeldDownLargeHand(CanastaMeldPlan& plan) const;
     void SearchMelds(const CanastaMeldPlan& plan, int rank);
     bool RecordMelds(const CanastaMeldPlan& plan);
     // The variants of one rank for a search: `offer` gets each and says whether to search on.
     template <class Offer>
     void TryRankVariants(const CanastaMeldPlan& plan, int rank, Offer offer);
 
-    // Helpers of the ratings.
-    bool PlanHasMelded(const CanastaMeldPlan& plan) const;
-    int CountOpponentNaturalRanks() const;
-    bool OpponentsHaveBigRow(int size) const;
+    // What the seat's view shows for one decision, read once by Prepare: the searches score
+    // many plans against the same table.
+    struct TableFacts {
+        int pile = 0;
+        int stock = 0;
+        CardCode bottom = EMPTY_CARD;
+        int minimum = 50;
+        bool ourMelded = false;
+        bool theirMelded = false;
+        bool ourCanasta = false;
+        bool theirCanasta = false;
+        bool theirRowOfSix = false;
+        bool partnerHuman = false;
+        int leftHeld = 0;
+        int opponentNaturalRanks = 0;
+        // By rank.
+        int theirTotal[16] = {};
+        int theirNaturals[16] = {};
+        int ourNaturals[16] = {};
+        int ourTwos[16] = {};
+        int ourJokers[16] = {};
+        int leftPicked[16] = {};
+        int leftPassed[16] = {};
+        int leftDiscarded[16] = {};
+        int partnerPicked[16] = {};
+        int rightPicked[16] = {};
+        int partnerMelded[16] = {};
+        int pileRank[16] = {};
+    };
+    // What one plan holds, read once for all the cards rated against it.
+    struct PlanFacts {
+        int inHand[16] = {};
+        int blackThrees = 0;
+        int natural = 0;
+        int mixed = 0;
+        int rows = 0;  // rows 4 to 14 holding cards
+        bool melded = false;
+        int loose = 0;  // naturals of ranks whose row and hand together hold fewer than 4
+    };
+    void ReadTableFacts();
+    void ReadPlanFacts(const CanastaMeldPlan& plan, PlanFacts& facts) const;
+    int RateCard(CardCode card, const CanastaMeldPlan& plan, const PlanFacts& facts);
 
     const CanastaState& m_state;
     Random* m_pRandom = nullptr;
+    int m_nDraws = 0;  // random draws made, so that a rating without one can be reused
+    TableFacts m_facts;
     int m_nSeat = 0;
     int m_nPartner = 2;
     int m_nLeftOpponent = 1;

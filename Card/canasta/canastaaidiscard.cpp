@@ -39,33 +39,77 @@ int ByOutstanding(int outstanding, bool frozen) {
 
 }  // namespace canasta_discard
 
-bool CanastaAI::PlanHasMelded(const CanastaMeldPlan& plan) const {
+void CanastaAI::ReadTableFacts() {
     const CanastaSeatView view = View();
-    return view.GetHasMelded(m_nTeam) || GetPlanMeldValue(plan) >= view.GetMinimumMeld(m_nTeam);
+    TableFacts& t = m_facts;
+    t = TableFacts();
+    t.pile = view.GetDiscardPileCount();
+    t.stock = view.GetDrawPileCount();
+    t.bottom = view.GetDiscardPile()[0];
+    t.minimum = view.GetMinimumMeld(m_nTeam);
+    t.ourMelded = view.GetHasMelded(m_nTeam);
+    t.theirMelded = view.GetHasMelded(m_nOpponentTeam);
+    t.ourCanasta = view.HasCanasta(m_nTeam);
+    t.theirCanasta = view.HasCanasta(m_nOpponentTeam);
+    t.partnerHuman = view.IsHuman(m_nPartner);
+    t.leftHeld = view.CountHand(m_nLeftOpponent);
+    for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
+        t.theirTotal[row] = view.CountRow(m_nOpponentTeam, row);
+        t.theirNaturals[row] = view.CountRowRank(m_nOpponentTeam, row, row);
+        if (t.theirNaturals[row] > 0) t.opponentNaturalRanks++;
+        if (t.theirTotal[row] >= 6) t.theirRowOfSix = true;
+        t.ourNaturals[row] = view.CountRowRank(m_nTeam, row, row);
+        t.ourTwos[row] = view.CountRowRank(m_nTeam, row, TWO);
+        t.ourJokers[row] = view.CountRowRank(m_nTeam, row, JOKER);
+    }
+    const auto count = [](const CardCode* cards, int* byRank) {
+        for (int i = 0; i < CANASTA_MAX_CARDS && cards[i] != EMPTY_CARD; i++)
+            byRank[GetRank(cards[i]) & 15]++;
+    };
+    count(view.GetPickedUpCards(m_nLeftOpponent), t.leftPicked);
+    count(view.GetPassedCards(m_nLeftOpponent), t.leftPassed);
+    count(view.GetDiscardedCards(m_nLeftOpponent), t.leftDiscarded);
+    count(view.GetPickedUpCards(m_nPartner), t.partnerPicked);
+    count(view.GetPickedUpCards(m_nRightOpponent), t.rightPicked);
+    count(view.GetMeldedCards(m_nPartner), t.partnerMelded);
+    count(view.GetDiscardPile(), t.pileRank);
 }
 
-int CanastaAI::CountOpponentNaturalRanks() const {
-    const CanastaSeatView view = View();
-    int ranks = 0;
-    for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
-        if (view.CountRowRank(m_nOpponentTeam, row, row) > 0) ranks++;
-    return ranks;
+void CanastaAI::ReadPlanFacts(const CanastaMeldPlan& plan, PlanFacts& f) const {
+    for (int i = 0; i < CANASTA_MAX_CARDS && plan.m_aHand[i] != EMPTY_CARD; i++) {
+        const CardCode card = plan.m_aHand[i];
+        f.inHand[GetRank(card) & 15]++;
+        if (CanastaState::IsBlackThree(card)) f.blackThrees++;
+    }
+    int points = 5 * plan.Naturals(CANASTA_ROW_BLACK_THREES);
+    for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
+        const int total = plan.Total(row);
+        if (total > 0) f.rows++;
+        if (total >= 7 && plan.Wilds(row) == 0) f.natural++;
+        if (total >= 7 && plan.Wilds(row) > 0) f.mixed++;
+        if (total + f.inHand[row] < 4) f.loose += f.inHand[row];
+        points += plan.Naturals(row) * CanastaState::GetCardPoints(MakeCard(row, CLUBS)) +
+                  20 * plan.Twos(row) + 50 * plan.Jokers(row);
+    }
+    f.melded = m_facts.ourMelded || points >= m_facts.minimum;
 }
 
 CardCode CanastaAI::ChooseDiscard(const CanastaMeldPlan& plan) {
     const int held = CountPlanHand(plan);
     if (held == 0) return EMPTY_CARD;
     bool rate = true;
-    if (!m_state.IsHuman(m_nPartner)) {
+    if (!m_facts.partnerHuman) {
         if (IsBeginner()) rate = Draw(3) != 0;
         if (IsIntermediate()) rate = Draw(11) != 0;
     }
     if (!rate) return plan.m_aHand[Draw(held)];
+    PlanFacts facts;
+    ReadPlanFacts(plan, facts);
     int best[CANASTA_MAX_CARDS];
     int count = 0;
     int bestRating = 0;
     for (int i = 0; i < held; i++) {
-        const int rating = RateDiscard(plan.m_aHand[i], plan);
+        const int rating = RateCard(plan.m_aHand[i], plan, facts);
         if (count == 0 || rating > bestRating) {
             bestRating = rating;
             count = 0;
@@ -76,26 +120,49 @@ CardCode CanastaAI::ChooseDiscard(const CanastaMeldPlan& plan) {
 }
 
 int CanastaAI::CountSafeDiscards(const CanastaMeldPlan& plan) {
+    PlanFacts facts;
+    ReadPlanFacts(plan, facts);
+    // A rating depends on the card's rank alone: one made without a random draw holds for every
+    // card of its rank.
+    int known[16] = {};
+    bool have[16] = {};
     int safe = 0;
-    for (int i = 0; i < CANASTA_MAX_CARDS && plan.m_aHand[i] != EMPTY_CARD; i++)
-        if (RateDiscard(plan.m_aHand[i], plan) > 0) safe++;
+    for (int i = 0; i < CANASTA_MAX_CARDS && plan.m_aHand[i] != EMPTY_CARD; i++) {
+        const CardCode card = plan.m_aHand[i];
+        const int rank = GetRank(card) & 15;
+        if (!have[rank]) {
+            const int draws = m_nDraws;
+            const int rating = RateCard(card, plan, facts);
+            if (rating > 0) safe++;
+            if (draws == m_nDraws) {
+                known[rank] = rating;
+                have[rank] = true;
+            }
+            continue;
+        }
+        if (known[rank] > 0) safe++;
+    }
     return safe;
 }
 
 int CanastaAI::RateDiscard(CardCode card, const CanastaMeldPlan& plan) {
+    PlanFacts facts;
+    ReadPlanFacts(plan, facts);
+    return RateCard(card, plan, facts);
+}
+
+int CanastaAI::RateCard(CardCode card, const CanastaMeldPlan& plan, const PlanFacts& f) {
     using canasta_discard::ByPile;
-    const CanastaSeatView view = View();
-    const int pile = view.GetDiscardPileCount();
-    const int stock = view.GetDrawPileCount();
-    const int r = GetRank(card);
-    const bool melded = PlanHasMelded(plan);
-    const int minimum = view.GetMinimumMeld(m_nTeam);
+    const TableFacts& t = m_facts;
+    const int pile = t.pile;
+    const int stock = t.stock;
+    const int r = GetRank(card) & 15;
+    const bool melded = f.melded;
+    const int minimum = t.minimum;
     const bool two = r == TWO;
     if (two || r == JOKER) {
-        const int g = CountOpponentNaturalRanks();
-        int i = 0;
-        for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
-            if (plan.Total(row) > 0) i++;
+        const int g = t.opponentNaturalRanks;
+        const int i = f.rows;
         const auto pick = [two](int forTwo, int forJoker) { return two ? forTwo : forJoker; };
         if (melded && m_bFrozen) {
             if (IsExpert() && pile >= 15) return pick(0, -1);
@@ -121,7 +188,7 @@ int CanastaAI::RateDiscard(CardCode card, const CanastaMeldPlan& plan) {
         else if (IsExpert() && pile >= 14)
             rating = pick(-3, -4) - minimumCost;
         if (m_bFrozen) return rating;
-        if (IsExpert() && pile >= 8 && view.GetHasMelded(m_nOpponentTeam)) rating = pick(1, 0) - minimumCost;
+        if (IsExpert() && pile >= 8 && t.theirMelded) rating = pick(1, 0) - minimumCost;
         if (two && !IsBeginner() && g >= (IsExpert() ? 7 : 8)) rating = 6;
         return rating;
     }
@@ -131,35 +198,21 @@ int CanastaAI::RateDiscard(CardCode card, const CanastaMeldPlan& plan) {
             rating = 4;
         else if (IsExpert() && pile >= 9)
             rating = 3;
-        int threes = 0;
-        int loose = 0;
-        for (int k = 0; k < CANASTA_MAX_CARDS && plan.m_aHand[k] != EMPTY_CARD; k++) {
-            const CardCode held = plan.m_aHand[k];
-            if (CanastaState::IsBlackThree(held)) threes++;
-            const int rank = GetRank(held);
-            if (rank >= CANASTA_FIRST_RANK_ROW && rank <= CANASTA_LAST_RANK_ROW &&
-                plan.Total(rank) + CountPlanRank(plan, rank) < 4)
-                loose++;
-        }
-        if ((threes <= 2 || threes == 4) &&
-            CountPlanNaturalCanastas(plan) + CountPlanMixedCanastas(plan) > 0 && loose <= 2)
-            rating = 5;
+        const int threes = f.blackThrees;
+        if ((threes <= 2 || threes == 4) && f.natural + f.mixed > 0 && f.loose <= 2) rating = 5;
         return rating;
     }
     // Naturals.
-    const int inHand = CountPlanRank(plan, r);
+    const int inHand = f.inHand[r];
     const int row = plan.Total(r);
-    const int leftPicked =
-        CanastaState::CountRank(view.GetPickedUpCards(m_nLeftOpponent), CANASTA_MAX_CARDS, r);
-    const int leftPassed =
-        CanastaState::CountRank(view.GetPassedCards(m_nLeftOpponent), CANASTA_MAX_CARDS, r);
-    const int leftDiscarded =
-        CanastaState::CountRank(view.GetDiscardedCards(m_nLeftOpponent), CANASTA_MAX_CARDS, r);
-    const int leftHeld = view.CountHand(m_nLeftOpponent);
-    const int theirRow = view.CountRow(m_nOpponentTeam, r);
-    const int theirNaturals = view.CountRowRank(m_nOpponentTeam, r, r);
-    const bool theirCanasta = view.HasCanasta(m_nOpponentTeam);
-    const bool ours = row > 0 || (IsExpert() && inHand >= 3 && view.GetHasMelded(m_nTeam));
+    const int leftPicked = t.leftPicked[r];
+    const int leftPassed = t.leftPassed[r];
+    const int leftDiscarded = t.leftDiscarded[r];
+    const int leftHeld = t.leftHeld;
+    const int theirRow = t.theirTotal[r];
+    const int theirNaturals = t.theirNaturals[r];
+    const bool theirCanasta = t.theirCanasta;
+    const bool ours = row > 0 || (IsExpert() && inHand >= 3 && t.ourMelded);
     const bool noTheirMeld = theirNaturals == 0;
     // Not ours and no opponent meld: what the next seat showed of the rank, else the pile's size.
     const auto strange = [&] {
@@ -180,10 +233,9 @@ int CanastaAI::RateDiscard(CardCode card, const CanastaMeldPlan& plan) {
         else
             rating = ours ? 8 : theirNaturals < 4 ? 5 : 6;
     } else {
-        const CardCode bottom = view.GetDiscardPile()[0];
-        const bool smallPile = pile == 0 || (pile == 1 && GetRank(bottom) != THREE);
+        const bool smallPile = pile == 0 || (pile == 1 && GetRank(t.bottom) != THREE);
         if (smallPile && (!IsExpert() || !theirCanasta || leftHeld > 1)) {
-            const bool ourCanasta = CountPlanNaturalCanastas(plan) + CountPlanMixedCanastas(plan) > 0;
+            const bool ourCanasta = f.natural + f.mixed > 0;
             rated = true;
             if (theirRow == 6 && !IsBeginner())
                 rating = -18;
@@ -233,8 +285,7 @@ int CanastaAI::RateDiscard(CardCode card, const CanastaMeldPlan& plan) {
                 } else if (!IsExpert()) {
                     int target = -1;
                     for (int o = CANASTA_LAST_RANK_ROW; o >= CANASTA_FIRST_RANK_ROW; o--) {
-                        const int size =
-                            IsBeginner() ? plan.Total(o) : plan.Total(o) + CountPlanRank(plan, o);
+                        const int size = IsBeginner() ? plan.Total(o) : plan.Total(o) + f.inHand[o];
                         if (size < 3 || size > 6) continue;
                         if (target < 0 || plan.Total(o) > plan.Total(target)) target = o;
                     }
@@ -245,7 +296,7 @@ int CanastaAI::RateDiscard(CardCode card, const CanastaMeldPlan& plan) {
                 } else {
                     int target = -1;
                     for (int o = CANASTA_LAST_RANK_ROW; o >= CANASTA_FIRST_RANK_ROW; o--) {
-                        const int reach = plan.Naturals(o) + CountPlanRank(plan, o);
+                        const int reach = plan.Naturals(o) + f.inHand[o];
                         if (reach < 3 || reach > 7) continue;
                         if (target < 0 || plan.Naturals(o) > plan.Naturals(target)) target = o;
                     }
@@ -268,11 +319,8 @@ int CanastaAI::RateDiscard(CardCode card, const CanastaMeldPlan& plan) {
         if (inHand >= 2 && r == ACEHIGH) rating -= 2;
     }
     if (IsExpert() && pile > 3) {
-        int outstanding =
-            8 - inHand - plan.Naturals(r) - theirNaturals -
-            CanastaState::CountRank(view.GetDiscardPile(), CANASTA_MAX_CARDS, r) -
-            CanastaState::CountRank(view.GetPickedUpCards(m_nPartner), CANASTA_MAX_CARDS, r) -
-            CanastaState::CountRank(view.GetPickedUpCards(m_nRightOpponent), CANASTA_MAX_CARDS, r);
+        int outstanding = 8 - inHand - plan.Naturals(r) - theirNaturals - t.pileRank[r] - t.partnerPicked[r] -
+                          t.rightPicked[r];
         if (outstanding > 8) {
             Assert("outstandingCount <= 8", "canastaaidiscard", __LINE__);
             outstanding = 8;
@@ -297,7 +345,7 @@ int CanastaAI::RateDiscard(CardCode card, const CanastaMeldPlan& plan) {
                 rating -= 3;
         }
     }
-    if (IsExpert() && !view.GetHasMelded(m_nOpponentTeam)) {
+    if (IsExpert() && !t.theirMelded) {
         if (r <= SEVEN) rating += 1;
         if (r == ACEHIGH) rating -= 1;
     }
