@@ -36,7 +36,10 @@ bool IsRankRow(int row) {
 bool TakeFromHand(CanastaMeldPlan& plan, int rank) {
     for (int i = 0; i < CANASTA_MAX_CARDS && plan.m_aHand[i] != EMPTY_CARD; i++) {
         if (GetRank(plan.m_aHand[i]) != rank) continue;
-        RemoveCard(plan.m_aHand, CANASTA_MAX_CARDS, plan.m_aHand[i]);
+        // The packed cards after it move down one place.
+        for (; i + 1 < CANASTA_MAX_CARDS && plan.m_aHand[i + 1] != EMPTY_CARD; i++)
+            plan.m_aHand[i] = plan.m_aHand[i + 1];
+        plan.m_aHand[i] = EMPTY_CARD;
         return true;
     }
     return false;
@@ -669,7 +672,7 @@ int CanastaAI::ScorePlan(const CanastaMeldPlan& plan) {
     }
     score += twos * perTwo + jokers * perJoker;
     // Safe discards.
-    const int safe = CountSafeDiscards(plan);
+    const int safe = CountSafeDiscards(plan, f);
     const bool blackThree = f.blackThrees > 0;
     const int perPile = safe == 0 ? 20 : safe == 1 ? 10 : safe == 2 ? 4 : 0;
     score -= (blackThree ? perPile / 2 : perPile) * pile;

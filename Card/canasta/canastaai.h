@@ -128,6 +128,7 @@ private:
     void ReadTableFacts();
     void ReadPlanFacts(const CanastaMeldPlan& plan, PlanFacts& facts) const;
     int RateCard(CardCode card, const CanastaMeldPlan& plan, const PlanFacts& facts);
+    int CountSafeDiscards(const CanastaMeldPlan& plan, const PlanFacts& facts);
 
     const CanastaState& m_state;
     Random* m_pRandom = nullptr;

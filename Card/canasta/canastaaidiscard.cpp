@@ -122,6 +122,10 @@ CardCode CanastaAI::ChooseDiscard(const CanastaMeldPlan& plan) {
 int CanastaAI::CountSafeDiscards(const CanastaMeldPlan& plan) {
     PlanFacts facts;
     ReadPlanFacts(plan, facts);
+    return CountSafeDiscards(plan, facts);
+}
+
+int CanastaAI::CountSafeDiscards(const CanastaMeldPlan& plan, const PlanFacts& facts) {
     // A rating depends on the card's rank alone: one made without a random draw holds for every
     // card of its rank.
     int known[16] = {};
