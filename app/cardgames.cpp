@@ -1,6 +1,7 @@
 #include "app/cardgames.h"
 
 #include "Card/bridge/bridgemodule.h"
+#include "Card/canasta/canastamodule.h"
 #include "Card/crazyeights/crazyeightsmodule.h"
 #include "Card/cribbage/cribbagemodule.h"
 #include "Card/crook/crookmodule.h"
@@ -46,6 +47,7 @@ constexpr const CardGameModule* kCardGames[] = {
     &kSkatModule,
     &kRummyModule,
     &kSpiteModule,
+    &kCanastaModule,
 };
 // clang-format on
 

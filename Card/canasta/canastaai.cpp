@@ -1,0 +1,801 @@
+#include "Card/canasta/canastaai.h"
+
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/random.h"
+
+#define CANASTA_AI_ASSERT(text) Assert(text, "canastaai", __LINE__)
+
+namespace canasta_ai {
+
+// Character situations. At the game's end the winning side speaks: a computer that beat the
+// human's side, or one on the human's side.
+constexpr int kLineComputerGeneral = 1063;
+constexpr int kLineHumanGeneral = 1064;
+constexpr int kLineSaysNo = 1106;
+constexpr int kLineTie = 1126;
+constexpr int kLineCloseWinOverHuman = 1138;
+constexpr int kLineBigWinOverHuman = 1139;
+constexpr int kLineWinOverHuman = 1140;
+constexpr int kLineCloseWinWithHuman = 1144;
+constexpr int kLineBigWinWithHuman = 1145;
+constexpr int kLineWinWithHuman = 1146;
+constexpr int kLineSaysYes = 1149;
+constexpr int kLineComputerWentOut = 4017;
+constexpr int kLineComputerCanasta = 4018;
+constexpr int kLineComputerBigPile = 4019;
+constexpr int kLineAsks = 4020;
+constexpr int kLineHumanWentOut = 4021;
+constexpr int kLineHumanCanasta = 4022;
+constexpr int kLineHumanBigPile = 4023;
+
+bool IsRankRow(int row) {
+    return row >= CANASTA_FIRST_RANK_ROW && row <= CANASTA_LAST_RANK_ROW;
+}
+
+// Removes the first card of `rank` from a plan's hand.
+bool TakeFromHand(CanastaMeldPlan& plan, int rank) {
+    for (int i = 0; i < CANASTA_MAX_CARDS && plan.m_aHand[i] != EMPTY_CARD; i++) {
+        if (GetRank(plan.m_aHand[i]) != rank) continue;
+        // The packed cards after it move down one place.
+        for (; i + 1 < CANASTA_MAX_CARDS && plan.m_aHand[i + 1] != EMPTY_CARD; i++)
+            plan.m_aHand[i] = plan.m_aHand[i + 1];
+        plan.m_aHand[i] = EMPTY_CARD;
+        return true;
+    }
+    return false;
+}
+
+int CountBlackThrees(const CardCode* cards) {
+    int count = 0;
+    for (int i = 0; i < CANASTA_MAX_CARDS && cards[i] != EMPTY_CARD; i++)
+        if (CanastaState::IsBlackThree(cards[i])) count++;
+    return count;
+}
+
+}  // namespace canasta_ai
+
+int CanastaAI::Draw(int limit) {
+    m_nDraws++;
+    if (m_pRandom) return static_cast<int>(m_pRandom->GetRandom(static_cast<uint32_t>(limit)));
+    return RandomInt(limit);
+}
+
+void CanastaAI::Prepare(int seat, int skill, CanastaMeldPlan& plan) {
+    m_nSeat = seat & 3;
+    m_nPartner = CanastaState::GetPartnerSeat(m_nSeat);
+    m_nLeftOpponent = CanastaState::NextSeat(m_nSeat);
+    m_nRightOpponent = CanastaState::GetPartnerSeat(m_nLeftOpponent);
+    m_nTeam = CanastaState::GetTeam(m_nSeat);
+    m_nOpponentTeam = 1 - m_nTeam;
+    m_nSkill = skill < CANASTA_SKILL_BEGINNER || skill > CANASTA_SKILL_EXPERT ? CANASTA_SKILL_EXPERT : skill;
+    const CanastaSeatView view = View();
+    m_bFrozen = view.IsPileFrozen();
+    m_nDanger = GetDangerLevel();
+    ReadTableFacts();
+    plan = CanastaMeldPlan();
+    for (int row = CANASTA_ROW_BLACK_THREES; row < CANASTA_MELD_ROWS; row++) {
+        if (row == CANASTA_ROW_RED_THREES) continue;
+        const CardCode* cards = view.GetMeldRow(m_nTeam, row);
+        plan.m_aRows[row][CANASTA_PLAN_TOTAL] =
+            static_cast<int8_t>(CanastaState::CountCards(cards, CANASTA_ROW_SIZE));
+        plan.m_aRows[row][CANASTA_PLAN_TWOS] =
+            static_cast<int8_t>(CanastaState::CountRank(cards, CANASTA_ROW_SIZE, TWO));
+        plan.m_aRows[row][CANASTA_PLAN_JOKERS] =
+            static_cast<int8_t>(CanastaState::CountRank(cards, CANASTA_ROW_SIZE, JOKER));
+    }
+    CopyCards(plan.m_aHand, view.GetHand(), CANASTA_MAX_CARDS);
+    m_bestPlan = plan;
+    m_nBestScore = 0;
+    m_bFound = false;
+}
+
+int CanastaAI::GetDangerLevel() const {
+    const CanastaSeatView view = View();
+    const int draws = view.GetDrawCount();
+    if (!view.GetHasMelded(m_nOpponentTeam)) return draws > 35 ? 1 : 0;
+    int largest = 0;
+    for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
+        if (view.CountRow(m_nOpponentTeam, row) > largest) largest = view.CountRow(m_nOpponentTeam, row);
+    if (largest >= 6) return 2;
+    if (largest == 5) {
+        if (view.CountHand(m_nLeftOpponent) <= 5 || view.CountHand(m_nRightOpponent) <= 5) return 2;
+        return draws > 48 ? 2 : 1;
+    }
+    return draws > 40 ? 1 : 0;
+}
+
+bool CanastaAI::AddToPlan(CanastaMeldPlan& plan, int rank, int row) {
+    if (!canasta_ai::TakeFromHand(plan, rank)) return false;
+    plan.m_aRows[row][CANASTA_PLAN_TOTAL]++;
+    if (rank == TWO) plan.m_aRows[row][CANASTA_PLAN_TWOS]++;
+    if (rank == JOKER) plan.m_aRows[row][CANASTA_PLAN_JOKERS]++;
+    return true;
+}
+
+bool CanastaAI::AddWildToRow(CanastaMeldPlan& plan, int wildRank, int row) {
+    if (plan.Total(row) < 2 || plan.Naturals(row) < 2 || plan.Wilds(row) >= 3) return false;
+    return AddToPlan(plan, wildRank, row);
+}
+
+int CanastaAI::GetPlanMeldValue(const CanastaMeldPlan& plan) {
+    int points = 0;
+    for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
+        points += plan.Naturals(row) * CanastaState::GetCardPoints(MakeCard(row, CLUBS)) +
+                  20 * plan.Twos(row) + 50 * plan.Jokers(row);
+    return points + 5 * plan.Naturals(CANASTA_ROW_BLACK_THREES);
+}
+
+int CanastaAI::CountPlanNaturalCanastas(const CanastaMeldPlan& plan) {
+    int count = 0;
+    for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
+        if (plan.Total(row) >= 7 && plan.Wilds(row) == 0) count++;
+    return count;
+}
+
+int CanastaAI::CountPlanMixedCanastas(const CanastaMeldPlan& plan) {
+    int count = 0;
+    for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
+        if (plan.Total(row) >= 7 && plan.Wilds(row) > 0) count++;
+    return count;
+}
+
+// Taking the discard pile.
+
+bool CanastaAI::ShouldTakeDiscardPile(int seat, CanastaMeldPlan& plan, int skill) {
+    Prepare(seat, skill, plan);
+    return TakeDecision(plan, false);
+}
+
+bool CanastaAI::ShouldTakeDiscardPileFromEmptyStock(int seat, CanastaMeldPlan& plan, int skill) {
+    Prepare(seat, skill, plan);
+    return TakeDecision(plan, true);
+}
+
+bool CanastaAI::TakeDecision(CanastaMeldPlan& plan, bool emptyStock) {
+    const CanastaSeatView view = View();
+    const CardCode top = view.GetDiscardPileTopCard();
+    if (top == EMPTY_CARD) return false;
+    const int r = GetRank(top);
+    if (r == TWO || r == THREE || r == JOKER) return false;
+    const int naturals = CountPlanRank(plan, r);
+    const int wilds = CanastaState::CountWildCards(plan.m_aHand, CANASTA_MAX_CARDS);
+    const int pile = view.GetDiscardPileCount();
+    const int hand = CountPlanHand(plan);
+    if (!view.GetHasMelded(m_nTeam)) {
+        if (naturals < 2) return false;
+        CanastaMeldPlan withTop = plan;
+        AddCard(withTop.m_aHand, CANASTA_MAX_CARDS, top);
+        StartSearch();
+        SearchInitialMeld(withTop, CANASTA_LAST_RANK_ROW, r);
+        if (!m_bFound) return false;
+        if (!emptyStock && IsExpert() && !IsOpeningTimely(m_bestPlan, true)) return false;
+        plan = m_bestPlan;
+        return true;
+    }
+    const int row = plan.Total(r);
+    const bool canasta = CountPlanNaturalCanastas(plan) + CountPlanMixedCanastas(plan) > 0;
+    if (m_bFrozen && naturals < 2) return false;
+    if (!m_bFrozen && row < 3 && (naturals == 0 || (naturals == 1 && wilds == 0))) return false;
+    if (hand + pile <= 4 && hand > 1 && !canasta && (m_bFrozen || row == 0) &&
+        (naturals >= 2 || (naturals == 1 && wilds > 0)) && naturals + row + wilds + 1 < 7)
+        return false;
+    if (hand == 1 && pile == 1 && row >= 3 && !canasta && naturals + row + 1 < 7) return false;
+    if (!emptyStock) {
+        const CardCode bottom = view.GetDiscardPile()[0];
+        if (!IsBeginner() &&
+            ((pile == 1 && (naturals < 2 || hand < 8)) ||
+             (pile == 2 && !CanastaState::IsWildCard(bottom) && (naturals < 2 || hand < 7)))) {
+            if (row + naturals < 4) return false;
+            if (row + naturals == 4) {
+                for (int other = CANASTA_FIRST_RANK_ROW; other <= CANASTA_LAST_RANK_ROW; other++) {
+                    if (other == r) continue;
+                    const int reach = plan.Total(other) + CountPlanRank(plan, other);
+                    if (reach == 5 || reach == 6) return false;
+                }
+            }
+            if (row >= 7) return false;
+        }
+        if (!IsBeginner() && (pile == 3 || pile == 4) && row < 3 && naturals == 1) return false;
+    } else if (!IsBeginner() && row < 3 && pile <= 4) {
+        const int theirs = view.CountHand(m_nLeftOpponent) + view.CountHand(m_nRightOpponent);
+        const int ours = view.CountHand(m_nSeat) + view.CountHand(m_nPartner);
+        if (theirs * 12 >= ours * 10 && wilds < 2 && !CanastaState::HasJoker(plan.m_aHand, CANASTA_MAX_CARDS))
+            return false;
+    }
+    // The top card into its row, and the naturals or wild card the take needs.
+    plan.m_aRows[r][CANASTA_PLAN_TOTAL]++;
+    bool ok = true;
+    if (m_bFrozen) {
+        ok = AddToPlan(plan, r, r) && AddToPlan(plan, r, r);
+    } else if (plan.Total(r) < 3) {
+        if (naturals >= 2)
+            ok = AddToPlan(plan, r, r) && AddToPlan(plan, r, r);
+        else
+            ok = AddToPlan(plan, r, r) &&
+                 AddToPlan(plan, CanastaState::HasJoker(plan.m_aHand, CANASTA_MAX_CARDS) ? JOKER : TWO, r);
+    }
+    if (!ok) {
+        CANASTA_AI_ASSERT("false");
+        return false;
+    }
+    return true;
+}
+
+// The searches.
+
+void CanastaAI::StartSearch() {
+    m_nBestScore = 0;
+    m_bFound = false;
+}
+
+template <class Offer>
+void CanastaAI::TryRankVariants(const CanastaMeldPlan& plan, int rank, Offer offer) {
+    CanastaMeldPlan one = plan;
+    if (!AddToPlan(one, rank, rank)) return;
+    if (one.Total(rank) >= 3) {
+        offer(one);
+        return;
+    }
+    if (CountPlanRank(one, rank) >= 2) {
+        CanastaMeldPlan three = one;
+        AddToPlan(three, rank, rank);
+        AddToPlan(three, rank, rank);
+        offer(three);
+    }
+    if (CountPlanRank(one, rank) >= 1 && CanastaState::HasWildCard(one.m_aHand, CANASTA_MAX_CARDS)) {
+        CanastaMeldPlan wild = one;
+        AddToPlan(wild, rank, rank);
+        AddToPlan(wild, CanastaState::HasJoker(wild.m_aHand, CANASTA_MAX_CARDS) ? JOKER : TWO, rank);
+        offer(wild);
+    }
+}
+
+void CanastaAI::SearchInitialMeld(const CanastaMeldPlan& plan, int rank, int takeRow) {
+    if (rank < TWO) return;
+    if (rank <= THREE) {
+        CanastaMeldPlan copy = plan;
+        if (AddWildToBestMeld(copy, rank == THREE ? JOKER : TWO) && !RecordInitialMeld(copy, takeRow))
+            SearchInitialMeld(copy, rank, takeRow);
+    } else {
+        TryRankVariants(plan, rank, [&](const CanastaMeldPlan& variant) {
+            if (!RecordInitialMeld(variant, takeRow)) SearchInitialMeld(variant, rank, takeRow);
+        });
+    }
+    SearchInitialMeld(plan, rank - 1, takeRow);
+}
+
+bool CanastaAI::AddWildToBestMeld(CanastaMeldPlan& plan, int wildRank) const {
+    int best = -1;
+    for (int row = CANASTA_LAST_RANK_ROW; row >= CANASTA_FIRST_RANK_ROW; row--) {
+        if (plan.Total(row) < 3 || plan.Wilds(row) > 2) continue;
+        if (best < 0 || plan.Naturals(row) > plan.Naturals(best) ||
+            (plan.Naturals(row) == plan.Naturals(best) && plan.Total(row) > plan.Total(best)))
+            best = row;
+    }
+    return best >= 0 && AddToPlan(plan, wildRank, best);
+}
+
+bool CanastaAI::RecordInitialMeld(const CanastaMeldPlan& plan, int takeRow) {
+    const CanastaSeatView view = View();
+    if (GetPlanMeldValue(plan) < view.GetMinimumMeld(m_nTeam)) return false;
+    // Fewer than two cards kept only with a take whose pile leaves the seat a card to discard
+    // and one to hold: the last card may be melded only with two cards still on the pile.
+    const int kept = CountPlanHand(plan);
+    if (kept < 2 && (takeRow == 0 || kept + view.GetDiscardPileCount() < 3)) return false;
+    if (takeRow != 0 && plan.Naturals(takeRow) < 3) return false;
+    int cards = 0;
+    int wilds = 0;
+    int rows = 0;
+    for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
+        cards += plan.Total(row);
+        wilds += plan.Wilds(row);
+        if (plan.Total(row) > 0) rows++;
+    }
+    const int score = 1000 - 3 * cards - 2 * wilds - 3 * rows;
+    if (score > m_nBestScore) {
+        m_nBestScore = score;
+        m_bestPlan = plan;
+        m_bFound = true;
+    }
+    return true;
+}
+
+bool CanastaAI::IsOpeningTimely(const CanastaMeldPlan& plan, bool takingPile) {
+    if (takingPile && !MoreAdvanced()) CANASTA_AI_ASSERT("!drawingDiscard || MoreAdvanced()");
+    const CanastaSeatView view = View();
+    if (view.GetHasMelded(m_nTeam)) CANASTA_AI_ASSERT("!GetHasMelded(m_nTeam)");
+    if (takingPile || IsBeginner()) return true;
+    const int turn = (view.GetDrawCount() + 3) / 4;
+    const int used = CANASTA_DEAL_SIZE - CountPlanHand(plan);
+    if (turn >= 5) return true;
+    const int minimum = view.GetMinimumMeld(m_nTeam);
+    static const int kLow[4] = {5, 6, 7, 7};
+    static const int kMiddle[4] = {6, 6, 7, 8};
+    static const int kHigh[4] = {6, 7, 8, 9};
+    const int* limits = minimum == 15 || minimum == 50 ? kLow
+                        : minimum == 90                ? kMiddle
+                        : minimum == 120               ? kHigh
+                                                       : nullptr;
+    if (turn < 1 || !limits) {
+        CANASTA_AI_ASSERT("false");
+        return true;
+    }
+    return used <= limits[turn - 1];
+}
+
+void CanastaAI::SearchGoOut(const CanastaMeldPlan& plan, int rank) {
+    if (rank < 1) return;
+    if (rank > TWO) {
+        // Naturals of the ranks already passed can no longer be placed; one may be discarded.
+        int stranded = 0;
+        for (int above = rank + 1; above <= CANASTA_LAST_RANK_ROW; above++)
+            if (above >= CANASTA_FIRST_RANK_ROW) stranded += CountPlanRank(plan, above);
+        if (stranded > 1) return;
+    }
+    if (rank == 1) {
+        CanastaMeldPlan copy = plan;
+        MeldBlackThreesToGoOut(copy);
+        RecordGoOut(copy);
+        return;
+    }
+    if (rank <= THREE) {
+        CanastaMeldPlan copy = plan;
+        if (AddWildForGoOut(copy, rank == THREE ? JOKER : TWO, true)) {
+            RecordGoOut(copy);
+            SearchGoOut(copy, rank);
+        }
+    } else {
+        TryRankVariants(plan, rank, [&](const CanastaMeldPlan& variant) {
+            RecordGoOut(variant);
+            SearchGoOut(variant, rank);
+        });
+    }
+    SearchGoOut(plan, rank - 1);
+}
+
+bool CanastaAI::AddWildForGoOut(CanastaMeldPlan& plan, int wildRank, bool fallback) const {
+    if (CountPlanRank(plan, wildRank) == 0) return false;
+    for (int k = 6; k >= 2; k--) {
+        int best = -1;
+        for (int row = CANASTA_LAST_RANK_ROW; row >= CANASTA_FIRST_RANK_ROW; row--) {
+            const int total = plan.Total(row);
+            if (total < 3 || total > 6 || plan.Naturals(row) != k || plan.Wilds(row) >= 3) continue;
+            if (best < 0 || total > plan.Total(best)) best = row;
+        }
+        if (best >= 0) return AddToPlan(plan, wildRank, best);
+    }
+    if (!fallback) return false;
+    for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
+        if (plan.Total(row) >= 7 && plan.Wilds(row) < 3) return AddToPlan(plan, wildRank, row);
+    return false;
+}
+
+bool CanastaAI::MeldBlackThreesToGoOut(CanastaMeldPlan& plan) const {
+    const int threes = canasta_ai::CountBlackThrees(plan.m_aHand);
+    if (threes < 3 || CountPlanHand(plan) - threes > 1) return false;
+    if (CountPlanNaturalCanastas(plan) + CountPlanMixedCanastas(plan) == 0) return false;
+    for (int i = 0; i < CANASTA_MAX_CARDS && plan.m_aHand[i] != EMPTY_CARD;) {
+        if (CanastaState::IsBlackThree(plan.m_aHand[i])) {
+            RemoveCard(plan.m_aHand, CANASTA_MAX_CARDS, plan.m_aHand[i]);
+            plan.m_aRows[CANASTA_ROW_BLACK_THREES][CANASTA_PLAN_TOTAL]++;
+        } else {
+            i++;
+        }
+    }
+    return true;
+}
+
+void CanastaAI::RecordGoOut(const CanastaMeldPlan& plan) {
+    if (CountPlanHand(plan) > 1) return;
+    const int natural = CountPlanNaturalCanastas(plan);
+    const int mixed = CountPlanMixedCanastas(plan);
+    if (natural + mixed == 0) return;
+    const CanastaSeatView view = View();
+    const int value = GetPlanMeldValue(plan);
+    if (!view.GetHasMelded(m_nTeam) && value < view.GetMinimumMeld(m_nTeam)) return;
+    // A last card that is a black three while the row of black threes is open cannot be thrown.
+    const int score = value + 500 * natural + 300 * mixed;
+    if (score > m_nBestScore) {
+        m_nBestScore = score;
+        m_bestPlan = plan;
+        m_bFound = true;
+    }
+}
+
+void CanastaAI::MeldDownLargeHand(CanastaMeldPlan& plan) const {
+    constexpr int kLimit = 25;
+    if (CountPlanHand(plan) <= kLimit) return;
+    const CanastaSeatView view = View();
+    const auto lay = [&](int rank, int count) {
+        for (int i = 0; i < count; i++)
+            if (!AddToPlan(plan, rank, rank)) CANASTA_AI_ASSERT("false");
+        return CountPlanHand(plan) <= kLimit;
+    };
+    const auto theirRow = [&](int rank) { return view.CountRow(m_nOpponentTeam, rank) > 0; };
+    for (int rank = CANASTA_LAST_RANK_ROW; rank >= CANASTA_FIRST_RANK_ROW; rank--) {
+        const int held = CountPlanRank(plan, rank);
+        if (plan.Total(rank) < 7 && plan.Total(rank) + held >= 7 && lay(rank, 7 - plan.Total(rank))) return;
+    }
+    for (int rank = CANASTA_LAST_RANK_ROW; rank >= CANASTA_FIRST_RANK_ROW; rank--)
+        if (CountPlanRank(plan, rank) > 5 && lay(rank, 4)) return;
+    for (int rank = CANASTA_LAST_RANK_ROW; rank >= CANASTA_FIRST_RANK_ROW; rank--)
+        if (CountPlanRank(plan, rank) == 5 && lay(rank, 3)) return;
+    if (CountPlanRank(plan, ACEHIGH) > 2 && lay(ACEHIGH, CountPlanRank(plan, ACEHIGH))) return;
+    for (int rank = KING; rank >= CANASTA_FIRST_RANK_ROW; rank--)
+        if (CountPlanRank(plan, rank) == 4 && !theirRow(rank) && lay(rank, 3)) return;
+    for (int rank = KING; rank >= CANASTA_FIRST_RANK_ROW; rank--)
+        if (CountPlanRank(plan, rank) == 3 && !theirRow(rank) && lay(rank, 3)) return;
+    for (int rank = KING; rank >= CANASTA_FIRST_RANK_ROW; rank--)
+        if (CountPlanRank(plan, rank) == 4 && lay(rank, 3)) return;
+    for (int rank = KING; rank >= CANASTA_FIRST_RANK_ROW; rank--)
+        if (CountPlanRank(plan, rank) == 3 && lay(rank, 3)) return;
+    for (int rank = CANASTA_LAST_RANK_ROW; rank >= CANASTA_FIRST_RANK_ROW; rank--)
+        if (plan.Total(rank) >= 3 && CountPlanRank(plan, rank) > 0 && lay(rank, CountPlanRank(plan, rank)))
+            return;
+}
+
+void CanastaAI::SearchMelds(const CanastaMeldPlan& plan, int rank) {
+    if (rank < TWO) return;
+    if (rank <= THREE) {
+        CanastaMeldPlan copy = plan;
+        if (AddWildForGoOut(copy, rank == THREE ? JOKER : TWO, false) && RecordMelds(copy))
+            SearchMelds(copy, rank);
+    } else {
+        TryRankVariants(plan, rank, [&](const CanastaMeldPlan& variant) {
+            if (RecordMelds(variant)) SearchMelds(variant, rank);
+        });
+    }
+    SearchMelds(plan, rank - 1);
+}
+
+bool CanastaAI::RecordMelds(const CanastaMeldPlan& plan) {
+    if (CountPlanHand(plan) < 2) return false;
+    const int score = ScorePlan(plan);
+    if (score > m_nBestScore) {
+        m_nBestScore = score;
+        m_bestPlan = plan;
+        m_bFound = true;
+    }
+    return true;
+}
+
+// Going out and the partner question.
+
+bool CanastaAI::ShouldAskToGoOut(int seat, int skill) {
+    CanastaMeldPlan plan;
+    Prepare(seat, skill, plan);
+    StartSearch();
+    SearchGoOut(plan, CANASTA_LAST_RANK_ROW);
+    const CanastaSeatView view = View();
+    if (!m_bFound || view.CountHand(m_nSeat) <= 1) return false;
+    if (IsBeginner()) return true;
+    const int partner = view.CountHand(m_nPartner);
+    if (view.GetDrawPileCount() > 3) {
+        if ((view.HasCanasta(m_nOpponentTeam) || partner < 3) && partner < 8)
+            return partner * 100 >=
+                   (view.CountHand(m_nLeftOpponent) + view.CountHand(m_nRightOpponent)) * 155;
+        return true;
+    }
+    return partner > view.CountHand(m_nSeat) && partner >= 9;
+}
+
+bool CanastaAI::AnswerGoOut(int answeringSeat, int skill) {
+    CanastaMeldPlan plan;
+    Prepare(answeringSeat, skill, plan);
+    const CanastaSeatView view = View();
+    if (CanastaState::CountWildCards(plan.m_aHand, CANASTA_MAX_CARDS) >= 2) return false;
+    const int asker = view.CountHand(m_nPartner);
+    for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
+        const int total = plan.Total(row);
+        const int reach = total + CountPlanRank(plan, row);
+        if (total > 0 && total <= 5 && reach > 5 && asker > 3) return false;
+        if (total == 6 && reach > 6) return false;
+    }
+    return true;
+}
+
+bool CanastaAI::CanSouthGoOut() {
+    CanastaMeldPlan plan;
+    Prepare(CANASTA_SOUTH, m_state.GetSkillSetting(), plan);
+    StartSearch();
+    SearchGoOut(plan, CANASTA_LAST_RANK_ROW);
+    return m_bFound;
+}
+
+CardCode CanastaAI::PlanTurn(int seat, CanastaMeldPlan& plan, int skill) {
+    CanastaMeldPlan table;
+    Prepare(seat, skill, table);
+    const CanastaSeatView view = View();
+    if (view.GetPartnerAnswer() != 0) {
+        StartSearch();
+        SearchGoOut(table, CANASTA_LAST_RANK_ROW);
+        if (m_bFound) {
+            plan = m_bestPlan;
+            return plan.m_aHand[0];
+        }
+    }
+    CanastaMeldPlan start = table;
+    if (!view.GetHasMelded(m_nTeam)) {
+        StartSearch();
+        SearchInitialMeld(table, CANASTA_LAST_RANK_ROW, 0);
+        if (!m_bFound || (!IsBeginner() && !IsOpeningTimely(m_bestPlan, false))) {
+            plan = table;
+            return ChooseDiscard(plan);
+        }
+        start = m_bestPlan;
+    }
+    MeldDownLargeHand(start);
+    m_bestPlan = start;
+    m_nBestScore = ScorePlan(start);
+    m_bFound = true;
+    SearchMelds(start, CANASTA_LAST_RANK_ROW);
+    plan = m_bestPlan;
+    return ChooseDiscard(plan);
+}
+
+// The plan score.
+
+int CanastaAI::ScorePlan(const CanastaMeldPlan& plan) {
+    const TableFacts& t = m_facts;
+    PlanFacts f;
+    ReadPlanFacts(plan, f);
+    const int hand = CountPlanHand(plan);
+    const int pile = t.pile;
+    const int nat = f.natural;
+    const int mixed = f.mixed;
+    int target = -1;
+    for (int row = CANASTA_LAST_RANK_ROW; row >= CANASTA_FIRST_RANK_ROW; row--)
+        if (plan.Total(row) >= 3 && plan.Total(row) <= 6 &&
+            (target < 0 || plan.Total(row) > plan.Total(target)))
+            target = row;
+    const int targetTotal = target >= 0 ? plan.Total(target) : -1;
+    int score = 0;
+    for (int rank = CANASTA_FIRST_RANK_ROW; rank <= CANASTA_LAST_RANK_ROW; rank++) {
+        const int left = f.inHand[rank];
+        if (left < 1 || left > 8) continue;
+        const int row = plan.Total(rank);
+        const int partnerMelded = t.partnerMelded[rank];
+        if (left == 1) {
+            if (row < 3 || row > 6) continue;
+            if (rank == target || row == targetTotal)
+                score -= 150;
+            else if (row == 5)
+                score -= 120;
+            else if ((row == 4 && targetTotal <= 5) || partnerMelded >= 2 || (IsBeginner() && Draw(10) <= 3))
+                score -= 10;
+        } else if (left == 2) {
+            if (!m_bFrozen || (IsBeginner() && Draw(10) != 0)) {
+                if (pile < 10 || (IsBeginner() && Draw(10) > 2)) {
+                    if (partnerMelded >= 2)
+                        score -= 100;
+                    else if (IsBeginner() && row >= 3 && Draw(10) <= 2)
+                        score -= 10;
+                    else
+                        score += 50;
+                } else {
+                    score += 100;
+                }
+            } else {
+                score += pile > 9 ? 200 : 100;
+            }
+        } else if (left <= 4) {
+            if (row >= 3 && row <= 6) {
+                score -= 100;
+                continue;
+            }
+            const int theirs = t.theirNaturals[rank];
+            if (theirs < 3) {
+                if (!m_bFrozen) {
+                    if (nat + mixed == 0) score += 10;
+                    score += hand <= 7 ? 10 : hand <= 9 ? -100 : -200;
+                } else if (IsExpert()) {
+                    score += 75;
+                } else if (IsBeginner() && Draw(10) <= 2) {
+                    score -= 10;
+                } else {
+                    score += 50;
+                }
+            } else if (!m_bFrozen) {
+                if (m_nDanger == 2)
+                    score -= 50;
+                else if ((IsBeginner() || IsIntermediate()) && Draw(10) <= 3)
+                    score -= 10;
+                else
+                    score += 10;
+            }
+        } else {
+            score -= left <= 6 ? 300 : 1000;
+        }
+    }
+    // Canastas.
+    if (IsExpert()) {
+        const bool teamCanasta = t.ourCanasta;
+        int w = 0;
+        for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
+            if (plan.Total(row) < 7 || plan.Wilds(row) == 0) continue;
+            if (plan.Twos(row) == t.ourTwos[row] && plan.Jokers(row) == t.ourJokers[row]) w++;
+        }
+        const int wPrime = !teamCanasta && nat == 0 && mixed > 0 && w > 0 ? w - 1 : w;
+        if (m_nDanger == 2) {
+            if (!teamCanasta && nat + mixed > 0) score += 200;
+            score += 500 * nat + 300 * mixed;
+        } else if (m_nDanger == 1) {
+            score += 500 * nat + 150 * mixed +
+                     (teamCanasta ? 0
+                      : nat > 0   ? 200
+                      : mixed > 0 ? 150
+                                  : 0) +
+                     150 * wPrime;
+        } else {
+            score += 500 * nat + 40 * mixed +
+                     (teamCanasta ? 0
+                      : nat > 0   ? 200
+                      : mixed > 0 ? 260
+                                  : 0) +
+                     260 * wPrime;
+        }
+    } else {
+        score += 500 * nat + 300 * mixed;
+    }
+    if (!IsBeginner() && t.stock <= 3) score += 2000 * (nat + mixed);
+    // Wild cards kept.
+    const int twos = f.inHand[TWO];
+    const int jokers = f.inHand[JOKER];
+    int perTwo = 0;
+    int perJoker = 0;
+    if (IsExpert()) {
+        if (twos + jokers >= 5) {
+            perTwo = -300;
+            perJoker = -310;
+        } else if (m_nDanger == 0) {
+            perTwo = 320;
+            perJoker = 301;
+        } else if (m_nDanger == 1) {
+            perTwo = 210;
+            perJoker = 201;
+        } else {
+            perTwo = 35;
+            perJoker = 30;
+        }
+    } else if (!t.theirMelded) {
+        perTwo = 320;
+        perJoker = 301;
+    } else if (twos + jokers >= 5) {
+        perTwo = -30;
+        perJoker = -35;
+    } else if (t.theirCanasta || t.theirRowOfSix) {
+        perTwo = 35;
+        perJoker = 30;
+    } else {
+        perTwo = 160;
+        perJoker = 151;
+    }
+    score += twos * perTwo + jokers * perJoker;
+    // Safe discards.
+    const int safe = CountSafeDiscards(plan, f);
+    const bool blackThree = f.blackThrees > 0;
+    const int perPile = safe == 0 ? 20 : safe == 1 ? 10 : safe == 2 ? 4 : 0;
+    score -= (blackThree ? perPile / 2 : perPile) * pile;
+    score += 10 * safe;
+    if (!IsBeginner()) {
+        for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
+            if (plan.Total(row) < 8) continue;
+            if (t.ourNaturals[row] < plan.Naturals(row)) score -= 100 * plan.Naturals(row);
+        }
+        if (hand < 7) score -= (IsExpert() ? 100 : 75) + (6 - hand) * (IsExpert() ? 50 : 40);
+    }
+    if (IsExpert()) {
+        for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
+            if (plan.Total(row) >= 3 && (plan.Twos(row) == 1 || plan.Jokers(row) == 1)) score -= 91;
+            if (plan.Total(row) >= 4 && plan.Wilds(row) == 0) score += 1;
+        }
+    }
+    return score;
+}
+
+// Character lines.
+
+bool CanastaAI::ChooseLine(int event, int seat, LineRequest& line) {
+    using namespace canasta_ai;
+    CardGameHost& host = m_state.Host();
+    const int e = seat & 3;
+    const bool human = m_state.IsHuman(e);
+    const auto westOrEast = [&] { return Draw(2) == 0 ? CANASTA_WEST : CANASTA_EAST; };
+    line = LineRequest();
+    line.m_dImportance = 1.0;
+    int speaker = e;
+    if (human) {
+        speaker = host.GetRandomAIPlayer();
+        if (speaker == CANASTA_NORTH && event != CANASTA_EVENT_GAME_OVER) speaker = westOrEast();
+    }
+    const int general = human ? kLineHumanGeneral : kLineComputerGeneral;
+    line.m_nSpeaker = speaker;
+    switch (event) {
+        case CANASTA_EVENT_RED_THREE:
+            if (human) line.m_nSpeaker = westOrEast();
+            line.m_nSituation = general;
+            line.m_nGeneralSituation = general;
+            line.m_dGeneralChance = 0.25;
+            line.m_dImportance = 0.5;
+            break;
+        case CANASTA_EVENT_INITIAL_MELD:
+            line.m_nSituation = general;
+            line.m_dImportance = m_state.Live().m_anMinimumMeld[CanastaState::GetTeam(e)] == 120 ? 0.75 : 0.5;
+            break;
+        case CANASTA_EVENT_BIG_PILE:
+            line.m_nSituation = human ? kLineHumanBigPile : kLineComputerBigPile;
+            line.m_nGeneralSituation = general;
+            line.m_dImportance = 0.75;
+            break;
+        case CANASTA_EVENT_MEDIUM_PILE:
+            line.m_nSituation = general;
+            line.m_dImportance = 0.5;
+            break;
+        case CANASTA_EVENT_SMALL_PILE:
+            line.m_nSituation = general;
+            line.m_dImportance = 0.25;
+            break;
+        case CANASTA_EVENT_CANASTA:
+            if (m_state.CountHand(e) == 0) return false;
+            line.m_nSituation = human ? kLineHumanCanasta : kLineComputerCanasta;
+            line.m_nGeneralSituation = general;
+            line.m_dGeneralChance = 0.25;
+            line.m_dImportance = 0.75;
+            break;
+        case CANASTA_EVENT_ASKS:
+            line.m_nSpeaker = e;
+            line.m_nSituation = kLineAsks;
+            break;
+        case CANASTA_EVENT_SAYS_NO:
+            line.m_nSpeaker = e;
+            line.m_nSituation = kLineSaysNo;
+            break;
+        case CANASTA_EVENT_SAYS_YES:
+            line.m_nSpeaker = e;
+            line.m_nSituation = kLineSaysYes;
+            break;
+        case CANASTA_EVENT_WENT_OUT:
+            line.m_nSituation = human ? kLineHumanWentOut : kLineComputerWentOut;
+            line.m_nGeneralSituation = general;
+            line.m_dGeneralChance = 0.25;
+            break;
+        case CANASTA_EVENT_GAME_OVER: {
+            const int team = CanastaState::GetTeam(e);
+            const int d = m_state.Live().m_anScore[team] - m_state.Live().m_anScore[1 - team];
+            const bool humanSide = m_state.IsHumanTeam(e);
+            const int ours = human ? CanastaState::GetPartnerSeat(e) : e;
+            const int next = CanastaState::NextSeat(e);
+            const int theirs = m_state.IsHuman(next) ? CanastaState::GetPartnerSeat(next) : next;
+            const auto randomOpponent = [&] {
+                return Draw(2) == 0 ? next : CanastaState::GetPartnerSeat(next);
+            };
+            line.m_dGeneralChance = 0.25;
+            line.m_nGeneralSituation = kLineComputerGeneral;
+            const auto say = [&](int situation, int who) {
+                line.m_nSituation = situation;
+                line.m_nSpeaker = who;
+            };
+            if (d == 0) {
+                line.m_nSituation = kLineTie;
+                line.m_nGeneralSituation = -1;
+            } else if (d >= 1500) {
+                humanSide ? say(kLineBigWinWithHuman, ours) : say(kLineBigWinOverHuman, e);
+            } else if (d <= -1500) {
+                humanSide ? say(kLineBigWinOverHuman, randomOpponent()) : say(kLineBigWinWithHuman, theirs);
+            } else if (d > 0 && d <= 400) {
+                humanSide ? say(kLineCloseWinWithHuman, ours) : say(kLineCloseWinOverHuman, e);
+            } else if (d < 0 && d >= -400) {
+                humanSide ? say(kLineCloseWinOverHuman, randomOpponent())
+                          : say(kLineCloseWinWithHuman, theirs);
+            } else if (d > 0) {
+                humanSide ? say(kLineWinWithHuman, ours) : say(kLineWinOverHuman, e);
+            } else {
+                humanSide ? say(kLineWinOverHuman, randomOpponent()) : say(kLineWinWithHuman, theirs);
+            }
+            break;
+        }
+        default:
+            return false;
+    }
+    return line.m_nSpeaker >= 0;
+}

@@ -1,0 +1,26 @@
+#include "Card/canasta/canastamodule.h"
+
+#include "Card/canasta/canastagamedata.h"
+#include "Card/canasta/canastaselfplay.h"
+
+namespace canasta_module {
+
+CardSelfPlaySummary PlayCanastaSelf(int32_t seed) {
+    const CanastaSelfPlayResult result = CanastaSelfPlay(CanastaSettings()).PlayGame(seed);
+    return {result.finished, result.error, result.transcript};
+}
+
+}  // namespace canasta_module
+
+// Headless until its room lands: the profile block and self-play only.
+const CardGameModule kCanastaModule = {
+    .nGame = CANASTA_GAME_NUMBER,
+    .nRoomId = CANASTA_ROOM_ID,
+    .pszNameKey = "SID_CANASTA_CANASTA",
+    .nDataSize = CANASTA_GAME_DATA_SIZE,
+    .nMinPlayers = 4,
+    .pfnInitGameData = &CanastaSettings::InitGameDataBlock,
+    .pfnInitStatistics = &CanastaSettings::InitStatisticsBlock,
+    .bRoomLanded = false,
+    .pfnSelfPlay = &canasta_module::PlayCanastaSelf,
+};

@@ -1,0 +1,260 @@
+// The Canasta computer player: the frozen pile, the partner's no, a huge hand melded down, the
+// discard's randomness by skill, the expert's jokers, the go-out answer, and decisions that do
+// not change when the hidden cards are dealt differently.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "Card/canasta/canastaai.h"
+#include "Card/cardselfplay.h"
+#include "kivlib/platform/random.h"
+#include "tests/Card/canasta/canastatesttable.h"
+#include "tests/support/apptestfixture.h"
+
+namespace canastaai_tests {
+
+using namespace canasta_test;
+
+// West (a computer whose partner is a computer too) to act, team East-West melded.
+class CanastaAITest : public dravo_test::AppSandboxTest {
+protected:
+    void SetUp() override {
+        AppSandboxTest::SetUp();
+        StartTable(state, 20);
+        state.Live().m_nCurrentPlayer = CANASTA_WEST;
+        state.Live().m_abHasMelded[1] = 1;
+        SetHand(state, CANASTA_SOUTH, "4C 5C 6C 7C 8C 9C 10C 4D");
+        SetHand(state, CANASTA_NORTH, "4H 5H 6H 7H 8H 9H 10H 4S");
+        SetHand(state, CANASTA_EAST, "4D 5D 6D 7D 8D 9D 10D 5S");
+    }
+
+    TestHost host;
+    CanastaState state{&host};
+    CanastaAI ai{state};
+    CanastaMeldPlan plan;
+};
+
+TEST_F(CanastaAITest, AFrozenPileIsNeverTakenWithFewerThanTwoNaturals) {
+    SetRow(state, 1, 9, "9C 9D 9H 9S");
+    SetPile(state, "2C 5D 9C");
+    for (int skill = CANASTA_SKILL_BEGINNER; skill <= CANASTA_SKILL_EXPERT; skill++) {
+        SetHand(state, CANASTA_WEST, "9D JoC JoD KC QC");
+        EXPECT_FALSE(ai.ShouldTakeDiscardPile(CANASTA_WEST, plan, skill)) << skill;
+        EXPECT_FALSE(ai.ShouldTakeDiscardPileFromEmptyStock(CANASTA_WEST, plan, skill)) << skill;
+        SetHand(state, CANASTA_WEST, "9D 9H KC QC JC 5H 6S 4H");
+        ASSERT_TRUE(ai.ShouldTakeDiscardPile(CANASTA_WEST, plan, skill)) << skill;
+        // The top card and two naturals join the row.
+        EXPECT_EQ(plan.Total(9), 7) << skill;
+        EXPECT_EQ(CanastaAI::CountPlanHand(plan), 6) << skill;
+    }
+}
+
+TEST_F(CanastaAITest, NoGoOutPlanAfterThePartnerSaidNo) {
+    SetRow(state, 1, 8, "8C 8D 8H 8S 8C 8D 8H");
+    SetRow(state, 1, 13, "KC KD KH");
+    SetHand(state, CANASTA_WEST, "KS QD QH QS");
+    state.Seat(CANASTA_WEST).m_bHasDrawn = 1;
+    for (int skill = CANASTA_SKILL_BEGINNER; skill <= CANASTA_SKILL_EXPERT; skill++) {
+        state.Seat(CANASTA_WEST).m_nPartnerAnswer = -1;
+        const CardCode discard = ai.PlanTurn(CANASTA_WEST, plan, skill);
+        EXPECT_LE(CanastaAI::CountPlanHand(plan), 1) << skill;
+        if (discard != EMPTY_CARD) {
+            EXPECT_EQ(discard, plan.m_aHand[0]);
+        }
+        state.Seat(CANASTA_WEST).m_nPartnerAnswer = 0;
+        const CardCode kept = ai.PlanTurn(CANASTA_WEST, plan, skill);
+        EXPECT_GE(CanastaAI::CountPlanHand(plan), 2) << skill;
+        EXPECT_NE(kept, EMPTY_CARD) << skill;
+    }
+}
+
+TEST_F(CanastaAITest, AHandOfMoreThan25CardsIsMeldedDownTo25OrFewer) {
+    SetRow(state, 1, 8, "8C 8D 8H 8S 8C 8D 8H");
+    const char* hand26 = "4C 4D 4H 5C 5D 5H 6C 6D 6H 7C 7D 7H 9C 9D 9H 10C 10D 10H JC JD JH QC QD QH KC KD";
+    SetHand(state, CANASTA_WEST, hand26);
+    ai.Prepare(CANASTA_WEST, CANASTA_SKILL_EXPERT, plan);
+    ASSERT_EQ(CanastaAI::CountPlanHand(plan), 26);
+    ai.MeldDownLargeHand(plan);
+    EXPECT_LE(CanastaAI::CountPlanHand(plan), 25);
+    EXPECT_GE(CanastaAI::CountPlanHand(plan), 23);
+    // Three queens, a rank the opponents have no row of.
+    EXPECT_EQ(plan.Total(QUEEN), 3);
+    SetHand(state, CANASTA_WEST,
+            "4C 4D 4H 5C 5D 5H 6C 6D 6H 7C 7D 7H 9C 9D 9H 10C 10D 10H JC JD JH QC QD QH KC");
+    ai.Prepare(CANASTA_WEST, CANASTA_SKILL_EXPERT, plan);
+    ai.MeldDownLargeHand(plan);
+    EXPECT_EQ(CanastaAI::CountPlanHand(plan), 25);
+}
+
+TEST_F(CanastaAITest, TheDiscardIsRandomAboutOnceInThreeForABeginnerAndOnceInElevenForAnIntermediate) {
+    SetRow(state, 0, 7, "7C 7D 7H 7S 7C 7D 7H");
+    state.Live().m_abHasMelded[0] = 1;
+    SetPile(state, "");
+    SetHand(state, CANASTA_WEST, "7S KD QH JC 9S 5D");
+    const struct {
+        int skill;
+        double randomShare;  // skipped rating times the chance of a card other than the best
+        double tolerance;
+    } cases[] = {{CANASTA_SKILL_BEGINNER, 1.0 / 3 * 5 / 6, 0.03},
+                 {CANASTA_SKILL_INTERMEDIATE, 1.0 / 11 * 5 / 6, 0.02},
+                 {CANASTA_SKILL_EXPERT, 0, 0}};
+    Random random(2024);
+    ai.SetRandom(&random);
+    constexpr int kTrials = 3300;
+    for (const auto& c : cases) {
+        ai.Prepare(CANASTA_WEST, c.skill, plan);
+        // The seven, of the opponents' canasta rank on an empty pile, is the one best card.
+        const int seven = ai.RateDiscard(CardOf("7S"), plan);
+        for (const char* other : {"KD", "QH", "JC", "9S", "5D"})
+            ASSERT_LT(ai.RateDiscard(CardOf(other), plan), seven);
+        int others = 0;
+        for (int i = 0; i < kTrials; i++)
+            if (ai.ChooseDiscard(plan) != CardOf("7S")) others++;
+        EXPECT_NEAR(static_cast<double>(others) / kTrials, c.randomShare, c.tolerance) << c.skill;
+    }
+}
+
+TEST_F(CanastaAITest, AnUnmeldedExpertKeepsItsJokers) {
+    state.Live().m_abHasMelded[1] = 0;
+    SetPile(state, "4C 5D 6H 8S KC");
+    SetHand(state, CANASTA_WEST, "JoC KD QH 9S 5D 4C");
+    ai.Prepare(CANASTA_WEST, CANASTA_SKILL_EXPERT, plan);
+    EXPECT_EQ(ai.RateDiscard(CardOf("JoC"), plan), -30);
+    EXPECT_EQ(ai.RateDiscard(CardOf("2C"), plan), -20);
+    for (int i = 0; i < 50; i++) EXPECT_NE(ai.ChooseDiscard(plan), CardOf("JoC"));
+}
+
+TEST_F(CanastaAITest, AnIntermediateRatesTheRankOfTheOpponentsSixCardMeldLowOnAnEmptyPile) {
+    SetRow(state, 0, 10, "10C 10D 10H 10S 10C 10D");
+    state.Live().m_abHasMelded[0] = 1;
+    SetPile(state, "");
+    SetHand(state, CANASTA_WEST, "10H KD QH");
+    ai.Prepare(CANASTA_WEST, CANASTA_SKILL_INTERMEDIATE, plan);
+    EXPECT_LE(ai.RateDiscard(CardOf("10H"), plan), -18);
+}
+
+TEST_F(CanastaAITest, ThePartnerSaysNoWithTwoWildCardsOrANearCanasta) {
+    SetRow(state, 1, 8, "8C 8D 8H 8S 8C 8D 8H");
+    SetRow(state, 1, 13, "KC KD KH KS KC KD");
+    SetHand(state, CANASTA_WEST, "5D 6S");
+    SetHand(state, CANASTA_EAST, "JoC 2D 4S");
+    EXPECT_FALSE(ai.AnswerGoOut(CANASTA_EAST, CANASTA_SKILL_EXPERT));
+    SetHand(state, CANASTA_EAST, "KH 4S 5S");
+    EXPECT_FALSE(ai.AnswerGoOut(CANASTA_EAST, CANASTA_SKILL_EXPERT));
+    SetHand(state, CANASTA_EAST, "QH 4S 5S");
+    EXPECT_TRUE(ai.AnswerGoOut(CANASTA_EAST, CANASTA_SKILL_EXPERT));
+}
+
+TEST_F(CanastaAITest, ABeginnerWhoCanGoOutAlwaysAsks) {
+    SetRow(state, 1, 8, "8C 8D 8H 8S 8C 8D 8H");
+    SetRow(state, 1, 13, "KC KD KH");
+    SetHand(state, CANASTA_WEST, "KS QD QH QS");
+    SetStock(state, "4C 4D 4H 4S 5C");
+    EXPECT_TRUE(ai.ShouldAskToGoOut(CANASTA_WEST, CANASTA_SKILL_BEGINNER));
+    SetHand(state, CANASTA_WEST, "KS QD 5H 6S");
+    EXPECT_FALSE(ai.ShouldAskToGoOut(CANASTA_WEST, CANASTA_SKILL_BEGINNER));
+}
+
+// The hidden cards of the other seats (all but those they picked up with the pile) and the stock
+// are dealt again in another order.
+void ShuffleHiddenCards(CanastaState& state, int seat, std::mt19937& random) {
+    CanastaPosition& p = state.Live();
+    std::vector<CardCode> pool;
+    int counts[CANASTA_NUM_SEATS] = {};
+    std::vector<CardCode> kept[CANASTA_NUM_SEATS];
+    for (int other = 0; other < CANASTA_NUM_SEATS; other++) {
+        if (other == seat) continue;
+        CanastaSeatRecord& s = state.Seat(other);
+        std::vector<CardCode> hidden(s.m_aHand, s.m_aHand + state.CountHand(other));
+        for (int i = 0; i < CANASTA_MAX_CARDS && s.m_aPickedUpCards[i] != EMPTY_CARD; i++) {
+            const auto at = std::find(hidden.begin(), hidden.end(), s.m_aPickedUpCards[i]);
+            if (at == hidden.end()) continue;
+            kept[other].push_back(*at);
+            hidden.erase(at);
+        }
+        counts[other] = static_cast<int>(hidden.size());
+        pool.insert(pool.end(), hidden.begin(), hidden.end());
+    }
+    const int stock = state.GetDrawPileCount();
+    pool.insert(pool.end(), p.m_aDrawPile, p.m_aDrawPile + stock);
+    std::shuffle(pool.begin(), pool.end(), random);
+    size_t at = 0;
+    for (int other = 0; other < CANASTA_NUM_SEATS; other++) {
+        if (other == seat) continue;
+        CardCode* hand = state.Seat(other).m_aHand;
+        ClearCards(hand, CANASTA_MAX_CARDS);
+        for (CardCode card : kept[other]) AddCard(hand, CANASTA_MAX_CARDS, card);
+        for (int i = 0; i < counts[other]; i++) AddCard(hand, CANASTA_MAX_CARDS, pool[at++]);
+        CanastaState::SortCards(hand, state.CountHand(other));
+    }
+    ClearCards(p.m_aDrawPile, CANASTA_MAX_CARDS);
+    for (int i = 0; i < stock; i++) p.m_aDrawPile[i] = pool[at++];
+}
+
+struct Decision {
+    bool take = false;
+    CanastaMeldPlan takePlan;
+    CanastaMeldPlan turnPlan;
+    CardCode discard = EMPTY_CARD;
+    bool ask = false;
+};
+
+bool SameRows(const CanastaMeldPlan& a, const CanastaMeldPlan& b) {
+    for (int row = 0; row < CANASTA_MELD_ROWS; row++)
+        for (int column = 0; column < 3; column++)
+            if (a.m_aRows[row][column] != b.m_aRows[row][column]) return false;
+    return true;
+}
+
+Decision Decide(CanastaAI& ai, CanastaState& state, int seat) {
+    Random random(99);
+    ai.SetRandom(&random);
+    Decision d;
+    const int skill = state.GetSkillLevel(seat);
+    d.take = ai.ShouldTakeDiscardPile(seat, d.takePlan, skill);
+    d.discard = ai.PlanTurn(seat, d.turnPlan, skill);
+    d.ask = ai.ShouldAskToGoOut(seat, skill);
+    ai.SetRandom(nullptr);
+    return d;
+}
+
+TEST_F(CanastaAITest, DecisionsStayTheSameWhenTheHiddenCardsAreDealtDifferently) {
+    TestHooks hooks;
+    for (bool& human : hooks.m_abHuman) human = false;
+    CanastaState table(&hooks);
+    CanastaAI player(table);
+    CanastaGame game(&table, &player, &hooks);
+    hooks.Attach(&game);
+    std::mt19937 shuffler(5);
+    int checked = 0;
+    for (int skill = CANASTA_SKILL_BEGINNER; skill <= CANASTA_SKILL_EXPERT; skill++) {
+        hooks.SetSkill(skill);
+        SeedSelfPlayRandom(300 + skill);
+        table.Init();
+        for (int step = 0; step < 3000 && hooks.m_nStandings < 2; step++) {
+            game.Advance();
+            const int seat = table.GetCurrentPlayer();
+            const CanastaPosition& p = table.Live();
+            if (step % 3 != 0 || table.NeedsDeal() || !p.m_bUpCardSettled || table.IsHandOver() ||
+                table.Seat(seat).m_bHasDrawn || table.FindRedThreeHolder() >= 0 ||
+                table.FindReplacementDrawer() >= 0)
+                continue;
+            const CanastaPosition before = table.Live();
+            const Decision a = Decide(player, table, seat);
+            ShuffleHiddenCards(table, seat, shuffler);
+            const Decision b = Decide(player, table, seat);
+            table.Live() = before;
+            EXPECT_EQ(a.take, b.take) << "step " << step;
+            EXPECT_TRUE(SameRows(a.takePlan, b.takePlan)) << "step " << step;
+            EXPECT_TRUE(SameRows(a.turnPlan, b.turnPlan)) << "step " << step;
+            EXPECT_EQ(a.discard, b.discard) << "step " << step;
+            EXPECT_EQ(a.ask, b.ask) << "step " << step;
+            checked++;
+        }
+    }
+    EXPECT_GT(checked, 20);
+}
+
+}  // namespace canastaai_tests
