@@ -17,6 +17,12 @@ public:
     // The room script's next step waits, with no timer, for a cue from speech, a dialog or an
     // animation.
     virtual void WaitForCue() {}
+    // A character's line with the room script waiting for its end; with nobody to speak it, the
+    // room script goes on at once.
+    void SayLineThenGoOn(const LineRequest& request, int delay) {
+        WaitForCue();
+        if (!SayLine(request, GetRoomScript(), delay)) CueRoomScript(0);
+    }
     // Runs `script` as the room script's child; it cues the room script when it ends. Without a
     // room the script is deleted and the flow goes on at once.
     virtual void StartAnimation(kivScript* script);

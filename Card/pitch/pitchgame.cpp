@@ -89,9 +89,7 @@ bool PitchGame::RemarkOnLastEvent() {
     Live().m_nLastEvent = raiseAllPassed ? PITCH_EVENT_ALLPASSED : PITCH_EVENT_NONE;
     if (raiseAllPassed) Live().m_nLastEventSeat = -1;
     if (remark) {
-        m_hooks.WaitForCue();
-        // Nobody speaks after all: the flow goes on rather than wait for good.
-        if (!m_hooks.SayLine(line, m_hooks.GetRoomScript(), GetPace())) m_hooks.CueRoomScript(0);
+        m_hooks.SayLineThenGoOn(line, GetPace());
         return true;
     }
     if (raiseAllPassed) {

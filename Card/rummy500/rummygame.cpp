@@ -55,9 +55,7 @@ void RummyGame::Advance() {
         b.m_nEventPlayer = -1;
         LineRequest line;
         if (m_ai.ChooseLine(event, seat, line)) {
-            m_hooks.WaitForCue();
-            // Nobody to speak: the flow goes on rather than wait for the line's end.
-            if (!m_hooks.SayLine(line, m_hooks.GetRoomScript(), GetPace())) m_hooks.CueRoomScript(0);
+            m_hooks.SayLineThenGoOn(line, GetPace());
             return;
         }
     }

@@ -119,9 +119,7 @@ bool TarotGame::Remark() {
     const bool remark = m_player.ChooseLine(event, line);
     Live().m_nEvent = TAROT_EVENT_NONE;
     if (!remark) return false;
-    m_hooks.WaitForCue();
-    // Nobody speaks after all: the flow goes on rather than wait for good.
-    if (!m_hooks.SayLine(line, m_hooks.GetRoomScript(), GetPace())) m_hooks.CueRoomScript(0);
+    m_hooks.SayLineThenGoOn(line, GetPace());
     return true;
 }
 
