@@ -33,7 +33,8 @@ PinochleQuestionDialog::PinochleQuestionDialog(PinochleAnswerTarget& target)
 void PinochleQuestionDialog::Init() {
     using namespace pinochle_question;
     SetPicture(pictures::kFaceDialogFrame, 0);
-    Center(0, 0);
+    // Above South's hand.
+    Center(0, -70);
     dialoglook::AddTitle(*this, kTitleId, "", 1);
     AddText(nullptr, PINOCHLE_ANSWER_PROMPT, "", 31, 300, 110, 17, 40, 4, ALIGN_LEFT | ALIGN_TOP, -1);
     for (int suit = 0; suit < 4; ++suit)

@@ -78,8 +78,12 @@ PinochleQuestionDialog& PinochleRoomHooks::QuestionDialog() {
 
 bool PinochleRoomHooks::RunPendingQuestion() {
     PinochleTable* table = GetTable();
-    if (!table || m_question == kNoQuestion || m_bAsking) return false;
+    if (!table || m_bAsking) return false;
     PinochleGame& game = table->GetGame();
+    // Every hand is melded while the human's meld box is open: the table's melds are shown.
+    if (m_question == kNoQuestion && !game.IsTwoHand() && game.meldBoxMode != 0 && game.AllPlayersMelded())
+        m_question = kMeldReview;
+    if (m_question == kNoQuestion) return false;
     table->Refresh();
     switch (m_question) {
         case kBid:
@@ -104,6 +108,9 @@ bool PinochleRoomHooks::RunPendingQuestion() {
                 PinochleComputerHooks::FindNextMeld(game, m_nQuestionPlayer);
                 game.FinishMeldAfterTrick();
             }
+            break;
+        case kMeldReview:
+            AskMeldReview(game);
             break;
         case kStandings:
             AskStandings(game);
@@ -134,6 +141,10 @@ void PinochleRoomHooks::OnAnswer(int32_t answer) {
             player->trumpChoice = static_cast<int16_t>(answer - PINOCHLE_ANSWER_CLUBS + CLUBS);
             game.SendMove(GMPI_CHOOSETRUMP, player->trumpChoice);
             break;
+        case kMeldReview:
+            game.CloseMeldBox();
+            CueRoomScript(0);
+            break;
         case kStandings:
             game.CloseStandings();
             break;
@@ -159,23 +170,35 @@ void PinochleRoomHooks::AskTrump(PinochleGame&) {
                          true);
 }
 
-void PinochleRoomHooks::AskStandings(PinochleGame& game) {
-    char text[400] = {};
+void PinochleRoomHooks::FormatScores(PinochleGame& game, bool meld, char* text, size_t size) {
     size_t used = 0;
+    text[0] = 0;
     const int players = game.GetNumberOfPlayers();
-    for (int i = 0; i < players && used < sizeof text; ++i) {
+    for (int i = 0; i < players && used < size; ++i) {
         const PinochlePlayer* player = game.GetPlayer(i);
-        // Partners share one score: the team is shown once.
-        if (game.IsTeamGame() && i >= 2) break;
+        // Partners share one score: the side is shown once.
+        const bool side = !meld && game.IsTeamGame();
+        if (side && i >= 2) break;
         const char* name = GetPlayerName(player->seat);
-        const char* partner = game.IsTeamGame() ? GetPlayerName(game.GetPlayer(i + 2)->seat) : nullptr;
-        const int n =
-            partner ? std::snprintf(text + used, sizeof text - used, "%s, %s: %d\n", name, partner,
-                                    player->gameScore)
-                    : std::snprintf(text + used, sizeof text - used, "%s: %d\n", name, player->gameScore);
+        const int value = meld ? player->meldPoints : player->gameScore;
+        const int n = side ? std::snprintf(text + used, size - used, "%s, %s: %d\n", name,
+                                           GetPlayerName(game.GetPlayer(i + 2)->seat), value)
+                           : std::snprintf(text + used, size - used, "%s: %d\n", name, value);
         if (n < 0) break;
         used += static_cast<size_t>(n);
     }
+}
+
+void PinochleRoomHooks::AskMeldReview(PinochleGame& game) {
+    char text[400];
+    FormatScores(game, true, text, sizeof text);
+    m_bAsking = true;
+    QuestionDialog().Ask(GetString("SID_PINOCHLE_MELD"), text, GetString("SID_GENERIC_OK"), nullptr, false);
+}
+
+void PinochleRoomHooks::AskStandings(PinochleGame& game) {
+    char text[400];
+    FormatScores(game, false, text, sizeof text);
     m_bAsking = true;
     QuestionDialog().Ask(GetString(game.IsGameOver() ? "SID_PINOCHLE_GAMEOVER" : "SID_PINOCHLE_STANDINGS"),
                          text, GetString("SID_GENERIC_OK"), nullptr, false);

@@ -3,6 +3,7 @@
 // stock, and the human's bid, trump, meld and standings, each asked at the script's next step.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -41,12 +42,16 @@ protected:
     PinochleAI* GetComputerPlayer() override;
 
 private:
-    enum Question { kNoQuestion, kBid, kTrump, kMeld, kMeldAfterTrick, kStandings };
+    enum Question { kNoQuestion, kBid, kTrump, kMeld, kMeldAfterTrick, kMeldReview, kStandings };
     void Ask(Question question, int player);
     PinochleQuestionDialog& QuestionDialog();
     void AskBid(PinochleGame& game);
     void AskTrump(PinochleGame& game);
     void AskStandings(PinochleGame& game);
+    // The melds of the table: OK closes the meld box and play begins.
+    void AskMeldReview(PinochleGame& game);
+    // Each seat's (or side's) number, one line each.
+    void FormatScores(PinochleGame& game, bool meld, char* text, size_t size);
 
     Question m_question = kNoQuestion;
     // The question's box is up.

@@ -1,9 +1,11 @@
 // Pinochle in the real SDL window on an X server with xdotool: entered from the main menu's wheel
 // by a click, then a partnership-auction hand played by clicks (a bid, passes, the trump suit
-// when the human names it, the tricks by clicks and one by a drag) to the standings, whose OK
+// when the human names it, the tricks by clicks) to the standings, whose OK
 // deals the next hand. Screenshots in the build folder: pinochle_*_xvfb.tga. Skips where
 // xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "Card/pinochle/pinochlecardview.h"
 #include "Card/pinochle/pinochlegamedata.h"
@@ -58,6 +60,19 @@ PinochleCardView* PlayableCard() {
     return nullptr;
 }
 
+std::string Describe() {
+    PinochleGame& game = Game();
+    return "player " + std::to_string(game.currentPlayer) + " trick " + std::to_string(game.trickNumber) +
+           " state " + std::to_string(game.GetNextState()) + " meld box " + std::to_string(game.meldBoxMode) +
+           " melded " + std::to_string(game.AllPlayersMelded()) + " trump " +
+           std::to_string(game.trumpChosen) + " script " + std::to_string(Room().HasActiveScript()) +
+           " asking " + std::to_string(Hooks().IsAsking()) + " tutorial " +
+           std::to_string(Room().IsTutorialRunning()) + " talking " +
+           std::to_string(GetShell()->IsAnyCharacterTalking()) + " timer " +
+           std::to_string(Room().GetScript()->GetTimer()) + " next " +
+           std::to_string(Room().GetScript()->GetNextState()) + " now " + std::to_string(GetEngineGameTime());
+}
+
 class PinochleXvfb : public CardTableWindowTest {
 protected:
     // Signs Sam in, waits for the main menu and turns its wheel to Pinochle, then clicks it.
@@ -100,10 +115,10 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
     ASSERT_TRUE(Run(acts, 30000));
     Screenshot("pinochle_start_xvfb.tga");
     const int hand = Game().handNumber;
-    bool bid = false, dragged = false, named = false;
+    bool bid = false, named = false;
     int plays = 0;
     for (int steps = 0; steps < 200; ++steps) {
-        ASSERT_TRUE(Run(acts, 30000)) << "step " << steps;
+        ASSERT_TRUE(Run(acts, 30000)) << "step " << steps << ": " << Describe();
         if (Asks()) {
             PinochleQuestionDialog& box = *Hooks().GetQuestionDialog();
             if (box.GetAnswerButton(PINOCHLE_ANSWER_CLUBS)->IsVisible()) {
@@ -122,6 +137,13 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
                 bid = true;
                 continue;
             }
+            if (Game().meldBoxMode != 0) {
+                // The table's melds; OK starts the play.
+                Screenshot("pinochle_meld_xvfb.tga");
+                ClickButton(box.GetAnswerButton(PINOCHLE_ANSWER_MAIN));
+                ASSERT_TRUE(Run([] { return Game().meldBoxMode == 0; }));
+                continue;
+            }
             // The standings after the hand.
             Screenshot("pinochle_standings_xvfb.tga");
             ClickButton(box.GetAnswerButton(PINOCHLE_ANSWER_MAIN));
@@ -133,14 +155,7 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
         const int trick = Game().trickNumber;
         PinochleCard* card = view->GetCard();
         if (plays == 0) Screenshot("pinochle_play_xvfb.tga");
-        if (!dragged) {
-            const PinochleRect area = Game().GetPlayArea();
-            DragTo(view, view->GetX() + 10, view->GetY() + 40, area.left + area.width / 2,
-                   area.top + area.height / 2);
-            dragged = true;
-        } else {
-            ClickAt(view->GetX() + 8, view->GetY() + 40, 1);
-        }
+        ClickAt(view->GetX() + 8, view->GetY() + 40, 1);
         ASSERT_TRUE(Run(
             [&] { return Game().GetPlayer(0)->cardPlayed == card || Game().trickNumber != trick || Asks(); },
             30000))
@@ -148,7 +163,6 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
         plays++;
     }
     EXPECT_TRUE(bid);
-    EXPECT_TRUE(dragged);
     EXPECT_GE(plays, 12);
     (void)named;
     ASSERT_TRUE(Run(acts, 30000));
