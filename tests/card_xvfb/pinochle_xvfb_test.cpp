@@ -155,7 +155,8 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
         const int trick = Game().trickNumber;
         PinochleCard* card = view->GetCard();
         if (plays == 0) Screenshot("pinochle_play_xvfb.tga");
-        ClickAt(view->GetX() + 8, view->GetY() + 40, 1);
+        // South's hand lies each card over the next: a card shows its right edge.
+        ClickAt(view->GetX() + view->GetWidth() - 5, view->GetY() + 40, 1);
         ASSERT_TRUE(Run(
             [&] { return Game().GetPlayer(0)->cardPlayed == card || Game().trickNumber != trick || Asks(); },
             30000))
