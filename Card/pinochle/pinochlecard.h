@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Card/oldcard.h"
+#include "Card/pinochle/pinochlepictures.h"
 #include "kivlib/kivlib.h"
 #include "shell/card/cardcode.h"
 
@@ -24,7 +25,7 @@ struct PinochleCardPlace {
 
 constexpr int NOSUIT = ANY_SUIT;
 // The selection marker's view.
-constexpr int PINOCHLE_SELECTION_VIEW = 3112001;
+constexpr int PINOCHLE_SELECTION_VIEW = pinochle_pictures::kSelectionMarker;
 // Meld classes: suit melds, the melds "around", and pinochle and dix.
 constexpr int PIN_SUITMELD = 1;
 constexpr int PIN_AROUND = 2;

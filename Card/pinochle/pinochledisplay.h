@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "Card/pinochle/pinochlepictures.h"
+
 class PinochleCardView;
 class PinochleGame;
 class StockDisplay;
@@ -12,13 +14,6 @@ class kivPlane;
 class kivRect;
 class kivText;
 class kivView;
-
-// The pictures the table shows.
-namespace pinochle_pictures {
-constexpr int32_t kTrumpIndicator = 3100000;  // + trump suit - 1
-constexpr int32_t kTrumpBackdrop = 3100004;
-constexpr int32_t kScoreBoard = 3100020;
-}  // namespace pinochle_pictures
 
 class PinochleDisplay {
 public:

@@ -764,14 +764,11 @@ void PinochleGame::ChooseLine(int lineState, bool script, int nextState, int tic
         request.m_nSpeaker = players[s]->seat;
         request.m_nSituation = specific;
         request.m_nGeneralSituation = general;
+        // The script waits before the line starts: a line that ends at once cues it.
+        if (script) m_hooks.WaitForCue();
         spoken = m_hooks.SayLine(request, script ? m_hooks.GetRoomScript() : nullptr, 0);
     }
-    if (script) {
-        if (spoken)
-            m_hooks.WaitForCue();
-        else
-            SetNextState(nextState, ticks);
-    }
+    if (script && !spoken) SetNextState(nextState, ticks);
     pendingLineState = -1;
 }
 

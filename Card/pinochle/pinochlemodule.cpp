@@ -1,8 +1,26 @@
 #include "Card/pinochle/pinochlemodule.h"
 
+#include "Card/cardgamedescriptor.h"
 #include "Card/pinochle/pinochlegamedata.h"
+#include "Card/pinochle/pinochlepictures.h"
+#include "Card/pinochle/pinochleroom.h"
 
-// Headless until its room lands: the profile block only; two-hand needs only two seats.
+namespace pinochle_module {
+
+class PinochleDescriptor : public CardGameDescriptor {
+public:
+    PinochleDescriptor() : CardGameDescriptor(kPinochleModule) {}
+    Room* CreateRoom() override { return new PinochleRoom; }
+    const char* GetShortName() const override { return "pinochle"; }
+};
+
+RoomInterface* CreateDescriptor() {
+    return new PinochleDescriptor;
+}
+
+}  // namespace pinochle_module
+
+// Two-hand needs only two seats.
 const CardGameModule kPinochleModule = {
     .nGame = PINOCHLE_GAME_NUMBER,
     .nRoomId = PINOCHLE_ROOM_ID,
@@ -11,5 +29,7 @@ const CardGameModule kPinochleModule = {
     .nMinPlayers = 2,
     .pfnInitGameData = &PinochleGameData::InitGameDataBlock,
     .pfnInitStatistics = &PinochleGameData::InitStatisticsBlock,
-    .bRoomLanded = false,
+    .pfnCreateDescriptor = &pinochle_module::CreateDescriptor,
+    .bRoomLanded = true,
+    .nWheelPicture = pinochle_pictures::kWheel,
 };

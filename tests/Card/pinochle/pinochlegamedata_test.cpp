@@ -6,6 +6,7 @@
 
 #include "Card/pinochle/pinochlegamedata.h"
 #include "Card/pinochle/pinochlemodule.h"
+#include "Card/pinochle/pinochlepictures.h"
 #include "tests/Card/support/olderprofile.h"
 #include "tests/support/bytes.h"
 
@@ -74,7 +75,8 @@ TEST(PinochleGameDataTest, TheRowRegistersGameNineForTwoSeatsAndUp) {
     EXPECT_EQ(kPinochleModule.nRoomId, 3112000);
     EXPECT_EQ(kPinochleModule.nDataSize, 20);
     EXPECT_EQ(kPinochleModule.nMinPlayers, 2);
-    EXPECT_FALSE(kPinochleModule.bRoomLanded);
+    EXPECT_TRUE(kPinochleModule.bRoomLanded);
+    EXPECT_EQ(kPinochleModule.nWheelPicture, pinochle_pictures::kWheel);
     uint8_t block[PINOCHLE_GAME_DATA_SIZE] = {};
     block[12] = 9;
     ASSERT_TRUE(kPinochleModule.pfnInitGameData(block));

@@ -1,0 +1,18 @@
+// The Pinochle pictures named with the game, shared by its table and the tool that draws them.
+// The trump indicator, its backdrop and the score board are drawn once for the games that share
+// them.
+#pragma once
+
+#include <cstdint>
+
+namespace pinochle_pictures {
+
+// The game's picture on the main menu's wheel.
+constexpr int32_t kWheel = 3100925;
+// The marker over a picked card of the human's hand.
+constexpr int32_t kSelectionMarker = 3112001;
+constexpr int32_t kTrumpIndicator = 3100000;  // + trump suit - 1
+constexpr int32_t kTrumpBackdrop = 3100004;
+constexpr int32_t kScoreBoard = 3100020;
+
+}  // namespace pinochle_pictures

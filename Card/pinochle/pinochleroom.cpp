@@ -1,0 +1,272 @@
+#include "Card/pinochle/pinochleroom.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "kivlib/stringlookup.h"
+#include "shell/character/character.h"
+#include "shell/character/plaque.h"
+#include "shell/helpdialogs.h"
+#include "shell/shell.h"
+
+namespace pinochle_room {
+
+const char* const kTrumpKeys[] = {"", "SID_GENERIC_CLUBS_CAP", "SID_GENERIC_DIAMONDS_CAP",
+                                  "SID_GENERIC_HEARTS_CAP", "SID_GENERIC_SPADES_CAP"};
+
+Character* SeatCharacter(int seat) {
+    Shell* shell = GetShell();
+    return shell ? shell->GetPlayerCharacter(seat) : nullptr;
+}
+
+}  // namespace pinochle_room
+
+// ---- PinochleRoomHooks
+
+PinochleAI* PinochleRoomHooks::GetComputerPlayer() {
+    PinochleTable* table = GetTable();
+    return table ? &table->GetAI() : nullptr;
+}
+
+void PinochleRoomHooks::Ask(Question question, int player) {
+    m_question = question;
+    m_nQuestionPlayer = player;
+    // The table shows the hand before the question is asked.
+    CueRoomScript(0);
+}
+
+void PinochleRoomHooks::ShowBiddingDialog(int player) {
+    Ask(kBid, player);
+}
+
+void PinochleRoomHooks::ShowTrumpDialog(int player, const char* promptKey) {
+    m_pszTrumpPrompt = promptKey ? promptKey : "";
+    Ask(kTrump, player);
+}
+
+void PinochleRoomHooks::OpenMeldBox(int player, bool afterTrick) {
+    Ask(afterTrick ? kMeldAfterTrick : kMeld, player);
+}
+
+void PinochleRoomHooks::ShowStandings(bool) {
+    Ask(kStandings, -1);
+}
+
+void PinochleRoomHooks::ResetDisplay() {
+    m_question = kNoQuestion;
+    m_bAsking = false;
+    if (m_pQuestion) m_pQuestion->Hide();
+    if (kivScript* script = TableRoom().GetScript()) script->SetScript(nullptr);
+    if (PinochleTable* table = GetTable()) table->GetDisplay().Reset();
+}
+
+void PinochleRoomHooks::RefreshDisplay() {
+    if (PinochleTable* table = GetTable()) table->Refresh();
+}
+
+PinochleRoomHooks::~PinochleRoomHooks() = default;
+
+PinochleQuestionDialog& PinochleRoomHooks::QuestionDialog() {
+    if (!m_pQuestion) {
+        m_pQuestion = std::make_unique<PinochleQuestionDialog>(*this);
+        m_pQuestion->Init();
+        m_pQuestion->Hide();
+    }
+    return *m_pQuestion;
+}
+
+bool PinochleRoomHooks::RunPendingQuestion() {
+    PinochleTable* table = GetTable();
+    if (!table || m_bAsking) return false;
+    PinochleGame& game = table->GetGame();
+    // Every hand is melded while the human's meld box is open: the table's melds are shown.
+    if (m_question == kNoQuestion && !game.IsTwoHand() && game.meldBoxMode != 0 && game.AllPlayersMelded())
+        m_question = kMeldReview;
+    if (m_question == kNoQuestion) return false;
+    table->Refresh();
+    switch (m_question) {
+        case kBid:
+            AskBid(game);
+            break;
+        case kTrump:
+            AskTrump(game);
+            break;
+        case kMeld:
+            // The human's whole meld is counted for him.
+            m_question = kNoQuestion;
+            if (PinochlePlayer* player = game.GetPlayer(m_nQuestionPlayer)) {
+                PinochleComputerHooks::CountMeld(game, m_nQuestionPlayer);
+                game.SendMeld(player);
+            }
+            break;
+        case kMeldAfterTrick:
+            // Two-hand: his best meld from the cards he holds.
+            m_question = kNoQuestion;
+            if (PinochlePlayer* player = game.GetPlayer(m_nQuestionPlayer)) {
+                player->SelectAllCards(true);
+                PinochleComputerHooks::FindNextMeld(game, m_nQuestionPlayer);
+                game.FinishMeldAfterTrick();
+            }
+            break;
+        case kMeldReview:
+            AskMeldReview(game);
+            break;
+        case kStandings:
+            AskStandings(game);
+            break;
+        case kNoQuestion:
+            break;
+    }
+    table->Refresh();
+    return true;
+}
+
+void PinochleRoomHooks::OnAnswer(int32_t answer) {
+    PinochleTable* table = GetTable();
+    const Question question = m_question;
+    m_question = kNoQuestion;
+    m_bAsking = false;
+    if (!table) return;
+    PinochleGame& game = table->GetGame();
+    PinochlePlayer* player = game.GetPlayer(m_nQuestionPlayer);
+    switch (question) {
+        case kBid:
+            if (!player) break;
+            player->bid = static_cast<int16_t>(answer == PINOCHLE_ANSWER_MAIN ? game.highBid + 10 : 0);
+            game.SendBid(player->bid);
+            break;
+        case kTrump:
+            if (!player || answer < PINOCHLE_ANSWER_CLUBS || answer > PINOCHLE_ANSWER_SPADES) break;
+            player->trumpChoice = static_cast<int16_t>(answer - PINOCHLE_ANSWER_CLUBS + CLUBS);
+            game.SendMove(GMPI_CHOOSETRUMP, player->trumpChoice);
+            break;
+        case kMeldReview:
+            game.CloseMeldBox();
+            CueRoomScript(0);
+            break;
+        case kStandings:
+            game.CloseStandings();
+            break;
+        default:
+            break;
+    }
+    table->Refresh();
+}
+
+void PinochleRoomHooks::AskBid(PinochleGame& game) {
+    char prompt[160];
+    std::snprintf(prompt, sizeof prompt, GetString("SID_PINOCHLE_BIDQUERY_FORMAT"), game.highBid + 10);
+    char bid[40];
+    std::snprintf(bid, sizeof bid, GetString("SID_PINOCHLE_BID_FORMAT"), game.highBid + 10);
+    m_bAsking = true;
+    QuestionDialog().Ask(GetString("SID_PINOCHLE_BIDDING"), prompt, bid, GetString("SID_GENERIC_PASS"),
+                         false);
+}
+
+void PinochleRoomHooks::AskTrump(PinochleGame&) {
+    m_bAsking = true;
+    QuestionDialog().Ask(GetString("SID_PINOCHLE_TRUMP"), GetString(m_pszTrumpPrompt), nullptr, nullptr,
+                         true);
+}
+
+void PinochleRoomHooks::FormatScores(PinochleGame& game, bool meld, char* text, size_t size) {
+    size_t used = 0;
+    text[0] = 0;
+    const int players = game.GetNumberOfPlayers();
+    for (int i = 0; i < players && used < size; ++i) {
+        const PinochlePlayer* player = game.GetPlayer(i);
+        // Partners share one score: the side is shown once.
+        const bool side = !meld && game.IsTeamGame();
+        if (side && i >= 2) break;
+        const char* name = GetPlayerName(player->seat);
+        const int value = meld ? player->meldPoints : player->gameScore;
+        const int n = side ? std::snprintf(text + used, size - used, "%s, %s: %d\n", name,
+                                           GetPlayerName(game.GetPlayer(i + 2)->seat), value)
+                           : std::snprintf(text + used, size - used, "%s: %d\n", name, value);
+        if (n < 0) break;
+        used += static_cast<size_t>(n);
+    }
+}
+
+void PinochleRoomHooks::AskMeldReview(PinochleGame& game) {
+    char text[400];
+    FormatScores(game, true, text, sizeof text);
+    m_bAsking = true;
+    QuestionDialog().Ask(GetString("SID_PINOCHLE_MELD"), text, GetString("SID_GENERIC_OK"), nullptr, false);
+}
+
+void PinochleRoomHooks::AskStandings(PinochleGame& game) {
+    char text[400];
+    FormatScores(game, false, text, sizeof text);
+    m_bAsking = true;
+    QuestionDialog().Ask(GetString(game.IsGameOver() ? "SID_PINOCHLE_GAMEOVER" : "SID_PINOCHLE_STANDINGS"),
+                         text, GetString("SID_GENERIC_OK"), nullptr, false);
+}
+
+void PinochleRoomHooks::SetPlaqueText(int seat, const char* key, int value) {
+    Character* character = pinochle_room::SeatCharacter(seat);
+    Plaque* plaque = character ? character->GetPlaque() : nullptr;
+    kivText* line = plaque ? plaque->GetNumberText() : nullptr;
+    if (!line) return;
+    if (!key || !*key) {
+        line->SetText("");
+        return;
+    }
+    char text[80];
+    std::snprintf(text, sizeof text, GetString(key), value);
+    line->SetText(text);
+}
+
+void PinochleRoomHooks::ShowCharacter(int seat, int x, int y, bool shown) {
+    if (seat >= 0 && seat < PINOCHLE_MAX_PLAYERS) m_aCharacterPlaces[seat] = {x, y};
+    Character* character = pinochle_room::SeatCharacter(seat);
+    if (!character) return;
+    character->SetPosition(x, y);
+    if (shown)
+        character->Show(false, 0);
+    else
+        character->Hide(true);
+}
+
+PinochlePoint PinochleRoomHooks::GetCharacterPlace(int seat) const {
+    return seat >= 0 && seat < PINOCHLE_MAX_PLAYERS ? m_aCharacterPlaces[seat] : PinochlePoint{};
+}
+
+void PinochleRoomHooks::UpdateScoreBoard() {
+    if (PinochleTable* table = GetTable()) table->Refresh();
+}
+
+void PinochleRoomHooks::UpdateStock(int count) {
+    if (PinochleTable* table = GetTable()) table->GetDisplay().UpdateStock(count);
+}
+
+// ---- PinochleRoomFlow
+
+void PinochleRoomFlow::Run(CardTableRoomCore& room, PinochleTable* table, int state) {
+    if (!room.RunStepState(state) || !table) return;
+    if (static_cast<PinochleRoomHooks&>(table->GetHooks()).RunPendingQuestion()) return;
+    table->Advance();
+}
+
+// ---- PinochleRoom
+
+PinochleRoom::PinochleRoom() : CardTableRoom(PINOCHLE_GAME_NUMBER) {}
+
+void PinochleRoom::Init() {
+    CardRoom::Init();
+    OpenTable(std::make_unique<PinochleTable>(GetHooks()));
+    GetTable()->NewGame();
+    CueGettingStarted();
+}
+
+void PinochleRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
+    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
+    dialog->AddParagraph(GetString("SID_PINOCHLE_TUTORIAL_SUMMARY"), 0, 2);
+}
+
+CardSeatPlace PinochleRoom::GetSeatPlace(int seat) {
+    const PinochlePoint at = GetHooks().GetCharacterPlace(seat);
+    if (at.x == 0 && at.y == 0) return {};
+    return {at.x, at.y, at.x, at.y + 88};
+}

@@ -1,0 +1,173 @@
+// Pinochle in the real SDL window on an X server with xdotool: entered from the main menu's wheel
+// by a click, then a partnership-auction hand played by clicks (a bid, passes, the trump suit
+// when the human names it, the tricks by clicks) to the standings, whose OK
+// deals the next hand. Screenshots in the build folder: pinochle_*_xvfb.tga. Skips where
+// xvfb-run, xwd or xdotool is missing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Card/pinochle/pinochlecardview.h"
+#include "Card/pinochle/pinochlegamedata.h"
+#include "Card/pinochle/pinochleroom.h"
+#include "Shared/mainnavigation.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/random.h"
+#include "shell/player.h"
+#include "tests/support/program/cardtablewindow.h"
+#include "tests/support/xvfb.h"
+
+namespace pinochle_xvfb_tests {
+
+using namespace dravo_test;
+
+const char* kChildMarker = "DRAVO_PINOCHLE_XVFB_CHILD";
+
+PinochleTable* OpenTable() {
+    return PinochleRoom::FindOpenTable();
+}
+PinochleGame& Game() {
+    return OpenTable()->GetGame();
+}
+PinochleRoomHooks& Hooks() {
+    return static_cast<PinochleRoomHooks&>(OpenTable()->GetHooks());
+}
+PinochleRoom& Room() {
+    return *dynamic_cast<PinochleRoom*>(GetShell()->GetCurrentRoom());
+}
+
+bool Idle() {
+    return OpenTable() && !Room().HasActiveScript();
+}
+bool Asks() {
+    return Idle() && Hooks().IsAsking() && Hooks().GetQuestionDialog() &&
+           Hooks().GetQuestionDialog()->IsShown();
+}
+// A card of South's hand that may be played now, null when none.
+PinochleCardView* PlayableCard() {
+    if (!Idle() || Hooks().IsAsking()) return nullptr;
+    PinochleGame& game = Game();
+    if (!game.AllPlayersMelded() || game.currentPlayer != 0) return nullptr;
+    for (int i = 0; i < game.GetDeckSize(); ++i) {
+        PinochleCardView* view = OpenTable()->GetDisplay().GetCardView(i);
+        PinochleCard* card = view ? view->GetCard() : nullptr;
+        int reason = 0;
+        if (card && card->owner == game.GetPlayer(0) && game.IsCardActive(card) &&
+            game.MayPlay(card, &reason))
+            return view;
+    }
+    return nullptr;
+}
+
+std::string Describe() {
+    PinochleGame& game = Game();
+    return "player " + std::to_string(game.currentPlayer) + " trick " + std::to_string(game.trickNumber) +
+           " state " + std::to_string(game.GetNextState()) + " meld box " + std::to_string(game.meldBoxMode) +
+           " melded " + std::to_string(game.AllPlayersMelded()) + " trump " +
+           std::to_string(game.trumpChosen) + " script " + std::to_string(Room().HasActiveScript()) +
+           " asking " + std::to_string(Hooks().IsAsking()) + " tutorial " +
+           std::to_string(Room().IsTutorialRunning()) + " talking " +
+           std::to_string(GetShell()->IsAnyCharacterTalking()) + " timer " +
+           std::to_string(Room().GetScript()->GetTimer()) + " next " +
+           std::to_string(Room().GetScript()->GetNextState()) + " now " + std::to_string(GetEngineGameTime());
+}
+
+class PinochleXvfb : public CardTableWindowTest {
+protected:
+    // Signs Sam in, waits for the main menu and turns its wheel to Pinochle, then clicks it.
+    void OpenMenu(bool fullScreen) {
+        CardShellWindowOptions window;
+        window.fullScreen = fullScreen;
+        ASSERT_TRUE(m_run.Start(window));
+        m_shell = m_run.GetShell();
+        pApp->GetRandom()->SetSeed(2026);
+        Player* human = SignInTestHuman(*m_shell, "Sam");
+        human->GetGameSettings()->m_nPace = 0;
+        g_bWindowHasBeenActive = true;
+        ASSERT_TRUE(Run([&] { return dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom()) != nullptr; }));
+        auto* menu = dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom());
+        Xdotool({"search", "--name", m_shell->GetMainPlane()->GetWindow()->GetTitle(), "windowfocus",
+                 "--sync", "%1"});
+        m_nLeft = (m_nScreenWidth - 800) / 2;
+        m_nTop = (m_nScreenHeight - 600) / 2;
+        for (int turns = 0;
+             turns < 40 && menu->GetMainButton(menu->GetMainIndex())->GetId() != PINOCHLE_ROOM_ID; turns++)
+            menu->OnButtonClicked(NAV_BUTTON_LEFT);
+        kivButton* entry = menu->GetMainButton(menu->GetMainIndex());
+        ASSERT_EQ(entry->GetId(), PINOCHLE_ROOM_ID);
+        RunUntilQuiet(*m_shell, 300);
+        if (!fullScreen) Screenshot("pinochle_wheel_xvfb.tga");
+        ClickButton(entry);
+        ASSERT_TRUE(Run([] { return OpenTable() != nullptr; }, 20000));
+    }
+};
+
+TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    OpenMenu(false);
+    const auto acts = [] { return Asks() || PlayableCard() != nullptr; };
+    ASSERT_TRUE(Run(acts, 30000));
+    Screenshot("pinochle_start_xvfb.tga");
+    const int hand = Game().handNumber;
+    bool bid = false, named = false;
+    int plays = 0;
+    for (int steps = 0; steps < 200; ++steps) {
+        ASSERT_TRUE(Run(acts, 30000)) << "step " << steps << ": " << Describe();
+        if (Asks()) {
+            PinochleQuestionDialog& box = *Hooks().GetQuestionDialog();
+            if (box.GetAnswerButton(PINOCHLE_ANSWER_CLUBS)->IsVisible()) {
+                // The trump suit: hearts.
+                Screenshot("pinochle_trump_xvfb.tga");
+                ClickButton(box.GetAnswerButton(PINOCHLE_ANSWER_CLUBS + 2));
+                ASSERT_TRUE(Run([] { return Game().trumpChosen; }));
+                named = true;
+                continue;
+            }
+            if (box.GetAnswerButton(PINOCHLE_ANSWER_SECOND)->IsVisible()) {
+                // The first bid is made, every later one passed.
+                if (!bid) Screenshot("pinochle_bid_xvfb.tga");
+                ClickButton(box.GetAnswerButton(bid ? PINOCHLE_ANSWER_SECOND : PINOCHLE_ANSWER_MAIN));
+                ASSERT_TRUE(Run([] { return !Asks(); }));
+                bid = true;
+                continue;
+            }
+            if (Game().meldBoxMode != 0) {
+                // The table's melds; OK starts the play.
+                Screenshot("pinochle_meld_xvfb.tga");
+                ClickButton(box.GetAnswerButton(PINOCHLE_ANSWER_MAIN));
+                ASSERT_TRUE(Run([] { return Game().meldBoxMode == 0; }));
+                continue;
+            }
+            // The standings after the hand.
+            Screenshot("pinochle_standings_xvfb.tga");
+            ClickButton(box.GetAnswerButton(PINOCHLE_ANSWER_MAIN));
+            ASSERT_TRUE(Run([&] { return Game().handNumber != hand || Game().IsGameOver(); }, 30000));
+            break;
+        }
+        PinochleCardView* view = PlayableCard();
+        ASSERT_NE(view, nullptr);
+        const int trick = Game().trickNumber;
+        PinochleCard* card = view->GetCard();
+        if (plays == 0) Screenshot("pinochle_play_xvfb.tga");
+        // South's hand lies each card over the next: a card shows its right edge.
+        ClickAt(view->GetX() + view->GetWidth() - 5, view->GetY() + 40, 1);
+        ASSERT_TRUE(Run(
+            [&] { return Game().GetPlayer(0)->cardPlayed == card || Game().trickNumber != trick || Asks(); },
+            30000))
+            << "play " << plays;
+        plays++;
+    }
+    EXPECT_TRUE(bid);
+    EXPECT_GE(plays, 12);
+    (void)named;
+    ASSERT_TRUE(Run(acts, 30000));
+    Screenshot("pinochle_nexthand_xvfb.tga");
+}
+
+}  // namespace pinochle_xvfb_tests
