@@ -77,6 +77,8 @@ public:
     void Init() override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     CardSeatPlace GetSeatPlace(int seat) override;
+    // Bottom left, clear of the score board and West's hand.
+    CardRoomPoint GetCardTutorialPanelPosition() override { return {4, 436}; }
     void BuildSettingsPage(kivTab*, kivTab*, SettingsDialog*, int) override {}
     bool SettingsNeedRestart(SettingsDialog*, int) override { return false; }
     void ApplySettings(SettingsDialog*, int) override {}
