@@ -773,7 +773,8 @@ CardCode SkatAI::PlayDefender(const CardCode* legal, int count) const {
     const int led = s.GetLedSuit(false, 0);
     if (inTrick == 2 && m_nSkill >= 3 && led != TRUMPS && led != trump && GetSuit(legal[0]) == led &&
         !s.IsTrump(legal[0]) && CountMySuit(led, false) == 2 && Has(ACEHIGH, led) && !Has(10, led) &&
-        !IsPlayedCard(MakeCard(10, led)) && TrickPointsSoFar() < 10 && !s.IsVoid(declarer, led)) {
+        !IsPlayedCard(MakeCard(10, led)) && TrickPointsSoFar() < 10 && IsSuitSafeFromRuff(led) &&
+        CountLeftInSuit(led, true) > 5) {
         for (int i = 0; i < count; i++)
             if (GetRank(legal[i]) != ACEHIGH) return legal[i];
     }
