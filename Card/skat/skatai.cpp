@@ -637,6 +637,60 @@ int SkatAI::GetNullDefenceScore() const {
     return score;
 }
 
+// A side suit of the open declarer's that it cannot keep: not the ace alone, nor the ace with
+// ten or king against my ten guarded.
+bool SkatAI::IsOpenSideSuitBeatable(const SkatState& s, int declarer, int trump) const {
+    for (int suit : skat_ai::kSuits) {
+        if (suit == trump) continue;
+        int theirs = 0;
+        for (int i = 0; i < SKAT_HAND_SIZE; i++) {
+            const CardCode card = s.GetHandCard(declarer, i);
+            if (card != EMPTY_CARD && GetSuit(card) == suit && GetRank(card) != JACK) theirs++;
+        }
+        if (theirs == 0) continue;
+        const bool ace = s.HasCardCode(declarer, MakeCard(ACEHIGH, suit), false);
+        const bool tenOrKing = s.HasCardCode(declarer, MakeCard(10, suit), false) ||
+                               s.HasCardCode(declarer, MakeCard(KING, suit), false);
+        const bool myTenGuarded = Has(10, suit) && CountMySuit(suit, false) >= 2;
+        if (!(ace && (theirs == 1 || (tenOrKing && !myTenGuarded)))) return true;
+    }
+    return false;
+}
+
+// Against an open Null: a suit where my n-th lowest card, and the partner's or skat's card of the
+// same place, lies under the declarer's n-th lowest.
+bool SkatAI::CanBeatNullOuvert(const SkatState& s, int declarer) const {
+    const int leader = s.GetLeader(0);
+    const bool second = declarer == (leader + 1) % 3, end = declarer == (leader + 2) % 3;
+    for (int suit : skat_ai::kSuits) {
+        int m[8], d[8], u[8];
+        int nm = 0, nd = 0, nu = 0;
+        for (int rank = SEVEN; rank <= ACEHIGH; rank++) {
+            const CardCode card = MakeCard(rank, suit);
+            if (Has(rank, suit))
+                m[nm++] = rank;
+            else if (s.HasCardCode(declarer, card, false))
+                d[nd++] = rank;
+            else if (!s.HasCardBeenPlayed(rank, suit))
+                u[nu++] = rank;
+        }
+        if (nd == 0) continue;
+        if (nm > 0 && m[0] < d[0] && (nu == 0 || u[0] < d[0])) return true;
+        if (nm == 0 && nu > 0 && u[0] < d[0]) return true;
+        if (nd > 1) {
+            const int c = nu == 1 ? u[0] : nu == 0 ? 0 : u[1];
+            if (nm > 1 && m[1] < d[1] && c < d[1]) return true;
+            if (nm <= 1 && nu > 1 && u[1] < d[1] && (nm == 1 ? m[0] : 0) < d[1]) return true;
+        }
+        if (nm > 2 && nd > 2 && m[2] < d[2]) {
+            const int c = second && nu > 1 ? u[1] : end && nu > 2 ? u[2] : 0;
+            if (c < d[2]) return true;
+        }
+        if (nm > 3 && nd > 3 && m[3] < d[3]) return true;
+    }
+    return false;
+}
+
 bool SkatAI::WantsKontra(const SkatState& s, int seat, int skill) {
     Serve(s, seat, skill);
     if (s.GetDeclarer() == seat) Assert("skatState->GetDeclarer() != p", "skatai", __LINE__);
@@ -644,24 +698,13 @@ bool SkatAI::WantsKontra(const SkatState& s, int seat, int skill) {
     const int declarer = s.GetDeclarer();
     if (contract == SKATCT_NULL) {
         if (!s.IsOpenAnnounced()) return GetNullDefenceScore() > 7;
-        // Against an open Null: a suit where my lowest card lies under the declarer's lowest.
-        for (int suit : skat_ai::kSuits) {
-            int mine = 99, theirs = 99;
-            for (CardCode card : m_hand)
-                if (card != EMPTY_CARD && GetSuit(card) == suit && GetRank(card) < mine) mine = GetRank(card);
-            for (int i = 0; i < SKAT_HAND_SIZE; i++) {
-                const CardCode card = s.GetHandCard(declarer, i);
-                if (card != EMPTY_CARD && GetSuit(card) == suit && GetRank(card) < theirs)
-                    theirs = GetRank(card);
-            }
-            if (theirs < 99 && mine < theirs) return true;
-        }
-        return false;
+        return CanBeatNullOuvert(s, declarer);
     }
     const int trump = SkatState::GetTrumpSuit(contract);
     const int trumps = CountMySuit(trump, false);
     if (s.IsSchwarzAnnounced() || s.IsOpenAnnounced()) {
         if (s.IsOpenAnnounced()) {
+            if (IsOpenSideSuitBeatable(s, declarer, trump)) return true;
             const bool c = s.HasCardCode(declarer, MakeCard(JACK, CLUBS), false);
             const bool sp = s.HasCardCode(declarer, MakeCard(JACK, SPADES), false);
             const bool h = s.HasCardCode(declarer, MakeCard(JACK, HEARTS), false);

@@ -54,12 +54,24 @@ public:
     float GetDefenderTrumpStrength() const;
     int GetNullDefenceScore() const;
     bool IsSuitRiskyInRamsch(int suit) const;
+    bool IsOpenSideSuitBeatable(const SkatState& s, int declarer, int trump) const;
+    bool CanBeatNullOuvert(const SkatState& s, int declarer) const;
+    // Trick knowledge: cards neither played nor in a skat the seat knows (its own included).
+    int CountLeftInSuit(int suit, bool withJack) const;
+    int HowManyJacksLeft() const;
+    bool IsSuitSafeToLead(int suit) const;
+    // Defender only.
+    bool IsSuitSafeFromRuff(int suit) const;
+    bool IsCardSafeToSmear(CardCode card) const;
 
     // Card pickers: a card of the served seat's hand, or EMPTY_CARD.
     CardCode GetLowestCountingTrump() const;
     CardCode GetTheLowestCard() const;
     CardCode GetTheLowestTrumpThatStillWins() const;
     CardCode GetHighestCountingUnsafeTrump() const;
+    // Side card with most points, else the unsafe trump; a defender's smear: a safe ace or ten first.
+    CardCode GetTheHighestCountingCard() const;
+    CardCode GetTheHighestCountingUnsafeCard() const;
 
 private:
     struct Candidate {
@@ -94,6 +106,7 @@ private:
     CardCode PlayNull(const CardCode* legal, int count) const;
     CardCode PlayDeclarer(const CardCode* legal, int count) const;
     CardCode PlayDefender(const CardCode* legal, int count) const;
+    CardCode LeadAgainstOpenGrand() const;
     int Strength(CardCode card) const;
     int CardsInTrick() const;
     int TrickWinnerSoFar() const;
@@ -109,6 +122,9 @@ private:
     bool IHoldHighestTrump() const;
     int TrumpOrder(CardCode* order) const;
     bool IHaveLowestCardInThisSuit(int suit) const;
+    bool KnowsSkat() const;
+    bool IsLeft(CardCode card) const;
+    bool IsOtherOutOfSuit(int seat, int suit, bool withJack) const;
 
     const SkatState* m_pState = nullptr;
     int m_nSeat = 0;

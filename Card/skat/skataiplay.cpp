@@ -16,6 +16,11 @@ bool IsLowRank(int rank) {
     return rank <= 9 && rank != 0;
 }
 
+// The k-th highest rank (from 0) of a grand-ordered list, staying on the last when there are fewer.
+int NthHighestRank(const int* ranks, int n, int k) {
+    return n == 0 ? 0 : ranks[k < n ? k : n - 1];
+}
+
 }  // namespace skat_ai_play
 
 // The skat discard.
@@ -658,6 +663,41 @@ CardCode SkatAI::PlayDeclarer(const CardCode* legal, int count) const {
     return Pick(legal, count, cheap, false);
 }
 
+// Against an open grand: the top jack in play draws; else my highest of a suit where one of my
+// top three cards, or a card unseen, outranks the declarer's card of the same place.
+CardCode SkatAI::LeadAgainstOpenGrand() const {
+    const SkatState& s = *m_pState;
+    if (IHoldHighestTrump()) {
+        const CardCode draw = GetTheLowestTrumpThatStillWins();
+        if (draw != EMPTY_CARD) return draw;
+    }
+    const int declarer = s.GetDeclarer();
+    for (int suit : skat_ai_play::kSuits) {
+        int mine[7], theirs[7], unseen[7];
+        int m = 0, t = 0, u = 0;
+        CardCode top = EMPTY_CARD;
+        for (int rank : skat_ai_play::kTrumpRanksDown) {
+            const CardCode card = MakeCard(rank, suit);
+            if (IsMine(card)) {
+                if (top == EMPTY_CARD) top = card;
+                mine[m++] = rank;
+            } else if (s.HasCardCode(declarer, card, false)) {
+                theirs[t++] = rank;
+            } else if (!IsPlayedCard(card)) {
+                unseen[u++] = rank;
+            }
+        }
+        if (m == 0 || t == 0) continue;
+        for (int k = 0; k < 3; k++) {
+            const int d = skat_ai_play::NthHighestRank(theirs, t, k);
+            if (d < skat_ai_play::NthHighestRank(mine, m, k) ||
+                (u > k && d < skat_ai_play::NthHighestRank(unseen, u, k)))
+                return top;
+        }
+    }
+    return EMPTY_CARD;
+}
+
 CardCode SkatAI::PlayDefender(const CardCode* legal, int count) const {
     using skat_ai_play::Pick;
     const SkatState& s = *m_pState;
@@ -666,6 +706,10 @@ CardCode SkatAI::PlayDefender(const CardCode* legal, int count) const {
     auto strength = [&](CardCode c) { return Strength(c); };
     auto cheap = [&](CardCode c) { return SkatState::GetCardPoints(GetRank(c)) * 64 + Strength(c); };
     const int trump = TrumpSuitOf();
+    if (inTrick == 0 && s.GetContract() == SKATCT_GRAND && s.IsOpenAnnounced()) {
+        const CardCode open = LeadAgainstOpenGrand();
+        if (open != EMPTY_CARD) return open;
+    }
     if (inTrick == 0) {
         // Holding more than half the trumps left, the top one among them: draw them.
         CardCode order[11];
@@ -709,7 +753,15 @@ CardCode SkatAI::PlayDefender(const CardCode* legal, int count) const {
     const bool declarerPlayed = s.GetPlayedCard(declarer, 0) != EMPTY_CARD;
     const bool partnerWins = winner != declarer;
     if (partnerWins && (inTrick == 2 || declarerPlayed || IsHighestOutstanding(s.GetPlayedCard(winner, 0)))) {
-        // The partner takes it: give points, never a jack.
+        // The partner takes it. Void in the lead: a safe ace or ten first.
+        const CardCode lead = s.GetPlayedCard(s.GetLeader(0), 0);
+        const bool follows = s.IsTrump(lead) ? s.IsTrump(legal[0])
+                                             : !s.IsTrump(legal[0]) && GetSuit(legal[0]) == GetSuit(lead);
+        if (!follows) {
+            const CardCode smear = GetTheHighestCountingUnsafeCard();
+            if (smear != EMPTY_CARD && GetRank(smear) != JACK) return smear;
+        }
+        // Otherwise give points, never a jack.
         CardCode give[SKAT_HAND_SIZE];
         int n = 0;
         for (int i = 0; i < count; i++)
@@ -721,7 +773,8 @@ CardCode SkatAI::PlayDefender(const CardCode* legal, int count) const {
     const int led = s.GetLedSuit(false, 0);
     if (inTrick == 2 && m_nSkill >= 3 && led != TRUMPS && led != trump && GetSuit(legal[0]) == led &&
         !s.IsTrump(legal[0]) && CountMySuit(led, false) == 2 && Has(ACEHIGH, led) && !Has(10, led) &&
-        !IsPlayedCard(MakeCard(10, led)) && TrickPointsSoFar() < 10 && !s.IsVoid(declarer, led)) {
+        !IsPlayedCard(MakeCard(10, led)) && TrickPointsSoFar() < 10 && IsSuitSafeFromRuff(led) &&
+        CountLeftInSuit(led, true) > 5) {
         for (int i = 0; i < count; i++)
             if (GetRank(legal[i]) != ACEHIGH) return legal[i];
     }
@@ -872,6 +925,105 @@ CardCode SkatAI::GetHighestCountingUnsafeTrump() const {
                                                           SkatState::GetCardPoints(GetRank(best))))
             best = card;
     return best;
+}
+
+// Safety of a lead and of a card given to the partner.
+
+bool SkatAI::KnowsSkat() const {
+    const SkatState& s = *m_pState;
+    if (s.GetContract() == SKATCT_RAMSCH) return s.GetSchieberamschSkatHolder() == m_nSeat;
+    return m_nSeat == s.GetDeclarer() && !s.IsHandGame();
+}
+
+bool SkatAI::IsLeft(CardCode card) const {
+    if (m_pState->HasCardBeenPlayed(GetRank(card), GetSuit(card))) return false;
+    if (!KnowsSkat()) return true;
+    CardCode a = EMPTY_CARD, b = EMPTY_CARD;
+    m_pState->GetSkat(&a, &b);
+    return card != a && card != b;
+}
+
+int SkatAI::HowManyJacksLeft() const {
+    int n = 0;
+    for (int suit : skat_ai_play::kSuits) n += IsLeft(MakeCard(JACK, suit)) ? 1 : 0;
+    return n;
+}
+
+int SkatAI::CountLeftInSuit(int suit, bool withJack) const {
+    if (suit == TRUMPS) return HowManyJacksLeft();
+    int n = 0;
+    for (int rank = SEVEN; rank <= ACEHIGH; rank++)
+        if ((rank != JACK || withJack) && IsLeft(MakeCard(rank, suit))) n++;
+    if (!withJack && suit == TrumpSuitOf()) n += HowManyJacksLeft();
+    return n;
+}
+
+bool SkatAI::IsOtherOutOfSuit(int seat, int suit, bool withJack) const {
+    const SkatState& s = *m_pState;
+    if (s.IsVoid(seat, suit)) return true;
+    if (m_nSkill <= 1) return false;
+    const int mine = suit == TRUMPS ? CountJacks() : CountMySuit(suit, withJack);
+    const int left = suit == TRUMPS ? HowManyJacksLeft() : CountLeftInSuit(suit, withJack);
+    if (mine > left) Assert("numInSuit <= numLeftInSuit", "skatai", __LINE__);
+    if (mine == left) return true;
+    return m_nSkill >= 3 && suit == TrumpSuitOf() && s.GetPassedUpRichTrick(seat);
+}
+
+bool SkatAI::IsSuitSafeToLead(int suit) const {
+    const SkatState& s = *m_pState;
+    if (s.GetContract() == SKATCT_NULL) Assert("skatState->GetContract() != SKATCT_NULL", "skatai", __LINE__);
+    const int a = (m_nSeat + 1) % 3, b = (m_nSeat + 2) % 3;
+    if (s.IsVoid(a, suit) || s.IsVoid(b, suit)) return false;
+    if (m_nSkill <= 1) return true;
+    const int mine = suit == TRUMPS ? CountJacks() : CountMySuit(suit, false);
+    if (mine + (KnowsSkat() ? 2 : 3) >= CountLeftInSuit(suit, false)) return false;
+    return !(m_nSkill >= 3 && suit == TrumpSuitOf() &&
+             (s.GetPassedUpRichTrick(a) || s.GetPassedUpRichTrick(b)));
+}
+
+bool SkatAI::IsSuitSafeFromRuff(int suit) const {
+    const int declarer = m_pState->GetDeclarer();
+    if (m_nSeat == declarer) Assert("me != skatState->GetDeclarer()", "skatai", __LINE__);
+    const int trump = TrumpSuitOf();
+    const bool trumpsGone = IsOtherOutOfSuit(declarer, trump, false);
+    if (IsOtherOutOfSuit(declarer, suit, false) && !trumpsGone) return false;
+    if (trumpsGone) return true;
+    const int partner = 3 - m_nSeat - declarer;
+    return !(CountMySuit(suit, false) + 2 >= CountLeftInSuit(suit, false) &&
+             !m_pState->IsVoid(partner, suit));
+}
+
+bool SkatAI::IsCardSafeToSmear(CardCode card) const {
+    const int suit = GetSuit(card), rank = GetRank(card);
+    if (!IsMyTrump(card)) {
+        const bool acePlayed = IsPlayedCard(MakeCard(ACEHIGH, suit));
+        const bool bareTen = rank == 10 && CountMySuit(suit, false) == 1;
+        if (bareTen && !acePlayed) return true;
+        if (rank != ACEHIGH && !bareTen) return false;
+        return !IsSuitSafeFromRuff(suit);
+    }
+    if (!IHoldHighestTrump()) return true;
+    return HowManyJacksLeft() >= CountJacks() + 1 && (rank == 10 || rank == ACEHIGH);
+}
+
+CardCode SkatAI::GetTheHighestCountingCard() const {
+    CardCode best = EMPTY_CARD;
+    for (CardCode card : m_hand)
+        if (card != EMPTY_CARD && !IsMyTrump(card) &&
+            (best == EMPTY_CARD ||
+             SkatState::GetCardPoints(GetRank(card)) > SkatState::GetCardPoints(GetRank(best))))
+            best = card;
+    return best != EMPTY_CARD ? best : GetHighestCountingUnsafeTrump();
+}
+
+CardCode SkatAI::GetTheHighestCountingUnsafeCard() const {
+    if (m_nSeat == m_pState->GetDeclarer()) Assert("me != skatState->GetDeclarer()", "skatai", __LINE__);
+    for (int rank : {static_cast<int>(ACEHIGH), 10})
+        for (int suit : skat_ai_play::kSuits) {
+            const CardCode card = MakeCard(rank, suit);
+            if (IsMine(card) && IsCardSafeToSmear(card)) return card;
+        }
+    return GetTheHighestCountingCard();
 }
 
 bool SkatAI::IHaveLowestCardInThisSuit(int suit) const {

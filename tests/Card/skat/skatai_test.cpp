@@ -92,6 +92,23 @@ TEST(SkatAIBidding, NoBidsYetSaysEighteenWheneverAGameQualifies) {
     EXPECT_EQ(t.ai.GetBid(t.state, 0, 2) >= t.state.GetNextBid(-1), false);
 }
 
+TEST(SkatAIBidding, AGameWorthExactlyTheBidIsChosenButNotOfferedAsTheWinningGame) {
+    AuctionTable t("JD AC 10C KC QC 9C 8C 7C AS 7H", "JC JS JH 7S 8S 9S QS KS 10S 8H",
+                   "9H QH KH AH 10H 7D 8D 9D QD KD");
+    t.state.Live().m_nGameStage = SKAT_GS_EXCHANGE_SKAT;
+    t.ai.Serve(t.state, 0, 2);
+    int contract = 0;
+    const int most = t.ai.GetHighestBiddableValue(&contract);
+    ASSERT_EQ(contract, SKATCT_CLUBS);
+    t.state.Live().m_nBid = most;
+    t.ai.Serve(t.state, 0, 2);
+    EXPECT_EQ(t.ai.ChooseContractType(), SKATCT_CLUBS);
+    EXPECT_NE(t.ai.GetPossibleWinningGame(), SKATCT_CLUBS);
+    t.state.Live().m_nBid = 18;
+    t.ai.Serve(t.state, 0, 2);
+    EXPECT_EQ(t.ai.GetPossibleWinningGame(), SKATCT_CLUBS);
+}
+
 TEST(SkatAIBidding, APoorHandPassesAndANullHandChoosesNull) {
     AuctionTable poor("7C 9S QH 8D KC 9H 8S QD 9C KD", "JC JS AH 10H KH AC 10C AS 10S 7D",
                       "JH JD QC 8C 7S QS KS 7H 8H 9D");
@@ -171,6 +188,29 @@ TEST(SkatAIKontra, KontraAtStrengthSixAndAHalfAndAgainstSchwarzWithTheClubsJack)
     EXPECT_TRUE(ai.WantsKontra(state, 1, 2));
 }
 
+TEST(SkatAIKontra, AnOpenDeclarersSideAceAndKingFallToAGuardedTen) {
+    // South plays open with all jacks: spades is a bare ace, hearts ace-king. West's guarded ten
+    // of hearts beats the king; East, without it, sees nothing to win.
+    const char* const hands[3] = {"JC JS JH JD AC 10C KC AS AH KH", "10H 9H QC 9C 8C 7C 10S 9S 8S 7S",
+                                  "7H 8H QH QS KS 7D 8D 9D QD KD"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    state.SetAllowKontra(true);
+    SkatAI ai;
+    for (int contract : {SKATCT_CLUBS, SKATCT_GRAND}) {
+        SetUpPlay(state, 2, 0, contract, hands, "AD 10D");
+        state.SetAnnouncements(SKATA_OPEN);
+        EXPECT_TRUE(ai.WantsKontra(state, 1, 2)) << contract;
+        EXPECT_FALSE(ai.WantsKontra(state, 2, 2)) << contract;
+    }
+    // A bare king of spades in place of the ace is beatable by anyone.
+    const char* const bare[3] = {"JC JS JH JD AC 10C KC KS AH KH", "10H 9H QC 9C 8C 7C 10S 9S 8S 7S",
+                                 "7H 8H QH QS AS 7D 8D 9D QD KD"};
+    SetUpPlay(state, 2, 0, SKATCT_CLUBS, bare, "AD 10D");
+    state.SetAnnouncements(SKATA_OPEN);
+    EXPECT_TRUE(ai.WantsKontra(state, 2, 2));
+}
+
 TEST(SkatAIKontra, ANullDeclarerWithoutALoserSaysRe) {
     const char* const hands[3] = {"7C 8C 9C 7S 8S 9S 7H 8H 7D 8D", "JC JS AH 10H KH AC 10C AS 10S 9D",
                                   "JH JD QC KC QS KS 9H QH QD KD"};
@@ -184,6 +224,25 @@ TEST(SkatAIKontra, ANullDeclarerWithoutALoserSaysRe) {
                                   "JH JD QC KC QS KS 9H QH QD KD"};
     SetUpPlay(state, 2, 0, SKATCT_NULL, loser, "8D 10D");
     EXPECT_FALSE(ai.WantsRe(state, 0, 2));
+}
+
+TEST(SkatAIKontra, AgainstAnOpenNullADefenderKontrasOnlyALoserItCanReach) {
+    const char* const loose[3] = {"8C 9C 10C 8S 9S 10S 8H 9H 10H 10D", "7C JC QC KC AC 7S AS 7H AH 9D",
+                                  "JS QS KS JH QH KH 7D 8D JD QD"};
+    const char* const clean[3] = {"7C 8C 9C 7S 8S 9S 7H 8H 7D 8D", "JC JS AH 10H KH AC 10C AS 10S 9D",
+                                  "JH JD QC KC QS KS 9H QH QD KD"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    state.SetAllowKontra(true);
+    SkatAI ai;
+    SetUpPlay(state, 0, 0, SKATCT_NULL, loose, "KD AD");
+    state.SetAnnouncements(SKATA_NULL_OPEN);
+    EXPECT_TRUE(ai.WantsKontra(state, 1, 2));
+    EXPECT_TRUE(ai.WantsKontra(state, 2, 2));
+    SetUpPlay(state, 0, 0, SKATCT_NULL, clean, "AD 10D");
+    state.SetAnnouncements(SKATA_NULL_OPEN);
+    EXPECT_FALSE(ai.WantsKontra(state, 1, 2));
+    EXPECT_FALSE(ai.WantsKontra(state, 2, 2));
 }
 
 TEST(SkatAIPlay, OneLegalCardIsPlayedAndTheCardIsAlwaysLegal) {
@@ -244,6 +303,38 @@ TEST(SkatAIPickers, TrumpsAndTheLowestCard) {
     }
 }
 
+TEST(SkatAIPickers, SafeLeadsAndCardsSafeToSmear) {
+    // South plays spades; West holds five diamonds to the ace, ace-7 of clubs and a bare ten.
+    const char* const hands[3] = {"JC JS AS 10S KS QS 9S AH KH 7D", "JH 10H AC 7C AD 10D KD QD 9D 8S",
+                                  "JD 7S KC QC 10C 9C 8C QH 9H 8H"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SetUpPlay(state, 2, 0, SKATCT_SPADES, hands, "7H 8D");
+    SkatAI ai;
+    ai.Serve(state, 1, 2);
+    EXPECT_EQ(ai.CountLeftInSuit(DIAMONDS, false), 7);
+    EXPECT_EQ(ai.CountLeftInSuit(SPADES, false), 11);
+    EXPECT_TRUE(ai.IsSuitSafeToLead(CLUBS));
+    EXPECT_TRUE(ai.IsSuitSafeToLead(SPADES));
+    EXPECT_FALSE(ai.IsSuitSafeToLead(DIAMONDS));
+    // The ace of a suit the declarer may ruff is safe to give; the guarded ace is kept.
+    EXPECT_TRUE(ai.IsCardSafeToSmear(CardOf("AD")));
+    EXPECT_FALSE(ai.IsCardSafeToSmear(CardOf("AC")));
+    EXPECT_TRUE(ai.IsCardSafeToSmear(CardOf("10H")));
+    EXPECT_FALSE(ai.IsCardSafeToSmear(CardOf("7C")));
+    EXPECT_TRUE(ai.IsCardSafeToSmear(CardOf("JH")));
+    EXPECT_EQ(ai.GetTheHighestCountingUnsafeCard(), CardOf("AD"));
+    ai.Serve(state, 1, 1);
+    EXPECT_TRUE(ai.IsSuitSafeToLead(DIAMONDS));
+    // The declarer counts its discards as gone, until a shown void makes the suit unsafe.
+    ai.Serve(state, 0, 2);
+    EXPECT_EQ(ai.CountLeftInSuit(DIAMONDS, false), 6);
+    EXPECT_TRUE(ai.IsSuitSafeToLead(DIAMONDS));
+    PlayTrick(state, "7D 9D 8C");
+    ai.Serve(state, 0, 2);
+    EXPECT_FALSE(ai.IsSuitSafeToLead(DIAMONDS));
+}
+
 TEST(SkatAIPlay, ADeclarerWithTrumpAceAndTenLeadsTheDiamondsJack) {
     const char* const hands[3] = {"JD AH 10H KH 9H AC KC 9C 7S 8S", "JC JS QH 8H 7H QC 8C 7C 9S 10S",
                                   "JH 10C AS KS QS AD 10D KD QD 9D"};
@@ -282,6 +373,21 @@ TEST(SkatAIPlay, NullLeadsTheNineFromSevenEightNineAndReadsTheOpenHand) {
     state.SetAnnouncements(SKATA_NULL_OPEN);
     ASSERT_EQ(state.GetCurrentPlayer(), 1);
     EXPECT_EQ(ai.ChooseCard(state, 1, 3), CardOf("7C"));
+}
+
+TEST(SkatAIPlay, AgainstAnOpenGrandTheTenLeadsOverTheDeclarersAceSeven) {
+    // West's second spade outranks South's, so the ten goes first rather than the queen below it
+    // that a closed grand would lead.
+    const char* const hands[3] = {"JC JS AS 7S AC 10C KC AD 10D KD", "10S 9S 8S QS JH 7C 8C 7H 8H 9D",
+                                  "JD KS QC 9C QD 8D 7D AH 10H KH"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SetUpPlay(state, 0, 0, SKATCT_GRAND, hands, "9H QH");
+    ASSERT_EQ(state.GetCurrentPlayer(), 1);
+    SkatAI ai;
+    EXPECT_EQ(ai.ChooseCard(state, 1, 2), CardOf("QS"));
+    state.SetAnnouncements(SKATA_OPEN);
+    EXPECT_EQ(ai.ChooseCard(state, 1, 2), CardOf("10S"));
 }
 
 TEST(SkatAIPlay, DefendersDrawTrumpsLeadUnderTheTenAndKeepTheAceForTheTen) {
