@@ -145,10 +145,12 @@ void PinochleGame::LogHands() const {
 
 void PinochleGame::LogMeld(const PinochlePlayer* player) const {
     if (!player) return;
-    if (player->IsHuman())
+    if (player->IsHuman()) {
         DebugLog("%s\n", GetString("SID_PINOCHLE_YOURMELD_COLON"));
-    else
+    } else {
         DebugLog(GetString("SID_PINOCHLE_MELD_FORMAT"), m_hooks.GetPlayerName(player->seat));
+        DebugLog("\n");
+    }
     for (int i = 0; i < player->iMeldsInList; ++i) {
         const MeldEntry& e = player->meldList[i];
         const int type = e.type < mtLast ? e.type : 0;
