@@ -1,5 +1,5 @@
 // The older Cribbage's computer player against the live one on seeded hands and pegging
-// positions at each skill, and the Part's cases. The one difference the Parts give: the older
+// positions at each skill, and the rules' own cases. The one way the two differ: the older
 // seat takes its point off for a jack left at a count up to 21 only when it deals; so the older
 // choice, made as the dealer would make it, always equals the live one, and equals it as made
 // when the older seat deals.
