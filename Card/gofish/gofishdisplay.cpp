@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Card/cardtablesound.h"
 #include "Card/gofish/gofishcarddisplay.h"
 #include "Card/gofish/gofishgame.h"
 #include "Card/gofish/gofishpictures.h"
@@ -98,12 +99,7 @@ int GoFishDisplay::CountSoundsPlayed(int sound) const {
 
 void GoFishDisplay::PlaySound(int sound, kivScript* cue) {
     m_soundsPlayed[sound]++;
-    Shell* shell = GetShell();
-    if (!shell) {
-        if (cue) cue->SetTimer(0);
-        return;
-    }
-    shell->PlayGameSound(sound, cue, false, 5, false, 1.0f, 0.5f, nullptr);
+    PlayCardTableSound(sound, cue);
 }
 
 void GoFishDisplay::Init() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Card/cardtablesound.h"
 #include "Card/oldmaid/oldmaidanimations.h"
 #include "Card/oldmaid/oldmaidcarddisplay.h"
 #include "Card/oldmaid/oldmaidgame.h"
@@ -375,12 +376,7 @@ void OldMaidDisplay::PlayCardSound(CardCode card, kivScript* cue) {
     const int rank = GetRank(card);
     const int sound =
         rank == OLDMAID_TROLL_RANK ? OLDMAID_SOUND_TROLL_LAUGH + RandomInt(2) : OLDMAID_SOUND_ANIMAL + rank;
-    Shell* shell = GetShell();
-    if (!shell) {
-        if (cue) cue->SetTimer(0);
-        return;
-    }
-    shell->PlayGameSound(sound, cue, false, kSoundPriority, false, 1.0f, 0.5f, nullptr);
+    PlayCardTableSound(sound, cue);
 }
 
 void OldMaidDisplay::ShowSwitchCel(int cel) {
