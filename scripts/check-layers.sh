@@ -70,6 +70,7 @@ BEGIN {
     allow("tests/shell_xvfb", "kivlib headless sdl shell tests/support tests/support/shell tests/support/program tests/shell tests/shell_xvfb")
     # Tests of the games and of the whole program may use every layer but the SDL stand-in.
     allow("tests/Card", "kivlib headless shell mainmenu cardcore cardfamily game app tests/support tests/support/shell tests/support/program tests/kivlib tests/shell tests/Card")
+    allow("tests/Casino", "kivlib headless shell mainmenu cardcore tests/support tests/Casino")
     # The fuzz harnesses each read through the layer that holds the reader.
     allow("tests/fuzz", "kivlib headless shell mainmenu cardcore cardfamily game app tests/fuzz")
     # The whole program in a real window: the SDL stand-in too.
