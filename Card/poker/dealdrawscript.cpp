@@ -34,6 +34,10 @@ void DealDrawScript::ChangeState(int state) {
                 SetTimer(0);
                 break;
             }
+            if (game.IsCasinoTournamentInProgress()) {
+                game.NextTournamentRound();
+                game.FormatTournamentTitle();
+            }
             game.UpdateHandCountText();
             game.AdvanceDealer();
             game.SetCurrentPlayer(game.GetDealer());

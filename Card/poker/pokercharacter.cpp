@@ -1,6 +1,7 @@
 #include "Card/poker/pokercharacter.h"
 
 #include "Card/poker/pokergame.h"
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/debuglog.h"
 
 void PokerRoomHooks::WriteLog(const char* text) {
@@ -14,6 +15,10 @@ void PokerRoomHooks::SayLine(const PokerLineRequest&, PokerScript* cue) {
 void PokerRoomHooks::DealCard(int seat, bool faceUp, PokerScript* cue) {
     ShowCards(seat, faceUp);
     if (cue) cue->Cue();
+}
+
+VIniFile* PokerRoomHooks::GetSettingsFile() const {
+    return pApp ? pApp->GetSettings() : nullptr;
 }
 
 PokerRoomHooks& PokerRoomHooks::NoRoom() {

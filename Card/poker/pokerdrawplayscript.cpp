@@ -537,13 +537,41 @@ void PokerDrawPlayScript::ChangeState(int state) {
             SetTimer(45);
             break;
         }
-        case 39:
-            // No tournament runs until the tournament lands; the hand ends with its comment.
+        case 39: {
+            short rank = 0;
+            int winnings = 0;
+            if (game.IsCasinoTournamentInProgress() && game.CheckTournamentOver(&rank, &winnings) >= 0) {
+                SetNextState(40);
+                SetTimer(0);
+                break;
+            }
             SetNextState(41);
             SayEndOfHandLine();
             break;
-        case 40:
+        }
+        case 40: {
+            // The tournament's closing reaction says nothing and cues the flow; without one the
+            // flow goes on at once.
+            SetNextState(43);
+            const int winner = game.GetTournamentWinnerIndex();
+            PokerCharacter* reaction = nullptr;
+            if (game.IsHumanPlayer(game.GetPlayer(winner))) {
+                int c = winner;
+                if (game.CountComputerSeats(false) > 0)
+                    while (game.GetPlayer(c)->GetPlayerType() != 1) c = RandomInt(8);
+                if (c != winner && RandomInt(2) != 0) reaction = &game.GetCharacter(c);
+            } else if (RandomInt(3) == 0) {
+                reaction = &game.GetCharacter(winner);
+            }
+            if (reaction)
+                reaction->OnNoLine(this);
+            else
+                SetTimer(0);
+            break;
+        }
         case 43:
+            // The tournament closes with its prize before the hand ends.
+            game.AwardTournamentPrize();
             SetNextState(44);
             SetTimer(0);
             break;

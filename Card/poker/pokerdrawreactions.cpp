@@ -156,6 +156,15 @@ void PokerDrawPlayScript::SayEndOfHandLine() {
     auto strongAndLucky = [&](const PokerPlayer& p) { return IsStrong(p) && RandomInt(2) == 0; };
     if (speaker.GetPlayerType() == 1) {
         PokerCharacter& c = game.GetCharacter(f.nSpeakerSeat);
+        // A tournament leader keeps quiet about its win one time in two.
+        if (game.IsCasinoTournamentInProgress() && code >= 8 && code <= 13 && code != 9) {
+            int position = 1, behind = 0;
+            game.GetTournamentStanding(f.nSpeakerSeat, position, behind);
+            if (position == 1 && behind < 0 && RandomInt(2) == 0) {
+                c.OnNoLine(this);
+                return;
+            }
+        }
         switch (code) {
             case 8:
                 if (strongAndLucky(speaker))

@@ -25,6 +25,14 @@ struct PokerMove {
     uint8_t bytes[kSize] = {};
 };
 
+// The high-score table of one tournament game and prize, as listed.
+struct PokerHighScoreList {
+    char aszScore[5][20] = {};
+    char aszName[5][12] = {};
+    char szTitle[40] = {};
+    const char* pszGame = "";
+};
+
 struct PokerRewardEvent {
     int kind = 0;  // 0 a hand held after the draw, 1 a game won
     int seat = 0;
@@ -146,6 +154,35 @@ public:
     // The reward a held hand earns, 0 for none.
     static int RewardForHand(const PokerHandValue& value);
 
+    // Casino tournament and its high scores (pokergametournament.cpp).
+    bool IsCasinoTournamentInProgress() const override { return bCasinoTournamentInProgress != 0; }
+    void StartCasinoTournament(int nRounds, int nPrizeDollars, int nEmptySeats);
+    void NextTournamentRound();
+    int GetTournamentRoundsPlayed() const override;
+    int GetTournamentRounds() const override;
+    int GetPrizeDollars() const { return lPrizeDollars; }
+    // "Tournament played/rounds", shown where the hand count stands.
+    const char* FormatTournamentTitle();
+    const char* GetTournamentTitle() const { return szTournamentTitle; }
+    void GetTournamentStanding(int nSeat, int& nPosition, int& lBehind) const override;
+    // The winner seat, -2 for a tie for the most money, -1 while the tournament goes on.
+    int CheckTournamentOver(short* rank, int* winnings);
+    int GetTournamentWinnerIndex() const { return nTournamentWinnerIndex; }
+    void AwardTournamentPrize();
+    void EndCasinoTournament();
+    // Seats 7 down keep nEmptySeats empty; every other seat gets a new computer player.
+    void ReplaceComputerPlayers(int nEmptySeats);
+    // The high-score place 1..5 the seat's bankroll would take, 0 for none.
+    int GetHighScoreRank(int seat) const;
+    void PrepareHighScoreList(short shGame, short shPrize);
+    void ShowHighScores();
+    void ResetHighScores();
+    const PokerHighScoreList& GetHighScoreList() const { return highScores; }
+    // The tournament game 1..10 of a variation code, 0 for none; the prize level 1..6 of an
+    // amount, 0 for none.
+    static int GetTournamentGame(int variation);
+    static int GetPrizeLevel(int dollars);
+
     // Dealing (pokergamedeal.cpp).
     void PrepareDeck();
     void DealCards(PokerPlayer* player, int count, bool faceUp, PokerScript* cue);
@@ -211,6 +248,17 @@ private:
     int nDiscardPileCounter = 0;
     int nDiscardPileLimit = 0;
     int nChipPictures = 0;
+    uint8_t bCasinoTournamentInProgress = 0;
+    int nTournamentRoundsPlayed = 0;
+    int nTournamentRounds = 0;
+    int lPrizeDollars = 0;
+    int nTournamentWinnerIndex = -1;
+    int nSavedStakesLevel = 1;
+    int nSavedLimitMultiplier = 1;
+    int16_t shCurrentHighScoreGame = 0;
+    int16_t shCurrentHighScorePrize = 0;
+    char szTournamentTitle[32] = {};
+    PokerHighScoreList highScores;
     PokerMove lastMove;
     DealDrawScript dealScript;
     PokerDrawPlayScript playScript;

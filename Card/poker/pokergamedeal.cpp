@@ -154,6 +154,10 @@ void PokerGame::AddChipPicture(int dollars) {
 }
 
 void PokerGame::UpdateHandCountText() {
+    if (IsCasinoTournamentInProgress()) {
+        Room().ShowTournamentTitle(szTournamentTitle);
+        return;
+    }
     const int option = Room().GetWinOption();
     Room().ShowHandCount(nHandsPlayed ? nHandsPlayed : 1, option == 0 ? 0 : option == 1 ? 25 : 50);
 }

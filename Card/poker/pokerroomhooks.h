@@ -10,6 +10,7 @@
 
 class PokerScript;
 class PokerPlayer;
+class VIniFile;
 
 // A line the character system is asked for.
 struct PokerLineRequest {
@@ -62,6 +63,8 @@ public:
     // A settings string into text (size chars); false when absent.
     virtual bool GetSettingString(const char* key, char* text, int size) const { return false; }
     virtual int GetSettingInt(const char* key, int fallback) const { return fallback; }
+    // The settings file that keeps the tournament high scores: the application's, if any.
+    virtual VIniFile* GetSettingsFile() const;
     virtual const char* GetString(const char* key) const { return key; }
     virtual void ShowMessageBox(const char* text) {}
     virtual void PlaySound(int id) {}
@@ -87,6 +90,8 @@ public:
     virtual void ShowChipPicture(int index, int view) {}
     virtual void HideChipPictures() {}
     virtual void ShowHandCount(int played, int limit) {}
+    // A casino tournament shows its title where the hand count stands.
+    virtual void ShowTournamentTitle(const char* title) {}
 
     static PokerRoomHooks& NoRoom();
 };

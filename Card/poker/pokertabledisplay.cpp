@@ -98,6 +98,12 @@ void PokerTableDisplay::ShowHandCount(int played, int limit) {
     m_pPotPicture->Show();
 }
 
+void PokerTableDisplay::ShowTournamentTitle(const char* title) {
+    m_pHandCountText->SetText(title);
+    m_pHandCountText->Show();
+    m_pPotPicture->Show();
+}
+
 void PokerTableDisplay::Refresh() {
     for (int seat = 0; seat < 8; ++seat) {
         PokerPlayer* player = m_table.GetPlayer(seat);

@@ -34,6 +34,7 @@ public:
     void ShowChipPicture(int index, int view);
     void HideChipPictures();
     void ShowHandCount(int played, int limit);
+    void ShowTournamentTitle(const char* title);
     // Every seat's cards, captions and bankrolls as the table holds them now.
     void Refresh();
     // Stops what moves on the table: nothing moves but the cards, which are placed at once.

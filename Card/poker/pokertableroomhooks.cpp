@@ -241,4 +241,8 @@ void PokerTableRoomHooks::ShowHandCount(int played, int limit) {
     if (PokerTable* table = GetTable()) table->GetDisplay().ShowHandCount(played, limit);
 }
 
+void PokerTableRoomHooks::ShowTournamentTitle(const char* title) {
+    if (PokerTable* table = GetTable()) table->GetDisplay().ShowTournamentTitle(title);
+}
+
 void PokerTableRoomHooks::ResetDisplay() {}

@@ -76,6 +76,7 @@ public:
     void ShowChipPicture(int index, int view) override;
     void HideChipPictures() override;
     void ShowHandCount(int played, int limit) override;
+    void ShowTournamentTitle(const char* title) override;
 
     void ResetDisplay() override;
 
