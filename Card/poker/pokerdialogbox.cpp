@@ -33,6 +33,20 @@ kivButton* PokerDialogBox::AddDialogButton(kivButton* button, const char* key, i
     return button;
 }
 
+kivButton* PokerDialogBox::AddChoiceButton(kivButton* button, int sprite, int x, int y, int width,
+                                           const char* text, char hotKey, char altHotKey) {
+    AddButton(button, -1, sprite, x, y, 1, nullptr, -1, -1, -1, -1, hotKey);
+    button->SetAltHotKey(altHotKey);
+    ShowPlain(button);
+    button->Enable();
+    // The label stands right of the mark, in what is left of the width.
+    constexpr int kMark = 18;
+    if (text && width > kMark)
+        AddText(nullptr, -1, text, kValueFont, width - kMark, 16, x + kMark, y, 1, ALIGN_LEFT | ALIGN_VCENTER,
+                -1);
+    return button;
+}
+
 kivText* PokerDialogBox::AddValueText(const char* text, int width, int height, int x, int y, int alignment) {
     return AddText(nullptr, -1, text, kValueFont, width, height, x, y, 1, alignment, -1);
 }

@@ -35,6 +35,16 @@ protected:
     kivButton* AddDialogButton(kivButton* button, const char* key, int sprite, int x, int y, char hotKey,
                                char altHotKey);
     kivText* AddValueText(const char* text, int width, int height, int x, int y, int alignment);
+    // A choice of a group, its label beside it in the given width, with up to two hot keys.
+    kivButton* AddChoiceButton(kivButton* button, int sprite, int x, int y, int width, const char* text,
+                               char hotKey, char altHotKey);
+
+public:
+    // The plain cels of a choice, and those of the chosen one.
+    static void ShowPlain(kivButton* button) { button->SetStateCels(0, 1, 1, 0); }
+    static void ShowChosen(kivButton* button) { button->SetStateCels(2, 3, 2, 2); }
+
+protected:
     // An etched rule: the line and its light copy a pixel down and right.
     void AddRulePair(int x, int y, int width, kivRect** first = nullptr, kivRect** second = nullptr);
 

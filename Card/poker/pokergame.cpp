@@ -101,10 +101,16 @@ void PokerGame::ClearAllCards() {
 
 void PokerGame::SetVariation(int code) {
     nVariation = code;
-    ApplyVariation(code);
+    SetVariationValues(code, true);
 }
 
-void PokerGame::ApplyVariation(int code) {
+bool PokerGame::ApplyVariation(int code) {
+    if (!SetVariationValues(code, false)) return false;
+    SetVariation(code);
+    return true;
+}
+
+bool PokerGame::SetVariationValues(int code, bool apply) {
     struct Row {
         int code, number, type, highlow, cls;
     };
@@ -113,15 +119,17 @@ void PokerGame::ApplyVariation(int code) {
                                           {12, 0, 0, 0, 1}, {13, 0, 0, 1, 1}, {-1, -1, -1, 0, -1}};
     for (const Row& row : kVariations) {
         if (row.code != code) continue;
+        if (!apply) return true;
         nGameNumber = row.number;
         nGameType = row.type;
         nHighlowType = row.highlow;
         nVariationClass = row.cls;
         nWildCardMode = 0;
         bJackpots = 0;
-        return;
+        return true;
     }
     KIV_ASSERT(0);
+    return false;
 }
 
 void PokerGame::SetLimitMultiplier(int nMultiplierIn) {

@@ -67,7 +67,8 @@ public:
 
     // Variation.
     void SetVariation(int code);
-    void ApplyVariation(int code);
+    // SetVariation for a code the table deals; another is reported and changes nothing (false).
+    bool ApplyVariation(int code);
     int GetVariation() const { return nVariation; }
     int GetGameNumber() const override { return nGameNumber; }
     int GetGameType() const override { return nGameType; }
@@ -217,6 +218,8 @@ public:
 
 private:
     PokerCard* NextCardToDeal();
+    // The five values of a variation code; false (reported) for a code the table does not know.
+    bool SetVariationValues(int code, bool apply);
 
     PokerRoomHooks* pRoom;
     PokerPlayer* thePlayers[8] = {};

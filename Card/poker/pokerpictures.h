@@ -37,3 +37,34 @@ constexpr int POKER_HOLE_TAG = 27693;
 // The frame around the suggested button, and the mark over a card to discard.
 constexpr int POKER_HINT_FRAME = 3307;
 constexpr int POKER_DISCARD_MARK = 31010;
+// The variation dialogs' backgrounds: declare, simple declare, the trash pass, the trash discard
+// and its ordering step, dealer's choice, the baseball match, and the tournament's own.
+constexpr int POKER_DECLARE_DIALOG = 30105;
+constexpr int POKER_SIMPLE_DECLARE_DIALOG = 30106;
+constexpr int POKER_TRASH_PASS_DIALOG = 30107;
+constexpr int POKER_TRASH_DISCARD_DIALOG = 30108;
+constexpr int POKER_TRASH_ORDER_DIALOG = 30109;
+constexpr int POKER_DEALERS_CHOICE_DIALOG = 30110;
+constexpr int POKER_BASEBALL_DIALOG = 30111;
+constexpr int POKER_TOURNAMENT_DIALOG = 30112;
+// A choice of a group: cels 0 and 1 plain, 2 and 3 chosen.
+constexpr int POKER_CHOICE_BUTTON = 32003;
+constexpr int POKER_RIGHT_ARROW = 8315;
+constexpr int POKER_LEFT_ARROW = 8316;
+// The two ways of splitting the cards in a high-low declare.
+constexpr int POKER_FIRST_SPLIT = 3815;
+constexpr int POKER_SECOND_SPLIT = 3817;
+constexpr int POKER_MATCH_BUTTON = 3331;
+constexpr int POKER_FOLD_BUTTON = 31005;
+// A card of the seven in the trash dialogs.
+constexpr int POKER_TRASH_CARD = 2105;
+constexpr int POKER_CLEAR_BUTTON = 3813;
+constexpr int POKER_NEXT_BUTTON = 31007;
+constexpr int POKER_BACK_BUTTON = 31008;
+constexpr int POKER_DONE_BUTTON = 31009;
+// The mark over one of the seven cards passed or discarded.
+constexpr int POKER_TRASH_MARK = 31011;
+// The order in which a kept card is shown: 3901 + place 0..4.
+constexpr int POKER_ORDER_MARK = 3901;
+// The frame around a suggested choice.
+constexpr int POKER_CHOICE_FRAME = 3308;

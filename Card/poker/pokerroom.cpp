@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "Card/poker/baseballmatchdialog.h"
 #include "Card/poker/pokerantedialog.h"
 #include "Card/poker/pokerbetdialog.h"
 #include "Card/poker/pokercardactor.h"
+#include "Card/poker/pokerdealerschoicedialog.h"
+#include "Card/poker/pokerdeclarehilodialog.h"
 #include "Card/poker/pokerdiscarddialog.h"
 #include "Card/poker/pokergamedata.h"
 #include "Card/poker/pokergameoverdialog.h"
@@ -12,8 +15,12 @@
 #include "Card/poker/pokermakeplaydialog.h"
 #include "Card/poker/pokerpictures.h"
 #include "Card/poker/pokersettingspage.h"
+#include "Card/poker/pokersimpledeclaredialog.h"
 #include "Card/poker/pokerstandingsdialog.h"
 #include "Card/poker/pokertabledisplay.h"
+#include "Card/poker/pokertournamentdialog.h"
+#include "Card/poker/trashdiscarddialog.h"
+#include "Card/poker/trashpassdialog.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
@@ -82,6 +89,13 @@ RoomPoker::~RoomPoker() {
     delete pMakePlayDialog;
     delete pBetDialog;
     delete pDiscardDialog;
+    delete pTournamentDialog;
+    delete pDealersChoiceDialog;
+    delete pDeclareDialog;
+    delete pSimpleDeclareDialog;
+    delete pBaseballMatchDialog;
+    delete pTrashPassDialog;
+    delete pTrashDiscardDialog;
     Analytics::EndFeature(poker_room_detail::kFeature);
 }
 
@@ -188,6 +202,51 @@ Character* RoomPoker::GetActiveCharacter() {
     Shell* shell = GetShell();
     if (nActiveSeat == -1 || !shell || nActiveSeat >= shell->GetMaxPlayersInAnyGame()) return nullptr;
     return shell->GetPlayerCharacter(nActiveSeat);
+}
+
+namespace poker_room_detail {
+
+// A variation dialog on its background, built and centred once.
+template <class Dialog>
+Dialog& BuildDialog(RoomPoker& room, Dialog*& slot, int picture) {
+    if (!slot) {
+        slot = new Dialog(room);
+        slot->SetPicture(picture, 0);
+        slot->Init();
+        slot->Center(0, 0);
+        slot->Hide();
+    }
+    return *slot;
+}
+
+}  // namespace poker_room_detail
+
+PokerTournamentDialog& RoomPoker::GetTournamentDialog() {
+    return poker_room_detail::BuildDialog(*this, pTournamentDialog, POKER_TOURNAMENT_DIALOG);
+}
+
+PokerDealersChoiceDialog& RoomPoker::GetDealersChoiceDialog() {
+    return poker_room_detail::BuildDialog(*this, pDealersChoiceDialog, POKER_DEALERS_CHOICE_DIALOG);
+}
+
+PokerDeclareHiLoDialog& RoomPoker::GetDeclareDialog() {
+    return poker_room_detail::BuildDialog(*this, pDeclareDialog, POKER_DECLARE_DIALOG);
+}
+
+PokerSimpleDeclareHiLoDialog& RoomPoker::GetSimpleDeclareDialog() {
+    return poker_room_detail::BuildDialog(*this, pSimpleDeclareDialog, POKER_SIMPLE_DECLARE_DIALOG);
+}
+
+BaseballMatchDialog& RoomPoker::GetBaseballMatchDialog() {
+    return poker_room_detail::BuildDialog(*this, pBaseballMatchDialog, POKER_BASEBALL_DIALOG);
+}
+
+TrashPassDialog& RoomPoker::GetTrashPassDialog() {
+    return poker_room_detail::BuildDialog(*this, pTrashPassDialog, POKER_TRASH_PASS_DIALOG);
+}
+
+TrashDiscardDialog& RoomPoker::GetTrashDiscardDialog() {
+    return poker_room_detail::BuildDialog(*this, pTrashDiscardDialog, POKER_TRASH_DISCARD_DIALOG);
 }
 
 void RoomPoker::PrepareDialog(int kind) {

@@ -12,7 +12,14 @@
 #include "Card/poker/pokertableroomhooks.h"
 
 class AnteDialog;
+class BaseballMatchDialog;
 class BetDialog;
+class PokerDealersChoiceDialog;
+class PokerDeclareHiLoDialog;
+class PokerSimpleDeclareHiLoDialog;
+class PokerTournamentDialog;
+class TrashDiscardDialog;
+class TrashPassDialog;
 class DiscardDialog;
 class MakePlayDialog;
 class PokerGameOverDialog;
@@ -69,6 +76,14 @@ public:
     PokerGameOverDialog* GetGameOverDialog() const { return pGameOverDialog; }
     PokerStandingsDialog* GetStandingsDialog() const { return pStandingsDialog; }
     void ForgetStandingsDialog() { pStandingsDialog = nullptr; }
+    // The variation dialogs, built on first use; the table's draw game opens none of them.
+    PokerTournamentDialog& GetTournamentDialog();
+    PokerDealersChoiceDialog& GetDealersChoiceDialog();
+    PokerDeclareHiLoDialog& GetDeclareDialog();
+    PokerSimpleDeclareHiLoDialog& GetSimpleDeclareDialog();
+    BaseballMatchDialog& GetBaseballMatchDialog();
+    TrashPassDialog& GetTrashPassDialog();
+    TrashDiscardDialog& GetTrashDiscardDialog();
 
     // 1 while the next hand waits for the human's ante.
     bool bAnteDialogWanted = false;
@@ -80,6 +95,13 @@ private:
     DiscardDialog* pDiscardDialog = nullptr;
     PokerGameOverDialog* pGameOverDialog = nullptr;
     PokerStandingsDialog* pStandingsDialog = nullptr;
+    PokerTournamentDialog* pTournamentDialog = nullptr;
+    PokerDealersChoiceDialog* pDealersChoiceDialog = nullptr;
+    PokerDeclareHiLoDialog* pDeclareDialog = nullptr;
+    PokerSimpleDeclareHiLoDialog* pSimpleDeclareDialog = nullptr;
+    BaseballMatchDialog* pBaseballMatchDialog = nullptr;
+    TrashPassDialog* pTrashPassDialog = nullptr;
+    TrashDiscardDialog* pTrashDiscardDialog = nullptr;
     int nActiveSeat = -1;
 };
 

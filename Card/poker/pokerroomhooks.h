@@ -28,6 +28,13 @@ public:
     static constexpr int BET_DIALOG = 2;
     static constexpr int DISCARD_DIALOG = 3;
     static constexpr int ANTE_DIALOG = 4;
+    // The variation dialogs' result slots.
+    static constexpr int TOURNAMENT_DIALOG = 5;
+    static constexpr int DECLARE_DIALOG = 6;
+    static constexpr int SIMPLE_DECLARE_DIALOG = 7;
+    static constexpr int TRASH_PASS_DIALOG = 8;
+    static constexpr int TRASH_DISCARD_DIALOG = 9;
+    static constexpr int BASEBALL_MATCH_DIALOG = 10;
     static constexpr int16_t RESULT_OK = 30001;
     static constexpr int16_t RESULT_CANCEL = 30002;
 

@@ -65,6 +65,7 @@ PokerSeatDisplay::~PokerSeatDisplay() {
     delete pCaption1;
     delete pCaption2;
     delete pHandName1;
+    delete pHandName2;
     delete pWinnerMarker;
     delete pSplitMarker1;
     delete pSplitMarker2;
@@ -89,6 +90,7 @@ void PokerSeatDisplay::LayOut(int x, int y) {
     nMarkerY = py - 5;
     if (!pCaption1) {
         pHandName1 = MakeText(94, 0, 0);
+        pHandName2 = MakeText(94, 0, 0);
         pWinnerMarker = MakeView(POKER_WINNER_MARKER, 0, 0, 500);
         pSplitMarker1 = MakeView(POKER_SPLIT_HALF_MARKER, nSplitX[0], nMarkerY, 500);
         pSplitMarker2 = MakeView(POKER_SPLIT_MARKER, 0, 0, 500);
@@ -97,6 +99,7 @@ void PokerSeatDisplay::LayOut(int x, int y) {
         pCaption2 = MakeText(80, 0, 0);
     }
     pHandName1->SetPosition(nCaptionX, nCaptionY - 4);
+    pHandName2->SetPosition(nCaptionX, nCaptionY + 10);
     pWinnerMarker->SetPosition(nMarkerX, nMarkerY);
     pSplitMarker2->SetPosition(nSplitX[1], nMarkerY);
     pCaptionPanel->SetView(right ? POKER_CAPTION_RIGHT : POKER_CAPTION_LEFT);
@@ -191,6 +194,7 @@ void PokerSeatDisplay::ShowAction(int action, int amount) {
     if (text.moneyOnLine2) FormatMoney(amount, money, sizeof money);
     pCaption1->SetFont(kFont, -1, kDefaultFontColor);
     pHandName1->Hide();
+    pHandName2->Hide();
     pCaption1->SetText(text.line1IsKey ? GetString(text.line1) : text.line1);
     pCaption2->SetText(text.moneyOnLine2 ? money : text.line2IsKey ? GetString(text.line2) : text.line2);
     pCaption1->Show();
@@ -312,6 +316,18 @@ void PokerSeatDisplay::ShowHandName(const PokerHandValue& value) {
     pHandName1->Show();
 }
 
+void PokerSeatDisplay::ShowSecondHandName(const PokerHandValue& value) {
+    if (!pHandName2) return;
+    char text[64];
+    FormatLowName(value, text, sizeof text);
+    pHandName2->SetText(text);
+    pHandName2->Show();
+}
+
+void PokerSeatDisplay::HideSecondHandName() {
+    if (pHandName2) pHandName2->Hide();
+}
+
 void PokerSeatDisplay::HideHandName() {
     if (pHandName1) pHandName1->Hide();
 }
@@ -391,6 +407,7 @@ void PokerSeatDisplay::HideAll(const PokerPlayer& player) {
     if (Character* character = poker_seat_detail::SeatCharacter(nSeat)) character->Hide(true);
     HideAction();
     HideHandName();
+    HideSecondHandName();
     HideWinnerMarker();
     HideSplitMarkers();
     HideCards(player);

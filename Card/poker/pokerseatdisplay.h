@@ -34,6 +34,9 @@ public:
     void ShowHandCategory(const PokerHandValue& value);
     void ShowHandName(const PokerHandValue& value);
     void HideHandName();
+    // The second hand of a high-low declare, under the first.
+    void ShowSecondHandName(const PokerHandValue& value);
+    void HideSecondHandName();
     void ShowWinnerMarker();
     void HideWinnerMarker();
     void ShowSplitMarker(int type);
@@ -94,6 +97,7 @@ private:
     kivText* pCaption1 = nullptr;
     kivText* pCaption2 = nullptr;
     kivText* pHandName1 = nullptr;
+    kivText* pHandName2 = nullptr;
     kivView* pWinnerMarker = nullptr;
     kivView* pSplitMarker1 = nullptr;
     kivView* pSplitMarker2 = nullptr;

@@ -9,13 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "Card/poker/baseballmatchdialog.h"
 #include "Card/poker/pokerantedialog.h"
 #include "Card/poker/pokerbetdialog.h"
+#include "Card/poker/pokerdealerschoicedialog.h"
+#include "Card/poker/pokerdeclarehilodialog.h"
 #include "Card/poker/pokerdiscarddialog.h"
 #include "Card/poker/pokergamedata.h"
 #include "Card/poker/pokermakeplaydialog.h"
 #include "Card/poker/pokerroom.h"
 #include "Card/poker/pokersaveblock.h"
+#include "Card/poker/pokersimpledeclaredialog.h"
+#include "Card/poker/pokertournamentdialog.h"
+#include "Card/poker/trashdiscarddialog.h"
+#include "Card/poker/trashpassdialog.h"
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/platform/application.h"
@@ -173,6 +180,86 @@ TEST_F(PokerXvfb, AHandFullScreen) {
     OpenMenu(true, 6);
     EXPECT_TRUE(m_shell->GetMainPlane()->GetWindow()->IsFullScreen());
     PlayHand("fullscreen");
+}
+
+// The variation dialogs the table's draw game does not open, each opened over the table, clicked
+// through and closed in the real window.
+TEST_F(PokerXvfb, TheVariationDialogsByClicks) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    OpenMenu(false, 4);
+    RoomPoker& room = Room();
+    room.GetAnteDialog()->Hide();
+    FindOpenPokerTable()->GetPlayer(0)->SetBankroll(30000);
+
+    PokerTournamentDialog& tournament = room.GetTournamentDialog();
+    tournament.Open();
+    ClickButton(tournament.GetRightButton());
+    ASSERT_TRUE(Await([&] { return tournament.GetChosenVariation() == 7; }));
+    ClickButton(tournament.GetLevelButton(1));
+    ASSERT_TRUE(Await([&] { return tournament.GetLevel() == 2; }));
+    Screenshot("poker_tournament_dialog_xvfb.tga");
+    ClickButton(tournament.GetCancelButton());
+    ASSERT_TRUE(Await([&] { return !tournament.IsShown(); }));
+    EXPECT_FALSE(FindOpenPokerTable()->IsCasinoTournamentInProgress());
+
+    PokerDealersChoiceDialog& choice = room.GetDealersChoiceDialog();
+    choice.Open();
+    ClickButton(choice.GetChoiceButton(6));
+    ASSERT_TRUE(Await([&] { return choice.GetChoice() == 6; }));
+    Screenshot("poker_dealers_choice_xvfb.tga");
+    ClickButton(choice.GetOKButton());
+    ASSERT_TRUE(Await([&] { return !choice.IsShown(); }));
+
+    PokerDeclareHiLoDialog& declare = room.GetDeclareDialog();
+    const PokerHandValue values[PokerDeclareHiLoDialog::kValues] = {};
+    declare.Open(3, 3, false, 0, values);
+    ClickButton(declare.GetSplitButton(2));
+    ASSERT_TRUE(Await([&] { return declare.GetSplit() == 2; }));
+    Screenshot("poker_declare_xvfb.tga");
+    ClickButton(declare.GetOKButton());
+    ASSERT_TRUE(Await([&] { return !declare.IsShown(); }));
+
+    PokerSimpleDeclareHiLoDialog& simple = room.GetSimpleDeclareDialog();
+    simple.Open(1);
+    ClickButton(simple.GetLowButton());
+    ASSERT_TRUE(Await([&] { return simple.GetDeclare() == 2; }));
+    ClickButton(simple.GetOKButton());
+    ASSERT_TRUE(Await([&] { return !simple.IsShown(); }));
+
+    BaseballMatchDialog& match = room.GetBaseballMatchDialog();
+    match.Open(1);
+    Screenshot("poker_baseball_xvfb.tga");
+    ClickButton(match.GetMatchButton());
+    ASSERT_TRUE(Await([&] { return !match.IsShown(); }));
+    EXPECT_EQ(room.GetHooks().anDialogResult[PokerRoomHooks::BASEBALL_MATCH_DIALOG], 1);
+
+    TrashPassDialog& pass = room.GetTrashPassDialog();
+    pass.Open(nullptr);
+    for (int card : {1, 3, 5}) ClickButton(pass.GetCardButton(card));
+    ASSERT_TRUE(Await([&] { return pass.GetPassCount() == 3; }));
+    Screenshot("poker_trash_pass_xvfb.tga");
+    ClickButton(pass.GetOKButton());
+    ASSERT_TRUE(Await([&] { return !pass.IsShown(); }));
+
+    TrashDiscardDialog& discard = room.GetTrashDiscardDialog();
+    discard.Open(nullptr, nullptr);
+    ClickButton(discard.GetCardButton(0));
+    ClickButton(discard.GetCardButton(6));
+    ASSERT_TRUE(Await([&] { return discard.GetNextButton()->IsEnabled(); }));
+    ClickButton(discard.GetNextButton());
+    ASSERT_TRUE(Await([&] { return !discard.IsDiscarding(); }));
+    for (int card : {3, 1, 2}) ClickButton(discard.GetCardButton(card));
+    ASSERT_TRUE(Await([&] { return discard.GetCurrentOrder() == 3; }));
+    Screenshot("poker_trash_order_xvfb.tga");
+    for (int card : {5, 4}) ClickButton(discard.GetCardButton(card));
+    ASSERT_TRUE(Await([&] { return discard.GetNextButton()->IsEnabled(); }));
+    ClickButton(discard.GetNextButton());
+    ASSERT_TRUE(Await([&] { return !discard.IsShown(); }));
 }
 
 }  // namespace poker_xvfb_tests

@@ -272,6 +272,162 @@ std::vector<Cel> StandingsButton() {
     return StateCels([](Look look) { return PushButton(84, dialoglook::kButtonHeight, look, nullptr, 6); });
 }
 
+// A choice of a group: a ring, filled with a gold dot once chosen; cels plain, plain pressed,
+// chosen, chosen pressed.
+std::vector<Cel> ChoiceButton() {
+    std::vector<Cel> cels;
+    for (int cel = 0; cel < 4; ++cel) {
+        const bool chosen = cel >= 2, pressed = cel % 2 == 1;
+        cels.push_back({Draw(16, 16,
+                             [&](cairo_t* cr) {
+                                 Circle(cr, 8, 8, 6.5);
+                                 SetColour(cr, pressed ? look::kDeepBlue : look::kCream);
+                                 cairo_fill_preserve(cr);
+                                 SetColour(cr, look::kGoldDark);
+                                 cairo_set_line_width(cr, 1.5);
+                                 cairo_stroke(cr);
+                                 if (chosen) {
+                                     Circle(cr, 8, 8, 3.5);
+                                     SetColour(cr, pressed ? look::kGoldDark : look::kWine);
+                                     cairo_fill(cr);
+                                 }
+                             }),
+                        0, 0});
+    }
+    return cels;
+}
+
+// A small arrow button pointing left or right.
+std::vector<Cel> ArrowButton(bool right) {
+    return StateCels([&](Look look) {
+        return look::DrawOver(PushButton(22, 18, look, nullptr, 4), [&](cairo_t* cr) {
+            const double dy = look == kPressed ? 1 : 0;
+            cairo_move_to(cr, right ? 8 : 14, 5 + dy);
+            cairo_line_to(cr, right ? 15 : 7, 9 + dy);
+            cairo_line_to(cr, right ? 8 : 14, 13 + dy);
+            cairo_close_path(cr);
+            SetColour(cr, look == kDisabled ? look::kTextFaded : look::kInk);
+            cairo_fill(cr);
+        });
+    });
+}
+
+// A split of the hand: three small cards for the high hand, a gold bar, two for the low one;
+// cel 0 faded (the split is not possible), cel 1 plain.
+std::vector<Cel> SplitButton(bool second) {
+    std::vector<Cel> cels;
+    for (int cel = 0; cel < 2; ++cel) {
+        cels.push_back({Draw(70, 26,
+                             [&](cairo_t* cr) {
+                                 const int high = second ? 2 : 3;
+                                 double x = 2;
+                                 for (int i = 0; i < 5; ++i) {
+                                     if (i == high) {
+                                         RoundedRect(cr, x + 1, 2, 3, 22, 1.5);
+                                         SetColour(cr, look::kGold, cel ? 1 : 0.4);
+                                         cairo_fill(cr);
+                                         x += 8;
+                                     }
+                                     RoundedRect(cr, x, 3, 11, 18, 2);
+                                     SetColour(cr, look::kCream, cel ? 1 : 0.35);
+                                     cairo_fill_preserve(cr);
+                                     SetColour(cr, look::kInk, cel ? 0.8 : 0.3);
+                                     cairo_set_line_width(cr, 0.8);
+                                     cairo_stroke(cr);
+                                     x += 11;
+                                 }
+                             }),
+                        0, 0});
+    }
+    return cels;
+}
+
+std::vector<Cel> DialogPushButton(int width) {
+    return StateCels(
+        [=](Look look) { return PushButton(width, dialoglook::kButtonHeight, look, nullptr, 6); });
+}
+
+// One of the seven cards of the trash dialogs, face down.
+std::vector<Cel> TrashCard() {
+    return StateCels([](Look look) {
+        return Draw(55, 80, [&](cairo_t* cr) {
+            const double dy = look == kPressed ? 1 : 0;
+            RoundedRect(cr, 0.5, 0.5 + dy, 54, 78, 5);
+            SetColour(cr, look::kCream);
+            cairo_fill_preserve(cr);
+            SetColour(cr, look::kInk, 0.7);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+            RoundedRect(cr, 5, 5 + dy, 45, 69, 3);
+            SetColour(cr, look == kDisabled ? look::kTextFaded : look::kWine);
+            cairo_fill(cr);
+            cairo_set_line_width(cr, 1);
+            for (int k = -60; k < 80; k += 8) {
+                cairo_move_to(cr, 5 + k, 5 + dy);
+                cairo_line_to(cr, 5 + k + 69, 74 + dy);
+            }
+            SetColour(cr, look::kGold, look == kHighlighted ? 0.8 : 0.45);
+            cairo_save(cr);
+            RoundedRect(cr, 5, 5 + dy, 45, 69, 3);
+            cairo_clip(cr);
+            cairo_new_path(cr);
+            for (int k = -60; k < 80; k += 8) {
+                cairo_move_to(cr, 5 + k, 5 + dy);
+                cairo_line_to(cr, 5 + k + 69, 74 + dy);
+            }
+            cairo_stroke(cr);
+            cairo_restore(cr);
+        });
+    });
+}
+
+// Over a card passed or discarded: a dark veil and a red cross.
+std::vector<Cel> TrashMark() {
+    return {{Draw(55, 80,
+                  [](cairo_t* cr) {
+                      RoundedRect(cr, 0.5, 0.5, 54, 78, 5);
+                      SetColour(cr, look::kInk, 0.45);
+                      cairo_fill(cr);
+                      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                      cairo_move_to(cr, 12, 22);
+                      cairo_line_to(cr, 43, 58);
+                      cairo_move_to(cr, 43, 22);
+                      cairo_line_to(cr, 12, 58);
+                      SetColour(cr, look::kWineLight);
+                      cairo_set_line_width(cr, 6);
+                      cairo_stroke(cr);
+                  }),
+             0, 0}};
+}
+
+// The place a kept card is shown in: a gold disc with its number over the card.
+std::vector<Cel> OrderMark(int place) {
+    return {{Draw(55, 80,
+                  [&](cairo_t* cr) {
+                      Circle(cr, 27.5, 40, 14);
+                      SetColour(cr, look::kGold);
+                      cairo_fill_preserve(cr);
+                      SetColour(cr, look::kInk, 0.8);
+                      cairo_set_line_width(cr, 1.5);
+                      cairo_stroke(cr);
+                      const char text[2] = {static_cast<char>('1' + place), 0};
+                      Text(cr, text, 27.5, 40.5, 17, look::kInk, true);
+                  }),
+             0, 0}};
+}
+
+// The gold ring around a suggested choice.
+std::vector<Cel> ChoiceFrame() {
+    return {{Draw(20, 20,
+                  [](cairo_t* cr) {
+                      Circle(cr, 10, 10, 9);
+                      SetColour(cr, look::kGold);
+                      cairo_set_line_width(cr, 2);
+                      cairo_stroke(cr);
+                  }),
+             0, 0}};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -308,5 +464,30 @@ int main(int argc, char** argv) {
     ok = ok && WriteSprite(folder, POKER_HOLE_TAG, HoleTag());
     ok = ok && WriteSprite(folder, POKER_HINT_FRAME, HintFrame());
     ok = ok && WriteSprite(folder, POKER_DISCARD_MARK, DiscardMark());
+    // The variation dialogs.
+    ok = ok && WriteSprite(folder, POKER_TOURNAMENT_DIALOG, Frame(360, 324));
+    ok = ok && WriteSprite(folder, POKER_DEALERS_CHOICE_DIALOG, Frame(180, 318));
+    ok = ok && WriteSprite(folder, POKER_DECLARE_DIALOG, Frame(190, 234));
+    ok = ok && WriteSprite(folder, POKER_SIMPLE_DECLARE_DIALOG, Frame(140, 116));
+    ok = ok && WriteSprite(folder, POKER_BASEBALL_DIALOG, Frame(110, 102));
+    ok = ok && WriteSprite(folder, POKER_TRASH_PASS_DIALOG, Frame(442, 190));
+    ok = ok && WriteSprite(folder, POKER_TRASH_DISCARD_DIALOG, Frame(442, 190));
+    ok = ok && WriteSprite(folder, POKER_TRASH_ORDER_DIALOG, Frame(442, 190));
+    ok = ok && WriteSprite(folder, POKER_CHOICE_BUTTON, ChoiceButton());
+    ok = ok && WriteSprite(folder, POKER_RIGHT_ARROW, ArrowButton(true));
+    ok = ok && WriteSprite(folder, POKER_LEFT_ARROW, ArrowButton(false));
+    ok = ok && WriteSprite(folder, POKER_FIRST_SPLIT, SplitButton(false));
+    ok = ok && WriteSprite(folder, POKER_SECOND_SPLIT, SplitButton(true));
+    ok = ok && WriteSprite(folder, POKER_MATCH_BUTTON, DialogPushButton(80));
+    ok = ok && WriteSprite(folder, POKER_FOLD_BUTTON, DialogPushButton(80));
+    ok = ok && WriteSprite(folder, POKER_CLEAR_BUTTON, DialogPushButton(76));
+    ok = ok && WriteSprite(folder, POKER_NEXT_BUTTON, DialogPushButton(76));
+    ok = ok && WriteSprite(folder, POKER_BACK_BUTTON, DialogPushButton(76));
+    ok = ok && WriteSprite(folder, POKER_DONE_BUTTON, DialogPushButton(76));
+    ok = ok && WriteSprite(folder, POKER_TRASH_CARD, TrashCard());
+    ok = ok && WriteSprite(folder, POKER_TRASH_MARK, TrashMark());
+    for (int place = 0; place < 5 && ok; ++place)
+        ok = WriteSprite(folder, POKER_ORDER_MARK + place, OrderMark(place));
+    ok = ok && WriteSprite(folder, POKER_CHOICE_FRAME, ChoiceFrame());
     return ok ? 0 : 1;
 }
