@@ -38,6 +38,8 @@ public:
     void ApplySettings(SettingsDialog* dialog, int base) override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     int GetPlaqueLayout() override { return 2; }
+    // The card tutorial panel at the left, clear of the computer's hand.
+    CardRoomPoint GetCardTutorialPanelPosition() override { return {4, 250}; }
     CardSeatPlace GetSeatPlace(int seat) override;
     bool IsQuietMoment() override { return false; }
     Character* GetActiveCharacter() override;
