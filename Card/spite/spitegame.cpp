@@ -179,13 +179,18 @@ void SpiteGame::UpdateStatistics() {
     m_hooks.SaveCurrentPlayer();
 }
 
-void SpiteGame::DealHand() {
-    CardCode deck[SPITE_DECK_SIZE];
+void SpiteGame::ShuffleDeck(CardCode (&deck)[SPITE_DECK_SIZE]) {
     int n = 0;
     for (int pack = 0; pack < 2; pack++)
         for (int suit = CLUBS; suit <= SPADES; suit++)
             for (int rank = 1; rank <= KING; rank++) deck[n++] = MakeCard(rank, suit);
     ShuffleCardsAdjacent(deck, n);
+}
+
+void SpiteGame::DealHand() {
+    CardCode deck[SPITE_DECK_SIZE];
+    ShuffleDeck(deck);
+    const int n = SPITE_DECK_SIZE;
     const int first = (m_state.Live().m_nDealer + 1) % 2;
     int next = 0;
     for (int i = 0; i < 2 * SpiteState::GetPayoffPileSize(); i++)

@@ -41,6 +41,8 @@ public:
     // Deals a shuffled double pack: 20 payoff cards and 5 hand cards each, alternately from the
     // seat after the dealer; the rest is the stock.
     void DealHand();
+    // The double pack in the order it is dealt, shuffled on the default generator.
+    static void ShuffleDeck(CardCode (&deck)[SPITE_DECK_SIZE]);
     // A move played, then the mover's hand refilled; after a discard the turn passes. `clicked`:
     // the move came from a click or the computer, so an emptied hand raises the stuck remark.
     void FinishMove(int seat, int from, int to);

@@ -1,6 +1,8 @@
 #include "Card/spite/spitemodule.h"
 
 #include "Card/spite/spitegamedata.h"
+#include "Card/spite/spitepictures.h"
+#include "Card/spite/spiteroominterface.h"
 #include "Card/spite/spiteselfplay.h"
 
 namespace spite_module_detail {
@@ -12,7 +14,6 @@ CardSelfPlaySummary PlaySpiteSelf(int32_t seed) {
 
 }  // namespace spite_module_detail
 
-// Headless until its room lands: the profile block and self-play only.
 const CardGameModule kSpiteModule = {
     .nGame = SPITE_GAME_NUMBER,
     .nRoomId = SPITE_ROOM_ID,
@@ -21,6 +22,8 @@ const CardGameModule kSpiteModule = {
     .nMinPlayers = 2,
     .pfnInitGameData = &SpiteGameData::InitGameDataBlock,
     .pfnInitStatistics = &SpiteGameData::InitStatisticsBlock,
-    .bRoomLanded = false,
+    .pfnCreateDescriptor = &CreateSpiteRoomInterface,
+    .bRoomLanded = true,
     .pfnSelfPlay = &spite_module_detail::PlaySpiteSelf,
+    .nWheelPicture = SPITE_WHEEL_PICTURE,
 };
