@@ -346,7 +346,7 @@ TEST(SkatAIPlay, ADeclarerWithTrumpAceAndTenLeadsTheDiamondsJack) {
     EXPECT_EQ(ai.ChooseCard(state, 0, 3), CardOf("JD"));
 }
 
-TEST(SkatAIPlay, RamschLeadsTheDiamondsJackAsAnExitCard) {
+TEST(SkatAIPlay, RamschLeadsTheDiamondsJackAsAnExitCardWhenOneIsWanted) {
     const char* const hands[3] = {"JD 7C 8C 9C 7S 8S 7H 8H 7D 8D", "JC JS QC KC QS KS QH KH QD KD",
                                   "JH AC 10C 9S 10S AS 9H 10H AH AD"};
     SkatOptionsHost host;
@@ -355,7 +355,32 @@ TEST(SkatAIPlay, RamschLeadsTheDiamondsJackAsAnExitCard) {
     SetUpPlay(state, 2, 0, SKATCT_RAMSCH, hands, "9D 10D");
     state.SetCurrentPlayer(0);
     SkatAI ai;
-    EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf("JD"));
+    // A poor player wants an exit card at once; in the first four tricks the others follow the
+    // lead rules first: the middle of a safe three-card suit.
+    EXPECT_EQ(ai.ChooseCard(state, 0, 1), CardOf("JD"));
+    EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf("8C"));
+}
+
+TEST(SkatAIPlay, RamschEarlyLeadsNeverRepeatTheSuitAnotherSeatLedLast) {
+    const char* const hands[3] = {"10C 7C 8C 7H 8H QH KH AH AS AD", "9C JC JS KC QS KS QD KD 9H 7S",
+                                  "QC AC JH JD 10H 9S 10S 8S 7D 8D"};
+    struct Case {
+        int dealer;
+        const char* trick;
+        const char* lead;
+    };
+    // South wins the club trick either way; it leads the low club only after its own lead.
+    const Case cases[] = {{0, "9C QC 10C", "7H"}, {2, "10C 9C QC", "7C"}};
+    for (const Case& c : cases) {
+        SkatOptionsHost host;
+        SkatState state{&host};
+        state.SetRamschVersion(SKATR_RAMSCH);
+        SetUpPlay(state, c.dealer, 0, SKATCT_RAMSCH, hands, "9D 10D");
+        ASSERT_EQ(PlayTrick(state, c.trick), 0) << c.trick;
+        state.SetCurrentPlayer(0);
+        SkatAI ai;
+        EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf(c.lead)) << c.trick;
+    }
 }
 
 TEST(SkatAIPlay, NullLeadsTheNineFromSevenEightNineAndReadsTheOpenHand) {
@@ -376,8 +401,8 @@ TEST(SkatAIPlay, NullLeadsTheNineFromSevenEightNineAndReadsTheOpenHand) {
 }
 
 TEST(SkatAIPlay, AgainstAnOpenGrandTheTenLeadsOverTheDeclarersAceSeven) {
-    // West's second spade outranks South's, so the ten goes first rather than the queen below it
-    // that a closed grand would lead.
+    // West's second spade outranks South's, so the ten goes first; against a closed grand West
+    // leads its lowest card.
     const char* const hands[3] = {"JC JS AS 7S AC 10C KC AD 10D KD", "10S 9S 8S QS JH 7C 8C 7H 8H 9D",
                                   "JD KS QC 9C QD 8D 7D AH 10H KH"};
     SkatOptionsHost host;
@@ -385,7 +410,7 @@ TEST(SkatAIPlay, AgainstAnOpenGrandTheTenLeadsOverTheDeclarersAceSeven) {
     SetUpPlay(state, 0, 0, SKATCT_GRAND, hands, "9H QH");
     ASSERT_EQ(state.GetCurrentPlayer(), 1);
     SkatAI ai;
-    EXPECT_EQ(ai.ChooseCard(state, 1, 2), CardOf("QS"));
+    EXPECT_EQ(ai.ChooseCard(state, 1, 2), CardOf("7C"));
     state.SetAnnouncements(SKATA_OPEN);
     EXPECT_EQ(ai.ChooseCard(state, 1, 2), CardOf("10S"));
 }
@@ -400,10 +425,10 @@ TEST(SkatAIPlay, DefendersDrawTrumpsLeadUnderTheTenAndKeepTheAceForTheTen) {
     SkatAI ai;
     ASSERT_EQ(state.GetCurrentPlayer(), 1);
     EXPECT_EQ(ai.ChooseCard(state, 1, 3), CardOf("JS"));
-    // A longest suit topped by the ten: the card below it.
-    const char* const ten[3] = {"JC JS JH JD AC 10C KC QC 9C 8C", "10S KS QS 9S 7H 8H 7D 8D 9D 7C",
-                                "QD AS 8S 7S AH 10H KH QH 9H AD"};
-    SetUpPlay(state, 0, 0, SKATCT_CLUBS, ten, "10D KD");
+    // A longest suit topped by the ten, the declarer East next to play: the card below it.
+    const char* const ten[3] = {"QD AS 8S 7S AH 10H KH QH 9H AD", "10S KS QS 9S 7H 8H 7D 8D 9D 7C",
+                                "JC JS JH JD AC 10C KC QC 9C 8C"};
+    SetUpPlay(state, 0, 2, SKATCT_CLUBS, ten, "10D KD");
     EXPECT_EQ(ai.ChooseCard(state, 1, 3), CardOf("KS"));
     // East behind a cheap lead keeps its ace while the ten is out.
     const char* const wait[3] = {"JC JS JH JD AC 10C KC QS 7D 8D", "QC 9C 8C 7C 10S 8S 9H 7H 8H 9D",
