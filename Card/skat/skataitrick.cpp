@@ -234,7 +234,7 @@ int SkatAI::GetHighestUnplayedRank(int suit) const {
         if (suit == TRUMPS) return 0;
     }
     if (suit == TRUMPS) return 0;
-    if (IsPlayedCard(MakeCard(ACEHIGH, suit)) && IsInPlay(MakeCard(10, suit))) return 10;
+    if (!IsInPlay(MakeCard(ACEHIGH, suit)) && IsInPlay(MakeCard(10, suit))) return 10;
     for (int rank : kPlainRanksDown)
         if (IsInPlay(MakeCard(rank, suit))) return rank;
     return 0;
