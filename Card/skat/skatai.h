@@ -264,6 +264,10 @@ private:
     const SkatState* m_pState = nullptr;
     int m_nSeat = 0;
     int m_nSkill = 2;
+    int m_nLiveTrump = -1;  // the contract's trump suit once it is declared, else -1
+    bool m_bRamschOn = false;
+    bool m_bKnowsSkat = false;
+    CardCode m_knownSkat[2] = {};
     CardCode m_hand[SKAT_AI_SLOTS] = {};
     int m_priority[SKAT_AI_SLOTS] = {};
 };

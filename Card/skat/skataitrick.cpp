@@ -171,19 +171,12 @@ bool SkatAI::IsMine(CardCode card) const {
 }
 
 bool SkatAI::KnowsSkat() const {
-    const SkatState& s = *m_pState;
-    if (s.GetContract() == SKATCT_RAMSCH)
-        return s.GetRamschVersion() == SKATR_SCHIEBERAMSCH && s.GetGameStage() >= SKAT_GS_PLAYING &&
-               s.GetRamschStage() > RAMSCH_GS_EXCHANGE_SKAT && s.GetSchieberamschSkatHolder() == m_nSeat;
-    return m_nSeat == s.GetDeclarer() && !s.IsHandGame();
+    return m_bKnowsSkat;
 }
 
 bool SkatAI::IsKnownSkatCard(int rank, int suit) const {
-    if (!KnowsSkat()) return false;
-    CardCode a = EMPTY_CARD, b = EMPTY_CARD;
-    m_pState->GetSkat(&a, &b);
     const CardCode card = MakeCard(rank, suit);
-    return card == a || card == b;
+    return m_bKnowsSkat && (card == m_knownSkat[0] || card == m_knownSkat[1]);
 }
 
 bool SkatAI::IsLeft(CardCode card) const {

@@ -712,6 +712,45 @@ TEST(SkatAIPlay, DeclarerLeadsNineFromAceKingNineAndThrowsALowSingletonAsMiddleH
     EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf("7C"));
 }
 
+TEST(SkatAIPlay, NullDiscardsWhenASeatCannotFollow) {
+    struct Case {
+        const char* why;
+        const char* hands[3];
+        const char* skat;
+        int dealer;
+        const char* trick;
+        int seat;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the declarer throws its singleton queen with five hearts below it, not its strongest ace",
+         {"7C 8C 9C 10C JC 7S 8S 9S AS QH", "AD KD QD JD 10D 9D 8D 7D AH KH",
+          "QC KC AC 10S JS QS KS 7H 8H 9H"},
+         "10H JH",
+         0,
+         "7D 7H",
+         0,
+         "QH"},
+        {"a defender without a dangerous singleton or pair throws its strongest card",
+         {"7D 8D 9D 10D 9C 10C JC QC KC JS", "7C 8C AC 9S 10S KS 7H 8H 9H QH",
+          "JD QD KD AD 7S 8S QS AS 10H JH"},
+         "KH AH",
+         2,
+         "7D",
+         1,
+         "AC"},
+    };
+    for (const Case& c : cases) {
+        SkatOptionsHost host;
+        SkatState state{&host};
+        SetUpPlay(state, c.dealer, 0, SKATCT_NULL, c.hands, c.skat);
+        PlayCards(state, c.trick);
+        ASSERT_EQ(state.GetCurrentPlayer(), c.seat) << c.why;
+        SkatAI ai;
+        EXPECT_EQ(ai.ChooseCard(state, c.seat, 2), CardOf(c.expected)) << c.why;
+    }
+}
+
 // Plays one game with the seat's hidden cards dealt afresh at each decision and checks that
 // the decision does not change.
 TEST(SkatAISeatView, DecisionsDependOnlyOnWhatTheSeatSees) {
