@@ -29,6 +29,20 @@ struct AuctionTable {
     SkatAI ai;
 };
 
+// Plays the given cards of the current trick from its leader on, leaving the trick open.
+void PlayCards(SkatState& state, const char* cards) {
+    CardCode played[3] = {};
+    const int n = CardsOf(cards, played, 3);
+    int seat = state.GetLeader(0);
+    for (int i = 0; i < n; i++) {
+        state.SetCurrentPlayer(seat);
+        ASSERT_TRUE(state.PlayCard(seat, played[i])) << cards;
+        state.NoteVoidAfterPlay();
+        seat = (seat + 1) % SKAT_NUM_PLAYERS;
+    }
+    state.SetCurrentPlayer(seat);
+}
+
 TEST(SkatAIEvaluation, HandStrengthOfTheTwoBlackJacksWithHearts) {
     AuctionTable t("JC JS AH 10H KH AC 7D 8D 9S 8C", "QC 9C 7C QS 10S KS AS 7S 8S 9H",
                    "QH 8H 7H JH JD 10D KD QD 9D 10C");
@@ -447,7 +461,7 @@ TEST(SkatAIPlay, DefendersDrawTrumpsLeadUnderTheTenAndKeepTheAceForTheTen) {
     EXPECT_EQ(ai.ChooseCard(state, 2, 2), CardOf("AS")) << "only an expert waits";
 }
 
-TEST(SkatAIPlay, RamschVoidThrowsADangerousSingletonAceAndTheMoonIsBlocked) {
+TEST(SkatAIPlay, RamschVoidThrowsADangerousSingletonAce) {
     const char* const hands[3] = {"AH 7C 8C 9C QC 7D 8D 9D QD KD", "7S 8S 9S QS JC JS JH 8H 9H 10H",
                                   "KS 10S AS JD KC 10C AC QH KH 10D"};
     SkatOptionsHost host;
@@ -465,6 +479,25 @@ TEST(SkatAIPlay, RamschVoidThrowsADangerousSingletonAceAndTheMoonIsBlocked) {
     EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf("AH"));
 }
 
+TEST(SkatAIPlay, RamschEndHandTakesATrickFromASeatShootingTheMoon) {
+    const char* const hands[3] = {"7H QH KH 10H AH AS QD KD 10D AD", "JC JS JH AC 9H 7S 8S 9S QS KS",
+                                  "8H 7C 8C 9C QC KC 10C 7D 8D 9D"};
+    // West takes the first four tricks and leads the fifth: with the option on South beats the
+    // winning nine with its cheapest heart above it, else it ducks under.
+    for (bool moon : {true, false}) {
+        SkatOptionsHost host;
+        SkatState state{&host};
+        state.SetRamschVersion(SKATR_RAMSCH);
+        state.SetShootTheMoon(moon);
+        SetUpPlay(state, 0, 0, SKATCT_RAMSCH, hands, "10S JD");
+        for (const char* trick : {"JC 7D QD", "JS 8D KD", "JH 9D 10D", "AC 7C AD"})
+            ASSERT_EQ(PlayTrick(state, trick), 1) << trick;
+        PlayCards(state, "9H 8H");
+        SkatAI ai;
+        EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf(moon ? "QH" : "7H")) << moon;
+    }
+}
+
 TEST(SkatAIPlay, AnExpertDeclarerAtTheEndDucksACheapTrickWhileTheTenIsOut) {
     const char* const hands[3] = {"JC JS AC 10C KC AS 9S 7D 8D 9D", "7S QS 8S 7C 8C 9C 7H 8H 9H QH",
                                   "KS 10S JH JD QC AH 10H KH AD 10D"};
@@ -480,20 +513,6 @@ TEST(SkatAIPlay, AnExpertDeclarerAtTheEndDucksACheapTrickWhileTheTenIsOut) {
     SkatAI ai;
     EXPECT_EQ(ai.ChooseCard(state, 0, 3), CardOf("9S"));
     EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf("AS"));
-}
-
-// Plays the given cards of the current trick from its leader on, leaving the trick open.
-void PlayCards(SkatState& state, const char* cards) {
-    CardCode played[3] = {};
-    const int n = CardsOf(cards, played, 3);
-    int seat = state.GetLeader(0);
-    for (int i = 0; i < n; i++) {
-        state.SetCurrentPlayer(seat);
-        ASSERT_TRUE(state.PlayCard(seat, played[i])) << cards;
-        state.NoteVoidAfterPlay();
-        seat = (seat + 1) % SKAT_NUM_PLAYERS;
-    }
-    state.SetCurrentPlayer(seat);
 }
 
 TEST(SkatAIKnowledge, CardsStillOutAndTheHighestInPlay) {
@@ -710,6 +729,21 @@ TEST(SkatAIPlay, DeclarerLeadsNineFromAceKingNineAndThrowsALowSingletonAsMiddleH
     ASSERT_EQ(PlayTrick(state, "AH 8D 10H"), 2);
     PlayCards(state, "9H");
     EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf("7C"));
+}
+
+TEST(SkatAIPlay, InAnOpenGrandTheDeclarerAsMiddleHandPlaysItsHighestOfTheSuit) {
+    const char* const hands[3] = {"JC JS 10S KS 8S AC 10C AH 10H AD", "AS JD QC KC QH KH KD QD 10D 9D",
+                                  "7S 9S QS JH 7C 8C 9C 7H 8H 9H"};
+    for (bool open : {false, true}) {
+        SkatOptionsHost host;
+        SkatState state{&host};
+        SetUpPlay(state, 1, 0, SKATCT_GRAND, hands, "8D 7D");
+        if (open) state.SetAnnouncements(SKATA_OPEN);
+        PlayCards(state, "7S");
+        ASSERT_EQ(state.GetCurrentPlayer(), 0);
+        SkatAI ai;
+        EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf(open ? "10S" : "8S")) << open;
+    }
 }
 
 TEST(SkatAIPlay, NullDiscardsWhenASeatCannotFollow) {
