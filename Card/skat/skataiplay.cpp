@@ -113,13 +113,25 @@ void SkatAI::ChooseSkatDiscards(const SkatState& s, int seat, CardCode* first, C
                 if (losers == 1) mark(high, suit, n == 3 ? 6 : 3);
             }
         } else if (ramsch) {
-            if (n == 1)
+            const bool risky = IsSuitRiskyInRamsch(suit);
+            // The top: 3 for an ace or a ten, else 2.
+            const int topLevel = high == ACEHIGH || high == 10 ? 3 : 2;
+            if (n == 1) {
                 mark(high, suit, high == ACEHIGH || high == 10 ? 7 : high >= QUEEN ? 6 : high == 9 ? 2 : 0);
-            if (n == 2 && SkatState::GetRankOrder(low, false) >= SkatState::GetRankOrder(10, false))
-                mark(high, suit, 7), mark(low, suit, 7);
-            else if (n == 2 && SkatState::GetRankOrder(low, false) >= SkatState::GetRankOrder(QUEEN, false))
-                mark(high, suit, 5), mark(low, suit, 5);
-            if (n >= 2 && low > 8 && (high == ACEHIGH || high == 10)) mark(high, suit, 3);
+            } else if (n == 2) {
+                if (low >= 10) {
+                    const int level =
+                        (low == 10 && high == ACEHIGH) || (low == ACEHIGH && high == 10) ? 7 : 5;
+                    mark(high, suit, level), mark(low, suit, level);
+                } else if (risky) {
+                    mark(high, suit, topLevel);
+                }
+            } else if (risky && Has(SEVEN, suit)) {
+                mark(high, suit, topLevel);
+            } else if (risky) {
+                if (ace) mark(ACEHIGH, suit, 6);
+                if (ten) mark(10, suit, ace ? 3 : 6);
+            }
         } else if (suit != trump) {
             if (n == 1) {
                 mark(high, suit, high == ACEHIGH ? 0 : high == 10 ? 7 : high >= QUEEN ? 6 : 4);
@@ -148,6 +160,30 @@ void SkatAI::ChooseSkatDiscards(const SkatState& s, int seat, CardCode* first, C
                 for (int k = 0; k < 2; k++)
                     if (ranks[k] != 10) mark(ranks[k], suit, IsLowRank(ranks[k]) ? 2 : 1);
             }
+        }
+    }
+    if (ramsch) {
+        // Unmarked tops: 3 in a dangerous suit, 1 for an ace or a ten.
+        for (int pass = 0; pass < 2; pass++)
+            for (int suit : kSuits) {
+                const int high = GetHighestRankInSuitInHand(suit, false);
+                const int slot = high ? slotOf(high, suit) : -1;
+                if (slot < 0 || m_priority[slot] != 0) continue;
+                if (pass == 0 && IsSuitRiskyInRamsch(suit)) m_priority[slot] = 3;
+                if (pass == 1 && (high == ACEHIGH || high == 10)) m_priority[slot] = 1;
+            }
+        int marked = 0, one = -1;
+        for (int i = 0; i < SKAT_AI_SLOTS; i++)
+            if (m_priority[i] > 0) marked++, one = i;
+        if (marked < 2) {
+            const CardCode c = GetTheHighestCountingCard(false);
+            const int cs = c != EMPTY_CARD ? slotOf(GetRank(c), GetSuit(c)) : -1;
+            if (cs >= 0 && cs != one && GetRank(c) != JACK && m_priority[cs] == 0)
+                m_priority[cs] = 1, marked++;
+            for (int i = 0; i < SKAT_AI_SLOTS && marked < 2; i++)
+                if (m_hand[i] != EMPTY_CARD && i != one && i != cs && m_priority[i] == 0)
+                    m_priority[i] = 1, marked++;
+            if (marked < 2) Assert("false", "skatai", __LINE__);
         }
     }
     // Never an ace or a ten that guards its suit's ace-ten pair, nor a trump, in a suit game.
