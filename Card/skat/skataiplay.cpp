@@ -188,7 +188,28 @@ void SkatAI::ChooseSkatDiscards(const SkatState& s, int seat, CardCode* first, C
     }
     // Never an ace or a ten that guards its suit's ace-ten pair, nor a trump, in a suit game.
     int a = -1, b = -1;
-    PickDiscards(planned, &a, &b);
+    if (planned == SKATCT_NONE) {
+        // Nothing to play: the skat goes back as it was dealt.
+        CardCode o1 = EMPTY_CARD, o2 = EMPTY_CARD;
+        s.GetOriginalSkat(&o1, &o2);
+        a = slotOf(GetRank(o1), GetSuit(o1)), b = slotOf(GetRank(o2), GetSuit(o2));
+        if (a == b) b = -1;
+    } else {
+        PickDiscards(planned, &a, &b);
+    }
+    // Missing slots: the skat as the seat received it.
+    if (b < 0) {
+        CardCode p1 = EMPTY_CARD, p2 = EMPTY_CARD;
+        s.GetPassedSkat(&p1, &p2);
+        const int i1 = p1 != EMPTY_CARD ? slotOf(GetRank(p1), GetSuit(p1)) : -1;
+        const int i2 = p2 != EMPTY_CARD ? slotOf(GetRank(p2), GetSuit(p2)) : -1;
+        if (a < 0 && i1 >= 0 && i2 >= 0 && i1 != i2)
+            a = i1, b = i2;
+        else if (a >= 0 && i2 >= 0 && i2 != a)
+            b = i2;
+        else if (a >= 0 && i1 >= 0 && i1 != a)
+            b = i1;
+    }
     // Anything still missing: the lowest cards that are no jack and no trump, then any.
     for (int pass = 0; pass < 2 && b < 0; pass++) {
         for (int i = 0; i < SKAT_AI_SLOTS && b < 0; i++) {
