@@ -282,9 +282,10 @@ TEST_F(SpeechArchiveTest, TheTarotSituationsAreSpokenByEveryCharacter) {
     }
 }
 
-TEST_F(SpeechArchiveTest, TheSkatSituationsAreSpokenByEveryComputerCharacter) {
-    // The bids, holding, the contract and announcements, the hand game, Kontra and Re.
-    for (int character : kComputerCharacters) {
+TEST_F(SpeechArchiveTest, TheSkatSituationsAreSpokenByEveryCharacter) {
+    // The bids, holding, the contract and announcements, the hand game, Kontra and Re, which a
+    // talking player's seat says too.
+    for (int character : kProductCharacters) {
         PodContents pod;
         ASSERT_TRUE(ReadPod(kProgramDir + "/" + ArchiveName(character), &pod));
         for (int situation = 4108; situation <= 4131; ++situation)
