@@ -642,6 +642,24 @@ TEST(SkatAIPickers, RankTestsLongestAndShortestSuitsAndWhoCanFollow) {
     EXPECT_FALSE(ai.CanOthersFollowSuit(CLUBS, false)) << "only my 8 and South's king are left";
 }
 
+TEST(SkatAIPickers, FromTheSixthTrickADefenderKeepsItsMastersAndTheDeclarersVoids) {
+    const char* const hands[3] = {"JC JS JH JD AC 10C KC AS 10S KS", "QC 9C 8C QS 9S AH 10H KH QH 9H",
+                                  "7C 7S 8S AD 10D KD QD 9D 8D 7D"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SetUpPlay(state, 2, 0, SKATCT_GRAND, hands, "8H 7H");
+    ClearCards(state.GetPlayerHand(1), SKAT_HAND_SLOTS);
+    CardsOf("7C 8D 9H", state.GetPlayerHand(1), SKAT_HAND_SLOTS);
+    state.SetVoid(0, CLUBS, true, 1);
+    SkatAI ai;
+    ai.Serve(state, 1, 2);
+    EXPECT_EQ(ai.GetTheLowestSingletonOrLowestCard(), CardOf("7C")) << "before the sixth trick";
+    state.SetTrickNumber(6);
+    ai.Serve(state, 1, 2);
+    EXPECT_EQ(ai.GetDefenderLowNonMasterCard(), CardOf("8D"));
+    EXPECT_EQ(ai.GetTheLowestSingletonOrLowestCard(), CardOf("8D"));
+}
+
 TEST(SkatAIPlay, DefendersFollowing) {
     struct Case {
         const char* why;
