@@ -27,6 +27,17 @@ void SkatAI::Serve(const SkatState& s, int seat, int skill) {
     m_pState = &s;
     m_nSeat = seat;
     m_nSkill = skill;
+    // Read once per decision: the options block is decoded on every read.
+    const bool live = s.GetGameStage() > SKAT_GS_CHOOSE_CONTRACT || s.GetRamschStage() != RAMSCH_GS_NONE;
+    m_nLiveTrump = live ? SkatState::GetTrumpSuit(s.GetContract()) : -1;
+    m_bRamschOn = s.GetRamschVersion() != SKATR_NONE;
+    // The skat a seat may know: the declarer's who took it, the Schieberamsch holder's.
+    if (s.GetContract() == SKATCT_RAMSCH)
+        m_bKnowsSkat = s.GetRamschVersion() == SKATR_SCHIEBERAMSCH && s.GetGameStage() >= SKAT_GS_PLAYING &&
+                       s.GetRamschStage() > RAMSCH_GS_EXCHANGE_SKAT && s.GetSchieberamschSkatHolder() == seat;
+    else
+        m_bKnowsSkat = seat == s.GetDeclarer() && !s.IsHandGame();
+    s.GetSkat(&m_knownSkat[0], &m_knownSkat[1]);
     const CardCode* hand = s.GetPlayerHand(seat);
     for (int i = 0; i < SKAT_AI_SLOTS; i++) m_hand[i] = hand[i];
 }
@@ -50,9 +61,7 @@ int SkatAI::CountMyRank(int rank) const {
 }
 
 bool SkatAI::IsCurrentTrump(int suit) const {
-    const SkatState& s = *m_pState;
-    const bool live = s.GetGameStage() > SKAT_GS_CHOOSE_CONTRACT || s.GetRamschStage() != RAMSCH_GS_NONE;
-    return live && suit == SkatState::GetTrumpSuit(s.GetContract());
+    return suit == m_nLiveTrump;
 }
 
 int SkatAI::CountMySuit(int suit, bool withJack) const {
@@ -76,7 +85,7 @@ bool SkatAI::AmILeader() const {
 }
 
 bool SkatAI::IsRamschOn() const {
-    return m_pState->GetRamschVersion() != SKATR_NONE;
+    return m_bRamschOn;
 }
 
 bool SkatAI::HasSuitWithRanks(int r1, int r2, int r3, int notR4, int notR5) const {

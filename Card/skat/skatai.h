@@ -59,19 +59,67 @@ public:
     // Trick knowledge: cards neither played nor in a skat the seat knows (its own included).
     int CountLeftInSuit(int suit, bool withJack) const;
     int HowManyJacksLeft() const;
+    int HowManyTrumpDoIHave() const;
+    int HowManyTrumpLeft() const;
+    // The highest (lowest) rank of a suit still in play, the current trick's cards included.
+    int GetHighestUnplayedRank(int suit) const;
+    int GetLowestUnplayedRank(int suit) const;
+    int GetHighestUnplayedJackSuit() const;
+    int CountUnplayedBelow(int suit, int rank) const;
+    int GetTopOfLowSequence(int suit) const;
     bool IsSuitSafeToLead(int suit) const;
+    bool CanOthersFollowSuit(int suit, bool withJack) const;
+    bool OthersMayHoldTrumps() const;
+    bool AmIShortOfTrumps() const;
+    bool IHaveHighestCardInThisSuit(int suit) const;
     // Defender only.
     bool IsSuitSafeFromRuff(int suit) const;
     bool IsCardSafeToSmear(CardCode card) const;
+    bool CanPartnerRuff(int suit) const;
+    bool HaveIMoreThanHalfTheTrumpsLeft() const;
+    bool IsDeclarerOutOfSuit(int suit, bool withJack) const;
+    bool IsPartnerOutOfSuit(int suit, bool withJack) const;
 
-    // Card pickers: a card of the served seat's hand, or EMPTY_CARD.
+    // Card pickers: a card of the served seat's hand, or EMPTY_CARD; never one of another suit.
+    int GetHighestRankInSuitInHand(int suit, bool nullOrder) const;
+    int GetLowestRankInSuitInHand(int suit, bool nullOrder) const;
+    int GetNextHigherRankInHand(int suit, int rank, bool nullOrder) const;
+    int GetNextLowerRankInHand(int suit, int rank, bool nullOrder) const;
+    int GetSecondLowestRankInHand(int suit, bool nullOrder) const;
+    int GetThirdLowestRankInHand(int suit, bool nullOrder) const;
+    int GetFourthLowestRankInHand(int suit, bool nullOrder) const;
+    CardCode GetMyHighestCardInThisSuit(int suit, bool nullOrder) const;
+    CardCode GetLowestCardInThisSuit(int suit, bool nullOrder) const;
+    bool HaveICardBelow(int suit, int rank, bool nullOrder) const;
+    CardCode GetMyCardJustBelow(int suit, int rank, bool nullOrder) const;
+    bool CanIBeatRankInSuit(int suit, int rank) const;
+    // limit 100: no upper limit.
+    bool HasCardJustAbove(int suit, int rank, int limit) const;
+    CardCode GetCardJustAbove(int suit, int rank, int limit) const;
+    CardCode GetMyHighestCountingCardInThisSuitHigherThanThisRank(int suit, int rank) const;
+    CardCode GetMyLowestCardAbove(int suit, int rank) const;
+    CardCode GetTheHighestCountingCardInThisSuit(int suit, bool nullOrder) const;
     CardCode GetLowestCountingTrump() const;
-    CardCode GetTheLowestCard() const;
+    CardCode GetTheLowestCard(bool nullOrder = false) const;
     CardCode GetTheLowestTrumpThatStillWins() const;
     CardCode GetHighestCountingUnsafeTrump() const;
+    bool DoIHaveHigherJack(int suit) const;
+    bool DoIHaveLowerJack(int suit) const;
+    // Suit 0: my lowest jack.
+    CardCode GetTheLowestJackHigherThanThisSuit(int suit) const;
+    CardCode GetTheHighestJackLowerThanThisSuit(int suit) const;
     // Side card with most points, else the unsafe trump; a defender's smear: a safe ace or ten first.
-    CardCode GetTheHighestCountingCard() const;
+    CardCode GetTheHighestCountingCard(bool nullOrder = false) const;
     CardCode GetTheHighestCountingUnsafeCard() const;
+    CardCode GetTheLowestSingleton() const;
+    CardCode GetTheLowestSingletonOrLowestCard() const;
+    CardCode GetDefenderLowNonMasterCard() const;
+    bool HasLowSingleton() const;
+    CardCode GetLowestNonTrumpSingletonBelowTen() const;
+    // 100 when every suit is void; 0 when no suit qualifies.
+    int GetMyLongestSuit() const;
+    int GetMyShortestSuit() const;
+    int GetMyShortestSuitWithManyLeft() const;
 
 private:
     struct Candidate {
@@ -101,34 +149,125 @@ private:
     void PickDiscards(int planned, int* first, int* second);
     bool WantsToPassRamschSkat() const;
 
-    // Card play.
-    CardCode PlayRamsch(const CardCode* legal, int count) const;
-    CardCode PlayNull(const CardCode* legal, int count) const;
-    CardCode PlayDeclarer(const CardCode* legal, int count) const;
-    CardCode PlayDefender(const CardCode* legal, int count) const;
-    CardCode LeadAgainstOpenGrand() const;
-    int Strength(CardCode card) const;
+    // Card play: the routing.
+    CardCode FirstLegalCard() const;
+    CardCode ChooseCardToPlay() const;
+    CardCode ChooseLeadCard() const;
+    CardCode ChooseMiddleHandCard() const;
+    CardCode ChooseEndHandCard() const;
+    // Positions, roles and the current trick.
+    int LeaderSeat() const;
+    int MiddleSeat() const;
+    int EndSeat() const;
+    bool IsThisASuitGame() const;
+    int GetPartner() const;
+    bool DoesSoloistPlaySecond() const;
+    bool DoesSoloistPlayEnd() const;
+    bool DidSoloistLead() const;
+    int TrumpSuitOf() const;
+    bool IsAnnounced() const;
+    CardCode LeadCard() const;
+    CardCode MiddleCard() const;
     int CardsInTrick() const;
-    int TrickWinnerSoFar() const;
-    int TrickPointsSoFar() const;
-    int CountTrumpsOut() const;
-    bool IsHighestOutstanding(CardCode card) const;
-    bool IsOut(CardCode card) const;
+    int SuitAsPlayed(CardCode card, bool trumpAsSuit) const;
+    int GetRankOfLeadCard() const;
+    int GetPointsOfLeadCard() const;
+    int GetSuitOfLeadCard(bool trumpAsSuit) const;
+    bool AmIEndHand() const;
+    int GetRankOfMiddleCard() const;
+    int GetPointsOfMiddleCard() const;
+    int GetSuitOfMiddleCard(bool trumpAsSuit) const;
+    bool IsLeadCardWinning() const;
+    int GetHighestRankPlayed() const;
+    int GetTablePoints() const;
+    bool MiddlemanTrumpedLead() const;
+    bool IsLeadCardHighest() const;
+    // Cards out and who holds them.
+    bool IsInPlay(CardCode card) const;
     bool IsPlayedCard(CardCode card) const;
     bool IsMine(CardCode card) const;
-    bool IsMyTrump(CardCode card) const;
-    int TrumpSuitOf() const;
-    bool OthersMayHoldTrumps() const;
-    bool IHoldHighestTrump() const;
-    int TrumpOrder(CardCode* order) const;
-    bool IHaveLowestCardInThisSuit(int suit) const;
     bool KnowsSkat() const;
+    bool IsKnownSkatCard(int rank, int suit) const;
     bool IsLeft(CardCode card) const;
+    bool IAmVoidInSuit(int suit, bool withJack) const;
     bool IsOtherOutOfSuit(int seat, int suit, bool withJack) const;
+    bool IsEndHandOutOfSuit(int suit) const;
+    bool CanEndHandRuff(int suit) const;
+    bool IHoldHighestTrump() const;
+    bool IsMemberOfSuit(CardCode card, int suit, bool nullOrder) const;
+    int OrderOf(int rank, bool nullOrder) const;
+    CardCode MyHighestJack() const;
+    CardCode MyLowestJack() const;
+    CardCode FirstHeldThatBeats(const int* order, int suit, int rank) const;
+    bool IsMyTrump(CardCode card) const;
+    int TrumpOrder(CardCode* order) const;
+    bool IsLowRankHeld(int suit) const;
+    // The declarer in suit and grand games.
+    bool IsMyLowestTrumpLow() const;
+    int CountMyTopTrumps() const;
+    bool ShouldDrawTrumps() const;
+    bool IsSuitSafeToCash(int suit) const;
+    CardCode GetSoloistLeadInSuitGame() const;
+    CardCode GetSoloistLeadInGrandGame() const;
+    CardCode GetSoloistLeadInAnnouncedGrandGame() const;
+    CardCode GetSoloistPlaysMiddleInSuitGame() const;
+    CardCode GetSoloistPlaysMiddleInGrandGame() const;
+    CardCode GetSoloistPlaysEndInASuitGame() const;
+    CardCode GetSoloistPlaysEndInGrandGame() const;
+    // The defenders.
+    CardCode GetDefenderLeadWhenSoloistPlaysSecondInSuitGame() const;
+    CardCode GetDefenderLeadWhenSoloistPlaysEndInSuitGame() const;
+    CardCode GetDefenderLeadWhenSoloistPlaysSecondInGrandGame() const;
+    CardCode GetDefenderLeadWhenSoloistPlaysEndInGrandGame() const;
+    CardCode GetDefenderLeadInGrandOuvertGame() const;
+    bool AceWaits(int suit, int bound) const;
+    CardCode GetDefenderPlaysMiddleAndPartnerLedInSuitGame() const;
+    CardCode GetDefenderPlaysMiddleHandAndSoloistLedInSuitGame() const;
+    CardCode GetDefenderPlaysMiddleAndSoloistLedInGrandGame() const;
+    CardCode GetDefenderPlaysMiddleAndPartnerLedInGrandGame() const;
+    CardCode GetDefenderPlaysEndAndSoloistLedInASuitGame() const;
+    CardCode GetDefenderPlaysEndAndPartnerLedInASuitGame() const;
+    CardCode GetDefenderPlaysEndAndSoloistLedInGrandGame() const;
+    CardCode GetDefenderPlaysEndAndPartnerLedInGrandGame() const;
+    // Null.
+    bool DeclarerHolds(int rank, int suit) const;
+    int CountDeclarerSuit(int suit, bool withJack) const;
+    int GetDeclarerNthLowestNullRank(int suit, int k) const;
+    bool IsUnseenNull(int rank, int suit) const;
+    int CountUnseenInSuit(int suit) const;
+    int GetNthLowestUnseenRank(int suit, int k) const;
+    CardCode GetSoloistLeadInNullGame() const;
+    CardCode GetDefenderLeadInNullGame() const;
+    CardCode GetDefenderLeadInNullOuvertGame() const;
+    CardCode GetSoloistNullDiscard() const;
+    CardCode GetDefenderNullDiscard() const;
+    CardCode NullDiscard() const;
+    CardCode GetSoloistPlaysMiddleInNullGame() const;
+    CardCode GetSoloistPlaysEndInNullGame() const;
+    CardCode GetDefenderPlaysMiddleAndPartnerLedInNullGame() const;
+    CardCode GetDefenderPlaysMiddleAndSoloistLedInNullGame() const;
+    CardCode GetDefenderPlaysEndAndPartnerLedInNullGame() const;
+    CardCode GetDefenderPlaysEndAndSoloistLedInNullGame() const;
+    // Ramsch.
+    bool IHaveLowestCardInThisSuit(int suit) const;
+    int CountUnplayedCardsBetween(int suit, int low, int high) const;
+    bool IsRamschSuitSafe(int suit) const;
+    CardCode GetHighestCardLowerThanAllOpponents(int suit) const;
+    bool HasOnePlayerTakenAllTricks() const;
+    CardCode GetRamschExitCard() const;
+    CardCode GetPlayerLeadInRamschGame() const;
+    CardCode GetRamschMoonDefence() const;
+    CardCode GetPlayerPlaysMiddleInRamschGame() const;
+    CardCode GetPlayerPlaysEndInRamschGame() const;
+    CardCode GetRamschDiscard() const;
 
     const SkatState* m_pState = nullptr;
     int m_nSeat = 0;
     int m_nSkill = 2;
+    int m_nLiveTrump = -1;  // the contract's trump suit once it is declared, else -1
+    bool m_bRamschOn = false;
+    bool m_bKnowsSkat = false;
+    CardCode m_knownSkat[2] = {};
     CardCode m_hand[SKAT_AI_SLOTS] = {};
     int m_priority[SKAT_AI_SLOTS] = {};
 };

@@ -29,6 +29,20 @@ struct AuctionTable {
     SkatAI ai;
 };
 
+// Plays the given cards of the current trick from its leader on, leaving the trick open.
+void PlayCards(SkatState& state, const char* cards) {
+    CardCode played[3] = {};
+    const int n = CardsOf(cards, played, 3);
+    int seat = state.GetLeader(0);
+    for (int i = 0; i < n; i++) {
+        state.SetCurrentPlayer(seat);
+        ASSERT_TRUE(state.PlayCard(seat, played[i])) << cards;
+        state.NoteVoidAfterPlay();
+        seat = (seat + 1) % SKAT_NUM_PLAYERS;
+    }
+    state.SetCurrentPlayer(seat);
+}
+
 TEST(SkatAIEvaluation, HandStrengthOfTheTwoBlackJacksWithHearts) {
     AuctionTable t("JC JS AH 10H KH AC 7D 8D 9S 8C", "QC 9C 7C QS 10S KS AS 7S 8S 9H",
                    "QH 8H 7H JH JD 10D KD QD 9D 10C");
@@ -346,7 +360,7 @@ TEST(SkatAIPlay, ADeclarerWithTrumpAceAndTenLeadsTheDiamondsJack) {
     EXPECT_EQ(ai.ChooseCard(state, 0, 3), CardOf("JD"));
 }
 
-TEST(SkatAIPlay, RamschLeadsTheDiamondsJackAsAnExitCard) {
+TEST(SkatAIPlay, RamschLeadsTheDiamondsJackAsAnExitCardWhenOneIsWanted) {
     const char* const hands[3] = {"JD 7C 8C 9C 7S 8S 7H 8H 7D 8D", "JC JS QC KC QS KS QH KH QD KD",
                                   "JH AC 10C 9S 10S AS 9H 10H AH AD"};
     SkatOptionsHost host;
@@ -355,7 +369,32 @@ TEST(SkatAIPlay, RamschLeadsTheDiamondsJackAsAnExitCard) {
     SetUpPlay(state, 2, 0, SKATCT_RAMSCH, hands, "9D 10D");
     state.SetCurrentPlayer(0);
     SkatAI ai;
-    EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf("JD"));
+    // A poor player wants an exit card at once; in the first four tricks the others follow the
+    // lead rules first: the middle of a safe three-card suit.
+    EXPECT_EQ(ai.ChooseCard(state, 0, 1), CardOf("JD"));
+    EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf("8C"));
+}
+
+TEST(SkatAIPlay, RamschEarlyLeadsNeverRepeatTheSuitAnotherSeatLedLast) {
+    const char* const hands[3] = {"10C 7C 8C 7H 8H QH KH AH AS AD", "9C JC JS KC QS KS QD KD 9H 7S",
+                                  "QC AC JH JD 10H 9S 10S 8S 7D 8D"};
+    struct Case {
+        int dealer;
+        const char* trick;
+        const char* lead;
+    };
+    // South wins the club trick either way; it leads the low club only after its own lead.
+    const Case cases[] = {{0, "9C QC 10C", "7H"}, {2, "10C 9C QC", "7C"}};
+    for (const Case& c : cases) {
+        SkatOptionsHost host;
+        SkatState state{&host};
+        state.SetRamschVersion(SKATR_RAMSCH);
+        SetUpPlay(state, c.dealer, 0, SKATCT_RAMSCH, hands, "9D 10D");
+        ASSERT_EQ(PlayTrick(state, c.trick), 0) << c.trick;
+        state.SetCurrentPlayer(0);
+        SkatAI ai;
+        EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf(c.lead)) << c.trick;
+    }
 }
 
 TEST(SkatAIPlay, NullLeadsTheNineFromSevenEightNineAndReadsTheOpenHand) {
@@ -376,8 +415,8 @@ TEST(SkatAIPlay, NullLeadsTheNineFromSevenEightNineAndReadsTheOpenHand) {
 }
 
 TEST(SkatAIPlay, AgainstAnOpenGrandTheTenLeadsOverTheDeclarersAceSeven) {
-    // West's second spade outranks South's, so the ten goes first rather than the queen below it
-    // that a closed grand would lead.
+    // West's second spade outranks South's, so the ten goes first; against a closed grand West
+    // leads its lowest card.
     const char* const hands[3] = {"JC JS AS 7S AC 10C KC AD 10D KD", "10S 9S 8S QS JH 7C 8C 7H 8H 9D",
                                   "JD KS QC 9C QD 8D 7D AH 10H KH"};
     SkatOptionsHost host;
@@ -385,7 +424,7 @@ TEST(SkatAIPlay, AgainstAnOpenGrandTheTenLeadsOverTheDeclarersAceSeven) {
     SetUpPlay(state, 0, 0, SKATCT_GRAND, hands, "9H QH");
     ASSERT_EQ(state.GetCurrentPlayer(), 1);
     SkatAI ai;
-    EXPECT_EQ(ai.ChooseCard(state, 1, 2), CardOf("QS"));
+    EXPECT_EQ(ai.ChooseCard(state, 1, 2), CardOf("7C"));
     state.SetAnnouncements(SKATA_OPEN);
     EXPECT_EQ(ai.ChooseCard(state, 1, 2), CardOf("10S"));
 }
@@ -400,10 +439,10 @@ TEST(SkatAIPlay, DefendersDrawTrumpsLeadUnderTheTenAndKeepTheAceForTheTen) {
     SkatAI ai;
     ASSERT_EQ(state.GetCurrentPlayer(), 1);
     EXPECT_EQ(ai.ChooseCard(state, 1, 3), CardOf("JS"));
-    // A longest suit topped by the ten: the card below it.
-    const char* const ten[3] = {"JC JS JH JD AC 10C KC QC 9C 8C", "10S KS QS 9S 7H 8H 7D 8D 9D 7C",
-                                "QD AS 8S 7S AH 10H KH QH 9H AD"};
-    SetUpPlay(state, 0, 0, SKATCT_CLUBS, ten, "10D KD");
+    // A longest suit topped by the ten, the declarer East next to play: the card below it.
+    const char* const ten[3] = {"QD AS 8S 7S AH 10H KH QH 9H AD", "10S KS QS 9S 7H 8H 7D 8D 9D 7C",
+                                "JC JS JH JD AC 10C KC QC 9C 8C"};
+    SetUpPlay(state, 0, 2, SKATCT_CLUBS, ten, "10D KD");
     EXPECT_EQ(ai.ChooseCard(state, 1, 3), CardOf("KS"));
     // East behind a cheap lead keeps its ace while the ten is out.
     const char* const wait[3] = {"JC JS JH JD AC 10C KC QS 7D 8D", "QC 9C 8C 7C 10S 8S 9H 7H 8H 9D",
@@ -422,7 +461,7 @@ TEST(SkatAIPlay, DefendersDrawTrumpsLeadUnderTheTenAndKeepTheAceForTheTen) {
     EXPECT_EQ(ai.ChooseCard(state, 2, 2), CardOf("AS")) << "only an expert waits";
 }
 
-TEST(SkatAIPlay, RamschVoidThrowsADangerousSingletonAceAndTheMoonIsBlocked) {
+TEST(SkatAIPlay, RamschVoidThrowsADangerousSingletonAce) {
     const char* const hands[3] = {"AH 7C 8C 9C QC 7D 8D 9D QD KD", "7S 8S 9S QS JC JS JH 8H 9H 10H",
                                   "KS 10S AS JD KC 10C AC QH KH 10D"};
     SkatOptionsHost host;
@@ -440,6 +479,25 @@ TEST(SkatAIPlay, RamschVoidThrowsADangerousSingletonAceAndTheMoonIsBlocked) {
     EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf("AH"));
 }
 
+TEST(SkatAIPlay, RamschEndHandTakesATrickFromASeatShootingTheMoon) {
+    const char* const hands[3] = {"7H QH KH 10H AH AS QD KD 10D AD", "JC JS JH AC 9H 7S 8S 9S QS KS",
+                                  "8H 7C 8C 9C QC KC 10C 7D 8D 9D"};
+    // West takes the first four tricks and leads the fifth: with the option on South beats the
+    // winning nine with its cheapest heart above it, else it ducks under.
+    for (bool moon : {true, false}) {
+        SkatOptionsHost host;
+        SkatState state{&host};
+        state.SetRamschVersion(SKATR_RAMSCH);
+        state.SetShootTheMoon(moon);
+        SetUpPlay(state, 0, 0, SKATCT_RAMSCH, hands, "10S JD");
+        for (const char* trick : {"JC 7D QD", "JS 8D KD", "JH 9D 10D", "AC 7C AD"})
+            ASSERT_EQ(PlayTrick(state, trick), 1) << trick;
+        PlayCards(state, "9H 8H");
+        SkatAI ai;
+        EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf(moon ? "QH" : "7H")) << moon;
+    }
+}
+
 TEST(SkatAIPlay, AnExpertDeclarerAtTheEndDucksACheapTrickWhileTheTenIsOut) {
     const char* const hands[3] = {"JC JS AC 10C KC AS 9S 7D 8D 9D", "7S QS 8S 7C 8C 9C 7H 8H 9H QH",
                                   "KS 10S JH JD QC AH 10H KH AD 10D"};
@@ -455,6 +513,294 @@ TEST(SkatAIPlay, AnExpertDeclarerAtTheEndDucksACheapTrickWhileTheTenIsOut) {
     SkatAI ai;
     EXPECT_EQ(ai.ChooseCard(state, 0, 3), CardOf("9S"));
     EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf("AS"));
+}
+
+TEST(SkatAIKnowledge, CardsStillOutAndTheHighestInPlay) {
+    const char* const hands[3] = {"JC JS AS 10S KS AC 10C AH 10H AD", "JH JD QC 9C 8C KH QH 9H KD QD",
+                                  "QS 9S 8S 7S 7C 7H 8H 10D 9D 8D"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SetUpPlay(state, 2, 0, SKATCT_GRAND, hands, "KC 7D");
+    SkatAI ai;
+    // The declarer who took the skat counts it as gone; in a hand game it is still out.
+    ai.Serve(state, 0, 2);
+    EXPECT_EQ(ai.CountLeftInSuit(CLUBS, false), 6);
+    state.SetHandGame(true);
+    ai.Serve(state, 0, 2);
+    EXPECT_EQ(ai.CountLeftInSuit(CLUBS, false), 7);
+    // A led ace is still the highest of its suit for the seats behind it.
+    PlayCards(state, "AS");
+    ai.Serve(state, 2, 2);
+    EXPECT_EQ(ai.GetHighestUnplayedRank(SPADES), ACEHIGH);
+    EXPECT_EQ(ai.GetLowestUnplayedRank(SPADES), SEVEN);
+    // In grand the jacks rank 11 while one is in play, 0 once all four are gone.
+    EXPECT_EQ(ai.GetHighestUnplayedRank(TRUMPS), JACK);
+    EXPECT_EQ(ai.GetHighestUnplayedJackSuit(), CLUBS);
+    CardCode jacks[4] = {};
+    CardsOf("JC JS JH JD", jacks, 4);
+    SkatState done{&host};
+    SetUpPlay(done, 2, 0, SKATCT_GRAND, hands, "KC 7D");
+    for (int i = 0; i < 4; i++) done.Live().m_players[1].m_playedCard[i] = jacks[i];
+    done.SetTrickNumber(5);
+    ai.Serve(done, 2, 2);
+    EXPECT_EQ(ai.GetHighestUnplayedRank(TRUMPS), 0);
+    EXPECT_EQ(ai.HowManyJacksLeft(), 0);
+}
+
+TEST(SkatAIPickers, OneSuitPickersJacksAndWholeHandPickers) {
+    const char* const hands[3] = {"JC JS JH JD AC 10C KC AS 10S KS", "QC 9C 8C QS 9S AH 10H KH QH 9H",
+                                  "7C 7S 8S AD 10D KD QD 9D 8D 7D"};
+    struct Case {
+        const char* hand;
+        int contract;
+        const char* expected;  // the picker's card, "-" for none
+        CardCode (*pick)(const SkatAI&);
+    };
+    const Case cases[] = {
+        // Just below the ten; nothing below the lowest; nothing of a suit I do not hold.
+        {"KS QS 10S 7H", SKATCT_GRAND, "KS",
+         [](const SkatAI& a) { return a.GetMyCardJustBelow(SPADES, 10, false); }},
+        {"AS 7H", SKATCT_GRAND, "-",
+         [](const SkatAI& a) { return a.GetMyCardJustBelow(SPADES, ACEHIGH, false); }},
+        {"AS 7H", SKATCT_GRAND, "-",
+         [](const SkatAI& a) { return a.GetMyCardJustBelow(CLUBS, ACEHIGH, false); }},
+        // The lowest card above a rank, the cheap ones first; none of another suit.
+        {"AS 10S QS 7H", SKATCT_GRAND, "QS",
+         [](const SkatAI& a) { return a.GetMyLowestCardAbove(SPADES, 9); }},
+        {"AS 7H", SKATCT_GRAND, "-", [](const SkatAI& a) { return a.GetMyLowestCardAbove(HEARTS, 8); }},
+        // The richest card above a rank: the ace before the ten.
+        {"AS 10S QS 7H", SKATCT_GRAND, "AS",
+         [](const SkatAI& a) {
+             return a.GetMyHighestCountingCardInThisSuitHigherThanThisRank(SPADES, KING);
+         }},
+        // A trump ask in a suit game answers a jack only when no plain trump is held.
+        {"JC 7C AS", SKATCT_CLUBS, "7C",
+         [](const SkatAI& a) { return a.GetLowestCardInThisSuit(CLUBS, false); }},
+        {"JC JD AS", SKATCT_CLUBS, "JD",
+         [](const SkatAI& a) { return a.GetLowestCardInThisSuit(CLUBS, false); }},
+        {"JC 7C AS", SKATCT_CLUBS, "JC",
+         [](const SkatAI& a) { return a.GetMyHighestCardInThisSuit(CLUBS, false); }},
+        // Jacks above and below another jack; suit 0 gives the lowest jack.
+        {"JC JS 7H", SKATCT_GRAND, "JS",
+         [](const SkatAI& a) { return a.GetTheLowestJackHigherThanThisSuit(HEARTS); }},
+        {"JH JD 7H", SKATCT_GRAND, "JH",
+         [](const SkatAI& a) { return a.GetTheHighestJackLowerThanThisSuit(SPADES); }},
+        {"JH JD 7H", SKATCT_GRAND, "-",
+         [](const SkatAI& a) { return a.GetTheHighestJackLowerThanThisSuit(DIAMONDS); }},
+        {"JC JH 7H", SKATCT_GRAND, "JH",
+         [](const SkatAI& a) { return a.GetTheLowestJackHigherThanThisSuit(0); }},
+        // In grand the unsafe trump under the top jack is my lowest jack.
+        {"JC JD 7H", SKATCT_GRAND, "JD", [](const SkatAI& a) { return a.GetHighestCountingUnsafeTrump(); }},
+        // A cheap singleton goes with three trumps; with two the lowest card instead.
+        {"JC JS JH 8H 7D 9D", SKATCT_GRAND, "8H",
+         [](const SkatAI& a) { return a.GetTheLowestSingletonOrLowestCard(); }},
+        {"JC JS 8H 7D 9D", SKATCT_GRAND, "7D",
+         [](const SkatAI& a) { return a.GetTheLowestSingletonOrLowestCard(); }},
+        {"JC JS JH 10H 7D 9D", SKATCT_GRAND, "7D",
+         [](const SkatAI& a) { return a.GetTheLowestSingletonOrLowestCard(); }},
+        // The lowest singleton below the ten by rank.
+        {"9H 8D QS QC KC JC", SKATCT_GRAND, "8D",
+         [](const SkatAI& a) { return a.GetLowestNonTrumpSingletonBelowTen(); }},
+    };
+    for (const Case& c : cases) {
+        SkatOptionsHost host;
+        SkatState state{&host};
+        SetUpPlay(state, 2, 0, c.contract, hands, "8H 7H");
+        ClearCards(state.GetPlayerHand(1), SKAT_HAND_SLOTS);
+        CardsOf(c.hand, state.GetPlayerHand(1), SKAT_HAND_SLOTS);
+        SkatAI ai;
+        ai.Serve(state, 1, 2);
+        const CardCode expected = std::strcmp(c.expected, "-") == 0 ? EMPTY_CARD : CardOf(c.expected);
+        EXPECT_EQ(c.pick(ai), expected) << c.hand << " expecting " << c.expected;
+    }
+}
+
+TEST(SkatAIPickers, RankTestsLongestAndShortestSuitsAndWhoCanFollow) {
+    const char* const hands[3] = {"JC JS JH JD AC 10C KC AS 10S KS", "QC 9C 8C QS 9S AH 10H KH QH 9H",
+                                  "7C 7S 8S AD 10D KD QD 9D 8D 7D"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SetUpPlay(state, 2, 0, SKATCT_GRAND, hands, "8H 7H");
+    SkatAI ai;
+    ai.Serve(state, 1, 2);
+    EXPECT_TRUE(ai.CanIBeatRankInSuit(HEARTS, KING));
+    EXPECT_FALSE(ai.CanIBeatRankInSuit(CLUBS, QUEEN));
+    EXPECT_TRUE(ai.HasCardJustAbove(CLUBS, 8, 100));
+    EXPECT_FALSE(ai.HasCardJustAbove(CLUBS, 8, 9)) << "the card above is the limit itself";
+    EXPECT_FALSE(ai.HasCardJustAbove(CLUBS, QUEEN, 100));
+    EXPECT_TRUE(ai.HaveICardBelow(HEARTS, 10, false));
+    EXPECT_EQ(ai.GetMyLongestSuit(), HEARTS);
+    EXPECT_EQ(ai.GetMyShortestSuit(), SPADES);
+    // West knows only its own cards and the cards played: East may still ruff clubs with a jack
+    // once it has shown it is out of them.
+    EXPECT_TRUE(ai.CanOthersFollowSuit(CLUBS, false));
+    EXPECT_FALSE(ai.CanPartnerRuff(CLUBS));
+    PlayTrick(state, "AC QC 7C");
+    PlayTrick(state, "10C 9C 10D");
+    ai.Serve(state, 1, 2);
+    EXPECT_TRUE(ai.CanPartnerRuff(CLUBS));
+    EXPECT_FALSE(ai.CanOthersFollowSuit(CLUBS, false)) << "only my 8 and South's king are left";
+}
+
+TEST(SkatAIPickers, FromTheSixthTrickADefenderKeepsItsMastersAndTheDeclarersVoids) {
+    const char* const hands[3] = {"JC JS JH JD AC 10C KC AS 10S KS", "QC 9C 8C QS 9S AH 10H KH QH 9H",
+                                  "7C 7S 8S AD 10D KD QD 9D 8D 7D"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SetUpPlay(state, 2, 0, SKATCT_GRAND, hands, "8H 7H");
+    ClearCards(state.GetPlayerHand(1), SKAT_HAND_SLOTS);
+    CardsOf("7C 8D 9H", state.GetPlayerHand(1), SKAT_HAND_SLOTS);
+    state.SetVoid(0, CLUBS, true, 1);
+    SkatAI ai;
+    ai.Serve(state, 1, 2);
+    EXPECT_EQ(ai.GetTheLowestSingletonOrLowestCard(), CardOf("7C")) << "before the sixth trick";
+    state.SetTrickNumber(6);
+    ai.Serve(state, 1, 2);
+    EXPECT_EQ(ai.GetDefenderLowNonMasterCard(), CardOf("8D"));
+    EXPECT_EQ(ai.GetTheLowestSingletonOrLowestCard(), CardOf("8D"));
+}
+
+TEST(SkatAIPlay, DefendersFollowing) {
+    struct Case {
+        const char* why;
+        const char* hands[3];
+        const char* skat;
+        int dealer, contract, announcements;
+        const char* earlier;  // a finished trick first, or nullptr
+        const char* trick;    // the cards of the current trick before the seat's
+        int seat;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"end hand after the partner's winning lead gives its richest card of the suit",
+         {"10H KH 8H 7S 8S 9S 7D 8D 9D QD", "AH QH 9H AS 10S KS QS AD 10D KD",
+          "JC JS JH JD AC 10C KC QC 9C 7H"},
+         "8C 7C",
+         0,
+         SKATCT_CLUBS,
+         0,
+         nullptr,
+         "AH 7H",
+         0,
+         "10H"},
+        {"middle hand void in the declarer's low lead smears the ace of a suit the declarer may ruff",
+         {"JC JS AC 10C KC 7D 8D 9H 8H 7H", "JH QC 9C 10H AS KS QS 9S 8S 7S",
+          "JD 8C 7C AD 10D KD QD 9D AH KH"},
+         "QH 10S",
+         2,
+         SKATCT_CLUBS,
+         0,
+         nullptr,
+         "7D",
+         1,
+         "AS"},
+        {"against a grand a void middle hand gives its richest card to the partner's trick",
+         {"JC JS AS 10S KS AC 10C AH 10H AD", "JH JD QC 9C 8C KH QH 9H KD QD",
+          "QS 9S 8S 7S 7C 7H 8H 10D 9D 8D"},
+         "KC 7D",
+         2,
+         SKATCT_GRAND,
+         0,
+         nullptr,
+         "KS",
+         1,
+         "KH"},
+        {"against an announced Schwarz a void defender ruffs with its lowest jack",
+         {"JC JS AS 10S KS AC 10C AH 10H AD", "JH JD QC 9C 8C KH QH 9H KD QD",
+          "QS 9S 8S 7S 7C 7H 8H 10D 9D 8D"},
+         "KC 7D",
+         2,
+         SKATCT_GRAND,
+         SKATA_SCHWARZ,
+         nullptr,
+         "KS",
+         1,
+         "JD"},
+    };
+    for (const Case& c : cases) {
+        SkatOptionsHost host;
+        SkatState state{&host};
+        const int declarer = c.dealer == 0 ? 2 : 0;
+        SetUpPlay(state, c.dealer, declarer, c.contract, c.hands, c.skat);
+        if (c.announcements) state.SetAnnouncements(c.announcements);
+        if (c.earlier) PlayTrick(state, c.earlier);
+        PlayCards(state, c.trick);
+        ASSERT_EQ(state.GetCurrentPlayer(), c.seat) << c.why;
+        SkatAI ai;
+        EXPECT_EQ(ai.ChooseCard(state, c.seat, 2), CardOf(c.expected)) << c.why;
+    }
+}
+
+TEST(SkatAIPlay, DeclarerLeadsNineFromAceKingNineAndThrowsALowSingletonAsMiddleHand) {
+    // Five trumps without the top one, nothing to draw: the 9 from ace, king and 9.
+    const char* const lead[3] = {"JH JD KC QC 9C AS KS 9S 7D 8D", "JC JS AC 10C 8C 7C QS 8S AH 10H",
+                                 "10S 7S AD 10D KD QD 9D KH QH 9H"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SetUpPlay(state, 2, 0, SKATCT_CLUBS, lead, "8H 7H");
+    SkatAI ai;
+    EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf("9S"));
+    // Void in a cheap heart lead whose ace and ten are gone: the singleton club, not a trump.
+    const char* const middle[3] = {"7C 8D 7D 9D 7S 8S 9S QS JD QD", "10H JH JC JS AS 10S KS 9C 8C AD",
+                                   "AH 9H KH QH 8H 7H AC 10C KC QC"};
+    SetUpPlay(state, 1, 0, SKATCT_SPADES, middle, "10D KD");
+    ASSERT_EQ(PlayTrick(state, "AH 8D 10H"), 2);
+    PlayCards(state, "9H");
+    EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf("7C"));
+}
+
+TEST(SkatAIPlay, InAnOpenGrandTheDeclarerAsMiddleHandPlaysItsHighestOfTheSuit) {
+    const char* const hands[3] = {"JC JS 10S KS 8S AC 10C AH 10H AD", "AS JD QC KC QH KH KD QD 10D 9D",
+                                  "7S 9S QS JH 7C 8C 9C 7H 8H 9H"};
+    for (bool open : {false, true}) {
+        SkatOptionsHost host;
+        SkatState state{&host};
+        SetUpPlay(state, 1, 0, SKATCT_GRAND, hands, "8D 7D");
+        if (open) state.SetAnnouncements(SKATA_OPEN);
+        PlayCards(state, "7S");
+        ASSERT_EQ(state.GetCurrentPlayer(), 0);
+        SkatAI ai;
+        EXPECT_EQ(ai.ChooseCard(state, 0, 2), CardOf(open ? "10S" : "8S")) << open;
+    }
+}
+
+TEST(SkatAIPlay, NullDiscardsWhenASeatCannotFollow) {
+    struct Case {
+        const char* why;
+        const char* hands[3];
+        const char* skat;
+        int dealer;
+        const char* trick;
+        int seat;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the declarer throws its singleton queen with five hearts below it, not its strongest ace",
+         {"7C 8C 9C 10C JC 7S 8S 9S AS QH", "AD KD QD JD 10D 9D 8D 7D AH KH",
+          "QC KC AC 10S JS QS KS 7H 8H 9H"},
+         "10H JH",
+         0,
+         "7D 7H",
+         0,
+         "QH"},
+        {"a defender without a dangerous singleton or pair throws its strongest card",
+         {"7D 8D 9D 10D 9C 10C JC QC KC JS", "7C 8C AC 9S 10S KS 7H 8H 9H QH",
+          "JD QD KD AD 7S 8S QS AS 10H JH"},
+         "KH AH",
+         2,
+         "7D",
+         1,
+         "AC"},
+    };
+    for (const Case& c : cases) {
+        SkatOptionsHost host;
+        SkatState state{&host};
+        SetUpPlay(state, c.dealer, 0, SKATCT_NULL, c.hands, c.skat);
+        PlayCards(state, c.trick);
+        ASSERT_EQ(state.GetCurrentPlayer(), c.seat) << c.why;
+        SkatAI ai;
+        EXPECT_EQ(ai.ChooseCard(state, c.seat, 2), CardOf(c.expected)) << c.why;
+    }
 }
 
 // Plays one game with the seat's hidden cards dealt afresh at each decision and checks that

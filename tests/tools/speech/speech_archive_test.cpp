@@ -282,6 +282,19 @@ TEST_F(SpeechArchiveTest, TheTarotSituationsAreSpokenByEveryCharacter) {
     }
 }
 
+TEST_F(SpeechArchiveTest, TheSkatSituationsAreSpokenByEveryCharacter) {
+    // The bids, holding, the contract and announcements, the hand game, Kontra and Re, which a
+    // talking player's seat says too.
+    for (int character : kProductCharacters) {
+        PodContents pod;
+        ASSERT_TRUE(ReadPod(kProgramDir + "/" + ArchiveName(character), &pod));
+        for (int situation = 4108; situation <= 4131; ++situation)
+            EXPECT_GE(pod.counts[CharacterLines::GetLineBase(character, situation)], 1)
+                << CharacterLines::GetCharacterIdName(character) << " "
+                << CharacterLines::GetSituationName(situation);
+    }
+}
+
 TEST_F(SpeechArchiveTest, TheNarratorsLinesAreSpoken) {
     PodContents pod;
     ASSERT_TRUE(ReadPod(kProgramDir + "/Dravo Card Games.pod", &pod));
