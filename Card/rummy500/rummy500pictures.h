@@ -13,9 +13,9 @@ constexpr int32_t kUndoTurnButton = 1030;
 constexpr int32_t kUndoCardButton = 3124002;
 // The Pass button, the word drawn on it.
 constexpr int32_t kPassButton = 27197;
-// The new-meld zone: a card outline, this cel.
+// The new-meld zone: a card outline, its plain cel (cel 4 carries solitaire's redeal sign).
 constexpr int32_t kMeldZone = 3100066;
-constexpr int32_t kMeldZoneCel = 4;
+constexpr int32_t kMeldZoneCel = 5;
 // The standings dialog, its OK button and the game winner's marker.
 constexpr int32_t kStandingsDialog = 3100242;
 constexpr int32_t kStandingsButton = 3300230;

@@ -285,7 +285,11 @@ void RummyDrawDiscardsScript::HandleState() {
                 Fly(moving, last ? this : nullptr, to);
                 cued = cued || last;
             }
-            if (cued) SetNextStateTicks(1, -1);
+            // The pick waits for the last arrival, not the timer set above.
+            if (cued) {
+                ClearTimer();
+                SetNextStateTicks(1, -1);
+            }
             break;
         }
         case 1:

@@ -27,7 +27,8 @@ constexpr int kButtonX = 20;
 constexpr int kButtonIds[3] = {RUMMY_BUTTON_UNDO_TURN, RUMMY_BUTTON_UNDO_CARD, RUMMY_BUTTON_PASS};
 constexpr int kButtonViews[3] = {rummy_pictures::kUndoTurnButton, rummy_pictures::kUndoCardButton,
                                  rummy_pictures::kPassButton};
-constexpr int kButtonY[3] = {520, 479, 438};
+// Stacked above the menu bar's corner.
+constexpr int kButtonY[3] = {505, 464, 428};
 // The human's hand: one row of 24 cards 20 apart, of up to 32 15 apart, and a second row below
 // for the cards past 32.
 constexpr int kSouthX = 235;

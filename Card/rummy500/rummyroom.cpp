@@ -76,8 +76,9 @@ void RummyRoom::UpdateGameMenuItems() {
 CardSeatPlace RummyRoom::GetSeatPlace(int seat) {
     if (!GetTable() || !RummyState::IsSeat(seat)) return {};
     const RummyPoint at = RummyDisplay::GetSeatPosition(seat);
-    // The balloon points in from the figure's outer side.
-    return {at.x, at.y, seat == 0 ? at.x - 12 : at.x - 12, at.y + 86};
+    // The computer's figure stands at the right edge: its button goes to the plaque's left.
+    return seat == 0 ? CardSeatPlace{at.x, at.y, at.x - 12, at.y + 86}
+                     : CardSeatPlace{at.x, at.y, at.x - 24, at.y + 88};
 }
 
 Character* RummyRoom::GetActiveCharacter() {

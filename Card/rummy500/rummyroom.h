@@ -50,6 +50,8 @@ public:
     Character* GetActiveCharacter() override;
     void OnPlayersChanged(int restart, int character) override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
+    // The card tutorial panel at the bottom right, under the melds and clear of the hand.
+    CardRoomPoint GetCardTutorialPanelPosition() override { return {646, 540}; }
 
     void BuildSettingsPage(kivTab* settingsTab, kivTab* playersTab, SettingsDialog* dialog,
                            int base) override;
