@@ -153,11 +153,15 @@ protected:
         Send(WindowMessage::MouseUp, toX, toY, false);
         Step();
     }
+    // Grabbed near its left edge, a little apart from the last grab: two presses on one spot
+    // would make a double click.
     void DragCard(CardCode card, int toX, int toY) {
         RummyCardDisplay* display = HandCard(card);
         ASSERT_NE(display, nullptr);
-        Drag(display->GetX() + 4, display->GetY() + 40, toX, toY);
+        m_nGrab = m_nGrab == 4 ? 12 : 4;
+        Drag(display->GetX() + m_nGrab, display->GetY() + 40, toX, toY);
     }
+    int m_nGrab = 4;
     void DragToZone(CardCode card) {
         kivView* zone = Display().GetMelds().GetNewMeldZone();
         DragCard(card, zone->GetX() + 30, zone->GetY() + 40);
