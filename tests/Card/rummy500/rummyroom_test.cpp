@@ -410,6 +410,30 @@ TEST_F(RummyRoomTest, FlightsFollowThePaceAndFourPickedCardsFlyTogether) {
     ASSERT_TRUE(RunUntil([&] { return !Busy(); }, 100));
     EXPECT_TRUE(State().Player(0).m_bDoneMelding);
     EXPECT_EQ(State().CountHand(0), 4);
+
+    // A right-clicked discard flies from the hand to the pile.
+    Position("5H 6H KC KD", "2C 3C 4C 10D", "8S");
+    Click(Display().GetStock()->GetTopCardDisplay()->GetX() + 20, 80);
+    ASSERT_TRUE(RunUntil([&] { return !Busy() && State().Player(0).m_bHasDrawn; }));
+    RightClickCard(CardOf("KC"));
+    auto* flight = dynamic_cast<RummyDiscardScript*>(Table()->GetRoom().GetScript()->GetScript());
+    ASSERT_NE(flight, nullptr);
+    Step();
+    EXPECT_NE(flight->GetMovingCard()->GetMotion(), nullptr);
+    EXPECT_NE(State().GetTopDiscard(), CardOf("KC"));
+    ASSERT_TRUE(RunUntil([&] { return State().GetTopDiscard() == CardOf("KC"); }));
+
+    // Above pace 4 the deal flies its cards.
+    ASSERT_TRUE(RunUntil([&] { return HumanDraws(); }));
+    Display().Reset();
+    Table()->GetGame().NewGame();
+    flew = false;
+    ASSERT_TRUE(RunUntil([&] {
+        if (auto* deal = dynamic_cast<RummyDealScript*>(Table()->GetRoom().GetScript()->GetScript()))
+            flew = flew || deal->GetMovingCard()->GetMotion() != nullptr;
+        return !Block().m_bDealing && State().CountHand(1) == 13;
+    }));
+    EXPECT_TRUE(flew);
 }
 
 TEST_F(RummyRoomTest, TheResultsShowTheBonusOrPenaltyRowAndTheMarkerOnlyAtTheGamesEnd) {
