@@ -69,6 +69,12 @@ void RummyRoom::Init() {
     GetTable()->GetGame().NewGame();
 }
 
+bool RummyRoom::IsGameOver() {
+    if (!GetTable()) return true;
+    const RummyStateBlock& b = GetTable()->GetState().Block();
+    return b.m_nGameNumber == 1 && b.m_nHandNumber == 1 && b.m_nTurnNumber == 0;
+}
+
 void RummyRoom::UpdateGameMenuItems() {
     DisableMenuItem(RUMMY_ROOM_ID);
 }

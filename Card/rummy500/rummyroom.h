@@ -42,8 +42,8 @@ public:
 
     void Init() override;
     void UpdateGameMenuItems() override;
-    // No game is under way until the first turn has moved on.
-    bool IsGameOver() override { return !GetTable() || GetTable()->GetState().IsUntouched(); }
+    // The first deal already opens turn 1: from then on a game is under way.
+    bool IsGameOver() override;
     CardSeatPlace GetSeatPlace(int seat) override;
     int GetPlaqueLayout() override { return 2; }
     bool IsQuietMoment() override { return false; }

@@ -24,6 +24,7 @@
 #include "Card/rummy500/rummystockdisplay.h"
 #include "Card/rummy500/rummytable.h"
 #include "kivlib/kivview.h"
+#include "shell/settingsdialog.h"
 #include "tests/support/program/cardtablewindow.h"
 #include "tests/support/xvfb.h"
 
@@ -268,6 +269,13 @@ TEST_F(RummyXvfb, TheTableFullScreen) {
     EXPECT_TRUE(m_shell->GetMainPlane()->GetWindow()->IsFullScreen());
     ASSERT_TRUE(Run(Draws, 30000));
     Screenshot("rummy_fullscreen_xvfb.tga");
+    // The game's page of the settings dialog over the table.
+    RummyRoom& room = Table().GetRoom();
+    room.OpenSettingsDialog(SETTINGS_TAB_SETTINGS, false);
+    ASSERT_NE(GetSettingsDialog(), nullptr);
+    ASSERT_TRUE(Run([] { return GetSettingsDialog()->IsShown(); }, 5000));
+    Screenshot("rummy_settings_xvfb.tga");
+    room.CloseSettingsDialog();
 }
 
 }  // namespace rummy_xvfb_tests

@@ -485,6 +485,8 @@ TEST_F(RummyRoomTest, TheResultsShowTheBonusOrPenaltyRowAndTheMarkerOnlyAtTheGam
 TEST_F(RummyRoomTest, TheGameSavesAfterTheDealAndItsSettingsPageKnowsWhatNeedsANewGame) {
     StartRummy(0);
     RummyRoom& room = Table()->GetRoom();
+    // Right after the deal a game is under way: leaving asks, as at any later moment.
+    EXPECT_FALSE(room.IsGameOver());
     EXPECT_TRUE(room.SupportsSaving());
     ASSERT_EQ(room.GetSaveStateSize(), 1972);
     std::vector<uint8_t> saved(RUMMY_STATE_BLOCK_SIZE);
