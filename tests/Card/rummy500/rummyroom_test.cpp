@@ -579,4 +579,22 @@ TEST_F(RummyRoomTest, TheDescriptorHasNoTutorialAndCountsGamesPlayedAndWon) {
     room.CloseStatisticsDialog();
 }
 
+// With the debugging switch "ShowAllHands" on.
+class RummyShowAllHandsTest : public RummyRoomTest {
+protected:
+    CardShell* CreateShell(CardGameList games) override {
+        WriteSettings("ShowAllHands=1");
+        return RummyRoomTest::CreateShell(games);
+    }
+};
+
+TEST_F(RummyShowAllHandsTest, TheStocksTopAndTheComputersHandShowFaceUp) {
+    StartRummy(0);
+    Position("5H 6H", "KC QD", "7H");
+    const CardCode top = GetLastCard(Block().m_aStock, RUMMY_PILE_SIZE);
+    EXPECT_EQ(Display().GetStock()->GetTopCardDisplay()->m_nCard, top);
+    EXPECT_EQ(Display().GetPlayer(1)->GetCard(0)->m_nCard, State().Player(1).m_aHand[0]);
+    EXPECT_EQ(Display().GetPlayer(1)->GetCard(1)->m_nCard, State().Player(1).m_aHand[1]);
+}
+
 }  // namespace rummyroom_tests
