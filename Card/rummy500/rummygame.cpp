@@ -196,6 +196,11 @@ void RummyGame::FinishDeal(const CardCode* deck) {
         AddCard(m_state.Player(seat).m_aHand, RUMMY_DEAL_SIZE, pack[next++]);
         seat = RummyState::Opponent(seat);
     }
+    FinishDealFrom(pack, next);
+}
+
+void RummyGame::FinishDealFrom(const CardCode* pack, int next) {
+    RummyStateBlock& b = Block();
     while (next < RUMMY_PILE_SIZE) AddCard(b.m_aStock, RUMMY_PILE_SIZE, pack[next++]);
     OnDealDone();
     m_state.TurnUpFirstDiscard();

@@ -39,6 +39,9 @@ public:
     // non-dealer, the rest to the stock, the first discard turned up and both hands sorted.
     // `deck`, when given, is the pack in dealing order (52 cards); else a shuffled pack.
     void FinishDeal(const CardCode* deck = nullptr);
+    // The end of a deal that gave the hands the pack's cards before `next`: the rest to the
+    // stock, the first discard turned up and both hands sorted.
+    void FinishDealFrom(const CardCode* pack, int next);
     void OnDealDone() {}
 
     void UpdateStatistics();

@@ -1,6 +1,8 @@
 #include "Card/rummy500/rummymodule.h"
 
+#include "Card/rummy500/rummy500pictures.h"
 #include "Card/rummy500/rummygamedata.h"
+#include "Card/rummy500/rummyroominterface.h"
 #include "Card/rummy500/rummyselfplay.h"
 
 namespace rummy_module {
@@ -12,7 +14,6 @@ CardSelfPlaySummary PlayRummySelf(int32_t seed) {
 
 }  // namespace rummy_module
 
-// Headless until its room lands: the profile block and self-play only.
 const CardGameModule kRummyModule = {
     .nGame = RUMMY_GAME_NUMBER,
     .nRoomId = RUMMY_ROOM_ID,
@@ -21,6 +22,8 @@ const CardGameModule kRummyModule = {
     .nMinPlayers = 2,
     .pfnInitGameData = &RummyGameData::InitGameDataBlock,
     .pfnInitStatistics = &RummyGameData::InitStatisticsBlock,
-    .bRoomLanded = false,
+    .pfnCreateDescriptor = &CreateRummyRoomInterface,
+    .bRoomLanded = true,
     .pfnSelfPlay = &rummy_module::PlayRummySelf,
+    .nWheelPicture = rummy_pictures::kWheel,
 };

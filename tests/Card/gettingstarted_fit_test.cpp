@@ -10,6 +10,7 @@
 #include "Card/gofish/gofishgamedata.h"
 #include "Card/hearts/heartsgamedata.h"
 #include "Card/oldmaid/oldmaidgamedata.h"
+#include "Card/rummy500/rummygamedata.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "kivlib/kivtext.h"
 #include "shell/helpdialogs.h"
@@ -70,6 +71,7 @@ TEST_F(GettingStartedFitTest, EveryParagraphFitsItsLines) {
     EXPECT_EQ(CheckParagraphs(GOFISH_GAME_NUMBER, "Go Fish"), 3);
     EXPECT_EQ(CheckParagraphs(OLDMAID_GAME_NUMBER, "Old Maid"), 4);
     EXPECT_EQ(CheckParagraphs(BRIDGE_GAME_NUMBER, "Bridge"), 2);
+    EXPECT_EQ(CheckParagraphs(RUMMY_GAME_NUMBER, "Rummy 500"), 4);
     SetSolitaireType(human, 45);
     EXPECT_EQ(CheckParagraphs(SOLITAIRE_GAME_NUMBER, "an arcade solitaire"), 4);
     SetSolitaireType(human, 0);

@@ -1,0 +1,130 @@
+#include "Card/rummy500/rummyroom.h"
+
+#include <memory>
+
+#include "Card/rummy500/rummyai.h"
+#include "Card/rummy500/rummyanimations.h"
+#include "Card/rummy500/rummydisplay.h"
+#include "Card/rummy500/rummygame.h"
+#include "Card/rummy500/rummysettingspage.h"
+#include "kivlib/stringlookup.h"
+#include "shell/analytics.h"
+#include "shell/helpdialogs.h"
+#include "shell/shell.h"
+
+namespace rummy_room {
+
+constexpr const char* kFeature = "Games.Rummy500";
+
+}  // namespace rummy_room
+
+void RummyRoomHooks::StartDealAnimation() {
+    StartTableAnimation<RummyDealScript>(static_cast<const char*>(nullptr));
+}
+
+void RummyRoomHooks::StartStockDrawAnimation(int seat) {
+    StartTableAnimation<RummyDrawCardFromStockScript>(seat);
+}
+
+void RummyRoomHooks::StartPickAnimation(int seat, int index) {
+    StartTableAnimation<RummyDrawDiscardsScript>(seat, index);
+}
+
+void RummyRoomHooks::StartDiscardAnimation(int seat, CardCode card, int x, int y) {
+    StartTableAnimation<RummyDiscardScript>(seat, card, x, y);
+}
+
+void RummyRoomHooks::StartMeldAnimation(int seat, const RummyMoveList& moves) {
+    if (RummyTable* table = GetTable()) StartAnimation(new RummyMeldScript(*table, seat, moves));
+}
+
+void RummyRoomHooks::RefreshDisplay() {
+    if (RummyTable* table = GetTable()) table->GetDisplay().Refresh();
+}
+
+void RummyRoomHooks::ShowStandings(bool) {
+    if (RummyTable* table = GetTable())
+        table->GetDisplay().ShowStandings();
+    else
+        CueRoomScript(0);
+}
+
+RummyTable* FindOpenRummyTable() {
+    return RummyRoom::FindOpenTable();
+}
+
+RummyRoom::RummyRoom() : CardTableRoom(RUMMY_GAME_NUMBER) {
+    Analytics::BeginFeature(rummy_room::kFeature);
+    Analytics::StartFeatureTimer(rummy_room::kFeature);
+}
+
+RummyRoom::~RummyRoom() {
+    Analytics::EndFeature(rummy_room::kFeature);
+}
+
+void RummyRoom::Init() {
+    CardRoom::Init();
+    OpenTable(std::make_unique<RummyTable>(*this, GetHooks()));
+    ShowGettingStarted(false, true);
+    GetTable()->GetGame().NewGame();
+}
+
+bool RummyRoom::IsGameOver() {
+    if (!GetTable()) return true;
+    const RummyStateBlock& b = GetTable()->GetState().Block();
+    return b.m_nGameNumber == 1 && b.m_nHandNumber == 1 && b.m_nTurnNumber == 0;
+}
+
+void RummyRoom::UpdateGameMenuItems() {
+    DisableMenuItem(RUMMY_ROOM_ID);
+}
+
+CardSeatPlace RummyRoom::GetSeatPlace(int seat) {
+    if (!GetTable() || !RummyState::IsSeat(seat)) return {};
+    const RummyPoint at = RummyDisplay::GetSeatPosition(seat);
+    // The computer's figure stands at the right edge: its button goes to the plaque's left.
+    return seat == 0 ? CardSeatPlace{at.x, at.y, at.x - 12, at.y + 86}
+                     : CardSeatPlace{at.x, at.y, at.x - 24, at.y + 88};
+}
+
+Character* RummyRoom::GetActiveCharacter() {
+    if (!GetTable()) return nullptr;
+    const int seat = GetTable()->GetState().Block().m_nActivePlayer;
+    Shell* shell = GetShell();
+    return seat >= 0 && shell ? shell->GetPlayerCharacter(seat) : nullptr;
+}
+
+void RummyRoom::OnPlayersChanged(int restart, int character) {
+    if (restart) {
+        NewGame(true);
+        return;
+    }
+    if (!GetTable()) return;
+    GetTable()->GetDisplay().UpdateScores();
+    if (!HasActiveScript() && !IsTutorialRunning()) CueRoomScript(0);
+}
+
+void RummyRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
+    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
+    static const char* const kParagraphs[] = {"SID_RUMMY_GETTINGSTARTED1", "SID_RUMMY_GETTINGSTARTED2",
+                                              "SID_RUMMY_GETTINGSTARTED3", "SID_RUMMY_GETTINGSTARTED4"};
+    static const int kLines[] = {4, 5, 4, 4};
+    for (int n = 0; n < 4; n++) dialog->AddParagraph(GetPlatformString(kParagraphs[n]), n, kLines[n]);
+}
+
+void RummyRoom::BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int) {
+    RummyBuildSettingsPage(dialog, GetTable() ? &GetTable()->GetState() : nullptr);
+}
+
+bool RummyRoom::SettingsNeedRestart(SettingsDialog* dialog, int) {
+    return RummySettingsNeedRestart(dialog, GetTable() ? &GetTable()->GetState() : nullptr, IsGameOver());
+}
+
+void RummyRoom::ApplySettings(SettingsDialog* dialog, int) {
+    if (!GetTable()) return;
+    RummyApplySettings(dialog, &GetTable()->GetState());
+    if (HasActiveScript())
+        GetTable()->GetDisplay().UpdateScores();
+    else
+        Refresh();
+}
