@@ -11,7 +11,7 @@ namespace spaceflightgame_tests {
 using namespace space_flight_test;
 
 TEST(SpaceFlightFlow, AFirstClickSelectsAndASecondPlays) {
-    SpaceFlightTable table;
+    SpaceFlightTestTable table;
     table.SetMoving(0);
     table.GiveHand(0, {Distance(1), Distance(2)});
     table.state.SetPhase(PHASE_CHOOSE);
@@ -58,7 +58,7 @@ TEST(SpaceFlightFlow, RefusedPlaysAskThenDiscardOrKeep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SpaceFlightTable table;
+        SpaceFlightTestTable table;
         if (c.moving) table.SetMoving(0);
         table.state.Record().m_aTeams[0].m_nLightYears = c.lightYears;
         table.state.Record().m_aTeams[0].m_abStatus[STATUS_SPEED_LIMIT] = c.limited ? 1 : 0;
@@ -82,7 +82,7 @@ TEST(SpaceFlightFlow, RefusedPlaysAskThenDiscardOrKeep) {
 }
 
 TEST(SpaceFlightFlow, AHazardOnAProtectedTeamIsDiscardedAfterOk) {
-    SpaceFlightTable table;
+    SpaceFlightTestTable table;
     table.state.Record().m_aTeams[1].m_aSafeties[0] = Safety(2);
     table.GiveHand(0, {Hazard(2)});
     table.PlaySlot(0, 0);
@@ -93,7 +93,7 @@ TEST(SpaceFlightFlow, AHazardOnAProtectedTeamIsDiscardedAfterOk) {
 }
 
 TEST(SpaceFlightFlow, ASafetyGivesNoExtraTurn) {
-    SpaceFlightTable table;
+    SpaceFlightTestTable table;
     table.host.m_bRewards = true;
     table.GiveHand(0, {Safety(3)});
     table.PlaySlot(0, 0);
@@ -104,7 +104,7 @@ TEST(SpaceFlightFlow, ASafetyGivesNoExtraTurn) {
 }
 
 TEST(SpaceFlightFlow, Exactly1000EndsTheHandAtOnce) {
-    SpaceFlightTable table;
+    SpaceFlightTestTable table;
     table.SetMoving(0);
     table.state.Record().m_aTeams[0].m_nLightYears = 900;
     table.GiveHand(0, {Distance(4)});
@@ -127,7 +127,7 @@ TEST(SpaceFlightFlow, Exactly1000EndsTheHandAtOnce) {
 }
 
 TEST(SpaceFlightFlow, FireWithFourSeatsSkipsTheSeatsBetween) {
-    SpaceFlightTable table(4);
+    SpaceFlightTestTable table(4);
     table.host.m_bRewards = true;
     table.host.m_nBoxAnswer = plat::IDYES;
     table.SetMoving(0);
@@ -152,7 +152,7 @@ TEST(SpaceFlightFlow, FireWithFourSeatsSkipsTheSeatsBetween) {
 
 TEST(SpaceFlightFlow, FireIsPutToAHumanHolderAndAComputerHolderAlwaysCalls) {
     // The human hits a computer holder: no question, the call is made.
-    SpaceFlightTable table;
+    SpaceFlightTestTable table;
     table.GiveHand(0, {Hazard(1)});
     table.GiveHand(1, {Safety(1)});
     table.PlaySlot(0, 0);
@@ -160,7 +160,7 @@ TEST(SpaceFlightFlow, FireIsPutToAHumanHolderAndAComputerHolderAlwaysCalls) {
     EXPECT_EQ(table.state.GetFireCount(1), 1);
     EXPECT_EQ(table.state.GetCurrentPlayer(), 1);
     // A human holder who answers No keeps the safety and takes the hazard.
-    SpaceFlightTable refused;
+    SpaceFlightTestTable refused;
     refused.host.m_nBoxAnswer = plat::IDNO;
     refused.GiveHand(1, {Hazard(1)});
     refused.GiveHand(0, {Safety(1)});
@@ -173,7 +173,7 @@ TEST(SpaceFlightFlow, FireIsPutToAHumanHolderAndAComputerHolderAlwaysCalls) {
 }
 
 TEST(SpaceFlightFlow, ASeatWithNoCardPassesAndEmptyHandsEndTheHand) {
-    SpaceFlightTable table(4);
+    SpaceFlightTestTable table(4);
     table.GiveHand(2, {Distance(1)});
     table.state.SetCurrentPlayer(1);
     table.state.SetPhase(PHASE_CHOOSE);
@@ -197,7 +197,7 @@ TEST(SpaceFlightFlow, TheGameEndCountsTheSignedInPlayersGame) {
         {{5000, 5000}, false, true, {}},
     };
     for (const Case& c : cases) {
-        SpaceFlightTable table;
+        SpaceFlightTestTable table;
         table.host.m_bRewards = true;
         for (int team = 0; team < 2; team++)
             table.state.Record().m_aTeams[team].m_nGameTotal = c.totals[team];
@@ -243,7 +243,7 @@ TEST(SpaceFlightAI, ChoosesRepairsSafetiesDistanceHazardsThenDiscards) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SpaceFlightTable table;
+        SpaceFlightTestTable table;
         if (c.moving) table.SetMoving(1);
         if (c.flag >= 0) table.state.Record().m_aTeams[1].m_abStatus[c.flag] = 1;
         // The limit's card lies on the battle pile.
@@ -255,7 +255,7 @@ TEST(SpaceFlightAI, ChoosesRepairsSafetiesDistanceHazardsThenDiscards) {
 }
 
 TEST(SpaceFlightAI, DiscardsWhatCannotServe) {
-    SpaceFlightTable table;
+    SpaceFlightTestTable table;
     table.SetMoving(1);
     table.state.Record().m_aTeams[0].m_aSafeties[0] = Safety(3);
     table.state.Record().m_aTeams[1].m_aSafeties[0] = Safety(4);
@@ -271,7 +271,7 @@ TEST(SpaceFlightAI, DiscardsWhatCannotServe) {
 }
 
 TEST(SpaceFlightAI, AComputerSeatSelectsOnOneStepAndPlaysOnTheNext) {
-    SpaceFlightTable table;
+    SpaceFlightTestTable table;
     table.GiveHand(1, {Distance(1), Remedy(5)});
     table.state.SetCurrentPlayer(1);
     table.state.SetPhase(PHASE_CHOOSE);

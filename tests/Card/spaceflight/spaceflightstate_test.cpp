@@ -98,7 +98,7 @@ TEST(SpaceFlightRecord, TheBytesLieWhereTheLayoutPutsThem) {
 }
 
 TEST(SpaceFlightRecord, ARecordTheRulesCannotGoOnFromIsRefused) {
-    SpaceFlightTable table(4);
+    SpaceFlightTestTable table(4);
     table.game.DealAtOnce();
     std::vector<uint8_t> good(SPACE_FLIGHT_RECORD_SIZE);
     ASSERT_TRUE(table.state.WriteSavedGame(good.data(), good.size()));
@@ -148,7 +148,7 @@ TEST(SpaceFlightDeck, HoldsTheCardsByKindAndRank) {
 
 TEST(SpaceFlightDeck, TheDealLeavesTheRestOnTheDrawPile) {
     for (int players : {2, 4}) {
-        SpaceFlightTable table(players);
+        SpaceFlightTestTable table(players);
         // The last seat dealt first, so the seat after it starts.
         EXPECT_EQ(table.state.GetDealer(), players - 1);
         EXPECT_EQ(table.state.GetCurrentPlayer(), 0);
@@ -162,7 +162,7 @@ TEST(SpaceFlightDeck, TheDealLeavesTheRestOnTheDrawPile) {
 }
 
 TEST(SpaceFlightStatus, HazardsRemediesAndSafetiesSetAndClearTheFlags) {
-    SpaceFlightTable table;
+    SpaceFlightTestTable table;
     SpaceFlightState& s = table.state;
     table.state.SetCurrentPlayer(0);
     // A new hand: stopped; only the go remedy (or the nacelles) moves.
@@ -202,7 +202,7 @@ TEST(SpaceFlightStatus, HazardsRemediesAndSafetiesSetAndClearTheFlags) {
 }
 
 TEST(SpaceFlightStatus, TheNacellesCureTheLimitAndMoveAStoppedTeam) {
-    SpaceFlightTable table;
+    SpaceFlightTestTable table;
     SpaceFlightState& s = table.state;
     table.GiveHand(0, {Safety(4)});
     s.Record().m_aTeams[0].m_abStatus[STATUS_SPEED_LIMIT] = 1;
@@ -216,7 +216,7 @@ TEST(SpaceFlightStatus, TheNacellesCureTheLimitAndMoveAStoppedTeam) {
 }
 
 TEST(SpaceFlightStatus, FireRestoresTheStatusBeforeTheHazard) {
-    SpaceFlightTable table;
+    SpaceFlightTestTable table;
     SpaceFlightState& s = table.state;
     table.SetMoving(1);
     table.GiveHand(0, {Hazard(4)});
@@ -235,7 +235,7 @@ TEST(SpaceFlightStatus, FireRestoresTheStatusBeforeTheHazard) {
 }
 
 TEST(SpaceFlightDistance, LightYearsCapAt1000AndCountTheTwoHundreds) {
-    SpaceFlightTable table;
+    SpaceFlightTestTable table;
     SpaceFlightState& s = table.state;
     table.GiveHand(0, {Distance(5), Distance(2)});
     s.PlayDistance(0, Distance(5));
@@ -249,7 +249,7 @@ TEST(SpaceFlightDistance, LightYearsCapAt1000AndCountTheTwoHundreds) {
 }
 
 TEST(SpaceFlightScoring, EveryBonusOfAPerfectTrip) {
-    SpaceFlightTable table;
+    SpaceFlightTestTable table;
     table.host.m_bRewards = true;
     SpaceFlightState& s = table.state;
     SpaceFlightTeamRecord& team = s.Record().m_aTeams[0];
@@ -275,7 +275,7 @@ TEST(SpaceFlightScoring, EveryBonusOfAPerfectTrip) {
 }
 
 TEST(SpaceFlightScoring, ATieAt5000HasNoWinner) {
-    SpaceFlightTable table;
+    SpaceFlightTestTable table;
     SpaceFlightState& s = table.state;
     s.Record().m_aTeams[0].m_nGameTotal = 5000;
     s.Record().m_aTeams[1].m_nGameTotal = 5000;

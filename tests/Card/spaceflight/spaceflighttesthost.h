@@ -36,8 +36,8 @@ public:
 };
 
 // A table of two or four with an empty hand in play: every team stopped, nothing dealt.
-struct SpaceFlightTable {
-    explicit SpaceFlightTable(int players = 2) {
+struct SpaceFlightTestTable {
+    explicit SpaceFlightTestTable(int players = 2) {
         host.m_nPlayers = players;
         state.Init(players);
         state.NewGame(players);
