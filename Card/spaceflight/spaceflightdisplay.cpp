@@ -28,7 +28,9 @@ constexpr SpaceFlightPoint kSafetySlot[SPACE_FLIGHT_NUM_TEAMS] = {{52, 352}, {61
 constexpr SpaceFlightPoint kSafetyStep[SPACE_FLIGHT_NUM_SAFETIES] = {{0, 0}, {80, 0}, {0, 80}, {80, 80}};
 constexpr SpaceFlightPoint kDistancePile[SPACE_FLIGHT_NUM_TEAMS] = {{242, 433}, {504, 59}};
 constexpr SpaceFlightPoint kBattlePile[SPACE_FLIGHT_NUM_TEAMS] = {{242, 334}, {505, 159}};
-constexpr SpaceFlightPoint kLightYears[SPACE_FLIGHT_NUM_TEAMS] = {{216, 508}, {499, 33}};
+// "1000 LY" needs more than its 85 pixels: the box is widened about the same middle.
+constexpr SpaceFlightPoint kLightYears[SPACE_FLIGHT_NUM_TEAMS] = {{203, 508}, {486, 33}};
+constexpr int kLightYearsWidth = 111;
 constexpr SpaceFlightPoint kEngines[SPACE_FLIGHT_NUM_TEAMS] = {{437, 267}, {129, 229}};
 constexpr SpaceFlightPoint kWarpDrive[SPACE_FLIGHT_NUM_TEAMS] = {{437, 292}, {129, 254}};
 constexpr SpaceFlightPoint kDrawPile = {371, 245};
@@ -131,7 +133,7 @@ void SpaceFlightDisplay::Build() {
             pile->SetPriority(kPoolPriority);
         }
         if (!plane) continue;
-        m_apLightYears[team] = AddTableText(plane, "0 LY", kOnlineFont, 85, kLightYears[team]);
+        m_apLightYears[team] = AddTableText(plane, "0 LY", kOnlineFont, kLightYearsWidth, kLightYears[team]);
         m_apEngines[team] = AddTableText(plane, GetString("SID_SPACE_FLIGHT_ENGINES_ONLINE"), kOnlineFont,
                                          240, kEngines[team]);
         m_apWarpDrive[team] = AddTableText(plane, GetString("SID_SPACE_FLIGHT_WARP_DRIVE_OFFLINE"),
@@ -175,9 +177,10 @@ void SpaceFlightDisplay::ShowCardName(CardCode card) {
     const char* key = nullptr;
     if (kind >= DISTANCE_CARD && kind <= SAFETY_CARD && rank >= 1 && rank <= 5)
         key = kCardNames[kind - 1][rank - 1];
-    const CardCode shown = key ? card : EMPTY_CARD;
-    if (!m_pMessage || shown == m_nShownName) return;
-    m_nShownName = shown;
+    m_nNameToShow = key ? card : EMPTY_CARD;
+    // A redraw sets the text once, at its end.
+    if (m_bRefreshing || !m_pMessage || m_nNameToShow == m_nShownName) return;
+    m_nShownName = m_nNameToShow;
     m_pMessage->SetTextClipped(key ? GetString(key) : "");
     m_pMessage->Show();
 }
@@ -193,6 +196,7 @@ void SpaceFlightDisplay::Refresh() {
     using namespace space_flight_display_detail;
     const SpaceFlightState& state = m_table.GetState();
     m_nNextPoolCard = 0;
+    m_bRefreshing = true;
     ShowCardName(EMPTY_CARD);
     for (int seat = state.GetNumPlayers(); seat < SPACE_FLIGHT_NUM_SEATS; seat++) m_apPlayers[seat]->Hide();
     for (int seat = 0; seat < state.GetNumPlayers(); seat++) m_apPlayers[seat]->Refresh(false);
@@ -229,6 +233,8 @@ void SpaceFlightDisplay::Refresh() {
         m_pDrawPile->ShowCards(state.CountDrawPile(), FACE_DOWN_CARD);
     }
     for (int i = m_nNextPoolCard; i < SPACE_FLIGHT_DECK_SIZE; i++) m_apPool[i]->Hide();
+    m_bRefreshing = false;
+    ShowCardName(m_nNameToShow);
 }
 
 void SpaceFlightDisplay::RefreshCharacters() {

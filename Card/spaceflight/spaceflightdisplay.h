@@ -74,5 +74,7 @@ private:
     int m_anShownEngines[SPACE_FLIGHT_NUM_TEAMS] = {-1, -1};
     int m_anShownWarpDrive[SPACE_FLIGHT_NUM_TEAMS] = {-1, -1};
     CardCode m_nShownName = FACE_DOWN_CARD;
+    CardCode m_nNameToShow = EMPTY_CARD;
+    bool m_bRefreshing = false;
     std::unique_ptr<SpaceFlightStandingsDialog> m_pStandings;
 };

@@ -44,5 +44,7 @@ public:
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     CardSeatPlace GetSeatPlace(int seat) override;
     Character* GetActiveCharacter() override;
+    // Top middle, clear of the seats, their hands and the team panels.
+    CardRoomPoint GetCardTutorialPanelPosition() override { return {200, 4}; }
     int GetPartnerSeat(int seat) override { return (seat + 2) % SPACE_FLIGHT_NUM_SEATS; }
 };

@@ -41,9 +41,10 @@ void SpaceFlightStandingsDialog::Init() {
     AddText(nullptr, kHeaderId, GetString("SID_SPACE_FLIGHT_TEAM_HAND_TOTAL_TEXT"), kFont, 200, 15, 50, 40, 4,
             ALIGN_LEFT | ALIGN_VCENTER, -1);
     for (int row = 0; row < 4; row++) {
-        AddText(nullptr, kNameIds + row, "", kFont, 190, 15, 53, RowY(row), 4, ALIGN_LEFT | ALIGN_VCENTER,
+        // The values end left of the winner mark.
+        AddText(nullptr, kNameIds + row, "", kFont, 120, 15, 53, RowY(row), 4, ALIGN_LEFT | ALIGN_VCENTER,
                 -1);
-        AddText(nullptr, kValueIds + row, "", kFont, 60, 15, 230, RowY(row), 4, ALIGN_RIGHT, -1);
+        AddText(nullptr, kValueIds + row, "", kFont, 60, 15, 170, RowY(row), 4, ALIGN_RIGHT, -1);
     }
     AddText(nullptr, kHeaderId + 1, GetString("SID_SPACE_FLIGHT_TEAM_GAME_TOTAL_TEXT"), kFont, 200, 15, 50,
             130, 4, ALIGN_LEFT | ALIGN_VCENTER, -1);

@@ -233,9 +233,10 @@ void Place(cairo_t* cr, double x, double y, const char* label) {
                           false);
 }
 
-void Panel(cairo_t* cr, double x, double y, double w, double h) {
+// A team's panel, tinted in its colour: deep blue for team 1, wine for team 2.
+void Panel(cairo_t* cr, double x, double y, double w, double h, const Colour& tint) {
     look::RoundedRect(cr, x, y, w, h, 12);
-    Fill(cr, look::kDeepBlue, 0.45);
+    Fill(cr, tint, 0.45);
     look::RoundedRect(cr, x, y, w, h, 12);
     Stroke(cr, look::kGoldDark, 1.5, 0.8);
 }
@@ -255,8 +256,8 @@ Picture Table() {
             Fill(cr, look::kTextCream, 0.18);
         }
         // Team 1 plays from the bottom left, team 2 from the top right.
-        Panel(cr, 36, 318, 270, 230);
-        Panel(cr, 494, 24, 270, 230);
+        Panel(cr, 36, 318, 270, 230, look::kDeepBlue);
+        Panel(cr, 494, 24, 270, 230, look::kWine);
         look::CentredText(cr, "Team 1", 130, 334, 13, look::kTextGold, look::kInk, 2);
         look::CentredText(cr, "Team 2", 670, 240, 13, look::kTextGold, look::kInk, 2);
         const int safetyX[2] = {52, 615}, safetyY[2] = {352, 58};
@@ -268,11 +269,9 @@ Picture Table() {
             Place(cr, pileX[team][1], pileY[team][1], nullptr);
         }
         Place(cr, 371, 245, nullptr);
-        // The status panels of the two ships.
-        look::RoundedRect(cr, 432, 262, 250, 56, 10);
-        Fill(cr, look::kInk, 0.3);
-        look::RoundedRect(cr, 124, 224, 250, 56, 10);
-        Fill(cr, look::kInk, 0.3);
+        // The status panels of the two ships, in their team's colour.
+        Panel(cr, 432, 262, 250, 56, look::kDeepBlue);
+        Panel(cr, 124, 224, 250, 56, look::kWine);
         look::RoundedRect(cr, 312, 345, 230, 64, 10);
         Fill(cr, look::kInk, 0.22);
         Rocket(cr, 160, 430, 1.6, look::kCream);
@@ -300,8 +299,8 @@ bool WriteWheel(const fs::path& folder) {
         folder, SPACE_FLIGHT_WHEEL_PICTURE,
         [](cairo_t* cr, double cx, double cy, double scale) {
             cairo_save(cr);
-            cairo_translate(cr, cx - 1.1 * kW * scale, cy - 0.55 * kH * scale);
-            cairo_scale(cr, scale, scale);
+            cairo_translate(cr, cx - 1.9 * kW * scale, cy - 0.8 * kH * scale);
+            cairo_scale(cr, 1.6 * scale, 1.6 * scale);
             const int cards[2][2] = {{1, 5}, {4, 4}};
             for (int i = 0; i < 2; ++i) {
                 cairo_save(cr);
@@ -310,7 +309,7 @@ bool WriteWheel(const fs::path& folder) {
                 cairo_restore(cr);
             }
             cairo_restore(cr);
-            Rocket(cr, cx + 0.95 * kW * scale, cy - 0.1 * kH * scale, 1.7 * scale, look::kCream);
+            Rocket(cr, cx + 1.9 * kW * scale, cy - 0.1 * kH * scale, 2.4 * scale, look::kCream);
         },
         "SpaceFlight");
 }
