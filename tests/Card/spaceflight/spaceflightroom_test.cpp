@@ -19,6 +19,7 @@
 #include "kivlib/stringlookup.h"
 #include "shell/player.h"
 #include "shell/roominterface.h"
+#include "shell/settingsdialog.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
 namespace spaceflightroom_tests {
@@ -103,6 +104,8 @@ TEST_F(SpaceFlightRoomTest, AFirstClickRaisesTheCardAndASecondPlaysIt) {
     Start(2);
     GiveGo();
     const int y = HandCard(0)->GetY();
+    // From off the hand onto the card (a move to where the pointer already is moves nothing).
+    MoveTo(10, 590);
     MoveTo(HandCard(0)->GetX() + 25, HandCard(0)->GetY() + 40);
     EXPECT_STREQ(Display().GetMessageText()->GetText(), GetString("SID_SPACE_FLIGHT_REMEDY_ENGINES_ONLINE"));
     EXPECT_EQ(HandCard(0)->m_nHoverLift, 20);
@@ -115,7 +118,7 @@ TEST_F(SpaceFlightRoomTest, AFirstClickRaisesTheCardAndASecondPlaysIt) {
     EXPECT_EQ(State().CountBattlePile(0), 1);
     EXPECT_TRUE(dravo_test::Headless().m_boxes.GetShown().empty());
     // Off the card, the name goes at the next redraw.
-    MoveTo(10, 590);
+    MoveTo(20, 590);
     EXPECT_STREQ(Display().GetMessageText()->GetText(), "");
 }
 
@@ -183,6 +186,26 @@ TEST_F(SpaceFlightRoomTest, ThreeSeatsPlayAsTwo) {
     ASSERT_TRUE(RunUntil([this] { return HumanChooses(); }));
     EXPECT_EQ(State().GetNumPlayers(), 2);
     EXPECT_EQ(State().CountDrawPile(), 93);
+}
+
+TEST_F(SpaceFlightRoomTest, ThePlayersPageRefusesThreeSeats) {
+    Start(4);
+    m_room->OpenSettingsDialog(4, false);
+    SettingsDialog* dialog = GetSettingsDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(m_room->ValidateSettings(dialog, SETTINGS_ID_BASE));
+    m_room->CloseSettingsDialog();
+    m_shell->GetPlayer(3)->Initialize(3, PLAYER_EMPTY);
+    m_room->OpenSettingsDialog(4, false);
+    dialog = GetSettingsDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->CountOccupiedSeats(), 3);
+    dravo_test::Headless().m_boxes.Clear();
+    EXPECT_FALSE(m_room->ValidateSettings(dialog, SETTINGS_ID_BASE));
+    ASSERT_EQ(dravo_test::Headless().m_boxes.GetShown().size(), 1u);
+    EXPECT_EQ(dravo_test::Headless().m_boxes.GetShown().back().text,
+              GetString("SID_SPACE_FLIGHT_REQUIRES_PLAYERS"));
+    m_room->CloseSettingsDialog();
 }
 
 TEST_F(SpaceFlightRoomTest, TheDescriptorsAnswers) {
