@@ -81,6 +81,16 @@ TEST(SpaceFlightFlow, RefusedPlaysAskThenDiscardOrKeep) {
     }
 }
 
+TEST(SpaceFlightFlow, UnderASpeedLimitFiftyStillPlays) {
+    SpaceFlightTestTable table;
+    table.SetMoving(0);
+    table.state.Record().m_aTeams[0].m_abStatus[STATUS_SPEED_LIMIT] = 1;
+    table.GiveHand(0, {Distance(2)});
+    table.PlaySlot(0, 0);
+    EXPECT_TRUE(table.host.m_boxes.empty());
+    EXPECT_EQ(table.state.GetLightYears(0), 50);
+}
+
 TEST(SpaceFlightFlow, AHazardOnAProtectedTeamIsDiscardedAfterOk) {
     SpaceFlightTestTable table;
     table.state.Record().m_aTeams[1].m_aSafeties[0] = Safety(2);
