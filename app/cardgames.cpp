@@ -17,6 +17,7 @@
 #include "Card/rummy500/rummymodule.h"
 #include "Card/skat/skatmodule.h"
 #include "Card/solitaire/collection/solitairemodule.h"
+#include "Card/spaceflight/spaceflightmodule.h"
 #include "Card/spades/spadesmodule.h"
 #include "Card/spite/spitemodule.h"
 #include "Card/tarot/tarotmodule.h"
@@ -48,6 +49,7 @@ constexpr const CardGameModule* kCardGames[] = {
     &kRummyModule,
     &kSpiteModule,
     &kCanastaModule,
+    &kSpaceFlightModule,
 };
 // clang-format on
 

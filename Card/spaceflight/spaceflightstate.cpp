@@ -1,0 +1,570 @@
+#include "Card/spaceflight/spaceflightstate.h"
+
+#include <string>
+
+#include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/textformat.h"
+#include "kivlib/stringlookup.h"
+
+#define SPACE_FLIGHT_ASSERT(text) Assert(text, "spaceflightstate", __LINE__)
+
+namespace space_flight_state_detail {
+
+// How many of each card the deck holds, by kind and rank 1 to 5.
+constexpr int kDeckCounts[SAFETY_CARD + 1][6] = {
+    {}, {0, 10, 10, 10, 12, 4}, {0, 3, 3, 3, 4, 5}, {0, 6, 6, 6, 6, 14}, {0, 1, 1, 1, 1, 0},
+};
+
+constexpr const char* kSafetyLogNames[SPACE_FLIGHT_NUM_SAFETIES] = {
+    "SAFETY_MINES", "SAFETY_CARTOGRAPHY", "SAFETY_PHASER_PISTOL", "SAFETY_NACELLES"};
+
+template <class IO, class Cards>
+void TransferCards(IO& io, Cards& cards) {
+    for (auto& card : cards) io.Field(card);
+}
+
+template <class IO, class Team>
+void TransferTeam(IO& io, Team& t) {
+    io.Field(t.m_nHandTotal);
+    io.Field(t.m_nGameTotal);
+    io.Field(t.m_nLightYears);
+    TransferCards(io, t.m_aSafeties);
+    TransferCards(io, t.m_aDistancePile);
+    TransferCards(io, t.m_aBattlePile);
+    for (auto& flag : t.m_abStatus) io.Field(flag);
+    for (auto& flag : t.m_abSavedStatus) io.Field(flag);
+    io.Field(t.m_nReserved);
+    io.Pad(1);
+    io.Field(t.m_nTwoHundreds);
+    io.Field(t.m_nFireCount);
+}
+
+// Cards packed from slot 0, each one of the deck's kinds, counted by kind and rank; false on a
+// gap or a card that is none of the 19 or whose kind `allowed` refuses.
+bool TakePackedCards(const CardCode* cards, int count, int (&seen)[SAFETY_CARD + 1][6], unsigned allowed) {
+    bool ended = false;
+    for (int i = 0; i < count; i++) {
+        const CardCode card = cards[i];
+        if (card == EMPTY_CARD) {
+            ended = true;
+            continue;
+        }
+        const int kind = GetSuit(card), rank = GetRank(card);
+        if (ended || kind < DISTANCE_CARD || kind > SAFETY_CARD || rank < 1 || rank > 5) return false;
+        if (kDeckCounts[kind][rank] == 0 || (allowed & (1u << kind)) == 0) return false;
+        if (++seen[kind][rank] > kDeckCounts[kind][rank]) return false;
+    }
+    return true;
+}
+
+bool AreFlags(const uint8_t* flags) {
+    for (int i = 0; i < SPACE_FLIGHT_NUM_STATUS; i++)
+        if (!IsStoredFlag(flags[i])) return false;
+    return true;
+}
+
+}  // namespace space_flight_state_detail
+
+template <class IO, class Block>
+void SpaceFlightRecord::Transfer(IO& io, Block& b) {
+    using namespace space_flight_state_detail;
+    io.Field(b.m_nGamesStarted);
+    io.Field(b.m_nRoundNumber);
+    io.Field(b.m_nTurnCount);
+    io.Field(b.m_nNumPlayers);
+    io.Field(b.m_nCurrentPlayer);
+    io.Field(b.m_nDealer);
+    io.Field(b.m_nPhase);
+    io.Field(b.m_nReserved);
+    for (auto& player : b.m_aPlayers) {
+        TransferCards(io, player.m_aHand);
+        io.Pad(2);
+        io.Field(player.m_nTeam);
+    }
+    for (auto& team : b.m_aTeams) TransferTeam(io, team);
+    io.Field(b.m_nSelectedSlot);
+    io.Pad(1);
+    TransferCards(io, b.m_aDrawPile);
+    TransferCards(io, b.m_aDiscardPile);
+    io.Pad(2);
+}
+
+bool SpaceFlightRecord::IsUsable(const SpaceFlightRecord& b) {
+    using namespace space_flight_state_detail;
+    const int players = b.m_nNumPlayers == 0 ? 2 : b.m_nNumPlayers;
+    if (!IsSavedCount(b.m_nGamesStarted) || !IsSavedCount(b.m_nRoundNumber) ||
+        !IsSavedCount(b.m_nTurnCount) || (players != 2 && players != 4) ||
+        !InRange(b.m_nCurrentPlayer, 0, players - 1) || !InRange(b.m_nDealer, 0, players - 1) ||
+        !InRange(b.m_nPhase, PHASE_DEAL, PHASE_RESTART) || b.m_nPhase == 6 ||
+        !InRange(b.m_nSelectedSlot, -1, SPACE_FLIGHT_HAND_SIZE - 1))
+        return false;
+    int seen[SAFETY_CARD + 1][6] = {};
+    constexpr unsigned kAll = 0x1E;
+    for (int seat = 0; seat < SPACE_FLIGHT_NUM_SEATS; seat++) {
+        const SpaceFlightPlayerRecord& player = b.m_aPlayers[seat];
+        if (player.m_nTeam != seat % SPACE_FLIGHT_NUM_TEAMS ||
+            !TakePackedCards(player.m_aHand, SPACE_FLIGHT_HAND_SIZE, seen, kAll))
+            return false;
+        if (seat >= players && player.m_aHand[0] != EMPTY_CARD) return false;
+    }
+    for (const SpaceFlightTeamRecord& team : b.m_aTeams) {
+        if (!IsSavedCount(team.m_nHandTotal) || !IsSavedCount(team.m_nGameTotal) ||
+            !InRange(team.m_nLightYears, 0, SPACE_FLIGHT_TRIP) || !IsSavedCount(team.m_nTwoHundreds) ||
+            !IsSavedCount(team.m_nFireCount) || !AreFlags(team.m_abStatus) ||
+            !AreFlags(team.m_abSavedStatus) ||
+            !TakePackedCards(team.m_aSafeties, SPACE_FLIGHT_NUM_SAFETIES, seen, 1u << SAFETY_CARD) ||
+            !TakePackedCards(team.m_aDistancePile, SPACE_FLIGHT_DISTANCE_CARDS, seen, 1u << DISTANCE_CARD) ||
+            !TakePackedCards(team.m_aBattlePile, SPACE_FLIGHT_DECK_SIZE, seen,
+                             1u << HAZARD_CARD | 1u << REMEDY_CARD))
+            return false;
+    }
+    return TakePackedCards(b.m_aDrawPile, SPACE_FLIGHT_DECK_SIZE, seen, kAll) &&
+           TakePackedCards(b.m_aDiscardPile, SPACE_FLIGHT_DECK_SIZE, seen, kAll);
+}
+
+template struct CardStateBlock<SpaceFlightRecord, SPACE_FLIGHT_RECORD_SIZE>;
+
+int SpaceFlightState::TeamIndex(int team) {
+    if (team >= 0 && team < SPACE_FLIGHT_NUM_TEAMS) return team;
+    SPACE_FLIGHT_ASSERT("t >= 0 && t < SPACE_FLIGHT_NUM_TEAMS");
+    return 0;
+}
+
+void SpaceFlightState::Init(int numPlayers) {
+    m_record.m_nReserved = 0;
+    m_record.m_nPhase = PHASE_DEAL;
+    m_record.m_nNumPlayers = numPlayers;
+    SetDealer(GetNumPlayers() - 2);
+    m_record.m_nTurnCount = 0;
+    m_record.m_nGamesStarted = 0;
+    SetCurrentPlayer(0);
+    m_record.m_nRoundNumber = 0;
+}
+
+void SpaceFlightState::NewGame(int numPlayers) {
+    for (SpaceFlightTeamRecord& team : m_record.m_aTeams) team.m_nGameTotal = team.m_nHandTotal = 0;
+    m_record.m_nNumPlayers = numPlayers;
+    // A dealer or turn left over from a larger table stays among the seats.
+    SetDealer(GetDealer());
+    SetCurrentPlayer(GetCurrentPlayer());
+    m_record.m_nGamesStarted = AddStoredCount(m_record.m_nGamesStarted);
+    m_record.m_nRoundNumber = 0;
+    NewHand();
+    m_record.m_nPhase = PHASE_DEAL;
+}
+
+void SpaceFlightState::NewHand() {
+    ClearCards(m_record.m_aDrawPile, SPACE_FLIGHT_DECK_SIZE);
+    ClearCards(m_record.m_aDiscardPile, SPACE_FLIGHT_DECK_SIZE);
+    for (int seat = 0; seat < SPACE_FLIGHT_NUM_SEATS; seat++) {
+        ClearCards(m_record.m_aPlayers[seat].m_aHand, SPACE_FLIGHT_HAND_SIZE);
+        m_record.m_aPlayers[seat].m_nTeam = seat % SPACE_FLIGHT_NUM_TEAMS;
+    }
+    for (int t = 0; t < SPACE_FLIGHT_NUM_TEAMS; t++) {
+        SpaceFlightTeamRecord& team = m_record.m_aTeams[t];
+        team.m_nHandTotal = 0;
+        ClearCards(team.m_aSafeties, SPACE_FLIGHT_NUM_SAFETIES);
+        ClearCards(team.m_aDistancePile, SPACE_FLIGHT_DISTANCE_CARDS);
+        ClearCards(team.m_aBattlePile, SPACE_FLIGHT_DECK_SIZE);
+        ClearStatus(t);
+        team.m_abStatus[STATUS_STOPPED] = team.m_abSavedStatus[STATUS_STOPPED] = 1;
+        team.m_nLightYears = 0;
+        team.m_nReserved = 0;
+        team.m_nTwoHundreds = 0;
+        team.m_nFireCount = 0;
+    }
+    m_record.m_nRoundNumber = AddStoredCount(m_record.m_nRoundNumber);
+    m_record.m_nTurnCount = 0;
+    SetDealer(GetNextPlayer(GetDealer()));
+    NextTurn();
+}
+
+void SpaceFlightState::NextTurn() {
+    SetCurrentPlayer(m_record.m_nTurnCount == 0 ? GetNextPlayer(GetDealer())
+                                                : GetNextPlayer(GetCurrentPlayer()));
+    m_record.m_nTurnCount = AddStoredCount(m_record.m_nTurnCount);
+    m_record.m_nSelectedSlot = -1;
+}
+
+void SpaceFlightState::SetCurrentPlayer(int seat) {
+    m_record.m_nCurrentPlayer = seat >= 0 && seat < GetNumPlayers() ? seat : 0;
+}
+
+void SpaceFlightState::SetDealer(int seat) {
+    m_record.m_nDealer = seat >= 0 && seat < GetNumPlayers() ? seat : 0;
+}
+
+void SpaceFlightState::SetSelectedSlot(int slot) {
+    m_record.m_nSelectedSlot = static_cast<int8_t>(slot < 0 ? -1 : slot % SPACE_FLIGHT_HAND_SIZE);
+}
+
+CardCode SpaceFlightState::GetHandCard(int seat, int slot) const {
+    return slot >= 0 && slot < SPACE_FLIGHT_HAND_SIZE ? GetHand(seat)[slot] : EMPTY_CARD;
+}
+
+int SpaceFlightState::CountCardsInHand(int seat) const {
+    return CountPackedCards(GetHand(seat), SPACE_FLIGHT_HAND_SIZE);
+}
+
+CardCode SpaceFlightState::GetSelectedCard() const {
+    return GetSelectedSlot() < 0 ? EMPTY_CARD : GetHandCard(GetCurrentPlayer(), GetSelectedSlot());
+}
+
+int SpaceFlightState::CountSafeties(int team) const {
+    return CountPackedCards(GetSafeties(team), SPACE_FLIGHT_NUM_SAFETIES);
+}
+
+int SpaceFlightState::CountDistancePile(int team) const {
+    return CountPackedCards(GetDistancePile(team), SPACE_FLIGHT_DISTANCE_CARDS);
+}
+
+int SpaceFlightState::CountBattlePile(int team) const {
+    return CountPackedCards(GetBattlePile(team), SPACE_FLIGHT_DECK_SIZE);
+}
+
+int SpaceFlightState::GetHandTotal(int team) const {
+    return Team(team).m_nHandTotal;
+}
+
+int SpaceFlightState::GetGameTotal(int team) const {
+    return Team(team).m_nGameTotal;
+}
+
+int SpaceFlightState::GetLightYears(int team) const {
+    return Team(team).m_nLightYears;
+}
+
+int SpaceFlightState::GetDistanceValue(CardCode card) {
+    if (GetSuit(card) != DISTANCE_CARD) return 0;
+    switch (GetRank(card)) {
+        case 1:
+            return 25;
+        case 2:
+            return 50;
+        case 3:
+            return 75;
+        case 4:
+            return 100;
+        case 5:
+            return 200;
+        default:
+            return 0;
+    }
+}
+
+int SpaceFlightState::GetSafetyRankForHazard(int hazardRank) {
+    if (hazardRank >= HAZARD_OUT_OF_CRYSTALS && hazardRank <= HAZARD_CREW_MUTINY) return hazardRank;
+    if (hazardRank == HAZARD_WARP_DRIVE_DOWN || hazardRank == HAZARD_ENGINES_DOWN) return SAFETY_NACELLES;
+    return 0;
+}
+
+bool SpaceFlightState::HasSafety(int team, int rank) const {
+    const SpaceFlightTeamRecord& t = Team(team);
+    for (int i = CountSafeties(team) - 1; i >= 0; i--) {
+        const CardCode safety = t.m_aSafeties[i];
+        if (GetSuit(safety) != SAFETY_CARD) {
+            SPACE_FLIGHT_ASSERT("SAFETY_CARD == GetSuit(safetyCard)");
+            continue;
+        }
+        if (GetRank(safety) == rank) return true;
+    }
+    return false;
+}
+
+bool SpaceFlightState::IsBlocked(int team, int kind) const {
+    const uint8_t* status = Team(team).m_abStatus;
+    switch (kind) {
+        case 0:
+            return IsBlocked(team, 1) || IsBlocked(team, 2) || IsBlocked(team, 3) || IsBlocked(team, 5);
+        case 1:
+        case 2:
+        case 3:
+            return status[kind] != 0 && !HasSafety(team, kind);
+        case 4:
+            return status[STATUS_SPEED_LIMIT] != 0 && !HasSafety(team, SAFETY_NACELLES);
+        case 5:
+            return status[STATUS_STOPPED] != 0 && !HasSafety(team, SAFETY_NACELLES);
+        default:
+            return false;
+    }
+}
+
+bool SpaceFlightState::IsWarpDriveOnline(int team) const {
+    if (HasSafety(team, SAFETY_NACELLES)) return true;
+    const CardCode* pile = GetBattlePile(team);
+    for (int i = CountBattlePile(team) - 1; i >= 0; i--) {
+        if (GetRank(pile[i]) != HAZARD_WARP_DRIVE_DOWN) continue;
+        if (GetSuit(pile[i]) == REMEDY_CARD) return true;
+        if (GetSuit(pile[i]) == HAZARD_CARD) return false;
+    }
+    return true;
+}
+
+bool SpaceFlightState::IsRemedyNeeded(int team, CardCode card) const {
+    if (GetSuit(card) != REMEDY_CARD) return false;
+    const uint8_t* status = Team(team).m_abStatus;
+    const int rank = GetRank(card);
+    if (rank >= 1 && rank <= 3) return status[rank] != 0;
+    if (rank == 4) return status[STATUS_SPEED_LIMIT] != 0;
+    if (rank == 5) return !status[1] && !status[2] && !status[3] && status[STATUS_STOPPED];
+    return false;
+}
+
+bool SpaceFlightState::IsProtected(int team, int hazardRank) const {
+    if (hazardRank >= 1 && hazardRank <= 3) return HasSafety(team, hazardRank);
+    if (hazardRank == 4 || hazardRank == 5) return HasSafety(team, SAFETY_NACELLES);
+    if (hazardRank == 0) return CountSafeties(team) > 0;
+    return false;
+}
+
+bool SpaceFlightState::AreHazardsCovered(int team) const {
+    for (int rank = 1; rank <= 3; rank++)
+        if (Team(team).m_abStatus[rank] && !HasSafety(team, rank)) return false;
+    return true;
+}
+
+int SpaceFlightState::FindSafetyInHand(int seat, int rank) const {
+    return FindCard(GetHand(seat), SPACE_FLIGHT_HAND_SIZE, rank, SAFETY_CARD);
+}
+
+int SpaceFlightState::FindRemedyInHand(int seat, int rank) const {
+    return FindCard(GetHand(seat), SPACE_FLIGHT_HAND_SIZE, rank, REMEDY_CARD);
+}
+
+int SpaceFlightState::FindSafetyHolder(int team, int rank) const {
+    for (int seat = 0; seat < SPACE_FLIGHT_NUM_SEATS; seat++)
+        if (seat % SPACE_FLIGHT_NUM_TEAMS == team && FindSafetyInHand(seat, rank) >= 0) return seat;
+    return -1;
+}
+
+int SpaceFlightState::FindRemedyHolder(int team, int rank) const {
+    for (int seat = 0; seat < SPACE_FLIGHT_NUM_SEATS; seat++)
+        if (seat % SPACE_FLIGHT_NUM_TEAMS == team && FindRemedyInHand(seat, rank) >= 0) return seat;
+    return -1;
+}
+
+int SpaceFlightState::FindSafetyHolderForHazard(int team, CardCode hazard) const {
+    const int rank = GetSafetyRankForHazard(GetRank(hazard));
+    return rank == 0 ? -1 : FindSafetyHolder(team, rank);
+}
+
+bool SpaceFlightState::IsTripComplete() const {
+    for (const SpaceFlightTeamRecord& team : m_record.m_aTeams)
+        if (team.m_nLightYears == SPACE_FLIGHT_TRIP) return true;
+    return false;
+}
+
+bool SpaceFlightState::AreHandsEmpty() const {
+    for (int seat = 0; seat < GetNumPlayers(); seat++)
+        if (CountCardsInHand(seat) > 0) return false;
+    return true;
+}
+
+bool SpaceFlightState::IsCurrentPlayerHuman() const {
+    return !Host().IsDemoRunning() && Host().IsPlayerHuman(GetCurrentPlayer());
+}
+
+int SpaceFlightState::FindFirstHuman() const {
+    for (int seat = 0; seat < GetNumPlayers(); seat++)
+        if (Host().IsPlayerHuman(seat)) return seat;
+    return -1;
+}
+
+bool SpaceFlightState::TeamHasHuman(int team) const {
+    for (int seat = team; seat < GetNumPlayers(); seat += SPACE_FLIGHT_NUM_TEAMS)
+        if (Host().IsPlayerHuman(seat)) return true;
+    return false;
+}
+
+int SpaceFlightState::FindFirstPlayerOfTeam(int team) const {
+    return team >= 0 && team < SPACE_FLIGHT_NUM_TEAMS && team < GetNumPlayers() ? team : -1;
+}
+
+void SpaceFlightState::AddLightYears(int team, int value) {
+    SpaceFlightTeamRecord& t = Team(team);
+    t.m_nLightYears += value;
+    if (t.m_nLightYears > SPACE_FLIGHT_TRIP) t.m_nLightYears = SPACE_FLIGHT_TRIP;
+    if (value == 200) t.m_nTwoHundreds++;
+}
+
+void SpaceFlightState::PlayDistance(int team, CardCode card) {
+    AddLightYears(team, GetDistanceValue(card));
+    RemoveCard(CurrentHand(), SPACE_FLIGHT_HAND_SIZE, card);
+    AddCard(Team(team).m_aDistancePile, SPACE_FLIGHT_DISTANCE_CARDS, card);
+}
+
+void SpaceFlightState::PlaySafety(int team, CardCode card) {
+    RemoveCard(CurrentHand(), SPACE_FLIGHT_HAND_SIZE, card);
+    SpaceFlightTeamRecord& t = Team(team);
+    AddCard(t.m_aSafeties, SPACE_FLIGHT_NUM_SAFETIES, card);
+    // The hazard the safety covers is over: its remedy is no longer asked for.
+    const int rank = GetRank(card);
+    if (rank >= SAFETY_MINES && rank <= SAFETY_PHASER_PISTOL) t.m_abStatus[rank] = 0;
+    if (rank == SAFETY_NACELLES) t.m_abStatus[STATUS_SPEED_LIMIT] = 0;
+}
+
+void SpaceFlightState::PlayFire(int team, CardCode card) {
+    Team(team).m_nFireCount++;
+    PlaySafety(team, card);
+}
+
+void SpaceFlightState::PlayBattleCard(int team, CardCode card) {
+    RemoveCard(CurrentHand(), SPACE_FLIGHT_HAND_SIZE, card);
+    SpaceFlightTeamRecord& t = Team(team);
+    AddCard(t.m_aBattlePile, SPACE_FLIGHT_DECK_SIZE, card);
+    for (int i = 0; i < SPACE_FLIGHT_NUM_STATUS; i++) t.m_abSavedStatus[i] = t.m_abStatus[i];
+    const int rank = GetRank(card);
+    if (GetSuit(card) == HAZARD_CARD) {
+        // A hazard adds its own flags to those already set.
+        if (rank >= 1 && rank <= 3) {
+            t.m_abStatus[STATUS_STOPPED] = 1;
+            t.m_abStatus[rank] = 1;
+        } else if (rank == HAZARD_WARP_DRIVE_DOWN) {
+            t.m_abStatus[STATUS_SPEED_LIMIT] = 1;
+        } else if (rank == HAZARD_ENGINES_DOWN) {
+            t.m_abStatus[STATUS_STOPPED] = 1;
+        } else {
+            SPACE_FLIGHT_ASSERT("0");
+        }
+    } else if (GetSuit(card) == REMEDY_CARD) {
+        if (rank >= 1 && rank <= 3) {
+            t.m_abStatus[rank] = 0;
+        } else if (rank == 4) {
+            t.m_abStatus[STATUS_SPEED_LIMIT] = 0;
+        } else if (rank == 5) {
+            if (!t.m_abStatus[1] && !t.m_abStatus[2] && !t.m_abStatus[3]) t.m_abStatus[STATUS_STOPPED] = 0;
+        } else {
+            SPACE_FLIGHT_ASSERT("0");
+        }
+    }
+}
+
+void SpaceFlightState::RestoreStatus(int team) {
+    SpaceFlightTeamRecord& t = Team(team);
+    for (int i = 0; i < SPACE_FLIGHT_NUM_STATUS; i++) t.m_abStatus[i] = t.m_abSavedStatus[i];
+}
+
+void SpaceFlightState::ClearStatus(int team) {
+    SpaceFlightTeamRecord& t = Team(team);
+    for (int i = 1; i < SPACE_FLIGHT_NUM_STATUS; i++) t.m_abStatus[i] = t.m_abSavedStatus[i] = 0;
+}
+
+void SpaceFlightState::DiscardCard(CardCode card) {
+    RemoveCard(CurrentHand(), SPACE_FLIGHT_HAND_SIZE, card);
+}
+
+void SpaceFlightState::DealToHand(int seat, CardCode card) {
+    AddCard(Player(seat).m_aHand, SPACE_FLIGHT_HAND_SIZE, card);
+}
+
+void SpaceFlightState::DealToDrawPile(CardCode card) {
+    AddCard(m_record.m_aDrawPile, SPACE_FLIGHT_DECK_SIZE, card);
+}
+
+CardCode SpaceFlightState::DrawCard() {
+    if (CountDrawPile() == 0 || CountCardsInHand(GetCurrentPlayer()) >= SPACE_FLIGHT_HAND_SIZE)
+        return EMPTY_CARD;
+    const CardCode card = PopLastCard(m_record.m_aDrawPile, SPACE_FLIGHT_DECK_SIZE);
+    AddCard(CurrentHand(), SPACE_FLIGHT_HAND_SIZE, card);
+    return card;
+}
+
+int SpaceFlightState::CountCardsInPlay() const {
+    int n = CountDrawPile() + CountPackedCards(m_record.m_aDiscardPile, SPACE_FLIGHT_DECK_SIZE);
+    for (int seat = 0; seat < SPACE_FLIGHT_NUM_SEATS; seat++) n += CountCardsInHand(seat);
+    for (int team = 0; team < SPACE_FLIGHT_NUM_TEAMS; team++)
+        n += CountSafeties(team) + CountDistancePile(team) + CountBattlePile(team);
+    return n;
+}
+
+void SpaceFlightState::Reward(int team, int id) const {
+    if (TeamHasHuman(team)) Host().AwardReward(FindFirstHuman(), id);
+}
+
+void SpaceFlightState::ComputeScoring() {
+    using namespace space_flight_state_detail;
+    DebugLog("ComputeScoring()\n");
+    for (int t = 0; t < SPACE_FLIGHT_NUM_TEAMS; t++) {
+        SpaceFlightTeamRecord& team = m_record.m_aTeams[t];
+        const bool finished = team.m_nLightYears == SPACE_FLIGHT_TRIP;
+        DebugLog("  Computing scores for team %d\n", t);
+        team.m_nHandTotal = team.m_nLightYears;
+        DebugLog("    light years = %d\n", team.m_nLightYears);
+        if (finished) {
+            team.m_nHandTotal += 400;
+            DebugLog("    finish line bonus = %d\n", 400);
+        }
+        if (finished && CountDrawPile() == 0) {
+            team.m_nHandTotal += 300;
+            DebugLog("    nexus bonus = %d\n", 300);
+            Reward(t, SPACE_FLIGHT_REWARD_NEXUS);
+        }
+        for (int rank = SAFETY_MINES; rank <= SAFETY_NACELLES; rank++)
+            if (HasSafety(t, rank)) {
+                team.m_nHandTotal += 100;
+                DebugLog("    safety bonus (%s) = %d\n", kSafetyLogNames[rank - 1], 100);
+            }
+        if (CountSafeties(t) == SPACE_FLIGHT_NUM_SAFETIES) {
+            team.m_nHandTotal += 300;
+            DebugLog("    all four safety bonus = %d\n", 300);
+            Reward(t, SPACE_FLIGHT_REWARD_ALL_SAFETIES);
+        }
+        team.m_nHandTotal += 300 * team.m_nFireCount;
+        DebugLog("    Fire! bonus = %d\n", 300 * team.m_nFireCount);
+        if (finished && team.m_nTwoHundreds == 0) {
+            team.m_nHandTotal += 300;
+            DebugLog("    impulse power bonus = %d\n", 300);
+            Reward(t, SPACE_FLIGHT_REWARD_IMPULSE);
+        }
+        if (finished && m_record.m_aTeams[1 - t].m_nLightYears == 0) {
+            team.m_nHandTotal += 500;
+            DebugLog("    KM bonus = %d\n", 500);
+            Reward(t, SPACE_FLIGHT_REWARD_KM);
+        }
+        DebugLog("    -------------------\n");
+        DebugLog("    Hand Total = %d\n", team.m_nHandTotal);
+        DebugLog("    Prev Game Total = %d\n", team.m_nGameTotal);
+        team.m_nGameTotal += team.m_nHandTotal;
+        DebugLog("    -------------------\n");
+        DebugLog("    GAME TOTAL = %d\n", team.m_nGameTotal);
+    }
+}
+
+bool SpaceFlightState::IsGameOver() const {
+    for (const SpaceFlightTeamRecord& team : m_record.m_aTeams)
+        if (team.m_nGameTotal >= SPACE_FLIGHT_GAME_TARGET) return true;
+    return false;
+}
+
+int SpaceFlightState::GetWinningTeam() const {
+    const bool over = IsGameOver();
+    const int a = over ? GetGameTotal(0) : GetHandTotal(0);
+    const int b = over ? GetGameTotal(1) : GetHandTotal(1);
+    return a == b ? -1 : a > b ? 0 : 1;
+}
+
+bool SpaceFlightState::IsTie() const {
+    return GetWinningTeam() == -1;
+}
+
+bool SpaceFlightState::HasHumanWon() const {
+    const int winner = GetWinningTeam();
+    return IsGameOver() && winner >= 0 && TeamHasHuman(winner);
+}
+
+const char* SpaceFlightState::GetStatusText() const {
+    static std::string text;
+    const int winner = GetWinningTeam();
+    if (!IsGameOver()) {
+        text = FormatText(GetString("SID_SPACE_FLIGHT_ROUND_NUMBER_FORMAT"), {m_record.m_nRoundNumber});
+    } else if (winner < 0) {
+        text = GetString("SID_SPACE_FLIGHT_TIE");
+    } else if (GetNumPlayers() > 2 || FindFirstPlayerOfTeam(winner) < 0) {
+        text = FormatText(GetString("SID_SPACE_FLIGHT_TEAM_WINS_FORMAT"), {winner + 1});
+    } else {
+        text = FormatText(GetString("SID_SPACE_FLIGHT_PLAYER_WINS_FORMAT"),
+                          {Host().GetPlayerName(FindFirstPlayerOfTeam(winner))});
+    }
+    return text.c_str();
+}

@@ -1,0 +1,48 @@
+// Seeded whole games to 5000 through the real turn flow with two and four seats, the computer
+// playing every seat or a stand-in clicking for the human ones.
+#include <gtest/gtest.h>
+
+#include "Card/spaceflight/spaceflightselfplay.h"
+
+namespace spaceflightselfplay_tests {
+
+void PlayMany(int players, int games, bool humans) {
+    int won[2] = {}, fires = 0, discards = 0;
+    for (int seed = 1; seed <= games; seed++) {
+        SpaceFlightSelfPlayOptions options;
+        options.players = players;
+        options.humanSeats[0] = humans;
+        options.humanSeats[2] = humans && seed % 2 == 0;
+        options.rewards = humans;
+        const SpaceFlightSelfPlayResult result = SpaceFlightSelfPlay(options).PlayGame(seed);
+        ASSERT_TRUE(result.finished) << players << " seats, seed " << seed << ": " << result.error;
+        EXPECT_TRUE(result.gameTotals[0] >= 5000 || result.gameTotals[1] >= 5000) << seed;
+        EXPECT_GT(result.hands, 1) << seed;
+        fires += result.fires;
+        discards += result.discards;
+        if (result.gameTotals[0] != result.gameTotals[1])
+            won[result.gameTotals[0] > result.gameTotals[1] ? 0 : 1]++;
+        EXPECT_EQ(result.statistics.m_nGamesPlayed, humans ? 1 : 0) << seed;
+        const SpaceFlightSelfPlayResult again = SpaceFlightSelfPlay(options).PlayGame(seed);
+        EXPECT_EQ(again.transcript, result.transcript) << "the same seed, the same game: " << seed;
+    }
+    // Over a few games every road is taken: Fire! calls and discards.
+    EXPECT_GT(fires, 0);
+    EXPECT_GT(discards, 0);
+    if (games >= 10) {
+        EXPECT_GT(won[0], 0);
+        EXPECT_GT(won[1], 0);
+    }
+}
+
+TEST(SpaceFlightSelfPlay, GamesWithTwoAndFourSeatsEnd) {
+    PlayMany(2, 12, false);
+    PlayMany(4, 12, true);
+}
+
+TEST(SpaceFlightSelfPlay, SlowManyGamesWithTwoAndFourSeats) {
+    for (int players : {2, 4})
+        for (bool humans : {false, true}) PlayMany(players, 60, humans);
+}
+
+}  // namespace spaceflightselfplay_tests
