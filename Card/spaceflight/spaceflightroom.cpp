@@ -11,6 +11,7 @@
 #include "kivlib/stringlookup.h"
 #include "shell/analytics.h"
 #include "shell/helpdialogs.h"
+#include "shell/player.h"
 #include "shell/settingsdialog.h"
 #include "shell/shell.h"
 
@@ -83,9 +84,18 @@ bool SpaceFlightRoom::ValidateSettings(SettingsDialog* dialog, int) {
 
 void SpaceFlightRoom::OnPlayersChanged(int restart, int character) {
     Shell* shell = GetShell();
-    if (restart && shell && shell->CountOccupiedPlayers() == 3) {
-        SetSeatPlayer(2, nullptr);
-        if (CompactsPlayers()) CompactPlayers();
+    if (restart && shell) {
+        if (shell->CountOccupiedPlayers() == 3) {
+            SetSeatPlayer(2, nullptr);
+            if (CompactsPlayers()) CompactPlayers();
+        }
+        // The seats taken become the player's count for this game.
+        Player* player = shell->GetCurrentPlayer();
+        if (player && !player->IsEmpty()) {
+            player->GetGameSettings()->m_anGamePlayers[SPACE_FLIGHT_GAME_NUMBER] =
+                static_cast<int8_t>(shell->CountOccupiedPlayers());
+            shell->SaveCurrentPlayer();
+        }
     }
     CardTableRoom::OnPlayersChanged(restart, character);
 }

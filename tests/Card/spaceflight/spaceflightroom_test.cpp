@@ -177,12 +177,14 @@ TEST_F(SpaceFlightRoomTest, AHandEndsWithTheStandingsAndOkDealsTheNext) {
     EXPECT_EQ(State().GetGameTotal(0), 1000 + 400 + 300 + 500);
 }
 
-TEST_F(SpaceFlightRoomTest, ThreeSeatsPlayAsTwo) {
+TEST_F(SpaceFlightRoomTest, ThreeSeatsPlayAsTwoAndTheCountIsKept) {
     Start(4);
     m_shell->GetPlayer(3)->Initialize(3, PLAYER_EMPTY);
     ASSERT_EQ(m_shell->CountOccupiedPlayers(), 3);
     m_room->OnPlayersChanged(1, -1);
     EXPECT_EQ(m_shell->CountOccupiedPlayers(), 2);
+    EXPECT_EQ(m_shell->GetCurrentPlayer()->GetGameSettings()->m_anGamePlayers[SPACE_FLIGHT_GAME_NUMBER], 2)
+        << "the seats taken are the player's count for the game";
     ASSERT_TRUE(RunUntil([this] { return HumanChooses(); }));
     EXPECT_EQ(State().GetNumPlayers(), 2);
     EXPECT_EQ(State().CountDrawPile(), 93);
