@@ -6,6 +6,7 @@
 #include "Card/canasta/canastaroom.h"
 #include "Card/canasta/canastastate.h"
 #include "Card/canasta/canastatable.h"
+#include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
 
 namespace canasta_card_display {

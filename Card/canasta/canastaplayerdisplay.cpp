@@ -77,6 +77,9 @@ void CanastaPlayerDisplay::Refresh() {
     const int count = state.CountHand(m_nSeat);
     const bool faceUp = m_nSeat == CANASTA_SOUTH || state.IsHandOver() || m_table.GetHooks().IsDemoRunning();
     PlaceCharacter();
+    // A card the human holds stays in the hand until it is dropped.
+    for (CanastaCardDisplay* card : m_apCards)
+        if (card->IsPressed()) return;
     for (CanastaCardDisplay* card : m_apCards) card->Hide();
     CanastaSeatLayout c;
     CanastaDisplay::GetSeatLayout(m_nSeat, c);

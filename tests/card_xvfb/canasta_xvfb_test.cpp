@@ -60,6 +60,27 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_TRUE(Run([] { return FindOpenCanastaTable() != nullptr; }, 20000));
     }
+    // Each play of the plan dragged onto its meld view; the count of plays.
+    int DragPlan(const CanastaMeldPlan& plan) {
+        CardCode cards[CANASTA_MAX_CARDS];
+        int32_t rows[CANASTA_MAX_CARDS];
+        const int count = State().BuildMeldSequence(CANASTA_SOUTH, plan, cards, rows);
+        for (int i = 0; i < count; i++) {
+            CanastaCardDisplay* card = Display().GetPlayer(CANASTA_SOUTH)->FindCard(cards[i]);
+            CanastaMeldDisplay* meld = Display().GetMeld(0, rows[i]);
+            if (!card || !meld) {
+                ADD_FAILURE() << "play " << i;
+                return i;
+            }
+            const int before = State().CountRow(0, rows[i]);
+            DragTo(card, card->GetX() + 8, card->GetY() + 15, meld->GetX() + 20, meld->GetY() + 20);
+            if (!Run([&] { return State().CountRow(0, rows[i]) == before + 1 && Idle(); }, 10000)) {
+                ADD_FAILURE() << "play " << i << " to row " << rows[i];
+                return i;
+            }
+        }
+        return count;
+    }
     void ClickPile(CanastaPileDisplay* pile) {
         CardDisplay* top = pile->GetTopCardDisplay();
         ClickAt(top->GetX() + 30, top->GetY() + 45, 1);
@@ -92,6 +113,19 @@ TEST_F(CanastaXvfb, ADrawFromTheMainMenuSavedAndRestored) {
     EXPECT_EQ(again, saved);
     ASSERT_TRUE(Run(Draws, 10000));
     EXPECT_EQ(State().CountHand(CANASTA_SOUTH), held);
+    // The turn played by drags: the computer player's melds onto the rack, its discard onto the
+    // table's centre.
+    ClickPile(Display().GetStock());
+    ASSERT_TRUE(Run(Melds, 10000));
+    CanastaMeldPlan plan;
+    const CardCode discard = Table().GetAI().PlanTurn(CANASTA_SOUTH, plan, CANASTA_SKILL_EXPERT);
+    DragPlan(plan);
+    ASSERT_NE(discard, EMPTY_CARD);
+    CanastaCardDisplay* card = Display().GetPlayer(CANASTA_SOUTH)->FindCard(discard);
+    ASSERT_NE(card, nullptr);
+    DragTo(card, card->GetX() + 8, card->GetY() + 15, 450, 230);
+    ASSERT_TRUE(Run([] { return State().GetCurrentPlayer() != CANASTA_SOUTH; }, 10000));
+    Screenshot("canasta_discarded_xvfb.tga");
 }
 
 // On a screen of the table's size the room runs full screen.
