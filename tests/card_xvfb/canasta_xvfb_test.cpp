@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "Card/canasta/canastaai.h"
@@ -53,6 +54,11 @@ bool Melds() {
     return SouthToAct() && State().Seat(0).m_bHasDrawn && !State().IsPileTakeComplete(CANASTA_SOUTH);
 }
 
+bool Scored() {
+    return FindOpenCanastaTable() && Display().GetStandings(true)->IsShown() &&
+           !Table().GetRoom().HasActiveScript();
+}
+
 class CanastaXvfb : public CardTableWindowTest {
 protected:
     void OpenMenu(bool fullScreen) {
@@ -80,6 +86,45 @@ protected:
             }
         }
         return count;
+    }
+    // The human's turn as the computer player would play it: the pile taken by a click when it
+    // would take it, else a draw; the plan's melds dragged onto the rack, Ask partner pressed
+    // once when it shows, the discard dragged onto the table's centre.
+    void PlayTurn(bool& tookPile, bool& asked) {
+        CanastaMeldPlan plan;
+        if (State().GetDrawPileCount() == 0) {
+            ClickButton(Display().GetEndHandButton());
+            ASSERT_TRUE(Run([] { return Scored(); }, 60000));
+            return;
+        }
+        if (Table().GetAI().ShouldTakeDiscardPile(CANASTA_SOUTH, plan, CANASTA_SKILL_EXPERT)) {
+            ClickPile(Display().GetDiscards());
+            ASSERT_TRUE(Run([] { return Melds() && State().Seat(0).m_bTookPile; }, 10000));
+            DragPlan(plan);
+            ASSERT_TRUE(Run([] { return Melds() || Scored(); }, 20000));
+            if (!tookPile) Screenshot("canasta_pile_xvfb.tga");
+            tookPile = true;
+        } else {
+            ClickPile(Display().GetStock());
+            ASSERT_TRUE(Run([] { return Melds() || Scored(); }, 20000));
+        }
+        if (!Melds()) return;
+        if (!asked && Display().GetAskButton()->IsVisible()) {
+            ClickButton(Display().GetAskButton());
+            ASSERT_TRUE(Run([] { return State().Seat(0).m_nPartnerAnswer != -1 && Melds(); }, 20000));
+            asked = true;
+        }
+        plan = CanastaMeldPlan();
+        const CardCode discard = Table().GetAI().PlanTurn(CANASTA_SOUTH, plan, CANASTA_SKILL_EXPERT);
+        DragPlan(plan);
+        if (discard == EMPTY_CARD) {
+            ASSERT_TRUE(Run([] { return !Melds(); }, 20000));
+            return;
+        }
+        CanastaCardDisplay* card = Display().GetPlayer(CANASTA_SOUTH)->FindCard(discard);
+        ASSERT_NE(card, nullptr);
+        DragTo(card, card->GetX() + 8, card->GetY() + 15, 450, 230);
+        ASSERT_TRUE(Run([] { return !Melds(); }, 20000));
     }
     void ClickPile(CanastaPileDisplay* pile) {
         CardDisplay* top = pile->GetTopCardDisplay();
@@ -113,19 +158,31 @@ TEST_F(CanastaXvfb, ADrawFromTheMainMenuSavedAndRestored) {
     EXPECT_EQ(again, saved);
     ASSERT_TRUE(Run(Draws, 10000));
     EXPECT_EQ(State().CountHand(CANASTA_SOUTH), held);
-    // The turn played by drags: the computer player's melds onto the rack, its discard onto the
-    // table's centre.
-    ClickPile(Display().GetStock());
-    ASSERT_TRUE(Run(Melds, 10000));
-    CanastaMeldPlan plan;
-    const CardCode discard = Table().GetAI().PlanTurn(CANASTA_SOUTH, plan, CANASTA_SKILL_EXPERT);
-    DragPlan(plan);
-    ASSERT_NE(discard, EMPTY_CARD);
-    CanastaCardDisplay* card = Display().GetPlayer(CANASTA_SOUTH)->FindCard(discard);
-    ASSERT_NE(card, nullptr);
-    DragTo(card, card->GetX() + 8, card->GetY() + 15, 450, 230);
-    ASSERT_TRUE(Run([] { return State().GetCurrentPlayer() != CANASTA_SOUTH; }, 10000));
-    Screenshot("canasta_discarded_xvfb.tga");
+    // The hand played to its end by clicks and drags.
+    bool tookPile = false, asked = false;
+    for (int turn = 0; turn < 60 && !Scored(); turn++) {
+        if (!Run([] { return Draws() || Scored(); }, 60000)) {
+            Screenshot("canasta_stuck_xvfb.tga");
+            const CanastaPosition& p = State().Live();
+            FAIL() << "turn " << turn << " seat " << int(p.m_nCurrentPlayer) << " drawn "
+                   << int(State().Seat(p.m_nCurrentPlayer).m_bHasDrawn) << " over " << State().IsHandOver()
+                   << " script " << Table().GetRoom().HasActiveScript() << " question " << p.m_nGoOutQuestion
+                   << " asked " << int(State().Seat(p.m_nCurrentPlayer).m_bAskedPartner) << " answer "
+                   << State().Seat(p.m_nCurrentPlayer).m_nPartnerAnswer << " stock "
+                   << State().GetDrawPileCount() << " take "
+                   << State().IsPileTakeComplete(p.m_nCurrentPlayer);
+        }
+        if (Scored()) break;
+        PlayTurn(tookPile, asked);
+        if (HasFatalFailure()) return;
+        if (turn == 0) Screenshot("canasta_turn_xvfb.tga");
+    }
+    ASSERT_TRUE(Run(Scored, 60000));
+    Screenshot("canasta_standings_xvfb.tga");
+    const int hand = State().Live().m_nHandNumber;
+    ClickButton(Display().GetStandings(true)->GetOkButton());
+    ASSERT_TRUE(Run([&] { return State().Live().m_nHandNumber != hand && !Scored(); }, 30000));
+    std::fprintf(stderr, "hand played: pile %d asked %d\n", tookPile, asked);
 }
 
 // On a screen of the table's size the room runs full screen.
