@@ -12,6 +12,14 @@ void CanastaPileDisplay::OnLeftUp(kivEvent& event) {
     StockDisplay::OnLeftUp(event);
 }
 
+void CanastaPileDisplay::OnRightUp(kivEvent& event) {
+    const bool pressed = IsPressed();
+    Release(event);
+    if (!pressed || event.m_bClaimed || !IsVisible() || !IsHit(event) || !IsSelectable()) return;
+    event.m_bClaimed = true;
+    OnClick();
+}
+
 bool CanastaPileDisplay::IsSelectable() {
     const CanastaState& state = m_table.GetState();
     const CanastaDisplay& display = m_table.GetDisplay();

@@ -12,8 +12,9 @@ public:
     CanastaPileDisplay(CanastaTable& table, bool discards)
         : StockDisplay(0, 0), m_table(table), m_bDiscards(discards) {}
 
+    // The right button works as the left one.
     void OnRightDown(kivEvent& event) override { StockDisplay::OnLeftDown(event); }
-    void OnRightUp(kivEvent& event) override { OnLeftUp(event); }
+    void OnRightUp(kivEvent& event) override;
     void OnLeftUp(kivEvent& event) override;
     bool IsSelectable() override;
     void OnClick() override;
