@@ -13,6 +13,7 @@
 #include "Card/canasta/canastascoredisplay.h"
 #include "Card/canasta/canastastandingsdialog.h"
 #include "Card/canasta/canastatable.h"
+#include "Card/canasta/canastatutorial.h"
 #include "Card/cardtablesound.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
@@ -313,21 +314,23 @@ void CanastaDisplay::ShowInvalidMoveMessage(int reason) {
     m_table.GetHooks().ShowMessageBox(GetString(text->pszText), GetString(text->pszCaption), plat::MB_OK);
 }
 
-// The room plays no lesson yet: nothing is accepted while one would run.
 bool CanastaDisplay::IsTutorialDrawStep() const {
-    return false;
+    return IsCanastaTutorialDrawStep(m_nTutorialState);
 }
 
 bool CanastaDisplay::IsTutorialPileTakeStep() const {
-    return false;
+    return IsCanastaTutorialPileTakeStep(m_nTutorialState);
 }
 
-bool CanastaDisplay::IsTutorialCardAllowed(CardCode, bool) const {
-    return false;
+bool CanastaDisplay::IsTutorialCardAllowed(CardCode card, bool meldOnly) const {
+    return IsCanastaTutorialCardAllowed(m_nTutorialState, card, meldOnly);
 }
 
-bool CanastaDisplay::IsTutorialMeldAllowed(CardCode, int) const {
-    return false;
+bool CanastaDisplay::IsTutorialMeldAllowed(CardCode card, int row) const {
+    return IsCanastaTutorialMeldAllowed(m_nTutorialState, card, row);
 }
 
-void CanastaDisplay::StepTutorial() {}
+// The lessons do not run in the room yet: an accepted move only ends the wait.
+void CanastaDisplay::StepTutorial() {
+    m_nTutorialState = 0;
+}
