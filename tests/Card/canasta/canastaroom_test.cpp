@@ -253,6 +253,17 @@ TEST_F(CanastaRoomTest, UndoHidesWhileAScriptRunsAndARightClickDraws) {
     EXPECT_FALSE(Display().GetUndoButton()->IsVisible());
 }
 
+TEST_F(CanastaRoomTest, TheDealFliesOnlyAbovePaceFour) {
+    StartCanasta(4);
+    {
+        CanastaDealScript deal(*Table());
+        EXPECT_EQ(deal.GetMovingCard()->GetStepInterval(), 0);
+    }
+    m_shell->GetCurrentPlayer()->GetGameSettings()->m_nPace = 9;
+    CanastaDealScript deal(*Table());
+    EXPECT_GT(deal.GetMovingCard()->GetStepInterval(), 0);
+}
+
 TEST_F(CanastaRoomTest, EastsLongSequenceSpeedsUp) {
     std::vector<int> speeds;
     for (int i = 0; i < 12; i++) speeds.push_back(CanastaMoveScript::GetSequenceSpeed(CANASTA_EAST, i, 9));
