@@ -1,11 +1,12 @@
 // Canasta in the real SDL window on an X server with xdotool: entered from the main menu's wheel
-// by a click, the human's draw made by a click on the stock, saved before it and restored after
-// it; then the table full screen on a screen of its own size. Screenshots in the build folder:
-// canasta_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
+// by a click, a draw saved before and restored after, then the whole hand played as the computer
+// player would play it, by clicks and drags (draws and pile takes clicked, melds dragged onto the
+// rack, Ask partner pressed when it shows, discards dragged onto the table's centre) to its
+// standings, closed for the next hand; then the table full screen on a screen of its own size. Screenshots in
+// the build folder: canasta_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 #include "Card/canasta/canastaai.h"
@@ -132,7 +133,7 @@ protected:
     }
 };
 
-TEST_F(CanastaXvfb, ADrawFromTheMainMenuSavedAndRestored) {
+TEST_F(CanastaXvfb, AHandFromTheMainMenuByClicksAndDragsSavedAndRestored) {
     XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
     if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
     if (where == XvfbWhere::Parent) return;
@@ -182,7 +183,6 @@ TEST_F(CanastaXvfb, ADrawFromTheMainMenuSavedAndRestored) {
     const int hand = State().Live().m_nHandNumber;
     ClickButton(Display().GetStandings(true)->GetOkButton());
     ASSERT_TRUE(Run([&] { return State().Live().m_nHandNumber != hand && !Scored(); }, 30000));
-    std::fprintf(stderr, "hand played: pile %d asked %d\n", tookPile, asked);
 }
 
 // On a screen of the table's size the room runs full screen.
