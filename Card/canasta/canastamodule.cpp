@@ -1,6 +1,8 @@
 #include "Card/canasta/canastamodule.h"
 
 #include "Card/canasta/canastagamedata.h"
+#include "Card/canasta/canastapictures.h"
+#include "Card/canasta/canastaroominterface.h"
 #include "Card/canasta/canastaselfplay.h"
 
 namespace canasta_module {
@@ -12,7 +14,6 @@ CardSelfPlaySummary PlayCanastaSelf(int32_t seed) {
 
 }  // namespace canasta_module
 
-// Headless until its room lands: the profile block and self-play only.
 const CardGameModule kCanastaModule = {
     .nGame = CANASTA_GAME_NUMBER,
     .nRoomId = CANASTA_ROOM_ID,
@@ -21,6 +22,8 @@ const CardGameModule kCanastaModule = {
     .nMinPlayers = 4,
     .pfnInitGameData = &CanastaSettings::InitGameDataBlock,
     .pfnInitStatistics = &CanastaSettings::InitStatisticsBlock,
-    .bRoomLanded = false,
+    .pfnCreateDescriptor = &CreateCanastaRoomInterface,
+    .bRoomLanded = true,
     .pfnSelfPlay = &canasta_module::PlayCanastaSelf,
+    .nWheelPicture = canasta_pictures::kWheel,
 };

@@ -170,6 +170,9 @@ TEST_F(SpeechArchiveTest, TheGamesSituationsAreSpokenByEveryCharacter) {
     for (int s = 4060; s <= 4078; ++s) computer.push_back(s);
     for (int s : {4024, 4025, 4026, 4027, 4028, 4032, 4035}) computer.push_back(s);
     for (int s = 4093; s <= 4100; ++s) computer.push_back(s);
+    // Canasta: its own remarks, the answers to the go-out question and the game's end.
+    for (int s : {4017, 4018, 4019, 4020, 4021, 4022, 4023, 1106, 1149, 1138, 1139, 1140, 1144, 1145, 1146})
+        computer.push_back(s);
     for (int s : {1046, 1047, 1048, 1060, 1061, 1063, 1064, 1065, 1068, 1069, 1070, 1078, 1084, 1088, 1089,
                   1090, 1091, 1117, 1119, 1126, 1148, 1150, 1151, 1167, 1179, 1180, 1181, 1182, 1183, 1184})
         computer.push_back(s);

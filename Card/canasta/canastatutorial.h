@@ -1,0 +1,49 @@
+// The Canasta tutorial's stacked hand: every move of it as a row {state, seat, rank, suit, row,
+// type}, ordered by the tutorial step (state) it happens in, the position of any step rebuilt by
+// replaying the rows before it, and what the human's own move at a step must be. South's rows
+// are the human's moves. The stacked stock holds both packs whole and the up-card is an extra
+// card, so the tutorial's table is never a game to save.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/card/cardcode.h"
+
+class CanastaState;
+
+constexpr int CANASTA_TUTORIAL_ROWS = 106;
+
+// The kinds of row.
+enum CanastaTutorialRowType : int32_t {
+    CANASTA_TUTORIAL_FILL_STOCK = 1,  // the ordered stock and the up-card
+    CANASTA_TUTORIAL_DEAL = 2,
+    CANASTA_TUTORIAL_DRAW = 3,
+    CANASTA_TUTORIAL_DRAW_RED_THREE = 4,
+    CANASTA_TUTORIAL_TAKE_TOP = 5,
+    CANASTA_TUTORIAL_DISCARD = 6,
+    CANASTA_TUTORIAL_MELD = 7,
+    CANASTA_TUTORIAL_MELD_WILD = 8,
+    CANASTA_TUTORIAL_PICK_UP = 9,
+    CANASTA_TUTORIAL_MARK_MELDED = 10,
+    CANASTA_TUTORIAL_SET_SCORES = 11,
+};
+
+struct CanastaTutorialRow {
+    int32_t state, seat, rank, suit, row, type;
+};
+
+// The rows, then one whose state is 0.
+extern const CanastaTutorialRow canastaTutorialPlayCardStates[CANASTA_TUTORIAL_ROWS + 1];
+
+// The table as it stands at the start of a step: a new game with North dealing, then every row
+// of an earlier or the same state replayed (a state of 1 or less: the empty table); the stock
+// stacked for the draws the human makes next.
+void BuildCanastaTutorialPosition(CanastaState& state, int step);
+
+// The human's row of a step; null (with an assertion) for a step without one.
+const CanastaTutorialRow* FindCanastaTutorialMove(int step);
+bool IsCanastaTutorialDrawStep(int step);
+bool IsCanastaTutorialPileTakeStep(int step);
+// The step's row names the card (a click only for a plain meld, with meldOnly).
+bool IsCanastaTutorialCardAllowed(int step, CardCode card, bool meldOnly);
+bool IsCanastaTutorialMeldAllowed(int step, CardCode card, int row);
