@@ -1,8 +1,10 @@
 #include "Card/tarot/tarotdisplay.h"
 
+#include "Card/tarot/tarotbiddialog.h"
 #include "Card/tarot/tarotcardvaluedisplay.h"
 #include "Card/tarot/tarotchiendisplay.h"
 #include "Card/tarot/tarotcountdisplay.h"
+#include "Card/tarot/tarotdeclarationsdialog.h"
 #include "Card/tarot/tarotgame.h"
 #include "Card/tarot/tarotpoigneedisplay.h"
 #include "Card/tarot/tarotroom.h"
@@ -121,6 +123,8 @@ TarotDisplay::~TarotDisplay() {
     delete m_pCardValues;
     delete m_pChien;
     delete m_pPoignee;
+    delete m_pBid;
+    delete m_pDeclarations;
     delete m_pStandings;
     delete m_pReplayStandings;
 }
@@ -147,6 +151,8 @@ void TarotDisplay::Init() {
     m_pChien->Init();
     m_pPoignee = new TarotPoigneeDisplay(m_table);
     m_pPoignee->Init();
+    m_pBid = MakeHiddenDialog<TarotBidDialog>(m_table);
+    m_pDeclarations = MakeHiddenDialog<TarotDeclarationsDialog>(m_table);
     m_pStandings = MakeHiddenDialog<TarotStandingsDialog>(m_table);
     m_pReplayStandings = MakeHiddenDialog<TarotStandingsDialog>(m_table);
     AddTableButtons(m_table.GetRoom(), TAROT_BUTTON_REVIEW, TAROT_BUTTON_END_REPLAY);
@@ -171,7 +177,21 @@ void TarotDisplay::Refresh() {
         m_pCount->Refresh(m_pCardValues->IsShown());
     else
         m_pCount->Hide();
+    CardGameHost& host = state.Host();
+    const int phase = state.GetPhase();
+    const int bidder = phase == TAROT_PHASE_BIDDING ? state.FindNextBidder() : -1;
+    const bool bidWanted = bidder != -1 && host.IsPlayerHuman(bidder) && bidder == state.Live().m_nActiveSeat;
+    if (!bidWanted)
+        m_pBid->Hide();
+    else if (!m_pBid->IsShown())
+        m_pBid->ShowOffers();
     m_pChien->Refresh();
+    const int declarer = phase == TAROT_PHASE_DECLARATIONS ? state.GetNextDeclarer() : -1;
+    const bool declarationsWanted = declarer != -1 && host.IsPlayerHuman(declarer);
+    if (!declarationsWanted)
+        m_pDeclarations->Hide();
+    else if (!m_pDeclarations->IsShown())
+        m_pDeclarations->ShowOffers();
     if (state.GetPhase() == TAROT_PHASE_POIGNEE)
         m_pPoignee->Refresh();
     else
@@ -201,6 +221,8 @@ void TarotDisplay::HideStandings() {
 void TarotDisplay::Reset() {
     StopAnimations(m_table.GetRoom());
     HideStandings();
+    if (m_pBid) m_pBid->Hide();
+    if (m_pDeclarations) m_pDeclarations->Hide();
     for (TarotPlayerDisplay* player : m_players) player->StopMotion();
     if (m_pChien) m_pChien->StopMotion();
 }

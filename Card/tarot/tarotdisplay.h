@@ -10,9 +10,11 @@
 #include "Card/trick/trickseatdisplays.h"
 #include "Card/trick/tricktabledisplay.h"
 
+class TarotBidDialog;
 class TarotCardValueDisplay;
 class TarotChienDisplay;
 class TarotCountDisplay;
+class TarotDeclarationsDialog;
 class TarotPoigneeDisplay;
 class TarotScoreDisplay;
 class TarotStandingsDialog;
@@ -37,6 +39,7 @@ public:
     ~TarotDisplay() override;
 
     void Init();
+    // Also opens or closes the bid and declarations dialogs of a human seat.
     void Refresh();
     void ShowCharacters();
     void Hide();
@@ -56,6 +59,8 @@ public:
     TarotCardValueDisplay* GetCardValueDisplay() const { return m_pCardValues; }
     TarotChienDisplay* GetChienDisplay() const { return m_pChien; }
     TarotPoigneeDisplay* GetPoigneeDisplay() const { return m_pPoignee; }
+    TarotBidDialog* GetBidDialog() const { return m_pBid; }
+    TarotDeclarationsDialog* GetDeclarationsDialog() const { return m_pDeclarations; }
     TarotStandingsDialog* GetStandings() const { return m_pStandings; }
     TarotStandingsDialog* GetReplayStandings() const { return m_pReplayStandings; }
 
@@ -79,6 +84,8 @@ private:
     TarotCardValueDisplay* m_pCardValues = nullptr;
     TarotChienDisplay* m_pChien = nullptr;
     TarotPoigneeDisplay* m_pPoignee = nullptr;
+    TarotBidDialog* m_pBid = nullptr;
+    TarotDeclarationsDialog* m_pDeclarations = nullptr;
     TarotStandingsDialog* m_pStandings = nullptr;
     TarotStandingsDialog* m_pReplayStandings = nullptr;
 };

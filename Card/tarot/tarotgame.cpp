@@ -485,7 +485,8 @@ void TarotGame::AnswerDeclarations(int seat, int poignee, bool misere) {
         return;
     }
     if (poignee == 0 || !m_hooks.IsPlayerHuman(seat)) m_state.SetPoignee(seat, poignee);
-    if (misere) CheckRewardTriggers(TAROT_REWARD_MISERE);
+    // Reopened after a poignee's Cancel, the dialog records a misere already granted.
+    if (misere && !m_state.GetMisere(seat)) CheckRewardTriggers(TAROT_REWARD_MISERE);
     m_state.SetMisere(seat, misere);
     if (poignee > 0) {
         Live().m_nPhase = TAROT_PHASE_POIGNEE;

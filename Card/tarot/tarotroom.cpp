@@ -2,7 +2,9 @@
 
 #include "Card/tarot/tarotai.h"
 #include "Card/tarot/tarotanimations.h"
+#include "Card/tarot/tarotbiddialog.h"
 #include "Card/tarot/tarotchiendisplay.h"
+#include "Card/tarot/tarotdeclarationsdialog.h"
 #include "Card/tarot/tarotdisplay.h"
 #include "Card/tarot/tarotgame.h"
 #include "Card/tarot/tarotgamedata.h"
@@ -45,6 +47,19 @@ void TarotRoomHooks::RefreshDisplay() {
 
 void TarotRoomHooks::ShowInvalidPlay(int reason) {
     if (TarotTable* table = GetTable()) table->GetDisplay().ShowInvalidPlay(reason);
+}
+
+// A dialog already open keeps what the player has chosen in it.
+void TarotRoomHooks::ShowBidDialog(int) {
+    TarotTable* table = GetTable();
+    TarotBidDialog* dialog = table ? table->GetDisplay().GetBidDialog() : nullptr;
+    if (dialog && !dialog->IsShown()) dialog->ShowOffers();
+}
+
+void TarotRoomHooks::ShowDeclarationsDialog(int) {
+    TarotTable* table = GetTable();
+    TarotDeclarationsDialog* dialog = table ? table->GetDisplay().GetDeclarationsDialog() : nullptr;
+    if (dialog && !dialog->IsShown()) dialog->ShowOffers();
 }
 
 void TarotRoomHooks::ShowStandings(bool) {

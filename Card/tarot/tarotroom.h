@@ -23,6 +23,8 @@ public:
     void StartChienOutAnimation(int taker) override;
     void RefreshDisplay() override;
     void ShowInvalidPlay(int reason) override;
+    void ShowBidDialog(int seat) override;
+    void ShowDeclarationsDialog(int seat) override;
     void ShowStandings(bool gameOver) override;
     // In the demonstration the OK of the chien or the poignee on show is pressed at once.
     void WaitForCue() override;

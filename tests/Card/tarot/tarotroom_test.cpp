@@ -13,14 +13,17 @@
 
 #include "Card/demoroom.h"
 #include "Card/tarot/tarotanimations.h"
+#include "Card/tarot/tarotbiddialog.h"
 #include "Card/tarot/tarotcarddisplay.h"
 #include "Card/tarot/tarotchiendisplay.h"
 #include "Card/tarot/tarotcountdisplay.h"
+#include "Card/tarot/tarotdeclarationsdialog.h"
 #include "Card/tarot/tarotdisplay.h"
 #include "Card/tarot/tarotgame.h"
 #include "Card/tarot/tarotgamedata.h"
 #include "Card/tarot/tarotpictures.h"
 #include "Card/tarot/tarotplayerdisplay.h"
+#include "Card/tarot/tarotpoigneecheckbox.h"
 #include "Card/tarot/tarotpoigneedisplay.h"
 #include "Card/tarot/tarotroominterface.h"
 #include "Card/tarot/tarotsettingspage.h"
@@ -548,6 +551,121 @@ TEST_F(TarotRoomTest, RewardValuesFollowSkillAndGameLength) {
     for (int skill = 1; skill <= 3; skill++)
         EXPECT_EQ(PriceTarotReward(306, skill, TAROT_END_HANDS, 8, 1000), 350);
     EXPECT_EQ(PriceTarotReward(307 + 100, 2, TAROT_END_HANDS, 8, 1000), 0);
+}
+
+TEST_F(TarotRoomTest, TheBidDialogOffersOnlyHigherBidsAndTheChelemWithTheTopTwo) {
+    StartTarot(0, false);
+    ASSERT_TRUE(RunUntil([] { return SouthMustBid(); }));
+    TarotBidDialog* dialog = Display().GetBidDialog();
+    ASSERT_TRUE(dialog->IsShown());
+    // A garde stands: petite and garde are out, Pass is selected.
+    TarotStateBlock& live = State().Live();
+    int other = -1;
+    for (int seat = 1; seat < TAROT_NUM_PLAYERS && other < 0; seat++)
+        if (live.m_aSeats[seat].m_cBid == TAROT_BID_NONE || live.m_aSeats[seat].m_cBid <= TAROT_BID_GARDE)
+            other = seat;
+    ASSERT_GE(other, 0);
+    const int8_t kept[TAROT_NUM_PLAYERS] = {live.m_aSeats[0].m_cBid, live.m_aSeats[1].m_cBid,
+                                            live.m_aSeats[2].m_cBid, live.m_aSeats[3].m_cBid};
+    for (int seat = 1; seat < TAROT_NUM_PLAYERS; seat++)
+        if (live.m_aSeats[seat].m_cBid > TAROT_BID_GARDE) live.m_aSeats[seat].m_cBid = TAROT_BID_PASS;
+    live.m_aSeats[other].m_cBid = TAROT_BID_GARDE;
+    dialog->ShowOffers();
+    const bool enabled[5] = {true, false, false, true, true};
+    for (int bid = 0; bid <= TAROT_BID_GARDECONTRE; bid++)
+        EXPECT_EQ(dialog->GetRadioButton(bid, 0)->IsEnabled(), enabled[bid]) << bid;
+    EXPECT_EQ(dialog->GetBids()->GetSelectedId(), TAROT_BID_PASS);
+    EXPECT_FALSE(dialog->GetChelemBox()->IsEnabled());
+    // Garde sans opens the Chelem box; a lower bid shuts it again, unchecked.
+    ClickButton(dialog->GetRadioButton(TAROT_BID_GARDESANS, 0));
+    EXPECT_EQ(dialog->GetBids()->GetSelectedId(), TAROT_BID_GARDESANS);
+    ASSERT_TRUE(dialog->GetChelemBox()->IsEnabled());
+    ClickButton(dialog->GetChelemBox());
+    EXPECT_TRUE(dialog->GetChelemBox()->IsChecked());
+    ClickButton(dialog->GetRadioButton(TAROT_BID_PASS, 0));
+    EXPECT_FALSE(dialog->GetChelemBox()->IsChecked());
+    EXPECT_FALSE(dialog->GetChelemBox()->IsEnabled());
+    // Garde contre with a chelem: OK records both.
+    ClickButton(dialog->GetRadioButton(TAROT_BID_GARDECONTRE, 0));
+    ClickButton(dialog->GetChelemBox());
+    ClickButton(dialog->GetOkButton());
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_EQ(State().GetBid(TAROT_SOUTH), TAROT_BID_GARDECONTRE);
+    EXPECT_TRUE(State().GetChelem(TAROT_SOUTH));
+    for (int seat = 1; seat < TAROT_NUM_PLAYERS; seat++)
+        if (seat != other) live.m_aSeats[seat].m_cBid = kept[seat];
+}
+
+TEST_F(TarotRoomTest, TheDeclarationsOfferThePoigneesTheTrumpsAllowOneAtATime) {
+    StartTarot(0, false);
+    ASSERT_TRUE(RunUntil([] { return SouthMustBid(); }));
+    TarotStateBlock& live = State().Live();
+    for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++) live.m_aSeats[seat].m_cBid = TAROT_BID_PASS;
+    live.m_aSeats[TAROT_WEST].m_cBid = TAROT_BID_GARDESANS;
+    State().SetTaker(TAROT_WEST);
+    State().SetDeclareBeforePlaying(true);
+    live.m_nPhase = TAROT_PHASE_DECLARATIONS;
+    for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++)
+        live.m_aSeats[seat].m_nPoignee = seat == TAROT_SOUTH ? -1 : 0;
+    TarotDeclarationsDialog* dialog = Display().GetDeclarationsDialog();
+    struct Case {
+        const char* hand;
+        bool single, dbl, triple;
+    };
+    const Case cases[] = {
+        {"1E 1T 2T 3T 4T 5T 6T 7T 8T 9T 2H 3H 4H 5H 6H 7H 8H 9H", true, false, false},
+        {"1E 1T 2T 3T 4T 5T 6T 7T 8T 9T 10T 11T 12T 5H 6H 7H 8H 9H", true, true, false},
+        {"1E 1T 2T 3T 4T 5T 6T 7T 8T 9T 10T 11T 12T 13T 14T 7H 8H 9H", true, true, true},
+        {"1T 2T 3T 4T 5T 6T 7T 8T 9T 2H 3H 4H 5H 6H 7H 8H 9H 10H", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        tarot_test::SetHand(State(), TAROT_SOUTH, c.hand);
+        live.m_aSeats[TAROT_SOUTH].m_nPoignee = -1;
+        // Too few trumps, and no misere offered: South is not asked.
+        if (!c.single) {
+            EXPECT_NE(State().GetNextDeclarer(), TAROT_SOUTH);
+            continue;
+        }
+        ASSERT_EQ(State().GetNextDeclarer(), TAROT_SOUTH);
+        dialog->ShowOffers();
+        EXPECT_EQ(dialog->GetPoigneeBox(1)->IsEnabled(), c.single);
+        EXPECT_EQ(dialog->GetPoigneeBox(2)->IsEnabled(), c.dbl);
+        EXPECT_EQ(dialog->GetPoigneeBox(3)->IsEnabled(), c.triple);
+    }
+    tarot_test::SetHand(State(), TAROT_SOUTH, "1E 1T 2T 3T 4T 5T 6T 7T 8T 9T 10T 11T 12T 5H 6H 7H 8H RH");
+    live.m_aSeats[TAROT_SOUTH].m_nPoignee = -1;
+    ASSERT_EQ(State().GetNextDeclarer(), TAROT_SOUTH);
+    State().SetAllowMisere(false);
+    dialog->ShowOffers();
+    EXPECT_FALSE(dialog->GetMisereBox()->IsVisible());
+    State().SetAllowMisere(true);
+    dialog->ShowOffers();
+    EXPECT_TRUE(dialog->GetMisereBox()->IsVisible());
+    EXPECT_FALSE(dialog->GetMisereBox()->IsEnabled());
+    // Double unchecks single; a checked box clicked again leaves none.
+    ClickButton(dialog->GetPoigneeBox(1));
+    ClickButton(dialog->GetPoigneeBox(2));
+    EXPECT_FALSE(dialog->GetPoigneeBox(1)->IsChecked());
+    EXPECT_TRUE(dialog->GetPoigneeBox(2)->IsChecked());
+    ClickButton(dialog->GetPoigneeBox(2));
+    EXPECT_FALSE(dialog->GetPoigneeBox(2)->IsChecked());
+    // A double poignee goes to the panel with thirteen trumps chosen, not yet recorded.
+    ClickButton(dialog->GetPoigneeBox(2));
+    ClickButton(dialog->GetOkButton());
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_EQ(State().GetPhase(), TAROT_PHASE_POIGNEE);
+    EXPECT_EQ(State().GetPoignee(TAROT_SOUTH), -1);
+    EXPECT_EQ(CountPackedCards(State().GetPoigneeCards(TAROT_SOUTH), TAROT_POIGNEE_SLOTS), 13);
+    Step(3);
+    EXPECT_FALSE(Display().GetPoigneeDisplay()->IsHidden());
+    // Cancel brings the dialog back.
+    ClickButton(Display().GetPoigneeDisplay()->GetCancelButton());
+    Step(3);
+    EXPECT_EQ(State().GetPhase(), TAROT_PHASE_DECLARATIONS);
+    EXPECT_TRUE(dialog->IsShown());
+    State().SetAllowMisere(false);
+    State().SetDeclareBeforePlaying(false);
 }
 
 // Every seat a computer: hands and games run through the real room and scripts.
