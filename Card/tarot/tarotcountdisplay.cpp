@@ -18,8 +18,9 @@ namespace tarot_count_display {
 constexpr int kPanelX = 627;
 constexpr int kTopY = -2;
 constexpr int kLowerY = 54;
-constexpr int kWidths[TarotCountDisplay::kTexts] = {50, 80, 50, 80};
-constexpr int kDx[TarotCountDisplay::kTexts] = {17, 80, 17, 80};
+// The labels end at x 67 of the panel, the counts start at 80.
+constexpr int kWidths[TarotCountDisplay::kTexts] = {62, 80, 62, 80};
+constexpr int kDx[TarotCountDisplay::kTexts] = {5, 80, 5, 80};
 constexpr int kDy[TarotCountDisplay::kTexts] = {16, 16, 32, 32};
 
 std::string CountLine(int points, int bouts) {

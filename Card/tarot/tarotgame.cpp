@@ -75,9 +75,11 @@ void TarotGame::Advance() {
         SweepTrick();
         return;
     }
+    // The hand-start copy, made when the first bidder is asked, holds the bidding phase too, so
+    // that asking again after a restore copies the same bytes.
+    if (m_state.FindNextBidder() != -1) Live().m_nPhase = TAROT_PHASE_BIDDING;
     const int bidder = m_state.GetNextBidder();
     if (bidder != -1) {
-        Live().m_nPhase = TAROT_PHASE_BIDDING;
         Live().m_nActiveSeat = bidder;
         if (m_hooks.IsPlayerHuman(bidder)) {
             m_hooks.WaitForCue();

@@ -17,6 +17,9 @@
 namespace tarot_player_display {
 
 constexpr int kCharacterPriority = 100;
+// South's figure sits where its hand lies: the cards go over it, so that every one shows whole
+// and takes its clicks, and the plaque shows below them.
+constexpr int kSouthCharacterPriority = 5;
 constexpr int kHandPriority = 10;
 constexpr int kPlayedPriority = 59;
 
@@ -40,7 +43,7 @@ void TarotPlayerDisplay::Init(int seat) {
     Shell* shell = GetShell();
     if (Character* character = shell ? shell->GetPlayerCharacter(seat) : nullptr) {
         const TrickPoint at = TarotDisplay::GetCharacterPosition(seat);
-        character->SetPriority(kCharacterPriority);
+        character->SetPriority(seat == TAROT_SOUTH ? kSouthCharacterPriority : kCharacterPriority);
         character->SetPosition(at.x, at.y);
     }
     kivPlane* plane = KIVshell ? KIVshell->GetMainPlane() : nullptr;

@@ -52,6 +52,8 @@ public:
     bool HasOwnCards() override { return true; }
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     Character* GetActiveCharacter() override;
+    // The card tutorial panel keeps clear of the score panel, below the hands at the bottom left.
+    CardRoomPoint GetCardTutorialPanelPosition() override { return {2, 520}; }
     // The taker has none; a defender's is the first other defender.
     int GetPartnerSeat(int seat) override;
     // Seat 2's figure.

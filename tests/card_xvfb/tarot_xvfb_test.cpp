@@ -1,14 +1,15 @@
 // Tarot in the real SDL window on an X server with xdotool: entered from the main menu's wheel by
-// a click, the deal to South's turn to bid, the game saved there and restored, then four computer
-// players through a whole hand to the next deal; then the table full screen on a screen of its
-// own size. Screenshots in the build folder: tarot_*_xvfb.tga. Skips where xvfb-run, xwd or
-// xdotool is missing.
+// a click, the deal to South's turn to bid, the game saved there and restored, South's pass from
+// the bid dialog, then four computer players through a whole hand to the next deal; then the
+// table full screen on a screen of its own size. Screenshots in the build folder:
+// tarot_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "Card/demoroom.h"
+#include "Card/tarot/tarotbiddialog.h"
 #include "Card/tarot/tarotdisplay.h"
 #include "Card/tarot/tarotgamedata.h"
 #include "Card/tarot/tarotroom.h"
@@ -63,6 +64,11 @@ TEST_F(TarotXvfb, FromTheMainMenuADealSavedAndRestoredThenFourComputersPlayAHand
     std::vector<uint8_t> again(TAROT_SAVED_GAME_SIZE);
     Table().GetRoom().SaveState(again.data());
     EXPECT_EQ(again, saved);
+    // South passes from the bid dialog.
+    TarotBidDialog* bid = Table().GetDisplay().GetBidDialog();
+    ASSERT_TRUE(Run([&] { return bid->IsShown(); }));
+    ClickButton(bid->GetOkButton());
+    ASSERT_TRUE(Run([] { return State().GetBid(TAROT_SOUTH) == TAROT_BID_PASS; }));
 
     // Four computers from here on.
     m_shell->SetDemoRunning(true);

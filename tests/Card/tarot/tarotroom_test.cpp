@@ -65,6 +65,7 @@ protected:
     void TearDown() override {
         m_onFrame = nullptr;
         if (m_shell) m_shell->SetDemoRunning(false);
+        GetDemoState() = DemoState();
         dravo_test::CardGameTest::TearDown();
     }
     // Signs a human in at seat 0 with the pace and the game's options, then starts Tarot; in the
