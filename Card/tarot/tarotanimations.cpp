@@ -293,7 +293,7 @@ void TarotOutputChienScript::HandleState() {
                 break;
             }
             TarotState& state = m_table.GetState();
-            const int held = CountPackedCards(state.GetHand(m_nTaker), TAROT_HAND_SLOTS);
+            const int held = CountTarotCardsOfSuit(state.GetHand(m_nTaker), TAROT_HAND_SLOTS, ANY_SUIT);
             const bool faceUp = IsFaceUp(m_table, m_nTaker);
             const TrickPoint from = TarotDisplay::GetHandCardPosition(m_nTaker, 0, held, faceUp,
                                                                       faceUp && m_nTaker == TAROT_NORTH);

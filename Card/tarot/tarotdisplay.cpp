@@ -7,11 +7,13 @@
 #include "Card/tarot/tarotdeclarationsdialog.h"
 #include "Card/tarot/tarotgame.h"
 #include "Card/tarot/tarotpoigneedisplay.h"
+#include "Card/tarot/tarotreviewtricksdialog.h"
 #include "Card/tarot/tarotroom.h"
 #include "Card/tarot/tarotscoredisplay.h"
 #include "Card/tarot/tarotstandingsdialog.h"
 #include "Card/tarot/tarotstate.h"
 #include "Card/tarot/tarottable.h"
+#include "kivlib/kivbutton.h"
 #include "kivlib/kivrect.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/kivassert.h"
@@ -127,6 +129,7 @@ TarotDisplay::~TarotDisplay() {
     delete m_pDeclarations;
     delete m_pStandings;
     delete m_pReplayStandings;
+    delete m_pReview;
 }
 
 TarotPlayerDisplay* TarotDisplay::GetPlayer(int seat) const {
@@ -155,6 +158,7 @@ void TarotDisplay::Init() {
     m_pDeclarations = MakeHiddenDialog<TarotDeclarationsDialog>(m_table);
     m_pStandings = MakeHiddenDialog<TarotStandingsDialog>(m_table);
     m_pReplayStandings = MakeHiddenDialog<TarotStandingsDialog>(m_table);
+    m_pReview = MakeHiddenDialog<TarotReviewTricksDialog>(m_table);
     AddTableButtons(m_table.GetRoom(), TAROT_BUTTON_REVIEW, TAROT_BUTTON_END_REPLAY);
     if (kivRect* area = GetDropArea()) {
         area->SetPosition(kPlayLeft, kPlayTop);
@@ -221,6 +225,7 @@ void TarotDisplay::HideStandings() {
 void TarotDisplay::Reset() {
     StopAnimations(m_table.GetRoom());
     HideStandings();
+    if (m_pReview) m_pReview->Hide();
     if (m_pBid) m_pBid->Hide();
     if (m_pDeclarations) m_pDeclarations->Hide();
     for (TarotPlayerDisplay* player : m_players) player->StopMotion();
@@ -253,6 +258,9 @@ void TarotDisplay::OnButton(int id) {
         case TAROT_BUTTON_CANCEL:
             if (state.GetPhase() == TAROT_PHASE_POIGNEE) game.CancelPoignee();
             break;
+        case TAROT_BUTTON_REVIEW:
+            m_pReview->Open(true, false);
+            break;
         case TAROT_BUTTON_END_REPLAY: {
             if (!room.IsSaveBlocked()) break;
             const int answer = ShowMessageBox(GetString("SID_CARD_CONFIRMENDREPLAY"),
@@ -263,6 +271,7 @@ void TarotDisplay::OnButton(int id) {
             state.EndReplay();
             Refresh();
             ShowStandings();
+            m_pReview->Open(false, true);
             return;
         }
         default:

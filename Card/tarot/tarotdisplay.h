@@ -16,6 +16,7 @@ class TarotChienDisplay;
 class TarotCountDisplay;
 class TarotDeclarationsDialog;
 class TarotPoigneeDisplay;
+class TarotReviewTricksDialog;
 class TarotScoreDisplay;
 class TarotStandingsDialog;
 class TarotTable;
@@ -63,6 +64,7 @@ public:
     TarotDeclarationsDialog* GetDeclarationsDialog() const { return m_pDeclarations; }
     TarotStandingsDialog* GetStandings() const { return m_pStandings; }
     TarotStandingsDialog* GetReplayStandings() const { return m_pReplayStandings; }
+    TarotReviewTricksDialog* GetReviewDialog() const { return m_pReview; }
 
     static TrickPoint GetCharacterPosition(int seat);
     static TrickPoint GetPlayedCardPosition(int seat);
@@ -88,4 +90,5 @@ private:
     TarotDeclarationsDialog* m_pDeclarations = nullptr;
     TarotStandingsDialog* m_pStandings = nullptr;
     TarotStandingsDialog* m_pReplayStandings = nullptr;
+    TarotReviewTricksDialog* m_pReview = nullptr;
 };

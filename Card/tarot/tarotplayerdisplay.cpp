@@ -85,11 +85,26 @@ void TarotPlayerDisplay::ShowCharacter() {
     const char* line =
         bid >= TAROT_BID_PASS && bid <= TAROT_BID_GARDECONTRE && shown ? GetString(kBidKeys[bid]) : "";
     if (Player* player = shell->GetPlayer(m_nSeat)) player->SetPlaqueText(line);
+    // The declarations' tags, then the dealer's mark where a slot is left; the plaque is
+    // changed only when what it shows differs.
+    int wanted[kPlaqueTagSlots + 1] = {};
+    int count = 0;
+    if (state.GetPoignee(m_nSeat) > 0) wanted[count++] = tarot_pictures::kPoigneeTag;
+    if (state.GetMisere(m_nSeat)) wanted[count++] = tarot_pictures::kMisereTag;
+    if (state.GetChelem(m_nSeat)) wanted[count++] = tarot_pictures::kChelemTag;
+    const int declared = count;
+    if (state.GetDealer() == m_nSeat) wanted[count++] = kTurnTagPicture;
     if (Plaque* plaque = character->GetPlaque()) {
-        plaque->RemoveAllTags();
-        if (state.GetPoignee(m_nSeat) > 0) plaque->AddTag(tarot_pictures::kPoigneeTag, 0, nullptr);
-        if (state.GetMisere(m_nSeat)) plaque->AddTag(tarot_pictures::kMisereTag, 0, nullptr);
-        if (state.GetChelem(m_nSeat)) plaque->AddTag(tarot_pictures::kChelemTag, 0, nullptr);
+        bool same = true;
+        for (int slot = 0; slot < kPlaqueTagSlots; slot++) {
+            PlaqueTag* tag = plaque->GetTag(slot);
+            const int view = tag ? tag->GetView() : 0;
+            if (view != (slot < count ? wanted[slot] : 0)) same = false;
+        }
+        if (!same) {
+            plaque->RemoveAllTags();
+            for (int n = 0; n < declared; n++) plaque->AddTag(wanted[n], 0, nullptr);
+        }
     }
     CardRoom& room = m_table.GetRoom();
     if (state.GetDealer() < 0)
@@ -138,7 +153,7 @@ void TarotPlayerDisplay::Refresh() {
 
     // The rules state keeps its hands sorted; the display reads them as they stand.
     const CardCode* hand = state.GetHand(m_nSeat);
-    const int count = CountPackedCards(hand, TAROT_HAND_SLOTS);
+    const int count = CountTarotCardsOfSuit(hand, TAROT_HAND_SLOTS, ANY_SUIT);
     const bool faceUp = IsHandFaceUp();
     const bool flip = !(faceUp && m_nSeat != TAROT_NORTH);
     const bool ascending = state.GetSortAscending();

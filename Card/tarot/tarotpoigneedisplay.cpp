@@ -95,7 +95,7 @@ void TarotPoigneeDisplay::Refresh() {
     const CardCode* shown = state.GetPoigneeCards(seat);
     Shell* shell = GetShell();
     if (state.Host().IsPlayerHuman(seat)) {
-        const int count = CountPackedCards(shown, TAROT_POIGNEE_SLOTS);
+        const int count = CountTarotCardsOfSuit(shown, TAROT_POIGNEE_SLOTS, ANY_SUIT);
         m_pCount->SetText(FormatText(GetString("SID_TAROT_POIGNEECOUNT_FORMAT"), {count, required}).c_str());
         m_pCount->Show();
         m_pCancel->Show();

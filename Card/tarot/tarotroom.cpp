@@ -9,6 +9,7 @@
 #include "Card/tarot/tarotgame.h"
 #include "Card/tarot/tarotgamedata.h"
 #include "Card/tarot/tarotpoigneedisplay.h"
+#include "Card/tarot/tarotreviewtricksdialog.h"
 #include "Card/tarot/tarotsettingspage.h"
 #include "kivlib/stringlookup.h"
 #include "shell/helpdialogs.h"
@@ -62,6 +63,10 @@ void TarotRoomHooks::ShowDeclarationsDialog(int) {
     if (dialog && !dialog->IsShown()) dialog->ShowOffers();
 }
 
+void TarotRoomHooks::ShowTrickReview(bool fullReview, bool keepShown) {
+    if (TarotTable* table = GetTable()) table->GetDisplay().GetReviewDialog()->Open(!fullReview, keepShown);
+}
+
 void TarotRoomHooks::ShowStandings(bool) {
     if (TarotTable* table = GetTable())
         table->GetDisplay().ShowStandings();
@@ -106,7 +111,7 @@ int32_t TarotRoom::GetGameMenuId() {
 void TarotRoom::DoMenuCommand(int32_t command, int32_t menu) {
     switch (command) {
         case TAROT_CMD_REVIEW_LAST_TRICK:
-            // The review of the tricks comes with its dialog.
+            if (GetTable()) GetTable()->GetDisplay().GetReviewDialog()->Open(true, false);
             return;
         case tarot_room::kEndReplay:
             if (GetTable()) GetTable()->GetDisplay().OnButton(TAROT_BUTTON_END_REPLAY);

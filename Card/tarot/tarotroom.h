@@ -25,6 +25,7 @@ public:
     void ShowInvalidPlay(int reason) override;
     void ShowBidDialog(int seat) override;
     void ShowDeclarationsDialog(int seat) override;
+    void ShowTrickReview(bool fullReview, bool keepShown) override;
     void ShowStandings(bool gameOver) override;
     // In the demonstration the OK of the chien or the poignee on show is pressed at once.
     void WaitForCue() override;

@@ -4,6 +4,7 @@
 
 #include "Card/tarot/tarotdisplay.h"
 #include "Card/tarot/tarotgame.h"
+#include "Card/tarot/tarotreviewtricksdialog.h"
 #include "Card/tarot/tarotroom.h"
 #include "Card/tarot/tarottable.h"
 #include "kivlib/kivtext.h"
@@ -65,8 +66,7 @@ void TarotStandingsDialog::ShowResults() {
     const TarotState& state = m_table.GetState();
     const bool replay = m_hooks.IsSaveBlocked();
     Shell* shell = GetShell();
-    // The review of the tricks comes with its dialog.
-    ShowButtons(false, nullptr, replay);
+    ShowButtons(!replay, nullptr, replay);
     ShowReplayBadge(replay);
     kivView* badge = GetWinnerBadge();
     badge->Hide();
@@ -109,7 +109,9 @@ void TarotStandingsDialog::ShowResults() {
     GoOnInDemo();
 }
 
-void TarotStandingsDialog::OpenReview(bool) {}
+void TarotStandingsDialog::OpenReview(bool replayEnded) {
+    m_table.GetDisplay().GetReviewDialog()->Open(false, replayEnded);
+}
 
 void TarotStandingsDialog::EndReplay() {
     m_table.GetState().EndReplay();

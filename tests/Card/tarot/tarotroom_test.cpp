@@ -25,11 +25,14 @@
 #include "Card/tarot/tarotplayerdisplay.h"
 #include "Card/tarot/tarotpoigneecheckbox.h"
 #include "Card/tarot/tarotpoigneedisplay.h"
+#include "Card/tarot/tarotreviewtricksdialog.h"
 #include "Card/tarot/tarotroominterface.h"
 #include "Card/tarot/tarotsettingspage.h"
+#include "Card/tarot/tarotshoworiginalchienbutton.h"
 #include "Card/tarot/tarotstandingsdialog.h"
 #include "Card/tarot/tarotstate.h"
 #include "Card/tarot/tarottable.h"
+#include "Card/trick/trickreviewcarddisplay.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivtext.h"
@@ -545,6 +548,43 @@ TEST_F(TarotRoomTest, TheTakerHasNoPartnerADefenderTheFirstOtherDefender) {
     EXPECT_FALSE(room.IsNorthCharacter(m_shell->GetPlayerCharacter(TAROT_SOUTH)));
 }
 
+TEST_F(TarotRoomTest, ASettingsBlockChangesTheOptionsAndLeavesTheStatistics) {
+    Player* human = SignIn("Sam", "user0.log");
+    uint8_t* block = human->GetGameData(TAROT_GAME_NUMBER);
+    TarotGameData mine;
+    ASSERT_TRUE(mine.Read(block, TAROT_GAME_DATA_SIZE));
+    // A new profile's defaults.
+    EXPECT_EQ(mine.m_bSortAscending, 0);
+    EXPECT_EQ(mine.m_bShowPointsTaken, 1);
+    EXPECT_EQ(mine.m_bShowCardValues, 1);
+    EXPECT_EQ(mine.m_bShowLegalPlays, 0);
+    EXPECT_EQ(mine.m_nEndOfGame, TAROT_END_HANDS);
+    EXPECT_EQ(mine.m_nHands, 8);
+    EXPECT_EQ(mine.m_nSkillLevel, 2);
+    EXPECT_EQ(mine.m_nCardBack, TAROT_CARD_BACK);
+    EXPECT_EQ(mine.m_nGamesPlayed, 0);
+    mine.m_nGamesPlayed = 5;
+    mine.m_nPoigneesDeclared = 2;
+    ASSERT_TRUE(mine.Write(block, TAROT_GAME_DATA_SIZE));
+    TarotGameData page;
+    page.m_bShowLegalPlays = 1;
+    page.m_nHands = 20;
+    page.m_nSkillLevel = 3;
+    page.m_nGamesPlayed = 99;
+    uint8_t bytes[TAROT_GAME_DATA_SIZE] = {};
+    ASSERT_TRUE(page.Write(bytes, sizeof bytes));
+    TarotRoomInterface descriptor;
+    ASSERT_TRUE(descriptor.UpdateGameData(bytes));
+    TarotGameData after;
+    ASSERT_TRUE(after.Read(block, TAROT_GAME_DATA_SIZE));
+    EXPECT_EQ(after.m_bShowLegalPlays, 1);
+    EXPECT_EQ(after.m_nHands, 20);
+    EXPECT_EQ(after.m_nSkillLevel, 3);
+    EXPECT_EQ(after.m_nGamesPlayed, 5);
+    EXPECT_EQ(after.m_nPoigneesDeclared, 2);
+    EXPECT_FALSE(descriptor.UpdateGameData(nullptr));
+}
+
 TEST_F(TarotRoomTest, RewardValuesFollowSkillAndGameLength) {
     EXPECT_EQ(PriceTarotReward(296, 3, TAROT_END_HANDS, 20, 1000), 937);
     for (int hands : {8, 20}) EXPECT_EQ(PriceTarotReward(297, 1, TAROT_END_HANDS, hands, 1000), 187);
@@ -667,6 +707,84 @@ TEST_F(TarotRoomTest, TheDeclarationsOfferThePoigneesTheTrumpsAllowOneAtATime) {
     EXPECT_TRUE(dialog->IsShown());
     State().SetAllowMisere(false);
     State().SetDeclareBeforePlaying(false);
+}
+
+// Five tricks played by the computers: the review's last trick, its whole hand with the tricks
+// played shaded, the chien as dealt while its button is held, and a card's trick by a click.
+TEST_F(TarotRoomTest, TheReviewShowsTheLastTrickTheHandAndTheChienAsDealt) {
+    StartTarot(0, true, 8);
+    // A taker who took the chien in, five tricks done.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return State().GetTrickNumber() == 6 && !State().IsTrickStarted() && Idle() &&
+                   State().GetTakerBid() <= TAROT_BID_GARDE && State().GetTakerBid() > TAROT_BID_PASS;
+        },
+        200000));
+    m_shell->SetDemoRunning(false);
+    TarotReviewTricksDialog* review = Display().GetReviewDialog();
+    EXPECT_TRUE(Display().GetReviewTrickButton()->IsVisible());
+    ClickButton(Display().GetReviewTrickButton());
+    ASSERT_TRUE(review->IsShown());
+    EXPECT_TRUE(review->IsLastTrickOnly());
+    EXPECT_EQ(review->GetShownTrick(), 5);
+    for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++) {
+        TrickReviewCardDisplay* card = review->GetReviewPlayer(seat)->GetTrickCard();
+        EXPECT_EQ(card->m_nCard, State().Live().m_aTricks[4].m_awCards[seat]) << seat;
+        EXPECT_EQ(card->GetCardView(), tarot_pictures::kFaces + seat) << seat;
+    }
+    ClickButton(review->GetButton(TRICK_REVIEW_DONE));
+    EXPECT_FALSE(review->IsShown());
+
+    review->Open(false, false);
+    EXPECT_EQ(review->GetHandTrick(), 1);
+    EXPECT_FALSE(review->GetButton(TRICK_REVIEW_PREVIOUS)->IsEnabled());
+    review->GoToTrick(6);
+    // Every card played before trick 6 is shaded; South's hand holds the five played.
+    TrickReviewPlayer* south = review->GetReviewPlayer(TAROT_SOUTH);
+    int shaded = 0;
+    for (int i = 0; i < TAROT_HAND_SIZE; i++) {
+        TrickReviewCardDisplay* card = south->GetHandCard(i);
+        if (!card->IsVisible()) continue;
+        const bool marked = south->GetMarker(i)->IsVisible();
+        EXPECT_EQ(marked, State().GetTrickOfCard(card->m_nCard) < 6) << i;
+        shaded += marked;
+    }
+    EXPECT_EQ(shaded, 5);
+    // A click on one of South's cards shows its trick.
+    TrickReviewCardDisplay* first = nullptr;
+    for (int i = TAROT_HAND_SIZE - 1; i >= 0; i--)
+        if (south->GetHandCard(i)->IsVisible()) first = south->GetHandCard(i);
+    ASSERT_NE(first, nullptr);
+    const int trick = State().GetTrickOfCard(first->m_nCard);
+    ASSERT_GE(trick, 1);
+    Step(30);
+    Click(review->GetLeft() + first->GetX() + 5, review->GetTop() + first->GetY() + 40);
+    EXPECT_EQ(review->GetHandTrick(), trick);
+    review->GoToTrick(TAROT_NUM_TRICKS);
+    EXPECT_FALSE(review->GetButton(TRICK_REVIEW_NEXT)->IsEnabled());
+
+    // Held: the chien as dealt and the taker's dealt hand; released: the discards again.
+    const int taker = State().GetTaker();
+    kivButton* original = review->GetOriginalChienButton();
+    ASSERT_TRUE(original->IsVisible());
+    const int x = review->GetLeft() + original->GetX() + 10, y = review->GetTop() + original->GetY() + 10;
+    Send(WindowMessage::MouseMove, x, y, false);
+    Send(WindowMessage::MouseDown, x, y, false);
+    Step();
+    EXPECT_TRUE(review->IsShowingOriginal());
+    for (int n = 0; n < TAROT_CHIEN_SIZE; n++)
+        EXPECT_EQ(review->GetChienCard(n)->m_nCard, State().Live().m_awOriginalChien[n]) << n;
+    int dealt = 0;
+    for (int i = 0; i < TAROT_HAND_SIZE; i++)
+        dealt += HasCard(State().Live().m_awTakerHand, TAROT_HAND_SIZE,
+                         review->GetReviewPlayer(taker)->GetHandCard(i)->m_nCard);
+    EXPECT_EQ(dealt, TAROT_HAND_SIZE);
+    Send(WindowMessage::MouseUp, x, y, false);
+    Step();
+    EXPECT_FALSE(review->IsShowingOriginal());
+    for (int n = 0; n < TAROT_CHIEN_SIZE; n++)
+        EXPECT_EQ(review->GetChienCard(n)->m_nCard, State().GetChien()[n]) << n;
+    review->Hide();
 }
 
 // Every seat a computer: hands and games run through the real room and scripts.
