@@ -1,8 +1,8 @@
 // Tarot in the real SDL window on an X server with xdotool: entered from the main menu's wheel by
 // a click, the deal to South's turn to bid, the game saved there and restored, South's pass from
-// the bid dialog, then four computer players through a whole hand to the next deal; then the
-// table full screen on a screen of its own size. Screenshots in the build folder:
-// tarot_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
+// the bid dialog, then four computer players through a whole hand to the next deal, the last
+// trick reviewed on the way; then the table full screen on a screen of its own size. Screenshots
+// in the build folder: tarot_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "Card/tarot/tarotbiddialog.h"
 #include "Card/tarot/tarotdisplay.h"
 #include "Card/tarot/tarotgamedata.h"
+#include "Card/tarot/tarotreviewtricksdialog.h"
 #include "Card/tarot/tarotroom.h"
 #include "Card/tarot/tarotstate.h"
 #include "Card/tarot/tarottable.h"
@@ -77,6 +78,19 @@ TEST_F(TarotXvfb, FromTheMainMenuADealSavedAndRestoredThenFourComputersPlayAHand
     ASSERT_TRUE(Run([] { return State().GetTrickNumber() >= 4 && State().IsTrickStarted(); }, 120000))
         << "phase " << State().GetPhase();
     Screenshot("tarot_trick_xvfb.tga");
+    // The last trick, from the table's button, with the computers paused.
+    m_shell->SetDemoRunning(false);
+    ASSERT_TRUE(Run([] { return !Table().GetRoom().HasActiveScript(); }));
+    TarotReviewTricksDialog* review = Table().GetDisplay().GetReviewDialog();
+    ClickButton(Table().GetDisplay().GetReviewTrickButton());
+    ASSERT_TRUE(Run([&] { return review->IsShown(); }));
+    EXPECT_EQ(review->GetShownTrick(), State().GetTrickNumber() - 1);
+    RunUntilQuiet(*m_shell, 300);
+    Screenshot("tarot_lasttrick_xvfb.tga");
+    ClickButton(review->GetButton(TRICK_REVIEW_DONE));
+    ASSERT_TRUE(Run([&] { return !review->IsShown(); }));
+    m_shell->SetDemoRunning(true);
+    Table().GetRoom().CueRoomScript(0);
     ASSERT_TRUE(
         Run([] { return State().GetHandNumber() >= 2 && State().GetPhase() == TAROT_PHASE_BIDDING; }, 240000))
         << "phase " << State().GetPhase() << " trick " << State().GetTrickNumber();
