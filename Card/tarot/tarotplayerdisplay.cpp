@@ -132,13 +132,9 @@ void TarotPlayerDisplay::StopMotion() {
 void TarotPlayerDisplay::Refresh() {
     using namespace tarot_player_display;
     const TarotState& state = m_table.GetState();
-    for (int n = 0; n < TAROT_HAND_SLOTS; n++) {
-        m_apHand[n]->Hide();
-        if (m_apShading[n]) m_apShading[n]->Hide();
-    }
-    m_pPlayed->Hide();
     ShowCharacter();
 
+    // Each display is shown or hidden once, so that what did not change is not drawn again.
     const CardCode played = state.GetPlayerCardPlayed(m_nSeat);
     if (played != EMPTY_CARD) {
         const TrickPoint at = TarotDisplay::GetPlayedCardPosition(m_nSeat);
@@ -149,6 +145,8 @@ void TarotPlayerDisplay::Refresh() {
         m_pPlayed->SetPriority(kPlayedPriority +
                                (state.GetLeader() + TAROT_NUM_PLAYERS - m_nSeat) % TAROT_NUM_PLAYERS);
         m_pPlayed->Show();
+    } else {
+        m_pPlayed->Hide();
     }
 
     // The rules state keeps its hands sorted; the display reads them as they stand.
@@ -178,12 +176,18 @@ void TarotPlayerDisplay::Refresh() {
         display->SetPriority(priority);
         display->Show();
         int reason = TAROT_LEGAL;
-        if (shade && m_apShading[shown] && display->IsSelectable() &&
-            !state.IsLegalPlay(m_nSeat, card, &reason)) {
-            m_apShading[shown]->SetPosition(at.x, at.y);
-            m_apShading[shown]->SetPriority(priority + 1);
-            m_apShading[shown]->Show();
+        kivView* shading = m_apShading[shown];
+        if (shading && shade && display->IsSelectable() && !state.IsLegalPlay(m_nSeat, card, &reason)) {
+            shading->SetPosition(at.x, at.y);
+            shading->SetPriority(priority + 1);
+            shading->Show();
+        } else if (shading) {
+            shading->Hide();
         }
         shown++;
+    }
+    for (int n = shown; n < TAROT_HAND_SLOTS; n++) {
+        m_apHand[n]->Hide();
+        if (m_apShading[n]) m_apShading[n]->Hide();
     }
 }
