@@ -1,7 +1,24 @@
 #include "Card/tarot/tarotdisplay.h"
 
+#include "Card/tarot/tarotbiddialog.h"
+#include "Card/tarot/tarotcardvaluedisplay.h"
+#include "Card/tarot/tarotchiendisplay.h"
+#include "Card/tarot/tarotcountdisplay.h"
+#include "Card/tarot/tarotdeclarationsdialog.h"
+#include "Card/tarot/tarotgame.h"
+#include "Card/tarot/tarotpoigneedisplay.h"
+#include "Card/tarot/tarotreviewtricksdialog.h"
+#include "Card/tarot/tarotroom.h"
+#include "Card/tarot/tarotscoredisplay.h"
+#include "Card/tarot/tarotstandingsdialog.h"
 #include "Card/tarot/tarotstate.h"
+#include "Card/tarot/tarottable.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivrect.h"
+#include "kivlib/messagebox.h"
 #include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/platform.h"
+#include "kivlib/stringlookup.h"
 
 #define TAROT_DISPLAY_ASSERT(text) Assert(text, "tarotdisplay", __LINE__)
 
@@ -87,4 +104,185 @@ bool TarotDisplay::GetInvalidPlayKeys(int reason, const char** caption, const ch
     *caption = tarot_display::kInvalidPlayKeys[reason - 1][0];
     *text = tarot_display::kInvalidPlayKeys[reason - 1][1];
     return true;
+}
+
+// ---- The table
+
+namespace tarot_display {
+
+// The play area over the middle of the table.
+constexpr int kPlayLeft = 175;
+constexpr int kPlayTop = 135;
+constexpr int kPlayWidth = 450;
+constexpr int kPlayHeight = 340;
+
+}  // namespace tarot_display
+
+TarotDisplay::~TarotDisplay() {
+    m_players.Clear();
+    delete m_pScore;
+    delete m_pCount;
+    delete m_pCardValues;
+    delete m_pChien;
+    delete m_pPoignee;
+    delete m_pBid;
+    delete m_pDeclarations;
+    delete m_pStandings;
+    delete m_pReplayStandings;
+    delete m_pReview;
+}
+
+TarotPlayerDisplay* TarotDisplay::GetPlayer(int seat) const {
+    if (!TarotState::IsSeat(seat)) {
+        TAROT_DISPLAY_ASSERT("false");
+        seat = TAROT_SOUTH;
+    }
+    return m_players[seat];
+}
+
+void TarotDisplay::Init() {
+    using namespace tarot_display;
+    InitTable("SID_TAROT_TAROT");
+    m_players.Make(m_table);
+    m_pScore = new TarotScoreDisplay(m_table);
+    m_pScore->Init();
+    m_pCount = new TarotCountDisplay(m_table);
+    m_pCount->Init();
+    m_pCardValues = new TarotCardValueDisplay();
+    m_pCardValues->Init();
+    m_pChien = new TarotChienDisplay(m_table);
+    m_pChien->Init();
+    m_pPoignee = new TarotPoigneeDisplay(m_table);
+    m_pPoignee->Init();
+    m_pBid = MakeHiddenDialog<TarotBidDialog>(m_table);
+    m_pDeclarations = MakeHiddenDialog<TarotDeclarationsDialog>(m_table);
+    m_pStandings = MakeHiddenDialog<TarotStandingsDialog>(m_table);
+    m_pReplayStandings = MakeHiddenDialog<TarotStandingsDialog>(m_table);
+    m_pReview = MakeHiddenDialog<TarotReviewTricksDialog>(m_table);
+    AddTableButtons(m_table.GetRoom(), TAROT_BUTTON_REVIEW, TAROT_BUTTON_END_REPLAY);
+    if (kivRect* area = GetDropArea()) {
+        area->SetPosition(kPlayLeft, kPlayTop);
+        area->SetSize(kPlayWidth, kPlayHeight);
+    }
+}
+
+void TarotDisplay::Refresh() {
+    TarotState& state = m_table.GetState();
+    RefreshTable(m_table.GetRoom(), state.GetDealer(), state.GetTrickNumber(), TAROT_CMD_REVIEW_LAST_TRICK);
+    // Each plaque's tags, the dealer's last, where there is room for it.
+    for (TarotPlayerDisplay* player : m_players) player->Refresh();
+    m_pScore->Refresh();
+    if (state.GetShowCardValues())
+        m_pCardValues->Show();
+    else
+        m_pCardValues->Hide();
+    // The count's place depends on the card values' panel.
+    if (state.GetShowPointsTaken() && state.GetTaker() != -1)
+        m_pCount->Refresh(m_pCardValues->IsShown());
+    else
+        m_pCount->Hide();
+    CardGameHost& host = state.Host();
+    const int phase = state.GetPhase();
+    const int bidder = phase == TAROT_PHASE_BIDDING ? state.FindNextBidder() : -1;
+    const bool bidWanted = bidder != -1 && host.IsPlayerHuman(bidder) && bidder == state.Live().m_nActiveSeat;
+    if (!bidWanted)
+        m_pBid->Hide();
+    else if (!m_pBid->IsShown())
+        m_pBid->ShowOffers();
+    m_pChien->Refresh();
+    const int declarer = phase == TAROT_PHASE_DECLARATIONS ? state.GetNextDeclarer() : -1;
+    const bool declarationsWanted = declarer != -1 && host.IsPlayerHuman(declarer);
+    if (!declarationsWanted)
+        m_pDeclarations->Hide();
+    else if (!m_pDeclarations->IsShown())
+        m_pDeclarations->ShowOffers();
+    if (state.GetPhase() == TAROT_PHASE_POIGNEE)
+        m_pPoignee->Refresh();
+    else
+        m_pPoignee->Hide();
+}
+
+void TarotDisplay::ShowCharacters() {
+    for (TarotPlayerDisplay* player : m_players) player->ShowCharacter();
+}
+
+void TarotDisplay::Hide() {
+    for (TarotPlayerDisplay* player : m_players) player->Hide();
+}
+
+void TarotDisplay::ShowStandings() {
+    if (m_table.GetRoom().IsSaveBlocked())
+        m_pReplayStandings->ShowResults();
+    else
+        m_pStandings->ShowResults();
+}
+
+void TarotDisplay::HideStandings() {
+    if (m_pReplayStandings) m_pReplayStandings->Hide();
+    if (m_pStandings) m_pStandings->Hide();
+}
+
+void TarotDisplay::Reset() {
+    StopAnimations(m_table.GetRoom());
+    HideStandings();
+    if (m_pReview) m_pReview->Hide();
+    if (m_pBid) m_pBid->Hide();
+    if (m_pDeclarations) m_pDeclarations->Hide();
+    for (TarotPlayerDisplay* player : m_players) player->StopMotion();
+    if (m_pChien) m_pChien->StopMotion();
+}
+
+void TarotDisplay::OnButton(int id) {
+    TarotState& state = m_table.GetState();
+    TarotGame& game = m_table.GetGame();
+    TarotRoom& room = m_table.GetRoom();
+    switch (id) {
+        case TAROT_BUTTON_OK:
+            switch (state.GetPhase()) {
+                case TAROT_PHASE_CHIENSHOWN:
+                    game.ConfirmChienShown();
+                    break;
+                case TAROT_PHASE_DISCARD:
+                    game.ConfirmDiscard(m_pChien->IsChelemChecked());
+                    break;
+                case TAROT_PHASE_TRUMPSSHOWN:
+                    game.ConfirmTrumpsShown();
+                    break;
+                case TAROT_PHASE_POIGNEE:
+                    game.ConfirmPoignee();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case TAROT_BUTTON_CANCEL:
+            if (state.GetPhase() == TAROT_PHASE_POIGNEE) game.CancelPoignee();
+            break;
+        case TAROT_BUTTON_REVIEW:
+            m_pReview->Open(true, false);
+            break;
+        case TAROT_BUTTON_END_REPLAY: {
+            if (!room.IsSaveBlocked()) break;
+            const int answer = ShowMessageBox(GetString("SID_CARD_CONFIRMENDREPLAY"),
+                                              GetString("SID_CARD_REPLAYHAND"), plat::MB_OKCANCEL);
+            if (answer != plat::IDOK) break;
+            Reset();
+            room.SetSaveBlocked(false);
+            state.EndReplay();
+            Refresh();
+            ShowStandings();
+            m_pReview->Open(false, true);
+            return;
+        }
+        default:
+            break;
+    }
+    room.CueRoomScript(0);
+}
+
+void TarotDisplay::ShowInvalidPlay(int reason) {
+    const char* caption = nullptr;
+    const char* text = nullptr;
+    if (!GetInvalidPlayKeys(reason, &caption, &text)) return;
+    ShowMessageBox(GetString(text), GetString(caption), plat::MB_OK);
 }

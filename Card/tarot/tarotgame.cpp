@@ -75,9 +75,11 @@ void TarotGame::Advance() {
         SweepTrick();
         return;
     }
+    // The hand-start copy, made when the first bidder is asked, holds the bidding phase too, so
+    // that asking again after a restore copies the same bytes.
+    if (m_state.FindNextBidder() != -1) Live().m_nPhase = TAROT_PHASE_BIDDING;
     const int bidder = m_state.GetNextBidder();
     if (bidder != -1) {
-        Live().m_nPhase = TAROT_PHASE_BIDDING;
         Live().m_nActiveSeat = bidder;
         if (m_hooks.IsPlayerHuman(bidder)) {
             m_hooks.WaitForCue();
@@ -485,7 +487,8 @@ void TarotGame::AnswerDeclarations(int seat, int poignee, bool misere) {
         return;
     }
     if (poignee == 0 || !m_hooks.IsPlayerHuman(seat)) m_state.SetPoignee(seat, poignee);
-    if (misere) CheckRewardTriggers(TAROT_REWARD_MISERE);
+    // Reopened after a poignee's Cancel, the dialog records a misere already granted.
+    if (misere && !m_state.GetMisere(seat)) CheckRewardTriggers(TAROT_REWARD_MISERE);
     m_state.SetMisere(seat, misere);
     if (poignee > 0) {
         Live().m_nPhase = TAROT_PHASE_POIGNEE;

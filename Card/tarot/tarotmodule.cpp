@@ -1,6 +1,8 @@
 #include "Card/tarot/tarotmodule.h"
 
 #include "Card/tarot/tarotgamedata.h"
+#include "Card/tarot/tarotpictures.h"
+#include "Card/tarot/tarotroominterface.h"
 #include "Card/tarot/tarotselfplay.h"
 
 namespace tarot_module {
@@ -12,8 +14,7 @@ CardSelfPlaySummary PlayTarotSelf(int32_t seed) {
 
 }  // namespace tarot_module
 
-// Headless until its room lands: the profile block and self-play only. The tarot deck has its
-// own faces and one back.
+// The tarot deck has its own faces and one back.
 const CardGameModule kTarotModule = {
     .nGame = TAROT_GAME_NUMBER,
     .nRoomId = TAROT_ROOM_ID,
@@ -22,8 +23,10 @@ const CardGameModule kTarotModule = {
     .nMinPlayers = 4,
     .pfnInitGameData = &TarotGameData::InitGameDataBlock,
     .pfnInitStatistics = &TarotGameData::InitStatisticsBlock,
-    .bRoomLanded = false,
+    .pfnCreateDescriptor = &CreateTarotRoomInterface,
+    .bRoomLanded = true,
     .pfnSelfPlay = &tarot_module::PlayTarotSelf,
+    .nWheelPicture = tarot_pictures::kWheel,
     .nFixedCardBack = TAROT_CARD_BACK,
     .bFixedFaces = true,
 };

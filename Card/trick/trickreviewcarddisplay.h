@@ -14,6 +14,9 @@ public:
     bool IsSelectable() override { return true; }
     void OnClick() override;
     void OnDrop() override { OnClick(); }
+    // A game's own faces where its review draws them.
+    int GetCardView() override;
+    int GetCardCel() override;
 
 private:
     TrickReviewDialog& m_dialog;

@@ -71,6 +71,10 @@ public:
     // The seat's hand in the order shown, as many cards as tricks (EMPTY_CARD for a gap); trick
     // 0: the hand as dealt.
     virtual void GetShownHand(int seat, int trick, CardCode* cards) const = 0;
+    // The picture and frame of a face the game draws itself (a deck of its own); 0 and -1: the
+    // card design's.
+    virtual int GetFaceView(CardCode card, int variant) const { return 0; }
+    virtual int GetFaceCel(CardCode card) const { return -1; }
 
 protected:
     virtual TrickReviewPlayer* MakePlayer(int seat) { return new TrickReviewPlayer(*this, seat); }

@@ -229,7 +229,7 @@ TEST(TarotGameDataTest, TheRowRegistersGameTwentyFourWithItsDefaults) {
     EXPECT_EQ(kTarotModule.nRoomId, 3117000);
     EXPECT_EQ(kTarotModule.nFixedCardBack, 3117072);
     EXPECT_TRUE(kTarotModule.bFixedFaces);
-    EXPECT_FALSE(kTarotModule.bRoomLanded);
+    EXPECT_TRUE(kTarotModule.bRoomLanded);
     uint8_t block[TAROT_GAME_DATA_SIZE];
     std::memset(block, 0, sizeof block);
     block[28] = 9;

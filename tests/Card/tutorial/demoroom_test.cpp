@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Card/hearts/heartsroom.h"
+#include "Card/tarot/tarotmodule.h"
 #include "kivlib/platform/files.h"
 #include "tests/Card/tutorial/cardgametest.h"
 #include "tests/support/program/openhearts.h"
@@ -61,7 +62,18 @@ TEST_F(DemoTest, TheGuestPlaysAndAKeyBringsThePlayerBackUntouched) {
     EXPECT_EQ(FileBytes("user3.log"), before);
 }
 
-TEST_F(DemoTest, StepsOfGamesNotInTheBuildArePassedOver) {
+// A table without Tarot, the demonstration's last game.
+class DemoWithoutTarotTest : public DemoTest {
+protected:
+    CardGameList Games() override {
+        for (const CardGameModule* row : GetCardGames())
+            if (row != &kTarotModule) m_games.push_back(row);
+        return m_games;
+    }
+    std::vector<const CardGameModule*> m_games;
+};
+
+TEST_F(DemoWithoutTarotTest, StepsOfGamesNotInTheBuildArePassedOver) {
     SignIn("Sam", "user3.log");
     // Hearts, Solitaire, Gin Rummy, Cribbage, Spades, Go Fish and Bridge are the games of the table
     // this build plays; Tarot, the last step, is passed over.

@@ -1,0 +1,42 @@
+// One seat of the Tarot table: its figure, whose plaque carries the bid and the tags of its
+// declarations, its hand of up to 24 cards with the shading of the cards it may not play, and
+// its card in the current trick.
+#pragma once
+
+#include "Card/tarot/tarotstate.h"
+#include "kivlib/kivlib.h"
+
+class TarotCardDisplay;
+class TarotTable;
+class kivView;
+
+class TarotPlayerDisplay : public kivObject {
+public:
+    explicit TarotPlayerDisplay(TarotTable& table) : m_table(table) {}
+    ~TarotPlayerDisplay() override;
+
+    void Init(int seat);
+    void Refresh();
+    // The figure with its bid and tags, and the dealer's mark.
+    void ShowCharacter();
+    void Hide();
+    // No card of the seat moves any more.
+    void StopMotion();
+
+    int GetSeat() const { return m_nSeat; }
+    TarotCardDisplay* GetHandCard(int n) const { return m_apHand[n]; }
+    kivView* GetShading(int n) const { return m_apShading[n]; }
+    TarotCardDisplay* GetPlayedCard() const { return m_pPlayed; }
+    // The visible hand display that shows the card; null when none does.
+    TarotCardDisplay* FindHandCard(CardCode card) const;
+    // Whether the hand lies face up: the human's, every hand when all are shown, and every hand
+    // after the last trick.
+    bool IsHandFaceUp() const;
+
+private:
+    TarotTable& m_table;
+    int m_nSeat = 0;
+    TarotCardDisplay* m_apHand[TAROT_HAND_SLOTS] = {};
+    kivView* m_apShading[TAROT_HAND_SLOTS] = {};
+    TarotCardDisplay* m_pPlayed = nullptr;
+};
