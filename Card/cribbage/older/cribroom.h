@@ -54,6 +54,7 @@ public:
     void OnSettingsDropList(SettingsDialog* dialog, int base, int itemId, int controlId) override;
     void ShowPlayersPageHelp(kivEvent& event, kivText* help) override;
     int GetPlaqueLayout() override { return 2; }
+    CardRoomPoint GetCardTutorialPanelPosition() override { return {4, 186}; }
 
     Cribbage_Game* GetGame() const { return GetTable(); }
     void SetActiveSeat(int seat) { m_nActiveSeat = seat; }

@@ -2,6 +2,7 @@
 
 #include "Card/cardroom.h"
 #include "Card/cardtablesound.h"
+#include "Card/cribbage/cribbagepictures.h"
 #include "Card/cribbage/older/cribcard.h"
 #include "Card/cribbage/older/cribgame.h"
 #include "Card/cribbage/older/cribroom.h"
@@ -14,8 +15,9 @@ namespace crib_table {
 
 constexpr int kTrayX = 257;
 constexpr int kTrayY = 202;
-constexpr int kFirstX = 309;
-constexpr int kStep = 90;
+// The cards lie in the tray picture's two slots.
+constexpr int kFirstX = 297;
+constexpr int kStep = 110;
 constexpr int kSoundTray = 4020;
 constexpr int kSoundOk = 4014;
 constexpr int kSoundDealt = 4002;
@@ -40,7 +42,7 @@ CribTray::~CribTray() = default;
 
 void CribTray::Init() {
     using namespace crib_table;
-    SetView(pictures::kPassPanel);
+    SetView(CRIBBAGE_TRAY);
     kivView::Init();
     SetPriority(1);
     SetPosition(kTrayX, kTrayY);

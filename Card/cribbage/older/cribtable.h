@@ -38,7 +38,7 @@ public:
 private:
     std::unique_ptr<CribOkayButton> m_pOkayButton;
     std::unique_ptr<kivText> m_pLabel;
-    int m_nNextX = 309;
+    int m_nNextX = 297;
     int m_nY = 241;
     int m_nCount = 0;
 };

@@ -140,6 +140,15 @@ protected:
         return false;
     }
 
+    // Plays on until a muggins entry is asked for, the entry left to the test.
+    bool PlayToMugginsDialog(int frames = 200000) {
+        for (int frame = 0; frame < frames; frame++) {
+            if (Game().GetMugginsDialog()) return true;
+            if (!ActForHuman()) Step();
+        }
+        return false;
+    }
+
     RoomCrib* m_room = nullptr;
     int m_nMugginsError = 0;
     int m_nQuickRows = 0;
@@ -178,6 +187,202 @@ TEST_F(CribClassicRoomTest, SlowSeededGamesEndAtTheStandings) {
         EXPECT_EQ(finals[0], finals[2]) << "same seed, same game";
         EXPECT_EQ(finals[1], finals[3]);
     }
+}
+
+// What the table shows of the pegging: the count, its series, the played cards in order and how
+// many of them lie under a marker.
+struct Pegging {
+    int count = 0;
+    int series = 0;
+    std::vector<int> played;
+    int marked = 0;
+    bool operator==(const Pegging&) const = default;
+};
+
+Pegging PeggingOf(Cribbage_Game& game) {
+    Pegging p;
+    p.count = game.GetTrick()->GetCount();
+    p.series = game.GetTrick()->GetSeries();
+    for (int i = 0; i < game.GetPlayed()->Size(); i++)
+        p.played.push_back(static_cast<CribCard*>(game.GetPlayed()->At(i))->GetPackedCard());
+    for (int i = 0; i < CRIB_MARKERS; i++)
+        if (game.GetTrick()->GetMarker(i)->IsVisible()) p.marked++;
+    return p;
+}
+
+// Saved on the human's turn after a Go broke the series and after a 31, the restored game shows
+// the same count, series and markers, and plays on.
+TEST_F(CribClassicRoomTest, SavedAfterAGoAndAfterThirtyOneRestoresTheCount) {
+    m_app.GetRandom()->SetSeed(17);
+    Start({});
+    ASSERT_EQ(m_room->GetSaveStateSize(), 152);
+    EXPECT_TRUE(m_room->SupportsSaving());
+    bool afterGo = false, afterThirtyOne = false;
+    for (int frame = 0; frame < 400000 && !(afterGo && afterThirtyOne); frame++) {
+        if (StandingsShown()) {
+            ClickButton(Game().GetStandingsDialog()->GetOkButton());
+            continue;
+        }
+        if (MustPlay()) {
+            CribTrick* trick = Game().GetTrick();
+            const bool go = !afterGo && trick->GetCount() > 0 && trick->GetSeries() < trick->GetPlayedCount();
+            const bool thirtyOne = !afterThirtyOne && trick->GetCount() == 0 && trick->GetPlayedCount() > 0;
+            if (go || thirtyOne) {
+                SCOPED_TRACE(go ? "after a go" : "after 31");
+                const Pegging before = PeggingOf(Game());
+                std::vector<uint8_t> saved(152), again(152);
+                m_room->SaveState(saved.data());
+                EXPECT_EQ(saved[138], before.count);
+                EXPECT_EQ(saved[139], before.series);
+                m_room->RestoreState(saved.data());
+                ASSERT_TRUE(RunUntil([this] { return MustPlay(); }, 3000));
+                EXPECT_EQ(PeggingOf(Game()), before);
+                m_room->SaveState(again.data());
+                EXPECT_EQ(saved, again);
+                (go ? afterGo : afterThirtyOne) = true;
+            }
+        }
+        if (!ActForHuman()) Step();
+    }
+    EXPECT_TRUE(afterGo);
+    EXPECT_TRUE(afterThirtyOne);
+    EXPECT_TRUE(PlayToStandings());
+}
+
+// With the South option South deals the first game and North the second.
+TEST_F(CribClassicRoomTest, FirstDealerAlternatesByGame) {
+    m_app.GetRandom()->SetSeed(29);
+    Start({.firstDealer = 0});
+    ASSERT_TRUE(RunUntil([this] { return MustDiscard(); }, 20000));
+    EXPECT_EQ(Game().GetDealer(), 0);
+    EXPECT_EQ(Game().GetGameNumber(), 1);
+    ASSERT_TRUE(PlayToStandings());
+    ClickButton(Game().GetStandingsDialog()->GetOkButton());
+    ASSERT_TRUE(RunUntil([this] { return MustDiscard(); }, 20000));
+    EXPECT_EQ(Game().GetGameNumber(), 2);
+    EXPECT_EQ(Game().GetHandNumber(), 1);
+    EXPECT_EQ(Game().GetDealer(), 1);
+}
+
+// Muggins judged: the counter keeps at most the true points and the opponent takes the
+// difference either way; a right entry is not announced.
+TEST_F(CribClassicRoomTest, MugginsJudgesTheEntry) {
+    m_app.GetRandom()->SetSeed(31);
+    Start({.muggins = true});
+    ASSERT_TRUE(RunUntil([this] { return MustDiscard(); }, 20000));
+    struct Case {
+        int points;
+        int entry;
+        int counter;
+        int opponent;
+    };
+    for (const Case c : {Case{8, 6, 6, 2}, Case{8, 10, 8, 2}, Case{8, 8, 8, 0}, Case{0, 0, 0, 0}}) {
+        Cribbage_Game& game = Game();
+        game.GetCurrentPlayer()->SetScore(10);
+        game.GetOtherPlayer()->SetScore(10);
+        EXPECT_EQ(game.JudgeMuggins(c.points, c.entry, false), c.entry - c.points);
+        EXPECT_EQ(game.GetCurrentPlayer()->GetScore(), 10 + c.counter);
+        EXPECT_EQ(game.GetOtherPlayer()->GetScore(), 10 + c.opponent);
+        EXPECT_EQ(game.GetPegPoints(), c.counter);
+    }
+    // In play: an entry two short is announced, a right one is not.
+    m_nMugginsError = -2;
+    const int announced = CountInLog("Muggins!");
+    ASSERT_TRUE(PlayToMugginsDialog());
+    MugginsScoreDialog* dialog = Game().GetMugginsDialog();
+    // An empty entry leaves the dialog up.
+    dialog->GetEditBox()->SetText("");
+    ClickButton(dialog->GetOkButton());
+    ASSERT_EQ(Game().GetMugginsDialog(), dialog);
+    const int points = dialog->GetPoints();
+    const int counter = Game().GetCurrentPlayer()->GetScore();
+    const int opponent = Game().GetOtherPlayer()->GetScore();
+    ASSERT_TRUE(ActForHuman());
+    if (points >= 2) {
+        EXPECT_EQ(Game().GetCurrentPlayer()->GetScore(), counter + points - 2);
+        EXPECT_EQ(Game().GetOtherPlayer()->GetScore(), opponent + 2);
+        EXPECT_EQ(CountInLog("Muggins!"), announced + 1);
+    }
+    m_nMugginsError = 0;
+    const int before = CountInLog("Muggins!");
+    ASSERT_TRUE(PlayToMugginsDialog());
+    ASSERT_TRUE(ActForHuman());
+    EXPECT_EQ(CountInLog("Muggins!"), before);
+}
+
+// The settings file lays out South's six cards, the starter and the dealer; a human's 29
+// raises its rewards.
+TEST_F(CribClassicRoomTest, DebuggingDealAndTheRewardsOfATwentyNine) {
+    WriteSettings(
+        "LogSoundNumbers=1\nEnableRewards=1\nCribbageSouthHand=5H 5C 5D JS QC KC\nCribbageUpCard=5S\n"
+        "CribbageDealer=0\n");
+    // The rewards are recorded in the player's folder.
+    m_root.Write("user/user0/keep", "");
+    m_app.GetRandom()->SetSeed(37);
+    Start({.firstDealer = 0});
+    ASSERT_TRUE(RunUntil([this] { return MustDiscard(); }, 20000));
+    EXPECT_EQ(Game().GetDealer(), 0) << "a dealer key equal to the dealer changes nothing";
+    CribHand* hand = Game().GetPlayer(0)->GetHand();
+    ASSERT_EQ(hand->Size(), 6);
+    const int want[6][2] = {{5, 3}, {5, 1}, {5, 2}, {11, 0}, {12, 1}, {13, 1}};
+    for (int i = 0; i < 6; i++) {
+        EXPECT_EQ(hand->GetCard(i)->GetRank(), want[i][0]);
+        EXPECT_EQ(hand->GetCard(i)->GetSuit(), want[i][1]);
+    }
+    EXPECT_NE(LogText().find("SUMMARY: HANDS:\nCribbageSouthHand=5H 5C 5D JS QC KC \n"), std::string::npos);
+    EXPECT_NE(LogText().find("CribbageUpCard=5S\nCribbageDealer=0\n"), std::string::npos);
+    // The queen and king go to the crib.
+    ClickCard(hand->GetCard(5));
+    ClickCard(hand->GetCard(4));
+    ClickButton(Game().GetTray()->GetOkButton());
+    for (int frame = 0; frame < 200000 && CountInLog("Reward #61") == 0 && !StandingsShown(); frame++)
+        if (!ActForHuman()) Step();
+    EXPECT_EQ(CountInLog("Reward #61"), 1);
+    EXPECT_EQ(CountInLog("Reward #51"), 1);
+    EXPECT_EQ(CountInLog("Reward #53"), 1);
+}
+
+// A move of no kind the game knows asserts and changes nothing.
+TEST_F(CribClassicRoomTest, UnknownMoveAssertsAndChangesNothing) {
+    m_app.GetRandom()->SetSeed(41);
+    Start({});
+    ASSERT_TRUE(RunUntil([this] { return MustDiscard(); }, 20000));
+    std::vector<uint8_t> before(152), after(152);
+    m_room->SaveState(before.data());
+    const int asserts = CountAsserts("false");
+    Game().SendMove(9, nullptr, 0);
+    EXPECT_EQ(CountAsserts("false"), asserts + 1);
+    m_room->SaveState(after.data());
+    EXPECT_EQ(before, after);
+    EXPECT_EQ(State(), CRIB_STATE_CRIB_SELECTION);
+}
+
+// Choosing the colour or track the other seat has swaps the two seats'.
+TEST_F(CribClassicRoomTest, SeatColoursAndTracksSwap) {
+    Start({});
+    m_room->m_aEditPegColor[0] = 0;
+    m_room->m_aEditPegColor[1] = 1;
+    m_room->OnSettingsDropList(nullptr, 50, 3102006, 62);
+    EXPECT_EQ(m_room->m_aEditPegColor[0], 1);
+    EXPECT_EQ(m_room->m_aEditPegColor[1], 0);
+    m_room->m_aEditTrack[0] = 1;
+    m_room->m_aEditTrack[1] = 0;
+    m_room->OnSettingsDropList(nullptr, 50, 3102008, 65);
+    EXPECT_EQ(m_room->m_aEditTrack[1], 1);
+    EXPECT_EQ(m_room->m_aEditTrack[0], 0);
+}
+
+// Between two humans nothing is spoken; the captions still show.
+TEST_F(CribClassicRoomTest, TwoHumansSeeCaptionsOnly) {
+    m_app.GetRandom()->SetSeed(43);
+    Start({.twoHumans = true});
+    bool captioned = false;
+    for (int frame = 0; frame < 200000 && !captioned && !StandingsShown(); frame++) {
+        captioned = Game().GetCaption() && Game().GetCaption()->IsVisible();
+        if (!ActForHuman()) Step();
+    }
+    EXPECT_TRUE(captioned);
+    EXPECT_EQ(CountInLog("\n*****\n"), 0);
 }
 
 }  // namespace cribclassicroom_tests
