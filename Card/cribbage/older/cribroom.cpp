@@ -147,8 +147,8 @@ bool RoomCrib::CanChangePlayer(int seat, Player* player, bool ask) {
     const bool humanNow = shell && shell->IsPlayerHuman(1);
     m_bRestartOnPlayerChange = humanNow != crib_room::IsHumanType(player);
     if (!m_bRestartOnPlayerChange || !ask) return true;
-    if (::ShowMessageBox(GetString("SID_GENERIC_PLAYERCHANGERESTART"), GetString("SID_GENERIC_CHANGEPLAYER"),
-                         plat::MB_OKCANCEL) != plat::IDOK) {
+    if (::ShowMessageBox(GetString("SID_CRIBBAGE_PLAYERCHANGERESTART"),
+                         GetString("SID_CRIBBAGE_CHANGEPLAYER"), plat::MB_OKCANCEL) != plat::IDOK) {
         m_bRestartOnPlayerChange = false;
         return false;
     }
@@ -188,9 +188,9 @@ void RoomCrib::BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int) 
     dialog->AddRadioGroupByKeys(kOptionFirstDealer, GetString("SID_CRIBBAGE_FIRSTDEALER"), 12, 163, 243, 3,
                                 kDealerKeys, 160);
     dialog->AddRadioGroupByKeys(kOptionSorting, GetString("SID_CRIBBAGE_CARDSORTING"), 12, 272, 243, 3,
-                                kSortingKeys, 380);
+                                kSortingKeys, 160);
     dialog->AddRadioGroupByKeys(kOptionSkill, GetString("SID_GENERIC_SKILLLEVEL"), 266, 78, 243, 3,
-                                kSkillKeys, 400);
+                                kSkillKeys, 414);
     dialog->AddGroupBox(kOptionQuickGroup, GetString("SID_CRIBBAGE_QUICKCOUNT"), 266, 186, 243, 43);
     dialog->AddCheckBox(kOptionQuickCount, GetString("SID_CRIBBAGE_ENABLED"), 272, 201);
     dialog->AddHelpBox(kOptionHelp, 266, 244, 243, 6, new CribSettingsHelpText(*this));
