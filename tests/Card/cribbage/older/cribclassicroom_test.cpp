@@ -16,6 +16,7 @@
 #include "kivlib/kiveditbox.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
+#include "kivlib/stringlookup.h"
 #include "shell/player.h"
 #include "shell/shell.h"
 #include "tests/Card/tutorial/cardgametest.h"
@@ -29,6 +30,7 @@ struct Options {
     bool match = false;
     int firstDealer = 0;
     bool twoHumans = false;
+    bool speech = true;
 };
 
 class CribClassicRoomTest : public dravo_test::CardGameTest {
@@ -43,6 +45,7 @@ protected:
     void Start(const Options& options) {
         Player* human = dravo_test::SignInTestHuman(*m_shell, "Sam", "user0.log");
         human->GetGameSettings()->m_nPace = static_cast<int8_t>(options.pace);
+        human->GetGameSettings()->m_bSpeech = options.speech ? 1 : 0;
         CribbageGameData data;
         data.Read(human->GetGameData(CRIB_CLASSIC_GAME_NUMBER), CRIBBAGE_GAME_DATA_SIZE);
         data.m_bMuggins = options.muggins ? 1 : 0;
@@ -383,6 +386,78 @@ TEST_F(CribClassicRoomTest, TwoHumansSeeCaptionsOnly) {
     }
     EXPECT_TRUE(captioned);
     EXPECT_EQ(CountInLog("\n*****\n"), 0);
+}
+
+// After a lead and an answer, a computer's card that pairs the answer and makes fifteen (after
+// an ace and a seven, a seven) says the fifteen, then the pair, and only then pegs its 4 points.
+TEST_F(CribClassicRoomTest, AComputersFifteenAndPairAreSaidInTurnBeforeThePeg) {
+    // North's four cards (hearts) for each try; South keeps a seven, six, four and three of spades.
+    const int tries[][4] = {{1, 7, 13, 12}, {9, 3, 13, 12}, {3, 6, 13, 12}, {7, 4, 13, 12}, {1, 7, 9, 3}};
+    bool played = false;
+    for (const auto& north : tries) {
+        if (played) break;
+        TearDown();
+        SetUp();
+        m_app.GetRandom()->SetSeed(53);
+        Start({.firstDealer = 0});
+        ASSERT_TRUE(RunUntil([this] { return MustDiscard(); }, 20000));
+        ASSERT_EQ(Game().GetDealer(), 0) << "North leads";
+        const int south[6] = {7, 6, 4, 3, 13, 12};
+        CribHand* northHand = Game().GetPlayer(1)->GetHand();
+        CribHand* southHand = Game().GetPlayer(0)->GetHand();
+        ASSERT_EQ(northHand->Size(), 4);
+        for (int i = 0; i < 4; i++)
+            northHand->GetCard(i)->SetPackedCard(static_cast<uint8_t>(0x30 | north[i]));
+        for (int i = 0; i < 6; i++) {
+            southHand->GetCard(i)->SetPackedCard(static_cast<uint8_t>(south[i]));
+            southHand->GetCard(i)->ShowFace();
+        }
+        ClickCard(southHand->GetCard(5));
+        ClickCard(southHand->GetCard(4));
+        ClickButton(Game().GetTray()->GetOkButton());
+        ASSERT_TRUE(RunUntil([this] { return MustPlay() || StandingsShown(); }, 20000));
+        ASSERT_EQ(Game().GetTrick()->GetPlayedCount(), 1);
+        // South answers with the card the lead and two of it make fifteen with, when North holds one.
+        const int lead = Game().GetTrick()->GetRank(0);
+        const int answer = (15 - (lead > 10 ? 10 : lead)) % 2 == 0 ? (15 - (lead > 10 ? 10 : lead)) / 2 : 0;
+        bool northHolds = false;
+        for (int i = 0; i < 4; i++) northHolds |= north[i] == answer && north[i] != lead;
+        CribCard* reply = nullptr;
+        for (int i = 0; i < southHand->Size(); i++)
+            if (southHand->GetCard(i)->GetRank() == answer) reply = southHand->GetCard(i);
+        if (!northHolds || !reply) continue;
+        const int before = Game().GetPlayer(1)->GetScore();
+        const size_t logged = LogText().size();
+        ClickCard(reply);
+        ASSERT_TRUE(RunUntil([this] { return MustPlay() || StandingsShown(); }, 20000));
+        ASSERT_EQ(Game().GetTrick()->GetRank(2), answer);
+        EXPECT_EQ(Game().GetPlayer(1)->GetScore(), before + 4);
+        const std::string log = LogText().substr(logged);
+        const size_t fifteen = log.find("\n*****\nFifteen for 2!\n*****\n");
+        const size_t pair = log.find("\n*****\nPair for 2!\n*****\n");
+        const size_t peg = log.find("resourceID = 4024");
+        ASSERT_NE(fifteen, std::string::npos);
+        ASSERT_NE(pair, std::string::npos);
+        ASSERT_NE(peg, std::string::npos);
+        EXPECT_LT(fifteen, pair);
+        EXPECT_LT(pair, peg);
+        played = true;
+    }
+    EXPECT_TRUE(played) << "North never led into a fifteen with a pair";
+}
+
+// With speech off, a computer's Go shows the Go caption.
+TEST_F(CribClassicRoomTest, WithSpeechOffAComputersGoShowsItsCaption) {
+    m_app.GetRandom()->SetSeed(47);
+    Start({.speech = false});
+    bool shown = false;
+    const std::string go = GetString("SID_CRIBBAGE_GO");
+    for (int frame = 0; frame < 400000 && !shown && !StandingsShown(); frame++) {
+        kivText* line = Game().GetCaptionText(0);
+        shown = line && line->IsVisible() && go == line->GetText();
+        if (!ActForHuman()) Step();
+    }
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace cribclassicroom_tests
