@@ -3,6 +3,7 @@
 // saving and restoring in the pegging, the dealer options, the dialogs and the settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "kivlib/kivview.h"
 #include "kivlib/stringlookup.h"
 #include "shell/player.h"
+#include "shell/settingsdialog.h"
 #include "shell/shell.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
@@ -458,6 +460,81 @@ TEST_F(CribClassicRoomTest, WithSpeechOffAComputersGoShowsItsCaption) {
         if (!ActForHuman()) Step();
     }
     EXPECT_TRUE(shown);
+}
+
+// Quick count on: when the non-dealer's hand wins in the pass, the dealer's hand and the crib are
+// not counted, the quick counts show one row, and the normal count then ends the game.
+TEST_F(CribClassicRoomTest, AWinInTheQuickPassLeavesOneRow) {
+    m_app.GetRandom()->SetSeed(59);
+    Start({.quick = true});
+    bool set = false;
+    int nonDealer = -1;
+    m_onFrame = [&] {
+        Cribbage_Game* game = FindOpenCribGame();
+        kivScript* script = game ? game->GetRoom().GetScript() : nullptr;
+        if (set || !script || script->GetNextState() != CRIB_STATE_COUNT_START ||
+            script->GetState() == CRIB_STATE_COUNT_START)
+            return;
+        // The non-dealer is one short of the game when the counting starts.
+        nonDealer = 1 - game->GetDealer();
+        game->GetPlayer(nonDealer)->SetScore(120);
+        set = true;
+    };
+    for (int frame = 0; frame < 400000 && !StandingsShown() && m_nQuickRows == 0; frame++)
+        if (!ActForHuman()) Step();
+    m_onFrame = nullptr;
+    ASSERT_TRUE(set);
+    ASSERT_EQ(m_nQuickRows, 1) << "the pass stops at the winning hand";
+    EXPECT_EQ(Game().GetQuickInfo().finalScoreCount, 1);
+    EXPECT_EQ(Game().GetQuickInfo().finalScorePlayers[0], nonDealer);
+    ASSERT_TRUE(PlayToStandings());
+    EXPECT_EQ(Game().GetPlayer(nonDealer)->GetScore(), 121);
+}
+
+// Before the first deal no change restarts; once a game is under way muggins and the first dealer
+// do, the card sorting does not, and a new sorting lays the human's hand out again.
+TEST_F(CribClassicRoomTest, SettingsThatRestartAndASortingChange) {
+    m_app.GetRandom()->SetSeed(61);
+    Start({});
+    const auto needsRestart = [this](int option, int value) {
+        m_room->OpenSettingsDialog(SETTINGS_TAB_SETTINGS, false);
+        SettingsDialog* dialog = GetSettingsDialog();
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog) return false;
+        if (option == 11)
+            dialog->CheckCheckBox(option);
+        else
+            dialog->SetRadioSelection(option, value);
+        const bool restart = m_room->SettingsNeedRestart(dialog, SETTINGS_ID_BASE);
+        m_room->CloseSettingsDialog();
+        return restart;
+    };
+    ASSERT_TRUE(Game().IsGameOver());
+    EXPECT_FALSE(needsRestart(11, 1)) << "muggins before the first deal";
+    ASSERT_TRUE(RunUntil([this] { return MustDiscard(); }, 20000));
+    ClickCard(Game().GetPlayer(0)->GetHand()->GetCard(0));
+    ClickCard(Game().GetPlayer(0)->GetHand()->GetCard(1));
+    ClickButton(Game().GetTray()->GetOkButton());
+    ASSERT_TRUE(RunUntil([this] { return !Game().IsGameOver() && MustPlay(); }, 20000));
+    EXPECT_TRUE(needsRestart(11, 1)) << "muggins in a game";
+    EXPECT_TRUE(needsRestart(2, 1)) << "the first dealer in a game";
+    EXPECT_FALSE(needsRestart(1, 2)) << "the sorting";
+    // Descending: the highest card lies first.
+    m_room->OpenSettingsDialog(SETTINGS_TAB_SETTINGS, false);
+    GetSettingsDialog()->SetRadioSelection(1, 2);
+    m_room->ApplySettings(GetSettingsDialog(), SETTINGS_ID_BASE);
+    m_room->CloseSettingsDialog();
+    CribHand* hand = Game().GetPlayer(0)->GetHand();
+    int leftmost = -1, highest = 0;
+    for (int i = 0; i < hand->Size(); i++) {
+        CribCard* card = hand->GetCard(i);
+        if (card->m_bPlayed) continue;
+        highest = std::max(highest, card->GetRank());
+        if (leftmost < 0 || card->GetX() < hand->GetCard(leftmost)->GetX()) leftmost = i;
+    }
+    EXPECT_EQ(hand->GetCard(leftmost)->GetRank(), highest);
+    EXPECT_EQ(Data().m_nCardSorting, 2);
+    EXPECT_TRUE(MustPlay()) << "no restart";
 }
 
 }  // namespace cribclassicroom_tests
