@@ -725,7 +725,7 @@ void Cribbage_Game::NewGame(bool silent) {
         SaveProfile();
         ShowStandings();
     } else {
-        if (!silent && !m_bGameOver &&
+        if (!silent &&
             m_hooks.ShowMessageBox(GetString("SID_GENERIC_CONFIRMRESTART"),
                                    GetString("SID_CRIBBAGE_CRIBBAGE"), plat::MB_YESNO) != plat::IDYES)
             return;
