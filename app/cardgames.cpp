@@ -4,6 +4,7 @@
 #include "Card/canasta/canastamodule.h"
 #include "Card/crazyeights/crazyeightsmodule.h"
 #include "Card/cribbage/cribbagemodule.h"
+#include "Card/cribbage/older/cribclassicmodule.h"
 #include "Card/crook/crookmodule.h"
 #include "Card/euchre/euchremodule.h"
 #include "Card/gin/ginmodule.h"
@@ -50,6 +51,7 @@ constexpr const CardGameModule* kCardGames[] = {
     &kSpiteModule,
     &kCanastaModule,
     &kSpaceFlightModule,
+    &kCribbageClassicModule,
 };
 // clang-format on
 

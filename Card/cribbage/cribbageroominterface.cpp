@@ -54,10 +54,10 @@ MenuDefinition g_menuDefinitions[] = {
     MakeMenuDefinition(-1, {-1}),
 };
 
-int SignedInSkill() {
+int SignedInSkill(int game) {
     CribbageGameData data;
     Shell* shell = GetShell();
-    const uint8_t* block = shell ? shell->GetGameSpecificSettings(CRIBBAGE_GAME_NUMBER) : nullptr;
+    const uint8_t* block = shell ? shell->GetGameSpecificSettings(game) : nullptr;
     if (block) data.Read(block, CRIBBAGE_GAME_DATA_SIZE);
     return data.m_nSkillLevel;
 }
@@ -72,6 +72,9 @@ int PriceCribbageReward(int trigger, int skill) {
 
 CribbageRoomInterface::CribbageRoomInterface()
     : CardGameDescriptor(kCribbageModule, cribbage_descriptor::kTriggers) {}
+
+CribbageRoomInterface::CribbageRoomInterface(const CardGameModule& module)
+    : CardGameDescriptor(module, cribbage_descriptor::kTriggers) {}
 
 Room* CribbageRoomInterface::CreateRoom() {
     return new CribbageRoom;
@@ -142,7 +145,7 @@ MenuItemDefinition* CribbageRoomInterface::GetMenuItemDefinitions() {
 }
 
 int CribbageRoomInterface::GetRewardValue(int trigger) {
-    return PriceCribbageReward(trigger, cribbage_descriptor::SignedInSkill());
+    return PriceCribbageReward(trigger, cribbage_descriptor::SignedInSkill(m_game.nGame));
 }
 
 bool CribbageRoomInterface::HasBeenPlayed() {

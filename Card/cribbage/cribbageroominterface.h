@@ -26,6 +26,10 @@ public:
     int GetRewardValue(int trigger) override;
     bool HasBeenPlayed() override;
     int GetGameOrdinal() const { return 3; }
+
+protected:
+    // Another row of the same game: its statistics and rewards read that row's block.
+    explicit CribbageRoomInterface(const CardGameModule& module);
 };
 
 // A reward's value at a skill level (1 to 3); 0 for a trigger that is not Cribbage's.

@@ -262,6 +262,76 @@ Picture Tray() {
     });
 }
 
+// ---- The classic table: its board on the holes the game places pegs in, its two peg colours
+// (three cels, lifted at the last) and their markers and plaque tags.
+
+const Colour kClassicColours[2] = {{44, 92, 210}, {200, 40, 44}};  // blue, red
+
+void ClassicTable() {
+    using namespace crib_classic_pictures;
+    using ClassicHole = CribClassicHole;
+    const auto holeAt = [](int track, int h) { return kHoleTable[track][h]; };
+    const auto startAt = [](int track, int peg) { return ClassicHole{kTrackX[track], kStartY[peg]}; };
+    const auto gameAt = [](int track, int g) { return ClassicHole{kGameX[g - 1], kGameY[track]}; };
+    constexpr int kW = 130, kH = 420;
+    const BoardLook& b = kBoards[0];
+    Picture board = look::Draw(kW, kH, [&](cairo_t* cr) {
+        look::RoundedRect(cr, 0.5, 0.5, kW - 1, kH - 1, 20);
+        look::VerticalGradient(cr, 0, kH, b.light, b.dark);
+        cairo_fill_preserve(cr);
+        Stroke(cr, b.grain, 2);
+        for (int i = 0; i < 22; i++) {
+            const double x = 6 + i * 5.6;
+            cairo_move_to(cr, x, 4);
+            cairo_curve_to(cr, x + 3, kH * 0.3, x - 3, kH * 0.6, x + 1, kH - 6);
+        }
+        Stroke(cr, b.grain, 0.7, 0.35);
+        const auto hole = [&](ClassicHole p, double r) {
+            Circle(cr, p.x - kBoardX, p.y - kBoardY, r);
+            Fill(cr, look::kInk, 0.9);
+            Circle(cr, p.x - kBoardX + 0.6, p.y - kBoardY + 0.6, r);
+            Stroke(cr, b.light, 0.6, 0.6);
+        };
+        for (int track = 0; track < 2; track++) {
+            for (int h = 0; h < kHoles - 1; h++) hole(holeAt(track, h), 2.2);
+            for (int peg = 0; peg < 3; peg++) hole(startAt(track, peg), 2.4);
+            for (int g = 1; g <= 7; g++) hole(gameAt(track, g), 2.4);
+        }
+        const ClassicHole game = holeAt(0, kHoles - 1);
+        Circle(cr, game.x - kBoardX, game.y - kBoardY, 3.5);
+        Fill(cr, look::kInk);
+        Circle(cr, game.x - kBoardX, game.y - kBoardY, 6.5);
+        Stroke(cr, b.inlay, 1.5);
+        for (int h = 4; h < kHoles - 1; h += 5) {
+            const ClassicHole inner = holeAt(0, h);
+            const ClassicHole outer = holeAt(1, h);
+            const double x = (inner.x + outer.x) / 2.0 - kBoardX;
+            const double y = (inner.y + outer.y) / 2.0 - kBoardY;
+            cairo_move_to(cr, x - 2, y);
+            cairo_line_to(cr, x + 2, y);
+            Stroke(cr, b.inlay, 1, 0.7);
+        }
+    });
+    Add(kBoardView, {{board, 0, 0}});
+    for (int colour = 0; colour < 2; colour++) {
+        std::vector<PlacedCel> cels;
+        for (int lift = 0; lift < 3; lift++)
+            cels.push_back({DrawPeg(kClassicColours[colour], lift), -10, -10});
+        Add(kPegView[colour], std::move(cels));
+        Picture tag = look::Draw(18, 18, [&](cairo_t* cr) {
+            look::RoundedRect(cr, 0.5, 0.5, 17, 17, 4);
+            look::SetColour(cr, look::kDeepBlue);
+            cairo_fill_preserve(cr);
+            Stroke(cr, look::kGold, 1);
+            Circle(cr, 9, 9, 5);
+            look::SetColour(cr, kClassicColours[colour]);
+            cairo_fill_preserve(cr);
+            Stroke(cr, look::kInk, 1);
+        });
+        Add(kMarkerView[colour], {{tag, 0, 0}});
+    }
+}
+
 bool WriteWheel(const fs::path& folder) {
     using namespace menuart;
     return WriteWheelPicture(
@@ -298,6 +368,7 @@ int main(int argc, char** argv) {
     cribbageart::Boards();
     cribbageart::Pegs();
     cribbageart::Table();
+    cribbageart::ClassicTable();
     if (!look::WriteSprites(folder, cribbageart::g_sprites, "cribbageart", false)) return 1;
     return cribbageart::WriteWheel(folder) ? 0 : 1;
 }

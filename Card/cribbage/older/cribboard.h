@@ -4,6 +4,8 @@
 // the pegs and markers by colour.
 #pragma once
 
+#include "Card/cribbage/cribbagepictures.h"
+
 struct CribPoint {
     int x = 0;
     int y = 0;
@@ -12,12 +14,12 @@ struct CribPoint {
 
 namespace crib_board {
 
-constexpr int kHoles = 121;
-constexpr int kBoardView = 27647;
-constexpr int kBoardX = 612;
-constexpr int kBoardY = 60;
-constexpr int kMarkerView[2] = {27645, 27648};
-constexpr int kPegView[2] = {27646, 27649};
+using crib_classic_pictures::kBoardView;
+using crib_classic_pictures::kBoardX;
+using crib_classic_pictures::kBoardY;
+using crib_classic_pictures::kHoles;
+using crib_classic_pictures::kMarkerView;
+using crib_classic_pictures::kPegView;
 
 CribPoint Hole(int track, int hole);
 // Peg 0, 1 or 2 before it scores.

@@ -64,6 +64,25 @@ void CribTrick::ResetCount() {
     if (game) game->SetCountText(0);
 }
 
+void CribTrick::RestoreCount(int count, int series) {
+    m_nCount = count;
+    m_nSeries = series;
+    CribGameLink* game = GetCribGame();
+    kivList* played = game ? game->GetPlayed() : nullptr;
+    for (int i = 0; i < CRIB_MARKERS; i++) {
+        kivView* marker = m_pMarkers[i];
+        if (!marker) continue;
+        auto* card = played && i < played->Size() ? static_cast<CribCard*>(played->At(i)) : nullptr;
+        if (!card || i >= m_nPlayed - series) {
+            marker->Hide();
+            continue;
+        }
+        marker->SetPosition(card->GetX(), card->GetY());
+        marker->SetPriority(card->GetPriority() + 1);
+        marker->Show();
+    }
+}
+
 bool CribTrick::CanPlay(CribCard* card) {
     if (!card || card->m_bPlayed) return false;
     if (m_nCount + card->GetValue() > 31) {

@@ -22,6 +22,8 @@ public:
     int GetCount() const { return m_nCount; }
     int GetPlayedCount() const { return m_nPlayed; }
     int GetSeries() const { return m_nSeries; }
+    // A restored count and its series: the cards before the series no longer count.
+    void RestoreCount(int count, int series);
     int GetRank(int i) const { return i >= 0 && i < CRIB_PLAY_CARDS ? m_ranks[i] : 0; }
     // Not played yet and fits under 31 (a card that does not fit clears the game's pending card).
     bool CanPlay(CribCard* card);
