@@ -265,6 +265,12 @@ void PinochleRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
     dialog->AddParagraph(GetString("SID_PINOCHLE_TUTORIAL_SUMMARY"), 0, 2);
 }
 
+void PinochleRoom::Doit() {
+    CardTableRoom::Doit();
+    const PinochleTable* table = GetTable();
+    if (!table || !table->GetGame().IsSaveOffered() || GetHooks().IsAsking()) EnableSaveMenu(false);
+}
+
 CardSeatPlace PinochleRoom::GetSeatPlace(int seat) {
     const PinochlePoint at = GetHooks().GetCharacterPlace(seat);
     if (at.x == 0 && at.y == 0) return {};

@@ -69,10 +69,18 @@ struct PinochleRoomFlow {
     static void Resume(CardTableRoomCore& room) { room.CueRoomScript(0); }
 };
 
-class PinochleRoom final : public CardTableRoom<PinochleTable, PinochleRoomHooks, PinochleGame,
-                                                kTableSavedSize, PinochleRoomFlow> {
+// A saved game is taken when its position and checkpoints read as Pinochle positions.
+struct PinochleSaveCheck {
+    static bool Accepts(const uint8_t* data, size_t size) { return IsUsablePinochleSaveBlock(data, size); }
+};
+
+class PinochleRoom final : public CardTableRoom<PinochleTable, PinochleRoomHooks, PinochleSaveCheck,
+                                                PINOCHLE_SAVE_BLOCK_SIZE, PinochleRoomFlow> {
 public:
     PinochleRoom();
+
+    // Save is offered only while the game waits for the human's card.
+    void Doit() override;
 
     void Init() override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
