@@ -14,5 +14,10 @@ constexpr int32_t kSelectionMarker = 3112001;
 constexpr int32_t kTrumpIndicator = 3100000;  // + trump suit - 1
 constexpr int32_t kTrumpBackdrop = 3100004;
 constexpr int32_t kScoreBoard = 3100020;
+// The frames of the bidding and trump dialogs, shared with other games.
+constexpr int32_t kBiddingDialog = 3100264;
+constexpr int32_t kTrumpDialog = 3100265;
+// The suit buttons of the trump dialog: clubs to spades.
+constexpr int32_t kSuitButton = 3100000;
 
 }  // namespace pinochle_pictures

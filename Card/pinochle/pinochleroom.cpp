@@ -40,6 +40,10 @@ void PinochleRoomHooks::ShowBiddingDialog(int player) {
     Ask(kBid, player);
 }
 
+void PinochleRoomHooks::HideBiddingDialog() {
+    if (m_pBidding) m_pBidding->Hide();
+}
+
 void PinochleRoomHooks::ShowTrumpDialog(int player, const char* promptKey) {
     m_pszTrumpPrompt = promptKey ? promptKey : "";
     Ask(kTrump, player);
@@ -57,6 +61,8 @@ void PinochleRoomHooks::ResetDisplay() {
     m_question = kNoQuestion;
     m_bAsking = false;
     if (m_pQuestion) m_pQuestion->Hide();
+    if (m_pBidding) m_pBidding->Hide();
+    CloseTrumpDialog();
     if (kivScript* script = TableRoom().GetScript()) script->SetScript(nullptr);
     if (PinochleTable* table = GetTable()) table->GetDisplay().Reset();
 }
@@ -65,7 +71,14 @@ void PinochleRoomHooks::RefreshDisplay() {
     if (PinochleTable* table = GetTable()) table->Refresh();
 }
 
-PinochleRoomHooks::~PinochleRoomHooks() = default;
+PinochleRoomHooks::~PinochleRoomHooks() {
+    CloseTrumpDialog();
+}
+
+void PinochleRoomHooks::CloseTrumpDialog() {
+    if (m_pTrump) m_pTrump->Dispose();
+    m_pTrump = nullptr;
+}
 
 PinochleQuestionDialog& PinochleRoomHooks::QuestionDialog() {
     if (!m_pQuestion) {
@@ -129,18 +142,7 @@ void PinochleRoomHooks::OnAnswer(int32_t answer) {
     m_bAsking = false;
     if (!table) return;
     PinochleGame& game = table->GetGame();
-    PinochlePlayer* player = game.GetPlayer(m_nQuestionPlayer);
     switch (question) {
-        case kBid:
-            if (!player) break;
-            player->bid = static_cast<int16_t>(answer == PINOCHLE_ANSWER_MAIN ? game.highBid + 10 : 0);
-            game.SendBid(player->bid);
-            break;
-        case kTrump:
-            if (!player || answer < PINOCHLE_ANSWER_CLUBS || answer > PINOCHLE_ANSWER_SPADES) break;
-            player->trumpChoice = static_cast<int16_t>(answer - PINOCHLE_ANSWER_CLUBS + CLUBS);
-            game.SendMove(GMPI_CHOOSETRUMP, player->trumpChoice);
-            break;
         case kMeldReview:
             game.CloseMeldBox();
             CueRoomScript(0);
@@ -155,19 +157,32 @@ void PinochleRoomHooks::OnAnswer(int32_t answer) {
 }
 
 void PinochleRoomHooks::AskBid(PinochleGame& game) {
-    char prompt[160];
-    std::snprintf(prompt, sizeof prompt, GetString("SID_PINOCHLE_BIDQUERY_FORMAT"), game.highBid + 10);
-    char bid[40];
-    std::snprintf(bid, sizeof bid, GetString("SID_PINOCHLE_BID_FORMAT"), game.highBid + 10);
+    if (!m_pBidding) {
+        m_pBidding = std::make_unique<PinHumanBiddingDialog>(game, [this] { Answered(); });
+        m_pBidding->SetPicture(pinochle_pictures::kBiddingDialog, 0);
+        m_pBidding->Init();
+        m_pBidding->Center(0, -33);
+    }
     m_bAsking = true;
-    QuestionDialog().Ask(GetString("SID_PINOCHLE_BIDDING"), prompt, bid, GetString("SID_GENERIC_PASS"),
-                         false);
+    m_pBidding->ShowDialog();
 }
 
-void PinochleRoomHooks::AskTrump(PinochleGame&) {
+void PinochleRoomHooks::AskTrump(PinochleGame& game) {
+    CloseTrumpDialog();
+    m_pTrump = new PinTrumpDialog(game, [this] {
+        CloseTrumpDialog();
+        Answered();
+    });
+    m_pTrump->SetPicture(pinochle_pictures::kTrumpDialog, 0);
+    m_pTrump->Init();
+    m_pTrump->Center(0, -45);
     m_bAsking = true;
-    QuestionDialog().Ask(GetString("SID_PINOCHLE_TRUMP"), GetString(m_pszTrumpPrompt), nullptr, nullptr,
-                         true);
+    m_pTrump->ShowDialog(m_pszTrumpPrompt);
+}
+
+void PinochleRoomHooks::Answered() {
+    m_question = kNoQuestion;
+    m_bAsking = false;
 }
 
 void PinochleRoomHooks::FormatScores(PinochleGame& game, bool meld, char* text, size_t size) {

@@ -8,8 +8,10 @@
 #include <memory>
 
 #include "Card/cardtableroom.h"
+#include "Card/pinochle/pinhumanbiddingdialog.h"
 #include "Card/pinochle/pinochlequestiondialog.h"
 #include "Card/pinochle/pinochletable.h"
+#include "Card/pinochle/pintrumpdialog.h"
 
 class PinochleRoomHooks final : public CardTableRoomHooks<PinochleComputerHooks, PinochleTable>,
                                 public PinochleAnswerTarget {
@@ -21,6 +23,7 @@ public:
     void ResetDisplay() override;
     void RefreshDisplay() override;
     void ShowBiddingDialog(int player) override;
+    void HideBiddingDialog() override;
     void ShowTrumpDialog(int player, const char* promptKey) override;
     void OpenMeldBox(int player, bool afterTrick) override;
     void SetPlaqueText(int seat, const char* key, int value) override;
@@ -34,6 +37,9 @@ public:
     void OnAnswer(int32_t answer) override;
     // Null until the first question.
     PinochleQuestionDialog* GetQuestionDialog() const { return m_pQuestion.get(); }
+    // Null until first asked.
+    PinHumanBiddingDialog* GetBiddingDialog() const { return m_pBidding.get(); }
+    PinTrumpDialog* GetTrumpDialog() const { return m_pTrump; }
     bool IsAsking() const { return m_bAsking; }
     // Where the game placed the seat's character.
     PinochlePoint GetCharacterPlace(int seat) const;
@@ -48,6 +54,9 @@ private:
     void AskBid(PinochleGame& game);
     void AskTrump(PinochleGame& game);
     void AskStandings(PinochleGame& game);
+    // A dialog closed with its answer.
+    void Answered();
+    void CloseTrumpDialog();
     // The melds of the table: OK closes the meld box and play begins.
     void AskMeldReview(PinochleGame& game);
     // Each seat's (or side's) number, one line each.
@@ -57,6 +66,9 @@ private:
     // The question's box is up.
     bool m_bAsking = false;
     std::unique_ptr<PinochleQuestionDialog> m_pQuestion;
+    std::unique_ptr<PinHumanBiddingDialog> m_pBidding;
+    // Modal, made for each question and disposed when answered.
+    PinTrumpDialog* m_pTrump = nullptr;
     int m_nQuestionPlayer = -1;
     const char* m_pszTrumpPrompt = "";
     PinochlePoint m_aCharacterPlaces[PINOCHLE_MAX_PLAYERS] = {};

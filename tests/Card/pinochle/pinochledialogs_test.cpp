@@ -1,0 +1,150 @@
+// The human's bidding and trump dialogs in the Pinochle room, with clicks and keys injected:
+// the spin box's range and steps, the high bid line, a pass, the double pack's marriage rule
+// for a bid and for trump, and the suit keys.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Card/pinochle/pinochlegamedata.h"
+#include "Card/pinochle/pinochleroom.h"
+#include "kivlib/kivspinbox.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/stringlookup.h"
+#include "tests/Card/tutorial/cardgametest.h"
+
+namespace pinochledialogs_tests {
+
+using dravo_test::Headless;
+
+PinochleTable* OpenTable() {
+    return PinochleRoom::FindOpenTable();
+}
+PinochleGame& Game() {
+    return OpenTable()->GetGame();
+}
+PinochleRoomHooks& Hooks() {
+    return static_cast<PinochleRoomHooks&>(OpenTable()->GetHooks());
+}
+
+class PinochleDialogTest : public dravo_test::CardGameTest {
+protected:
+    // A human at South, the game of the type started and run until he is to bid.
+    void Start(int type) {
+        Player* human = SignIn("Sam", "user0.log");
+        human->GetGameSettings()->m_bSpeech = 0;
+        SetPinochleGameType(human->GetGameData(PINOCHLE_GAME_NUMBER), type);
+        ASSERT_TRUE(m_shell->GoToGame(PINOCHLE_GAME_NUMBER, -1, false));
+        ASSERT_TRUE(RunUntil([] { return OpenTable() != nullptr; }));
+        ASSERT_TRUE(
+            RunUntil([] { return Game().trickNumber > 0 && Game().GetNextState() == PINOCHLE_STATE_NONE; }));
+    }
+    // The bidding dialog opened for South with the high bid as given (-1: none yet).
+    PinHumanBiddingDialog& AskBid(int highBidder, int highBid) {
+        PinochleGame& game = Game();
+        game.currentPlayer = 0;
+        game.highBidder = static_cast<int16_t>(highBidder);
+        game.highBid = static_cast<int16_t>(highBid);
+        game.GetPlayer(0)->bid = static_cast<int16_t>(highBid + 10);
+        // Whatever South was asked is put away first.
+        Hooks().ResetDisplay();
+        Hooks().ShowBiddingDialog(0);
+        EXPECT_TRUE(
+            RunUntil([] { return Hooks().GetBiddingDialog() && Hooks().GetBiddingDialog()->IsShown(); }));
+        return *Hooks().GetBiddingDialog();
+    }
+    void AskTrump() {
+        Game().highBidder = 0;
+        Game().trumpChosen = false;
+        Hooks().ResetDisplay();
+        Hooks().ShowTrumpDialog(0, "SID_PINOCHLE_SELECTTRUMP");
+        ASSERT_TRUE(RunUntil([] { return Hooks().GetTrumpDialog() && Hooks().GetTrumpDialog()->IsShown(); }));
+    }
+    // A key as the window types it: its character.
+    void TypeKey(char key) {
+        plat::WindowMessage message;
+        message.kind = plat::WindowMessage::Char;
+        message.key = key;
+        Headless().m_display.QueueMessage(message);
+        Headless().m_display.PumpEvents(nullptr);
+        Step();
+    }
+    // Takes every king and queen out of South's hand.
+    static void DropMarriages() {
+        PinochleHand& hand = *Game().GetPlayer(0)->hand;
+        for (int i = hand.Size() - 1; i >= 0; --i)
+            if (hand.CardAt(i)->rank == KING || hand.CardAt(i)->rank == QUEEN) {
+                hand.CardAt(i)->owner = nullptr;
+                hand.RemoveCard(hand.CardAt(i));
+            }
+    }
+};
+
+TEST_F(PinochleDialogTest, TheSpinBoxBidsFromTheLowestBidTo2000InTensAndAPassSendsNothing) {
+    Start(PGT_TEAMAUCTION);
+    PinHumanBiddingDialog& dialog = AskBid(-1, 90);
+    kivSpinBox& spin = *dialog.GetBidSpinBox();
+    EXPECT_EQ(spin.GetValue(), 100);
+    EXPECT_STREQ(dialog.GetHighBidText()->GetText(), "");
+    ClickButton(spin.GetDownArrow());
+    EXPECT_EQ(spin.GetValue(), 100);
+    ClickButton(spin.GetUpArrow());
+    EXPECT_EQ(spin.GetValue(), 110);
+    spin.SetValue(1990);
+    ClickButton(spin.GetUpArrow());
+    ClickButton(spin.GetUpArrow());
+    EXPECT_EQ(spin.GetValue(), 2000);
+
+    // An opponent's bid, then the partner's, on the high bid line; the spin box starts above.
+    PinHumanBiddingDialog& again = AskBid(1, 250);
+    EXPECT_EQ(again.GetBidSpinBox()->GetMinimum(), 260);
+    EXPECT_EQ(again.GetBidSpinBox()->GetValue(), 260);
+    EXPECT_NE(std::string(again.GetHighBidText()->GetText()).find("250"), std::string::npos);
+    const std::string opponents = again.GetHighBidText()->GetText();
+    AskBid(2, 250);
+    EXPECT_NE(opponents, again.GetHighBidText()->GetText());
+
+    // A pass: nothing is bid, South's bid stays the high bid.
+    ClickButton(again.GetPassButton());
+    EXPECT_FALSE(again.IsShown());
+    EXPECT_TRUE(Game().GetPlayer(0)->hasPassed);
+    EXPECT_EQ(Game().GetPlayer(0)->bid, 250);
+    EXPECT_EQ(Game().highBid, 250);
+    EXPECT_EQ(Game().highBidder, 2);
+}
+
+TEST_F(PinochleDialogTest, TheDoublePackBidsFrom500AndNeedsAMarriageToBidOrNameTrump) {
+    Start(PGT_DOUBLEPACK);
+    PinHumanBiddingDialog& dialog = AskBid(-1, 490);
+    EXPECT_EQ(dialog.GetBidSpinBox()->GetMinimum(), 500);
+    DropMarriages();
+    const size_t boxes = Headless().m_boxes.GetShown().size();
+    ClickButton(dialog.GetBidButton());
+    ASSERT_EQ(Headless().m_boxes.GetShown().size(), boxes + 1);
+    EXPECT_EQ(Headless().m_boxes.GetShown().back().text, GetString("SID_PINOCHLE_MUSTHAVEMARRIAGETOBID"));
+    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_FALSE(Game().GetPlayer(0)->isBidding);
+
+    // Trump: a suit without its king and queen is refused and nothing is sent.
+    AskTrump();
+    TypeKey('h');
+    EXPECT_EQ(Headless().m_boxes.GetShown().back().text, GetString("SID_PINOCHLE_MARRIAGEREQUIRED2"));
+    EXPECT_TRUE(Hooks().GetTrumpDialog()->IsShown());
+    EXPECT_FALSE(Game().trumpChosen);
+}
+
+TEST_F(PinochleDialogTest, TheKeysCDHAndSNameTheTrumpSuit) {
+    Start(PGT_TEAMAUCTION);
+    const struct {
+        char key;
+        int suit;
+    } keys[] = {{'c', CLUBS}, {'d', DIAMONDS}, {'h', HEARTS}, {'s', SPADES}};
+    for (const auto& k : keys) {
+        AskTrump();
+        TypeKey(k.key);
+        EXPECT_EQ(Hooks().GetTrumpDialog(), nullptr) << k.key;
+        EXPECT_TRUE(Game().trumpChosen);
+        EXPECT_EQ(Game().trumpSuit, k.suit);
+    }
+}
+
+}  // namespace pinochledialogs_tests
