@@ -14,6 +14,14 @@ constexpr int32_t kSelectionMarker = 3112001;
 constexpr int32_t kTrumpIndicator = 3100000;  // + trump suit - 1
 constexpr int32_t kTrumpBackdrop = 3100004;
 constexpr int32_t kScoreBoard = 3100020;
+// The meld tiles: cels 0 to 3 the suits, 4 to 7 aces to jacks around, drawn over the meld's
+// kind (8 run, 9 marriage, 10 around, 11 pinochle, 12 dix), and 13 to 15 two, three and four
+// copies.
+constexpr int32_t kMeldTiles = 25311;
+constexpr int kMeldTileWidth = 46;
+constexpr int kMeldTileHeight = 26;
+// The meld box, shared with other games.
+constexpr int32_t kMeldBox = 3100269;
 // The frames of the bidding and trump dialogs, shared with other games.
 constexpr int32_t kBiddingDialog = 3100264;
 constexpr int32_t kTrumpDialog = 3100265;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
@@ -62,6 +63,7 @@ void PinochleRoomHooks::ResetDisplay() {
     m_bAsking = false;
     if (m_pQuestion) m_pQuestion->Hide();
     if (m_pBidding) m_pBidding->Hide();
+    if (m_pMeldBox) m_pMeldBox->Hide();
     CloseTrumpDialog();
     if (kivScript* script = TableRoom().GetScript()) script->SetScript(nullptr);
     if (PinochleTable* table = GetTable()) table->GetDisplay().Reset();
@@ -106,21 +108,9 @@ bool PinochleRoomHooks::RunPendingQuestion() {
             AskTrump(game);
             break;
         case kMeld:
-            // The human's whole meld is counted for him.
-            m_question = kNoQuestion;
-            if (PinochlePlayer* player = game.GetPlayer(m_nQuestionPlayer)) {
-                PinochleComputerHooks::CountMeld(game, m_nQuestionPlayer);
-                game.SendMeld(player);
-            }
-            break;
         case kMeldAfterTrick:
-            // Two-hand: his best meld from the cards he holds.
-            m_question = kNoQuestion;
-            if (PinochlePlayer* player = game.GetPlayer(m_nQuestionPlayer)) {
-                player->SelectAllCards(true);
-                PinochleComputerHooks::FindNextMeld(game, m_nQuestionPlayer);
-                game.FinishMeldAfterTrick();
-            }
+            m_bAsking = true;
+            MeldBox(game).Open(m_question == kMeldAfterTrick);
             break;
         case kMeldReview:
             AskMeldReview(game);
@@ -143,10 +133,6 @@ void PinochleRoomHooks::OnAnswer(int32_t answer) {
     if (!table) return;
     PinochleGame& game = table->GetGame();
     switch (question) {
-        case kMeldReview:
-            game.CloseMeldBox();
-            CueRoomScript(0);
-            break;
         case kStandings:
             game.CloseStandings();
             break;
@@ -204,11 +190,49 @@ void PinochleRoomHooks::FormatScores(PinochleGame& game, bool meld, char* text, 
     }
 }
 
+PinMeldDialog& PinochleRoomHooks::MeldBox(PinochleGame& game) {
+    if (m_pMeldBox) return *m_pMeldBox;
+    PinMeldDialog::Actions actions;
+    actions.findNextMeld = [this, &game](int player) {
+        return PinochleComputerHooks::FindNextMeld(game, player);
+    };
+    actions.done = [this, &game] {
+        Answered();
+        if (game.meldingPlayer) game.SendMeld(game.meldingPlayer);
+        RefreshDisplay();
+    };
+    actions.confirmed = [this, &game] {
+        Answered();
+        game.CloseMeldBox();
+        CueRoomScript(0);
+        RefreshDisplay();
+    };
+    actions.twoHandDone = [this, &game] {
+        Answered();
+        game.FinishMeldAfterTrick();
+        RefreshDisplay();
+    };
+    m_pMeldBox = std::make_unique<PinMeldDialog>(game, std::move(actions));
+    m_pMeldBox->SetPicture(pinochle_pictures::kMeldBox, 0);
+    m_pMeldBox->Init();
+    m_pMeldBox->Center(0, -40);
+    m_pMeldBox->Hide();
+    return *m_pMeldBox;
+}
+
+void PinochleRoomHooks::EnableMeldDone(bool enabled) {
+    if (m_pMeldBox) m_pMeldBox->EnableDone(enabled);
+}
+
+void PinochleRoomHooks::CloseMeldBox() {
+    if (m_pMeldBox) m_pMeldBox->Hide();
+}
+
 void PinochleRoomHooks::AskMeldReview(PinochleGame& game) {
     char text[400];
     FormatScores(game, true, text, sizeof text);
     m_bAsking = true;
-    QuestionDialog().Ask(GetString("SID_PINOCHLE_MELD"), text, GetString("SID_GENERIC_OK"), nullptr, false);
+    MeldBox(game).ShowReview(text, game.AllPlayersMelded());
 }
 
 void PinochleRoomHooks::AskStandings(PinochleGame& game) {

@@ -9,6 +9,7 @@
 
 #include "Card/cardtableroom.h"
 #include "Card/pinochle/pinhumanbiddingdialog.h"
+#include "Card/pinochle/pinmelddialog.h"
 #include "Card/pinochle/pinochlequestiondialog.h"
 #include "Card/pinochle/pinochletable.h"
 #include "Card/pinochle/pintrumpdialog.h"
@@ -30,7 +31,8 @@ public:
     void ShowCharacter(int seat, int x, int y, bool shown) override;
     void UpdateScoreBoard() override;
     void UpdateStock(int count) override;
-    void EnableMeldDone(bool enabled) override {}
+    void EnableMeldDone(bool enabled) override;
+    void CloseMeldBox() override;
 
     // Asks the human what the game waits for, if anything; true when it asked.
     bool RunPendingQuestion();
@@ -40,6 +42,7 @@ public:
     // Null until first asked.
     PinHumanBiddingDialog* GetBiddingDialog() const { return m_pBidding.get(); }
     PinTrumpDialog* GetTrumpDialog() const { return m_pTrump; }
+    PinMeldDialog* GetMeldBox() const { return m_pMeldBox.get(); }
     bool IsAsking() const { return m_bAsking; }
     // Where the game placed the seat's character.
     PinochlePoint GetCharacterPlace(int seat) const;
@@ -57,6 +60,8 @@ private:
     // A dialog closed with its answer.
     void Answered();
     void CloseTrumpDialog();
+    // The human's meld box, made on first use.
+    PinMeldDialog& MeldBox(PinochleGame& game);
     // The melds of the table: OK closes the meld box and play begins.
     void AskMeldReview(PinochleGame& game);
     // Each seat's (or side's) number, one line each.
@@ -67,6 +72,7 @@ private:
     bool m_bAsking = false;
     std::unique_ptr<PinochleQuestionDialog> m_pQuestion;
     std::unique_ptr<PinHumanBiddingDialog> m_pBidding;
+    std::unique_ptr<PinMeldDialog> m_pMeldBox;
     // Modal, made for each question and disposed when answered.
     PinTrumpDialog* m_pTrump = nullptr;
     int m_nQuestionPlayer = -1;

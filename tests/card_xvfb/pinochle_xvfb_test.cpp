@@ -48,7 +48,7 @@ bool Shown(kivPlane* dialog) {
 bool Asks() {
     return Idle() && Hooks().IsAsking() &&
            (Shown(Hooks().GetQuestionDialog()) || Shown(Hooks().GetBiddingDialog()) ||
-            Shown(Hooks().GetTrumpDialog()));
+            Shown(Hooks().GetTrumpDialog()) || Shown(Hooks().GetMeldBox()));
 }
 // A card of South's hand that may be played now, null when none.
 PinochleCardView* PlayableCard() {
@@ -144,14 +144,49 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
                 bid = true;
                 continue;
             }
-            PinochleQuestionDialog& box = *Hooks().GetQuestionDialog();
-            if (Game().meldBoxMode != 0) {
+            if (Shown(Hooks().GetMeldBox())) {
+                PinMeldDialog& meld = *Hooks().GetMeldBox();
+                if (Game().meldBoxMode == 1) {
+                    // South's meld: a marriage, or else a pinochle, picked by clicks and added;
+                    // then Done.
+                    PinochlePlayer& south = *Game().GetPlayer(0);
+                    PinochleCard* picks[2] = {};
+                    for (int suit = CLUBS; suit <= SPADES && !picks[0]; ++suit)
+                        if (south.hand->FindCard(KING, suit) && south.hand->FindCard(QUEEN, suit)) {
+                            picks[0] = south.hand->FindCard(KING, suit);
+                            picks[1] = south.hand->FindCard(QUEEN, suit);
+                        }
+                    if (!picks[0] && south.hand->FindCard(JACK, DIAMONDS) &&
+                        south.hand->FindCard(QUEEN, SPADES)) {
+                        picks[0] = south.hand->FindCard(JACK, DIAMONDS);
+                        picks[1] = south.hand->FindCard(QUEEN, SPADES);
+                    }
+                    for (int i = 0; picks[0] && i < Game().GetDeckSize(); ++i) {
+                        PinochleCardView* card = OpenTable()->GetDisplay().GetCardView(i);
+                        if (!card || (card->GetCard() != picks[0] && card->GetCard() != picks[1])) continue;
+                        ClickAt(card->GetX() + card->GetWidth() - 5, card->GetY() + 40, 1);
+                        ASSERT_TRUE(Run([&] { return card->GetCard()->selected; }));
+                    }
+                    if (picks[0]) {
+                        Screenshot("pinochle_meldpicks_xvfb.tga");
+                        const int before = south.meldPoints;
+                        ClickButton(meld.GetAddButton());
+                        ASSERT_TRUE(Run([&] { return south.CountSelected() == 0; }));
+                        EXPECT_GT(south.meldPoints, before);
+                        Screenshot("pinochle_meldbox_xvfb.tga");
+                    }
+                    ClickButton(meld.GetDoneButton());
+                    ASSERT_TRUE(Run([] { return Game().GetPlayer(0)->didMeld; }));
+                    continue;
+                }
                 // The table's melds; OK starts the play.
+                ASSERT_TRUE(Run([&] { return meld.GetOkButton()->IsEnabled(); }));
                 Screenshot("pinochle_meld_xvfb.tga");
-                ClickButton(box.GetAnswerButton(PINOCHLE_ANSWER_MAIN));
+                ClickButton(meld.GetOkButton());
                 ASSERT_TRUE(Run([] { return Game().meldBoxMode == 0; }));
                 continue;
             }
+            PinochleQuestionDialog& box = *Hooks().GetQuestionDialog();
             // The standings after the hand.
             Screenshot("pinochle_standings_xvfb.tga");
             ClickButton(box.GetAnswerButton(PINOCHLE_ANSWER_MAIN));

@@ -1,11 +1,13 @@
 // Build-time tool: the pictures of Pinochle drawn with Cairo in the project's look: the main
-// menu's wheel picture and the marker over a picked card (cel 0 upright, cel 1 on its side).
+// menu's wheel picture, the marker over a picked card (cel 0 upright, cel 1 on its side) and
+// the meld box's tiles.
 //
 //   pinochleart OUTPUT_FOLDER
 #include <cairo.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "Card/pinochle/pinochlepictures.h"
 #include "tools/look/drawing.h"
@@ -34,6 +36,37 @@ look::PlacedCel MarkerCel(int width, int height) {
     return {std::move(picture), -kMargin, -kMargin};
 }
 
+// A meld tile: a kind under its suit or rank, or the count of copies, each over the same place.
+look::PlacedCel TileCel(int cel) {
+    using namespace pinochle_pictures;
+    constexpr int w = kMeldTileWidth;
+    constexpr int h = kMeldTileHeight;
+    static const char* const kSuits[] = {"\u2663", "\u2666", "\u2665", "\u2660"};
+    static const char* const kRanks[] = {"A", "K", "Q", "J"};
+    static const char* const kKinds[] = {"RUN", "MARR.", "AROUND", "PIN.", "DIX"};
+    Picture picture = look::Draw(w, h, [cel](cairo_t* cr) {
+        if (cel >= 8 && cel <= 12) {
+            look::RoundedRect(cr, 1, 1, w - 2, h - 2, 4);
+            look::SetColour(cr, look::kCream);
+            cairo_fill_preserve(cr);
+            look::SetColour(cr, look::kGoldDark);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            look::CentredText(cr, kKinds[cel - 8], w / 2.0, 7, 7, look::kTextInk, look::kInk, 0);
+        } else if (cel < 4) {
+            const bool red = cel == 1 || cel == 2;
+            look::CentredText(cr, kSuits[cel], w / 2.0, 17, 13, red ? look::kWine : look::kInk, look::kInk,
+                              0);
+        } else if (cel < 8) {
+            look::CentredText(cr, kRanks[cel - 4], w / 2.0, 17, 12, look::kDeepBlue, look::kInk, 0);
+        } else {
+            static const char* const kCopies[] = {"x2", "x3", "x4"};
+            look::CentredText(cr, kCopies[cel - 13], w - 8, 18, 8, look::kWine, look::kInk, 0);
+        }
+    });
+    return {std::move(picture), 0, 0};
+}
+
 }  // namespace pinochleart
 
 int main(int argc, char** argv) {
@@ -57,5 +90,8 @@ int main(int argc, char** argv) {
                                  {pinochleart::MarkerCel(kCardWidth, kCardHeight),
                                   pinochleart::MarkerCel(kCardHeight, kCardWidth)},
                                  "pinochleart", false);
+    std::vector<look::PlacedCel> tiles;
+    for (int cel = 0; cel < 16; ++cel) tiles.push_back(pinochleart::TileCel(cel));
+    ok = ok && look::WriteSprite(folder, pinochle_pictures::kMeldTiles, tiles, "pinochleart", false);
     return ok ? 0 : 1;
 }

@@ -1,12 +1,13 @@
 // The human's bidding and trump dialogs in the Pinochle room, with clicks and keys injected:
 // the spin box's range and steps, the high bid line, a pass, the double pack's marriage rule
-// for a bid and for trump, and the suit keys.
+// for a bid and for trump, the suit keys, and the meld box's picks, tiles and review.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "Card/pinochle/pinochlegamedata.h"
 #include "Card/pinochle/pinochleroom.h"
+#include "kivlib/kivbutton.h"
 #include "kivlib/kivspinbox.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
@@ -145,6 +146,71 @@ TEST_F(PinochleDialogTest, TheKeysCDHAndSNameTheTrumpSuit) {
         EXPECT_TRUE(Game().trumpChosen);
         EXPECT_EQ(Game().trumpSuit, k.suit);
     }
+}
+
+TEST_F(PinochleDialogTest, TheMeldBoxAddsThePickedMeldRefusesABadOneAndShowsTheTablesMeld) {
+    Start(PGT_TEAMAUCTION);
+    // South passes and names hearts if he must, until his meld box opens.
+    const auto meldBox = [] { return Hooks().GetMeldBox() && Hooks().GetMeldBox()->IsShown(); };
+    for (int i = 0; i < 20 && !meldBox(); ++i) {
+        ASSERT_TRUE(RunUntil([&] {
+            return meldBox() || (Hooks().GetBiddingDialog() && Hooks().GetBiddingDialog()->IsShown()) ||
+                   Hooks().GetTrumpDialog();
+        }));
+        if (Hooks().GetTrumpDialog())
+            TypeKey('h');
+        else if (!meldBox())
+            ClickButton(Hooks().GetBiddingDialog()->GetPassButton());
+    }
+    ASSERT_TRUE(meldBox());
+    PinMeldDialog& box = *Hooks().GetMeldBox();
+    PinochleGame& game = Game();
+    PinochlePlayer& south = *game.GetPlayer(0);
+    ASSERT_EQ(game.meldingPlayer, &south);
+    EXPECT_TRUE(box.GetAddButton()->IsVisible());
+    EXPECT_TRUE(box.GetDoneButton()->IsVisible());
+    EXPECT_FALSE(box.GetOkButton()->IsVisible());
+    // A marriage of clubs in his hand (trump is hearts or another suit).
+    south.hand->CardAt(0)->Setup(KING, CLUBS);
+    south.hand->CardAt(1)->Setup(QUEEN, CLUBS);
+    for (int i = 0; i < south.hand->Size(); ++i) south.hand->CardAt(i)->ClearMeld();
+    south.ClearMeldList();
+    south.meldPoints = 0;
+
+    // One king makes no meld: the bad-meld box, nothing scored, the pick cleared.
+    const size_t boxes = Headless().m_boxes.GetShown().size();
+    EXPECT_EQ(game.ToggleCardSelection(south.hand->CardAt(0)), PINOCHLE_CARD_TOGGLED);
+    EXPECT_FALSE(box.GetDoneButton()->IsEnabled());
+    ClickButton(box.GetAddButton());
+    ASSERT_EQ(Headless().m_boxes.GetShown().size(), boxes + 1);
+    EXPECT_EQ(Headless().m_boxes.GetShown().back().text, GetString("SID_PINOCHLE_BADMELD"));
+    EXPECT_EQ(south.meldPoints, 0);
+    EXPECT_EQ(south.CountSelected(), 0);
+    EXPECT_TRUE(box.GetDoneButton()->IsEnabled());
+
+    // The king and queen: a marriage tile of clubs, its points in the title.
+    game.ToggleCardSelection(south.hand->CardAt(0));
+    game.ToggleCardSelection(south.hand->CardAt(1));
+    ClickButton(box.GetAddButton());
+    EXPECT_EQ(south.meldPoints, game.trumpSuit == CLUBS ? 40 : 20);
+    EXPECT_TRUE(box.GetTile(0)->IsVisible());
+    EXPECT_EQ(box.GetTile(0)->GetCel(), 9);
+    EXPECT_EQ(box.GetOverlay(0)->GetCel(), 0);
+    EXPECT_FALSE(box.GetTile(1)->IsVisible());
+    EXPECT_NE(std::string(box.GetTitleText()->GetText()).find(std::to_string(south.meldPoints)),
+              std::string::npos);
+
+    // Done sends the meld; OK waits for the others, then starts the play.
+    ClickButton(box.GetDoneButton());
+    EXPECT_TRUE(south.didMeld);
+    EXPECT_EQ(game.meldBoxMode, 2);
+    EXPECT_TRUE(box.GetOkButton()->IsVisible());
+    ASSERT_TRUE(RunUntil([&] { return box.GetOkButton()->IsEnabled(); }));
+    EXPECT_TRUE(game.AllPlayersMelded());
+    ClickButton(box.GetOkButton());
+    EXPECT_EQ(game.meldBoxMode, 0);
+    EXPECT_FALSE(box.IsShown());
+    EXPECT_EQ(south.meldPoints, game.trumpSuit == CLUBS ? 40 : 20);
 }
 
 }  // namespace pinochledialogs_tests
