@@ -1,7 +1,7 @@
 // Pinochle in the real SDL window on an X server with xdotool: entered from the main menu's wheel
-// by a click, then a partnership-auction hand played by clicks (a bid, passes, the trump suit
-// when the human names it, the tricks by clicks) to the standings, whose OK deals the next hand;
-// a save made while South is to play is restored after his card. Screenshots in the build
+// by a click and the variation dialog's four players, then a partnership-auction hand played by clicks (a
+// bid, passes, the trump suit when the human names it, the tricks by clicks) to the standings, whose OK deals
+// the next hand; a save made while South is to play is restored after his card. Screenshots in the build
 // folder: pinochle_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "Card/pinochle/pinochlecardview.h"
 #include "Card/pinochle/pinochlegamedata.h"
 #include "Card/pinochle/pinochleroom.h"
+#include "Card/pinochle/pinochleroominterface.h"
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/platform/application.h"
@@ -105,7 +106,18 @@ protected:
         RunUntilQuiet(*m_shell, 300);
         if (!fullScreen) Screenshot("pinochle_wheel_xvfb.tga");
         ClickButton(entry);
+        // The variation dialog: four players.
+        ASSERT_TRUE(
+            Run([] { return GetPinochleVariationDialog() && GetPinochleVariationDialog()->IsShown(); }));
+        RunUntilQuiet(*m_shell, 200);
+        if (!fullScreen) Screenshot("pinochle_variation_xvfb.tga");
+        kivButton* four = GetPinochleVariationDialog()->GetButton(0);
+        ASSERT_NE(four, nullptr);
+        kivPlane* plane = four->GetPlane();
+        ClickAt(plane->GetLeft() + four->GetX() + four->GetCelOffsetX() + four->GetWidth() / 2,
+                plane->GetTop() + four->GetY() + four->GetCelOffsetY() + four->GetHeight() / 2, 1);
         ASSERT_TRUE(Run([] { return OpenTable() != nullptr; }, 20000));
+        EXPECT_NE(Game().GetGameType(), PGT_TWOHANDPINOCHLE);
     }
 };
 

@@ -1,6 +1,6 @@
 // Build-time tool: the pictures of Pinochle drawn with Cairo in the project's look: the main
-// menu's wheel picture, the marker over a picked card (cel 0 upright, cel 1 on its side) and
-// the meld box's tiles.
+// menu's wheel picture, the marker over a picked card (cel 0 upright, cel 1 on its side), the
+// meld box's tiles and the variation dialog's heading and choices.
 //
 //   pinochleart OUTPUT_FOLDER
 #include <cairo.h>
@@ -67,6 +67,53 @@ look::PlacedCel TileCel(int cel) {
     return {std::move(picture), 0, 0};
 }
 
+// The variation dialog's heading and its two choices, each a panel with a fan of cards.
+constexpr int kChoiceW = 150;
+constexpr int kChoiceH = 130;
+constexpr int kChoiceY = 56;
+constexpr int kChoiceX[2] = {30, 200};
+
+Picture Choice(int players, bool pressed) {
+    return look::Draw(kChoiceW, kChoiceH + 2, [&](cairo_t* cr) {
+        const double dy = pressed ? 1 : 0;
+        look::RoundedRect(cr, 2, 2 + dy, kChoiceW - 4, kChoiceH - 4, 12);
+        look::VerticalGradient(cr, 2, kChoiceH, pressed ? look::kWood : look::kWoodLight,
+                               pressed ? look::Mix(look::kWood, look::kInk, 0.3) : look::kWood);
+        cairo_fill_preserve(cr);
+        look::SetColour(cr, pressed ? look::kGold : look::kGoldDark);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        using namespace menuart;
+        if (players == 2)
+            Fan(cr, kChoiceW / 2.0, 52 + dy, 26, {{"J", kDiamond}, {"Q", kSpade}}, 0.35);
+        else
+            Fan(cr, kChoiceW / 2.0, 52 + dy, 26, {{"A", kHeart}, {"K", kHeart}, {"Q", kHeart}, {"J", kHeart}},
+                0.3);
+        look::CentredText(cr, players == 2 ? "Two players" : "Four players", kChoiceW / 2.0, 100 + dy, 16,
+                          pressed ? look::kTextGold : look::kTextCream, look::kInk, 2.5);
+        look::CentredText(cr, players == 2 ? "two-handed" : "partners or alone", kChoiceW / 2.0, 118 + dy, 11,
+                          look::kTextCreamShade, look::kInk, 2, false);
+    });
+}
+
+bool WriteVariationPictures(const std::filesystem::path& folder) {
+    using namespace pinochle_pictures;
+    bool ok = look::WriteSprite(folder, kVariationHeading,
+                                {{look::Draw(kVariationWidth, 40,
+                                             [](cairo_t* cr) {
+                                                 look::CentredText(cr, "Pinochle: how many players?",
+                                                                   kVariationWidth / 2.0, 17, 16,
+                                                                   look::kTextCream, look::kInk, 2.5);
+                                             }),
+                                  0, 0}},
+                                "pinochleart", false);
+    std::vector<look::PlacedCel> choices;
+    for (int players : {2, 4})
+        for (bool pressed : {false, true})
+            choices.push_back({Choice(players, pressed), kChoiceX[players == 2 ? 0 : 1], kChoiceY});
+    return ok && look::WriteSprite(folder, kVariationChoice, choices, "pinochleart", false);
+}
+
 }  // namespace pinochleart
 
 int main(int argc, char** argv) {
@@ -93,5 +140,6 @@ int main(int argc, char** argv) {
     std::vector<look::PlacedCel> tiles;
     for (int cel = 0; cel < 16; ++cel) tiles.push_back(pinochleart::TileCel(cel));
     ok = ok && look::WriteSprite(folder, pinochle_pictures::kMeldTiles, tiles, "pinochleart", false);
+    ok = ok && pinochleart::WriteVariationPictures(folder);
     return ok ? 0 : 1;
 }
