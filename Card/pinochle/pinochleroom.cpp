@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "Card/pinochle/pinochlesettingspage.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
@@ -302,6 +303,22 @@ void PinochleRoom::Init() {
 void PinochleRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
     dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
     dialog->AddParagraph(GetString("SID_PINOCHLE_TUTORIAL_SUMMARY"), 0, 2);
+}
+
+void PinochleRoom::BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int) {
+    if (PinochleTable* table = GetTable()) PinochleBuildSettingsPage(dialog, table->GetGame());
+}
+
+bool PinochleRoom::SettingsNeedRestart(SettingsDialog* dialog, int) {
+    const PinochleTable* table = GetTable();
+    return table && PinochleSettingsNeedRestart(dialog, table->GetGame());
+}
+
+void PinochleRoom::ApplySettings(SettingsDialog* dialog, int) {
+    PinochleTable* table = GetTable();
+    if (!table) return;
+    PinochleApplySettings(dialog, table->GetGame());
+    Refresh();
 }
 
 void PinochleRoom::Doit() {

@@ -105,7 +105,7 @@ public:
     CardSeatPlace GetSeatPlace(int seat) override;
     // Bottom left, clear of the score board and West's hand.
     CardRoomPoint GetCardTutorialPanelPosition() override { return {4, 436}; }
-    void BuildSettingsPage(kivTab*, kivTab*, SettingsDialog*, int) override {}
-    bool SettingsNeedRestart(SettingsDialog*, int) override { return false; }
-    void ApplySettings(SettingsDialog*, int) override {}
+    void BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int) override;
+    bool SettingsNeedRestart(SettingsDialog* dialog, int) override;
+    void ApplySettings(SettingsDialog* dialog, int) override;
 };

@@ -1,16 +1,19 @@
 // The human's bidding and trump dialogs in the Pinochle room, with clicks and keys injected:
 // the spin box's range and steps, the high bid line, a pass, the double pack's marriage rule
-// for a bid and for trump, the suit keys, and the meld box's picks, tiles and review.
+// for a bid and for trump, the suit keys, the meld box's picks, tiles and review, and the
+// settings page.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "Card/pinochle/pinochlegamedata.h"
 #include "Card/pinochle/pinochleroom.h"
+#include "Card/pinochle/pinochlesettingspage.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivspinbox.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
+#include "shell/settingsdialog.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
 namespace pinochledialogs_tests {
@@ -211,6 +214,45 @@ TEST_F(PinochleDialogTest, TheMeldBoxAddsThePickedMeldRefusesABadOneAndShowsTheT
     EXPECT_EQ(game.meldBoxMode, 0);
     EXPECT_FALSE(box.IsShown());
     EXPECT_EQ(south.meldPoints, game.trumpSuit == CLUBS ? 40 : 20);
+}
+
+// The page of a started game of the type: the options read from the block, changed and stored.
+void CheckSettingsPage(int type) {
+    PinochleRoom& room = static_cast<PinochleRoom&>(*GetShell()->GetCurrentRoom());
+    room.OpenSettingsDialog(3, false);
+    SettingsDialog* dialog = GetSettingsDialog();
+    ASSERT_NE(dialog, nullptr);
+    // The game-type group is there only with four players.
+    EXPECT_EQ(dialog->GetRadioSelection(2), type == PGT_TWOHANDPINOCHLE ? 0 : type - 1);
+    EXPECT_FALSE(room.SettingsNeedRestart(dialog, 0));
+    EXPECT_TRUE(dialog->IsCheckBoxChecked(8));
+    EXPECT_EQ(dialog->GetRadioSelection(1), 1);
+    dialog->SetRadioSelection(1, 0);
+    dialog->SetRadioSelection(3, 2);
+    if (type != PGT_TWOHANDPINOCHLE) {
+        dialog->SetRadioSelection(2, 3);
+        EXPECT_TRUE(room.SettingsNeedRestart(dialog, 0));
+        dialog->SetRadioSelection(2, 0);
+    }
+    room.ApplySettings(dialog, 0);
+    const uint8_t* block = Game().GetGameData();
+    EXPECT_TRUE(IsPinochleCardOrderAscending(block));
+    EXPECT_EQ(GetPinochleSkillLevel(block), 3);
+    EXPECT_EQ(GetPinochleGameType(block), type);
+    room.CloseSettingsDialog();
+}
+
+TEST_F(PinochleDialogTest, TheSettingsPageStoresTheOptions) {
+    Start(PGT_TEAMAUCTION);
+    CheckSettingsPage(PGT_TEAMAUCTION);
+    EXPECT_TRUE(PinochleSettingsHelpText::ShowsRestartNote(0, false));
+    EXPECT_FALSE(PinochleSettingsHelpText::ShowsRestartNote(0, true));
+    EXPECT_FALSE(PinochleSettingsHelpText::ShowsRestartNote(4, false));
+}
+
+TEST_F(PinochleDialogTest, TheTwoHandSettingsPageHasNoGameType) {
+    Start(PGT_TWOHANDPINOCHLE);
+    CheckSettingsPage(PGT_TWOHANDPINOCHLE);
 }
 
 }  // namespace pinochledialogs_tests
