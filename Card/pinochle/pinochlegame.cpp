@@ -43,6 +43,7 @@ void PinochleGame::Setup() {
     handNumber = 1;
     trickNumber = 0;
     waitingForHuman = false;
+    m_bSaveOffered = false;
     m_hooks.SetSaveBlocked(false);
     humanHasActed = false;
     stackedDeck = m_hooks.IsStackedDeckSet();
@@ -71,6 +72,7 @@ void PinochleGame::ResetTable() {
 
 void PinochleGame::NewGame() {
     playingOut = false;
+    m_bSaveOffered = false;
     claimChecked = false;
     m_hooks.SetSaveBlocked(false);
     m_hooks.ResetDisplay();
@@ -308,6 +310,7 @@ int PinochleGame::ScoreMeldListForPlayer(const PinochlePlayer* player) const {
 void PinochleGame::SendMove128(int type, const uint8_t* values) {
     DebugLog("SendMove128(%s):\n", GetMoveTypeName(type));
     waitingForHuman = false;
+    m_bSaveOffered = false;
     PinochleMove move;
     move.type = static_cast<uint8_t>(type);
     std::memcpy(move.values, values, PINOCHLE_MOVE_VALUES);

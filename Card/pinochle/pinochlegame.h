@@ -5,6 +5,7 @@
 // steps the room will.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "Card/pinochle/pinochlecard.h"
@@ -12,6 +13,7 @@
 #include "Card/pinochle/pinochlehooks.h"
 #include "Card/pinochle/pinochlemove.h"
 #include "Card/pinochle/pinochleplayer.h"
+#include "Card/pinochle/pinochlestate.h"
 #include "kivlib/platform/random.h"
 
 enum PinochleLineState {
@@ -129,6 +131,8 @@ public:
 
     // Hand flow.
     void Continue();
+    // Checkpoint 1: trick 1 before its first card.
+    void SaveFirstTrickCheckpoint();
     void FindCurrentPlayer();
     void FinishTrickOrDeal(bool shuffle);
     void DealScript();
@@ -236,6 +240,42 @@ public:
     // Toggles a card's pick; the meld box's done button follows the picks.
     int ToggleCardSelection(PinochleCard* card);
 
+    // The position record, checkpoints, the saved game and replay.
+    // Fills the record from the table; the number of players written.
+    int GetCurrentState(PinochleState& state) const;
+    // Rebuilds the table from the record and goes on from there (Continue).
+    void SetCurrentState(const PinochleState& state);
+    // currentState from the table, the saved checkpoints from the live ones.
+    void TakeSnapshot();
+    // The table from currentState; the live checkpoints from the saved ones unless in replay.
+    void RestoreFromSnapshot();
+    void SaveCheckpoint(int t);
+    void RestoreCheckpoint(int t);
+    // Back to the hand as it was played: its end, the standings and every trick in review.
+    void EndReplay();
+    // The room's commands: 100 reviews the last trick, 101 ends a replay after asking.
+    void HandleCommand(int command);
+    // Copies the saved block (snapshot first) out; false for a wrong size.
+    bool WriteSaveBlock(uint8_t* data, size_t size);
+    // Takes a usable block and restores it; the variation follows the block's pack and players.
+    bool ReadSaveBlock(const uint8_t* data, size_t size);
+    const PinochleState& GetCheckpoint(int t) const { return liveCheckpoints[t]; }
+    // The human may save: the game waits for his card.
+    bool IsSaveOffered() const { return m_bSaveOffered; }
+
+    // Trick history from the live checkpoints; t counts tricks from 1.
+    int GetTrickLeader(int t) const;
+    // The card the player gave to trick t (0 when none was stored).
+    CardCode GetTrickCard(int t, int player) const;
+    // The trick of the player's n-th such card (n from 0); 25 when none.
+    int FindTrickWithCard(CardCode card, int player, int n) const;
+    int GetTrickPoints(CardCode card) const;
+    // The points a trick's line shows: its cards and bonus; two-hand tricks 1 to 12 the meld
+    // the winner made after it.
+    int GetTrickHistoryPoints(int t) const;
+    // The winner's seat; with a buffer, the line "who led, who took it, the points".
+    int GetTrickHistoryLine(int t, char* text, int size) const;
+
     // Diagnostics.
     static const char* GetPositionName(int position);
     static void FormatCard(char* text, int size, int rank, int suit);
@@ -285,6 +325,12 @@ public:
     bool stackedDeck = false;
     // The winners of this hand's tricks, by trick.
     int8_t trickWinners[24] = {};
+    // The saved game (currentState, savedCheckpoints), the hand's checkpoints as played, and
+    // the last finished hand's.
+    PinochleSavedGame saveBlock;
+    PinochleState& currentState = saveBlock.currentState;
+    PinochleState liveCheckpoints[PINOCHLE_HISTORY_CHECKPOINTS];
+    PinochleState keptCheckpoints[PINOCHLE_HISTORY_CHECKPOINTS];
 
 private:
     void SetNextState(int state, int ticks);
@@ -298,7 +344,14 @@ private:
     const PinochleCard* LedCard() const;
     PinochlePlayer* FirstWithoutMeld() const;
 
+    // The deck of the variation's size, kept when it has that size already.
+    void PrepareDeck();
+    PinochleCard* TakeUnownedCard(uint8_t code, PinochlePlayer* owner) const;
+    // The trick winners by trick, read back from the checkpoints.
+    void ReadTrickWinners();
+
     PinochleHooks& m_hooks;
     Random m_random{1};
     int m_nNextState = PINOCHLE_STATE_NONE;
+    bool m_bSaveOffered = false;
 };

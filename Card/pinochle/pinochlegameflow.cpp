@@ -87,6 +87,7 @@ void PinochleGame::Continue() {
             SetNextState(7, Pause(2));
             return;
         }
+        SaveFirstTrickCheckpoint();
         RequestPlay(true);
         return;
     }
@@ -94,7 +95,13 @@ void PinochleGame::Continue() {
         SetNextState(1, Pause(2));
         return;
     }
+    SaveFirstTrickCheckpoint();
     RequestPlay(true);
+}
+
+void PinochleGame::SaveFirstTrickCheckpoint() {
+    const PinochlePlayer* lead = GetPlayer(leader);
+    if (trickNumber == 1 && lead && !lead->cardPlayed) SaveCheckpoint(1);
 }
 
 // Deal.
@@ -142,6 +149,10 @@ bool PinochleGame::IsDealing() const {
 }
 
 void PinochleGame::DealScript() {
+    // A new hand: the last one's tricks leave the history (a replay keeps it).
+    if (!m_hooks.IsSaveBlocked())
+        for (int t = 1; t < PINOCHLE_HISTORY_CHECKPOINTS; ++t) liveCheckpoints[t] = PinochleState();
+    SaveCheckpoint(0);
     int receiver = GetNextPlayer(dealer);
     while (IsDealing()) {
         DealCard(players[receiver]);
@@ -149,6 +160,7 @@ void PinochleGame::DealScript() {
     }
     LayOutAllHands();
     if (IsTwoHand()) m_hooks.UpdateStock(GetStockCount());
+    SaveCheckpoint(0);
     const int type = GetGameType();
     const bool turnUp = type == PGT_TEAMPINOCHLE || type == PGT_FOURHANDPINOCHLE;
     SetNextState(7, turnUp ? std::max(Pause(2), Pause(3)) : 0);
@@ -501,6 +513,7 @@ void PinochleGame::DrawFromStock() {
     }
     DebugLog("deck updating size: %d\n", GetStockCount());
     m_hooks.UpdateStock(GetStockCount());
+    SaveCheckpoint(trickNumber);
     m_hooks.PlaySound(4002, 0);
 }
 
@@ -529,5 +542,6 @@ void PinochleGame::PlaceDrawnCards() {
 }
 
 void PinochleGame::FinishDraw() {
+    SaveCheckpoint(trickNumber);
     SetNextState(7, Pause(2));
 }

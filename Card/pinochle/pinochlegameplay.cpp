@@ -57,6 +57,7 @@ void PinochleGame::RequestPlay(bool delay) {
     }
     if (player->IsHuman() && !playingOut) {
         waitingForHuman = true;
+        m_bSaveOffered = true;
         SetReadyForMessages(true);
         return;
     }
@@ -255,6 +256,7 @@ void PinochleGame::CollectTrickCards() {
         player->EndTrick();
     }
     ++trickNumber;
+    if (trickNumber < PINOCHLE_HISTORY_CHECKPOINTS) SaveCheckpoint(trickNumber);
 }
 
 void PinochleGame::FinishTrick() {
@@ -423,7 +425,9 @@ void PinochleGame::EndHand(int step) {
             dealer = static_cast<int16_t>(GetNextPlayer(dealer));
             trickPile->RemoveAll();
             ScoreHand();
+            UpdateScoreDisplay();
             RecordGameStatistics(false, false);
+            SaveCheckpoint(25);
             if (!replay) {
                 if (IsGameOver()) {
                     EndGame();

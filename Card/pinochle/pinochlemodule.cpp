@@ -1,21 +1,13 @@
 #include "Card/pinochle/pinochlemodule.h"
 
-#include "Card/cardgamedescriptor.h"
 #include "Card/pinochle/pinochlegamedata.h"
 #include "Card/pinochle/pinochlepictures.h"
-#include "Card/pinochle/pinochleroom.h"
+#include "Card/pinochle/pinochleroominterface.h"
 
 namespace pinochle_module {
 
-class PinochleDescriptor : public CardGameDescriptor {
-public:
-    PinochleDescriptor() : CardGameDescriptor(kPinochleModule) {}
-    Room* CreateRoom() override { return new PinochleRoom; }
-    const char* GetShortName() const override { return "pinochle"; }
-};
-
 RoomInterface* CreateDescriptor() {
-    return new PinochleDescriptor;
+    return new PinochleRoomInterface;
 }
 
 }  // namespace pinochle_module

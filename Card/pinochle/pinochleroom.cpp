@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 
+#include "Card/pinochle/pinochlesettingspage.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
@@ -40,6 +42,10 @@ void PinochleRoomHooks::ShowBiddingDialog(int player) {
     Ask(kBid, player);
 }
 
+void PinochleRoomHooks::HideBiddingDialog() {
+    if (m_pBidding) m_pBidding->Hide();
+}
+
 void PinochleRoomHooks::ShowTrumpDialog(int player, const char* promptKey) {
     m_pszTrumpPrompt = promptKey ? promptKey : "";
     Ask(kTrump, player);
@@ -57,6 +63,9 @@ void PinochleRoomHooks::ResetDisplay() {
     m_question = kNoQuestion;
     m_bAsking = false;
     if (m_pQuestion) m_pQuestion->Hide();
+    if (m_pBidding) m_pBidding->Hide();
+    if (m_pMeldBox) m_pMeldBox->Hide();
+    CloseTrumpDialog();
     if (kivScript* script = TableRoom().GetScript()) script->SetScript(nullptr);
     if (PinochleTable* table = GetTable()) table->GetDisplay().Reset();
 }
@@ -65,7 +74,14 @@ void PinochleRoomHooks::RefreshDisplay() {
     if (PinochleTable* table = GetTable()) table->Refresh();
 }
 
-PinochleRoomHooks::~PinochleRoomHooks() = default;
+PinochleRoomHooks::~PinochleRoomHooks() {
+    CloseTrumpDialog();
+}
+
+void PinochleRoomHooks::CloseTrumpDialog() {
+    if (m_pTrump) m_pTrump->Dispose();
+    m_pTrump = nullptr;
+}
 
 PinochleQuestionDialog& PinochleRoomHooks::QuestionDialog() {
     if (!m_pQuestion) {
@@ -93,21 +109,9 @@ bool PinochleRoomHooks::RunPendingQuestion() {
             AskTrump(game);
             break;
         case kMeld:
-            // The human's whole meld is counted for him.
-            m_question = kNoQuestion;
-            if (PinochlePlayer* player = game.GetPlayer(m_nQuestionPlayer)) {
-                PinochleComputerHooks::CountMeld(game, m_nQuestionPlayer);
-                game.SendMeld(player);
-            }
-            break;
         case kMeldAfterTrick:
-            // Two-hand: his best meld from the cards he holds.
-            m_question = kNoQuestion;
-            if (PinochlePlayer* player = game.GetPlayer(m_nQuestionPlayer)) {
-                player->SelectAllCards(true);
-                PinochleComputerHooks::FindNextMeld(game, m_nQuestionPlayer);
-                game.FinishMeldAfterTrick();
-            }
+            m_bAsking = true;
+            MeldBox(game).Open(m_question == kMeldAfterTrick);
             break;
         case kMeldReview:
             AskMeldReview(game);
@@ -129,22 +133,7 @@ void PinochleRoomHooks::OnAnswer(int32_t answer) {
     m_bAsking = false;
     if (!table) return;
     PinochleGame& game = table->GetGame();
-    PinochlePlayer* player = game.GetPlayer(m_nQuestionPlayer);
     switch (question) {
-        case kBid:
-            if (!player) break;
-            player->bid = static_cast<int16_t>(answer == PINOCHLE_ANSWER_MAIN ? game.highBid + 10 : 0);
-            game.SendBid(player->bid);
-            break;
-        case kTrump:
-            if (!player || answer < PINOCHLE_ANSWER_CLUBS || answer > PINOCHLE_ANSWER_SPADES) break;
-            player->trumpChoice = static_cast<int16_t>(answer - PINOCHLE_ANSWER_CLUBS + CLUBS);
-            game.SendMove(GMPI_CHOOSETRUMP, player->trumpChoice);
-            break;
-        case kMeldReview:
-            game.CloseMeldBox();
-            CueRoomScript(0);
-            break;
         case kStandings:
             game.CloseStandings();
             break;
@@ -155,19 +144,32 @@ void PinochleRoomHooks::OnAnswer(int32_t answer) {
 }
 
 void PinochleRoomHooks::AskBid(PinochleGame& game) {
-    char prompt[160];
-    std::snprintf(prompt, sizeof prompt, GetString("SID_PINOCHLE_BIDQUERY_FORMAT"), game.highBid + 10);
-    char bid[40];
-    std::snprintf(bid, sizeof bid, GetString("SID_PINOCHLE_BID_FORMAT"), game.highBid + 10);
+    if (!m_pBidding) {
+        m_pBidding = std::make_unique<PinHumanBiddingDialog>(game, [this] { Answered(); });
+        m_pBidding->SetPicture(pinochle_pictures::kBiddingDialog, 0);
+        m_pBidding->Init();
+        m_pBidding->Center(0, -33);
+    }
     m_bAsking = true;
-    QuestionDialog().Ask(GetString("SID_PINOCHLE_BIDDING"), prompt, bid, GetString("SID_GENERIC_PASS"),
-                         false);
+    m_pBidding->ShowDialog();
 }
 
-void PinochleRoomHooks::AskTrump(PinochleGame&) {
+void PinochleRoomHooks::AskTrump(PinochleGame& game) {
+    CloseTrumpDialog();
+    m_pTrump = new PinTrumpDialog(game, [this] {
+        CloseTrumpDialog();
+        Answered();
+    });
+    m_pTrump->SetPicture(pinochle_pictures::kTrumpDialog, 0);
+    m_pTrump->Init();
+    m_pTrump->Center(0, -45);
     m_bAsking = true;
-    QuestionDialog().Ask(GetString("SID_PINOCHLE_TRUMP"), GetString(m_pszTrumpPrompt), nullptr, nullptr,
-                         true);
+    m_pTrump->ShowDialog(m_pszTrumpPrompt);
+}
+
+void PinochleRoomHooks::Answered() {
+    m_question = kNoQuestion;
+    m_bAsking = false;
 }
 
 void PinochleRoomHooks::FormatScores(PinochleGame& game, bool meld, char* text, size_t size) {
@@ -189,11 +191,49 @@ void PinochleRoomHooks::FormatScores(PinochleGame& game, bool meld, char* text, 
     }
 }
 
+PinMeldDialog& PinochleRoomHooks::MeldBox(PinochleGame& game) {
+    if (m_pMeldBox) return *m_pMeldBox;
+    PinMeldDialog::Actions actions;
+    actions.findNextMeld = [this, &game](int player) {
+        return PinochleComputerHooks::FindNextMeld(game, player);
+    };
+    actions.done = [this, &game] {
+        Answered();
+        if (game.meldingPlayer) game.SendMeld(game.meldingPlayer);
+        RefreshDisplay();
+    };
+    actions.confirmed = [this, &game] {
+        Answered();
+        game.CloseMeldBox();
+        CueRoomScript(0);
+        RefreshDisplay();
+    };
+    actions.twoHandDone = [this, &game] {
+        Answered();
+        game.FinishMeldAfterTrick();
+        RefreshDisplay();
+    };
+    m_pMeldBox = std::make_unique<PinMeldDialog>(game, std::move(actions));
+    m_pMeldBox->SetPicture(pinochle_pictures::kMeldBox, 0);
+    m_pMeldBox->Init();
+    m_pMeldBox->Center(0, -40);
+    m_pMeldBox->Hide();
+    return *m_pMeldBox;
+}
+
+void PinochleRoomHooks::EnableMeldDone(bool enabled) {
+    if (m_pMeldBox) m_pMeldBox->EnableDone(enabled);
+}
+
+void PinochleRoomHooks::CloseMeldBox() {
+    if (m_pMeldBox) m_pMeldBox->Hide();
+}
+
 void PinochleRoomHooks::AskMeldReview(PinochleGame& game) {
     char text[400];
     FormatScores(game, true, text, sizeof text);
     m_bAsking = true;
-    QuestionDialog().Ask(GetString("SID_PINOCHLE_MELD"), text, GetString("SID_GENERIC_OK"), nullptr, false);
+    MeldBox(game).ShowReview(text, game.AllPlayersMelded());
 }
 
 void PinochleRoomHooks::AskStandings(PinochleGame& game) {
@@ -263,6 +303,28 @@ void PinochleRoom::Init() {
 void PinochleRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
     dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
     dialog->AddParagraph(GetString("SID_PINOCHLE_TUTORIAL_SUMMARY"), 0, 2);
+}
+
+void PinochleRoom::BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int) {
+    if (PinochleTable* table = GetTable()) PinochleBuildSettingsPage(dialog, table->GetGame());
+}
+
+bool PinochleRoom::SettingsNeedRestart(SettingsDialog* dialog, int) {
+    const PinochleTable* table = GetTable();
+    return table && PinochleSettingsNeedRestart(dialog, table->GetGame());
+}
+
+void PinochleRoom::ApplySettings(SettingsDialog* dialog, int) {
+    PinochleTable* table = GetTable();
+    if (!table) return;
+    PinochleApplySettings(dialog, table->GetGame());
+    Refresh();
+}
+
+void PinochleRoom::Doit() {
+    CardTableRoom::Doit();
+    const PinochleTable* table = GetTable();
+    if (!table || !table->GetGame().IsSaveOffered() || GetHooks().IsAsking()) EnableSaveMenu(false);
 }
 
 CardSeatPlace PinochleRoom::GetSeatPlace(int seat) {

@@ -48,10 +48,10 @@ public:
     bool IsGameOver() const;
     void Refresh();
     void OnButtonClicked(int32_t id);
-    // The saved game comes with the room.
-    size_t GetSavedGameSize() const { return 0; }
-    bool WriteSavedGame(uint8_t*, size_t) const { return false; }
-    bool ReadSavedGame(const uint8_t*, size_t) { return false; }
+    // The saved game: the position and the hand's checkpoints.
+    size_t GetSavedGameSize() const { return PINOCHLE_SAVE_BLOCK_SIZE; }
+    bool WriteSavedGame(uint8_t* data, size_t size) const { return m_pGame->WriteSaveBlock(data, size); }
+    bool ReadSavedGame(const uint8_t* data, size_t size) { return m_pGame->ReadSaveBlock(data, size); }
 
 private:
     PinochleHooks& m_hooks;

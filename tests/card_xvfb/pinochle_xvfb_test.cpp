@@ -1,15 +1,18 @@
 // Pinochle in the real SDL window on an X server with xdotool: entered from the main menu's wheel
-// by a click, then a partnership-auction hand played by clicks (a bid, passes, the trump suit
-// when the human names it, the tricks by clicks) to the standings, whose OK
-// deals the next hand. Screenshots in the build folder: pinochle_*_xvfb.tga. Skips where
-// xvfb-run, xwd or xdotool is missing.
+// by a click and the variation dialog's four players, then a partnership-auction hand played by clicks (a
+// bid, passes, the trump suit when the human names it, the tricks by clicks) to the standings, whose OK deals
+// the next hand; a save made while South is to play is restored after his card. Screenshots in the build
+// folder: pinochle_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "Card/pinochle/pinochlecardview.h"
 #include "Card/pinochle/pinochlegamedata.h"
 #include "Card/pinochle/pinochleroom.h"
+#include "Card/pinochle/pinochleroominterface.h"
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/platform/application.h"
@@ -40,9 +43,13 @@ PinochleRoom& Room() {
 bool Idle() {
     return OpenTable() && !Room().HasActiveScript();
 }
+bool Shown(kivPlane* dialog) {
+    return dialog && dialog->IsShown();
+}
 bool Asks() {
-    return Idle() && Hooks().IsAsking() && Hooks().GetQuestionDialog() &&
-           Hooks().GetQuestionDialog()->IsShown();
+    return Idle() && Hooks().IsAsking() &&
+           (Shown(Hooks().GetQuestionDialog()) || Shown(Hooks().GetBiddingDialog()) ||
+            Shown(Hooks().GetTrumpDialog()) || Shown(Hooks().GetMeldBox()));
 }
 // A card of South's hand that may be played now, null when none.
 PinochleCardView* PlayableCard() {
@@ -99,7 +106,18 @@ protected:
         RunUntilQuiet(*m_shell, 300);
         if (!fullScreen) Screenshot("pinochle_wheel_xvfb.tga");
         ClickButton(entry);
+        // The variation dialog: four players.
+        ASSERT_TRUE(
+            Run([] { return GetPinochleVariationDialog() && GetPinochleVariationDialog()->IsShown(); }));
+        RunUntilQuiet(*m_shell, 200);
+        if (!fullScreen) Screenshot("pinochle_variation_xvfb.tga");
+        kivButton* four = GetPinochleVariationDialog()->GetButton(0);
+        ASSERT_NE(four, nullptr);
+        kivPlane* plane = four->GetPlane();
+        ClickAt(plane->GetLeft() + four->GetX() + four->GetCelOffsetX() + four->GetWidth() / 2,
+                plane->GetTop() + four->GetY() + four->GetCelOffsetY() + four->GetHeight() / 2, 1);
         ASSERT_TRUE(Run([] { return OpenTable() != nullptr; }, 20000));
+        EXPECT_NE(Game().GetGameType(), PGT_TWOHANDPINOCHLE);
     }
 };
 
@@ -115,35 +133,72 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
     ASSERT_TRUE(Run(acts, 30000));
     Screenshot("pinochle_start_xvfb.tga");
     const int hand = Game().handNumber;
-    bool bid = false, named = false;
+    bool bid = false, named = false, saved = false;
     int plays = 0;
     for (int steps = 0; steps < 200; ++steps) {
         ASSERT_TRUE(Run(acts, 30000)) << "step " << steps << ": " << Describe();
         if (Asks()) {
-            PinochleQuestionDialog& box = *Hooks().GetQuestionDialog();
-            if (box.GetAnswerButton(PINOCHLE_ANSWER_CLUBS)->IsVisible()) {
-                // The trump suit: hearts.
+            if (Shown(Hooks().GetTrumpDialog())) {
+                // The trump suit: hearts, by its key.
                 Screenshot("pinochle_trump_xvfb.tga");
-                ClickButton(box.GetAnswerButton(PINOCHLE_ANSWER_CLUBS + 2));
+                Xdotool({"key", "h"});
                 ASSERT_TRUE(Run([] { return Game().trumpChosen; }));
+                EXPECT_EQ(Game().trumpSuit, HEARTS);
                 named = true;
                 continue;
             }
-            if (box.GetAnswerButton(PINOCHLE_ANSWER_SECOND)->IsVisible()) {
+            if (Shown(Hooks().GetBiddingDialog())) {
                 // The first bid is made, every later one passed.
+                PinHumanBiddingDialog& dialog = *Hooks().GetBiddingDialog();
                 if (!bid) Screenshot("pinochle_bid_xvfb.tga");
-                ClickButton(box.GetAnswerButton(bid ? PINOCHLE_ANSWER_SECOND : PINOCHLE_ANSWER_MAIN));
+                ClickButton(bid ? dialog.GetPassButton() : dialog.GetBidButton());
                 ASSERT_TRUE(Run([] { return !Asks(); }));
                 bid = true;
                 continue;
             }
-            if (Game().meldBoxMode != 0) {
+            if (Shown(Hooks().GetMeldBox())) {
+                PinMeldDialog& meld = *Hooks().GetMeldBox();
+                if (Game().meldBoxMode == 1) {
+                    // South's meld: a marriage, or else a pinochle, picked by clicks and added;
+                    // then Done.
+                    PinochlePlayer& south = *Game().GetPlayer(0);
+                    PinochleCard* picks[2] = {};
+                    for (int suit = CLUBS; suit <= SPADES && !picks[0]; ++suit)
+                        if (south.hand->FindCard(KING, suit) && south.hand->FindCard(QUEEN, suit)) {
+                            picks[0] = south.hand->FindCard(KING, suit);
+                            picks[1] = south.hand->FindCard(QUEEN, suit);
+                        }
+                    if (!picks[0] && south.hand->FindCard(JACK, DIAMONDS) &&
+                        south.hand->FindCard(QUEEN, SPADES)) {
+                        picks[0] = south.hand->FindCard(JACK, DIAMONDS);
+                        picks[1] = south.hand->FindCard(QUEEN, SPADES);
+                    }
+                    for (int i = 0; picks[0] && i < Game().GetDeckSize(); ++i) {
+                        PinochleCardView* card = OpenTable()->GetDisplay().GetCardView(i);
+                        if (!card || (card->GetCard() != picks[0] && card->GetCard() != picks[1])) continue;
+                        ClickAt(card->GetX() + card->GetWidth() - 5, card->GetY() + 40, 1);
+                        ASSERT_TRUE(Run([&] { return card->GetCard()->selected; }));
+                    }
+                    if (picks[0]) {
+                        Screenshot("pinochle_meldpicks_xvfb.tga");
+                        const int before = south.meldPoints;
+                        ClickButton(meld.GetAddButton());
+                        ASSERT_TRUE(Run([&] { return south.CountSelected() == 0; }));
+                        EXPECT_GT(south.meldPoints, before);
+                        Screenshot("pinochle_meldbox_xvfb.tga");
+                    }
+                    ClickButton(meld.GetDoneButton());
+                    ASSERT_TRUE(Run([] { return Game().GetPlayer(0)->didMeld; }));
+                    continue;
+                }
                 // The table's melds; OK starts the play.
+                ASSERT_TRUE(Run([&] { return meld.GetOkButton()->IsEnabled(); }));
                 Screenshot("pinochle_meld_xvfb.tga");
-                ClickButton(box.GetAnswerButton(PINOCHLE_ANSWER_MAIN));
+                ClickButton(meld.GetOkButton());
                 ASSERT_TRUE(Run([] { return Game().meldBoxMode == 0; }));
                 continue;
             }
+            PinochleQuestionDialog& box = *Hooks().GetQuestionDialog();
             // The standings after the hand.
             Screenshot("pinochle_standings_xvfb.tga");
             ClickButton(box.GetAnswerButton(PINOCHLE_ANSWER_MAIN));
@@ -153,6 +208,31 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
         PinochleCardView* view = PlayableCard();
         ASSERT_NE(view, nullptr);
         const int trick = Game().trickNumber;
+        if (!saved && trick >= 3 && Game().leader != 0) {
+            // Saved while South is to play into a led trick, played on, restored: the same
+            // cards lie on the table and South is asked again.
+            ASSERT_TRUE(Game().IsSaveOffered());
+            ASSERT_EQ(Room().GetSaveStateSize(), static_cast<int>(PINOCHLE_SAVE_BLOCK_SIZE));
+            std::vector<uint8_t> block(PINOCHLE_SAVE_BLOCK_SIZE);
+            Room().SaveState(block.data());
+            PinochleState before;
+            Game().GetCurrentState(before);
+            PinochleCard* led = Game().GetPlayer(Game().leader)->cardPlayed;
+            ClickAt(view->GetX() + view->GetWidth() - 5, view->GetY() + 40, 1);
+            ASSERT_TRUE(Run([&] { return Game().trickNumber != trick || Asks(); }, 30000));
+            ASSERT_TRUE(Room().AcceptsSavedState(block.data(), static_cast<int>(block.size())));
+            Room().RestoreState(block.data());
+            ASSERT_TRUE(Run([] { return PlayableCard() != nullptr; }, 30000)) << Describe();
+            PinochleState after;
+            Game().GetCurrentState(after);
+            EXPECT_EQ(std::memcmp(before.bytes, after.bytes, sizeof before.bytes), 0);
+            led = Game().GetPlayer(Game().leader)->cardPlayed;
+            ASSERT_NE(led, nullptr);
+            EXPECT_TRUE(led->place.shown);
+            Screenshot("pinochle_restored_xvfb.tga");
+            saved = true;
+            continue;
+        }
         PinochleCard* card = view->GetCard();
         if (plays == 0) Screenshot("pinochle_play_xvfb.tga");
         // South's hand lies each card over the next: a card shows its right edge.
@@ -164,6 +244,7 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
         plays++;
     }
     EXPECT_TRUE(bid);
+    EXPECT_TRUE(saved);
     EXPECT_GE(plays, 12);
     (void)named;
     ASSERT_TRUE(Run(acts, 30000));

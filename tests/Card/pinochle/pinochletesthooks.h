@@ -64,6 +64,12 @@ public:
         m_characterShown[seat & 3] = shown;
     }
     void EnableMeldDone(bool enabled) override { m_bMeldDoneEnabled = enabled; }
+    bool IsSaveBlocked() override { return m_bSaveBlocked; }
+    void SetSaveBlocked(bool blocked) override { m_bSaveBlocked = blocked; }
+    const char* GetPlayerName(int seat) override {
+        static const char* const kNames[] = {"South", "West", "North", "East"};
+        return kNames[seat & 3];
+    }
     std::string ReadSetting(const char* key) override {
         return std::string(key) == "PinochleDeck" ? m_deckText : std::string();
     }
@@ -86,6 +92,8 @@ public:
     int m_characterY[4] = {};
     bool m_characterShown[4] = {};
     bool m_bMeldDoneEnabled = true;
+    // The room's replay flag.
+    bool m_bSaveBlocked = false;
     int m_nDialog = DIALOG_NONE;
     LineRequest m_lastLine;
     int m_nLines = 0;
