@@ -36,6 +36,12 @@ public:
     void CueRoomScript(int ticks) { CueScriptState(kTableScriptState, ticks); }
     // Runs an animation as the room script's child; it cues the room script when it ends.
     void StartAnimation(kivScript* script) { RunChildScript(kTableScriptState, script); }
+    // Called by the running animation as it ends: the room script takes its next step and the
+    // animation (the caller) is deleted, so nothing of it may run after this.
+    void EndAnimation() {
+        CueRoomScript(0);
+        if (kivScript* script = GetScript()) script->SetScript(nullptr);
+    }
     // The room script has reached `state`: the table's flow runs it.
     virtual void RunTableState(int state) = 0;
     // The flow of one step: state 0 shows Getting Started and cues the step; state 1, while a

@@ -25,12 +25,6 @@ constexpr int kFlyingPriority = 200;
 constexpr int kLandedPriority = 150;
 constexpr CanastaPoint kStockAt = {355, 165};
 
-// The room script takes the next step and the running animation (the caller) is deleted.
-void EndCanastaAnimation(CanastaRoom& room) {
-    room.CueRoomScript(0);
-    if (kivScript* script = room.GetScript()) script->SetScript(nullptr);
-}
-
 std::unique_ptr<CanastaCardDisplay> MakeFlyingCard(CanastaTable& table, int owner) {
     auto card = std::make_unique<CanastaCardDisplay>(table, owner);
     card->m_nCard = FACE_DOWN_CARD;
@@ -136,7 +130,7 @@ void CanastaDealScript::HandleState() {
                 for (int seat = 0; seat < CANASTA_NUM_SEATS; seat++)
                     CanastaState::SortCards(state.Seat(seat).m_aHand, state.CountHand(seat));
                 display.Refresh();
-                EndCanastaAnimation(m_table.GetRoom());
+                m_table.GetRoom().EndAnimation();
                 return;
             }
             m_nSeat = CanastaState::NextSeat(m_nSeat);
@@ -262,7 +256,7 @@ void CanastaMoveScript::End() {
     m_pMoving->SetMotion(nullptr);
     m_pMoving->Hide();
     m_table.GetDisplay().Refresh();
-    canasta_animations::EndCanastaAnimation(m_table.GetRoom());
+    m_table.GetRoom().EndAnimation();
 }
 
 void CanastaMoveScript::HandleState() {

@@ -24,12 +24,6 @@ constexpr int kDealPriority = 30;
 constexpr int kFlyingPriority = 100;
 constexpr int kKnockWaitTicks = 120;
 
-// The room script takes the next step and the running animation (the caller) is deleted.
-void EndGinAnimation(GinRoom& room) {
-    room.CueRoomScript(0);
-    if (kivScript* script = room.GetScript()) script->SetScript(nullptr);
-}
-
 std::unique_ptr<GinCardDisplay> MakeMovingCard(GinTable& table, int owner, int pace) {
     auto card = std::make_unique<GinCardDisplay>(table, owner);
     card->m_nCard = FACE_DOWN_CARD;
@@ -119,7 +113,7 @@ void GinDealScript::HandleState() {
                 for (int seat = 0; seat < GIN_NUM_PLAYERS; seat++)
                     SortCardsByRank(state.Player(seat).m_aHand, GIN_DEAL_SIZE);
                 display.Refresh();
-                EndGinAnimation(m_table.GetRoom());
+                m_table.GetRoom().EndAnimation();
                 return;
             }
             m_nSeat = GinState::Opponent(m_nSeat);
@@ -182,7 +176,7 @@ void GinDrawCardScript::HandleState() {
             display.Refresh();
             if (m_nSeat == 0 && m_table.GetRoom().IsTutorialRunning())
                 m_table.GetRoom().OnTutorialMoveMade(false);
-            EndGinAnimation(m_table.GetRoom());
+            m_table.GetRoom().EndAnimation();
             break;
         default:
             Assert("false", "ginanimations", __LINE__);
@@ -241,7 +235,7 @@ void GinDiscardScript::HandleState() {
             display.Refresh();
             if (m_nSeat == 0 && m_table.GetRoom().IsTutorialRunning())
                 m_table.GetRoom().OnTutorialMoveMade(false);
-            EndGinAnimation(m_table.GetRoom());
+            m_table.GetRoom().EndAnimation();
             break;
         default:
             Assert("false", "ginanimations", __LINE__);

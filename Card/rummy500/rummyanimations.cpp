@@ -27,12 +27,6 @@ constexpr int kFlyingPriority = 1000;
 constexpr int kZoneX = 15;
 constexpr int kZoneY = 155;
 
-// The room script takes the next step and the running animation (the caller) is deleted.
-void EndRummyAnimation(RummyRoom& room) {
-    room.CueRoomScript(0);
-    if (kivScript* script = room.GetScript()) script->SetScript(nullptr);
-}
-
 std::unique_ptr<RummyCardDisplay> MakeMovingCard(RummyTable& table, int owner, int pace) {
     auto card = std::make_unique<RummyCardDisplay>(table, owner);
     card->m_nCard = FACE_DOWN_CARD;
@@ -120,7 +114,7 @@ void RummyDealScript::HandleState() {
                 PlayCardTableSound(sounds::kCardLands);
                 m_table.GetGame().FinishDealFrom(m_aDeck, m_nNext);
                 display.Refresh();
-                EndRummyAnimation(m_table.GetRoom());
+                m_table.GetRoom().EndAnimation();
                 return;
             }
             m_nSeat = RummyState::Opponent(m_nSeat);
@@ -181,7 +175,7 @@ void RummyDiscardScript::HandleState() {
             PlayCardTableSound(sounds::kCardLands);
             state.Discard(m_nSeat, m_nCard);
             display.Refresh();
-            EndRummyAnimation(m_table.GetRoom());
+            m_table.GetRoom().EndAnimation();
             break;
         default:
             Assert("false", "rummyanimations", __LINE__);
@@ -235,7 +229,7 @@ void RummyDrawCardFromStockScript::HandleState() {
             m_pMoving->Hide();
             state.DrawFromStock(m_nSeat);
             display.Refresh();
-            EndRummyAnimation(m_table.GetRoom());
+            m_table.GetRoom().EndAnimation();
             break;
         default:
             Assert("false", "rummyanimations", __LINE__);
@@ -300,7 +294,7 @@ void RummyDrawDiscardsScript::HandleState() {
                     moving->Hide();
                 }
             display.Refresh();
-            EndRummyAnimation(m_table.GetRoom());
+            m_table.GetRoom().EndAnimation();
             break;
         default:
             Assert("false", "rummyanimations", __LINE__);
@@ -369,7 +363,7 @@ void RummyMeldScript::HandleState() {
         case 3:
             display.Refresh();
             state.Player(m_nSeat).m_bDoneMelding = 1;
-            EndRummyAnimation(m_table.GetRoom());
+            m_table.GetRoom().EndAnimation();
             break;
         default:
             Assert("false", "rummyanimations", __LINE__);
