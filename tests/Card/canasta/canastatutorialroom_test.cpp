@@ -1,0 +1,129 @@
+// The Canasta lesson in its room, started from its Tutorials menu entry: saving held off while it
+// runs, the lesson table's steps, the lesson's characters, and the human's moves refused or
+// accepted with the pointers at them.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "Card/canasta/canastacarddisplay.h"
+#include "Card/canasta/canastadisplay.h"
+#include "Card/canasta/canastapiledisplay.h"
+#include "Card/canasta/canastaplayerdisplay.h"
+#include "Card/canasta/canastaroom.h"
+#include "Card/canasta/canastastate.h"
+#include "Card/canasta/canastatable.h"
+#include "Card/canasta/canastatutorial.h"
+#include "kivlib/kivview.h"
+#include "kivlib/stringlookup.h"
+#include "shell/player.h"
+#include "shell/roommenus.h"
+#include "shell/tutorial.h"
+#include "tests/Card/canasta/canastatesttable.h"
+#include "tests/Card/tutorial/cardgametest.h"
+
+namespace canastatutorialroom_tests {
+
+using namespace canasta_test;
+using dravo_test::Headless;
+
+// Every step of the lesson that waits for the human is prepared by the step before it, and every
+// other step whose rows the computer plays is acted by the step before it.
+TEST(CanastaTutorialLessons, EachMoveOfTheHandIsPreparedOrActedByTheStepBeforeIt) {
+    std::set<int> prepared, acted;
+    int previous = 0, rows = 0;
+    for (const auto& row : canastaTutorialLessons) {
+        if (row[0] == 0) break;
+        EXPECT_GE(row[1], previous);
+        EXPECT_LE(row[1], previous + 1);
+        previous = row[1];
+        rows++;
+        if (row[2] == TUTORIAL_ACTION_PREPARE) prepared.insert(row[1] + 1);
+        if (row[2] == TUTORIAL_ACTION_ACT) acted.insert(row[1] + 1);
+    }
+    EXPECT_EQ(rows, CANASTA_TUTORIAL_LESSON_ROWS);
+    EXPECT_EQ(previous, 72);
+    std::set<int> moves;
+    for (const CanastaTutorialRow* r = canastaTutorialPlayCardStates; r->state; r++) {
+        if (r->type < CANASTA_TUTORIAL_DRAW || r->type > CANASTA_TUTORIAL_PICK_UP) continue;
+        moves.insert(r->state);
+        const bool human = IsCanastaTutorialHumanStep(r->state);
+        if (human) {
+            EXPECT_EQ(r->seat, CANASTA_SOUTH) << r->state;
+        }
+        EXPECT_EQ(prepared.count(r->state), human ? 1u : 0u) << r->state;
+        EXPECT_EQ(acted.count(r->state), human ? 0u : 1u) << r->state;
+    }
+    for (int step : prepared) EXPECT_EQ(moves.count(step), 1u) << step;
+}
+
+class CanastaTutorialRoomTest : public dravo_test::CardGameTest {
+protected:
+    void SetUp() override {
+        CardGameTest::SetUp();
+        if (IsSkipped()) return;
+        Player* human = SignIn("Sam", "user0.log");
+        human->GetGameSettings()->m_bSpeech = 0;
+        m_shell->GetCurrentRoom()->DoMenuCommand(3115001, MENU_TUTORIALS);
+        ASSERT_TRUE(RunUntil([] { return FindOpenCanastaTable() && Room().GetTutorial(); }));
+        m_tutorial = Room().GetTutorial();
+    }
+    static CanastaRoom& Room() { return FindOpenCanastaTable()->GetRoom(); }
+    static CanastaState& State() { return FindOpenCanastaTable()->GetState(); }
+    static CanastaDisplay& Display() { return FindOpenCanastaTable()->GetDisplay(); }
+    bool Quiet() { return !Room().HasActiveScript() && !m_shell->IsAnyCharacterTalking(); }
+    void WaitForExpected(int step) {
+        ASSERT_TRUE(RunUntil([&] { return Display().GetTutorialState() == step && Quiet(); }, 60000)) << step;
+    }
+    void ClickPile(CanastaPileDisplay* pile) {
+        CardDisplay* top = pile->GetTopCardDisplay();
+        ASSERT_NE(top, nullptr);
+        Click(top->GetX() + 20, top->GetY() + 40);
+    }
+    bool PointsAt(int i, int x, int y) {
+        kivProp* pointer = m_tutorial->GetPointerProp(i);
+        return pointer->IsVisible() && pointer->GetX() + 50 == x && pointer->GetY() + 42 == y;
+    }
+    size_t Boxes() { return Headless().m_boxes.GetShown().size(); }
+
+    Tutorial* m_tutorial = nullptr;
+};
+
+TEST_F(CanastaTutorialRoomTest, NothingIsSavedWhileTheLessonRunsAndSavingComesBackAfterIt) {
+    EXPECT_TRUE(Room().IsTutorialRunning());
+    EXPECT_FALSE(Room().SupportsSaving());
+    // The stacked table is no game to save: both packs whole and an extra up-card.
+    m_tutorial->GoToTopic(1);
+    ASSERT_TRUE(RunUntil([&] { return State().CountHand(CANASTA_SOUTH) == 11; }, 60000));
+    EXPECT_FALSE(Room().SupportsSaving());
+    EXPECT_EQ(m_shell->GetPlayerCharacter(CANASTA_WEST)->GetCharacterId(), CANASTA_TUTORIAL_WEST_CHARACTER);
+    EXPECT_EQ(m_shell->GetPlayerCharacter(CANASTA_NORTH)->GetCharacterId(), CANASTA_TUTORIAL_NORTH_CHARACTER);
+    EXPECT_EQ(m_shell->GetPlayerCharacter(CANASTA_EAST)->GetCharacterId(), CANASTA_TUTORIAL_EAST_CHARACTER);
+    EXPECT_EQ(State().GetDealer(), CANASTA_NORTH);
+
+    m_tutorial->Quit();
+    EXPECT_FALSE(Room().IsTutorialRunning());
+    EXPECT_TRUE(Room().SupportsSaving());
+}
+
+TEST_F(CanastaTutorialRoomTest, TheFirstDrawRefusesThePileAndTakesTheNineOfSpades) {
+    m_tutorial->GoToTopic(1);
+    WaitForExpected(6);
+    CanastaPileDisplay* stock = Display().GetStock();
+    EXPECT_TRUE(PointsAt(0, stock->GetX() + 30, stock->GetY() + 35));
+    const size_t before = Boxes();
+    ClickPile(Display().GetDiscards());
+    EXPECT_EQ(Boxes(), before + 1);
+    EXPECT_EQ(State().CountHand(CANASTA_SOUTH), 11);
+    ClickPile(stock);
+    // The human's discard of the seven of hearts is the next move the lesson waits for.
+    WaitForExpected(12);
+    EXPECT_TRUE(HasCard(State().GetPlayerHand(CANASTA_SOUTH), CANASTA_MAX_CARDS, CardOf("9S")));
+    EXPECT_EQ(Boxes(), before + 1);
+    CanastaCardDisplay* seven = Display().GetPlayer(CANASTA_SOUTH)->FindCard(CardOf("7H"));
+    ASSERT_NE(seven, nullptr);
+    const CardRoomPoint at = CardRoom::GetCardPointerPosition(seven);
+    EXPECT_TRUE(PointsAt(0, at.x, at.y));
+}
+
+}  // namespace canastatutorialroom_tests
