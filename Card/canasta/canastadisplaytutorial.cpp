@@ -78,6 +78,8 @@ void CanastaDisplay::RunTutorialAction(int lesson, int nextStep) {
                 break;
             case CANASTA_TUTORIAL_MELD:
             case CANASTA_TUTORIAL_MELD_WILD:
+                // A red three drawn lies in its row already.
+                if (!HasCard(state.GetPlayerHand(r->seat), CANASTA_MAX_CARDS, card)) break;
                 game.PlayCard(r->seat, card, r->row);
                 started = true;
                 break;

@@ -130,7 +130,7 @@ void Replay(CanastaState& state, const CanastaTutorialRow& r) {
 }
 
 // The human's own moves.
-constexpr int kHumanSteps[] = {6, 12, 27, 28, 30, 43, 45, 46, 48, 49, 50, 51, 52, 53, 54, 55};
+constexpr int kHumanSteps[] = {6, 12, 27, 30, 43, 45, 46, 48, 49, 50, 51, 52, 53, 54, 55};
 
 constexpr auto kLessonRows = ReadTrickTutorialRows<CANASTA_TUTORIAL_LESSON_ROWS>(
     "1: 1 wait "
@@ -139,7 +139,7 @@ constexpr auto kLessonRows = ReadTrickTutorialRows<CANASTA_TUTORIAL_LESSON_ROWS>
     "12 delay 15 act; 13 delay 15 act; 14 delay 15 act; 15 delay 15 act; 16 delay 15 act; "
     "17 delay 15 act; 18 delay 15 act; 19 delay 15 act; 20 delay 15 act; 21 delay 15 act; "
     "22 delay 15 act; 23 delay 15 act; 24 delay 15 act; 25 delay 15 act; 26 prepare; "
-    "27 prepare; 28 delay 15 act; 29 prepare; 30 delay 15 act; 31 delay 15 act; "
+    "27 delay 15 act; 28 delay 15 act; 29 prepare; 30 delay 15 act; 31 delay 15 act; "
     "32 delay 15 act; 33 delay 15 act; 34 delay 15 act; 35 delay 15 act; 36 delay 15 act; "
     "37 delay 15 act; 38 delay 15 act; 39 delay 15 act; 40 delay 15 act; 41 delay 15 act; "
     "42 prepare; 43 delay 15 act; 44 prepare; 45 prepare; 46 delay 15 act; 47 prepare; "

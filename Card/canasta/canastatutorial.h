@@ -12,7 +12,7 @@
 class CanastaState;
 
 constexpr int CANASTA_TUTORIAL_ROWS = 106;
-constexpr int CANASTA_TUTORIAL_LESSON_ROWS = 126;
+constexpr int CANASTA_TUTORIAL_LESSON_ROWS = 127;
 // The lessons: the empty table, the stacked hand played out, and its standings.
 constexpr int CANASTA_TUTORIAL_INTRO = 1;
 constexpr int CANASTA_TUTORIAL_PLAYING = 2;

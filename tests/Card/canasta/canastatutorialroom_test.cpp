@@ -5,9 +5,11 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Card/canasta/canastacarddisplay.h"
 #include "Card/canasta/canastadisplay.h"
+#include "Card/canasta/canastamelddisplay.h"
 #include "Card/canasta/canastapiledisplay.h"
 #include "Card/canasta/canastaplayerdisplay.h"
 #include "Card/canasta/canastaroom.h"
@@ -85,6 +87,19 @@ protected:
         return pointer->IsVisible() && pointer->GetX() + 50 == x && pointer->GetY() + 42 == y;
     }
     size_t Boxes() { return Headless().m_boxes.GetShown().size(); }
+    void DragTo(CanastaCardDisplay* card, int toX, int toY) {
+        using plat::WindowMessage;
+        const int fromX = card->GetX() + 5, fromY = card->GetY() + 10;
+        Send(WindowMessage::MouseMove, fromX, fromY, false);
+        Send(WindowMessage::MouseDown, fromX, fromY, false);
+        Step();
+        Send(WindowMessage::MouseMove, (fromX + toX) / 2, (fromY + toY) / 2, false);
+        Step();
+        Send(WindowMessage::MouseMove, toX, toY, false);
+        Step();
+        Send(WindowMessage::MouseUp, toX, toY, false);
+        Step();
+    }
 
     Tutorial* m_tutorial = nullptr;
 };
@@ -124,6 +139,67 @@ TEST_F(CanastaTutorialRoomTest, TheFirstDrawRefusesThePileAndTakesTheNineOfSpade
     ASSERT_NE(seven, nullptr);
     const CardRoomPoint at = CardRoom::GetCardPointerPosition(seven);
     EXPECT_TRUE(PointsAt(0, at.x, at.y));
+}
+
+}  // namespace canastatutorialroom_tests
+
+namespace canastatutorialroom_tests {
+
+// The playing lesson from its first step: every move the lesson waits for is made as the human
+// makes it (a click on a pile or a card, a card dragged to the discard area or onto a meld), and
+// the computer seats' moves run between them, up to the scored hand's standings.
+TEST_F(CanastaTutorialRoomTest, ThePlayingLessonRunsThroughTheHumansMovesToTheStandings) {
+    m_tutorial->GoToTopic(1);
+    std::vector<int> made;
+    for (int frame = 0; frame < 200000 && m_tutorial->GetCurrentParam() < 72; frame++) {
+        const int step = Display().GetTutorialState();
+        // Next only where the lesson stops for it, not while a move's animation ends.
+        if (step == 0 && Quiet() && m_tutorial->GetCurrentItem()[TUTORIAL_ACTION] == TUTORIAL_ACTION_WAIT) {
+            m_tutorial->Next();
+            continue;
+        }
+        if (step == 0 || !Quiet()) {
+            Step();
+            continue;
+        }
+        SCOPED_TRACE(step);
+        const CanastaTutorialRow* r = FindCanastaTutorialMove(step);
+        ASSERT_NE(r, nullptr);
+        made.push_back(step);
+        // Moves a moment apart, as a player's: two clicks on one spot at once make a double click.
+        Step(30);
+        const CardCode card = MakeCard(r->rank, r->suit);
+        CanastaCardDisplay* display = Display().GetPlayer(CANASTA_SOUTH)->FindCard(card);
+        switch (r->type) {
+            case CANASTA_TUTORIAL_DRAW:
+            case CANASTA_TUTORIAL_DRAW_RED_THREE:
+                ClickPile(Display().GetStock());
+                break;
+            case CANASTA_TUTORIAL_TAKE_TOP:
+                ClickPile(Display().GetDiscards());
+                break;
+            case CANASTA_TUTORIAL_DISCARD:
+                ASSERT_NE(display, nullptr);
+                DragTo(display, 455, 220);
+                break;
+            case CANASTA_TUTORIAL_MELD:
+                ASSERT_NE(display, nullptr);
+                Click(display->GetX() + 5, display->GetY() + 10);
+                break;
+            default: {
+                ASSERT_NE(display, nullptr);
+                CanastaMeldDisplay* meld = Display().GetMeld(0, r->row);
+                ASSERT_NE(meld, nullptr);
+                DragTo(display, meld->GetX() + 10, meld->GetY() + 10);
+                break;
+            }
+        }
+        ASSERT_TRUE(RunUntil([&] { return Display().GetTutorialState() != step; }, 2000))
+            << (Boxes() ? Headless().m_boxes.GetShown().back().text : std::string());
+    }
+    ASSERT_EQ(m_tutorial->GetCurrentParam(), 72);
+    EXPECT_EQ(made, (std::vector<int>{6, 12, 27, 30, 43, 45, 46, 48, 49, 50, 51, 52, 53, 54, 55}));
+    EXPECT_EQ(CountInLog("Assert: "), 0);
 }
 
 }  // namespace canastatutorialroom_tests
