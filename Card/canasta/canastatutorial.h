@@ -12,7 +12,9 @@
 class CanastaState;
 
 constexpr int CANASTA_TUTORIAL_ROWS = 106;
-constexpr int CANASTA_TUTORIAL_LESSON_ROWS = 127;
+constexpr int CANASTA_TUTORIAL_LESSON_ROWS = 141;
+// The narrator's line n is CANASTA_TUTORIAL_LINE_BASE + n.
+constexpr int CANASTA_TUTORIAL_LINE_BASE = 1003115800;
 // The lessons: the empty table, the stacked hand played out, and its standings.
 constexpr int CANASTA_TUTORIAL_INTRO = 1;
 constexpr int CANASTA_TUTORIAL_PLAYING = 2;

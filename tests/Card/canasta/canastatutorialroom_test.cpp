@@ -13,10 +13,13 @@
 #include "Card/canasta/canastapiledisplay.h"
 #include "Card/canasta/canastaplayerdisplay.h"
 #include "Card/canasta/canastaroom.h"
+#include "Card/canasta/canastastandingsdialog.h"
 #include "Card/canasta/canastastate.h"
 #include "Card/canasta/canastatable.h"
 #include "Card/canasta/canastatutorial.h"
+#include "kivlib/kivbutton.h"
 #include "kivlib/kivview.h"
+#include "kivlib/platform/resource.h"
 #include "kivlib/stringlookup.h"
 #include "shell/player.h"
 #include "shell/roommenus.h"
@@ -200,6 +203,34 @@ TEST_F(CanastaTutorialRoomTest, ThePlayingLessonRunsThroughTheHumansMovesToTheSt
     ASSERT_EQ(m_tutorial->GetCurrentParam(), 72);
     EXPECT_EQ(made, (std::vector<int>{6, 12, 27, 30, 43, 45, 46, 48, 49, 50, 51, 52, 53, 54, 55}));
     EXPECT_EQ(CountInLog("Assert: "), 0);
+}
+
+// North narrates every line of the lesson table, and the scoring lesson shows the scored hand's
+// standings without their OK.
+TEST_F(CanastaTutorialRoomTest, TheNarratorsLinesAndTheScoringLessonsStandings) {
+    ResourceManager* resources = m_app.m_poResourceManager;
+    int lines = 0;
+    for (const auto& row : canastaTutorialLessons) {
+        if (row[0] == 0) break;
+        if (row[2] != TUTORIAL_ACTION_SPEAK) continue;
+        lines++;
+        for (ResourceTypeCode type : {kResCDS, kResOGG}) {
+            Resource* resource = resources->GetResource(type, row[3], Resource::kModeMemory);
+            EXPECT_NE(resource, nullptr) << row[3];
+            if (resource) resources->ReleaseResource(resource);
+        }
+    }
+    EXPECT_EQ(lines, 13);
+    EXPECT_EQ(Room().GetTutorialCharacter(), m_shell->GetPlayerCharacter(CANASTA_NORTH));
+
+    m_tutorial->GoToTopic(2);
+    CanastaStandingsDialog* standings = Display().GetStandings(false);
+    ASSERT_TRUE(RunUntil([&] { return standings->IsShown(); }, 60000));
+    EXPECT_FALSE(Display().GetStandings(true)->IsShown());
+    EXPECT_FALSE(standings->GetOkButton()->IsVisible());
+    for (int team = 0; team < CANASTA_NUM_TEAMS; team++)
+        EXPECT_EQ(State().Live().m_anScore[team], State().ScoreTeam(team, false)) << team;
+    EXPECT_NE(State().Live().m_anScore[0], 0);
 }
 
 }  // namespace canastatutorialroom_tests
