@@ -330,7 +330,8 @@ bool CanastaDisplay::IsTutorialMeldAllowed(CardCode card, int row) const {
     return IsCanastaTutorialMeldAllowed(m_nTutorialState, card, row);
 }
 
-// The lessons do not run in the room yet: an accepted move only ends the wait.
+// The accepted move passes the step; the end of its animation shows the next one.
 void CanastaDisplay::StepTutorial() {
     m_nTutorialState = 0;
+    m_table.GetRoom().OnTutorialMoveMade(false);
 }

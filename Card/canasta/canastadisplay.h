@@ -18,6 +18,7 @@ class CanastaTable;
 class kivButton;
 class kivRect;
 class kivView;
+struct TutorialPointer;
 
 struct CanastaPoint {
     int x = 0;
@@ -81,6 +82,15 @@ public:
     bool IsTutorialCardAllowed(CardCode card, bool meldOnly) const;
     bool IsTutorialMeldAllowed(CardCode card, int row) const;
     void StepTutorial();
+
+    // The lesson's side (canastadisplaytutorial.cpp): the table of a step rebuilt from the stacked
+    // hand with the lesson's characters seated, the computer moves of the next step, the move the
+    // human is to make and the pointers at it.
+    void SetUpTutorialItem(int lesson, int step);
+    void RunTutorialAction(int lesson, int nextStep);
+    void SetTutorialExpectedStep(int lesson, int step) { m_nTutorialState = step; }
+    void OnTutorialMoveMade() {}
+    void GetTutorialPointers(int lesson, int step, int nextStep, TutorialPointer* pointers);
     bool IsShowAllHands() const { return m_bShowAllHands; }
 
     CanastaPlayerDisplay* GetPlayer(int seat) const { return m_apPlayers[seat & 3]; }

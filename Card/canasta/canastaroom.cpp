@@ -7,6 +7,7 @@
 #include "Card/canasta/canastadisplay.h"
 #include "Card/canasta/canastagame.h"
 #include "Card/canasta/canastastandingsdialog.h"
+#include "Card/canasta/canastatutorial.h"
 #include "kivlib/stringlookup.h"
 #include "shell/analytics.h"
 #include "shell/helpdialogs.h"
@@ -77,7 +78,7 @@ CanastaTable* FindOpenCanastaTable() {
     return CanastaRoom::FindOpenTable();
 }
 
-CanastaRoom::CanastaRoom() : CardTableRoom(CANASTA_GAME_NUMBER) {
+CanastaRoom::CanastaRoom() : CardTutorialRoom(CANASTA_GAME_NUMBER) {
     Analytics::BeginFeature(canasta_room::kFeature);
     Analytics::StartFeatureTimer(canasta_room::kFeature);
 }
@@ -136,4 +137,20 @@ void CanastaRoom::ApplySettings(SettingsDialog* dialog, int) {
         GetTable()->GetDisplay().PlaceCharacters();
     else
         Refresh();
+}
+
+bool CanastaRoom::StartTutorial() {
+    if (!CardTutorialRoom::StartTutorial()) return false;
+    EnableSaveMenu(false);
+    return true;
+}
+
+const int32_t* CanastaRoom::GetTutorialTable() {
+    return &canastaTutorialLessons[0][0];
+}
+
+std::span<const char* const> CanastaRoom::GetTutorialTopicKeys() const {
+    static const char* const keys[] = {"SID_TUTORIAL_INTRODUCTION", "SID_TUTORIAL_PLAYING",
+                                       "SID_TUTORIAL_SCORING"};
+    return keys;
 }

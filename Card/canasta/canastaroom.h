@@ -10,6 +10,7 @@
 #include "Card/canasta/canastastate.h"
 #include "Card/canasta/canastatable.h"
 #include "Card/cardtableroom.h"
+#include "Card/cardtutorialroom.h"
 #include "kivlib/kivtext.h"
 
 // The room's answers to the Canasta turn flow: the deal and move animations, the meld rows'
@@ -41,7 +42,8 @@ public:
 };
 
 class CanastaRoom
-    : public CardTableRoom<CanastaTable, CanastaRoomHooks, CanastaSavedGame, CANASTA_POSITION_SIZE> {
+    : public CardTutorialRoom<
+          CardTableRoom<CanastaTable, CanastaRoomHooks, CanastaSavedGame, CANASTA_POSITION_SIZE>> {
 public:
     CanastaRoom();
     ~CanastaRoom() override;
@@ -61,6 +63,17 @@ public:
                            int base) override;
     bool SettingsNeedRestart(SettingsDialog*, int) override { return false; }
     void ApplySettings(SettingsDialog* dialog, int base) override;
+
+    // No game is saved while the lesson runs: its stacked table holds both packs and the up-card,
+    // which no saved game may.
+    bool SupportsSaving() override { return !IsTutorialRunning(); }
+    bool StartTutorial() override;
+    // The lesson table; North narrates.
+    const int32_t* GetTutorialTable() override;
+
+protected:
+    std::span<const char* const> GetTutorialTopicKeys() const override;
+    int GetTutorialNarrator() const override { return CANASTA_NORTH; }
 };
 
 // The table of the shell's current room when that is a Canasta room that has been set up; null

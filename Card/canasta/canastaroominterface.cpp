@@ -14,6 +14,8 @@
 
 namespace canasta_descriptor {
 
+constexpr int kTutorialCommand = 3115001;
+
 // clang-format off
 // Percent modifiers: skill 1 to 3.
 constexpr CardRewardRow kTriggers[] = {
@@ -66,7 +68,9 @@ std::string FormatCanastaGamesWon(int won, int played) {
 }
 
 CanastaRoomInterface::CanastaRoomInterface()
-    : CardGameDescriptor(kCanastaModule, canasta_descriptor::kTriggers) {}
+    : CardGameDescriptor(kCanastaModule, canasta_descriptor::kTriggers) {
+    SetTutorialEntry(canasta_descriptor::kTutorialCommand, "SID_CANASTA_TUTORIAL");
+}
 
 Room* CanastaRoomInterface::CreateRoom() {
     return new CanastaRoom;

@@ -1,6 +1,7 @@
 #include "Card/canasta/canastatutorial.h"
 
 #include "Card/canasta/canastastate.h"
+#include "Card/trick/tricktutorialrows.h"
 #include "kivlib/platform/kivassert.h"
 
 namespace canasta_tutorial {
@@ -128,7 +129,40 @@ void Replay(CanastaState& state, const CanastaTutorialRow& r) {
     }
 }
 
+// The human's own moves.
+constexpr int kHumanSteps[] = {6, 12, 27, 30, 43, 45, 46, 48, 49, 50, 51, 52, 53, 54, 55};
+
+constexpr auto kLessonRows = ReadTrickTutorialRows<CANASTA_TUTORIAL_LESSON_ROWS>(
+    "1: 1 say 0 delay 30 say 2 wait "
+    "2: 2 say 4 delay 15 act; 3 delay 15 act; 4 delay 15 act; 5 say 6 prepare; "
+    "6 delay 15 act; 7 delay 15 act; 8 delay 15 act; 9 delay 15 act; 10 delay 15 act; "
+    "11 say 8 prepare; 12 delay 15 act; 13 say 10 delay 15 act; 14 delay 15 act; "
+    "15 delay 15 act; 16 delay 15 act; 17 delay 15 act; 18 delay 15 act; 19 delay 15 act; "
+    "20 delay 15 act; 21 delay 15 act; 22 delay 15 act; 23 delay 15 act; 24 delay 15 act; "
+    "25 delay 15 act; 26 say 12 prepare; 27 delay 15 act; 28 delay 15 act; 29 prepare; "
+    "30 delay 15 act; 31 delay 15 act; 32 delay 15 act; 33 delay 15 act; 34 delay 15 act; "
+    "35 delay 15 act; 36 delay 15 act; 37 delay 15 act; 38 delay 15 act; 39 delay 15 act; "
+    "40 delay 15 act; 41 delay 15 act; 42 say 14 prepare; 43 delay 15 act; "
+    "44 say 16 prepare; 45 prepare; 46 delay 15 act; 47 say 18 prepare; 48 prepare; "
+    "49 prepare; 50 prepare; 51 prepare; 52 prepare; 53 prepare; 54 say 20 prepare; "
+    "55 delay 15 act; 56 delay 15 act; 57 delay 15 act; 58 delay 15 act; 59 delay 15 act; "
+    "60 delay 15 act; 61 delay 15 act; 62 delay 15 act; 63 delay 15 act; 64 delay 15 act; "
+    "65 delay 15 act; 66 delay 15 act; 67 delay 15 act; 68 delay 15 act; 69 delay 15 act; "
+    "70 delay 15 act; 71 say 22 delay 30 wait; "
+    "3: 72 say 24 wait ",
+    {CANASTA_TUTORIAL_LINE_BASE, 1});
+static_assert(kLessonRows.valid);
+
 }  // namespace canasta_tutorial
+
+const int32_t (&canastaTutorialLessons)[CANASTA_TUTORIAL_LESSON_ROWS + 1][5] =
+    canasta_tutorial::kLessonRows.rows;
+
+bool IsCanastaTutorialHumanStep(int step) {
+    for (int human : canasta_tutorial::kHumanSteps)
+        if (human == step) return true;
+    return false;
+}
 
 // clang-format off
 const CanastaTutorialRow canastaTutorialPlayCardStates[CANASTA_TUTORIAL_ROWS + 1] = {

@@ -12,6 +12,17 @@
 class CanastaState;
 
 constexpr int CANASTA_TUTORIAL_ROWS = 106;
+constexpr int CANASTA_TUTORIAL_LESSON_ROWS = 141;
+// The narrator's line n is CANASTA_TUTORIAL_LINE_BASE + n.
+constexpr int CANASTA_TUTORIAL_LINE_BASE = 1003115800;
+// The lessons: the empty table, the stacked hand played out, and its standings.
+constexpr int CANASTA_TUTORIAL_INTRO = 1;
+constexpr int CANASTA_TUTORIAL_PLAYING = 2;
+constexpr int CANASTA_TUTORIAL_SCORING = 3;
+// The lesson's computer characters.
+constexpr int CANASTA_TUTORIAL_WEST_CHARACTER = 14;
+constexpr int CANASTA_TUTORIAL_NORTH_CHARACTER = 13;
+constexpr int CANASTA_TUTORIAL_EAST_CHARACTER = 1;
 
 // The kinds of row.
 enum CanastaTutorialRowType : int32_t {
@@ -34,6 +45,10 @@ struct CanastaTutorialRow {
 
 // The rows, then one whose state is 0.
 extern const CanastaTutorialRow canastaTutorialPlayCardStates[CANASTA_TUTORIAL_ROWS + 1];
+// The lesson table the shell's tutorial walks: rows {lesson, step, action, argument, 0}, then a
+// row of zeros. A step before one of the human's moves prepares it; the others play the next
+// step's rows.
+extern const int32_t (&canastaTutorialLessons)[CANASTA_TUTORIAL_LESSON_ROWS + 1][5];
 
 // The table as it stands at the start of a step: a new game with North dealing, then every row
 // of an earlier or the same state replayed (a state of 1 or less: the empty table); the stock
@@ -42,6 +57,8 @@ void BuildCanastaTutorialPosition(CanastaState& state, int step);
 
 // The human's row of a step; null (with an assertion) for a step without one.
 const CanastaTutorialRow* FindCanastaTutorialMove(int step);
+// The steps the human makes rather than watches.
+bool IsCanastaTutorialHumanStep(int step);
 bool IsCanastaTutorialDrawStep(int step);
 bool IsCanastaTutorialPileTakeStep(int step);
 // The step's row names the card (a click only for a plain meld, with meldOnly).
