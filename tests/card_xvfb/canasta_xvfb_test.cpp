@@ -6,7 +6,10 @@
 // the build folder: canasta_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "Card/canasta/canastaai.h"
@@ -20,12 +23,35 @@
 #include "Card/canasta/canastastate.h"
 #include "Card/canasta/canastatable.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivshell.h"
 #include "tests/support/program/cardtablewindow.h"
 #include "tests/support/xvfb.h"
 
 namespace canasta_xvfb_tests {
 
 using namespace dravo_test;
+
+// North's "may I go out?" box runs a loop of its own, in which the test cannot act: while the
+// hand is played, a watcher answers Yes by the box's hot key whenever a modal box is up.
+class YesToModalBoxes {
+public:
+    YesToModalBoxes() : m_thread([this] { Watch(); }) {}
+    ~YesToModalBoxes() {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    void Watch() {
+        while (!m_stop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            if (KIVshell && KIVshell->GetModalPlane()) Xdotool({"key", "y"});
+        }
+    }
+
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
 
 const char* kChildMarker = "DRAVO_CANASTA_XVFB_CHILD";
 
@@ -161,22 +187,26 @@ TEST_F(CanastaXvfb, AHandFromTheMainMenuByClicksAndDragsSavedAndRestored) {
     EXPECT_EQ(State().CountHand(CANASTA_SOUTH), held);
     // The hand played to its end by clicks and drags.
     bool tookPile = false, asked = false;
-    for (int turn = 0; turn < 60 && !Scored(); turn++) {
-        if (!Run([] { return Draws() || Scored(); }, 60000)) {
-            Screenshot("canasta_stuck_xvfb.tga");
-            const CanastaPosition& p = State().Live();
-            FAIL() << "turn " << turn << " seat " << int(p.m_nCurrentPlayer) << " drawn "
-                   << int(State().Seat(p.m_nCurrentPlayer).m_bHasDrawn) << " over " << State().IsHandOver()
-                   << " script " << Table().GetRoom().HasActiveScript() << " question " << p.m_nGoOutQuestion
-                   << " asked " << int(State().Seat(p.m_nCurrentPlayer).m_bAskedPartner) << " answer "
-                   << State().Seat(p.m_nCurrentPlayer).m_nPartnerAnswer << " stock "
-                   << State().GetDrawPileCount() << " take "
-                   << State().IsPileTakeComplete(p.m_nCurrentPlayer);
+    {
+        YesToModalBoxes answerYes;
+        for (int turn = 0; turn < 60 && !Scored(); turn++) {
+            if (!Run([] { return Draws() || Scored(); }, 60000)) {
+                Screenshot("canasta_stuck_xvfb.tga");
+                const CanastaPosition& p = State().Live();
+                FAIL() << "turn " << turn << " seat " << int(p.m_nCurrentPlayer) << " drawn "
+                       << int(State().Seat(p.m_nCurrentPlayer).m_bHasDrawn) << " over "
+                       << State().IsHandOver() << " script " << Table().GetRoom().HasActiveScript()
+                       << " question " << p.m_nGoOutQuestion << " asked "
+                       << int(State().Seat(p.m_nCurrentPlayer).m_bAskedPartner) << " answer "
+                       << State().Seat(p.m_nCurrentPlayer).m_nPartnerAnswer << " stock "
+                       << State().GetDrawPileCount() << " take "
+                       << State().IsPileTakeComplete(p.m_nCurrentPlayer);
+            }
+            if (Scored()) break;
+            PlayTurn(tookPile, asked);
+            if (HasFatalFailure()) return;
+            if (turn == 0) Screenshot("canasta_turn_xvfb.tga");
         }
-        if (Scored()) break;
-        PlayTurn(tookPile, asked);
-        if (HasFatalFailure()) return;
-        if (turn == 0) Screenshot("canasta_turn_xvfb.tga");
     }
     ASSERT_TRUE(Run(Scored, 60000));
     Screenshot("canasta_standings_xvfb.tga");
