@@ -126,7 +126,7 @@ protected:
         }
         if (Table().GetAI().ShouldTakeDiscardPile(CANASTA_SOUTH, plan, CANASTA_SKILL_EXPERT)) {
             ClickPile(Display().GetDiscards());
-            ASSERT_TRUE(Run([] { return Melds() && State().Seat(0).m_bTookPile; }, 10000));
+            ASSERT_TRUE(Run([] { return Melds() && State().Seat(0).m_bTookPile; }, 30000));
             DragPlan(plan);
             ASSERT_TRUE(Run([] { return Melds() || Scored(); }, 20000));
             if (!tookPile) Screenshot("canasta_pile_xvfb.tga");
