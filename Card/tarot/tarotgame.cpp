@@ -464,6 +464,7 @@ void TarotGame::FinishPoignee() {
     // A computer seat recorded its poignee when it declared.
     if (m_hooks.IsPlayerHuman(seat)) {
         m_state.SetPoignee(seat, level);
+        if (m_state.GetMisere(seat)) CheckRewardTriggers(TAROT_REWARD_MISERE);
         CheckRewardTriggers(TAROT_REWARD_POIGNEE);
         CountPoigneeDeclared(seat);
     }
@@ -486,10 +487,12 @@ void TarotGame::AnswerDeclarations(int seat, int poignee, bool misere) {
         m_hooks.CueRoomScript(0);
         return;
     }
-    if (poignee == 0 || !m_hooks.IsPlayerHuman(seat)) m_state.SetPoignee(seat, poignee);
-    // Reopened after a poignee's Cancel, the dialog records a misere already granted.
-    if (misere && !m_state.GetMisere(seat)) CheckRewardTriggers(TAROT_REWARD_MISERE);
+    const bool settled = poignee == 0 || !m_hooks.IsPlayerHuman(seat);
+    if (settled) m_state.SetPoignee(seat, poignee);
     m_state.SetMisere(seat, misere);
+    // A human's poignee may still be cancelled and the dialog asked again: its misere is
+    // rewarded once the poignee is shown, so that a hand grants it once.
+    if (settled && misere) CheckRewardTriggers(TAROT_REWARD_MISERE);
     if (poignee > 0) {
         Live().m_nPhase = TAROT_PHASE_POIGNEE;
         Live().m_nPoigneeSeat = seat;

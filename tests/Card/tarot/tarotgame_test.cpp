@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,58 @@ TEST_F(TarotGameTest, CancellingAPoigneeAsksTheSameSeatAgainAndItCountsOnceShown
     EXPECT_EQ(CountPackedCards(m_state.GetHand(TAROT_SOUTH), TAROT_HAND_SLOTS), 18);
     EXPECT_EQ(Data().m_nPoigneesDeclared, 1);
     EXPECT_EQ(m_hooks.rewards, (std::vector<int>{307}));
+}
+
+// South's misere is granted once a hand, when its declarations are settled, however often a
+// poignee's Cancel brings the dialog back; a misere dropped in the last answer earns nothing.
+TEST_F(TarotGameTest, AMisereIsRewardedOnceAHandThroughCancelledPoignees) {
+    struct Answer {
+        int poignee;
+        bool misere;
+    };
+    struct Case {
+        std::vector<Answer> answers;  // each but the last cancelled when it shows a poignee
+        int granted;
+    };
+    const Case cases[] = {
+        {{{0, true}}, 1},
+        {{{1, true}, {1, true}, {1, true}}, 1},
+        {{{1, true}, {1, false}, {1, true}}, 1},
+        {{{1, true}, {1, true}, {0, true}}, 1},
+        {{{1, true}, {0, false}}, 0},
+    };
+    m_state.SetDeclareBeforePlaying(true);
+    m_state.SetAllowMisere(true);
+    // Nine trumps and the excuse, no face card: a single poignee and misere.
+    WriteSettings("TarotSouthHand=1E 1T 2T 3T 4T 5T 6T 7T 8T 9T 2C 3C 4C 5C 6C 7C 8C 9C\n");
+    m_player.bids[1] = m_player.bids[2] = m_player.bids[3] = TAROT_BID_GARDESANS;
+    for (size_t c = 0; c < std::size(cases); c++) {
+        SCOPED_TRACE(c);
+        m_hooks.rewards.clear();
+        m_hooks.declarationDialogs.clear();
+        m_hooks.cues.clear();
+        m_game.NewGame();
+        for (int i = 0; i < 50 && m_hooks.declarationDialogs.empty(); i++) {
+            RunToWait();
+            if (m_hooks.declarationDialogs.empty() && !MoveSouth()) break;
+        }
+        ASSERT_EQ(m_hooks.declarationDialogs.size(), 1u);
+        const std::vector<Answer>& answers = cases[c].answers;
+        for (size_t n = 0; n < answers.size(); n++) {
+            m_game.AnswerDeclarations(TAROT_SOUTH, answers[n].poignee, answers[n].misere);
+            RunToWait();
+            if (answers[n].poignee == 0) continue;
+            if (n + 1 < answers.size()) {
+                m_game.CancelPoignee();
+                RunToWait();
+                EXPECT_EQ(m_hooks.declarationDialogs.size(), n + 2);
+            } else {
+                m_game.ConfirmPoignee();
+            }
+        }
+        EXPECT_EQ(m_state.GetMisere(TAROT_SOUTH), answers.back().misere);
+        EXPECT_EQ(std::count(m_hooks.rewards.begin(), m_hooks.rewards.end(), 306), cases[c].granted);
+    }
 }
 
 TEST_F(TarotGameTest, TheClaimIsOfferedOnceAHand) {

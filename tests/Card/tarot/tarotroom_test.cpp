@@ -1,8 +1,10 @@
 // The Tarot room driven frame by frame on the headless platform, started from the main menu: the
 // hands laid out with their backs and faces, the deal in packets with the chien, the chien
 // panel's discard by click and by drop, the shown chien and poignee, the shading of refused
-// cards, the plaque tags, the count panel, the standings, the options' restart rules, a game
-// saved and restored, and seeded games with the computer player in every seat.
+// cards, the plaque tags, the count panel, the standings, the options' restart rules, the bid
+// and declarations dialogs, the review with its replay, the statistics page, a game saved and
+// restored, a whole game with a stand-in South and seeded games with the computer player in
+// every seat.
 #include "Card/tarot/tarotroom.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +45,9 @@
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
 #include "shell/player.h"
+#include "shell/roominterface.h"
 #include "shell/settingsdialog.h"
+#include "shell/statisticsdialog.h"
 #include "tests/Card/tarot/tarottesttable.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
@@ -127,6 +131,84 @@ protected:
             if (hand[i] != EMPTY_CARD && TarotState::IsPlainDiscard(hand[i])) return hand[i];
         return EMPTY_CARD;
     }
+    static bool SouthMustPlay() {
+        return State().GetPhase() == TAROT_PHASE_PLAY && State().Live().m_nActiveSeat == TAROT_SOUTH &&
+               State().GetNextPlayer() == TAROT_SOUTH && !State().IsTrickComplete() && Idle();
+    }
+    TarotGameData Statistics() const {
+        TarotGameData data;
+        data.Read(m_shell->GetPlayer(0)->GetGameData(TAROT_GAME_NUMBER), TAROT_GAME_DATA_SIZE);
+        return data;
+    }
+    void ClickCard(CardDisplay* card) {
+        Step(20);
+        Click(card->GetX() + 5, card->GetY() + 40);
+        Step();
+    }
+    // The stand-in South: one click on whatever waits for it (the standings, a dialog, a panel's
+    // OK, a card to discard or to play); false when nothing does. It bids up to `bidUpTo` when
+    // that is still offered and shows a single poignee when its trumps allow one.
+    bool StandInClick(int bidUpTo) {
+        if (!Idle()) return false;
+        TarotDisplay& display = Display();
+        if (display.GetStandings()->IsShown()) {
+            ClickButton(display.GetStandings()->GetOkButton());
+            return true;
+        }
+        TarotBidDialog* bid = display.GetBidDialog();
+        if (bid->IsShown()) {
+            for (int b = bidUpTo; b >= TAROT_BID_PETITE; b--)
+                if (bid->GetRadioButton(b, 0)->IsEnabled()) {
+                    ClickButton(bid->GetRadioButton(b, 0));
+                    break;
+                }
+            ClickButton(bid->GetOkButton());
+            return true;
+        }
+        TarotDeclarationsDialog* declarations = display.GetDeclarationsDialog();
+        if (declarations->IsShown()) {
+            if (declarations->GetPoigneeBox(1)->IsEnabled()) ClickButton(declarations->GetPoigneeBox(1));
+            ClickButton(declarations->GetOkButton());
+            return true;
+        }
+        TarotPoigneeDisplay* poignee = display.GetPoigneeDisplay();
+        if (!poignee->IsHidden() && poignee->GetOkButton()->IsVisible()) {
+            if (State().Live().m_nPoigneeSeat == TAROT_SOUTH) m_nPoigneesShown++;
+            ClickButton(poignee->GetOkButton());
+            return true;
+        }
+        TarotChienDisplay* chien = display.GetChienDisplay();
+        if (State().GetPhase() == TAROT_PHASE_DISCARD && State().GetTaker() == TAROT_SOUTH &&
+            CountPackedCards(State().GetChien(), TAROT_CHIEN_SIZE) < TAROT_CHIEN_SIZE) {
+            const CardCode* hand = State().GetHand(TAROT_SOUTH);
+            for (bool plainOnly : {true, false})
+                for (int i = 0; i < TAROT_HAND_SLOTS && hand[i] != EMPTY_CARD; i++) {
+                    int reason = 0;
+                    if (!State().CanDiscard(hand[i], State().GetChien(), hand, &reason, plainOnly)) continue;
+                    ClickCard(SouthCard(hand[i]));
+                    return true;
+                }
+            ADD_FAILURE() << "no card to discard";
+            return false;
+        }
+        if (chien->GetOkButton()->IsVisible()) {
+            ClickButton(chien->GetOkButton());
+            return true;
+        }
+        if (SouthMustPlay()) {
+            const CardCode* hand = State().GetHand(TAROT_SOUTH);
+            for (int i = 0; i < TAROT_HAND_SLOTS && hand[i] != EMPTY_CARD; i++) {
+                int reason = 0;
+                if (!State().IsLegalPlay(TAROT_SOUTH, hand[i], &reason)) continue;
+                ClickCard(SouthCard(hand[i]));
+                return true;
+            }
+            ADD_FAILURE() << "no legal card";
+        }
+        return false;
+    }
+
+    int m_nPoigneesShown = 0;
 };
 
 TEST_F(TarotRoomTest, HandsLieAsTheLayoutSaysWithBacksTurnedForTheirSeats) {
@@ -709,6 +791,182 @@ TEST_F(TarotRoomTest, TheDeclarationsOfferThePoigneesTheTrumpsAllowOneAtATime) {
     State().SetDeclareBeforePlaying(false);
 }
 
+// South's garde sans with a chelem, outbid by a garde contre: the taker is the other seat and
+// the first lead stays where it was.
+TEST_F(TarotRoomTest, AChelemWithABidThatIsOutbidLeavesTheLead) {
+    StartTarot(0, false);
+    ASSERT_TRUE(RunUntil([] { return SouthMustBid(); }));
+    TarotStateBlock& live = State().Live();
+    const int leader = State().GetLeader();
+    for (int seat = 1; seat < TAROT_NUM_PLAYERS; seat++)
+        if (live.m_aSeats[seat].m_cBid > TAROT_BID_GARDE) live.m_aSeats[seat].m_cBid = TAROT_BID_PASS;
+    TarotBidDialog* dialog = Display().GetBidDialog();
+    dialog->ShowOffers();
+    ClickButton(dialog->GetRadioButton(TAROT_BID_GARDESANS, 0));
+    ClickButton(dialog->GetChelemBox());
+    ClickButton(dialog->GetOkButton());
+    ASSERT_EQ(State().GetBid(TAROT_SOUTH), TAROT_BID_GARDESANS);
+    ASSERT_TRUE(State().GetChelem(TAROT_SOUTH));
+    EXPECT_EQ(State().GetLeader(), leader);
+    // West outbids; the seats still to speak pass.
+    for (int seat = 1; seat < TAROT_NUM_PLAYERS; seat++)
+        if (live.m_aSeats[seat].m_cBid == TAROT_BID_NONE) live.m_aSeats[seat].m_cBid = TAROT_BID_PASS;
+    live.m_aSeats[TAROT_WEST].m_cBid = TAROT_BID_GARDECONTRE;
+    ASSERT_TRUE(RunUntil([] { return State().GetTaker() != -1; }, 600));
+    EXPECT_EQ(State().GetTaker(), TAROT_WEST);
+    EXPECT_FALSE(State().GetChelem(TAROT_SOUTH));
+    EXPECT_EQ(State().GetLeader(), leader);
+}
+
+// In the demonstration both dialogs press their own OK: a pass, and nothing declared.
+TEST_F(TarotRoomTest, InTheDemonstrationBothDialogsAnswerByThemselves) {
+    StartTarot(0, false);
+    ASSERT_TRUE(RunUntil([] { return SouthMustBid(); }));
+    m_shell->SetDemoRunning(true);
+    GetDemoState().nextStepTime = 1 << 30;
+    TarotBidDialog* bid = Display().GetBidDialog();
+    bid->ShowOffers();
+    EXPECT_FALSE(bid->IsShown());
+    EXPECT_EQ(State().GetBid(TAROT_SOUTH), TAROT_BID_PASS);
+
+    TarotStateBlock& live = State().Live();
+    for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++) {
+        live.m_aSeats[seat].m_cBid = seat == TAROT_WEST ? TAROT_BID_GARDESANS : TAROT_BID_PASS;
+        live.m_aSeats[seat].m_nPoignee = seat == TAROT_SOUTH ? -1 : 0;
+    }
+    State().SetTaker(TAROT_WEST);
+    State().SetDeclareBeforePlaying(true);
+    State().SetAllowMisere(true);
+    live.m_nPhase = TAROT_PHASE_DECLARATIONS;
+    // A single poignee and misere are both open to this hand.
+    tarot_test::SetHand(State(), TAROT_SOUTH, "1E 1T 2T 3T 4T 5T 6T 7T 8T 9T 2C 3C 4C 5C 6C 7C 8C 9C");
+    ASSERT_EQ(State().GetNextDeclarer(), TAROT_SOUTH);
+    TarotDeclarationsDialog* declarations = Display().GetDeclarationsDialog();
+    declarations->ShowOffers();
+    EXPECT_FALSE(declarations->IsShown());
+    EXPECT_EQ(State().GetPoignee(TAROT_SOUTH), 0);
+    EXPECT_FALSE(State().GetMisere(TAROT_SOUTH));
+    EXPECT_EQ(State().GetPhase(), TAROT_PHASE_DECLARATIONS);
+    State().SetAllowMisere(false);
+    State().SetDeclareBeforePlaying(false);
+}
+
+// The finished hand replayed from the review: from trick 1 the rebid is asked, from a later
+// trick nothing; the end-replay button, once confirmed, and the replay's own standings bring
+// back the hand as it was played, its standings and the whole-hand review.
+TEST_F(TarotRoomTest, TheReviewReplaysTheHandAndTheEndOfTheReplayBringsItBack) {
+    StartTarot(0, false);
+    TarotReviewTricksDialog* review = Display().GetReviewDialog();
+    TarotStandingsDialog* standings = Display().GetStandings();
+    bool firstTrickSeen = false;
+    for (int guard = 0; guard < 100000 && !(standings->IsShown() && Idle()); guard++) {
+        if (!firstTrickSeen && State().GetPhase() == TAROT_PHASE_PLAY && State().GetTrickNumber() == 1 &&
+            Idle()) {
+            // Before the second trick the last trick is trick 1.
+            review->Open(true, false);
+            EXPECT_EQ(review->GetShownTrick(), 1);
+            review->Hide();
+            firstTrickSeen = true;
+        }
+        if (!StandInClick(TAROT_BID_PASS)) Step();
+    }
+    ASSERT_TRUE(standings->IsShown());
+    ASSERT_TRUE(firstTrickSeen);
+    TarotRoom& room = Table()->GetRoom();
+    std::vector<uint8_t> before(TAROT_STATE_BLOCK_SIZE), now(TAROT_STATE_BLOCK_SIZE);
+    ASSERT_TRUE(State().Live().Write(before.data(), before.size()));
+    const TarotGameData counted = Statistics();
+    const int taker = State().GetTaker();
+
+    ClickButton(standings->GetReviewButton());
+    ASSERT_TRUE(review->IsShown());
+    EXPECT_FALSE(review->IsLastTrickOnly());
+    ASSERT_EQ(review->GetHandTrick(), 1);
+    // East's column overlaps upward, South's row to the right.
+    TrickReviewPlayer* east = review->GetReviewPlayer(TAROT_EAST);
+    TrickReviewPlayer* south = review->GetReviewPlayer(TAROT_SOUTH);
+    for (int i = 0; i + 1 < TAROT_HAND_SIZE; i++) {
+        EXPECT_LT(east->GetHandCard(i)->GetY(), east->GetHandCard(i + 1)->GetY()) << i;
+        EXPECT_GT(east->GetHandCard(i)->GetPriority(), east->GetHandCard(i + 1)->GetPriority()) << i;
+        EXPECT_LT(south->GetHandCard(i)->GetPriority(), south->GetHandCard(i + 1)->GetPriority()) << i;
+    }
+    kivButton* replay = review->GetButton(TRICK_REVIEW_REPLAY);
+    MoveTo(review->GetLeft() + replay->GetX() + 5, review->GetTop() + replay->GetY() + 5);
+    ASSERT_TRUE(review->GetReplayHelp()->IsVisible());
+    const std::string first = FormatText(GetString("SID_CARD_REPLAYTRICKBIDDING_FORMAT"), {1});
+    EXPECT_EQ(std::string(review->GetReplayHelp()->GetText()),
+              FormatText(GetString("SID_CARD_REPLAYINSTRUCTIONS"), {first.c_str()}));
+
+    // From trick 1 the rebid is asked; No keeps the auction.
+    const size_t boxes = Headless().m_boxes.GetShown().size();
+    Headless().m_boxes.QueueAnswer(plat::IDNO);
+    ClickButton(replay);
+    ASSERT_EQ(Headless().m_boxes.GetShown().size(), boxes + 1);
+    EXPECT_EQ(Headless().m_boxes.GetShown().back().text, GetString("SID_CARD_ASKREPLAYREBID"));
+    EXPECT_TRUE(room.IsSaveBlocked());
+    EXPECT_FALSE(standings->IsShown());
+    EXPECT_EQ(State().GetTrickNumber(), 1);
+    EXPECT_EQ(State().GetTaker(), taker);
+    ASSERT_TRUE(RunUntil([] { return Display().GetEndReplayButton()->IsVisible() && Idle(); }, 2000));
+
+    // The end of the replay, confirmed: the hand as played, its standings and its review.
+    Headless().m_boxes.QueueAnswer(plat::IDOK);
+    ClickButton(Display().GetEndReplayButton());
+    EXPECT_EQ(Headless().m_boxes.GetShown().back().text, GetString("SID_CARD_CONFIRMENDREPLAY"));
+    EXPECT_FALSE(room.IsSaveBlocked());
+    EXPECT_TRUE(standings->IsShown());
+    ASSERT_TRUE(review->IsShown());
+    EXPECT_FALSE(review->IsLastTrickOnly());
+    ASSERT_TRUE(State().Live().Write(now.data(), now.size()));
+    EXPECT_EQ(now, before);
+
+    // From trick 5 nothing is asked; the replay is played to its own standings, whose OK ends it.
+    review->GoToTrick(5);
+    const size_t asked = Headless().m_boxes.GetShown().size();
+    ClickButton(replay);
+    EXPECT_EQ(Headless().m_boxes.GetShown().size(), asked);
+    EXPECT_TRUE(room.IsSaveBlocked());
+    EXPECT_EQ(State().GetTrickNumber(), 5);
+    TarotStandingsDialog* replayed = Display().GetReplayStandings();
+    for (int guard = 0; guard < 100000 && !(replayed->IsShown() && Idle()); guard++)
+        if (!StandInClick(TAROT_BID_PASS)) Step();
+    ASSERT_TRUE(replayed->IsShown());
+    EXPECT_STREQ(replayed->GetTitleText()->GetText(), GetString("SID_CARD_REPLAYHANDRESULTS"));
+    ClickButton(replayed->GetOkButton());
+    EXPECT_FALSE(room.IsSaveBlocked());
+    EXPECT_TRUE(standings->IsShown());
+    EXPECT_TRUE(review->IsShown());
+    ASSERT_TRUE(State().Live().Write(now.data(), now.size()));
+    EXPECT_EQ(now, before);
+    const TarotGameData after = Statistics();
+    EXPECT_EQ(after.m_nPoigneesDeclared, counted.m_nPoigneesDeclared);
+    EXPECT_EQ(after.m_nSlamsBid, counted.m_nSlamsBid);
+    review->Hide();
+}
+
+// The statistics page: five rows from the block, games won without a percentage, and "0" in
+// every value once emptied.
+TEST_F(TarotRoomTest, TheStatisticsPageShowsNoughtsForANewPlayer) {
+    StartTarot(0, false);
+    RoomInterface* game = m_shell->GetRoomInterface(TAROT_GAME_NUMBER);
+    ASSERT_NE(game, nullptr);
+    Table()->GetRoom().OpenStatisticsDialog();
+    StatisticsDialog* statistics = GetStatisticsDialog();
+    ASSERT_NE(statistics, nullptr);
+    ASSERT_TRUE(game->SelectStatisticsPage(TAROT_ROOM_ID));
+    const char* const labels[5] = {"SID_GENERIC_GAMESPLAYED_COLON", "SID_GENERIC_GAMESWON_COLON",
+                                   "SID_TAROT_SLAMSBID_COLON", "SID_TAROT_SLAMSMADE_COLON",
+                                   "SID_TAROT_POIGNEESDECLARED_COLON"};
+    for (int row = 0; row < 5; row++) {
+        ASSERT_NE(statistics->GetText(2 * row + 2), nullptr) << row;
+        EXPECT_STREQ(statistics->GetText(2 * row + 1)->GetText(), GetString(labels[row])) << row;
+        EXPECT_STREQ(statistics->GetText(2 * row + 2)->GetText(), "0") << row;
+    }
+    ASSERT_TRUE(game->ShowZeroStatistics(statistics));
+    for (int id : {2, 4, 6, 8, 10}) EXPECT_STREQ(statistics->GetText(id)->GetText(), "0") << id;
+    Table()->GetRoom().CloseStatisticsDialog();
+}
+
 // Five tricks played by the computers: the review's last trick, its whole hand with the tricks
 // played shaded, the chien as dealt while its button is held, and a card's trick by a click.
 TEST_F(TarotRoomTest, TheReviewShowsTheLastTrickTheHandAndTheChienAsDealt) {
@@ -785,6 +1043,70 @@ TEST_F(TarotRoomTest, TheReviewShowsTheLastTrickTheHandAndTheChienAsDealt) {
     for (int n = 0; n < TAROT_CHIEN_SIZE; n++)
         EXPECT_EQ(review->GetChienCard(n)->m_nCard, State().GetChien()[n]) << n;
     review->Hide();
+}
+
+// A whole game of eight hands from the main menu with a stand-in South answering every dialog
+// and panel by clicks (a petite when it may, the chien's discard, a poignee when its trumps
+// allow one), saved and restored in the third hand and at the game's standings; the game is
+// counted once.
+TEST_F(TarotRoomTest, AWholeGameWithAStandInSouthSavedMidHandAndCountedOnce) {
+    StartTarot(0, false, 8);
+    TarotRoom& room = Table()->GetRoom();
+    TarotStandingsDialog* standings = Display().GetStandings();
+    std::vector<uint8_t> saved(TAROT_SAVED_GAME_SIZE), again(TAROT_SAVED_GAME_SIZE);
+    bool restoredMidHand = false, gameOver = false, southTook = false;
+    int hands = 0, won = 0;
+    for (int guard = 0; guard < 400000 && !gameOver; guard++) {
+        if (standings->IsShown() && Idle()) {
+            hands++;
+            if (State().IsGameOver()) {
+                EXPECT_EQ(Statistics().m_nGamesPlayed, 1);
+                won = State().GetHighestScoringSeat() == TAROT_SOUTH && !State().IsTopScoreTied();
+                EXPECT_EQ(Statistics().m_nGamesWon, won);
+                // Restored at the game's standings: they come back and nothing is counted again.
+                room.SaveState(saved.data());
+                room.RestoreState(saved.data());
+                ASSERT_TRUE(RunUntil([&] { return standings->IsShown() && Idle(); }, 600));
+                room.SaveState(again.data());
+                EXPECT_EQ(again, saved);
+                EXPECT_EQ(Statistics().m_nGamesPlayed, 1);
+                gameOver = true;
+            }
+            ClickButton(standings->GetOkButton());
+            continue;
+        }
+        southTook |= State().GetTaker() == TAROT_SOUTH && State().GetPhase() == TAROT_PHASE_PLAY;
+        if (!restoredMidHand && State().GetHandNumber() == 3 && State().GetTrickNumber() >= 5 &&
+            SouthMustPlay()) {
+            // Saved in South's turn, played on past the trick, restored: the same bytes, South
+            // to play again.
+            room.SaveState(saved.data());
+            const int trick = State().GetTrickNumber();
+            for (int n = 0; n < 20000 && State().GetTrickNumber() == trick; n++)
+                if (!StandInClick(TAROT_BID_PETITE)) Step();
+            ASSERT_NE(State().GetTrickNumber(), trick);
+            room.RestoreState(saved.data());
+            ASSERT_TRUE(RunUntil([] { return SouthMustPlay(); }, 600));
+            EXPECT_EQ(State().GetTrickNumber(), trick);
+            room.SaveState(again.data());
+            EXPECT_EQ(again, saved);
+            restoredMidHand = true;
+            continue;
+        }
+        if (!StandInClick(TAROT_BID_PETITE)) Step();
+    }
+    ASSERT_TRUE(gameOver);
+    EXPECT_TRUE(restoredMidHand);
+    EXPECT_TRUE(southTook);
+    EXPECT_EQ(hands, 8);
+    // The standings' OK starts the next game.
+    ASSERT_TRUE(
+        RunUntil([] { return State().GetHandNumber() == 1 && State().GetPhase() == TAROT_PHASE_BIDDING; }));
+    const TarotGameData data = Statistics();
+    EXPECT_EQ(data.m_nGamesPlayed, 1);
+    EXPECT_EQ(data.m_nGamesWon, won);
+    EXPECT_EQ(data.m_nPoigneesDeclared, m_nPoigneesShown);
+    EXPECT_EQ(data.m_nSlamsBid, 0);
 }
 
 // Every seat a computer: hands and games run through the real room and scripts.
