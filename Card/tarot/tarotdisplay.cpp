@@ -24,7 +24,8 @@
 
 namespace tarot_display {
 
-constexpr TrickPoint kCharacters[TAROT_NUM_PLAYERS] = {{250, 440}, {10, 206}, {185, 25}, {690, 206}};
+// South's figure stands right of the menu bar, so that its plaque's tags and buttons show.
+constexpr TrickPoint kCharacters[TAROT_NUM_PLAYERS] = {{305, 440}, {10, 206}, {185, 25}, {690, 206}};
 constexpr TrickPoint kPlayedCards[TAROT_NUM_PLAYERS] = {{363, 282}, {264, 241}, {363, 142}, {404, 241}};
 
 // A seat's hand row: its first point, whether it runs along y, its steps for hands of at most

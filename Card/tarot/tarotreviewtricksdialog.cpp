@@ -20,14 +20,15 @@
 
 namespace tarot_review_dialog {
 
-// The four seats; the hands run 18 cards, east's column upward, its name above it.
+// The four seats; the hands run 18 cards 15 apart, east's column upward, its name above it.
+// East's column ends left of the right-hand panel and south's row left of east's column.
 // clang-format off
 constexpr TrickReviewLayout kLayout = {4, {
-    {{287, 504}, {157, 334}, {285, 309}, {154, 204}, {159, 448}, true,  false, {0, 109},  {0, 87}},
+    {{287, 504}, {157, 334}, {285, 309}, {154, 204}, {150, 448}, true,  false, {0, 109},  {0, 87}},
     {{37, 291},  {6, 184},   {187, 267}, {54, 159},  {2, 160},   false, false, {0, 0},    {0, 22}},
     {{287, 84},  {157, 39},  {285, 169}, {154, 59},  {149, 30},  true,  false, {51, 0},   {51, 22}},
-    {{496, 136}, {308, 184}, {327, 267}, {199, 159}, {505, 160}, false, true,  {109, 51}, {109, 29}},
-}};
+    {{491, 136}, {308, 184}, {327, 267}, {199, 159}, {477, 160}, false, true,  {109, 51}, {109, 29}},
+}, 15};
 // clang-format on
 
 // The right column below the trick board: the taker's bid, the chien and the button.
@@ -38,6 +39,7 @@ constexpr int kChienBoxY = 360;
 constexpr int kChienCardY = 380;
 constexpr int kChienStep = 18;
 constexpr int kOriginalY = 490;
+constexpr int kMiddleButtonWidth = 124;
 constexpr int kRuleRed = 35, kRuleGreen = 60, kRuleBlue = 71;
 
 const char* const kBidKeys[] = {"SID_TAROT_PETITE_NO_MULTIPLIER", "SID_TAROT_GARDE_NO_MULTIPLIER",
@@ -68,9 +70,10 @@ void TarotReviewTricksDialog::AddGameControls() {
         m_apChien[n]->SetPosition(kColumnX + 5 + kChienStep * n, kChienCardY);
         m_apChien[n]->SetPriority(n + 2);
     }
+    // Wide enough for its caption, in the middle of the column.
     m_pOriginal = new TarotShowOriginalChienButton(*this);
-    AddButton(m_pOriginal, -1, pictures::kPushButton, kColumnX + 40, kOriginalY, 1,
-              GetString("SID_TAROT_SHOWORIGINALCHIEN"), 72, 72, 72, -1, 0);
+    AddButton(m_pOriginal, -1, pictures::kMiddleButton, kColumnX + (kColumnWidth - kMiddleButtonWidth) / 2,
+              kOriginalY, 1, GetString("SID_TAROT_SHOWORIGINALCHIEN"), 72, 72, 72, -1, 0);
 }
 
 void TarotReviewTricksDialog::ShowGameControls(bool wholeHand) {

@@ -27,6 +27,8 @@ struct TrickReviewSeatLayout {
 struct TrickReviewLayout {
     int seats;
     TrickReviewSeatLayout seat[kTrickReviewMaxSeats];
+    // From one card of a hand to the next.
+    int handStep = 17;
 };
 
 // Four seats round the table: South, West, North, East.

@@ -9,7 +9,6 @@
 
 namespace trick_review_player {
 
-constexpr int kStep = 17;
 constexpr int kNameFont = 4;
 
 const char* PlayerName(int seat) {
@@ -34,7 +33,7 @@ const TrickReviewSeatLayout& TrickReviewPlayer::Layout() const {
 }
 
 TrickPoint TrickReviewPlayer::RowPosition(TrickPoint first, int i) const {
-    const int step = trick_review_player::kStep * i;
+    const int step = m_dialog.GetLayout().handStep * i;
     return Layout().upright ? TrickPoint{first.x + step, first.y} : TrickPoint{first.x, first.y + step};
 }
 
