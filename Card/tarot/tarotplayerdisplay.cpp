@@ -18,8 +18,9 @@ namespace tarot_player_display {
 
 constexpr int kCharacterPriority = 100;
 // South's figure sits where its hand lies: the cards go over it, so that every one shows whole
-// and takes its clicks, and the plaque shows below them.
-constexpr int kSouthCharacterPriority = 5;
+// and takes its clicks, and the plaque shows below them. A face of the player's own lays its
+// features up to 47 above the figure, still under the lowest card.
+constexpr int kSouthCharacterPriority = -50;
 constexpr int kHandPriority = 10;
 constexpr int kPlayedPriority = 59;
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -44,12 +45,15 @@
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
+#include "shell/face.h"
+#include "shell/helpdialogs.h"
 #include "shell/player.h"
 #include "shell/roominterface.h"
 #include "shell/settingsdialog.h"
 #include "shell/statisticsdialog.h"
 #include "tests/Card/tarot/tarottesttable.h"
 #include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/textfit.h"
 
 namespace tarotroom_tests {
 
@@ -237,6 +241,15 @@ TEST_F(TarotRoomTest, HandsLieAsTheLayoutSaysWithBacksTurnedForTheirSeats) {
         EXPECT_EQ(back->m_nVariant, (seat + 2) % 4);
         EXPECT_EQ(back->GetCardCel(), (seat + 2) % 4);
     }
+    // South's figure, with every feature a face of the player's own lays above it, stays under
+    // the hand, which takes the clicks.
+    int top = 0;
+    for (int feature = 0; feature < FACE_FEATURE_COUNT; feature++)
+        top = std::max(top, GetFaceFeaturePriorityOffset(feature));
+    int lowest = 1 << 30;
+    for (int n = 0; n < TAROT_HAND_SIZE; n++)
+        lowest = std::min(lowest, Display().GetPlayer(TAROT_SOUTH)->GetHandCard(n)->GetPriority());
+    EXPECT_LT(m_shell->GetPlayerCharacter(TAROT_SOUTH)->GetPriority() + top + 1, lowest);
     // The chien lies face down under its title while the bidding runs; every bid is on its
     // plaque.
     TarotChienDisplay* chien = Display().GetChienDisplay();
@@ -945,7 +958,7 @@ TEST_F(TarotRoomTest, TheReviewReplaysTheHandAndTheEndOfTheReplayBringsItBack) {
 }
 
 // The statistics page: five rows from the block, games won without a percentage, and "0" in
-// every value once emptied.
+// every value once emptied; the tarot deck's own back.
 TEST_F(TarotRoomTest, TheStatisticsPageShowsNoughtsForANewPlayer) {
     StartTarot(0, false);
     RoomInterface* game = m_shell->GetRoomInterface(TAROT_GAME_NUMBER);
@@ -965,6 +978,21 @@ TEST_F(TarotRoomTest, TheStatisticsPageShowsNoughtsForANewPlayer) {
     ASSERT_TRUE(game->ShowZeroStatistics(statistics));
     for (int id : {2, 4, 6, 8, 10}) EXPECT_STREQ(statistics->GetText(id)->GetText(), "0") << id;
     Table()->GetRoom().CloseStatisticsDialog();
+    // While Tarot is played its deck keeps its own back and offers no other cards.
+    EXPECT_TRUE(Table()->GetRoom().HasOwnCards());
+    EXPECT_EQ(m_shell->GetCardBack(), TAROT_CARD_BACK);
+}
+
+// The Getting Started column: each paragraph shows whole in the lines it is given.
+TEST_F(TarotRoomTest, TheGettingStartedParagraphsFitTheirLines) {
+    StartTarot(0, false);
+    GettingStartedDialog dialog(false);
+    Table()->GetRoom().BuildGettingStarted(&dialog);
+    for (int n = 0; n < 3; n++) {
+        kivText* text = dialog.GetText(n);
+        ASSERT_NE(text, nullptr) << n;
+        EXPECT_TRUE(dravo_test::ShowsWhole(text)) << n;
+    }
 }
 
 // Five tricks played by the computers: the review's last trick, its whole hand with the tricks
