@@ -179,6 +179,7 @@ TEST_F(CanastaXvfb, AHandFromTheMainMenuByClicksAndDragsSavedAndRestored) {
     GTEST_SKIP() << "the archives are not built";
 #endif
     OpenMenu(false);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(Run(Draws, 60000));
     Screenshot("canasta_start_xvfb.tga");
     // Saved before the draw, drawn by a click on the stock, restored: the same bytes and the
@@ -238,6 +239,7 @@ TEST_F(CanastaXvfb, TheTableFullScreen) {
     m_nScreenWidth = 800;
     m_nScreenHeight = 600;
     OpenMenu(true);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(m_shell->GetMainPlane()->GetWindow()->IsFullScreen());
     ASSERT_TRUE(Run(Draws, 60000));
     Screenshot("canasta_fullscreen_xvfb.tga");
