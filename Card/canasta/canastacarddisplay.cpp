@@ -85,7 +85,7 @@ bool CanastaCardDisplay::DropAt(int x, int y) {
             display.ShowInvalidMoveMessage(reason);
             return false;
         }
-        if (!PassesTutorial(display.IsTutorialCardAllowed(card, false))) return false;
+        if (!PassesTutorial(display.IsTutorialDiscardAllowed(card))) return false;
         game.DiscardCard(seat, card);
         return true;
     }
@@ -96,7 +96,7 @@ bool CanastaCardDisplay::DropAt(int x, int y) {
             display.ShowInvalidMoveMessage(reason);
             return false;
         }
-        return meldOn(rank, display.IsTutorialCardAllowed(card, false));
+        return meldOn(rank, display.IsTutorialMeldAllowed(card, rank));
     }
     if (CanastaState::IsWildCard(card)) {
         for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
@@ -117,7 +117,8 @@ bool CanastaCardDisplay::DropAt(int x, int y) {
             display.ShowInvalidMoveMessage(reason);
             return false;
         }
-        return meldOn(CANASTA_ROW_BLACK_THREES, display.IsTutorialCardAllowed(card, false));
+        return meldOn(CANASTA_ROW_BLACK_THREES,
+                      display.IsTutorialMeldAllowed(card, CANASTA_ROW_BLACK_THREES));
     }
     return false;
 }

@@ -330,6 +330,10 @@ bool CanastaDisplay::IsTutorialMeldAllowed(CardCode card, int row) const {
     return IsCanastaTutorialMeldAllowed(m_nTutorialState, card, row);
 }
 
+bool CanastaDisplay::IsTutorialDiscardAllowed(CardCode card) const {
+    return IsCanastaTutorialDiscardAllowed(m_nTutorialState, card);
+}
+
 // The accepted move passes the step; the end of its animation shows the next one.
 void CanastaDisplay::StepTutorial() {
     m_nTutorialState = 0;

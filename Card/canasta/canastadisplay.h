@@ -81,6 +81,7 @@ public:
     bool IsTutorialPileTakeStep() const;
     bool IsTutorialCardAllowed(CardCode card, bool meldOnly) const;
     bool IsTutorialMeldAllowed(CardCode card, int row) const;
+    bool IsTutorialDiscardAllowed(CardCode card) const;
     void StepTutorial();
 
     // The lesson's side (canastadisplaytutorial.cpp): the table of a step rebuilt from the stacked

@@ -139,12 +139,12 @@ constexpr auto kLessonRows = ReadTrickTutorialRows<CANASTA_TUTORIAL_LESSON_ROWS>
     "11 say 8 prepare; 12 delay 15 act; 13 say 10 delay 15 act; 14 delay 15 act; "
     "15 delay 15 act; 16 delay 15 act; 17 delay 15 act; 18 delay 15 act; 19 delay 15 act; "
     "20 delay 15 act; 21 delay 15 act; 22 delay 15 act; 23 delay 15 act; 24 delay 15 act; "
-    "25 delay 15 act; 26 say 12 prepare; 27 delay 15 act; 28 delay 15 act; 29 prepare; "
+    "25 delay 15 act; 26 say 12 prepare; 27 delay 15 act; 28 delay 15 act; 29 say 26 prepare; "
     "30 delay 15 act; 31 delay 15 act; 32 delay 15 act; 33 delay 15 act; 34 delay 15 act; "
     "35 delay 15 act; 36 delay 15 act; 37 delay 15 act; 38 delay 15 act; 39 delay 15 act; "
     "40 delay 15 act; 41 delay 15 act; 42 say 14 prepare; 43 delay 15 act; "
     "44 say 16 prepare; 45 prepare; 46 delay 15 act; 47 say 18 prepare; 48 prepare; "
-    "49 prepare; 50 prepare; 51 prepare; 52 prepare; 53 prepare; 54 say 20 prepare; "
+    "49 prepare; 50 prepare; 51 prepare; 52 say 28 prepare; 53 prepare; 54 say 20 prepare; "
     "55 delay 15 act; 56 delay 15 act; 57 delay 15 act; 58 delay 15 act; 59 delay 15 act; "
     "60 delay 15 act; 61 delay 15 act; 62 delay 15 act; 63 delay 15 act; 64 delay 15 act; "
     "65 delay 15 act; 66 delay 15 act; 67 delay 15 act; 68 delay 15 act; 69 delay 15 act; "
@@ -242,4 +242,9 @@ bool IsCanastaTutorialCardAllowed(int step, CardCode card, bool meldOnly) {
 bool IsCanastaTutorialMeldAllowed(int step, CardCode card, int row) {
     const CanastaTutorialRow* r = FindCanastaTutorialMove(step);
     return r && MakeCard(r->rank, r->suit) == card && r->row == row;
+}
+
+bool IsCanastaTutorialDiscardAllowed(int step, CardCode card) {
+    const CanastaTutorialRow* r = FindCanastaTutorialMove(step);
+    return r && MakeCard(r->rank, r->suit) == card && r->type == CANASTA_TUTORIAL_DISCARD;
 }

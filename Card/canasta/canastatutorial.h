@@ -12,7 +12,7 @@
 class CanastaState;
 
 constexpr int CANASTA_TUTORIAL_ROWS = 106;
-constexpr int CANASTA_TUTORIAL_LESSON_ROWS = 141;
+constexpr int CANASTA_TUTORIAL_LESSON_ROWS = 143;
 // The narrator's line n is CANASTA_TUTORIAL_LINE_BASE + n.
 constexpr int CANASTA_TUTORIAL_LINE_BASE = 1003115800;
 // The lessons: the empty table, the stacked hand played out, and its standings.
@@ -64,3 +64,5 @@ bool IsCanastaTutorialPileTakeStep(int step);
 // The step's row names the card (a click only for a plain meld, with meldOnly).
 bool IsCanastaTutorialCardAllowed(int step, CardCode card, bool meldOnly);
 bool IsCanastaTutorialMeldAllowed(int step, CardCode card, int row);
+// The step's row discards this card.
+bool IsCanastaTutorialDiscardAllowed(int step, CardCode card);

@@ -126,7 +126,19 @@ protected:
         }
         if (Table().GetAI().ShouldTakeDiscardPile(CANASTA_SOUTH, plan, CANASTA_SKILL_EXPERT)) {
             ClickPile(Display().GetDiscards());
-            ASSERT_TRUE(Run([] { return Melds() && State().Seat(0).m_bTookPile; }, 30000));
+            // The top card flies to its row; a take that already counts picks the rest up at
+            // once, any other waits for the human's melds.
+            const int pile = State().GetDiscardPileCount();
+            const auto taken = [] {
+                return Melds() && (State().Seat(0).m_bTookPile || State().GetDiscardPileCount() == 0);
+            };
+            if (!Run(taken, 30000)) {
+                Screenshot("canasta_stuck_xvfb.tga");
+                FAIL() << "the pile of " << pile << " not taken: pile " << State().GetDiscardPileCount()
+                       << " took " << int(State().Seat(0).m_bTookPile) << " script "
+                       << Table().GetRoom().HasActiveScript() << " box "
+                       << (KIVshell->GetModalPlane() != nullptr);
+            }
             DragPlan(plan);
             ASSERT_TRUE(Run([] { return Melds() || Scored(); }, 20000));
             if (!tookPile) Screenshot("canasta_pile_xvfb.tga");
@@ -167,6 +179,7 @@ TEST_F(CanastaXvfb, AHandFromTheMainMenuByClicksAndDragsSavedAndRestored) {
     GTEST_SKIP() << "the archives are not built";
 #endif
     OpenMenu(false);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(Run(Draws, 60000));
     Screenshot("canasta_start_xvfb.tga");
     // Saved before the draw, drawn by a click on the stock, restored: the same bytes and the
@@ -226,6 +239,7 @@ TEST_F(CanastaXvfb, TheTableFullScreen) {
     m_nScreenWidth = 800;
     m_nScreenHeight = 600;
     OpenMenu(true);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(m_shell->GetMainPlane()->GetWindow()->IsFullScreen());
     ASSERT_TRUE(Run(Draws, 60000));
     Screenshot("canasta_fullscreen_xvfb.tga");

@@ -91,6 +91,10 @@ TEST_F(CanastaTutorialTest, EachStepAcceptsOnlyItsOwnMove) {
     EXPECT_FALSE(IsCanastaTutorialMeldAllowed(53, CardOf("2S"), 11));
     EXPECT_FALSE(IsCanastaTutorialCardAllowed(55, CardOf("8H"), true));
     EXPECT_TRUE(IsCanastaTutorialCardAllowed(55, CardOf("8H"), false));
+    // A meld's card dropped on the pile, or a discard dropped on a meld, is not the step's move.
+    EXPECT_FALSE(IsCanastaTutorialDiscardAllowed(45, CardOf("5D")));
+    EXPECT_TRUE(IsCanastaTutorialDiscardAllowed(55, CardOf("8H")));
+    EXPECT_FALSE(IsCanastaTutorialMeldAllowed(55, CardOf("8H"), 8));
 }
 
 TEST_F(CanastaTutorialTest, AStepWithoutARowAnswersFalse) {

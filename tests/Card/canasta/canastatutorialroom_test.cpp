@@ -173,6 +173,17 @@ TEST_F(CanastaTutorialRoomTest, ThePlayingLessonRunsThroughTheHumansMovesToTheSt
         Step(30);
         const CardCode card = MakeCard(r->rank, r->suit);
         CanastaCardDisplay* display = Display().GetPlayer(CANASTA_SOUTH)->FindCard(card);
+        if (step == 48) {
+            // The card of a meld dropped on the pile is no discard: the lesson keeps its step.
+            ASSERT_NE(display, nullptr);
+            const size_t boxes = Boxes();
+            DragTo(display, 455, 220);
+            EXPECT_EQ(Boxes(), boxes + 1);
+            EXPECT_EQ(Display().GetTutorialState(), step);
+            EXPECT_TRUE(HasCard(State().GetPlayerHand(CANASTA_SOUTH), CANASTA_MAX_CARDS, card));
+            Step(30);
+            display = Display().GetPlayer(CANASTA_SOUTH)->FindCard(card);
+        }
         switch (r->type) {
             case CANASTA_TUTORIAL_DRAW:
             case CANASTA_TUTORIAL_DRAW_RED_THREE:
@@ -220,7 +231,7 @@ TEST_F(CanastaTutorialRoomTest, TheNarratorsLinesAndTheScoringLessonsStandings) 
             if (resource) resources->ReleaseResource(resource);
         }
     }
-    EXPECT_EQ(lines, 13);
+    EXPECT_EQ(lines, 15);
     EXPECT_EQ(Room().GetTutorialCharacter(), m_shell->GetPlayerCharacter(CANASTA_NORTH));
 
     m_tutorial->GoToTopic(2);
