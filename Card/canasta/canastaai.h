@@ -66,25 +66,56 @@ public:
     bool MoreAdvanced() const { return IsExpert(); }
 
 private:
+    // A plan as the searches walk it: the rows as in a plan, the hand counted by rank and running
+    // totals. Its hand is the search's first hand with the first cards of each rank taken out, in
+    // order, as `AddToPlan` takes them; black threes leave only all together.
+    struct SearchPlan {
+        int8_t rows[CANASTA_MELD_ROWS][3];
+        int8_t held[16];
+        int8_t hand;
+        int8_t blackThrees;
+        int8_t natural;  // canastas among rows 4 to 14
+        int8_t mixed;
+        int8_t open;   // rows 4 to 14 holding cards
+        int8_t cards;  // cards in rows 4 to 14
+        int8_t wilds;
+        int16_t points;  // the meld value
+        int Total(int row) const { return rows[row][CANASTA_PLAN_TOTAL]; }
+        int Twos(int row) const { return rows[row][CANASTA_PLAN_TWOS]; }
+        int Jokers(int row) const { return rows[row][CANASTA_PLAN_JOKERS]; }
+        int Wilds(int row) const { return Twos(row) + Jokers(row); }
+        int Naturals(int row) const { return Total(row) - Wilds(row); }
+    };
+
     CanastaSeatView View() const { return CanastaSeatView(m_state, m_nSeat); }
     int Draw(int limit);
     bool TakeDecision(CanastaMeldPlan& plan, bool emptyStock);
 
+    // Search plans.
+    static SearchPlan MakeSearchPlan(const CanastaMeldPlan& plan);
+    static bool AddToSearch(SearchPlan& plan, int rank, int row);
+    // The plan's hand order for the search plans read from it.
+    void SetSearchRoot(const CanastaMeldPlan& plan);
+    bool IsRootCardHeld(int index, const SearchPlan& plan) const;
+    void MakePlan(const SearchPlan& search, CanastaMeldPlan& plan) const;
+
     // Searches.
-    void StartSearch();
-    void SearchInitialMeld(const CanastaMeldPlan& plan, int rank, int takeRow);
-    bool AddWildToBestMeld(CanastaMeldPlan& plan, int wildRank) const;
-    bool RecordInitialMeld(const CanastaMeldPlan& plan, int takeRow);
+    SearchPlan StartSearch(const CanastaMeldPlan& plan);
+    void EndSearch();
+    void SearchInitialMeld(const SearchPlan& plan, int rank, int takeRow);
+    bool AddWildToBestMeld(SearchPlan& plan, int wildRank) const;
+    bool RecordInitialMeld(const SearchPlan& plan, int takeRow);
     bool IsOpeningTimely(const CanastaMeldPlan& plan, bool takingPile);
-    void SearchGoOut(const CanastaMeldPlan& plan, int rank);
-    bool AddWildForGoOut(CanastaMeldPlan& plan, int wildRank, bool fallback) const;
-    bool MeldBlackThreesToGoOut(CanastaMeldPlan& plan) const;
-    void RecordGoOut(const CanastaMeldPlan& plan);
-    void SearchMelds(const CanastaMeldPlan& plan, int rank);
-    bool RecordMelds(const CanastaMeldPlan& plan);
+    void SearchGoOut(const SearchPlan& plan, int rank);
+    bool AddWildForGoOut(SearchPlan& plan, int wildRank, bool fallback) const;
+    bool MeldBlackThreesToGoOut(SearchPlan& plan) const;
+    void RecordGoOut(const SearchPlan& plan);
+    void SearchMelds(const SearchPlan& plan, int rank);
+    bool RecordMelds(const SearchPlan& plan);
+    void RecordBest(const SearchPlan& plan, int score);
     // The variants of one rank for a search: `offer` gets each and says whether to search on.
     template <class Offer>
-    void TryRankVariants(const CanastaMeldPlan& plan, int rank, Offer offer);
+    void TryRankVariants(const SearchPlan& plan, int rank, Offer offer);
 
     // What the seat's view shows for one decision, read once by Prepare: the searches score
     // many plans against the same table.
@@ -101,6 +132,9 @@ private:
         bool partnerHuman = false;
         int leftHeld = 0;
         int opponentNaturalRanks = 0;
+        // Ranks whose discard rating draws a random number once the plan holds a canasta.
+        bool ratingDraws = false;
+        bool ratingDraw[16] = {};
         // By rank.
         int theirTotal[16] = {};
         int theirNaturals[16] = {};
@@ -115,20 +149,34 @@ private:
         int partnerMelded[16] = {};
         int pileRank[16] = {};
     };
-    // What one plan holds, read once for all the cards rated against it.
+    // What one plan shows beyond its rows and counts, read once for its score and ratings.
     struct PlanFacts {
-        int inHand[16] = {};
-        int blackThrees = 0;
-        int natural = 0;
-        int mixed = 0;
-        int rows = 0;  // rows 4 to 14 holding cards
         bool melded = false;
-        int loose = 0;  // naturals of ranks whose row and hand together hold fewer than 4
+        bool canasta = false;
+        int loose = 0;             // naturals of ranks whose row and hand together hold fewer than 4
+        int target = -1;           // the plan score's row to complete
+        int discardTarget = -1;    // the discard rating's row to complete
+        int keptWildCanastas = 0;  // the expert's canastas whose wild cards were all on the table
+        int rowTerms = 0;          // the plan score's terms of single rows
+        uint32_t key = 0;  // all of the above a rank's score term and rating read, with the generation
     };
     void ReadTableFacts();
-    void ReadPlanFacts(const CanastaMeldPlan& plan, PlanFacts& facts) const;
-    int RateCard(CardCode card, const CanastaMeldPlan& plan, const PlanFacts& facts);
-    int CountSafeDiscards(const CanastaMeldPlan& plan, const PlanFacts& facts);
+    void ReadPlanFacts(const SearchPlan& plan, PlanFacts& facts) const;
+    int ScoreSearchPlan(const SearchPlan& plan);
+    int ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
+    int RateRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
+    int CountSafeDiscards(const SearchPlan& plan, const PlanFacts& facts);
+
+    // Memo of the score terms and ratings of ranks 4 to 14 drawn without a random number, by the
+    // rank's hand count, row total and wild cards; an entry holds for its plan key and generation.
+    struct RankMemo {
+        uint32_t key = 0;
+        int16_t score = 0;
+        int8_t rating = 0;
+        uint8_t known = 0;
+    };
+    static constexpr int kMemoRanks = CANASTA_LAST_RANK_ROW - CANASTA_FIRST_RANK_ROW + 1;
+    RankMemo* FindMemo(int rank, const SearchPlan& plan, uint32_t key);
 
     const CanastaState& m_state;
     Random* m_pRandom = nullptr;
@@ -146,4 +194,12 @@ private:
     CanastaMeldPlan m_bestPlan;
     int m_nBestScore = 0;
     bool m_bFound = false;
+    SearchPlan m_bestSearch = {};
+    // The search's first hand: its cards, which of its rank each is (from 0) and the counts.
+    CardCode m_aRootHand[CANASTA_MAX_CARDS] = {};
+    uint8_t m_aRootOrdinal[CANASTA_MAX_CARDS] = {};
+    int8_t m_aRootHeld[16] = {};
+    int m_nRootCards = 0;
+    uint32_t m_nGeneration = 0;  // a decision's stamp in the memo's keys
+    RankMemo m_aMemo[kMemoRanks * 16 * 16 * 4];
 };
