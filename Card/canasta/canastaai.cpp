@@ -1,5 +1,7 @@
 #include "Card/canasta/canastaai.h"
 
+#include <bit>
+
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
 
@@ -216,7 +218,7 @@ bool CanastaAI::TakeDecision(CanastaMeldPlan& plan, bool emptyStock) {
 
 // Search plans.
 
-CanastaAI::SearchPlan CanastaAI::MakeSearchPlan(const CanastaMeldPlan& plan) {
+CanastaAI::SearchPlan CanastaAI::MakeSearchPlan(const CanastaMeldPlan& plan) const {
     SearchPlan p = {};
     for (int row = 0; row < CANASTA_MELD_ROWS; row++)
         for (int column = 0; column < 3; column++) p.rows[row][column] = plan.m_aRows[row][column];
@@ -230,13 +232,43 @@ CanastaAI::SearchPlan CanastaAI::MakeSearchPlan(const CanastaMeldPlan& plan) {
         if (p.Total(row) >= 7) (p.Wilds(row) == 0 ? p.natural : p.mixed)++;
         p.cards = static_cast<int8_t>(p.cards + p.Total(row));
         p.wilds = static_cast<int8_t>(p.wilds + p.Wilds(row));
+        CountRowFacts(p, row, 1);
     }
     p.points = static_cast<int16_t>(GetPlanMeldValue(plan));
     return p;
 }
 
-bool CanastaAI::AddToSearch(SearchPlan& p, int rank, int row) {
+void CanastaAI::CountRowFacts(SearchPlan& p, int row, int sign) const {
+    const TableFacts& t = m_facts;
+    const int total = p.Total(row);
+    const int held = p.held[row];
+    const int wilds = p.Wilds(row);
+    const int naturals = total - wilds;
+    const auto bit = static_cast<uint16_t>(1u << row);
+    // A bit is set and cleared by the same test of the same row.
+    if (total >= 3 && total <= 6) p.byTotal[total] ^= bit;
+    if (IsExpert()) {
+        const int reach = naturals + held;
+        if (reach >= 3 && reach <= 7) p.byTarget[naturals] ^= bit;
+    } else {
+        const int size = IsBeginner() ? total : total + held;
+        if (size >= 3 && size <= 6) p.byTarget[total] ^= bit;
+    }
+    int rowTerms = 0;
+    if (total + held < 4) p.loose = static_cast<int8_t>(p.loose + sign * held);
+    if (!IsBeginner() && total >= 8 && t.ourNaturals[row] < naturals) rowTerms -= 100 * naturals;
+    if (IsExpert()) {
+        if (total >= 7 && wilds > 0 && p.Twos(row) == t.ourTwos[row] && p.Jokers(row) == t.ourJokers[row])
+            p.keptWildCanastas = static_cast<int8_t>(p.keptWildCanastas + sign);
+        if (total >= 3 && (p.Twos(row) == 1 || p.Jokers(row) == 1)) rowTerms -= 91;
+        if (total >= 4 && wilds == 0) rowTerms += 1;
+    }
+    p.rowTerms = static_cast<int16_t>(p.rowTerms + sign * rowTerms);
+}
+
+bool CanastaAI::AddToSearch(SearchPlan& p, int rank, int row) const {
     if (p.held[rank] == 0) return false;
+    CountRowFacts(p, row, -1);
     p.held[rank]--;
     p.hand--;
     int8_t* r = p.rows[row];
@@ -253,6 +285,8 @@ bool CanastaAI::AddToSearch(SearchPlan& p, int rank, int row) {
         static_cast<int16_t>(p.points + (rank == JOKER ? 50
                                          : rank == TWO ? 20
                                                        : CanastaState::GetCardPoints(MakeCard(row, CLUBS))));
+    CountRowFacts(p, row, 1);
+    p.changed = static_cast<uint16_t>(p.changed | 1u << row);
     return true;
 }
 
@@ -494,14 +528,14 @@ void CanastaAI::SearchMelds(const SearchPlan& plan, int rank) {
         if (AddWildForGoOut(copy, rank == THREE ? JOKER : TWO, false) && RecordMelds(copy))
             SearchMelds(copy, rank);
     } else {
-        TryRankVariants(plan, rank, [&](const SearchPlan& variant) {
+        TryRankVariants(plan, rank, [&](SearchPlan& variant) {
             if (RecordMelds(variant)) SearchMelds(variant, rank);
         });
     }
     SearchMelds(plan, rank - 1);
 }
 
-bool CanastaAI::RecordMelds(const SearchPlan& plan) {
+bool CanastaAI::RecordMelds(SearchPlan& plan) {
     if (plan.hand < 2) return false;
     RecordBest(plan, ScoreSearchPlan(plan));
     return true;
@@ -573,9 +607,9 @@ CardCode CanastaAI::PlanTurn(int seat, CanastaMeldPlan& plan, int skill) {
         start = m_bestPlan;
     }
     MeldDownLargeHand(start);
-    const SearchPlan first = StartSearch(start);
-    m_bestSearch = first;
+    SearchPlan first = StartSearch(start);
     m_nBestScore = ScoreSearchPlan(first);
+    m_bestSearch = first;
     m_bFound = true;
     SearchMelds(first, CANASTA_LAST_RANK_ROW);
     EndSearch();
@@ -587,7 +621,8 @@ CardCode CanastaAI::PlanTurn(int seat, CanastaMeldPlan& plan, int skill) {
 
 int CanastaAI::ScorePlan(const CanastaMeldPlan& plan) {
     SetSearchRoot(plan);
-    return ScoreSearchPlan(MakeSearchPlan(plan));
+    SearchPlan search = MakeSearchPlan(plan);
+    return ScoreSearchPlan(search);
 }
 
 CanastaAI::RankMemo* CanastaAI::FindMemo(int rank, const SearchPlan& plan, uint32_t key) {
@@ -664,7 +699,7 @@ int CanastaAI::ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& f) {
     return score;
 }
 
-int CanastaAI::ScoreSearchPlan(const SearchPlan& plan) {
+int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
     const TableFacts& t = m_facts;
     PlanFacts f;
     ReadPlanFacts(plan, f);
@@ -672,24 +707,8 @@ int CanastaAI::ScoreSearchPlan(const SearchPlan& plan) {
     const int pile = t.pile;
     const int nat = plan.natural;
     const int mixed = plan.mixed;
-    int score = 0;
-    // The ranks in order: a term may draw random numbers.
-    for (int rank = CANASTA_FIRST_RANK_ROW; rank <= CANASTA_LAST_RANK_ROW; rank++) {
-        const int left = plan.held[rank];
-        if (left < 1 || left > 8) continue;
-        RankMemo* memo = FindMemo(rank, plan, f.key);
-        if (memo && (memo->known & 1)) {
-            score += memo->score;
-            continue;
-        }
-        const int draws = m_nDraws;
-        const int term = ScoreRank(rank, plan, f);
-        if (memo && draws == m_nDraws) {
-            memo->score = static_cast<int16_t>(term);
-            memo->known |= 1;
-        }
-        score += term;
-    }
+    ScoreRanks(plan, f);
+    int score = plan.termSum;
     // Canastas.
     if (IsExpert()) {
         const bool teamCanasta = t.ourCanasta;
@@ -757,7 +776,38 @@ int CanastaAI::ScoreSearchPlan(const SearchPlan& plan) {
     score -= (blackThree ? perPile / 2 : perPile) * pile;
     score += 10 * safe;
     if (!IsBeginner() && hand < 7) score -= (IsExpert() ? 100 : 75) + (6 - hand) * (IsExpert() ? 50 : 40);
+    plan.key = f.key;
+    plan.changed = 0;
     return score + f.rowTerms;
+}
+
+void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
+    // The ranks in order: a term may draw random numbers.
+    unsigned redo = plan.key == f.key ? plan.changed | plan.drawn : kRankRowBits;
+    for (; redo != 0; redo &= redo - 1) {
+        const int rank = std::countr_zero(redo);
+        const int left = plan.held[rank];
+        int term = 0;
+        bool drew = false;
+        if (left >= 1 && left <= 8) {
+            RankMemo* memo = FindMemo(rank, plan, f.key);
+            if (memo && (memo->known & 1)) {
+                term = memo->score;
+            } else {
+                const int draws = m_nDraws;
+                term = ScoreRank(rank, plan, f);
+                drew = draws != m_nDraws;
+                if (memo && !drew) {
+                    memo->score = static_cast<int16_t>(term);
+                    memo->known |= 1;
+                }
+            }
+        }
+        plan.termSum += term - plan.term[rank];
+        plan.term[rank] = static_cast<int16_t>(term);
+        const auto bit = static_cast<uint16_t>(1u << rank);
+        plan.drawn = static_cast<uint16_t>(drew ? plan.drawn | bit : plan.drawn & ~bit);
+    }
 }
 
 // Character lines.

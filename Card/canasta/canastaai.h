@@ -80,6 +80,23 @@ private:
         int8_t cards;  // cards in rows 4 to 14
         int8_t wilds;
         int16_t points;  // the meld value
+        // The rows' shares of the plan facts, kept as rows change: rows by total (3 to 6) for
+        // the plan score's target, rows that may be the discard rating's target by naturals
+        // (expert) or total, and sums.
+        uint16_t byTotal[7];
+        uint16_t byTarget[8];
+        int8_t loose;
+        int8_t keptWildCanastas;
+        int16_t rowTerms;
+        // The ranks' score terms and safe discards as last scored, for `key`; the rows changed
+        // since and the ranks whose term drew a random number are scored again.
+        uint32_t key;
+        uint16_t changed;
+        uint16_t drawn;
+        int16_t term[16];
+        int8_t safe[16];
+        int termSum;
+        int safeSum;
         int Total(int row) const { return rows[row][CANASTA_PLAN_TOTAL]; }
         int Twos(int row) const { return rows[row][CANASTA_PLAN_TWOS]; }
         int Jokers(int row) const { return rows[row][CANASTA_PLAN_JOKERS]; }
@@ -92,8 +109,10 @@ private:
     bool TakeDecision(CanastaMeldPlan& plan, bool emptyStock);
 
     // Search plans.
-    static SearchPlan MakeSearchPlan(const CanastaMeldPlan& plan);
-    static bool AddToSearch(SearchPlan& plan, int rank, int row);
+    SearchPlan MakeSearchPlan(const CanastaMeldPlan& plan) const;
+    bool AddToSearch(SearchPlan& plan, int rank, int row) const;
+    // Adds a rank row's share of the plan facts, or takes it away (sign -1).
+    void CountRowFacts(SearchPlan& plan, int row, int sign) const;
     // The plan's hand order for the search plans read from it.
     void SetSearchRoot(const CanastaMeldPlan& plan);
     bool IsRootCardHeld(int index, const SearchPlan& plan) const;
@@ -111,7 +130,7 @@ private:
     bool MeldBlackThreesToGoOut(SearchPlan& plan) const;
     void RecordGoOut(const SearchPlan& plan);
     void SearchMelds(const SearchPlan& plan, int rank);
-    bool RecordMelds(const SearchPlan& plan);
+    bool RecordMelds(SearchPlan& plan);
     void RecordBest(const SearchPlan& plan, int score);
     // The variants of one rank for a search: `offer` gets each and says whether to search on.
     template <class Offer>
@@ -162,10 +181,12 @@ private:
     };
     void ReadTableFacts();
     void ReadPlanFacts(const SearchPlan& plan, PlanFacts& facts) const;
-    int ScoreSearchPlan(const SearchPlan& plan);
+    int ScoreSearchPlan(SearchPlan& plan);
+    // The score terms of the ranks changed since the plan was last scored, and of those that drew.
+    void ScoreRanks(SearchPlan& plan, const PlanFacts& facts);
     int ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
     int RateRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
-    int CountSafeDiscards(const SearchPlan& plan, const PlanFacts& facts);
+    int CountSafeDiscards(SearchPlan& plan, const PlanFacts& facts);
 
     // Memo of the score terms and ratings of ranks 4 to 14 drawn without a random number, by the
     // rank's hand count, row total and wild cards; an entry holds for its plan key and generation.
@@ -176,6 +197,8 @@ private:
         uint8_t known = 0;
     };
     static constexpr int kMemoRanks = CANASTA_LAST_RANK_ROW - CANASTA_FIRST_RANK_ROW + 1;
+    static constexpr uint16_t kRankRowBits =
+        ((1u << (CANASTA_LAST_RANK_ROW + 1)) - 1) & ~((1u << CANASTA_FIRST_RANK_ROW) - 1);
     RankMemo* FindMemo(int rank, const SearchPlan& plan, uint32_t key);
 
     const CanastaState& m_state;

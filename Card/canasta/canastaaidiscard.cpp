@@ -3,6 +3,8 @@
 // and the skill level.
 #include "Card/canasta/canastaai.h"
 
+#include <bit>
+
 #include "kivlib/platform/kivassert.h"
 
 #define CANASTA_AI_DISCARD_ASSERT(text) Assert(text, "canastaaidiscard", __LINE__)
@@ -94,33 +96,14 @@ void CanastaAI::ReadPlanFacts(const SearchPlan& plan, PlanFacts& f) const {
     const TableFacts& t = m_facts;
     f.melded = t.ourMelded || plan.points >= t.minimum;
     f.canasta = plan.natural + plan.mixed > 0;
-    // The rows from the top: an equal row lower down never takes a target.
-    for (int row = CANASTA_LAST_RANK_ROW; row >= CANASTA_FIRST_RANK_ROW; row--) {
-        const int total = plan.Total(row);
-        const int held = plan.held[row];
-        const int wilds = plan.Wilds(row);
-        const int naturals = total - wilds;
-        if (total >= 3 && total <= 6 && (f.target < 0 || total > plan.Total(f.target))) f.target = row;
-        if (IsExpert()) {
-            const int reach = naturals + held;
-            if (reach >= 3 && reach <= 7 &&
-                (f.discardTarget < 0 || naturals > plan.Naturals(f.discardTarget)))
-                f.discardTarget = row;
-        } else {
-            const int size = IsBeginner() ? total : total + held;
-            if (size >= 3 && size <= 6 && (f.discardTarget < 0 || total > plan.Total(f.discardTarget)))
-                f.discardTarget = row;
-        }
-        if (total + held < 4) f.loose += held;
-        if (!IsBeginner() && total >= 8 && t.ourNaturals[row] < naturals) f.rowTerms -= 100 * naturals;
-        if (IsExpert()) {
-            if (total >= 7 && wilds > 0 && plan.Twos(row) == t.ourTwos[row] &&
-                plan.Jokers(row) == t.ourJokers[row])
-                f.keptWildCanastas++;
-            if (total >= 3 && (plan.Twos(row) == 1 || plan.Jokers(row) == 1)) f.rowTerms -= 91;
-            if (total >= 4 && wilds == 0) f.rowTerms += 1;
-        }
-    }
+    // The largest row, the highest of equal ones.
+    for (int total = 6; total >= 3 && f.target < 0; total--)
+        if (plan.byTotal[total] != 0) f.target = std::bit_width(unsigned{plan.byTotal[total]}) - 1;
+    for (int size = 7; size >= 0 && f.discardTarget < 0; size--)
+        if (plan.byTarget[size] != 0) f.discardTarget = std::bit_width(unsigned{plan.byTarget[size]}) - 1;
+    f.loose = plan.loose;
+    f.keptWildCanastas = plan.keptWildCanastas;
+    f.rowTerms = plan.rowTerms;
     // The plan key: what a rank's term and rating read beyond the rank's own counts.
     const int hand = plan.hand;
     const uint32_t target = static_cast<uint32_t>(f.target + 1);
@@ -162,37 +145,42 @@ CardCode CanastaAI::ChooseDiscard(const CanastaMeldPlan& plan) {
 
 int CanastaAI::CountSafeDiscards(const CanastaMeldPlan& plan) {
     SetSearchRoot(plan);
-    const SearchPlan search = MakeSearchPlan(plan);
+    SearchPlan search = MakeSearchPlan(plan);
     PlanFacts facts;
     ReadPlanFacts(search, facts);
     return CountSafeDiscards(search, facts);
 }
 
-int CanastaAI::CountSafeDiscards(const SearchPlan& plan, const PlanFacts& facts) {
+int CanastaAI::CountSafeDiscards(SearchPlan& plan, const PlanFacts& facts) {
     // A rating depends on the card's rank alone, but for the ranks that draw: those are rated
-    // card by card in the hand's order.
+    // card by card in the hand's order. Natural ranks are rated again only when changed.
     const bool drawing = m_facts.ratingDraws && facts.canasta;
-    int safe = 0;
-    for (int rank = TWO; rank <= JOKER; rank++) {
+    for (unsigned redo = plan.key == facts.key ? plan.changed : kRankRowBits; redo != 0; redo &= redo - 1) {
+        const int rank = std::countr_zero(redo);
         const int held = plan.held[rank];
-        if (held == 0 || (drawing && m_facts.ratingDraw[rank])) continue;
-        RankMemo* memo = rank >= CANASTA_FIRST_RANK_ROW && rank <= CANASTA_LAST_RANK_ROW
-                             ? FindMemo(rank, plan, facts.key)
-                             : nullptr;
-        int rating = 0;
-        if (memo && (memo->known & 2)) {
-            rating = memo->rating;
-        } else {
-            const int draws = m_nDraws;
-            rating = RateRank(rank, plan, facts);
-            if (draws != m_nDraws) CANASTA_AI_DISCARD_ASSERT("draws == m_nDraws");
-            if (memo) {
-                memo->rating = static_cast<int8_t>(rating);
-                memo->known |= 2;
+        int safe = 0;
+        if (held > 0 && !(drawing && m_facts.ratingDraw[rank])) {
+            RankMemo* memo = FindMemo(rank, plan, facts.key);
+            int rating = 0;
+            if (memo && (memo->known & 2)) {
+                rating = memo->rating;
+            } else {
+                const int draws = m_nDraws;
+                rating = RateRank(rank, plan, facts);
+                if (draws != m_nDraws) CANASTA_AI_DISCARD_ASSERT("draws == m_nDraws");
+                if (memo) {
+                    memo->rating = static_cast<int8_t>(rating);
+                    memo->known |= 2;
+                }
             }
+            if (rating > 0) safe = held;
         }
-        if (rating > 0) safe += held;
+        plan.safeSum += safe - plan.safe[rank];
+        plan.safe[rank] = static_cast<int8_t>(safe);
     }
+    int safe = plan.safeSum;
+    for (const int rank : {TWO, THREE, JOKER})
+        if (plan.held[rank] > 0 && RateRank(rank, plan, facts) > 0) safe += plan.held[rank];
     if (drawing) {
         for (int i = 0; i < m_nRootCards; i++) {
             const int rank = GetRank(m_aRootHand[i]) & 15;
