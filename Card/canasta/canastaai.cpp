@@ -246,7 +246,12 @@ void CanastaAI::CountRowFacts(SearchPlan& p, int row, int sign) const {
     const int naturals = total - wilds;
     const auto bit = static_cast<uint16_t>(1u << row);
     // A bit is set and cleared by the same test of the same row.
-    if (total >= 3 && total <= 6) p.byTotal[total] ^= bit;
+    if (total >= 3 && total <= 6) {
+        p.byTotal[total] ^= bit;
+        if (naturals >= 2 && wilds < 3) p.wildRows[naturals] ^= bit;
+        if (held == 1) p.singles ^= bit;
+    }
+    if (IsNearable(row, total, held)) p.nearable ^= bit;
     if (IsExpert()) {
         const int reach = naturals + held;
         if (reach >= 3 && reach <= 7) p.byTarget[naturals] ^= bit;
@@ -450,15 +455,17 @@ void CanastaAI::SearchGoOut(const SearchPlan& plan, int rank) {
 
 bool CanastaAI::AddWildForGoOut(SearchPlan& plan, int wildRank, bool fallback) const {
     if (plan.held[wildRank] == 0) return false;
-    for (int k = 6; k >= 2; k--) {
-        int best = -1;
-        for (int row = CANASTA_LAST_RANK_ROW; row >= CANASTA_FIRST_RANK_ROW; row--) {
-            const int total = plan.Total(row);
-            if (total < 3 || total > 6 || plan.Naturals(row) != k || plan.Wilds(row) >= 3) continue;
-            if (best < 0 || total > plan.Total(best)) best = row;
+    // The row of 3 to 6 cards with the most naturals (2 to 6), then the most cards, then the
+    // highest rank.
+    int best = -1;
+    for (int naturals = 6; naturals >= 2 && best < 0; naturals--) {
+        for (unsigned rows = plan.wildRows[naturals]; rows != 0;) {
+            const int row = std::bit_width(rows) - 1;  // from the highest rank down
+            rows &= ~(1u << row);
+            if (best < 0 || plan.Total(row) > plan.Total(best)) best = row;
         }
-        if (best >= 0) return AddToSearch(plan, wildRank, best);
     }
+    if (best >= 0) return AddToSearch(plan, wildRank, best);
     if (!fallback) return false;
     for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
         if (plan.Total(row) >= 7 && plan.Wilds(row) < 3) return AddToSearch(plan, wildRank, row);
@@ -770,27 +777,69 @@ int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
     }
     score += twos * perTwo + jokers * perJoker;
     // Safe discards.
-    const int safe = CountSafeDiscards(plan, f);
+    const int safe = plan.safeSum + CountOtherSafeDiscards(plan, f);
     const bool blackThree = plan.blackThrees > 0;
     const int perPile = safe == 0 ? 20 : safe == 1 ? 10 : safe == 2 ? 4 : 0;
     score -= (blackThree ? perPile / 2 : perPile) * pile;
     score += 10 * safe;
     if (!IsBeginner() && hand < 7) score -= (IsExpert() ? 100 : 75) + (6 - hand) * (IsExpert() ? 50 : 40);
-    plan.key = f.key;
-    plan.changed = 0;
     return score + f.rowTerms;
 }
 
+bool CanastaAI::IsNearable(int rank, int total, int held) const {
+    const bool ours = total > 0 || (IsExpert() && held >= 3 && m_facts.ourMelded);
+    return !m_bFrozen && ours && total < 7 && m_facts.theirNaturals[rank] == 0;
+}
+
+uint8_t CanastaAI::RankBits(int rank, const SearchPlan& plan, const PlanFacts& f) const {
+    const int total = plan.Total(rank);
+    const int held = plan.held[rank];
+    unsigned bits = f.common | 0x80u;
+    // The target bits only where the score term reads them: a single card to a row of 3 to 6.
+    if (held == 1 && total >= 3 && total <= 6) {
+        if (rank == f.target || total == f.targetTotal) bits |= 0x10u;
+        if (f.targetTotal <= 5) bits |= 0x20u;
+    }
+    // The discard target's bit only where the rating may read it: an unfrozen pile, a rank of
+    // ours under 7 cards that the opponents have not melded.
+    if (IsNearable(rank, total, held)) {
+        const int target = f.discardTarget;
+        const int naturals = plan.Naturals(rank);
+        const bool near =
+            f.expert
+                ? target >= 0 && (rank == target || naturals == f.discardSize) && held + f.discardSize > 4
+                : target >= 0 && (rank == target || total == f.discardSize) && f.discardSize >= 5;
+        if (near) bits |= 0x40u;
+    }
+    return static_cast<uint8_t>(bits);
+}
+
 void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
+    unsigned rescore = plan.changed;
+    if (plan.key != f.key) {
+        // A rank's bits change with the targets only where it reads them.
+        const uint32_t diff = plan.key ^ f.key;
+        unsigned check = diff >> 16 != 0 ? kRankRowBits : 0;
+        if (diff & 0xFFu) check |= plan.singles;
+        if (diff & 0xFF00u) check |= plan.nearable;
+        for (check &= ~rescore; check != 0; check &= check - 1) {
+            const int rank = std::countr_zero(check);
+            if (RankBits(rank, plan, f) != plan.bits[rank]) rescore |= 1u << rank;
+        }
+        plan.key = f.key;
+    }
+    plan.changed = 0;
+    const bool drawing = m_facts.ratingDraws && f.canasta;
     // The ranks in order: a term may draw random numbers.
-    unsigned redo = plan.key == f.key ? plan.changed | plan.drawn : kRankRowBits;
-    for (; redo != 0; redo &= redo - 1) {
+    for (unsigned redo = rescore | plan.drawn; redo != 0; redo &= redo - 1) {
         const int rank = std::countr_zero(redo);
-        const int left = plan.held[rank];
+        const bool fresh = (rescore >> rank & 1u) != 0;
+        if (fresh) plan.bits[rank] = RankBits(rank, plan, f);
+        const int held = plan.held[rank];
+        RankMemo* memo = FindMemo(rank, plan, plan.bits[rank] | m_nGeneration << 8);
         int term = 0;
         bool drew = false;
-        if (left >= 1 && left <= 8) {
-            RankMemo* memo = FindMemo(rank, plan, f.key);
+        if (held >= 1 && held <= 8) {
             if (memo && (memo->known & 1)) {
                 term = memo->score;
             } else {
@@ -807,6 +856,26 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
         plan.term[rank] = static_cast<int16_t>(term);
         const auto bit = static_cast<uint16_t>(1u << rank);
         plan.drawn = static_cast<uint16_t>(drew ? plan.drawn | bit : plan.drawn & ~bit);
+        if (!fresh) continue;
+        // The rank's safe discards; a rank that draws is rated card by card.
+        int safe = 0;
+        if (held > 0 && !(drawing && m_facts.ratingDraw[rank])) {
+            int rating = 0;
+            if (memo && (memo->known & 2)) {
+                rating = memo->rating;
+            } else {
+                const int draws = m_nDraws;
+                rating = RateRank(rank, plan, f);
+                if (draws != m_nDraws) CANASTA_AI_ASSERT("draws == m_nDraws");
+                if (memo) {
+                    memo->rating = static_cast<int8_t>(rating);
+                    memo->known |= 2;
+                }
+            }
+            if (rating > 0) safe = held;
+        }
+        plan.safeSum += safe - plan.safe[rank];
+        plan.safe[rank] = static_cast<int8_t>(safe);
     }
 }
 

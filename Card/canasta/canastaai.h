@@ -85,18 +85,29 @@ private:
         // (expert) or total, and sums.
         uint16_t byTotal[7];
         uint16_t byTarget[8];
+        // Rows of 3 to 6 cards with room for a wild card, by naturals (2 to 6).
+        uint16_t wildRows[7];
+        // Ranks whose score term reads the target (a single card to a row of 3 to 6), and ranks
+        // whose rating may read the discard target.
+        uint16_t singles;
+        uint16_t nearable;
         int8_t loose;
         int8_t keptWildCanastas;
         int16_t rowTerms;
-        // The ranks' score terms and safe discards as last scored, for `key`; the rows changed
-        // since and the ranks whose term drew a random number are scored again.
+        // The ranks' score terms and safe discards as last scored: for the plan key `key`, and
+        // by rank for what else they read (`RankBits`). The rows changed since, the ranks whose
+        // term drew a random number and the ranks whose bits differ are scored again.
         uint32_t key;
         uint16_t changed;
         uint16_t drawn;
+        uint8_t bits[16];
         int16_t term[16];
         int8_t safe[16];
         int termSum;
         int safeSum;
+        // The ratings of twos, threes and jokers (bits 0 to 2: safe) for `otherKey`.
+        uint16_t otherKey;
+        uint8_t otherSafe;
         int Total(int row) const { return rows[row][CANASTA_PLAN_TOTAL]; }
         int Twos(int row) const { return rows[row][CANASTA_PLAN_TWOS]; }
         int Jokers(int row) const { return rows[row][CANASTA_PLAN_JOKERS]; }
@@ -177,7 +188,11 @@ private:
         int discardTarget = -1;    // the discard rating's row to complete
         int keptWildCanastas = 0;  // the expert's canastas whose wild cards were all on the table
         int rowTerms = 0;          // the plan score's terms of single rows
-        uint32_t key = 0;  // all of the above a rank's score term and rating read, with the generation
+        int targetTotal = -1;
+        int discardSize = 0;  // the discard target's naturals (expert) or total
+        bool expert = false;
+        uint8_t common = 0;  // the hand's size class, the canasta and the meld (as in RankBits)
+        uint32_t key = 0;    // what ranks' terms and ratings read, with the generation
     };
     void ReadTableFacts();
     void ReadPlanFacts(const SearchPlan& plan, PlanFacts& facts) const;
@@ -186,10 +201,15 @@ private:
     void ScoreRanks(SearchPlan& plan, const PlanFacts& facts);
     int ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
     int RateRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
-    int CountSafeDiscards(SearchPlan& plan, const PlanFacts& facts);
+    // What a natural rank's score term and rating read of the plan beyond its own counts.
+    uint8_t RankBits(int rank, const SearchPlan& plan, const PlanFacts& facts) const;
+    // Whether a rank's rating may read the discard target.
+    bool IsNearable(int rank, int total, int held) const;
+    // The safe discards of twos, threes and jokers, and card by card of the ranks that draw.
+    int CountOtherSafeDiscards(SearchPlan& plan, const PlanFacts& facts);
 
     // Memo of the score terms and ratings of ranks 4 to 14 drawn without a random number, by the
-    // rank's hand count, row total and wild cards; an entry holds for its plan key and generation.
+    // rank's hand count, row total and wild cards; an entry holds for its rank bits and generation.
     struct RankMemo {
         uint32_t key = 0;
         int16_t score = 0;
@@ -223,6 +243,6 @@ private:
     uint8_t m_aRootOrdinal[CANASTA_MAX_CARDS] = {};
     int8_t m_aRootHeld[16] = {};
     int m_nRootCards = 0;
-    uint32_t m_nGeneration = 0;  // a decision's stamp in the memo's keys
+    uint32_t m_nGeneration = 1;  // a decision's stamp in the memo's keys
     RankMemo m_aMemo[kMemoRanks * 16 * 16 * 4];
 };

@@ -104,17 +104,17 @@ void CanastaAI::ReadPlanFacts(const SearchPlan& plan, PlanFacts& f) const {
     f.loose = plan.loose;
     f.keptWildCanastas = plan.keptWildCanastas;
     f.rowTerms = plan.rowTerms;
-    // The plan key: what a rank's term and rating read beyond the rank's own counts.
+    f.targetTotal = f.target >= 0 ? plan.Total(f.target) : -1;
+    f.expert = IsExpert();
+    if (f.discardTarget >= 0)
+        f.discardSize = f.expert ? plan.Naturals(f.discardTarget) : plan.Total(f.discardTarget);
     const int hand = plan.hand;
-    const uint32_t target = static_cast<uint32_t>(f.target + 1);
-    const uint32_t targetTotal = f.target >= 0 ? static_cast<uint32_t>(plan.Total(f.target)) : 0;
-    const uint32_t discardTarget = static_cast<uint32_t>(f.discardTarget + 1);
-    const uint32_t discardSize = f.discardTarget < 0 ? 0
-                                 : IsExpert()        ? static_cast<uint32_t>(plan.Naturals(f.discardTarget))
-                                                     : static_cast<uint32_t>(plan.Total(f.discardTarget));
-    const uint32_t handSize = hand <= 7 ? 0 : hand <= 9 ? 1 : 2;
-    f.key = target | (targetTotal & 15) << 4 | handSize << 8 | (f.canasta ? 1u : 0u) << 10 |
-            (f.melded ? 1u : 0u) << 11 | discardTarget << 12 | (discardSize & 15) << 16 | m_nGeneration << 20;
+    const unsigned handSize = hand <= 7 ? 0 : hand <= 9 ? 1 : 2;
+    f.common = static_cast<uint8_t>(handSize | (f.canasta ? 4u : 0u) | (f.melded ? 8u : 0u));
+    // The plan key: all that ranks' terms and ratings read beyond their own counts.
+    f.key = static_cast<uint32_t>(f.target + 1) | static_cast<uint32_t>(f.targetTotal + 1) << 4 |
+            static_cast<uint32_t>(f.discardTarget + 1) << 8 |
+            static_cast<uint32_t>(f.discardSize & 15) << 12 | uint32_t{f.common} << 16 | m_nGeneration << 20;
 }
 
 CardCode CanastaAI::ChooseDiscard(const CanastaMeldPlan& plan) {
@@ -148,44 +148,37 @@ int CanastaAI::CountSafeDiscards(const CanastaMeldPlan& plan) {
     SearchPlan search = MakeSearchPlan(plan);
     PlanFacts facts;
     ReadPlanFacts(search, facts);
-    return CountSafeDiscards(search, facts);
+    const bool drawing = m_facts.ratingDraws && facts.canasta;
+    int safe = 0;
+    for (int rank = CANASTA_FIRST_RANK_ROW; rank <= CANASTA_LAST_RANK_ROW; rank++) {
+        const int held = search.held[rank];
+        if (held > 0 && !(drawing && m_facts.ratingDraw[rank]) && RateRank(rank, search, facts) > 0)
+            safe += held;
+    }
+    return safe + CountOtherSafeDiscards(search, facts);
 }
 
-int CanastaAI::CountSafeDiscards(SearchPlan& plan, const PlanFacts& facts) {
-    // A rating depends on the card's rank alone, but for the ranks that draw: those are rated
-    // card by card in the hand's order. Natural ranks are rated again only when changed.
-    const bool drawing = m_facts.ratingDraws && facts.canasta;
-    for (unsigned redo = plan.key == facts.key ? plan.changed : kRankRowBits; redo != 0; redo &= redo - 1) {
-        const int rank = std::countr_zero(redo);
-        const int held = plan.held[rank];
-        int safe = 0;
-        if (held > 0 && !(drawing && m_facts.ratingDraw[rank])) {
-            RankMemo* memo = FindMemo(rank, plan, facts.key);
-            int rating = 0;
-            if (memo && (memo->known & 2)) {
-                rating = memo->rating;
-            } else {
-                const int draws = m_nDraws;
-                rating = RateRank(rank, plan, facts);
-                if (draws != m_nDraws) CANASTA_AI_DISCARD_ASSERT("draws == m_nDraws");
-                if (memo) {
-                    memo->rating = static_cast<int8_t>(rating);
-                    memo->known |= 2;
-                }
-            }
-            if (rating > 0) safe = held;
-        }
-        plan.safeSum += safe - plan.safe[rank];
-        plan.safe[rank] = static_cast<int8_t>(safe);
+int CanastaAI::CountOtherSafeDiscards(SearchPlan& plan, const PlanFacts& f) {
+    // The ratings of twos, threes and jokers read only these.
+    const unsigned key = 0x8000u | (f.melded ? 1u : 0u) | (f.canasta ? 2u : 0u) | (f.loose <= 2 ? 4u : 0u) |
+                         static_cast<unsigned>(plan.open & 15) << 3 |
+                         static_cast<unsigned>(plan.blackThrees & 15) << 7;
+    static constexpr int kOthers[3] = {TWO, THREE, JOKER};
+    if (plan.otherKey != key) {
+        plan.otherKey = static_cast<uint16_t>(key);
+        plan.otherSafe = 0;
+        for (int i = 0; i < 3; i++)
+            if (RateRank(kOthers[i], plan, f) > 0)
+                plan.otherSafe = static_cast<uint8_t>(plan.otherSafe | 1u << i);
     }
-    int safe = plan.safeSum;
-    for (const int rank : {TWO, THREE, JOKER})
-        if (plan.held[rank] > 0 && RateRank(rank, plan, facts) > 0) safe += plan.held[rank];
-    if (drawing) {
+    int safe = 0;
+    for (int i = 0; i < 3; i++)
+        if (plan.otherSafe & 1u << i) safe += plan.held[kOthers[i]];
+    // The ranks that draw, card by card in the hand's order.
+    if (m_facts.ratingDraws && f.canasta) {
         for (int i = 0; i < m_nRootCards; i++) {
             const int rank = GetRank(m_aRootHand[i]) & 15;
-            if (m_facts.ratingDraw[rank] && IsRootCardHeld(i, plan) && RateRank(rank, plan, facts) > 0)
-                safe++;
+            if (m_facts.ratingDraw[rank] && IsRootCardHeld(i, plan) && RateRank(rank, plan, f) > 0) safe++;
         }
     }
     return safe;
