@@ -531,9 +531,11 @@ void CanastaAI::MeldDownLargeHand(CanastaMeldPlan& plan) const {
 void CanastaAI::SearchMelds(const SearchPlan& plan, int rank) {
     if (rank < TWO) return;
     if (rank <= THREE) {
-        SearchPlan copy = plan;
-        if (AddWildForGoOut(copy, rank == THREE ? JOKER : TWO, false) && RecordMelds(copy))
-            SearchMelds(copy, rank);
+        const int wildRank = rank == THREE ? JOKER : TWO;
+        if (plan.held[wildRank] > 0) {
+            SearchPlan copy = plan;
+            if (AddWildForGoOut(copy, wildRank, false) && RecordMelds(copy)) SearchMelds(copy, rank);
+        }
     } else {
         TryRankVariants(plan, rank, [&](SearchPlan& variant) {
             if (RecordMelds(variant)) SearchMelds(variant, rank);
@@ -816,6 +818,10 @@ uint8_t CanastaAI::RankBits(int rank, const SearchPlan& plan, const PlanFacts& f
 
 void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
     unsigned rescore = plan.changed;
+    for (unsigned changed = rescore; changed != 0; changed &= changed - 1) {
+        const int rank = std::countr_zero(changed);
+        plan.bits[rank] = RankBits(rank, plan, f);
+    }
     if (plan.key != f.key) {
         // A rank's bits change with the targets only where it reads them.
         const uint32_t diff = plan.key ^ f.key;
@@ -824,7 +830,10 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
         if (diff & 0xFF00u) check |= plan.nearable;
         for (check &= ~rescore; check != 0; check &= check - 1) {
             const int rank = std::countr_zero(check);
-            if (RankBits(rank, plan, f) != plan.bits[rank]) rescore |= 1u << rank;
+            const uint8_t bits = RankBits(rank, plan, f);
+            if (bits == plan.bits[rank]) continue;
+            plan.bits[rank] = bits;
+            rescore |= 1u << rank;
         }
         plan.key = f.key;
     }
@@ -834,7 +843,6 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
     for (unsigned redo = rescore | plan.drawn; redo != 0; redo &= redo - 1) {
         const int rank = std::countr_zero(redo);
         const bool fresh = (rescore >> rank & 1u) != 0;
-        if (fresh) plan.bits[rank] = RankBits(rank, plan, f);
         const int held = plan.held[rank];
         RankMemo* memo = FindMemo(rank, plan, plan.bits[rank] | m_nGeneration << 8);
         int term = 0;
