@@ -248,7 +248,11 @@ void CanastaAI::CountRowFacts(SearchPlan& p, int row, int sign) const {
     // A bit is set and cleared by the same test of the same row.
     if (total >= 3 && total <= 6) {
         p.byTotal[total] ^= bit;
-        if (naturals >= 2 && wilds < 3) p.wildRows[naturals] ^= bit;
+        if (naturals >= 2 && wilds < 3) {
+            const int set = (naturals - 2) * 4 + total - 3;
+            p.wildRows[set] ^= bit;
+            p.wildSets = p.wildRows[set] != 0 ? p.wildSets | 1u << set : p.wildSets & ~(1u << set);
+        }
         if (held == 1) p.singles ^= bit;
     }
     if (IsNearable(row, total, held)) p.nearable ^= bit;
@@ -457,15 +461,10 @@ bool CanastaAI::AddWildForGoOut(SearchPlan& plan, int wildRank, bool fallback) c
     if (plan.held[wildRank] == 0) return false;
     // The row of 3 to 6 cards with the most naturals (2 to 6), then the most cards, then the
     // highest rank.
-    int best = -1;
-    for (int naturals = 6; naturals >= 2 && best < 0; naturals--) {
-        for (unsigned rows = plan.wildRows[naturals]; rows != 0;) {
-            const int row = std::bit_width(rows) - 1;  // from the highest rank down
-            rows &= ~(1u << row);
-            if (best < 0 || plan.Total(row) > plan.Total(best)) best = row;
-        }
+    if (plan.wildSets != 0) {
+        const int set = std::bit_width(plan.wildSets) - 1;
+        return AddToSearch(plan, wildRank, std::bit_width(unsigned{plan.wildRows[set]}) - 1);
     }
-    if (best >= 0) return AddToSearch(plan, wildRank, best);
     if (!fallback) return false;
     for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
         if (plan.Total(row) >= 7 && plan.Wilds(row) < 3) return AddToSearch(plan, wildRank, row);
