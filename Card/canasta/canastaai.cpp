@@ -637,13 +637,13 @@ CanastaAI::RankMemo* CanastaAI::FindMemo(int rank, const SearchPlan& plan, uint3
     const int held = plan.held[rank];
     const int total = plan.Total(rank);
     const int wilds = plan.Wilds(rank);
-    if (held > 15 || total > 15 || wilds > 3 || wilds < 0) return nullptr;
-    RankMemo& memo = m_aMemo[(((rank - CANASTA_FIRST_RANK_ROW) * 16 + held) * 16 + total) * 4 + wilds];
-    if (memo.key != key) {
-        memo.key = key;
-        memo.known = 0;
-    }
-    return &memo;
+    if (held > 8 || total > 11 || wilds > 3 || wilds < 0) return nullptr;
+    RankMemo* memo = &m_aMemo[((((rank - CANASTA_FIRST_RANK_ROW) * 9 + held) * 12 + total) * 4 + wilds) * 2];
+    if (memo[0].key == key) return memo;
+    const RankMemo other = memo[1];
+    memo[1] = memo[0];
+    memo[0] = other.key == key ? other : RankMemo{key, 0, 0, 0};
+    return memo;
 }
 
 // One rank's term of the plan score, for a rank held 1 to 8 times.
@@ -795,7 +795,10 @@ bool CanastaAI::IsNearable(int rank, int total, int held) const {
 uint8_t CanastaAI::RankBits(int rank, const SearchPlan& plan, const PlanFacts& f) const {
     const int total = plan.Total(rank);
     const int held = plan.held[rank];
-    unsigned bits = f.common | 0x80u;
+    // The hand's size only for a rank of 3 or 4 cards held; the canasta also where a rating may read it.
+    unsigned bits = 0x80u | (f.common & 8u);
+    if (held == 3 || held == 4) bits |= f.common & 7u;
+    if (m_facts.smallPile) bits |= f.common & 4u;
     // The target bits only where the score term reads them: a single card to a row of 3 to 6.
     if (held == 1 && total >= 3 && total <= 6) {
         if (rank == f.target || total == f.targetTotal) bits |= 0x10u;

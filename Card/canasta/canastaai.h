@@ -164,6 +164,8 @@ private:
         bool partnerHuman = false;
         int leftHeld = 0;
         int opponentNaturalRanks = 0;
+        // Whether a rating may read the plan's canasta (an unfrozen pile of at most one card).
+        bool smallPile = false;
         // Ranks whose discard rating draws a random number once the plan holds a canasta.
         bool ratingDraws = false;
         bool ratingDraw[16] = {};
@@ -211,7 +213,8 @@ private:
     int CountOtherSafeDiscards(SearchPlan& plan, const PlanFacts& facts);
 
     // Memo of the score terms and ratings of ranks 4 to 14 drawn without a random number, by the
-    // rank's hand count, row total and wild cards; an entry holds for its rank bits and generation.
+    // rank's hand count (to 8), row total (to 11) and wild cards, two entries each, the last used
+    // first; an entry holds for its rank bits and generation.
     struct RankMemo {
         uint32_t key = 0;
         int16_t score = 0;
@@ -246,5 +249,5 @@ private:
     int8_t m_aRootHeld[16] = {};
     int m_nRootCards = 0;
     uint32_t m_nGeneration = 1;  // a decision's stamp in the memo's keys
-    RankMemo m_aMemo[kMemoRanks * 16 * 16 * 4];
+    RankMemo m_aMemo[kMemoRanks * 9 * 12 * 4 * 2];
 };

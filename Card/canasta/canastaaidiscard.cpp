@@ -79,8 +79,8 @@ void CanastaAI::ReadTableFacts() {
     count(view.GetDiscardPile(), t.pileRank);
     // The one rating that draws: a natural of a rank whose opponents' row holds 5, on a small
     // unfrozen pile while they have a canasta.
-    const bool smallPile = t.pile == 0 || (t.pile == 1 && GetRank(t.bottom) != THREE);
-    if (!m_bFrozen && smallPile && !IsBeginner() && t.theirCanasta && (!IsExpert() || t.leftHeld > 1)) {
+    t.smallPile = !m_bFrozen && (t.pile == 0 || (t.pile == 1 && GetRank(t.bottom) != THREE));
+    if (t.smallPile && !IsBeginner() && t.theirCanasta && (!IsExpert() || t.leftHeld > 1)) {
         for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
             t.ratingDraw[row] = t.theirTotal[row] == 5;
             t.ratingDraws = t.ratingDraws || t.ratingDraw[row];
