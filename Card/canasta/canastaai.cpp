@@ -846,6 +846,16 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
         const int rank = std::countr_zero(redo);
         const bool fresh = (rescore >> rank & 1u) != 0;
         const int held = plan.held[rank];
+        const auto bit = static_cast<uint16_t>(1u << rank);
+        if (!fresh) {
+            // Unchanged but drawn last time: it draws again, and its rating stands.
+            const int draws = m_nDraws;
+            const int term = ScoreRank(rank, plan, f);
+            plan.termSum += term - plan.term[rank];
+            plan.term[rank] = static_cast<int16_t>(term);
+            if (draws == m_nDraws) plan.drawn = static_cast<uint16_t>(plan.drawn & ~bit);
+            continue;
+        }
         RankMemo* memo = FindMemo(rank, plan, plan.bits[rank] | m_nGeneration << 8);
         int term = 0;
         bool drew = false;
@@ -864,9 +874,7 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
         }
         plan.termSum += term - plan.term[rank];
         plan.term[rank] = static_cast<int16_t>(term);
-        const auto bit = static_cast<uint16_t>(1u << rank);
         plan.drawn = static_cast<uint16_t>(drew ? plan.drawn | bit : plan.drawn & ~bit);
-        if (!fresh) continue;
         // The rank's safe discards; a rank that draws is rated card by card.
         int safe = 0;
         if (held > 0 && !(drawing && m_facts.ratingDraw[rank])) {
