@@ -716,6 +716,7 @@ int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
     const int nat = plan.natural;
     const int mixed = plan.mixed;
     ScoreRanks(plan, f);
+    if (m_bCheckScores) CheckScores(plan, f);
     int score = plan.termSum;
     // Canastas.
     if (IsExpert()) {
@@ -785,6 +786,33 @@ int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
     score += 10 * safe;
     if (!IsBeginner() && hand < 7) score -= (IsExpert() ? 100 : 75) + (6 - hand) * (IsExpert() ? 50 : 40);
     return score + f.rowTerms;
+}
+
+void CanastaAI::CheckScores(const SearchPlan& plan, const PlanFacts& f) {
+    CanastaMeldPlan whole;
+    MakePlan(plan, whole);
+    const SearchPlan fresh = MakeSearchPlan(whole);
+    PlanFacts g;
+    ReadPlanFacts(fresh, g);
+    if (g.key != f.key || g.loose != f.loose || g.keptWildCanastas != f.keptWildCanastas ||
+        g.rowTerms != f.rowTerms || fresh.natural != plan.natural || fresh.mixed != plan.mixed ||
+        fresh.open != plan.open || fresh.points != plan.points || fresh.hand != plan.hand)
+        CANASTA_AI_ASSERT("running plan facts");
+    const bool drawing = m_facts.ratingDraws && f.canasta;
+    int terms = 0;
+    int safes = 0;
+    for (int rank = CANASTA_FIRST_RANK_ROW; rank <= CANASTA_LAST_RANK_ROW; rank++) {
+        terms += plan.term[rank];
+        safes += plan.safe[rank];
+        const int held = plan.held[rank];
+        // A term that drew cannot be read again without drawing.
+        if (!(plan.drawn & 1u << rank) && held >= 1 && held <= 8 &&
+            ScoreRank(rank, plan, f) != plan.term[rank])
+            CANASTA_AI_ASSERT("kept score term");
+        const bool safe = held > 0 && !(drawing && m_facts.ratingDraw[rank]) && RateRank(rank, plan, f) > 0;
+        if (plan.safe[rank] != (safe ? held : 0)) CANASTA_AI_ASSERT("kept safe discards");
+    }
+    if (terms != plan.termSum || safes != plan.safeSum) CANASTA_AI_ASSERT("kept sums");
 }
 
 bool CanastaAI::IsNearable(int rank, int total, int held) const {

@@ -19,6 +19,9 @@ public:
     void Init() {}
     // The generator of the player's draws; null: the application's.
     void SetRandom(Random* random) { m_pRandom = random; }
+    // Tests: every plan the searches score also has its running facts and its ranks' kept terms
+    // and ratings read afresh; a difference is an assertion.
+    void SetCheckScores(bool check) { m_bCheckScores = check; }
 
     bool ShouldTakeDiscardPile(int seat, CanastaMeldPlan& plan, int skill);
     // False ends the hand.
@@ -203,6 +206,7 @@ private:
     int ScoreSearchPlan(SearchPlan& plan);
     // The score terms of the ranks changed since the plan was last scored, and of those that drew.
     void ScoreRanks(SearchPlan& plan, const PlanFacts& facts);
+    void CheckScores(const SearchPlan& plan, const PlanFacts& facts);
     int ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
     int RateRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
     // What a natural rank's score term and rating read of the plan beyond its own counts.
@@ -228,6 +232,7 @@ private:
 
     const CanastaState& m_state;
     Random* m_pRandom = nullptr;
+    bool m_bCheckScores = false;
     int m_nDraws = 0;  // random draws made, so that a rating without one can be reused
     TableFacts m_facts;
     int m_nSeat = 0;

@@ -181,12 +181,16 @@ TEST_F(CanastaAITest, TheBestPlanScoresTheSameReadAfreshAndKeepsTheHandsOrder) {
          "KH QD 10S JC 10C JD 5C JH 3C 5D 2S JoD 7C 8S 3S 7D"},
         {false, {}, "AC KC AD QH AH KD JoC KS 2D QS 5C 6D 3C 7S 8H 9C 3S"},
     };
-    SetPile(state, "4H 5S");
+    // A pile of six: the discard target turns some ratings from safe to unsafe.
+    SetPile(state, "4H 5S 9D JS KH 6D");
+    ai.SetCheckScores(true);
     for (const auto& c : cases) {
         for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) SetRow(state, 1, row, "");
         for (const auto& [row, cards] : c.rows) SetRow(state, 1, row, cards);
         state.Live().m_abHasMelded[1] = c.melded ? 1 : 0;
         SetHand(state, CANASTA_WEST, c.hand);
+        for (int skill = CANASTA_SKILL_BEGINNER; skill < CANASTA_SKILL_EXPERT; skill++)
+            ai.PlanTurn(CANASTA_WEST, plan, skill);
         ai.PlanTurn(CANASTA_WEST, plan, CANASTA_SKILL_EXPERT);
         const int best = ai.GetBestScore();
         const CanastaMeldPlan chosen = ai.GetBestPlan();
@@ -206,6 +210,7 @@ TEST_F(CanastaAITest, TheBestPlanScoresTheSameReadAfreshAndKeepsTheHandsOrder) {
         ai.Prepare(CANASTA_WEST, CANASTA_SKILL_EXPERT, fresh);
         EXPECT_EQ(ai.ScorePlan(chosen), best) << c.hand;
     }
+    EXPECT_EQ(CountInLog("Assert: "), 0);
 }
 
 // On an empty pile against a canasta, a natural of a rank whose opponents' row holds five is
