@@ -1,5 +1,7 @@
 #include "Card/canasta/canastaai.h"
 
+#include <bit>
+
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
 
@@ -43,13 +45,6 @@ bool TakeFromHand(CanastaMeldPlan& plan, int rank) {
         return true;
     }
     return false;
-}
-
-int CountBlackThrees(const CardCode* cards) {
-    int count = 0;
-    for (int i = 0; i < CANASTA_MAX_CARDS && cards[i] != EMPTY_CARD; i++)
-        if (CanastaState::IsBlackThree(cards[i])) count++;
-    return count;
 }
 
 }  // namespace canasta_ai
@@ -165,8 +160,8 @@ bool CanastaAI::TakeDecision(CanastaMeldPlan& plan, bool emptyStock) {
         if (naturals < 2) return false;
         CanastaMeldPlan withTop = plan;
         AddCard(withTop.m_aHand, CANASTA_MAX_CARDS, top);
-        StartSearch();
-        SearchInitialMeld(withTop, CANASTA_LAST_RANK_ROW, r);
+        SearchInitialMeld(StartSearch(withTop), CANASTA_LAST_RANK_ROW, r);
+        EndSearch();
         if (!m_bFound) return false;
         if (!emptyStock && IsExpert() && !IsOpeningTimely(m_bestPlan, true)) return false;
         plan = m_bestPlan;
@@ -221,50 +216,173 @@ bool CanastaAI::TakeDecision(CanastaMeldPlan& plan, bool emptyStock) {
     return true;
 }
 
+// Search plans.
+
+CanastaAI::SearchPlan CanastaAI::MakeSearchPlan(const CanastaMeldPlan& plan) const {
+    SearchPlan p = {};
+    for (int row = 0; row < CANASTA_MELD_ROWS; row++)
+        for (int column = 0; column < 3; column++) p.rows[row][column] = plan.m_aRows[row][column];
+    for (int i = 0; i < CANASTA_MAX_CARDS && plan.m_aHand[i] != EMPTY_CARD; i++) {
+        p.held[GetRank(plan.m_aHand[i]) & 15]++;
+        p.hand++;
+        if (CanastaState::IsBlackThree(plan.m_aHand[i])) p.blackThrees++;
+    }
+    for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
+        if (p.Total(row) > 0) p.open++;
+        if (p.Total(row) >= 7) (p.Wilds(row) == 0 ? p.natural : p.mixed)++;
+        p.cards = static_cast<int8_t>(p.cards + p.Total(row));
+        p.wilds = static_cast<int8_t>(p.wilds + p.Wilds(row));
+        CountRowFacts(p, row, 1);
+    }
+    p.points = static_cast<int16_t>(GetPlanMeldValue(plan));
+    return p;
+}
+
+void CanastaAI::CountRowFacts(SearchPlan& p, int row, int sign) const {
+    const TableFacts& t = m_facts;
+    const int total = p.Total(row);
+    const int held = p.held[row];
+    const int wilds = p.Wilds(row);
+    const int naturals = total - wilds;
+    const auto bit = static_cast<uint16_t>(1u << row);
+    // A bit is set and cleared by the same test of the same row.
+    if (total >= 3 && total <= 6) {
+        p.byTotal[total] ^= bit;
+        if (naturals >= 2 && wilds < 3) {
+            const int set = (naturals - 2) * 4 + total - 3;
+            p.wildRows[set] ^= bit;
+            p.wildSets = p.wildRows[set] != 0 ? p.wildSets | 1u << set : p.wildSets & ~(1u << set);
+        }
+        if (held == 1) p.singles ^= bit;
+    }
+    if (IsNearable(row, total, held)) p.nearable ^= bit;
+    if (IsExpert()) {
+        const int reach = naturals + held;
+        if (reach >= 3 && reach <= 7) p.byTarget[naturals] ^= bit;
+    } else {
+        const int size = IsBeginner() ? total : total + held;
+        if (size >= 3 && size <= 6) p.byTarget[total] ^= bit;
+    }
+    int rowTerms = 0;
+    if (total + held < 4) p.loose = static_cast<int8_t>(p.loose + sign * held);
+    if (!IsBeginner() && total >= 8 && t.ourNaturals[row] < naturals) rowTerms -= 100 * naturals;
+    if (IsExpert()) {
+        if (total >= 7 && wilds > 0 && p.Twos(row) == t.ourTwos[row] && p.Jokers(row) == t.ourJokers[row])
+            p.keptWildCanastas = static_cast<int8_t>(p.keptWildCanastas + sign);
+        if (total >= 3 && (p.Twos(row) == 1 || p.Jokers(row) == 1)) rowTerms -= 91;
+        if (total >= 4 && wilds == 0) rowTerms += 1;
+    }
+    p.rowTerms = static_cast<int16_t>(p.rowTerms + sign * rowTerms);
+}
+
+bool CanastaAI::AddToSearch(SearchPlan& p, int rank, int row) const {
+    if (p.held[rank] == 0) return false;
+    CountRowFacts(p, row, -1);
+    p.held[rank]--;
+    p.hand--;
+    int8_t* r = p.rows[row];
+    const bool wild = rank == TWO || rank == JOKER;
+    if (r[CANASTA_PLAN_TOTAL] >= 7) (p.Wilds(row) == 0 ? p.natural : p.mixed)--;
+    if (r[CANASTA_PLAN_TOTAL] == 0) p.open++;
+    r[CANASTA_PLAN_TOTAL]++;
+    if (rank == TWO) r[CANASTA_PLAN_TWOS]++;
+    if (rank == JOKER) r[CANASTA_PLAN_JOKERS]++;
+    if (r[CANASTA_PLAN_TOTAL] >= 7) (p.Wilds(row) == 0 ? p.natural : p.mixed)++;
+    p.cards++;
+    if (wild) p.wilds++;
+    p.points =
+        static_cast<int16_t>(p.points + (rank == JOKER ? 50
+                                         : rank == TWO ? 20
+                                                       : CanastaState::GetCardPoints(MakeCard(row, CLUBS))));
+    CountRowFacts(p, row, 1);
+    p.changed = static_cast<uint16_t>(p.changed | 1u << row);
+    return true;
+}
+
+void CanastaAI::SetSearchRoot(const CanastaMeldPlan& plan) {
+    m_nRootCards = 0;
+    for (int8_t& held : m_aRootHeld) held = 0;
+    for (int i = 0; i < CANASTA_MAX_CARDS && plan.m_aHand[i] != EMPTY_CARD; i++) {
+        const int rank = GetRank(plan.m_aHand[i]) & 15;
+        m_aRootHand[i] = plan.m_aHand[i];
+        m_aRootOrdinal[i] = static_cast<uint8_t>(m_aRootHeld[rank]++);
+        m_nRootCards++;
+    }
+}
+
+bool CanastaAI::IsRootCardHeld(int index, const SearchPlan& plan) const {
+    const CardCode card = m_aRootHand[index];
+    const int rank = GetRank(card) & 15;
+    if (rank == THREE) return plan.blackThrees > 0 || !CanastaState::IsBlackThree(card);
+    return m_aRootOrdinal[index] >= m_aRootHeld[rank] - plan.held[rank];
+}
+
+void CanastaAI::MakePlan(const SearchPlan& search, CanastaMeldPlan& plan) const {
+    for (int row = 0; row < CANASTA_MELD_ROWS; row++)
+        for (int column = 0; column < 3; column++) plan.m_aRows[row][column] = search.rows[row][column];
+    int count = 0;
+    for (int i = 0; i < m_nRootCards; i++)
+        if (IsRootCardHeld(i, search)) plan.m_aHand[count++] = m_aRootHand[i];
+    for (int i = count; i < CANASTA_MAX_CARDS; i++) plan.m_aHand[i] = EMPTY_CARD;
+}
+
 // The searches.
 
-void CanastaAI::StartSearch() {
+CanastaAI::SearchPlan CanastaAI::StartSearch(const CanastaMeldPlan& plan) {
+    SetSearchRoot(plan);
     m_nBestScore = 0;
     m_bFound = false;
+    return MakeSearchPlan(plan);
+}
+
+void CanastaAI::EndSearch() {
+    if (m_bFound) MakePlan(m_bestSearch, m_bestPlan);
+}
+
+void CanastaAI::RecordBest(const SearchPlan& plan, int score) {
+    if (score <= m_nBestScore) return;
+    m_nBestScore = score;
+    m_bestSearch = plan;
+    m_bFound = true;
 }
 
 template <class Offer>
-void CanastaAI::TryRankVariants(const CanastaMeldPlan& plan, int rank, Offer offer) {
-    CanastaMeldPlan one = plan;
-    if (!AddToPlan(one, rank, rank)) return;
+void CanastaAI::TryRankVariants(const SearchPlan& plan, int rank, Offer offer) {
+    SearchPlan one = plan;
+    if (!AddToSearch(one, rank, rank)) return;
     if (one.Total(rank) >= 3) {
         offer(one);
         return;
     }
-    if (CountPlanRank(one, rank) >= 2) {
-        CanastaMeldPlan three = one;
-        AddToPlan(three, rank, rank);
-        AddToPlan(three, rank, rank);
+    if (one.held[rank] >= 2) {
+        SearchPlan three = one;
+        AddToSearch(three, rank, rank);
+        AddToSearch(three, rank, rank);
         offer(three);
     }
-    if (CountPlanRank(one, rank) >= 1 && CanastaState::HasWildCard(one.m_aHand, CANASTA_MAX_CARDS)) {
-        CanastaMeldPlan wild = one;
-        AddToPlan(wild, rank, rank);
-        AddToPlan(wild, CanastaState::HasJoker(wild.m_aHand, CANASTA_MAX_CARDS) ? JOKER : TWO, rank);
+    if (one.held[rank] >= 1 && one.held[TWO] + one.held[JOKER] > 0) {
+        SearchPlan wild = one;
+        AddToSearch(wild, rank, rank);
+        AddToSearch(wild, wild.held[JOKER] > 0 ? JOKER : TWO, rank);
         offer(wild);
     }
 }
 
-void CanastaAI::SearchInitialMeld(const CanastaMeldPlan& plan, int rank, int takeRow) {
+void CanastaAI::SearchInitialMeld(const SearchPlan& plan, int rank, int takeRow) {
     if (rank < TWO) return;
     if (rank <= THREE) {
-        CanastaMeldPlan copy = plan;
+        SearchPlan copy = plan;
         if (AddWildToBestMeld(copy, rank == THREE ? JOKER : TWO) && !RecordInitialMeld(copy, takeRow))
             SearchInitialMeld(copy, rank, takeRow);
     } else {
-        TryRankVariants(plan, rank, [&](const CanastaMeldPlan& variant) {
+        TryRankVariants(plan, rank, [&](const SearchPlan& variant) {
             if (!RecordInitialMeld(variant, takeRow)) SearchInitialMeld(variant, rank, takeRow);
         });
     }
     SearchInitialMeld(plan, rank - 1, takeRow);
 }
 
-bool CanastaAI::AddWildToBestMeld(CanastaMeldPlan& plan, int wildRank) const {
+bool CanastaAI::AddWildToBestMeld(SearchPlan& plan, int wildRank) const {
     int best = -1;
     for (int row = CANASTA_LAST_RANK_ROW; row >= CANASTA_FIRST_RANK_ROW; row--) {
         if (plan.Total(row) < 3 || plan.Wilds(row) > 2) continue;
@@ -272,31 +390,17 @@ bool CanastaAI::AddWildToBestMeld(CanastaMeldPlan& plan, int wildRank) const {
             (plan.Naturals(row) == plan.Naturals(best) && plan.Total(row) > plan.Total(best)))
             best = row;
     }
-    return best >= 0 && AddToPlan(plan, wildRank, best);
+    return best >= 0 && AddToSearch(plan, wildRank, best);
 }
 
-bool CanastaAI::RecordInitialMeld(const CanastaMeldPlan& plan, int takeRow) {
-    const CanastaSeatView view = View();
-    if (GetPlanMeldValue(plan) < view.GetMinimumMeld(m_nTeam)) return false;
+bool CanastaAI::RecordInitialMeld(const SearchPlan& plan, int takeRow) {
+    if (plan.points < m_facts.minimum) return false;
     // Fewer than two cards kept only with a take whose pile leaves the seat a card to discard
     // and one to hold: the last card may be melded only with two cards still on the pile.
-    const int kept = CountPlanHand(plan);
-    if (kept < 2 && (takeRow == 0 || kept + view.GetDiscardPileCount() < 3)) return false;
+    const int kept = plan.hand;
+    if (kept < 2 && (takeRow == 0 || kept + m_facts.pile < 3)) return false;
     if (takeRow != 0 && plan.Naturals(takeRow) < 3) return false;
-    int cards = 0;
-    int wilds = 0;
-    int rows = 0;
-    for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
-        cards += plan.Total(row);
-        wilds += plan.Wilds(row);
-        if (plan.Total(row) > 0) rows++;
-    }
-    const int score = 1000 - 3 * cards - 2 * wilds - 3 * rows;
-    if (score > m_nBestScore) {
-        m_nBestScore = score;
-        m_bestPlan = plan;
-        m_bFound = true;
-    }
+    RecordBest(plan, 1000 - 3 * plan.cards - 2 * plan.wilds - 3 * plan.open);
     return true;
 }
 
@@ -323,29 +427,29 @@ bool CanastaAI::IsOpeningTimely(const CanastaMeldPlan& plan, bool takingPile) {
     return used <= limits[turn - 1];
 }
 
-void CanastaAI::SearchGoOut(const CanastaMeldPlan& plan, int rank) {
+void CanastaAI::SearchGoOut(const SearchPlan& plan, int rank) {
     if (rank < 1) return;
     if (rank > TWO) {
         // Naturals of the ranks already passed can no longer be placed; one may be discarded.
         int stranded = 0;
         for (int above = rank + 1; above <= CANASTA_LAST_RANK_ROW; above++)
-            if (above >= CANASTA_FIRST_RANK_ROW) stranded += CountPlanRank(plan, above);
+            if (above >= CANASTA_FIRST_RANK_ROW) stranded += plan.held[above];
         if (stranded > 1) return;
     }
     if (rank == 1) {
-        CanastaMeldPlan copy = plan;
+        SearchPlan copy = plan;
         MeldBlackThreesToGoOut(copy);
         RecordGoOut(copy);
         return;
     }
     if (rank <= THREE) {
-        CanastaMeldPlan copy = plan;
+        SearchPlan copy = plan;
         if (AddWildForGoOut(copy, rank == THREE ? JOKER : TWO, true)) {
             RecordGoOut(copy);
             SearchGoOut(copy, rank);
         }
     } else {
-        TryRankVariants(plan, rank, [&](const CanastaMeldPlan& variant) {
+        TryRankVariants(plan, rank, [&](const SearchPlan& variant) {
             RecordGoOut(variant);
             SearchGoOut(variant, rank);
         });
@@ -353,53 +457,42 @@ void CanastaAI::SearchGoOut(const CanastaMeldPlan& plan, int rank) {
     SearchGoOut(plan, rank - 1);
 }
 
-bool CanastaAI::AddWildForGoOut(CanastaMeldPlan& plan, int wildRank, bool fallback) const {
-    if (CountPlanRank(plan, wildRank) == 0) return false;
-    for (int k = 6; k >= 2; k--) {
-        int best = -1;
-        for (int row = CANASTA_LAST_RANK_ROW; row >= CANASTA_FIRST_RANK_ROW; row--) {
-            const int total = plan.Total(row);
-            if (total < 3 || total > 6 || plan.Naturals(row) != k || plan.Wilds(row) >= 3) continue;
-            if (best < 0 || total > plan.Total(best)) best = row;
-        }
-        if (best >= 0) return AddToPlan(plan, wildRank, best);
+bool CanastaAI::AddWildForGoOut(SearchPlan& plan, int wildRank, bool fallback) const {
+    if (plan.held[wildRank] == 0) return false;
+    // The row of 3 to 6 cards with the most naturals (2 to 6), then the most cards, then the
+    // highest rank.
+    if (plan.wildSets != 0) {
+        const int set = std::bit_width(plan.wildSets) - 1;
+        return AddToSearch(plan, wildRank, std::bit_width(unsigned{plan.wildRows[set]}) - 1);
     }
     if (!fallback) return false;
     for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
-        if (plan.Total(row) >= 7 && plan.Wilds(row) < 3) return AddToPlan(plan, wildRank, row);
+        if (plan.Total(row) >= 7 && plan.Wilds(row) < 3) return AddToSearch(plan, wildRank, row);
     return false;
 }
 
-bool CanastaAI::MeldBlackThreesToGoOut(CanastaMeldPlan& plan) const {
-    const int threes = canasta_ai::CountBlackThrees(plan.m_aHand);
-    if (threes < 3 || CountPlanHand(plan) - threes > 1) return false;
-    if (CountPlanNaturalCanastas(plan) + CountPlanMixedCanastas(plan) == 0) return false;
-    for (int i = 0; i < CANASTA_MAX_CARDS && plan.m_aHand[i] != EMPTY_CARD;) {
-        if (CanastaState::IsBlackThree(plan.m_aHand[i])) {
-            RemoveCard(plan.m_aHand, CANASTA_MAX_CARDS, plan.m_aHand[i]);
-            plan.m_aRows[CANASTA_ROW_BLACK_THREES][CANASTA_PLAN_TOTAL]++;
-        } else {
-            i++;
-        }
-    }
+bool CanastaAI::MeldBlackThreesToGoOut(SearchPlan& plan) const {
+    const int threes = plan.blackThrees;
+    if (threes < 3 || plan.hand - threes > 1) return false;
+    if (plan.natural + plan.mixed == 0) return false;
+    plan.held[THREE] = static_cast<int8_t>(plan.held[THREE] - threes);
+    plan.hand = static_cast<int8_t>(plan.hand - threes);
+    plan.rows[CANASTA_ROW_BLACK_THREES][CANASTA_PLAN_TOTAL] =
+        static_cast<int8_t>(plan.Total(CANASTA_ROW_BLACK_THREES) + threes);
+    plan.points = static_cast<int16_t>(plan.points + 5 * threes);
+    plan.blackThrees = 0;
     return true;
 }
 
-void CanastaAI::RecordGoOut(const CanastaMeldPlan& plan) {
-    if (CountPlanHand(plan) > 1) return;
-    const int natural = CountPlanNaturalCanastas(plan);
-    const int mixed = CountPlanMixedCanastas(plan);
+void CanastaAI::RecordGoOut(const SearchPlan& plan) {
+    if (plan.hand > 1) return;
+    const int natural = plan.natural;
+    const int mixed = plan.mixed;
     if (natural + mixed == 0) return;
-    const CanastaSeatView view = View();
-    const int value = GetPlanMeldValue(plan);
-    if (!view.GetHasMelded(m_nTeam) && value < view.GetMinimumMeld(m_nTeam)) return;
+    const int value = plan.points;
+    if (!m_facts.ourMelded && value < m_facts.minimum) return;
     // A last card that is a black three while the row of black threes is open cannot be thrown.
-    const int score = value + 500 * natural + 300 * mixed;
-    if (score > m_nBestScore) {
-        m_nBestScore = score;
-        m_bestPlan = plan;
-        m_bFound = true;
-    }
+    RecordBest(plan, value + 500 * natural + 300 * mixed);
 }
 
 void CanastaAI::MeldDownLargeHand(CanastaMeldPlan& plan) const {
@@ -434,28 +527,25 @@ void CanastaAI::MeldDownLargeHand(CanastaMeldPlan& plan) const {
             return;
 }
 
-void CanastaAI::SearchMelds(const CanastaMeldPlan& plan, int rank) {
+void CanastaAI::SearchMelds(const SearchPlan& plan, int rank) {
     if (rank < TWO) return;
     if (rank <= THREE) {
-        CanastaMeldPlan copy = plan;
-        if (AddWildForGoOut(copy, rank == THREE ? JOKER : TWO, false) && RecordMelds(copy))
-            SearchMelds(copy, rank);
+        const int wildRank = rank == THREE ? JOKER : TWO;
+        if (plan.held[wildRank] > 0) {
+            SearchPlan copy = plan;
+            if (AddWildForGoOut(copy, wildRank, false) && RecordMelds(copy)) SearchMelds(copy, rank);
+        }
     } else {
-        TryRankVariants(plan, rank, [&](const CanastaMeldPlan& variant) {
+        TryRankVariants(plan, rank, [&](SearchPlan& variant) {
             if (RecordMelds(variant)) SearchMelds(variant, rank);
         });
     }
     SearchMelds(plan, rank - 1);
 }
 
-bool CanastaAI::RecordMelds(const CanastaMeldPlan& plan) {
-    if (CountPlanHand(plan) < 2) return false;
-    const int score = ScorePlan(plan);
-    if (score > m_nBestScore) {
-        m_nBestScore = score;
-        m_bestPlan = plan;
-        m_bFound = true;
-    }
+bool CanastaAI::RecordMelds(SearchPlan& plan) {
+    if (plan.hand < 2) return false;
+    RecordBest(plan, ScoreSearchPlan(plan));
     return true;
 }
 
@@ -464,8 +554,8 @@ bool CanastaAI::RecordMelds(const CanastaMeldPlan& plan) {
 bool CanastaAI::ShouldAskToGoOut(int seat, int skill) {
     CanastaMeldPlan plan;
     Prepare(seat, skill, plan);
-    StartSearch();
-    SearchGoOut(plan, CANASTA_LAST_RANK_ROW);
+    SearchGoOut(StartSearch(plan), CANASTA_LAST_RANK_ROW);
+    EndSearch();
     const CanastaSeatView view = View();
     if (!m_bFound || view.CountHand(m_nSeat) <= 1) return false;
     if (IsBeginner()) return true;
@@ -497,8 +587,8 @@ bool CanastaAI::AnswerGoOut(int answeringSeat, int skill) {
 bool CanastaAI::CanSouthGoOut() {
     CanastaMeldPlan plan;
     Prepare(CANASTA_SOUTH, m_state.GetSkillSetting(), plan);
-    StartSearch();
-    SearchGoOut(plan, CANASTA_LAST_RANK_ROW);
+    SearchGoOut(StartSearch(plan), CANASTA_LAST_RANK_ROW);
+    EndSearch();
     return m_bFound;
 }
 
@@ -507,8 +597,8 @@ CardCode CanastaAI::PlanTurn(int seat, CanastaMeldPlan& plan, int skill) {
     Prepare(seat, skill, table);
     const CanastaSeatView view = View();
     if (view.GetPartnerAnswer() != 0) {
-        StartSearch();
-        SearchGoOut(table, CANASTA_LAST_RANK_ROW);
+        SearchGoOut(StartSearch(table), CANASTA_LAST_RANK_ROW);
+        EndSearch();
         if (m_bFound) {
             plan = m_bestPlan;
             return plan.m_aHand[0];
@@ -516,8 +606,8 @@ CardCode CanastaAI::PlanTurn(int seat, CanastaMeldPlan& plan, int skill) {
     }
     CanastaMeldPlan start = table;
     if (!view.GetHasMelded(m_nTeam)) {
-        StartSearch();
-        SearchInitialMeld(table, CANASTA_LAST_RANK_ROW, 0);
+        SearchInitialMeld(StartSearch(table), CANASTA_LAST_RANK_ROW, 0);
+        EndSearch();
         if (!m_bFound || (!IsBeginner() && !IsOpeningTimely(m_bestPlan, false))) {
             plan = table;
             return ChooseDiscard(plan);
@@ -525,10 +615,12 @@ CardCode CanastaAI::PlanTurn(int seat, CanastaMeldPlan& plan, int skill) {
         start = m_bestPlan;
     }
     MeldDownLargeHand(start);
-    m_bestPlan = start;
-    m_nBestScore = ScorePlan(start);
+    SearchPlan first = StartSearch(start);
+    m_nBestScore = ScoreSearchPlan(first);
+    m_bestSearch = first;
     m_bFound = true;
-    SearchMelds(start, CANASTA_LAST_RANK_ROW);
+    SearchMelds(first, CANASTA_LAST_RANK_ROW);
+    EndSearch();
     plan = m_bestPlan;
     return ChooseDiscard(plan);
 }
@@ -536,85 +628,100 @@ CardCode CanastaAI::PlanTurn(int seat, CanastaMeldPlan& plan, int skill) {
 // The plan score.
 
 int CanastaAI::ScorePlan(const CanastaMeldPlan& plan) {
+    SetSearchRoot(plan);
+    SearchPlan search = MakeSearchPlan(plan);
+    return ScoreSearchPlan(search);
+}
+
+CanastaAI::RankMemo* CanastaAI::FindMemo(int rank, const SearchPlan& plan, uint32_t key) {
+    const int held = plan.held[rank];
+    const int total = plan.Total(rank);
+    const int wilds = plan.Wilds(rank);
+    if (held > 8 || total > 11 || wilds > 3 || wilds < 0) return nullptr;
+    RankMemo* memo = &m_aMemo[((((rank - CANASTA_FIRST_RANK_ROW) * 9 + held) * 12 + total) * 4 + wilds) * 2];
+    if (memo[0].key == key) return memo;
+    const RankMemo other = memo[1];
+    memo[1] = memo[0];
+    memo[0] = other.key == key ? other : RankMemo{key, 0, 0, 0};
+    return memo;
+}
+
+// One rank's term of the plan score, for a rank held 1 to 8 times.
+int CanastaAI::ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& f) {
+    const TableFacts& t = m_facts;
+    const int left = plan.held[rank];
+    const int row = plan.Total(rank);
+    const int pile = t.pile;
+    const int partnerMelded = t.partnerMelded[rank];
+    const int targetTotal = f.target >= 0 ? plan.Total(f.target) : -1;
+    int score = 0;
+    if (left == 1) {
+        if (row < 3 || row > 6) return 0;
+        if (rank == f.target || row == targetTotal)
+            score -= 150;
+        else if (row == 5)
+            score -= 120;
+        else if ((row == 4 && targetTotal <= 5) || partnerMelded >= 2 || (IsBeginner() && Draw(10) <= 3))
+            score -= 10;
+    } else if (left == 2) {
+        if (!m_bFrozen || (IsBeginner() && Draw(10) != 0)) {
+            if (pile < 10 || (IsBeginner() && Draw(10) > 2)) {
+                if (partnerMelded >= 2)
+                    score -= 100;
+                else if (IsBeginner() && row >= 3 && Draw(10) <= 2)
+                    score -= 10;
+                else
+                    score += 50;
+            } else {
+                score += 100;
+            }
+        } else {
+            score += pile > 9 ? 200 : 100;
+        }
+    } else if (left <= 4) {
+        if (row >= 3 && row <= 6) return -100;
+        const int theirs = t.theirNaturals[rank];
+        const int hand = plan.hand;
+        if (theirs < 3) {
+            if (!m_bFrozen) {
+                if (!f.canasta) score += 10;
+                score += hand <= 7 ? 10 : hand <= 9 ? -100 : -200;
+            } else if (IsExpert()) {
+                score += 75;
+            } else if (IsBeginner() && Draw(10) <= 2) {
+                score -= 10;
+            } else {
+                score += 50;
+            }
+        } else if (!m_bFrozen) {
+            if (m_nDanger == 2)
+                score -= 50;
+            else if ((IsBeginner() || IsIntermediate()) && Draw(10) <= 3)
+                score -= 10;
+            else
+                score += 10;
+        }
+    } else {
+        score -= left <= 6 ? 300 : 1000;
+    }
+    return score;
+}
+
+int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
     const TableFacts& t = m_facts;
     PlanFacts f;
     ReadPlanFacts(plan, f);
-    const int hand = CountPlanHand(plan);
+    const int hand = plan.hand;
     const int pile = t.pile;
-    const int nat = f.natural;
-    const int mixed = f.mixed;
-    int target = -1;
-    for (int row = CANASTA_LAST_RANK_ROW; row >= CANASTA_FIRST_RANK_ROW; row--)
-        if (plan.Total(row) >= 3 && plan.Total(row) <= 6 &&
-            (target < 0 || plan.Total(row) > plan.Total(target)))
-            target = row;
-    const int targetTotal = target >= 0 ? plan.Total(target) : -1;
-    int score = 0;
-    for (int rank = CANASTA_FIRST_RANK_ROW; rank <= CANASTA_LAST_RANK_ROW; rank++) {
-        const int left = f.inHand[rank];
-        if (left < 1 || left > 8) continue;
-        const int row = plan.Total(rank);
-        const int partnerMelded = t.partnerMelded[rank];
-        if (left == 1) {
-            if (row < 3 || row > 6) continue;
-            if (rank == target || row == targetTotal)
-                score -= 150;
-            else if (row == 5)
-                score -= 120;
-            else if ((row == 4 && targetTotal <= 5) || partnerMelded >= 2 || (IsBeginner() && Draw(10) <= 3))
-                score -= 10;
-        } else if (left == 2) {
-            if (!m_bFrozen || (IsBeginner() && Draw(10) != 0)) {
-                if (pile < 10 || (IsBeginner() && Draw(10) > 2)) {
-                    if (partnerMelded >= 2)
-                        score -= 100;
-                    else if (IsBeginner() && row >= 3 && Draw(10) <= 2)
-                        score -= 10;
-                    else
-                        score += 50;
-                } else {
-                    score += 100;
-                }
-            } else {
-                score += pile > 9 ? 200 : 100;
-            }
-        } else if (left <= 4) {
-            if (row >= 3 && row <= 6) {
-                score -= 100;
-                continue;
-            }
-            const int theirs = t.theirNaturals[rank];
-            if (theirs < 3) {
-                if (!m_bFrozen) {
-                    if (nat + mixed == 0) score += 10;
-                    score += hand <= 7 ? 10 : hand <= 9 ? -100 : -200;
-                } else if (IsExpert()) {
-                    score += 75;
-                } else if (IsBeginner() && Draw(10) <= 2) {
-                    score -= 10;
-                } else {
-                    score += 50;
-                }
-            } else if (!m_bFrozen) {
-                if (m_nDanger == 2)
-                    score -= 50;
-                else if ((IsBeginner() || IsIntermediate()) && Draw(10) <= 3)
-                    score -= 10;
-                else
-                    score += 10;
-            }
-        } else {
-            score -= left <= 6 ? 300 : 1000;
-        }
-    }
+    const int nat = plan.natural;
+    const int mixed = plan.mixed;
+    ScoreRanks(plan, f);
+    if (m_bCheckScores) CheckScores(plan, f);
+    int score = plan.termSum;
     // Canastas.
     if (IsExpert()) {
         const bool teamCanasta = t.ourCanasta;
-        int w = 0;
-        for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
-            if (plan.Total(row) < 7 || plan.Wilds(row) == 0) continue;
-            if (plan.Twos(row) == t.ourTwos[row] && plan.Jokers(row) == t.ourJokers[row]) w++;
-        }
+        const int w = f.keptWildCanastas;
         const int wPrime = !teamCanasta && nat == 0 && mixed > 0 && w > 0 ? w - 1 : w;
         if (m_nDanger == 2) {
             if (!teamCanasta && nat + mixed > 0) score += 200;
@@ -639,8 +746,8 @@ int CanastaAI::ScorePlan(const CanastaMeldPlan& plan) {
     }
     if (!IsBeginner() && t.stock <= 3) score += 2000 * (nat + mixed);
     // Wild cards kept.
-    const int twos = f.inHand[TWO];
-    const int jokers = f.inHand[JOKER];
+    const int twos = plan.held[TWO];
+    const int jokers = plan.held[JOKER];
     int perTwo = 0;
     int perJoker = 0;
     if (IsExpert()) {
@@ -672,25 +779,150 @@ int CanastaAI::ScorePlan(const CanastaMeldPlan& plan) {
     }
     score += twos * perTwo + jokers * perJoker;
     // Safe discards.
-    const int safe = CountSafeDiscards(plan, f);
-    const bool blackThree = f.blackThrees > 0;
+    const int safe = plan.safeSum + CountOtherSafeDiscards(plan, f);
+    const bool blackThree = plan.blackThrees > 0;
     const int perPile = safe == 0 ? 20 : safe == 1 ? 10 : safe == 2 ? 4 : 0;
     score -= (blackThree ? perPile / 2 : perPile) * pile;
     score += 10 * safe;
-    if (!IsBeginner()) {
-        for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
-            if (plan.Total(row) < 8) continue;
-            if (t.ourNaturals[row] < plan.Naturals(row)) score -= 100 * plan.Naturals(row);
-        }
-        if (hand < 7) score -= (IsExpert() ? 100 : 75) + (6 - hand) * (IsExpert() ? 50 : 40);
+    if (!IsBeginner() && hand < 7) score -= (IsExpert() ? 100 : 75) + (6 - hand) * (IsExpert() ? 50 : 40);
+    return score + f.rowTerms;
+}
+
+void CanastaAI::CheckScores(const SearchPlan& plan, const PlanFacts& f) {
+    CanastaMeldPlan whole;
+    MakePlan(plan, whole);
+    const SearchPlan fresh = MakeSearchPlan(whole);
+    PlanFacts g;
+    ReadPlanFacts(fresh, g);
+    if (g.key != f.key || g.loose != f.loose || g.keptWildCanastas != f.keptWildCanastas ||
+        g.rowTerms != f.rowTerms || fresh.natural != plan.natural || fresh.mixed != plan.mixed ||
+        fresh.open != plan.open || fresh.points != plan.points || fresh.hand != plan.hand)
+        CANASTA_AI_ASSERT("running plan facts");
+    const bool drawing = m_facts.ratingDraws && f.canasta;
+    int terms = 0;
+    int safes = 0;
+    for (int rank = CANASTA_FIRST_RANK_ROW; rank <= CANASTA_LAST_RANK_ROW; rank++) {
+        terms += plan.term[rank];
+        safes += plan.safe[rank];
+        const int held = plan.held[rank];
+        // A term that drew cannot be read again without drawing.
+        if (!(plan.drawn & 1u << rank) && held >= 1 && held <= 8 &&
+            ScoreRank(rank, plan, f) != plan.term[rank])
+            CANASTA_AI_ASSERT("kept score term");
+        const bool safe = held > 0 && !(drawing && m_facts.ratingDraw[rank]) && RateRank(rank, plan, f) > 0;
+        if (plan.safe[rank] != (safe ? held : 0)) CANASTA_AI_ASSERT("kept safe discards");
     }
-    if (IsExpert()) {
-        for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
-            if (plan.Total(row) >= 3 && (plan.Twos(row) == 1 || plan.Jokers(row) == 1)) score -= 91;
-            if (plan.Total(row) >= 4 && plan.Wilds(row) == 0) score += 1;
-        }
+    if (terms != plan.termSum || safes != plan.safeSum) CANASTA_AI_ASSERT("kept sums");
+}
+
+bool CanastaAI::IsNearable(int rank, int total, int held) const {
+    const bool ours = total > 0 || (IsExpert() && held >= 3 && m_facts.ourMelded);
+    return !m_bFrozen && ours && total < 7 && m_facts.theirNaturals[rank] == 0;
+}
+
+uint8_t CanastaAI::RankBits(int rank, const SearchPlan& plan, const PlanFacts& f) const {
+    const int total = plan.Total(rank);
+    const int held = plan.held[rank];
+    // The hand's size only for a rank of 3 or 4 cards held; the canasta also where a rating may read it.
+    unsigned bits = 0x80u | (f.common & 8u);
+    if (held == 3 || held == 4) bits |= f.common & 7u;
+    if (m_facts.smallPile) bits |= f.common & 4u;
+    // The target bits only where the score term reads them: a single card to a row of 3 to 6.
+    if (held == 1 && total >= 3 && total <= 6) {
+        if (rank == f.target || total == f.targetTotal) bits |= 0x10u;
+        if (f.targetTotal <= 5) bits |= 0x20u;
     }
-    return score;
+    // The discard target's bit only where the rating may read it: an unfrozen pile, a rank of
+    // ours under 7 cards that the opponents have not melded.
+    if (IsNearable(rank, total, held)) {
+        const int target = f.discardTarget;
+        const int naturals = plan.Naturals(rank);
+        const bool near =
+            f.expert
+                ? target >= 0 && (rank == target || naturals == f.discardSize) && held + f.discardSize > 4
+                : target >= 0 && (rank == target || total == f.discardSize) && f.discardSize >= 5;
+        if (near) bits |= 0x40u;
+    }
+    return static_cast<uint8_t>(bits);
+}
+
+void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
+    unsigned rescore = plan.changed;
+    for (unsigned changed = rescore; changed != 0; changed &= changed - 1) {
+        const int rank = std::countr_zero(changed);
+        plan.bits[rank] = RankBits(rank, plan, f);
+    }
+    if (plan.key != f.key) {
+        // A rank's bits change with the targets only where it reads them.
+        const uint32_t diff = plan.key ^ f.key;
+        unsigned check = diff >> 16 != 0 ? kRankRowBits : 0;
+        if (diff & 0xFFu) check |= plan.singles;
+        if (diff & 0xFF00u) check |= plan.nearable;
+        for (check &= ~rescore; check != 0; check &= check - 1) {
+            const int rank = std::countr_zero(check);
+            const uint8_t bits = RankBits(rank, plan, f);
+            if (bits == plan.bits[rank]) continue;
+            plan.bits[rank] = bits;
+            rescore |= 1u << rank;
+        }
+        plan.key = f.key;
+    }
+    plan.changed = 0;
+    const bool drawing = m_facts.ratingDraws && f.canasta;
+    // The ranks in order: a term may draw random numbers.
+    for (unsigned redo = rescore | plan.drawn; redo != 0; redo &= redo - 1) {
+        const int rank = std::countr_zero(redo);
+        const bool fresh = (rescore >> rank & 1u) != 0;
+        const int held = plan.held[rank];
+        const auto bit = static_cast<uint16_t>(1u << rank);
+        if (!fresh) {
+            // Unchanged but drawn last time: it draws again, and its rating stands.
+            const int draws = m_nDraws;
+            const int term = ScoreRank(rank, plan, f);
+            plan.termSum += term - plan.term[rank];
+            plan.term[rank] = static_cast<int16_t>(term);
+            if (draws == m_nDraws) plan.drawn = static_cast<uint16_t>(plan.drawn & ~bit);
+            continue;
+        }
+        RankMemo* memo = FindMemo(rank, plan, plan.bits[rank] | m_nGeneration << 8);
+        int term = 0;
+        bool drew = false;
+        if (held >= 1 && held <= 8) {
+            if (memo && (memo->known & 1)) {
+                term = memo->score;
+            } else {
+                const int draws = m_nDraws;
+                term = ScoreRank(rank, plan, f);
+                drew = draws != m_nDraws;
+                if (memo && !drew) {
+                    memo->score = static_cast<int16_t>(term);
+                    memo->known |= 1;
+                }
+            }
+        }
+        plan.termSum += term - plan.term[rank];
+        plan.term[rank] = static_cast<int16_t>(term);
+        plan.drawn = static_cast<uint16_t>(drew ? plan.drawn | bit : plan.drawn & ~bit);
+        // The rank's safe discards; a rank that draws is rated card by card.
+        int safe = 0;
+        if (held > 0 && !(drawing && m_facts.ratingDraw[rank])) {
+            int rating = 0;
+            if (memo && (memo->known & 2)) {
+                rating = memo->rating;
+            } else {
+                const int draws = m_nDraws;
+                rating = RateRank(rank, plan, f);
+                if (draws != m_nDraws) CANASTA_AI_ASSERT("draws == m_nDraws");
+                if (memo) {
+                    memo->rating = static_cast<int8_t>(rating);
+                    memo->known |= 2;
+                }
+            }
+            if (rating > 0) safe = held;
+        }
+        plan.safeSum += safe - plan.safe[rank];
+        plan.safe[rank] = static_cast<int8_t>(safe);
+    }
 }
 
 // Character lines.

@@ -19,6 +19,9 @@ public:
     void Init() {}
     // The generator of the player's draws; null: the application's.
     void SetRandom(Random* random) { m_pRandom = random; }
+    // Tests: every plan the searches score also has its running facts and its ranks' kept terms
+    // and ratings read afresh; a difference is an assertion.
+    void SetCheckScores(bool check) { m_bCheckScores = check; }
 
     bool ShouldTakeDiscardPile(int seat, CanastaMeldPlan& plan, int skill);
     // False ends the hand.
@@ -66,25 +69,88 @@ public:
     bool MoreAdvanced() const { return IsExpert(); }
 
 private:
+    // A plan as the searches walk it: the rows as in a plan, the hand counted by rank and running
+    // totals. Its hand is the search's first hand with the first cards of each rank taken out, in
+    // order, as `AddToPlan` takes them; black threes leave only all together.
+    struct SearchPlan {
+        int8_t rows[CANASTA_MELD_ROWS][3];
+        int8_t held[16];
+        int8_t hand;
+        int8_t blackThrees;
+        int8_t natural;  // canastas among rows 4 to 14
+        int8_t mixed;
+        int8_t open;   // rows 4 to 14 holding cards
+        int8_t cards;  // cards in rows 4 to 14
+        int8_t wilds;
+        int16_t points;  // the meld value
+        // The rows' shares of the plan facts, kept as rows change: rows by total (3 to 6) for
+        // the plan score's target, rows that may be the discard rating's target by naturals
+        // (expert) or total, and sums.
+        uint16_t byTotal[7];
+        uint16_t byTarget[8];
+        // Rows of 3 to 6 cards with room for a wild card, by naturals (2 to 6) and total (3 to
+        // 6), and which of those sets hold rows.
+        uint16_t wildRows[20];
+        uint32_t wildSets;
+        // Ranks whose score term reads the target (a single card to a row of 3 to 6), and ranks
+        // whose rating may read the discard target.
+        uint16_t singles;
+        uint16_t nearable;
+        int8_t loose;
+        int8_t keptWildCanastas;
+        int16_t rowTerms;
+        // The ranks' score terms and safe discards as last scored: for the plan key `key`, and
+        // by rank for what else they read (`RankBits`). The rows changed since, the ranks whose
+        // term drew a random number and the ranks whose bits differ are scored again.
+        uint32_t key;
+        uint16_t changed;
+        uint16_t drawn;
+        uint8_t bits[16];
+        int16_t term[16];
+        int8_t safe[16];
+        int termSum;
+        int safeSum;
+        // The ratings of twos, threes and jokers (bits 0 to 2: safe) for `otherKey`.
+        uint16_t otherKey;
+        uint8_t otherSafe;
+        int Total(int row) const { return rows[row][CANASTA_PLAN_TOTAL]; }
+        int Twos(int row) const { return rows[row][CANASTA_PLAN_TWOS]; }
+        int Jokers(int row) const { return rows[row][CANASTA_PLAN_JOKERS]; }
+        int Wilds(int row) const { return Twos(row) + Jokers(row); }
+        int Naturals(int row) const { return Total(row) - Wilds(row); }
+    };
+
     CanastaSeatView View() const { return CanastaSeatView(m_state, m_nSeat); }
     int Draw(int limit);
     bool TakeDecision(CanastaMeldPlan& plan, bool emptyStock);
 
+    // Search plans.
+    SearchPlan MakeSearchPlan(const CanastaMeldPlan& plan) const;
+    bool AddToSearch(SearchPlan& plan, int rank, int row) const;
+    // Adds a rank row's share of the plan facts, or takes it away (sign -1).
+    void CountRowFacts(SearchPlan& plan, int row, int sign) const;
+    // The plan's hand order for the search plans read from it.
+    void SetSearchRoot(const CanastaMeldPlan& plan);
+    bool IsRootCardHeld(int index, const SearchPlan& plan) const;
+    void MakePlan(const SearchPlan& search, CanastaMeldPlan& plan) const;
+
     // Searches.
-    void StartSearch();
-    void SearchInitialMeld(const CanastaMeldPlan& plan, int rank, int takeRow);
-    bool AddWildToBestMeld(CanastaMeldPlan& plan, int wildRank) const;
-    bool RecordInitialMeld(const CanastaMeldPlan& plan, int takeRow);
+    SearchPlan StartSearch(const CanastaMeldPlan& plan);
+    void EndSearch();
+    void SearchInitialMeld(const SearchPlan& plan, int rank, int takeRow);
+    bool AddWildToBestMeld(SearchPlan& plan, int wildRank) const;
+    bool RecordInitialMeld(const SearchPlan& plan, int takeRow);
     bool IsOpeningTimely(const CanastaMeldPlan& plan, bool takingPile);
-    void SearchGoOut(const CanastaMeldPlan& plan, int rank);
-    bool AddWildForGoOut(CanastaMeldPlan& plan, int wildRank, bool fallback) const;
-    bool MeldBlackThreesToGoOut(CanastaMeldPlan& plan) const;
-    void RecordGoOut(const CanastaMeldPlan& plan);
-    void SearchMelds(const CanastaMeldPlan& plan, int rank);
-    bool RecordMelds(const CanastaMeldPlan& plan);
+    void SearchGoOut(const SearchPlan& plan, int rank);
+    bool AddWildForGoOut(SearchPlan& plan, int wildRank, bool fallback) const;
+    bool MeldBlackThreesToGoOut(SearchPlan& plan) const;
+    void RecordGoOut(const SearchPlan& plan);
+    void SearchMelds(const SearchPlan& plan, int rank);
+    bool RecordMelds(SearchPlan& plan);
+    void RecordBest(const SearchPlan& plan, int score);
     // The variants of one rank for a search: `offer` gets each and says whether to search on.
     template <class Offer>
-    void TryRankVariants(const CanastaMeldPlan& plan, int rank, Offer offer);
+    void TryRankVariants(const SearchPlan& plan, int rank, Offer offer);
 
     // What the seat's view shows for one decision, read once by Prepare: the searches score
     // many plans against the same table.
@@ -101,6 +167,11 @@ private:
         bool partnerHuman = false;
         int leftHeld = 0;
         int opponentNaturalRanks = 0;
+        // Whether a rating may read the plan's canasta (an unfrozen pile of at most one card).
+        bool smallPile = false;
+        // Ranks whose discard rating draws a random number once the plan holds a canasta.
+        bool ratingDraws = false;
+        bool ratingDraw[16] = {};
         // By rank.
         int theirTotal[16] = {};
         int theirNaturals[16] = {};
@@ -115,23 +186,53 @@ private:
         int partnerMelded[16] = {};
         int pileRank[16] = {};
     };
-    // What one plan holds, read once for all the cards rated against it.
+    // What one plan shows beyond its rows and counts, read once for its score and ratings.
     struct PlanFacts {
-        int inHand[16] = {};
-        int blackThrees = 0;
-        int natural = 0;
-        int mixed = 0;
-        int rows = 0;  // rows 4 to 14 holding cards
         bool melded = false;
-        int loose = 0;  // naturals of ranks whose row and hand together hold fewer than 4
+        bool canasta = false;
+        int loose = 0;             // naturals of ranks whose row and hand together hold fewer than 4
+        int target = -1;           // the plan score's row to complete
+        int discardTarget = -1;    // the discard rating's row to complete
+        int keptWildCanastas = 0;  // the expert's canastas whose wild cards were all on the table
+        int rowTerms = 0;          // the plan score's terms of single rows
+        int targetTotal = -1;
+        int discardSize = 0;  // the discard target's naturals (expert) or total
+        bool expert = false;
+        uint8_t common = 0;  // the hand's size class, the canasta and the meld (as in RankBits)
+        uint32_t key = 0;    // what ranks' terms and ratings read, with the generation
     };
     void ReadTableFacts();
-    void ReadPlanFacts(const CanastaMeldPlan& plan, PlanFacts& facts) const;
-    int RateCard(CardCode card, const CanastaMeldPlan& plan, const PlanFacts& facts);
-    int CountSafeDiscards(const CanastaMeldPlan& plan, const PlanFacts& facts);
+    void ReadPlanFacts(const SearchPlan& plan, PlanFacts& facts) const;
+    int ScoreSearchPlan(SearchPlan& plan);
+    // The score terms of the ranks changed since the plan was last scored, and of those that drew.
+    void ScoreRanks(SearchPlan& plan, const PlanFacts& facts);
+    void CheckScores(const SearchPlan& plan, const PlanFacts& facts);
+    int ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
+    int RateRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
+    // What a natural rank's score term and rating read of the plan beyond its own counts.
+    uint8_t RankBits(int rank, const SearchPlan& plan, const PlanFacts& facts) const;
+    // Whether a rank's rating may read the discard target.
+    bool IsNearable(int rank, int total, int held) const;
+    // The safe discards of twos, threes and jokers, and card by card of the ranks that draw.
+    int CountOtherSafeDiscards(SearchPlan& plan, const PlanFacts& facts);
+
+    // Memo of the score terms and ratings of ranks 4 to 14 drawn without a random number, by the
+    // rank's hand count (to 8), row total (to 11) and wild cards, two entries each, the last used
+    // first; an entry holds for its rank bits and generation.
+    struct RankMemo {
+        uint32_t key = 0;
+        int16_t score = 0;
+        int8_t rating = 0;
+        uint8_t known = 0;
+    };
+    static constexpr int kMemoRanks = CANASTA_LAST_RANK_ROW - CANASTA_FIRST_RANK_ROW + 1;
+    static constexpr uint16_t kRankRowBits =
+        ((1u << (CANASTA_LAST_RANK_ROW + 1)) - 1) & ~((1u << CANASTA_FIRST_RANK_ROW) - 1);
+    RankMemo* FindMemo(int rank, const SearchPlan& plan, uint32_t key);
 
     const CanastaState& m_state;
     Random* m_pRandom = nullptr;
+    bool m_bCheckScores = false;
     int m_nDraws = 0;  // random draws made, so that a rating without one can be reused
     TableFacts m_facts;
     int m_nSeat = 0;
@@ -146,4 +247,12 @@ private:
     CanastaMeldPlan m_bestPlan;
     int m_nBestScore = 0;
     bool m_bFound = false;
+    SearchPlan m_bestSearch = {};
+    // The search's first hand: its cards, which of its rank each is (from 0) and the counts.
+    CardCode m_aRootHand[CANASTA_MAX_CARDS] = {};
+    uint8_t m_aRootOrdinal[CANASTA_MAX_CARDS] = {};
+    int8_t m_aRootHeld[16] = {};
+    int m_nRootCards = 0;
+    uint32_t m_nGeneration = 1;  // a decision's stamp in the memo's keys
+    RankMemo m_aMemo[kMemoRanks * 9 * 12 * 4 * 2];
 };

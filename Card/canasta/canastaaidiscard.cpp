@@ -3,7 +3,11 @@
 // and the skill level.
 #include "Card/canasta/canastaai.h"
 
+#include <bit>
+
 #include "kivlib/platform/kivassert.h"
+
+#define CANASTA_AI_DISCARD_ASSERT(text) Assert(text, "canastaaidiscard", __LINE__)
 
 namespace canasta_discard {
 
@@ -73,25 +77,44 @@ void CanastaAI::ReadTableFacts() {
     count(view.GetPickedUpCards(m_nRightOpponent), t.rightPicked);
     count(view.GetMeldedCards(m_nPartner), t.partnerMelded);
     count(view.GetDiscardPile(), t.pileRank);
+    // The one rating that draws: a natural of a rank whose opponents' row holds 5, on a small
+    // unfrozen pile while they have a canasta.
+    t.smallPile = !m_bFrozen && (t.pile == 0 || (t.pile == 1 && GetRank(t.bottom) != THREE));
+    if (t.smallPile && !IsBeginner() && t.theirCanasta && (!IsExpert() || t.leftHeld > 1)) {
+        for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
+            t.ratingDraw[row] = t.theirTotal[row] == 5;
+            t.ratingDraws = t.ratingDraws || t.ratingDraw[row];
+        }
+    }
+    if (++m_nGeneration >= 1u << 12) {
+        for (RankMemo& memo : m_aMemo) memo = RankMemo();
+        m_nGeneration = 1;
+    }
 }
 
-void CanastaAI::ReadPlanFacts(const CanastaMeldPlan& plan, PlanFacts& f) const {
-    for (int i = 0; i < CANASTA_MAX_CARDS && plan.m_aHand[i] != EMPTY_CARD; i++) {
-        const CardCode card = plan.m_aHand[i];
-        f.inHand[GetRank(card) & 15]++;
-        if (CanastaState::IsBlackThree(card)) f.blackThrees++;
-    }
-    int points = 5 * plan.Naturals(CANASTA_ROW_BLACK_THREES);
-    for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
-        const int total = plan.Total(row);
-        if (total > 0) f.rows++;
-        if (total >= 7 && plan.Wilds(row) == 0) f.natural++;
-        if (total >= 7 && plan.Wilds(row) > 0) f.mixed++;
-        if (total + f.inHand[row] < 4) f.loose += f.inHand[row];
-        points += plan.Naturals(row) * CanastaState::GetCardPoints(MakeCard(row, CLUBS)) +
-                  20 * plan.Twos(row) + 50 * plan.Jokers(row);
-    }
-    f.melded = m_facts.ourMelded || points >= m_facts.minimum;
+void CanastaAI::ReadPlanFacts(const SearchPlan& plan, PlanFacts& f) const {
+    const TableFacts& t = m_facts;
+    f.melded = t.ourMelded || plan.points >= t.minimum;
+    f.canasta = plan.natural + plan.mixed > 0;
+    // The largest row, the highest of equal ones.
+    for (int total = 6; total >= 3 && f.target < 0; total--)
+        if (plan.byTotal[total] != 0) f.target = std::bit_width(unsigned{plan.byTotal[total]}) - 1;
+    for (int size = 7; size >= 0 && f.discardTarget < 0; size--)
+        if (plan.byTarget[size] != 0) f.discardTarget = std::bit_width(unsigned{plan.byTarget[size]}) - 1;
+    f.loose = plan.loose;
+    f.keptWildCanastas = plan.keptWildCanastas;
+    f.rowTerms = plan.rowTerms;
+    f.targetTotal = f.target >= 0 ? plan.Total(f.target) : -1;
+    f.expert = IsExpert();
+    if (f.discardTarget >= 0)
+        f.discardSize = f.expert ? plan.Naturals(f.discardTarget) : plan.Total(f.discardTarget);
+    const int hand = plan.hand;
+    const unsigned handSize = hand <= 7 ? 0 : hand <= 9 ? 1 : 2;
+    f.common = static_cast<uint8_t>(handSize | (f.canasta ? 4u : 0u) | (f.melded ? 8u : 0u));
+    // The plan key: all that ranks' terms and ratings read beyond their own counts.
+    f.key = static_cast<uint32_t>(f.target + 1) | static_cast<uint32_t>(f.targetTotal + 1) << 4 |
+            static_cast<uint32_t>(f.discardTarget + 1) << 8 |
+            static_cast<uint32_t>(f.discardSize & 15) << 12 | uint32_t{f.common} << 16 | m_nGeneration << 20;
 }
 
 CardCode CanastaAI::ChooseDiscard(const CanastaMeldPlan& plan) {
@@ -103,13 +126,14 @@ CardCode CanastaAI::ChooseDiscard(const CanastaMeldPlan& plan) {
         if (IsIntermediate()) rate = Draw(11) != 0;
     }
     if (!rate) return plan.m_aHand[Draw(held)];
+    const SearchPlan search = MakeSearchPlan(plan);
     PlanFacts facts;
-    ReadPlanFacts(plan, facts);
+    ReadPlanFacts(search, facts);
     int best[CANASTA_MAX_CARDS];
     int count = 0;
     int bestRating = 0;
     for (int i = 0; i < held; i++) {
-        const int rating = RateCard(plan.m_aHand[i], plan, facts);
+        const int rating = RateRank(GetRank(plan.m_aHand[i]) & 15, search, facts);
         if (count == 0 || rating > bestRating) {
             bestRating = rating;
             count = 0;
@@ -120,53 +144,64 @@ CardCode CanastaAI::ChooseDiscard(const CanastaMeldPlan& plan) {
 }
 
 int CanastaAI::CountSafeDiscards(const CanastaMeldPlan& plan) {
+    SetSearchRoot(plan);
+    SearchPlan search = MakeSearchPlan(plan);
     PlanFacts facts;
-    ReadPlanFacts(plan, facts);
-    return CountSafeDiscards(plan, facts);
+    ReadPlanFacts(search, facts);
+    const bool drawing = m_facts.ratingDraws && facts.canasta;
+    int safe = 0;
+    for (int rank = CANASTA_FIRST_RANK_ROW; rank <= CANASTA_LAST_RANK_ROW; rank++) {
+        const int held = search.held[rank];
+        if (held > 0 && !(drawing && m_facts.ratingDraw[rank]) && RateRank(rank, search, facts) > 0)
+            safe += held;
+    }
+    return safe + CountOtherSafeDiscards(search, facts);
 }
 
-int CanastaAI::CountSafeDiscards(const CanastaMeldPlan& plan, const PlanFacts& facts) {
-    // A rating depends on the card's rank alone: one made without a random draw holds for every
-    // card of its rank.
-    int known[16] = {};
-    bool have[16] = {};
+int CanastaAI::CountOtherSafeDiscards(SearchPlan& plan, const PlanFacts& f) {
+    // The ratings of twos, threes and jokers read only these.
+    const unsigned key = 0x8000u | (f.melded ? 1u : 0u) | (f.canasta ? 2u : 0u) | (f.loose <= 2 ? 4u : 0u) |
+                         static_cast<unsigned>(plan.open & 15) << 3 |
+                         static_cast<unsigned>(plan.blackThrees & 15) << 7;
+    static constexpr int kOthers[3] = {TWO, THREE, JOKER};
+    if (plan.otherKey != key) {
+        plan.otherKey = static_cast<uint16_t>(key);
+        plan.otherSafe = 0;
+        for (int i = 0; i < 3; i++)
+            if (RateRank(kOthers[i], plan, f) > 0)
+                plan.otherSafe = static_cast<uint8_t>(plan.otherSafe | 1u << i);
+    }
     int safe = 0;
-    for (int i = 0; i < CANASTA_MAX_CARDS && plan.m_aHand[i] != EMPTY_CARD; i++) {
-        const CardCode card = plan.m_aHand[i];
-        const int rank = GetRank(card) & 15;
-        if (!have[rank]) {
-            const int draws = m_nDraws;
-            const int rating = RateCard(card, plan, facts);
-            if (rating > 0) safe++;
-            if (draws == m_nDraws) {
-                known[rank] = rating;
-                have[rank] = true;
-            }
-            continue;
+    for (int i = 0; i < 3; i++)
+        if (plan.otherSafe & 1u << i) safe += plan.held[kOthers[i]];
+    // The ranks that draw, card by card in the hand's order.
+    if (m_facts.ratingDraws && f.canasta) {
+        for (int i = 0; i < m_nRootCards; i++) {
+            const int rank = GetRank(m_aRootHand[i]) & 15;
+            if (m_facts.ratingDraw[rank] && IsRootCardHeld(i, plan) && RateRank(rank, plan, f) > 0) safe++;
         }
-        if (known[rank] > 0) safe++;
     }
     return safe;
 }
 
 int CanastaAI::RateDiscard(CardCode card, const CanastaMeldPlan& plan) {
+    const SearchPlan search = MakeSearchPlan(plan);
     PlanFacts facts;
-    ReadPlanFacts(plan, facts);
-    return RateCard(card, plan, facts);
+    ReadPlanFacts(search, facts);
+    return RateRank(GetRank(card) & 15, search, facts);
 }
 
-int CanastaAI::RateCard(CardCode card, const CanastaMeldPlan& plan, const PlanFacts& f) {
+int CanastaAI::RateRank(int r, const SearchPlan& plan, const PlanFacts& f) {
     using canasta_discard::ByPile;
     const TableFacts& t = m_facts;
     const int pile = t.pile;
     const int stock = t.stock;
-    const int r = GetRank(card) & 15;
     const bool melded = f.melded;
     const int minimum = t.minimum;
     const bool two = r == TWO;
     if (two || r == JOKER) {
         const int g = t.opponentNaturalRanks;
-        const int i = f.rows;
+        const int i = plan.open;
         const auto pick = [two](int forTwo, int forJoker) { return two ? forTwo : forJoker; };
         if (melded && m_bFrozen) {
             if (IsExpert() && pile >= 15) return pick(0, -1);
@@ -202,12 +237,12 @@ int CanastaAI::RateCard(CardCode card, const CanastaMeldPlan& plan, const PlanFa
             rating = 4;
         else if (IsExpert() && pile >= 9)
             rating = 3;
-        const int threes = f.blackThrees;
-        if ((threes <= 2 || threes == 4) && f.natural + f.mixed > 0 && f.loose <= 2) rating = 5;
+        const int threes = plan.blackThrees;
+        if ((threes <= 2 || threes == 4) && f.canasta && f.loose <= 2) rating = 5;
         return rating;
     }
     // Naturals.
-    const int inHand = f.inHand[r];
+    const int inHand = plan.held[r];
     const int row = plan.Total(r);
     const int leftPicked = t.leftPicked[r];
     const int leftPassed = t.leftPassed[r];
@@ -239,7 +274,7 @@ int CanastaAI::RateCard(CardCode card, const CanastaMeldPlan& plan, const PlanFa
     } else {
         const bool smallPile = pile == 0 || (pile == 1 && GetRank(t.bottom) != THREE);
         if (smallPile && (!IsExpert() || !theirCanasta || leftHeld > 1)) {
-            const bool ourCanasta = f.natural + f.mixed > 0;
+            const bool ourCanasta = f.canasta;
             rated = true;
             if (theirRow == 6 && !IsBeginner())
                 rating = -18;
@@ -287,23 +322,13 @@ int CanastaAI::RateCard(CardCode card, const CanastaMeldPlan& plan, const PlanFa
                 if (row >= 7) {
                     rating = IsExpert() ? ByPile(pile, {15, 6, 2, pile == 4 ? 1 : -2, -3}) : 7;
                 } else if (!IsExpert()) {
-                    int target = -1;
-                    for (int o = CANASTA_LAST_RANK_ROW; o >= CANASTA_FIRST_RANK_ROW; o--) {
-                        const int size = IsBeginner() ? plan.Total(o) : plan.Total(o) + f.inHand[o];
-                        if (size < 3 || size > 6) continue;
-                        if (target < 0 || plan.Total(o) > plan.Total(target)) target = o;
-                    }
+                    const int target = f.discardTarget;
                     rating =
                         target < 0 || (r != target && row != plan.Total(target)) || plan.Total(target) < 5
                             ? 3
                             : 2;
                 } else {
-                    int target = -1;
-                    for (int o = CANASTA_LAST_RANK_ROW; o >= CANASTA_FIRST_RANK_ROW; o--) {
-                        const int reach = plan.Naturals(o) + f.inHand[o];
-                        if (reach < 3 || reach > 7) continue;
-                        if (target < 0 || plan.Naturals(o) > plan.Naturals(target)) target = o;
-                    }
+                    const int target = f.discardTarget;
                     if (target >= 0 && (r == target || plan.Naturals(r) == plan.Naturals(target)) &&
                         inHand + plan.Naturals(target) > 4)
                         rating = ByPile(pile, {5, 2, 0, -3, -4});

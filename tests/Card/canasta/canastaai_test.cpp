@@ -1,10 +1,12 @@
 // The Canasta computer player: the frozen pile, the partner's no, a huge hand melded down, the
-// discard's randomness by skill, the expert's jokers, the go-out answer, and decisions that do
-// not change when the hidden cards are dealt differently.
+// discard's randomness by skill, the expert's jokers, the go-out answer, the searches' running
+// scores against a fresh reading, the ratings that draw counted card by card, and decisions that
+// do not change when the hidden cards are dealt differently.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "Card/canasta/canastaai.h"
@@ -155,6 +157,94 @@ TEST_F(CanastaAITest, ABeginnerWhoCanGoOutAlwaysAsks) {
     EXPECT_TRUE(ai.ShouldAskToGoOut(CANASTA_WEST, CANASTA_SKILL_BEGINNER));
     SetHand(state, CANASTA_WEST, "KS QD 5H 6S");
     EXPECT_FALSE(ai.ShouldAskToGoOut(CANASTA_WEST, CANASTA_SKILL_BEGINNER));
+}
+
+// The searches keep running scores and a memo of each rank's terms: the best plan found scores
+// the same read afresh in a new decision, and its hand is the seat's hand in order with the first
+// cards of each melded rank taken out. Two black threes held keep every hand from going out.
+TEST_F(CanastaAITest, TheBestPlanScoresTheSameReadAfreshAndKeepsTheHandsOrder) {
+    const struct {
+        bool melded;
+        std::vector<std::pair<int, const char*>> rows;
+        const char* hand;
+    } cases[] = {
+        {true,
+         {{4, "4C 4D 4H"},
+          {5, "5C 5D 5H"},
+          {6, "6C 6D 6H"},
+          {7, "7C 7D 7H"},
+          {8, "8C 8D 8H"},
+          {9, "9C 9D 9H"}},
+         "9S 4S 5C 6S 4C 5S 8S 6C 7S 3C 7C 8C 2C 9C 3S JoC KD"},
+        {true,
+         {{13, "KC KD KH KS KC KD"}, {12, "QC QD 2H QS QH"}, {10, "10C 10D 10H"}},
+         "KH QD 10S JC 10C JD 5C JH 3C 5D 2S JoD 7C 8S 3S 7D"},
+        {false, {}, "AC KC AD QH AH KD JoC KS 2D QS 5C 6D 3C 7S 8H 9C 3S"},
+    };
+    // A pile of six: the discard target turns some ratings from safe to unsafe.
+    SetPile(state, "4H 5S 9D JS KH 6D");
+    ai.SetCheckScores(true);
+    for (const auto& c : cases) {
+        for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) SetRow(state, 1, row, "");
+        for (const auto& [row, cards] : c.rows) SetRow(state, 1, row, cards);
+        state.Live().m_abHasMelded[1] = c.melded ? 1 : 0;
+        SetHand(state, CANASTA_WEST, c.hand);
+        for (int skill = CANASTA_SKILL_BEGINNER; skill < CANASTA_SKILL_EXPERT; skill++)
+            ai.PlanTurn(CANASTA_WEST, plan, skill);
+        ai.PlanTurn(CANASTA_WEST, plan, CANASTA_SKILL_EXPERT);
+        const int best = ai.GetBestScore();
+        const CanastaMeldPlan chosen = ai.GetBestPlan();
+        ASSERT_LT(CanastaAI::CountPlanHand(chosen), state.CountHand(CANASTA_WEST)) << c.hand;
+
+        std::vector<CardCode> expected;
+        int taken[16] = {};
+        for (int rank = TWO; rank <= JOKER; rank++)
+            taken[rank] = CanastaState::CountRank(state.Seat(CANASTA_WEST).m_aHand, CANASTA_MAX_CARDS, rank) -
+                          CanastaAI::CountPlanRank(chosen, rank);
+        for (const CardCode card : CardsOf(c.hand))
+            if (taken[GetRank(card)]-- <= 0) expected.push_back(card);
+        const std::vector<CardCode> kept(chosen.m_aHand, chosen.m_aHand + CanastaAI::CountPlanHand(chosen));
+        EXPECT_EQ(kept, expected) << c.hand;
+
+        CanastaMeldPlan fresh;
+        ai.Prepare(CANASTA_WEST, CANASTA_SKILL_EXPERT, fresh);
+        EXPECT_EQ(ai.ScorePlan(chosen), best) << c.hand;
+    }
+    EXPECT_EQ(CountInLog("Assert: "), 0);
+}
+
+// On an empty pile against a canasta, a natural of a rank whose opponents' row holds five is
+// rated with a random draw, card by card: counting the safe discards draws as rating each card
+// of the hand in order does.
+TEST_F(CanastaAITest, SafeDiscardsOfRanksThatDrawAreCountedCardByCardInTheHandsOrder) {
+    SetRow(state, 0, 8, "8C 8D 8H 8S 8C 8D 8H");
+    SetRow(state, 0, 5, "5C 5D 5H 5S 5C");
+    SetRow(state, 0, 6, "6C 6D 6H 6S 6C");
+    state.Live().m_abHasMelded[0] = 1;
+    SetRow(state, 1, 9, "9C 9D 9H 9S 9C 9D 9H");
+    SetPile(state, "");
+    SetHand(state, CANASTA_WEST, "5D 6D KS 5H QD 6S 5S 3C 2C");
+    for (const int skill : {CANASTA_SKILL_INTERMEDIATE, CANASTA_SKILL_EXPERT}) {
+        for (int32_t seed = 1; seed <= 20; seed++) {
+            Random counted(seed);
+            ai.SetRandom(&counted);
+            ai.Prepare(CANASTA_WEST, skill, plan);
+            const int safe = ai.CountSafeDiscards(plan);
+            const uint32_t after = counted.GetRandom(1u << 30);
+
+            Random rated(seed);
+            ai.SetRandom(&rated);
+            ai.Prepare(CANASTA_WEST, skill, plan);
+            int positive = 0;
+            for (int i = 0; i < CanastaAI::CountPlanHand(plan); i++)
+                if (ai.RateDiscard(plan.m_aHand[i], plan) > 0) positive++;
+            EXPECT_EQ(safe, positive) << skill << " seed " << seed;
+            EXPECT_EQ(after, rated.GetRandom(1u << 30)) << skill << " seed " << seed;
+            Random untouched(seed);
+            EXPECT_NE(after, untouched.GetRandom(1u << 30)) << "no rating drew";
+        }
+    }
+    ai.SetRandom(nullptr);
 }
 
 // The hidden cards of the other seats (all but those they picked up with the pile) and the stock
