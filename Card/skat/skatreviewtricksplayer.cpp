@@ -22,6 +22,10 @@ SkatReviewTricksPlayer::SkatReviewTricksPlayer(SkatReviewTricksDialog& dialog, i
 
 void SkatReviewTricksPlayer::Init() {
     TrickReviewPlayer::Init();
+    // The cards lie as the seat's side of the table turns them: East sits on side 3.
+    const int side = SkatState::MapIndex2(m_nSeat);
+    for (int i = 0; i < SKAT_HAND_SIZE; i++) GetHandCard(i)->m_nVariant = side;
+    GetTrickCard()->m_nVariant = side;
     m_pBadge = m_dialog.AddView(nullptr, -1, pictures::kReviewPointsPlate, 0, 0, 100, 0, 255, false);
     m_pBadgeText = m_dialog.AddText(nullptr, -1, "", skat_review_player::kBadgeFont, m_pBadge->GetWidth(),
                                     m_pBadge->GetHeight(), 0, 0, 101, ALIGN_HCENTER | ALIGN_VCENTER, -1);

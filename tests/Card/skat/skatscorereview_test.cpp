@@ -195,6 +195,9 @@ TEST_F(SkatReviewTest, EachTrickShowsItsCardsPointsLeaderAndWinnerBesideTheBidAn
     // Trick 1: JC, 9C, 7C; the jack is worth 2.
     EXPECT_EQ(Player(0)->GetTrickCard()->m_nCard, CardOf("JC"));
     EXPECT_EQ(Player(1)->GetTrickCard()->m_nCard, CardOf("9C"));
+    // East's cards lie turned to its side of the table, side 3.
+    EXPECT_EQ(Player(2)->GetTrickCard()->m_nVariant, 3);
+    EXPECT_EQ(Player(2)->GetHandCard(0)->m_nVariant, 3);
     ASSERT_TRUE(Player(0)->GetBadge()->IsVisible());
     EXPECT_STREQ(Player(0)->GetBadgeText()->GetText(), "2 pts");
     const std::string info = m_pReview->GetTrickResult()->GetText();
