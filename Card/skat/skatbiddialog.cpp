@@ -83,6 +83,8 @@ void SkatBidDialog::Open() {
     const bool names = stage == SKAT_GS_NO_BIDS_YET || state.IsCurrentPlayerBidder();
     kivButton* bid = GetButton(kBidButton);
     bid->SetLabelText(GetString(names ? "SID_SKAT_BID" : "SID_SKAT_ACCEPTBID"));
+    // Over the highest bid there is nothing left to name: only a pass.
+    bid->SetEnabled(!(names && stage != SKAT_GS_NO_BIDS_YET && state.GetBid() >= SkatState::GetHighestBid()));
     bid->Show();
     m_pSpinBox->Update();
     m_pSpinBox->Show();

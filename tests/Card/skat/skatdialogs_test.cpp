@@ -81,6 +81,15 @@ TEST_F(SkatDialogTest, TheSpinBoxShowsOnlyLadderStepsAboveTheStandingBidUpTo264)
     EXPECT_FALSE(dialog.IsShown());
     EXPECT_EQ(table.state.GetCurrentPlayer(), 2);
     EXPECT_FALSE(table.hooks.cues.empty());
+
+    // With 264 standing the seat naming numbers can only pass.
+    table.state.SetCurrentPlayer(2);
+    table.state.SetBid(264);
+    table.state.SetCurrentPlayer(0);
+    dialog.Open();
+    EXPECT_EQ(spin.GetValue(), 264);
+    EXPECT_FALSE(dialog.GetButton(SkatBidDialog::kBidButton)->IsEnabled());
+    EXPECT_TRUE(dialog.GetButton(SkatBidDialog::kPassButton)->IsEnabled());
 }
 
 TEST_F(SkatDialogTest, TheResponderHoldsWithoutASpinBoxAndTheOpeningBidIs18) {
@@ -151,8 +160,24 @@ TEST_F(SkatDialogTest, ThePickUpDialogTakesTheSkatOrPlaysHandOrPushesItOn) {
         EXPECT_EQ(table.state.IsHandGame(), !yes);
         EXPECT_EQ(table.state.GetGameStage(), yes ? SKAT_GS_EXCHANGE_SKAT : SKAT_GS_CHOOSE_CONTRACT);
         EXPECT_EQ(table.hooks.cues.back(), 0);
+        EXPECT_EQ(table.state.GetLastEvent(), nullptr);
         delete dialog;
     }
+    // A human whose face speaks says "hand" before the flow goes on.
+    table.hooks.talks = true;
+    StartAuction(2, SKAT_GS_AUCTION_FM);
+    table.state.SetDeclarer(0);
+    table.state.SetGameStage(SKAT_GS_PICKUP_SKAT);
+    auto* talking = new SkatPickupSkatDialog(table);
+    talking->Init();
+    talking->Show();
+    ClickButton(talking->GetButton(SkatPickupSkatDialog::kNoButton));
+    ASSERT_NE(table.state.GetLastEvent(), nullptr);
+    EXPECT_EQ(table.state.GetLastEvent()->situation, SKAT_LE_HAND);
+    EXPECT_EQ(table.state.GetLastEvent()->player, 0);
+    EXPECT_EQ(table.hooks.cues.back(), 0);
+    delete talking;
+    table.hooks.talks = false;
     for (const int answer : {SkatPickupSkatDialog::kYesButton, SkatPickupSkatDialog::kNoButton}) {
         SCOPED_TRACE(answer);
         table.state.SetRamschVersion(SKATR_SCHIEBERAMSCH);
@@ -262,6 +287,25 @@ INSTANTIATE_TEST_SUITE_P(
         AnnouncementCase{"SpadesHand", 2, true, false, {true, true, true, true}, SKATA_OPEN},
         AnnouncementCase{"HeartsAlways", 3, false, true, {true, true, true, true}, SKATA_OPEN}),
     [](const ::testing::TestParamInfo<AnnouncementCase>& param) { return std::string(param.param.name); });
+
+TEST_F(SkatDialogTest, AHumanWhoseFaceSpeaksDeclaresThroughTheAnimation) {
+    table.hooks.talks = true;
+    table.ChooseContractStage(true);
+    auto* dialog = new SkatContractDialog(table);
+    dialog->Init();
+    dialog->Show();
+    ClickButton(dialog->GetRadioButton(5, SkatContractDialog::kContractGroup));
+    ClickButton(
+        dialog->GetRadioButton(SkatContractDialog::kSchwarzButton, SkatContractDialog::kAnnouncementGroup));
+    ClickButton(dialog->GetButton(SkatContractDialog::kOkButton));
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_EQ(table.state.GetContract(), SKATCT_GRAND);
+    EXPECT_EQ(table.state.GetAnnouncements(), SKATA_SCHWARZ);
+    ASSERT_EQ(table.hooks.animations.size(), 1u);
+    EXPECT_EQ(table.hooks.animations[0], SKAT_ANIM_DECLARE_CONTRACT);
+    EXPECT_EQ(table.state.GetGameStage(), SKAT_GS_CHOOSE_CONTRACT);
+    delete dialog;
+}
 
 TEST_F(SkatDialogTest, TheSortOrderOfTheAuctionComesPreselected) {
     table.ChooseContractStage(false);

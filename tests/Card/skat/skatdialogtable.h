@@ -35,10 +35,13 @@ public:
     }
     void PlaySound(int sound, int) override { sounds.push_back(sound); }
     void RefreshTable(bool) override { refreshes++; }
+    // With `talks`, South's own face speaks: the human's seat then says its lines.
+    bool CanCharacterTalk(int seat) override { return seat == 0 ? talks : IsPlayerAI(seat); }
 
     uint8_t block[SKAT_GAME_DATA_SIZE] = {};
     bool replaying = false;
     bool yes = true;
+    bool talks = false;
     int asked = 0;
     int refreshes = 0;
     std::vector<int> cues;
