@@ -185,7 +185,9 @@ protected:
 };
 
 TEST_F(SkatReviewTest, EachTrickShowsItsCardsPointsLeaderAndWinnerBesideTheBidAndTheSkat) {
+    table.state.SetAllowKontra(true);
     table.PlayKnownHand(SKATCT_GRAND, SKAT_NUM_TRICKS);
+    table.state.SetKontraTrick(1, 1);
     table.state.SetGameStage(SKAT_GS_SCORING);
     m_pReview->Open(false, false);
     ASSERT_TRUE(m_pReview->IsShown());
@@ -204,6 +206,7 @@ TEST_F(SkatReviewTest, EachTrickShowsItsCardsPointsLeaderAndWinnerBesideTheBidAn
     EXPECT_NE(info.find("Led by Sam"), std::string::npos) << info;
     EXPECT_NE(info.find("Won by Sam"), std::string::npos) << info;
     EXPECT_NE(info.find("Worth 2 card points"), std::string::npos) << info;
+    EXPECT_NE(info.find("Wendy said Kontra"), std::string::npos) << info;
     EXPECT_TRUE(m_pReview->GetLeaderMarker()->IsVisible());
     const std::string bid = m_pReview->GetBidText()->GetText();
     EXPECT_EQ(bid.find("Sam"), 0u) << bid;
@@ -218,6 +221,7 @@ TEST_F(SkatReviewTest, EachTrickShowsItsCardsPointsLeaderAndWinnerBesideTheBidAn
     for (int t = 2; t <= SKAT_NUM_TRICKS; t++) ClickButton(m_pReview->GetButton(TRICK_REVIEW_NEXT));
     EXPECT_EQ(m_pReview->GetShownTrick(), SKAT_NUM_TRICKS);
     EXPECT_FALSE(m_pReview->GetButton(TRICK_REVIEW_NEXT)->IsEnabled());
+    EXPECT_EQ(std::string(m_pReview->GetTrickResult()->GetText()).find("Kontra"), std::string::npos);
     EXPECT_EQ(Player(2)->GetTrickCard()->m_nCard, CardOf("10H"));
 }
 
@@ -239,10 +243,16 @@ TEST_F(SkatReviewTest, HoldingTheDealtSkatButtonShowsTheSkatAndHandsAsDealt) {
     EXPECT_EQ(m_pReview->GetSkatCard(0)->m_nCard, CardOf("10D"));
     EXPECT_TRUE(HandShows(0, "10C"));
 
-    // A hand game has no skat taken up: no button.
+    // A hand game has no skat taken up, nor has a plain Ramsch: no button.
     table.state.SetHandGame(true);
     m_pReview->Open(false, false);
     EXPECT_FALSE(m_pReview->GetDealtSkatButton()->IsVisible());
+    table.state.SetRamschVersion(SKATR_RAMSCH);
+    table.PlayKnownHand(SKATCT_RAMSCH, SKAT_NUM_TRICKS);
+    table.state.SetGameStage(SKAT_GS_SCORING);
+    m_pReview->Open(false, false);
+    EXPECT_FALSE(m_pReview->GetDealtSkatButton()->IsVisible());
+    EXPECT_STREQ(m_pReview->GetBidText()->GetText(), GetString("SID_SKAT_RAMSCHROUND"));
 }
 
 TEST_F(SkatReviewTest, ALostNullStopsAtItsLastTrickAndTheLastTrickViewShowsIt) {
