@@ -42,6 +42,7 @@ public:
     void SetValue(int32_t value);
     int32_t GetValue() const { return m_nValue; }
     void SetMinimum(int32_t minimum) { m_nMinimum = minimum; }
+    void SetMaximum(int32_t maximum) { m_nMaximum = maximum; }
     void SetRange(int32_t minimum, int32_t maximum);
     int32_t GetMinimum() const { return m_nMinimum; }
     int32_t GetMaximum() const { return m_nMaximum; }

@@ -1,0 +1,65 @@
+#include "Card/skat/skatpickupskatdialog.h"
+
+#include "Card/skat/skatdialoghost.h"
+#include "Card/skat/skatgame.h"
+#include "Card/skat/skatstate.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/platform/kivassert.h"
+#include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
+#include "shell/look/picturenumbers.h"
+
+void SkatPickupSkatDialog::AddQuestionFrame(kivDialogBox& dialog, const char* titleKey, const char* textKey) {
+    using namespace dialoglook;
+    dialog.SetPicture(pictures::kSmallDialogFrame, 0);
+    dialog.Center(0, 0);
+    AddTitle(dialog, 0, GetString(titleKey), 1);
+    dialog.AddText(nullptr, 7, GetString(textKey), kRowFont, 238, 80, 10, 32, 4,
+                   ALIGN_HCENTER | ALIGN_VCENTER, -1);
+    dialog.AddHorizontalRule(3, 120, 252);
+    AddPushButton(dialog, 1, pictures::kOkButton, 40, 128, GetString("SID_GENERIC_YES"), kKeyEnter, 3);
+    AddPushButton(dialog, 2, pictures::kPushButton, 138, 128, GetString("SID_GENERIC_NO"), kKeyEscape, 3);
+}
+
+SkatPickupSkatDialog::SkatPickupSkatDialog(SkatDialogHost& host)
+    : kivDialogBox(false, nullptr), m_host(host) {}
+
+void SkatPickupSkatDialog::Init() {
+    AddQuestionFrame(*this, "SID_SKAT_PICKUPSKAT_TITLE", "SID_SKAT_PICKUPSKAT");
+}
+
+void SkatPickupSkatDialog::OnButtonClicked(int32_t id) {
+    SkatState& state = m_host.GetSkatState();
+    SkatHooks& hooks = m_host.GetSkatHooks();
+    const int seat = state.GetCurrentPlayer();
+    const bool schieberamsch = state.GetRamschStage() == RAMSCH_GS_EXCHANGE_SKAT;
+    if (id == kYesButton) {
+        if (schieberamsch) {
+            state.SetLookedAtSkat(seat, true);
+            CardCode first = EMPTY_CARD, second = EMPTY_CARD;
+            state.GetSkat(&first, &second);
+            state.SetPassedSkat(first, second);
+        } else {
+            state.SetHandGame(false);
+        }
+        state.SetGameStage(SKAT_GS_EXCHANGE_SKAT);
+        Hide();
+        hooks.CueAdvance(0);
+        return;
+    }
+    if (id != kNoButton) {
+        Assert("false", "skatpickupskatdialog", __LINE__);
+        return;
+    }
+    if (schieberamsch) {
+        state.SetLookedAtSkat(seat, false);
+        m_host.GetSkatGame().FinishSchieberamschExchange();
+    } else {
+        state.SetHandGame(true);
+        state.SetGameStage(SKAT_GS_CHOOSE_CONTRACT);
+    }
+    Hide();
+    // A seat that speaks says "hand" first; the flow goes on after the line.
+    if (state.IsSpeakingSeat(seat)) state.SetLastEvent(SKAT_LE_HAND, seat, false, false);
+    hooks.CueAdvance(0);
+}

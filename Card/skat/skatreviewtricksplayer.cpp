@@ -1,0 +1,54 @@
+#include "Card/skat/skatreviewtricksplayer.h"
+
+#include <string>
+
+#include "Card/skat/skatreviewtricksdialog.h"
+#include "Card/skat/skatstate.h"
+#include "Card/trick/trickreviewcarddisplay.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
+#include "kivlib/platform/textformat.h"
+#include "kivlib/stringlookup.h"
+#include "shell/look/picturenumbers.h"
+
+namespace skat_review_player {
+
+constexpr int kBadgeFont = 4;
+
+}  // namespace skat_review_player
+
+SkatReviewTricksPlayer::SkatReviewTricksPlayer(SkatReviewTricksDialog& dialog, int seat)
+    : TrickReviewPlayer(dialog, seat) {}
+
+void SkatReviewTricksPlayer::Init() {
+    TrickReviewPlayer::Init();
+    // The cards lie as the seat's side of the table turns them: East sits on side 3.
+    const int side = SkatState::MapIndex2(m_nSeat);
+    for (int i = 0; i < SKAT_HAND_SIZE; i++) GetHandCard(i)->m_nVariant = side;
+    GetTrickCard()->m_nVariant = side;
+    m_pBadge = m_dialog.AddView(nullptr, -1, pictures::kReviewPointsPlate, 0, 0, 100, 0, 255, false);
+    m_pBadgeText = m_dialog.AddText(nullptr, -1, "", skat_review_player::kBadgeFont, m_pBadge->GetWidth(),
+                                    m_pBadge->GetHeight(), 0, 0, 101, ALIGN_HCENTER | ALIGN_VCENTER, -1);
+    m_pBadge->Hide();
+    m_pBadgeText->Hide();
+}
+
+void SkatReviewTricksPlayer::ShowTrick(bool lastTrickOnly, int trick) {
+    TrickReviewPlayer::ShowTrick(lastTrickOnly, trick);
+    TrickReviewCardDisplay* card = GetTrickCard();
+    const CardCode code = card->m_nCard;
+    if (trick < 1 || code == EMPTY_CARD || code == FACE_DOWN_CARD || !card->IsVisible()) {
+        m_pBadge->Hide();
+        m_pBadgeText->Hide();
+        return;
+    }
+    // Under the card for South, beside it for the seats at the sides.
+    const int dx = m_nSeat == 0 ? 8 : 26;
+    const int dy = m_nSeat == 0 ? 45 : 27;
+    m_pBadge->SetPosition(card->GetX() + dx, card->GetY() + dy);
+    m_pBadgeText->SetPosition(card->GetX() + dx, card->GetY() + dy);
+    m_pBadgeText->SetText(
+        FormatText(GetString("SID_SKAT_PTS_FORMAT"), {SkatState::GetCardPoints(GetRank(code))}).c_str());
+    m_pBadge->Show();
+    m_pBadgeText->Show();
+}
