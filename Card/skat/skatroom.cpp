@@ -30,6 +30,14 @@ constexpr int kEndReplay = 100057;
 
 // ---- SkatRoomHooks
 
+bool SkatRoomHooks::IsPlayerHuman(int seat) {
+    return !IsDemoRunning() && CardRoomHost::IsPlayerHuman(seat);
+}
+
+bool SkatRoomHooks::IsPlayerAI(int seat) {
+    return CardRoomHost::IsPlayerAI(seat) || (IsDemoRunning() && SkatState::IsSeat(seat));
+}
+
 void SkatRoomHooks::CueAdvance(int ticks) {
     m_room.CueRoomScript(ticks);
 }
@@ -117,6 +125,11 @@ void SkatRoomHooks::SaySituation(int seat, int specific, int general, float chan
     request.m_nGeneralSituation = general;
     request.m_dGeneralChance = chance;
     request.m_dImportance = importance;
+    if (m_bEventLine && !m_bEventCued) {
+        m_bEventCued = true;
+        if (!SayLine(request, m_room.GetScript(), 0)) m_room.CueRoomScript(0);
+        return;
+    }
     SayLine(request, nullptr, 0);
 }
 

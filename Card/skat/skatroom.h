@@ -18,6 +18,9 @@ class SkatRoomHooks final : public SkatHooks, public CardRoomHost, public CardTa
 public:
     SkatRoomHooks(CardTableRoomCore& room, int game) : CardRoomHost(room, game), m_room(room) {}
 
+    // In the demonstration every seat is a computer player.
+    bool IsPlayerHuman(int seat) override;
+    bool IsPlayerAI(int seat) override;
     void CueAdvance(int ticks) override;
     void StartAnimation(int animation) override;
     void ShowDialog(int dialog) override;
@@ -32,9 +35,18 @@ public:
     bool CanCharacterTalk(int seat) override;
     // The table's display stops what runs on it.
     void ResetDisplay();
+    // Around the flow's step that speaks a stored event: its first line cues the room script
+    // when it has been said; EndEventLine is false when no line did.
+    void BeginEventLine() { m_bEventLine = true, m_bEventCued = false; }
+    bool EndEventLine() {
+        m_bEventLine = false;
+        return m_bEventCued;
+    }
 
 private:
     CardTableRoomCore& m_room;
+    bool m_bEventLine = false;
+    bool m_bEventCued = false;
 };
 
 // The saved game: the live record, the deal snapshot and the ten trick snapshots.

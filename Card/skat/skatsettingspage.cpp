@@ -199,20 +199,28 @@ void SkatApplySettings(SettingsDialog* dialog, SkatState* state) {
     state->SetCardSorting(dialog->GetDropListSelection(SKAT_OPTION_SORTING) == SKAT_ITEM_ASCENDING);
     const int ramsch = dialog->GetRadioSelection(SKAT_OPTION_RAMSCH);
     if (ramsch >= SKATR_NONE && ramsch <= SKATR_SCHIEBERAMSCH) state->SetRamschVersion(ramsch);
-    state->SetSkatToLastTrick(dialog->GetRadioSelection(SKAT_OPTION_SKAT_TAKEN_BY) == 1);
-    state->SetShootTheMoon(dialog->IsCheckBoxChecked(SKAT_OPTION_SHOOT_THE_MOON));
+    // Without Ramsch the receiver and Durchmarsch are disabled: the stored choices stay.
+    if (ramsch != SKATR_NONE) {
+        const int takenBy = dialog->GetRadioSelection(SKAT_OPTION_SKAT_TAKEN_BY);
+        if (takenBy >= 0) state->SetSkatToLastTrick(takenBy == 1);
+        state->SetShootTheMoon(dialog->IsCheckBoxChecked(SKAT_OPTION_SHOOT_THE_MOON));
+    }
 }
 
 bool SkatSettingsNeedRestart(SettingsDialog* dialog, const SkatState* state, bool roomGameOver,
                              int shownGameLength) {
     if (!dialog || !state || roomGameOver) return false;
     if (dialog->GetDropListSelection(SKAT_OPTION_GAME_LENGTH) != shownGameLength) return true;
-    if (dialog->GetRadioSelection(SKAT_OPTION_RAMSCH) != state->GetRamschVersion()) return true;
-    if ((dialog->GetRadioSelection(SKAT_OPTION_SKAT_TAKEN_BY) == 1) != state->GetSkatToLastTrick())
-        return true;
+    const int ramsch = dialog->GetRadioSelection(SKAT_OPTION_RAMSCH);
+    if (ramsch != state->GetRamschVersion()) return true;
+    if (ramsch != SKATR_NONE) {
+        const int takenBy = dialog->GetRadioSelection(SKAT_OPTION_SKAT_TAKEN_BY);
+        if (takenBy >= 0 && (takenBy == 1) != state->GetSkatToLastTrick()) return true;
+        if (dialog->IsCheckBoxChecked(SKAT_OPTION_SHOOT_THE_MOON) != state->GetShootTheMoon()) return true;
+    }
+    const bool kontra = dialog->IsCheckBoxChecked(SKAT_OPTION_KONTRA);
     return dialog->IsCheckBoxChecked(SKAT_OPTION_SCHENKEN) != state->GetAllowSchenken() ||
-           dialog->IsCheckBoxChecked(SKAT_OPTION_KONTRA) != state->GetAllowKontra() ||
-           dialog->IsCheckBoxChecked(SKAT_OPTION_KONTRA_BID18) != state->GetKontraOnlyOnBid18() ||
-           dialog->IsCheckBoxChecked(SKAT_OPTION_ANNOUNCEMENTS) != state->GetAlwaysAnnouncements() ||
-           dialog->IsCheckBoxChecked(SKAT_OPTION_SHOOT_THE_MOON) != state->GetShootTheMoon();
+           kontra != state->GetAllowKontra() ||
+           (kontra && dialog->IsCheckBoxChecked(SKAT_OPTION_KONTRA_BID18) != state->GetKontraOnlyOnBid18()) ||
+           dialog->IsCheckBoxChecked(SKAT_OPTION_ANNOUNCEMENTS) != state->GetAlwaysAnnouncements();
 }

@@ -7,7 +7,6 @@
 #include "Card/skat/skatroom.h"
 #include "Card/skat/skatstate.h"
 
-template void CardTable<SkatRoom, SkatRoomHooks, SkatState, SkatAI, SkatGame, SkatDisplay>::Advance();
 template void CardTable<SkatRoom, SkatRoomHooks, SkatState, SkatAI, SkatGame, SkatDisplay>::Refresh();
 template bool CardTable<SkatRoom, SkatRoomHooks, SkatState, SkatAI, SkatGame, SkatDisplay>::WriteSavedGame(
     uint8_t* data, size_t size) const;
@@ -24,6 +23,16 @@ SkatTable::SkatTable(SkatRoom& room, SkatRoomHooks& hooks) : CardTable(room, hoo
 
 SkatTable::~SkatTable() {
     Close();
+}
+
+void SkatTable::Advance() {
+    if (!m_pState->GetLastEvent()) {
+        m_pGame->Advance();
+        return;
+    }
+    m_hooks.BeginEventLine();
+    m_pGame->Advance();
+    if (!m_hooks.EndEventLine()) m_room.CueAdvance(0);
 }
 
 void SkatTable::NewGame() {

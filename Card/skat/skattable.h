@@ -21,6 +21,8 @@ public:
     SkatTable(SkatRoom& room, SkatRoomHooks& hooks);
     ~SkatTable();
 
+    // The flow's next step; a step that speaks a stored event goes on once the line is said.
+    void Advance();
     // A new game: the display stops and the flow deals.
     void NewGame();
     // No game is under way before the first bid.
