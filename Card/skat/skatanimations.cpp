@@ -71,7 +71,7 @@ SkatDealScript::SkatDealScript(SkatTable& table)
 }
 
 SkatDealScript::~SkatDealScript() {
-    if (m_bAnimating) m_table.GetRoom().EndAnimation();
+    if (m_bAnimating) m_table.GetGame().SetAnimating(false);
 }
 
 void SkatDealScript::Finish() {
@@ -185,7 +185,7 @@ SkatExchangeSkatScript::SkatExchangeSkatScript(SkatTable& table, CardCode first,
 }
 
 SkatExchangeSkatScript::~SkatExchangeSkatScript() {
-    if (m_bAnimating) m_table.GetRoom().EndAnimation();
+    if (m_bAnimating) m_table.GetGame().SetAnimating(false);
 }
 
 void SkatExchangeSkatScript::End() {
@@ -424,7 +424,7 @@ SkatTakeTrickScript::SkatTakeTrickScript(SkatTable& table) : m_table(table) {
 }
 
 SkatTakeTrickScript::~SkatTakeTrickScript() {
-    if (m_bAnimating) m_table.GetRoom().EndAnimation();
+    if (m_bAnimating) m_table.GetGame().SetAnimating(false);
 }
 
 void SkatTakeTrickScript::ChangeState(int32_t newState) {
@@ -506,7 +506,7 @@ SkatFinishEarlyScript::SkatFinishEarlyScript(SkatTable& table, CardCode first, C
     : m_table(table), m_aSkat{first, second} {}
 
 SkatFinishEarlyScript::~SkatFinishEarlyScript() {
-    if (m_bAnimating) m_table.GetRoom().EndAnimation();
+    if (m_bAnimating) m_table.GetGame().SetAnimating(false);
 }
 
 void SkatFinishEarlyScript::ChangeState(int32_t newState) {
@@ -538,7 +538,7 @@ void SkatFinishEarlyScript::ChangeState(int32_t newState) {
 // ---- SkatRamschEffectScript
 
 SkatRamschEffectScript::~SkatRamschEffectScript() {
-    if (m_bAnimating) m_table.GetRoom().EndAnimation();
+    if (m_bAnimating) m_table.GetGame().SetAnimating(false);
     if (kivView* picture = m_table.GetDisplay().GetKeyDisplay()->GetRamschPicture()) picture->Hide();
 }
 

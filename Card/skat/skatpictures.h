@@ -13,8 +13,8 @@ constexpr int32_t kWheel = 3100924;
 constexpr int32_t kWinningMarker = 3100009;
 // Laid over a card that may not be played: cel 0 upright, cel 1 on its side (shared).
 constexpr int32_t kShading = 3100014;
-// The tray the skat is laid into (shared).
-constexpr int32_t kTray = 3100013;
+// The tray the skat is laid into, with its two slots.
+constexpr int32_t kSkatTray = 3118026;
 // Contract icons: this number + the contract, 3100060 clubs to 3100063 diamonds.
 constexpr int32_t kContractIconBase = 3100058;
 constexpr int32_t kFirstContractIcon = 3100058;

@@ -34,7 +34,7 @@ void SkatScoreDisplay::Init() {
         m_apPoints[r] = text("", 34, 136, kRowY + kRowStep * r, 48);
     }
     m_pHandNumber = text("", 162, 8, 81, 48);
-    m_pPointsHeader = text(GetString("SID_SKAT_POINTSTAKEN_COLON"), 34, 136, 4, 48);
+    m_pPointsHeader = text(GetString("SID_SKAT_POINTSTAKEN_COLON"), 40, 133, 4, 48);
     m_pPointsHeader->Hide();
     m_pScoreHeader = text(GetString("SID_SKAT_SCORE_COLON"), 34, 99, 4, 48);
     m_pPlayerHeader = text(GetString("SID_SKAT_PLAYER_COLON"), 88, 10, 4, 17);
@@ -57,8 +57,9 @@ void SkatScoreDisplay::Update() {
     }
     const int scoreX = points ? 99 : 111;
     const int scoreWidth = points ? 34 : 60;
-    m_pScoreHeader->SetWidth(scoreWidth);
-    m_pScoreHeader->SetPosition(scoreX, 4);
+    // The header is a little wider than its column.
+    m_pScoreHeader->SetWidth(scoreWidth + 6);
+    m_pScoreHeader->SetPosition(scoreX - 3, 4);
     for (int r = 0; r < SKAT_NUM_PLAYERS; r++) {
         m_apNames[r]->SetWidth(points ? 88 : 100);
         m_apScores[r]->SetWidth(scoreWidth);

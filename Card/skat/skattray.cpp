@@ -35,7 +35,7 @@ void SkatTray::Init() {
     using namespace skat_tray;
     kivPlane* plane = KIVshell ? KIVshell->GetMainPlane() : nullptr;
     if (!plane) return;
-    m_pPanel = plane->AddView(nullptr, -1, skat_pictures::kTray, kX, kY, kPriority, 0, 255, false);
+    m_pPanel = plane->AddView(nullptr, -1, skat_pictures::kSkatTray, kX, kY, kPriority, 0, 255, false);
     m_pOk = plane->AddButton(nullptr, SKAT_BUTTON_SCHENKEN, pictures::kBiographyOkButton, kX + 100, kY + 165,
                              kPriority + 1, GetString("SID_GENERIC_OK"), 72, 75, 74, -1, 13);
     m_pTitle = plane->AddText(nullptr, -1, GetString("SID_SKAT_SKAT"), 72, 256, 20, kX + 6, kY + 6,

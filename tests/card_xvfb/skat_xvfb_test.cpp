@@ -25,6 +25,7 @@
 #include "Card/skat/skattable.h"
 #include "Card/skat/skattray.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivcheckbox.h"
 #include "tests/support/program/cardtablewindow.h"
 #include "tests/support/xvfb.h"
 
@@ -120,7 +121,10 @@ TEST_F(SkatXvfb, FromTheMainMenuAHandIsBidTakenUpDeclaredPlayedAndReviewed) {
     SkatContractDialog* contract = nullptr;
     ASSERT_TRUE(
         Run([&] { return (contract = Display().GetContractDialog()) && contract->IsShown(); }, 20000));
-    ClickButton(contract->GetButton(5));
+    kivRadioButton* grand = contract->GetContractGroup()->FindById(5);
+    ASSERT_NE(grand, nullptr);
+    ClickButton(grand);
+    ASSERT_TRUE(Run([] { return State().GetSortOrder() == SKATCT_GRAND; }, 5000));
     RunUntilQuiet(*m_shell, 300);
     Screenshot("skat_contract_xvfb.tga");
     ClickButton(contract->GetButton(SkatContractDialog::kOkButton));
@@ -134,10 +138,12 @@ TEST_F(SkatXvfb, FromTheMainMenuAHandIsBidTakenUpDeclaredPlayedAndReviewed) {
         Run([] { return State().GetTrickNumber() >= 4 && State().GetPlayedCard(State().GetLeader(0), 0); },
             120000));
     Screenshot("skat_trick_xvfb.tga");
-    SkatScoreDialog* sheet = Display().GetScoreDialog();
-    ASSERT_TRUE(Run([&] { return sheet->IsShown(); }, 240000))
-        << "stage " << State().GetGameStage() << " trick " << State().GetTrickNumber();
+    // The computers stop at the end of the hand, so that the sheet waits for its OK.
+    ASSERT_TRUE(Run([] { return State().GetGameStage() >= SKAT_GS_SCORING; }, 120000));
     m_shell->SetDemoRunning(false);
+    SkatScoreDialog* sheet = Display().GetScoreDialog();
+    ASSERT_TRUE(Run([&] { return sheet->IsShown(); }, 60000))
+        << "stage " << State().GetGameStage() << " trick " << State().GetTrickNumber();
     RunUntilQuiet(*m_shell, 300);
     Screenshot("skat_score_xvfb.tga");
     ClickButton(sheet->GetButton(SkatScoreDialog::kReviewButton));

@@ -86,10 +86,6 @@ std::vector<PlacedCel> Tag(const char* text, const Colour& chip) {
     return {{tag, 0, 0}};
 }
 
-std::vector<PlacedCel> Panel(int w, int h) {
-    return {{look::Draw(w, h, [w, h](cairo_t* cr) { WoodPanel(cr, 1, 1, w - 2, h - 2, 8); }), 0, 0}};
-}
-
 // The score panel: cel 0 with the points column ruled off, cel 1 without.
 std::vector<PlacedCel> ScorePanel() {
     auto draw = [](bool points) {
@@ -111,11 +107,12 @@ std::vector<PlacedCel> ScorePanel() {
     return {{draw(true), 0, 0}, {draw(false), 0, 0}};
 }
 
-// A frame inside the key panel: a darker well with a gold edge.
-std::vector<PlacedCel> Frame(int w, int h) {
-    return {{look::Draw(w, h,
-                        [w, h](cairo_t* cr) {
-                            RoundedRect(cr, 2.5, 2.5, w - 5, h - 5, 5);
+// A frame inside the key panel: a darker well with a gold edge at (x, y) from the view's anchor;
+// the clear rest of the canvas is cropped away.
+std::vector<PlacedCel> Frame(int x, int y, int w, int h) {
+    return {{look::Draw(x + w, y + h,
+                        [=](cairo_t* cr) {
+                            RoundedRect(cr, x + 2.5, y + 2.5, w - 5, h - 5, 5);
                             SetColour(cr, look::kInk, 0.25);
                             cairo_fill_preserve(cr);
                             SetColour(cr, look::kGold, 0.55);
@@ -125,10 +122,39 @@ std::vector<PlacedCel> Frame(int w, int h) {
              0, 0}};
 }
 
+// The key panel: a wooden band right of the score panel across the top.
+std::vector<PlacedCel> KeyPanel() {
+    return {{look::Draw(kKeyPanelWidth, kKeyPanelHeight,
+                        [](cairo_t* cr) {
+                            WoodPanel(cr, kScorePanelWidth + 2, 1, kKeyPanelWidth - kScorePanelWidth - 3,
+                                      kKeyPanelHeight - 2, 8);
+                        }),
+             0, 0}};
+}
+
+// The two-slot tray the skat is laid into.
+std::vector<PlacedCel> Tray() {
+    constexpr int kW = 268, kH = 200;
+    return {{look::Draw(kW, kH,
+                        [](cairo_t* cr) {
+                            DrawDialogFrame(cr, kW, kH);
+                            for (int slot = 0; slot < 2; slot++) {
+                                RoundedRect(cr, (slot == 0 ? 59 : 135) - 3.5, 39 - 3.5, 78, 103, 6);
+                                SetColour(cr, look::kInk, 0.35);
+                                cairo_fill_preserve(cr);
+                                SetColour(cr, look::kGold, 0.5);
+                                cairo_set_line_width(cr, 1);
+                                cairo_stroke(cr);
+                            }
+                        }),
+             0, 0}};
+}
+
 // The Ramsch picture: the word on a wine band, faded in and out over the key panel.
 std::vector<PlacedCel> RamschPicture() {
-    return {{look::Draw(360, 62,
+    return {{look::Draw(175 + 360, 62,
                         [](cairo_t* cr) {
+                            cairo_translate(cr, 175, 0);
                             RoundedRect(cr, 2, 4, 356, 54, 10);
                             VerticalGradient(cr, 4, 58, look::kWineLight, look::kWine);
                             cairo_fill_preserve(cr);
@@ -179,10 +205,11 @@ int main(int argc, char** argv) {
         {kMultiplier4Tag, Tag("x4", look::kWine)},
         {kMultiplier8Tag, Tag("x8", look::kWine)},
         {kScorePanel, ScorePanel()},
-        {kKeyPanel, Panel(626, kKeyPanelHeight)},
-        {kKeyFrameValues, Frame(100, 96)},
-        {kKeyFrameTrumps, Frame(80, 96)},
-        {kKeyFrameContract, Frame(364, 62)},
+        {kKeyPanel, KeyPanel()},
+        {kKeyFrameValues, Frame(538, 2, 100, 96)},
+        {kKeyFrameTrumps, Frame(175, 62, 370, 36)},
+        {kKeyFrameContract, Frame(175, 2, 370, 60)},
+        {kSkatTray, Tray()},
         {kRamschPicture, RamschPicture()},
         {kKontraButton, Button("Kontra")},
         {kReButton, Button("Re")},
