@@ -338,7 +338,9 @@ void SkatGame::StepExchangeSkat() {
     const int seat = m_state.GetCurrentPlayer();
     const bool ramsch = m_state.GetRamschStage() == RAMSCH_GS_EXCHANGE_SKAT;
     if (m_state.IsCurrentPlayerHuman()) {
-        if (!m_state.GetTookSkat(seat)) m_state.DeclarerPicksUpSkat();
+        // A human who holds the skat lays two cards into the tray; the tray answers.
+        if (m_state.GetTookSkat(seat)) return;
+        m_state.PickUpSkat(ramsch ? seat : m_state.GetDeclarer());
         m_hooks.StartAnimation(SKAT_ANIM_EXCHANGE_SKAT);
         return;
     }

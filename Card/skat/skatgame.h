@@ -52,6 +52,12 @@ public:
     static int GetBidLine(int bid);
 
     bool IsScorePending() const { return m_bScorePending; }
+    bool IsRamschEffectPending() const { return m_bRamschEffectPending; }
+    // An animation of the table runs: the human's cards and buttons wait.
+    bool IsAnimating() const { return m_bAnimating; }
+    void SetAnimating(bool on) { m_bAnimating = on; }
+    // The steps the flow keeps for its next cue are dropped (a new, restored or replayed game).
+    void ClearPendingSteps() { m_bScorePending = m_bRamschEffectPending = m_bRevealOpenHand = false; }
     // Computer discards the state refused, and computer cards it refused, since the start.
     int GetDiscardRetries() const { return m_nDiscardRetries; }
     int GetRefusedCards() const { return m_nRefusedCards; }

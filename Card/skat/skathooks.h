@@ -26,7 +26,7 @@ enum SkatDialog {
     SKAT_DIALOG_SCORE,
 };
 
-class SkatHooks : public CardGameHost {
+class SkatHooks : public virtual CardGameHost {
 public:
     // The room script runs the next step after `ticks`.
     virtual void CueAdvance(int ticks) {}

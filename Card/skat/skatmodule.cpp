@@ -1,6 +1,8 @@
 #include "Card/skat/skatmodule.h"
 
 #include "Card/skat/skatgamedata.h"
+#include "Card/skat/skatpictures.h"
+#include "Card/skat/skatroominterface.h"
 #include "Card/skat/skatselfplay.h"
 
 namespace skat_module {
@@ -13,7 +15,6 @@ CardSelfPlaySummary PlaySkatSelf(int32_t seed) {
 
 }  // namespace skat_module
 
-// Headless until its room lands: the profile block and self-play only.
 const CardGameModule kSkatModule = {
     .nGame = SKAT_GAME_NUMBER,
     .nRoomId = SKAT_ROOM_ID,
@@ -22,6 +23,8 @@ const CardGameModule kSkatModule = {
     .nMinPlayers = 3,
     .pfnInitGameData = &SkatGameData::InitGameDataBlock,
     .pfnInitStatistics = &SkatGameData::InitStatisticsBlock,
-    .bRoomLanded = false,
+    .pfnCreateDescriptor = &CreateSkatRoomInterface,
+    .bRoomLanded = true,
     .pfnSelfPlay = &skat_module::PlaySkatSelf,
+    .nWheelPicture = skat_pictures::kWheel,
 };

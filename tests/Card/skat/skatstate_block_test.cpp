@@ -242,7 +242,8 @@ TEST(SkatGameDataTest, TheRowRegistersGameTwelveForThreeSeatsWithItsDefaults) {
     EXPECT_EQ(kSkatModule.nDataSize, 108);
     EXPECT_EQ(kSkatModule.nRoomId, 3118000);
     EXPECT_EQ(kSkatModule.nMinPlayers, 3);
-    EXPECT_FALSE(kSkatModule.bRoomLanded);
+    EXPECT_TRUE(kSkatModule.bRoomLanded);
+    EXPECT_NE(kSkatModule.pfnCreateDescriptor, nullptr);
     uint8_t block[SKAT_GAME_DATA_SIZE];
     std::memset(block, 0, sizeof block);
     block[32] = 9;

@@ -1,0 +1,432 @@
+// The Skat room driven frame by frame on the headless platform, started from the main menu: the
+// hand layout by side and size, the backs of the computer hands, the raised skat cards and the
+// tray of the skat exchange, the refused press of an illegal card, a card let go outside the
+// table, the deal without flights at a low pace, the partner seat, the options' restart rules, a
+// game saved and restored mid-trick, and seeded games with the computer player in every seat.
+#include "Card/skat/skatroom.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Card/demoroom.h"
+#include "Card/skat/skatanimations.h"
+#include "Card/skat/skatcarddisplay.h"
+#include "Card/skat/skatdisplay.h"
+#include "Card/skat/skatgame.h"
+#include "Card/skat/skatgamedata.h"
+#include "Card/skat/skatkeydisplay.h"
+#include "Card/skat/skatplayerdisplay.h"
+#include "Card/skat/skatsettingspage.h"
+#include "Card/skat/skatstate.h"
+#include "Card/skat/skattable.h"
+#include "Card/skat/skattray.h"
+#include "kivlib/kivcheckbox.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/stringlookup.h"
+#include "shell/player.h"
+#include "shell/settingsdialog.h"
+#include "tests/Card/skat/skattesttable.h"
+#include "tests/Card/tutorial/cardgametest.h"
+
+namespace skatroom_tests {
+
+using dravo_test::Headless;
+using plat::WindowMessage;
+using skat_test::CardOf;
+
+SkatTable* Table() {
+    return FindOpenSkatTable();
+}
+SkatState& State() {
+    return Table()->GetState();
+}
+SkatDisplay& Display() {
+    return Table()->GetDisplay();
+}
+
+// A hand position: side, index, size, face up, not face up, and where it lands.
+struct HandCase {
+    int side, n, size;
+    bool faceUp, notFaceUp;
+    int x, y;
+};
+
+TEST(SkatLayoutTest, HandsRunByTheirSideAndSize) {
+    const HandCase cases[] = {
+        {0, 0, 10, true, false, 272, 395}, {0, 9, 10, true, false, 452, 395},
+        {0, 0, 12, true, false, 252, 395}, {0, 0, 8, true, false, 292, 395},
+        {1, 0, 10, false, true, 50, 147},  {1, 9, 10, false, true, 50, 282},
+        {1, 0, 12, false, true, 50, 132},  {1, 11, 12, false, true, 50, 297},
+        {1, 0, 10, true, false, 50, 127},  {1, 9, 10, true, false, 50, 307},
+        {3, 0, 10, false, true, 638, 282}, {3, 9, 10, false, true, 638, 147},
+        {3, 0, 10, true, false, 638, 307}, {3, 0, 2, true, true, 638, 207},
+    };
+    for (const HandCase& c : cases) {
+        const TrickPoint at = SkatDisplay::GetHandCardPosition(c.side, c.n, c.size, c.faceUp, c.notFaceUp);
+        EXPECT_EQ(at.x, c.x) << c.side << " " << c.n << " " << c.size;
+        EXPECT_EQ(at.y, c.y) << c.side << " " << c.n << " " << c.size;
+    }
+    EXPECT_EQ(SkatDisplay::GetHandCardPriority(0, 3, 10, true), 5);
+    EXPECT_EQ(SkatDisplay::GetHandCardPriority(1, 3, 10, false), 11);
+    EXPECT_EQ(SkatDisplay::GetSkatCardPosition(0).x, 345);
+    EXPECT_EQ(SkatDisplay::GetSkatCardPosition(1).x, 374);
+    EXPECT_EQ(SkatDisplay::GetTrickCardPosition(3).x, 409);
+    EXPECT_EQ(SkatDisplay::GetCharacterPosition(1).y, 190);
+}
+
+class SkatRoomTest : public dravo_test::CardGameTest {
+protected:
+    void TearDown() override {
+        m_onFrame = nullptr;
+        if (m_shell) m_shell->SetDemoRunning(false);
+        GetDemoState() = DemoState();
+        Headless().m_boxes.Clear();
+        dravo_test::CardGameTest::TearDown();
+    }
+    // Signs a human in at seat 0 with the pace and the options, then starts Skat; in the
+    // demonstration every seat is a computer.
+    void StartSkat(int pace, bool demo, int ramsch = SKATR_NONE, bool legalAndWinning = false) {
+        ASSERT_EQ(m_shell->GetCurrentRoomNum(), SHELL_ROOM_MAIN_MENU);
+        Player* human = SignIn("Sam", "user0.log");
+        human->GetGameSettings()->m_nPace = static_cast<int8_t>(pace);
+        human->GetGameSettings()->m_bSpeech = 0;
+        SkatGameData data;
+        data.Read(human->GetGameData(SKAT_GAME_NUMBER), SKAT_GAME_DATA_SIZE);
+        data.m_nRamschVersion = ramsch;
+        data.m_bShowLegalAndWinning = legalAndWinning ? 1 : 0;
+        data.Write(human->GetGameData(SKAT_GAME_NUMBER), SKAT_GAME_DATA_SIZE);
+        ASSERT_TRUE(m_shell->GoToGame(SKAT_GAME_NUMBER, -1, false));
+        if (demo) {
+            m_shell->SetDemoRunning(true);
+            GetDemoState().nextStepTime = 1 << 30;
+        }
+        ASSERT_TRUE(RunUntil([] { return Table() != nullptr; }));
+    }
+    static bool Idle() { return !Table()->GetRoom().IsBusy(); }
+    // The deal is over and the table waits for nothing.
+    static bool Dealt() { return Table() && State().GetGameStage() > SKAT_GS_DEAL_CARDS && Idle(); }
+    // Seat 0 declarer in the skat exchange, holding the skat, the options as they are.
+    static void SouthTakesTheSkat() {
+        SkatState& s = State();
+        CardCode first = EMPTY_CARD, second = EMPTY_CARD;
+        s.GetSkat(&first, &second);
+        s.SetDeclarer(0);
+        s.SetCurrentPlayer(0);
+        s.SetGameStage(SKAT_GS_EXCHANGE_SKAT);
+        s.SetOriginalSkat(first, second);
+        s.PickUpSkat(0);
+        s.SetLastEvent(SKAT_LE_NONE, 0, false, false);
+        Display().Refresh();
+    }
+    // Seat 1 led and seat 2 followed; seat 0 (the human) is to play in a Grand declared by seat 1.
+    static void SouthToFollow() {
+        static const char* const kHands[3] = {"JC AS 10S 7S AH KH QH 9D 8D 7C",
+                                              "JS AC 10C KC QC 9C 8C AD 10D 7D",
+                                              "JH JD KS QS 9S 8S 10H 9H 8H KD"};
+        skat_test::SetUpPlay(State(), 0, 1, SKATCT_GRAND, kHands, "7H QD");
+        State().SetCurrentPlayer(1);
+        ASSERT_TRUE(State().PlayCard(1, CardOf("AC")));
+        State().SetCurrentPlayer(2);
+        // Seat 2 has no club: it discards.
+        ASSERT_TRUE(State().PlayCard(2, CardOf("KS")));
+        State().SetCurrentPlayer(0);
+        State().SetLastEvent(SKAT_LE_NONE, 0, false, false);
+        Display().Refresh();
+    }
+    static SkatCardDisplay* SouthCard(CardCode card) {
+        SkatPlayerDisplay* south = Display().GetPlayer(0);
+        for (int n = 0; n < south->GetHandCardCount(); n++)
+            if (south->GetHandCard(n)->m_nCard == card) return south->GetHandCard(n);
+        return nullptr;
+    }
+    void Drag(int fromX, int fromY, int toX, int toY) {
+        Send(WindowMessage::MouseMove, fromX, fromY, false);
+        Send(WindowMessage::MouseDown, fromX, fromY, false);
+        Step();
+        Send(WindowMessage::MouseMove, toX, toY, false);
+        Step();
+        Send(WindowMessage::MouseUp, toX, toY, false);
+        Step();
+    }
+    static bool ShownBox(const char* key) {
+        for (const auto& shown : Headless().m_boxes.GetShown())
+            if (shown.text == GetString(key)) return true;
+        return false;
+    }
+};
+
+TEST_F(SkatRoomTest, ComputerHandsShowBacksUntilTheLastTrickTheHumansFaces) {
+    StartSkat(0, false);
+    ASSERT_TRUE(RunUntil(Dealt));
+    SkatPlayerDisplay* south = Display().GetPlayer(0);
+    ASSERT_EQ(south->GetHandCardCount(), 10);
+    for (int n = 0; n < 10; n++) {
+        EXPECT_EQ(south->GetHandCard(n)->GetX(), 272 + 20 * n);
+        EXPECT_EQ(south->GetHandCard(n)->GetY(), 395);
+        EXPECT_NE(south->GetHandCard(n)->m_nCard, FACE_DOWN_CARD);
+    }
+    for (int seat = 1; seat < SKAT_NUM_PLAYERS; seat++) {
+        SkatCardDisplay* back = Display().GetPlayer(seat)->GetHandCard(0);
+        EXPECT_EQ(back->m_nCard, FACE_DOWN_CARD);
+        EXPECT_EQ(back->m_nVariant, (SkatState::MapIndex2(seat) + 2) % 4);
+    }
+    // The skat lies face down at its two places before play.
+    EXPECT_EQ(Display().GetSkatCard(0)->m_nCard, FACE_DOWN_CARD);
+    EXPECT_EQ(Display().GetSkatCard(0)->GetX(), 345);
+    EXPECT_EQ(Display().GetSkatCard(1)->GetX(), 374);
+    // After trick ten every hand lies open; an open declarer's from the start of play.
+    const int trick = State().GetTrickNumber();
+    State().SetTrickNumber(SKAT_NUM_TRICKS + 1);
+    Display().Refresh();
+    EXPECT_NE(Display().GetPlayer(1)->GetHandCard(0)->m_nCard, FACE_DOWN_CARD);
+    EXPECT_EQ(Display().GetPlayer(1)->GetHandCard(0)->m_nVariant, 1);
+    State().SetTrickNumber(trick);
+    SouthToFollow();
+    State().SetAnnouncements(SKATA_OPEN);
+    Display().Refresh();
+    EXPECT_NE(Display().GetPlayer(1)->GetHandCard(0)->m_nCard, FACE_DOWN_CARD);
+    EXPECT_EQ(Display().GetPlayer(2)->GetHandCard(0)->m_nCard, FACE_DOWN_CARD);
+}
+
+TEST_F(SkatRoomTest, TheSkatCardsStandUpAndTheTrayTakesTwoCards) {
+    StartSkat(0, false);
+    ASSERT_TRUE(RunUntil(Dealt));
+    SouthTakesTheSkat();
+    SkatPlayerDisplay* south = Display().GetPlayer(0);
+    ASSERT_EQ(south->GetHandCardCount(), 12);
+    CardCode first = EMPTY_CARD, second = EMPTY_CARD;
+    State().GetPassedSkat(&first, &second);
+    // Twelve cards start 20 pixels further left; the skat's two stand 20 pixels up.
+    for (int n = 0; n < 12; n++) {
+        SkatCardDisplay* card = south->GetHandCard(n);
+        EXPECT_EQ(card->GetX(), 252 + 20 * n);
+        const bool fromSkat = card->m_nCard == first || card->m_nCard == second;
+        EXPECT_EQ(card->GetY(), fromSkat ? 375 : 395) << n;
+    }
+    SkatTray* tray = Display().GetTray();
+    ASSERT_TRUE(tray->IsShown());
+    // OK with one card asks for two; the tray comes back with its card.
+    const CardCode a = south->GetHandCard(0)->m_nCard;
+    const CardCode b = south->GetHandCard(1)->m_nCard;
+    south->GetHandCard(0)->OnClick();
+    Display().Refresh();
+    EXPECT_EQ(tray->GetCard(0), a);
+    EXPECT_EQ(State().GetPlayerHandSize(0), 11);
+    tray->OnOkay(SKAT_BUTTON_SCHENKEN);
+    EXPECT_TRUE(ShownBox("SID_SKAT_TWOCARDSINSKAT"));
+    EXPECT_EQ(State().GetGameStage(), SKAT_GS_EXCHANGE_SKAT);
+    Display().Refresh();
+    EXPECT_TRUE(tray->IsShown());
+    EXPECT_EQ(tray->GetCard(0), a);
+    SouthCard(b)->OnClick();
+    Display().Refresh();
+    EXPECT_EQ(tray->GetNumberCardsInTray(), 2);
+    // A third card is refused; taking the first out moves the second to slot 0.
+    Headless().m_boxes.Clear();
+    south->GetHandCard(0)->OnClick();
+    EXPECT_TRUE(ShownBox("SID_SKAT_ONLYTWOCARDSINSKAT"));
+    tray->GetSlotCard(0)->OnClick();
+    EXPECT_EQ(tray->GetCard(0), b);
+    EXPECT_EQ(tray->GetCard(1), EMPTY_CARD);
+    EXPECT_EQ(State().GetPlayerHandSize(0), 11);
+    Display().Refresh();
+    SouthCard(a)->OnClick();
+    Display().Refresh();
+    tray->OnOkay(SKAT_BUTTON_SCHENKEN);
+    EXPECT_EQ(State().GetGameStage(), SKAT_GS_CHOOSE_CONTRACT);
+    CardCode skat[2] = {};
+    State().GetSkat(&skat[0], &skat[1]);
+    EXPECT_EQ(skat[0], b);
+    EXPECT_EQ(skat[1], a);
+    EXPECT_EQ(State().GetPlayerHandSize(0), 10);
+}
+
+TEST_F(SkatRoomTest, AnIllegalPressIsRefusedAndACardLetGoOffTheTableReturns) {
+    StartSkat(0, false, SKATR_NONE, true);
+    ASSERT_TRUE(RunUntil(Dealt));
+    SouthToFollow();
+    // Clubs were led in a Grand and South holds the seven: the heart is refused at the press
+    // with the message.
+    SkatCardDisplay* heart = SouthCard(CardOf("AH"));
+    ASSERT_NE(heart, nullptr);
+    const int x = heart->GetX(), y = heart->GetY();
+    Headless().m_boxes.Clear();
+    Drag(x + 5, y + 40, 380, 250);
+    EXPECT_TRUE(ShownBox("SID_SKAT_MUSTFOLLOWSUIT"));
+    ASSERT_EQ(State().GetPlayedCard(0, 0), EMPTY_CARD);
+    Display().Refresh();
+    ASSERT_NE(SouthCard(CardOf("AH")), nullptr);
+    EXPECT_EQ(SouthCard(CardOf("AH"))->GetY(), y);
+    // Only the seven of clubs may go (the jack is a trump): the nine others are shaded, and no
+    // card wins the ace's trick, so none is marked as winning.
+    SkatPlayerDisplay* south = Display().GetPlayer(0);
+    int shaded = 0;
+    for (int n = 0; n < 10; n++)
+        if (south->GetMarker(n)->IsVisible()) shaded++;
+    EXPECT_EQ(shaded, 9);
+    // A legal card let go below the table is not played and lies in the hand again.
+    Headless().m_boxes.Clear();
+    SkatCardDisplay* seven = SouthCard(CardOf("7C"));
+    ASSERT_NE(seven, nullptr);
+    const int sevenX = seven->GetX(), sevenY = seven->GetY();
+    Drag(sevenX + 5, sevenY + 40, sevenX + 5, 560);
+    Step(3);
+    EXPECT_EQ(State().GetPlayedCard(0, 0), EMPTY_CARD);
+    EXPECT_TRUE(Headless().m_boxes.GetShown().empty());
+    ASSERT_NE(SouthCard(CardOf("7C")), nullptr);
+    EXPECT_EQ(SouthCard(CardOf("7C"))->GetX(), sevenX);
+    EXPECT_EQ(SouthCard(CardOf("7C"))->GetY(), sevenY);
+}
+
+TEST_F(SkatRoomTest, AtPaceFourTheDealFliesNoCardAndFillsTheHandsOneByOne) {
+    StartSkat(4, false);
+    bool flew = false;
+    int most = 0;
+    bool oneByOne = true;
+    m_onFrame = [&] {
+        if (!Table() || State().GetGameStage() != SKAT_GS_DEAL_CARDS) return;
+        for (int i = 0; i < SKAT_CARD_POOL_SIZE; i++)
+            if (Display().GetPoolCard(i)->GetMotion()) flew = true;
+        int held = 0;
+        for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) held += State().GetPlayerHandSize(seat);
+        if (held > most + 1) oneByOne = false;
+        if (held > most) most = held;
+    };
+    ASSERT_TRUE(RunUntil([] { return Table() && State().GetGameStage() > SKAT_GS_DEAL_CARDS; }, 60000));
+    m_onFrame = nullptr;
+    EXPECT_FALSE(flew);
+    EXPECT_TRUE(oneByOne);
+    EXPECT_GE(most, 29);
+}
+
+TEST_F(SkatRoomTest, TheDeclarerAndTheAuctionHaveNoPartnerADefenderTheOther) {
+    StartSkat(0, false);
+    ASSERT_TRUE(RunUntil(Dealt));
+    SkatRoom& room = Table()->GetRoom();
+    EXPECT_EQ(room.GetPartnerSeat(0), -1);
+    SouthToFollow();
+    EXPECT_EQ(room.GetPartnerSeat(1), -1);
+    EXPECT_EQ(room.GetPartnerSeat(0), 2);
+    EXPECT_EQ(room.GetPartnerSeat(2), 0);
+}
+
+TEST_F(SkatRoomTest, DisplayOptionsNeedNoRestartTheRulesAndTheGameLengthDo) {
+    StartSkat(0, false);
+    ASSERT_TRUE(RunUntil(Dealt));
+    SkatRoom& room = Table()->GetRoom();
+    State().SetNoGameInProgress(false);
+    room.OpenSettingsDialog(SETTINGS_TAB_SETTINGS, false);
+    SettingsDialog* dialog = GetSettingsDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(room.GetGameLengthChoice(), SKAT_ITEM_6_HANDS);
+    // Kontra off: the box of Kontra only after bidding is disabled.
+    kivCheckBox* bid18 = dialog->GetCheckBox(SettingsDialog::GetControlId(SKAT_OPTION_KONTRA_BID18, -1));
+    ASSERT_NE(bid18, nullptr);
+    EXPECT_FALSE(bid18->IsEnabled());
+    EXPECT_EQ(dialog->GetDropListSelection(SKAT_OPTION_GAME_LENGTH), SKAT_ITEM_6_HANDS);
+    EXPECT_EQ(dialog->GetRadioSelection(SKAT_OPTION_RAMSCH), SKATR_NONE);
+    dialog->CheckCheckBox(SKAT_OPTION_SHOW_KEYS);
+    dialog->CheckCheckBox(SKAT_OPTION_LEGAL_WINNING);
+    EXPECT_FALSE(room.SettingsNeedRestart(dialog, SETTINGS_ID_BASE));
+    room.ApplySettings(dialog, SETTINGS_ID_BASE);
+    EXPECT_TRUE(State().GetShowLegalAndWinning());
+    dialog->CheckCheckBox(SKAT_OPTION_KONTRA);
+    SkatSettingsControlChanged(dialog, SKAT_OPTION_KONTRA);
+    EXPECT_TRUE(bid18->IsEnabled());
+    dialog->CheckCheckBox(SKAT_OPTION_KONTRA_BID18);
+    EXPECT_TRUE(room.SettingsNeedRestart(dialog, SETTINGS_ID_BASE));
+    // Unchecking Kontra unchecks and disables the other.
+    if (kivCheckBox* kontra = dialog->GetCheckBox(SettingsDialog::GetControlId(SKAT_OPTION_KONTRA, -1)))
+        kontra->Uncheck();
+    SkatSettingsControlChanged(dialog, SKAT_OPTION_KONTRA);
+    EXPECT_FALSE(bid18->IsChecked());
+    EXPECT_FALSE(bid18->IsEnabled());
+    EXPECT_FALSE(room.SettingsNeedRestart(dialog, SETTINGS_ID_BASE));
+    // No Ramsch: the skat receiver and Durchmarsch are off; a Ramsch turns them on and restarts.
+    kivCheckBox* moon = dialog->GetCheckBox(SettingsDialog::GetControlId(SKAT_OPTION_SHOOT_THE_MOON, -1));
+    ASSERT_NE(moon, nullptr);
+    EXPECT_FALSE(moon->IsEnabled());
+    dialog->SetRadioSelection(SKAT_OPTION_RAMSCH, SKATR_RAMSCH);
+    SkatSettingsControlChanged(dialog, SKAT_OPTION_RAMSCH);
+    EXPECT_TRUE(moon->IsEnabled());
+    EXPECT_TRUE(room.SettingsNeedRestart(dialog, SETTINGS_ID_BASE));
+    dialog->SetRadioSelection(SKAT_OPTION_RAMSCH, SKATR_NONE);
+    SkatSettingsControlChanged(dialog, SKAT_OPTION_RAMSCH);
+    EXPECT_FALSE(moon->IsEnabled());
+    dialog->SetDropListSelection(SKAT_OPTION_GAME_LENGTH, SKAT_ITEM_500_POINTS);
+    EXPECT_TRUE(room.SettingsNeedRestart(dialog, SETTINGS_ID_BASE));
+    room.ApplySettings(dialog, SETTINGS_ID_BASE);
+    EXPECT_EQ(State().GetGameType(), SKAT_GAMETYPE_POINTS);
+    EXPECT_EQ(State().GetPointsToWin(), 500);
+}
+
+TEST_F(SkatRoomTest, AGameSavedMidTrickRestoresTheSameBytesAndPlayGoesOn) {
+    StartSkat(0, true);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return Table() && State().GetGameStage() == SKAT_GS_PLAYING && State().GetTrickNumber() == 3 &&
+                   State().GetPlayedCard(State().GetLeader(0), 0) != EMPTY_CARD && !State().IsTrickOver();
+        },
+        200000))
+        << "stage " << State().GetGameStage() << " ramsch " << State().GetRamschStage() << " trick "
+        << State().GetTrickNumber() << " current " << State().GetCurrentPlayer() << " busy "
+        << Table()->GetRoom().IsBusy() << " event " << (State().GetLastEvent() != nullptr) << " hand "
+        << State().GetHandNumber();
+    SkatRoom& room = Table()->GetRoom();
+    ASSERT_EQ(room.GetSaveStateSize(), 6624);
+    std::vector<uint8_t> saved(6624);
+    room.SaveState(saved.data());
+    ASSERT_TRUE(RunUntil([] { return State().GetTrickNumber() == 5; }, 200000));
+    room.RestoreState(saved.data());
+    std::vector<uint8_t> again(6624);
+    room.SaveState(again.data());
+    EXPECT_EQ(again, saved);
+    EXPECT_EQ(State().GetTrickNumber(), 3);
+    ASSERT_TRUE(RunUntil([] { return State().GetTrickNumber() == 4; }, 200000));
+}
+
+TEST_F(SkatRoomTest, ThreeComputersPlayHandsAtPaceZeroAndSixWithTricksFlying) {
+    for (int pace : {0, 6}) {
+        if (pace == 6) {
+            TearDown();
+            SetUp();
+        }
+        StartSkat(pace, true);
+        bool flew = false;
+        m_onFrame = [&] {
+            if (!Table() || State().GetGameStage() != SKAT_GS_PLAYING) return;
+            for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) {
+                SkatCardDisplay* card = Display().GetPlayer(seat)->GetTrickCard();
+                if (card && card->GetMotion()) flew = true;
+            }
+        };
+        ASSERT_TRUE(RunUntil([] { return Table() && State().GetHandNumber() >= 3; }, 600000)) << pace;
+        m_onFrame = nullptr;
+        EXPECT_TRUE(flew) << pace;
+    }
+}
+
+TEST_F(SkatRoomTest, SlowManyComputerGamesOfEachRamschEndWithoutAHang) {
+    for (int ramsch : {SKATR_RAMSCH, SKATR_SCHIEBERAMSCH}) {
+        if (ramsch != SKATR_RAMSCH) {
+            TearDown();
+            SetUp();
+        }
+        StartSkat(0, true, ramsch);
+        int games = 0;
+        bool handled = false;
+        m_onFrame = [&] {
+            if (!Table()) return;
+            const bool over = State().GetGameStage() == SKAT_GS_GAME_OVER;
+            if (over && !handled) games++;
+            handled = over;
+        };
+        ASSERT_TRUE(RunUntil([&] { return games >= 3; }, 3000000)) << ramsch;
+        m_onFrame = nullptr;
+    }
+}
+
+}  // namespace skatroom_tests
