@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Card/cardroomsetup.h"
 #include "Card/cardtableroom.h"
 #include "Card/cardtutorialroom.h"
 #include "Card/gin/ginhooks.h"
@@ -71,6 +72,9 @@ public:
 protected:
     std::span<const char* const> GetTutorialTopicKeys() const override;
     int GetTutorialNarrator() const override { return 1; }
+
+private:
+    CardFeatureTimer m_feature;
 };
 
 // The table of the shell's current room when that is a Gin room that has been set up; null

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Card/cardroomsetup.h"
 #include "Card/cardtableroom.h"
 #include "Card/rummy500/rummyhooks.h"
 #include "Card/rummy500/rummystate.h"
@@ -57,6 +58,9 @@ public:
                            int base) override;
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void ApplySettings(SettingsDialog* dialog, int base) override;
+
+private:
+    CardFeatureTimer m_feature;
 };
 
 // The table of the shell's current room when that is a Rummy 500 room that has been set up; null
