@@ -59,23 +59,6 @@ CardSeatPlace GinRoom::GetSeatPlace(int seat) {
     return {at.x, at.y, seat == 0 ? at.x - 12 : at.x + 84, at.y + 86};
 }
 
-Character* GinRoom::GetActiveCharacter() {
-    if (!GetTable()) return nullptr;
-    const int seat = GetTable()->GetState().Block().m_nActivePlayer;
-    Shell* shell = GetShell();
-    return seat >= 0 && shell ? shell->GetPlayerCharacter(seat) : nullptr;
-}
-
-void GinRoom::OnPlayersChanged(int restart, int character) {
-    if (restart) {
-        NewGame(true);
-        return;
-    }
-    if (!GetTable()) return;
-    GetTable()->GetDisplay().UpdateScores();
-    if (!HasActiveScript() && !IsTutorialRunning()) CueRoomScript(0);
-}
-
 void GinRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
     static const CardGettingStartedParagraph kParagraphs[] = {{"SID_GIN_GETTINGSTARTED1", 4},
                                                               {"SID_GIN_GETTINGSTARTED2", 4},

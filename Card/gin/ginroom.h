@@ -42,7 +42,8 @@ struct GinSavedGame {
 };
 
 class GinRoom
-    : public CardTutorialRoom<CardTableRoom<GinTable, GinRoomHooks, GinSavedGame, GIN_STATE_BLOCK_SIZE>> {
+    : public CardTutorialRoom<
+          CardScoredSeatsRoom<CardTableRoom<GinTable, GinRoomHooks, GinSavedGame, GIN_STATE_BLOCK_SIZE>>> {
 public:
     GinRoom();
     ~GinRoom() override;
@@ -52,8 +53,6 @@ public:
     CardSeatPlace GetSeatPlace(int seat) override;
     int GetPlaqueLayout() override { return 2; }
     bool IsQuietMoment() override { return false; }
-    Character* GetActiveCharacter() override;
-    void OnPlayersChanged(int restart, int character) override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     // The card tutorial panel keeps clear of the score panel and of both hands, at the left.
     CardRoomPoint GetCardTutorialPanelPosition() override { return {4, 200}; }

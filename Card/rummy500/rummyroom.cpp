@@ -44,7 +44,7 @@ RummyTable* FindOpenRummyTable() {
     return RummyRoom::FindOpenTable();
 }
 
-RummyRoom::RummyRoom() : CardTableRoom(RUMMY_GAME_NUMBER), m_feature("Games.Rummy500") {}
+RummyRoom::RummyRoom() : CardScoredSeatsRoom(RUMMY_GAME_NUMBER), m_feature("Games.Rummy500") {}
 
 RummyRoom::~RummyRoom() = default;
 
@@ -71,23 +71,6 @@ CardSeatPlace RummyRoom::GetSeatPlace(int seat) {
     // The computer's figure stands at the right edge: its button goes to the plaque's left.
     return seat == 0 ? CardSeatPlace{at.x, at.y, at.x - 12, at.y + 86}
                      : CardSeatPlace{at.x, at.y, at.x - 24, at.y + 88};
-}
-
-Character* RummyRoom::GetActiveCharacter() {
-    if (!GetTable()) return nullptr;
-    const int seat = GetTable()->GetState().Block().m_nActivePlayer;
-    Shell* shell = GetShell();
-    return seat >= 0 && shell ? shell->GetPlayerCharacter(seat) : nullptr;
-}
-
-void RummyRoom::OnPlayersChanged(int restart, int character) {
-    if (restart) {
-        NewGame(true);
-        return;
-    }
-    if (!GetTable()) return;
-    GetTable()->GetDisplay().UpdateScores();
-    if (!HasActiveScript() && !IsTutorialRunning()) CueRoomScript(0);
 }
 
 void RummyRoom::BuildGettingStarted(GettingStartedDialog* dialog) {

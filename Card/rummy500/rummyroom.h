@@ -36,7 +36,8 @@ struct RummySavedGame {
     }
 };
 
-class RummyRoom : public CardTableRoom<RummyTable, RummyRoomHooks, RummySavedGame, RUMMY_STATE_BLOCK_SIZE> {
+class RummyRoom : public CardScoredSeatsRoom<
+                      CardTableRoom<RummyTable, RummyRoomHooks, RummySavedGame, RUMMY_STATE_BLOCK_SIZE>> {
 public:
     RummyRoom();
     ~RummyRoom() override;
@@ -48,8 +49,6 @@ public:
     CardSeatPlace GetSeatPlace(int seat) override;
     int GetPlaqueLayout() override { return 2; }
     bool IsQuietMoment() override { return false; }
-    Character* GetActiveCharacter() override;
-    void OnPlayersChanged(int restart, int character) override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     // The card tutorial panel at the bottom right, under the melds and clear of the hand.
     CardRoomPoint GetCardTutorialPanelPosition() override { return {646, 540}; }
