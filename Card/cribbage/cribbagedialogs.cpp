@@ -51,12 +51,6 @@ std::string Number(int value) {
     return FormatText("%d", {value});
 }
 
-int ReadEntry(CribbageMugginsEditBox* entry) {
-    const char* text = entry ? entry->GetText() : "";
-    if (!text || !*text) return -1;
-    return static_cast<int>(std::strtoul(text, nullptr, 10));
-}
-
 CribbageDisplay& DisplayOf(CribbageTable& table) {
     return table.GetDisplay();
 }
@@ -210,6 +204,12 @@ void CribbageMugginsEditBox::HandleEvent(kivEvent& event) {
     kivEditBox::HandleEvent(event);
 }
 
+int CribbageMugginsEditBox::ReadEntry() {
+    const char* text = GetText();
+    if (!text || !*text) return -1;
+    return static_cast<int>(std::strtoul(text, nullptr, 10));
+}
+
 void CribbageMugginsScoreDialog::Setup(int points, bool isCrib) {
     using namespace cribbage_dialogs;
     m_nPoints = points;
@@ -228,7 +228,7 @@ void CribbageMugginsScoreDialog::Setup(int points, bool isCrib) {
 }
 
 int CribbageMugginsScoreDialog::GetEnteredScore() {
-    m_nEntered = cribbage_dialogs::ReadEntry(m_pEntry);
+    m_nEntered = (m_pEntry ? m_pEntry->ReadEntry() : -1);
     return m_nEntered;
 }
 
@@ -263,7 +263,7 @@ void CribbageQuickMugginsScoreDialog::Setup(int seat, int points, bool isCrib) {
 }
 
 int CribbageQuickMugginsScoreDialog::GetEnteredScore() {
-    return cribbage_dialogs::ReadEntry(m_pEntry);
+    return (m_pEntry ? m_pEntry->ReadEntry() : -1);
 }
 
 void CribbageQuickMugginsOkayButton::Click() {

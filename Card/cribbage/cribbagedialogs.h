@@ -77,10 +77,13 @@ private:
     int m_nY = 0;
 };
 
-// Takes digits and the delete-before-caret key; other typed keys change nothing.
+// Takes digits and the delete-before-caret key; other typed keys change nothing. The classic
+// Cribbage's count dialogs take it too.
 class CribbageMugginsEditBox : public kivEditBox {
 public:
     void HandleEvent(kivEvent& event) override;
+    // The number typed; -1 while the entry is empty.
+    int ReadEntry();
 };
 
 class CribbageMugginsOkayButton : public kivButton {

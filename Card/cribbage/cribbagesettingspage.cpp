@@ -44,21 +44,28 @@ constexpr RolloverHelpEntry kHelp[] = {
 // clang-format on
 constexpr int kHelpRows = static_cast<int>(sizeof(kHelp) / sizeof(kHelp[0]));
 
-const char* const kSortingKeys[3] = {"SID_CRIBBAGE_NOSORT", "SID_GENERIC_ASCENDING",
-                                     "SID_GENERIC_DESCENDING"};
-const char* const kDealerKeys[3] = {"SID_CRIBBAGE_SOUTH", "SID_CRIBBAGE_NORTH", "SID_CRIBBAGE_RANDOM"};
-const char* const kSkillKeys[3] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
-                                   "SID_GENERIC_SKILLEXPERT"};
 const char* const kBoardKeys[5] = {"SID_CRIBBAGE_BOARDSTYLE_1", "SID_CRIBBAGE_BOARDSTYLE_2",
                                    "SID_CRIBBAGE_BOARDSTYLE_3", "SID_CRIBBAGE_BOARDSTYLE_4",
                                    "SID_CRIBBAGE_BOARDSTYLE_5"};
 
-int Selection(SettingsDialog* dialog, int option, int fallback) {
+// The colour items of the seat's menu take the names of the edited board's two colours.
+void NameColours(int seat, int style) {
+    kivMenu* menu = KIVroom ? KIVroom->GetMenu(CRIBBAGE_MENU_COLOR + seat) : nullptr;
+    if (!menu) return;
+    if (kivMenuItem* item = menu->GetItem(CRIBBAGE_ITEM_COLOR1))
+        item->SetLabelText(GetString(cribbage_board::SecondColourKey(style)));
+    if (kivMenuItem* item = menu->GetItem(CRIBBAGE_ITEM_COLOR0))
+        item->SetLabelText(GetString(cribbage_board::FirstColourKey(style)));
+}
+
+}  // namespace cribbage_settings
+
+int CribbageRadioSelection(SettingsDialog* dialog, int option, int fallback) {
     const int n = dialog->GetRadioSelection(option);
     return n < 0 ? fallback : n;
 }
 
-void AddToTab(kivTab* tab, kivFeature* control) {
+void CribbageAddToTab(kivTab* tab, kivFeature* control) {
     if (!tab || !control) return;
     tab->AddPageView(control);
     if (tab->IsChecked())
@@ -67,7 +74,7 @@ void AddToTab(kivTab* tab, kivFeature* control) {
         control->Hide();
 }
 
-void RemoveFromTab(SettingsDialog* dialog, kivTab* tab, int seat) {
+void CribbageRemoveSeatControls(SettingsDialog* dialog, kivTab* tab, int seat) {
     kivDropListButton* lists[2] = {dialog->GetDropListButton(CRIBBAGE_SEAT_COLOR_LIST + seat),
                                    dialog->GetDropListButton(CRIBBAGE_SEAT_TRACK_LIST + seat)};
     kivText* labels[2] = {dialog->GetText(CRIBBAGE_SEAT_COLOR_LABEL + seat),
@@ -84,32 +91,41 @@ void RemoveFromTab(SettingsDialog* dialog, kivTab* tab, int seat) {
     }
 }
 
-void AddSeatControls(SettingsDialog* dialog, kivTab* tab, int seat, const SeatPosition& at) {
-    AddToTab(tab, dialog->AddDropListButton(nullptr, CRIBBAGE_SEAT_COLOR_LIST + seat,
-                                            pictures::kDropListButton, at.x + 60, at.y + 170, 1,
-                                            CRIBBAGE_MENU_COLOR + seat, true, "", kListFont, -1, -1, -1));
-    AddToTab(tab, dialog->AddText(nullptr, CRIBBAGE_SEAT_COLOR_LABEL + seat,
-                                  GetString("SID_GENERIC_PIECECOLOR_COLON"), kLabelFont, 180, 20, at.x + 62,
-                                  at.y + 148, 3, ALIGN_LEFT | ALIGN_TOP, -1));
-    AddToTab(tab, dialog->AddDropListButton(nullptr, CRIBBAGE_SEAT_TRACK_LIST + seat,
-                                            pictures::kDropListButton, at.x + 60, at.y + 235, 1,
-                                            CRIBBAGE_MENU_TRACK + seat, true, "", kListFont, -1, -1, -1));
-    AddToTab(tab,
-             dialog->AddText(nullptr, CRIBBAGE_SEAT_TRACK_LABEL + seat, GetString("SID_CRIBBAGE_TRACK_COLON"),
+void CribbageAddSeatControls(SettingsDialog* dialog, kivTab* tab, int seat, const SeatPosition& at) {
+    using namespace cribbage_settings;
+    CribbageAddToTab(tab, dialog->AddDropListButton(
+                              nullptr, CRIBBAGE_SEAT_COLOR_LIST + seat, pictures::kDropListButton, at.x + 60,
+                              at.y + 170, 1, CRIBBAGE_MENU_COLOR + seat, true, "", kListFont, -1, -1, -1));
+    CribbageAddToTab(tab, dialog->AddText(nullptr, CRIBBAGE_SEAT_COLOR_LABEL + seat,
+                                          GetString("SID_GENERIC_PIECECOLOR_COLON"), kLabelFont, 180, 20,
+                                          at.x + 62, at.y + 148, 3, ALIGN_LEFT | ALIGN_TOP, -1));
+    CribbageAddToTab(tab, dialog->AddDropListButton(
+                              nullptr, CRIBBAGE_SEAT_TRACK_LIST + seat, pictures::kDropListButton, at.x + 60,
+                              at.y + 235, 1, CRIBBAGE_MENU_TRACK + seat, true, "", kListFont, -1, -1, -1));
+    CribbageAddToTab(
+        tab, dialog->AddText(nullptr, CRIBBAGE_SEAT_TRACK_LABEL + seat, GetString("SID_CRIBBAGE_TRACK_COLON"),
                              kLabelFont, 180, 20, at.x + 62, at.y + 213, 3, ALIGN_LEFT | ALIGN_TOP, -1));
 }
 
-// The colour items of the seat's menu take the names of the edited board's two colours.
-void NameColours(int seat, int style) {
-    kivMenu* menu = KIVroom ? KIVroom->GetMenu(CRIBBAGE_MENU_COLOR + seat) : nullptr;
-    if (!menu) return;
-    if (kivMenuItem* item = menu->GetItem(CRIBBAGE_ITEM_COLOR1))
-        item->SetLabelText(GetString(cribbage_board::SecondColourKey(style)));
-    if (kivMenuItem* item = menu->GetItem(CRIBBAGE_ITEM_COLOR0))
-        item->SetLabelText(GetString(cribbage_board::FirstColourKey(style)));
+bool CribbageSwapSeatItem(int pegColor[2], int track[2], int itemId, int controlId) {
+    int* values = nullptr;
+    int seat = -1;
+    int value = 0;
+    if (itemId == CRIBBAGE_ITEM_COLOR0 || itemId == CRIBBAGE_ITEM_COLOR1) {
+        values = pegColor;
+        seat = controlId - CRIBBAGE_SEAT_COLOR_LIST;
+        value = itemId - CRIBBAGE_ITEM_COLOR0;
+    } else if (itemId == CRIBBAGE_ITEM_TRACK0 || itemId == CRIBBAGE_ITEM_TRACK1) {
+        values = track;
+        seat = controlId - CRIBBAGE_SEAT_TRACK_LIST;
+        value = itemId - CRIBBAGE_ITEM_TRACK0;
+    }
+    if (!values || seat < 0 || seat > 1) return false;
+    const int old = values[seat];
+    values[seat] = value;
+    if (values[1 - seat] == value) values[1 - seat] = old;
+    return true;
 }
-
-}  // namespace cribbage_settings
 
 void CribbageSettingsHelpText::HandleEvent(kivEvent& event) {
     using namespace cribbage_settings;
@@ -153,18 +169,19 @@ void CribbageBuildSettingsPage(CribbageRoom& room, SettingsDialog* dialog) {
     dialog->AddCheckBox(CRIBBAGE_OPTION_MATCH, GetString("SID_CRIBBAGE_SEVENGAMEMATCH"), 18, 119);
     dialog->AddCheckBox(CRIBBAGE_OPTION_QUICKCOUNT, GetString("SID_CRIBBAGE_QUICKCOUNT"), 18, 144);
     dialog->AddRadioGroupByKeys(CRIBBAGE_OPTION_FIRSTDEALER, GetString("SID_CRIBBAGE_FIRSTDEALER"), 12, 184,
-                                243, 3, kDealerKeys, 160);
+                                243, 3, kCribbageDealerKeys, 160);
     // The board list with its heading in the list's top band.
     if (kivTab* tab = dialog->GetSettingsTab())
-        AddToTab(tab, dialog->AddText(nullptr, SettingsDialog::GetControlId(CRIBBAGE_OPTION_BOARDLABEL, -1),
-                                      GetString("SID_CRIBBAGE_BOARD"), kLabelFont, 229, 20, 18, 262, 4,
-                                      ALIGN_LEFT | ALIGN_TOP, -1));
+        CribbageAddToTab(
+            tab, dialog->AddText(nullptr, SettingsDialog::GetControlId(CRIBBAGE_OPTION_BOARDLABEL, -1),
+                                 GetString("SID_CRIBBAGE_BOARD"), kLabelFont, 229, 20, 18, 262, 4,
+                                 ALIGN_LEFT | ALIGN_TOP, -1));
     dialog->AddListBox(new CribbageBoardSelectionListBox(room), CRIBBAGE_OPTION_BOARD, 12, 260, 2);
     CribbageFillBoardList(room, dialog);
     dialog->AddRadioGroupByKeys(CRIBBAGE_OPTION_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 260, 77, 243, 3,
-                                kSkillKeys, 400);
+                                kCribbageSkillKeys, 400);
     dialog->AddRadioGroupByKeys(CRIBBAGE_OPTION_SORTING, GetString("SID_CRIBBAGE_CARDSORTING"), 260, 160, 243,
-                                3, kSortingKeys, 380);
+                                3, kCribbageSortingKeys, 380);
     dialog->AddHelpBox(CRIBBAGE_OPTION_HELP, 260, 245, 243, kHelpLines, new CribbageSettingsHelpText(room));
     if (data.m_bMuggins) dialog->CheckCheckBox(CRIBBAGE_OPTION_MUGGINS);
     if (data.m_bSevenGameMatch) dialog->CheckCheckBox(CRIBBAGE_OPTION_MATCH);
@@ -208,11 +225,11 @@ void CribbageBuildSeatSettings(CribbageRoom& room, SettingsDialog* dialog) {
     for (int seat = 0; seat < CRIBBAGE_NUM_PLAYERS; seat++) {
         Player* copy = dialog->GetSeatCopy(seat);
         if (!copy || copy->IsEmpty()) {
-            RemoveFromTab(dialog, tab, seat);
+            CribbageRemoveSeatControls(dialog, tab, seat);
             continue;
         }
         if (!dialog->GetDropListButton(CRIBBAGE_SEAT_COLOR_LIST + seat))
-            AddSeatControls(dialog, tab, seat, places[seat]);
+            CribbageAddSeatControls(dialog, tab, seat, places[seat]);
         NameColours(seat, edits.boardStyle);
         kivDropListButton* colour = dialog->GetDropListButton(CRIBBAGE_SEAT_COLOR_LIST + seat);
         kivDropListButton* track = dialog->GetDropListButton(CRIBBAGE_SEAT_TRACK_LIST + seat);
@@ -227,23 +244,8 @@ void CribbageBuildSeatSettings(CribbageRoom& room, SettingsDialog* dialog) {
 
 void CribbageChooseSeatItem(CribbageRoom& room, SettingsDialog* dialog, int itemId, int controlId) {
     CribbageSettingsEdits& edits = room.GetEdits();
-    int* values = nullptr;
-    int seat = -1;
-    int value = 0;
-    if (itemId == CRIBBAGE_ITEM_COLOR0 || itemId == CRIBBAGE_ITEM_COLOR1) {
-        values = edits.pegColor;
-        seat = controlId - CRIBBAGE_SEAT_COLOR_LIST;
-        value = itemId - CRIBBAGE_ITEM_COLOR0;
-    } else if (itemId == CRIBBAGE_ITEM_TRACK0 || itemId == CRIBBAGE_ITEM_TRACK1) {
-        values = edits.track;
-        seat = controlId - CRIBBAGE_SEAT_TRACK_LIST;
-        value = itemId - CRIBBAGE_ITEM_TRACK0;
-    }
-    if (!values || seat < 0 || seat >= CRIBBAGE_NUM_PLAYERS) return;
-    const int old = values[seat];
-    values[seat] = value;
-    if (values[1 - seat] == value) values[1 - seat] = old;
-    CribbageBuildSeatSettings(room, dialog);
+    if (CribbageSwapSeatItem(edits.pegColor, edits.track, itemId, controlId))
+        CribbageBuildSeatSettings(room, dialog);
 }
 
 void CribbageShowSeatHelp(SettingsDialog* dialog, kivEvent& event, kivText* help) {
@@ -272,7 +274,8 @@ bool CribbageSettingsNeedRestart(CribbageRoom& room, SettingsDialog* dialog) {
     const bool northHumanNext = north && north->IsHuman();
     const bool northHumanNow = shell && shell->IsPlayerHuman(1);
     return northHumanNext != northHumanNow ||
-           Selection(dialog, CRIBBAGE_OPTION_FIRSTDEALER, data.m_nFirstDealer) != data.m_nFirstDealer ||
+           CribbageRadioSelection(dialog, CRIBBAGE_OPTION_FIRSTDEALER, data.m_nFirstDealer) !=
+               data.m_nFirstDealer ||
            dialog->IsCheckBoxChecked(CRIBBAGE_OPTION_MUGGINS) != (data.m_bMuggins != 0) ||
            dialog->IsCheckBoxChecked(CRIBBAGE_OPTION_MATCH) != (data.m_bSevenGameMatch != 0) ||
            edits.pegColor[0] != state.Player(0).m_nPegColor || edits.track[0] != state.Player(0).m_nTrack;
@@ -295,10 +298,10 @@ void CribbageApplySettings(CribbageRoom& room, SettingsDialog* dialog) {
     data.m_bQuickCount = dialog->IsCheckBoxChecked(CRIBBAGE_OPTION_QUICKCOUNT) ? 1 : 0;
     data.m_bSevenGameMatch = dialog->IsCheckBoxChecked(CRIBBAGE_OPTION_MATCH) ? 1 : 0;
     data.m_nCardSorting =
-        static_cast<uint8_t>(Selection(dialog, CRIBBAGE_OPTION_SORTING, data.m_nCardSorting));
-    data.m_nFirstDealer =
-        static_cast<uint8_t>(Selection(dialog, CRIBBAGE_OPTION_FIRSTDEALER, data.m_nFirstDealer));
-    data.m_nSkillLevel = Selection(dialog, CRIBBAGE_OPTION_SKILL, data.m_nSkillLevel - 1) + 1;
+        static_cast<uint8_t>(CribbageRadioSelection(dialog, CRIBBAGE_OPTION_SORTING, data.m_nCardSorting));
+    data.m_nFirstDealer = static_cast<uint8_t>(
+        CribbageRadioSelection(dialog, CRIBBAGE_OPTION_FIRSTDEALER, data.m_nFirstDealer));
+    data.m_nSkillLevel = CribbageRadioSelection(dialog, CRIBBAGE_OPTION_SKILL, data.m_nSkillLevel - 1) + 1;
     state.WriteGameData(data);
     state.gameState.m_nBoardStyle = CribbageSelectedBoard(dialog);
     for (int seat = 0; seat < CRIBBAGE_NUM_PLAYERS; seat++) {

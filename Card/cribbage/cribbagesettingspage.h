@@ -9,6 +9,9 @@
 class CribbageRoom;
 class SettingsDialog;
 class kivEvent;
+class kivFeature;
+class kivTab;
+struct SeatPosition;
 
 enum CribbageOption {
     CRIBBAGE_OPTION_SORTING = 1,
@@ -59,6 +62,22 @@ public:
 private:
     CribbageRoom& m_room;
 };
+
+// What the classic Cribbage's page shares with this one: the radio groups' keys, a radio
+// group's choice (`fallback` when none), a control joining a tab's page, the seat lists and
+// labels made or removed, the chosen colour or track swapped between the seats, the seat help.
+inline constexpr const char* kCribbageSortingKeys[3] = {"SID_CRIBBAGE_NOSORT", "SID_GENERIC_ASCENDING",
+                                                        "SID_GENERIC_DESCENDING"};
+inline constexpr const char* kCribbageDealerKeys[3] = {"SID_CRIBBAGE_SOUTH", "SID_CRIBBAGE_NORTH",
+                                                       "SID_CRIBBAGE_RANDOM"};
+inline constexpr const char* kCribbageSkillKeys[3] = {
+    "SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE", "SID_GENERIC_SKILLEXPERT"};
+int CribbageRadioSelection(SettingsDialog* dialog, int option, int fallback);
+void CribbageAddToTab(kivTab* tab, kivFeature* control);
+void CribbageAddSeatControls(SettingsDialog* dialog, kivTab* tab, int seat, const SeatPosition& at);
+void CribbageRemoveSeatControls(SettingsDialog* dialog, kivTab* tab, int seat);
+// The other seat takes the seat's old item; false when the item is neither a colour nor a track.
+bool CribbageSwapSeatItem(int pegColor[2], int track[2], int itemId, int controlId);
 
 void CribbageBuildSettingsPage(CribbageRoom& room, SettingsDialog* dialog);
 void CribbageFillBoardList(CribbageRoom& room, SettingsDialog* dialog);

@@ -11,25 +11,25 @@
 #include "Card/gin/gintable.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/platform/kivassert.h"
-#include "shell/card/logicaldeck.h"
 #include "shell/character/character.h"
 #include "shell/look/soundnumbers.h"
 #include "shell/shell.h"
 
 namespace gin_animations {
 
-constexpr int kDealStartTicks = 60;
-constexpr int kDealStepTicks = 2;
 constexpr int kDealPriority = 30;
 constexpr int kFlyingPriority = 100;
 constexpr int kKnockWaitTicks = 120;
 
 std::unique_ptr<GinCardDisplay> MakeMovingCard(GinTable& table, int owner, int pace) {
-    auto card = std::make_unique<GinCardDisplay>(table, owner);
-    card->m_nCard = FACE_DOWN_CARD;
-    card->SetStepInterval(pace);
+    auto card = MakeMovingCardView<GinCardDisplay>(table, owner, pace);
     card->SetPriority(kFlyingPriority);
-    card->Hide();
+    return card;
+}
+
+std::unique_ptr<GinCardDisplay> MakeDealCard(GinTable& table) {
+    auto card = MakeMovingCard(table, 0, GetShellPace(1));
+    card->SetPriority(kDealPriority);
     return card;
 }
 
@@ -42,87 +42,28 @@ bool IsShowAllHands() {
 
 // ---- GinDealScript
 
-GinDealScript::GinDealScript(GinTable& table, const char* deckText) : m_table(table) {
-    if (deckText) {
-        // Position i of the deck holds token 51 - i; the deal takes from position 51 down.
-        for (int token = 0; token < GIN_PILE_SIZE; token++) {
-            int rank = 0;
-            int suit = 0;
-            ParseCardText(deckText, token, &rank, &suit);
-            if (rank == ACEHIGH) rank = 1;
-            m_aDeck[token] = MakeCard(rank, suit);
-        }
-    } else {
-        LogicalDeck deck;
-        deck.Build(5);
-        deck.Shuffle(true);
-        for (int n = 0; n < GIN_PILE_SIZE && !deck.IsEmpty(); n++) m_aDeck[n] = deck.DealCard();
-    }
-    m_pMoving = gin_animations::MakeMovingCard(table, 0, GetShellPace(1));
-    m_pMoving->SetPriority(gin_animations::kDealPriority);
-}
+GinDealScript::GinDealScript(GinTable& table, const char* deckText)
+    : CardPairDealScript(table, gin_animations::MakeDealCard(table), deckText, true,
+                         gin_animations::kDealPriority) {}
 
 GinDealScript::~GinDealScript() = default;
 
-void GinDealScript::HandleState() {
-    using namespace gin_animations;
+GinPoint GinDealScript::GetDealerPlace(int dealer) const {
+    return GinDisplay::GetPlayerPosition(dealer);
+}
+
+GinPoint GinDealScript::GetHandCardPlace(int seat, int index) const {
+    return m_table.GetDisplay().GetCardPosition(seat, index);
+}
+
+void GinDealScript::FinishDeal(const CardCode* deck, int next) {
     GinState& state = m_table.GetState();
-    GinDisplay& display = m_table.GetDisplay();
-    const int dealer = state.GetDealer();
-    switch (GetState()) {
-        case 0:
-            SetNextStateTicks(1, kDealStartTicks);
-            break;
-        case 1:
-            m_nSeat = GinState::Opponent(dealer);
-            m_nCardNumber = 1;
-            SetNextStateTicks(2, -1);
-            PlayCardTableSound(sounds::kShuffleBeforeDeal, this);
-            break;
-        case 2: {
-            if (m_nSeat == 0) PlayCardTableSound(sounds::kCardDealt);
-            if (m_pMoving->GetStepInterval() == 0) {
-                SetNextStateTicks(3, 0);
-                break;
-            }
-            Shell* shell = GetShell();
-            Character* character = shell ? shell->GetPlayerCharacter(dealer) : nullptr;
-            const GinPoint from = character ? GinPoint{character->GetPlaqueX(), character->GetPlaqueY()}
-                                            : GinDisplay::GetPlayerPosition(dealer);
-            const GinPoint to = display.GetCardPosition(m_nSeat, m_nCardNumber - 1);
-            m_pMoving->SetPosition(from.x, from.y);
-            m_pMoving->SetPriority(kDealPriority);
-            m_pMoving->Show();
-            SetNextStateTicks(3, -1);
-            m_pMoving->SetMotion(new kivMotionTo(this, to.x, to.y, false));
-            break;
-        }
-        case 3: {
-            m_pMoving->SetMotion(nullptr);
-            m_pMoving->Hide();
-            if (m_nNext < GIN_PILE_SIZE)
-                AddCard(state.Player(m_nSeat).m_aHand, GIN_DEAL_SIZE, m_aDeck[m_nNext++]);
-            if (m_nSeat == 0 || m_pMoving->GetStepInterval() != 0) display.Refresh();
-            SetNextStateTicks(2, kDealStepTicks);
-            if (m_nSeat == dealer && ++m_nCardNumber > GIN_DEAL_SIZE) {
-                while (m_nNext < GIN_PILE_SIZE)
-                    AddCard(state.Block().m_aStock, GIN_PILE_SIZE, m_aDeck[m_nNext++]);
-                m_table.GetGame().LoadDebugDeal();
-                PlayCardTableSound(sounds::kCardLands);
-                state.TurnUpCard();
-                for (int seat = 0; seat < GIN_NUM_PLAYERS; seat++)
-                    SortCardsByRank(state.Player(seat).m_aHand, GIN_DEAL_SIZE);
-                display.Refresh();
-                m_table.GetRoom().EndAnimation();
-                return;
-            }
-            m_nSeat = GinState::Opponent(m_nSeat);
-            break;
-        }
-        default:
-            Assert("false", "ginanimations", __LINE__);
-            break;
-    }
+    while (next < GIN_PILE_SIZE) AddCard(state.Block().m_aStock, GIN_PILE_SIZE, deck[next++]);
+    m_table.GetGame().LoadDebugDeal();
+    PlayCardTableSound(sounds::kCardLands);
+    state.TurnUpCard();
+    for (int seat = 0; seat < GIN_NUM_PLAYERS; seat++)
+        SortCardsByRank(state.Player(seat).m_aHand, GIN_DEAL_SIZE);
 }
 
 // ---- GinDrawCardScript

@@ -7,31 +7,27 @@
 
 #include <memory>
 
+#include "Card/cardpairdeal.h"
+#include "Card/gin/gincarddisplay.h"
+#include "Card/gin/gindisplay.h"
 #include "Card/gin/ginstate.h"
 #include "kivlib/kivscript.h"
 #include "shell/card/cardcode.h"
 
-class GinCardDisplay;
 class GinTable;
 
 // Deals ten cards to each seat, one at a time from the non-dealer, the rest to the stock; then
 // the debugging deal, the up card and both hands sorted. A deck text (cards in dealing order, its
 // last the up card) stacks the deck; without one the deck is shuffled.
-class GinDealScript : public kivScript {
+class GinDealScript : public CardPairDealScript<GinTable, GinCardDisplay, GinPoint, GIN_DEAL_SIZE> {
 public:
     GinDealScript(GinTable& table, const char* deckText);
     ~GinDealScript() override;
-    void HandleState() override;
-
-    GinCardDisplay* GetMovingCard() const { return m_pMoving.get(); }
 
 private:
-    GinTable& m_table;
-    int m_nSeat = 0;
-    int m_nCardNumber = 1;
-    int m_nNext = 0;  // the deck's next card
-    CardCode m_aDeck[GIN_PILE_SIZE] = {};
-    std::unique_ptr<GinCardDisplay> m_pMoving;
+    GinPoint GetDealerPlace(int dealer) const override;
+    GinPoint GetHandCardPlace(int seat, int index) const override;
+    void FinishDeal(const CardCode* deck, int next) override;
 };
 
 class GinDrawCardScript : public kivScript {

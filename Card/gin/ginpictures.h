@@ -9,7 +9,8 @@ namespace gin_pictures {
 constexpr int32_t kWheel = 3100914;
 // The table's felt.
 constexpr int32_t kBackground = 2300106;
-// The Knock and Pass buttons, the word drawn on them.
+// The Knock and Pass buttons, the word drawn on them (Pass, which Rummy 500 shows too, by the menu
+// art).
 constexpr int32_t kKnockButton = 27195;
 constexpr int32_t kPassButton = 27197;
 // The score panel at the top left and its Oklahoma box of the up card and knock limit.

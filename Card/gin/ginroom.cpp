@@ -8,16 +8,7 @@
 #include "Card/gin/gingame.h"
 #include "Card/gin/ginpictures.h"
 #include "Card/gin/ginsettingspage.h"
-#include "kivlib/stringlookup.h"
-#include "shell/analytics.h"
-#include "shell/helpdialogs.h"
 #include "shell/shell.h"
-
-namespace gin_room {
-
-constexpr const char* kFeature = "Games.Gin";
-
-}  // namespace gin_room
 
 void GinRoomHooks::StartDealAnimation() {
     StartTableAnimation<GinDealScript>(static_cast<const char*>(nullptr));
@@ -46,14 +37,9 @@ GinTable* FindOpenGinTable() {
     return GinRoom::FindOpenTable();
 }
 
-GinRoom::GinRoom() : CardTutorialRoom(GIN_GAME_NUMBER) {
-    Analytics::BeginFeature(gin_room::kFeature);
-    Analytics::StartFeatureTimer(gin_room::kFeature);
-}
+GinRoom::GinRoom() : CardTutorialRoom(GIN_GAME_NUMBER), m_feature("Games.Gin") {}
 
-GinRoom::~GinRoom() {
-    Analytics::EndFeature(gin_room::kFeature);
-}
+GinRoom::~GinRoom() = default;
 
 void GinRoom::Init() {
     CardRoom::Init();
@@ -73,29 +59,12 @@ CardSeatPlace GinRoom::GetSeatPlace(int seat) {
     return {at.x, at.y, seat == 0 ? at.x - 12 : at.x + 84, at.y + 86};
 }
 
-Character* GinRoom::GetActiveCharacter() {
-    if (!GetTable()) return nullptr;
-    const int seat = GetTable()->GetState().Block().m_nActivePlayer;
-    Shell* shell = GetShell();
-    return seat >= 0 && shell ? shell->GetPlayerCharacter(seat) : nullptr;
-}
-
-void GinRoom::OnPlayersChanged(int restart, int character) {
-    if (restart) {
-        NewGame(true);
-        return;
-    }
-    if (!GetTable()) return;
-    GetTable()->GetDisplay().UpdateScores();
-    if (!HasActiveScript() && !IsTutorialRunning()) CueRoomScript(0);
-}
-
 void GinRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
-    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    static const char* const kParagraphs[] = {"SID_GIN_GETTINGSTARTED1", "SID_GIN_GETTINGSTARTED2",
-                                              "SID_GIN_GETTINGSTARTED3", "SID_GIN_GETTINGSTARTED4"};
-    static const int kLines[] = {4, 4, 3, 2};
-    for (int n = 0; n < 4; ++n) dialog->AddParagraph(GetPlatformString(kParagraphs[n]), n, kLines[n]);
+    static const CardGettingStartedParagraph kParagraphs[] = {{"SID_GIN_GETTINGSTARTED1", 4},
+                                                              {"SID_GIN_GETTINGSTARTED2", 4},
+                                                              {"SID_GIN_GETTINGSTARTED3", 3},
+                                                              {"SID_GIN_GETTINGSTARTED4", 2}};
+    BuildCardGettingStarted(dialog, kParagraphs);
 }
 
 void GinRoom::BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int) {

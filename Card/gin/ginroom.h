@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Card/cardroomsetup.h"
 #include "Card/cardtableroom.h"
 #include "Card/cardtutorialroom.h"
 #include "Card/gin/ginhooks.h"
@@ -41,7 +42,8 @@ struct GinSavedGame {
 };
 
 class GinRoom
-    : public CardTutorialRoom<CardTableRoom<GinTable, GinRoomHooks, GinSavedGame, GIN_STATE_BLOCK_SIZE>> {
+    : public CardTutorialRoom<
+          CardScoredSeatsRoom<CardTableRoom<GinTable, GinRoomHooks, GinSavedGame, GIN_STATE_BLOCK_SIZE>>> {
 public:
     GinRoom();
     ~GinRoom() override;
@@ -51,8 +53,6 @@ public:
     CardSeatPlace GetSeatPlace(int seat) override;
     int GetPlaqueLayout() override { return 2; }
     bool IsQuietMoment() override { return false; }
-    Character* GetActiveCharacter() override;
-    void OnPlayersChanged(int restart, int character) override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     // The card tutorial panel keeps clear of the score panel and of both hands, at the left.
     CardRoomPoint GetCardTutorialPanelPosition() override { return {4, 200}; }
@@ -71,6 +71,9 @@ public:
 protected:
     std::span<const char* const> GetTutorialTopicKeys() const override;
     int GetTutorialNarrator() const override { return 1; }
+
+private:
+    CardFeatureTimer m_feature;
 };
 
 // The table of the shell's current room when that is a Gin room that has been set up; null

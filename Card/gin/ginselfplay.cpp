@@ -9,18 +9,6 @@ const int kMaxSteps = 400000;
 
 }  // namespace gin_selfplay
 
-GinSelfPlay::GinSelfPlay(const GinGameData& options) {
-    options.Write(m_block, sizeof m_block);
-}
-
-void GinSelfPlay::Build(int32_t seed) {
-    StartRun(seed);
-    m_pState = std::make_unique<GinState>(this);
-    m_pAI = std::make_unique<GinAI>(*m_pState);
-    m_pGame = std::make_unique<GinGame>(m_pState.get(), m_pAI.get(), this);
-    m_pState->Init();
-}
-
 GinSelfPlayResult GinSelfPlay::PlayMatch(int32_t seed, int saveStep, int32_t restSeed) {
     Build(seed);
     m_pState->ChooseFirstDealer();
@@ -29,25 +17,8 @@ GinSelfPlayResult GinSelfPlay::PlayMatch(int32_t seed, int saveStep, int32_t res
     return m_result;
 }
 
-GinSelfPlayResult GinSelfPlay::ResumeMatch(const std::vector<uint8_t>& saved, int32_t restSeed) {
-    Build(restSeed);
-    if (!RestoreGame(*m_pState, saved)) return m_result;
-    SeedSelfPlayRandom(restSeed);
-    // A restored room runs the flow's step at once.
-    Cue();
-    Run(-1, restSeed);
-    return m_result;
-}
-
 void GinSelfPlay::Run(int saveStep, int32_t restSeed) {
-    const auto advance = [&] {
-        if (m_nSteps == saveStep) SaveGame(*m_pState, GIN_STATE_BLOCK_SIZE, restSeed);
-        m_pGame->Advance();
-        CheckPosition();
-    };
-    // Both seats are computers': nothing moves without a cue.
-    RunFlow(gin_selfplay::kMaxSteps, advance, [] { return false; });
-    m_result.steps = m_nSteps;
+    RunCuedFlow(gin_selfplay::kMaxSteps, saveStep, restSeed, GIN_STATE_BLOCK_SIZE);
     for (int seat = 0; seat < GIN_NUM_PLAYERS; seat++) {
         m_result.matchTotals[seat] = m_pState->Player(seat).m_nMatchTotal;
         m_result.gamesWon[seat] = m_pState->Player(seat).m_nGamesWon;
@@ -60,10 +31,6 @@ std::string GinSelfPlay::FailContext() const {
     const GinStateBlock& b = m_pState->Block();
     return " (match " + std::to_string(b.m_nMatchNumber) + ", game " + std::to_string(b.m_nGameNumber) +
            ", hand " + std::to_string(b.m_nHandNumber) + ", turn " + std::to_string(b.m_nTurnNumber) + ")";
-}
-
-void GinSelfPlay::CueRoomScript(int) {
-    Cue();
 }
 
 void GinSelfPlay::StartDealAnimation() {
@@ -114,12 +81,6 @@ void GinSelfPlay::ShowStandings(bool matchOver) {
         m_bDone = true;
     else
         Cue();
-}
-
-bool GinSelfPlay::SayLine(const LineRequest&, kivScript*, int) {
-    m_result.remarks++;
-    Cue();
-    return true;
 }
 
 int GinSelfPlay::ShowMessageBox(const char*, const char*, unsigned) {

@@ -5,10 +5,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <string>
 #include <vector>
 
-#include "Card/cardselfplay.h"
+#include "Card/cardcomputerselfplay.h"
 #include "Card/gin/ginai.h"
 #include "Card/gin/gingame.h"
 #include "Card/gin/gingamedata.h"
@@ -32,38 +32,29 @@ struct GinSelfPlayResult : CardSelfPlayResult {
     uint64_t restTranscript = kTranscriptStart;
 };
 
-class GinSelfPlay : public GinHooks, private CardSelfPlay<GinSelfPlayResult> {
+class GinSelfPlay
+    : public CardComputerSelfPlay<GinHooks, GinSelfPlayResult, GinState, GinAI, GinGame, GIN_GAME_DATA_SIZE> {
 public:
-    explicit GinSelfPlay(const GinGameData& options);
+    explicit GinSelfPlay(const GinGameData& options) : CardComputerSelfPlay(options) {}
 
     // One match from the seed. With saveStep >= 0 the match is saved at that step of the flow and
     // the application's generator reseeded with restSeed, so that a restored match can be run on
     // from the same point with the same draws.
     GinSelfPlayResult PlayMatch(int32_t seed, int saveStep = -1, int32_t restSeed = 0);
     // A match restored from saved bytes, run on to its end with the generator seeded by restSeed.
-    GinSelfPlayResult ResumeMatch(const std::vector<uint8_t>& saved, int32_t restSeed);
+    GinSelfPlayResult ResumeMatch(const std::vector<uint8_t>& saved, int32_t restSeed) {
+        return Resume(saved, restSeed);
+    }
 
     // GinHooks.
-    uint8_t* GetGameData() override { return m_block; }
-    bool IsPlayerHuman(int) override { return false; }
-    bool IsPlayerAI(int seat) override { return GinState::IsSeat(seat); }
-    int GetPaceSetting(int kind) override { return kind == 2 ? 20 : 2; }
-    void CueRoomScript(int ticks) override;
     void StartDealAnimation() override;
     void StartDrawAnimation(int seat, bool fromDiscards) override;
     void StartDiscardAnimation(int seat, CardCode card, bool knock) override;
     void ShowStandings(bool matchOver) override;
-    bool SayLine(const LineRequest& request, kivScript* cue, int delay) override;
     int ShowMessageBox(const char* text, const char* caption, unsigned style) override;
 
 private:
-    void Build(int32_t seed);
-    void Run(int saveStep, int32_t restSeed);
-    void CheckPosition();
+    void Run(int saveStep, int32_t restSeed) override;
+    void CheckPosition() override;
     std::string FailContext() const override;
-
-    uint8_t m_block[GIN_GAME_DATA_SIZE] = {};
-    std::unique_ptr<GinState> m_pState;
-    std::unique_ptr<GinAI> m_pAI;
-    std::unique_ptr<GinGame> m_pGame;
 };

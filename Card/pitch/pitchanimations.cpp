@@ -1,7 +1,6 @@
 #include "Card/pitch/pitchanimations.h"
 
-#include <cstring>
-
+#include "Card/cardmovingcard.h"
 #include "Card/cardtablesound.h"
 #include "Card/pitch/pitchcarddisplay.h"
 #include "Card/pitch/pitchdisplay.h"
@@ -24,33 +23,17 @@ constexpr int kPacket = 3;
 constexpr int kDealPriority = 16;
 constexpr int kFlyingPriority = 100;
 
-// The room script takes the next step and the running animation (the caller) is deleted.
-void EndAnimation(PitchRoom& room) {
-    room.CueRoomScript(0);
-    if (kivScript* script = room.GetScript()) script->SetScript(nullptr);
-}
-
 }  // namespace pitch_animations
 
 // ---- PitchDealScript
 
 PitchDealScript::PitchDealScript(PitchTable& table) : m_table(table) {
-    m_pFlying = std::make_unique<PitchCardDisplay>(m_table, 0);
-    m_pFlying->m_nCard = FACE_DOWN_CARD;
-    m_pFlying->SetStepInterval(GetShellPace(1));
+    m_pFlying = MakeMovingCardView<PitchCardDisplay>(m_table, 0, GetShellPace(1));
     m_pFlying->SetPriority(pitch_animations::kFlyingPriority);
-    m_pFlying->Hide();
 }
 
 PitchDealScript::~PitchDealScript() {
-    if (m_bDealt) Finish();
-}
-
-void PitchDealScript::Finish() {
-    PitchState& state = m_table.GetState();
-    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
-        std::memcpy(state.GetHand(seat), m_aaDealt[seat], sizeof(m_aaDealt[seat]));
-    m_bDealt = false;
+    m_hands.Return(m_table.GetState());
 }
 
 void PitchDealScript::HandleState() {
@@ -64,12 +47,7 @@ void PitchDealScript::HandleState() {
         case 1:
             // The flow deals and orders the hands; they are then handed out again in threes.
             m_table.GetGame().FinishDeal();
-            for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) {
-                CardCode* hand = state.GetHand(seat);
-                std::memcpy(m_aaDealt[seat], hand, sizeof(m_aaDealt[seat]));
-                for (int i = 0; i < PITCH_HAND_SIZE; i++) hand[i] = EMPTY_CARD;
-            }
-            m_bDealt = true;
+            m_hands.Take(state);
             m_nSeat = PitchState::NextSeat(state.GetDealer());
             m_nPass = 1;
             m_nCount = 0;
@@ -102,15 +80,15 @@ void PitchDealScript::HandleState() {
             m_pFlying->SetMotion(nullptr);
             m_pFlying->Hide();
             AddCard(state.GetHand(m_nSeat), PITCH_HAND_SIZE,
-                    m_aaDealt[m_nSeat][(m_nPass - 1) * kPacket + m_nCount]);
+                    m_hands.Get(m_nSeat, (m_nPass - 1) * kPacket + m_nCount));
             SetNextStateTicks(2, 0);
             m_nCount++;
             display.Refresh();
             if (m_nCount < kPacket) break;
             if (m_nSeat == state.GetDealer() && ++m_nPass > 2) {
-                Finish();
+                m_hands.Return(state);
                 display.Refresh();
-                EndAnimation(m_table.GetRoom());
+                m_table.GetRoom().EndAnimation();
                 return;
             }
             m_nSeat = PitchState::NextSeat(m_nSeat);
@@ -163,7 +141,7 @@ void PitchPlayCardScript::HandleState() {
                 display.GetPlayer(m_nSeat)->GetHandCard(n)->SetMotion(nullptr);
             m_table.GetGame().FinishPlayCard(m_nSeat, m_nCard);
             display.Refresh();
-            EndAnimation(m_table.GetRoom());
+            m_table.GetRoom().EndAnimation();
             break;
         default:
             PITCH_ANIMATION_ASSERT("false");

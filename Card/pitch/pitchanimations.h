@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Card/pitch/pitchstate.h"
+#include "Card/trick/trickheldhands.h"
 #include "Card/trick/tricksweepscript.h"
 #include "kivlib/kivscript.h"
 #include "shell/card/cardcode.h"
@@ -26,14 +27,11 @@ public:
     PitchCardDisplay* GetFlyingCard() const { return m_pFlying.get(); }
 
 private:
-    void Finish();
-
     PitchTable& m_table;
     int m_nSeat = 0;
     int m_nPass = 1;
     int m_nCount = 0;
-    bool m_bDealt = false;
-    CardCode m_aaDealt[PITCH_NUM_PLAYERS][PITCH_HAND_SIZE] = {};
+    TrickHeldHands<PITCH_NUM_PLAYERS, PITCH_HAND_SIZE> m_hands;
     std::unique_ptr<PitchCardDisplay> m_pFlying;
 };
 

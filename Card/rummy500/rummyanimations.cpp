@@ -13,26 +13,19 @@
 #include "Card/rummy500/rummytable.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/platform/kivassert.h"
-#include "shell/card/logicaldeck.h"
 #include "shell/character/character.h"
 #include "shell/look/soundnumbers.h"
 #include "shell/shell.h"
 
 namespace rummy_animations {
 
-constexpr int kDealStartTicks = 60;
-constexpr int kDealStepTicks = 2;
 constexpr int kDealPriority = 36;
 constexpr int kFlyingPriority = 1000;
 constexpr int kZoneX = 15;
 constexpr int kZoneY = 155;
 
 std::unique_ptr<RummyCardDisplay> MakeMovingCard(RummyTable& table, int owner, int pace) {
-    auto card = std::make_unique<RummyCardDisplay>(table, owner);
-    card->m_nCard = FACE_DOWN_CARD;
-    card->SetStepInterval(pace);
-    card->Hide();
-    return card;
+    return MakeMovingCardView<RummyCardDisplay>(table, owner, pace);
 }
 
 bool IsShowAllHands() {
@@ -48,82 +41,31 @@ void Fly(RummyCardDisplay& card, kivScript* cue, RummyPoint to) {
 
 // ---- RummyDealScript
 
-RummyDealScript::RummyDealScript(RummyTable& table, const char* deckText) : m_table(table) {
+RummyDealScript::RummyDealScript(RummyTable& table, const char* deckText)
+    : CardPairDealScript(table, rummy_animations::MakeMovingCard(table, RUMMY_OWNER_MOVING, GetShellPace(1)),
+                         deckText, false, rummy_animations::kDealPriority) {
     table.GetState().Block().m_bDealing = 1;
-    if (deckText) {
-        for (int token = 0; token < RUMMY_PILE_SIZE; token++) {
-            int rank = 0;
-            int suit = 0;
-            ParseCardText(deckText, token, &rank, &suit);
-            m_aDeck[token] = MakeCard(rank, suit);
-        }
-    } else {
-        LogicalDeck deck;
-        deck.Build(0);
-        deck.Shuffle(true);
-        for (CardCode& card : m_aDeck) card = deck.DealCard();
-    }
-    m_pMoving = rummy_animations::MakeMovingCard(table, RUMMY_OWNER_MOVING, GetShellPace(1));
 }
 
 RummyDealScript::~RummyDealScript() {
     m_table.GetState().Block().m_bDealing = 0;
 }
 
-void RummyDealScript::HandleState() {
-    using namespace rummy_animations;
-    RummyState& state = m_table.GetState();
-    RummyDisplay& display = m_table.GetDisplay();
-    const int dealer = state.GetDealer();
-    switch (GetState()) {
-        case 0:
-            display.GetMelds().MoveNewMeldZone(kZoneX, kZoneY);
-            SetNextStateTicks(1, kDealStartTicks);
-            break;
-        case 1:
-            m_nSeat = RummyState::Opponent(dealer);
-            m_nCardNumber = 1;
-            SetNextStateTicks(2, -1);
-            PlayCardTableSound(sounds::kShuffleBeforeDeal, this);
-            break;
-        case 2: {
-            if (m_nSeat == 0) PlayCardTableSound(sounds::kCardDealt);
-            if (m_pMoving->GetStepInterval() == 0) {
-                SetNextStateTicks(3, 0);
-                break;
-            }
-            Shell* shell = GetShell();
-            Character* character = shell ? shell->GetPlayerCharacter(dealer) : nullptr;
-            const RummyPoint from = character ? RummyPoint{character->GetPlaqueX(), character->GetPlaqueY()}
-                                              : RummyDisplay::GetSeatPosition(dealer);
-            m_pMoving->SetPosition(from.x, from.y);
-            m_pMoving->SetPriority(kDealPriority);
-            m_pMoving->Show();
-            SetNextStateTicks(3, -1);
-            Fly(*m_pMoving, this, display.GetHandCardPosition(m_nSeat, m_nCardNumber - 1));
-            break;
-        }
-        case 3: {
-            m_pMoving->SetMotion(nullptr);
-            m_pMoving->Hide();
-            if (m_nNext < RUMMY_PILE_SIZE)
-                AddCard(state.Player(m_nSeat).m_aHand, RUMMY_DEAL_SIZE, m_aDeck[m_nNext++]);
-            if (m_nSeat == 0 || m_pMoving->GetStepInterval() != 0) display.Refresh();
-            SetNextStateTicks(2, kDealStepTicks);
-            if (m_nSeat == dealer && ++m_nCardNumber > RUMMY_DEAL_SIZE) {
-                PlayCardTableSound(sounds::kCardLands);
-                m_table.GetGame().FinishDealFrom(m_aDeck, m_nNext);
-                display.Refresh();
-                m_table.GetRoom().EndAnimation();
-                return;
-            }
-            m_nSeat = RummyState::Opponent(m_nSeat);
-            break;
-        }
-        default:
-            Assert("false", "rummyanimations", __LINE__);
-            break;
-    }
+void RummyDealScript::OnDealStart() {
+    m_table.GetDisplay().GetMelds().MoveNewMeldZone(rummy_animations::kZoneX, rummy_animations::kZoneY);
+}
+
+RummyPoint RummyDealScript::GetDealerPlace(int dealer) const {
+    return RummyDisplay::GetSeatPosition(dealer);
+}
+
+RummyPoint RummyDealScript::GetHandCardPlace(int seat, int index) const {
+    return m_table.GetDisplay().GetHandCardPosition(seat, index);
+}
+
+void RummyDealScript::FinishDeal(const CardCode* deck, int next) {
+    PlayCardTableSound(sounds::kCardLands);
+    m_table.GetGame().FinishDealFrom(deck, next);
 }
 
 // ---- RummyDiscardScript

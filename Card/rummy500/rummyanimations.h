@@ -8,32 +8,29 @@
 
 #include <memory>
 
+#include "Card/cardpairdeal.h"
+#include "Card/rummy500/rummycarddisplay.h"
+#include "Card/rummy500/rummydisplay.h"
 #include "Card/rummy500/rummymovelist.h"
 #include "Card/rummy500/rummystate.h"
 #include "kivlib/kivscript.h"
 #include "shell/card/cardcode.h"
 
-class RummyCardDisplay;
 class RummyTable;
 
 // Thirteen cards to each seat one at a time from the non-dealer, the rest to the stock, then the
 // first discard turned up and both hands sorted. A deck text (52 cards in dealing order) stacks
 // the deck; without one it is shuffled.
-class RummyDealScript : public kivScript {
+class RummyDealScript : public CardPairDealScript<RummyTable, RummyCardDisplay, RummyPoint, RUMMY_DEAL_SIZE> {
 public:
     RummyDealScript(RummyTable& table, const char* deckText);
     ~RummyDealScript() override;
-    void HandleState() override;
-
-    RummyCardDisplay* GetMovingCard() const { return m_pMoving.get(); }
 
 private:
-    RummyTable& m_table;
-    int m_nSeat = 0;
-    int m_nCardNumber = 1;
-    int m_nNext = 0;  // the deck's next card
-    CardCode m_aDeck[RUMMY_PILE_SIZE] = {};
-    std::unique_ptr<RummyCardDisplay> m_pMoving;
+    void OnDealStart() override;
+    RummyPoint GetDealerPlace(int dealer) const override;
+    RummyPoint GetHandCardPlace(int seat, int index) const override;
+    void FinishDeal(const CardCode* deck, int next) override;
 };
 
 // (dropX, dropY) is where the human dropped the card: it lands from there at once; (0, 0) flies

@@ -7,16 +7,7 @@
 #include "Card/rummy500/rummydisplay.h"
 #include "Card/rummy500/rummygame.h"
 #include "Card/rummy500/rummysettingspage.h"
-#include "kivlib/stringlookup.h"
-#include "shell/analytics.h"
-#include "shell/helpdialogs.h"
 #include "shell/shell.h"
-
-namespace rummy_room {
-
-constexpr const char* kFeature = "Games.Rummy500";
-
-}  // namespace rummy_room
 
 void RummyRoomHooks::StartDealAnimation() {
     StartTableAnimation<RummyDealScript>(static_cast<const char*>(nullptr));
@@ -53,14 +44,9 @@ RummyTable* FindOpenRummyTable() {
     return RummyRoom::FindOpenTable();
 }
 
-RummyRoom::RummyRoom() : CardTableRoom(RUMMY_GAME_NUMBER) {
-    Analytics::BeginFeature(rummy_room::kFeature);
-    Analytics::StartFeatureTimer(rummy_room::kFeature);
-}
+RummyRoom::RummyRoom() : CardScoredSeatsRoom(RUMMY_GAME_NUMBER), m_feature("Games.Rummy500") {}
 
-RummyRoom::~RummyRoom() {
-    Analytics::EndFeature(rummy_room::kFeature);
-}
+RummyRoom::~RummyRoom() = default;
 
 void RummyRoom::Init() {
     CardRoom::Init();
@@ -87,29 +73,12 @@ CardSeatPlace RummyRoom::GetSeatPlace(int seat) {
                      : CardSeatPlace{at.x, at.y, at.x - 24, at.y + 88};
 }
 
-Character* RummyRoom::GetActiveCharacter() {
-    if (!GetTable()) return nullptr;
-    const int seat = GetTable()->GetState().Block().m_nActivePlayer;
-    Shell* shell = GetShell();
-    return seat >= 0 && shell ? shell->GetPlayerCharacter(seat) : nullptr;
-}
-
-void RummyRoom::OnPlayersChanged(int restart, int character) {
-    if (restart) {
-        NewGame(true);
-        return;
-    }
-    if (!GetTable()) return;
-    GetTable()->GetDisplay().UpdateScores();
-    if (!HasActiveScript() && !IsTutorialRunning()) CueRoomScript(0);
-}
-
 void RummyRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
-    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    static const char* const kParagraphs[] = {"SID_RUMMY_GETTINGSTARTED1", "SID_RUMMY_GETTINGSTARTED2",
-                                              "SID_RUMMY_GETTINGSTARTED3", "SID_RUMMY_GETTINGSTARTED4"};
-    static const int kLines[] = {4, 5, 4, 4};
-    for (int n = 0; n < 4; n++) dialog->AddParagraph(GetPlatformString(kParagraphs[n]), n, kLines[n]);
+    static const CardGettingStartedParagraph kParagraphs[] = {{"SID_RUMMY_GETTINGSTARTED1", 4},
+                                                              {"SID_RUMMY_GETTINGSTARTED2", 5},
+                                                              {"SID_RUMMY_GETTINGSTARTED3", 4},
+                                                              {"SID_RUMMY_GETTINGSTARTED4", 4}};
+    BuildCardGettingStarted(dialog, kParagraphs);
 }
 
 void RummyRoom::BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int) {

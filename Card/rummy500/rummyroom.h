@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Card/cardroomsetup.h"
 #include "Card/cardtableroom.h"
 #include "Card/rummy500/rummyhooks.h"
 #include "Card/rummy500/rummystate.h"
@@ -35,7 +36,8 @@ struct RummySavedGame {
     }
 };
 
-class RummyRoom : public CardTableRoom<RummyTable, RummyRoomHooks, RummySavedGame, RUMMY_STATE_BLOCK_SIZE> {
+class RummyRoom : public CardScoredSeatsRoom<
+                      CardTableRoom<RummyTable, RummyRoomHooks, RummySavedGame, RUMMY_STATE_BLOCK_SIZE>> {
 public:
     RummyRoom();
     ~RummyRoom() override;
@@ -47,8 +49,6 @@ public:
     CardSeatPlace GetSeatPlace(int seat) override;
     int GetPlaqueLayout() override { return 2; }
     bool IsQuietMoment() override { return false; }
-    Character* GetActiveCharacter() override;
-    void OnPlayersChanged(int restart, int character) override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     // The card tutorial panel at the bottom right, under the melds and clear of the hand.
     CardRoomPoint GetCardTutorialPanelPosition() override { return {646, 540}; }
@@ -57,6 +57,9 @@ public:
                            int base) override;
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void ApplySettings(SettingsDialog* dialog, int base) override;
+
+private:
+    CardFeatureTimer m_feature;
 };
 
 // The table of the shell's current room when that is a Rummy 500 room that has been set up; null

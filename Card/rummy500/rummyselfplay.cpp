@@ -9,19 +9,6 @@ const int kMaxSteps = 200000;
 
 }  // namespace rummy_selfplay
 
-RummySelfPlay::RummySelfPlay(const RummyGameData& options) {
-    options.Write(m_block, sizeof m_block);
-}
-
-void RummySelfPlay::Build(int32_t seed) {
-    StartRun(seed);
-    m_pGame.reset();
-    m_pState = std::make_unique<RummyState>(this);
-    m_pAI = std::make_unique<RummyAI>(*m_pState);
-    m_pGame = std::make_unique<RummyGame>(m_pState.get(), m_pAI.get(), this);
-    m_pState->Init();
-}
-
 RummySelfPlayResult RummySelfPlay::PlayGame(int32_t seed, int saveStep, int32_t restSeed) {
     Build(seed);
     m_pGame->NewGame();
@@ -29,25 +16,8 @@ RummySelfPlayResult RummySelfPlay::PlayGame(int32_t seed, int saveStep, int32_t 
     return m_result;
 }
 
-RummySelfPlayResult RummySelfPlay::ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed) {
-    Build(restSeed);
-    if (!RestoreGame(*m_pState, saved)) return m_result;
-    SeedSelfPlayRandom(restSeed);
-    // A restored room runs the flow's step at once.
-    Cue();
-    Run(-1, restSeed);
-    return m_result;
-}
-
 void RummySelfPlay::Run(int saveStep, int32_t restSeed) {
-    const auto advance = [&] {
-        if (m_nSteps == saveStep) SaveGame(*m_pState, RUMMY_STATE_BLOCK_SIZE, restSeed);
-        m_pGame->Advance();
-        CheckPosition();
-    };
-    // Both seats are computers': nothing moves without a cue.
-    RunFlow(rummy_selfplay::kMaxSteps, advance, [] { return false; });
-    m_result.steps = m_nSteps;
+    RunCuedFlow(rummy_selfplay::kMaxSteps, saveStep, restSeed, RUMMY_STATE_BLOCK_SIZE);
     // The last hand's scores with its bonus or penalty, shown in the standings the game ended on.
     const RummyHandScore& scores = m_pState->Block().m_scores;
     for (int seat = 0; seat < RUMMY_NUM_PLAYERS; seat++)
@@ -63,10 +33,6 @@ std::string RummySelfPlay::FailContext() const {
            ", turn " + std::to_string(b.m_nTurnNumber) + ")";
 }
 
-void RummySelfPlay::CueRoomScript(int) {
-    Cue();
-}
-
 void RummySelfPlay::ShowStandings(bool gameOver) {
     m_result.hands++;
     if (m_pState->Player(0).m_bHasPassed || m_pState->Player(1).m_bHasPassed) m_result.passes++;
@@ -74,12 +40,6 @@ void RummySelfPlay::ShowStandings(bool gameOver) {
         m_bDone = true;
     else
         Cue();
-}
-
-bool RummySelfPlay::SayLine(const LineRequest&, kivScript*, int) {
-    m_result.remarks++;
-    Cue();
-    return true;
 }
 
 int RummySelfPlay::ShowMessageBox(const char*, const char*, unsigned) {

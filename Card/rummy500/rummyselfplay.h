@@ -5,10 +5,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <string>
 #include <vector>
 
-#include "Card/cardselfplay.h"
+#include "Card/cardcomputerselfplay.h"
 #include "Card/rummy500/rummyai.h"
 #include "Card/rummy500/rummygame.h"
 #include "Card/rummy500/rummygamedata.h"
@@ -32,25 +32,22 @@ struct RummySelfPlayResult : CardSelfPlayResult {
     uint64_t restTranscript = kTranscriptStart;
 };
 
-class RummySelfPlay : public RummyHooks, private CardSelfPlay<RummySelfPlayResult> {
+class RummySelfPlay : public CardComputerSelfPlay<RummyHooks, RummySelfPlayResult, RummyState, RummyAI,
+                                                  RummyGame, RUMMY_GAME_DATA_SIZE> {
 public:
-    explicit RummySelfPlay(const RummyGameData& options);
+    explicit RummySelfPlay(const RummyGameData& options) : CardComputerSelfPlay(options) {}
 
     // One game from the seed. With saveStep >= 0 the game is saved at that step of the flow and
     // the generator reseeded with restSeed, so that a restored game runs on the same way.
     RummySelfPlayResult PlayGame(int32_t seed, int saveStep = -1, int32_t restSeed = 0);
     // A game restored from saved bytes, run on to its end with the generator seeded by restSeed.
-    RummySelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed);
+    RummySelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed) {
+        return Resume(saved, restSeed);
+    }
     const RummyState& GetState() const { return *m_pState; }
 
     // RummyHooks.
-    uint8_t* GetGameData() override { return m_block; }
-    bool IsPlayerHuman(int) override { return false; }
-    bool IsPlayerAI(int seat) override { return RummyState::IsSeat(seat); }
-    int GetPaceSetting(int kind) override { return kind == 2 ? 20 : 2; }
-    void CueRoomScript(int ticks) override;
     void ShowStandings(bool gameOver) override;
-    bool SayLine(const LineRequest& request, kivScript* cue, int delay) override;
     int ShowMessageBox(const char* text, const char* caption, unsigned style) override;
     void StartDealAnimation() override;
     void StartStockDrawAnimation(int seat) override;
@@ -59,15 +56,9 @@ public:
     void StartMeldAnimation(int seat, const RummyMoveList& moves) override;
 
 private:
-    void Build(int32_t seed);
-    void Run(int saveStep, int32_t restSeed);
-    void CheckPosition();
+    void Run(int saveStep, int32_t restSeed) override;
+    void CheckPosition() override;
     // The move is the seat's to make: its turn, the hand going on, nothing drawn yet.
     bool CheckDraw(int seat, const char* what);
     std::string FailContext() const override;
-
-    uint8_t m_block[RUMMY_GAME_DATA_SIZE] = {};
-    std::unique_ptr<RummyState> m_pState;
-    std::unique_ptr<RummyAI> m_pAI;
-    std::unique_ptr<RummyGame> m_pGame;
 };

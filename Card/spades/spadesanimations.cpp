@@ -1,7 +1,6 @@
 #include "Card/spades/spadesanimations.h"
 
-#include <cstring>
-
+#include "Card/cardmovingcard.h"
 #include "Card/cardtablesound.h"
 #include "Card/spades/spadescarddisplay.h"
 #include "Card/spades/spadesdisplay.h"
@@ -27,33 +26,17 @@ constexpr int kFlyingPriority = 100;
 // The pause before a trick is swept in the tutorial, for the player to look at it.
 constexpr int kTutorialSweepTicks = 90;
 
-// The room script takes the next step and the running animation (the caller) is deleted.
-void EndAnimation(SpadesRoom& room) {
-    room.CueRoomScript(0);
-    if (kivScript* script = room.GetScript()) script->SetScript(nullptr);
-}
-
 }  // namespace spades_animations
 
 // ---- SpadesDealScript
 
 SpadesDealScript::SpadesDealScript(SpadesTable& table) : m_table(table) {
-    m_pFlying = std::make_unique<SpadesCardDisplay>(m_table, 0);
-    m_pFlying->m_nCard = FACE_DOWN_CARD;
-    m_pFlying->SetStepInterval(GetShellPace(1));
+    m_pFlying = MakeMovingCardView<SpadesCardDisplay>(m_table, 0, GetShellPace(1));
     m_pFlying->SetPriority(spades_animations::kFlyingPriority);
-    m_pFlying->Hide();
 }
 
 SpadesDealScript::~SpadesDealScript() {
-    if (m_bDealt) Finish();
-}
-
-void SpadesDealScript::Finish() {
-    SpadesState& state = m_table.GetState();
-    for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++)
-        std::memcpy(state.GetHand(seat), m_aaDealt[seat], sizeof(m_aaDealt[seat]));
-    m_bDealt = false;
+    m_hands.Return(m_table.GetState());
 }
 
 void SpadesDealScript::HandleState() {
@@ -71,12 +54,7 @@ void SpadesDealScript::HandleState() {
                 SetSpadesTutorialHands(state);
             else
                 m_table.GetGame().FinishDeal();
-            for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++) {
-                CardCode* hand = state.GetHand(seat);
-                std::memcpy(m_aaDealt[seat], hand, sizeof(m_aaDealt[seat]));
-                for (int i = 0; i < SPADES_HAND_SIZE; i++) hand[i] = EMPTY_CARD;
-            }
-            m_bDealt = true;
+            m_hands.Take(state);
             m_nSeat = SpadesState::NextSeat(state.GetDealer());
             m_nCount = 1;
             SetNextStateTicks(2, -1);
@@ -108,7 +86,7 @@ void SpadesDealScript::HandleState() {
         case 3: {
             m_pFlying->SetMotion(nullptr);
             m_pFlying->Hide();
-            AddCard(state.GetHand(m_nSeat), SPADES_HAND_SIZE, m_aaDealt[m_nSeat][m_nCount - 1]);
+            AddCard(state.GetHand(m_nSeat), SPADES_HAND_SIZE, m_hands.Get(m_nSeat, m_nCount - 1));
             const bool south = m_nSeat == SpadesState::SeatToPlayer(SPADES_SOUTH);
             if (south || m_pFlying->GetStepInterval() != 0) {
                 display.Refresh();
@@ -116,9 +94,9 @@ void SpadesDealScript::HandleState() {
             }
             SetNextStateTicks(2, kDealStepTicks);
             if (m_nSeat == state.GetDealer() && ++m_nCount > SPADES_HAND_SIZE) {
-                Finish();
+                m_hands.Return(state);
                 display.Refresh();
-                EndAnimation(m_table.GetRoom());
+                m_table.GetRoom().EndAnimation();
                 return;
             }
             m_nSeat = SpadesState::NextSeat(m_nSeat);
@@ -175,7 +153,7 @@ void SpadesPlayCardScript::HandleState() {
             if (room.IsTutorialRunning() && m_nSeat == SPADES_SOUTH) room.OnTutorialMoveMade(false);
             m_table.GetGame().FinishPlayCard(m_nSeat, m_nCard);
             display.Refresh();
-            EndAnimation(room);
+            room.EndAnimation();
             break;
         }
         default:

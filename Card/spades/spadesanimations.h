@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Card/spades/spadesstate.h"
+#include "Card/trick/trickheldhands.h"
 #include "Card/trick/tricksweepscript.h"
 #include "kivlib/kivscript.h"
 #include "shell/card/cardcode.h"
@@ -26,13 +27,10 @@ public:
     SpadesCardDisplay* GetFlyingCard() const { return m_pFlying.get(); }
 
 private:
-    void Finish();
-
     SpadesTable& m_table;
     int m_nSeat = 0;
     int m_nCount = 1;
-    bool m_bDealt = false;
-    CardCode m_aaDealt[SPADES_NUM_PLAYERS][SPADES_HAND_SIZE] = {};
+    TrickHeldHands<SPADES_NUM_PLAYERS, SPADES_HAND_SIZE> m_hands;
     std::unique_ptr<SpadesCardDisplay> m_pFlying;
 };
 

@@ -23,7 +23,7 @@
 #include "kivlib/platform/random.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
-#include "tests/support/program/cardtablewindow.h"
+#include "tests/support/program/tablewindowsteps.h"
 #include "tests/support/xvfb.h"
 
 namespace cribbage_xvfb_tests {
@@ -47,19 +47,18 @@ bool Idle() {
     return !room.HasActiveScript() && room.GetScript() && room.GetScript()->GetTimer() == 0;
 }
 
-class CribbageXvfb : public CardTableWindowTest {
+class CribbageXvfb : public TableWindowStepsTest {
 protected:
     // Signs Sam in with muggins on, waits for the main menu and turns its wheel to Cribbage.
     void OpenMenu(bool fullScreen) {
-        EnterFromWheel(
-            fullScreen, 2027, CRIBBAGE_ROOM_ID, fullScreen ? nullptr : "cribbage_wheel_xvfb.tga",
+        EnterTable(
+            fullScreen, 2027, CRIBBAGE_ROOM_ID, "cribbage_wheel_xvfb.tga",
+            [] { return FindOpenCribbageTable() != nullptr; },
             [&](Player& human) {
                 CribbageGameData options;
                 options.m_bMuggins = 1;
                 ASSERT_TRUE(options.Write(human.GetGameData(CRIBBAGE_GAME_NUMBER), CRIBBAGE_GAME_DATA_SIZE));
             });
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(Run([] { return FindOpenCribbageTable() != nullptr; }, 20000));
     }
 
     bool MustDiscard() {
@@ -193,8 +192,7 @@ TEST_F(CribbageXvfb, TheTableFullScreen) {
 #ifndef DRAVO_ASSETS_BUILT
     GTEST_SKIP() << "the archives are not built";
 #endif
-    m_nScreenWidth = 800;
-    m_nScreenHeight = 600;
+    UseTableSizedScreen();
     OpenMenu(true);
     EXPECT_TRUE(m_shell->GetMainPlane()->GetWindow()->IsFullScreen());
     ASSERT_TRUE(Run([&] { return MustDiscard(); }, 30000));

@@ -24,7 +24,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
 #include "shell/player.h"
-#include "tests/support/program/cardtablewindow.h"
+#include "tests/support/program/tablewindowsteps.h"
 #include "tests/support/xvfb.h"
 
 namespace pitch_xvfb_tests {
@@ -43,13 +43,12 @@ PitchDisplay& Display() {
     return Table().GetDisplay();
 }
 
-class PitchXvfb : public CardTableWindowTest {
+class PitchXvfb : public TableWindowStepsTest {
 protected:
     // Signs Sam in, waits for the main menu, turns its wheel to Pitch and clicks it.
     void OpenFromMenu(bool fullScreen) {
-        EnterFromWheel(fullScreen, 2027, PITCH_ROOM_ID, fullScreen ? nullptr : "pitch_wheel_xvfb.tga");
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(Run([] { return FindOpenPitchTable() != nullptr; }, 20000));
+        EnterTable(fullScreen, 2027, PITCH_ROOM_ID, "pitch_wheel_xvfb.tga",
+                   [] { return FindOpenPitchTable() != nullptr; });
     }
 
     static bool SouthMustBid() {
@@ -141,8 +140,8 @@ TEST_F(PitchXvfb, AHandFromTheMainMenuWithTheBidDialogClicksADragTheStandingsAnd
     if (State().AllPassed()) {
         ClickButton(review->GetButton(TRICK_REVIEW_DONE));
         ASSERT_TRUE(Run([&] { return !review->IsShown(); }));
-        ClickButton(standings->GetOkButton());
-        EXPECT_TRUE(Run([&] { return !standings->IsShown() && State().GetHandNumber() >= 2; }));
+        CloseStandings(standings->GetOkButton(),
+                       [&] { return !standings->IsShown() && State().GetHandNumber() >= 2; });
         return;
     }
     // The hand replayed from trick 2: the bids and the first trick again at once, the end of the
@@ -163,8 +162,7 @@ TEST_F(PitchXvfb, TheTableFullScreen) {
 #ifndef DRAVO_ASSETS_BUILT
     GTEST_SKIP() << "the archives are not built";
 #endif
-    m_nScreenWidth = 800;
-    m_nScreenHeight = 600;
+    UseTableSizedScreen();
     OpenFromMenu(true);
     EXPECT_TRUE(m_shell->GetMainPlane()->GetWindow()->IsFullScreen());
     ASSERT_TRUE(Run(SouthMustBid, 30000));

@@ -25,7 +25,7 @@
 #include "Card/rummy500/rummytable.h"
 #include "kivlib/kivview.h"
 #include "shell/settingsdialog.h"
-#include "tests/support/program/cardtablewindow.h"
+#include "tests/support/program/tablewindowsteps.h"
 #include "tests/support/xvfb.h"
 
 namespace rummy_xvfb_tests {
@@ -62,12 +62,11 @@ bool SheetShown() {
     return FindOpenRummyTable() && !Display().IsStandingsHidden() && !Table().GetRoom().HasActiveScript();
 }
 
-class RummyXvfb : public CardTableWindowTest {
+class RummyXvfb : public TableWindowStepsTest {
 protected:
     void OpenTable(bool fullScreen) {
-        EnterFromWheel(fullScreen, 2026, RUMMY_ROOM_ID, fullScreen ? nullptr : "rummy_wheel_xvfb.tga");
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(Run([] { return FindOpenRummyTable() != nullptr; }, 20000));
+        EnterTable(fullScreen, 2026, RUMMY_ROOM_ID, "rummy_wheel_xvfb.tga",
+                   [] { return FindOpenRummyTable() != nullptr; });
     }
     RummyCardDisplay* HandCard(CardCode card) { return Display().GetPlayer(0)->FindCardDisplay(card); }
     // Grabbed at its left edge, which no other card of the hand covers.
@@ -237,15 +236,13 @@ TEST_F(RummyXvfb, AHandFromTheMainMenuByClicksAndDragsSavedAndRestored) {
         if (HasFatalFailure()) return;
         ASSERT_TRUE(Run(SheetShown, 60000));
         const bool done = stockDraw && deepPick && dropped && rightClicked && m_bNewMeld && m_bLaidOff;
-        if (hands == 0) {
-            Screenshot("rummy_sheet_xvfb.tga");
-            // Enter closes the results as OK does.
-            Xdotool({"key", "Return"});
-        } else {
-            ClickButton(Display().GetStandings()->GetOkButton());
-        }
-        ASSERT_TRUE(Run(
-            [&] { return State().Block().m_nHandNumber != hand && Display().IsStandingsHidden(); }, 30000));
+        // Enter closes the results as OK does.
+        if (hands == 0) Screenshot("rummy_sheet_xvfb.tga");
+        CloseStandings(
+            Display().GetStandings()->GetOkButton(),
+            [&] { return State().Block().m_nHandNumber != hand && Display().IsStandingsHidden(); },
+            hands == 0);
+        if (HasFatalFailure()) return;
         if (done) break;
     }
     EXPECT_TRUE(stockDraw && dropped && rightClicked && m_bNewMeld);
@@ -263,8 +260,7 @@ TEST_F(RummyXvfb, TheTableFullScreen) {
 #ifndef DRAVO_ASSETS_BUILT
     GTEST_SKIP() << "the archives are not built";
 #endif
-    m_nScreenWidth = 800;
-    m_nScreenHeight = 600;
+    UseTableSizedScreen();
     OpenTable(true);
     EXPECT_TRUE(m_shell->GetMainPlane()->GetWindow()->IsFullScreen());
     ASSERT_TRUE(Run(Draws, 30000));

@@ -1,5 +1,5 @@
 // Build-time tool: the pictures of Gin Rummy that the game names itself, drawn with Cairo in the
-// project's look: the main menu's wheel picture, the Knock and Pass buttons, the score panel with
+// project's look: the main menu's wheel picture, the Knock button, the score panel with
 // its Oklahoma box, and the standings sheet.
 //
 //   ginart OUTPUT_FOLDER
@@ -60,7 +60,6 @@ int main(int argc, char** argv) {
         },
         "Gin Rummy");
     ok = ok && WriteSprite(folder, gin_pictures::kKnockButton, WordButton("Knock"));
-    ok = ok && WriteSprite(folder, gin_pictures::kPassButton, WordButton("Pass"));
     ok = ok && WriteSprite(folder, gin_pictures::kOklahomaBox, OklahomaBox());
     return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "tools/menuart/drawing.h"
 
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -14,6 +15,29 @@ namespace menuart {
 namespace {
 constexpr int kIndexedWithAlpha = 4;
 }  // namespace
+
+Colour ButtonInk(Look look) {
+    return look == kDisabled ? Mix(look::kCream, look::kWood, 0.55) : look::kCream;
+}
+
+void TurnArrows(cairo_t* cr, double cx, double cy, double r, const Colour& ink) {
+    SetColour(cr, ink);
+    cairo_set_line_width(cr, 2.2);
+    for (int half = 0; half < 2; ++half) {
+        const double start = half * M_PI + 0.35, end = start + M_PI - 0.7;
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, start, end);
+        cairo_stroke(cr);
+        const double hx = cx + r * std::cos(end), hy = cy + r * std::sin(end);
+        const double tx = -std::sin(end), ty = std::cos(end);
+        const double nx = std::cos(end), ny = std::sin(end);
+        cairo_move_to(cr, hx + 4 * tx, hy + 4 * ty);
+        cairo_line_to(cr, hx + 4 * nx - 1 * tx, hy + 4 * ny - 1 * ty);
+        cairo_line_to(cr, hx - 4 * nx - 1 * tx, hy - 4 * ny - 1 * ty);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+}
 
 void Text(cairo_t* cr, const char* text, double cx, double cy, double size, const Colour& colour, bool bold) {
     look::CentredText(cr, text, cx, cy, size, colour, colour, 0, bold);

@@ -35,6 +35,10 @@ void Text(cairo_t* cr, const char* text, double cx, double cy, double size, cons
 // the rollover is lighter, the disabled one faded.
 Picture PushButton(int width, int height, Look look, const char* caption, double radius);
 std::vector<Cel> StateCels(const std::function<Picture(Look)>& draw);
+// The ink of a table button's drawing and caption: cream, faded when disabled.
+Colour ButtonInk(Look look);
+// A circle of two arrows, each half of it ending in a head: the cards turned back or dealt again.
+void TurnArrows(cairo_t* cr, double cx, double cy, double r, const Colour& ink);
 // One sprite (".tex") per picture number, each list of cels its loop 0.
 bool WriteSprite(const std::filesystem::path& folder, int number, const std::vector<Cel>& cels);
 // Several loops of cels; direct keeps every pixel's own colour instead of a shared palette.

@@ -30,6 +30,10 @@ using look::Colour;
 using namespace menuart;
 
 namespace {
+// Table buttons more than one game shows: solitaire's Turn (also Rummy 500's take-back of a turn)
+// and Gin's Pass (also Rummy 500's).
+constexpr int kTurnButton = 1030;
+constexpr int kPassButton = 27197;
 // The bar sits on the window's bottom 45 rows; its buttons are 54 wide.
 constexpr int kBarHeight = 45;
 constexpr int kBarButton = 54;
@@ -542,6 +546,17 @@ std::vector<Cel> ReplayBadge() {
         Text(cr, "REPLAY", 48, 11.5, 12, look::kCream, true);
     })}};
 }
+// A card-wide button with the turn arrows over its caption.
+std::vector<Cel> TurnButton() {
+    return StateCels([](Look look) {
+        Picture button = PushButton(77, 46, look, nullptr, 8);
+        return look::DrawOver(button, [&](cairo_t* cr) {
+            const double lift = look == kPressed ? 1 : 0;
+            TurnArrows(cr, 38.5, 17 + lift, 9, ButtonInk(look));
+            Text(cr, "Turn", 38.5, 36 + lift, 11, ButtonInk(look), true);
+        });
+    });
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -622,6 +637,10 @@ int main(int argc, char** argv) {
         {pictures::kPresetButton,
          StateCels([](Look look) { return PushButton(140, dialoglook::kButtonHeight, look, nullptr, 7); })},
         {pictures::kWinnerBadge, WinnerBadge()},
+        // The table buttons more than one game shows: Turn, where a pile is turned back or a turn
+        // undone, and Pass.
+        {kTurnButton, TurnButton()},
+        {kPassButton, StateCels([](Look look) { return PushButton(84, 30, look, "Pass", 7); })},
         {pictures::kReplayBadge, ReplayBadge()},
         {pictures::kReviewFrame, ReviewFrame(762, 584)},
         {pictures::kReviewTrickArea, TrickArea(168, 172)},

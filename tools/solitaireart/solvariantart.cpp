@@ -11,7 +11,6 @@ namespace menuart {
 
 namespace {
 
-constexpr int kStockResetView = 1030;
 constexpr int kReDealView = 1032;
 constexpr int kMoneyPlaque = 3101000;
 // The suits' pictures by picture number: clubs, diamonds, hearts, spades.
@@ -37,42 +36,6 @@ constexpr int kTenthFrameX = 283;
 constexpr int kThrowRowY = 15;
 constexpr int kScoreRowY = 31;
 
-Colour InkOf(Look look) {
-    return look == kDisabled ? Mix(look::kCream, look::kWood, 0.55) : look::kCream;
-}
-
-// A circle of two arrows: the waste turned back into the stock.
-void TurnArrows(cairo_t* cr, double cx, double cy, double r, const Colour& ink) {
-    SetColour(cr, ink);
-    cairo_set_line_width(cr, 2.2);
-    for (int half = 0; half < 2; ++half) {
-        const double start = half * M_PI + 0.35, end = start + M_PI - 0.7;
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, r, start, end);
-        cairo_stroke(cr);
-        const double hx = cx + r * std::cos(end), hy = cy + r * std::sin(end);
-        const double tx = -std::sin(end), ty = std::cos(end);
-        const double nx = std::cos(end), ny = std::sin(end);
-        cairo_move_to(cr, hx + 4 * tx, hy + 4 * ty);
-        cairo_line_to(cr, hx + 4 * nx - 1 * tx, hy + 4 * ny - 1 * ty);
-        cairo_line_to(cr, hx - 4 * nx - 1 * tx, hy - 4 * ny - 1 * ty);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-    }
-}
-
-// Where the stock lay: a card-wide button with the turn arrows over its caption.
-std::vector<Cel> StockResetButton() {
-    return StateCels([](Look look) {
-        Picture button = PushButton(77, 46, look, nullptr, 8);
-        return look::DrawOver(button, [&](cairo_t* cr) {
-            const double lift = look == kPressed ? 1 : 0;
-            TurnArrows(cr, 38.5, 17 + lift, 9, InkOf(look));
-            Text(cr, "Turn", 38.5, 36 + lift, 11, InkOf(look), true);
-        });
-    });
-}
-
 // Three fanned cards with a curved arrow: the cards shuffled and dealt again.
 std::vector<Cel> ReDealButton() {
     return StateCels([](Look look) {
@@ -81,9 +44,9 @@ std::vector<Cel> ReDealButton() {
             const double lift = look == kPressed ? 1 : 0;
             cairo_save(cr);
             cairo_translate(cr, 0, lift);
-            TurnArrows(cr, 13, 11, 6, InkOf(look));
+            TurnArrows(cr, 13, 11, 6, ButtonInk(look));
             cairo_restore(cr);
-            Text(cr, "Redeal", 52, 11 + lift, 11, InkOf(look), true);
+            Text(cr, "Redeal", 52, 11 + lift, 11, ButtonInk(look), true);
         });
     });
 }
@@ -290,7 +253,6 @@ Picture ClockFace() {
 
 bool WriteSolVariantSprites(const std::filesystem::path& folder) {
     const std::vector<Sprite> sprites = {
-        {kStockResetView, StockResetButton()},
         {kReDealView, ReDealButton()},
         {kMoneyPlaque, {{MoneyPlaque(), 0, 0}}},
         {kFirstSuitPicture, SuitTile("\u2663", false)},

@@ -1,13 +1,11 @@
 #include "Card/cribbage/older/cribdialogs.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "Card/cribbage/cribbagepictures.h"
 #include "Card/cribbage/older/cribgame.h"
 #include "Card/cribbage/older/cribroom.h"
 #include "Card/cribbage/older/movepegscript.h"
-#include "kivlib/kivevent.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/kivassert.h"
@@ -27,7 +25,6 @@ constexpr int kLeft = ALIGN_LEFT | ALIGN_VCENTER;
 constexpr int kRight = ALIGN_RIGHT | ALIGN_VCENTER;
 constexpr int kCentre = ALIGN_HCENTER | ALIGN_VCENTER;
 constexpr uint8_t kEdge[3] = {35, 60, 71};
-constexpr int kKeyDeleteBefore = 22;
 
 void AddCribRule(kivDialogBox& dialog, int width, int y) {
     for (int n = 0; n < 2; n++)
@@ -43,12 +40,6 @@ void AddOk(kivDialogBox& dialog, kivButton* button, const char* label, int x, in
                      -1, kEnter);
     button->SetLabelMargins(0, 0);
     button->Enable();
-}
-
-int ReadEntry(kivEditBox* box) {
-    const char* text = box ? box->GetText() : "";
-    if (!text || !*text) return -1;
-    return static_cast<int>(std::strtoul(text, nullptr, 10));
 }
 
 const char* PlayerName(int seat) {
@@ -233,15 +224,6 @@ void CribScoreOkayButton::Click() {
 
 // ---- Muggins
 
-void MugginsEditBox::HandleEvent(kivEvent& event) {
-    if (event.m_nType == EVENT_KEY) {
-        const int key = event.m_nKey;
-        const bool digit = key >= '0' && key <= '9' && !(event.m_nModifiers & MOD_SPECIAL_KEY);
-        if (!digit && key != crib_dialogs::kKeyDeleteBefore) return;
-    }
-    kivEditBox::HandleEvent(event);
-}
-
 void MugginsScoreDialog::Setup(int points, bool isCrib) {
     using namespace crib_dialogs;
     m_nPoints = points;
@@ -254,7 +236,7 @@ void MugginsScoreDialog::Setup(int points, bool isCrib) {
     AddOk(*this, m_pOkayButton, GetString("SID_GENERIC_OK"), 87, 132);
     m_pLabel =
         AddText(nullptr, -1, GetString("SID_CRIBBAGE_POINTS_COLON"), kFont, 60, 15, 10, 48, 4, kLeft, -1);
-    m_pEditBox = new MugginsEditBox;
+    m_pEditBox = new CribbageMugginsEditBox;
     AddEditBox(m_pEditBox, -1, -1, 79, 48, "", kFont, 60, 20, 0, 0, 4, 2, kLeft);
     AddCribRule(*this, 251, 125);
 }
@@ -268,7 +250,7 @@ void MugginsScoreDialog::ShowDialog() {
 }
 
 int MugginsScoreDialog::GetEnteredScore() {
-    const int entry = crib_dialogs::ReadEntry(m_pEditBox);
+    const int entry = (m_pEditBox ? m_pEditBox->ReadEntry() : -1);
     if (entry >= 0) m_nEntered = entry;
     return entry;
 }
@@ -313,7 +295,7 @@ void QuickMugginsScoreDialog::Setup(int points, bool isCrib) {
     AddOk(*this, m_pOkayButton, GetString("SID_CRIBBAGE_OK"), 87, 132);
     m_pLabel =
         AddText(nullptr, -1, GetString("SID_CRIBBAGE_POINTS_COLON"), kFont, 60, 20, 15, 44, 4, kLeft, -1);
-    m_pEditBox = new MugginsEditBox;
+    m_pEditBox = new CribbageMugginsEditBox;
     AddEditBox(m_pEditBox, -1, -1, 65, 44, "", kFont, 60, 20, 0, 0, 4, 2, kLeft);
     AddCribRule(*this, 251, 125);
 }
@@ -326,7 +308,7 @@ void QuickMugginsScoreDialog::ShowDialog() {
 }
 
 int QuickMugginsScoreDialog::GetEnteredScore() {
-    const int entry = crib_dialogs::ReadEntry(m_pEditBox);
+    const int entry = (m_pEditBox ? m_pEditBox->ReadEntry() : -1);
     if (entry >= 0) m_nEntered = entry;
     return entry;
 }

@@ -2,6 +2,7 @@
 // row by row, the muggins entry and its twin for the quick-count pass, and the quick counts.
 #pragma once
 
+#include "Card/cribbage/cribbagedialogs.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivdialogbox.h"
 #include "kivlib/kiveditbox.h"
@@ -62,12 +63,6 @@ private:
     int m_nSizeClass = 0;
 };
 
-// Digits and the delete-before-caret key only.
-class MugginsEditBox : public kivEditBox {
-public:
-    void HandleEvent(kivEvent& event) override;
-};
-
 class MugginsOkayButton : public kivButton {
 public:
     void Click() override;
@@ -83,7 +78,7 @@ public:
     // entry - points, the seats credited as muggins rules.
     int JudgeEntry();
     void Finish();
-    MugginsEditBox* GetEditBox() const { return m_pEditBox; }
+    CribbageMugginsEditBox* GetEditBox() const { return m_pEditBox; }
     MugginsOkayButton* GetOkButton() const { return m_pOkayButton; }
     int GetPoints() const { return m_nPoints; }
 
@@ -93,7 +88,7 @@ private:
     int m_nPoints = 0;
     MugginsOkayButton* m_pOkayButton = nullptr;
     kivText* m_pLabel = nullptr;
-    MugginsEditBox* m_pEditBox = nullptr;
+    CribbageMugginsEditBox* m_pEditBox = nullptr;
 };
 
 class QuickMugginsOkayButton : public kivButton {
@@ -107,7 +102,7 @@ public:
     void Setup(int points, bool isCrib);
     void ShowDialog();
     int GetEnteredScore();
-    MugginsEditBox* GetEditBox() const { return m_pEditBox; }
+    CribbageMugginsEditBox* GetEditBox() const { return m_pEditBox; }
     QuickMugginsOkayButton* GetOkButton() const { return m_pOkayButton; }
     int GetPoints() const { return m_nPoints; }
 
@@ -117,7 +112,7 @@ private:
     int m_nPoints = 0;
     QuickMugginsOkayButton* m_pOkayButton = nullptr;
     kivText* m_pLabel = nullptr;
-    MugginsEditBox* m_pEditBox = nullptr;
+    CribbageMugginsEditBox* m_pEditBox = nullptr;
 };
 
 class CribQuickCountsDialogOkayButton : public kivButton {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Card/cribbage/cribbagesettingspage.h"
 #include "Card/cribbage/older/cribdialogs.h"
 #include "kivlib/kivdroplist.h"
 #include "kivlib/kivevent.h"
@@ -29,16 +30,6 @@ enum : int {
     kOptionQuickCount = 13,
     kOptionQuickGroup = 14,
     kOptionHelp = 100,
-    kSeatColourList = 62,
-    kSeatColourLabel = 63,
-    kSeatTrackList = 64,
-    kSeatTrackLabel = 65,
-    kMenuColour = 3102001,
-    kMenuTrack = 3102003,
-    kItemColour0 = 3102005,
-    kItemColour1 = 3102006,
-    kItemTrack0 = 3102007,
-    kItemTrack1 = 3102008,
 };
 
 // clang-format off
@@ -59,28 +50,8 @@ constexpr RolloverHelpEntry kHelp[] = {
 // clang-format on
 constexpr int kHelpRows = static_cast<int>(sizeof(kHelp) / sizeof(kHelp[0]));
 
-const char* const kSortingKeys[3] = {"SID_CRIBBAGE_NOSORT", "SID_GENERIC_ASCENDING",
-                                     "SID_GENERIC_DESCENDING"};
-const char* const kDealerKeys[3] = {"SID_CRIBBAGE_SOUTH", "SID_CRIBBAGE_NORTH", "SID_CRIBBAGE_RANDOM"};
-const char* const kSkillKeys[3] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
-                                   "SID_GENERIC_SKILLEXPERT"};
-
-int Selection(SettingsDialog* dialog, int option, int fallback) {
-    const int n = dialog->GetRadioSelection(option);
-    return n < 0 ? fallback : n;
-}
-
 bool IsHumanType(Player* player) {
     return player && player->IsHuman();
-}
-
-void AddToTab(kivTab* tab, kivFeature* control) {
-    if (!tab || !control) return;
-    tab->AddPageView(control);
-    if (tab->IsChecked())
-        control->Show();
-    else
-        control->Hide();
 }
 
 }  // namespace crib_room
@@ -186,11 +157,11 @@ void RoomCrib::BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int) 
     dialog->AddCheckBox(kOptionMuggins, GetString("SID_CRIBBAGE_MUGGINS"), 18, 93);
     dialog->AddCheckBox(kOptionMatch, GetString("SID_CRIBBAGE_SEVENGAMEMATCH"), 18, 118);
     dialog->AddRadioGroupByKeys(kOptionFirstDealer, GetString("SID_CRIBBAGE_FIRSTDEALER"), 12, 163, 243, 3,
-                                kDealerKeys, 160);
+                                kCribbageDealerKeys, 160);
     dialog->AddRadioGroupByKeys(kOptionSorting, GetString("SID_CRIBBAGE_CARDSORTING"), 12, 272, 243, 3,
-                                kSortingKeys, 160);
+                                kCribbageSortingKeys, 160);
     dialog->AddRadioGroupByKeys(kOptionSkill, GetString("SID_GENERIC_SKILLLEVEL"), 266, 78, 243, 3,
-                                kSkillKeys, 414);
+                                kCribbageSkillKeys, 414);
     dialog->AddGroupBox(kOptionQuickGroup, GetString("SID_CRIBBAGE_QUICKCOUNT"), 266, 186, 243, 43);
     dialog->AddCheckBox(kOptionQuickCount, GetString("SID_CRIBBAGE_ENABLED"), 272, 201);
     dialog->AddHelpBox(kOptionHelp, 266, 244, 243, 6, new CribSettingsHelpText(*this));
@@ -210,7 +181,8 @@ bool RoomCrib::SettingsNeedRestart(SettingsDialog* dialog, int) {
     Shell* shell = GetShell();
     if (IsHumanType(dialog->GetSeatCopy(1)) != (shell && shell->IsPlayerHuman(1))) return true;
     const CribbageGameData data = game->GetSettings();
-    if (Selection(dialog, kOptionFirstDealer, data.m_nFirstDealer) != data.m_nFirstDealer) return true;
+    if (CribbageRadioSelection(dialog, kOptionFirstDealer, data.m_nFirstDealer) != data.m_nFirstDealer)
+        return true;
     if (IsGameOver()) return false;
     return dialog->IsCheckBoxChecked(kOptionMuggins) != (data.m_bMuggins != 0) ||
            dialog->IsCheckBoxChecked(kOptionMatch) != (data.m_bSevenGameMatch != 0) ||
@@ -225,9 +197,11 @@ void RoomCrib::ApplySettings(SettingsDialog* dialog, int) {
     const int oldSorting = data.m_nCardSorting;
     data.m_bMuggins = dialog->IsCheckBoxChecked(kOptionMuggins) ? 1 : 0;
     data.m_bSevenGameMatch = dialog->IsCheckBoxChecked(kOptionMatch) ? 1 : 0;
-    data.m_nCardSorting = static_cast<uint8_t>(Selection(dialog, kOptionSorting, data.m_nCardSorting));
-    data.m_nFirstDealer = static_cast<uint8_t>(Selection(dialog, kOptionFirstDealer, data.m_nFirstDealer));
-    data.m_nSkillLevel = Selection(dialog, kOptionSkill, data.m_nSkillLevel - 1) + 1;
+    data.m_nCardSorting =
+        static_cast<uint8_t>(CribbageRadioSelection(dialog, kOptionSorting, data.m_nCardSorting));
+    data.m_nFirstDealer =
+        static_cast<uint8_t>(CribbageRadioSelection(dialog, kOptionFirstDealer, data.m_nFirstDealer));
+    data.m_nSkillLevel = CribbageRadioSelection(dialog, kOptionSkill, data.m_nSkillLevel - 1) + 1;
     data.m_nOlderPegColor = static_cast<uint8_t>(m_aEditPegColor[0]);
     data.m_nOlderTrack = static_cast<uint8_t>(m_aEditTrack[0]);
     data.m_bQuickCount = dialog->IsCheckBoxChecked(kOptionQuickCount) ? 1 : 0;
@@ -243,49 +217,22 @@ void RoomCrib::ApplySettings(SettingsDialog* dialog, int) {
 }
 
 void RoomCrib::BuildSeatSettings(SettingsDialog* dialog) {
-    using namespace crib_room;
     if (!dialog) return;
     kivTab* tab = dialog->GetPlayersTab();
     SeatPosition places[SETTINGS_MAX_SEATS] = {};
     GetSeatPositions(places, SETTINGS_MAX_SEATS);
     for (int seat = 0; seat < 2; seat++) {
         Player* copy = dialog->GetSeatCopy(seat);
-        kivDropListButton* colour = dialog->GetDropListButton(kSeatColourList + seat);
-        kivDropListButton* track = dialog->GetDropListButton(kSeatTrackList + seat);
         if (!copy || copy->IsEmpty()) {
-            for (kivDropListButton* list : {colour, track})
-                if (list) {
-                    if (tab) tab->RemovePageView(list);
-                    dialog->DeleteDropListButton(list, -1);
-                }
-            for (int id : {kSeatColourLabel + seat, kSeatTrackLabel + seat})
-                if (kivText* label = dialog->GetText(id)) {
-                    if (tab) tab->RemovePageView(label);
-                    dialog->DeleteText(label, -1);
-                }
+            CribbageRemoveSeatControls(dialog, tab, seat);
             continue;
         }
-        const SeatPosition& at = places[seat];
-        if (!colour) {
-            colour = dialog->AddDropListButton(nullptr, kSeatColourList + seat, pictures::kDropListButton,
-                                               at.x + 60, at.y + 170, 1, kMenuColour + seat, true, "", 31, -1,
-                                               -1, -1);
-            AddToTab(tab, colour);
-            AddToTab(tab, dialog->AddText(nullptr, kSeatColourLabel + seat,
-                                          GetString("SID_GENERIC_PIECECOLOR_COLON"), 72, 180, 20, at.x + 62,
-                                          at.y + 148, 3, ALIGN_LEFT | ALIGN_TOP, -1));
-        }
-        if (!track) {
-            track = dialog->AddDropListButton(nullptr, kSeatTrackList + seat, pictures::kDropListButton,
-                                              at.x + 60, at.y + 235, 1, kMenuTrack + seat, true, "", 31, -1,
-                                              -1, -1);
-            AddToTab(tab, track);
-            AddToTab(tab,
-                     dialog->AddText(nullptr, kSeatTrackLabel + seat, GetString("SID_CRIBBAGE_TRACK_COLON"),
-                                     72, 180, 20, at.x + 62, at.y + 213, 3, ALIGN_LEFT | ALIGN_TOP, -1));
-        }
-        if (colour) colour->OnMenuItemChosen(kItemColour0 + m_aEditPegColor[seat], false);
-        if (track) track->OnMenuItemChosen(kItemTrack0 + m_aEditTrack[seat], false);
+        if (!dialog->GetDropListButton(CRIBBAGE_SEAT_COLOR_LIST + seat))
+            CribbageAddSeatControls(dialog, tab, seat, places[seat]);
+        if (kivDropListButton* colour = dialog->GetDropListButton(CRIBBAGE_SEAT_COLOR_LIST + seat))
+            colour->OnMenuItemChosen(CRIBBAGE_ITEM_COLOR0 + m_aEditPegColor[seat], false);
+        if (kivDropListButton* track = dialog->GetDropListButton(CRIBBAGE_SEAT_TRACK_LIST + seat))
+            track->OnMenuItemChosen(CRIBBAGE_ITEM_TRACK0 + m_aEditTrack[seat], false);
     }
 }
 
@@ -298,40 +245,11 @@ void RoomCrib::OnPlayersTabSelected() {
 }
 
 void RoomCrib::OnSettingsDropList(SettingsDialog* dialog, int, int itemId, int controlId) {
-    using namespace crib_room;
-    int* values = nullptr;
-    int seat = -1;
-    int value = 0;
-    if (itemId == kItemColour0 || itemId == kItemColour1) {
-        values = m_aEditPegColor;
-        seat = controlId - kSeatColourList;
-        value = itemId - kItemColour0;
-    } else if (itemId == kItemTrack0 || itemId == kItemTrack1) {
-        values = m_aEditTrack;
-        seat = controlId - kSeatTrackList;
-        value = itemId - kItemTrack0;
-    }
-    if (!values || seat < 0 || seat > 1) return;
-    const int old = values[seat];
-    values[seat] = value;
-    if (values[1 - seat] == value) values[1 - seat] = old;
-    BuildSeatSettings(dialog);
+    if (CribbageSwapSeatItem(m_aEditPegColor, m_aEditTrack, itemId, controlId)) BuildSeatSettings(dialog);
 }
 
 void RoomCrib::ShowPlayersPageHelp(kivEvent& event, kivText* help) {
-    using namespace crib_room;
-    SettingsDialog* dialog = GetSettingsDialog();
-    if (!dialog || !help) return;
-    const char* key = nullptr;
-    for (int seat = 0; seat < 2 && !key; seat++) {
-        kivDropListButton* colour = dialog->GetDropListButton(kSeatColourList + seat);
-        kivDropListButton* track = dialog->GetDropListButton(kSeatTrackList + seat);
-        if (colour && colour->IsVisible() && colour->IsHit(event))
-            key = "SID_CRIBBAGE_SETCOLOR";
-        else if (track && track->IsVisible() && track->IsHit(event))
-            key = "SID_CRIBBAGE_SETTRACK";
-    }
-    help->SetText(key ? GetString(key) : "");
+    CribbageShowSeatHelp(GetSettingsDialog(), event, help);
 }
 
 // ---- Help text
