@@ -30,6 +30,8 @@ public:
     // The meld box for the player (afterTrick: two-hand, one meld after a won trick).
     virtual void OpenMeldBox(int player, bool afterTrick) {}
     virtual void CloseMeldBox() {}
+    // The review of the last trick, or of the whole hand (keepTrick: at the trick it showed).
+    virtual void OpenTrickReview(bool lastTrickOnly, bool keepTrick) {}
     // The plaque under a seat's character shows the text of `key`, formatted with `value` where
     // it takes one; an empty key clears it.
     virtual void SetPlaqueText(int seat, const char* key, int value) {}

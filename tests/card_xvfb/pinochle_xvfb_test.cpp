@@ -48,7 +48,7 @@ bool Shown(kivPlane* dialog) {
 }
 bool Asks() {
     return Idle() && Hooks().IsAsking() &&
-           (Shown(Hooks().GetQuestionDialog()) || Shown(Hooks().GetBiddingDialog()) ||
+           (Shown(Hooks().GetStandingsDialog()) || Shown(Hooks().GetBiddingDialog()) ||
             Shown(Hooks().GetTrumpDialog()) || Shown(Hooks().GetMeldBox()));
 }
 // A card of South's hand that may be played now, null when none.
@@ -198,10 +198,10 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
                 ASSERT_TRUE(Run([] { return Game().meldBoxMode == 0; }));
                 continue;
             }
-            PinochleQuestionDialog& box = *Hooks().GetQuestionDialog();
+            PinochleStandingsDialog& standings = *Hooks().GetStandingsDialog();
             // The standings after the hand.
             Screenshot("pinochle_standings_xvfb.tga");
-            ClickButton(box.GetAnswerButton(PINOCHLE_ANSWER_MAIN));
+            ClickButton(standings.GetOkButton());
             ASSERT_TRUE(Run([&] { return Game().handNumber != hand || Game().IsGameOver(); }, 30000));
             break;
         }
