@@ -16,6 +16,7 @@ namespace pinochle_meld_dialog {
 constexpr int kTilesX = 8;
 constexpr int kTilesY = 30;
 constexpr int kButtonsX = 226;
+constexpr char kEnterKey = 13;
 
 // The kind's cel: run, marriage, around, pinochle, dix; -1 for none.
 int KindCel(int type) {
@@ -59,14 +60,15 @@ void PinMeldDialog::Init() {
     SetDragBarHeight(25);
     m_pTitle = AddText(nullptr, -1, "", 73, GetWidth() - 16, 22, 8, 3, 3, ALIGN_LEFT | ALIGN_VCENTER, -1);
     m_pHelp = AddText(nullptr, -1, "", 35, 212, 56, 10, 88, 3, ALIGN_LEFT | ALIGN_TOP, 12);
+    // Enter presses the one of add, OK and two-hand done that is shown.
     AddButton(nullptr, kAdd, pictures::kMessageBoxButton, kButtonsX, 89, 3, GetString("SID_PINOCHLE_ADD"), 72,
-              75, 74, -1, 0);
+              75, 74, -1, kEnterKey);
     AddButton(nullptr, kDone, pictures::kMessageBoxButton, kButtonsX, 117, 3, GetString("SID_PINOCHLE_DONE"),
               72, 75, 74, -1, 0);
     AddButton(nullptr, kOk, pictures::kMessageBoxButton, kButtonsX, 89, 3, GetString("SID_GENERIC_OK"), 72,
-              75, 74, -1, 0);
+              75, 74, -1, kEnterKey);
     AddButton(nullptr, kTwoHandDone, pictures::kMessageBoxButton, kButtonsX, 117, 3,
-              GetString("SID_PINOCHLE_DONE"), 72, 75, 74, -1, 0);
+              GetString("SID_PINOCHLE_DONE"), 72, 75, 74, -1, kEnterKey);
     for (int i = 0; i < MELD_TILES; ++i) {
         const int x = kTilesX + 48 * (i % 6);
         const int y = kTilesY + 28 * (i / 6);

@@ -22,10 +22,10 @@ constexpr int kTrumpX = 739;
 constexpr int kTrumpY = 4;
 constexpr int kStockX = 677;
 constexpr int kStockY = 212;
-// The card room's places of the review and end-replay buttons.
-constexpr int kReviewX = 650;
+// The review and end-replay buttons, at the right edge clear of South's figure.
+constexpr int kReviewX = 660;
 constexpr int kReviewY = 550;
-constexpr int kEndReplayX = 650;
+constexpr int kEndReplayX = 660;
 constexpr int kEndReplayY = 520;
 
 }  // namespace pinochle_display

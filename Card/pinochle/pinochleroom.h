@@ -116,6 +116,8 @@ public:
     void Init() override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     CardSeatPlace GetSeatPlace(int seat) override;
+    // The name above the plaque's line of bids and scores.
+    int GetPlaqueLayout() override { return 2; }
     // Bottom left, clear of the score board and West's hand.
     CardRoomPoint GetCardTutorialPanelPosition() override { return {4, 436}; }
     void BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int) override;

@@ -191,10 +191,10 @@ TEST_F(PinochleDialogTest, TheMeldBoxAddsThePickedMeldRefusesABadOneAndShowsTheT
     EXPECT_EQ(south.CountSelected(), 0);
     EXPECT_TRUE(box.GetDoneButton()->IsEnabled());
 
-    // The king and queen: a marriage tile of clubs, its points in the title.
+    // The king and queen, added by Enter: a marriage tile of clubs, its points in the title.
     game.ToggleCardSelection(south.hand->CardAt(0));
     game.ToggleCardSelection(south.hand->CardAt(1));
-    ClickButton(box.GetAddButton());
+    TypeKey(13);
     EXPECT_EQ(south.meldPoints, game.trumpSuit == CLUBS ? 40 : 20);
     EXPECT_TRUE(box.GetTile(0)->IsVisible());
     EXPECT_EQ(box.GetTile(0)->GetCel(), 9);
@@ -210,7 +210,7 @@ TEST_F(PinochleDialogTest, TheMeldBoxAddsThePickedMeldRefusesABadOneAndShowsTheT
     EXPECT_TRUE(box.GetOkButton()->IsVisible());
     ASSERT_TRUE(RunUntil([&] { return box.GetOkButton()->IsEnabled(); }));
     EXPECT_TRUE(game.AllPlayersMelded());
-    ClickButton(box.GetOkButton());
+    TypeKey(13);
     EXPECT_EQ(game.meldBoxMode, 0);
     EXPECT_FALSE(box.IsShown());
     EXPECT_EQ(south.meldPoints, game.trumpSuit == CLUBS ? 40 : 20);
