@@ -25,8 +25,8 @@ void PinochleCardView::Follow(PinochleCard* card) {
     m_nCard = card->GetCode();
     m_bFaceDown = !card->faceUp;
     m_nVariant = card->place.orientation;
-    // A card the human drags stays under the pointer.
-    if (!(IsPressed() && IsCardBeingDragged())) {
+    // A card the human drags stays under the pointer, a flying card on its way.
+    if (!(IsPressed() && IsCardBeingDragged()) && !GetMotion()) {
         SetPosition(card->place.x, card->place.y);
         SetPriority(card->place.priority);
     }

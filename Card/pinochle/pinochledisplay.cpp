@@ -100,6 +100,12 @@ void PinochleDisplay::Init() {
     m_pEndReplayButton->Hide();
 }
 
+PinochleCardView* PinochleDisplay::FindCardView(const PinochleCard* card) const {
+    for (PinochleCardView* view : m_apCards)
+        if (view && card && view->GetCard() == card) return view;
+    return nullptr;
+}
+
 bool PinochleDisplay::IsReviewOffered() const {
     return m_game.trickNumber >= 2;
 }
@@ -111,7 +117,7 @@ PinochleCardView* PinochleDisplay::GetCardView(int index) const {
 
 void PinochleDisplay::Refresh() {
     const int size = m_game.deck ? m_game.deck->Size() : 0;
-    for (int i = 0; i < 80; ++i)
+    for (int i = 0; i < 80 && !m_bCardsHeld; ++i)
         if (m_apCards[i]) m_apCards[i]->Follow(i < size ? m_game.deck->CardAt(i) : nullptr);
     RefreshScoreBoard();
     if (m_pTrump && m_pBackdrop) {

@@ -5,9 +5,12 @@
 #include <memory>
 #include <utility>
 
+#include "Card/pinochle/pinochlecardview.h"
+#include "Card/pinochle/pinochledealanimation.h"
 #include "Card/pinochle/pinochlefourhandstandingdialog.h"
 #include "Card/pinochle/pinochleroominterface.h"
 #include "Card/pinochle/pinochlesettingspage.h"
+#include "Card/trick/tricksweepscript.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
@@ -110,6 +113,32 @@ PinochleReviewTricksDialog& PinochleRoomHooks::ReviewDialog(PinochleGame& game) 
         m_pReview->Hide();
     }
     return *m_pReview;
+}
+
+bool PinochleRoomHooks::StartDealAnimation() {
+    PinochleTable* table = GetTable();
+    if (!table) return false;
+    StartAnimation(new PinochleDealAnimation(TableRoom(), *table));
+    return true;
+}
+
+bool PinochleRoomHooks::StartSweepAnimation(int winner) {
+    PinochleTable* table = GetTable();
+    if (!table) return false;
+    PinochleGame& game = table->GetGame();
+    const int players = game.GetNumberOfPlayers();
+    const PinochlePlayer* taker = game.GetPlayer(winner);
+    if (!taker) return false;
+    // The cards go to the winner's seat, before his figure.
+    const PinochlePoint to = game.GetPlayedCardPosition(taker->position);
+    const PinochlePoint seat = game.GetPlaquePosition(taker->position);
+    auto* sweep = new TrickSweepScript(static_cast<CardTableRoomBase&>(TableRoom()), players, winner,
+                                       {(to.x + seat.x) / 2, (to.y + seat.y) / 2}, GetPaceSetting(2));
+    for (int i = 0; i < players; ++i)
+        if (const PinochlePlayer* player = game.GetPlayer(i))
+            sweep->SetTrickCard(i, table->GetDisplay().FindCardView(player->cardPlayed));
+    StartAnimation(sweep);
+    return true;
 }
 
 void PinochleRoomHooks::OpenTrickReview(bool lastTrickOnly, bool keepTrick) {

@@ -33,6 +33,8 @@ public:
     void UpdateStock(int count) override;
     void EnableMeldDone(bool enabled) override;
     void CloseMeldBox() override;
+    bool StartDealAnimation() override;
+    bool StartSweepAnimation(int winner) override;
     // Opened over the standings when they are still to be shown.
     void OpenTrickReview(bool lastTrickOnly, bool keepTrick) override;
 
