@@ -64,6 +64,15 @@ void PinochleCardView::OnLeftDown(kivEvent& event) {
     if (m_pMarker && m_pMarker->IsVisible()) m_pMarker->SetPriority(GetPriority() + 1);
 }
 
+void PinochleCardView::OnMouseMove(kivEvent& event) {
+    const bool claimed = event.m_bClaimed;
+    CardDisplay::OnMouseMove(event);
+    if (claimed || !m_pCard || !m_pCard->owner || m_game.meldBoxMode != 2 || m_game.IsTwoHand() ||
+        !IsHit(event))
+        return;
+    m_game.GetHooks().ShowPlayersMeld(m_game.IndexOf(m_pCard->owner));
+}
+
 void PinochleCardView::OnClick() {
     if (!m_pCard || m_game.IsEnteringMeld()) return;
     m_game.ClickCard(m_pCard);

@@ -261,6 +261,12 @@ void PinochleRoomHooks::EnableMeldDone(bool enabled) {
     if (m_pMeldBox) m_pMeldBox->EnableDone(enabled);
 }
 
+void PinochleRoomHooks::ShowPlayersMeld(int player) {
+    PinochleTable* table = GetTable();
+    const PinochlePlayer* shown = table ? table->GetGame().GetPlayer(player) : nullptr;
+    if (shown && m_pMeldBox && m_pMeldBox->IsShown()) m_pMeldBox->ShowMeldTiles(*shown);
+}
+
 void PinochleRoomHooks::CloseMeldBox() {
     if (m_pMeldBox) m_pMeldBox->Hide();
 }

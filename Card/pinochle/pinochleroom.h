@@ -33,6 +33,7 @@ public:
     void UpdateStock(int count) override;
     void EnableMeldDone(bool enabled) override;
     void CloseMeldBox() override;
+    void ShowPlayersMeld(int player) override;
     bool StartDealAnimation() override;
     bool StartSweepAnimation(int winner) override;
     // Opened over the standings when they are still to be shown.

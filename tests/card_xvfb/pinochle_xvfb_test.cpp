@@ -1,8 +1,9 @@
 // Pinochle in the real SDL window on an X server with xdotool: entered from the main menu's wheel
 // by a click and the variation dialog's four players, then a partnership-auction hand played by clicks (a
-// bid, passes, the trump suit when the human names it, the tricks by clicks) to the standings, whose OK deals
-// the next hand; a save made while South is to play is restored after his card. Screenshots in the build
-// folder: pinochle_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
+// bid, passes, the trump suit when the human names it, the tricks by clicks and a drag) to the standings,
+// whose OK deals the next hand; a save made while South is to play is restored after his card; and the first
+// tricks, melds and draws of a two-handed game in full screen. Screenshots in the build folder:
+// pinochle_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -237,8 +238,13 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
         }
         PinochleCard* card = view->GetCard();
         if (plays == 0) Screenshot("pinochle_play_xvfb.tga");
-        // South's hand lies each card over the next: a card shows its right edge.
-        ClickAt(view->GetX() + view->GetWidth() - 5, view->GetY() + 40, 1);
+        // South's hand lies each card over the next: a card shows its right edge. His second
+        // card is dragged into the middle of the table, the others clicked.
+        const int grabX = view->GetX() + view->GetWidth() - 5, grabY = view->GetY() + 40;
+        if (plays == 1)
+            DragTo(view, grabX, grabY, 430, 260);
+        else
+            ClickAt(grabX, grabY, 1);
         ASSERT_TRUE(Run(
             [&] { return Game().GetPlayer(0)->cardPlayed == card || Game().trickNumber != trick || Asks(); },
             30000))
