@@ -5,9 +5,11 @@
 
 #include "Card/pinochle/pinochlegame.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivevent.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
 #include "shell/look/picturenumbers.h"
 
@@ -16,6 +18,7 @@ namespace pinochle_meld_dialog {
 constexpr int kTilesX = 8;
 constexpr int kTilesY = 30;
 constexpr int kButtonsX = 226;
+constexpr char kEnterKey = 13;
 
 // The kind's cel: run, marriage, around, pinochle, dix; -1 for none.
 int KindCel(int type) {
@@ -59,14 +62,15 @@ void PinMeldDialog::Init() {
     SetDragBarHeight(25);
     m_pTitle = AddText(nullptr, -1, "", 73, GetWidth() - 16, 22, 8, 3, 3, ALIGN_LEFT | ALIGN_VCENTER, -1);
     m_pHelp = AddText(nullptr, -1, "", 35, 212, 56, 10, 88, 3, ALIGN_LEFT | ALIGN_TOP, 12);
+    // Enter presses the one of add, OK and two-hand done that is shown.
     AddButton(nullptr, kAdd, pictures::kMessageBoxButton, kButtonsX, 89, 3, GetString("SID_PINOCHLE_ADD"), 72,
-              75, 74, -1, 0);
+              75, 74, -1, kEnterKey);
     AddButton(nullptr, kDone, pictures::kMessageBoxButton, kButtonsX, 117, 3, GetString("SID_PINOCHLE_DONE"),
               72, 75, 74, -1, 0);
     AddButton(nullptr, kOk, pictures::kMessageBoxButton, kButtonsX, 89, 3, GetString("SID_GENERIC_OK"), 72,
-              75, 74, -1, 0);
+              75, 74, -1, kEnterKey);
     AddButton(nullptr, kTwoHandDone, pictures::kMessageBoxButton, kButtonsX, 117, 3,
-              GetString("SID_PINOCHLE_DONE"), 72, 75, 74, -1, 0);
+              GetString("SID_PINOCHLE_DONE"), 72, 75, 74, -1, kEnterKey);
     for (int i = 0; i < MELD_TILES; ++i) {
         const int x = kTilesX + 48 * (i % 6);
         const int y = kTilesY + 28 * (i / 6);
@@ -87,6 +91,7 @@ void PinMeldDialog::Open(bool twoHand) {
     ShowControl(GetTwoHandDoneButton(), twoHand);
     EnableDone(true);
     if (GetTwoHandDoneButton()) GetTwoHandDoneButton()->SetEnabled(true);
+    m_bExplaining = false;
     m_pHelp->SetText(GetString(twoHand ? "SID_PINOCHLE_MELDHELPTWOHAND" : "SID_PINOCHLE_MELDHELP"));
     m_pHelp->Show();
     m_pTitle->Show();
@@ -104,6 +109,7 @@ void PinMeldDialog::ShowReview(const char* lines, bool everyoneMelded) {
     ShowControl(GetTwoHandDoneButton(), false);
     ShowControl(GetOkButton(), true);
     if (GetOkButton()) GetOkButton()->SetEnabled(everyoneMelded);
+    m_bExplaining = false;
     m_pHelp->SetText(lines);
     if (const PinochlePlayer* player = m_game.meldingPlayer) {
         ShowMeldTiles(*player);
@@ -133,6 +139,7 @@ void PinMeldDialog::ShowMeldTiles(const PinochlePlayer& player) {
         if (kind < 0) continue;
         m_apTiles[k]->SetCel(kind);
         m_apTiles[k]->Show();
+        m_aTileEntries[k] = j;
         if (entry.type != mtPinochle) {
             m_apOverlays[k]->SetCel(player.GetMeldPictureColumn(j));
             m_apOverlays[k]->Show();
@@ -143,7 +150,16 @@ void PinMeldDialog::ShowMeldTiles(const PinochlePlayer& player) {
         }
         ++k;
     }
-    UpdateMeldTitle(player);
+    m_pShownPlayer = &player;
+    if (&player == m_game.meldingPlayer) {
+        UpdateMeldTitle(player);
+        return;
+    }
+    // Another player's meld: his name and points.
+    const char* name = m_game.GetHooks().GetPlayerName(player.seat);
+    const std::string title = FormatText(GetString("SID_PINOCHLE_MELD_FORMAT2"), {name ? name : ""}) + ": " +
+                              std::to_string(player.meldPoints);
+    m_pTitle->SetText(title.c_str());
 }
 
 void PinMeldDialog::UpdateMeldTitle(const PinochlePlayer& player) {
@@ -155,6 +171,43 @@ void PinMeldDialog::UpdateMeldTitle(const PinochlePlayer& player) {
         std::snprintf(text, sizeof text, "%s",
                       GetString(still ? "SID_PINOCHLE_YOURMELD_STILLMELDING" : "SID_PINOCHLE_YOURMELD"));
     m_pTitle->SetText(text);
+}
+
+std::string PinMeldDialog::DescribeMeld(const PinochlePlayer& player, int j, bool twoHand) {
+    if (j < 0 || j >= player.iMeldsInList) return std::string();
+    const MeldEntry& entry = player.meldList[j];
+    if (entry.type == mtNone || entry.type >= mtLast) return GetString("SID_PINOCHLE_EMPTYMELD");
+    const int count = entry.count < 1 ? 1 : entry.count > 4 ? 4 : entry.count;
+    const char* counted = GetIndexedString("SID_PINOCHLE_MELDCOUNTTEXT_", count);
+    const char* emphasis = GetIndexedString("SID_PINOCHLE_EMPHASISTEXT_", count);
+    const int value = GetPinochleMeldValue(entry.type, count, twoHand);
+    const char* format = GetIndexedString("SID_PINOCHLE_MELDFORMAT_", entry.type);
+    if (entry.type >= mtMarriage)
+        return FormatText(format,
+                          {counted, GetIndexedString("SID_PINOCHLE_SUITTEXT_", entry.suit), value, emphasis});
+    return FormatText(format, {counted, value, emphasis});
+}
+
+void PinMeldDialog::HandleEvent(kivEvent& event) {
+    kivDialogBox::HandleEvent(event);
+    constexpr int kMouseMove = 3;
+    if (event.m_nType != kMouseMove || m_game.meldBoxMode == 0 || m_game.IsTwoHand() || !IsShown()) return;
+    const PinochlePlayer* player = m_pShownPlayer;
+    int tile = -1;
+    for (int k = 0; player && k < MELD_TILES && tile < 0; ++k) {
+        kivView* view = m_apTiles[k];
+        if (view->IsVisible() && event.m_nX >= view->GetX() && event.m_nX < view->GetX() + view->GetWidth() &&
+            event.m_nY >= view->GetY() && event.m_nY < view->GetY() + view->GetHeight())
+            tile = k;
+    }
+    if (tile < 0) {
+        if (m_bExplaining) m_pHelp->SetText(m_coveredHelp.c_str());
+        m_bExplaining = false;
+        return;
+    }
+    if (!m_bExplaining) m_coveredHelp = m_pHelp->GetText();
+    m_bExplaining = true;
+    m_pHelp->SetText(DescribeMeld(*player, m_aTileEntries[tile], false).c_str());
 }
 
 void PinMeldDialog::OnButtonClicked(int32_t id) {
@@ -181,6 +234,7 @@ void PinMeldDialog::OnButtonClicked(int32_t id) {
             ShowControl(GetDoneButton(), false);
             ShowControl(GetOkButton(), true);
             if (GetOkButton()) GetOkButton()->SetEnabled(false);
+            m_bExplaining = false;
             m_pHelp->SetText(GetString("SID_PINOCHLE_REVIEWMELDHELP"));
             if (m_actions.done) m_actions.done();
             UpdateMeldTitle(*player);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "Card/pinochle/pinochlemeld.h"
 #include "kivlib/kivdialogbox.h"
@@ -36,6 +37,11 @@ public:
     void ShowReview(const char* lines, bool everyoneMelded);
     void EnableDone(bool enabled);
     void OnButtonClicked(int32_t id) override;
+    // A pointer resting on a tile explains its meld in place of the help; elsewhere the help
+    // comes back. Two-hand shows no tiles and explains nothing.
+    void HandleEvent(kivEvent& event) override;
+    // The words for entry j of the player's meld list: how many, which, its points.
+    static std::string DescribeMeld(const PinochlePlayer& player, int j, bool twoHand);
     // The player's meld list as tiles, and the title.
     void ShowMeldTiles(const PinochlePlayer& player);
     void HideTiles();
@@ -65,4 +71,10 @@ private:
     kivView* m_apTiles[MELD_TILES] = {};
     kivView* m_apOverlays[MELD_TILES] = {};
     kivView* m_apMultiples[MELD_TILES] = {};
+    // The player whose meld the tiles show, and the entry each tile shows.
+    const PinochlePlayer* m_pShownPlayer = nullptr;
+    int m_aTileEntries[MELD_TILES] = {};
+    // The help the explanation covers, while it does.
+    std::string m_coveredHelp;
+    bool m_bExplaining = false;
 };

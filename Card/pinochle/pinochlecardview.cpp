@@ -25,8 +25,8 @@ void PinochleCardView::Follow(PinochleCard* card) {
     m_nCard = card->GetCode();
     m_bFaceDown = !card->faceUp;
     m_nVariant = card->place.orientation;
-    // A card the human drags stays under the pointer.
-    if (!(IsPressed() && IsCardBeingDragged())) {
+    // A card the human drags stays under the pointer, a flying card on its way.
+    if (!(IsPressed() && IsCardBeingDragged()) && !GetMotion()) {
         SetPosition(card->place.x, card->place.y);
         SetPriority(card->place.priority);
     }
@@ -62,6 +62,15 @@ void PinochleCardView::OnLeftDown(kivEvent& event) {
     }
     CardDisplay::OnLeftDown(event);
     if (m_pMarker && m_pMarker->IsVisible()) m_pMarker->SetPriority(GetPriority() + 1);
+}
+
+void PinochleCardView::OnMouseMove(kivEvent& event) {
+    const bool claimed = event.m_bClaimed;
+    CardDisplay::OnMouseMove(event);
+    if (claimed || !m_pCard || !m_pCard->owner || m_game.meldBoxMode != 2 || m_game.IsTwoHand() ||
+        !IsHit(event))
+        return;
+    m_game.GetHooks().ShowPlayersMeld(m_game.IndexOf(m_pCard->owner));
 }
 
 void PinochleCardView::OnClick() {

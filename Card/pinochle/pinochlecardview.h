@@ -23,6 +23,8 @@ public:
     bool IsSelectable() override;
     // While the meld box takes picks a left press picks the card; otherwise it starts a drag.
     void OnLeftDown(kivEvent& event) override;
+    // Over another player's card while the table's meld is shown, his meld shows in the box.
+    void OnMouseMove(kivEvent& event) override;
     void OnClick() override;
     void OnDrop() override;
 

@@ -4,11 +4,14 @@
 
 #include "Card/pinochle/pinochlecardview.h"
 #include "Card/pinochle/pinochlegame.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivplane.h"
 #include "kivlib/kivrect.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "shell/card/carddisplay.h"
+#include "shell/look/picturenumbers.h"
 #include "shell/shell.h"
 
 namespace pinochle_display {
@@ -19,6 +22,11 @@ constexpr int kTrumpX = 739;
 constexpr int kTrumpY = 4;
 constexpr int kStockX = 677;
 constexpr int kStockY = 212;
+// The review and end-replay buttons, at the right edge clear of South's figure.
+constexpr int kReviewX = 660;
+constexpr int kReviewY = 550;
+constexpr int kEndReplayX = 660;
+constexpr int kEndReplayY = 520;
 
 }  // namespace pinochle_display
 
@@ -42,6 +50,7 @@ PinochleDisplay::~PinochleDisplay() {
     delete m_pTrump;
     delete m_pBackdrop;
     delete m_pStock;
+    // The buttons are the plane's.
 }
 
 void PinochleDisplay::Init() {
@@ -81,6 +90,24 @@ void PinochleDisplay::Init() {
     m_pStock->SetPosition(pinochle_display::kStockX, pinochle_display::kStockY);
     m_pStock->SetPriority(120);
     m_pStock->Hide();
+    if (!m_pPlane) return;
+    using namespace pinochle_display;
+    m_pReviewButton = m_pPlane->AddButton(nullptr, PINOCHLE_BUTTON_REVIEW, pictures::kLastTrickButton,
+                                          kReviewX, kReviewY, 1, nullptr, -1, -1, -1, -1, 0);
+    m_pEndReplayButton = m_pPlane->AddButton(nullptr, PINOCHLE_BUTTON_END_REPLAY, pictures::kEndReplayButton,
+                                             kEndReplayX, kEndReplayY, 1, nullptr, -1, -1, -1, -1, 0);
+    m_pReviewButton->Hide();
+    m_pEndReplayButton->Hide();
+}
+
+PinochleCardView* PinochleDisplay::FindCardView(const PinochleCard* card) const {
+    for (PinochleCardView* view : m_apCards)
+        if (view && card && view->GetCard() == card) return view;
+    return nullptr;
+}
+
+bool PinochleDisplay::IsReviewOffered() const {
+    return m_game.trickNumber >= 2;
 }
 
 PinochleCardView* PinochleDisplay::GetCardView(int index) const {
@@ -90,7 +117,7 @@ PinochleCardView* PinochleDisplay::GetCardView(int index) const {
 
 void PinochleDisplay::Refresh() {
     const int size = m_game.deck ? m_game.deck->Size() : 0;
-    for (int i = 0; i < 80; ++i)
+    for (int i = 0; i < 80 && !m_bCardsHeld; ++i)
         if (m_apCards[i]) m_apCards[i]->Follow(i < size ? m_game.deck->CardAt(i) : nullptr);
     RefreshScoreBoard();
     if (m_pTrump && m_pBackdrop) {
@@ -105,6 +132,8 @@ void PinochleDisplay::Refresh() {
         }
     }
     UpdateStock(m_game.trickNumber > 0 ? m_game.GetStockCount() : 0);
+    if (m_pReviewButton) m_pReviewButton->SetVisible(IsReviewOffered());
+    if (m_pEndReplayButton) m_pEndReplayButton->SetVisible(m_game.GetHooks().IsSaveBlocked());
 }
 
 void PinochleDisplay::RefreshScoreBoard() {

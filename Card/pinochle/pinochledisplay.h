@@ -7,7 +7,13 @@
 
 #include "Card/pinochle/pinochlepictures.h"
 
+// The table's buttons.
+constexpr int32_t PINOCHLE_BUTTON_REVIEW = 100;
+constexpr int32_t PINOCHLE_BUTTON_END_REPLAY = 101;
+
+class PinochleCard;
 class PinochleCardView;
+class kivButton;
 class PinochleGame;
 class StockDisplay;
 class kivPlane;
@@ -31,6 +37,14 @@ public:
     int GetHoverHint(class kivFeature*) { return 0; }
     // The stock of two-hand shows this many cards.
     void UpdateStock(int count);
+    // While the deal flies, the cards stay as the animation puts them.
+    void HoldBackCards(bool held) { m_bCardsHeld = held; }
+    // The view that shows the card (null when none does).
+    PinochleCardView* FindCardView(const PinochleCard* card) const;
+    // A trick has been taken: its review is offered.
+    bool IsReviewOffered() const;
+    kivButton* GetReviewButton() const { return m_pReviewButton; }
+    kivButton* GetEndReplayButton() const { return m_pEndReplayButton; }
 
     // The view of deck card i (null past the deck).
     PinochleCardView* GetCardView(int index) const;
@@ -57,4 +71,7 @@ private:
     kivView* m_pTrump = nullptr;
     kivView* m_pBackdrop = nullptr;
     StockDisplay* m_pStock = nullptr;
+    kivButton* m_pReviewButton = nullptr;
+    kivButton* m_pEndReplayButton = nullptr;
+    bool m_bCardsHeld = false;
 };

@@ -332,9 +332,12 @@ void PinochleGame::RestoreCheckpoint(int t) {
 }
 
 void PinochleGame::EndReplay() {
+    // Whatever the replayed hand had open goes.
+    m_hooks.ResetDisplay();
     RestoreCheckpoint(25);
     m_hooks.SetSaveBlocked(false);
     EndHand(2);
+    m_hooks.OpenTrickReview(false, true);
 }
 
 void PinochleGame::HandleCommand(int command) {

@@ -163,6 +163,11 @@ void PinochleGame::DealScript() {
     SaveCheckpoint(0);
     const int type = GetGameType();
     const bool turnUp = type == PGT_TEAMPINOCHLE || type == PGT_FOURHANDPINOCHLE;
+    if (!playingOut && m_hooks.StartDealAnimation()) {
+        // The animation's end goes on.
+        m_nNextState = 7;
+        return;
+    }
     SetNextState(7, turnUp ? std::max(Pause(2), Pause(3)) : 0);
 }
 

@@ -238,6 +238,11 @@ void PinochleGame::CollectTrick() {
     previousLeader = leader;
     leader = static_cast<int16_t>(IndexOf(saveWinner));
     if (trickNumber >= 1 && trickNumber <= 24) trickWinners[trickNumber - 1] = static_cast<int8_t>(leader);
+    // The sweep plays its own sound.
+    if (!playingOut && m_hooks.StartSweepAnimation(leader)) {
+        m_nNextState = 4;
+        return;
+    }
     if (!playingOut) m_hooks.PlaySound(4016, 0);
     SetNextState(4, 0);
 }

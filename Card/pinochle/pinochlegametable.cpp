@@ -40,7 +40,9 @@ PinochlePoint PinochleGame::GetPlaquePosition(int position) const {
     const bool twoHand = IsTwoHand();
     switch (position) {
         case pinochle_table::kSouth:
-            return {180, twoHand ? 436 : 440};
+            // Beside the hand, right of its last card; the double pack's hand is too wide.
+            if (GetGameType() == PGT_DOUBLEPACK) return {180, 440};
+            return {twoHand ? 548 : 540, twoHand ? 436 : 440};
         case pinochle_table::kWest:
             return {9, 193};
         case pinochle_table::kNorth:

@@ -30,6 +30,14 @@ public:
     // The meld box for the player (afterTrick: two-hand, one meld after a won trick).
     virtual void OpenMeldBox(int player, bool afterTrick) {}
     virtual void CloseMeldBox() {}
+    // While the table's meld is shown, the meld box shows this player's meld.
+    virtual void ShowPlayersMeld(int player) {}
+    // The dealt hands fly to their places, and a finished trick to its winner; each cues the
+    // flow when it ends. False when none runs: the flow goes on by itself.
+    virtual bool StartDealAnimation() { return false; }
+    virtual bool StartSweepAnimation(int winner) { return false; }
+    // The review of the last trick, or of the whole hand (keepTrick: at the trick it showed).
+    virtual void OpenTrickReview(bool lastTrickOnly, bool keepTrick) {}
     // The plaque under a seat's character shows the text of `key`, formatted with `value` where
     // it takes one; an empty key clears it.
     virtual void SetPlaqueText(int seat, const char* key, int value) {}

@@ -27,9 +27,9 @@ constexpr int kVariationWidth = 380;
 constexpr int32_t kMeldTiles = 25311;
 constexpr int kMeldTileWidth = 46;
 constexpr int kMeldTileHeight = 26;
-// The meld box, shared with other games.
+// The frames of the meld box and of the bidding and trump dialogs, dialog frames other games
+// share.
 constexpr int32_t kMeldBox = 3100269;
-// The frames of the bidding and trump dialogs, shared with other games.
 constexpr int32_t kBiddingDialog = 3100264;
 constexpr int32_t kTrumpDialog = 3100265;
 // The suit buttons of the trump dialog: clubs to spades.

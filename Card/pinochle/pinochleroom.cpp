@@ -5,7 +5,12 @@
 #include <memory>
 #include <utility>
 
+#include "Card/pinochle/pinochlecardview.h"
+#include "Card/pinochle/pinochledealanimation.h"
+#include "Card/pinochle/pinochlefourhandstandingdialog.h"
+#include "Card/pinochle/pinochleroominterface.h"
 #include "Card/pinochle/pinochlesettingspage.h"
+#include "Card/trick/tricksweepscript.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
@@ -62,7 +67,9 @@ void PinochleRoomHooks::ShowStandings(bool) {
 void PinochleRoomHooks::ResetDisplay() {
     m_question = kNoQuestion;
     m_bAsking = false;
-    if (m_pQuestion) m_pQuestion->Hide();
+    m_bReviewAfterStandings = false;
+    if (m_pStandings) m_pStandings->Hide();
+    if (m_pReview) m_pReview->Hide();
     if (m_pBidding) m_pBidding->Hide();
     if (m_pMeldBox) m_pMeldBox->Hide();
     CloseTrumpDialog();
@@ -83,13 +90,65 @@ void PinochleRoomHooks::CloseTrumpDialog() {
     m_pTrump = nullptr;
 }
 
-PinochleQuestionDialog& PinochleRoomHooks::QuestionDialog() {
-    if (!m_pQuestion) {
-        m_pQuestion = std::make_unique<PinochleQuestionDialog>(*this);
-        m_pQuestion->Init();
-        m_pQuestion->Hide();
+PinochleStandingsDialog& PinochleRoomHooks::StandingsDialog(PinochleGame& game) {
+    const bool fourHand = game.GetGameType() == PGT_FOURHANDPINOCHLE;
+    if (!m_pStandings || m_bFourHandStandings != fourHand) {
+        const auto closed = [this] { Answered(); };
+        if (fourHand)
+            m_pStandings = std::make_unique<PinochleFourHandStandingDialog>(game, closed);
+        else
+            m_pStandings = std::make_unique<PinochleStandingsDialog>(game, closed);
+        m_bFourHandStandings = fourHand;
+        m_pStandings->Init();
+        m_pStandings->Hide();
     }
-    return *m_pQuestion;
+    return *m_pStandings;
+}
+
+PinochleReviewTricksDialog& PinochleRoomHooks::ReviewDialog(PinochleGame& game) {
+    if (!m_pReview || !m_pReview->FitsGame()) {
+        m_pReview.reset();
+        m_pReview = std::make_unique<PinochleReviewTricksDialog>(game, [this] { ResetDisplay(); });
+        m_pReview->Init();
+        m_pReview->Hide();
+    }
+    return *m_pReview;
+}
+
+bool PinochleRoomHooks::StartDealAnimation() {
+    PinochleTable* table = GetTable();
+    if (!table) return false;
+    StartAnimation(new PinochleDealAnimation(TableRoom(), *table));
+    return true;
+}
+
+bool PinochleRoomHooks::StartSweepAnimation(int winner) {
+    PinochleTable* table = GetTable();
+    if (!table) return false;
+    PinochleGame& game = table->GetGame();
+    const int players = game.GetNumberOfPlayers();
+    const PinochlePlayer* taker = game.GetPlayer(winner);
+    if (!taker) return false;
+    // The cards go to the winner's seat, before his figure.
+    const PinochlePoint to = game.GetPlayedCardPosition(taker->position);
+    const PinochlePoint seat = game.GetPlaquePosition(taker->position);
+    auto* sweep = new TrickSweepScript(static_cast<CardTableRoomBase&>(TableRoom()), players, winner,
+                                       {(to.x + seat.x) / 2, (to.y + seat.y) / 2}, GetPaceSetting(2));
+    for (int i = 0; i < players; ++i)
+        if (const PinochlePlayer* player = game.GetPlayer(i))
+            sweep->SetTrickCard(i, table->GetDisplay().FindCardView(player->cardPlayed));
+    StartAnimation(sweep);
+    return true;
+}
+
+void PinochleRoomHooks::OpenTrickReview(bool lastTrickOnly, bool keepTrick) {
+    PinochleTable* table = GetTable();
+    if (!table) return;
+    if (m_question == kStandings && !m_bAsking) {
+        m_bReviewAfterStandings = true;
+        return;
+    }
+    ReviewDialog(table->GetGame()).Open(lastTrickOnly, keepTrick);
 }
 
 bool PinochleRoomHooks::RunPendingQuestion() {
@@ -126,23 +185,6 @@ bool PinochleRoomHooks::RunPendingQuestion() {
     return true;
 }
 
-void PinochleRoomHooks::OnAnswer(int32_t answer) {
-    PinochleTable* table = GetTable();
-    const Question question = m_question;
-    m_question = kNoQuestion;
-    m_bAsking = false;
-    if (!table) return;
-    PinochleGame& game = table->GetGame();
-    switch (question) {
-        case kStandings:
-            game.CloseStandings();
-            break;
-        default:
-            break;
-    }
-    table->Refresh();
-}
-
 void PinochleRoomHooks::AskBid(PinochleGame& game) {
     if (!m_pBidding) {
         m_pBidding = std::make_unique<PinHumanBiddingDialog>(game, [this] { Answered(); });
@@ -172,20 +214,14 @@ void PinochleRoomHooks::Answered() {
     m_bAsking = false;
 }
 
-void PinochleRoomHooks::FormatScores(PinochleGame& game, bool meld, char* text, size_t size) {
+void PinochleRoomHooks::FormatMeld(PinochleGame& game, char* text, size_t size) {
     size_t used = 0;
     text[0] = 0;
     const int players = game.GetNumberOfPlayers();
     for (int i = 0; i < players && used < size; ++i) {
         const PinochlePlayer* player = game.GetPlayer(i);
-        // Partners share one score: the side is shown once.
-        const bool side = !meld && game.IsTeamGame();
-        if (side && i >= 2) break;
-        const char* name = GetPlayerName(player->seat);
-        const int value = meld ? player->meldPoints : player->gameScore;
-        const int n = side ? std::snprintf(text + used, size - used, "%s, %s: %d\n", name,
-                                           GetPlayerName(game.GetPlayer(i + 2)->seat), value)
-                           : std::snprintf(text + used, size - used, "%s: %d\n", name, value);
+        const int n = std::snprintf(text + used, size - used, "%s: %d\n", GetPlayerName(player->seat),
+                                    player->meldPoints);
         if (n < 0) break;
         used += static_cast<size_t>(n);
     }
@@ -225,23 +261,30 @@ void PinochleRoomHooks::EnableMeldDone(bool enabled) {
     if (m_pMeldBox) m_pMeldBox->EnableDone(enabled);
 }
 
+void PinochleRoomHooks::ShowPlayersMeld(int player) {
+    PinochleTable* table = GetTable();
+    const PinochlePlayer* shown = table ? table->GetGame().GetPlayer(player) : nullptr;
+    if (shown && m_pMeldBox && m_pMeldBox->IsShown()) m_pMeldBox->ShowMeldTiles(*shown);
+}
+
 void PinochleRoomHooks::CloseMeldBox() {
     if (m_pMeldBox) m_pMeldBox->Hide();
 }
 
 void PinochleRoomHooks::AskMeldReview(PinochleGame& game) {
     char text[400];
-    FormatScores(game, true, text, sizeof text);
+    FormatMeld(game, text, sizeof text);
     m_bAsking = true;
     MeldBox(game).ShowReview(text, game.AllPlayersMelded());
 }
 
 void PinochleRoomHooks::AskStandings(PinochleGame& game) {
-    char text[400];
-    FormatScores(game, false, text, sizeof text);
     m_bAsking = true;
-    QuestionDialog().Ask(GetString(game.IsGameOver() ? "SID_PINOCHLE_GAMEOVER" : "SID_PINOCHLE_STANDINGS"),
-                         text, GetString("SID_GENERIC_OK"), nullptr, false);
+    StandingsDialog(game).ShowStandings();
+    if (!m_bReviewAfterStandings) return;
+    // The end of a replay: the whole hand's review over its standings, at the trick it showed.
+    m_bReviewAfterStandings = false;
+    ReviewDialog(game).Open(false, true);
 }
 
 void PinochleRoomHooks::SetPlaqueText(int seat, const char* key, int value) {
@@ -325,6 +368,43 @@ void PinochleRoom::Doit() {
     CardTableRoom::Doit();
     const PinochleTable* table = GetTable();
     if (!table || !table->GetGame().IsSaveOffered() || GetHooks().IsAsking()) EnableSaveMenu(false);
+    SetMenuItemEnabled(PINOCHLE_CMD_REVIEW_LAST_TRICK, table && table->GetDisplay().IsReviewOffered());
+}
+
+int32_t PinochleRoom::GetGameMenuId() {
+    return PINOCHLE_ROOM_MENU;
+}
+
+void PinochleRoom::DoMenuCommand(int32_t command, int32_t menu) {
+    switch (command) {
+        case PINOCHLE_CMD_REVIEW_LAST_TRICK:
+            OnButtonClicked(PINOCHLE_BUTTON_REVIEW);
+            return;
+        case CMD_END_REPLAY:
+            OnButtonClicked(PINOCHLE_BUTTON_END_REPLAY);
+            return;
+        default:
+            CardRoom::DoMenuCommand(command, menu);
+    }
+}
+
+void PinochleRoom::OnButtonClicked(int32_t id) {
+    PinochleTable* table = GetTable();
+    if (!table) return;
+    PinochleGame& game = table->GetGame();
+    switch (id) {
+        case PINOCHLE_BUTTON_REVIEW:
+            if (game.GetTrickNumber() < 2) return;
+            GetHooks().OpenTrickReview(true, false);
+            return;
+        case PINOCHLE_BUTTON_END_REPLAY:
+            if (!IsSaveBlocked()) return;
+            game.HandleCommand(PINOCHLE_BUTTON_END_REPLAY);
+            table->Refresh();
+            return;
+        default:
+            CardTableRoom::OnButtonClicked(id);
+    }
 }
 
 CardSeatPlace PinochleRoom::GetSeatPlace(int seat) {

@@ -10,12 +10,12 @@
 #include "Card/cardtableroom.h"
 #include "Card/pinochle/pinhumanbiddingdialog.h"
 #include "Card/pinochle/pinmelddialog.h"
-#include "Card/pinochle/pinochlequestiondialog.h"
+#include "Card/pinochle/pinochlereviewtricksdialog.h"
+#include "Card/pinochle/pinochlestandingsdialog.h"
 #include "Card/pinochle/pinochletable.h"
 #include "Card/pinochle/pintrumpdialog.h"
 
-class PinochleRoomHooks final : public CardTableRoomHooks<PinochleComputerHooks, PinochleTable>,
-                                public PinochleAnswerTarget {
+class PinochleRoomHooks final : public CardTableRoomHooks<PinochleComputerHooks, PinochleTable> {
 public:
     using CardTableRoomHooks::CardTableRoomHooks;
     ~PinochleRoomHooks();
@@ -33,12 +33,17 @@ public:
     void UpdateStock(int count) override;
     void EnableMeldDone(bool enabled) override;
     void CloseMeldBox() override;
+    void ShowPlayersMeld(int player) override;
+    bool StartDealAnimation() override;
+    bool StartSweepAnimation(int winner) override;
+    // Opened over the standings when they are still to be shown.
+    void OpenTrickReview(bool lastTrickOnly, bool keepTrick) override;
 
     // Asks the human what the game waits for, if anything; true when it asked.
     bool RunPendingQuestion();
-    void OnAnswer(int32_t answer) override;
-    // Null until the first question.
-    PinochleQuestionDialog* GetQuestionDialog() const { return m_pQuestion.get(); }
+    // Null until first shown; the four-handed standings are the dialog of that game.
+    PinochleStandingsDialog* GetStandingsDialog() const { return m_pStandings.get(); }
+    PinochleReviewTricksDialog* GetReviewDialog() const { return m_pReview.get(); }
     // Null until first asked.
     PinHumanBiddingDialog* GetBiddingDialog() const { return m_pBidding.get(); }
     PinTrumpDialog* GetTrumpDialog() const { return m_pTrump; }
@@ -53,7 +58,9 @@ protected:
 private:
     enum Question { kNoQuestion, kBid, kTrump, kMeld, kMeldAfterTrick, kMeldReview, kStandings };
     void Ask(Question question, int player);
-    PinochleQuestionDialog& QuestionDialog();
+    // The dialogs of the game type, made anew when it changed.
+    PinochleStandingsDialog& StandingsDialog(PinochleGame& game);
+    PinochleReviewTricksDialog& ReviewDialog(PinochleGame& game);
     void AskBid(PinochleGame& game);
     void AskTrump(PinochleGame& game);
     void AskStandings(PinochleGame& game);
@@ -64,13 +71,17 @@ private:
     PinMeldDialog& MeldBox(PinochleGame& game);
     // The melds of the table: OK closes the meld box and play begins.
     void AskMeldReview(PinochleGame& game);
-    // Each seat's (or side's) number, one line each.
-    void FormatScores(PinochleGame& game, bool meld, char* text, size_t size);
+    // Each seat's meld, one line each.
+    void FormatMeld(PinochleGame& game, char* text, size_t size);
 
     Question m_question = kNoQuestion;
     // The question's box is up.
     bool m_bAsking = false;
-    std::unique_ptr<PinochleQuestionDialog> m_pQuestion;
+    std::unique_ptr<PinochleStandingsDialog> m_pStandings;
+    bool m_bFourHandStandings = false;
+    std::unique_ptr<PinochleReviewTricksDialog> m_pReview;
+    // The review opens over the standings once they are up.
+    bool m_bReviewAfterStandings = false;
     std::unique_ptr<PinHumanBiddingDialog> m_pBidding;
     std::unique_ptr<PinMeldDialog> m_pMeldBox;
     // Modal, made for each question and disposed when answered.
@@ -97,12 +108,19 @@ class PinochleRoom final : public CardTableRoom<PinochleTable, PinochleRoomHooks
 public:
     PinochleRoom();
 
-    // Save is offered only while the game waits for the human's card.
+    // Save is offered only while the game waits for the human's card; the review of the last
+    // trick once a trick is done.
     void Doit() override;
+    int32_t GetGameMenuId() override;
+    void DoMenuCommand(int32_t command, int32_t menu) override;
+    // The table's review (100) and end-replay (101) buttons.
+    void OnButtonClicked(int32_t id) override;
 
     void Init() override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     CardSeatPlace GetSeatPlace(int seat) override;
+    // The name above the plaque's line of bids and scores.
+    int GetPlaqueLayout() override { return 2; }
     // Bottom left, clear of the score board and West's hand.
     CardRoomPoint GetCardTutorialPanelPosition() override { return {4, 436}; }
     void BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int) override;

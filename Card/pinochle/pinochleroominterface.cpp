@@ -60,10 +60,15 @@ PinochleRoomInterface::PinochleRoomInterface()
     : CardGameDescriptor(kPinochleModule, pinochle_descriptor::kTriggers),
       m_entries{{PINOCHLE_ROOM_ID, "SID_PINOCHLE_PINOCHLE", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}},
       m_menus{MakeMenuDefinition(PINOCHLE_ROOM_ID, {PINOCHLE_CMD_TWO_PLAYERS, PINOCHLE_CMD_FOUR_PLAYERS}),
+              MakeMenuDefinition(PINOCHLE_ROOM_MENU, {PINOCHLE_CMD_REVIEW_LAST_TRICK, -2, CMD_END_REPLAY}),
               MakeMenuDefinition(-1, {})},
       m_items{{PINOCHLE_CMD_TWO_PLAYERS, "SID_SHELL_MENU_TWOPLAYERS", -1, 0},
               {PINOCHLE_CMD_FOUR_PLAYERS, "SID_SHELL_MENU_FOURPLAYERS", -1, 0},
               {-1, "SID_GENERIC_EMPTY", -1, 0}} {}
+
+const int* PinochleRoomInterface::GetMenuButtonDefinition(int menuId) {
+    return RoomMenuButton(menuId, PINOCHLE_ROOM_MENU);
+}
 
 Room* PinochleRoomInterface::CreateRoom() {
     return new PinochleRoom;

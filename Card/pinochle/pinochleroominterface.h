@@ -10,6 +10,9 @@
 // The Games menu's commands.
 constexpr int PINOCHLE_CMD_TWO_PLAYERS = 3112001;
 constexpr int PINOCHLE_CMD_FOUR_PLAYERS = 3112002;
+// The room's own menu: the review of the last trick and the end of a replay.
+constexpr int PINOCHLE_ROOM_MENU = 3112003;
+constexpr int PINOCHLE_CMD_REVIEW_LAST_TRICK = 100055;
 
 // A trigger's value: its base, changed by the game type, by the percent of the skill level.
 int PricePinochleReward(int trigger, int gameType, int skillLevel);
@@ -33,6 +36,7 @@ public:
     MenuItemDefinition* GetGameMenuEntries() override { return m_entries; }
     MenuDefinition* GetMenuDefinitions() override { return m_menus; }
     MenuItemDefinition* GetMenuItemDefinitions() override { return m_items; }
+    const int* GetMenuButtonDefinition(int menuId) override;
     bool HandleMenuCommand(int command, int menu) override;
     // The player count of game 9 and the game type follow the variation, then the room opens.
     bool StartVariation(int game, int variation) override;
@@ -41,7 +45,7 @@ public:
 
 private:
     MenuItemDefinition m_entries[2];
-    MenuDefinition m_menus[2];
+    MenuDefinition m_menus[3];
     MenuItemDefinition m_items[3];
 };
 

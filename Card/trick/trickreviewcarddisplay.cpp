@@ -11,7 +11,7 @@ TrickReviewCardDisplay::TrickReviewCardDisplay(TrickReviewDialog& dialog, int ow
 
 void TrickReviewCardDisplay::OnClick() {
     if (m_nOwner == -1) return;
-    m_dialog.GoToTrick(m_dialog.GetTrickOfCard(m_nCard));
+    m_dialog.GoToTrick(m_dialog.GetTrickOfHandCard(*this));
 }
 
 int TrickReviewCardDisplay::GetCardView() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Card/cardtablehooks.h"
+#include "Card/trick/trickreviewcarddisplay.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivrect.h"
@@ -114,6 +115,10 @@ int TrickReviewDialog::GetTrickOfCard(CardCode card) const {
         for (int seat = 0; seat < m_layout.seats; seat++)
             if (GetTrickCard(trick, seat) == card) return trick;
     return -1;
+}
+
+int TrickReviewDialog::GetTrickOfHandCard(const TrickReviewCardDisplay& card) const {
+    return GetTrickOfCard(card.m_nCard);
 }
 
 TrickPoint TrickReviewDialog::TrickCardPosition(int seat) const {

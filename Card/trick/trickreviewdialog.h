@@ -60,6 +60,9 @@ public:
     kivView* GetWinnerMarker() const { return m_pWinnerMarker; }
     // The trick in which the card was played; -1 when it was not.
     int GetTrickOfCard(CardCode card) const;
+    // The trick a click on a card of a hand goes to (a game whose pack holds a card twice tells
+    // the copies apart).
+    virtual int GetTrickOfHandCard(const TrickReviewCardDisplay& card) const;
 
     // What the game answers of its hand. The trick being played (the last trick is the one
     // before it), a trick's leader and cards, and its winner (-1 while it is open) with the

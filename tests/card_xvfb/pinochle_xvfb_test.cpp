@@ -1,8 +1,9 @@
 // Pinochle in the real SDL window on an X server with xdotool: entered from the main menu's wheel
 // by a click and the variation dialog's four players, then a partnership-auction hand played by clicks (a
-// bid, passes, the trump suit when the human names it, the tricks by clicks) to the standings, whose OK deals
-// the next hand; a save made while South is to play is restored after his card. Screenshots in the build
-// folder: pinochle_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
+// bid, passes, the trump suit when the human names it, the tricks by clicks and a drag) to the standings,
+// whose OK deals the next hand; a save made while South is to play is restored after his card; and the first
+// tricks, melds and draws of a two-handed game in full screen. Screenshots in the build folder:
+// pinochle_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -48,14 +49,15 @@ bool Shown(kivPlane* dialog) {
 }
 bool Asks() {
     return Idle() && Hooks().IsAsking() &&
-           (Shown(Hooks().GetQuestionDialog()) || Shown(Hooks().GetBiddingDialog()) ||
+           (Shown(Hooks().GetStandingsDialog()) || Shown(Hooks().GetBiddingDialog()) ||
             Shown(Hooks().GetTrumpDialog()) || Shown(Hooks().GetMeldBox()));
 }
 // A card of South's hand that may be played now, null when none.
 PinochleCardView* PlayableCard() {
     if (!Idle() || Hooks().IsAsking()) return nullptr;
     PinochleGame& game = Game();
-    if (!game.AllPlayersMelded() || game.currentPlayer != 0) return nullptr;
+    if ((!game.IsTwoHand() && !game.AllPlayersMelded()) || game.meldBoxMode != 0 || game.currentPlayer != 0)
+        return nullptr;
     for (int i = 0; i < game.GetDeckSize(); ++i) {
         PinochleCardView* view = OpenTable()->GetDisplay().GetCardView(i);
         PinochleCard* card = view ? view->GetCard() : nullptr;
@@ -82,8 +84,9 @@ std::string Describe() {
 
 class PinochleXvfb : public CardTableWindowTest {
 protected:
-    // Signs Sam in, waits for the main menu and turns its wheel to Pinochle, then clicks it.
-    void OpenMenu(bool fullScreen) {
+    // Signs Sam in, waits for the main menu and turns its wheel to Pinochle, clicks it and
+    // chooses four players or two.
+    void OpenMenu(bool fullScreen, bool twoPlayers = false) {
         CardShellWindowOptions window;
         window.fullScreen = fullScreen;
         ASSERT_TRUE(m_run.Start(window));
@@ -106,18 +109,18 @@ protected:
         RunUntilQuiet(*m_shell, 300);
         if (!fullScreen) Screenshot("pinochle_wheel_xvfb.tga");
         ClickButton(entry);
-        // The variation dialog: four players.
+        // The variation dialog: four players or two.
         ASSERT_TRUE(
             Run([] { return GetPinochleVariationDialog() && GetPinochleVariationDialog()->IsShown(); }));
         RunUntilQuiet(*m_shell, 200);
         if (!fullScreen) Screenshot("pinochle_variation_xvfb.tga");
-        kivButton* four = GetPinochleVariationDialog()->GetButton(0);
-        ASSERT_NE(four, nullptr);
-        kivPlane* plane = four->GetPlane();
-        ClickAt(plane->GetLeft() + four->GetX() + four->GetCelOffsetX() + four->GetWidth() / 2,
-                plane->GetTop() + four->GetY() + four->GetCelOffsetY() + four->GetHeight() / 2, 1);
+        kivButton* choice = GetPinochleVariationDialog()->GetButton(twoPlayers ? 1 : 0);
+        ASSERT_NE(choice, nullptr);
+        kivPlane* plane = choice->GetPlane();
+        ClickAt(plane->GetLeft() + choice->GetX() + choice->GetCelOffsetX() + choice->GetWidth() / 2,
+                plane->GetTop() + choice->GetY() + choice->GetCelOffsetY() + choice->GetHeight() / 2, 1);
         ASSERT_TRUE(Run([] { return OpenTable() != nullptr; }, 20000));
-        EXPECT_NE(Game().GetGameType(), PGT_TWOHANDPINOCHLE);
+        EXPECT_EQ(Game().GetGameType() == PGT_TWOHANDPINOCHLE, twoPlayers);
     }
 };
 
@@ -198,10 +201,10 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
                 ASSERT_TRUE(Run([] { return Game().meldBoxMode == 0; }));
                 continue;
             }
-            PinochleQuestionDialog& box = *Hooks().GetQuestionDialog();
+            PinochleStandingsDialog& standings = *Hooks().GetStandingsDialog();
             // The standings after the hand.
             Screenshot("pinochle_standings_xvfb.tga");
-            ClickButton(box.GetAnswerButton(PINOCHLE_ANSWER_MAIN));
+            ClickButton(standings.GetOkButton());
             ASSERT_TRUE(Run([&] { return Game().handNumber != hand || Game().IsGameOver(); }, 30000));
             break;
         }
@@ -235,8 +238,13 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
         }
         PinochleCard* card = view->GetCard();
         if (plays == 0) Screenshot("pinochle_play_xvfb.tga");
-        // South's hand lies each card over the next: a card shows its right edge.
-        ClickAt(view->GetX() + view->GetWidth() - 5, view->GetY() + 40, 1);
+        // South's hand lies each card over the next: a card shows its right edge. His second
+        // card is dragged into the middle of the table, the others clicked.
+        const int grabX = view->GetX() + view->GetWidth() - 5, grabY = view->GetY() + 40;
+        if (plays == 1)
+            DragTo(view, grabX, grabY, 430, 260);
+        else
+            ClickAt(grabX, grabY, 1);
         ASSERT_TRUE(Run(
             [&] { return Game().GetPlayer(0)->cardPlayed == card || Game().trickNumber != trick || Asks(); },
             30000))
@@ -249,6 +257,49 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
     (void)named;
     ASSERT_TRUE(Run(acts, 30000));
     Screenshot("pinochle_nexthand_xvfb.tga");
+}
+
+TEST_F(PinochleXvfb, TwoHandedFirstTricksAndDrawsFullScreen) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    OpenMenu(true, true);
+    const auto acts = [] { return Asks() || PlayableCard() != nullptr; };
+    ASSERT_TRUE(Run(acts, 30000));
+    PinochleGame& game = Game();
+    const int stock = game.GetStockCount();
+    EXPECT_GT(stock, 0);
+    int melds = 0, plays = 0;
+    // South plays by clicks; after each trick he won, Enter closes his meld box.
+    for (int steps = 0; steps < 60 && game.trickNumber <= 4; ++steps) {
+        ASSERT_TRUE(Run(acts, 30000)) << "step " << steps << ": " << Describe();
+        if (Asks()) {
+            ASSERT_TRUE(Shown(Hooks().GetMeldBox())) << Describe();
+            if (melds == 0) Screenshot("pinochle_twohand_meld_xvfb.tga");
+            Xdotool({"key", "Return"});
+            ASSERT_TRUE(Run([] { return Game().meldBoxMode == 0; })) << Describe();
+            melds++;
+            continue;
+        }
+        PinochleCardView* view = PlayableCard();
+        ASSERT_NE(view, nullptr);
+        const int trick = game.trickNumber;
+        PinochleCard* card = view->GetCard();
+        ClickAt(view->GetX() + view->GetWidth() - 5, view->GetY() + 40, 1);
+        ASSERT_TRUE(
+            Run([&] { return game.GetPlayer(0)->cardPlayed == card || game.trickNumber != trick || Asks(); },
+                30000))
+            << "play " << plays;
+        plays++;
+    }
+    // Each trick drew two cards from the stock.
+    ASSERT_TRUE(Run(acts, 30000));
+    EXPECT_GT(game.trickNumber, 4);
+    EXPECT_EQ(game.GetStockCount(), stock - 2 * (game.trickNumber - 1));
+    Screenshot("pinochle_twohand_fullscreen_xvfb.tga");
 }
 
 }  // namespace pinochle_xvfb_tests

@@ -68,7 +68,6 @@ bool WriteBridgeSprites(const std::filesystem::path& folder) {
         {BRIDGE_HEARTS_SYMBOL_VIEW, SuitSymbol("\u2665", true)},
         {BRIDGE_SPADES_SYMBOL_VIEW, SuitSymbol("\u2660", false)},
         {BRIDGE_AUCTION_REVIEW_VIEW, Panel(359, 216)},
-        {BRIDGE_AUCTION_LIVE_VIEW, Panel(303, 146)},
         {BRIDGE_PLAY_SUMMARY_VIEW, Panel(146, 124)},
     };
     for (const Sprite& sprite : sprites)

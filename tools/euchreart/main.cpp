@@ -1,16 +1,13 @@
 // Build-time tool: draws the Euchre table's own picture with Cairo in the project's look: the
-// main menu's wheel picture and the second-round bidding dialog's frame. The standings frame is
-// a dialog frame other games share.
+// main menu's wheel picture. The second-round bidding dialog's and the standings' frames are
+// dialog frames other games share.
 //
 //   euchreart FOLDER
 #include <cstdio>
 #include <filesystem>
-#include <vector>
 
 #include "Card/euchre/euchrepictures.h"
-#include "tools/look/drawing.h"
 #include "tools/look/outputfolder.h"
-#include "tools/menuart/drawing.h"
 #include "tools/menuart/wheel.h"
 
 int main(int argc, char** argv) {
@@ -33,14 +30,5 @@ int main(int argc, char** argv) {
                          0.24);
         },
         "Euchre");
-    // The second-round bidding dialog: the suits' frame, the rule and the pass button below.
-    constexpr int kPickTrumpWidth = 168;
-    constexpr int kPickTrumpHeight = 276;
-    const std::vector<look::NumberedSprite> sprites = {
-        {euchre_pictures::kPickTrump,
-         {{look::Draw(
-             kPickTrumpWidth, kPickTrumpHeight,
-             [](cairo_t* cr) { menuart::DrawDialogFrame(cr, kPickTrumpWidth, kPickTrumpHeight); })}}},
-    };
-    return wheel && look::WriteSprites(folder, sprites, "euchreart", false) ? 0 : 1;
+    return wheel ? 0 : 1;
 }

@@ -607,6 +607,11 @@ int main(int argc, char** argv) {
         {pictures::kTallDialogFrame, DialogFrame(334, 432)},
         {pictures::kBetDialogFrame, DialogFrame(340, 192)},
         {pictures::kSheetDialogFrame, DialogFrame(525, 272)},
+        // Small frames several games' dialogs share: a choice (a new game, a bid), a trump suit's
+        // choice, an auction or a meld.
+        {3100264, DialogFrame(180, 172)},
+        {3100265, DialogFrame(168, 276)},
+        {3100269, DialogFrame(303, 146)},
         {pictures::kScorePanel, ScorePanel(156, 96)},
         {pictures::kLastTrickButton, StateCels([](Look look) {
              return PushButton(140, dialoglook::kButtonHeight, look, "Last Trick", 7);

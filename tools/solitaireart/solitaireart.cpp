@@ -1,5 +1,5 @@
 // The solitaire table's own pictures: the undo and new-game buttons, the arcade score digits and
-// round view, the result panel and the New Game dialog's frame.
+// round view and the result panel. The New Game dialog's frame is a dialog frame other games share.
 #include "tools/solitaireart/solitaireart.h"
 
 #include <cairo.h>
@@ -167,7 +167,6 @@ bool WriteSolitaireSprites(const std::filesystem::path& folder) {
         {SOL_RESULT_PANEL_VIEW, {{ResultPanel(false), 0, 0}}},
         {SOL_RESULT_PANEL_VIEW + 1, {{ResultPanel(true), 0, 0}}},
         {SOL_SEARCH_MARKER_VIEW, {{SearchMarker(), 0, 0}}},
-        {SOL_NEW_GAME_DIALOG_PICTURE, {{Draw(180, 172, [](cairo_t* cr) { DrawDialogFrame(cr, 180, 172); })}}},
     };
     for (const Sprite& sprite : sprites)
         if (!WriteSprite(folder, sprite.number, sprite.cels)) return false;

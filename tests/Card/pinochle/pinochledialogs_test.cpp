@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Card/pinochle/pinochlecardview.h"
 #include "Card/pinochle/pinochlegamedata.h"
 #include "Card/pinochle/pinochleroom.h"
 #include "Card/pinochle/pinochlesettingspage.h"
@@ -191,10 +192,10 @@ TEST_F(PinochleDialogTest, TheMeldBoxAddsThePickedMeldRefusesABadOneAndShowsTheT
     EXPECT_EQ(south.CountSelected(), 0);
     EXPECT_TRUE(box.GetDoneButton()->IsEnabled());
 
-    // The king and queen: a marriage tile of clubs, its points in the title.
+    // The king and queen, added by Enter: a marriage tile of clubs, its points in the title.
     game.ToggleCardSelection(south.hand->CardAt(0));
     game.ToggleCardSelection(south.hand->CardAt(1));
-    ClickButton(box.GetAddButton());
+    TypeKey(13);
     EXPECT_EQ(south.meldPoints, game.trumpSuit == CLUBS ? 40 : 20);
     EXPECT_TRUE(box.GetTile(0)->IsVisible());
     EXPECT_EQ(box.GetTile(0)->GetCel(), 9);
@@ -202,6 +203,14 @@ TEST_F(PinochleDialogTest, TheMeldBoxAddsThePickedMeldRefusesABadOneAndShowsTheT
     EXPECT_FALSE(box.GetTile(1)->IsVisible());
     EXPECT_NE(std::string(box.GetTitleText()->GetText()).find(std::to_string(south.meldPoints)),
               std::string::npos);
+    // Resting on the tile explains the meld in place of the help; leaving it brings the help back.
+    const std::string help = box.GetHelpText()->GetText();
+    MoveTo(box.GetLeft() + box.GetTile(0)->GetX() + 5, box.GetTop() + box.GetTile(0)->GetY() + 5);
+    const std::string explained = box.GetHelpText()->GetText();
+    EXPECT_NE(explained.find(GetString("SID_PINOCHLE_SUITTEXT_1")), std::string::npos) << explained;
+    EXPECT_NE(explained.find(std::to_string(south.meldPoints)), std::string::npos) << explained;
+    MoveTo(box.GetLeft() + 5, box.GetTop() + box.GetHeight() - 5);
+    EXPECT_EQ(box.GetHelpText()->GetText(), help);
 
     // Done sends the meld; OK waits for the others, then starts the play.
     ClickButton(box.GetDoneButton());
@@ -209,8 +218,15 @@ TEST_F(PinochleDialogTest, TheMeldBoxAddsThePickedMeldRefusesABadOneAndShowsTheT
     EXPECT_EQ(game.meldBoxMode, 2);
     EXPECT_TRUE(box.GetOkButton()->IsVisible());
     ASSERT_TRUE(RunUntil([&] { return box.GetOkButton()->IsEnabled(); }));
+    // Over a computer's cards the box shows his meld, under his name.
+    PinochleCardView* west = OpenTable()->GetDisplay().FindCardView(game.GetPlayer(1)->hand->CardAt(0));
+    ASSERT_NE(west, nullptr);
+    MoveTo(west->GetX() + 5, west->GetY() + 5);
+    EXPECT_NE(std::string(box.GetTitleText()->GetText()).find(GetShell()->GetPlayerName(1)),
+              std::string::npos)
+        << box.GetTitleText()->GetText();
     EXPECT_TRUE(game.AllPlayersMelded());
-    ClickButton(box.GetOkButton());
+    TypeKey(13);
     EXPECT_EQ(game.meldBoxMode, 0);
     EXPECT_FALSE(box.IsShown());
     EXPECT_EQ(south.meldPoints, game.trumpSuit == CLUBS ? 40 : 20);

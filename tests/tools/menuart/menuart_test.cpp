@@ -74,6 +74,8 @@ TEST(MenuArtTool, DrawsEveryMenuDialogAndControlPicture) {
         {3300207, 1, 16, 20}, {3300209, 4, 140, 22}, {3300211, 1, 214, kRuler}, {3300216, 1, 232, 130},
         {3300233, 1, 268, 46}, {3300256, 1, 232, 96}, {3300270, 1, 72, 34},
         {3300223, 4, 124, kButton}, {3300259, 4, 30, 24}, {3300260, 4, 30, 24},
+        // Small dialog frames several games share: a choice, a trump suit, an auction or meld.
+        {3100264, 1, 180, 172}, {3100265, 1, 168, 276}, {3100269, 1, 303, 146},
         // Wide enough for the standings' "Review Tricks" with room on both sides.
         {3300239, 4, 160, kButton},
         // The solitaire piles' outlines around a card, every cel a kind of place (the
@@ -88,10 +90,9 @@ TEST(SolitaireArtTool, DrawsTheTablesButtonsPanelsAndArcadeTables) {
     // clang-format off
     CheckToolPictures("solitaireart", {
         // The solitaire table's buttons above the menu bar, the arcade digits (0-9, blank,
-        // minus) and rounds, the result panel without and with its title strip, the New Game
-        // dialog.
+        // minus) and rounds, the result panel without and with its title strip.
         {1023, 4, 88, 22}, {1021, 4, 88, 22}, {1022, 4, 88, 22}, {1012, 12, 14, 20}, {1013, 4, 38, 22},
-        {3101002, 1, 560, 470}, {3101003, 1, 560, 470}, {3100264, 1, 180, 172},
+        {3101002, 1, 560, 470}, {3101003, 1, 560, 470},
         // The arcade games' tables and the three tower badges (each in the strip below its place).
         {3101081, 1, 800, 600}, {3101082, 1, 800, 600}, {3101083, 1, 800, 600}, {3101084, 1, 800, 600},
         {3101085, 1, 800, 600}, {1011, 3, 168, 82},

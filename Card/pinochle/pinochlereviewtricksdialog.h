@@ -1,0 +1,68 @@
+// The Pinochle trick review on the trick family's review: the last trick, or every trick of the
+// hand with each player's hand as it was dealt (two-hand: as it stood at the trick, then the
+// cards played from the stock's end), equal cards told apart by their order, the button that
+// shows the melded cards while it is held, and the replay of the hand from a trick.
+#pragma once
+
+#include <functional>
+
+#include "Card/pinochle/pinochlereviewtricksplayer.h"
+#include "Card/trick/trickreviewdialog.h"
+#include "kivlib/kivbutton.h"
+
+class PinochleGame;
+
+class PinochleReviewTricksDialog final : public TrickReviewDialog {
+public:
+    // Held down: the melded cards are shown.
+    class ShowMeldCardsButton final : public kivButton {
+    public:
+        explicit ShowMeldCardsButton(PinochleReviewTricksDialog& dialog) : m_dialog(dialog) {}
+        void OnLeftDown(kivEvent& event) override;
+        void OnLeftUp(kivEvent& event) override;
+
+    private:
+        PinochleReviewTricksDialog& m_dialog;
+    };
+
+    // `beforeReplay`: the table's dialogs go before a replay.
+    PinochleReviewTricksDialog(PinochleGame& game, std::function<void()> beforeReplay);
+
+    // The variation this review was built for: its tricks and players.
+    bool FitsGame() const;
+
+    int GetTrickNumber() const override;
+    int GetTrickLeader(int trick) const override;
+    CardCode GetTrickCard(int trick, int seat) const override;
+    int GetTrickWinner(int trick, char* text, size_t textSize) const override;
+    void GetShownHand(int seat, int trick, CardCode* cards) const override;
+    int GetTrickOfHandCard(const TrickReviewCardDisplay& card) const override;
+
+    // Shows the melded cards (the others covered) or the trick again.
+    void ShowMeldCards(bool shown);
+    bool IsShowingMeld() const { return m_bShowMeld; }
+    // Whether the card at the seat's shown hand place was melded.
+    bool IsMelded(int seat, int place) const;
+    // How many copies of the card the seat played before the trick (in two-hand's last tricks,
+    // from the stock's end).
+    int CountPlayedBefore(int seat, CardCode card, int trick) const;
+    kivButton* GetShowMeldButton() const { return m_pShowMeld; }
+
+private:
+    TrickReviewPlayer* MakePlayer(int seat) override { return new PinochleReviewTricksPlayer(*this, seat); }
+    void AddGameControls() override;
+    void ShowGameControls(bool wholeHand) override;
+    const char* GetFirstTrickReplayKey() const override;
+    const char* GetFirstTrickQuestionKey() const override;
+    void BeforeReplay() override;
+    void StartReplay(int trick, bool again) override;
+    bool AsksAboutBidding() const;
+
+    PinochleGame& m_game;
+    std::function<void()> m_beforeReplay;
+    const int m_nGameType;
+    ShowMeldCardsButton* m_pShowMeld = nullptr;
+    bool m_bShowMeld = false;
+    // The melded flags of the hands last shown, by seat and place.
+    mutable bool m_aMelded[4][kTrickReviewMaxHand] = {};
+};
