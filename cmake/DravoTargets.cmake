@@ -68,18 +68,40 @@ function(dravo_library name)
   dravo_warnings(${name})
 endfunction()
 
-# dravo_unity(<target> <batch>)
+# Drops from the list <var> the files under the given paths (relative to the current source folder).
+function(dravo_unity_drop_alone var)
+  set(kept)
+  foreach(src ${${var}})
+    set(keep ON)
+    foreach(alone ${ARGN})
+      get_filename_component(alone ${alone} ABSOLUTE)
+      string(FIND "${src}/" "${alone}/" at)
+      if(at EQUAL 0)
+        set(keep OFF)
+      endif()
+    endforeach()
+    if(keep)
+      list(APPEND kept ${src})
+    endif()
+  endforeach()
+  set(${var} ${kept} PARENT_SCOPE)
+endfunction()
+
+# dravo_unity(<target> <batch> [ALONE <path>...])
 # With DRAVO_UNITY, compiles the target's .cpp files in groups of <batch> (in the order of their
-# paths), each group as one file in the build folder that includes them. The includes are
-# relative to that file, so that a second clone of the same commit finds every group in the
-# compiler cache. A file's own names must not clash with those of the other files of its group:
-# a test file keeps them in a namespace of its own.
+# paths), each group as one file in the build folder that includes them; the files under an ALONE
+# path (a file or a folder, relative to the current source folder) stay objects of their own.
+# The includes are relative to that file, so that a second clone of the same commit finds every
+# group in the compiler cache. A file's own names must not clash with those of the other files
+# of its group: a test file keeps them in a namespace of its own.
 function(dravo_unity target batch)
   if(NOT DRAVO_UNITY)
     return()
   endif()
+  cmake_parse_arguments(ARG "" "" "ALONE" ${ARGN})
   get_target_property(srcs ${target} SOURCES)
   list(FILTER srcs INCLUDE REGEX "\\.cpp$")
+  dravo_unity_drop_alone(srcs ${ARG_ALONE})
   list(SORT srcs)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/unity)
   set(groups)
@@ -105,13 +127,15 @@ function(dravo_unity target batch)
   target_sources(${target} PRIVATE ${groups})
 endfunction()
 
-# dravo_unity_library(<target>)
+# dravo_unity_library(<target> [ALONE <path>...])
 # A library built in unity groups of 8 (dravo_unity). Its files share their group's scope: their
 # file-local names must differ from one another's (a unique name or a namespace of the file's
 # own), and the configure step refuses a macro that a file defines and does not undefine.
 function(dravo_unity_library target)
+  cmake_parse_arguments(ARG "" "" "ALONE" ${ARGN})
   get_target_property(srcs ${target} SOURCES)
   list(FILTER srcs INCLUDE REGEX "\\.cpp$")
+  dravo_unity_drop_alone(srcs ${ARG_ALONE})
   foreach(src ${srcs})
     file(STRINGS ${src} defines REGEX "^[ \t]*#[ \t]*define[ \t]+[A-Za-z_0-9]+")
     foreach(line ${defines})
@@ -126,5 +150,5 @@ function(dravo_unity_library target)
       endif()
     endforeach()
   endforeach()
-  dravo_unity(${target} 8)
+  dravo_unity(${target} 8 ALONE ${ARG_ALONE})
 endfunction()

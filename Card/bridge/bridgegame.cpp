@@ -340,3 +340,5 @@ void BridgeGame::CheckRewardTriggers(int event) {
         if (m_state.GetTotalScore(EAST) == 0) award(3);
     }
 }
+
+#undef GAME_ASSERT

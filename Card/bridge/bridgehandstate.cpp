@@ -23,7 +23,7 @@ bool IsStoredCard(CardCode card) {
                                   GetRank(card) <= ACEHIGH);
 }
 
-int CardIndex(CardCode card) {
+int HandStateCardIndex(CardCode card) {
     return (GetSuit(card) - CLUBS) * 13 + GetRank(card) - TWO;
 }
 
@@ -32,8 +32,8 @@ template <size_t N>
 bool AddOnce(std::bitset<52>& seen, const CardCode (&cards)[N]) {
     for (CardCode card : cards) {
         if (card == EMPTY_CARD) continue;
-        if (seen.test(CardIndex(card))) return false;
-        seen.set(CardIndex(card));
+        if (seen.test(HandStateCardIndex(card))) return false;
+        seen.set(HandStateCardIndex(card));
     }
     return true;
 }
@@ -62,7 +62,7 @@ bool AreCardsUsable(const BridgeHandState& s) {
         // still lies on the table, and a claim ends the hand with the hands as they were.
         const bool swept = t + 1 < s.trickNumber && s.trickNumber < 14;
         for (CardCode card : s.tricks[t].cards)
-            if (swept && card != EMPTY_CARD && held.test(CardIndex(card))) return false;
+            if (swept && card != EMPTY_CARD && held.test(HandStateCardIndex(card))) return false;
     }
     return true;
 }

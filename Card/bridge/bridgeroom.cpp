@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kBridgeGamesMenuItem = BRIDGE_ROOM_ID;
 constexpr int kHelpMenu = 100059;
-constexpr int kEndReplay = 100057;
+constexpr int kRoomEndReplay = 100057;
 
 }  // namespace
 
@@ -123,7 +123,7 @@ void BridgeRoom::DoMenuCommand(int32_t command, int32_t menu) {
             if (BridgeTable* table = GetTable())
                 table->GetDisplay().OnButtonClicked(BRIDGE_BUTTON_REVIEW_TRICK);
             return;
-        case kEndReplay:
+        case kRoomEndReplay:
             if (BridgeTable* table = GetTable())
                 table->GetDisplay().OnButtonClicked(BRIDGE_BUTTON_END_REPLAY);
             return;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kReviewAuction = 3111003;
 constexpr int kReviewLastTrick = 100055;
-constexpr int kEndReplay = 100057;
+constexpr int kInterfaceEndReplay = 100057;
 constexpr int kBridgeTutorialCommand = 3111001;
 
 // clang-format off
@@ -47,8 +47,8 @@ MenuItemDefinition g_menuItems[] = {
 // clang-format on
 
 MenuDefinition g_menuDefinitions[] = {
-    MakeMenuDefinition(BRIDGE_MENU,
-                       {BRIDGE_CMD_RUBBER_SCORE, -2, kReviewAuction, kReviewLastTrick, -2, kEndReplay, -1}),
+    MakeMenuDefinition(BRIDGE_MENU, {BRIDGE_CMD_RUBBER_SCORE, -2, kReviewAuction, kReviewLastTrick, -2,
+                                     kInterfaceEndReplay, -1}),
     MakeMenuDefinition(-1, {-1}),
 };
 

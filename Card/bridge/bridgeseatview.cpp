@@ -2,7 +2,7 @@
 
 namespace {
 
-bool IsSeat(int seat) {
+bool SeatViewIsSeat(int seat) {
     return seat >= 0 && seat < BRIDGE_NUM_PLAYERS;
 }
 
@@ -13,13 +13,13 @@ BridgeSeatView::BridgeSeatView(const BridgeState& state, int seat, bool fourDeal
 
 int BridgeSeatView::GetVisibleSeat() const {
     const int declarer = m_live.declarer;
-    if (!m_live.playStarted || !IsSeat(declarer) || !IsSeat(m_nSeat)) return -1;
+    if (!m_live.playStarted || !SeatViewIsSeat(declarer) || !SeatViewIsSeat(m_nSeat)) return -1;
     const int dummy = BridgeState::GetPartner(declarer);
     return m_nSeat == dummy ? declarer : dummy;
 }
 
 const CardCode* BridgeSeatView::GetHeldCards(int seat) const {
-    if (!IsSeat(seat) || (seat != m_nSeat && seat != GetVisibleSeat())) return nullptr;
+    if (!SeatViewIsSeat(seat) || (seat != m_nSeat && seat != GetVisibleSeat())) return nullptr;
     return m_live.players[seat].hand;
 }
 
@@ -30,7 +30,7 @@ int BridgeSeatView::GetLeaderOf(int trick) const {
 }
 
 CardCode BridgeSeatView::GetTrickCard(int trick, int seat) const {
-    if (!IsSeat(seat) || trick < 1 || trick > m_live.trickNumber || trick > BRIDGE_NUM_TRICKS)
+    if (!SeatViewIsSeat(seat) || trick < 1 || trick > m_live.trickNumber || trick > BRIDGE_NUM_TRICKS)
         return EMPTY_CARD;
     if (trick == m_live.trickNumber) return m_live.players[seat].cardPlayed;
     return m_live.tricks[trick - 1].cards[seat];

@@ -16,7 +16,7 @@ namespace {
 
 BridgeStateHost g_defaultHost;
 
-bool IsSeat(int seat) {
+bool StateIsSeat(int seat) {
     return seat >= 0 && seat < BRIDGE_NUM_PLAYERS;
 }
 
@@ -217,7 +217,7 @@ int BridgeState::FindDeclarer(int seat, int denomination) const {
 
 void BridgeState::MakeCall(int seat, int call) {
     if (!ValidCall(seat, call)) BRIDGE_ASSERT("ValidCall(p, call)");
-    if (!IsSeat(seat) || call < BRIDGE_CALL_PASS || call > BRIDGE_CALL_7NT) return;
+    if (!StateIsSeat(seat) || call < BRIDGE_CALL_PASS || call > BRIDGE_CALL_7NT) return;
     const int made = GetPlayerCallCount(seat);
     if (made >= BRIDGE_SEAT_CALL_SLOTS ||
         handState.callCount >= BRIDGE_NUM_PLAYERS * BRIDGE_SEAT_CALL_SLOTS) {
@@ -255,7 +255,7 @@ void BridgeState::MakeCall(int seat, int call) {
 }
 
 int BridgeState::GetPlayerCallCount(int seat) const {
-    if (!IsSeat(seat)) {
+    if (!StateIsSeat(seat)) {
         if (seat < 0) BRIDGE_ASSERT("p >= 0");
         if (seat >= BRIDGE_NUM_PLAYERS) BRIDGE_ASSERT("p < BRIDGE_NUM_PLAYERS");
         return 0;
@@ -268,7 +268,7 @@ int BridgeState::GetPlayerCall(int seat, int n) const {
     const int count = GetPlayerCallCount(seat);
     if (n <= 0) BRIDGE_ASSERT("number > 0");
     if (n > count) BRIDGE_ASSERT("number <= GetPlayerCallCount(p)");
-    if (!IsSeat(seat) || n <= 0 || n > count || n > BRIDGE_SEAT_CALL_SLOTS) return BRIDGE_CALL_NONE;
+    if (!StateIsSeat(seat) || n <= 0 || n > count || n > BRIDGE_SEAT_CALL_SLOTS) return BRIDGE_CALL_NONE;
     return handState.auction[seat].calls[n - 1];
 }
 
@@ -280,7 +280,7 @@ int BridgeState::GetLastCaller() const {
 // ---- Play ----
 
 int BridgeState::GetNextToPlay() const {
-    if (handState.trickNumber >= 14 || !IsSeat(handState.trickLeader)) return -1;
+    if (handState.trickNumber >= 14 || !StateIsSeat(handState.trickLeader)) return -1;
     for (int i = 0; i < BRIDGE_NUM_PLAYERS; i++) {
         const int seat = (handState.trickLeader + i) % BRIDGE_NUM_PLAYERS;
         if (handState.players[seat].cardPlayed == EMPTY_CARD) return seat;
@@ -304,7 +304,7 @@ bool BridgeState::IsHandOver() const {
 bool BridgeState::IsLegalPlay(int seat, CardCode card, bool* mustFollow) const {
     if (mustFollow) *mustFollow = false;
     const int current = handState.auctionFinished ? GetNextToPlay() : -1;
-    if (!IsSeat(seat) || seat != current || !IsPlayableCard(card) ||
+    if (!StateIsSeat(seat) || seat != current || !IsPlayableCard(card) ||
         FindInHand(handState.players[seat].hand, card) < 0) {
         BRIDGE_ASSERT("false");
         return false;
@@ -327,7 +327,7 @@ bool BridgeState::IsLegalPlay(int seat, CardCode card, bool* mustFollow) const {
 
 void BridgeState::PlayCard(int seat, CardCode card) {
     if (seat != GetCurrentPlayer()) BRIDGE_ASSERT("p == GetCurrentPlayer()");
-    if (!IsSeat(seat)) return;
+    if (!StateIsSeat(seat)) return;
     BridgePlayerCards& player = handState.players[seat];
     if (player.cardPlayed != EMPTY_CARD) {
         BRIDGE_ASSERT("GetPlayerCardPlayed(p) == EMPTY_CARD");
@@ -341,11 +341,11 @@ void BridgeState::PlayCard(int seat, CardCode card) {
 }
 
 CardCode BridgeState::GetPlayerCardPlayed(int seat) const {
-    return IsSeat(seat) ? handState.players[seat].cardPlayed : EMPTY_CARD;
+    return StateIsSeat(seat) ? handState.players[seat].cardPlayed : EMPTY_CARD;
 }
 
 const CardCode* BridgeState::GetHand(int seat) const {
-    return handState.players[IsSeat(seat) ? seat : 0].hand;
+    return handState.players[StateIsSeat(seat) ? seat : 0].hand;
 }
 
 int BridgeState::CountCardsInHand(int seat) const {
@@ -363,7 +363,7 @@ bool BridgeState::Beats(CardCode challenger, CardCode winner) const {
 }
 
 int BridgeState::GetTrickWinner(int leader, const CardCode cards[BRIDGE_NUM_PLAYERS]) const {
-    if (!IsSeat(leader) || cards[leader] == EMPTY_CARD) {
+    if (!StateIsSeat(leader) || cards[leader] == EMPTY_CARD) {
         BRIDGE_ASSERT("false");
         return -1;
     }
@@ -377,7 +377,7 @@ int BridgeState::GetTrickWinner(int leader, const CardCode cards[BRIDGE_NUM_PLAY
 
 int BridgeState::GetCurrentTrickWinner() const {
     const int leader = handState.trickLeader;
-    if (!IsSeat(leader)) return -1;
+    if (!StateIsSeat(leader)) return -1;
     if (handState.players[leader].cardPlayed == EMPTY_CARD) return leader;
     CardCode cards[BRIDGE_NUM_PLAYERS];
     for (int s = 0; s < BRIDGE_NUM_PLAYERS; s++) cards[s] = handState.players[s].cardPlayed;
@@ -394,7 +394,7 @@ int BridgeState::CompleteTrick() {
     record.leader = handState.trickLeader;
     for (int s = 0; s < BRIDGE_NUM_PLAYERS; s++) record.cards[s] = handState.players[s].cardPlayed;
     const int winner = GetTrickWinner(record.leader, record.cards);
-    if (IsSeat(winner)) handState.trickLeader = winner;
+    if (StateIsSeat(winner)) handState.trickLeader = winner;
     return winner;
 }
 
@@ -410,8 +410,8 @@ int BridgeState::GetTrickHistory(int trick, char* text, size_t textSize) const {
     const BridgeTrickRecord& record = handState.tricks[trick - 1];
     const int winner = GetTrickWinner(record.leader, record.cards);
     if (text && textSize > 0) {
-        const char* leaderName = IsSeat(record.leader) ? m_pHost->GetPlayerName(record.leader) : "";
-        const char* winnerName = IsSeat(winner) ? m_pHost->GetPlayerName(winner) : "";
+        const char* leaderName = StateIsSeat(record.leader) ? m_pHost->GetPlayerName(record.leader) : "";
+        const char* winnerName = StateIsSeat(winner) ? m_pHost->GetPlayerName(winner) : "";
         const std::string line = FormatText(GetString("SID_BRIDGE_TRICKHISTORY_FORMAT"),
                                             {leaderName ? leaderName : "", winnerName ? winnerName : ""});
         std::snprintf(text, textSize, "%s", line.c_str());
@@ -424,7 +424,7 @@ int BridgeState::GetTricksWon(int seat) const {
     const int done = std::min(handState.trickNumber - 1, BRIDGE_NUM_TRICKS);
     for (int t = 0; t < done; t++) {
         const BridgeTrickRecord& record = handState.tricks[t];
-        if (IsSeat(record.leader) && record.cards[record.leader] != EMPTY_CARD &&
+        if (StateIsSeat(record.leader) && record.cards[record.leader] != EMPTY_CARD &&
             GetTrickWinner(record.leader, record.cards) == seat)
             n++;
     }
@@ -451,13 +451,13 @@ int BridgeState::GetTrumpSuit() const {
 // ---- Control of the seats ----
 
 bool BridgeState::SideHasHuman(int seat) const {
-    return IsSeat(seat) && (m_pHost->IsPlayerHuman(seat) || m_pHost->IsPlayerHuman(GetPartner(seat)));
+    return StateIsSeat(seat) && (m_pHost->IsPlayerHuman(seat) || m_pHost->IsPlayerHuman(GetPartner(seat)));
 }
 
 void BridgeState::SetDeclarerControl() {
     handState.playStarted = 1;
     const int declarer = handState.declarer;
-    if (!IsSeat(declarer)) return;
+    if (!StateIsSeat(declarer)) return;
     if (m_pHost->IsPlayerHuman(declarer))
         handState.humanPlaysDeclarerSide = 1;
     else if (GetDummyOption() != BRIDGE_DUMMY_CAN && SideHasHuman(declarer))
@@ -466,10 +466,10 @@ void BridgeState::SetDeclarerControl() {
 
 bool BridgeState::IsPlayedByHuman(int seat) {
     if (handState.doubleDummy && !IsTutorialRunning()) return true;
-    if (!IsSeat(seat)) return false;
+    if (!StateIsSeat(seat)) return false;
     if (handState.auctionFinished) {
         if (!SideHasHuman(seat)) return false;
-        if (IsSeat(handState.declarer) && SideHasHuman(handState.declarer) &&
+        if (StateIsSeat(handState.declarer) && SideHasHuman(handState.declarer) &&
             GetSide(seat) == GetSide(handState.declarer))
             return handState.humanPlaysDeclarerSide != 0;
     }
@@ -484,14 +484,14 @@ int BridgeState::GetPlayerStrength() {
 
 int BridgeState::GetOpponentStrength() {
     const int current = GetCurrentPlayer();
-    if (IsSeat(current) && SideHasHuman(GetNextSeat(current))) return 3;
+    if (StateIsSeat(current) && SideHasHuman(GetNextSeat(current))) return 3;
     return GetSkill();
 }
 
 // ---- Claims ----
 
 bool BridgeState::CanClaim(int seat) {
-    if (!GetFinishEarly() || !IsSeat(seat) || handState.trickLeader != seat) return false;
+    if (!GetFinishEarly() || !StateIsSeat(seat) || handState.trickLeader != seat) return false;
     for (const auto& player : handState.players)
         if (player.cardPlayed != EMPTY_CARD) return false;
     if (handState.trickNumber < 6 || handState.trickNumber > 12) return false;
@@ -499,7 +499,7 @@ bool BridgeState::CanClaim(int seat) {
 }
 
 bool BridgeState::HoldsOnlyWinners(int seat) const {
-    if (!IsSeat(seat)) return false;
+    if (!StateIsSeat(seat)) return false;
     for (CardCode own : handState.players[seat].hand) {
         if (own == EMPTY_CARD) continue;
         for (int other = 0; other < BRIDGE_NUM_PLAYERS; other++) {
@@ -512,7 +512,7 @@ bool BridgeState::HoldsOnlyWinners(int seat) const {
 }
 
 void BridgeState::ClaimRemainingTricks(int seat) {
-    if (!IsSeat(seat)) return;
+    if (!StateIsSeat(seat)) return;
     CardCode hands[BRIDGE_NUM_PLAYERS][BRIDGE_NUM_TRICKS];
     for (int s = 0; s < BRIDGE_NUM_PLAYERS; s++)
         std::copy(std::begin(handState.players[s].hand), std::end(handState.players[s].hand), hands[s]);
@@ -577,9 +577,9 @@ void BridgeState::StartReplay(int trick, bool rebid) {
     if (trick > 1) handState.playStarted = 1;
     handState.trickNumber = trick;
     // A trick the finished hand never reached is led by the winner of the trick before it.
-    if (IsSeat(done.tricks[trick - 1].leader))
+    if (StateIsSeat(done.tricks[trick - 1].leader))
         handState.trickLeader = done.tricks[trick - 1].leader;
-    else if (trick > 1 && IsSeat(done.tricks[trick - 2].leader))
+    else if (trick > 1 && StateIsSeat(done.tricks[trick - 2].leader))
         handState.trickLeader = GetTrickWinner(done.tricks[trick - 2].leader, done.tricks[trick - 2].cards);
 }
 
@@ -670,3 +670,5 @@ void BridgeState::SetNetPoints(int n) {
     data.m_nNetPoints = n;
     WriteOptions(data);
 }
+
+#undef BRIDGE_ASSERT

@@ -170,3 +170,5 @@ void BridgeState::ScoreHand() {
     else
         ScoreMade(side, defenders, made, needed, doubles);
 }
+
+#undef BRIDGE_ASSERT

@@ -196,3 +196,5 @@ void BuildBridgeTutorialPosition(BridgeState& state, int lesson, int step) {
                       : state.GetNextToPlay() >= 0 ? state.GetNextToPlay()
                                                    : live.activeSeat;
 }
+
+#undef TUTORIAL_ASSERT

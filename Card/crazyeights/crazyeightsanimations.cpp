@@ -281,3 +281,5 @@ void CrazyChooseSuitScript::HandleState() {
             break;
     }
 }
+
+#undef ANIMATION_ASSERT

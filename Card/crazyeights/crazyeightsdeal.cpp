@@ -4,12 +4,12 @@
 
 namespace {
 
-constexpr int kDeckTypeAceLow = 5;
+constexpr int kDealDeckTypeAceLow = 5;
 
 }  // namespace
 
 CrazyDeal::CrazyDeal(CrazyState* state) : m_state(*state) {
-    m_deck.Build(kDeckTypeAceLow);
+    m_deck.Build(kDealDeckTypeAceLow);
     m_deck.Shuffle(true);
 }
 

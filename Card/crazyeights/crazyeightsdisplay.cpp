@@ -578,3 +578,5 @@ void CrazyDisplay::HideStandings() {
 void CrazyDisplay::HideStatusText() {
     SetShown(m_pStatusText, false);
 }
+
+#undef DISPLAY_ASSERT

@@ -366,3 +366,5 @@ void CrazyGame::CheckRewardTriggers(int kind, int seat) {
             break;
     }
 }
+
+#undef GAME_ASSERT

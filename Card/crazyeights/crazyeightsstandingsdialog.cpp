@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kFont = 31;
-constexpr int kTitleFont = 73;
+constexpr int kStandingsTitleFont = 73;
 constexpr int kOkFont = 72;
 constexpr int kEnterKey = 13;
 constexpr int kRowHeight = 20;
@@ -39,7 +39,8 @@ void CrazyStandingsDialog::Init() {
                       GetString("SID_GENERIC_OK"), kOkFont, kOkFont, kOkFont, -1, kEnterKey);
     m_pWinnerMark = AddView(nullptr, -1, crazy_pictures::kWinnerMark, 0, 0, 100, 0, 255, false);
     AddHorizontalRule(3, 218, 328);
-    m_pTitle = AddText(nullptr, -1, "", kTitleFont, 322, 25, 3, 3, 1, ALIGN_HCENTER | ALIGN_VCENTER, -1);
+    m_pTitle =
+        AddText(nullptr, -1, "", kStandingsTitleFont, 322, 25, 3, 3, 1, ALIGN_HCENTER | ALIGN_VCENTER, -1);
 }
 
 void CrazyStandingsDialog::ShowStandings() {

@@ -13,7 +13,7 @@
 namespace {
 
 // The deck of the game: 52 cards, ace low.
-constexpr int kDeckTypeAceLow = 5;
+constexpr int kStateDeckTypeAceLow = 5;
 constexpr int kDrawFive = 100;  // a draw-five penalty is 100 + cards still to draw
 
 bool IsPackCard(CardCode card) {
@@ -762,7 +762,7 @@ bool CrazyState::ReshuffleDiscards() {
     const CardCode upcard = GetUpcard();
     // A fresh shuffled pack, filtered down to the discards, puts them in a random order.
     LogicalDeck pack;
-    pack.Build(kDeckTypeAceLow);
+    pack.Build(kStateDeckTypeAceLow);
     pack.Shuffle(true);
     while (!pack.IsEmpty()) {
         const CardCode card = pack.DealCard();
@@ -864,3 +864,5 @@ void CrazyState::SetScoreTarget(int target) {
 void CrazyState::SetSkillLevel(int level) {
     WriteOptions([level](CrazyGameData& d) { d.m_nSkillLevel = level; });
 }
+
+#undef CRAZY_ASSERT

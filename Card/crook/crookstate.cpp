@@ -598,3 +598,5 @@ std::string CrookState::GetPlayerScoreText(int seat) const {
     const int taken = CountTakenCards(seat);
     return taken == 0 ? std::string() : FormatText(GetString("SID_CROOK_DISCARD_COUNT_FORMAT"), {taken});
 }
+
+#undef CROOK_ASSERT

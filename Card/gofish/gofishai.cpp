@@ -253,3 +253,5 @@ void GoFishAI::SpeakLine(const GoFishSeatView& table, int event, int count, kivS
     if (hasLine && m_pHooks->IsSpeechOn() && m_pHooks->SayLine(request, script, delay)) return;
     if (script) script->SetTimer(delay);
 }
+
+#undef AI_ASSERT

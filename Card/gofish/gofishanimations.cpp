@@ -585,3 +585,5 @@ void GoFishFishForCardsScript::HandleState() {
             break;
     }
 }
+
+#undef SCRIPT_ASSERT

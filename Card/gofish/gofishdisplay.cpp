@@ -328,3 +328,5 @@ void GoFishDisplay::ShowHintPointer(int hintId) {
     GoFishPoint at = {0, 0};
     if (GetHintPlace(hintId, true, &picture, &at)) room.DemonstrateClick(at.x, at.y);
 }
+
+#undef DISPLAY_ASSERT

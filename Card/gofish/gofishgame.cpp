@@ -468,3 +468,5 @@ void GoFishGame::ReceiveFishedCard(CardCode card) {
 void GoFishGame::SpeakLine(int event, int count, kivScript* script, int delay) {
     m_ai.SpeakLine(GoFishSeatView(m_state, m_state.GetCurrentPlayer()), event, count, script, delay);
 }
+
+#undef GAME_ASSERT

@@ -317,3 +317,5 @@ void GoFishPlayerDisplay::Refresh(bool namesOnly) {
     if (!m_pBottle->GetCycle()) m_pBottle->Rest();
     if (!human) m_pChooser->Show();
 }
+
+#undef PLAYER_ASSERT

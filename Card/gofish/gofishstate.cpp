@@ -608,3 +608,5 @@ void GoFishState::SetSkill(int newSkill) {
     data.m_nSkill = newSkill;
     data.Write(block, GOFISH_GAME_DATA_SIZE);
 }
+
+#undef GOFISH_ASSERT

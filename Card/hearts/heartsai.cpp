@@ -86,3 +86,5 @@ HeartsAIPlay HeartsAI::ChooseCard(const HeartsSeatView& view, int skill) {
     play.card = EMPTY_CARD;
     return play;
 }
+
+#undef AI_ASSERT

@@ -10,10 +10,10 @@
 
 namespace {
 
-const CardCode kQueenOfSpades = MakeCard(QUEEN, SPADES);
-const CardCode kJackOfDiamonds = MakeCard(JACK, DIAMONDS);
+const CardCode kDecisionQueenOfSpades = MakeCard(QUEEN, SPADES);
+const CardCode kDecisionJackOfDiamonds = MakeCard(JACK, DIAMONDS);
 
-const char* GetDirectionName(int seat) {
+const char* DecisionDirectionName(int seat) {
     static const char* const names[] = {"SOUTH", "WEST", "NORTH", "EAST"};
     return seat >= 0 && seat < HEARTS_NUM_PLAYERS ? names[seat] : "NOBODY";
 }
@@ -233,11 +233,11 @@ void HeartsAIDecision::WatchMoon(int seat) {
     if (watcher == seat) {
         if (ShouldShootMoon() && Expert()) {
             if (m_nMoonSuspect != seat)
-                DebugLog("HEARTS: %s is going to try to shoot the moon\n", GetDirectionName(seat));
+                DebugLog("HEARTS: %s is going to try to shoot the moon\n", DecisionDirectionName(seat));
             m_nMoonSuspect = seat;
         } else if (m_nMoonSuspect == seat) {
             m_nMoonSuspect = -1;
-            DebugLog("HEARTS: %s is NO LONGER going to try to shoot the moon\n", GetDirectionName(seat));
+            DebugLog("HEARTS: %s is NO LONGER going to try to shoot the moon\n", DecisionDirectionName(seat));
         }
         return;
     }
@@ -245,8 +245,8 @@ void HeartsAIDecision::WatchMoon(int seat) {
     if (!m_view.NoOtherPlayerHasPoints(seat)) {
         if (m_nMoonSuspect == seat) {
             m_nMoonSuspect = -1;
-            DebugLog("HEARTS: %s NO LONGER thinks %s will try to shoot the moon\n", GetDirectionName(watcher),
-                     GetDirectionName(seat));
+            DebugLog("HEARTS: %s NO LONGER thinks %s will try to shoot the moon\n",
+                     DecisionDirectionName(watcher), DecisionDirectionName(seat));
         }
         return;
     }
@@ -269,8 +269,8 @@ void HeartsAIDecision::WatchMoon(int seat) {
         if (suspicious) m_nMoonSuspect = seat;
     }
     if (m_nMoonSuspect >= 0)
-        DebugLog("HEARTS: %s thinks %s will try to shoot the moon\n", GetDirectionName(watcher),
-                 GetDirectionName(m_nMoonSuspect));
+        DebugLog("HEARTS: %s thinks %s will try to shoot the moon\n", DecisionDirectionName(watcher),
+                 DecisionDirectionName(m_nMoonSuspect));
 }
 
 bool HeartsAIDecision::ShouldShootMoon() const {
@@ -398,7 +398,7 @@ CardCode HeartsAIDecision::SearchCandidates(int suit, int type, bool lead) {
                 }
             }
         } else if (type == HEARTS_AI_HIGHESTOFANYPOINTCARD) {
-            c = MyHandHasCard(QUEEN, SPADES) ? kQueenOfSpades : GetMyHighest(HEARTS, i);
+            c = MyHandHasCard(QUEEN, SPADES) ? kDecisionQueenOfSpades : GetMyHighest(HEARTS, i);
         } else if (underQueen) {
             int n = i;
             for (int rank = JACK; rank >= 2 && c == EMPTY_CARD; rank--)
@@ -407,7 +407,7 @@ CardCode HeartsAIDecision::SearchCandidates(int suit, int type, bool lead) {
             if (!MyHandHasCard(JACK, DIAMONDS) || m_plan.highestDiamond == JACK) {
                 c = GetMyHighest(DIAMONDS, i);
             } else {
-                c = kJackOfDiamonds;
+                c = kDecisionJackOfDiamonds;
                 for (int rank : {ACEHIGH, KING, QUEEN}) {
                     if (!m_view.IsCardPlayed(rank, DIAMONDS) && !MyHandHasCard(rank, DIAMONDS)) {
                         c = GetMyHighest(DIAMONDS, 1);
@@ -430,7 +430,7 @@ CardCode HeartsAIDecision::SearchCandidates(int suit, int type, bool lead) {
     bool finished = false;
     for (int pass = 0; pass < 64; pass++) {
         if (finished) return candidate;
-        const bool isJack = candidate == kJackOfDiamonds && (lead || bonus);
+        const bool isJack = candidate == kDecisionJackOfDiamonds && (lead || bonus);
         if (candidate != EMPTY_CARD && candidate != m_nKeepCard && !isJack) return candidate;
         if (type == HEARTS_AI_HIGHESTDIAMONDORJACK) return candidate;
         if (i > held) {
@@ -462,7 +462,7 @@ CardCode HeartsAIDecision::SelectLeadCard(int suit, int type) {
         case HEARTS_AI_GETRIDOFLEAD:
             return GetRidOfLead(m_plan);
         case HEARTS_AI_JACKDIAMONDS:
-            return MyHandHasCard(JACK, DIAMONDS) ? kJackOfDiamonds : EMPTY_CARD;
+            return MyHandHasCard(JACK, DIAMONDS) ? kDecisionJackOfDiamonds : EMPTY_CARD;
         default:
             return EMPTY_CARD;
     }
@@ -480,7 +480,8 @@ CardCode HeartsAIDecision::SelectFollowCard(int suit, int type) {
                 for (int s : {CLUBS, DIAMONDS, SPADES}) {
                     if (!MyHandHasCard(rank, s)) continue;
                     const CardCode card = MakeCard(rank, s);
-                    if (card == kQueenOfSpades || (bonus && card == kJackOfDiamonds)) continue;
+                    if (card == kDecisionQueenOfSpades || (bonus && card == kDecisionJackOfDiamonds))
+                        continue;
                     return card;
                 }
             return EMPTY_CARD;
@@ -490,15 +491,15 @@ CardCode HeartsAIDecision::SelectFollowCard(int suit, int type) {
                 AI_ASSERT("MyHandHasCard(QUEEN, SPADES)");
                 return EMPTY_CARD;
             }
-            return kQueenOfSpades;
+            return kDecisionQueenOfSpades;
         case HEARTS_AI_MOSTDANGEROUSSPADE:
-            return MyHandHasCard(QUEEN, SPADES) ? kQueenOfSpades : GetMyHighest(SPADES, 1);
+            return MyHandHasCard(QUEEN, SPADES) ? kDecisionQueenOfSpades : GetMyHighest(SPADES, 1);
         case HEARTS_AI_JACKDIAMONDS:
             if (!Bonus() || !MyHandHasCard(JACK, DIAMONDS)) {
                 AI_ASSERT("heartsState->GetJackDiamondsIsBonus() && MyHandHasCard(JACK, DIAMONDS)");
                 return EMPTY_CARD;
             }
-            return kJackOfDiamonds;
+            return kDecisionJackOfDiamonds;
         case HEARTS_AI_GETRIDOFLEAD:
         case HEARTS_AI_NOTQUEEN:
             return EMPTY_CARD;
@@ -509,7 +510,7 @@ CardCode HeartsAIDecision::SelectFollowCard(int suit, int type) {
 
 CardCode HeartsAIDecision::PlayLeadType(int suit, int type, int fallbackType, int avoidQueen) {
     CardCode c = SelectLeadCard(suit, type);
-    if (c != EMPTY_CARD && (avoidQueen == -1 || c != kQueenOfSpades)) {
+    if (c != EMPTY_CARD && (avoidQueen == -1 || c != kDecisionQueenOfSpades)) {
         LogPlay(c, type);
         m_nLastPlayType = type;
         return c;
@@ -528,7 +529,7 @@ CardCode HeartsAIDecision::PlayLeadType(int suit, int type, int fallbackType, in
 CardCode HeartsAIDecision::PlayFollowType(int suit, int type, int fallbackType) {
     CardCode c = SelectFollowCard(suit, type);
     int used = type;
-    if (c == EMPTY_CARD || (fallbackType >= 0 && c == kQueenOfSpades)) {
+    if (c == EMPTY_CARD || (fallbackType >= 0 && c == kDecisionQueenOfSpades)) {
         if (fallbackType < 0) {
             AI_ASSERT("false");
             m_nLastPlayType = type;
@@ -629,8 +630,8 @@ CardCode HeartsAIDecision::ChooseLosingLead(const SuitPlan& plan) const {
         c = m_pHand[slot];
     }
     if (c == EMPTY_CARD) c = GetMyLowestCard();
-    if (c == kQueenOfSpades && CountOutAbove(SPADES, QUEEN) == 0) c = GetMyLowestOutside(SPADES);
-    if (c == kJackOfDiamonds && Bonus() && QueenPlayed()) {
+    if (c == kDecisionQueenOfSpades && CountOutAbove(SPADES, QUEEN) == 0) c = GetMyLowestOutside(SPADES);
+    if (c == kDecisionJackOfDiamonds && Bonus() && QueenPlayed()) {
         if (CountOutAbove(DIAMONDS, JACK) == 0) return c;
         if (CountMyCards(DIAMONDS) > 1) {
             // Hearts that may not be led are no way out.
@@ -647,3 +648,5 @@ CardCode HeartsAIDecision::ChooseLosingLead(const SuitPlan& plan) const {
     if (c == EMPTY_CARD) return EMPTY_CARD;
     return GetMyLowest(GetSuit(c), 1);
 }
+
+#undef AI_ASSERT

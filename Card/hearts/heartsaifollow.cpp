@@ -620,3 +620,5 @@ HeartsAIDecision::Proposal HeartsAIDecision::DiscardWhileShooterWatches(const Fo
     if (m_holding.queenSpades) return DiscardQueenOfSpades();
     return PlayFollowType(a.preferredSuit, HEARTS_AI_HIGHEST, -1);
 }
+
+#undef AI_ASSERT

@@ -10,7 +10,7 @@
 
 namespace {
 
-const CardCode kQueenOfSpades = MakeCard(QUEEN, SPADES);
+const CardCode kLeadQueenOfSpades = MakeCard(QUEEN, SPADES);
 
 }  // namespace
 
@@ -321,3 +321,5 @@ CardCode HeartsAIDecision::ChooseLead() {
     }
     return PlayLeadType(a.preferredSuit, HEARTS_AI_GETRIDOFLEAD, -1, -1);
 }
+
+#undef AI_ASSERT

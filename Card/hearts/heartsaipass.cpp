@@ -261,3 +261,5 @@ void HeartsAIDecision::ChoosePassCards(int32_t priority[HEARTS_HAND_SIZE],
     }
     DebugLog("Player %d passed %s, %s and %s\n", m_nSeat, text[0], text[1], text[2]);
 }
+
+#undef AI_ASSERT

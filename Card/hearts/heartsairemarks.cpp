@@ -233,3 +233,5 @@ bool HeartsAI::ChooseLine(const HeartsState& state, HeartsRoomHooks& hooks, int 
     if (said) *request = chosen;
     return said;
 }
+
+#undef AI_ASSERT

@@ -232,3 +232,5 @@ HeartsSweepCardsScript::HeartsSweepCardsScript(HeartsTable& table, int winner)
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
         SetTrickCard(seat, table.GetDisplay().GetPlayer(seat)->GetTrickCard());
 }
+
+#undef ANIMATION_ASSERT

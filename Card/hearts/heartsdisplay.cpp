@@ -234,3 +234,5 @@ void HeartsDisplay::ShowInvalidPlay(int reason) {
     if (!key) return;
     ShowMessageBox(GetString(key), GetString("SID_GENERIC_INVALIDPLAY"), plat::MB_OK);
 }
+
+#undef DISPLAY_ASSERT

@@ -396,3 +396,5 @@ void HeartsGame::LoadPresetCards(const std::string& text, int seat, CardSet& pla
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) hands[s] = m_state.GetHand(s);
     CardDebugDeal::PlaceNamedCards(text, hands, HEARTS_NUM_PLAYERS, HEARTS_HAND_SIZE, seat, HEARTS, placed);
 }
+
+#undef GAME_ASSERT

@@ -4,8 +4,8 @@
 
 namespace {
 
-const CardCode kQueenOfSpades = MakeCard(QUEEN, SPADES);
-const CardCode kJackOfDiamonds = MakeCard(JACK, DIAMONDS);
+const CardCode kPlayedQueenOfSpades = MakeCard(QUEEN, SPADES);
+const CardCode kPlayedJackOfDiamonds = MakeCard(JACK, DIAMONDS);
 
 unsigned SuitBit(int suit) {
     return suit >= 0 && suit < 8 ? 1u << suit : 0;
@@ -36,11 +36,11 @@ void HeartsPlayedCards::AddTrick(int trick, const HeartsTrick& entry, int winner
             if (!m_nFirstHeartTrick) m_nFirstHeartTrick = static_cast<int8_t>(trick);
             if (IsSeat(winner)) m_aHearts[winner]++;
         }
-        if (card == kQueenOfSpades) {
+        if (card == kPlayedQueenOfSpades) {
             if (!m_nFirstQueenTrick) m_nFirstQueenTrick = static_cast<int8_t>(trick);
             if (IsSeat(winner)) m_aQueens[winner]++;
         }
-        if (card == kJackOfDiamonds && IsSeat(winner)) m_aJacks[winner]++;
+        if (card == kPlayedJackOfDiamonds && IsSeat(winner)) m_aJacks[winner]++;
         if (!IsSeat(leader)) continue;
         if (seat == leader) {
             if (GetSuit(card) == HEARTS && !m_aHeartLead[seat])

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kHeartsMenu = 3103002;
+constexpr int kRoomHeartsMenu = 3103002;
 constexpr int kHeartsGamesMenuItem = HEARTS_ROOM_ID;
 constexpr int kReviewLastTrick = 100055;
 constexpr int kEndReplay = 100057;
@@ -84,7 +84,7 @@ void HeartsRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
 }
 
 int32_t HeartsRoom::GetGameMenuId() {
-    return kHeartsMenu;
+    return kRoomHeartsMenu;
 }
 
 void HeartsRoom::DoMenuCommand(int32_t command, int32_t menu) {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kHeartsRoomId = HEARTS_ROOM_ID;
 constexpr int kHeartsTutorialCommand = 3103001;
-constexpr int kHeartsMenu = 3103002;
+constexpr int kInterfaceHeartsMenu = 3103002;
 
 // clang-format off
 // Percent modifiers: skill 1 to 3, passing never, first-trick points, jack of diamonds bonus.
@@ -39,7 +39,7 @@ constexpr CardRewardRow kTriggers[] = {
 // clang-format on
 
 MenuDefinition g_menuDefinitions[] = {
-    MakeMenuDefinition(kHeartsMenu, {100055, -2, 100057, -1}),
+    MakeMenuDefinition(kInterfaceHeartsMenu, {100055, -2, 100057, -1}),
     MakeMenuDefinition(-1, {-1}),
 };
 
@@ -118,7 +118,7 @@ bool HeartsRoomInterface::ShowZeroStatistics(StatisticsDialog* dialog) {
 }
 
 const int* HeartsRoomInterface::GetMenuButtonDefinition(int menuId) {
-    return RoomMenuButton(menuId, kHeartsMenu);
+    return RoomMenuButton(menuId, kInterfaceHeartsMenu);
 }
 
 MenuDefinition* HeartsRoomInterface::GetMenuDefinitions() {

@@ -1212,3 +1212,5 @@ void HeartsState::ShowTrickPosition(int trick, bool showBeforePass) {
 void HeartsState::EndTrickReview() {
     m_live = m_reviewSave;
 }
+
+#undef HEARTS_ASSERT

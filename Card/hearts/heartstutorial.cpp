@@ -271,3 +271,5 @@ void HeartsDisplay::EndTutorial() {
 const int32_t* HeartsRoom::GetTutorialTable() {
     return &heartsTutorialTable[0][0];
 }
+
+#undef TUTORIAL_ASSERT

@@ -93,3 +93,5 @@ bool OldMaidAI::ChooseLine(const OldMaidSeatView& view, int event, LineRequest* 
     request->m_dImportance = row.importance;
     return request->m_nSituation != -1 || request->m_nGeneralSituation != -1;
 }
+
+#undef AI_ASSERT

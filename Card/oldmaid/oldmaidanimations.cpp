@@ -65,7 +65,7 @@ void EndAnimation(const OldMaidTable& table, int ticks) {
     if (kivScript* script = room.GetScript()) script->SetScript(nullptr);
 }
 
-Character* SeatCharacter(int seat) {
+Character* AnimationSeatCharacter(int seat) {
     Shell* shell = GetShell();
     return shell ? shell->GetPlayerCharacter(seat) : nullptr;
 }
@@ -107,7 +107,7 @@ void OldMaidDealScript::HandleState() {
             }
             const int dealer = state.GetDealer();
             OldMaidPoint from = OldMaidDisplay::GetSeatLayout(dealer).character;
-            if (Character* character = SeatCharacter(dealer))
+            if (Character* character = AnimationSeatCharacter(dealer))
                 from = {character->GetPlaqueX(), character->GetPlaqueY()};
             OldMaidPlayerDisplay* receiver = display.GetPlayer(m_nSeat);
             const OldMaidPoint to = receiver->GetDealTarget(m_nCount / OLDMAID_NUM_PLAYERS);
@@ -358,7 +358,7 @@ void OldMaidHandDoneScript::HandleState() {
 
 OldMaidChangeToTrollScript::OldMaidChangeToTrollScript(OldMaidTable& table, int seat, kivScript* caller)
     : kivScript(caller), m_table(table), m_nSeat(seat) {
-    Character* character = SeatCharacter(seat);
+    Character* character = AnimationSeatCharacter(seat);
     m_nPicture =
         character && character->IsOnRightSide() ? OLDMAID_TROLL_CHANGE_RIGHT_VIEW : OLDMAID_TROLL_CHANGE_VIEW;
     m_pCloud = new kivView;
@@ -375,7 +375,7 @@ OldMaidChangeToTrollScript::~OldMaidChangeToTrollScript() {
 
 void OldMaidChangeToTrollScript::ChangeState(int32_t newState) {
     kivScript::ChangeState(newState);
-    Character* character = SeatCharacter(m_nSeat);
+    Character* character = AnimationSeatCharacter(m_nSeat);
     switch (newState) {
         case 0: {
             int x = 0, y = 0, priority = 0;
@@ -449,3 +449,5 @@ void OldMaidChangeToTrollScript::ChangeState(int32_t newState) {
             break;
     }
 }
+
+#undef ANIMATION_ASSERT

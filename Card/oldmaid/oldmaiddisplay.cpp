@@ -47,7 +47,7 @@ constexpr int kPairEffectPriority = 200;
 constexpr int kSwitchX = 735;
 constexpr int kSwitchY = 15;
 constexpr int kSwitchPriority = 10;
-constexpr int kSoundPriority = 5;
+constexpr int kDisplaySoundPriority = 5;
 // Hands are centred for this many cards.
 constexpr int kCentredCards = 13;
 constexpr int kDealStep = 10;
@@ -62,7 +62,7 @@ int ValidSeat(int seat) {
     return OLDMAID_SOUTH;
 }
 
-Character* SeatCharacter(int seat) {
+Character* DisplaySeatCharacter(int seat) {
     Shell* shell = GetShell();
     return shell ? shell->GetPlayerCharacter(seat) : nullptr;
 }
@@ -81,7 +81,7 @@ OldMaidPlayerDisplay::~OldMaidPlayerDisplay() {
 void OldMaidPlayerDisplay::Init(int seat) {
     m_nSeat = ValidSeat(seat);
     for (OldMaidCardDisplay*& card : m_apCards) card = new OldMaidCardDisplay(m_nSeat, &m_display);
-    if (Character* character = SeatCharacter(m_nSeat)) {
+    if (Character* character = DisplaySeatCharacter(m_nSeat)) {
         const OldMaidPoint at = OldMaidDisplay::GetSeatLayout(m_nSeat).character;
         character->SetPriority(kCharacterPriority);
         character->SetPosition(at.x, at.y);
@@ -116,7 +116,7 @@ OldMaidPoint OldMaidPlayerDisplay::GetDealTarget(int k) const {
 }
 
 void OldMaidPlayerDisplay::HideAll() {
-    if (Character* character = SeatCharacter(m_nSeat)) character->Hide(true);
+    if (Character* character = DisplaySeatCharacter(m_nSeat)) character->Hide(true);
     for (OldMaidCardDisplay* card : m_apCards) card->Hide();
 }
 
@@ -127,7 +127,7 @@ void OldMaidPlayerDisplay::StartTrollChange(kivScript* script) {
 }
 
 void OldMaidPlayerDisplay::Refresh(bool charactersOnly) {
-    if (Character* character = SeatCharacter(m_nSeat)) {
+    if (Character* character = DisplaySeatCharacter(m_nSeat)) {
         const OldMaidPoint at = OldMaidDisplay::GetSeatLayout(m_nSeat).character;
         character->SetPriority(kCharacterPriority);
         character->SetPosition(at.x, at.y);
@@ -407,14 +407,14 @@ void OldMaidDisplay::OnCardPressed(OldMaidCardDisplay* card, kivEvent& event) {
         if (state.FindPair(nullptr, nullptr))
             OnPairCardPressed(card, seat);
         else
-            hooks.PlaySound(OLDMAID_SOUND_REFUSED, kSoundPriority);
+            hooks.PlaySound(OLDMAID_SOUND_REFUSED, kDisplaySoundPriority);
         return;
     }
     // A picking turn: any card of the giver's hand takes a random one of them.
     const int count = state.CountCards(giver);
     const int slot = GetPlayer(giver)->FindCard(card);
     if (slot < 0 || slot >= count) {
-        hooks.PlaySound(OLDMAID_SOUND_REFUSED, kSoundPriority);
+        hooks.PlaySound(OLDMAID_SOUND_REFUSED, kDisplaySoundPriority);
         return;
     }
     Room().StartAnimation(new OldMaidPickCardScript(m_table, slot, RandomInt(count)));
@@ -425,7 +425,7 @@ void OldMaidDisplay::OnPairCardPressed(OldMaidCardDisplay* card, int seat) {
     OldMaidPlayerDisplay* player = GetPlayer(seat);
     const int slot = player->FindCard(card);
     if (slot < 0 || slot >= state.CountCards(seat)) {
-        Hooks().PlaySound(OLDMAID_SOUND_REFUSED, kSoundPriority);
+        Hooks().PlaySound(OLDMAID_SOUND_REFUSED, kDisplaySoundPriority);
         return;
     }
     const bool tutorial = Game().IsTutorialMode();
@@ -573,3 +573,5 @@ void OldMaidDisplay::ShowHintPointer() {
     OldMaidCardDisplay* card = m_apPlayers[giver]->GetCard(RandomInt(cards));
     room.DemonstrateClick(card->GetX() + card->GetWidth() / 2, card->GetY() + 3);
 }
+
+#undef DISPLAY_ASSERT

@@ -31,7 +31,7 @@ const char* const kAnimalNames[10] = {"Cat",   "Cow",   "Dog", "Duck",    "Goat"
                                       "Horse", "Mouse", "Pig", "Rooster", "Sheep"};
 const char* const kTrollName = "Troll";
 
-const int kSoundPriority = 5;
+const int kGameSoundPriority = 5;
 // The seat's first ten slots are checked for four of a kind.
 const int kFourOfAKindSlots = 10;
 
@@ -132,11 +132,11 @@ void OldMaidGame::AdvanceHuman(int seat, int giver) {
     if (tutorial) {
         if (holdsPair && !m_state.WasPairHintGiven()) {
             DebugLog("Tell human to remove pairs now.\n");
-            m_hooks.PlaySound(OLDMAID_SOUND_PAIR_HINT, kSoundPriority);
+            m_hooks.PlaySound(OLDMAID_SOUND_PAIR_HINT, kGameSoundPriority);
             m_state.SetPairHintGiven();
         } else if (!pairMatching && !m_state.WasPickHintGiven()) {
             DebugLog("Tell human to choose card from opponent.\n");
-            m_hooks.PlaySound(OLDMAID_SOUND_PICK_HINT, kSoundPriority);
+            m_hooks.PlaySound(OLDMAID_SOUND_PICK_HINT, kGameSoundPriority);
             m_state.SetPickHintGiven();
         }
     }
@@ -492,3 +492,5 @@ std::string OldMaidGame::FormatCardText(CardCode card) {
     if (!ConvertCardText(&rank, &suit, text, sizeof text, 0)) return "?";
     return text;
 }
+
+#undef GAME_ASSERT

@@ -374,3 +374,5 @@ int OldMaidState::GetFirstSelected() const {
     if (m_live.m_nSelected2 >= 0) return m_live.m_nSelected2;
     return -1;
 }
+
+#undef OLDMAID_ASSERT

@@ -482,3 +482,5 @@ int PitchAI::EstimateBid(double* bestTotal) {
             if (view.IsLegalBid(smallest)) return smallest;
     return bid;
 }
+
+#undef PITCH_AI_ASSERT

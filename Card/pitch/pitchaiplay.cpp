@@ -606,3 +606,5 @@ CardCode PitchAI::ChooseDiscard() const {
     if (kept == EMPTY_CARD) PITCH_AI_PLAY_ASSERT("false");
     return kept;
 }
+
+#undef PITCH_AI_PLAY_ASSERT

@@ -167,3 +167,5 @@ PitchSweepCardsScript::PitchSweepCardsScript(PitchTable& table, int winner)
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
         SetTrickCard(seat, table.GetDisplay().GetPlayer(seat)->GetTrickCard());
 }
+
+#undef PITCH_ANIMATION_ASSERT

@@ -251,3 +251,5 @@ void PitchDisplay::ShowInvalidPlay(int reason) {
     if (!key) return;
     ShowMessageBox(GetString(key), GetString("SID_GENERIC_INVALIDPLAY"), plat::MB_OK);
 }
+
+#undef PITCH_DISPLAY_ASSERT

@@ -333,3 +333,5 @@ void PitchGame::FinishDeal() {
 void PitchGame::FinishPlayCard(int seat, CardCode card) {
     m_state.PlayCard(seat, card, true);
 }
+
+#undef PITCH_GAME_ASSERT

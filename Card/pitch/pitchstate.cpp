@@ -297,3 +297,5 @@ void PitchState::SetDealerMustBid(bool on) {
 void PitchState::SetDealerMayMatch(bool on) {
     ChangeGameData([&](PitchGameData& d) { d.m_bDealerMayMatch = on ? 1 : 0; });
 }
+
+#undef PITCH_ASSERT

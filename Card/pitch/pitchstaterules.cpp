@@ -285,3 +285,5 @@ int PitchState::GetZazoRuvoPoints(CardCode card) {
             return 0;
     }
 }
+
+#undef PITCH_RULES_ASSERT

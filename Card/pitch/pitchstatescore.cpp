@@ -203,3 +203,5 @@ void PitchState::SortHand(CardCode* cards, int count, int seat) const {
     }
     SortCardsInSuitOrder(cards, count, suits[0], suits[1], suits[2], suits[3]);
 }
+
+#undef PITCH_SCORE_ASSERT

@@ -568,3 +568,5 @@ const char* SpaceFlightState::GetStatusText() const {
     }
     return text.c_str();
 }
+
+#undef SPACE_FLIGHT_ASSERT

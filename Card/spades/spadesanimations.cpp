@@ -181,3 +181,5 @@ SpadesSweepCardsScript::SpadesSweepCardsScript(SpadesTable& table, int winner)
     for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++)
         SetTrickCard(seat, table.GetDisplay().GetPlayer(seat)->GetPlayedCard());
 }
+
+#undef SPADES_ANIMATION_ASSERT

@@ -238,3 +238,5 @@ void SpadesDisplay::ShowInvalidPlay(int reason) {
     if (!key) return;
     ShowMessageBox(GetString(key), GetString("SID_GENERIC_INVALIDPLAY"), plat::MB_OK);
 }
+
+#undef SPADES_DISPLAY_ASSERT

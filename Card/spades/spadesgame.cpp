@@ -397,3 +397,5 @@ void SpadesGame::LoadPresetCards(const std::string& text, int seat, CardSet& pla
     for (int s = 0; s < SPADES_NUM_PLAYERS; s++) hands[s] = m_state.GetHand(s);
     CardDebugDeal::PlaceNamedCards(text, hands, SPADES_NUM_PLAYERS, SPADES_HAND_SIZE, seat, SPADES, placed);
 }
+
+#undef SPADES_GAME_ASSERT

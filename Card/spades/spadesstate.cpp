@@ -361,3 +361,5 @@ void SpadesState::SetDoubleNilBids(int n) {
 void SpadesState::SetDoubleNilBidsMade(int n) {
     ChangeGameData([&](SpadesGameData& d) { d.m_nDoubleNilBidsMade = n; });
 }
+
+#undef SPADES_ASSERT

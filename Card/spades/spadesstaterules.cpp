@@ -244,3 +244,5 @@ void SpadesState::ClaimTricks(int seat) {
         }
     }
 }
+
+#undef SPADES_RULES_ASSERT

@@ -398,3 +398,5 @@ void SpadesDisplay::SayTutorialLine(int seat, int situation) {
 const int32_t* SpadesRoom::GetTutorialTable() {
     return &spadesTutorialTable[0][0];
 }
+
+#undef SPADES_TUTORIAL_ASSERT

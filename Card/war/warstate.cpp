@@ -392,3 +392,5 @@ void WarState::SetSpareSetting(int value) {
     data.m_nSpare = value;
     war_state_detail::WriteOptions(Host(), data);
 }
+
+#undef WAR_ASSERT

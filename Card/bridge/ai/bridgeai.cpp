@@ -8,7 +8,7 @@
 
 namespace {
 
-bool IsSeat(int seat) {
+bool AiIsSeat(int seat) {
     return seat >= 0 && seat < BRIDGE_NUM_PLAYERS;
 }
 
@@ -25,7 +25,7 @@ constexpr int kCommentHigher[5] = {1052, 1055, 1067, 1121, 4005};
 }  // namespace
 
 BridgeAISeat BridgeAISeatOf(int seat) {
-    if (!IsSeat(seat)) {
+    if (!AiIsSeat(seat)) {
         Assert(seat < 0 ? "p >= 0" : "p < 4", __FILE__, __LINE__);
         seat = seat < 0 ? 0 : 3;
     }
@@ -109,7 +109,7 @@ BridgeAIPlayerSAYC BridgeAI::BuildPlayer(int strength) {
 BridgeAIHand BridgeAI::BuildHand(int seat) const {
     if (seat == -1) seat = CurrentSeat();
     BridgeAIHand hand;
-    if (!IsSeat(seat)) {
+    if (!AiIsSeat(seat)) {
         Assert(seat < 0 ? "p >= 0" : "p < 4", __FILE__, __LINE__);
         return hand;
     }
@@ -132,7 +132,7 @@ BridgeAIAuction BridgeAI::BuildAuction() const {
     const BridgeSeatView view = ViewOf(SOUTH);
     BridgeAIAuction auction;
     int dealer = view.GetDealer();
-    if (!IsSeat(dealer)) {
+    if (!AiIsSeat(dealer)) {
         Assert("false", __FILE__, __LINE__);
         dealer = SOUTH;
     }
@@ -151,7 +151,7 @@ BridgeAIAuction BridgeAI::BuildAuction() const {
 BridgeAIPlay BridgeAI::BuildPlay(int seat) const {
     if (seat == -1) seat = CurrentSeat();
     BridgeAIPlay play;
-    if (!IsSeat(seat)) {
+    if (!AiIsSeat(seat)) {
         Assert(seat < 0 ? "p >= 0" : "p < 4", __FILE__, __LINE__);
         return play;
     }
@@ -174,7 +174,7 @@ BridgeAIPlay BridgeAI::BuildPlay(int seat) const {
             if (card == EMPTY_CARD) continue;
             hands[s].AddCard(BridgeAICardOf(card));
             const int leader = view.GetLeaderOf(k);
-            const CardCode led = IsSeat(leader) ? view.GetTrickCard(k, leader) : EMPTY_CARD;
+            const CardCode led = AiIsSeat(leader) ? view.GetTrickCard(k, leader) : EMPTY_CARD;
             if (led != EMPTY_CARD && GetSuit(led) != GetSuit(card)) shownOut[s][GetSuit(led)] = true;
         }
         seen += hands[s].GetCards();
@@ -213,12 +213,12 @@ BridgeAIPlay BridgeAI::BuildPlay(int seat) const {
         Assert("denomination == BRIDGE_DENOMINATION_NOTRUMP", __FILE__, __LINE__);
         denomination = BRIDGE_DENOMINATION_NOTRUMP;
     }
-    const int declarer = IsSeat(view.GetDeclarer()) ? view.GetDeclarer() : SOUTH;
+    const int declarer = AiIsSeat(view.GetDeclarer()) ? view.GetDeclarer() : SOUTH;
     play.Initialize(BridgeAISeatOf(BridgeState::GetNextSeat(declarer)),
                     BridgeAIDenomination(BRIDGEAI_CLUBS_DENOMINATION + 1 - denomination));
     for (int k = 1; k <= t; k++) {
         const int leader = view.GetLeaderOf(k);
-        if (!IsSeat(leader)) break;
+        if (!AiIsSeat(leader)) break;
         for (int i = 0; i < BRIDGE_NUM_PLAYERS; i++) {
             const int s = (leader + i) % 4;
             const CardCode card = view.GetTrickCard(k, s);
@@ -287,7 +287,7 @@ bool BridgeAI::ChooseRemark(int kind, LineRequest* request, int seat) {
 }
 
 bool BridgeAI::ChooseCallRemark(int kind, LineRequest* request, int seat) {
-    if (!IsSeat(seat)) {
+    if (!AiIsSeat(seat)) {
         Assert("cp != -1", __FILE__, __LINE__);
         return false;
     }
@@ -315,7 +315,7 @@ bool BridgeAI::ChooseHandEndRemark(LineRequest* request) {
     const BridgeHandState& live = m_state.Live();
     if (live.passedOut || (live.doubleDummy && !m_host.IsTutorialRunning())) return false;
     if (!m_state.IsHandOver()) Assert("bridgeState->IsHandOver()", __FILE__, __LINE__);
-    const int declarer = IsSeat(m_state.GetDeclarer()) ? m_state.GetDeclarer() : SOUTH;
+    const int declarer = AiIsSeat(m_state.GetDeclarer()) ? m_state.GetDeclarer() : SOUTH;
     // A member of the declaring side: the declarer two times in three.
     const auto declaringMember = [&] {
         return RandomInt(3) != 0 ? declarer : BridgeState::GetPartner(declarer);

@@ -423,3 +423,5 @@ BridgeAISAYCRoute RouteNotrumpLines(int32_t own, int32_t opposing) {
 }
 
 }  // namespace bridge_competitive
+
+#undef CHECK_LINES

@@ -550,3 +550,6 @@ BridgeAISAYCRoute RouteTwoLevelLines(int32_t own, int32_t opposing) {
 }
 
 }  // namespace bridge_competitive
+
+#undef RESPONDER
+#undef NATURAL

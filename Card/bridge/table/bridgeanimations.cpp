@@ -27,14 +27,14 @@ int Pace(BridgeTable& table, int kind) {
     return table.GetHooks().GetPaceSetting(kind);
 }
 
-Character* CharacterOf(int seat) {
+Character* AnimationCharacterOf(int seat) {
     Shell* shell = GetShell();
     return shell ? shell->GetPlayerCharacter(seat) : nullptr;
 }
 
 // Where a trick goes: to the winner's character.
 TrickPoint CharacterPoint(int seat) {
-    if (Character* character = CharacterOf(seat)) return {character->GetX(), character->GetY()};
+    if (Character* character = AnimationCharacterOf(seat)) return {character->GetX(), character->GetY()};
     const BridgePoint at = BridgeDisplay::GetCharacterPosition(seat);
     return {at.x, at.y};
 }
@@ -81,7 +81,7 @@ void BridgeDealScript::HandleState() {
             }
             const int dealer = state.GetDealer();
             BridgePoint from = BridgeDisplay::GetCharacterPosition(dealer);
-            if (Character* character = CharacterOf(dealer))
+            if (Character* character = AnimationCharacterOf(dealer))
                 from = {character->GetPlaqueX(), character->GetPlaqueY()};
             m_pFlyingCard->SetPosition(from.x, from.y);
             m_pFlyingCard->SetPriority(kDealFlyingPriority);
@@ -190,3 +190,5 @@ BridgeSweepCardsScript::BridgeSweepCardsScript(BridgeTable& table, int winner)
     for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; seat++)
         SetTrickCard(seat, display.GetPlayer(seat)->GetTrickCard());
 }
+
+#undef ANIMATION_ASSERT

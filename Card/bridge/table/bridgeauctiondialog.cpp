@@ -18,11 +18,11 @@
 namespace {
 
 constexpr int kOkayButtonId = 1;
-constexpr int kEnterKey = 13;
+constexpr int kAuctionEnterKey = 13;
 constexpr int kColumnWidth = 70;
-constexpr int kRowHeight = 17;
-constexpr int kSuitSymbolViews[4] = {BRIDGE_CLUBS_SYMBOL_VIEW, BRIDGE_DIAMONDS_SYMBOL_VIEW,
-                                     BRIDGE_HEARTS_SYMBOL_VIEW, BRIDGE_SPADES_SYMBOL_VIEW};
+constexpr int kAuctionRowHeight = 17;
+constexpr int kAuctionSuitSymbolViews[4] = {BRIDGE_CLUBS_SYMBOL_VIEW, BRIDGE_DIAMONDS_SYMBOL_VIEW,
+                                            BRIDGE_HEARTS_SYMBOL_VIEW, BRIDGE_SPADES_SYMBOL_VIEW};
 // The grid's columns, left to right.
 constexpr int kColumnSeats[BRIDGE_AUCTION_COLUMNS] = {WEST, NORTH, EAST, SOUTH};
 
@@ -73,7 +73,7 @@ void BridgeAuctionDialog::Init() {
             (m_bReview ? ALIGN_RIGHT : ALIGN_HCENTER) | ALIGN_VCENTER, -1);
     if (m_bReview)
         m_pOkButton = AddButton(nullptr, kOkayButtonId, pictures::kOkButton, 137, 179, 3,
-                                GetString("SID_GENERIC_OK"), 72, 75, 74, -1, kEnterKey);
+                                GetString("SID_GENERIC_OK"), 72, 75, 74, -1, kAuctionEnterKey);
     static const char* const kHeaders[BRIDGE_AUCTION_COLUMNS] = {
         "SID_GENERIC_DIRECTION_WEST", "SID_GENERIC_DIRECTION_NORTH", "SID_GENERIC_DIRECTION_EAST",
         "SID_GENERIC_DIRECTION_SOUTH"};
@@ -85,24 +85,25 @@ void BridgeAuctionDialog::Init() {
         for (int column = 0; column < BRIDGE_AUCTION_COLUMNS; column++) {
             const int x = left + kColumnWidth * column;
             m_apCallTexts[row][column] =
-                AddText(nullptr, 0, "1    ", 31, kColumnWidth, kRowHeight, x, top + kRowHeight * row + 1, 3,
-                        ALIGN_HCENTER | ALIGN_VCENTER, -1);
+                AddText(nullptr, 0, "1    ", 31, kColumnWidth, kAuctionRowHeight, x,
+                        top + kAuctionRowHeight * row + 1, 3, ALIGN_HCENTER | ALIGN_VCENTER, -1);
             kivView* suit = AddView(nullptr, -1, BRIDGE_SPADES_SYMBOL_VIEW, x + 30,
-                                    top + kRowHeight * row - 1, 3, 0, 255, false);
+                                    top + kAuctionRowHeight * row - 1, 3, 0, 255, false);
             // The symbol sits in the middle of its cell, between the grid's rules, as the call's
             // figure does.
             if (suit)
-                suit->SetPosition(x + 30, top + kRowHeight * row + 1 + (kRowHeight - suit->GetHeight()) / 2 -
+                suit->SetPosition(x + 30, top + kAuctionRowHeight * row + 1 +
+                                              (kAuctionRowHeight - suit->GetHeight()) / 2 -
                                               suit->GetCelOffsetY());
             m_apSuitViews[row][column] = suit;
         }
     }
     if (m_bReview) {
-        for (int i = 0; i <= 7; i++) AddHorizontalRule(39, 48 + kRowHeight * i, 281);
+        for (int i = 0; i <= 7; i++) AddHorizontalRule(39, 48 + kAuctionRowHeight * i, 281);
         for (int i = 0; i <= 4; i++) AddVerticalRule(39 + kColumnWidth * i, 48, 120);
         AddHorizontalRule(2, 174, 355);
     } else {
-        for (int i = 0; i <= 5; i++) AddHorizontalRule(11, 51 + kRowHeight * i, 281);
+        for (int i = 0; i <= 5; i++) AddHorizontalRule(11, 51 + kAuctionRowHeight * i, 281);
         for (int i = 0; i <= 4; i++) AddVerticalRule(11 + kColumnWidth * i, 51, 86);
     }
 }
@@ -159,7 +160,7 @@ void BridgeAuctionDialog::FillCalls() {
                     cell->SetText(GetString(BridgeNotrumpKey(level)));
                 } else {
                     cell->SetText((std::to_string(level) + "    ").c_str());
-                    m_apSuitViews[row][column]->SetView(kSuitSymbolViews[denomination - 1]);
+                    m_apSuitViews[row][column]->SetView(kAuctionSuitSymbolViews[denomination - 1]);
                     m_apSuitViews[row][column]->Show();
                 }
             } else {
@@ -176,3 +177,5 @@ void BridgeAuctionDialog::OnButtonClicked(int32_t id) {
     if (id != kOkayButtonId) AUCTION_ASSERT("buttonID == OKAY_BUTTON_ID");
     Hide();
 }
+
+#undef AUCTION_ASSERT

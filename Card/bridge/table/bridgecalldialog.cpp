@@ -25,11 +25,11 @@ namespace {
 
 constexpr int kLeft = 440;
 constexpr int kTop = 130;
-constexpr int kEnterKey = 13;
+constexpr int kCallEnterKey = 13;
 // A bid that is not allowed keeps its place, its label faded.
 constexpr int kDisabledFont = 66;
-constexpr int kSuitSymbolViews[4] = {BRIDGE_CLUBS_SYMBOL_VIEW, BRIDGE_DIAMONDS_SYMBOL_VIEW,
-                                     BRIDGE_HEARTS_SYMBOL_VIEW, BRIDGE_SPADES_SYMBOL_VIEW};
+constexpr int kCallSuitSymbolViews[4] = {BRIDGE_CLUBS_SYMBOL_VIEW, BRIDGE_DIAMONDS_SYMBOL_VIEW,
+                                         BRIDGE_HEARTS_SYMBOL_VIEW, BRIDGE_SPADES_SYMBOL_VIEW};
 constexpr int kColumnStep = 39;
 constexpr int kRowStep = 21;
 constexpr int kMouseDown = 1;
@@ -61,11 +61,11 @@ void BridgeCallDialog::Init() {
     for (int suit = 0; suit < 4; suit++)
         for (int level = 1; level <= 7; level++)
             m_apSuitSymbols[7 * suit + level - 1] =
-                AddView(nullptr, -1, kSuitSymbolViews[suit], 20 + kColumnStep * suit,
+                AddView(nullptr, -1, kCallSuitSymbolViews[suit], 20 + kColumnStep * suit,
                         32 + kRowStep * (level - 1), 10, 0, 255, false);
     m_apCallButtons[BRIDGE_CALL_PASS - 1] =
         AddButton(nullptr, BRIDGE_CALL_PASS, pictures::kOkButton, 105, 232, 3, GetString("SID_BRIDGE_PASS"),
-                  72, 75, 74, -1, kEnterKey);
+                  72, 75, 74, -1, kCallEnterKey);
     m_apCallButtons[BRIDGE_CALL_DOUBLE - 1] =
         AddButton(nullptr, BRIDGE_CALL_DOUBLE, pictures::kPushButton, 14, 232, 3,
                   GetString("SID_BRIDGE_DOUBLE"), 72, 75, 74, -1, 0);
@@ -182,3 +182,5 @@ void BridgeCallDialog::HandleEvent(kivEvent& event) {
     m_table.GetDisplay().Refresh();
     if (Tutorial* tutorial = room.GetTutorial()) tutorial->UpdatePointers();
 }
+
+#undef CALLDIALOG_ASSERT

@@ -218,3 +218,5 @@ void BridgeDisplay::ShowInvalidPlay(int reason) {
     else if (reason == 2)
         ShowBridgeTutorialRefusal(m_nTutorialStep);
 }
+
+#undef DISPLAY_ASSERT

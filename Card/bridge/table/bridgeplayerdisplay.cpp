@@ -22,7 +22,7 @@ constexpr int kCharacterPriority = 100;
 // The compass tag's cel of each seat: North 0, South 1, East 2, West 3.
 constexpr int kCompassCels[BRIDGE_NUM_PLAYERS] = {1, 3, 0, 2};
 
-Character* CharacterOf(int seat) {
+Character* PlayerDisplayCharacterOf(int seat) {
     Shell* shell = GetShell();
     return shell ? shell->GetPlayerCharacter(seat) : nullptr;
 }
@@ -45,7 +45,7 @@ void BridgePlayerDisplay::Init(int seat) {
     }
     m_pTrickCard = new BridgeCardDisplay(m_table, seat);
     m_pTrickCard->m_nVariant = seat;
-    if (Character* character = CharacterOf(seat)) {
+    if (Character* character = PlayerDisplayCharacterOf(seat)) {
         const BridgePoint at = BridgeDisplay::GetCharacterPosition(seat);
         character->SetPriority(kCharacterPriority);
         character->SetPosition(at.x, at.y);
@@ -59,7 +59,7 @@ BridgeCardDisplay* BridgePlayerDisplay::FindHandCard(CardCode card) const {
 }
 
 void BridgePlayerDisplay::ShowCharacter() {
-    Character* character = CharacterOf(m_nSeat);
+    Character* character = PlayerDisplayCharacterOf(m_nSeat);
     if (!character) return;
     if (Plaque* plaque = character->GetPlaque())
         plaque->AddTag(BRIDGE_COMPASS_TAG_VIEW, kCompassCels[m_nSeat], nullptr);
@@ -132,7 +132,7 @@ void BridgePlayerDisplay::Refresh() {
 
     Shell* shell = GetShell();
     Player* player = shell ? shell->GetPlayer(m_nSeat) : nullptr;
-    Character* character = CharacterOf(m_nSeat);
+    Character* character = PlayerDisplayCharacterOf(m_nSeat);
     if (player && character && character->GetPlaque())
         player->SetPlaqueText(live.playStarted && isDummy ? GetString("SID_BRIDGE_DUMMY") : "");
 }

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kSuitSymbolViews[4] = {BRIDGE_CLUBS_SYMBOL_VIEW, BRIDGE_DIAMONDS_SYMBOL_VIEW,
-                                     BRIDGE_HEARTS_SYMBOL_VIEW, BRIDGE_SPADES_SYMBOL_VIEW};
+constexpr int kSummarySuitSymbolViews[4] = {BRIDGE_CLUBS_SYMBOL_VIEW, BRIDGE_DIAMONDS_SYMBOL_VIEW,
+                                            BRIDGE_HEARTS_SYMBOL_VIEW, BRIDGE_SPADES_SYMBOL_VIEW};
 constexpr uint8_t kLineRed = 35, kLineGreen = 60, kLineBlue = 71;
 
 const char* CompassKey(int seat) {
@@ -69,7 +69,7 @@ void BridgePlaySummaryDialog::Update() {
     std::string text = FormatText("%d", {state.GetContractLevel()});
     const int denomination = state.GetContractDenomination();
     if (denomination >= BRIDGE_DENOMINATION_CLUBS && denomination <= BRIDGE_DENOMINATION_SPADES) {
-        m_pSuitSymbol->SetView(kSuitSymbolViews[denomination - 1]);
+        m_pSuitSymbol->SetView(kSummarySuitSymbolViews[denomination - 1]);
     } else {
         m_bShowSuitSymbol = false;
         text += GetString("SID_BRIDGE_NT");

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kRowTop = 44;
-constexpr int kRowHeight = 16;
+constexpr int kRubberRowHeight = 16;
 
 // Rows of the sheet.
 enum : int {
@@ -63,14 +63,14 @@ void BridgeRubberScoreDialog::Init() {
                                                                  nullptr,
                                                                  "SID_BRIDGE_RUNNINGTOTAL_COLON"};
     for (int r = 0; r < BRIDGE_SCORE_SHEET_ROWS; r++) {
-        const int y = kRowTop + kRowHeight * r;
+        const int y = kRowTop + kRubberRowHeight * r;
         m_apRowLabels[r] = AddText(nullptr, 0, kLabels[r] ? GetString(kLabels[r]) : "", 31, 141, 16, 3, y, 3,
                                    ALIGN_RIGHT | ALIGN_VCENTER, -1);
         m_apWeValues[r] = AddText(nullptr, 0, "0", 31, 87, 16, 150, y, 3, ALIGN_HCENTER | ALIGN_VCENTER, -1);
         m_apTheyValues[r] =
             AddText(nullptr, 0, "0", 31, 87, 16, 240, y, 3, ALIGN_HCENTER | ALIGN_VCENTER, -1);
     }
-    for (int i = 0; i <= 11; i++) AddHorizontalRule(150, kRowTop + kRowHeight * i, 181);
+    for (int i = 0; i <= 11; i++) AddHorizontalRule(150, kRowTop + kRubberRowHeight * i, 181);
     for (int i = 0; i <= 2; i++) AddVerticalRule(150 + 90 * i, kRowTop, 177);
     AddClosingRule();
 }

@@ -37,8 +37,8 @@ constexpr int kWestRemarkStep = 14;
 constexpr int kWestRemarkLine = 1046;
 // A bidding box control: the call's button.
 constexpr int kCallControlBase = 110;
-constexpr int kArrowDown = 2;
-constexpr int kArrowLeft = 3;
+constexpr int kTutorialArrowDown = 2;
+constexpr int kTutorialArrowLeft = 3;
 constexpr int kHand = 1;
 constexpr int kTitleArrowX = 177;
 constexpr int kTitleArrowY = 14;
@@ -51,12 +51,12 @@ struct ControlPointer {
 
 // clang-format off
 constexpr ControlPointer kControlPointers[] = {
-    {21, 119, kArrowDown}, {21, 111, kArrowLeft},
-    {28, 116, kArrowDown}, {29, 116, kArrowDown},
-    {31, 117, kArrowDown}, {31, 119, kArrowDown}, {31, 125, kArrowDown}, {31, 111, kArrowLeft},
+    {21, 119, kTutorialArrowDown}, {21, 111, kTutorialArrowLeft},
+    {28, 116, kTutorialArrowDown}, {29, 116, kTutorialArrowDown},
+    {31, 117, kTutorialArrowDown}, {31, 119, kTutorialArrowDown}, {31, 125, kTutorialArrowDown}, {31, 111, kTutorialArrowLeft},
     {33, 114, kHand}, {33, 115, kHand}, {33, 116, kHand}, {33, 117, kHand}, {33, 118, kHand},
-    {35, 112, kArrowLeft},
-    {41, 131, kArrowDown},
+    {35, 112, kTutorialArrowLeft},
+    {41, 131, kTutorialArrowDown},
 };
 // clang-format on
 
@@ -186,7 +186,7 @@ void BridgeDisplay::GetTutorialPointers(int lesson, int step, int nextStep, Tuto
     };
     if (m_pCallDialog) {
         const int left = m_pCallDialog->GetLeft(), top = m_pCallDialog->GetTop();
-        if (step == 19) add({left + kTitleArrowX, top + kTitleArrowY, kArrowDown});
+        if (step == 19) add({left + kTitleArrowX, top + kTitleArrowY, kTutorialArrowDown});
         for (const ControlPointer& control : kControlPointers) {
             if (control.step != step) continue;
             kivButton* button = m_pCallDialog->GetCallButton(control.control - kCallControlBase);
@@ -245,3 +245,5 @@ void BridgeDisplay::TutorialSay(int seat, int line) {
 void BridgeDisplay::TutorialPlay(int seat, int rank, int suit) {
     m_table.GetGame().PlayCard(seat, MakeCard(rank, suit));
 }
+
+#undef TUTORIAL_ASSERT

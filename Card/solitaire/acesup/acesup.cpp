@@ -13,7 +13,7 @@ constexpr int kType = 0;
 constexpr int kPiles = 4;
 constexpr int kWaste = 4;
 constexpr int kFoundation = 5;
-constexpr int kAce = 14;
+constexpr int kAcesUpAce = 14;
 constexpr int kWinBonus = 4;
 
 // The record's card slots in restore order: piles, discards, waste cell.
@@ -59,7 +59,7 @@ bool AcesUp::IsWon() {
     if (GetStock() && GetStock()->GetCount() > 0) return false;
     for (int p = 0; p < kPiles; ++p) {
         SolHand* pile = GetHand(p);
-        if (pile->Size() != 1 || pile->GetTopCard()->GetRank() != kAce) return false;
+        if (pile->Size() != 1 || pile->GetTopCard()->GetRank() != kAcesUpAce) return false;
     }
     return true;
 }
@@ -75,7 +75,8 @@ bool AcesUp::HasMovesLeft() {
     for (int p = 0; p < kPiles; ++p) {
         SolHand* pile = GetHand(p);
         SolCard* top = pile->GetTopCard();
-        if (!m_bNoWastePile && GetHand(kWaste)->Size() < 5 && top && top->GetRank() != kAce) return true;
+        if (!m_bNoWastePile && GetHand(kWaste)->Size() < 5 && top && top->GetRank() != kAcesUpAce)
+            return true;
         empty = empty || pile->Size() == 0;
         deep = deep || pile->Size() > 1;
     }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kAce = 14;
+constexpr int kHandAce = 14;
 constexpr int kPileXs[4] = {227, 317, 407, 497};
 
 constexpr std::array<SolPileLayout, 3> kLayout = {{
@@ -63,7 +63,7 @@ void AcesUpHand::Layout(int index) {
 
 bool AcesUpHand::CanAccept(SolCard* card) {
     if (!card) return false;
-    if (GetKind() == SOL_WASTE && card->GetRank() == kAce) return false;
+    if (GetKind() == SOL_WASTE && card->GetRank() == kHandAce) return false;
     if (Size() >= m_nMaxCards || !IsSourceFree(card)) return false;
     if (GetKind() == SOL_WASTE) return !m_game.GetRuleFlag(0);
     if (GetKind() == SOL_TABLEAU) return Size() == 0;

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kSource = "strategy";
 constexpr int kType = 32;
 constexpr int kColumns = 8;
-constexpr int kFlip = 8;
+constexpr int kStrategyFlip = 8;
 constexpr int kFirstFoundation = 9;
 
 // The record's card slots in restore order: columns, foundations, flip pile.
@@ -22,7 +22,7 @@ std::array<SolSlotRun, 13> SlotRuns(StrategyRecord& record) {
     std::array<SolSlotRun, 13> runs{};
     for (int c = 0; c < kColumns; ++c) runs[c] = {c, record.anColumns[c]};
     for (int f = 0; f < 4; ++f) runs[kColumns + f] = {kFirstFoundation + f, record.anFoundations[f]};
-    runs[12] = {kFlip, record.anFlip};
+    runs[12] = {kStrategyFlip, record.anFlip};
     return runs;
 }
 
@@ -66,7 +66,7 @@ void Strategy::StartPlay() {
     if (stock) {
         m_bDealing = true;
         stock->DrawCards();
-        SolHand* flip = GetHand(kFlip);
+        SolHand* flip = GetHand(kStrategyFlip);
         if (SolCard* card = flip->GetTopCard()) {
             card->SetPosition(flip->GetNextX(), flip->GetNextY());
             card->ShowFace();
@@ -80,7 +80,7 @@ void Strategy::StartPlay() {
 
 bool Strategy::HasMovesLeft() {
     if (GetStock() && GetStock()->GetCount() > 0) return true;
-    for (int p = 0; p <= kFlip; ++p) {
+    for (int p = 0; p <= kStrategyFlip; ++p) {
         SolCard* card = GetHand(p)->GetTopCard();
         if (!card) continue;
         for (int f = kFirstFoundation; f < kFirstFoundation + 4; ++f) {

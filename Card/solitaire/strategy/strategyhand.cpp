@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kFlip = 8;
+constexpr int kHandFlip = 8;
 constexpr int kColumnXs[8] = {78, 159, 241, 322, 404, 485, 567, 648};
 constexpr int kFoundationXs[4] = {92, 182, 474, 566};
 
@@ -66,7 +66,7 @@ bool StrategyHand::CanAccept(SolCard* card) {
     const bool fromColumn = source && source->GetKind() == SOL_TABLEAU;
     if (GetKind() == SOL_FOUNDATION || (GetKind() == SOL_TABLEAU && fromColumn)) {
         const SolStock* stock = m_game.GetStock();
-        if ((stock && stock->GetCount() > 0) || m_game.GetHand(kFlip)->Size() > 0) return false;
+        if ((stock && stock->GetCount() > 0) || m_game.GetHand(kHandFlip)->Size() > 0) return false;
     }
     return SolHand::CanAccept(card);
 }

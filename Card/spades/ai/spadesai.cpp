@@ -930,3 +930,5 @@ int SpadesAI::ChooseBid(int seat, int skill) {
     SetUp(seat, skill);
     return BidFromHand(nullptr, 13, -1);
 }
+
+#undef SPADES_AI_ASSERT

@@ -408,3 +408,5 @@ int SpadesAI::AdjustBid(int e, int b) {
         bid++;
     return bid;
 }
+
+#undef SPADES_AI_ASSERT

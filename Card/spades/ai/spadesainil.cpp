@@ -546,3 +546,5 @@ int32_t SpadesAI::DiscardKeySpare(int slot) {
                   ((14 - n) << 12) + suit;
     return key > 2147483647 ? 2147483647 : static_cast<int32_t>(key);
 }
+
+#undef SPADES_AI_ASSERT

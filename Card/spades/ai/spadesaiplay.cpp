@@ -400,3 +400,5 @@ CardCode SpadesAI::DiscardForContract(int goal, int sure) {
     if (highCard == EMPTY_CARD) SPADES_AI_ASSERT("highCard != EMPTY_CARD");
     return highCard;
 }
+
+#undef SPADES_AI_ASSERT

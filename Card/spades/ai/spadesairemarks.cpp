@@ -219,3 +219,5 @@ bool SpadesAI::RemarkOnHand(LineRequest& line, bool firstDown, bool secondDown) 
     }
     return NilMadeRemark(line, false);
 }
+
+#undef SPADES_AI_ASSERT

@@ -288,3 +288,5 @@ int32_t SpadesAI::SetNilFollowScore(int slot, bool leftNil, bool rightNil) {
     SPADES_AI_ASSERT("false");
     return 0;
 }
+
+#undef SPADES_AI_ASSERT
