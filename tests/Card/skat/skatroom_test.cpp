@@ -459,6 +459,48 @@ TEST_F(SkatRoomTest, AComputersClaimIsShownAndWaitsWithAllHandsOpen) {
     EXPECT_EQ(s.GetTrickNumber(), SKAT_NUM_TRICKS + 1);
 }
 
+// A computer's Kontra goes with its card: with speech and sounds off its words are shown before
+// the card leaves the hand.
+TEST_F(SkatRoomTest, AComputersKontraIsSaidBeforeItsCardFlies) {
+    StartSkat(6, false);
+    ASSERT_TRUE(RunUntil(Settled));
+    uint8_t& sounds = GetShell()->GetCurrentPlayer()->m_settings.m_bSounds;
+    const uint8_t soundsWere = sounds;
+    sounds = 0;
+    ASSERT_FALSE(Table()->GetHooks().IsSpeechOrSoundOn());
+    static const char* const kHands[3] = {"JC AS 10S 7S AH KH QH 9D 8D 7C", "JS AC 10C KC QC 9C 8C AD 10D 7D",
+                                          "JH JD KS QS 9S 8S 10H 9H 8H KD"};
+    SkatState& s = State();
+    skat_test::SetUpPlay(s, 0, 1, SKATCT_GRAND, kHands, "7H QD");
+    s.SetCurrentPlayer(1);
+    ASSERT_TRUE(s.PlayCard(1, CardOf("AC")));
+    s.ApplyMultiplier(2);
+    s.SetCurrentPlayer(2);
+    ASSERT_TRUE(s.PlayCard(2, CardOf("KS")));
+    s.SetLastEvent(SKAT_LE_NONE, 0, false, false);
+    Display().Refresh();
+    Headless().m_boxes.Clear();
+    bool flew = false, saidFirst = false;
+    m_onFrame = [&] {
+        const SkatCardDisplay* card = Display().GetPlayer(2)->GetHandCard(0);
+        if (flew || !card || !card->GetMotion()) return;
+        flew = true;
+        saidFirst = !Headless().m_boxes.GetShown().empty();
+    };
+    Table()->GetRoom().RunAnimation(new SkatPlayCardScript(*Table(), 2, CardOf("KS"), nullptr, true));
+    ASSERT_TRUE(RunUntil([] { return !dynamic_cast<SkatPlayCardScript*>(Animation()); }, 5000));
+    m_onFrame = nullptr;
+    EXPECT_TRUE(flew);
+    EXPECT_TRUE(saidFirst);
+    const std::string kontra =
+        FormatText(GetString("SID_SKAT_PLAYERSAYSKONTRA_FORMAT"),
+                   {Table()->GetHooks().GetPlayerName(2), GetString("SID_SKAT_KONTRA")});
+    bool said = false;
+    for (const auto& shown : Headless().m_boxes.GetShown()) said = said || shown.text == kontra;
+    EXPECT_TRUE(said);
+    sounds = soundsWere;
+}
+
 TEST_F(SkatRoomTest, TheDeclarerAndTheAuctionHaveNoPartnerADefenderTheOther) {
     StartSkat(0, false);
     ASSERT_TRUE(RunUntil(Dealt));
