@@ -369,6 +369,8 @@ void SkatPlayCardScript::HandleState() {
     using namespace skat_animations;
     switch (GetState()) {
         case 0:
+            // Kontra or Re is heard before the card moves.
+            if (m_bKontraFirst) m_table.GetGame().SayEvent(SKAT_LE_KONTRA, m_nSeat);
             SetNextStateTicks(1, 0);
             break;
         case 1: {

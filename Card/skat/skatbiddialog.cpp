@@ -5,6 +5,7 @@
 #include "Card/skat/skatbidspinbox.h"
 #include "Card/skat/skatdialoghost.h"
 #include "Card/skat/skatgame.h"
+#include "Card/skat/skatpictures.h"
 #include "Card/skat/skatstate.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
@@ -60,11 +61,11 @@ void SkatBidDialog::Init() {
     m_pYourBid = AddText(nullptr, kYourBidText, GetString("SID_SKAT_YOURBID_COLON"), kRowFont, 70, 25, 188,
                          55, 4, ALIGN_LEFT | ALIGN_VCENTER, -1);
     m_pSpinBox = new SkatBidSpinBox(m_host.GetSkatState());
-    AddSpinBox(m_pSpinBox, -1, pictures::kSpinField, 258, 47, 1, pictures::kArrowDown, 44, 20,
+    AddSpinBox(m_pSpinBox, -1, skat_pictures::kBidSpinField, 258, 55, 1, pictures::kArrowDown, 44, 20,
                pictures::kArrowUp, 44, 4, "", kRowFont, kRowDisabledFont, 33, 16, 7, 10, 0, 0, 0,
                ALIGN_HCENTER | ALIGN_VCENTER);
     m_pStanding =
-        AddText(nullptr, kStandingText, "", kRowFont, 145, 50, 188, 88, 4, ALIGN_LEFT | ALIGN_TOP, -1);
+        AddText(nullptr, kStandingText, "", kRowFont, 145, 44, 188, 100, 4, ALIGN_LEFT | ALIGN_TOP, -1);
     AddHorizontalRule(3, 148, 332);
     AddPushButton(*this, kBidButton, pictures::kOkButton, 77, 155, "", kKeyEnter, 3);
     AddPushButton(*this, kPassButton, pictures::kPushButton, 177, 155, GetString("SID_GENERIC_PASS"),

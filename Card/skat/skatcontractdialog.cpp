@@ -3,6 +3,7 @@
 #include "Card/skat/skatbiddialog.h"
 #include "Card/skat/skatdialoghost.h"
 #include "Card/skat/skatgame.h"
+#include "Card/skat/skatpictures.h"
 #include "Card/skat/skatstate.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
@@ -33,19 +34,19 @@ kivRadioButtonGroup* SkatContractDialog::GetAnnouncementGroup() {
 void SkatContractDialog::Init() {
     using namespace dialoglook;
     using namespace skat_contract_dialog;
-    SetPicture(pictures::kBetDialogFrame, 0);
+    SetPicture(skat_pictures::kContractDialogFrame, 0);
     Center(0, -20);
     AddTitle(*this, 0, GetString("SID_SKAT_CHOOSECONTRACT"), 1);
-    AddGroupFrame(*this, GetString("SID_SKAT_CONTRACT"), 5, 34, 165, 112);
-    SkatBidDialog::AddContractChoices(*this, kContractGroup, 12, 95, 56);
-    AddGroupFrame(*this, GetString("SID_SKAT_ANNOUNCEMENTS"), 175, 34, 160, 112);
+    AddGroupFrame(*this, GetString("SID_SKAT_CONTRACT"), 5, 40, 175, 125);
+    SkatBidDialog::AddContractChoices(*this, kContractGroup, 12, 102, 68);
+    AddGroupFrame(*this, GetString("SID_SKAT_ANNOUNCEMENTS"), 185, 40, 170, 125);
     for (int32_t id = kNoneButton; id <= kOpenButton; id++)
-        AddRadioButton(nullptr, nullptr, id, kAnnouncementGroup, pictures::kRadioButton, 182,
-                       52 + 23 * (id - kNoneButton), 3, GetString(kAnnouncementKeys[id - kNoneButton]),
+        AddRadioButton(nullptr, nullptr, id, kAnnouncementGroup, pictures::kRadioButton, 192,
+                       64 + 24 * (id - kNoneButton), 3, GetString(kAnnouncementKeys[id - kNoneButton]),
                        kRowFont, kRowSelectedFont, kRowDisabledFont, -1, 20, 0);
-    AddHorizontalRule(3, 150, 332);
-    AddPushButton(*this, kOkButton, pictures::kOkButton, 77, 156, GetString("SID_GENERIC_OK"), kKeyEnter, 3);
-    AddPushButton(*this, kResignButton, pictures::kPushButton, 177, 156, GetString("SID_SKAT_RESIGN"), 0, 3);
+    AddHorizontalRule(3, 169, 353);
+    AddPushButton(*this, kOkButton, pictures::kOkButton, 88, 177, GetString("SID_GENERIC_OK"), kKeyEnter, 3);
+    AddPushButton(*this, kResignButton, pictures::kPushButton, 188, 177, GetString("SID_SKAT_RESIGN"), 0, 3);
 
     SkatState& state = m_host.GetSkatState();
     kivRadioButtonGroup* contracts = GetContractGroup();

@@ -153,6 +153,8 @@ void SkatGame::FinishAnimation(int animation) {
             DeclareContract();
             break;
         case SKAT_ANIM_PLAY_CARD:
+            // Without a play-card script nobody spoke the Kontra yet.
+            if (TakeKontraWithCard()) SayEvent(SKAT_LE_KONTRA, m_state.GetCurrentPlayer());
             AfterCardPlayed();
             break;
         case SKAT_ANIM_TAKE_TRICK:
@@ -438,7 +440,13 @@ void SkatGame::StepPlaying() {
     const int seat = m_state.GetCurrentPlayer();
     if (!m_state.GetRequestedFinishHandEarly() && m_state.CanClaimRemainingTricks(seat)) {
         m_state.SetRequestedFinishHandEarly(true);
-        if (m_state.IsCurrentPlayerHuman() && !m_hooks.AskYesNo("SID_SKAT_WINRESTOFTRICKS")) return;
+        if (m_state.IsCurrentPlayerHuman()) {
+            if (!m_hooks.AskYesNo("SID_SKAT_WINRESTOFTRICKS")) return;
+        } else {
+            const std::string text =
+                FormatText(GetString("SID_CARD_AICLAIMTRICKS_FORMAT"), {m_hooks.GetPlayerName(seat)});
+            m_hooks.ShowMessageBox(text.c_str(), GetString("SID_SKAT_SKAT"), plat::MB_OK);
+        }
         m_hooks.RefreshTable(true);
         m_bScorePending = true;
         m_hooks.StartAnimation(SKAT_ANIM_FINISH_EARLY);
@@ -454,7 +462,7 @@ void SkatGame::StepPlaying() {
         if (says) {
             m_state.ApplyMultiplier(2);
             m_state.SetKontraTrick(seat, -1);
-            SayEvent(SKAT_LE_KONTRA, seat);
+            m_bKontraWithCard = true;
         }
     }
     const CardCode card = m_player.ChooseCard(m_state, seat, skill);

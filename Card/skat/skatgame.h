@@ -57,12 +57,21 @@ public:
     bool IsAnimating() const { return m_bAnimating; }
     void SetAnimating(bool on) { m_bAnimating = on; }
     // The steps the flow keeps for its next cue are dropped (a new, restored or replayed game).
-    void ClearPendingSteps() { m_bScorePending = m_bRamschEffectPending = m_bRevealOpenHand = false; }
+    void ClearPendingSteps() {
+        m_bScorePending = m_bRamschEffectPending = m_bRevealOpenHand = m_bKontraWithCard = false;
+    }
     // Computer discards the state refused, and computer cards it refused, since the start.
     int GetDiscardRetries() const { return m_nDiscardRetries; }
     int GetRefusedCards() const { return m_nRefusedCards; }
     bool IsGameOverHandled() const { return m_bGameOverHandled; }
     void SetForceRamsch(bool on) { m_bForceRamsch = on; }
+    // A computer seat said Kontra or Re with the card it is playing: the play-card animation
+    // speaks it first. Reading clears it.
+    bool TakeKontraWithCard() {
+        const bool said = m_bKontraWithCard;
+        m_bKontraWithCard = false;
+        return said;
+    }
 
 private:
     void DealCards();
@@ -90,6 +99,7 @@ private:
     bool m_bRevealOpenHand = false;
     bool m_bScorePending = false;
     bool m_bRamschEffectPending = false;
+    bool m_bKontraWithCard = false;
     int m_nDiscardRetries = 0;
     int m_nRefusedCards = 0;
 };

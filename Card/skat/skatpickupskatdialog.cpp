@@ -2,6 +2,7 @@
 
 #include "Card/skat/skatdialoghost.h"
 #include "Card/skat/skatgame.h"
+#include "Card/skat/skatpictures.h"
 #include "Card/skat/skatstate.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/kivassert.h"
@@ -11,14 +12,14 @@
 
 void SkatPickupSkatDialog::AddQuestionFrame(kivDialogBox& dialog, const char* titleKey, const char* textKey) {
     using namespace dialoglook;
-    dialog.SetPicture(pictures::kSmallDialogFrame, 0);
+    dialog.SetPicture(skat_pictures::kQuestionDialogFrame, 0);
     dialog.Center(0, 0);
     AddTitle(dialog, 0, GetString(titleKey), 1);
-    dialog.AddText(nullptr, 7, GetString(textKey), kRowFont, 238, 80, 10, 32, 4,
-                   ALIGN_HCENTER | ALIGN_VCENTER, -1);
-    dialog.AddHorizontalRule(3, 120, 252);
-    AddPushButton(dialog, 1, pictures::kOkButton, 40, 128, GetString("SID_GENERIC_YES"), kKeyEnter, 3);
-    AddPushButton(dialog, 2, pictures::kPushButton, 138, 128, GetString("SID_GENERIC_NO"), kKeyEscape, 3);
+    dialog.AddText(nullptr, 7, GetString(textKey), kRowFont, 136, 54, 5, 25, 4, ALIGN_HCENTER | ALIGN_VCENTER,
+                   -1);
+    dialog.AddHorizontalRule(3, 82, 140);
+    AddPushButton(dialog, 1, pictures::kMessageBoxButton, 2, 88, GetString("SID_GENERIC_YES"), kKeyEnter, 3);
+    AddPushButton(dialog, 2, pictures::kMessageBoxButton, 74, 88, GetString("SID_GENERIC_NO"), kKeyEscape, 3);
 }
 
 SkatPickupSkatDialog::SkatPickupSkatDialog(SkatDialogHost& host)

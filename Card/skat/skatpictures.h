@@ -47,6 +47,13 @@ constexpr int32_t kKontraButton = 3118040;
 constexpr int32_t kReButton = 3118041;
 constexpr int32_t kSchenkenButton = 3118042;
 
+// The frames of the pick-up question (also the Schieberamsch grand question, 146 x 124) and of
+// the contract dialog (359 x 216), shared with Bridge and drawn with its pictures; the bid spin
+// box's field.
+constexpr int32_t kQuestionDialogFrame = 3100267;
+constexpr int32_t kContractDialogFrame = 3100268;
+constexpr int32_t kBidSpinField = 3300231;
+
 // Sizes the table lays out by.
 constexpr int kScorePanelWidth = 174;
 constexpr int kScorePanelHeight = 100;
@@ -55,5 +62,7 @@ constexpr int kKeyPanelHeight = 100;
 constexpr int kIconSize = 12;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 28;
+constexpr int kBidSpinFieldWidth = 64;
+constexpr int kBidSpinFieldHeight = 40;
 
 }  // namespace skat_pictures

@@ -64,7 +64,8 @@ void SkatRoomHooks::StartAnimation(int animation) {
             break;
         case SKAT_ANIM_PLAY_CARD: {
             const int seat = state.GetCurrentPlayer();
-            script = new SkatPlayCardScript(*table, seat, state.GetPlayedCard(seat, 0), nullptr, false);
+            script = new SkatPlayCardScript(*table, seat, state.GetPlayedCard(seat, 0), nullptr,
+                                            table->GetGame().TakeKontraWithCard());
             break;
         }
         case SKAT_ANIM_TAKE_TRICK:

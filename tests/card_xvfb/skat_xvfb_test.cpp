@@ -100,6 +100,8 @@ TEST_F(SkatXvfb, FromTheMainMenuAHandIsBidTakenUpDeclaredPlayedAndReviewed) {
     ASSERT_EQ(State().GetDeclarer(), 0);
     SkatPickupSkatDialog* pickup = nullptr;
     ASSERT_TRUE(Run([&] { return (pickup = Display().GetPickupSkatDialog()) && pickup->IsShown(); }));
+    RunUntilQuiet(*m_shell, 300);
+    Screenshot("skat_pickup_xvfb.tga");
     ClickButton(pickup->GetButton(SkatPickupSkatDialog::kYesButton));
     // The skat flies into the hand; two cards are dragged into the tray.
     ASSERT_TRUE(Run(

@@ -1,7 +1,7 @@
 // Build-time tool: the pictures of Skat that the game names itself: the mark over a card that
 // wins the trick, the contract icons (suits, Null and Grand), the plaque tags of the seats, the
 // announcements and the multiplier, the score and key panels with their frames and the Ramsch
-// picture, the Kontra, Re and Schenken buttons, and the wheel picture.
+// picture, the Kontra, Re and Schenken buttons, the bid spin box's field, and the wheel picture.
 //
 //   skatart OUTPUT_FOLDER
 #include <cairo.h>
@@ -123,6 +123,23 @@ std::vector<PlacedCel> Frame(int x, int y, int w, int h) {
 }
 
 // The key panel: a wooden band right of the score panel across the top.
+// The bid spin box's field: a dark well for the value, the two arrows to its right.
+std::vector<PlacedCel> BidSpinField() {
+    return {{look::Draw(kBidSpinFieldWidth, kBidSpinFieldHeight,
+                        [](cairo_t* cr) {
+                            RoundedRect(cr, 0.5, 0.5, kBidSpinFieldWidth - 1, kBidSpinFieldHeight - 1, 5);
+                            SetColour(cr, look::kDeepBlueLight);
+                            cairo_fill(cr);
+                            RoundedRect(cr, 3.5, 6.5, 38, 27, 3);
+                            SetColour(cr, Mix(look::kDeepBlue, look::kInk, 0.45));
+                            cairo_fill_preserve(cr);
+                            SetColour(cr, look::kGoldDark);
+                            cairo_set_line_width(cr, 1);
+                            cairo_stroke(cr);
+                        }),
+             0, 0}};
+}
+
 std::vector<PlacedCel> KeyPanel() {
     return {{look::Draw(kKeyPanelWidth, kKeyPanelHeight,
                         [](cairo_t* cr) {
@@ -214,6 +231,7 @@ int main(int argc, char** argv) {
         {kKontraButton, Button("Kontra")},
         {kReButton, Button("Re")},
         {kSchenkenButton, Button("Schenken")},
+        {kBidSpinField, BidSpinField()},
     };
     if (!look::WriteSprites(folder, sprites, "skatart", false)) return 1;
     // The wheel: the four jacks fanned out.

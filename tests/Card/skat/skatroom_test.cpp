@@ -25,9 +25,12 @@
 #include "Card/skat/skattray.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/character/character.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
+#include "shell/shell.h"
 #include "tests/Card/skat/skattesttable.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
@@ -155,6 +158,47 @@ protected:
         for (const auto& shown : Headless().m_boxes.GetShown())
             if (shown.text == GetString(key)) return true;
         return false;
+    }
+    // Dealt, and no figure is still speaking a line that cues the table when it ends.
+    static bool Settled() {
+        if (!Dealt()) return false;
+        for (int seat = 1; seat < SKAT_NUM_PLAYERS; seat++) {
+            Character* figure = GetShell()->GetPlayerCharacter(seat);
+            if (figure && figure->IsTalking()) return false;
+        }
+        return true;
+    }
+    static kivScript* Animation() { return Table()->GetRoom().GetScript()->GetScript(); }
+    // Every card of the table's pool and the skat references that are on the move.
+    static bool SkatMoving() {
+        for (int i = 0; i < SKAT_SKAT_SIZE; i++)
+            if (Display().GetSkatCard(i) && Display().GetSkatCard(i)->GetMotion()) return true;
+        return false;
+    }
+    // Trick ten lies complete on the table (the hands are empty); seat 1 led it and took the
+    // nine before. The cards and the skat are worth no points.
+    static void LastTrickOnTheTable(int contract, int declarer, int announcements) {
+        static const char* const kHands[3] = {"9S 7C 8C 9C QC KC AC 10C 7D 8D",
+                                              "7S JC JS JH JD AS 10S KS QS 8S",
+                                              "8S AH 10H KH QH 9H AD 10D KD QD"};
+        SkatState& s = State();
+        skat_test::SetUpPlay(s, 0, declarer, contract, kHands, "7H 8H");
+        s.SetSkatToLastTrick(false);
+        s.SetAnnouncements(announcements);
+        const char* const kLast[3] = {"9S", "7S", "8S"};
+        for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) {
+            ClearCards(s.GetPlayerHand(seat), SKAT_HAND_SLOTS);
+            s.GetPlayerHand(seat)[0] = CardOf(kLast[seat]);
+        }
+        for (int trick = 1; trick < SKAT_NUM_TRICKS; trick++) s.SetTrickWinner(1, trick);
+        s.SetTrickNumber(SKAT_NUM_TRICKS);
+        for (int seat : {1, 2, 0}) {
+            s.SetCurrentPlayer(seat);
+            ASSERT_TRUE(s.PlayCard(seat, CardOf(kLast[seat]))) << seat;
+        }
+        s.SetLastEvent(SKAT_LE_NONE, 0, false, false);
+        Display().Refresh();
+        Table()->GetRoom().CueAdvance(0);
     }
 };
 
@@ -300,6 +344,161 @@ TEST_F(SkatRoomTest, AtPaceFourTheDealFliesNoCardAndFillsTheHandsOneByOne) {
     EXPECT_FALSE(flew);
     EXPECT_TRUE(oneByOne);
     EXPECT_GE(most, 29);
+}
+
+// The skat after the last trick: to the declarer, nowhere in Null or with Schwarz announced,
+// and after a three-way tie in Ramsch to every seat in turn, the last listed first.
+TEST_F(SkatRoomTest, AfterTheLastTrickTheSkatFliesToItsReceiversOrStays) {
+    struct SkatFlightCase {
+        int contract, declarer, announcements;
+        std::vector<int> receivers;
+    };
+    const SkatFlightCase cases[] = {
+        {SKATCT_GRAND, 1, SKATA_NONE, {1}},
+        {SKATCT_NULL, 1, SKATA_NONE, {}},
+        {SKATCT_GRAND, 1, SKATA_SCHWARZ, {}},
+        {SKATCT_RAMSCH, -1, SKATA_NONE, {2, 1, 0}},
+    };
+    bool first = true;
+    for (const SkatFlightCase& c : cases) {
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        StartSkat(6, false);
+        ASSERT_TRUE(RunUntil(Settled));
+        std::vector<int> receivers;
+        bool exchange = false;
+        m_onFrame = [&] {
+            auto* script = dynamic_cast<SkatExchangeSkatScript*>(Animation());
+            if (!script) return;
+            exchange = true;
+            if (SkatMoving() && (receivers.empty() || receivers.back() != script->GetReceiver()))
+                receivers.push_back(script->GetReceiver());
+        };
+        LastTrickOnTheTable(c.contract, c.declarer, c.announcements);
+        ASSERT_TRUE(RunUntil([] { return State().GetGameStage() >= SKAT_GS_SCORING && Idle(); }, 20000))
+            << c.contract;
+        m_onFrame = nullptr;
+        EXPECT_EQ(receivers, c.receivers) << c.contract << " " << c.announcements;
+        EXPECT_EQ(exchange, !c.receivers.empty()) << c.contract << " " << c.announcements;
+    }
+}
+
+// A computer declarer's hand game: the skat stays where it lies, untouched.
+TEST_F(SkatRoomTest, AHandGameShowsNoSkatFlight) {
+    StartSkat(6, false);
+    ASSERT_TRUE(RunUntil(Settled));
+    SkatState& s = State();
+    CardCode skat[2] = {};
+    s.GetSkat(&skat[0], &skat[1]);
+    s.SetDeclarer(1);
+    s.SetCurrentPlayer(1);
+    s.SetGameStage(SKAT_GS_EXCHANGE_SKAT);
+    s.SetHandGame(true);
+    s.SetLastEvent(SKAT_LE_NONE, 0, false, false);
+    Display().Refresh();
+    bool moved = false;
+    m_onFrame = [&] { moved = moved || SkatMoving(); };
+    Table()->GetRoom().RunAnimation(new SkatExchangeSkatScript(*Table(), skat[0], skat[1]));
+    ASSERT_TRUE(RunUntil([] { return State().GetGameStage() != SKAT_GS_EXCHANGE_SKAT; }, 5000));
+    m_onFrame = nullptr;
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(s.GetPlayerHandSize(1), 10);
+    CardCode after[2] = {};
+    s.GetSkat(&after[0], &after[1]);
+    EXPECT_EQ(after[0], skat[0]);
+    EXPECT_EQ(after[1], skat[1]);
+}
+
+// A computer that holds every winner says so, every hand lies open for 300 ticks (five seconds), and then the
+// hand is played out with the skat going to the declarer.
+TEST_F(SkatRoomTest, AComputersClaimIsShownAndWaitsWithAllHandsOpen) {
+    StartSkat(6, false);
+    ASSERT_TRUE(RunUntil(Settled));
+    static const char* const kHands[3] = {"7D 8D 9D 9H 10H KD QD AD 10D 7C", "JC JS JH JD AC 10C KC QC 9C 8C",
+                                          "7S 8S 9S 7H 8H QS KS 10S AS QH"};
+    SkatState& s = State();
+    skat_test::SetUpPlay(s, 0, 1, SKATCT_GRAND, kHands, "AH KH");
+    s.SetFinishEarly(true);
+    for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) {
+        CardCode* hand = s.GetPlayerHand(seat);
+        for (int n = 5; n < SKAT_HAND_SLOTS; n++) hand[n] = EMPTY_CARD;
+    }
+    for (int trick = 1; trick <= 5; trick++) s.SetTrickWinner(1, trick);
+    s.SetTrickNumber(6);
+    s.SetCurrentPlayer(1);
+    s.SetLastEvent(SKAT_LE_NONE, 0, false, false);
+    ASSERT_TRUE(s.CanClaimRemainingTricks(1));
+    Display().Refresh();
+    Headless().m_boxes.Clear();
+    int32_t since = -1, until = -1;
+    bool allOpen = true;
+    m_onFrame = [&] {
+        if (!dynamic_cast<SkatFinishEarlyScript*>(Animation())) {
+            if (since >= 0 && until < 0) until = GetEngineGameTime();
+            return;
+        }
+        if (since < 0) since = GetEngineGameTime();
+        for (int seat = 1; seat < SKAT_NUM_PLAYERS; seat++)
+            if (Display().GetPlayer(seat)->GetHandCard(0)->m_nCard == FACE_DOWN_CARD) allOpen = false;
+    };
+    Table()->GetRoom().CueAdvance(0);
+    ASSERT_TRUE(RunUntil([] { return State().GetGameStage() >= SKAT_GS_SCORING && Idle(); }, 5000));
+    m_onFrame = nullptr;
+    const std::string claim =
+        FormatText(GetString("SID_CARD_AICLAIMTRICKS_FORMAT"), {Table()->GetHooks().GetPlayerName(1)});
+    bool claimed = false;
+    for (const auto& shown : Headless().m_boxes.GetShown()) claimed = claimed || shown.text == claim;
+    EXPECT_TRUE(claimed);
+    EXPECT_TRUE(allOpen);
+    ASSERT_GE(since, 0);
+    EXPECT_GE(until - since, 295);
+    EXPECT_LE(until - since, 320);
+    EXPECT_EQ(s.GetTrickNumber(), SKAT_NUM_TRICKS + 1);
+}
+
+// A computer's Kontra goes with its card: with speech and sounds off its words are shown before
+// the card leaves the hand.
+TEST_F(SkatRoomTest, AComputersKontraIsSaidBeforeItsCardFlies) {
+    StartSkat(6, false);
+    ASSERT_TRUE(RunUntil(Settled));
+    uint8_t& sounds = GetShell()->GetCurrentPlayer()->m_settings.m_bSounds;
+    const uint8_t soundsWere = sounds;
+    sounds = 0;
+    ASSERT_FALSE(Table()->GetHooks().IsSpeechOrSoundOn());
+    static const char* const kHands[3] = {"JC AS 10S 7S AH KH QH 9D 8D 7C", "JS AC 10C KC QC 9C 8C AD 10D 7D",
+                                          "JH JD KS QS 9S 8S 10H 9H 8H KD"};
+    SkatState& s = State();
+    skat_test::SetUpPlay(s, 0, 1, SKATCT_GRAND, kHands, "7H QD");
+    s.SetCurrentPlayer(1);
+    ASSERT_TRUE(s.PlayCard(1, CardOf("AC")));
+    s.ApplyMultiplier(2);
+    s.SetCurrentPlayer(2);
+    ASSERT_TRUE(s.PlayCard(2, CardOf("KS")));
+    s.SetLastEvent(SKAT_LE_NONE, 0, false, false);
+    Display().Refresh();
+    Headless().m_boxes.Clear();
+    bool flew = false, saidFirst = false;
+    m_onFrame = [&] {
+        const SkatCardDisplay* card = Display().GetPlayer(2)->GetHandCard(0);
+        if (flew || !card || !card->GetMotion()) return;
+        flew = true;
+        saidFirst = !Headless().m_boxes.GetShown().empty();
+    };
+    Table()->GetRoom().RunAnimation(new SkatPlayCardScript(*Table(), 2, CardOf("KS"), nullptr, true));
+    ASSERT_TRUE(RunUntil([] { return !dynamic_cast<SkatPlayCardScript*>(Animation()); }, 5000));
+    m_onFrame = nullptr;
+    EXPECT_TRUE(flew);
+    EXPECT_TRUE(saidFirst);
+    const std::string kontra =
+        FormatText(GetString("SID_SKAT_PLAYERSAYSKONTRA_FORMAT"),
+                   {Table()->GetHooks().GetPlayerName(2), GetString("SID_SKAT_KONTRA")});
+    bool said = false;
+    for (const auto& shown : Headless().m_boxes.GetShown()) said = said || shown.text == kontra;
+    EXPECT_TRUE(said);
+    sounds = soundsWere;
 }
 
 TEST_F(SkatRoomTest, TheDeclarerAndTheAuctionHaveNoPartnerADefenderTheOther) {
