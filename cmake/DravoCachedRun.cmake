@@ -72,6 +72,24 @@ endif()
 
 run_tool()
 
+# A tool built before one of its inputs was edited (during the build) wrote what the older
+# sources say: its output is used, but not stored under the edited inputs' key.
+foreach(word IN LISTS command)
+  if(NOT BUILD_DIR OR IS_DIRECTORY "${word}" OR NOT EXISTS "${word}")
+    continue()
+  endif()
+  string(FIND "${word}" "${BUILD_DIR}/" at)
+  if(NOT at EQUAL 0)
+    continue()
+  endif()
+  foreach(input IN LISTS input_files)
+    if(EXISTS "${input}" AND NOT IS_DIRECTORY "${input}" AND "${input}" IS_NEWER_THAN "${word}")
+      message(STATUS "${NAME}: ${input} is newer than the tool; its output is not cached")
+      return()
+    endif()
+  endforeach()
+endforeach()
+
 # Stored under a private name and renamed, so builds running at once never see half an entry.
 string(RANDOM LENGTH 12 nonce)
 set(staging "${CACHE}/.staging-${NAME}-${key}-${nonce}")
