@@ -1,5 +1,6 @@
 #include "Card/skat/skatkeydisplay.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Card/skat/skatgame.h"
@@ -152,7 +153,7 @@ void SkatKeyDisplay::AddKeyEntry(int rank, int contract, int x, int y, bool dash
     if (contract != 0 && m_nNextIcon < SKAT_KEY_ENTRIES) {
         kivView* icon = m_apKeyIcons[m_nNextIcon++];
         icon->SetView(skat_pictures::kContractIconBase + contract);
-        icon->SetPosition(x + 3 + text->GetMaxLineWidth() + 4, y + 1);
+        icon->SetPosition(x + text->GetMaxLineWidth() + 4, y);
         icon->Show();
         m_bLastWasIcon = true;
     }
@@ -176,7 +177,7 @@ void SkatKeyDisplay::ShowTrumpKey() {
     const int plainStart = m_pPlainTitle->GetX() + m_pPlainTitle->GetWrappedWidth() + 5;
     if (e == SKATCT_NULL) {
         kivText* none = m_apKeyTexts[m_nNextText++];
-        none->SetPosition(m_pTrumpTitle->GetX() + 45, trumpY);
+        none->SetPosition(m_pTrumpTitle->GetX() + std::max(45, m_pTrumpTitle->GetWrappedWidth() + 5), trumpY);
         none->SetText(GetString("SID_SKAT_NONE"));
         none->Show();
         bool first = true;
@@ -188,8 +189,10 @@ void SkatKeyDisplay::ShowTrumpKey() {
     }
     constexpr int kJackContracts[] = {SKATCT_CLUBS, SKATCT_SPADES, SKATCT_HEARTS, SKATCT_DIAMONDS};
     bool first = true;
+    // The jacks start 40 pixels in, or after the title where its text is wider.
+    const int trumpStart = m_pTrumpTitle->GetX() + std::max(40, m_pTrumpTitle->GetWrappedWidth() + 5);
     for (int contract : kJackContracts) {
-        AddKeyEntry(JACK, contract, first ? m_pTrumpTitle->GetX() + 40 : NextEntryX(), trumpY, !first);
+        AddKeyEntry(JACK, contract, first ? trumpStart : NextEntryX(), trumpY, !first);
         first = false;
     }
     if (e != SKATCT_GRAND && e != SKATCT_RAMSCH) {

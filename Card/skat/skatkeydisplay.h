@@ -36,6 +36,8 @@ public:
     kivView* GetMultiplierTag() const { return m_pMultiplier; }
     kivView* GetRamschPicture() const { return m_pRamschPicture; }
     kivText* GetContractTitle() const { return m_pContractTitle; }
+    kivText* GetTrumpTitle() const { return m_pTrumpTitle; }
+    kivText* GetPlainTitle() const { return m_pPlainTitle; }
 
 private:
     // The x after the last entry drawn (its icon when it had one).

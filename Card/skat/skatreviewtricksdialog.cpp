@@ -220,8 +220,11 @@ void SkatReviewTricksDialog::ShowGameControls(bool wholeHand) {
         state.GetOriginalSkat(&skat[0], &skat[1]);
     else
         state.GetSkat(&skat[0], &skat[1]);
-    for (int n = 0; n < SKAT_SKAT_SIZE; n++)
+    // Shown again so each draws the card it now holds.
+    for (int n = 0; n < SKAT_SKAT_SIZE; n++) {
         m_apSkat[n]->m_nCard = skat[n] == EMPTY_CARD ? FACE_DOWN_CARD : skat[n];
+        m_apSkat[n]->Show();
+    }
 }
 
 void SkatReviewTricksDialog::BeforeReplay() {

@@ -1,8 +1,9 @@
 // The Skat room driven frame by frame on the headless platform, started from the main menu: the
 // hand layout by side and size, the backs of the computer hands, the raised skat cards and the
 // tray of the skat exchange, the refused press of an illegal card, a card let go outside the
-// table, the deal without flights at a low pace, the partner seat, the options' restart rules, a
-// game saved and restored mid-trick, and seeded games with the computer player in every seat.
+// table, the deal without flights at a low pace, the key panel's trump lines and Null values,
+// the partner seat, the options' restart rules, a game saved and restored mid-trick, and seeded
+// games with the computer player in every seat.
 #include "Card/skat/skatroom.h"
 
 #include <gtest/gtest.h>
@@ -499,6 +500,118 @@ TEST_F(SkatRoomTest, AComputersKontraIsSaidBeforeItsCardFlies) {
     for (const auto& shown : Headless().m_boxes.GetShown()) said = said || shown.text == kontra;
     EXPECT_TRUE(said);
     sounds = soundsWere;
+}
+
+// One line of the key panel as the player reads it: the entries' texts in their order and the
+// contract icons drawn among them.
+struct KeyLine {
+    std::vector<std::string> texts;
+    std::vector<int> icons;
+    int right = 0;
+};
+
+KeyLine ReadKeyLine(SkatKeyDisplay& key, int y) {
+    KeyLine line;
+    int right = 0;
+    for (int n = 0; n < SKAT_KEY_ENTRIES; n++) {
+        kivText* text = key.GetKeyText(n);
+        if (!text->IsVisible() || text->GetY() != y) continue;
+        // Each entry starts where the one before it, icon included, ended.
+        EXPECT_GE(text->GetX(), right) << text->GetText();
+        right = text->GetX() + text->GetMaxLineWidth();
+        line.texts.emplace_back(text->GetText());
+        for (int i = 0; i < SKAT_KEY_ENTRIES; i++) {
+            kivView* icon = key.GetKeyIcon(i);
+            if (icon->IsVisible() && icon->GetX() >= right && icon->GetX() <= right + 6 &&
+                icon->GetY() >= y && icon->GetY() <= y + 2) {
+                line.icons.push_back(static_cast<int>(icon->GetView() - 3100058));
+                right = icon->GetX() + icon->GetWidth();
+            }
+        }
+    }
+    line.right = right;
+    return line;
+}
+
+TEST_F(SkatRoomTest, TheKeyPanelShowsTheTrumpsOfTheContractAndTheNullValues) {
+    StartSkat(0, false);
+    ASSERT_TRUE(RunUntil(Dealt));
+    ASSERT_LT(State().GetGameStage(), SKAT_GS_PLAYING);
+    SkatKeyDisplay& key = *Display().GetKeyDisplay();
+    const std::vector<std::string> plain = {"A", "-10", "-K", "-Q", "-9", "-8", "-7"};
+    const std::vector<std::string> jacks = {"J", "-J", "-J", "-J"};
+    std::vector<std::string> suit = jacks;
+    suit.insert(suit.end(), plain.begin() + 1, plain.end());
+    suit.insert(suit.begin() + 4, "-A");
+    const std::vector<int> jackIcons = {SKATCT_CLUBS, SKATCT_SPADES, SKATCT_HEARTS, SKATCT_DIAMONDS};
+    std::vector<int> heartsIcons = jackIcons;
+    heartsIcons.insert(heartsIcons.end(), 7, SKATCT_HEARTS);
+    struct KeyCase {
+        int sortOrder;
+        std::vector<std::string> trumps, plainSuits;
+        std::vector<int> trumpIcons;
+    };
+    const KeyCase cases[] = {
+        // Before a contract: the jacks with their suits, then the other trump ranks bare.
+        {SKATCT_NONE, suit, plain, jackIcons},
+        {SKATCT_GRAND, jacks, plain, jackIcons},
+        {SKATCT_HEARTS, suit, plain, heartsIcons},
+        {SKATCT_NULL, {GetString("SID_SKAT_NONE")}, {"A", "-K", "-Q", "-J", "-10", "-9", "-8", "-7"}, {}},
+        // Back from Null: nothing of it is left behind.
+        {SKATCT_GRAND, jacks, plain, jackIcons},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.sortOrder);
+        State().SetSortOrder(c.sortOrder);
+        Display().Refresh();
+        // The first entry of each line clears its title's text.
+        for (kivText* title : {key.GetTrumpTitle(), key.GetPlainTitle()}) {
+            for (int n = 0; n < key.GetKeyTextCount(); n++)
+                if (key.GetKeyText(n)->GetY() == title->GetY()) {
+                    EXPECT_GT(key.GetKeyText(n)->GetX(), title->GetX() + title->GetWrappedWidth());
+                    break;
+                }
+        }
+        const KeyLine trumps = ReadKeyLine(key, 67);
+        const KeyLine plainSuits = ReadKeyLine(key, 81);
+        EXPECT_EQ(trumps.texts, c.trumps);
+        // The longest line still ends inside the panel's frame, as wide as the contract title.
+        EXPECT_LE(trumps.right, key.GetContractTitle()->GetX() + 352);
+        EXPECT_EQ(trumps.icons, c.trumpIcons);
+        EXPECT_EQ(plainSuits.texts, c.plainSuits);
+        EXPECT_TRUE(plainSuits.icons.empty());
+        EXPECT_EQ(key.GetKeyTextCount(), static_cast<int>(c.trumps.size() + c.plainSuits.size()));
+        EXPECT_EQ(key.GetKeyIconCount(), static_cast<int>(c.trumpIcons.size()));
+        // Null lists its four values in a grid, the others the formula with the base values.
+        const bool null = c.sortOrder == SKATCT_NULL;
+        EXPECT_STREQ(key.GetContractTitle()->GetText(),
+                     GetString(null ? "SID_SKAT_CONTRACTVALUE_COLON" : "SID_SKAT_CONTRACTVALUEFORMULA"));
+        for (int n = 5; n < SKAT_KEY_VALUES; n++) EXPECT_EQ(key.GetValueText(n)->IsVisible(), null) << n;
+    }
+    State().SetSortOrder(SKATCT_NULL);
+    Display().Refresh();
+    // Name and value pairs: Null and Null Hand on the first row, the ouvert pair below.
+    struct NullCell {
+        const char *name, *value;
+        int x, y;
+    };
+    const NullCell grid[4] = {{"SID_SKAT_NULL_CAP", "23", 264, 20},
+                              {"SID_SKAT_NULLHAND_CAP", "35", 364, 20},
+                              {"SID_SKAT_NULLOUVERT_CAP", "46", 264, 38},
+                              {"SID_SKAT_NULLOUVERTHAND_CAP", "59", 364, 38}};
+    for (int cell = 0; cell < 4; cell++) {
+        kivText* name = key.GetValueText(2 * cell);
+        kivText* value = key.GetValueText(2 * cell + 1);
+        EXPECT_STREQ(name->GetText(), GetString(grid[cell].name));
+        EXPECT_EQ(name->GetX(), grid[cell].x);
+        EXPECT_EQ(name->GetY(), grid[cell].y);
+        EXPECT_STREQ(value->GetText(), grid[cell].value);
+        EXPECT_EQ(value->GetX(), grid[cell].x + name->GetMaxLineWidth() + 10);
+        EXPECT_EQ(value->GetY(), grid[cell].y);
+    }
+    // Values of the two columns do not run into each other.
+    EXPECT_LT(key.GetValueText(1)->GetX() + key.GetValueText(1)->GetMaxLineWidth(), 364);
+    EXPECT_LT(key.GetValueText(5)->GetX() + key.GetValueText(5)->GetMaxLineWidth(), 364);
 }
 
 TEST_F(SkatRoomTest, TheDeclarerAndTheAuctionHaveNoPartnerADefenderTheOther) {

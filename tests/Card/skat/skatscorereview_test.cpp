@@ -225,6 +225,15 @@ TEST_F(SkatReviewTest, EachTrickShowsItsCardsPointsLeaderAndWinnerBesideTheBidAn
     EXPECT_EQ(Player(2)->GetTrickCard()->m_nCard, CardOf("10H"));
 }
 
+// Both skat cards of the review draw the card they hold, not the one they held before.
+void ExpectSkatDrawn(SkatReviewTricksDialog& review) {
+    for (int n = 0; n < SKAT_SKAT_SIZE; n++) {
+        SkatReviewTricksCardDisplay* card = review.GetSkatCard(n);
+        EXPECT_EQ(card->GetView(), card->GetCardView()) << n;
+        EXPECT_EQ(card->GetCel(), card->GetCardCel()) << n;
+    }
+}
+
 TEST_F(SkatReviewTest, HoldingTheDealtSkatButtonShowsTheSkatAndHandsAsDealt) {
     table.PlayKnownHand(SKATCT_GRAND, SKAT_NUM_TRICKS);
     table.state.SetGameStage(SKAT_GS_SCORING);
@@ -235,12 +244,14 @@ TEST_F(SkatReviewTest, HoldingTheDealtSkatButtonShowsTheSkatAndHandsAsDealt) {
     EXPECT_TRUE(m_pReview->IsShowingDealtSkat());
     EXPECT_EQ(m_pReview->GetSkatCard(0)->m_nCard, CardOf("10C"));
     EXPECT_EQ(m_pReview->GetSkatCard(1)->m_nCard, CardOf("10S"));
+    ExpectSkatDrawn(*m_pReview);
     EXPECT_TRUE(HandShows(0, "7D"));
     EXPECT_TRUE(HandShows(0, "10D"));
     EXPECT_FALSE(HandShows(0, "10C"));
     Press(dealt, plat::WindowMessage::MouseUp);
     EXPECT_FALSE(m_pReview->IsShowingDealtSkat());
     EXPECT_EQ(m_pReview->GetSkatCard(0)->m_nCard, CardOf("10D"));
+    ExpectSkatDrawn(*m_pReview);
     EXPECT_TRUE(HandShows(0, "10C"));
 
     // A hand game has no skat taken up, nor has a plain Ramsch: no button.
