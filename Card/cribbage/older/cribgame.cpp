@@ -46,14 +46,18 @@ Cribbage_Game::Cribbage_Game(RoomCrib& room, CribRoomHooks& hooks) : m_room(room
     SetCribGame(this);
 }
 
-Cribbage_Game::~Cribbage_Game() {
-    StopMotions();
-    // Dialogs still open belong to the shell's planes; the standings dialog is the game's.
+void Cribbage_Game::DisposeOpenDialogs() {
     for (kivDialogBox* dialog :
          {static_cast<kivDialogBox*>(m_pMugginsDialog), static_cast<kivDialogBox*>(m_pHandScoreDialog),
           static_cast<kivDialogBox*>(m_pQuickCountsDialog),
           static_cast<kivDialogBox*>(m_pQuickMugginsDialog)})
         if (dialog) dialog->Dispose();
+}
+
+Cribbage_Game::~Cribbage_Game() {
+    StopMotions();
+    // Dialogs still open belong to the shell's planes; the standings dialog is the game's.
+    DisposeOpenDialogs();
     delete m_pStandingsDialog;
     delete m_pStock;
     delete m_pTray;
@@ -858,11 +862,7 @@ void Cribbage_Game::RestoreState() {
     m_bRestoring = true;
     if (Shell* shell = GetShell()) shell->ResetCharacterAnimations();
     DropChildScript();
-    for (auto* dialog :
-         {static_cast<kivDialogBox*>(m_pMugginsDialog), static_cast<kivDialogBox*>(m_pHandScoreDialog),
-          static_cast<kivDialogBox*>(m_pQuickCountsDialog),
-          static_cast<kivDialogBox*>(m_pQuickMugginsDialog)})
-        if (dialog) dialog->Dispose();
+    DisposeOpenDialogs();
     m_pMugginsDialog = nullptr;
     m_pHandScoreDialog = nullptr;
     m_pQuickCountsDialog = nullptr;

@@ -284,6 +284,8 @@ private:
     // The card's position in the deck; -1 when none.
     int8_t DeckIndexOf(const CribCard* card) const;
     void StopMotions();
+    // The muggins, hand-score and quick-count dialogs still open are disposed of.
+    void DisposeOpenDialogs();
     void SaveProfile();
     void SwitchCurrentPlayerTo(int index);
     void TellTurn(int seat);
