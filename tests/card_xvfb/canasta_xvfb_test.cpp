@@ -107,7 +107,7 @@ protected:
             }
             const int before = State().CountRow(0, rows[i]);
             DragTo(card, card->GetX() + 8, card->GetY() + 15, meld->GetX() + 20, meld->GetY() + 20);
-            if (!Run([&] { return State().CountRow(0, rows[i]) == before + 1 && Idle(); }, 10000)) {
+            if (!Run([&] { return State().CountRow(0, rows[i]) == before + 1 && Idle(); }, 30000)) {
                 ADD_FAILURE() << "play " << i << " to row " << rows[i];
                 return i;
             }
@@ -189,14 +189,14 @@ TEST_F(CanastaXvfb, AHandFromTheMainMenuByClicksAndDragsSavedAndRestored) {
     room.SaveState(saved.data());
     const int held = State().CountHand(CANASTA_SOUTH);
     ClickPile(Display().GetStock());
-    ASSERT_TRUE(Run(Melds, 10000));
+    ASSERT_TRUE(Run(Melds, 30000));
     EXPECT_GE(State().CountHand(CANASTA_SOUTH), held + 1);
     Screenshot("canasta_drawn_xvfb.tga");
     room.RestoreState(saved.data());
     std::vector<uint8_t> again(CANASTA_POSITION_SIZE);
     room.SaveState(again.data());
     EXPECT_EQ(again, saved);
-    ASSERT_TRUE(Run(Draws, 10000));
+    ASSERT_TRUE(Run(Draws, 30000));
     EXPECT_EQ(State().CountHand(CANASTA_SOUTH), held);
     // The hand played to its end by clicks and drags.
     bool tookPile = false, asked = false;

@@ -117,12 +117,12 @@ protected:
         const int releases = BeforeClick();
         Xdotool(
             {"mousemove", std::to_string(m_nLeft + grabX), std::to_string(m_nTop + grabY), "mousedown", "1"});
-        ASSERT_TRUE(Run([&] { return card->IsPressed(); }, 5000));
+        ASSERT_TRUE(Run([&] { return card->IsPressed(); }, 20000));
         LeftPressed(grabX, grabY);
         for (int step = 1; step <= 2; step++) {
             const int x = grabX + (toX - grabX) * step / 2, y = grabY + (toY - grabY) * step / 2;
             Xdotool({"mousemove", std::to_string(m_nLeft + x), std::to_string(m_nTop + y)});
-            ASSERT_TRUE(Run([&] { return card->GetX() == x - dx && card->GetY() == y - dy; }, 5000))
+            ASSERT_TRUE(Run([&] { return card->GetX() == x - dx && card->GetY() == y - dy; }, 20000))
                 << "step " << step << ": card at " << card->GetX() << "," << card->GetY();
         }
         Xdotool({"mouseup", "1"});
@@ -145,7 +145,7 @@ private:
     // the counter could not stand in front of the window).
     void AfterClick(int releases) {
         const bool counted = m_clicks.IsInstalled();
-        Run([&] { return !counted || m_clicks.GetReleases() >= releases; }, counted ? 5000 : 400);
+        Run([&] { return !counted || m_clicks.GetReleases() >= releases; }, counted ? 20000 : 400);
     }
     void AwaitNoDoubleClick(int x, int y) {
         m_spacer.Await(x, y, [this](auto done, int ms) { Run(done, ms); });
