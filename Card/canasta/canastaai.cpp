@@ -255,6 +255,8 @@ void CanastaAI::CountRowFacts(SearchPlan& p, int row, int sign) const {
         }
         if (held == 1) p.singles ^= bit;
     }
+    if (total < 7) p.byNaturals[naturals] ^= bit;
+    for (int count = 1; count <= held && count <= 5; count++) p.heldAtLeast[count] ^= bit;
     if (IsNearable(row, total, held)) p.nearable ^= bit;
     if (IsExpert()) {
         const int reach = naturals + held;
@@ -348,6 +350,7 @@ void CanastaAI::RecordBest(const SearchPlan& plan, int score) {
 
 template <class Offer>
 void CanastaAI::TryRankVariants(const SearchPlan& plan, int rank, Offer offer) {
+    if (plan.held[rank] == 0) return;
     SearchPlan one = plan;
     if (!AddToSearch(one, rank, rank)) return;
     if (one.Total(rank) >= 3) {
@@ -805,6 +808,7 @@ void CanastaAI::CheckScores(const SearchPlan& plan, const PlanFacts& f) {
         terms += plan.term[rank];
         safes += plan.safe[rank];
         const int held = plan.held[rank];
+        if (held > 0 && MaskBits(rank, plan) != RankBits(rank, plan, f)) CANASTA_AI_ASSERT("rank bits");
         // A term that drew cannot be read again without drawing.
         if (!(plan.drawn & 1u << rank) && held >= 1 && held <= 8 &&
             ScoreRank(rank, plan, f) != plan.term[rank])
@@ -846,25 +850,45 @@ uint8_t CanastaAI::RankBits(int rank, const SearchPlan& plan, const PlanFacts& f
     return static_cast<uint8_t>(bits);
 }
 
+uint8_t CanastaAI::MaskBits(int rank, const SearchPlan& plan) const {
+    const int held = plan.held[rank];
+    unsigned bits = 0x80u | (plan.common & 8u);
+    if (held == 3 || held == 4) bits |= plan.common & 7u;
+    if (m_facts.smallPile) bits |= plan.common & 4u;
+    bits |= (plan.targetBit >> rank & 1u) << 4 | (plan.smallTargetBit >> rank & 1u) << 5 |
+            (plan.nearBit >> rank & 1u) << 6;
+    return static_cast<uint8_t>(bits);
+}
+
 void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
     unsigned rescore = plan.changed;
-    for (unsigned changed = rescore; changed != 0; changed &= changed - 1) {
-        const int rank = std::countr_zero(changed);
-        plan.bits[rank] = RankBits(rank, plan, f);
-    }
-    if (plan.key != f.key) {
-        // A rank's bits change with the targets only where it reads them.
-        const uint32_t diff = plan.key ^ f.key;
-        unsigned check = diff >> 16 != 0 ? kRankRowBits : 0;
-        if (diff & 0xFFu) check |= plan.singles;
-        if (diff & 0xFF00u) check |= plan.nearable;
-        for (check &= ~rescore; check != 0; check &= check - 1) {
-            const int rank = std::countr_zero(check);
-            const uint8_t bits = RankBits(rank, plan, f);
-            if (bits == plan.bits[rank]) continue;
-            plan.bits[rank] = bits;
-            rescore |= 1u << rank;
+    if (plan.key != f.key || rescore != 0) {
+        // The ranks whose target, small-target and discard-target bits are set (as RankBits sets
+        // them); a rank is scored again where one of them or a common bit it reads has changed.
+        unsigned target = 0;
+        if (f.target >= 0) target = (1u << f.target | plan.byTotal[f.targetTotal]) & plan.singles;
+        const unsigned smallTarget = f.targetTotal <= 5 ? plan.singles : 0u;
+        unsigned near = 0;
+        const int size = f.discardSize;
+        if (f.discardTarget >= 0) {
+            const unsigned at = 1u << f.discardTarget;
+            if (f.expert)
+                near = (at | plan.byNaturals[size]) & (size >= 5 ? 0xFFFFu : plan.heldAtLeast[5 - size]);
+            else if (size >= 5)
+                near = at | plan.byTotal[size];
+            near &= plan.nearable;
         }
+        const unsigned common = plan.common ^ f.common;
+        const unsigned held34 = plan.heldAtLeast[3] & ~plan.heldAtLeast[5];
+        if (plan.key == 0 || (common & 8u) || ((common & 4u) && m_facts.smallPile))
+            rescore |= kRankRowBits;
+        else if (common & 7u)
+            rescore |= held34;
+        rescore |= (target ^ plan.targetBit) | (smallTarget ^ plan.smallTargetBit) | (near ^ plan.nearBit);
+        plan.targetBit = static_cast<uint16_t>(target);
+        plan.smallTargetBit = static_cast<uint16_t>(smallTarget);
+        plan.nearBit = static_cast<uint16_t>(near);
+        plan.common = f.common;
         plan.key = f.key;
     }
     plan.changed = 0;
@@ -884,7 +908,15 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
             if (draws == m_nDraws) plan.drawn = static_cast<uint16_t>(plan.drawn & ~bit);
             continue;
         }
-        RankMemo* memo = FindMemo(rank, plan, plan.bits[rank] | m_nGeneration << 8);
+        if (held == 0) {
+            plan.termSum -= plan.term[rank];
+            plan.safeSum -= plan.safe[rank];
+            plan.term[rank] = 0;
+            plan.safe[rank] = 0;
+            plan.drawn = static_cast<uint16_t>(plan.drawn & ~bit);
+            continue;
+        }
+        RankMemo* memo = FindMemo(rank, plan, MaskBits(rank, plan) | m_nGeneration << 8);
         int term = 0;
         bool drew = false;
         if (held >= 1 && held <= 8) {
@@ -1031,3 +1063,5 @@ bool CanastaAI::ChooseLine(int event, int seat, LineRequest& line) {
     }
     return line.m_nSpeaker >= 0;
 }
+
+#undef CANASTA_AI_ASSERT

@@ -93,19 +93,27 @@ private:
         uint16_t wildRows[20];
         uint32_t wildSets;
         // Ranks whose score term reads the target (a single card to a row of 3 to 6), and ranks
-        // whose rating may read the discard target.
+        // whose rating may read the discard target; rows under 7 cards by naturals, and ranks by
+        // cards held (at least 1 to 5).
         uint16_t singles;
         uint16_t nearable;
+        uint16_t byNaturals[8];
+        uint16_t heldAtLeast[6];
         int8_t loose;
         int8_t keptWildCanastas;
         int16_t rowTerms;
-        // The ranks' score terms and safe discards as last scored: for the plan key `key`, and
-        // by rank for what else they read (`RankBits`). The rows changed since, the ranks whose
-        // term drew a random number and the ranks whose bits differ are scored again.
+        // The ranks' score terms and safe discards as last scored (none while `key` is 0), with
+        // what they read beyond their own counts (`RankBits`) as masks of ranks: the target's
+        // bit, the small-target bit, the discard target's bit, and the plan's common bits. The
+        // rows changed since, the ranks whose term drew a random number and the ranks whose bits
+        // differ are scored again.
         uint32_t key;
         uint16_t changed;
         uint16_t drawn;
-        uint8_t bits[16];
+        uint16_t targetBit;
+        uint16_t smallTargetBit;
+        uint16_t nearBit;
+        uint8_t common;
         int16_t term[16];
         int8_t safe[16];
         int termSum;
@@ -211,6 +219,8 @@ private:
     int RateRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
     // What a natural rank's score term and rating read of the plan beyond its own counts.
     uint8_t RankBits(int rank, const SearchPlan& plan, const PlanFacts& facts) const;
+    // The same from the plan's masks as `ScoreRanks` last set them.
+    uint8_t MaskBits(int rank, const SearchPlan& plan) const;
     // Whether a rank's rating may read the discard target.
     bool IsNearable(int rank, int total, int held) const;
     // The safe discards of twos, threes and jokers, and card by card of the ranks that draw.

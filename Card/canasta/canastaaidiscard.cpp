@@ -380,3 +380,5 @@ int CanastaAI::RateRank(int r, const SearchPlan& plan, const PlanFacts& f) {
     }
     return rating;
 }
+
+#undef CANASTA_AI_DISCARD_ASSERT

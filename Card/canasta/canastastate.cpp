@@ -504,3 +504,5 @@ int CanastaState::GetSkillLevel(int seat) const {
     if (IsHumanTeam(seat)) return CANASTA_SKILL_EXPERT;
     return GetSkillSetting();
 }
+
+#undef CANASTA_STATE_ASSERT

@@ -192,3 +192,5 @@ bool CanastaState::IsPileTakeComplete(int seat) const {
     if (!s.m_bTookPile || !AreMeldsValid(team) || !GetHasMelded(team)) return false;
     return !IsPileFrozen() || s.m_nFrozenTakeMelded >= 2;
 }
+
+#undef CANASTA_RULES_ASSERT
