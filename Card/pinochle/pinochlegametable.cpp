@@ -416,3 +416,5 @@ int PinochleGame::ToggleCardSelection(PinochleCard* card) {
     }
     return PINOCHLE_CARD_TOGGLED;
 }
+
+#undef PINOCHLE_TABLE_ASSERT

@@ -334,7 +334,7 @@ void PinochleRoomFlow::Run(CardTableRoomCore& room, PinochleTable* table, int st
 
 // ---- PinochleRoom
 
-PinochleRoom::PinochleRoom() : CardTableRoom(PINOCHLE_GAME_NUMBER) {}
+PinochleRoom::PinochleRoom() : CardHintTableRoom(PINOCHLE_GAME_NUMBER) {}
 
 void PinochleRoom::Init() {
     CardRoom::Init();

@@ -103,8 +103,11 @@ struct PinochleSaveCheck {
     static bool Accepts(const uint8_t* data, size_t size) { return IsUsablePinochleSaveBlock(data, size); }
 };
 
-class PinochleRoom final : public CardTableRoom<PinochleTable, PinochleRoomHooks, PinochleSaveCheck,
-                                                PINOCHLE_SAVE_BLOCK_SIZE, PinochleRoomFlow> {
+// The table gives no hints of its own: its display answers the hint questions with nothing (the
+// meld box explains its tiles itself).
+class PinochleRoom
+    : public CardHintTableRoom<CardTableRoom<PinochleTable, PinochleRoomHooks, PinochleSaveCheck,
+                                             PINOCHLE_SAVE_BLOCK_SIZE, PinochleRoomFlow>> {
 public:
     PinochleRoom();
 
