@@ -124,8 +124,9 @@ public:
     CardSeatPlace GetSeatPlace(int seat) override;
     // The name above the plaque's line of bids and scores.
     int GetPlaqueLayout() override { return 2; }
-    // Bottom left, clear of the score board and West's hand.
-    CardRoomPoint GetCardTutorialPanelPosition() override { return {4, 436}; }
+    // Bottom left, clear of the score board and West's hand; with the double pack, where South's
+    // figure sits, bottom right under East's hand.
+    CardRoomPoint GetCardTutorialPanelPosition() override;
     void BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int) override;
     bool SettingsNeedRestart(SettingsDialog* dialog, int) override;
     void ApplySettings(SettingsDialog* dialog, int) override;

@@ -3,13 +3,16 @@
 // ranking, the replay's End Replay, the review's arrows, equal cards told apart, the melded
 // cards shown while the button is held, the cards' point plates, the double pack's two rows,
 // the raised turned-up card, two-hand's trump card by trick, the question before a replay from
-// the first trick; and the table's hints, which show nothing.
+// the first trick; the table's hints, which show nothing; and South's figure clear of every
+// hand, button and panel in each variation.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Card/cardtutorial.h"
 #include "Card/pinochle/pinochlecardview.h"
 #include "Card/pinochle/pinochlefourhandstandingdialog.h"
 #include "Card/pinochle/pinochlegamedata.h"
@@ -23,6 +26,8 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/character/character.h"
+#include "shell/character/plaque.h"
 #include "tests/Card/support/hintrecorder.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
@@ -527,5 +532,62 @@ TEST_F(PinochleStandingsTest, TheTableShowsNoHintsAndAskingChangesNothing) {
     ASSERT_NE(SouthsCard(), nullptr);
     checkNoHints("South's card");
 }
+
+struct LayoutBox {
+    int left, top, width, height;
+    bool Meets(const LayoutBox& o) const {
+        return width > 0 && height > 0 && o.width > 0 && o.height > 0 && left < o.left + o.width &&
+               o.left < left + width && top < o.top + o.height && o.top < top + height;
+    }
+};
+LayoutBox BoxOf(kivView* view) {
+    return view && view->IsVisible()
+               ? LayoutBox{view->GetX(), view->GetY(), view->GetWidth(), view->GetHeight()}
+               : LayoutBox{};
+}
+
+// South's figure and plaque overlap no card of any hand once dealt, nor the table's buttons nor
+// the tutorial panel, in every variation (full screen scales the same table).
+class PinochleFigureLayoutTest : public PinochleStandingsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PinochleFigureLayoutTest, SouthsFigureClearsTheHandsButtonsAndPanel) {
+    Start(GetParam());
+    ASSERT_TRUE(RunUntil([] { return SouthIsAsked(); }, 40000));
+    Character* south = m_shell->GetPlayerCharacter(0);
+    ASSERT_NE(south, nullptr);
+    const LayoutBox figure[] = {BoxOf(south->GetPortraitPart()), BoxOf(south->GetPlaque())};
+    ASSERT_GT(figure[0].width, 0);
+    ASSERT_GT(figure[1].width, 0);
+    PinochleDisplay& display = OpenTable()->GetDisplay();
+    std::vector<std::pair<std::string, LayoutBox>> others;
+    for (int i = 0; i < Game().GetDeckSize(); ++i)
+        if (PinochleCardView* card = display.GetCardView(i); card && card->IsVisible())
+            others.push_back({"card " + std::to_string(i), BoxOf(card)});
+    // Where the buttons show once offered.
+    for (kivButton* button : {display.GetReviewButton(), display.GetEndReplayButton()})
+        others.push_back(
+            {"button", LayoutBox{button->GetX(), button->GetY(), button->GetWidth(), button->GetHeight()}});
+    const CardRoomPoint panel = Room().GetCardTutorialPanelPosition();
+    if (CardTutorialDialog* dialog = GetCardTutorialDialog())
+        others.push_back(
+            {"tutorial panel", LayoutBox{panel.x, panel.y, dialog->GetWidth(), dialog->GetHeight()}});
+    // The menu bar's tab in the bottom-left corner.
+    others.push_back({"menu bar", LayoutBox{0, 556, 288, 44}});
+    ASSERT_GT(others.size(), static_cast<size_t>(Game().GetCardsPerHand()));
+    for (const auto& [what, box] : others)
+        for (const LayoutBox& part : figure)
+            EXPECT_FALSE(part.Meets(box)) << what << " at " << box.left << "," << box.top
+                                          << " meets the figure at " << part.left << "," << part.top;
+    // The figure stays on the 800 x 600 table.
+    for (const LayoutBox& part : figure) {
+        EXPECT_GE(part.left, 0);
+        EXPECT_LE(part.left + part.width, 800);
+        EXPECT_LE(part.top + part.height, 600);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachVariation, PinochleFigureLayoutTest,
+                         ::testing::Values(PGT_TEAMAUCTION, PGT_DOUBLEPACK, PGT_TEAMPINOCHLE,
+                                           PGT_FOURHANDPINOCHLE, PGT_TWOHANDPINOCHLE));
 
 }  // namespace pinochlestandings_tests
